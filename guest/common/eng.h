@@ -1382,4 +1382,13 @@ constexpr uint32_t F_0606C528 = 0x0606C528u;  // kind 65: the strength at R14 + 
 constexpr uint32_t F_0606C55E = 0x0606C55Eu;  // kind 66: R14 pushed, pushes PR
 constexpr uint32_t F_0606C582 = 0x0606C582u;  // kind 66: the mode R2 at R14 + R0, the flag, the push
 
+// The motion modes' remaining inner entries.
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;  // mode 6: R14 popped, then the stance test of action 40
+constexpr uint32_t F_0606B4B4 = 0x0606B4B4u;  // mode 10: with T the height = R4 and the bounce, the count
+constexpr uint32_t F_0606B5B4 = 0x0606B5B4u;  // mode 11: the routine at R3 called, the count
+constexpr uint32_t F_0606B69C = 0x0606B69Cu;  // mode 13: the pop-up when the byte at R4 + R0 is set
+constexpr uint32_t F_0606B826 = 0x0606B826u;  // mode 16: R2 at R14 + R0, then the end test
+constexpr uint32_t F_0606B9F0 = 0x0606B9F0u;  // mode 24: R3 at R4 + R0 (halfword), then the clamp
+constexpr uint32_t F_0606BA8C = 0x0606BA8Cu;  // mode 25: X -= R4, then the speed and the end
+
 }  // namespace eng

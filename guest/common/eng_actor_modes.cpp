@@ -69,15 +69,21 @@ void eng_0606B99C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0606B9D4 (canonical): mode 24: every fourth frame (motion word +156 counted, kernel remainder) one
 // point A up to its maximum; the countdown; at its end points C are refilled and the actor stands.
-SH2_BODY(eng_0606B9D4, eng::F_0606B9D4)
-void eng_0606B9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606B9F0 (PR pushed, R4 = the actor) stores the halfword R3 at R4 + R0 (points A + 1 on the way from
+// the head), then the clamp and the rest.
+SH2_BODY(eng_0606B9D4, eng::F_0606B9D4, eng::F_0606B9F0)
+void eng_0606B9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606B9F0) goto store;
     push_saves(c, eng::SAVES_0606B9D4);
     wr32(c->r[4] + act::MOTION_WORD, rd32(c->r[4] + act::MOTION_WORD) + 1);
     c->r[1] = rd32(c->r[4] + act::MOTION_WORD);
     c->r[0] = 4;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0606B9E6u));
     if (c->r[0] == 0) {
-        wr16(c->r[4] + act::POINTS, rd16(c->r[4] + act::POINTS) + 1);
+        c->r[0] = act::POINTS;
+        c->r[3] = rd16(c->r[4] + act::POINTS) + 1;
+    store:
+        wr16(c->r[4] + c->r[0], c->r[3]);
         if (rds16(c->r[4] + act::POINTS) > rds16(c->r[4] + act::POINTS_MAX))
             wr16(c->r[4] + act::POINTS, rd16(c->r[4] + act::POINTS_MAX));
     }
@@ -93,9 +99,14 @@ void eng_0606B9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0606BA46 (canonical): mode 25: while the timer +180 is positive it counts down; then X by the facing
 // and height by their speeds, the X speed by its acceleration, both stopped once the speed is 0 to
-// 0xFFFF; at the animation end the idle of the crouch flag, then the re-run request.
-SH2_BODY(eng_0606BA46, eng::F_0606BA46)
-void eng_0606BA46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0xFFFF; at the animation end the idle of the crouch flag, then the re-run request. 0606BA8C (inside
+// the frame, R14 = the actor) is the X step of a set facing: X -= R4, then the rest.
+SH2_BODY(eng_0606BA46, eng::F_0606BA46, eng::F_0606BA8C)
+void eng_0606BA46(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606BA8C) {
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - c->r[4]);
+        goto moved;
+    }
     push_saves(c, eng::SAVES_0606BA46);
     c->r[14] = c->r[4];
     if ((int16_t)rd16(c->r[14] + act::MODE_TIMER) > 0) {
@@ -103,10 +114,12 @@ void eng_0606BA46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         pop_saves(c, eng::SAVES_0606BA46);
         RTS(c);
     }
+    c->r[4] = rd32(c->r[14] + act::VX);
     if (rd8(c->r[14] + act::FACING) == 0)
-        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + rd32(c->r[14] + act::VX));
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + c->r[4]);
     else
-        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - c->r[4]);
+moved:
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
     wr32(c->r[14] + act::VX, rd32(c->r[14] + act::VX) + rd32(c->r[14] + act::AX));
     c->r[4] = rd32(c->r[14] + act::VX) & 0xFFFF0000u;

@@ -60,9 +60,28 @@ void pop_up(sh2_ctx *c, const sh2_reloc *m) {
     RTS(c);
 }
 
+// Where modes 10 and 11 are entered: at the head, at mode 10's landing with T = on the ground and R4
+// = the floor, or at mode 11's call of the landing routine at R3.
+enum flight_from : uint8_t { FLIGHT_HEAD, FLIGHT_GROUND_T, FLIGHT_CALL_R3 };
+
 // Modes 10 and 11: the flight with press counting; more than `presses` presses start the recovery.
-// `ret` is the module's address of the routine's first return point.
-void counted_flight(sh2_ctx *c, const sh2_reloc *m, uint32_t presses, uint32_t ret) {
+// `ret` is the module's address of the routine's first return point, `landed` that of the landing's
+// call.
+void counted_flight(sh2_ctx *c, const sh2_reloc *m, uint32_t presses, uint32_t ret, uint32_t landed,
+                    int from = FLIGHT_HEAD) {
+    if (from == FLIGHT_GROUND_T) {
+        if (c->t) {
+            wr32(c->r[14] + act::HEIGHT, c->r[4]);
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, eng::F_0606D084), landed);
+        }
+        goto count;
+    }
+    if (from == FLIGHT_CALL_R3) {
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], landed);
+        goto count;
+    }
     push_saves(c, eng::SAVES_0606B3E6);
     c->r[14] = c->r[4];
     c->r[4] = rd32(c->r[14] + act::VX);
@@ -81,8 +100,9 @@ void counted_flight(sh2_ctx *c, const sh2_reloc *m, uint32_t presses, uint32_t r
     if (!above_floor(c->r[14])) {
         wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D084), ret + 0x84u);
+        GCALL(c, img(m, eng::F_0606D084), landed);
     }
+count:
     wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1);
     pop_saves(c, eng::SAVES_0606B3E6);
     RTS(c);
@@ -182,13 +202,17 @@ gravity:
 }
 
 // 0606B3E6 and 0606B4CE (canonical): motion modes 10 and 11, recovery after more than 6 or 8 presses.
-SH2_BODY(eng_0606B3E6, eng::F_0606B3E6)
-void eng_0606B3E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    counted_flight(c, m, 6, img(m, 0x0606B3F4u));
+// Inside the frame (R14 = the actor): 0606B4B4 lands mode 10 when T is set (height = R4, the bounce),
+// 0606B5B4 calls mode 11's landing routine at R3; both then count the sub-step.
+SH2_BODY(eng_0606B3E6, eng::F_0606B3E6, eng::F_0606B4B4)
+void eng_0606B3E6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    counted_flight(c, m, 6, img(m, 0x0606B3F4u), img(m, 0x0606B4BEu),
+                   entry == eng::F_0606B4B4 ? FLIGHT_GROUND_T : FLIGHT_HEAD);
 }
-SH2_BODY(eng_0606B4CE, eng::F_0606B4CE)
-void eng_0606B4CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    counted_flight(c, m, 8, img(m, 0x0606B4DCu));
+SH2_BODY(eng_0606B4CE, eng::F_0606B4CE, eng::F_0606B5B4)
+void eng_0606B4CE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    counted_flight(c, m, 8, img(m, 0x0606B4DCu), img(m, 0x0606B5B8u),
+                   entry == eng::F_0606B5B4 ? FLIGHT_CALL_R3 : FLIGHT_HEAD);
 }
 
 // 0606B5C6 (canonical): motion mode 12, stunned: presses shorten the timer +180 and jitter the actor;
@@ -218,12 +242,14 @@ void eng_0606B5C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     RTS(c);
 }
 
-// 0606B69A (canonical): motion mode 13: the pop-up at the animation end.
-SH2_BODY(eng_0606B69A, eng::F_0606B69A)
-void eng_0606B69A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606B69A (canonical): motion mode 13: R0 = the offset of the animation-end flag, then 0606B69C
+// (R4 = the actor, R0 = the offset of a flag byte): the pop-up when that byte is set.
+SH2_BODY(eng_0606B69A, eng::F_0606B69A, eng::F_0606B69C)
+void eng_0606B69A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry != eng::F_0606B69C) c->r[0] = act::ANIM_END;
     push_saves(c, eng::SAVES_0606B3E6);
     c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::ANIM_END) != 0) {
+    if (rd8(c->r[14] + c->r[0]) != 0) {
         pop_up(c, m);
         return;
     }
@@ -281,13 +307,18 @@ void eng_0606B794(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 0606B7F6 (canonical): motion mode 16, getting up: at the animation end action 5 with negative stun
-// points, else the stance return.
-SH2_BODY(eng_0606B7F6, eng::F_0606B7F6)
-void eng_0606B7F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0606B3E6);
-    c->r[14] = c->r[4];
-    step_x(c->r[14]);
-    step_height(c->r[14]);
+// points, else the stance return. 0606B826 (inside the frame, R14 = the actor) stores the long R2 at
+// R14 + R0 (the new height on the way from the head), then the end test.
+SH2_BODY(eng_0606B7F6, eng::F_0606B7F6, eng::F_0606B826)
+void eng_0606B7F6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry != eng::F_0606B826) {
+        push_saves(c, eng::SAVES_0606B3E6);
+        c->r[14] = c->r[4];
+        step_x(c->r[14]);
+        c->r[0] = act::HEIGHT;
+        c->r[2] = rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT);
+    }
+    wr32(c->r[14] + c->r[0], c->r[2]);
     if (rd8(c->r[14] + act::ANIM_END) != 0) {
         c->r[4] = c->r[14];
         if ((int32_t)rds16(c->r[14] + act::STUN) < 0) {

@@ -41,10 +41,20 @@ void eng_0606A97C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 0606AD8A (canonical): motion mode 6, the guard stances held with the guard button. 0606AD8C is
 // entered with R14 pushed; 0606ADC4 (R4 = the action, R14 = the actor, the frame on the stack) is the
-// stance decision; 0606AE7C (R14 = the actor, the frame on the stack) ends in the stand.
-SH2_BODY(eng_0606AD8A, eng::F_0606AD8A, eng::F_0606AD8C, eng::F_0606ADC4, eng::F_0606AE7C)
+// stance decision; 0606AE7C (R14 = the actor, the frame on the stack) ends in the stand. 0606AE20 is
+// the delay slot of the jump to action 44 (PR already popped, R4 = the actor): it pops R14, then the
+// decision goes on from its test of action 40 with the action and the held word read at R4.
+SH2_BODY(eng_0606AD8A, eng::F_0606AD8A, eng::F_0606AD8C, eng::F_0606ADC4, eng::F_0606AE7C, eng::F_0606AE20)
 void eng_0606AD8A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t held = 0, a = 0;
+    if (entry == eng::F_0606AE20) {
+        c->r[14] = rd32(c->r[15]);
+        c->r[15] += 4;
+        a = rd8(c->r[4] + act::ACTION);
+        held = rd16(c->r[4] + act::HELD);
+        if (a == 40) goto ending;
+        goto neither;
+    }
     if (entry == eng::F_0606AE7C) {
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0606A97C);

@@ -19,6 +19,16 @@ void eng_06063E28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     RTS(c);
 }
 
+// 06063E4E (canonical): R0 = the occupied actor-table entries from index R4 to R5 inclusive (signed,
+// unchecked); R1 = the index after the last read.
+SH2_BODY(eng_06063E4E, eng::F_06063E4E)
+void eng_06063E4E(sh2_ctx *c, const sh2_reloc *, uint32_t) {
+    c->r[0] = 0;
+    for (c->r[1] = c->r[4]; (int32_t)c->r[1] <= (int32_t)c->r[5]; ++c->r[1])
+        if (rd32(k0::STORY_ACTORS + 4 * c->r[1]) != 0) ++c->r[0];
+    RTS(c);
+}
+
 // 06063E6E (canonical): the pad words +422, +420, +418 of every object in the table = 0, in that order;
 // empty slots are skipped. R5 walks the table; R6 = 0 and R7 = the table's end on return.
 SH2_BODY(eng_06063E6E, eng::F_06063E6E)

@@ -3,14 +3,6 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
-// 0606352A: R0 = the occupied actor-table entries from index R4 to R5 inclusive.
-SH2_ENTRY void game_0606352A(sh2_ctx *c) {
-    c->r[0] = 0;
-    for (c->r[1] = c->r[4]; (int32_t)c->r[1] <= (int32_t)c->r[5]; ++c->r[1])
-        if (rd32(k0::STORY_ACTORS + 4 * c->r[1]) != 0) ++c->r[0];
-    RTS(c);
-}
-
 // 06063572: bytes 2, 1, 0 of all 32 command slots of the actor in slot R4, or of every actor (R4 = 0).
 SH2_ENTRY void game_06063572(sh2_ctx *c) {
     c->r[5] = c->r[4] == 0 ? 31 : c->r[4];

@@ -22,11 +22,10 @@ constexpr uint32_t X(int v) {
 }
 
 // A fixture with a script of words at S; the entry spawn is a recorder that moves the position by 20;
-// the actor count answers `actors`.
+// the actor count is the module's own, over the actor table the test fills.
 struct script_rig {
     guest_fixture f{&vs_module};
     std::vector<uint32_t> spawned;  // script addresses of the entries spawned
-    uint32_t actors = 0;
     script_rig(const std::vector<uint32_t> &words) {
         for (size_t i = 0; i < words.size(); ++i) f.put32(S + 4 * (uint32_t)i, words[i]);
         f.put32(R + POS, S);
@@ -36,7 +35,10 @@ struct script_rig {
             spawned.push_back(p);
             f.put32(c.r[4], p + 20);
         });
-        f.stub(eng::F_06063E4E, [this](sh2_ctx &c) { c.r[0] = actors; });
+    }
+    // An actor (any non-zero record address) in actor-table slot `slot`, or none.
+    void actor(uint32_t slot, bool present) {
+        f.put32(k0::STORY_ACTORS + 4 * slot, present ? 0x060C8000u : 0);
     }
     void frame() {
         f.c.r[4] = R;
@@ -131,7 +133,7 @@ TEST(VsSectionScript, SectionEndModes) {
         r.f.put32(CAM + cam::EDGE_L, X(50));
         std::vector<uint32_t> states, counts;
         for (int fr = 0; fr < 5; ++fr) {
-            r.actors = fr < row.actors_until ? 3 : 0;
+            r.actor(7, fr < row.actors_until);
             if (fr == row.negative_at) r.f.put8(SECTION, 0x80);
             r.frame();
             states.push_back(r.state());
@@ -141,15 +143,18 @@ TEST(VsSectionScript, SectionEndModes) {
         EXPECT_EQ(states, row.states);
         EXPECT_EQ(counts, row.counts);
     }
-    // Mode 2 asks for the actors of the first waited-for slot to 31.
-    script_rig r(two_sections());
-    r.f.put16(R + STATE, 4);
-    r.f.put8(R + MODE, 2);
-    r.f.put8(FIRST, 9);
-    r.frame();
-    ASSERT_EQ(r.f.calls.size(), 1u);
-    EXPECT_EQ(r.f.calls[0].r[4], 9u);
-    EXPECT_EQ(r.f.calls[0].r[5], 31u);
+    // Mode 2 waits for the actors from the first waited-for slot to 31 only.
+    for (auto [slot, state] : {std::pair{8u, 1u}, {9u, 4u}, {31u, 4u}, {32u, 1u}}) {
+        SCOPED_TRACE(slot);
+        script_rig r(two_sections());
+        r.f.put16(R + STATE, 4);
+        r.f.put8(R + MODE, 2);
+        r.f.put8(FIRST, 9);
+        r.actor(slot, true);
+        r.frame();
+        r.frame();  // a mode that ends turns into mode 3 first
+        EXPECT_EQ(r.state(), state);
+    }
 }
 
 TEST(VsSectionScript, NegativeSectionByteForcesModeThree) {
