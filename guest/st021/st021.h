@@ -177,4 +177,20 @@ constexpr sh2_saves SAVES_0609F27C{14};
 constexpr sh2_saves SAVES_0609F408{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_0609F594{SH2_PR};  // then a word for the held word
 
+// Fighter kind A of the second half: its special-command check and the routines of the first half it calls.
+constexpr uint32_t F_0609F606 = 0x0609F606u;         // fighter kind A: special-command check (flag bit 2)
+constexpr uint32_t F_0609EF42 = 0x0609EF42u;         // fighter kind A setter: action 32, mode 26
+constexpr uint32_t F_0609EF74 = 0x0609EF74u;         // fighter kind A setter: action 11
+constexpr uint32_t F_0609EFA0 = 0x0609EFA0u;         // fighter kind A setter: action 64
+constexpr uint32_t F_0609EFCC = 0x0609EFCCu;         // fighter kind A setter: reaction 184
+constexpr uint32_t F_0609F0DA = 0x0609F0DAu;         // fighter kind A setter: action 216, mode 29
+constexpr uint32_t F_0609F110 = 0x0609F110u;         // fighter kind A motion mode 26
+constexpr uint32_t F_0609F184 = 0x0609F184u;         // fighter kind A motion mode 27
+constexpr uint32_t F_0609F1BA = 0x0609F1BAu;         // fighter kind A motion mode 28
+constexpr uint32_t F_0609F21C = 0x0609F21Cu;         // fighter kind A motion mode 29
+constexpr uint32_t F_0609F408 = 0x0609F408u;         // fighter kind A ground attack check
+constexpr uint32_t F_0609F594 = 0x0609F594u;         // fighter kind A air attack check
+constexpr sh2_saves SAVES_0609F606{14, 13, SH2_PR};  // fighter kind A: special check and dispatcher
+constexpr sh2_saves SAVES_0609F738{14, SH2_PR};      // fighter kind A: motion and reaction steps
+
 }  // namespace st021
