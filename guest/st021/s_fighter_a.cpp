@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/fighter.h"
 #include "guest/st021/kind_control.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
@@ -14,27 +15,93 @@ void m_0krnl_06016810(sh2_ctx *c);
 // 0609F64C: R0 = 0.
 SH2_SAME(0x0609F64C, m_0krnl_06016810)
 
-// 0609F606: a completed slot 8 starts action 216 facing 0, else a completed slot 9 starts it facing 1;
-// the slot is consumed. R0 = 1 when one was taken.
-SH2_ENTRY void st021_0609F606(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609F606);
-    c->r[14] = c->r[4];
+// From the first check on (R14 = the actor, the frame `S` pushed): the input checks the bits of +273 select,
+// the flags read afresh before each test: bit 0 (its result ignored), bit 2 and bit 1 (a non-zero low byte
+// of R0 ends the run), bit 3. R0 = the sign-extended low byte of the last value produced.
+void fighter_checks(sh2_ctx *c, const sh2_saves &S, const fighter_hooks &h) {
+    static const uint8_t BITS[4] = {0x01, 0x04, 0x02, 0x08};
+    for (int i = 0; i < 4; ++i) {
+        c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::CHECKS);
+        if ((c->r[0] & BITS[i]) == 0) continue;
+        c->r[4] = c->r[14];
+        GCALL(c, h.checks[i], h.check_ret[i]);
+        if (i == 0) continue;
+        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
+        if (c->r[0] != 0) break;
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// The motion routine of the mode (the kind's 26 to 29, GAME.BIN's for the others), then the asked-for
+// second dispatch (R14 = the actor, the frame `S` pushed).
+void fighter_motion(sh2_ctx *c, const sh2_saves &S, const fighter_hooks &h) {
+    const uint32_t mode = rd8(c->r[14] + act::MOTION);
+    c->r[3] = mode >= 26 && mode <= 29 ? h.modes[mode - 26] : game::F_0606943C;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], h.mode_ret);
+    if (rds8(c->r[14] + act::RERUN) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, h.dispatcher, h.mode_ret + 0x0Eu);
+        wr8(c->r[14] + act::RERUN, 0);
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// The special commands of a fighter: a completed slot 8 starts `setter` facing 0, else a completed slot
+// 9 starts it facing 1; the slot is consumed. R0 = 1 when one was taken. R14 = the actor, R13 free, the
+// frame `S` pushed; `ret` is the return address of the setter call for slot 8 (slot 9's follows).
+void fighter_specials(sh2_ctx *c, const sh2_saves &S, uint32_t setter, uint32_t ret) {
     c->r[13] = 0;
     for (uint32_t slot : {8u, 9u}) {
         const uint32_t done = c->r[14] + kind_done_of(slot);
         if (rd8(done) != 1) continue;
         wr8(c->r[14] + act::FACING, slot == 8 ? 0 : 1);
         c->r[4] = c->r[14];
-        GCALL(c, st021::F_0609F0DA, slot == 8 ? 0x0609F61Cu : 0x0609F63Au);
+        GCALL(c, setter, slot == 8 ? ret : ret + 0x1Eu);
         wr8(done, c->r[13]);
         c->r[0] = 1;
-        pop_saves(c, st021::SAVES_0609F606);
+        pop_saves(c, S);
         RTS(c);
         return;
     }
     c->r[0] = 0;
-    pop_saves(c, st021::SAVES_0609F606);
+    pop_saves(c, S);
     RTS(c);
+}
+
+// The end of a fighter's reaction step (R14 = the actor, the frame `S` pushed): a newly pressed 0x0004
+// while falling in actions 96 to 98 turns into action 192; then reaction 184 goes to the kind's own
+// setter and every other one to GAME.BIN's switch.
+void fighter_reaction(sh2_ctx *c, const sh2_saves &S, uint32_t own, uint32_t ret) {
+    const uint32_t action = rd8(c->r[14] + act::ACTION);
+    if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
+        (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606B144, ret);
+    }
+    c->r[4] = c->r[14];
+    const uint32_t target = rd8(c->r[14] + act::REACTION) == 184 ? own : game::F_06069540;
+    pop_saves(c, S);
+    GJUMP(c, target);
+}
+
+namespace {
+
+const fighter_hooks HOOKS_A{{st021::F_0609F27C, st021::F_0609F606, st021::F_0609F408, st021::F_0609F594},
+                            {0x0609F6DCu, 0x0609F6ECu, 0x0609F710u, 0x0609F726u},
+                            {st021::F_0609F110, st021::F_0609F184, st021::F_0609F1BA, st021::F_0609F21C},
+                            0x0609F778u,
+                            st021::F_0609F66C};
+
+}  // namespace
+
+// 0609F606: the special commands of kind A.
+SH2_ENTRY void st021_0609F606(sh2_ctx *c) {
+    push_saves(c, st021::SAVES_0609F606);
+    c->r[14] = c->r[4];
+    fighter_specials(c, st021::SAVES_0609F606, st021::F_0609F0DA, 0x0609F61Cu);
 }
 
 // 0609F66C: nothing while a reaction is pending; a walking actor takes an idle special one time in 512
@@ -72,31 +139,8 @@ SH2_ENTRY void st021_0609F66C(sh2_ctx *c) {
             }
         }
     }
-    c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::CHECKS);
-    if (c->r[0] & 0x01u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st021::F_0609F27C, 0x0609F6DCu);
-    }
-    c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::CHECKS);
-    if (c->r[0] & 0x04u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st021::F_0609F606, 0x0609F6ECu);
-        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
-        if (c->r[0] != 0) goto done;
-    }
-    c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::CHECKS);
-    if (c->r[0] & 0x02u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st021::F_0609F408, 0x0609F710u);
-        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
-        if (c->r[0] != 0) goto done;
-    }
-    c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::CHECKS);
-    if (c->r[0] & 0x08u) {
-        c->r[4] = c->r[14];
-        GCALL(c, st021::F_0609F594, 0x0609F726u);
-        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
-    }
+    fighter_checks(c, S, HOOKS_A);
+    return;
 done:
     pop_saves(c, S);
     RTS(c);
@@ -108,22 +152,7 @@ SH2_ENTRY void st021_0609F738(sh2_ctx *c) {
     const sh2_saves &S = st021::SAVES_0609F738;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: c->r[3] = st021::F_0609F110; break;
-    case 27: c->r[3] = st021::F_0609F184; break;
-    case 28: c->r[3] = st021::F_0609F1BA; break;
-    case 29: c->r[3] = st021::F_0609F21C; break;
-    default: c->r[3] = game::F_0606943C; break;
-    }
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], 0x0609F778u);
-    if (rds8(c->r[14] + act::RERUN) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, st021::F_0609F66C, 0x0609F786u);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    pop_saves(c, S);
-    RTS(c);
+    fighter_motion(c, S, HOOKS_A);
 }
 
 // 0609F796: a pending reaction during actions 64 to 66 costs the other actor 4 of its score; a newly
@@ -133,19 +162,10 @@ SH2_ENTRY void st021_0609F796(sh2_ctx *c) {
     const sh2_saves &S = st021::SAVES_0609F738;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    uint32_t action = rd8(c->r[14] + act::ACTION);
+    const uint32_t action = rd8(c->r[14] + act::ACTION);
     if (rd8(c->r[14] + act::REACTION) != 0 && action >= 64 && action <= 66) {
         const uint32_t other = rd32(c->r[14] + act::HITTER);
         if (other != 0) wr16(other + act::SCORE, (uint16_t)(rd16(other + act::SCORE) - 4));
     }
-    action = rd8(c->r[14] + act::ACTION);
-    if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
-        (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606B144, 0x0609F7D6u);
-    }
-    c->r[4] = c->r[14];
-    const uint32_t target = rd8(c->r[14] + act::REACTION) == 184 ? st021::F_0609EFCC : game::F_06069540;
-    pop_saves(c, S);
-    GJUMP(c, target);
+    fighter_reaction(c, S, st021::F_0609EFCC, 0x0609F7D6u);
 }
