@@ -193,4 +193,23 @@ constexpr uint32_t F_0609F594 = 0x0609F594u;         // fighter kind A air attac
 constexpr sh2_saves SAVES_0609F606{14, 13, SH2_PR};  // fighter kind A: special check and dispatcher
 constexpr sh2_saves SAVES_0609F738{14, SH2_PR};      // fighter kind A: motion and reaction steps
 
+// Fighter kind B: its entries and the GAME.BIN data it uses.
+constexpr uint32_t F_060A010A = 0x060A010Au;        // fighter kind B setter: action 32, mode 26
+constexpr uint32_t F_060A013C = 0x060A013Cu;        // fighter kind B setter: reaction 184
+constexpr uint32_t F_060A0256 = 0x060A0256u;        // fighter kind B setter: action 216, mode 29
+constexpr uint32_t F_060A028C = 0x060A028Cu;        // fighter kind B motion mode 26
+constexpr uint32_t F_060A02CA = 0x060A02CAu;        // fighter kind B motion mode 27
+constexpr uint32_t F_060A0334 = 0x060A0334u;        // fighter kind B motion mode 28
+constexpr uint32_t F_060A0396 = 0x060A0396u;        // fighter kind B motion mode 29
+constexpr uint32_t F_060A03F6 = 0x060A03F6u;        // fighter kind B ground control check
+constexpr uint32_t F_060A0562 = 0x060A0562u;        // fighter kind B ground attack check
+constexpr uint32_t F_060A06E2 = 0x060A06E2u;        // fighter kind B air attack check
+constexpr uint32_t F_060A0754 = 0x060A0754u;        // fighter kind B special-command check
+constexpr uint32_t F_060A075C = 0x060A075Cu;        // fighter kind B special-command check: after the frame
+constexpr uint32_t PARAMS_FIGHTER_B = 0x0609374Cu;  // GAME.BIN data: fighter kind B's actor_params
+constexpr sh2_saves SAVES_060A06E2{SH2_PR};         // then a word for the held word
+constexpr sh2_saves SAVES_060A0754{14, 13};         // then PR at 060A075C
+constexpr sh2_saves SAVES_060A075C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A084C{14, 13, SH2_PR};
+
 }  // namespace st021
