@@ -2,6 +2,7 @@
 // shared with another stage (guest/common/stage_st011.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/st021/kind_setter.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
@@ -12,19 +13,6 @@ SH2_SAME(0x0609EEC4, st011_0609ACF4)
 SH2_SAME(0x0609F110, st011_0609AF40)
 
 namespace {
-
-// One setter: the GAME.BIN calls (the carried speed first where asked, then the reset of the action
-// fields and the speeds), then the action, the motion mode, the stance flag and the speeds of the row.
-struct kind_c_setter {
-    uint32_t entry;
-    bool carry_first;        // game_0606C62E before the reset
-    bool carry_clear_first;  // +212 = 0 before the calls
-    uint8_t action, motion, stance;
-    uint32_t vx, vheight, ax, aheight;  // stored where the flags below say
-    uint8_t stores;                     // bits: VX, VHEIGHT, AX, AHEIGHT, floor, carry
-    bool face;                          // tail call of game_0606C66E
-};
-enum : uint8_t { S_VX = 1, S_VH = 2, S_AX = 4, S_AH = 8, S_FLOOR = 16, S_CARRY = 32 };
 
 const kind_c_setter SET_0609EED2{0x0609EED2u,           false, false, 23, 19, 0, 0x00040000u, 0, 0, 0,
                                  S_VX | S_VH | S_CARRY, false};
@@ -78,6 +66,10 @@ stores:
 }
 
 }  // namespace
+
+void kind_c_set(sh2_ctx *c, const kind_c_setter &k) {
+    setter(c, k, false);
+}
 
 SH2_ENTRY void st021_0609EED2(sh2_ctx *c) {
     setter(c, SET_0609EED2, false);

@@ -442,4 +442,62 @@ TEST(St021FighterB, ReactionStep) {
     }
 }
 
+TEST(St021FighterB, ActionSetters) {
+    constexpr uint32_t C62E = game::F_0606C62E, C5F0 = game::F_0606C5F0, C612 = game::F_0606C612;
+    struct {
+        uint32_t entry;
+        std::vector<uint32_t> calls;  // the face tail call last where there is one
+        uint8_t action, motion, stance;
+        std::vector<std::pair<uint32_t, uint32_t>> longs;  // offset, value afterwards
+    } rows[] = {
+        {0x060A009A, {C5F0, C612}, 23, 20, 0, {{136, 0x00040000}, {140, 0}, {212, 0}, {148, 0xEEEEEEEE}}},
+        {0x060A00D0,
+         {C5F0, C612},
+         24,
+         21,
+         0,
+         {{136, 0xFFFC0000}, {140, 0xFFFD0000}, {152, 0x00004000}, {212, 0xEEEEEEEE}}},
+        {0x060A010A, {C5F0, C612}, 32, 26, 0, {{136, 0x00028000}, {212, 0}, {140, 0xEEEEEEEE}}},
+        {0x060A013C, {C5F0, C612}, 184, 2, 0, {{128, 0x00500000}, {212, 0}, {136, 0xEEEEEEEE}}},
+        {0x060A0170,
+         {C62E, C5F0, C612, game::F_0606C66E},
+         168,
+         27,
+         1,
+         {{136, 0x00038000}, {212, 0xEEEEEEEE}}},
+        {0x060A01E0, {C62E, C5F0, C612, game::F_0606C66E}, 171, 27, 1, {{136, 0x00030000}}},
+        {0x060A0218,
+         {C62E, C5F0, C612, game::F_0606C66E},
+         169,
+         28,
+         0,
+         {{136, 0x00040000}, {148, 0xFFFFC000}}},
+        {0x060A0256, {C5F0, C612}, 216, 29, 0, {{136, 0x00080000}, {212, 0}, {148, 0xEEEEEEEE}}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry));
+        kind_rig g;
+        g.f.put32(A + 120, 0x00500000);
+        uint32_t carry_at_reset = 0;
+        g.f.stub(C5F0, [&g, &carry_at_reset](sh2_ctx &c) {
+            carry_at_reset = g.f.get32(A + 212);
+            c.r[4] = 0;
+        });
+        g.f.stub(C62E, [](sh2_ctx &c) { c.r[4] = 0; });
+        g.f.stub(C612, [](sh2_ctx &c) { c.r[4] = 0; });
+        g.f.stub(game::F_0606C66E);
+        g.run(r.entry);
+        EXPECT_EQ(g.called(), r.calls);
+        for (auto &call : g.f.calls) EXPECT_EQ(gt_hex(call.r[4]), gt_hex(A));
+        if (r.calls.back() == game::F_0606C66E) {
+            EXPECT_EQ(gt_hex(g.f.calls.back().pr), gt_hex(g.f.entry.pr));  // a tail call
+        }
+        EXPECT_EQ(gt_hex(carry_at_reset), gt_hex(r.entry == 0x060A0256 ? 0u : 0xEEEEEEEEu));
+        EXPECT_EQ(g.f.get8(A + 86), r.action);
+        EXPECT_EQ(g.f.get8(A + 263), r.motion);
+        EXPECT_EQ(g.f.get8(A + 272), r.stance);
+        for (auto [off, v] : r.longs) EXPECT_EQ(gt_hex(g.f.get32(A + off)), gt_hex(v)) << "+" << off;
+    }
+}
+
 }  // namespace
