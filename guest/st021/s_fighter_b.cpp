@@ -103,6 +103,20 @@ SH2_ENTRY void st021_060A0334(sh2_ctx *c) {
     RTS(c);
 }
 
+// 060A03D4: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
+SH2_ENTRY void st021_060A03D4(sh2_ctx *c) {
+    const sh2_saves &S = st021::SAVES_0609F738;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606CE6E, 0x060A03DEu);
+    GCALL_ARGS(c, game::F_0606925C, 0x060A03E8u, c->r[14], st021::CMD_C_SLOT8, 8);
+    c->r[4] = c->r[14];
+    c->r[5] = st021::CMD_C_SLOT9;
+    c->r[6] = 9;
+    pop_saves(c, S);
+    GJUMP(c, game::F_0606925C);
+}
+
 // 060A06E2: the air attack check: with 0x0020 held a newly pressed 0x0001 is action 179 and 0x0004
 // action 177, without it 178 and 176. R0 = 1 when one started.
 SH2_ENTRY void st021_060A06E2(sh2_ctx *c) {

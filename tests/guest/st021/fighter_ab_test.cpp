@@ -442,6 +442,22 @@ TEST(St021FighterB, ReactionStep) {
     }
 }
 
+TEST(St021FighterB, CommandChecksFeedSlotsEightAndNine) {
+    kind_rig g;
+    g.f.stub(game::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = 0; });
+    g.f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0; });
+    g.run(0x060A03D4);
+    ASSERT_EQ(g.called(), (std::vector<uint32_t>{game::F_0606CE6E, game::F_0606925C, game::F_0606925C}));
+    EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
+    for (int i : {1, 2}) {
+        EXPECT_EQ(gt_hex(g.f.calls[i].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(g.f.calls[i].r[5]), gt_hex(i == 1 ? 0x06092E1Eu : 0x06092E42u));
+        EXPECT_EQ(g.f.calls[i].r[6], i == 1 ? 8u : 9u);
+    }
+    EXPECT_EQ(gt_hex(g.f.calls[2].pr), gt_hex(g.f.entry.pr));  // a tail call
+    g.f.expect_ram_only({});
+}
+
 TEST(St021FighterB, ActionSetters) {
     constexpr uint32_t C62E = game::F_0606C62E, C5F0 = game::F_0606C5F0, C612 = game::F_0606C612;
     struct {
