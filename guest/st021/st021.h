@@ -206,5 +206,8 @@ constexpr sh2_saves SAVES_060A221A{14, SH2_PR};     // every fighter D setter, d
 constexpr sh2_saves SAVES_060A38D6{14};
 constexpr sh2_saves SAVES_060A3A2A{14, 13, 12, 11, SH2_PR};  // then 8 bytes: the held word, its directions
 constexpr sh2_saves SAVES_060A3BB6{14, 13, SH2_PR};
+constexpr uint32_t F_060A3E82 = 0x060A3E82u;  // fighter D: the computer control's decision
+constexpr sh2_saves SAVES_060A3D82{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A3E82{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: down-toward, toward
 
 }  // namespace st021
