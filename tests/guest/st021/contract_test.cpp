@@ -24,6 +24,7 @@ namespace {
 #include "contract_setup_kind_a_step.inc"
 #include "contract_setup_kind_b.inc"
 #include "contract_setup_kind_c.inc"
+#include "contract_setup_fighter_d.inc"
 #include "contract_setup_phases.inc"
 #include "contract_setup_slots.inc"
 
@@ -36,6 +37,7 @@ const std::vector<sh2_contract> st021_rows = {
 #include "contract_rows_kind_a_step.inc"
 #include "contract_rows_kind_b.inc"
 #include "contract_rows_kind_c.inc"
+#include "contract_rows_fighter_d.inc"
 #include "contract_rows_phases.inc"
 #include "contract_rows_slots.inc"
 };

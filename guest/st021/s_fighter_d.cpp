@@ -1,0 +1,478 @@
+// Fighter kind D's framework: its set-up, action setters (dashes, the plane change, the charge, the
+// projectiles and the two point-costing specials), command recognisers, the three flag checks with
+// their dispatcher, the motion step over the kind's own modes, and the reaction step.
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st021/st021.h"
+#include "runtime/sh2_unit.h"
+
+void m_0krnl_06016810(sh2_ctx *c);
+void st021_0609E954(sh2_ctx *c);
+
+// 060A3BB2, 060A3C38: R0 = 0 (no routine of the overlay reaches them).
+SH2_SAME(0x060A3BB2, m_0krnl_06016810)
+SH2_SAME(0x060A3C38, m_0krnl_06016810)
+// 060A3D72: the reaction step, the code of the second stage kind's.
+SH2_SAME(0x060A3D72, st021_0609E954)
+
+namespace {
+
+constexpr uint32_t done_of(uint32_t slot) {
+    return act::COMMANDS + 4 * slot + 2;
+}
+constexpr uint32_t DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u, DOWN = 0x0020u, UP = 0x0010u;
+constexpr uint32_t PLANE_1 = 0x00600000u, PLANE_2 = 0x00C00000u;
+const sh2_saves &SET = st021::SAVES_060A221A;
+
+// The setters' common ending once the action fields are reset and the motion longwords cleared:
+// action, mode, stance 0, then pop and return.
+void set_action(sh2_ctx *c, uint8_t action, uint8_t mode) {
+    wr8(c->r[14] + act::ACTION, action);
+    wr8(c->r[14] + act::MOTION, mode);
+    wr8(c->r[14] + act::CROUCH, 0);
+    pop_saves(c, SET);
+    RTS(c);
+}
+
+// The plain setters: reset, clear (unless `clear` is false), then the fields.
+void setter(sh2_ctx *c, uint32_t entry, uint8_t action, uint8_t mode, bool clear) {
+    push_saves(c, SET);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606C5F0, entry + 0x0Au);
+    if (clear) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606C612, entry + 0x12u);
+    }
+    set_action(c, action, mode);
+}
+
+// The point-costing setters: nothing unless GAME.BIN spends `cost` points; +148 = variant when >= 0.
+void costly_setter(sh2_ctx *c, uint32_t entry, uint32_t cost, uint8_t action, uint8_t mode, int variant) {
+    push_saves(c, SET);
+    c->r[14] = c->r[4];
+    GCALL_ARGS(c, game::F_0606D428, entry + 0x0Cu, c->r[14], cost);
+    if ((c->r[0] & 0xFFu) != 0) {
+        pop_saves(c, SET);
+        RTS(c);
+        return;
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C5F0, entry + 0x16u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, entry + 0x1Eu);
+    if (variant >= 0) wr32(c->r[14] + act::AX, (uint32_t)variant);
+    set_action(c, action, mode);
+}
+
+}  // namespace
+
+// 060A220C: the kind's set-up: its parameter block and a scale of 1.0.
+SH2_ENTRY void st021_060A220C(sh2_ctx *c) {
+    wr32(c->r[4] + act::PARAMS, st021::PARAMS_FIGHTER_D);
+    wr16(c->r[4] + act::SCALE, 0x0100);
+    RTS(c);
+}
+
+// 060A221A: action 23 in motion mode 26, dashing at 96.0.
+SH2_ENTRY void st021_060A221A(sh2_ctx *c) {
+    push_saves(c, SET);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606C5F0, 0x060A2224u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x060A222Cu);
+    wr32(c->r[14] + act::VX, PLANE_1);
+    set_action(c, 23, 26);
+}
+
+// 060A2248: action 24 in motion mode 26, dashing back at 96.0; 060A2252 goes on past the reset.
+namespace {
+void dash_back(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x060A225Au);
+    wr32(c->r[14] + act::VX, 0xFFA00000u);
+    set_action(c, 24, 26);
+}
+}  // namespace
+SH2_ENTRY void st021_060A2248(sh2_ctx *c) {
+    push_saves(c, SET);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606C5F0, 0x060A2252u);
+    dash_back(c);
+}
+SH2_ENTRY void st021_060A2252(sh2_ctx *c) {
+    dash_back(c);
+}
+
+// 060A2276: action 50 in motion mode 27, the change to the next depth plane: towards the back with
+// 0x8000 or 0x0020 held, else towards the front; from between the planes to plane 0.
+SH2_ENTRY void st021_060A2276(sh2_ctx *c) {
+    push_saves(c, SET);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606C5F0, 0x060A2280u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x060A2288u);
+    wr8(c->r[14] + act::ACTION, 50);
+    wr8(c->r[14] + act::MOTION, 27);
+    wr8(c->r[14] + act::CROUCH, 0);
+    const uint32_t depth = rd32(c->r[14] + act::DEPTH);
+    const bool back = (rd16(c->r[14] + act::HELD) & 0x8020u) != 0;
+    if (depth == PLANE_2 && back)
+        wr32(c->r[14] + act::MOTION_WORD, PLANE_1);
+    else if (depth == PLANE_1 && back)
+        wr32(c->r[14] + act::MOTION_WORD, 0);
+    else if (depth == 0)
+        wr32(c->r[14] + act::MOTION_WORD, back ? PLANE_2 : PLANE_1);
+    else if (depth == PLANE_1)
+        wr32(c->r[14] + act::MOTION_WORD, PLANE_2);
+    else if (depth == PLANE_2)
+        wr32(c->r[14] + act::MOTION_WORD, 0);
+    pop_saves(c, SET);
+    RTS(c);
+}
+
+namespace {
+// The shared tail: the motion mode from R2, stance 0, pop and return.
+void mode_tail(sh2_ctx *c) {
+    wr8(c->r[14] + act::MOTION, (uint8_t)c->r[2]);
+    wr8(c->r[14] + act::CROUCH, 0);
+    pop_saves(c, SET);
+    RTS(c);
+}
+}  // namespace
+
+// 060A2348: action 216 in motion mode 28 (the charge), through the shared tail 060A2360.
+SH2_ENTRY void st021_060A2348(sh2_ctx *c) {
+    push_saves(c, SET);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606C5F0, 0x060A2352u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x060A235Au);
+    wr8(c->r[14] + act::ACTION, 216);
+    c->r[2] = 28;
+    mode_tail(c);
+}
+// 060A2360: the shared tail (R14 = the actor, R2 = the motion mode).
+SH2_ENTRY void st021_060A2360(sh2_ctx *c) {
+    mode_tail(c);
+}
+
+// 060A2370, 060A2392: action 160 in motion mode 29 or 30, the speeds kept.
+SH2_ENTRY void st021_060A2370(sh2_ctx *c) {
+    setter(c, 0x060A2370u, 160, 29, false);
+}
+SH2_ENTRY void st021_060A2392(sh2_ctx *c) {
+    setter(c, 0x060A2392u, 160, 30, false);
+}
+
+namespace {
+void projectile_tail(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[2], 0x060A23C6u);
+    set_action(c, 168, 31);
+}
+}  // namespace
+
+// 060A23B4: action 168 in motion mode 31; 060A23C0 goes on with R2 = the clear of the motion longwords.
+SH2_ENTRY void st021_060A23B4(sh2_ctx *c) {
+    push_saves(c, SET);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606C5F0, 0x060A23BEu);
+    c->r[2] = game::F_0606C612;
+    projectile_tail(c);
+}
+SH2_ENTRY void st021_060A23C0(sh2_ctx *c) {
+    projectile_tail(c);
+}
+
+// 060A23DC: action 218 in motion mode 32 for 16 points.
+SH2_ENTRY void st021_060A23DC(sh2_ctx *c) {
+    costly_setter(c, 0x060A23DCu, 16, 218, 32, -1);
+}
+// 060A2412, 060A244C, 060A24A0: action 217 in motion mode 33 for 32 points, variant 0, 1 or 2.
+SH2_ENTRY void st021_060A2412(sh2_ctx *c) {
+    costly_setter(c, 0x060A2412u, 32, 217, 33, 0);
+}
+SH2_ENTRY void st021_060A244C(sh2_ctx *c) {
+    costly_setter(c, 0x060A244Cu, 32, 217, 33, 1);
+}
+SH2_ENTRY void st021_060A24A0(sh2_ctx *c) {
+    costly_setter(c, 0x060A24A0u, 32, 217, 33, 2);
+}
+
+// 060A38B4: the command recognisers of actor R4: GAME.BIN's standard ones, then the kind's slots 8, 9.
+SH2_ENTRY void st021_060A38B4(sh2_ctx *c) {
+    push_saves(c, SET);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606CE6E, 0x060A38BEu);
+    GCALL_ARGS(c, game::F_0606925C, 0x060A38C8u, c->r[14], st021::CMD_D_SLOT8, 8);
+    c->r[4] = c->r[14];
+    c->r[5] = st021::CMD_D_SLOT9;
+    c->r[6] = 9;
+    pop_saves(c, SET);
+    GJUMP(c, game::F_0606925C);
+}
+
+namespace {
+
+// The ground control from the turn on (060A3904): R4 = the actor, R5 = the held word, R14 = the action,
+// R14 pushed. Ends by a tail call of the chosen GAME.BIN setter, or returns.
+void ground_turns(sh2_ctx *c) {
+    const uint32_t a = c->r[4], h = c->r[5], act_no = c->r[14];
+    const uint32_t f = rd8(a + act::FACING), s = rd8(a + act::CROUCH);
+    uint32_t to = 0;
+    auto turn = [&](uint32_t setter) {
+        if (f == 0 && (h & DIR_1)) {
+            wr8(a + act::FACING, 1);
+            to = setter;
+        } else if (f == 1 && (h & DIR_0)) {
+            wr8(a + act::FACING, 0);
+            to = setter;
+        }
+    };
+    if (act_no != 17 && s == 0) turn(game::F_0606AAAC);
+    if (to == 0 && act_no != 19 && s == 1) turn(game::F_0606AAF4);
+    if (to == 0 && act_no != 20 && s == 0 && (h & DOWN)) to = game::F_0606AA5C;
+    if (to == 0 && act_no != 21) {
+        if (s == 1 && (h & DOWN) == 0)
+            to = game::F_0606AA84;
+        else if ((act_no == 16 || act_no == 1) && s == 0 &&
+                 ((f == 0 && (h & DIRS) == DIR_0) || (f == 1 && (h & DIRS) == DIR_1)))
+            to = game::F_0606AB1C;
+    }
+    if (to == 0 && act_no == 22 && (h & DIRS) == 0) to = game::F_0606AA00;
+    pop_saves(c, st021::SAVES_060A38D6);
+    if (to != 0) GJUMP(c, to);
+    RTS(c);
+}
+
+}  // namespace
+
+// 060A38D6: the ground control of actor R4 from the held pad: plane change, jump, turn, stance, walk or
+// stand, by a tail call of the setter (which returns to the dispatcher), or nothing.
+SH2_ENTRY void st021_060A38D6(sh2_ctx *c) {
+    push_saves(c, st021::SAVES_060A38D6);
+    c->r[5] = rd16(c->r[4] + act::HELD);
+    c->r[14] = rd8(c->r[4] + act::ACTION);
+    if (c->r[5] & 0xA800u) {
+        pop_saves(c, st021::SAVES_060A38D6);
+        GJUMP(c, st021::F_060A2276);
+    }
+    if (c->r[14] != 25 && (c->r[5] & UP)) {
+        pop_saves(c, st021::SAVES_060A38D6);
+        GJUMP(c, game::F_0606AB4E);
+    }
+    c->r[0] = act::FACING;
+    ground_turns(c);
+}
+SH2_ENTRY void st021_060A3904(sh2_ctx *c) {
+    ground_turns(c);
+}
+
+namespace {
+
+// The bit-1 check's ending: R0 = result, the locals and the frame popped.
+void dash_leave(sh2_ctx *c, uint32_t result) {
+    c->r[0] = result;
+    c->r[15] += 8;
+    pop_saves(c, st021::SAVES_060A3A2A);
+    RTS(c);
+}
+
+// A setter called with R14 = the actor, then the long `field` = value (when field is non-zero).
+bool dash_call(sh2_ctx *c, uint32_t setter, uint32_t ret, uint32_t field, uint32_t value) {
+    c->r[4] = c->r[14];
+    GCALL_BOOL(c, setter, ret);
+    if (field != 0) wr32(c->r[14] + field, value);
+    return true;
+}
+
+// From 060A3B30: T = (directions = 0x20), R4 = pressed & 1, R5 = pressed, R6 = held; R12 = 1, R13 = 0.
+void dash_down(sh2_ctx *c) {
+    const uint32_t p = c->r[5], h = c->r[6];
+    const bool down_only = c->t != 0;
+    if (down_only || (h & DOWN)) {
+        if (p & 1u) {
+            if (!dash_call(c, game::F_0606B058, 0x060A3B40u, 0, 0)) return;
+            dash_leave(c, c->r[12]);
+            return;
+        }
+        if (p & 4u) {
+            if (!dash_call(c, st021::F_060A23B4, 0x060A3B4Cu, act::AX, down_only ? 0u : 1u)) return;
+            dash_leave(c, c->r[12]);
+            return;
+        }
+    }
+    dash_leave(c, c->r[13]);
+}
+
+}  // namespace
+
+// 060A3A2A: dashes (slots 2, 3 and 4), the first button and the held or newly pressed third button by
+// the held directions. R0 = 1 when an action was started.
+SH2_ENTRY void st021_060A3A2A(sh2_ctx *c) {
+    push_saves(c, st021::SAVES_060A3A2A);
+    c->r[15] -= 8;
+    c->r[14] = c->r[4];
+    const uint32_t a = c->r[14];
+    const uint32_t h = rd16(a + act::HELD), d = h & DIRS;
+    wr16(c->r[15], (uint16_t)h);
+    wr16(c->r[15] + 2, (uint16_t)d);
+    c->r[12] = 1;
+    c->r[13] = 0;
+    const uint32_t action = rd8(a + act::ACTION);
+    bool dashes = true;
+    if (action != 23) {
+        for (uint32_t slot = 2; slot <= 3; slot++) {
+            if (rd8(a + done_of(slot)) != 1) continue;
+            wr8(a + act::FACING, (uint8_t)(slot - 2));
+            if (!dash_call(c, st021::F_060A221A, slot == 2 ? 0x060A3A52u : 0x060A3A6Cu, 0, 0)) return;
+            wr8(c->r[14] + done_of(slot), 0);
+            dash_leave(c, c->r[12]);
+            return;
+        }
+        if (action == 24) dashes = false;
+    }
+    if (dashes && rd8(a + done_of(4)) == 1) {
+        if (!dash_call(c, st021::F_060A2248, 0x060A3A86u, 0, 0)) return;
+        wr8(c->r[14] + done_of(4), 0);
+        dash_leave(c, c->r[12]);
+        return;
+    }
+    const uint32_t p = rd16(a + act::PRESSED);
+    if (d == 0 || d == DIR_0 || d == DIR_1) {
+        if (p & 1u) {
+            if (!dash_call(c, game::F_0606AF70, d == 0 ? 0x060A3AA2u : 0x060A3AE0u, 0, 0)) return;
+            dash_leave(c, c->r[12]);
+            return;
+        }
+        if (h & 4u) {
+            if (!dash_call(c, st021::F_060A2348, d == 0 ? 0x060A3AB2u : 0x060A3AF0u, act::AHEIGHT,
+                           d == 0 ? 0 : 1))
+                return;
+            dash_leave(c, c->r[12]);
+            return;
+        }
+    }
+    c->t = d == DOWN ? 1u : 0u;
+    c->r[4] = p & 1u;
+    c->r[5] = p;
+    c->r[6] = h;
+    c->r[7] = 4;
+    dash_down(c);
+}
+SH2_ENTRY void st021_060A3B30(sh2_ctx *c) {
+    dash_down(c);
+}
+
+// 060A3BB6: the special commands: slot 8 with no direction held is action 218, slot 9 is action 217 by
+// the changed button (4, 1, 2: variants 2, 1, 0). The command is taken whether or not its points were
+// there; R0 = 1 when one was taken.
+SH2_ENTRY void st021_060A3BB6(sh2_ctx *c) {
+    const sh2_saves &S = st021::SAVES_060A3BB6;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    if (rd8(c->r[14] + done_of(8)) == 1 && (rd16(c->r[14] + act::HELD) & DIRS) == 0) {
+        GCALL(c, st021::F_060A23DC, 0x060A3BD4u);
+        wr8(c->r[14] + done_of(8), 0);
+        c->r[13] = 1;
+    } else if (rd8(c->r[14] + done_of(9)) == 1) {
+        const uint32_t ch = rd16(c->r[14] + act::CHANGED);
+        uint32_t to = 0;
+        if (ch & 4u)
+            to = st021::F_060A24A0;
+        else if (ch & 1u)
+            to = st021::F_060A244C;
+        else if (ch & 2u)
+            to = st021::F_060A2412;
+        if (to != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, to, 0x060A3C1Cu);
+            wr8(c->r[14] + done_of(9), 0);
+            c->r[13] = 1;
+        }
+    }
+    c->r[0] = c->r[13];
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 060A3C60: the flag checks of actor R4 by its check flags, none while a reaction is pending.
+SH2_ENTRY void st021_060A3C60(sh2_ctx *c) {
+    push_saves(c, SET);
+    c->r[14] = c->r[4];
+    c->r[0] = rd8(c->r[14] + act::REACTION);
+    if (c->r[0] != 0) goto done;
+    if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st021::F_060A38D6, 0x060A3C76u);
+    }
+    if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st021::F_060A3BB6, 0x060A3C86u);
+        if ((c->r[0] & 0xFFu) != 0) goto done;
+    }
+    c->r[0] = rd8(c->r[14] + act::CHECKS) & 0x10u;
+    if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st021::F_060A3A2A, 0x060A3CA0u);
+        if ((c->r[0] & 0xFFu) != 0) goto done;
+    }
+    c->r[0] = rd8(c->r[14] + act::CHECKS) & 0x08u;
+done:
+    pop_saves(c, SET);
+    RTS(c);
+}
+
+namespace {
+
+// The motion step's ending: the asked-for second run of the flag checks, pop and return.
+void motion_rerun(sh2_ctx *c) {
+    if (rds8(c->r[14] + act::RERUN) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, st021::F_060A3C60, 0x060A3D62u);
+        wr8(c->r[14] + act::RERUN, 0);
+    }
+    pop_saves(c, SET);
+    RTS(c);
+}
+
+// From 060A3CDC: R0 = the motion mode; modes 31 to 33, GAME.BIN's motion step for the others.
+void motion_late(sh2_ctx *c) {
+    uint32_t to = game::F_0606943C, ret = 0x060A3D50u;
+    switch (c->r[0] & 0xFFu) {
+    case 31: to = st021::F_060A334C, ret = 0x060A3D2Cu; break;
+    case 32: to = st021::F_060A34D2, ret = 0x060A3D38u; break;
+    case 33: to = st021::F_060A371C, ret = 0x060A3D44u; break;
+    default: break;
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, to, ret);
+    motion_rerun(c);
+}
+
+}  // namespace
+
+// 060A3CB8: the motion step: the kind's modes 16 and 26 to 33, GAME.BIN's motion step for the others;
+// then the asked-for second run of the dispatcher.
+SH2_ENTRY void st021_060A3CB8(sh2_ctx *c) {
+    push_saves(c, SET);
+    c->r[14] = c->r[4];
+    c->r[0] = rd8(c->r[14] + act::MOTION);
+    uint32_t to = 0, ret = 0;
+    switch (c->r[0]) {
+    case 16: to = st021::F_060A2834, ret = 0x060A3CF6u; break;
+    case 26: to = st021::F_060A24DC, ret = 0x060A3D02u; break;
+    case 27: to = st021::F_060A2672, ret = 0x060A3D0Eu; break;
+    case 28: to = st021::F_060A2AC2, ret = 0x060A3D1Au; break;
+    case 29: to = st021::F_060A2D56, ret = 0x060A3D20u; break;
+    case 30: to = st021::F_060A302C, ret = 0x060A3D26u; break;
+    default: motion_late(c); return;
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, to, ret);
+    motion_rerun(c);
+}
+SH2_ENTRY void st021_060A3CDC(sh2_ctx *c) {
+    motion_late(c);
+}
