@@ -1,0 +1,188 @@
+// The fourth fighter kind's charging stance (motion mode 28).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
+#include "kind_rig.h"
+
+namespace {
+
+constexpr uint32_t A = KIND_ACTOR;
+constexpr uint32_t MODE28 = 0x060A2AC2;
+constexpr uint32_t SPAWN = 0x060978D0u, EFFECT = 0x06097908u;
+constexpr uint32_t X = 0x01000000, H = 0x00500000, DEPTH = 0x00200000;
+
+struct spawned {
+    uint32_t x, y, depth;
+    uint16_t scale, bias, colour;
+    uint8_t action, b54, facing;
+};
+struct effect {
+    uint32_t p[6];
+    uint16_t kind, count;
+};
+
+struct charge_rig {
+    kind_rig g;
+    std::vector<spawned> spawns;
+    std::vector<effect> effects;
+    std::vector<uint32_t> angles;
+    charge_rig(int16_t sv, int16_t cv) {
+        g.f.fill(SPAWN, SPAWN + 56, 0xAB);
+        g.f.fill(EFFECT, EFFECT + 28, 0xCD);
+        g.f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        g.f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        g.f.stub(k0::F_06009764, [this, sv](sh2_ctx &c) {
+            angles.push_back(c.r[4]);
+            c.r[0] = (uint32_t)(int32_t)sv;
+        });
+        g.f.stub(k0::F_06009772, [this, cv](sh2_ctx &c) {
+            angles.push_back(c.r[4]);
+            c.r[0] = (uint32_t)(int32_t)cv;
+        });
+        g.f.stub(game::F_060780CA, [this](sh2_ctx &c) {
+            const auto &f = g.f;
+            EXPECT_EQ(c.r[4], SPAWN);
+            spawns.push_back({f.get32(SPAWN + 4), f.get32(SPAWN + 8), f.get32(SPAWN + 12),
+                              (uint16_t)f.get16(SPAWN + 42), (uint16_t)f.get16(SPAWN + 46),
+                              (uint16_t)f.get16(SPAWN + 50), (uint8_t)f.get8(SPAWN + 52),
+                              (uint8_t)f.get8(SPAWN + 54), (uint8_t)f.get8(SPAWN + 55)});
+        });
+        g.f.stub(game::F_0606F9C2, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], EFFECT);
+            effect e{};
+            for (int k = 0; k < 6; ++k) e.p[k] = g.f.get32(EFFECT + 4 * k);
+            e.kind = (uint16_t)g.f.get16(EFFECT + 24);
+            e.count = (uint16_t)g.f.get16(EFFECT + 26);
+            effects.push_back(e);
+        });
+        g.f.stub(st021::F_060A2370);
+        g.f.stub(st021::F_060A2392);
+        g.f.put32(A + 124, X);
+        g.f.put32(A + 128, H);
+        g.f.put32(A + 132, DEPTH);
+        g.f.put16(A + 164, 0x100);
+        g.f.put16(A + 174, 0x0020);
+        g.f.put8(A + 187, 0);
+        g.f.put8(A + 88, 0);
+        g.f.put8(A + 87, 0);
+        g.f.put16(A + 418, 0x0004);
+        g.f.put32(A + 152, 0);
+        g.f.put32(A + 156, 10);
+    }
+};
+
+TEST(St021FighterDModes, Mode28ReleasesOnTheEndOrTheButton) {
+    constexpr uint32_t NONE = 0;
+    struct row {
+        uint8_t end;
+        uint16_t held;
+        uint32_t variant;
+        uint8_t step;
+        uint32_t jump;  // the release setter reached, NONE = the mode goes on
+        bool spawns, strength;
+    } rows[] = {
+        {1, 0x0004, 0, 0, st021::F_060A2370, false, true},  // the end wins over the held button
+        {0, 0x0000, 1, 0, st021::F_060A2392, false, true},
+        {0, 0xFFFB, 0, 1, st021::F_060A2370, false, true},  // other buttons do not keep the charge
+        {0, 0x0004, 0, 0, NONE, true, false},
+        {0, 0x0004, 1, 2, NONE, false, false},
+        {1, 0x0004, 2, 0, NONE, true, true},  // no setter for variant 2: the charge goes on
+        {0, 0x0000, 2, 1, NONE, false, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE("end " + std::to_string(r.end) + " held " + std::to_string(r.held) + " variant " +
+                     std::to_string(r.variant) + " step " + std::to_string(r.step));
+        charge_rig t(0, 0);
+        t.g.f.random_script({0});
+        t.g.f.put8(A + 88, r.end);
+        t.g.f.put16(A + 418, r.held);
+        t.g.f.put32(A + 152, r.variant);
+        t.g.f.put8(A + 87, r.step);
+        t.g.f.put32(A + 148, 0x12345678);
+        t.g.run(MODE28);
+        std::vector<uint32_t> jumps;
+        for (uint32_t a : t.g.called())
+            if (a == st021::F_060A2370 || a == st021::F_060A2392) jumps.push_back(a);
+        EXPECT_EQ(jumps, r.jump ? std::vector<uint32_t>{r.jump} : std::vector<uint32_t>{});
+        if (r.jump) {
+            EXPECT_EQ(t.g.f.calls.back().r[4], A);
+        }
+        EXPECT_EQ(t.g.f.get32(A + 148), r.strength ? 74u : 0x12345678u);
+        EXPECT_EQ(t.spawns.size(), r.spawns ? 2u : 0u);
+        EXPECT_EQ(t.effects.size(), r.spawns ? 4u : 0u);
+        EXPECT_EQ(t.g.f.get32(A + 156), r.spawns ? 12u : 10u);
+        EXPECT_EQ(t.g.f.draws(), r.spawns ? 1 : 0);
+    }
+}
+
+TEST(St021FighterDModes, Mode28SpreadsTheChargeByTheCounter) {
+    struct row {
+        int16_t scale;
+        uint8_t facing;
+        int32_t counter;
+        int16_t sv, cv;
+    } rows[] = {
+        {0x100, 0, 0, 0x3000, 0x1000},    // the first frame: radius 0, everything at the charge point
+        {0x100, 1, 20, -0x1FF0, 0x0C00},  // a negative sine divides towards zero
+        {0x80, 0, 7, 0x3FFF, -0x3FFF},    // half scale: radius 3 from 3.5
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE("scale " + std::to_string(r.scale) + " facing " + std::to_string(r.facing) +
+                     " counter " + std::to_string(r.counter));
+        charge_rig t(r.sv, r.cv);
+        t.g.f.random_script({0xFFFF1345u});
+        t.g.f.put16(A + 164, (uint16_t)r.scale);
+        t.g.f.put8(A + 187, r.facing);
+        t.g.f.put32(A + 156, (uint32_t)r.counter);
+        const auto before = t.g.f.get_bytes(SPAWN + 16, 26);
+        t.g.run(MODE28);
+        const int32_t d = 2 * r.facing - 1;
+        const uint32_t px = X - (uint32_t)(d * r.scale * 0x2600), py = H - (uint32_t)(r.scale * 0x2800);
+        const int32_t rad = r.counter * r.scale / 256;
+        ASSERT_EQ(t.spawns.size(), 2u);
+        const spawned &a = t.spawns[0], &b = t.spawns[1];
+        EXPECT_EQ(gt_hex(a.x), gt_hex(px));
+        EXPECT_EQ(gt_hex(a.y), gt_hex(py));
+        EXPECT_EQ(gt_hex(b.x), gt_hex(px + (uint32_t)(rad * (r.sv / 512) * 256)));
+        EXPECT_EQ(gt_hex(b.y), gt_hex(py - (uint32_t)(rad * (r.cv / 512) * 256)));
+        for (const spawned *s : {&a, &b}) {
+            EXPECT_EQ(s->depth, DEPTH);
+            EXPECT_EQ(s->scale, (uint16_t)rad);
+            EXPECT_EQ(s->colour, 0x18A0u);
+            EXPECT_EQ(s->b54, 0u);
+            EXPECT_EQ(s->facing, r.facing);
+        }
+        EXPECT_EQ(a.action, 11u);
+        EXPECT_EQ(b.action, 9u);
+        EXPECT_EQ(a.bias, 0x001Fu);
+        EXPECT_EQ(b.bias, 0x0020u);
+        EXPECT_EQ(t.angles, (std::vector<uint32_t>{0x345, 0x345}));
+        // The fields the routine leaves alone keep the previous user's values.
+        EXPECT_EQ(t.g.f.get_bytes(SPAWN + 16, 26), before);
+        EXPECT_EQ(t.g.f.get32(SPAWN + 0), 0xABABABABu);
+        EXPECT_EQ(t.g.f.get16(SPAWN + 48), 0xABABu);
+
+        const uint32_t e = (uint32_t)rad << 12;
+        const uint32_t want[4][6] = {
+            {px + e, py, DEPTH, px - e, py, DEPTH},
+            {px + e, py, DEPTH, px - e, py, DEPTH},
+            {px, py - e, DEPTH, px, py + e, DEPTH},
+            {px, py - e, DEPTH, px, py + e, DEPTH},
+        };
+        ASSERT_EQ(t.effects.size(), 4u);
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE("effect " + std::to_string(k));
+            for (int j = 0; j < 6; ++j) EXPECT_EQ(gt_hex(t.effects[k].p[j]), gt_hex(want[k][j]));
+            EXPECT_EQ(t.effects[k].kind, k % 2 ? 0x18A4u : 0x18A2u);
+            EXPECT_EQ(t.effects[k].count, 4u);
+        }
+        EXPECT_EQ(t.g.f.get32(A + 156), (uint32_t)r.counter + 2u);
+        EXPECT_EQ(t.g.f.get32(A + 148), 0xEEEEEEEEu);
+    }
+}
+
+}  // namespace
