@@ -180,11 +180,8 @@ constexpr sh2_saves SAVES_0609F594{SH2_PR};  // then a word for the held word
 // Fourth fighter kind: its charging stance and releases.
 constexpr uint32_t F_060A2370 = 0x060A2370u;  // fourth fighter kind setter: action 160, motion mode 29
 constexpr uint32_t F_060A2392 = 0x060A2392u;  // fourth fighter kind setter: action 160, motion mode 30
-constexpr uint32_t F_060A2FBA = 0x060A2FBAu;  // fourth fighter kind mode 29: the projectile after its X
-constexpr uint32_t F_060A30C8 = 0x060A30C8u;  // fourth fighter kind mode 30: the sparks after s * d
-constexpr uint32_t F_060A32D4 = 0x060A32D4u;  // fourth fighter kind mode 30: the projectile from +156
-constexpr uint32_t F_060A3318 = 0x060A3318u;  // fourth fighter kind mode 30: the projectile's last part
-constexpr sh2_saves SAVES_060A2AC2{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // then 4 bytes of locals
-constexpr sh2_saves SAVES_060A2D56{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 4 bytes of locals
+constexpr sh2_saves SAVES_060A2AC2{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then 4 bytes of locals
+constexpr sh2_saves SAVES_060A2D56{14, 13, 12, 11, 10, 9};  // 060A2D66 pushes the rest of 060A302C's
+constexpr sh2_saves SAVES_060A302C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 4 bytes of locals
 
 }  // namespace st021
