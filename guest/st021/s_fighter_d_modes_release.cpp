@@ -206,3 +206,73 @@ SH2_ENTRY void st021_060A3318(sh2_ctx *c) {
     c->r[4] = 32;
     GJUMP(c, k0::F_060082B4);
 }
+
+namespace {
+
+// Mode 31 from its allocation (R13 = the actor, R0 = the record count, R4/R5 = the index range): the
+// object, kept in R14, set up in front of the fighter.
+void mode_31_object(sh2_ctx *c) {
+    c->r[6] = c->r[0];
+    c->r[7] = game::F_0607BA42;
+    GCALL(c, k0::F_06009478, 0x060A33D2u);
+    c->r[14] = c->r[0];
+    if (c->r[14] != 0) {
+        GCALL_ARGS(c, game::F_0606CCFC, 0x060A33E0u, c->r[14]);
+        GCALL_ARGS(c, game::F_0606CD04, 0x060A33E8u, c->r[14] + act::ANIM);
+        GCALL_ARGS(c, game::F_0606CD3A, 0x060A33F0u, c->r[14] + act::BOXES);
+        GCALL_ARGS(c, game::F_0606CD5C, 0x060A33F8u, c->r[14] + act::POS);
+        GCALL_ARGS(c, game::F_0606CDB8, 0x060A3400u, c->r[14] + act::STATUS_OBJ);
+        {
+            const uint32_t a = c->r[13], b = c->r[14];
+            const int32_t s = rds16(a + act::SCALE), d = 2 * rds8(a + act::FACING) - 1;
+            wr8(b + act::KIND, 0);
+            wr8(b + act::ACTION, 66);
+            wr8(b + act::MOTION, 6);
+            wr16(b + act::COLOUR, 0x1840);
+            wr32(b + act::X, rd32(a + act::X) - ((uint32_t)(d * s) << 13));
+            wr32(b + act::HEIGHT, rd32(a + act::HEIGHT));
+            wr32(b + act::DEPTH, rd32(a + act::DEPTH));
+            const bool fast = rd32(a + act::AX) != 0;
+            wr32(b + act::VX, fast ? 0x00060000u : 0x00020000u);
+            wr8(b + act::FRAME_LEN, fast ? 3 : 6);
+            wr16(b + 182, fast ? 8 : 32);
+        }
+        GDIVIDE(c, (uint32_t)(int32_t)rds16(c->r[13] + act::SCALE), 4, 0x060A3476u);
+        const uint32_t a = c->r[13], b = c->r[14];
+        wr16(b + act::SCALE, c->r[0] * 3u);
+        for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
+            wr32(b + off, 0);
+        wr8(b + act::FACING, rd8(a + act::FACING));
+        wr16(b + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+        wr8(b + act::BIT, rd8(a + act::BIT));
+        wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    }
+    pop_saves(c, st021::SAVES_060A334C);
+    RTS(c);
+}
+
+}  // namespace
+
+// 060A334C: motion mode 31 of actor R4: one object at step 2, timer 0; action 18 at the end.
+SH2_ENTRY void st021_060A334C(sh2_ctx *c) {
+    push_saves(c, st021::SAVES_060A334C);
+    c->r[13] = c->r[4];
+    if (rd8(c->r[13] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[13];
+        pop_saves(c, st021::SAVES_060A334C);
+        GJUMP(c, game::F_0606AA36);
+    }
+    if (rd8(c->r[13] + act::FRAME) != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) {
+        pop_saves(c, st021::SAVES_060A334C);
+        RTS(c);
+        return;
+    }
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, 0x060A33C8u);
+    c->r[4] = 0xB0;
+    c->r[5] = 0x210;
+    mode_31_object(c);
+}
+SH2_ENTRY void st021_060A33CE(sh2_ctx *c) {
+    mode_31_object(c);
+}

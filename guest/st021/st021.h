@@ -181,6 +181,7 @@ constexpr sh2_saves SAVES_0609F594{SH2_PR};  // then a word for the held word
 constexpr uint32_t F_060A2370 = 0x060A2370u;  // fourth fighter kind setter: action 160, motion mode 29
 constexpr uint32_t F_060A2392 = 0x060A2392u;  // fourth fighter kind setter: action 160, motion mode 30
 constexpr sh2_saves SAVES_060A2AC2{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then 4 bytes of locals
+constexpr sh2_saves SAVES_060A334C{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A2D56{14, 13, 12, 11, 10, 9};  // 060A2D66 pushes the rest of 060A302C's
 constexpr sh2_saves SAVES_060A302C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 4 bytes of locals
 
