@@ -1,4 +1,5 @@
-// The fourth fighter kind's charging stance (motion mode 28) and its releases (modes 29 and 30).
+// The fourth fighter kind's charging stance (motion mode 28), its releases (modes 29 and 30) and its
+// single projectile (mode 31).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -382,6 +383,101 @@ TEST(St021FighterDModes, ReleasesWithoutFreeRecordsFireNothing) {
         t.g.run(m.entry);
         EXPECT_EQ(t.g.called(), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
     }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr uint32_t MODE31 = 0x060A334C;
+
+TEST(St021FighterDModes, Mode31ThrowsOneObjectAtStep2) {
+    struct row {
+        uint8_t end, step;
+        uint16_t timer;
+        bool object;
+    } rows[] = {{1, 2, 0, false}, {0, 2, 0, true}, {0, 2, 1, false}, {0, 1, 0, false}};
+    for (const row &r : rows) {
+        SCOPED_TRACE("end " + std::to_string(r.end) + " step " + std::to_string(r.step) + " timer " +
+                     std::to_string(r.timer));
+        release_rig t(SHOT);
+        t.g.f.stub(game::F_0606AA36);
+        t.g.f.stub(k0::F_0601B6A0,
+                   [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        t.g.f.put8(A + 88, r.end);
+        t.g.f.put8(A + 87, r.step);
+        t.g.f.put16(A + 84, r.timer);
+        t.g.run(MODE31);
+        std::vector<uint32_t> want;
+        if (r.end) want = {game::F_0606AA36};
+        if (r.object)
+            want = {k0::F_060094F4,   k0::F_06009478,   game::F_0606CCFC, game::F_0606CD04,
+                    game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, k0::F_0601B6A0};
+        EXPECT_EQ(t.g.called(), want);
+        if (r.end) {
+            EXPECT_EQ(t.g.f.calls[0].r[4], A);
+        }
+        if (r.object) {
+            EXPECT_EQ(gt_hex(t.g.f.calls[1].r[7]), gt_hex(game::F_0607BA42));
+            EXPECT_EQ(t.g.f.calls[1].r[4], 0xB0u);
+            EXPECT_EQ(t.g.f.calls[1].r[5], 0x210u);
+        }
+        EXPECT_EQ(t.g.f.get8(SHOT + 86), r.object ? 66u : 0x77u);
+    }
+}
+
+TEST(St021FighterDModes, Mode31ObjectByVariantFacingAndScale) {
+    struct row {
+        uint32_t variant;
+        uint8_t facing;
+        int16_t scale;
+        uint32_t speed;
+        uint8_t frame_len;
+        uint16_t life, obj_scale;
+    } rows[] = {
+        {0, 0, 0x100, 0x00020000, 6, 32, 0xC0},
+        {1, 1, 0x100, 0x00060000, 3, 8, 0xC0},
+        {2, 0, 0x102, 0x00060000, 3, 8, 0xC0},  // any non-zero variant is fast; s / 4 before the 3
+        {0, 1, 0x80, 0x00020000, 6, 32, 0x60},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE("variant " + std::to_string(r.variant) + " facing " + std::to_string(r.facing) +
+                     " scale " + std::to_string(r.scale));
+        release_rig t(SHOT);
+        t.g.f.stub(k0::F_0601B6A0,
+                   [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        t.g.f.put8(A + 87, 2);
+        t.g.f.put32(A + 148, r.variant);
+        t.g.f.put8(A + 187, r.facing);
+        t.g.f.put16(A + 164, (uint16_t)r.scale);
+        t.g.f.put32(SHOT + 8, 0x12345678);
+        t.g.run(MODE31);
+        const auto &f = t.g.f;
+        const int32_t d = 2 * r.facing - 1;
+        EXPECT_EQ(f.get8(SHOT + 186), 0u);
+        EXPECT_EQ(f.get8(SHOT + 263), 6u);
+        EXPECT_EQ(f.get16(SHOT + 160), 0x1840u);
+        EXPECT_EQ(gt_hex(f.get32(SHOT + 124)), gt_hex(X - ((uint32_t)(d * r.scale) << 13)));
+        EXPECT_EQ(f.get32(SHOT + 128), H);
+        EXPECT_EQ(f.get32(SHOT + 132), DEPTH);
+        EXPECT_EQ(gt_hex(f.get32(SHOT + 136)), gt_hex(r.speed));
+        EXPECT_EQ(f.get8(SHOT + 92), r.frame_len);
+        EXPECT_EQ(f.get16(SHOT + 182), r.life);
+        EXPECT_EQ(f.get16(SHOT + 164), r.obj_scale);
+        for (uint32_t off : {140u, 144u, 148u, 152u, 156u}) EXPECT_EQ(f.get32(SHOT + off), 0u);
+        EXPECT_EQ(f.get8(SHOT + 187), r.facing);
+        EXPECT_EQ(f.get16(SHOT + 174), 0x20u);
+        EXPECT_EQ(f.get8(SHOT + 259), 3u);
+        EXPECT_EQ(f.get8(SHOT + 261), 255u);
+        EXPECT_EQ(f.get32(SHOT + 8), 0x12345678u);  // no owner, no stats
+    }
+}
+
+TEST(St021FighterDModes, Mode31WithoutFreeRecordsMakesNothing) {
+    release_rig t(0);
+    t.g.f.put8(A + 87, 2);
+    t.g.run(MODE31);
+    EXPECT_EQ(t.g.called(), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
 }
 
 }  // namespace
