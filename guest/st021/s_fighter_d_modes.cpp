@@ -51,34 +51,22 @@ void mode_28_angle(sh2_ctx *c) {
         wr16(Q + 46, rd16(a + act::DEPTH_BIAS));
     }
     GCALL_ARGS(c, game::F_060780CA, 0x060A2C4Cu, Q);
-    {
+    // The first pair of effects spans the charge point horizontally, the second vertically.
+    for (uint32_t k = 0; k < 2; ++k) {
         const uint32_t r = (uint32_t)(int32_t)rds16(Q + 42) << 12, depth = rd32(c->r[14] + act::DEPTH);
-        wr32(E + 0, c->r[11] + r);
-        wr32(E + 4, c->r[10]);
+        const uint32_t dx = k ? 0 : r, dy = k ? r : 0;
+        wr32(E + 0, c->r[11] + dx);
+        wr32(E + 4, c->r[10] - dy);
         wr32(E + 8, depth);
-        wr32(E + 12, c->r[11] - r);
-        wr32(E + 16, c->r[10]);
+        wr32(E + 12, c->r[11] - dx);
+        wr32(E + 16, c->r[10] + dy);
         wr32(E + 20, depth);
         wr16(E + 26, 4);
         wr16(E + 24, 0x18A2);
+        GCALL_ARGS(c, game::F_0606F9C2, 0x060A2C7Cu + 0x3Au * k, E);
+        wr16(E + 24, 0x18A4);
+        GCALL_ARGS(c, game::F_0606F9C2, 0x060A2C86u + 0x3Au * k, E);
     }
-    GCALL_ARGS(c, game::F_0606F9C2, 0x060A2C7Cu, E);
-    wr16(E + 24, 0x18A4);
-    GCALL_ARGS(c, game::F_0606F9C2, 0x060A2C86u, E);
-    {
-        const uint32_t r = (uint32_t)(int32_t)rds16(Q + 42) << 12, depth = rd32(c->r[14] + act::DEPTH);
-        wr32(E + 0, c->r[11]);
-        wr32(E + 4, c->r[10] - r);
-        wr32(E + 8, depth);
-        wr32(E + 12, c->r[11]);
-        wr32(E + 16, c->r[10] + r);
-        wr32(E + 20, depth);
-        wr16(E + 26, 4);
-        wr16(E + 24, 0x18A2);
-    }
-    GCALL_ARGS(c, game::F_0606F9C2, 0x060A2CB6u, E);
-    wr16(E + 24, 0x18A4);
-    GCALL_ARGS(c, game::F_0606F9C2, 0x060A2CC0u, E);
     wr32(c->r[14] + COUNTER, rd32(c->r[14] + COUNTER) + 2u);
     leave_28(c);
 }
