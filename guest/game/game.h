@@ -530,4 +530,7 @@ constexpr uint32_t F_0606327A =
     0x0606327Au;  // register the character data the streamed load R4, mask R5 read
 constexpr uint32_t F_06064BAA = 0x06064BAAu;  // replace the message queue with message R4
 constexpr uint32_t F_06064BD6 = 0x06064BD6u;  // current message R4 with companion value R5
+// Objects of ST021's fourth fighter kind.
+constexpr uint32_t F_0607BA42 = 0x0607BA42u;  // handler of a thrown object (action 66, motion mode 6)
+
 }  // namespace game

@@ -243,5 +243,12 @@ constexpr sh2_saves SAVES_060A3BB6{14, 13, SH2_PR};
 constexpr uint32_t F_060A3E82 = 0x060A3E82u;  // fighter D: the computer control's decision
 constexpr sh2_saves SAVES_060A3D82{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060A3E82{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: down-toward, toward
+// Fourth fighter kind: its charging stance and releases.
+constexpr uint32_t F_060A2370 = 0x060A2370u;  // fourth fighter kind setter: action 160, motion mode 29
+constexpr uint32_t F_060A2392 = 0x060A2392u;  // fourth fighter kind setter: action 160, motion mode 30
+constexpr sh2_saves SAVES_060A2AC2{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then 4 bytes of locals
+constexpr sh2_saves SAVES_060A334C{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A2D56{14, 13, 12, 11, 10, 9};  // 060A2D66 pushes the rest of 060A302C's
+constexpr sh2_saves SAVES_060A302C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 4 bytes of locals
 
 }  // namespace st021

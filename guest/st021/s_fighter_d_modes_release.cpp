@@ -1,0 +1,278 @@
+// The fourth fighter kind's charged releases, motion modes 29 and 30 (action 160): at animation step 1,
+// timer 0, a spray of seven sparks in front of the fighter; at timer 16 one projectile whose distance
+// grows with the release strength +148 left by the charging stance; standing at the animation's end.
+// The two modes are one code with other constants.
+#include <initializer_list>
+
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t Q = game::SPAWN_REQUEST;
+constexpr uint32_t STRENGTH = act::AX;
+constexpr uint32_t ODD = 176;  // s16 of the projectile, cleared
+
+// What the two releases differ in; `at` is the routine's start, which the return points follow.
+struct release {
+    uint32_t at, colour, handler;
+    uint16_t life;
+    bool speed;  // the projectile gets the X speed 4.0 and its motion longwords written
+};
+constexpr release MODE_29{0x060A2D56u, 0x1850, game::F_0607D306, 64, false};
+constexpr release MODE_30{0x060A302Cu, 0x1840, game::F_0607DBEE, 32, true};
+
+void leave(sh2_ctx *c) {
+    c->r[15] += 4;
+    pop_saves(c, st021::SAVES_060A302C);
+    RTS(c);
+}
+
+// The projectile's closing fields (R14 = the actor, R13 = the projectile), its stats and the sound.
+void projectile_tail(sh2_ctx *c, const release &v) {
+    {
+        const uint32_t a = c->r[14], b = c->r[13];
+        wr8(b + act::FACING, rd8(a + act::FACING));
+        wr16(b + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
+        wr16(b + act::SCALE, rd16(a + act::SCALE));
+        wr16(b + act::MODE_TIMER, v.life);
+        wr16(b + ODD, 0);
+        wr8(b + act::BIT, rd8(a + act::BIT));
+        wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+        wr32(b + 8, a);
+    }
+    c->r[3] = game::F_0606F434;
+    c->r[5] = c->r[13];
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], v.at + 0x2F0u);
+    c->r[15] += 4;
+    pop_saves(c, st021::SAVES_060A302C);
+    c->r[4] = 32;
+    GJUMP(c, k0::F_060082B4);
+}
+
+// Mode 29 from 060A2FBA: the projectile's fields from +128 on.
+void projectile_29(sh2_ctx *c) {
+    const uint32_t b = c->r[13];
+    wr32(b + act::HEIGHT, 0);
+    wr32(b + act::DEPTH, rd32(c->r[14] + act::DEPTH));
+    projectile_tail(c, MODE_29);
+}
+
+// Mode 30 from 060A32D4: its motion longwords = R2 (0), then as mode 29.
+void projectile_30(sh2_ctx *c) {
+    const uint32_t b = c->r[13];
+    for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
+        wr32(b + off, c->r[2]);
+    projectile_tail(c, MODE_30);
+}
+
+// The projectile test (step 1, timer 16) and its set-up up to its X (mode 30: up to +136).
+void projectile(sh2_ctx *c, const release &v) {
+    if (rd8(c->r[14] + act::FRAME) != 1 || rd16(c->r[14] + act::FRAME_TIMER) != 16) return leave(c);
+    GNEW_TASK(c, 320, 0xB0, 0x210, v.handler, v.at + 0x1E0u, v.at + 0x1EEu);
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) return leave(c);
+    GCALL_ARGS(c, game::F_0606CCFC, v.at + 0x1F8u, c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, v.at + 0x200u, c->r[13] + act::ANIM);
+    GCALL_ARGS(c, game::F_0606CD3A, v.at + 0x208u, c->r[13] + act::BOXES);
+    GCALL_ARGS(c, game::F_0606CD5C, v.at + 0x210u, c->r[13] + act::POS);
+    GCALL_ARGS(c, game::F_0606CDB8, v.at + 0x218u, c->r[13] + act::STATUS_OBJ);
+    const uint32_t a = c->r[14], b = c->r[13];
+    wr16(b + act::COLOUR, v.colour);
+    const int32_t d = 2 * rds8(a + act::FACING) - 1;
+    const uint32_t ahead =
+        (uint32_t)((int32_t)rd32(a + STRENGTH) * d) * (uint32_t)(int32_t)rds16(a + act::SCALE_X);
+    wr32(b + act::X, rd32(a + act::X) - (ahead << 8));
+    c->r[0] = act::X;
+    if (!v.speed) return projectile_29(c);
+    wr32(b + act::HEIGHT, 0);
+    wr32(b + act::DEPTH, rd32(a + act::DEPTH));
+    wr32(b + act::VX, 0x00040000u);
+    c->r[0] = act::MOTION_WORD;
+    c->r[2] = 0;
+    projectile_30(c);
+}
+
+// The spray from its first X (R13 = the spawn request, MACL = scale * direction, R2 = 0x3E00), then the
+// projectile test.
+void sparks(sh2_ctx *c, const release &v) {
+    {
+        const uint32_t a = c->r[14];
+        const int32_t s = rds16(a + act::SCALE);
+        wr32(Q + 4, rd32(a + act::X) - c->macl * c->r[2]);
+        wr32(Q + 8, rd32(a + act::HEIGHT) - (uint32_t)(s * 0x4600));
+        wr32(Q + 12, rd32(a + act::DEPTH));
+        for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(Q + off, 0);
+        wr16(Q + 42, (uint32_t)s);
+        wr8(Q + 52, 17);
+        wr8(Q + 54, 0);
+        wr16(Q + 50, v.colour);
+        wr8(Q + 55, rd8(a + act::FACING));
+        wr16(Q + 46, rd16(a + act::DEPTH_BIAS) - 1u);
+    }
+    GCALL_ARGS(c, game::F_06077FFC, v.at + 0x7Cu, Q);
+    wr8(Q + 52, 22);
+    wr8(Q + 54, 1);
+    wr16(Q + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
+    wr32(c->r[15], 6);
+    c->r[12] = k0::F_06012336;
+    c->r[8] = game::F_06077FFC;
+    c->r[9] = 255;
+    c->r[10] = 384;
+    c->r[11] = 0xFFFFFF40u;
+    do {
+        for (uint32_t k = 0; k < 3; ++k) {
+            const uint32_t at = v.at + 0x9Au + 0x30u * k;
+            GCALL(c, c->r[12], at);
+            GBINARY(c, k0::F_0601B86C, c->r[0], c->r[10], at + 0x8u);
+            wr32(Q + 16, (c->r[0] + c->r[11]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
+            GCALL(c, c->r[12], at + 0x14u);
+            wr32(Q + 20, 0u - (c->r[0] & c->r[9]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
+            wr32(Q + 32, (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE) << 4);
+            c->r[4] = Q;
+            GCALL(c, c->r[8], at + 0x2Au);
+            wr32(c->r[15], rd32(c->r[15]) - 1u);
+        }
+    } while (rd32(c->r[15]) != 0);
+    GCALL_ARGS(c, k0::F_060082B4, v.at + 0x150u, 40);
+    projectile(c, v);
+}
+
+// The routine from its end test: R14 = the actor, the frame pushed.
+void release_step(sh2_ctx *c, const release &v) {
+    const uint32_t a = c->r[14];
+    if (rd8(a + act::ANIM_END) == 1) {
+        c->r[4] = a;
+        c->r[15] += 4;
+        pop_saves(c, st021::SAVES_060A302C);
+        GJUMP(c, game::F_0606AA00);
+    }
+    if (rd8(a + act::FRAME) != 1 || rd16(a + act::FRAME_TIMER) != 0) return projectile(c, v);
+    c->r[13] = Q;
+    c->macl = (uint32_t)((int32_t)rds16(a + act::SCALE) * (2 * rds8(a + act::FACING) - 1));
+    c->r[2] = 0x3E00;
+    sparks(c, v);
+}
+
+}  // namespace
+
+// 060A2D56: motion mode 29 of actor R4.
+SH2_ENTRY void st021_060A2D56(sh2_ctx *c) {
+    push_saves(c, st021::SAVES_060A2D56);
+    c->r[14] = c->r[4];
+    c->r[0] = act::ANIM_END;
+    push_saves(c, st021::SAVES_060A302C, 6);
+    c->r[15] -= 4;
+    release_step(c, MODE_29);
+}
+SH2_ENTRY void st021_060A2D66(sh2_ctx *c) {
+    push_saves(c, st021::SAVES_060A302C, 6);
+    c->r[15] -= 4;
+    if (rd8(c->r[14] + c->r[0]) == 1) {
+        c->r[4] = c->r[14];
+        c->r[15] += 4;
+        pop_saves(c, st021::SAVES_060A302C);
+        GJUMP(c, game::F_0606AA00);
+    }
+    release_step(c, MODE_29);
+}
+SH2_ENTRY void st021_060A2FBA(sh2_ctx *c) {
+    projectile_29(c);
+}
+
+// 060A302C: motion mode 30 of actor R4.
+SH2_ENTRY void st021_060A302C(sh2_ctx *c) {
+    push_saves(c, st021::SAVES_060A302C);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    release_step(c, MODE_30);
+}
+SH2_ENTRY void st021_060A30C8(sh2_ctx *c) {
+    sparks(c, MODE_30);
+}
+SH2_ENTRY void st021_060A32D4(sh2_ctx *c) {
+    projectile_30(c);
+}
+SH2_ENTRY void st021_060A3318(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], 0x060A331Cu);
+    c->r[15] += 4;
+    pop_saves(c, st021::SAVES_060A302C);
+    c->r[4] = 32;
+    GJUMP(c, k0::F_060082B4);
+}
+
+namespace {
+
+// Mode 31 from its allocation (R13 = the actor, R0 = the record count, R4/R5 = the index range): the
+// object, kept in R14, set up in front of the fighter.
+void mode_31_object(sh2_ctx *c) {
+    c->r[6] = c->r[0];
+    c->r[7] = game::F_0607BA42;
+    GCALL(c, k0::F_06009478, 0x060A33D2u);
+    c->r[14] = c->r[0];
+    if (c->r[14] != 0) {
+        GCALL_ARGS(c, game::F_0606CCFC, 0x060A33E0u, c->r[14]);
+        GCALL_ARGS(c, game::F_0606CD04, 0x060A33E8u, c->r[14] + act::ANIM);
+        GCALL_ARGS(c, game::F_0606CD3A, 0x060A33F0u, c->r[14] + act::BOXES);
+        GCALL_ARGS(c, game::F_0606CD5C, 0x060A33F8u, c->r[14] + act::POS);
+        GCALL_ARGS(c, game::F_0606CDB8, 0x060A3400u, c->r[14] + act::STATUS_OBJ);
+        {
+            const uint32_t a = c->r[13], b = c->r[14];
+            const int32_t s = rds16(a + act::SCALE), d = 2 * rds8(a + act::FACING) - 1;
+            wr8(b + act::KIND, 0);
+            wr8(b + act::ACTION, 66);
+            wr8(b + act::MOTION, 6);
+            wr16(b + act::COLOUR, 0x1840);
+            wr32(b + act::X, rd32(a + act::X) - ((uint32_t)(d * s) << 13));
+            wr32(b + act::HEIGHT, rd32(a + act::HEIGHT));
+            wr32(b + act::DEPTH, rd32(a + act::DEPTH));
+            const bool fast = rd32(a + act::AX) != 0;
+            wr32(b + act::VX, fast ? 0x00060000u : 0x00020000u);
+            wr8(b + act::FRAME_LEN, fast ? 3 : 6);
+            wr16(b + 182, fast ? 8 : 32);
+        }
+        GDIVIDE(c, (uint32_t)(int32_t)rds16(c->r[13] + act::SCALE), 4, 0x060A3476u);
+        const uint32_t a = c->r[13], b = c->r[14];
+        wr16(b + act::SCALE, c->r[0] * 3u);
+        for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
+            wr32(b + off, 0);
+        wr8(b + act::FACING, rd8(a + act::FACING));
+        wr16(b + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+        wr8(b + act::BIT, rd8(a + act::BIT));
+        wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    }
+    pop_saves(c, st021::SAVES_060A334C);
+    RTS(c);
+}
+
+}  // namespace
+
+// 060A334C: motion mode 31 of actor R4: one object at step 2, timer 0; action 18 at the end.
+SH2_ENTRY void st021_060A334C(sh2_ctx *c) {
+    push_saves(c, st021::SAVES_060A334C);
+    c->r[13] = c->r[4];
+    if (rd8(c->r[13] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[13];
+        pop_saves(c, st021::SAVES_060A334C);
+        GJUMP(c, game::F_0606AA36);
+    }
+    if (rd8(c->r[13] + act::FRAME) != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) {
+        pop_saves(c, st021::SAVES_060A334C);
+        RTS(c);
+        return;
+    }
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, 0x060A33C8u);
+    c->r[4] = 0xB0;
+    c->r[5] = 0x210;
+    mode_31_object(c);
+}
+SH2_ENTRY void st021_060A33CE(sh2_ctx *c) {
+    mode_31_object(c);
+}
