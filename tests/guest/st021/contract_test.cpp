@@ -18,6 +18,7 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_event.inc"
+#include "contract_setup_fighter_c.inc"
 #include "contract_setup_kind_a.inc"
 #include "contract_setup_kind_a_checks.inc"
 #include "contract_setup_kind_a_step.inc"
@@ -29,6 +30,7 @@ namespace {
 const std::vector<sh2_contract> st021_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
+#include "contract_rows_fighter_c.inc"
 #include "contract_rows_kind_a.inc"
 #include "contract_rows_kind_a_checks.inc"
 #include "contract_rows_kind_a_step.inc"
