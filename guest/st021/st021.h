@@ -207,6 +207,8 @@ constexpr uint32_t F_060A1CE0 = 0x060A1CE0u;     // fighter kind C reaction step
 constexpr sh2_saves SAVES_060A0DF2{14, SH2_PR};  // fighter kind C: its setters
 constexpr sh2_saves SAVES_060A1634{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A1B68{14, SH2_PR};  // fighter kind C: dispatcher, motion and reaction steps
-constexpr sh2_saves SAVES_060A1CE0{14};          // the reaction step's frame after PR is popped
+constexpr sh2_saves SAVES_060A1CE0{14};
+constexpr sh2_saves SAVES_060A199A{SH2_PR};              // then a word for the held word
+constexpr sh2_saves SAVES_060A1A30{14, 13, 12, SH2_PR};  // the reaction step's frame after PR is popped
 
 }  // namespace st021
