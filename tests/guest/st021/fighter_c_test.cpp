@@ -2,6 +2,7 @@
 // with its two screen shakes, reaction step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,88 @@ TEST(St021FighterC, ReactionStep) {
         for (auto &call : g.f.calls) EXPECT_EQ(gt_hex(call.r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(g.f.calls.back().pr), gt_hex(g.f.entry.pr));  // a tail call
         EXPECT_EQ(g.f.get8(A + 275), r.reaction);                      // not cleared
+    }
+}
+
+TEST(St021FighterC, SpecialCommandsBySlotAndButton) {
+    constexpr uint32_t S216 = 0x060A0EF0, S217 = 0x060A0EBE, S222 = 0x060A1030, S218 = 0x060A0F88,
+                       S219 = 0x060A0F50, S220 = 0x060A0FF8, S221 = 0x060A0FC0;
+    struct {
+        const char *name;
+        std::vector<int> slots;  // completed slots
+        uint16_t changed;
+        uint32_t setter;  // 0: none
+        int cleared;      // slot cleared, -1: none
+        int facing;       // facing left, -1: untouched
+    } rows[] = {
+        {"slot 8 with 0x01", {8}, 0x01, S216, 8, -1},
+        {"slot 8 with both buttons: 0x01 wins", {8}, 0x05, S216, 8, -1},
+        {"slot 8 with 0x04", {8}, 0x04, S217, 8, -1},
+        {"slot 8 without a button goes on to slot 9", {8, 9}, 0x00, S222, 9, -1},
+        {"slot 9 needs no button", {9}, 0x00, S222, 9, -1},
+        {"slot 10 with 0x01 faces 0", {10}, 0x01, S218, 10, 0},
+        {"slot 10 with 0x04", {10}, 0x04, S219, 10, 0},
+        {"slot 11 faces 1", {11}, 0x04, S219, 11, 1},
+        {"slot 12 with 0x01", {12}, 0x01, S220, 12, 0},
+        {"slot 12 with 0x04", {12}, 0x04, S221, 12, 0},
+        {"slot 13 with 0x01 faces 1", {13}, 0x01, S220, 13, 1},
+        {"slot 13 with 0x04", {13}, 0x04, S221, 13, 1},
+        {"slot 10 is tested before slot 13", {10, 13}, 0x04, S219, 10, 0},
+        {"a button without a command", {}, 0x05, 0, -1, -1},
+        {"only the completed value 1 counts", {}, 0x05, 0, -1, -1},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        kind_rig g;
+        const uint32_t other = std::string(r.name) == "only the completed value 1 counts" ? 2 : 0;
+        for (int s = 8; s <= 13; ++s) g.f.put8(A + 288 + 4 * s + 2, other);
+        for (int s : r.slots) g.f.put8(A + 288 + 4 * s + 2, 1);
+        g.f.put16(A + 422, r.changed);
+        g.f.put8(A + 187, 0x55);
+        for (uint32_t s : {S216, S217, S222, S218, S219, S220, S221})
+            g.f.stub(s, [](sh2_ctx &c) {
+                c.r[0] = 7;  // the setter's own R0 does not reach the result
+                c.r[4] = 0;
+            });
+        g.run(0x060A1A30);
+        EXPECT_EQ(g.called(), r.setter ? std::vector<uint32_t>{r.setter} : std::vector<uint32_t>{});
+        if (r.setter) {
+            EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
+        }
+        EXPECT_EQ(g.f.c.r[0], r.setter ? 1u : 0u);
+        for (int s = 8; s <= 13; ++s) {
+            const bool was = std::find(r.slots.begin(), r.slots.end(), s) != r.slots.end();
+            const uint32_t want = s == r.cleared ? 0u : was ? 1u : other;
+            EXPECT_EQ(g.f.get8(A + 288 + 4 * s + 2), want) << "slot " << s;
+        }
+        EXPECT_EQ(g.f.get8(A + 187), r.facing < 0 ? 0x55u : (uint32_t)r.facing);
+    }
+}
+
+TEST(St021FighterC, AirButtons) {
+    struct {
+        uint16_t held, pressed;
+        uint32_t setter;
+    } rows[] = {
+        {0x0020, 0x0001, game::F_0606B122},
+        {0x0020, 0x0005, game::F_0606B122},
+        {0x00A0, 0x0004, game::F_0606B0BC},
+        {0x0000, 0x0001, game::F_0606B100},
+        {0x0080, 0x0005, game::F_0606B100},
+        {0x0010, 0x0004, game::F_0606B0BC},
+        {0x0020, 0x0002, 0},
+        {0x0000, 0x0000, 0},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(gt_hex(r.held) + " " + gt_hex(r.pressed));
+        kind_rig g;
+        g.f.put16(A + 418, r.held);
+        g.f.put16(A + 420, r.pressed);
+        g.stubs({game::F_0606B122, game::F_0606B0BC, game::F_0606B100});
+        g.run(0x060A199A);
+        EXPECT_EQ(g.called(), r.setter ? std::vector<uint32_t>{r.setter} : std::vector<uint32_t>{});
+        EXPECT_EQ(g.f.c.r[0], r.setter ? 1u : 0u);
+        g.f.expect_ram_only({});
     }
 }
 
