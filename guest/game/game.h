@@ -197,6 +197,7 @@ constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
 constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
 constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // the standard command recognisers of actor R4 (slots 1-4, 6)
 constexpr uint32_t F_0606D428 = 0x0606D428u;  // spend R5 points of actor R4; R0 low byte 0 when spent
+constexpr uint32_t F_0606F06C = 0x0606F06Cu;  // start a screen shake: record R4, strength R5, frames R6
 constexpr uint32_t F_0606D4E8 = 0x0606D4E8u;  // experience R5 for actor R4
 constexpr uint32_t F_06078904 = 0x06078904u;  // display object from the description R4
 constexpr uint32_t F_06077FFC = 0x06077FFCu;  // spawn an effect object from spawn request R4

@@ -250,5 +250,38 @@ constexpr sh2_saves SAVES_060A2AC2{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  //
 constexpr sh2_saves SAVES_060A334C{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A2D56{14, 13, 12, 11, 10, 9};  // 060A2D66 pushes the rest of 060A302C's
 constexpr sh2_saves SAVES_060A302C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 4 bytes of locals
+// ---- Fighter kind C: framework, flag checks ----
+constexpr uint32_t PARAMS_FIGHTER_C = 0x0609364Cu;  // GAME.BIN data: fighter kind C's parameter block
+constexpr uint32_t CMD_F_SLOT12 = 0x06092EEAu;      // GAME.BIN data: fighter kind C's command table, slot 12
+constexpr uint32_t CMD_F_SLOT13 = 0x06092F02u;      // slot 13
+constexpr uint32_t F_060A0DF2 = 0x060A0DF2u;        // fighter kind C setter: action 23
+constexpr uint32_t F_060A0E24 = 0x060A0E24u;        // fighter kind C setter: action 24
+constexpr uint32_t F_060A0E52 = 0x060A0E52u;        // fighter kind C setter: action 184, its own reaction
+constexpr uint32_t F_060A0E86 = 0x060A0E86u;        // fighter kind C setter: action 168
+constexpr uint32_t F_060A0EBE = 0x060A0EBEu;        // fighter kind C setter: action 217
+constexpr uint32_t F_060A0EF0 = 0x060A0EF0u;        // fighter kind C setter: action 216
+constexpr uint32_t F_060A0F50 = 0x060A0F50u;        // fighter kind C setter: action 219
+constexpr uint32_t F_060A0F88 = 0x060A0F88u;        // fighter kind C setter: action 218
+constexpr uint32_t F_060A0FC0 = 0x060A0FC0u;        // fighter kind C setter: action 221
+constexpr uint32_t F_060A0FF0 = 0x060A0FF0u;     // fighter kind C setters' tail: pops PR, R14, facing routine
+constexpr uint32_t F_060A0FF8 = 0x060A0FF8u;     // fighter kind C setter: action 220
+constexpr uint32_t F_060A1030 = 0x060A1030u;     // fighter kind C setter: action 222 for 64 points
+constexpr uint32_t F_060A1056 = 0x060A1056u;     // end of the action-222 setter: motion mode R2
+constexpr uint32_t F_060A106A = 0x060A106Au;     // fighter kind C motion mode 26
+constexpr uint32_t F_060A114C = 0x060A114Cu;     // fighter kind C motion mode 27
+constexpr uint32_t F_060A1268 = 0x060A1268u;     // fighter kind C motion mode 28
+constexpr uint32_t F_060A139A = 0x060A139Au;     // fighter kind C motion mode 29
+constexpr uint32_t F_060A14B0 = 0x060A14B0u;     // fighter kind C motion mode 30
+constexpr uint32_t F_060A167A = 0x060A167Au;     // fighter kind C flag check, bit 0: ground control
+constexpr uint32_t F_060A1828 = 0x060A1828u;     // fighter kind C flag check, bit 1: dashes and buttons
+constexpr uint32_t F_060A199A = 0x060A199Au;     // fighter kind C flag check, bit 3: air buttons
+constexpr uint32_t F_060A1A30 = 0x060A1A30u;     // fighter kind C flag check, bit 2: special commands
+constexpr uint32_t F_060A1CE0 = 0x060A1CE0u;     // fighter kind C reaction step: its own reaction 184
+constexpr sh2_saves SAVES_060A0DF2{14, SH2_PR};  // fighter kind C: its setters
+constexpr sh2_saves SAVES_060A1634{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A1B68{14, SH2_PR};  // fighter kind C: dispatcher, motion and reaction steps
+constexpr sh2_saves SAVES_060A1CE0{14};
+constexpr sh2_saves SAVES_060A199A{SH2_PR};              // then a word for the held word
+constexpr sh2_saves SAVES_060A1A30{14, 13, 12, SH2_PR};  // the reaction step's frame after PR is popped
 
 }  // namespace st021
