@@ -70,5 +70,9 @@ int bv_disc_check(disc_image *img, const bv_disc_facts *facts, int imported);
 int bv_disc_module_hash(disc_image *img, const bv_disc_facts *facts, const char *name, uint64_t *hash,
                         int *from_disc);
 
+// The byte size of a module file on the opened disc, for a descriptor that leaves its size to the disc
+// (size 0). 0, or -1 when the disc lacks the file or its directory cannot be read.
+int bv_disc_module_size(disc_image *img, const char *name, uint32_t *size);
+
 // SHA-256 of the 2048-byte sectors of a data track, as lower-case hex (65 bytes with the NUL).
 int bv_disc_data_sha256(const disc_image *img, const disc_track *t, char hex[65]);

@@ -110,3 +110,11 @@ int bv_disc_module_hash(disc_image *img, const bv_disc_facts *f, const char *nam
     free(buf);
     return rc;
 }
+
+int bv_disc_module_size(disc_image *img, const char *name, uint32_t *size) {
+    if (disc_read_root(img) != 0) return -1;
+    int i = disc_find(img, name);
+    if (i < 0 || img->entries[i].size > (64u << 20)) return -1;
+    *size = (uint32_t)img->entries[i].size;
+    return 0;
+}

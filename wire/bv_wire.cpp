@@ -97,6 +97,15 @@ static void wire_modules_register(void) {
     int n = 0;
     for (const sh2_module *const *m = bv_overlay_modules; *m && n < SH2_MAX_MODULES; ++m) {
         sh2_module d = **m;
+        // A descriptor whose image size is not fixed in the program takes the file's size.
+        if (!d.size) {
+            uint32_t size = 0;
+            if (bv_disc_module_size(&hle_disc, d.name, &size) == 0)
+                d.size = size;
+            else
+                fprintf(stderr, "[sh2 overlay] %s: no size known and none from the disc; never activated\n",
+                        d.name);
+        }
         if (!d.hash) {
             uint64_t h = 0;
             int from_disc = 0;

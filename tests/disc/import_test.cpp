@@ -347,6 +347,11 @@ TEST(DiscCheck, SupportedDiscRules) {
     EXPECT_EQ(from_disc, 1);
     EXPECT_EQ(bv_disc_module_hash(&img, &fu, "GAME.BIN", &h, &from_disc), -1);   // not on this disc
     EXPECT_EQ(bv_disc_module_hash(&img, &fu, "OTHER.BIN", &h, &from_disc), -1);  // not in the table
+    // A descriptor that leaves its size to the disc gets the file's.
+    uint32_t size = 0;
+    ASSERT_EQ(bv_disc_module_size(&img, "0KRNL.BIN", &size), 0);
+    EXPECT_EQ(size, 3000u);
+    EXPECT_EQ(bv_disc_module_size(&img, "GAME.BIN", &size), -1);
     disc_close(&img);
     // The program's own table: the supported disc, nothing known yet but its identity.
     EXPECT_EQ(bv_disc_facts_active(), &bv_disc_supported);

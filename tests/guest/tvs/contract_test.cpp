@@ -1,0 +1,25 @@
+// The register contract of every entry of TVS.BIN's function table, aliases and bound rows included,
+// and its bindings. Each area keeps its rows in a file of its own (contract_rows_<area>.inc, one row
+// per table entry) and their set-ups beside them (contract_setup_<area>.inc).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/tvs/module.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_contract.h"
+
+namespace {
+
+const std::vector<sh2_contract> tvs_rows = {};
+
+TEST(TvsContract, EveryTableEntry) {
+    contract_check(&tvs_module, tvs_rows.data(), tvs_rows.size(), tvs_func_count);
+}
+
+TEST(TvsContract, Bindings) {
+    EXPECT_TRUE(binding_faults({tvs_bindings}).empty());
+}
+
+}  // namespace
