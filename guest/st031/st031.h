@@ -11,4 +11,57 @@ namespace st031 {
 // Module image.
 constexpr uint32_t IMAGE = 0x06098000u;
 
+// The stage entry, the actor routine and the frame hook.
+constexpr uint32_t IMAGE_END = 0x0609E05Cu;    // past the last address the code names
+constexpr uint32_t EMPTY_STEP = 0x0609D454u;   // interpreted kind routine, also the system tasks' list
+constexpr uint32_t BG_NAME = 0x0609D898u;      // file name: background image container
+constexpr uint32_t SCREEN_NAME = 0x0609D8A1u;  // file name: screen layout record
+constexpr uint32_t SPRITE_NAME = 0x0609D8ADu;  // file name: sprite characters
+constexpr uint32_t MESSAGES = 0x0609D8D8u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x0609D8E0u;      // 256 colours of the sprite characters
+constexpr uint32_t SPRITE_DATA = 0x0609DAE0u;  // character-data record of the sprite characters
+constexpr uint32_t SUBTASKS = 0x0609DFC4u;     // the stage's sub-task handler table
+constexpr uint32_t CYCLE = 0x0609E048u;        // u16 x 8: the cycled colours of the frame hook
+constexpr uint32_t PLACEMENT = 0x0609E058u;    // data block handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
+constexpr uint32_t SETUP_CASES = 0x060982A8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x06098298u;
+constexpr uint32_t PRE_CASES = 0x06098868u;  // s16 x 84: pre-step case of each kind, from PRE_BASE
+constexpr uint32_t PRE_BASE = 0x06098864u;
+constexpr uint32_t STEP_CASES = 0x06098DF4u;  // s16 x 84: sub-step case of each kind, from STEP_BASE
+constexpr uint32_t STEP_BASE = 0x06098DE4u;
+constexpr uint32_t SCROLL_X = 0x06097880u;       // s32 16.16: the camera's X (camera record +388)
+constexpr uint32_t SCROLL_MARK_A = 0x0601D7F5u;  // u8: set once the scroll trigger fires above difficulty 0
+constexpr uint32_t SCROLL_MARK_B = 0x0601D7F6u;  // u8: likewise
+constexpr uint32_t F_060981A8 = 0x060981A8u;     // the actor routine
+constexpr uint32_t F_060994A4 = 0x060994A4u;     // the stage's frame hook
+constexpr uint32_t F_0609959C = 0x0609959Cu;     // kind E: set-up
+constexpr uint32_t F_0609AD00 = 0x0609AD00u;     // kind E: command checks
+constexpr uint32_t F_0609AF90 = 0x0609AF90u;     // kind E: flag-check dispatcher
+constexpr uint32_t F_0609B004 = 0x0609B004u;     // kind E: motion step
+constexpr uint32_t F_0609B08E = 0x0609B08Eu;     // kind E: reaction step
+constexpr uint32_t F_0609B9C4 = 0x0609B9C4u;     // set-up of a kind: parameter block 0x0609354C
+constexpr uint32_t F_0609BA06 = 0x0609BA06u;     // flag checks of the kind 0x0609354C
+constexpr uint32_t F_0609BA48 = 0x0609BA48u;     // motion step of the kind 0x0609354C
+constexpr uint32_t F_0609BA6A = 0x0609BA6Au;     // command recognisers of the kind 0x0609354C
+constexpr uint32_t F_0609BE36 = 0x0609BE36u;     // reaction step of the kind 0x0609354C
+constexpr uint32_t F_0609C260 = 0x0609C260u;     // set-up of a kind: parameter block 0x060935CC
+constexpr uint32_t F_0609C26E = 0x0609C26Eu;     // flag checks of the kind 0x060935CC
+constexpr uint32_t F_0609C2BC = 0x0609C2BCu;     // motion step of the kind 0x060935CC
+constexpr uint32_t F_0609C2F6 = 0x0609C2F6u;     // command recognisers of the kind 0x060935CC
+constexpr uint32_t F_0609C52A = 0x0609C52Au;     // reactions of the kind 0x060935CC
+constexpr uint32_t F_0609C9F4 = 0x0609C9F4u;     // set-up of a kind: parameter block 0x0609368C
+constexpr uint32_t F_0609CA02 = 0x0609CA02u;     // flag checks of the kind 0x0609368C
+constexpr uint32_t F_0609CA46 = 0x0609CA46u;     // motion step of the kind 0x0609368C
+constexpr uint32_t F_0609CAE0 = 0x0609CAE0u;     // per-frame routine of the kind 0x0609368C
+constexpr uint32_t F_0609D080 = 0x0609D080u;     // set-up of a kind: parameter block 0x060936CC, scale 1.5
+constexpr uint32_t F_0609D09E = 0x0609D09Eu;     // flag checks of the kind 0x060936CC
+constexpr uint32_t F_0609D0E2 = 0x0609D0E2u;     // motion step of the kind 0x060936CC
+constexpr uint32_t F_0609D1B8 = 0x0609D1B8u;     // per-frame routine of the kind 0x060936CC
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_060981A8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609947A{9, 8, SH2_PR, SH2_MACL};  // the first part of the common return
+constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10};      // its last part
+constexpr sh2_saves SAVES_060994A4{14, 13, 12, 11, SH2_PR, 4};
+
 }  // namespace st031
