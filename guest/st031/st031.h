@@ -64,4 +64,35 @@ constexpr sh2_saves SAVES_0609947A{9, 8, SH2_PR, SH2_MACL};  // the first part o
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10};      // its last part
 constexpr sh2_saves SAVES_060994A4{14, 13, 12, 11, SH2_PR, 4};
 
+// Kind E: its set-up, action setters, checks, motion step and motion modes.
+constexpr uint32_t KIND_E_PARAMS = 0x06093C0Cu;  // kind E's actor_params block (GAME.BIN data)
+constexpr uint32_t KIND_E_SLOT8 = 0x06092F4Au;   // command table of kind E's recogniser slot 8
+constexpr uint32_t KIND_E_SLOT9 = 0x06092F68u;   // command table of kind E's recogniser slot 9
+constexpr uint32_t F_060995AA = 0x060995AAu;     // kind E: action 23
+constexpr uint32_t F_060995DC = 0x060995DCu;     // kind E: action 24
+constexpr uint32_t F_0609960E = 0x0609960Eu;     // kind E: action 192
+constexpr uint32_t F_0609963A = 0x0609963Au;     // kind E: action 52
+constexpr uint32_t F_06099666 = 0x06099666u;     // kind E: action 170
+constexpr uint32_t F_06099688 = 0x06099688u;     // kind E: action 162, 128.0 ahead
+constexpr uint32_t F_06099708 = 0x06099708u;     // kind E: action 162, 256.0 ahead
+constexpr uint32_t F_06099758 = 0x06099758u;     // kind E: action 162, 160.0 ahead
+constexpr uint32_t F_060997A8 = 0x060997A8u;     // kind E: action 162, 384.0 ahead
+constexpr uint32_t F_060997F8 = 0x060997F8u;     // kind E: action 176
+constexpr uint32_t F_06099854 = 0x06099854u;     // kind E: action 217 for 64 points
+constexpr uint32_t F_06099890 = 0x06099890u;     // kind E: motion mode 17
+constexpr uint32_t F_06099B94 = 0x06099B94u;     // kind E: motion mode 28
+constexpr uint32_t F_06099DA0 = 0x06099DA0u;     // kind E: motion mode 37
+constexpr uint32_t F_0609A044 = 0x0609A044u;     // kind E: motion mode 32
+constexpr uint32_t F_0609A356 = 0x0609A356u;     // kind E: motion mode 34
+constexpr uint32_t F_0609A4C4 = 0x0609A4C4u;     // kind E: motion mode 35
+constexpr uint32_t F_0609A7C4 = 0x0609A7C4u;     // kind E: motion mode 40
+constexpr uint32_t F_0609AD22 = 0x0609AD22u;     // kind E: flag check of bit 0 (ground control)
+constexpr uint32_t F_0609AE30 = 0x0609AE30u;     // kind E: flag check of bit 1 (commands and buttons)
+constexpr uint32_t F_0609AF7A = 0x0609AF7Au;     // kind E: the check of bit 3 (R0 = 0)
+constexpr uint32_t F_0609AF7E = 0x0609AF7Eu;     // kind E: the check of bit 2 (R0 = 0)
+constexpr uint32_t F_0609AF8C = 0x0609AF8Cu;     // kind E: the check of bit 4 (R0 = 0)
+constexpr sh2_saves SAVES_060995AA{14, SH2_PR};  // every kind E routine that saves R14 and PR
+constexpr sh2_saves SAVES_0609AD22{14};
+constexpr sh2_saves SAVES_0609AE30{14, 13, 12, SH2_PR};  // then a local word
+
 }  // namespace st031

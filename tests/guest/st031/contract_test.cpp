@@ -15,9 +15,11 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_kind_e.inc"
 
 const std::vector<sh2_contract> st031_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_kind_e.inc"
 };
 
 TEST(St031Contract, EveryTableEntry) {
