@@ -62,7 +62,7 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_060981A8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609947A{9, 8, SH2_PR, SH2_MACL};  // the first part of the common return
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10};      // its last part
-constexpr sh2_saves SAVES_060994A4{14, 13, 12, 11, SH2_PR, 4};
+constexpr sh2_saves SAVES_060994A4{14, 13, 12, 11, SH2_PR};  // then R4 (the record)
 
 // Kind E: its set-up, action setters, checks, motion step and motion modes.
 constexpr uint32_t KIND_E_PARAMS = 0x06093C0Cu;  // kind E's actor_params block (GAME.BIN data)

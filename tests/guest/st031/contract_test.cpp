@@ -15,10 +15,12 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_hook.inc"
 #include "contract_setup_kind_e.inc"
 
 const std::vector<sh2_contract> st031_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_hook.inc"
 #include "contract_rows_kind_e.inc"
 };
 
