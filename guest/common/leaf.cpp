@@ -271,3 +271,9 @@ void vs_060C7E82(sh2_ctx *c) {
     c->r[0] = 0;
     RTS(c);
 }
+
+// 0609B4C0: pushes R14 and continues in the airborne computer control at 0609B4C2 (R0 and R4 kept).
+void vs_0609B4C0(sh2_ctx *c) {
+    push(c, c->r[14]);
+    GJUMP(c, eng::F_0609B4C2);
+}

@@ -95,4 +95,12 @@ constexpr sh2_saves SAVES_060995AA{14, SH2_PR};  // every kind E routine that sa
 constexpr sh2_saves SAVES_0609AD22{14};
 constexpr sh2_saves SAVES_0609AE30{14, 13, 12, SH2_PR};  // then a local word
 
+// Kind E's computer control.
+constexpr uint32_t F_0609B342 = 0x0609B342u;  // kind E's control: the decision routine
+constexpr uint32_t F_0609B4BE = 0x0609B4BEu;  // kind E's control: the airborne control call
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  // the airborne control: pushes R14, then 0609B4C2
+constexpr uint32_t F_0609B4C2 = 0x0609B4C2u;  // the airborne control past its push (interpreted)
+constexpr sh2_saves SAVES_0609B102{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609B342{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
+
 }  // namespace st031
