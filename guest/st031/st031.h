@@ -103,4 +103,10 @@ constexpr uint32_t F_0609B4C2 = 0x0609B4C2u;  // the airborne control past its p
 constexpr sh2_saves SAVES_0609B102{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609B342{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 
+// Kind E's motion modes 17, 28 and 34.
+constexpr uint32_t F_0609996C = 0x0609996Cu;                               // mode 17: the debris roll's test
+constexpr sh2_saves SAVES_06099890{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a local word
+constexpr sh2_saves SAVES_06099B94{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609A356{14, 13, SH2_PR, SH2_MACL};
+
 }  // namespace st031
