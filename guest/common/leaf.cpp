@@ -254,13 +254,6 @@ void tvs_0609C618(sh2_ctx *c) {
     RTS(c);
 }
 
-// 0606BCC8: pops PR and R14 in this order and returns to the popped PR.
-void vs_0606BCC8(sh2_ctx *c) {
-    c->pr = pop(c);
-    c->r[14] = pop(c);
-    RTS(c);
-}
-
 // 060C7E82: the check of the pad's changed bit 0x1000 without effect: R3 = the changed word of actor
 // R4 (+422), T = (R3 AND 0x1000) == 0, R2 = 0x1000, R0 = 0.
 void vs_060C7E82(sh2_ctx *c) {

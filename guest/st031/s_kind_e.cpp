@@ -7,12 +7,9 @@
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
-void vs_0606BCC8(sh2_ctx *c);
 void vs_060C7E82(sh2_ctx *c);
 
-// 060997F2 pops PR and R14 and returns; 0609AF7A and 0609AF8C return R0 = 0; 0609AF7E tests the
-// changed bit 0x1000 and returns R0 = 0.
-SH2_SAME(0x060997F2, vs_0606BCC8)
+// 0609AF7A and 0609AF8C return R0 = 0; 0609AF7E tests the changed bit 0x1000 and returns R0 = 0.
 SH2_SAME(0x0609AF7A, m_0krnl_06016810)
 SH2_SAME(0x0609AF7E, vs_060C7E82)
 SH2_SAME(0x0609AF8C, m_0krnl_06016810)
@@ -178,6 +175,11 @@ SH2_ENTRY void st031_060997A8(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_0606C5F0, 0x060997B2u, c->r[14]);
     aim_162(c, 0x01800000u);
     GJUMP(c, 0x060997F2u);
+}
+// 060997F2: the setters' shared end: pops PR and R14 and returns.
+SH2_ENTRY void st031_060997F2(sh2_ctx *c) {
+    pop_saves(c, st031::SAVES_060995AA);
+    RTS(c);
 }
 SH2_ENTRY void st031_060997F8(sh2_ctx *c) {
     set(c, S_97F8);

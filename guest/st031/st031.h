@@ -109,4 +109,8 @@ constexpr sh2_saves SAVES_06099890{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // th
 constexpr sh2_saves SAVES_06099B94{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609A356{14, 13, SH2_PR, SH2_MACL};
 
+// Kind E's motion modes 37 and 32.
+constexpr sh2_saves SAVES_06099DA0{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609A044{14, 13, 12, SH2_PR, SH2_MACL};
+
 }  // namespace st031
