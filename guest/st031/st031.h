@@ -113,4 +113,7 @@ constexpr sh2_saves SAVES_0609A356{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099DA0{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609A044{14, 13, 12, SH2_PR, SH2_MACL};
 
+// Kind E's motion mode 35.
+constexpr sh2_saves SAVES_0609A4C4{14, 13, 12, 11, SH2_PR, SH2_MACL};
+
 }  // namespace st031
