@@ -116,4 +116,7 @@ constexpr sh2_saves SAVES_0609A044{14, 13, 12, SH2_PR, SH2_MACL};
 // Kind E's motion mode 35.
 constexpr sh2_saves SAVES_0609A4C4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 
+// Kind E's motion mode 40.
+constexpr sh2_saves SAVES_0609A7C4{14, 13, 12, 11, SH2_PR, SH2_MACL};  // then a local word
+
 }  // namespace st031
