@@ -7,9 +7,12 @@
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
+void st031_0609959C(sh2_ctx *c);
 void vs_060C7E82(sh2_ctx *c);
 
-// 0609AF7A and 0609AF8C return R0 = 0; 0609AF7E tests the changed bit 0x1000 and returns R0 = 0.
+// 0609959C, kind E's set-up, is written once for the stages that hold it; 0609AF7A and 0609AF8C
+// return R0 = 0; 0609AF7E tests the changed bit 0x1000 and returns R0 = 0.
+SH2_SAME(0x0609959C, st031_0609959C)
 SH2_SAME(0x0609AF7A, m_0krnl_06016810)
 SH2_SAME(0x0609AF7E, vs_060C7E82)
 SH2_SAME(0x0609AF8C, m_0krnl_06016810)
@@ -125,12 +128,6 @@ void motion_tail(sh2_ctx *c) {
 
 }  // namespace
 
-// 0609959C: the set-up leaf: kind E's parameter block, scale 1.0.
-SH2_ENTRY void st031_0609959C(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st031::KIND_E_PARAMS);
-    wr16(c->r[4] + act::SCALE, 0x100);
-    RTS(c);
-}
 SH2_ENTRY void st031_060995AA(sh2_ctx *c) {
     set(c, S_95AA);
 }

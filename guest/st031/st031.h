@@ -65,7 +65,6 @@ constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10};      // its last part
 constexpr sh2_saves SAVES_060994A4{14, 13, 12, 11, SH2_PR};  // then R4 (the record)
 
 // Kind E: its set-up, action setters, checks, motion step and motion modes.
-constexpr uint32_t KIND_E_PARAMS = 0x06093C0Cu;  // kind E's actor_params block (GAME.BIN data)
 constexpr uint32_t KIND_E_SLOT8 = 0x06092F4Au;   // command table of kind E's recogniser slot 8
 constexpr uint32_t KIND_E_SLOT9 = 0x06092F68u;   // command table of kind E's recogniser slot 9
 constexpr uint32_t F_060995AA = 0x060995AAu;     // kind E: action 23
