@@ -65,3 +65,7 @@ namespace stg {
 // The character kind of ST013.BIN's set-up routine 0609AA4C, which other stages hold at other addresses.
 constexpr uint32_t PARAMS_0609370C = 0x0609370Cu;  // GAME.BIN data: that kind's parameter block
 }  // namespace stg
+namespace stg {
+// Kind E of ST031.BIN, whose set-up routine 0609959C other stages hold at other addresses.
+constexpr uint32_t PARAMS_06093C0C = 0x06093C0Cu;  // GAME.BIN data: that kind's parameter block
+}  // namespace stg
