@@ -133,9 +133,9 @@ uint32_t slot(sh2_ctx *c, uint32_t size) {
 
 // One box of the description R5 for owner R4 into list L. Divisions go through the kernel (R1 / R0,
 // toward zero) with R13 = 0x10000 and R14 = 0x100; R8 holds the partial centre across them.
-void append_box(sh2_ctx *c, const sh2_reloc *m, const box_list &L) {
+void append_box(sh2_ctx *c, const sh2_reloc *m, const box_list &L, int pushed = 0) {
     uint32_t ret = L.ret;
-    push_saves(c, eng::SAVES_0606F5F0);
+    push_saves(c, eng::SAVES_0606F5F0, pushed);
     c->r[6] = bss(m, L.count);
     c->r[7] = bss(m, L.array);
     c->r[13] = 0x10000;
@@ -202,9 +202,10 @@ SH2_BODY(eng_0606F5F0, eng::F_0606F5F0)
 void eng_0606F5F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     append_box(c, m, LIST_1);
 }
-SH2_BODY(eng_0606F430, eng::F_0606F430)
-void eng_0606F430(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    append_box(c, m, LIST_2);
+// 0606F434: entered with R14 and R13 already pushed.
+SH2_BODY(eng_0606F430, eng::F_0606F430, eng::F_0606F434)
+void eng_0606F430(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    append_box(c, m, LIST_2, entry == eng::F_0606F434 ? 2 : 0);
 }
 SH2_BODY(eng_0606F7B0, eng::F_0606F7B0)
 void eng_0606F7B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
