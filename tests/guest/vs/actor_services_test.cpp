@@ -1,0 +1,382 @@
+// VS.BIN's actor services run from its own table: the set-up blocks on a dirty record with the
+// registers they leave, the gauge formulas, the setters' shared tails, the heavy landings, the pad
+// buffer, the slide step's halves, the camera point tail, the list-B appender's second entry and the
+// status save's push chain.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = GT_SCRATCH, PARAMS = GT_SCRATCH + 0x800, CAMERA = 0x060E1D58u;
+
+void kernel_arith(guest_fixture &f) {
+    f.stub(k0::F_0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+}
+
+// Pushes the frame words (top first) an inner entry expects, runs it and checks that it popped them
+// all and returned to the frame's PR.
+void run_in_frame(guest_fixture &f, uint32_t entry, const std::vector<uint32_t> &top_first) {
+    for (auto it = top_first.rbegin(); it != top_first.rend(); ++it) f.push_arg(*it);
+    EXPECT_EQ(gt_hex(f.run_raw(entry)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP)) << "the frame is released";
+}
+
+TEST(VsActorServices, SetUpBlocksOnADirtyRecord) {
+    struct row {
+        uint32_t entry, block, lo, hi;
+        std::set<uint32_t> kept;                     // record offsets in [lo, hi) left as they were
+        std::vector<std::pair<int, uint32_t>> regs;  // registers left
+    };
+    const row rows[] = {
+        {0x0606DDF4, 0, 8, 16, {}, {{3, 0}}},
+        {0x0606DDFC, 76, 76, 100, {86, 99}, {{0, 0}, {5, 0}}},
+        {0x0606DE32, 100, 100, 117, {}, {{0, 0}, {5, 0}}},
+        {0x0606DE54,
+         120,
+         120,
+         190,
+         {124, 125, 126, 127, 128, 129, 130, 131, 132, 133, 134, 135},
+         {{3, 0}, {5, 0}, {6, 0x100}}},
+        {0x0606DEB0, 196, 196, 286, {254, 255}, {{5, 0}}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry));
+        guest_fixture f{&vs_module};
+        f.fill(A, A + 440, 0xA5);
+        f.c.r[4] = A + r.block;
+        f.run(r.entry);
+        f.expect_ram_only({{A + r.lo, A + r.hi}});
+        for (uint32_t off = r.lo; off < r.hi; ++off) {
+            uint32_t want = r.kept.count(off) ? 0xA5 : 0;
+            if (off == 170 || off == 172) want = 0x01;
+            EXPECT_EQ(f.get8(A + off), want) << "+" << off;
+        }
+        std::set<int> changed;
+        for (auto [n, v] : r.regs) {
+            EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(v)) << "R" << n;
+            changed.insert(n);
+        }
+        for (int n = 0; n < 8; ++n)
+            if (n != 4 && !changed.count(n)) {
+                EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << "R" << n;
+            }
+    }
+}
+
+TEST(VsActorServices, GaugeFormulasUseTheLowBytes) {
+    struct row {
+        uint32_t entry, r4, r5, r6, r0, left3, left4, left5;
+    };
+    const row rows[] = {
+        {0x0606DDD0, 0x1FF, 0x102, 0, 2590, 255, 2550, 0x102},
+        {0x0606DDD0, 3, 7, 0, 170, 3, 30, 7},
+        {0x0606DDE8, 0x1FF, 0x102, 0x303, 260, GT_CANARY + 3, 0xFF, 2},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry) + " " + std::to_string(r.r0));
+        guest_fixture f{&vs_module};
+        f.c.r[4] = r.r4;
+        f.c.r[5] = r.r5;
+        f.c.r[6] = r.r6;
+        f.run(r.entry);
+        EXPECT_EQ(f.c.r[0], r.r0);
+        EXPECT_EQ(gt_hex(f.c.r[3]), gt_hex(r.left3));
+        EXPECT_EQ(f.c.r[4], r.left4);
+        EXPECT_EQ(f.c.r[5], r.left5);
+        f.expect_ram_only({});
+    }
+}
+
+// The shared tails inside a setter's frame (R14 and PR pushed, R14 = the actor, R0 = 263), and the
+// facing's tail.
+TEST(VsActorServices, SetterTailsStoreAndPopTheFrame) {
+    struct row {
+        uint32_t entry, r2, r3, r4;
+        uint8_t mode, work;
+        uint32_t carry;
+    };
+    const row rows[] = {
+        {0x0606D044, 9, 9, 0x5A, 0xEE, 0x5A, 0x5A},  // +272 and +212 from R4
+        {0x0606D66E, 9, 1, 0, 9, 1, 0xEEEEEEEE},     // the mode R2 and +272 = R3
+        {0x0606D6DE, 9, 1, 0, 0xEE, 1, 0xEEEEEEEE},  // +272 = R3 alone
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry));
+        guest_fixture f{&vs_module};
+        f.fill(A, A + 320, 0xEE);
+        f.c.r[14] = A;
+        f.c.r[0] = 263;
+        f.c.r[2] = r.r2;
+        f.c.r[3] = r.r3;
+        f.c.r[4] = r.r4;
+        run_in_frame(f, r.entry, {SH2_SENTINEL_PR, GT_CANARY + 14});
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(GT_CANARY + 14)) << "R14 popped";
+        EXPECT_EQ(f.get8(A + 263), r.mode);
+        EXPECT_EQ(f.get8(A + 272), r.work);
+        EXPECT_EQ(gt_hex(f.get32(A + 212)), gt_hex(r.carry));
+    }
+    guest_fixture f{&vs_module};
+    f.c.r[4] = A;
+    f.c.r[0] = 187;
+    f.run(0x0606D782);
+    EXPECT_EQ(f.get8(A + 187), 1u);
+    EXPECT_EQ(f.c.r[3], 1u);
+    f.expect_ram_only({{A + 187, A + 188}});
+}
+
+// The impact setters by the weight of the kind: the landing effect and its sound above 10, the shake
+// (weight / 64 or / 128 for 16 frames) above 150; the bounce halves the forward speed and turns a
+// third of the height speed. 0606D2BC enters the heavy landing at its sound.
+TEST(VsActorServices, HeavyLandingsByWeight) {
+    struct row {
+        uint32_t entry;
+        int32_t weight;
+        bool effect;
+        int shake;  // -1: none
+        uint8_t action, mode;
+    };
+    const row rows[] = {
+        {0x0606D084, 10, false, -1, 112, 14}, {0x0606D084, 11, true, -1, 112, 14},
+        {0x0606D084, 150, true, -1, 112, 14}, {0x0606D084, 151, true, 2, 112, 14},
+        {0x0606D170, 151, true, 1, 101, 15},  {0x0606D27A, 151, true, 2, 114, 17},
+        {0x0606D27A, 10, false, -1, 114, 17},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry) + " weight " + std::to_string(r.weight));
+        guest_fixture f{&vs_module};
+        kernel_arith(f);
+        int effects = 0, shake = -1;
+        std::vector<uint32_t> sounds;
+        f.stub(eng::F_06079724, [&](sh2_ctx &c) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(eng::SPAWN_REQUEST));
+            ++effects;
+        });
+        f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
+        f.stub(eng::F_06070164, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[6], 16u);
+            shake = (int)c.r[5];
+        });
+        f.put32(A + 208, PARAMS);
+        f.put32(PARAMS + 32, (uint32_t)r.weight);
+        f.put32(A + 136, 0xFFFFFFFDu);
+        f.put32(A + 140, 7);
+        f.put8(A + 283, 0x77);
+        f.c.r[4] = A;
+        f.run(r.entry);
+        EXPECT_EQ(effects, r.effect ? 1 : 0);
+        EXPECT_EQ(sounds, r.effect ? std::vector<uint32_t>{39} : std::vector<uint32_t>{});
+        EXPECT_EQ(shake, r.shake);
+        EXPECT_EQ(f.get8(A + 86), r.action);
+        EXPECT_EQ(f.get8(A + 263), r.mode);
+        EXPECT_EQ(f.get16(A + 84), 0xFFFFu) << "the action reset";
+        EXPECT_EQ(f.get8(A + 283), 0x77u) << "+283 is left by the reset";
+        if (r.entry == 0x0606D084) {
+            EXPECT_EQ((int32_t)f.get32(A + 136), -1) << "-3 halved toward zero";
+            EXPECT_EQ((int32_t)f.get32(A + 140), -2) << "-7 / 3 toward zero";
+        } else {
+            EXPECT_EQ(f.get32(A + 136), 0u) << "speeds cleared";
+        }
+    }
+    guest_fixture f{&vs_module};
+    kernel_arith(f);
+    std::vector<uint32_t> sounds;
+    f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
+    f.stub(eng::F_06079724);
+    f.put32(A + 208, PARAMS);
+    f.put32(PARAMS + 32, 5);
+    f.put8(A + 186, 52);
+    f.c.r[14] = A;
+    run_in_frame(f, 0x0606D2BC, {SH2_SENTINEL_PR, GT_CANARY + 14});
+    EXPECT_EQ(sounds, std::vector<uint32_t>{55}) << "the sound of kind 52, whatever the weight";
+    EXPECT_EQ(f.get8(A + 86), 114u);
+    EXPECT_EQ(f.get8(A + 263), 17u);
+}
+
+// The pad buffer by the delay +240: a press latched while it counts down, replayed when it reaches 1,
+// the latches emptied at 0, nothing more when negative.
+TEST(VsActorServices, PadBufferByDelay) {
+    struct row {
+        const char *name;
+        int16_t delay;
+        uint16_t pressed, latched;
+        int16_t delay_after;
+        uint16_t pressed_after, latched_after;
+    };
+    const row rows[] = {
+        {"3 latches", 3, 0x0400, 0, 2, 0x0400, 0x0400},
+        {"2 keeps the latch", 2, 0, 0x0400, 1, 0, 0x0400},
+        {"1 replays", 1, 0x0010, 0x0400, 0, 0x0400, 0x0400},
+        {"1 with nothing latched", 1, 0x0010, 0, 0, 0, 0},
+        {"0 empties", 0, 0x0010, 0x0400, 0, 0x0010, 0},
+        {"negative", -1, 0x0010, 0x0400, -1, 0x0010, 0x0400},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&vs_module};
+        f.stub(k0::F_06007D22, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 1u);
+            const uint32_t to = f.get32(c.r[15]);
+            EXPECT_EQ(gt_hex(to), gt_hex(A + 416));
+            f.put16(to + 4, r.pressed);
+            f.put16(to + 6, r.pressed);
+        });
+        f.put8(A + 264, 1);
+        f.put16(A + 240, (uint16_t)r.delay);
+        f.put16(A + 428, r.latched);
+        f.put16(A + 430, r.latched);
+        f.c.r[4] = A;
+        f.run(0x0606DF9E);
+        EXPECT_EQ((int16_t)f.get16(A + 240), r.delay_after);
+        EXPECT_EQ(f.get16(A + 420), r.pressed_after);
+        EXPECT_EQ(f.get16(A + 422), r.pressed_after);
+        EXPECT_EQ(f.get16(A + 428), r.latched_after);
+    }
+}
+
+// The slide step over three frames, the second momentum alone through its own entry (PR pushed,
+// R0 = 220, R5 = 0x10000), and the capture at the speed limit.
+TEST(VsActorServices, MomentumStepsAndCapture) {
+    {
+        guest_fixture f{&vs_module};
+        kernel_arith(f);
+        f.put32(A + 212, 0x18000);
+        std::vector<uint32_t> moves;
+        for (int k = 0; k < 4; ++k) {
+            const uint32_t x = f.get32(A + 124);
+            f.c.r[4] = A;
+            f.run(0x0606E06C);
+            moves.push_back(f.get32(A + 124) - x);
+        }
+        EXPECT_EQ(moves, (std::vector<uint32_t>{0x18000, 0x15000, 0x12000, 0}));
+        EXPECT_EQ(f.get32(A + 212), 0xF000u);
+    }
+    {
+        guest_fixture f{&vs_module};
+        kernel_arith(f);
+        f.put32(A + 212, 0x50000);  // left alone by the second half
+        f.put32(A + 220, 0x20000);
+        f.c.r[4] = A;
+        f.c.r[0] = 220;
+        f.c.r[5] = 0x10000;
+        run_in_frame(f, 0x0606E0E0, {SH2_SENTINEL_PR});
+        EXPECT_EQ(f.get32(A + 124), 0x20000u);
+        EXPECT_EQ(f.get32(A + 220), 0x16000u);
+        EXPECT_EQ(f.get32(A + 212), 0x50000u);
+    }
+    for (auto [speed, taken] : {std::pair{0x100000u, true}, {0x100001u, false}, {0xFFF00000u, true}}) {
+        SCOPED_TRACE(gt_hex(speed));
+        guest_fixture f{&vs_module};
+        kernel_arith(f);
+        f.put32(A + 136, speed);
+        f.put8(A + 187, 1);
+        f.put32(A + 212, 0x8000);
+        f.c.r[4] = A;
+        f.run(0x0606D726);
+        EXPECT_EQ(gt_hex(f.get32(A + 212)), gt_hex(taken ? 0u - speed : 0x8000u));
+    }
+}
+
+// The camera keeping's tail: the count R3 stored, then the actor's own point after it.
+TEST(VsActorServices, CameraTailAddsTheOwnPoint) {
+    guest_fixture f{&vs_module};
+    f.put8(CAMERA, 7);
+    f.put32(A + 124, 0x123456);
+    f.put32(A + 128, 0x654321);
+    f.put32(A + 132, 0x600000);
+    f.c.r[4] = A;
+    f.c.r[5] = CAMERA;
+    f.c.r[0] = 124;
+    f.c.r[3] = 3;
+    run_in_frame(f, 0x0606E338, {GT_CANARY + 14});
+    EXPECT_EQ(f.get8(CAMERA), 4u);
+    EXPECT_EQ(f.get32(CAMERA + 4 + 12), 0x123456u);
+    EXPECT_EQ(f.get32(CAMERA + 132 + 12), 0x654321u);
+    EXPECT_EQ(f.get32(CAMERA + 260 + 12), 0x600000u);
+    f.expect_ram_only({{CAMERA, CAMERA + 1},
+                       {CAMERA + 16, CAMERA + 20},
+                       {CAMERA + 144, CAMERA + 148},
+                       {CAMERA + 272, CAMERA + 276}});
+}
+
+// The list-B appender at its head and at its second entry (R14 and R13 pushed by the caller): the same
+// entry, and a full list keeps rewriting slot 65.
+TEST(VsActorServices, ListBAppenderEntriesAndAFullList) {
+    constexpr uint32_t REQ = GT_SCRATCH + 0x600;
+    for (auto [entry, count] : {std::pair{0x0606F430u, 3u}, {0x0606F434u, 3u}, {0x0606F430u, 65u}}) {
+        SCOPED_TRACE(gt_hex(entry) + " count " + std::to_string(count));
+        guest_fixture f{&vs_module};
+        kernel_arith(f);
+        f.put8(eng::BOX_COUNTS + 1, count);
+        f.put32(A + 124, 0x640000);
+        f.put16(A + 164, 0x100);
+        f.put16(A + 166, 0x100);
+        f.put16(A + 168, 0x100);
+        f.put16(REQ + 6, 0xFFFF);  // x offset -1 pixel at facing 0
+        f.put16(REQ + 12, 4);
+        f.put8(REQ + 4, 9);
+        f.c.r[4] = A;
+        f.c.r[5] = REQ;
+        if (entry == 0x0606F434u) {
+            f.push_arg(GT_CANARY + 14);
+            f.push_arg(GT_CANARY + 13);
+            EXPECT_EQ(gt_hex(f.run_raw(entry)), gt_hex(SH2_SENTINEL_PR));
+            EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        } else {
+            f.run(entry);
+        }
+        const uint32_t e = eng::BOXES_2 + 20 * (count > 65 ? 65 : count);
+        EXPECT_EQ(gt_hex(f.get32(e)), gt_hex(A));
+        EXPECT_EQ(f.get8(e + 4), 9u);
+        EXPECT_EQ((int16_t)f.get16(e + 6), 99);
+        EXPECT_EQ(f.get16(e + 12), 4u);
+        EXPECT_EQ(f.get8(eng::BOX_COUNTS + 1), count >= 65 ? 65u : count + 1);
+    }
+}
+
+// The status save from its head and from each step of its push chain: the same record written.
+TEST(VsActorServices, StatusSavePushChain) {
+    constexpr uint32_t REC = 0x0601DC48u + 36 * 2;
+    for (uint32_t entry : {0x0607045Cu, 0x06070462u, 0x06070464u, 0x06070466u, 0x06070468u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f{&vs_module};
+        kernel_arith(f);
+        f.stub_ret(eng::F_060703DA, 4096);
+        f.put8(A + 258, 2);
+        f.put16(A + 254, 30);
+        f.put8(A + 265, 12);
+        f.put32(A + 232, 777);
+        f.put16(A + 242, 40);
+        f.put16(A + 244, 100);
+        f.put16(A + 246, 5);
+        f.put16(A + 248, 20);
+        const int pushed = entry == 0x0607045Cu ? 0 : (int)(entry - 0x06070462u) / 2 + 1;
+        if (pushed) {
+            for (int k = 0; k < pushed; ++k) f.push_arg(GT_CANARY + 14 - k);
+            f.c.r[14] = A;
+            f.c.r[0] = 258;
+            EXPECT_EQ(gt_hex(f.run_raw(entry)), gt_hex(SH2_SENTINEL_PR));
+            EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+            for (int n = 11; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << "R" << n;
+        } else {
+            f.c.r[4] = A;
+            f.run(entry);
+        }
+        EXPECT_EQ(f.get16(A + 254), 40u);
+        EXPECT_EQ(f.get16(REC + 12), 40u);
+        EXPECT_EQ(f.get8(REC + 14), 12u);
+        EXPECT_EQ(f.get32(REC), 777u);
+        EXPECT_EQ(f.get16(REC + 4), 100u) << "the whole gap refilled";
+        EXPECT_EQ(f.get16(REC + 8), 20u);
+    }
+}
+
+}  // namespace

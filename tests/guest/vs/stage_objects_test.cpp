@@ -1,0 +1,171 @@
+// VS.BIN's stage-object spawn: the live list, the kinds that create nothing, the depth codes, the
+// scale from the depth projection of 0x10000, and the per-kind hit points, home position and modifiers.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t P = GT_SCRATCH, O = GT_SCRATCH + 0x1000, KINDS = 0x060769DCu, VALUES = 0x06076BDCu,
+                   FAR = 0x060DF95Cu + 8, NEAR = 0x060DF98Cu + 8;
+
+// A placer whose entry is kind `kind` at (40, -8, z) with pattern 7, facing 1 and colour 0x1234; the
+// allocation gives O.
+struct spawn {
+    guest_fixture f{&vs_module};
+    std::vector<uint32_t> handlers;  // R7 of every allocation
+    std::vector<std::pair<uint32_t, uint32_t>> projections;
+    explicit spawn(uint16_t kind, uint16_t z = 96, uint16_t scale = 0x180) {
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 320u);
+            c.r[0] = 3;
+        });
+        f.stub(k0::F_06009478, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 176u);
+            EXPECT_EQ(c.r[5], 528u);
+            EXPECT_EQ(c.r[6], 3u);
+            handlers.push_back(c.r[7]);
+            c.r[0] = O;
+        });
+        f.stub(eng::F_060D2092, [this](sh2_ctx &c) {
+            projections.push_back({c.r[4], c.r[5]});
+            c.r[0] = 0x10000;
+        });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.put16(P + 20, kind);
+        f.put16(P + 22, 0x107);
+        f.put16(P + 24, 40);
+        f.put16(P + 26, 0xFFF8);
+        f.put16(P + 28, z);
+        f.put16(P + 30, scale);
+        f.put8(P + 33, 1);
+        f.put16(P + 34, 0x1234);
+        f.fill(O, O + 320, 0xC3);
+    }
+    void run(uint32_t index) {
+        f.c.r[4] = P;
+        f.c.r[5] = index;
+        f.run(0x06076970);
+    }
+};
+
+TEST(VsStageObjects, LiveListAndKindsThatCreateNothing) {
+    struct row {
+        const char *name;
+        uint8_t live;
+        int16_t last;  // the last live index
+        int16_t kind_value;
+        bool spawned;
+    };
+    const row rows[] = {
+        {"64 live, absent", 64, 3, 60, true},     {"65 live", 65, 3, 60, false},
+        {"present at the end", 64, 9, 60, false}, {"value 56", 0, 0, 56, false},
+        {"value 124", 0, 0, 124, false},          {"polygon model", 0, 0, 102, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        spawn s(2);
+        s.f.put16(KINDS + 4, (uint16_t)r.kind_value);
+        s.f.put8(P + 36, r.live);
+        for (uint32_t i = 0; i + 1 < r.live; ++i) s.f.put16(P + 38 + 2 * i, 100 + i);
+        if (r.live) s.f.put16(P + 38 + 2 * (r.live - 1), (uint16_t)r.last);
+        s.run(9);
+        ASSERT_EQ(s.handlers.size(), r.spawned ? 1u : 0u);
+        if (r.spawned) {
+            EXPECT_EQ(gt_hex(s.handlers[0]), gt_hex(r.kind_value == 60 ? 0x06075E48u : 0x060761E0u));
+            EXPECT_EQ(s.f.get16(O + 84), 9u);
+        } else {
+            s.f.expect_ram_only({});
+        }
+    }
+    spawn s(27);
+    s.f.put16(KINDS + 54, 60);
+    s.run(1);
+    EXPECT_TRUE(s.handlers.empty()) << "kind 27 is past the table";
+}
+
+TEST(VsStageObjects, DepthCodesAndTheDerivedScale) {
+    struct row {
+        const char *name;
+        uint16_t z, far, near, scale;
+        uint32_t depth;
+        uint16_t scale_after;
+    };
+    const row rows[] = {
+        {"plain depth", 96, 0, 0, 0x180, 0x600000, 0x180},
+        {"far code", 0x7FFF, 30, 0, 0x180, 0x1E0000, 0x180},
+        {"near code", 0x7FFE, 0, 0xFFFD, 0x180, 0xFFFD0000, 0x180},
+        {"middle of 96 and 193", 0x7FFD, 96, 193, 0x180, 0x00908000, 0x180},
+        {"middle of -3 and 0", 0x7FFD, 0xFFFD, 0, 0x180, 0xFFFE8000, 0x180},
+        {"scale from the depth", 96, 0, 0, 0, 0x600000, 0x100},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        spawn s(2, r.z, r.scale);
+        s.f.put16(KINDS + 4, 60);
+        s.f.put16(FAR, r.far);
+        s.f.put16(NEAR, r.near);
+        s.run(5);
+        EXPECT_EQ(gt_hex(s.f.get32(O + 132)), gt_hex(r.depth));
+        EXPECT_EQ(gt_hex(s.f.get16(O + 164)), gt_hex(r.scale_after));
+        if (r.scale == 0) {
+            ASSERT_EQ(s.projections.size(), 1u);
+            EXPECT_EQ(gt_hex(s.projections[0].first), gt_hex(0x10000u)) << "VS.BIN projects 0x10000";
+            EXPECT_EQ(s.projections[0].second, 96u);
+        } else {
+            EXPECT_TRUE(s.projections.empty());
+        }
+    }
+}
+
+TEST(VsStageObjects, FieldsAndPerKindValues) {
+    struct row {
+        const char *name;
+        uint16_t kind;
+        int16_t value;
+        bool per_kind, pinned;
+        uint16_t points, modifiers;
+    };
+    const row rows[] = {
+        {"kind 2: no per-kind values", 2, 0, false, false, 0, 0},
+        {"value 356: pinned", 5, 356, true, true, 32, 6},
+        {"value 498", 7, 498, true, true, 128, 1690},
+        {"value 588", 26, 588, true, false, 32, 2473},
+        {"value 666: nothing", 4, 666, false, false, 0, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        spawn s(r.kind);
+        s.f.put16(KINDS + 2 * r.kind, 60);
+        if (r.kind >= 3) s.f.put16(VALUES + 2 * (r.kind - 3), (uint16_t)r.value);
+        s.run(0xFFFFFFFEu);
+        ASSERT_EQ(s.handlers.size(), 1u);
+        EXPECT_EQ(s.f.get16(O + 84), 0xFFFEu);
+        EXPECT_EQ(s.f.get8(O + 108), 7u);
+        EXPECT_EQ(gt_hex(s.f.get32(O + 124)), gt_hex(40u << 16));
+        EXPECT_EQ(gt_hex(s.f.get32(O + 128)), gt_hex(0xFFF80000u));
+        for (uint32_t off = 136; off <= 156; off += 4) EXPECT_EQ(s.f.get32(O + off), 0u) << "+" << off;
+        EXPECT_EQ(s.f.get16(O + 160), 0x1234u);
+        EXPECT_EQ(s.f.get16(O + 174), 0u);
+        EXPECT_EQ(s.f.get8(O + 187), 1u);
+        EXPECT_EQ(s.f.get8(O + 263), r.kind);
+        EXPECT_EQ(gt_hex(s.f.get32(O + 8)), gt_hex(P));
+        EXPECT_EQ(gt_hex(s.f.get32(O + 208)), gt_hex(0x060D8E60u));
+        EXPECT_EQ(gt_hex(s.f.get32(O + 212)), gt_hex(r.pinned ? 40u << 16 : 0u));
+        EXPECT_EQ(gt_hex(s.f.get32(O + 216)), gt_hex(r.pinned ? 0xFFF80000u : 0u));
+        EXPECT_EQ(s.f.get16(O + 242), r.points);
+        EXPECT_EQ(s.f.get16(O + 244), r.points);
+        EXPECT_EQ(s.f.get16(O + 256), r.modifiers);
+        for (uint32_t k = 0; k < 6; ++k)
+            EXPECT_EQ(s.f.get8(O + 266 + k), r.per_kind && (k & 1) ? 5u : 0u) << "+" << 266 + k;
+        EXPECT_EQ(s.f.get16(O + 254), 0xC3C3u) << "left by the set-up";
+    }
+}
+
+}  // namespace
