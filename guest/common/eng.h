@@ -1400,6 +1400,9 @@ constexpr uint32_t F_0606D6DE = 0x0606D6DEu;  // tail: +272 = R3 (R0 = 263), pop
 constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // slide step: the second momentum (R0 = 220, R5 = 0x10000)
 constexpr uint32_t F_0606E338 = 0x0606E338u;  // camera keeping: count R3 stored, the actor's own point
 constexpr uint32_t F_0606F434 = 0x0606F434u;  // list-B box appender, R14 and R13 already pushed
+constexpr uint32_t F_0606F474 = 0x0606F474u;  // list-B box appender: the mirrored owner's centre X
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // list-D box appender: the mirrored owner's centre X
+constexpr uint32_t F_0606F364 = 0x0606F364u;  // list-E box appender from the height half-size
 constexpr uint32_t F_06070462 = 0x06070462u;  // status save, R14 pushed (R0 = the slot byte's offset)
 constexpr uint32_t F_06070464 = 0x06070464u;  // status save, R14 and R13 pushed
 constexpr uint32_t F_06070466 = 0x06070466u;  // status save, R14, R13 and R12 pushed

@@ -379,4 +379,80 @@ TEST(VsActorServices, StatusSavePushChain) {
     }
 }
 
+// The appenders' centre X and half extent: the whole X truncated toward zero, the offset scaled and
+// mirrored by the facing; the mirrored-owner entries of lists B and D subtract whatever the facing, and
+// list E's second part goes on from the height product in MACL.
+TEST(VsActorServices, AppenderCentresAndMirroredEntries) {
+    constexpr uint32_t REQ = GT_SCRATCH + 0x600;
+    struct row {
+        const char *name;
+        uint32_t entry, list;
+        uint32_t x;
+        uint8_t facing;
+        uint16_t offset, scale, half;
+        int16_t centre, half_after;
+    };
+    const row rows[] = {
+        {"x 100.5, facing 0", 0x0606F5F0, 0, 0x648000, 0, 10, 0x180, 4, 115, 6},
+        {"x 100.5, facing 1", 0x0606F5F0, 0, 0x648000, 1, 10, 0x180, 4, 85, 6},
+        {"offset -3 facing 1", 0x0606F5F0, 0, 0, 1, 0xFFFD, 0x100, 4, 3, 4},
+        {"x -1.5", 0x0606F5F0, 0, 0xFFFE8000, 0, 0, 0x100, 4, -1, 4},
+        {"scale 0x080", 0x0606F5F0, 0, 0, 0, 0, 0x080, 5, 0, 2},
+        {"list B mirrored entry", 0x0606F474, 1, 0x648000, 0, 10, 0x180, 4, 85, 6},
+        {"list D mirrored entry", 0x0606F9C2, 3, 0x648000, 0, 10, 0x180, 4, 85, 6},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&vs_module};
+        kernel_arith(f);
+        f.put8(eng::BOX_COUNTS + r.list, 2);
+        f.put32(A + 124, r.x);
+        for (uint32_t off : {164u, 166u, 168u}) f.put16(A + off, r.scale);
+        f.put8(A + 187, r.facing);
+        f.put16(REQ + 6, r.offset);
+        f.put16(REQ + 12, r.half);
+        f.c.r[4] = A;
+        f.c.r[5] = REQ;
+        const uint32_t first = eng::BOXES_1 + 0x528 * r.list, e = first + 40;
+        if (r.entry == 0x0606F5F0) {
+            f.run(r.entry);
+        } else {
+            f.c.r[0] = 124;
+            f.c.r[1] = r.x;
+            f.c.r[2] = k0::F_0601B6A0;
+            f.c.r[3] = 10;
+            f.c.r[6] = eng::BOX_COUNTS + r.list;
+            f.c.r[7] = first;
+            f.c.r[13] = 0x10000;
+            f.c.r[14] = 0x100;
+            run_in_frame(f, r.entry,
+                         {0x1234, SH2_SENTINEL_PR, GT_CANARY + 8, GT_CANARY + 13, GT_CANARY + 14});
+            EXPECT_EQ(f.c.macl, 0x1234u);
+        }
+        EXPECT_EQ((int16_t)f.get16(e + 6), r.centre);
+        EXPECT_EQ((int16_t)f.get16(e + 12), r.half_after);
+        EXPECT_EQ(f.get8(eng::BOX_COUNTS + r.list), 3u);
+    }
+    guest_fixture f{&vs_module};
+    kernel_arith(f);
+    const uint32_t e = eng::BOXES_5 + 24 * 4;
+    f.put8(eng::BOX_COUNTS + 4, 4);
+    for (uint32_t off : {164u, 166u, 168u}) f.put16(A + off, 0x200);
+    const uint16_t words[] = {3, 5, 7, 9, 11};  // request +14 .. +22
+    for (uint32_t k = 0; k < 5; ++k) f.put16(REQ + 14 + 2 * k, words[k]);
+    f.c.r[4] = A;
+    f.c.r[5] = REQ;
+    f.c.macl = 3 * 0x200;
+    f.c.r[2] = k0::F_0601B6A0;
+    f.c.r[3] = e;
+    f.c.r[6] = eng::BOX_COUNTS + 4;
+    f.c.r[7] = eng::BOXES_5;
+    f.c.r[13] = 0x10000;
+    f.c.r[14] = 0x100;
+    run_in_frame(f, 0x0606F364, {0x1234, SH2_SENTINEL_PR, GT_CANARY + 8, GT_CANARY + 13, GT_CANARY + 14});
+    for (uint32_t k = 0; k < 5; ++k) EXPECT_EQ(f.get16(e + 14 + 2 * k), 2u * words[k]) << "+" << 14 + 2 * k;
+    EXPECT_EQ(f.get8(eng::BOX_COUNTS + 4), 5u);
+    f.expect_ram_only({{e + 14, e + 24}, {eng::BOX_COUNTS + 4, eng::BOX_COUNTS + 5}});
+}
+
 }  // namespace
