@@ -455,4 +455,43 @@ TEST(VsActorServices, AppenderCentresAndMirroredEntries) {
     f.expect_ram_only({{e + 14, e + 24}, {eng::BOX_COUNTS + 4, eng::BOX_COUNTS + 5}});
 }
 
+// The nearest player search's inner entry: the candidate of slot 0 completed against the starting best,
+// then slot 1 (the searcher) skipped and slot 2 compared; a tie keeps the lower slot.
+TEST(VsActorServices, NearestPlayerFromItsInnerEntry) {
+    constexpr uint32_t C0 = GT_SCRATCH + 0x200, P2 = GT_SCRATCH + 0x400;
+    struct row {
+        const char *name;
+        uint32_t p2_x;
+        int8_t slot2;
+        uint32_t best;
+    };
+    const row rows[] = {
+        {"a tie keeps slot 0", 0x30000, 0, C0},
+        {"slot 2 nearer", 0x20000, 0, P2},
+        {"slot 2 computer-controlled", 0x20000, -1, C0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&vs_module};
+        kernel_arith(f);
+        f.put32(0x0601DE48, C0);
+        f.put32(0x0601DE4C, A);
+        f.put32(0x0601DE50, P2);
+        f.put8(eng::PARTY + 2, (uint8_t)r.slot2);
+        f.put32(P2 + 124, r.p2_x);
+        f.put32(P2 + 128, 0x10000);
+        f.put32(P2 + 132, 0x20000);
+        f.c.r[0] = 0x20000;
+        f.c.r[8] = 0x30000;
+        f.c.r[12] = A;
+        f.c.r[13] = k0::F_0601BBBC;
+        f.c.r[14] = C0;
+        std::vector<uint32_t> frame = {0, 0x10000, 0x2AAA0000, 0x2AAA0000, 0x2AAA0000, 0, SH2_SENTINEL_PR};
+        for (int n = 8; n <= 14; ++n) frame.push_back(GT_CANARY + n);
+        run_in_frame(f, 0x0606FDA0, frame);
+        EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(r.best));
+        for (int n = 8; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << "R" << n;
+    }
+}
+
 }  // namespace
