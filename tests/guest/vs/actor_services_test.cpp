@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -491,6 +493,206 @@ TEST(VsActorServices, NearestPlayerFromItsInnerEntry) {
         run_in_frame(f, 0x0606FDA0, frame);
         EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(r.best));
         for (int n = 8; n <= 14; ++n) EXPECT_EQ(gt_hex(f.c.r[n]), gt_hex(GT_CANARY + n)) << "R" << n;
+    }
+}
+
+// The frame timer by the frame's length: 255 holds, 0 is left at once, 3 lasts three steps, a last
+// frame of length 1 wraps to frame 0 with the end flag one step after it began.
+TEST(VsActorServices, FrameTimerByLength) {
+    struct row {
+        const char *name;
+        uint8_t length, last;
+        int16_t timer;
+        int steps;
+        int16_t timer_after;
+        uint8_t frame_after, end_after;
+    };
+    const row rows[] = {
+        {"hold", 255, 0, 0, 3, 3, 4, 0},
+        {"length 0", 0, 0, 0, 1, 0, 5, 0},
+        {"length 3, three steps", 3, 0, -1, 3, 2, 4, 0},
+        {"length 3, fourth step", 3, 0, -1, 4, 0, 5, 0},
+        {"last frame of length 1", 1, 0x80, 0, 1, 0, 0, 1},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&vs_module};
+        f.put16(A + 84, (uint16_t)r.timer);
+        f.put8(A + 87, 4);
+        f.put8(A + 89, r.last);
+        f.put8(A + 92, r.length);
+        for (int k = 0; k < r.steps; ++k) {
+            f.c.r[4] = A + 76;
+            f.run(0x0606E766);
+        }
+        EXPECT_EQ((int16_t)f.get16(A + 84), r.timer_after);
+        EXPECT_EQ(f.get8(A + 87), r.frame_after);
+        EXPECT_EQ(f.get8(A + 88), r.end_after);
+    }
+}
+
+// The frame decode: the record of action 130 (an unsigned index), its sound requested only when it
+// changes (sound 0 too), the fields copied.
+TEST(VsActorServices, FrameDecodeAndItsSound) {
+    constexpr uint32_t TABLE = GT_SCRATCH + 0x1000, REC = TABLE + 0x300;
+    guest_fixture f{&vs_module};
+    std::vector<uint32_t> sounds;
+    f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
+    f.put32(A + 76, TABLE);
+    f.put16(TABLE + 2 * 130, 0x300 - 12);
+    f.put8(A + 86, 130);
+    f.put8(A + 87, 1);
+    f.put_bytes(REC, {0x93, 0x44, 7, 3, 0x9C, 0xFE, 2, 0xFD, 0xFF, 0xF0, 0x00, 0x10});
+    for (int k = 0; k < 2; ++k) {
+        f.c.r[4] = A + 76;
+        f.run(0x0606E7D6);
+    }
+    EXPECT_EQ(sounds, std::vector<uint32_t>{0x9C}) << "the same sound twice is requested once";
+    EXPECT_EQ(f.get8(A + 94), 0x9Cu);
+    const std::vector<uint8_t> want = {0x80, 0x10, 7, 3, 0, 0x03, 0xFE, 2, 0xFD, 0x44};  // +89 .. +98
+    EXPECT_EQ(f.get_bytes(A + 89, 4), std::vector<uint8_t>(want.begin(), want.begin() + 4));
+    EXPECT_EQ(f.get8(A + 93), 3u);
+    EXPECT_EQ(f.get8(A + 95), 0xFEu);
+    EXPECT_EQ(f.get8(A + 96), 2u);
+    EXPECT_EQ(f.get8(A + 97), 0xFDu);
+    EXPECT_EQ(f.get8(A + 98), 0x44u);
+    EXPECT_EQ(f.get16(A + 80), 0xFFF0u);
+    EXPECT_EQ(f.get16(A + 82), 0x10u);
+    f.put8(REC + 4, 0);
+    f.c.r[4] = A + 76;
+    f.run(0x0606E7D6);
+    EXPECT_EQ(sounds, (std::vector<uint32_t>{0x9C, 0})) << "back to sound 0 requests 0";
+    EXPECT_EQ(f.get8(A + 94), 0u);
+}
+
+// The screen placement: the shake only at y >= 0, the depth clamped at -255, the scales below -1024
+// replaced, a priority base of 256 or more either way kept, the one-frame offsets used once.
+TEST(VsActorServices, ScreenPlacementEdges) {
+    struct row {
+        const char *name;
+        int32_t y, z;
+        int16_t base, xscale;
+        int8_t dx;
+        int16_t sx, sy, scale, priority;
+        int32_t depth;
+    };
+    // Projections: x / 65536 (whole units), scales by the scale word itself, the depth term 7.
+    const row rows[] = {
+        {"on the floor, shaken", 0, 0, 0, 0x100, 0, 160 + 10, 112 + 22, 0x100, 7, 0},
+        {"airborne, not shaken", -1, 0, 0, 0x100, 0, 160 + 10, 112 + 19, 0x100, 7, 0},
+        {"depth -300", 0, -300 * 65536, 0, 0x100, 0, 170, 134, 0x100, 7, -255},
+        {"base 300", 0, 0, 300, 0x100, 0, 170, 134, 0x100, 300, 0},
+        {"base -256", 0, 0, -256, 0x100, 0, 170, 134, 0x100, -256, 0},
+        {"scale -2000", 0, 0, 0, -2000, 0, 160 + 10, 134, 0x7FFF, 7, 0},
+        {"scale -1024", 0, 0, 0, -1024, 0, 160 + 10, 134, -1024, 7, 0},
+        {"offset byte", 0, 0, 0, 0x100, 2, 172, 134, 0x100, 7, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&vs_module};
+        kernel_arith(f);
+        std::vector<int32_t> depths;
+        f.stub(eng::F_060D2054, [&](sh2_ctx &c) {
+            if (c.r[4] == 0x2000000u) {
+                c.r[0] = 7;
+                return;
+            }
+            depths.push_back((int32_t)c.r[5]);
+            c.r[0] = (uint32_t)((int32_t)c.r[4] >> 16);
+        });
+        f.stub(eng::F_060D2008, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
+        f.put32(0x060E1F0C, 0xFFFE0000u);  // shake -2.0
+        f.put32(CAMERA + 392, 0xFFEC0000u);
+        f.put32(A + 124, 10 << 16);
+        f.put32(A + 128, (uint32_t)r.y);
+        f.put32(A + 132, (uint32_t)r.z);
+        f.put16(A + 166, (uint16_t)r.xscale);
+        f.put16(A + 168, 0x100);
+        f.put16(A + 174, (uint16_t)r.base);
+        f.put8(A + 188, (uint8_t)r.dx);
+        f.put16(A + 80, 0);
+        f.c.r[4] = A + 16;
+        f.c.r[5] = A + 120;
+        f.c.r[6] = A + 76;
+        f.run(0x0606E3B4);
+        EXPECT_EQ((int16_t)f.get16(A + 28), r.sx);
+        EXPECT_EQ((int16_t)f.get16(A + 30), r.sy);
+        EXPECT_EQ((int16_t)f.get16(A + 32), r.scale);
+        EXPECT_EQ((int16_t)f.get16(A + 44), r.priority);
+        EXPECT_EQ(f.get8(A + 188), 0u);
+        ASSERT_FALSE(depths.empty());
+        EXPECT_EQ(depths[0], r.depth);
+    }
+}
+
+// The gauge spends: half the cost (toward zero) against the gauge; the first gauge floored at 0, the
+// second not, its points awarded; a fighter of kind 85 earns nothing; a rise from level 255 wraps.
+TEST(VsActorServices, GaugeSpendsAndLevels) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int16_t gauge, cost;
+        uint32_t r0;
+        int16_t after;
+    };
+    const row rows[] = {
+        {"first: cost 0, gauge 0", 0x0606E4C4, 0, 0, 1, 0},
+        {"first: cost 0, gauge 1", 0x0606E4C4, 1, 0, 0, 1},
+        {"first: 15 from 10", 0x0606E4C4, 10, 15, 0, 0},
+        {"first: -3 halves to -1", 0x0606E4C4, 0, -3, 0, 3},
+        {"second: cost 0, gauge 0", 0x0606E520, 0, 0, 1, 0},
+        {"second: 15 from 10", 0x0606E520, 10, 15, 0, -5},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&vs_module};
+        kernel_arith(f);
+        f.random_script({7});
+        f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
+        std::vector<uint32_t> awards;
+        f.stub(eng::F_0606E5E0, [&](sh2_ctx &c) { awards.push_back(c.r[5]); });
+        const uint32_t at = r.entry == 0x0606E4C4 ? 242 : 246;
+        f.put16(A + at, (uint16_t)r.gauge);
+        f.put8(A + 268, 1);
+        f.put8(A + 271, 4);
+        f.c.r[4] = A;
+        f.c.r[5] = (uint32_t)(int32_t)r.cost;
+        f.run(r.entry);
+        EXPECT_EQ(f.c.r[0], r.r0);
+        EXPECT_EQ((int16_t)f.get16(A + at), r.after);
+        if (r.entry == 0x0606E520 && r.r0 == 0) {
+            // base 15 x (256 + 16) / 256 = 15, spread |7 % 4| = 3: 15 x (256 + 24) / 256 = 16
+            EXPECT_EQ(awards, std::vector<uint32_t>{16});
+        } else {
+            EXPECT_TRUE(awards.empty());
+        }
+    }
+    // Kind 85 frozen; a rise from level 255 wraps to 0 and goes on for the rest of its 64 steps; several
+    // levels in one call.
+    for (auto [kind, level, exp, points, level_after] :
+         {std::tuple{85u, 3u, 100u, 1000u, 3u}, {0u, 255u, 1040400u, 0u, 63u}, {0u, 2u, 100u, 200u, 5u}}) {
+        SCOPED_TRACE("kind " + std::to_string(kind) + " level " + std::to_string(level));
+        guest_fixture f{&vs_module};
+        kernel_arith(f);
+        std::vector<uint32_t> sounds;
+        f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
+        f.stub_ret(k0::F_060094F4, 2);
+        f.stub_ret(k0::F_06009478, 0);
+        f.put32(A + 208, PARAMS);
+        f.put32(PARAMS, kind);
+        f.put8(A + 265, level);
+        f.put32(A + 232, exp);
+        f.put8(A + 267, 2);
+        f.c.r[4] = A;
+        f.c.r[5] = points;
+        f.run(0x0606E5E0);
+        EXPECT_EQ(f.get8(A + 265), level_after);
+        EXPECT_EQ(f.get32(A + 232), kind == 85 ? exp : exp + points);
+        EXPECT_EQ(sounds, kind == 85 ? std::vector<uint32_t>{} : std::vector<uint32_t>{48})
+            << "one sound per rise";
+        if (kind != 85) {
+            EXPECT_EQ(f.get16(A + 244), 10u * level_after + 40);
+        }
     }
 }
 
