@@ -168,4 +168,50 @@ TEST(VsStageObjects, FieldsAndPerKindValues) {
     }
 }
 
+// The fragments' motion step: the bounce with two thirds of each speed (divided toward zero, doubled),
+// the second landing ending the fragment, the ground line itself no landing, the facing's direction
+// and the flicker once falling.
+TEST(VsStageObjects, FragmentMotionStep) {
+    constexpr uint32_t F = GT_SCRATCH;
+    struct row {
+        const char *name;
+        uint32_t y, vx, vy, vz, bounces;
+        uint8_t facing;
+        uint32_t x_after, vx_after, vy_after, vz_after, bounces_after;
+        uint16_t state_after, flicker_after;
+    };
+    const row rows[] = {
+        {"first landing", 0, 0x30000, 0x30000, 0xFFFF0000, 0, 0, 0x30000, 0x20000, 0xFFFE0000, 0xFFFF5556, 1,
+         0, 1},
+        {"x speed -5", 0, 0xFFFFFFFB, 0x30000, 0, 0, 0, 0xFFFFFFFB, 0xFFFFFFFE, 0xFFFE0000, 0, 1, 0, 1},
+        {"second landing", 0, 0x30000, 0x30000, 0, 1, 0, 0x30000, 0x30000, 0x30000, 0, 1, 2, 1},
+        {"onto the ground line", 0xFFFD0000, 0x10000, 0x30000, 0, 0, 0, 0x10000, 0x10000, 0x30000, 0, 0, 0,
+         1},
+        {"rising, facing 1", 0xFF000000, 0x10000, 0xFFFE0000, 0, 0, 1, 0xFFFF0000, 0x10000, 0xFFFE0000, 0, 0,
+         0, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&vs_module};
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.put32(F + 128, r.y);
+        f.put32(F + 136, r.vx);
+        f.put32(F + 140, r.vy);
+        f.put32(F + 144, r.vz);
+        f.put32(F + 156, r.bounces);
+        f.put8(F + 187, r.facing);
+        f.put8(F + 108, 9);
+        f.c.r[4] = F;
+        f.run(0x060766B8);
+        EXPECT_EQ(gt_hex(f.get32(F + 124)), gt_hex(r.x_after));
+        EXPECT_EQ(gt_hex(f.get32(F + 136)), gt_hex(r.vx_after));
+        EXPECT_EQ(gt_hex(f.get32(F + 140)), gt_hex(r.vy_after));
+        EXPECT_EQ(gt_hex(f.get32(F + 144)), gt_hex(r.vz_after));
+        EXPECT_EQ(f.get32(F + 156), r.bounces_after);
+        EXPECT_EQ(f.get16(F + 2), r.state_after);
+        EXPECT_EQ(f.get16(F + 180), r.flicker_after);
+    }
+}
+
 }  // namespace
