@@ -214,4 +214,63 @@ TEST(VsStageObjects, FragmentMotionStep) {
     }
 }
 
+// The breakable props' mode handlers: the box every frame (list C, and list D for the first), the
+// break-up only below 0 hit points with its sound, its fragments and their random draws, the
+// placement clear and state 2; the second handler lowers +254 of the credited actor by 4, wrapping.
+TEST(VsStageObjects, BreakableHandlersBreakBelowZero) {
+    constexpr uint32_t O = GT_SCRATCH, OTHER = GT_SCRATCH + 0x400;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int16_t hp;
+        int boxes_c, boxes_d, fragments, draws;
+        std::vector<uint32_t> sounds;
+        uint16_t other_after;
+    };
+    const row rows[] = {
+        {"first kind, hit points 0", 0x06071244, 0, 1, 1, 0, 0, {}, 0x8000},
+        {"first kind, hit points -1", 0x06071244, -1, 1, 1, 8, 48, {67}, 0x8000},
+        {"second kind, hit points 0", 0x060716C0, 0, 1, 0, 0, 0, {}, 0x8000},
+        {"second kind, hit points -1", 0x060716C0, -1, 1, 0, 9, 51, {}, 0x7FFC},
+        {"fifth kind, hit points -1", 0x060721F0, -1, 1, 0, 1, 3, {}, 0x8000},
+        {"sixth kind, hit points -1", 0x060722AC, -1, 1, 0, 10, 58, {67}, 0x8000},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&vs_module};
+        int boxes_c = 0, boxes_d = 0, fragments = 0, draws = 0, clears = 0;
+        std::vector<uint32_t> sounds;
+        f.stub(eng::F_0606F7B0, [&](sh2_ctx &c) {
+            EXPECT_EQ(gt_hex(c.r[5]), gt_hex(0x060E1F84u));
+            ++boxes_c;
+        });
+        f.stub(eng::F_0606F970, [&](sh2_ctx &) { ++boxes_d; });
+        f.stub(eng::F_0607116C, [&](sh2_ctx &c) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(0x060E1F2Cu));
+            EXPECT_EQ(clears, 0) << "the fragments come before the placement clear";
+            ++fragments;
+            c.r[0] = 0;
+        });
+        f.stub(eng::F_06071150, [&](sh2_ctx &) { ++clears; });
+        f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
+        f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = 0x9E3779B9u * (uint32_t)++draws; });
+        f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
+        f.put16(O + 2, 1);
+        f.put16(O + 242, (uint16_t)r.hp);
+        f.put32(O + 204, OTHER);
+        f.put16(OTHER + 254, 0x8000);
+        for (uint32_t off : {164u, 166u, 168u}) f.put16(O + off, 0x100);
+        f.c.r[4] = O;
+        f.run(r.entry);
+        EXPECT_EQ(boxes_c, r.boxes_c);
+        EXPECT_EQ(boxes_d, r.boxes_d);
+        EXPECT_EQ(fragments, r.fragments);
+        EXPECT_EQ(draws, r.draws);
+        EXPECT_EQ(sounds, r.sounds);
+        EXPECT_EQ(clears, r.hp < 0 ? 1 : 0);
+        EXPECT_EQ(f.get16(O + 2), r.hp < 0 ? 2u : 1u);
+        EXPECT_EQ(gt_hex(f.get16(OTHER + 254)), gt_hex(r.other_after));
+    }
+}
+
 }  // namespace
