@@ -696,4 +696,90 @@ TEST(VsActorServices, GaugeSpendsAndLevels) {
     }
 }
 
+// Computer input: at dz exactly 8.0 the depth approach is skipped and the X approach runs; the
+// sequence flag only beyond 384.0 (variant 1) or 192.0 (variant 2). The draws never switch lines here.
+TEST(VsActorServices, ComputerInputApproach) {
+    constexpr uint32_t REC = GT_SCRATCH + 0x600, OWN = GT_SCRATCH, TARGET = GT_SCRATCH + 0x200;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int32_t dx;  // own x - target x
+        uint16_t held;
+        uint8_t flag_left, flag_right;
+    };
+    const row rows[] = {
+        {"variant 1, 384.0 to the right", 0x0606D806, 0x1800000, 0x0040, 0, 0},
+        {"variant 1, beyond 384.0", 0x0606D806, 0x1800001, 0x0040, 1, 0},
+        {"variant 1, beyond 384.0 the other way", 0x0606D806, -0x1800001, 0x0080, 0, 1},
+        {"variant 2, 192.0", 0x0606D9AC, 0xC00000, 0x0040, 0, 0},
+        {"variant 2, beyond 192.0", 0x0606D9AC, 0xC00001, 0x0040, 1, 0},
+        {"variant 1, close but dz 8.0", 0x0606D806, 0x2FFFFF, 0x0040, 0, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&vs_module};
+        kernel_arith(f);
+        int draws = 0;
+        f.stub(k0::F_06012336, [&](sh2_ctx &c) {
+            ++draws;
+            c.r[0] = 0x101;
+        });
+        f.put32(REC + 8, OWN);
+        f.put32(REC + 12, TARGET);
+        f.put32(OWN + 124, 0x1000000 + (uint32_t)r.dx);
+        f.put32(TARGET + 124, 0x1000000);
+        f.put32(OWN + 132, 0x80000);  // dz exactly 8.0
+        f.put16(OWN + 418, 0x5555);
+        f.c.r[4] = REC;
+        f.run(r.entry);
+        EXPECT_EQ(draws, 2) << "the two draws of the random line change only";
+        EXPECT_EQ(gt_hex(f.get16(OWN + 418)), gt_hex(r.held));
+        EXPECT_EQ(f.get8(OWN + 302), r.flag_left);
+        EXPECT_EQ(f.get8(OWN + 298), r.flag_right);
+    }
+}
+
+// The chance test: a draw modulo 1024, 512 or 256 by the difficulty against 4 x attribute +268 +
+// level; the targets: an empty table draws nothing, a tie keeps the lower slot.
+TEST(VsActorServices, ChanceAndTargets) {
+    for (auto [difficulty, draw, want] : {std::tuple{2u, 256u, 1u},
+                                          {2u, 257u, 0u},
+                                          {1u, 512u + 6u, 1u},
+                                          {1u, 512u + 7u, 0u},
+                                          {0u, 1030u, 1u}}) {
+        SCOPED_TRACE("difficulty " + std::to_string(difficulty) + " draw " + std::to_string(draw));
+        guest_fixture f{&vs_module};
+        f.stub_ret(k0::F_06012336, draw);
+        f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
+        f.put8(0x0601D7C4, difficulty);
+        f.put8(A + 268, difficulty == 2 ? 0 : 1);
+        f.put8(A + 265, difficulty == 2 ? 0 : 2);
+        f.c.r[4] = A;
+        f.run(0x06070050);
+        EXPECT_EQ(f.c.r[0] & 0xFF, want);
+    }
+    {
+        guest_fixture f{&vs_module};
+        int draws = 0;
+        f.stub(k0::F_06012336, [&](sh2_ctx &) { ++draws; });
+        f.c.r[4] = A;
+        f.run(0x0606FDEA);
+        EXPECT_EQ(f.c.r[0], 0u);
+        EXPECT_EQ(draws, 0) << "an empty table draws nothing";
+    }
+    guest_fixture f{&vs_module};
+    kernel_arith(f);
+    constexpr uint32_t B = GT_SCRATCH + 0x200, C = GT_SCRATCH + 0x400;
+    f.put32(0x0601DE48 + 4 * 3, C);
+    f.put32(0x0601DE48 + 4 * 5, B);
+    f.put32(0x0601DE48 + 4 * 7, A);
+    f.put8(B + 262, 1);
+    f.put8(C + 262, 1);
+    f.put32(B + 124, 0x50000);
+    f.put32(C + 124, 0xFFFB0000u);
+    f.c.r[4] = A;
+    f.run(0x0606FB20);
+    EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(C)) << "equal distances: the lower slot";
+}
+
 }  // namespace
