@@ -463,14 +463,17 @@ TEST(VsActorServices, NearestPlayerFromItsInnerEntry) {
     constexpr uint32_t C0 = GT_SCRATCH + 0x200, P2 = GT_SCRATCH + 0x400;
     struct row {
         const char *name;
-        uint32_t p2_x;
+        uint32_t p2_x, p2_y;
         int8_t slot2;
+        int16_t p2_points;
         uint32_t best;
     };
     const row rows[] = {
-        {"a tie keeps slot 0", 0x30000, 0, C0},
-        {"slot 2 nearer", 0x20000, 0, P2},
-        {"slot 2 computer-controlled", 0x20000, -1, C0},
+        {"a tie keeps slot 0", 0x30000, 0x10000, 0, 0, C0},
+        {"slot 2 nearer", 0x20000, 0x10000, 0, 0, P2},
+        {"slot 2 nearer in x, further in height", 0x20000, 0x30000, 0, 0, C0},
+        {"slot 2 computer-controlled", 0x20000, 0x10000, -1, 0, C0},
+        {"slot 2 down in action 120", 0x20000, 0x10000, 0, -1, C0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -481,7 +484,9 @@ TEST(VsActorServices, NearestPlayerFromItsInnerEntry) {
         f.put32(0x0601DE50, P2);
         f.put8(eng::PARTY + 2, (uint8_t)r.slot2);
         f.put32(P2 + 124, r.p2_x);
-        f.put32(P2 + 128, 0x10000);
+        f.put32(P2 + 128, r.p2_y);
+        f.put16(P2 + 242, (uint16_t)r.p2_points);
+        f.put8(P2 + 86, 120);
         f.put32(P2 + 132, 0x20000);
         f.c.r[0] = 0x20000;
         f.c.r[8] = 0x30000;

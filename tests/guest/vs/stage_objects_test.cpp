@@ -86,10 +86,17 @@ TEST(VsStageObjects, LiveListAndKindsThatCreateNothing) {
             s.f.expect_ram_only({});
         }
     }
-    spawn s(27);
-    s.f.put16(KINDS + 54, 60);
+    {
+        spawn s(27);
+        s.f.put16(KINDS + 54, 60);
+        s.run(1);
+        EXPECT_TRUE(s.handlers.empty()) << "kind 27 is past the table";
+    }
+    spawn s(4);
+    s.f.put16(KINDS + 8, 60);
+    s.f.stub_ret(k0::F_06009478, 0);
     s.run(1);
-    EXPECT_TRUE(s.handlers.empty()) << "kind 27 is past the table";
+    s.f.expect_ram_only({});  // no free run: nothing set up or written
 }
 
 TEST(VsStageObjects, DepthCodesAndTheDerivedScale) {
@@ -167,6 +174,13 @@ TEST(VsStageObjects, FieldsAndPerKindValues) {
         for (uint32_t k = 0; k < 6; ++k)
             EXPECT_EQ(s.f.get8(O + 266 + k), r.per_kind && (k & 1) ? 5u : 0u) << "+" << 266 + k;
         EXPECT_EQ(s.f.get16(O + 254), 0xC3C3u) << "left by the set-up";
+        // The five set-up blocks ran on the new record, in place.
+        EXPECT_EQ(s.f.get32(O + 12), 0u);
+        EXPECT_EQ(s.f.get32(O + 76), 0u);
+        EXPECT_EQ(s.f.get32(O + 100), 0u);
+        EXPECT_EQ(s.f.get32(O + 120), 0u);
+        EXPECT_EQ(s.f.get16(O + 170), 0x100u);
+        EXPECT_EQ(s.f.get32(O + 196), 0u);
     }
 }
 
