@@ -467,6 +467,7 @@ TEST(VsActorServices, NearestPlayerFromItsInnerEntry) {
         int8_t slot2;
         int16_t p2_points;
         uint32_t best;
+        uint8_t p2_team = 0;
     };
     const row rows[] = {
         {"a tie keeps slot 0", 0x30000, 0x10000, 0, 0, C0},
@@ -474,6 +475,7 @@ TEST(VsActorServices, NearestPlayerFromItsInnerEntry) {
         {"slot 2 nearer in x, further in height", 0x20000, 0x30000, 0, 0, C0},
         {"slot 2 computer-controlled", 0x20000, 0x10000, -1, 0, C0},
         {"slot 2 down in action 120", 0x20000, 0x10000, 0, -1, C0},
+        {"slot 2 of no team", 0x20000, 0x10000, 0, 0, C0, 255},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -487,6 +489,7 @@ TEST(VsActorServices, NearestPlayerFromItsInnerEntry) {
         f.put32(P2 + 128, r.p2_y);
         f.put16(P2 + 242, (uint16_t)r.p2_points);
         f.put8(P2 + 86, 120);
+        f.put8(P2 + 262, r.p2_team);
         f.put32(P2 + 132, 0x20000);
         f.c.r[0] = 0x20000;
         f.c.r[8] = 0x30000;
