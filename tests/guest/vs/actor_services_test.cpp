@@ -298,7 +298,7 @@ TEST(VsActorServices, CameraTailAddsTheOwnPoint) {
     f.c.r[5] = CAMERA;
     f.c.r[0] = 124;
     f.c.r[3] = 3;
-    run_in_frame(f, 0x0606E338, {GT_CANARY + 14});
+    run_in_frame(f, 0x0606E338, {0, GT_CANARY + 14});  // the local word, then R14
     EXPECT_EQ(f.get8(CAMERA), 4u);
     EXPECT_EQ(f.get32(CAMERA + 4 + 12), 0x123456u);
     EXPECT_EQ(f.get32(CAMERA + 132 + 12), 0x654321u);
