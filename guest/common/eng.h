@@ -1391,4 +1391,14 @@ constexpr uint32_t F_0606B826 = 0x0606B826u;  // mode 16: R2 at R14 + R0, then t
 constexpr uint32_t F_0606B9F0 = 0x0606B9F0u;  // mode 24: R3 at R4 + R0 (halfword), then the clamp
 constexpr uint32_t F_0606BA8C = 0x0606BA8Cu;  // mode 25: X -= R4, then the speed and the end
 
+// The match task of VS.BIN and TVS.BIN (the flow task) and its flow hook.
+constexpr uint32_t F_06061AAC = 0x06061AACu;  // handler of the match task, R4 = its record
+constexpr uint32_t F_06061B2C = 0x06061B2Cu;  // its step after kind 2's lookup (R0 = the answer)
+constexpr uint32_t F_06061B58 = 0x06061B58u;  // its step before kind 4's lookup
+constexpr uint32_t F_06061B94 = 0x06061B94u;  // its free-slot search of kind 1
+constexpr uint32_t F_06061C5E = 0x06061C5Eu;  // its closing step: the running state, the flow hook
+constexpr uint32_t F_06061DFC = 0x06061DFCu;  // R0 = the player slot (1, 2) that holds kind R4, else 0
+constexpr sh2_saves SAVES_06061AAC{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t FLOW_HOOK = 0x060E01E0u;  // u32: the routine the match task calls
+
 }  // namespace eng

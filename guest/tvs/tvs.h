@@ -13,4 +13,12 @@ constexpr uint32_t IMAGE = 0x06060000u;
 constexpr uint32_t IMAGE_END = 0x060DF124u;  // 520,484 bytes
 constexpr uint32_t VARS = 0x060DF124u;
 
+// The match: its flow, the slot commands, the overlays and the services they call.
+constexpr uint32_t F_060605CA = 0x060605CAu;  // register loaded file R4 in resource entries R5, R6, R7
+constexpr uint32_t F_06060674 = 0x06060674u;  // load kind R6's file variant R5 to R4, registered
+constexpr uint32_t F_060606CA = 0x060606CAu;  // load resource R5 to R4, registered
+constexpr uint32_t F_0606426E = 0x0606426Eu;  // clear command slot R4 of every object (0 = all)
+constexpr uint32_t F_0606DAC0 = 0x0606DAC0u;  // restart the animation of fighter R4
+constexpr uint32_t F_06070E92 = 0x06070E92u;  // draw the jagged line of record R4
+
 }  // namespace tvs
