@@ -428,7 +428,6 @@ results:
     // overtime, else the slots take their places, the music changes and the mode ends.
     if (rds8(c->r[8]) != 2) goto opening;
     SLOT_STEPS(c, 0x06062B20u);
-    for (uint32_t i = 0; i < 6; ++i) wr32(c->r[15] + 4 * i, rd32(c->r[15] + 4 + 4 * i));
     switch (rd8(c->r[14] + STEP)) {
     case 0: {
         const uint32_t f0 = rd32(k0::STORY_ACTORS);
