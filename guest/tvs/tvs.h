@@ -51,8 +51,8 @@ constexpr uint32_t F_06070488 = 0x06070488u;      // R0 = 1 when fighter R4's an
 constexpr uint32_t F_06078BC8 = 0x06078BC8u;      // handler of the marker objects
 constexpr sh2_saves SAVES_06062528{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 120-byte frame
 constexpr sh2_saves SAVES_06063138{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and a 28-byte frame
-constexpr sh2_saves SAVES_060636E0{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and the 44-byte record
-constexpr sh2_saves SAVES_060638C4{SH2_PR};                                      // and the 44-byte record
-constexpr sh2_saves SAVES_0606393A{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and the 44-byte record
+constexpr sh2_saves SAVES_060636E0{14, 13, 12, 11, 10, 9, SH2_PR};               // and the 60-byte record
+constexpr sh2_saves SAVES_060638C4{SH2_PR};                                      // and the 60-byte record
+constexpr sh2_saves SAVES_0606393A{14, 13, SH2_PR};                              // and the 60-byte record
 
 }  // namespace tvs
