@@ -1399,6 +1399,9 @@ constexpr uint32_t F_06061B94 = 0x06061B94u;  // its free-slot search of kind 1
 constexpr uint32_t F_06061C5E = 0x06061C5Eu;  // its closing step: the running state, the flow hook
 constexpr uint32_t F_06061DFC = 0x06061DFCu;  // R0 = the player slot (1, 2) that holds kind R4, else 0
 constexpr sh2_saves SAVES_06061AAC{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-constexpr uint32_t FLOW_HOOK = 0x060E01E0u;  // u32: the routine the match task calls
+constexpr uint32_t FLOW_HOOK = 0x060E01E0u;   // u32: the routine the match task calls
+constexpr uint32_t F_060620F6 = 0x060620F6u;  // the depth-line jump's second step (R14 to R11 pushed)
+constexpr uint32_t F_060621BC = 0x060621BCu;  // the depth-line jump's end (R13 = the frames)
+constexpr sh2_saves SAVES_060620EA{14, 13, 12, 11, SH2_PR};  // and a stack word; 060620F6 pushes PR
 
 }  // namespace eng
