@@ -1403,5 +1403,9 @@ constexpr uint32_t FLOW_HOOK = 0x060E01E0u;   // u32: the routine the match task
 constexpr uint32_t F_060620F6 = 0x060620F6u;  // the depth-line jump's second step (R14 to R11 pushed)
 constexpr uint32_t F_060621BC = 0x060621BCu;  // the depth-line jump's end (R13 = the frames)
 constexpr sh2_saves SAVES_060620EA{14, 13, 12, 11, SH2_PR};  // and a stack word; 060620F6 pushes PR
+constexpr uint32_t F_060619D8 = 0x060619D8u;     // the kind-6 actor with request flags R0: pushes R14
+constexpr uint32_t F_060619DA = 0x060619DAu;     // the kind-6 actor with request flags R0: pushes PR
+constexpr uint32_t F_060614D2 = 0x060614D2u;     // child task R5 (256 x sub-kind + type) of actor R4
+constexpr sh2_saves SAVES_060619D6{14, SH2_PR};  // a push chain; and R4..R7 kept
 
 }  // namespace eng

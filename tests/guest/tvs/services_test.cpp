@@ -184,4 +184,50 @@ TEST(TvsServices, DepthLineJumpFrames) {
     }
 }
 
+TEST(TvsServices, MissingCastAndTheFixedObject) {
+    struct row {
+        const char *name;
+        std::vector<int> missing;  // characters whose slot is empty
+        uint32_t flags;
+        std::vector<uint32_t> kinds;  // spawned, in order
+    };
+    const row rows[] = {
+        {"all present", {}, 0, {}},
+        {"character 2 with the flag clear", {2}, 0, {2}},
+        {"character 2 with flag 0x30001 set", {2}, 2, {7}},
+        {"character 3 brings the fixed object", {3}, 0, {3, 6}},
+        {"all missing", {1, 2, 3, 4, 5}, 0, {1, 2, 4, 5, 3, 6}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        std::vector<uint32_t> kinds, slots;
+        uint32_t made = GT_SCRATCH + 0x1000;
+        f.stub(eng::F_0606196A, [&](sh2_ctx &c) {
+            kinds.push_back(c.r[4]);
+            slots.push_back(c.r[5]);
+            c.r[0] = made += 0x200;
+        });
+        const uint32_t child = GT_SCRATCH + 0x800;
+        f.stub_ret(eng::F_060614D2, child);
+        f.put32(k0::STORY_FLAGS + 12, r.flags);
+        for (uint32_t k = 1; k <= 5; ++k) {
+            f.put32(0x060E05BC + 4 * (k - 1), k);
+            f.put32(k0::STORY_ACTORS + 4 * k, OBJ);
+        }
+        for (int k : r.missing) f.put32(k0::STORY_ACTORS + 4 * k, 0);
+        f.put8(0x060E05A1, 0x77);
+        f.c.r[4] = 0x00500000;
+        f.c.r[5] = 0x00300000;
+        f.run(0x06062438);
+        EXPECT_EQ(kinds, r.kinds);
+        EXPECT_EQ(f.get8(0x060E05A1), 0u) << "the request's flags cleared";
+        if (r.kinds.size() >= 2 && r.kinds.back() == 6) {
+            EXPECT_EQ(slots.back(), 6u);
+            EXPECT_EQ(f.get32(child + 20), made - 0x200) << "linked to the new character 3";
+            EXPECT_EQ(f.get16(child + 2), 17u);
+        }
+    }
+}
+
 }  // namespace
