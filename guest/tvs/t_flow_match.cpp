@@ -8,6 +8,7 @@
 // phase byte, R9 = the frame counter, R11 = -1, R13 = 0, R14 = the record; from the time display on
 // R10 = the slots' character bytes and R12 = 6.
 #include "guest/common/eng.h"
+#include "guest/common/eng_match_draw.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/tvs.h"
@@ -291,13 +292,7 @@ banner:
     GCALL_ARGS(c, k0::F_06005C82, 0x060627ECu, c->r[15] + DRAW);
 e27F0:
     c->r[1] = c->r[15] + DRAW;
-    wr32(c->r[1] + 40, rd32(tvs::PATTERNS));
-    wr32(c->r[1] + 36, 0x00068000u);
-    wr16(c->r[1] + 2, 0);
-    wr16(c->r[1] + 34, 0);
-    wr16(c->r[1] + 28, 0x01FF);
-    wr16(c->r[1] + 20, 0);
-    wr16(c->r[1] + 22, 0);
+    eng_display_fixed(c->r[1], rd32(tvs::PATTERNS));
     wr16(c->r[1] + 12, 160);
     c->r[4] = FULL;
     c->r[5] = 181;

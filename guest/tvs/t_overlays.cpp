@@ -3,6 +3,7 @@
 // player), the demonstration's emblem near the top and the match clock in seconds. X, Y and Z held on
 // any pad hide the pause display; A, B and C the demonstration's emblem.
 #include "guest/common/eng.h"
+#include "guest/common/eng_match_draw.h"
 #include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/tvs.h"
@@ -12,8 +13,8 @@ namespace {
 
 constexpr uint32_t RECORD = 60;  // the display record in the frame
 // Its fields written here.
-constexpr uint32_t D_ROUTINE = 2, D_PATTERN = 8, D_X = 12, D_Y = 14, D_SCALE_X = 16, D_SCALE_Y = 18,
-                   D_CLIP = 28, D_FLAGS = 32, D_COLOUR = 34, D_TABLE = 40;
+constexpr uint32_t D_PATTERN = 8, D_X = 12, D_Y = 14, D_SCALE_X = 16, D_SCALE_Y = 18, D_CLIP = 28,
+                   D_FLAGS = 32, D_COLOUR = 34;
 constexpr uint32_t HIDE_PAUSE = 0x7000u, HIDE_EMBLEM = 0x0007u;
 constexpr uint32_t COUNTER_LOW = eng::FRAME_COUNT + 2;  // s16: the low half of the frame counter
 
@@ -22,13 +23,7 @@ constexpr uint32_t COUNTER_LOW = eng::FRAME_COUNT + 2;  // s16: the low half of 
     do {                                                                                                     \
         (c)->r[4] = (c)->r[15];                                                                              \
         GCALL((c), k0::F_06005C82, (ret));                                                                   \
-        wr32((c)->r[15] + D_TABLE, rd32(tvs::PATTERNS));                                                     \
-        wr32((c)->r[15] + 36, 0x00068000u);                                                                  \
-        wr16((c)->r[15] + D_ROUTINE, 0);                                                                     \
-        wr16((c)->r[15] + D_COLOUR, 0);                                                                      \
-        wr16((c)->r[15] + D_CLIP, 511);                                                                      \
-        wr16((c)->r[15] + 20, 0);                                                                            \
-        wr16((c)->r[15] + 22, 0);                                                                            \
+        eng_display_fixed((c)->r[15], rd32(tvs::PATTERNS));                                                  \
     } while (0)
 // The pulse: R0 = sine(32 x the frame counter) / 448.
 #define TVS_PULSE(c, ret_sine, ret_divide)                                                                   \

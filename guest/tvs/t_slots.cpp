@@ -7,6 +7,7 @@
 // R6 = the command byte's address; a frame of 28 bytes: the action at entry, then the formation x of
 // slots 0..5.
 #include "guest/common/eng.h"
+#include "guest/common/eng_match_draw.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -19,7 +20,6 @@ constexpr uint32_t FRAME = 28, L_ACTION = 0, L_X = 4;
 // match_record fields.
 constexpr uint32_t COMMANDS = 12, BANNER = 21, WINNERS = 48, CENTRE = 56, HALF_WIDTH = 76, WORDS = 80;
 constexpr uint32_t STANDING = 16;
-constexpr uint32_t ONE = 0x10000u;
 // The command bodies by their offsets in the command table (commands 2..11), and the line-up targets
 // by theirs.
 constexpr uint32_t COMMAND_TABLE = 0x060631F0u, COMMAND_BASE = 0x060631D4u;
@@ -184,24 +184,7 @@ marker:
     GCALL(c, k0::F_060094F4, 0x0606327Eu);
     GCALL_ARGS(c, k0::F_06009478, 0x0606328Cu, 0xB0, 0x210, c->r[0], tvs::F_06078BC8);
     if (c->r[0] == 0) goto done;
-    wr8(c->r[0] + act::KIND, c->r[11]);
-    wr8(c->r[0] + act::FRAME_BOX, 170 + c->r[12]);
-    wr16(c->r[0] + act::MODE_TIMER, 120);
-    wr16(c->r[0] + act::COLOUR, c->r[10]);
-    wr32(c->r[0] + act::X, rd32(c->r[14] + act::X));
-    wr32(c->r[0] + act::HEIGHT,
-         rd32(c->r[14] + act::HEIGHT) -
-             static_cast<uint32_t>(static_cast<int32_t>(rd32(rd32(c->r[14] + act::PARAMS) + 28)) / 2));
-    wr32(c->r[0] + act::DEPTH, rd32(c->r[14] + act::DEPTH) - 8 * ONE);
-    wr32(c->r[0] + act::VHEIGHT, 0xFFFF8000u);
-    wr32(c->r[0] + act::VX, c->r[10]);
-    wr32(c->r[0] + act::VDEPTH, c->r[10]);
-    wr32(c->r[0] + act::AX, c->r[10]);
-    wr32(c->r[0] + act::AHEIGHT, c->r[10]);
-    wr32(c->r[0] + act::MOTION_WORD, c->r[10]);
-    wr16(c->r[0] + act::SCALE, 0x100);
-    wr8(c->r[0] + act::FACING, c->r[10]);
-    wr16(c->r[0] + act::DEPTH_BIAS, 4);
+    eng_slot_marker(c->r[0], c->r[14], c->r[12]);
     goto done;
 
 target66:
