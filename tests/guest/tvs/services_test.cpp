@@ -230,4 +230,55 @@ TEST(TvsServices, MissingCastAndTheFixedObject) {
     }
 }
 
+TEST(TvsServices, MoveTowardAPoint) {
+    struct row {
+        const char *name;
+        uint32_t x, z;  // the fighter's; the target is x 0x01000000, depth 0
+        uint8_t mode, action;
+        uint32_t level, x_after;
+        bool stand, jump;
+    };
+    const uint32_t T = 0x01000000;
+    const row rows[] = {
+        {"0x3FFFF away stands", T - 0x3FFFF, 0, 0, 16, 0, T - 0x3FFFF, true, false},
+        {"0x40000 away walks", T - 0x40000, 0, 0, 16, 1, T - 0x40000, false, false},
+        {"far on the same line: brought to 0x3000000 and runs", T - 0x3800000, 0, 0, 16, 3, T - 0x3000000,
+         false, false},
+        {"another line 0x6FFFFF away: a jump", T - 0x6FFFFF, 0x600000, 0, 16, 0, T - 0x6FFFFF, false, true},
+        {"another line 0x700000 away: runs along its own", T - 0x700000, 0x600000, 0, 16, 3, T - 0x700000,
+         false, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        stub_abs(f);
+        f.stub(tvs::F_0606DAC0);
+        f.stub(0x0606BED0);
+        f.stub(0x060D24FE,
+               [](sh2_ctx &c) { c.r[0] = static_cast<int32_t>(c.r[4]) / static_cast<int32_t>(c.r[5]); });
+        f.put32(OBJ + act::X, r.x);
+        f.put32(OBJ + act::DEPTH, r.z);
+        f.put8(OBJ + act::MOTION, r.mode);
+        f.put8(OBJ + act::ACTION, r.action);
+        f.c.r[4] = OBJ;
+        f.c.r[5] = T;
+        f.c.r[6] = 0;
+        f.run(0x060621E4);
+        EXPECT_EQ(f.c.r[0], r.level);
+        EXPECT_EQ(gt_hex(f.get32(OBJ + act::X)), gt_hex(r.x_after));
+        size_t stands = 0;
+        for (const call_rec &c : f.calls) stands += c.addr == 0x0606BED0;
+        EXPECT_EQ(stands, r.stand ? 1u : 0u);
+        EXPECT_EQ(f.get8(OBJ + act::MOTION), r.jump ? 18u : r.stand ? r.mode : 0u);
+        if (r.level == 1) {
+            EXPECT_EQ(f.get8(OBJ + act::ACTION), 22u);
+            EXPECT_EQ(f.get16(OBJ + 418), 128u) << "facing larger x";
+            EXPECT_EQ(f.get32(OBJ + act::VX), 0x18000u);
+        }
+        if (r.level == 3) {
+            EXPECT_EQ(f.get8(OBJ + act::ACTION), 23u);
+        }
+    }
+}
+
 }  // namespace
