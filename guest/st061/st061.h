@@ -12,4 +12,55 @@ namespace st061 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A3338u;  // 45,880 bytes
 
+// The stage entry, the actor routine and the frame hook: data and routines.
+constexpr uint32_t BG_NAME = 0x060A1D2Cu;      // NUL-terminated name of the background container
+constexpr uint32_t SCREEN_NAME = 0x060A1D35u;  // NUL-terminated name of the screen set-up file
+constexpr uint32_t SPRITE_NAME = 0x060A1D41u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t COLOURS = 0x060A24F8u;      // u16 x 256: colour entries 0x700-0x7FF
+constexpr uint32_t SPRITE_DATA = 0x060A26F8u;  // the word the sprite loader keeps
+constexpr uint32_t MESSAGES = 0x060A24B8u;     // the stage's message table
+constexpr uint32_t SUBTASKS = 0x060A2C60u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A2D28u;    // data block handed to GAME.BIN's system tasks
+constexpr uint32_t EMPTY_STEP = 0x060A1D20u;   // interpreted kind routine with nothing to do
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up file is loaded
+constexpr uint32_t SETUP_CASES = 0x060982ACu;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x0609829Cu;
+constexpr uint32_t PRE_CASES = 0x0609886Cu;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t PRE_BASE = 0x06098868u;
+constexpr uint32_t STEP_CASES = 0x06098DF8u;  // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t STEP_BASE = 0x06098DE8u;
+constexpr uint32_t F_060981AC = 0x060981ACu;  // the actor routine
+constexpr uint32_t F_0609947E = 0x0609947Eu;  // the actor routine's shared epilogue
+constexpr uint32_t F_060994A8 = 0x060994A8u;  // the stage's frame hook
+constexpr uint32_t F_06099D82 = 0x06099D82u;  // scripted command of actor slot R4, record R5, index R6
+constexpr uint32_t F_0609A5F8 = 0x0609A5F8u;  // kind set-up
+constexpr uint32_t F_0609A606 = 0x0609A606u;  // kind A check routine
+constexpr uint32_t F_0609A654 = 0x0609A654u;  // kind A motion routine
+constexpr uint32_t F_0609A68E = 0x0609A68Eu;  // kind A command recognisers
+constexpr uint32_t F_0609A8C2 = 0x0609A8C2u;  // kind A reaction step
+constexpr uint32_t F_0609AD8C = 0x0609AD8Cu;  // kind set-up
+constexpr uint32_t F_0609B122 = 0x0609B122u;  // kind B command recognisers
+constexpr uint32_t F_0609B534 = 0x0609B534u;  // kind B check routine
+constexpr uint32_t F_0609B600 = 0x0609B600u;  // kind B motion routine
+constexpr uint32_t F_0609B65E = 0x0609B65Eu;  // kind B reaction step
+constexpr uint32_t F_0609BF54 = 0x0609BF54u;  // kind C set-up
+constexpr uint32_t F_0609D4AA = 0x0609D4AAu;  // kind C command recognisers
+constexpr uint32_t F_0609DC14 = 0x0609DC14u;  // kind C check routine
+constexpr uint32_t F_0609DC84 = 0x0609DC84u;  // kind C motion routine
+constexpr uint32_t F_0609DD44 = 0x0609DD44u;  // kind C reaction step
+constexpr uint32_t F_0609E3A8 = 0x0609E3A8u;  // kind set-up
+constexpr uint32_t F_0609F8FE = 0x0609F8FEu;  // kind D command recognisers
+constexpr uint32_t F_0609FFA0 = 0x0609FFA0u;  // kind D check routine
+constexpr uint32_t F_060A001C = 0x060A001Cu;  // kind D motion routine
+constexpr uint32_t F_060A00DC = 0x060A00DCu;  // kind D reaction step
+constexpr uint32_t F_060A0710 = 0x060A0710u;  // kind set-up
+constexpr uint32_t F_060A0F18 = 0x060A0F18u;  // per-frame routine, second
+constexpr uint32_t F_060A14BC = 0x060A14BCu;  // check routine
+constexpr uint32_t F_060A1530 = 0x060A1530u;  // motion routine
+constexpr uint32_t F_060A15A6 = 0x060A15A6u;  // per-frame routine, first
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // then R4, then two stack arguments
+constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
+constexpr sh2_saves SAVES_0609948E{14};                        // the last word
+
 }  // namespace st061
