@@ -58,7 +58,13 @@ constexpr uint32_t F_060A0F18 = 0x060A0F18u;  // per-frame routine, second
 constexpr uint32_t F_060A14BC = 0x060A14BCu;  // check routine
 constexpr uint32_t F_060A1530 = 0x060A1530u;  // motion routine
 constexpr uint32_t F_060A15A6 = 0x060A15A6u;  // per-frame routine, first
-constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // then R4, then two stack arguments
+constexpr uint32_t EV2_STATES = 0x06099654u;  // s16 x 11: event 2's state code, from EV2_BASE
+constexpr uint32_t EV2_BASE = 0x06099620u;
+constexpr uint32_t COMMANDS = 0x06099E28u;  // s16 x 17: the code of commands 2..18, from COMMAND_BASE
+constexpr uint32_t COMMAND_BASE = 0x06099E16u;
+constexpr sh2_saves SAVES_060994A8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 16 bytes of locals
+constexpr sh2_saves SAVES_06099D82{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 24 bytes of locals
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};        // then R4, then two stack arguments
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
 constexpr sh2_saves SAVES_0609948E{14};                        // the last word

@@ -12,13 +12,16 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_contract.h"
 #include "harness/guest_fixture.h"
+#include "st061_rig.h"
 
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_event.inc"
 
 const std::vector<sh2_contract> st061_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_event.inc"
 };
 
 TEST(St061Contract, EveryTableEntry) {
