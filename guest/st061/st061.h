@@ -64,6 +64,7 @@ constexpr uint32_t COMMANDS = 0x06099E28u;  // s16 x 17: the code of commands 2.
 constexpr uint32_t COMMAND_BASE = 0x06099E16u;
 constexpr sh2_saves SAVES_060994A8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 16 bytes of locals
 constexpr sh2_saves SAVES_06099D82{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 24 bytes of locals
+constexpr sh2_saves SAVES_0609A8E8{14, SH2_PR};                        // every kind A and B setter
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};        // then R4, then two stack arguments
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR

@@ -18,10 +18,12 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_event.inc"
+#include "contract_setup_kinds.inc"
 
 const std::vector<sh2_contract> st061_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
+#include "contract_rows_kind_ab.inc"
 };
 
 TEST(St061Contract, EveryTableEntry) {
