@@ -65,6 +65,22 @@ constexpr uint32_t COMMAND_BASE = 0x06099E16u;
 constexpr sh2_saves SAVES_060994A8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 16 bytes of locals
 constexpr sh2_saves SAVES_06099D82{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 24 bytes of locals
 constexpr sh2_saves SAVES_0609A8E8{14, SH2_PR};                        // every kind A and B setter
+constexpr uint32_t F_0609A8E8 = 0x0609A8E8u;                           // kind A: action 23
+constexpr uint32_t F_0609A918 = 0x0609A918u;                           // kind A: action 24
+constexpr uint32_t F_0609A94C = 0x0609A94Cu;                           // kind A: action 163, the short leap
+constexpr uint32_t F_0609A98A = 0x0609A98Au;                           // kind A: action 161, the long leap
+constexpr uint32_t F_0609AD9A = 0x0609AD9Au;                           // kind B: action 23
+constexpr uint32_t F_0609ADD0 = 0x0609ADD0u;                           // kind B: action 24
+constexpr uint32_t F_0609AEF4 = 0x0609AEF4u;                           // kind B: action 168
+constexpr uint32_t F_0609AF2C = 0x0609AF2Cu;                           // kind B: action 171
+constexpr uint32_t F_0609AF64 = 0x0609AF64u;                           // kind B: action 169
+constexpr uint32_t F_0609AFA2 = 0x0609AFA2u;                           // kind B: action 216, the rush
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;                           // R0 = 1
+constexpr sh2_saves SAVES_0609A7A0{14, 13, SH2_PR};                    // then a word for the direction bits
+constexpr sh2_saves SAVES_0609A886{SH2_PR};                            // kind A's air attack check
+constexpr sh2_saves SAVES_0609B2D0{14, 13, 12, 11, SH2_PR};            // kind B's attack check
+constexpr sh2_saves SAVES_0609B45C{SH2_PR};                            // then a word for the held word
+constexpr sh2_saves SAVES_0609B4CE{14, 13, SH2_PR};                    // kind B's command check
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};        // then R4, then two stack arguments
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
