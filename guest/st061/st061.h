@@ -81,7 +81,25 @@ constexpr sh2_saves SAVES_0609A886{SH2_PR};                            // kind A
 constexpr sh2_saves SAVES_0609B2D0{14, 13, 12, 11, SH2_PR};            // kind B's attack check
 constexpr sh2_saves SAVES_0609B45C{SH2_PR};                            // then a word for the held word
 constexpr sh2_saves SAVES_0609B4CE{14, 13, SH2_PR};                    // kind B's command check
-constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};        // then R4, then two stack arguments
+constexpr uint32_t F_0609A6B0 = 0x0609A6B0u;                           // kind A's move check
+constexpr uint32_t F_0609A7A0 = 0x0609A7A0u;                           // kind A's attack check
+constexpr uint32_t F_0609A886 = 0x0609A886u;                           // kind A's air attack check
+constexpr uint32_t F_0609AA24 = 0x0609AA24u;                           // kind A's motion mode 26
+constexpr uint32_t F_0609AE0A = 0x0609AE0Au;                           // kind B: action 32
+constexpr uint32_t F_0609AE3C = 0x0609AE3Cu;                           // kind B: action 11
+constexpr uint32_t F_0609AE68 = 0x0609AE68u;                           // kind B: action 64
+constexpr uint32_t F_0609AE94 = 0x0609AE94u;                           // kind B: action 184
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;                           // kind B's motion mode 26
+constexpr uint32_t F_0609B04C = 0x0609B04Cu;                           // kind B's motion mode 27
+constexpr uint32_t F_0609B082 = 0x0609B082u;                           // kind B's motion mode 28
+constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;                           // kind B's motion mode 29
+constexpr uint32_t F_0609B144 = 0x0609B144u;                           // kind B's move check
+constexpr uint32_t F_0609B2D0 = 0x0609B2D0u;                           // kind B's attack check
+constexpr uint32_t F_0609B45C = 0x0609B45Cu;                           // kind B's air attack check
+constexpr uint32_t F_0609B4CE = 0x0609B4CEu;                           // kind B's command check
+constexpr sh2_saves SAVES_0609A606{14, SH2_PR};      // kind A's and B's check, motion and reaction steps
+constexpr sh2_saves SAVES_0609B534{14, 13, SH2_PR};  // kind B's check routine
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // then R4, then two stack arguments
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
 constexpr sh2_saves SAVES_0609948E{14};                        // the last word
