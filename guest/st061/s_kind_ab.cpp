@@ -67,8 +67,8 @@ SH2_ENTRY void st061_0609A68E(sh2_ctx *c) {
     c->r[14] = c->r[4];
     GCALL_ARGS(c, game::F_0606CE6E, 0x0609A698u, c->r[14]);
     GCALL_ARGS(c, game::F_0606925C, 0x0609A6A2u, c->r[14], game::ST061_A_SLOT8, 8u);
-    pop_saves(c, st061::SAVES_0609A606);
     c->r[4] = c->r[14];
+    pop_saves(c, st061::SAVES_0609A606);
     c->r[5] = game::ST061_A_SLOT9;
     c->r[6] = 9;
     GJUMP(c, game::F_0606925C);
@@ -197,8 +197,8 @@ high_actions:
     if (c->r[4] <= c->r[1] && (int32_t)rd32(c->r[14] + act::AX) < 0 && (rd16(c->r[14] + PRESSED) & 4))
         GCALL_ARGS(c, game::F_0606B144, 0x0609B6C6u, c->r[14]);
 react:
-    pop_saves(c, st061::SAVES_0609A606);
     c->r[4] = c->r[14];
+    pop_saves(c, st061::SAVES_0609A606);
     if (rd8(c->r[4] + act::REACTION) == 184) GJUMP(c, st061::F_0609AE94);
     GJUMP(c, game::F_06069540);
 }
@@ -212,8 +212,8 @@ void kind_b_commands(sh2_ctx *c, bool slot9) {
     GCALL_ARGS(c, game::F_0606925C, 0x0609B136u, c->r[14], game::ST061_B_SLOT8, 8u);
     c->r[6] = 9;
 last:
-    pop_saves(c, st061::SAVES_0609A606);
     c->r[4] = c->r[14];
+    pop_saves(c, st061::SAVES_0609A606);
     c->r[5] = game::ST061_B_SLOT9;
     GJUMP(c, game::F_0606925C);
 }

@@ -1,6 +1,7 @@
 // The character kinds A and B of the stage: their action setters.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "guest/st061/st061.h"
@@ -218,6 +219,187 @@ TEST(St061KindAB, AirAndCommandChecks) {
             EXPECT_EQ(r.f.get8(A + 322), 0u);
             EXPECT_EQ(r.f.get8(A + 326), w.rush_r ? 1u : 0u) << "slot 9 waits for the next run";
         }
+    }
+}
+
+// The check routines: the checks the flags select, in order, and what stops them.
+TEST(St061KindAB, CheckRoutines) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t flags, reaction, action, event;
+        std::vector<uint32_t> draws;
+        uint32_t attack_r0;
+        std::vector<uint32_t> calls;  // the checks and setters called, in order
+    };
+    const uint32_t MA = st061::F_0609A6B0, AA = st061::F_0609A7A0, AIRA = st061::F_0609A886;
+    const uint32_t MB = st061::F_0609B144, CB = st061::F_0609B4CE, AB = st061::F_0609B2D0,
+                   AIRB = st061::F_0609B45C;
+    const row rows[] = {
+        {"A: all", 0x0609A606, 0x1F, 0, 0, 0, {}, 0, {MA, AA, AIRA}},
+        {"A: an attack stops", 0x0609A606, 0x0B, 0, 0, 0, {}, 0x100, {MA, AA, AIRA}},
+        {"A: an attack started", 0x0609A606, 0x0B, 0, 0, 0, {}, 1, {MA, AA}},
+        {"A: command and bit 4 select nothing", 0x0609A606, 0x14, 0, 0, 0, {}, 0, {}},
+        {"A: a pending reaction", 0x0609A606, 0x0F, 5, 0, 0, {}, 0, {}},
+        {"B: all, in order", 0x0609B534, 0x1F, 0, 0, 0, {}, 0, {MB, CB, AB, AIRB}},
+        {"B: a pending reaction draws nothing", 0x0609B534, 0x0F, 5, 22, 0, {}, 0, {}},
+        {"B: idle, the draw fails", 0x0609B534, 0x01, 0, 22, 0, {0x200 | 1}, 0, {MB}},
+        {"B: idle, action 32", 0x0609B534, 0x01, 0, 23, 0, {0x400, 3}, 0, {st061::F_0609AE0A}},
+        {"B: idle, action 11", 0x0609B534, 0x01, 0, 23, 0, {0, 4}, 0, {st061::F_0609AE3C}},
+        {"B: idle, action 64 by a jump", 0x0609B534, 0x01, 0, 22, 0, {0, 5}, 0, {st061::F_0609AE68}},
+        {"B: during an event no draw", 0x0609B534, 0x01, 0, 22, 1, {}, 0, {MB}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        kind_rig r;
+        st061_runtime(r.f);
+        r.f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
+        size_t next_draw = 0;
+        r.f.stub(k0::F_06012336, [&](sh2_ctx &c) {
+            ASSERT_LT(next_draw, w.draws.size()) << "a draw too many";
+            c.r[0] = w.draws[next_draw++];
+        });
+        for (uint32_t a : {MA, AIRA, MB, CB, AIRB, st061::F_0609AE0A, st061::F_0609AE3C, st061::F_0609AE68})
+            r.f.stub_ret(a, 0);
+        r.f.stub_ret(AA, w.attack_r0);
+        r.f.stub_ret(AB, 0);
+        r.f.put8(A + act::CHECKS, w.flags);
+        r.f.put8(A + act::REACTION, w.reaction);
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put8(k0::STORY_EVENT, w.event);
+        r.f.c.r[4] = A;
+        r.f.run(w.entry);
+        std::vector<uint32_t> seen;
+        for (const call_rec &c : r.f.calls)
+            if (c.addr != k0::F_06012336 && c.addr != k0::F_0601B86C) seen.push_back(c.addr);
+        EXPECT_EQ(seen, w.calls);
+        EXPECT_EQ(next_draw, w.draws.size());
+        if (w.calls.size() == 1 && w.calls[0] == st061::F_0609AE68) {
+            EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "returns to the caller";
+        }
+    }
+}
+
+TEST(St061KindAB, MotionRoutinesAndTheReCheck) {
+    struct row {
+        uint32_t entry;
+        uint8_t mode;
+        uint32_t step, check;
+    };
+    const row rows[] = {
+        {0x0609A654, 26, st061::F_0609AA24, st061::F_0609A606},
+        {0x0609A654, 27, game::F_0606943C, st061::F_0609A606},
+        {0x0609B600, 26, st061::F_0609AFD8, st061::F_0609B534},
+        {0x0609B600, 27, st061::F_0609B04C, st061::F_0609B534},
+        {0x0609B600, 28, st061::F_0609B082, st061::F_0609B534},
+        {0x0609B600, 29, st061::F_0609B0E4, st061::F_0609B534},
+        {0x0609B600, 2, game::F_0606943C, st061::F_0609B534},
+    };
+    for (const row &w : rows) {
+        for (uint8_t recheck : {0, 1}) {
+            SCOPED_TRACE(gt_hex(w.entry) + " mode " + std::to_string(w.mode) + " recheck " +
+                         std::to_string(recheck));
+            kind_rig r;
+            r.f.stub(w.step);
+            r.f.stub(w.check);
+            r.f.put8(A + act::MOTION, w.mode);
+            r.f.put8(A + 274, recheck);
+            r.f.c.r[4] = A;
+            r.f.run(w.entry);
+            std::vector<uint32_t> want = {w.step};
+            if (recheck) want.push_back(w.check);
+            std::vector<uint32_t> seen;
+            for (const call_rec &c : r.f.calls) seen.push_back(c.addr);
+            EXPECT_EQ(seen, want);
+            EXPECT_EQ(r.f.get8(A + 274), 0u);
+        }
+    }
+}
+
+TEST(St061KindAB, KindBReactionStep) {
+    struct row {
+        const char *name;
+        uint8_t action, reaction;
+        uint32_t other;
+        uint32_t ax;
+        uint16_t pressed;
+        int16_t other_after;
+        bool action192;
+        uint32_t tail;
+    };
+    constexpr uint32_t O = 0x060C6000u;
+    const row rows[] = {
+        {"64 with a reaction", 64, 5, O, 0, 0, 96, false, game::F_06069540},
+        {"66 with a reaction", 66, 5, O, 0, 0, 96, false, game::F_06069540},
+        {"64 without", 64, 0, O, 0, 0, 100, false, game::F_06069540},
+        {"64 with no other", 64, 5, 0, 0, 0, 100, false, game::F_06069540},
+        {"98 falling back, button 4", 98, 0, O, 0xFFFF0000, 4, 100, true, game::F_06069540},
+        {"99: no check", 99, 0, O, 0xFFFF0000, 4, 100, false, game::F_06069540},
+        {"97 moving forward", 97, 0, O, 0x10000, 4, 100, false, game::F_06069540},
+        {"reaction 184", 20, 184, O, 0, 0, 100, false, st061::F_0609AE94},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        kind_rig r;
+        for (uint32_t a : {game::F_06069540, st061::F_0609AE94, game::F_0606B144}) r.f.stub(a);
+        r.f.fill(O, O + 440, 0);
+        r.f.put16(O + act::SCORE, 100);
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put8(A + act::REACTION, w.reaction);
+        r.f.put32(A + 204, w.other);
+        r.f.put32(A + act::AX, w.ax);
+        r.f.put16(A + 420, w.pressed);
+        r.f.c.r[4] = A;
+        r.f.run(0x0609B65E);
+        EXPECT_EQ((int16_t)r.f.get16(O + act::SCORE), w.other_after);
+        EXPECT_EQ(calls_to(r.f, game::F_0606B144).size(), w.action192 ? 1u : 0u);
+        ASSERT_FALSE(r.f.calls.empty());
+        EXPECT_EQ(gt_hex(r.f.calls.back().addr), gt_hex(w.tail));
+        EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(r.f.calls.back().r[4]), gt_hex(A));
+    }
+}
+
+TEST(St061KindAB, CommandRecognisersAndModeTwentySix) {
+    const uint32_t tables[][3] = {{0x0609A68E, game::ST061_A_SLOT8, game::ST061_A_SLOT9},
+                                  {0x0609B122, game::ST061_B_SLOT8, game::ST061_B_SLOT9}};
+    for (const auto &t : tables) {
+        SCOPED_TRACE(gt_hex(t[0]));
+        kind_rig r;
+        r.f.stub(game::F_0606CE6E);
+        r.f.stub(game::F_0606925C);
+        r.f.c.r[4] = A;
+        r.f.run(t[0]);
+        const auto rec = calls_to(r.f, game::F_0606925C);
+        ASSERT_EQ(rec.size(), 2u);
+        EXPECT_EQ(r.f.calls[0].addr, game::F_0606CE6E);
+        EXPECT_EQ(gt_hex(rec[0].r[5]), gt_hex(t[1]));
+        EXPECT_EQ(rec[0].r[6], 8u);
+        EXPECT_EQ(gt_hex(rec[1].r[5]), gt_hex(t[2]));
+        EXPECT_EQ(rec[1].r[6], 9u);
+        EXPECT_EQ(gt_hex(rec[1].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(rec[1].pr), gt_hex(SH2_SENTINEL_PR)) << "the last by a tail jump";
+    }
+    // Kind A's leap: X along the facing, the height after the gravity, the landing below the floor.
+    struct row {
+        uint8_t facing;
+        uint32_t height;
+        bool lands;
+    };
+    for (const row w : {row{0, 0x00500000, false}, row{1, 0x006FD000, true}}) {
+        kind_rig r;
+        r.f.stub(game::F_0606ACC0);
+        r.f.put8(A + act::FACING, w.facing);
+        r.f.put32(A + act::X, 0x01000000);
+        r.f.put32(A + act::VX, 0x00020000);
+        r.f.put32(A + act::VHEIGHT, 0);
+        r.f.put32(A + act::AHEIGHT, 0x4000);
+        r.f.put32(A + act::HEIGHT, w.height);
+        r.f.c.r[4] = A;
+        r.f.run(st061::F_0609AA24);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), w.facing ? "00FE0000" : "01020000");
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(w.height + 0x4000));
+        EXPECT_EQ(calls_to(r.f, game::F_0606ACC0).size(), w.lands ? 1u : 0u);
     }
 }
 
