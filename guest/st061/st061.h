@@ -102,7 +102,9 @@ constexpr sh2_saves SAVES_0609B534{14, 13, SH2_PR};      // kind B's check routi
 constexpr uint32_t F_0609ABA2 = 0x0609ABA2u;             // the pursuit control's attack input choice
 constexpr sh2_saves SAVES_0609AA98{14, 13, 12, SH2_PR};  // the pursuit control task
 constexpr sh2_saves SAVES_0609ABA2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
-constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};        // then R4, then two stack arguments
+constexpr uint32_t F_060A1724 = 0x060A1724u;  // the attack step of a computer control, R4 = its record
+constexpr sh2_saves SAVES_0609A41A{14, 13, 12, SH2_PR};          // the yielding-opponent control task
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // then R4, then two stack arguments
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
 constexpr sh2_saves SAVES_0609948E{14};                        // the last word
