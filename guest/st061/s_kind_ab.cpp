@@ -74,6 +74,13 @@ SH2_ENTRY void st061_0609A68E(sh2_ctx *c) {
     GJUMP(c, game::F_0606925C);
 }
 
+// 0609A5F8: kind A's set-up: its parameter block and scale 1.0.
+SH2_ENTRY void st061_0609A5F8(sh2_ctx *c) {
+    wr32(c->r[4] + act::PARAMS, 0x060935CCu);
+    wr16(c->r[4] + act::SCALE, 0x100);
+    RTS(c);
+}
+
 // 0609A8C2: kind A's reaction step: GAME.BIN's common reactions.
 SH2_ENTRY void st061_0609A8C2(sh2_ctx *c) {
     GJUMP(c, game::F_06069540);

@@ -380,6 +380,14 @@ TEST(St061KindAB, CommandRecognisersAndModeTwentySix) {
         EXPECT_EQ(gt_hex(rec[1].r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(rec[1].pr), gt_hex(SH2_SENTINEL_PR)) << "the last by a tail jump";
     }
+    // Kind A's set-up.
+    {
+        kind_rig r;
+        r.f.c.r[4] = A;
+        r.f.run(st061::F_0609A5F8);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::PARAMS)), "060935CC");
+        EXPECT_EQ(r.f.get16(A + act::SCALE), 0x100u);
+    }
     // Kind A's leap: X along the facing, the height after the gravity, the landing below the floor.
     struct row {
         uint8_t facing;
