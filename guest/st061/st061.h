@@ -12,7 +12,7 @@ namespace st061 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A3338u;  // 45,880 bytes
 
-// The stage entry, the actor routine and the frame hook: data and routines.
+// The stage entry, the actor routine, the frame hook, character kinds A and B and two control tasks.
 constexpr uint32_t BG_NAME = 0x060A1D2Cu;      // NUL-terminated name of the background container
 constexpr uint32_t SCREEN_NAME = 0x060A1D35u;  // NUL-terminated name of the screen set-up file
 constexpr uint32_t SPRITE_NAME = 0x060A1D41u;  // NUL-terminated name of the sprite-character file
