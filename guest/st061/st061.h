@@ -12,4 +12,13 @@ namespace st061 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A3338u;  // 45,880 bytes
 
+// Character kind C: set-up, action setters, motion modes, checks, recognisers and computer control;
+// character kind D; the pursuit-and-flight control task.
+constexpr uint32_t KIND_C_PARAMS = 0x060938CCu;  // kind C's actor_params block in GAME.BIN data
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;     // kind C setter of action 161 after its action store
+constexpr uint32_t F_0609C058 = 0x0609C058u;     // kind C setter of action 184 after the animation restart
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;     // kind C setter of action 227 after its pushes
+constexpr sh2_saves SAVES_0609BF62{14, SH2_PR};  // every kind C setter
+constexpr sh2_saves SAVES_0609C520{14, SH2_PR};  // kind C motion modes 28 and 31
+
 }  // namespace st061

@@ -6,13 +6,18 @@
 #include <vector>
 
 #include "guest/st061/module.h"
+#include "guest/st061/st061.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
-const std::vector<sh2_contract> st061_rows = {};
+#include "contract_setup_b_kind_c.inc"
+
+const std::vector<sh2_contract> st061_rows = {
+#include "contract_rows_b_kind_c.inc"
+};
 
 TEST(St061Contract, EveryTableEntry) {
     contract_check(&st061_module, st061_rows.data(), st061_rows.size(), st061_func_count);

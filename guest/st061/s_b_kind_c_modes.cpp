@@ -1,0 +1,181 @@
+// Character kind C's short motion modes 26 to 31: X moves during chosen animation frames, three of
+// them under gravity with one landing (the landing dust from GAME.BIN), and the end of the animation
+// returns the actor to standing. The module holds modes 29 and 30 a second time for kind D.
+#include "guest/common/records.h"
+#include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st061/st061.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t LANDINGS = act::PHASE;        // u8 landings of the current action
+constexpr uint32_t FOLLOW_UP = act::MODE_TIMER;  // s16 mode 28: 1 = the follow-up was asked for
+constexpr uint32_t DESC = game::SPAWN_REQUEST;
+
+void forward(uint32_t a) {
+    const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
+}
+void backward(uint32_t a) {
+    const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x - v : x + v);
+}
+
+// Mode 26 from its start or from the forward step of facing 0 (R0 = 124, R3 = the X speed).
+void mode26(sh2_ctx *c, bool at_step) {
+    const uint32_t a = c->r[4];
+    if (at_step) {
+        wr32(a + c->r[0], rd32(a + c->r[0]) + c->r[3]);
+        goto back;
+    }
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
+    if (rd8(a + act::FRAME) < 2) forward(a);
+back:
+    if (rd8(a + act::FRAME) == 3) backward(a);
+    RTS(c);
+}
+
+// Mode 27 from its start or from its rising branch (R0 = 136, R5 = 0).
+void mode27(sh2_ctx *c, bool rising) {
+    const uint32_t a = c->r[4];
+    if (rising) goto rise;
+    if (rd8(a + LANDINGS) == 0 && rd8(a + act::FRAME) > 2) {
+        if ((int32_t)rd32(a + act::VHEIGHT) < 0) {
+        rise:
+            stage_arc_rise(a);
+        } else {
+            wr32(a + act::AHEIGHT, 0x5000u);
+        }
+        if (stage_arc_fall(a)) {
+            c->r[4] = DESC;
+            GJUMP(c, game::F_0607862C);
+        }
+    }
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
+    RTS(c);
+}
+
+void leave28(sh2_ctx *c) {
+    pop_saves(c, st061::SAVES_0609C520);
+    if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
+    RTS(c);
+}
+
+// Mode 28 from its start or from its height step (R0 = 140, R3 = the height acceleration).
+void mode28(sh2_ctx *c, bool at_height) {
+    if (at_height) goto height;
+    push_saves(c, st061::SAVES_0609C520);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::ACTION) == 0xDA) {
+        const uint32_t a = c->r[14];
+        const uint32_t frame = rd8(a + act::FRAME);
+        if (frame == 1 || frame == 2 || (frame == 0 && (int32_t)rds16(a + act::FRAME_TIMER) > 0)) {
+            if (rd16(a + act::PRESSED) & 0x0004u) wr16(a + FOLLOW_UP, 1);
+        }
+        if (rds16(a + FOLLOW_UP) == 1 && rd8(a + act::FRAME) == 2 && rds16(a + act::FRAME_TIMER) == 4) {
+            c->r[4] = a;
+            GCALL(c, game::F_0606C5F0, 0x0609C5BCu);
+            wr8(c->r[14] + act::ACTION, 0xDB);
+        }
+    }
+    {
+        const uint32_t a = c->r[14];
+        const uint32_t action = rd8(a + act::ACTION);
+        if (rd8(a + LANDINGS) != 0 || !((action == 0xDA && rd8(a + act::FRAME) != 0) || action == 0xDB)) {
+            c->r[4] = a;
+            leave28(c);
+            return;
+        }
+        if ((int32_t)rd32(a + act::VHEIGHT) > 0) wr32(a + act::AHEIGHT, 0x2000u);
+        c->r[4] = rd32(a + act::VX);
+        GCALL(c, k0::F_0601BBBC, 0x0609C600u);
+    }
+    {
+        const uint32_t a = c->r[14];
+        if ((int32_t)c->r[0] < 0x10000) wr32(a + act::AX, 0);
+        forward(a);
+        wr32(a + act::VX, rd32(a + act::VX) + rd32(a + act::AX));
+    }
+// R0 = 140 and R3 = the height acceleration here: the shared arc's height step.
+height:
+    if (stage_arc_fall(c->r[14])) {
+        pop_saves(c, st061::SAVES_0609C520);
+        c->r[4] = DESC;
+        GJUMP(c, game::F_0607862C);
+    }
+    c->r[4] = c->r[14];
+    leave28(c);
+}
+
+// Mode 31: nothing on frame 0; the jump with its one landing, then standing and the checks again.
+void mode31(sh2_ctx *c) {
+    push_saves(c, st061::SAVES_0609C520);
+    c->r[14] = c->r[4];
+    if (rds8(c->r[14] + act::FRAME) != 0) {
+        if (rd8(c->r[14] + LANDINGS) == 0) {
+            forward(c->r[14]);
+            if (stage_arc_fall(c->r[14])) {
+                c->r[4] = DESC;
+                GCALL(c, game::F_0607862C, 0x0609C7D6u);
+            }
+        }
+        if (rd8(c->r[14] + LANDINGS) == 1 && rd8(c->r[14] + act::ANIM_END) == 1) {
+            c->r[4] = c->r[14];
+            GCALL(c, game::F_0606AA00, 0x0609C7F2u);
+            wr8(c->r[14] + act::RERUN, 1);
+            wr8(c->r[14] + act::CHECKS, 7);
+        }
+    }
+    pop_saves(c, st061::SAVES_0609C520);
+    RTS(c);
+}
+
+// Mode 29: X moves on frames 0 to 2.
+void mode29(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
+    if (rd8(a + act::FRAME) < 3) forward(a);
+    RTS(c);
+}
+// Mode 30: X moves on frames 1 to 4.
+void mode30(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
+    const uint32_t frame = rd8(a + act::FRAME);
+    if (frame >= 1 && frame <= 4) forward(a);
+    RTS(c);
+}
+
+}  // namespace
+
+SH2_ENTRY void st061_0609C3A4(sh2_ctx *c) {
+    mode26(c, false);
+}
+SH2_ENTRY void st061_0609C3CC(sh2_ctx *c) {
+    mode26(c, true);
+}
+SH2_ENTRY void st061_0609C410(sh2_ctx *c) {
+    mode27(c, false);
+}
+SH2_ENTRY void st061_0609C430(sh2_ctx *c) {
+    mode27(c, true);
+}
+SH2_ENTRY void st061_0609C520(sh2_ctx *c) {
+    mode28(c, false);
+}
+SH2_ENTRY void st061_0609C624(sh2_ctx *c) {
+    mode28(c, true);
+}
+SH2_ENTRY void st061_0609C6B6(sh2_ctx *c) {
+    mode29(c);
+}
+SH2_ENTRY void st061_0609C6EE(sh2_ctx *c) {
+    mode30(c);
+}
+SH2_ENTRY void st061_0609C740(sh2_ctx *c) {
+    mode31(c);
+}
+SH2_SAME(0x0609EB0A, st061_0609C6B6)
+SH2_SAME(0x0609EB42, st061_0609C6EE)
