@@ -20,5 +20,10 @@ constexpr uint32_t F_0609C058 = 0x0609C058u;     // kind C setter of action 184 
 constexpr uint32_t F_0609C24C = 0x0609C24Cu;     // kind C setter of action 227 after its pushes
 constexpr sh2_saves SAVES_0609BF62{14, SH2_PR};  // every kind C setter
 constexpr sh2_saves SAVES_0609C520{14, SH2_PR};  // kind C motion modes 28 and 31
+constexpr uint32_t F_0609F392 = 0x0609F392u;     // pops R12, R13, R14 and jumps to R2
+constexpr sh2_saves SAVES_0609C818{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // the charged attacks, then L
+constexpr sh2_saves SAVES_0609F392{14, 13, 12};                // popped by the pop-and-jump tail
+constexpr sh2_saves SAVES_0609F328{14};  // the word kind D's projectile entry takes back
 
 }  // namespace st061

@@ -14,9 +14,11 @@
 namespace {
 
 #include "contract_setup_b_kind_c.inc"
+#include "contract_setup_b_charged.inc"
 
 const std::vector<sh2_contract> st061_rows = {
 #include "contract_rows_b_kind_c.inc"
+#include "contract_rows_b_charged.inc"
 };
 
 TEST(St061Contract, EveryTableEntry) {
