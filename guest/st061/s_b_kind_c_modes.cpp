@@ -58,7 +58,7 @@ void mode27(sh2_ctx *c, bool rising) {
 }
 
 void leave28(sh2_ctx *c) {
-    pop_saves(c, st061::SAVES_0609C520);
+    pop_saves(c, st061::SAVES_0609BF62);
     if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
@@ -66,7 +66,7 @@ void leave28(sh2_ctx *c) {
 // Mode 28 from its start or from its height step (R0 = 140, R3 = the height acceleration).
 void mode28(sh2_ctx *c, bool at_height) {
     if (at_height) goto height;
-    push_saves(c, st061::SAVES_0609C520);
+    push_saves(c, st061::SAVES_0609BF62);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ACTION) == 0xDA) {
         const uint32_t a = c->r[14];
@@ -101,7 +101,7 @@ void mode28(sh2_ctx *c, bool at_height) {
 // R0 = 140 and R3 = the height acceleration here: the shared arc's height step.
 height:
     if (stage_arc_fall(c->r[14])) {
-        pop_saves(c, st061::SAVES_0609C520);
+        pop_saves(c, st061::SAVES_0609BF62);
         c->r[4] = DESC;
         GJUMP(c, game::F_0607862C);
     }
@@ -111,7 +111,7 @@ height:
 
 // Mode 31: nothing on frame 0; the jump with its one landing, then standing and the checks again.
 void mode31(sh2_ctx *c) {
-    push_saves(c, st061::SAVES_0609C520);
+    push_saves(c, st061::SAVES_0609BF62);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::FRAME) != 0) {
         if (rd8(c->r[14] + LANDINGS) == 0) {
@@ -128,7 +128,7 @@ void mode31(sh2_ctx *c) {
             wr8(c->r[14] + act::CHECKS, 7);
         }
     }
-    pop_saves(c, st061::SAVES_0609C520);
+    pop_saves(c, st061::SAVES_0609BF62);
     RTS(c);
 }
 
