@@ -21,11 +21,13 @@ void handler_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// States 48 and 49: 48 becomes 49, then the record is freed.
+// States 48 and 49: 48 becomes 49, then PR is popped and the shared tail pops the rest and frees the
+// record.
 void ending(sh2_ctx *c) {
     const uint32_t r = c->r[14];
     if (rd16(r + ctl::STATE) == 48) wr16(r + ctl::STATE, 49);
     c->r[4] = r;
+    c->pr = pop(c);
     GJUMP(c, st061::F_0609DEA8);
 }
 
