@@ -54,6 +54,22 @@ constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;  // kind C decision tail: the jump 
 constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // kind C decision tail: command 18 with the third word 1
 constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // kind C decision tail: press 0x04 when the height is close
 constexpr uint32_t F_0609E3AE = 0x0609E3AEu;  // long R4 + R0 = R3, halfword R4 + R0 - 44 = R2
+constexpr uint32_t F_0609E3B6 = 0x0609E3B6u;  // kind D starter: action 23
+constexpr uint32_t F_0609E3E8 = 0x0609E3E8u;  // kind D starter: action 24
+constexpr uint32_t F_0609E422 = 0x0609E422u;  // kind D starter: action 161
+constexpr uint32_t F_0609E46A = 0x0609E46Au;  // kind D starter: action 169
+constexpr uint32_t F_0609E552 = 0x0609E552u;  // kind D starter: action 216
+constexpr uint32_t F_0609E598 = 0x0609E598u;  // kind D starter: action 217
+constexpr uint32_t F_0609E5DE = 0x0609E5DEu;  // kind D starter: action 218
+constexpr uint32_t F_0609E626 = 0x0609E626u;  // kind D starter: action 226
+constexpr uint32_t F_0609E69C = 0x0609E69Cu;  // kind D starter: action 227
+constexpr uint32_t F_0609E6D0 = 0x0609E6D0u;  // kind D starter: action 222
+constexpr uint32_t F_0609E70A = 0x0609E70Au;  // kind D starter: action 223
+constexpr uint32_t F_0609E744 = 0x0609E744u;  // kind D starter: action 224, the charged beam
+constexpr uint32_t F_0609E780 = 0x0609E780u;  // kind D starter: action 225, the charged shot
+constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // kind D choice tail: byte R14 + R0 = R13, R0 = 1, epilogue
+constexpr uint32_t F_0609FED0 = 0x0609FED0u;  // kind D choice tail: calls R2, command 8 used, epilogue
+constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // kind D choice tail: command 13 used, R0 = R12, epilogue
 constexpr uint32_t F_0609F392 = 0x0609F392u;  // pops R12, R13, R14 and jumps to R2
 
 constexpr sh2_saves SAVES_0609BF62{14, SH2_PR};  // kind C's setters, modes 28 and 31, check and motion
@@ -64,10 +80,11 @@ constexpr sh2_saves SAVES_0609F328{14};                      // the word kind D'
 constexpr sh2_saves SAVES_0609D528{14};                      // kind C move check
 constexpr sh2_saves SAVES_0609D6EE{14, 13, 12, 11, SH2_PR};  // kind C attack check, then the held word
 constexpr sh2_saves SAVES_0609D898{SH2_PR};                  // kind C air attack check, then the held word
-constexpr sh2_saves SAVES_0609D91E{14, 13, 12, SH2_PR};      // kind C command check, then three words
-constexpr sh2_saves SAVES_0609D4AA{14, 13, SH2_PR};          // kind C command recognisers
-constexpr sh2_saves SAVES_0609DDA8{14, 13, 12, SH2_PR};      // kind C computer control task
-constexpr sh2_saves SAVES_0609DEA8{14, 13, 12};              // popped before the record is freed
+constexpr sh2_saves SAVES_0609D91E{14, 13, 12,
+                                   SH2_PR};          // the command checks of kinds C and D, then their words
+constexpr sh2_saves SAVES_0609D4AA{14, 13, SH2_PR};  // kind C command recognisers
+constexpr sh2_saves SAVES_0609DDA8{14, 13, 12, SH2_PR};                // kind C computer control task
+constexpr sh2_saves SAVES_0609DEA8{14, 13, 12};                        // popped before the record is freed
 constexpr sh2_saves SAVES_0609DEBC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind C decision, then two words
 
 }  // namespace st061

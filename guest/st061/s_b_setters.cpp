@@ -1,6 +1,7 @@
-// Character kind C's set-up and its action setters: each restarts the action fields and clears the
-// motion longwords through GAME.BIN, then writes the action, the motion mode and the starting speeds.
-// Two of them first spend gauge points and do nothing without them.
+// Character kind C's set-up and the action setters of kinds C and D (the same fifteen actions with the
+// same values at each kind's own entries): each restarts the action fields and clears the motion
+// longwords through GAME.BIN, then writes the action, the motion mode and the starting speeds. Two of
+// them first spend gauge points and do nothing without them.
 #include "guest/common/records.h"
 #include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
@@ -85,9 +86,9 @@ void setter_tail(sh2_ctx *c, const kind_c_setter &s) {
 
 enum start { HEAD, AFTER_PUSH, AFTER_RESTART };
 
-// A setter from `from`; return points count from the entry at 2-byte steps past each call.
-void setter(sh2_ctx *c, const kind_c_setter &s, start from) {
-    const uint32_t e = s.k.entry;
+// A setter from `from`; return points count from its entry `e` (kind C's row entry unless given).
+void setter(sh2_ctx *c, const kind_c_setter &s, start from, uint32_t e = 0) {
+    if (e == 0) e = s.k.entry;
     if (from == AFTER_RESTART) goto clear;
     if (from == HEAD) push_saves(c, st061::SAVES_0609BF62);
     c->r[14] = c->r[4];
@@ -197,4 +198,51 @@ SH2_ENTRY void st061_0609C2F0(sh2_ctx *c) {
 }
 SH2_ENTRY void st061_0609C32C(sh2_ctx *c) {
     setter(c, SET_0609C32C, HEAD);
+}
+
+// Kind D's action starters: kind C's rows.
+SH2_ENTRY void st061_0609E3B6(sh2_ctx *c) {
+    setter(c, SET_0609BF62, HEAD, 0x0609E3B6u);
+}
+SH2_ENTRY void st061_0609E3E8(sh2_ctx *c) {
+    setter(c, SET_0609BF94, HEAD, 0x0609E3E8u);
+}
+SH2_ENTRY void st061_0609E422(sh2_ctx *c) {
+    setter(c, SET_0609BFCE, HEAD, 0x0609E422u);
+}
+SH2_ENTRY void st061_0609E46A(sh2_ctx *c) {
+    setter(c, SET_0609C016, HEAD, 0x0609E46Au);
+}
+SH2_ENTRY void st061_0609E4A2(sh2_ctx *c) {
+    setter(c, SET_0609C04E, HEAD, 0x0609E4A2u);
+}
+SH2_ENTRY void st061_0609E518(sh2_ctx *c) {
+    setter(c, SET_0609C0C4, HEAD, 0x0609E518u);
+}
+SH2_ENTRY void st061_0609E552(sh2_ctx *c) {
+    setter(c, SET_0609C0FE, HEAD, 0x0609E552u);
+}
+SH2_ENTRY void st061_0609E598(sh2_ctx *c) {
+    setter(c, SET_0609C144, HEAD, 0x0609E598u);
+}
+SH2_ENTRY void st061_0609E5DE(sh2_ctx *c) {
+    setter(c, SET_0609C18A, HEAD, 0x0609E5DEu);
+}
+SH2_ENTRY void st061_0609E626(sh2_ctx *c) {
+    setter(c, SET_0609C1D2, HEAD, 0x0609E626u);
+}
+SH2_ENTRY void st061_0609E69C(sh2_ctx *c) {
+    setter(c, SET_0609C248, HEAD, 0x0609E69Cu);
+}
+SH2_ENTRY void st061_0609E6D0(sh2_ctx *c) {
+    setter(c, SET_0609C27C, HEAD, 0x0609E6D0u);
+}
+SH2_ENTRY void st061_0609E70A(sh2_ctx *c) {
+    setter(c, SET_0609C2B6, HEAD, 0x0609E70Au);
+}
+SH2_ENTRY void st061_0609E744(sh2_ctx *c) {
+    setter(c, SET_0609C2F0, HEAD, 0x0609E744u);
+}
+SH2_ENTRY void st061_0609E780(sh2_ctx *c) {
+    setter(c, SET_0609C32C, HEAD, 0x0609E780u);
 }

@@ -1,6 +1,7 @@
 // Character kind C's sub-step pair (the check routine, then the motion routine with its re-check) and
 // its checks: the move check from the held pad word, the ground and air attack checks from the newly
-// pressed buttons and the completed commands 2 to 4, and the command check of its special moves.
+// pressed buttons and the completed commands 2 to 4, and the command check of its special moves. Kind
+// D's ground and air attack checks are the same rules at its own entries with its own setters.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st061/st061.h"
@@ -94,6 +95,16 @@ namespace {
 
 const sh2_saves &K = st061::SAVES_0609D6EE;
 
+// A kind's ground attack check: the setters of actions 23, 24, 161 and 169, and the routine's entry
+// (its return points count from it).
+struct attack_kind {
+    uint32_t s23, s24, s161, s169, base;
+};
+const attack_kind ATTACK_C{st061::F_0609BF62, st061::F_0609BF94, st061::F_0609BFCE, st061::F_0609C016,
+                           0x0609D6EEu};
+const attack_kind ATTACK_D{st061::F_0609E3B6, st061::F_0609E3E8, st061::F_0609E422, st061::F_0609E46A,
+                           0x0609FAEAu};
+
 void attack_leave(sh2_ctx *c, uint32_t r0) {
     c->r[0] = r0;
     c->r[15] += 4;
@@ -110,88 +121,111 @@ void use_command(sh2_ctx *c, uint32_t setter, uint32_t slot, uint32_t ret) {
 }
 
 // The pressed-button choice by the held direction, then the held down bit's own pair.
-void attack_buttons(sh2_ctx *c) {
+void attack_buttons(sh2_ctx *c, const attack_kind &k) {
     const uint32_t a = c->r[14];
     const uint32_t d = rd16(a + act::HELD) & DIRS, n = rd16(a + act::PRESSED);
     uint32_t setter = 0;
     if (d == 0)
         setter = (n & 1u) ? game::F_0606AF70 : (n & 4u) ? game::F_0606AF0C : 0;
     else if (d == DIR_0 || d == DIR_1)
-        setter = (n & 1u) ? game::F_0606AFA2 : (n & 4u) ? st061::F_0609BFCE : 0;
+        setter = (n & 1u) ? game::F_0606AFA2 : (n & 4u) ? k.s161 : 0;
     else if (d == DOWN)
         setter = (n & 1u) ? game::F_0606B058 : (n & 4u) ? game::F_0606AFD4 : 0;
-    if (setter == st061::F_0609BFCE) {
+    if (setter == k.s161) {
         c->r[4] = a;
-        GCALL(c, setter, 0x0609D80Au);
+        GCALL(c, setter, k.base + 0x11Cu);
         box(0xB8, BOX_161);
         c->r[4] = c->r[14];
         c->r[5] = st061::BOX_REQUEST;
-        GCALL(c, game::F_0606E0E0, 0x0609D83Cu);
+        GCALL(c, game::F_0606E0E0, k.base + 0x14Eu);
         attack_leave(c, c->r[11]);
         return;
     }
-    if (setter == 0 && (rd16(c->r[15]) & DOWN))
-        setter = (n & 1u) ? game::F_0606B058 : (n & 4u) ? st061::F_0609C016 : 0;
+    if (setter == 0 && (rd16(c->r[15]) & DOWN)) setter = (n & 1u) ? game::F_0606B058 : (n & 4u) ? k.s169 : 0;
     if (setter == 0) {
         attack_leave(c, c->r[13]);
         return;
     }
     c->r[4] = a;
-    GCALL(c, setter, 0x0609D86Au);
+    GCALL(c, setter, k.base + 0x17Cu);
     attack_leave(c, c->r[11]);
 }
 
-// The commands of actions other than 23 (0609D718 on: R0 = 298, R4 = the action).
-void attack_commands(sh2_ctx *c) {
+// The commands of actions other than 23 from the test of command 2 or of command 3 on.
+void attack_commands(sh2_ctx *c, const attack_kind &k, bool from_3) {
     const uint32_t a = c->r[14];
-    if (rd8(a + done_of(2)) == 1) {
+    if (!from_3 && rd8(a + done_of(2)) == 1) {
         wr8(a + act::FACING, 0);
-        use_command(c, st061::F_0609BF62, 2, 0x0609D72Eu);
+        use_command(c, k.s23, 2, k.base + 0x40u);
         return;
     }
     if (rd8(a + done_of(3)) == 1) {
         wr8(a + act::FACING, 1);
-        use_command(c, st061::F_0609BF62, 3, 0x0609D74Au);
+        use_command(c, k.s23, 3, k.base + 0x5Cu);
         return;
     }
     if (rd8(a + act::ACTION) != 24 && rd8(a + done_of(4)) == 1) {
-        use_command(c, st061::F_0609BF94, 4, 0x0609D76Au);
+        use_command(c, k.s24, 4, k.base + 0x7Cu);
         return;
     }
-    attack_buttons(c);
+    attack_buttons(c, k);
 }
 
-}  // namespace
-
-// 0609D6EE: the attack check. R0 = 1 when it started an action.
-SH2_ENTRY void st061_0609D6EE(sh2_ctx *c) {
-    push_saves(c, K);
-    c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
+// The check past its pushes of R14 to R11 (R14 = the actor, R13 = 0): PR, R11 = 1, the held word kept.
+void attack_body(sh2_ctx *c, const attack_kind &k) {
+    push_saves(c, K, 4);
     c->r[11] = 1;
+    c->r[15] -= 4;
     c->r[7] = rd16(c->r[14] + act::HELD) & DIRS;
     wr16(c->r[15], rd16(c->r[14] + act::HELD));
     c->r[4] = rd8(c->r[14] + act::ACTION);
     if (c->r[4] != 23) {
         c->r[0] = 298;
-        attack_commands(c);
+        attack_commands(c, k, false);
         return;
     }
     if (rd8(c->r[14] + done_of(4)) == 1) {
-        use_command(c, st061::F_0609BF94, 4, 0x0609D70Cu);
+        use_command(c, k.s24, 4, k.base + 0x1Eu);
         return;
     }
-    attack_buttons(c);
+    attack_buttons(c, k);
 }
+
+void attack_head(sh2_ctx *c, const attack_kind &k) {
+    for (int r = 14; r >= 11; --r) push(c, c->r[r]);  // PR follows in the body
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[0] = act::HELD;
+    attack_body(c, k);
+}
+
+}  // namespace
+
+// 0609D6EE: kind C's attack check. R0 = 1 when it started an action.
+SH2_ENTRY void st061_0609D6EE(sh2_ctx *c) {
+    attack_head(c, ATTACK_C);
+}
+// 0609D718: its commands of actions other than 23 (R0 = 298, R4 = the action).
 SH2_ENTRY void st061_0609D718(sh2_ctx *c) {
-    attack_commands(c);
+    attack_commands(c, ATTACK_C, false);
+}
+// 0609FAEA: kind D's attack check; 0609FAF8 past its pushes of R14 to R11 (R0 = 418); 0609FB2A from
+// its test of command 3 on.
+SH2_ENTRY void st061_0609FAEA(sh2_ctx *c) {
+    attack_head(c, ATTACK_D);
+}
+SH2_ENTRY void st061_0609FAF8(sh2_ctx *c) {
+    attack_body(c, ATTACK_D);
+}
+SH2_ENTRY void st061_0609FB2A(sh2_ctx *c) {
+    attack_commands(c, ATTACK_D, true);
 }
 
 namespace {
 
-// The air attack check from the held word's store on (R3 = the held word, the local reserved).
-void air_attack(sh2_ctx *c) {
+// The air attack check from the held word's store on (R3 = the held word, the local reserved); `ret`
+// the return point of its setter.
+void air_attack(sh2_ctx *c, uint32_t ret) {
     wr16(c->r[15], c->r[3]);
     const uint32_t p = rd16(c->r[15]), n = rd16(c->r[4] + act::PRESSED);
     uint32_t setter = (p & 0x0002u) ? game::F_0606AED8
@@ -199,7 +233,7 @@ void air_attack(sh2_ctx *c) {
                       : (n & 4u)    ? ((p & DOWN) ? game::F_0606B0DE : game::F_0606B0BC)
                                     : 0;
     if (setter != 0) {
-        GCALL(c, setter, 0x0609D8FAu);
+        GCALL(c, setter, ret);
         c->r[0] = 1;
     } else {
         c->r[0] = 0;
@@ -208,18 +242,25 @@ void air_attack(sh2_ctx *c) {
     pop_saves(c, st061::SAVES_0609D898);
     RTS(c);
 }
-
-}  // namespace
-
-// 0609D898: the air attack check. R0 = 1 when it started an action.
-SH2_ENTRY void st061_0609D898(sh2_ctx *c) {
+void air_head(sh2_ctx *c, uint32_t ret) {
     push_saves(c, st061::SAVES_0609D898);
     c->r[15] -= 4;
     c->r[3] = rd16(c->r[4] + act::HELD);
-    air_attack(c);
+    air_attack(c, ret);
+}
+
+}  // namespace
+
+// 0609D898: kind C's air attack check; 0609D8A0 its body. R0 = 1 when it started an action.
+SH2_ENTRY void st061_0609D898(sh2_ctx *c) {
+    air_head(c, 0x0609D8FAu);
 }
 SH2_ENTRY void st061_0609D8A0(sh2_ctx *c) {
-    air_attack(c);
+    air_attack(c, 0x0609D8FAu);
+}
+// 0609FC6E: kind D's air attack check.
+SH2_ENTRY void st061_0609FC6E(sh2_ctx *c) {
+    air_head(c, 0x0609FCD0u);
 }
 
 namespace {
