@@ -1,7 +1,8 @@
-// Character kind C: its set-up, its action setters and its short motion modes 26 to 31.
+// Character kind C's set-up and the action setters of kinds C and D.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "b_rig.h"
@@ -9,6 +10,17 @@
 namespace {
 
 constexpr uint32_t A = B_ACTOR;
+
+// Kind D's starter of the same action as kind C's setter at `c_entry`.
+uint32_t kind_d(uint32_t c_entry) {
+    static const std::map<uint32_t, uint32_t> D = {
+        {0x0609BF62, 0x0609E3B6}, {0x0609BF94, 0x0609E3E8}, {0x0609BFCE, 0x0609E422},
+        {0x0609C016, 0x0609E46A}, {0x0609C04E, 0x0609E4A2}, {0x0609C0C4, 0x0609E518},
+        {0x0609C0FE, 0x0609E552}, {0x0609C144, 0x0609E598}, {0x0609C18A, 0x0609E5DE},
+        {0x0609C1D2, 0x0609E626}, {0x0609C248, 0x0609E69C}, {0x0609C27C, 0x0609E6D0},
+        {0x0609C2B6, 0x0609E70A}, {0x0609C2F0, 0x0609E744}, {0x0609C32C, 0x0609E780}};
+    return D.at(c_entry);
+}
 constexpr uint32_t C5F0 = game::F_0606C5F0, C612 = game::F_0606C612, C62E = game::F_0606C62E,
                    C66E = game::F_0606C66E, D428 = game::F_0606D428;
 
@@ -145,46 +157,48 @@ TEST(St061KindC, ActionSetters) {
          0xEEEE,
          0xEE},
     };
-    for (auto &r : rows) {
-        SCOPED_TRACE(r.name);
-        b_rig g;
-        setter_stubs(g);
-        g.f.stub_ret(D428, 0xFFFFFF00u);  // spent: only the low byte counts
-        g.f.put32(A + 120, FLOOR);
-        g.f.put32(A + 128, AIR);
-        g.run(r.entry);
-        EXPECT_EQ(g.called(), r.calls);
-        for (auto &k : g.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
-        if (r.calls[0] == D428) {
-            EXPECT_EQ(g.f.calls[0].r[5], 0x100u);
+    for (auto &r : rows)
+        for (uint32_t entry : {r.entry, kind_d(r.entry)}) {
+            SCOPED_TRACE(std::string(r.name) + " at " + gt_hex(entry));
+            b_rig g;
+            setter_stubs(g);
+            g.f.stub_ret(D428, 0xFFFFFF00u);  // spent: only the low byte counts
+            g.f.put32(A + 120, FLOOR);
+            g.f.put32(A + 128, AIR);
+            g.run(entry);
+            EXPECT_EQ(g.called(), r.calls);
+            for (auto &k : g.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
+            if (r.calls[0] == D428) {
+                EXPECT_EQ(g.f.calls[0].r[5], 0x100u);
+            }
+            EXPECT_EQ(g.f.calls.back().pr == g.f.entry.pr,
+                      r.calls.back() == C66E);  // the facing by a tail call
+            EXPECT_EQ(g.f.get8(A + 86), r.action);
+            EXPECT_EQ(g.f.get8(A + 263), r.mode);
+            EXPECT_EQ(g.f.get8(A + 272), 0u);
+            EXPECT_EQ(g.f.get16(A + 180), r.mode_timer);
+            EXPECT_EQ(g.f.get8(A + 278), r.air);
+            for (uint32_t o = 136; o <= 156; o += 4) {
+                SCOPED_TRACE(o);
+                auto it = r.longs.find(o);
+                EXPECT_EQ(gt_hex(g.f.get32(A + o)), gt_hex(it == r.longs.end() ? 0u : it->second));
+            }
+            EXPECT_EQ(gt_hex(g.f.get32(A + 212)), gt_hex(r.longs.at(212)));
+            auto h = r.longs.find(128);
+            EXPECT_EQ(gt_hex(g.f.get32(A + 128)), gt_hex(h == r.longs.end() ? AIR : h->second));
+            g.f.expect_ram_only({{A + 84, A + 88},
+                                 {A + 120, A + 160},
+                                 {A + 180, A + 182},
+                                 {A + 212, A + 216},
+                                 {A + 263, A + 264},
+                                 {A + 272, A + 273},
+                                 {A + 278, A + 279}});
         }
-        EXPECT_EQ(g.f.calls.back().pr == g.f.entry.pr, r.calls.back() == C66E);  // the facing by a tail call
-        EXPECT_EQ(g.f.get8(A + 86), r.action);
-        EXPECT_EQ(g.f.get8(A + 263), r.mode);
-        EXPECT_EQ(g.f.get8(A + 272), 0u);
-        EXPECT_EQ(g.f.get16(A + 180), r.mode_timer);
-        EXPECT_EQ(g.f.get8(A + 278), r.air);
-        for (uint32_t o = 136; o <= 156; o += 4) {
-            SCOPED_TRACE(o);
-            auto it = r.longs.find(o);
-            EXPECT_EQ(gt_hex(g.f.get32(A + o)), gt_hex(it == r.longs.end() ? 0u : it->second));
-        }
-        EXPECT_EQ(gt_hex(g.f.get32(A + 212)), gt_hex(r.longs.at(212)));
-        auto h = r.longs.find(128);
-        EXPECT_EQ(gt_hex(g.f.get32(A + 128)), gt_hex(h == r.longs.end() ? AIR : h->second));
-        g.f.expect_ram_only({{A + 84, A + 88},
-                             {A + 120, A + 160},
-                             {A + 180, A + 182},
-                             {A + 212, A + 216},
-                             {A + 263, A + 264},
-                             {A + 272, A + 273},
-                             {A + 278, A + 279}});
-    }
 }
 
 // Too few points: nothing but the spend attempt, and no other call.
 TEST(St061KindC, GaugeSettersWithoutPoints) {
-    for (uint32_t entry : {0x0609C2F0u, 0x0609C32Cu}) {
+    for (uint32_t entry : {0x0609C2F0u, 0x0609C32Cu, 0x0609E744u, 0x0609E780u}) {
         SCOPED_TRACE(gt_hex(entry));
         b_rig g;
         setter_stubs(g);

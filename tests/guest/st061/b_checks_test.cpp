@@ -1,7 +1,9 @@
-// Character kind C's sub-step pair and its checks: the order of the checks, the motion dispatch and its
-// re-check, the move check, the attack and air attack checks, and the command check.
+// Character kind C's sub-step pair and the checks of kinds C and D: the order of the checks, the motion
+// dispatch and its re-check, the move checks, the attack and air attack checks, the command checks and
+// kind D's recognisers.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,6 +87,53 @@ struct move_row {
     uint8_t facing_after;
 };
 
+const uint32_t MOVE_SETTERS[] = {game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4,
+                                 game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
+                                 game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00};
+
+void run_move(uint32_t entry, const move_row &r) {
+    SCOPED_TRACE(r.name);
+    b_rig g;
+    for (uint32_t s : MOVE_SETTERS) g.f.stub(s);
+    g.f.put8(A + 86, r.action);
+    g.f.put8(A + 187, r.facing);
+    g.f.put8(A + 272, r.stance);
+    g.f.put16(A + 418, r.held);
+    g.run(entry);
+    EXPECT_EQ(g.called(), r.setter ? std::vector<uint32_t>{r.setter} : std::vector<uint32_t>{});
+    if (r.setter) {
+        EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(g.f.entry.pr));  // a tail call
+    }
+    EXPECT_EQ(g.f.get8(A + 187), r.facing_after);
+    g.f.expect_ram_only({{A + 187, A + 188}});
+}
+
+TEST(St061KindDChecks, MovementChoice) {
+    const move_row rows[] = {
+        {"depth keys win", 16, 0, 0, 0x2012, game::F_0606C25C, 0},
+        {"guard high", 16, 0, 0, 0x0012, game::F_0606AE20, 0},
+        {"guard low", 16, 0, 0, 0x0022, game::F_0606AE7C, 0},
+        {"guard", 16, 0, 0, 0x0002, game::F_0606ADC4, 0},
+        {"jump", 16, 0, 0, 0x0010, game::F_0606AB4E, 0},
+        {"no jump while jumping: the turn still applies", 25, 0, 0, 0x0050, game::F_0606AAAC, 1},
+        {"turn to 0", 16, 1, 0, 0x0080, game::F_0606AAAC, 0},
+        {"no turn in 17", 17, 0, 0, 0x0040, 0, 0},
+        {"crouched turn", 16, 1, 1, 0x0080, game::F_0606AAF4, 0},
+        {"no crouched turn in 19: rise", 19, 0, 1, 0x0040, game::F_0606AA84, 0},
+        {"crouch", 16, 0, 0, 0x0020, game::F_0606AA5C, 0},
+        {"no crouch in 20: nothing", 20, 0, 0, 0x0020, 0, 0},
+        {"rise", 20, 0, 1, 0x0000, game::F_0606AA84, 0},
+        {"no rise in 21", 21, 0, 1, 0x0000, 0, 0},
+        {"walk facing 0", 1, 0, 0, 0x0080, game::F_0606AB1C, 0},
+        {"walk facing 1", 16, 1, 0, 0x0040, game::F_0606AB1C, 1},
+        {"no walk crouched", 16, 0, 1, 0x00A0, 0, 0},
+        {"stop walking", 22, 0, 0, 0x0000, game::F_0606AA00, 0},
+        {"keep walking", 22, 0, 0, 0x0040, game::F_0606AAAC, 1},
+    };
+    for (auto &r : rows) run_move(0x0609F93C, r);
+}
+
 TEST(St061KindCChecks, MoveCheck) {
     const move_row rows[] = {
         {"depth keys win", 16, 0, 0, 0x8012, game::F_0606C25C, 0},
@@ -113,26 +162,7 @@ TEST(St061KindCChecks, MoveCheck) {
         {"stop walking", 22, 0, 0, 0x0000, game::F_0606AA00, 0},
         {"keep walking", 22, 0, 0, 0x0080, 0, 0},
     };
-    const uint32_t setters[] = {game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4,
-                                game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
-                                game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00};
-    for (auto &r : rows) {
-        SCOPED_TRACE(r.name);
-        b_rig g;
-        for (uint32_t s : setters) g.f.stub(s);
-        g.f.put8(A + 86, r.action);
-        g.f.put8(A + 187, r.facing);
-        g.f.put8(A + 272, r.stance);
-        g.f.put16(A + 418, r.held);
-        g.run(0x0609D528);
-        EXPECT_EQ(g.called(), r.setter ? std::vector<uint32_t>{r.setter} : std::vector<uint32_t>{});
-        if (r.setter) {
-            EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
-            EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(g.f.entry.pr));  // a tail call
-        }
-        EXPECT_EQ(g.f.get8(A + 187), r.facing_after);
-        g.f.expect_ram_only({{A + 187, A + 188}});
-    }
+    for (auto &r : rows) run_move(0x0609D528, r);
 }
 
 constexpr uint32_t F2 = A + 298, F3 = A + 302, F4 = A + 306;
@@ -175,41 +205,50 @@ TEST(St061KindCChecks, AttackCheck) {
         {"both directions", 16, 0, 0, 0, 0x00C0, 4, {}, 0, 9, 0, 0, 0},
         {"nothing pressed", 16, 0, 0, 0, 0x0020, 0, {}, 0, 9, 0, 0, 0},
     };
-    for (auto &r : rows) {
-        SCOPED_TRACE(r.name);
-        b_rig g;
-        for (uint32_t s :
-             {st061::F_0609BF94, st061::F_0609BF62, st061::F_0609BFCE, st061::F_0609C016, game::F_0606AF70,
-              game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058, game::F_0606AFD4, game::F_0606E0E0})
-            g.f.stub(s);
-        g.f.put8(A + 86, r.action);
-        g.f.put8(A + 187, 9);
-        g.f.put8(F2, r.f2);
-        g.f.put8(F3, r.f3);
-        g.f.put8(F4, r.f4);
-        g.f.put16(A + 418, r.held);
-        g.f.put16(A + 420, r.pressed);
-        g.f.fill(st061::BOX_REQUEST, st061::BOX_REQUEST + 24, 0x77);
-        g.run(0x0609D6EE);
-        EXPECT_EQ(g.called(), r.calls);
-        EXPECT_EQ(g.f.c.r[0], r.r0);
-        EXPECT_EQ(g.f.get8(A + 187), r.facing);
-        EXPECT_EQ(g.f.get8(F2), r.f2_after);
-        EXPECT_EQ(g.f.get8(F3), r.f3_after);
-        EXPECT_EQ(g.f.get8(F4), r.f4_after);
-        for (auto &k : g.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
-        if (r.calls.size() == 2) {
-            EXPECT_EQ(gt_hex(g.f.calls[1].r[5]), gt_hex(st061::BOX_REQUEST));
-            const uint32_t B = st061::BOX_REQUEST;
-            EXPECT_EQ(g.f.get8(B + 4), 0xB8u);
-            EXPECT_EQ(g.f.get8(B + 5), 26u);
-            const uint16_t words[9] = {8, 0xFFC4, 0, 48, 4, 8, 32, 0, 0};
-            for (int i = 0; i < 9; ++i) EXPECT_EQ(g.f.get16(B + 6 + 2 * i), words[i]) << i;
-            EXPECT_EQ(g.f.get8(B + 0), 0x77u);
-        } else {
-            g.f.expect_ram_only({{A + 187, A + 188}, {F2, F2 + 1}, {F3, F3 + 1}, {F4, F4 + 1}});
+    // Kind D's check: the same rules with its own starters.
+    const std::map<uint32_t, uint32_t> to_d = {{st061::F_0609BF94, st061::F_0609E3E8},
+                                               {st061::F_0609BF62, st061::F_0609E3B6},
+                                               {st061::F_0609BFCE, st061::F_0609E422},
+                                               {st061::F_0609C016, st061::F_0609E46A}};
+    for (auto &r : rows)
+        for (bool d : {false, true}) {
+            SCOPED_TRACE(std::string(r.name) + (d ? " (kind D)" : " (kind C)"));
+            b_rig g;
+            for (uint32_t s : {st061::F_0609BF94, st061::F_0609BF62, st061::F_0609BFCE, st061::F_0609C016,
+                               st061::F_0609E3E8, st061::F_0609E3B6, st061::F_0609E422, st061::F_0609E46A,
+                               game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058,
+                               game::F_0606AFD4, game::F_0606E0E0})
+                g.f.stub(s);
+            std::vector<uint32_t> want;
+            for (uint32_t k : r.calls) want.push_back(d && to_d.count(k) ? to_d.at(k) : k);
+            g.f.put8(A + 86, r.action);
+            g.f.put8(A + 187, 9);
+            g.f.put8(F2, r.f2);
+            g.f.put8(F3, r.f3);
+            g.f.put8(F4, r.f4);
+            g.f.put16(A + 418, r.held);
+            g.f.put16(A + 420, r.pressed);
+            g.f.fill(st061::BOX_REQUEST, st061::BOX_REQUEST + 24, 0x77);
+            g.run(d ? 0x0609FAEA : 0x0609D6EE);
+            EXPECT_EQ(g.called(), want);
+            EXPECT_EQ(g.f.c.r[0], r.r0);
+            EXPECT_EQ(g.f.get8(A + 187), r.facing);
+            EXPECT_EQ(g.f.get8(F2), r.f2_after);
+            EXPECT_EQ(g.f.get8(F3), r.f3_after);
+            EXPECT_EQ(g.f.get8(F4), r.f4_after);
+            for (auto &k : g.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
+            if (r.calls.size() == 2) {
+                EXPECT_EQ(gt_hex(g.f.calls[1].r[5]), gt_hex(st061::BOX_REQUEST));
+                const uint32_t B = st061::BOX_REQUEST;
+                EXPECT_EQ(g.f.get8(B + 4), 0xB8u);
+                EXPECT_EQ(g.f.get8(B + 5), 26u);
+                const uint16_t words[9] = {8, 0xFFC4, 0, 48, 4, 8, 32, 0, 0};
+                for (int i = 0; i < 9; ++i) EXPECT_EQ(g.f.get16(B + 6 + 2 * i), words[i]) << i;
+                EXPECT_EQ(g.f.get8(B + 0), 0x77u);
+            } else {
+                g.f.expect_ram_only({{A + 187, A + 188}, {F2, F2 + 1}, {F3, F3 + 1}, {F4, F4 + 1}});
+            }
         }
-    }
 }
 
 TEST(St061KindCChecks, AirAttackCheck) {
@@ -296,6 +335,92 @@ TEST(St061KindCChecks, CommandCheck) {
             EXPECT_EQ(g.f.get8(st061::BOX_REQUEST + 4), 0xBAu);
             const uint16_t words[9] = {24, 0xFFC8, 0, 24, 8, 16, 32, 0, 0};
             for (int i = 0; i < 9; ++i) EXPECT_EQ(g.f.get16(st061::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
+        }
+    }
+}
+
+TEST(St061KindDChecks, Recognisers) {
+    b_rig g;
+    g.f.stub(game::F_0606CE6E);
+    g.f.stub(game::F_0606925C);
+    g.run(0x0609F8FE);
+    const uint32_t want[5][2] = {
+        {0x06092C50, 8}, {0x06092CEC, 9}, {0x06092CFE, 10}, {0x06092E96, 12}, {0x06092EAE, 13}};
+    ASSERT_EQ(g.f.calls.size(), 6u);
+    EXPECT_EQ(g.f.calls[0].addr, game::F_0606CE6E);
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(want[i][1]);
+        EXPECT_EQ(g.f.calls[1 + i].addr, game::F_0606925C);
+        EXPECT_EQ(gt_hex(g.f.calls[1 + i].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(g.f.calls[1 + i].r[5]), gt_hex(want[i][0]));
+        EXPECT_EQ(g.f.calls[1 + i].r[6], want[i][1]);
+    }
+}
+
+TEST(St061KindDChecks, SpecialMoveChoice) {
+    struct {
+        const char *name;
+        std::vector<uint32_t> set;
+        uint16_t held, pad;
+        uint32_t starter;  // 0: nothing
+        int facing;        // -1 kept
+        uint32_t used;
+    } rows[] = {
+        {"1 first", {1, 10, 8}, 0x0080, 0x0001, game::F_0606C55E, -1, 1},
+        {"10 grabs forward", {10, 8}, 0x0080, 0x0001, game::F_0606E0E0, 0, 10},
+        {"10 grabs back", {10}, 0x0040, 0, game::F_0606E0E0, 1, 10},
+        {"10 without a direction", {10, 8}, 0x00C0, 0x0001, st061::F_0609E69C, -1, 10},
+        {"8 on 1", {8, 12, 9}, 0, 0x1005, st061::F_0609E552, -1, 8},
+        {"12 on 1", {12, 13}, 0, 0x0001, st061::F_0609E626, 0, 12},
+        {"13 on 1", {13, 9}, 0, 0x0001, st061::F_0609E626, 1, 13},
+        {"9 on 1", {9}, 0, 0x0001, st061::F_0609E6D0, -1, 9},
+        {"8 on 4 through the register call", {8}, 0, 0x0004, st061::F_0609E598, -1, 8},
+        {"12 on 4", {12}, 0, 0x0004, st061::F_0609E5DE, 0, 12},
+        {"13 on 4", {13}, 0, 0x0004, st061::F_0609E5DE, 1, 13},
+        {"9 on 4", {9}, 0, 0x0004, st061::F_0609E70A, -1, 9},
+        {"8 on 0x1000", {8}, 0, 0x1000, st061::F_0609E744, -1, 8},
+        {"12 on 0x1000", {12}, 0, 0x1000, st061::F_0609E780, 0, 12},
+        {"13 on 0x1000", {13}, 0, 0x1000, st061::F_0609E780, 1, 13},
+        {"9 has nothing on 0x1000", {9}, 0, 0x1000, 0, -1, 0},
+        {"no pad bit keeps them", {8, 9, 12, 13}, 0, 0, 0, -1, 0},
+        {"the 4 group before the 0x1000 one", {9, 12}, 0, 0x1004, st061::F_0609E5DE, 0, 12},
+    };
+    const uint32_t starters[] = {game::F_0606C55E,  game::F_0606E0E0,  st061::F_0609E69C, st061::F_0609E552,
+                                 st061::F_0609E626, st061::F_0609E6D0, st061::F_0609E598, st061::F_0609E5DE,
+                                 st061::F_0609E70A, st061::F_0609E744, st061::F_0609E780};
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        b_rig g;
+        for (uint32_t s : starters) g.f.stub(s);
+        for (uint32_t n = 1; n <= 21; ++n) g.f.put8(A + 290 + 4 * n, 0);
+        for (uint32_t n : r.set) g.f.put8(A + 290 + 4 * n, 1);
+        g.f.put8(A + 187, 9);
+        g.f.put16(A + 418, r.held);
+        g.f.put16(A + 422, r.pad);
+        g.f.fill(st061::BOX_REQUEST, st061::BOX_REQUEST + 24, 0x77);
+        g.run(0x0609FD1E);
+        EXPECT_EQ(g.called(), r.starter ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
+        EXPECT_EQ(g.f.c.r[0], r.starter ? 1u : 0u);
+        EXPECT_EQ(g.f.get8(A + 187), r.facing < 0 ? 9u : (uint32_t)r.facing);
+        for (uint32_t n = 1; n <= 21; ++n) {
+            bool was = false;
+            for (uint32_t s : r.set) was |= s == n;
+            EXPECT_EQ(g.f.get8(A + 290 + 4 * n), was && n != r.used ? 1u : 0u) << "slot " << n;
+        }
+        if (r.starter) {
+            EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
+        }
+        if (r.starter == game::F_0606E0E0) {
+            const call_rec &k = g.f.calls[0];
+            EXPECT_EQ(gt_hex(k.r[5]), gt_hex(st061::BOX_REQUEST));
+            EXPECT_EQ(k.r[6], 1u);
+            EXPECT_EQ(k.r[7], 24u);
+            EXPECT_EQ(g.f.get8(st061::BOX_REQUEST + 4), 0xBAu);
+            EXPECT_EQ(g.f.get8(st061::BOX_REQUEST + 5), 0x1Au);
+            const uint16_t words[9] = {0x18, 0xFFC8, 0, 0x18, 8, 0x10, 0x20, 0, 0};
+            for (int i = 0; i < 9; ++i) EXPECT_EQ(g.f.get16(st061::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
+        } else {
+            EXPECT_EQ(g.f.get8(st061::BOX_REQUEST + 4), 0x77u);
         }
     }
 }
