@@ -18,6 +18,13 @@ constexpr uint32_t KIND_C_PARAMS = 0x060938CCu;    // kind C's actor_params bloc
 constexpr uint32_t KIND_728_PARAMS = 0x0609414Cu;  // the actor_params block of the kind of case 728
 constexpr uint32_t BOX_REQUEST = 0x0609793Cu;      // GAME.BIN's box request record, read by its box service
 
+constexpr uint32_t F_0609B854 = 0x0609B854u;  // pursuit task exit: pops R10, R11, then the pop-and-jump tail
+constexpr uint32_t F_0609B858 = 0x0609B858u;  // pops R12, R13, R14 and jumps to R2
+constexpr uint32_t F_0609B866 = 0x0609B866u;  // pursuit task: state 17 with the timer running
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  // halfword R4 + R0 += 8, then the pursuit task's epilogue
+constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // the same at the flight state's removal
+constexpr uint32_t F_0609BC1C = 0x0609BC1Cu;  // pursuit task: the attack input
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  // attack input tail: press (0x20, 4), turn, exit
 constexpr uint32_t F_0609BF62 = 0x0609BF62u;  // kind C setter: action 23
 constexpr uint32_t F_0609BF94 = 0x0609BF94u;  // kind C setter: action 24
 constexpr uint32_t F_0609BFCE = 0x0609BFCEu;  // kind C setter: action 161
@@ -75,7 +82,10 @@ constexpr uint32_t F_0609F392 = 0x0609F392u;  // pops R12, R13, R14 and jumps to
 constexpr sh2_saves SAVES_0609BF62{14, SH2_PR};  // kind C's setters, modes 28 and 31, check and motion
 // The charged attacks; then the charge rate as a local.
 constexpr sh2_saves SAVES_0609C818{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
-constexpr sh2_saves SAVES_0609F392{14, 13, 12};              // popped by the pop-and-jump tail
+constexpr sh2_saves SAVES_0609B6FE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the pursuit task
+constexpr sh2_saves SAVES_0609B854{14, 13, 12, 11, 10};  // left of the task's frame at its pop chain
+constexpr sh2_saves SAVES_0609BC1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack input, then two words
+constexpr sh2_saves SAVES_0609F392{14, 13, 12};                        // popped by the pop-and-jump tail
 constexpr sh2_saves SAVES_0609F328{14};                      // the word kind D's projectile entry takes back
 constexpr sh2_saves SAVES_0609D528{14};                      // kind C move check
 constexpr sh2_saves SAVES_0609D6EE{14, 13, 12, 11, SH2_PR};  // kind C attack check, then the held word

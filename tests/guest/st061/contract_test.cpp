@@ -17,12 +17,14 @@ namespace {
 #include "contract_setup_b_charged.inc"
 #include "contract_setup_b_kind_c_checks.inc"
 #include "contract_setup_b_kind_d.inc"
+#include "contract_setup_b_pursuit.inc"
 
 const std::vector<sh2_contract> st061_rows = {
 #include "contract_rows_b_kind_c.inc"
 #include "contract_rows_b_charged.inc"
 #include "contract_rows_b_kind_c_checks.inc"
 #include "contract_rows_b_kind_d.inc"
+#include "contract_rows_b_pursuit.inc"
 };
 
 TEST(St061Contract, EveryTableEntry) {
