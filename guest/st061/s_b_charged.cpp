@@ -37,36 +37,29 @@ struct charged {
     bool end_by_pops;  // the standing exit through the shared pop-and-jump tail
 };
 
-const charged BEAM_C{
+constexpr charged BEAM_C{
     0x0609C818u, true, 0xFFFFF800u,
     0x2C00u,     3,    {{0xFFFFF800u, 0x2C00u, 0}, {0xC00u, 0x3800u, 0}, {0x3C00u, 0x3E00u, 0xFFFFFFFFu}},
     false};
-const charged SHOT_C{0x0609CED6u,
-                     false,
-                     0x4400u,
-                     0x4200u,
-                     5,
-                     {{0x4400u, 0x4200u, 0},
-                      {0xC00u, 0x2200u, 0},
-                      {0xFFFFDE00u, 0x2200u, 0},
-                      {0xFFFFD800u, 0x3000u, 0},
-                      {0xFFFFE600u, 0x4A00u, 0}},
-                     false};
-const charged BEAM_D{
-    0x0609EC6Cu, true, 0xFFFFF800u,
-    0x2C00u,     3,    {{0xFFFFF800u, 0x2C00u, 0}, {0xC00u, 0x3800u, 0}, {0x3C00u, 0x3E00u, 0xFFFFFFFFu}},
-    false};
-const charged SHOT_D{0x0609F32Au,
-                     false,
-                     0x4400u,
-                     0x4200u,
-                     5,
-                     {{0x4400u, 0x4200u, 0},
-                      {0xC00u, 0x2200u, 0},
-                      {0xFFFFDE00u, 0x2200u, 0},
-                      {0xFFFFD800u, 0x3000u, 0},
-                      {0xFFFFE600u, 0x4A00u, 0}},
-                     true};
+constexpr charged SHOT_C{0x0609CED6u,
+                         false,
+                         0x4400u,
+                         0x4200u,
+                         5,
+                         {{0x4400u, 0x4200u, 0},
+                          {0xC00u, 0x2200u, 0},
+                          {0xFFFFDE00u, 0x2200u, 0},
+                          {0xFFFFD800u, 0x3000u, 0},
+                          {0xFFFFE600u, 0x4A00u, 0}},
+                         false};
+// Kind D's routines: kind C's rows at its own entries; its projectile stands through the pop chain.
+constexpr charged at(charged k, uint32_t base, bool end_by_pops) {
+    k.base = base;
+    k.end_by_pops = end_by_pops;
+    return k;
+}
+const charged BEAM_D = at(BEAM_C, 0x0609EC6Cu, false);
+const charged SHOT_D = at(SHOT_C, 0x0609F32Au, true);
 
 // s x w166 (MACL's product), s = 2 x facing - 1.
 uint32_t s_w166(uint32_t a) {
