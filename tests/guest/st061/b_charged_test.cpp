@@ -459,6 +459,37 @@ TEST(St061Charged, AnimationEnd) {
         }
 }
 
+// The glow entries inside the routines: each starts its row's stores where its guest code stands,
+// whatever the frame, and leaves through the routine's frame.
+TEST(St061Charged, GlowEntries) {
+    struct {
+        uint32_t entry;
+        int32_t dx, dh;  // 0x7777: the store is not made
+    } rows[] = {
+        {0x0609D1E8, -0x220000, -0x220000}, {0x0609D24C, 0x7777, -0x300000}, {0x0609D2FA, 0x7777, 0x7777},
+        {0x0609EF50, 0x3C0000, -0x3E0000},  {0x0609EFBA, 0x7777, 0x7777},    {0x0609F5FC, 0xC0000, -0x220000},
+        {0x0609F65A, 0x7777, -0x220000},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry));
+        b_rig g;
+        services(g);
+        actor(g, 6, 3, 0);
+        g.f.fill(DESC, DESC + 56, 0x77);
+        for (int i = 0; i < 9; ++i) g.f.push_arg(0x10000000u + i);
+        g.f.push_arg(0);  // the charge rate
+        g.f.c.r[14] = A;
+        g.f.c.r[13] = DESC;
+        g.f.run_raw(r.entry);
+        ASSERT_EQ(count(g, game::F_060780CA), 1);
+        EXPECT_EQ(gt_hex(g.f.get32(DESC + 4)), gt_hex(r.dx == 0x7777 ? 0x77777777u : X0 + (uint32_t)r.dx));
+        EXPECT_EQ(gt_hex(g.f.get32(DESC + 8)), gt_hex(r.dh == 0x7777 ? 0x77777777u : H0 + (uint32_t)r.dh));
+        EXPECT_EQ(g.f.get8(DESC + 55), 0u);
+        EXPECT_EQ(gt_hex(g.f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(gt_hex(g.f.c.r[14]), gt_hex(0x10000000));  // the first pushed
+    }
+}
+
 // The projectile's entry that first takes R14 back from the stack.
 TEST(St061Charged, EntryTakingR14Back) {
     b_rig g;
