@@ -258,13 +258,7 @@ TEST(St061KindCControl, Decision) {
         g.f.put32(O + 124, 0x1000000 + r.dx);
         g.f.put32(O + 132, 0x200000 + r.dz);
         for (uint32_t n = 8; n <= 21; ++n) g.f.put8(A + 290 + 4 * n, 0);
-        switch (r.draws.size()) {
-        case 0: break;
-        case 1: g.f.random_script({r.draws[0]}); break;
-        case 2: g.f.random_script({r.draws[0], r.draws[1]}); break;
-        case 3: g.f.random_script({r.draws[0], r.draws[1], r.draws[2]}); break;
-        default: g.f.random_script({r.draws[0], r.draws[1], r.draws[2], r.draws[3]}); break;
-        }
+        b_script(g.f, r.draws);
         g.f.c.r[4] = R;
         g.f.run(0x0609DEBC);
         EXPECT_EQ(g.f.draws(), (int)r.draws.size());

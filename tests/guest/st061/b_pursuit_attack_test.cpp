@@ -39,13 +39,7 @@ void run_attack(const attack_case &r, uint32_t roll = 1) {
     g.f.put32(O + 124, 0x1000000 + r.dx);
     g.f.put32(O + 132, 0x200000 + r.dz);
     g.f.put8(k0::DIFFICULTY, (uint8_t)r.difficulty);
-    switch (r.draws.size()) {
-    case 0: break;
-    case 1: g.f.random_script({r.draws[0]}); break;
-    case 2: g.f.random_script({r.draws[0], r.draws[1]}); break;
-    case 3: g.f.random_script({r.draws[0], r.draws[1], r.draws[2]}); break;
-    default: g.f.random_script({r.draws[0], r.draws[1], r.draws[2], r.draws[3]}); break;
-    }
+    b_script(g.f, r.draws);
     g.f.c.r[4] = R;
     g.f.run(0x0609BC1C);
     EXPECT_EQ(g.f.draws(), (int)r.draws.size());

@@ -18,6 +18,7 @@ constexpr uint32_t B_ACTOR = 0x060C1000u;
 
 struct b_rig {
     guest_fixture f{&st061_module};
+
     b_rig() { f.fill(B_ACTOR, B_ACTOR + 440, 0xEE); }
     void run(uint32_t entry) {
         f.c.r[4] = B_ACTOR;
@@ -33,3 +34,14 @@ struct b_rig {
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     }
 };
+
+// The random generator scripted with up to four values.
+inline void b_script(guest_fixture &f, const std::vector<uint32_t> &v) {
+    switch (v.size()) {
+    case 0: break;
+    case 1: f.random_script({v[0]}); break;
+    case 2: f.random_script({v[0], v[1]}); break;
+    case 3: f.random_script({v[0], v[1], v[2]}); break;
+    default: f.random_script({v[0], v[1], v[2], v[3]}); break;
+    }
+}
