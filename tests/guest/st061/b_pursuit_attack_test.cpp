@@ -20,7 +20,8 @@ struct attack_case {
     bool turn;
 };
 
-void run_attack(const attack_case &r, uint32_t roll = 1) {
+// A on a floor `up` higher than O's (heights are above each one's floor).
+void run_attack(const attack_case &r, uint32_t roll = 1, int32_t up = 0) {
     SCOPED_TRACE(r.name);
     b_rig g;
     g.abs_stub();
@@ -30,8 +31,8 @@ void run_attack(const attack_case &r, uint32_t roll = 1) {
     g.f.fill(R, R + 36, 0x99);
     g.f.put32(R + 8, A);
     g.f.put32(R + 16, O);
-    g.f.put32(A + 120, 0x500000);
-    g.f.put32(A + 128, 0x500000 + r.ah);
+    g.f.put32(A + 120, 0x500000 - up);
+    g.f.put32(A + 128, 0x500000 - up + r.ah);
     g.f.put32(A + 124, 0x1000000);
     g.f.put32(A + 132, 0x200000);
     g.f.put32(O + 120, 0x500000);
@@ -92,6 +93,13 @@ TEST(St061PursuitAttack, Choices) {
         {"both in the air, too far", 0x600000, -0x100000, -0x600000, 0, 0, {}, K, K, false},
     };
     for (auto &r : rows) run_attack(r);
+}
+
+// Both on their floors, A's higher: the floor choices give nothing beyond 0x500000, the height choice
+// still presses.
+TEST(St061PursuitAttack, HigherFloor) {
+    run_attack({"higher floor", 0x500000, 0, 0, 0, 0, {1}, 0x20, 4, true}, 1, 0x400000);
+    run_attack({"higher floor, too far", 0x600000, 0, 0, 0, 0, {0}, K, K, false}, 1, 0x400000);
 }
 
 TEST(St061PursuitAttack, RollFails) {
