@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "b_rig.h"
@@ -59,6 +60,20 @@ void actor(b_rig &g, uint8_t frame, int16_t timer, uint8_t facing = 0) {
     g.f.put16(A + 420, 0);
     g.f.put32(A + 12, 0);
     g.f.put32(A + 156, 0x800000);
+}
+
+// The object's five blocks cleared, in order, at their offsets.
+void expect_blocks(const b_rig &g) {
+    std::vector<std::pair<uint32_t, uint32_t>> blocks;
+    for (auto &k : g.f.calls)
+        for (uint32_t b :
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
+            if (k.addr == b) blocks.push_back({b, k.r[4]});
+    EXPECT_EQ(blocks, (std::vector<std::pair<uint32_t, uint32_t>>{{game::F_0606CCFC, OBJ},
+                                                                  {game::F_0606CD04, OBJ + 76},
+                                                                  {game::F_0606CD3A, OBJ + 100},
+                                                                  {game::F_0606CD5C, OBJ + 120},
+                                                                  {game::F_0606CDB8, OBJ + 196}}));
 }
 
 int count(const b_rig &g, uint32_t addr) {
@@ -285,6 +300,7 @@ TEST(St061Charged, BeamStart) {
             EXPECT_EQ(gt_hex(g.f.get32(OBJ + 132)), gt_hex(Z0));
             EXPECT_EQ(gt_hex(g.f.get32(A + 148)), gt_hex(0x100000));
             EXPECT_EQ(count(g, game::F_0606F434), 1);
+            expect_blocks(g);
             EXPECT_EQ(g.f.get8(CAM + 0), 0u);  // event mode: no focus point
         }
 }
@@ -401,6 +417,7 @@ TEST(St061Charged, Projectile) {
                 if (k.addr == k0::F_06009478) {
                     EXPECT_EQ(gt_hex(k.r[7]), gt_hex(game::F_0607B5EA));
                 }
+            expect_blocks(g);
             const uint32_t s = facing ? 1u : (uint32_t)-1;
             EXPECT_EQ(g.f.get8(OBJ + 186), 1u);
             EXPECT_EQ(g.f.get8(OBJ + 86), 0x0Bu);
