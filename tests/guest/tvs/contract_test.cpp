@@ -5,14 +5,21 @@
 
 #include <vector>
 
-#include "guest/tvs/module.h"
+#include "guest/bv_modules.h"
+#include "guest/common/eng.h"
 #include "guest/game/game.h"
+#include "guest/tvs/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_contract.h"
+#include "runtime/sh2_unit.h"
 
 namespace {
 
-const std::vector<sh2_contract> tvs_rows = {};
+#include "contract_setup_engine.inc"
+
+const std::vector<sh2_contract> tvs_rows = {
+#include "contract_rows_engine.inc"
+};
 
 TEST(TvsContract, EveryTableEntry) {
     contract_check(&tvs_module, tvs_rows.data(), tvs_rows.size(), tvs_func_count);
@@ -20,6 +27,14 @@ TEST(TvsContract, EveryTableEntry) {
 
 TEST(TvsContract, Bindings) {
     EXPECT_TRUE(binding_faults({tvs_bindings}).empty());
+}
+
+// A body TVS.BIN holds binds, in every module that holds it, every entry some module binds, or lists
+// it as absent.
+TEST(TvsContract, BindingsOfEveryModule) {
+    std::vector<const sh2_binding *> lists;
+    for (const sh2_binding *const *b = bv_module_bindings; *b; ++b) lists.push_back(*b);
+    for (const std::string &fault : binding_faults(lists)) ADD_FAILURE() << fault;
 }
 
 }  // namespace
