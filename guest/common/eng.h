@@ -1391,4 +1391,13 @@ constexpr uint32_t F_0606B826 = 0x0606B826u;  // mode 16: R2 at R14 + R0, then t
 constexpr uint32_t F_0606B9F0 = 0x0606B9F0u;  // mode 24: R3 at R4 + R0 (halfword), then the clamp
 constexpr uint32_t F_0606BA8C = 0x0606BA8Cu;  // mode 25: X -= R4, then the speed and the end
 
+// Inner entries of the motion step and its modes that TVS.BIN names (canonical addresses).
+constexpr uint32_t F_0606A8E8 = 0x0606A8E8u;  // mode 1: X -= R5 at R4 + R0, then the height and the fall
+constexpr uint32_t F_0606A9B4 = 0x0606A9B4u;  // mode 3: X -= R4 at R14 + R0, then the height and the hold
+constexpr uint32_t F_0606AC80 = 0x0606AC80u;  // mode 4: the held bit 0x40, then the stop and the end
+constexpr uint32_t F_0606ACB2 = 0x0606ACB2u;  // mode 4: X speed 0, then the animation-end test
+constexpr uint32_t F_0606AD06 = 0x0606AD06u;  // mode 5: X = R3 - R4 at R14 + R0, then gravity and on
+constexpr uint32_t F_0606AD28 = 0x0606AD28u;  // mode 5: the air jump, then the landing
+constexpr uint32_t F_0606AD4A = 0x0606AD4Au;  // mode 5: the landing, height R3 against floor R4
+
 }  // namespace eng

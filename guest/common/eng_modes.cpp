@@ -26,12 +26,17 @@ void rerun(uint32_t a) {
 }  // namespace
 
 // 0606A97C (canonical): motion mode 3: moves, and restarts the frame timer at the hold point.
-SH2_BODY(eng_0606A97C, eng::F_0606A97C)
+// 0606A9B4 (canonical) is the X step with the facing set, inside the frame: R14 = the actor, R4 = the X
+// speed, R0 = 124.
+SH2_BODY(eng_0606A97C, eng::F_0606A97C, eng::F_0606A9B4)
 void eng_0606A97C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    (void)entry;
-    push_saves(c, eng::SAVES_0606A97C);
-    c->r[14] = c->r[4];
-    step_x(c->r[14]);
+    if (entry == eng::F_0606A9B4) {
+        wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) - c->r[4]);
+    } else {
+        push_saves(c, eng::SAVES_0606A97C);
+        c->r[14] = c->r[4];
+        step_x(c->r[14]);
+    }
     step_height(c->r[14]);
     GCALL(c, img(m, eng::F_060700B0), img(m, 0x0606A9A0u));
     if (c->r[0] & 0xFFu) wr16(c->r[14] + act::FRAME_TIMER, 0);
