@@ -1399,5 +1399,11 @@ constexpr uint32_t F_0606ACB2 = 0x0606ACB2u;  // mode 4: X speed 0, then the ani
 constexpr uint32_t F_0606AD06 = 0x0606AD06u;  // mode 5: X = R3 - R4 at R14 + R0, then gravity and on
 constexpr uint32_t F_0606AD28 = 0x0606AD28u;  // mode 5: the air jump, then the landing
 constexpr uint32_t F_0606AD4A = 0x0606AD4Au;  // mode 5: the landing, height R3 against floor R4
+constexpr uint32_t F_0606BCA0 = 0x0606BCA0u;  // take-off end: the airborne action from T (X speed > 0)
+constexpr uint32_t F_0606BD86 = 0x0606BD86u;  // air jump: action R1 at R14 + R0, then the mode
+constexpr uint32_t F_0606C114 = 0x0606C114u;  // action 169: the stores after the resets
+constexpr uint32_t F_0606C186 = 0x0606C186u;  // action 171: past the saves, R4 = the actor
+constexpr uint32_t F_0606C1AA = 0x0606C1AAu;  // action 171: crouch flag R2, then the tail to R3
+constexpr uint32_t F_0606C256 = 0x0606C256u;  // action 192: mode R2 at R14 + R0, crouch flag 0, return
 
 }  // namespace eng

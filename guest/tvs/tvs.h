@@ -13,4 +13,9 @@ constexpr uint32_t IMAGE = 0x06060000u;
 constexpr uint32_t IMAGE_END = 0x060DF124u;  // 520,484 bytes
 constexpr uint32_t VARS = 0x060DF124u;
 
+// The fighter engine's routines that its own entries run on into.
+constexpr uint32_t F_0606C5F2 = 0x0606C5F2u;  // action 179, mode 5, speeds kept
+constexpr uint32_t F_0606C614 = 0x0606C614u;  // action 192, mode 2
+constexpr uint32_t F_0606D42A = 0x0606D42Au;  // reaction kinds 28 and 29: action 116, mode 13
+
 }  // namespace tvs
