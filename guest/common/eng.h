@@ -1405,5 +1405,16 @@ constexpr uint32_t F_0606C114 = 0x0606C114u;  // action 169: the stores after th
 constexpr uint32_t F_0606C186 = 0x0606C186u;  // action 171: past the saves, R4 = the actor
 constexpr uint32_t F_0606C1AA = 0x0606C1AAu;  // action 171: crouch flag R2, then the tail to R3
 constexpr uint32_t F_0606C256 = 0x0606C256u;  // action 192: mode R2 at R14 + R0, crouch flag 0, return
+constexpr uint32_t F_0606B1DC = 0x0606B1DCu;  // mode 9: the hitter's word unless T, then the side on
+constexpr uint32_t F_0606B2C4 = 0x0606B2C4u;  // mode 9: the recovery, R3 = the pad word kept
+constexpr uint32_t F_0606B3AE = 0x0606B3AEu;  // mode 9: the landing's last actions, R4 = action, T = 103
+constexpr uint32_t F_0606B410 = 0x0606B410u;  // mode 10: from the X step
+constexpr uint32_t F_0606B44E = 0x0606B44Eu;  // mode 10: from the height speed step
+constexpr uint32_t F_0606B618 = 0x0606B618u;  // mode 12: the jitter of a press, then the count
+constexpr uint32_t F_0606B6B4 = 0x0606B6B4u;  // mode 13: the pop-up past its two resets
+constexpr uint32_t F_0606B8F0 = 0x0606B8F0u;  // mode 18: height speed R2 + [R4 + R3] at R4 + R0, then on
+constexpr uint32_t F_0606B988 = 0x0606B988u;  // mode 22: state R0 at R5 + 2, return
+constexpr uint32_t F_0606BA32 = 0x0606BA32u;  // mode 24: the end test by T
+constexpr uint32_t F_0606BAB8 = 0x0606BAB8u;  // mode 25: the stop test, R4 & R3 through the routine at R2
 
 }  // namespace eng

@@ -1,9 +1,10 @@
 // Leaves of the fighter engine whose code TVS.BIN holds at its own addresses with no address of its
-// image in it: the fall of a fighter that is out, the facing from the held pad and the state-block
-// reset. Alias rows of the one body each.
+// image in it: the fall of a fighter that is out (and its height store), the facing from the held pad
+// and the state-block reset. Alias rows of the one body each.
 #include "runtime/sh2_unit.h"
 
 SH2_SAME(0x0606BC40, vs_0606B868)
+SH2_SAME(0x0606BC82, vs_0606B8AA)
 SH2_SAME(0x0606DB3E, vs_0606D766)
 SH2_SAME(0x0606E288, vs_0606DEB0)
 
