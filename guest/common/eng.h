@@ -1415,6 +1415,14 @@ constexpr uint32_t F_0606B6B4 = 0x0606B6B4u;  // mode 13: the pop-up past its tw
 constexpr uint32_t F_0606B8F0 = 0x0606B8F0u;  // mode 18: height speed R2 + [R4 + R3] at R4 + R0, then on
 constexpr uint32_t F_0606B988 = 0x0606B988u;  // mode 22: state R0 at R5 + 2, return
 constexpr uint32_t F_0606BA32 = 0x0606BA32u;  // mode 24: the end test by T
+constexpr uint32_t F_0606A9EC = 0x0606A9ECu;  // mode 19: the frame's remainder through R3, R0 = 87
+constexpr uint32_t F_0606AA48 = 0x0606AA48u;  // mode 19: X -= R4 at R14 + R0, then the height and the end
+constexpr uint32_t F_0606AB00 = 0x0606AB00u;  // mode 20: the request's display word, the effect and on
+constexpr uint32_t F_0606AB34 = 0x0606AB34u;  // mode 20: the height step and the end
+constexpr uint32_t F_0606AB66 = 0x0606AB66u;  // mode 21: past the saves, R4 = the actor
+constexpr uint32_t F_0606ABCA = 0x0606ABCAu;  // mode 21: the floor test against R1
+constexpr uint32_t F_0606ABFC = 0x0606ABFCu;  // mode 21: phase R3 at R14 + R0, then the effect
+constexpr uint32_t F_0606AC2E = 0x0606AC2Eu;  // mode 21: the end test
 constexpr uint32_t F_0606BAB8 = 0x0606BAB8u;  // mode 25: the stop test, R4 & R3 through the routine at R2
 
 }  // namespace eng

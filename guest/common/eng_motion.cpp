@@ -101,7 +101,7 @@ SH2_BODY(eng_0606A534, eng::F_0606A534, eng::F_0606A588, eng::F_0606A58C, eng::F
          eng::F_0606A5AC, eng::F_0606A5C2, eng::F_0606A5C8, eng::F_0606A5CE, eng::F_0606A5DA, eng::F_0606A5F2,
          eng::F_0606AB4E, eng::F_0606ACC0, eng::F_0606B006, eng::F_0606AAF4, eng::F_0606AB1C, eng::F_0606AF70,
          eng::F_0606AFA2, eng::F_0606AFD4, eng::F_0606A8E8, eng::F_0606AC80, eng::F_0606ACB2, eng::F_0606AD06,
-         eng::F_0606AD28, eng::F_0606AD4A)
+         eng::F_0606AD28, eng::F_0606AD4A, eng::F_0606AB00, eng::F_0606AB34)
 void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t a = c->r[4];
     int k = 0;
@@ -146,6 +146,13 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[1] = img(m, eng::F_0606BC82);
         GJUMP(c, c->r[1]);
     }
+    // Inside mode 20's frame (R14 = the actor): the request's display word (R4 = the request, R0 =
+    // 174), and the height step (R0 = 128).
+    if (entry == eng::F_0606AB00) {
+        a = c->r[14];
+        goto dash_word;
+    }
+    if (entry == eng::F_0606AB34) goto dash_height;
     // Inside mode 1 with the facing set: R5 = the X speed, R0 = 124.
     if (entry == eng::F_0606A8E8) {
         wr32(a + c->r[0], rd32(a + c->r[0]) - c->r[5]);
@@ -324,7 +331,9 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         dash_effect:  // 0606AAF4: R0 = 42, R2 = the scale word, R4 = the request
             wr16(c->r[4] + c->r[0], c->r[2]);
             wr8(c->r[4] + 55, rd8(a + 187));
-            wr16(c->r[4] + 46, rd16(a + 174));
+            c->r[0] = 174;
+        dash_word:
+            wr16(c->r[4] + 46, rd16(a + c->r[0]));
             GCALL(c, img(m, eng::F_06079660), img(m, 0x0606AB0Au));
         }
         step_x(c->r[14]);
