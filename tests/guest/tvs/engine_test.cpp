@@ -2,6 +2,7 @@
 // step's modes and the inner entries TVS.BIN names, the gauge spending and the points award.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -24,7 +25,8 @@ uint32_t tv(uint32_t canonical) {
 
 // TVS.BIN's motion step, its action setters and stand routines.
 constexpr uint32_t STEP = 0x0606A90Cu, STAND = 0x0606BED0u, CROUCH_STAND = 0x0606BF06u, JUMP = 0x0606C05Au,
-                   AIR_JUMP = 0x0606C0A6u, LANDING = 0x0606C190u, FALL = 0x0606C25Cu;
+                   AIR_JUMP = 0x0606C0A6u, LANDING = 0x0606C190u, FALL = 0x0606C25Cu, SPAWN = 0x06079A38u,
+                   DUST = 0x06079AFCu, EFFECT_REQUEST = 0x060E2324u;
 
 // A fighter of TVS.BIN with the module's branch offsets at TVS.BIN's table, the kernel's divide, and
 // the setters the modes end in as recorders.
@@ -32,8 +34,11 @@ struct fighter {
     guest_fixture f{&tvs_module};
     explicit fighter(uint8_t mode) {
         for (uint32_t k = 0; k < 26; ++k) f.put16(tv(eng::MOTION_TABLE) + 2 * k, OFFSETS[k]);
-        for (uint32_t s : {STAND, CROUCH_STAND, JUMP, AIR_JUMP, LANDING, FALL, tv(eng::F_060700B0)})
+        for (uint32_t s :
+             {STAND, CROUCH_STAND, JUMP, AIR_JUMP, LANDING, FALL, tv(eng::F_060700B0), SPAWN, DUST})
             f.stub(s);
+        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
         f.put8(A + 263, mode);
         f.put32(A + 208, PARAMS);
         f.put32(PARAMS + 8, 0x30000);
@@ -49,7 +54,7 @@ struct fighter {
     std::vector<uint32_t> setters() const {
         std::vector<uint32_t> v;
         for (const call_rec &r : f.calls)
-            for (uint32_t a : {STAND, CROUCH_STAND, JUMP, AIR_JUMP, LANDING, FALL})
+            for (uint32_t a : {STAND, CROUCH_STAND, JUMP, AIR_JUMP, LANDING, FALL, SPAWN, DUST})
                 if (r.addr == a) v.push_back(a);
         return v;
     }
@@ -255,6 +260,134 @@ TEST(TvsMotionStep, InnerEntriesContinueTheirMode) {
         EXPECT_EQ(gt_hex(t.f.get32(A + 124)), gt_hex(row.x));
         EXPECT_EQ(gt_hex(t.f.get32(A + 128)), gt_hex(row.y));
         EXPECT_EQ(t.setters(), row.calls);
+    }
+}
+
+// Modes 19, 20 and 21: the effect on the first tick of the frames named, mode 20's speed cut toward
+// zero, mode 21's landing only on a holding frame.
+TEST(TvsMotionStep, TrailModesSpawnOnTheirFrames) {
+    struct {
+        const char *name;
+        uint8_t mode, frame, frame_len, action;
+        int16_t timer;
+        uint16_t pressed;
+        uint32_t vx, y, vx_after;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"mode 19 frame 4, first tick", 19, 4, 0, 0, 0, 0, 0, 0x00400000, 0, {SPAWN}},
+        {"mode 19 frame 4, later tick", 19, 4, 0, 0, 1, 0, 0, 0x00400000, 0, {}},
+        {"mode 19 frame 3", 19, 3, 0, 0, 0, 0, 0, 0x00400000, 0, {}},
+        {"mode 19 action 23 ends on a new 0x02", 19, 1, 0, 23, 1, 2, 0, 0x00400000, 0, {STAND}},
+        {"mode 20 cuts 1.0 to 0xAAAA", 20, 1, 0, 0, 0, 0, 0x10000, 0x00400000, 0xAAAA, {SPAWN}},
+        {"mode 20 cuts toward zero", 20, 1, 0, 0, 0, 0, 0xFFFFFFFBu, 0x00400000, 0xFFFFFFFEu, {SPAWN}},
+        {"mode 20 frame 0 keeps the speed", 20, 0, 0, 0, 0, 0, 0x10000, 0x00400000, 0x10000, {}},
+        {"mode 21 below the ground on a moving frame falls on", 21, 2, 4, 0, 0, 0, 0, 0x00600000, 0, {}},
+        {"mode 21 on a holding frame lands", 21, 2, 255, 0, 0, 0, 0, 0x00600000, 0, {DUST}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        fighter t(row.mode);
+        t.f.put8(A + 86, row.action);
+        t.f.put8(A + 87, row.frame);
+        t.f.put8(A + 92, row.frame_len);
+        t.f.put16(A + 84, (uint16_t)row.timer);
+        t.f.put16(A + 420, row.pressed);
+        t.f.put32(A + 136, row.vx);
+        t.f.put32(A + 128, row.y);
+        t.f.put16(A + 164, 0x120);
+        t.f.put16(A + 174, 9);
+        t.f.put8(A + 187, 1);
+        t.run(STEP);
+        EXPECT_EQ(t.setters(), row.calls);
+        EXPECT_EQ(gt_hex(t.f.get32(A + 136)), gt_hex(row.vx_after));
+        if (!row.calls.empty() && row.calls[0] != STAND) {
+            EXPECT_EQ(gt_hex(t.f.get32(EFFECT_REQUEST + 4)),
+                      gt_hex(t.f.get32(A + 124) + (row.mode == 20 ? row.vx_after : 0)));
+            EXPECT_EQ(t.f.get16(EFFECT_REQUEST + 42), 0x120u);
+            EXPECT_EQ(t.f.get16(EFFECT_REQUEST + 46), 9u);
+            EXPECT_EQ(t.f.get8(EFFECT_REQUEST + 55), 1u);
+        }
+        if (row.mode == 21) {
+            EXPECT_EQ(gt_hex(t.f.get32(A + 128)), gt_hex(row.calls.empty() ? 0x00600000u : 0x00500000u));
+            EXPECT_EQ(t.f.get8(A + 282), row.calls.empty() ? 0u : 1u);
+        }
+    }
+}
+
+// The inner entries of modes 19, 20 and 21, inside their frame (R14 and PR pushed).
+TEST(TvsMotionStep, TrailModeInnerEntries) {
+    struct {
+        const char *name;
+        uint32_t entry, r0, r1, r3, r4;
+        uint8_t phase;
+        uint32_t x, y;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"mode 19 from the remainder call, frame 8",
+         0x0606ADC4,
+         87,
+         0,
+         k0::F_0601B7A4,
+         0,
+         0,
+         0x000F0000,
+         0x00400000,
+         {SPAWN}},
+        {"mode 19 X step with the facing set", 0x0606AE20, 124, 0, 0, 0x20000, 0, 0x000E0000, 0x00400000, {}},
+        {"mode 20 from the display word",
+         0x0606AED8,
+         174,
+         0,
+         0,
+         EFFECT_REQUEST,
+         0,
+         0x000F0000,
+         0x00400000,
+         {SPAWN}},
+        {"mode 20 from the height step", 0x0606AF0C, 128, 0, 0, 0, 0, 0x00100000, 0x00400000, {}},
+        {"mode 21 past the saves", 0x0606AF3E, 0, 0, 0, A, 0, 0x000F0000, 0x00400000, {}},
+        {"mode 21 floor test against R1",
+         0x0606AFA2,
+         120,
+         0x00300000,
+         0,
+         0,
+         0,
+         0x00100000,
+         0x00500000,
+         {DUST}},
+        {"mode 21 phase store", 0x0606AFD4, 282, 0, 1, 0, 0, 0x00100000, 0x00400000, {DUST}},
+        {"mode 21 end test", 0x0606B006, 0, 0, 0, 0, 1, 0x00100000, 0x00400000, {STAND}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        fighter t(0);
+        t.f.put8(A + 87, 8);
+        t.f.put8(A + 92, 255);
+        t.f.put8(A + 88, row.entry == 0x0606B006u);  // the animation ends only for the end test
+        t.f.put8(A + 187, 1);
+        t.f.put8(A + 282, row.phase);
+        t.f.put32(A + 136, 0x10000);
+        t.f.put32(A + 124, 0x00100000);
+        t.f.put16(A + 174, 9);
+        t.f.c.r[14] = A;
+        t.f.c.r[0] = row.r0;
+        t.f.c.r[1] = row.r1;
+        t.f.c.r[3] = row.r3;
+        t.f.c.r[4] = row.r4;
+        const uint32_t sp = t.f.c.r[15] - 8;
+        t.f.c.r[15] = sp;
+        t.f.put32(sp, 0x06012340u);
+        t.f.put32(sp + 4, 0x14141414u);
+        EXPECT_EQ(gt_hex(t.f.run_raw(row.entry)), gt_hex(0x06012340u));
+        EXPECT_EQ(gt_hex(t.f.c.r[14]), gt_hex(0x14141414u));
+        EXPECT_EQ(gt_hex(t.f.c.r[15]), gt_hex(sp + 8));
+        EXPECT_EQ(gt_hex(t.f.get32(A + 124)), gt_hex(row.x));
+        EXPECT_EQ(gt_hex(t.f.get32(A + 128)), gt_hex(row.y));
+        EXPECT_EQ(t.setters(), row.calls);
+        if (row.entry == 0x0606AED8) {
+            EXPECT_EQ(t.f.get16(EFFECT_REQUEST + 46), 9u);
+        }
     }
 }
 
