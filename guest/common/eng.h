@@ -1405,6 +1405,7 @@ constexpr uint32_t F_0606C114 = 0x0606C114u;  // action 169: the stores after th
 constexpr uint32_t F_0606C186 = 0x0606C186u;  // action 171: past the saves, R4 = the actor
 constexpr uint32_t F_0606C1AA = 0x0606C1AAu;  // action 171: crouch flag R2, then the tail to R3
 constexpr uint32_t F_0606C256 = 0x0606C256u;  // action 192: mode R2 at R14 + R0, crouch flag 0, return
+constexpr uint32_t F_0606B0DC = 0x0606B0DCu;  // hurt voice: sound 207 through the routine at R14
 constexpr uint32_t F_0606B1DC = 0x0606B1DCu;  // mode 9: the hitter's word unless T, then the side on
 constexpr uint32_t F_0606B2C4 = 0x0606B2C4u;  // mode 9: the recovery, R3 = the pad word kept
 constexpr uint32_t F_0606B3AE = 0x0606B3AEu;  // mode 9: the landing's last actions, R4 = action, T = 103

@@ -380,7 +380,9 @@ void eng_0606B7F6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // R14 = the kernel's sound request, called with R4 = the sound. Inside the frame (R14 and PR pushed):
 // 0606B058 looks the type R0 up from type 17 on; 0606B08A requests sound 214 when T is set (type
 // 76); 0606B0DE and 0606B100 request sounds 207 and 237.
-SH2_BODY(eng_0606B038, eng::F_0606B038, eng::F_0606B058, eng::F_0606B08A, eng::F_0606B0DE, eng::F_0606B100)
+// 0606B0DC, the load of sound 207 before its call, runs as 0606B0DE.
+SH2_BODY(eng_0606B038, eng::F_0606B038, eng::F_0606B058, eng::F_0606B08A, eng::F_0606B0DE, eng::F_0606B100,
+         eng::F_0606B0DC)
 void eng_0606B038(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t ret = img(m, 0x0606B0C0u);
     if (entry == eng::F_0606B08A) {
@@ -389,7 +391,7 @@ void eng_0606B038(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         ret = img(m, 0x0606B090u);
         goto call;
     }
-    if (entry == eng::F_0606B0DE) {
+    if (entry == eng::F_0606B0DE || entry == eng::F_0606B0DC) {
         c->r[4] = 207;
         ret = img(m, 0x0606B0E2u);
         goto call;

@@ -196,6 +196,37 @@ TEST(TvsKnockDownModes, Thresholds) {
     }
 }
 
+// The hurt voice by the fighter type; its inner entry plays sound 207 through the routine at R14.
+TEST(TvsKnockDownModes, HurtVoiceByType) {
+    struct {
+        uint8_t type;
+        uint32_t sound;
+    } rows[] = {{2, 148}, {11, 128}, {30, 207}, {69, 237}, {74, 214}, {76, 214}, {3, 0}, {75, 0}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.type);
+        fighter t;
+        t.f.stub(k0::F_060082B4);
+        t.f.put8(A + 186, row.type);
+        t.f.c.r[4] = A;
+        t.f.run(0x0606B410);
+        std::vector<uint32_t> sounds;
+        for (const call_rec &r : t.f.calls)
+            if (r.addr == k0::F_060082B4) sounds.push_back(r.r[4]);
+        EXPECT_EQ(sounds, row.sound ? std::vector<uint32_t>{row.sound} : std::vector<uint32_t>{});
+    }
+    fighter t;
+    t.f.stub(k0::F_060082B4);
+    t.f.c.r[14] = k0::F_060082B4;
+    const uint32_t sp = t.f.c.r[15] - 8;
+    t.f.c.r[15] = sp;
+    t.f.put32(sp, SAVED_PR);
+    t.f.put32(sp + 4, SAVED_R14);
+    EXPECT_EQ(gt_hex(t.f.run_raw(0x0606B4B4)), gt_hex(SAVED_PR));
+    EXPECT_EQ(gt_hex(t.f.c.r[14]), gt_hex(SAVED_R14));
+    ASSERT_EQ(t.f.calls.size(), 1u);
+    EXPECT_EQ(t.f.calls[0].r[4], 207u);
+}
+
 enum frame_kind { NO_FRAME, PR_ONLY, R14_PR, R14_R13_PR };
 
 struct inner_case {
