@@ -1405,6 +1405,14 @@ constexpr uint32_t F_0606C114 = 0x0606C114u;  // action 169: the stores after th
 constexpr uint32_t F_0606C186 = 0x0606C186u;  // action 171: past the saves, R4 = the actor
 constexpr uint32_t F_0606C1AA = 0x0606C1AAu;  // action 171: crouch flag R2, then the tail to R3
 constexpr uint32_t F_0606C256 = 0x0606C256u;  // action 192: mode R2 at R14 + R0, crouch flag 0, return
+constexpr uint32_t F_0606A65E = 0x0606A65Eu;  // reaction dispatcher: the chain from code 6, R0 = the code
+constexpr uint32_t F_0606A684 = 0x0606A684u;  // reaction dispatcher: the chain from code 11
+constexpr uint32_t F_0606A6AC = 0x0606A6ACu;  // reaction dispatcher: the chain from codes 16 and 17
+constexpr uint32_t F_0606A6D4 = 0x0606A6D4u;  // reaction dispatcher: the chain from code 21
+constexpr uint32_t F_0606A71C = 0x0606A71Cu;  // reaction dispatcher: codes 37, 53, 64 to 67 and 255
+constexpr uint32_t F_0606A744 = 0x0606A744u;  // reaction dispatcher: the jump to code 2's reaction
+constexpr uint32_t F_0606A776 = 0x0606A776u;  // reaction dispatcher: the jump to code 10's reaction
+constexpr uint32_t F_0606A7B2 = 0x0606A7B2u;  // reaction dispatcher: the jump to code 22's reaction
 constexpr uint32_t F_0606B0DC = 0x0606B0DCu;  // hurt voice: sound 207 through the routine at R14
 constexpr uint32_t F_0606B1DC = 0x0606B1DCu;  // mode 9: the hitter's word unless T, then the side on
 constexpr uint32_t F_0606B2C4 = 0x0606B2C4u;  // mode 9: the recovery, R3 = the pad word kept
