@@ -1413,6 +1413,9 @@ constexpr uint32_t F_0606A71C = 0x0606A71Cu;  // reaction dispatcher: codes 37, 
 constexpr uint32_t F_0606A744 = 0x0606A744u;  // reaction dispatcher: the jump to code 2's reaction
 constexpr uint32_t F_0606A776 = 0x0606A776u;  // reaction dispatcher: the jump to code 10's reaction
 constexpr uint32_t F_0606A7B2 = 0x0606A7B2u;  // reaction dispatcher: the jump to code 22's reaction
+constexpr uint32_t F_0606C296 = 0x0606C296u;  // code 2: the push from R2 + R3 + T at R14 + R0, the brake
+constexpr uint32_t F_0606C336 = 0x0606C336u;  // codes 34, 35: action R3 at R14 + R0, mode R2, stance R4
+constexpr uint32_t F_0606C4DC = 0x0606C4DCu;  // code 64: the push from R3's low byte, the brake
 constexpr uint32_t F_0606B0DC = 0x0606B0DCu;  // hurt voice: sound 207 through the routine at R14
 constexpr uint32_t F_0606B1DC = 0x0606B1DCu;  // mode 9: the hitter's word unless T, then the side on
 constexpr uint32_t F_0606B2C4 = 0x0606B2C4u;  // mode 9: the recovery, R3 = the pad word kept

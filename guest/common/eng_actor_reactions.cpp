@@ -61,8 +61,18 @@ void light_reaction(sh2_ctx *c, const sh2_reloc *m, const light &r, int pushed =
 
 }  // namespace
 
-SH2_BODY(eng_0606C264, eng::F_0606C264)
-void eng_0606C264(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606C296 (inside the frame, R14 = the actor, R0 = 136): the backward push -(((R2 + R3 + T) >> 1)
+// << 16) and its brake.
+SH2_BODY(eng_0606C264, eng::F_0606C264, eng::F_0606C296)
+void eng_0606C264(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C296) {
+        c->r[3] = shar(c->r[2] + c->r[3] + c->t, 1) << 16;
+        wr32(c->r[14] + c->r[0], 0u - c->r[3]);
+        c->r[2] = 0xA000;
+        wr32(c->r[14] + c->r[0] + 12, c->r[2]);
+        pop_saves(c, eng::SAVES_0606C264);
+        RTS(c);
+    }
     light_reaction(c, m, L_0606C264);
 }
 SH2_BODY(eng_0606C38E, eng::F_0606C38E)
@@ -85,8 +95,16 @@ SH2_BODY(eng_0606C462, eng::F_0606C462)
 void eng_0606C462(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C462);
 }
-SH2_BODY(eng_0606C31A, eng::F_0606C31A)
-void eng_0606C31A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606C336 (inside the frame, R14 = the actor, R0 = 86): the action R3, the mode R2, the stance R4.
+SH2_BODY(eng_0606C31A, eng::F_0606C31A, eng::F_0606C336)
+void eng_0606C31A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C336) {
+        wr8(c->r[14] + c->r[0], c->r[3]);
+        wr8(c->r[14] + act::MOTION, c->r[2]);
+        wr8(c->r[14] + act::CROUCH, c->r[4]);
+        pop_saves(c, eng::SAVES_0606C264);
+        RTS(c);
+    }
     light_reaction(c, m, L_0606C31A);
 }
 SH2_BODY(eng_0606C3D4, eng::F_0606C3D4)
@@ -97,8 +115,18 @@ void eng_0606C3D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // R3 at R14 + R0 (R0 = 136) and the brake R2 12 bytes on; 0606C528 halves the strength at R14 + R0 (R0
 // = 276) into the backward push; 0606C55E is kind 66 with R14 pushed; 0606C582 stores the mode R2 at
 // R14 + R0 (R0 = 263), the posture flag 1 and the backward push.
-SH2_BODY(eng_0606C4AA, eng::F_0606C4AA, eng::F_0606C4EC)
+// 0606C4DC: the backward push of the strength in R3's low byte with R2 = 0, and its brake.
+SH2_BODY(eng_0606C4AA, eng::F_0606C4AA, eng::F_0606C4EC, eng::F_0606C4DC)
 void eng_0606C4AA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C4DC) {
+        c->r[3] &= 0xFFu;
+        c->r[3] = shar(c->r[2] + c->r[3] + (c->r[2] > c->r[3] ? 1u : 0u), 1) << 16;
+        wr32(c->r[14] + act::VX, 0u - c->r[3]);
+        c->r[2] = 0xA000;
+        wr32(c->r[14] + act::AX, c->r[2]);
+        pop_saves(c, eng::SAVES_0606C264);
+        RTS(c);
+    }
     if (entry == eng::F_0606C4EC) {
         wr32(c->r[14] + c->r[0], c->r[3]);
         c->r[0] += 12;

@@ -67,4 +67,42 @@ TEST(TvsReactionDispatcher, ChainEntriesAndJumpStubs) {
     }
 }
 
+// The staggers' inner entries, inside their frame (R14 and PR pushed): the pushes from their registers,
+// and the last stores of kinds 34 and 35.
+TEST(TvsStaggers, InnerEntries) {
+    struct {
+        const char *name;
+        uint32_t entry, r0, r2, r3, r4, t;
+        uint32_t vx, ax;
+        uint8_t action, mode, stance;
+    } rows[] = {
+        {"kind 2's push: p = 9 is 4.0 back", 0x0606C66E, 136, 0, 9, 0, 0, 0xFFFC0000u, 0xA000, 0, 0, 0},
+        {"kind 2's push: the carry rounds up", 0x0606C66E, 136, 0, 9, 0, 1, 0xFFFB0000u, 0xA000, 0, 0, 0},
+        {"kind 64's push: the low byte of R3", 0x0606C8B4, 0, 0, 0x1209, 0, 0, 0xFFFC0000u, 0xA000, 0, 0, 0},
+        {"kinds 34, 35's stores", 0x0606C70E, 86, 7, 96, 1, 0, 0, 0, 96, 7, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        guest_fixture f(&tvs_module);
+        f.c.r[14] = A;
+        f.c.r[0] = row.r0;
+        f.c.r[2] = row.r2;
+        f.c.r[3] = row.r3;
+        f.c.r[4] = row.r4;
+        f.c.t = row.t;
+        const uint32_t sp = f.c.r[15] - 8;
+        f.c.r[15] = sp;
+        f.put32(sp, 0x06012340u);
+        f.put32(sp + 4, 0x14141414u);
+        EXPECT_EQ(gt_hex(f.run_raw(row.entry)), gt_hex(0x06012340u));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(0x14141414u));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 8));
+        EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(row.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + 148)), gt_hex(row.ax));
+        EXPECT_EQ(f.get8(A + 86), row.action);
+        EXPECT_EQ(f.get8(A + 263), row.mode);
+        EXPECT_EQ(f.get8(A + 272), row.stance);
+    }
+}
+
 }  // namespace
