@@ -1416,6 +1416,13 @@ constexpr uint32_t F_0606A7B2 = 0x0606A7B2u;  // reaction dispatcher: the jump t
 constexpr uint32_t F_0606C296 = 0x0606C296u;  // code 2: the push from R2 + R3 + T at R14 + R0, the brake
 constexpr uint32_t F_0606C336 = 0x0606C336u;  // codes 34, 35: action R3 at R14 + R0, mode R2, stance R4
 constexpr uint32_t F_0606C4DC = 0x0606C4DCu;  // code 64: the push from R3's low byte, the brake
+constexpr uint32_t F_0606E650 = 0x0606E650u;  // points: past the level loop, T = no level gained
+constexpr uint32_t F_0606E824 = 0x0606E824u;  // frame load: the copies from frame record R13 into block R14
+constexpr uint32_t F_0606D3AA = 0x0606D3AAu;  // depth change: direction bit R3 into the held word, the hop
+constexpr uint32_t F_0606D296 = 0x0606D296u;  // fall of a beaten actor: the request from its height on
+constexpr uint32_t F_0606D306 = 0x0606D306u;  // fall of a beaten actor: from the shake test on
+constexpr uint32_t F_0606DD08 =
+    0x0606DD08u;  // computer guard: the count R0's step (R13 = record, R14 = actor)
 constexpr uint32_t F_0606B0DC = 0x0606B0DCu;  // hurt voice: sound 207 through the routine at R14
 constexpr uint32_t F_0606B1DC = 0x0606B1DCu;  // mode 9: the hitter's word unless T, then the side on
 constexpr uint32_t F_0606B2C4 = 0x0606B2C4u;  // mode 9: the recovery, R3 = the pad word kept
