@@ -1423,6 +1423,10 @@ constexpr uint32_t F_0606D296 = 0x0606D296u;  // fall of a beaten actor: the req
 constexpr uint32_t F_0606D306 = 0x0606D306u;  // fall of a beaten actor: from the shake test on
 constexpr uint32_t F_0606DD08 =
     0x0606DD08u;  // computer guard: the count R0's step (R13 = record, R14 = actor)
+constexpr uint32_t F_0606C820 = 0x0606C820u;  // code 9: the previous action's test, R4 = that action
+constexpr uint32_t F_0606CA96 = 0x0606CA96u;  // code 13: the previous action R0 past its test for 101
+constexpr uint32_t F_0606CB9C = 0x0606CB9Cu;  // code 21: the plain stores from R0, R2, R3, then on
+constexpr uint32_t F_0606CEE4 = 0x0606CEE4u;  // code 15: the height acceleration at R14 + R0 halved
 constexpr uint32_t F_0606B0DC = 0x0606B0DCu;  // hurt voice: sound 207 through the routine at R14
 constexpr uint32_t F_0606B1DC = 0x0606B1DCu;  // mode 9: the hitter's word unless T, then the side on
 constexpr uint32_t F_0606B2C4 = 0x0606B2C4u;  // mode 9: the recovery, R3 = the pad word kept

@@ -330,6 +330,9 @@ enum divide_from : uint8_t {
     F_Y_DY,           // the y step with R1 = S (kind 8)
     F_KY,             // R2 = R0 as ky (kinds 13, 21)
     F_Y_STORE,        // +140 = -MACL (kinds 23, 67)
+    F_PREV_R4,        // the previous action's test with R4 = that action (kind 9)
+    F_PREV_NOT_101,   // the previous action R0 past its test for 101 (kind 13)
+    F_TUMBLE_STORES,  // R13 at R14 + R0 (R0 = 212), action R3, mode R2, stance R13, then on (kind 21)
 };
 
 void divide_knock_back(sh2_ctx *c, const sh2_reloc *m, const divide_knock &k, int from) {
@@ -345,6 +348,14 @@ void divide_knock_back(sh2_ctx *c, const sh2_reloc *m, const divide_knock &k, in
     case F_Y_DY: goto y_dy;
     case F_KY: goto ky;
     case F_Y_STORE: goto y_store;
+    case F_PREV_R4: c->r[0] = c->r[4] & 0xFFu; goto previous;
+    case F_PREV_NOT_101: c->r[0] &= 0xFFu; goto previous_112;
+    case F_TUMBLE_STORES:
+        wr32(c->r[14] + c->r[0], c->r[13]);
+        wr8(c->r[14] + act::ACTION, c->r[3]);
+        wr8(c->r[14] + act::MOTION, c->r[2]);
+        wr8(c->r[14] + act::CROUCH, c->r[13]);
+        goto accelerations;
     default: break;
     }
     push_saves(c, saves);
@@ -374,6 +385,7 @@ after_resets:
     flag_272:
         wr8(c->r[14] + c->r[0], c->r[13]);
     }
+accelerations:
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606C5AC), ret(2));
 divisors:
@@ -417,7 +429,11 @@ y_store:
     if (k.forward) wr32(c->r[14] + act::AX, 0u - rd32(c->r[14] + act::AX));
     if (k.group == G_PLAIN) {
         c->r[0] = rd8(c->r[14] + act::ACTION);  // the action before the reaction
-        if (c->r[0] == 101 || c->r[0] == 112) {
+    previous:
+        if (c->r[0] == 101) goto previous_override;
+    previous_112:
+        if (c->r[0] == 112) {
+        previous_override:
             wr32(c->r[14] + act::VX, k.forward ? 0x00040000u : 0xFFFC0000u);
             wr32(c->r[14] + act::VHEIGHT, 0xFFFC0000u);
             wr32(c->r[14] + act::AX, c->r[13]);
@@ -451,7 +467,7 @@ uint32_t shift_down(uint32_t v, unsigned n) {
     return shar(v, n);
 }
 
-enum shift_from : uint8_t { S_HEAD, S_PLAIN_WRITES, S_PRODUCT, S_Y_STORE };
+enum shift_from : uint8_t { S_HEAD, S_PLAIN_WRITES, S_PRODUCT, S_Y_STORE, S_HALVE };
 
 void shift_knock_back(sh2_ctx *c, const sh2_reloc *m, const shift_knock &k, int from) {
     const sh2_saves &saves = k.across ? eng::SAVES_0606C5DE : eng::SAVES_0606C6AC;
@@ -459,6 +475,12 @@ void shift_knock_back(sh2_ctx *c, const sh2_reloc *m, const shift_knock &k, int 
     case S_PLAIN_WRITES: goto plain_writes;
     case S_PRODUCT: goto product;
     case S_Y_STORE: goto y_store;
+    case S_HALVE:  // the last step: the long at R14 + R0 halved toward zero with R2 = 0
+        c->r[3] = rd32(c->r[14] + c->r[0]);
+        wr32(c->r[14] + c->r[0],
+             shar(c->r[2] + c->r[3] + ((int32_t)c->r[2] > (int32_t)c->r[3] ? 1u : 0u), 1));
+        pop_saves(c, saves);
+        RTS(c);
     default: break;
     }
     push_saves(c, saves);
@@ -528,25 +550,34 @@ SH2_BODY(eng_0606C6AC, eng::F_0606C6AC, eng::F_0606C70E)
 void eng_0606C6AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     divide_knock_back(c, m, D_0606C6AC, entry == eng::F_0606C70E ? F_Y_DY : F_HEAD);
 }
-SH2_BODY(eng_0606C794, eng::F_0606C794)
-void eng_0606C794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    divide_knock_back(c, m, D_0606C794, F_HEAD);
+// 0606C820: from the previous action's test, R4 = that action.
+SH2_BODY(eng_0606C794, eng::F_0606C794, eng::F_0606C820)
+void eng_0606C794(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    divide_knock_back(c, m, D_0606C794, entry == eng::F_0606C820 ? F_PREV_R4 : F_HEAD);
 }
 SH2_BODY(eng_0606C91E, eng::F_0606C91E)
 void eng_0606C91E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     divide_knock_back(c, m, D_0606C91E, F_HEAD);
 }
-SH2_BODY(eng_0606CA00, eng::F_0606CA00, eng::F_0606CA68)
+// 0606CA96: the previous action R0 past its test for 101.
+SH2_BODY(eng_0606CA00, eng::F_0606CA00, eng::F_0606CA68, eng::F_0606CA96)
 void eng_0606CA00(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    divide_knock_back(c, m, D_0606CA00, entry == eng::F_0606CA68 ? F_KY : F_HEAD);
+    int from = F_HEAD;
+    if (entry == eng::F_0606CA68) from = F_KY;
+    if (entry == eng::F_0606CA96) from = F_PREV_NOT_101;
+    divide_knock_back(c, m, D_0606CA00, from);
 }
 SH2_BODY(eng_0606CAE8, eng::F_0606CAE8)
 void eng_0606CAE8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     divide_knock_back(c, m, D_0606CAE8, F_HEAD);
 }
-SH2_BODY(eng_0606CB84, eng::F_0606CB84, eng::F_0606CBF8)
+// 0606CB9C: the plain stores from R0 = 212, R2 = the mode, R3 = the action, then the accelerations.
+SH2_BODY(eng_0606CB84, eng::F_0606CB84, eng::F_0606CBF8, eng::F_0606CB9C)
 void eng_0606CB84(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    divide_knock_back(c, m, D_0606CB84, entry == eng::F_0606CBF8 ? F_KY : F_HEAD);
+    int from = F_HEAD;
+    if (entry == eng::F_0606CBF8) from = F_KY;
+    if (entry == eng::F_0606CB9C) from = F_TUMBLE_STORES;
+    divide_knock_back(c, m, D_0606CB84, from);
 }
 SH2_BODY(eng_0606CC3C, eng::F_0606CC3C)
 void eng_0606CC3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -575,12 +606,14 @@ SH2_BODY(eng_0606CDC0, eng::F_0606CDC0)
 void eng_0606CDC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     shift_knock_back(c, m, S_0606CDC0, S_HEAD);
 }
-SH2_BODY(eng_0606CE58, eng::F_0606CE58, eng::F_0606CE6E, eng::F_0606CEA6)
+// 0606CEE4: the last step, the height acceleration at R14 + R0 (R0 = 152) halved with R2 = 0.
+SH2_BODY(eng_0606CE58, eng::F_0606CE58, eng::F_0606CE6E, eng::F_0606CEA6, eng::F_0606CEE4)
 void eng_0606CE58(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    shift_knock_back(c, m, S_0606CE58,
-                     entry == eng::F_0606CE6E   ? S_PLAIN_WRITES
-                     : entry == eng::F_0606CEA6 ? S_PRODUCT
-                                                : S_HEAD);
+    int from = S_HEAD;
+    if (entry == eng::F_0606CE6E) from = S_PLAIN_WRITES;
+    if (entry == eng::F_0606CEA6) from = S_PRODUCT;
+    if (entry == eng::F_0606CEE4) from = S_HALVE;
+    shift_knock_back(c, m, S_0606CE58, from);
 }
 SH2_BODY(eng_0606CF02, eng::F_0606CF02, eng::F_0606CF74)
 void eng_0606CF02(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {

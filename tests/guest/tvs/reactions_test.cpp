@@ -105,4 +105,63 @@ TEST(TvsStaggers, InnerEntries) {
     }
 }
 
+// The launch reactions' inner entries, inside their frame (R14, R13, PR and MACL pushed, R13 = 0).
+TEST(TvsLaunches, InnerEntries) {
+    struct {
+        const char *name;
+        uint32_t entry, r0, r2, r3, r4;
+        uint8_t action, mode;
+        uint32_t vx, vy, ay;
+    } rows[] = {
+        {"kind 9 from the previous action 101: the fixed launch", 0x0606CBF8, 0, 0, 0, 101, 100, 9,
+         0x00040000, 0xFFFC0000u, 0x4000},
+        {"kind 9 from another previous action", 0x0606CBF8, 0, 0, 0, 100, 100, 9, 0x777, 0x777, 0x777},
+        {"kind 13 past the test for 101: 112 launches", 0x0606CE6E, 112, 0, 0, 0, 111, 9, 0x00040000,
+         0xFFFC0000u, 0x4000},
+        {"kind 13 past the test for 101: 101 does not", 0x0606CE6E, 101, 0, 0, 0, 111, 9, 0x777, 0x777,
+         0x777},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        guest_fixture f(&tvs_module);
+        for (uint32_t o : {136u, 140u, 148u, 152u}) f.put32(A + o, 0x777);
+        f.c.r[14] = A;
+        f.c.r[13] = 0;
+        f.c.r[0] = row.r0;
+        f.c.r[2] = row.r2;
+        f.c.r[3] = row.r3;
+        f.c.r[4] = row.r4;
+        const uint32_t sp = f.c.r[15] - 16;
+        f.c.r[15] = sp;
+        f.put32(sp + 12, 0x14141414u);
+        f.put32(sp + 8, 0x13131313u);
+        f.put32(sp + 4, 0x06012340u);
+        f.put32(sp, 0);
+        EXPECT_EQ(gt_hex(f.run_raw(row.entry)), gt_hex(0x06012340u));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(0x14141414u));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 16));
+        EXPECT_EQ(f.get8(A + 86), row.action);
+        EXPECT_EQ(f.get8(A + 263), row.mode);
+        EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(row.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(row.vy));
+        EXPECT_EQ(gt_hex(f.get32(A + 152)), gt_hex(row.ay));
+    }
+    for (uint32_t v : {0x00007FFFu, 0xFFFF8001u}) {  // kind 15's last step halves toward zero
+        SCOPED_TRACE(gt_hex(v));
+        guest_fixture f(&tvs_module);
+        f.put32(A + 152, v);
+        f.c.r[14] = A;
+        f.c.r[0] = 152;
+        f.c.r[2] = 0;
+        const uint32_t sp = f.c.r[15] - 12;
+        f.c.r[15] = sp;
+        f.put32(sp + 8, 0x14141414u);
+        f.put32(sp + 4, 0x06012340u);
+        f.put32(sp, 0);
+        EXPECT_EQ(gt_hex(f.run_raw(0x0606D2BC)), gt_hex(0x06012340u));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 12));
+        EXPECT_EQ(gt_hex(f.get32(A + 152)), gt_hex((uint32_t)((int32_t)v / 2)));
+    }
+}
+
 }  // namespace
