@@ -147,13 +147,23 @@ void eng_0606DB60(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // held (+418 = 2, +420 = +422 = 0); then, when the success roll passes, a draw not divisible by 3, the
 // watched opponent +16 in an action of 160 or more at its frame 0 or 1, nearer than 0x1000000 in X and
 // 0x300000 in depth: the timer = 8. R14 = the record, R13 = the actor, R12 = the opponent.
-SH2_BODY(eng_0606DCF0, eng::F_0606DCF0)
-void eng_0606DCF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606DD08 (inside the frame with R13 = the control record, R14 = the actor, R0 = the guard count,
+// R3 = 2): the count's step and the guard pad words, then the rest.
+SH2_BODY(eng_0606DCF0, eng::F_0606DCF0, eng::F_0606DD08)
+void eng_0606DCF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606DD08) {
+        c->r[2] = c->r[13];
+        c->r[13] = c->r[14];
+        c->r[14] = c->r[2];
+        c->r[3] = c->r[0];
+        goto guard;
+    }
     push_saves(c, eng::SAVES_0606DCF0);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[3] = rds16(c->r[14] + ctl::GUARD);
     if ((int32_t)c->r[3] > 0) {
+    guard:
         wr16(c->r[14] + ctl::GUARD, c->r[3] - 1);
         c->r[2] = 2;
         wr16(c->r[13] + act::HELD, c->r[2]);

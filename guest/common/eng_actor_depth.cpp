@@ -25,12 +25,18 @@ void target(sh2_ctx *c, uint8_t action, uint32_t depth) {
 
 // 0606D354 (canonical): depth-plane change of actor R4. R14 = the actor, R13 = the target X. The plane
 // floor of an off-plane depth comes from the kernel divide (before the rule that needs it). 0606D428
-// is entered inside the frame where the middle plane's rule stores its target and goes on from there.
-SH2_BODY(eng_0606D354, eng::F_0606D354, eng::F_0606D428)
+// is entered inside the frame where the middle plane's rule stores its target and goes on from there;
+// 0606D3AA (inside the frame, R14 = the actor): the direction bit R3 ORed into the held word, then the
+// hop.
+SH2_BODY(eng_0606D354, eng::F_0606D354, eng::F_0606D3AA, eng::F_0606D428)
 void eng_0606D354(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0606D428) {
         target(c, 50, TOP);
         goto middle_stored;
+    }
+    if (entry == eng::F_0606D3AA) {
+        c->r[3] |= rd16(c->r[14] + act::HELD);
+        goto held;
     }
     push_saves(c, eng::SAVES_0606D354);
     c->r[14] = c->r[4];
@@ -44,6 +50,7 @@ void eng_0606D354(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[3] |= LOWER;
     else
         c->r[3] |= HIGHER;
+held:
     wr16(c->r[14] + act::HELD, c->r[3]);
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0606D37Eu));

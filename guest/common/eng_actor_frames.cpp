@@ -10,8 +10,10 @@
 // and kept in +18 when it differs from +18; then +13 = flags & 0x80, +14 = flags & 0x10, +17 = flags & 3,
 // +22, +15, +16, +19, +20, +21 from entry bytes 1, 2, 3, 5, 6, 7, and the offsets +4, +6 from its
 // halfwords +8, +10, in that order. R14 = the block, R13 = the entry, the table in a stack word.
-SH2_BODY(eng_0606E7D6, eng::F_0606E7D6)
-void eng_0606E7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606E824 (inside the frame and its stack word, R13 = the frame record, R14 = the block): the copies.
+SH2_BODY(eng_0606E7D6, eng::F_0606E7D6, eng::F_0606E824)
+void eng_0606E7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606E824) goto copies;
     push_saves(c, eng::SAVES_0606E7D6);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
@@ -26,6 +28,7 @@ void eng_0606E7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, k0::F_060082B4, img(m, 0x0606E80Eu));
         wr8(c->r[12], rd8(c->r[13] + 4));
     }
+copies:
     c->r[0] = rd8(c->r[13]);
     wr8(c->r[14] + 13, c->r[0] & 0x80u);
     wr8(c->r[14] + 14, c->r[0] & 0x10u);

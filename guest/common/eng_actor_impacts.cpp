@@ -19,13 +19,22 @@ const impact I_0606D170{eng::F_0606D170, 101, 15, true, 7, false};
 const impact I_0606D27A{eng::F_0606D27A, 114, 17, true, 6, false};
 const impact I_0606D256{eng::F_0606D256, 107, 16, false, 0, false};
 
+// Where the routine is entered: at its head; inside the frame (R14 = the actor) at the copy of the
+// height into the request (R4 = the request, R0 = 128), at the choice of the impact sound or at the
+// shake test.
+enum impact_from : uint8_t { I_HEAD, I_REQUEST_HEIGHT, I_SOUND, I_SHAKE };
+
 // The routine of row r on actor R4.
-// at_sound: entered inside the frame at the choice of the impact sound (R14 = the actor).
-void heavy_landing(sh2_ctx *c, const sh2_reloc *m, const impact &r, bool at_sound = false) {
+void heavy_landing(sh2_ctx *c, const sh2_reloc *m, const impact &r, int from = I_HEAD) {
     uint32_t ret = r.entry + 8;
-    if (at_sound) {
+    if (from == I_REQUEST_HEIGHT) goto request_height;
+    if (from == I_SOUND) {
         ret += 6;
         goto sound;
+    }
+    if (from == I_SHAKE) {
+        ret += 12;
+        goto shake;
     }
     push_saves(c, eng::SAVES_0606C264);
     c->r[14] = c->r[4];
@@ -33,7 +42,9 @@ void heavy_landing(sh2_ctx *c, const sh2_reloc *m, const impact &r, bool at_soun
         if ((int32_t)rd32(rd32(c->r[14] + act::PARAMS) + 32) > 10) {
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
             wr32(c->r[4] + 4, rd32(c->r[14] + act::X));
-            wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));
+            c->r[0] = act::HEIGHT;
+        request_height:
+            wr32(c->r[4] + 8, rd32(c->r[14] + c->r[0]));
             wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
             wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
             wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
@@ -46,6 +57,7 @@ void heavy_landing(sh2_ctx *c, const sh2_reloc *m, const impact &r, bool at_soun
             GCALL(c, k0::F_060082B4, img(m, ret));
             ret += 6;
         }
+    shake:
         c->r[0] = rd32(rd32(c->r[14] + act::PARAMS) + 32);
         if ((int32_t)c->r[0] > 150) {
             c->r[4] = bss(m, eng::SHAKE);
@@ -91,9 +103,15 @@ SH2_BODY(eng_0606D170, eng::F_0606D170)
 void eng_0606D170(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     heavy_landing(c, m, I_0606D170);
 }
-SH2_BODY(eng_0606D27A, eng::F_0606D27A, eng::F_0606D2BC)
+// 0606D296, 0606D2BC and 0606D306: inside the frame at the request's height, at the choice of the
+// impact sound and at the shake test.
+SH2_BODY(eng_0606D27A, eng::F_0606D27A, eng::F_0606D296, eng::F_0606D2BC, eng::F_0606D306)
 void eng_0606D27A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    heavy_landing(c, m, I_0606D27A, entry == eng::F_0606D2BC);
+    int from = I_HEAD;
+    if (entry == eng::F_0606D296) from = I_REQUEST_HEIGHT;
+    if (entry == eng::F_0606D2BC) from = I_SOUND;
+    if (entry == eng::F_0606D306) from = I_SHAKE;
+    heavy_landing(c, m, I_0606D27A, from);
 }
 SH2_BODY(eng_0606D256, eng::F_0606D256)
 void eng_0606D256(sh2_ctx *c, const sh2_reloc *m, uint32_t) {

@@ -65,8 +65,13 @@ done:
 // 527; none when no run is free) and sets the maxima of points A and the gauge from the new level, their
 // values moving by the change, and points C to the sum of stats +267, +269 and the level. R14 = the
 // actor, R13 = the experience, R12 = the steps.
-SH2_BODY(eng_0606E5E0, eng::F_0606E5E0)
-void eng_0606E5E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606E650 (inside the frame, R14 = the actor): past the level loop, T = 1 when no level was gained.
+SH2_BODY(eng_0606E5E0, eng::F_0606E5E0, eng::F_0606E650)
+void eng_0606E5E0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606E650) {
+        if (c->t) goto done;
+        goto rise;
+    }
     push_saves(c, eng::SAVES_0606E5E0);
     c->r[14] = c->r[4];
     c->r[13] = c->r[5];
@@ -80,6 +85,7 @@ void eng_0606E5E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(c->r[14] + act::LEVEL, c->r[2] + 1);
     }
     if (c->r[12] == 0) goto done;
+rise:
     c->r[4] = 48;
     GCALL(c, k0::F_060082B4, img(m, 0x0606E62Eu));
     c->r[4] = 212;

@@ -61,8 +61,18 @@ void light_reaction(sh2_ctx *c, const sh2_reloc *m, const light &r, int pushed =
 
 }  // namespace
 
-SH2_BODY(eng_0606C264, eng::F_0606C264)
-void eng_0606C264(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606C296 (inside the frame, R14 = the actor, R0 = 136): the backward push -(((R2 + R3 + T) >> 1)
+// << 16) and its brake.
+SH2_BODY(eng_0606C264, eng::F_0606C264, eng::F_0606C296)
+void eng_0606C264(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C296) {
+        c->r[3] = shar(c->r[2] + c->r[3] + c->t, 1) << 16;
+        wr32(c->r[14] + c->r[0], 0u - c->r[3]);
+        c->r[2] = 0xA000;
+        wr32(c->r[14] + c->r[0] + 12, c->r[2]);
+        pop_saves(c, eng::SAVES_0606C264);
+        RTS(c);
+    }
     light_reaction(c, m, L_0606C264);
 }
 SH2_BODY(eng_0606C38E, eng::F_0606C38E)
@@ -85,8 +95,16 @@ SH2_BODY(eng_0606C462, eng::F_0606C462)
 void eng_0606C462(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C462);
 }
-SH2_BODY(eng_0606C31A, eng::F_0606C31A)
-void eng_0606C31A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606C336 (inside the frame, R14 = the actor, R0 = 86): the action R3, the mode R2, the stance R4.
+SH2_BODY(eng_0606C31A, eng::F_0606C31A, eng::F_0606C336)
+void eng_0606C31A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C336) {
+        wr8(c->r[14] + c->r[0], c->r[3]);
+        wr8(c->r[14] + act::MOTION, c->r[2]);
+        wr8(c->r[14] + act::CROUCH, c->r[4]);
+        pop_saves(c, eng::SAVES_0606C264);
+        RTS(c);
+    }
     light_reaction(c, m, L_0606C31A);
 }
 SH2_BODY(eng_0606C3D4, eng::F_0606C3D4)
@@ -97,8 +115,18 @@ void eng_0606C3D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // R3 at R14 + R0 (R0 = 136) and the brake R2 12 bytes on; 0606C528 halves the strength at R14 + R0 (R0
 // = 276) into the backward push; 0606C55E is kind 66 with R14 pushed; 0606C582 stores the mode R2 at
 // R14 + R0 (R0 = 263), the posture flag 1 and the backward push.
-SH2_BODY(eng_0606C4AA, eng::F_0606C4AA, eng::F_0606C4EC)
+// 0606C4DC: the backward push of the strength in R3's low byte with R2 = 0, and its brake.
+SH2_BODY(eng_0606C4AA, eng::F_0606C4AA, eng::F_0606C4EC, eng::F_0606C4DC)
 void eng_0606C4AA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C4DC) {
+        c->r[3] &= 0xFFu;
+        c->r[3] = shar(c->r[2] + c->r[3] + (c->r[2] > c->r[3] ? 1u : 0u), 1) << 16;
+        wr32(c->r[14] + act::VX, 0u - c->r[3]);
+        c->r[2] = 0xA000;
+        wr32(c->r[14] + act::AX, c->r[2]);
+        pop_saves(c, eng::SAVES_0606C264);
+        RTS(c);
+    }
     if (entry == eng::F_0606C4EC) {
         wr32(c->r[14] + c->r[0], c->r[3]);
         c->r[0] += 12;
@@ -309,6 +337,9 @@ enum divide_from : uint8_t {
     F_Y_DY,           // the y step with R1 = S (kind 8)
     F_KY,             // R2 = R0 as ky (kinds 13, 21)
     F_Y_STORE,        // +140 = -MACL (kinds 23, 67)
+    F_PREV_R4,        // the previous action's test with R4 = that action (kind 9)
+    F_PREV_NOT_101,   // the previous action R0 past its test for 101 (kind 13)
+    F_TUMBLE_STORES,  // R13 at R14 + R0 (R0 = 212), action R3, mode R2, stance R13, then on (kind 21)
 };
 
 void divide_knock_back(sh2_ctx *c, const sh2_reloc *m, const divide_knock &k, int from) {
@@ -324,6 +355,14 @@ void divide_knock_back(sh2_ctx *c, const sh2_reloc *m, const divide_knock &k, in
     case F_Y_DY: goto y_dy;
     case F_KY: goto ky;
     case F_Y_STORE: goto y_store;
+    case F_PREV_R4: c->r[0] = c->r[4] & 0xFFu; goto previous;
+    case F_PREV_NOT_101: c->r[0] &= 0xFFu; goto previous_112;
+    case F_TUMBLE_STORES:
+        wr32(c->r[14] + c->r[0], c->r[13]);
+        wr8(c->r[14] + act::ACTION, c->r[3]);
+        wr8(c->r[14] + act::MOTION, c->r[2]);
+        wr8(c->r[14] + act::CROUCH, c->r[13]);
+        goto accelerations;
     default: break;
     }
     push_saves(c, saves);
@@ -353,6 +392,7 @@ after_resets:
     flag_272:
         wr8(c->r[14] + c->r[0], c->r[13]);
     }
+accelerations:
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606C5AC), ret(2));
 divisors:
@@ -396,7 +436,11 @@ y_store:
     if (k.forward) wr32(c->r[14] + act::AX, 0u - rd32(c->r[14] + act::AX));
     if (k.group == G_PLAIN) {
         c->r[0] = rd8(c->r[14] + act::ACTION);  // the action before the reaction
-        if (c->r[0] == 101 || c->r[0] == 112) {
+    previous:
+        if (c->r[0] == 101) goto previous_override;
+    previous_112:
+        if (c->r[0] == 112) {
+        previous_override:
             wr32(c->r[14] + act::VX, k.forward ? 0x00040000u : 0xFFFC0000u);
             wr32(c->r[14] + act::VHEIGHT, 0xFFFC0000u);
             wr32(c->r[14] + act::AX, c->r[13]);
@@ -430,7 +474,7 @@ uint32_t shift_down(uint32_t v, unsigned n) {
     return shar(v, n);
 }
 
-enum shift_from : uint8_t { S_HEAD, S_PLAIN_WRITES, S_PRODUCT, S_Y_STORE };
+enum shift_from : uint8_t { S_HEAD, S_PLAIN_WRITES, S_PRODUCT, S_Y_STORE, S_HALVE };
 
 void shift_knock_back(sh2_ctx *c, const sh2_reloc *m, const shift_knock &k, int from) {
     const sh2_saves &saves = k.across ? eng::SAVES_0606C5DE : eng::SAVES_0606C6AC;
@@ -438,6 +482,12 @@ void shift_knock_back(sh2_ctx *c, const sh2_reloc *m, const shift_knock &k, int 
     case S_PLAIN_WRITES: goto plain_writes;
     case S_PRODUCT: goto product;
     case S_Y_STORE: goto y_store;
+    case S_HALVE:  // the last step: the long at R14 + R0 halved toward zero with R2 = 0
+        c->r[3] = rd32(c->r[14] + c->r[0]);
+        wr32(c->r[14] + c->r[0],
+             shar(c->r[2] + c->r[3] + ((int32_t)c->r[2] > (int32_t)c->r[3] ? 1u : 0u), 1));
+        pop_saves(c, saves);
+        RTS(c);
     default: break;
     }
     push_saves(c, saves);
@@ -507,25 +557,34 @@ SH2_BODY(eng_0606C6AC, eng::F_0606C6AC, eng::F_0606C70E)
 void eng_0606C6AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     divide_knock_back(c, m, D_0606C6AC, entry == eng::F_0606C70E ? F_Y_DY : F_HEAD);
 }
-SH2_BODY(eng_0606C794, eng::F_0606C794)
-void eng_0606C794(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    divide_knock_back(c, m, D_0606C794, F_HEAD);
+// 0606C820: from the previous action's test, R4 = that action.
+SH2_BODY(eng_0606C794, eng::F_0606C794, eng::F_0606C820)
+void eng_0606C794(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    divide_knock_back(c, m, D_0606C794, entry == eng::F_0606C820 ? F_PREV_R4 : F_HEAD);
 }
 SH2_BODY(eng_0606C91E, eng::F_0606C91E)
 void eng_0606C91E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     divide_knock_back(c, m, D_0606C91E, F_HEAD);
 }
-SH2_BODY(eng_0606CA00, eng::F_0606CA00, eng::F_0606CA68)
+// 0606CA96: the previous action R0 past its test for 101.
+SH2_BODY(eng_0606CA00, eng::F_0606CA00, eng::F_0606CA68, eng::F_0606CA96)
 void eng_0606CA00(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    divide_knock_back(c, m, D_0606CA00, entry == eng::F_0606CA68 ? F_KY : F_HEAD);
+    int from = F_HEAD;
+    if (entry == eng::F_0606CA68) from = F_KY;
+    if (entry == eng::F_0606CA96) from = F_PREV_NOT_101;
+    divide_knock_back(c, m, D_0606CA00, from);
 }
 SH2_BODY(eng_0606CAE8, eng::F_0606CAE8)
 void eng_0606CAE8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     divide_knock_back(c, m, D_0606CAE8, F_HEAD);
 }
-SH2_BODY(eng_0606CB84, eng::F_0606CB84, eng::F_0606CBF8)
+// 0606CB9C: the plain stores from R0 = 212, R2 = the mode, R3 = the action, then the accelerations.
+SH2_BODY(eng_0606CB84, eng::F_0606CB84, eng::F_0606CBF8, eng::F_0606CB9C)
 void eng_0606CB84(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    divide_knock_back(c, m, D_0606CB84, entry == eng::F_0606CBF8 ? F_KY : F_HEAD);
+    int from = F_HEAD;
+    if (entry == eng::F_0606CBF8) from = F_KY;
+    if (entry == eng::F_0606CB9C) from = F_TUMBLE_STORES;
+    divide_knock_back(c, m, D_0606CB84, from);
 }
 SH2_BODY(eng_0606CC3C, eng::F_0606CC3C)
 void eng_0606CC3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -554,12 +613,14 @@ SH2_BODY(eng_0606CDC0, eng::F_0606CDC0)
 void eng_0606CDC0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     shift_knock_back(c, m, S_0606CDC0, S_HEAD);
 }
-SH2_BODY(eng_0606CE58, eng::F_0606CE58, eng::F_0606CE6E, eng::F_0606CEA6)
+// 0606CEE4: the last step, the height acceleration at R14 + R0 (R0 = 152) halved with R2 = 0.
+SH2_BODY(eng_0606CE58, eng::F_0606CE58, eng::F_0606CE6E, eng::F_0606CEA6, eng::F_0606CEE4)
 void eng_0606CE58(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    shift_knock_back(c, m, S_0606CE58,
-                     entry == eng::F_0606CE6E   ? S_PLAIN_WRITES
-                     : entry == eng::F_0606CEA6 ? S_PRODUCT
-                                                : S_HEAD);
+    int from = S_HEAD;
+    if (entry == eng::F_0606CE6E) from = S_PLAIN_WRITES;
+    if (entry == eng::F_0606CEA6) from = S_PRODUCT;
+    if (entry == eng::F_0606CEE4) from = S_HALVE;
+    shift_knock_back(c, m, S_0606CE58, from);
 }
 SH2_BODY(eng_0606CF02, eng::F_0606CF02, eng::F_0606CF74)
 void eng_0606CF02(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {

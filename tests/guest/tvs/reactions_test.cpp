@@ -1,0 +1,167 @@
+// The reaction dispatcher as TVS.BIN holds it: every reaction kind to its routine at TVS.BIN's address,
+// the kinds without one, and the inner entries of the comparison chain and its jump stubs.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "guest/tvs/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = GT_SCRATCH;
+
+const std::map<uint32_t, uint32_t> ROUTINES = {
+    {2, 0x0606C63C},  {3, 0x0606C766},  {4, 0x0606C71E},   {5, 0x0606C6AC},  {6, 0x0606C7F0},
+    {7, 0x0606C83A},  {8, 0x0606CA84},  {9, 0x0606CB6C},   {10, 0x0606CC56}, {11, 0x0606CCB8},
+    {12, 0x0606CCF6}, {13, 0x0606CDD8}, {14, 0x0606D198},  {15, 0x0606D230}, {16, 0x0606D2DA},
+    {17, 0x0606D2DA}, {18, 0x0606D360}, {19, 0x0606D360},  {20, 0x0606CEC0}, {21, 0x0606CF5C},
+    {22, 0x0606D014}, {23, 0x0606D0B0}, {24, 0x0606D152},  {25, 0x0606D152}, {26, 0x0606D3F8},
+    {27, 0x0606D3F8}, {28, 0x0606D42A}, {29, 0x0606D42A},  {34, 0x0606C6F2}, {35, 0x0606C6F2},
+    {36, 0x0606C7AC}, {37, 0x0606C7AC}, {53, 0x0606DA9C},  {64, 0x0606C882}, {65, 0x0606C8D0},
+    {66, 0x0606C934}, {67, 0x0606C9B6}, {255, 0x0606BED0},
+};
+
+// Runs entry with R0 = kind (for the chain entries) or byte +275 = kind; the routine it jumped to, 0
+// for a return.
+uint32_t dispatch(uint32_t entry, uint32_t kind) {
+    guest_fixture f(&tvs_module);
+    for (const auto &[k, routine] : ROUTINES) f.stub(routine);
+    f.put8(A + 275, kind);
+    f.c.r[0] = kind;
+    f.c.r[4] = A;
+    f.run(entry);
+    EXPECT_TRUE(f.changes().empty());
+    if (f.calls.empty()) return 0;
+    EXPECT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(f.calls[0].r[4], A);
+    return f.calls[0].addr;
+}
+
+TEST(TvsReactionDispatcher, EveryKindToItsRoutine) {
+    for (uint32_t kind = 0; kind < 256; ++kind) {
+        SCOPED_TRACE(kind);
+        auto it = ROUTINES.find(kind);
+        EXPECT_EQ(gt_hex(dispatch(0x0606AA10, kind)), gt_hex(it == ROUTINES.end() ? 0u : it->second));
+    }
+}
+
+// Each chain entry tests only the kinds from its own on; the stubs jump whatever the kind.
+TEST(TvsReactionDispatcher, ChainEntriesAndJumpStubs) {
+    struct {
+        uint32_t entry, first;
+    } chain[] = {{0x0606AA36, 6}, {0x0606AA5C, 11}, {0x0606AA84, 16}, {0x0606AAAC, 21}, {0x0606AAF4, 37}};
+    for (const auto &c : chain) {
+        for (const auto &[kind, routine] : ROUTINES) {
+            SCOPED_TRACE(gt_hex(c.entry) + " kind " + std::to_string(kind));
+            EXPECT_EQ(gt_hex(dispatch(c.entry, kind)), gt_hex(kind >= c.first ? routine : 0u));
+        }
+    }
+    struct {
+        uint32_t entry, routine;
+    } stubs[] = {{0x0606AB1C, 0x0606C63C}, {0x0606AB4E, 0x0606CC56}, {0x0606AB8A, 0x0606D014}};
+    for (const auto &s : stubs) {
+        SCOPED_TRACE(gt_hex(s.entry));
+        EXPECT_EQ(gt_hex(dispatch(s.entry, 0)), gt_hex(s.routine));
+    }
+}
+
+// The staggers' inner entries, inside their frame (R14 and PR pushed): the pushes from their registers,
+// and the last stores of kinds 34 and 35.
+TEST(TvsStaggers, InnerEntries) {
+    struct {
+        const char *name;
+        uint32_t entry, r0, r2, r3, r4, t;
+        uint32_t vx, ax;
+        uint8_t action, mode, stance;
+    } rows[] = {
+        {"kind 2's push: p = 9 is 4.0 back", 0x0606C66E, 136, 0, 9, 0, 0, 0xFFFC0000u, 0xA000, 0, 0, 0},
+        {"kind 2's push: the carry rounds up", 0x0606C66E, 136, 0, 9, 0, 1, 0xFFFB0000u, 0xA000, 0, 0, 0},
+        {"kind 64's push: the low byte of R3", 0x0606C8B4, 0, 0, 0x1209, 0, 0, 0xFFFC0000u, 0xA000, 0, 0, 0},
+        {"kinds 34, 35's stores", 0x0606C70E, 86, 7, 96, 1, 0, 0, 0, 96, 7, 1},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        guest_fixture f(&tvs_module);
+        f.c.r[14] = A;
+        f.c.r[0] = row.r0;
+        f.c.r[2] = row.r2;
+        f.c.r[3] = row.r3;
+        f.c.r[4] = row.r4;
+        f.c.t = row.t;
+        const uint32_t sp = f.c.r[15] - 8;
+        f.c.r[15] = sp;
+        f.put32(sp, 0x06012340u);
+        f.put32(sp + 4, 0x14141414u);
+        EXPECT_EQ(gt_hex(f.run_raw(row.entry)), gt_hex(0x06012340u));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(0x14141414u));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 8));
+        EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(row.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + 148)), gt_hex(row.ax));
+        EXPECT_EQ(f.get8(A + 86), row.action);
+        EXPECT_EQ(f.get8(A + 263), row.mode);
+        EXPECT_EQ(f.get8(A + 272), row.stance);
+    }
+}
+
+// The launch reactions' inner entries, inside their frame (R14, R13, PR and MACL pushed, R13 = 0).
+TEST(TvsLaunches, InnerEntries) {
+    struct {
+        const char *name;
+        uint32_t entry, r0, r2, r3, r4;
+        uint8_t action, mode;
+        uint32_t vx, vy, ay;
+    } rows[] = {
+        {"kind 9 from the previous action 101: the fixed launch", 0x0606CBF8, 0, 0, 0, 101, 100, 9,
+         0x00040000, 0xFFFC0000u, 0x4000},
+        {"kind 9 from another previous action", 0x0606CBF8, 0, 0, 0, 100, 100, 9, 0x777, 0x777, 0x777},
+        {"kind 13 past the test for 101: 112 launches", 0x0606CE6E, 112, 0, 0, 0, 111, 9, 0x00040000,
+         0xFFFC0000u, 0x4000},
+        {"kind 13 past the test for 101: 101 does not", 0x0606CE6E, 101, 0, 0, 0, 111, 9, 0x777, 0x777,
+         0x777},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        guest_fixture f(&tvs_module);
+        for (uint32_t o : {136u, 140u, 148u, 152u}) f.put32(A + o, 0x777);
+        f.c.r[14] = A;
+        f.c.r[13] = 0;
+        f.c.r[0] = row.r0;
+        f.c.r[2] = row.r2;
+        f.c.r[3] = row.r3;
+        f.c.r[4] = row.r4;
+        const uint32_t sp = f.c.r[15] - 16;
+        f.c.r[15] = sp;
+        f.put32(sp + 12, 0x14141414u);
+        f.put32(sp + 8, 0x13131313u);
+        f.put32(sp + 4, 0x06012340u);
+        f.put32(sp, 0);
+        EXPECT_EQ(gt_hex(f.run_raw(row.entry)), gt_hex(0x06012340u));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(0x14141414u));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 16));
+        EXPECT_EQ(f.get8(A + 86), row.action);
+        EXPECT_EQ(f.get8(A + 263), row.mode);
+        EXPECT_EQ(gt_hex(f.get32(A + 136)), gt_hex(row.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + 140)), gt_hex(row.vy));
+        EXPECT_EQ(gt_hex(f.get32(A + 152)), gt_hex(row.ay));
+    }
+    for (uint32_t v : {0x00007FFFu, 0xFFFF8001u}) {  // kind 15's last step halves toward zero
+        SCOPED_TRACE(gt_hex(v));
+        guest_fixture f(&tvs_module);
+        f.put32(A + 152, v);
+        f.c.r[14] = A;
+        f.c.r[0] = 152;
+        f.c.r[2] = 0;
+        const uint32_t sp = f.c.r[15] - 12;
+        f.c.r[15] = sp;
+        f.put32(sp + 8, 0x14141414u);
+        f.put32(sp + 4, 0x06012340u);
+        f.put32(sp, 0);
+        EXPECT_EQ(gt_hex(f.run_raw(0x0606D2BC)), gt_hex(0x06012340u));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 12));
+        EXPECT_EQ(gt_hex(f.get32(A + 152)), gt_hex((uint32_t)((int32_t)v / 2)));
+    }
+}
+
+}  // namespace
