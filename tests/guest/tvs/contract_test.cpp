@@ -3,8 +3,10 @@
 // per table entry) and their set-ups beside them (contract_setup_<area>.inc).
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "guest/bv_modules.h"
 #include "guest/common/eng.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -15,10 +17,12 @@
 
 namespace {
 
+#include "contract_setup_engine.inc"
 #include "contract_setup_flow.inc"
 #include "contract_setup_match.inc"
 
 const std::vector<sh2_contract> tvs_rows = {
+#include "contract_rows_engine.inc"
 #include "contract_rows_flow.inc"
 #include "contract_rows_match.inc"
 };
@@ -29,6 +33,14 @@ TEST(TvsContract, EveryTableEntry) {
 
 TEST(TvsContract, Bindings) {
     EXPECT_TRUE(binding_faults({tvs_bindings}).empty());
+}
+
+// A body TVS.BIN holds binds, in every module that holds it, every entry some module binds, or lists
+// it as absent.
+TEST(TvsContract, BindingsOfEveryModule) {
+    std::vector<const sh2_binding *> lists;
+    for (const sh2_binding *const *b = bv_module_bindings; *b; ++b) lists.push_back(*b);
+    for (const std::string &fault : binding_faults(lists)) ADD_FAILURE() << fault;
 }
 
 }  // namespace
