@@ -76,4 +76,10 @@ constexpr uint32_t F_06099B2A = 0x06099B2Au;  // the mode-2 block past its first
 constexpr uint32_t F_0609A0A2 = 0x0609A0A2u;  // the mode-1 block past its first slot step
 constexpr uint32_t F_0609ACCC = 0x0609ACCCu;  // the per-slot step: R4 = slot, R5 = record, R6 = index
 
+// The per-slot step (0609ACCC): its frame and its dispatch.
+constexpr sh2_saves SAVES_0609ACCC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 12 bytes of locals
+constexpr uint32_t SLOT_FRAME = 12;                                    // index, camera X, the actor table
+constexpr uint32_t SLOT_CASES = 0x0609AD74u;  // s16 x 18: the body of states 2 to 19, from SLOT_BASE
+constexpr uint32_t SLOT_BASE = 0x0609AD66u;
+
 }  // namespace st052

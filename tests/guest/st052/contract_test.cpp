@@ -16,10 +16,12 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_scene.inc"
+#include "contract_setup_slots.inc"
 
 const std::vector<sh2_contract> st052_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_scene.inc"
+#include "contract_rows_slots.inc"
 };
 
 TEST(St052Contract, EveryTableEntry) {
