@@ -1,9 +1,13 @@
-// The scene routine's head: its frame, the phase step that starts the stage's three scenes (scene 1 at
-// once, scene 2 after the record's countdown, scene 3 once slots 13 to 22 are empty and the actor of
-// slot 12 is down to an eighth of its vitality), then the mode blocks in the order 3, 2, 1, each from
-// its first slot step, and the epilogue.
+// The scene routine: its frame, the phase step that starts the stage's three scenes (scene 1 at once,
+// scene 2 after the record's countdown, scene 3 once slots 13 to 22 are empty and the actor of slot 12
+// is down to an eighth of its vitality), then the mode blocks in the order 3, 2, 1 and the epilogue.
+// The mode-3 and mode-2 blocks run on from their first slot step in their own code; the mode-1 block,
+// the whole of scene 1, is here: its slot pass over eight slots and its thirteen states.
 //
-// Frame: F = R15 after the prologue; F+64 holds the scene record, F+44 the first slot step's result.
+// Frame: F = R15 after the prologue; F+64 holds the scene record, F+16 to F+44 the slot steps'
+// results, F+48 to F+60 a state's actors and objects. R13 holds the actor a state works on.
+#include <initializer_list>
+
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -14,12 +18,51 @@ namespace {
 
 constexpr uint32_t SCENE = k0::STORY_EVENT;
 constexpr uint32_t HELD_X = 0x0B000000u;  // where scene 1 holds the camera
+constexpr uint32_t REQ = game::SPAWN;     // the spawn request: +1 flags, +5 side, +6 level, +8 sub-task
+constexpr uint32_t CAM = game::CAMERA;
+
+// The bodies of the mode-1 states, by state.
+constexpr uint32_t MODE1_BODIES[13] = {0x0609A17A, 0x0609A36E, 0x0609A44C, 0x0609A878, 0x0609A928,
+                                       0x0609A956, 0x0609AA10, 0x0609AA86, 0x0609AAC0, 0x0609AAF4,
+                                       0x0609AB98, 0x0609ABFC, 0x0609AC4C};
+
+// The thrower, the target and their offsets of state 2's objects by the countdown (6 down to 1), the
+// divisions' return points and the timer reloaded after the object.
+struct throw_row {
+    uint32_t from, to;
+    uint32_t dx, dz;
+    uint32_t ret_x, ret_z;
+    uint32_t timer;
+};
+constexpr throw_row THROWS[6] = {
+    {16, 14, 0, 0, 0x0609A76Cu, 0x0609A786u, 0},             // 1
+    {17, 8, 0, 0, 0x0609A712u, 0x0609A72Cu, 24},             // 2
+    {18, 14, 0xFFC00000u, 0, 0x0609A694u, 0x0609A6AEu, 16},  // 3
+    {16, 15, 0, 0, 0x0609A642u, 0x0609A65Cu, 16},            // 4
+    {18, 13, 0, 0, 0x0609A5F4u, 0x0609A60Eu, 4},             // 5
+    {17, 7, 0, 0xFFD00000u, 0x0609A5A2u, 0x0609A5C0u, 16},   // 6
+};
+
+uint32_t actor_in(uint32_t slot) {
+    return rd32(k0::STORY_ACTORS + 4 * slot);
+}
 
 enum entry_point {
-    E_START,      // 06099524
-    E_HELD,       // 0609956C: phase 0 after the camera framing, R3 = the held X
-    E_COUNTDOWN,  // 06099594: phase 1 after the suppression query, on T
+    E_START,       // 06099524
+    E_HELD,        // 0609956C: phase 0 after the camera framing, R3 = the held X
+    E_COUNTDOWN,   // 06099594: phase 1 after the suppression query, on T
+    E_SCENE2_END,  // 06099EC8: the end of the mode-2 block's state 2
+    E_OBJECT,      // 0609A488: mode-1 state 2's object cleared from its first block
+    E_IDLE_TEST,   // 0609AC00: mode-1 state 11's test of the idle query
+    E_SCENE1_END,  // 0609AC66: mode-1 state 12 past its re-marking
 };
+
+// A spawn of kind k in slot s at (x, z); R13 = the new actor.
+#define SPAWN(c, k, s, x, z, ret)                                                                            \
+    do {                                                                                                     \
+        GCALL_ARGS((c), game::F_060620F6, (ret), (k), (s), (x), (z));                                        \
+        (c)->r[13] = (c)->r[0];                                                                              \
+    } while (0)
 
 // The record's phase, then the blocks.
 void scene(sh2_ctx *c, entry_point e) {
@@ -27,6 +70,10 @@ void scene(sh2_ctx *c, entry_point e) {
     case E_START: break;
     case E_HELD: goto held;
     case E_COUNTDOWN: goto countdown;
+    case E_SCENE2_END: goto scene2_end;
+    case E_OBJECT: goto object;
+    case E_IDLE_TEST: goto idle_test;
+    case E_SCENE1_END: goto scene1_end;
     }
     push_saves(c, st052::SAVES_06099524);
     c->r[15] -= st052::SCENE_FRAME;
@@ -110,14 +157,370 @@ blocks:
         GCALL_ARGS(c, st052::F_0609ACCC, 0x06099B2Au, 0u, rd32(c->r[15] + 64), 0u);
         GJUMP(c, st052::F_06099B2A);
     }
-    if (rds8(SCENE) == 1) {
-        GCALL_ARGS(c, st052::F_0609ACCC, 0x0609A0A2u, 0u, rd32(c->r[15] + 64), 0u);
-        GJUMP(c, st052::F_0609A0A2);
+    goto mode1;
+
+    // The end of the mode-2 block's state 2 (R0 = 86, R2 = slot 12's actor, R3 = 16): slot 12 turns
+    // toward slot 0's actor, slots 13 to 20 walk into formation.
+scene2_end:
+    wr8(c->r[2] + c->r[0], c->r[3]);
+    c->r[4] = rd32(c->r[15] + 64);
+    wr32(c->r[4] + 80 + 4 * 12, rd32(rd32(c->r[15] + 60) + act::X));
+    wr8(c->r[4] + 12 + 12, 3);
+    for (uint32_t s = 13; s <= 20; ++s) wr8(c->r[4] + 12 + s, 11);
+    wr32(c->r[4] + 52, 32);
+    wr8(c->r[4] + 11, 3);
+
+    // The mode-1 block: the slot pass, then the state.
+mode1:
+    if (rds8(SCENE) != 1) goto epilogue;
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x0609A0A2u, 0u, rd32(c->r[15] + 64), 0u);
+    wr32(c->r[15] + 44, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x0609A0B0u, rd32(game::FIXED_SLOTS + 0), rd32(c->r[15] + 64), 1u);
+    wr32(c->r[15] + 40, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x0609A0BEu, rd32(game::FIXED_SLOTS + 4), rd32(c->r[15] + 64), 2u);
+    wr32(c->r[15] + 36, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x0609A0CCu, rd32(game::FIXED_SLOTS + 8), rd32(c->r[15] + 64), 3u);
+    wr32(c->r[15] + 32, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x0609A0DAu, rd32(game::FIXED_SLOTS + 12), rd32(c->r[15] + 64), 4u);
+    wr32(c->r[15] + 28, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x0609A0E8u, rd32(game::FIXED_SLOTS + 16), rd32(c->r[15] + 64), 5u);
+    wr32(c->r[15] + 24, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x0609A0F4u, 7u, rd32(c->r[15] + 64), 255u);
+    wr32(c->r[15] + 20, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x0609A100u, 8u, rd32(c->r[15] + 64), 255u);
+    wr32(c->r[15] + 16, c->r[0]);
+    c->r[12] = rd32(c->r[15] + 64);
+    c->r[0] = rd8(c->r[12] + 11);
+    if (c->r[0] >= 13) goto epilogue;
+    {
+        const uint32_t at = st052::MODE1_BASE + (uint32_t)rds16(st052::MODE1_CASES + 2 * c->r[0]);
+        int k = -1;
+        for (int i = 0; i < 13; ++i)
+            if (MODE1_BODIES[i] == at) k = i;
+        switch (k) {
+        case 0: goto m0;
+        case 1: goto m1;
+        case 2: goto m2;
+        case 3: goto m3;
+        case 4: goto m4;
+        case 5: goto m5;
+        case 6: goto m6;
+        case 7: goto m7;
+        case 8: goto m8;
+        case 9: goto m9;
+        case 10: goto m10;
+        case 11: goto m11;
+        case 12: goto m12;
+        default: GJUMP(c, at);
+        }
     }
+
+    // State 0: the first actors around the camera; slots 0 to 2 placed left of it.
+m0:
+    wr8(REQ + 1, 0);
+    wr8(REQ + 6, 18);
+    wr16(REQ + 8, 49);
+    SPAWN(c, 19u, 8u, rd32(CAM + cam::X) + 0x00300000u, 0u, 0x0609A19Eu);
+    wr8(c->r[13] + act::FACING, 1);
+    wr8(c->r[13] + 116, 0xFF);
+    wr8(REQ + 1, 2);
+    wr8(REQ + 5, 16);
+    wr8(REQ + 6, 30);
+    wr16(REQ + 8, 31);
+    SPAWN(c, 26u, 7u, rd32(CAM + cam::X) + 0x00B00000u, 0x00600000u, 0x0609A1DAu);
+    wr8(c->r[13] + act::FACING, 1);
+    wr8(c->r[13] + act::ACTION, 1);
+    wr8(REQ + 5, 24);
+    wr16(REQ + 8, 0);
+    SPAWN(c, 15u, 9u, rd32(CAM + cam::X) - 0x00400000u, 0xFFE00000u, 0x0609A208u);
+    GCALL_ARGS(c, game::F_06061CC6, 0x0609A214u, c->r[13], 0u, 0u);
+    wr8(c->r[13] + act::ACTION, 101);
+    wr8(c->r[13] + 116, 16);
+    SPAWN(c, 15u, 10u, rd32(CAM + cam::X) - 0x00400000u, 0x00500000u, 0x0609A236u);
+    GCALL_ARGS(c, game::F_06061CC6, 0x0609A242u, c->r[13], 0u, 0u);
+    wr8(c->r[13] + act::ACTION, 101);
+    wr8(c->r[13] + 116, 16);
+    SPAWN(c, 49u, 11u, rd32(CAM + cam::X) - 0x00700000u, 0x00900000u, 0x0609A264u);
+    GCALL_ARGS(c, game::F_06061CC6, 0x0609A270u, c->r[13], 0u, 0u);
+    wr8(c->r[13] + act::ACTION, 101);
+    wr8(c->r[13] + 116, 16);
+    wr8(REQ + 6, 0);
+    wr8(REQ + 5, 0);
+    SPAWN(c, 23u, 13u, rd32(CAM + cam::X), 0x00200000u, 0x0609A29Au);
+    wr8(c->r[13] + 116, 0xFF);
+    GCALL_ARGS(c, game::F_06061CC6, 0x0609A2AEu, c->r[13], 0u, 0u);
+    SPAWN(c, 23u, 14u, rd32(CAM + cam::X) + 0x00300000u, 0x00600000u, 0x0609A2C0u);
+    wr8(c->r[13] + 116, 0xFF);
+    GCALL_ARGS(c, game::F_06061CC6, 0x0609A2D4u, c->r[13], 0u, 0u);
+    SPAWN(c, 23u, 15u, rd32(CAM + cam::X), 0x00A00000u, 0x0609A2E2u);
+    wr8(c->r[13] + 116, 0xFF);
+    GCALL_ARGS(c, game::F_06061CC6, 0x0609A2F6u, c->r[13], 0u, 0u);
+    c->r[12] = rd32(c->r[15] + 64);
+    for (uint32_t s : {2u, 1u, 0u}) wr8(c->r[12] + 12 + s, 5);
+    wr32(c->r[12] + 52, 64);
+    wr8(c->r[12] + 11, 1);
+    goto epilogue;
+
+    // State 1: once the colour ramp is over and the timer has run, slots 0 to 2 jump in and three
+    // throwers appear on the left.
+m1:
+    if (rd16(rd32(game::DISPLAY_EFFECT_PTR) + 12) != 0) goto epilogue;
+    c->r[0] = rd32(c->r[12] + 52);
+    wr32(c->r[12] + 52, c->r[0] - 1);
+    if (c->r[0] != 1) goto epilogue;
+    for (uint32_t s : {2u, 1u, 0u}) wr8(c->r[12] + 12 + s, 6);
+    wr8(REQ + 1, 0);
+    wr8(REQ + 6, 20);
+    wr16(REQ + 8, 8);
+    SPAWN(c, 15u, 17u, rd32(CAM + cam::X) - 0x01C00000u, 0u, 0x0609A3CCu);
+    GCALL_ARGS(c, game::F_06061B94, 0x0609A3D4u, c->r[13]);
+    SPAWN(c, 15u, 18u, rd32(CAM + cam::X) - 0x01A00000u, 0x00600000u, 0x0609A3E6u);
+    GCALL_ARGS(c, game::F_06061B94, 0x0609A3EEu, c->r[13]);
+    SPAWN(c, 15u, 16u, rd32(CAM + cam::X) - 0x01C00000u, 0x00C00000u, 0x0609A400u);
+    GCALL_ARGS(c, game::F_06061B94, 0x0609A408u, c->r[13]);
+    c->r[12] = rd32(c->r[15] + 64);
+    wr32(c->r[12] + 48, 6);
+    wr32(c->r[12] + 52, 0);
+    wr8(c->r[12] + 11, 2);
+    goto epilogue;
+
+    // State 2: six objects thrown, one at a time, while the fixed-slot actors stand idle.
+m2:
+    GCALL(c, game::F_060624B0, 0x0609A452u);
+    if (c->r[0] != 0) goto epilogue;
+    c->r[12] = rd32(c->r[15] + 64);
+    c->r[0] = rd32(c->r[12] + 52) - 1;
+    wr32(c->r[12] + 52, c->r[0]);
+    if ((int32_t)c->r[0] >= 0) goto epilogue;
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, 0x0609A474u);
+    GCALL_ARGS(c, k0::F_06009478, 0x0609A480u, 0xB0u, 0x210u, c->r[0], game::F_0607B5EA);
+    wr32(c->r[15] + 52, c->r[0]);
+    if (c->r[0] == 0) goto epilogue;
+    c->r[4] = rd32(c->r[15] + 52);
+object:
+    GCALL(c, game::F_0606CCFC, 0x0609A492u);
+    GCALL_ARGS(c, game::F_0606CD04, 0x0609A49Au, rd32(c->r[15] + 52) + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, 0x0609A4A2u, rd32(c->r[15] + 52) + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, 0x0609A4AAu, rd32(c->r[15] + 52) + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, 0x0609A4B4u, rd32(c->r[15] + 52) + 196);
+    c->r[13] = rd32(c->r[15] + 52);
+    wr8(c->r[13] + act::KIND, 1);
+    wr8(c->r[13] + act::ACTION, 7);
+    wr8(c->r[13] + act::MOTION, 4);
+    wr16(c->r[13] + act::COLOUR, 64);
+    wr8(c->r[13] + act::FACING, 0);
+    wr16(c->r[13] + act::DEPTH_BIAS, 0);
+    wr16(c->r[13] + act::SCALE, 256);
+    wr8(c->r[13] + act::BIT, 31);
+    wr8(c->r[13] + act::SAVED_SIDE, 16);
+    GCALL_ARGS(c, game::F_060627D0, 0x0609A50Au, c->r[13] + 196, 1u);
+    c->r[13] = rd32(c->r[15] + 52);
+    wr8(c->r[13] + 116, 0xFF);
+    c->r[12] = rd32(c->r[15] + 64);
+    c->r[11] = rd32(c->r[12] + 48);
+    if (c->r[11] >= 1 && c->r[11] <= 6) {
+        const throw_row &t = THROWS[c->r[11] - 1];
+        wr32(c->r[15] + 60, actor_in(t.from));
+        wr32(c->r[15] + 56, actor_in(t.to));
+        c->r[1] = rd32(rd32(c->r[15] + 56) + act::X) - rd32(rd32(c->r[15] + 60) + act::X) + t.dx;
+        c->r[0] = 96;
+        GCALL(c, k0::F_0601B6A0, t.ret_x);
+        wr32(rd32(c->r[15] + 52) + 136, c->r[0]);
+        const throw_row &u = THROWS[rd32(rd32(c->r[15] + 64) + 48) - 1];
+        c->r[1] = rd32(rd32(c->r[15] + 56) + act::DEPTH) - rd32(rd32(c->r[15] + 60) + act::DEPTH) + u.dz;
+        c->r[0] = 96;
+        GCALL(c, k0::F_0601B6A0, u.ret_z);
+        wr32(rd32(c->r[15] + 52) + 144, c->r[0]);
+        c->r[12] = rd32(c->r[15] + 64);
+        c->r[11] = rd32(c->r[12] + 48);
+        if (c->r[11] == 2) {
+            GCALL_ARGS(c, game::F_060627D0, 0x0609A73Eu, rd32(c->r[15] + 52) + 196, 0u);
+            c->r[12] = rd32(c->r[15] + 64);
+            c->r[11] = rd32(c->r[12] + 48);
+        }
+        if (c->r[11] == 1) {
+            for (uint32_t s : {2u, 1u, 0u}) {
+                wr8(c->r[12] + 12 + s, 3);
+                wr32(c->r[12] + 80 + 4 * s, rd32(CAM + cam::X) - 0x02000000u);
+            }
+            wr8(c->r[12] + 12 + 8, 7);
+        } else {
+            wr32(c->r[12] + 52, THROWS[c->r[11] - 1].timer);
+        }
+    }
+    c->r[13] = rd32(c->r[15] + 52);
+    c->r[2] = rd32(c->r[15] + 60);
+    wr32(c->r[13] + act::X, rd32(c->r[2] + act::X));
+    wr32(c->r[13] + act::HEIGHT, 0u - (uint32_t)((int32_t)rd32(rd32(c->r[2] + act::PARAMS) + 28) / 2));
+    wr32(c->r[13] + act::DEPTH, rd32(c->r[2] + act::DEPTH));
+    wr32(c->r[13] + 140, 0xFFFA0000u);
+    wr32(c->r[13] + 148, 0);
+    wr32(c->r[13] + 152, 0x2000);
+    wr32(c->r[13] + 156, 0);
+    wr16(c->r[13] + 182, 128);
+    c->r[12] = rd32(c->r[15] + 64);
+    c->r[0] = rd32(c->r[12] + 48);
+    wr32(c->r[12] + 48, c->r[0] - 1);
+    if (c->r[0] == 1) wr8(c->r[12] + 11, 3);
+    goto epilogue;
+
+    // State 3: once slots 13 to 15 are empty, three more actors, the camera toward slot 12's.
+m3:
+    GCALL_ARGS(c, game::F_0606352A, 0x0609A880u, 13u, 15u);
+    if (c->r[0] != 0) goto epilogue;
+    wr8(REQ + 1, 0);
+    wr8(REQ + 6, 20);
+    wr16(REQ + 8, 39);
+    SPAWN(c, 49u, 19u, rd32(CAM + cam::X) - 0x02400000u, 0u, 0x0609A8ACu);
+    GCALL_ARGS(c, game::F_06061B94, 0x0609A8B4u, c->r[13]);
+    wr16(c->r[0] + 128, rd16(c->r[0] + 128) & 0xFFFDu);
+    SPAWN(c, 49u, 20u, rd32(CAM + cam::X) - 0x02200000u, 0x00600000u, 0x0609A8D4u);
+    GCALL_ARGS(c, game::F_06061B94, 0x0609A8DCu, c->r[13]);
+    wr16(c->r[0] + 128, rd16(c->r[0] + 128) & 0xFFFDu);
+    wr16(REQ + 8, 50);
+    wr8(REQ + 6, 30);
+    SPAWN(c, 14u, 12u, rd32(CAM + cam::X) - 0x02400000u, 0x00600000u, 0x0609A908u);
+    GCALL_ARGS(c, game::F_06061B94, 0x0609A910u, c->r[13]);
+    c->r[12] = rd32(c->r[15] + 64);
+    wr32(c->r[12] + 56, rd32(c->r[13] + act::X) + 0x00800000u);
+    wr8(c->r[12] + 11, 4);
+    goto epilogue;
+
+    // State 4: the camera there, the first message.
+m4:
+    if (rd32(c->r[12] + 68) != rd32(c->r[12] + 56)) goto epilogue;
+    GCALL_ARGS(c, game::F_06064B84, 0x0609A942u, 1u);
+    c->r[12] = rd32(c->r[15] + 64);
+    wr32(c->r[12] + 52, 112);
+    wr8(c->r[12] + 11, 5);
+    goto epilogue;
+
+    // State 5: once the message is read, the music faded over 112 frames, then track 12.
+m5:
+    GCALL(c, game::F_06064C34, 0x0609A95Cu);
+    if ((c->r[0] & 0xFFFFu) != 0) goto epilogue;
+    c->r[12] = rd32(c->r[15] + 64);
+    c->r[0] = rd32(c->r[12] + 52);
+    if (c->r[0] != 0) {
+        c->r[5] = shar(c->r[0], 4);
+        wr32(c->r[15] + 0, c->r[5]);
+        GCALL_ARGS(c, k0::F_060086D4, 0x0609A988u, c->r[5], c->r[5]);
+        c->r[12] = rd32(c->r[15] + 64);
+        wr32(c->r[12] + 52, rd32(c->r[12] + 52) - 1);
+        goto epilogue;
+    }
+    GCALL_ARGS(c, k0::F_06008714, 0x0609A99Eu, 12u, 15u);
+    c->r[12] = rd32(c->r[15] + 64);
+    wr32(c->r[12] + 56, rd32(actor_in(7) + act::X) - 0x00800000u);
+    wr32(c->r[12] + 60, 0x000C0000u);
+    wr8(c->r[12] + 11, 6);
+    goto epilogue;
+
+    // State 6: the camera at slot 7's actor; slots 8, 2, 1 and 0 turn toward it, slot 7 stands up.
+m6:
+    if (rd32(c->r[12] + 68) != rd32(c->r[12] + 56)) goto epilogue;
+    for (uint32_t s : {8u, 2u, 1u, 0u}) {
+        wr8(c->r[12] + 12 + s, 3);
+        wr32(c->r[12] + 80 + 4 * s, rd32(actor_in(7) + act::X));
+    }
+    wr8(c->r[12] + 12 + 7, 2);
+    wr8(c->r[12] + 11, 7);
+    goto epilogue;
+
+    // State 7: slot 7's actor standing: four messages.
+m7:
+    if (rd8(actor_in(7) + act::ACTION) != 16) goto epilogue;
+    GCALL_ARGS(c, game::F_06064B84, 0x0609AAA2u, 2u);
+    GCALL_ARGS(c, game::F_06064B84, 0x0609AAA8u, 3u);
+    GCALL_ARGS(c, game::F_06064B84, 0x0609AAAEu, 4u);
+    GCALL_ARGS(c, game::F_06064B84, 0x0609AAB4u, 5u);
+    wr8(rd32(c->r[15] + 64) + 11, 8);
+    goto epilogue;
+
+    // State 8: once read, slot 7 walks left with the camera.
+m8:
+    GCALL(c, game::F_06064C34, 0x0609AAC6u);
+    if ((c->r[0] & 0xFFFFu) != 0) goto epilogue;
+    c->r[12] = rd32(c->r[15] + 64);
+    wr32(c->r[12] + 80 + 4 * 7, 0);
+    wr8(c->r[12] + 12 + 7, 14);
+    wr32(c->r[12] + 52, 48);
+    wr8(c->r[12] + 11, 9);
+    goto epilogue;
+
+    // State 9: the camera window between slots 7 and 0.
+m9:
+    c->r[0] = rd32(c->r[12] + 52);
+    wr32(c->r[12] + 52, c->r[0] - 1);
+    if (c->r[0] != 1) goto epilogue;
+    c->r[2] = rd32(actor_in(7) + act::X);
+    c->r[3] = rd32(actor_in(0) + act::X);
+    wr32(c->r[12] + 56, (uint32_t)(((int32_t)(c->r[2] + c->r[3])) / 2) - 0x00300000u);
+    wr32(c->r[12] + 72, 0x00700000u);
+    wr32(c->r[12] + 76, (uint32_t)(((int32_t)(c->r[2] - c->r[3])) / 2));
+    wr8(c->r[12] + 12 + 8, 7);
+    wr32(c->r[12] + 80 + 4 * 7, 1);
+    wr8(c->r[12] + 12 + 7, 14);
+    wr32(c->r[12] + 52, 64);
+    wr8(c->r[12] + 11, 10);
+    goto epilogue;
+
+    // State 10: slots 0 to 2 complete their command slot.
+m10:
+    c->r[0] = rd32(c->r[12] + 52);
+    wr32(c->r[12] + 52, c->r[0] - 1);
+    if (c->r[0] != 1) goto epilogue;
+    for (uint32_t s : {2u, 1u, 0u}) {
+        wr32(c->r[12] + 80 + 4 * s, 0);
+        wr8(c->r[12] + 12 + s, 4);
+    }
+    wr8(c->r[12] + 12 + 8, 1);
+    wr32(c->r[12] + 52, 32);
+    wr8(c->r[12] + 11, 11);
+    goto epilogue;
+
+    // State 11: with the fixed slots idle and the timer run, the messages of slots 1 and 2.
+m11:
+    GCALL(c, game::F_060624B0, 0x0609AC02u);
+idle_test:
+    if (c->r[0] != 0) goto epilogue;
+    c->r[12] = rd32(c->r[15] + 64);
+    c->r[0] = rd32(c->r[12] + 52);
+    wr32(c->r[12] + 52, c->r[0] - 1);
+    if (c->r[0] != 1) goto epilogue;
+    wr8(c->r[12] + 12 + 2, 17);
+    wr8(c->r[12] + 12 + 1, 17);
+    wr8(c->r[12] + 11, 12);
+    goto epilogue;
+
+    // State 12: the end of scene 1: new stage limits, slot 7's actor framed and shown.
+m12:
+    GCALL(c, game::F_06064C34, 0x0609AC52u);
+    if ((c->r[0] & 0xFFFFu) != 0) goto epilogue;
+    wr8(SCENE, 0);
+    GCALL_ARGS(c, game::F_060625CC, 0x0609AC68u, rd32(c->r[15] + 64));
+scene1_end:
+    wr32(CAM + cam::LIMIT_L, rd32(CAM + cam::EDGE_L) - 0x03000000u);
+    wr32(CAM + cam::LIMIT_R, rd32(CAM + cam::EDGE_R) + 0x01000000u);
+    c->r[13] = actor_in(7);
+    wr32(c->r[15] + 60, c->r[13]);
+    wr8(c->r[13] + 260, 1);
+    wr8(c->r[13] + 279, 0);
+    GCALL_ARGS(c, game::F_06061B94, 0x0609AC9Eu, c->r[13]);
+    wr32(c->r[15] + 48, c->r[0]);
+    wr16(c->r[0] + 128, rd16(c->r[0] + 128) & 0xFFFCu);
+    c->r[12] = rd32(c->r[15] + 64);
+    wr32(c->r[12] + 52, 256);
+    wr8(c->r[12] + 11, 13);
+
+epilogue:
     c->r[15] += st052::SCENE_FRAME;
     pop_saves(c, st052::SAVES_06099524);
     RTS(c);
 }
+
+#undef SPAWN
 
 }  // namespace
 
@@ -132,4 +535,20 @@ SH2_ENTRY void st052_0609956C(sh2_ctx *c) {
 // 06099594: phase 1 past its suppression query: on with the countdown when T is set.
 SH2_ENTRY void st052_06099594(sh2_ctx *c) {
     scene(c, E_COUNTDOWN);
+}
+// 06099EC8: the end of the mode-2 block's state 2: R0 = 86, R2 = slot 12's actor, R3 = 16.
+SH2_ENTRY void st052_06099EC8(sh2_ctx *c) {
+    scene(c, E_SCENE2_END);
+}
+// 0609A488: mode-1 state 2's object, R4 = it (also at F+52), cleared from its first block on.
+SH2_ENTRY void st052_0609A488(sh2_ctx *c) {
+    scene(c, E_OBJECT);
+}
+// 0609AC00: mode-1 state 11 from its test of the idle query's R0.
+SH2_ENTRY void st052_0609AC00(sh2_ctx *c) {
+    scene(c, E_IDLE_TEST);
+}
+// 0609AC66: mode-1 state 12 past its re-marking: the stage limits, slot 7's actor shown.
+SH2_ENTRY void st052_0609AC66(sh2_ctx *c) {
+    scene(c, E_SCENE1_END);
 }

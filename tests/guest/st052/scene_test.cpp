@@ -24,7 +24,7 @@ struct scene_rig {
         f.stub(game::F_06062568, [this](sh2_ctx &c) { c.r[0] = suppressed; });
         f.stub(game::F_0606352A, [this](sh2_ctx &c) { c.r[0] = occupied; });
         f.stub(st052::F_0609ACCC, [](sh2_ctx &c) { c.r[0] = 0xFFFFFFFFu; });
-        for (uint32_t a : {st052::F_06099670, st052::F_06099B2A, st052::F_0609A0A2})
+        for (uint32_t a : {st052::F_06099670, st052::F_06099B2A})
             f.stub(a, [this, a](sh2_ctx &c) {
                 block = a;
                 block_r15 = c.r[15];
@@ -32,6 +32,7 @@ struct scene_rig {
             });
         f.fill(REC, REC + 240, 0);
         f.put8(REC + 10, phase);
+        f.put8(REC + 11, 13);  // the mode-1 block past its last state: only its slot pass
         f.put8(k0::STORY_EVENT, mode);
         f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
     }
@@ -98,8 +99,9 @@ TEST(St052Scene, PhaseStepStartsTheScenes) {
             EXPECT_EQ(r.count(game::F_0606352A), 1u);
         }
         // The started scene's block runs in the same frame.
-        const uint32_t want_block[] = {0, st052::F_0609A0A2, st052::F_06099B2A, st052::F_06099670};
+        const uint32_t want_block[] = {0, 0, st052::F_06099B2A, st052::F_06099670};
         EXPECT_EQ(gt_hex(r.block), gt_hex(want_block[w.mode_after]));
+        EXPECT_EQ(r.count(st052::F_0609ACCC), w.mode_after == 1 ? 8u : w.mode_after ? 1u : 0u);
     }
 }
 
@@ -118,7 +120,13 @@ TEST(St052Scene, PhaseZeroHoldsTheCamera) {
                           {game::F_0606261A, 0x06099568},
                           {game::F_060626F0, 0x06099584},
                           {st052::F_0609ACCC, 0x0609A0A2},
-                          {st052::F_0609A0A2, 0x0609A0A2}}));
+                          {st052::F_0609ACCC, 0x0609A0B0},
+                          {st052::F_0609ACCC, 0x0609A0BE},
+                          {st052::F_0609ACCC, 0x0609A0CC},
+                          {st052::F_0609ACCC, 0x0609A0DA},
+                          {st052::F_0609ACCC, 0x0609A0E8},
+                          {st052::F_0609ACCC, 0x0609A0F4},
+                          {st052::F_0609ACCC, 0x0609A100}}));
 }
 
 TEST(St052Scene, BlocksByModeFromTheirFirstSlotStep) {
@@ -130,7 +138,6 @@ TEST(St052Scene, BlocksByModeFromTheirFirstSlotStep) {
     const row rows[] = {
         {"mode 3", 3, st052::F_06099670, 0x06099664},
         {"mode 2", 2, st052::F_06099B2A, 0x06099B2A},
-        {"mode 1", 1, st052::F_0609A0A2, 0x0609A0A2},
         {"mode 0: the epilogue", 0, 0, 0},
         {"mode 4: the epilogue", 4, 0, 0},
         {"mode -1: the epilogue", 0xFF, 0, 0},
