@@ -51,6 +51,8 @@ enum entry_point {
     E_START,       // 06099524
     E_HELD,        // 0609956C: phase 0 after the camera framing, R3 = the held X
     E_COUNTDOWN,   // 06099594: phase 1 after the suppression query, on T
+    E_SCENE2_B48,  // 06099B48: the mode-2 slot pass from its third step's result
+    E_SCENE2_BCA,  // 06099BCA: the mode-2 slot pass from slot 18
     E_SCENE2_END,  // 06099EC8: the end of the mode-2 block's state 2
     E_OBJECT,      // 0609A488: mode-1 state 2's object cleared from its first block
     E_IDLE_TEST,   // 0609AC00: mode-1 state 11's test of the idle query
@@ -70,6 +72,8 @@ void scene(sh2_ctx *c, entry_point e) {
     case E_START: break;
     case E_HELD: goto held;
     case E_COUNTDOWN: goto countdown;
+    case E_SCENE2_B48: goto scene2_b48;
+    case E_SCENE2_BCA: goto scene2_bca;
     case E_SCENE2_END: goto scene2_end;
     case E_OBJECT: goto object;
     case E_IDLE_TEST: goto idle_test;
@@ -153,10 +157,184 @@ blocks:
         c->r[3] = game::FIXED_SLOTS;
         GJUMP(c, st052::F_06099670);
     }
-    if (rds8(SCENE) == 2) {
-        GCALL_ARGS(c, st052::F_0609ACCC, 0x06099B2Au, 0u, rd32(c->r[15] + 64), 0u);
-        GJUMP(c, st052::F_06099B2A);
+    if (rds8(SCENE) != 2) goto mode1;
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099B2Au, 0u, rd32(c->r[15] + 64), 0u);
+
+    // The mode-2 block: the slot pass (the first seven results kept), then the state.
+    wr32(c->r[15] + 44, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099B3Au, rd32(game::FIXED_SLOTS + 0), rd32(c->r[15] + 64), 1u);
+    wr32(c->r[15] + 40, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099B4Au, rd32(game::FIXED_SLOTS + 4), rd32(c->r[15] + 64), 2u);
+scene2_b48:
+    wr32(c->r[15] + 36, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099B5Au, rd32(game::FIXED_SLOTS + 8), rd32(c->r[15] + 64), 3u);
+    wr32(c->r[15] + 32, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099B6Au, rd32(game::FIXED_SLOTS + 12), rd32(c->r[15] + 64), 4u);
+    wr32(c->r[15] + 28, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099B7Au, rd32(game::FIXED_SLOTS + 16), rd32(c->r[15] + 64), 5u);
+    wr32(c->r[15] + 24, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099B88u, 12u, rd32(c->r[15] + 64), 255u);
+    wr32(c->r[15] + 20, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099B96u, 13u, rd32(c->r[15] + 64), 255u);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099BA2u, 14u, rd32(c->r[15] + 64), 255u);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099BAEu, 15u, rd32(c->r[15] + 64), 255u);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099BBAu, 16u, rd32(c->r[15] + 64), 255u);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099BC6u, 17u, rd32(c->r[15] + 64), 255u);
+    c->r[0] = 64;
+    c->r[3] = st052::F_0609ACCC;
+scene2_bca:
+    GCALL_ARGS(c, c->r[3], 0x06099BD2u, 18u, rd32(c->r[15] + c->r[0]), 255u);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099BDEu, 19u, rd32(c->r[15] + 64), 255u);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099BEAu, 20u, rd32(c->r[15] + 64), 255u);
+    c->r[12] = rd32(c->r[15] + 64);
+    switch ((int32_t)rds8(c->r[12] + 11)) {
+    case 0: goto n0;
+    case 1: goto n1;
+    case 2: goto n2;
+    case 3: goto n3;
+    case 4: goto n4;
+    case 5: goto n5;
+    default: goto mode1;
     }
+
+    // State 0: once the fixed slots and slot 12's actor stand, slot 12 walks left with the camera.
+n0:
+    GCALL(c, game::F_060624B0, 0x06099C58u);
+    if (c->r[0] != 0) goto mode1;
+    c->r[13] = actor_in(12);
+    wr32(c->r[15] + 60, c->r[13]);
+    if (rd8(c->r[13] + act::ACTION) != 16) goto mode1;
+    wr32(CAM + cam::LIMIT_L, 0);
+    wr32(CAM + cam::LIMIT_R, 0x70000000u);
+    c->r[12] = rd32(c->r[15] + 64);
+    wr32(c->r[12] + 164, rd32(c->r[12] + 56));
+    wr32(c->r[12] + 128, 0);
+    wr8(c->r[12] + 24, 15);
+    wr8(c->r[12] + 11, 1);
+    goto mode1;
+
+    // State 1: slot 12's walk done: reinforcements by how well the players in slots 1 and 2 stand, or
+    // the closing message.
+n1:
+    if (rd32(c->r[15] + 20) != 1) goto mode1;
+    wr32(c->r[15] + 44, 0);
+    for (uint32_t s = 1; s <= 2; ++s) {
+        if ((int32_t)rds8(k0::STORY_PARTY + s) < 0) continue;
+        c->r[13] = actor_in(s);
+        wr32(c->r[15] + 60, c->r[13]);
+        const int32_t v = (int32_t)rds16(c->r[13] + act::POINTS),
+                      m = (int32_t)rds16(c->r[13] + act::POINTS_MAX);
+        if (v > m / 4) wr32(c->r[15] + 44, rd32(c->r[15] + 44) + 1);
+        if (v > m / 2) wr32(c->r[15] + 44, rd32(c->r[15] + 44) + 2);
+    }
+    if (rd32(c->r[15] + 44) == 0) {
+        GCALL_ARGS(c, game::F_06064B84, 0x06099E62u, 10u);
+        c->r[13] = actor_in(12);
+        wr32(c->r[15] + 60, c->r[13]);
+        c->r[12] = rd32(c->r[15] + 64);
+        wr32(c->r[12] + 128, rd32(CAM + cam::LIMIT_R));
+        wr8(c->r[12] + 24, 3);
+        wr32(c->r[12] + 56, rd32(c->r[13] + act::X));
+        wr32(c->r[12] + 52, 112);
+        wr8(c->r[12] + 11, 4);
+        goto mode1;
+    }
+    wr8(REQ + 1, 0);
+    wr8(REQ + 6, 20);
+    wr32(c->r[15] + 20, 0);
+    wr32(c->r[15] + 0, 0);
+    while ((int32_t)rd32(c->r[15] + 20) < (int32_t)rd32(c->r[15] + 44)) {
+        c->r[11] = 13 + rd32(c->r[15] + 20);
+        if (actor_in(c->r[11]) == 0) {
+            if (rd32(c->r[15] + 0) == 0) {
+                wr16(REQ + 8, 39);
+                GCALL_ARGS(c, game::F_060620F6, 0x06099E06u, 49u, c->r[11], rd32(CAM + cam::X) + 0xFE000000u,
+                           0x00600000u);
+                wr32(c->r[15] + 60, c->r[0]);
+                wr32(c->r[15] + 0, 1);
+            } else {
+                wr16(REQ + 8, 8);
+                GCALL_ARGS(c, game::F_060620F6, 0x06099DB0u, 15u, c->r[11], rd32(CAM + cam::X) + 0xFE000000u,
+                           0x00600000u);
+                wr32(c->r[15] + 60, c->r[0]);
+            }
+            if (rd32(c->r[15] + 60) == 0) break;
+            GCALL_ARGS(c, game::F_06061B94, 0x06099E1Au, rd32(c->r[15] + 60));
+            wr32(c->r[15] + 48, c->r[0]);
+            if (rd16(REQ + 8) == 39) wr16(c->r[0] + 128, rd16(c->r[0] + 128) & 0xFFFDu);
+        }
+        wr32(c->r[15] + 20, rd32(c->r[15] + 20) + 1);
+    }
+    c->r[12] = rd32(c->r[15] + 64);
+    wr8(c->r[12] + 24, 10);
+    wr32(c->r[12] + 52, 128);
+    wr8(c->r[12] + 11, 2);
+    goto mode1;
+
+    // State 2: after 128 frames slot 12's actor stands again (the end at 06099EC8).
+n2:
+    c->r[0] = rd32(c->r[12] + 52) - 1;
+    wr32(c->r[12] + 52, c->r[0]);
+    if (c->r[0] != 0) goto mode1;
+    wr32(c->r[15] + 60, actor_in(0));
+    c->r[4] = actor_in(12);
+    wr32(c->r[15] + 56, c->r[4]);
+    GCALL(c, game::F_0606C5F0, 0x06099EC2u);
+    c->r[3] = 16;
+    c->r[2] = rd32(c->r[15] + 56);
+    c->r[0] = act::ACTION;
+    goto scene2_end;
+
+    // State 3: after 32 frames, message 11; the camera to slot 12's actor.
+n3:
+    c->r[0] = rd32(c->r[12] + 52) - 1;
+    wr32(c->r[12] + 52, c->r[0]);
+    if (c->r[0] != 0) goto mode1;
+    GCALL_ARGS(c, game::F_06064B84, 0x06099F7Cu, 11u);
+    c->r[13] = actor_in(12);
+    wr32(c->r[15] + 60, c->r[13]);
+    c->r[12] = rd32(c->r[15] + 64);
+    wr32(c->r[12] + 56, rd32(c->r[13] + act::X));
+    wr32(c->r[12] + 52, 112);
+    wr8(c->r[12] + 11, 4);
+    goto mode1;
+
+    // State 4: the music faded out and paused; once the queue is empty, track 7.
+n4:
+    if ((int32_t)rd32(c->r[12] + 52) > 0) {
+        c->r[5] = shar(rd32(c->r[12] + 52), 4);
+        wr32(c->r[15] + 0, c->r[5]);
+        GCALL_ARGS(c, k0::F_060086D4, 0x06099FC0u, c->r[5], c->r[5]);
+        c->r[12] = rd32(c->r[15] + 64);
+        c->r[0] = rd32(c->r[12] + 52) - 1;
+        wr32(c->r[12] + 52, c->r[0]);
+        if (c->r[0] != 0) goto mode1;
+        GCALL(c, k0::F_060089BA, 0x06099FD4u);
+    }
+    GCALL(c, game::F_06064C34, 0x06099FDAu);
+    if ((c->r[0] & 0xFFFFu) != 0) goto mode1;
+    GCALL_ARGS(c, k0::F_06008714, 0x06099FE8u, 7u, 15u);
+    c->r[12] = rd32(c->r[15] + 64);
+    wr32(c->r[12] + 56, rd32(c->r[12] + 164));
+    wr8(c->r[12] + 11, 5);
+    goto mode1;
+
+    // State 5: the camera back: the end of scene 2, slot 12's actor refreshed, the limits opened.
+n5:
+    if (rd32(c->r[12] + 68) != rd32(c->r[12] + 56)) goto mode1;
+    wr8(SCENE, 0);
+    GCALL_ARGS(c, game::F_060625CC, 0x0609A03Cu, rd32(c->r[15] + 64));
+    c->r[13] = actor_in(12);
+    wr32(c->r[15] + 60, c->r[13]);
+    wr16(c->r[13] + act::POINTS, rd16(c->r[13] + act::POINTS_MAX));
+    wr8(c->r[13] + 279, 0);
+    wr8(c->r[13] + 260, 1);
+    c->r[2] = rd32(k0::STORY_PANEL_TABLE + 4 * 12);
+    wr32(c->r[15] + 48, c->r[2]);
+    wr16(c->r[2] + 128, rd16(c->r[2] + 128) & 0xFFFEu);
+    wr32(CAM + cam::LIMIT_L, rd32(CAM + cam::EDGE_L) + 0xFC000000u);
+    wr32(CAM + cam::LIMIT_R, rd32(CAM + cam::EDGE_R) + 0x01800000u);
+    wr8(rd32(c->r[15] + 64) + 11, 6);
     goto mode1;
 
     // The end of the mode-2 block's state 2 (R0 = 86, R2 = slot 12's actor, R3 = 16): slot 12 turns
@@ -535,6 +713,14 @@ SH2_ENTRY void st052_0609956C(sh2_ctx *c) {
 // 06099594: phase 1 past its suppression query: on with the countdown when T is set.
 SH2_ENTRY void st052_06099594(sh2_ctx *c) {
     scene(c, E_COUNTDOWN);
+}
+// 06099B48: the mode-2 slot pass from its third step's result in R0.
+SH2_ENTRY void st052_06099B48(sh2_ctx *c) {
+    scene(c, E_SCENE2_B48);
+}
+// 06099BCA: the mode-2 slot pass from slot 18, R0 = 64 (the record's frame word), R3 = the slot step.
+SH2_ENTRY void st052_06099BCA(sh2_ctx *c) {
+    scene(c, E_SCENE2_BCA);
 }
 // 06099EC8: the end of the mode-2 block's state 2: R0 = 86, R2 = slot 12's actor, R3 = 16.
 SH2_ENTRY void st052_06099EC8(sh2_ctx *c) {

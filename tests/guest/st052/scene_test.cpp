@@ -24,7 +24,7 @@ struct scene_rig {
         f.stub(game::F_06062568, [this](sh2_ctx &c) { c.r[0] = suppressed; });
         f.stub(game::F_0606352A, [this](sh2_ctx &c) { c.r[0] = occupied; });
         f.stub(st052::F_0609ACCC, [](sh2_ctx &c) { c.r[0] = 0xFFFFFFFFu; });
-        for (uint32_t a : {st052::F_06099670, st052::F_06099B2A})
+        for (uint32_t a : {st052::F_06099670})
             f.stub(a, [this, a](sh2_ctx &c) {
                 block = a;
                 block_r15 = c.r[15];
@@ -99,9 +99,9 @@ TEST(St052Scene, PhaseStepStartsTheScenes) {
             EXPECT_EQ(r.count(game::F_0606352A), 1u);
         }
         // The started scene's block runs in the same frame.
-        const uint32_t want_block[] = {0, 0, st052::F_06099B2A, st052::F_06099670};
-        EXPECT_EQ(gt_hex(r.block), gt_hex(want_block[w.mode_after]));
-        EXPECT_EQ(r.count(st052::F_0609ACCC), w.mode_after == 1 ? 8u : w.mode_after ? 1u : 0u);
+        EXPECT_EQ(gt_hex(r.block), w.mode_after == 3 ? gt_hex(st052::F_06099670) : "00000000");
+        const size_t steps[] = {0, 8, 15, 1};
+        EXPECT_EQ(r.count(st052::F_0609ACCC), steps[w.mode_after]);
     }
 }
 
@@ -137,7 +137,6 @@ TEST(St052Scene, BlocksByModeFromTheirFirstSlotStep) {
     };
     const row rows[] = {
         {"mode 3", 3, st052::F_06099670, 0x06099664},
-        {"mode 2", 2, st052::F_06099B2A, 0x06099B2A},
         {"mode 0: the epilogue", 0, 0, 0},
         {"mode 4: the epilogue", 4, 0, 0},
         {"mode -1: the epilogue", 0xFF, 0, 0},
