@@ -51,6 +51,13 @@ enum entry_point {
     E_START,       // 06099524
     E_HELD,        // 0609956C: phase 0 after the camera framing, R3 = the held X
     E_COUNTDOWN,   // 06099594: phase 1 after the suppression query, on T
+    E_PASS3,       // 06099670: the mode-3 slot pass from its second step
+    E_FADE3,       // 06099770: mode-3 state 0's level call, R0 = R5 = the level
+    E_EVENT3,      // 060997F2: mode-3 state 0's event set-up
+    E_STATE3_1,    // 06099866: the end of mode-3 state 0, R0 = 64
+    E_SPAWN3,      // 0609996C: mode-3 state 2's spawn, R0 = the request flags' address
+    E_SLOT12_3,    // 06099A48: mode-3 state 4 past its queue query
+    E_END3,        // 06099AF0: mode-3 state 7 at the difficulty test, on T
     E_SCENE2_B48,  // 06099B48: the mode-2 slot pass from its third step's result
     E_SCENE2_BCA,  // 06099BCA: the mode-2 slot pass from slot 18
     E_SCENE2_END,  // 06099EC8: the end of the mode-2 block's state 2
@@ -72,6 +79,13 @@ void scene(sh2_ctx *c, entry_point e) {
     case E_START: break;
     case E_HELD: goto held;
     case E_COUNTDOWN: goto countdown;
+    case E_PASS3: c->r[4] = rd32(c->r[3]); goto pass3;
+    case E_FADE3: c->r[4] = c->r[0]; goto fade3;
+    case E_EVENT3: goto event3;
+    case E_STATE3_1: goto state3_1;
+    case E_SPAWN3: goto spawn3;
+    case E_SLOT12_3: goto slot12_3;
+    case E_END3: goto end3;
     case E_SCENE2_B48: goto scene2_b48;
     case E_SCENE2_BCA: goto scene2_bca;
     case E_SCENE2_END: goto scene2_end;
@@ -147,16 +161,199 @@ phase2:
 
     // The blocks, each from its first slot step; each block's own code runs on to the next test.
 blocks:
-    if (rds8(SCENE) == 3) {
-        GCALL_ARGS(c, st052::F_0609ACCC, 0x06099664u, 0u, rd32(c->r[15] + 64), 0u);
-        wr32(c->r[15] + 44, c->r[0]);
-        c->r[6] = 1;
-        c->r[0] = 64;
-        c->r[5] = rd32(c->r[15] + c->r[0]);
-        c->r[2] = st052::F_0609ACCC;
-        c->r[3] = game::FIXED_SLOTS;
-        GJUMP(c, st052::F_06099670);
+    if (rds8(SCENE) != 3) goto mode2;
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099664u, 0u, rd32(c->r[15] + 64), 0u);
+    wr32(c->r[15] + 44, c->r[0]);
+    c->r[6] = 1;
+    c->r[0] = 64;
+    c->r[5] = rd32(c->r[15] + c->r[0]);
+    c->r[2] = st052::F_0609ACCC;
+    c->r[3] = game::FIXED_SLOTS;
+    c->r[4] = rd32(c->r[3]);
+
+    // The mode-3 block: the slot pass, then the state.
+pass3:
+    GCALL(c, c->r[2], 0x06099674u);
+    wr32(c->r[15] + 40, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099684u, rd32(game::FIXED_SLOTS + 4), rd32(c->r[15] + 64), 2u);
+    wr32(c->r[15] + 36, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x06099694u, rd32(game::FIXED_SLOTS + 8), rd32(c->r[15] + 64), 3u);
+    wr32(c->r[15] + 32, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x060996A4u, rd32(game::FIXED_SLOTS + 12), rd32(c->r[15] + 64), 4u);
+    wr32(c->r[15] + 28, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x060996B4u, rd32(game::FIXED_SLOTS + 16), rd32(c->r[15] + 64), 5u);
+    wr32(c->r[15] + 24, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x060996C2u, 12u, rd32(c->r[15] + 64), 255u);
+    wr32(c->r[15] + 20, c->r[0]);
+    GCALL_ARGS(c, st052::F_0609ACCC, 0x060996D0u, 8u, rd32(c->r[15] + 64), 255u);
+    wr32(c->r[15] + 16, c->r[0]);
+    c->r[12] = rd32(c->r[15] + 64);
+    switch ((int32_t)rds8(c->r[12] + 11)) {
+    case 0: goto t0;
+    case 1: goto t1;
+    case 2: goto t2;
+    case 3: goto t3;
+    case 4: goto t4;
+    case 5: goto t5;
+    case 6: goto t6;
+    case 7: goto t7;
+    default: goto mode2;
     }
+
+    // State 0: the music faded out and paused; once the fixed slots and slot 12's actor stand, the
+    // event: slots 0, 1, 2, 8 and the first fixed slot walk beside slot 12, message 12, and kind 1's
+    // data file streamed in.
+t0:
+    c->r[0] = rds8(c->r[12] + 9);
+    if ((int32_t)c->r[0] > 0) {
+        c->r[5] = shar(c->r[0], 4);
+        wr32(c->r[15] + 0, c->r[5]);
+        c->r[0] = c->r[5];
+        c->r[3] = k0::F_060086D4;
+        c->r[4] = c->r[0];
+    fade3:
+        GCALL(c, c->r[3], 0x06099774u);
+        c->r[12] = rd32(c->r[15] + 64);
+        c->r[0] = rd8(c->r[12] + 9) - 1;
+        wr8(c->r[12] + 9, c->r[0]);
+        if ((c->r[0] & 0xFFu) != 0) goto mode2;
+        GCALL(c, k0::F_060089BA, 0x0609978Eu);
+    }
+    GCALL(c, game::F_060624B0, 0x06099794u);
+    if (c->r[0] != 0) goto mode2;
+    c->r[13] = actor_in(12);
+    wr32(c->r[15] + 60, c->r[13]);
+    if (rd8(c->r[13] + act::ACTION) != 16) goto mode2;
+    c->r[1] = rd32(c->r[15] + 64);
+    c->r[8] = game::FIXED_SLOTS;
+    for (uint32_t o : {88u, 84u, 80u + 4 * rd32(c->r[8]), 80u, 112u}) wr32(c->r[1] + o, 0);
+    c->r[0] = c->r[1] + rd32(c->r[8]) + 12;
+    c->r[2] = c->r[3] = c->r[1];
+    c->r[9] = 0;
+    c->r[10] = c->r[1] + 88;
+event3:
+    wr8(c->r[2] + 14, 12);
+    wr8(c->r[2] + 13, 12);
+    wr8(c->r[0], 12);
+    wr8(c->r[2] + 12, 12);
+    wr8(c->r[2] + 20, 12);
+    c->r[13] = rd32(c->r[15] + 60);
+    wr8(c->r[13] + act::FACING, 1);
+    wr32(c->r[2] + 56, rd32(c->r[13] + act::X));
+    GCALL_ARGS(c, game::F_06064B84, 0x06099826u, 12u);
+    wr32(CAM + cam::LIMIT_L, 0);
+    wr32(CAM + cam::LIMIT_R, 0x70000000u);
+    wr32(rd32(c->r[15] + 64) + 208, st052::KIND1_DATA);
+    GCALL_ARGS(c, k0::F_0600920C, 0x0609984Cu, rd32(st052::KIND1_FILE));
+    wr32(rd32(c->r[15] + 64) + 176, c->r[0]);
+    c->r[12] = rd32(c->r[15] + 64);
+    GCALL_ARGS(c, k0::F_06009262, 0x06099864u, rd32(c->r[12] + 176), rd32(c->r[12] + 208), 0u);
+    c->r[0] = 64;
+state3_1:
+    c->r[2] = rd32(c->r[15] + c->r[0]);
+    wr8(c->r[2] + 11, 1);
+    goto mode2;
+
+    // State 1: once the read is done, track 6 and kind 1's resources, palettes and colour bases.
+t1:
+    GCALL_ARGS(c, k0::F_060092C2, 0x060998B6u, rd32(c->r[12] + 176), 0u);
+    if (c->r[0] == 0) goto mode2;
+    GCALL_ARGS(c, k0::F_06009362, 0x060998CAu, rd32(rd32(c->r[15] + 64) + 176));
+    GCALL_ARGS(c, k0::F_06008714, 0x060998D2u, 6u, 15u);
+    GCALL_ARGS(c, game::F_06060CFE, 0x060998EAu, rd32(rd32(c->r[15] + 64) + 208), rds16(game::KINDS + 14 + 2),
+               rds16(game::KINDS + 14 + 6), rds16(game::KINDS + 14 + 10));
+    GCALL_ARGS(c, game::F_06063B00, 0x060998F6u, rd32(game::RES_DIR + 16 * 2 + 12), 0x560u, 15u);
+    GCALL_ARGS(c, game::F_06063B00, 0x06099902u, rd32(game::RES_DIR + 16 * 3 + 12), 0x570u, 15u);
+    GCALL_ARGS(c, game::F_060620D0, 0x06099910u, 1u, 352u, 368u, 0u);
+    wr8(rd32(c->r[15] + 64) + 11, 2);
+    goto mode2;
+
+    // State 2: the camera there and no message queued: slot 12 turns left; a kind-1 actor comes in
+    // at the first fixed slot when it is empty.
+t2:
+    if (rd32(c->r[12] + 68) != rd32(c->r[12] + 56)) goto mode2;
+    GCALL(c, game::F_06064C34, 0x06099936u);
+    if ((c->r[0] & 0xFFFFu) != 0) goto mode2;
+    c->r[12] = rd32(c->r[15] + 64);
+    wr32(c->r[12] + 128, rd32(CAM + cam::EDGE_L));
+    wr8(c->r[12] + 24, 3);
+    wr32(c->r[15] + 60, actor_in(rd32(game::FIXED_SLOTS)));
+    if (rd32(c->r[15] + 60) != 0) goto t2_done;
+    c->r[0] = REQ + 1;
+    c->r[1] = 0;
+    c->r[3] = 1;
+spawn3:
+    wr8(c->r[0], c->r[1]);
+    wr8(REQ + 6, c->r[3]);
+    wr16(REQ + 8, c->r[1]);
+    GCALL_ARGS(c, game::F_060620F6, 0x0609998Cu, 1u, rd32(game::FIXED_SLOTS),
+               rd32(CAM + cam::EDGE_L) + 0xFE800000u, 0x00600000u);
+t2_done:
+    wr8(rd32(c->r[15] + 64) + 11, 3);
+    goto mode2;
+
+    // State 3: the fixed slots idle: slots 2, 1 and the first fixed slot take step 18.
+t3:
+    GCALL(c, game::F_060624B0, 0x0609999Eu);
+    if (c->r[0] != 0) goto mode2;
+    c->r[12] = rd32(c->r[15] + 64);
+    wr8(c->r[12] + 14, 18);
+    wr8(c->r[12] + 13, 18);
+    wr8(c->r[12] + 12 + rd32(game::FIXED_SLOTS), 18);
+    wr8(c->r[12] + 11, 4);
+    goto mode2;
+
+    // State 4: no message queued: slot 12's growing effect.
+t4:
+    GCALL(c, game::F_06064C34, 0x06099A42u);
+    if ((c->r[0] & 0xFFFFu) != 0) goto mode2;
+slot12_3:
+    c->r[12] = rd32(c->r[15] + 64);
+    wr32(c->r[12] + 128, 0);
+    wr8(c->r[12] + 24, 13);
+    wr8(c->r[12] + 11, 5);
+    goto mode2;
+
+    // State 5: slot 12 gone: slots 2, 1 and the first fixed slot take step 19.
+t5:
+    if ((int32_t)rd32(c->r[15] + 20) >= 0) goto mode2;
+    wr8(c->r[12] + 14, 19);
+    wr8(c->r[12] + 13, 19);
+    wr8(c->r[12] + 12 + rd32(game::FIXED_SLOTS), 19);
+    wr8(c->r[12] + 11, 6);
+    goto mode2;
+
+    // State 6: no message queued: message 6 shown.
+t6:
+    GCALL(c, game::F_06064C34, 0x06099AA0u);
+    if ((c->r[0] & 0xFFFFu) != 0) goto mode2;
+    GCALL_ARGS(c, game::F_06064BD6, 0x06099AAEu, 6u, 24u);
+    c->r[12] = rd32(c->r[15] + 64);
+    wr32(c->r[12] + 52, 32);
+    wr8(c->r[12] + 11, 7);
+    goto mode2;
+
+    // State 7: 32 frames without a current message: the flags and the stage-end code.
+t7:
+    GCALL(c, game::F_06064C3E, 0x06099AD6u);
+    if ((c->r[0] & 0xFFFFu) != 0) goto mode2;
+    c->r[12] = rd32(c->r[15] + 64);
+    c->r[0] = rd32(c->r[12] + 52) - 1;
+    wr32(c->r[12] + 52, c->r[0]);
+    if (c->r[0] != 0) goto mode2;
+    c->r[2] = k0::DIFFICULTY;
+    c->r[0] = rds8(c->r[2]);
+    c->t = c->r[0] == 0;
+end3:
+    if (!c->t) {
+        wr8(0x0601D7E0u, 1);
+        wr8(0x0601D7ECu, 1);
+    }
+    wr8(0x0601D80Du, 1);
+    wr8(k0::STORY_END, 0xFF);
+    wr8(rd32(c->r[15] + 64) + 11, 8);
+
+mode2:
     if (rds8(SCENE) != 2) goto mode1;
     GCALL_ARGS(c, st052::F_0609ACCC, 0x06099B2Au, 0u, rd32(c->r[15] + 64), 0u);
 
@@ -713,6 +910,36 @@ SH2_ENTRY void st052_0609956C(sh2_ctx *c) {
 // 06099594: phase 1 past its suppression query: on with the countdown when T is set.
 SH2_ENTRY void st052_06099594(sh2_ctx *c) {
     scene(c, E_COUNTDOWN);
+}
+// 06099670: the mode-3 slot pass from its second step: R2 = the slot step, R3 = the fixed-slot words, R5
+// = the record, R6 = 1.
+SH2_ENTRY void st052_06099670(sh2_ctx *c) {
+    scene(c, E_PASS3);
+}
+// 06099770: mode-3 state 0's level call through R3, R0 = the level.
+SH2_ENTRY void st052_06099770(sh2_ctx *c) {
+    scene(c, E_FADE3);
+}
+// 060997F2: mode-3 state 0's event set-up: R0 = the first fixed slot's step byte, R2 = the record, F+60
+// = slot 12's actor.
+SH2_ENTRY void st052_060997F2(sh2_ctx *c) {
+    scene(c, E_EVENT3);
+}
+// 06099866: the end of mode-3 state 0, R0 = 64 (the record's frame word): state 1.
+SH2_ENTRY void st052_06099866(sh2_ctx *c) {
+    scene(c, E_STATE3_1);
+}
+// 0609996C: mode-3 state 2's spawn: R0 = the request flags' address, R1 = 0, R3 = 1 (the level).
+SH2_ENTRY void st052_0609996C(sh2_ctx *c) {
+    scene(c, E_SPAWN3);
+}
+// 06099A48: mode-3 state 4 past its queue query: slot 12's growing effect.
+SH2_ENTRY void st052_06099A48(sh2_ctx *c) {
+    scene(c, E_SLOT12_3);
+}
+// 06099AF0: mode-3 state 7 at its difficulty test: the flags unless T, the stage-end code.
+SH2_ENTRY void st052_06099AF0(sh2_ctx *c) {
+    scene(c, E_END3);
 }
 // 06099B48: the mode-2 slot pass from its third step's result in R0.
 SH2_ENTRY void st052_06099B48(sh2_ctx *c) {

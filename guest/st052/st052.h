@@ -71,7 +71,8 @@ constexpr sh2_saves SAVES_060994FE{14, 13, 12, 11, 10, 9, 8};  // past MACL and 
 // The scene routine's head (06099524): its frame, and the places in its blocks it runs on into.
 constexpr sh2_saves SAVES_06099524{13, 12, 11, 10, 9, 8, SH2_PR};  // then 68 bytes of frame words
 constexpr uint32_t SCENE_FRAME = 68;                               // the frame words below the saves
-constexpr uint32_t F_06099670 = 0x06099670u;   // the mode-3 block past its first slot step
+constexpr uint32_t KIND1_FILE = 0x06092A54u;   // u32 in GAME.BIN: the name of actor kind 1's data file
+constexpr uint32_t KIND1_DATA = 0x002E8000u;   // where scene 3 streams that file
 constexpr uint32_t F_06099B2A = 0x06099B2Au;   // the mode-2 block past its first slot step
 constexpr uint32_t MODE1_CASES = 0x0609A160u;  // s16 x 13: the body of each mode-1 state, from MODE1_BASE
 constexpr uint32_t MODE1_BASE = 0x0609A11Eu;

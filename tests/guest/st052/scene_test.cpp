@@ -16,20 +16,11 @@ using calls = std::vector<std::pair<uint32_t, uint32_t>>;
 struct scene_rig {
     guest_fixture f{&st052_module};
     uint32_t suppressed = 0, occupied = 0;
-    uint32_t block = 0;      // the block continuation reached (0: the epilogue)
-    uint32_t block_r15 = 0;  // R15 there
-    sh2_ctx at_block{};      // the registers there
     explicit scene_rig(uint8_t phase, uint8_t mode = 0) {
         for (uint32_t a : {game::F_060621BC, game::F_0606261A, game::F_060626F0}) f.stub(a);
         f.stub(game::F_06062568, [this](sh2_ctx &c) { c.r[0] = suppressed; });
         f.stub(game::F_0606352A, [this](sh2_ctx &c) { c.r[0] = occupied; });
         f.stub(st052::F_0609ACCC, [](sh2_ctx &c) { c.r[0] = 0xFFFFFFFFu; });
-        for (uint32_t a : {st052::F_06099670})
-            f.stub(a, [this, a](sh2_ctx &c) {
-                block = a;
-                block_r15 = c.r[15];
-                at_block = c;
-            });
         f.fill(REC, REC + 240, 0);
         f.put8(REC + 10, phase);
         f.put8(REC + 11, 13);  // the mode-1 block past its last state: only its slot pass
@@ -99,8 +90,7 @@ TEST(St052Scene, PhaseStepStartsTheScenes) {
             EXPECT_EQ(r.count(game::F_0606352A), 1u);
         }
         // The started scene's block runs in the same frame.
-        EXPECT_EQ(gt_hex(r.block), w.mode_after == 3 ? gt_hex(st052::F_06099670) : "00000000");
-        const size_t steps[] = {0, 8, 15, 1};
+        const size_t steps[] = {0, 8, 15, 8};
         EXPECT_EQ(r.count(st052::F_0609ACCC), steps[w.mode_after]);
     }
 }
@@ -129,47 +119,49 @@ TEST(St052Scene, PhaseZeroHoldsTheCamera) {
                           {st052::F_0609ACCC, 0x0609A100}}));
 }
 
-TEST(St052Scene, BlocksByModeFromTheirFirstSlotStep) {
+TEST(St052Scene, BlocksByModeWithTheirSlotPasses) {
     struct row {
         const char *name;
         uint8_t mode;
-        uint32_t block, ret;
+        std::vector<uint32_t> slots, rets;
     };
     const row rows[] = {
-        {"mode 3", 3, st052::F_06099670, 0x06099664},
-        {"mode 0: the epilogue", 0, 0, 0},
-        {"mode 4: the epilogue", 4, 0, 0},
-        {"mode -1: the epilogue", 0xFF, 0, 0},
+        {"mode 3",
+         3,
+         {0, 1, 2, 3, 4, 5, 12, 8},
+         {0x06099664, 0x06099674, 0x06099684, 0x06099694, 0x060996A4, 0x060996B4, 0x060996C2, 0x060996D0}},
+        {"mode 0: the epilogue", 0, {}, {}},
+        {"mode 4: the epilogue", 4, {}, {}},
+        {"mode -1: the epilogue", 0xFF, {}, {}},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         scene_rig r(3, w.mode);
+        for (uint32_t i = 0; i < 5; ++i) r.f.put32(game::FIXED_SLOTS + 4 * i, 1 + i);
         const uint32_t sp = GT_STACK_TOP;
         r.f.c.r[15] = sp;
+        std::vector<uint32_t> frame_at_step;
+        r.f.stub(st052::F_0609ACCC, [&](sh2_ctx &c) {
+            frame_at_step.push_back(r.f.get32(c.r[15] + 64));
+            c.r[0] = 0xFFFFFF00u + (uint32_t)frame_at_step.size();
+        });
         r.run();
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp)) << "the frame popped";
+        EXPECT_EQ(gt_hex(r.f.c.next), gt_hex(SH2_SENTINEL_PR));
         const auto steps = calls_to(r.f, st052::F_0609ACCC);
-        if (!w.block) {
-            EXPECT_TRUE(r.f.calls.empty());
-            EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp)) << "the frame popped";
-            EXPECT_EQ(gt_hex(r.f.c.next), gt_hex(SH2_SENTINEL_PR));
-            continue;
+        ASSERT_EQ(steps.size(), w.slots.size());
+        for (size_t i = 0; i < steps.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(steps[i].r[4], w.slots[i]);
+            EXPECT_EQ(steps[i].r[6], i < 6 ? i : 255u);
+            EXPECT_EQ(gt_hex(steps[i].r[5]), gt_hex(REC));
+            EXPECT_EQ(gt_hex(steps[i].pr), gt_hex(w.rets[i]));
+            EXPECT_EQ(gt_hex(frame_at_step[i]), gt_hex(REC)) << "on the head's frame";
         }
-        ASSERT_EQ(steps.size(), 1u);
-        EXPECT_EQ(steps[0].r[4], 0u);
-        EXPECT_EQ(gt_hex(steps[0].r[5]), gt_hex(REC));
-        EXPECT_EQ(steps[0].r[6], 0u);
-        EXPECT_EQ(gt_hex(steps[0].pr), gt_hex(w.ret));
-        EXPECT_EQ(gt_hex(r.block), gt_hex(w.block));
-        EXPECT_EQ(gt_hex(r.block_r15), gt_hex(sp - 96)) << "the block runs on the head's frame";
-        EXPECT_EQ(gt_hex(r.f.get32(sp - 96 + 64)), gt_hex(REC));
         if (w.mode == 3) {
-            EXPECT_EQ(gt_hex(r.f.get32(sp - 96 + 44)), "FFFFFFFF") << "the step's result at F+44";
-            const sh2_ctx &j = r.at_block;
-            EXPECT_EQ(j.r[6], 1u);
-            EXPECT_EQ(j.r[0], 64u);
-            EXPECT_EQ(gt_hex(j.r[5]), gt_hex(REC));
-            EXPECT_EQ(gt_hex(j.r[2]), "0609ACCC");
-            EXPECT_EQ(gt_hex(j.r[3]), "06095B88");
+            // The results at F+44 down to F+16, the frame's words left behind below the caller's stack.
+            for (uint32_t i = 0; i < 8; ++i)
+                EXPECT_EQ(gt_hex(r.f.get32(sp - 96 + 44 - 4 * i)), gt_hex(0xFFFFFF01u + i)) << i;
         }
     }
 }
