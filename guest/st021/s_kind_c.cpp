@@ -8,6 +8,7 @@
 
 void st011_0609ACF4(sh2_ctx *c);
 void st011_0609AF40(sh2_ctx *c);
+void st021_0609F184(sh2_ctx *c);
 
 SH2_SAME(0x0609EEC4, st011_0609ACF4)
 SH2_SAME(0x0609F110, st011_0609AF40)
@@ -134,12 +135,8 @@ void x_step(uint32_t a) {
 
 }  // namespace
 
-// 0609F184: motion mode 27: X moves on animation frame 1 only; action 18 once the animation ends.
-SH2_ENTRY void st021_0609F184(sh2_ctx *c) {
-    if (rd8(c->r[4] + act::FRAME) == 1) x_step(c->r[4]);
-    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
-    RTS(c);
-}
+// 0609F184: motion mode 27, written once with the overlays that hold the same code.
+SH2_SAME(0x0609F184, st021_0609F184)
 
 // 0609F1BA: motion mode 28: the stance flag is 0 up to frame 3, then 1, and past frame 3 the X speed
 // runs on by the X acceleration while it is positive (else it is 0); X moves on every call.

@@ -84,4 +84,20 @@ constexpr uint32_t SLOT_FRAME = 12;                                    // index,
 constexpr uint32_t SLOT_CASES = 0x0609AD74u;  // s16 x 18: the body of states 2 to 19, from SLOT_BASE
 constexpr uint32_t SLOT_BASE = 0x0609AD66u;
 
+// The stage's own actor kind: its steps, checks and action setters.
+constexpr sh2_saves SAVES_0609BF18{14, SH2_PR};  // the check step
+constexpr sh2_saves SAVES_0609BFC8{14, SH2_PR};  // the motion step
+constexpr sh2_saves SAVES_0609C030{14, SH2_PR};  // the reaction step
+constexpr uint32_t F_0609B856 = 0x0609B856u;     // action setter: action 32
+constexpr uint32_t F_0609B888 = 0x0609B888u;     // action setter: action 184
+constexpr uint32_t F_0609B9D8 = 0x0609B9D8u;     // motion mode 26
+constexpr uint32_t F_0609B9DC = 0x0609B9DCu;     // X moves on the frames past R3 and below 8
+constexpr uint32_t F_0609BA16 = 0x0609BA16u;     // motion mode 27
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;     // motion mode 28
+constexpr uint32_t F_0609BAE2 = 0x0609BAE2u;     // motion mode 29
+constexpr uint32_t F_0609BB42 = 0x0609BB42u;     // the movement check
+constexpr uint32_t F_0609BCD8 = 0x0609BCD8u;     // the button check
+constexpr uint32_t F_0609BE5C = 0x0609BE5Cu;     // the airborne button check
+constexpr uint32_t F_0609BECE = 0x0609BECEu;     // the command-move check
+
 }  // namespace st052

@@ -1,0 +1,39 @@
+// Routines of the second stage's overlay that other stage overlays hold with the same code, each under
+// its model's name; every holder enters it through an SH2_SAME row.
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// X moves by the X speed along the facing.
+void x_step(uint32_t a) {
+    const uint32_t v = rd32(a + act::VX);
+    const uint32_t x = rd32(a + act::X);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
+}
+
+}  // namespace
+
+// 0609F184: motion mode 27: X moves on animation frame 1 only; action 18 once the animation ends.
+void st021_0609F184(sh2_ctx *c) {
+    if (rd8(c->r[4] + act::FRAME) == 1) x_step(c->r[4]);
+    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
+    RTS(c);
+}
+
+// 060A0334: motion mode 28: from animation frame 4 on the stance flag is set and the X speed runs down
+// by the acceleration (a speed already at or below 0 is held at 0); X moves by the speed along the
+// facing every frame; action 18 once the animation ends.
+void st021_060A0334(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr8(a + act::CROUCH, 0);
+    if (rd8(a + act::FRAME) > 3) {
+        wr8(a + act::CROUCH, 1);
+        const int32_t vx = (int32_t)rd32(a + act::VX);
+        wr32(a + act::VX, vx <= 0 ? 0 : (uint32_t)vx + rd32(a + act::AX));
+    }
+    x_step(a);
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
+    RTS(c);
+}
