@@ -93,8 +93,8 @@ SH2_ENTRY void st052_0609BF18(sh2_ctx *c) {
     if ((c->r[0] == 22 || c->r[0] == 23) && rds8(k0::STORY_EVENT) == 0) {
         GCALL(c, k0::F_06012336, 0x0609BF46u);
         if ((c->r[0] & 0x7FFu) == 0) {
-            pop_saves(c, st052::SAVES_0609BF18);
             c->r[4] = c->r[14];
+            pop_saves(c, st052::SAVES_0609BF18);
             GJUMP(c, st052::F_0609B856);
         }
     }
