@@ -89,6 +89,7 @@ constexpr sh2_saves SAVES_0609BF18{14, SH2_PR};  // the check step
 constexpr sh2_saves SAVES_0609BFC8{14, SH2_PR};  // the motion step
 constexpr sh2_saves SAVES_0609C030{14, SH2_PR};  // the reaction step
 constexpr sh2_saves SAVES_0609BB42{14};          // the movement check
+constexpr sh2_saves SAVES_0609B7E6{14, SH2_PR};  // every action setter of the kind
 constexpr uint32_t F_0609B856 = 0x0609B856u;     // action setter: action 32
 constexpr uint32_t F_0609B888 = 0x0609B888u;     // action setter: action 184
 constexpr uint32_t F_0609B9D8 = 0x0609B9D8u;     // motion mode 26
