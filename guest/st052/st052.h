@@ -85,21 +85,34 @@ constexpr uint32_t SLOT_CASES = 0x0609AD74u;  // s16 x 18: the body of states 2 
 constexpr uint32_t SLOT_BASE = 0x0609AD66u;
 
 // The stage's own actor kind: its steps, checks and action setters.
-constexpr sh2_saves SAVES_0609BF18{14, SH2_PR};  // the check step
-constexpr sh2_saves SAVES_0609BFC8{14, SH2_PR};  // the motion step
-constexpr sh2_saves SAVES_0609C030{14, SH2_PR};  // the reaction step
-constexpr sh2_saves SAVES_0609BB42{14};          // the movement check
-constexpr sh2_saves SAVES_0609B7E6{14, SH2_PR};  // every action setter of the kind
-constexpr uint32_t F_0609B856 = 0x0609B856u;     // action setter: action 32
-constexpr uint32_t F_0609B888 = 0x0609B888u;     // action setter: action 184
-constexpr uint32_t F_0609B9D8 = 0x0609B9D8u;     // motion mode 26
-constexpr uint32_t F_0609B9DC = 0x0609B9DCu;     // X moves on the frames past R3 and below 8
-constexpr uint32_t F_0609BA16 = 0x0609BA16u;     // motion mode 27
-constexpr uint32_t F_0609BA80 = 0x0609BA80u;     // motion mode 28
-constexpr uint32_t F_0609BAE2 = 0x0609BAE2u;     // motion mode 29
-constexpr uint32_t F_0609BB42 = 0x0609BB42u;     // the movement check
-constexpr uint32_t F_0609BCD8 = 0x0609BCD8u;     // the button check
-constexpr uint32_t F_0609BE5C = 0x0609BE5Cu;     // the airborne button check
-constexpr uint32_t F_0609BECE = 0x0609BECEu;     // the command-move check
+constexpr sh2_saves SAVES_0609BF18{14, SH2_PR};              // the check step
+constexpr sh2_saves SAVES_0609BFC8{14, SH2_PR};              // the motion step
+constexpr sh2_saves SAVES_0609C030{14, SH2_PR};              // the reaction step
+constexpr sh2_saves SAVES_0609BB42{14};                      // the movement check
+constexpr sh2_saves SAVES_0609B7E6{14, SH2_PR};              // every action setter of the kind
+constexpr sh2_saves SAVES_0609BB20{14, SH2_PR};              // the recogniser update
+constexpr sh2_saves SAVES_0609BCD8{14, 13, 12, 11, SH2_PR};  // the button check
+constexpr sh2_saves SAVES_0609BE5C{SH2_PR};                  // the airborne button check, then a word
+constexpr sh2_saves SAVES_0609BECE{14, 13, SH2_PR};          // the command-move check
+constexpr uint32_t CMD_SLOT8 = 0x06092E1Eu;                  // GAME.BIN's command table of recogniser slot 8
+constexpr uint32_t CMD_SLOT9 = 0x06092E42u;                  // GAME.BIN's command table of recogniser slot 9
+constexpr uint32_t BOX_DESC = 0x0609793Cu;                   // GAME.BIN's box descriptor record (24 bytes)
+constexpr uint32_t F_0609B7E6 = 0x0609B7E6u;                 // action setter: action 23
+constexpr uint32_t F_0609B81C = 0x0609B81Cu;                 // action setter: action 24
+constexpr uint32_t F_0609B8BC = 0x0609B8BCu;                 // action setter: action 168
+constexpr uint32_t F_0609B92C = 0x0609B92Cu;                 // action setter: action 171
+constexpr uint32_t F_0609B964 = 0x0609B964u;                 // action setter: action 169
+constexpr uint32_t F_0609B9A2 = 0x0609B9A2u;                 // action setter: action 216, nothing carried
+constexpr uint32_t F_0609B856 = 0x0609B856u;                 // action setter: action 32
+constexpr uint32_t F_0609B888 = 0x0609B888u;                 // action setter: action 184
+constexpr uint32_t F_0609B9D8 = 0x0609B9D8u;                 // motion mode 26
+constexpr uint32_t F_0609B9DC = 0x0609B9DCu;                 // X moves on the frames past R3 and below 8
+constexpr uint32_t F_0609BA16 = 0x0609BA16u;                 // motion mode 27
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;                 // motion mode 28
+constexpr uint32_t F_0609BAE2 = 0x0609BAE2u;                 // motion mode 29
+constexpr uint32_t F_0609BB42 = 0x0609BB42u;                 // the movement check
+constexpr uint32_t F_0609BCD8 = 0x0609BCD8u;                 // the button check
+constexpr uint32_t F_0609BE5C = 0x0609BE5Cu;                 // the airborne button check
+constexpr uint32_t F_0609BECE = 0x0609BECEu;                 // the command-move check
 
 }  // namespace st052
