@@ -110,4 +110,17 @@ TEST(St052KindSet, EntriesInsideTheSetters) {
     }
 }
 
+TEST(St052KindSet, ParameterBlockSetter) {
+    guest_fixture f{&st052_module};
+    f.fill(A, A + 440, 0);
+    f.put16(A + act::SCALE, 0x0180);
+    f.c.r[4] = A;
+    f.run(st052::F_0609B7D8);
+    EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), "0609394C");
+    EXPECT_EQ(f.get16(A + act::SCALE), 0x0100u);
+    EXPECT_EQ(f.c.r[0], 164u);
+    EXPECT_EQ(f.c.r[2], 0x0100u);
+    f.expect_ram_only({{A + act::SCALE, A + act::SCALE + 2}, {A + act::PARAMS, A + act::PARAMS + 4}});
+}
+
 }  // namespace
