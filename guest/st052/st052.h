@@ -117,4 +117,8 @@ constexpr uint32_t F_0609BCD8 = 0x0609BCD8u;                 // the button check
 constexpr uint32_t F_0609BE5C = 0x0609BE5Cu;                 // the airborne button check
 constexpr uint32_t F_0609BECE = 0x0609BECEu;                 // the command-move check
 
+// The computer control's main routine (0609C082).
+constexpr sh2_saves SAVES_0609C082{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_0609C528 = 0x0609C528u;  // the attack decision of control R4
+
 }  // namespace st052
