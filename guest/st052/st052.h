@@ -119,6 +119,7 @@ constexpr uint32_t F_0609BECE = 0x0609BECEu;                 // the command-move
 
 // The computer control's main routine (0609C082).
 constexpr sh2_saves SAVES_0609C082{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-constexpr uint32_t F_0609C528 = 0x0609C528u;  // the attack decision of control R4
+constexpr uint32_t F_0609C528 = 0x0609C528u;                           // the attack decision of control R4
+constexpr sh2_saves SAVES_0609C528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pad choices
 
 }  // namespace st052
