@@ -121,5 +121,7 @@ constexpr uint32_t F_0609BECE = 0x0609BECEu;                 // the command-move
 constexpr sh2_saves SAVES_0609C082{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_0609C528 = 0x0609C528u;                           // the attack decision of control R4
 constexpr sh2_saves SAVES_0609C528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the two pad choices
+constexpr sh2_saves SAVES_0609B5B8{14, 13, 12, SH2_PR};                // the simple control routine A
+constexpr sh2_saves SAVES_0609B6B2{14, 13, SH2_PR};                    // the simple control routine B
 
 }  // namespace st052
