@@ -1,0 +1,173 @@
+// The action setters of the stage's own kind: each resets the action fields and the motion (after
+// carrying the X speed for three of them) and writes its action, motion mode, posture and speeds, built
+// like GAME.BIN's setters. Three end at GAME.BIN's facing from the held direction bits.
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st052/st052.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// One setter: its action, motion mode and posture, X speed, further writes, whether it carries the X
+// speed first and ends at the facing, and the return points of its calls.
+struct setter {
+    uint8_t action, motion, posture;
+    uint32_t vx;
+    bool carry;       // GAME.BIN's carry first, the facing at the end
+    int carried;      // +212: -1 kept, 0 cleared, 1 from R3 before the reset
+    uint32_t vh;      // height speed (action 24)
+    uint32_t ah;      // height acceleration (action 24)
+    uint32_t ax;      // X acceleration (action 169)
+    bool to_floor;    // height = floor (action 184)
+    uint32_t ret[3];  // carry (if any), reset, clear
+};
+
+const setter A23{23, 19, 0, 0x00040000u, false, 0, 0, 0, 0, false, {0, 0x0609B7F0u, 0x0609B7F6u}};
+const setter A24{
+    24, 21, 0, 0xFFFC0000u, false, -1, 0xFFFD0000u, 0x00004000u, 0, false, {0, 0x0609B826u, 0x0609B82Cu}};
+const setter A32{32, 26, 0, 0x00028000u, false, 0, 0, 0, 0, false, {0, 0x0609B860u, 0x0609B866u}};
+const setter A184{184, 2, 0, 0, false, 0, 0, 0, 0, true, {0, 0x0609B892u, 0x0609B898u}};
+const setter A168{168, 27, 1, 0x00038000u, true, -1, 0, 0, 0, false, {0x0609B8C6u, 0x0609B8CCu, 0x0609B8D2u}};
+const setter A171{171, 27, 1, 0x00030000u, true, -1, 0, 0, 0, false, {0x0609B936u, 0x0609B93Cu, 0x0609B942u}};
+const setter A169{
+    169, 28, 0, 0x00040000u, true, -1, 0, 0, 0xFFFFC000u, false, {0x0609B96Eu, 0x0609B974u, 0x0609B97Au}};
+const setter A216{216, 29, 0, 0x00080000u, false, 1, 0, 0, 0, false, {0, 0x0609B9B4u, 0x0609B9BAu}};
+
+enum from { F_PUSH_R14, F_PUSH_PR, F_CLEAR, F_WRITES };
+
+// The writes past the reset, then the end.
+void finish(sh2_ctx *c, const setter &k) {
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, k.action);
+    wr8(a + act::MOTION, k.motion);
+    wr8(a + act::CROUCH, k.posture);
+    if (k.to_floor) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    wr32(a + act::VX, k.vx);
+    if (k.vh) wr32(a + act::VHEIGHT, k.vh);
+    if (k.ah) wr32(a + act::AHEIGHT, k.ah);
+    if (k.ax) wr32(a + act::AX, k.ax);
+    if (k.carried == 0) wr32(a + act::CARRY, 0);
+    c->r[4] = a;
+    pop_saves(c, st052::SAVES_0609B7E6);
+    if (k.carry) GJUMP(c, game::F_0606C66E);
+    RTS(c);
+}
+
+void set_action(sh2_ctx *c, const setter &k, from f) {
+    switch (f) {
+    case F_PUSH_R14: break;
+    case F_PUSH_PR: goto push_pr;
+    case F_CLEAR: c->r[4] = c->r[14]; goto clear;
+    case F_WRITES: goto writes;
+    }
+    push(c, c->r[14]);
+push_pr:
+    push(c, c->pr);
+    c->r[14] = c->r[4];
+    if (k.carry) GCALL_ARGS(c, game::F_0606C62E, k.ret[0], c->r[14]);
+    if (k.carried == 1) wr32(c->r[14] + act::CARRY, c->r[3]);
+    GCALL_ARGS(c, game::F_0606C5F0, k.ret[1], c->r[14]);
+    c->r[4] = c->r[14];
+clear:
+    GCALL(c, game::F_0606C612, k.ret[2]);
+writes:
+    finish(c, k);
+}
+
+}  // namespace
+
+// 0609B7E6: action 23.
+SH2_ENTRY void st052_0609B7E6(sh2_ctx *c) {
+    set_action(c, A23, F_PUSH_R14);
+}
+// 0609B80E: action 23's setter past its X speed (R4 = 0): the height speed, the carried speed cleared.
+SH2_ENTRY void st052_0609B80E(sh2_ctx *c) {
+    wr32(c->r[14] + act::VHEIGHT, c->r[4]);
+    wr32(c->r[14] + act::CARRY, c->r[4]);
+    pop_saves(c, st052::SAVES_0609B7E6);
+    RTS(c);
+}
+// 0609B81C: action 24.
+SH2_ENTRY void st052_0609B81C(sh2_ctx *c) {
+    set_action(c, A24, F_PUSH_R14);
+}
+// 0609B854: pops R14, then the action-32 setter.
+SH2_ENTRY void st052_0609B854(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    set_action(c, A32, F_PUSH_R14);
+}
+// 0609B856: action 32.
+SH2_ENTRY void st052_0609B856(sh2_ctx *c) {
+    set_action(c, A32, F_PUSH_R14);
+}
+// 0609B858: action 32 with R14 already pushed.
+SH2_ENTRY void st052_0609B858(sh2_ctx *c) {
+    set_action(c, A32, F_PUSH_PR);
+}
+// 0609B866: action 32's writes, R14 = the actor.
+SH2_ENTRY void st052_0609B866(sh2_ctx *c) {
+    set_action(c, A32, F_WRITES);
+}
+// 0609B884: pops R14 and returns.
+SH2_ENTRY void st052_0609B884(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    RTS(c);
+}
+// 0609B888: action 184: on the floor, still.
+SH2_ENTRY void st052_0609B888(sh2_ctx *c) {
+    set_action(c, A184, F_PUSH_R14);
+}
+// 0609B898: action 184's writes, R14 = the actor.
+SH2_ENTRY void st052_0609B898(sh2_ctx *c) {
+    set_action(c, A184, F_WRITES);
+}
+// 0609B8B6: pops PR and R14 and returns.
+SH2_ENTRY void st052_0609B8B6(sh2_ctx *c) {
+    pop_saves(c, st052::SAVES_0609B7E6);
+    RTS(c);
+}
+// 0609B8BC: action 168.
+SH2_ENTRY void st052_0609B8BC(sh2_ctx *c) {
+    set_action(c, A168, F_PUSH_R14);
+}
+// 0609B8CA: action 168's setter from the motion's reset on (R4 = R14).
+SH2_ENTRY void st052_0609B8CA(sh2_ctx *c) {
+    set_action(c, A168, F_CLEAR);
+}
+// 0609B8E8: action 168's X speed R3, then the facing.
+SH2_ENTRY void st052_0609B8E8(sh2_ctx *c) {
+    wr32(c->r[4] + act::VX, c->r[3]);
+    pop_saves(c, st052::SAVES_0609B7E6);
+    GJUMP(c, game::F_0606C66E);
+}
+// 0609B92C: action 171.
+SH2_ENTRY void st052_0609B92C(sh2_ctx *c) {
+    set_action(c, A171, F_PUSH_R14);
+}
+// 0609B94C: action 171 past its action byte: motion mode R3, the posture, the X speed, the facing.
+SH2_ENTRY void st052_0609B94C(sh2_ctx *c) {
+    wr8(c->r[4] + act::MOTION, c->r[3]);
+    wr8(c->r[4] + act::CROUCH, 1);
+    wr32(c->r[4] + act::VX, A171.vx);
+    pop_saves(c, st052::SAVES_0609B7E6);
+    GJUMP(c, game::F_0606C66E);
+}
+// 0609B964: action 169.
+SH2_ENTRY void st052_0609B964(sh2_ctx *c) {
+    set_action(c, A169, F_PUSH_R14);
+}
+// 0609B998: action 169's acceleration R2 at R4 + R0, then the facing.
+SH2_ENTRY void st052_0609B998(sh2_ctx *c) {
+    wr32(c->r[4] + c->r[0], c->r[2]);
+    pop_saves(c, st052::SAVES_0609B7E6);
+    GJUMP(c, game::F_0606C66E);
+}
+// 0609B9A2: action 216 with no carried speed.
+SH2_ENTRY void st052_0609B9A2(sh2_ctx *c) {
+    c->r[3] = 0;
+    set_action(c, A216, F_PUSH_R14);
+}
+// 0609B9A4: action 216 with the carried speed R3.
+SH2_ENTRY void st052_0609B9A4(sh2_ctx *c) {
+    set_action(c, A216, F_PUSH_R14);
+}
