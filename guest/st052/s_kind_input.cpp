@@ -27,7 +27,7 @@ void button_leave(sh2_ctx *c, uint32_t r0) {
 void button_box(sh2_ctx *c, bool filled) {
     if (!filled) {
         GCALL_ARGS(c, game::F_0606AF3E, 0x0609BDBAu, c->r[14]);
-        const uint32_t d = st052::BOX_DESC;
+        const uint32_t d = game::BOX_REQUEST;
         wr8(d + 4, 184);
         wr8(d + 5, 26);
         wr16(d + 6, 8);
@@ -40,7 +40,7 @@ void button_box(sh2_ctx *c, bool filled) {
         wr16(d + 20, 0);
         wr16(d + 22, 0);
         c->r[3] = game::F_0606E0E0;
-        c->r[5] = st052::BOX_DESC;
+        c->r[5] = game::BOX_REQUEST;
     }
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], 0x0609BDEEu);

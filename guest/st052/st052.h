@@ -98,7 +98,6 @@ constexpr sh2_saves SAVES_0609BE5C{SH2_PR};                  // the airborne but
 constexpr sh2_saves SAVES_0609BECE{14, 13, SH2_PR};          // the command-move check
 constexpr uint32_t CMD_SLOT8 = 0x06092E1Eu;                  // GAME.BIN's command table of recogniser slot 8
 constexpr uint32_t CMD_SLOT9 = 0x06092E42u;                  // GAME.BIN's command table of recogniser slot 9
-constexpr uint32_t BOX_DESC = 0x0609793Cu;                   // GAME.BIN's box descriptor record (24 bytes)
 constexpr uint32_t F_0609B7E6 = 0x0609B7E6u;                 // action setter: action 23
 constexpr uint32_t F_0609B81C = 0x0609B81Cu;                 // action setter: action 24
 constexpr uint32_t F_0609B8BC = 0x0609B8BCu;                 // action setter: action 168

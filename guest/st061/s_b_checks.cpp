@@ -16,9 +16,9 @@ constexpr uint32_t DIR_0 = 0x0080u, DIR_1 = 0x0040u, DIRS = 0x00F0u, DOWN = 0x00
 
 // The attack box of action 161 and of commands 14 and 15: the reaction byte, 26, nine words.
 void box(uint32_t reaction, const uint16_t (&words)[9]) {
-    wr8(st061::BOX_REQUEST + 4, reaction);
-    wr8(st061::BOX_REQUEST + 5, 26);
-    for (uint32_t i = 0; i < 9; ++i) wr16(st061::BOX_REQUEST + 6 + 2 * i, words[i]);
+    wr8(game::BOX_REQUEST + 4, reaction);
+    wr8(game::BOX_REQUEST + 5, 26);
+    for (uint32_t i = 0; i < 9; ++i) wr16(game::BOX_REQUEST + 6 + 2 * i, words[i]);
 }
 constexpr uint16_t BOX_161[9] = {8, 0xFFC4u, 0, 48, 4, 8, 32, 0, 0};
 constexpr uint16_t BOX_RUSH[9] = {24, 0xFFC8u, 0, 24, 8, 16, 32, 0, 0};
@@ -136,7 +136,7 @@ void attack_buttons(sh2_ctx *c, const attack_kind &k) {
         GCALL(c, setter, k.base + 0x11Cu);
         box(0xB8, BOX_161);
         c->r[4] = c->r[14];
-        c->r[5] = st061::BOX_REQUEST;
+        c->r[5] = game::BOX_REQUEST;
         GCALL(c, game::F_0606E0E0, k.base + 0x14Eu);
         attack_leave(c, c->r[11]);
         return;
@@ -294,7 +294,7 @@ void rush(sh2_ctx *c, uint32_t facing, uint32_t slot, uint32_t ret) {
     wr8(c->r[14] + act::FACING, facing);
     box(0xBA, BOX_RUSH);
     c->r[4] = c->r[14];
-    c->r[5] = st061::BOX_REQUEST;
+    c->r[5] = game::BOX_REQUEST;
     GCALL(c, game::F_0606E0E0, ret);
     command_leave(c, c->r[12]);
 }

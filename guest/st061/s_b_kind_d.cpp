@@ -91,10 +91,10 @@ void grab(sh2_ctx *c, uint32_t facing) {
     const uint32_t a = c->r[14];
     wr8(a + done_of(10), c->r[13]);
     wr8(a + act::FACING, facing);
-    wr8(st061::BOX_REQUEST + 4, 0xBA);
-    wr8(st061::BOX_REQUEST + 5, 0x1A);
-    for (uint32_t i = 0; i < 9; ++i) wr16(st061::BOX_REQUEST + 6 + 2 * i, WORDS[i]);
-    GCALL_ARGS(c, game::F_0606E0E0, 0x0609FDAEu, a, st061::BOX_REQUEST, 1u, 24u);
+    wr8(game::BOX_REQUEST + 4, 0xBA);
+    wr8(game::BOX_REQUEST + 5, 0x1A);
+    for (uint32_t i = 0; i < 9; ++i) wr16(game::BOX_REQUEST + 6 + 2 * i, WORDS[i]);
+    GCALL_ARGS(c, game::F_0606E0E0, 0x0609FDAEu, a, game::BOX_REQUEST, 1u, 24u);
     special_leave(c, 1);
 }
 

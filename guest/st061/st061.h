@@ -112,7 +112,6 @@ constexpr sh2_saves SAVES_0609948E{14};                        // the last word
 // character kind D; the pursuit-and-flight control task.
 constexpr uint32_t KIND_C_PARAMS = 0x060938CCu;    // kind C's actor_params block in GAME.BIN data
 constexpr uint32_t KIND_728_PARAMS = 0x0609414Cu;  // the actor_params block of the kind of case 728
-constexpr uint32_t BOX_REQUEST = 0x0609793Cu;      // GAME.BIN's box request record, read by its box service
 
 constexpr uint32_t F_0609B854 = 0x0609B854u;  // pursuit task exit: pops R10, R11, then the pop-and-jump tail
 constexpr uint32_t F_0609B858 = 0x0609B858u;  // pops R12, R13, R14 and jumps to R2

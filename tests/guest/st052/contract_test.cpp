@@ -15,17 +15,17 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_control.inc"
+#include "contract_setup_kind.inc"
 #include "contract_setup_scene.inc"
 #include "contract_setup_slots.inc"
-#include "contract_setup_kind.inc"
-#include "contract_setup_control.inc"
 
 const std::vector<sh2_contract> st052_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_control.inc"
+#include "contract_rows_kind.inc"
 #include "contract_rows_scene.inc"
 #include "contract_rows_slots.inc"
-#include "contract_rows_kind.inc"
-#include "contract_rows_control.inc"
 };
 
 TEST(St052Contract, EveryTableEntry) {

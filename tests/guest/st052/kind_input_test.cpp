@@ -84,7 +84,7 @@ TEST(St052KindInput, ButtonCheck) {
         EXPECT_EQ(r.f.get8(A + 298), first == st052::F_0609B7E6 && w.done2 ? 0u : w.done2);
         EXPECT_EQ(r.f.get8(A + 306), first == st052::F_0609B81C ? 0u : w.done4);
         if (first == game::F_0606AF3E) {
-            const uint32_t d = st052::BOX_DESC;
+            const uint32_t d = game::BOX_REQUEST;
             EXPECT_EQ(r.f.get8(d + 4), 184u);
             EXPECT_EQ(r.f.get8(d + 5), 26u);
             EXPECT_EQ(r.f.get16(d + 8), 0xFFE2u);

@@ -228,7 +228,7 @@ TEST(St061KindCChecks, AttackCheck) {
             g.f.put8(F4, r.f4);
             g.f.put16(A + 418, r.held);
             g.f.put16(A + 420, r.pressed);
-            g.f.fill(st061::BOX_REQUEST, st061::BOX_REQUEST + 24, 0x77);
+            g.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0x77);
             g.run(d ? 0x0609FAEA : 0x0609D6EE);
             EXPECT_EQ(g.called(), want);
             EXPECT_EQ(g.f.c.r[0], r.r0);
@@ -238,8 +238,8 @@ TEST(St061KindCChecks, AttackCheck) {
             EXPECT_EQ(g.f.get8(F4), r.f4_after);
             for (auto &k : g.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
             if (r.calls.size() == 2) {
-                EXPECT_EQ(gt_hex(g.f.calls[1].r[5]), gt_hex(st061::BOX_REQUEST));
-                const uint32_t B = st061::BOX_REQUEST;
+                EXPECT_EQ(gt_hex(g.f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
+                const uint32_t B = game::BOX_REQUEST;
                 EXPECT_EQ(g.f.get8(B + 4), 0xB8u);
                 EXPECT_EQ(g.f.get8(B + 5), 26u);
                 const uint16_t words[9] = {8, 0xFFC4, 0, 48, 4, 8, 32, 0, 0};
@@ -331,10 +331,10 @@ TEST(St061KindCChecks, CommandCheck) {
         }
         if (r.starter == game::F_0606E0E0) {
             EXPECT_EQ(cleared_at_call, 0);  // cleared before the box
-            EXPECT_EQ(gt_hex(g.f.calls[0].r[5]), gt_hex(st061::BOX_REQUEST));
-            EXPECT_EQ(g.f.get8(st061::BOX_REQUEST + 4), 0xBAu);
+            EXPECT_EQ(gt_hex(g.f.calls[0].r[5]), gt_hex(game::BOX_REQUEST));
+            EXPECT_EQ(g.f.get8(game::BOX_REQUEST + 4), 0xBAu);
             const uint16_t words[9] = {24, 0xFFC8, 0, 24, 8, 16, 32, 0, 0};
-            for (int i = 0; i < 9; ++i) EXPECT_EQ(g.f.get16(st061::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
+            for (int i = 0; i < 9; ++i) EXPECT_EQ(g.f.get16(game::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
         }
     }
 }
@@ -397,7 +397,7 @@ TEST(St061KindDChecks, SpecialMoveChoice) {
         g.f.put8(A + 187, 9);
         g.f.put16(A + 418, r.held);
         g.f.put16(A + 422, r.pad);
-        g.f.fill(st061::BOX_REQUEST, st061::BOX_REQUEST + 24, 0x77);
+        g.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0x77);
         g.run(0x0609FD1E);
         EXPECT_EQ(g.called(), r.starter ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
         EXPECT_EQ(g.f.c.r[0], r.starter ? 1u : 0u);
@@ -412,15 +412,15 @@ TEST(St061KindDChecks, SpecialMoveChoice) {
         }
         if (r.starter == game::F_0606E0E0) {
             const call_rec &k = g.f.calls[0];
-            EXPECT_EQ(gt_hex(k.r[5]), gt_hex(st061::BOX_REQUEST));
+            EXPECT_EQ(gt_hex(k.r[5]), gt_hex(game::BOX_REQUEST));
             EXPECT_EQ(k.r[6], 1u);
             EXPECT_EQ(k.r[7], 24u);
-            EXPECT_EQ(g.f.get8(st061::BOX_REQUEST + 4), 0xBAu);
-            EXPECT_EQ(g.f.get8(st061::BOX_REQUEST + 5), 0x1Au);
+            EXPECT_EQ(g.f.get8(game::BOX_REQUEST + 4), 0xBAu);
+            EXPECT_EQ(g.f.get8(game::BOX_REQUEST + 5), 0x1Au);
             const uint16_t words[9] = {0x18, 0xFFC8, 0, 0x18, 8, 0x10, 0x20, 0, 0};
-            for (int i = 0; i < 9; ++i) EXPECT_EQ(g.f.get16(st061::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
+            for (int i = 0; i < 9; ++i) EXPECT_EQ(g.f.get16(game::BOX_REQUEST + 6 + 2 * i), words[i]) << i;
         } else {
-            EXPECT_EQ(g.f.get8(st061::BOX_REQUEST + 4), 0x77u);
+            EXPECT_EQ(g.f.get8(game::BOX_REQUEST + 4), 0x77u);
         }
     }
 }
