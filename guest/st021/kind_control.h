@@ -5,15 +5,24 @@
 #include <stdint.h>
 
 #include "guest/common/records.h"
+#include "guest/game/game.h"
 #include "runtime/sh2_unit.h"
 
 struct kind_control_points {
     uint32_t reset, retarget, random, approach, nearest, choice;  // return points of the calls
     uint32_t choice_routine;                                      // the kind's attack choice
+    uint32_t steer = game::F_0606C70E;                            // steering toward the chosen target
+    bool choice_last = false;  // the choice is tail-jumped to, no guard reaction after it
 };
 
-// R14 = the control record, R4 = 48 (the first ending state), the saves S pushed.
-void kind_control_task(sh2_ctx *c, const sh2_saves &S, const kind_control_points &p);
+// Where the control task is joined: past its pushes, at its store of the state, in its waiting state
+// (T = the actor's task state is 0), past its re-pick (R0 = the opponent, R3 = the random routine),
+// past its nearest-opponent search (R0 = the opponent).
+enum kind_control_from : int { KC_TOP, KC_STATE, KC_WAITING, KC_REPICKED, KC_NEAREST };
+
+// R14 = the control record, R4 = 48 (the first ending state), the saves S pushed; past KC_TOP also
+// R13 = the actor, R12 = 0.
+void kind_control_task(sh2_ctx *c, const sh2_saves &S, const kind_control_points &p, int from = KC_TOP);
 
 // The attack choices' first steps past `pushed` of their saves S: the frame's word, R14 = A (record +8),
 // R13 = O (+16), R9 = 4, R10 = the turn routine, R11 = 1, the success roll, R12 = DX, R8 = DY, the depth

@@ -284,4 +284,9 @@ constexpr sh2_saves SAVES_060A1CE0{14};
 constexpr sh2_saves SAVES_060A199A{SH2_PR};              // then a word for the held word
 constexpr sh2_saves SAVES_060A1A30{14, 13, 12, SH2_PR};  // the reaction step's frame after PR is popped
 
+// ---- Fighter kind C: computer control ----
+constexpr uint32_t F_060A1DF8 = 0x060A1DF8u;  // fighter kind C: the computer control's decision
+constexpr sh2_saves SAVES_060A1CEE{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A1DF8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: depth or toward, dy
+
 }  // namespace st021
