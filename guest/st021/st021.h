@@ -289,4 +289,8 @@ constexpr uint32_t F_060A1DF8 = 0x060A1DF8u;  // fighter kind C: the computer co
 constexpr sh2_saves SAVES_060A1CEE{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060A1DF8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: depth or toward, dy
 
+// ---- Fighter kind C: ground control, dashes and buttons ----
+constexpr sh2_saves SAVES_060A167A{14};
+constexpr sh2_saves SAVES_060A1828{14, 13, 12, 11, SH2_PR};  // then a word: the held direction bits
+
 }  // namespace st021
