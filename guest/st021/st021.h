@@ -293,4 +293,9 @@ constexpr sh2_saves SAVES_060A1DF8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8
 constexpr sh2_saves SAVES_060A167A{14};
 constexpr sh2_saves SAVES_060A1828{14, 13, 12, 11, SH2_PR};  // then a word: the held direction bits
 
+// ---- Fighter kind C: travelling and object modes ----
+constexpr sh2_saves SAVES_060A106A{14, SH2_PR};
+constexpr sh2_saves SAVES_060A114C{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A14CA{14, 13};  // popped before a jump through R2
+
 }  // namespace st021
