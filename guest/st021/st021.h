@@ -298,4 +298,9 @@ constexpr sh2_saves SAVES_060A106A{14, SH2_PR};
 constexpr sh2_saves SAVES_060A114C{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A14CA{14, 13};  // popped before a jump through R2
 
+// ---- Fighter kind A: computer control ----
+constexpr uint32_t F_0609FD54 = 0x0609FD54u;  // fighter kind A: the computer control's decision
+constexpr sh2_saves SAVES_0609F836{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609FD54{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: down-toward, toward
+
 }  // namespace st021

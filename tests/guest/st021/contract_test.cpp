@@ -18,6 +18,7 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_event.inc"
+#include "contract_setup_fighter_a_control.inc"
 #include "contract_setup_fighter_ab.inc"
 #include "contract_setup_fighter_c.inc"
 #include "contract_setup_fighter_c_bits.inc"
@@ -36,6 +37,7 @@ namespace {
 const std::vector<sh2_contract> st021_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
+#include "contract_rows_fighter_a_control.inc"
 #include "contract_rows_fighter_ab.inc"
 #include "contract_rows_fighter_c.inc"
 #include "contract_rows_fighter_c_bits.inc"
