@@ -216,160 +216,20 @@ SH2_ENTRY void st021_0609FAF8(sh2_ctx *c) {
 
 namespace {
 
-const sh2_saves &DS = st021::SAVES_0609FD54;
-
-enum decide_from : int { D_TOP, D_TOWARD_4, D_EVEN_64 };
-
-// Passes on difficulty 2, or on difficulty 1 with a draw of 1 in 16 (the draw's return point `ret`).
-#define GATE(c, ret, fail)                                                                                   \
-    do {                                                                                                     \
-        if (rds8(k0::DIFFICULTY) != 2) {                                                                     \
-            if (rds8(k0::DIFFICULTY) != 1) goto fail;                                                        \
-            GRANDOM((c), (ret));                                                                             \
-            if (((c)->r[0] & 0x0Fu) != 0) goto fail;                                                         \
-        }                                                                                                    \
-    } while (0)
-
-// The decision from its entries: R14 = A, R13 = O, R12 = dx, R10 = dy, R8 = 1, R9 = 4, R11 = the turn
-// routine, [SP] = down-toward, [SP+4] = toward; at the toward-and-4 answer R1 = toward.
-void decide(sh2_ctx *c, int from) {
-    uint32_t held = 0, pressed = 0;
-    switch (from) {
-    case D_TOWARD_4: goto toward_4;
-    case D_EVEN_64: goto even_64;
-    default: break;
-    }
-    push_saves(c, DS);
-    c->r[15] -= 8;
-    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
-    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    c->r[8] = 1;
-    c->r[9] = 4;
-    c->r[11] = game::F_0606EEFE;
-    GCALL_ARGS(c, game::F_0606EF58, 0x0609FD6Eu, c->r[14]);
-    if ((c->r[0] & 0xFFu) == 0) goto leave;
-    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), 0x0609FD7Eu);
-    c->r[12] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), 0x0609FD8Cu);
-    c->r[10] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x0609FD9Au);
-    if ((int32_t)c->r[0] > 0x00100000) goto leave;
-    c->r[1] = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u;
-    wr32(c->r[15] + 4, c->r[1]);
-    wr32(c->r[15], c->r[1] | 0x20u);
-    if (!kind_grounded(c->r[14]) || !kind_grounded(c->r[13])) goto general;
-    if ((int32_t)c->r[12] > 0x00800000 && (int32_t)c->r[12] < 0x00A00000) {
-        GRANDOM(c, 0x0609FDE2u);
-        if ((c->r[0] & 0x0Fu) == 0) {
-            wr16(c->r[14] + act::HELD, rd32(c->r[15] + 4) | 0x10u);
-            goto leave;
-        }
-    }
-    GRANDOM(c, 0x0609FE0Au);
-    if (c->r[0] & 1u) {
-        if ((int32_t)c->r[12] < 0x200000) {
-            held = 0, pressed = c->r[8];
-            goto then_turn;
-        }
-        if ((int32_t)c->r[12] < 0x300000) {
-            held = 0, pressed = c->r[9];
-            goto then_turn;
-        }
-        if ((int32_t)c->r[12] < 0x400000) {
-            held = rd32(c->r[15] + 4), pressed = c->r[8];
-            goto then_turn;
-        }
-        if ((int32_t)c->r[12] >= 0x500000) goto general;
-        c->r[1] = rd32(c->r[15] + 4);
-    toward_4:
-        held = c->r[1], pressed = c->r[9];
-        goto then_turn;
-    }
-    if ((int32_t)c->r[12] < 0x200000) {
-        held = 0x20, pressed = c->r[8];
-        goto then_turn;
-    }
-    if ((int32_t)c->r[12] < 0x300000) {
-        GATE(c, 0x0609FEE2u, even_64);
-        held = rd32(c->r[15]), pressed = c->r[8];
-        goto then_turn;
-    }
-even_64:
-    if ((int32_t)c->r[12] < 0x400000) {
-        GATE(c, 0x0609FF1Au, even_80);
-        held = 0x20, pressed = c->r[9];
-        goto then_turn;
-    }
-even_80:
-    if ((int32_t)c->r[12] < 0x500000) {
-        GATE(c, 0x0609FF4Cu, general);
-        held = rd32(c->r[15]), pressed = c->r[9];
-        goto then_turn;
-    }
-general : {
-    const uint32_t a = c->r[14], o = c->r[13];
-    const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[10];
-    const int32_t ah = (int32_t)rd32(a + act::HEIGHT), oh = (int32_t)rd32(o + act::HEIGHT);
-    if (kind_grounded(a) && kind_airborne(o)) {
-        if (dx < 0x200000) {
-            if (dy < 0x600000) {
-                held = rd32(c->r[15]), pressed = c->r[8];
-                goto then_turn;
-            }
-            if (dy < 0x800000) {
-                held = 0, pressed = c->r[9];
-                goto then_turn;
-            }
-        } else if (dx < 0x400000 && dy < 0x800000) {
-            held = 0, pressed = c->r[9];
-            goto then_turn;
-        }
-        if (dx < 0x600000 && dy > 0x600000) {
-            held = 0x20, pressed = c->r[9];
-            goto then_turn;
-        }
-    }
-    if (ah < oh) {
-        if (dx < 0x300000 && dy < 0x500000) {
-            held = 0x20, pressed = c->r[8];
-            goto then_turn;
-        }
-        if (dx < 0x600000 && dy < 0x600000) {
-            held = 0x20, pressed = c->r[9];
-            goto then_turn;
-        }
-    }
-    if (kind_airborne(a) && kind_airborne(o) && oh < ah) {
-        if (dx < 0x300000 && dy < 0x500000) {
-            held = 0, pressed = c->r[8];
-            goto then_turn;
-        }
-        if (dx < 0x600000 && dy < 0x600000) {
-            held = 0, pressed = c->r[9];
-            goto then_turn;
-        }
-    }
-    goto leave;
-}
-then_turn:
-    wr16(c->r[14] + act::HELD, held);
-    wr16(c->r[14] + act::PRESSED, pressed);
-    GCALL_ARGS(c, c->r[11], 0x0609FFF6u, c->r[14], c->r[13]);
-leave:
-    c->r[15] += 8;
-    pop_saves(c, DS);
-    RTS(c);
-}
+const fighter_decision DECISION{&st021::SAVES_0609FD54,
+                                true,
+                                {0x0609FD6Eu, 0x0609FD7Eu, 0x0609FD8Cu, 0x0609FD9Au, 0x0609FDE2u, 0x0609FE0Au,
+                                 0x0609FEE2u, 0x0609FF1Au, 0x0609FF4Cu, 0x0609FFF6u}};
 
 }  // namespace
 
 // 0609FD54: the decision of record R4 against its nearest opponent.
 SH2_ENTRY void st021_0609FD54(sh2_ctx *c) {
-    decide(c, D_TOP);
+    fighter_decide(c, DECISION, FD_TOP);
 }
 SH2_ENTRY void st021_0609FE90(sh2_ctx *c) {
-    decide(c, D_TOWARD_4);
+    fighter_decide(c, DECISION, FD_TOWARD_4);
 }
 SH2_ENTRY void st021_0609FF02(sh2_ctx *c) {
-    decide(c, D_EVEN_64);
+    fighter_decide(c, DECISION, FD_EVEN_64);
 }

@@ -14,7 +14,7 @@
 namespace {
 
 // Control task states.
-constexpr uint32_t START = 0, RUNNING = 16, ENDING = 48, FREEING = 49;
+constexpr uint32_t START = 0, OPENING = 1, RUNNING = 16, ENDING = 48, FREEING = 49;
 
 }  // namespace
 
@@ -50,6 +50,15 @@ states:
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
         wr32(c->r[13] + act::VHEIGHT, c->r[12]);
+        wr16(c->r[14] + ctl::STATE, RUNNING);
+        goto done;
+    case OPENING:
+        if (p.opening == 0 || rd16(c->r[13] + act::STATE) == 0) goto done;
+        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
+        GCALL_ARGS(c, game::F_0606C5F0, p.opening_reset, c->r[13]);
+        GCALL_ARGS(c, game::F_0606C612, p.opening_reset + 6u, c->r[13]);
+        wr8(c->r[13] + act::ACTION, p.opening);
+        wr8(c->r[13] + act::MOTION, 2);
         wr16(c->r[14] + ctl::STATE, RUNNING);
         goto done;
     case RUNNING:

@@ -303,4 +303,9 @@ constexpr uint32_t F_0609FD54 = 0x0609FD54u;  // fighter kind A: the computer co
 constexpr sh2_saves SAVES_0609F836{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609FD54{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: down-toward, toward
 
+// ---- Fighter kind B: computer control ----
+constexpr uint32_t F_060A0B1C = 0x060A0B1Cu;  // fighter kind B: the computer control's decision
+constexpr sh2_saves SAVES_060A09B8{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060A0B1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: down-toward, toward
+
 }  // namespace st021

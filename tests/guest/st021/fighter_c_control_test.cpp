@@ -145,6 +145,7 @@ TEST(St021FighterCControl, Task) {
          16},
         {"no nearest: no decision, no guard", 0x060A1CEE, 16, 1, 3, O, 0, {C70E, EA28}, 16},
         {"re-pick finding none: no steering", 0x060A1CEE, 16, 1, 0, O, O, {ECF2, RND, EA28, DEC, CBF8}, 16},
+        {"state 1 is not this kind's", 0x060A1CEE, 1, 1, 5, 0, 0, {}, 1},
         {"joined at the store of the state", 0x060A1D16, 16, 1, 3, 0, 0, {k0::F_060093FA}, 49},
         {"joined waiting, the actor idle", 0x060A1D4C, 0, 0, 5, 0, 0, {}, 0},
         {"joined waiting, the actor running", 0x060A1D4C, 0, 1, 5, 0, 0, {C5F0}, 16},
