@@ -308,4 +308,7 @@ constexpr uint32_t F_060A0B1C = 0x060A0B1Cu;  // fighter kind B: the computer co
 constexpr sh2_saves SAVES_060A09B8{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_060A0B1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: down-toward, toward
 
+// ---- Fighter kind D: motion mode 33 ----
+constexpr sh2_saves SAVES_060A371C{14, 13, SH2_PR};
+
 }  // namespace st021
