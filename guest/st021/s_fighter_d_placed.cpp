@@ -10,8 +10,7 @@
 namespace {
 
 const sh2_saves &S = st021::SAVES_060A371C;
-constexpr uint32_t VARIANT = act::AX;      // the setter's variant 0, 1 or 2
-constexpr uint32_t HANDLER = 0x0607C524u;  // GAME.BIN's handler of the placed object
+constexpr uint32_t VARIANT = act::AX;  // the setter's variant 0, 1 or 2
 
 // From the store of the action: R13 = the actor, R14 = the object, R3 = the action, R4 = 0.
 void placed_rest(sh2_ctx *c) {
@@ -53,7 +52,7 @@ SH2_ENTRY void st021_060A371C(sh2_ctx *c) {
         pop_saves(c, S);
         RTS(c);
     }
-    GNEW_TASK(c, 320, 0xB0, 0x210, HANDLER, 0x060A3742u, 0x060A3750u);
+    GNEW_TASK(c, 320, 0xB0, 0x210, game::F_0607C524, 0x060A3742u, 0x060A3750u);
     c->r[14] = c->r[0];
     if (c->r[14] == 0) {
         pop_saves(c, S);

@@ -311,4 +311,8 @@ constexpr sh2_saves SAVES_060A0B1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8
 // ---- Fighter kind D: motion mode 33 ----
 constexpr sh2_saves SAVES_060A371C{14, 13, SH2_PR};
 
+// ---- Fighter kind D: burst modes 26, 27 and 16 ----
+constexpr sh2_saves SAVES_060A24DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 or 12 bytes of locals
+constexpr sh2_saves SAVES_060A2506{14, 13, 12, 11};                    // popped before a jump through R2
+
 }  // namespace st021
