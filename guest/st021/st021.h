@@ -315,4 +315,7 @@ constexpr sh2_saves SAVES_060A371C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A24DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 or 12 bytes of locals
 constexpr sh2_saves SAVES_060A2506{14, 13, 12, 11};                    // popped before a jump through R2
 
+// ---- Fighter kind D: motion mode 32 ----
+constexpr sh2_saves SAVES_060A34D2{14, 13, 12, SH2_PR, SH2_MACL};
+
 }  // namespace st021
