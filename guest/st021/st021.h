@@ -318,4 +318,11 @@ constexpr sh2_saves SAVES_060A2506{14, 13, 12, 11};                    // popped
 // ---- Fighter kind D: motion mode 32 ----
 constexpr sh2_saves SAVES_060A34D2{14, 13, 12, SH2_PR, SH2_MACL};
 
+// ---- Fighter kind B: its ground attack check's setters ----
+constexpr uint32_t F_060A009A = 0x060A009Au;  // fighter kind B setter: action 23, the dash
+constexpr uint32_t F_060A00D0 = 0x060A00D0u;  // fighter kind B setter: action 24
+constexpr uint32_t F_060A0170 = 0x060A0170u;  // fighter kind B setter: action 168
+constexpr uint32_t F_060A01E0 = 0x060A01E0u;  // fighter kind B setter: action 171
+constexpr uint32_t F_060A0218 = 0x060A0218u;  // fighter kind B setter: action 169
+
 }  // namespace st021

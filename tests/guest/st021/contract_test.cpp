@@ -43,6 +43,7 @@ const std::vector<sh2_contract> st021_rows = {
 #include "contract_rows_event.inc"
 #include "contract_rows_fighter_a_control.inc"
 #include "contract_rows_fighter_ab.inc"
+#include "contract_rows_fighter_b_bits.inc"
 #include "contract_rows_fighter_b_control.inc"
 #include "contract_rows_fighter_c.inc"
 #include "contract_rows_fighter_c_bits.inc"
