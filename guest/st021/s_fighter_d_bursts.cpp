@@ -23,6 +23,42 @@ uint32_t half(uint32_t v) {
     return (uint32_t)((int32_t)v / 2);
 }
 
+// The draws of one object, R13 = the actor, with the random routine in register `rnd` and the absolute
+// value in `abs`; the return points from `ret`. The first offset of variant A, 4 * ((r mod W) / 3),
+// into [SP + dx_at]:
+#define BURST_DX(c, rnd, abs, dx_at, ret)                                                                    \
+    do {                                                                                                     \
+        GCALL((c), (c)->r[rnd], (ret));                                                                      \
+        GBINARY((c), k0::F_0601B86C, (c)->r[0], spread((c)->r[13], SPREAD_W), (ret) + 0x0Cu);                \
+        GBINARY((c), k0::F_0601BBE0, (c)->r[0], 3, (ret) + 0x16u);                                           \
+        (c)->r[4] = (c)->r[0] << 2;                                                                          \
+        GCALL((c), (c)->r[abs], (ret) + 0x1Eu);                                                              \
+        wr32((c)->r[15] + (dx_at), (c)->r[0]);                                                               \
+    } while (0)
+// the height offset |r mod H| in R0 (not stored):
+#define BURST_DY(c, rnd, abs, ret)                                                                           \
+    do {                                                                                                     \
+        GCALL((c), (c)->r[rnd], (ret));                                                                      \
+        GBINARY((c), k0::F_0601B86C, (c)->r[0], spread((c)->r[13], SPREAD_H), (ret) + 0x0Cu);                \
+        (c)->r[4] = (c)->r[0];                                                                               \
+        GCALL((c), (c)->r[abs], (ret) + 0x14u);                                                              \
+    } while (0)
+// and the third draw, |r mod W|, whose value is not used.
+#define BURST_SPARE(c, rnd, abs, ret)                                                                        \
+    do {                                                                                                     \
+        GCALL((c), (c)->r[rnd], (ret));                                                                      \
+        GBINARY((c), k0::F_0601B86C, (c)->r[0], spread((c)->r[13], SPREAD_W), (ret) + 0x0Cu);                \
+        (c)->r[4] = (c)->r[0];                                                                               \
+        GCALL((c), (c)->r[abs], (ret) + 0x14u);                                                              \
+    } while (0)
+
+// The object's position in variant A: X + dx - W / 2, the height less dy, the depth.
+void place_a(uint32_t a, uint32_t sp) {
+    wr32(Q + 4, rd32(a + act::X) + rd32(sp + 4) - half(spread(a, SPREAD_W)));
+    wr32(Q + 8, rd32(a + act::HEIGHT) - rd32(sp));
+    wr32(Q + 12, rd32(a + act::DEPTH));
+}
+
 // The description past the object's position, +16 on (R12 = 0, `up` the vertical speed, `colour` the
 // draw word); `halfscale` false: +42 is left to the caller.
 void fill_rest(uint32_t a, uint32_t zero, uint32_t up, uint32_t colour, bool scale) {
@@ -91,29 +127,13 @@ void mode_26(sh2_ctx *c, int from) {
     c->r[12] = 0;
     c->r[14] = Q;
 next:
-    GCALL(c, c->r[10], 0x060A2556u);
-    GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_W), 0x060A2562u);
-    GBINARY(c, k0::F_0601BBE0, c->r[0], 3, 0x060A256Cu);
-    c->r[4] = c->r[0] << 2;
-    GCALL(c, c->r[11], 0x060A2574u);
-    wr32(c->r[15] + 4, c->r[0]);
-    GCALL(c, c->r[10], 0x060A257Cu);
-    GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_H), 0x060A25B2u);
-    c->r[4] = c->r[0];
-    GCALL(c, c->r[11], 0x060A25B8u);
+    BURST_DX(c, 10, 11, 4, 0x060A2556u);
+    BURST_DY(c, 10, 11, 0x060A25A4u);
 dy:
     wr32(c->r[15], c->r[0]);
-    GCALL(c, c->r[10], 0x060A25C0u);
-    GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_W), 0x060A25CCu);
-    c->r[4] = c->r[0];
-    GCALL(c, c->r[11], 0x060A25D4u);
-    {
-        const uint32_t a = c->r[13];
-        wr32(Q + 4, rd32(a + act::X) + rd32(c->r[15] + 4) - half(spread(a, SPREAD_W)));
-        wr32(Q + 8, rd32(a + act::HEIGHT) - rd32(c->r[15]));
-        wr32(Q + 12, rd32(a + act::DEPTH));
-        fill_rest(a, c->r[12], 0xFFFF0000u, 0x1880, true);
-    }
+    BURST_SPARE(c, 10, 11, 0x060A25C0u);
+    place_a(c->r[13], c->r[15]);
+    fill_rest(c->r[13], c->r[12], 0xFFFF0000u, 0x1880, true);
     GCALL_ARGS(c, game::F_06077FFC, 0x060A264Cu, c->r[14]);
     if (--c->r[9] != 0) goto next;
     leave_sound(c, 8);
@@ -150,27 +170,11 @@ void mode_27(sh2_ctx *c, int from) {
     c->r[12] = 0;
     c->r[14] = Q;
 next:
-    GCALL(c, c->r[11], 0x060A26F0u);
-    GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_W), 0x060A26FCu);
-    GBINARY(c, k0::F_0601BBE0, c->r[0], 3, 0x060A2706u);
-    c->r[4] = c->r[0] << 2;
-    GCALL(c, c->r[10], 0x060A270Eu);
-    wr32(c->r[15] + 4, c->r[0]);
-    GCALL(c, c->r[11], 0x060A2716u);
-    GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_H), 0x060A2722u);
-    c->r[4] = c->r[0];
-    GCALL(c, c->r[10], 0x060A272Au);
+    BURST_DX(c, 11, 10, 4, 0x060A26F0u);
+    BURST_DY(c, 11, 10, 0x060A2716u);
     wr32(c->r[15], c->r[0]);
-    GCALL(c, c->r[11], 0x060A2732u);
-    GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_W), 0x060A273Eu);
-    c->r[4] = c->r[0];
-    GCALL(c, c->r[10], 0x060A2746u);
-    {
-        const uint32_t a = c->r[13];
-        wr32(Q + 4, rd32(a + act::X) + rd32(c->r[15] + 4) - half(spread(a, SPREAD_W)));
-        wr32(Q + 8, rd32(a + act::HEIGHT) - rd32(c->r[15]));
-        wr32(Q + 12, rd32(a + act::DEPTH));
-    }
+    BURST_SPARE(c, 11, 10, 0x060A2732u);
+    place_a(c->r[13], c->r[15]);
     c->r[0] = act::SCALE;
     c->r[2] = 0;
 half_scale:
@@ -238,10 +242,7 @@ quarter:
     c->r[4] = c->r[0];
     GCALL(c, c->r[11], 0x060A28A8u);
     wr32(c->r[15] + 4, c->r[0]);
-    GCALL(c, c->r[10], 0x060A28B0u);
-    GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_W), 0x060A28BCu);
-    c->r[4] = c->r[0];
-    GCALL(c, c->r[11], 0x060A28C4u);
+    BURST_SPARE(c, 10, 11, 0x060A28B0u);
     {
         const uint32_t a = c->r[13];
         wr32(Q + 4, rd32(a + act::X) + rd32(c->r[15] + 8) - spread(a, SPREAD_W));
@@ -259,21 +260,10 @@ step_1:
     if (rd16(c->r[13] + act::FRAME_TIMER) != 8) return leave(c, 12);
     wr32(c->r[15], 6);
 second:
-    GCALL(c, c->r[10], 0x060A29A2u);
-    GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_W), 0x060A29AEu);
-    GBINARY(c, k0::F_0601BBE0, c->r[0], 3, 0x060A29B8u);
-    c->r[4] = c->r[0] << 2;
-    GCALL(c, c->r[11], 0x060A29C0u);
-    wr32(c->r[15] + 4, c->r[0]);
-    GCALL(c, c->r[10], 0x060A29C8u);
-    GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_H), 0x060A29D4u);
-    c->r[4] = c->r[0];
-    GCALL(c, c->r[11], 0x060A29DCu);
+    BURST_DX(c, 10, 11, 4, 0x060A29A2u);
+    BURST_DY(c, 10, 11, 0x060A29C8u);
     wr32(c->r[15] + 8, c->r[0]);
-    GCALL(c, c->r[10], 0x060A29E4u);
-    GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_W), 0x060A29F0u);
-    c->r[4] = c->r[0];
-    GCALL(c, c->r[11], 0x060A29F8u);
+    BURST_SPARE(c, 10, 11, 0x060A29E4u);
     wr32(Q + 4, rd32(c->r[13] + act::X) + rd32(c->r[15] + 4) - half(spread(c->r[13], SPREAD_W)));
     c->r[0] = act::HEIGHT;
 low_height : {
