@@ -533,6 +533,9 @@ constexpr uint32_t F_06064BAA = 0x06064BAAu;  // replace the message queue with 
 constexpr uint32_t F_06064BD6 = 0x06064BD6u;  // current message R4 with companion value R5
 // Objects of ST021's fourth fighter kind.
 constexpr uint32_t F_0607BA42 = 0x0607BA42u;  // handler of a thrown object (action 66, motion mode 6)
+// ST021's fighter kind D: its burst and placed-object modes.
+constexpr uint32_t F_0606C528 = 0x0606C528u;  // action setter: action 5 (motion mode 24)
+constexpr uint32_t F_0607C524 = 0x0607C524u;  // handler of the placed object (action 70, motion mode 20)
 
 // Used by the stage overlay ST031.BIN.
 constexpr uint32_t COLOUR_DATA =

@@ -137,10 +137,10 @@ SH2_ENTRY void st021_0609F392(sh2_ctx *c) {
     movement(c, st021::F_0609F392);
 }
 
-// 0609F408: the ground attack check: GAME.BIN's slots 2 and 3 (the dash, not during it) and 4 (action
-// 24, not during it), then the newly pressed buttons with the held directions. R0 = 1 when an action was
-// started.
-SH2_ENTRY void st021_0609F408(sh2_ctx *c) {
+// The ground attack check of a kind with setters k: GAME.BIN's slots 2 and 3 (the dash, not during it)
+// and 4 (action 24, not during it), then the newly pressed buttons with the held directions. R0 = 1 when
+// an action was started.
+void kind_ground_attacks(sh2_ctx *c, const kind_attack_setters &k) {
     const sh2_saves &S = st021::SAVES_0609F408;
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -152,14 +152,14 @@ SH2_ENTRY void st021_0609F408(sh2_ctx *c) {
         if (rd8(c->r[14] + done_of(2)) == 1) {
             wr8(c->r[14] + act::FACING, 0);
             c->r[4] = c->r[14];
-            GCALL(c, st021::F_0609EED2, 0x0609F428u);
+            GCALL(c, k.dash, k.ret[0]);
             wr8(c->r[14] + done_of(2), c->r[13]);
             goto yes;
         }
         if (rd8(c->r[14] + done_of(3)) == 1) {
             wr8(c->r[14] + act::FACING, 1);
             c->r[4] = c->r[14];
-            GCALL(c, st021::F_0609EED2, 0x0609F440u);
+            GCALL(c, k.dash, k.ret[1]);
             wr8(c->r[14] + done_of(3), c->r[13]);
             goto yes;
         }
@@ -167,7 +167,7 @@ SH2_ENTRY void st021_0609F408(sh2_ctx *c) {
     }
     if (rd8(c->r[14] + done_of(4)) == 1) {
         c->r[4] = c->r[14];
-        GCALL(c, st021::F_0609EF08, 0x0609F45Cu);
+        GCALL(c, k.back, k.ret[2]);
         wr8(c->r[14] + done_of(4), c->r[13]);
         goto yes;
     }
@@ -180,15 +180,13 @@ buttons : {
         else if (d == DIR_0 || d == DIR_1)
             setter = b1 ? game::F_0606AFA2 : game::F_0606AF3E;
         else if (d == DOWN)
-            setter = b1 ? game::F_0606B058 : st021::F_0609F02C;
+            setter = b1 ? game::F_0606B058 : k.down;
         else if (h & DOWN)
-            setter = b1 ? st021::F_0609F064 : st021::F_0609F09C;
+            setter = b1 ? k.held_down_1 : k.held_down_4;
     }
     if (setter == 0) goto no;
 }
-    if (!kind_attack_call(c, setter, game::F_0606AF3E, STAGE_BOX_161,
-                          {0x0609F4F6u, 0x0609F504u, 0x0609F54Au}))
-        return;
+    if (!kind_attack_call(c, setter, game::F_0606AF3E, STAGE_BOX_161, {k.ret[3], k.ret[4], k.ret[5]})) return;
 yes:
     c->r[0] = c->r[12];
     goto leave;
@@ -197,6 +195,15 @@ no:
 leave:
     pop_saves(c, S);
     RTS(c);
+}
+
+// 0609F408: the third stage kind's ground attack check.
+SH2_ENTRY void st021_0609F408(sh2_ctx *c) {
+    static const kind_attack_setters K{
+        st021::F_0609EED2, st021::F_0609EF08,
+        st021::F_0609F02C, st021::F_0609F064,
+        st021::F_0609F09C, {0x0609F428u, 0x0609F440u, 0x0609F45Cu, 0x0609F4F6u, 0x0609F504u, 0x0609F54Au}};
+    kind_ground_attacks(c, K);
 }
 
 // 0609F594: the air attack check: with down held a newly pressed 0x0001 is action 179 and 0x0004 action

@@ -1,0 +1,322 @@
+// Fighter kind D's burst modes 26, 27 and 16: the fighter plays its animation on the spot and twice
+// throws up six objects of action 67 at random points about itself, then sound 51; mode 26 shifts it
+// once by its X speed, mode 27 moves its depth to the action's target depth.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = st021::SAVES_060A24DC;
+constexpr uint32_t Q = game::SPAWN_REQUEST;
+constexpr uint32_t TARGET_DEPTH = act::MOTION_WORD;
+constexpr uint32_t SPREAD_W = 24, SPREAD_H = 28;  // of the kind's actor_params
+constexpr uint32_t LOW = 0x00200000u;             // the second burst of mode 16 lies 32.0 higher
+
+uint32_t spread(uint32_t a, uint32_t field) {
+    return rd32(rd32(a + act::PARAMS) + field);
+}
+uint32_t half(uint32_t v) {
+    return (uint32_t)((int32_t)v / 2);
+}
+
+// The draws of one object, R13 = the actor, with the random routine in register `rnd` and the absolute
+// value in `abs`; the return points from `ret`. The first offset of variant A, 4 * ((r mod W) / 3),
+// into [SP + dx_at]:
+#define BURST_DX(c, rnd, abs, dx_at, ret)                                                                    \
+    do {                                                                                                     \
+        GCALL((c), (c)->r[rnd], (ret));                                                                      \
+        GBINARY((c), k0::F_0601B86C, (c)->r[0], spread((c)->r[13], SPREAD_W), (ret) + 0x0Cu);                \
+        GBINARY((c), k0::F_0601BBE0, (c)->r[0], 3, (ret) + 0x16u);                                           \
+        (c)->r[4] = (c)->r[0] << 2;                                                                          \
+        GCALL((c), (c)->r[abs], (ret) + 0x1Eu);                                                              \
+        wr32((c)->r[15] + (dx_at), (c)->r[0]);                                                               \
+    } while (0)
+// the height offset |r mod H| in R0 (not stored):
+#define BURST_DY(c, rnd, abs, ret)                                                                           \
+    do {                                                                                                     \
+        GCALL((c), (c)->r[rnd], (ret));                                                                      \
+        GBINARY((c), k0::F_0601B86C, (c)->r[0], spread((c)->r[13], SPREAD_H), (ret) + 0x0Cu);                \
+        (c)->r[4] = (c)->r[0];                                                                               \
+        GCALL((c), (c)->r[abs], (ret) + 0x14u);                                                              \
+    } while (0)
+// and the third draw, |r mod W|, whose value is not used.
+#define BURST_SPARE(c, rnd, abs, ret)                                                                        \
+    do {                                                                                                     \
+        GCALL((c), (c)->r[rnd], (ret));                                                                      \
+        GBINARY((c), k0::F_0601B86C, (c)->r[0], spread((c)->r[13], SPREAD_W), (ret) + 0x0Cu);                \
+        (c)->r[4] = (c)->r[0];                                                                               \
+        GCALL((c), (c)->r[abs], (ret) + 0x14u);                                                              \
+    } while (0)
+
+// The object's position in variant A: X + dx - W / 2, the height less dy, the depth.
+void place_a(uint32_t a, uint32_t sp) {
+    wr32(Q + 4, rd32(a + act::X) + rd32(sp + 4) - half(spread(a, SPREAD_W)));
+    wr32(Q + 8, rd32(a + act::HEIGHT) - rd32(sp));
+    wr32(Q + 12, rd32(a + act::DEPTH));
+}
+
+// The description past the object's position, +16 on (R12 = 0, `up` the vertical speed, `colour` the
+// draw word); `halfscale` false: +42 is left to the caller.
+void fill_rest(uint32_t a, uint32_t zero, uint32_t up, uint32_t colour, bool scale) {
+    wr32(Q + 16, zero);
+    wr32(Q + 20, up);
+    wr32(Q + 24, zero);
+    wr32(Q + 36, zero);
+    wr32(Q + 32, zero);
+    wr32(Q + 28, zero);
+    if (scale) {
+        const uint32_t s = (uint32_t)(int32_t)rds16(a + act::SCALE);
+        wr16(Q + 42, s + half(s));
+    }
+    wr8(Q + 52, 67);
+    wr8(Q + 54, zero);
+    wr16(Q + 50, colour);
+    wr8(Q + 55, rd8(a + act::FACING));
+    wr16(Q + 46, rd16(a + act::DEPTH_BIAS));
+}
+
+void leave(sh2_ctx *c, uint32_t locals) {
+    c->r[15] += locals;
+    pop_saves(c, S);
+    RTS(c);
+}
+void leave_sound(sh2_ctx *c, uint32_t locals) {
+    c->r[15] += locals;
+    pop_saves(c, S);
+    c->r[4] = 51;
+    GJUMP(c, k0::F_060082B4);
+}
+
+enum from : int { TOP, DY, EXIT, HALF_SCALE, SCALE_SUM, NEGATIVE_H, STEP_1, LOW_HEIGHT };
+
+// Mode 26: R13 = the actor, R8 = 67, R9 = the count, R10 = the random routine, R11 = the absolute
+// value, R12 = 0, R14 = the description; [SP+4] = dx, [SP] = dy.
+void mode_26(sh2_ctx *c, int from) {
+    switch (from) {
+    case DY: c->r[4] = c->r[0]; goto dy;
+    case EXIT: return leave(c, 8);
+    default: break;
+    }
+    push_saves(c, S);
+    c->r[15] -= 8;
+    c->r[13] = c->r[4];
+    {
+        const uint32_t a = c->r[13];
+        if (rd8(a + act::ANIM_END) == 1) {
+            c->r[15] += 8;
+            c->r[4] = a;
+            c->r[2] = game::F_0606AA00;
+            pop_saves(c, S);
+            GJUMP(c, c->r[2]);
+        }
+        const uint32_t step = rd8(a + act::FRAME), timer = rd16(a + act::FRAME_TIMER);
+        if (step == 1 && timer == 0) {
+            const uint32_t v = rd32(a + act::VX);
+            wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + v : rd32(a + act::X) - v);
+        }
+        if (!((step == 0 && timer == 0) || (step == 1 && timer == 8))) return leave(c, 8);
+    }
+    c->r[8] = 67;
+    c->r[9] = 6;
+    c->r[10] = k0::F_06012336;
+    c->r[11] = k0::F_0601BBBC;
+    c->r[12] = 0;
+    c->r[14] = Q;
+next:
+    BURST_DX(c, 10, 11, 4, 0x060A2556u);
+    BURST_DY(c, 10, 11, 0x060A25A4u);
+dy:
+    wr32(c->r[15], c->r[0]);
+    BURST_SPARE(c, 10, 11, 0x060A25C0u);
+    place_a(c->r[13], c->r[15]);
+    fill_rest(c->r[13], c->r[12], 0xFFFF0000u, 0x1880, true);
+    GCALL_ARGS(c, game::F_06077FFC, 0x060A264Cu, c->r[14]);
+    if (--c->r[9] != 0) goto next;
+    leave_sound(c, 8);
+}
+
+// Mode 27: R13 = the actor, R8 = the draw word, R9 = the count, R10 = the absolute value, R11 = the
+// random routine, R12 = 0, R14 = the description; [SP+4] = dx, [SP] = dy. Inside the object R0 = the
+// offset of the scale, R2 = 0; then R3 = half the scale, R4 the scale.
+void mode_27(sh2_ctx *c, int from) {
+    switch (from) {
+    case HALF_SCALE: goto half_scale;
+    case SCALE_SUM: goto scale_sum;
+    default: break;
+    }
+    push_saves(c, S);
+    c->r[15] -= 8;
+    c->r[13] = c->r[4];
+    {
+        const uint32_t a = c->r[13];
+        if (rd8(a + act::ANIM_END) == 1) {
+            c->r[15] += 8;
+            c->r[4] = a;
+            pop_saves(c, S);
+            GJUMP(c, game::F_0606AA00);
+        }
+        const uint32_t step = rd8(a + act::FRAME), timer = rd16(a + act::FRAME_TIMER);
+        if (step == 1 && timer == 16) wr32(a + act::DEPTH, rd32(a + TARGET_DEPTH));
+        if (!((step == 0 && timer == 0) || (step == 1 && timer == 16))) return leave(c, 8);
+    }
+    c->r[8] = 0x1880;
+    c->r[9] = 6;
+    c->r[10] = k0::F_0601BBBC;
+    c->r[11] = k0::F_06012336;
+    c->r[12] = 0;
+    c->r[14] = Q;
+next:
+    BURST_DX(c, 11, 10, 4, 0x060A26F0u);
+    BURST_DY(c, 11, 10, 0x060A2716u);
+    wr32(c->r[15], c->r[0]);
+    BURST_SPARE(c, 11, 10, 0x060A2732u);
+    place_a(c->r[13], c->r[15]);
+    c->r[0] = act::SCALE;
+    c->r[2] = 0;
+half_scale:
+    wr32(Q + 16, c->r[12]);
+    wr32(Q + 20, 0xFFFF0000u);
+    wr32(Q + 24, c->r[12]);
+    wr32(Q + 36, c->r[12]);
+    wr32(Q + 32, c->r[12]);
+    wr32(Q + 28, c->r[12]);
+    c->r[4] = (uint32_t)(int32_t)rds16(c->r[13] + c->r[0]);
+    c->t = (int32_t)c->r[2] > (int32_t)c->r[4];
+    c->r[3] = (uint32_t)((int32_t)(c->r[2] + c->r[4] + (c->t ? 1u : 0u)) >> 1);
+scale_sum : {
+    const uint32_t a = c->r[13];
+    wr16(Q + 42, c->r[3] + c->r[4]);
+    wr8(Q + 52, 67);
+    wr8(Q + 54, c->r[12]);
+    wr16(Q + 50, c->r[8]);
+    wr8(Q + 55, rd8(a + act::FACING));
+    wr16(Q + 46, rd16(a + act::DEPTH_BIAS));
+}
+    GCALL_ARGS(c, game::F_06077FFC, 0x060A27CEu, c->r[14]);
+    if (--c->r[9] != 0) goto next;
+    leave_sound(c, 8);
+}
+
+// Mode 16: R13 = the actor, R8 = the vertical speed, R9 = the draw word, R10 = the random routine,
+// R11 = the absolute value, R12 = 0, R14 = the description; [SP] = the count left, the offsets at
+// [SP+8] (dx) and [SP+4] (dy) in the first burst, [SP+4] (dx) and [SP+8] (dy) in the second.
+void mode_16(sh2_ctx *c, int from) {
+    switch (from) {
+    case NEGATIVE_H: c->r[3] += 3; goto quarter;
+    case STEP_1: goto step_1;
+    case LOW_HEIGHT: goto low_height;
+    default: break;
+    }
+    push_saves(c, S);
+    c->r[15] -= 12;
+    c->r[13] = c->r[4];
+    if (rd8(c->r[13] + act::ANIM_END) == 1) {
+        c->r[15] += 12;
+        c->r[4] = c->r[13];
+        pop_saves(c, S);
+        GJUMP(c, (int32_t)rds16(c->r[4] + act::STUN) < 0 ? game::F_0606C528 : game::F_0606AA00);
+    }
+    c->r[8] = 0xFFFF0000u;
+    c->r[9] = 0x1880;
+    c->r[10] = k0::F_06012336;
+    c->r[11] = k0::F_0601BBBC;
+    c->r[14] = Q;
+    c->r[12] = 0;
+    if (rd8(c->r[13] + act::FRAME) != 0 || rd16(c->r[13] + act::FRAME_TIMER) != 0) goto step_test;
+    wr32(c->r[15], 6);
+first:
+    GCALL(c, c->r[10], 0x060A2872u);
+    GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_W), 0x060A287Eu);
+    c->r[4] = c->r[0] << 1;
+    GCALL(c, c->r[11], 0x060A2886u);
+    wr32(c->r[15] + 8, c->r[0]);
+    GCALL(c, c->r[10], 0x060A288Eu);
+    c->r[3] = spread(c->r[13], SPREAD_H);
+    if ((int32_t)c->r[3] < 0) c->r[3] += 3;
+quarter:
+    GBINARY(c, k0::F_0601B86C, c->r[0], (uint32_t)((int32_t)c->r[3] >> 2), 0x060A28A0u);
+    c->r[4] = c->r[0];
+    GCALL(c, c->r[11], 0x060A28A8u);
+    wr32(c->r[15] + 4, c->r[0]);
+    BURST_SPARE(c, 10, 11, 0x060A28B0u);
+    {
+        const uint32_t a = c->r[13];
+        wr32(Q + 4, rd32(a + act::X) + rd32(c->r[15] + 8) - spread(a, SPREAD_W));
+        wr32(Q + 8, rd32(a + act::HEIGHT) - rd32(c->r[15] + 4));
+        wr32(Q + 12, rd32(a + act::DEPTH));
+        fill_rest(a, c->r[12], c->r[8], c->r[9], true);
+    }
+    GCALL_ARGS(c, game::F_06077FFC, 0x060A2960u, c->r[14]);
+    wr32(c->r[15], rd32(c->r[15]) - 1u);
+    if (rd32(c->r[15]) != 0) goto first;
+    GCALL_ARGS(c, k0::F_060082B4, 0x060A2976u, 51u);
+step_test:
+    if (rd8(c->r[13] + act::FRAME) != 1) return leave(c, 12);
+step_1:
+    if (rd16(c->r[13] + act::FRAME_TIMER) != 8) return leave(c, 12);
+    wr32(c->r[15], 6);
+second:
+    BURST_DX(c, 10, 11, 4, 0x060A29A2u);
+    BURST_DY(c, 10, 11, 0x060A29C8u);
+    wr32(c->r[15] + 8, c->r[0]);
+    BURST_SPARE(c, 10, 11, 0x060A29E4u);
+    wr32(Q + 4, rd32(c->r[13] + act::X) + rd32(c->r[15] + 4) - half(spread(c->r[13], SPREAD_W)));
+    c->r[0] = act::HEIGHT;
+low_height : {
+    const uint32_t a = c->r[13];
+    wr32(Q + 8, rd32(a + c->r[0]) - rd32(c->r[15] + 8) - LOW);
+    wr32(Q + 12, rd32(a + act::DEPTH));
+    fill_rest(a, c->r[12], c->r[8], c->r[9], true);
+}
+    GCALL_ARGS(c, game::F_06077FFC, 0x060A2AA4u, c->r[14]);
+    wr32(c->r[15], rd32(c->r[15]) - 1u);
+    if (rd32(c->r[15]) != 0) goto second;
+    leave_sound(c, 12);
+}
+
+}  // namespace
+
+// 060A24DC: motion mode 26 of actor R4 (actions 23 and 24).
+SH2_ENTRY void st021_060A24DC(sh2_ctx *c) {
+    mode_26(c, TOP);
+}
+SH2_ENTRY void st021_060A25B6(sh2_ctx *c) {
+    mode_26(c, DY);
+}
+SH2_ENTRY void st021_060A265E(sh2_ctx *c) {
+    mode_26(c, EXIT);
+}
+// 060A2506: pops R11 to R14 and jumps to R2 (PR kept).
+SH2_ENTRY void st021_060A2506(sh2_ctx *c) {
+    pop_saves(c, st021::SAVES_060A2506);
+    GJUMP(c, c->r[2]);
+}
+
+// 060A2672: motion mode 27 of actor R4 (action 50).
+SH2_ENTRY void st021_060A2672(sh2_ctx *c) {
+    mode_27(c, TOP);
+}
+SH2_ENTRY void st021_060A2798(sh2_ctx *c) {
+    mode_27(c, HALF_SCALE);
+}
+SH2_ENTRY void st021_060A27B0(sh2_ctx *c) {
+    mode_27(c, SCALE_SUM);
+}
+
+// 060A2834: motion mode 16 of actor R4 (action 107).
+SH2_ENTRY void st021_060A2834(sh2_ctx *c) {
+    mode_16(c, TOP);
+}
+SH2_ENTRY void st021_060A28DE(sh2_ctx *c) {
+    mode_16(c, NEGATIVE_H);
+}
+SH2_ENTRY void st021_060A298E(sh2_ctx *c) {
+    mode_16(c, STEP_1);
+}
+SH2_ENTRY void st021_060A2A36(sh2_ctx *c) {
+    mode_16(c, LOW_HEIGHT);
+}
