@@ -25,6 +25,7 @@ const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_engine.inc"
 #include "contract_rows_flow.inc"
 #include "contract_rows_match.inc"
+#include "contract_rows_services.inc"
 };
 
 TEST(TvsContract, EveryTableEntry) {
