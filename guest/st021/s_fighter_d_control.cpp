@@ -9,66 +9,16 @@
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
-namespace {
-
-constexpr uint32_t START = 0, RUNNING = 16, ENDING = 48, FREEING = 49;
-
-}  // namespace
-
-// 060A3D82: the control task of record R4.
+// 060A3D82: the control task of record R4 (the stage kinds' task, steering with game_0606C8B4 and
+// ending in its decision).
 SH2_ENTRY void st021_060A3D82(sh2_ctx *c) {
-    const sh2_saves &S = st021::SAVES_060A3D82;
-    push_saves(c, S);
+    static const kind_control_points P{0x060A3DD6u,       0x060A3E08u,      0x060A3E12u,
+                                       0x060A3E2Au,       0x060A3E34u,      0,
+                                       st021::F_060A3E82, game::F_0606C8B4, true};
+    push_saves(c, st021::SAVES_060A3D82);
     c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
-    c->r[12] = 0;
-    if (rd16(c->r[14] + ctl::STATE) < ENDING &&
-        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + ctl::STATE, ENDING);
-        goto states;
-    }
-    if (rd8(k0::STORY_EVENT) != 0) goto done;
-    wr16(c->r[13] + act::HELD, 0);
-    wr16(c->r[13] + act::PRESSED, 0);
-    wr16(c->r[13] + act::CHANGED, 0);
-states:
-    switch (rd16(c->r[14] + ctl::STATE)) {
-    case START:
-        if (rd16(c->r[13] + act::STATE) == 0) goto done;
-        wr16(c->r[14] + ctl::RETARGET, 0);
-        GCALL_ARGS(c, game::F_0606C5F0, 0x060A3DD6u, c->r[13]);
-        wr8(c->r[13] + act::ACTION, 16);
-        wr8(c->r[13] + act::MOTION, 2);
-        wr32(c->r[13] + act::VX, 0);
-        wr32(c->r[13] + act::VHEIGHT, 0);
-        wr16(c->r[14] + ctl::STATE, RUNNING);
-        goto done;
-    case RUNNING:
-        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
-            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
-        } else {
-            GCALL_ARGS(c, game::F_0606ECF2, 0x060A3E08u, c->r[13]);
-            wr32(c->r[14] + ctl::TARGET, c->r[0]);
-            GRANDOM(c, 0x060A3E12u);
-            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
-        }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C8B4, 0x060A3E2Au, c->r[14]);
-        GCALL_ARGS(c, game::F_0606EA28, 0x060A3E34u, c->r[13]);
-        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-        if (c->r[0] == 0) goto done;
-        c->r[4] = c->r[14];
-        pop_saves(c, S);
-        GJUMP(c, st021::F_060A3E82);
-    case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); [[fallthrough]];
-    case FREEING:
-        c->r[4] = c->r[14];
-        pop_saves(c, S);
-        GJUMP(c, k0::F_060093FA);
-    default: break;
-    }
-done:
-    pop_saves(c, S);
-    RTS(c);
+    c->r[4] = 48;
+    kind_control_task(c, st021::SAVES_060A3D82, P);
 }
 
 namespace {

@@ -14,15 +14,23 @@
 namespace {
 
 // Control task states.
-constexpr uint32_t START = 0, RUNNING = 16, ENDING = 48, FREEING = 49;
+constexpr uint32_t START = 0, OPENING = 1, RUNNING = 16, ENDING = 48, FREEING = 49;
 
 }  // namespace
 
-void kind_control_task(sh2_ctx *c, const sh2_saves &S, const kind_control_points &p) {
+void kind_control_task(sh2_ctx *c, const sh2_saves &S, const kind_control_points &p, int from) {
+    switch (from) {
+    case KC_STATE: goto store_state;
+    case KC_WAITING: goto waiting;
+    case KC_REPICKED: goto repicked;
+    case KC_NEAREST: goto nearest;
+    default: break;
+    }
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
     if (rd16(c->r[14] + ctl::STATE) < c->r[4] &&
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+    store_state:
         wr16(c->r[14] + ctl::STATE, c->r[4]);
         goto states;
     }
@@ -33,7 +41,9 @@ void kind_control_task(sh2_ctx *c, const sh2_saves &S, const kind_control_points
 states:
     switch (rd16(c->r[14] + ctl::STATE)) {
     case START:
-        if (rd16(c->r[13] + act::STATE) == 0) goto done;
+        c->t = rd16(c->r[13] + act::STATE) == 0;
+    waiting:
+        if (c->t) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         GCALL_ARGS(c, game::F_0606C5F0, p.reset, c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
@@ -42,19 +52,36 @@ states:
         wr32(c->r[13] + act::VHEIGHT, c->r[12]);
         wr16(c->r[14] + ctl::STATE, RUNNING);
         goto done;
+    case OPENING:
+        if (p.opening == 0 || rd16(c->r[13] + act::STATE) == 0) goto done;
+        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
+        GCALL_ARGS(c, game::F_0606C5F0, p.opening_reset, c->r[13]);
+        GCALL_ARGS(c, game::F_0606C612, p.opening_reset + 6u, c->r[13]);
+        wr8(c->r[13] + act::ACTION, p.opening);
+        wr8(c->r[13] + act::MOTION, 2);
+        wr16(c->r[14] + ctl::STATE, RUNNING);
+        goto done;
     case RUNNING:
         if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
             wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         } else {
             GCALL_ARGS(c, game::F_0606ECF2, p.retarget, c->r[13]);
+            c->r[3] = k0::F_06012336;
+        repicked:
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
-            GRANDOM(c, p.random);
+            GCALL(c, c->r[3], p.random);
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
         }
-        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, p.approach, c->r[14]);
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, p.steer, p.approach, c->r[14]);
         GCALL_ARGS(c, game::F_0606EA28, p.nearest, c->r[13]);
+    nearest:
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
+        if (p.choice_last) {
+            c->r[4] = c->r[14];
+            pop_saves(c, S);
+            GJUMP(c, p.choice_routine);
+        }
         GCALL_ARGS(c, p.choice_routine, p.choice, c->r[14]);
         c->r[4] = c->r[14];
         pop_saves(c, S);

@@ -284,4 +284,31 @@ constexpr sh2_saves SAVES_060A1CE0{14};
 constexpr sh2_saves SAVES_060A199A{SH2_PR};              // then a word for the held word
 constexpr sh2_saves SAVES_060A1A30{14, 13, 12, SH2_PR};  // the reaction step's frame after PR is popped
 
+// ---- Fighter kind C: computer control ----
+constexpr uint32_t F_060A1DF8 = 0x060A1DF8u;  // fighter kind C: the computer control's decision
+constexpr sh2_saves SAVES_060A1CEE{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A1DF8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: depth or toward, dy
+
+// ---- Fighter kind C: ground control, dashes and buttons ----
+constexpr sh2_saves SAVES_060A167A{14};
+constexpr sh2_saves SAVES_060A1828{14, 13, 12, 11, SH2_PR};  // then a word: the held direction bits
+
+// ---- Fighter kind C: travelling and object modes ----
+constexpr sh2_saves SAVES_060A106A{14, SH2_PR};
+constexpr sh2_saves SAVES_060A114C{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A14CA{14, 13};  // popped before a jump through R2
+
+// ---- Fighter kind A: computer control ----
+constexpr uint32_t F_0609FD54 = 0x0609FD54u;  // fighter kind A: the computer control's decision
+constexpr sh2_saves SAVES_0609F836{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609FD54{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: down-toward, toward
+
+// ---- Fighter kind B: computer control ----
+constexpr uint32_t F_060A0B1C = 0x060A0B1Cu;  // fighter kind B: the computer control's decision
+constexpr sh2_saves SAVES_060A09B8{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060A0B1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: down-toward, toward
+
+// ---- Fighter kind D: motion mode 33 ----
+constexpr sh2_saves SAVES_060A371C{14, 13, SH2_PR};
+
 }  // namespace st021
