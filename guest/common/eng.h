@@ -1391,4 +1391,7 @@ constexpr uint32_t F_0606B826 = 0x0606B826u;  // mode 16: R2 at R14 + R0, then t
 constexpr uint32_t F_0606B9F0 = 0x0606B9F0u;  // mode 24: R3 at R4 + R0 (halfword), then the clamp
 constexpr uint32_t F_0606BA8C = 0x0606BA8Cu;  // mode 25: X -= R4, then the speed and the end
 
+// The leaves the stage overlay ST031.BIN holds.
+constexpr uint32_t F_0609B4C2 = 0x0609B4C2u;  // the airborne computer control, past its push of R14
+
 }  // namespace eng

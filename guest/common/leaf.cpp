@@ -242,3 +242,31 @@ void vs_0609A572(sh2_ctx *c) {
     c->r[14] = pop(c);
     GJUMP(c, c->r[3]);
 }
+
+// Leaves held by the stage overlay ST031.BIN.
+// 0609C618: pops R10, R11, R12, R13 and R14 in this order and returns to PR.
+void tvs_0609C618(sh2_ctx *c) {
+    c->r[10] = pop(c);
+    c->r[11] = pop(c);
+    c->r[12] = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    RTS(c);
+}
+
+// 060C7E82: the check of the pad's changed bit 0x1000 without effect: R3 = the changed word of actor
+// R4 (+422), T = (R3 AND 0x1000) == 0, R2 = 0x1000, R0 = 0.
+void vs_060C7E82(sh2_ctx *c) {
+    c->r[0] = 422;
+    c->r[2] = 0x1000;
+    c->r[3] = rd16(c->r[4] + c->r[0]);
+    c->t = (c->r[3] & c->r[2]) == 0;
+    c->r[0] = 0;
+    RTS(c);
+}
+
+// 0609B4C0: pushes R14 and continues in the airborne computer control at 0609B4C2 (R0 and R4 kept).
+void vs_0609B4C0(sh2_ctx *c) {
+    push(c, c->r[14]);
+    GJUMP(c, eng::F_0609B4C2);
+}

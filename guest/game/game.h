@@ -534,4 +534,9 @@ constexpr uint32_t F_06064BD6 = 0x06064BD6u;  // current message R4 with compani
 // Objects of ST021's fourth fighter kind.
 constexpr uint32_t F_0607BA42 = 0x0607BA42u;  // handler of a thrown object (action 66, motion mode 6)
 
+// Used by the stage overlay ST031.BIN.
+constexpr uint32_t COLOUR_DATA =
+    0x060956B4u;                              // record whose u32 +12 is the loaded colour data (32-byte rows)
+constexpr uint32_t F_0606FDA0 = 0x0606FDA0u;  // draws the two points of the effect request R4 as a beam
+
 }  // namespace game

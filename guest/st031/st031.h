@@ -11,4 +11,109 @@ namespace st031 {
 // Module image.
 constexpr uint32_t IMAGE = 0x06098000u;
 
+// The stage entry, the actor routine and the frame hook.
+constexpr uint32_t IMAGE_END = 0x0609E05Cu;    // past the last address the code names
+constexpr uint32_t EMPTY_STEP = 0x0609D454u;   // interpreted kind routine, also the system tasks' list
+constexpr uint32_t BG_NAME = 0x0609D898u;      // file name: background image container
+constexpr uint32_t SCREEN_NAME = 0x0609D8A1u;  // file name: screen layout record
+constexpr uint32_t SPRITE_NAME = 0x0609D8ADu;  // file name: sprite characters
+constexpr uint32_t MESSAGES = 0x0609D8D8u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x0609D8E0u;      // 256 colours of the sprite characters
+constexpr uint32_t SPRITE_DATA = 0x0609DAE0u;  // character-data record of the sprite characters
+constexpr uint32_t SUBTASKS = 0x0609DFC4u;     // the stage's sub-task handler table
+constexpr uint32_t CYCLE = 0x0609E048u;        // u16 x 8: the cycled colours of the frame hook
+constexpr uint32_t PLACEMENT = 0x0609E058u;    // data block handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
+constexpr uint32_t SETUP_CASES = 0x060982A8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x06098298u;
+constexpr uint32_t PRE_CASES = 0x06098868u;  // s16 x 84: pre-step case of each kind, from PRE_BASE
+constexpr uint32_t PRE_BASE = 0x06098864u;
+constexpr uint32_t STEP_CASES = 0x06098DF4u;  // s16 x 84: sub-step case of each kind, from STEP_BASE
+constexpr uint32_t STEP_BASE = 0x06098DE4u;
+constexpr uint32_t SCROLL_X = 0x06097880u;       // s32 16.16: the camera's X (camera record +388)
+constexpr uint32_t SCROLL_MARK_A = 0x0601D7F5u;  // u8: set once the scroll trigger fires above difficulty 0
+constexpr uint32_t SCROLL_MARK_B = 0x0601D7F6u;  // u8: likewise
+constexpr uint32_t F_060981A8 = 0x060981A8u;     // the actor routine
+constexpr uint32_t F_060994A4 = 0x060994A4u;     // the stage's frame hook
+constexpr uint32_t F_0609959C = 0x0609959Cu;     // kind E: set-up
+constexpr uint32_t F_0609AD00 = 0x0609AD00u;     // kind E: command checks
+constexpr uint32_t F_0609AF90 = 0x0609AF90u;     // kind E: flag-check dispatcher
+constexpr uint32_t F_0609B004 = 0x0609B004u;     // kind E: motion step
+constexpr uint32_t F_0609B08E = 0x0609B08Eu;     // kind E: reaction step
+constexpr uint32_t F_0609B9C4 = 0x0609B9C4u;     // set-up of a kind: parameter block 0x0609354C
+constexpr uint32_t F_0609BA06 = 0x0609BA06u;     // flag checks of the kind 0x0609354C
+constexpr uint32_t F_0609BA48 = 0x0609BA48u;     // motion step of the kind 0x0609354C
+constexpr uint32_t F_0609BA6A = 0x0609BA6Au;     // command recognisers of the kind 0x0609354C
+constexpr uint32_t F_0609BE36 = 0x0609BE36u;     // reaction step of the kind 0x0609354C
+constexpr uint32_t F_0609C260 = 0x0609C260u;     // set-up of a kind: parameter block 0x060935CC
+constexpr uint32_t F_0609C26E = 0x0609C26Eu;     // flag checks of the kind 0x060935CC
+constexpr uint32_t F_0609C2BC = 0x0609C2BCu;     // motion step of the kind 0x060935CC
+constexpr uint32_t F_0609C2F6 = 0x0609C2F6u;     // command recognisers of the kind 0x060935CC
+constexpr uint32_t F_0609C52A = 0x0609C52Au;     // reactions of the kind 0x060935CC
+constexpr uint32_t F_0609C9F4 = 0x0609C9F4u;     // set-up of a kind: parameter block 0x0609368C
+constexpr uint32_t F_0609CA02 = 0x0609CA02u;     // flag checks of the kind 0x0609368C
+constexpr uint32_t F_0609CA46 = 0x0609CA46u;     // motion step of the kind 0x0609368C
+constexpr uint32_t F_0609CAE0 = 0x0609CAE0u;     // per-frame routine of the kind 0x0609368C
+constexpr uint32_t F_0609D080 = 0x0609D080u;     // set-up of a kind: parameter block 0x060936CC, scale 1.5
+constexpr uint32_t F_0609D09E = 0x0609D09Eu;     // flag checks of the kind 0x060936CC
+constexpr uint32_t F_0609D0E2 = 0x0609D0E2u;     // motion step of the kind 0x060936CC
+constexpr uint32_t F_0609D1B8 = 0x0609D1B8u;     // per-frame routine of the kind 0x060936CC
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_060981A8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609947A{9, 8, SH2_PR, SH2_MACL};  // the first part of the common return
+constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10};      // its last part
+constexpr sh2_saves SAVES_060994A4{14, 13, 12, 11, SH2_PR};  // then R4 (the record)
+
+// Kind E: its set-up, action setters, checks, motion step and motion modes.
+constexpr uint32_t KIND_E_PARAMS = 0x06093C0Cu;  // kind E's actor_params block (GAME.BIN data)
+constexpr uint32_t KIND_E_SLOT8 = 0x06092F4Au;   // command table of kind E's recogniser slot 8
+constexpr uint32_t KIND_E_SLOT9 = 0x06092F68u;   // command table of kind E's recogniser slot 9
+constexpr uint32_t F_060995AA = 0x060995AAu;     // kind E: action 23
+constexpr uint32_t F_060995DC = 0x060995DCu;     // kind E: action 24
+constexpr uint32_t F_0609960E = 0x0609960Eu;     // kind E: action 192
+constexpr uint32_t F_0609963A = 0x0609963Au;     // kind E: action 52
+constexpr uint32_t F_06099666 = 0x06099666u;     // kind E: action 170
+constexpr uint32_t F_06099688 = 0x06099688u;     // kind E: action 162, 128.0 ahead
+constexpr uint32_t F_06099708 = 0x06099708u;     // kind E: action 162, 256.0 ahead
+constexpr uint32_t F_06099758 = 0x06099758u;     // kind E: action 162, 160.0 ahead
+constexpr uint32_t F_060997A8 = 0x060997A8u;     // kind E: action 162, 384.0 ahead
+constexpr uint32_t F_060997F8 = 0x060997F8u;     // kind E: action 176
+constexpr uint32_t F_06099854 = 0x06099854u;     // kind E: action 217 for 64 points
+constexpr uint32_t F_06099890 = 0x06099890u;     // kind E: motion mode 17
+constexpr uint32_t F_06099B94 = 0x06099B94u;     // kind E: motion mode 28
+constexpr uint32_t F_06099DA0 = 0x06099DA0u;     // kind E: motion mode 37
+constexpr uint32_t F_0609A044 = 0x0609A044u;     // kind E: motion mode 32
+constexpr uint32_t F_0609A356 = 0x0609A356u;     // kind E: motion mode 34
+constexpr uint32_t F_0609A4C4 = 0x0609A4C4u;     // kind E: motion mode 35
+constexpr uint32_t F_0609A7C4 = 0x0609A7C4u;     // kind E: motion mode 40
+constexpr uint32_t F_0609AD22 = 0x0609AD22u;     // kind E: flag check of bit 0 (ground control)
+constexpr uint32_t F_0609AE30 = 0x0609AE30u;     // kind E: flag check of bit 1 (commands and buttons)
+constexpr uint32_t F_0609AF7A = 0x0609AF7Au;     // kind E: the check of bit 3 (R0 = 0)
+constexpr uint32_t F_0609AF7E = 0x0609AF7Eu;     // kind E: the check of bit 2 (R0 = 0)
+constexpr uint32_t F_0609AF8C = 0x0609AF8Cu;     // kind E: the check of bit 4 (R0 = 0)
+constexpr sh2_saves SAVES_060995AA{14, SH2_PR};  // every kind E routine that saves R14 and PR
+constexpr sh2_saves SAVES_0609AD22{14};
+constexpr sh2_saves SAVES_0609AE30{14, 13, 12, SH2_PR};  // then a local word
+
+// Kind E's computer control.
+constexpr uint32_t F_0609B342 = 0x0609B342u;  // kind E's control: the decision routine
+constexpr uint32_t F_0609B4BE = 0x0609B4BEu;  // kind E's control: the airborne control call
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  // the airborne control: pushes R14, then 0609B4C2
+constexpr uint32_t F_0609B4C2 = 0x0609B4C2u;  // the airborne control past its push (interpreted)
+constexpr sh2_saves SAVES_0609B102{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609B342{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
+
+// Kind E's motion modes 17, 28 and 34.
+constexpr uint32_t F_0609996C = 0x0609996Cu;                               // mode 17: the debris roll's test
+constexpr sh2_saves SAVES_06099890{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a local word
+constexpr sh2_saves SAVES_06099B94{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609A356{14, 13, SH2_PR, SH2_MACL};
+
+// Kind E's motion modes 37 and 32.
+constexpr sh2_saves SAVES_06099DA0{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609A044{14, 13, 12, SH2_PR, SH2_MACL};
+
+// Kind E's motion mode 35.
+constexpr sh2_saves SAVES_0609A4C4{14, 13, 12, 11, SH2_PR, SH2_MACL};
+
 }  // namespace st031

@@ -5,14 +5,26 @@
 
 #include <vector>
 
+#include "guest/common/records.h"
 #include "guest/st031/module.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st031/st031.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
-const std::vector<sh2_contract> st031_rows = {};
+#include "contract_setup_actor.inc"
+#include "contract_setup_control.inc"
+#include "contract_setup_hook.inc"
+#include "contract_setup_kind_e.inc"
+
+const std::vector<sh2_contract> st031_rows = {
+#include "contract_rows_actor.inc"
+#include "contract_rows_control.inc"
+#include "contract_rows_hook.inc"
+#include "contract_rows_kind_e.inc"
+};
 
 TEST(St031Contract, EveryTableEntry) {
     contract_check(&st031_module, st031_rows.data(), st031_rows.size(), st031_func_count);
