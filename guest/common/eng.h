@@ -239,7 +239,7 @@ constexpr uint32_t F_0606D27A = 0x0606D27Au;           // heavy landing of a dow
 constexpr uint32_t F_06070F98 = 0x06070F98u;           // speeds of a jump to a landing point
 constexpr sh2_saves SAVES_06070F98{SH2_PR, SH2_MACL};  // and the frame count as a stack word
 constexpr uint32_t F_0606D354 = 0x0606D354u;           // depth-plane change of actor R4
-constexpr sh2_saves SAVES_0606D354{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0606D354{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0606B9D4{SH2_PR};
 constexpr sh2_saves SAVES_0606BA46{14, SH2_PR};
 constexpr uint32_t F_0606E3B4 = 0x0606E3B4u;  // sprite placement: draw record R4, position R5, animation R6
@@ -1393,5 +1393,27 @@ constexpr uint32_t F_0606BA8C = 0x0606BA8Cu;  // mode 25: X -= R4, then the spee
 
 // The leaves the stage overlay ST031.BIN holds.
 constexpr uint32_t F_0609B4C2 = 0x0609B4C2u;  // the airborne computer control, past its push of R14
+// The actor services' and stage objects' inner entries VS.BIN names, and the stage-object spawn.
+constexpr uint32_t F_0606D044 = 0x0606D044u;  // tail: +272 = R4, +212 = R4 (R0 = 263), pops R14, PR
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;  // heavy landing of action 114 from its impact sound on
+constexpr uint32_t F_0606D428 = 0x0606D428u;  // depth-line change: the middle line's destination stored
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;  // tail: mode R2, +272 = R3 (R0 = 263), pops R14, PR
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;  // tail: +272 = R3 (R0 = 263), pops R14, PR
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // slide step: the second momentum (R0 = 220, R5 = 0x10000)
+constexpr uint32_t F_0606E338 = 0x0606E338u;  // camera keeping: count R3 stored, the actor's own point
+constexpr uint32_t F_0606F434 = 0x0606F434u;  // list-B box appender, R14 and R13 already pushed
+constexpr uint32_t F_0606F474 = 0x0606F474u;  // list-B box appender: the mirrored owner's centre X
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // list-D box appender: the mirrored owner's centre X
+constexpr uint32_t F_0606F364 = 0x0606F364u;  // list-E box appender from the height half-size
+constexpr uint32_t F_06070462 = 0x06070462u;  // status save, R14 pushed (R0 = the slot byte's offset)
+constexpr uint32_t F_06070464 = 0x06070464u;  // status save, R14 and R13 pushed
+constexpr uint32_t F_06070466 = 0x06070466u;  // status save, R14, R13 and R12 pushed
+constexpr uint32_t F_06070468 = 0x06070468u;  // status save, R14 to R11 pushed
+constexpr uint32_t STAGE_SPAWN_KINDS = 0x060769DCu;  // s16 x 27: how each kind spawns, from 060769DA
+constexpr uint32_t STAGE_SPAWN_BASE = 0x060769DAu;
+constexpr uint32_t STAGE_KIND_VALUES = 0x06076BDCu;  // s16 x 24: the values of kinds 3..26, from 06076B86
+constexpr uint32_t STAGE_KIND_BASE = 0x06076B86u;
+constexpr uint32_t STAGE_PARAMS = 0x060D8E60u;  // actor_params block of every stage object
+constexpr sh2_saves SAVES_06076970{14, 13, 12, 11, SH2_PR};
 
 }  // namespace eng

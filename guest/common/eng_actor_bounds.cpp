@@ -31,8 +31,16 @@ bool inside(uint32_t x, uint32_t lo, uint32_t hi) {
 }  // namespace
 
 // 0606E13C (canonical): the bounds step of actor R4 (R14 = the actor).
-SH2_BODY(eng_0606E13C, eng::F_0606E13C)
-void eng_0606E13C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606E338: the tail inside the frame: the count R3 stored into camera record R5, then actor R4's own
+// point (its X at R4 + R0).
+SH2_BODY(eng_0606E13C, eng::F_0606E13C, eng::F_0606E338)
+void eng_0606E13C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606E338) {
+        wr8(c->r[5], c->r[3]);
+        camera_point(c->r[5], rd32(c->r[4] + c->r[0]), c->r[4]);
+        pop_saves(c, eng::SAVES_0606E13C);
+        RTS(c);
+    }
     push_saves(c, eng::SAVES_0606E13C);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);

@@ -133,9 +133,25 @@ uint32_t slot(sh2_ctx *c, uint32_t size) {
 
 // One box of the description R5 for owner R4 into list L. Divisions go through the kernel (R1 / R0,
 // toward zero) with R13 = 0x10000 and R14 = 0x100; R8 holds the partial centre across them.
-void append_box(sh2_ctx *c, const sh2_reloc *m, const box_list &L) {
+// Where an appender is entered: at its head (after `pushed` saves), inside its frame at the mirrored
+// owner's centre X (R6, R7, R13, R14 set, the entry's +0 and +4 written; with R1 = the X dividend
+// already loaded for list 4), or at the height half-size with its product in MACL.
+enum append_from : uint8_t { AT_START, AT_MIRRORED_X, AT_MIRRORED_X_R1, AT_HALF_Y };
+
+void append_box(sh2_ctx *c, const sh2_reloc *m, const box_list &L, int pushed = 0, int from = AT_START) {
+    static const uint16_t SCALE[3] = {166, 168, 164};
     uint32_t ret = L.ret;
-    push_saves(c, eng::SAVES_0606F5F0);
+    const uint32_t words = L.size == 24 ? 6 : 3;
+    uint32_t k = 0;
+    const bool mirrored = from == AT_MIRRORED_X || from == AT_MIRRORED_X_R1;
+    if (from == AT_MIRRORED_X_R1) goto centre_x_loaded;
+    if (from == AT_MIRRORED_X) goto centre_x;
+    if (from == AT_HALF_Y) {
+        ret += 56;
+        k = 1;
+        goto half_y;
+    }
+    push_saves(c, eng::SAVES_0606F5F0, pushed);
     c->r[6] = bss(m, L.count);
     c->r[7] = bss(m, L.array);
     c->r[13] = 0x10000;
@@ -144,8 +160,10 @@ void append_box(sh2_ctx *c, const sh2_reloc *m, const box_list &L) {
     wr32(c->r[3], c->r[4]);
     wr8(c->r[3] + 4, rd8(c->r[5] + 4));
     if (L.size == 24) wr8(c->r[3] + 5, rd8(c->r[5] + 5));
+centre_x:
     // Centre X: the whole X, plus or minus the scaled offset by the facing.
     c->r[1] = rd32(c->r[4] + 124);
+centre_x_loaded:
     c->r[0] = c->r[13];
     GCALL(c, k0::F_0601B6A0, img(m, ret));
     ret += 8;
@@ -155,13 +173,13 @@ void append_box(sh2_ctx *c, const sh2_reloc *m, const box_list &L) {
     c->r[0] = c->r[14];
     GCALL(c, k0::F_0601B6A0, img(m, ret));
     ret += 8;
-    if (rd8(c->r[4] + 187) == 0)
+    if (!mirrored && rd8(c->r[4] + 187) == 0)
         c->r[8] += c->r[0];
     else
         c->r[8] -= c->r[0];
     wr16(slot(c, L.size) + 6, c->r[8]);
     // Centre height and depth, never mirrored.
-    for (uint32_t k = 0; k < 2; ++k) {
+    for (k = 0; k < 2; ++k) {
         c->r[1] = rd32(c->r[4] + 128 + 4 * k);
         c->r[0] = c->r[13];
         GCALL(c, k0::F_0601B6A0, img(m, ret));
@@ -176,10 +194,9 @@ void append_box(sh2_ctx *c, const sh2_reloc *m, const box_list &L) {
         wr16(slot(c, L.size) + 8 + 2 * k, c->r[8]);
     }
     // Half-sizes (and the second vector of list 5): X, height, depth scales.
-    const uint32_t words = L.size == 24 ? 6 : 3;
-    for (uint32_t k = 0; k < words; ++k) {
-        static const uint16_t SCALE[3] = {166, 168, 164};
+    for (k = 0; k < words; ++k) {
         sh2_muls_w(c, rd16(c->r[5] + 12 + 2 * k), rd16(c->r[4] + SCALE[k % 3]));
+    half_y:
         c->r[1] = c->macl;
         c->r[0] = c->r[14];
         GCALL(c, k0::F_0601B6A0, img(m, ret));
@@ -202,19 +219,25 @@ SH2_BODY(eng_0606F5F0, eng::F_0606F5F0)
 void eng_0606F5F0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     append_box(c, m, LIST_1);
 }
-SH2_BODY(eng_0606F430, eng::F_0606F430)
-void eng_0606F430(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    append_box(c, m, LIST_2);
+// 0606F434: entered with R14 and R13 already pushed; 0606F474: the mirrored owner's centre X.
+SH2_BODY(eng_0606F430, eng::F_0606F430, eng::F_0606F434, eng::F_0606F474)
+void eng_0606F430(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606F474)
+        append_box(c, m, LIST_2, 0, AT_MIRRORED_X);
+    else
+        append_box(c, m, LIST_2, entry == eng::F_0606F434 ? 2 : 0);
 }
 SH2_BODY(eng_0606F7B0, eng::F_0606F7B0)
 void eng_0606F7B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     append_box(c, m, LIST_3);
 }
-SH2_BODY(eng_0606F970, eng::F_0606F970)
-void eng_0606F970(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    append_box(c, m, LIST_4);
+// 0606F9C2: the mirrored owner's centre X, its dividend in R1.
+SH2_BODY(eng_0606F970, eng::F_0606F970, eng::F_0606F9C2)
+void eng_0606F970(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    append_box(c, m, LIST_4, 0, entry == eng::F_0606F9C2 ? AT_MIRRORED_X_R1 : AT_START);
 }
-SH2_BODY(eng_0606F1D8, eng::F_0606F1D8)
-void eng_0606F1D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    append_box(c, m, LIST_5);
+// 0606F364: the height half-size from its product in MACL, then the rest.
+SH2_BODY(eng_0606F1D8, eng::F_0606F1D8, eng::F_0606F364)
+void eng_0606F1D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    append_box(c, m, LIST_5, 0, entry == eng::F_0606F364 ? AT_HALF_Y : AT_START);
 }

@@ -24,9 +24,14 @@ void target(sh2_ctx *c, uint8_t action, uint32_t depth) {
 }  // namespace
 
 // 0606D354 (canonical): depth-plane change of actor R4. R14 = the actor, R13 = the target X. The plane
-// floor of an off-plane depth comes from the kernel divide (before the rule that needs it).
-SH2_BODY(eng_0606D354, eng::F_0606D354)
-void eng_0606D354(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// floor of an off-plane depth comes from the kernel divide (before the rule that needs it). 0606D428
+// is entered inside the frame where the middle plane's rule stores its target and goes on from there.
+SH2_BODY(eng_0606D354, eng::F_0606D354, eng::F_0606D428)
+void eng_0606D354(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606D428) {
+        target(c, 50, TOP);
+        goto middle_stored;
+    }
     push_saves(c, eng::SAVES_0606D354);
     c->r[14] = c->r[4];
     c->r[2] = rd32(c->r[14] + act::DEPTH);
@@ -51,6 +56,7 @@ void eng_0606D354(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[2] = rd32(c->r[14] + act::DEPTH);
     if (c->r[2] == 0) target(c, 50, PLANE);
     if (rd32(c->r[14] + act::DEPTH) == PLANE) target(c, 50, TOP);
+middle_stored:
     if (rd32(c->r[14] + act::DEPTH) == TOP) target(c, 51, 0);
     if (!on_plane(rd32(c->r[14] + act::DEPTH)) && (rd16(c->r[14] + act::HELD) & HIGHER)) {
         c->r[1] = rd32(c->r[14] + act::DEPTH);

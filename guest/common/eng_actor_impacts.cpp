@@ -20,8 +20,13 @@ const impact I_0606D27A{eng::F_0606D27A, 114, 17, true, 6, false};
 const impact I_0606D256{eng::F_0606D256, 107, 16, false, 0, false};
 
 // The routine of row r on actor R4.
-void heavy_landing(sh2_ctx *c, const sh2_reloc *m, const impact &r) {
+// at_sound: entered inside the frame at the choice of the impact sound (R14 = the actor).
+void heavy_landing(sh2_ctx *c, const sh2_reloc *m, const impact &r, bool at_sound = false) {
     uint32_t ret = r.entry + 8;
+    if (at_sound) {
+        ret += 6;
+        goto sound;
+    }
     push_saves(c, eng::SAVES_0606C264);
     c->r[14] = c->r[4];
     if (r.has_impact) {
@@ -35,6 +40,7 @@ void heavy_landing(sh2_ctx *c, const sh2_reloc *m, const impact &r) {
             wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
             GCALL(c, img(m, eng::F_06079724), img(m, ret));
             ret += 6;
+        sound:
             c->r[0] = rd8(c->r[14] + act::KIND);
             c->r[4] = (c->r[0] == 51 || c->r[0] == 52 || c->r[0] == 55 || c->r[0] == 57) ? 55u : 39u;
             GCALL(c, k0::F_060082B4, img(m, ret));
@@ -85,9 +91,9 @@ SH2_BODY(eng_0606D170, eng::F_0606D170)
 void eng_0606D170(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     heavy_landing(c, m, I_0606D170);
 }
-SH2_BODY(eng_0606D27A, eng::F_0606D27A)
-void eng_0606D27A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    heavy_landing(c, m, I_0606D27A);
+SH2_BODY(eng_0606D27A, eng::F_0606D27A, eng::F_0606D2BC)
+void eng_0606D27A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    heavy_landing(c, m, I_0606D27A, entry == eng::F_0606D2BC);
 }
 SH2_BODY(eng_0606D256, eng::F_0606D256)
 void eng_0606D256(sh2_ctx *c, const sh2_reloc *m, uint32_t) {

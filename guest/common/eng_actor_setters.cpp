@@ -331,16 +331,29 @@ SH2_BODY(eng_0606D620, eng::F_0606D620)
 void eng_0606D620(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     timed_action_setter(c, m, T_0606D620);
 }
-SH2_BODY(eng_0606D656, eng::F_0606D656)
-void eng_0606D656(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606D66E: the shared tail inside the frame: mode +263 = R2, +272 = R3 (R0 = 263).
+SH2_BODY(eng_0606D656, eng::F_0606D656, eng::F_0606D66E)
+void eng_0606D656(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606D66E) {
+        wr8(c->r[14] + c->r[0], c->r[2]);
+        wr8(c->r[14] + c->r[0] + 9, c->r[3]);
+        pop_saves(c, eng::SAVES_0606BAF8);
+        RTS(c);
+    }
     action_setter(c, m, S_0606D656);
 }
 SH2_BODY(eng_0606D67A, eng::F_0606D67A)
 void eng_0606D67A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606D67A);
 }
-SH2_BODY(eng_0606D6C4, eng::F_0606D6C4)
-void eng_0606D6C4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606D6DE: the shared tail inside the frame: +272 = R3 (R0 = 263).
+SH2_BODY(eng_0606D6C4, eng::F_0606D6C4, eng::F_0606D6DE)
+void eng_0606D6C4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606D6DE) {
+        wr8(c->r[14] + c->r[0] + 9, c->r[3]);
+        pop_saves(c, eng::SAVES_0606BAF8);
+        RTS(c);
+    }
     action_setter(c, m, S_0606D6C4);
 }
 
@@ -371,8 +384,10 @@ void eng_0606D726(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0606E06C (canonical): both carried speeds of actor R4 once: each one moves X while its whole part
 // (kernel divide by 0x10000) is not 0 and then runs down toward 0: +212 by 0x3000 on the floor and
 // 0x1000 in the air, +220 by 0xA000. R5 holds 0x10000 across the two divides.
-SH2_BODY(eng_0606E06C, eng::F_0606E06C)
-void eng_0606E06C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606E0E0 is entered for the second with R0 = 220 and PR pushed.
+SH2_BODY(eng_0606E06C, eng::F_0606E06C, eng::F_0606E0E0)
+void eng_0606E06C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606E0E0) goto second;
     push_saves(c, eng::SAVES_0606E06C);
     c->r[5] = 0x10000;
     c->r[1] = rd32(c->r[4] + act::CARRY);
@@ -388,6 +403,7 @@ void eng_0606E06C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if ((int32_t)c->r[3] < 0) wr32(c->r[4] + act::CARRY, c->r[3] + c->r[2]);
     }
     c->r[0] = 220;
+second:
     c->r[1] = rd32(c->r[4] + c->r[0]);
     c->r[0] = c->r[5];
     GCALL(c, k0::F_0601B6A0, img(m, 0x0606E0E8u));

@@ -41,12 +41,22 @@ void eng_060703DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // by a luck roll of size stat +271 + 1 (gap x fraction / 4096 by the kernel's division, capped at the
 // maximum), with its maximum. The actor's own points are left. R14 = the actor, R13 = the record, R12 and
 // R11 = the first and second gaps, then the refilled values.
-SH2_BODY(eng_0607045C, eng::F_0607045C)
-void eng_0607045C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_0607045C);
-    c->r[14] = c->r[4];
+// 06070462, 06070464, 06070466 and 06070468 are its push chain: R14, then R13, R12 and R11 already
+// pushed, R14 = the actor and R0 = the offset of its slot byte.
+SH2_BODY(eng_0607045C, eng::F_0607045C, eng::F_06070462, eng::F_06070464, eng::F_06070466, eng::F_06070468)
+void eng_0607045C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607045C) {
+        push_saves(c, eng::SAVES_0607045C);
+        c->r[14] = c->r[4];
+        c->r[0] = 258;
+    } else {
+        push_saves(c, eng::SAVES_0607045C,
+                   entry == eng::F_06070462   ? 1
+                   : entry == eng::F_06070464 ? 2
+                   : entry == eng::F_06070466 ? 3
+                                              : 4);
+    }
     wr16(c->r[14] + act::SCORE, rd16(c->r[14] + act::SCORE) + 10);
-    c->r[0] = 258;
     sh2_mulu_w(c, rd8(c->r[14] + c->r[0]), 36);
     c->r[13] = k0::CHAR_RECORDS + c->macl;
     wr16(c->r[13] + 12, rd16(c->r[14] + act::SCORE));

@@ -1,7 +1,7 @@
 // Placed scenery of GAME.BIN: the frames of the placed objects, the debris pieces and their spawner and
-// the breakable kind routines are shared bodies (bodies.inc). The spawner
-// of the placed objects is GAME.BIN's own: it derives a missing scale from the perspective of 0x100,
-// where VS.BIN's copy projects 0x10000.
+// the breakable kind routines are shared bodies (bodies.inc). The spawner of the placed objects runs the
+// shared spawn with GAME.BIN's unit: it derives a missing scale from the perspective of 0x100, where
+// VS.BIN's copy projects 0x10000.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -9,124 +9,10 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
-namespace {
+void eng_stage_object_spawn(sh2_ctx *, const sh2_reloc *, uint32_t);
 
-// The per-kind values: points, starting points, the response word, and whether the spawn X and height
-// are kept for a kind pinned to them.
-struct kind_values {
-    int16_t value;
-    int16_t points;
-    uint16_t response;
-    bool pinned;
-};
-const kind_values VALUES[] = {
-    {134, 16, 132, false}, {456, 16, 132, false},  {170, 1, 132, false},  {244, 1, 132, false},
-    {206, 8, 132, false},  {280, 1, 152, false},   {318, 16, 26, false},  {356, 32, 6, true},
-    {406, 32, 6, true},    {498, 128, 1690, true}, {550, 16, 149, false}, {588, 32, 2473, false},
-    {628, 4, 132, false},
-};
-
-}  // namespace
-
-// 06075878: a placed object for the current entry of placement task R4, identifier R5. Nothing while
-// more than 64 identifiers are registered, when the identifier is among them, for kinds of 27 or more
-// and for the kinds whose spawn value creates nothing; otherwise a three-record task with the frame or
-// the quad-model frame, cleared, filled from the entry, and given its kind's points and stats.
-// R14 = the task, R13 = the identifier, R12 = the kind, R11 = the handler and then the object.
+// 06075878: a placed object for the current entry of placement task R4, identifier R5: the shared
+// spawn, a missing scale from the perspective of 0x100.
 SH2_ENTRY void game_06075878(sh2_ctx *c) {
-    push_saves(c, game::SAVES_06075878);
-    c->r[14] = c->r[4];
-    c->r[13] = c->r[5];
-    {
-        const uint32_t n = rd8(c->r[14] + 36);
-        if (n > 64) goto out;
-        for (uint32_t i = 0; i < n; ++i)
-            if (rds16(c->r[14] + 38 + 2 * i) == sx16(c->r[13])) goto out;
-    }
-    c->r[12] = rds16(c->r[14] + 20);
-    if (c->r[12] >= 27) goto out;
-    c->r[0] = rds16(game::SPAWN_KINDS + 2 * c->r[12]);
-    switch ((int16_t)c->r[0]) {
-    case 56:
-    case 124: goto out;
-    case 60: c->r[11] = game::F_06074D50; break;
-    case 102: c->r[11] = game::F_060750E8; break;
-    default: GJUMP(c, game::SPAWN_BASE + c->r[0]);
-    }
-    c->r[4] = 320;
-    GCALL(c, k0::F_060094F4, 0x060758F6u);
-    c->r[6] = c->r[0];
-    c->r[7] = c->r[11];
-    c->r[4] = 176;
-    c->r[5] = 528;
-    GCALL(c, k0::F_06009478, 0x06075904u);
-    c->r[11] = c->r[0];
-    if (c->r[11] == 0) goto out;
-    c->r[4] = c->r[11];
-    GCALL(c, game::F_0606CCFC, 0x0607590Eu);
-    c->r[4] = c->r[11] + 76;
-    GCALL(c, game::F_0606CD04, 0x06075918u);
-    c->r[4] = c->r[11] + 100;
-    GCALL(c, game::F_0606CD3A, 0x06075922u);
-    c->r[4] = c->r[11] + 120;
-    GCALL(c, game::F_0606CD5C, 0x0607592Cu);
-    c->r[4] = c->r[11] + 196;
-    GCALL(c, game::F_0606CDB8, 0x06075936u);
-    {
-        const uint32_t o = c->r[11], p = c->r[14];
-        wr16(o + obj::FRAME_TIMER, c->r[13]);
-        wr8(o + obj::BOX_PATTERN, rd16(p + 22));
-        wr32(o + obj::X, rd16(p + 24) << 16);
-        wr32(o + obj::HEIGHT, rd16(p + 26) << 16);
-        wr32(o + obj::DEPTH, rd16(p + 28) << 16);
-        wr16(o + obj::SCALE, rd16(p + 30));
-        switch ((int16_t)rd16(p + 28)) {
-        case 0x7FFF: wr32(o + obj::DEPTH, rd16(game::DEPTH_FAR) << 16); break;
-        case 0x7FFE: wr32(o + obj::DEPTH, rd16(game::DEPTH_NEAR) << 16); break;
-        case 0x7FFD:
-            wr32(o + obj::DEPTH,
-                 (uint32_t)((int32_t)((rd16(game::DEPTH_FAR) << 16) + (rd16(game::DEPTH_NEAR) << 16)) / 2));
-            break;
-        default: break;
-        }
-    }
-    if (rd16(c->r[14] + 30) == 0) {
-        c->r[4] = 0x100;
-        c->r[5] = (uint32_t)((int32_t)rd32(c->r[11] + 132) >> 16);
-        GCALL(c, game::F_06091C72, 0x060759A0u);
-        c->r[1] = 0x01000000u;
-        GCALL(c, k0::F_0601B6A0, 0x060759A8u);
-        wr16(c->r[11] + 164, c->r[0]);
-    }
-    {
-        const uint32_t o = c->r[11], p = c->r[14];
-        for (uint32_t off = 156; off >= 136; off -= 4) wr32(o + off, 0);
-        wr8(o + obj::STEP, rd16(p + 20));
-        wr8(o + obj::FACING, rd8(p + 33));
-        wr16(o + obj::COLOUR, rd16(p + 34));
-        wr16(o + obj::DEPTH_BIAS, 0);
-        wr32(o + obj::PARENT, p);
-        wr32(o + obj::PARAMS, game::OBJECT_PARAMS);
-    }
-    if (c->r[12] - 3 < 24) {
-        c->r[0] = rds16(game::KIND_VALUES + 2 * (c->r[12] - 3));
-        const int16_t w = (int16_t)c->r[0];
-        if (w == 666) goto out;
-        const kind_values *k = nullptr;
-        for (const kind_values &e : VALUES)
-            if (e.value == w) k = &e;
-        if (!k) GJUMP(c, game::KIND_VALUE_BASE + c->r[0]);
-        const uint32_t o = c->r[11];
-        if (k->pinned) {
-            wr32(o + 212, rd32(o + obj::X));
-            wr32(o + 216, rd32(o + obj::HEIGHT));
-        }
-        wr16(o + obj::POINTS, (uint16_t)k->points);
-        wr16(o + 244, (uint16_t)k->points);
-        for (uint32_t s = 0; s < 6; ++s) wr8(o + obj::STATS + s, (s & 1) ? 5 : 0);
-        wr16(o + 256, k->response);
-    }
-out:
-    pop_saves(c, game::SAVES_06075878);
-    RTS(c);
+    eng_stage_object_spawn(c, &game_reloc, 0x100);
 }
