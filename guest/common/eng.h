@@ -1415,5 +1415,21 @@ constexpr uint32_t STAGE_KIND_VALUES = 0x06076BDCu;  // s16 x 24: the values of 
 constexpr uint32_t STAGE_KIND_BASE = 0x06076B86u;
 constexpr uint32_t STAGE_PARAMS = 0x060D8E60u;  // actor_params block of every stage object
 constexpr sh2_saves SAVES_06076970{14, 13, 12, 11, SH2_PR};
+// The match task of VS.BIN and TVS.BIN (the flow task) and its flow hook.
+constexpr uint32_t F_06061AAC = 0x06061AACu;  // handler of the match task, R4 = its record
+constexpr uint32_t F_06061B2C = 0x06061B2Cu;  // its step after kind 2's lookup (R0 = the answer)
+constexpr uint32_t F_06061B58 = 0x06061B58u;  // its step before kind 4's lookup
+constexpr uint32_t F_06061B94 = 0x06061B94u;  // its free-slot search of kind 1
+constexpr uint32_t F_06061C5E = 0x06061C5Eu;  // its closing step: the running state, the flow hook
+constexpr uint32_t F_06061DFC = 0x06061DFCu;  // R0 = the player slot (1, 2) that holds kind R4, else 0
+constexpr sh2_saves SAVES_06061AAC{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t FLOW_HOOK = 0x060E01E0u;   // u32: the routine the match task calls
+constexpr uint32_t F_060620F6 = 0x060620F6u;  // the depth-line jump's second step (R14 to R11 pushed)
+constexpr uint32_t F_060621BC = 0x060621BCu;  // the depth-line jump's end (R13 = the frames)
+constexpr sh2_saves SAVES_060620EA{14, 13, 12, 11, SH2_PR};  // and a stack word; 060620F6 pushes PR
+constexpr uint32_t F_060619D8 = 0x060619D8u;     // the kind-6 actor with request flags R0: pushes R14
+constexpr uint32_t F_060619DA = 0x060619DAu;     // the kind-6 actor with request flags R0: pushes PR
+constexpr uint32_t F_060614D2 = 0x060614D2u;     // child task R5 (256 x sub-kind + type) of actor R4
+constexpr sh2_saves SAVES_060619D6{14, SH2_PR};  // a push chain; and R4..R7 kept
 
 }  // namespace eng

@@ -1164,4 +1164,7 @@ constexpr uint32_t F_060092C2 = 0x060092C2u;     // R0 = 1 when file R4's no-wai
 constexpr uint32_t STORY_MARK_E6 = 0x0601D7E6u;  // u8 set to 1 by a stage's closing scene above difficulty 0
 constexpr uint32_t STORY_MARK_E9 = 0x0601D7E9u;  // u8 set to 1 when a stage's group left before its end
 
+// The timed versus match.
+constexpr uint32_t OPT_TIME_LIMIT = 0x0601D7D0u;  // s16: the match time in minutes
+
 }  // namespace k0

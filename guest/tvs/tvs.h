@@ -13,4 +13,46 @@ constexpr uint32_t IMAGE = 0x06060000u;
 constexpr uint32_t IMAGE_END = 0x060DF124u;  // 520,484 bytes
 constexpr uint32_t VARS = 0x060DF124u;
 
+// The match: its flow, the slot commands, the overlays and the services they call.
+constexpr uint32_t F_060605CA = 0x060605CAu;      // register loaded file R4 in resource entries R5, R6, R7
+constexpr uint32_t F_06060674 = 0x06060674u;      // load kind R6's file variant R5 to R4, registered
+constexpr uint32_t F_060606CA = 0x060606CAu;      // load resource R5 to R4, registered
+constexpr uint32_t F_0606426E = 0x0606426Eu;      // clear command slot R4 of every object (0 = all)
+constexpr uint32_t F_0606DAC0 = 0x0606DAC0u;      // restart the animation of fighter R4
+constexpr uint32_t F_06070E92 = 0x06070E92u;      // draw the jagged line of record R4
+constexpr uint32_t MATCH_ROUTINE = 0x060E05B8u;   // u32: the routine the match task calls
+constexpr uint32_t TIME_REF = 0x060E05D0u;        // u32: the frame counter at the last clock update
+constexpr uint32_t TIME_LEFT = 0x060E05D4u;       // s32: the fight time left in frame-counter ticks
+constexpr uint32_t POINTS = 0x060E05D8u;          // s32 x 6: the points of slots 0..5
+constexpr uint32_t DISPLAY_EFFECT = 0x060E05F0u;  // u32: the display-effect record
+constexpr uint32_t PATTERNS = 0x060E0308u;        // u32: the mode's pattern table
+constexpr uint32_t LIMIT_L = 0x060E22E0u;         // s32: the stage's left x limit (camera record +400)
+constexpr uint32_t LIMIT_R = 0x060E22E4u;         // s32: the stage's right x limit (camera record +404)
+constexpr uint32_t PLACE_ATTR = 0x060E060Eu;      // u16 x 9: the place digits' attribute words
+constexpr uint32_t PLACE_DIGIT = 0x060E0620u;     // u16 x 9: the place digits' pattern words
+constexpr uint32_t F_06061944 = 0x06061944u;      // set the three palette numbers R5, R6, R7 of kind R4
+constexpr uint32_t F_06061A30 = 0x06061A30u;      // fight reset of match record R4
+constexpr uint32_t F_06061E40 = 0x06061E40u;      // mark the objects of the framing list of record R4
+constexpr uint32_t F_06061E8E = 0x06061E8Eu;      // framing list and camera framing of record R4
+constexpr uint32_t F_06061F64 = 0x06061F64u;      // snap the framing of record R4 to its targets
+constexpr uint32_t F_06062064 = 0x06062064u;      // stop fighter R4
+constexpr uint32_t F_06062084 = 0x06062084u;      // turn fighter R4 to face x R5
+constexpr uint32_t F_060621E4 = 0x060621E4u;      // move fighter R4 one frame toward x R5, depth R6
+constexpr uint32_t F_06062528 = 0x06062528u;      // the match flow, R4 = the match record
+constexpr uint32_t F_06063138 = 0x06063138u;      // one step of slot R4's command, R5 = the match record
+constexpr uint32_t F_060636E0 = 0x060636E0u;      // the pause markers
+constexpr uint32_t F_060638C4 = 0x060638C4u;      // the demonstration emblem
+constexpr uint32_t F_0606393A = 0x0606393Au;      // the match clock
+constexpr uint32_t F_06065880 = 0x06065880u;      // queue message R4
+constexpr uint32_t F_060658A6 = 0x060658A6u;      // replace the message queue by message R4
+constexpr uint32_t F_06065930 = 0x06065930u;      // R0 = the message at the queue's head
+constexpr uint32_t F_0606D62E = 0x0606D62Eu;      // getting up of fighter R4
+constexpr uint32_t F_06070488 = 0x06070488u;      // R0 = 1 when fighter R4's animation has run out
+constexpr uint32_t F_06078BC8 = 0x06078BC8u;      // handler of the marker objects
+constexpr sh2_saves SAVES_06062528{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 120-byte frame
+constexpr sh2_saves SAVES_06063138{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and a 28-byte frame
+constexpr sh2_saves SAVES_060636E0{14, 13, 12, 11, 10, 9, SH2_PR};               // and the 60-byte record
+constexpr sh2_saves SAVES_060638C4{SH2_PR};                                      // and the 60-byte record
+constexpr sh2_saves SAVES_0606393A{14, 13, SH2_PR};                              // and the 60-byte record
+
 }  // namespace tvs

@@ -7,6 +7,7 @@
 // mask, R12 = the slot status bytes, R13 = 0, R14 = the record; R11 = the frame counter from the banner
 // step on (the timer of the banner and of the sections).
 #include "guest/common/eng.h"
+#include "guest/common/eng_match_draw.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -194,13 +195,7 @@ banner:
     if (rd8(c->r[14] + BANNER) == 0) goto sections;
     GCALL_ARGS(c, k0::F_06005C82, 0x06062744u, c->r[15] + DRAW);
     c->r[1] = c->r[15] + DRAW;
-    wr32(c->r[1] + 40, rd32(eng::SPRITES_B));
-    wr32(c->r[1] + 36, 0x00068000u);
-    wr16(c->r[1] + 2, 0);
-    wr16(c->r[1] + 34, 0);
-    wr16(c->r[1] + 28, 511);
-    wr16(c->r[1] + 20, 0);
-    wr16(c->r[1] + 22, 0);
+    eng_display_fixed(c->r[1], rd32(eng::SPRITES_B));
     wr16(c->r[1] + 12, 160);
     wr16(c->r[1] + 14, 112);
     switch (rd8(c->r[14] + BANNER)) {

@@ -2,6 +2,7 @@
 // player) and the unattended-play sign near the top, both drawn from a display record built in the
 // routine's own stack frame. X, Y and Z held on any pad hide the pause display; A, B and C the sign.
 #include "guest/common/eng.h"
+#include "guest/common/eng_match_draw.h"
 #include "guest/common/idioms.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/vs.h"
@@ -11,8 +12,7 @@ namespace {
 
 constexpr uint32_t RECORD = 60;  // the display record in the frame
 // Its fields written here.
-constexpr uint32_t D_ROUTINE = 2, D_PATTERN = 8, D_X = 12, D_Y = 14, D_SCALE_X = 16, D_SCALE_Y = 18;
-constexpr uint32_t D_TABLE = 40;
+constexpr uint32_t D_PATTERN = 8, D_X = 12, D_Y = 14, D_SCALE_X = 16, D_SCALE_Y = 18;
 constexpr uint32_t HIDE_PAUSE = 0x7000u, HIDE_SIGN = 0x0007u;  // X, Y, Z; A, C, B
 constexpr uint32_t COUNTER_LOW = eng::FRAME_COUNT + 2;         // s16: the low half of the frame counter
 
@@ -21,13 +21,7 @@ constexpr uint32_t COUNTER_LOW = eng::FRAME_COUNT + 2;         // s16: the low h
     do {                                                                                                     \
         (c)->r[4] = (c)->r[15];                                                                              \
         GCALL((c), k0::F_06005C82, (ret));                                                                   \
-        wr32((c)->r[15] + D_TABLE, rd32(vs::PATTERNS));                                                      \
-        wr32((c)->r[15] + 36, 0x00068000u);                                                                  \
-        wr16((c)->r[15] + D_ROUTINE, 0);                                                                     \
-        wr16((c)->r[15] + 34, 0);                                                                            \
-        wr16((c)->r[15] + 28, 511);                                                                          \
-        wr16((c)->r[15] + 20, 0);                                                                            \
-        wr16((c)->r[15] + 22, 0);                                                                            \
+        eng_display_fixed((c)->r[15], rd32(vs::PATTERNS));                                                   \
     } while (0)
 // The pulse: both scales := base + sine(32 x the frame counter) / 448.
 #define VS_PULSE(c, base, ret_sine, ret_divide)                                                              \

@@ -2,6 +2,7 @@
 // (line up, walk to the places, face the middle, get up, gather around the winner, result poses),
 // run by the match flow for slots 0 to 5 every frame of a phase section.
 #include "guest/common/eng.h"
+#include "guest/common/eng_match_draw.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -34,8 +35,6 @@ const uint8_t PLACE_DEPTH[6] = {0, 0, 96, 96, 192, 192};
 // number stands at (0, 96).
 const int16_t QUEUE_X[6] = {0, 0, -64, 64, -128, 128};
 const int16_t QUEUE_Z[6] = {96, 0, 16, 16, 32, 32};
-// The marker's longs cleared, in the order written.
-const uint32_t CLEARED[] = {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VX};
 
 uint32_t command_at(sh2_ctx *c) {
     return c->r[13] + COMMANDS + c->r[12];
@@ -201,20 +200,7 @@ pose:
     if (rd8(c->r[14] + act::PAD) == 0xFFu) goto done;
     GNEW_TASK(c, 212, 176, 528, eng::F_060787F0, 0x06062F96u, 0x06062FA2u);
     if (c->r[0] == 0) goto done;
-    wr8(c->r[0] + act::KIND, c->r[11]);
-    wr8(c->r[0] + act::FRAME_BOX, 170 + c->r[12]);
-    wr16(c->r[0] + act::MODE_TIMER, 120);
-    wr16(c->r[0] + act::COLOUR, c->r[10]);
-    wr32(c->r[0] + act::X, rd32(c->r[14] + act::X));
-    wr32(c->r[0] + act::HEIGHT,
-         rd32(c->r[14] + act::HEIGHT) -
-             static_cast<uint32_t>(static_cast<int32_t>(rd32(rd32(c->r[14] + act::PARAMS) + 28)) / 2));
-    wr32(c->r[0] + act::DEPTH, rd32(c->r[14] + act::DEPTH) - 8 * ONE);
-    wr32(c->r[0] + act::VHEIGHT, 0xFFFF8000u);
-    for (uint32_t o : CLEARED) wr32(c->r[0] + o, c->r[10]);
-    wr16(c->r[0] + act::SCALE, 0x100);
-    wr8(c->r[0] + act::FACING, c->r[10]);
-    wr16(c->r[0] + act::DEPTH_BIAS, 4);
+    eng_slot_marker(c->r[0], c->r[14], c->r[12]);
     goto done;
 
 result:

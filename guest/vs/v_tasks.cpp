@@ -45,39 +45,6 @@ void colour_task(sh2_ctx *c, uint32_t at) {
     RTS(c);
 }
 
-// The kind-6 actor's chain: 060619D8 pushes R14, 060619DA PR; R0 = the request flags (low byte) and
-// child code (low halfword). R4..R7 are kept at +0..+12 of a 16-byte frame, R14 = the new actor.
-void kind6_actor(sh2_ctx *c, int pushed) {
-    push_saves(c, vs::SAVES_060619D6, pushed);
-    c->r[15] -= 16;
-    wr32(c->r[15] + 0, c->r[4]);
-    wr32(c->r[15] + 4, c->r[5]);
-    wr32(c->r[15] + 8, c->r[6]);
-    wr32(c->r[15] + 12, c->r[7]);
-    wr8(eng::ACTOR_SPAWN + 1, c->r[0]);
-    wr16(eng::ACTOR_SPAWN + 8, c->r[0]);
-    c->r[4] = 6;
-    c->r[5] = 6;
-    c->r[6] = rd32(c->r[15] + 4);
-    c->r[7] = rd32(c->r[15] + 8);
-    GCALL(c, eng::F_0606196A, 0x060619F6u);
-    c->r[14] = c->r[0];
-    if (rd32(c->r[15] + 12) == 0) {
-        c->r[4] = c->r[14];
-        c->r[5] = 5;
-        GCALL(c, vs::F_060614D2, 0x06061A08u);
-        if (c->r[0] != 0) {
-            c->r[1] = rd32(c->r[15] + 0);
-            wr32(c->r[0] + 20, c->r[1]);
-            if (c->r[1] != 0) wr16(c->r[0] + 2, 17);
-        }
-    }
-    c->r[0] = c->r[14];
-    c->r[15] += 16;
-    pop_saves(c, vs::SAVES_060619D6);
-    RTS(c);
-}
-
 }  // namespace
 
 // 06061058: the system tasks of a match: R5 = the stage's parameter block, R6 = the message table
@@ -159,18 +126,4 @@ SH2_ENTRY void vs_060614D2(sh2_ctx *c) {
     wr32(eng::SUBTASKS + 4 * rd8(c->r[14] + act::SLOT), c->r[0]);
     pop_saves(c, vs::SAVES_060614D2);
     RTS(c);
-}
-
-// 060619D6: the kind-6 actor of slot 6 at X R5 and depth R6 (request flags and child code 0); with R7 =
-// 0 it gets a type-5 child whose +20 links actor R4 (sub-kind 17 when R4 is an actor). R0 = the
-// kind-6 actor. 060619D8 and 060619DA take the request's flags and child code from R0.
-SH2_ENTRY void vs_060619D6(sh2_ctx *c) {
-    c->r[0] = 0;
-    kind6_actor(c, 0);
-}
-SH2_ENTRY void vs_060619D8(sh2_ctx *c) {
-    kind6_actor(c, 0);
-}
-SH2_ENTRY void vs_060619DA(sh2_ctx *c) {
-    kind6_actor(c, 1);
 }

@@ -326,6 +326,5 @@ constexpr uint32_t F_060635DC = 0x060635DCu;  // unattended-play sign
 constexpr sh2_saves SAVES_06062528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and an 84-byte frame
 
 // The scripted jump.
-constexpr sh2_saves SAVES_060620EA{14, 13, 12, 11, SH2_PR};  // and a stack word; 060620F6 pushes PR
 
 }  // namespace vs

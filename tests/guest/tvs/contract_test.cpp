@@ -5,14 +5,23 @@
 
 #include <vector>
 
-#include "guest/tvs/module.h"
+#include "guest/common/eng.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/tvs/module.h"
+#include "guest/tvs/tvs.h"
 #include "harness/guest_contract.h"
+#include "runtime/sh2_unit.h"
 
 namespace {
 
-const std::vector<sh2_contract> tvs_rows = {};
+#include "contract_setup_flow.inc"
+#include "contract_setup_match.inc"
+
+const std::vector<sh2_contract> tvs_rows = {
+#include "contract_rows_flow.inc"
+#include "contract_rows_match.inc"
+};
 
 TEST(TvsContract, EveryTableEntry) {
     contract_check(&tvs_module, tvs_rows.data(), tvs_rows.size(), tvs_func_count);
