@@ -1431,5 +1431,47 @@ constexpr uint32_t F_060619D8 = 0x060619D8u;     // the kind-6 actor with reques
 constexpr uint32_t F_060619DA = 0x060619DAu;     // the kind-6 actor with request flags R0: pushes PR
 constexpr uint32_t F_060614D2 = 0x060614D2u;     // child task R5 (256 x sub-kind + type) of actor R4
 constexpr sh2_saves SAVES_060619D6{14, SH2_PR};  // a push chain; and R4..R7 kept
+// Inner entries of the motion step and its modes that TVS.BIN names (canonical addresses).
+constexpr uint32_t F_0606A8E8 = 0x0606A8E8u;  // mode 1: X -= R5 at R4 + R0, then the height and the fall
+constexpr uint32_t F_0606A9B4 = 0x0606A9B4u;  // mode 3: X -= R4 at R14 + R0, then the height and the hold
+constexpr uint32_t F_0606AC80 = 0x0606AC80u;  // mode 4: the held bit 0x40, then the stop and the end
+constexpr uint32_t F_0606ACB2 = 0x0606ACB2u;  // mode 4: X speed 0, then the animation-end test
+constexpr uint32_t F_0606AD06 = 0x0606AD06u;  // mode 5: X = R3 - R4 at R14 + R0, then gravity and on
+constexpr uint32_t F_0606AD28 = 0x0606AD28u;  // mode 5: the air jump, then the landing
+constexpr uint32_t F_0606AD4A = 0x0606AD4Au;  // mode 5: the landing, height R3 against floor R4
+constexpr uint32_t F_0606BCA0 = 0x0606BCA0u;  // take-off end: the airborne action from T (X speed > 0)
+constexpr uint32_t F_0606BD86 = 0x0606BD86u;  // air jump: action R1 at R14 + R0, then the mode
+constexpr uint32_t F_0606C114 = 0x0606C114u;  // action 169: the stores after the resets
+constexpr uint32_t F_0606C186 = 0x0606C186u;  // action 171: past the saves, R4 = the actor
+constexpr uint32_t F_0606C1AA = 0x0606C1AAu;  // action 171: crouch flag R2, then the tail to R3
+constexpr uint32_t F_0606C256 = 0x0606C256u;  // action 192: mode R2 at R14 + R0, crouch flag 0, return
+constexpr uint32_t F_0606A65E = 0x0606A65Eu;  // reaction dispatcher: the chain from code 6, R0 = the code
+constexpr uint32_t F_0606A684 = 0x0606A684u;  // reaction dispatcher: the chain from code 11
+constexpr uint32_t F_0606A6AC = 0x0606A6ACu;  // reaction dispatcher: the chain from codes 16 and 17
+constexpr uint32_t F_0606A6D4 = 0x0606A6D4u;  // reaction dispatcher: the chain from code 21
+constexpr uint32_t F_0606A71C = 0x0606A71Cu;  // reaction dispatcher: codes 37, 53, 64 to 67 and 255
+constexpr uint32_t F_0606A744 = 0x0606A744u;  // reaction dispatcher: the jump to code 2's reaction
+constexpr uint32_t F_0606A776 = 0x0606A776u;  // reaction dispatcher: the jump to code 10's reaction
+constexpr uint32_t F_0606A7B2 = 0x0606A7B2u;  // reaction dispatcher: the jump to code 22's reaction
+constexpr uint32_t F_0606B0DC = 0x0606B0DCu;  // hurt voice: sound 207 through the routine at R14
+constexpr uint32_t F_0606B1DC = 0x0606B1DCu;  // mode 9: the hitter's word unless T, then the side on
+constexpr uint32_t F_0606B2C4 = 0x0606B2C4u;  // mode 9: the recovery, R3 = the pad word kept
+constexpr uint32_t F_0606B3AE = 0x0606B3AEu;  // mode 9: the landing's last actions, R4 = action, T = 103
+constexpr uint32_t F_0606B410 = 0x0606B410u;  // mode 10: from the X step
+constexpr uint32_t F_0606B44E = 0x0606B44Eu;  // mode 10: from the height speed step
+constexpr uint32_t F_0606B618 = 0x0606B618u;  // mode 12: the jitter of a press, then the count
+constexpr uint32_t F_0606B6B4 = 0x0606B6B4u;  // mode 13: the pop-up past its two resets
+constexpr uint32_t F_0606B8F0 = 0x0606B8F0u;  // mode 18: height speed R2 + [R4 + R3] at R4 + R0, then on
+constexpr uint32_t F_0606B988 = 0x0606B988u;  // mode 22: state R0 at R5 + 2, return
+constexpr uint32_t F_0606BA32 = 0x0606BA32u;  // mode 24: the end test by T
+constexpr uint32_t F_0606A9EC = 0x0606A9ECu;  // mode 19: the frame's remainder through R3, R0 = 87
+constexpr uint32_t F_0606AA48 = 0x0606AA48u;  // mode 19: X -= R4 at R14 + R0, then the height and the end
+constexpr uint32_t F_0606AB00 = 0x0606AB00u;  // mode 20: the request's display word, the effect and on
+constexpr uint32_t F_0606AB34 = 0x0606AB34u;  // mode 20: the height step and the end
+constexpr uint32_t F_0606AB66 = 0x0606AB66u;  // mode 21: past the saves, R4 = the actor
+constexpr uint32_t F_0606ABCA = 0x0606ABCAu;  // mode 21: the floor test against R1
+constexpr uint32_t F_0606ABFC = 0x0606ABFCu;  // mode 21: phase R3 at R14 + R0, then the effect
+constexpr uint32_t F_0606AC2E = 0x0606AC2Eu;  // mode 21: the end test
+constexpr uint32_t F_0606BAB8 = 0x0606BAB8u;  // mode 25: the stop test, R4 & R3 through the routine at R2
 
 }  // namespace eng

@@ -20,16 +20,23 @@ void airborne_action(sh2_ctx *c) {
 // 0606BC82 (canonical): end of the take-off of actor R4: the action reset only (the take-off speeds
 // carry it), the airborne action by the X speed, mode 5, crouch 0, one air jump. 0606BCC8 pops the
 // frame and returns.
-SH2_BODY(eng_0606BC82, eng::F_0606BC82, eng::F_0606BCC8)
+// 0606BCA0: the airborne action from the X speed's sign test (T = 1 when it is above 0).
+SH2_BODY(eng_0606BC82, eng::F_0606BC82, eng::F_0606BCC8, eng::F_0606BCA0)
 void eng_0606BC82(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0606BCC8) {
         pop_saves(c, eng::SAVES_0606BC82);
         RTS(c);
     }
+    if (entry == eng::F_0606BCA0) {
+        if (c->t) wr8(c->r[14] + act::ACTION, 28);
+        if ((int32_t)rd32(c->r[14] + act::VX) < 0) wr8(c->r[14] + act::ACTION, 29);
+        goto mode;
+    }
     push_saves(c, eng::SAVES_0606BC82);
     c->r[14] = c->r[4];
     GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0606BC8Cu));
     airborne_action(c);
+mode:
     c->r[0] = 263;
     wr8(c->r[14] + c->r[0], 5);
     wr8(c->r[14] + c->r[0] + 9, 0);
@@ -43,8 +50,13 @@ void eng_0606BC82(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // toward or away speed by the facing); the airborne action by it, mode 5, crouch 0; one air jump
 // fewer unless none is left. 0606BD60 (inside the frame, R14 = the actor) is the branch of button 0x40
 // with the facing set: X speed = the away speed, then the action and the rest.
-SH2_BODY(eng_0606BCCE, eng::F_0606BCCE, eng::F_0606BD60)
+// 0606BD86: the forward action R1 stored at R14 + R0, then the mode and the air jumps.
+SH2_BODY(eng_0606BCCE, eng::F_0606BCCE, eng::F_0606BD60, eng::F_0606BD86)
 void eng_0606BCCE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606BD86) {
+        wr8(c->r[14] + c->r[0], c->r[1]);
+        goto mode;
+    }
     if (entry == eng::F_0606BD60) {
         c->r[1] = rd32(c->r[14] + act::PARAMS);
         wr32(c->r[14] + act::VX, rd32(c->r[1] + 8));
@@ -64,6 +76,7 @@ void eng_0606BCCE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (c->r[0] & 0x40u) wr32(c->r[14] + act::VX, rd32(c->r[1] + (rd8(c->r[14] + act::FACING) ? 8 : 12)));
 action:
     airborne_action(c);
+mode:
     c->r[0] = 263;
     wr8(c->r[14] + c->r[0], 5);
     wr8(c->r[14] + c->r[0] + 9, 0);

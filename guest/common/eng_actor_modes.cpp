@@ -22,10 +22,16 @@ void timed_countdown(uint32_t a) {
 // 0606B8BC (canonical): mode 18: depth by its speed, X by the facing, height speed by gravity and the
 // height by it; on reaching the floor the actor lands at the target depth +156. 0606B908 (R0 = 120) is
 // the floor test.
-SH2_BODY(eng_0606B8BC, eng::F_0606B8BC, eng::F_0606B908)
+// 0606B8F0: the height speed step, R2 + the long at R4 + R3 stored at R4 + R0, then the height and
+// the landing test.
+SH2_BODY(eng_0606B8BC, eng::F_0606B8BC, eng::F_0606B908, eng::F_0606B8F0)
 void eng_0606B8BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t a = c->r[4];
-    if (entry != eng::F_0606B908) {
+    if (entry == eng::F_0606B8F0) {
+        wr32(a + c->r[0], c->r[2] + rd32(a + c->r[3]));
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        c->r[0] = 120;
+    } else if (entry != eng::F_0606B908) {
         wr32(a + act::DEPTH, rd32(a + act::DEPTH) + rd32(a + act::VDEPTH));
         if (rd8(a + act::FACING) == 0)
             wr32(a + act::X, rd32(a + act::X) + rd32(a + act::VX));
@@ -43,8 +49,13 @@ void eng_0606B8BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 0606B92A (canonical): mode 22: standing at the animation end; on frame 0 with the frame timer 0 the
 // slot-0 sub-task's state +2 from the mode timer (0, 1, 2, 3, 4 -> 3, 4, 2, 1, 5).
-SH2_BODY(eng_0606B92A, eng::F_0606B92A)
-void eng_0606B92A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606B988: the state R0 stored at R5 + 2 (R5 = the sub-task), then the return.
+SH2_BODY(eng_0606B92A, eng::F_0606B92A, eng::F_0606B988)
+void eng_0606B92A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606B988) {
+        wr16(c->r[5] + 2, c->r[0]);
+        RTS(c);
+    }
     const uint32_t a = c->r[4];
     if (rd8(a + act::ANIM_END) != 0) GJUMP(c, img(m, eng::F_0606BAF8));
     if (rd8(a + act::FRAME) != 0 || rd16(a + act::FRAME_TIMER) != 0) RTS(c);
@@ -71,9 +82,17 @@ void eng_0606B99C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // point A up to its maximum; the countdown; at its end points C are refilled and the actor stands.
 // 0606B9F0 (PR pushed, R4 = the actor) stores the halfword R3 at R4 + R0 (points A + 1 on the way from
 // the head), then the clamp and the rest.
-SH2_BODY(eng_0606B9D4, eng::F_0606B9D4, eng::F_0606B9F0)
+// 0606BA32 (PR pushed, R4 = the actor) is the end test: T = 1 (the timer not negative) returns.
+SH2_BODY(eng_0606B9D4, eng::F_0606B9D4, eng::F_0606B9F0, eng::F_0606BA32)
 void eng_0606B9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0606B9F0) goto store;
+    if (entry == eng::F_0606BA32) {
+        if (c->t) {
+            pop_saves(c, eng::SAVES_0606B9D4);
+            RTS(c);
+        }
+        goto refill;
+    }
     push_saves(c, eng::SAVES_0606B9D4);
     wr32(c->r[4] + act::MOTION_WORD, rd32(c->r[4] + act::MOTION_WORD) + 1);
     c->r[1] = rd32(c->r[4] + act::MOTION_WORD);
@@ -92,6 +111,7 @@ void eng_0606B9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         pop_saves(c, eng::SAVES_0606B9D4);
         RTS(c);
     }
+refill:
     wr16(c->r[4] + act::STUN, rd16(c->r[4] + act::STUN_MAX));
     pop_saves(c, eng::SAVES_0606B9D4);
     GJUMP(c, img(m, eng::F_0606BAF8));
@@ -101,11 +121,18 @@ void eng_0606B9D4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // and height by their speeds, the X speed by its acceleration, both stopped once the speed is 0 to
 // 0xFFFF; at the animation end the idle of the crouch flag, then the re-run request. 0606BA8C (inside
 // the frame, R14 = the actor) is the X step of a set facing: X -= R4, then the rest.
-SH2_BODY(eng_0606BA46, eng::F_0606BA46, eng::F_0606BA8C)
+// 0606BAB8 (inside the frame) is the stop test: R4 = the X speed, R3 = 0xFFFF0000, R2 = the absolute
+// value's routine.
+SH2_BODY(eng_0606BA46, eng::F_0606BA46, eng::F_0606BA8C, eng::F_0606BAB8)
 void eng_0606BA46(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0606BA8C) {
         wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - c->r[4]);
         goto moved;
+    }
+    if (entry == eng::F_0606BAB8) {
+        c->r[4] &= c->r[3];
+        GCALL(c, c->r[2], img(m, 0x0606BA7Cu));
+        goto stop;
     }
     push_saves(c, eng::SAVES_0606BA46);
     c->r[14] = c->r[4];
@@ -124,6 +151,7 @@ moved:
     wr32(c->r[14] + act::VX, rd32(c->r[14] + act::VX) + rd32(c->r[14] + act::AX));
     c->r[4] = rd32(c->r[14] + act::VX) & 0xFFFF0000u;
     GCALL(c, k0::F_0601BBBC, img(m, 0x0606BA7Cu));
+stop:
     if (c->r[0] == 0) {
         wr32(c->r[14] + act::VX, 0);
         wr32(c->r[14] + act::AX, 0);

@@ -61,8 +61,9 @@ const setter S_0606C21A{eng::F_0606C21A, 179, 5, 0, KEEP, X_NONE};
 const setter S_0606C23C{eng::F_0606C23C, 192, 2, 0, CLEAR, X_NONE};
 
 // Where a setter is entered inside its frame (R14 = the actor): at the speed clear with R4 = the
-// actor, at it with R4 set there first, or at the call of the routine at R2 in its place.
-enum setter_from : uint8_t { AT_HEAD, AT_CLEAR, AT_CLEAR_R4, AT_CLEAR_R2 };
+// actor, at it with R4 set there first, or at the call of the routine at R2 in its place; right after
+// its saves (R4 = the actor); at its stores.
+enum setter_from : uint8_t { AT_HEAD, AT_CLEAR, AT_CLEAR_R4, AT_CLEAR_R2, AT_SAVED, AT_STORES };
 
 // The setter of row s on actor R4. The calls return inside the routine, one call site after another;
 // an inner entry's call returns to `inner_ret` (the module's address).
@@ -74,12 +75,15 @@ void action_setter(sh2_ctx *c, const sh2_reloc *m, const setter &s, int from = A
         GCALL(c, c->r[2], inner_ret);
         goto stores;
     }
+    if (from == AT_STORES) goto stores;
+    if (from == AT_SAVED) goto saved;
     if (from != AT_HEAD) {
         if (from == AT_CLEAR_R4) c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606D70A), inner_ret);
         goto stores;
     }
     push_saves(c, eng::SAVES_0606BAF8);
+saved:
     c->r[14] = c->r[4];
     if (s.work == X_STANDING) {
         c->r[0] = 262;
@@ -279,9 +283,10 @@ SH2_BODY(eng_0606C0CC, eng::F_0606C0CC)
 void eng_0606C0CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C0CC);
 }
-SH2_BODY(eng_0606C0FE, eng::F_0606C0FE)
-void eng_0606C0FE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    action_setter(c, m, S_0606C0FE);
+// 0606C114: the stores and the tail after the resets (R14 = the actor).
+SH2_BODY(eng_0606C0FE, eng::F_0606C0FE, eng::F_0606C114)
+void eng_0606C0FE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    action_setter(c, m, S_0606C0FE, entry == eng::F_0606C114 ? AT_STORES : AT_HEAD);
 }
 // 0606C15E: R4 = the actor, the speed clear, then the stores and the tail.
 SH2_BODY(eng_0606C150, eng::F_0606C150, eng::F_0606C15E)
@@ -292,9 +297,17 @@ void eng_0606C150(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     action_setter(c, m, S_0606C150);
 }
-SH2_BODY(eng_0606C182, eng::F_0606C182)
-void eng_0606C182(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    action_setter(c, m, S_0606C182);
+// 0606C186: past the saves (R4 = the actor). 0606C1AA: the crouch flag R2 at R14 + R0 + 9 (R0 = 263),
+// then the tail to the routine at R3.
+SH2_BODY(eng_0606C182, eng::F_0606C182, eng::F_0606C186, eng::F_0606C1AA)
+void eng_0606C182(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606C1AA) {
+        wr8(c->r[14] + c->r[0] + 9, c->r[2]);
+        c->r[4] = c->r[14];
+        pop_saves(c, eng::SAVES_0606BAF8);
+        GJUMP(c, c->r[3]);
+    }
+    action_setter(c, m, S_0606C182, entry == eng::F_0606C186 ? AT_SAVED : AT_HEAD);
 }
 SH2_BODY(eng_0606C1B4, eng::F_0606C1B4)
 void eng_0606C1B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -313,9 +326,17 @@ void eng_0606C21A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     action_setter(c, m, S_0606C21A);
 }
 // 0606C25C: its last store, byte [R14 + R0] = R3, inside the frame.
-SH2_BODY(eng_0606C23C, eng::F_0606C23C, eng::F_0606C25C)
+// 0606C256: the mode R2 at R14 + R0 (R0 = 263), then the crouch flag 0.
+SH2_BODY(eng_0606C23C, eng::F_0606C23C, eng::F_0606C25C, eng::F_0606C256)
 void eng_0606C23C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606C25C) {
+    bool last = entry == eng::F_0606C25C;
+    if (entry == eng::F_0606C256) {
+        wr8(c->r[14] + c->r[0], c->r[2]);
+        c->r[3] = 0;
+        c->r[0] += 9;
+        last = true;
+    }
+    if (last) {
         wr8(c->r[14] + c->r[0], c->r[3]);
         pop_saves(c, eng::SAVES_0606BAF8);
         RTS(c);

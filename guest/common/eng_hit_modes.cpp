@@ -43,12 +43,15 @@ bool knock_back_action(uint32_t action) {
     }
 }
 
-// The pop-up of modes 12 and 13: action 105 in mode 9, thrown back and up. Ends the routine.
-void pop_up(sh2_ctx *c, const sh2_reloc *m) {
-    c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0606B5AAu));
-    c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0606B5B2u));
+// The pop-up of modes 12 and 13: action 105 in mode 9, thrown back and up. Ends the routine. With
+// `reset` false it starts past the two resets.
+void pop_up(sh2_ctx *c, const sh2_reloc *m, bool reset = true) {
+    if (reset) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0606B5AAu));
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0606B5B2u));
+    }
     wr32(c->r[14] + act::CARRY, 0);
     wr8(c->r[14] + act::ACTION, 105);
     wr8(c->r[14] + act::MOTION, 9);
@@ -61,8 +64,9 @@ void pop_up(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 // Where modes 10 and 11 are entered: at the head, at mode 10's landing with T = on the ground and R4
-// = the floor, or at mode 11's call of the landing routine at R3.
-enum flight_from : uint8_t { FLIGHT_HEAD, FLIGHT_GROUND_T, FLIGHT_CALL_R3 };
+// = the floor, or at mode 11's call of the landing routine at R3; inside the frame at the X step or
+// at the height speed step.
+enum flight_from : uint8_t { FLIGHT_HEAD, FLIGHT_GROUND_T, FLIGHT_CALL_R3, FLIGHT_STEP_X, FLIGHT_STEP_VY };
 
 // Modes 10 and 11: the flight with press counting; more than `presses` presses start the recovery.
 // `ret` is the module's address of the routine's first return point, `landed` that of the landing's
@@ -82,14 +86,18 @@ void counted_flight(sh2_ctx *c, const sh2_reloc *m, uint32_t presses, uint32_t r
         GCALL(c, c->r[3], landed);
         goto count;
     }
+    if (from == FLIGHT_STEP_X) goto x_step;
+    if (from == FLIGHT_STEP_VY) goto vy_step;
     push_saves(c, eng::SAVES_0606B3E6);
     c->r[14] = c->r[4];
     c->r[4] = rd32(c->r[14] + act::VX);
     GCALL(c, k0::F_0601BBBC, ret);
     if ((int32_t)c->r[0] < 0x10000) wr32(c->r[14] + act::AX, 0);
     wr32(c->r[14] + act::VX, rd32(c->r[14] + act::VX) + rd32(c->r[14] + act::AX));
+x_step:
     step_x(c->r[14]);
     if ((int32_t)rd32(c->r[14] + act::VHEIGHT) > 0) wr32(c->r[14] + act::AHEIGHT, 0x00004000u);
+vy_step:
     wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT));
     step_height(c->r[14]);
     if (rd16(c->r[14] + act::PRESSED) != 0) wr8(c->r[14] + act::PRESSES, rd8(c->r[14] + act::PRESSES) + 1);
@@ -114,9 +122,26 @@ count:
 // input, and the landing by the action. Inside the frame (R14 to PR pushed, R14 = the actor):
 // 0606B122 is the delay slot of the absolute value's call (R4 = the long at R14 + R0, R0 taken as the
 // absolute value), 0606B144 the X step of facing 0 (X = R2 + R3, R0 = 124).
-SH2_BODY(eng_0606B114, eng::F_0606B114, eng::F_0606B122, eng::F_0606B144)
+// Inside the frame (R14 = the actor): 0606B1DC lowers the hitter's word +254 unless T (long +204 is
+// 0), then the side and the rest; 0606B2C4 is the recovery with R3 = the pad word kept; 0606B3AE ends
+// the landing of an action R4 that none of the tests before took (T = 1 for action 103).
+SH2_BODY(eng_0606B114, eng::F_0606B114, eng::F_0606B122, eng::F_0606B144, eng::F_0606B1DC, eng::F_0606B2C4,
+         eng::F_0606B3AE)
 void eng_0606B114(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t w = 0;
+    if (entry == eng::F_0606B1DC) {
+        if (!c->t) {
+            c->r[1] = rd32(c->r[14] + act::HITTER) + 254;
+            wr16(c->r[1], rd16(c->r[1]) - 1);
+        }
+        goto side;
+    }
+    if (entry == eng::F_0606B2C4) goto recover;
+    if (entry == eng::F_0606B3AE) {
+        w = c->r[4] & 0xFFu;
+        if (c->t || w == 104 || w == 111 || w == 113) goto knocked_down;
+        goto count;
+    }
     if (entry == eng::F_0606B122) {
         c->r[4] = rd32(c->r[14] + c->r[0]);
         goto magnitude;
@@ -146,6 +171,7 @@ gravity:
             wr16(c->r[1], rd16(c->r[1]) - 1);
         }
     }
+side:
     if ((int32_t)rds16(c->r[14] + act::MODE_TIMER) > 6) side_back(c->r[14]);
     if (rd8(c->r[14] + act::ACTION) == 105 && rd8(c->r[14] + act::CHECKS) != 0) {
         wr16(c->r[14] + act::PRESSED, rd16(c->r[14] + 158));
@@ -155,8 +181,9 @@ gravity:
     w = rd8(c->r[14] + act::ACTION);
     if (can_recover(c->r[14]) && (int32_t)rds16(c->r[14] + act::MODE_TIMER) > 12 &&
         (knock_back_action(w) || w == 117) && (rd16(c->r[14] + act::PRESSED) & 0x0007u)) {
-        wr32(c->r[14] + act::MOTION_WORD,
-             (rd16(c->r[14] + act::PRESSED) & 0x0002u) ? 0 : rd16(c->r[14] + act::HELD));
+        c->r[3] = (rd16(c->r[14] + act::PRESSED) & 0x0002u) ? 0 : rd16(c->r[14] + act::HELD);
+    recover:
+        wr32(c->r[14] + act::MOTION_WORD, c->r[3]);
         side_back(c->r[14]);
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0606B114);
@@ -190,11 +217,13 @@ gravity:
         pop_saves(c, eng::SAVES_0606B114);
         GJUMP(c, img(m, eng::F_0606D256));
     } else if (knock_back_action(w)) {
+    knocked_down:
         side_back(c->r[14]);
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_0606B114);
         GJUMP(c, img(m, eng::F_0606D084));
     } else {
+    count:
         wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1);
     }
     pop_saves(c, eng::SAVES_0606B114);
@@ -204,10 +233,15 @@ gravity:
 // 0606B3E6 and 0606B4CE (canonical): motion modes 10 and 11, recovery after more than 6 or 8 presses.
 // Inside the frame (R14 = the actor): 0606B4B4 lands mode 10 when T is set (height = R4, the bounce),
 // 0606B5B4 calls mode 11's landing routine at R3; both then count the sub-step.
-SH2_BODY(eng_0606B3E6, eng::F_0606B3E6, eng::F_0606B4B4)
+// 0606B410 and 0606B44E (R14 = the actor, inside the frame): from the X step (R0 = 136) and from the
+// height speed step (R0 = 140).
+SH2_BODY(eng_0606B3E6, eng::F_0606B3E6, eng::F_0606B4B4, eng::F_0606B410, eng::F_0606B44E)
 void eng_0606B3E6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    counted_flight(c, m, 6, img(m, 0x0606B3F4u), img(m, 0x0606B4BEu),
-                   entry == eng::F_0606B4B4 ? FLIGHT_GROUND_T : FLIGHT_HEAD);
+    int from = FLIGHT_HEAD;
+    if (entry == eng::F_0606B4B4) from = FLIGHT_GROUND_T;
+    if (entry == eng::F_0606B410) from = FLIGHT_STEP_X;
+    if (entry == eng::F_0606B44E) from = FLIGHT_STEP_VY;
+    counted_flight(c, m, 6, img(m, 0x0606B3F4u), img(m, 0x0606B4BEu), from);
 }
 SH2_BODY(eng_0606B4CE, eng::F_0606B4CE, eng::F_0606B5B4)
 void eng_0606B4CE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
@@ -217,8 +251,11 @@ void eng_0606B4CE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 0606B5C6 (canonical): motion mode 12, stunned: presses shorten the timer +180 and jitter the actor;
 // the pop-up when it runs out.
-SH2_BODY(eng_0606B5C6, eng::F_0606B5C6)
-void eng_0606B5C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606B618 (inside the frame, R14 = the actor, R0 = 180): the jitter of a press after the timer
+// lost 4, then the count.
+SH2_BODY(eng_0606B5C6, eng::F_0606B5C6, eng::F_0606B618)
+void eng_0606B5C6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606B618) goto jitter;
     push_saves(c, eng::SAVES_0606B3E6);
     c->r[14] = c->r[4];
     wr8(c->r[14] + act::NUDGE_X, 0);
@@ -230,6 +267,7 @@ void eng_0606B5C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     if (rd16(c->r[14] + act::PRESSED) != 0) {
         wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) - 4);
+    jitter:
         wr8(c->r[14] + act::NUDGE_X, (rd16(c->r[14] + act::MODE_TIMER) & 1u) ? 3 : 0xFDu);
     }
     wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) - 1);
@@ -244,8 +282,13 @@ void eng_0606B5C6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0606B69A (canonical): motion mode 13: R0 = the offset of the animation-end flag, then 0606B69C
 // (R4 = the actor, R0 = the offset of a flag byte): the pop-up when that byte is set.
-SH2_BODY(eng_0606B69A, eng::F_0606B69A, eng::F_0606B69C)
+// 0606B6B4 (inside the frame, R14 = the actor): the pop-up past its two resets.
+SH2_BODY(eng_0606B69A, eng::F_0606B69A, eng::F_0606B69C, eng::F_0606B6B4)
 void eng_0606B69A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606B6B4) {
+        pop_up(c, m, false);
+        return;
+    }
     if (entry != eng::F_0606B69C) c->r[0] = act::ANIM_END;
     push_saves(c, eng::SAVES_0606B3E6);
     c->r[14] = c->r[4];
@@ -337,7 +380,9 @@ void eng_0606B7F6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // R14 = the kernel's sound request, called with R4 = the sound. Inside the frame (R14 and PR pushed):
 // 0606B058 looks the type R0 up from type 17 on; 0606B08A requests sound 214 when T is set (type
 // 76); 0606B0DE and 0606B100 request sounds 207 and 237.
-SH2_BODY(eng_0606B038, eng::F_0606B038, eng::F_0606B058, eng::F_0606B08A, eng::F_0606B0DE, eng::F_0606B100)
+// 0606B0DC, the load of sound 207 before its call, runs as 0606B0DE.
+SH2_BODY(eng_0606B038, eng::F_0606B038, eng::F_0606B058, eng::F_0606B08A, eng::F_0606B0DE, eng::F_0606B100,
+         eng::F_0606B0DC)
 void eng_0606B038(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t ret = img(m, 0x0606B0C0u);
     if (entry == eng::F_0606B08A) {
@@ -346,7 +391,7 @@ void eng_0606B038(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         ret = img(m, 0x0606B090u);
         goto call;
     }
-    if (entry == eng::F_0606B0DE) {
+    if (entry == eng::F_0606B0DE || entry == eng::F_0606B0DC) {
         c->r[4] = 207;
         ret = img(m, 0x0606B0E2u);
         goto call;

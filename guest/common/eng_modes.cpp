@@ -26,12 +26,17 @@ void rerun(uint32_t a) {
 }  // namespace
 
 // 0606A97C (canonical): motion mode 3: moves, and restarts the frame timer at the hold point.
-SH2_BODY(eng_0606A97C, eng::F_0606A97C)
+// 0606A9B4 (canonical) is the X step with the facing set, inside the frame: R14 = the actor, R4 = the X
+// speed, R0 = 124.
+SH2_BODY(eng_0606A97C, eng::F_0606A97C, eng::F_0606A9B4)
 void eng_0606A97C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    (void)entry;
-    push_saves(c, eng::SAVES_0606A97C);
-    c->r[14] = c->r[4];
-    step_x(c->r[14]);
+    if (entry == eng::F_0606A9B4) {
+        wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) - c->r[4]);
+    } else {
+        push_saves(c, eng::SAVES_0606A97C);
+        c->r[14] = c->r[4];
+        step_x(c->r[14]);
+    }
     step_height(c->r[14]);
     GCALL(c, img(m, eng::F_060700B0), img(m, 0x0606A9A0u));
     if (c->r[0] & 0xFFu) wr16(c->r[14] + act::FRAME_TIMER, 0);
@@ -135,8 +140,16 @@ end:
 // Inside the frame (R14 = the actor): 0606AA00 spawns the effect when T is set (the frame timer was
 // 0), 0606AA36 moves X by R4 (R0 = 136), 0606AA5C stores the new height R2 (R0 = 128), and 0606AA84
 // (R0 = 274, R3 = the check mask) stores the re-run request and returns.
-SH2_BODY(eng_0606A9E4, eng::F_0606A9E4, eng::F_0606AA00, eng::F_0606AA36, eng::F_0606AA5C, eng::F_0606AA84)
+// 0606A9EC (R0 = 87, R3 = the remainder routine) is the frame's remainder call, 0606AA48 (R0 = 124,
+// R4 = the X speed) the X step of a set facing.
+SH2_BODY(eng_0606A9E4, eng::F_0606A9E4, eng::F_0606AA00, eng::F_0606AA36, eng::F_0606AA5C, eng::F_0606AA84,
+         eng::F_0606A9EC, eng::F_0606AA48)
 void eng_0606A9E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0606AA48) {
+        wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) - c->r[4]);
+        goto moved;
+    }
+    if (entry == eng::F_0606A9EC) goto remainder;
     if (entry == eng::F_0606AA84) {
         wr8(c->r[14] + c->r[0], 1);
         wr8(c->r[14] + c->r[0] - 1, c->r[3]);
@@ -148,9 +161,12 @@ void eng_0606A9E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0606AA5C) goto height;
     push_saves(c, eng::SAVES_0606A97C);
     c->r[14] = c->r[4];
-    c->r[1] = rd8(c->r[14] + act::FRAME);
+    c->r[0] = act::FRAME;
+    c->r[3] = k0::F_0601B7A4;
+remainder:
+    c->r[1] = rd8(c->r[14] + c->r[0]);
     c->r[0] = 4;
-    GCALL(c, k0::F_0601B7A4, img(m, 0x0606A9F2u));
+    GCALL(c, c->r[3], img(m, 0x0606A9F2u));
     c->t = 0;
     if (c->r[0] == 0) c->t = rd16(c->r[14] + act::FRAME_TIMER) == 0;
 effect:
@@ -166,6 +182,7 @@ move:
         wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + c->r[4]);
     else
         wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - c->r[4]);
+moved:
     c->r[0] = act::HEIGHT;
     c->r[2] = rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT);
 height:
@@ -182,16 +199,25 @@ height:
 
 // 0606AB62 (canonical): motion mode 21, a drop that lands only on a waiting frame (+92 = 255).
 // 0606ABD6 (inside the frame, R0 = 92, R3 = 255) is the landing's test of the frame length.
-SH2_BODY(eng_0606AB62, eng::F_0606AB62, eng::F_0606ABD6)
+// Inside the frame (R14 = the actor unless said): 0606AB66 (R4 = the actor) past the saves; 0606ABCA
+// (R0 = 120, R1 = the floor) the floor test; 0606ABFC (R0 = 282, R3 = the new phase) the phase store
+// and the effect; 0606AC2E the end test.
+SH2_BODY(eng_0606AB62, eng::F_0606AB62, eng::F_0606ABD6, eng::F_0606AB66, eng::F_0606ABCA, eng::F_0606ABFC,
+         eng::F_0606AC2E)
 void eng_0606AB62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0606ABD6) goto landing;
-    push_saves(c, eng::SAVES_0606A97C);
+    if (entry == eng::F_0606AC2E) goto end_test;
+    if (entry == eng::F_0606ABFC) goto phase;
+    if (entry == eng::F_0606ABCA) goto floor;
+    if (entry != eng::F_0606AB66) push_saves(c, eng::SAVES_0606A97C);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::PHASE) == 0) {
         step_x(c->r[14]);
         wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + rd32(c->r[14] + act::AHEIGHT));
         step_height(c->r[14]);
-        if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
+        c->r[1] = rd32(c->r[14] + act::FLOOR);
+    floor:
+        if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)c->r[1]) {
             c->r[0] = act::FRAME_LEN;
             c->r[3] = 255;
         landing:
@@ -199,13 +225,17 @@ void eng_0606AB62(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
                 wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
                 wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1);
                 wr16(c->r[14] + act::FRAME_TIMER, 0);
-                wr8(c->r[14] + act::PHASE, rd8(c->r[14] + act::PHASE) + 1);
+                c->r[0] = act::PHASE;
+                c->r[3] = rd8(c->r[14] + act::PHASE) + 1;
+            phase:
+                wr8(c->r[14] + c->r[0], c->r[3]);
                 c->r[4] = bss(m, eng::SPAWN_REQUEST);
                 gspawn_request_from(c->r[4], c->r[14]);
                 GCALL(c, img(m, eng::F_06079724), img(m, 0x0606ABF0u));
             }
         }
     }
+end_test:
     if (rd8(c->r[14] + act::PHASE) == 1 && rd8(c->r[14] + act::ANIM_END) != 0) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606AC10u));

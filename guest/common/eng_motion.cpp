@@ -100,7 +100,8 @@ const uint32_t CASE_LABELS[26] = {
 SH2_BODY(eng_0606A534, eng::F_0606A534, eng::F_0606A588, eng::F_0606A58C, eng::F_0606A5A0, eng::F_0606A5A8,
          eng::F_0606A5AC, eng::F_0606A5C2, eng::F_0606A5C8, eng::F_0606A5CE, eng::F_0606A5DA, eng::F_0606A5F2,
          eng::F_0606AB4E, eng::F_0606ACC0, eng::F_0606B006, eng::F_0606AAF4, eng::F_0606AB1C, eng::F_0606AF70,
-         eng::F_0606AFA2, eng::F_0606AFD4)
+         eng::F_0606AFA2, eng::F_0606AFD4, eng::F_0606A8E8, eng::F_0606AC80, eng::F_0606ACB2, eng::F_0606AD06,
+         eng::F_0606AD28, eng::F_0606AD4A, eng::F_0606AB00, eng::F_0606AB34)
 void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t a = c->r[4];
     int k = 0;
@@ -145,6 +146,46 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[1] = img(m, eng::F_0606BC82);
         GJUMP(c, c->r[1]);
     }
+    // Inside mode 20's frame (R14 = the actor): the request's display word (R4 = the request, R0 =
+    // 174), and the height step (R0 = 128).
+    if (entry == eng::F_0606AB00) {
+        a = c->r[14];
+        goto dash_word;
+    }
+    if (entry == eng::F_0606AB34) goto dash_height;
+    // Inside mode 1 with the facing set: R5 = the X speed, R0 = 124.
+    if (entry == eng::F_0606A8E8) {
+        wr32(a + c->r[0], rd32(a + c->r[0]) - c->r[5]);
+        k = 1;
+        goto ground_height;
+    }
+    // Inside mode 4: the held bit 0x40 (R0 = 418), and the X speed stopped.
+    if (entry == eng::F_0606AC80) {
+        k = 4;
+        goto take_off_back;
+    }
+    if (entry == eng::F_0606ACB2) {
+        k = 4;
+        goto take_off_still;
+    }
+    // Inside mode 5's frame (R14 = the actor): the X step with the facing set (R3 = X, R4 = the X
+    // speed, R0 = 124), the air jump, the landing (R3 = the height, R4 = the floor).
+    if (entry == eng::F_0606AD06) {
+        a = c->r[14];
+        k = 5;
+        wr32(a + c->r[0], c->r[3] - c->r[4]);
+        goto air_height;
+    }
+    if (entry == eng::F_0606AD28) {
+        a = c->r[14];
+        k = 5;
+        goto air_jump;
+    }
+    if (entry == eng::F_0606AD4A) {
+        a = c->r[14];
+        k = 5;
+        goto air_landing;
+    }
     if (entry != eng::F_0606A534) {
         for (k = 0; k < 26; ++k)
             if (CASE_LABELS[k] == entry) break;
@@ -173,6 +214,7 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         RTS(c);
     case 1:  // on the ground: above the floor level it falls
         step_x(a);
+    ground_height:
         step_height(a);
         if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) {
             c->r[3] = img(m, eng::F_0606BE84);
@@ -192,12 +234,16 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         }
         pop_saves(c, eng::SAVES_0606A534);
         RTS(c);
-    case 4: {  // jump take-off: the X speed from the pad
-        uint32_t held = rd16(a + act::HELD), params = rd32(a + act::PARAMS);
-        bool facing = rd8(a + act::FACING) != 0;
-        if (held & 0x0080u) wr32(a + act::VX, rd32(params + (facing ? 12 : 8)));
-        if (held & 0x0040u) wr32(a + act::VX, rd32(params + (facing ? 8 : 12)));
-        if ((held & 0x00F0u) == 0x0010u) wr32(a + act::VX, 0);
+    case 4:  // jump take-off: the X speed from the pad
+        if (rd16(a + act::HELD) & 0x0080u)
+            wr32(a + act::VX, rd32(rd32(a + act::PARAMS) + (rd8(a + act::FACING) ? 12 : 8)));
+    take_off_back:
+        if (rd16(a + act::HELD) & 0x0040u)
+            wr32(a + act::VX, rd32(rd32(a + act::PARAMS) + (rd8(a + act::FACING) ? 8 : 12)));
+        if ((rd16(a + act::HELD) & 0x00F0u) == 0x0010u) {
+        take_off_still:
+            wr32(a + act::VX, 0);
+        }
         c->r[0] = 88;
         c->r[3] = rd8(a + c->r[0]);
         if (c->r[3] != 0) {  // on through 0606ACC0
@@ -205,22 +251,26 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             GJUMP(c, c->r[1]);
         }
         RTS(c);
-    }
     case 5:  // airborne: gravity, the air jump, the landing
         push_saves(c, eng::SAVES_0606A534);
         c->r[14] = a;
         step_x(a);
+    air_height:
         wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
         step_height(a);
+    air_jump:
         if ((rd16(a + act::PRESSED) & 0x0010u) && rd8(a + act::AIR_JUMPS) != 0) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_0606BCCE), img(m, 0x0606A65Au));
         }
-        if ((int32_t)rd32(c->r[14] + 128) < (int32_t)rd32(c->r[14] + 120)) {
+        c->r[3] = rd32(c->r[14] + 128);
+        c->r[4] = rd32(c->r[14] + 120);
+    air_landing:
+        if ((int32_t)c->r[3] < (int32_t)c->r[4]) {
             pop_saves(c, eng::SAVES_0606A534);
             RTS(c);
         }
-        wr32(c->r[14] + 128, rd32(c->r[14] + 120));
+        wr32(c->r[14] + 128, c->r[4]);
         if (rd8(c->r[14] + 86) == 60 || rd8(c->r[14] + 86) == 117) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606A67Cu));
@@ -236,7 +286,10 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         push_saves(c, eng::SAVES_0606A534);
         c->r[14] = a;
         wr8(a + act::ACTION, 108);
-        if ((rd16(a + act::HELD) & 0x0010u) == 0) goto slide_speed;
+        if ((rd16(a + act::HELD) & 0x0010u) == 0) {
+            if (rd16(a + act::HELD) & 0x0020u) wr8(a + act::ACTION, 110);
+            goto slide_speed;
+        }
     slide_action:  // 0606AF70: the guard action high or low
         wr8(a + act::ACTION, 109);
         if (rd16(a + act::HELD) & 0x0020u) wr8(a + act::ACTION, 110);
@@ -278,7 +331,9 @@ void eng_0606A534(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         dash_effect:  // 0606AAF4: R0 = 42, R2 = the scale word, R4 = the request
             wr16(c->r[4] + c->r[0], c->r[2]);
             wr8(c->r[4] + 55, rd8(a + 187));
-            wr16(c->r[4] + 46, rd16(a + 174));
+            c->r[0] = 174;
+        dash_word:
+            wr16(c->r[4] + 46, rd16(a + c->r[0]));
             GCALL(c, img(m, eng::F_06079660), img(m, 0x0606AB0Au));
         }
         step_x(c->r[14]);

@@ -25,16 +25,45 @@ const reaction REACTIONS[] = {
     {65, 65, eng::F_0606C4F8}, {66, 66, eng::F_0606C55C}, {67, 67, eng::F_0606C5DE},
 };
 
+// The inner entries of the comparison chain (R0 = the code, R4 = the actor): the first code each one
+// still tests; and the jump stubs of three routines (R4 passes through, R3 = the routine).
+struct chain_entry {
+    uint32_t entry;
+    uint8_t from;
+};
+const chain_entry CHAIN[] = {
+    {eng::F_0606A65E, 6},  {eng::F_0606A684, 11}, {eng::F_0606A6AC, 16},
+    {eng::F_0606A6D4, 21}, {eng::F_0606A71C, 37},
+};
+struct jump_stub {
+    uint32_t entry, routine;
+};
+const jump_stub STUBS[] = {
+    {eng::F_0606A744, eng::F_0606C264},
+    {eng::F_0606A776, eng::F_0606C87E},
+    {eng::F_0606A7B2, eng::F_0606CC3C},
+};
+
 }  // namespace
 
 // 0606A638 (canonical): the reaction of actor R4's code +275: a jump with R0 = the code, R3 = the
 // routine, T = 1; a code without a routine returns with R1 = 255, T = 0.
-SH2_BODY(eng_0606A638, eng::F_0606A638)
+SH2_BODY(eng_0606A638, eng::F_0606A638, eng::F_0606A65E, eng::F_0606A684, eng::F_0606A6AC, eng::F_0606A6D4,
+         eng::F_0606A71C, eng::F_0606A744, eng::F_0606A776, eng::F_0606A7B2)
 void eng_0606A638(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    (void)entry;
-    c->r[0] = rd8(c->r[4] + act::REACTION);
+    uint32_t from = 0;
+    for (const jump_stub &j : STUBS) {
+        if (entry == j.entry) {
+            c->r[3] = img(m, j.routine);
+            GJUMP(c, c->r[3]);
+        }
+    }
+    for (const chain_entry &k : CHAIN)
+        if (entry == k.entry) from = k.from;
+    if (entry == eng::F_0606A638) c->r[0] = rd8(c->r[4] + act::REACTION);
     for (const reaction &r : REACTIONS) {
-        if (c->r[0] >= r.lo && c->r[0] <= r.hi) {
+        if (r.hi < from) continue;
+        if (c->r[0] >= r.lo && c->r[0] >= from && c->r[0] <= r.hi) {
             c->t = 1;
             c->r[3] = img(m, r.routine);
             GJUMP(c, c->r[3]);

@@ -91,6 +91,10 @@ void vs_060620D0(sh2_ctx *c) {
 // 0606B868: motion mode 17, the defeat: X by the facing (+136 added when +187 is 0, subtracted
 // otherwise), height +128 += +140; once the animation has ended (+88) the task state +2 = 2, the
 // removal request.
+static void defeat_end(sh2_ctx *c) {
+    if (rd8(c->r[4] + 88) != 0) wr16(c->r[4] + 2, 2);
+    RTS(c);
+}
 void vs_0606B868(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     if (rd8(a + 187) == 0)
@@ -98,8 +102,12 @@ void vs_0606B868(sh2_ctx *c) {
     else
         wr32(a + 124, rd32(a + 124) - rd32(a + 136));
     wr32(a + 128, rd32(a + 128) + rd32(a + 140));
-    if (rd8(a + 88) != 0) wr16(a + 2, 2);
-    RTS(c);
+    defeat_end(c);
+}
+// 0606B8AA: the height store of mode 17 (R2 at R4 + R0), then the end test.
+void vs_0606B8AA(sh2_ctx *c) {
+    wr32(c->r[4] + c->r[0], c->r[2]);
+    defeat_end(c);
 }
 
 // 060627D6 of DEMO.BIN: R0 = 0 (nothing is busy).

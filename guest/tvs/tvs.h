@@ -54,5 +54,9 @@ constexpr sh2_saves SAVES_06063138{14, 13, 12, 11, 10, 9, 8, SH2_PR};           
 constexpr sh2_saves SAVES_060636E0{14, 13, 12, 11, 10, 9, SH2_PR};               // and the 60-byte record
 constexpr sh2_saves SAVES_060638C4{SH2_PR};                                      // and the 60-byte record
 constexpr sh2_saves SAVES_0606393A{14, 13, SH2_PR};                              // and the 60-byte record
+// The fighter engine's routines that its own entries run on into.
+constexpr uint32_t F_0606C5F2 = 0x0606C5F2u;  // action 179, mode 5, speeds kept
+constexpr uint32_t F_0606C614 = 0x0606C614u;  // action 192, mode 2
+constexpr uint32_t F_0606D42A = 0x0606D42Au;  // reaction kinds 28 and 29: action 116, mode 13
 
 }  // namespace tvs
