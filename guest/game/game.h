@@ -538,5 +538,13 @@ constexpr uint32_t F_0607BA42 = 0x0607BA42u;  // handler of a thrown object (act
 constexpr uint32_t COLOUR_DATA =
     0x060956B4u;                              // record whose u32 +12 is the loaded colour data (32-byte rows)
 constexpr uint32_t F_0606FDA0 = 0x0606FDA0u;  // draws the two points of the effect request R4 as a beam
+// Stage overlay ST061: the loaders of its entry.
+constexpr uint32_t F_06060B7A = 0x06060B7Au;     // background container R4, screen file R5 (to 0x060F0000)
+constexpr uint32_t F_06060E5C = 0x06060E5Cu;     // screen set-up from screen data R4, values R5, R6, R7
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;    // box_request handed to F_0606E0E0
+constexpr uint32_t ST061_A_SLOT8 = 0x06092C8Cu;  // command table of ST061's kind A, slot 8
+constexpr uint32_t ST061_A_SLOT9 = 0x06092CA4u;  // command table of ST061's kind A, slot 9
+constexpr uint32_t ST061_B_SLOT8 = 0x06092E1Eu;  // command table of ST061's kind B, slot 8
+constexpr uint32_t ST061_B_SLOT9 = 0x06092E42u;  // command table of ST061's kind B, slot 9
 
 }  // namespace game

@@ -1166,5 +1166,8 @@ constexpr uint32_t STORY_MARK_E9 = 0x0601D7E9u;  // u8 set to 1 when a stage's g
 
 // The timed versus match.
 constexpr uint32_t OPT_TIME_LIMIT = 0x0601D7D0u;  // s16: the match time in minutes
+// Stage overlay ST061: the bytes its closing script sets above difficulty 0.
+constexpr uint32_t STORY_MARK_EE = 0x0601D7EEu;  // u8 set to 1 by a stage's closing script above difficulty 0
+constexpr uint32_t STORY_MARK_EF = 0x0601D7EFu;  // u8 set to 1 by a stage's closing script above difficulty 0
 
 }  // namespace k0

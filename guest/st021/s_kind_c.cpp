@@ -134,27 +134,9 @@ void x_step(uint32_t a) {
 
 }  // namespace
 
-// 0609F184: motion mode 27: X moves on animation frame 1 only; action 18 once the animation ends.
-SH2_ENTRY void st021_0609F184(sh2_ctx *c) {
-    if (rd8(c->r[4] + act::FRAME) == 1) x_step(c->r[4]);
-    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
-    RTS(c);
-}
-
-// 0609F1BA: motion mode 28: the stance flag is 0 up to frame 3, then 1, and past frame 3 the X speed
-// runs on by the X acceleration while it is positive (else it is 0); X moves on every call.
-SH2_ENTRY void st021_0609F1BA(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    wr8(a + act::CROUCH, 0);
-    if (rd8(a + act::FRAME) > 3) {
-        wr8(a + act::CROUCH, 1);
-        const uint32_t v = rd32(a + act::VX);
-        wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : 0u);
-    }
-    x_step(a);
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
-    RTS(c);
-}
+// 0609F184 and 0609F1BA: motion modes 27 and 28, shared with another stage's kind.
+SH2_SAME(0x0609F184, st021_0609F184)
+SH2_SAME(0x0609F1BA, st021_0609F1BA)
 
 namespace {
 

@@ -5,14 +5,26 @@
 
 #include <vector>
 
+#include "guest/common/records.h"
 #include "guest/st061/module.h"
+#include "guest/st061/st061.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+#include "st061_rig.h"
 
 namespace {
 
-const std::vector<sh2_contract> st061_rows = {};
+#include "contract_setup_actor.inc"
+#include "contract_setup_event.inc"
+#include "contract_setup_kinds.inc"
+
+const std::vector<sh2_contract> st061_rows = {
+#include "contract_rows_actor.inc"
+#include "contract_rows_event.inc"
+#include "contract_rows_kind_ab.inc"
+};
 
 TEST(St061Contract, EveryTableEntry) {
     contract_check(&st061_module, st061_rows.data(), st061_rows.size(), st061_func_count);

@@ -1,0 +1,38 @@
+// Routines of ST021.BIN that other stage overlays hold with the same code, each under its model's
+// name; every holder enters it through an SH2_SAME row.
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// X moved by the X speed along the facing.
+void along_facing(uint32_t a) {
+    const uint32_t v = rd32(a + act::VX);
+    const uint32_t x = rd32(a + act::X);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
+}
+
+}  // namespace
+
+// 0609F184: motion mode 27: X moves on animation frame 1 only; action 18 once the animation ends.
+void st021_0609F184(sh2_ctx *c) {
+    if (rd8(c->r[4] + act::FRAME) == 1) along_facing(c->r[4]);
+    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
+    RTS(c);
+}
+
+// 0609F1BA: motion mode 28: the stance flag is 0 up to frame 3, then 1, and past frame 3 the X speed
+// runs on by the X acceleration while it is positive (else it is 0); X moves on every call.
+void st021_0609F1BA(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr8(a + act::CROUCH, 0);
+    if (rd8(a + act::FRAME) > 3) {
+        wr8(a + act::CROUCH, 1);
+        const uint32_t v = rd32(a + act::VX);
+        wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : 0u);
+    }
+    along_facing(a);
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
+    RTS(c);
+}
