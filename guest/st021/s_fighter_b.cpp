@@ -13,9 +13,12 @@ void m_0krnl_06016810(sh2_ctx *c);
 void st011_0609AF40(sh2_ctx *c);
 void st011_0609B04C(sh2_ctx *c);
 void st021_0609F184(sh2_ctx *c);
+void st021_060A0334(sh2_ctx *c);
 
 SH2_SAME(0x060A028C, st011_0609AF40)
 SH2_SAME(0x060A02CA, st021_0609F184)
+// 060A0334: motion mode 28, written once with the overlays that hold the same code.
+SH2_SAME(0x060A0334, st021_060A0334)
 SH2_SAME(0x060A0396, st011_0609B04C)
 // 060A079A: R0 = 0.
 SH2_SAME(0x060A079A, m_0krnl_06016810)
@@ -84,23 +87,6 @@ SH2_ENTRY void st021_060A0218(sh2_ctx *c) {
 }
 SH2_ENTRY void st021_060A0256(sh2_ctx *c) {
     kind_c_set(c, SET_060A0256);
-}
-
-// 060A0334: motion mode 28: from animation frame 4 on the stance flag is set and the X speed runs down
-// by the acceleration (a speed already at or below 0 is held at 0); X moves by the speed along the
-// facing every frame; action 18 once the animation ends.
-SH2_ENTRY void st021_060A0334(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    wr8(a + act::CROUCH, 0);
-    if (rd8(a + act::FRAME) > 3) {
-        wr8(a + act::CROUCH, 1);
-        const int32_t vx = (int32_t)rd32(a + act::VX);
-        wr32(a + act::VX, vx <= 0 ? 0 : (uint32_t)vx + rd32(a + act::AX));
-    }
-    const uint32_t vx = rd32(a + act::VX);
-    wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + vx : rd32(a + act::X) - vx);
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
-    RTS(c);
 }
 
 // 060A03D4: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.

@@ -12,4 +12,93 @@ namespace st052 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A5E9Cu;  // 56,988 bytes
 
+// The stage entry and the actor routine.
+constexpr uint32_t EMPTY_STEP = 0x060A4230u;   // interpreted kind routine, also a system task's pointer
+constexpr uint32_t BG_NAME = 0x060A423Cu;      // file name: background image container
+constexpr uint32_t SCREEN_NAME = 0x060A4245u;  // file name: screen layout record
+constexpr uint32_t SPRITE_NAME = 0x060A4251u;  // file name: sprite characters
+constexpr uint32_t MESSAGES = 0x060A5504u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A5584u;      // 256 colours of the sprite characters
+constexpr uint32_t SPRITE_DATA = 0x060A5784u;  // character-data record of the sprite characters
+constexpr uint32_t SUBTASKS = 0x060A5CF0u;     // the stage's sub-task handler table
+constexpr uint32_t PLACEMENT = 0x060A5DBCu;    // data block handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
+constexpr uint32_t BG_PART3 = 0x25E51000u;     // where the background's third image part goes
+constexpr uint32_t SETUP_CASES = 0x06098328u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x06098318u;
+constexpr uint32_t PRE_CASES = 0x060988E8u;  // s16 x 84: command-step case of each kind, from PRE_BASE
+constexpr uint32_t PRE_BASE = 0x060988E4u;
+constexpr uint32_t STEP_CASES = 0x06098E74u;  // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t STEP_BASE = 0x06098E64u;
+constexpr uint32_t F_06098228 = 0x06098228u;  // the actor routine
+constexpr uint32_t F_06099524 = 0x06099524u;  // the scene routine
+constexpr uint32_t F_0609B7D8 = 0x0609B7D8u;  // set-up of a kind: parameter block 0x0609394C
+constexpr uint32_t F_0609BB20 = 0x0609BB20u;  // command-recogniser update of the stage's own kind
+constexpr uint32_t F_0609BF18 = 0x0609BF18u;  // check routine of the stage's own kind
+constexpr uint32_t F_0609BFC8 = 0x0609BFC8u;  // motion routine of the stage's own kind
+constexpr uint32_t F_0609C030 = 0x0609C030u;  // reaction step of the stage's own kind
+constexpr uint32_t F_0609C808 = 0x0609C808u;  // set-up of a kind: parameter block 0x06093ECC
+constexpr uint32_t F_0609CD70 = 0x0609CD70u;  // command-recogniser update of a kind
+constexpr uint32_t F_0609D068 = 0x0609D068u;  // check routine of a kind
+constexpr uint32_t F_0609D0C6 = 0x0609D0C6u;  // motion routine of a kind
+constexpr uint32_t F_0609D10C = 0x0609D10Cu;  // reaction step of a kind: the shared reaction dispatch
+constexpr uint32_t F_0609D67C = 0x0609D67Cu;  // set-up of a kind: parameter block 0x06093F4C
+constexpr uint32_t F_0609DE7C = 0x0609DE7Cu;  // command-recogniser update of a kind
+constexpr uint32_t F_0609E458 = 0x0609E458u;  // check routine of a kind
+constexpr uint32_t F_0609E4C6 = 0x0609E4C6u;  // motion routine of a kind
+constexpr uint32_t F_0609E524 = 0x0609E524u;  // reaction step of a kind
+constexpr uint32_t F_0609ECC0 = 0x0609ECC0u;  // set-up of a kind: parameter block 0x0609358C
+constexpr uint32_t F_0609F056 = 0x0609F056u;  // command-recogniser update of a kind
+constexpr uint32_t F_0609F468 = 0x0609F468u;  // check routine of a kind
+constexpr uint32_t F_0609F534 = 0x0609F534u;  // motion routine of a kind
+constexpr uint32_t F_0609F592 = 0x0609F592u;  // reaction step of a kind
+constexpr uint32_t F_0609FE88 = 0x0609FE88u;  // set-up of a kind: parameter block 0x06093C0C
+constexpr uint32_t F_060A15EC = 0x060A15ECu;  // command-recogniser update of a kind
+constexpr uint32_t F_060A187C = 0x060A187Cu;  // check routine of a kind
+constexpr uint32_t F_060A18F0 = 0x060A18F0u;  // motion routine of a kind
+constexpr uint32_t F_060A197A = 0x060A197Au;  // reaction step of a kind (points to 9999)
+constexpr uint32_t F_060A22B0 = 0x060A22B0u;  // set-up of a kind: parameter block 0x060937CC
+constexpr uint32_t F_060A3958 = 0x060A3958u;  // command-recogniser update of a kind
+constexpr uint32_t F_060A3D04 = 0x060A3D04u;  // check routine of a kind
+constexpr uint32_t F_060A3D5C = 0x060A3D5Cu;  // motion routine of a kind
+constexpr uint32_t F_060A3E16 = 0x060A3E16u;  // reaction step of a kind: the shared reaction dispatch
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then R4, the load address
+constexpr sh2_saves SAVES_06098228{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060994FA{SH2_PR, SH2_MACL};          // the plain return's first two words
+constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9};     // the drawing exit's last six words
+constexpr sh2_saves SAVES_060994FE{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
+
+// The scene routine's head (06099524): its frame, and the places in its blocks it runs on into.
+constexpr sh2_saves SAVES_06099524{13, 12, 11, 10, 9, 8, SH2_PR};  // then 68 bytes of frame words
+constexpr uint32_t SCENE_FRAME = 68;                               // the frame words below the saves
+constexpr uint32_t KIND1_FILE = 0x06092A54u;   // u32 in GAME.BIN: the name of actor kind 1's data file
+constexpr uint32_t KIND1_DATA = 0x002E8000u;   // where scene 3 streams that file
+constexpr uint32_t F_06099B2A = 0x06099B2Au;   // the mode-2 block past its first slot step
+constexpr uint32_t MODE1_CASES = 0x0609A160u;  // s16 x 13: the body of each mode-1 state, from MODE1_BASE
+constexpr uint32_t MODE1_BASE = 0x0609A11Eu;
+constexpr uint32_t F_0609ACCC = 0x0609ACCCu;  // the per-slot step: R4 = slot, R5 = record, R6 = index
+
+// The per-slot step (0609ACCC): its frame and its dispatch.
+constexpr sh2_saves SAVES_0609ACCC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 12 bytes of locals
+constexpr uint32_t SLOT_FRAME = 12;                                    // index, camera X, the actor table
+constexpr uint32_t SLOT_CASES = 0x0609AD74u;  // s16 x 18: the body of states 2 to 19, from SLOT_BASE
+constexpr uint32_t SLOT_BASE = 0x0609AD66u;
+
+// The stage's own actor kind: its steps, checks and action setters.
+constexpr sh2_saves SAVES_0609BF18{14, SH2_PR};  // the check step
+constexpr sh2_saves SAVES_0609BFC8{14, SH2_PR};  // the motion step
+constexpr sh2_saves SAVES_0609C030{14, SH2_PR};  // the reaction step
+constexpr sh2_saves SAVES_0609BB42{14};          // the movement check
+constexpr uint32_t F_0609B856 = 0x0609B856u;     // action setter: action 32
+constexpr uint32_t F_0609B888 = 0x0609B888u;     // action setter: action 184
+constexpr uint32_t F_0609B9D8 = 0x0609B9D8u;     // motion mode 26
+constexpr uint32_t F_0609B9DC = 0x0609B9DCu;     // X moves on the frames past R3 and below 8
+constexpr uint32_t F_0609BA16 = 0x0609BA16u;     // motion mode 27
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;     // motion mode 28
+constexpr uint32_t F_0609BAE2 = 0x0609BAE2u;     // motion mode 29
+constexpr uint32_t F_0609BB42 = 0x0609BB42u;     // the movement check
+constexpr uint32_t F_0609BCD8 = 0x0609BCD8u;     // the button check
+constexpr uint32_t F_0609BE5C = 0x0609BE5Cu;     // the airborne button check
+constexpr uint32_t F_0609BECE = 0x0609BECEu;     // the command-move check
+
 }  // namespace st052

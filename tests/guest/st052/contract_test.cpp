@@ -5,14 +5,26 @@
 
 #include <vector>
 
-#include "guest/st052/module.h"
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st052/module.h"
+#include "guest/st052/st052.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
-const std::vector<sh2_contract> st052_rows = {};
+#include "contract_setup_actor.inc"
+#include "contract_setup_scene.inc"
+#include "contract_setup_slots.inc"
+#include "contract_setup_kind.inc"
+
+const std::vector<sh2_contract> st052_rows = {
+#include "contract_rows_actor.inc"
+#include "contract_rows_scene.inc"
+#include "contract_rows_slots.inc"
+#include "contract_rows_kind.inc"
+};
 
 TEST(St052Contract, EveryTableEntry) {
     contract_check(&st052_module, st052_rows.data(), st052_rows.size(), st052_func_count);

@@ -1,0 +1,551 @@
+// The stage's actor routine, the handler of every actor: the state dispatch (set-up, main, advance,
+// removal), the set-up by kind, the main state's upkeep (scales, points and their effect, the bounds,
+// the freeze counter's shake, the pad), the kind's command step and motion step from the kind tables,
+// the sub-step loop, the drawing and the endings. One guest routine with many entries: one body,
+// entered at a label.
+//
+// Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100 until the freeze
+// counter (1 from there on), and in the sub-step loop R9 = 32, R8 = the scene mode byte's address.
+#include "guest/common/records.h"
+#include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st052/st052.h"
+#include "runtime/sh2_unit.h"
+
+// 06099190 holds a copy of 06098FA8's code.
+SH2_SAME(0x06099190, st052_06098FA8)
+
+namespace {
+
+constexpr uint32_t EMPTY = st052::EMPTY_STEP;
+constexpr uint32_t SETUP_KINDS = 85, STEP_KINDS = 84;  // the command and motion tables hold 84 kinds
+constexpr int16_t STEP_COMMON = 1316;                  // the motion case of kinds 84 and up
+constexpr uint32_t HOLD = k0::STORY_PAUSE;
+constexpr uint32_t SCENE = k0::STORY_EVENT;
+
+using kind_case = stage_kind_case;
+
+const kind_case SETUP_CASES[] = {
+    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {226, st052::F_0609ECC0, 0},
+    {316, st052::F_060A22B0, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
+    {366, st052::F_0609B7D8, 0}, {568, st052::F_0609FE88, 0}, {588, game::F_0608A8E4, 0},
+    {628, st052::F_0609C808, 0}, {648, st052::F_0609D67C, 0}, {658, game::F_0608D824, 0},
+    {668, game::F_0608403C, 0},
+};
+const int16_t SETUP_EMPTY[] = {196, 206, 236, 246, 256, 266, 276, 286, 296, 306, 346, 356, 376,
+                               386, 396, 406, 508, 518, 528, 538, 548, 558, 578, 598, 608, 618,
+                               638, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
+constexpr int16_t SETUP_NONE = 878;
+
+const kind_case PRE_CASES[] = {
+    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
+    {236, st052::F_0609F592, st052::F_0609F056}, {368, st052::F_060A3E16, st052::F_060A3958},
+    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
+    {568, st052::F_0609C030, st052::F_0609BB20}, {738, st052::F_060A197A, st052::F_060A15EC},
+    {770, game::F_0608D0C0, game::F_0608C618},   {834, st052::F_0609D10C, st052::F_0609CD70},
+    {866, st052::F_0609E524, st052::F_0609DE7C}, {882, game::F_0609095C, game::F_0608FF78},
+    {898, game::F_0608562A, game::F_06084D88},
+};
+const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
+const int16_t PRE_TWICE[] = {188, 204, 252, 288, 304, 320, 336, 352, 536, 552, 594, 610, 626, 642, 658,
+                             674, 690, 706, 722, 754, 786, 802, 818, 850, 914, 930, 946, 962, 978, 994};
+constexpr int16_t PRE_NONE = 1026;
+
+const kind_case STEP_CASES[] = {
+    {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
+    {248, st052::F_0609F468, st052::F_0609F534}, {392, st052::F_060A3D04, st052::F_060A3D5C},
+    {408, game::F_0608911C, game::F_06089186},   {544, game::F_0608A0FE, game::F_0608A170},
+    {592, st052::F_0609BF18, st052::F_0609BFC8}, {768, st052::F_060A187C, st052::F_060A18F0},
+    {800, game::F_0608CF10, game::F_0608CF8C},   {864, st052::F_0609D068, st052::F_0609D0C6},
+    {896, st052::F_0609E458, st052::F_0609E4C6}, {912, game::F_0609075A, game::F_06090812},
+    {928, game::F_0608552C, game::F_06085592},   {STEP_COMMON, game::F_0606943C, 0},
+};
+const int16_t STEP_ONCE[] = {1040, 1050};
+const int16_t STEP_TWICE[] = {200, 216, 264, 280, 296, 312, 328, 344, 360, 376,  560,
+                              576, 608, 624, 640, 656, 672, 688, 704, 720, 736,  752,
+                              784, 816, 832, 848, 880, 944, 960, 976, 992, 1008, 1024};
+
+// The three tables' cases, the empty routine standing in where the module has none.
+constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
+constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
+constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+
+// The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
+uint32_t case_at(uint32_t base, int16_t d) {
+    return base + (uint32_t)(int32_t)d;
+}
+
+// The registers a motion case loads its two routines into (most cases R3, then R2).
+unsigned step_first_reg(int16_t d) {
+    return d == 640 || d == 704 ? 2 : 3;
+}
+
+// Entry points of the body.
+enum entry_point {
+    E_START,        // 06098228
+    E_SETUP_JOIN,   // 06098524
+    E_SETUP_618,    // 06098582
+    E_SETUP_718,    // 060985E4
+    E_THRESHOLD,    // 06098DF2
+    E_FULL_STEP,    // 06098E24
+    E_DISPATCH,     // 06098E5E
+    E_R3_248,       // 06098F5E: case 248's first call, to R3
+    E_STEP_JOIN,    // 06098FA8
+    E_ARG_376,      // 06098FE0: case 376 from the delay slot of its first call
+    E_SECOND_576,   // 060990AA
+    E_R3_640,       // 060990EC: case 640's second call, to R3
+    E_R2_704,       // 06099126: case 704's first call, to R2
+    E_CASE_816,     // 06099194
+    E_SECOND_864,   // 060991CA
+    E_R2_912,       // 060991FC: case 912's second call, to R2
+    E_R3_976,       // 06099236: case 976's first call, to R3
+    E_SECOND_1024,  // 0609926A
+    E_CONTACT,      // 060993B8
+    E_STEP_X,       // 060993F0
+    E_DRAW_WORD,    // 0609944C
+    E_ADVANCE,      // 06099490
+    E_REMOVE,       // 060994C0
+    E_REMOVE_SLOT,  // 060994C4
+    E_RETURN,       // 060994FA
+};
+
+void actor(sh2_ctx *c, entry_point e) {
+    kind_case k{};
+    int16_t d = 0;
+    unsigned r1 = 3;
+    int32_t x = 0, y = 0, w = 0;
+    switch (e) {
+    case E_START: break;
+    case E_SETUP_JOIN: goto setup_join;
+    case E_SETUP_618:
+        c->r[4] = c->r[14];
+        GCALL(c, EMPTY, 0x06098588u);
+        goto setup_join;
+    case E_SETUP_718:
+        c->r[4] = c->r[14];
+        GCALL(c, EMPTY, 0x060985ECu);
+        goto setup_join;
+    case E_THRESHOLD: goto threshold;
+    case E_FULL_STEP: goto full_step;
+    case E_DISPATCH: goto dispatch;
+    case E_R3_248: d = 248, stage_table_case(STEP, d, &k); goto step_first_r;
+    case E_STEP_JOIN: goto step_join;
+    case E_ARG_376: d = 376, stage_table_case(STEP, d, &k), c->r[4] = c->r[14]; goto step_second;
+    case E_SECOND_576: d = 576, stage_table_case(STEP, d, &k); goto step_second;
+    case E_R3_640: d = 640, k = {d, 0, c->r[3]}; goto step_second_r;
+    case E_R2_704: d = 704, stage_table_case(STEP, d, &k); goto step_first_r;
+    case E_CASE_816: d = 816, stage_table_case(STEP, d, &k); goto step_first;
+    case E_SECOND_864: d = 864, stage_table_case(STEP, d, &k); goto step_second;
+    case E_R2_912: d = 912, k = {d, 0, c->r[2]}; goto step_second_r;
+    case E_R3_976: d = 976, stage_table_case(STEP, d, &k); goto step_first_r;
+    case E_SECOND_1024: d = 1024, stage_table_case(STEP, d, &k); goto step_second;
+    case E_CONTACT: goto contact;
+    case E_STEP_X: goto step_x;
+    case E_DRAW_WORD: goto draw_word;
+    case E_ADVANCE: goto advance;
+    case E_REMOVE: goto remove;
+    case E_REMOVE_SLOT: goto remove_slot;
+    case E_RETURN: goto plain_return;
+    }
+    push_saves(c, st052::SAVES_06098228);
+    c->r[14] = c->r[4];
+    c->r[12] = 0xFFFFFFFFu;
+    c->r[4] = HOLD;
+    c->r[11] = 0x100;
+    c->r[0] = rd16(c->r[14] + act::STATE);
+    c->r[13] = 0;
+    switch (c->r[0]) {
+    case 0: break;
+    case 1: goto main_state;
+    case 2: goto advance;
+    case 3: goto remove;
+    default: goto plain_return;
+    }
+
+    // State 0: the set-up, tried again next frame while the hold byte is set.
+    if (rds8(c->r[4]) != 0) goto plain_return;
+    c->r[4] = c->r[14] + act::DRAW;
+    GCALL(c, k0::F_06005C04, 0x06098294u);
+    wr8(c->r[14] + act::BIT, rd8(c->r[14] + act::SLOT));
+    wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
+    wr16(c->r[14] + act::STRETCH_X, c->r[11]);
+    wr16(c->r[14] + act::STRETCH_Y, c->r[11]);
+    wr16(c->r[14] + act::SUBSTEP, 0);
+    wr16(c->r[14] + act::FRAME_TIMER, c->r[12]);
+    wr8(c->r[14] + act::FRAME_LEN, 8);
+    wr8(c->r[14] + act::FRAME, 0);
+    c->r[0] = rd8(c->r[14] + act::KIND);
+    c->r[4] = game::RES_DIR + 16 * c->r[0];
+    wr32(c->r[14] + act::PATTERN_TABLE, rd32(c->r[4] + 0));
+    wr16(c->r[14] + act::PATTERN, 0);
+    wr32(c->r[14] + act::ANIM, rd32(c->r[4] + 4));
+    wr32(c->r[14] + act::BOXES, rd32(c->r[4] + 8));
+    if (c->r[0] >= SETUP_KINDS) goto setup_join;
+    c->r[1] = 2 * c->r[0];
+    c->r[0] = rds16(st052::SETUP_CASES + c->r[1]);
+    d = (int16_t)c->r[0];
+    if (d == SETUP_NONE) goto setup_join;
+    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st052::SETUP_BASE, d));
+    c->r[3] = k.first;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], case_at(st052::SETUP_BASE, d) + 6);
+setup_join:
+    c->r[3] = rd32(c->r[14] + act::PARAMS);
+    wr16(c->r[14] + act::RESPONSE, rd32(c->r[3] + 60));
+    c->r[3] = rd8(c->r[14] + act::SLOT);
+    c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
+    c->r[4] = c->r[14];
+    if ((int32_t)c->r[2] < 0)
+        GCALL(c, game::F_0606F474, 0x060986A4u);
+    else
+        GCALL(c, game::F_0606F0E8, 0x060986AEu);
+    goto advance;
+
+    // State 1: the scales, then the upkeep.
+main_state:
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_X) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, 0x060986C4u);
+    wr16(c->r[14] + act::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_Y) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, 0x060986DCu);
+    wr16(c->r[14] + act::SCALE_Y, c->r[0]);
+    if (rds8(HOLD) != 0) goto draw;
+
+    // The points: below zero the effect every 24 counts, else the refill every 16.
+    c->r[4] = rds16(c->r[14] + act::TICKS);
+    c->r[3] = rds16(c->r[14] + act::STUN);
+    if ((int32_t)c->r[3] < 0) {
+        c->r[1] = c->r[4];
+        c->r[0] = 24;
+        GCALL(c, k0::F_0601B7A4, 0x0609876Cu);
+        if (c->r[0] == 0) {
+            c->r[4] = 41;
+            GCALL(c, k0::F_060082B4, 0x06098776u);
+            c->r[4] = game::SPAWN_REQUEST;
+            stage_gauge_request(c->r[4], c->r[14]);
+            GCALL(c, game::F_06077FFC, 0x06098822u);
+        }
+    } else {
+        c->r[1] = c->r[4];
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B7A4, 0x06098700u);
+        if (c->r[0] == 0) {
+            c->r[3] = rds16(c->r[14] + act::STUN_MAX);
+            if ((int32_t)c->r[3] < 0) c->r[3] += 63;
+            c->r[3] = shar(c->r[3], 6);
+            wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN) + c->r[3] + 1);
+            if ((int32_t)rds16(c->r[14] + act::STUN) > (int32_t)rds16(c->r[14] + act::STUN_MAX))
+                wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX));
+        }
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606D044, 0x06098828u);
+
+    // The freeze counter and its shake, one side per frame.
+    c->r[11] = 1;
+    c->r[3] = rds16(c->r[14] + act::PAUSE);
+    if ((int32_t)c->r[3] <= 0) {
+        wr8(c->r[14] + act::KNOCK_TIME, c->r[13]);
+    } else {
+        c->r[3] -= 1;
+        wr16(c->r[14] + act::PAUSE, c->r[3]);
+        c->r[2] = rd8(c->r[14] + act::KNOCK_TIME);
+        if (c->r[3] & 1)
+            wr8(c->r[14] + act::NUDGE_X, c->r[2] - (c->r[2] >> 1));
+        else
+            wr8(c->r[14] + act::NUDGE_X, c->r[2] ? shar(1u - c->r[2], 1) : 0u);
+    }
+
+    // The pad, outside scenes and for actors that have one.
+    c->r[8] = SCENE;
+    if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606CEA6, 0x060988AAu);
+    } else {
+        wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
+    }
+
+    // The kind's command step: its reaction step and command-recogniser update.
+    c->r[0] = rd8(c->r[14] + act::KIND);
+    if (c->r[0] >= STEP_KINDS) goto loop_start;
+    c->r[1] = 2 * c->r[0];
+    c->r[0] = rds16(st052::PRE_CASES + c->r[1]);
+    d = (int16_t)c->r[0];
+    if (d == PRE_NONE) goto loop_start;
+    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st052::PRE_BASE, d));
+    c->r[3] = k.first;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], case_at(st052::PRE_BASE, d) + 6);
+    if (k.second != 0) {
+        c->r[2] = k.second;
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[2], case_at(st052::PRE_BASE, d) + 12);
+    }
+
+    // The sub-step loop: the threshold by the speed, or one sub-step a frame during a scene.
+loop_start:
+    c->r[9] = 32;
+loop:
+    if (rds8(c->r[8]) != 0) {
+        c->r[4] = c->r[9];
+    } else {
+        c->r[0] = act::SPEED;
+        c->r[3] = 0;
+        c->r[4] = rds8(c->r[14] + c->r[0]);
+    threshold:
+        c->r[4] &= 0xFFu;
+        c->r[4] = shar(c->r[4] + c->r[3] + ((int32_t)c->r[3] > (int32_t)c->r[4] ? 1u : 0u), 1) + 30;
+    }
+    c->r[0] = act::SUBSTEP;
+    c->r[2] = sx16(c->r[4]);
+    c->r[5] = rds16(c->r[14] + act::SUBSTEP);
+    if ((int32_t)c->r[5] >= (int32_t)c->r[2]) {
+        wr16(c->r[14] + act::SUBSTEP, c->r[5] - c->r[4]);
+        goto loop_exit;
+    }
+    wr16(c->r[14] + act::SUBSTEP, c->r[5] + 32);
+    c->r[3] = rds16(c->r[14] + act::PAUSE);
+    if (c->r[3] != 0) goto reload;
+full_step:
+    c->r[4] = c->r[14] + act::ANIM;
+    GCALL(c, game::F_0606D66E, 0x06098E2Eu);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606CF74, 0x06098E34u);
+    if (rds16(c->r[14] + act::INPUT_DELAY) == 0)
+        wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
+    c->r[0] = rd8(c->r[14] + act::KIND);
+    c->r[1] = STEP_KINDS;
+    if (c->r[0] >= c->r[1]) {
+        d = STEP_COMMON;
+        stage_table_case(STEP, d, &k);
+        goto step_first;
+    }
+    c->r[1] = 2 * c->r[0];
+    c->r[0] = st052::STEP_CASES;
+dispatch:
+    c->r[0] = rds16(c->r[0] + c->r[1]);
+    d = (int16_t)c->r[0];
+    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st052::STEP_BASE, d));
+step_first:
+    r1 = step_first_reg(d);
+    c->r[r1] = k.first;
+    c->r[4] = c->r[14];
+step_first_r:
+    r1 = step_first_reg(d);
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[r1], case_at(st052::STEP_BASE, d) + 6);
+    if (k.second == 0) goto step_join;
+step_second:
+    r1 = 5 - step_first_reg(d);
+    c->r[r1] = k.second;
+    c->r[4] = c->r[14];
+step_second_r:
+    r1 = 5 - step_first_reg(d);
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[r1], case_at(st052::STEP_BASE, d) + 12);
+step_join:
+    wr8(c->r[14] + act::CHECKS, c->r[13]);
+reload:
+    c->r[4] = c->r[14] + act::ANIM;
+    GCALL(c, game::F_0606D6DE, 0x0609939Au);
+    if (rds8(c->r[14] + act::FRAME_HIT) != 0 && rd16(c->r[14] + act::FRAME_TIMER) == 0 &&
+        rd16(c->r[14] + act::PAUSE) == 0) {
+    contact:
+        wr32(c->r[14] + act::CONTACT, c->r[12]);
+    }
+    if (rd8(c->r[14] + act::FACING) & c->r[11]) {
+        wr16(c->r[14] + act::FRAME_X, 0u - rd16(c->r[14] + act::FRAME_X));
+        wr8(c->r[14] + act::FRAME_DX, 0u - rd8(c->r[14] + act::FRAME_DX));
+    }
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0) {
+        c->r[0] = act::X;
+        c->r[2] = (rds8(c->r[14] + act::FRAME_DX) << 16) + rd32(c->r[14] + act::X);
+    step_x:
+        wr32(c->r[14] + c->r[0], c->r[2]);
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + (rds8(c->r[14] + act::FRAME_DY) << 16));
+    }
+    wr8(c->r[14] + act::REACTION, c->r[13]);
+    wr16(c->r[14] + act::TICKS, (rd16(c->r[14] + act::TICKS) + 1) & 1023u);
+    goto loop;
+
+    // The frame's boxes, the mirror bits, the sprite block and the drawing.
+loop_exit:
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[14] + act::POS;
+    c->r[6] = c->r[14] + act::ANIM;
+    c->r[7] = c->r[14] + act::BOXES;
+    GCALL(c, game::F_0606D782, 0x06099424u);
+draw:
+    c->r[3] = rd8(c->r[14] + act::FACING);
+    wr16(c->r[14] + act::FLIP, ((c->r[3] ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu) << 4);
+    wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
+    c->r[0] = act::COLOUR;
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[14] + act::POS;
+    c->r[6] = c->r[14] + act::ANIM;
+draw_word:
+    wr16(c->r[4] + act::DRAW_WORD, rd16(c->r[4] + c->r[0]));
+    c->r[4] += act::DRAW;
+    GCALL(c, game::F_0606D2BC, 0x06099458u);
+    x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
+    y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
+    w = sh2_wide_x;
+    if (!(x > -64 - w && x < 384 + w && y > -64 - w && y < 480)) goto plain_return;
+    c->macl = pop(c);
+    c->pr = pop(c);
+    c->r[8] = pop(c);
+    c->r[4] = c->r[14] + act::DRAW;
+    c->r[3] = k0::F_0600F0A8;
+    pop_saves(c, st052::SAVES_06099482);
+    GJUMP(c, c->r[3]);
+
+    // The end of the set-up and state 2: the next state.
+advance:
+    c->r[0] = (rd16(c->r[14] + act::STATE) + 1) & 0xFFFFu;
+    wr16(c->r[14] + act::STATE, c->r[0]);
+    goto plain_return;
+
+    // State 3: the removal.
+remove:
+    c->r[4] = rds8(c->r[14] + act::SLOT);
+remove_slot:
+    c->r[4] = (c->r[4] & 0xFFu) * 4;
+    wr32(k0::STORY_PANEL_TABLE + c->r[4], c->r[13]);
+    wr32(k0::STORY_ACTORS + c->r[4], 0);
+    wr32(k0::STORY_SUBTASKS + c->r[4], 0);
+    wr16(c->r[14] + act::PATTERN, 0);
+    c->r[4] = c->r[14] + act::DRAW;
+    GCALL(c, k0::F_0600F0A8, 0x060994E2u);
+    c->r[4] = c->r[14];
+    pop_saves(c, st052::SAVES_06098228);
+    GJUMP(c, k0::F_060093FA);
+
+plain_return:
+    pop_saves(c, st052::SAVES_060994FA);
+    pop_saves(c, st052::SAVES_060994FE);
+    RTS(c);
+}
+
+}  // namespace
+
+// 06098228: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the state word.
+SH2_ENTRY void st052_06098228(sh2_ctx *c) {
+    actor(c, E_START);
+}
+// 06098524: the end of a set-up case: the parameter word, the attributes, state 1.
+SH2_ENTRY void st052_06098524(sh2_ctx *c) {
+    actor(c, E_SETUP_JOIN);
+}
+// 06098582: a set-up case of the interpreted routine, then the end of the set-up.
+SH2_ENTRY void st052_06098582(sh2_ctx *c) {
+    actor(c, E_SETUP_618);
+}
+// 060985E4: the set-up case past it (the interpreted routine), then the end of the set-up.
+SH2_ENTRY void st052_060985E4(sh2_ctx *c) {
+    actor(c, E_SETUP_718);
+}
+// 06098DF2: the threshold from R4 = the speed byte (R3 = 0), then the sub-step loop.
+SH2_ENTRY void st052_06098DF2(sh2_ctx *c) {
+    actor(c, E_THRESHOLD);
+}
+// 06098E24: a full sub-step from its animation timer.
+SH2_ENTRY void st052_06098E24(sh2_ctx *c) {
+    actor(c, E_FULL_STEP);
+}
+// 06098E5E: the motion case of the displacement at R0 + R1.
+SH2_ENTRY void st052_06098E5E(sh2_ctx *c) {
+    actor(c, E_DISPATCH);
+}
+// 06098F5E: a motion case's first call, to R3; then its second and the join.
+SH2_ENTRY void st052_06098F5E(sh2_ctx *c) {
+    actor(c, E_R3_248);
+}
+// 06098FA8: a motion case past its calls: the check flags cleared, the frame reloaded.
+SH2_ENTRY void st052_06098FA8(sh2_ctx *c) {
+    actor(c, E_STEP_JOIN);
+}
+// 06098FE0: a motion case from its first call's delay slot: R4 = the actor, the second call, the join.
+SH2_ENTRY void st052_06098FE0(sh2_ctx *c) {
+    actor(c, E_ARG_376);
+}
+// 060990AA: a motion case's second call (the interpreted routine), then the join.
+SH2_ENTRY void st052_060990AA(sh2_ctx *c) {
+    actor(c, E_SECOND_576);
+}
+// 060990EC: a motion case's second call, to R3; then the join.
+SH2_ENTRY void st052_060990EC(sh2_ctx *c) {
+    actor(c, E_R3_640);
+}
+// 06099126: a motion case's first call, to R2; then its second and the join.
+SH2_ENTRY void st052_06099126(sh2_ctx *c) {
+    actor(c, E_R2_704);
+}
+// 06099194: a motion case from its start (the interpreted routine twice).
+SH2_ENTRY void st052_06099194(sh2_ctx *c) {
+    actor(c, E_CASE_816);
+}
+// 060991CA: a motion case's second call (the kind's motion routine), then the join.
+SH2_ENTRY void st052_060991CA(sh2_ctx *c) {
+    actor(c, E_SECOND_864);
+}
+// 060991FC: a motion case's second call, to R2; then the join.
+SH2_ENTRY void st052_060991FC(sh2_ctx *c) {
+    actor(c, E_R2_912);
+}
+// 06099236: a motion case's first call, to R3; then its second and the join.
+SH2_ENTRY void st052_06099236(sh2_ctx *c) {
+    actor(c, E_R3_976);
+}
+// 0609926A: a motion case's second call (the interpreted routine), then the join.
+SH2_ENTRY void st052_0609926A(sh2_ctx *c) {
+    actor(c, E_SECOND_1024);
+}
+// 060993B8: the contact word = R12, then the mirrored frame and the frame step.
+SH2_ENTRY void st052_060993B8(sh2_ctx *c) {
+    actor(c, E_CONTACT);
+}
+// 060993F0: the frame step's X store (R2 at R14 + R0), the height, then the end of the sub-step.
+SH2_ENTRY void st052_060993F0(sh2_ctx *c) {
+    actor(c, E_STEP_X);
+}
+// 0609944C: the draw word from R4 + R0, then the screen place and the screen test (R4 = the actor).
+SH2_ENTRY void st052_0609944C(sh2_ctx *c) {
+    actor(c, E_DRAW_WORD);
+}
+// 06099482: pops R9 to R14 and jumps to R3.
+SH2_ENTRY void st052_06099482(sh2_ctx *c) {
+    pop_saves(c, st052::SAVES_06099482);
+    GJUMP(c, c->r[3]);
+}
+// 0609948E: pops R14, then the state advance of that record.
+SH2_ENTRY void st052_0609948E(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    actor(c, E_ADVANCE);
+}
+// 06099490: the next state, then the plain return.
+SH2_ENTRY void st052_06099490(sh2_ctx *c) {
+    actor(c, E_ADVANCE);
+}
+// 060994C0: state 3: the actor's slot entries cleared, its sprite drawn with pattern 0, its records freed.
+SH2_ENTRY void st052_060994C0(sh2_ctx *c) {
+    actor(c, E_REMOVE);
+}
+// 060994C4: the removal with R4 = the slot.
+SH2_ENTRY void st052_060994C4(sh2_ctx *c) {
+    actor(c, E_REMOVE_SLOT);
+}
+// 060994FA: the plain return: pops MACL, PR, R8 to R14.
+SH2_ENTRY void st052_060994FA(sh2_ctx *c) {
+    actor(c, E_RETURN);
+}
+// 060994FE: pops R8 to R14 and returns.
+SH2_ENTRY void st052_060994FE(sh2_ctx *c) {
+    pop_saves(c, st052::SAVES_060994FE);
+    RTS(c);
+}
