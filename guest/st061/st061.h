@@ -150,7 +150,6 @@ constexpr uint32_t F_0609D6EE = 0x0609D6EEu;  // kind C attack check
 constexpr uint32_t F_0609D898 = 0x0609D898u;  // kind C air attack check
 constexpr uint32_t F_0609D91E = 0x0609D91Eu;  // kind C command check
 constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;  // command check tail: flag R14 + R0 = R13, R0 = R12, epilogue
-constexpr uint32_t F_0609DC14 = 0x0609DC14u;  // kind C check routine
 constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;  // pops R12, R13, R14 and frees the task record R4
 constexpr uint32_t F_0609DEBC = 0x0609DEBCu;  // kind C computer control: the decision
 constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;  // kind C decision tail: the jump toward the opponent

@@ -15,15 +15,15 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_kind.inc"
 #include "contract_setup_scene.inc"
 #include "contract_setup_slots.inc"
-#include "contract_setup_kind.inc"
 
 const std::vector<sh2_contract> st052_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_kind.inc"
 #include "contract_rows_scene.inc"
 #include "contract_rows_slots.inc"
-#include "contract_rows_kind.inc"
 };
 
 TEST(St052Contract, EveryTableEntry) {

@@ -17,11 +17,21 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_b_charged.inc"
+#include "contract_setup_b_kind_c.inc"
+#include "contract_setup_b_kind_c_checks.inc"
+#include "contract_setup_b_kind_d.inc"
+#include "contract_setup_b_pursuit.inc"
 #include "contract_setup_event.inc"
 #include "contract_setup_kinds.inc"
 
 const std::vector<sh2_contract> st061_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_b_charged.inc"
+#include "contract_rows_b_kind_c.inc"
+#include "contract_rows_b_kind_c_checks.inc"
+#include "contract_rows_b_kind_d.inc"
+#include "contract_rows_b_pursuit.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_kind_ab.inc"
 };
