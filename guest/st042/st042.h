@@ -49,4 +49,28 @@ constexpr uint32_t F_0609E368 = 0x0609E368u;    // the interpreted kind routine
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then R4, the load address
 constexpr sh2_saves SAVES_060994AC{SH2_PR, 4};
 
+// The stage's own fighter kind (row 4): per-frame routines, starters, motion modes, input checks.
+constexpr uint32_t F_06099522 = 0x06099522u;    // row-4 kind: dash (action 23)
+constexpr uint32_t F_06099558 = 0x06099558u;    // row-4 kind: back hop (action 24)
+constexpr uint32_t F_06099592 = 0x06099592u;    // row-4 kind: idle variation, action 32
+constexpr uint32_t F_060995C4 = 0x060995C4u;    // row-4 kind: idle variation, action 11
+constexpr uint32_t F_060995F0 = 0x060995F0u;    // row-4 kind: idle variation, action 64
+constexpr uint32_t F_0609961C = 0x0609961Cu;    // row-4 kind: reaction 184, back on the ground
+constexpr uint32_t F_0609967C = 0x0609967Cu;    // row-4 kind: low attack 168
+constexpr uint32_t F_060996B4 = 0x060996B4u;    // row-4 kind: low attack 171
+constexpr uint32_t F_060996EC = 0x060996ECu;    // row-4 kind: sliding low attack 169
+constexpr uint32_t F_0609972A = 0x0609972Au;    // row-4 kind: special command (action 216)
+constexpr uint32_t F_06099760 = 0x06099760u;    // row-4 kind: motion mode 26
+constexpr uint32_t F_060997D4 = 0x060997D4u;    // row-4 kind: motion mode 27
+constexpr uint32_t F_0609980A = 0x0609980Au;    // row-4 kind: motion mode 28
+constexpr uint32_t F_0609986C = 0x0609986Cu;    // row-4 kind: motion mode 29
+constexpr uint32_t F_060998CC = 0x060998CCu;    // row-4 kind: ground input check
+constexpr uint32_t F_06099A48 = 0x06099A48u;    // row-4 kind: the walk's stop test
+constexpr uint32_t F_06099A58 = 0x06099A58u;    // row-4 kind: move-input check
+constexpr uint32_t F_06099BE4 = 0x06099BE4u;    // row-4 kind: air attack check
+constexpr uint32_t F_06099C56 = 0x06099C56u;    // row-4 kind: special-command check
+constexpr sh2_saves SAVES_STARTER{14, SH2_PR};  // every starter, check and per-frame routine of the kind
+constexpr sh2_saves SAVES_060998CC{14};
+constexpr sh2_saves SAVES_06099A58{14, 13, 12, 11, SH2_PR};
+
 }  // namespace st042
