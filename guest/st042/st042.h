@@ -73,4 +73,10 @@ constexpr sh2_saves SAVES_STARTER{14, SH2_PR};  // every starter, check and per-
 constexpr sh2_saves SAVES_060998CC{14};
 constexpr sh2_saves SAVES_06099A58{14, 13, 12, 11, SH2_PR};
 
+// The computer-control task and its input chooser.
+constexpr uint32_t F_06099E86 = 0x06099E86u;  // computer-control task of the stage's fighters
+constexpr uint32_t F_0609A3A4 = 0x0609A3A4u;  // computer-control input chooser
+constexpr sh2_saves SAVES_06099E86{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609A3A4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+
 }  // namespace st042
