@@ -79,4 +79,7 @@ constexpr uint32_t F_0609A3A4 = 0x0609A3A4u;  // computer-control input chooser
 constexpr sh2_saves SAVES_06099E86{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609A3A4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 
+// The special-action starters of the row-13 kind.
+constexpr sh2_saves SAVES_0609A860{14};  // the return sequence's last restore
+
 }  // namespace st042

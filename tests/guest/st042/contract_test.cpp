@@ -23,6 +23,7 @@ const std::vector<sh2_contract> st042_rows = {
 #include "contract_rows_control.inc"
 #include "contract_rows_frame.inc"
 #include "contract_rows_kind.inc"
+#include "contract_rows_special.inc"
 };
 
 TEST(St042Contract, EveryTableEntry) {
