@@ -82,4 +82,9 @@ constexpr sh2_saves SAVES_0609A3A4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8
 // The special-action starters of the row-13 kind.
 constexpr sh2_saves SAVES_0609A860{14};  // the return sequence's last restore
 
+// The row-13 kind's blink and burst motion modes.
+constexpr sh2_saves SAVES_0609A9AC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longs
+constexpr sh2_saves SAVES_0609AD04{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // R14, R13, then the rest and three longs
+
 }  // namespace st042
