@@ -87,4 +87,10 @@ constexpr sh2_saves SAVES_0609A9AC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then t
 constexpr sh2_saves SAVES_0609AD04{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // R14, R13, then the rest and three longs
 
+// The row-13 kind's charge motion mode.
+constexpr uint32_t F_0609A840 = 0x0609A840u;  // row-13 kind: the release to mode 29
+constexpr uint32_t F_0609A862 = 0x0609A862u;  // row-13 kind: the release to mode 30
+constexpr sh2_saves SAVES_0609AF92{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then the sine's long
+constexpr sh2_saves SAVES_0609AFD8{14, 13, 12};                               // the release's last restores
+
 }  // namespace st042
