@@ -93,4 +93,7 @@ constexpr uint32_t F_0609A862 = 0x0609A862u;  // row-13 kind: the release to mod
 constexpr sh2_saves SAVES_0609AF92{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then the sine's long
 constexpr sh2_saves SAVES_0609AFD8{14, 13, 12};                               // the release's last restores
 
+// The row-13 kind's charged release.
+constexpr sh2_saves SAVES_0609B226{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the debris count
+
 }  // namespace st042
