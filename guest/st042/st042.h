@@ -12,4 +12,88 @@ namespace st042 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609F4E4u;  // 29,924 bytes
 
+// Stage entry, frame hook, actor frame step and kind dispatch.
+constexpr uint32_t TAIL_ROUTINE = 0x0609E368u;  // interpreted kind routine, also the stage's event list
+constexpr uint32_t BG_NAME = 0x0609E620u;       // file name: background container
+constexpr uint32_t SCREEN_NAME = 0x0609E629u;   // file name: screen record
+constexpr uint32_t SPRITE_NAME = 0x0609E635u;   // file name: sprite characters
+constexpr uint32_t MESSAGES = 0x0609E660u;      // the stage's message table
+constexpr uint32_t COLOURS = 0x0609E668u;       // 256 colours for colour entries 0x700..0x7FF
+constexpr uint32_t SPRITE_DATA = 0x0609E868u;   // second argument of the sprite-character loader
+constexpr uint32_t SUBTASKS = 0x0609ED38u;      // the stage's sub-task handlers
+constexpr uint32_t PLACEMENT = 0x0609EDF4u;     // data block of GAME.BIN's placement task
+constexpr uint32_t BG_PART3 = 0x25E48000u;      // VRAM of the background's third image part
+constexpr uint32_t SCREEN = 0x060F0000u;        // where the screen record is loaded
+constexpr uint32_t PRE_CASES = 0x06098870u;     // s16 x 84: the kinds' input-step displacements
+constexpr uint32_t PRE_BASE = 0x0609886Cu;      // their base
+constexpr uint32_t STEP_CASES = 0x06098DFCu;    // s16 x 84: the kinds' motion-step displacements
+constexpr uint32_t STEP_BASE = 0x06098DECu;     // their base
+constexpr uint32_t F_060981B0 = 0x060981B0u;    // the actor routine
+constexpr uint32_t F_06098C6E = 0x06098C6Eu;    // the actor routine: the sub-step loop after the input step
+constexpr uint32_t F_06099316 = 0x06099316u;    // the actor routine: the end of the motion step
+constexpr uint32_t F_060993B8 = 0x060993B8u;    // the actor routine's drawing tail
+constexpr uint32_t F_060994AC = 0x060994ACu;    // the frame hook
+constexpr uint32_t F_060998AA = 0x060998AAu;    // row-4 kind: command recognisers
+constexpr uint32_t F_06099CBC = 0x06099CBCu;    // row-4 kind: action choice and checks
+constexpr uint32_t F_06099D88 = 0x06099D88u;    // row-4 kind: motion step
+constexpr uint32_t F_06099DE6 = 0x06099DE6u;    // row-4 kind: reaction step
+constexpr uint32_t F_0609BD84 = 0x0609BD84u;    // row-13 kind: command recognisers
+constexpr uint32_t F_0609C130 = 0x0609C130u;    // row-13 kind: checks
+constexpr uint32_t F_0609C188 = 0x0609C188u;    // row-13 kind: motion step
+constexpr uint32_t F_0609C242 = 0x0609C242u;    // row-13 kind: reaction step
+constexpr uint32_t F_0609D6EC = 0x0609D6ECu;    // row-28 kind: command recognisers
+constexpr uint32_t F_0609DACC = 0x0609DACCu;    // row-28 kind: checks
+constexpr uint32_t F_0609DB44 = 0x0609DB44u;    // row-28 kind: motion step
+constexpr uint32_t F_0609DBA6 = 0x0609DBA6u;    // row-28 kind: reaction step
+constexpr uint32_t F_0609E368 = 0x0609E368u;    // the interpreted kind routine
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then R4, the load address
+constexpr sh2_saves SAVES_060994AC{SH2_PR, 4};
+
+// The stage's own fighter kind (row 4): per-frame routines, starters, motion modes, input checks.
+constexpr uint32_t F_06099522 = 0x06099522u;    // row-4 kind: dash (action 23)
+constexpr uint32_t F_06099558 = 0x06099558u;    // row-4 kind: back hop (action 24)
+constexpr uint32_t F_06099592 = 0x06099592u;    // row-4 kind: idle variation, action 32
+constexpr uint32_t F_060995C4 = 0x060995C4u;    // row-4 kind: idle variation, action 11
+constexpr uint32_t F_060995F0 = 0x060995F0u;    // row-4 kind: idle variation, action 64
+constexpr uint32_t F_0609961C = 0x0609961Cu;    // row-4 kind: reaction 184, back on the ground
+constexpr uint32_t F_0609967C = 0x0609967Cu;    // row-4 kind: low attack 168
+constexpr uint32_t F_060996B4 = 0x060996B4u;    // row-4 kind: low attack 171
+constexpr uint32_t F_060996EC = 0x060996ECu;    // row-4 kind: sliding low attack 169
+constexpr uint32_t F_0609972A = 0x0609972Au;    // row-4 kind: special command (action 216)
+constexpr uint32_t F_06099760 = 0x06099760u;    // row-4 kind: motion mode 26
+constexpr uint32_t F_060997D4 = 0x060997D4u;    // row-4 kind: motion mode 27
+constexpr uint32_t F_0609980A = 0x0609980Au;    // row-4 kind: motion mode 28
+constexpr uint32_t F_0609986C = 0x0609986Cu;    // row-4 kind: motion mode 29
+constexpr uint32_t F_060998CC = 0x060998CCu;    // row-4 kind: ground input check
+constexpr uint32_t F_06099A48 = 0x06099A48u;    // row-4 kind: the walk's stop test
+constexpr uint32_t F_06099A58 = 0x06099A58u;    // row-4 kind: move-input check
+constexpr uint32_t F_06099BE4 = 0x06099BE4u;    // row-4 kind: air attack check
+constexpr uint32_t F_06099C56 = 0x06099C56u;    // row-4 kind: special-command check
+constexpr sh2_saves SAVES_STARTER{14, SH2_PR};  // every starter, check and per-frame routine of the kind
+constexpr sh2_saves SAVES_060998CC{14};
+constexpr sh2_saves SAVES_06099A58{14, 13, 12, 11, SH2_PR};
+
+// The computer-control task and its input chooser.
+constexpr uint32_t F_06099E86 = 0x06099E86u;  // computer-control task of the stage's fighters
+constexpr uint32_t F_0609A3A4 = 0x0609A3A4u;  // computer-control input chooser
+constexpr sh2_saves SAVES_06099E86{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609A3A4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+
+// The special-action starters of the row-13 kind.
+constexpr sh2_saves SAVES_0609A860{14};  // the return sequence's last restore
+
+// The row-13 kind's blink and burst motion modes.
+constexpr sh2_saves SAVES_0609A9AC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longs
+constexpr sh2_saves SAVES_0609AD04{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // R14, R13, then the rest and three longs
+
+// The row-13 kind's charge motion mode.
+constexpr uint32_t F_0609A840 = 0x0609A840u;  // row-13 kind: the release to mode 29
+constexpr uint32_t F_0609A862 = 0x0609A862u;  // row-13 kind: the release to mode 30
+constexpr sh2_saves SAVES_0609AF92{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then the sine's long
+constexpr sh2_saves SAVES_0609AFD8{14, 13, 12};                               // the release's last restores
+
+// The row-13 kind's charged release.
+constexpr sh2_saves SAVES_0609B226{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the debris count
+
 }  // namespace st042

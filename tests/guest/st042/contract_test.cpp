@@ -5,14 +5,26 @@
 
 #include <vector>
 
+#include "frame_rig.h"
+#include "guest/common/records.h"
 #include "guest/st042/module.h"
+#include "guest/st042/st042.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
-const std::vector<sh2_contract> st042_rows = {};
+#include "contract_setup_control.inc"
+#include "contract_setup_frame.inc"
+#include "contract_setup_kind.inc"
+
+const std::vector<sh2_contract> st042_rows = {
+#include "contract_rows_control.inc"
+#include "contract_rows_frame.inc"
+#include "contract_rows_kind.inc"
+#include "contract_rows_special.inc"
+};
 
 TEST(St042Contract, EveryTableEntry) {
     contract_check(&st042_module, st042_rows.data(), st042_rows.size(), st042_func_count);
