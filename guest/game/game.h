@@ -549,7 +549,5 @@ constexpr uint32_t ST061_A_SLOT8 = 0x06092C8Cu;  // command table of ST061's kin
 constexpr uint32_t ST061_A_SLOT9 = 0x06092CA4u;  // command table of ST061's kind A, slot 9
 constexpr uint32_t ST061_B_SLOT8 = 0x06092E1Eu;  // command table of ST061's kind B, slot 8
 constexpr uint32_t ST061_B_SLOT9 = 0x06092E42u;  // command table of ST061's kind B, slot 9
-// Stage overlay ST042: the action its burst mode ends in.
-constexpr uint32_t F_0606C528 = 0x0606C528u;  // action 5 of actor R4 (its timer from the gauge)
 
 }  // namespace game
