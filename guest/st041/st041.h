@@ -12,4 +12,36 @@ namespace st041 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609C998u;  // 18,840 bytes
 
+// The stage entry and the actor routine.
+constexpr uint32_t SETUP_BASE = 0x06098230u;   // set-up cases start here
+constexpr uint32_t SETUP_CASES = 0x06098240u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x060987FCu;     // input-step blocks start here
+constexpr uint32_t PRE_CASES = 0x06098800u;    // s16 x 84: input-step block of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098D7Cu;    // motion-step blocks start here
+constexpr uint32_t STEP_CASES = 0x06098D8Cu;   // s16 x 84: motion-step block of each kind, from STEP_BASE
+constexpr uint32_t EMPTY_STEP = 0x0609BE54u;   // interpreted kind routine, also the camera script's list
+constexpr uint32_t BG_NAME = 0x0609BFD4u;      // file name: background image container
+constexpr uint32_t SCREEN_NAME = 0x0609BFDDu;  // file name: screen layout record
+constexpr uint32_t SPRITE_NAME = 0x0609BFE9u;  // file name: sprite characters
+constexpr uint32_t MESSAGES = 0x0609C014u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x0609C01Cu;      // 256 colours of the sprite characters
+constexpr uint32_t SPRITE_DATA = 0x0609C21Cu;  // character-data record of the sprite characters
+constexpr uint32_t SUBTASKS = 0x0609C6ACu;     // the stage's sub-task handler table
+constexpr uint32_t PLACEMENT = 0x0609C768u;    // data block handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
+constexpr uint32_t F_06098140 = 0x06098140u;   // the actor routine
+constexpr uint32_t F_0609943C = 0x0609943Cu;   // the stage's frame hook
+constexpr uint32_t F_06099648 = 0x06099648u;   // set-up of a kind: parameter block 0x0609358C
+constexpr uint32_t F_060999DE = 0x060999DEu;   // command recognisers of row 4's kind
+constexpr uint32_t F_06099DF0 = 0x06099DF0u;   // action choice of row 4's kind
+constexpr uint32_t F_06099EBC = 0x06099EBCu;   // motion step of row 4's kind
+constexpr uint32_t F_06099F1A = 0x06099F1Au;   // reaction step of row 4's kind
+constexpr uint32_t F_0609A810 = 0x0609A810u;   // set-up of a kind: parameter block 0x06093F4C
+constexpr uint32_t F_0609B010 = 0x0609B010u;   // command recognisers of row 37's kind
+constexpr uint32_t F_0609B5EC = 0x0609B5ECu;   // flag checks of row 37's kind
+constexpr uint32_t F_0609B65A = 0x0609B65Au;   // motion step of row 37's kind
+constexpr uint32_t F_0609B6B8 = 0x0609B6B8u;   // reaction step of row 37's kind
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, SH2_PR};  // and the load buffer as a stack word
+constexpr sh2_saves SAVES_06098140{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+
 }  // namespace st041
