@@ -381,8 +381,8 @@ placement:
 vertical:
     c->r[2] = rds16(c->r[14] + act::SCREEN_Y);
     if (!((int32_t)c->r[2] > (int32_t)c->r[3] && (int32_t)c->r[2] < 480)) goto exit;
-    pop_saves(c, st041::SAVES_06098140);
     c->r[4] = c->r[14] + act::DRAW;
+    pop_saves(c, st041::SAVES_06098140);
     GJUMP(c, k0::F_0600F0A8);
 
     // Phase 2 (and the end of the set-up): the next phase.
