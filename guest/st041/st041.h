@@ -44,4 +44,9 @@ constexpr uint32_t F_0609B6B8 = 0x0609B6B8u;   // reaction step of row 37's kind
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, SH2_PR};  // and the load buffer as a stack word
 constexpr sh2_saves SAVES_06098140{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 
+// The stage-clear hook and its per-slot scene step.
+constexpr uint32_t F_06099544 = 0x06099544u;  // the per-slot scene step: R4 = slot, R5 = the hook's task
+constexpr sh2_saves SAVES_0609943C{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06099544{14, 13, 12, 11, SH2_PR};
+
 }  // namespace st041
