@@ -49,4 +49,28 @@ constexpr uint32_t F_06099544 = 0x06099544u;  // the per-slot scene step: R4 = s
 constexpr sh2_saves SAVES_0609943C{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06099544{14, 13, 12, 11, SH2_PR};
 
+// The row-4 kind: its action starters, its checks and its motion routines.
+constexpr uint32_t F_06099656 = 0x06099656u;     // starter: action 23, the dash
+constexpr uint32_t F_0609968C = 0x0609968Cu;     // starter: action 24, the back hop
+constexpr uint32_t F_060996C6 = 0x060996C6u;     // starter: idle action 32
+constexpr uint32_t F_060996F8 = 0x060996F8u;     // starter: idle action 11
+constexpr uint32_t F_06099724 = 0x06099724u;     // starter: idle action 64
+constexpr uint32_t F_06099750 = 0x06099750u;     // starter: action 184, back on the ground
+constexpr uint32_t F_060997B0 = 0x060997B0u;     // starter: low attack 168
+constexpr uint32_t F_060997E8 = 0x060997E8u;     // starter: low attack 171
+constexpr uint32_t F_06099820 = 0x06099820u;     // starter: sliding low attack 169
+constexpr uint32_t F_0609985E = 0x0609985Eu;     // starter: special action 216
+constexpr uint32_t F_06099894 = 0x06099894u;     // motion mode 26
+constexpr uint32_t F_06099908 = 0x06099908u;     // motion mode 27
+constexpr uint32_t F_0609993E = 0x0609993Eu;     // motion mode 28
+constexpr uint32_t F_060999A0 = 0x060999A0u;     // motion mode 29
+constexpr uint32_t F_06099A00 = 0x06099A00u;     // check: ground input
+constexpr uint32_t F_06099B8C = 0x06099B8Cu;     // check: move input
+constexpr uint32_t F_06099D18 = 0x06099D18u;     // check: air attacks
+constexpr uint32_t F_06099D8A = 0x06099D8Au;     // check: special commands
+constexpr uint32_t SLOT8_TABLE = 0x06092E1Eu;    // GAME.BIN data: the command table of slot 8
+constexpr uint32_t SLOT9_TABLE = 0x06092E42u;    // and of slot 9
+constexpr sh2_saves SAVES_06099656{14, SH2_PR};  // the starters, the reaction step, the motion step
+constexpr sh2_saves SAVES_06099DF0{14, 13, SH2_PR};
+
 }  // namespace st041
