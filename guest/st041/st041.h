@@ -73,4 +73,10 @@ constexpr uint32_t SLOT9_TABLE = 0x06092E42u;    // and of slot 9
 constexpr sh2_saves SAVES_06099656{14, SH2_PR};  // the starters, the reaction step, the motion step
 constexpr sh2_saves SAVES_06099DF0{14, 13, SH2_PR};
 
+// The row-4 kind's input checks.
+constexpr sh2_saves SAVES_06099A00{14};
+constexpr sh2_saves SAVES_06099B8C{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06099D18{SH2_PR};
+constexpr sh2_saves SAVES_06099D8A{14, 13, SH2_PR};
+
 }  // namespace st041

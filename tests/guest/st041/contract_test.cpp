@@ -17,11 +17,13 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_hook.inc"
 #include "contract_setup_kind.inc"
+#include "contract_setup_checks.inc"
 
 const std::vector<sh2_contract> st041_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_hook.inc"
 #include "contract_rows_kind.inc"
+#include "contract_rows_checks.inc"
 };
 
 TEST(St041Contract, EveryTableEntry) {
