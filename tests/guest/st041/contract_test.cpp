@@ -18,12 +18,14 @@ namespace {
 #include "contract_setup_hook.inc"
 #include "contract_setup_kind.inc"
 #include "contract_setup_checks.inc"
+#include "contract_setup_control.inc"
 
 const std::vector<sh2_contract> st041_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_hook.inc"
 #include "contract_rows_kind.inc"
 #include "contract_rows_checks.inc"
+#include "contract_rows_control.inc"
 };
 
 TEST(St041Contract, EveryTableEntry) {
