@@ -83,4 +83,7 @@ constexpr sh2_saves SAVES_06099D8A{14, 13, SH2_PR};
 constexpr uint32_t F_0609A4D8 = 0x0609A4D8u;  // the attack decision of the control task: R4 = the record
 constexpr sh2_saves SAVES_06099FBA{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 
+// The control task's attack decision.
+constexpr sh2_saves SAVES_0609A4D8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two stack words, T and TL
+
 }  // namespace st041
