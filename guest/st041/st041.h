@@ -86,4 +86,18 @@ constexpr sh2_saves SAVES_06099FBA{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 // The control task's attack decision.
 constexpr sh2_saves SAVES_0609A4D8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two stack words, T and TL
 
+// The row-37 kind: its starters, checks and motion modes.
+constexpr uint32_t F_0609A81E = 0x0609A81Eu;  // starter: action 23, the dash
+constexpr uint32_t F_0609A850 = 0x0609A850u;  // starter: action 24, the back-step
+constexpr uint32_t F_0609A882 = 0x0609A882u;  // starter: action 184, back on the ground
+constexpr uint32_t F_0609AA46 = 0x0609AA46u;  // motion mode 26: the jump and its landing
+constexpr uint32_t F_0609AB54 = 0x0609AB54u;  // motion mode 27
+constexpr uint32_t F_0609AC38 = 0x0609AC38u;  // motion mode 28
+constexpr uint32_t F_0609AD20 = 0x0609AD20u;  // motion mode 29
+constexpr uint32_t F_0609B05E = 0x0609B05Eu;  // check: movement
+constexpr uint32_t F_0609B21E = 0x0609B21Eu;  // check: attacks
+constexpr uint32_t F_0609B3B6 = 0x0609B3B6u;  // check: attacks that keep the speeds
+constexpr uint32_t F_0609B43C = 0x0609B43Cu;  // check: special moves
+constexpr sh2_saves SAVES_0609B010{14, 13, SH2_PR};
+
 }  // namespace st041
