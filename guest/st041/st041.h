@@ -99,5 +99,8 @@ constexpr uint32_t F_0609B21E = 0x0609B21Eu;  // check: attacks
 constexpr uint32_t F_0609B3B6 = 0x0609B3B6u;  // check: attacks that keep the speeds
 constexpr uint32_t F_0609B43C = 0x0609B43Cu;  // check: special moves
 constexpr sh2_saves SAVES_0609B010{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B05E{14};
+constexpr sh2_saves SAVES_0609B21E{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609B3B6{SH2_PR};
 
 }  // namespace st041
