@@ -102,5 +102,12 @@ constexpr sh2_saves SAVES_0609B010{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B05E{14};
 constexpr sh2_saves SAVES_0609B21E{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_0609B3B6{SH2_PR};
+constexpr uint32_t F_0609A8B6 = 0x0609A8B6u;             // starter: special move 216
+constexpr uint32_t F_0609A8FC = 0x0609A8FCu;             // starter: special move 217
+constexpr uint32_t F_0609A980 = 0x0609A980u;             // starter: special move 218
+constexpr uint32_t F_0609A9B2 = 0x0609A9B2u;             // starter: special move 219
+constexpr uint32_t F_0609A9E4 = 0x0609A9E4u;             // starter: special move 220
+constexpr uint32_t F_0609AA10 = 0x0609AA10u;             // starter: special move 221, paid with points
+constexpr sh2_saves SAVES_0609B43C{14, 13, 12, SH2_PR};  // then 16 bytes of stack
 
 }  // namespace st041
