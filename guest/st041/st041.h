@@ -109,5 +109,6 @@ constexpr uint32_t F_0609A9B2 = 0x0609A9B2u;             // starter: special mov
 constexpr uint32_t F_0609A9E4 = 0x0609A9E4u;             // starter: special move 220
 constexpr uint32_t F_0609AA10 = 0x0609AA10u;             // starter: special move 221, paid with points
 constexpr sh2_saves SAVES_0609B43C{14, 13, 12, SH2_PR};  // then 16 bytes of stack
+constexpr sh2_saves SAVES_0609AB54{14, SH2_PR};          // modes 27 and 28
 
 }  // namespace st041
