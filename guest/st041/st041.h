@@ -111,4 +111,8 @@ constexpr uint32_t F_0609AA10 = 0x0609AA10u;             // starter: special mov
 constexpr sh2_saves SAVES_0609B43C{14, 13, 12, SH2_PR};  // then 16 bytes of stack
 constexpr sh2_saves SAVES_0609AB54{14, SH2_PR};          // modes 27 and 28
 
+// The second control task.
+constexpr uint32_t F_0609B834 = 0x0609B834u;  // its input chooser: R4 = the record
+constexpr sh2_saves SAVES_0609B70A{14, 13, 12, SH2_PR};
+
 }  // namespace st041
