@@ -44,10 +44,10 @@ void trigger(sh2_ctx *c) {
     leave(c);
 }
 
-// The colour steps from the first copy on (R4 = its index, R5 = its colour entry), then the trigger.
+// The colour steps from the first copy on (R4 = its index, R5 = its colour entry, R6 = 0), then the
+// trigger.
 void colours(sh2_ctx *c) {
     c->r[4] = c->r[11] + (c->r[4] << 1);
-    c->r[6] = 0;
     GCALL(c, c->r[14], 0x060994CCu);
     c->r[4] = c->r[11] + ((((rd32(c->r[12]) + 4) & c->r[13]) >> 1) << 1);
     c->r[5] = 729;

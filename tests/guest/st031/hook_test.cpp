@@ -31,6 +31,7 @@ struct hook_rig {
     void run(uint32_t frame) {
         f.put32(k0::STORY_FRAMES, frame);
         f.c.r[4] = TASK;
+        f.c.r[6] = 0x5A5A5A5Au;  // the hook zeroes it for the first colour
         f.run(st031::F_060994A4);
     }
 };
