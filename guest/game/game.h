@@ -316,13 +316,6 @@ constexpr uint32_t F_06075878 = 0x06075878u;   // placed object for placement ta
 constexpr uint32_t F_06074D50 = 0x06074D50u;   // frame of a placed object (its task handler)
 constexpr uint32_t F_060750E8 = 0x060750E8u;   // frame of a quad-model placed object
 constexpr uint32_t F_06091C72 = 0x06091C72u;   // R4 scaled by the perspective factor of depth R5
-constexpr uint32_t SPAWN_KINDS = 0x060758E4u;  // s16 x 27: how each kind spawns, from SPAWN_BASE
-constexpr uint32_t SPAWN_BASE = 0x060758E2u;
-constexpr uint32_t KIND_VALUES = 0x06075AE4u;  // s16 x 24: the per-kind values of kinds 3..26
-constexpr uint32_t KIND_VALUE_BASE = 0x06075A8Eu;
-constexpr uint32_t DEPTH_FAR = 0x06095308u;      // s16 depth of depth code 0x7FFF
-constexpr uint32_t DEPTH_NEAR = 0x06095338u;     // s16 depth of depth code 0x7FFE
-constexpr uint32_t OBJECT_PARAMS = 0x060942CCu;  // actor_params block of every placed object
 constexpr sh2_saves SAVES_06075878{14, 13, 12, 11, SH2_PR};
 
 // Message window, its drawing, and the continue and pause task (and the entry stub's target).
