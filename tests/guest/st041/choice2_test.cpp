@@ -157,4 +157,70 @@ TEST(St041Choice2, Heights) {
     for (const auto &w : rows) run_case(w);
 }
 
+// Entries inside the routine, with its frame built (eight saves, then T and T | 0x20) and the registers
+// their callers leave.
+struct inside_case {
+    const char *name;
+    uint32_t entry;
+    uint32_t r0, r1;
+    bool t;
+    std::vector<uint32_t> draws;
+    uint32_t held, pressed, changed;
+    uint32_t slot_byte;
+    bool turned;
+};
+
+TEST(St041Choice2, EntriesInside) {
+    // clang-format off
+    const inside_case rows[] = {
+        {"past a failed roll: nothing", 0x0609B854u, 0, 0, true, {}, UNSET, UNSET, UNSET, 0, false},
+        {"the jump's store: R1 at the fighter + R0", 0x0609B9A4u, act::HELD, 0x50, false, {}, 0x50, UNSET, UNSET, 0, false},
+        {"the opponent-higher step acts only with T", 0x0609BDB4u, 0, 0, false, {}, UNSET, UNSET, UNSET, 0, false},
+        {"the opponent-higher step, miss", 0x0609BDB4u, 0, 0, true, {1}, 0, 1, UNSET, 0, true},
+        {"the grounded-fighter store, T set: slot 8", 0x0609BC8Eu, 0, 0, true, {}, UNSET, UNSET, 1, done(8), false},
+        {"the grounded-fighter store, T clear: slot 9", 0x0609BC8Eu, 0, 0, false, {}, UNSET, UNSET, 1, done(9), false},
+        {"the far-lane store for facing 0", 0x0609B8B6u, 0, 0, false, {}, UNSET, UNSET, 0x1000, done(14), false},
+    };
+    // clang-format on
+    for (const auto &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st041_module};
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(game::F_0606EEFE);
+        size_t next = 0;
+        f.stub(k0::F_06012336, [&](sh2_ctx &c) {
+            ASSERT_LT(next, w.draws.size()) << "a draw beyond the script";
+            c.r[0] = w.draws[next++];
+        });
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::HELD, UNSET);
+        f.put16(A + act::PRESSED, UNSET);
+        f.put16(A + act::CHANGED, UNSET);
+        f.put8(A + act::FACING, 1);
+        f.c.r[15] -= 40;
+        f.put32(f.c.r[15], 0x40);
+        f.put32(f.c.r[15] + 4, 0x60);
+        f.put32(f.c.r[15] + 8, 0x06001234u);  // the caller's PR, pushed last
+        f.c.r[14] = A;
+        f.c.r[11] = O;
+        f.c.r[12] = M;
+        f.c.r[9] = M;
+        f.c.r[8] = 0x800000;
+        f.c.r[13] = 1;
+        f.c.r[0] = w.r0;
+        f.c.r[1] = w.r1;
+        f.c.t = w.t;
+        const uint32_t sp = f.c.r[15];
+        EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(0x06001234u)) << "back to the popped PR";
+        EXPECT_EQ(next, w.draws.size()) << "every scripted draw used";
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 40)) << "the frame popped";
+        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(w.held));
+        EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(w.pressed));
+        EXPECT_EQ(gt_hex(f.get16(A + act::CHANGED)), gt_hex(w.changed));
+        for (uint32_t k = 0; k < 32; ++k)
+            EXPECT_EQ(f.get8(A + done(k)), done(k) == w.slot_byte ? 1u : 0u) << "slot " << k;
+        EXPECT_EQ(calls_to(f, game::F_0606EEFE).size(), w.turned ? 1u : 0u);
+    }
+}
+
 }  // namespace
