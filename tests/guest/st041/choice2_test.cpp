@@ -23,6 +23,27 @@ constexpr uint32_t done(uint32_t k) {
     return act::COMMANDS + 4 * k + 2;
 }
 
+// The absolute value as the kernel computes it, the facing check recorded, and the draws from a script
+// (`next` counts those used).
+void stub_callees(guest_fixture &f, const std::vector<uint32_t> &draws, size_t &next) {
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    f.stub(game::F_0606EEFE, [](sh2_ctx &c) { c.r[4] = c.r[5] = 0xDEAD; });
+    f.stub(k0::F_06012336, [&draws, &next](sh2_ctx &c) {
+        ASSERT_LT(next, draws.size()) << "a draw beyond the script";
+        c.r[0] = draws[next++];
+    });
+}
+
+// The fighter's three pad words and its completed command bytes (only `slot_byte` set).
+void expect_writes(const guest_fixture &f, uint32_t held, uint32_t pressed, uint32_t changed,
+                   uint32_t slot_byte) {
+    EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(held));
+    EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(pressed));
+    EXPECT_EQ(gt_hex(f.get16(A + act::CHANGED)), gt_hex(changed));
+    for (uint32_t k = 0; k < 32; ++k)
+        EXPECT_EQ(f.get8(A + done(k)), done(k) == slot_byte ? 1u : 0u) << "slot " << k;
+}
+
 struct choice2_case {
     const char *name;
     int32_t dx;      // X(A) - X(O): positive puts the opponent at smaller X (T = 0x40)
@@ -40,13 +61,8 @@ void run_case(const choice2_case &w, uint32_t roll = 1) {
     SCOPED_TRACE(w.name);
     guest_fixture f{&st041_module};
     f.stub_ret(game::F_0606EF58, roll);
-    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-    f.stub(game::F_0606EEFE, [](sh2_ctx &c) { c.r[4] = c.r[5] = 0xDEAD; });
     size_t next = 0;
-    f.stub(k0::F_06012336, [&](sh2_ctx &c) {
-        ASSERT_LT(next, w.draws.size()) << "a draw beyond the script";
-        c.r[0] = w.draws[next++];
-    });
+    stub_callees(f, w.draws, next);
     f.fill(R, R + 128, 0);
     f.put32(R + ctl::ACTOR, A);
     f.put32(R + ctl::OPPONENT, O);
@@ -67,11 +83,7 @@ void run_case(const choice2_case &w, uint32_t roll = 1) {
     f.c.r[4] = R;
     f.run(st041::F_0609B834);
     EXPECT_EQ(next, w.draws.size()) << "every scripted draw used";
-    EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(w.held));
-    EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(w.pressed));
-    EXPECT_EQ(gt_hex(f.get16(A + act::CHANGED)), gt_hex(w.changed));
-    for (uint32_t k = 0; k < 32; ++k)
-        EXPECT_EQ(f.get8(A + done(k)), done(k) == w.slot_byte ? 1u : 0u) << "slot " << k;
+    expect_writes(f, w.held, w.pressed, w.changed, w.slot_byte);
     const auto turns = calls_to(f, game::F_0606EEFE);
     ASSERT_EQ(turns.size(), w.turned ? 1u : 0u);
     if (w.turned) {
@@ -185,13 +197,8 @@ TEST(St041Choice2, EntriesInside) {
     for (const auto &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f{&st041_module};
-        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub(game::F_0606EEFE);
         size_t next = 0;
-        f.stub(k0::F_06012336, [&](sh2_ctx &c) {
-            ASSERT_LT(next, w.draws.size()) << "a draw beyond the script";
-            c.r[0] = w.draws[next++];
-        });
+        stub_callees(f, w.draws, next);
         f.fill(A, A + 440, 0);
         f.put16(A + act::HELD, UNSET);
         f.put16(A + act::PRESSED, UNSET);
@@ -214,11 +221,7 @@ TEST(St041Choice2, EntriesInside) {
         EXPECT_EQ(gt_hex(f.run_raw(w.entry)), gt_hex(0x06001234u)) << "back to the popped PR";
         EXPECT_EQ(next, w.draws.size()) << "every scripted draw used";
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 40)) << "the frame popped";
-        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(w.held));
-        EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(w.pressed));
-        EXPECT_EQ(gt_hex(f.get16(A + act::CHANGED)), gt_hex(w.changed));
-        for (uint32_t k = 0; k < 32; ++k)
-            EXPECT_EQ(f.get8(A + done(k)), done(k) == w.slot_byte ? 1u : 0u) << "slot " << k;
+        expect_writes(f, w.held, w.pressed, w.changed, w.slot_byte);
         EXPECT_EQ(calls_to(f, game::F_0606EEFE).size(), w.turned ? 1u : 0u);
     }
 }
