@@ -101,6 +101,7 @@ TEST(St041Choice2, FarLane) {
     const choice2_case rows[] = {
         {"close, gauge 17, hit: slot 14", M, 0, 0, FAR, 17, 0, {0x10}, UNSET, UNSET, 0x1000, done(14), false},
         {"facing 1: slot 15", M, 0, 0, FAR, 17, 1, {0x30}, UNSET, UNSET, 0x1000, done(15), false},
+        {"the fighter at the smaller depth is far too", M, 0, 0, 0u - FAR, 17, 0, {0}, UNSET, UNSET, 0x1000, done(14), false},
         {"gauge 16: no draw at all", M, 0, 0, FAR, 16, 0, {}, UNSET, UNSET, UNSET, 0, false},
         {"first misses, second hits with gauge 129", M, 0, 0, FAR, 129, 0, {1, 0x20}, UNSET, UNSET, 0x1000, done(18), false},
         {"second draw, facing 1: slot 19", M, 0, 0, FAR, 129, 1, {1, 0}, UNSET, UNSET, 0x1000, done(19), false},
@@ -134,6 +135,7 @@ TEST(St041Choice2, BothGrounded) {
         {"even below 0x600000: 0x20, 4", 0x400000, 0, 0, 0, 0, 0, {2}, 0x20, 4, UNSET, 0, true},
         {"even below 0x800000, hit: slot 10", 0x600000, 0, 0, 0, 0, 0, {2, 0}, UNSET, UNSET, 1, done(10), true},
         {"even below 0x800000, miss: T | 0x20, 4", -0x7FFFFF, 0, 0, 0, 0, 0, {2, 1}, 0xA0, 4, UNSET, 0, true},
+        {"the same toward smaller X", 0x7FFFFF, 0, 0, 0, 0, 0, {2, 1}, 0x60, 4, UNSET, 0, true},
         {"even 0x800000, hit: slot 14", 0x800000, 0, 0, 0, 0, 0, {2, 0}, UNSET, UNSET, 1, done(14), false},
         {"even, miss, gauge 65 hit: slot 8", 0x800000, 0, 0, 0, 65, 0, {2, 1, 0}, UNSET, UNSET, 0x1000, done(8), false},
         {"even, gauge 65 hit, facing 1: slot 9", 0x1000000, 0, 0, 0, 65, 1, {2, 0}, UNSET, UNSET, 0x1000, done(9), false},
