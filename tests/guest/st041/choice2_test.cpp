@@ -82,6 +82,9 @@ void run_case(const choice2_case &w, uint32_t roll = 1) {
     f.put8(A + act::FACING, w.facing);
     f.c.r[4] = R;
     f.run(st041::F_0609B834);
+    const auto rolls = calls_to(f, game::F_0606EF58);
+    ASSERT_EQ(rolls.size(), 1u);
+    EXPECT_EQ(gt_hex(rolls[0].r[4]), gt_hex(A)) << "the roll is the fighter's";
     EXPECT_EQ(next, w.draws.size()) << "every scripted draw used";
     expect_writes(f, w.held, w.pressed, w.changed, w.slot_byte);
     const auto turns = calls_to(f, game::F_0606EEFE);
@@ -121,6 +124,7 @@ TEST(St041Choice2, BothGrounded) {
         {"jump misses, odd, the row draw hits", 0x9FFFFF, 0, 0, 0, 0, 0, {1, 1, 0}, UNSET, UNSET, 4, done(14), false},
         {"0x800000: no jump draw; odd, miss, gauge draw hits", 0x800000, 0, 0, 0, 65, 0, {1, 1, 0}, UNSET, UNSET, 0x1000, done(16), false},
         {"gauge pair, facing 1", 0x1800000, 0, 0, 0, 65, 1, {1, 0}, UNSET, UNSET, 0x1000, done(17), false},
+        {"gauge pair, gauge 100 toward larger X", -0x1800000, 0, 0, 0, 100, 0, {1, 0}, UNSET, UNSET, 0x1000, done(16), false},
         {"odd below 0x380000: T, 4", 0x37FFFF, 0, 0, 0, 0, 0, {1}, 0x40, 4, UNSET, 0, true},
         {"odd below 0x400000: 0, 1", 0x380000, 0, 0, 0, 0, 0, {1}, 0, 1, UNSET, 0, true},
         {"odd below 0x500000, T = 0x80: T, 1", -0x400000, 0, 0, 0, 0, 0, {1}, 0x80, 1, UNSET, 0, true},
