@@ -423,6 +423,8 @@ leave:
     RTS(c);
 }
 
+#undef DRAW16
+
 }  // namespace
 
 // 0609B834: R4 = the control_record. The other entries run the routine from their own address on, with
