@@ -115,6 +115,9 @@ constexpr sh2_saves SAVES_0609AB54{14, SH2_PR};          // modes 27 and 28
 constexpr uint32_t F_0609B834 = 0x0609B834u;  // its input chooser: R4 = the record
 constexpr sh2_saves SAVES_0609B70A{14, 13, 12, SH2_PR};
 
+// The second control task's input chooser.
+constexpr sh2_saves SAVES_0609B834{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two stack words, T and T | 0x20
+
 // The row-37 kind's mode 29.
 constexpr sh2_saves SAVES_0609AD20{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a stack word
 constexpr sh2_saves SAVES_0609AD60{14, 13, 12, 11, 10};  // the part of that frame its exit pops

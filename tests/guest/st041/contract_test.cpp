@@ -20,6 +20,7 @@ namespace {
 #include "contract_setup_checks.inc"
 #include "contract_setup_control.inc"
 #include "contract_setup_kind37.inc"
+#include "contract_setup_choice2.inc"
 
 const std::vector<sh2_contract> st041_rows = {
 #include "contract_rows_actor.inc"
@@ -28,6 +29,7 @@ const std::vector<sh2_contract> st041_rows = {
 #include "contract_rows_checks.inc"
 #include "contract_rows_control.inc"
 #include "contract_rows_kind37.inc"
+#include "contract_rows_choice2.inc"
 };
 
 TEST(St041Contract, EveryTableEntry) {
