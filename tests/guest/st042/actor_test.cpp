@@ -114,6 +114,18 @@ TEST(St042Actor, SetUpCaseByKind) {
     }
 }
 
+TEST(St042Actor, CaseEntryCallsTheInterpretedRoutineThenTheCommonEnd) {
+    actor_run r(0);
+    st042_main_regs(r.f);
+    r.f.c.r[3] = 0x06000001u;  // the entry loads its own callee
+    r.f.c.r[4] = 0x06000003u;
+    st042_run_in_frame(r.f, 0x06098582u);
+    ASSERT_EQ(r.count(st042::F_0609E368), 1u);
+    EXPECT_EQ(gt_hex(calls_to(r.f, st042::F_0609E368)[0].r[4]), gt_hex(A));
+    EXPECT_EQ(r.count(game::F_0606F474), 1u);
+    EXPECT_EQ(r.f.get16(A + act::STATE), 1u);
+}
+
 TEST(St042Actor, ModuleSettersBlockAndScale) {
     struct row {
         int16_t value;
