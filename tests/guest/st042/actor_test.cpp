@@ -65,6 +65,11 @@ TEST(St042Actor, FrozenSetUpWaitsThenRunsUndrawn) {
 
     r.f.put8(k0::STORY_PAUSE, 0);
     r.f.put16(A + act::PATTERN, 9);
+    r.f.put32(A + 196, 0x11223344u);
+    r.f.put8(A + act::FRAME, 5);
+    r.f.put16(A + act::SUBSTEP, 40);
+    r.f.put16(A + act::STRETCH_X, 0x80);
+    r.f.put16(A + act::STRETCH_Y, 0x80);
     r.run();
     EXPECT_EQ(r.f.get16(A + act::STATE), 1u);
     ASSERT_EQ(r.count(k0::F_06005C04), 1u);
@@ -74,6 +79,9 @@ TEST(St042Actor, FrozenSetUpWaitsThenRunsUndrawn) {
     EXPECT_EQ(r.f.get16(A + act::STRETCH_Y), 0x100u);
     EXPECT_EQ(r.f.get16(A + act::FRAME_TIMER), 0xFFFFu);
     EXPECT_EQ(r.f.get8(A + act::FRAME_LEN), 8u);
+    EXPECT_EQ(r.f.get8(A + act::FRAME), 0u);
+    EXPECT_EQ(r.f.get16(A + act::SUBSTEP), 0u);
+    EXPECT_EQ(r.f.get32(A + 196), 0u);
     EXPECT_EQ(gt_hex(r.f.get32(A + 56)), "06100000");
     EXPECT_EQ(gt_hex(r.f.get32(A + 76)), "06100100");
     EXPECT_EQ(gt_hex(r.f.get32(A + 100)), "06100200");
@@ -215,7 +223,8 @@ TEST(St042Actor, DrawingTailScreenTests) {
         SCOPED_TRACE(w.name);
         actor_run r(1);
         sh2_wide_x = w.wide;
-        r.f.stub(game::F_0606D2BC, [&r, w](sh2_ctx &) {
+        r.f.stub(game::F_0606D2BC, [&r, w](sh2_ctx &c) {
+            c.r[4] = 0;  // a callee's R4 is its own
             r.f.put16(A + act::SCREEN_X, (uint16_t)w.x);
             r.f.put16(A + act::SCREEN_Y, (uint16_t)w.y);
         });
