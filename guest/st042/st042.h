@@ -96,4 +96,14 @@ constexpr sh2_saves SAVES_0609AFD8{14, 13, 12};                               //
 // The row-13 kind's charged release.
 constexpr sh2_saves SAVES_0609B226{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the debris count
 
+// The actor routine: state dispatch, set-up by kind, drawing tail and removal.
+constexpr uint32_t SETUP_CASES = 0x060982B0u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x060982A0u;
+constexpr uint32_t F_0609864E = 0x0609864Eu;  // the actor routine: the main state from the X scale on
+constexpr uint32_t F_06099514 = 0x06099514u;  // set-up of a kind: parameter block 0x0609358C
+constexpr uint32_t F_0609A6DC = 0x0609A6DCu;  // set-up of a kind: parameter block 0x060937CC
+constexpr uint32_t F_0609C65C = 0x0609C65Cu;  // set-up of a kind: parameter block 0x06093BCC, scale 1.5
+constexpr sh2_saves SAVES_060981B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06099482{11, 10, 9, 8, SH2_PR, SH2_MACL};  // the epilogue's first six words
+
 }  // namespace st042
