@@ -69,3 +69,7 @@ namespace stg {
 // Kind E of ST031.BIN, whose set-up routine 0609959C other stages hold at other addresses.
 constexpr uint32_t PARAMS_06093C0C = 0x06093C0Cu;  // GAME.BIN data: that kind's parameter block
 }  // namespace stg
+namespace stg {
+// Fighter kind D of ST021.BIN, whose set-up routine 060A220C another stage holds.
+constexpr uint32_t PARAMS_060937CC = 0x060937CCu;  // GAME.BIN data: that kind's parameter block
+}  // namespace stg

@@ -52,3 +52,10 @@ void st021_060A0334(sh2_ctx *c) {
     if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
     RTS(c);
 }
+
+// 060A220C: fighter kind D's set-up: its parameter block and a scale of 1.0.
+void st021_060A220C(sh2_ctx *c) {
+    wr32(c->r[4] + act::PARAMS, stg::PARAMS_060937CC);
+    wr16(c->r[4] + act::SCALE, 0x0100);
+    RTS(c);
+}

@@ -15,6 +15,8 @@ SH2_SAME(0x060A3C38, m_0krnl_06016810)
 // 060A3D72: the reaction step, the code of the second stage kind's.
 SH2_SAME(0x060A3D72, st021_0609E954)
 
+void st021_060A220C(sh2_ctx *c);
+
 namespace {
 
 constexpr uint32_t done_of(uint32_t slot) {
@@ -66,12 +68,8 @@ void costly_setter(sh2_ctx *c, uint32_t entry, uint32_t cost, uint8_t action, ui
 
 }  // namespace
 
-// 060A220C: the kind's set-up: its parameter block and a scale of 1.0.
-SH2_ENTRY void st021_060A220C(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st021::PARAMS_FIGHTER_D);
-    wr16(c->r[4] + act::SCALE, 0x0100);
-    RTS(c);
-}
+// 060A220C: the kind's set-up, written once with the stages that hold the same code.
+SH2_SAME(0x060A220C, st021_060A220C)
 
 // 060A221A: action 23 in motion mode 26, dashing at 96.0.
 SH2_ENTRY void st021_060A221A(sh2_ctx *c) {

@@ -212,7 +212,6 @@ constexpr sh2_saves SAVES_060A0754{14, 13};         // then PR at 060A075C
 constexpr sh2_saves SAVES_060A075C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A084C{14, 13, SH2_PR};
 // ---- Fighter kind D: set-up, action setters, checks, dispatcher and motion step ----
-constexpr uint32_t PARAMS_FIGHTER_D = 0x060937CCu;  // GAME.BIN data: fighter kind D's parameter block
 constexpr uint32_t CMD_D_SLOT8 = 0x06092D9Au;       // GAME.BIN data: fighter kind D's command tables, slot 8
 constexpr uint32_t CMD_D_SLOT9 = 0x06092CECu;       // slot 9
 constexpr uint32_t F_060A221A = 0x060A221Au;        // fighter D: action 23 setter
