@@ -212,30 +212,30 @@ constexpr sh2_saves SAVES_060A0754{14, 13};         // then PR at 060A075C
 constexpr sh2_saves SAVES_060A075C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A084C{14, 13, SH2_PR};
 // ---- Fighter kind D: set-up, action setters, checks, dispatcher and motion step ----
-constexpr uint32_t CMD_D_SLOT8 = 0x06092D9Au;       // GAME.BIN data: fighter kind D's command tables, slot 8
-constexpr uint32_t CMD_D_SLOT9 = 0x06092CECu;       // slot 9
-constexpr uint32_t F_060A221A = 0x060A221Au;        // fighter D: action 23 setter
-constexpr uint32_t F_060A2248 = 0x060A2248u;        // fighter D: action 24 setter
-constexpr uint32_t F_060A2276 = 0x060A2276u;        // fighter D: action 50 setter (plane change)
-constexpr uint32_t F_060A2348 = 0x060A2348u;        // fighter D: action 216 setter
-constexpr uint32_t F_060A23B4 = 0x060A23B4u;        // fighter D: action 168 setter
-constexpr uint32_t F_060A23DC = 0x060A23DCu;        // fighter D: action 218 setter (16 points)
-constexpr uint32_t F_060A2412 = 0x060A2412u;        // fighter D: action 217 setter, variant 0 (32 points)
-constexpr uint32_t F_060A244C = 0x060A244Cu;        // fighter D: action 217 setter, variant 1
-constexpr uint32_t F_060A24A0 = 0x060A24A0u;        // fighter D: action 217 setter, variant 2
-constexpr uint32_t F_060A24DC = 0x060A24DCu;        // fighter D: motion mode 26
-constexpr uint32_t F_060A2672 = 0x060A2672u;        // fighter D: motion mode 27
-constexpr uint32_t F_060A2834 = 0x060A2834u;        // fighter D: motion mode 16
-constexpr uint32_t F_060A2AC2 = 0x060A2AC2u;        // fighter D: motion mode 28
-constexpr uint32_t F_060A2D56 = 0x060A2D56u;        // fighter D: motion mode 29
-constexpr uint32_t F_060A302C = 0x060A302Cu;        // fighter D: motion mode 30
-constexpr uint32_t F_060A334C = 0x060A334Cu;        // fighter D: motion mode 31
-constexpr uint32_t F_060A34D2 = 0x060A34D2u;        // fighter D: motion mode 32
-constexpr uint32_t F_060A371C = 0x060A371Cu;        // fighter D: motion mode 33
-constexpr uint32_t F_060A38D6 = 0x060A38D6u;        // fighter D: flag check of bit 0 (ground control)
-constexpr uint32_t F_060A3A2A = 0x060A3A2Au;        // fighter D: flag check of bit 1 (dashes and buttons)
-constexpr uint32_t F_060A3BB6 = 0x060A3BB6u;        // fighter D: flag check of bit 2 (special commands)
-constexpr sh2_saves SAVES_060A221A{14, SH2_PR};     // every fighter D setter, dispatcher, motion step
+constexpr uint32_t CMD_D_SLOT8 = 0x06092D9Au;    // GAME.BIN data: fighter kind D's command tables, slot 8
+constexpr uint32_t CMD_D_SLOT9 = 0x06092CECu;    // slot 9
+constexpr uint32_t F_060A221A = 0x060A221Au;     // fighter D: action 23 setter
+constexpr uint32_t F_060A2248 = 0x060A2248u;     // fighter D: action 24 setter
+constexpr uint32_t F_060A2276 = 0x060A2276u;     // fighter D: action 50 setter (plane change)
+constexpr uint32_t F_060A2348 = 0x060A2348u;     // fighter D: action 216 setter
+constexpr uint32_t F_060A23B4 = 0x060A23B4u;     // fighter D: action 168 setter
+constexpr uint32_t F_060A23DC = 0x060A23DCu;     // fighter D: action 218 setter (16 points)
+constexpr uint32_t F_060A2412 = 0x060A2412u;     // fighter D: action 217 setter, variant 0 (32 points)
+constexpr uint32_t F_060A244C = 0x060A244Cu;     // fighter D: action 217 setter, variant 1
+constexpr uint32_t F_060A24A0 = 0x060A24A0u;     // fighter D: action 217 setter, variant 2
+constexpr uint32_t F_060A24DC = 0x060A24DCu;     // fighter D: motion mode 26
+constexpr uint32_t F_060A2672 = 0x060A2672u;     // fighter D: motion mode 27
+constexpr uint32_t F_060A2834 = 0x060A2834u;     // fighter D: motion mode 16
+constexpr uint32_t F_060A2AC2 = 0x060A2AC2u;     // fighter D: motion mode 28
+constexpr uint32_t F_060A2D56 = 0x060A2D56u;     // fighter D: motion mode 29
+constexpr uint32_t F_060A302C = 0x060A302Cu;     // fighter D: motion mode 30
+constexpr uint32_t F_060A334C = 0x060A334Cu;     // fighter D: motion mode 31
+constexpr uint32_t F_060A34D2 = 0x060A34D2u;     // fighter D: motion mode 32
+constexpr uint32_t F_060A371C = 0x060A371Cu;     // fighter D: motion mode 33
+constexpr uint32_t F_060A38D6 = 0x060A38D6u;     // fighter D: flag check of bit 0 (ground control)
+constexpr uint32_t F_060A3A2A = 0x060A3A2Au;     // fighter D: flag check of bit 1 (dashes and buttons)
+constexpr uint32_t F_060A3BB6 = 0x060A3BB6u;     // fighter D: flag check of bit 2 (special commands)
+constexpr sh2_saves SAVES_060A221A{14, SH2_PR};  // every fighter D setter, dispatcher, motion step
 constexpr sh2_saves SAVES_060A38D6{14};
 constexpr sh2_saves SAVES_060A3A2A{14, 13, 12, 11, SH2_PR};  // then 8 bytes: the held word, its directions
 constexpr sh2_saves SAVES_060A3BB6{14, 13, SH2_PR};
