@@ -312,10 +312,10 @@ constexpr uint32_t EFFECT_STEP_BASE = 0x06076D12u;
 constexpr sh2_saves SAVES_06076BB8{14, 13, SH2_PR, SH2_MACL};
 
 // Placed scenery: the placed-object spawner that the placement task calls.
-constexpr uint32_t F_06075878 = 0x06075878u;   // placed object for placement task R4, identifier R5
-constexpr uint32_t F_06074D50 = 0x06074D50u;   // frame of a placed object (its task handler)
-constexpr uint32_t F_060750E8 = 0x060750E8u;   // frame of a quad-model placed object
-constexpr uint32_t F_06091C72 = 0x06091C72u;   // R4 scaled by the perspective factor of depth R5
+constexpr uint32_t F_06075878 = 0x06075878u;  // placed object for placement task R4, identifier R5
+constexpr uint32_t F_06074D50 = 0x06074D50u;  // frame of a placed object (its task handler)
+constexpr uint32_t F_060750E8 = 0x060750E8u;  // frame of a quad-model placed object
+constexpr uint32_t F_06091C72 = 0x06091C72u;  // R4 scaled by the perspective factor of depth R5
 constexpr sh2_saves SAVES_06075878{14, 13, 12, 11, SH2_PR};
 
 // Message window, its drawing, and the continue and pause task (and the entry stub's target).
