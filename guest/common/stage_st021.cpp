@@ -22,8 +22,9 @@ void st021_0609F184(sh2_ctx *c) {
     RTS(c);
 }
 
-// 0609F1BA: motion mode 28: the stance flag is 0 up to frame 3, then 1, and past frame 3 the X speed
-// runs on by the X acceleration while it is positive (else it is 0); X moves on every call.
+// 0609F1BA: motion mode 28 (also the other kind's at 060A0334, the same logic): the stance flag is 0 up to
+// frame 3, then 1, and past frame 3 the X speed runs on by the X acceleration while it is positive (else it
+// is 0); X moves on every call.
 void st021_0609F1BA(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     wr8(a + act::CROUCH, 0);
@@ -34,22 +35,6 @@ void st021_0609F1BA(sh2_ctx *c) {
     }
     along_facing(a);
     if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
-    RTS(c);
-}
-
-// 060A0334: motion mode 28 of another kind: from animation frame 4 on the stance flag is set and the X
-// speed runs down by the acceleration (a speed already at or below 0 is held at 0); X moves by the
-// speed along the facing every frame; action 18 once the animation ends.
-void st021_060A0334(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    wr8(a + act::CROUCH, 0);
-    if (rd8(a + act::FRAME) > 3) {
-        wr8(a + act::CROUCH, 1);
-        const int32_t vx = (int32_t)rd32(a + act::VX);
-        wr32(a + act::VX, vx <= 0 ? 0 : (uint32_t)vx + rd32(a + act::AX));
-    }
-    along_facing(a);
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
     RTS(c);
 }
 

@@ -9,12 +9,12 @@
 
 void m_0krnl_0600440E(sh2_ctx *c);
 void st021_0609F184(sh2_ctx *c);
-void st021_060A0334(sh2_ctx *c);
+void st021_0609F1BA(sh2_ctx *c);
 
 // Plain returns, and motion modes 27 and 28, which the second stage's overlay holds with the same code.
 SH2_SAME(0x0609BA12, m_0krnl_0600440E)
 SH2_SAME(0x0609BA16, st021_0609F184)
-SH2_SAME(0x0609BA80, st021_060A0334)
+SH2_SAME(0x0609BA80, st021_0609F1BA)
 SH2_SAME(0x0609BADC, m_0krnl_0600440E)
 SH2_SAME(0x0609BB1C, m_0krnl_0600440E)
 
