@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "guest/common/records.h"
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
@@ -160,13 +161,28 @@ TEST(VsActorServices, HeavyLandingsByWeight) {
         std::vector<uint32_t> sounds;
         f.stub(eng::F_06079724, [&](sh2_ctx &c) {
             EXPECT_EQ(gt_hex(c.r[4]), gt_hex(eng::SPAWN_REQUEST));
+            // The request carries the actor's place, scale, facing and draw bias.
+            EXPECT_EQ(f.get32(c.r[4] + 4), 0x00120000u);
+            EXPECT_EQ(f.get32(c.r[4] + 8), 0x00340000u);
+            EXPECT_EQ(f.get32(c.r[4] + 12), 0x00560000u);
+            EXPECT_EQ(f.get16(c.r[4] + 42), 0x0180u);
+            EXPECT_EQ(f.get8(c.r[4] + 55), 1u);
+            EXPECT_EQ(f.get16(c.r[4] + 46), 0x0022u);
             ++effects;
         });
         f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
         f.stub(eng::F_06070164, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[6], 16u);
+            EXPECT_EQ(gt_hex(c.pr), gt_hex(r.entry + 20)) << "after the effect and its sound";
             shake = (int)c.r[5];
         });
+        f.put32(A + act::X, 0x00120000u);
+        f.put32(A + act::HEIGHT, 0x00340000u);
+        f.put32(A + act::DEPTH, 0x00560000u);
+        f.put16(A + act::SCALE, 0x0180u);
+        f.put8(A + act::FACING, 1);
+        f.put16(A + act::DEPTH_BIAS, 0x0022u);
+        f.put32(A + act::CARRY, 0x12345678u);
         f.put32(A + 208, PARAMS);
         f.put32(PARAMS + 32, (uint32_t)r.weight);
         f.put32(A + 136, 0xFFFFFFFDu);
@@ -182,6 +198,7 @@ TEST(VsActorServices, HeavyLandingsByWeight) {
         EXPECT_EQ(f.get16(A + 84), 0xFFFFu) << "the action reset";
         EXPECT_EQ(f.get8(A + 283), 0x77u) << "+283 is left by the reset";
         if (r.entry == 0x0606D084) {
+            EXPECT_EQ(f.get32(A + act::CARRY), 0u) << "the bounce drops the carried speed";
             EXPECT_EQ((int32_t)f.get32(A + 136), -1) << "-3 halved toward zero";
             EXPECT_EQ((int32_t)f.get32(A + 140), -2) << "-7 / 3 toward zero";
         } else {
