@@ -172,6 +172,7 @@ TEST(VsActorServices, HeavyLandingsByWeight) {
         });
         f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
         f.stub(eng::F_06070164, [&](sh2_ctx &c) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(eng::SHAKE));
             EXPECT_EQ(c.r[6], 16u);
             EXPECT_EQ(gt_hex(c.pr), gt_hex(r.entry + 20)) << "after the effect and its sound";
             shake = (int)c.r[5];
