@@ -1,0 +1,25 @@
+// The register contract of every entry of ST032.BIN's function table, aliases included, and
+// its bindings. Each area keeps its rows in a file of its own (contract_rows_<area>.inc, one row per
+// table entry) and their set-ups beside them (contract_setup_<area>.inc).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/st032/module.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_contract.h"
+
+namespace {
+
+const std::vector<sh2_contract> st032_rows = {};
+
+TEST(St032Contract, EveryTableEntry) {
+    contract_check(&st032_module, st032_rows.data(), st032_rows.size(), st032_func_count);
+}
+
+TEST(St032Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st032_bindings}).empty());
+}
+
+}  // namespace
