@@ -7,6 +7,7 @@
 
 #include "actor_rig.h"
 #include "guest/st041/st041.h"
+#include "stage/actor_cases.h"
 
 namespace {
 
@@ -805,6 +806,64 @@ TEST(St041Actor, PiecesEnteredOnTheirOwn) {
     x.enter(0x06099412);
     x.expect_returned();
     EXPECT_TRUE(x.f.calls.empty());
+}
+
+// The cases the stage actor routines share (stage/actor_cases.h), with this module's addresses.
+const stage_actor ST041 = {
+    .m = &st041_module,
+    .runtime = st041_runtime,
+    .entry = st041::F_06098140,
+    .empty = EMPTY,
+    .setup_cases = st041::SETUP_CASES,
+    .pre_cases = st041::PRE_CASES,
+    .step_cases = st041::STEP_CASES,
+    .setup_base = 0x06098230,
+    .pre_base = 0x060987FC,
+    .step_base = 0x06098D7C,
+    .scale_case = 226,
+    .scale_routine = st041::F_06099648,
+    .ret_object = 0x060981E0,
+    .ret_release_draw = 0x060993FA,
+    .ret_mod16 = 0x06098612,
+    .ret_mod24 = 0x06098664,
+    .ret_sound = 0x0609866E,
+    .ret_spawn = 0x0609871A,
+    .ret_pad = 0x060987A2,
+    .ret_divide_x = 0x060985DA,
+    .ret_divide_y = 0x060985F0,
+    .ret_timers = 0x06098D3A,
+    .ret_checks = 0x06098D40,
+    .ret_load = 0x060992B2,
+    .ret_boxes = 0x0609933C,
+    .ret_place = 0x06099366,
+};
+
+TEST(St041Actor, SharedPhasesStepReleaseAndReturn) {
+    stage_actor_cases::phases_step_release_and_return(ST041);
+}
+TEST(St041Actor, SharedThirdPointPairRecoversOrFiresItsEffect) {
+    stage_actor_cases::third_point_pair_recovers_or_fires_its_effect(ST041);
+}
+TEST(St041Actor, SharedFreezeCountdownShakesThenClearsTheAmplitude) {
+    stage_actor_cases::freeze_countdown_shakes_then_clears_the_amplitude(ST041);
+}
+TEST(St041Actor, SharedPadReadOnlyOutsideEventsWithAPad) {
+    stage_actor_cases::pad_read_only_outside_events_with_a_pad(ST041);
+}
+TEST(St041Actor, SharedFrozenFrameOnlyScalesAndDisplays) {
+    stage_actor_cases::frozen_frame_only_scales_and_displays(ST041);
+}
+TEST(St041Actor, SharedCallsTakeTheActorOrItsBlocks) {
+    stage_actor_cases::calls_take_the_actor_or_its_blocks(ST041);
+}
+TEST(St041Actor, SharedSubStepsPerFrameByTheAccumulator) {
+    stage_actor_cases::sub_steps_per_frame_by_the_accumulator(ST041);
+}
+TEST(St041Actor, SharedASubStepAnimatesMovesAndMarks) {
+    stage_actor_cases::a_sub_step_animates_moves_and_marks(ST041);
+}
+TEST(St041Actor, SharedDisplayedOnlyInsideTheBounds) {
+    stage_actor_cases::displayed_only_inside_the_bounds(ST041);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "guest/st061/st061.h"
 #include "st061_rig.h"
+#include "stage/actor_cases.h"
 
 namespace {
 
@@ -479,6 +480,63 @@ TEST(St061Actor, CheckFlagsFromTheFrameUnlessInputIsBuffered) {
         EXPECT_EQ(seen, delay ? 0x08u : 0x0Du);
         EXPECT_EQ(r.f.get8(A + act::CHECKS), 0u);
     }
+}
+
+// The cases the stage actor routines share (stage/actor_cases.h), with this module's addresses.
+const stage_actor ST061 = {
+    .m = &st061_module,
+    .runtime = st061_runtime,
+    .entry = st061::F_060981AC,
+    .empty = EMPTY,
+    .setup_cases = st061::SETUP_CASES,
+    .pre_cases = st061::PRE_CASES,
+    .step_cases = st061::STEP_CASES,
+    .setup_base = 0x0609829C,
+    .pre_base = 0x06098868,
+    .step_base = 0x06098DE8,
+    .scale_case = 206,
+    .scale_routine = st061::F_0609A5F8,
+    .ret_object = 0x06098218,
+    .ret_release_draw = 0x06099466,
+    .ret_mod16 = 0x06098676,
+    .ret_mod24 = 0x060986E2,
+    .ret_sound = 0x060986EC,
+    .ret_spawn = 0x06098798,
+    .ret_pad = 0x06098822,
+    .ret_divide_x = 0x06098648,
+    .ret_divide_y = 0x0609865A,
+    .ret_timers = 0x06098DB2,
+    .ret_checks = 0x06098DB8,
+    .ret_load = 0x0609931E,
+    .ret_boxes = 0x060993A8,
+    .ret_place = 0x060993DC,
+};
+TEST(St061Actor, SharedPhasesStepReleaseAndReturn) {
+    stage_actor_cases::phases_step_release_and_return(ST061);
+}
+TEST(St061Actor, SharedThirdPointPairRecoversOrFiresItsEffect) {
+    stage_actor_cases::third_point_pair_recovers_or_fires_its_effect(ST061);
+}
+TEST(St061Actor, SharedFreezeCountdownShakesThenClearsTheAmplitude) {
+    stage_actor_cases::freeze_countdown_shakes_then_clears_the_amplitude(ST061);
+}
+TEST(St061Actor, SharedPadReadOnlyOutsideEventsWithAPad) {
+    stage_actor_cases::pad_read_only_outside_events_with_a_pad(ST061);
+}
+TEST(St061Actor, SharedFrozenFrameOnlyScalesAndDisplays) {
+    stage_actor_cases::frozen_frame_only_scales_and_displays(ST061);
+}
+TEST(St061Actor, SharedCallsTakeTheActorOrItsBlocks) {
+    stage_actor_cases::calls_take_the_actor_or_its_blocks(ST061);
+}
+TEST(St061Actor, SharedSubStepsPerFrameByTheAccumulator) {
+    stage_actor_cases::sub_steps_per_frame_by_the_accumulator(ST061);
+}
+TEST(St061Actor, SharedASubStepAnimatesMovesAndMarks) {
+    stage_actor_cases::a_sub_step_animates_moves_and_marks(ST061);
+}
+TEST(St061Actor, SharedDisplayedOnlyInsideTheBounds) {
+    stage_actor_cases::displayed_only_inside_the_bounds(ST061);
 }
 
 }  // namespace
