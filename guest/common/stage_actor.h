@@ -95,3 +95,30 @@ inline void stage_gauge_request(uint32_t req, uint32_t a) {
     wr16(req + 46, rd16(a + act::DEPTH_BIAS));
     wr32(req + 0, a);
 }
+
+// The set-up's field defaults of the actor R14, with the routine's R11 = 0x100, R12 = 0xFFFFFFFF and
+// R13 = 0: the slot bit, no status object, unit stretches, the sub-step count and frame cleared, no frame
+// timer, frames of 8 ticks. Memory only: the routine keeps its own register work around it.
+inline void stage_actor_defaults(const sh2_ctx *c) {
+    const uint32_t a = c->r[14];
+    wr8(a + act::BIT, rd8(a + act::SLOT));
+    wr32(a + act::STATUS_OBJ, c->r[13]);
+    wr16(a + act::STRETCH_X, c->r[11]);
+    wr16(a + act::STRETCH_Y, c->r[11]);
+    wr16(a + act::SUBSTEP, 0);
+    wr16(a + act::FRAME_TIMER, c->r[12]);
+    wr8(a + act::FRAME_LEN, 8);
+    wr8(a + act::FRAME, 0);
+}
+
+// A mirrored actor's frame: the picture's X offset and the whole-pixel X displacement negated.
+inline void stage_frame_mirror(uint32_t a) {
+    wr16(a + act::FRAME_X, 0u - rd16(a + act::FRAME_X));
+    wr8(a + act::FRAME_DX, 0u - rd8(a + act::FRAME_DX));
+}
+
+// The frame's displacement added to the position, whole pixels into the 16.16 X and height.
+inline void stage_frame_displace(uint32_t a) {
+    wr32(a + act::X, rd32(a + act::X) + (rds8(a + act::FRAME_DX) << 16));
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + (rds8(a + act::FRAME_DY) << 16));
+}

@@ -5,6 +5,7 @@
 // per-frame part on R8 = the scene byte, R9 = 32, R10 = the steps begun, R11 = 1. Its pieces that
 // other stages share are in guest/common/stage_st011.cpp.
 #include "guest/common/records.h"
+#include "guest/common/stage_actor.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st011/st011.h"
@@ -263,8 +264,7 @@ void step_loop(sh2_ctx *c, loop_at at) {
             if (rds16(c->r[14] + act::PAUSE) == 0) wr32(c->r[14] + act::CONTACT, c->r[12]);
         }
         if (rd8(c->r[14] + act::FACING) & c->r[11]) {
-            wr16(c->r[14] + act::FRAME_X, 0u - rd16(c->r[14] + act::FRAME_X));
-            wr8(c->r[14] + act::FRAME_DX, 0u - rd8(c->r[14] + act::FRAME_DX));
+            stage_frame_mirror(c->r[14]);
         }
         if (rds16(c->r[14] + act::FRAME_TIMER) == 0 && rds16(c->r[14] + act::PAUSE) == 0) {
             c->r[2] = rds8(c->r[14] + act::FRAME_DX);

@@ -390,8 +390,7 @@ mark:
         wr32(c->r[14] + act::CONTACT, c->r[12]);
 head:
     if (rd8(c->r[14] + act::FACING) & 1) {
-        wr16(c->r[14] + act::FRAME_X, 0u - rd16(c->r[14] + act::FRAME_X));
-        wr8(c->r[14] + 96, 0u - rd8(c->r[14] + 96));
+        stage_frame_mirror(c->r[14]);
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0 || rd16(c->r[14] + act::PAUSE) != 0) goto head_rest;
     wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + (rds8(c->r[14] + 96) << 16));

@@ -330,8 +330,7 @@ load:
     c->r[3] = rd8(c->r[14] + act::FACING);
 tail:
     if (c->r[3] & 1) {
-        wr16(c->r[14] + act::FRAME_X, 0u - rd16(c->r[14] + act::FRAME_X));
-        wr8(c->r[14] + act::FRAME_DX, 0u - rd8(c->r[14] + act::FRAME_DX));
+        stage_frame_mirror(c->r[14]);
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0 || rd16(c->r[14] + act::PAUSE) != 0) goto tail_rest;
     wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + (rds8(c->r[14] + act::FRAME_DX) << 16));

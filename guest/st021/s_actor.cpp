@@ -172,14 +172,7 @@ void actor(sh2_ctx *c, entry_point e) {
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_06005C04, 0x0609820Cu);
 defaults:
-    wr8(c->r[14] + act::BIT, rd8(c->r[14] + act::SLOT));
-    wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
-    wr16(c->r[14] + act::STRETCH_X, c->r[11]);
-    wr16(c->r[14] + act::STRETCH_Y, c->r[11]);
-    wr16(c->r[14] + act::SUBSTEP, 0);
-    wr16(c->r[14] + act::FRAME_TIMER, c->r[12]);
-    wr8(c->r[14] + act::FRAME_LEN, 8);
-    wr8(c->r[14] + act::FRAME, 0);
+    stage_actor_defaults(c);
     c->r[4] = game::RES_DIR + 16 * rd8(c->r[14] + act::KIND);
     wr32(c->r[14] + act::PATTERN_TABLE, rd32(c->r[4] + 0));
     wr16(c->r[14] + act::PATTERN, 0);
@@ -368,12 +361,10 @@ load:
 step_end:
     c->r[3] = rds8(c->r[14] + c->r[0]);
     if (c->r[3] & c->r[11]) {
-        wr16(c->r[14] + act::FRAME_X, 0u - rd16(c->r[14] + act::FRAME_X));
-        wr8(c->r[14] + act::FRAME_DX, 0u - rd8(c->r[14] + act::FRAME_DX));
+        stage_frame_mirror(c->r[14]);
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0) {
-        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + (rds8(c->r[14] + act::FRAME_DX) << 16));
-        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + (rds8(c->r[14] + act::FRAME_DY) << 16));
+        stage_frame_displace(c->r[14]);
     }
     wr8(c->r[14] + act::REACTION, c->r[13]);
     c->r[2] = 1023;

@@ -160,14 +160,7 @@ void actor(sh2_ctx *c, entry_point e) {
     if (rds8(c->r[4]) != 0) goto exit;
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_06005C04, 0x060981E0u);
-    wr8(c->r[14] + act::BIT, rd8(c->r[14] + act::SLOT));
-    wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
-    wr16(c->r[14] + act::STRETCH_X, c->r[11]);
-    wr16(c->r[14] + act::STRETCH_Y, c->r[11]);
-    wr16(c->r[14] + act::SUBSTEP, 0);
-    wr16(c->r[14] + act::FRAME_TIMER, c->r[12]);
-    wr8(c->r[14] + act::FRAME_LEN, 8);
-    wr8(c->r[14] + act::FRAME, 0);
+    stage_actor_defaults(c);
     c->r[4] = game::RES_DIR;
     c->r[3] = 4 * rd8(c->r[14] + act::KIND);
     c->r[0] = act::BOXES;
@@ -341,13 +334,11 @@ load:
         rd16(c->r[14] + act::PAUSE) == 0)
         wr32(c->r[14] + act::CONTACT, c->r[12]);
     if (rd8(c->r[14] + act::FACING) & c->r[11]) {
-        wr16(c->r[14] + act::FRAME_X, 0u - rd16(c->r[14] + act::FRAME_X));
-        wr8(c->r[14] + act::FRAME_DX, 0u - rd8(c->r[14] + act::FRAME_DX));
+        stage_frame_mirror(c->r[14]);
     }
 displace:
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0) {
-        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + (rds8(c->r[14] + act::FRAME_DX) << 16));
-        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + (rds8(c->r[14] + act::FRAME_DY) << 16));
+        stage_frame_displace(c->r[14]);
     }
     wr8(c->r[14] + act::REACTION, c->r[13]);
     wr16(c->r[14] + act::TICKS, (rd16(c->r[14] + act::TICKS) + 1) & 1023u);

@@ -107,14 +107,7 @@ setup:
     if (!c->t) goto exit;
     c->r[4] = c->r[14] + act::DRAW;
     GCALL(c, k0::F_06005C04, 0x06098216u);
-    wr8(c->r[14] + act::BIT, rd8(c->r[14] + act::SLOT));
-    wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
-    wr16(c->r[14] + act::STRETCH_X, c->r[11]);
-    wr16(c->r[14] + act::STRETCH_Y, c->r[11]);
-    wr16(c->r[14] + act::SUBSTEP, 0);
-    wr16(c->r[14] + act::FRAME_TIMER, c->r[12]);
-    wr8(c->r[14] + act::FRAME_LEN, 8);
-    wr8(c->r[14] + act::FRAME, 0);
+    stage_actor_defaults(c);
     c->r[4] = game::RES_DIR;
     c->r[3] = rd8(c->r[14] + act::KIND);
 by_kind:

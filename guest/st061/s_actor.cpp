@@ -368,8 +368,7 @@ rearm:
     if (rds16(c->r[14] + c->r[0]) == 0) wr32(c->r[14] + act::CONTACT, c->r[12]);
 mirror:
     if (rds8(c->r[14] + act::FACING) & c->r[11]) {
-        wr16(c->r[14] + act::FRAME_X, 0u - rd16(c->r[14] + act::FRAME_X));
-        wr8(c->r[14] + act::FRAME_DX, 0u - rd8(c->r[14] + act::FRAME_DX));
+        stage_frame_mirror(c->r[14]);
     }
     if (rds16(c->r[14] + act::FRAME_TIMER) != 0 || rds16(c->r[14] + act::PAUSE) != 0) goto counters;
     wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + (rds8(c->r[14] + act::FRAME_DX) << 16));
