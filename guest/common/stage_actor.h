@@ -122,3 +122,14 @@ inline void stage_frame_displace(uint32_t a) {
     wr32(a + act::X, rd32(a + act::X) + (rds8(a + act::FRAME_DX) << 16));
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + (rds8(a + act::FRAME_DY) << 16));
 }
+
+// The gauge's recovery step of the actor R14: the gauge grows by a 64th of its maximum (rounded toward
+// zero, left in R3) plus one, and is capped at the maximum (a sum that wraps below zero is not).
+inline void stage_gauge_regen(sh2_ctx *c) {
+    c->r[3] = rds16(c->r[14] + act::STUN_MAX);
+    if ((int32_t)c->r[3] < 0) c->r[3] += 63;
+    c->r[3] = shar(c->r[3], 6);
+    wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN) + c->r[3] + 1);
+    if ((int32_t)rds16(c->r[14] + act::STUN) > (int32_t)rds16(c->r[14] + act::STUN_MAX))
+        wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX));
+}

@@ -237,12 +237,7 @@ running:
         c->r[0] = 16;
         GCALL(c, k0::F_0601B7A4, 0x06098676u);
         if (c->r[0] == 0) {
-            c->r[3] = rds16(c->r[14] + act::STUN_MAX);
-            if ((int32_t)c->r[3] < 0) c->r[3] += 63;
-            c->r[3] = shar(c->r[3], 6);
-            wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN) + c->r[3] + 1);
-            if ((int32_t)rds16(c->r[14] + act::STUN) > (int32_t)rds16(c->r[14] + act::STUN_MAX))
-                wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX));
+            stage_gauge_regen(c);
         }
     } else {
         c->r[1] = c->r[4];
