@@ -84,128 +84,49 @@ struct actor_rig {
 
 using calls = std::vector<std::pair<uint32_t, uint32_t>>;
 
-TEST(St041Actor, PhasesStepReleaseAndReturn) {
-    struct row {
-        const char *name;
-        uint16_t phase;
-        uint8_t freeze;
-        uint16_t after;
-    };
-    const row rows[] = {
-        {"phase 0 while frozen: nothing set up", 0, 1, 0},
-        {"phase 2 becomes 3, nothing else", 2, 0, 3},
-        {"phase 4 only returns", 4, 0, 4},
-        {"phase 0xFFFF only returns", 0xFFFF, 0, 0xFFFF},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        actor_rig r(84, w.phase);
-        r.f.put8(k0::STORY_PAUSE, w.freeze);
-        r.f.put16(A + act::SUBSTEP, 77);
-        r.run();
-        EXPECT_EQ(r.f.get16(A + act::STATE), w.after);
-        EXPECT_TRUE(r.f.calls.empty());
-        r.f.expect_ram_only({{A + act::STATE, A + act::STATE + 2}});
-    }
-    // Phase 3 of the actor in slot 31: its three slot entries cleared, drawn with frame 0, freed.
-    actor_rig r(84, 3);
-    r.f.put8(A + act::SLOT, 31);
-    for (uint32_t t : {k0::STORY_ACTORS, k0::STORY_SUBTASKS, k0::STORY_PANEL_TABLE})
-        r.f.fill(t, t + 128, 0xEE);
-    r.f.put16(A + act::PATTERN, 0x1234);
-    r.f.stub(k0::F_0600F0A8, [&](sh2_ctx &) { EXPECT_EQ(r.f.get16(A + act::PATTERN), 0u); });
-    r.run();
-    for (uint32_t t : {k0::STORY_ACTORS, k0::STORY_SUBTASKS, k0::STORY_PANEL_TABLE}) {
-        EXPECT_EQ(r.f.get32(t + 124), 0u) << gt_hex(t);
-        EXPECT_EQ(r.f.get32(t + 120), 0xEEEEEEEEu) << "only the actor's slot";
-    }
-    ASSERT_EQ(r.f.calls.size(), 2u);
-    EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(k0::F_0600F0A8));
-    EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A + 16));
-    const call_rec &free = r.f.calls[1];
-    EXPECT_EQ(gt_hex(free.addr), gt_hex(k0::F_060093FA));
-    EXPECT_EQ(gt_hex(free.r[4]), gt_hex(A));
-    EXPECT_EQ(gt_hex(free.pr), gt_hex(SH2_SENTINEL_PR)) << "the free returns to the task pass";
-    for (int n = 8; n <= 15; ++n) EXPECT_EQ(gt_hex(free.r[n]), gt_hex(r.f.entry.r[n])) << "R" << n;
-    // Set to 2 during a frame: the frame ends normally, the next only steps, the one after releases.
-    actor_rig s;
-    s.f.stub(game::F_0606D044, [&](sh2_ctx &) { s.f.put16(A + act::STATE, 2); });
-    s.run();
-    EXPECT_EQ(s.count(k0::F_0600F0A8), 1u) << "still drawn";
-    s.f.calls.clear();
-    s.run();
-    EXPECT_EQ(s.f.get16(A + act::STATE), 3u);
-    EXPECT_TRUE(s.f.calls.empty());
-    s.run();
-    EXPECT_EQ(s.count(k0::F_060093FA), 1u);
-}
+// The cases the stage actor routines share (stage/actor_cases.h), with this module's addresses.
+const stage_actor ST041 = {
+    .m = &st041_module,
+    .runtime = st041_runtime,
+    .entry = st041::F_06098140,
+    .empty = EMPTY,
+    .setup_cases = st041::SETUP_CASES,
+    .pre_cases = st041::PRE_CASES,
+    .step_cases = st041::STEP_CASES,
+    .setup_base = 0x06098230,
+    .pre_base = 0x060987FC,
+    .step_base = 0x06098D7C,
+    .scale_case = 226,
+    .scale_routine = st041::F_06099648,
+    .ret_object = 0x060981E0,
+    .ret_release_draw = 0x060993FA,
+    .ret_mod16 = 0x06098612,
+    .ret_mod24 = 0x06098664,
+    .ret_sound = 0x0609866E,
+    .ret_spawn = 0x0609871A,
+    .ret_pad = 0x060987A2,
+    .ret_divide_x = 0x060985DA,
+    .ret_divide_y = 0x060985F0,
+    .ret_timers = 0x06098D3A,
+    .ret_checks = 0x06098D40,
+    .ret_load = 0x060992B2,
+    .ret_boxes = 0x0609933C,
+    .ret_place = 0x06099366,
+};
 
 TEST(St041Actor, SetUpByKindAndSlot) {
-    struct row {
-        const char *name;
-        uint8_t kind;
-        int16_t d;         // the kind's set-up offset
-        uint32_t routine;  // the set-up case's routine (0: none)
-        uint8_t party;     // the slot's status byte
-        uint32_t stats;    // the attributes routine
+    constexpr uint32_t B = 0x06098230u;  // the set-up cases' base
+    const std::vector<setup_row> rows = {
+        {"a GAME kind, a non-player", 3, 186, game::F_0607EEA4, B + 192, 0x80, game::F_0606F474, 0x060985A8},
+        {"another, a player", 4, 668, game::F_0608403C, B + 674, 0x00, game::F_0606F0E8, 0x060985B2},
+        {"an interpreted case", 5, 316, EMPTY, B + 322, 0xFF, game::F_0606F474, 0x060985A8},
+        {"the last case", 6, 758, EMPTY, B + 764, 0x7F, game::F_0606F0E8, 0x060985B2},
+        {"no set-up", 8, 878, 0, 0, 0x80, game::F_0606F474, 0x060985A8},
+        {"kind 84 is still in the table", 84, 186, game::F_0607EEA4, B + 192, 0x80, game::F_0606F474,
+         0x060985A8},
+        {"kind 85: only the end", 85, 186, 0, 0, 0x7F, game::F_0606F0E8, 0x060985B2},
     };
-    const row rows[] = {
-        {"a GAME kind, a non-player", 3, 186, game::F_0607EEA4, 0x80, game::F_0606F474},
-        {"another, a player", 4, 668, game::F_0608403C, 0x00, game::F_0606F0E8},
-        {"an interpreted case", 5, 316, EMPTY, 0xFF, game::F_0606F474},
-        {"the last case", 6, 758, EMPTY, 0x7F, game::F_0606F0E8},
-        {"no set-up", 8, 878, 0, 0x80, game::F_0606F474},
-        {"kind 84 is still in the table", 84, 186, game::F_0607EEA4, 0x80, game::F_0606F474},
-        {"kind 85: only the end", 85, 186, 0, 0x7F, game::F_0606F0E8},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        actor_rig r(w.kind, 0);
-        r.f.allow_miss(EMPTY);
-        if (w.routine && w.routine != EMPTY) r.f.stub(w.routine, [](sh2_ctx &c) { c.r[4] = 0; });
-        if (w.kind < 85) r.f.put16(st041::SETUP_CASES + 2 * w.kind, (uint16_t)w.d);
-        r.f.put8(k0::STORY_PARTY + SLOT, w.party);
-        const uint32_t dir = game::RES_DIR + 16 * w.kind;
-        r.f.put32(dir + 0, 0x00210000);
-        r.f.put32(dir + 4, 0x00220000);
-        r.f.put32(dir + 8, 0x00230000);
-        r.f.put32(PARAMS + 60, 0x1234ABCD);
-        r.f.put16(A + act::SUBSTEP, 77);
-        r.f.put32(A + act::STATUS_OBJ, 9);
-        r.f.put16(A + act::STRETCH_X, 0x80);
-        r.f.put8(A + act::FRAME, 3);
-        r.f.put16(A + act::PATTERN, 5);
-        r.run();
-        EXPECT_EQ(r.f.get16(A + act::STATE), 1u);
-        EXPECT_EQ(r.f.get8(A + act::BIT), SLOT);
-        EXPECT_EQ(r.f.get32(A + act::STATUS_OBJ), 0u);
-        EXPECT_EQ(r.f.get16(A + act::STRETCH_X), 0x100u);
-        EXPECT_EQ(r.f.get16(A + act::STRETCH_Y), 0x100u);
-        EXPECT_EQ(r.f.get16(A + act::SUBSTEP), 0u);
-        EXPECT_EQ(r.f.get16(A + act::FRAME_TIMER), 0xFFFFu);
-        EXPECT_EQ(r.f.get8(A + act::FRAME_LEN), 8u);
-        EXPECT_EQ(r.f.get8(A + act::FRAME), 0u);
-        EXPECT_EQ(r.f.get16(A + act::PATTERN), 0u);
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::PATTERN_TABLE)), "00210000");
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::ANIM)), "00220000");
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::BOXES)), "00230000");
-        EXPECT_EQ(r.f.get16(A + act::RESPONSE), 0xABCDu);
-        std::vector<uint32_t> want = {k0::F_06005C04};
-        if (w.routine) want.push_back(w.routine);
-        want.push_back(w.stats);
-        std::vector<uint32_t> got;
-        for (const call_rec &c : r.f.calls) got.push_back(c.addr);
-        EXPECT_EQ(got, want);
-        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A + 16)) << "the sprite record";
-        for (const call_rec &c : r.f.calls)
-            if (c.addr != k0::F_06005C04) {
-                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
-            }
-        if (w.routine) {
-            EXPECT_EQ(gt_hex(r.f.calls[1].pr), gt_hex(st041::SETUP_BASE + w.d + 6));
-        }
-        EXPECT_EQ(r.count(game::F_0606D2BC), 0u) << "the set-up frame draws nothing";
-    }
+    stage_actor_cases::set_up_by_kind_and_slot(ST041, rows);
     // The stage's own set-ups: the parameter block and a scale of 1.0, read back by the common end.
     for (const auto &[d, block] : {std::pair{226, 0x0609358Cu}, std::pair{648, 0x06093F4Cu}}) {
         SCOPED_TRACE(d);
@@ -218,14 +139,6 @@ TEST(St041Actor, SetUpByKindAndSlot) {
         EXPECT_EQ(r.f.get16(A + act::SCALE), 0x100u);
         EXPECT_EQ(r.f.get16(A + act::RESPONSE), 0x5555u);
     }
-    // An offset the routine does not know enters the image at the case base plus the offset.
-    actor_rig u(9, 0);
-    u.f.put16(st041::SETUP_CASES + 18, 190);
-    u.f.allow_miss(st041::SETUP_BASE + 190);
-    u.f.c.r[4] = A;
-    u.f.run_raw(st041::F_06098140);
-    ASSERT_EQ(u.f.misses.size(), 1u);
-    EXPECT_EQ(gt_hex(u.f.misses[0]), gt_hex(st041::SETUP_BASE + 190));
 }
 
 TEST(St041Actor, DisplayScalesDivideTowardZero) {
@@ -251,183 +164,9 @@ TEST(St041Actor, DisplayScalesDivideTowardZero) {
     }
 }
 
-TEST(St041Actor, GaugeRecoversOrFiresItsEffect) {
-    struct row {
-        const char *name;
-        int16_t value, max;
-        uint16_t counter;
-        int16_t after;
-        uint8_t look;  // effect request +52 (0: no effect)
-        uint16_t word;
-    };
-    const row rows[] = {
-        {"100 of 640 gains 11", 100, 640, 32, 111, 0, 0},
-        {"at its maximum stays", 640, 640, 0, 640, 0, 0},
-        {"a maximum of 63 gains one", 10, 63, 16, 11, 0, 0},
-        {"a lowered maximum pulls the value down", 90, 50, 16, 50, 0, 0},
-        {"a lowered maximum off the step of 16", 90, 50, 8, 90, 0, 0},
-        {"-1: the first look", -1, 100, 48, -1, 68, 0x1840},
-        {"-15", -15, 100, 0, -15, 68, 0x1840},
-        {"-16: the second look", -16, 100, 1008, -16, 76, 0x1880},
-        {"-16 off the step of 24", -16, 100, 40, -16, 0, 0},
-        {"-47: the third look", -47, 100, 24, -47, 78, 0x1850},
-        {"-48: the fourth look", -48, 100, 24, -48, 77, 0x1850},
-        {"-64: the last look", -64, 100, 0, -64, 69, 0x1890},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        actor_rig r;
-        r.f.put16(A + act::STUN, (uint16_t)w.value);
-        r.f.put16(A + act::STUN_MAX, (uint16_t)w.max);
-        r.f.put16(A + act::TICKS, w.counter);
-        r.f.put16(A + act::SUBSTEP, 100);  // no sub-step this frame
-        r.f.put16(A + act::DEPTH_BIAS, 0x0123);
-        r.f.put16(A + act::SCALE, 0x0C0);
-        r.f.put8(A + act::FACING, 1);
-        r.f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0xEE);
-        r.run();
-        EXPECT_EQ((int16_t)r.f.get16(A + act::STUN), w.after);
-        const auto modulo = calls_to(r.f, k0::F_0601B7A4);
-        ASSERT_EQ(modulo.size(), 1u);
-        EXPECT_EQ(modulo[0].r[0], w.value < 0 ? 24u : 16u);
-        EXPECT_EQ(modulo[0].r[1], w.counter);
-        const auto spawned = calls_to(r.f, game::F_06077FFC);
-        const auto sound = calls_to(r.f, k0::F_060082B4);
-        if (!w.look) {
-            EXPECT_TRUE(spawned.empty());
-            EXPECT_TRUE(sound.empty());
-            continue;
-        }
-        ASSERT_EQ(spawned.size(), 1u);
-        ASSERT_EQ(sound.size(), 1u);
-        EXPECT_EQ(sound[0].r[4], 41u);
-        EXPECT_EQ(gt_hex(spawned[0].r[4]), gt_hex(game::SPAWN_REQUEST));
-        const uint32_t q = game::SPAWN_REQUEST;
-        EXPECT_EQ(r.f.get8(q + 52), w.look);
-        EXPECT_EQ(r.f.get16(q + 50), w.word);
-        EXPECT_EQ(r.f.get8(q + 54), 29u);
-        EXPECT_EQ(r.f.get16(q + 42), 0x0C0u);
-        EXPECT_EQ(r.f.get8(q + 55), 1u);
-        EXPECT_EQ(r.f.get16(q + 48), 0u);
-        EXPECT_EQ(r.f.get16(q + 46), 0x0123u);
-        EXPECT_EQ(gt_hex(r.f.get32(q + 0)), gt_hex(A));
-        EXPECT_EQ(r.f.get8(q + 44), 0xEEu) << "other fields as the last user left them";
-    }
-}
-
-TEST(St041Actor, HitStopShakesThenClearsTheAmplitude) {
-    struct row {
-        const char *name;
-        int16_t count;
-        uint8_t amp;
-        std::vector<int8_t> shakes;  // +188 per frame while counting
-    };
-    const row rows[] = {
-        {"1 frame of amplitude 6 ends on the negative side", 1, 6, {-3}},
-        {"amplitude 7", 2, 7, {4, -3}},
-        {"amplitude 255 on an odd count is the byte 0x80", 2, 255, {-128, -127}},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        actor_rig r;
-        r.f.put16(A + act::PAUSE, (uint16_t)w.count);
-        r.f.put8(A + act::KNOCK_TIME, w.amp);
-        int left = w.count;
-        for (int8_t v : w.shakes) {
-            --left;
-            r.f.put8(A + act::NUDGE_X, 0x55);
-            r.run();
-            EXPECT_EQ((int8_t)r.f.get8(A + act::NUDGE_X), v);
-            EXPECT_EQ((int16_t)r.f.get16(A + act::PAUSE), left);
-            EXPECT_EQ(r.f.get8(A + act::KNOCK_TIME), w.amp);
-            EXPECT_EQ(r.count(game::F_0606D66E), left ? 0u : 1u) << "no timers while it counts";
-        }
-        r.f.put8(A + act::NUDGE_X, 0x55);
-        r.run();
-        EXPECT_EQ(r.f.get8(A + act::KNOCK_TIME), 0u) << "the frame after clears the amplitude";
-        EXPECT_EQ(r.f.get8(A + act::NUDGE_X), 0x55u) << "and leaves the offset";
-    }
-    // A negative timer clears the amplitude, yet the sub-steps stay frozen.
-    actor_rig n;
-    n.f.put16(A + act::PAUSE, 0xFFFE);
-    n.f.put8(A + act::KNOCK_TIME, 9);
-    n.run();
-    EXPECT_EQ(n.f.get8(A + act::KNOCK_TIME), 0u);
-    EXPECT_EQ(n.f.get16(A + act::PAUSE), 0xFFFEu);
-    EXPECT_EQ(n.count(game::F_0606D66E), 0u);
-    EXPECT_EQ(n.count(game::F_0606943C), 0u);
-    EXPECT_EQ(n.count(game::F_0606D6DE), 1u);
-}
-
-TEST(St041Actor, PadReadOnlyOutsideScenesWithAPad) {
-    struct row {
-        const char *name;
-        uint8_t pad, event;
-        bool read;
-    };
-    const row rows[] = {{"a pad", 0, 0, true},
-                        {"no pad", 0xFF, 0, false},
-                        {"a scripted scene", 1, 2, false},
-                        {"a scene byte 0x80", 1, 0x80, false}};
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        actor_rig r;
-        r.f.put8(A + act::PAD, w.pad);
-        r.f.put8(k0::STORY_EVENT, w.event);
-        r.f.put16(A + act::INPUT_DELAY, 9);
-        r.run();
-        const auto reads = calls_to(r.f, game::F_0606CEA6);
-        ASSERT_EQ(reads.size(), w.read ? 1u : 0u);
-        if (w.read) {
-            EXPECT_EQ(gt_hex(reads[0].r[4]), gt_hex(A));
-        }
-        EXPECT_EQ(r.f.get16(A + act::INPUT_DELAY), w.read ? 9u : 0u);
-        EXPECT_EQ(r.count(game::F_0606D044), 1u) << "the bounds every running frame";
-    }
-}
-
-TEST(St041Actor, FrozenFrameOnlyScalesAndDisplays) {
-    actor_rig r;
-    r.f.put8(k0::STORY_PAUSE, 1);
-    r.f.put16(A + act::SCALE, 0x80);
-    r.f.put16(A + act::STRETCH_Y, 0x300);
-    r.f.put16(A + act::PAUSE, 3);
-    r.f.put8(A + act::KNOCK_TIME, 6);
-    r.f.put8(A + act::PAD, 0);
-    r.f.put16(A + act::INPUT_DELAY, 4);
-    r.f.put16(A + act::STUN, 0);
-    r.f.put16(A + act::TICKS, 0);
-    r.f.put8(A + act::FRAME_FLIP, 1);
-    r.run();
-    EXPECT_EQ(r.f.get16(A + act::SCALE_X), 0x80u);
-    EXPECT_EQ(r.f.get16(A + act::SCALE_Y), 0x180u);
-    EXPECT_EQ(r.f.get16(A + act::PAUSE), 3u);
-    EXPECT_EQ(r.f.get8(A + act::KNOCK_TIME), 6u);
-    EXPECT_EQ(r.f.get16(A + act::INPUT_DELAY), 4u);
-    EXPECT_EQ(r.f.get16(A + act::STUN), 0u);
-    EXPECT_EQ(r.f.get16(A + act::SUBSTEP), 0u);
-    EXPECT_EQ(r.f.get16(A + act::TICKS), 0u);
-    EXPECT_EQ(r.f.get16(A + act::FLIP), 0x10u) << "the flip bits still set";
-    for (uint32_t a :
-         {game::F_0606D044, game::F_0606CEA6, game::F_0606D66E, game::F_0606D782, k0::F_0601B7A4})
-        EXPECT_EQ(r.count(a), 0u) << gt_hex(a);
-    EXPECT_EQ(r.count(game::F_0606D2BC), 1u);
-    EXPECT_EQ(r.count(k0::F_0600F0A8), 1u);
-    const auto divides = calls_to(r.f, k0::F_0601B6A0);
-    ASSERT_EQ(divides.size(), 2u);
-    EXPECT_EQ(divides[1].r[1], 0x300u * 0x80u);
-    EXPECT_EQ(divides[1].r[0], 256u);
-}
-
 TEST(St041Actor, KindTables) {
-    struct row {
-        const char *name;
-        uint8_t kind;
-        int16_t pre, step;
-        calls routines;  // {routine, return point} in call order, per frame with one sub-step
-    };
     // clang-format off
-    const row rows[] = {
+    const std::vector<kind_row> rows = {
         {"kind 84: no input step, the common motion", 84, 0, 0, {{game::F_0606943C, S + 1322}}},
         {"kind 200 as well", 200, 0, 0, {{game::F_0606943C, S + 1322}}},
         {"row 0, GAME's", 2, 172, 184, {{game::F_06080808, P + 178}, {game::F_060801E8, P + 184},
@@ -444,217 +183,7 @@ TEST(St041Actor, KindTables) {
         {"once, 268 and 1040", 10, 268, 1040, {{EMPTY, P + 274}, {EMPTY, S + 1046}}},
     };
     // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        actor_rig r(w.kind);
-        r.f.allow_miss(EMPTY);
-        std::vector<uint32_t> of;
-        for (const auto &[a, ret] : w.routines) {
-            of.push_back(a);
-            if (a != EMPTY && a != game::F_0606943C) r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
-        }
-        if (w.kind < 84) {
-            r.f.put16(st041::PRE_CASES + 2 * w.kind, (uint16_t)w.pre);
-            r.f.put16(st041::STEP_CASES + 2 * w.kind, (uint16_t)w.step);
-        }
-        r.run();
-        EXPECT_EQ(r.order(of), w.routines);
-        EXPECT_EQ(r.count(game::F_0606D66E), 1u) << "the sub-step loop still runs";
-    }
-    // Offsets the routine does not know enter the image at the block base plus the offset.
-    for (const auto &[table, base] : {std::pair{st041::PRE_CASES, P}, std::pair{st041::STEP_CASES, S}}) {
-        SCOPED_TRACE(gt_hex(table));
-        actor_rig u(12);
-        u.f.put16(st041::PRE_CASES + 24, 1026);
-        u.f.put16(st041::STEP_CASES + 24, 1316);
-        u.f.put16(table + 24, 174);
-        u.f.allow_miss(base + 174);
-        u.f.c.r[4] = A;
-        u.f.run_raw(st041::F_06098140);
-        ASSERT_EQ(u.f.misses.size(), 1u);
-        EXPECT_EQ(gt_hex(u.f.misses[0]), gt_hex(base + 174));
-    }
-}
-
-TEST(St041Actor, SubStepsPerFrameByTheCounter) {
-    struct row {
-        const char *name;
-        uint8_t event, speed;
-        int16_t acc;                 // +184 at the start of the first frame
-        std::vector<size_t> steps;   // sub-steps per frame
-        std::vector<int16_t> after;  // +184 after each frame
-    };
-    const row rows[] = {
-        {"a scripted scene: one a frame whatever the speed", 1, 200, 0, {1, 1}, {0, 0}},
-        {"speed 4 and 5: one a frame", 0, 5, 0, {1, 1}, {0, 0}},
-        {"a counter at the threshold: a frame without a sub-step", 0, 4, 32, {0, 1}, {0, 0}},
-        {"speed 0: 15 in 16 frames",
-         0,
-         0,
-         0,
-         {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
-         {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 0}},
-        {"speed 68: two a frame", 0, 68, 0, {2}, {0}},
-        {"speed 255: five, 3 carried", 0, 255, 0, {5}, {3}},
-        {"a counter far below zero catches up", 0, 0, -40, {3}, {26}},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        actor_rig r;
-        r.f.put8(k0::STORY_EVENT, w.event);
-        r.f.put8(A + act::SPEED, w.speed);
-        r.f.put16(A + act::SUBSTEP, (uint16_t)w.acc);
-        for (size_t k = 0; k < w.steps.size(); ++k) {
-            SCOPED_TRACE(k);
-            r.f.calls.clear();
-            r.run();
-            EXPECT_EQ(r.count(game::F_0606D66E), w.steps[k]);
-            EXPECT_EQ(r.count(game::F_0606D6DE), w.steps[k]);
-            EXPECT_EQ((int16_t)r.f.get16(A + act::SUBSTEP), w.after[k]);
-            EXPECT_EQ(r.count(game::F_0606D782), 1u) << "boxes every frame";
-        }
-    }
-    // The step counter runs modulo 1024.
-    actor_rig u;
-    u.f.put8(A + act::SPEED, 255);
-    u.f.put16(A + act::TICKS, 1022);
-    u.run();
-    EXPECT_EQ(u.f.get16(A + act::TICKS), 3u);
-    // The calls of a sub-step and of the exit.
-    actor_rig s;
-    s.run();
-    EXPECT_EQ(gt_hex(calls_to(s.f, game::F_0606D66E).at(0).r[4]), gt_hex(A + 76));
-    EXPECT_EQ(gt_hex(calls_to(s.f, game::F_0606CF74).at(0).r[4]), gt_hex(A));
-    EXPECT_EQ(gt_hex(calls_to(s.f, game::F_0606D6DE).at(0).r[4]), gt_hex(A + 76));
-    const call_rec boxes = calls_to(s.f, game::F_0606D782).at(0);
-    EXPECT_EQ(gt_hex(boxes.r[4]), gt_hex(A));
-    EXPECT_EQ(gt_hex(boxes.r[5]), gt_hex(A + 120));
-    EXPECT_EQ(gt_hex(boxes.r[6]), gt_hex(A + 76));
-    EXPECT_EQ(gt_hex(boxes.r[7]), gt_hex(A + 100));
-    EXPECT_EQ(gt_hex(boxes.pr), "0609933C");
-}
-
-TEST(St041Actor, ASubStepAnimatesMovesAndMarks) {
-    struct row {
-        const char *name;
-        uint16_t freeze;  // the hit-stop timer before the frame's own step
-        uint8_t facing;
-        uint16_t tick;   // frame timer after the load
-        uint16_t delay;  // input-buffer timer
-        int8_t hit;      // the loaded frame's flag
-        int32_t dx, dy;  // moved
-        bool marked;
-        uint8_t checks;  // seen by the kind's motion step
-    };
-    const row rows[] = {
-        {"first tick", 0, 0, 0, 0, 0x10, 3 << 16, -2 << 16, true, 0x25},
-        {"facing 1 mirrors X, not the height", 0, 1, 0, 0, 0x10, -3 << 16, -2 << 16, true, 0x25},
-        {"facing 0x81 mirrors too", 0, 0x81, 0, 0, 0x10, -3 << 16, -2 << 16, true, 0x25},
-        {"facing 2 does not", 0, 2, 0, 0, 0x10, 3 << 16, -2 << 16, true, 0x25},
-        {"inside a frame", 0, 0, 2, 0, 0x10, 0, 0, false, 0x25},
-        {"the frame asks for no mark", 0, 0, 0, 0, 0, 3 << 16, -2 << 16, false, 0x25},
-        {"input held back: no frame flags merged", 0, 0, 0, 1, 0x10, 3 << 16, -2 << 16, true, 0x04},
-        {"hit-stop", 5, 0, 0, 0, 0x10, 0, 0, false, 0},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        actor_rig r;
-        const bool frozen = w.freeze > 1;
-        r.f.put16(A + act::PAUSE, w.freeze);
-        r.f.put8(A + act::FACING, w.facing);
-        r.f.put16(A + act::INPUT_DELAY, w.delay);
-        r.f.put8(A + act::PAD, 0);
-        r.f.put32(A + act::X, 0x00500000);
-        r.f.put32(A + act::HEIGHT, 0x00100000);
-        r.f.put8(A + act::REACTION, 9);
-        r.f.put8(A + act::FRAME_CHECK, 0x21);
-        r.f.put8(A + act::CHECKS, 0x04);
-        r.f.put16(A + act::TICKS, 7);
-        r.f.stub(game::F_0606D6DE, [&](sh2_ctx &) {
-            r.f.put8(A + act::FRAME_DX, 3);
-            r.f.put8(A + act::FRAME_DY, 0xFE);
-            r.f.put16(A + act::FRAME_X, 10);
-            r.f.put16(A + act::FRAME_TIMER, w.tick);
-            r.f.put8(A + act::FRAME_HIT, (uint8_t)w.hit);
-        });
-        uint8_t seen = 0;
-        r.f.stub(game::F_0606943C, [&](sh2_ctx &) { seen = r.f.get8(A + act::CHECKS); });
-        r.run();
-        EXPECT_EQ(r.count(game::F_0606943C), frozen ? 0u : 1u);
-        EXPECT_EQ(r.count(game::F_0606CF74), frozen ? 0u : 1u);
-        EXPECT_EQ(r.count(game::F_0606D6DE), 1u) << "the frame is loaded";
-        if (!frozen) {
-            EXPECT_EQ(seen, w.checks);
-        }
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(0x00500000 + w.dx));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(0x00100000 + w.dy));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::CONTACT)), w.marked ? "FFFFFFFF" : "00000000");
-        EXPECT_EQ((int16_t)r.f.get16(A + act::FRAME_X), (w.facing & 1) ? -10 : 10);
-        EXPECT_EQ((int8_t)r.f.get8(A + act::FRAME_DX), (w.facing & 1) ? -3 : 3);
-        EXPECT_EQ((int8_t)r.f.get8(A + act::FRAME_DY), -2) << "the height displacement is never mirrored";
-        EXPECT_EQ(r.f.get8(A + act::REACTION), 0u);
-        EXPECT_EQ(r.f.get16(A + act::TICKS), 8u);
-        EXPECT_EQ(r.f.get16(A + act::SUBSTEP), 2u);
-        EXPECT_EQ(r.f.get8(A + act::CHECKS), frozen ? 0x04u : 0u) << "kept while the hit-stop runs";
-    }
-}
-
-TEST(St041Actor, DisplayedOnlyInsideTheBounds) {
-    struct row {
-        const char *name;
-        int32_t wide;
-        int16_t x, y;
-        bool drawn;
-    };
-    const row rows[] = {
-        {"inside", 0, 100, 100, true},
-        {"X -64 is out", 0, -64, 100, false},
-        {"X -63", 0, -63, 100, true},
-        {"X 384 is out", 0, 384, 100, false},
-        {"X 383", 0, 383, 100, true},
-        {"Y -64 is out", 0, 100, -64, false},
-        {"Y -63", 0, 100, -63, true},
-        {"Y 479", 0, 100, 479, true},
-        {"Y 480 is out", 0, 100, 480, false},
-        {"wide: X -117 is out", 53, -117, 100, false},
-        {"wide: X 436", 53, 436, 100, true},
-        {"wide: X 437 is out", 53, 437, 100, false},
-        {"wide: Y -116", 53, 100, -116, true},
-        {"wide: Y -117 is out", 53, 100, -117, false},
-        {"wide: Y 480 is still out", 53, 100, 480, false},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        actor_rig r;
-        sh2_wide_x = w.wide;
-        r.f.stub(game::F_0606D2BC, [&](sh2_ctx &c) {
-            EXPECT_EQ(r.f.get16(A + act::PATTERN), 0x42u) << "the sprite frame before the placement";
-            r.f.put16(c.r[4] + 12, (uint16_t)w.x);
-            r.f.put16(c.r[4] + 14, (uint16_t)w.y);
-        });
-        r.f.put8(A + act::FRAME_FLIP, 3);
-        r.f.put8(A + act::FACING, 1);
-        r.f.put8(A + act::BOX_PAT, 0x42);
-        r.f.put16(A + act::COLOUR, 0x0321);
-        r.run();
-        sh2_wide_x = 0;
-        const auto place = calls_to(r.f, game::F_0606D2BC);
-        ASSERT_EQ(place.size(), 1u);
-        EXPECT_EQ(gt_hex(place[0].r[4]), gt_hex(A + 16));
-        EXPECT_EQ(gt_hex(place[0].r[5]), gt_hex(A + 120));
-        EXPECT_EQ(gt_hex(place[0].r[6]), gt_hex(A + 76));
-        EXPECT_EQ(r.f.get16(A + act::FLIP), 0x20u) << "(facing ^ frame bits) << 4";
-        EXPECT_EQ(r.f.get16(A + act::DRAW_WORD), 0x321u);
-        const auto draws = calls_to(r.f, k0::F_0600F0A8);
-        ASSERT_EQ(draws.size(), w.drawn ? 1u : 0u);
-        EXPECT_EQ(r.count(game::F_0606D782), 1u) << "the boxes whether drawn or not";
-        if (w.drawn) {
-            EXPECT_EQ(gt_hex(draws[0].r[4]), gt_hex(A + 16));
-            EXPECT_EQ(gt_hex(draws[0].pr), gt_hex(SH2_SENTINEL_PR)) << "the drawer returns to the caller";
-            for (int n = 8; n <= 15; ++n)
-                EXPECT_EQ(gt_hex(draws[0].r[n]), gt_hex(r.f.entry.r[n])) << "R" << n;
-        }
-    }
+    stage_actor_cases::kind_tables(ST041, rows);
 }
 
 // Entries inside the routine, entered with its frame and registers: each runs the rest of its piece,
@@ -808,61 +337,31 @@ TEST(St041Actor, PiecesEnteredOnTheirOwn) {
     EXPECT_TRUE(x.f.calls.empty());
 }
 
-// The cases the stage actor routines share (stage/actor_cases.h), with this module's addresses.
-const stage_actor ST041 = {
-    .m = &st041_module,
-    .runtime = st041_runtime,
-    .entry = st041::F_06098140,
-    .empty = EMPTY,
-    .setup_cases = st041::SETUP_CASES,
-    .pre_cases = st041::PRE_CASES,
-    .step_cases = st041::STEP_CASES,
-    .setup_base = 0x06098230,
-    .pre_base = 0x060987FC,
-    .step_base = 0x06098D7C,
-    .scale_case = 226,
-    .scale_routine = st041::F_06099648,
-    .ret_object = 0x060981E0,
-    .ret_release_draw = 0x060993FA,
-    .ret_mod16 = 0x06098612,
-    .ret_mod24 = 0x06098664,
-    .ret_sound = 0x0609866E,
-    .ret_spawn = 0x0609871A,
-    .ret_pad = 0x060987A2,
-    .ret_divide_x = 0x060985DA,
-    .ret_divide_y = 0x060985F0,
-    .ret_timers = 0x06098D3A,
-    .ret_checks = 0x06098D40,
-    .ret_load = 0x060992B2,
-    .ret_boxes = 0x0609933C,
-    .ret_place = 0x06099366,
-};
-
-TEST(St041Actor, SharedPhasesStepReleaseAndReturn) {
+TEST(St041Actor, PhasesStepReleaseAndReturn) {
     stage_actor_cases::phases_step_release_and_return(ST041);
 }
-TEST(St041Actor, SharedThirdPointPairRecoversOrFiresItsEffect) {
+TEST(St041Actor, GaugeRecoversOrFiresItsEffect) {
     stage_actor_cases::third_point_pair_recovers_or_fires_its_effect(ST041);
 }
-TEST(St041Actor, SharedFreezeCountdownShakesThenClearsTheAmplitude) {
+TEST(St041Actor, HitStopShakesThenClearsTheAmplitude) {
     stage_actor_cases::freeze_countdown_shakes_then_clears_the_amplitude(ST041);
 }
-TEST(St041Actor, SharedPadReadOnlyOutsideEventsWithAPad) {
+TEST(St041Actor, PadReadOnlyOutsideScenesWithAPad) {
     stage_actor_cases::pad_read_only_outside_events_with_a_pad(ST041);
 }
-TEST(St041Actor, SharedFrozenFrameOnlyScalesAndDisplays) {
+TEST(St041Actor, FrozenFrameOnlyScalesAndDisplays) {
     stage_actor_cases::frozen_frame_only_scales_and_displays(ST041);
 }
-TEST(St041Actor, SharedCallsTakeTheActorOrItsBlocks) {
+TEST(St041Actor, CallsTakeTheActorOrItsBlocks) {
     stage_actor_cases::calls_take_the_actor_or_its_blocks(ST041);
 }
-TEST(St041Actor, SharedSubStepsPerFrameByTheAccumulator) {
+TEST(St041Actor, SubStepsPerFrameByTheCounter) {
     stage_actor_cases::sub_steps_per_frame_by_the_accumulator(ST041);
 }
-TEST(St041Actor, SharedASubStepAnimatesMovesAndMarks) {
+TEST(St041Actor, ASubStepAnimatesMovesAndMarks) {
     stage_actor_cases::a_sub_step_animates_moves_and_marks(ST041);
 }
-TEST(St041Actor, SharedDisplayedOnlyInsideTheBounds) {
+TEST(St041Actor, DisplayedOnlyInsideTheBounds) {
     stage_actor_cases::displayed_only_inside_the_bounds(ST041);
 }
 

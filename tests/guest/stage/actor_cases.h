@@ -148,6 +148,8 @@ inline void phases_step_release_and_return(const stage_actor &K) {
         {"phase 2 becomes 3, nothing else", 2, 0, 3, 0},
         {"phase 7 only returns", 7, 0, 7, 0},
         {"phase 0x8001 only returns", 0x8001, 0, 0x8001, 0},
+        {"phase 4 only returns", 4, 0, 4, 0},
+        {"phase 0xFFFF only returns", 0xFFFF, 0, 0xFFFF, 0},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -181,6 +183,17 @@ inline void phases_step_release_and_return(const stage_actor &K) {
     EXPECT_EQ(gt_hex(free.r[4]), gt_hex(A));
     EXPECT_EQ(gt_hex(free.pr), gt_hex(SH2_SENTINEL_PR)) << "the free returns to the task pass";
     for (int n = 8; n <= 15; ++n) EXPECT_EQ(gt_hex(free.r[n]), gt_hex(r.f.entry.r[n])) << "R" << n;
+    // Set to 2 during a frame: the frame ends normally, the next only steps, the one after releases.
+    rig s(K);
+    s.f.stub(game::F_0606D044, [&](sh2_ctx &) { s.f.put16(A + act::STATE, 2); });
+    s.run();
+    EXPECT_EQ(s.count(k0::F_0600F0A8), 1u) << "still drawn";
+    s.f.calls.clear();
+    s.run();
+    EXPECT_EQ(s.f.get16(A + act::STATE), 3u);
+    EXPECT_TRUE(s.f.calls.empty());
+    s.run();
+    EXPECT_EQ(s.count(k0::F_060093FA), 1u);
 }
 
 inline void set_up_by_kind_and_slot(const stage_actor &K, const std::vector<setup_row> &rows) {
@@ -223,6 +236,10 @@ inline void set_up_by_kind_and_slot(const stage_actor &K, const std::vector<setu
         for (const call_rec &c : r.f.calls) got.push_back({c.addr, c.pr});
         EXPECT_EQ(got, want);
         EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A + 16)) << "the display object";
+        for (const call_rec &c : r.f.calls)
+            if (c.addr != k0::F_06005C04) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
+            }
         EXPECT_EQ(r.count(game::F_0606D2BC), 0u) << "the set-up frame draws nothing";
     }
     // The kind routine's scale shows in the first running frame's display scales.
@@ -260,11 +277,17 @@ inline void third_point_pair_recovers_or_fires_its_effect(const stage_actor &K) 
         {"0 of 0 gains one, capped back", 0, 0, 0, 0, 0, 0},
         {"off the step of 16", 10, 640, 40, 10, 0, 0},
         {"the sum wraps to a negative value, not capped", 32760, 32767, 16, -32264, 0, 0},
+        {"at its maximum stays", 640, 640, 0, 640, 0, 0},
+        {"a maximum of 63 gains one", 10, 63, 16, 11, 0, 0},
+        {"a lowered maximum pulls the value down", 90, 50, 16, 50, 0, 0},
+        {"a lowered maximum off the step of 16", 90, 50, 8, 90, 0, 0},
         {"-1: the first look", -1, 100, 48, -1, 68, 0x1840},
         {"-15", -15, 100, 0, -15, 68, 0x1840},
         {"-16: the second look", -16, 100, 48, -16, 76, 0x1880},
+        {"-16 at count 1008", -16, 100, 1008, -16, 76, 0x1880},
         {"-16 off the step of 24", -16, 100, 40, -16, 0, 0},
         {"-32: the third look", -32, 100, 24, -32, 78, 0x1850},
+        {"-47: still the third look", -47, 100, 24, -47, 78, 0x1850},
         {"-48: the fourth look", -48, 100, 24, -48, 77, 0x1850},
         {"-64: the last look", -64, 100, 0, -64, 69, 0x1890},
         {"-100", -100, 100, 72, -100, 69, 0x1890},
@@ -324,6 +347,8 @@ inline void freeze_countdown_shakes_then_clears_the_amplitude(const stage_actor 
         {"5 frames of amplitude 10", 5, 10, {-5, 5, -5, 5, -5}},
         {"amplitude 7", 2, 7, {4, -3}},
         {"amplitude 255 is unsigned", 1, 255, {-127}},
+        {"1 frame of amplitude 6 ends on the negative side", 1, 6, {-3}},
+        {"amplitude 255 on an odd count is the byte 0x80", 2, 255, {-128, -127}},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -352,6 +377,9 @@ inline void freeze_countdown_shakes_then_clears_the_amplitude(const stage_actor 
     n.run();
     EXPECT_EQ(n.f.get8(A + act::KNOCK_TIME), 0u);
     EXPECT_EQ(n.f.get16(A + act::PAUSE), 0xFFFEu);
+    EXPECT_EQ(n.count(game::F_0606D66E), 0u) << "the sub-steps stay frozen";
+    EXPECT_EQ(n.count(game::F_0606943C), 0u);
+    EXPECT_EQ(n.count(game::F_0606D6DE), 1u);
 }
 
 inline void pad_read_only_outside_events_with_a_pad(const stage_actor &K) {
@@ -375,6 +403,7 @@ inline void pad_read_only_outside_events_with_a_pad(const stage_actor &K) {
         ASSERT_EQ(reads.size(), w.read ? 1u : 0u);
         if (w.read) {
             EXPECT_EQ(gt_hex(reads[0].pr), gt_hex(K.ret_pad));
+            EXPECT_EQ(gt_hex(reads[0].r[4]), gt_hex(A));
         }
         EXPECT_EQ(r.f.get16(A + act::INPUT_DELAY), w.read ? 9u : 0u);
         EXPECT_EQ(r.count(game::F_0606D044), 1u) << "the bounds every running frame";
@@ -416,6 +445,7 @@ inline void frozen_frame_only_scales_and_displays(const stage_actor &K) {
     EXPECT_EQ(gt_hex(divides[0].pr), gt_hex(K.ret_divide_x));
     EXPECT_EQ(gt_hex(divides[1].pr), gt_hex(K.ret_divide_y));
     EXPECT_EQ(divides[1].r[1], 0x300u * 0x80u);
+    EXPECT_EQ(divides[1].r[0], 256u);
 }
 
 // Every call of the routine takes its record or a block of it in R4, set afresh after the call before.
@@ -499,6 +529,8 @@ inline void sub_steps_per_frame_by_the_accumulator(const stage_actor &K) {
     const row rows[] = {
         {"an event phase: one a frame whatever the speed", 1, 200, 0, {1, 1}, {0, 0}},
         {"an event phase over the threshold", 1, 0, 40, {0, 1}, {8, 8}},
+        {"speed 4 and 5: one a frame", 0, 5, 0, {1, 1}, {0, 0}},
+        {"a counter at the threshold: a frame without a sub-step", 0, 4, 32, {0, 1}, {0, 0}},
         {"speed 0: 15 in 16 frames",
          0,
          0,
@@ -538,6 +570,7 @@ inline void sub_steps_per_frame_by_the_accumulator(const stage_actor &K) {
     EXPECT_EQ(gt_hex(timers.r[4]), gt_hex(A + 76));
     EXPECT_EQ(gt_hex(timers.pr), gt_hex(K.ret_timers));
     EXPECT_EQ(gt_hex(calls_of(s.f, game::F_0606CF74).at(0).pr), gt_hex(K.ret_checks));
+    EXPECT_EQ(gt_hex(calls_of(s.f, game::F_0606CF74).at(0).r[4]), gt_hex(A));
     const auto load = calls_of(s.f, game::F_0606D6DE).at(0);
     EXPECT_EQ(gt_hex(load.r[4]), gt_hex(A + 76));
     EXPECT_EQ(gt_hex(load.pr), gt_hex(K.ret_load));
@@ -566,6 +599,8 @@ inline void a_sub_step_animates_moves_and_marks(const stage_actor &K) {
         {"first tick", 0, 0, 0, 0, 0, 0x10, 3 << 16, -2 << 16, true, 0x25},
         {"mirrored X, not the height", 0, 0, 1, 0, 0, 0x10, -3 << 16, -2 << 16, true, 0x25},
         {"facing 0xFE: bit 0 clear, not mirrored", 0, 0, 0xFE, 0, 0, 0x10, 3 << 16, -2 << 16, true, 0x25},
+        {"facing 0x81 mirrors too", 0, 0, 0x81, 0, 0, 0x10, -3 << 16, -2 << 16, true, 0x25},
+        {"facing 2 does not", 0, 0, 2, 0, 0, 0x10, 3 << 16, -2 << 16, true, 0x25},
         {"inside a frame", 0, 0, 0, 2, 0, 0x10, 0, 0, false, 0x25},
         {"the frame asks for no mark", 0, 0, 0, 0, 0, 0, 3 << 16, -2 << 16, false, 0x25},
         {"input held back: no frame flags merged", 0, 0, 0, 0, 1, 0x10, 3 << 16, -2 << 16, true, 0x04},
