@@ -4,6 +4,7 @@
 
 #include "guest/st012/st012.h"
 #include "st012_rig.h"
+#include "stage/actor_cases.h"
 
 namespace {
 
@@ -523,6 +524,64 @@ TEST(St012Actor, EntriesInsideCases) {
         EXPECT_EQ(r.f.get8(A + act::CHECKS), 0u) << "the step join";
         EXPECT_EQ(r.count(game::F_0606D782), 1u) << "then the frame's end";
     }
+}
+
+// The cases the stage actor routines share (stage/actor_cases.h), with this module's addresses.
+const stage_actor ST012 = {
+    .m = &st012_module,
+    .runtime = st012_runtime,
+    .entry = st012::F_060981EC,
+    .empty = EMPTY,
+    .setup_cases = st012::SETUP_CASES,
+    .pre_cases = st012::PRE_CASES,
+    .step_cases = st012::STEP_CASES,
+    .setup_base = 0x060982DC,
+    .pre_base = 0x060988A8,
+    .step_base = 0x06098E28,
+    .scale_case = 226,
+    .scale_routine = st012::F_0609B614,
+    .ret_object = 0x06098276,
+    .ret_release_draw = 0x060994A8,
+    .ret_mod16 = 0x060986F4,
+    .ret_mod24 = 0x06098730,
+    .ret_sound = 0x0609873C,
+    .ret_spawn = 0x060987E0,
+    .ret_pad = 0x06098850,
+    .ret_divide_x = 0x060986B0,
+    .ret_divide_y = 0x060986CC,
+    .ret_timers = 0x06098DF2,
+    .ret_checks = 0x06098DFC,
+    .ret_load = 0x0609935E,
+    .ret_boxes = 0x060993EA,
+    .ret_place = 0x06099420,
+};
+
+TEST(St012Actor, SharedPhasesStepReleaseAndReturn) {
+    stage_actor_cases::phases_step_release_and_return(ST012);
+}
+TEST(St012Actor, SharedThirdPointPairRecoversOrFiresItsEffect) {
+    stage_actor_cases::third_point_pair_recovers_or_fires_its_effect(ST012);
+}
+TEST(St012Actor, SharedFreezeCountdownShakesThenClearsTheAmplitude) {
+    stage_actor_cases::freeze_countdown_shakes_then_clears_the_amplitude(ST012);
+}
+TEST(St012Actor, SharedPadReadOnlyOutsideEventsWithAPad) {
+    stage_actor_cases::pad_read_only_outside_events_with_a_pad(ST012);
+}
+TEST(St012Actor, SharedFrozenFrameOnlyScalesAndDisplays) {
+    stage_actor_cases::frozen_frame_only_scales_and_displays(ST012);
+}
+TEST(St012Actor, SharedCallsTakeTheActorOrItsBlocks) {
+    stage_actor_cases::calls_take_the_actor_or_its_blocks(ST012);
+}
+TEST(St012Actor, SharedSubStepsPerFrameByTheAccumulator) {
+    stage_actor_cases::sub_steps_per_frame_by_the_accumulator(ST012);
+}
+TEST(St012Actor, SharedASubStepAnimatesMovesAndMarks) {
+    stage_actor_cases::a_sub_step_animates_moves_and_marks(ST012);
+}
+TEST(St012Actor, SharedDisplayedOnlyInsideTheBounds) {
+    stage_actor_cases::displayed_only_inside_the_bounds(ST012);
 }
 
 }  // namespace

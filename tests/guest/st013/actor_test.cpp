@@ -4,6 +4,7 @@
 
 #include "guest/st013/st013.h"
 #include "st013_rig.h"
+#include "stage/actor_cases.h"
 
 namespace {
 
@@ -518,6 +519,66 @@ TEST(St013Actor, PastAReactionCaseTheLoopStarts) {
     EXPECT_EQ(r.count(game::F_0606943C), 1u);
     EXPECT_EQ(r.f.get16(A + act::SUBSTEP), 2u) << "one sub-step of 32 against the threshold 30";
     EXPECT_EQ(gt_hex(r.f.get32(A + act::CONTACT)), "FFFFFFFF") << "R10 counted the sub-step";
+}
+
+// The cases the stage actor routines share (stage/actor_cases.h), with this module's addresses.
+const stage_actor ST013 = {
+    .m = &st013_module,
+    .runtime = st013_runtime,
+    .entry = st013::F_060981E8,
+    .empty = EMPTY,
+    .setup_cases = st013::SETUP_CASES,
+    .pre_cases = st013::PRE_CASES,
+    .step_cases = st013::STEP_CASES,
+    .setup_base = 0x060982D8,
+    .pre_base = 0x060988A4,
+    .step_base = 0x06098E24,
+    .scale_case = 296,
+    .scale_routine = st013::F_0609AA4C,
+    .ret_object = 0x0609825C,
+    .ret_release_draw = 0x060994A8,
+    .ret_mod16 = 0x060986F4,
+    .ret_mod24 = 0x06098730,
+    .ret_sound = 0x0609873C,
+    .ret_spawn = 0x060987E0,
+    .ret_pad = 0x06098850,
+    .ret_divide_x = 0x060986B0,
+    .ret_divide_y = 0x060986CC,
+    .ret_timers = 0x06098DEC,
+    .ret_checks = 0x06098DF4,
+    .ret_load = 0x0609935E,
+    .ret_boxes = 0x060993EA,
+    .ret_place = 0x06099420,
+    .gauge_sum_32 = true,
+    .y_not_widened = true,
+};
+
+TEST(St013Actor, SharedPhasesStepReleaseAndReturn) {
+    stage_actor_cases::phases_step_release_and_return(ST013);
+}
+TEST(St013Actor, SharedThirdPointPairRecoversOrFiresItsEffect) {
+    stage_actor_cases::third_point_pair_recovers_or_fires_its_effect(ST013);
+}
+TEST(St013Actor, SharedFreezeCountdownShakesThenClearsTheAmplitude) {
+    stage_actor_cases::freeze_countdown_shakes_then_clears_the_amplitude(ST013);
+}
+TEST(St013Actor, SharedPadReadOnlyOutsideEventsWithAPad) {
+    stage_actor_cases::pad_read_only_outside_events_with_a_pad(ST013);
+}
+TEST(St013Actor, SharedFrozenFrameOnlyScalesAndDisplays) {
+    stage_actor_cases::frozen_frame_only_scales_and_displays(ST013);
+}
+TEST(St013Actor, SharedCallsTakeTheActorOrItsBlocks) {
+    stage_actor_cases::calls_take_the_actor_or_its_blocks(ST013);
+}
+TEST(St013Actor, SharedSubStepsPerFrameByTheAccumulator) {
+    stage_actor_cases::sub_steps_per_frame_by_the_accumulator(ST013);
+}
+TEST(St013Actor, SharedASubStepAnimatesMovesAndMarks) {
+    stage_actor_cases::a_sub_step_animates_moves_and_marks(ST013);
+}
+TEST(St013Actor, SharedDisplayedOnlyInsideTheBounds) {
+    stage_actor_cases::displayed_only_inside_the_bounds(ST013);
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ struct stage_actor {
     // sub-step's timers, checks and frame load, the boxes and the placement.
     uint32_t ret_object, ret_release_draw, ret_mod16, ret_mod24, ret_sound, ret_spawn, ret_pad;
     uint32_t ret_divide_x, ret_divide_y, ret_timers, ret_checks, ret_load, ret_boxes, ret_place;
+    // The two rules some routines state otherwise: the gauge's recovery summed and capped in 32 bits
+    // (a sum past 32767 is capped, not wrapped), and the screen test's vertical bound not widened.
+    bool gauge_sum_32 = false;
+    bool y_not_widened = false;
 };
 
 using calls = std::vector<std::pair<uint32_t, uint32_t>>;
@@ -270,13 +274,14 @@ inline void third_point_pair_recovers_or_fires_its_effect(const stage_actor &K) 
         int16_t after;
         uint8_t look;  // effect request +52 (0: no effect)
         uint16_t word;
+        bool wraps = false;  // the 16-bit sum wraps below zero
     };
     const row rows[] = {
         {"100 of 640 gains 11", 100, 640, 32, 111, 0, 0},
         {"639 of 640 is capped", 639, 640, 48, 640, 0, 0},
         {"0 of 0 gains one, capped back", 0, 0, 0, 0, 0, 0},
         {"off the step of 16", 10, 640, 40, 10, 0, 0},
-        {"the sum wraps to a negative value, not capped", 32760, 32767, 16, -32264, 0, 0},
+        {"the sum wraps to a negative value, not capped", 32760, 32767, 16, -32264, 0, 0, true},
         {"at its maximum stays", 640, 640, 0, 640, 0, 0},
         {"a maximum of 63 gains one", 10, 63, 16, 11, 0, 0},
         {"a lowered maximum pulls the value down", 90, 50, 16, 50, 0, 0},
@@ -304,7 +309,7 @@ inline void third_point_pair_recovers_or_fires_its_effect(const stage_actor &K) 
         r.f.put8(A + act::FACING, 1);
         r.f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0xEE);
         r.run();
-        EXPECT_EQ((int16_t)r.f.get16(A + act::STUN), w.after);
+        EXPECT_EQ((int16_t)r.f.get16(A + act::STUN), w.wraps && K.gauge_sum_32 ? w.max : w.after);
         const auto modulo = calls_of(r.f, k0::F_0601B7A4);
         ASSERT_EQ(modulo.size(), 1u);
         EXPECT_EQ(modulo[0].r[0], w.value < 0 ? 24u : 16u);
@@ -703,9 +708,10 @@ inline void displayed_only_inside_the_bounds(const stage_actor &K) {
         EXPECT_EQ(r.f.get16(A + act::FLIP), 0x20u) << "(facing ^ frame flip) << 4";
         EXPECT_EQ(r.f.get16(A + act::DRAW_WORD), 0x321u);
         const auto draws = calls_of(r.f, k0::F_0600F0A8);
-        ASSERT_EQ(draws.size(), w.drawn ? 1u : 0u);
+        const bool drawn = w.drawn && !(K.y_not_widened && w.y <= -64);
+        ASSERT_EQ(draws.size(), drawn ? 1u : 0u);
         EXPECT_EQ(r.count(game::F_0606D782), 1u) << "the boxes whether drawn or not";
-        if (w.drawn) {
+        if (drawn) {
             EXPECT_EQ(gt_hex(draws[0].r[4]), gt_hex(A + 16));
             EXPECT_EQ(gt_hex(draws[0].pr), gt_hex(SH2_SENTINEL_PR)) << "the drawer returns to the caller";
             for (int n = 8; n <= 15; ++n)
