@@ -556,32 +556,6 @@ const stage_actor ST012 = {
     .ret_place = 0x06099420,
 };
 
-TEST(St012Actor, SharedPhasesStepReleaseAndReturn) {
-    stage_actor_cases::phases_step_release_and_return(ST012);
-}
-TEST(St012Actor, SharedThirdPointPairRecoversOrFiresItsEffect) {
-    stage_actor_cases::third_point_pair_recovers_or_fires_its_effect(ST012);
-}
-TEST(St012Actor, SharedFreezeCountdownShakesThenClearsTheAmplitude) {
-    stage_actor_cases::freeze_countdown_shakes_then_clears_the_amplitude(ST012);
-}
-TEST(St012Actor, SharedPadReadOnlyOutsideEventsWithAPad) {
-    stage_actor_cases::pad_read_only_outside_events_with_a_pad(ST012);
-}
-TEST(St012Actor, SharedFrozenFrameOnlyScalesAndDisplays) {
-    stage_actor_cases::frozen_frame_only_scales_and_displays(ST012);
-}
-TEST(St012Actor, SharedCallsTakeTheActorOrItsBlocks) {
-    stage_actor_cases::calls_take_the_actor_or_its_blocks(ST012);
-}
-TEST(St012Actor, SharedSubStepsPerFrameByTheAccumulator) {
-    stage_actor_cases::sub_steps_per_frame_by_the_accumulator(ST012);
-}
-TEST(St012Actor, SharedASubStepAnimatesMovesAndMarks) {
-    stage_actor_cases::a_sub_step_animates_moves_and_marks(ST012);
-}
-TEST(St012Actor, SharedDisplayedOnlyInsideTheBounds) {
-    stage_actor_cases::displayed_only_inside_the_bounds(ST012);
-}
+STAGE_ACTOR_SHARED_TESTS(St012Actor, ST012)
 
 }  // namespace

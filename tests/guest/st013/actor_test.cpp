@@ -553,32 +553,6 @@ const stage_actor ST013 = {
     .y_not_widened = true,
 };
 
-TEST(St013Actor, SharedPhasesStepReleaseAndReturn) {
-    stage_actor_cases::phases_step_release_and_return(ST013);
-}
-TEST(St013Actor, SharedThirdPointPairRecoversOrFiresItsEffect) {
-    stage_actor_cases::third_point_pair_recovers_or_fires_its_effect(ST013);
-}
-TEST(St013Actor, SharedFreezeCountdownShakesThenClearsTheAmplitude) {
-    stage_actor_cases::freeze_countdown_shakes_then_clears_the_amplitude(ST013);
-}
-TEST(St013Actor, SharedPadReadOnlyOutsideEventsWithAPad) {
-    stage_actor_cases::pad_read_only_outside_events_with_a_pad(ST013);
-}
-TEST(St013Actor, SharedFrozenFrameOnlyScalesAndDisplays) {
-    stage_actor_cases::frozen_frame_only_scales_and_displays(ST013);
-}
-TEST(St013Actor, SharedCallsTakeTheActorOrItsBlocks) {
-    stage_actor_cases::calls_take_the_actor_or_its_blocks(ST013);
-}
-TEST(St013Actor, SharedSubStepsPerFrameByTheAccumulator) {
-    stage_actor_cases::sub_steps_per_frame_by_the_accumulator(ST013);
-}
-TEST(St013Actor, SharedASubStepAnimatesMovesAndMarks) {
-    stage_actor_cases::a_sub_step_animates_moves_and_marks(ST013);
-}
-TEST(St013Actor, SharedDisplayedOnlyInsideTheBounds) {
-    stage_actor_cases::displayed_only_inside_the_bounds(ST013);
-}
+STAGE_ACTOR_SHARED_TESTS(St013Actor, ST013)
 
 }  // namespace

@@ -511,32 +511,6 @@ const stage_actor ST061 = {
     .ret_boxes = 0x060993A8,
     .ret_place = 0x060993DC,
 };
-TEST(St061Actor, SharedPhasesStepReleaseAndReturn) {
-    stage_actor_cases::phases_step_release_and_return(ST061);
-}
-TEST(St061Actor, SharedThirdPointPairRecoversOrFiresItsEffect) {
-    stage_actor_cases::third_point_pair_recovers_or_fires_its_effect(ST061);
-}
-TEST(St061Actor, SharedFreezeCountdownShakesThenClearsTheAmplitude) {
-    stage_actor_cases::freeze_countdown_shakes_then_clears_the_amplitude(ST061);
-}
-TEST(St061Actor, SharedPadReadOnlyOutsideEventsWithAPad) {
-    stage_actor_cases::pad_read_only_outside_events_with_a_pad(ST061);
-}
-TEST(St061Actor, SharedFrozenFrameOnlyScalesAndDisplays) {
-    stage_actor_cases::frozen_frame_only_scales_and_displays(ST061);
-}
-TEST(St061Actor, SharedCallsTakeTheActorOrItsBlocks) {
-    stage_actor_cases::calls_take_the_actor_or_its_blocks(ST061);
-}
-TEST(St061Actor, SharedSubStepsPerFrameByTheAccumulator) {
-    stage_actor_cases::sub_steps_per_frame_by_the_accumulator(ST061);
-}
-TEST(St061Actor, SharedASubStepAnimatesMovesAndMarks) {
-    stage_actor_cases::a_sub_step_animates_moves_and_marks(ST061);
-}
-TEST(St061Actor, SharedDisplayedOnlyInsideTheBounds) {
-    stage_actor_cases::displayed_only_inside_the_bounds(ST061);
-}
+STAGE_ACTOR_SHARED_TESTS(St061Actor, ST061)
 
 }  // namespace

@@ -721,3 +721,33 @@ inline void displayed_only_inside_the_bounds(const stage_actor &K) {
 }
 
 }  // namespace stage_actor_cases
+
+// The shared cases that need no rows of the module, as tests of `suite` for the module's record `k`.
+#define STAGE_ACTOR_SHARED_TESTS(suite, k)                                                                   \
+    TEST(suite, SharedPhasesStepReleaseAndReturn) {                                                          \
+        stage_actor_cases::phases_step_release_and_return(k);                                                \
+    }                                                                                                        \
+    TEST(suite, SharedThirdPointPairRecoversOrFiresItsEffect) {                                              \
+        stage_actor_cases::third_point_pair_recovers_or_fires_its_effect(k);                                 \
+    }                                                                                                        \
+    TEST(suite, SharedFreezeCountdownShakesThenClearsTheAmplitude) {                                         \
+        stage_actor_cases::freeze_countdown_shakes_then_clears_the_amplitude(k);                             \
+    }                                                                                                        \
+    TEST(suite, SharedPadReadOnlyOutsideEventsWithAPad) {                                                    \
+        stage_actor_cases::pad_read_only_outside_events_with_a_pad(k);                                       \
+    }                                                                                                        \
+    TEST(suite, SharedFrozenFrameOnlyScalesAndDisplays) {                                                    \
+        stage_actor_cases::frozen_frame_only_scales_and_displays(k);                                         \
+    }                                                                                                        \
+    TEST(suite, SharedCallsTakeTheActorOrItsBlocks) {                                                        \
+        stage_actor_cases::calls_take_the_actor_or_its_blocks(k);                                            \
+    }                                                                                                        \
+    TEST(suite, SharedSubStepsPerFrameByTheAccumulator) {                                                    \
+        stage_actor_cases::sub_steps_per_frame_by_the_accumulator(k);                                        \
+    }                                                                                                        \
+    TEST(suite, SharedASubStepAnimatesMovesAndMarks) {                                                       \
+        stage_actor_cases::a_sub_step_animates_moves_and_marks(k);                                           \
+    }                                                                                                        \
+    TEST(suite, SharedDisplayedOnlyInsideTheBounds) {                                                        \
+        stage_actor_cases::displayed_only_inside_the_bounds(k);                                              \
+    }
