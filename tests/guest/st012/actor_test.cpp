@@ -353,57 +353,6 @@ TEST(St012Actor, AStepAnimatesMovesAndMarks) {
     }
 }
 
-TEST(St012Actor, DrawnOnlyInsideTheBounds) {
-    struct row {
-        const char *name;
-        int32_t wide;
-        int16_t x, y;
-        bool drawn;
-    };
-    const row rows[] = {
-        {"inside", 0, 100, 100, true},
-        {"left edge", 0, -64, 100, false},
-        {"just inside left", 0, -63, 100, true},
-        {"right edge", 0, 384, 100, false},
-        {"just inside right", 0, 383, 100, true},
-        {"top edge", 0, 100, -64, false},
-        {"bottom edge", 0, 100, 480, false},
-        {"bottom inside", 0, 100, 479, true},
-        {"wide left edge", 52, -116, 100, false},
-        {"wide left inside", 52, -115, 100, true},
-        {"wide right inside", 52, 435, 100, true},
-        {"wide right edge", 52, 436, 100, false},
-        {"wide top inside", 52, 100, -115, true},
-        {"wide bottom edge", 52, 100, 480, false},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        actor_rig r;
-        sh2_wide_x = w.wide;
-        r.f.stub(game::F_0606D2BC, [&](sh2_ctx &c) {
-            r.f.put16(c.r[4] + 12, (uint16_t)w.x);
-            r.f.put16(c.r[4] + 14, (uint16_t)w.y);
-        });
-        r.f.put8(A + act::FRAME_FLIP, 1);
-        r.f.put8(A + act::FACING, 0);
-        r.f.put8(A + obj::BOX_PATTERN, 0x42);
-        r.f.put16(A + act::COLOUR, 0x0321);
-        r.run();
-        auto draws = calls_to(r.f, k0::F_0600F0A8);
-        ASSERT_EQ(draws.size(), w.drawn ? 1u : 0u);
-        EXPECT_EQ(r.f.get16(A + 36), 0x10u);
-        EXPECT_EQ(r.f.get16(A + 24), 0x42u);
-        EXPECT_EQ(r.f.get16(A + 50), 0x321u);
-        if (w.drawn) {
-            EXPECT_EQ(gt_hex(draws[0].r[4]), gt_hex(A + 16));
-            EXPECT_EQ(gt_hex(draws[0].pr), gt_hex(SH2_SENTINEL_PR)) << "the drawer returns to the caller";
-            for (int n = 8; n <= 15; ++n)
-                EXPECT_EQ(gt_hex(draws[0].r[n]), gt_hex(r.f.entry.r[n])) << "R" << n;
-        }
-    }
-    sh2_wide_x = 0;
-}
-
 TEST(St012Actor, HeldActorsAreOnlyDrawn) {
     actor_rig r;
     r.f.put8(st012::DRAW_LIMIT, 1);

@@ -345,62 +345,6 @@ TEST(St013Actor, ASubStepAnimatesMovesAndMarks) {
     }
 }
 
-TEST(St013Actor, DrawnOnlyInsideTheBounds) {
-    struct row {
-        const char *name;
-        int32_t wide;
-        int16_t x, y;
-        bool drawn;
-    };
-    const row rows[] = {
-        {"inside", 0, 100, 100, true},
-        {"X -70, no extra width", 0, -70, 100, false},
-        {"X -70, width 32", 32, -70, 100, true},
-        {"X -70, width 53", 53, -70, 100, true},
-        {"left edge", 0, -64, 100, false},
-        {"just inside left", 0, -63, 100, true},
-        {"right edge", 0, 384, 100, false},
-        {"wide right inside", 53, 436, 100, true},
-        {"wide right edge", 53, 437, 100, false},
-        {"Y -70, wide", 53, 100, -70, false},
-        {"Y -63", 0, 100, -63, true},
-        {"Y 479", 53, 100, 479, true},
-        {"Y 480", 53, 100, 480, false},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        actor_rig r;
-        sh2_wide_x = w.wide;
-        r.f.stub(game::F_0606D2BC, [&](sh2_ctx &c) {
-            r.f.put16(c.r[4] + 12, (uint16_t)w.x);
-            r.f.put16(c.r[4] + 14, (uint16_t)w.y);
-        });
-        r.f.put8(A + act::FRAME_FLIP, 1);
-        r.f.put8(A + act::FACING, 0);
-        r.f.put8(A + obj::BOX_PATTERN, 0x42);
-        r.f.put16(A + act::COLOUR, 0x0321);
-        r.run();
-        auto draws = calls_to(r.f, k0::F_0600F0A8);
-        ASSERT_EQ(draws.size(), w.drawn ? 1u : 0u);
-        EXPECT_EQ(r.f.get16(A + act::FLIP), 0x10u);
-        EXPECT_EQ(r.f.get16(A + act::PATTERN), 0x42u);
-        EXPECT_EQ(r.f.get16(A + act::DRAW_WORD), 0x321u);
-        if (w.drawn) {
-            EXPECT_EQ(gt_hex(draws[0].r[4]), gt_hex(A + 16));
-            EXPECT_EQ(gt_hex(draws[0].pr), gt_hex(SH2_SENTINEL_PR)) << "the drawer returns to the caller";
-            for (int n = 8; n <= 15; ++n)
-                EXPECT_EQ(gt_hex(draws[0].r[n]), gt_hex(r.f.entry.r[n])) << "R" << n;
-        }
-    }
-    sh2_wide_x = 0;
-    // Facing left mirrors the frame's flip bits.
-    actor_rig m;
-    m.f.put8(A + act::FRAME_FLIP, 1);
-    m.f.put8(A + act::FACING, 1);
-    m.run();
-    EXPECT_EQ(m.f.get16(A + act::FLIP), 0u);
-}
-
 TEST(St013Actor, FrozenActorsAreOnlyScaledAndDrawn) {
     actor_rig r;
     r.f.put8(k0::STORY_PAUSE, 1);

@@ -683,6 +683,17 @@ inline void displayed_only_inside_the_bounds(const stage_actor &K) {
         {"wide: Y 480 is still out", 53, 100, 480, false},
         {"width 32: X -96", 32, -96, 100, false},
         {"width 32: X -95", 32, -95, 100, true},
+        {"width 52: X -116 is out", 52, -116, 100, false},
+        {"width 52: X -115", 52, -115, 100, true},
+        {"width 52: X 435", 52, 435, 100, true},
+        {"width 52: X 436 is out", 52, 436, 100, false},
+        {"width 52: Y -115", 52, 100, -115, true},
+        {"width 52: Y 480 is out", 52, 100, 480, false},
+        {"X -70 is out", 0, -70, 100, false},
+        {"width 32: X -70", 32, -70, 100, true},
+        {"wide: X -70", 53, -70, 100, true},
+        {"wide: Y -70", 53, 100, -70, true},
+        {"wide: Y 479", 53, 100, 479, true},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -718,6 +729,12 @@ inline void displayed_only_inside_the_bounds(const stage_actor &K) {
                 EXPECT_EQ(gt_hex(draws[0].r[n]), gt_hex(r.f.entry.r[n])) << "R" << n;
         }
     }
+    // Facing left mirrors the frame's flip bits.
+    rig m(K);
+    m.f.put8(A + act::FRAME_FLIP, 1);
+    m.f.put8(A + act::FACING, 1);
+    m.run();
+    EXPECT_EQ(m.f.get16(A + act::FLIP), 0u);
 }
 
 }  // namespace stage_actor_cases
