@@ -225,25 +225,6 @@ TEST(St012Actor, ShakeAlternatesThenStops) {
     }
 }
 
-TEST(St012Actor, PadReadOnlyOutsideScenesWithAPad) {
-    struct row {
-        const char *name;
-        uint8_t pad, scene;
-        bool read;
-    };
-    const row rows[] = {{"a pad", 0, 0, true}, {"no pad", 0xFF, 0, false}, {"a scene", 1, 1, false}};
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        actor_rig r;
-        r.f.put8(A + act::PAD, w.pad);
-        r.f.put8(k0::STORY_EVENT, w.scene);
-        r.f.put16(A + act::INPUT_DELAY, 9);
-        r.run();
-        EXPECT_EQ(r.count(game::F_0606CEA6), w.read ? 1u : 0u);
-        EXPECT_EQ(r.f.get16(A + act::INPUT_DELAY), w.read ? 9u : 0u);
-    }
-}
-
 TEST(St012Actor, StepsPerFrameByTheAccumulator) {
     // Speed byte 0: the threshold 30, fifteen steps in sixteen frames.
     actor_rig r;

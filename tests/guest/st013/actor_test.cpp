@@ -231,25 +231,6 @@ TEST(St013Actor, StopTimerShakesThenClearsTheAmplitude) {
     EXPECT_EQ(r.f.get8(A + act::NUDGE_X), 0x55u) << "and leaves the offset";
 }
 
-TEST(St013Actor, PadReadOnlyInFreePlayWithAPad) {
-    struct row {
-        const char *name;
-        uint8_t pad, event;
-        bool read;
-    };
-    const row rows[] = {{"a pad", 0, 0, true}, {"no pad", 0xFF, 0, false}, {"an event", 1, 2, false}};
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        actor_rig r;
-        r.f.put8(A + act::PAD, w.pad);
-        r.f.put8(k0::STORY_EVENT, w.event);
-        r.f.put16(A + act::INPUT_DELAY, 9);
-        r.run();
-        EXPECT_EQ(r.count(game::F_0606CEA6), w.read ? 1u : 0u);
-        EXPECT_EQ(r.f.get16(A + act::INPUT_DELAY), w.read ? 9u : 0u);
-    }
-}
-
 TEST(St013Actor, SubStepsPerFrameByTheAccumulator) {
     // Speed byte 0: the threshold 30, fifteen sub-steps in sixteen frames.
     actor_rig r;

@@ -396,7 +396,8 @@ inline void pad_read_only_outside_events_with_a_pad(const stage_actor &K) {
     const row rows[] = {{"a pad", 0, 0, true},
                         {"no pad", 0xFF, 0, false},
                         {"an event phase", 1, 2, false},
-                        {"a negative event phase", 1, 0x80, false}};
+                        {"a negative event phase", 1, 0x80, false},
+                        {"event phase 1", 1, 1, false}};
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         rig r(K);
