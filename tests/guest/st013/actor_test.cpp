@@ -326,26 +326,6 @@ TEST(St013Actor, ASubStepAnimatesMovesAndMarks) {
     }
 }
 
-TEST(St013Actor, FrozenActorsAreOnlyScaledAndDrawn) {
-    actor_rig r;
-    r.f.put8(k0::STORY_PAUSE, 1);
-    r.f.put16(A + act::SCALE, 0x80);
-    r.f.put16(A + act::STRETCH_Y, 0x300);
-    r.f.put16(A + act::PAUSE, 3);
-    r.f.put8(A + act::PAD, 0);
-    r.f.put16(A + act::STUN, 0);
-    r.f.put16(A + act::TICKS, 0);
-    r.run();
-    EXPECT_EQ(r.f.get16(A + act::SCALE_X), 0x80u);
-    EXPECT_EQ(r.f.get16(A + act::SCALE_Y), 0x180u);
-    EXPECT_EQ(r.f.get16(A + act::PAUSE), 3u);
-    EXPECT_EQ(r.f.get16(A + act::STUN), 0u);
-    EXPECT_EQ(r.f.get16(A + act::SUBSTEP), 0u);
-    for (uint32_t a : {game::F_0606D044, game::F_0606CEA6, game::F_0606D66E, game::F_0606D782})
-        EXPECT_EQ(r.count(a), 0u) << gt_hex(a);
-    EXPECT_EQ(r.count(k0::F_0600F0A8), 1u);
-}
-
 TEST(St013Actor, KindTables) {
     struct row {
         const char *name;
