@@ -1,0 +1,184 @@
+// Code TVS.BIN holds as VS.BIN's or GAME.BIN's copy, run at TVS.BIN's own addresses: the command-slot
+// clear (one body with GAME.BIN's), the end of motion mode 19 that TVS.BIN enters away from its copy
+// of the mode, the button-sequence matcher and its result, the camera task's start on TVS.BIN's camera
+// record and the first display-effect ramp through TVS.BIN's display-effect pointer.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/game/module.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/tvs/module.h"
+#include "guest/tvs/tvs.h"
+#include "guest/vs/module.h"
+#include "harness/guest_fixture.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t OBJ = GT_SCRATCH;
+
+// Slot R4 only, or every slot for R4 = 0; empty entries skipped; byte 3 of every command slot kept.
+TEST(TvsBoundServices, CommandSlotClearOfOneObjectOrAll) {
+    struct module_case {
+        const char *name;
+        const sh2_module *module;
+        uint32_t entry;
+    } modules[] = {{"TVS.BIN", &tvs_module, tvs::F_0606426E}, {"GAME.BIN", &game_module, 0x06063572}};
+    struct row {
+        const char *name;
+        uint32_t r4;
+        bool cleared[3];  // the objects in slots 0, 3 and 31
+    } rows[] = {
+        {"all", 0, {true, true, true}},
+        {"slot 3", 3, {false, true, false}},
+        {"slot 31", 31, {false, false, true}},
+        {"an empty slot", 7, {false, false, false}},
+    };
+    const uint32_t slot[3] = {0, 3, 31};
+    for (const module_case &mc : modules)
+        for (const row &r : rows) {
+            SCOPED_TRACE(std::string(mc.name) + ": " + r.name);
+            guest_fixture f(mc.module);
+            for (uint32_t k = 0; k < 3; ++k) {
+                const uint32_t o = OBJ + 0x200 * k;
+                f.put32(k0::STORY_ACTORS + 4 * slot[k], o);
+                for (uint32_t b = 0; b < 128; ++b) f.put8(o + act::COMMANDS + b, 0x40 + b);
+            }
+            f.c.r[4] = r.r4;
+            f.run(mc.entry);
+            for (uint32_t k = 0; k < 3; ++k) {
+                const uint32_t o = OBJ + 0x200 * k;
+                for (uint32_t s : {0u, 17u, 31u}) {
+                    const uint32_t a = o + act::COMMANDS + 4 * s;
+                    for (uint32_t b = 0; b < 3; ++b)
+                        EXPECT_EQ(f.get8(a + b), r.cleared[k] ? 0u : 0x40 + 4 * s + b)
+                            << k << "/" << s << "/" << b;
+                    EXPECT_EQ(f.get8(a + 3), 0x40 + 4 * s + 3) << "byte 3 kept";
+                }
+            }
+        }
+}
+
+// TVS.BIN's 0606B144 is the end of mode 19 inside its frame: the re-run byte at R14 + R0, the check
+// mask below it, then the saved PR and R14 popped.
+TEST(TvsBoundServices, ModeEndInsideTheFramePopsIt) {
+    constexpr uint32_t SAVED_R14 = 0x01234560u, SAVED_PR = 0x06012340u;
+    guest_fixture f(&tvs_module);
+    f.push_arg(SAVED_R14);
+    f.push_arg(SAVED_PR);
+    f.c.r[14] = OBJ;
+    f.c.r[0] = act::RERUN;
+    f.c.r[3] = 0x105;
+    EXPECT_EQ(f.run_raw(0x0606B144), SAVED_PR);
+    EXPECT_EQ(f.c.r[14], SAVED_R14);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    EXPECT_EQ(f.c.r[0], act::CHECKS);
+    EXPECT_EQ(f.get8(OBJ + act::RERUN), 1u);
+    EXPECT_EQ(f.get8(OBJ + act::CHECKS), 5u) << "the low byte of R3";
+    EXPECT_TRUE(f.calls.empty());
+}
+
+// Mode 19 run whole in each module that holds it: at the animation end it stands and ends with the
+// re-run request; otherwise no request.
+TEST(TvsBoundServices, ModeNineteenEndsWithTheRerunRequest) {
+    struct module_case {
+        const char *name;
+        const sh2_module *module;
+        const sh2_reloc *map;
+    } modules[] = {{"TVS.BIN", &tvs_module, &tvs_reloc}, {"VS.BIN", &vs_module, &vs_reloc}};
+    for (const module_case &mc : modules)
+        for (uint8_t end : {0, 1}) {
+            SCOPED_TRACE(std::string(mc.name) + (end ? ": animation end" : ": playing"));
+            guest_fixture f(mc.module);
+            f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
+            f.stub(img(mc.map, eng::F_0606BAF8));
+            f.stub(img(mc.map, eng::F_06079660));
+            f.put8(OBJ + act::FRAME, 1);
+            f.put8(OBJ + act::ANIM_END, end);
+            f.put8(OBJ + act::CHECKS, 0x80);
+            f.c.r[4] = OBJ;
+            f.run(img(mc.map, eng::F_0606A9E4));
+            EXPECT_EQ(f.calls.size(), end ? 2u : 1u) << "the remainder, then the stand";
+            EXPECT_EQ(f.get8(OBJ + act::RERUN), end);
+            EXPECT_EQ(f.get8(OBJ + act::CHECKS), end ? 7u : 0x80u);
+        }
+}
+
+// The matcher's slot and its R0: 1 when the sequence completes, 0 at the time-out, otherwise the frames
+// counted on the current step. Two steps: 3 frames for held 0x10, 2 for newly pressed 0x20.
+TEST(TvsBoundServices, SequenceMatcherResult) {
+    struct row {
+        const char *name;
+        uint8_t step, frames, done;
+        uint16_t held, pressed;
+        uint8_t want_step, want_frames, want_done;
+        uint32_t want_r0;
+    } rows[] = {
+        {"first step met", 0, 2, 0, 0x10, 0, 3, 0, 0, 0},
+        {"first step waiting", 0, 1, 1, 0, 0, 0, 2, 1, 2},
+        {"first step at its window", 0, 2, 0, 0, 0, 0, 3, 0, 3},
+        {"first step timed out", 0, 3, 1, 0, 0, 0, 0, 0, 0},
+        {"last step met", 3, 5, 0, 0, 0x20, 0, 0, 1, 1},
+        {"second step timed out", 3, 2, 1, 0, 0, 0, 0, 0, 0},
+    };
+    const uint32_t table = GT_SCRATCH + 0x800;
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        const uint16_t steps[] = {3, 0, 0x10, 2, 1, 0x20, 0, 0, 0};
+        for (uint32_t k = 0; k < 9; ++k) f.put16(table + 2 * k, steps[k]);
+        const uint32_t s = OBJ + act::COMMANDS + 4 * 9;
+        f.put8(s, r.step);
+        f.put8(s + 1, r.frames);
+        f.put8(s + 2, r.done);
+        f.put16(OBJ + act::HELD, r.held);
+        f.put16(OBJ + act::PRESSED, r.pressed);
+        f.c.r[4] = OBJ;
+        f.c.r[5] = table;
+        f.c.r[6] = 0x109;  // the low byte picks slot 9
+        f.run(0x06069430);
+        EXPECT_EQ(f.get8(s), r.want_step);
+        EXPECT_EQ(f.get8(s + 1), r.want_frames);
+        EXPECT_EQ(f.get8(s + 2), r.want_done);
+        EXPECT_EQ(f.c.r[0], r.want_r0);
+    }
+}
+
+// The camera task's first frame empties TVS.BIN's point list (not VS.BIN's address of it) and runs.
+TEST(TvsBoundServices, CameraTaskStartsOnTheModulesRecord) {
+    constexpr uint32_t CAMERA = 0x060E2150, VS_CAMERA = 0x060E1D58;
+    guest_fixture f(&tvs_module);
+    f.put8(CAMERA, 5);
+    f.put8(VS_CAMERA, 5);
+    f.c.r[4] = OBJ;
+    f.run(0x060690F4);
+    EXPECT_EQ(f.get16(OBJ + 2), 1u);
+    EXPECT_EQ(f.get8(CAMERA), 0u);
+    EXPECT_EQ(f.get8(VS_CAMERA), 5u);
+}
+
+// The first ramp through TVS.BIN's display-effect pointer: the count at +12, the steps per frame.
+TEST(TvsBoundServices, FirstRampThroughTheDisplayEffectPointer) {
+    guest_fixture f(&tvs_module);
+    f.stub(0x060D2514, [](sh2_ctx &c) {
+        c.r[0] = static_cast<uint32_t>((static_cast<int64_t>(static_cast<int32_t>(c.r[4])) * 65536) /
+                                       static_cast<int32_t>(c.r[5]));
+    });
+    const uint32_t e = GT_SCRATCH + 0x800, s = GT_SCRATCH + 0x100, t = GT_SCRATCH + 0x110;
+    f.put32(tvs::DISPLAY_EFFECT, e);
+    f.put16(t + 0, 16);
+    f.put16(t + 2, 0xFFF0);
+    f.c.r[5] = 16;
+    f.c.r[6] = s;
+    f.c.r[7] = t;
+    f.run(0x06064492);
+    EXPECT_EQ(f.get16(e + 12), 16u);
+    EXPECT_EQ(f.get32(e + 40), 0x10000u);
+    EXPECT_EQ(f.get32(e + 44), 0xFFFF0000u);
+    EXPECT_EQ(f.get16(e + 20), 16u) << "the first target";
+}
+
+}  // namespace
