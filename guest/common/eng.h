@@ -1697,4 +1697,20 @@ constexpr uint32_t F_060D18F0 = 0x060D18F0u;        // per-type motion block 105
 constexpr uint32_t F_060D1B14 = 0x060D1B14u;        // per-type reaction/input block 1020
 constexpr uint32_t F_060E1FB0 = 0x060E1FB0u;        // no code of the module: past its image (slow call path)
 
+// Actor creation and the collision pass of the fighting modes: the spawn core, the spawn of a kind, the
+// child task, the colour-offset tasks the spawn core starts, the pass and the pair tests it calls.
+constexpr uint32_t F_0606171A = 0x0606171Au;     // spawn core on request R4: R0 = the actor or 0
+constexpr uint32_t F_06061778 = 0x06061778u;     // spawn core: the rest after the slot byte, inside the frame
+constexpr uint32_t F_060613A0 = 0x060613A0u;     // colour-offset task of actor R4
+constexpr uint32_t F_060613CC = 0x060613CCu;     // colour-offset task of part record R4
+constexpr uint32_t F_06065FF8 = 0x06065FF8u;     // collision pass task R4
+constexpr uint32_t F_060663F0 = 0x060663F0u;     // clash test of list 1 with itself
+constexpr uint32_t F_06066E4C = 0x06066E4Cu;     // hit test: list 0 against list 2
+constexpr uint32_t HOOK_HANDLER = 0x060E01C0u;   // u32: the object handler every actor gets
+constexpr uint32_t HOOK_CHILDREN = 0x060E01C4u;  // u32: the child routine table
+constexpr sh2_saves SAVES_0606171A{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0606196A{14, SH2_PR};
+constexpr sh2_saves SAVES_060614D2{14, SH2_PR};                        // the child code kept above PR
+constexpr sh2_saves SAVES_06065FF8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and the two 8-byte pad records
+
 }  // namespace eng

@@ -1,7 +1,9 @@
 // Code TVS.BIN holds as VS.BIN's or GAME.BIN's copy, run at TVS.BIN's own addresses: the command-slot
 // clear (one body with GAME.BIN's), the end of motion mode 19 that TVS.BIN enters away from its copy
 // of the mode, the button-sequence matcher and its result, the camera task's start on TVS.BIN's camera
-// record and the first display-effect ramp through TVS.BIN's display-effect pointer.
+// record, the first display-effect ramp through TVS.BIN's display-effect pointer, and the object
+// creation (the spawn of a kind, the spawn core, the child task) and the collision pass on TVS.BIN's
+// tables and variables.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -179,6 +181,153 @@ TEST(TvsBoundServices, FirstRampThroughTheDisplayEffectPointer) {
     EXPECT_EQ(f.get32(e + 40), 0x10000u);
     EXPECT_EQ(f.get32(e + 44), 0xFFFF0000u);
     EXPECT_EQ(f.get16(e + 20), 16u) << "the first target";
+}
+
+constexpr uint32_t KIND_TABLE = 0x060DC380, SPAWN_REQUEST = 0x060E05A0, HANDLER_VAR = 0x060E0598,
+                   CHILD_ROUTINES_VAR = 0x060E059C;
+
+// The spawn of a kind fills TVS.BIN's request from TVS.BIN's kind entry and runs TVS.BIN's spawn core;
+// the side byte comes from the entry only while bit 1 of the request's flag byte is clear.
+TEST(TvsBoundServices, SpawnOfAKindFillsTheModulesRequest) {
+    for (uint8_t flags : {0x00, 0x02}) {
+        SCOPED_TRACE(flags ? "side kept" : "side from the entry");
+        guest_fixture f(&tvs_module);
+        f.stub_ret(0x0606171A, 0x060C5000);
+        const uint32_t e = KIND_TABLE + 14 * 3;
+        for (uint32_t k = 0; k < 7; ++k) f.put16(e + 2 * k, 0x0110 * (k + 1));
+        f.put8(SPAWN_REQUEST + 1, flags);
+        f.put8(SPAWN_REQUEST + 5, 0x77);
+        f.put16(SPAWN_REQUEST + 8, 0x1234);
+        f.c.r[4] = 3;
+        f.c.r[5] = 0x104;
+        f.c.r[6] = 0x00500000;
+        f.c.r[7] = 0xFFF00000;
+        f.run(0x0606196A);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].r[4], SPAWN_REQUEST);
+        EXPECT_EQ(f.c.r[0], 0x060C5000u) << "the spawn core's object";
+        EXPECT_EQ(f.get8(SPAWN_REQUEST + 0), 4u);
+        EXPECT_EQ(f.get8(SPAWN_REQUEST + 5), flags ? 0x77u : 0x10u);
+        EXPECT_EQ(f.get8(SPAWN_REQUEST + 2), 0x20u);
+        EXPECT_EQ(f.get16(SPAWN_REQUEST + 10), 0x0330u);
+        EXPECT_EQ(f.get8(SPAWN_REQUEST + 3), 0x40u);
+        EXPECT_EQ(f.get16(SPAWN_REQUEST + 12), 0x0550u);
+        EXPECT_EQ(f.get8(SPAWN_REQUEST + 4), 0x60u);
+        EXPECT_EQ(f.get16(SPAWN_REQUEST + 14), 0x0770u);
+        EXPECT_EQ(f.get16(SPAWN_REQUEST + 8), 0x1234u) << "kept";
+        EXPECT_EQ(f.get32(SPAWN_REQUEST + 16), 0x00500000u);
+        EXPECT_EQ(f.get32(SPAWN_REQUEST + 20), 0xFFF00000u);
+    }
+}
+
+// The spawn core allocates with TVS.BIN's handler, fills the object and attaches the child named by
+// the request through TVS.BIN's child task; with no free run R0 = 0 and nothing else happens.
+TEST(TvsBoundServices, SpawnCoreOnTheModulesHandler) {
+    for (bool room : {true, false}) {
+        SCOPED_TRACE(room ? "a free run" : "no free run");
+        guest_fixture f(&tvs_module);
+        const uint32_t obj = k0::TASKS + 128 * 32;
+        uint32_t handler = 0;
+        f.stub_ret(k0::F_060094F4, 4);
+        f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+            handler = c.r[7];
+            c.r[0] = room ? obj : 0;
+        });
+        for (uint32_t a : {0x06062064u, 0x0606426Eu, 0x060613A0u, 0x060614D2u, 0x0606DAC0u}) f.stub(a);
+        f.put16(obj, 4);
+        f.put32(HANDLER_VAR, 0x06069610);
+        f.put8(SPAWN_REQUEST + 0, 7);
+        f.put8(SPAWN_REQUEST + 2, 12);
+        f.put16(SPAWN_REQUEST + 8, 0x0203);
+        f.put16(SPAWN_REQUEST + 10, 0x4321);
+        f.put32(SPAWN_REQUEST + 16, 0x00300000);
+        f.put32(SPAWN_REQUEST + 20, 0x00080000);
+        f.c.r[4] = SPAWN_REQUEST;
+        f.run(0x0606171A);
+        EXPECT_EQ(handler, 0x06069610u);
+        if (!room) {
+            EXPECT_EQ(f.c.r[0], 0u);
+            EXPECT_EQ(f.calls.size(), 2u) << "the count and the allocation only";
+            EXPECT_EQ(f.get32(k0::STORY_ACTORS + 4 * 7), 0u);
+            continue;
+        }
+        EXPECT_EQ(f.c.r[0], obj);
+        EXPECT_EQ(f.get32(k0::STORY_ACTORS + 4 * 7), obj);
+        EXPECT_EQ(f.get8(obj + act::SLOT), 7u);
+        EXPECT_EQ(f.get8(obj + act::KIND), 12u);
+        EXPECT_EQ(f.get16(obj + 160), 0x4321u);
+        EXPECT_EQ(f.get16(obj + 162), 0x4321u);
+        EXPECT_EQ(f.get32(obj + act::X), 0x00300000u);
+        EXPECT_EQ(f.get32(obj + 132), 0x00080000u);
+        std::vector<uint32_t> order;
+        for (const call_rec &r : f.calls)
+            if (r.addr != k0::F_060094F4 && r.addr != k0::F_06009478) order.push_back(r.addr);
+        EXPECT_EQ(order, (std::vector<uint32_t>{0x06062064, 0x0606DAC0, 0x0606426E, 0x060613A0, 0x060614D2}));
+        EXPECT_EQ(f.calls.back().r[4], obj);
+        EXPECT_EQ(f.calls.back().r[5], 0x0203u) << "the child named by the request";
+    }
+}
+
+// The child task from the routine table TVS.BIN's variable points at: a type without a routine gives
+// R0 = 0 and leaves the child table alone.
+TEST(TvsBoundServices, ChildTaskFromTheModulesTable) {
+    constexpr uint32_t PARENT = GT_SCRATCH, TABLE = GT_SCRATCH + 0x400, CHILD = k0::TASKS + 128 * 3;
+    for (uint32_t type : {5u, 6u}) {
+        SCOPED_TRACE(type == 5 ? "a routine" : "no routine");
+        guest_fixture f(&tvs_module);
+        uint32_t handler = 0;
+        f.stub_ret(k0::F_060094F4, 1);
+        f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+            handler = c.r[7];
+            c.r[0] = CHILD;
+        });
+        f.put32(CHILD_ROUTINES_VAR, TABLE);
+        f.put32(TABLE + 4 * 5, 0x06071230);
+        f.put8(PARENT + act::SLOT, 9);
+        f.put32(k0::STORY_SUBTASKS + 4 * 9, 0x0BADBAD0);
+        f.c.r[4] = PARENT;
+        f.c.r[5] = 0x1100 + type;
+        f.run(0x060614D2);
+        if (type == 6) {
+            EXPECT_EQ(f.c.r[0], 0u);
+            EXPECT_TRUE(f.calls.empty());
+            EXPECT_EQ(f.get32(k0::STORY_SUBTASKS + 4 * 9), 0x0BADBAD0u);
+            continue;
+        }
+        EXPECT_EQ(handler, 0x06071230u);
+        EXPECT_EQ(f.c.r[0], CHILD);
+        EXPECT_EQ(f.get32(CHILD + 8), PARENT);
+        EXPECT_EQ(f.get16(CHILD + 2), 0x11u) << "the sub-kind";
+        EXPECT_EQ(f.get32(k0::STORY_SUBTASKS + 4 * 9), CHILD);
+    }
+}
+
+// The collision pass on TVS.BIN's box lists: the set-up and each running frame empty the counts at
+// 0x060E064C (VS.BIN's address of them is left alone); the five pair tests are TVS.BIN's.
+TEST(TvsBoundServices, CollisionPassOnTheModulesLists) {
+    constexpr uint32_t COUNTS = 0x060E064C, VS_COUNTS = 0x060E0254, TASK = GT_SCRATCH;
+    for (uint16_t state : {0, 1}) {
+        SCOPED_TRACE(state ? "running" : "set-up");
+        guest_fixture f(&tvs_module);
+        const uint32_t tests[] = {0x060667C8, 0x06066DB2, 0x06067224, 0x06067A16, 0x06067BF8};
+        for (uint32_t a : tests) f.stub(a);
+        for (uint32_t k = 0; k < 4; ++k) {
+            f.put8(COUNTS + k, 3);
+            f.put8(VS_COUNTS + k, 3);
+        }
+        f.put16(TASK + 2, state);
+        f.c.r[4] = TASK;
+        f.run(0x060663D0);
+        for (uint32_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(f.get8(COUNTS + k), 0u) << k;
+            EXPECT_EQ(f.get8(VS_COUNTS + k), 3u) << k;
+        }
+        EXPECT_EQ(f.get16(TASK + 2), 1u);
+        std::vector<uint32_t> seen;
+        for (const call_rec &r : f.calls) seen.push_back(r.addr);
+        EXPECT_EQ(seen, state ? std::vector<uint32_t>(std::begin(tests), std::end(tests))
+                              : std::vector<uint32_t>{});
+    }
 }
 
 }  // namespace
