@@ -1713,4 +1713,7 @@ constexpr sh2_saves SAVES_0606196A{14, SH2_PR};
 constexpr sh2_saves SAVES_060614D2{14, SH2_PR};                        // the child code kept above PR
 constexpr sh2_saves SAVES_06065FF8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and the two 8-byte pad records
 
+// Inner entries of the knock-back reactions that only TVS.BIN enters.
+constexpr uint32_t F_0606C924 = 0x0606C924u;  // code 12: past the saves of R14, R13 and PR, R4 = the actor
+
 }  // namespace eng

@@ -330,4 +330,43 @@ TEST(TvsBoundServices, CollisionPassOnTheModulesLists) {
     }
 }
 
+// Kind 12's reaction entered past its first three saves (R14, R13, PR) is the whole reaction: with
+// weight 128 and strength 255 the launch of -63.75 and -95.625, the speeds the reaction does not set
+// cleared, and the three words popped on the way back.
+TEST(TvsBoundServices, KindTwelvePastItsFirstSaves) {
+    constexpr uint32_t SAVED_R14 = 0x01234560u, SAVED_R13 = 0x01234570u, SAVED_PR = 0x06012340u;
+    constexpr uint32_t PARAMS = GT_SCRATCH + 0x800;
+    for (bool inner : {false, true}) {
+        SCOPED_TRACE(inner ? "0606CCFC" : "0606CCF6");
+        guest_fixture f(&tvs_module);
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        f.put32(OBJ + act::PARAMS, PARAMS);
+        f.put32(PARAMS + 32, 128);
+        f.put8(OBJ + act::STRENGTH, 255);
+        f.put32(OBJ + 144, 0x11111111);
+        f.put32(OBJ + 156, 0x22222222);
+        f.c.r[4] = OBJ;
+        if (inner) {
+            f.push_arg(SAVED_R14);
+            f.push_arg(SAVED_R13);
+            f.push_arg(SAVED_PR);
+            EXPECT_EQ(f.run_raw(0x0606CCFC), SAVED_PR);
+            EXPECT_EQ(f.c.r[14], SAVED_R14);
+            EXPECT_EQ(f.c.r[13], SAVED_R13);
+            EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        } else {
+            f.run(0x0606CCF6);
+        }
+        EXPECT_EQ(f.get32(OBJ + act::VX), 0xFFC04000u);
+        EXPECT_EQ(f.get32(OBJ + act::VHEIGHT), 0xFFA06000u);
+        EXPECT_EQ(f.get32(OBJ + act::AX), 0x3000u);
+        EXPECT_EQ(f.get32(OBJ + act::AHEIGHT), 0x4800u);
+        EXPECT_EQ(f.get32(OBJ + 144), 0u);
+        EXPECT_EQ(f.get32(OBJ + 156), 0u);
+        EXPECT_EQ(f.get8(OBJ + act::ACTION), 111u);
+        EXPECT_EQ(f.get8(OBJ + act::MOTION), 9u);
+    }
+}
+
 }  // namespace
