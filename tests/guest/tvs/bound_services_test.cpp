@@ -51,6 +51,7 @@ TEST(TvsBoundServices, CommandSlotClearOfOneObjectOrAll) {
             }
             f.c.r[4] = r.r4;
             f.run(mc.entry);
+            f.expect_ram_only({{OBJ, OBJ + 0x600}});
             for (uint32_t k = 0; k < 3; ++k) {
                 const uint32_t o = OBJ + 0x200 * k;
                 for (uint32_t s : {0u, 17u, 31u}) {
