@@ -340,6 +340,7 @@ enum divide_from : uint8_t {
     F_PREV_R4,        // the previous action's test with R4 = that action (kind 9)
     F_PREV_NOT_101,   // the previous action R0 past its test for 101 (kind 13)
     F_TUMBLE_STORES,  // R13 at R14 + R0 (R0 = 212), action R3, mode R2, stance R13, then on (kind 21)
+    F_PUSHED_3,       // the whole routine with R14, R13 and PR already pushed (kind 12)
 };
 
 void divide_knock_back(sh2_ctx *c, const sh2_reloc *m, const divide_knock &k, int from) {
@@ -363,9 +364,11 @@ void divide_knock_back(sh2_ctx *c, const sh2_reloc *m, const divide_knock &k, in
         wr8(c->r[14] + act::MOTION, c->r[2]);
         wr8(c->r[14] + act::CROUCH, c->r[13]);
         goto accelerations;
+    case F_PUSHED_3: push_saves(c, saves, 3); goto pushed;
     default: break;
     }
     push_saves(c, saves);
+pushed:
     c->r[14] = c->r[4];
     GCALL(c, img(m, eng::F_0606D6E8), ret(0));
     c->r[4] = c->r[14];
@@ -562,9 +565,10 @@ SH2_BODY(eng_0606C794, eng::F_0606C794, eng::F_0606C820)
 void eng_0606C794(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     divide_knock_back(c, m, D_0606C794, entry == eng::F_0606C820 ? F_PREV_R4 : F_HEAD);
 }
-SH2_BODY(eng_0606C91E, eng::F_0606C91E)
-void eng_0606C91E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    divide_knock_back(c, m, D_0606C91E, F_HEAD);
+// 0606C924: past the first three saves (R14, R13, PR), the whole routine.
+SH2_BODY(eng_0606C91E, eng::F_0606C91E, eng::F_0606C924)
+void eng_0606C91E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    divide_knock_back(c, m, D_0606C91E, entry == eng::F_0606C924 ? F_PUSHED_3 : F_HEAD);
 }
 // 0606CA96: the previous action R0 past its test for 101.
 SH2_BODY(eng_0606CA00, eng::F_0606CA00, eng::F_0606CA68, eng::F_0606CA96)

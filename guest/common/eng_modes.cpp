@@ -136,26 +136,31 @@ end:
     RTS(c);
 }
 
+// 0606AA84: the end of mode 19 inside its frame (R14 = the actor, R0 = 274, R3 = the check mask):
+// byte [R14 + R0] = 1, byte [R14 + R0 - 1] = R3, then R14 and PR popped and the return. The code does
+// not depend on its address; modules that hold it elsewhere enter it through an alias row.
+void vs_0606AA84(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], 1);
+    c->r[0] -= 1;
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    pop_saves(c, eng::SAVES_0606A97C);
+    RTS(c);
+}
+
 // 0606A9E4 (canonical): motion mode 19, a dash leaving an effect on every fourth animation frame.
 // Inside the frame (R14 = the actor): 0606AA00 spawns the effect when T is set (the frame timer was
-// 0), 0606AA36 moves X by R4 (R0 = 136), 0606AA5C stores the new height R2 (R0 = 128), and 0606AA84
-// (R0 = 274, R3 = the check mask) stores the re-run request and returns.
+// 0), 0606AA36 moves X by R4 (R0 = 136), 0606AA5C stores the new height R2 (R0 = 128); the re-run
+// request at the end is the code of 0606AA84 above.
 // 0606A9EC (R0 = 87, R3 = the remainder routine) is the frame's remainder call, 0606AA48 (R0 = 124,
 // R4 = the X speed) the X step of a set facing.
-SH2_BODY(eng_0606A9E4, eng::F_0606A9E4, eng::F_0606AA00, eng::F_0606AA36, eng::F_0606AA5C, eng::F_0606AA84,
-         eng::F_0606A9EC, eng::F_0606AA48)
+SH2_BODY(eng_0606A9E4, eng::F_0606A9E4, eng::F_0606AA00, eng::F_0606AA36, eng::F_0606AA5C, eng::F_0606A9EC,
+         eng::F_0606AA48)
 void eng_0606A9E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0606AA48) {
         wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) - c->r[4]);
         goto moved;
     }
     if (entry == eng::F_0606A9EC) goto remainder;
-    if (entry == eng::F_0606AA84) {
-        wr8(c->r[14] + c->r[0], 1);
-        wr8(c->r[14] + c->r[0] - 1, c->r[3]);
-        pop_saves(c, eng::SAVES_0606A97C);
-        RTS(c);
-    }
     if (entry == eng::F_0606AA00) goto effect;
     if (entry == eng::F_0606AA36) goto move;
     if (entry == eng::F_0606AA5C) goto height;
@@ -191,7 +196,9 @@ height:
         (rd8(c->r[14] + act::ACTION) == 23 && (rd16(c->r[14] + act::PRESSED) & 0x0002u))) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606BAF8), img(m, 0x0606AA7Cu));
-        rerun(c->r[14]);
+        c->r[0] = act::RERUN;
+        c->r[3] = 7;
+        return vs_0606AA84(c);
     }
     pop_saves(c, eng::SAVES_0606A97C);
     RTS(c);

@@ -207,7 +207,8 @@ bool condition_passes(uint32_t a, uint32_t code, uint32_t mask) {
 }  // namespace
 
 // 06069058: advances command slot R6 (low byte) of actor R4 by one frame against the table R5: the
-// step's condition on the pad words, then completion at a window of 0 or the time-out.
+// step's condition on the pad words, then completion at a window of 0 (R0 = 1) or the time-out (R0 =
+// 0); otherwise R0 = the frames counted on the current step.
 void vs_06069058(sh2_ctx *c) {
     c->r[6] = c->r[4] + act::COMMANDS + 4 * (c->r[6] & 0xFFu);
     c->r[0] = rd8(c->r[6]);
@@ -220,14 +221,17 @@ void vs_06069058(sh2_ctx *c) {
     }
     c->r[0] = rd8(c->r[6]);
     c->r[3] = rds16(c->r[5] + 2 * c->r[0]);
+    c->r[0] = rd8(c->r[6] + 1);
     if (c->r[3] == 0) {
         wr8(c->r[6], 0);
         wr8(c->r[6] + 1, 0);
-        wr8(c->r[6] + 2, 1);
-    } else if ((int32_t)rd8(c->r[6] + 1) > (int32_t)c->r[3]) {
-        wr8(c->r[6], 0);
-        wr8(c->r[6] + 1, 0);
-        wr8(c->r[6] + 2, 0);
+        c->r[0] = 1;
+        wr8(c->r[6] + 2, c->r[0]);
+    } else if ((int32_t)c->r[0] > (int32_t)c->r[3]) {
+        c->r[0] = 0;
+        wr8(c->r[6], c->r[0]);
+        wr8(c->r[6] + 1, c->r[0]);
+        wr8(c->r[6] + 2, c->r[0]);
     }
     RTS(c);
 }

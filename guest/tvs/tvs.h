@@ -59,4 +59,7 @@ constexpr uint32_t F_0606C5F2 = 0x0606C5F2u;  // action 179, mode 5, speeds kept
 constexpr uint32_t F_0606C614 = 0x0606C614u;  // action 192, mode 2
 constexpr uint32_t F_0606D42A = 0x0606D42Au;  // reaction kinds 28 and 29: action 116, mode 13
 
+// The object handler's frame (the handler itself is shared: guest/common/eng_object_handler.cpp).
+constexpr sh2_saves SAVES_06069610{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+
 }  // namespace tvs

@@ -1,9 +1,7 @@
-// The collision pass of the versus mode and the pair tests of its own: once per frame, after every
-// object has registered its boxes, the five pair tests over the box lists in their fixed order, then
-// the lists are emptied. The pass draws the lists in the overlay modes, which START cycles while the
-// objects are frozen and the setting byte is on. The clash test of list 1, the hit test of list 0
-// against list 2 and the guard branch of the hit test are the versus mode's own; the guard test, the
-// push-apart, the grab test and the hit rules are engine bodies.
+// The pair tests of the versus mode's collision pass (the pass itself: guest/common/eng_collision_pass.cpp):
+// the clash test of list 1, the hit test of list 0 against list 2 and the guard branch of the hit test
+// are the versus mode's own; the guard test, the push-apart, the grab test and the hit rules are engine
+// bodies.
 #include "guest/common/eng.h"
 #include "guest/common/eng_contact.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -12,21 +10,7 @@
 
 namespace {
 
-constexpr uint32_t PAD_BUFFERS = 16;  // two 8-byte pad records: pad 1 at +0, pad 0 at +8
 constexpr uint32_t COUNTS = eng::BOX_COUNTS;
-
-void empty_lists() {
-    for (uint32_t k = 0; k < 5; ++k) wr8(COUNTS + k, 0);
-}
-
-// One drawing of the four lists 3, 2, 1, 0 with the overlay routine fn; each count as a signed byte.
-#define DRAW_LISTS(c, fn, ret)                                                                               \
-    do {                                                                                                     \
-        GCALL_ARGS((c), (fn), (ret), eng::BOXES_4, rds8((c)->r[8]), 152);                                    \
-        GCALL_ARGS((c), (fn), (ret) + 0x10u, eng::BOXES_3, rds8((c)->r[9]), 88);                             \
-        GCALL_ARGS((c), (fn), (ret) + 0x20u, eng::BOXES_2, rds8((c)->r[10]), 120);                           \
-        GCALL_ARGS((c), (fn), (ret) + 0x30u, eng::BOXES_1, rds8((c)->r[11]), 72);                            \
-    } while (0)
 
 bool in_set(uint32_t v, const uint8_t *set, int n) {
     for (int i = 0; i < n; ++i)
@@ -35,58 +19,6 @@ bool in_set(uint32_t v, const uint8_t *set, int n) {
 }
 
 }  // namespace
-
-// 06065FF8: one frame of the collision pass task R4 (state +2: 0 set-up, 1 running, 2 end). R13 = the
-// task, R14 = 0, R8-R11 = the count bytes of lists 3, 2, 1, 0, R12 = the overlay mode byte.
-SH2_ENTRY void vs_06065FF8(sh2_ctx *c) {
-    push_saves(c, vs::SAVES_06065FF8);
-    c->r[15] -= PAD_BUFFERS;
-    c->r[13] = c->r[4];
-    c->r[14] = 0;
-    c->r[8] = COUNTS + 3;
-    c->r[9] = COUNTS + 2;
-    c->r[10] = COUNTS + 1;
-    c->r[11] = COUNTS + 0;
-    c->r[12] = eng::BOX_OVERLAY;
-    switch (rd16(c->r[13] + 2)) {
-    case 0:
-        empty_lists();
-        wr8(c->r[12], 0);
-        wr16(c->r[13] + 2, rd16(c->r[13] + 2) + 1);
-        break;
-    case 1:
-        if (rd8(c->r[12]) == 1) DRAW_LISTS(c, eng::F_06068408, 0x06066040u);
-        if (rd8(c->r[12]) == 2) DRAW_LISTS(c, eng::F_06068630, 0x06066094u);
-        if (rd8(k0::STORY_PAUSE) != 0 && rd8(k0::DEBUG_SWITCH) != 0) {
-            c->r[4] = 0;
-            push(c, c->r[15] + 8);
-            GCALL(c, k0::F_06007D22, 0x060660E2u);
-            c->r[4] = 1;
-            push(c, c->r[15] + 4);
-            GCALL(c, k0::F_06007D22, 0x060660F0u);
-            c->r[15] += 8;
-            if ((rd16(c->r[15] + 8 + 4) | rd16(c->r[15] + 4)) & 0x0800u) {
-                c->r[1] = rds8(c->r[12]) + 1;
-                c->r[0] = 3;
-                GCALL(c, k0::F_0601B7A4, 0x06066108u);
-                wr8(c->r[12], c->r[0]);
-            }
-            break;
-        }
-        GCALL_ARGS(c, vs::F_060663F0, 0x0606611Cu, c->r[13]);
-        GCALL_ARGS(c, eng::F_060669DA, 0x06066124u, c->r[13]);
-        GCALL_ARGS(c, vs::F_06066E4C, 0x0606612Cu, c->r[13]);
-        GCALL_ARGS(c, eng::F_0606763E, 0x06066134u, c->r[13]);
-        GCALL_ARGS(c, eng::F_06067820, 0x0606613Cu, c->r[13]);
-        empty_lists();
-        break;
-    case 2: GCALL_ARGS(c, k0::F_060093FA, 0x06066150u, c->r[13]); break;
-    default: break;
-    }
-    c->r[15] += PAD_BUFFERS;
-    pop_saves(c, vs::SAVES_06065FF8);
-    RTS(c);
-}
 
 // 06066170: the guard branch of the hit test for the pair under test (contact record filled): the
 // guarded-hit steps, then the reaction by the height of the striking box or the air, and the contact

@@ -95,35 +95,3 @@ SH2_ENTRY void vs_060613A0(sh2_ctx *c) {
 SH2_ENTRY void vs_060613CC(sh2_ctx *c) {
     colour_task(c, vs::F_060613CC);
 }
-
-// 060614D2: child task R5 of actor R4 (low byte = type, next byte = sub-kind) from the child routine
-// table: one record of 0..31, +8 = the parent, +2 = the sub-kind, entered in the kernel's child table
-// at the parent's slot. R0 = the child, or 0 without a routine for the type (the table unchanged).
-// R14 = the parent; the code stays on the stack above PR.
-SH2_ENTRY void vs_060614D2(sh2_ctx *c) {
-    push_saves(c, vs::SAVES_060614D2);
-    c->r[14] = c->r[4];
-    c->r[7] = rd32(rd32(vs::HOOK_CHILDREN) + 4 * (c->r[5] & 0xFFu));
-    if (c->r[7] == 0) {
-        c->r[0] = 0;
-        pop_saves(c, vs::SAVES_060614D2);
-        RTS(c);
-    }
-    push(c, c->r[5]);
-    push(c, c->r[7]);
-    c->r[4] = 36;
-    GCALL(c, k0::F_060094F4, 0x060614F2u);
-    c->r[6] = c->r[0];
-    c->r[7] = pop(c);
-    c->r[4] = 0;
-    c->r[5] = 32;
-    GCALL(c, k0::F_06009478, 0x06061500u);
-    c->r[5] = pop(c);
-    if (c->r[0] != 0) {
-        wr32(c->r[0] + 8, c->r[14]);
-        wr16(c->r[0] + 2, (c->r[5] >> 8) & 0xFFu);
-    }
-    wr32(eng::SUBTASKS + 4 * rd8(c->r[14] + act::SLOT), c->r[0]);
-    pop_saves(c, vs::SAVES_060614D2);
-    RTS(c);
-}

@@ -20,12 +20,16 @@ namespace {
 #include "contract_setup_engine.inc"
 #include "contract_setup_flow.inc"
 #include "contract_setup_match.inc"
+#include "contract_setup_object.inc"
+#include "contract_setup_shared.inc"
 
 const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_engine.inc"
 #include "contract_rows_flow.inc"
 #include "contract_rows_match.inc"
 #include "contract_rows_services.inc"
+#include "contract_rows_object.inc"
+#include "contract_rows_shared.inc"
 };
 
 TEST(TvsContract, EveryTableEntry) {
