@@ -12,7 +12,21 @@ namespace st032 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A9A48u;  // 72,264 bytes
 
-// The command step of the scene controller.
+// The scene routine (the stage's per-frame hook) and the command step of its slots.
+constexpr uint32_t F_06099554 = 0x06099554u;  // scene routine: R4 = the system task's record
+constexpr uint32_t SCENE_FRAME = 92;          // bytes of locals below the saves
+constexpr sh2_saves SAVES_06099554{12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t P4_CASES = 0x060997C0u;  // s16 x 13: phase 4's step bodies, from P4_BASE
+constexpr uint32_t P4_BASE = 0x06099790u;
+constexpr uint32_t P2_CASES = 0x0609A0A0u;  // s16 x 19: phase 2's step bodies, from P2_BASE
+constexpr uint32_t P2_BASE = 0x0609A062u;
+constexpr uint32_t KIND33_COLOURS = 0x060944FEu;  // s16 the first palette position of kind 33
+constexpr uint32_t COLOURS_65 = 0x06095780u;      // u32 the colour source of resource entry 65
+constexpr uint32_t COLOURS_66 = 0x06095790u;      // u32 the colour source of resource entry 66
+constexpr uint32_t DONE_F3 = 0x0601D7F3u;         // u8 kernel flags set at the stage's end above the
+constexpr uint32_t DONE_F4 = 0x0601D7F4u;         //    lowest difficulty
+constexpr uint32_t DONE_DF = 0x0601D7DFu;
+
 constexpr uint32_t F_0609ADBA = 0x0609ADBAu;     // command step: R4 = slot, R5 = the record, R6 = cast code
 constexpr uint32_t COMMAND_CASES = 0x0609AE88u;  // s16 x 49: body of commands 2..50, from COMMAND_BASE
 constexpr uint32_t COMMAND_BASE = 0x0609AE76u;

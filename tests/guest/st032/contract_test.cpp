@@ -15,9 +15,11 @@
 namespace {
 
 #include "contract_setup_command.inc"
+#include "contract_setup_scene.inc"
 
 const std::vector<sh2_contract> st032_rows = {
 #include "contract_rows_command.inc"
+#include "contract_rows_scene.inc"
 };
 
 TEST(St032Contract, EveryTableEntry) {
