@@ -12,6 +12,10 @@ namespace st032 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A9A48u;  // 72,264 bytes
 
+// Character A: the action starters (each saves R14 and PR) and its motion modes.
+constexpr sh2_saves SAVES_0609C01E{14, SH2_PR};
+constexpr sh2_saves SAVES_0609C494{14, 13, 12, SH2_PR, SH2_MACL};
+
 // The scene routine (the stage's per-frame hook) and the command step of its slots.
 constexpr uint32_t F_06099554 = 0x06099554u;  // scene routine: R4 = the system task's record
 constexpr uint32_t SCENE_FRAME = 92;          // bytes of locals below the saves

@@ -14,10 +14,12 @@
 
 namespace {
 
+#include "contract_setup_char_a.inc"
 #include "contract_setup_command.inc"
 #include "contract_setup_scene.inc"
 
 const std::vector<sh2_contract> st032_rows = {
+#include "contract_rows_char_a.inc"
 #include "contract_rows_command.inc"
 #include "contract_rows_scene.inc"
 };
