@@ -15,6 +15,23 @@ constexpr uint32_t IMAGE_END = 0x060A9A48u;  // 72,264 bytes
 // Character A: the action starters (each saves R14 and PR) and its motion modes.
 constexpr sh2_saves SAVES_0609C01E{14, SH2_PR};
 constexpr sh2_saves SAVES_0609C494{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609C71C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr sh2_saves SAVES_0609CB94{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609CBE2{14};
+constexpr sh2_saves SAVES_0609CD92{14, 13, 12, 11, SH2_PR};  // and a 4-byte local
+constexpr sh2_saves SAVES_0609CF08{SH2_PR};                  // and a 4-byte local
+constexpr sh2_saves SAVES_0609CFB2{14, 13, 12, 11, SH2_PR};  // and a 4-byte local
+constexpr uint32_t F_0609C01E = 0x0609C01Eu;                 // character A: action 23
+constexpr uint32_t F_0609C050 = 0x0609C050u;                 // character A: action 24
+constexpr uint32_t F_0609C08A = 0x0609C08Au;                 // character A: action 161
+constexpr uint32_t F_0609C106 = 0x0609C106u;                 // character A: action 216
+constexpr uint32_t F_0609C198 = 0x0609C198u;                 // character A: action 217
+constexpr uint32_t F_0609C1E2 = 0x0609C1E2u;                 // character A: action 218
+constexpr uint32_t F_0609C216 = 0x0609C216u;                 // character A: action 219
+constexpr uint32_t F_0609C24A = 0x0609C24Au;                 // character A: action 222 at 3.0
+constexpr uint32_t F_0609C278 = 0x0609C278u;                 // character A: action 222 at 6.0
+constexpr uint32_t F_0609C2DC = 0x0609C2DCu;                 // character A: action 221 for 64 points
+constexpr uint32_t F_0609D088 = 0x0609D088u;  // shared epilogue: R0 = 1, the local and five saves popped
 
 // The scene routine (the stage's per-frame hook) and the command step of its slots.
 constexpr uint32_t F_06099554 = 0x06099554u;  // scene routine: R4 = the system task's record
