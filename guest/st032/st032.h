@@ -31,6 +31,24 @@ constexpr uint32_t F_0609C216 = 0x0609C216u;                 // character A: act
 constexpr uint32_t F_0609C24A = 0x0609C24Au;                 // character A: action 222 at 3.0
 constexpr uint32_t F_0609C278 = 0x0609C278u;                 // character A: action 222 at 6.0
 constexpr uint32_t F_0609C2DC = 0x0609C2DCu;                 // character A: action 221 for 64 points
+constexpr uint32_t F_0609C0D2 = 0x0609C0D2u;                 // character A: action 184 on the floor
+constexpr uint32_t F_0609C318 = 0x0609C318u;                 // character A: motion mode 26
+constexpr uint32_t F_0609C430 = 0x0609C430u;                 // character A: motion mode 27 (ST013.BIN's dash)
+constexpr uint32_t F_0609C494 = 0x0609C494u;                 // character A: motion mode 28
+constexpr uint32_t F_0609C71C = 0x0609C71Cu;                 // character A: motion mode 29
+constexpr uint32_t F_0609CBE2 = 0x0609CBE2u;                 // character A: basic input step
+constexpr uint32_t F_0609CD92 = 0x0609CD92u;  // character A: attack step; R0 = 1 when it started one
+constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // character A: speed-keeping step; R0 = 1 likewise
+constexpr uint32_t F_0609CFB2 = 0x0609CFB2u;  // character A: command step; R0 = 1 likewise
+constexpr uint32_t F_0609D114 = 0x0609D114u;  // character A: check step
+constexpr uint32_t F_0609D718 = 0x0609D718u;  // the halfword R2 at R4 + R0 - 44, then the return
+constexpr uint32_t PARAMS_A = 0x0609378Cu;    // character A's actor_params block in GAME.BIN's data
+constexpr sh2_saves SAVES_0609D1D8{14, SH2_PR};
+constexpr sh2_saves SAVES_0609D114{14, SH2_PR};
+constexpr sh2_saves SAVES_0609D16E{14, SH2_PR};
+constexpr uint32_t F_0609D338 = 0x0609D338u;  // character A: the close-range chooser of its control
+constexpr sh2_saves SAVES_0609D22C{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609D338{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 4-byte local
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // shared epilogue: R0 = 1, the local and five saves popped
 
 // The scene routine (the stage's per-frame hook) and the command step of its slots.
