@@ -12,6 +12,12 @@ namespace st032 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A9A48u;  // 72,264 bytes
 
+// The stage's computer-control sub-task handlers and the inputs of the other half they call.
+constexpr sh2_saves SAVES_0609BA6A{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609BE40{14, 13, 12, 11, 10, SH2_PR};
+constexpr uint32_t F_060A0124 = 0x060A0124u;  // computer-control input of a character: R4 = control record
+constexpr uint32_t F_060A4398 = 0x060A4398u;  // computer-control input of a character: R4 = control record
+
 // Character A: the action starters (each saves R14 and PR) and its motion modes.
 constexpr sh2_saves SAVES_0609C01E{14, SH2_PR};
 constexpr sh2_saves SAVES_0609C494{14, 13, 12, SH2_PR, SH2_MACL};
