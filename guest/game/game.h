@@ -218,8 +218,7 @@ constexpr uint32_t F_0606AA84 = 0x0606AA84u;  // action setter: stance up (21)
 constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;  // action setter: turn in stance 1 (19)
 constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;  // action setter: walk (22)
 constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;  // action setter: jump (25)
-constexpr uint32_t F_0606AB8A =
-    0x0606AB8Au;  // action setter: falling (27, 28 or 29 by the X speed), motion mode 5
+constexpr uint32_t F_0606AB8A = 0x0606AB8Au;  // action setter: falling (27-29 by X speed), mode 5
 constexpr uint32_t F_0606AD8C = 0x0606AD8Cu;  // action setter: falling (27), motion mode 5
 constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;  // action setter: guard (40)
 constexpr uint32_t F_0606AE20 = 0x0606AE20u;  // action setter: guard with jump bit (42)
