@@ -57,6 +57,22 @@ constexpr sh2_saves SAVES_0609D22C{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609D338{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 4-byte local
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // shared epilogue: R0 = 1, the local and five saves popped
 
+// The stage entry.
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then R4, the load address
+constexpr uint32_t F_0609820C = 0x0609820Cu;   // the entry's tail: the actor hook, GAME.BIN's tasks
+constexpr uint32_t F_06098258 = 0x06098258u;   // the actor routine
+constexpr uint32_t F_060A6690 = 0x060A6690u;   // guest code without a translated function
+constexpr uint32_t SPRITE_NAME = 0x060A6735u;  // file name: sprite characters
+constexpr uint32_t SPRITE_DATA = 0x060A8D58u;  // character-data record of the sprite characters
+constexpr uint32_t COLOURS = 0x060A8B58u;      // 256 colours of the sprite characters
+constexpr uint32_t BG_NAME = 0x060A6720u;      // file name: background image container
+constexpr uint32_t SCREEN_NAME = 0x060A6729u;  // file name: screen layout record
+constexpr uint32_t BG_PART3 = 0x25E4E000u;     // where the background's third image part goes
+constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
+constexpr uint32_t SUBTASKS = 0x060A923Cu;     // the stage's sub-task handler table
+constexpr uint32_t PLACEMENT = 0x060A9308u;    // data block handed to GAME.BIN's system tasks
+constexpr uint32_t MESSAGES = 0x060A8A94u;     // the stage's message table
+
 // The scene routine (the stage's per-frame hook) and the command step of its slots.
 constexpr uint32_t F_06099554 = 0x06099554u;  // scene routine: R4 = the system task's record
 constexpr uint32_t SCENE_FRAME = 92;          // bytes of locals below the saves

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/st032/module.h"
 #include "guest/st032/st032.h"
@@ -16,12 +17,14 @@ namespace {
 
 #include "contract_setup_char_a.inc"
 #include "contract_setup_command.inc"
+#include "contract_setup_entry.inc"
 #include "contract_setup_scene.inc"
 #include "contract_setup_subtasks.inc"
 
 const std::vector<sh2_contract> st032_rows = {
 #include "contract_rows_char_a.inc"
 #include "contract_rows_command.inc"
+#include "contract_rows_entry.inc"
 #include "contract_rows_scene.inc"
 #include "contract_rows_subtasks.inc"
 };
