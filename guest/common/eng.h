@@ -188,6 +188,7 @@ constexpr uint32_t F_0606F970 = 0x0606F970u;  // one box into list 4
 constexpr sh2_saves SAVES_0606E87A{14, 13, 12, 11, 10, 9, 8, SH2_MACL};
 constexpr sh2_saves SAVES_0606A50A{14, 13, 12,     11,      10,
                                    9,  8,  SH2_PR, SH2_MACL};     // the frame a shared epilogue pops
+constexpr sh2_saves SAVES_0609EAF2{14, 13, 12, 11, SH2_PR};       // popped under a 4-byte local
 constexpr sh2_saves SAVES_0609C27E{14, 13};                       // popped before a jump through R2
 constexpr sh2_saves SAVES_0606F5F0{14, 13, 8, SH2_PR, SH2_MACL};  // every one-box routine
 // The pair tests of the collision pass and their hit rules: the box overlay mode, the contact record

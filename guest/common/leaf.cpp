@@ -242,6 +242,23 @@ void vs_0606A50A(sh2_ctx *c) {
     RTS(c);
 }
 
+// 0609EAF2: a shared epilogue entered by a jump: R0 = 1, a 4-byte local dropped, then PR, R11, R12,
+// R13 and R14 popped, return.
+void vs_0609EAF2(sh2_ctx *c) {
+    c->r[0] = 1;
+    c->r[15] += 4;
+    pop_saves(c, eng::SAVES_0609EAF2);
+    RTS(c);
+}
+
+// 060A142C: the halfword R2 at R4 + R0 - 44 (R0 left lowered), return: the tail of the parameter
+// set-ups that fall into it with R0 = 208.
+void vs_060A142C(sh2_ctx *c) {
+    c->r[0] -= 44;
+    wr16(c->r[4] + c->r[0], c->r[2]);
+    RTS(c);
+}
+
 // 0609C27E: pops R13 and R14 and jumps to the address in R2 (a tail call with the current R4).
 void vs_0609C27E(sh2_ctx *c) {
     pop_saves(c, eng::SAVES_0609C27E);

@@ -12,4 +12,86 @@ namespace st032 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A9A48u;  // 72,264 bytes
 
+// The stage's computer-control sub-task handlers and the inputs of the other half they call.
+constexpr sh2_saves SAVES_0609BA6A{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609BE40{14, 13, 12, 11, 10, SH2_PR};
+constexpr uint32_t F_060A0124 = 0x060A0124u;  // computer-control input of a character: R4 = control record
+constexpr uint32_t F_060A4398 = 0x060A4398u;  // computer-control input of a character: R4 = control record
+
+// Character A: the action starters (each saves R14 and PR) and its motion modes.
+constexpr sh2_saves SAVES_0609C01E{14, SH2_PR};
+constexpr sh2_saves SAVES_0609C494{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609C71C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr sh2_saves SAVES_0609CB94{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609CBE2{14};
+constexpr sh2_saves SAVES_0609CD92{14, 13, 12, 11, SH2_PR};  // and a 4-byte local
+constexpr sh2_saves SAVES_0609CF08{SH2_PR};                  // and a 4-byte local
+constexpr sh2_saves SAVES_0609CFB2{14, 13, 12, 11, SH2_PR};  // and a 4-byte local
+constexpr uint32_t F_0609C01E = 0x0609C01Eu;                 // character A: action 23
+constexpr uint32_t F_0609C050 = 0x0609C050u;                 // character A: action 24
+constexpr uint32_t F_0609C08A = 0x0609C08Au;                 // character A: action 161
+constexpr uint32_t F_0609C106 = 0x0609C106u;                 // character A: action 216
+constexpr uint32_t F_0609C198 = 0x0609C198u;                 // character A: action 217
+constexpr uint32_t F_0609C1E2 = 0x0609C1E2u;                 // character A: action 218
+constexpr uint32_t F_0609C216 = 0x0609C216u;                 // character A: action 219
+constexpr uint32_t F_0609C24A = 0x0609C24Au;                 // character A: action 222 at 3.0
+constexpr uint32_t F_0609C278 = 0x0609C278u;                 // character A: action 222 at 6.0
+constexpr uint32_t F_0609C2DC = 0x0609C2DCu;                 // character A: action 221 for 64 points
+constexpr uint32_t F_0609C0D2 = 0x0609C0D2u;                 // character A: action 184 on the floor
+constexpr uint32_t F_0609C318 = 0x0609C318u;                 // character A: motion mode 26
+constexpr uint32_t F_0609C430 = 0x0609C430u;                 // character A: motion mode 27 (ST013.BIN's dash)
+constexpr uint32_t F_0609C494 = 0x0609C494u;                 // character A: motion mode 28
+constexpr uint32_t F_0609C71C = 0x0609C71Cu;                 // character A: motion mode 29
+constexpr uint32_t F_0609CBE2 = 0x0609CBE2u;                 // character A: basic input step
+constexpr uint32_t F_0609CD92 = 0x0609CD92u;  // character A: attack step; R0 = 1 when it started one
+constexpr uint32_t F_0609CF08 = 0x0609CF08u;  // character A: speed-keeping step; R0 = 1 likewise
+constexpr uint32_t F_0609CFB2 = 0x0609CFB2u;  // character A: command step; R0 = 1 likewise
+constexpr uint32_t F_0609D114 = 0x0609D114u;  // character A: check step
+constexpr uint32_t F_0609D718 = 0x0609D718u;  // the halfword R2 at R4 + R0 - 44, then the return
+constexpr uint32_t PARAMS_A = 0x0609378Cu;    // character A's actor_params block in GAME.BIN's data
+constexpr sh2_saves SAVES_0609D1D8{14, SH2_PR};
+constexpr sh2_saves SAVES_0609D114{14, SH2_PR};
+constexpr sh2_saves SAVES_0609D16E{14, SH2_PR};
+constexpr uint32_t F_0609D338 = 0x0609D338u;  // character A: the close-range chooser of its control
+constexpr sh2_saves SAVES_0609D22C{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609D338{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 4-byte local
+constexpr uint32_t F_0609D088 = 0x0609D088u;  // shared epilogue: R0 = 1, the local and five saves popped
+
+// The stage entry.
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then R4, the load address
+constexpr uint32_t F_0609820C = 0x0609820Cu;   // the entry's tail: the actor hook, GAME.BIN's tasks
+constexpr uint32_t F_06098258 = 0x06098258u;   // the actor routine
+constexpr uint32_t F_060A6690 = 0x060A6690u;   // guest code without a translated function
+constexpr uint32_t SPRITE_NAME = 0x060A6735u;  // file name: sprite characters
+constexpr uint32_t SPRITE_DATA = 0x060A8D58u;  // character-data record of the sprite characters
+constexpr uint32_t COLOURS = 0x060A8B58u;      // 256 colours of the sprite characters
+constexpr uint32_t BG_NAME = 0x060A6720u;      // file name: background image container
+constexpr uint32_t SCREEN_NAME = 0x060A6729u;  // file name: screen layout record
+constexpr uint32_t BG_PART3 = 0x25E4E000u;     // where the background's third image part goes
+constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
+constexpr uint32_t SUBTASKS = 0x060A923Cu;     // the stage's sub-task handler table
+constexpr uint32_t PLACEMENT = 0x060A9308u;    // data block handed to GAME.BIN's system tasks
+constexpr uint32_t MESSAGES = 0x060A8A94u;     // the stage's message table
+
+// The scene routine (the stage's per-frame hook) and the command step of its slots.
+constexpr uint32_t F_06099554 = 0x06099554u;  // scene routine: R4 = the system task's record
+constexpr uint32_t SCENE_FRAME = 92;          // bytes of locals below the saves
+constexpr sh2_saves SAVES_06099554{12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t P4_CASES = 0x060997C0u;  // s16 x 13: phase 4's step bodies, from P4_BASE
+constexpr uint32_t P4_BASE = 0x06099790u;
+constexpr uint32_t P2_CASES = 0x0609A0A0u;  // s16 x 19: phase 2's step bodies, from P2_BASE
+constexpr uint32_t P2_BASE = 0x0609A062u;
+constexpr uint32_t KIND33_COLOURS = 0x060944FEu;  // s16 the first palette position of kind 33
+constexpr uint32_t COLOURS_65 = 0x06095780u;      // u32 the colour source of resource entry 65
+constexpr uint32_t COLOURS_66 = 0x06095790u;      // u32 the colour source of resource entry 66
+constexpr uint32_t DONE_F3 = 0x0601D7F3u;         // u8 kernel flags set at the stage's end above the
+constexpr uint32_t DONE_F4 = 0x0601D7F4u;         //    lowest difficulty
+constexpr uint32_t DONE_DF = 0x0601D7DFu;
+
+constexpr uint32_t F_0609ADBA = 0x0609ADBAu;     // command step: R4 = slot, R5 = the record, R6 = cast code
+constexpr uint32_t COMMAND_CASES = 0x0609AE88u;  // s16 x 49: body of commands 2..50, from COMMAND_BASE
+constexpr uint32_t COMMAND_BASE = 0x0609AE76u;
+constexpr uint32_t COMMAND_FRAME = 28;  // bytes of locals below the saves
+constexpr sh2_saves SAVES_0609ADBA{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
 }  // namespace st032

@@ -5,14 +5,29 @@
 
 #include <vector>
 
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
 #include "guest/st032/module.h"
+#include "guest/st032/st032.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
-const std::vector<sh2_contract> st032_rows = {};
+#include "contract_setup_char_a.inc"
+#include "contract_setup_command.inc"
+#include "contract_setup_entry.inc"
+#include "contract_setup_scene.inc"
+#include "contract_setup_subtasks.inc"
+
+const std::vector<sh2_contract> st032_rows = {
+#include "contract_rows_char_a.inc"
+#include "contract_rows_command.inc"
+#include "contract_rows_entry.inc"
+#include "contract_rows_scene.inc"
+#include "contract_rows_subtasks.inc"
+};
 
 TEST(St032Contract, EveryTableEntry) {
     contract_check(&st032_module, st032_rows.data(), st032_rows.size(), st032_func_count);

@@ -1,0 +1,224 @@
+// Character A's inputs: the recogniser update, the command step and the three input steps.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st032/module.h"
+#include "guest/st032/st032.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000u;
+
+struct input_rig {
+    guest_fixture f{&st032_module};
+    std::vector<uint32_t> stubs;
+    explicit input_rig(std::vector<uint32_t> callees) : stubs(std::move(callees)) {
+        for (uint32_t a : stubs) f.stub(a);
+        f.fill(A, A + 440, 0);
+    }
+    uint32_t run(uint32_t entry) {
+        f.c.r[4] = A;
+        f.run(entry);
+        return f.c.r[0];
+    }
+    std::vector<uint32_t> order() const {
+        std::vector<uint32_t> v;
+        for (const call_rec &c : f.calls) v.push_back(c.addr);
+        return v;
+    }
+};
+
+TEST(St032CharAInput, RecognisersInTheirOrder) {
+    input_rig r({game::F_0606CE6E, game::F_0606925C});
+    r.run(0x0609CB94);
+    ASSERT_EQ(r.f.calls.size(), 8u);
+    EXPECT_EQ(r.f.calls[0].addr, game::F_0606CE6E);
+    const uint32_t want[7][2] = {{8, 0x06092C50},  {10, 0x06092CEC}, {11, 0x06092CFE}, {12, 0x06092D52},
+                                 {13, 0x06092D82}, {14, 0x06092E96}, {15, 0x06092EAE}};
+    for (int i = 0; i < 7; ++i) {
+        const call_rec &c = r.f.calls[1 + i];
+        EXPECT_EQ(c.addr, game::F_0606925C);
+        EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(c.r[5]), gt_hex(want[i][1]));
+        EXPECT_EQ(c.r[6], want[i][0]);
+    }
+}
+
+TEST(St032CharAInput, CommandStep) {
+    struct row {
+        const char *name;
+        std::vector<uint32_t> flags;  // completed flags set to 1
+        uint16_t changed;
+        uint32_t result;
+        uint32_t starter;  // 0: none
+        int facing;        // -1: unchanged (0x55)
+        std::vector<uint32_t> cleared, kept;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"slot 1 needs no button and wins", {294, 322}, 0, 1, game::F_0606C55E, -1, {294}, {322}},
+        {"slot 8 with A", {322}, 0x0001, 1, st032::F_0609C106, -1, {322}, {}},
+        {"slot 8 with both: A wins", {322}, 0x0005, 1, st032::F_0609C106, -1, {322}, {}},
+        {"slot 8 with B", {322}, 0x0004, 1, st032::F_0609C198, -1, {322}, {}},
+        {"slot 8 without a button stays", {322}, 0x1000, 0, 0, -1, {}, {322}},
+        {"slot 10 with B", {330}, 0x0004, 1, st032::F_0609C216, -1, {330}, {}},
+        {"slot 14 with A faces right", {346}, 0x0001, 1, st032::F_0609C24A, 0, {346}, {}},
+        {"slot 14 with B, through the shared epilogue", {346}, 0x0004, 1, st032::F_0609C278, 0, {346}, {}},
+        {"slot 15 with A faces left", {350}, 0x0001, 1, st032::F_0609C24A, 1, {350}, {}},
+        {"slots 14 and 15: 14 first", {346, 350}, 0x0001, 1, st032::F_0609C24A, 0, {346}, {350}},
+        {"C with slot 14", {346}, 0x1000, 1, st032::F_0609C2DC, 0, {346}, {}},
+        {"C with slot 15", {350}, 0x1000, 1, st032::F_0609C2DC, 1, {350}, {}},
+        {"C alone", {}, 0x1000, 0, 0, -1, {}, {}},
+        {"slots 2 to 4 are not this step's", {298, 302, 306}, 0x0005, 0, 0, -1, {}, {298, 302, 306}},
+    };
+    // clang-format on
+    const std::vector<uint32_t> starters = {game::F_0606C55E,  st032::F_0609C106, st032::F_0609C198,
+                                            st032::F_0609C1E2, st032::F_0609C216, st032::F_0609C24A,
+                                            st032::F_0609C278, st032::F_0609C2DC};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        input_rig r(starters);
+        r.f.put8(A + act::FACING, 0x55);
+        for (uint32_t at : w.flags) r.f.put8(A + at, 1);
+        r.f.put16(A + act::CHANGED, w.changed);
+        EXPECT_EQ(r.run(0x0609CFB2) & 0xFF, w.result);
+        EXPECT_EQ(r.order(), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
+        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing < 0 ? 0x55u : (uint32_t)w.facing);
+        for (uint32_t at : w.cleared) EXPECT_EQ(r.f.get8(A + at), 0u) << at;
+        for (uint32_t at : w.kept) EXPECT_EQ(r.f.get8(A + at), 1u) << at;
+    }
+}
+
+TEST(St032CharAInput, BasicStep) {
+    struct row {
+        const char *name;
+        uint16_t held;
+        uint8_t action, facing, stance;
+        uint32_t target;  // 0: returns without a start
+        uint8_t facing_after;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"depth change overrides everything", 0x0812, 16, 0, 0, game::F_0606C25C, 0},
+        {"guard with jump", 0x0012, 16, 0, 0, game::F_0606AE20, 0},
+        {"guard in stance", 0x0022, 16, 0, 0, game::F_0606AE7C, 0},
+        {"guard", 0x0002, 16, 0, 0, game::F_0606ADC4, 0},
+        {"jump", 0x0010, 16, 0, 0, game::F_0606AB4E, 0},
+        {"no jump while jumping", 0x0010, 25, 0, 0, 0, 0},
+        {"turn left", 0x00C0, 16, 0, 0, game::F_0606AAAC, 1},
+        {"turn right", 0x0080, 16, 1, 0, game::F_0606AAAC, 0},
+        {"no turn while turning", 0x0040, 17, 0, 0, 0, 0},
+        {"stance turn", 0x0040, 16, 0, 1, game::F_0606AAF4, 1},
+        {"stance turn right", 0x0080, 16, 1, 1, game::F_0606AAF4, 0},
+        {"stance down", 0x0020, 16, 0, 0, game::F_0606AA5C, 0},
+        {"stance up", 0x0000, 16, 0, 1, game::F_0606AA84, 0},
+        {"walk", 0x0080, 16, 0, 0, game::F_0606AB1C, 0},
+        {"walk from action 1", 0x0040, 1, 1, 0, game::F_0606AB1C, 1},
+        {"stand from walking", 0x0000, 22, 0, 0, game::F_0606AA00, 0},
+        {"facing 2 neither turns nor walks", 0x0080, 16, 2, 0, 0, 2},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        input_rig r({game::F_0606C25C, game::F_0606AE20, game::F_0606AE7C, game::F_0606ADC4, game::F_0606AB4E,
+                     game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,
+                     game::F_0606AA00});
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put8(A + act::FACING, w.facing);
+        r.f.put8(A + act::CROUCH, w.stance);
+        r.run(0x0609CBE2);
+        EXPECT_EQ(r.order(), w.target ? std::vector<uint32_t>{w.target} : std::vector<uint32_t>{});
+        if (w.target) {
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+        }
+        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing_after);
+    }
+}
+
+TEST(St032CharAInput, AttackStep) {
+    struct row {
+        const char *name;
+        uint8_t action;
+        std::vector<uint32_t> flags;
+        uint16_t held, pressed;
+        uint32_t result;
+        std::vector<uint32_t> calls;
+        int facing;
+    };
+    const uint32_t BOX = game::F_0606E0E0;
+    // clang-format off
+    const row rows[] = {
+        {"slot 2 faces right", 16, {298, 302}, 0, 0, 1, {st032::F_0609C01E}, 0},
+        {"slot 3 faces left", 16, {302}, 0, 0, 1, {st032::F_0609C01E}, 1},
+        {"in action 23 slots 2 and 3 wait", 23, {298, 302, 306}, 0, 0, 1, {st032::F_0609C050}, -1},
+        {"slot 4", 16, {306}, 0, 0, 1, {st032::F_0609C050}, -1},
+        {"in action 24 slot 4 waits", 24, {306}, 0, 0x0001, 1, {game::F_0606AF70}, -1},
+        {"standing A", 16, {}, 0, 0x0001, 1, {game::F_0606AF70}, -1},
+        {"standing B", 16, {}, 0, 0x0004, 1, {game::F_0606AF0C}, -1},
+        {"forward A", 16, {}, 0x0080, 0x0005, 1, {game::F_0606AFA2}, -1},
+        {"forward B adds a box", 16, {}, 0x0040, 0x0004, 1, {st032::F_0609C08A, BOX}, -1},
+        {"forward alone", 16, {}, 0x0080, 0, 0, {}, -1},
+        {"down A", 16, {}, 0x0020, 0x0001, 1, {game::F_0606B058}, -1},
+        {"down B", 16, {}, 0x0020, 0x0004, 1, {game::F_0606AFD4}, -1},
+        {"down-forward falls to the held test", 16, {}, 0x00A0, 0x0004, 1, {game::F_0606AFD4}, -1},
+        {"up B: nothing", 16, {}, 0x0010, 0x0004, 0, {}, -1},
+        {"nothing", 16, {}, 0, 0, 0, {}, -1},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        input_rig r({st032::F_0609C01E, st032::F_0609C050, st032::F_0609C08A, game::F_0606AF70,
+                     game::F_0606AF0C, game::F_0606AFA2, game::F_0606B058, game::F_0606AFD4, BOX});
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put8(A + act::FACING, 0x55);
+        for (uint32_t at : w.flags) r.f.put8(A + at, 1);
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        r.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xEE);
+        EXPECT_EQ(r.run(0x0609CD92) & 0xFF, w.result);
+        EXPECT_EQ(r.order(), w.calls);
+        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing < 0 ? 0x55u : (uint32_t)w.facing);
+        if (!w.calls.empty() && w.calls[0] == st032::F_0609C01E) {
+            EXPECT_EQ(r.f.get8(A + (w.facing ? 302 : 298)), 0u);
+        }
+        if (w.calls.size() == 2) {
+            EXPECT_EQ(gt_hex(r.f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
+            const uint32_t b = game::BOX_REQUEST;
+            EXPECT_EQ(r.f.get8(b + 4), 184u);
+            EXPECT_EQ(r.f.get8(b + 5), 26u);
+            EXPECT_EQ(r.f.get16(b + 8), 0xFFD0u);
+            EXPECT_EQ(r.f.get16(b + 12), 32u);
+            EXPECT_EQ(r.f.get16(b + 18), 32u);
+            EXPECT_EQ(r.f.get16(b + 22), 0u);
+            EXPECT_EQ(r.f.get8(b + 0), 0xEEu);
+        }
+    }
+}
+
+TEST(St032CharAInput, SpeedKeepingStep) {
+    struct row {
+        uint16_t held, pressed;
+        uint32_t result, call;
+    };
+    const row rows[] = {{0x0002, 0x0005, 1, game::F_0606AED8},
+                        {0x0000, 0x0005, 1, game::F_0606B100},
+                        {0x0020, 0x0004, 1, game::F_0606B0DE},
+                        {0x0010, 0x0004, 1, game::F_0606B0BC},
+                        {0x00F0, 0x0000, 0, 0}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.call));
+        input_rig r({game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC});
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        EXPECT_EQ(r.run(0x0609CF08) & 0xFF, w.result);
+        EXPECT_EQ(r.order(), w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
+    }
+}
+
+}  // namespace
