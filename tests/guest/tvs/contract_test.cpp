@@ -27,8 +27,8 @@ const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_engine.inc"
 #include "contract_rows_flow.inc"
 #include "contract_rows_match.inc"
-#include "contract_rows_services.inc"
 #include "contract_rows_object.inc"
+#include "contract_rows_services.inc"
 #include "contract_rows_shared.inc"
 };
 
