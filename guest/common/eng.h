@@ -1488,4 +1488,10 @@ constexpr uint32_t F_0606ABFC = 0x0606ABFCu;  // mode 21: phase R3 at R14 + R0, 
 constexpr uint32_t F_0606AC2E = 0x0606AC2Eu;  // mode 21: the end test
 constexpr uint32_t F_0606BAB8 = 0x0606BAB8u;  // mode 25: the stop test, R4 & R3 through the routine at R2
 
+// The effect, shot, model, beam and ray objects: inner entries and frames VS.BIN names.
+constexpr uint32_t F_06076F0C = 0x06076F0Cu;  // placement task: the right side's hand-over (VS.BIN only)
+constexpr uint32_t F_0607E040 = 0x0607E040u;  // status task of kind 9: the last exit through R2 (VS.BIN only)
+constexpr sh2_saves SAVES_0607E040{14, 13, 12, 11, 10, SH2_PR};  // the frame of 0607D932 less MACL
+constexpr uint32_t F_0607D306 = 0x0607D306u;  // model object: the draw, step 21's return point (VS.BIN only)
+
 }  // namespace eng

@@ -108,9 +108,11 @@ void draw(sh2_ctx *c, const sh2_reloc *m) {
 }  // namespace
 
 // 0607D16C (canonical): the per-frame handler of model object R4. R14 = the object, R11 = 256 and
-// R12 = 0 from the scales on.
-SH2_BODY(eng_0607D16C, eng::F_0607D16C)
-void eng_0607D16C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// R12 = 0 from the scales on. 0607D306 (VS.BIN's) is the draw, the return point of step 21's call,
+// entered with the frame and the work area in place.
+SH2_BODY(eng_0607D16C, eng::F_0607D16C, eng::F_0607D306)
+void eng_0607D16C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607D306) return draw(c, m);
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= WORK;
     c->r[14] = c->r[4];
