@@ -1492,6 +1492,10 @@ constexpr uint32_t F_0606BAB8 = 0x0606BAB8u;  // mode 25: the stop test, R4 & R3
 constexpr uint32_t F_06076F0C = 0x06076F0Cu;  // placement task: the right side's hand-over (VS.BIN only)
 constexpr uint32_t F_0607E040 = 0x0607E040u;  // status task of kind 9: the last exit through R2 (VS.BIN only)
 constexpr sh2_saves SAVES_0607E040{14, 13, 12, 11, 10, SH2_PR};  // the frame of 0607D932 less MACL
+constexpr uint32_t F_0607EA7E = 0x0607EA7Eu;  // ray wheel: the tail of states 3 and above (VS.BIN only)
+constexpr uint32_t F_0607EEA4 = 0x0607EEA4u;  // ray carrier: the flying frame after the X step (VS.BIN only)
+constexpr uint32_t F_0607CBDA = 0x0607CBDAu;  // invisible emitter: after the first speed step (VS.BIN only)
+constexpr uint32_t F_0607C524 = 0x0607C524u;  // model step 53: the scan's clamp store (VS.BIN only)
 constexpr uint32_t F_0607D306 = 0x0607D306u;  // model object: the draw, step 21's return point (VS.BIN only)
 
 }  // namespace eng
