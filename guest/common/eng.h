@@ -1496,6 +1496,9 @@ constexpr uint32_t F_0607EA7E = 0x0607EA7Eu;  // ray wheel: the tail of states 3
 constexpr uint32_t F_0607EEA4 = 0x0607EEA4u;  // ray carrier: the flying frame after the X step (VS.BIN only)
 constexpr uint32_t F_0607CBDA = 0x0607CBDAu;  // invisible emitter: after the first speed step (VS.BIN only)
 constexpr uint32_t F_0607C524 = 0x0607C524u;  // model step 53: the scan's clamp store (VS.BIN only)
+constexpr uint32_t F_06078568 = 0x06078568u;  // number popup: the set-up's last stores (VS.BIN only)
+constexpr uint32_t F_0607862C = 0x0607862Cu;  // number popup: the motion's counter store (VS.BIN only)
+constexpr uint32_t F_060787A4 = 0x060787A4u;  // number popup: the digit loop's head (VS.BIN only)
 constexpr uint32_t F_0607D306 = 0x0607D306u;  // model object: the draw, step 21's return point (VS.BIN only)
 
 }  // namespace eng
