@@ -1499,6 +1499,10 @@ constexpr uint32_t F_0607C524 = 0x0607C524u;  // model step 53: the scan's clamp
 constexpr uint32_t F_06078568 = 0x06078568u;  // number popup: the set-up's last stores (VS.BIN only)
 constexpr uint32_t F_0607862C = 0x0607862Cu;  // number popup: the motion's counter store (VS.BIN only)
 constexpr uint32_t F_060787A4 = 0x060787A4u;  // number popup: the digit loop's head (VS.BIN only)
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // large step 43: after the speed step (VS.BIN only)
+constexpr uint32_t F_0607BA42 = 0x0607BA42u;  // large step 44: inside the first arc (VS.BIN only)
+constexpr uint32_t F_0607BC38 = 0x0607BC38u;  // large step 45: the owner-gone test (VS.BIN only)
+constexpr uint32_t F_0607BEC6 = 0x0607BEC6u;  // large step 45: the catch's second spark (VS.BIN only)
 constexpr uint32_t F_0607D306 = 0x0607D306u;  // model object: the draw, step 21's return point (VS.BIN only)
 
 }  // namespace eng
