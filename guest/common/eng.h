@@ -1503,6 +1503,8 @@ constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // large step 43: after the speed 
 constexpr uint32_t F_0607BA42 = 0x0607BA42u;  // large step 44: inside the first arc (VS.BIN only)
 constexpr uint32_t F_0607BC38 = 0x0607BC38u;  // large step 45: the owner-gone test (VS.BIN only)
 constexpr uint32_t F_0607BEC6 = 0x0607BEC6u;  // large step 45: the catch's second spark (VS.BIN only)
+constexpr uint32_t F_060776F8 = 0x060776F8u;  // effect step: the homing arc's second part (VS.BIN only)
+constexpr uint32_t F_0607794C = 0x0607794Cu;  // effect step: the homing flight's Z store (VS.BIN only)
 constexpr uint32_t F_0607D306 = 0x0607D306u;  // model object: the draw, step 21's return point (VS.BIN only)
 
 }  // namespace eng
