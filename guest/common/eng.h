@@ -1505,6 +1505,10 @@ constexpr uint32_t F_0607BC38 = 0x0607BC38u;  // large step 45: the owner-gone t
 constexpr uint32_t F_0607BEC6 = 0x0607BEC6u;  // large step 45: the catch's second spark (VS.BIN only)
 constexpr uint32_t F_060776F8 = 0x060776F8u;  // effect step: the homing arc's second part (VS.BIN only)
 constexpr uint32_t F_0607794C = 0x0607794Cu;  // effect step: the homing flight's Z store (VS.BIN only)
+constexpr uint32_t F_060780CA = 0x060780CAu;  // selection window: the running step (VS.BIN only)
+constexpr uint32_t F_060781D0 = 0x060781D0u;  // selection window: the confirm test (VS.BIN only)
+constexpr uint32_t F_060782CC = 0x060782CCu;  // selection window: the body's sprite (VS.BIN only)
+constexpr uint32_t F_060783EC = 0x060783ECu;  // selection window: the marker's plain cost test (VS.BIN only)
 constexpr uint32_t F_0607D306 = 0x0607D306u;  // model object: the draw, step 21's return point (VS.BIN only)
 
 }  // namespace eng
