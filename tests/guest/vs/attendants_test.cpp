@@ -454,3 +454,66 @@ TEST(VsEffectKindSetters, SetKindOneAndLeaveTheirScratchRegister) {
 }
 
 }  // namespace
+
+namespace {
+
+// A request through the plain spawner: the effect object it makes runs natively from set-up to its
+// release, its behaviour (table value 128, accelerated flight to the animation's end) included.
+TEST(VsEffectObject, SpawnedObjectLivesAndIsFreed) {
+    guest_fixture f(&vs_module);
+    const uint32_t R = eng::SPAWN_REQUEST;
+    f.stub_ret(k0::F_060094F4, 2);
+    f.stub(k0::F_06009478, [&f](sh2_ctx &c) {
+        EXPECT_EQ(c.r[4], 176u);
+        EXPECT_EQ(c.r[5], 528u);
+        f.put16(O, c.r[6]);
+        f.put16(O + 2, 0);
+        f.put32(O + 4, c.r[7]);
+        c.r[0] = O;
+    });
+    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
+                       eng::F_0606E7D6, eng::F_0606E3B4, k0::F_06005C82, k0::F_0600FC9C})
+        f.stub(a);
+    f.stub(k0::F_0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    int frame = 0;
+    f.stub(eng::F_0606E766, [&](sh2_ctx &c) {
+        if (frame == 3) f.put8(c.r[4] + 12, 1);  // the animation ends on the third frame
+    });
+    f.stub(k0::F_060093FA, [&f](sh2_ctx &c) { f.put16(c.r[4], 0); });
+    f.put16(vs::EFFECT_STEPS + 2 * 3, 128);
+    f.put16(O + 170, 0x100);
+    f.put16(O + 172, 0x100);
+    f.put32(R + 0, OWNER);
+    f.put32(R + 4, 0x500000);
+    f.put32(R + 16, 0x10000);  // x speed
+    f.put32(R + 28, 0x1000);   // x acceleration
+    f.put16(R + 42, 0x100);
+    f.put8(R + 52, 5);
+    f.put8(R + 54, 3);
+    f.c.r[4] = R;
+    f.run(eng::F_060790F4);
+    ASSERT_EQ(f.c.r[0], O);
+    ASSERT_EQ(f.get32(O + 4), 0x06077CB0u);
+    EXPECT_EQ(f.get32(O + 8), OWNER);
+    struct step {
+        uint16_t state_after;
+        uint32_t x_after;
+        int draws;  // this frame
+    };
+    const step steps[] = {
+        {1, 0x511000, 1}, {1, 0x523000, 1}, {2, 0x536000, 0}, {3, 0x536000, 0}, {3, 0x536000, 0}};
+    for (const step &s : steps) {
+        ++frame;
+        SCOPED_TRACE(frame);
+        f.c.r[4] = O;
+        f.run(f.get32(O + 4));
+        EXPECT_EQ(f.get16(O + 2), s.state_after);
+        EXPECT_EQ(gt_hex(f.get32(O + 124)), gt_hex(s.x_after));
+        EXPECT_EQ(count(f, k0::F_0600FC9C), s.draws);
+    }
+    EXPECT_EQ(f.get16(O), 0u) << "freed on the fifth frame";
+    EXPECT_EQ(count(f, k0::F_060093FA), 1);
+}
+
+}  // namespace
