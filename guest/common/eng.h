@@ -1716,5 +1716,27 @@ constexpr sh2_saves SAVES_06065FF8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and th
 
 // Inner entries of the knock-back reactions that only TVS.BIN enters.
 constexpr uint32_t F_0606C924 = 0x0606C924u;  // code 12: past the saves of R14, R13 and PR, R4 = the actor
+// The effect, shot, model, beam and ray objects: inner entries and frames VS.BIN names.
+constexpr uint32_t F_06076F0C = 0x06076F0Cu;  // placement task: the right side's hand-over (VS.BIN only)
+constexpr uint32_t F_0607E040 = 0x0607E040u;  // status task of kind 9: the last exit through R2 (VS.BIN only)
+constexpr sh2_saves SAVES_0607E040{14, 13, 12, 11, 10, SH2_PR};  // the frame of 0607D932 less MACL
+constexpr uint32_t F_0607EA7E = 0x0607EA7Eu;  // ray wheel: the tail of states 3 and above (VS.BIN only)
+constexpr uint32_t F_0607EEA4 = 0x0607EEA4u;  // ray carrier: the flying frame after the X step (VS.BIN only)
+constexpr uint32_t F_0607CBDA = 0x0607CBDAu;  // invisible emitter: after the first speed step (VS.BIN only)
+constexpr uint32_t F_0607C524 = 0x0607C524u;  // model step 53: the scan's clamp store (VS.BIN only)
+constexpr uint32_t F_06078568 = 0x06078568u;  // number popup: the set-up's last stores (VS.BIN only)
+constexpr uint32_t F_0607862C = 0x0607862Cu;  // number popup: the motion's counter store (VS.BIN only)
+constexpr uint32_t F_060787A4 = 0x060787A4u;  // number popup: the digit loop's head (VS.BIN only)
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // large step 43: after the speed step (VS.BIN only)
+constexpr uint32_t F_0607BA42 = 0x0607BA42u;  // large step 44: inside the first arc (VS.BIN only)
+constexpr uint32_t F_0607BC38 = 0x0607BC38u;  // large step 45: the owner-gone test (VS.BIN only)
+constexpr uint32_t F_0607BEC6 = 0x0607BEC6u;  // large step 45: the catch's second spark (VS.BIN only)
+constexpr uint32_t F_060776F8 = 0x060776F8u;  // effect step: the homing arc's second part (VS.BIN only)
+constexpr uint32_t F_0607794C = 0x0607794Cu;  // effect step: the homing flight's Z store (VS.BIN only)
+constexpr uint32_t F_060780CA = 0x060780CAu;  // selection window: the running step (VS.BIN only)
+constexpr uint32_t F_060781D0 = 0x060781D0u;  // selection window: the confirm test (VS.BIN only)
+constexpr uint32_t F_060782CC = 0x060782CCu;  // selection window: the body's sprite (VS.BIN only)
+constexpr uint32_t F_060783EC = 0x060783ECu;  // selection window: the marker's plain cost test (VS.BIN only)
+constexpr uint32_t F_0607D306 = 0x0607D306u;  // model object: the draw, step 21's return point (VS.BIN only)
 
 }  // namespace eng

@@ -62,8 +62,12 @@ bool lifetime(sh2_ctx *c, uint32_t shrink_pc, bool *ended) {
 }
 
 // Free motion: velocities += accelerations, X against the velocity while the facing byte is non-zero.
+void free_position(uint32_t a);
 void free_motion(uint32_t a) {
     for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
+    free_position(a);
+}
+void free_position(uint32_t a) {
     if (rd8(a + obj::FACING) != 0)
         wr32(a + obj::X, rd32(a + obj::X) - rd32(a + obj::VX));
     else
@@ -114,9 +118,11 @@ bool ring_spark(sh2_ctx *c, const sh2_reloc *m, const spark_pcs &p) {
 // angle's point to the same X mirrored in depth, in the object's colour plus 1 to 6. R13 = the arc
 // request, R12 = 512, R11 = the angle; the counter and the sine, cosine and opposite cosine on the
 // stack.
-bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p) {
+// With `after_sine` it goes on in the current arc after its first division (R0 = the sine's part).
+bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p, bool after_sine = false) {
     c->r[13] = bss(m, eng::LINE_REQUEST);
     c->r[12] = 512;
+    if (after_sine) goto sine_part;
     for (wr16(c->r[15] + p.counter_at, 0); (int16_t)rd16(c->r[15] + p.counter_at) < 3;
          wr16(c->r[15] + p.counter_at, rd16(c->r[15] + p.counter_at) + 1)) {
         GCALL_BOOL(c, k0::F_06012336, img(m, p.random));
@@ -135,6 +141,7 @@ bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p) {
         c->r[1] = rds16(c->r[15] + p.sin_at);
         c->r[0] = c->r[12];
         GCALL_BOOL(c, k0::F_0601B6A0, img(m, p.div[0]));
+    sine_part:
         c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * c->r[0];
         wr32(c->r[13] + 0, rd32(c->r[14] + obj::X) + (c->macl << 8));
         wr32(c->r[13] + 4, rd32(c->r[14] + obj::HEIGHT));
@@ -280,15 +287,21 @@ void eng_0607A5DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0607B546 (canonical): step 43 of large object R4, the energy ball: lifetime and fade, free motion;
 // below the floor or on reaction 255 a burst of six pieces at twice its scale with sound 23 ends it;
 // otherwise the spark, the arcs and the focus point. R14 = the ball, R13 = the request in the burst.
-SH2_BODY(eng_0607B546, eng::F_0607B546)
-void eng_0607B546(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0607B5EA (VS.BIN's) enters it inside its frame after the speed step.
+SH2_BODY(eng_0607B546, eng::F_0607B546, eng::F_0607B5EA)
+void eng_0607B546(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607B5EA) goto position;
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= 20;
     c->r[14] = c->r[4];
-    bool ended;
-    if (!lifetime(c, img(m, 0x0607B5B2u), &ended)) return;
-    if (ended) return leave(c, 20);
-    free_motion(c->r[14]);
+    {
+        bool ended;
+        if (!lifetime(c, img(m, 0x0607B5B2u), &ended)) return;
+        if (ended) return leave(c, 20);
+    }
+    for (uint32_t o = 136; o <= 144; o += 4) wr32(c->r[14] + o, rd32(c->r[14] + o) + rd32(c->r[14] + o + 12));
+position:
+    free_position(c->r[14]);
     if (below_floor(c->r[14]) || rd8(c->r[14] + obj::REACTION) == 255) {
         c->r[4] = 23;
         GCALL(c, k0::F_060082B4, img(m, 0x0607B642u));
@@ -322,8 +335,14 @@ void eng_0607B546(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0607B976 (canonical): step 44 of large object R4, the fountain: lifetime; in its last 16 frames it
 // only shrinks, before that it grows by +158 and draws three arcs from the half ring of angles 768 to
 // 1279 (their segment modulus a 64th of the grown scale), then the focus point. It never moves.
-SH2_BODY(eng_0607B976, eng::F_0607B976)
-void eng_0607B976(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0607BA42 (VS.BIN's) enters it inside the first arc after the sine's division.
+SH2_BODY(eng_0607B976, eng::F_0607B976, eng::F_0607BA42)
+void eng_0607B976(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607BA42) {
+        if (!arc_burst(c, m, ARCS_44, true)) return;
+        focus(m, c->r[14]);
+        return leave(c, 16);
+    }
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= 16;
     c->r[14] = c->r[4];

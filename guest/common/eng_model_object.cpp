@@ -108,9 +108,11 @@ void draw(sh2_ctx *c, const sh2_reloc *m) {
 }  // namespace
 
 // 0607D16C (canonical): the per-frame handler of model object R4. R14 = the object, R11 = 256 and
-// R12 = 0 from the scales on.
-SH2_BODY(eng_0607D16C, eng::F_0607D16C)
-void eng_0607D16C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// R12 = 0 from the scales on. 0607D306 (VS.BIN's) is the draw, the return point of step 21's call,
+// entered with the frame and the work area in place.
+SH2_BODY(eng_0607D16C, eng::F_0607D16C, eng::F_0607D306)
+void eng_0607D16C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607D306) return draw(c, m);
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= WORK;
     c->r[14] = c->r[4];
@@ -294,8 +296,10 @@ out:
 // frames a rising sparkle with sound 40 (a tail call). R13 = the object, R12 = 0, R11 = the absolute
 // value; in the pass R8 counts the slots, R9 and R10 point at the slot, R14 = its actor. The square's
 // half side at stack +0, later the sine at +0 and the cosine at +4; R9 = the radius divisor.
-SH2_BODY(eng_0607C3DC, eng::F_0607C3DC)
-void eng_0607C3DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0607C524 (VS.BIN's) is the scan's clamp store: R14 = the scanned object, R2 = its limit +244.
+SH2_BODY(eng_0607C3DC, eng::F_0607C3DC, eng::F_0607C524)
+void eng_0607C3DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607C524) goto clamp;
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
@@ -343,8 +347,11 @@ void eng_0607C3DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[6] = 10;
             GCALL(c, img(m, eng::F_06071098), img(m, 0x0607C50Cu));
             wr16(c->r[14] + act::POINTS, rd16(c->r[14] + act::POINTS) + c->r[0]);
-            if ((int16_t)rd16(c->r[14] + act::POINTS) > (int16_t)rd16(c->r[14] + act::POINTS_MAX))
-                wr16(c->r[14] + act::POINTS, rd16(c->r[14] + act::POINTS_MAX));
+            if ((int16_t)rd16(c->r[14] + act::POINTS) > (int16_t)rd16(c->r[14] + act::POINTS_MAX)) {
+                c->r[2] = rds16(c->r[14] + act::POINTS_MAX);
+            clamp:
+                wr16(c->r[14] + act::POINTS, c->r[2]);
+            }
             if ((int16_t)rd16(c->r[14] + act::POINTS) < 0) wr16(c->r[14] + act::POINTS, c->r[12]);
         }
     }

@@ -282,6 +282,8 @@ void carrier_out(sh2_ctx *c, const carrier_kind &k) {
     RTS(c);
 }
 
+void carrier_fly_rest(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k, uint32_t vy);
+
 // The flying frame: speeds, position, lifetime, the end tests, then the rays follow.
 void carrier_fly(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
     const uint32_t o = c->r[14];
@@ -294,7 +296,13 @@ void carrier_fly(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
         wr32(o + obj::X, rd32(o + obj::X) + rd32(o + obj::VX));
     else
         wr32(o + obj::X, rd32(o + obj::X) - rd32(o + obj::VX));
-    wr32(o + obj::HEIGHT, rd32(o + obj::HEIGHT) + rd32(o + obj::VHEIGHT));
+    carrier_fly_rest(c, m, k, rd32(o + obj::VHEIGHT));
+}
+
+// The flying frame from the height step on; vy = the height speed just updated.
+void carrier_fly_rest(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k, uint32_t vy) {
+    const uint32_t o = c->r[14];
+    wr32(o + obj::HEIGHT, rd32(o + obj::HEIGHT) + vy);
     wr32(o + obj::DEPTH, rd32(o + obj::DEPTH) + rd32(o + obj::VDEPTH));
     wr16(o + obj::COUNTER, rd16(o + obj::COUNTER) - 1);
     const uint32_t cam = bss(m, eng::CAMERA);
@@ -389,14 +397,23 @@ void carrier(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
 
 // 0607ECE6 (canonical): one frame of the ray carrier R4: one upright ray made at its position, moved
 // with it every flying frame; the carrier ends when the ray has ended or on the wheel's end tests.
-SH2_BODY(eng_0607ECE6, eng::F_0607ECE6)
-void eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0607EEA4 (VS.BIN's) is the flying frame after the speed and X steps: R3 = the height speed.
+SH2_BODY(eng_0607ECE6, eng::F_0607ECE6, eng::F_0607EEA4)
+void eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607EEA4) return carrier_fly_rest(c, m, CARRIER, c->r[3]);
     carrier(c, m, CARRIER);
 }
 
 // 0607EA50 (canonical): one frame of the ray wheel R4: three rays at 0, 341 and 682 made at 0, 0, 0,
 // turned by 16 and moved to the wheel every flying frame; a slot whose allocation failed stays 0.
-SH2_BODY(eng_0607EA50, eng::F_0607EA50)
-void eng_0607EA50(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0607EA7E (VS.BIN's) is the tail of states 3 and above, R0 = the state.
+SH2_BODY(eng_0607EA50, eng::F_0607EA50, eng::F_0607EA7E)
+void eng_0607EA50(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607EA7E) {
+        if (c->r[0] != 3) return carrier_out(c, WHEEL);
+        pop_saves(c, WHEEL.saves);
+        c->r[4] = c->r[14];
+        GJUMP(c, k0::F_060093FA);
+    }
     carrier(c, m, WHEEL);
 }

@@ -189,8 +189,13 @@ void move_plain(uint32_t a) {
 // 06077668 (canonical): homing arc of effect object R4 toward the target +148/+152/+156, aiming above
 // it by an eighth of the distance D = |length(|length(dx, dy)|, dz)|; it ends with its animation.
 // R14 = the record; the locals hold dx, dy and dz.
-SH2_BODY(eng_06077668, eng::F_06077668)
-void eng_06077668(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 060776F8 (VS.BIN's) is its second part, entered inside its frame with the distance in R4.
+SH2_BODY(eng_06077668, eng::F_06077668, eng::F_060776F8)
+void eng_06077668(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060776F8) {
+        c->r[0] = c->r[4];
+        goto steer_arc;
+    }
     push_saves(c, eng::SAVES_06077668);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
@@ -219,15 +224,15 @@ void eng_06077668(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL(c, k0::F_060115A6, img(m, 0x060776EAu));
     c->r[4] = c->r[0];
     GCALL(c, k0::F_0601BBBC, img(m, 0x060776EEu));
-    {
-        const uint32_t a = c->r[14];
-        const int32_t d = (int32_t)c->r[0];
-        move_plain(a);
-        steer(a, 124, 136, rd32(a + obj::AX), 0x30000);
-        steer(a, 128, 140, rd32(a + obj::AHEIGHT) - (uint32_t)(d / 8), 0x30000);
-        steer(a, 132, 144, rd32(a + obj::ADEPTH), 0x30000);
-        wr16(a + obj::COUNTER, rd16(a + obj::COUNTER) + 1);
-    }
+steer_arc : {
+    const uint32_t a = c->r[14];
+    const int32_t d = (int32_t)c->r[0];
+    move_plain(a);
+    steer(a, 124, 136, rd32(a + obj::AX), 0x30000);
+    steer(a, 128, 140, rd32(a + obj::AHEIGHT) - (uint32_t)(d / 8), 0x30000);
+    steer(a, 132, 144, rd32(a + obj::ADEPTH), 0x30000);
+    wr16(a + obj::COUNTER, rd16(a + obj::COUNTER) + 1);
+}
     c->r[15] += 12;
     pop_saves(c, eng::SAVES_06077668);
     RTS(c);
@@ -237,8 +242,16 @@ void eng_06077668(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // +182 with the shrink of the last 16 frames, steering with the limit 0x80000, and the end once all
 // three distances are below 32 pixels (each tested only after the one before held). R14 = the
 // record, R12/R10/R11 = the target, R9 = 0x200000, R13 = the absolute-value routine.
-SH2_BODY(eng_060777F2, eng::F_060777F2)
-void eng_060777F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0607794C (VS.BIN's, never reached) is the store closing the Z speed-up: R2 goes to R14 + R0, then the
+// code after it runs: the Z slow-down's store when R7 > R6 (R4 = the step), the count and the arrival.
+SH2_BODY(eng_060777F2, eng::F_060777F2, eng::F_0607794C)
+void eng_060777F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607794C) {
+        wr32(c->r[14] + c->r[0], c->r[2]);
+        if ((int32_t)c->r[7] > (int32_t)c->r[6]) wr32(c->r[14] + 144, rd32(c->r[14] + 144) - c->r[4]);
+        wr16(c->r[14] + obj::COUNTER, rd16(c->r[14] + obj::COUNTER) + 1);
+        goto arrival;
+    }
     push_saves(c, eng::SAVES_060777F2);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
@@ -268,6 +281,7 @@ void eng_060777F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         steer(a, 132, 144, c->r[11], 0x80000);
         wr16(a + obj::COUNTER, rd16(a + obj::COUNTER) + 1);
     }
+arrival:
     c->r[4] = rd32(c->r[14] + obj::X) - c->r[12];
     GCALL(c, c->r[13], img(m, 0x0607796Cu));
     if ((int32_t)c->r[0] >= (int32_t)c->r[9]) goto done;

@@ -178,8 +178,10 @@ void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // drawing), then per frame its lifetime with the shrink, free motion, and every +92 frames (the count
 // +84) a stationary large object at its place with its looks, step and stats, announced by sound 23.
 // R14 = the emitter, R13 = the child, R12 = 0.
-SH2_BODY(eng_0607CB3A, eng::F_0607CB3A)
-void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0607CBDA (VS.BIN's) is the rest of the running step after the first speed step: R0 = 136, R12 = 0.
+SH2_BODY(eng_0607CB3A, eng::F_0607CB3A, eng::F_0607CBDA)
+void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607CBDA) goto rest;
     push_saves(c, eng::SAVES_0607CB3A);
     c->r[14] = c->r[4];
     c->r[12] = 0;
@@ -213,16 +215,17 @@ void eng_0607CB3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, k0::F_0601B6A0, img(m, 0x0607CBC6u));
         wr16(c->r[14] + obj::SCALE, rd16(c->r[14] + obj::SCALE) - c->r[0]);
     }
-    {
-        const uint32_t a = c->r[14];
-        for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
-        if (rd8(a + obj::FACING) != 0)
-            wr32(a + obj::X, rd32(a + obj::X) - rd32(a + obj::VX));
-        else
-            wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
-        wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
-        wr32(a + obj::DEPTH, rd32(a + obj::DEPTH) + rd32(a + obj::VDEPTH));
-    }
+    wr32(c->r[14] + obj::VX, rd32(c->r[14] + obj::VX) + rd32(c->r[14] + 148));
+rest : {
+    const uint32_t a = c->r[14];
+    for (uint32_t o = 140; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
+    if (rd8(a + obj::FACING) != 0)
+        wr32(a + obj::X, rd32(a + obj::X) - rd32(a + obj::VX));
+    else
+        wr32(a + obj::X, rd32(a + obj::X) + rd32(a + obj::VX));
+    wr32(a + obj::HEIGHT, rd32(a + obj::HEIGHT) + rd32(a + obj::VHEIGHT));
+    wr32(a + obj::DEPTH, rd32(a + obj::DEPTH) + rd32(a + obj::VDEPTH));
+}
     c->r[1] = rds16(c->r[14] + obj::FRAME_TIMER);
     c->r[0] = rd8(c->r[14] + obj::FRAME_LEN);
     GCALL(c, k0::F_0601B7A4, img(m, 0x0607CC54u));

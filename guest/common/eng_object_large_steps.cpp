@@ -601,6 +601,27 @@ const uint32_t CATCH_PCS[3][3] = {
 };
 const uint32_t CATCH_ABS[3] = {0x0607BE0Cu, 0x0607BE24u, 0x0607BE38u};
 
+// The catch's sparks from spark i on (its first random number already drawn when `drawn`), then the
+// owner's count and the end. R8 = the random routine, R9 = 1023, R11 = -512, R13 = the request.
+void orb_sparks(sh2_ctx *c, const sh2_reloc *m, uint32_t i, bool drawn) {
+    for (; i < 3; ++i) {
+        if (!drawn) GCALL(c, c->r[8], img(m, CATCH_PCS[i][0]));
+        drawn = false;
+        wr32(c->r[13] + 16,
+             (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)((c->r[0] & c->r[9]) + c->r[11])));
+        GCALL(c, c->r[8], img(m, CATCH_PCS[i][1]));
+        c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)((c->r[0] & c->r[9]) + c->r[11]));
+        wr32(c->r[13] + 20, c->macl);
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_060791C2), img(m, CATCH_PCS[i][2]));
+    }
+    wr16(c->r[12] + act::MODE_TIMER, rd16(c->r[12] + act::MODE_TIMER) - 1);
+    wr16(c->r[14] + 2, c->r[10]);
+    c->r[15] += 12;
+    pop_saves(c, eng::SAVES_0607BC12);
+    RTS(c);
+}
+
 }  // namespace
 
 // 0607BC12 (canonical): step 45, the returning weapon: it ends when its owner +8 ends or is freed;
@@ -610,14 +631,23 @@ const uint32_t CATCH_ABS[3] = {0x0607BE0Cu, 0x0607BE24u, 0x0607BE38u};
 // three sparks with random velocities and counts itself off; else it drops a trail spark on the first
 // tick of frame 0. R14 = the weapon, R12 = the owner, R10 = 2; on the catch R13 = the request,
 // R8 = the random routine, R9 = 1023, R11 = -512; the frame holds the aim X and height.
-SH2_BODY(eng_0607BC12, eng::F_0607BC12)
-void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// VS.BIN enters it inside its frame too: 0607BC38 at the owner-gone test, 0607BEC6 in the catch with
+// the second spark's first random number drawn (R0 = it masked).
+SH2_BODY(eng_0607BC12, eng::F_0607BC12, eng::F_0607BC38, eng::F_0607BEC6)
+void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607BEC6) return orb_sparks(c, m, 1, true);
+    if (entry == eng::F_0607BC38) goto gone;
     push_saves(c, eng::SAVES_0607BC12);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
     c->r[12] = rd32(c->r[14] + 8);
     c->r[10] = 2;
-    if (rd16(c->r[12] + act::STATE) > 1 || rd16(c->r[12] + act::RUN) == 0) {
+    if (rd16(c->r[12] + act::STATE) > 1) {
+        wr16(c->r[14] + 2, c->r[10]);
+        goto done;
+    }
+gone:
+    if (rd16(c->r[12] + act::RUN) == 0) {
         wr16(c->r[14] + 2, c->r[10]);
         goto done;
     }
@@ -681,19 +711,7 @@ void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(q + 55, rd8(a + obj::FACING));
         wr16(q + 46, rd16(a + obj::DEPTH_BIAS) - 1);
     }
-    for (uint32_t i = 0; i < 3; ++i) {
-        GCALL(c, c->r[8], img(m, CATCH_PCS[i][0]));
-        wr32(c->r[13] + 16,
-             (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)((c->r[0] & c->r[9]) + c->r[11])));
-        GCALL(c, c->r[8], img(m, CATCH_PCS[i][1]));
-        c->macl = (uint32_t)((int32_t)rds16(c->r[14] + 164) * (int32_t)((c->r[0] & c->r[9]) + c->r[11]));
-        wr32(c->r[13] + 20, c->macl);
-        c->r[4] = c->r[13];
-        GCALL(c, img(m, eng::F_060791C2), img(m, CATCH_PCS[i][2]));
-    }
-    wr16(c->r[12] + act::MODE_TIMER, rd16(c->r[12] + act::MODE_TIMER) - 1);
-    wr16(c->r[14] + 2, c->r[10]);
-    goto done;
+    return orb_sparks(c, m, 0, false);
 trail:
     if (rd16(c->r[14] + 84) == 0 && rd8(c->r[14] + 87) == 0) {
         const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);

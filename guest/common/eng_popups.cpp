@@ -90,6 +90,21 @@ void number_pop(sh2_ctx *c) {
     pop_saves(c, eng::SAVES_060784E6);
 }
 
+// The digit loop from digit R9 on: R8 = the spacing, R10 = the drawer, the frame's first word = the
+// digit count.
+void number_digits(sh2_ctx *c, const sh2_reloc *m) {
+    for (; c->r[9] < rd32(c->r[15]); c->r[9] += 1) {
+        wr16(c->r[14] + 24, rd16(c->r[15] + 12 + 2 * c->r[9]) + 50);
+        if (on_screen(c->r[14])) {
+            c->r[4] = c->r[14] + obj::DRAW;
+            GCALL(c, c->r[10], img(m, 0x0607879Cu));
+        }
+        wr16(c->r[14] + 28, rd16(c->r[14] + 28) - c->r[8]);
+    }
+    number_pop(c);
+    RTS(c);
+}
+
 // The number popup's sprites: the symbol (pattern 49) right of the units digit, then the digits of +182
 // leftward from the popup's position. R11 = the symbol's offset, then R9 = the digit index, R8 = the
 // spacing; the frame's first word is the running quotient, then the digit count; the digits lie in
@@ -127,26 +142,59 @@ void number_glyphs(sh2_ctx *c, const sh2_reloc *m) {
     c->r[8] = c->r[0];
     c->r[10] = k0::F_0600FC9C;
     c->r[13] = (uint32_t)(-64 - sh2_wide_x);
-    for (c->r[9] = 0; c->r[9] < rd32(c->r[15]); c->r[9] += 1) {
-        wr16(c->r[14] + 24, rd16(c->r[15] + 12 + 2 * c->r[9]) + 50);
-        if (on_screen(c->r[14])) {
-            c->r[4] = c->r[14] + obj::DRAW;
-            GCALL(c, c->r[10], img(m, 0x0607879Cu));
-        }
-        wr16(c->r[14] + 28, rd16(c->r[14] + 28) - c->r[8]);
-    }
-    number_pop(c);
-    RTS(c);
+    c->r[9] = 0;
+    number_digits(c, m);
 }
 
 constexpr place_rets NUMBER_PLACE{0x0607866Cu, 0x0607867Au, 0x0607868Au, 0x06078698u};
+
+// The running frame after the motion step: an ending popup draws nothing.
+void number_after_motion(sh2_ctx *c, const sh2_reloc *m) {
+    if (rd16(c->r[14] + 2) == 2) {
+        number_pop(c);
+        RTS(c);
+        return;
+    }
+    place(c, m, 0, NUMBER_PLACE, number_glyphs);
+}
+
+// The running frame: the owner must still name the popup and live; the motion unless paused.
+void number_running(sh2_ctx *c, const sh2_reloc *m) {
+    const uint32_t a = c->r[14], o = c->r[13];
+    if (rd32(o + 200) != a || rd16(o + 2) > 1 || rd16(o + 0) == 0) {
+        wr16(a + 2, 2);
+        number_pop(c);
+        RTS(c);
+        return;
+    }
+    if (rd8(eng::PAUSE) == 0) rise(a);
+    number_after_motion(c, m);
+}
 
 }  // namespace
 
 // 060784E6 (canonical): number popup R4 of the owner +8, which must still name it in its +200 and be
 // running. R14 = the popup, R13 = the owner (in the digit loop -64 - w), R12 = 0.
-SH2_BODY(eng_060784E6, eng::F_060784E6)
-void eng_060784E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// VS.BIN enters it inside its frame too: 06078568 at the set-up's last stores (R2 = the scale),
+// 0607862C at the motion's counter store (R3 = the new count) and 060787A4 at the digit loop's head
+// (R0 = the next X, R3 = the digit index).
+SH2_BODY(eng_060784E6, eng::F_060784E6, eng::F_06078568, eng::F_0607862C, eng::F_060787A4)
+void eng_060784E6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06078568) {
+        wr16(c->r[14] + 34, c->r[2]);
+        wr16(c->r[14] + 32, c->r[2]);
+        wr16(c->r[14] + obj::STATE, 1);
+        return number_running(c, m);
+    }
+    if (entry == eng::F_0607862C) {
+        wr16(c->r[14] + obj::COUNTER, c->r[3]);
+        return number_after_motion(c, m);
+    }
+    if (entry == eng::F_060787A4) {
+        wr16(c->r[14] + 28, c->r[0]);
+        c->r[9] = c->r[3];
+        return number_digits(c, m);
+    }
     push_saves(c, eng::SAVES_060784E6);
     c->r[15] -= 24;
     c->r[14] = c->r[4];
@@ -159,19 +207,10 @@ void eng_060784E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, k0::F_06005C82, img(m, 0x06078534u));
         use_set(c->r[14], bss(m, eng::SPRITES_A), 0x48000);
         common_setup(c->r[14]);
-    }
-        [[fallthrough]];
-    case 1: {
-        const uint32_t a = c->r[14], o = c->r[13];
-        if (rd32(o + 200) != a || rd16(o + 2) > 1 || rd16(o + 0) == 0) {
-            wr16(a + 2, 2);
-            break;
-        }
-        if (rd8(eng::PAUSE) == 0) rise(a);
-        if (rd16(a + 2) == 2) break;
-        place(c, m, 0, NUMBER_PLACE, number_glyphs);
+        number_running(c, m);
         return;
     }
+    case 1: number_running(c, m); return;
     case 2: wr16(c->r[14] + 2, 3); break;
     case 3:  // R4 still holds the popup
         GCALL(c, k0::F_060093FA, img(m, 0x060787C0u));

@@ -55,6 +55,8 @@ void marker(sh2_ctx *c, const sh2_reloc *m) {
     RTS(c);
 }
 
+void plain_cost(sh2_ctx *c, const sh2_reloc *m);
+
 // The icon of the current entry E (kept in the frame's first word); then, on the character's own
 // tables only, the marker while the gauge does not exceed the entry's threshold.
 void icon(sh2_ctx *c, const sh2_reloc *m) {
@@ -79,8 +81,8 @@ void icon(sh2_ctx *c, const sh2_reloc *m) {
         c->r[0] = c->r[4] & 0xFFFFu;
         GCALL(c, k0::F_0601BBE0, img(m, 0x060783DCu));
         if ((uint32_t)rds16(c->r[13] + 246) > (c->r[0] >> 1)) goto out;
-    } else if ((int32_t)c->r[5] > (int32_t)sx16(c->r[4] >> 1)) {
-        goto out;
+    } else {
+        return plain_cost(c, m);
     }
     lifted(c, m, img(m, 0x06078402u), img(m, 0x06078416u), marker);
     return;
@@ -89,13 +91,30 @@ out:
     RTS(c);
 }
 
+// The marker's test for a plain cost: R4 = the entry's cost word, R5 = the owner's gauge.
+void plain_cost(sh2_ctx *c, const sh2_reloc *m) {
+    if ((int32_t)c->r[5] > (int32_t)sx16(c->r[4] >> 1)) {
+        pop_frame(c);
+        RTS(c);
+        return;
+    }
+    lifted(c, m, img(m, 0x06078402u), img(m, 0x06078416u), marker);
+}
+
 }  // namespace
 
 // 06078004 (canonical): selection window R4 of the owner +8 over the entry table +12 (20-byte entries).
 // R14 = the window, R13 = the owner, R11 = 2, R10 = the table; the frame holds the current entry's
 // address (+0) and the cursor times 5 (+4).
-SH2_BODY(eng_06078004, eng::F_06078004)
-void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// VS.BIN enters it inside its frame too: 060780CA at the running step, 060781D0 at the confirm test,
+// 060782CC at the window body's sprite after its placement and 060783EC at the marker's test for a
+// plain cost.
+SH2_BODY(eng_06078004, eng::F_06078004, eng::F_060780CA, eng::F_060781D0, eng::F_060782CC, eng::F_060783EC)
+void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060780CA) goto running;
+    if (entry == eng::F_060781D0) goto confirm;
+    if (entry == eng::F_060782CC) goto body_sprite;
+    if (entry == eng::F_060783EC) return plain_cost(c, m);
     push_saves(c, eng::SAVES_06078004);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
@@ -138,6 +157,7 @@ void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     }
     c->r[10] = rd32(c->r[14] + 12);
+running:
     c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) * (int32_t)rds16(c->r[14] + obj::STRETCH_X));
     c->r[1] = c->macl;
     c->r[0] = 256;
@@ -180,6 +200,7 @@ void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL(c, k0::F_060082B4, img(m, 0x060781BCu));
             wr16(c->r[14] + obj::COUNTER, rd16(c->r[14] + obj::COUNTER) - 1);
         }
+    confirm:
         if (rd16(c->r[13] + act::PRESSED) & 0x7005u) {
             const bool shared = c->r[10] == img(m, eng::SHARED_MENU);
             c->r[4] = 257;
@@ -209,15 +230,15 @@ void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[6] = a + obj::ANIM;
     }
     GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x060782A8u));
-    {
-        const uint32_t a = c->r[14];
-        wr16(a + 32, rd16(a + obj::SCALE_X));
-        wr16(a + 34, rd16(a + obj::SCALE_Y));
-        wr32(a + 56, rd32(bss(m, eng::SPRITES_A)));
-        wr32(a + 52, 0x48000);
-        wr16(a + 24, 9);
-        wr16(a + 50, 0x90);
-    }
+body_sprite : {
+    const uint32_t a = c->r[14];
+    wr16(a + 32, rd16(a + obj::SCALE_X));
+    wr16(a + 34, rd16(a + obj::SCALE_Y));
+    wr32(a + 56, rd32(bss(m, eng::SPRITES_A)));
+    wr32(a + 52, 0x48000);
+    wr16(a + 24, 9);
+    wr16(a + 50, 0x90);
+}
     if (on_screen(c->r[14])) {
         c->r[4] = c->r[14] + obj::DRAW;
         GCALL(c, k0::F_0600FC9C, img(m, 0x060782F4u));

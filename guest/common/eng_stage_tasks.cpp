@@ -19,9 +19,10 @@ void colour_offset(uint32_t v) {
 // clear; a drawing task reuses the owner's draw record after the owner has queued its own sprite:
 // scales cut by the height above the floor (a quarter of the height), placed at the floor through the
 // perspective, drawn from the slot pool. The task ends with its owner. R14 = the owner, R13 = 0,
-// R12 = the task; the frame holds the relative height (+0) and the depth (+4).
-SH2_BODY(eng_06077064, eng::F_06077064)
-void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// R12 = the task; the frame holds the relative height (+0) and the depth (+4). With `colour` set the
+// shadow clears the kernel's colour gate and, when something sets it again, sets the zfx2 colour
+// offset for its own draw (GAME.BIN's form); VS.BIN's form leaves both alone.
+void eng_floor_shadow(sh2_ctx *c, const sh2_reloc *m, bool colour) {
     push_saves(c, eng::SAVES_06077064);
     c->r[15] -= 8;
     c->r[12] = c->r[4];
@@ -43,7 +44,7 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         default: goto out;
         }
     }
-    wr8(eng::COLOUR_GATE, 0);
+    if (colour) wr8(eng::COLOUR_GATE, 0);
     c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[14] + act::FLOOR);
     GCALL(c, k0::F_0601BBBC, img(m, 0x060770FCu));
     if ((int32_t)c->r[0] >= 0x2000000) goto out;
@@ -79,7 +80,7 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[5] = rds16(c->r[15] + 4);
     GCALL(c, img(m, eng::F_060D2008), img(m, 0x06077204u));
     wr16(c->r[14] + 34, c->r[0]);
-    if (rd8(eng::COLOUR_GATE) != 0) colour_offset(0x180);
+    if (colour && rd8(eng::COLOUR_GATE) != 0) colour_offset(0x180);
     {
         const int32_t x = (int16_t)rd16(c->r[14] + 28), y = (int16_t)rd16(c->r[14] + 30);
         const int32_t w = sh2_wide_x;
@@ -88,11 +89,16 @@ void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL(c, k0::F_0600F0A8, img(m, 0x06077282u));
         }
     }
-    if (rd8(eng::COLOUR_GATE) != 0) colour_offset(0);
+    if (colour && rd8(eng::COLOUR_GATE) != 0) colour_offset(0);
 out:
     c->r[15] += 8;
     pop_saves(c, eng::SAVES_06077064);
     RTS(c);
+}
+
+SH2_BODY(eng_06077064, eng::F_06077064)
+void eng_06077064(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_floor_shadow(c, m, true);
 }
 
 namespace {
@@ -122,8 +128,14 @@ int32_t key_at(uint32_t t, uint32_t table, uint32_t cur) {
 // the entry creator (right side ascending, left side descending) and moves the cursors back without
 // creating when an edge goes back. R14 = the task, R13 = the table, R8/R9 = the right edge and its
 // bound, R10/R11 = the left edge and its bound, R12 = 0x7FFF; the frame's first word = the right edge.
-SH2_BODY(eng_06076E2C, eng::F_06076E2C)
-void eng_06076E2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 06076F0C (VS.BIN's) is the head of the right side's hand-over: R0 = the halfword index of the
+// entry's last field (8 x the right cursor + 7), the rest of the entry already copied.
+SH2_BODY(eng_06076E2C, eng::F_06076E2C, eng::F_06076F0C)
+void eng_06076E2C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06076F0C) {
+        wr16(c->r[14] + 32, rd16(c->r[13] + 2 * c->r[0]));
+        goto hand_right;
+    }
     push_saves(c, eng::SAVES_06076E2C);
     c->r[15] -= 20;
     c->r[14] = c->r[4];
@@ -159,9 +171,12 @@ void eng_06076E2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     if ((int32_t)c->r[8] > (int32_t)rds16(c->r[14] + 14)) {
         for (;;) {
-            const int32_t k = key_at(c->r[14], c->r[13], 18);
-            if (k == (int32_t)c->r[12] || k > (int32_t)c->r[9]) break;
-            copy_entry(c->r[14], c->r[13] + 16 * rds16(c->r[14] + 18));
+            {
+                const int32_t k = key_at(c->r[14], c->r[13], 18);
+                if (k == (int32_t)c->r[12] || k > (int32_t)c->r[9]) break;
+                copy_entry(c->r[14], c->r[13] + 16 * rds16(c->r[14] + 18));
+            }
+        hand_right:
             c->r[4] = c->r[14];
             c->r[5] = rds16(c->r[14] + 18);
             GCALL(c, img(m, eng::F_06076970), img(m, 0x06076F1Cu));
@@ -176,6 +191,7 @@ void eng_06076E2C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[14] + 18, rd16(c->r[14] + 18) + 1);
     }
     wr16(c->r[14] + 14, rd32(c->r[15]));
+    c->r[11] = c->r[10] - 256;
     if ((int32_t)c->r[10] < (int32_t)rds16(c->r[14] + 12)) {
         for (;;) {
             const int32_t k = key_at(c->r[14], c->r[13], 16);

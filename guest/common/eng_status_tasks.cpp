@@ -323,9 +323,14 @@ out:
 }  // namespace
 
 // 0607D932 (canonical): one frame of status task R4; the entry names the kind (0607D932 kind 8,
-// 0607DCD2 kind 9, 0607E060 kind 10).
-SH2_BODY(eng_0607D932, eng::F_0607D932, eng::F_0607DCD2, eng::F_0607E060)
+// 0607DCD2 kind 9, 0607E060 kind 10). 0607E040 (VS.BIN's) is kind 9's last exit: the frame but MACL
+// still pushed, it pops the rest and jumps to R2 with R4 kept.
+SH2_BODY(eng_0607D932, eng::F_0607D932, eng::F_0607DCD2, eng::F_0607E060, eng::F_0607E040)
 void eng_0607D932(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607E040) {
+        pop_saves(c, eng::SAVES_0607E040);
+        GJUMP(c, c->r[2]);
+    }
     if (entry == eng::F_0607DCD2) return status_task(c, m, KIND9);
     if (entry == eng::F_0607E060) return status_task(c, m, KIND10);
     status_task(c, m, KIND8);

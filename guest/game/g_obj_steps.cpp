@@ -9,3 +9,6 @@ SH2_SAME(0x06078BB6, vs_06079CAE)
 SH2_SAME(0x0607AED4, vs_0607BFCC)
 SH2_SAME(0x0607AF38, tvs_0607C408)
 SH2_SAME(0x0607B582, vs_0607C67A)
+// The effect kind setters after the beam's code (guest/common/eng_effect_setters.cpp).
+SH2_SAME(0x0607E884, vs_0607F97C)
+SH2_SAME(0x0607E88C, vs_0607F984)

@@ -16,6 +16,7 @@
 
 namespace {
 
+#include "contract_setup_attendants.inc"
 #include "contract_setup_boxes.inc"
 #include "contract_setup_cast.inc"
 #include "contract_setup_engine.inc"
@@ -30,6 +31,7 @@ namespace {
 #include "contract_setup_tasks.inc"
 
 const std::vector<sh2_contract> vs_rows = {
+#include "contract_rows_attendants.inc"
 #include "contract_rows_boxes.inc"
 #include "contract_rows_cast.inc"
 #include "contract_rows_engine.inc"
