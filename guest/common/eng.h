@@ -1488,4 +1488,10 @@ constexpr uint32_t F_0606ABFC = 0x0606ABFCu;  // mode 21: phase R3 at R14 + R0, 
 constexpr uint32_t F_0606AC2E = 0x0606AC2Eu;  // mode 21: the end test
 constexpr uint32_t F_0606BAB8 = 0x0606BAB8u;  // mode 25: the stop test, R4 & R3 through the routine at R2
 
+// The fighter kinds' entries that only VS.BIN names, and the shared tails the kinds leave through.
+constexpr uint32_t F_0607FD40 = 0x0607FD40u;         // overlay part set-up: the state step of a plain case
+constexpr uint32_t F_0607FDA4 = 0x0607FDA4u;         // overlay part set-up: the cleared-bonus case
+constexpr sh2_saves SAVES_06082E24{14, 13, 12, 11};  // popped before a jump through R2
+constexpr sh2_saves SAVES_0608562A{14};              // popped before a jump through R2
+
 }  // namespace eng
