@@ -327,4 +327,11 @@ constexpr sh2_saves SAVES_06062528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and an
 
 // The scripted jump.
 
+// The fighter kinds' computer-player controllers.
+constexpr uint32_t F_06084B24 = 0x06084B24u;  // kind B's action chooser for controller R4
+constexpr uint32_t F_060868D4 = 0x060868D4u;  // the third kind's action chooser for controller R4
+constexpr sh2_saves SAVES_06084A30{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06086794{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06084B24{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 060868D4; and 8 bytes
+
 }  // namespace vs
