@@ -358,3 +358,48 @@ TEST(VsFighterKinds, SharedTailsPopAndJumpToR2) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kind A's full-gauge special: the release writes VS.BIN's 0x0063 into the zfx2 copy; the entry inside
+// the release stores the clamped first point and completes both points and the counter.
+TEST(VsFighterKinds, FullGaugeReleaseAndItsInnerEntry) {
+    for (uint32_t entry : {0x06080DA0u, 0x06081174u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&vs_module);
+        for (uint32_t a : {k0::F_060082B4, eng::F_06064084, eng::F_060640BA, eng::F_0607052C}) f.stub(a);
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub_ret(k0::F_06009478, 0);
+        f.put8(OBJ + 282, 1);  // the release
+        f.put16(OBJ + 180, entry == 0x06080DA0u ? 0 : 7);
+        f.put32(OBJ + 124, 0x00800000);
+        f.put32(OBJ + 128, 0x00100000);
+        f.put32(OBJ + 132, 0x00200000);
+        f.put32(eng::CAMERA + 408, 0);
+        f.put32(eng::CAMERA + 412, 0x01000000);
+        f.put8(eng::CAMERA, 2);
+        f.c.r[4] = OBJ;
+        if (entry == 0x06080DA0u) {
+            f.run(entry);
+            EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 0x0063u);
+        } else {
+            const uint32_t sp = f.c.r[15];
+            for (int k = 0; k < 9; ++k) f.put32(sp - 4 - 4 * k, 0xC0DE0000u + k);
+            f.c.r[15] = sp - 36;
+            f.c.r[1] = eng::CAMERA + 4 + 4 * 2;
+            f.c.r[5] = 0x00F00000;
+            f.c.r[13] = 0;
+            f.c.r[14] = OBJ;
+            f.run_raw(entry);
+            EXPECT_EQ(f.c.r[15], sp);
+            EXPECT_EQ(f.c.r[14], 0xC0DE0000u);
+            EXPECT_EQ(f.get32(eng::CAMERA + 4 + 4 * 2), 0x00F00000u);
+            EXPECT_EQ(f.get32(eng::CAMERA + 132 + 4 * 2), 0x00100000u);
+            EXPECT_EQ(f.get32(eng::CAMERA + 260 + 4 * 3), 0x00200000u);
+            EXPECT_EQ(f.get8(eng::CAMERA), 4u);
+            EXPECT_EQ(f.get16(OBJ + 180), 8u);
+        }
+    }
+}
+
+}  // namespace
