@@ -403,3 +403,39 @@ TEST(VsFighterKinds, FullGaugeReleaseAndItsInnerEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// The third kind's fan: the count by the stat (capped at seven), the angles from 256 - 32k in steps of
+// 64, and both the sine and the cosine of the angle mirrored by the facing.
+TEST(VsFighterKinds, ThirdKindFanAngles) {
+    struct {
+        uint8_t stat, facing;
+        uint16_t timer;
+        std::vector<uint32_t> angles;
+    } rows[] = {
+        {7, 0, 0, {256}},      {8, 0, 0, {224, 288}},
+        {8, 1, 0, {800, 736}}, {200, 0, 0, {64, 128, 192, 256, 320, 384, 448}},
+        {8, 0, 1, {}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE("stat " + std::to_string(r.stat) + ", facing " + std::to_string(r.facing) + ", timer " +
+                     std::to_string(r.timer));
+        guest_fixture f(&vs_module);
+        std::vector<uint32_t> sines, cosines;
+        f.stub(k0::F_06009764, [&](sh2_ctx &c) { sines.push_back(c.r[4]); });
+        f.stub(k0::F_06009772, [&](sh2_ctx &c) { cosines.push_back(c.r[4]); });
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub_ret(k0::F_06009478, 0);
+        f.put8(OBJ + 87, 2);
+        f.put16(OBJ + 84, r.timer);
+        f.put8(OBJ + 268, r.stat);
+        f.put8(OBJ + 187, r.facing);
+        f.c.r[4] = OBJ;
+        f.run(0x06085B84);
+        EXPECT_EQ(sines, r.angles);
+        EXPECT_EQ(cosines, r.angles);
+    }
+}
+
+}  // namespace
