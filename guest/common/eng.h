@@ -1492,9 +1492,8 @@ constexpr uint32_t F_0606BAB8 = 0x0606BAB8u;  // mode 25: the stop test, R4 & R3
 constexpr uint32_t F_0607FD40 = 0x0607FD40u;         // overlay part set-up: the state step of a plain case
 constexpr uint32_t F_0607FDA4 = 0x0607FDA4u;         // overlay part set-up: the cleared-bonus case
 constexpr sh2_saves SAVES_06082E24{14, 13, 12, 11};  // popped before a jump through R2
-constexpr sh2_saves SAVES_0608562A{14};
-constexpr sh2_saves SAVES_06085B84{
-    14, 13, 12,     11,      10,
-    9,  8,  SH2_PR, SH2_MACL};  // and three stack words              // popped before a jump through R2
+constexpr sh2_saves SAVES_0608562A{14};              // popped before a jump through R2
+constexpr sh2_saves SAVES_06085B84{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
+constexpr sh2_saves SAVES_060896BE{14, 13, 12, 11, SH2_PR, SH2_MACL};            // and two stack words
 
 }  // namespace eng

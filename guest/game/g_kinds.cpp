@@ -3,6 +3,7 @@
 // and the routines of the kinds that GAME.BIN holds on its own.
 #include "guest/common/eng.h"
 #include "guest/common/eng_fans.h"
+#include "guest/common/eng_radial_burst.h"
 #include "guest/common/records.h"
 #include "guest/game/module.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -46,127 +47,11 @@ SH2_ENTRY void game_0608BA14(sh2_ctx *c) {
     eng_fan(c, &game_reloc, FAN_0608BA14);
 }
 
-// 060885C6: mode 41: the radial burst of action 222. T = the stat byte +268 read signed x 8 + 176 (R11;
-// a stat of 128 or more makes it negative and turns the bursts inward). In step 2: on its first frame
-// the linked companion (handler 0607CBDA) held in +196; every fourth frame a ground-level object
-// (handler 0607DBEE) moving along the angle timer x 32, and sound effect 32. Stack words: +0 the sine,
-// +4 the cosine.
+// 060885C6: mode 41, the radial burst of action 222 (guest/common/eng_radial_burst.cpp): the stat
+// byte +268 read signed, the sine in the lower stack word.
+const eng_burst_kind BURST_060885C6{true, 0, 0x060885C6u};
 SH2_ENTRY void game_060885C6(sh2_ctx *c) {
-    const sh2_saves &S = game::SAVES_060885C6;
-    push_saves(c, S);
-    c->r[15] -= 8;
-    c->r[14] = c->r[4];
-    c->r[12] = 176;
-    c->r[11] = (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + 268) * 8u + 176u;
-    if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
-        c->r[15] += 8;
-        pop_saves(c, S);
-        if ((int32_t)rds16(c->r[4] + 246) < 0) GJUMP(c, game::F_0606C4EC);
-        GJUMP(c, game::F_0606AA00);
-    }
-    if (rd8(c->r[14] + act::FRAME) != 2) goto done;
-    if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        c->r[4] = 320;
-        GCALL(c, k0::F_060094F4, 0x060885F6u);
-        c->r[6] = c->r[0];
-        c->r[4] = c->r[12];
-        c->r[5] = 528;
-        c->r[7] = game::F_0607CBDA;
-        GCALL(c, k0::F_06009478, 0x06088604u);
-        c->r[13] = c->r[0];
-        if (c->r[13] != 0) {
-            c->r[4] = c->r[13];
-            GCALL(c, game::F_0606CCFC, 0x06088610u);
-            c->r[4] = c->r[13] + 76;
-            GCALL(c, game::F_0606CD04, 0x06088618u);
-            c->r[4] = c->r[13] + 100;
-            GCALL(c, game::F_0606CD3A, 0x06088620u);
-            c->r[4] = c->r[13] + 120;
-            GCALL(c, game::F_0606CD5C, 0x06088628u);
-            c->r[4] = c->r[13] + 196;
-            GCALL(c, game::F_0606CDB8, 0x06088630u);
-            wr32(c->r[13] + 8, c->r[14]);
-            wr16(c->r[13] + 84, 160);
-            wr8(c->r[13] + 259, rd8(c->r[14] + act::BIT));
-            wr8(c->r[13] + 261, rd8(c->r[14] + act::SAVED_SIDE));
-            wr16(c->r[13] + 164, rd16(c->r[14] + act::SCALE));
-            wr8(c->r[13] + 187, rd8(c->r[14] + act::FACING));
-            wr16(c->r[13] + 174, rd16(c->r[14] + act::DEPTH_BIAS));
-            wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
-            c->r[4] = c->r[14];
-            c->r[5] = c->r[13];
-            GCALL(c, game::F_0606F434, 0x06088660u);
-        }
-    }
-    c->r[1] = rds16(c->r[14] + act::FRAME_TIMER);
-    c->r[0] = 4;
-    GCALL(c, k0::F_0601B7A4, 0x0608866Cu);
-    if (c->r[0] != 0) goto done;
-    c->r[13] = (rd16(c->r[14] + act::FRAME_TIMER) * 32u) & 1023u;
-    c->r[4] = c->r[13];
-    GCALL(c, k0::F_06009764, 0x0608867Au);
-    wr16(c->r[15] + 0, c->r[0]);
-    c->r[4] = c->r[13];
-    GCALL(c, k0::F_06009772, 0x06088684u);
-    wr16(c->r[15] + 4, c->r[0]);
-    c->r[4] = 320;
-    GCALL(c, k0::F_060094F4, 0x0608868Eu);
-    c->r[6] = c->r[0];
-    c->r[4] = 176;
-    c->r[5] = 528;
-    c->r[7] = game::F_0607DBEE;
-    GCALL(c, k0::F_06009478, 0x0608869Cu);
-    c->r[13] = c->r[0];
-    if (c->r[13] == 0) goto done;
-    c->r[4] = c->r[13];
-    GCALL(c, game::F_0606CCFC, 0x060886A8u);
-    c->r[4] = c->r[13] + 76;
-    GCALL(c, game::F_0606CD04, 0x060886B0u);
-    c->r[4] = c->r[13] + 100;
-    GCALL(c, game::F_0606CD3A, 0x060886B8u);
-    c->r[4] = c->r[13] + 120;
-    GCALL(c, game::F_0606CD5C, 0x060886C0u);
-    c->r[4] = c->r[13] + 196;
-    GCALL(c, game::F_0606CDB8, 0x060886C8u);
-    wr16(c->r[13] + 160, 0x1850);
-    wr32(c->r[13] + 124, rd32(c->r[14] + act::X));
-    wr32(c->r[13] + 128, 0);
-    wr32(c->r[13] + 132, rd32(c->r[14] + act::DEPTH));
-    c->r[5] = 256;
-    c->r[1] = rds16(c->r[15] + 0) * 32u;
-    c->r[0] = c->r[5];
-    GCALL(c, k0::F_0601B6A0, 0x060886E6u);
-    c->macl = c->r[11] * c->r[0];
-    wr32(c->r[13] + 136, c->macl);
-    wr32(c->r[13] + 140, 0);
-    c->r[1] = rds16(c->r[15] + 4) * 32u;
-    c->r[0] = 256;
-    GCALL(c, k0::F_0601B6A0, 0x060886FEu);
-    c->macl = c->r[11] * c->r[0];
-    wr32(c->r[13] + 144, c->macl);
-    wr32(c->r[13] + 156, 0);
-    wr32(c->r[13] + 152, 0);
-    wr32(c->r[13] + 148, 0);
-    wr8(c->r[13] + 187, rd8(c->r[14] + act::FACING));
-    wr16(c->r[13] + 174, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
-    wr16(c->r[13] + 164, c->r[11]);
-    wr16(c->r[13] + 180, 16);
-    wr16(c->r[13] + 176, 0);
-    wr8(c->r[13] + 259, rd8(c->r[14] + act::BIT));
-    wr8(c->r[13] + 261, rd8(c->r[14] + act::SAVED_SIDE));
-    wr32(c->r[13] + 8, c->r[14]);
-    c->r[4] = c->r[14];
-    c->r[5] = c->r[13];
-    GCALL(c, game::F_0606F434, 0x0608873Eu);
-    c->r[4] = 32;
-    c->r[15] += 8;
-    pop_saves(c, S);
-    GJUMP(c, k0::F_060082B4);
-done:
-    c->r[15] += 8;
-    pop_saves(c, S);
-    RTS(c);
+    eng_radial_burst(c, &game_reloc, BURST_060885C6);
 }
 
 // 06089998 (R14 pushed, then the body 0608999A pushes PR): the fifth kind's action 217 in mode 27, the

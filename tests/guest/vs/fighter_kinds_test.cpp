@@ -439,3 +439,55 @@ TEST(VsFighterKinds, ThirdKindFanAngles) {
 }
 
 }  // namespace
+
+namespace {
+
+// The fourth kind's radial burst: the stat read unsigned (200 gives Q = 1776), the lead object and a
+// ground object with sound effect 32 on timer 0, nothing on a timer of -1 or 2.
+TEST(VsFighterKinds, FourthKindRadialBurst) {
+    struct {
+        int16_t timer;
+        int allocations;
+        bool sound;
+    } rows[] = {{0, 2, true}, {4, 1, true}, {2, 0, false}, {-1, 0, false}};
+    for (auto &r : rows) {
+        SCOPED_TRACE("timer " + std::to_string(r.timer));
+        guest_fixture f(&vs_module);
+        const uint32_t child = GT_SCRATCH + 0x800;
+        for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                           eng::F_0606DEB0, eng::F_0607052C, k0::F_06009764, k0::F_06009772, k0::F_060082B4})
+            f.stub(a);
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) {  // signed remainder R1 % R0
+            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0;
+        });
+        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) {  // signed quotient R1 / R0
+            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0;
+        });
+        std::vector<uint32_t> handlers;
+        f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+            handlers.push_back(c.r[7]);
+            c.r[0] = child;
+        });
+        f.put8(OBJ + 87, 2);
+        f.put16(OBJ + 84, (uint16_t)r.timer);
+        f.put8(OBJ + 268, 200);
+        f.c.r[4] = OBJ;
+        f.run(0x060896BE);
+        EXPECT_EQ((int)handlers.size(), r.allocations);
+        if (r.allocations == 2) {
+            EXPECT_EQ(handlers[0], 0x0607DCD2u);
+            EXPECT_EQ(f.get32(OBJ + 196), child);
+        }
+        if (r.allocations > 0) {
+            EXPECT_EQ(handlers.back(), eng::F_0607ECE6);
+            EXPECT_EQ(f.get16(child + 164), 1776u);
+            EXPECT_EQ(f.get16(child + 160), 6224u);
+        }
+        bool sound = false;
+        for (const call_rec &c : f.calls) sound |= c.addr == k0::F_060082B4 && c.r[4] == 32;
+        EXPECT_EQ(sound, r.sound);
+    }
+}
+
+}  // namespace
