@@ -1489,8 +1489,9 @@ constexpr uint32_t F_0606AC2E = 0x0606AC2Eu;  // mode 21: the end test
 constexpr uint32_t F_0606BAB8 = 0x0606BAB8u;  // mode 25: the stop test, R4 & R3 through the routine at R2
 
 // The fighter kinds' entries that only VS.BIN names, and the shared tails the kinds leave through.
-constexpr uint32_t F_0607FD40 = 0x0607FD40u;         // overlay part set-up: the state step of a plain case
-constexpr uint32_t F_0607FDA4 = 0x0607FDA4u;         // overlay part set-up: the cleared-bonus case
+constexpr uint32_t F_0607FD40 = 0x0607FD40u;  // overlay part set-up: the state step of a plain case
+constexpr uint32_t F_0607FDA4 = 0x0607FDA4u;  // overlay part set-up: the cleared-bonus case
+constexpr uint32_t F_060801E8 = 0x060801E8u;  // kind A's shatter past its saves (R14 = the actor, R0 = 88)
 constexpr sh2_saves SAVES_06082E24{14, 13, 12, 11};  // popped before a jump through R2
 constexpr sh2_saves SAVES_0608562A{14};              // popped before a jump through R2
 constexpr sh2_saves SAVES_06085B84{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
