@@ -1492,6 +1492,8 @@ constexpr uint32_t F_0606BAB8 = 0x0606BAB8u;  // mode 25: the stop test, R4 & R3
 constexpr uint32_t F_0607FD40 = 0x0607FD40u;  // overlay part set-up: the state step of a plain case
 constexpr uint32_t F_0607FDA4 = 0x0607FDA4u;  // overlay part set-up: the cleared-bonus case
 constexpr uint32_t F_060801E8 = 0x060801E8u;  // kind A's shatter past its saves (R14 = the actor, R0 = 88)
+constexpr uint32_t F_0608552C = 0x0608552Cu;  // third kind's jump past the count's load (R3 = +282)
+constexpr uint32_t F_06085592 = 0x06085592u;  // third kind's jump: height += R3, then the landing
 constexpr sh2_saves SAVES_06082E24{14, 13, 12, 11};  // popped before a jump through R2
 constexpr sh2_saves SAVES_0608562A{14};              // popped before a jump through R2
 constexpr sh2_saves SAVES_06085B84{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words

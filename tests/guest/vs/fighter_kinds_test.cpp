@@ -491,3 +491,39 @@ TEST(VsFighterKinds, FourthKindRadialBurst) {
 }
 
 }  // namespace
+
+namespace {
+
+// The third kind's jump entered past the count's load (R3 = the count) and at its height step
+// (R3 = the new height speed): the height moves by R3, and the ground with byte +92 = 255 lands.
+TEST(VsFighterKinds, ThirdKindJumpInnerEntries) {
+    struct {
+        uint32_t entry, r3;
+        int32_t height_after;
+        bool lands;
+    } rows[] = {
+        {0x0608552C, 0, 0x00050000 + 0x00013000, false},  // falling: +1.0 and the 0.1875 top acceleration
+        {0x0608552C, 1, 0x00050000, false},               // landed already: nothing moves
+        {0x06085592, 0x00020000, 0x00070000, false},
+        {0x06085592, 0x000C0000, 0x00100000, true},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry) + " R3 " + gt_hex(r.r3));
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_06079724);
+        f.put32(OBJ + 120, 0x00100000);
+        f.put32(OBJ + 128, 0x00050000);
+        f.put32(OBJ + 140, 0x00010000);
+        f.put8(OBJ + 87, 7);
+        f.put8(OBJ + 92, 255);
+        f.c.r[3] = r.r3;
+        f.c.r[5] = 0;
+        f.c.r[4] = OBJ;
+        f.run(r.entry);
+        EXPECT_EQ((int32_t)f.get32(OBJ + 128), r.height_after);
+        EXPECT_EQ(f.get8(OBJ + 282), r.lands ? 1u : 0u);
+        EXPECT_EQ(!f.calls.empty() && f.calls.back().addr == eng::F_06079724, r.lands);
+    }
+}
+
+}  // namespace
