@@ -1738,5 +1738,15 @@ constexpr uint32_t F_060781D0 = 0x060781D0u;  // selection window: the confirm t
 constexpr uint32_t F_060782CC = 0x060782CCu;  // selection window: the body's sprite (VS.BIN only)
 constexpr uint32_t F_060783EC = 0x060783ECu;  // selection window: the marker's plain cost test (VS.BIN only)
 constexpr uint32_t F_0607D306 = 0x0607D306u;  // model object: the draw, step 21's return point (VS.BIN only)
+// The fighter kinds' entries that only VS.BIN names, and the shared tails the kinds leave through.
+constexpr uint32_t F_0607FD40 = 0x0607FD40u;  // overlay part set-up: the state step of a plain case
+constexpr uint32_t F_0607FDA4 = 0x0607FDA4u;  // overlay part set-up: the cleared-bonus case
+constexpr uint32_t F_060801E8 = 0x060801E8u;  // kind A's shatter past its saves (R14 = the actor, R0 = 88)
+constexpr uint32_t F_0608552C = 0x0608552Cu;  // third kind's jump past the count's load (R3 = +282)
+constexpr uint32_t F_06085592 = 0x06085592u;  // third kind's jump: height += R3, then the landing
+constexpr sh2_saves SAVES_06082E24{14, 13, 12, 11};  // popped before a jump through R2
+constexpr sh2_saves SAVES_0608562A{14};              // popped before a jump through R2
+constexpr sh2_saves SAVES_06085B84{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
+constexpr sh2_saves SAVES_060896BE{14, 13, 12, 11, SH2_PR, SH2_MACL};            // and two stack words
 
 }  // namespace eng

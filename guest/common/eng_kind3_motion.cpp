@@ -38,25 +38,12 @@ uint32_t mirrored_width(sh2_ctx *c) {
 
 }  // namespace
 
-// 06085528: mode 26, the jump of actions 216 and 217. From step 7 on (until the one landing) the actor
-// rises with its forward speed run down by +148, the acceleration turns to 0x3000 at the top, and the
-// landing (only while the animation byte +92 reads 255) ends in the landing dust.
-SH2_BODY(eng_06085528, eng::F_06085528)
-void eng_06085528(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    c->r[3] = rds8(c->r[4] + 282);
-    if (c->r[3] == 0 && rd8(c->r[4] + 87) > 6) {
-        c->r[5] = 0;
-        if ((int32_t)rd32(c->r[4] + 140) < 0) {
-            c->r[2] = rd32(c->r[4] + 136);
-            c->r[2] = (int32_t)c->r[2] > 0 ? c->r[2] + rd32(c->r[4] + 148) : 0;
-            wr32(c->r[4] + 136, c->r[2]);
-            move_x(c->r[4], c->r[2]);
-        } else {
-            wr32(c->r[4] + 152, 0x3000);
-        }
-        c->r[0] = 140;
-        c->r[3] = rd32(c->r[4] + c->r[0]) + rd32(c->r[4] + 152);
-        wr32(c->r[4] + c->r[0], c->r[3]);
+namespace {
+
+// Mode 26 from the height step on: height += R3, the landing (only while the animation byte +92 reads
+// 255) ending in the landing dust, and the end test.
+void jump_height(sh2_ctx *c, const sh2_reloc *m, bool airborne) {
+    if (airborne) {
         wr32(c->r[4] + 128, rd32(c->r[4] + 128) + c->r[3]);
         if (landed(c->r[4]) && rd8(c->r[4] + 92) == 255) {
             land(c, c->r[4]);
@@ -69,6 +56,34 @@ void eng_06085528(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     if (rds8(c->r[4] + 88) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
     RTS(c);
+}
+
+}  // namespace
+
+// 06085528: mode 26, the jump of actions 216 and 217. From step 7 on (until the one landing) the actor
+// rises with its forward speed run down by +148, the acceleration turns to 0x3000 at the top, and the
+// landing (only while the animation byte +92 reads 255) ends in the landing dust. 0608552C goes on
+// with R3 = the landing count +282; 06085592 with R3 = the new height speed (R0 = 140, R5 = 0).
+SH2_BODY(eng_06085528, eng::F_06085528, eng::F_0608552C, eng::F_06085592)
+void eng_06085528(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06085592) return jump_height(c, m, true);
+    if (entry != eng::F_0608552C) c->r[3] = rds8(c->r[4] + 282);
+    const bool airborne = c->r[3] == 0 && rd8(c->r[4] + 87) > 6;
+    if (airborne) {
+        c->r[5] = 0;
+        if ((int32_t)rd32(c->r[4] + 140) < 0) {
+            c->r[2] = rd32(c->r[4] + 136);
+            c->r[2] = (int32_t)c->r[2] > 0 ? c->r[2] + rd32(c->r[4] + 148) : 0;
+            wr32(c->r[4] + 136, c->r[2]);
+            move_x(c->r[4], c->r[2]);
+        } else {
+            wr32(c->r[4] + 152, 0x3000);
+        }
+        c->r[0] = 140;
+        c->r[3] = rd32(c->r[4] + c->r[0]) + rd32(c->r[4] + 152);
+        wr32(c->r[4] + c->r[0], c->r[3]);
+    }
+    jump_height(c, m, airborne);
 }
 
 // 06085612: mode 27, the dash of actions 218 (steps 3 to 8) and 219 (steps 3 to 20): in every frame of

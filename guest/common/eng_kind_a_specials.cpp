@@ -241,6 +241,8 @@ void gauge_charge(sh2_ctx *c, const sh2_reloc *m) {
         GCALL(c, img(m, eng::F_060640BA), r_ramp);                                                           \
     } while (0)
 
+void release_points(sh2_ctx *c, const sh2_reloc *m, bool stored);
+
 // Stage 1, the release: the glow flag at 40, the ramp and sound 38 at 0, an after-image every frame
 // and the two focus points while the actor lies between the camera's edges.
 void gauge_release(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
@@ -282,18 +284,26 @@ void gauge_release(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
         c->r[5] = e;
         GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608105Eu));
     }
+    release_points(c, m, false);
+}
+
+// The release's two focus points while the actor lies between the camera's edges (`stored`: the first
+// point's clamped x is in place already, R13 = the after-image), then the motion word and the counter.
+void release_points(sh2_ctx *c, const sh2_reloc *m, bool stored) {
     const uint32_t a = c->r[14], cam = bss(m, eng::CAMERA);
     const int32_t x = (int32_t)rd32(a + act::X), left = (int32_t)rd32(cam + cam::EDGE_L),
                   right = (int32_t)rd32(cam + cam::EDGE_R);
-    if (left < x && x < right) {
+    if (stored || (left < x && x < right)) {
         // With no after-image this frame the offset comes from the empty slot's address.
         const int32_t d = (int32_t)(rds16(c->r[13] + 164) << 13);
         for (int side = 0; side < 2; ++side) {
             const uint32_t i = rd8(cam + cam::COUNT);
-            int32_t p = side == 0 ? x + d : x - d;
-            if (side == 0 && p >= right - 0x100000) p = right - 0x100000;
-            if (side == 1 && p <= left + 0x100000) p = left + 0x100000;
-            wr32(cam + cam::POINT_X + 4 * i, (uint32_t)p);
+            if (!(stored && side == 0)) {
+                int32_t p = side == 0 ? x + d : x - d;
+                if (side == 0 && p >= right - 0x100000) p = right - 0x100000;
+                if (side == 1 && p <= left + 0x100000) p = left + 0x100000;
+                wr32(cam + cam::POINT_X + 4 * i, (uint32_t)p);
+            }
             wr32(cam + cam::POINT_H + 4 * i, rd32(a + act::HEIGHT));
             wr32(cam + cam::POINT_Z + 4 * i, rd32(a + act::DEPTH));
             wr8(cam + cam::COUNT, i + 1);
@@ -342,4 +352,11 @@ void eng_full_gauge_special(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
     case 2: gauge_recovery(c, m, zfx); return;
     default: gauge_out(c);
     }
+}
+
+// 06081174 (canonical): inside the release, the first focus point's clamped x stored (R1 = its place,
+// R5 = the right edge less 16.0), then the rest of the frame; the frame and R14, R13 in place.
+void eng_full_gauge_point1(sh2_ctx *c, const sh2_reloc *m) {
+    wr32(c->r[1], c->r[5]);
+    release_points(c, m, true);
 }

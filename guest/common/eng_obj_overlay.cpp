@@ -15,6 +15,12 @@ void part_out(sh2_ctx *c) {
     RTS(c);
 }
 
+// The end of every set-up case: the state steps on to 1.
+void part_case_end(sh2_ctx *c) {
+    wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
+    part_out(c);
+}
+
 // Drawing (also while paused): flip, frame, draw word, placement, the widened screen test.
 void part_draw(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t p = c->r[14], o = c->r[13];
@@ -148,8 +154,7 @@ void part_setup(sh2_ctx *c, const sh2_reloc *m) {
             GJUMP(c, img(m, eng::PART_CASE_BASE) + v);
         }
     }
-    wr16(c->r[14] + 2, rd16(c->r[14] + 2) + 1);
-    part_out(c);
+    part_case_end(c);
 }
 
 }  // namespace
@@ -158,8 +163,20 @@ void part_setup(sh2_ctx *c, const sh2_reloc *m) {
 // state 2 or more or freed ends it; state 0 sets it up (waiting while paused), state 1 runs it, states
 // 2 and 3 draw it once more with frame 0 and free the run. R14 = the part, R13 = the owner, R10 = -1,
 // R11 = 1, R12 = 0.
-SH2_BODY(eng_0607FB76, eng::F_0607FB76)
-void eng_0607FB76(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0607FD40 and 0607FDA4 are two of the set-up's case targets, entered with the frame built and R14 =
+// the part: the state step alone, and the cleared stat bonus before it.
+SH2_BODY(eng_0607FB76, eng::F_0607FB76, eng::F_0607FD40, eng::F_0607FDA4)
+void eng_0607FB76(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607FD40) {
+        part_case_end(c);
+        return;
+    }
+    if (entry == eng::F_0607FDA4) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0607F9FE), img(m, 0x0607FDAAu));
+        part_case_end(c);
+        return;
+    }
     push_saves(c, eng::SAVES_0607FB76);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + 8);

@@ -352,12 +352,17 @@ const uint32_t SHATTER_RET = 0x06080228u;  // return point of the first piece's 
 
 // 060801DC (canonical): motion mode 17 of a kind-A actor R4, the shatter: once its animation has
 // ended, thirteen falling pieces of its own sprite spread over its drawn body, and its task ends.
-// R14 = the actor, R13 = the request, R11 = 0.
-SH2_BODY(eng_060801DC, eng::F_060801DC)
-void eng_060801DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060801DC);
-    c->r[14] = c->r[4];
-    c->r[0] = 88;
+// R14 = the actor, R13 = the request, R11 = 0. 060801E8 is the rest, entered with R14 = the actor, R0 = 88
+// and R14 to R11 pushed.
+SH2_BODY(eng_060801DC, eng::F_060801DC, eng::F_060801E8)
+void eng_060801DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060801E8) {
+        push_saves(c, eng::SAVES_060801DC, 4);
+    } else {
+        push_saves(c, eng::SAVES_060801DC);
+        c->r[14] = c->r[4];
+        c->r[0] = 88;
+    }
     if ((int8_t)rd8(c->r[14] + c->r[0]) == 1) {
         c->r[11] = 0;
         c->r[13] = bss(m, eng::SPAWN_REQUEST);

@@ -299,3 +299,16 @@ void vs_0609B4C0(sh2_ctx *c) {
     push(c, c->r[14]);
     GJUMP(c, eng::F_0609B4C2);
 }
+
+// 06082E24: the shared epilogue of frames that push R14 down to R8: pops R11, R12, R13 and R14 (the
+// rest popped already) and jumps to the routine at R2, a tail call with the caller's R4 and PR.
+void vs_06082E24(sh2_ctx *c) {
+    pop_saves(c, eng::SAVES_06082E24);
+    GJUMP(c, c->r[2]);
+}
+
+// 0608562A: pops R14 and jumps to the routine at R2, a tail call with the caller's R4 and PR.
+void vs_0608562A(sh2_ctx *c) {
+    pop_saves(c, eng::SAVES_0608562A);
+    GJUMP(c, c->r[2]);
+}

@@ -340,5 +340,11 @@ constexpr uint32_t F_06077E9A = 0x06077E9Au;  // effect object: behaviour 144
 constexpr uint32_t EFFECT_STEPS = 0x06077E38u;      // s16 x 33: behaviour offsets from EFFECT_STEP_BASE
 constexpr uint32_t EFFECT_STEP_BASE = 0x06077E0Au;  // the effect object's behaviour dispatch base
 constexpr sh2_saves SAVES_06077CB0{14, 13, SH2_PR, SH2_MACL};
+// The fighter kinds' computer-player controllers.
+constexpr uint32_t F_06084B24 = 0x06084B24u;  // kind B's action chooser for controller R4
+constexpr uint32_t F_060868D4 = 0x060868D4u;  // the third kind's action chooser for controller R4
+constexpr sh2_saves SAVES_06084A30{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06086794{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06084B24{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 060868D4; and 8 bytes
 
 }  // namespace vs
