@@ -501,6 +501,7 @@ struct bit2_kind {
     slot_move pre[3] = {};  // commands tested right after slot 1's (the sixth kind's slots 14 and 15)
     bool slot1 = true;      // slot 1's command first
     uint8_t locals_size = 16;
+    bool follow_on_one = false;  // the follow-on case returns 1 instead of its slot's offset
 };
 const bit2_kind K2_BIT2{{eng::F_06084462, eng::F_06084464, eng::F_0608446A, eng::F_0608446C},
                         eng::SAVES_06086350,
@@ -630,7 +631,7 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
         GCALL(c, img(m, k.follow_on), base + 0x5C);
         c->r[0] = 314;
         wr8(c->r[14] + c->r[0], 0);
-        return finish(c, S, L, c->r[0]);
+        return finish(c, S, L, k.follow_on_one ? 1u : c->r[0]);
     }
     c->r[12] = rd16(c->r[14] + act::CHANGED);
     for (uint32_t i = 0; i < L / 4; ++i) wr32(c->r[15] + 4u * i, rds8(c->r[14] + k.locals[i]));
@@ -659,6 +660,15 @@ void eng_06084462(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 SH2_BODY(eng_06089E5E, eng::F_06089E5E, eng::F_06089E60, eng::F_06089E66, eng::F_06089E68)
 void eng_06089E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     bit2_groups(c, m, K4_BIT2, entry);
+}
+// The same check in the copy whose follow-on case (action 164 after 162) returns 1.
+void eng_kind4_bit2_one(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    static const bit2_kind K = [] {
+        bit2_kind k = K4_BIT2;
+        k.follow_on_one = true;
+        return k;
+    }();
+    bit2_groups(c, m, K, entry);
 }
 // 0608DC06 and 0608DEE4: the sixth kind's checks of bits 2 and 4.
 SH2_BODY(eng_0608DC06, eng::F_0608DC06)
@@ -1148,6 +1158,16 @@ const bit2_kind SPELL_BIT2{{eng::F_06091550, 0, 0, 0},
 SH2_BODY(eng_06091270, eng::F_06091270)
 void eng_06091270(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit1_check(c, m, B1_06091270);
+}
+// The same check in the copy whose box request has +16 = 8 and +22 = 0.
+void eng_spell_bit1_low_box(sh2_ctx *c, const sh2_reloc *m) {
+    static const bit1_kind K = [] {
+        bit1_kind k = B1_06091270;
+        k.box[5] = 8;
+        k.box[8] = 0;
+        return k;
+    }();
+    bit1_check(c, m, K);
 }
 SH2_BODY(eng_060914CA, eng::F_060914CA)
 void eng_060914CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
