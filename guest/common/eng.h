@@ -1488,4 +1488,41 @@ constexpr uint32_t F_0606ABFC = 0x0606ABFCu;  // mode 21: phase R3 at R14 + R0, 
 constexpr uint32_t F_0606AC2E = 0x0606AC2Eu;  // mode 21: the end test
 constexpr uint32_t F_0606BAB8 = 0x0606BAB8u;  // mode 25: the stop test, R4 & R3 through the routine at R2
 
+// Fighter kind 8BA0: its set-up, starters, command recogniser and basic-movement check.
+constexpr uint32_t F_0609284C = 0x0609284Cu;  // kind 8BA0: the set-up of fighter R4
+constexpr uint32_t F_0609285A = 0x0609285Au;  // kind 8BA0: action 64 in mode 26
+constexpr uint32_t F_06092886 = 0x06092886u;  // kind 8BA0: action 23 (6.0 forward)
+constexpr uint32_t F_060928B8 = 0x060928B8u;  // kind 8BA0: action 52 in mode 27
+constexpr uint32_t F_060928EA = 0x060928EAu;  // kind 8BA0: action 24 (6.0 back)
+constexpr uint32_t F_0609291C = 0x0609291Cu;  // kind 8BA0: action 184 on the ground
+constexpr uint32_t F_06092950 = 0x06092950u;  // kind 8BA0: action 161, the facing from the pad
+constexpr uint32_t F_060929A8 = 0x060929A8u;  // kind 8BA0: action 216 in mode 29
+constexpr uint32_t F_060929EC = 0x060929ECu;  // kind 8BA0: action 217 in mode 29
+constexpr uint32_t F_06092A30 = 0x06092A30u;  // kind 8BA0: action 218 in mode 30
+constexpr uint32_t F_06092A54 = 0x06092A54u;  // kind 8BA0: flag R4, +136 R3, +156 R2, +212 R4; R14, PR popped
+constexpr uint32_t F_06092A68 = 0x06092A68u;  // kind 8BA0: action 219 in mode 30
+constexpr uint32_t F_06092A9C = 0x06092A9Cu;  // kind 8BA0: R14 popped, return
+constexpr uint32_t F_06092AA0 = 0x06092AA0u;  // kind 8BA0: action 220 in mode 31, the half circle
+constexpr uint32_t F_06092B3C = 0x06092B3Cu;  // kind 8BA0: +152 = R1; R14, PR popped
+constexpr uint32_t F_06092B46 = 0x06092B46u;  // kind 8BA0: action 221 in mode 32
+constexpr uint32_t F_06092B78 = 0x06092B78u;  // kind 8BA0: action 224 in mode 33
+constexpr uint32_t F_06092B8C = 0x06092B8Cu;  // kind 8BA0: action R3 in mode 33
+constexpr uint32_t F_06092BA8 = 0x06092BA8u;  // kind 8BA0: +152 = R2, +212 = R4; R14, PR popped
+constexpr uint32_t F_06092BB4 = 0x06092BB4u;  // kind 8BA0: action 225 in mode 34
+constexpr uint32_t F_06092BC0 = 0x06092BC0u;  // kind 8BA0: routine R2 on R14, then action 225
+constexpr uint32_t F_06092BD8 = 0x06092BD8u;  // kind 8BA0: flag R4, +136 R3, +140 R2, +212 R4; R14, PR popped
+constexpr uint32_t F_060938CC = 0x060938CCu;  // kind 8BA0: R14 popped, then the command recogniser
+constexpr uint32_t F_060938CE = 0x060938CEu;  // kind 8BA0: the command recogniser of fighter R4
+constexpr uint32_t F_0609390C = 0x0609390Cu;  // kind 8BA0: the command recogniser's exit
+constexpr uint32_t F_06093914 = 0x06093914u;  // kind 8BA0: the check of bit 0 (basic movement)
+constexpr uint32_t F_0609394C = 0x0609394Cu;  // R14 popped, then the routine at R2
+constexpr uint32_t F_060939CC = 0x060939CCu;  // kind 8BA0: facing 1, R14 popped, action 17
+constexpr uint32_t F_06093A0C = 0x06093A0Cu;  // kind 8BA0: R14 popped, action 19
+constexpr uint32_t F_06093A4C =
+    0x06093A4Cu;  // kind 8BA0: the check of bit 0 from the low stance's end (T, R5-R7, R14)
+constexpr uint32_t F_06093A8C =
+    0x06093A8Cu;  // kind 8BA0: the check of bit 0 from the walk (R1 = the held directions)
+constexpr uint32_t KIND8BA0_PARAMS = 0x060D8BA0u;  // kind 8BA0's parameter record (image data)
+constexpr sh2_saves SAVES_060938CE{14, 13, SH2_PR};
+
 }  // namespace eng
