@@ -1,0 +1,337 @@
+// VS.BIN's fighter kinds 83A0, 83E0, 8820, 8B20 and 8BA0: the control tasks' front routine (one routine,
+// a row per kind), the routines whose copy here differs from GAME.BIN's (the follow-on case of kind
+// 83A0's bit-2 check, kind 83E0's take-off, kind 8B20's box), and kind 8BA0's starters, command
+// recogniser and basic-movement check.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/module.h"
+#include "guest/vs/vs.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = GT_SCRATCH, REC = GT_SCRATCH + 0x400, OPP = GT_SCRATCH + 0x800;
+
+std::vector<uint32_t> called(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &r : f.calls) v.push_back(r.addr);
+    return v;
+}
+bool calls(const guest_fixture &f, uint32_t a) {
+    for (const call_rec &r : f.calls)
+        if (r.addr == a) return true;
+    return false;
+}
+
+// The front routine of kinds 83A0, 8820 and 8B20 on one control record.
+struct front_case {
+    const char *name;
+    uint16_t state, own_state, own_run;
+    uint8_t hold;
+    int16_t timer;
+    uint32_t opponent;
+    uint16_t state_after;
+    bool pads_cleared, freed, decides;
+    int16_t timer_after;
+};
+
+TEST(VsKinds, ControlFrontAcrossKinds) {
+    const uint32_t fronts[][2] = {
+        {0x0608A41Au, vs::F_0608A52C}, {0x0608E21Au, vs::F_0608E32C}, {0x06091AB6u, eng::F_06091BC8}};
+    const front_case rows[] = {
+        {"gone: 48, then 49 and freed, pads kept", 16, 2, 3, 0, 5, 0, 49, false, true, false, 5},
+        {"freed run: the same, even while held", 16, 1, 0, 1, 5, 0, 49, false, true, false, 5},
+        {"held: returns, pads kept", 16, 1, 3, 1, 5, OPP, 16, false, false, false, 5},
+        {"held in state 48: not freed", 48, 1, 3, 1, 5, 0, 48, false, false, false, 5},
+        {"waiting: stands the fighter", 0, 1, 3, 0, 5, 0, 16, true, false, false, 0},
+        {"waiting for its fighter", 0, 0, 3, 0, 5, 0, 0, true, false, false, 5},
+        {"timer 0: new target and timer AND 0x4FF", 16, 1, 3, 0, 0, OPP, 16, true, false, true, 0x0434},
+        {"timer counts down; no opponent, no decision", 16, 1, 3, 0, 5, 0, 16, true, false, false, 4},
+    };
+    for (const auto &kind : fronts) {
+        for (const front_case &r : rows) {
+            SCOPED_TRACE(r.name);
+            SCOPED_TRACE(kind[0]);
+            guest_fixture f(&vs_module);
+            for (uint32_t a : {eng::F_0606D6E8, eng::F_0606D806, eng::F_0606DCF0, k0::F_060093FA, kind[1]})
+                f.stub(a);
+            f.stub_ret(eng::F_0606FDEA, 0);
+            f.stub_ret(eng::F_0606FB20, r.opponent);
+            f.stub_ret(k0::F_06012336, 0xFFFFFC34u);
+            f.put16(REC + ctl::STATE, r.state);
+            f.put32(REC + ctl::ACTOR, A);
+            f.put16(REC + ctl::RETARGET, (uint16_t)r.timer);
+            f.put16(A + act::RUN, r.own_run);
+            f.put16(A + act::STATE, r.own_state);
+            f.put8(eng::IDLE_BLOCK, r.hold);
+            f.put16(A + act::HELD, 0x1234);
+            f.put16(A + act::PRESSED, 0x0004);
+            f.put16(A + act::CHANGED, 0x1000);
+            f.c.r[4] = REC;
+            f.run(kind[0]);
+            EXPECT_EQ(f.get16(REC + ctl::STATE), r.state_after);
+            EXPECT_EQ(f.get16(A + act::HELD), r.pads_cleared ? 0 : 0x1234);
+            EXPECT_EQ(f.get16(A + act::CHANGED), r.pads_cleared ? 0 : 0x1000);
+            EXPECT_EQ(calls(f, k0::F_060093FA), r.freed);
+            EXPECT_EQ(calls(f, kind[1]), r.decides);
+            EXPECT_EQ(calls(f, eng::F_0606DCF0), r.decides);
+            EXPECT_EQ((int16_t)f.get16(REC + ctl::RETARGET), r.timer_after);
+            if (r.state == 0 && r.state_after == 16) {
+                EXPECT_EQ(f.get8(A + act::ACTION), 16);
+                EXPECT_EQ(f.get8(A + act::MOTION), 2);
+            }
+        }
+    }
+}
+
+// Kind 83A0's bit-2 check: action 164 after a landed 162 with slot 20 done returns 1 here (GAME.BIN's
+// copy returns the slot's offset).
+TEST(VsKinds, FollowOnReturnsOne) {
+    guest_fixture f(&vs_module);
+    f.stub(eng::F_060870EA);
+    f.put8(A + act::ACTION, 162);
+    f.put8(A + act::CONTACTS, 0x02);
+    f.put8(A + 314, 1);
+    f.c.r[4] = A;
+    f.run(0x06089E5E);
+    EXPECT_EQ(called(f), std::vector<uint32_t>{eng::F_060870EA});
+    EXPECT_EQ(f.get8(A + 314), 0);
+    EXPECT_EQ(f.c.r[0], 1u);
+}
+
+// Kind 8B20's bit-1 check: the forward press of 0x04 adds the box with +16 = 8 and +22 = 0.
+TEST(VsKinds, SpellBoxRequest) {
+    for (uint16_t d : {0x80, 0x40}) {
+        SCOPED_TRACE(d);
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_0608EA28);
+        f.stub(eng::F_0606F1D8);
+        f.put16(A + act::HELD, d);
+        f.put16(A + act::PRESSED, 0x04);
+        f.c.r[4] = A;
+        f.run(0x06091270);
+        EXPECT_EQ(called(f), (std::vector<uint32_t>{eng::F_0608EA28, eng::F_0606F1D8}));
+        const uint32_t B = eng::BOX_REQUEST;
+        EXPECT_EQ(f.get8(B + 4), 184);
+        EXPECT_EQ(f.get8(B + 5), 26);
+        const uint16_t want[] = {8, 0xFFC8, 0, 32, 8, 8, 32, 0, 0};
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(f.get16(B + 6 + 2 * i), want[i]) << "+" << 6 + 2 * i;
+        EXPECT_EQ(f.c.r[0], 1u);
+    }
+}
+
+// Kind 83E0's hover: an effect on a multiple of 20, the countdown; below 0 the take-off written out.
+TEST(VsKinds, HoverAndTakeOff) {
+    {
+        guest_fixture f(&vs_module);
+        f.stub_ret(k0::F_0601B7A4, 0);
+        f.stub(eng::F_060790F4);
+        f.put32(A + 156, 60);
+        f.c.r[4] = A;
+        f.run(0x0608AAD6);
+        EXPECT_EQ(f.get32(A + 156), 59u);
+        EXPECT_TRUE(calls(f, eng::F_060790F4));
+    }
+    guest_fixture f(&vs_module);
+    f.stub(eng::F_0606D6E8);
+    f.stub(eng::F_0606D70A);
+    f.stub(k0::F_060082B4);
+    f.put32(A + 156, 0xFFFFFFFFu);
+    f.put32(A + act::HEIGHT, 0x00400000);
+    f.c.r[4] = A;
+    f.run(0x0608AAD6);
+    EXPECT_EQ(called(f), (std::vector<uint32_t>{eng::F_0606D6E8, eng::F_0606D70A, k0::F_060082B4}));
+    EXPECT_EQ(f.calls.back().r[4], 119u);
+    EXPECT_EQ(f.get32(A + act::HEIGHT), 0x00300000u);
+    EXPECT_EQ(f.get8(A + act::ACTION), 217);
+    EXPECT_EQ(f.get8(A + act::MOTION), 27);
+    EXPECT_EQ(f.get16(A + 182), 64);
+    EXPECT_EQ(f.get32(A + 140), 0xFFFA0000u);
+    for (uint32_t o : {148u, 152u, 156u}) EXPECT_EQ(f.get32(A + o), 0x8000u) << o;
+}
+
+// Kind 8BA0's starters: action, mode, flag and the fields of each.
+TEST(VsKinds, StartersOf8BA0) {
+    struct field {
+        uint16_t off;
+        uint8_t width;
+        uint32_t value;
+    };
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t action, mode;
+        std::vector<field> w;
+        bool carries;
+        uint8_t facing = 0;
+    };
+    const uint32_t X = 0x00200000, Z = 0x00300000;
+    const row rows[] = {
+        {"64/26", 0x0609285A, 64, 26, {{212, 4, 0}}, false},
+        {"23/19", 0x06092886, 23, 19, {{136, 4, 0x60000}, {212, 4, 0}}, false},
+        {"52/27", 0x060928B8, 52, 27, {{136, 4, 0x60000}, {212, 4, 0}}, false},
+        {"24/19", 0x060928EA, 24, 19, {{136, 4, 0xFFFA0000u}, {212, 4, 0}}, false},
+        {"184/2 on the ground", 0x0609291C, 184, 2, {{128, 4, 0x00700000}, {212, 4, 0}}, false},
+        {"216/29 keeps the carried speed",
+         0x060929A8,
+         216,
+         29,
+         {{180, 2, 0}, {140, 4, 0xFFFA0000u}, {152, 4, 0x4000}, {156, 4, 0x180}, {212, 4, 0x11111111}},
+         true},
+        {"217/29",
+         0x060929EC,
+         217,
+         29,
+         {{180, 2, 0}, {140, 4, 0xFFF60000u}, {152, 4, 0x3800}, {156, 4, 0x200}, {212, 4, 0x11111111}},
+         true},
+        {"218/30", 0x06092A30, 218, 30, {{136, 4, 0x80000}, {156, 4, 9}, {212, 4, 0}}, false},
+        {"219/30", 0x06092A68, 219, 30, {{136, 4, 0x80000}, {156, 4, 17}, {212, 4, 0}}, false},
+        {"220/31 facing 0",
+         0x06092AA0,
+         220,
+         31,
+         {{144, 4, Z}, {156, 4, Z}, {212, 4, 0}, {136, 4, X + 0x500000}, {180, 2, 0xFF00}, {152, 4, 0x10}},
+         false,
+         0},
+        {"220/31 facing 2 counts as 1",
+         0x06092AA0,
+         220,
+         31,
+         {{144, 4, Z},
+          {156, 4, Z},
+          {212, 4, 0},
+          {136, 4, X - 0x500000},
+          {180, 2, 0x0100},
+          {152, 4, 0xFFFFFFF0u}},
+         false,
+         2},
+        {"221/32", 0x06092B46, 221, 32, {{136, 4, 0x10000}, {212, 4, 0}}, false},
+        {"224/33",
+         0x06092B78,
+         224,
+         33,
+         {{136, 4, 0}, {140, 4, 0xFFF80000u}, {152, 4, 0x3000}, {212, 4, 0}},
+         false},
+        {"225/34", 0x06092BB4, 225, 34, {{136, 4, 0x40000}, {140, 4, 0x80000}, {212, 4, 0}}, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_0606D6E8);
+        f.stub(eng::F_0606D70A, [&f](sh2_ctx &c) {
+            for (uint32_t o = 136; o <= 156; o += 4) f.put32(c.r[4] + o, 0);
+        });
+        f.stub(eng::F_0606D726, [&f](sh2_ctx &c) { f.put32(c.r[4] + 212, 0x11111111); });
+        for (uint32_t o = 136; o <= 156; o += 4) f.put32(A + o, 0x55555555);
+        f.put32(A + 212, 0x77777777);
+        f.put16(A + 180, 0x5555);
+        f.put8(A + act::CROUCH, 9);
+        f.put8(A + act::FACING, r.facing);
+        f.put32(A + act::X, X);
+        f.put32(A + act::DEPTH, Z);
+        f.put32(A + act::FLOOR, 0x00700000);
+        f.c.r[4] = A;
+        f.run(r.entry);
+        std::vector<uint32_t> want{eng::F_0606D6E8, eng::F_0606D70A};
+        if (r.carries) want.insert(want.begin(), eng::F_0606D726);
+        EXPECT_EQ(called(f), want);
+        EXPECT_EQ(f.get8(A + act::ACTION), r.action);
+        EXPECT_EQ(f.get8(A + act::MOTION), r.mode);
+        EXPECT_EQ(f.get8(A + act::CROUCH), 0);
+        for (const field &w : r.w)
+            EXPECT_EQ(w.width == 2 ? f.get16(A + w.off) : f.get32(A + w.off), w.value) << "+" << w.off;
+    }
+    // 161/28 ends in the facing from the pad.
+    guest_fixture f(&vs_module);
+    f.stub(eng::F_0606D6E8);
+    f.stub(eng::F_0606D70A);
+    f.stub(eng::F_0606D766);
+    f.c.r[4] = A;
+    f.run(0x06092950);
+    EXPECT_EQ(called(f), (std::vector<uint32_t>{eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606D766}));
+    EXPECT_EQ(f.calls.back().r[4], A);
+    EXPECT_EQ(f.get8(A + act::ACTION), 161);
+    EXPECT_EQ(f.get8(A + act::MOTION), 28);
+    EXPECT_EQ(f.get32(A + 212), 0u);
+}
+
+// Kind 8BA0's command recogniser: the common sequences, then its six slots in order.
+TEST(VsKinds, Recogniser8BA0) {
+    guest_fixture f(&vs_module);
+    f.stub(eng::F_0606DF66);
+    f.stub(eng::F_06069058);
+    f.c.r[4] = A;
+    f.run(0x060938CE);
+    ASSERT_EQ(f.calls.size(), 7u);
+    EXPECT_EQ(f.calls[0].addr, eng::F_0606DF66);
+    const uint32_t tables[][2] = {{0x060D77E4, 8},  {0x060D7880, 10}, {0x060D7892, 11},
+                                  {0x060D792E, 12}, {0x060D7A2A, 14}, {0x060D7A42, 15}};
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const call_rec &r = f.calls[1 + i];
+        EXPECT_EQ(r.addr, eng::F_06069058);
+        EXPECT_EQ(r.r[4], A);
+        EXPECT_EQ(r.r[5], tables[i][0]);
+        EXPECT_EQ(r.r[6], tables[i][1]);
+        EXPECT_EQ(r.pr, 0x060938E4u + 8u * i);
+    }
+}
+
+// Kind 8BA0's basic-movement check: the first rule that applies, and the facing written before a turn.
+TEST(VsKinds, BasicMovement8BA0) {
+    struct row {
+        const char *name;
+        uint16_t held;
+        uint8_t action, facing, flag;
+        uint32_t starter;  // 0: none
+        uint8_t facing_after;
+    };
+    const row rows[] = {
+        {"0x0800 whatever else", 0x0812, 25, 0, 0, eng::F_0606D354, 0},
+        {"0x2000", 0x2000, 16, 0, 0, eng::F_0606D354, 0},
+        {"0x02 with 0x10 and 0x20: 42", 0x0032, 16, 0, 0, eng::F_0606BF18, 0},
+        {"0x02 with 0x20: 44", 0x0022, 16, 0, 0, eng::F_0606BF74, 0},
+        {"0x02 alone: 40", 0x0002, 16, 0, 0, eng::F_0606BEBC, 0},
+        {"jump", 0x0010, 16, 0, 0, eng::F_0606BC46, 0},
+        {"no second jump in 25; nothing else applies", 0x0010, 25, 0, 0, 0, 0},
+        {"turn to facing 1", 0x0040, 16, 0, 0, eng::F_0606BBA4, 1},
+        {"turn to facing 0", 0x0080, 16, 1, 0, eng::F_0606BBA4, 0},
+        {"no turn in a turn (17)", 0x0080, 17, 1, 0, 0, 1},
+        {"facing 2 never turns", 0x0040, 16, 2, 0, 0, 2},
+        {"flag 1 turn: 19", 0x0040, 22, 0, 1, eng::F_0606BBEC, 1},
+        {"no flag-1 turn in 19, then 0x20 released: 21", 0x0040, 19, 0, 1, eng::F_0606BB7C, 0},
+        {"low stance: 20", 0x0020, 16, 0, 0, eng::F_0606BB54, 0},
+        {"0x80 with 0x20: low stance before the walk", 0x00A0, 16, 0, 0, eng::F_0606BB54, 0},
+        {"end of the low stance: 21", 0x0000, 20, 0, 1, eng::F_0606BB7C, 0},
+        {"action 20 skips the low stance", 0x0020, 20, 0, 0, 0, 0},
+        {"action 21, flag 0: returns before the walk", 0x0000, 21, 0, 0, 0, 0},
+        {"walk, facing 0", 0x0080, 16, 0, 0, eng::F_0606BC14, 0},
+        {"walk, facing 1 from action 1", 0x0040, 1, 1, 0, eng::F_0606BC14, 1},
+        {"no walk with flag 2", 0x0080, 16, 0, 2, 0, 0},
+        {"walking stops", 0x0000, 22, 0, 0, eng::F_0606BAF8, 0},
+        {"walking goes on", 0x0080, 22, 0, 0, 0, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        for (uint32_t a : {eng::F_0606D354, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC,
+                           eng::F_0606BC46, eng::F_0606BBA4, eng::F_0606BBEC, eng::F_0606BB54,
+                           eng::F_0606BB7C, eng::F_0606BC14, eng::F_0606BAF8})
+            f.stub(a);
+        f.put16(A + act::HELD, r.held);
+        f.put8(A + act::ACTION, r.action);
+        f.put8(A + act::FACING, r.facing);
+        f.put8(A + act::CROUCH, r.flag);
+        f.c.r[4] = A;
+        f.run(0x06093914);
+        EXPECT_EQ(called(f), r.starter ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.get8(A + act::FACING), r.facing_after);
+    }
+}
+
+}  // namespace
