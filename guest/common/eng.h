@@ -1488,6 +1488,14 @@ constexpr uint32_t F_0606ABFC = 0x0606ABFCu;  // mode 21: phase R3 at R14 + R0, 
 constexpr uint32_t F_0606AC2E = 0x0606AC2Eu;  // mode 21: the end test
 constexpr uint32_t F_0606BAB8 = 0x0606BAB8u;  // mode 25: the stop test, R4 & R3 through the routine at R2
 
+// Fighter kinds 83A0 to 8B20: inner entries only VS.BIN's copies name.
+constexpr uint32_t F_0608A24C =
+    0x0608A24Cu;  // kind 83A0: check dispatcher after bit 4's check (R0 its result)
+constexpr uint32_t F_0608A2D4 = 0x0608A2D4u;  // kind 83A0: motion dispatcher's call of 06087562, then its end
+constexpr uint32_t F_0608A2DE = 0x0608A2DEu;  // kind 83A0: motion dispatcher's call of 0608764E, then its end
+constexpr uint32_t F_0608A2E8 = 0x0608A2E8u;  // kind 83A0: motion dispatcher's call of 0608773E, then its end
+constexpr uint32_t F_0608A2F2 = 0x0608A2F2u;  // kind 83A0: motion dispatcher's call of 060877D2, then its end
+constexpr uint32_t F_0608A324 = 0x0608A324u;  // kind 83A0: motion dispatcher's call of 06087C7E, then its end
 // Fighter kind 8BA0: its set-up, starters, command recogniser and basic-movement check.
 constexpr uint32_t F_0609284C = 0x0609284Cu;  // kind 8BA0: the set-up of fighter R4
 constexpr uint32_t F_0609285A = 0x0609285Au;  // kind 8BA0: action 64 in mode 26

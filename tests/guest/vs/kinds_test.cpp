@@ -335,3 +335,58 @@ TEST(VsKinds, BasicMovement8BA0) {
 }
 
 }  // namespace
+
+namespace {
+
+// Entered inside kind 83A0's dispatchers: the frame (R14, PR) pushed by the routine's head, R14 = the
+// fighter.
+void inside(guest_fixture &f) {
+    f.push_arg(f.c.r[14]);
+    f.push_arg(f.c.pr);
+    f.c.r[14] = A;
+    f.c.r[4] = 0;
+    f.may_change = (1u << 14) | (1u << 15);
+}
+// The frame popped: the caller's R14 and stack back.
+void popped(const guest_fixture &f) {
+    EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+}
+
+TEST(VsKinds, DispatcherInnerEntries) {
+    const uint32_t stubs[][2] = {{0x0608A2D4, 0x06087562},
+                                 {0x0608A2DE, 0x0608764E},
+                                 {0x0608A2E8, 0x0608773E},
+                                 {0x0608A2F2, 0x060877D2},
+                                 {0x0608A324, 0x06087C7E}};
+    for (const auto &s : stubs) {
+        SCOPED_TRACE(s[0]);
+        guest_fixture f(&vs_module);
+        f.stub(s[1]);
+        f.stub(eng::F_0608A214);
+        f.put8(A + act::RERUN, 1);
+        inside(f);
+        f.run(s[0]);
+        popped(f);
+        EXPECT_EQ(called(f), (std::vector<uint32_t>{s[1], eng::F_0608A214}));
+        EXPECT_EQ(f.calls[0].r[4], A);
+        EXPECT_EQ(f.get8(A + act::RERUN), 0);
+    }
+    // After bit 4's check: a non-zero low byte ends the run; 0x100 goes on to bits 1 and 3.
+    for (uint32_t r0 : {0x01u, 0x100u}) {
+        SCOPED_TRACE(r0);
+        guest_fixture f(&vs_module);
+        f.stub_ret(0x06089B52, 0);
+        f.stub_ret(0x06089DAE, 0);
+        f.put8(A + act::CHECKS, 0x1F);
+        inside(f);
+        f.c.r[0] = r0;
+        f.run(eng::F_0608A24C);
+        popped(f);
+        const std::vector<uint32_t> want =
+            r0 == 1 ? std::vector<uint32_t>{} : std::vector<uint32_t>{0x06089B52, 0x06089DAE};
+        EXPECT_EQ(called(f), want);
+    }
+}
+
+}  // namespace
