@@ -1530,6 +1530,15 @@ constexpr uint32_t F_06093A4C =
     0x06093A4Cu;  // kind 8BA0: the check of bit 0 from the low stance's end (T, R5-R7, R14)
 constexpr uint32_t F_06093A8C =
     0x06093A8Cu;  // kind 8BA0: the check of bit 0 from the walk (R1 = the held directions)
+constexpr uint32_t F_06092F12 = 0x06092F12u;  // kind 8BA0: mode 27, the straight move
+constexpr uint32_t F_06092F1A = 0x06092F1Au;  // kind 8BA0: mode 27 from the x step (R0 = 124)
+constexpr uint32_t F_06092F32 = 0x06092F32u;  // kind 8BA0: mode 27 from the height step (R0 = 124)
+constexpr uint32_t F_06092F4A = 0x06092F4Au;  // kind 8BA0: mode 27 from the action-23 test (R0 = the action)
+constexpr uint32_t F_06092F68 = 0x06092F68u;  // kind 8BA0: mode 27's check bits R3, then its end
+constexpr uint32_t F_06092F72 = 0x06092F72u;  // kind 8BA0: mode 28, the effects on the spot
+constexpr uint32_t F_06092F86 = 0x06092F86u;  // kind 8BA0: mode 28's end: standing
+constexpr uint32_t F_06092FC2 = 0x06092FC2u;  // kind 8BA0: mode 28's first tick (R12 = 0x1850)
+constexpr uint32_t F_06092FE0 = 0x06092FE0u;  // kind 8BA0: mode 28's first-tick requests (R1, R5, R13, MACL)
 constexpr uint32_t KIND8BA0_PARAMS = 0x060D8BA0u;  // kind 8BA0's parameter record (image data)
 constexpr sh2_saves SAVES_060938CE{14, 13, SH2_PR};
 

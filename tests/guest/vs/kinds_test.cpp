@@ -390,3 +390,121 @@ TEST(VsKinds, DispatcherInnerEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kind 8BA0's mode 27: the move by the speeds (facing non-zero backwards), no ground test, and the fall.
+TEST(VsKinds, StraightMove8BA0) {
+    struct row {
+        const char *name;
+        int8_t facing;
+        uint8_t action, end;
+        uint16_t pressed;
+        uint32_t x_after;
+        bool falls;
+    };
+    const row rows[] = {
+        {"facing 0 forward", 0, 52, 0, 0x02, 0x00160000, false},
+        {"facing 2 backwards", 2, 52, 0, 0, 0x000A0000, false},
+        {"facing -1 backwards", -1, 52, 0, 0, 0x000A0000, false},
+        {"the animation's end", 0, 52, 1, 0, 0x00160000, true},
+        {"action 23 on a press of 0x02", 1, 23, 0, 0x02, 0x000A0000, true},
+        {"action 23 without it", 1, 23, 0, 0x01, 0x000A0000, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_0606BE84);
+        f.put32(A + act::X, 0x00100000);
+        f.put32(A + act::VX, 0x00060000);
+        f.put32(A + act::HEIGHT, 0x00100000);
+        f.put32(A + act::VHEIGHT, 0xFFFF0000u);
+        f.put32(A + act::FLOOR, 0x00080000);  // above the ground and rising: no landing
+        f.put8(A + act::FACING, (uint8_t)r.facing);
+        f.put8(A + act::ACTION, r.action);
+        f.put8(A + act::ANIM_END, r.end);
+        f.put16(A + act::PRESSED, r.pressed);
+        f.c.r[4] = A;
+        f.run(0x06092F12);
+        EXPECT_EQ(f.get32(A + act::X), r.x_after);
+        EXPECT_EQ(f.get32(A + act::HEIGHT), 0x000F0000u);
+        EXPECT_EQ(calls(f, eng::F_0606BE84), r.falls);
+        EXPECT_EQ(f.get8(A + act::RERUN), r.falls ? 1 : 0);
+        EXPECT_EQ(f.get8(A + act::CHECKS), r.falls ? 16 : 0);
+    }
+}
+
+// Kind 8BA0's mode 28: the first tick's effects, frame 3's ray objects (a refused one left out) and the
+// end.
+TEST(VsKinds, EffectsOnTheSpot8BA0) {
+    const uint32_t R = eng::SPAWN_REQUEST;
+    struct row {
+        const char *name;
+        uint8_t facing;
+        uint16_t scale;
+        uint32_t x4, scale42;
+    };
+    const row rows[] = {
+        {"facing 0: 26.0 to the left", 0, 0x100, 0x00640000 - 0x001A0000, 0x180},
+        {"facing 1: 26.0 to the right", 1, 0x100, 0x00640000 + 0x001A0000, 0x180},
+        {"scale 1.5", 0, 0x180, 0x00640000 - 0x00270000, 0x240},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_060790F4);
+        f.stub(eng::F_060791C2);
+        f.stub(k0::F_060082B4);
+        f.put32(A + act::X, 0x00640000);
+        f.put32(A + act::HEIGHT, 0x00C00000);
+        f.put8(A + act::FACING, r.facing);
+        f.put16(A + act::SCALE, r.scale);
+        f.put16(A + 174, 10);
+        f.c.r[4] = A;
+        f.run(0x06092F72);
+        EXPECT_EQ(called(f), (std::vector<uint32_t>{eng::F_060790F4, eng::F_060791C2, k0::F_060082B4}));
+        EXPECT_EQ(f.calls[2].r[4], 38u);
+        EXPECT_EQ(f.get32(R + 4), r.x4);
+        EXPECT_EQ(f.get32(R + 8), 0x00C00000u - r.scale * 0x5800u);
+        EXPECT_EQ(f.get16(R + 42), r.scale42);
+        EXPECT_EQ(f.get8(R + 52), 5);
+        EXPECT_EQ(f.get16(R + 46), 10);
+        EXPECT_EQ(f.get16(R + 50), 0x1850);
+    }
+    // The end flag wins over the first tick.
+    {
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_0606BAF8);
+        f.put8(A + act::ANIM_END, 1);
+        f.c.r[4] = A;
+        f.run(0x06092F72);
+        EXPECT_EQ(called(f), std::vector<uint32_t>{eng::F_0606BAF8});
+    }
+    // Frame 3: the first run refused, the second placed 32.0 ahead and 60.0 above (facing 1: to the left).
+    guest_fixture f(&vs_module);
+    constexpr uint32_t O = GT_SCRATCH + 0x1000;
+    int n = 0;
+    f.stub_ret(k0::F_060094F4, 3);
+    f.stub(k0::F_06009478, [&n](sh2_ctx &c) { c.r[0] = n++ == 0 ? 0 : O; });
+    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
+                       eng::F_0607052C})
+        f.stub(a);
+    f.put8(A + act::FRAME, 3);
+    f.put32(A + act::X, 0x00640000);
+    f.put32(A + act::HEIGHT, 0x00C00000);
+    f.put8(A + act::FACING, 1);
+    f.put16(A + 166, 0x100);
+    f.put16(A + 168, 0x200);
+    f.c.r[4] = A;
+    f.run(0x06092F72);
+    EXPECT_EQ(n, 2);
+    EXPECT_EQ(f.get32(O + obj::X), 0x00640000u - 0x00200000u);
+    EXPECT_EQ(f.get32(O + obj::HEIGHT), 0x00C00000u - 2 * 0x003C0000u);
+    EXPECT_EQ(f.get32(O + 8), A);
+    EXPECT_EQ(f.get16(O + obj::COLOUR), 0x1850);
+    EXPECT_EQ(f.calls.back().addr, eng::F_0607052C);
+    EXPECT_EQ(f.calls.back().r[5], O);
+    EXPECT_EQ(f.calls[1].r[7], eng::F_0607E3FE);
+}
+
+}  // namespace

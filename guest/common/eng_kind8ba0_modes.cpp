@@ -1,0 +1,150 @@
+// Fighter kind 8BA0's motion modes 27 (the straight move, into the fall) and 28 (the effects on the
+// spot: two effect objects at the start, two ray objects on frame 3). Each takes the fighter in R4 and
+// keeps it in R14; the inner entries take over the registers their comments name.
+#include "guest/common/eng.h"
+#include "guest/common/eng_records.h"
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+// 06092F12 (R14, PR pushed, R0 = 124) with its inner entries 06092F1A (the x step, R0 = 124), 06092F32
+// (the height step and the end test, R0 = 124), 06092F4A (the action-23 test, R0 = the action) and
+// 06092F68 (R3 = 16: the check bits, then the end): mode 27. The fighter moves by its speeds, facing
+// non-zero backwards along x, with no ground test; at the animation's end, or in action 23 on a press of
+// 0x02, it starts the fall and asks for the checks of bit 4 at once.
+SH2_BODY(eng_06092F12, eng::F_06092F12, eng::F_06092F1A, eng::F_06092F32, eng::F_06092F4A, eng::F_06092F68)
+void eng_06092F12(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_06085142;
+    if (entry == eng::F_06092F68) goto bits;
+    if (entry == eng::F_06092F4A) goto action23;
+    if (entry == eng::F_06092F32) goto height;
+    if (entry == eng::F_06092F12) {
+        push_saves(c, S);
+        c->r[14] = c->r[4];
+        c->r[0] = 124;
+    }
+    if (rd8(c->r[14] + act::FACING) == 0)
+        wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) + rd32(c->r[14] + act::VX));
+    else
+        wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) - rd32(c->r[14] + act::VX));
+height:
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+    if (rd8(c->r[14] + act::ANIM_END) == 1) goto fall;
+    c->r[0] = rd8(c->r[14] + act::ACTION);
+action23:
+    if (c->r[0] != 23 || !(rd16(c->r[14] + act::PRESSED) & 0x02u)) {
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
+fall:
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606BE84), img(m, 0x06092F62u));
+    c->r[0] = 274;
+    wr8(c->r[14] + c->r[0], 1);
+    c->r[3] = 16;
+bits:
+    wr8(c->r[14] + act::CHECKS, c->r[3]);
+    pop_saves(c, S);
+    RTS(c);
+}
+
+namespace {
+
+const sh2_saves &S28 = eng::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
+
+// One ray object of mode 28 in R13 (created), `ahead` and `above` the fighter per unit of its size
+// factors +166 and +168.
+void ray_fields(sh2_ctx *c, uint32_t ahead, uint32_t above) {
+    const uint32_t o = c->r[13], a = c->r[14];
+    const uint32_t sign = 2u * (uint32_t)rds8(a + act::FACING) - 1u;
+    wr16(o + obj::COLOUR, 0x1850);
+    wr32(o + obj::X, rd32(a + act::X) - sign * (uint32_t)rds16(a + 166) * ahead);
+    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)rds16(a + 168) * above);
+    wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
+    wr8(o + obj::FACING, rd8(a + act::FACING));
+    wr16(o + 174, rd16(a + 174) + 1u);
+    wr16(o + obj::SCALE, rd16(a + act::SCALE));
+    wr16(o + 180, 16);
+    wr16(o + 176, 0x0100);
+    wr8(o + 259, rd8(a + 259));
+    wr8(o + 261, rd8(a + 261));
+    wr32(o + 8, a);
+    c->r[4] = a;
+    c->r[5] = o;
+}
+
+}  // namespace
+
+// 06092F72 (R14, R13, R12, PR, MACL pushed) with its inner entries 06092F86 (the end: standing),
+// 06092FC2 (the first tick, R12 = 0x1850) and 06092FE0 (the first tick's requests from the x offset on:
+// R1 = x, R5 = 0, R13 = the request, MACL = (2 x facing - 1) x scale): mode 28. On the first tick two
+// effects 26.0 behind and 88.0 above the fighter and sound 38; on the first tick of frame 3 two ray
+// objects ahead and above it (one that finds no free run is left out); standing at the end.
+SH2_BODY(eng_06092F72, eng::F_06092F72, eng::F_06092F86, eng::F_06092FC2, eng::F_06092FE0)
+void eng_06092F72(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06092F86) goto end;
+    if (entry == eng::F_06092FC2) goto first;
+    if (entry == eng::F_06092FE0) goto requests;
+    push_saves(c, S28);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::ANIM_END) == 1) goto end;
+    if (rd8(c->r[14] + act::FRAME) == 0 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+        c->r[12] = 0x1850;
+        goto first;
+    }
+    goto frame3;
+end:
+    c->r[4] = c->r[14];
+    pop_saves(c, S28);
+    GJUMP(c, img(m, eng::F_0606BAF8));
+first:
+    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->macl = (2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u) * (uint32_t)rds16(c->r[14] + act::SCALE);
+    c->r[0] = 124;
+    c->r[1] = rd32(c->r[14] + c->r[0]);
+    c->r[5] = 0;
+requests:
+    wr32(c->r[13] + 4, c->r[1] + c->macl * 0x1A00u);
+    wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE) * 0x5800u);
+    wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
+    for (uint32_t k = 36; k >= 16; k -= 4) wr32(c->r[13] + k, c->r[5]);
+    c->r[2] = (uint32_t)rds16(c->r[14] + act::SCALE);
+    wr16(c->r[13] + 42, c->r[2] + (uint32_t)((int32_t)c->r[2] / 2));
+    wr8(c->r[13] + 52, 17);
+    wr8(c->r[13] + 54, 0);
+    wr16(c->r[13] + 50, c->r[12]);
+    wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
+    wr16(c->r[13] + 46, rd16(c->r[14] + 174) - 1u);
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609303Au));
+    wr8(c->r[13] + 52, 5);
+    wr16(c->r[13] + 46, rd16(c->r[14] + 174));
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_060791C2), img(m, 0x0609304Cu));
+    c->r[4] = 0x26;
+    GCALL(c, k0::F_060082B4, img(m, 0x06093054u));
+frame3:
+    if (rd16(c->r[14] + act::FRAME_TIMER) != 0 || rd8(c->r[14] + act::FRAME) != 3) {
+        pop_saves(c, S28);
+        RTS(c);
+        return;
+    }
+    ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607E3FE),
+                      img(m, 0x06093066u));
+    if (c->r[13] != 0) {
+        ray_fields(c, 0x2800, 0x4600);
+        GCALL(c, img(m, eng::F_0607052C), img(m, 0x060930E0u));
+    }
+    ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607E3FE),
+                      img(m, 0x060930E6u));
+    if (c->r[13] == 0) {
+        pop_saves(c, S28);
+        RTS(c);
+        return;
+    }
+    ray_fields(c, 0x2000, 0x3C00);
+    pop_saves(c, S28);
+    GJUMP(c, img(m, eng::F_0607052C));
+}
