@@ -1539,6 +1539,13 @@ constexpr uint32_t F_06092F72 = 0x06092F72u;  // kind 8BA0: mode 28, the effects
 constexpr uint32_t F_06092F86 = 0x06092F86u;  // kind 8BA0: mode 28's end: standing
 constexpr uint32_t F_06092FC2 = 0x06092FC2u;  // kind 8BA0: mode 28's first tick (R12 = 0x1850)
 constexpr uint32_t F_06092FE0 = 0x06092FE0u;  // kind 8BA0: mode 28's first-tick requests (R1, R5, R13, MACL)
+constexpr uint32_t F_06093716 = 0x06093716u;  // kind 8BA0: mode 32, the glide
+constexpr uint32_t F_0609374C = 0x0609374Cu;  // kind 8BA0: mode 32 from the x store (R0 = 124, R6 = x)
+constexpr uint32_t F_0609377C = 0x0609377Cu;  // kind 8BA0: mode 33, the steered high jump
+constexpr uint32_t F_0609378C = 0x0609378Cu;  // kind 8BA0: mode 33 from the dive test (R2, R3)
+constexpr uint32_t F_060937CC = 0x060937CCu;  // kind 8BA0: mode 33 from the right steer (R0, R1, R3)
+constexpr uint32_t F_06093810 = 0x06093810u;  // kind 8BA0: mode 34, the dive
+constexpr uint32_t F_0609388C = 0x0609388Cu;  // kind 8BA0: mode 34 from the impact request (R3 = x, R4)
 constexpr uint32_t KIND8BA0_PARAMS = 0x060D8BA0u;  // kind 8BA0's parameter record (image data)
 constexpr sh2_saves SAVES_060938CE{14, 13, SH2_PR};
 

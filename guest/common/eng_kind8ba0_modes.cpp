@@ -148,3 +148,99 @@ frame3:
     pop_saves(c, S28);
     GJUMP(c, img(m, eng::F_0607052C));
 }
+
+// 06093716 (and 0609374C: R0 = 124, R6 = the new x): mode 32, the glide at constant speeds, no stack.
+// At the animation's end the landing when on or below the ground (snapped to it), else the fall.
+SH2_BODY(eng_06093716, eng::F_06093716, eng::F_0609374C)
+void eng_06093716(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06093716) {
+        if (rd8(c->r[4] + act::ANIM_END) == 1) {
+            if ((int32_t)rd32(c->r[4] + act::HEIGHT) >= (int32_t)rd32(c->r[4] + act::FLOOR)) {
+                wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::FLOOR));
+                GJUMP(c, img(m, eng::F_0606BDB8));
+            }
+            GJUMP(c, img(m, eng::F_0606BE84));
+        }
+        c->r[0] = 124;
+        c->r[6] = rd8(c->r[4] + act::FACING) == 0 ? rd32(c->r[4] + c->r[0]) + rd32(c->r[4] + act::VX)
+                                                  : rd32(c->r[4] + c->r[0]) - rd32(c->r[4] + act::VX);
+    }
+    wr32(c->r[4] + c->r[0], c->r[6]);
+    wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::HEIGHT) + rd32(c->r[4] + act::VHEIGHT));
+    RTS(c);
+}
+
+// 0609377C (and 0609378C: R2 = the height speed, R3 = -7.0; 060937CC: R0 = 136, R1 = the x speed as
+// it was, R3 = 0.5): mode 33, the steered high jump, no stack. A press of 0x01 or 0x04 once the climb
+// is slower than 7.0 starts the dive (action 225); the held directions steer the screen-x speed by 0.5
+// inside +-4.0 (both tests on the speed as it was), then the move under gravity and the landing.
+SH2_BODY(eng_0609377C, eng::F_0609377C, eng::F_0609378C, eng::F_060937CC)
+void eng_0609377C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060937CC) goto right;
+    if (entry == eng::F_0609377C) {
+        c->r[2] = rd32(c->r[4] + act::VHEIGHT);
+        c->r[3] = 0xFFF90000u;
+    }
+    if ((rd16(c->r[4] + act::PRESSED) & 0x05u) && (int32_t)c->r[2] > (int32_t)c->r[3])
+        GJUMP(c, img(m, eng::F_06092BB4));
+    c->r[0] = 136;
+    c->r[1] = rd32(c->r[4] + c->r[0]);
+    if ((rd16(c->r[4] + act::HELD) & 0x40u) && (int32_t)c->r[1] > (int32_t)0xFFFC0000u)
+        wr32(c->r[4] + c->r[0], c->r[1] + 0xFFFF8000u);
+    c->r[3] = 0x8000;
+right:
+    if ((rd16(c->r[4] + act::HELD) & 0x80u) && (int32_t)c->r[1] < 0x40000)
+        wr32(c->r[4] + c->r[0], rd32(c->r[4] + c->r[0]) + c->r[3]);
+    wr32(c->r[4] + act::X, rd32(c->r[4] + act::X) + rd32(c->r[4] + act::VX));
+    wr32(c->r[4] + act::VHEIGHT, rd32(c->r[4] + act::VHEIGHT) + rd32(c->r[4] + act::AHEIGHT));
+    wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::HEIGHT) + rd32(c->r[4] + act::VHEIGHT));
+    if ((int32_t)rd32(c->r[4] + act::HEIGHT) >= (int32_t)rd32(c->r[4] + act::FLOOR)) {
+        wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::FLOOR));
+        GJUMP(c, img(m, eng::F_0606BDB8));
+    }
+    RTS(c);
+}
+
+// 06093810 (R14, PR pushed; 0609388C: R0 = 124, R3 = x, R4 = the effect request): mode 34, the dive.
+// On frame 2 it moves along the facing; on reaching the ground it snaps to it, steps to the next frame
+// and makes the impact effect there. Standing at the animation's end.
+SH2_BODY(eng_06093810, eng::F_06093810, eng::F_0609388C)
+void eng_06093810(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_06085142;
+    if (entry == eng::F_0609388C) goto impact;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::FRAME) == 2) {
+        c->r[0] = 124;
+        if (rd8(c->r[14] + act::FACING) == 0)
+            wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) + rd32(c->r[14] + act::VX));
+        else
+            wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) - rd32(c->r[14] + act::VX));
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+        if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
+            wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+            wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
+            wr16(c->r[14] + act::FRAME_TIMER, 0);
+            c->r[4] = bss(m, eng::SPAWN_REQUEST);
+            c->r[3] = rd32(c->r[14] + c->r[0]);
+            goto impact;
+        }
+    }
+    goto end;
+impact:
+    wr32(c->r[4] + 4, c->r[3]);
+    wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));
+    wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
+    wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
+    wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
+    wr16(c->r[4] + 46, rd16(c->r[14] + 174));
+    GCALL(c, img(m, eng::F_06079724), img(m, 0x060938B4u));
+end:
+    if (rd8(c->r[14] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606BAF8));
+    }
+    pop_saves(c, S);
+    RTS(c);
+}

@@ -508,3 +508,106 @@ TEST(VsKinds, EffectsOnTheSpot8BA0) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kind 8BA0's mode 33: the dive test (strict), the steering inside +-4.0 on the speed as it was, the
+// landing.
+TEST(VsKinds, SteeredHighJump8BA0) {
+    struct row {
+        const char *name;
+        uint16_t held, pressed;
+        uint32_t vx, vheight, height;
+        uint32_t vx_after;
+        uint32_t jump;  // 0: returns
+    };
+    const row rows[] = {
+        {"both held inside the limits", 0xC0, 0, 0x10000, 0xFFFA0000u, 0, 0x10000, 0},
+        {"both held at -4.0: only rises", 0xC0, 0, 0xFFFC0000u, 0xFFFA0000u, 0, 0xFFFC8000u, 0},
+        {"both held at 4.0: only falls", 0xC0, 0, 0x40000, 0xFFFA0000u, 0, 0x38000, 0},
+        {"left", 0x40, 0, 0, 0xFFFA0000u, 0, 0xFFFF8000u, 0},
+        {"right", 0x80, 0, 0, 0xFFFA0000u, 0, 0x8000, 0},
+        {"a press at -7.0 does not dive", 0, 0x01, 0, 0xFFF90000u, 0, 0, 0},
+        {"a press past -7.0 dives", 0, 0x04, 0, 0xFFF90001u, 0, 0, eng::F_06092BB4},
+        {"the ground reached: landing", 0, 0, 0, 0x00010000, 0x00FF8000, 0, eng::F_0606BDB8},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_06092BB4);
+        f.stub(eng::F_0606BDB8);
+        f.put16(A + act::HELD, r.held);
+        f.put16(A + act::PRESSED, r.pressed);
+        f.put32(A + act::VX, r.vx);
+        f.put32(A + act::VHEIGHT, r.vheight);
+        f.put32(A + act::AHEIGHT, 0x3000);
+        f.put32(A + act::HEIGHT, r.height);
+        f.put32(A + act::FLOOR, 0x01000000);
+        f.c.r[4] = A;
+        f.run(0x0609377C);
+        EXPECT_EQ(called(f), r.jump ? std::vector<uint32_t>{r.jump} : std::vector<uint32_t>{});
+        if (r.jump != eng::F_06092BB4) {
+            EXPECT_EQ(f.get32(A + act::VX), r.vx_after);
+        }
+        if (r.jump == eng::F_0606BDB8) {
+            EXPECT_EQ(f.get32(A + act::HEIGHT), 0x01000000u);
+        }
+    }
+}
+
+// Kind 8BA0's modes 32 and 34: the glide's end (landing or fall) and the dive's landing with its impact.
+TEST(VsKinds, GlideAndDive8BA0) {
+    for (uint32_t height : {0x01000000u, 0x00F00000u}) {
+        SCOPED_TRACE(height);
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_0606BDB8);
+        f.stub(eng::F_0606BE84);
+        f.put8(A + act::ANIM_END, 1);
+        f.put32(A + act::HEIGHT, height);
+        f.put32(A + act::FLOOR, 0x01000000);
+        f.c.r[4] = A;
+        f.run(0x06093716);
+        EXPECT_EQ(called(f),
+                  std::vector<uint32_t>{height == 0x01000000u ? eng::F_0606BDB8 : eng::F_0606BE84});
+    }
+    struct row {
+        const char *name;
+        uint8_t frame, end;
+        uint32_t height;
+        std::vector<uint32_t> calls;
+        uint8_t frame_after;
+    };
+    const std::vector<row> rows = {
+        {"frame 2 in the air", 2, 0, 0x00400000, {}, 2},
+        {"frame 2 lands, the end on the same tick", 2, 1, 0x00FC0000, {eng::F_06079724, eng::F_0606BAF8}, 3},
+        {"frame 1 hangs", 1, 0, 0x00FC0000, {}, 1},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_06079724);
+        f.stub(eng::F_0606BAF8);
+        f.put8(A + act::FRAME, r.frame);
+        f.put8(A + act::ANIM_END, r.end);
+        f.put8(A + act::FACING, 1);
+        f.put16(A + act::FRAME_TIMER, 3);
+        f.put32(A + act::X, 0x00800000);
+        f.put32(A + act::VX, 0x40000);
+        f.put32(A + act::HEIGHT, r.height);
+        f.put32(A + act::VHEIGHT, 0x80000);
+        f.put32(A + act::FLOOR, 0x01000000);
+        f.put16(A + 174, 7);
+        f.c.r[4] = A;
+        f.run(0x06093810);
+        EXPECT_EQ(called(f), r.calls);
+        EXPECT_EQ(f.get8(A + act::FRAME), r.frame_after);
+        if (r.frame_after == 3) {
+            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), 0x007C0000u);
+            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 8), 0x01000000u);
+            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 7);
+            EXPECT_EQ(f.get16(A + act::FRAME_TIMER), 0);
+        }
+    }
+}
+
+}  // namespace
