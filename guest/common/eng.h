@@ -1489,6 +1489,7 @@ constexpr uint32_t F_0606AC2E = 0x0606AC2Eu;  // mode 21: the end test
 constexpr uint32_t F_0606BAB8 = 0x0606BAB8u;  // mode 25: the stop test, R4 & R3 through the routine at R2
 
 // Fighter kinds 83A0 to 8B20: inner entries only VS.BIN's copies name.
+constexpr uint32_t F_0608AA92 = 0x0608AA92u;  // kind 83E0: action 217 in mode 27, past the push of R14
 constexpr uint32_t F_0608A24C =
     0x0608A24Cu;  // kind 83A0: check dispatcher after bit 4's check (R0 its result)
 constexpr uint32_t F_0608A2D4 = 0x0608A2D4u;  // kind 83A0: motion dispatcher's call of 06087562, then its end
