@@ -1547,6 +1547,15 @@ constexpr uint32_t F_0609378C = 0x0609378Cu;  // kind 8BA0: mode 33 from the div
 constexpr uint32_t F_060937CC = 0x060937CCu;  // kind 8BA0: mode 33 from the right steer (R0, R1, R3)
 constexpr uint32_t F_06093810 = 0x06093810u;  // kind 8BA0: mode 34, the dive
 constexpr uint32_t F_0609388C = 0x0609388Cu;  // kind 8BA0: mode 34 from the impact request (R3 = x, R4)
+constexpr uint32_t F_06093580 = 0x06093580u;  // kind 8BA0: mode 30, the steered flight
+constexpr uint32_t F_0609358C = 0x0609358Cu;  // kind 8BA0: mode 30 from the steered part (R5 = the frame)
+constexpr uint32_t F_060935CC = 0x060935CCu;  // kind 8BA0: mode 30 from the down steer (R0, R1, R3)
+constexpr uint32_t F_0609360C = 0x0609360Cu;  // kind 8BA0: mode 30's end test (T)
+constexpr uint32_t F_06093632 = 0x06093632u;  // kind 8BA0: mode 31, the half circle
+constexpr uint32_t F_0609364C = 0x0609364Cu;  // kind 8BA0: mode 31's landing or fall (R4 = ground, T)
+constexpr uint32_t F_0609368C = 0x0609368Cu;  // kind 8BA0: mode 31's frame tests (R0 = 87, R3 = 4)
+constexpr uint32_t F_060936CC = 0x060936CCu;  // kind 8BA0: mode 31's circle step (R1-R4)
+constexpr uint32_t F_0609370C = 0x0609370Cu;  // kind 8BA0: mode 31's depth R2 at R0, then the exit
 constexpr uint32_t KIND8BA0_PARAMS = 0x060D8BA0u;  // kind 8BA0's parameter record (image data)
 constexpr sh2_saves SAVES_060938CE{14, 13, SH2_PR};
 

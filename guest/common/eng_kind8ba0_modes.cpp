@@ -1,5 +1,6 @@
-// Fighter kind 8BA0's motion modes 27 (the straight move, into the fall) and 28 (the effects on the
-// spot: two effect objects at the start, two ray objects on frame 3). Each takes the fighter in R4 and
+// Fighter kind 8BA0's motion modes 27 (the straight move, into the fall), 28 (the effects on the
+// spot: two effect objects at the start, two ray objects on frame 3), 30 (the steered flight), 31 (the
+// half circle) and 32 to 34 (the glide, the steered high jump, the dive). Each takes the fighter in R4 and
 // keeps it in R14; the inner entries take over the registers their comments name.
 #include "guest/common/eng.h"
 #include "guest/common/eng_records.h"
@@ -243,4 +244,106 @@ end:
     }
     pop_saves(c, S);
     RTS(c);
+}
+
+// 06093580 (and 0609358C: R5 = the frame; 060935CC: R0 = 140, R1 = the height speed as it was, R3 =
+// 0.5; 0609360C: T = the animation's end): mode 30, the steered flight, no stack. From frame 1 to the
+// last steered frame +156 (signed) the held 0x10 and 0x20 steer the height speed by 0.5 inside +-4.0
+// (both tests on the speed as it was) and the fighter moves; the height is kept off the ground; at
+// the animation's end the landing when on or below the ground, else the fall.
+SH2_BODY(eng_06093580, eng::F_06093580, eng::F_0609358C, eng::F_060935CC, eng::F_0609360C)
+void eng_06093580(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0609360C) goto end;
+    if (entry == eng::F_060935CC) goto down;
+    if (entry == eng::F_06093580) c->r[5] = (uint32_t)rds8(c->r[4] + act::FRAME);
+    if ((int32_t)c->r[5] < 1 || (int32_t)c->r[5] > (int32_t)rd32(c->r[4] + act::MOTION_WORD)) goto clamp;
+    c->r[0] = 140;
+    c->r[1] = rd32(c->r[4] + c->r[0]);
+    if ((rd16(c->r[4] + act::HELD) & 0x10u) && (int32_t)c->r[1] > (int32_t)0xFFFC0000u)
+        wr32(c->r[4] + c->r[0], c->r[1] + 0xFFFF8000u);
+    c->r[3] = 0x8000;
+down:
+    if ((rd16(c->r[4] + act::HELD) & 0x20u) && (int32_t)c->r[1] < 0x40000)
+        wr32(c->r[4] + c->r[0], rd32(c->r[4] + c->r[0]) + c->r[3]);
+    if (rd8(c->r[4] + act::FACING) == 0)
+        wr32(c->r[4] + act::X, rd32(c->r[4] + act::X) + rd32(c->r[4] + act::VX));
+    else
+        wr32(c->r[4] + act::X, rd32(c->r[4] + act::X) - rd32(c->r[4] + act::VX));
+    wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::HEIGHT) + rd32(c->r[4] + act::VHEIGHT));
+clamp:
+    if ((int32_t)rd32(c->r[4] + act::HEIGHT) >= (int32_t)rd32(c->r[4] + act::FLOOR))
+        wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::FLOOR));
+    c->t = rd8(c->r[4] + act::ANIM_END) == 1;
+end:
+    if (!c->t) {
+        RTS(c);
+        return;
+    }
+    if ((int32_t)rd32(c->r[4] + act::HEIGHT) >= (int32_t)rd32(c->r[4] + act::FLOOR)) {
+        wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::FLOOR));
+        GJUMP(c, img(m, eng::F_0606BDB8));
+    }
+    GJUMP(c, img(m, eng::F_0606BE84));
+}
+
+// 06093632 (R14, PR pushed and a 4-byte local, the sine) with its inner entries 0609364C (R4 = the
+// ground, T = on or below it), 0609368C (R0 = 87, R3 = 4), 060936CC (R1 = the centre x, R2 = 4 x sine,
+// R3 = sine, R4 = cosine) and 0609370C (R0 = 132, R2 = the depth to return to): mode 31, the half
+// circle of radius 80.0 about (+136, +144) through frames 0 to 3, the facing reversed on the first tick
+// of frame 2; back on the depth line +156 on frame 4; at the animation's end the landing or the fall.
+SH2_BODY(eng_06093632, eng::F_06093632, eng::F_0609364C, eng::F_0609368C, eng::F_060936CC, eng::F_0609370C)
+void eng_06093632(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_06085142;
+    if (entry == eng::F_0609370C) goto depth;
+    if (entry == eng::F_060936CC) goto circle;
+    if (entry == eng::F_0609368C) goto frames;
+    if (entry == eng::F_0609364C) goto land;
+    push_saves(c, S);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::ANIM_END) == 1) {
+        c->r[4] = rd32(c->r[14] + act::FLOOR);
+        c->t = (int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)c->r[4];
+        goto land;
+    }
+    c->r[0] = 87;
+    c->r[3] = 4;
+frames:
+    c->r[1] = (uint32_t)rds8(c->r[14] + c->r[0]);
+    if (c->r[1] == c->r[3]) {
+        c->r[0] = 132;
+        c->r[2] = rd32(c->r[14] + act::MOTION_WORD);
+        goto depth;
+    }
+    if ((int32_t)c->r[1] >= 5) goto out;
+    if (c->r[1] == 2 && rd16(c->r[14] + act::FRAME_TIMER) == 0)
+        wr8(c->r[14] + act::FACING, 1u - rd8(c->r[14] + act::FACING));
+    c->r[4] = (uint32_t)rds16(c->r[14] + 180);
+    GCALL(c, k0::F_06009764, img(m, 0x060936A4u));
+    wr16(c->r[15], c->r[0]);
+    c->r[4] = (uint32_t)rds16(c->r[14] + 180);
+    GCALL(c, k0::F_06009772, img(m, 0x060936B0u));
+    c->r[4] = (uint32_t)(int32_t)(int16_t)c->r[0];
+    c->r[3] = (uint32_t)rds16(c->r[15]);
+    c->r[2] = c->r[3] * 4u;
+    c->r[1] = rd32(c->r[14] + act::VX);
+circle:
+    wr32(c->r[14] + act::X, c->r[1] + c->r[2] * 80u);
+    wr32(c->r[14] + act::DEPTH, rd32(c->r[14] + 144) + c->r[4] * 320u);
+    wr16(c->r[14] + 180, rd16(c->r[14] + 180) + rd16(c->r[14] + 154));
+    goto out;
+depth:
+    wr32(c->r[14] + c->r[0], c->r[2]);
+out:
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+    return;
+land:
+    if (c->t) wr32(c->r[14] + act::HEIGHT, c->r[4]);
+    c->r[4] = c->r[14];
+    c->r[15] += 4;
+    pop_saves(c, S);
+    if (c->t) GJUMP(c, img(m, eng::F_0606BDB8));
+    GJUMP(c, img(m, eng::F_0606BE84));
 }

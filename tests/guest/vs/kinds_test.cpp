@@ -611,3 +611,99 @@ TEST(VsKinds, GlideAndDive8BA0) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kind 8BA0's mode 30: steered from frame 1 to the last steered frame, the ground clamp, the end.
+TEST(VsKinds, SteeredFlight8BA0) {
+    struct row {
+        const char *name;
+        uint8_t frame, end;
+        uint16_t held;
+        uint32_t vheight, height;
+        uint32_t x_after, vheight_after, height_after;
+        uint32_t jump;
+    };
+    const uint32_t X = 0x00400000, F = 0x01000000;
+    const row rows[] = {
+        {"frame 0: only the clamp", 0, 0, 0x10, 0, 0x01100000, X, 0, F, 0},
+        {"up", 1, 0, 0x10, 0, 0x00800000, X + 0x80000, 0xFFFF8000u, 0x007F8000, 0},
+        {"up stops at -4.0", 9, 0, 0x10, 0xFFFC0000u, 0x00800000, X + 0x80000, 0xFFFC0000u, 0x007C0000, 0},
+        {"both held cancel", 5, 0, 0x30, 0x10000, 0x00800000, X + 0x80000, 0x10000, 0x00810000, 0},
+        {"down stops at 4.0", 5, 0, 0x20, 0x40000, 0x00800000, X + 0x80000, 0x40000, 0x00840000, 0},
+        {"past the last frame: held in the air, then the fall", 10, 1, 0x20, 0, 0x00800000, X, 0, 0x00800000,
+         eng::F_0606BE84},
+        {"on the ground at the end: landing", 10, 1, 0, 0, F, X, 0, F, eng::F_0606BDB8},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_0606BE84);
+        f.stub(eng::F_0606BDB8);
+        f.put8(A + act::FRAME, r.frame);
+        f.put8(A + act::ANIM_END, r.end);
+        f.put16(A + act::HELD, r.held);
+        f.put32(A + act::X, X);
+        f.put32(A + act::VX, 0x80000);
+        f.put32(A + act::VHEIGHT, r.vheight);
+        f.put32(A + act::HEIGHT, r.height);
+        f.put32(A + act::FLOOR, F);
+        f.put32(A + act::MOTION_WORD, 9);
+        f.c.r[4] = A;
+        f.run(0x06093580);
+        EXPECT_EQ(f.get32(A + act::X), r.x_after);
+        EXPECT_EQ(f.get32(A + act::VHEIGHT), r.vheight_after);
+        EXPECT_EQ(f.get32(A + act::HEIGHT), r.height_after);
+        EXPECT_EQ(called(f), r.jump ? std::vector<uint32_t>{r.jump} : std::vector<uint32_t>{});
+    }
+}
+
+// Kind 8BA0's mode 31: the circle step (radius 80.0), the facing reversed on frame 2's first tick, the
+// depth line back on frame 4, and the end.
+TEST(VsKinds, HalfCircle8BA0) {
+    struct row {
+        const char *name;
+        uint8_t frame, end;
+        uint16_t timer;
+        uint32_t x_after, depth_after;
+        uint8_t facing_after;
+        uint32_t jump;
+    };
+    const uint32_t CX = 0x00A00000, CZ = 0x00300000, Z0 = 0x00250000;
+    const row rows[] = {
+        {"frame 0: on the circle", 0, 0, 3, CX + 320 * 0x2000u, CZ + 320 * 0xFFFFC000u, 0, 0},
+        {"frame 2, first tick: turned", 2, 0, 0, CX + 320 * 0x2000u, CZ + 320 * 0xFFFFC000u, 1, 0},
+        {"frame 2, later tick", 2, 0, 1, CX + 320 * 0x2000u, CZ + 320 * 0xFFFFC000u, 0, 0},
+        {"frame 4: the depth line", 4, 0, 1, 0x00100000, Z0, 0, 0},
+        {"frame 5 holds", 5, 0, 1, 0x00100000, 0x00123456, 0, 0},
+        {"the end in the air: the fall", 1, 1, 0, 0x00100000, 0x00123456, 0, eng::F_0606BE84},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = c.r[4] == 0xFFFFFF00u ? 0x2000 : 0; });
+        f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = c.r[4] == 0xFFFFFF00u ? 0xC000 : 0; });
+        f.stub(eng::F_0606BE84);
+        f.put8(A + act::FRAME, r.frame);
+        f.put8(A + act::ANIM_END, r.end);
+        f.put16(A + act::FRAME_TIMER, r.timer);
+        f.put32(A + act::X, 0x00100000);
+        f.put32(A + act::DEPTH, 0x00123456);
+        f.put32(A + act::HEIGHT, 0x00800000);
+        f.put32(A + act::FLOOR, 0x01000000);
+        f.put32(A + act::VX, CX);
+        f.put32(A + 144, CZ);
+        f.put32(A + act::MOTION_WORD, Z0);
+        f.put16(A + 180, 0xFF00);
+        f.put32(A + 152, 0x10);
+        f.c.r[4] = A;
+        f.run(0x06093632);
+        EXPECT_EQ(f.get32(A + act::X), r.x_after);
+        EXPECT_EQ(f.get32(A + act::DEPTH), r.depth_after);
+        EXPECT_EQ(f.get8(A + act::FACING), r.facing_after);
+        EXPECT_EQ(f.get16(A + 180), r.frame < 4 && !r.end ? 0xFF10 : 0xFF00);
+        EXPECT_EQ(calls(f, eng::F_0606BE84), r.jump != 0);
+    }
+}
+
+}  // namespace
