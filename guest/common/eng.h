@@ -1748,5 +1748,75 @@ constexpr sh2_saves SAVES_06082E24{14, 13, 12, 11};  // popped before a jump thr
 constexpr sh2_saves SAVES_0608562A{14};              // popped before a jump through R2
 constexpr sh2_saves SAVES_06085B84{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
 constexpr sh2_saves SAVES_060896BE{14, 13, 12, 11, SH2_PR, SH2_MACL};            // and two stack words
+// Fighter kinds 83A0 to 8B20: inner entries only VS.BIN's copies name.
+constexpr uint32_t F_0608AA92 = 0x0608AA92u;  // kind 83E0: action 217 in mode 27, past the push of R14
+constexpr uint32_t F_0608A24C =
+    0x0608A24Cu;  // kind 83A0: check dispatcher after bit 4's check (R0 its result)
+constexpr uint32_t F_0608A2D4 = 0x0608A2D4u;  // kind 83A0: motion dispatcher's call of 06087562, then its end
+constexpr uint32_t F_0608A2DE = 0x0608A2DEu;  // kind 83A0: motion dispatcher's call of 0608764E, then its end
+constexpr uint32_t F_0608A2E8 = 0x0608A2E8u;  // kind 83A0: motion dispatcher's call of 0608773E, then its end
+constexpr uint32_t F_0608A2F2 = 0x0608A2F2u;  // kind 83A0: motion dispatcher's call of 060877D2, then its end
+constexpr uint32_t F_0608A324 = 0x0608A324u;  // kind 83A0: motion dispatcher's call of 06087C7E, then its end
+// Fighter kind 8BA0: its set-up, starters, command recogniser and basic-movement check.
+constexpr uint32_t F_0609284C = 0x0609284Cu;  // kind 8BA0: the set-up of fighter R4
+constexpr uint32_t F_0609285A = 0x0609285Au;  // kind 8BA0: action 64 in mode 26
+constexpr uint32_t F_06092886 = 0x06092886u;  // kind 8BA0: action 23 (6.0 forward)
+constexpr uint32_t F_060928B8 = 0x060928B8u;  // kind 8BA0: action 52 in mode 27
+constexpr uint32_t F_060928EA = 0x060928EAu;  // kind 8BA0: action 24 (6.0 back)
+constexpr uint32_t F_0609291C = 0x0609291Cu;  // kind 8BA0: action 184 on the ground
+constexpr uint32_t F_06092950 = 0x06092950u;  // kind 8BA0: action 161, the facing from the pad
+constexpr uint32_t F_060929A8 = 0x060929A8u;  // kind 8BA0: action 216 in mode 29
+constexpr uint32_t F_060929EC = 0x060929ECu;  // kind 8BA0: action 217 in mode 29
+constexpr uint32_t F_06092A30 = 0x06092A30u;  // kind 8BA0: action 218 in mode 30
+constexpr uint32_t F_06092A54 = 0x06092A54u;  // kind 8BA0: flag R4, +136 R3, +156 R2, +212 R4; R14, PR popped
+constexpr uint32_t F_06092A68 = 0x06092A68u;  // kind 8BA0: action 219 in mode 30
+constexpr uint32_t F_06092A9C = 0x06092A9Cu;  // kind 8BA0: R14 popped, return
+constexpr uint32_t F_06092AA0 = 0x06092AA0u;  // kind 8BA0: action 220 in mode 31, the half circle
+constexpr uint32_t F_06092B3C = 0x06092B3Cu;  // kind 8BA0: +152 = R1; R14, PR popped
+constexpr uint32_t F_06092B46 = 0x06092B46u;  // kind 8BA0: action 221 in mode 32
+constexpr uint32_t F_06092B78 = 0x06092B78u;  // kind 8BA0: action 224 in mode 33
+constexpr uint32_t F_06092B8C = 0x06092B8Cu;  // kind 8BA0: action R3 in mode 33
+constexpr uint32_t F_06092BA8 = 0x06092BA8u;  // kind 8BA0: +152 = R2, +212 = R4; R14, PR popped
+constexpr uint32_t F_06092BB4 = 0x06092BB4u;  // kind 8BA0: action 225 in mode 34
+constexpr uint32_t F_06092BC0 = 0x06092BC0u;  // kind 8BA0: routine R2 on R14, then action 225
+constexpr uint32_t F_06092BD8 = 0x06092BD8u;  // kind 8BA0: flag R4, +136 R3, +140 R2, +212 R4; R14, PR popped
+constexpr uint32_t F_060938CC = 0x060938CCu;  // kind 8BA0: R14 popped, then the command recogniser
+constexpr uint32_t F_060938CE = 0x060938CEu;  // kind 8BA0: the command recogniser of fighter R4
+constexpr uint32_t F_0609390C = 0x0609390Cu;  // kind 8BA0: the command recogniser's exit
+constexpr uint32_t F_06093914 = 0x06093914u;  // kind 8BA0: the check of bit 0 (basic movement)
+constexpr uint32_t F_0609394C = 0x0609394Cu;  // R14 popped, then the routine at R2
+constexpr uint32_t F_060939CC = 0x060939CCu;  // kind 8BA0: facing 1, R14 popped, action 17
+constexpr uint32_t F_06093A0C = 0x06093A0Cu;  // kind 8BA0: R14 popped, action 19
+constexpr uint32_t F_06093A4C =
+    0x06093A4Cu;  // kind 8BA0: the check of bit 0 from the low stance's end (T, R5-R7, R14)
+constexpr uint32_t F_06093A8C =
+    0x06093A8Cu;  // kind 8BA0: the check of bit 0 from the walk (R1 = the held directions)
+constexpr uint32_t F_06092F12 = 0x06092F12u;  // kind 8BA0: mode 27, the straight move
+constexpr uint32_t F_06092F1A = 0x06092F1Au;  // kind 8BA0: mode 27 from the x step (R0 = 124)
+constexpr uint32_t F_06092F32 = 0x06092F32u;  // kind 8BA0: mode 27 from the height step (R0 = 124)
+constexpr uint32_t F_06092F4A = 0x06092F4Au;  // kind 8BA0: mode 27 from the action-23 test (R0 = the action)
+constexpr uint32_t F_06092F68 = 0x06092F68u;  // kind 8BA0: mode 27's check bits R3, then its end
+constexpr uint32_t F_06092F72 = 0x06092F72u;  // kind 8BA0: mode 28, the effects on the spot
+constexpr uint32_t F_06092F86 = 0x06092F86u;  // kind 8BA0: mode 28's end: standing
+constexpr uint32_t F_06092FC2 = 0x06092FC2u;  // kind 8BA0: mode 28's first tick (R12 = 0x1850)
+constexpr uint32_t F_06092FE0 = 0x06092FE0u;  // kind 8BA0: mode 28's first-tick requests (R1, R5, R13, MACL)
+constexpr uint32_t F_06093716 = 0x06093716u;  // kind 8BA0: mode 32, the glide
+constexpr uint32_t F_0609374C = 0x0609374Cu;  // kind 8BA0: mode 32 from the x store (R0 = 124, R6 = x)
+constexpr uint32_t F_0609377C = 0x0609377Cu;  // kind 8BA0: mode 33, the steered high jump
+constexpr uint32_t F_0609378C = 0x0609378Cu;  // kind 8BA0: mode 33 from the dive test (R2, R3)
+constexpr uint32_t F_060937CC = 0x060937CCu;  // kind 8BA0: mode 33 from the right steer (R0, R1, R3)
+constexpr uint32_t F_06093810 = 0x06093810u;  // kind 8BA0: mode 34, the dive
+constexpr uint32_t F_0609388C = 0x0609388Cu;  // kind 8BA0: mode 34 from the impact request (R3 = x, R4)
+constexpr uint32_t F_06093580 = 0x06093580u;  // kind 8BA0: mode 30, the steered flight
+constexpr uint32_t F_0609358C = 0x0609358Cu;  // kind 8BA0: mode 30 from the steered part (R5 = the frame)
+constexpr uint32_t F_060935CC = 0x060935CCu;  // kind 8BA0: mode 30 from the down steer (R0, R1, R3)
+constexpr uint32_t F_0609360C = 0x0609360Cu;  // kind 8BA0: mode 30's end test (T)
+constexpr uint32_t F_06093632 = 0x06093632u;  // kind 8BA0: mode 31, the half circle
+constexpr uint32_t F_0609364C = 0x0609364Cu;  // kind 8BA0: mode 31's landing or fall (R4 = ground, T)
+constexpr uint32_t F_0609368C = 0x0609368Cu;  // kind 8BA0: mode 31's frame tests (R0 = 87, R3 = 4)
+constexpr uint32_t F_060936CC = 0x060936CCu;  // kind 8BA0: mode 31's circle step (R1-R4)
+constexpr uint32_t F_0609370C = 0x0609370Cu;  // kind 8BA0: mode 31's depth R2 at R0, then the exit
+constexpr uint32_t KIND8BA0_PARAMS = 0x060D8BA0u;  // kind 8BA0's parameter record (image data)
+constexpr sh2_saves SAVES_060938CE{14, 13, SH2_PR};
 
 }  // namespace eng

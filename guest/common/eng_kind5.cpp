@@ -38,19 +38,48 @@ void spawn_fields(sh2_ctx *c, uint32_t R, uint32_t scale, uint8_t action, uint32
 
 }  // namespace
 
+namespace {
+
+// 0608AA90 (R14 pushed, then the body 0608AA92 pushes PR): action 217 in mode 27, the flight: the
+// homing counter +182 = 64, rising 6.0, steering accelerations of 0.5, and sound effect 119.
+void take_off(sh2_ctx *c, const sh2_reloc *m, int pushed) {
+    push_saves(c, eng::SAVES_0608AA90, pushed);
+    c->r[14] = c->r[4];
+    GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x0608AA9Cu));
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D70A), img(m, 0x0608AAA2u));
+    wr8(c->r[14] + act::ACTION, 217);
+    wr8(c->r[14] + act::MOTION, 27);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr16(c->r[14] + 182, 64);
+    wr32(c->r[14] + act::VHEIGHT, 0xFFFA0000u);
+    wr32(c->r[14] + act::MOTION_WORD, 0x8000);
+    wr32(c->r[14] + act::AHEIGHT, 0x8000);
+    c->r[0] = 148;
+    wr32(c->r[14] + c->r[0], 0x8000);
+    c->r[4] = 119;
+    pop_saves(c, eng::SAVES_0608AA90);
+    GJUMP(c, k0::F_060082B4);
+}
+
 // 0608AAD6 (R14 pushed, then the body 0608AAD8 pushes PR): mode 26, the hover. The countdown +156 throws
 // off an effect object whenever it is a multiple of 20; once it is negative the actor rises 16.0 and
-// takes off into mode 27 through the setter of action 217.
-SH2_BODY(eng_0608AAD6, eng::F_0608AAD6, eng::F_0608AAD8)
-void eng_0608AAD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+// takes off into mode 27 through the setter of action 217 (0608AA90). In the copy that has no entry
+// there the mode runs on into the setter's code.
+void hover(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool own_take_off) {
     const sh2_saves &S = eng::SAVES_0608AA90;
     push_saves(c, S, entry == eng::F_0608AAD8 ? 1 : 0);
     c->r[14] = c->r[4];
     c->r[1] = rd32(c->r[14] + obj::ADEPTH);
     if ((int32_t)c->r[1] < 0) {
         wr32(c->r[14] + obj::HEIGHT, rd32(c->r[14] + obj::HEIGHT) + 0xFFF00000u);
+        if (!own_take_off) {
+            pop_saves(c, S);
+            GJUMP(c, img(m, eng::F_0608AA90));
+        }
+        c->r[4] = c->r[14];
         pop_saves(c, S);
-        GJUMP(c, img(m, eng::F_0608AA90));
+        return take_off(c, m, 0);
     }
     c->r[0] = 20;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0608AAF0u));
@@ -67,6 +96,21 @@ void eng_0608AAD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr32(c->r[14] + obj::ADEPTH, rd32(c->r[14] + obj::ADEPTH) - 1u);
     pop_saves(c, S);
     RTS(c);
+}
+
+}  // namespace
+
+SH2_BODY(eng_0608AA90, eng::F_0608AA90, eng::F_0608AA92)
+void eng_0608AA90(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    take_off(c, m, entry == eng::F_0608AA92 ? 1 : 0);
+}
+SH2_BODY(eng_0608AAD6, eng::F_0608AAD6, eng::F_0608AAD8)
+void eng_0608AAD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    hover(c, m, entry, false);
+}
+// The hover of the copy that runs on into the take-off.
+void eng_hover_own_take_off(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    hover(c, m, entry, true);
 }
 
 // 0608ABA6: mode 27, the homing flight. While the counter +182 is not negative the target lies above

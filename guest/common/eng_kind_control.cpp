@@ -501,6 +501,7 @@ struct bit2_kind {
     slot_move pre[3] = {};  // commands tested right after slot 1's (the sixth kind's slots 14 and 15)
     bool slot1 = true;      // slot 1's command first
     uint8_t locals_size = 16;
+    bool follow_on_one = false;  // the follow-on case returns 1 instead of its slot's offset
 };
 const bit2_kind K2_BIT2{{eng::F_06084462, eng::F_06084464, eng::F_0608446A, eng::F_0608446C},
                         eng::SAVES_06086350,
@@ -630,7 +631,7 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
         GCALL(c, img(m, k.follow_on), base + 0x5C);
         c->r[0] = 314;
         wr8(c->r[14] + c->r[0], 0);
-        return finish(c, S, L, c->r[0]);
+        return finish(c, S, L, k.follow_on_one ? 1u : c->r[0]);
     }
     c->r[12] = rd16(c->r[14] + act::CHANGED);
     for (uint32_t i = 0; i < L / 4; ++i) wr32(c->r[15] + 4u * i, rds8(c->r[14] + k.locals[i]));
@@ -659,6 +660,15 @@ void eng_06084462(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 SH2_BODY(eng_06089E5E, eng::F_06089E5E, eng::F_06089E60, eng::F_06089E66, eng::F_06089E68)
 void eng_06089E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     bit2_groups(c, m, K4_BIT2, entry);
+}
+// The same check in the copy whose follow-on case (action 164 after 162) returns 1.
+void eng_kind4_bit2_one(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    static const bit2_kind K = [] {
+        bit2_kind k = K4_BIT2;
+        k.follow_on_one = true;
+        return k;
+    }();
+    bit2_groups(c, m, K, entry);
 }
 // 0608DC06 and 0608DEE4: the sixth kind's checks of bits 2 and 4.
 SH2_BODY(eng_0608DC06, eng::F_0608DC06)
@@ -756,6 +766,12 @@ const motion_kind M_0608E084{eng::F_0608E084,
 
 void motion(sh2_ctx *c, const sh2_reloc *m, const motion_kind &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06086624;
+    // An entry at one of the table's targets (the frame pushed, R14 = the actor): its call, then the end.
+    for (c->r[2] = 0; c->r[2] < k.count; ++c->r[2]) {
+        if (entry != k.base + (uint32_t)(int32_t)k.blocks[c->r[2]].offset) continue;
+        c->r[1] = (uint32_t)(int32_t)k.blocks[c->r[2]].offset;
+        goto block;
+    }
     push_saves(c, S, entry == k.body ? 1 : 0);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + act::MOTION) - 26u;
@@ -766,6 +782,7 @@ void motion(sh2_ctx *c, const sh2_reloc *m, const motion_kind &k, uint32_t entry
         c->r[2] = 0;
         while (c->r[2] < k.count && k.blocks[c->r[2]].offset != (int16_t)c->r[1]) ++c->r[2];
         if (c->r[2] == k.count) GJUMP(c, img(m, k.base) + c->r[1]);
+    block:
         c->r[4] = c->r[14];
         GCALL(c, img(m, k.blocks[c->r[2]].routine), img(m, k.base) + c->r[1] + k.blocks[c->r[2]].gap);
     }
@@ -786,7 +803,8 @@ SH2_BODY(eng_060848C2, eng::F_060848C2, eng::F_060848C4)
 void eng_060848C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     motion(c, m, M_060848C2, entry);
 }
-SH2_BODY(eng_0608A27E, eng::F_0608A27E, eng::F_0608A280)
+SH2_BODY(eng_0608A27E, eng::F_0608A27E, eng::F_0608A280, eng::F_0608A2D4, eng::F_0608A2DE, eng::F_0608A2E8,
+         eng::F_0608A2F2, eng::F_0608A324)
 void eng_0608A27E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     motion(c, m, M_0608A27E, entry);
 }
@@ -910,13 +928,16 @@ namespace {
 struct dispatch_kind {
     uint32_t entry, body, bit0, bit2, bit4, bit1, bit3;
     uint8_t rets[5] = {0x1C, 0x2C, 0x40, 0x54, 0x68};  // return points of the checks, in calling order
+    uint32_t after_bit4 = 0;  // the entry after bit 4's check (the frame pushed, R0 its result), 0: none
 };
 const dispatch_kind D_06086624{
     eng::F_06086624, 0, eng::F_06085EC6, eng::F_06086350, eng::F_0608656C, eng::F_06086074, eng::F_060862CA};
 const dispatch_kind D_06084858{eng::F_06084858, eng::F_0608485E, eng::F_06083F9A, eng::F_06084462,
                                eng::F_06084788, eng::F_0608415A, eng::F_060843B0};
-const dispatch_kind D_0608A214{eng::F_0608A214, eng::F_0608A21A, eng::F_0608999A, eng::F_06089E5E,
-                               eng::F_0608A178, eng::F_06089B52, eng::F_06089DAE};
+const dispatch_kind D_0608A214{
+    eng::F_0608A214, eng::F_0608A21A, eng::F_0608999A, eng::F_06089E5E,
+    eng::F_0608A178, eng::F_06089B52, eng::F_06089DAE, {0x1C, 0x2C, 0x40, 0x54, 0x68},
+    eng::F_0608A24C};
 const dispatch_kind D_0608E008{eng::F_0608E008, 0,
                                eng::F_0608D766, eng::F_0608DC06,
                                eng::F_0608DEE4, eng::F_0608D91C,
@@ -929,33 +950,40 @@ const dispatch_kind D_0608B1F6{
 // 2, 4 and 1 ends the run. R0 = that byte (or bit 3's) sign-extended, else the flag byte.
 void dispatch(sh2_ctx *c, const sh2_reloc *m, const dispatch_kind &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06086624;
-    bool mid = k.body != 0 && entry == k.body;
-    push_saves(c, S, mid ? 1 : 0);
-    if (!mid) {
-        c->r[14] = c->r[4];
-        c->r[0] = 275;
+    if (k.after_bit4 != 0 && entry == k.after_bit4) goto after_bit4;
+    {
+        bool mid = k.body != 0 && entry == k.body;
+        push_saves(c, S, mid ? 1 : 0);
+        if (!mid) {
+            c->r[14] = c->r[4];
+            c->r[0] = 275;
+        }
+        c->r[0] = rds8(c->r[14] + c->r[0]);
+        if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
+        c->r[0] = rds8(c->r[14] + act::CHECKS);
+        if (c->r[0] & 0x01u) {
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, k.bit0), img(m, k.entry + k.rets[0]));
+        }
+        c->r[0] = rds8(c->r[14] + act::CHECKS);
+        if (c->r[0] & 0x04u) {
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, k.bit2), img(m, k.entry + k.rets[1]));
+            c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
+            if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
+        }
+        c->r[0] = rds8(c->r[14] + act::CHECKS);
+        if (c->r[0] & 0x10u) {
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, k.bit4), img(m, k.entry + k.rets[2]));
+            goto after_bit4;
+        }
+        goto bit1;
     }
-    c->r[0] = rds8(c->r[14] + c->r[0]);
+after_bit4:
+    c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
     if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
-    c->r[0] = rds8(c->r[14] + act::CHECKS);
-    if (c->r[0] & 0x01u) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, k.bit0), img(m, k.entry + k.rets[0]));
-    }
-    c->r[0] = rds8(c->r[14] + act::CHECKS);
-    if (c->r[0] & 0x04u) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, k.bit2), img(m, k.entry + k.rets[1]));
-        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
-        if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
-    }
-    c->r[0] = rds8(c->r[14] + act::CHECKS);
-    if (c->r[0] & 0x10u) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, k.bit4), img(m, k.entry + k.rets[2]));
-        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
-        if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
-    }
+bit1:
     c->r[0] = rds8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x02u) {
         c->r[4] = c->r[14];
@@ -983,7 +1011,7 @@ SH2_BODY(eng_06084858, eng::F_06084858, eng::F_0608485E)
 void eng_06084858(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     dispatch(c, m, D_06084858, entry);
 }
-SH2_BODY(eng_0608A214, eng::F_0608A214, eng::F_0608A21A)
+SH2_BODY(eng_0608A214, eng::F_0608A214, eng::F_0608A21A, eng::F_0608A24C)
 void eng_0608A214(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     dispatch(c, m, D_0608A214, entry);
 }
@@ -1148,6 +1176,16 @@ const bit2_kind SPELL_BIT2{{eng::F_06091550, 0, 0, 0},
 SH2_BODY(eng_06091270, eng::F_06091270)
 void eng_06091270(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit1_check(c, m, B1_06091270);
+}
+// The same check in the copy whose box request has +16 = 8 and +22 = 0.
+void eng_spell_bit1_low_box(sh2_ctx *c, const sh2_reloc *m) {
+    static const bit1_kind K = [] {
+        bit1_kind k = B1_06091270;
+        k.box[5] = 8;
+        k.box[8] = 0;
+        return k;
+    }();
+    bit1_check(c, m, K);
 }
 SH2_BODY(eng_060914CA, eng::F_060914CA)
 void eng_060914CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {

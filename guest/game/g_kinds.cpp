@@ -53,31 +53,3 @@ const eng_burst_kind BURST_060885C6{true, 0, 0x060885C6u};
 SH2_ENTRY void game_060885C6(sh2_ctx *c) {
     eng_radial_burst(c, &game_reloc, BURST_060885C6);
 }
-
-// 06089998 (R14 pushed, then the body 0608999A pushes PR): the fifth kind's action 217 in mode 27, the
-// flight: the homing counter +182 = 64, rising 6.0, steering accelerations of 0.5, and sound effect 119.
-static void flight_setter(sh2_ctx *c, int pushed) {
-    push_saves(c, game::SAVES_06089998, pushed);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x060899A4u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x060899AAu);
-    wr8(c->r[14] + act::ACTION, 217);
-    wr8(c->r[14] + act::MOTION, 27);
-    wr8(c->r[14] + act::CROUCH, 0);
-    wr16(c->r[14] + 182, 64);
-    wr32(c->r[14] + act::VHEIGHT, 0xFFFA0000u);
-    wr32(c->r[14] + act::MOTION_WORD, 0x8000);
-    wr32(c->r[14] + act::AHEIGHT, 0x8000);
-    c->r[0] = 148;
-    wr32(c->r[14] + c->r[0], 0x8000);
-    c->r[4] = 119;
-    pop_saves(c, game::SAVES_06089998);
-    GJUMP(c, k0::F_060082B4);
-}
-SH2_ENTRY void game_06089998(sh2_ctx *c) {
-    flight_setter(c, 0);
-}
-SH2_ENTRY void game_0608999A(sh2_ctx *c) {
-    flight_setter(c, 1);
-}

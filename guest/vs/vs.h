@@ -346,5 +346,8 @@ constexpr uint32_t F_060868D4 = 0x060868D4u;  // the third kind's action chooser
 constexpr sh2_saves SAVES_06084A30{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06086794{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06084B24{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 060868D4; and 8 bytes
+// The fighter kinds 83A0, 83E0, 8820, 8B20 and 8BA0: their control tasks and kind 8BA0's routines.
+constexpr uint32_t F_0608A52C = 0x0608A52Cu;  // kind 83A0: the decision of control task R4
+constexpr uint32_t F_0608E32C = 0x0608E32Cu;  // kind 8820: the decision of control task R4
 
 }  // namespace vs
