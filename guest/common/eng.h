@@ -1758,7 +1758,6 @@ constexpr uint32_t F_0608A2E8 = 0x0608A2E8u;  // kind 83A0: motion dispatcher's 
 constexpr uint32_t F_0608A2F2 = 0x0608A2F2u;  // kind 83A0: motion dispatcher's call of 060877D2, then its end
 constexpr uint32_t F_0608A324 = 0x0608A324u;  // kind 83A0: motion dispatcher's call of 06087C7E, then its end
 // Fighter kind 8BA0: its set-up, starters, command recogniser and basic-movement check.
-constexpr uint32_t F_0609284C = 0x0609284Cu;  // kind 8BA0: the set-up of fighter R4
 constexpr uint32_t F_0609285A = 0x0609285Au;  // kind 8BA0: action 64 in mode 26
 constexpr uint32_t F_06092886 = 0x06092886u;  // kind 8BA0: action 23 (6.0 forward)
 constexpr uint32_t F_060928B8 = 0x060928B8u;  // kind 8BA0: action 52 in mode 27
@@ -1781,7 +1780,6 @@ constexpr uint32_t F_06092BB4 = 0x06092BB4u;  // kind 8BA0: action 225 in mode 3
 constexpr uint32_t F_06092BC0 = 0x06092BC0u;  // kind 8BA0: routine R2 on R14, then action 225
 constexpr uint32_t F_06092BD8 = 0x06092BD8u;  // kind 8BA0: flag R4, +136 R3, +140 R2, +212 R4; R14, PR popped
 constexpr uint32_t F_060938CC = 0x060938CCu;  // kind 8BA0: R14 popped, then the command recogniser
-constexpr uint32_t F_060938CE = 0x060938CEu;  // kind 8BA0: the command recogniser of fighter R4
 constexpr uint32_t F_0609390C = 0x0609390Cu;  // kind 8BA0: the command recogniser's exit
 constexpr uint32_t F_06093914 = 0x06093914u;  // kind 8BA0: the check of bit 0 (basic movement)
 constexpr uint32_t F_0609394C = 0x0609394Cu;  // R14 popped, then the routine at R2
