@@ -194,4 +194,9 @@ constexpr sh2_saves SAVES_060A397A{14};          // kind E movement reaction
 constexpr sh2_saves SAVES_060A3ACE{14, 13, 12, 11, SH2_PR};  // kind E command-move reaction, then 8 bytes
 constexpr sh2_saves SAVES_060A3C5A{14, 13, SH2_PR};          // kind E gauge-move reaction
 
+constexpr uint32_t F_060A3F08 = 0x060A3F08u;  // kind E control task: the next state, then the task freed
+constexpr uint32_t F_060A3F26 = 0x060A3F26u;  // kind E control task's attack choice
+constexpr sh2_saves SAVES_060A3E26{14, 13, 12, SH2_PR};                // kind E control task
+constexpr sh2_saves SAVES_060A3F26{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack choice, then 8 bytes
+
 }  // namespace st052
