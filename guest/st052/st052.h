@@ -199,4 +199,12 @@ constexpr uint32_t F_060A3F26 = 0x060A3F26u;  // kind E control task's attack ch
 constexpr sh2_saves SAVES_060A3E26{14, 13, 12, SH2_PR};                // kind E control task
 constexpr sh2_saves SAVES_060A3F26{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack choice, then 8 bytes
 
+constexpr uint32_t F_0609F65A = 0x0609F65Au;  // kind C control task from its actor-presence test on
+constexpr uint32_t F_0609FAF8 = 0x0609FAF8u;  // kind C control task: the retreat's turn away
+constexpr uint32_t F_0609FB2A = 0x0609FB2Au;  // kind C control task's end: R8 to R14 popped, the task freed
+constexpr uint32_t F_0609FB50 = 0x0609FB50u;  // kind C control task's attack decisions
+constexpr sh2_saves SAVES_0609F632{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind C control task
+constexpr sh2_saves SAVES_0609FB2A{14, 13, 12, 11, 10, 9, 8};          // its end, past PR
+constexpr sh2_saves SAVES_0609FB50{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decisions, then 8 bytes
+
 }  // namespace st052
