@@ -136,7 +136,7 @@ void control_rest(sh2_ctx *c, bool from_test) {
         }
         return leave(c);
     case 19:
-        if (actor_state == 1 && rds16(a + act::POINTS) < rds16(a + act::POINTS_MAX) / 2) {
+        if (actor_state == 1 && (int32_t)rds16(a + act::POINTS) < (int32_t)rds16(a + act::POINTS_MAX) / 2) {
             wr16(k + ctl::STATE, 32);
             return leave(c);
         }

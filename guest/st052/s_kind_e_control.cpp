@@ -59,7 +59,7 @@ SH2_ENTRY void st052_060A3E26(sh2_ctx *c) {
         wr16(c->r[14] + ctl::STATE, 16);
         return task_leave(c);
     case 16:
-        if (rds16(k + ctl::RETARGET) >= 1) {
+        if ((int32_t)rds16(k + ctl::RETARGET) >= 1) {
             wr16(k + ctl::RETARGET, rd16(k + ctl::RETARGET) - 1u);
         } else {
             GCALL_ARGS(c, game::F_0606ECF2, 0x060A3EACu, c->r[13]);

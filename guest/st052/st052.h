@@ -207,4 +207,7 @@ constexpr sh2_saves SAVES_0609F632{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind C
 constexpr sh2_saves SAVES_0609FB2A{14, 13, 12, 11, 10, 9, 8};          // its end, past PR
 constexpr sh2_saves SAVES_0609FB50{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decisions, then 8 bytes
 
+constexpr sh2_saves SAVES_060A2580{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // kind E puff modes, then 8 or 12 bytes
+
 }  // namespace st052

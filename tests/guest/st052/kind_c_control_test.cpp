@@ -68,7 +68,8 @@ TEST(St052KindCControl, FightStates) {
     const row rows[] = {
         {"19: 5 of 11 is not below half", 19, 5, 11, 3, 1, O, {NEAR, DEC, GUARD}, 19, 2},
         {"19: 4 of 11 retreats", 19, 4, 11, 3, 1, O, {}, 32, 3},
-        {"19: half of -3 is -1", 19, -2, -3, 3, 1, O, {NEAR, DEC, GUARD}, 19, 2},
+        {"19: half of -3 is -1: -2 retreats", 19, -2, -3, 3, 1, O, {}, 32, 3},
+        {"19: half of -3 is -1: -1 fights", 19, -1, -3, 3, 1, O, {NEAR, DEC, GUARD}, 19, 2},
         {"19: not yet active, no points test", 19, 0, 11, 3, 0, O, {NEAR, DEC, GUARD}, 19, 2},
         {"16: timer 1 runs out without a re-pick", 16, 9, 9, 1, 1, 0, {NEAR}, 16, 0},
         {"16: the re-pick and the steering", 16, 9, 9, 0, 1, O, {PICK, RND, IN1, NEAR, DEC, GUARD}, 16, 0x401},

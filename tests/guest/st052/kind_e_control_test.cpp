@@ -50,6 +50,7 @@ TEST(St052KindEControl, TaskStates) {
         {"state 0: placed standing", 0, 1, 4, 0, 5, 0, 0, {RESET}, 16, 0, true},
         {"state 16, counting down, no target", 16, 1, 4, 0, 5, 0, 0, {NEAR}, 16, 4, true},
         {"state 16, re-pick, steer, choice", 16, 1, 4, 0, 0, TARGET, O, {PICK, RND, STEER, NEAR, CHOICE}, 16, 0x0401, true},
+        {"state 16, a negative countdown re-picks", 16, 1, 4, 0, -3, 0, 0, {PICK, RND, NEAR}, 16, 0x0401, true},
         {"state 16, a re-pick finding nobody", 16, 1, 4, 0, 0, 0, 0, {PICK, RND, NEAR}, 16, 0x0401, true},
         {"the event byte: nothing", 16, 1, 4, 1, 5, 0, 0, {}, 16, 5, false},
         {"the actor removed: freed at once, even in an event", 16, 2, 4, 1, 5, 0, 0, {FREE}, 49, 5, false},
