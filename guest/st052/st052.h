@@ -210,4 +210,6 @@ constexpr sh2_saves SAVES_0609FB50{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its at
 constexpr sh2_saves SAVES_060A2580{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // kind E puff modes, then 8 or 12 bytes
 
+constexpr sh2_saves SAVES_060A2B66{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // kind E mode 28, then 4 bytes
+
 }  // namespace st052
