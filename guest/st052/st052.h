@@ -212,4 +212,10 @@ constexpr sh2_saves SAVES_060A2580{14, 13, 12, 11,
 
 constexpr sh2_saves SAVES_060A2B66{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // kind E mode 28, then 4 bytes
 
+constexpr uint32_t F_060A30C8 = 0x060A30C8u;     // pops R12, R13 and R14 and returns
+constexpr sh2_saves SAVES_060A30C8{14, 13, 12};  // what 060A30C8 pops
+constexpr sh2_saves SAVES_060A2DFA{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};        // kind E mode 29, then 4 bytes
+constexpr sh2_saves SAVES_060A2FDE{11, 10, 9, 8, SH2_PR, SH2_MACL};  // what mode 29 pops before 060A30C8
+
 }  // namespace st052
