@@ -11,7 +11,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st052/notice.h"
+#include "guest/st052/kind_records.h"
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
