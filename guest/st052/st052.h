@@ -218,4 +218,9 @@ constexpr sh2_saves SAVES_060A2DFA{14, 13, 12,     11,      10,
                                    9,  8,  SH2_PR, SH2_MACL};        // kind E mode 29, then 4 bytes
 constexpr sh2_saves SAVES_060A2FDE{11, 10, 9, 8, SH2_PR, SH2_MACL};  // what mode 29 pops before 060A30C8
 
+constexpr uint32_t F_060A3224 = 0x060A3224u;                 // kind E mode 30: the head of its debris loop
+constexpr uint32_t F_060A33CE = 0x060A33CEu;                 // pops R10 to R14 and jumps to R2
+constexpr sh2_saves SAVES_060A33B8{9, 8, SH2_PR, SH2_MACL};  // what mode 30 pops before 060A33CE
+constexpr sh2_saves SAVES_060A33CE{14, 13, 12, 11, 10};      // what 060A33CE pops
+
 }  // namespace st052

@@ -40,12 +40,12 @@ struct release_rig {
     static uint32_t be32(const std::vector<uint8_t> &b, uint32_t o) {
         return (uint32_t)b[o] << 24 | (uint32_t)b[o + 1] << 16 | (uint32_t)b[o + 2] << 8 | b[o + 3];
     }
-    void run(uint8_t frame, uint16_t tick, uint8_t end = 0) {
+    void run(uint8_t frame, uint16_t tick, uint8_t end = 0, uint32_t mode = st052::F_060A2DFA) {
         f.put8(A + act::FRAME, frame);
         f.put16(A + act::FRAME_TIMER, tick);
         f.put8(A + act::ANIM_END, end);
         f.c.r[4] = A;
-        f.run(st052::F_060A2DFA);
+        f.run(mode);
     }
 };
 
@@ -125,6 +125,60 @@ TEST(St052KindERelease, NoRoomOtherTicksAndTheEnd) {
         EXPECT_TRUE(calls_to(r.f, k0::F_060082B4).empty());
         EXPECT_TRUE(calls_to(r.f, game::F_0606CCFC).empty());
         EXPECT_EQ(calls_to(r.f, game::F_0606AA00).size(), w.stands ? 1u : 0u);
+    }
+}
+
+TEST(St052KindERelease, ModeThirty) {
+    const uint32_t M30 = st052::F_060A30D0;
+    {
+        SCOPED_TRACE("the burst");
+        release_rig r;
+        r.f.put8(A + act::FACING, 1);
+        r.f.put32(A + act::X, 0x00800000u);
+        r.run(1, 0, 0, M30);
+        ASSERT_EQ(r.objects.size(), 7u);
+        EXPECT_EQ(r.f.draws(), 12);
+        EXPECT_EQ(gt_hex(release_rig::be32(r.objects[0], 4)), gt_hex(0x00420000u));
+        EXPECT_EQ((uint32_t)(r.objects[0][50] << 8 | r.objects[0][51]), 0x1840u);
+        EXPECT_EQ(r.objects[6][52], 22u);
+        const auto sounds = calls_to(r.f, k0::F_060082B4);
+        ASSERT_EQ(sounds.size(), 1u);
+        EXPECT_EQ(sounds[0].r[4], 40u);
+        EXPECT_TRUE(calls_to(r.f, k0::F_06009478).empty());
+    }
+    {
+        SCOPED_TRACE("the missile");
+        release_rig r;
+        r.f.put8(A + act::FACING, 1);
+        r.run(1, 16, 0, M30);
+        const auto alloc = calls_to(r.f, k0::F_06009478);
+        ASSERT_EQ(alloc.size(), 1u);
+        EXPECT_EQ(gt_hex(alloc[0].r[7]), gt_hex(game::F_0607DBEE));
+        EXPECT_EQ(gt_hex(r.f.get32(T + act::X)), gt_hex(X - 0x00400000u));
+        EXPECT_EQ(gt_hex(r.f.get32(T + act::VX)), gt_hex(0x00040000u));
+        for (uint32_t o : {act::VHEIGHT, act::VDEPTH, act::AX, act::AHEIGHT, act::MOTION_WORD}) {
+            EXPECT_EQ(r.f.get32(T + o), 0u) << o;
+        }
+        EXPECT_EQ(r.f.get16(T + act::COLOUR), 0x1840u);
+        EXPECT_EQ(r.f.get16(T + act::MODE_TIMER), 32u);
+        EXPECT_EQ(gt_hex(r.f.get32(T + 8)), gt_hex(A));
+        const auto sounds = calls_to(r.f, k0::F_060082B4);
+        ASSERT_EQ(sounds.size(), 1u);
+        EXPECT_EQ(sounds[0].r[4], 32u);
+        EXPECT_EQ(sounds[0].pr, SH2_SENTINEL_PR);
+    }
+    {
+        SCOPED_TRACE("no room, tick 8, the end");
+        release_rig none(0);
+        none.run(1, 16, 0, M30);
+        EXPECT_TRUE(calls_to(none.f, k0::F_060082B4).empty());
+        release_rig tick(T);
+        tick.run(1, 8, 0, M30);
+        EXPECT_TRUE(tick.f.calls.empty());
+        release_rig end(T);
+        end.run(1, 0, 1, M30);
+        EXPECT_TRUE(end.objects.empty());
+        EXPECT_EQ(calls_to(end.f, game::F_0606AA00).size(), 1u);
     }
 }
 
