@@ -223,4 +223,6 @@ constexpr uint32_t F_060A33CE = 0x060A33CEu;                 // pops R10 to R14 
 constexpr sh2_saves SAVES_060A33B8{9, 8, SH2_PR, SH2_MACL};  // what mode 30 pops before 060A33CE
 constexpr sh2_saves SAVES_060A33CE{14, 13, 12, 11, 10};      // what 060A33CE pops
 
+constexpr sh2_saves SAVES_060A33F0{14, 13, SH2_PR, SH2_MACL};  // kind E mode 31
+
 }  // namespace st052
