@@ -225,4 +225,9 @@ constexpr sh2_saves SAVES_060A33CE{14, 13, 12, 11, 10};      // what 060A33CE po
 
 constexpr sh2_saves SAVES_060A33F0{14, 13, SH2_PR, SH2_MACL};  // kind E mode 31
 
+constexpr uint32_t F_060A35FC = 0x060A35FCu;  // kind E mode 32 from its tick test on
+constexpr uint32_t F_060A36AC = 0x060A36ACu;  // kind E mode 32: the missile's fields from +128 on
+constexpr uint32_t F_060A37A6 = 0x060A37A6u;  // kind E mode 32: the frame popped, then the object spawned
+constexpr sh2_saves SAVES_060A3576{14, 13, 12, SH2_PR, SH2_MACL};  // kind E mode 32
+
 }  // namespace st052
