@@ -162,35 +162,37 @@ constexpr uint32_t F_060A22EC = 0x060A22ECu;                 // kind E action en
 constexpr uint32_t F_060A231A = 0x060A231Au;                 // kind E action entry: action 50, the plane hop
 constexpr uint32_t F_060A2360 = 0x060A2360u;                 // kind E plane hop from its second depth test on
 constexpr uint32_t F_060A23EC = 0x060A23ECu;                 // kind E action entry: action 216
-constexpr uint32_t F_060A2414 = 0x060A2414u;     // kind E action entry: action 160, motion mode 29
-constexpr uint32_t F_060A2436 = 0x060A2436u;     // kind E action entry: action 160, motion mode 30
-constexpr uint32_t F_060A2458 = 0x060A2458u;     // kind E action entry: action 168
-constexpr uint32_t F_060A2480 = 0x060A2480u;     // kind E action entry: action 218 for 16 points
-constexpr uint32_t F_060A24B6 = 0x060A24B6u;     // kind E action entry: action 217 for 32 points, variant 0
-constexpr uint32_t F_060A24F0 = 0x060A24F0u;     // kind E action entry: action 217 for 32 points, variant 1
-constexpr uint32_t F_060A2506 = 0x060A2506u;     // kind E variant-1 entry in the delay slot of its reset
-constexpr uint32_t F_060A2544 = 0x060A2544u;     // kind E action entry: action 217 for 32 points, variant 2
-constexpr uint32_t F_060A2580 = 0x060A2580u;     // kind E motion mode 26
-constexpr uint32_t F_060A2716 = 0x060A2716u;     // kind E motion mode 27
-constexpr uint32_t F_060A28D8 = 0x060A28D8u;     // kind E motion mode 16
-constexpr uint32_t F_060A2B66 = 0x060A2B66u;     // kind E motion mode 28
-constexpr uint32_t F_060A2DFA = 0x060A2DFAu;     // kind E motion mode 29
-constexpr uint32_t F_060A30D0 = 0x060A30D0u;     // kind E motion mode 30
-constexpr uint32_t F_060A33F0 = 0x060A33F0u;     // kind E motion mode 31
-constexpr uint32_t F_060A3576 = 0x060A3576u;     // kind E motion mode 32
-constexpr uint32_t F_060A37C0 = 0x060A37C0u;     // kind E motion mode 33
-constexpr uint32_t F_060A397A = 0x060A397Au;     // kind E movement reaction
-constexpr uint32_t F_060A3A6E = 0x060A3A6Eu;     // kind E movement reaction from its stand-up rule on
-constexpr uint32_t F_060A3ACE = 0x060A3ACEu;     // kind E command-move reaction
-constexpr uint32_t F_060A3B30 = 0x060A3B30u;     // kind E command-move reaction from its slot-3 rule on
-constexpr uint32_t F_060A3C5A = 0x060A3C5Au;     // kind E gauge-move reaction
-constexpr uint32_t CMD_E_SLOT8 = 0x06092D9Au;    // GAME.BIN's command table of kind E's recogniser slot 8
-constexpr uint32_t CMD_E_SLOT9 = 0x06092CECu;    // GAME.BIN's command table of kind E's recogniser slot 9
-constexpr sh2_saves SAVES_060A22BE{14, SH2_PR};  // every kind E action entry
-constexpr sh2_saves SAVES_060A3958{14, SH2_PR};  // kind E button checks
-constexpr sh2_saves SAVES_060A3D04{14, SH2_PR};  // kind E flag-bit dispatcher
-constexpr sh2_saves SAVES_060A3D5C{14, SH2_PR};  // kind E motion step
-constexpr sh2_saves SAVES_060A397A{14};          // kind E movement reaction
+constexpr uint32_t F_060A2414 = 0x060A2414u;  // kind E action entry: action 160, motion mode 29
+constexpr uint32_t F_060A2436 = 0x060A2436u;  // kind E action entry: action 160, motion mode 30
+constexpr uint32_t F_060A2458 = 0x060A2458u;  // kind E action entry: action 168
+constexpr uint32_t F_060A2480 = 0x060A2480u;  // kind E action entry: action 218 for 16 points
+constexpr uint32_t F_060A24B6 = 0x060A24B6u;  // kind E action entry: action 217 for 32 points, variant 0
+constexpr uint32_t F_060A24F0 = 0x060A24F0u;  // kind E action entry: action 217 for 32 points, variant 1
+constexpr uint32_t F_060A2506 = 0x060A2506u;  // kind E variant-1 entry in the delay slot of its reset
+constexpr uint32_t F_060A2544 = 0x060A2544u;  // kind E action entry: action 217 for 32 points, variant 2
+constexpr uint32_t F_060A2580 = 0x060A2580u;  // kind E motion mode 26
+constexpr uint32_t F_060A2716 = 0x060A2716u;  // kind E motion mode 27
+constexpr uint32_t F_060A28D8 = 0x060A28D8u;  // kind E motion mode 16
+constexpr uint32_t F_060A2B66 = 0x060A2B66u;  // kind E motion mode 28
+constexpr uint32_t F_060A2DFA = 0x060A2DFAu;  // kind E motion mode 29
+constexpr uint32_t F_060A30D0 = 0x060A30D0u;  // kind E motion mode 30
+constexpr uint32_t F_060A33F0 = 0x060A33F0u;  // kind E motion mode 31
+constexpr uint32_t F_060A3576 = 0x060A3576u;  // kind E motion mode 32
+constexpr uint32_t F_060A37C0 = 0x060A37C0u;  // kind E motion mode 33
+constexpr uint32_t F_060A3904 = 0x060A3904u;  // mode 33: +259, +261 to the object, the sound
+constexpr sh2_saves SAVES_060A37C0{14, 13, SH2_PR};  // kind E motion mode 33
+constexpr uint32_t F_060A397A = 0x060A397Au;         // kind E movement reaction
+constexpr uint32_t F_060A3A6E = 0x060A3A6Eu;         // kind E movement reaction from its stand-up rule on
+constexpr uint32_t F_060A3ACE = 0x060A3ACEu;         // kind E command-move reaction
+constexpr uint32_t F_060A3B30 = 0x060A3B30u;         // kind E command-move reaction from its slot-3 rule on
+constexpr uint32_t F_060A3C5A = 0x060A3C5Au;         // kind E gauge-move reaction
+constexpr uint32_t CMD_E_SLOT8 = 0x06092D9Au;        // GAME.BIN's command table of kind E's recogniser slot 8
+constexpr uint32_t CMD_E_SLOT9 = 0x06092CECu;        // GAME.BIN's command table of kind E's recogniser slot 9
+constexpr sh2_saves SAVES_060A22BE{14, SH2_PR};      // every kind E action entry
+constexpr sh2_saves SAVES_060A3958{14, SH2_PR};      // kind E button checks
+constexpr sh2_saves SAVES_060A3D04{14, SH2_PR};      // kind E flag-bit dispatcher
+constexpr sh2_saves SAVES_060A3D5C{14, SH2_PR};      // kind E motion step
+constexpr sh2_saves SAVES_060A397A{14};              // kind E movement reaction
 constexpr sh2_saves SAVES_060A3ACE{14, 13, 12, 11, SH2_PR};  // kind E command-move reaction, then 8 bytes
 constexpr sh2_saves SAVES_060A3C5A{14, 13, SH2_PR};          // kind E gauge-move reaction
 
