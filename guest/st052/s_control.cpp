@@ -11,6 +11,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st052/kind_records.h"
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
@@ -199,18 +200,7 @@ alert:
     GCALL_ARGS(c, game::F_0606CD04, 0x0609C306u, c->r[12] + 76);
     GCALL_ARGS(c, game::F_0606CD3A, 0x0609C30Eu, c->r[12] + 100);
     GCALL_ARGS(c, game::F_0606CD5C, 0x0609C316u, c->r[12] + 120);
-    const uint32_t o = c->r[12];
-    wr8(o + act::KIND, 0);
-    wr8(o + 91, 60);
-    wr16(o + act::MODE_TIMER, 16);
-    wr16(o + act::COLOUR, 144);
-    wr32(o + act::X, rd32(c->r[14] + act::X));
-    wr32(o + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - 0x00480000u);
-    wr32(o + act::DEPTH, rd32(c->r[14] + act::DEPTH));
-    for (uint32_t f : {156u, 152u, 148u, 144u, 140u, 136u}) wr32(o + f, 0);
-    wr16(o + act::SCALE, 0x0100);
-    wr8(o + act::FACING, 0);
-    wr16(o + act::DEPTH_BIAS, 4);
+    st052_notice_fields(c->r[12], c->r[14]);
     c->r[12] = 0;
     leave(c);
 }

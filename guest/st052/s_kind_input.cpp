@@ -4,6 +4,7 @@
 // in R0 whether it set an action.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/st052/kind_records.h"
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
@@ -28,17 +29,7 @@ void button_box(sh2_ctx *c, bool filled) {
     if (!filled) {
         GCALL_ARGS(c, game::F_0606AF3E, 0x0609BDBAu, c->r[14]);
         const uint32_t d = game::BOX_REQUEST;
-        wr8(d + 4, 184);
-        wr8(d + 5, 26);
-        wr16(d + 6, 8);
-        wr16(d + 8, 0xFFE2u);
-        wr16(d + 10, 0);
-        wr16(d + 12, 32);
-        wr16(d + 14, 4);
-        wr16(d + 16, 8);
-        wr16(d + 18, 0);
-        wr16(d + 20, 0);
-        wr16(d + 22, 0);
+        st052_box_161(d);
         c->r[3] = game::F_0606E0E0;
         c->r[5] = game::BOX_REQUEST;
     }

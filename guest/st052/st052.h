@@ -123,4 +123,113 @@ constexpr sh2_saves SAVES_0609C528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then t
 constexpr sh2_saves SAVES_0609B5B8{14, 13, 12, SH2_PR};                // the simple control routine A
 constexpr sh2_saves SAVES_0609B6B2{14, 13, SH2_PR};                    // the simple control routine B
 
+// Actor kinds C and E: their hubs, action entries, reactions, computer control and motion modes.
+constexpr uint32_t F_0609ECCE = 0x0609ECCEu;         // kind C action entry: action 23
+constexpr uint32_t F_0609ED04 = 0x0609ED04u;         // kind C action entry: action 24
+constexpr uint32_t F_0609ED3E = 0x0609ED3Eu;         // kind C action entry: action 32
+constexpr uint32_t F_0609ED70 = 0x0609ED70u;         // kind C action entry: action 11
+constexpr uint32_t F_0609ED9C = 0x0609ED9Cu;         // kind C action entry: action 64
+constexpr uint32_t F_0609EDC8 = 0x0609EDC8u;         // kind C action entry: action 184, on the floor
+constexpr uint32_t F_0609EE28 = 0x0609EE28u;         // kind C action entry: action 168
+constexpr uint32_t F_0609EE60 = 0x0609EE60u;         // kind C action entry: action 171
+constexpr uint32_t F_0609EE98 = 0x0609EE98u;         // kind C action entry: action 169
+constexpr uint32_t F_0609EED6 = 0x0609EED6u;         // kind C action entry: action 216
+constexpr uint32_t F_0609EF0C = 0x0609EF0Cu;         // kind C motion mode 26
+constexpr uint32_t F_0609EF80 = 0x0609EF80u;         // kind C motion mode 27
+constexpr uint32_t F_0609EFB6 = 0x0609EFB6u;         // kind C motion mode 28: the decelerating slide
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;         // kind C motion mode 28 past its first two instructions
+constexpr uint32_t F_0609F018 = 0x0609F018u;         // kind C motion mode 29
+constexpr uint32_t F_0609F078 = 0x0609F078u;         // kind C movement reaction
+constexpr uint32_t F_0609F204 = 0x0609F204u;         // kind C attack reaction
+constexpr uint32_t F_0609F224 = 0x0609F224u;         // kind C attack reaction from its completed slots on
+constexpr uint32_t F_0609F282 = 0x0609F282u;         // kind C attack reaction from its slot-4 test on
+constexpr uint32_t F_0609F328 = 0x0609F328u;         // kind C attack reaction: action 170, R0 = 1
+constexpr uint32_t F_0609F390 = 0x0609F390u;         // kind C air-attack reaction
+constexpr uint32_t F_0609F392 = 0x0609F392u;         // kind C air-attack reaction past its push of PR
+constexpr uint32_t F_0609F402 = 0x0609F402u;         // kind C special-move reaction
+constexpr uint32_t F_0609F5FC = 0x0609F5FCu;         // kind C action step from its pending reaction on
+constexpr sh2_saves SAVES_0609ECCE{14, SH2_PR};      // every kind C action entry
+constexpr sh2_saves SAVES_0609F078{14};              // kind C movement reaction
+constexpr sh2_saves SAVES_0609F056{14, SH2_PR};      // kind C button checks
+constexpr sh2_saves SAVES_0609F468{14, 13, SH2_PR};  // kind C flag-bit dispatcher
+constexpr sh2_saves SAVES_0609F534{14, SH2_PR};      // kind C motion step
+constexpr sh2_saves SAVES_0609F592{14, SH2_PR};      // kind C action step
+constexpr sh2_saves SAVES_0609F204{14, 13, 12, 11, SH2_PR};  // kind C attack reaction
+constexpr sh2_saves SAVES_0609F390{SH2_PR};                  // kind C air-attack reaction, then a word
+constexpr sh2_saves SAVES_0609F402{14, 13, SH2_PR};          // kind C special-move reaction
+constexpr uint32_t F_060A22BE = 0x060A22BEu;                 // kind E action entry: action 23
+constexpr uint32_t F_060A22EC = 0x060A22ECu;                 // kind E action entry: action 24
+constexpr uint32_t F_060A231A = 0x060A231Au;                 // kind E action entry: action 50, the plane hop
+constexpr uint32_t F_060A2360 = 0x060A2360u;                 // kind E plane hop from its second depth test on
+constexpr uint32_t F_060A23EC = 0x060A23ECu;                 // kind E action entry: action 216
+constexpr uint32_t F_060A2414 = 0x060A2414u;  // kind E action entry: action 160, motion mode 29
+constexpr uint32_t F_060A2436 = 0x060A2436u;  // kind E action entry: action 160, motion mode 30
+constexpr uint32_t F_060A2458 = 0x060A2458u;  // kind E action entry: action 168
+constexpr uint32_t F_060A2480 = 0x060A2480u;  // kind E action entry: action 218 for 16 points
+constexpr uint32_t F_060A24B6 = 0x060A24B6u;  // kind E action entry: action 217 for 32 points, variant 0
+constexpr uint32_t F_060A24F0 = 0x060A24F0u;  // kind E action entry: action 217 for 32 points, variant 1
+constexpr uint32_t F_060A2506 = 0x060A2506u;  // kind E variant-1 entry in the delay slot of its reset
+constexpr uint32_t F_060A2544 = 0x060A2544u;  // kind E action entry: action 217 for 32 points, variant 2
+constexpr uint32_t F_060A2580 = 0x060A2580u;  // kind E motion mode 26
+constexpr uint32_t F_060A2716 = 0x060A2716u;  // kind E motion mode 27
+constexpr uint32_t F_060A28D8 = 0x060A28D8u;  // kind E motion mode 16
+constexpr uint32_t F_060A2B66 = 0x060A2B66u;  // kind E motion mode 28
+constexpr uint32_t F_060A2DFA = 0x060A2DFAu;  // kind E motion mode 29
+constexpr uint32_t F_060A30D0 = 0x060A30D0u;  // kind E motion mode 30
+constexpr uint32_t F_060A33F0 = 0x060A33F0u;  // kind E motion mode 31
+constexpr uint32_t F_060A3576 = 0x060A3576u;  // kind E motion mode 32
+constexpr uint32_t F_060A37C0 = 0x060A37C0u;  // kind E motion mode 33
+constexpr uint32_t F_060A3904 = 0x060A3904u;  // mode 33: +259, +261 to the object, the sound
+constexpr sh2_saves SAVES_060A37C0{14, 13, SH2_PR};  // kind E motion mode 33
+constexpr uint32_t F_060A397A = 0x060A397Au;         // kind E movement reaction
+constexpr uint32_t F_060A3A6E = 0x060A3A6Eu;         // kind E movement reaction from its stand-up rule on
+constexpr uint32_t F_060A3ACE = 0x060A3ACEu;         // kind E command-move reaction
+constexpr uint32_t F_060A3B30 = 0x060A3B30u;         // kind E command-move reaction from its slot-3 rule on
+constexpr uint32_t F_060A3C5A = 0x060A3C5Au;         // kind E gauge-move reaction
+constexpr uint32_t CMD_E_SLOT8 = 0x06092D9Au;        // GAME.BIN's command table of kind E's recogniser slot 8
+constexpr uint32_t CMD_E_SLOT9 = 0x06092CECu;        // GAME.BIN's command table of kind E's recogniser slot 9
+constexpr sh2_saves SAVES_060A22BE{14, SH2_PR};      // every kind E action entry
+constexpr sh2_saves SAVES_060A3958{14, SH2_PR};      // kind E button checks
+constexpr sh2_saves SAVES_060A3D04{14, SH2_PR};      // kind E flag-bit dispatcher
+constexpr sh2_saves SAVES_060A3D5C{14, SH2_PR};      // kind E motion step
+constexpr sh2_saves SAVES_060A397A{14};              // kind E movement reaction
+constexpr sh2_saves SAVES_060A3ACE{14, 13, 12, 11, SH2_PR};  // kind E command-move reaction, then 8 bytes
+constexpr sh2_saves SAVES_060A3C5A{14, 13, SH2_PR};          // kind E gauge-move reaction
+
+constexpr uint32_t F_060A3F08 = 0x060A3F08u;  // kind E control task: the next state, then the task freed
+constexpr uint32_t F_060A3F26 = 0x060A3F26u;  // kind E control task's attack choice
+constexpr sh2_saves SAVES_060A3E26{14, 13, 12, SH2_PR};                // kind E control task
+constexpr sh2_saves SAVES_060A3F26{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack choice, then 8 bytes
+
+constexpr uint32_t F_0609F65A = 0x0609F65Au;  // kind C control task from its actor-presence test on
+constexpr uint32_t F_0609FAF8 = 0x0609FAF8u;  // kind C control task: the retreat's turn away
+constexpr uint32_t F_0609FB2A = 0x0609FB2Au;  // kind C control task's end: R8 to R14 popped, the task freed
+constexpr uint32_t F_0609FB50 = 0x0609FB50u;  // kind C control task's attack decisions
+constexpr sh2_saves SAVES_0609F632{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind C control task
+constexpr sh2_saves SAVES_0609FB2A{14, 13, 12, 11, 10, 9, 8};          // its end, past PR
+constexpr sh2_saves SAVES_0609FB50{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decisions, then 8 bytes
+
+constexpr sh2_saves SAVES_060A2580{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // kind E puff modes, then 8 or 12 bytes
+
+constexpr sh2_saves SAVES_060A2B66{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // kind E mode 28, then 4 bytes
+
+constexpr uint32_t F_060A30C8 = 0x060A30C8u;     // pops R12, R13 and R14 and returns
+constexpr sh2_saves SAVES_060A30C8{14, 13, 12};  // what 060A30C8 pops
+constexpr sh2_saves SAVES_060A2DFA{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};        // kind E mode 29, then 4 bytes
+constexpr sh2_saves SAVES_060A2FDE{11, 10, 9, 8, SH2_PR, SH2_MACL};  // what mode 29 pops before 060A30C8
+
+constexpr uint32_t F_060A3224 = 0x060A3224u;                 // kind E mode 30: the head of its debris loop
+constexpr uint32_t F_060A33CE = 0x060A33CEu;                 // pops R10 to R14 and jumps to R2
+constexpr sh2_saves SAVES_060A33B8{9, 8, SH2_PR, SH2_MACL};  // what mode 30 pops before 060A33CE
+constexpr sh2_saves SAVES_060A33CE{14, 13, 12, 11, 10};      // what 060A33CE pops
+
+constexpr sh2_saves SAVES_060A33F0{14, 13, SH2_PR, SH2_MACL};  // kind E mode 31
+
+constexpr uint32_t F_060A35FC = 0x060A35FCu;  // kind E mode 32 from its tick test on
+constexpr uint32_t F_060A36AC = 0x060A36ACu;  // kind E mode 32: the missile's fields from +128 on
+constexpr uint32_t F_060A37A6 = 0x060A37A6u;  // kind E mode 32: the frame popped, then the object spawned
+constexpr sh2_saves SAVES_060A3576{14, 13, 12, SH2_PR, SH2_MACL};  // kind E mode 32
+
 }  // namespace st052
