@@ -295,3 +295,13 @@ void vs_0609B4C0(sh2_ctx *c) {
     push(c, c->r[14]);
     GJUMP(c, eng::F_0609B4C2);
 }
+
+// 060A0148: an exit tail entered by a jump under a frame of R14 and PR: the long R4 at R14 + R0 + 4
+// (R0 left raised), then PR and R14 popped, return.
+void tvs_060A0148(sh2_ctx *c) {
+    static constexpr sh2_saves FRAME{14, SH2_PR};
+    c->r[0] += 4;
+    wr32(c->r[14] + c->r[0], c->r[4]);
+    pop_saves(c, FRAME);
+    RTS(c);
+}

@@ -15,12 +15,14 @@
 namespace {
 
 #include "contract_setup_char_a.inc"
+#include "contract_setup_char_b.inc"
 #include "contract_setup_command.inc"
 #include "contract_setup_scene.inc"
 #include "contract_setup_subtasks.inc"
 
 const std::vector<sh2_contract> st032_rows = {
 #include "contract_rows_char_a.inc"
+#include "contract_rows_char_b.inc"
 #include "contract_rows_command.inc"
 #include "contract_rows_scene.inc"
 #include "contract_rows_subtasks.inc"
