@@ -97,5 +97,7 @@ constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // character B: the dive's movemen
 constexpr sh2_saves SAVES_0609E25C{14, 13, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // character B: the throw's end test
 constexpr sh2_saves SAVES_0609E44E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr sh2_saves SAVES_0609EA54{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 16 bytes of locals
+constexpr sh2_saves SAVES_0609ED58{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 12 bytes of locals
 
 }  // namespace st032
