@@ -1,6 +1,6 @@
-// Character B's motion routines of modes 26 to 30 and 38: the forward shot with its sparks, the stance
+// Character B's motion routines of modes 26 to 31 and 38: the forward shot with its sparks, the stance
 // a contact breaks, the leap and the dive that end in a landing shock, the thrown projectile, and the
-// delayed special that stands the actor and tries the special action of its level.
+// delayed special that stands the actor and tries the special action of its level (mode 31 is GAME.BIN's).
 #include <initializer_list>
 
 #include "guest/common/idioms.h"
@@ -13,6 +13,8 @@
 // The stance's exit tail is a TVS.BIN routine, held in guest/common.
 void tvs_060A0148(sh2_ctx *c);
 SH2_SAME(0x0609DF96, tvs_060A0148)
+// Mode 31, the hop of action 237, is GAME.BIN's routine.
+SH2_SAME(0x0609E3CC, game_06081C38)
 
 namespace {
 
