@@ -305,3 +305,11 @@ void tvs_060A0148(sh2_ctx *c) {
     pop_saves(c, FRAME);
     RTS(c);
 }
+
+// 06064BAA: an exit tail entered by a jump: pops R12, R13 and R14 and jumps to the address in R2 (PR and
+// R4 to R7 pass through).
+void tvs_06064BAA(sh2_ctx *c) {
+    static constexpr sh2_saves FRAME{14, 13, 12};
+    pop_saves(c, FRAME);
+    GJUMP(c, c->r[2]);
+}

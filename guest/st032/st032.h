@@ -99,5 +99,9 @@ constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // character B: the throw's end te
 constexpr sh2_saves SAVES_0609E44E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
 constexpr sh2_saves SAVES_0609EA54{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 16 bytes of locals
 constexpr sh2_saves SAVES_0609ED58{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 12 bytes of locals
+constexpr sh2_saves SAVES_0609F058{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr sh2_saves SAVES_0609F356{14, 13, 12, 11, SH2_PR, SH2_MACL};            // and 8 bytes of locals
+constexpr uint32_t F_0609F392 = 0x0609F392u;     // pops R12, R13 and R14, then jumps to R2
+constexpr sh2_saves SAVES_0609F392{14, 13, 12};  // what the spray's exit tail pops
 
 }  // namespace st032
