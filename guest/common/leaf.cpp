@@ -312,3 +312,21 @@ void vs_0608562A(sh2_ctx *c) {
     pop_saves(c, eng::SAVES_0608562A);
     GJUMP(c, c->r[2]);
 }
+
+// 060A0148: an exit tail entered by a jump under a frame of R14 and PR: the long R4 at R14 + R0 + 4
+// (R0 left raised), then PR and R14 popped, return.
+void tvs_060A0148(sh2_ctx *c) {
+    static constexpr sh2_saves FRAME{14, SH2_PR};
+    c->r[0] += 4;
+    wr32(c->r[14] + c->r[0], c->r[4]);
+    pop_saves(c, FRAME);
+    RTS(c);
+}
+
+// 06064BAA: an exit tail entered by a jump: pops R12, R13 and R14 and jumps to the address in R2 (PR and
+// R4 to R7 pass through).
+void tvs_06064BAA(sh2_ctx *c) {
+    static constexpr sh2_saves FRAME{14, 13, 12};
+    pop_saves(c, FRAME);
+    GJUMP(c, c->r[2]);
+}

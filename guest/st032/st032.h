@@ -94,4 +94,30 @@ constexpr uint32_t COMMAND_BASE = 0x0609AE76u;
 constexpr uint32_t COMMAND_FRAME = 28;  // bytes of locals below the saves
 constexpr sh2_saves SAVES_0609ADBA{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 
+// Character B: its action starters (each saves R14 and PR) and its motion routines.
+constexpr sh2_saves SAVES_0609D71E{14, SH2_PR};
+constexpr uint32_t F_0609DB6A = 0x0609DB6Au;  // character B: action 232 for 256 points
+constexpr uint32_t F_0609DBAA = 0x0609DBAAu;  // character B: action 228 in mode 33 for 96 points
+constexpr uint32_t F_0609DBE4 = 0x0609DBE4u;  // character B: action 228 in mode 34 for 32 points
+constexpr uint32_t F_0609DC1E = 0x0609DC1Eu;  // character B: action 229 for 64 points
+constexpr uint32_t F_0609DC84 = 0x0609DC84u;  // character B: action 230 for 192 points
+constexpr sh2_saves SAVES_0609DCEA{14, SH2_PR};
+constexpr sh2_saves SAVES_0609DD10{14};  // what is left of the frame at the level-0 tail
+constexpr sh2_saves SAVES_0609DD70{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;  // character B: the forward shot's sparks and end test
+constexpr sh2_saves SAVES_0609DF6C{14, SH2_PR};
+constexpr uint32_t F_0609DF96 = 0x0609DF96u;  // the long R4 at R14 + R0 + 4, then PR and R14 popped
+constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;  // character B: the rising branch of the leap
+constexpr sh2_saves SAVES_0609E0C4{14, 13, SH2_PR};
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // character B: the dive's movement
+constexpr sh2_saves SAVES_0609E25C{14, 13, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // character B: the throw's end test
+constexpr sh2_saves SAVES_0609E44E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr sh2_saves SAVES_0609EA54{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 16 bytes of locals
+constexpr sh2_saves SAVES_0609ED58{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 12 bytes of locals
+constexpr sh2_saves SAVES_0609F058{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr sh2_saves SAVES_0609F356{14, 13, 12, 11, SH2_PR, SH2_MACL};            // and 8 bytes of locals
+constexpr uint32_t F_0609F392 = 0x0609F392u;     // pops R12, R13 and R14, then jumps to R2
+constexpr sh2_saves SAVES_0609F392{14, 13, 12};  // what the spray's exit tail pops
+
 }  // namespace st032

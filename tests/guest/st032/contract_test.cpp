@@ -16,6 +16,7 @@
 namespace {
 
 #include "contract_setup_char_a.inc"
+#include "contract_setup_char_b.inc"
 #include "contract_setup_command.inc"
 #include "contract_setup_entry.inc"
 #include "contract_setup_scene.inc"
@@ -23,6 +24,7 @@ namespace {
 
 const std::vector<sh2_contract> st032_rows = {
 #include "contract_rows_char_a.inc"
+#include "contract_rows_char_b.inc"
 #include "contract_rows_command.inc"
 #include "contract_rows_entry.inc"
 #include "contract_rows_scene.inc"
