@@ -123,7 +123,7 @@ constexpr sh2_saves SAVES_0609C528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then t
 constexpr sh2_saves SAVES_0609B5B8{14, 13, 12, SH2_PR};                // the simple control routine A
 constexpr sh2_saves SAVES_0609B6B2{14, 13, SH2_PR};                    // the simple control routine B
 
-// Kind D: its set-up, action entries, per-frame hub and input reactions.
+// Kind D: its set-up, action entries, per-frame hub, input reactions and computer control.
 constexpr uint32_t PARAMS_06093C0C = 0x06093C0Cu;  // a parameter block in GAME.BIN's data
 constexpr uint32_t KIND_D_SLOT8 = 0x06092F4Au;     // GAME.BIN's command table of kind D's recogniser slot 8
 constexpr uint32_t KIND_D_SLOT9 = 0x06092F68u;     // GAME.BIN's command table of kind D's recogniser slot 9
@@ -155,5 +155,11 @@ constexpr uint32_t F_060A1974 = 0x060A1974u;     // kind D's hub epilogue: pops 
 constexpr sh2_saves SAVES_0609FE96{14, SH2_PR};  // every kind D routine that saves R14 and PR
 constexpr sh2_saves SAVES_060A160E{14};          // the movement reaction
 constexpr sh2_saves SAVES_060A171C{14, 13, 12, SH2_PR};  // the attack reaction, then a local word
+constexpr uint32_t F_060A1C2E = 0x060A1C2Eu;  // kind D's control: the ground attack choice of control R4
+constexpr uint32_t F_060A1DAA = 0x060A1DAAu;  // kind D's control: the airborne steering of control R4
+constexpr sh2_saves SAVES_060A19EE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind D's control task
+constexpr sh2_saves SAVES_060A1C2E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the ground choice, then two locals
+constexpr sh2_saves SAVES_060A1DA4{14, 13};                            // the ground choice's last two words
+constexpr sh2_saves SAVES_060A1DAA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the airborne steering
 
 }  // namespace st052
