@@ -161,5 +161,14 @@ constexpr sh2_saves SAVES_060A19EE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind D
 constexpr sh2_saves SAVES_060A1C2E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the ground choice, then two locals
 constexpr sh2_saves SAVES_060A1DA4{14, 13};                            // the ground choice's last two words
 constexpr sh2_saves SAVES_060A1DAA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the airborne steering
+constexpr uint32_t F_060A10EE = 0x060A10EEu;  // pops R14 and continues in the routine at R2
+constexpr sh2_saves SAVES_060A017C{14, 13,     12,      11,
+                                   10, SH2_PR, SH2_MACL};              // motion mode 17, then a local word
+constexpr sh2_saves SAVES_060A0480{14, 13, 12, 11, SH2_PR, SH2_MACL};  // motion mode 28
+constexpr sh2_saves SAVES_060A068C{14, 13, 12, SH2_PR};                // motion mode 37
+constexpr sh2_saves SAVES_060A0930{14, 13, 12, SH2_PR, SH2_MACL};      // motion mode 32
+constexpr sh2_saves SAVES_060A0C42{14, 13, SH2_PR, SH2_MACL};          // motion mode 34
+constexpr sh2_saves SAVES_060A0DB0{14, 13, 12, 11, SH2_PR, SH2_MACL};  // motion mode 35
+constexpr sh2_saves SAVES_060A10B0{14, 13, 12, 11, SH2_PR, SH2_MACL};  // motion mode 40, then a local word
 
 }  // namespace st052

@@ -19,6 +19,7 @@ namespace {
 #include "contract_setup_kind.inc"
 #include "contract_setup_kind_d.inc"
 #include "contract_setup_kind_d_control.inc"
+#include "contract_setup_kind_d_modes.inc"
 #include "contract_setup_scene.inc"
 #include "contract_setup_slots.inc"
 
@@ -28,6 +29,7 @@ const std::vector<sh2_contract> st052_rows = {
 #include "contract_rows_kind.inc"
 #include "contract_rows_kind_d.inc"
 #include "contract_rows_kind_d_control.inc"
+#include "contract_rows_kind_d_modes.inc"
 #include "contract_rows_scene.inc"
 #include "contract_rows_slots.inc"
 };

@@ -1,0 +1,298 @@
+// Kind D's motion modes 17 (the defeat: jagged strikes and debris, then a launched object and the
+// removal), 28 (two objects launched to either side) and 34 (an object held ahead of the actor through
+// animation frame 1).
+#include <initializer_list>
+
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st052/st052.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t OBJECT_SIZE = 320, FIRST = 176, END = 528;
+
+// The five block clearers of the new object in R`reg`, the return points 8 apart from ret.
+#define CLEAR_BLOCKS(c, reg, ret)                                                                            \
+    do {                                                                                                     \
+        GCALL_ARGS((c), game::F_0606CCFC, (ret), (c)->r[reg]);                                               \
+        GCALL_ARGS((c), game::F_0606CD04, (ret) + 8u, (c)->r[reg] + 76u);                                    \
+        GCALL_ARGS((c), game::F_0606CD3A, (ret) + 16u, (c)->r[reg] + 100u);                                  \
+        GCALL_ARGS((c), game::F_0606CD5C, (ret) + 24u, (c)->r[reg] + 120u);                                  \
+        GCALL_ARGS((c), game::F_0606CDB8, (ret) + 32u, (c)->r[reg] + 196u);                                  \
+    } while (0)
+
+// The facing sign of actor a: -1 for facing 0, +1 for facing 1.
+uint32_t facing_sign(uint32_t a) {
+    return 2u * rds8(a + act::FACING) - 1u;
+}
+
+// ---- Mode 17
+
+void defeat_return(sh2_ctx *c) {
+    c->r[15] += 4;
+    pop_saves(c, st052::SAVES_060A017C);
+    RTS(c);
+}
+
+// One jagged line, 1 in 16, in a colour from 81 to 86 (R11 = the absolute value, R12 = the random
+// number, R13 = the effect request record).
+#define JAGGED_LINE(c, ret)                                                                                  \
+    do {                                                                                                     \
+        GCALL((c), (c)->r[12], (ret));                                                                       \
+        GCALL_ARGS((c), (c)->r[11], (ret) + 8u, (c)->r[0] & 0xFu);                                           \
+        if ((c)->r[0] == 0) {                                                                                \
+            GCALL((c), (c)->r[12], (ret) + 16u);                                                             \
+            GBINARY((c), k0::F_0601B86C, (c)->r[0], 6u, (ret) + 24u);                                        \
+            GCALL_ARGS((c), (c)->r[11], (ret) + 30u, (c)->r[0]);                                             \
+            wr16((c)->r[13] + 24, (c)->r[0] + 81);                                                           \
+            GCALL_ARGS((c), game::F_0606F9C2, (ret) + 40u, (c)->r[13]);                                      \
+        }                                                                                                    \
+    } while (0)
+
+// Frame 0: the strike's two chances of a jagged line, then 1 in 8 sound 30 and a debris object.
+void strike(sh2_ctx *c) {
+    c->r[11] = k0::F_0601BBBC;
+    c->r[12] = k0::F_06012336;
+    c->r[13] = game::EFFECT_REQUEST;
+    wr32(c->r[13] + 0, rd32(c->r[14] + act::X));
+    wr32(c->r[13] + 4, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x5000u);
+    wr32(c->r[13] + 8, rd32(c->r[14] + act::DEPTH));
+    wr32(c->r[13] + 12, rd32(c->r[14] + act::X));
+    wr32(c->r[13] + 16, rd32(c->r[14] + act::HEIGHT));
+    wr32(c->r[13] + 20, rd32(c->r[14] + act::DEPTH));
+    wr16(c->r[13] + 26, 8);
+    JAGGED_LINE(c, 0x060A01C2u);
+    JAGGED_LINE(c, 0x060A01F2u);
+    GCALL(c, c->r[12], 0x060A024Cu);
+    GCALL_ARGS(c, c->r[11], 0x060A0254u, c->r[0] & 7u);
+    if (c->r[0] != 0) {
+        defeat_return(c);
+        return;
+    }
+    GCALL_ARGS(c, k0::F_060082B4, 0x060A0262u, 30u);
+    GRANDOM(c, 0x060A0268u);
+    GBINARY(c, k0::F_0601B86C, c->r[0], 96u, 0x060A0270u);
+    GABS(c, c->r[0], 0x060A0276u);
+    wr16(c->r[15], c->r[0] - 48);
+    GRANDOM(c, 0x060A027Cu);
+    GBINARY(c, k0::F_0601B86C, c->r[0], 80u, 0x060A0284u);
+    GABS(c, c->r[0], 0x060A028Au);
+    c->r[13] = game::SPAWN_REQUEST;
+    const uint32_t dx = (uint32_t)rds16(c->r[15]), dy = c->r[0];
+    wr32(c->r[13] + 4, rd32(c->r[14] + act::X) -
+                           ((facing_sign(c->r[14]) * dx * (uint32_t)rds16(c->r[14] + act::SCALE_X)) << 8));
+    wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) -
+                           (((uint32_t)(int16_t)dy * (uint32_t)rds16(c->r[14] + act::SCALE_Y)) << 8));
+    wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
+    wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE));
+    GRANDOM(c, 0x060A02E0u);
+    GABS(c, c->r[0] & 1u, 0x060A02E8u);
+    wr8(c->r[13] + 52, c->r[0] != 0 ? 9 : 4);
+    wr8(c->r[13] + 54, c->r[10]);
+    wr16(c->r[13] + 50, 0x1850);
+    wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
+    wr16(c->r[13] + 46, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
+    GCALL_ARGS(c, game::F_060780CA, 0x060A031Eu, c->r[13]);
+    defeat_return(c);
+}
+
+// Frame 1, timer 0: the launched object at the actor, then sound 24 by a tail call.
+void launch(sh2_ctx *c) {
+    GNEW_TASK(c, OBJECT_SIZE, FIRST, END, game::F_0607B5EA, 0x060A033Eu, 0x060A034Au);
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) {
+        defeat_return(c);
+        return;
+    }
+    CLEAR_BLOCKS(c, 13, 0x060A0354u);
+    wr8(c->r[13] + act::KIND, 1);
+    wr8(c->r[13] + act::ACTION, 12);
+    wr8(c->r[13] + act::MOTION, 44);
+    wr16(c->r[13] + act::COLOUR, 0x1840);
+    wr32(c->r[13] + act::X, rd32(c->r[14] + act::X));
+    wr32(c->r[13] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT));
+    wr32(c->r[13] + act::DEPTH, rd32(c->r[14] + act::DEPTH));
+    for (uint32_t o : {act::VDEPTH, act::VHEIGHT, act::VX, act::AHEIGHT, act::AX})
+        wr32(c->r[13] + o, c->r[10]);
+    wr32(c->r[13] + act::MOTION_WORD, (uint32_t)(((int32_t)rds16(c->r[14] + act::SCALE) * 32) / 256));
+    wr16(c->r[13] + 182, 64);
+    wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
+    wr16(c->r[13] + act::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
+    wr16(c->r[13] + act::SCALE, rd16(c->r[14] + act::SCALE) * 2);
+    wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
+    wr8(c->r[13] + act::SAVED_SIDE, 254);
+    wr32(c->r[13] + 8, c->r[14]);
+    GCALL_ARGS(c, game::F_0606F434, 0x060A0418u, c->r[14], c->r[13]);
+    c->r[15] += 4;
+    pop_saves(c, st052::SAVES_060A017C);
+    c->r[4] = 24;
+    GJUMP(c, k0::F_060082B4);
+}
+
+// ---- Mode 28
+
+void launch_return(sh2_ctx *c) {
+    pop_saves(c, st052::SAVES_060A0480);
+    RTS(c);
+}
+
+// The object in R14 (actor R13) at offset sign `side` (-1: the side the actor faces) with X speed vx.
+void side_object(sh2_ctx *c, uint32_t side, uint32_t vx) {
+    wr16(c->r[14] + 182, c->r[11]);
+    wr8(c->r[14] + act::KIND, c->r[12]);
+    wr8(c->r[14] + act::MOTION, 28);
+    wr8(c->r[14] + act::BOX_PAT, 4);
+    wr16(c->r[14] + act::COLOUR, 0x1850);
+    const uint32_t d = facing_sign(c->r[13]) * (uint32_t)rds16(c->r[13] + act::SCALE_X) * 0x3000u;
+    wr32(c->r[14] + act::X, rd32(c->r[13] + act::X) + side * d);
+    wr32(c->r[14] + act::HEIGHT,
+         rd32(c->r[13] + act::HEIGHT) - ((uint32_t)rds16(c->r[13] + act::SCALE_Y) << 14));
+    wr32(c->r[14] + act::DEPTH, rd32(c->r[13] + act::DEPTH));
+    wr32(c->r[14] + act::VX, vx);
+    for (uint32_t o : {act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT}) wr32(c->r[14] + o, c->r[12]);
+    wr32(c->r[14] + act::MOTION_WORD, c->r[11]);
+    wr8(c->r[14] + act::FACING, rd8(c->r[13] + act::FACING));
+    wr16(c->r[14] + act::SCALE, rd16(c->r[13] + act::SCALE));
+}
+
+// ---- Mode 34
+
+void hold_return(sh2_ctx *c) {
+    pop_saves(c, st052::SAVES_060A0C42);
+    RTS(c);
+}
+
+// Placement: through frame 1 the object of +12 ahead of and above the actor; given up once ending.
+void hold_place(sh2_ctx *c) {
+    if (rd8(c->r[14] + act::FRAME) != 1 || rd32(c->r[14] + 12) == 0) {
+        hold_return(c);
+        return;
+    }
+    const uint32_t p = rd32(c->r[14] + 12);
+    if (rd16(p + act::STATE) >= 2) wr32(c->r[14] + 12, 0);
+    const uint32_t s = facing_sign(c->r[14]);
+    wr32(p + act::X, rd32(c->r[14] + act::X) - s * (uint32_t)rds16(c->r[14] + act::SCALE_X) * 0x1C00u);
+    wr32(p + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6200u);
+    wr32(p + act::DEPTH, rd32(c->r[14] + act::DEPTH));
+    hold_return(c);
+}
+
+// The object's set-up from its drawing order on (R0 = 174, R13 = the object).
+void hold_setup(sh2_ctx *c) {
+    wr16(c->r[13] + c->r[0], rds16(c->r[14] + c->r[0]) + 4);
+    c->r[5] = c->r[13];
+    wr16(c->r[5] + act::SCALE, (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE) / 4));
+    wr16(c->r[5] + act::MODE_TIMER, 16);
+    wr16(c->r[5] + 176, 416);
+    wr8(c->r[5] + act::BIT, rd8(c->r[14] + act::BIT));
+    wr8(c->r[5] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+    wr32(c->r[5] + 8, c->r[14]);
+    GCALL_ARGS(c, game::F_0606F434, 0x060A0D3Eu, c->r[14], c->r[5]);
+    hold_place(c);
+}
+
+// Past the last block clearer: the colour word and the facing, then the rest of the set-up.
+void hold_look(sh2_ctx *c) {
+    wr16(c->r[13] + act::COLOUR, 0x1870);
+    wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
+    c->r[0] = act::DEPTH_BIAS;
+    hold_setup(c);
+}
+
+}  // namespace
+
+// 060A017C: mode 17, R4 = the actor: the removal once the animation has ended; in frame 0 the strike;
+// on frame 1's first step the launched object and sound 24.
+SH2_ENTRY void st052_060A017C(sh2_ctx *c) {
+    push_saves(c, st052::SAVES_060A017C);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::ANIM_END) == 1) {
+        wr16(c->r[14] + act::STATE, 2);
+        defeat_return(c);
+        return;
+    }
+    c->r[10] = 0;
+    if (rd8(c->r[14] + act::FRAME) == 0) {
+        strike(c);
+        return;
+    }
+    if (rd8(c->r[14] + act::FRAME) == 1 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+        launch(c);
+        return;
+    }
+    defeat_return(c);
+}
+
+// 060A0480: mode 28, R4 = the actor: standing once the animation has ended; on frame 1's first step two
+// objects, at +4.0 and -4.0, each when records are free.
+SH2_ENTRY void st052_060A0480(sh2_ctx *c) {
+    push_saves(c, st052::SAVES_060A0480);
+    c->r[13] = c->r[4];
+    if (rd8(c->r[13] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[13];
+        pop_saves(c, st052::SAVES_060A0480);
+        GJUMP(c, game::F_0606AA00);
+    }
+    if (rd8(c->r[13] + act::FRAME) != 1 || rd16(c->r[13] + act::FRAME_TIMER) != 0) {
+        launch_return(c);
+        return;
+    }
+    GNEW_TASK(c, OBJECT_SIZE, FIRST, END, game::F_0607C074, 0x060A04B6u, 0x060A04C2u);
+    c->r[14] = c->r[0];
+    c->r[11] = 32;
+    c->r[12] = 0;
+    if (c->r[14] != 0) {
+        CLEAR_BLOCKS(c, 14, 0x060A04CCu);
+        side_object(c, 0u - 1u, 0x00040000u);
+    }
+    GNEW_TASK(c, OBJECT_SIZE, FIRST, END, game::F_0607C074, 0x060A0590u, 0x060A059Cu);
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) {
+        launch_return(c);
+        return;
+    }
+    CLEAR_BLOCKS(c, 14, 0x060A05A6u);
+    side_object(c, 1u, 0xFFFC0000u);
+    launch_return(c);
+}
+
+// 060A0C42: mode 34, R4 = the actor: standing once the animation has ended; on frame 1's first step the
+// object kept in +12; through frame 1 the object held ahead, given up once it ends.
+SH2_ENTRY void st052_060A0C42(sh2_ctx *c) {
+    push_saves(c, st052::SAVES_060A0C42);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[14];
+        pop_saves(c, st052::SAVES_060A0C42);
+        GJUMP(c, game::F_0606AA00);
+    }
+    if (rd8(c->r[14] + act::FRAME) != 1 || rd16(c->r[14] + act::FRAME_TIMER) != 0) {
+        hold_place(c);
+        return;
+    }
+    GNEW_TASK(c, OBJECT_SIZE, FIRST, END, game::F_0607E040, 0x060A0C68u, 0x060A0C74u);
+    wr32(c->r[14] + 12, c->r[0]);
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) {
+        hold_place(c);
+        return;
+    }
+    GCALL_ARGS(c, game::F_0606CCFC, 0x060A0CE6u, c->r[13]);
+    GCALL_ARGS(c, game::F_0606CD04, 0x060A0CEEu, c->r[13] + 76u);
+    GCALL_ARGS(c, game::F_0606CD3A, 0x060A0CF6u, c->r[13] + 100u);
+    GCALL_ARGS(c, game::F_0606CD5C, 0x060A0CFEu, c->r[13] + 120u);
+    GCALL_ARGS(c, game::F_0606CDB8, 0x060A0D08u, c->r[13] + 196u);
+    hold_look(c);
+}
+// 060A0D06: the delay slot of the last block clearer's call: R4 = R4 + R13, then the colour word on.
+SH2_ENTRY void st052_060A0D06(sh2_ctx *c) {
+    c->r[4] += c->r[13];
+    hold_look(c);
+}
+SH2_ENTRY void st052_060A0D16(sh2_ctx *c) {
+    hold_setup(c);
+}
