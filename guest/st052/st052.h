@@ -171,4 +171,9 @@ constexpr sh2_saves SAVES_060A0C42{14, 13, SH2_PR, SH2_MACL};          // motion
 constexpr sh2_saves SAVES_060A0DB0{14, 13, 12, 11, SH2_PR, SH2_MACL};  // motion mode 35
 constexpr sh2_saves SAVES_060A10B0{14, 13, 12, 11, SH2_PR, SH2_MACL};  // motion mode 40, then a local word
 
+// The stage's effect object: its spawner and handler.
+constexpr uint32_t F_060A1FC0 = 0x060A1FC0u;                       // the effect object's handler
+constexpr sh2_saves SAVES_060A21C0{14, 13, SH2_PR};                // the spawner
+constexpr sh2_saves SAVES_060A1FC0{14, 13, 12, SH2_PR, SH2_MACL};  // the handler
+
 }  // namespace st052

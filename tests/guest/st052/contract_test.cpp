@@ -15,6 +15,7 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_effect_object.inc"
 #include "contract_setup_control.inc"
 #include "contract_setup_kind.inc"
 #include "contract_setup_kind_d.inc"
@@ -25,6 +26,7 @@ namespace {
 
 const std::vector<sh2_contract> st052_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_effect_object.inc"
 #include "contract_rows_control.inc"
 #include "contract_rows_kind.inc"
 #include "contract_rows_kind_d.inc"
