@@ -304,44 +304,41 @@ void hold(sh2_ctx *c, uint32_t bit) {
     wr16(c->r[14] + act::HELD, rd16(c->r[14] + act::HELD) | bit);
 }
 
-// The airborne attack choice, last row: within 352.0 across, toward the opponent with button 1.
-void air_far(sh2_ctx *c) {
-    if ((int32_t)c->r[12] <= 0x01600000 && (int32_t)c->r[12] < 0x01A00000) {
-        wr16(c->r[14] + act::HELD, c->r[8]);
-        wr16(c->r[14] + act::PRESSED, c->r[11]);
-    } else {
-        pop_saves(c, st052::SAVES_060A1DAA);
-        RTS(c);
-        return;
-    }
+void air_done(sh2_ctx *c) {
+    pop_saves(c, st052::SAVES_060A1DAA);
+    RTS(c);
+}
+
+// Held p and button 1 (R11), then the turn toward the opponent by a tail call.
+void air_press(sh2_ctx *c, uint32_t p) {
+    wr16(c->r[14] + act::HELD, p);
+    wr16(c->r[14] + act::PRESSED, c->r[11]);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     pop_saves(c, st052::SAVES_060A1DAA);
     GJUMP(c, game::F_0606EEFE);
 }
 
+// The airborne attack choice, last row: within 352.0 across, toward the opponent with button 1.
+void air_far(sh2_ctx *c) {
+    if ((int32_t)c->r[12] <= 0x01600000 && (int32_t)c->r[12] < 0x01A00000) {
+        air_press(c, c->r[8]);
+        return;
+    }
+    air_done(c);
+}
+
 // The airborne attack choice's ranged rows: nothing beyond 192.0 in depth or within 160.0 across.
 void air_ranged(sh2_ctx *c) {
     if ((int32_t)c->r[9] >= 0x00C00000 || (int32_t)c->r[12] <= 0x00A00000) {
-        pop_saves(c, st052::SAVES_060A1DAA);
-        RTS(c);
+        air_done(c);
         return;
     }
     if ((int32_t)c->r[12] < 0x01000000) {
-        wr16(c->r[14] + act::HELD, 0);
-        wr16(c->r[14] + act::PRESSED, c->r[11]);
-        c->r[4] = c->r[14];
-        c->r[5] = c->r[13];
-        pop_saves(c, st052::SAVES_060A1DAA);
-        GJUMP(c, game::F_0606EEFE);
+        air_press(c, 0);
         return;
     }
     air_far(c);
-}
-
-void air_done(sh2_ctx *c) {
-    pop_saves(c, st052::SAVES_060A1DAA);
-    RTS(c);
 }
 
 // The airborne steering from the vertical toward-test on, then the depth, the roll and the choice.

@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st052/s_kind_d.h"
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
@@ -97,15 +98,6 @@ uint32_t start_height(uint32_t a) {
     return rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * 0x6200u;
 }
 
-#define CLEAR_OBJECT(c, ret)                                                                                 \
-    do {                                                                                                     \
-        GCALL_ARGS((c), game::F_0606CCFC, (ret), (c)->r[13]);                                                \
-        GCALL_ARGS((c), game::F_0606CD04, (ret) + 8u, (c)->r[13] + 76u);                                     \
-        GCALL_ARGS((c), game::F_0606CD3A, (ret) + 16u, (c)->r[13] + 100u);                                   \
-        GCALL_ARGS((c), game::F_0606CD5C, (ret) + 24u, (c)->r[13] + 120u);                                   \
-        GCALL_ARGS((c), game::F_0606CDB8, (ret) + 32u, (c)->r[13] + 196u);                                   \
-    } while (0)
-
 // The aim step: the aim depth 24.0 smaller, then the return.
 void aim_step(sh2_ctx *c) {
     wr32(c->r[14] + act::VDEPTH, rd32(c->r[14] + act::VDEPTH) + 0xFFE80000u);
@@ -142,7 +134,7 @@ void beam(sh2_ctx *c) {
         aim_step(c);
         return;
     }
-    CLEAR_OBJECT(c, 0x060A0B7Cu);
+    KD_CLEAR_BLOCKS(c, 13, 0x060A0B7Cu);
     wr8(c->r[13] + act::KIND, c->r[12]);
     wr8(c->r[13] + act::ACTION, 71);
     wr8(c->r[13] + act::MOTION, 6);
@@ -233,7 +225,7 @@ SH2_ENTRY void st052_060A0930(sh2_ctx *c) {
         GNEW_TASK(c, 0x140u, 176u, 0x210u, game::F_0607C074, 0x060A09A2u, 0x060A09AEu);
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            CLEAR_OBJECT(c, 0x060A09B8u);
+            KD_CLEAR_BLOCKS(c, 13, 0x060A09B8u);
             wr16(c->r[13] + 182, 16);
             wr8(c->r[13] + act::KIND, c->r[12]);
             wr8(c->r[13] + act::MOTION, 28);

@@ -7,22 +7,13 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st052/s_kind_d.h"
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t OBJECT_SIZE = 320, FIRST = 176, END = 528;
-
-// The five block clearers of the new object in R`reg`, the return points 8 apart from ret.
-#define CLEAR_BLOCKS(c, reg, ret)                                                                            \
-    do {                                                                                                     \
-        GCALL_ARGS((c), game::F_0606CCFC, (ret), (c)->r[reg]);                                               \
-        GCALL_ARGS((c), game::F_0606CD04, (ret) + 8u, (c)->r[reg] + 76u);                                    \
-        GCALL_ARGS((c), game::F_0606CD3A, (ret) + 16u, (c)->r[reg] + 100u);                                  \
-        GCALL_ARGS((c), game::F_0606CD5C, (ret) + 24u, (c)->r[reg] + 120u);                                  \
-        GCALL_ARGS((c), game::F_0606CDB8, (ret) + 32u, (c)->r[reg] + 196u);                                  \
-    } while (0)
 
 // The facing sign of actor a: -1 for facing 0, +1 for facing 1.
 uint32_t facing_sign(uint32_t a) {
@@ -107,7 +98,7 @@ void launch(sh2_ctx *c) {
         defeat_return(c);
         return;
     }
-    CLEAR_BLOCKS(c, 13, 0x060A0354u);
+    KD_CLEAR_BLOCKS(c, 13, 0x060A0354u);
     wr8(c->r[13] + act::KIND, 1);
     wr8(c->r[13] + act::ACTION, 12);
     wr8(c->r[13] + act::MOTION, 44);
@@ -246,7 +237,7 @@ SH2_ENTRY void st052_060A0480(sh2_ctx *c) {
     c->r[11] = 32;
     c->r[12] = 0;
     if (c->r[14] != 0) {
-        CLEAR_BLOCKS(c, 14, 0x060A04CCu);
+        KD_CLEAR_BLOCKS(c, 14, 0x060A04CCu);
         side_object(c, 0u - 1u, 0x00040000u);
     }
     GNEW_TASK(c, OBJECT_SIZE, FIRST, END, game::F_0607C074, 0x060A0590u, 0x060A059Cu);
@@ -255,7 +246,7 @@ SH2_ENTRY void st052_060A0480(sh2_ctx *c) {
         launch_return(c);
         return;
     }
-    CLEAR_BLOCKS(c, 14, 0x060A05A6u);
+    KD_CLEAR_BLOCKS(c, 14, 0x060A05A6u);
     side_object(c, 1u, 0xFFFC0000u);
     launch_return(c);
 }

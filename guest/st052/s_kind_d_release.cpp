@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st052/s_kind_d.h"
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
@@ -19,15 +20,6 @@ uint32_t side(uint32_t a) {
 uint32_t above(uint32_t a) {
     return rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * 0x8000u;
 }
-
-#define CLEAR_OBJECT(c, ret)                                                                                 \
-    do {                                                                                                     \
-        GCALL_ARGS((c), game::F_0606CCFC, (ret), (c)->r[13]);                                                \
-        GCALL_ARGS((c), game::F_0606CD04, (ret) + 8u, (c)->r[13] + 76u);                                     \
-        GCALL_ARGS((c), game::F_0606CD3A, (ret) + 16u, (c)->r[13] + 100u);                                   \
-        GCALL_ARGS((c), game::F_0606CD5C, (ret) + 24u, (c)->r[13] + 120u);                                   \
-        GCALL_ARGS((c), game::F_0606CDB8, (ret) + 32u, (c)->r[13] + 196u);                                   \
-    } while (0)
 
 // The palette of frame 2: colour set (timer mod 15) into the 16 colours from (+160 & 0x3FF) + 0x410.
 #define PALETTE(c, ret_rem, ret_load)                                                                        \
@@ -60,6 +52,16 @@ void ground_place(sh2_ctx *c) {
     wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
 }
 
+// Object B from the write of its X on (R0 = 124, R3 = its X): its stats by a tail call.
+void ground_b_tail(sh2_ctx *c) {
+    ground_place(c);
+    wr32(c->r[13] + 8, c->r[14]);
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    pop_saves(c, st052::SAVES_060A0DB0);
+    GJUMP(c, game::F_0606F434);
+}
+
 // Object B (88.0 behind): allocated, set up, its stats by a tail call.
 void ground_b(sh2_ctx *c) {
     GNEW_TASK(c, 0x140u, 176u, 0x210u, game::F_0607D306, 0x060A1006u, 0x060A1012u);
@@ -68,16 +70,11 @@ void ground_b(sh2_ctx *c) {
         flash_return(c);
         return;
     }
-    CLEAR_OBJECT(c, 0x060A101Cu);
+    KD_CLEAR_BLOCKS(c, 13, 0x060A101Cu);
     wr16(c->r[13] + act::COLOUR, c->r[11]);
     c->r[0] = act::X;
     c->r[3] = rd32(c->r[14] + act::X) + side(c->r[14]) * 0x5800u;
-    ground_place(c);
-    wr32(c->r[13] + 8, c->r[14]);
-    c->r[4] = c->r[14];
-    c->r[5] = c->r[13];
-    pop_saves(c, st052::SAVES_060A0DB0);
-    GJUMP(c, game::F_0606F434);
+    ground_b_tail(c);
 }
 
 // Object A's owner and stats (R3 = the stats routine, R5 = R13 = A), then object B.
@@ -224,7 +221,7 @@ void release(sh2_ctx *c) {
     c->r[13] = c->r[0];
     wr32(c->r[14] + 12, c->r[13]);
     if (c->r[13] != 0) {
-        CLEAR_OBJECT(c, 0x060A13D2u);
+        KD_CLEAR_BLOCKS(c, 13, 0x060A13D2u);
         wr16(c->r[13] + act::COLOUR, 0x1840);
         wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
         wr16(c->r[13] + act::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 4);
@@ -325,7 +322,7 @@ SH2_ENTRY void st052_060A0DB0(sh2_ctx *c) {
         ground_b(c);
         return;
     }
-    CLEAR_OBJECT(c, 0x060A0EB0u);
+    KD_CLEAR_BLOCKS(c, 13, 0x060A0EB0u);
     wr16(c->r[13] + act::COLOUR, c->r[11]);
     c->r[0] = act::X;
     c->r[3] = rd32(c->r[14] + act::X) - side(c->r[14]) * 0x4000u;
@@ -339,12 +336,7 @@ SH2_ENTRY void st052_060A0FF0(sh2_ctx *c) {
 }
 // 060A1056: object B from the write of its X on; its stats by a tail call.
 SH2_ENTRY void st052_060A1056(sh2_ctx *c) {
-    ground_place(c);
-    wr32(c->r[13] + 8, c->r[14]);
-    c->r[4] = c->r[14];
-    c->r[5] = c->r[13];
-    pop_saves(c, st052::SAVES_060A0DB0);
-    GJUMP(c, game::F_0606F434);
+    ground_b_tail(c);
 }
 
 // 060A10B0: mode 40, R4 = the actor.
