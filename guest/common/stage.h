@@ -99,3 +99,12 @@ constexpr uint32_t F_06099854 = 0x06099854u;     // kind E: action 217 for 64 po
 constexpr uint32_t F_06099866 = 0x06099866u;     // kind E: action 217 once the points are paid
 constexpr sh2_saves SAVES_060995AA{14, SH2_PR};  // every kind E setter
 }  // namespace stg
+namespace stg {
+// Kind E's command checks (ST031.BIN's addresses) and what they call and read.
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;    // the standard command recognisers of actor R4
+constexpr uint32_t F_0606925C = 0x0606925Cu;    // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t KIND_E_SLOT8 = 0x06092F4Au;  // GAME.BIN data: kind E's recogniser slot 8 table
+constexpr uint32_t KIND_E_SLOT9 = 0x06092F68u;  // GAME.BIN data: kind E's recogniser slot 9 table
+constexpr uint32_t F_0609AD00 = 0x0609AD00u;    // kind E: the command checks
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;    // kind E: the command checks past the standard ones (R6 = 8)
+}  // namespace stg

@@ -22,16 +22,6 @@ namespace {
 constexpr uint32_t SLOT2_DONE = act::COMMANDS + 4 * 2 + 2, SLOT3_DONE = act::COMMANDS + 4 * 3 + 2,
                    SLOT4_DONE = act::COMMANDS + 4 * 4 + 2;
 
-// The command checks from the first kind recogniser on, R14 = the actor, R6 = 8.
-void commands_tail(sh2_ctx *c) {
-    GCALL_ARGS(c, game::F_0606925C, 0x0609AD14u, c->r[14], st031::KIND_E_SLOT8, c->r[6]);
-    c->r[4] = c->r[14];
-    c->r[5] = st031::KIND_E_SLOT9;
-    c->r[6] = 9;
-    pop_saves(c, st031::SAVES_060995AA);
-    GJUMP(c, game::F_0606925C);
-}
-
 // The dispatcher from the check of bit 3 on (T = the check of bit 1 returned 0, or it did not run).
 void dispatch_tail(sh2_ctx *c) {
     if (c->t && (rd8(c->r[14] + act::CHECKS) & 8)) {
@@ -57,17 +47,8 @@ void motion_tail(sh2_ctx *c) {
 
 // 060995AA..06099866, the action setters, are written once in guest/common/stage_held_kind_e_set.cpp.
 
-// 0609AD00: the command checks: the standard recognisers, then the kind's slots 8 and 9.
-SH2_ENTRY void st031_0609AD00(sh2_ctx *c) {
-    push_saves(c, st031::SAVES_060995AA);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606CE6E, 0x0609AD0Au, c->r[14]);
-    c->r[6] = 8;
-    commands_tail(c);
-}
-SH2_ENTRY void st031_0609AD0C(sh2_ctx *c) {
-    commands_tail(c);
-}
+// 0609AD00 and 0609AD0C, the command checks, are written once in
+// guest/common/stage_held_kind_e_commands.cpp.
 
 // 0609AD22: the flag check of bit 0, ground control: the plane change, action 52, the turn, the walk
 // and the stand, each by a tail call.

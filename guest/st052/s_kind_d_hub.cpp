@@ -171,19 +171,8 @@ SH2_ENTRY void st052_060A18CE(sh2_ctx *c) {
     epilogue(c);
 }
 
-// 060A15EC: the button checks: the standard recognisers, then the kind's slots 8 and 9 (the last by a
-// tail jump).
-SH2_ENTRY void st052_060A15EC(sh2_ctx *c) {
-    push_saves(c, st052::SAVES_0609FE96);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606CE6E, 0x060A15F6u, c->r[14]);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A1600u, c->r[14], st052::KIND_D_SLOT8, 8u);
-    c->r[4] = c->r[14];
-    c->r[5] = st052::KIND_D_SLOT9;
-    c->r[6] = 9;
-    pop_saves(c, st052::SAVES_0609FE96);
-    GJUMP(c, game::F_0606925C);
-}
+// 060A15EC, the button checks, are ST031.BIN's kind E command checks, written once in
+// guest/common/stage_held_kind_e_commands.cpp.
 
 // 060A197A: the action step: the stun points held at 9999, action 192 on button 0x04 in actions 96 to
 // 98 while +148 is negative, then GAME.BIN's reaction step.
