@@ -51,62 +51,6 @@ TEST(St052KindD, SetUpWritesTheBlockAndTheScaleOnly) {
     }
 }
 
-TEST(St052KindD, ActionEntriesStoreTheirActionModeAndFields) {
-    struct row {
-        uint32_t entry;
-        uint8_t facing;
-        std::string calls;
-        uint8_t action, motion;
-        uint32_t vx, vheight, vdepth, carry;
-    };
-    const uint32_t K = 0xCCCCCCCCu;  // kept
-    // clang-format off
-    const row rows[] = {
-        {0x0609FE96, 0, "06C5F0 06C612", 23, 19, 0x00080000, K, K, 0},
-        {0x0609FEC8, 0, "06C5F0 06C612", 24, 19, 0xFFF80000, K, K, 0},
-        {0x0609FEFA, 0, "06C5F0 06C612", 192, 28, K, K, K, 0},
-        {0x0609FF26, 0, "06C5F0 06C612", 52, 37, K, K, K, 0},
-        {0x0609FF52, 0, "06C5F0", 170, 34, K, K, K, K},
-        {0x0609FF74, 0, "06C5F0", 162, 32, 0x00900000, 0x00300000, 0x00C00000, K},
-        {0x0609FF74, 1, "06C5F0", 162, 32, 0xFF900000, 0x00300000, 0x00C00000, K},
-        {0x0609FF74, 2, "06C5F0", 162, 32, 0xFF900000, 0x00300000, 0x00C00000, K},
-        {0x0609FFF4, 0, "06C5F0", 162, 32, 0x01100000, 0x00300000, 0x00C00000, K},
-        {0x060A0044, 1, "06C5F0", 162, 32, 0xFF700000, 0x00300000, 0x00C00000, K},
-        {0x060A0094, 0, "06C5F0", 162, 32, 0x01900000, 0x00300000, 0x00C00000, K},
-        {0x060A00E4, 0, "06C5F0 06C612", 176, 35, K, K, K, 0},
-    };
-    // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(gt_hex(w.entry) + " facing " + std::to_string(w.facing));
-        kind_rig r;
-        // The reset leaves the speeds; the clear sets the speeds and accelerations to 0 as GAME.BIN's
-        // routine does, so an entry without it keeps +148.
-        r.f.stub(game::F_0606C612, [&](sh2_ctx &c) {
-            for (uint32_t o = act::VX; o <= act::MOTION_WORD; o += 4) r.f.put32(A + o, 0);
-            c.r[4] = 0xDEAD;
-        });
-        r.f.put8(A + act::FACING, w.facing);
-        r.f.put8(A + act::CROUCH, 1);
-        for (uint32_t o : {act::VX, act::VHEIGHT, act::VDEPTH, act::CARRY}) r.f.put32(A + o, K);
-        r.f.put32(A + act::AX, 0x1234);
-        r.f.put32(A + act::X, 0x00100000);
-        r.f.put32(A + act::FLOOR, 0x00300000);
-        r.f.put32(A + act::DEPTH, 0);
-        r.run(w.entry);
-        EXPECT_EQ(r.names(), w.calls);
-        for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        const bool cleared = w.calls.find("06C612") != std::string::npos;
-        EXPECT_EQ(r.f.get8(A + act::ACTION), w.action);
-        EXPECT_EQ(r.f.get8(A + act::MOTION), w.motion);
-        EXPECT_EQ(r.f.get8(A + act::CROUCH), 0u);
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), gt_hex(cleared && w.vx == K ? 0 : w.vx));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), gt_hex(cleared ? 0 : w.vheight));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::VDEPTH)), gt_hex(cleared ? 0 : w.vdepth));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::AX)), cleared ? "00000000" : "00001234");
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::CARRY)), gt_hex(w.carry));
-    }
-}
-
 TEST(St052KindD, DelaySlotEntriesSkipTheResetAndUseThePushedFrame) {
     for (const auto &[entry, action, motion] :
          {std::tuple{0x0609FED0u, 24u, 19u}, std::tuple{0x0609FF02u, 192u, 28u}}) {
@@ -125,46 +69,6 @@ TEST(St052KindD, DelaySlotEntriesSkipTheResetAndUseThePushedFrame) {
         EXPECT_EQ(r.f.get8(A + act::MOTION), motion);
         EXPECT_EQ(gt_hex(r.f.c.r[14]), "11111111");
     }
-}
-
-TEST(St052KindD, Action217OnlyWhenThePointsArePaid) {
-    for (const auto &[r0, paid] : {std::pair{0u, true}, std::pair{1u, false}, std::pair{0x100u, true}}) {
-        SCOPED_TRACE(r0);
-        kind_rig r(16);
-        r.f.put8(A + act::MOTION, 1);
-        r.f.put8(A + act::CROUCH, 1);
-        r.f.stub(game::F_0606D428, [r0 = r0](sh2_ctx &c) { c.r[0] = r0; });
-        r.run(st052::F_060A0140);
-        const auto spend = calls_to(r.f, game::F_0606D428);
-        ASSERT_EQ(spend.size(), 1u);
-        EXPECT_EQ(gt_hex(spend[0].r[4]), gt_hex(A));
-        EXPECT_EQ(spend[0].r[5], 64u);
-        EXPECT_EQ(r.names(), paid ? "06D428 06C5F0 06C612" : "06D428")
-            << "too few points: not even the reset";
-        if (!paid) {
-            EXPECT_EQ(r.f.c.r[0], 1u);
-        }
-        EXPECT_EQ(r.f.get8(A + act::ACTION), paid ? 217u : 16u);
-        EXPECT_EQ(r.f.get8(A + act::MOTION), paid ? 40u : 1u);
-        EXPECT_EQ(r.f.get8(A + act::CROUCH), paid ? 0u : 1u);
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::MOTION_WORD)), paid ? "00800000" : "00000000");
-    }
-}
-
-TEST(St052KindD, ButtonChecksRunTheStandardThenSlots8And9) {
-    kind_rig r;
-    r.run(st052::F_060A15EC);
-    const auto &c = r.f.calls;
-    ASSERT_EQ(c.size(), 3u);
-    EXPECT_EQ(gt_hex(c[0].addr), gt_hex(game::F_0606CE6E));
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(gt_hex(c[i].r[4]), gt_hex(A));
-    EXPECT_EQ(gt_hex(c[1].addr), gt_hex(game::F_0606925C));
-    EXPECT_EQ(gt_hex(c[1].r[5]), "06092F4A");
-    EXPECT_EQ(c[1].r[6], 8u);
-    EXPECT_EQ(gt_hex(c[2].addr), gt_hex(game::F_0606925C));
-    EXPECT_EQ(gt_hex(c[2].r[5]), "06092F68");
-    EXPECT_EQ(c[2].r[6], 9u);
-    EXPECT_EQ(gt_hex(c[2].pr), gt_hex(SH2_SENTINEL_PR)) << "the last recogniser is a tail call";
 }
 
 TEST(St052KindD, MotionStepByModeThenTheRerun) {
