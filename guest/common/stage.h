@@ -108,3 +108,21 @@ constexpr uint32_t KIND_E_SLOT9 = 0x06092F68u;  // GAME.BIN data: kind E's recog
 constexpr uint32_t F_0609AD00 = 0x0609AD00u;    // kind E: the command checks
 constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;    // kind E: the command checks past the standard ones (R6 = 8)
 }  // namespace stg
+namespace stg {
+// Kind E's motion mode 17 (ST031.BIN's addresses) and the GAME.BIN services and records it uses.
+constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request record of the effect emitter
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;      // emit one effect from the request R4
+constexpr uint32_t F_0606F434 = 0x0606F434u;      // copy the six stat bytes of R4 to R5
+constexpr uint32_t F_060780CA = 0x060780CAu;      // spawner: effect object from request R4
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;      // handler of a large object
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;      // record clearers of the object blocks
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
+constexpr uint32_t F_06099890 = 0x06099890u;  // kind E: motion mode 17
+constexpr uint32_t F_0609996C = 0x0609996Cu;  // kind E: mode 17, the debris roll's test (T)
+constexpr uint32_t F_06099A48 = 0x06099A48u;  // kind E: mode 17, step 1 (R2 = the frame timer)
+constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // kind E: mode 17, the large object from its +156 store
+constexpr sh2_saves SAVES_06099890{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a local word
+}  // namespace stg

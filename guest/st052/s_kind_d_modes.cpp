@@ -20,109 +20,6 @@ uint32_t facing_sign(uint32_t a) {
     return 2u * rds8(a + act::FACING) - 1u;
 }
 
-// ---- Mode 17
-
-void defeat_return(sh2_ctx *c) {
-    c->r[15] += 4;
-    pop_saves(c, st052::SAVES_060A017C);
-    RTS(c);
-}
-
-// One jagged line, 1 in 16, in a colour from 81 to 86 (R11 = the absolute value, R12 = the random
-// number, R13 = the effect request record).
-#define JAGGED_LINE(c, ret)                                                                                  \
-    do {                                                                                                     \
-        GCALL((c), (c)->r[12], (ret));                                                                       \
-        GCALL_ARGS((c), (c)->r[11], (ret) + 8u, (c)->r[0] & 0xFu);                                           \
-        if ((c)->r[0] == 0) {                                                                                \
-            GCALL((c), (c)->r[12], (ret) + 16u);                                                             \
-            GBINARY((c), k0::F_0601B86C, (c)->r[0], 6u, (ret) + 24u);                                        \
-            GCALL_ARGS((c), (c)->r[11], (ret) + 30u, (c)->r[0]);                                             \
-            wr16((c)->r[13] + 24, (c)->r[0] + 81);                                                           \
-            GCALL_ARGS((c), game::F_0606F9C2, (ret) + 40u, (c)->r[13]);                                      \
-        }                                                                                                    \
-    } while (0)
-
-// Frame 0: the strike's two chances of a jagged line, then 1 in 8 sound 30 and a debris object.
-void strike(sh2_ctx *c) {
-    c->r[11] = k0::F_0601BBBC;
-    c->r[12] = k0::F_06012336;
-    c->r[13] = game::EFFECT_REQUEST;
-    wr32(c->r[13] + 0, rd32(c->r[14] + act::X));
-    wr32(c->r[13] + 4, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x5000u);
-    wr32(c->r[13] + 8, rd32(c->r[14] + act::DEPTH));
-    wr32(c->r[13] + 12, rd32(c->r[14] + act::X));
-    wr32(c->r[13] + 16, rd32(c->r[14] + act::HEIGHT));
-    wr32(c->r[13] + 20, rd32(c->r[14] + act::DEPTH));
-    wr16(c->r[13] + 26, 8);
-    JAGGED_LINE(c, 0x060A01C2u);
-    JAGGED_LINE(c, 0x060A01F2u);
-    GCALL(c, c->r[12], 0x060A024Cu);
-    GCALL_ARGS(c, c->r[11], 0x060A0254u, c->r[0] & 7u);
-    if (c->r[0] != 0) {
-        defeat_return(c);
-        return;
-    }
-    GCALL_ARGS(c, k0::F_060082B4, 0x060A0262u, 30u);
-    GRANDOM(c, 0x060A0268u);
-    GBINARY(c, k0::F_0601B86C, c->r[0], 96u, 0x060A0270u);
-    GABS(c, c->r[0], 0x060A0276u);
-    wr16(c->r[15], c->r[0] - 48);
-    GRANDOM(c, 0x060A027Cu);
-    GBINARY(c, k0::F_0601B86C, c->r[0], 80u, 0x060A0284u);
-    GABS(c, c->r[0], 0x060A028Au);
-    c->r[13] = game::SPAWN_REQUEST;
-    const uint32_t dx = (uint32_t)rds16(c->r[15]), dy = c->r[0];
-    wr32(c->r[13] + 4, rd32(c->r[14] + act::X) -
-                           ((facing_sign(c->r[14]) * dx * (uint32_t)rds16(c->r[14] + act::SCALE_X)) << 8));
-    wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) -
-                           (((uint32_t)(int16_t)dy * (uint32_t)rds16(c->r[14] + act::SCALE_Y)) << 8));
-    wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
-    wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE));
-    GRANDOM(c, 0x060A02E0u);
-    GABS(c, c->r[0] & 1u, 0x060A02E8u);
-    wr8(c->r[13] + 52, c->r[0] != 0 ? 9 : 4);
-    wr8(c->r[13] + 54, c->r[10]);
-    wr16(c->r[13] + 50, 0x1850);
-    wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
-    wr16(c->r[13] + 46, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
-    GCALL_ARGS(c, game::F_060780CA, 0x060A031Eu, c->r[13]);
-    defeat_return(c);
-}
-
-// Frame 1, timer 0: the launched object at the actor, then sound 24 by a tail call.
-void launch(sh2_ctx *c) {
-    GNEW_TASK(c, OBJECT_SIZE, FIRST, END, game::F_0607B5EA, 0x060A033Eu, 0x060A034Au);
-    c->r[13] = c->r[0];
-    if (c->r[13] == 0) {
-        defeat_return(c);
-        return;
-    }
-    KD_CLEAR_BLOCKS(c, 13, 0x060A0354u);
-    wr8(c->r[13] + act::KIND, 1);
-    wr8(c->r[13] + act::ACTION, 12);
-    wr8(c->r[13] + act::MOTION, 44);
-    wr16(c->r[13] + act::COLOUR, 0x1840);
-    wr32(c->r[13] + act::X, rd32(c->r[14] + act::X));
-    wr32(c->r[13] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT));
-    wr32(c->r[13] + act::DEPTH, rd32(c->r[14] + act::DEPTH));
-    for (uint32_t o : {act::VDEPTH, act::VHEIGHT, act::VX, act::AHEIGHT, act::AX})
-        wr32(c->r[13] + o, c->r[10]);
-    wr32(c->r[13] + act::MOTION_WORD, (uint32_t)(((int32_t)rds16(c->r[14] + act::SCALE) * 32) / 256));
-    wr16(c->r[13] + 182, 64);
-    wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
-    wr16(c->r[13] + act::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
-    wr16(c->r[13] + act::SCALE, rd16(c->r[14] + act::SCALE) * 2);
-    wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
-    wr8(c->r[13] + act::SAVED_SIDE, 254);
-    wr32(c->r[13] + 8, c->r[14]);
-    GCALL_ARGS(c, game::F_0606F434, 0x060A0418u, c->r[14], c->r[13]);
-    c->r[15] += 4;
-    pop_saves(c, st052::SAVES_060A017C);
-    c->r[4] = 24;
-    GJUMP(c, k0::F_060082B4);
-}
-
 // ---- Mode 28
 
 void launch_return(sh2_ctx *c) {
@@ -195,28 +92,8 @@ void hold_look(sh2_ctx *c) {
 
 }  // namespace
 
-// 060A017C: mode 17, R4 = the actor: the removal once the animation has ended; in frame 0 the strike;
-// on frame 1's first step the launched object and sound 24.
-SH2_ENTRY void st052_060A017C(sh2_ctx *c) {
-    push_saves(c, st052::SAVES_060A017C);
-    c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        wr16(c->r[14] + act::STATE, 2);
-        defeat_return(c);
-        return;
-    }
-    c->r[10] = 0;
-    if (rd8(c->r[14] + act::FRAME) == 0) {
-        strike(c);
-        return;
-    }
-    if (rd8(c->r[14] + act::FRAME) == 1 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        launch(c);
-        return;
-    }
-    defeat_return(c);
-}
+// 060A017C, mode 17, is ST031.BIN's kind E mode 17, written once in
+// guest/common/stage_held_kind_e_mode17.cpp.
 
 // 060A0480: mode 28, R4 = the actor: standing once the animation has ended; on frame 1's first step two
 // objects, at +4.0 and -4.0, each when records are free.
