@@ -1,7 +1,8 @@
-// Kind E's action setters and command checks, held from the body written once for kind E: the shared
-// cases at the model's addresses.
+// Kind E's action setters, command checks and motion mode 17, from the bodies written once for kind E:
+// the shared cases at the model's addresses.
 #include "guest/st031/module.h"
 #include "stage/kind_e_cases.h"
+#include "stage/kind_e_mode17_cases.h"
 
 namespace {
 
@@ -15,6 +16,15 @@ TEST(St031KindEShared, Action217OnlyWhenThePointsArePaid) {
 }
 TEST(St031KindEShared, CommandChecksRunTheStandardThenTheKindsSlots) {
     stage_kind_e_cases::command_checks_run_the_standard_then_the_kinds_slots(K);
+}
+TEST(St031KindEShared, Mode17EndMarksTheRemovalInAnyStep) {
+    stage_kind_e_mode17_cases::end_marks_the_removal_in_any_step(K);
+}
+TEST(St031KindEShared, Mode17BurstsAndDebris) {
+    stage_kind_e_mode17_cases::bursts_and_debris(K);
+}
+TEST(St031KindEShared, Mode17LargeObjectOnStepOnesFirstFrame) {
+    stage_kind_e_mode17_cases::large_object_on_step_ones_first_frame(K);
 }
 
 }  // namespace
