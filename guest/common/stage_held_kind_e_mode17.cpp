@@ -6,27 +6,13 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_kind_e.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 constexpr uint32_t OBJECT_SIZE = 0x140, FIRST = 176, END = 0x210;
-
-// The five block clearers of the new object in R`reg`, the return points 8 apart from ret (mapped).
-#define CLEAR_BLOCKS(c, reg, ret, m)                                                                         \
-    do {                                                                                                     \
-        GCALL_ARGS((c), stg::F_0606CCFC, (ret), (c)->r[reg]);                                                \
-        GCALL_ARGS((c), stg::F_0606CD04, img((m), 0x06099A70u), (c)->r[reg] + 76u);                          \
-        GCALL_ARGS((c), stg::F_0606CD3A, img((m), 0x06099A78u), (c)->r[reg] + 100u);                         \
-        GCALL_ARGS((c), stg::F_0606CD5C, img((m), 0x06099A80u), (c)->r[reg] + 120u);                         \
-        GCALL_ARGS((c), stg::F_0606CDB8, img((m), 0x06099A88u), (c)->r[reg] + 196u);                         \
-    } while (0)
-
-// The facing sign of actor a: -1 for facing 0, +1 for facing 1.
-uint32_t facing_sign(uint32_t a) {
-    return 2u * rds8(a + act::FACING) - 1u;
-}
 
 void end_return(sh2_ctx *c) {
     c->r[15] += 4;
@@ -63,7 +49,7 @@ void large(sh2_ctx *c, const sh2_reloc *m) {
         end_return(c);
         return;
     }
-    CLEAR_BLOCKS(c, 13, img(m, 0x06099A68u), m);
+    STAGE_KE_CLEAR_BLOCKS(c, 13, img(m, 0x06099A68u));
     wr8(c->r[13] + act::KIND, 1);
     wr8(c->r[13] + act::ACTION, 12);
     wr8(c->r[13] + act::MOTION, 44);
@@ -95,8 +81,9 @@ void debris(sh2_ctx *c, const sh2_reloc *m) {
     GBINARY(c, k0::F_0601B86C, c->r[0], 80u, img(m, 0x06099998u));
     GABS(c, c->r[0], img(m, 0x0609999Eu));
     const uint32_t xo = (uint32_t)rds16(c->r[15]), yo = c->r[0];
-    wr32(c->r[13] + 4, rd32(c->r[14] + act::X) -
-                           ((facing_sign(c->r[14]) * xo * (uint32_t)rds16(c->r[14] + act::SCALE_X)) << 8));
+    wr32(c->r[13] + 4,
+         rd32(c->r[14] + act::X) -
+             ((stage_ke_facing_sign(c->r[14]) * xo * (uint32_t)rds16(c->r[14] + act::SCALE_X)) << 8));
     wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - ((yo * (uint32_t)rds16(c->r[14] + act::SCALE_Y)) << 8));
     wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
     wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE));

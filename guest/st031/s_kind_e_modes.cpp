@@ -5,6 +5,7 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_kind_e.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st031/st031.h"
@@ -14,45 +15,11 @@ namespace {
 
 constexpr uint32_t OBJECT_SIZE = 0x140, FIRST = 176, END = 0x210;
 
-// The five block clearers of the new object in R`reg`, the return points 8 apart from ret.
-#define CLEAR_BLOCKS(c, reg, ret)                                                                            \
-    do {                                                                                                     \
-        GCALL_ARGS((c), game::F_0606CCFC, (ret), (c)->r[reg]);                                               \
-        GCALL_ARGS((c), game::F_0606CD04, (ret) + 8u, (c)->r[reg] + 76u);                                    \
-        GCALL_ARGS((c), game::F_0606CD3A, (ret) + 16u, (c)->r[reg] + 100u);                                  \
-        GCALL_ARGS((c), game::F_0606CD5C, (ret) + 24u, (c)->r[reg] + 120u);                                  \
-        GCALL_ARGS((c), game::F_0606CDB8, (ret) + 32u, (c)->r[reg] + 196u);                                  \
-    } while (0)
-
-// The facing sign of actor a: -1 for facing 0, +1 for facing 1.
-uint32_t facing_sign(uint32_t a) {
-    return 2u * rds8(a + act::FACING) - 1u;
-}
-
 // ---- Mode 28
 
 void launch_return(sh2_ctx *c) {
     pop_saves(c, st031::SAVES_06099B94);
     RTS(c);
-}
-
-// The spinning object in R14 (actor R13) at offset sign `side` (-1: behind the facing) with X speed vx.
-void spinner(sh2_ctx *c, uint32_t side, uint32_t vx) {
-    wr16(c->r[14] + 182, c->r[11]);
-    wr8(c->r[14] + act::KIND, c->r[12]);
-    wr8(c->r[14] + act::MOTION, 28);
-    wr8(c->r[14] + act::BOX_PAT, 4);
-    wr16(c->r[14] + act::COLOUR, 0x1850);
-    const uint32_t d = (((uint32_t)rds16(c->r[13] + act::SCALE_X) * facing_sign(c->r[13])) * 3) << 12;
-    wr32(c->r[14] + act::X, rd32(c->r[13] + act::X) + side * d);
-    wr32(c->r[14] + act::HEIGHT,
-         rd32(c->r[13] + act::HEIGHT) - ((uint32_t)rds16(c->r[13] + act::SCALE_Y) << 14));
-    wr32(c->r[14] + act::DEPTH, rd32(c->r[13] + act::DEPTH));
-    wr32(c->r[14] + act::VX, vx);
-    for (uint32_t o : {act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT}) wr32(c->r[14] + o, c->r[12]);
-    wr32(c->r[14] + act::MOTION_WORD, c->r[11]);
-    wr8(c->r[14] + act::FACING, rd8(c->r[13] + act::FACING));
-    wr16(c->r[14] + act::SCALE, rd16(c->r[13] + act::SCALE));
 }
 
 // ---- Mode 34
@@ -64,11 +31,7 @@ void hold_return(sh2_ctx *c) {
 
 // The child R4 placed ahead of the actor (R3 = its facing byte).
 void hold_child(sh2_ctx *c) {
-    const uint32_t s = 2u * c->r[3] - 1u;
-    wr32(c->r[4] + act::X, rd32(c->r[14] + act::X) - s * (uint32_t)rds16(c->r[14] + act::SCALE_X) * 0x1C00u);
-    wr32(c->r[4] + act::HEIGHT,
-         rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6200u);
-    wr32(c->r[4] + act::DEPTH, rd32(c->r[14] + act::DEPTH));
+    stage_ke_hold_ahead(c->r[4], c->r[14], 2u * c->r[3] - 1u);
     hold_return(c);
 }
 
@@ -95,14 +58,14 @@ SH2_ENTRY void st031_06099B94(sh2_ctx *c) {
     GNEW_TASK(c, OBJECT_SIZE, FIRST, END, game::F_0607C074, 0x06099BDEu, 0x06099BEAu);
     c->r[14] = c->r[0];
     if (c->r[14] != 0) {
-        CLEAR_BLOCKS(c, 14, 0x06099BF4u);
-        spinner(c, 0u - 1u, 0x00040000u);
+        STAGE_KE_CLEAR_BLOCKS(c, 14, 0x06099BF4u);
+        stage_ke_side_object(c, 0u - 1u, 0x00040000u);
     }
     GNEW_TASK(c, OBJECT_SIZE, FIRST, END, game::F_0607C074, 0x06099CA4u, 0x06099CB0u);
     c->r[14] = c->r[0];
     if (c->r[14] != 0) {
-        CLEAR_BLOCKS(c, 14, 0x06099CBAu);
-        spinner(c, 1u, 0xFFFC0000u);
+        STAGE_KE_CLEAR_BLOCKS(c, 14, 0x06099CBAu);
+        stage_ke_side_object(c, 1u, 0xFFFC0000u);
     }
     launch_return(c);
 }
@@ -125,7 +88,7 @@ SH2_ENTRY void st031_0609A356(sh2_ctx *c) {
         c->r[13] = c->r[0];
         wr32(c->r[14] + 12, c->r[13]);
         if (c->r[13] != 0) {
-            CLEAR_BLOCKS(c, 13, 0x0609A392u);
+            STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609A392u);
             wr16(c->r[13] + act::COLOUR, 0x1870);
             wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
             wr16(c->r[13] + act::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 4);

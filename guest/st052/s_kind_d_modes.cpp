@@ -5,9 +5,9 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_kind_e.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st052/s_kind_d.h"
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
@@ -15,35 +15,11 @@ namespace {
 
 constexpr uint32_t OBJECT_SIZE = 320, FIRST = 176, END = 528;
 
-// The facing sign of actor a: -1 for facing 0, +1 for facing 1.
-uint32_t facing_sign(uint32_t a) {
-    return 2u * rds8(a + act::FACING) - 1u;
-}
-
 // ---- Mode 28
 
 void launch_return(sh2_ctx *c) {
     pop_saves(c, st052::SAVES_060A0480);
     RTS(c);
-}
-
-// The object in R14 (actor R13) at offset sign `side` (-1: the side the actor faces) with X speed vx.
-void side_object(sh2_ctx *c, uint32_t side, uint32_t vx) {
-    wr16(c->r[14] + 182, c->r[11]);
-    wr8(c->r[14] + act::KIND, c->r[12]);
-    wr8(c->r[14] + act::MOTION, 28);
-    wr8(c->r[14] + act::BOX_PAT, 4);
-    wr16(c->r[14] + act::COLOUR, 0x1850);
-    const uint32_t d = facing_sign(c->r[13]) * (uint32_t)rds16(c->r[13] + act::SCALE_X) * 0x3000u;
-    wr32(c->r[14] + act::X, rd32(c->r[13] + act::X) + side * d);
-    wr32(c->r[14] + act::HEIGHT,
-         rd32(c->r[13] + act::HEIGHT) - ((uint32_t)rds16(c->r[13] + act::SCALE_Y) << 14));
-    wr32(c->r[14] + act::DEPTH, rd32(c->r[13] + act::DEPTH));
-    wr32(c->r[14] + act::VX, vx);
-    for (uint32_t o : {act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT}) wr32(c->r[14] + o, c->r[12]);
-    wr32(c->r[14] + act::MOTION_WORD, c->r[11]);
-    wr8(c->r[14] + act::FACING, rd8(c->r[13] + act::FACING));
-    wr16(c->r[14] + act::SCALE, rd16(c->r[13] + act::SCALE));
 }
 
 // ---- Mode 34
@@ -61,10 +37,7 @@ void hold_place(sh2_ctx *c) {
     }
     const uint32_t p = rd32(c->r[14] + 12);
     if (rd16(p + act::STATE) >= 2) wr32(c->r[14] + 12, 0);
-    const uint32_t s = facing_sign(c->r[14]);
-    wr32(p + act::X, rd32(c->r[14] + act::X) - s * (uint32_t)rds16(c->r[14] + act::SCALE_X) * 0x1C00u);
-    wr32(p + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6200u);
-    wr32(p + act::DEPTH, rd32(c->r[14] + act::DEPTH));
+    stage_ke_hold_ahead(p, c->r[14], stage_ke_facing_sign(c->r[14]));
     hold_return(c);
 }
 
@@ -114,8 +87,8 @@ SH2_ENTRY void st052_060A0480(sh2_ctx *c) {
     c->r[11] = 32;
     c->r[12] = 0;
     if (c->r[14] != 0) {
-        KD_CLEAR_BLOCKS(c, 14, 0x060A04CCu);
-        side_object(c, 0u - 1u, 0x00040000u);
+        STAGE_KE_CLEAR_BLOCKS(c, 14, 0x060A04CCu);
+        stage_ke_side_object(c, 0u - 1u, 0x00040000u);
     }
     GNEW_TASK(c, OBJECT_SIZE, FIRST, END, game::F_0607C074, 0x060A0590u, 0x060A059Cu);
     c->r[14] = c->r[0];
@@ -123,8 +96,8 @@ SH2_ENTRY void st052_060A0480(sh2_ctx *c) {
         launch_return(c);
         return;
     }
-    KD_CLEAR_BLOCKS(c, 14, 0x060A05A6u);
-    side_object(c, 1u, 0xFFFC0000u);
+    STAGE_KE_CLEAR_BLOCKS(c, 14, 0x060A05A6u);
+    stage_ke_side_object(c, 1u, 0xFFFC0000u);
     launch_return(c);
 }
 

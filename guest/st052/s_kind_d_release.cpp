@@ -3,9 +3,9 @@
 // held at the actor while the camera is given a focus point ahead of it, and the countdown).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_kind_e.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st052/s_kind_d.h"
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
@@ -41,15 +41,7 @@ void flash_return(sh2_ctx *c) {
 // A ground object's fields from its X on (R0 = 124, R3 = its X, R13 = the object).
 void ground_place(sh2_ctx *c) {
     wr32(c->r[13] + c->r[0], c->r[3]);
-    wr32(c->r[13] + act::HEIGHT, c->r[12]);
-    wr32(c->r[13] + act::DEPTH, rd32(c->r[14] + act::DEPTH));
-    wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
-    wr16(c->r[13] + act::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
-    wr16(c->r[13] + act::SCALE, rd16(c->r[14] + act::SCALE));
-    wr16(c->r[13] + act::MODE_TIMER, 32);
-    wr16(c->r[13] + 176, c->r[12]);
-    wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
-    wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+    stage_ke_ground_fields(c);
 }
 
 // Object B from the write of its X on (R0 = 124, R3 = its X): its stats by a tail call.
@@ -70,7 +62,7 @@ void ground_b(sh2_ctx *c) {
         flash_return(c);
         return;
     }
-    KD_CLEAR_BLOCKS(c, 13, 0x060A101Cu);
+    STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A101Cu);
     wr16(c->r[13] + act::COLOUR, c->r[11]);
     c->r[0] = act::X;
     c->r[3] = rd32(c->r[14] + act::X) + side(c->r[14]) * 0x5800u;
@@ -221,17 +213,12 @@ void release(sh2_ctx *c) {
     c->r[13] = c->r[0];
     wr32(c->r[14] + 12, c->r[13]);
     if (c->r[13] != 0) {
-        KD_CLEAR_BLOCKS(c, 13, 0x060A13D2u);
+        STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A13D2u);
         wr16(c->r[13] + act::COLOUR, 0x1840);
         wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
         wr16(c->r[13] + act::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 4);
         SIZE(c, 0x060A13F4u);
-        wr16(c->r[13] + act::SCALE, c->r[0]);
-        wr16(c->r[13] + act::MODE_TIMER, 0x100);
-        wr16(c->r[13] + 176, 0x180);
-        wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
-        wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
-        wr32(c->r[13] + 8, c->r[14]);
+        stage_ke_shot_fields(c);
         GCALL_ARGS(c, game::F_0606F434, 0x060A141Au, c->r[14], c->r[13]);
     }
     hold(c);
@@ -322,7 +309,7 @@ SH2_ENTRY void st052_060A0DB0(sh2_ctx *c) {
         ground_b(c);
         return;
     }
-    KD_CLEAR_BLOCKS(c, 13, 0x060A0EB0u);
+    STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A0EB0u);
     wr16(c->r[13] + act::COLOUR, c->r[11]);
     c->r[0] = act::X;
     c->r[3] = rd32(c->r[14] + act::X) - side(c->r[14]) * 0x4000u;
