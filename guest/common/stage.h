@@ -73,3 +73,56 @@ namespace stg {
 // Fighter kind D of ST021.BIN, whose set-up routine 060A220C another stage holds.
 constexpr uint32_t PARAMS_060937CC = 0x060937CCu;  // GAME.BIN data: that kind's parameter block
 }  // namespace stg
+namespace stg {
+// Kind E of ST031.BIN, which ST052.BIN holds 0x68EC higher: its action setters (the model's addresses)
+// and the GAME.BIN services they call.
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;     // reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;     // clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606D428 = 0x0606D428u;     // spend R5 points of actor R4; R0 low byte 0 when spent
+constexpr uint32_t F_060995AA = 0x060995AAu;     // kind E: action 23
+constexpr uint32_t F_060995DC = 0x060995DCu;     // kind E: action 24
+constexpr uint32_t F_060995E4 = 0x060995E4u;     // kind E: action 24 from the delay slot of the reset's call
+constexpr uint32_t F_0609960E = 0x0609960Eu;     // kind E: action 192
+constexpr uint32_t F_06099616 = 0x06099616u;     // kind E: action 192 from the delay slot of the reset's call
+constexpr uint32_t F_0609963A = 0x0609963Au;     // kind E: action 52
+constexpr uint32_t F_06099666 = 0x06099666u;     // kind E: action 170
+constexpr uint32_t F_06099670 = 0x06099670u;     // kind E: action 170 past the reset
+constexpr uint32_t F_06099688 = 0x06099688u;     // kind E: action 162, 128.0 ahead
+constexpr uint32_t F_06099708 = 0x06099708u;     // kind E: action 162, 256.0 ahead
+constexpr uint32_t F_06099758 = 0x06099758u;     // kind E: action 162, 160.0 ahead
+constexpr uint32_t F_06099770 = 0x06099770u;     // kind E: action 162, 160.0 ahead, past the reset
+constexpr uint32_t F_060997A8 = 0x060997A8u;     // kind E: action 162, 384.0 ahead
+constexpr uint32_t F_060997F2 = 0x060997F2u;     // kind E: the setters' shared pop of PR and R14
+constexpr uint32_t F_060997F8 = 0x060997F8u;     // kind E: action 176
+constexpr uint32_t F_06099818 = 0x06099818u;     // kind E: action 176's stance and carried speed (R0, R4)
+constexpr uint32_t F_06099854 = 0x06099854u;     // kind E: action 217 for 64 points
+constexpr uint32_t F_06099866 = 0x06099866u;     // kind E: action 217 once the points are paid
+constexpr sh2_saves SAVES_060995AA{14, SH2_PR};  // every kind E setter
+}  // namespace stg
+namespace stg {
+// Kind E's command checks (ST031.BIN's addresses) and what they call and read.
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;    // the standard command recognisers of actor R4
+constexpr uint32_t F_0606925C = 0x0606925Cu;    // command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t KIND_E_SLOT8 = 0x06092F4Au;  // GAME.BIN data: kind E's recogniser slot 8 table
+constexpr uint32_t KIND_E_SLOT9 = 0x06092F68u;  // GAME.BIN data: kind E's recogniser slot 9 table
+constexpr uint32_t F_0609AD00 = 0x0609AD00u;    // kind E: the command checks
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;    // kind E: the command checks past the standard ones (R6 = 8)
+}  // namespace stg
+namespace stg {
+// Kind E's motion mode 17 (ST031.BIN's addresses) and the GAME.BIN services and records it uses.
+constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN's request record of the effect emitter
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;      // emit one effect from the request R4
+constexpr uint32_t F_0606F434 = 0x0606F434u;      // copy the six stat bytes of R4 to R5
+constexpr uint32_t F_060780CA = 0x060780CAu;      // spawner: effect object from request R4
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;      // handler of a large object
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;      // record clearers of the object blocks
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
+constexpr uint32_t F_06099890 = 0x06099890u;  // kind E: motion mode 17
+constexpr uint32_t F_0609996C = 0x0609996Cu;  // kind E: mode 17, the debris roll's test (T)
+constexpr uint32_t F_06099A48 = 0x06099A48u;  // kind E: mode 17, step 1 (R2 = the frame timer)
+constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // kind E: mode 17, the large object from its +156 store
+constexpr sh2_saves SAVES_06099890{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a local word
+}  // namespace stg

@@ -22,89 +22,6 @@ namespace {
 constexpr uint32_t SLOT2_DONE = act::COMMANDS + 4 * 2 + 2, SLOT3_DONE = act::COMMANDS + 4 * 3 + 2,
                    SLOT4_DONE = act::COMMANDS + 4 * 4 + 2;
 
-// A setter's stores: action, motion mode, then the stance and the carried speed where the row says.
-struct setter {
-    uint32_t entry;
-    uint8_t action, motion;
-    bool clears;  // game_0606C612 after the reset
-    uint32_t vx;  // +136 (0: not stored)
-    bool carry;   // +212 = 0
-};
-constexpr setter S_95AA{0x060995AAu, 23, 19, true, 0x00080000u, true};
-constexpr setter S_95DC{0x060995DCu, 24, 19, true, 0xFFF80000u, true};
-constexpr setter S_960E{0x0609960Eu, 192, 28, true, 0, true};
-constexpr setter S_963A{0x0609963Au, 52, 37, true, 0, true};
-constexpr setter S_97F8{0x060997F8u, 176, 35, true, 0, true};
-
-void set(sh2_ctx *c, const setter &k) {
-    push_saves(c, st031::SAVES_060995AA);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606C5F0, k.entry + 0x0Au, c->r[14]);
-    if (k.clears) GCALL_ARGS(c, game::F_0606C612, k.entry + 0x12u, c->r[14]);
-    wr8(c->r[14] + act::ACTION, k.action);
-    wr8(c->r[14] + act::MOTION, k.motion);
-    wr8(c->r[14] + act::CROUCH, 0);
-    if (k.vx != 0) wr32(c->r[14] + act::VX, k.vx);
-    if (k.carry) wr32(c->r[14] + act::CARRY, 0);
-    pop_saves(c, st031::SAVES_060995AA);
-    RTS(c);
-}
-
-// Action 162's stores, R14 = the actor: the point d ahead as the X target, the floor level as the
-// height target and the depth 192.0 further as the depth target.
-void aim_162(sh2_ctx *c, uint32_t d) {
-    wr8(c->r[14] + act::ACTION, 162);
-    wr8(c->r[14] + act::MOTION, 32);
-    c->r[0] = act::X;
-    c->r[3] = rd32(c->r[14] + c->r[0]);
-    c->r[3] = rd8(c->r[14] + act::FACING) == 0 ? c->r[3] + d : c->r[3] - d;
-    wr32(c->r[14] + act::VX, c->r[3]);
-    wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::FLOOR));
-    wr32(c->r[14] + act::VDEPTH, rd32(c->r[14] + act::DEPTH) + 0x00C00000u);
-    wr8(c->r[14] + act::CROUCH, 0);
-}
-
-// Action 162 from the setter's start: the reset only (the speeds stay).
-void set_162(sh2_ctx *c, uint32_t entry, uint32_t d) {
-    push_saves(c, st031::SAVES_060995AA);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606C5F0, entry + 0x0Au, c->r[14]);
-    aim_162(c, d);
-    pop_saves(c, st031::SAVES_060995AA);
-    RTS(c);
-}
-
-// Action 170's stores past the reset, R14 = the actor.
-void tail_170(sh2_ctx *c) {
-    wr8(c->r[14] + act::ACTION, 170);
-    wr8(c->r[14] + act::MOTION, 34);
-    wr8(c->r[14] + act::CROUCH, 0);
-    pop_saves(c, st031::SAVES_060995AA);
-    RTS(c);
-}
-
-// Action 217's stores from the reset on, R14 = the actor, once the points are paid.
-void tail_217(sh2_ctx *c) {
-    GCALL_ARGS(c, game::F_0606C5F0, 0x06099870u, c->r[14]);
-    GCALL_ARGS(c, game::F_0606C612, 0x06099878u, c->r[14]);
-    wr8(c->r[14] + act::ACTION, 217);
-    wr8(c->r[14] + act::MOTION, 40);
-    wr32(c->r[14] + act::MOTION_WORD, 0x00800000u);
-    wr8(c->r[14] + act::CROUCH, 0);
-    pop_saves(c, st031::SAVES_060995AA);
-    RTS(c);
-}
-
-// The command checks from the first kind recogniser on, R14 = the actor, R6 = 8.
-void commands_tail(sh2_ctx *c) {
-    GCALL_ARGS(c, game::F_0606925C, 0x0609AD14u, c->r[14], st031::KIND_E_SLOT8, c->r[6]);
-    c->r[4] = c->r[14];
-    c->r[5] = st031::KIND_E_SLOT9;
-    c->r[6] = 9;
-    pop_saves(c, st031::SAVES_060995AA);
-    GJUMP(c, game::F_0606925C);
-}
-
 // The dispatcher from the check of bit 3 on (T = the check of bit 1 returned 0, or it did not run).
 void dispatch_tail(sh2_ctx *c) {
     if (c->t && (rd8(c->r[14] + act::CHECKS) & 8)) {
@@ -128,86 +45,10 @@ void motion_tail(sh2_ctx *c) {
 
 }  // namespace
 
-SH2_ENTRY void st031_060995AA(sh2_ctx *c) {
-    set(c, S_95AA);
-}
-SH2_ENTRY void st031_060995DC(sh2_ctx *c) {
-    set(c, S_95DC);
-}
-SH2_ENTRY void st031_0609960E(sh2_ctx *c) {
-    set(c, S_960E);
-}
-SH2_ENTRY void st031_0609963A(sh2_ctx *c) {
-    set(c, S_963A);
-}
-// 06099666: action 170 (mode 34) after the reset alone; 06099670 is the return point of the reset.
-SH2_ENTRY void st031_06099666(sh2_ctx *c) {
-    push_saves(c, st031::SAVES_060995AA);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606C5F0, 0x06099670u, c->r[14]);
-    tail_170(c);
-}
-SH2_ENTRY void st031_06099670(sh2_ctx *c) {
-    tail_170(c);
-}
-SH2_ENTRY void st031_06099688(sh2_ctx *c) {
-    set_162(c, 0x06099688u, 0x00800000u);
-}
-SH2_ENTRY void st031_06099708(sh2_ctx *c) {
-    set_162(c, 0x06099708u, 0x01000000u);
-}
-SH2_ENTRY void st031_06099758(sh2_ctx *c) {
-    set_162(c, 0x06099758u, 0x00A00000u);
-}
-// 06099770: the 160.0 setter past its reset (R0 = the X offset).
-SH2_ENTRY void st031_06099770(sh2_ctx *c) {
-    aim_162(c, 0x00A00000u);
-    pop_saves(c, st031::SAVES_060995AA);
-    RTS(c);
-}
-// 060997A8: the 384.0 setter; its end is the shared pop of PR and R14 at 060997F2.
-SH2_ENTRY void st031_060997A8(sh2_ctx *c) {
-    push_saves(c, st031::SAVES_060995AA);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606C5F0, 0x060997B2u, c->r[14]);
-    aim_162(c, 0x01800000u);
-    GJUMP(c, 0x060997F2u);
-}
-// 060997F2: the setters' shared end: pops PR and R14 and returns.
-SH2_ENTRY void st031_060997F2(sh2_ctx *c) {
-    pop_saves(c, st031::SAVES_060995AA);
-    RTS(c);
-}
-SH2_ENTRY void st031_060997F8(sh2_ctx *c) {
-    set(c, S_97F8);
-}
-// 06099854: action 217 (mode 40) when 64 points can be spent; else nothing changes.
-SH2_ENTRY void st031_06099854(sh2_ctx *c) {
-    push_saves(c, st031::SAVES_060995AA);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606D428, 0x06099860u, c->r[14], 64u);
-    if ((c->r[0] & 0xFFu) == 0) {
-        tail_217(c);
-        return;
-    }
-    pop_saves(c, st031::SAVES_060995AA);
-    RTS(c);
-}
-SH2_ENTRY void st031_06099866(sh2_ctx *c) {
-    tail_217(c);
-}
+// 060995AA..06099866, the action setters, are written once in guest/common/stage_held_kind_e_set.cpp.
 
-// 0609AD00: the command checks: the standard recognisers, then the kind's slots 8 and 9.
-SH2_ENTRY void st031_0609AD00(sh2_ctx *c) {
-    push_saves(c, st031::SAVES_060995AA);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606CE6E, 0x0609AD0Au, c->r[14]);
-    c->r[6] = 8;
-    commands_tail(c);
-}
-SH2_ENTRY void st031_0609AD0C(sh2_ctx *c) {
-    commands_tail(c);
-}
+// 0609AD00 and 0609AD0C, the command checks, are written once in
+// guest/common/stage_held_kind_e_commands.cpp.
 
 // 0609AD22: the flag check of bit 0, ground control: the plane change, action 52, the turn, the walk
 // and the stand, each by a tail call.

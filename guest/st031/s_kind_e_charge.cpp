@@ -4,6 +4,7 @@
 // point, leads the camera ahead of the fighter and shrinks the charge over the shot's last 8 runs.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_kind_e.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st031/st031.h"
@@ -91,21 +92,12 @@ void shot(sh2_ctx *c) {
         c->r[13] = c->r[0];
         wr32(c->r[14] + 12, c->r[13]);
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, game::F_0606CCFC, 0x0609AAFEu, c->r[13]);
-            GCALL_ARGS(c, game::F_0606CD04, 0x0609AB06u, c->r[13] + 76u);
-            GCALL_ARGS(c, game::F_0606CD3A, 0x0609AB0Eu, c->r[13] + 100u);
-            GCALL_ARGS(c, game::F_0606CD5C, 0x0609AB16u, c->r[13] + 120u);
-            GCALL_ARGS(c, game::F_0606CDB8, 0x0609AB1Eu, c->r[13] + 196u);
+            STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609AAFEu);
             wr16(c->r[13] + act::COLOUR, 0x1840);
             wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
             wr16(c->r[13] + act::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 4);
             SHOT_SIZE(c, 0x0609AB3Cu);
-            wr16(c->r[13] + act::SCALE, c->r[0]);
-            wr16(c->r[13] + act::MODE_TIMER, 0x100);
-            wr16(c->r[13] + 176, 0x180);
-            wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
-            wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
-            wr32(c->r[13] + 8, c->r[14]);
+            stage_ke_shot_fields(c);
             GCALL_ARGS(c, game::F_0606F434, 0x0609AB6Cu, c->r[14], c->r[13]);
         }
     }

@@ -3,6 +3,7 @@
 // 32 and a missile released at each point's X at height 0; the flight once the animation has ended.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_kind_e.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st031/st031.h"
@@ -20,26 +21,9 @@ uint32_t point_x(uint32_t a, bool first) {
 void missile(sh2_ctx *c, bool first) {
     wr16(c->r[13] + act::COLOUR, c->r[11]);
     wr32(c->r[13] + act::X, point_x(c->r[14], first));
-    wr32(c->r[13] + act::HEIGHT, c->r[12]);
-    wr32(c->r[13] + act::DEPTH, rd32(c->r[14] + act::DEPTH));
-    wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
-    wr16(c->r[13] + act::DEPTH_BIAS, rds16(c->r[14] + act::DEPTH_BIAS) + 1);
-    wr16(c->r[13] + act::SCALE, rd16(c->r[14] + act::SCALE));
-    wr16(c->r[13] + act::MODE_TIMER, 32);
-    wr16(c->r[13] + 176, c->r[12]);
-    wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
-    wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+    stage_ke_ground_fields(c);
     wr32(c->r[13] + 8, c->r[14]);
 }
-
-#define CLEAR_MISSILE(c, ret)                                                                                \
-    do {                                                                                                     \
-        GCALL_ARGS((c), game::F_0606CCFC, (ret), (c)->r[13]);                                                \
-        GCALL_ARGS((c), game::F_0606CD04, (ret) + 8u, (c)->r[13] + 76u);                                     \
-        GCALL_ARGS((c), game::F_0606CD3A, (ret) + 16u, (c)->r[13] + 100u);                                   \
-        GCALL_ARGS((c), game::F_0606CD5C, (ret) + 24u, (c)->r[13] + 120u);                                   \
-        GCALL_ARGS((c), game::F_0606CDB8, (ret) + 32u, (c)->r[13] + 196u);                                   \
-    } while (0)
 
 void release_return(sh2_ctx *c) {
     pop_saves(c, st031::SAVES_0609A4C4);
@@ -91,7 +75,7 @@ SH2_ENTRY void st031_0609A4C4(sh2_ctx *c) {
     GNEW_TASK(c, 0x140u, 176u, 0x210u, game::F_0607D306, 0x0609A5AEu, 0x0609A5BAu);
     c->r[13] = c->r[0];
     if (c->r[13] != 0) {
-        CLEAR_MISSILE(c, 0x0609A5C4u);
+        STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609A5C4u);
         missile(c, false);
         GCALL_ARGS(c, game::F_0606F434, 0x0609A63Au, c->r[14], c->r[13]);
     }
@@ -101,7 +85,7 @@ SH2_ENTRY void st031_0609A4C4(sh2_ctx *c) {
         release_return(c);
         return;
     }
-    CLEAR_MISSILE(c, 0x0609A65Au);
+    STAGE_KE_CLEAR_BLOCKS(c, 13, 0x0609A65Au);
     missile(c, true);
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];

@@ -231,5 +231,57 @@ constexpr uint32_t F_060A35FC = 0x060A35FCu;  // kind E mode 32 from its tick te
 constexpr uint32_t F_060A36AC = 0x060A36ACu;  // kind E mode 32: the missile's fields from +128 on
 constexpr uint32_t F_060A37A6 = 0x060A37A6u;  // kind E mode 32: the frame popped, then the object spawned
 constexpr sh2_saves SAVES_060A3576{14, 13, 12, SH2_PR, SH2_MACL};  // kind E mode 32
+// Kind D: its set-up, action entries, per-frame hub, input reactions and computer control.
+constexpr uint32_t PARAMS_06093C0C = 0x06093C0Cu;  // a parameter block in GAME.BIN's data
+constexpr uint32_t KIND_D_SLOT8 = 0x06092F4Au;     // GAME.BIN's command table of kind D's recogniser slot 8
+constexpr uint32_t KIND_D_SLOT9 = 0x06092F68u;     // GAME.BIN's command table of kind D's recogniser slot 9
+constexpr uint32_t F_0609FE90 = 0x0609FE90u;       // the halfword R2 at R4 + R0 - 44, then the return
+constexpr uint32_t F_0609FE96 = 0x0609FE96u;       // kind D: action 23
+constexpr uint32_t F_0609FEC8 = 0x0609FEC8u;       // kind D: action 24
+constexpr uint32_t F_0609FEFA = 0x0609FEFAu;       // kind D: action 192
+constexpr uint32_t F_0609FF26 = 0x0609FF26u;       // kind D: action 52
+constexpr uint32_t F_0609FF52 = 0x0609FF52u;       // kind D: action 170
+constexpr uint32_t F_0609FF74 = 0x0609FF74u;       // kind D: action 162, 128.0 ahead
+constexpr uint32_t F_0609FFF4 = 0x0609FFF4u;       // kind D: action 162, 256.0 ahead
+constexpr uint32_t F_060A0044 = 0x060A0044u;       // kind D: action 162, 160.0 ahead
+constexpr uint32_t F_060A0094 = 0x060A0094u;       // kind D: action 162, 384.0 ahead
+constexpr uint32_t F_060A00E4 = 0x060A00E4u;       // kind D: action 176
+constexpr uint32_t F_060A0104 = 0x060A0104u;     // the stance and carried speed cleared, then pops PR and R14
+constexpr uint32_t F_060A0140 = 0x060A0140u;     // kind D: action 217 for 64 points
+constexpr uint32_t F_060A017C = 0x060A017Cu;     // kind D: motion mode 17
+constexpr uint32_t F_060A0480 = 0x060A0480u;     // kind D: motion mode 28
+constexpr uint32_t F_060A068C = 0x060A068Cu;     // kind D: motion mode 37
+constexpr uint32_t F_060A0930 = 0x060A0930u;     // kind D: motion mode 32
+constexpr uint32_t F_060A0C42 = 0x060A0C42u;     // kind D: motion mode 34
+constexpr uint32_t F_060A0DB0 = 0x060A0DB0u;     // kind D: motion mode 35
+constexpr uint32_t F_060A10B0 = 0x060A10B0u;     // kind D: motion mode 40
+constexpr uint32_t F_060A160E = 0x060A160Eu;     // kind D: movement reaction (check flag 0x01)
+constexpr uint32_t F_060A16FC = 0x060A16FCu;     // pops R14 and continues in the routine at R3
+constexpr uint32_t F_060A171C = 0x060A171Cu;     // kind D: attack reaction (check flag 0x02)
+constexpr uint32_t F_060A1874 = 0x060A1874u;     // R0 = 0, then the return
+constexpr uint32_t F_060A1974 = 0x060A1974u;     // kind D's hub epilogue: pops PR and R14 and returns
+constexpr sh2_saves SAVES_0609FE96{14, SH2_PR};  // every kind D routine that saves R14 and PR
+constexpr sh2_saves SAVES_060A160E{14};          // the movement reaction
+constexpr sh2_saves SAVES_060A171C{14, 13, 12, SH2_PR};  // the attack reaction, then a local word
+constexpr uint32_t F_060A1C2E = 0x060A1C2Eu;  // kind D's control: the ground attack choice of control R4
+constexpr uint32_t F_060A1DAA = 0x060A1DAAu;  // kind D's control: the airborne steering of control R4
+constexpr sh2_saves SAVES_060A19EE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind D's control task
+constexpr sh2_saves SAVES_060A1C2E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the ground choice, then two locals
+constexpr sh2_saves SAVES_060A1DA4{14, 13};                            // the ground choice's last two words
+constexpr sh2_saves SAVES_060A1DAA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the airborne steering
+constexpr uint32_t F_060A10EE = 0x060A10EEu;  // pops R14 and continues in the routine at R2
+constexpr sh2_saves SAVES_060A017C{14, 13,     12,      11,
+                                   10, SH2_PR, SH2_MACL};              // motion mode 17, then a local word
+constexpr sh2_saves SAVES_060A0480{14, 13, 12, 11, SH2_PR, SH2_MACL};  // motion mode 28
+constexpr sh2_saves SAVES_060A068C{14, 13, 12, SH2_PR};                // motion mode 37
+constexpr sh2_saves SAVES_060A0930{14, 13, 12, SH2_PR, SH2_MACL};      // motion mode 32
+constexpr sh2_saves SAVES_060A0C42{14, 13, SH2_PR, SH2_MACL};          // motion mode 34
+constexpr sh2_saves SAVES_060A0DB0{14, 13, 12, 11, SH2_PR, SH2_MACL};  // motion mode 35
+constexpr sh2_saves SAVES_060A10B0{14, 13, 12, 11, SH2_PR, SH2_MACL};  // motion mode 40, then a local word
+
+// The stage's effect object: its spawner and handler.
+constexpr uint32_t F_060A1FC0 = 0x060A1FC0u;                       // the effect object's handler
+constexpr sh2_saves SAVES_060A21C0{14, 13, SH2_PR};                // the spawner
+constexpr sh2_saves SAVES_060A1FC0{14, 13, 12, SH2_PR, SH2_MACL};  // the handler
 
 }  // namespace st052
