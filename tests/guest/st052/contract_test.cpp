@@ -17,6 +17,7 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_control.inc"
 #include "contract_setup_kind.inc"
+#include "contract_setup_kind_ab.inc"
 #include "contract_setup_scene.inc"
 #include "contract_setup_slots.inc"
 
@@ -24,6 +25,7 @@ const std::vector<sh2_contract> st052_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_control.inc"
 #include "contract_rows_kind.inc"
+#include "contract_rows_kind_ab.inc"
 #include "contract_rows_scene.inc"
 #include "contract_rows_slots.inc"
 };
