@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st052/s_kind_ab.h"
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
@@ -15,18 +16,12 @@ namespace {
 
 enum from { D_TOP, D_PUSHED, D_JUMP_AWAY, D_FAR_DRAW, D_ABOVE };
 
-constexpr uint32_t TOWARD = 0xFFFFu;     // the held word L
-constexpr uint32_t BY_FACING = 0x8000u;  // a completed byte of the first slot for facing 0, else the next
+constexpr uint32_t TOWARD = KIND_AB_TOWARD, BY_FACING = KIND_AB_BY_FACING;
 
-constexpr uint32_t done_of(uint32_t slot) {
-    return act::COMMANDS + 4 * slot + 2;
-}
-bool grounded(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool airborne(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
-}
+// The bands without a draw: odd answers close in, even answers from 3.0 to 5.0.
+constexpr kind_ab_band ODD_NEAR[] = {{0x00380000, TOWARD, 4}, {0x00500000, 0, 1}, {0x00600000, TOWARD, 4}};
+constexpr kind_ab_band EVEN_NEAR[] = {{0x00300000, 0, 4}, {0x00400000, 0x20, 1}, {0x00500000, 0x20, 4}};
+
 bool before(uint32_t a, uint32_t o) {
     return (int32_t)rd32(a + act::X) < (int32_t)rd32(o + act::X);
 }
@@ -62,7 +57,7 @@ void decide(sh2_ctx *c, from at) {
     if ((int32_t)c->r[0] > 0x00100000) return leave(c);
     wr32(c->r[15], before(c->r[14], c->r[13]) ? 0x80u : 0x40u);
     c->r[9] = 4, c->r[10] = game::F_0606EEFE, c->r[11] = 1;
-    if (!grounded(c->r[14]) || !grounded(c->r[13])) goto air;
+    if (!kind_ab_grounded(c->r[14]) || !kind_ab_grounded(c->r[13])) goto air;
     dx = (int32_t)c->r[12];
     if (dx > 0x00800000 && dx < 0x00A00000) {
         GRANDOM(c, 0x0609D2C6u);
@@ -79,23 +74,15 @@ void decide(sh2_ctx *c, from at) {
     GRANDOM(c, 0x0609D30Au);
     dx = (int32_t)c->r[12];
     if (c->r[0] & 1u) {
-        if (dx < 0x00380000) {
-            held = TOWARD, pressed = 4;
-            goto press;
-        }
-        if (dx < 0x00500000) {
-            held = 0, pressed = 1;
-            goto press;
-        }
-        if (dx < 0x00600000) {
-            held = TOWARD, pressed = 4;
+        if (const kind_ab_band *b = kind_ab_band_of(ODD_NEAR, dx)) {
+            held = b->held, pressed = b->pressed;
             goto press;
         }
         if (dx < 0x00C00000) {
             GRANDOM(c, 0x0609D36Au);
             GABS(c, c->r[0] & 0x0Fu, 0x0609D372u);
             if (c->r[0] == 0) {
-                flag = done_of(10);
+                flag = kind_ab_done_of(10);
                 changed = before(c->r[14], c->r[13]) ? 2 : 4;
                 turn_after_flag = true;
                 goto set_flag;
@@ -105,7 +92,7 @@ void decide(sh2_ctx *c, from at) {
             GRANDOM(c, 0x0609D3B0u);
             GABS(c, c->r[0] & 0x07u, 0x0609D3B8u);
             if (c->r[0] == 0) {
-                flag = BY_FACING | done_of(16), changed = 0x1000;
+                flag = BY_FACING | kind_ab_done_of(16), changed = 0x1000;
                 goto set_flag;
             }
         }
@@ -115,29 +102,21 @@ void decide(sh2_ctx *c, from at) {
         GRANDOM(c, 0x0609D3E6u);
         GABS(c, c->r[0] & 0x0Fu, 0x0609D3EEu);
         if (c->r[0] == 0) {
-            flag = done_of(11), changed = 0;
+            flag = kind_ab_done_of(11), changed = 0;
             turn_after_flag = true;
             goto set_flag;
         }
     }
     dx = (int32_t)c->r[12];
-    if (dx < 0x00300000) {
-        held = 0, pressed = 4;
-        goto press;
-    }
-    if (dx < 0x00400000) {
-        held = 0x20, pressed = 1;
-        goto press;
-    }
-    if (dx < 0x00500000) {
-        held = 0x20, pressed = 4;
+    if (const kind_ab_band *b = kind_ab_band_of(EVEN_NEAR, dx)) {
+        held = b->held, pressed = b->pressed;
         goto press;
     }
     if (dx < 0x00800000) {
         GRANDOM(c, 0x0609D46Cu);
         GABS(c, c->r[0] & 0x0Fu, 0x0609D474u);
         if (c->r[0] == 0) {
-            flag = BY_FACING | done_of(14), changed = 1;
+            flag = BY_FACING | kind_ab_done_of(14), changed = 1;
             goto set_flag;
         }
     }
@@ -149,7 +128,7 @@ far_draw:
     c->r[4] &= c->r[0];
     GCALL(c, c->r[3], 0x0609D4CEu);
     if (c->r[0] == 0) {
-        flag = BY_FACING | done_of(14), changed = 4;
+        flag = BY_FACING | kind_ab_done_of(14), changed = 4;
         goto set_flag;
     }
     if ((int32_t)c->r[12] < 0x00C00000) {
@@ -158,23 +137,23 @@ far_draw:
     }
 air:
     dx = (int32_t)c->r[12];
-    if (grounded(c->r[14]) && airborne(c->r[13])) {
+    if (kind_ab_grounded(c->r[14]) && kind_ab_airborne(c->r[13])) {
         if (dx < 0x00200000) {
             GRANDOM(c, 0x0609D51Au);
             GABS(c, c->r[0] & 0x0Fu, 0x0609D522u);
             if (c->r[0] == 0) {
-                flag = done_of(10), changed = 1;
+                flag = kind_ab_done_of(10), changed = 1;
                 turn_after_flag = true;
                 goto set_flag;
             }
         }
         dx = (int32_t)c->r[12];
         if (dx < 0x00400000 && (int32_t)c->r[8] < 0x00600000) {
-            flag = BY_FACING | done_of(8), changed = 1;
+            flag = BY_FACING | kind_ab_done_of(8), changed = 1;
             goto set_flag;
         }
         if (dx < 0x00800000 && (int32_t)c->r[8] < 0x00800000) {
-            flag = BY_FACING | done_of(8), changed = 4;
+            flag = BY_FACING | kind_ab_done_of(8), changed = 4;
             goto set_flag;
         }
     }
@@ -185,7 +164,7 @@ air:
             c->t = (int32_t)c->r[12] >= 0x00300000;
             goto above;
         }
-        if (!airborne(c->r[14]) || !airborne(c->r[13]) || ha <= ho) return leave(c);
+        if (!kind_ab_airborne(c->r[14]) || !kind_ab_airborne(c->r[13]) || ha <= ho) return leave(c);
         dx = (int32_t)c->r[12];
         const int32_t dh = (int32_t)c->r[8];
         if (dx < 0x00400000) {
@@ -215,12 +194,7 @@ press:
     GCALL_ARGS(c, c->r[10], 0x0609D59Cu, c->r[14], c->r[13]);
     return leave(c);
 set_flag:
-    if (flag & BY_FACING) {
-        flag &= ~BY_FACING;
-        if (rds8(c->r[14] + act::FACING) != 0) flag += 4;
-    }
-    wr8(c->r[14] + flag, c->r[11]);
-    wr16(c->r[14] + act::CHANGED, changed);
+    kind_ab_complete(c->r[14], flag, changed, c->r[11]);
     if (turn_after_flag) GCALL_ARGS(c, c->r[10], 0x0609D5B4u, c->r[14], c->r[13]);
     leave(c);
 }

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st052/s_kind_ab.h"
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
@@ -16,19 +17,17 @@ namespace {
 
 enum from { B_TOP, B_TABLES, B_FAR_SLOT4 };
 
-constexpr uint32_t TOWARD = 0x10000u, TOWARD_DOWN = 0x10001u;  // the frame's two held words
-constexpr uint32_t BY_FACING = 0x8000u;  // a completed byte of the first slot for facing 0, else the next
-constexpr uint32_t TURN = 0x4000u;       // the completion is followed by the turn toward O
+constexpr uint32_t TOWARD = KIND_AB_TOWARD, TOWARD_DOWN = KIND_AB_TOWARD + 1;  // the frame's two words
+constexpr uint32_t BY_FACING = KIND_AB_BY_FACING;
 
-constexpr uint32_t done_of(uint32_t slot) {
-    return act::COMMANDS + 4 * slot + 2;
-}
-bool grounded(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool airborne(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
-}
+// The bands without a draw: the odd table's first five rows, the even table's second and third.
+constexpr kind_ab_band ODD_NEAR[] = {{0x00380000, TOWARD, 4},
+                                     {0x00400000, 0, 1},
+                                     {0x00500000, TOWARD, 1},
+                                     {0x00600000, TOWARD, 4},
+                                     {0x00800000, 0, 4}};
+constexpr kind_ab_band EVEN_NEAR[] = {{0x00400000, 0x20, 1}, {0x00600000, 0x20, 4}};
+constexpr uint32_t TURN = 0x4000u;  // the completion is followed by the turn toward O
 
 void leave(sh2_ctx *c) {
     c->r[15] += 8;
@@ -66,7 +65,7 @@ void decide(sh2_ctx *c, from at) {
         if ((int32_t)c->r[12] < 0x00800000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 16) {
             DRAW16(0x0609E6FAu);
             if (c->r[0] == 0) {
-                flag = BY_FACING | done_of(14), changed = 0x1000;
+                flag = BY_FACING | kind_ab_done_of(14), changed = 0x1000;
                 goto complete;
             }
         }
@@ -74,7 +73,7 @@ void decide(sh2_ctx *c, from at) {
         if ((int32_t)rds16(c->r[14] + act::GAUGE) > 128) {
             DRAW16(0x0609E728u);
             if (c->r[0] == 0) {
-                flag = BY_FACING | done_of(18), changed = 0x1000;
+                flag = BY_FACING | kind_ab_done_of(18), changed = 0x1000;
                 goto complete;
             }
         }
@@ -87,7 +86,7 @@ void decide(sh2_ctx *c, from at) {
         wr32(c->r[15] + 4, toward + 0x20u);
     }
     c->r[8] = 0x00800000u;
-    if (!grounded(c->r[14]) || !grounded(c->r[11])) goto t_rules;
+    if (!kind_ab_grounded(c->r[14]) || !kind_ab_grounded(c->r[11])) goto t_rules;
     dx = (int32_t)c->r[12];
     if (dx > 0x00800000 && dx < 0x00A00000) {
         GRANDOM(c, 0x0609E7FEu);
@@ -101,58 +100,38 @@ tables:
     GCALL(c, c->r[3], 0x0609E81Cu);
     dx = (int32_t)c->r[12];
     if (c->r[0] & 1u) {
-        if (dx < 0x00380000) {
-            held = TOWARD, pressed = 4;
-            goto press;
-        }
-        if (dx < 0x00400000) {
-            held = 0, pressed = 1;
-            goto press;
-        }
-        if (dx < 0x00500000) {
-            held = TOWARD, pressed = 1;
-            goto press;
-        }
-        if (dx < 0x00600000) {
-            held = TOWARD, pressed = 4;
-            goto press;
-        }
-        if (dx < 0x00800000) {
-            held = 0, pressed = 4;
+        if (const kind_ab_band *b = kind_ab_band_of(ODD_NEAR, dx)) {
+            held = b->held, pressed = b->pressed;
             goto press;
         }
         if (dx < 0x01800000) {
             DRAW16(0x0609E8B0u);
             if (c->r[0] == 0) {
-                flag = BY_FACING | done_of(14), changed = 4;
+                flag = BY_FACING | kind_ab_done_of(14), changed = 4;
                 goto complete;
             }
         }
         if ((int32_t)c->r[12] < 0x02000000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
             DRAW16(0x0609E8E4u);
             if (c->r[0] == 0) {
-                flag = BY_FACING | done_of(16), changed = 0x1000;
+                flag = BY_FACING | kind_ab_done_of(16), changed = 0x1000;
                 goto complete;
             }
         }
         goto t_rules;
     }
     if (dx < 0x00380000) {
-        flag = BY_FACING | done_of(20), changed = 4;
+        flag = BY_FACING | kind_ab_done_of(20), changed = 4;
         goto complete;
     }
-    if (dx < 0x00400000) {
-        held = 0x20, pressed = 1;
-        goto press;
-    }
-    if (dx < 0x00600000) {
-        held = 0x20, pressed = 4;
+    if (const kind_ab_band *b = kind_ab_band_of(EVEN_NEAR, dx)) {
+        held = b->held, pressed = b->pressed;
         goto press;
     }
     if (dx < 0x00800000) {
         DRAW16(0x0609E976u);
         if (c->r[0] == 0) {
-            flag = TURN | done_of(10), changed = 1;
+            flag = TURN | kind_ab_done_of(10), changed = 1;
             goto complete;
         }
         held = TOWARD_DOWN, pressed = 4;
@@ -161,40 +140,40 @@ tables:
     if (dx < 0x01000000) {
         DRAW16(0x0609E9B6u);
         if (c->r[0] == 0) {
-            flag = BY_FACING | done_of(14), changed = 1;
+            flag = BY_FACING | kind_ab_done_of(14), changed = 1;
             goto complete;
         }
     }
     if ((int32_t)c->r[12] < 0x01800000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
         DRAW16(0x0609E9F0u);
         if (c->r[0] == 0) {
-            flag = BY_FACING | done_of(8), changed = 0x1000;
+            flag = BY_FACING | kind_ab_done_of(8), changed = 0x1000;
             goto complete;
         }
     }
     if ((int32_t)c->r[12] < 0x02000000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
         DRAW16(0x0609EA2Au);
         if (c->r[0] == 0) {
-            flag = TURN | done_of(10), changed = 0x1000;
+            flag = TURN | kind_ab_done_of(10), changed = 0x1000;
             goto complete;
         }
     }
 t_rules:
-    if (grounded(c->r[14]) && airborne(c->r[11])) {
+    if (kind_ab_grounded(c->r[14]) && kind_ab_airborne(c->r[11])) {
         if ((int32_t)c->r[12] < 0x00200000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
             DRAW16(0x0609EA7Au);
             if (c->r[0] == 0) {
-                flag = TURN | done_of(10), changed = 0x1000;
+                flag = TURN | kind_ab_done_of(10), changed = 0x1000;
                 goto complete;
             }
         }
         dx = (int32_t)c->r[12], dy = (int32_t)c->r[9];
         if (dx < 0x00400000 && dy < 0x00600000) {
-            flag = BY_FACING | done_of(8), changed = 1;
+            flag = BY_FACING | kind_ab_done_of(8), changed = 1;
             goto complete;
         }
         if (dx < 0x00800000 && dy < 0x00800000) {
-            flag = TURN | done_of(10), changed = 4;
+            flag = TURN | kind_ab_done_of(10), changed = 4;
             goto complete;
         }
     }
@@ -213,7 +192,7 @@ t_rules:
         if (dx < 0x00800000 && dy < 0x00800000) {
             DRAW16(0x0609EB8Au);
             if (c->r[0] == 0) {
-                flag = done_of(4), changed = 1;
+                flag = kind_ab_done_of(4), changed = 1;
                 goto complete;
             }
         }
@@ -224,13 +203,13 @@ t_rules:
             c->r[4] &= c->r[0];
             if (at != B_FAR_SLOT4) GCALL(c, k0::F_0601BBBC, 0x0609EBF2u);
             if (c->r[0] == 0) {
-                flag = done_of(4), changed = 4;
+                flag = kind_ab_done_of(4), changed = 4;
                 goto complete;
             }
         }
     }
     // below: both in the air with the actor lower down
-    if (!airborne(c->r[14]) || !airborne(c->r[11]) ||
+    if (!kind_ab_airborne(c->r[14]) || !kind_ab_airborne(c->r[11]) ||
         (int32_t)rd32(c->r[14] + act::HEIGHT) <= (int32_t)rd32(c->r[11] + act::HEIGHT))
         return leave(c);
     dx = (int32_t)c->r[12], dy = (int32_t)c->r[9];
@@ -246,7 +225,7 @@ t_rules:
     }
     return leave(c);
 slot_12:
-    wr8(c->r[14] + done_of(12), c->r[13]);
+    wr8(c->r[14] + kind_ab_done_of(12), c->r[13]);
     wr16(c->r[14] + act::HELD, 0);
     return leave(c);
 press:
@@ -257,18 +236,8 @@ press:
     GCALL_ARGS(c, c->r[10], 0x0609ECBCu, c->r[14], c->r[11]);
     return leave(c);
 complete:
-    if (flag & BY_FACING) {
-        flag &= ~BY_FACING;
-        if (rd8(c->r[14] + act::FACING) != 0) flag += 4;
-    }
-    if (flag & TURN) {
-        wr8(c->r[14] + (flag & ~TURN), c->r[13]);
-        wr16(c->r[14] + act::CHANGED, changed);
-        GCALL_ARGS(c, c->r[10], 0x0609ECE6u, c->r[14], c->r[11]);
-        return leave(c);
-    }
-    wr8(c->r[14] + flag, c->r[13]);
-    wr16(c->r[14] + act::CHANGED, changed);
+    kind_ab_complete(c->r[14], flag & ~TURN, changed, c->r[13]);
+    if (flag & TURN) GCALL_ARGS(c, c->r[10], 0x0609ECE6u, c->r[14], c->r[11]);
     leave(c);
 }
 
