@@ -89,17 +89,7 @@ SH2_ENTRY void st052_0609D088(sh2_ctx *c) {
 // 0609D0C6: the motion step: the kind's modes 26 and 27, GAME.BIN's for the others; then the asked-for
 // second run of the check routine.
 SH2_ENTRY void st052_0609D0C6(sh2_ctx *c) {
-    push_saves(c, st052::SAVES_0609C816);
-    c->r[14] = c->r[4];
-    switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: GCALL(c, st052::F_0609C8C8, 0x0609D0E2u); break;
-    case 27: GCALL(c, st052::F_0609CB92, 0x0609D0EAu); break;
-    default: GCALL(c, game::F_0606943C, 0x0609D0F2u); break;
-    }
-    if (rds8(c->r[14] + act::RERUN) == 1) {
-        GCALL_ARGS(c, st052::F_0609D068, 0x0609D0FEu, c->r[14]);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    pop_saves(c, st052::SAVES_0609C816);
-    RTS(c);
+    static const kind_ab_mode MODES[] = {{26, st052::F_0609C8C8, 0x0609D0E2u},
+                                         {27, st052::F_0609CB92, 0x0609D0EAu}};
+    kind_ab_motion(c, {MODES, 2, 0x0609D0F2u, st052::F_0609D068, 0x0609D0FEu});
 }

@@ -14,6 +14,20 @@
 // entry's first, `ret`. A facing entry ends by a tail call of GAME.BIN's facing setter.
 void kind_ab_set(sh2_ctx *c, const stage_setter &k, uint32_t ret);
 
+// A motion step: the kind's own modes (the routine and the return point of each), GAME.BIN's motion
+// step for the others (its return point), then the check routine once more when the re-run flag is 1.
+struct kind_ab_mode {
+    uint8_t mode;
+    uint32_t routine, ret;
+};
+struct kind_ab_motion_step {
+    const kind_ab_mode *modes;
+    size_t n;
+    uint32_t common_ret, checks, checks_ret;
+};
+// From the start: R4 = the actor.
+void kind_ab_motion(sh2_ctx *c, const kind_ab_motion_step &m);
+
 // A control task: its return points (the reset, the random target, the draw, the steering, the nearest
 // opponent), its decision routine and the decision's return point.
 struct kind_ab_task {

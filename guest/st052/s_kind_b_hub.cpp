@@ -190,20 +190,11 @@ SH2_ENTRY void st052_0609E458(sh2_ctx *c) {
 // 0609E4C6: the motion step: the kind's modes 26 to 29, GAME.BIN's for the others; then the asked-for
 // second run of the check routine.
 SH2_ENTRY void st052_0609E4C6(sh2_ctx *c) {
-    push_saves(c, st052::SAVES_0609C816);
-    c->r[14] = c->r[4];
-    switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: GCALL(c, st052::F_0609D8B2, 0x0609E4E6u); break;
-    case 27: GCALL(c, st052::F_0609D9C0, 0x0609E4EEu); break;
-    case 28: GCALL(c, st052::F_0609DAA4, 0x0609E4F6u); break;
-    case 29: GCALL(c, st052::F_0609DB8C, 0x0609E4FEu); break;
-    default: GCALL(c, game::F_0606943C, 0x0609E506u); break;
-    }
-    if (rds8(c->r[14] + act::RERUN) == 1) {
-        GCALL_ARGS(c, st052::F_0609E458, 0x0609E512u, c->r[14]);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    leave(c);
+    static const kind_ab_mode MODES[] = {{26, st052::F_0609D8B2, 0x0609E4E6u},
+                                         {27, st052::F_0609D9C0, 0x0609E4EEu},
+                                         {28, st052::F_0609DAA4, 0x0609E4F6u},
+                                         {29, st052::F_0609DB8C, 0x0609E4FEu}};
+    kind_ab_motion(c, {MODES, 4, 0x0609E506u, st052::F_0609E458, 0x0609E512u});
 }
 
 // 0609E524: the reaction step: button 0x0004 during actions 96 to 98 while slowing is action 192; then

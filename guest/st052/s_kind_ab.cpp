@@ -1,4 +1,5 @@
-// The action entries' body and the computer-control task of the stage's actor kinds A and B. The task
+// The action entries' body, the motion step and the computer-control task of the stage's actor kinds A
+// and B. The task
 // ends itself once its actor has gone, pauses on the kernel's hold byte, clears the actor's pad words
 // every frame and, running, re-picks a random target now and then, steers toward it through GAME.BIN's
 // common step and lets the kind's decision write the pad words against the nearest opponent, before
@@ -29,6 +30,22 @@ void kind_ab_set(sh2_ctx *c, const stage_setter &k, uint32_t ret) {
         c->r[4] = a;
         GJUMP(c, game::F_0606C66E);
     }
+    RTS(c);
+}
+
+void kind_ab_motion(sh2_ctx *c, const kind_ab_motion_step &m) {
+    push_saves(c, st052::SAVES_0609C816);
+    c->r[14] = c->r[4];
+    const uint32_t mode = rd8(c->r[14] + act::MOTION);
+    uint32_t routine = game::F_0606943C, ret = m.common_ret;
+    for (size_t i = 0; i < m.n; ++i)
+        if (m.modes[i].mode == mode) routine = m.modes[i].routine, ret = m.modes[i].ret;
+    GCALL(c, routine, ret);
+    if (rds8(c->r[14] + act::RERUN) == 1) {
+        GCALL_ARGS(c, m.checks, m.checks_ret, c->r[14]);
+        wr8(c->r[14] + act::RERUN, 0);
+    }
+    pop_saves(c, st052::SAVES_0609C816);
     RTS(c);
 }
 
