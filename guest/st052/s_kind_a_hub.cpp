@@ -56,18 +56,11 @@ SH2_ENTRY void st052_0609C874(sh2_ctx *c) {
 
 // 0609CD70: the command recognisers of actor R4.
 SH2_ENTRY void st052_0609CD70(sh2_ctx *c) {
-    push_saves(c, st052::SAVES_0609CD70);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x0609CD7Au);
-    c->r[13] = game::F_0606925C;
-    GCALL_ARGS(c, c->r[13], 0x0609CD84u, c->r[14], st052::CMD_AB_8, 8);
-    GCALL_ARGS(c, c->r[13], 0x0609CD8Eu, c->r[14], st052::CMD_AB_9, 9);
-    GCALL_ARGS(c, c->r[13], 0x0609CD98u, c->r[14], st052::CMD_AB_10, 10);
-    GCALL_ARGS(c, c->r[13], 0x0609CDA2u, c->r[14], st052::CMD_A_11, 11);
-    GCALL_ARGS(c, c->r[13], 0x0609CDACu, c->r[14], st052::CMD_A_16, 16);
-    GCALL_ARGS(c, c->r[13], 0x0609CDB2u, c->r[14], st052::CMD_A_17, 17);
-    pop_saves(c, st052::SAVES_0609CD70);
-    RTS(c);
+    static const kind_ab_slot SLOTS[] = {
+        {st052::CMD_AB_8, 8, 0x0609CD84u},   {st052::CMD_AB_9, 9, 0x0609CD8Eu},
+        {st052::CMD_AB_10, 10, 0x0609CD98u}, {st052::CMD_A_11, 11, 0x0609CDA2u},
+        {st052::CMD_A_16, 16, 0x0609CDACu},  {st052::CMD_A_17, 17, 0x0609CDB2u}};
+    kind_ab_recognisers(c, 0x0609CD7Au, SLOTS, 6);
 }
 
 // 0609D068: the reactions that the check flags of actor R4 select, none while a reaction is pending.

@@ -1,9 +1,8 @@
-// The action entries' body, the motion step and the computer-control task of the stage's actor kinds A
-// and B. The task
-// ends itself once its actor has gone, pauses on the kernel's hold byte, clears the actor's pad words
-// every frame and, running, re-picks a random target now and then, steers toward it through GAME.BIN's
-// common step and lets the kind's decision write the pad words against the nearest opponent, before
-// GAME.BIN's guard reaction.
+// The action entries' body, the recogniser updates, the motion step and the computer-control task of the
+// stage's actor kinds A and B. The task ends itself once its actor has gone, pauses on the kernel's hold
+// byte, clears the actor's pad words every frame and, running, re-picks a random target now and then, steers
+// toward it through GAME.BIN's common step and lets the kind's decision write the pad words against the
+// nearest opponent, before GAME.BIN's guard reaction.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -31,6 +30,21 @@ void kind_ab_set(sh2_ctx *c, const stage_setter &k, uint32_t ret) {
         GJUMP(c, game::F_0606C66E);
     }
     RTS(c);
+}
+
+void kind_ab_slots(sh2_ctx *c, const kind_ab_slot *slots, size_t n) {
+    for (size_t i = 0; i < n; ++i)
+        GCALL_ARGS(c, c->r[13], slots[i].ret, c->r[14], slots[i].table, slots[i].slot);
+    pop_saves(c, st052::SAVES_0609CD70);
+    RTS(c);
+}
+
+void kind_ab_recognisers(sh2_ctx *c, uint32_t ret, const kind_ab_slot *slots, size_t n) {
+    push_saves(c, st052::SAVES_0609CD70);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606CE6E, ret);
+    c->r[13] = game::F_0606925C;
+    kind_ab_slots(c, slots, n);
 }
 
 void kind_ab_motion(sh2_ctx *c, const kind_ab_motion_step &m) {

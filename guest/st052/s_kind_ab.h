@@ -14,6 +14,16 @@
 // entry's first, `ret`. A facing entry ends by a tail call of GAME.BIN's facing setter.
 void kind_ab_set(sh2_ctx *c, const stage_setter &k, uint32_t ret);
 
+// The recogniser updates: GAME.BIN's common recognisers, then the kind's slots through R13 (GAME.BIN's
+// slot update), each with its command table and return point.
+struct kind_ab_slot {
+    uint32_t table, slot, ret;
+};
+// From the start (R4 = the actor): `ret` is the common recognisers' return point.
+void kind_ab_recognisers(sh2_ctx *c, uint32_t ret, const kind_ab_slot *slots, size_t n);
+// Inside, past the push (R13 = the slot update, R14 = the actor): the slots left, then the return.
+void kind_ab_slots(sh2_ctx *c, const kind_ab_slot *slots, size_t n);
+
 // A motion step: the kind's own modes (the routine and the return point of each), GAME.BIN's motion
 // step for the others (its return point), then the check routine once more when the re-run flag is 1.
 struct kind_ab_mode {

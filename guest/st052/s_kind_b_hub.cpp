@@ -89,14 +89,11 @@ void checks(sh2_ctx *c) {
     leave(c);
 }
 
-// The recognisers of slots 13 to 15 through R13.
-void slots_13_15(sh2_ctx *c) {
-    GCALL_ARGS(c, c->r[13], 0x0609DEB2u, c->r[14], st052::CMD_B_13, 13);
-    GCALL_ARGS(c, c->r[13], 0x0609DEBAu, c->r[14], st052::CMD_B_14, 14);
-    GCALL_ARGS(c, c->r[13], 0x0609DEC2u, c->r[14], st052::CMD_B_15, 15);
-    pop_saves(c, st052::SAVES_0609CD70);
-    RTS(c);
-}
+// The slots after GAME.BIN's common recognisers.
+const kind_ab_slot SLOTS[] = {{st052::CMD_AB_8, 8, 0x0609DE92u},   {st052::CMD_AB_9, 9, 0x0609DE9Au},
+                              {st052::CMD_AB_10, 10, 0x0609DEA2u}, {st052::CMD_B_12, 12, 0x0609DEAAu},
+                              {st052::CMD_B_13, 13, 0x0609DEB2u},  {st052::CMD_B_14, 14, 0x0609DEBAu},
+                              {st052::CMD_B_15, 15, 0x0609DEC2u}};
 
 }  // namespace
 
@@ -166,18 +163,10 @@ SH2_ENTRY void st052_0609D8A0(sh2_ctx *c) {
 // 0609DE7C: the command recognisers of actor R4; 0609DEA8 (the slot-12 call's delay slot) goes on from
 // slot 13.
 SH2_ENTRY void st052_0609DE7C(sh2_ctx *c) {
-    push_saves(c, st052::SAVES_0609CD70);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x0609DE86u);
-    c->r[13] = game::F_0606925C;
-    GCALL_ARGS(c, c->r[13], 0x0609DE92u, c->r[14], st052::CMD_AB_8, 8);
-    GCALL_ARGS(c, c->r[13], 0x0609DE9Au, c->r[14], st052::CMD_AB_9, 9);
-    GCALL_ARGS(c, c->r[13], 0x0609DEA2u, c->r[14], st052::CMD_AB_10, 10);
-    GCALL_ARGS(c, c->r[13], 0x0609DEAAu, c->r[14], st052::CMD_B_12, 12);
-    slots_13_15(c);
+    kind_ab_recognisers(c, 0x0609DE86u, SLOTS, 7);
 }
 SH2_ENTRY void st052_0609DEA8(sh2_ctx *c) {
-    slots_13_15(c);
+    kind_ab_slots(c, SLOTS + 4, 3);
 }
 
 // 0609E458: the reactions that the check flags of actor R4 select, none while a reaction is pending.
