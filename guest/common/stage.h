@@ -76,5 +76,6 @@ constexpr uint32_t PARAMS_060937CC = 0x060937CCu;  // GAME.BIN data: that kind's
 namespace stg {
 // ST021.BIN's second kind, whose set-up and reaction step another stage's kind holds.
 constexpr uint32_t PARAMS_06093ECC = 0x06093ECCu;  // GAME.BIN data: that kind's parameter block
-constexpr uint32_t F_06069540 = 0x06069540u;       // GAME.BIN's switch on the pending reaction R0
+
+constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN's switch on the pending reaction R0
 }  // namespace stg
