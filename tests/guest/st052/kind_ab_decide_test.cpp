@@ -77,11 +77,14 @@ TEST(St052KindDecide, KindADistanceDecisions) {
         {"between 12.0 and 16.0, even, missed: nothing", 0, 0, 208 * M, 0, 0, 1, 0, {2, 1}, K, K, K, 0, false, 2},
         {"between 8.0 and 12.0, even, a miss: toward and 1", 0, 0, 176 * M, 0, 0, 0, 0, {2, 1}, 0x80, 1, K, 0, true, 2},
         {"between 6.0 and 8.0, even, two misses: toward and 1", 0, 0, 112 * M, 0, 0, 0, 0, {2, 1, 1}, 0x80, 1, K, 0, true, 3},
+        {"between 6.0 and 8.0, even: the low bits decide", 0, 0, 112 * M, 0, 0, 0, 0, {2, 0x10}, K, K, 1, 346, false, 2},
         {"opponent in the air: slot 9", 0, 0, 48 * M, -112 * M, 0, 1, 0, {}, K, K, 4, 326, false, 0},
+        {"opponent in the air, low: slot 8", 0, 0, 48 * M, -80 * M, 0, 0, 0, {}, K, K, 1, 322, false, 0},
         {"opponent in the air close: slot 10", 0, 0, 16 * M, -16 * M, 0, 0, 0, {0}, K, K, 1, 330, true, 1},
         {"above: down and 4", 0, -16 * M, 64 * M, 0, 0, 0, 0, {}, 0x20, 4, K, 0, true, 0},
         {"above, close: down and 1", 0, -16 * M, 32 * M, 0, 0, 0, 0, {}, 0x20, 1, K, 0, true, 0},
         {"both in the air, lower: 4", 0, -16 * M, 96 * M, -48 * M, 0, 0, 0, {}, 0, 4, K, 0, true, 0},
+        {"both in the air, lower, close: 1", 0, -16 * M, 32 * M, -48 * M, 0, 0, 0, {}, 0, 1, K, 0, true, 0},
         {"both in the air, lower, at 7.0: nothing", 0, -16 * M, 112 * M, -48 * M, 0, 0, 0, {}, K, K, K, 0, false, 0},
     };
     // clang-format on

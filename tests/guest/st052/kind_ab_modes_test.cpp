@@ -9,14 +9,18 @@
 namespace {
 
 using addrs = std::vector<uint32_t>;
-constexpr uint32_t LINKED = 0x060C2400u;  // kind A's linked block
+constexpr uint32_t LINKED = 0x060C2400u;   // kind A's linked block
+constexpr uint32_t AB_OBJ2 = 0x060C2800u;  // a second object
 
-// The kernel's run-time and allocation answered: `object` is what the allocation finds (0: none).
-void kernel(ab_rig &r, uint32_t object, std::vector<uint32_t> *randoms = nullptr) {
+// The kernel's run-time and allocation answered: `object` is what the allocation finds (0: none), the
+// next call `second` where given.
+void kernel(ab_rig &r, uint32_t object, std::vector<uint32_t> *randoms = nullptr, uint32_t second = 1) {
     r.f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     r.f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
     r.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
-    r.f.stub_ret(k0::F_06009478, object);
+    r.f.stub(k0::F_06009478, [object, second, n = 0](sh2_ctx &c) mutable {
+        c.r[0] = n++ > 0 && second != 1 ? second : object;
+    });
     if (randoms) {
         r.f.stub(k0::F_06012336, [randoms](sh2_ctx &c) {
             c.r[0] = randoms->empty() ? 1u : randoms->front();
@@ -30,6 +34,7 @@ void kernel(ab_rig &r, uint32_t object, std::vector<uint32_t> *randoms = nullptr
           game::F_0606F434, game::F_0606AA00, game::F_06077FFC, game::F_0606C4EC})
         r.f.stub(a);
     r.f.fill(AB_OBJ, AB_OBJ + 320, 0x33);
+    r.f.fill(AB_OBJ2, AB_OBJ2 + 320, 0x33);
 }
 
 TEST(St052KindModes, KindATypeChange) {
@@ -256,6 +261,8 @@ TEST(St052KindModes, KindBRushes) {
         r.f.put16(AB_A + act::FRAME_TIMER, w.timer);
         r.f.put32(AB_A + act::X, 0x00100000u);
         r.f.put32(AB_A + act::VX, 0x00040000u);
+        r.f.put32(AB_A + act::HEIGHT, 0x00200000u);
+        r.f.put32(AB_A + act::DEPTH, 0x00300000u);
         r.f.put16(AB_A + act::SCALE, 0xFF00);  // -1.0: twice is -2.0
         r.f.put16(AB_A + act::DEPTH_BIAS, 10);
         r.f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0x44);
@@ -267,6 +274,8 @@ TEST(St052KindModes, KindBRushes) {
         if (w.trail) {
             const uint32_t q = game::SPAWN_REQUEST;
             EXPECT_EQ(gt_hex(r.f.get32(q + 4)), gt_hex(w.x_after));
+            EXPECT_EQ(gt_hex(r.f.get32(q + 8)), "00200000");
+            EXPECT_EQ(gt_hex(r.f.get32(q + 12)), "00300000");
             for (uint32_t off = 16; off <= 36; off += 4) EXPECT_EQ(r.f.get32(q + off), 0u) << off;
             EXPECT_EQ(r.f.get16(q + 42), 0xFE00u);
             EXPECT_EQ(r.f.get16(q + 46), 10u);
@@ -287,7 +296,7 @@ TEST(St052KindModes, KindBGaugeMove) {
         uint8_t end, frame, facing;
         uint16_t timer;
         int16_t gauge;
-        uint32_t object;
+        uint32_t object, companion;
         addrs want;
     };
     const addrs clear = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
@@ -299,18 +308,21 @@ TEST(St052KindModes, KindBGaugeMove) {
     };
     const addrs alloc = {k0::F_060094F4, k0::F_06009478};
     const row rows[] = {
-        {"the end, gauge 0: standing", 1, 2, 0, 0, 0, AB_OBJ, {game::F_0606AA00}},
-        {"the end, gauge -1: action 9", 1, 2, 0, 0, -1, AB_OBJ, {game::F_0606C4EC}},
-        {"frame 2, timer 1: nothing", 0, 2, 0, 1, 0, AB_OBJ, {}},
-        {"frame 2: launched, sound, companion", 0, 2, 0, 0, 0, AB_OBJ,
+        {"the end, gauge 0: standing", 1, 2, 0, 0, 0, AB_OBJ, AB_OBJ2, {game::F_0606AA00}},
+        {"the end, gauge -1: action 9", 1, 2, 0, 0, -1, AB_OBJ, AB_OBJ2, {game::F_0606C4EC}},
+        {"frame 2, timer 1: nothing", 0, 2, 0, 1, 0, AB_OBJ, AB_OBJ2, {}},
+        {"frame 2: launched, sound, companion", 0, 2, 0, 0, 0, AB_OBJ, AB_OBJ2,
          cat({alloc, clear, {game::F_0606F434, k0::F_060082B4}, alloc, clear, {game::F_0606F434}})},
-        {"frame 2, a full table", 0, 2, 0, 0, 0, 0, cat({alloc, alloc})},
-        {"frame 5, facing 1: ahead", 0, 5, 1, 0, 0, AB_OBJ, cat({alloc, clear, {game::F_0606F434}})},
+        {"frame 2, no launched object: the companion still", 0, 2, 0, 0, 0, 0, AB_OBJ2,
+         cat({alloc, alloc, clear, {game::F_0606F434}})},
+        {"frame 2, a full table", 0, 2, 0, 0, 0, 0, 0, cat({alloc, alloc})},
+        {"frame 5, facing 1: ahead", 0, 5, 1, 0, 0, AB_OBJ, AB_OBJ2, cat({alloc, clear, {game::F_0606F434}})},
+        {"frame 5, a full table", 0, 5, 1, 0, 0, 0, 0, alloc},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         ab_rig r;
-        kernel(r, w.object);
+        kernel(r, w.object, nullptr, w.companion);
         r.f.put8(AB_A + act::ANIM_END, w.end);
         r.f.put8(AB_A + act::FRAME, w.frame);
         r.f.put8(AB_A + act::FACING, w.facing);
@@ -323,6 +335,8 @@ TEST(St052KindModes, KindBGaugeMove) {
         r.f.put16(AB_A + act::SCALE, 0x0100);
         r.f.put16(AB_A + act::DEPTH_BIAS, 10);
         r.f.put8(AB_A + act::STATS + 2, 3);
+        r.f.put8(AB_A + act::BIT, 0x21);
+        r.f.put8(AB_A + act::SAVED_SIDE, 0x22);
         r.f.put32(AB_A + act::STATUS_OBJ, 0x77777777u);
         r.run(st052::F_0609DB8C);
         EXPECT_EQ(r.order(), w.want);
@@ -338,28 +352,45 @@ TEST(St052KindModes, KindBGaugeMove) {
         if (!sounds.empty()) {
             EXPECT_EQ(sounds[0].r[4], 32u);
         }
-        if (w.frame == 2 && !w.end && !w.timer && w.object) {
-            // The same block stands for both objects here: the companion's fields over the launched one's.
+        const bool frame2 = w.frame == 2 && !w.end && !w.timer;
+        if (frame2) {
             const auto allocs = calls_to(r.f, k0::F_06009478);
+            ASSERT_EQ(allocs.size(), 2u);
             EXPECT_EQ(gt_hex(allocs[0].r[7]), gt_hex(game::F_0607D306));
             EXPECT_EQ(gt_hex(allocs[1].r[7]), gt_hex(game::F_0607CBDA));
-            EXPECT_EQ(r.f.get16(AB_OBJ + act::FRAME_TIMER), 56u);
-            EXPECT_EQ(r.f.get16(AB_OBJ + act::SCALE), 0x0100u);
-            EXPECT_EQ(r.f.get16(AB_OBJ + act::DEPTH_BIAS), 10u);
-            EXPECT_EQ(gt_hex(r.f.get32(AB_OBJ + act::HEIGHT)), "001F9600");
-            EXPECT_EQ(gt_hex(r.f.get32(AB_A + act::STATUS_OBJ)), gt_hex(AB_OBJ));
-        } else if (w.frame == 2 && !w.end && !w.timer) {
-            EXPECT_EQ(r.f.get32(AB_A + act::STATUS_OBJ), 0x77777777u);
+            EXPECT_EQ(gt_hex(r.f.get32(AB_A + act::STATUS_OBJ)), gt_hex(w.companion ? AB_OBJ2 : 0x77777777u));
         }
-        if (w.frame == 5) {
+        if (frame2 && w.object) {
+            EXPECT_EQ(gt_hex(r.f.get32(AB_OBJ + act::X)), "00100000");
+            EXPECT_EQ(gt_hex(r.f.get32(AB_OBJ + act::HEIGHT)), "001F9600");
+            EXPECT_EQ(r.f.get16(AB_OBJ + act::SCALE), 0x0118u);
+            EXPECT_EQ(r.f.get16(AB_OBJ + 176), 0u);
+        }
+        if (frame2 && w.companion) {
+            EXPECT_EQ(r.f.get16(AB_OBJ2 + act::FRAME_TIMER), 56u);
+            EXPECT_EQ(r.f.get16(AB_OBJ2 + act::SCALE), 0x0100u);
+            EXPECT_EQ(r.f.get16(AB_OBJ2 + act::DEPTH_BIAS), 10u);
+            EXPECT_EQ(r.f.get8(AB_OBJ2 + act::BIT), 0x21u);
+            EXPECT_EQ(r.f.get8(AB_OBJ2 + act::SAVED_SIDE), 0x22u);
+            EXPECT_EQ(gt_hex(r.f.get32(AB_OBJ2 + 8)), gt_hex(AB_A));
+            EXPECT_EQ(r.f.get32(AB_OBJ2 + act::X), 0x33333333u);  // not placed
+        }
+        if (w.frame == 5 && w.object) {
             EXPECT_EQ(gt_hex(r.f.get32(AB_OBJ + act::X)), "000DC000");
             EXPECT_EQ(gt_hex(r.f.get32(AB_OBJ + act::HEIGHT)), "001FC000");
             EXPECT_EQ(r.f.get16(AB_OBJ + act::SCALE), 0x0118u);
             EXPECT_EQ(r.f.get16(AB_OBJ + 176), 0x0100u);
             EXPECT_EQ(r.f.get16(AB_OBJ + act::MODE_TIMER), 16u);
             EXPECT_EQ(r.f.get16(AB_OBJ + act::DEPTH_BIAS), 11u);
+            EXPECT_EQ(r.f.get8(AB_OBJ + act::FACING), 1u);
+            EXPECT_EQ(r.f.get8(AB_OBJ + act::BIT), 0x21u);
+            EXPECT_EQ(r.f.get8(AB_OBJ + act::SAVED_SIDE), 0x22u);
             EXPECT_EQ(gt_hex(r.f.get32(AB_OBJ + 8)), gt_hex(AB_A));
             EXPECT_EQ(r.f.calls.back().pr, SH2_SENTINEL_PR);
+        }
+        if (!w.object && !w.companion) {
+            EXPECT_EQ(r.f.get32(AB_A + act::STATUS_OBJ), 0x77777777u);
+            EXPECT_EQ(r.f.get32(AB_OBJ + act::X), 0x33333333u);
         }
     }
 }
