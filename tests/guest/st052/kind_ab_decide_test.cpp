@@ -110,6 +110,7 @@ TEST(St052KindDecide, KindBDecisionStep) {
         {"opponent in the air, gauge 64: slot 8", 0, 0, 16 * M, -16 * M, 0, 0, 64, {}, K, K, 1, 322, false, 0},
         {"above at 7.0: slot 4", 0, -16 * M, 112 * M, 96 * M, 0, 0, 0, {0}, K, K, 1, 306, false, 1},
         {"above far: the far slot-4 draw", 0, -16 * M, 144 * M, 144 * M, 0, 0, 0, {0x10}, K, K, 4, 306, false, 1},
+        {"above at 4.0: down and 4", 0, -16 * M, 64 * M, 0, 0, 0, 0, {}, 0x20, 4, K, 0, true, 0},
         {"above close, hit: slot 12", 0, -16 * M, 32 * M, 0, 0, 0, 0, {0}, 0, K, K, 338, false, 1},
         {"above close, miss: down and 1", 0, -16 * M, 32 * M, 0, 0, 0, 0, {1}, 0x20, 1, K, 0, true, 1},
         {"both in the air, lower: 4", 0, -16 * M, 64 * M, -48 * M, 0, 0, 0, {}, 0, 4, K, 0, true, 0},
@@ -117,6 +118,42 @@ TEST(St052KindDecide, KindBDecisionStep) {
     // clang-format on
     for (const decide_row &w : rows) run_decide(st052::F_0609E6A0, w);
     run_decide(st052::F_0609E6A0, {"no roll", 0, 0, 32 * M, 0, 0, 0, 0, {}, K, K, K, 0, false, 0}, 0);
+}
+
+TEST(St052KindDecide, KindBEntriesInside) {
+    // From the parity draw (R3 = the random routine) and from the far slot-4 draw's test.
+    struct row {
+        const char *name;
+        uint32_t entry, r0, r4;
+        uint32_t held, pressed, changed, flag;
+    };
+    const row rows[] = {
+        {"tables, odd, close: toward and 4", st052::F_0609E818, 0, 0, 0x80, 4, KEEP, 0},
+        {"far slot 4", st052::F_0609EBF0, 0, 0xFF, KEEP, KEEP, 4, 306},
+        {"far slot 4 missed: nothing below", st052::F_0609EBF0, 1, 0xFF, KEEP, KEEP, KEEP, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        ab_rig r({game::F_0606EEFE});
+        r.f.stub_ret(k0::F_06012336, 1);
+        r.f.put32(AB_O + act::X, 0x00200000u);
+        for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) r.f.put16(AB_A + p, KEEP);
+        for (uint32_t reg = 14; reg >= 8; --reg) r.f.push_arg(0x5A5A0000u + reg);  // the saves, then PR
+        r.f.push_arg(SH2_SENTINEL_PR);
+        r.f.push_arg(0xA0);  // toward and down
+        r.f.push_arg(0x80);  // toward
+        r.f.c.r[14] = AB_A, r.f.c.r[11] = AB_O, r.f.c.r[12] = 0x00200000u, r.f.c.r[9] = 0;
+        r.f.c.r[8] = 0x00800000u, r.f.c.r[10] = game::F_0606EEFE, r.f.c.r[13] = 1;
+        r.f.c.r[3] = k0::F_06012336, r.f.c.r[0] = w.r0, r.f.c.r[4] = w.r4;
+        EXPECT_EQ(r.f.run_raw(w.entry), SH2_SENTINEL_PR);
+        EXPECT_EQ(gt_hex(r.f.get16(AB_A + act::HELD)), gt_hex(w.held));
+        EXPECT_EQ(gt_hex(r.f.get16(AB_A + act::PRESSED)), gt_hex(w.pressed));
+        EXPECT_EQ(gt_hex(r.f.get16(AB_A + act::CHANGED)), gt_hex(w.changed));
+        if (w.flag) {
+            EXPECT_EQ(r.f.get8(AB_A + w.flag), 1u);
+        }
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "5A5A000E");  // the frame popped
+    }
 }
 
 }  // namespace

@@ -205,6 +205,8 @@ TEST(St052KindModes, KindAProjectile) {
         if (w.want.size() == 1 && w.want[0] == game::F_060781D0) {
             const uint32_t q = game::SPAWN_REQUEST;
             EXPECT_EQ(r.f.get8(q + 52), 0xFDu);
+            EXPECT_EQ(gt_hex(r.f.get32(q + 4)), "00100000");
+            EXPECT_EQ(gt_hex(r.f.get32(q + 8)), "00200000");
             EXPECT_EQ(r.f.get16(q + 46), 11u);
             EXPECT_EQ(r.f.get16(q + 50), 0x0777u);
             EXPECT_EQ(gt_hex(r.f.get32(q + 0)), gt_hex(AB_A));
@@ -224,6 +226,7 @@ TEST(St052KindModes, KindAProjectile) {
             EXPECT_EQ(gt_hex(r.f.get32(AB_OBJ + 8)), gt_hex(AB_A));
             const call_rec &last = r.f.calls.back();
             EXPECT_EQ(last.pr, SH2_SENTINEL_PR);
+            EXPECT_EQ(gt_hex(last.r[4]), gt_hex(AB_A));
             EXPECT_EQ(gt_hex(last.r[5]), gt_hex(AB_OBJ));
         }
     }

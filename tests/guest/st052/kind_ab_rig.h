@@ -23,7 +23,11 @@ struct ab_rig {
         f.put8(AB_A + act::ACTION, 16);
         f.put16(AB_A + act::RUN, 1);
         f.put32(AB_C + ctl::ACTOR, AB_A);
-        for (uint32_t a : stubs) f.stub(a);
+        for (uint32_t a : stubs) f.stub(a, clobber);
+    }
+    // A callee's own use of the argument registers.
+    static void clobber(sh2_ctx &c) {
+        for (int r = 1; r <= 7; ++r) c.r[r] = 0xDEAD0000u + (uint32_t)r;
     }
     uint32_t run(uint32_t entry, uint32_t r4 = AB_A) {
         f.c.r[4] = r4;

@@ -111,6 +111,7 @@ TEST(St052KindTask, FrameByStateAndActor) {
             EXPECT_EQ(r.f.get16(AB_C + ctl::STATE), w.state_after);
             EXPECT_EQ((int16_t)r.f.get16(AB_C + ctl::RETARGET), w.countdown_after);
             EXPECT_EQ(r.f.get16(AB_A + act::HELD), w.pads_cleared ? 0u : 0x7777u);
+            EXPECT_EQ(r.f.get16(AB_A + act::PRESSED), w.pads_cleared ? 0u : 0x7777u);
             EXPECT_EQ(r.f.get16(AB_A + act::CHANGED), w.pads_cleared ? 0u : 0x7777u);
             EXPECT_EQ(r.f.draws(), w.random ? 1 : 0);
         }
