@@ -125,4 +125,8 @@ constexpr uint32_t F_0609996C = 0x0609996Cu;  // kind E: mode 17, the debris rol
 constexpr uint32_t F_06099A48 = 0x06099A48u;  // kind E: mode 17, step 1 (R2 = the frame timer)
 constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // kind E: mode 17, the large object from its +156 store
 constexpr sh2_saves SAVES_06099890{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a local word
+// ST021.BIN's second kind, whose set-up and reaction step another stage's kind holds.
+constexpr uint32_t PARAMS_06093ECC = 0x06093ECCu;  // GAME.BIN data: that kind's parameter block
+
+constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN's switch on the pending reaction R0
 }  // namespace stg

@@ -44,3 +44,16 @@ void st021_060A220C(sh2_ctx *c) {
     wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);
 }
+
+// 0609E050: the set-up of ST021.BIN's second kind: its parameter block and a scale of 1.0.
+void st021_0609E050(sh2_ctx *c) {
+    wr32(c->r[4] + act::PARAMS, stg::PARAMS_06093ECC);
+    wr16(c->r[4] + act::SCALE, 0x0100);
+    RTS(c);
+}
+
+// 0609E954: the reaction step: GAME.BIN's switch on the pending reaction (R0 = its byte).
+void st021_0609E954(sh2_ctx *c) {
+    c->r[0] = rd8(c->r[4] + act::REACTION);
+    GJUMP(c, stg::F_06069540);
+}

@@ -7,16 +7,14 @@
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
+void st021_0609E050(sh2_ctx *c);
+void st021_0609E954(sh2_ctx *c);
 
 // 0609E894: R0 = 0 (no routine of the overlay reaches it).
 SH2_SAME(0x0609E894, m_0krnl_06016810)
 
-// 0609E050: the kind's set-up: its parameter block and a scale of 1.0.
-SH2_ENTRY void st021_0609E050(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st021::PARAMS_KIND_B);
-    wr16(c->r[4] + act::SCALE, 0x0100);
-    RTS(c);
-}
+// 0609E050: the kind's set-up: its parameter block and a scale of 1.0 (another stage holds the same code).
+SH2_SAME(0x0609E050, st021_0609E050)
 
 // 0609E05E: action 71 in motion mode 26, no carried speed.
 SH2_ENTRY void st021_0609E05E(sh2_ctx *c) {
@@ -135,8 +133,6 @@ SH2_ENTRY void st021_0609E90E(sh2_ctx *c) {
     RTS(c);
 }
 
-// 0609E954: the reaction step: GAME.BIN's switch on the pending reaction (R0 = its byte).
-SH2_ENTRY void st021_0609E954(sh2_ctx *c) {
-    c->r[0] = rd8(c->r[4] + act::REACTION);
-    GJUMP(c, game::F_06069540);
-}
+// 0609E954: the reaction step: GAME.BIN's switch on the pending reaction (R0 = its byte), held by other
+// stages' kinds too.
+SH2_SAME(0x0609E954, st021_0609E954)

@@ -283,5 +283,81 @@ constexpr sh2_saves SAVES_060A10B0{14, 13, 12, 11, SH2_PR, SH2_MACL};  // motion
 constexpr uint32_t F_060A1FC0 = 0x060A1FC0u;                       // the effect object's handler
 constexpr sh2_saves SAVES_060A21C0{14, 13, SH2_PR};                // the spawner
 constexpr sh2_saves SAVES_060A1FC0{14, 13, 12, SH2_PR, SH2_MACL};  // the handler
+// Actor kinds A and B: their per-frame hooks, action entries, reactions, motion modes and computer control.
+constexpr uint32_t F_0609C816 = 0x0609C816u;  // kind A action entry: action 71, motion mode 26
+constexpr uint32_t F_0609C842 = 0x0609C842u;  // kind A action entry: action 24 (backward hop)
+constexpr uint32_t F_0609C874 = 0x0609C874u;  // kind A action entry: action 163, motion mode 27
+constexpr uint32_t F_0609C8C8 = 0x0609C8C8u;  // kind A motion mode 26 (the type change)
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // kind A motion mode 26: the first effect pair from its +12
+constexpr uint32_t F_0609CB92 = 0x0609CB92u;  // kind A motion mode 27 (the projectile)
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // kind A motion mode 27: the projectile's fields from its X
+constexpr uint32_t F_0609CDB6 = 0x0609CDB6u;  // kind A movement reaction
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // kind A movement reaction from its jump test
+constexpr uint32_t F_0609CEB2 = 0x0609CEB2u;  // kind A attack reaction
+constexpr uint32_t F_0609CF9E = 0x0609CF9Eu;  // kind A second attack reaction
+constexpr uint32_t F_0609D010 = 0x0609D010u;  // kind A command-move reaction
+constexpr uint32_t F_0609D088 = 0x0609D088u;  // kind A check routine from its bit-2 test (T: bit 2 clear)
+constexpr uint32_t F_0609D12C = 0x0609D12Cu;  // kind A computer control task
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  // kind A computer control: the decision and the guard
+constexpr uint32_t F_0609D240 = 0x0609D240u;  // kind A computer control: the distance decisions
+constexpr uint32_t F_0609D24C = 0x0609D24Cu;  // kind A distance decisions past their first six pushes
+constexpr uint32_t F_0609D2FA = 0x0609D2FAu;  // kind A distance decisions: held 0x0050, then the exit
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;  // kind A distance decisions: the far band's second draw
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  // kind A distance decisions: the actor above its opponent
+constexpr uint32_t F_0609D68A = 0x0609D68Au;  // kind B action entry: action 23
+constexpr uint32_t F_0609D6BC = 0x0609D6BCu;  // kind B action entry: action 24
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  // kind B action entry 24: its stores past the action
+constexpr uint32_t F_0609D6EE = 0x0609D6EEu;  // kind B action entry: reaction 184
+constexpr uint32_t F_0609D718 = 0x0609D718u;  // the longword R4 at R14 + R0 - 60, then pops PR and R14
+constexpr uint32_t F_0609D722 = 0x0609D722u;  // kind B action entry: action 216
+constexpr uint32_t F_0609D768 = 0x0609D768u;  // kind B action entry: action 217
+constexpr uint32_t F_0609D7EC = 0x0609D7ECu;  // kind B action entry: action 218 (rush)
+constexpr uint32_t F_0609D81E = 0x0609D81Eu;  // kind B action entry: action 219 (long rush)
+constexpr uint32_t F_0609D850 = 0x0609D850u;  // kind B action entry: action 220
+constexpr uint32_t F_0609D87C = 0x0609D87Cu;  // kind B action entry: action 221 for 64 gauge points
+constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  // kind B action entries: action R3, mode R2, posture 0
+constexpr uint32_t F_0609D8B2 = 0x0609D8B2u;  // kind B motion mode 26
+constexpr uint32_t F_0609D9C0 = 0x0609D9C0u;  // kind B motion mode 27
+constexpr uint32_t F_0609DAA4 = 0x0609DAA4u;  // kind B motion mode 28
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // kind B motion mode 28 from its frame test (R3 = 1)
+constexpr uint32_t F_0609DB8C = 0x0609DB8Cu;  // kind B motion mode 29 (the launched objects)
+constexpr uint32_t F_0609DD10 = 0x0609DD10u;  // kind B motion mode 29: the companion past its timer
+constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;  // kind B recogniser update from slot 13
+constexpr uint32_t F_0609DECA = 0x0609DECAu;  // kind B movement reaction
+constexpr uint32_t F_0609DF96 = 0x0609DF96u;  // kind B movement reaction: the standing turn's facing-1 test
+constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;  // kind B movement reaction: the crouching turn's facing-1 test
+constexpr uint32_t F_0609E08A = 0x0609E08Au;  // kind B ground attack reaction
+constexpr uint32_t F_0609E222 = 0x0609E222u;  // kind B second attack reaction
+constexpr uint32_t F_0609E2A8 = 0x0609E2A8u;  // kind B special-move reaction
+constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // kind B special-move reaction: slot 12 cleared, R0 = 1
+constexpr uint32_t F_0609E3AE = 0x0609E3AEu;  // kind B special-move reaction from its slot-15 test
+constexpr uint32_t F_0609E576 = 0x0609E576u;  // kind B computer control task
+constexpr uint32_t F_0609E6A0 = 0x0609E6A0u;  // kind B computer control: the decision step
+constexpr uint32_t F_0609E818 = 0x0609E818u;  // kind B decision step: both on the ground, the parity draw
+constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // kind B decision step: the far slot-4 draw's test
+constexpr uint32_t CMD_A_11 = 0x06092CFEu;    // GAME.BIN's command table of kind A's recogniser slot 11
+constexpr uint32_t CMD_AB_8 = 0x06092CBCu;    // GAME.BIN's command table of recogniser slot 8 (kinds A, B)
+constexpr uint32_t CMD_AB_9 = 0x06092CD4u;    // slot 9 (kinds A, B)
+constexpr uint32_t CMD_AB_10 = 0x06092CECu;   // slot 10 (kinds A, B)
+constexpr uint32_t CMD_A_16 = 0x06092F4Au;    // kind A's slot 16
+constexpr uint32_t CMD_A_17 = 0x06092F68u;    // kind A's slot 17
+constexpr uint32_t CMD_B_12 = 0x06092E96u;    // kind B's slot 12
+constexpr uint32_t CMD_B_13 = 0x06092EAEu;    // kind B's slot 13
+constexpr uint32_t CMD_B_14 = 0x06092D3Au;    // kind B's slot 14
+constexpr uint32_t CMD_B_15 = 0x06092D2Eu;    // kind B's slot 15
+constexpr uint32_t KIND_A_COLOUR = 0x060945D0u;      // s16 in GAME.BIN: the colour words of a changed kind A
+constexpr sh2_saves SAVES_0609C816{14, SH2_PR};      // kinds A and B: hooks, action entries
+constexpr sh2_saves SAVES_0609CD70{14, 13, SH2_PR};  // the recogniser updates
+constexpr sh2_saves SAVES_0609CDB6{14};              // the movement reactions
+constexpr sh2_saves SAVES_0609CEB2{14, 13, 12, SH2_PR};                // then a word for the held word
+constexpr sh2_saves SAVES_0609CF9E{SH2_PR};                            // then a word for the held word
+constexpr sh2_saves SAVES_0609C8C8{14, 13, 12, 11, 10, 9, SH2_PR};     // kind A motion mode 26
+constexpr sh2_saves SAVES_0609CB92{14, 13, 12, SH2_PR, SH2_MACL};      // kind A motion mode 27
+constexpr sh2_saves SAVES_0609D12C{14, 13, 12, SH2_PR};                // the control tasks of kinds A and B
+constexpr sh2_saves SAVES_0609D240{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a word: the direction
+constexpr sh2_saves SAVES_0609E08A{14, 13, 12, 11, SH2_PR};            // then a word for the direction
+constexpr sh2_saves SAVES_0609E2A8{14, 13, 12, SH2_PR};                // then four words of slot addresses
+constexpr sh2_saves SAVES_0609E6A0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words of directions
+constexpr sh2_saves SAVES_0609DB8C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a word: the scale
 
 }  // namespace st052
