@@ -9,6 +9,8 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
+void vs_0608562A(sh2_ctx *c);
+
 namespace {
 
 constexpr uint32_t MARGIN = 0x00100000u;
@@ -363,11 +365,8 @@ SH2_ENTRY void st052_060A10DE(sh2_ctx *c) {
     pops_to_r14(c);
     GJUMP(c, st052::F_060A10EE);
 }
-// 060A10EE: pops R14 and continues in the routine at R2 (PR kept).
-SH2_ENTRY void st052_060A10EE(sh2_ctx *c) {
-    c->r[14] = pop(c);
-    GJUMP(c, c->r[2]);
-}
+// 060A10EE: pops R14 and continues in the routine at R2 (PR kept): VS.BIN's shared tail.
+SH2_SAME(0x060A10EE, vs_0608562A)
 SH2_ENTRY void st052_060A1424(sh2_ctx *c) {
     hold_drop(c);
 }

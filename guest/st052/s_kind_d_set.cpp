@@ -3,6 +3,8 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
+void vs_060A142C(sh2_ctx *c);
+
 namespace {
 
 // The scale word 1.0 at R4 + R0 - 44, then the return (R0 = the parameter block's offset).
@@ -22,9 +24,8 @@ SH2_ENTRY void st052_0609FE88(sh2_ctx *c) {
     wr32(c->r[4] + c->r[0], c->r[3]);
     scale_tail(c);
 }
-SH2_ENTRY void st052_0609FE90(sh2_ctx *c) {
-    scale_tail(c);
-}
+// 0609FE90, the scale's store, is VS.BIN's tail of the parameter set-ups.
+SH2_SAME(0x0609FE90, vs_060A142C)
 
 // 0609FE96..060A0140, the action entries, are ST031.BIN's kind E setters, written once in
 // guest/common/stage_held_kind_e_set.cpp.
