@@ -25,8 +25,8 @@ const effect_step STEPS[] = {
     {176, eng::F_06077668, 0x06077EBEu}, {184, eng::F_060777F2, 0x06077EC6u},
     {192, eng::F_0607799E, 0x06077ECEu}, {200, vs::F_06077A84, 0x06077ED6u},
     {208, eng::F_06077AE6, 0x06077EDEu}, {216, eng::F_06077BC8, 0x06077EE6u},
-    {224, vs::F_060E1FB0, 0x06077EF0u},  {234, vs::F_060E1FB0, 0x06077EFAu},
-    {254, vs::F_060E1FB0, 0x06077F0Eu},
+    {224, eng::F_060E1FB0, 0x06077EF0u}, {234, eng::F_060E1FB0, 0x06077EFAu},
+    {254, eng::F_060E1FB0, 0x06077F0Eu},
 };
 
 // The rest of the frame after the behaviour: frame load, placement, screen test and the draw as a
@@ -69,7 +69,7 @@ void behaviour(sh2_ctx *c, int16_t v) {
             if (e.value == v) s = &e;
         if (!s) GJUMP(c, vs::EFFECT_STEP_BASE + (uint32_t)(int32_t)v);
         c->r[4] = c->r[14];
-        if (s->routine == vs::F_060E1FB0) c->r[2] = vs::F_060E1FB0;
+        if (s->routine == eng::F_060E1FB0) c->r[2] = eng::F_060E1FB0;
         GCALL(c, s->routine, s->ret);
     }
     place_and_draw(c);

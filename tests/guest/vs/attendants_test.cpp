@@ -169,9 +169,9 @@ TEST(VsEffectObject, BehaviourDispatch) {
         {"kind 33: nothing", 33, 128, 0, 0, true},
         {"value 128", 0, 128, vs::F_060772F4, 0x06077E8E, true},
         {"value 216", 0, 216, eng::F_06077BC8, 0x06077EE6, true},
-        {"value 224", 0, 224, vs::F_060E1FB0, 0x06077EF0, true},
-        {"value 234", 0, 234, vs::F_060E1FB0, 0x06077EFA, true},
-        {"value 254", 0, 254, vs::F_060E1FB0, 0x06077F0E, true},
+        {"value 224", 0, 224, eng::F_060E1FB0, 0x06077EF0, true},
+        {"value 234", 0, 234, eng::F_060E1FB0, 0x06077EFA, true},
+        {"value 254", 0, 254, eng::F_060E1FB0, 0x06077F0E, true},
         {"value 260", 0, 260, 0, 0, true},
         {"value 112, animation running", 0, 112, 0, 0, true},
     };
@@ -186,8 +186,8 @@ TEST(VsEffectObject, BehaviourDispatch) {
             ASSERT_NE(c, nullptr);
             EXPECT_EQ(c->pr, r.ret);
             EXPECT_EQ(c->r[4], O);
-            if (r.callee == vs::F_060E1FB0) {
-                EXPECT_EQ(c->r[2], vs::F_060E1FB0);
+            if (r.callee == eng::F_060E1FB0) {
+                EXPECT_EQ(c->r[2], eng::F_060E1FB0);
             }
         }
         EXPECT_EQ(e.drawn(), r.drawn);

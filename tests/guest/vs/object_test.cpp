@@ -41,10 +41,10 @@ struct object {
         std::vector<uint32_t> plain{k0::F_06005C04,  k0::F_0600F0A8,  k0::F_060093FA,  k0::F_060082B4,
                                     eng::F_0606E13C, eng::F_0606DF9E, eng::F_0606E766, eng::F_0606E06C,
                                     eng::F_0606A534, eng::F_0606E87A, eng::F_060701E0, eng::F_0607056C,
-                                    eng::F_060790F4, vs::F_060E1FB0,  vs::F_060C88C8,  eng::F_06086F08,
-                                    vs::F_060D03BC,  eng::F_06085134, eng::F_0608A3B8, eng::F_06089934,
+                                    eng::F_060790F4, eng::F_060E1FB0, eng::F_060C88C8, eng::F_06086F08,
+                                    eng::F_060D03BC, eng::F_06085134, eng::F_0608A3B8, eng::F_06089934,
                                     eng::F_06086722, eng::F_06085E80, eng::F_06081818, eng::F_06081872,
-                                    eng::F_0607FF9C, vs::F_060D1604,  vs::F_060D1B14,  vs::F_060D15E8};
+                                    eng::F_0607FF9C, eng::F_060D1604, eng::F_060D1B14, eng::F_060D15E8};
         for (uint32_t a : plain)
             f.stub(a, [this, a](sh2_ctx &c) {
                 order.push_back({a, c.r[4], c.pr});
@@ -162,13 +162,13 @@ TEST(VsObjectSetUp, BlocksByOffset) {
         std::vector<seen> calls;  // between the display record set-up and the stats
     } rows[] = {
         {"878: no routine", 878, {}},
-        {"246: the address past the image", 246, {{vs::F_060E1FB0, O, 0x06069328 + 246 + 6}}},
-        {"256: the address past the image", 256, {{vs::F_060E1FB0, O, 0x06069328 + 256 + 6}}},
-        {"376: the address past the image", 376, {{vs::F_060E1FB0, O, 0x06069328 + 376 + 6}}},
+        {"246: the address past the image", 246, {{eng::F_060E1FB0, O, 0x06069328 + 246 + 6}}},
+        {"256: the address past the image", 256, {{eng::F_060E1FB0, O, 0x06069328 + 256 + 6}}},
+        {"376: the address past the image", 376, {{eng::F_060E1FB0, O, 0x06069328 + 376 + 6}}},
         {"186: the first block", 186, {{eng::F_0607FF9C, O, 0x060693E8}}},
-        {"276: the block with an entry", 276, {{vs::F_060C88C8, O, 0x06069442}}},
-        {"872: falls into the common tail", 872, {{vs::F_060D1604, O, vs::F_06069696}}},
-        {"536: the registered entry one word ahead of block 538", 536, {{vs::F_060D03BC, O, 0x06069548}}},
+        {"276: the block with an entry", 276, {{eng::F_060C88C8, O, 0x06069442}}},
+        {"872: falls into the common tail", 872, {{eng::F_060D1604, O, vs::F_06069696}}},
+        {"536: the registered entry one word ahead of block 538", 536, {{eng::F_060D03BC, O, 0x06069548}}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -512,8 +512,8 @@ TEST(VsObjectStep, ReactionAndInputBlocks) {
     } rows[] = {
         {"384", 0, 384, {{eng::F_0608A3B8, O, 0x06069A7A}, {eng::F_06089934, O, 0x06069A80}}},
         {"898", 83, 898, {{eng::F_06086722, O, 0x06069C7C}, {eng::F_06085E80, O, 0x06069C82}}},
-        {"268 calls past the image", 10, 268, {{vs::F_060E1FB0, O, 0x060698F4 + 268 + 6}}},
-        {"1020", 10, 1020, {{vs::F_060D1B14, O, 0x06069CF6}}},
+        {"268 calls past the image", 10, 268, {{eng::F_060E1FB0, O, 0x060698F4 + 268 + 6}}},
+        {"1020", 10, 1020, {{eng::F_060D1B14, O, 0x06069CF6}}},
         {"1026: no call", 10, 1026, {}},
         {"type 84: no table", 84, 384, {}},
     };
@@ -684,8 +684,8 @@ TEST(VsObjectLoop, MotionBlocks) {
         {"280 calls past the image twice",
          1,
          280,
-         {{vs::F_060E1FB0, O, 0x06069E74 + 280 + 6}, {vs::F_060E1FB0, O, 0x06069E74 + 280 + 12}}},
-        {"1040", 2, 1040, {{vs::F_060D15E8, O, 0x0606A28A}}},
+         {{eng::F_060E1FB0, O, 0x06069E74 + 280 + 6}, {eng::F_060E1FB0, O, 0x06069E74 + 280 + 12}}},
+        {"1040", 2, 1040, {{eng::F_060D15E8, O, 0x0606A28A}}},
         {"1316", 83, 1316, {{eng::F_0606A534, O, 0x0606A39E}}},
         {"type 84 takes the shared motion", 84, 184, {{eng::F_0606A534, O, 0x0606A39E}}},
         {"type 200", 200, 184, {{eng::F_0606A534, O, 0x0606A39E}}},
