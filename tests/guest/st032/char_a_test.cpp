@@ -199,6 +199,27 @@ TEST(St032CharA, ModeTwentyEightProjectiles) {
             }
         EXPECT_EQ(sounds, w.sounds);
         EXPECT_EQ(!f.calls.empty() && f.calls.back().addr == STAND, w.stands);
+        if (w.stands) {
+            EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(A));
+        }
+        if (w.sounds == 1) {
+            // The launch: the record's run, its five block clears, the stats, the sound.
+            const std::vector<std::pair<uint32_t, uint32_t>> want = {{k0::F_060094F4, 320},
+                                                                     {TAKE, 176},
+                                                                     {game::F_0606CCFC, P},
+                                                                     {game::F_0606CD04, P + 76},
+                                                                     {game::F_0606CD3A, P + 100},
+                                                                     {game::F_0606CD5C, P + 120},
+                                                                     {game::F_0606CDB8, P + 196},
+                                                                     {game::F_0606F434, A},
+                                                                     {SOUND, 34}};
+            ASSERT_GE(f.calls.size(), want.size());
+            for (size_t i = 0; i < want.size(); ++i) {
+                EXPECT_EQ(gt_hex(f.calls[i].addr), gt_hex(want[i].first)) << i;
+                EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(want[i].second)) << i;
+            }
+            EXPECT_EQ(gt_hex(f.calls[7].r[5]), gt_hex(P)) << "the stats go to the projectile";
+        }
         if (w.sounds == 0) continue;
         const call_rec *take = nullptr;
         for (const call_rec &c : f.calls)

@@ -476,9 +476,12 @@ TEST(St032Command, PlacesAndRemoves) {
         {"1328 just short", 0x0609B3A6, 3, 255, 2, 0, CMD, {}, at(EDGE_R + 0x4FFFFF), removed(false)},
         {"1392 by the pad from walking", 0x0609B3E6, 3, 255, 22, 0, CMD, {RESET, STOP}, nullptr,
          [](cmd_rig &r) { EXPECT_EQ(r.action(), 2u); EXPECT_EQ(r.f.get16(A + act::HELD), 0x80u);
-                          EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), "00014000"); }},
+                          EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), "00014000");
+                          EXPECT_EQ(r.f.get8(A + act::BOX_MASK), 0xFFu); }},
         {"1392 past the edge", 0x0609B3E6, 3, 255, 2, 0, 51, {}, at(EDGE_R + 0x500000), removed(true)},
-        {"2668 short of the edge + 192.0", 0x0609B8E2, 3, 255, 2, 0, CMD, {}, at(EDGE_R + 0xBFFFFF), removed(false)},
+        {"2668 short of the edge + 192.0: the frame held", 0x0609B8E2, 3, 255, 2, 0, CMD, {},
+         [](cmd_rig &r) { r.f.put32(A + act::X, EDGE_R + 0xBFFFFF); r.f.put16(A + act::FRAME_TIMER, 5); },
+         [](cmd_rig &r) { EXPECT_EQ(r.state(), 0u); EXPECT_EQ(r.f.get16(A + act::FRAME_TIMER), 0u); }},
         {"2668 past it", 0x0609B8E2, 3, 255, 2, 0, 51, {}, at(EDGE_R + 0xC00000), removed(true)},
         {"2048 counting", 0x0609B676, 3, 255, 2, 2, CMD, {}, nullptr, removed(false)},
         {"2048 operand 1 removes at once", 0x0609B676, 3, 255, 2, 1, 51, {}, nullptr, removed(true)},

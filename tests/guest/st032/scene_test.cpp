@@ -386,6 +386,8 @@ TEST(St032Scene, PhaseTwoOpening) {
     EXPECT_EQ(r.f.get8(BLOCK + 259), 8u);
     EXPECT_EQ(r.f.get16(BLOCK + 180), 48u);
     EXPECT_EQ(r.f.get32(BLOCK + 8), 0u);
+    EXPECT_EQ(r.f.get8(BLOCK + 261), 0u);
+    EXPECT_EQ(r.f.get16(BLOCK + 176), 0u);
     EXPECT_EQ(r.f.get8(BLOCK + 200), 0xEEu) << "the rest as the last user left it";
     const call_rec *take = nullptr;
     for (const call_rec &c : r.f.calls)
@@ -509,6 +511,7 @@ TEST(St032Scene, PhaseTwoTalkAndExit) {
     r.char1 = 0;
     r.frame();
     EXPECT_EQ(r.queued, (std::vector<uint32_t>{41, 18, 19}));
+    EXPECT_EQ(r.cmd(9), 7u);
     EXPECT_EQ(r.step(), 12u);
     // Step 12 passes on 19 or 42 at the head, not on an empty queue.
     for (uint32_t h : {0u, 20u}) {
@@ -597,6 +600,9 @@ TEST(St032Scene, PhaseFour) {
     r.frame();
     EXPECT_EQ(r.step(), 4u);
     EXPECT_EQ(gt_hex(r.operand(1)), "02200000");
+    EXPECT_EQ(gt_hex(r.operand(2)), "02200000");
+    EXPECT_EQ(r.cmd(1), 3u);
+    EXPECT_EQ(r.cmd(2), 3u);
     EXPECT_EQ(r.timer(), 4u);
     r.status[9] = 40;
     r.frames(4);

@@ -82,9 +82,13 @@ TEST(St032Subtasks, PrologueOfBothHandlers) {
         w.f.put16(A + act::STATE, 0);
         w.f.put16(A + 0, 3);
         w.f.put16(A + act::PRESSED, 0x4);
+        w.f.put16(A + act::HELD, 0x80);
+        w.f.put16(A + act::CHANGED, 0x1000);
         w.run(entry);
         EXPECT_EQ(w.state(), 0u);
         EXPECT_EQ(w.f.get16(A + act::PRESSED), 0u);
+        EXPECT_EQ(w.f.get16(A + act::HELD), 0u);
+        EXPECT_EQ(w.f.get16(A + act::CHANGED), 0u);
         // A running actor moves state 0 on to state 1 in the same frame; a scene keeps it idle.
         task_rig s(0);
         s.f.put8(k0::STORY_EVENT, 1);
@@ -127,9 +131,15 @@ TEST(St032Subtasks, FightingAndWeakness) {
         e.f.put16(REC + 24, 5);
         e.f.put16(A + act::POINTS_MAX, 7);
         e.f.put16(A + act::POINTS, (uint16_t)hp);
+        for (uint32_t at : {act::BOX_MASK, 260u, 279u, act::REACTION}) e.f.put8(A + at, 0x5A);
+        for (uint32_t at : {act::VX, act::VDEPTH}) e.f.put32(A + at, 0x12345);
         e.run(ESCAPE);
         EXPECT_EQ(e.state(), hp == 1 ? 2u : 1u) << hp;
         if (hp != 1) continue;
+        for (uint32_t at : {act::BOX_MASK, 260u, 279u, act::REACTION}) EXPECT_EQ(e.f.get8(A + at), 0u) << at;
+        for (uint32_t at : {act::VX, act::VDEPTH}) EXPECT_EQ(e.f.get32(A + at), 0u) << at;
+        EXPECT_EQ(e.f.get32(A + act::AX), 0x4000u);
+        EXPECT_EQ(e.f.get32(A + act::AHEIGHT), 0x3000u);
         EXPECT_EQ(e.f.get8(A + act::ACTION), 27u);
         EXPECT_EQ(gt_hex(e.f.get32(A + act::VHEIGHT)), "FFF80000");
         EXPECT_EQ(e.f.get32(A + act::MOTION_WORD), 0x2000u);
@@ -170,7 +180,11 @@ TEST(St032Subtasks, EscapeFlightAndReplacement) {
     r.f.put32(A + act::X, 0x01234567);
     r.f.put32(A + act::DEPTH, 0x300000);
     r.f.put8(game::SPAWN + 6, 9);
+    r.f.put8(game::SPAWN + 1, 0x80);
+    r.f.put16(game::SPAWN + 8, 0x1234);
     r.run(ESCAPE);
+    EXPECT_EQ(r.f.get8(game::SPAWN + 1), 0u);
+    EXPECT_EQ(r.f.get16(game::SPAWN + 8), 0u);
     const call_rec *spawn = nullptr, *freed = nullptr;
     for (const call_rec &c : r.f.calls) {
         if (c.addr == game::F_060620F6) spawn = &c;
@@ -212,6 +226,8 @@ TEST(St032Subtasks, EscapeWalkOffAndHops) {
               (std::vector<uint32_t>{game::F_06062810, game::F_0606C5F0, game::F_060627F0, k0::F_0601B6A0}));
     EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), "07000000");
     EXPECT_EQ(r.f.get8(A + act::MOTION), 18u);
+    EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), "00020000");
+    EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), "FFFA0000");
     EXPECT_EQ(gt_hex(r.f.get32(A + act::VDEPTH)), gt_hex(0x500000u / 40));
     EXPECT_EQ(gt_hex(r.f.get32(A + act::MOTION_WORD)), "00600000");
     r.f.put8(A + act::BOX_MASK, 0xFF);
@@ -246,6 +262,8 @@ TEST(St032Subtasks, EscapeWalkOffAndHops) {
         EXPECT_EQ(gt_hex(h.f.get32(A + act::FLOOR)), gt_hex((uint32_t)w.floor));
         EXPECT_EQ(h.f.get16(REC + 24), 1u);
         EXPECT_EQ(gt_hex(h.f.get32(A + act::VX)), "0001C000");
+        EXPECT_EQ(gt_hex(h.f.get32(A + act::VHEIGHT)), "FFFA0000");
+        EXPECT_EQ(gt_hex(h.f.get32(A + act::AHEIGHT)), "00006000");
         // Slot 8 gone after it was there: the actor ends.
         h.f.put32(k0::STORY_ACTORS + 4 * 8, 0);
         h.run(ESCAPE);
@@ -273,8 +291,11 @@ TEST(St032Subtasks, Yield) {
     c.f.put32(A + act::HITTER, OTHER);
     c.f.fill(OTHER, OTHER + 440, 0);
     c.f.put16(OTHER + act::SCORE, 50);
+    c.f.put8(A + act::BOX_MASK, 0xFF);
     c.run(YIELD);
     EXPECT_EQ(c.f.get8(A + act::ACTION), 101u);
+    EXPECT_EQ(c.f.get8(A + act::MOTION), 1u);
+    EXPECT_EQ(c.f.get8(A + act::BOX_MASK), 0u);
     EXPECT_EQ(c.f.get16(A + act::POINTS), 0u);
     EXPECT_EQ(c.f.get16(OTHER + act::SCORE), 30u);
     EXPECT_EQ(c.state(), 3u);
