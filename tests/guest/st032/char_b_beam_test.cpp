@@ -195,6 +195,18 @@ TEST(St032CharB, BeamRelease) {
         EXPECT_EQ(f.get8(BEAM + act::BIT), 5u);
         EXPECT_EQ(f.get8(BEAM + act::SAVED_SIDE), 6u);
         EXPECT_EQ(gt_hex(f.get32(BEAM + 8)), gt_hex(B));
+        // The beam's blocks cleared before its fields.
+        const std::vector<std::pair<uint32_t, uint32_t>> clears = {{game::F_0606CCFC, BEAM},
+                                                                   {game::F_0606CD04, BEAM + 76},
+                                                                   {game::F_0606CD3A, BEAM + 100},
+                                                                   {game::F_0606CD5C, BEAM + 120},
+                                                                   {game::F_0606CDB8, BEAM + 196}};
+        std::vector<std::pair<uint32_t, uint32_t>> got;
+        for (const call_rec &c : f.calls)
+            if (c.addr == game::F_0606CCFC || c.addr == game::F_0606CD04 || c.addr == game::F_0606CD3A ||
+                c.addr == game::F_0606CD5C || c.addr == game::F_0606CDB8)
+                got.push_back({c.addr, c.r[4]});
+        EXPECT_EQ(got, clears);
         // Held at the hand in the same tick, its front 16 units out, and a camera point there.
         EXPECT_EQ(gt_hex(f.get32(BEAM + act::X)), gt_hex(px));
         EXPECT_EQ(gt_hex(f.get32(BEAM + act::HEIGHT)), gt_hex(ph));

@@ -176,6 +176,20 @@ TEST(St032CharB, FanProjectiles) {
         EXPECT_EQ(s.desc[55], w.facing);
         EXPECT_EQ(be32(s.desc, 0), 0xEEEEEEEEu) << "the owner as the last user left it";
         EXPECT_EQ(be16(s.desc, 40), 0xEEEEu);
+        // Each projectile: a 320-byte run and the shooter's stats copied into it.
+        int runs = 0, stats = 0;
+        for (const call_rec &c : f.calls) {
+            if (c.addr == k0::F_060094F4) {
+                ++runs;
+                EXPECT_EQ(c.r[4], 320u);
+            }
+            if (c.addr == game::F_0606F434) {
+                ++stats;
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(B));
+            }
+        }
+        EXPECT_GE(runs, 1);
+        EXPECT_EQ(stats, runs);
     }
 }
 
