@@ -69,6 +69,7 @@ TEST(St052KindEControl, TaskStates) {
         f.put8(k0::STORY_EVENT, w.event);
         f.put16(C + ctl::RETARGET, (uint16_t)w.timer);
         f.put32(A + act::VX, 0x1234);
+        f.put32(A + act::VHEIGHT, 0x5678);
         for (uint32_t o : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + o, 0x0F0F);
         f.random_script({0x12345401});
         f.stub(RESET);
@@ -96,6 +97,7 @@ TEST(St052KindEControl, TaskStates) {
             EXPECT_EQ(f.get8(A + act::ACTION), 16u);
             EXPECT_EQ(f.get8(A + act::MOTION), 2u);
             EXPECT_EQ(f.get32(A + act::VX), 0u);
+            EXPECT_EQ(f.get32(A + act::VHEIGHT), 0u);
         }
         if (w.target_found) {
             EXPECT_EQ(gt_hex(f.get32(C + ctl::TARGET)), gt_hex(w.target_found));
