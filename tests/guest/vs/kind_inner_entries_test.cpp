@@ -251,4 +251,46 @@ TEST(VsKindInnerEntries, RingFromCount) {
     }
 }
 
+// Kind 8820's fan: n = +268 >> 2 (at most 6) plus one objects from 256 - 32n in steps of 64, the sine of
+// the mirrored angle as well for facing 1, accelerations 0x4000 + 512 x +268, and this module's return
+// points.
+TEST(VsKindInnerEntries, Fan8820) {
+    constexpr uint32_t RUN = GT_SCRATCH + 0x1000;
+    const struct {
+        uint8_t stat, facing;
+        std::vector<uint32_t> angles;
+    } rows[] = {
+        {4, 0, {224, 288}},
+        {4, 1, {800, 736}},
+        {0, 0, {256}},
+        {40, 0, {64, 128, 192, 256, 320, 384, 448}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE((int)r.stat);
+        guest_fixture f(&vs_module);
+        f.stub_ret(k0::F_06009764, 0);
+        f.stub_ret(k0::F_06009772, 0);
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub_ret(k0::F_06009478, RUN);
+        f.stub_ret(k0::F_0601B6A0, 0);
+        f.stub(k0::F_060082B4);
+        for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                           eng::F_0606DEB0, eng::F_0607052C, eng::F_060790F4})
+            f.stub(a);
+        f.put8(A + act::FRAME, 3);
+        f.put8(A + 268, r.stat);
+        f.put8(A + act::FACING, r.facing);
+        f.c.r[4] = A;
+        f.run(eng::F_0608CB0C);
+        std::vector<uint32_t> sines;
+        for (const call_rec &cr : f.calls)
+            if (cr.addr == k0::F_06009764) sines.push_back(cr.r[4]);
+        EXPECT_EQ(sines, r.angles);
+        EXPECT_EQ(f.calls[0].pr, 0x0608CB9Au);
+        EXPECT_EQ(f.calls.back().pr, 0x0608CD78u);
+        EXPECT_EQ(f.get32(RUN + 156), 0x4000u + 512u * r.stat);
+        EXPECT_EQ(f.get32(RUN + 148), 0x4000u + 512u * r.stat);
+    }
+}
+
 }  // namespace
