@@ -1817,4 +1817,16 @@ constexpr uint32_t F_0609370C = 0x0609370Cu;  // kind 8BA0: mode 31's depth R2 a
 constexpr uint32_t KIND8BA0_PARAMS = 0x060D8BA0u;  // kind 8BA0's parameter record (image data)
 constexpr sh2_saves SAVES_060938CE{14, 13, SH2_PR};
 
+// Fighter kind 83A0: the checks' inner entries VS.BIN names.
+constexpr uint32_t F_06089D50 = 0x06089D50u;  // kind 83A0: check of bit 1's common exit (R0 = 1)
+constexpr uint32_t F_0608A0FE = 0x0608A0FEu;  // kind 83A0: check of bit 2's window child (no command served)
+constexpr uint32_t F_0608A170 = 0x0608A170u;  // kind 83A0: check of bit 2's last pops (R12, R13, R14)
+constexpr uint32_t F_0608A1B6 = 0x0608A1B6u;  // kind 83A0: check of bit 4's changed-bit 0x04 case
+constexpr sh2_saves SAVES_0608A170{14, 13, 12};  // what is left of the check of bit 2's frame at its exit
+// Fighter kind 8820: the motion modes' inner entries VS.BIN names.
+constexpr uint32_t F_0608C618 = 0x0608C618u;  // kind 8820: mode 34's close (T = the animation end)
+constexpr uint32_t F_0608CF10 = 0x0608CF10u;  // kind 8820: mode 38's fifth set-up call of its object
+constexpr uint32_t F_0608D0C0 = 0x0608D0C0u;  // kind 8820: mode 39's companion, from its depth bias copy
+constexpr uint32_t F_0608D122 = 0x0608D122u;  // kind 8820: mode 39's ring, from its count (R4 = n)
+
 }  // namespace eng

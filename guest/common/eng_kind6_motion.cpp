@@ -221,9 +221,20 @@ void eng_0608C4FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 0608C544: mode 34: in step 2, or on a held frame, a contact without forward acceleration takes the
 // air jump; otherwise X moves and the height by its constant speed, and the floor lands with the
 // landing dust (as often as a held frame reaches it); the animation end stands.
-SH2_BODY(eng_0608C544, eng::F_0608C544)
-void eng_0608C544(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0608C618: its close (R14 and PR pushed, R14 = the actor, T = the animation end): the jump to standing
+// with R4 = the actor, or the return.
+SH2_BODY(eng_0608C544, eng::F_0608C544, eng::F_0608C618)
+void eng_0608C544(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06085492;
+    if (entry == eng::F_0608C618) {
+        if (c->t) {
+            c->r[4] = c->r[14];
+            pop_saves(c, S);
+            GJUMP(c, img(m, eng::F_0606BAF8));
+        }
+        pop_saves(c, S);
+        RTS(c);
+    }
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::FRAME) == 2 || rd8(c->r[14] + act::FRAME_LEN) == 0xFF) {

@@ -244,9 +244,16 @@ uint32_t end_target(uint32_t a) {
 // ((+180 >> 2) x k) / 256 + 128 with k = 256 + 16 x stat +268, scale (k x scale) / 256, sound 32;
 // +180 advances by 128 whether or not a run was free. R11 = k, R12 = 256, R13 = the object, R14 = the
 // actor; the stack longwords +0 (first the sine) and +4 hold the object's X and depth.
-SH2_BODY(eng_0608CE0C, eng::F_0608CE0C)
-void eng_0608CE0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0608CF10: at the object's fifth set-up call (the frame and the two longwords pushed, R13 = the object,
+// R3 = the set-up routine, R4 = its offset in the object).
+SH2_BODY(eng_0608CE0C, eng::F_0608CE0C, eng::F_0608CF10)
+void eng_0608CE0C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0608CE0C;
+    if (entry == eng::F_0608CF10) {
+        c->r[4] += c->r[13];
+        GCALL(c, c->r[3], img(m, 0x0608CF14u));
+        goto fields;
+    }
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
@@ -281,6 +288,7 @@ void eng_0608CE0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(c->r[15] + 4, rd32(c->r[14] + act::DEPTH) - c->macl);
     NEW_RUN(13, img(m, eng::F_0607E3FE), img(m, 0x0608CEDCu), img(m, 0x0608CEF4u));
     if (c->r[13] != 0) {
+    fields:
         wr16(c->r[13] + 160, 0x1850);
         wr32(c->r[13] + 124, rd32(c->r[15] + 0));
         wr32(c->r[13] + 128, rd32(c->r[14] + act::HEIGHT));
@@ -320,9 +328,23 @@ end:
 // with sound 29; then the jump of 384.0 along the facing, kept 16.0 inside the screen edge. In step 4,
 // while +180 holds no projectile, the step advances by itself. R8 = the cosine, R9 = the sine, R10 =
 // the angle, R11 = 0, R12 = 256, R13 = the object, R14 = the actor; stack word +0 the pass, +4 the count.
-SH2_BODY(eng_0608D034, eng::F_0608D034)
-void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0608D0C0 (the frame and the two locals pushed, R13 = R5 = the companion, R0 = 174): the companion's
+// last fields and stats; 0608D122 (R4 = n, R10 = the first angle, R11 = 0, R12 = 256, the pass word 0):
+// the ring from its count on.
+SH2_BODY(eng_0608D034, eng::F_0608D034, eng::F_0608D0C0, eng::F_0608D122)
+void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0608C62A;
+    if (entry == eng::F_0608D0C0) {
+        wr16(c->r[13] + c->r[0], rd16(c->r[14] + c->r[0]));
+        wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0607052C), img(m, 0x0608D0CEu));
+        goto frame4;
+    }
+    if (entry == eng::F_0608D122) {
+        wr32(c->r[15] + 4, c->r[4] + 1u);
+        goto ring;
+    }
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
@@ -331,6 +353,7 @@ void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (first_frame(c->r[14], 3)) {
         COMPANION(13, 48, img(m, 0x0608D064u), img(m, 0x0608D07Cu), img(m, 0x0608D0CEu));
     }
+frame4:
     if (first_frame(c->r[14], 4)) {
         wr16(c->r[14] + act::MODE_TIMER, 0);
         c->r[3] = rd8(c->r[14] + 268);
@@ -338,6 +361,7 @@ void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(c->r[15] + 4, c->r[3] + 1u);
         c->r[10] = 256u - 32u * c->r[3];
         wr16(c->r[15] + 0, 0);
+    ring:
         while ((int32_t)rds16(c->r[15] + 0) < (int32_t)rd32(c->r[15] + 4)) {
             c->r[4] = rd8(c->r[14] + act::FACING) == 0 ? c->r[10] : 0x400u - c->r[10];
             GCALL(c, k0::F_06009764, img(m, 0x0608D148u));

@@ -407,8 +407,10 @@ SH2_BODY(eng_0608415A, eng::F_0608415A)
 void eng_0608415A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit1_check(c, m, B1_0608415A);
 }
-SH2_BODY(eng_06089B52, eng::F_06089B52)
-void eng_06089B52(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 06089D50: its common exit after the box request (the frame and the local word pushed), R0 = 1.
+SH2_BODY(eng_06089B52, eng::F_06089B52, eng::F_06089D50)
+void eng_06089B52(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06089D50) return finish(c, eng::SAVES_06089B52, 4, 1);
     bit1_check(c, m, B1_06089B52);
 }
 SH2_BODY(eng_0608D91C, eng::F_0608D91C)
@@ -502,6 +504,8 @@ struct bit2_kind {
     bool slot1 = true;      // slot 1's command first
     uint8_t locals_size = 16;
     bool follow_on_one = false;  // the follow-on case returns 1 instead of its slot's offset
+    uint32_t flash_entry = 0;    // entered at the flash (the frame and the locals pushed, R14 set), 0: none
+    uint32_t exit_entry = 0;     // entered at the last pops (the saves' first three left), 0: none
 };
 const bit2_kind K2_BIT2{{eng::F_06084462, eng::F_06084464, eng::F_0608446A, eng::F_0608446C},
                         eng::SAVES_06086350,
@@ -606,6 +610,13 @@ const bit2_kind K6_BIT4{
 
 void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t entry) {
     const sh2_saves &S = k.saves;
+    const uint32_t L = k.locals_size;
+    if (k.exit_entry && entry == k.exit_entry) {
+        pop_saves(c, eng::SAVES_0608A170);
+        RTS(c);
+    }
+    if (k.flash_entry && entry == k.flash_entry)
+        return flash(c, m, S, L, img(m, k.flash), img(m, k.entries[0]) + 0x1DE, nullptr, k.lift);
     int pushed = 0;
     while (k.entries[pushed] != entry) ++pushed;
     push_saves(c, S, pushed);
@@ -613,7 +624,6 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
         c->r[14] = c->r[4];
         c->r[0] = k.r0;
     }
-    const uint32_t L = k.locals_size;
     c->r[15] -= L;
     const uint32_t base = img(m, k.entries[0]);
     bool slot1 = k.slot1 && (k.r0 == 294 ? rds8(c->r[14] + c->r[0]) == 1 : done(c, 294));
@@ -661,14 +671,19 @@ SH2_BODY(eng_06089E5E, eng::F_06089E5E, eng::F_06089E60, eng::F_06089E66, eng::F
 void eng_06089E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     bit2_groups(c, m, K4_BIT2, entry);
 }
-// The same check in the copy whose follow-on case (action 164 after 162) returns 1.
+namespace {
+// The same check in the copy whose follow-on case (action 164 after 162) returns 1, with its entries at
+// the window child and at the last pops.
+const bit2_kind K4_BIT2_ONE = [] {
+    bit2_kind k = K4_BIT2;
+    k.follow_on_one = true;
+    k.flash_entry = eng::F_0608A0FE;
+    k.exit_entry = eng::F_0608A170;
+    return k;
+}();
+}  // namespace
 void eng_kind4_bit2_one(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    static const bit2_kind K = [] {
-        bit2_kind k = K4_BIT2;
-        k.follow_on_one = true;
-        return k;
-    }();
-    bit2_groups(c, m, K, entry);
+    bit2_groups(c, m, K4_BIT2_ONE, entry);
 }
 // 0608DC06 and 0608DEE4: the sixth kind's checks of bits 2 and 4.
 SH2_BODY(eng_0608DC06, eng::F_0608DC06)
@@ -916,9 +931,17 @@ SH2_BODY(eng_06084788, eng::F_06084788)
 void eng_06084788(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit4_check(c, m, B4_06084788);
 }
-SH2_BODY(eng_0608A178, eng::F_0608A178)
-void eng_0608A178(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    bit4_check(c, m, B4_0608A178);
+// 0608A1B6: its case of the third word's 0x04 (the frame pushed, R14 = the actor): the first command's
+// second setter when its byte is complete, else R0 = 0.
+SH2_BODY(eng_0608A178, eng::F_0608A178, eng::F_0608A1B6)
+void eng_0608A178(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const bit4_kind &k = B4_0608A178;
+    if (entry == eng::F_0608A1B6) {
+        if (done(c, k.first))
+            return start(c, *k.saves, 0, img(m, k.slot8_4), img(m, k.entry + 0x34), k.first);
+        return finish(c, *k.saves, 0, 0);
+    }
+    bit4_check(c, m, k);
 }
 
 namespace {
