@@ -1828,5 +1828,44 @@ constexpr uint32_t F_0608C618 = 0x0608C618u;  // kind 8820: mode 34's close (T =
 constexpr uint32_t F_0608CF10 = 0x0608CF10u;  // kind 8820: mode 38's fifth set-up call of its object
 constexpr uint32_t F_0608D0C0 = 0x0608D0C0u;  // kind 8820: mode 39's companion, from its depth bias copy
 constexpr uint32_t F_0608D122 = 0x0608D122u;  // kind 8820: mode 39's ring, from its count (R4 = n)
+// Kind 8BA0's modes 26 and 29 and their inner entries.
+constexpr uint32_t F_06092C18 = 0x06092C18u;  // kind 8BA0: mode 26, the change
+constexpr uint32_t F_06092C38 = 0x06092C38u;  // kind 8BA0: mode 26's end from the enable word (R2, R3, R6)
+constexpr uint32_t F_06092C50 = 0x06092C50u;  // kind 8BA0: mode 26's end from the child (R0 = 258)
+constexpr uint32_t F_06092C8C =
+    0x06092C8Cu;  // kind 8BA0: mode 26's end from the gauge words (R0 = 248, R1 = -1)
+constexpr uint32_t F_06092CA4 = 0x06092CA4u;  // kind 8BA0: mode 26's end from the part object (R3 = 61, R13)
+constexpr uint32_t F_06092CBC = 0x06092CBCu;  // kind 8BA0: mode 26's end from the action reset (R3)
+constexpr uint32_t F_06092CD4 = 0x06092CD4u;  // kind 8BA0: mode 26's end: onto the ground
+constexpr uint32_t F_06092D22 = 0x06092D22u;  // kind 8BA0: mode 26's lift of frame 1
+constexpr uint32_t F_06092D2E = 0x06092D2Eu;  // kind 8BA0: mode 26's frame test (R0 = 87)
+constexpr uint32_t F_06092D3A = 0x06092D3Au;  // kind 8BA0: mode 26's lightning (T = frame above 2)
+constexpr uint32_t F_06092D52 = 0x06092D52u;  // kind 8BA0: mode 26's first bolt (R9-R11, R13)
+constexpr uint32_t F_06092D82 =
+    0x06092D82u;  // kind 8BA0: mode 26's first bolt from its end point (R0 = 128, R3)
+constexpr uint32_t F_06092D9A = 0x06092D9Au;  // kind 8BA0: mode 26's first bolt from its colour (R0 = roll)
+constexpr uint32_t F_06092DE2 =
+    0x06092DE2u;  // kind 8BA0: mode 26's second bolt from its end point (R0 = 124, R2)
+constexpr uint32_t F_06092E00 = 0x06092E00u;  // kind 8BA0: mode 26's second bolt from its colour (R0 = roll)
+constexpr uint32_t F_06092E1E = 0x06092E1Eu;  // kind 8BA0: mode 26's frame-3 test (R2 = the frame timer)
+constexpr uint32_t F_06092E42 = 0x06092E42u;  // kind 8BA0: mode 26's flash from the ramp (R3, R5-R7)
+constexpr uint32_t F_06092EAE =
+    0x06092EAEu;  // kind 8BA0: mode 26's effect object from its animation block (R13)
+constexpr uint32_t F_06092EC6 =
+    0x06092EC6u;  // kind 8BA0: mode 26's effect object from its position (R4, R13)
+constexpr uint32_t F_06092ED8 =
+    0x06092ED8u;  // kind 8BA0: mode 26's effect object from its depth (R0 = 132, R13)
+constexpr uint32_t F_06092EEA =
+    0x06092EEAu;  // kind 8BA0: mode 26's effect object from its scale (R0, R2, R3, R13)
+constexpr uint32_t F_06093278 = 0x06093278u;  // kind 8BA0: mode 29, the jump with the ring
+constexpr uint32_t F_0609354C = 0x0609354Cu;  // kind 8BA0: mode 29's plain exit (the locals, then the pops)
+
+// Kind 8B20's inner entries of the fan, the group heal and the stream.
+constexpr uint32_t F_0608FF78 =
+    0x0608FF78u;  // the fan from its first angle (R2, R3, R10, R11, R13, the frame)
+constexpr uint32_t F_0609075A = 0x0609075Au;  // the group heal from the rest of its flash (R11, R12, R14)
+constexpr uint32_t F_06090812 = 0x06090812u;  // the group heal from its first restore (R10, R13)
+constexpr uint32_t F_0609095C = 0x0609095Cu;  // the stream after its first pushes (R13, R0 = 268)
+constexpr uint32_t F_060909BE = 0x060909BEu;  // the stream's step after the end test (R13, R0 = 87)
 
 }  // namespace eng

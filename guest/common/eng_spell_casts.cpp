@@ -320,10 +320,12 @@ const sh2_saves &S_FAN = eng::SAVES_0608FF1C;
 // ellipse of radii +166 and +168, with its speeds and homing steps from the stat, its stats from the
 // caster, sound effect 29 and a flash; a full table skips that one. R12 = the caster, R14 = the
 // projectile, R13 = the request, R9 = the angle, R8 = s; the stack holds the counter word, c and the
-// count.
-SH2_BODY(eng_0608FF1C, eng::F_0608FF1C)
-void eng_0608FF1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// count. Its inner entry 0608FF78 takes over the fan with the frame in place, the counter word 0, R2 =
+// 0, R3 = 4n, R4 = n, R10 = 256, R11 = 0, R13 = the request: the first angle R10 - (R2 + 16 x R3) / 2.
+SH2_BODY(eng_0608FF1C, eng::F_0608FF1C, eng::F_0608FF78)
+void eng_0608FF1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = S_FAN;
+    if (entry == eng::F_0608FF78) goto fan;
     push_saves(c, S);
     c->r[15] -= 12;
     c->r[12] = c->r[4];
@@ -331,10 +333,15 @@ void eng_0608FF1C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[2] = rd8(c->r[12] + 268);
     c->r[4] = c->r[2] > 55 ? 6 : c->r[2] >> 3;
     wr32(c->r[15] + 8, c->r[4] + 1);
-    c->r[9] = 256u - 32u * c->r[4];
+    c->r[2] = 0;
+    c->r[3] = 4u * c->r[4];
+    c->r[10] = 256;
+    c->r[11] = 0;
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
-    for (wr16(c->r[15], 0); rd16(c->r[15]) < rd32(c->r[15] + 8);
-         wr16(c->r[15], rd16(c->r[15]) + 1u), c->r[9] += 64) {
+    wr16(c->r[15], 0);
+fan:
+    c->r[9] = c->r[10] - (uint32_t)((int32_t)(c->r[2] + 16u * c->r[3]) / 2);
+    for (; rd16(c->r[15]) < rd32(c->r[15] + 8); wr16(c->r[15], rd16(c->r[15]) + 1u), c->r[9] += 64) {
         c->r[10] = rd8(c->r[12] + 187) != 0 ? 1024u - c->r[9] : c->r[9];
         c->r[4] = c->r[10];
         GCALL(c, k0::F_06009764, img(m, 0x0608FF9Au));
@@ -409,15 +416,25 @@ const sh2_saves &S_STREAM = eng::SAVES_06090950;
 // 06090950: the stream. L = 256 + 24 x stat +268 (a stack longword). The slot-1 command cuts frame 2
 // short (frame 3, tick 0); every even tick of frame 2 emits a projectile at the caster, its scale the
 // caster's x L / 128, its stats copied last by a tail jump. R13 = the caster, R14 = the projectile.
-SH2_BODY(eng_06090950, eng::F_06090950)
-void eng_06090950(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// Its inner entries: 0609095C (R14, R13, R12, PR pushed; R13 = the caster, R0 = 268) and 060909BE (the
+// frame in place, R13 = the caster, R0 = 87: the stream step after the end test).
+SH2_BODY(eng_06090950, eng::F_06090950, eng::F_0609095C, eng::F_060909BE)
+void eng_06090950(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = S_STREAM;
-    push_saves(c, S);
-    c->r[13] = c->r[4];
+    if (entry == eng::F_060909BE) goto step;
+    if (entry == eng::F_06090950) {
+        push_saves(c, S, 0);
+        c->r[13] = c->r[4];
+        c->r[0] = 268;
+    } else {
+        push_saves(c, S, 4);
+    }
     c->r[15] -= 4;
-    wr32(c->r[15], 256u + 24u * rd8(c->r[13] + 268));
+    wr32(c->r[15], 256u + 24u * rd8(c->r[13] + c->r[0]));
     if (rds8(c->r[13] + 88) == 1) return end_cast(c, m, S, 4, c->r[13]);
-    if (rd8(c->r[13] + 87) == 2 && rds8(c->r[13] + 294) == 1) {
+    c->r[0] = 87;
+step:
+    if (rd8(c->r[13] + c->r[0]) == 2 && rds8(c->r[13] + 294) == 1) {
         wr8(c->r[13] + 294, 0);
         wr8(c->r[13] + 87, 3);
         wr16(c->r[13] + 84, 0);
@@ -529,9 +546,24 @@ void eng_06090472(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the caster too, gains +244 x stat +268 / 64 as its response to class 11 turns it, held within 0 and
 // +244. On every even tick of frame 2 a sparkle falls somewhere around the camera, then sound effect 40
 // as the last act. R12 = the caster, R14 = the request, R11 = 0, R13 = the entry, R10 = the target.
-SH2_BODY(eng_060906AC, eng::F_060906AC)
-void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// Its inner entries (the pushes made, R11, R12, R14 as above): 0609075A (the flash's position and its
+// still fields +28 to +36 written: the rest of the flash, then the table) and 06090812 (R10 = the
+// first target to restore, R13 its entry: the restores from it on, then the sparkle).
+SH2_BODY(eng_060906AC, eng::F_060906AC, eng::F_0609075A, eng::F_06090812)
+void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = S_FAN;
+    if (entry == eng::F_06090812) goto restore;
+    if (entry == eng::F_0609075A) {
+        const uint32_t R = c->r[14], a = c->r[12];
+        for (uint32_t o = 16; o <= 24; o += 4) wr32(R + o, 0);
+        wr16(R + 42, rd16(a + act::SCALE));
+        wr8(R + 52, 17);
+        wr8(R + 54, 0);
+        wr16(R + 50, 0x18A0);
+        wr8(R + 55, rd8(a + act::FACING));
+        wr16(R + 46, rd16(a + act::DEPTH_BIAS) - 1u);
+        goto flashed;
+    }
     push_saves(c, S);
     c->r[12] = c->r[4];
     c->r[14] = bss(m, eng::SPAWN_REQUEST);
@@ -539,6 +571,7 @@ void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (rds8(c->r[12] + 88) == 1) return end_cast(c, m, S, 0, c->r[12]);
     if (rd16(c->r[12] + 84) == 0 && rd8(c->r[12] + 87) == 2) {
         cast_flash(c, c->r[14], c->r[12]);
+    flashed:
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060790F4), img(m, 0x06090750u));
         for (c->r[13] = 0; c->r[13] < 32; ++c->r[13]) {
@@ -546,6 +579,7 @@ void eng_060906AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             if (c->r[10] == 0 || rd8(c->r[10] + act::SIDE) == 255) continue;
             c->r[2] = rd8(c->r[10] + act::ACTION);
             if ((int32_t)rds16(c->r[10] + act::POINTS) < 0 && c->r[2] >= 96 && c->r[2] <= 159) continue;
+        restore:
             c->macl = (uint32_t)rds16(c->r[10] + act::POINTS_MAX) * rd8(c->r[12] + 268);
             c->r[4] = 11;
             c->r[5] = c->r[10];
