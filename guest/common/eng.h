@@ -1817,4 +1817,14 @@ constexpr uint32_t F_0609370C = 0x0609370Cu;  // kind 8BA0: mode 31's depth R2 a
 constexpr uint32_t KIND8BA0_PARAMS = 0x060D8BA0u;  // kind 8BA0's parameter record (image data)
 constexpr sh2_saves SAVES_060938CE{14, 13, SH2_PR};
 
+// kind A's mode 28 and kind B's mode 34, entries inside the spark path and the fan's loop
+constexpr uint32_t F_06080720 = 0x06080720u;  // kind A mode 28: the spark's point by the frame
+constexpr uint32_t F_0608077A = 0x0608077Au;  // kind A mode 28: frame 1's point past X (R2 + R3)
+constexpr uint32_t F_06080808 = 0x06080808u;  // kind A mode 28: frame 3's point (R2 = the side)
+constexpr uint32_t F_0608085C = 0x0608085Cu;  // kind A mode 28: frame 3's depth (R1, R3 = 3 x scale)
+constexpr uint32_t F_06083760 = 0x06083760u;  // kind B mode 34: the shot's allocation in the loop
+constexpr uint32_t F_060837CA = 0x060837CAu;  // kind B mode 34: the shot's position, speeds, accelerations
+constexpr uint32_t F_06083898 = 0x06083898u;  // kind B mode 34: the rest of the shot, sound, flash, step
+constexpr uint32_t F_06083938 = 0x06083938u;  // kind B mode 34: the end test
+
 }  // namespace eng
