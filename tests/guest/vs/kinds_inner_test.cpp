@@ -169,4 +169,93 @@ TEST(VsKindsInner, HomingFanLoopEntries) {
     }
 }
 
+// The fourth kind's charges entered inside (charge +156 = 0x4000000, scales 1.0, facing 0): the
+// glow in front from R1 and R2, the release test (a press from the third tick on, or a negative
+// gauge), the glow by the frame, and the held-charge object's fields and strength, ending by sound
+// effect 31.
+TEST(VsKindsInner, FourthKindChargeEntries) {
+    constexpr uint32_t PROJ = GT_SCRATCH + 0x800, LEFT = 0xEEEEEEEEu, CHARGE = 0x4000000;
+    struct row {
+        const char *name;
+        uint32_t entry, locals;
+        uint8_t frame;
+        uint16_t timer, press, gauge;
+        uint32_t r1, r2;
+        uint8_t frame_after;
+        uint32_t req_x, req_y;  // the glow's point, LEFT = no glow
+        uint32_t p_x, p_strength;
+    };
+    const uint32_t IN_FRONT_X = X + 0x80000, IN_FRONT_Y = Y - 0x400000;
+    const uint32_t NEAR_X = X - 0xC0000, NEAR_Y = Y - 0x480000;
+    const row rows[] = {
+        {"ring: glow in front from R1, R2", 0x0608883C, 16, 2, 0, 0, 0, 0x100, (uint32_t)-1, 2, IN_FRONT_X,
+         IN_FRONT_Y, LEFT, LEFT},
+        {"hold: a press at tick 5 releases", 0x0608911C, 4, 1, 5, 0x0001, 0, 0, 0, 2, IN_FRONT_X, IN_FRONT_Y,
+         LEFT, LEFT},
+        {"hold: a press at tick 1 does not", 0x0608911C, 4, 1, 1, 0x1000, 0, 0, 0, 1, NEAR_X, NEAR_Y, LEFT,
+         LEFT},
+        {"hold: no press, gauge kept", 0x0608911C, 4, 1, 5, 0x0002, 0, 0, 0, 1, NEAR_X, NEAR_Y, LEFT, LEFT},
+        {"hold: a negative gauge releases", 0x0608911C, 4, 1, 0, 0, 0xFFFF, 0, 0, 2, IN_FRONT_X, IN_FRONT_Y,
+         LEFT, LEFT},
+        {"glow: frame 0, no release test", 0x06089186, 4, 0, 5, 0x0001, 0xFFFF, 0, 0, 0, NEAR_X, NEAR_Y, LEFT,
+         LEFT},
+        {"glow: frame 3, none", 0x06089186, 4, 3, 5, 0, 0, 0, 0, 3, LEFT, LEFT, LEFT, LEFT},
+        {"held object: fields", 0x060892C0, 4, 3, 0, 0, 0, 0, 0, 3, LEFT, LEFT, X + 0x280000, 0x80},
+        {"held object: negative charge in R1", 0x06089322, 4, 3, 0, 0, 0, (uint32_t)-0x4000001, 0, 3, LEFT,
+         LEFT, LEFT, 0xFFFFFF80u},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &x) { x.r[0] = x.r[0] == 0 ? 0 : (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
+        for (uint32_t a : {eng::F_060791C2, eng::F_0607052C, k0::F_060082B4}) f.stub(a);
+        for (uint32_t a = 4; a <= 8; a += 4) f.put32(REQ + a, LEFT);
+        for (uint32_t a = 0; a < 0x100; a += 4) f.put32(PROJ + a, LEFT);
+        f.put8(OBJ + 87, r.frame);
+        f.put16(OBJ + 84, r.timer);
+        f.put16(OBJ + 420, r.press);
+        f.put16(OBJ + 246, r.gauge);
+        f.put8(OBJ + 187, 0);
+        for (uint32_t a : {164u, 166u, 168u}) f.put16(OBJ + a, 0x100);
+        f.put32(OBJ + 124, X);
+        f.put32(OBJ + 128, Y);
+        f.put32(OBJ + 132, Z);
+        f.put32(OBJ + 156, CHARGE);
+        const uint32_t sp = push_frame(f, 9);
+        f.c.r[15] -= r.locals;
+        f.put32(f.c.r[15], 0);
+        f.c.r[1] = r.r1;
+        f.c.r[2] = r.r2;
+        f.c.r[11] = 256;
+        f.c.r[12] = 0;
+        f.c.r[13] = r.entry == 0x0608883C ? 256 : r.entry >= 0x060892C0 ? PROJ : REQ;
+        f.c.r[14] = OBJ;
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.get8(OBJ + 87), r.frame_after);
+        if (r.frame_after != r.frame) {
+            EXPECT_EQ(f.get16(OBJ + 84), 0xFFFFu);
+        }
+        EXPECT_EQ(f.get32(REQ + 4), r.req_x);
+        EXPECT_EQ(f.get32(REQ + 8), r.req_y);
+        EXPECT_EQ(calls_to(f, eng::F_060791C2), r.req_x == LEFT ? 0u : 1u);
+        if (r.req_x != LEFT) {
+            EXPECT_EQ(f.get16(REQ + 42), CHARGE / 0x100 / 256);
+        }
+        EXPECT_EQ(f.get32(PROJ + 124), r.p_x);
+        EXPECT_EQ(f.get32(PROJ + 156), r.p_strength);
+        const bool held = r.p_strength != LEFT;
+        EXPECT_EQ(calls_to(f, eng::F_0607052C), held ? 1u : 0u);
+        ASSERT_EQ(calls_to(f, k0::F_060082B4), held ? 1u : 0u);
+        if (held) {
+            EXPECT_EQ(f.calls.back().addr, k0::F_060082B4);
+            EXPECT_EQ(f.calls.back().r[4], 31u);
+            EXPECT_EQ(f.get16(PROJ + 164), CHARGE / 0x100 / 256);
+        }
+        EXPECT_EQ(f.c.r[15], sp);
+        EXPECT_EQ(f.c.r[14], 0xC0DE0000u);
+        EXPECT_EQ(f.c.r[13], 0xC0DE0001u);
+    }
+}
+
 }  // namespace
