@@ -22,6 +22,17 @@ uint32_t push_frame(guest_fixture &f, int n) {
     return sp;
 }
 
+// The actor at (X, Y, Z) with its facing and its X, Y and depth scales.
+void place(guest_fixture &f, uint8_t facing, uint16_t w, uint16_t h, uint16_t s) {
+    f.put8(OBJ + 187, facing);
+    f.put16(OBJ + 166, w);
+    f.put16(OBJ + 168, h);
+    f.put16(OBJ + 164, s);
+    f.put32(OBJ + 124, X);
+    f.put32(OBJ + 128, Y);
+    f.put32(OBJ + 132, Z);
+}
+
 // Kind A's paid special entered inside its spark path: the point written, the spark requested from
 // the spawn request, the frame popped, and the standing tail once the animation has ended.
 TEST(VsKindsInner, PaidSpecialSparkPoints) {
@@ -61,13 +72,7 @@ TEST(VsKindsInner, PaidSpecialSparkPoints) {
         f.put16(OBJ + 84, 1);
         f.put8(OBJ + 87, r.frame);
         f.put8(OBJ + 88, r.ended ? 1 : 0);
-        f.put8(OBJ + 187, r.facing);
-        f.put16(OBJ + 166, r.w);
-        f.put16(OBJ + 168, r.h);
-        f.put16(OBJ + 164, r.s);
-        f.put32(OBJ + 124, X);
-        f.put32(OBJ + 128, Y);
-        f.put32(OBJ + 132, Z);
+        place(f, r.facing, r.w, r.h, r.s);
         const uint32_t sp = push_frame(f, 5);
         f.c.r[0] = r.entry == 0x0608077A ? 124 : 187;
         f.c.r[1] = r.r1;
@@ -131,13 +136,8 @@ TEST(VsKindsInner, HomingFanLoopEntries) {
               eng::F_0607052C, k0::F_060082B4, eng::F_060790F4, k0::F_06009764, k0::F_06009772})
             f.stub(a);
         for (uint32_t a = 0; a < 0x100; a += 4) f.put32(SHOT + a, LEFT);
-        f.put8(OBJ + 187, 0);
-        f.put16(OBJ + 166, 0x100);
-        f.put16(OBJ + 168, 0x100);
+        place(f, 0, 0x100, 0x100, 0);
         f.put8(OBJ + 268, 27);
-        f.put32(OBJ + 124, X);
-        f.put32(OBJ + 128, Y);
-        f.put32(OBJ + 132, Z);
         const uint32_t sp = push_frame(f, 9);
         f.c.r[15] -= 12;
         const uint32_t locals = f.c.r[15];
@@ -216,11 +216,7 @@ TEST(VsKindsInner, FourthKindChargeEntries) {
         f.put16(OBJ + 84, r.timer);
         f.put16(OBJ + 420, r.press);
         f.put16(OBJ + 246, r.gauge);
-        f.put8(OBJ + 187, 0);
-        for (uint32_t a : {164u, 166u, 168u}) f.put16(OBJ + a, 0x100);
-        f.put32(OBJ + 124, X);
-        f.put32(OBJ + 128, Y);
-        f.put32(OBJ + 132, Z);
+        place(f, 0, 0x100, 0x100, 0x100);
         f.put32(OBJ + 156, CHARGE);
         const uint32_t sp = push_frame(f, 9);
         f.c.r[15] -= r.locals;
