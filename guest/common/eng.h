@@ -1867,5 +1867,19 @@ constexpr uint32_t F_0609075A = 0x0609075Au;  // the group heal from the rest of
 constexpr uint32_t F_06090812 = 0x06090812u;  // the group heal from its first restore (R10, R13)
 constexpr uint32_t F_0609095C = 0x0609095Cu;  // the stream after its first pushes (R13, R0 = 268)
 constexpr uint32_t F_060909BE = 0x060909BEu;  // the stream's step after the end test (R13, R0 = 87)
+// entries inside the kinds' motion modes: kind A's spark path, kind B's fan loop, the fourth kind's charges
+constexpr uint32_t F_06080720 = 0x06080720u;  // kind A mode 28: the spark's point by the frame
+constexpr uint32_t F_0608077A = 0x0608077Au;  // kind A mode 28: frame 1's point past X (R2 + R3)
+constexpr uint32_t F_06080808 = 0x06080808u;  // kind A mode 28: frame 3's point (R2 = the side)
+constexpr uint32_t F_0608085C = 0x0608085Cu;  // kind A mode 28: frame 3's depth (R1, R3 = 3 x scale)
+constexpr uint32_t F_06083760 = 0x06083760u;  // kind B mode 34: the shot's allocation in the loop
+constexpr uint32_t F_060837CA = 0x060837CAu;  // kind B mode 34: the shot's position, speeds, accelerations
+constexpr uint32_t F_06083898 = 0x06083898u;  // kind B mode 34: the rest of the shot, sound, flash, step
+constexpr uint32_t F_06083938 = 0x06083938u;  // kind B mode 34: the end test
+constexpr uint32_t F_0608883C = 0x0608883Cu;  // fourth kind mode 38: the glow in front (R1, R2)
+constexpr uint32_t F_0608911C = 0x0608911Cu;  // fourth kind mode 39: the release test
+constexpr uint32_t F_06089186 = 0x06089186u;  // fourth kind mode 39: the glow
+constexpr uint32_t F_060892C0 = 0x060892C0u;  // fourth kind mode 39: the object's fields (R13)
+constexpr uint32_t F_06089322 = 0x06089322u;  // fourth kind mode 39: its strength, charge R1 negative
 
 }  // namespace eng

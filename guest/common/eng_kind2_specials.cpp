@@ -247,8 +247,15 @@ uint32_t fan_sine(sh2_ctx *c, const fan_kind &k) {
 }
 
 // R12 = the actor, R13 = the spawn request, R14 = the shot, R9 = the angle of the next shot, R11 = 0.
-void fan(sh2_ctx *c, const sh2_reloc *m, const fan_kind &k) {
+// Mode 34 is entered inside the loop too, with the frame, the locals and these registers in place
+// (R8 = the sine): 06083760 at the allocation, 060837CA at the shot's position, speeds and
+// accelerations, 06083898 at the rest of its set-up, 06083938 at the end test.
+void fan(sh2_ctx *c, const sh2_reloc *m, const fan_kind &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06082DB2;
+    if (entry == eng::F_06083760) goto allocate;
+    if (entry == eng::F_060837CA) goto place;
+    if (entry == eng::F_06083898) goto rest;
+    if (entry == eng::F_06083938) goto end;
     push_saves(c, S);
     c->r[15] -= k.frame;
     c->r[12] = c->r[4];
@@ -269,12 +276,14 @@ shot:
         wr16(c->r[15] + (uint32_t)k.sine_at, c->r[0]);
     GCALL(c, k0::F_06009772, img(m, k.ret + 0x50u));
     wr16(c->r[15] + k.cosine_at, c->r[0]);
+allocate:
     ENG_CREATE_OBJECT(img(m, eng::F_0607C6E2), img(m, k.ret + 0x58u));
     if (c->r[14] == 0) goto next;
     wr8(c->r[14] + obj::KIND, k.type);
     wr8(c->r[14] + obj::ANIMATION, k.anim);
     wr8(c->r[14] + obj::STEP, k.selector);
     wr16(c->r[14] + obj::COLOUR, k.draw);
+place:
     c->r[1] = fan_sine(c, k) * rds16(c->r[12] + act::SCALE_X);
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0xB0u));
@@ -299,6 +308,7 @@ shot:
     wr32(c->r[14] + obj::ADEPTH, c->r[3]);
     wr32(c->r[14] + obj::AHEIGHT, c->r[3]);
     wr32(c->r[14] + obj::AX, c->r[3]);
+rest:
     wr8(c->r[14] + obj::FACING, rd8(c->r[12] + act::FACING));
     wr16(c->r[14] + obj::DEPTH_BIAS, rd16(c->r[12] + act::DEPTH_BIAS) + 1u);
     wr16(c->r[14] + obj::SCALE, rd16(c->r[12] + act::SCALE));
@@ -344,12 +354,12 @@ end:
 // with its flash. Mode 33's shots shrink (step 19) with the absolute horizontal speed; mode 34's home
 // (step 5) with the signed one and the accelerations (stat << 9) + 0x4000.
 SH2_BODY(eng_060833B8, eng::F_060833B8)
-void eng_060833B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    fan(c, m, FAN_060833B8);
+void eng_060833B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    fan(c, m, FAN_060833B8, entry);
 }
-SH2_BODY(eng_060836BC, eng::F_060836BC)
-void eng_060836BC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    fan(c, m, FAN_060836BC);
+SH2_BODY(eng_060836BC, eng::F_060836BC, eng::F_06083760, eng::F_060837CA, eng::F_06083898, eng::F_06083938)
+void eng_060836BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    fan(c, m, FAN_060836BC, entry);
 }
 
 namespace {

@@ -871,9 +871,17 @@ const charge_mode C_06088598{true, 13, 0, 0x1840, 16, 0x06088598u};
 const charge_mode C_06088F4E{false, 18, 48, 0x1850, 4, 0x06088F4Eu};
 
 // R14 = the actor; the stack longword +0 the rate (mode 38 also keeps the ring angle at +4 and the
-// sine and cosine at +8 and +12).
-void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
+// sine and cosine at +8 and +12). Entered inside too, with the frame and the locals in place: 0608883C
+// (mode 38) at the glow in front (R1 = the X scale, R2 = the side); 0608911C (mode 39) at the release
+// test, 06089186 at the glow, 060892C0 at the held-charge object's fields (R13 = the object) and
+// 06089322 at its strength from a negative charge (R1 = the charge).
+void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06087C7E;
+    if (entry == eng::F_0608883C) goto glow_in_front;
+    if (entry == eng::F_0608911C) goto release_test;
+    if (entry == eng::F_06089186) goto glow;
+    if (entry == eng::F_060892C0) goto held;
+    if (entry == eng::F_06089322) goto negative_strength;
     push_saves(c, S);
     c->r[15] -= k.locals;
     c->r[14] = c->r[4];
@@ -935,13 +943,29 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
         c->r[5] = 1;
         GCALL(c, img(m, eng::F_0606E520), img(m, k.ret + 0xFE));
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + rd32(c->r[15]));
+    release_test:
         if (((int32_t)rds16(c->r[14] + act::FRAME_TIMER) >= 2 && (rd16(c->r[14] + act::PRESSED) & 0x1005u)) ||
             (int32_t)rds16(c->r[14] + act::GAUGE) < 0) {
             wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1);
             wr16(c->r[14] + act::FRAME_TIMER, 0xFFFF);
         }
     }
+glow:
     if (rd8(c->r[14] + act::FRAME) <= 2) {
+        c->r[2] = 2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + act::FACING) - 1u;
+        c->r[1] = rds16(c->r[14] + act::SCALE_X);
+        if (rd8(c->r[14] + act::FRAME) <= 1) {
+            c->macl = c->r[2] * c->r[1];
+            wr32(bss(m, eng::SPAWN_REQUEST) + 4, rd32(c->r[14] + act::X) + c->macl * 0xC00u);
+            wr32(bss(m, eng::SPAWN_REQUEST) + 8,
+                 rd32(c->r[14] + act::HEIGHT) - rds16(c->r[14] + act::SCALE_Y) * 0x4800u);
+        } else {
+        glow_in_front:
+            c->macl = c->r[2] * c->r[1];
+            wr32(bss(m, eng::SPAWN_REQUEST) + 4, rd32(c->r[14] + act::X) - (c->macl << 11));
+            wr32(bss(m, eng::SPAWN_REQUEST) + 8,
+                 rd32(c->r[14] + act::HEIGHT) - (rds16(c->r[14] + act::SCALE_Y) << 14));
+        }
         c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
         c->r[0] = rds16(c->r[14] + act::SCALE);
         GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x130));
@@ -949,14 +973,6 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
         c->r[0] = 256;
         GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x138));
         const uint32_t a = c->r[14], R = bss(m, eng::SPAWN_REQUEST);
-        c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u) * rds16(a + act::SCALE_X);
-        if (rd8(a + act::FRAME) <= 1) {
-            wr32(R + 4, rd32(a + act::X) + c->macl * 0xC00u);
-            wr32(R + 8, rd32(a + act::HEIGHT) - rds16(a + act::SCALE_Y) * 0x4800u);
-        } else {
-            wr32(R + 4, rd32(a + act::X) - (c->macl << 11));
-            wr32(R + 8, rd32(a + act::HEIGHT) - (rds16(a + act::SCALE_Y) << 14));
-        }
         wr32(R + 12, rd32(a + act::DEPTH));
         wr16(R + 42, c->r[0]);
         wr8(R + 52, 11);
@@ -1054,57 +1070,64 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
     c->r[5] = 528;
     c->r[7] = img(m, eng::F_0607D16C);
     GCALL(c, k0::F_06009478, img(m, k.ret + 0x1CE));
-    c->r[11] = c->r[0];
-    if (c->r[11] == 0) {
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) {
         c->r[15] += k.locals;
         pop_saves(c, S);
         RTS(c);
     }
-    c->r[4] = c->r[11];
+    c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, k.ret + 0x1DA));
-    c->r[4] = c->r[11] + 76;
+    c->r[4] = c->r[13] + 76;
     GCALL(c, img(m, eng::F_0606DDFC), img(m, k.ret + 0x1E2));
-    c->r[4] = c->r[11] + 100;
+    c->r[4] = c->r[13] + 100;
     GCALL(c, img(m, eng::F_0606DE32), img(m, k.ret + 0x1EA));
-    c->r[4] = c->r[11] + 120;
+    c->r[4] = c->r[13] + 120;
     GCALL(c, img(m, eng::F_0606DE54), img(m, k.ret + 0x1F2));
-    c->r[4] = c->r[11] + 196;
+    c->r[4] = c->r[13] + 196;
     GCALL(c, img(m, eng::F_0606DEB0), img(m, k.ret + 0x1FA));
-    wr16(c->r[11] + 182, 321);
-    wr16(c->r[11] + 180, 64);
-    wr8(c->r[11] + 186, 0);
-    wr8(c->r[11] + 263, 21);
-    wr8(c->r[11] + 108, 2);
-    wr16(c->r[11] + 160, 0x1850);
+    wr16(c->r[13] + 182, 321);
+held:
+    wr16(c->r[13] + 180, 64);
+    wr8(c->r[13] + 186, 0);
+    wr8(c->r[13] + 263, 21);
+    wr8(c->r[13] + 108, 2);
+    wr16(c->r[13] + 160, 0x1850);
     c->macl =
         (2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + act::FACING) - 1u) * rds16(c->r[14] + act::SCALE_X);
-    wr32(c->r[11] + 124, rd32(c->r[14] + act::X) - c->macl * 0x2800u);
-    wr32(c->r[11] + 128, rd32(c->r[14] + act::HEIGHT));
-    wr32(c->r[11] + 132, rd32(c->r[14] + act::DEPTH));
-    wr32(c->r[11] + 152, 0);
-    wr32(c->r[11] + 148, 0);
-    wr32(c->r[11] + 144, 0);
-    wr32(c->r[11] + 140, 0);
-    wr32(c->r[11] + 136, 0);
-    c->r[1] = (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 8);
+    wr32(c->r[13] + 124, rd32(c->r[14] + act::X) - c->macl * 0x2800u);
+    wr32(c->r[13] + 128, rd32(c->r[14] + act::HEIGHT));
+    wr32(c->r[13] + 132, rd32(c->r[14] + act::DEPTH));
+    wr32(c->r[13] + 152, 0);
+    wr32(c->r[13] + 148, 0);
+    wr32(c->r[13] + 144, 0);
+    wr32(c->r[13] + 140, 0);
+    wr32(c->r[13] + 136, 0);
+    c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
+    if ((int32_t)c->r[1] >= 0) {
+        c->r[1] >>= 3;
+    } else {
+    negative_strength:
+        c->r[1] = shar(c->r[1] + 7u, 3);
+    }
     c->r[0] = rds16(c->r[14] + act::SCALE);
     GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x23A));
     c->r[1] = c->r[0];
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x242));
-    wr32(c->r[11] + 156, c->r[0]);
-    wr8(c->r[11] + 187, rd8(c->r[14] + act::FACING));
+    wr32(c->r[13] + 156, c->r[0]);
+    wr8(c->r[13] + 187, rd8(c->r[14] + act::FACING));
     c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
     c->r[0] = rds16(c->r[14] + act::SCALE);
     GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x252));
     c->r[1] = c->r[0];
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x25A));
-    wr16(c->r[11] + 164, c->r[0]);
-    wr8(c->r[11] + 259, rd8(c->r[14] + act::BIT));
-    wr8(c->r[11] + 261, rd8(c->r[14] + act::SAVED_SIDE));
+    wr16(c->r[13] + 164, c->r[0]);
+    wr8(c->r[13] + 259, rd8(c->r[14] + act::BIT));
+    wr8(c->r[13] + 261, rd8(c->r[14] + act::SAVED_SIDE));
     c->r[4] = c->r[14];
-    c->r[5] = c->r[11];
+    c->r[5] = c->r[13];
     GCALL(c, img(m, eng::F_0607052C), img(m, k.ret + 0x274));
     c->r[4] = 31;
     c->r[15] += k.locals;
@@ -1119,11 +1142,11 @@ void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k) {
 // negative points), the glows of steps 0 to 2 sized by the charge, and on the first frame of step 3
 // the ring of 16 objects (mode 38, handler 0607C6E2) or the one held-charge object (mode 39, handler
 // 0607D16C, then sound effect 31). At the animation end the actor stands, or takes the timed action 9.
-SH2_BODY(eng_06088598, eng::F_06088598)
-void eng_06088598(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    charge(c, m, C_06088598);
+SH2_BODY(eng_06088598, eng::F_06088598, eng::F_0608883C)
+void eng_06088598(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    charge(c, m, C_06088598, entry);
 }
-SH2_BODY(eng_06088F4E, eng::F_06088F4E)
-void eng_06088F4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    charge(c, m, C_06088F4E);
+SH2_BODY(eng_06088F4E, eng::F_06088F4E, eng::F_0608911C, eng::F_06089186, eng::F_060892C0, eng::F_06089322)
+void eng_06088F4E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    charge(c, m, C_06088F4E, entry);
 }

@@ -37,36 +37,68 @@ const uint32_t EMITTER_CLEAR_RETS[5] = {0x06080B00u, 0x06080B08u, 0x06080B10u, 0
 const uint32_t IMAGE_CLEAR_RETS[5] = {0x06080FB4u, 0x06080FBCu, 0x06080FC4u, 0x06080FCCu, 0x06080FD4u};
 const uint32_t STILL[6] = {144, 140, 136, 156, 152, 148};  // the after-image's speeds and accelerations
 
+// The spark's position (R13 = the request, R14 = the actor) from the point of the path where the
+// entry comes in: 060806B4 and 06080720 test the frame against 0 to 14 and writes that frame's point;
+// 0608077A is frame 1 past its X step (R2 + R3); 06080808 is frame 3 with R2 = the side; 0608085C is frame
+// 3's depth, R1 + (R3 << 11) with R1 = the depth and R3 = three times the scale.
+void spark_position(sh2_ctx *c, uint32_t entry) {
+    const uint32_t a = c->r[14], q = c->r[13];
+    if (entry != eng::F_0608077A && entry != eng::F_06080808 && entry != eng::F_0608085C) {
+        const uint32_t frame = rd8(a + act::FRAME);
+        if (frame >= 15) return;
+        const path_point &p = PATH[frame];
+        const uint32_t side = 2 * (uint32_t)(int32_t)rds8(a + act::FACING) - 1;
+        wr32(q + 4, rd32(a + act::X) + side * rds16(a + act::SCALE_X) * (uint32_t)p.x);
+        wr32(q + 8, rd32(a + act::HEIGHT) - rds16(a + act::SCALE_Y) * (uint32_t)p.rise);
+        wr32(q + 12, rd32(a + act::DEPTH) + rds16(a + act::SCALE) * (uint32_t)p.z);
+        return;
+    }
+    if (entry == eng::F_0608077A) {
+        wr32(q + 4, c->r[2] + c->r[3]);
+        wr32(q + 8, rd32(a + act::HEIGHT) - rds16(a + act::SCALE_Y) * 0x3000u);
+        wr32(q + 12, rd32(a + act::DEPTH));
+        return;
+    }
+    if (entry == eng::F_06080808) {
+        wr32(q + 4, rd32(a + act::X) + c->r[2] * rds16(a + act::SCALE_X) * 0x1800u);
+        wr32(q + 8, rd32(a + act::HEIGHT) - rds16(a + act::SCALE_Y) * 0x3000u);
+        c->r[1] = rd32(a + act::DEPTH);
+        c->r[3] = 3 * (uint32_t)rds16(a + act::SCALE);
+    }
+    wr32(q + 12, c->r[1] + (c->r[3] << 11));
+}
+
 }  // namespace
 
 // 060806B4 (canonical): motion mode 28 of a kind-A actor R4, the paid special: the spark of frames 0
 // to 14 on timer 1, the burst of frame 1 and the emitter of frame 14 on timer 0, then the standing
 // action once the animation has ended (a tail call). R14 = the actor, R13 = the spawn request (then
 // the emitter), R12 = 0.
-SH2_BODY(eng_060806B4, eng::F_060806B4)
-void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+SH2_BODY(eng_060806B4, eng::F_060806B4, eng::F_06080720, eng::F_0608077A, eng::F_06080808, eng::F_0608085C)
+void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry != eng::F_060806B4) {
+        spark_position(c, entry);
+        goto spark_call;
+    }
     push_saves(c, eng::SAVES_060806B4);
     c->r[14] = c->r[4];
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
     c->r[12] = 0;
     if (rd16(c->r[14] + act::FRAME_TIMER) == 1 && (int8_t)rd8(c->r[14] + act::FRAME) < 15) {
-        const uint32_t a = c->r[14], q = c->r[13], frame = rd8(a + act::FRAME);
-        for (uint32_t f = 16; f <= 24; f += 4) wr32(q + f, 0x10000);
-        for (uint32_t f = 28; f <= 36; f += 4) wr32(q + f, 0);
-        wr16(q + 42, rd16(a + act::SCALE) << 1);
-        wr8(q + 52, 1);
-        wr8(q + 54, 0);
-        wr16(q + 50, 0x1840);
-        wr8(q + 55, rd8(a + act::FACING));
-        wr16(q + 46, rd16(a + act::DEPTH_BIAS));
-        if (frame < 15) {
-            const path_point &p = PATH[frame];
-            const uint32_t side = 2 * (uint32_t)(int32_t)rds8(a + act::FACING) - 1;
-            wr32(q + 4, rd32(a + act::X) + side * rds16(a + act::SCALE_X) * (uint32_t)p.x);
-            wr32(q + 8, rd32(a + act::HEIGHT) - rds16(a + act::SCALE_Y) * (uint32_t)p.rise);
-            wr32(q + 12, rd32(a + act::DEPTH) + rds16(a + act::SCALE) * (uint32_t)p.z);
+        {
+            const uint32_t a = c->r[14], q = c->r[13];
+            for (uint32_t f = 16; f <= 24; f += 4) wr32(q + f, 0x10000);
+            for (uint32_t f = 28; f <= 36; f += 4) wr32(q + f, 0);
+            wr16(q + 42, rd16(a + act::SCALE) << 1);
+            wr8(q + 52, 1);
+            wr8(q + 54, 0);
+            wr16(q + 50, 0x1840);
+            wr8(q + 55, rd8(a + act::FACING));
+            wr16(q + 46, rd16(a + act::DEPTH_BIAS));
         }
-        c->r[4] = q;
+        spark_position(c, entry);
+    spark_call:
+        c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_0607989C), img(m, 0x06080A5Au));
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 1) {
