@@ -15,10 +15,12 @@
 #include "guest/st021/module.h"
 #include "guest/st031/module.h"
 #include "guest/st032/module.h"
+#include "guest/st03vs/module.h"
 #include "guest/st041/module.h"
 #include "guest/st042/module.h"
 #include "guest/st052/module.h"
 #include "guest/st061/module.h"
+#include "guest/st062/module.h"
 #include "guest/start/module.h"
 #include "guest/test/module.h"
 #include "guest/title/module.h"
@@ -32,19 +34,19 @@ const sh2_module *const bv_resident_modules[] = {&m_0krnl_module, nullptr};
 
 // The mode modules and stage overlays join this list as they are translated (one line each).
 const sh2_module *const bv_overlay_modules[] = {
-    &game_module,   &over_module,  &option_module, &demo_module,  &vstart_module, &kesp_chk_module,
-    &exp_module,    &title_module, &start_module,  &mova_module,  &vnl_module,    &test_module,
-    &ending_module, &vs_module,    &tvs_module,    &st011_module, &st012_module,  &st013_module,
-    &st021_module,  &st031_module, &st032_module,  &st041_module, &st042_module,  &st052_module,
-    &st061_module,  nullptr,
+    &game_module,   &over_module,  &option_module, &demo_module,   &vstart_module, &kesp_chk_module,
+    &exp_module,    &title_module, &start_module,  &mova_module,   &vnl_module,    &test_module,
+    &ending_module, &vs_module,    &tvs_module,    &st011_module,  &st012_module,  &st013_module,
+    &st021_module,  &st031_module, &st032_module,  &st03vs_module, &st041_module,  &st042_module,
+    &st052_module,  &st061_module, &st062_module,  nullptr,
 };
 
 // Every module's list of bindings, resident and overlay alike: the kernel's, then one per overlay in the
 // order above.
 const sh2_binding *const bv_module_bindings[] = {
-    m_0krnl_bindings,  game_bindings,   over_bindings,  option_bindings, demo_bindings,  vstart_bindings,
-    kesp_chk_bindings, exp_bindings,    title_bindings, start_bindings,  mova_bindings,  vnl_bindings,
-    test_bindings,     ending_bindings, vs_bindings,    tvs_bindings,    st011_bindings, st012_bindings,
-    st013_bindings,    st021_bindings,  st031_bindings, st032_bindings,  st041_bindings, st042_bindings,
-    st052_bindings,    st061_bindings,  nullptr,
+    m_0krnl_bindings,  game_bindings,   over_bindings,  option_bindings, demo_bindings,   vstart_bindings,
+    kesp_chk_bindings, exp_bindings,    title_bindings, start_bindings,  mova_bindings,   vnl_bindings,
+    test_bindings,     ending_bindings, vs_bindings,    tvs_bindings,    st011_bindings,  st012_bindings,
+    st013_bindings,    st021_bindings,  st031_bindings, st032_bindings,  st03vs_bindings, st041_bindings,
+    st042_bindings,    st052_bindings,  st061_bindings, st062_bindings,  nullptr,
 };

@@ -1,0 +1,25 @@
+// The register contract of every entry of ST03VS.BIN's function table, aliases included, and
+// its bindings. Each area keeps its rows in a file of its own (contract_rows_<area>.inc, one row per
+// table entry) and their set-ups beside them (contract_setup_<area>.inc).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/st03vs/module.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_contract.h"
+
+namespace {
+
+const std::vector<sh2_contract> st03vs_rows = {};
+
+TEST(St03vsContract, EveryTableEntry) {
+    contract_check(&st03vs_module, st03vs_rows.data(), st03vs_rows.size(), st03vs_func_count);
+}
+
+TEST(St03vsContract, Bindings) {
+    EXPECT_TRUE(binding_faults({st03vs_bindings}).empty());
+}
+
+}  // namespace
