@@ -129,4 +129,8 @@ constexpr sh2_saves SAVES_06099890{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // th
 constexpr uint32_t PARAMS_06093ECC = 0x06093ECCu;  // GAME.BIN data: that kind's parameter block
 
 constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN's switch on the pending reaction R0
+
+// ST021.BIN's set-ups of two kinds that the VS stage 3 overlay holds too.
+constexpr uint32_t PARAMS_0609374C = 0x0609374Cu;  // GAME.BIN data: a kind's parameter block
+constexpr uint32_t PARAMS_0609364C = 0x0609364Cu;  // GAME.BIN data: a kind's parameter block (scale 1.5)
 }  // namespace stg

@@ -57,3 +57,17 @@ void st021_0609E954(sh2_ctx *c) {
     c->r[0] = rd8(c->r[4] + act::REACTION);
     GJUMP(c, stg::F_06069540);
 }
+
+// 060A008C: a kind's set-up: its parameter block and scale 1.0.
+void st021_060A008C(sh2_ctx *c) {
+    wr32(c->r[4] + act::PARAMS, stg::PARAMS_0609374C);
+    wr16(c->r[4] + act::SCALE, 0x0100);
+    RTS(c);
+}
+
+// 060A0DE4: a kind's set-up: its parameter block and a scale of 1.5.
+void st021_060A0DE4(sh2_ctx *c) {
+    wr32(c->r[4] + act::PARAMS, stg::PARAMS_0609364C);
+    wr16(c->r[4] + act::SCALE, 0x0180);
+    RTS(c);
+}

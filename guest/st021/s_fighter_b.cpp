@@ -14,6 +14,7 @@ void st011_0609AF40(sh2_ctx *c);
 void st011_0609B04C(sh2_ctx *c);
 void st021_0609F184(sh2_ctx *c);
 void st021_0609F1BA(sh2_ctx *c);
+void st021_060A008C(sh2_ctx *c);
 
 SH2_SAME(0x060A028C, st011_0609AF40)
 SH2_SAME(0x060A02CA, st021_0609F184)
@@ -33,12 +34,9 @@ const fighter_hooks HOOKS_B{{st021::F_060A03F6, st021::F_060A0754, st021::F_060A
 
 }  // namespace
 
-// 060A008C: the set-up of a new actor: the kind's parameter block and scale 1.0.
-SH2_ENTRY void st021_060A008C(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st021::PARAMS_FIGHTER_B);
-    wr16(c->r[4] + act::SCALE, 0x0100);
-    RTS(c);
-}
+// 060A008C: the set-up of a new actor: the kind's parameter block and scale 1.0 (written once with the
+// overlays that hold the same code).
+SH2_SAME(0x060A008C, st021_060A008C)
 
 namespace {
 

@@ -7,16 +7,14 @@
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
+void st021_060A0DE4(sh2_ctx *c);
 
 // 060A1B64: R0 = 0.
 SH2_SAME(0x060A1B64, m_0krnl_06016810)
 
-// 060A0DE4: the kind's set-up: its parameter block and a scale of 1.5.
-SH2_ENTRY void st021_060A0DE4(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st021::PARAMS_FIGHTER_C);
-    wr16(c->r[4] + act::SCALE, 0x0180);
-    RTS(c);
-}
+// 060A0DE4: the kind's set-up: its parameter block and a scale of 1.5 (written once with the overlays
+// that hold the same code).
+SH2_SAME(0x060A0DE4, st021_060A0DE4)
 
 namespace {
 
