@@ -1,0 +1,230 @@
+// The slot-6 kind's action setters, its command recognisers and its three input checks (the special
+// commands, the ground actions and the air attacks).
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st03vs/st03vs.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// One setter: the GAME.BIN calls (the carried speed first where asked, then the reset of the action
+// fields and the speeds), then the action, the motion mode, the stance flag and the speeds of the row.
+enum : uint8_t { S_VX = 1, S_VH = 2, S_AX = 4, S_AH = 8, S_FLOOR = 16, S_CARRY = 32 };
+struct setter_row {
+    uint32_t entry;
+    bool carry_first;        // game_0606C62E before the reset
+    bool carry_clear_first;  // +212 = 0 before the calls
+    uint8_t action, motion, stance;
+    uint32_t vx, vheight, ax, aheight;  // stored where `stores` says
+    uint8_t stores;
+    bool face;  // tail call of game_0606C66E
+};
+
+const setter_row SET_0609A02A{0x0609A02Au,           false, false, 23, 20, 0, 0x00040000u, 0, 0, 0,
+                              S_VX | S_VH | S_CARRY, false};
+const setter_row SET_0609A060{
+    0x0609A060u,        false, false, 24, 21, 0, 0xFFFC0000u, 0xFFFD0000u, 0, 0x00004000u,
+    S_VX | S_VH | S_AH, false};
+const setter_row SET_0609A09A{0x0609A09Au, false, false,          32,   26, 0, 0x00028000u, 0,
+                              0,           0,     S_VX | S_CARRY, false};
+const setter_row SET_0609A0CC{0x0609A0CCu, false, false, 184, 2, 0, 0, 0, 0, 0, S_FLOOR | S_CARRY, false};
+const setter_row SET_0609A100{0x0609A100u, true, false, 168, 27, 1, 0x00038000u, 0, 0, 0, S_VX, true};
+const setter_row SET_0609A170{0x0609A170u, true, false, 171, 27, 1, 0x00030000u, 0, 0, 0, S_VX, true};
+const setter_row SET_0609A1A8{0x0609A1A8u, true, false,       169, 28,          0,
+                              0x00040000u, 0,    0xFFFFC000u, 0,   S_VX | S_AX, true};
+const setter_row SET_0609A1E6{0x0609A1E6u, false, true, 216, 29, 0, 0x00080000u, 0, 0, 0, S_VX, false};
+
+// A setter from its start: R14 and PR saved, R4 = the actor.
+void setter(sh2_ctx *c, const setter_row &k) {
+    push_saves(c, st03vs::SAVES_0609A02A);
+    c->r[14] = c->r[4];
+    if (k.carry_clear_first) wr32(c->r[14] + act::CARRY, 0);
+    if (k.carry_first) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606C62E, k.entry + 0x0Au);
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C5F0, k.entry + (k.carry_first ? 0x12u : 0x0Au));
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, k.entry + (k.carry_first ? 0x1Au : 0x12u));
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, k.action);
+    wr8(a + act::MOTION, k.motion);
+    if (k.stores & S_FLOOR) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    wr8(a + act::CROUCH, k.stance);
+    if (k.stores & S_VX) wr32(a + act::VX, k.vx);
+    if (k.stores & S_VH) wr32(a + act::VHEIGHT, k.vheight);
+    if (k.stores & S_AX) wr32(a + act::AX, k.ax);
+    if (k.stores & S_AH) wr32(a + act::AHEIGHT, k.aheight);
+    if (k.stores & S_CARRY) wr32(a + act::CARRY, 0);
+    c->r[4] = a;
+    pop_saves(c, st03vs::SAVES_0609A02A);
+    if (k.face) GJUMP(c, game::F_0606C66E);
+    RTS(c);
+}
+
+// The attack box of action 161: the box template's fields from +4 on, then its registration.
+void box_template(uint32_t t) {
+    static const uint16_t WORDS[] = {8, 0xFFE2u, 0, 32, 4, 8, 0, 0, 0};
+    wr8(t + 4, 184);
+    wr8(t + 5, 26);
+    for (uint32_t i = 0; i < 9; ++i) wr16(t + 6 + 2 * i, WORDS[i]);
+}
+
+}  // namespace
+
+SH2_ENTRY void st03vs_0609A02A(sh2_ctx *c) {
+    setter(c, SET_0609A02A);
+}
+SH2_ENTRY void st03vs_0609A060(sh2_ctx *c) {
+    setter(c, SET_0609A060);
+}
+SH2_ENTRY void st03vs_0609A09A(sh2_ctx *c) {
+    setter(c, SET_0609A09A);
+}
+SH2_ENTRY void st03vs_0609A0CC(sh2_ctx *c) {
+    setter(c, SET_0609A0CC);
+}
+SH2_ENTRY void st03vs_0609A100(sh2_ctx *c) {
+    setter(c, SET_0609A100);
+}
+SH2_ENTRY void st03vs_0609A170(sh2_ctx *c) {
+    setter(c, SET_0609A170);
+}
+SH2_ENTRY void st03vs_0609A1A8(sh2_ctx *c) {
+    setter(c, SET_0609A1A8);
+}
+SH2_ENTRY void st03vs_0609A1E6(sh2_ctx *c) {
+    setter(c, SET_0609A1E6);
+}
+
+// 0609A364: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
+SH2_ENTRY void st03vs_0609A364(sh2_ctx *c) {
+    push_saves(c, st03vs::SAVES_0609A02A);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606CE6E, 0x0609A36Eu);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609A378u, c->r[14], st03vs::KIND6_SLOT8, 8);
+    c->r[4] = c->r[14];
+    c->r[5] = st03vs::KIND6_SLOT9;
+    c->r[6] = 9;
+    pop_saves(c, st03vs::SAVES_0609A02A);
+    GJUMP(c, game::F_0606925C);
+}
+
+// 0609A4F2: the ground action check, R4 = the actor: the completed runs (slots 2 and 3 toward either
+// side, the back step of slot 4; in action 23 only the back step, in action 24 none), then the buttons
+// by the held direction, then the down-held attacks. R0 = 1 when an action started. R14 = the actor,
+// R13 = the action, R12 = the held word, R11 = the newly pressed word.
+SH2_ENTRY void st03vs_0609A4F2(sh2_ctx *c) {
+    push_saves(c, st03vs::SAVES_0609A4F2);
+    c->r[14] = c->r[4];
+    c->r[13] = rd8(c->r[14] + act::ACTION);
+    c->r[12] = rd16(c->r[14] + act::HELD);
+    c->r[11] = rd16(c->r[14] + act::PRESSED);
+    if (c->r[13] == 23) {
+        if (rds8(c->r[14] + act::COMMANDS + 18) == 1) goto back_step;
+        goto buttons;
+    }
+    if (c->r[13] == 24) goto buttons;
+    if (rds8(c->r[14] + act::COMMANDS + 10) == 1) {
+        wr8(c->r[14] + act::FACING, 0);
+        c->r[4] = c->r[14];
+        GCALL(c, st03vs::F_0609A02A, 0x0609A52Au);
+        wr8(c->r[14] + act::COMMANDS + 10, 0);
+        goto started;
+    }
+    if (rds8(c->r[14] + act::COMMANDS + 14) == 1) {
+        wr8(c->r[14] + act::FACING, 1);
+        c->r[4] = c->r[14];
+        GCALL(c, st03vs::F_0609A02A, 0x0609A542u);
+        wr8(c->r[14] + act::COMMANDS + 14, 0);
+        goto started;
+    }
+    if (rds8(c->r[14] + act::COMMANDS + 18) != 1) goto buttons;
+back_step:
+    c->r[4] = c->r[14];
+    GCALL(c, st03vs::F_0609A060, 0x0609A558u);
+    wr8(c->r[14] + act::COMMANDS + 18, 0);
+    goto started;
+
+buttons:
+    // The buttons by the held direction bits, the first button before the second (R13 = the setter).
+    c->r[0] = c->r[12] & 0x00F0u;
+    c->r[13] = 0;
+    if (c->r[0] == 0) {
+        c->r[13] = (c->r[11] & 0x0001u) ? game::F_0606AF70 : (c->r[11] & 0x0004u) ? game::F_0606AF0C : 0;
+    } else if (c->r[0] == 0x0080u || c->r[0] == 0x0040u) {
+        c->r[13] = (c->r[11] & 0x0001u) ? game::F_0606AFA2 : (c->r[11] & 0x0004u) ? game::F_0606AF3E : 0;
+    } else if (c->r[0] == 0x0020u) {
+        c->r[13] = (c->r[11] & 0x0001u) ? game::F_0606B058 : (c->r[11] & 0x0004u) ? st03vs::F_0609A100 : 0;
+    }
+    if (c->r[13] != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[13], 0x0609A5E6u);
+        if (c->r[13] != game::F_0606AF3E) goto started;
+        box_template(game::BOX_REQUEST);
+        c->r[4] = c->r[14];
+        c->r[5] = game::BOX_REQUEST;
+        GCALL(c, game::F_0606E0E0, 0x0609A62Cu);
+        goto started;
+    }
+    // Down held: the first button is action 171, the second action 169.
+    if ((c->r[12] & 0x0020u) == 0) goto none;
+    c->r[13] = (c->r[11] & 0x0001u) ? st03vs::F_0609A170 : (c->r[11] & 0x0004u) ? st03vs::F_0609A1A8 : 0;
+    if (c->r[13] == 0) goto none;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[13], 0x0609A65Cu);
+started:
+    c->r[0] = 1;
+    pop_saves(c, st03vs::SAVES_0609A4F2);
+    RTS(c);
+none:
+    c->r[0] = 0;
+    pop_saves(c, st03vs::SAVES_0609A4F2);
+    RTS(c);
+}
+
+// 0609A672: the air attack check: with 0x0020 held a newly pressed 0x0001 is action 179 and 0x0004
+// action 177, without it 178 and 176. R0 = 1 when one started.
+SH2_ENTRY void st03vs_0609A672(sh2_ctx *c) {
+    push_saves(c, st03vs::SAVES_0609A672);
+    c->r[15] -= 4;
+    wr16(c->r[15], rd16(c->r[4] + act::HELD));
+    c->r[3] = rd16(c->r[4] + act::PRESSED);
+    c->r[2] = 0;
+    if (c->r[3] & 0x0001u)
+        c->r[2] = (rd16(c->r[15]) & 0x0020u) ? game::F_0606B122 : game::F_0606B100;
+    else if (c->r[3] & 0x0004u)
+        c->r[2] = (rd16(c->r[15]) & 0x0020u) ? game::F_0606B0DE : game::F_0606B0BC;
+    c->r[0] = 0;
+    if (c->r[2] != 0) {
+        GCALL(c, c->r[2], 0x0609A6D0u);
+        c->r[0] = 1;
+    }
+    c->r[15] += 4;
+    pop_saves(c, st03vs::SAVES_0609A672);
+    RTS(c);
+}
+
+// 0609A6E4: the special commands: slot 8 (facing 0) before slot 9 (facing 1), each action 216 and its
+// completed flag cleared. R0 = 1 when one started.
+SH2_ENTRY void st03vs_0609A6E4(sh2_ctx *c) {
+    push_saves(c, st03vs::SAVES_0609A6E4);
+    c->r[14] = c->r[4];
+    if (rds8(c->r[14] + act::COMMANDS + 34) == 1)
+        c->r[13] = act::COMMANDS + 34;
+    else if (rds8(c->r[14] + act::COMMANDS + 38) == 1)
+        c->r[13] = act::COMMANDS + 38;
+    else
+        c->r[13] = 0;
+    c->r[0] = 0;
+    if (c->r[13] != 0) {
+        wr8(c->r[14] + act::FACING, c->r[13] == act::COMMANDS + 34 ? 0 : 1);
+        c->r[4] = c->r[14];
+        GCALL(c, st03vs::F_0609A1E6, 0x0609A71Au);
+        wr8(c->r[14] + c->r[13], 0);
+        c->r[0] = 1;
+    }
+    pop_saves(c, st03vs::SAVES_0609A6E4);
+    RTS(c);
+}
