@@ -130,7 +130,10 @@ constexpr uint32_t PARAMS_06093ECC = 0x06093ECCu;  // GAME.BIN data: that kind's
 
 constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN's switch on the pending reaction R0
 
-// ST021.BIN's set-ups of two kinds that the VS stage 3 overlay holds too.
+// ST021.BIN's set-ups of two kinds that the VS stage 3 overlay holds too, and the GAME.BIN services of
+// the stages' one-row action setters (stage_setter.h).
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;       // carry actor R4's horizontal speed into +212
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;       // facing of actor R4 from its held pad word
 constexpr uint32_t PARAMS_0609374C = 0x0609374Cu;  // GAME.BIN data: a kind's parameter block
 constexpr uint32_t PARAMS_0609364C = 0x0609364Cu;  // GAME.BIN data: a kind's parameter block (scale 1.5)
 }  // namespace stg

@@ -29,63 +29,27 @@ const kind_c_setter SET_0609F09C{0x0609F09Cu, true, false,       169, 28,       
                                  0x00040000u, 0,    0xFFFFC000u, 0,   S_VX | S_AX, true};
 const kind_c_setter SET_0609F0DA{0x0609F0DAu, false, true, 216, 29, 0, 0x00080000u, 0, 0, 0, S_VX, false};
 
-// The stores of a setter (R14 = the actor, PR and R14 pushed), its return or its tail call.
-void setter_stores(sh2_ctx *c, const kind_c_setter &k) {
-    const uint32_t a = c->r[14];
-    wr8(a + act::ACTION, k.action);
-    wr8(a + act::MOTION, k.motion);
-    wr8(a + act::CROUCH, k.stance);
-    if (k.stores & S_FLOOR) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    if (k.stores & S_VX) wr32(a + act::VX, k.vx);
-    if (k.stores & S_VH) wr32(a + act::VHEIGHT, k.vheight);
-    if (k.stores & S_AX) wr32(a + act::AX, k.ax);
-    if (k.stores & S_AH) wr32(a + act::AHEIGHT, k.aheight);
-    if (k.stores & S_CARRY) wr32(a + act::CARRY, 0);
-    pop_saves(c, st021::SAVES_0609EED2);
-    if (k.face) GJUMP(c, game::F_0606C66E);
-    RTS(c);
-}
-
-// A setter from its start; `inner` enters past the call of game_0606C612 (the frame built).
-void setter(sh2_ctx *c, const kind_c_setter &k, bool inner) {
-    if (inner) goto stores;
-    push_saves(c, st021::SAVES_0609EED2);
-    c->r[14] = c->r[4];
-    if (k.carry_clear_first) wr32(c->r[14] + act::CARRY, 0);
-    if (k.carry_first) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606C62E, k.entry + 0x0Au);
-    }
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C5F0, k.entry + (k.carry_first ? 0x12u : 0x0Au));
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, k.entry + (k.carry_first ? 0x1Au : 0x12u));
-stores:
-    c->r[4] = c->r[14];
-    setter_stores(c, k);
-}
-
 }  // namespace
 
 void kind_c_set(sh2_ctx *c, const kind_c_setter &k) {
-    setter(c, k, false);
+    stage_set(c, k, false);
 }
 
 SH2_ENTRY void st021_0609EED2(sh2_ctx *c) {
-    setter(c, SET_0609EED2, false);
+    stage_set(c, SET_0609EED2, false);
 }
 SH2_ENTRY void st021_0609EF08(sh2_ctx *c) {
-    setter(c, SET_0609EF08, false);
+    stage_set(c, SET_0609EF08, false);
 }
 SH2_ENTRY void st021_0609EF42(sh2_ctx *c) {
-    setter(c, SET_0609EF42, false);
+    stage_set(c, SET_0609EF42, false);
 }
 // 0609EF50: the stores of 0609EF42 without its call of game_0606C612.
 SH2_ENTRY void st021_0609EF50(sh2_ctx *c) {
-    setter(c, SET_0609EF42, true);
+    stage_set(c, SET_0609EF42, true);
 }
 SH2_ENTRY void st021_0609EF74(sh2_ctx *c) {
-    setter(c, SET_0609EF74, false);
+    stage_set(c, SET_0609EF74, false);
 }
 
 // 0609EFA0: action 64 in motion mode 2; its closing stores at 0609EFBA take R0 = 263 and R2 = the mode.
@@ -109,19 +73,19 @@ SH2_ENTRY void st021_0609EFBA(sh2_ctx *c) {
 }
 
 SH2_ENTRY void st021_0609EFCC(sh2_ctx *c) {
-    setter(c, SET_0609EFCC, false);
+    stage_set(c, SET_0609EFCC, false);
 }
 SH2_ENTRY void st021_0609F02C(sh2_ctx *c) {
-    setter(c, SET_0609F02C, false);
+    stage_set(c, SET_0609F02C, false);
 }
 SH2_ENTRY void st021_0609F064(sh2_ctx *c) {
-    setter(c, SET_0609F064, false);
+    stage_set(c, SET_0609F064, false);
 }
 SH2_ENTRY void st021_0609F09C(sh2_ctx *c) {
-    setter(c, SET_0609F09C, false);
+    stage_set(c, SET_0609F09C, false);
 }
 SH2_ENTRY void st021_0609F0DA(sh2_ctx *c) {
-    setter(c, SET_0609F0DA, false);
+    stage_set(c, SET_0609F0DA, false);
 }
 
 namespace {

@@ -1,67 +1,26 @@
-// The slot-6 kind's action setters, its command recognisers and its three input checks (the special
-// commands, the ground actions and the air attacks).
+// The slot-6 kind's action setters (one row each, guest/common/stage_setter.h), its command recognisers and
+// its three input checks (the special commands, the ground actions and the air attacks).
 #include "guest/common/records.h"
+#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-// One setter: the GAME.BIN calls (the carried speed first where asked, then the reset of the action
-// fields and the speeds), then the action, the motion mode, the stance flag and the speeds of the row.
-enum : uint8_t { S_VX = 1, S_VH = 2, S_AX = 4, S_AH = 8, S_FLOOR = 16, S_CARRY = 32 };
-struct setter_row {
-    uint32_t entry;
-    bool carry_first;        // game_0606C62E before the reset
-    bool carry_clear_first;  // +212 = 0 before the calls
-    uint8_t action, motion, stance;
-    uint32_t vx, vheight, ax, aheight;  // stored where `stores` says
-    uint8_t stores;
-    bool face;  // tail call of game_0606C66E
-};
-
-const setter_row SET_0609A02A{0x0609A02Au,           false, false, 23, 20, 0, 0x00040000u, 0, 0, 0,
-                              S_VX | S_VH | S_CARRY, false};
-const setter_row SET_0609A060{
+const stage_setter SET_0609A02A{0x0609A02Au,           false, false, 23, 20, 0, 0x00040000u, 0, 0, 0,
+                                S_VX | S_VH | S_CARRY, false};
+const stage_setter SET_0609A060{
     0x0609A060u,        false, false, 24, 21, 0, 0xFFFC0000u, 0xFFFD0000u, 0, 0x00004000u,
     S_VX | S_VH | S_AH, false};
-const setter_row SET_0609A09A{0x0609A09Au, false, false,          32,   26, 0, 0x00028000u, 0,
-                              0,           0,     S_VX | S_CARRY, false};
-const setter_row SET_0609A0CC{0x0609A0CCu, false, false, 184, 2, 0, 0, 0, 0, 0, S_FLOOR | S_CARRY, false};
-const setter_row SET_0609A100{0x0609A100u, true, false, 168, 27, 1, 0x00038000u, 0, 0, 0, S_VX, true};
-const setter_row SET_0609A170{0x0609A170u, true, false, 171, 27, 1, 0x00030000u, 0, 0, 0, S_VX, true};
-const setter_row SET_0609A1A8{0x0609A1A8u, true, false,       169, 28,          0,
-                              0x00040000u, 0,    0xFFFFC000u, 0,   S_VX | S_AX, true};
-const setter_row SET_0609A1E6{0x0609A1E6u, false, true, 216, 29, 0, 0x00080000u, 0, 0, 0, S_VX, false};
-
-// A setter from its start: R14 and PR saved, R4 = the actor.
-void setter(sh2_ctx *c, const setter_row &k) {
-    push_saves(c, st03vs::SAVES_0609A02A);
-    c->r[14] = c->r[4];
-    if (k.carry_clear_first) wr32(c->r[14] + act::CARRY, 0);
-    if (k.carry_first) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606C62E, k.entry + 0x0Au);
-    }
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C5F0, k.entry + (k.carry_first ? 0x12u : 0x0Au));
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, k.entry + (k.carry_first ? 0x1Au : 0x12u));
-    const uint32_t a = c->r[14];
-    wr8(a + act::ACTION, k.action);
-    wr8(a + act::MOTION, k.motion);
-    if (k.stores & S_FLOOR) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    wr8(a + act::CROUCH, k.stance);
-    if (k.stores & S_VX) wr32(a + act::VX, k.vx);
-    if (k.stores & S_VH) wr32(a + act::VHEIGHT, k.vheight);
-    if (k.stores & S_AX) wr32(a + act::AX, k.ax);
-    if (k.stores & S_AH) wr32(a + act::AHEIGHT, k.aheight);
-    if (k.stores & S_CARRY) wr32(a + act::CARRY, 0);
-    c->r[4] = a;
-    pop_saves(c, st03vs::SAVES_0609A02A);
-    if (k.face) GJUMP(c, game::F_0606C66E);
-    RTS(c);
-}
+const stage_setter SET_0609A09A{0x0609A09Au, false, false,          32,   26, 0, 0x00028000u, 0,
+                                0,           0,     S_VX | S_CARRY, false};
+const stage_setter SET_0609A0CC{0x0609A0CCu, false, false, 184, 2, 0, 0, 0, 0, 0, S_FLOOR | S_CARRY, false};
+const stage_setter SET_0609A100{0x0609A100u, true, false, 168, 27, 1, 0x00038000u, 0, 0, 0, S_VX, true};
+const stage_setter SET_0609A170{0x0609A170u, true, false, 171, 27, 1, 0x00030000u, 0, 0, 0, S_VX, true};
+const stage_setter SET_0609A1A8{0x0609A1A8u, true, false,       169, 28,          0,
+                                0x00040000u, 0,    0xFFFFC000u, 0,   S_VX | S_AX, true};
+const stage_setter SET_0609A1E6{0x0609A1E6u, false, true, 216, 29, 0, 0x00080000u, 0, 0, 0, S_VX, false};
 
 // The attack box of action 161: the box template's fields from +4 on, then its registration.
 void box_template(uint32_t t) {
@@ -74,28 +33,28 @@ void box_template(uint32_t t) {
 }  // namespace
 
 SH2_ENTRY void st03vs_0609A02A(sh2_ctx *c) {
-    setter(c, SET_0609A02A);
+    stage_set(c, SET_0609A02A, false);
 }
 SH2_ENTRY void st03vs_0609A060(sh2_ctx *c) {
-    setter(c, SET_0609A060);
+    stage_set(c, SET_0609A060, false);
 }
 SH2_ENTRY void st03vs_0609A09A(sh2_ctx *c) {
-    setter(c, SET_0609A09A);
+    stage_set(c, SET_0609A09A, false);
 }
 SH2_ENTRY void st03vs_0609A0CC(sh2_ctx *c) {
-    setter(c, SET_0609A0CC);
+    stage_set(c, SET_0609A0CC, false);
 }
 SH2_ENTRY void st03vs_0609A100(sh2_ctx *c) {
-    setter(c, SET_0609A100);
+    stage_set(c, SET_0609A100, false);
 }
 SH2_ENTRY void st03vs_0609A170(sh2_ctx *c) {
-    setter(c, SET_0609A170);
+    stage_set(c, SET_0609A170, false);
 }
 SH2_ENTRY void st03vs_0609A1A8(sh2_ctx *c) {
-    setter(c, SET_0609A1A8);
+    stage_set(c, SET_0609A1A8, false);
 }
 SH2_ENTRY void st03vs_0609A1E6(sh2_ctx *c) {
-    setter(c, SET_0609A1E6);
+    stage_set(c, SET_0609A1E6, false);
 }
 
 // 0609A364: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
