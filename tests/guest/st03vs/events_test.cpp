@@ -130,6 +130,7 @@ TEST(St03vsEvents, FirstFrameStartsTheOpening) {
     r.f.put8(ER + 11, 0);
     r.f.put32(CAM + 400, 0x00A00001);
     r.f.put32(CAM + 404, 0xFF6E0000);  // an odd negative sum rounds toward zero
+    r.f.put32(ER + 76, 9);
     r.frame();
     EXPECT_EQ(r.f.get8(EVENT), 1u);
     EXPECT_EQ(r.f.get8(ER + 10), 1u);
@@ -496,7 +497,13 @@ TEST(St03vsEvents, OpeningStates) {
     s.f.put8(ER + 11, 2);
     s.f.put32(CAM + 412, 0x00500000);
     s.f.put32(st03vs::EXTRA_KINDS, 70);
+    uint32_t level = 0;
+    s.f.stub(game::F_060620F6, [&](sh2_ctx &c) {
+        level = s.f.get8(game::SPAWN + 6);
+        c.r[0] = s.next_actor;
+    });
     s.frame();
+    EXPECT_EQ(level, 0x34u) << "the rolled level's low byte";
     const auto spawns = calls_to(s.f, game::F_060620F6);
     ASSERT_EQ(spawns.size(), 1u);
     EXPECT_EQ(spawns[0].r[4], 70u);
