@@ -25,8 +25,9 @@ struct tc_rig {
         f.c.r[4] = TC_A;
         f.run(entry);
     }
+    // Callees that leave R4 changed, as a routine may.
     void stubs(std::initializer_list<uint32_t> addrs) {
-        for (uint32_t a : addrs) f.stub(a);
+        for (uint32_t a : addrs) f.stub(a, [](sh2_ctx &c) { c.r[4] = 0x0BADBAD0u; });
     }
     std::vector<uint32_t> called() const {
         std::vector<uint32_t> v;

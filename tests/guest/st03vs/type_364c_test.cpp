@@ -115,6 +115,7 @@ TEST(St03vsType364c, Action222OnlyWhenTheGaugePaysForIt) {
         g.f.stub(game::F_0606D428, [refused](sh2_ctx &c) {
             EXPECT_EQ(c.r[5], 64u);
             c.r[0] = refused;
+            c.r[4] = 0;
         });
         g.stubs({C5F0, C612});
         g.run(0x0609D530);
@@ -122,6 +123,8 @@ TEST(St03vsType364c, Action222OnlyWhenTheGaugePaysForIt) {
         std::vector<uint32_t> want{game::F_0606D428};
         if (set) want.insert(want.end(), {C5F0, C612});
         EXPECT_EQ(g.called(), want);
+        EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
+        for (size_t i = 1; i < g.f.calls.size(); ++i) EXPECT_EQ(gt_hex(g.f.calls[i].r[4]), gt_hex(A));
         if (set) {
             EXPECT_EQ(g.f.get8(A + 86), 222u);
             EXPECT_EQ(g.f.get8(A + 263), 30u);
