@@ -106,7 +106,6 @@ constexpr uint32_t F_0609DB7A = 0x0609DB7Au;   // the common movement check of a
 constexpr uint32_t F_0609DD28 = 0x0609DD28u;   // type 364C: dashes and ground attacks; R0 = 1 started
 constexpr uint32_t F_0609DE9A = 0x0609DE9Au;   // type 364C: air attacks; R0 = 1 started
 constexpr uint32_t F_0609DF30 = 0x0609DF30u;   // type 364C: special sequences; R0 = 1 started
-constexpr uint32_t F_0609E068 = 0x0609E068u;   // type 364C: the check sequence of actor R4
 constexpr uint32_t F_0609E2F8 = 0x0609E2F8u;   // control task B's close-range decision on record R4
 constexpr uint32_t PARAMS_364C = 0x0609364Cu;  // GAME.BIN data: the type's parameter block
 constexpr sh2_saves SAVES_0609CACC{14, 13, 12, 11, 10, 9, SH2_PR};
