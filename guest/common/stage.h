@@ -129,4 +129,7 @@ constexpr sh2_saves SAVES_06099890{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // th
 constexpr uint32_t PARAMS_06093ECC = 0x06093ECCu;  // GAME.BIN data: that kind's parameter block
 
 constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN's switch on the pending reaction R0
+// Motion modes of ST05VS.BIN that other stages hold with the same code.
+constexpr uint32_t F_0606F06C = 0x0606F06Cu;  // start a screen shake: record R4, strength R5, frames R6
+constexpr uint32_t SHAKE = 0x060978B0u;       // GAME.BIN's shake_record
 }  // namespace stg
