@@ -42,10 +42,11 @@ TEST(St061KindsDE, MotionRoutines) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         b_rig g;
-        for (uint32_t s : {st061::F_060A09FC, st061::F_060A0A32, st061::F_060A0A98, st061::F_060A0AC6,
-                           st061::F_060A0CD8, st061::F_060A0DC0, st061::F_060A14BC, st061::F_0609E7F8,
-                           st061::F_0609E864, st061::F_0609E974, st061::F_0609EB0A, st061::F_0609EB42,
-                           st061::F_0609EB94, st061::F_0609EC6C, st061::F_0609F32A, st061::F_0609FFA0, COMMON})
+        for (uint32_t s :
+             {st061::F_060A09FC, st061::F_060A0A32, st061::F_060A0A98, st061::F_060A0AC6, st061::F_060A0CD8,
+              st061::F_060A0DC0, st061::F_060A14BC, st061::F_0609E7F8, st061::F_0609E864, st061::F_0609E974,
+              st061::F_0609EB0A, st061::F_0609EB42, st061::F_0609EB94, st061::F_0609EC6C, st061::F_0609F32A,
+              st061::F_0609FFA0, COMMON})
             g.f.stub(s);
         g.f.put8(A + 263, r.mode);
         g.f.put8(A + 274, r.rerun);
