@@ -159,12 +159,8 @@ void dive_long(sh2_ctx *c) {
     dive_leave(c, 0);
 }
 
-}  // namespace
-
-// 060A1462: the dive for command 8: the short one on the changed bit 0x0001 (R3, from 060A1464 on),
-// the long one on 0x0004. R0 = 1 when one was taken.
-SH2_ENTRY void st061_060A1462(sh2_ctx *c) {
-    c->r[3] = 1;
+// The dive from its mask on (R3 = the changed bit of the short dive).
+void dive(sh2_ctx *c) {
     push_saves(c, D);
     c->r[14] = c->r[4];
     c->r[5] = rd16(c->r[14] + act::CHANGED);
@@ -177,18 +173,17 @@ SH2_ENTRY void st061_060A1462(sh2_ctx *c) {
     }
     dive_long(c);
 }
+
+}  // namespace
+
+// 060A1462: the dive for command 8: the short one on the changed bit 0x0001 (R3, from 060A1464 on),
+// the long one on 0x0004. R0 = 1 when one was taken.
+SH2_ENTRY void st061_060A1462(sh2_ctx *c) {
+    c->r[3] = 1;
+    dive(c);
+}
 SH2_ENTRY void st061_060A1464(sh2_ctx *c) {
-    push_saves(c, D);
-    c->r[14] = c->r[4];
-    c->r[5] = rd16(c->r[14] + act::CHANGED);
-    c->r[4] = rd8(c->r[14] + done_of(8));
-    if ((c->r[5] & c->r[3]) != 0 && c->r[4] == 1) {
-        GCALL_ARGS(c, st061::F_060A0928, 0x060A148Au, c->r[14]);
-        wr8(c->r[14] + done_of(8), 0);
-        dive_leave(c, 1);
-        return;
-    }
-    dive_long(c);
+    dive(c);
 }
 SH2_ENTRY void st061_060A1496(sh2_ctx *c) {
     dive_long(c);
