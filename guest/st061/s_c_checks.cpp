@@ -20,27 +20,25 @@ void dispatch_leave(sh2_ctx *c) {
 bool wants(sh2_ctx *c, uint32_t bit) {
     return (rd8(c->r[14] + act::CHECKS) & bit) != 0;
 }
-void from_attack(sh2_ctx *c) {
-    if ((c->r[0] & 0xFFu) != 0) {
-        dispatch_leave(c);
-        return;
+// The attack check and the button actions.
+void attack_on(sh2_ctx *c) {
+    if (wants(c, 0x02)) {
+        GCALL_ARGS(c, st061::F_060A10FE, 0x060A1508u, c->r[14]);
+        if ((c->r[0] & 0xFFu) != 0) {
+            dispatch_leave(c);
+            return;
+        }
     }
     if (wants(c, 0x08)) GCALL_ARGS(c, st061::F_060A1290, 0x060A1524u, c->r[14]);
     dispatch_leave(c);
 }
-// After the dive check (R0 its result): the attack check and the button actions.
+// After the dive check (R0 its result).
 void from_dive(sh2_ctx *c) {
     if ((c->r[0] & 0xFFu) != 0) {
         dispatch_leave(c);
         return;
     }
-    if (wants(c, 0x02)) {
-        GCALL_ARGS(c, st061::F_060A10FE, 0x060A1508u, c->r[14]);
-        from_attack(c);
-        return;
-    }
-    c->r[0] = 0;
-    from_attack(c);
+    attack_on(c);
 }
 // Past the reaction test (R14 = the actor, the frame pushed).
 void dispatch(sh2_ctx *c) {
@@ -57,8 +55,7 @@ void dispatch(sh2_ctx *c) {
         from_dive(c);
         return;
     }
-    c->r[0] = 0;
-    from_dive(c);
+    attack_on(c);
 }
 
 }  // namespace

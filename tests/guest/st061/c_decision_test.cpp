@@ -146,7 +146,7 @@ TEST(St061KindD, Decision) {
          0,
          0,
          0,
-         0,
+         65,
          {F, F, F, S},
          KEEP,
          KEEP,

@@ -154,8 +154,9 @@ TEST(St061KindE, BurstObject) {
         b_rig g;
         alloc_stubs(g);
         g.f.fill(OBJ, OBJ + 320, 0xCC);
-        g.f.random_script({r.draws[0] | 0xFFF00000u, r.draws[1] | 0xFFF00000u, r.draws[2] | 0xFFF00000u,
-                           r.draws[3] | 0xFFF00000u});
+        // Bits above each mask that a missing mask or absolute value would let through.
+        g.f.random_script({r.draws[0] | 0x00F01FE0u, r.draws[1] | 0x00F01FC0u, r.draws[2] | 0x00F80000u,
+                           r.draws[3] | 0x00FC0000u});
         g.f.put8(A + 88, 0);
         g.f.put8(A + 87, 0);
         g.f.put16(A + 180, 0);
