@@ -87,7 +87,6 @@ void reaction_d(sh2_ctx *c) {
     const uint32_t a = c->r[14], r = rd8(a + act::REACTION);
     pop_saves(c, S);
     c->r[4] = a;
-    c->r[0] = r;
     if (r == 184) GJUMP(c, st061::F_0609E4A2);
     if (r == 186) GJUMP(c, st061::F_0609E518);
     GJUMP(c, game::F_06069540);
@@ -150,7 +149,6 @@ SH2_ENTRY void st061_060A15A6(sh2_ctx *c) {
     const uint32_t a = c->r[14], r = rd8(a + act::REACTION);
     pop_saves(c, S);
     c->r[4] = a;
-    c->r[0] = r;
     if (r == 184) GJUMP(c, st061::F_060A078A);
     GJUMP(c, game::F_06069540);
 }

@@ -29,18 +29,19 @@ struct decision_case {
     uint32_t roll = 1;
 };
 
-void run_decision(uint32_t entry, const decision_case &r) {
+void run_decision(uint32_t entry, const decision_case &r, uint32_t o_floor = FLOOR) {
     SCOPED_TRACE(gt_hex(entry) + " " + r.name);
     b_rig g;
     st061_runtime(g.f);
     g.f.fill(A + 288, A + 424, 0xEE);
     g.f.put32(CTL + 8, A);
     g.f.put32(CTL + 16, O);
-    for (uint32_t x : {A, O}) g.f.put32(x + 120, FLOOR);
+    g.f.put32(A + 120, FLOOR);
+    g.f.put32(O + 120, o_floor);
     g.f.put32(A + 124, AX);
     g.f.put32(O + 124, AX + (uint32_t)r.dx);
     g.f.put32(A + 128, FLOOR - r.a_up);
-    g.f.put32(O + 128, FLOOR - r.o_up);
+    g.f.put32(O + 128, o_floor - r.o_up);
     g.f.put32(A + 132, 0x00200000);
     g.f.put32(O + 132, 0x00200000 + r.dz);
     g.f.put8(A + 187, r.facing);
@@ -353,6 +354,13 @@ TEST(St061KindE, Decision) {
          false},
     };
     for (auto &r : rows) run_decision(0x060A1724, r);
+}
+
+// An actor in the air below an opponent that stands on a higher floor: neither decision acts on it.
+TEST(St061KindsDE, DecisionBelowAGroundedOpponent) {
+    const decision_case r{
+        "in the air, below", 0x100000, 0x200000, 0, 0, 0, 0, {}, KEEP, KEEP, KEEP, {}, false};
+    for (uint32_t entry : {0x060A0254u, 0x060A1724u}) run_decision(entry, r, FLOOR - 0x400000);
 }
 
 }  // namespace

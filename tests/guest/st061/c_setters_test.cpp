@@ -85,6 +85,7 @@ TEST(St061KindE, ActionSetters) {
         g.f.put16(A + 246, 200);
         g.run(r.entry);
         EXPECT_EQ(g.called(), r.calls);
+        for (auto &k : g.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
         EXPECT_EQ(g.f.get8(A + 86), r.action);
         EXPECT_EQ(g.f.get8(A + 263), r.mode);
         EXPECT_EQ(g.f.get8(A + 272), 0u);
