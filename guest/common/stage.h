@@ -136,4 +136,7 @@ constexpr uint32_t F_0606C62E = 0x0606C62Eu;       // carry actor R4's horizonta
 constexpr uint32_t F_0606C66E = 0x0606C66Eu;       // facing of actor R4 from its held pad word
 constexpr uint32_t PARAMS_0609374C = 0x0609374Cu;  // GAME.BIN data: a kind's parameter block
 constexpr uint32_t PARAMS_0609364C = 0x0609364Cu;  // GAME.BIN data: a kind's parameter block (scale 1.5)
+// Motion modes of ST05VS.BIN that other stages hold with the same code.
+constexpr uint32_t F_0606F06C = 0x0606F06Cu;  // start a screen shake: record R4, strength R5, frames R6
+constexpr uint32_t SHAKE = 0x060978B0u;       // GAME.BIN's shake_record
 }  // namespace stg

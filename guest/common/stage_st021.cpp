@@ -71,3 +71,11 @@ void st021_060A0DE4(sh2_ctx *c) {
     wr16(c->r[4] + act::SCALE, 0x0180);
     RTS(c);
 }
+
+// 060A17FC: the stop of a movement choice (R14 pushed, R4 = the actor, R5 = the held word): R14 popped,
+// standing when no direction is held, else back to the caller.
+void st021_060A17FC(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    if ((c->r[5] & 0xF0u) == 0) GJUMP(c, stg::F_0606AA00);
+    RTS(c);
+}

@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t DIR_0 = 0x80u, DIR_1 = 0x40u, DIRS = 0xF0u, UP = 0x10u, DOWN = 0x20u;
 
-enum ground_from : int { G_TOP, G_BUTTON, G_TURN, G_TURN_1, G_STANCE_1, G_STANCE_0, G_WALK_1, G_STOP };
+enum ground_from : int { G_TOP, G_BUTTON, G_TURN, G_TURN_1, G_STANCE_1, G_STANCE_0, G_WALK_1 };
 
 // The ground control from its entries. R4 = the actor, R5 = the held word, R6 = its up bit, then the
 // facing, R7 = its down bit, R14 = the action; the frame (R14) pushed. Every action is a tail call.
@@ -26,7 +26,6 @@ void ground(sh2_ctx *c, int from) {
     case G_STANCE_1: goto stance_1;
     case G_STANCE_0: goto stance_0;
     case G_WALK_1: goto walk_1;
-    case G_STOP: goto stop;
     default: break;
     }
     push_saves(c, S);
@@ -116,7 +115,6 @@ stance_0:
             }
         }
     }
-stop:
     if (rd8(a + act::ACTION) == 22 && (c->r[5] & DIRS) == 0) {
         setter = game::F_0606AA00;
         goto start;
@@ -153,9 +151,7 @@ SH2_ENTRY void st021_060A1796(sh2_ctx *c) {
 SH2_ENTRY void st021_060A17EC(sh2_ctx *c) {
     ground(c, G_WALK_1);
 }
-SH2_ENTRY void st021_060A17FC(sh2_ctx *c) {
-    ground(c, G_STOP);
-}
+SH2_SAME(0x060A17FC, st021_060A17FC)
 
 namespace {
 

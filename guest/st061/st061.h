@@ -191,4 +191,54 @@ constexpr sh2_saves SAVES_0609DDA8{14, 13, 12, SH2_PR};                // kind C
 constexpr sh2_saves SAVES_0609DEA8{14, 13, 12};                        // popped before the record is freed
 constexpr sh2_saves SAVES_0609DEBC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind C decision, then two words
 
+// Character kinds D and E: the per-frame steps, kind E's setters, modes and checks, the computer control.
+constexpr uint32_t F_0609E4A2 = 0x0609E4A2u;  // kind D starter: action 184 on the floor
+constexpr uint32_t F_0609E518 = 0x0609E518u;  // kind D starter: action 186 on the floor
+constexpr uint32_t F_0609E7F8 = 0x0609E7F8u;  // kind D motion mode 26
+constexpr uint32_t F_0609E864 = 0x0609E864u;  // kind D motion mode 27
+constexpr uint32_t F_0609E974 = 0x0609E974u;  // kind D motion mode 28
+constexpr uint32_t F_0609EB0A = 0x0609EB0Au;  // kind D motion mode 29
+constexpr uint32_t F_0609EB42 = 0x0609EB42u;  // kind D motion mode 30
+constexpr uint32_t F_0609EB94 = 0x0609EB94u;  // kind D motion mode 31
+constexpr uint32_t F_0609EC6C = 0x0609EC6Cu;  // kind D motion mode 32
+constexpr uint32_t F_0609F32A = 0x0609F32Au;  // kind D motion mode 33
+constexpr uint32_t F_0609F93C = 0x0609F93Cu;  // kind D move check
+constexpr uint32_t F_0609FAEA =
+    0x0609FAEAu;  // kind D attack check; R0 low byte non-zero when it started an action
+constexpr uint32_t F_0609FC6E = 0x0609FC6Eu;  // kind D button check; R0 = 1 when it started an action
+constexpr uint32_t F_0609FD1E = 0x0609FD1Eu;  // kind D special move check; R0 = 1 when it took a move
+constexpr uint32_t F_060A0254 = 0x060A0254u;  // kind D computer control: the decision
+constexpr uint32_t F_060A071E = 0x060A071Eu;  // kind E setter: action 23
+constexpr uint32_t F_060A0750 = 0x060A0750u;  // kind E setter: action 24
+constexpr uint32_t F_060A078A = 0x060A078Au;  // kind E setter: action 184 on the floor
+constexpr uint32_t F_060A07BE = 0x060A07BEu;  // kind E setter: action 161
+constexpr uint32_t F_060A07F0 = 0x060A07F0u;  // kind E setter: action 163
+constexpr uint32_t F_060A0828 = 0x060A0828u;  // kind E setter: action 216
+constexpr uint32_t F_060A0890 = 0x060A0890u;  // kind E setter: action 217
+constexpr uint32_t F_060A08BE = 0x060A08BEu;  // kind E setter: action 218
+constexpr uint32_t F_060A08EA = 0x060A08EAu;  // kind E setter: action 219 for 32 points
+constexpr uint32_t F_060A0928 = 0x060A0928u;  // kind E setter: action 220, the short dive
+constexpr uint32_t F_060A095E = 0x060A095Eu;  // kind E setter: action 220, the long dive
+constexpr uint32_t F_060A0996 = 0x060A0996u;  // kind E setter: action 222 for 64 points
+constexpr uint32_t F_060A09FC = 0x060A09FCu;  // kind E motion mode 26
+constexpr uint32_t F_060A0A32 = 0x060A0A32u;  // kind E motion mode 27
+constexpr uint32_t F_060A0A98 = 0x060A0A98u;  // kind E motion mode 28
+constexpr uint32_t F_060A0AC6 = 0x060A0AC6u;  // kind E motion mode 29, the scatter burst
+constexpr uint32_t F_060A0CD8 = 0x060A0CD8u;  // kind E motion mode 30, the dive
+constexpr uint32_t F_060A0DC0 = 0x060A0DC0u;  // kind E motion mode 34, the throw
+constexpr uint32_t F_060A0F46 = 0x060A0F46u;  // kind E move check
+constexpr uint32_t F_060A1056 =
+    0x060A1056u;  // kind E move check tail: byte R4 + R0 = R2, pops R14, the turn in stance 1
+constexpr uint32_t F_060A10EE =
+    0x060A10EEu;  // kind E move check tail: pops R14, standing when R5 holds no direction
+constexpr uint32_t F_060A10FE = 0x060A10FEu;  // kind E attack check; R0 = 1 when it started an action
+constexpr uint32_t F_060A1290 = 0x060A1290u;  // kind E button check; R0 = 1 when it started an action
+constexpr uint32_t F_060A1316 = 0x060A1316u;  // kind E special move check; R0 = 1 when it took a move
+constexpr uint32_t F_060A1424 = 0x060A1424u;  // kind E special move tail: the throw for command 14, R0 = 1
+constexpr uint32_t F_060A1462 = 0x060A1462u;  // kind E dive check; R0 = 1 when it started the dive
+constexpr uint32_t F_060A1570 = 0x060A1570u;  // kind E motion routine: mode 29 and the re-run
+constexpr sh2_saves SAVES_060A0AC6{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a word for the X spread
+constexpr sh2_saves SAVES_060A0CD8{14, 13, SH2_PR};                        // kind E's dive
+constexpr sh2_saves SAVES_060A0DC0{14, 13, SH2_PR, SH2_MACL};              // kind E's throw
+
 }  // namespace st061

@@ -22,6 +22,7 @@ namespace {
 #include "contract_setup_b_kind_c_checks.inc"
 #include "contract_setup_b_kind_d.inc"
 #include "contract_setup_b_pursuit.inc"
+#include "contract_setup_c_kinds.inc"
 #include "contract_setup_event.inc"
 #include "contract_setup_kinds.inc"
 
@@ -32,6 +33,7 @@ const std::vector<sh2_contract> st061_rows = {
 #include "contract_rows_b_kind_c_checks.inc"
 #include "contract_rows_b_kind_d.inc"
 #include "contract_rows_b_pursuit.inc"
+#include "contract_rows_c_kinds.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_kind_ab.inc"
 };
