@@ -484,4 +484,67 @@ TEST(TvsProps, EffectHandlerDispatchAndBounds) {
     }
 }
 
+// The choice window entered inside its frame (8 bytes of locals) at TVS.BIN's inner entries: the next
+// entry's test, the forced cancel and the marker's test for a cost as a fraction of the gauge maximum.
+constexpr uint32_t WINDOW = GT_SCRATCH, OWNER = GT_SCRATCH + 0x400, CHOICES = GT_SCRATCH + 0xC00;
+void window_inside(guest_fixture &f, uint32_t &sp) {
+    stub_divide(f);
+    f.stub(k0::F_060082B4);
+    f.stub(k0::F_0600FC9C);
+    f.stub(0x0606E78C, [&f](sh2_ctx &c) { f.put16(c.r[4] + 14, 600); });  // below the screen
+    f.stub(k0::F_0601BBE0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] / c.r[0] : 0u; });
+    f.put16(WINDOW + 2, 1);
+    f.put32(WINDOW + 8, OWNER);
+    f.put32(WINDOW + 12, CHOICES);
+    f.put16(OWNER, 2);
+    f.put16(OWNER + 2, 1);
+    sp = f.c.r[15];
+    push_frame(f, eng::SAVES_06078004, 9);
+    f.c.r[15] -= 8;
+    f.c.r[14] = WINDOW;
+    f.c.r[13] = OWNER;
+    f.c.r[10] = CHOICES;
+    f.c.r[11] = 2;
+    f.c.r[12] = 256;
+}
+
+TEST(TvsProps, ChoiceWindowInnerEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t next_entry;  // long +0 of choice 1
+        uint8_t event;
+        uint32_t cost;
+        int16_t gauge;
+        uint32_t index, reaction, phase, sounds, draws;
+    };
+    const row rows[] = {
+        {"next entry exists", 0x06078568, 5, 0, 0, 0, 1, 0, 0, 1, 0},
+        {"no next entry", 0x06078568, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"forced cancel", 0x0607862C, 0, 1, 0, 0, 0, 255, 2, 0, 0},
+        {"no forced cancel", 0x0607862C, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+        {"fraction cost affordable", 0x060787A4, 0, 0, 0x10014, 3, 0, 0, 0, 0, 0},
+        {"fraction cost not affordable", 0x060787A4, 0, 0, 0x10014, 2, 0, 0, 0, 0, 1},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        uint32_t sp = 0;
+        window_inside(f, sp);
+        f.put32(CHOICES + 20, r.next_entry);
+        f.put8(eng::EVENT_MODE, r.event);
+        f.put16(OWNER + 246, (uint16_t)r.gauge);
+        f.put16(OWNER + 248, 100);  // 100 / 20 = 5, halved 2
+        f.c.r[4] = r.cost;
+        sh2_wide_x = 0;
+        if (r.entry == 0x060787A4) f.stub(0x0606E78C);  // the marker on the screen
+        run_mid(f, r.entry, sp);
+        EXPECT_EQ(f.get16(WINDOW + obj::COUNTER), r.index);
+        EXPECT_EQ(f.get8(OWNER + act::REACTION), r.reaction);
+        EXPECT_EQ(f.get32(WINDOW + 156), r.phase);
+        EXPECT_EQ(count_calls(f, k0::F_060082B4), (int)r.sounds);
+        EXPECT_EQ(count_calls(f, k0::F_0600FC9C), (int)r.draws);
+    }
+}
+
 }  // namespace
