@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -426,6 +427,33 @@ TEST(TvsProps, EffectSpawnerCopiesTheRequest) {
         EXPECT_EQ(f.get16(fx + 164), 0x180u);
         EXPECT_EQ(f.get16(fx + 160), 0x77u);
         EXPECT_EQ(f.get8(fx + 196), 5u);
+    }
+}
+
+// The effect spawners' runs: 212 bytes for the effect objects, 320 for the large ones, both in the
+// records 176..527.
+TEST(TvsProps, EffectSpawnerRunSizes) {
+    const uint32_t req = 0x060E2324;
+    for (auto [entry, size] :
+         {std::pair{0x060794CCu, 212u}, std::pair{0x0607959Au, 212u}, std::pair{0x0607979Cu, 320u}}) {
+        SCOPED_TRACE(entry);
+        guest_fixture f(&tvs_module);
+        f.stub_ret(k0::F_060094F4, 0);
+        f.stub_ret(k0::F_06009478, 0);
+        f.put32(req, OBJ);
+        f.c.r[4] = req;
+        f.run(entry);
+        ASSERT_EQ(count_calls(f, k0::F_060094F4), 1);
+        for (const call_rec &c : f.calls) {
+            if (c.addr == k0::F_060094F4) {
+                EXPECT_EQ(c.r[4] & 0xFFFFu, size);
+            }
+            if (c.addr == k0::F_06009478) {
+                EXPECT_EQ(c.r[4], 176u);
+                EXPECT_EQ(c.r[5], 528u);
+            }
+        }
+        f.expect_ram_only({});
     }
 }
 
