@@ -1882,4 +1882,30 @@ constexpr uint32_t F_06089186 = 0x06089186u;  // fourth kind mode 39: the glow
 constexpr uint32_t F_060892C0 = 0x060892C0u;  // fourth kind mode 39: the object's fields (R13)
 constexpr uint32_t F_06089322 = 0x06089322u;  // fourth kind mode 39: its strength, charge R1 negative
 
+// TVS.BIN's entries inside the frame box routine and the list-D appender, and its props and effects.
+constexpr uint32_t F_0606EF8C = 0x0606EF8Cu;  // frame boxes: the list-C group after a box (T = count over 65)
+constexpr uint32_t F_0606F05C = 0x0606F05Cu;  // frame boxes: a list-D box's depth half-size (R0 = its byte)
+constexpr uint32_t F_0606F09C = 0x0606F09Cu;  // frame boxes: a list-D box's mirrored centre X (R0, R1, R2)
+constexpr uint32_t F_0606F9C8 = 0x0606F9C8u;  // list-D box appender: the mirrored owner's X division
+constexpr uint32_t F_060772F4 = 0x060772F4u;  // effect step: accelerated flight to the animation end
+constexpr uint32_t F_06077420 = 0x06077420u;  // effect step: riding on the parent
+constexpr uint32_t F_06077614 = 0x06077614u;  // effect step: falling piece down to its floor
+constexpr uint32_t F_06077A84 = 0x06077A84u;  // effect step: fixed frame with a countdown
+constexpr uint32_t F_06077D06 = 0x06077D06u;  // effect object: the set-up part
+constexpr uint32_t F_06077DF8 = 0x06077DF8u;  // effect object: the behaviour dispatch (R0, T)
+constexpr uint32_t F_06077E7A = 0x06077E7Au;  // effect object: behaviour 112, ends with the animation
+constexpr uint32_t F_06077E8A = 0x06077E8Au;  // effect object: behaviour 128
+constexpr uint32_t F_06077E9A = 0x06077E9Au;  // effect object: behaviour 144
+constexpr uint32_t F_06077EF4 = 0x06077EF4u;  // effect object: behaviour 234
+constexpr uint32_t EFFECT_STEPS = 0x06077E38u;      // s16 x 33: behaviour offsets from EFFECT_STEP_BASE
+constexpr uint32_t EFFECT_STEP_BASE = 0x06077E0Au;  // the effect object's behaviour dispatch base
+constexpr sh2_saves SAVES_06077CB0{14, 13, SH2_PR, SH2_MACL};
+constexpr uint32_t F_06077574 = 0x06077574u;  // breaking piece: the floor test (TVS.BIN only)
+constexpr uint32_t F_0607792E = 0x0607792Eu;  // homing flight: the height slow-down (TVS.BIN only)
+constexpr uint32_t F_06077C24 = 0x06077C24u;  // orbit: the radius from the halved width (TVS.BIN only)
+constexpr uint32_t F_06078014 = 0x06078014u;  // selection window: the body after six saves (TVS.BIN only)
+constexpr uint32_t F_06078190 = 0x06078190u;  // selection window: the next entry's test (TVS.BIN only)
+constexpr uint32_t F_06078254 = 0x06078254u;  // selection window: the forced cancel's test (TVS.BIN only)
+constexpr uint32_t F_060783CC = 0x060783CCu;  // selection window: the fraction cost test (TVS.BIN only)
+
 }  // namespace eng

@@ -43,6 +43,83 @@ void enter_frame_box(const frame_box_state &s, uint32_t p, uint32_t count_at, ui
     count_up(count_at);
 }
 
+// The guest routine's state inside its list C and D groups: R4 the owner, R5 its position block, R6
+// the next descriptor, R7 / R13 the list's count byte and array, R8 the Y mirror, R9 / R11 / R12 the
+// depth, X and height origins, and its 24-byte frame at R15: +0 the descriptor, +4 list D's boxes so
+// far less one, +8 list C's boxes so far less one (word) or list D's first descriptor byte, +12 the X
+// mirror, +16 the groups, +20 list C's last-box bit.
+frame_box_state tail_state(sh2_ctx *c) {
+    frame_box_state s{};
+    s.owner = c->r[4];
+    s.pos = c->r[5];
+    s.ox = c->r[11];
+    s.oy = c->r[12];
+    s.oz = c->r[9];
+    s.mirror_x = rd32(c->r[15] + 12) != 0;
+    s.mirror_y = c->r[8] != 0;
+    return s;
+}
+
+// Entered inside the routine: 0606EF8C after a list-C box was entered and counted (T = the count went
+// over 65, R6 at that box); 0606F05C inside a list-D box after its X and height half-sizes, R0 = its
+// depth half-size byte (8 already made 16); 0606F09C at the same box's mirrored centre X after its
+// depth half-size, R0 = the X origin, R1 = the offset, R2 = the X scale. The rest of the groups and the
+// routine's end follow.
+void frame_box_tail(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const frame_box_state s = tail_state(c);
+    const uint32_t f = c->r[15];
+    if (entry == eng::F_0606EF8C) {
+        c->r[6] += 10;
+        if (c->t) wr8(c->r[7], c->r[14]);
+        for (;;) {
+            if (rd8(f + 20) != 0) break;
+            wr16(f + 8, rd16(f + 8) + 1);
+            if ((int16_t)rd16(f + 8) >= 4) break;
+            wr32(f, c->r[6]);
+            wr8(f + 20, rd8(c->r[6]) & 0x80u);
+            enter_frame_box(s, c->r[6], c->r[7], c->r[13], (int)(rd8(c->r[6]) & 0x7Fu), true);
+            c->r[6] += 10;
+        }
+        if ((rd32(f + 16) & 0x08u) == 0) goto end;
+        c->r[13] = bss(m, eng::BOXES_4);
+        c->r[7] = bss(m, eng::BOX_COUNTS) + 3;
+        wr16(f + 4, 0);
+    } else {
+        // The rest of the list-D box that was entered part-way, then its count.
+        const uint32_t p = c->r[6], e = c->r[13] + 20 * rd8(c->r[7]);
+        const uint32_t zs = rd16(s.pos + 44);
+        if (entry == eng::F_0606F05C) {
+            wr8(f + 16, c->r[0]);
+            wr16(e + 16, scaled(c->r[0] & 0xFFu, zs));
+            c->r[0] = s.ox;
+            c->r[1] = rd16(p + 4);
+            c->r[2] = rd16(s.pos + 46);
+        }
+        const uint32_t dx = scaled(c->r[1], c->r[2]);
+        wr16(e + 6, s.mirror_x || entry == eng::F_0606F09C ? c->r[0] - dx : c->r[0] + dx);
+        const uint32_t dy = scaled(rd16(p + 6), rd16(s.pos + 48));
+        wr16(e + 8, s.mirror_y ? s.oy - dy : s.oy + dy);
+        wr16(e + 10, s.oz + scaled(rd16(p + 8), zs));
+        count_up(c->r[7]);
+        c->r[6] += 10;
+        goto next_d;
+    }
+    for (;;) {
+        wr32(f, c->r[6]);
+        wr8(f + 8, rd8(c->r[6]));
+        enter_frame_box(s, c->r[6], c->r[7], c->r[13], -1, true);
+        c->r[6] += 10;
+    next_d:
+        if (rd8(f + 8) != 0) break;
+        wr16(f + 4, rd16(f + 4) + 1);
+        if ((int16_t)rd16(f + 4) >= 4) break;
+    }
+end:
+    c->r[15] += 24;
+    pop_saves(c, eng::SAVES_0606E87A);
+    RTS(c);
+}
+
 }  // namespace
 
 // 0606E87A (canonical): the boxes of the current animation frame of owner R4 (R5 its position block,
@@ -51,8 +128,13 @@ void enter_frame_box(const frame_box_state &s, uint32_t p, uint32_t count_at, ui
 // the attack header into the owner and enters boxes only while the owner's +109 is non-zero. The
 // origin is the owner's whole position plus the scaled frame offsets; facing and frame flip bits
 // together decide the mirroring.
-SH2_BODY(eng_0606E87A, eng::F_0606E87A)
-void eng_0606E87A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0606EF8C, 0606F05C and 0606F09C (TVS.BIN's) lie inside the list C and D groups: see frame_box_tail.
+SH2_BODY(eng_0606E87A, eng::F_0606E87A, eng::F_0606EF8C, eng::F_0606F05C, eng::F_0606F09C)
+void eng_0606E87A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry != eng::F_0606E87A) {
+        frame_box_tail(c, m, entry);
+        return;
+    }
     push_saves(c, eng::SAVES_0606E87A);
     frame_box_state s{};
     s.owner = c->r[4];
@@ -231,10 +313,11 @@ SH2_BODY(eng_0606F7B0, eng::F_0606F7B0)
 void eng_0606F7B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     append_box(c, m, LIST_3);
 }
-// 0606F9C2: the mirrored owner's centre X, its dividend in R1.
-SH2_BODY(eng_0606F970, eng::F_0606F970, eng::F_0606F9C2)
+// 0606F9C2: the mirrored owner's centre X, its dividend in R1; 0606F9C8 (TVS.BIN's) the same three
+// instructions on, at the division with the entry's address in R3.
+SH2_BODY(eng_0606F970, eng::F_0606F970, eng::F_0606F9C2, eng::F_0606F9C8)
 void eng_0606F970(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    append_box(c, m, LIST_4, 0, entry == eng::F_0606F9C2 ? AT_MIRRORED_X_R1 : AT_START);
+    append_box(c, m, LIST_4, 0, entry == eng::F_0606F970 ? AT_START : AT_MIRRORED_X_R1);
 }
 // 0606F364: the height half-size from its product in MACL, then the rest.
 SH2_BODY(eng_0606F1D8, eng::F_0606F1D8, eng::F_0606F364)

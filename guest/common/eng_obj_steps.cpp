@@ -26,14 +26,21 @@ void countdown(uint32_t a) {
 
 }  // namespace
 
-// 060772F4: accelerated motion of effect object R4; it ends with its animation.
-void vs_060772F4(sh2_ctx *c) {
+// The position step of the accelerated motion below: X along the facing, height and depth; the record
+// R4 ends with its animation. TVS.BIN enters it on its own (R0 = 144).
+void eng_flight_position(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
     along_facing(a);
     height_depth(a);
     if (rd8(a + obj::ANIM_END) != 0) wr16(a + obj::STATE, 2);
     RTS(c);
+}
+
+// 060772F4: accelerated motion of effect object R4; it ends with its animation.
+void vs_060772F4(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    for (uint32_t o = 136; o <= 144; o += 4) wr32(a + o, rd32(a + o) + rd32(a + o + 12));
+    eng_flight_position(c);
 }
 
 // 06077614: falling piece R4: gravity on Y, X for either facing; it ends below its floor +120.

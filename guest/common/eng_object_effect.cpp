@@ -95,14 +95,19 @@ void eng_06077468(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 06077506 (canonical): falling piece R4 that breaks on the floor: sound 36 and two halves at half its
 // scale, thrown apart by the random sideways speeds a (R12) and b (R11), both with its reversed
-// vertical speed; then the record ends. R14 = the record, R13 = the request.
-SH2_BODY(eng_06077506, eng::F_06077506)
-void eng_06077506(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// vertical speed; then the record ends. R14 = the record, R13 = the request. 06077574 (TVS.BIN's) is
+// the floor test, entered inside the frame with R0 = 128 and R1 = the floor.
+SH2_BODY(eng_06077506, eng::F_06077506, eng::F_06077574)
+void eng_06077506(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06077574) goto floor_test;
     push_saves(c, eng::SAVES_06077506);
     c->r[14] = c->r[4];
     wr32(c->r[14] + obj::VHEIGHT, rd32(c->r[14] + obj::VHEIGHT) + rd32(c->r[14] + obj::AHEIGHT));
     move_mirrored(c->r[14]);
-    if ((int32_t)rd32(c->r[14] + obj::HEIGHT) <= (int32_t)rd32(c->r[14] + obj::FLOOR)) {
+    c->r[0] = obj::HEIGHT;
+    c->r[1] = rd32(c->r[14] + obj::FLOOR);
+floor_test:
+    if ((int32_t)rd32(c->r[14] + c->r[0]) <= (int32_t)c->r[1]) {
         pop_saves(c, eng::SAVES_06077506);
         RTS(c);
     }
@@ -244,8 +249,19 @@ steer_arc : {
 // record, R12/R10/R11 = the target, R9 = 0x200000, R13 = the absolute-value routine.
 // 0607794C (VS.BIN's, never reached) is the store closing the Z speed-up: R2 goes to R14 + R0, then the
 // code after it runs: the Z slow-down's store when R7 > R6 (R4 = the step), the count and the arrival.
-SH2_BODY(eng_060777F2, eng::F_060777F2, eng::F_0607794C)
+// 0607792E (TVS.BIN's) is the height slow-down's test and store (R0 = 140, R4 = the step, R5 and R6 =
+// the limit and its negative, R10 / R11 / R12 = the target), then the depth's steering, the count and
+// the arrival.
+SH2_BODY(eng_060777F2, eng::F_060777F2, eng::F_0607794C, eng::F_0607792E)
 void eng_060777F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607792E) {
+        const uint32_t a = c->r[14];
+        if ((int32_t)rd32(a + c->r[0]) > (int32_t)c->r[6]) wr32(a + c->r[0], rd32(a + c->r[0]) - c->r[4]);
+        steer(a, 132, 144, c->r[11], c->r[5]);
+        wr16(a + obj::COUNTER, rd16(a + obj::COUNTER) + 1);
+        c->r[9] = 0x200000;
+        goto arrival;
+    }
     if (entry == eng::F_0607794C) {
         wr32(c->r[14] + c->r[0], c->r[2]);
         if ((int32_t)c->r[7] > (int32_t)c->r[6]) wr32(c->r[14] + 144, rd32(c->r[14] + 144) - c->r[4]);
@@ -336,21 +352,28 @@ void eng_0607799E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // frame) while the angle is at most 1023, the parent's +250 is negative and the parent runs; the
 // radius comes from the parent's parameter record (+24 halved, / 16384), scaled by +164, the height
 // from its +28. R14 = the record, R13 = the parent, the sine in the local word, the cosine in R5.
-SH2_BODY(eng_06077BC8, eng::F_06077BC8)
-void eng_06077BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 06077C24 (TVS.BIN's) is the radius inside the frame: R5 = R7 = the halved width (T = not negative),
+// R6 = the cosine.
+SH2_BODY(eng_06077BC8, eng::F_06077BC8, eng::F_06077C24)
+void eng_06077BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06077C24) {
+        const int32_t h = (int32_t)c->r[5];
+        c->r[2] = (uint32_t)((h + (c->t ? 0 : 0x3FFF)) >> 14);
+        c->r[5] = c->r[6];
+        goto radius;
+    }
     push_saves(c, eng::SAVES_06077BC8);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + obj::PARENT);
-    const int32_t angle = (int16_t)rd16(c->r[14] + obj::COUNTER);
-    if (angle > 1023 || (int16_t)rd16(c->r[13] + 250) >= 0 || rd16(c->r[13] + 2) >= 2 ||
+    c->r[4] = (uint32_t)(int32_t)(int16_t)rd16(c->r[14] + obj::COUNTER);
+    if ((int32_t)c->r[4] > 1023 || (int16_t)rd16(c->r[13] + 250) >= 0 || rd16(c->r[13] + 2) >= 2 ||
         rd16(c->r[13] + 0) == 0) {
         wr16(c->r[14] + obj::STATE, 2);
         c->r[15] += 4;
         pop_saves(c, eng::SAVES_06077BC8);
         RTS(c);
     }
-    c->r[4] = (uint32_t)angle;
     GCALL(c, img(m, k0::F_06009764), img(m, 0x06077C04u));
     wr32(c->r[15], (uint32_t)(int32_t)(int16_t)c->r[0]);
     c->r[4] = rds16(c->r[14] + obj::COUNTER);
@@ -361,6 +384,7 @@ void eng_06077BC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         const int32_t h = (k + (k < 0 ? 1 : 0)) >> 1;
         c->r[2] = (uint32_t)((h + (h < 0 ? 0x3FFF : 0)) >> 14);
     }
+radius:
     c->r[1] = c->r[2] * rd32(c->r[15]);
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, 0x06077C52u));

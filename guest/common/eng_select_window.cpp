@@ -56,6 +56,7 @@ void marker(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 void plain_cost(sh2_ctx *c, const sh2_reloc *m);
+void fraction_cost(sh2_ctx *c, const sh2_reloc *m);
 
 // The icon of the current entry E (kept in the frame's first word); then, on the character's own
 // tables only, the marker while the gauge does not exceed the entry's threshold.
@@ -76,19 +77,24 @@ void icon(sh2_ctx *c, const sh2_reloc *m) {
     if (c->r[10] == img(m, eng::SHARED_MENU)) goto out;
     c->r[4] = rd32(rd32(c->r[15]) + 16);
     c->r[5] = rds16(c->r[13] + 246);
-    if ((c->r[4] & 0xFFFF0000u) == 0x10000u) {
-        c->r[1] = rds16(c->r[13] + 248);
-        c->r[0] = c->r[4] & 0xFFFFu;
-        GCALL(c, k0::F_0601BBE0, img(m, 0x060783DCu));
-        if ((uint32_t)rds16(c->r[13] + 246) > (c->r[0] >> 1)) goto out;
-    } else {
-        return plain_cost(c, m);
-    }
-    lifted(c, m, img(m, 0x06078402u), img(m, 0x06078416u), marker);
-    return;
+    if ((c->r[4] & 0xFFFF0000u) == 0x10000u) return fraction_cost(c, m);
+    return plain_cost(c, m);
 out:
     pop_frame(c);
     RTS(c);
+}
+
+// The marker's test for a cost as a fraction of the gauge maximum: R4 = the entry's cost word (mode 1).
+void fraction_cost(sh2_ctx *c, const sh2_reloc *m) {
+    c->r[1] = rds16(c->r[13] + 248);
+    c->r[0] = c->r[4] & 0xFFFFu;
+    GCALL(c, k0::F_0601BBE0, img(m, 0x060783DCu));
+    if ((uint32_t)rds16(c->r[13] + 246) > (c->r[0] >> 1)) {
+        pop_frame(c);
+        RTS(c);
+        return;
+    }
+    lifted(c, m, img(m, 0x06078402u), img(m, 0x06078416u), marker);
 }
 
 // The marker's test for a plain cost: R4 = the entry's cost word, R5 = the owner's gauge.
@@ -108,14 +114,21 @@ void plain_cost(sh2_ctx *c, const sh2_reloc *m) {
 // address (+0) and the cursor times 5 (+4).
 // VS.BIN enters it inside its frame too: 060780CA at the running step, 060781D0 at the confirm test,
 // 060782CC at the window body's sprite after its placement and 060783EC at the marker's test for a
-// plain cost.
-SH2_BODY(eng_06078004, eng::F_06078004, eng::F_060780CA, eng::F_060781D0, eng::F_060782CC, eng::F_060783EC)
+// plain cost. TVS.BIN's head pushes six saves and sets R14 and R11 before 06078014 (its body) pushes
+// the rest; it enters inside the frame at 06078190 (the next entry's test, its pad bits matched),
+// 06078254 (the forced cancel's test) and 060783CC (the marker's test for a fraction cost, R4 = the
+// cost word), with R12 = 256 throughout.
+SH2_BODY(eng_06078004, eng::F_06078004, eng::F_060780CA, eng::F_060781D0, eng::F_060782CC, eng::F_060783EC,
+         eng::F_06078014, eng::F_06078190, eng::F_06078254, eng::F_060783CC)
 void eng_06078004(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060780CA) goto running;
     if (entry == eng::F_060781D0) goto confirm;
     if (entry == eng::F_060782CC) goto body_sprite;
     if (entry == eng::F_060783EC) return plain_cost(c, m);
-    push_saves(c, eng::SAVES_06078004);
+    if (entry == eng::F_06078190) goto next_entry;
+    if (entry == eng::F_06078254) goto forced_cancel;
+    if (entry == eng::F_060783CC) return fraction_cost(c, m);
+    push_saves(c, eng::SAVES_06078004, entry == eng::F_06078014 ? 6 : 0);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + obj::PARENT);
@@ -189,6 +202,7 @@ running:
     }
     if (rd32(c->r[14] + obj::ADEPTH) < 2) {
         if (rd16(c->r[13] + act::PRESSED) & 0xA0u) {
+        next_entry:
             if (rd32(c->r[10] + 20 * (rds16(c->r[14] + obj::COUNTER) + 1)) != 0) {
                 c->r[4] = 256;
                 GCALL(c, k0::F_060082B4, img(m, 0x0607819Eu));
@@ -213,6 +227,7 @@ running:
             wr8(c->r[13] + act::REACTION, 255);
             wr32(c->r[14] + obj::ADEPTH, 2);
         }
+    forced_cancel:
         if (rd8(eng::EVENT_MODE) != 0 && rd32(c->r[14] + obj::ADEPTH) < 2) {
             wr8(c->r[13] + act::REACTION, 255);
             wr32(c->r[14] + obj::ADEPTH, 2);

@@ -6,6 +6,8 @@
 #include "runtime/sh2_unit.h"
 
 void eng_stage_object_spawn(sh2_ctx *c, const sh2_reloc *m, uint32_t unit);
+void eng_stage_object_tail(sh2_ctx *c, const sh2_reloc *m, uint32_t o, uint32_t p, uint32_t kind,
+                           uint32_t zero_from);
 
 namespace {
 
@@ -95,9 +97,19 @@ void eng_stage_object_spawn(sh2_ctx *c, const sh2_reloc *m, uint32_t unit) {
         GCALL(c, k0::F_0601B6A0, img(m, 0x06076AA0u));
         wr16(c->r[11] + 164, c->r[0]);
     }
+    eng_stage_object_tail(c, m, c->r[11], c->r[14], c->r[12], 156);
+    return;
+out:
+    pop_saves(c, eng::SAVES_06076970);
+    RTS(c);
+}
+
+// The spawn's tail for object o of placer p and kind: the velocities and accelerations from zero_from
+// down to +136 cleared, the fields from the entry, the kind's values; then the spawn's return.
+void eng_stage_object_tail(sh2_ctx *c, const sh2_reloc *m, uint32_t o, uint32_t p, uint32_t kind,
+                           uint32_t zero_from) {
     {
-        const uint32_t o = c->r[11], p = c->r[14];
-        for (uint32_t off = 156; off >= 136; off -= 4) wr32(o + off, 0);
+        for (uint32_t off = zero_from; off >= 136; off -= 4) wr32(o + off, 0);
         wr8(o + obj::STEP, rd16(p + 20));
         wr8(o + obj::FACING, rd8(p + 33));
         wr16(o + obj::COLOUR, rd16(p + 34));
@@ -105,15 +117,14 @@ void eng_stage_object_spawn(sh2_ctx *c, const sh2_reloc *m, uint32_t unit) {
         wr32(o + obj::PARENT, p);
         wr32(o + obj::PARAMS, img(m, eng::STAGE_PARAMS));
     }
-    if (c->r[12] - 3 < 24) {
-        c->r[0] = rds16(img(m, eng::STAGE_KIND_VALUES) + 2 * (c->r[12] - 3));
+    if (kind - 3 < 24) {
+        c->r[0] = rds16(img(m, eng::STAGE_KIND_VALUES) + 2 * (kind - 3));
         const int16_t w = (int16_t)c->r[0];
         if (w == 666) goto out;
         const kind_values *k = nullptr;
         for (const kind_values &e : VALUES)
             if (e.value == w) k = &e;
         if (!k) GJUMP(c, img(m, eng::STAGE_KIND_BASE) + c->r[0]);
-        const uint32_t o = c->r[11];
         if (k->pinned) {
             wr32(o + 212, rd32(o + obj::X));
             wr32(o + 216, rd32(o + obj::HEIGHT));

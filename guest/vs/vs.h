@@ -138,19 +138,6 @@ constexpr sh2_saves SAVES_06062528{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and an
 
 // The scripted jump.
 
-// The effect, shot, model, beam and ray objects and the characters' attendants.
-constexpr uint32_t F_060772F4 = 0x060772F4u;  // effect step: accelerated flight to the animation end
-constexpr uint32_t F_06077420 = 0x06077420u;  // effect step: riding on the parent
-constexpr uint32_t F_06077614 = 0x06077614u;  // effect step: falling piece down to its floor
-constexpr uint32_t F_06077A84 = 0x06077A84u;  // effect step: fixed frame with a countdown
-constexpr uint32_t F_06077D06 = 0x06077D06u;  // effect object: the set-up part
-constexpr uint32_t F_06077E7A = 0x06077E7Au;  // effect object: behaviour 112, ends with the animation
-constexpr uint32_t F_06077E8A = 0x06077E8Au;  // effect object: behaviour 128
-constexpr uint32_t F_06077E9A = 0x06077E9Au;  // effect object: behaviour 144
-
-constexpr uint32_t EFFECT_STEPS = 0x06077E38u;      // s16 x 33: behaviour offsets from EFFECT_STEP_BASE
-constexpr uint32_t EFFECT_STEP_BASE = 0x06077E0Au;  // the effect object's behaviour dispatch base
-constexpr sh2_saves SAVES_06077CB0{14, 13, SH2_PR, SH2_MACL};
 // The fighter kinds' computer-player controllers.
 constexpr uint32_t F_06084B24 = 0x06084B24u;  // kind B's action chooser for controller R4
 constexpr uint32_t F_060868D4 = 0x060868D4u;  // the third kind's action chooser for controller R4

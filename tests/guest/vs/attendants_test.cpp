@@ -131,11 +131,11 @@ TEST(VsEffectObject, LifecycleAndPause) {
     {
         SCOPED_TRACE("paused: a running object is drawn unmoved and unanimated");
         effect e(1, 0);
-        e.f.put16(vs::EFFECT_STEPS, 128);
+        e.f.put16(eng::EFFECT_STEPS, 128);
         e.f.put8(eng::PAUSE, 1);
         e.f.run(0x06077CB0);
         EXPECT_EQ(count(e.f, eng::F_0606E766), 0);
-        EXPECT_EQ(count(e.f, vs::F_060772F4), 0);
+        EXPECT_EQ(count(e.f, eng::F_060772F4), 0);
         EXPECT_TRUE(e.drawn());
     }
     {
@@ -167,7 +167,7 @@ TEST(VsEffectObject, BehaviourDispatch) {
     };
     const row rows[] = {
         {"kind 33: nothing", 33, 128, 0, 0, true},
-        {"value 128", 0, 128, vs::F_060772F4, 0x06077E8E, true},
+        {"value 128", 0, 128, eng::F_060772F4, 0x06077E8E, true},
         {"value 216", 0, 216, eng::F_06077BC8, 0x06077EE6, true},
         {"value 224", 0, 224, eng::F_060E1FB0, 0x06077EF0, true},
         {"value 234", 0, 234, eng::F_060E1FB0, 0x06077EFA, true},
@@ -178,7 +178,7 @@ TEST(VsEffectObject, BehaviourDispatch) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         effect e(1, r.kind);
-        e.f.put16(vs::EFFECT_STEPS + 2 * (r.kind % 33), (uint16_t)r.value);
+        e.f.put16(eng::EFFECT_STEPS + 2 * (r.kind % 33), (uint16_t)r.value);
         if (r.callee) e.f.stub(r.callee);
         e.f.run(0x06077CB0);
         if (r.callee) {
@@ -195,7 +195,7 @@ TEST(VsEffectObject, BehaviourDispatch) {
     {
         SCOPED_TRACE("value 112 at the animation's end: freed on the next frame, not drawn");
         effect e(1, 0);
-        e.f.put16(vs::EFFECT_STEPS, 112);
+        e.f.put16(eng::EFFECT_STEPS, 112);
         e.f.put8(O + 88, 1);
         e.f.run(0x06077CB0);
         EXPECT_EQ(e.f.get16(O + 2), 3u);
@@ -204,7 +204,7 @@ TEST(VsEffectObject, BehaviourDispatch) {
     {
         SCOPED_TRACE("a behaviour ending the object: nothing placed or drawn");
         effect e(1, 0);
-        e.f.put16(vs::EFFECT_STEPS, 136);
+        e.f.put16(eng::EFFECT_STEPS, 136);
         e.f.stub(eng::F_0607736A, [&e](sh2_ctx &c) { e.f.put16(c.r[4] + 2, 2); });
         e.f.run(0x06077CB0);
         EXPECT_EQ(count(e.f, eng::F_0606E3B4), 0);
@@ -217,8 +217,8 @@ TEST(VsEffectObject, InnerEntriesRunTheirCaseAndTheTail) {
         uint32_t entry, callee, ret;
     };
     const row rows[] = {
-        {vs::F_06077E8A, vs::F_060772F4, 0x06077E8E},
-        {vs::F_06077E9A, vs::F_06077420, 0x06077E9E},
+        {eng::F_06077E8A, eng::F_060772F4, 0x06077E8E},
+        {eng::F_06077E9A, eng::F_06077420, 0x06077E9E},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
@@ -227,7 +227,7 @@ TEST(VsEffectObject, InnerEntriesRunTheirCaseAndTheTail) {
         e.f.c.r[14] = O;
         e.f.c.r[13] = 0;
         const uint32_t sp = e.f.c.r[15];
-        push_frame(e.f, vs::SAVES_06077CB0, 4);
+        push_frame(e.f, eng::SAVES_06077CB0, 4);
         run_mid(e.f, r.entry, sp);
         const call_rec *c = first(e.f, r.callee);
         ASSERT_NE(c, nullptr);
@@ -240,8 +240,8 @@ TEST(VsEffectObject, InnerEntriesRunTheirCaseAndTheTail) {
         e.f.put8(O + 88, 1);
         e.f.c.r[14] = O;
         const uint32_t sp = e.f.c.r[15];
-        push_frame(e.f, vs::SAVES_06077CB0, 4);
-        run_mid(e.f, vs::F_06077E7A, sp);
+        push_frame(e.f, eng::SAVES_06077CB0, 4);
+        run_mid(e.f, eng::F_06077E7A, sp);
         EXPECT_EQ(e.f.get16(O + 2), 3u);
     }
     {
@@ -256,8 +256,8 @@ TEST(VsEffectObject, InnerEntriesRunTheirCaseAndTheTail) {
         e.f.c.r[13] = 0;
         e.f.c.r[4] = 3;
         const uint32_t sp = e.f.c.r[15];
-        push_frame(e.f, vs::SAVES_06077CB0, 4);
-        run_mid(e.f, vs::F_06077D06, sp);
+        push_frame(e.f, eng::SAVES_06077CB0, 4);
+        run_mid(e.f, eng::F_06077D06, sp);
         EXPECT_EQ(count(e.f, k0::F_06005C04), 1);
         EXPECT_EQ(e.f.get32(O + 56), 0x11u);
         EXPECT_EQ(e.f.get32(O + 76), 0x22u);
@@ -481,7 +481,7 @@ TEST(VsEffectObject, SpawnedObjectLivesAndIsFreed) {
         if (frame == 3) f.put8(c.r[4] + 12, 1);  // the animation ends on the third frame
     });
     f.stub(k0::F_060093FA, [&f](sh2_ctx &c) { f.put16(c.r[4], 0); });
-    f.put16(vs::EFFECT_STEPS + 2 * 3, 128);
+    f.put16(eng::EFFECT_STEPS + 2 * 3, 128);
     f.put16(O + 170, 0x100);
     f.put16(O + 172, 0x100);
     f.put32(R + 0, OWNER);
