@@ -130,3 +130,7 @@ constexpr uint32_t PARAMS_06093ECC = 0x06093ECCu;  // GAME.BIN data: that kind's
 
 constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN's switch on the pending reaction R0
 }  // namespace stg
+namespace stg {
+// The shared endings of the second ST03 overlay's control tasks (ST032.BIN's addresses).
+constexpr sh2_saves SAVES_060A53EE{14, 13, 12, SH2_PR};  // the frame 060A53EE pops
+}  // namespace stg
