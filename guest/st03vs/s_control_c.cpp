@@ -75,18 +75,23 @@ void dispatch(sh2_ctx *c) {
     }
 }
 
-// From the test of the actor's run length on: a freed actor ends the task in this frame; otherwise,
-// outside the scene phases, the pad words are cleared for this frame's choice.
-void after_state_test(sh2_ctx *c) {
-    if (rd16(c->r[13] + act::RUN) == 0) {
-        wr16(c->r[14] + ctl::STATE, ENDING);
-        return dispatch(c);
-    }
+// Outside the scene phases the pad words are cleared for this frame's choice; then the dispatch.
+void pads_step(sh2_ctx *c) {
     if (rd8(k0::STORY_EVENT) != 0) return task_leave(c);
     wr16(c->r[13] + act::HELD, 0);
     wr16(c->r[13] + act::PRESSED, 0);
     wr16(c->r[13] + act::CHANGED, 0);
     dispatch(c);
+}
+
+// From the test of the actor's run length on: a freed actor ends the task in this frame, before the
+// scene test.
+void after_state_test(sh2_ctx *c) {
+    if (rd16(c->r[13] + act::RUN) == 0) {
+        wr16(c->r[14] + ctl::STATE, ENDING);
+        return dispatch(c);
+    }
+    pads_step(c);
 }
 
 }  // namespace
@@ -103,7 +108,7 @@ SH2_ENTRY void st03vs_0609BA5E(sh2_ctx *c) {
         }
         return after_state_test(c);
     }
-    dispatch(c);
+    pads_step(c);
 }
 SH2_ENTRY void st03vs_0609BA80(sh2_ctx *c) {
     after_state_test(c);
