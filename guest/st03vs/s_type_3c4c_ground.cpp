@@ -3,6 +3,7 @@
 // sequences of slots 2 to 4, the attacks by the held direction and the newly pressed buttons), and the
 // three starters only they use: the dash (23), action 24 and the running attack (161) with its box.
 #include "guest/common/records.h"
+#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
@@ -86,13 +87,8 @@ void attack_none(sh2_ctx *c) {
     RTS(c);
 }
 
-// The running attack's box: its owner gets reaction 184 and the actor met reaction 26 on contact.
-void running_box(uint32_t r) {
-    wr8(r + 4, 184);
-    wr8(r + 5, 26);
-    const uint16_t box[] = {8, 0xFFE0, 0, 16, 16, 8, 32, 0, 0};
-    for (uint32_t k = 0; k < 9; ++k) wr16(r + 6 + 2 * k, box[k]);
-}
+// The running attack's box template: its owner gets reaction 184 and the actor met reaction 26 on contact.
+constexpr uint16_t RUNNING_BOX[9] = {8, 0xFFE0u, 0, 16, 16, 8, 32, 0, 0};
 
 }  // namespace
 
@@ -137,7 +133,7 @@ attacks : {
             c->r[12] = game::F_0606AFA2;
         } else if (pressed & 4u) {
             GCALL_ARGS(c, st03vs::F_0609BE44, 0x0609C5F6u, c->r[14]);
-            running_box(game::BOX_REQUEST);
+            stage_box_template(game::BOX_REQUEST, RUNNING_BOX);
             GCALL_ARGS(c, game::F_0606E0E0, 0x0609C61Eu, c->r[14], game::BOX_REQUEST);
             return vs_0609EB54(c);
         } else {
