@@ -3,183 +3,52 @@
 // and its random draws, and the turn toward the opponent.
 #include <gtest/gtest.h>
 
+#include "stage/control_cases.h"
 #include "types_b_rig.h"
 
 namespace {
 
-constexpr uint32_t R = 0x060C5000u;  // the control record
-constexpr uint32_t A = 0x060C6000u, O = 0x060C7000u;
+using stage_control_cases::A;
+using stage_control_cases::O;
+using stage_control_cases::R;
 
-struct task_rig {
-    guest_fixture f{&st03vs_module};
-    explicit task_rig(bool choice_stubbed = true) {
-        for (uint32_t a : {game::F_0606C5F0, game::F_0606C70E, game::F_0606CBF8, k0::F_060093FA}) f.stub(a);
-        if (choice_stubbed) f.stub(st03vs::F_0609BB72, [](sh2_ctx &c) { c.r[4] = 0; });
-        f.stub_ret(game::F_0606ECF2, O);
-        f.stub_ret(game::F_0606EA28, O);
-        f.fill(R, R + 128, 0);
-        f.fill(A, A + 440, 0);
-        f.put16(R + ctl::RUN, 1);
-        f.put32(R + ctl::ACTOR, A);
-        f.put16(A + act::RUN, 4);
-        f.put16(A + act::STATE, 1);
-        for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + p, 0x7777);
-    }
-    // The handler, or an inner entry with its frame (R14, R13, R12, PR) pushed and R14 = the record,
-    // R13 = the actor.
-    void task(uint16_t state, uint32_t entry = st03vs::F_0609BA5E) {
-        f.put16(R + ctl::STATE, state);
-        f.c.r[4] = R;
-        if (entry == st03vs::F_0609BA5E) {
-            f.run(entry);
-            return;
-        }
-        const sh2_ctx before = f.c;
-        for (uint32_t v : {before.r[14], before.r[13], before.r[12], before.pr}) f.push_arg(v);
-        f.c.r[14] = R, f.c.r[13] = A;
-        f.run_raw(entry);
-        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(before.r[15])) << "the frame popped";
-        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(before.r[14]));
-        EXPECT_EQ(gt_hex(f.c.r[12]), gt_hex(before.r[12]));
-    }
-    bool pads_cleared() const {
-        return f.get16(A + act::HELD) == 0 && f.get16(A + act::PRESSED) == 0 &&
-               f.get16(A + act::CHANGED) == 0;
-    }
-};
+const stage_control K{&st03vs_module, st03vs::F_0609BA5E, st03vs::F_0609BB72};
 
 TEST(St03vsControlC, StartStep) {
-    // Waiting for the actor to run: nothing but the pad words.
-    task_rig w;
-    w.f.put16(A + act::STATE, 0);
-    w.task(0);
-    EXPECT_EQ(w.f.get16(R + ctl::STATE), 0u);
-    EXPECT_TRUE(w.pads_cleared());
-    EXPECT_TRUE(w.f.calls.empty());
-    // Started: standing still in motion mode 2, the retarget timer at 0, state 16 (R0 = 16).
-    task_rig s;
-    s.f.put32(A + act::VX, 5);
-    s.f.put32(A + act::VHEIGHT, 5);
-    s.f.put16(R + ctl::RETARGET, 9);
-    s.task(0);
-    EXPECT_EQ(s.f.get16(R + ctl::STATE), 16u);
-    EXPECT_EQ(gt_hex(s.f.c.r[0]), gt_hex(16));
-    EXPECT_EQ(s.f.get16(R + ctl::RETARGET), 0u);
-    EXPECT_EQ(s.f.get8(A + act::ACTION), 16u);
-    EXPECT_EQ(s.f.get8(A + act::MOTION), 2u);
-    EXPECT_EQ(s.f.get32(A + act::VX), 0u);
-    EXPECT_EQ(s.f.get32(A + act::VHEIGHT), 0u);
-    ASSERT_EQ(s.f.calls.size(), 1u);
-    EXPECT_EQ(gt_hex(s.f.calls[0].addr), gt_hex(game::F_0606C5F0));
-    EXPECT_EQ(gt_hex(s.f.calls[0].r[4]), gt_hex(A));
+    stage_control_cases::stage_control_StartStep(K);
 }
-
 TEST(St03vsControlC, LeavingAndOtherStates) {
-    struct row {
-        const char *name;
-        uint32_t entry;
-        uint16_t actor_state, run, state;
-        uint8_t scene;
-        bool freed, pads_cleared;
-    };
-    const row rows[] = {
-        {"actor leaving", st03vs::F_0609BA5E, 2, 4, 16, 0, true, false},
-        {"actor state 0xFFFF", st03vs::F_0609BA5E, 0xFFFF, 4, 0, 0, true, false},
-        {"actor freed while waiting", st03vs::F_0609BA5E, 0, 0, 0, 0, true, false},
-        {"actor freed during a scene", st03vs::F_0609BA5E, 1, 0, 16, 1, true, false},
-        {"from the run-length test", st03vs::F_0609BA80, 1, 0, 16, 0, true, false},
-        {"ending", st03vs::F_0609BA5E, 1, 4, 48, 0, true, true},
-        {"freeing", st03vs::F_0609BA5E, 1, 4, 49, 0, true, true},
-        {"ending, actor gone: the pad words cleared all the same", st03vs::F_0609BA5E, 2, 0, 48, 0, true,
-         true},
-        {"ending during a scene: not yet", st03vs::F_0609BA5E, 1, 4, 48, 1, false, false},
-        {"state 50: pads only", st03vs::F_0609BA5E, 1, 4, 50, 0, false, true},
-        {"state 17: pads only", st03vs::F_0609BA5E, 1, 4, 17, 0, false, true},
-        {"state 50 in a scene: nothing", st03vs::F_0609BA5E, 1, 4, 50, 1, false, false},
-    };
-    for (const row &x : rows) {
-        SCOPED_TRACE(x.name);
-        task_rig r;
-        r.f.put16(A + act::STATE, x.actor_state);
-        r.f.put16(A + act::RUN, x.run);
-        r.f.put8(k0::STORY_EVENT, x.scene);
-        r.task(x.state, x.entry);
-        auto frees = tb::calls_to(r.f, k0::F_060093FA);
-        ASSERT_EQ(frees.size(), x.freed ? 1u : 0u);
-        if (x.freed) {
-            EXPECT_EQ(r.f.get16(R + ctl::STATE), 49u);
-            EXPECT_EQ(gt_hex(frees[0].r[4]), gt_hex(R));
-            if (x.entry == st03vs::F_0609BA5E) {
-                EXPECT_EQ(gt_hex(frees[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail call";
-            }
-            EXPECT_EQ(r.f.calls.size(), 1u);
-        } else {
-            EXPECT_EQ(r.f.get16(R + ctl::STATE), x.state);
-            EXPECT_TRUE(r.f.calls.empty());
-        }
-        EXPECT_EQ(r.pads_cleared(), x.pads_cleared);
-    }
+    stage_control_cases::stage_control_LeavingAndOtherStates(K);
+}
+TEST(St03vsControlC, WorkingFrames) {
+    stage_control_cases::stage_control_WorkingFrames(K);
 }
 
-TEST(St03vsControlC, WorkingFrames) {
-    struct row {
-        const char *name;
-        uint8_t scene;
-        int16_t timer;
-        uint32_t target;  // +12 before
-        uint32_t random;
-        uint32_t opponent;
-        int16_t timer_after;
-        bool retarget, chase, choice;
-    };
-    const row rows[] = {
-        {"a scene keeps last frame's input", 1, 0, O, 0, O, 0, false, false, false},
-        {"timer runs down", 0, 5, O, 0, O, 4, false, true, true},
-        {"timer at 0: picked again, mask 0x4FF", 0, 0, 0, 0xFFFF, O, 0x4FF, true, true, true},
-        {"timer negative: picked again", 0, -3, 0, 0x0D37, O, 0x0437, true, true, true},
-        {"a draw of 0 picks again next frame", 0, 0, 0, 0x0B00, O, 0, true, true, true},
-        {"no target: no chase", 0, 2, 0, 0, O, 1, false, false, true},
-        {"no opponent: no choice, no guard", 0, 2, O, 0, 0, 1, false, true, false},
-    };
-    for (const row &x : rows) {
-        SCOPED_TRACE(x.name);
-        task_rig r;
-        r.f.put8(k0::STORY_EVENT, x.scene);
-        r.f.put16(R + ctl::RETARGET, (uint16_t)x.timer);
-        r.f.put32(R + ctl::TARGET, x.target);
-        r.f.put32(R + ctl::OPPONENT, 0xDEAD);
-        r.f.random_script({x.random});
-        r.f.stub_ret(game::F_0606EA28, x.opponent);
-        r.task(16);
-        EXPECT_EQ(r.pads_cleared(), x.scene == 0);
-        if (x.scene) {
-            EXPECT_TRUE(r.f.calls.empty());
-            EXPECT_EQ(r.f.get32(R + ctl::OPPONENT), 0xDEADu);
-            continue;
-        }
-        EXPECT_EQ((int16_t)r.f.get16(R + ctl::RETARGET), x.timer_after);
-        EXPECT_EQ(r.f.draws(), x.retarget ? 1 : 0);
-        EXPECT_EQ(tb::calls_to(r.f, game::F_0606ECF2).size(), x.retarget ? 1u : 0u);
-        if (x.retarget) {
-            EXPECT_EQ(gt_hex(r.f.get32(R + ctl::TARGET)), gt_hex(O));
-        }
-        auto chase = tb::calls_to(r.f, game::F_0606C70E);
-        ASSERT_EQ(chase.size(), x.chase ? 1u : 0u);
-        if (x.chase) {
-            EXPECT_EQ(gt_hex(chase[0].r[4]), gt_hex(R));
-        }
-        EXPECT_EQ(gt_hex(r.f.get32(R + ctl::OPPONENT)), gt_hex(x.opponent));
-        auto choice = tb::calls_to(r.f, st03vs::F_0609BB72);
-        auto guard = tb::calls_to(r.f, game::F_0606CBF8);
-        ASSERT_EQ(choice.size(), x.choice ? 1u : 0u);
-        ASSERT_EQ(guard.size(), x.choice ? 1u : 0u);
-        if (x.choice) {
-            EXPECT_EQ(gt_hex(choice[0].r[4]), gt_hex(R));
-            EXPECT_EQ(gt_hex(guard[0].r[4]), gt_hex(R)) << "R4 = the record again after the choice";
-            EXPECT_EQ(gt_hex(guard[0].pr), gt_hex(SH2_SENTINEL_PR)) << "the guard reaction is a tail call";
-            EXPECT_EQ(gt_hex(r.f.calls.back().addr), gt_hex(game::F_0606CBF8));
-        }
-        EXPECT_EQ(r.f.get16(R + ctl::STATE), 16u);
+// Task C's own rules: the state word read unsigned, R0 left at 16 by the start step, and the entry at
+// the actor's run-length test (its frame R14, R13, R12, PR pushed; R14 = the record, R13 = the actor).
+TEST(St03vsControlC, StateWordAndInnerEntry) {
+    stage_control_cases::task_rig u(K);
+    u.f.put16(A + act::STATE, 0xFFFF);
+    u.task(0);
+    EXPECT_EQ(u.f.get16(R + ctl::STATE), 49u) << "0xFFFF is a leaving actor";
+    stage_control_cases::task_rig s(K);
+    s.task(0);
+    EXPECT_EQ(gt_hex(s.f.c.r[0]), gt_hex(16));
+    for (uint16_t run : {0, 4}) {
+        SCOPED_TRACE(run);
+        stage_control_cases::task_rig r(K);
+        r.f.put16(A + act::RUN, run);
+        r.f.put16(R + ctl::STATE, 17);
+        const sh2_ctx before = r.f.c;
+        for (uint32_t v : {before.r[14], before.r[13], before.r[12], before.pr}) r.f.push_arg(v);
+        r.f.c.r[14] = R, r.f.c.r[13] = A;
+        r.f.run_raw(st03vs::F_0609BA80);
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(before.r[15])) << "the frame popped";
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), gt_hex(before.r[14]));
+        EXPECT_EQ(gt_hex(r.f.c.r[12]), gt_hex(before.r[12]));
+        EXPECT_EQ(tb::calls_to(r.f, k0::F_060093FA).size(), run == 0 ? 1u : 0u);
+        EXPECT_EQ(r.f.get16(R + ctl::STATE), run == 0 ? 49u : 17u);
+        EXPECT_EQ(r.pads_cleared(), run != 0);
     }
 }
 
