@@ -20,6 +20,17 @@ struct type_rig {
     }
 };
 
+// The one call of a check (R4 = the actor), or none when `starter` is 0.
+void expect_only_call(const guest_fixture &f, uint32_t starter) {
+    if (starter == 0) {
+        EXPECT_TRUE(f.calls.empty());
+        return;
+    }
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(starter));
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+}
+
 TEST(St03vsType3c4cMoves, MovementCheck) {
     struct row {
         const char *name;
@@ -126,14 +137,13 @@ TEST(St03vsType3c4cMoves, GroundAttackCheck) {
         r.f.put16(A + act::PRESSED, x.pressed);
         r.f.run(st03vs::F_0609C550);
         EXPECT_EQ(r.f.c.r[0], x.starter ? 1u : 0u);
-        if (x.starter) {
-            ASSERT_GE(r.f.calls.size(), 1u);
-            EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(x.starter));
-            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
-            EXPECT_EQ(r.f.calls.size(), x.starter == RUN ? 2u : 1u);
-            EXPECT_EQ(gt_hex(r.f.c.r[4]), gt_hex(A)) << "R4 = the actor on the way out";
+        if (x.starter == RUN) {
+            EXPECT_EQ(tb::call_addrs(r.f), (std::vector<uint32_t>{RUN, game::F_0606E0E0}));
         } else {
-            EXPECT_TRUE(r.f.calls.empty());
+            expect_only_call(r.f, x.starter);
+        }
+        if (x.starter) {
+            EXPECT_EQ(gt_hex(r.f.c.r[4]), gt_hex(A)) << "R4 = the actor on the way out";
         }
         EXPECT_EQ(r.f.get8(A + act::FACING), x.facing_after);
         EXPECT_EQ(r.f.get8(A + FLAG_2), x.f2_after);
@@ -264,13 +274,7 @@ TEST(St03vsType3c4cMoves, AirAttackCheck) {
         r.f.put16(A + act::PRESSED, x.pressed);
         r.f.run(st03vs::F_0609C6E6);
         EXPECT_EQ(r.f.c.r[0], x.starter ? 1u : 0u);
-        if (x.starter) {
-            ASSERT_EQ(r.f.calls.size(), 1u);
-            EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(x.starter));
-            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
-        } else {
-            EXPECT_TRUE(r.f.calls.empty());
-        }
+        expect_only_call(r.f, x.starter);
     }
 }
 
@@ -319,13 +323,7 @@ TEST(St03vsType3c4cMoves, SpecialSequenceChecks) {
         r.f.put8(A + act::FACING, 5);
         r.f.run(x.entry);
         EXPECT_EQ(r.f.c.r[0], x.starter ? 1u : 0u);
-        if (x.starter) {
-            ASSERT_EQ(r.f.calls.size(), 1u);
-            EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(x.starter));
-            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
-        } else {
-            EXPECT_TRUE(r.f.calls.empty());
-        }
+        expect_only_call(r.f, x.starter);
         for (uint32_t fl : x.flags) EXPECT_EQ(r.f.get8(A + fl), fl == x.cleared ? 0u : 1u) << fl;
         EXPECT_EQ(r.f.get8(A + FLAG_11 + 1), 1u);
         EXPECT_EQ(r.f.get8(A + act::FACING), x.facing_after < 0 ? 5u : (uint32_t)x.facing_after);
