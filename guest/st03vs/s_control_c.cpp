@@ -10,9 +10,14 @@
 #include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
-// The start step's ending is the same code as the second ST03 overlay's, held in guest/common.
+// The start step's ending is the same code as the second ST03 overlay's, and the endings of the
+// working and end states are other stages' too: all three held in guest/common.
 void st032_060A53EE(sh2_ctx *c);
+void st03vs_0609BB1C(sh2_ctx *c);
+void st03vs_0609BB5A(sh2_ctx *c);
 SH2_SAME(0x0609BADC, st032_060A53EE)
+SH2_SAME(0x0609BB1C, st03vs_0609BB1C)
+SH2_SAME(0x0609BB5A, st03vs_0609BB5A)
 
 namespace {
 
@@ -23,20 +28,6 @@ constexpr uint32_t RETARGET_MASK = 0x4FF;  // the retarget timer: 0-255 or 1024-
 void task_leave(sh2_ctx *c) {
     pop_saves(c, st03vs::SAVES_0609BA5E);
     RTS(c);
-}
-
-// The state 16 ending: the guard reaction as a tail call.
-void guard_ending(sh2_ctx *c) {
-    c->r[4] = c->r[14];
-    pop_saves(c, st03vs::SAVES_0609BA5E);
-    GJUMP(c, game::F_0606CBF8);
-}
-
-// The ending of states 48 and 49: the record's run freed as a tail call.
-void free_ending(sh2_ctx *c) {
-    c->r[4] = c->r[14];
-    pop_saves(c, st03vs::SAVES_0609BA5E);
-    GJUMP(c, k0::F_060093FA);
 }
 
 // The dispatch on the task state (R14 = the record, R13 = the actor).
@@ -67,10 +58,10 @@ void dispatch(sh2_ctx *c) {
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) return task_leave(c);
         GCALL_ARGS(c, st03vs::F_0609BB72, 0x0609BB1Eu, c->r[14]);
-        guard_ending(c);
+        st03vs_0609BB1C(c);
         return;
-    case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); return free_ending(c);
-    case FREEING: return free_ending(c);
+    case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); return st03vs_0609BB5A(c);
+    case FREEING: return st03vs_0609BB5A(c);
     default: return task_leave(c);
     }
 }
@@ -113,16 +104,6 @@ SH2_ENTRY void st03vs_0609BA5E(sh2_ctx *c) {
 SH2_ENTRY void st03vs_0609BA80(sh2_ctx *c) {
     after_state_test(c);
 }
-// 0609BB1C: the delay slot of the call of the close-range choice: R4 = R14, the frame popped, the guard
-// reaction.
-SH2_ENTRY void st03vs_0609BB1C(sh2_ctx *c) {
-    guard_ending(c);
-}
-// 0609BB5A: R4 = R14, the frame popped, the record's run freed.
-SH2_ENTRY void st03vs_0609BB5A(sh2_ctx *c) {
-    free_ending(c);
-}
-
 namespace {
 
 // The close-range choice's registers: R14 = me (the controlled actor), R13 = opp (the nearest

@@ -6,16 +6,9 @@
 #include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
-// 0609BDA4: the set-up for actor R4: the type's parameter block and the scale 1.0 (R0 = 164, R2 = the
-// scale, R3 = the block left as the guest leaves them).
-SH2_ENTRY void st03vs_0609BDA4(sh2_ctx *c) {
-    c->r[3] = st03vs::PARAMS_06093C4C;
-    wr32(c->r[4] + act::PARAMS, c->r[3]);
-    c->r[0] = act::SCALE;
-    c->r[2] = 0x0100;
-    wr16(c->r[4] + c->r[0], c->r[2]);
-    RTS(c);
-}
+// The set-up is the same code as other stages' copies, held in guest/common.
+void st03vs_0609BDA4(sh2_ctx *c);
+SH2_SAME(0x0609BDA4, st03vs_0609BDA4)
 
 // 0609CA7A: the reaction step of actor R4: from the dive-like actions 96 to 98 with a backward X
 // acceleration, button 0x0004 switches to action 192; then a pending reaction 184 goes to the type's

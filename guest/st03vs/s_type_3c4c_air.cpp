@@ -25,6 +25,13 @@ void move_x(uint32_t a) {
 
 }  // namespace
 
+// Motion modes 26 (the dives) and 28 (the flights) are the same code as other stages' copies, held in
+// guest/common.
+void st03vs_0609C19C(sh2_ctx *c);
+void st03vs_0609C2D0(sh2_ctx *c);
+SH2_SAME(0x0609C19C, st03vs_0609C19C)
+SH2_SAME(0x0609C2D0, st03vs_0609C2D0)
+
 // 0609BFF4 and 0609C058: the shared tail: pops PR and R14, returns.
 SH2_ENTRY void st03vs_0609BFF4(sh2_ctx *c) {
     pop_pr_r14(c);
@@ -101,19 +108,6 @@ SH2_ENTRY void st03vs_0609BE88(sh2_ctx *c) {
 // 0609BEBE: the vertical dive (177) at 6.0 down.
 SH2_ENTRY void st03vs_0609BEBE(sh2_ctx *c) {
     dive(c, st03vs::SAVES_0609BEBE, 177, 0, 0x00060000u, 0x0609BEC8u);
-}
-
-// 0609C19C: motion mode 26 of actor R4, the dives: still during the first three animation steps, then
-// X and height by the speeds until the floor is reached (landing as a tail call).
-SH2_ENTRY void st03vs_0609C19C(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    if (rd8(a + act::FRAME) < 3) RTS(c);
-    move_x(a);
-    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) RTS(c);
-    wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    GJUMP(c, game::F_0606ACC0);
 }
 
 namespace {
@@ -207,32 +201,6 @@ SH2_ENTRY void st03vs_0609C21C(sh2_ctx *c) {
 }
 SH2_ENTRY void st03vs_0609C24C(sh2_ctx *c) {
     leap_move(c);
-}
-
-// 0609C2D0: motion mode 28 of actor R4, the flight: in animation step 5 the held 0x10 climbs and 0x20
-// descends by 0.5 within +-4.0, X and height move, and a contact ends the step; in every step the
-// actor is held on its floor, and at the animation's end it falls or lands (tail calls).
-SH2_ENTRY void st03vs_0609C2D0(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    if (rd8(a + act::FRAME) == 5) {
-        const uint32_t held = rd16(a + act::HELD);
-        if ((held & 0x10u) && (int32_t)rd32(a + act::VHEIGHT) > -0x40000)
-            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) - 0x8000u);
-        if ((held & 0x20u) && (int32_t)rd32(a + act::VHEIGHT) < 0x40000)
-            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + 0x8000u);
-        move_x(a);
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-        if (rd8(a + act::CONTACTS) & 0x07u) {
-            wr16(a + act::FRAME_TIMER, 0);
-            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
-        }
-    }
-    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR))
-        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    if (rds8(a + act::ANIM_END) != 1) RTS(c);
-    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) GJUMP(c, game::F_0606AD8C);
-    wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    GJUMP(c, game::F_0606ACC0);
 }
 
 namespace {
