@@ -190,7 +190,8 @@ TEST(St03vsSpriteEffect, Spawner) {
     effect_rig r;
     r.f.stub_ret(k0::F_060094F4, 2);
     r.f.stub_ret(k0::F_06009478, E);
-    for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}) r.f.stub(a);
+    for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
+        r.f.stub(a, [](sh2_ctx &c) { c.r[0] = 0; });
     r.f.fill(E, E + 256, 0);
     for (uint32_t k = 0; k < 56; ++k) r.f.put8(D + k, 0x10 + k);
     r.f.c.r[4] = D;

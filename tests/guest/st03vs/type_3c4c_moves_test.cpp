@@ -194,14 +194,16 @@ TEST(St03vsType3c4cMoves, Starters) {
     for (const row &x : rows) {
         SCOPED_TRACE(x.name);
         type_rig r;
-        r.stub_all({CARRY, RESET, CLEAR, game::F_0606C66E});
+        for (uint32_t a : {CARRY, RESET, CLEAR, game::F_0606C66E})
+            r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xBAD; });
         for (uint32_t off = act::VX; off <= act::MOTION_WORD; off += 4) r.f.put32(A + off, KEEP);
         r.f.put32(A + act::CARRY, KEEP);
         r.f.put16(A + act::MODE_TIMER, 0xEEEE);
         r.f.put8(A + act::CROUCH, 1);
         r.f.run(x.entry);
         EXPECT_EQ(tb::call_addrs(r.f), x.calls);
-        for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        for (const call_rec &c : r.f.calls)
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << "each call takes the actor";
         if (x.entry == st03vs::F_0609BE44) {
             EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "the facing as a tail call";
         }

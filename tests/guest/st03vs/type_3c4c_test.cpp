@@ -51,7 +51,8 @@ TEST(St03vsType3c4c, ReactionStep) {
     for (const row &x : rows) {
         SCOPED_TRACE(x.name);
         type_rig r;
-        for (uint32_t a : {game::F_0606B144, game::F_06069540, st03vs::F_0609BE10}) r.f.stub(a);
+        for (uint32_t a : {game::F_06069540, st03vs::F_0609BE10}) r.f.stub(a);
+        r.f.stub(game::F_0606B144, [](sh2_ctx &c) { c.r[4] = 0xBAD; });
         r.f.put8(A + act::ACTION, x.action);
         r.f.put8(A + act::REACTION, x.reaction);
         r.f.put32(A + act::AX, (uint32_t)x.ax);
