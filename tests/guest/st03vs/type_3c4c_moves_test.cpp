@@ -407,9 +407,17 @@ TEST(St03vsType3c4cMoves, LeapMode27) {
         int32_t x_expected = 0, vx = x.vx_start;
         while (r.f.get8(A + act::ACTION) == 216 && n < 100) {
             const int32_t vh = (int32_t)r.f.get32(A + act::VHEIGHT), h = (int32_t)r.f.get32(A + act::HEIGHT);
+            r.f.put8(A + act::CROUCH, 1);
             r.f.c.r[4] = A;
             r.f.run(st03vs::F_0609C21C);
-            if (r.f.get8(A + act::ACTION) != 216) break;
+            if (r.f.get8(A + act::ACTION) != 216) {
+                EXPECT_EQ(tb::call_addrs(r.f), (std::vector<uint32_t>{game::F_0606C5F0, game::F_0606C612}))
+                    << "the float from a reset";
+                for (const call_rec &k : r.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
+                break;
+            }
+            EXPECT_TRUE(r.f.calls.empty());
+            EXPECT_EQ(r.f.get8(A + act::CROUCH), 1u) << "rising leaves the stance byte";
             ++n;
             vx = vx <= 0 ? 0 : vx - M / 4;
             x_expected += vx;
