@@ -131,7 +131,7 @@ constexpr uint32_t PARAMS_06093ECC = 0x06093ECCu;  // GAME.BIN data: that kind's
 constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN's switch on the pending reaction R0
 }  // namespace stg
 namespace stg {
-// The pieces of the ST03 overlays that other stages hold at the same addresses: the endings of the
+// The routines of the ST03 overlays that other stages hold at the same addresses: the endings of the
 // control tasks (ST032.BIN's 060A53EE, ST03VS.BIN's 0609BB1C and 0609BB5A), the flying character type's
 // set-up and its motion modes 26 and 28 (ST03VS.BIN's), and the GAME.BIN services they reach.
 constexpr sh2_saves SAVES_060A53EE{14, 13, 12, SH2_PR};  // the frame 060A53EE pops
