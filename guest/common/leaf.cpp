@@ -251,6 +251,13 @@ void vs_0609EAF2(sh2_ctx *c) {
     RTS(c);
 }
 
+// 0609EB54: R4 = R14, then the epilogue above (R0 = 1, the 4-byte local dropped, PR and R11 to R14
+// popped).
+void vs_0609EB54(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    vs_0609EAF2(c);
+}
+
 // 060A142C: the halfword R2 at R4 + R0 - 44 (R0 left lowered), return: the tail of the parameter
 // set-ups that fall into it with R0 = 208.
 void vs_060A142C(sh2_ctx *c) {

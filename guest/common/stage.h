@@ -140,3 +140,14 @@ constexpr uint32_t PARAMS_0609364C = 0x0609364Cu;  // GAME.BIN data: a kind's pa
 constexpr uint32_t F_0606F06C = 0x0606F06Cu;  // start a screen shake: record R4, strength R5, frames R6
 constexpr uint32_t SHAKE = 0x060978B0u;       // GAME.BIN's shake_record
 }  // namespace stg
+namespace stg {
+// The routines of the ST03 overlays that other stages hold at the same addresses: the endings of the
+// control tasks (ST032.BIN's 060A53EE, ST03VS.BIN's 0609BB1C and 0609BB5A), the flying character type's
+// set-up and its motion modes 26 and 28 (ST03VS.BIN's), and the GAME.BIN services they reach.
+constexpr sh2_saves SAVES_060A53EE{14, 13, 12, SH2_PR};  // the frame 060A53EE pops
+constexpr sh2_saves SAVES_0609BA5E{14, 13, 12, SH2_PR};  // the control task frame 0609BB1C, 0609BB5A pop
+constexpr uint32_t PARAMS_06093C4C = 0x06093C4Cu;        // GAME.BIN data: the flying type's parameter block
+constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;             // landing of actor R4
+constexpr uint32_t F_0606AD8C = 0x0606AD8Cu;             // the fall of actor R4
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;             // the computer guard reaction, R4 = a control record
+}  // namespace stg

@@ -8,11 +8,13 @@
 #include "guest/st041/st041.h"
 #include "runtime/sh2_unit.h"
 
+void st03vs_0609BB1C(sh2_ctx *c);
+
 namespace {
 
 constexpr uint32_t WAITING = 0, ACTIVE = 16, ENDING = 48, ENDED = 49;
 
-enum control_entry { C_START, C_ACTIVATE, C_RETARGET, C_TAIL };
+enum control_entry { C_START, C_ACTIVATE, C_RETARGET };
 
 // R14 = the record, R13 = the actor, R12 = 0.
 void control(sh2_ctx *c, control_entry e) {
@@ -21,7 +23,6 @@ void control(sh2_ctx *c, control_entry e) {
     case C_START: break;
     case C_ACTIVATE: goto activate;
     case C_RETARGET: goto retarget;
-    case C_TAIL: goto tail;
     }
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -71,10 +72,8 @@ void control(sh2_ctx *c, control_entry e) {
         if (c->r[0] == 0) goto done;
         c->r[4] = c->r[14];
         GCALL(c, st041::F_0609B834, 0x0609B7E2u);
-    tail:
-        c->r[4] = c->r[14];
-        pop_saves(c, S);
-        GJUMP(c, game::F_0606CBF8);
+        st03vs_0609BB1C(c);
+        return;
     case ENDING: wr16(c->r[14] + ctl::STATE, ENDED); [[fallthrough]];
     case ENDED:
         c->r[4] = c->r[14];
@@ -90,7 +89,8 @@ done:
 }  // namespace
 
 // 0609B70A: the task, R4 = its control_record. 0609B782: the activation; 0609B7B2: the retarget, then the
-// rest of the active step; 0609B7E2: the tail into the guard reaction (R14 = the record).
+// rest of the active step. 0609B7E2, the tail into the guard reaction (R14 = the record), is the same code
+// as ST03VS.BIN's, held in guest/common.
 SH2_ENTRY void st041_0609B70A(sh2_ctx *c) {
     control(c, C_START);
 }
@@ -100,6 +100,4 @@ SH2_ENTRY void st041_0609B782(sh2_ctx *c) {
 SH2_ENTRY void st041_0609B7B2(sh2_ctx *c) {
     control(c, C_RETARGET);
 }
-SH2_ENTRY void st041_0609B7E2(sh2_ctx *c) {
-    control(c, C_TAIL);
-}
+SH2_SAME(0x0609B7E2, st03vs_0609BB1C)

@@ -1,0 +1,67 @@
+// Record work of the stage overlays' sprite effect objects (a 212-byte task that plays one animation of
+// a sprite set where it was spawned, then frees itself): plain writes and tests without guest calls, so
+// each stage's spawner and handler keep their own calls, return points and entries.
+#pragma once
+#include <stdint.h>
+
+#include <initializer_list>
+
+#include "guest/common/records.h"
+#include "runtime/sh2_link.h"
+#include "runtime/sh2_unit.h"
+
+// The spawner's copies of the effect description d into the new object o, up to the animation number;
+// stage_effect_copy_rest copies the rest.
+inline void stage_effect_copy(uint32_t o, uint32_t d) {
+    wr16(o + obj::COLOUR, rd16(d + 50));
+    wr32(o + obj::X, rd32(d + 4));
+    wr32(o + obj::HEIGHT, rd32(d + 8));
+    wr32(o + obj::DEPTH, rd32(d + 12));
+    wr16(o + obj::SCALE, rd16(d + 42));
+    for (uint32_t k = 0; k < 6; ++k) wr32(o + obj::VX + 4 * k, rd32(d + 16 + 4 * k));
+    wr8(o + obj::ANIMATION, rd8(d + 52));
+}
+inline void stage_effect_copy_rest(uint32_t o, uint32_t d) {
+    wr8(o + obj::BEHAVIOUR, rd8(d + 54));
+    wr8(o + obj::FACING, rd8(d + 55));
+    wr16(o + obj::HEADING, rd16(d + 44));
+    wr16(o + obj::DEPTH_BIAS, rd16(d + 46));
+    wr32(o + obj::PARENT, rd32(d + 0));
+}
+
+// The start step's fields after the draw record's preparation, from the sprite set record (the pattern
+// table, the animation table and a third word): draw job 1, pattern 0, the animation restarted;
+// stage_effect_start_end writes the base scales and the part record's first word.
+inline void stage_effect_start(uint32_t o, uint32_t sprites) {
+    wr16(o + obj::DRAW_JOB, 1);
+    wr32(o + obj::PATTERN_TABLE, rd32(sprites));
+    wr16(o + obj::PATTERN, 0);
+    wr32(o + obj::ANIM, rd32(sprites + 4));
+    wr32(o + obj::BOXES, rd32(sprites + 8));
+    wr16(o + obj::FRAME_TIMER, 0xFFFF);
+    wr8(o + obj::FRAME_LEN, 8);
+    for (uint32_t f : {obj::FRAME, obj::ANIM_END, obj::LAST_FRAME, obj::NUDGE_X, obj::NUDGE_Y}) wr8(o + f, 0);
+}
+inline void stage_effect_start_end(uint32_t o) {
+    wr16(o + obj::STRETCH_X, 0x0100);
+    wr16(o + obj::STRETCH_Y, 0x0100);
+    wr32(o + obj::FLOOR, 0);
+}
+
+// After the frame's load: the frame's X offset mirrored by bit 0 of the facing, the flip bits (facing
+// XOR the frame's, from bit 4 up) and the frame's pattern.
+inline void stage_effect_frame(uint32_t o) {
+    if (rd8(o + obj::FACING) & 1) wr16(o + obj::FRAME_X, 0u - rd16(o + obj::FRAME_X));
+    wr16(o + obj::FLIP, ((rd8(o + obj::FACING) ^ rd8(o + obj::FRAME_FLIP)) & 0xFFu) << 4);
+    wr16(o + obj::PATTERN, rd8(o + obj::FRAME_PATTERN));
+}
+
+// After the placement: the draw word and the rotation (mirrored for any non-zero facing); true when the
+// sprite lies in the screen window widened by sh2_wide_x (the widened lower bound for both axes).
+inline bool stage_effect_placed(uint32_t o) {
+    wr16(o + obj::DRAW_WORD, rd16(o + obj::COLOUR));
+    const uint32_t heading = rd16(o + obj::HEADING);
+    wr16(o + obj::ANGLE, rd8(o + obj::FACING) != 0 ? 0x400u - heading : heading);
+    const int32_t w = sh2_wide_x, x = rds16(o + obj::SCREEN_X), y = rds16(o + obj::SCREEN_Y);
+    return -64 - w < x && x < 384 + w && -64 - w < y && y < 480;
+}

@@ -1,0 +1,83 @@
+// Routines of ST03VS.BIN that other stage overlays hold with the same code, each under its model's name;
+// every holder enters it through an SH2_SAME row.
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// X moved by the X speed against the facing.
+void move_x(uint32_t a) {
+    const uint32_t vx = rd32(a + act::VX);
+    wr32(a + act::X, rd32(a + act::X) + (rd8(a + act::FACING) == 0 ? vx : 0u - vx));
+}
+
+}  // namespace
+
+// 0609BB1C: the working state's ending of a control task (R14 = its record): R4 = R14, PR, R12, R13 and
+// R14 popped, then GAME.BIN's guard reaction as a tail call.
+void st03vs_0609BB1C(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    pop_saves(c, stg::SAVES_0609BA5E);
+    GJUMP(c, stg::F_0606CBF8);
+}
+
+// 0609BB5A: the end states' ending of a control task (R14 = its record): R4 = R14, PR, R12, R13 and R14
+// popped, then the record's run freed as a tail call.
+void st03vs_0609BB5A(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    pop_saves(c, stg::SAVES_0609BA5E);
+    GJUMP(c, k0::F_060093FA);
+}
+
+// 0609BDA4: the set-up of the flying character type for actor R4: its parameter block and the scale 1.0
+// (R0 = 164, R2 = the scale, R3 = the block left as the guest leaves them).
+void st03vs_0609BDA4(sh2_ctx *c) {
+    c->r[3] = stg::PARAMS_06093C4C;
+    wr32(c->r[4] + act::PARAMS, c->r[3]);
+    c->r[0] = act::SCALE;
+    c->r[2] = 0x0100;
+    wr16(c->r[4] + c->r[0], c->r[2]);
+    RTS(c);
+}
+
+// 0609C19C: motion mode 26 of actor R4, a straight dive: still during the first three animation steps,
+// then X and height by the speeds (the height speed under its acceleration) until the floor is reached,
+// where the actor is put on it and lands (a tail call).
+void st03vs_0609C19C(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (rd8(a + act::FRAME) < 3) RTS(c);
+    move_x(a);
+    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) RTS(c);
+    wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    GJUMP(c, stg::F_0606ACC0);
+}
+
+// 0609C2D0: motion mode 28 of actor R4, a flight: in animation step 5 the held 0x10 climbs and 0x20
+// descends by 0.5 within +-4.0, X and height move, and a contact ends the step; in every step the actor
+// is held on its floor, and at the animation's end it falls or lands (tail calls).
+void st03vs_0609C2D0(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (rd8(a + act::FRAME) == 5) {
+        const uint32_t held = rd16(a + act::HELD);
+        if ((held & 0x10u) && (int32_t)rd32(a + act::VHEIGHT) > -0x40000)
+            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) - 0x8000u);
+        if ((held & 0x20u) && (int32_t)rd32(a + act::VHEIGHT) < 0x40000)
+            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + 0x8000u);
+        move_x(a);
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        if (rd8(a + act::CONTACTS) & 0x07u) {
+            wr16(a + act::FRAME_TIMER, 0);
+            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
+        }
+    }
+    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR))
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    if (rds8(a + act::ANIM_END) != 1) RTS(c);
+    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) GJUMP(c, stg::F_0606AD8C);
+    wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    GJUMP(c, stg::F_0606ACC0);
+}
