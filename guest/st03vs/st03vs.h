@@ -139,7 +139,6 @@ constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  // close-range choice: the opponen
 constexpr uint32_t F_0609BCF2 = 0x0609BCF2u;  // close-range choice: the height comparisons
 constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // close-range choice: held 0, pressed 4, the turn
 constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // close-range choice: held 0x20, pressed 4, the turn
-constexpr uint32_t F_0609BDA4 = 0x0609BDA4u;  // set-up of the flying type (parameter block, scale)
 constexpr uint32_t F_0609BDB2 = 0x0609BDB2u;  // flying type: the dash (action 23)
 constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // the dash past its push of R14
 constexpr uint32_t F_0609BDE4 = 0x0609BDE4u;  // flying type: action 24
@@ -163,7 +162,6 @@ constexpr uint32_t F_0609C19C = 0x0609C19Cu;  // flying type: motion mode 26 (th
 constexpr uint32_t F_0609C21C = 0x0609C21Cu;  // flying type: motion mode 27 (the leap)
 constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // motion mode 27: X speed := R2, then the move
 constexpr uint32_t F_0609C2D0 = 0x0609C2D0u;  // flying type: motion mode 28 (the flight)
-constexpr uint32_t F_0609C38E = 0x0609C38Eu;  // flying type: the recogniser update
 constexpr uint32_t F_0609C408 = 0x0609C408u;  // flying type: the movement check
 constexpr uint32_t F_0609C430 = 0x0609C430u;  // shared tail: pops R14, jumps to R3
 constexpr uint32_t F_0609C550 = 0x0609C550u;  // flying type: the ground-attack check
@@ -171,10 +169,7 @@ constexpr uint32_t F_0609C624 = 0x0609C624u;  // shared tail: R4 = R14, R0 = 1, 
 constexpr uint32_t F_0609C6E6 = 0x0609C6E6u;  // flying type: the air-attack check
 constexpr uint32_t F_0609C73C = 0x0609C73Cu;  // flying type: the special-sequence check
 constexpr uint32_t F_0609C8D8 = 0x0609C8D8u;  // flying type: the flight-only check
-constexpr uint32_t F_0609C982 = 0x0609C982u;  // flying type: the check sequence
-constexpr uint32_t F_0609C9E8 = 0x0609C9E8u;  // flying type: the motion step
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the motion step from the float's pulse test on
-constexpr uint32_t F_0609CA7A = 0x0609CA7Au;  // flying type: the reaction step
 constexpr uint32_t F_0609D020 = 0x0609D020u;  // the sprite effect object's handler
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // the sprite effect's start step from its last writes on
 constexpr uint32_t F_0609D1E2 = 0x0609D1E2u;  // the sprite effect spawner, R4 = the description

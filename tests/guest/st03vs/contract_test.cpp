@@ -17,12 +17,14 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_events.inc"
 #include "contract_setup_kind6.inc"
+#include "contract_setup_types_b.inc"
 #include "contract_setup_types_c.inc"
 
 const std::vector<sh2_contract> st03vs_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_events.inc"
 #include "contract_rows_kind6.inc"
+#include "contract_rows_types_b.inc"
 #include "contract_rows_types_c.inc"
 };
 
