@@ -5,14 +5,20 @@
 
 #include <vector>
 
+#include "guest/common/records.h"
 #include "guest/st03vs/module.h"
+#include "guest/st03vs/st03vs.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
-const std::vector<sh2_contract> st03vs_rows = {};
+#include "contract_setup_types_a.inc"
+
+const std::vector<sh2_contract> st03vs_rows = {
+#include "contract_rows_types_a.inc"
+};
 
 TEST(St03vsContract, EveryTableEntry) {
     contract_check(&st03vs_module, st03vs_rows.data(), st03vs_rows.size(), st03vs_func_count);
