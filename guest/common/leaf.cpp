@@ -337,3 +337,55 @@ void tvs_06064BAA(sh2_ctx *c) {
     pop_saves(c, FRAME);
     GJUMP(c, c->r[2]);
 }
+
+// 0609A4E8: a shared epilogue entered by a jump: R13 and R14 popped (R0 as the caller set it), return.
+void vs_0609A4E8(sh2_ctx *c) {
+    static constexpr sh2_saves FRAME{14, 13};
+    pop_saves(c, FRAME);
+    RTS(c);
+}
+
+// 0609A86A: a shared exit entered by a jump: PR popped, R0 = 1, return.
+void vs_0609A86A(sh2_ctx *c) {
+    c->pr = pop(c);
+    c->r[0] = 1;
+    RTS(c);
+}
+
+// 060A5098: a shared exit entered by a jump: a 4-byte local dropped, PR popped, R0 = 1, return.
+void vs_060A5098(sh2_ctx *c) {
+    c->r[15] += 4;
+    c->pr = pop(c);
+    c->r[0] = 1;
+    RTS(c);
+}
+
+// 060A509E: a shared exit entered by a jump: R0 = 0, a 4-byte local dropped, PR popped, return.
+void vs_060A509E(sh2_ctx *c) {
+    c->r[0] = 0;
+    c->r[15] += 4;
+    c->pr = pop(c);
+    RTS(c);
+}
+
+// 060A0BFA: a shared exit entered by a jump under a frame of R14 and PR: R0 = 0, PR and R14 popped, return.
+void vs_060A0BFA(sh2_ctx *c) {
+    static constexpr sh2_saves FRAME{14, SH2_PR};
+    c->r[0] = 0;
+    pop_saves(c, FRAME);
+    RTS(c);
+}
+
+// 060A5FAE: the end of reaction 184 for the actor R14 under a frame of R14 and PR: action 184, motion
+// mode 2, put on its floor, out of the lower stance, no carried speed; PR and R14 popped, return.
+void vs_060A5FAE(sh2_ctx *c) {
+    static constexpr sh2_saves FRAME{14, SH2_PR};
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, 184);
+    wr8(a + act::MOTION, 2);
+    wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    wr8(a + act::CROUCH, 0);
+    wr32(a + act::CARRY, 0);
+    pop_saves(c, FRAME);
+    RTS(c);
+}

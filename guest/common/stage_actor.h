@@ -133,3 +133,10 @@ inline void stage_gauge_regen(sh2_ctx *c) {
     if ((int32_t)rds16(c->r[14] + act::STUN) > (int32_t)rds16(c->r[14] + act::STUN_MAX))
         wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX));
 }
+
+// The gauge effect's request as stage_gauge_request writes it, with the second look's halfword given
+// (a stage whose table holds another word there than 0x1880).
+inline void stage_gauge_request_word2(uint32_t req, uint32_t a, uint32_t word2) {
+    stage_gauge_request(req, a);
+    if (rd8(req + 52) == 0x4C) wr16(req + 50, word2);
+}

@@ -545,4 +545,7 @@ constexpr uint32_t ST061_A_SLOT9 = 0x06092CA4u;  // command table of ST061's kin
 constexpr uint32_t ST061_B_SLOT8 = 0x06092E1Eu;  // command table of ST061's kind B, slot 8
 constexpr uint32_t ST061_B_SLOT9 = 0x06092E42u;  // command table of ST061's kind B, slot 9
 
+// Used by the stage overlay ST03VS.BIN.
+constexpr uint32_t F_06081174 = 0x06081174u;  // action setter: action 218 in motion mode 27
+
 }  // namespace game

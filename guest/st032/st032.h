@@ -120,4 +120,55 @@ constexpr sh2_saves SAVES_0609F356{14, 13, 12, 11, SH2_PR, SH2_MACL};           
 constexpr uint32_t F_0609F392 = 0x0609F392u;     // pops R12, R13 and R14, then jumps to R2
 constexpr sh2_saves SAVES_0609F392{14, 13, 12};  // what the spray's exit tail pops
 
+// The actor routine: its frame, its three kind tables and the kind routines their cases call.
+constexpr sh2_saves SAVES_06098258{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr uint32_t SETUP_CASES = 0x06098358u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x06098348u;
+constexpr uint32_t PRE_CASES = 0x06098918u;  // s16 x 84: action-step case of each kind, from PRE_BASE
+constexpr uint32_t PRE_BASE = 0x06098914u;
+constexpr uint32_t STEP_CASES = 0x06098EA4u;  // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t STEP_BASE = 0x06098E94u;
+constexpr uint32_t F_0609C010 = 0x0609C010u;  // character A: set-up (parameter block, scale)
+constexpr uint32_t F_0609CB94 = 0x0609CB94u;  // character A: button-sequence checks
+constexpr uint32_t F_0609D16E = 0x0609D16Eu;  // character A: motion step
+constexpr uint32_t F_0609D1D8 = 0x0609D1D8u;  // character A: per-frame action step
+constexpr uint32_t F_0609D710 = 0x0609D710u;  // character B: set-up (parameter block, scale)
+constexpr uint32_t F_0609F5B8 = 0x0609F5B8u;  // a kind's move-input check
+constexpr uint32_t F_0609FE22 = 0x0609FE22u;  // a kind's check routine
+constexpr uint32_t F_0609FE98 = 0x0609FE98u;  // a kind's motion step
+constexpr uint32_t F_0609FF68 = 0x0609FF68u;  // a kind's per-frame action step
+constexpr uint32_t F_060A0734 = 0x060A0734u;  // a kind's set-up (parameter block, scale)
+constexpr uint32_t F_060A0F34 = 0x060A0F34u;  // a kind's move-input check
+constexpr uint32_t F_060A1510 = 0x060A1510u;  // a kind's check routine
+constexpr uint32_t F_060A157E = 0x060A157Eu;  // a kind's motion step
+constexpr uint32_t F_060A15DC = 0x060A15DCu;  // a kind's per-frame action step
+constexpr uint32_t F_060A1D78 = 0x060A1D78u;  // a kind's set-up (parameter block, scale)
+constexpr uint32_t F_060A210E = 0x060A210Eu;  // a kind's move-input check
+constexpr uint32_t F_060A2520 = 0x060A2520u;  // a kind's check routine
+constexpr uint32_t F_060A25EC = 0x060A25ECu;  // a kind's motion step
+constexpr uint32_t F_060A264A = 0x060A264Au;  // a kind's per-frame action step
+constexpr uint32_t F_060A2F40 = 0x060A2F40u;  // a kind's set-up (parameter block, scale 2.0)
+constexpr uint32_t F_060A3DAA = 0x060A3DAAu;  // a kind's move-input check
+constexpr uint32_t F_060A40CC = 0x060A40CCu;  // a kind's action step: the common reaction step
+constexpr uint32_t F_060A40F0 = 0x060A40F0u;  // a kind's check routine
+constexpr uint32_t F_060A413A = 0x060A413Au;  // a kind's motion step
+constexpr uint32_t F_060A460C = 0x060A460Cu;  // a kind's set-up (parameter block, scale)
+constexpr uint32_t F_060A461A = 0x060A461Au;  // a kind's set-up (parameter block, scale)
+constexpr uint32_t F_060A4944 = 0x060A4944u;  // a kind's motion step
+constexpr uint32_t F_060A495C = 0x060A495Cu;  // the empty routine
+constexpr uint32_t F_060A4960 = 0x060A4960u;  // a kind's set-up (parameter block, scale)
+constexpr uint32_t F_060A4C16 = 0x060A4C16u;  // a kind's set-up, keeping its start position
+constexpr uint32_t F_060A4C4C = 0x060A4C4Cu;  // a kind's motion step
+constexpr uint32_t F_060A4E70 = 0x060A4E70u;  // a kind's per-frame routine
+constexpr uint32_t F_060A4ED0 = 0x060A4ED0u;  // a kind's set-up (parameter block, scale)
+constexpr uint32_t F_060A4EDE = 0x060A4EDEu;  // a kind's check routine
+constexpr uint32_t F_060A4F2C = 0x060A4F2Cu;  // a kind's motion step
+constexpr uint32_t F_060A4F66 = 0x060A4F66u;  // a kind's move-input check
+constexpr uint32_t F_060A519A = 0x060A519Au;  // a kind's action step: the common reaction step
+constexpr uint32_t F_060A5664 = 0x060A5664u;  // a kind's set-up (parameter block, scale)
+constexpr uint32_t F_060A5AFC = 0x060A5AFCu;  // a kind's move-input check
+constexpr uint32_t F_060A5EAA = 0x060A5EAAu;  // a kind's check routine
+constexpr uint32_t F_060A5F1C = 0x060A5F1Cu;  // a kind's motion step
+constexpr uint32_t F_060A5F62 = 0x060A5F62u;  // a kind's per-frame action step
+
 }  // namespace st032

@@ -15,6 +15,7 @@
 
 namespace {
 
+#include "contract_setup_actor.inc"
 #include "contract_setup_char_a.inc"
 #include "contract_setup_char_b.inc"
 #include "contract_setup_command.inc"
@@ -23,6 +24,7 @@ namespace {
 #include "contract_setup_subtasks.inc"
 
 const std::vector<sh2_contract> st032_rows = {
+#include "contract_rows_actor.inc"
 #include "contract_rows_char_a.inc"
 #include "contract_rows_char_b.inc"
 #include "contract_rows_command.inc"

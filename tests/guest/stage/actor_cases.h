@@ -34,6 +34,10 @@ struct stage_actor {
     // (a sum past 32767 is capped, not wrapped), and the screen test's vertical bound not widened.
     bool gauge_sum_32 = false;
     bool y_not_widened = false;
+    // The gauge effect's second look's halfword, and the facing bits that mirror a sub-step's frame
+    // (0x80 where the routine tests the sign-extended facing against 0x100).
+    uint16_t look2_word = 0x1880;
+    uint8_t mirror_bits = 1;
 };
 
 using calls = std::vector<std::pair<uint32_t, uint32_t>>;
@@ -330,7 +334,7 @@ inline void third_point_pair_recovers_or_fires_its_effect(const stage_actor &K) 
         EXPECT_EQ(gt_hex(spawned[0].pr), gt_hex(K.ret_spawn));
         const uint32_t q = game::SPAWN_REQUEST;
         EXPECT_EQ(r.f.get8(q + 52), w.look);
-        EXPECT_EQ(r.f.get16(q + 50), w.word);
+        EXPECT_EQ(r.f.get16(q + 50), w.word == 0x1880 ? K.look2_word : w.word);
         EXPECT_EQ(r.f.get8(q + 54), 29u);
         EXPECT_EQ(r.f.get16(q + 42), 0x0C0u);
         EXPECT_EQ(r.f.get8(q + 55), 1u);
@@ -645,11 +649,13 @@ inline void a_sub_step_animates_moves_and_marks(const stage_actor &K) {
         if (!frozen) {
             EXPECT_EQ(seen, w.checks);
         }
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(0x00500000 + w.dx));
+        const bool mirrored = (w.facing & K.mirror_bits) != 0;
+        const int32_t dx = ((w.facing & 1) != 0) != mirrored ? -w.dx : w.dx;  // rows give bit 0's rule
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(0x00500000 + dx));
         EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(0x00100000 + w.dy));
         EXPECT_EQ(gt_hex(r.f.get32(A + act::CONTACT)), w.marked ? "FFFFFFFF" : "00000000");
-        EXPECT_EQ((int16_t)r.f.get16(A + act::FRAME_X), (w.facing & 1) ? -10 : 10);
-        EXPECT_EQ((int8_t)r.f.get8(A + act::FRAME_DX), (w.facing & 1) ? -3 : 3);
+        EXPECT_EQ((int16_t)r.f.get16(A + act::FRAME_X), mirrored ? -10 : 10);
+        EXPECT_EQ((int8_t)r.f.get8(A + act::FRAME_DX), mirrored ? -3 : 3);
         EXPECT_EQ((int8_t)r.f.get8(A + act::FRAME_DY), -2) << "the height displacement is never mirrored";
         EXPECT_EQ(r.f.get8(A + act::REACTION), 0u);
         EXPECT_EQ(r.f.get16(A + act::TICKS), 8u);
