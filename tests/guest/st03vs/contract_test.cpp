@@ -17,6 +17,7 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_events.inc"
 #include "contract_setup_kind6.inc"
+#include "contract_setup_types_a.inc"
 #include "contract_setup_types_b.inc"
 #include "contract_setup_types_c.inc"
 
@@ -24,6 +25,7 @@ const std::vector<sh2_contract> st03vs_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_events.inc"
 #include "contract_rows_kind6.inc"
+#include "contract_rows_types_a.inc"
 #include "contract_rows_types_b.inc"
 #include "contract_rows_types_c.inc"
 };
