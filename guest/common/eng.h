@@ -1882,4 +1882,8 @@ constexpr uint32_t F_06089186 = 0x06089186u;  // fourth kind mode 39: the glow
 constexpr uint32_t F_060892C0 = 0x060892C0u;  // fourth kind mode 39: the object's fields (R13)
 constexpr uint32_t F_06089322 = 0x06089322u;  // fourth kind mode 39: its strength, charge R1 negative
 
+// The decision of kind 8820's control task (GAME.BIN's sixth kind).
+constexpr uint32_t F_0608E32C = 0x0608E32Cu;  // kind 8820: the decision of control task R4
+constexpr sh2_saves SAVES_0608E32C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and T, T | 0x20 as stack words
+
 }  // namespace eng
