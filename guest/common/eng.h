@@ -1907,5 +1907,8 @@ constexpr uint32_t F_06078014 = 0x06078014u;  // selection window: the body afte
 constexpr uint32_t F_06078190 = 0x06078190u;  // selection window: the next entry's test (TVS.BIN only)
 constexpr uint32_t F_06078254 = 0x06078254u;  // selection window: the forced cancel's test (TVS.BIN only)
 constexpr uint32_t F_060783CC = 0x060783CCu;  // selection window: the fraction cost test (TVS.BIN only)
+// The decision of kind 8820's control task (GAME.BIN's sixth kind).
+constexpr uint32_t F_0608E32C = 0x0608E32Cu;  // kind 8820: the decision of control task R4
+constexpr sh2_saves SAVES_0608E32C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and T, T | 0x20 as stack words
 
 }  // namespace eng

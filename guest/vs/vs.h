@@ -147,5 +147,7 @@ constexpr sh2_saves SAVES_06084B24{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 0
 // The fighter kinds 83A0, 83E0, 8820, 8B20 and 8BA0: their control tasks and kind 8BA0's routines.
 constexpr uint32_t F_0608A52C = 0x0608A52Cu;  // kind 83A0: the decision of control task R4
 constexpr uint32_t F_0608E32C = 0x0608E32Cu;  // kind 8820: the decision of control task R4
+constexpr uint32_t F_0608A8E4 = 0x0608A8E4u;  // kind 83A0's decision: slot 11 with 0x0004, the turn, the end
+constexpr sh2_saves SAVES_0608A52C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and T, T + 0x20 as stack words
 
 }  // namespace vs
