@@ -403,9 +403,9 @@ display:
     x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
     y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
     if (!(x > -64 - w && x < 384 + w && y > -64 - w && y < 480)) goto exit;
-    pop_saves(c, st062::SAVES_0609818C);
     c->r[3] = k0::F_0600F0A8;
     c->r[4] = c->r[14] + act::DRAW;
+    pop_saves(c, st062::SAVES_0609818C);
     GJUMP(c, c->r[3]);
 
     // State 2 (and the end of the set-up): the next state.
