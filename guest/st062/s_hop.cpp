@@ -20,8 +20,8 @@ SH2_ENTRY void st062_0609A2CC(sh2_ctx *c) {
     c->r[13] = c->r[4];
     c->r[14] = rd32(c->r[13] + tsk::DATA);
     if (rd16(c->r[14] + act::RUN) == 0 || rd16(c->r[14] + act::STATE) >= 2) {
-        pop_saves(c, st062::SAVES_0609A2CC);
         c->r[4] = c->r[13];
+        pop_saves(c, st062::SAVES_0609A2CC);
         GJUMP(c, k0::F_060093FA);
     }
     wr16(c->r[14] + act::CHANGED, 0);
@@ -44,9 +44,9 @@ SH2_ENTRY void st062_0609A2CC(sh2_ctx *c) {
     }
     if (rd16(c->r[13] + HOPPING) != 0 && rd8(c->r[14] + act::ACTION) == 16) {
         wr16(c->r[13] + HOPPING, 0);
-        pop_saves(c, st062::SAVES_0609A2CC);
         c->r[4] = c->r[14];
         c->r[5] = rd32(CAMERA_X);
+        pop_saves(c, st062::SAVES_0609A2CC);
         GJUMP(c, game::F_06062810);
     }
 exit:
