@@ -547,5 +547,8 @@ constexpr uint32_t ST061_B_SLOT9 = 0x06092E42u;  // command table of ST061's kin
 
 // Used by the stage overlay ST03VS.BIN.
 constexpr uint32_t F_06081174 = 0x06081174u;  // action setter: action 218 in motion mode 27
+// Stage overlay ST062: the palette loader of its entry and the side byte its second scene hands on.
+constexpr uint32_t F_06060B1C = 0x06060B1Cu;  // palette container R4, map file R5 (to 0x060F0000), bank R6
+constexpr uint32_t SIDE_TABLE = 0x060943F0u;  // s8 +1: the side given to a stage's allied actor
 
 }  // namespace game

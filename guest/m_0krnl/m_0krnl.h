@@ -1170,4 +1170,7 @@ constexpr uint32_t OPT_TIME_LIMIT = 0x0601D7D0u;  // s16: the match time in minu
 constexpr uint32_t STORY_MARK_EE = 0x0601D7EEu;  // u8 set to 1 by a stage's closing script above difficulty 0
 constexpr uint32_t STORY_MARK_EF = 0x0601D7EFu;  // u8 set to 1 by a stage's closing script above difficulty 0
 
+// Stage overlay ST062: the byte its closing scene sets above difficulty 0.
+constexpr uint32_t STORY_MARK_E0 = 0x0601D7E0u;  // u8 set to 1 by a stage's closing scene above difficulty 0
+
 }  // namespace k0

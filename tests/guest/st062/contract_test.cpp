@@ -5,14 +5,23 @@
 
 #include <vector>
 
-#include "guest/st062/module.h"
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st062/module.h"
+#include "guest/st062/st062.h"
 #include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
 
 namespace {
 
-const std::vector<sh2_contract> st062_rows = {};
+#include "contract_setup_actor.inc"
+#include "contract_setup_event.inc"
+
+const std::vector<sh2_contract> st062_rows = {
+#include "contract_rows_actor.inc"
+#include "contract_rows_event.inc"
+};
 
 TEST(St062Contract, EveryTableEntry) {
     contract_check(&st062_module, st062_rows.data(), st062_rows.size(), st062_func_count);
