@@ -155,4 +155,18 @@ constexpr sh2_saves SAVES_0609BF1A{14, 13, 12, SH2_PR};  // every own-kind contr
 constexpr sh2_saves SAVES_0609C02E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609C80A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a word: the direction toward
 
+// The flying kind (parameter block 0x0609368C) and the stationary kind (0x060936CC).
+constexpr uint32_t PARAMS_FLYER = 0x0609368Cu;       // GAME.BIN data: the flying kind's parameter block
+constexpr uint32_t PARAMS_STATIONARY = 0x060936CCu;  // GAME.BIN data: the stationary kind's parameter block
+constexpr uint32_t F_0609CA80 = 0x0609CA80u;         // flying kind: the flight start
+constexpr uint32_t F_0609CA9A = 0x0609CA9Au;         // flying kind: the attack check
+constexpr uint32_t F_0609CC0C = 0x0609CC0Cu;         // flying kind: the attack (action 160)
+constexpr uint32_t F_0609CC78 = 0x0609CC78u;         // flying kind: motion mode 26, the free flight
+constexpr uint32_t F_0609D104 = 0x0609D104u;         // stationary kind: the turn check
+constexpr uint32_t F_0609D152 = 0x0609D152u;         // stationary kind: the button check
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;         // jumps to the routine at R3
+constexpr uint32_t F_0609D34E = 0x0609D34Eu;         // stationary kind's control: the attack decision
+constexpr sh2_saves SAVES_0609CC78{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609D34E{14, 13, 12, 11, SH2_PR};  // then a word: the height distance
+
 }  // namespace st031
