@@ -98,7 +98,7 @@ constexpr sh2_saves SAVES_0609AE30{14, 13, 12, SH2_PR};  // then a local word
 constexpr uint32_t F_0609B342 = 0x0609B342u;  // kind E's control: the decision routine
 constexpr uint32_t F_0609B4BE = 0x0609B4BEu;  // kind E's control: the airborne control call
 constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  // the airborne control: pushes R14, then 0609B4C2
-constexpr uint32_t F_0609B4C2 = 0x0609B4C2u;  // the airborne control past its push (interpreted)
+constexpr uint32_t F_0609B4C2 = 0x0609B4C2u;  // the distance keeping step past its push of R14
 constexpr sh2_saves SAVES_0609B102{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609B342{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 
@@ -168,5 +168,8 @@ constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;         // jumps to the routine at 
 constexpr uint32_t F_0609D34E = 0x0609D34Eu;         // stationary kind's control: the attack decision
 constexpr sh2_saves SAVES_0609CC78{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609D34E{14, 13, 12, 11, SH2_PR};  // then a word: the height distance
+
+// The distance keeping step of the computer controls (entered at 0609B4BE with R0 = 124).
+constexpr sh2_saves SAVES_0609B4C0{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 
 }  // namespace st031
