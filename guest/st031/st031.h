@@ -172,4 +172,10 @@ constexpr sh2_saves SAVES_0609D34E{14, 13, 12, 11, SH2_PR};  // then a word: the
 // The distance keeping step of the computer controls (entered at 0609B4BE with R0 = 124).
 constexpr sh2_saves SAVES_0609B4C0{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 
+// The one-shot sprite object: its spawner and its handler.
+constexpr uint32_t F_0609B6D4 = 0x0609B6D4u;  // the sprite object's handler
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  // its common exit: pops PR, R12, R13, R14 and returns
+constexpr sh2_saves SAVES_0609B6D4{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609B8D4{14, 13, SH2_PR};
+
 }  // namespace st031
