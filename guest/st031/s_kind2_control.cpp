@@ -15,40 +15,8 @@
 // close-range choices; 48 and 49 free the record.
 SH2_ENTRY void st031_0609C700(sh2_ctx *c) {
     const sh2_saves &S = st031::SAVES_0609BF1A;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + 8);
-    c->r[12] = 0;
-    if (!control_live(c->r[14], c->r[13], c->r[12])) goto leave;
-    switch (rd16(c->r[14] + tsk::STATE)) {
-    case 0:
-        if (rd16(c->r[13] + act::STATE) == 0) goto leave;
-        wr16(c->r[14] + 24, c->r[12]);
-        c->r[4] = c->r[13];
-        GCALL(c, game::F_0606C5F0, 0x0609C774u);
-        wr8(c->r[13] + act::ACTION, 16);
-        wr8(c->r[13] + act::MOTION, 2);
-        wr32(c->r[13] + act::VX, c->r[12]);
-        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-        wr16(c->r[14] + tsk::STATE, 16);
-        goto leave;
-    case 16: break;
-    case 48: wr16(c->r[14] + tsk::STATE, 49); [[fallthrough]];
-    case 49:
-        c->r[4] = c->r[14];
-        pop_saves(c, S);
-        GJUMP(c, k0::F_060093FA);
-    default: goto leave;
-    }
-    if ((int16_t)rd16(c->r[14] + 24) <= 0) {
-        c->r[4] = c->r[13];
-        GCALL(c, game::F_0606ECF2, 0x0609C7B2u);
-        wr32(c->r[14] + 12, c->r[0]);
-        GRANDOM(c, 0x0609C7BAu);
-        wr16(c->r[14] + 24, c->r[0] & 0x4FFu);
-    } else {
-        wr16(c->r[14] + 24, rd16(c->r[14] + 24) - 1);
-    }
+    if (!control_head(c, 0x0609C774u)) return;
+    if (!control_repick(c, 12, 0x0609C7B2u, 0x0609C7BAu)) return;
     if (rd32(c->r[14] + 12) != 0) {
         c->r[4] = c->r[14];
         GCALL(c, game::F_0606C70E, 0x0609C7DAu);
