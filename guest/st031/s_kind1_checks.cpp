@@ -197,6 +197,22 @@ void slots_1_11(sh2_ctx *c, int from) {
     GJUMP(c, st031::F_0609BE2E);
 }
 
+// The action 23 and 24 setters: the reset, then the fields (the carried speed cleared by 23 only).
+void run_setter(sh2_ctx *c, uint32_t ret, bool back) {
+    push_saves(c, st031::SAVES_0609B9D2);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606C5F0, ret);
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, back ? 24 : 23);
+    wr8(a + act::MOTION, back ? 19 : 20);
+    wr8(a + act::CROUCH, back ? 1 : 0);
+    wr32(a + act::VX, back ? 0xFFFD0000u : 0x00040000u);
+    wr32(a + act::VHEIGHT, 0);
+    if (!back) wr32(a + act::CARRY, 0);
+    pop_saves(c, st031::SAVES_0609B9D2);
+    RTS(c);
+}
+
 }  // namespace
 
 // 0609BC12: the ground action check of actor R4. Outside action 23 a completed slot 2 or 3 starts the
@@ -259,30 +275,9 @@ SH2_ENTRY void st031_0609BE12(sh2_ctx *c) {
 // 0609BE88: action 23 of actor R4: the run at 4.0 (mode 20), the height speed and the carried speed
 // cleared; the other motion longs kept.
 SH2_ENTRY void st031_0609BE88(sh2_ctx *c) {
-    push_saves(c, st031::SAVES_0609B9D2);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x0609BE92u);
-    const uint32_t a = c->r[14];
-    wr8(a + act::ACTION, 23);
-    wr8(a + act::MOTION, 20);
-    wr8(a + act::CROUCH, 0);
-    wr32(a + act::VX, 0x00040000u);
-    wr32(a + act::VHEIGHT, 0);
-    wr32(a + act::CARRY, 0);
-    pop_saves(c, st031::SAVES_0609B9D2);
-    RTS(c);
+    run_setter(c, 0x0609BE92u, false);
 }
 // 0609BEEC: action 24 of actor R4: low, back at -3.0 (mode 19), the height speed cleared.
 SH2_ENTRY void st031_0609BEEC(sh2_ctx *c) {
-    push_saves(c, st031::SAVES_0609B9D2);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x0609BEF6u);
-    const uint32_t a = c->r[14];
-    wr8(a + act::ACTION, 24);
-    wr8(a + act::MOTION, 19);
-    wr8(a + act::CROUCH, 1);
-    wr32(a + act::VX, 0xFFFD0000u);
-    wr32(a + act::VHEIGHT, 0);
-    pop_saves(c, st031::SAVES_0609B9D2);
-    RTS(c);
+    run_setter(c, 0x0609BEF6u, true);
 }
