@@ -389,3 +389,36 @@ void vs_060A5FAE(sh2_ctx *c) {
     pop_saves(c, FRAME);
     RTS(c);
 }
+
+// Leaves held by the stage overlay ST031.BIN's own kinds.
+// 060A0AE0: pops PR and returns.
+void vs_060A0AE0(sh2_ctx *c) {
+    c->pr = pop(c);
+    RTS(c);
+}
+
+// 0609F8B0: pops R9, R10, R11, R12, R13 and R14 in this order and returns to PR.
+void vs_0609F8B0(sh2_ctx *c) {
+    for (int r = 9; r <= 14; ++r) c->r[r] = pop(c);
+    RTS(c);
+}
+
+// 060A0008: pops PR, R12, R13 and R14 in this order and returns.
+void vs_060A0008(sh2_ctx *c) {
+    c->pr = pop(c);
+    c->r[12] = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    RTS(c);
+}
+
+// 0609FE9A: stores the low 16 bits of R2 at R0 + R4 and returns.
+void tvs_0609FE9A(sh2_ctx *c) {
+    wr16(c->r[4] + c->r[0], c->r[2]);
+    RTS(c);
+}
+
+// 06093B0C: continues in the routine at R3, every register kept.
+void tvs_06093B0C(sh2_ctx *c) {
+    GJUMP(c, c->r[3]);
+}

@@ -10,3 +10,52 @@ void st031_0609959C(sh2_ctx *c) {
     wr16(c->r[4] + act::SCALE, 0x100);
     RTS(c);
 }
+
+// 0609B9C4: the set-up of the first own kind for actor R4: its parameter block, scale 1.0.
+void st031_0609B9C4(sh2_ctx *c) {
+    wr32(c->r[4] + act::PARAMS, stg::PARAMS_0609354C);
+    wr16(c->r[4] + act::SCALE, 0x100);
+    RTS(c);
+}
+
+// 0609BA6A: the command recognisers of the first own kind: GAME.BIN's standard slots, by a tail jump
+// with the registers as received.
+void st031_0609BA6A(sh2_ctx *c) {
+    GJUMP(c, stg::F_0606CE6E);
+}
+
+// 0609C260: the set-up of the second own kind for actor R4: its parameter block, scale 1.0.
+void st031_0609C260(sh2_ctx *c) {
+    wr32(c->r[4] + act::PARAMS, stg::PARAMS_060935CC);
+    wr16(c->r[4] + act::SCALE, 0x100);
+    RTS(c);
+}
+
+// 0609C52A: the reaction step of the second own kind: every pending reaction is GAME.BIN's, by a tail
+// jump with the registers as received.
+void st031_0609C52A(sh2_ctx *c) {
+    GJUMP(c, stg::F_06069540);
+}
+
+// 0609C624: the end of the second kind's leap attack setters, under their frame of R14 (the actor) and
+// PR: the height acceleration from R2, the frame popped, then the facing from the held pad by a tail
+// jump.
+void st031_0609C624(sh2_ctx *c) {
+    c->r[0] = act::AHEIGHT;
+    wr32(c->r[14] + c->r[0], c->r[2]);
+    c->r[4] = c->r[14];
+    pop_saves(c, stg::SAVES_060995AA);
+    GJUMP(c, stg::F_0606C66E);
+}
+
+// 0609C68C: motion mode 26 of actor R4, the leap: X by the speed along the facing, the height speed by
+// its acceleration and the height by the speed; past the floor the landing, by a tail jump.
+void st031_0609C68C(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    const uint32_t vx = rd32(a + act::VX);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + vx : rd32(a + act::X) - vx);
+    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+    if ((int32_t)rd32(a + act::HEIGHT) > (int32_t)rd32(a + act::FLOOR)) GJUMP(c, stg::F_0606ACC0);
+    RTS(c);
+}

@@ -98,7 +98,7 @@ constexpr sh2_saves SAVES_0609AE30{14, 13, 12, SH2_PR};  // then a local word
 constexpr uint32_t F_0609B342 = 0x0609B342u;  // kind E's control: the decision routine
 constexpr uint32_t F_0609B4BE = 0x0609B4BEu;  // kind E's control: the airborne control call
 constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  // the airborne control: pushes R14, then 0609B4C2
-constexpr uint32_t F_0609B4C2 = 0x0609B4C2u;  // the airborne control past its push (interpreted)
+constexpr uint32_t F_0609B4C2 = 0x0609B4C2u;  // the distance keeping step past its push of R14
 constexpr sh2_saves SAVES_0609B102{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609B342{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 
@@ -117,5 +117,65 @@ constexpr sh2_saves SAVES_0609A4C4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 
 // Kind E's motion mode 40.
 constexpr sh2_saves SAVES_0609A7C4{14, 13, 12, 11, SH2_PR, SH2_MACL};  // then a local word
+
+// The first own kind (parameter block 0x0609354C): its hooks, movement check and action checks.
+constexpr uint32_t F_0609B9D2 = 0x0609B9D2u;     // first kind: reaction 184 (action 184 on the floor)
+constexpr uint32_t F_0609BA70 = 0x0609BA70u;     // first kind: movement check
+constexpr uint32_t F_0609BC12 = 0x0609BC12u;     // first kind: ground action check
+constexpr uint32_t F_0609BD5A = 0x0609BD5Au;     // first kind: airborne attack check
+constexpr uint32_t F_0609BE88 = 0x0609BE88u;     // first kind: action 23
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;     // first kind: the movement check's exit to the setter at R3
+constexpr uint32_t F_0609BE2E = 0x0609BE2Eu;     // first kind: R0 = 0, pops PR and R14, returns
+constexpr uint32_t F_0609BEEC = 0x0609BEECu;     // first kind: action 24
+constexpr sh2_saves SAVES_0609B9D2{14, SH2_PR};  // every own-kind routine that saves R14 and PR
+constexpr sh2_saves SAVES_0609BA70{14};
+constexpr sh2_saves SAVES_0609BC12{14, 13, 12, SH2_PR};  // then two words: the held word, its directions
+constexpr sh2_saves SAVES_0609BD5A{SH2_PR};              // then a word: the held word
+
+// The second own kind (parameter block 0x060935CC): its hooks, checks, action setters and mode 26.
+constexpr uint32_t CMD2_SLOT8 = 0x06092C8Cu;  // GAME.BIN data: the second kind's recogniser slot 8 table
+constexpr uint32_t CMD2_SLOT9 = 0x06092CA4u;  // GAME.BIN data: the second kind's recogniser slot 9 table
+constexpr uint32_t F_0609C318 = 0x0609C318u;  // second kind: movement check
+constexpr uint32_t F_0609C408 = 0x0609C408u;  // second kind: ground action check
+constexpr uint32_t F_0609C4EE = 0x0609C4EEu;  // second kind: airborne attack check
+constexpr uint32_t F_0609C550 = 0x0609C550u;  // second kind: action 23
+constexpr uint32_t F_0609C580 = 0x0609C580u;  // second kind: action 24
+constexpr uint32_t F_0609C5B4 = 0x0609C5B4u;  // second kind: action 163
+constexpr uint32_t F_0609C5F2 = 0x0609C5F2u;  // second kind: action 161
+constexpr uint32_t F_0609C68C = 0x0609C68Cu;  // second kind: motion mode 26
+constexpr sh2_saves SAVES_0609C318{14};
+constexpr sh2_saves SAVES_0609C408{14, 13, SH2_PR};  // then a word: the held directions
+constexpr sh2_saves SAVES_0609C4EE{SH2_PR};
+
+// The own kinds' computer controls.
+constexpr uint32_t F_0609C02E = 0x0609C02Eu;             // first kind's control: the attack decision
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;             // pops R9 to R14 and returns
+constexpr uint32_t F_0609C80A = 0x0609C80Au;             // second kind's control: the close-range choices
+constexpr sh2_saves SAVES_0609BF1A{14, 13, 12, SH2_PR};  // every own-kind control handler
+constexpr sh2_saves SAVES_0609C02E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609C80A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a word: the direction toward
+
+// The flying kind (parameter block 0x0609368C) and the stationary kind (0x060936CC).
+constexpr uint32_t PARAMS_FLYER = 0x0609368Cu;       // GAME.BIN data: the flying kind's parameter block
+constexpr uint32_t PARAMS_STATIONARY = 0x060936CCu;  // GAME.BIN data: the stationary kind's parameter block
+constexpr uint32_t F_0609CA80 = 0x0609CA80u;         // flying kind: the flight start
+constexpr uint32_t F_0609CA9A = 0x0609CA9Au;         // flying kind: the attack check
+constexpr uint32_t F_0609CC0C = 0x0609CC0Cu;         // flying kind: the attack (action 160)
+constexpr uint32_t F_0609CC78 = 0x0609CC78u;         // flying kind: motion mode 26, the free flight
+constexpr uint32_t F_0609D104 = 0x0609D104u;         // stationary kind: the turn check
+constexpr uint32_t F_0609D152 = 0x0609D152u;         // stationary kind: the button check
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;         // jumps to the routine at R3
+constexpr uint32_t F_0609D34E = 0x0609D34Eu;         // stationary kind's control: the attack decision
+constexpr sh2_saves SAVES_0609CC78{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609D34E{14, 13, 12, 11, SH2_PR};  // then a word: the height distance
+
+// The distance keeping step of the computer controls (entered at 0609B4BE with R0 = 124).
+constexpr sh2_saves SAVES_0609B4C0{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
+// The one-shot sprite object: its spawner and its handler.
+constexpr uint32_t F_0609B6D4 = 0x0609B6D4u;  // the sprite object's handler
+constexpr uint32_t F_0609B8CA = 0x0609B8CAu;  // its common exit: pops PR, R12, R13, R14 and returns
+constexpr sh2_saves SAVES_0609B6D4{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609B8D4{14, 13, SH2_PR};
 
 }  // namespace st031

@@ -18,12 +18,14 @@ namespace {
 #include "contract_setup_control.inc"
 #include "contract_setup_hook.inc"
 #include "contract_setup_kind_e.inc"
+#include "contract_setup_kinds.inc"
 
 const std::vector<sh2_contract> st031_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_control.inc"
 #include "contract_rows_hook.inc"
 #include "contract_rows_kind_e.inc"
+#include "contract_rows_kinds.inc"
 };
 
 TEST(St031Contract, EveryTableEntry) {
