@@ -156,6 +156,4 @@ namespace stg {
 // leap mode other stages hold at other addresses, and the GAME.BIN services they reach.
 constexpr uint32_t PARAMS_0609354C = 0x0609354Cu;  // GAME.BIN data: the first kind's parameter block
 constexpr uint32_t PARAMS_060935CC = 0x060935CCu;  // GAME.BIN data: the second kind's parameter block
-constexpr uint32_t F_0606C66E = 0x0606C66Eu;       // facing of actor R4 from its held direction bits
-constexpr uint32_t F_0606ACC0 = 0x0606ACC0u;       // landing of actor R4: on the floor, action 26
 }  // namespace stg

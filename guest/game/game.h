@@ -565,5 +565,4 @@ constexpr uint32_t F_0606BCC8 = 0x0606BCC8u;  // knock-back: action 102, mode 9
 constexpr uint32_t F_0606BD60 = 0x0606BD60u;  // knock-back: action 113, mode 9
 constexpr uint32_t F_0606BE0A = 0x0606BE0Au;  // knock-back: action 103, mode 9
 constexpr uint32_t F_0606BE90 = 0x0606BE90u;  // knock-back: action 104, mode 9
-constexpr uint32_t F_06081174 = 0x06081174u;  // action 218 of actor R4 (attack, mode 27)
 }  // namespace game
