@@ -1928,5 +1928,46 @@ constexpr uint32_t F_06097930 = 0x06097930u;          // kind 8C20: motion mode 
 constexpr uint32_t KIND8C20_PARAMS = 0x060D8C20u;     // kind 8C20's parameter record (image data)
 constexpr uint32_t KIND8C20_MODES = 0x060983CCu;      // kind 8C20's modes 17-42: s16 offsets from the base
 constexpr uint32_t KIND8C20_MODE_BASE = 0x06098396u;  // kind 8C20's mode table's base of offsets
+constexpr uint32_t F_06097B32 = 0x06097B32u;  // kind 8C20: the movement chooser (the common one's code)
+constexpr uint32_t F_06097CE8 = 0x06097CE8u;  // kind 8C20: command group C
+constexpr uint32_t F_06097E84 = 0x06097E84u;  // kind 8C20: command group D
+constexpr uint32_t F_06097F30 = 0x06097F30u;  // kind 8C20: command group A
+constexpr uint32_t F_06098104 = 0x06098104u;  // kind 8C20: group A's end from R12 and R13 (R0 the result)
+constexpr uint32_t F_06098210 = 0x06098210u;  // kind 8C20: the chooser after its R14 push
+constexpr uint32_t F_06098228 = 0x06098228u;  // kind 8C20: the chooser's group A test (R0 = 273)
+constexpr uint32_t F_06098230 = 0x06098230u;  // kind 8C20: the chooser after group A (R0 its result)
+constexpr uint32_t F_06098238 = 0x06098238u;  // kind 8C20: the chooser's groups B, C, D
+constexpr uint32_t F_06098258 = 0x06098258u;  // kind 8C20: the chooser after group C (R0 its result)
+constexpr uint32_t F_0609810C = 0x0609810Cu;  // kind 8C20: command group B
+constexpr uint32_t F_06098110 = 0x06098110u;  // kind 8C20: group B after its R14 push
+constexpr uint32_t F_06098134 =
+    0x06098134u;  // kind 8C20: group B's button 0x0001 test (R7 = the third pad word)
+constexpr uint32_t F_06098138 = 0x06098138u;  // kind 8C20: group B's slot 12 test of button 0x0001
+constexpr uint32_t F_06098140 = 0x06098140u;  // kind 8C20: group B's facing 0, dash 8.0
+constexpr uint32_t F_06098144 = 0x06098144u;  // kind 8C20: group B's the dash 8.0's call
+constexpr uint32_t F_06098158 = 0x06098158u;  // kind 8C20: group B's slot 13 test of button 0x0001
+constexpr uint32_t F_0609815C = 0x0609815Cu;  // kind 8C20: group B's facing 1, dash 8.0
+constexpr uint32_t F_06098170 = 0x06098170u;  // kind 8C20: group B's slot 16 test of button 0x0001
+constexpr uint32_t F_06098174 = 0x06098174u;  // kind 8C20: group B's the leap 2.0/12.0's call
+constexpr uint32_t F_0609817C = 0x0609817Cu;  // kind 8C20: group B's slot 16's clear
+constexpr uint32_t F_06098184 = 0x06098184u;  // kind 8C20: group B's button 0x0004 test (R7)
+constexpr uint32_t F_0609818C = 0x0609818Cu;  // kind 8C20: group B's slot 12 test of button 0x0004
+constexpr uint32_t F_06098194 = 0x06098194u;  // kind 8C20: group B's facing 0, dash 16.0
+constexpr uint32_t F_06098198 = 0x06098198u;  // kind 8C20: group B's the dash 16.0's R4
+constexpr uint32_t F_0609819C = 0x0609819Cu;  // kind 8C20: group B's the dash 16.0's call
+constexpr uint32_t F_060981A0 = 0x060981A0u;  // kind 8C20: group B's the dash 16.0's return
+constexpr uint32_t F_060981A8 = 0x060981A8u;  // kind 8C20: group B's slot 12's clear (R4 = R14, R0 = 338)
+constexpr uint32_t F_060981AC = 0x060981ACu;  // kind 8C20: group B's clear of the flag at R0, R0 = 1
+constexpr uint32_t F_060981B0 =
+    0x060981B0u;  // kind 8C20: group B's slot 13 test of button 0x0004 (R7 = its flag)
+constexpr uint32_t F_060981B4 = 0x060981B4u;  // kind 8C20: group B's facing 1, dash 16.0
+constexpr uint32_t F_060981B8 = 0x060981B8u;  // kind 8C20: group B's the dash 16.0's call (facing 1)
+constexpr uint32_t F_060981BC = 0x060981BCu;  // kind 8C20: group B's the dash 16.0's return (facing 1)
+constexpr uint32_t F_060981C0 = 0x060981C0u;  // kind 8C20: group B's slot 13's clear, R0 = 1
+constexpr uint32_t F_060981CC = 0x060981CCu;  // kind 8C20: group B's slot 16 test of button 0x0004
+constexpr uint32_t F_060981D0 = 0x060981D0u;  // kind 8C20: group B's the leap 8.0/8.0's call
+constexpr uint32_t F_060981D8 =
+    0x060981D8u;  // kind 8C20: group B's clear of the flag at R0, R0 = 1 (a second copy)
+constexpr uint32_t F_060981E0 = 0x060981E0u;  // kind 8C20: group B's the end (R0 the result)
 
 }  // namespace eng
