@@ -1944,30 +1944,44 @@ constexpr uint32_t F_06098134 =
     0x06098134u;  // kind 8C20: group B's button 0x0001 test (R7 = the third pad word)
 constexpr uint32_t F_06098138 = 0x06098138u;  // kind 8C20: group B's slot 12 test of button 0x0001
 constexpr uint32_t F_06098140 = 0x06098140u;  // kind 8C20: group B's facing 0, dash 8.0
-constexpr uint32_t F_06098144 = 0x06098144u;  // kind 8C20: group B's the dash 8.0's call
+constexpr uint32_t F_06098144 = 0x06098144u;  // kind 8C20: group B: the dash 8.0's call
 constexpr uint32_t F_06098158 = 0x06098158u;  // kind 8C20: group B's slot 13 test of button 0x0001
 constexpr uint32_t F_0609815C = 0x0609815Cu;  // kind 8C20: group B's facing 1, dash 8.0
 constexpr uint32_t F_06098170 = 0x06098170u;  // kind 8C20: group B's slot 16 test of button 0x0001
-constexpr uint32_t F_06098174 = 0x06098174u;  // kind 8C20: group B's the leap 2.0/12.0's call
+constexpr uint32_t F_06098174 = 0x06098174u;  // kind 8C20: group B: the leap 2.0/12.0's call
 constexpr uint32_t F_0609817C = 0x0609817Cu;  // kind 8C20: group B's slot 16's clear
 constexpr uint32_t F_06098184 = 0x06098184u;  // kind 8C20: group B's button 0x0004 test (R7)
 constexpr uint32_t F_0609818C = 0x0609818Cu;  // kind 8C20: group B's slot 12 test of button 0x0004
 constexpr uint32_t F_06098194 = 0x06098194u;  // kind 8C20: group B's facing 0, dash 16.0
-constexpr uint32_t F_06098198 = 0x06098198u;  // kind 8C20: group B's the dash 16.0's R4
-constexpr uint32_t F_0609819C = 0x0609819Cu;  // kind 8C20: group B's the dash 16.0's call
-constexpr uint32_t F_060981A0 = 0x060981A0u;  // kind 8C20: group B's the dash 16.0's return
+constexpr uint32_t F_06098198 = 0x06098198u;  // kind 8C20: group B: the dash 16.0's R4
+constexpr uint32_t F_0609819C = 0x0609819Cu;  // kind 8C20: group B: the dash 16.0's call
+constexpr uint32_t F_060981A0 = 0x060981A0u;  // kind 8C20: group B: the dash 16.0's return
 constexpr uint32_t F_060981A8 = 0x060981A8u;  // kind 8C20: group B's slot 12's clear (R4 = R14, R0 = 338)
 constexpr uint32_t F_060981AC = 0x060981ACu;  // kind 8C20: group B's clear of the flag at R0, R0 = 1
 constexpr uint32_t F_060981B0 =
     0x060981B0u;  // kind 8C20: group B's slot 13 test of button 0x0004 (R7 = its flag)
 constexpr uint32_t F_060981B4 = 0x060981B4u;  // kind 8C20: group B's facing 1, dash 16.0
-constexpr uint32_t F_060981B8 = 0x060981B8u;  // kind 8C20: group B's the dash 16.0's call (facing 1)
-constexpr uint32_t F_060981BC = 0x060981BCu;  // kind 8C20: group B's the dash 16.0's return (facing 1)
+constexpr uint32_t F_060981B8 = 0x060981B8u;  // kind 8C20: group B: the dash 16.0's call (facing 1)
+constexpr uint32_t F_060981BC = 0x060981BCu;  // kind 8C20: group B: the dash 16.0's return (facing 1)
 constexpr uint32_t F_060981C0 = 0x060981C0u;  // kind 8C20: group B's slot 13's clear, R0 = 1
 constexpr uint32_t F_060981CC = 0x060981CCu;  // kind 8C20: group B's slot 16 test of button 0x0004
-constexpr uint32_t F_060981D0 = 0x060981D0u;  // kind 8C20: group B's the leap 8.0/8.0's call
+constexpr uint32_t F_060981D0 = 0x060981D0u;  // kind 8C20: group B: the leap 8.0/8.0's call
 constexpr uint32_t F_060981D8 =
     0x060981D8u;  // kind 8C20: group B's clear of the flag at R0, R0 = 1 (a second copy)
-constexpr uint32_t F_060981E0 = 0x060981E0u;  // kind 8C20: group B's the end (R0 the result)
+constexpr uint32_t F_060981E0 = 0x060981E0u;  // kind 8C20: group B: the end (R0 the result)
+
+// Fighter kind 8A20: the chooser, motion and reaction steps' entries and the command groups.
+constexpr uint32_t F_0609400C = 0x0609400Cu;  // kind 8A20: the chooser's groups B, C, D (R0 = 273)
+constexpr uint32_t F_0609408C =
+    0x0609408Cu;  // kind 8A20: the motion step after mode 26's call (its delay slot)
+constexpr uint32_t F_060940CC = 0x060940CCu;  // kind 8A20: the motion step's mode 34 call
+constexpr uint32_t F_0609410C = 0x0609410Cu;  // kind 8A20: the reaction step after its R14 push (R0 = 86)
+constexpr uint32_t F_0609414C =
+    0x0609414Cu;  // kind 8A20: the reaction step's own reaction 184 (R14 on the stack)
+constexpr uint32_t F_06093AC2 = 0x06093AC2u;       // kind 8A20: command group C
+constexpr uint32_t F_06093C64 = 0x06093C64u;       // kind 8A20: command group D
+constexpr uint32_t F_06093D1E = 0x06093D1Eu;       // kind 8A20: command group A
+constexpr uint32_t F_06093EBA = 0x06093EBAu;       // kind 8A20: command group B
+constexpr uint32_t KIND8A20_PARAMS = 0x060D8A20u;  // kind 8A20's parameter record (image data)
 
 }  // namespace eng

@@ -408,8 +408,8 @@ TEST(VsKind8C20, MotionStepDispatch) {
     EXPECT_EQ(f.calls.back().r[14], A);
 }
 
-// The reaction step: the stun words, action 192 on a new 0x0004 in actions 96-98 with a negative X
-// acceleration, then the kind's 184 or the common reactions.
+// The reaction steps of kinds 8C20 and 8A20: (8C20 only) the stun words; action 192 on a new 0x0004 in
+// actions 96-98 with a negative X acceleration; then the kind's own 184 or the common reactions.
 TEST(VsKind8C20, ReactionStep) {
     struct row {
         const char *name;
@@ -417,37 +417,45 @@ TEST(VsKind8C20, ReactionStep) {
         int32_t ax;
         uint16_t pressed;
         uint8_t reaction;
-        bool breaks_out;
-        uint32_t tail;
+        bool breaks_out, own;
     };
     const row rows[] = {
-        {"97, pulled back, 0x0004, then 184", 97, -1, 0x0004, 184, true, 0x0609482E},
-        {"96", 96, -0x10000, 0x0007, 0, true, eng::F_0606A638},
-        {"98", 98, -1, 0x0004, 3, true, eng::F_0606A638},
-        {"95 no", 95, -1, 0x0004, 0, false, eng::F_0606A638},
-        {"99 no", 99, -1, 0x0004, 0, false, eng::F_0606A638},
-        {"acceleration 0 no", 97, 0, 0x0004, 0, false, eng::F_0606A638},
-        {"other buttons no", 97, -1, 0x0003, 184, false, 0x0609482E},
+        {"97, pulled back, 0x0004, then 184", 97, -1, 0x0004, 184, true, true},
+        {"96", 96, -0x10000, 0x0007, 0, true, false},
+        {"98", 98, -1, 0x0004, 3, true, false},
+        {"95 no", 95, -1, 0x0004, 0, false, false},
+        {"99 no", 99, -1, 0x0004, 0, false, false},
+        {"acceleration 0 no", 97, 0, 0x0004, 0, false, false},
+        {"other buttons no", 97, -1, 0x0003, 184, false, true},
     };
-    for (const row &r : rows) {
-        SCOPED_TRACE(r.name);
-        guest_fixture f(&vs_module);
-        f.stub(eng::F_0606C23C);
-        f.stub(eng::F_0606A638);
-        f.stub(0x0609482E);
-        f.put8(A + act::ACTION, r.action);
-        f.put32(A + act::AX, (uint32_t)r.ax);
-        f.put16(A + act::PRESSED, r.pressed);
-        f.put8(A + act::REACTION, r.reaction);
-        f.c.r[4] = A;
-        f.run(eng::F_06098524);
-        std::vector<uint32_t> want;
-        if (r.breaks_out) want.push_back(eng::F_0606C23C);
-        want.push_back(r.tail);
-        EXPECT_EQ(called(f), want);
-        for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
-        EXPECT_EQ(f.get16(A + act::STUN), 9999);
-        EXPECT_EQ(f.get16(A + act::STUN_MAX), 9999);
+    const struct {
+        uint32_t entry, own;
+        bool stun;
+    } kinds[] = {{eng::F_06098524, 0x0609482E, true}, {eng::F_06094108, 0x0609291C, false}};
+    for (const auto &k : kinds) {
+        for (const row &r : rows) {
+            SCOPED_TRACE(r.name);
+            SCOPED_TRACE(k.entry);
+            guest_fixture f(&vs_module);
+            f.stub(eng::F_0606C23C);
+            f.stub(eng::F_0606A638);
+            f.stub(k.own);
+            f.put8(A + act::ACTION, r.action);
+            f.put32(A + act::AX, (uint32_t)r.ax);
+            f.put16(A + act::PRESSED, r.pressed);
+            f.put8(A + act::REACTION, r.reaction);
+            f.put16(A + act::STUN, 5);
+            f.put16(A + act::STUN_MAX, 5);
+            f.c.r[4] = A;
+            f.run(k.entry);
+            std::vector<uint32_t> want;
+            if (r.breaks_out) want.push_back(eng::F_0606C23C);
+            want.push_back(r.own ? k.own : eng::F_0606A638);
+            EXPECT_EQ(called(f), want);
+            for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
+            EXPECT_EQ(f.get16(A + act::STUN), k.stun ? 9999 : 5);
+            EXPECT_EQ(f.get16(A + act::STUN_MAX), k.stun ? 9999 : 5);
+        }
     }
 }
 
@@ -459,4 +467,17 @@ TEST(VsKind8C20, SetUp) {
     EXPECT_EQ(f.get16(A + act::SCALE), 0x100);
     EXPECT_EQ(f.c.r[2], 0x100u);
     EXPECT_EQ(f.c.r[3], 0x060D8C20u);
+}
+
+// Kind 8A20's set-up: the record, the scale 1.5 and the display word's 0x1800 copied into +162.
+TEST(VsKind8C20, SetUpOf8A20) {
+    guest_fixture f(&vs_module);
+    f.put16(A + 160, 0x0234);
+    f.put16(A + 162, 0xFFFF);
+    f.c.r[4] = A;
+    f.run(eng::F_060947AC);
+    EXPECT_EQ(f.get32(A + act::PARAMS), 0x060D8A20u);
+    EXPECT_EQ(f.get16(A + act::SCALE), 0x180);
+    EXPECT_EQ(f.get16(A + 160), 0x1A34);
+    EXPECT_EQ(f.get16(A + 162), 0x1A34);
 }
