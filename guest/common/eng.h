@@ -1978,10 +1978,26 @@ constexpr uint32_t F_060940CC = 0x060940CCu;  // kind 8A20: the motion step's mo
 constexpr uint32_t F_0609410C = 0x0609410Cu;  // kind 8A20: the reaction step after its R14 push (R0 = 86)
 constexpr uint32_t F_0609414C =
     0x0609414Cu;  // kind 8A20: the reaction step's own reaction 184 (R14 on the stack)
-constexpr uint32_t F_06093AC2 = 0x06093AC2u;       // kind 8A20: command group C
-constexpr uint32_t F_06093C64 = 0x06093C64u;       // kind 8A20: command group D
-constexpr uint32_t F_06093D1E = 0x06093D1Eu;       // kind 8A20: command group A
-constexpr uint32_t F_06093EBA = 0x06093EBAu;       // kind 8A20: command group B
+constexpr uint32_t F_06093AC2 = 0x06093AC2u;  // kind 8A20: command group C
+constexpr uint32_t F_06093C64 = 0x06093C64u;  // kind 8A20: command group D
+constexpr uint32_t F_06093D1E = 0x06093D1Eu;  // kind 8A20: command group A
+constexpr uint32_t F_06093EBA = 0x06093EBAu;  // kind 8A20: command group B
+constexpr uint32_t F_06093D8C = 0x06093D8Cu;  // kind 8A20: group A's slot 12 test (T, R4 = dir, R13 = 0)
+constexpr uint32_t F_06093DCC = 0x06093DCCu;  // kind 8A20: group A's 0x0001 moves (R3-R7, R12 = 1, R13 = 0)
+constexpr uint32_t F_06093E0C = 0x06093E0Cu;  // kind 8A20: group A's slot 8 test (T, R4-R7, R12, R13)
+constexpr uint32_t F_06093E4C = 0x06093E4Cu;  // kind 8A20: group A's end with R0 = 1
+constexpr uint32_t F_06093E8C = 0x06093E8Cu;  // kind 8A20: group A's slot 15 clear (R12, R13)
+constexpr uint32_t F_06093ECC = 0x06093ECCu;  // kind 8A20: group B after its frame (R0 = dir)
+constexpr uint32_t F_06093F0C = 0x06093F0Cu;  // kind 8A20: group B's presses (R3 = 288, R5, R12, R13)
+constexpr uint32_t F_06093F4C = 0x06093F4Cu;  // kind 8A20: group B's slot 15 clear (R12, R13)
+constexpr uint32_t F_06093ACC =
+    0x06093ACCu;  // kind 8A20: group C after its R14 and R13 pushes (R0 = 418, R13 = 0)
+constexpr uint32_t F_06093B0C = 0x06093B0Cu;  // kind 8A20: group C's slot 3 dash (R11 = 1, R13 = 0)
+constexpr uint32_t F_06093B8C = 0x06093B8Cu;  // kind 8A20: group C's moves by a dir (R4-R6, R12)
+constexpr uint32_t F_06093BCC = 0x06093BCCu;  // kind 8A20: group C's box from its words +12 on (R3-R5, R13)
+constexpr uint32_t F_06093C0C = 0x06093C0Cu;  // kind 8A20: group C's low-stance moves (R4-R6)
+constexpr uint32_t F_06093CCC = 0x06093CCCu;  // kind 8A20: group D's presses (R0 = 420, R3, R4, R7, R13)
+constexpr uint32_t F_06093D0C = 0x06093D0Cu;  // kind 8A20: group D's end after action 176
 constexpr uint32_t KIND8A20_PARAMS = 0x060D8A20u;  // kind 8A20's parameter record (image data)
 
 }  // namespace eng
