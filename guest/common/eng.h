@@ -2000,4 +2000,20 @@ constexpr uint32_t F_06093CCC = 0x06093CCCu;  // kind 8A20: group D's presses (R
 constexpr uint32_t F_06093D0C = 0x06093D0Cu;  // kind 8A20: group D's end after action 176
 constexpr uint32_t KIND8A20_PARAMS = 0x060D8A20u;  // kind 8A20's parameter record (image data)
 
+// Fighter kind 8C60 (kind of 06098DB8): its action starters.
+constexpr uint32_t F_06098DC6 = 0x06098DC6u;  // kind 8C60: action 64 in mode 26
+constexpr uint32_t F_06098DF2 = 0x06098DF2u;  // kind 8C60: action 23 in mode 19, 5.0
+constexpr uint32_t F_06098E24 = 0x06098E24u;  // kind 8C60: action 24 in mode 21, the hop back
+constexpr uint32_t F_06098E5E = 0x06098E5Eu;  // kind 8C60: action 184 in mode 2 on the floor
+constexpr uint32_t F_06098E92 = 0x06098E92u;  // kind 8C60: action 161 in mode 21, facing from the pad
+constexpr uint32_t F_06098F14 = 0x06098F14u;  // kind 8C60: action 216 in mode 27
+constexpr uint32_t F_06098F5E = 0x06098F5Eu;  // kind 8C60: action 217 in mode 27
+constexpr uint32_t F_06098FA8 = 0x06098FA8u;  // kind 8C60: action 218 in mode 28, steered to frame 10
+constexpr uint32_t F_06098FE0 = 0x06098FE0u;  // kind 8C60: action 219 in mode 28, steered to frame 18
+constexpr uint32_t F_06099018 = 0x06099018u;  // kind 8C60: action 220 in mode 2
+constexpr uint32_t F_06099074 = 0x06099074u;  // kind 8C60: action 221 in mode 30
+constexpr uint32_t F_060990AA = 0x060990AAu;  // kind 8C60: action 225 in mode 31
+constexpr uint32_t F_060990EC = 0x060990ECu;  // kind 8C60: action 222 in mode 32 (32 points)
+constexpr uint32_t F_06099126 = 0x06099126u;  // kind 8C60: action 223 in mode 33 (64 points)
+
 }  // namespace eng

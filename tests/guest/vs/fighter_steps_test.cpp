@@ -1,5 +1,6 @@
-// VS.BIN's fighter kind 8C20: the action starters (the fields each seeds, the gauge they spend and the
-// refusal that changes nothing).
+// VS.BIN's fighter kinds 8C20, 8C60 and 8A20: the action starters (the fields each seeds, the gauge
+// they spend and the refusal that changes nothing), kind 8C20's motion step, the reaction steps and the
+// set-ups.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -185,6 +186,127 @@ TEST(VsKind8C20, Starters) {
     }
 }
 
+// Kind 8C60's starters: the same calls and fields, the gauge starters at 32 and 64 points (gauge 100).
+TEST(VsKind8C60, Starters) {
+    struct field {
+        uint16_t off;
+        uint8_t width;
+        uint32_t value;
+    };
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t action, mode;
+        int16_t cost;
+        bool carry, facing;
+        std::vector<field> w;
+    };
+    const uint32_t OLD = 0x77777777u, CAUGHT = 0x11111111u;
+    const row rows[] = {
+        {"64/26", 0x06098DC6, 64, 26, 0, false, false, {{212, 4, 0}}},
+        {"23/19 at 5.0", 0x06098DF2, 23, 19, 0, false, false, {{136, 4, 0x50000}, {212, 4, 0}}},
+        {"24/21 hop back, +212 left",
+         0x06098E24,
+         24,
+         21,
+         0,
+         false,
+         false,
+         {{136, 4, 0xFFFB0000u}, {140, 4, 0xFFFD0000u}, {152, 4, 0x4000}, {212, 4, OLD}}},
+        {"184/2 onto the floor", 0x06098E5E, 184, 2, 0, false, false, {{128, 4, FLOOR}, {212, 4, 0}}},
+        {"161/21 lunge",
+         0x06098E92,
+         161,
+         21,
+         0,
+         true,
+         true,
+         {{136, 4, 0x28000}, {140, 4, 0xFFFE0000u}, {152, 4, 0x1400}, {278, 1, 0}, {212, 4, CAUGHT}}},
+        {"216/27 keeps the momentum",
+         0x06098F14,
+         216,
+         27,
+         0,
+         true,
+         false,
+         {{180, 2, 0},
+          {136, 4, 0x50000},
+          {148, 4, 0xFFFFC000u},
+          {140, 4, 0xFFFA0000u},
+          {152, 4, 0x4000},
+          {212, 4, CAUGHT}}},
+        {"217/27",
+         0x06098F5E,
+         217,
+         27,
+         0,
+         true,
+         false,
+         {{180, 2, 0},
+          {136, 4, 0x80000},
+          {148, 4, 0xFFFFC000u},
+          {140, 4, 0xFFF60000u},
+          {152, 4, 0x3800},
+          {212, 4, CAUGHT}}},
+        {"218/28 to frame 10",
+         0x06098FA8,
+         218,
+         28,
+         0,
+         false,
+         false,
+         {{136, 4, 0x80000}, {156, 4, 10}, {212, 4, 0}}},
+        {"219/28 to frame 18",
+         0x06098FE0,
+         219,
+         28,
+         0,
+         false,
+         false,
+         {{136, 4, 0x80000}, {156, 4, 18}, {212, 4, 0}}},
+        {"220/2", 0x06099018, 220, 2, 0, false, false, {{212, 4, 0}}},
+        {"221/30", 0x06099074, 221, 30, 0, false, false, {{136, 4, 0x80000}, {212, 4, 0}, {180, 2, 0}}},
+        {"225/31, +212 cleared first",
+         0x060990AA,
+         225,
+         31,
+         0,
+         false,
+         false,
+         {{136, 4, 0x10000}, {140, 4, 0xFFFA0000u}, {152, 4, 0x4000}, {212, 4, 0}}},
+        {"222/32 for 32", 0x060990EC, 222, 32, 32, false, false, {{212, 4, 0}}},
+        {"223/33 for 64", 0x06099126, 223, 33, 64, false, false, {{156, 4, 0x900000}, {212, 4, 0}}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        gauge_services(f);
+        marked(f, 0, 100, 60);
+        f.put8(A + 278, 5);
+        f.run(r.entry);
+        std::vector<uint32_t> want;
+        if (r.carry) want.push_back(eng::F_0606D726);
+        if (r.cost) want.push_back(eng::F_0606E5E0);
+        want.push_back(eng::F_0606D6E8);
+        want.push_back(eng::F_0606D70A);
+        if (r.facing) want.push_back(eng::F_0606D766);
+        std::vector<uint32_t> got;
+        for (uint32_t a : called(f))
+            if (a >= 0x06060000u) got.push_back(a);
+        EXPECT_EQ(got, want);
+        EXPECT_EQ((int16_t)f.get16(A + act::GAUGE), 100 - r.cost);
+        EXPECT_EQ(f.get8(A + act::ACTION), r.action);
+        EXPECT_EQ(f.get8(A + act::MOTION), r.mode);
+        EXPECT_EQ(f.get8(A + act::CROUCH), 0);
+        for (const field &w : r.w) {
+            uint32_t got_w = w.width == 1   ? f.get8(A + w.off)
+                             : w.width == 2 ? f.get16(A + w.off)
+                                            : f.get32(A + w.off);
+            EXPECT_EQ(got_w, w.value) << "+" << w.off;
+        }
+    }
+}
+
 // The gauge test: refused at half the cost or less (nothing of the fighter changes but what the carried
 // speed capture did before it), accepted one point above, the gauge then going negative; the whole
 // maximum's starter against half of +248.
@@ -204,6 +326,10 @@ TEST(VsKind8C20, StarterGaugeRefusal) {
         {"whole maximum 100 at gauge 50 refused", 0x06094CA0, 50, 100, 0, 50},
         {"whole maximum 100 at gauge 51 starts", 0x06094CA0, 51, 100, 220, -49},
         {"whole maximum -2 at gauge 0 starts", 0x06094CA0, 0, -2, 220, 2},
+        {"8C60: cost 32 at gauge 16 refused", 0x060990EC, 16, 100, 0, 16},
+        {"8C60: cost 32 at gauge 17 starts, gauge -15", 0x060990EC, 17, 100, 222, -15},
+        {"8C60: cost 64 at gauge 32 refused", 0x06099126, 32, 100, 0, 32},
+        {"8C60: cost 64 at gauge 33 starts", 0x06099126, 33, 100, 223, -31},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);

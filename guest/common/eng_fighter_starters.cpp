@@ -1,7 +1,8 @@
-// Fighter kind 8C20: its twenty-three action starters. Each takes the fighter in R4 and keeps it in R14;
-// some keep the carried speed first, some spend gauge first (and change nothing when it is refused),
-// then the action reset, the speeds cleared (all but the two airborne ones), the action, motion-mode and
-// stance bytes and the starter's own fields; a few end in the facing from the held pad.
+// The action starters of fighter kinds 8C20 (twenty-three) and 8C60 (fourteen). Each takes the fighter
+// in R4 and keeps it in R14; some keep the carried speed first (or clear it), some spend gauge first (and
+// change nothing when it is refused), then the action reset, the speeds cleared (all but kind 8C20's two
+// airborne ones), the action, motion-mode and stance bytes and the starter's own fields in order; a few
+// end in the facing from the held pad.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -13,7 +14,8 @@ const sh2_saves &S = eng::SAVES_06085142;  // R14, PR
 constexpr uint32_t L = 0x10000u;           // one unit in 16.16
 constexpr int16_t COST_MAX = -1;           // the whole gauge maximum +248
 
-enum field_kind : uint8_t { W_END, W_LONG, W_WORD, W_AHEAD };  // W_AHEAD: +136/+140/+144 the point ahead
+// W_AHEAD: +136/+140/+144 the point ahead; W_FLOOR: the height onto the floor
+enum field_kind : uint8_t { W_END, W_LONG, W_WORD, W_BYTE, W_AHEAD, W_FLOOR };
 struct field {
     uint8_t kind;
     uint16_t off;
@@ -28,7 +30,8 @@ struct starter {
     bool clear212;  // +212 = 0 after the fields
     bool facing;    // ends in the facing from the held pad
     bool floor;     // height = floor before the stance byte
-    field w[3];
+    field w[6];
+    bool pre212 = false;  // +212 = 0 before the action reset
 };
 
 // clang-format off
@@ -59,10 +62,45 @@ const starter K_06094D34{eng::F_06094D34, 224, 42, 0, false, true, true, false, 
                          {{W_LONG, 136, 8 * L}, {W_LONG, 140, 8 * L}}};
 // clang-format on
 
+// Kind 8C60 (every field in the order written, +212 among them).
+// clang-format off
+const starter K_06098DC6{eng::F_06098DC6, 64, 26, 0, false, true, false, false, false, {{W_LONG, 212, 0}}};
+const starter K_06098DF2{eng::F_06098DF2, 23, 19, 0, false, true, false, false, false, {{W_LONG, 136, 5 * L}, {W_LONG, 212, 0}}};
+const starter K_06098E24{eng::F_06098E24, 24, 21, 0, false, true, false, false, false,
+                         {{W_LONG, 136, 0xFFFB0000u}, {W_LONG, 140, 0xFFFD0000u}, {W_LONG, 152, 0x4000}}};
+const starter K_06098E5E{eng::F_06098E5E, 184, 2, 0, false, true, false, false, false, {{W_FLOOR, 128, 0}, {W_LONG, 212, 0}}};
+const starter K_06098E92{eng::F_06098E92, 161, 21, 0, true, true, false, true, false,
+                         {{W_LONG, 136, 0x28000}, {W_LONG, 140, 0xFFFE0000u}, {W_LONG, 152, 0x1400}, {W_BYTE, 278, 0}}};
+const starter K_06098F14{eng::F_06098F14, 216, 27, 0, true, true, false, false, false,
+                         {{W_WORD, 180, 0}, {W_LONG, 136, 5 * L}, {W_LONG, 148, 0xFFFFC000u}, {W_LONG, 140, 0xFFFA0000u},
+                          {W_LONG, 152, 0x4000}}};
+const starter K_06098F5E{eng::F_06098F5E, 217, 27, 0, true, true, false, false, false,
+                         {{W_WORD, 180, 0}, {W_LONG, 136, 8 * L}, {W_LONG, 148, 0xFFFFC000u}, {W_LONG, 140, 0xFFF60000u},
+                          {W_LONG, 152, 0x3800}}};
+const starter K_06098FA8{eng::F_06098FA8, 218, 28, 0, false, true, false, false, false,
+                         {{W_LONG, 136, 8 * L}, {W_LONG, 156, 10}, {W_LONG, 212, 0}}};
+const starter K_06098FE0{eng::F_06098FE0, 219, 28, 0, false, true, false, false, false,
+                         {{W_LONG, 136, 8 * L}, {W_LONG, 156, 18}, {W_LONG, 212, 0}}};
+const starter K_06099018{eng::F_06099018, 220, 2, 0, false, true, false, false, false, {{W_LONG, 212, 0}}};
+const starter K_06099074{eng::F_06099074, 221, 30, 0, false, true, false, false, false,
+                         {{W_LONG, 136, 8 * L}, {W_LONG, 212, 0}, {W_WORD, 180, 0}}};
+const starter K_060990AA{eng::F_060990AA, 225, 31, 0, false, true, false, false, false,
+                         {{W_LONG, 136, L}, {W_LONG, 140, 0xFFFA0000u}, {W_LONG, 152, 0x4000}}, true};
+const starter K_060990EC{eng::F_060990EC, 222, 32, 32, false, true, false, false, false, {{W_LONG, 212, 0}}};
+const starter K_06099126{eng::F_06099126, 223, 33, 64, false, true, false, false, false,
+                         {{W_LONG, 156, 0x900000}, {W_LONG, 212, 0}}};
+// clang-format on
+
 void run(sh2_ctx *c, const sh2_reloc *m, const starter &k) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     uint32_t ret = k.entry + 10u;
+    if (k.pre212) {
+        c->r[0] = 212;
+        c->r[2] = 0;
+        wr32(c->r[14] + c->r[0], c->r[2]);
+        ret += 4;
+    }
     if (k.carry) {
         GCALL(c, img(m, eng::F_0606D726), img(m, ret));
         ret += 6;
@@ -99,6 +137,10 @@ void run(sh2_ctx *c, const sh2_reloc *m, const starter &k) {
             wr16(c->r[14] + c->r[0], f.value);
         } else if (f.kind == W_LONG) {
             wr32(c->r[14] + c->r[0], f.value);
+        } else if (f.kind == W_BYTE) {
+            wr8(c->r[14] + c->r[0], f.value);
+        } else if (f.kind == W_FLOOR) {
+            wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
         } else {
             c->r[2] = rd32(c->r[14] + act::X);
             c->r[2] += rd8(c->r[14] + act::FACING) == 0 ? f.value : 0u - f.value;
@@ -222,4 +264,64 @@ void eng_06094CFC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(eng_06094D34, eng::F_06094D34)
 void eng_06094D34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06094D34);
+}
+
+// Kind 8C60: the change-over 64/26, the dash 23/19 and the hop back 24/21, 184/2 onto the floor, the
+// lunge 161/21 (facing from the pad), the rising arcs 216/27 and 217/27, the steered dashes 218/28 and
+// 219/28, 220/2, the trailing dash 221/30, the leap 225/31, 222/32 (32 points) and the ring 223/33 (64).
+SH2_BODY(eng_06098DC6, eng::F_06098DC6)
+void eng_06098DC6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_06098DC6);
+}
+SH2_BODY(eng_06098DF2, eng::F_06098DF2)
+void eng_06098DF2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_06098DF2);
+}
+SH2_BODY(eng_06098E24, eng::F_06098E24)
+void eng_06098E24(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_06098E24);
+}
+SH2_BODY(eng_06098E5E, eng::F_06098E5E)
+void eng_06098E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_06098E5E);
+}
+SH2_BODY(eng_06098E92, eng::F_06098E92)
+void eng_06098E92(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_06098E92);
+}
+SH2_BODY(eng_06098F14, eng::F_06098F14)
+void eng_06098F14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_06098F14);
+}
+SH2_BODY(eng_06098F5E, eng::F_06098F5E)
+void eng_06098F5E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_06098F5E);
+}
+SH2_BODY(eng_06098FA8, eng::F_06098FA8)
+void eng_06098FA8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_06098FA8);
+}
+SH2_BODY(eng_06098FE0, eng::F_06098FE0)
+void eng_06098FE0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_06098FE0);
+}
+SH2_BODY(eng_06099018, eng::F_06099018)
+void eng_06099018(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_06099018);
+}
+SH2_BODY(eng_06099074, eng::F_06099074)
+void eng_06099074(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_06099074);
+}
+SH2_BODY(eng_060990AA, eng::F_060990AA)
+void eng_060990AA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_060990AA);
+}
+SH2_BODY(eng_060990EC, eng::F_060990EC)
+void eng_060990EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_060990EC);
+}
+SH2_BODY(eng_06099126, eng::F_06099126)
+void eng_06099126(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_06099126);
 }
