@@ -1910,5 +1910,138 @@ constexpr uint32_t F_060783CC = 0x060783CCu;  // selection window: the fraction 
 // The decision of kind 8820's control task (GAME.BIN's sixth kind).
 constexpr uint32_t F_0608E32C = 0x0608E32Cu;  // kind 8820: the decision of control task R4
 constexpr sh2_saves SAVES_0608E32C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and T, T | 0x20 as stack words
+// Fighter kind 8C20 (kind of 060947AC): its action starters.
+constexpr uint32_t F_060947CA = 0x060947CAu;          // kind 8C20: action 23 in mode 19, dash 8.0 forward
+constexpr uint32_t F_060947FC = 0x060947FCu;          // kind 8C20: action 24 in mode 19, dash 8.0 back
+constexpr uint32_t F_0609482E = 0x0609482Eu;          // kind 8C20: action 184 in mode 2 on the floor
+constexpr uint32_t F_06094862 = 0x06094862u;          // kind 8C20: action 57 in mode 27, the gauge charge
+constexpr uint32_t F_0609488E = 0x0609488Eu;          // kind 8C20: action 160 in mode 28 (32 points)
+constexpr uint32_t F_06094900 = 0x06094900u;          // kind 8C20: action 161 in mode 29 (32 points)
+constexpr uint32_t F_06094944 = 0x06094944u;          // kind 8C20: action 162 in mode 30 (16 points)
+constexpr uint32_t F_0609498E = 0x0609498Eu;          // kind 8C20: action 163 in mode 31, the point ahead
+constexpr uint32_t F_060949FC = 0x060949FCu;          // kind 8C20: action 168 in mode 32
+constexpr uint32_t F_06094A58 = 0x06094A58u;          // kind 8C20: action 222 in mode 35 (16 points)
+constexpr uint32_t F_06094A98 = 0x06094A98u;          // kind 8C20: action 223 in mode 36 (16 points)
+constexpr uint32_t F_06094AD6 = 0x06094AD6u;          // kind 8C20: action 177 in mode 33 (16 points)
+constexpr uint32_t F_06094B06 = 0x06094B06u;          // kind 8C20: action 178 in mode 34 (4 points)
+constexpr uint32_t F_06094B36 = 0x06094B36u;          // kind 8C20: action 52 in mode 37
+constexpr uint32_t F_06094B62 = 0x06094B62u;          // kind 8C20: action 56 in mode 38
+constexpr uint32_t F_06094BA8 = 0x06094BA8u;          // kind 8C20: action 216 in mode 39, depth lane 0
+constexpr uint32_t F_06094BD8 = 0x06094BD8u;          // kind 8C20: action 216 in mode 39, depth lane 1
+constexpr uint32_t F_06094C0A = 0x06094C0Au;          // kind 8C20: action 216 in mode 39, depth lane 2
+constexpr uint32_t F_06094C3C = 0x06094C3Cu;          // kind 8C20: action 218 in mode 40, 8.0
+constexpr uint32_t F_06094C6E = 0x06094C6Eu;          // kind 8C20: action 218 in mode 40, 16.0
+constexpr uint32_t F_06094CA0 = 0x06094CA0u;          // kind 8C20: action 220 in mode 41 (the gauge maximum)
+constexpr uint32_t F_06094CFC = 0x06094CFCu;          // kind 8C20: action 224 in mode 42, 2.0 and 12.0
+constexpr uint32_t F_06094D34 = 0x06094D34u;          // kind 8C20: action 224 in mode 42, 8.0 and 8.0
+constexpr uint32_t F_060982A0 = 0x060982A0u;          // kind 8C20: the motion step's glow (its frame built)
+constexpr uint32_t F_06094D6A = 0x06094D6Au;          // kind 8C20: motion mode 17
+constexpr uint32_t F_0609534C = 0x0609534Cu;          // kind 8C20: motion mode 18
+constexpr uint32_t F_060953B0 = 0x060953B0u;          // kind 8C20: motion mode 27
+constexpr uint32_t F_060955A4 = 0x060955A4u;          // kind 8C20: motion mode 28
+constexpr uint32_t F_0609583C = 0x0609583Cu;          // kind 8C20: motion mode 29
+constexpr uint32_t F_06095B48 = 0x06095B48u;          // kind 8C20: motion mode 30
+constexpr uint32_t F_06095E80 = 0x06095E80u;          // kind 8C20: motion mode 31
+constexpr uint32_t F_060961F4 = 0x060961F4u;          // kind 8C20: motion mode 32
+constexpr uint32_t F_06096306 = 0x06096306u;          // kind 8C20: motion mode 33
+constexpr uint32_t F_060964D4 = 0x060964D4u;          // kind 8C20: motion mode 34
+constexpr uint32_t F_06096724 = 0x06096724u;          // kind 8C20: motion mode 35
+constexpr uint32_t F_06096AD8 = 0x06096AD8u;          // kind 8C20: motion mode 36
+constexpr uint32_t F_06096D18 = 0x06096D18u;          // kind 8C20: motion mode 37
+constexpr uint32_t F_06096F9E = 0x06096F9Eu;          // kind 8C20: motion mode 38
+constexpr uint32_t F_06096FDE = 0x06096FDEu;          // kind 8C20: motion mode 39
+constexpr uint32_t F_06097290 = 0x06097290u;          // kind 8C20: motion mode 40
+constexpr uint32_t F_06097414 = 0x06097414u;          // kind 8C20: motion mode 41
+constexpr uint32_t F_06097930 = 0x06097930u;          // kind 8C20: motion mode 42
+constexpr uint32_t KIND8C20_PARAMS = 0x060D8C20u;     // kind 8C20's parameter record (image data)
+constexpr uint32_t KIND8C20_MODES = 0x060983CCu;      // kind 8C20's modes 17-42: s16 offsets from the base
+constexpr uint32_t KIND8C20_MODE_BASE = 0x06098396u;  // kind 8C20's mode table's base of offsets
+constexpr uint32_t F_06097B32 = 0x06097B32u;  // kind 8C20: the movement chooser (the common one's code)
+constexpr uint32_t F_06097CE8 = 0x06097CE8u;  // kind 8C20: command group C
+constexpr uint32_t F_06097E84 = 0x06097E84u;  // kind 8C20: command group D
+constexpr uint32_t F_06097F30 = 0x06097F30u;  // kind 8C20: command group A
+constexpr uint32_t F_06098104 = 0x06098104u;  // kind 8C20: group A's end from R12 and R13 (R0 the result)
+constexpr uint32_t F_06098210 = 0x06098210u;  // kind 8C20: the chooser after its R14 push
+constexpr uint32_t F_06098228 = 0x06098228u;  // kind 8C20: the chooser's group A test (R0 = 273)
+constexpr uint32_t F_06098230 = 0x06098230u;  // kind 8C20: the chooser after group A (R0 its result)
+constexpr uint32_t F_06098238 = 0x06098238u;  // kind 8C20: the chooser's groups B, C, D
+constexpr uint32_t F_06098258 = 0x06098258u;  // kind 8C20: the chooser after group C (R0 its result)
+constexpr uint32_t F_0609810C = 0x0609810Cu;  // kind 8C20: command group B
+constexpr uint32_t F_06098110 = 0x06098110u;  // kind 8C20: group B after its R14 push
+constexpr uint32_t F_06098134 =
+    0x06098134u;  // kind 8C20: group B's button 0x0001 test (R7 = the third pad word)
+constexpr uint32_t F_06098138 = 0x06098138u;  // kind 8C20: group B's slot 12 test of button 0x0001
+constexpr uint32_t F_06098140 = 0x06098140u;  // kind 8C20: group B's facing 0, dash 8.0
+constexpr uint32_t F_06098144 = 0x06098144u;  // kind 8C20: group B: the dash 8.0's call
+constexpr uint32_t F_06098158 = 0x06098158u;  // kind 8C20: group B's slot 13 test of button 0x0001
+constexpr uint32_t F_0609815C = 0x0609815Cu;  // kind 8C20: group B's facing 1, dash 8.0
+constexpr uint32_t F_06098170 = 0x06098170u;  // kind 8C20: group B's slot 16 test of button 0x0001
+constexpr uint32_t F_06098174 = 0x06098174u;  // kind 8C20: group B: the leap 2.0/12.0's call
+constexpr uint32_t F_0609817C = 0x0609817Cu;  // kind 8C20: group B's slot 16's clear
+constexpr uint32_t F_06098184 = 0x06098184u;  // kind 8C20: group B's button 0x0004 test (R7)
+constexpr uint32_t F_0609818C = 0x0609818Cu;  // kind 8C20: group B's slot 12 test of button 0x0004
+constexpr uint32_t F_06098194 = 0x06098194u;  // kind 8C20: group B's facing 0, dash 16.0
+constexpr uint32_t F_06098198 = 0x06098198u;  // kind 8C20: group B: the dash 16.0's R4
+constexpr uint32_t F_0609819C = 0x0609819Cu;  // kind 8C20: group B: the dash 16.0's call
+constexpr uint32_t F_060981A0 = 0x060981A0u;  // kind 8C20: group B: the dash 16.0's return
+constexpr uint32_t F_060981A8 = 0x060981A8u;  // kind 8C20: group B's slot 12's clear (R4 = R14, R0 = 338)
+constexpr uint32_t F_060981AC = 0x060981ACu;  // kind 8C20: group B's clear of the flag at R0, R0 = 1
+constexpr uint32_t F_060981B0 =
+    0x060981B0u;  // kind 8C20: group B's slot 13 test of button 0x0004 (R7 = its flag)
+constexpr uint32_t F_060981B4 = 0x060981B4u;  // kind 8C20: group B's facing 1, dash 16.0
+constexpr uint32_t F_060981B8 = 0x060981B8u;  // kind 8C20: group B: the dash 16.0's call (facing 1)
+constexpr uint32_t F_060981BC = 0x060981BCu;  // kind 8C20: group B: the dash 16.0's return (facing 1)
+constexpr uint32_t F_060981C0 = 0x060981C0u;  // kind 8C20: group B's slot 13's clear, R0 = 1
+constexpr uint32_t F_060981CC = 0x060981CCu;  // kind 8C20: group B's slot 16 test of button 0x0004
+constexpr uint32_t F_060981D0 = 0x060981D0u;  // kind 8C20: group B: the leap 8.0/8.0's call
+constexpr uint32_t F_060981D8 =
+    0x060981D8u;  // kind 8C20: group B's clear of the flag at R0, R0 = 1 (a second copy)
+constexpr uint32_t F_060981E0 = 0x060981E0u;  // kind 8C20: group B: the end (R0 the result)
+
+// Fighter kind 8A20: the chooser, motion and reaction steps' entries and the command groups.
+constexpr uint32_t F_0609400C = 0x0609400Cu;  // kind 8A20: the chooser's groups B, C, D (R0 = 273)
+constexpr uint32_t F_0609408C =
+    0x0609408Cu;  // kind 8A20: the motion step after mode 26's call (its delay slot)
+constexpr uint32_t F_060940CC = 0x060940CCu;  // kind 8A20: the motion step's mode 34 call
+constexpr uint32_t F_0609410C = 0x0609410Cu;  // kind 8A20: the reaction step after its R14 push (R0 = 86)
+constexpr uint32_t F_0609414C =
+    0x0609414Cu;  // kind 8A20: the reaction step's own reaction 184 (R14 on the stack)
+constexpr uint32_t F_06093AC2 = 0x06093AC2u;  // kind 8A20: command group C
+constexpr uint32_t F_06093C64 = 0x06093C64u;  // kind 8A20: command group D
+constexpr uint32_t F_06093D1E = 0x06093D1Eu;  // kind 8A20: command group A
+constexpr uint32_t F_06093EBA = 0x06093EBAu;  // kind 8A20: command group B
+constexpr uint32_t F_06093D8C = 0x06093D8Cu;  // kind 8A20: group A's slot 12 test (T, R4 = dir, R13 = 0)
+constexpr uint32_t F_06093DCC = 0x06093DCCu;  // kind 8A20: group A's 0x0001 moves (R3-R7, R12 = 1, R13 = 0)
+constexpr uint32_t F_06093E0C = 0x06093E0Cu;  // kind 8A20: group A's slot 8 test (T, R4-R7, R12, R13)
+constexpr uint32_t F_06093E4C = 0x06093E4Cu;  // kind 8A20: group A's end with R0 = 1
+constexpr uint32_t F_06093E8C = 0x06093E8Cu;  // kind 8A20: group A's slot 15 clear (R12, R13)
+constexpr uint32_t F_06093ECC = 0x06093ECCu;  // kind 8A20: group B after its frame (R0 = dir)
+constexpr uint32_t F_06093F0C = 0x06093F0Cu;  // kind 8A20: group B's presses (R3 = 288, R5, R12, R13)
+constexpr uint32_t F_06093F4C = 0x06093F4Cu;  // kind 8A20: group B's slot 15 clear (R12, R13)
+constexpr uint32_t F_06093ACC =
+    0x06093ACCu;  // kind 8A20: group C after its R14 and R13 pushes (R0 = 418, R13 = 0)
+constexpr uint32_t F_06093B0C = 0x06093B0Cu;  // kind 8A20: group C's slot 3 dash (R11 = 1, R13 = 0)
+constexpr uint32_t F_06093B8C = 0x06093B8Cu;  // kind 8A20: group C's moves by a dir (R4-R6, R12)
+constexpr uint32_t F_06093BCC = 0x06093BCCu;  // kind 8A20: group C's box from its words +12 on (R3-R5, R13)
+constexpr uint32_t F_06093C0C = 0x06093C0Cu;  // kind 8A20: group C's low-stance moves (R4-R6)
+constexpr uint32_t F_06093CCC = 0x06093CCCu;  // kind 8A20: group D's presses (R0 = 420, R3, R4, R7, R13)
+constexpr uint32_t F_06093D0C = 0x06093D0Cu;  // kind 8A20: group D's end after action 176
+constexpr uint32_t KIND8A20_PARAMS = 0x060D8A20u;  // kind 8A20's parameter record (image data)
+
+// Fighter kind 8C60 (kind of 06098DB8): its action starters.
+constexpr uint32_t F_06098DC6 = 0x06098DC6u;  // kind 8C60: action 64 in mode 26
+constexpr uint32_t F_06098DF2 = 0x06098DF2u;  // kind 8C60: action 23 in mode 19, 5.0
+constexpr uint32_t F_06098E24 = 0x06098E24u;  // kind 8C60: action 24 in mode 21, the hop back
+constexpr uint32_t F_06098E5E = 0x06098E5Eu;  // kind 8C60: action 184 in mode 2 on the floor
+constexpr uint32_t F_06098E92 = 0x06098E92u;  // kind 8C60: action 161 in mode 21, facing from the pad
+constexpr uint32_t F_06098F14 = 0x06098F14u;  // kind 8C60: action 216 in mode 27
+constexpr uint32_t F_06098F5E = 0x06098F5Eu;  // kind 8C60: action 217 in mode 27
+constexpr uint32_t F_06098FA8 = 0x06098FA8u;  // kind 8C60: action 218 in mode 28, steered to frame 10
+constexpr uint32_t F_06098FE0 = 0x06098FE0u;  // kind 8C60: action 219 in mode 28, steered to frame 18
+constexpr uint32_t F_06099018 = 0x06099018u;  // kind 8C60: action 220 in mode 2
+constexpr uint32_t F_06099074 = 0x06099074u;  // kind 8C60: action 221 in mode 30
+constexpr uint32_t F_060990AA = 0x060990AAu;  // kind 8C60: action 225 in mode 31
+constexpr uint32_t F_060990EC = 0x060990ECu;  // kind 8C60: action 222 in mode 32 (32 points)
+constexpr uint32_t F_06099126 = 0x06099126u;  // kind 8C60: action 223 in mode 33 (64 points)
 
 }  // namespace eng

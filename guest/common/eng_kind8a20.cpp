@@ -1,0 +1,142 @@
+// Fighter kind 8A20 (parameter record 0x060D8A20; its starters, motion modes, recogniser and
+// basic-movement check are the routines of eng_kind8ba0*.cpp): its command chooser, motion step,
+// reaction step and set-up. Each takes the fighter in R4 and keeps it in R14.
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = eng::SAVES_06085142;  // R14, PR
+
+void done(sh2_ctx *c) {
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// The motion step's modes 26-34 and their routines, compared in this order.
+const uint32_t MODES[9] = {eng::F_06092C18, eng::F_06092F12, eng::F_06092F72,
+                           eng::F_06093278, eng::F_06093580, eng::F_06093632,
+                           eng::F_06093716, eng::F_0609377C, eng::F_06093810};
+
+}  // namespace
+
+// 06093FDE (0609400C: groups B, C and D, the frame built, R0 = 273): the command chooser. Nothing while
+// a reaction is pending; then by the mask +273 (read before each test) the basic-movement check (its
+// result not looked at), groups A, B, C and D, ending at the first whose R0 has a non-zero low byte.
+SH2_BODY(eng_06093FDE, eng::F_06093FDE, eng::F_0609400C)
+void eng_06093FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0609400C) goto rest;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[0] = 275;
+    if (rd8(c->r[14] + c->r[0]) != 0) return done(c);
+    c->r[0] = 273;
+    if (rd8(c->r[14] + c->r[0]) & 0x01u) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_06093914), img(m, 0x06093FF2u));
+    }
+    c->r[0] = 273;
+    if (rd8(c->r[14] + c->r[0]) & 0x04u) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_06093D1E), img(m, 0x06094004u));
+        if (c->r[0] & 0xFFu) return done(c);
+    }
+    c->r[0] = 273;
+rest:
+    if (rd8(c->r[14] + c->r[0]) & 0x10u) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_06093EBA), img(m, 0x06094018u));
+        if (c->r[0] & 0xFFu) return done(c);
+    }
+    c->r[0] = 273;
+    if (rd8(c->r[14] + c->r[0]) & 0x02u) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_06093AC2), img(m, 0x0609402Cu));
+        if (c->r[0] & 0xFFu) return done(c);
+    }
+    c->r[0] = 273;
+    if (rd8(c->r[14] + c->r[0]) & 0x08u) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_06093C64), img(m, 0x06094040u));
+    }
+    done(c);
+}
+
+// 06094054 (0609408C: from the delay slot of mode 26's call; 060940CC: mode 34's call, both with the
+// frame built): the motion step: the routine of modes 26-34, any other the common modes; then the
+// chooser once more when +274 is 1 (the flag then cleared).
+SH2_BODY(eng_06094054, eng::F_06094054, eng::F_0609408C, eng::F_060940CC)
+void eng_06094054(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0609408C) {
+        c->r[4] = c->r[14];
+        goto rerun;
+    }
+    if (entry == eng::F_060940CC) {
+        c->r[0] = 8;
+        goto call;
+    }
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[0] = rd8(c->r[14] + act::MOTION) - 26u;
+    if (c->r[0] >= 9) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606A534), img(m, 0x060940E2u));
+        goto rerun;
+    }
+call:
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, MODES[c->r[0]]), img(m, 0x06094090u) + 8u * c->r[0]);
+rerun:
+    if (rd8(c->r[14] + act::RERUN) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_06093FDE), img(m, 0x060940F4u));
+        c->r[0] = 274;
+        wr8(c->r[14] + c->r[0], 0);
+    }
+    done(c);
+}
+
+// 06094108 (0609410C: R14 pushed, R0 = 86; 0609414C: only R14 left on the stack): the reaction step: in
+// the actions 96-98 with a negative X acceleration a new press of 0x0004 starts action 192; then
+// reaction 184 is the kind's own starter, every other the shared reactions.
+SH2_BODY(eng_06094108, eng::F_06094108, eng::F_0609410C, eng::F_0609414C)
+void eng_06094108(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0609414C) goto own;
+    if (entry == eng::F_06094108) {
+        push(c, c->r[14]);
+        c->r[0] = 86;
+    }
+    push_saves(c, S, 1);
+    c->r[14] = c->r[4];
+    c->r[3] = rd8(c->r[14] + c->r[0]) - 96u;
+    if (c->r[3] <= 2 && (int32_t)rd32(c->r[14] + act::AX) < 0 && (rd16(c->r[14] + act::PRESSED) & 0x0004u)) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606C23C), img(m, 0x06094138u));
+    }
+    c->r[4] = c->r[14];
+    c->pr = pop(c);
+    if (rd8(c->r[14] + act::REACTION) == 184) goto own;
+    c->r[14] = pop(c);
+    GJUMP(c, img(m, eng::F_0606A638));
+own:
+    c->r[14] = pop(c);
+    GJUMP(c, img(m, eng::F_0609291C));
+}
+
+// 060947AC: the set-up: the parameter record, the scale 1.5, and the display word's 0x1800 set in +160
+// and its copy +162. A leaf.
+SH2_BODY(eng_060947AC, eng::F_060947AC)
+void eng_060947AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[3] = img(m, eng::KIND8A20_PARAMS);
+    wr32(c->r[4] + act::PARAMS, c->r[3]);
+    c->r[0] = 164;
+    c->r[2] = 0x0180;
+    wr16(c->r[4] + c->r[0], c->r[2]);
+    c->r[0] = 160;
+    c->r[2] = rd16(c->r[4] + c->r[0]) | 0x1800u;
+    wr16(c->r[4] + 162, c->r[2]);
+    wr16(c->r[4] + c->r[0], c->r[2]);
+    RTS(c);
+}
