@@ -1882,4 +1882,9 @@ constexpr uint32_t F_06089186 = 0x06089186u;  // fourth kind mode 39: the glow
 constexpr uint32_t F_060892C0 = 0x060892C0u;  // fourth kind mode 39: the object's fields (R13)
 constexpr uint32_t F_06089322 = 0x06089322u;  // fourth kind mode 39: its strength, charge R1 negative
 
+// Inner entries of the child objects' and kind A's routines that TVS.BIN enters.
+constexpr uint32_t F_0607C802 = 0x0607C802u;  // large object: the frame step of a running object
+constexpr uint32_t F_06080BC8 = 0x06080BC8u;  // kind A mode 28: the rest of the frame-1 burst's request
+constexpr uint32_t F_06083388 = 0x06083388u;  // kind B mode 32: the frame timer from R3, the frame dropped
+
 }  // namespace eng
