@@ -227,3 +227,67 @@ TEST(TvsChildObject, FrameStepEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+// Inner entries of the shared bodies that only TVS.BIN enters, on their routines' frames: the shot's
+// lifetime cut (s16 [R14 + R0] = R4, then the count-down: below 0 the shot ends) and the charged
+// beam's end (s16 +84 = R3, the local and the frame dropped).
+TEST(TvsSharedInnerEntries, CutAndBeamEnd) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        sh2_saves saves;
+        uint32_t local, r0, r3, r4;
+        uint32_t field, want;
+        uint16_t state;
+    } rows[] = {
+        {"cut to 16", 0x0607B5EA, {14, 13, SH2_PR}, 4, 182, 0, 16, 182, 15, 1},
+        {"cut to 0 ends", 0x0607B5EA, {14, 13, SH2_PR}, 4, 182, 0, 0, 182, 0xFFFF, 2},
+        {"beam end",
+         0x06083760,
+         {14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL},
+         4,
+         0,
+         0xFFFF,
+         0,
+         84,
+         0xFFFF,
+         1},
+        {"beam end, other timer",
+         0x06083760,
+         {14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL},
+         4,
+         0,
+         7,
+         0,
+         84,
+         7,
+         1},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        f.stub(k0::F_060082B4);
+        f.put16(A + 2, 1);
+        f.put16(A + 182, 40);
+        f.put16(A + 164, 0x100);
+        f.put16(A + 84, 3);
+        f.c.r[14] = A;
+        push_saves(&f.c, r.saves);
+        const uint32_t sp = f.c.r[15];
+        f.c.r[15] -= r.local;
+        f.put32(f.c.r[15], 0);
+        f.c.r[0] = r.r0;
+        f.c.r[3] = r.r3;
+        f.c.r[4] = r.r4;
+        f.may_change = 1u << 15;
+        f.run(r.entry);
+        EXPECT_EQ(f.c.r[15], sp + 4u * r.saves.n);
+        EXPECT_EQ(f.get16(A + r.field), r.want);
+        EXPECT_EQ(f.get16(A + 2), r.state);
+    }
+}
+
+}  // namespace
