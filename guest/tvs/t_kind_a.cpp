@@ -10,6 +10,7 @@
 #include "runtime/sh2_unit.h"
 
 void eng_full_gauge_special(sh2_ctx *, const sh2_reloc *, uint32_t);
+void eng_shatter_request(uint32_t q, uint32_t a);
 
 SH2_SAME(0x0607C3A4, vs_0607BFCC)
 SH2_SAME(0x0607C408, tvs_0607C408)
@@ -86,20 +87,7 @@ SH2_ENTRY void tvs_060805B4(sh2_ctx *c) {
     c->r[11] = 0;
     c->r[12] = tvs::F_060796A0;
     c->r[13] = tvs::EFFECT_REQUEST;
-    const uint32_t q = c->r[13];
-    wr32(q + 12, rd32(a + act::DEPTH));
-    wr32(q + 24, 0);
-    wr32(q + 20, 0);
-    wr32(q + 16, 0);
-    wr32(q + 28, 0);
-    wr32(q + 32, 0x4000);
-    wr32(q + 36, 0);
-    wr16(q + 42, rd16(a + act::SCALE));
-    wr8(q + 54, 28);
-    wr16(q + 50, rd16(a + act::COLOUR));
-    wr8(q + 55, rd8(a + act::FACING));
-    wr16(q + 46, rd16(a + act::DEPTH_BIAS));
-    wr32(q + 0, a);
+    eng_shatter_request(c->r[13], a);
     shatter_pieces(c, 0, false, 0);
 }
 // 06080720: the fifth piece on, its x in the request, R3 = the height scale.
