@@ -290,4 +290,45 @@ TEST(TvsSharedInnerEntries, CutAndBeamEnd) {
     }
 }
 
+// The travelling hit box's rest of the frame: T re-arms the contact key with R12, R13 = 0 asks for the
+// spark and the sound, any other R13 only counts +84; the frame is dropped.
+TEST(TvsSharedInnerEntries, HitBoxRest) {
+    struct {
+        const char *name;
+        uint32_t t, r13;
+        uint32_t contact;
+        bool spark;
+    } rows[] = {
+        {"re-armed, spark", 1, 0, 0xFFFFFFFFu, true},
+        {"not re-armed", 0, 0, 0x55u, true},
+        {"R13 set: count only", 1, 7, 0xFFFFFFFFu, false},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        f.stub(0x06079C74u);
+        f.stub(k0::F_060082B4);
+        f.put32(A + 228, 0x55);
+        f.put16(A + 84, 4);
+        f.put16(A + 164, 0x120);
+        f.c.r[12] = 0xFFFFFFFFu;
+        f.c.r[13] = r.r13;
+        f.c.r[14] = A;
+        static const sh2_saves saves{14, 13, 12, SH2_PR, SH2_MACL};
+        push_saves(&f.c, saves);
+        f.c.t = r.t;
+        f.may_change = 1u << 15;
+        f.run(0x0607D306);
+        EXPECT_EQ(f.get32(A + 228), r.contact);
+        EXPECT_EQ(f.get16(A + 84), 5u);
+        size_t sparks = 0;
+        for (const call_rec &k : f.calls) sparks += k.addr == 0x06079C74u;
+        EXPECT_EQ(sparks, r.spark ? 1u : 0u);
+        if (r.spark) {
+            EXPECT_EQ(f.get16(REQUEST + 42), 0x120u);
+            EXPECT_EQ(f.get8(REQUEST + 52), 66u);
+        }
+    }
+}
+
 }  // namespace
