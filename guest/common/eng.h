@@ -1886,6 +1886,7 @@ constexpr uint32_t F_06089322 = 0x06089322u;  // fourth kind mode 39: its streng
 constexpr uint32_t F_0607C802 = 0x0607C802u;  // large object: the frame step of a running object
 constexpr uint32_t F_0607B212 = 0x0607B212u;  // large-object step 22: the lifetime cut's store (R0, R4)
 constexpr uint32_t F_0607CF2E = 0x0607CF2Eu;  // travelling hit box: the rest of the frame (T, R12, R13)
+constexpr uint32_t F_0607FE10 = 0x0607FE10u;  // overlay part: the running frame's animation on (R3)
 constexpr uint32_t F_06080BC8 = 0x06080BC8u;  // kind A mode 28: the rest of the frame-1 burst's request
 constexpr uint32_t F_06083388 = 0x06083388u;  // kind B mode 32: the frame timer from R3, the frame dropped
 

@@ -331,4 +331,40 @@ TEST(TvsSharedInnerEntries, HitBoxRest) {
     }
 }
 
+// The companion's running frame from its animation on: the owner's hold counter in R3 (only its low
+// half counts) skips the animation tick; the frame decode and the boxes run either way.
+TEST(TvsSharedInnerEntries, CompanionAnimation) {
+    struct {
+        uint32_t r3;
+        bool ticks;
+    } rows[] = {{0, true}, {5, false}, {0x10000, true}};
+    for (const auto &r : rows) {
+        SCOPED_TRACE(gt_hex(r.r3));
+        guest_fixture f(&tvs_module);
+        for (uint32_t a : {0x0606EB3Eu, 0x0606EBAEu, 0x0606EC52u, 0x0606E78Cu, k0::F_0600F0A8}) f.stub(a);
+        const uint32_t owner = A + 0x400;
+        f.put16(A + 2, 1);
+        f.put16(A + 30, 600);  // below the screen
+        f.c.r[10] = 0xFFFFFFFFu;
+        f.c.r[11] = 1;
+        f.c.r[12] = 0;
+        f.c.r[13] = owner;
+        f.c.r[14] = A;
+        static const sh2_saves saves{14, 13, 12, 11, 10, SH2_PR};
+        push_saves(&f.c, saves);
+        f.c.r[3] = r.r3;
+        f.may_change = 1u << 15;
+        f.run(0x060801E8);
+        bool ticked = false, decoded = false, boxed = false;
+        for (const call_rec &k : f.calls) {
+            ticked |= k.addr == 0x0606EB3Eu;
+            decoded |= k.addr == 0x0606EBAEu;
+            boxed |= k.addr == 0x0606EC52u && k.r[4] == owner;
+        }
+        EXPECT_EQ(ticked, r.ticks);
+        EXPECT_TRUE(decoded);
+        EXPECT_TRUE(boxed);
+    }
+}
+
 }  // namespace
