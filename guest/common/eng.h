@@ -2043,5 +2043,12 @@ constexpr uint32_t F_06099074 = 0x06099074u;  // kind 8C60: action 221 in mode 3
 constexpr uint32_t F_060990AA = 0x060990AAu;  // kind 8C60: action 225 in mode 31
 constexpr uint32_t F_060990EC = 0x060990ECu;  // kind 8C60: action 222 in mode 32 (32 points)
 constexpr uint32_t F_06099126 = 0x06099126u;  // kind 8C60: action 223 in mode 33 (64 points)
+// Inner entries of the child objects' and kind A's routines that TVS.BIN enters.
+constexpr uint32_t F_0607C802 = 0x0607C802u;  // large object: the frame step of a running object
+constexpr uint32_t F_0607B212 = 0x0607B212u;  // large-object step 22: the lifetime cut's store (R0, R4)
+constexpr uint32_t F_0607CF2E = 0x0607CF2Eu;  // travelling hit box: the rest of the frame (T, R12, R13)
+constexpr uint32_t F_0607FE10 = 0x0607FE10u;  // overlay part: the running frame's animation on (R3)
+constexpr uint32_t F_06080BC8 = 0x06080BC8u;  // kind A mode 28: the rest of the frame-1 burst's request
+constexpr uint32_t F_06083388 = 0x06083388u;  // kind B mode 32: the frame timer from R3, the frame dropped
 
 }  // namespace eng

@@ -8,8 +8,13 @@
 #include "runtime/sh2_unit.h"
 
 // 0607CD30 (canonical): one frame of travelling hit box R4. R14 = the box, R13 = 0, R12 = 0xFFFFFFFF.
-SH2_BODY(eng_0607CD30, eng::F_0607CD30)
-void eng_0607CD30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0607CF2E is the rest of the frame (T = the re-arm, the spark while R13 is 0), the frame built.
+SH2_BODY(eng_0607CD30, eng::F_0607CD30, eng::F_0607CF2E)
+void eng_0607CD30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607CF2E) {
+        if (c->t) wr32(c->r[14] + obj::CONTACT, c->r[12]);
+        goto rest;
+    }
     push_saves(c, eng::SAVES_0607CD30);
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -98,7 +103,8 @@ void eng_0607CD30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0607CF2Cu));
     if (c->r[0] == 0) wr32(c->r[14] + obj::CONTACT, c->r[12]);
-    {
+rest:
+    if (c->r[13] == 0) {
         const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
         wr32(q + 4, rd32(a + obj::X));
         wr32(q + 8, rd32(a + obj::HEIGHT));
@@ -113,10 +119,10 @@ void eng_0607CD30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr8(q + 55, rd8(a + obj::FACING));
         wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
         c->r[4] = q;
+        GCALL(c, img(m, eng::F_0607989C), img(m, 0x0607CF8Au));
+        c->r[4] = 23;
+        GCALL(c, k0::F_060082B4, img(m, 0x0607CF90u));
     }
-    GCALL(c, img(m, eng::F_0607989C), img(m, 0x0607CF8Au));
-    c->r[4] = 23;
-    GCALL(c, k0::F_060082B4, img(m, 0x0607CF90u));
     wr16(c->r[14] + obj::FRAME_TIMER, rd16(c->r[14] + obj::FRAME_TIMER) + 1);
 out:
     pop_saves(c, eng::SAVES_0607CD30);

@@ -33,10 +33,18 @@ uint32_t facing_times(sh2_ctx *c, uint32_t a, uint32_t off) {
 // press of 0x1005 after the second tick or negative points move on. Frames 0 to 2 show the glow sized
 // by the charge. Frame 2 draws three arcs every tick, creates the beam on tick 16 (its link in +12),
 // then moves it with the muzzle, stretches the tip +148 and offers it to the camera as a focus point,
-// and counts +180 down, the last eight ticks draining the charge; below 0 the frame ends.
-SH2_BODY(eng_06082DB2, eng::F_06082DB2)
-void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// and counts +180 down, the last eight ticks draining the charge; below 0 the frame ends. 06083388 is
+// that end: +84 = R3, then the frame's local and saves are dropped (R14 = the actor, the frame built).
+SH2_BODY(eng_06082DB2, eng::F_06082DB2, eng::F_06083388)
+void eng_06082DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06082DB2;
+    if (entry == eng::F_06083388) {
+        wr16(c->r[14] + 84, c->r[3]);
+        c->r[15] += 4;
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[14] = c->r[4];

@@ -73,9 +73,12 @@ void spark_position(sh2_ctx *c, uint32_t entry) {
 // 060806B4 (canonical): motion mode 28 of a kind-A actor R4, the paid special: the spark of frames 0
 // to 14 on timer 1, the burst of frame 1 and the emitter of frame 14 on timer 0, then the standing
 // action once the animation has ended (a tail call). R14 = the actor, R13 = the spawn request (then
-// the emitter), R12 = 0.
-SH2_BODY(eng_060806B4, eng::F_060806B4, eng::F_06080720, eng::F_0608077A, eng::F_06080808, eng::F_0608085C)
+// the emitter), R12 = 0. 06080BC8 is the rest of the frame-1 burst's request (+4 to +54 written, R3 = 0x80)
+// with the frame built.
+SH2_BODY(eng_060806B4, eng::F_060806B4, eng::F_06080720, eng::F_0608077A, eng::F_06080808, eng::F_0608085C,
+         eng::F_06080BC8)
 void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06080BC8) goto burst_tail;
     if (entry != eng::F_060806B4) {
         spark_position(c, entry);
         goto spark_call;
@@ -102,18 +105,21 @@ void eng_060806B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL(c, img(m, eng::F_0607989C), img(m, 0x06080A5Au));
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 1) {
-        const uint32_t a = c->r[14], q = c->r[13];
-        wr32(q + 4, rd32(a + act::X));
-        wr32(q + 8, rd32(a + act::HEIGHT));
-        wr32(q + 12, rd32(a + act::DEPTH));
-        for (uint32_t f = 36; f >= 16; f -= 4) wr32(q + f, 0);
-        wr16(q + 42, rd16(a + act::SCALE) << 1);
-        wr8(q + 52, 65);
-        wr8(q + 54, 0);
-        wr16(q + 50, 128);
-        wr8(q + 55, 1u - rd8(a + act::FACING));
-        wr16(q + 46, rd16(a + act::DEPTH_BIAS));
-        c->r[4] = q;
+        {
+            const uint32_t a = c->r[14], q = c->r[13];
+            wr32(q + 4, rd32(a + act::X));
+            wr32(q + 8, rd32(a + act::HEIGHT));
+            wr32(q + 12, rd32(a + act::DEPTH));
+            for (uint32_t f = 36; f >= 16; f -= 4) wr32(q + f, 0);
+            wr16(q + 42, rd16(a + act::SCALE) << 1);
+            wr8(q + 52, 65);
+            wr8(q + 54, 0);
+        }
+    burst_tail:
+        wr16(c->r[13] + 50, 128);
+        wr8(c->r[13] + 55, 1u - rd8(c->r[14] + act::FACING));
+        wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
+        c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_060790F4), img(m, 0x06080AD2u));
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd8(c->r[14] + act::FRAME) == 14) {

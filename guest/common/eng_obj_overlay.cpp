@@ -45,6 +45,8 @@ void part_draw(sh2_ctx *c, const sh2_reloc *m) {
 // The owner's scales and priority base, in the order they are copied.
 const uint32_t COPIED_HALFWORDS[6] = {164, 170, 172, 166, 168, 174};
 
+void part_animate(sh2_ctx *c, const sh2_reloc *m);
+
 // The running frame.
 void part_run(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t p = c->r[14], o = c->r[13];
@@ -57,8 +59,14 @@ void part_run(sh2_ctx *c, const sh2_reloc *m) {
         part_draw(c, m);
         return;
     }
-    if (rd16(o + obj::HOLD) == 0) {
-        c->r[4] = p + 76;
+    c->r[3] = rd16(o + obj::HOLD);
+    part_animate(c, m);
+}
+
+// The running frame's animation, boxes and drawing, R3 = the owner's hold counter.
+void part_animate(sh2_ctx *c, const sh2_reloc *m) {
+    if ((c->r[3] & 0xFFFFu) == 0) {
+        c->r[4] = c->r[14] + 76;
         GCALL(c, img(m, eng::F_0606E766), img(m, 0x0607FDF4u));
     }
     {
@@ -164,9 +172,14 @@ void part_setup(sh2_ctx *c, const sh2_reloc *m) {
 // 2 and 3 draw it once more with frame 0 and free the run. R14 = the part, R13 = the owner, R10 = -1,
 // R11 = 1, R12 = 0.
 // 0607FD40 and 0607FDA4 are two of the set-up's case targets, entered with the frame built and R14 =
-// the part: the state step alone, and the cleared stat bonus before it.
-SH2_BODY(eng_0607FB76, eng::F_0607FB76, eng::F_0607FD40, eng::F_0607FDA4)
+// the part: the state step alone, and the cleared stat bonus before it. 0607FE10 is the running
+// frame's animation, boxes and drawing (R3 = the owner's hold counter), the frame built.
+SH2_BODY(eng_0607FB76, eng::F_0607FB76, eng::F_0607FD40, eng::F_0607FDA4, eng::F_0607FE10)
 void eng_0607FB76(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607FE10) {
+        part_animate(c, m);
+        return;
+    }
     if (entry == eng::F_0607FD40) {
         part_case_end(c);
         return;

@@ -350,6 +350,24 @@ const uint32_t SHATTER_RET = 0x06080228u;  // return point of the first piece's 
 
 }  // namespace
 
+// The shatter's request fields common to its pieces (R11 = 0 in both modules' copies): the fighter's
+// depth, scale, colour, facing and draw-order bias, no speeds, the fall 0x4000, its owner.
+void eng_shatter_request(uint32_t q, uint32_t a) {
+    wr32(q + 12, rd32(a + act::DEPTH));
+    wr32(q + 24, 0);
+    wr32(q + 20, 0);
+    wr32(q + 16, 0);
+    wr32(q + 28, 0);
+    wr32(q + 32, 0x4000);
+    wr32(q + 36, 0);
+    wr16(q + 42, rd16(a + act::SCALE));
+    wr8(q + 54, 28);
+    wr16(q + 50, rd16(a + act::COLOUR));
+    wr8(q + 55, rd8(a + act::FACING));
+    wr16(q + 46, rd16(a + act::DEPTH_BIAS));
+    wr32(q + 0, a);
+}
+
 // 060801DC (canonical): motion mode 17 of a kind-A actor R4, the shatter: once its animation has
 // ended, thirteen falling pieces of its own sprite spread over its drawn body, and its task ends.
 // R14 = the actor, R13 = the request, R11 = 0. 060801E8 is the rest, entered with R14 = the actor, R0 = 88
@@ -366,20 +384,7 @@ void eng_060801DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if ((int8_t)rd8(c->r[14] + c->r[0]) == 1) {
         c->r[11] = 0;
         c->r[13] = bss(m, eng::SPAWN_REQUEST);
-        const uint32_t a = c->r[14], q = c->r[13];
-        wr32(q + 12, rd32(a + act::DEPTH));
-        wr32(q + 24, c->r[11]);
-        wr32(q + 20, c->r[11]);
-        wr32(q + 16, c->r[11]);
-        wr32(q + 28, c->r[11]);
-        wr32(q + 32, 0x4000);
-        wr32(q + 36, c->r[11]);
-        wr16(q + 42, rd16(a + act::SCALE));
-        wr8(q + 54, 28);
-        wr16(q + 50, rd16(a + act::COLOUR));
-        wr8(q + 55, rd8(a + act::FACING));
-        wr16(q + 46, rd16(a + act::DEPTH_BIAS));
-        wr32(q + 0, a);
+        eng_shatter_request(c->r[13], c->r[14]);
         for (c->r[12] = 0; c->r[12] < 13; ++c->r[12]) {
             const shatter_piece &p = PIECES[c->r[12]];
             const int32_t side = 2 * (int32_t)(int8_t)rd8(c->r[14] + act::FACING) - 1;

@@ -105,11 +105,16 @@ void frame(sh2_ctx *c, const sh2_reloc *m) {
 }  // namespace
 
 // 0607C6E2 (canonical): the per-frame handler of large object R4. R14 = the record, R13 = 0 and
-// R12 = 0xFFFFFFFF throughout. 0607C83A is the display tail, entered with that frame already built.
-SH2_BODY(eng_0607C6E2, eng::F_0607C6E2, eng::F_0607C83A)
+// R12 = 0xFFFFFFFF throughout. 0607C83A is the display tail, entered with that frame already built;
+// 0607C802 the frame step of a running object (R0 = R4 = 256), entered with the same frame.
+SH2_BODY(eng_0607C6E2, eng::F_0607C6E2, eng::F_0607C83A, eng::F_0607C802)
 void eng_0607C6E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0607C83A) {
         display(c, m);
+        return;
+    }
+    if (entry == eng::F_0607C802) {
+        frame(c, m);
         return;
     }
     push_saves(c, eng::SAVES_0607C6E2);

@@ -370,13 +370,19 @@ void eng_0607ACBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0607B1F2 (canonical): step 22, the shot without a floor test: the lifetime cut to 16 while the
 // updates are held, the lifetime with the shrink, free motion, the burst on contact. R14 = the
-// object; the contact flags in the local word.
-SH2_BODY(eng_0607B1F2, eng::F_0607B1F2)
-void eng_0607B1F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// object; the contact flags in the local word. 0607B212 is the cut's store (s16 [R14 + R0] = R4, then
+// the rest), entered with the frame and its local built.
+SH2_BODY(eng_0607B1F2, eng::F_0607B1F2, eng::F_0607B212)
+void eng_0607B1F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607B212) {
+        wr16(c->r[14] + c->r[0], c->r[4]);
+        goto life;
+    }
     push_saves(c, eng::SAVES_0607AB18);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     if (rd8(eng::EVENT_MODE) != 0 && (int16_t)rd16(c->r[14] + obj::LIFE) > 16) wr16(c->r[14] + obj::LIFE, 16);
+life:
     wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
     if ((int16_t)rd16(c->r[14] + obj::LIFE) < 0) {
         wr16(c->r[14] + obj::STATE, 2);

@@ -62,4 +62,9 @@ constexpr uint32_t F_0606D42A = 0x0606D42Au;  // reaction kinds 28 and 29: actio
 // The object handler's frame (the handler itself is shared: guest/common/eng_object_handler.cpp).
 constexpr sh2_saves SAVES_06069610{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 
+// The child objects and the fighter kinds A and B.
+constexpr uint32_t EFFECT_REQUEST = 0x060E2324u;  // effect_request of the effect spawners
+constexpr uint32_t F_060796A0 = 0x060796A0u;      // effect object of the owner's sprite, plain copy
+constexpr sh2_saves SAVES_060805B4{14, 13, 12, 11, SH2_PR, SH2_MACL};
+
 }  // namespace tvs
