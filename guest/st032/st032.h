@@ -171,4 +171,8 @@ constexpr uint32_t F_060A5EAA = 0x060A5EAAu;  // a kind's check routine
 constexpr uint32_t F_060A5F1C = 0x060A5F1Cu;  // a kind's motion step
 constexpr uint32_t F_060A5F62 = 0x060A5F62u;  // a kind's per-frame action step
 
+// The kinds' set-ups of the second half and the parameter blocks they store.
+constexpr uint32_t PARAMS_C = 0x0609358Cu;  // the third kind's actor_params block in GAME.BIN's data
+constexpr uint32_t PARAMS_D = 0x0609360Cu;  // the fourth kind's actor_params block in GAME.BIN's data
+
 }  // namespace st032
