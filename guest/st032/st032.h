@@ -172,7 +172,14 @@ constexpr uint32_t F_060A5F1C = 0x060A5F1Cu;  // a kind's motion step
 constexpr uint32_t F_060A5F62 = 0x060A5F62u;  // a kind's per-frame action step
 
 // The kinds' set-ups of the second half and the parameter blocks they store.
-constexpr uint32_t PARAMS_C = 0x0609358Cu;  // the third kind's actor_params block in GAME.BIN's data
-constexpr uint32_t PARAMS_D = 0x0609360Cu;  // the fourth kind's actor_params block in GAME.BIN's data
+constexpr uint32_t PARAMS_C = 0x0609358Cu;    // the third kind's actor_params block in GAME.BIN's data
+constexpr uint32_t PARAMS_D = 0x0609360Cu;    // the fourth kind's actor_params block in GAME.BIN's data
+constexpr uint32_t F_0609D71E = 0x0609D71Eu;  // the second character: action 23 (forward at 5.0)
+constexpr uint32_t F_0609D750 = 0x0609D750u;  // the second character: action 24 (backward and up)
+constexpr uint32_t F_0609D78A = 0x0609D78Au;  // the second character: action 161 (facing from the pad)
+constexpr uint32_t F_0609D7D2 = 0x0609D7D2u;  // the second character: action 169 (crouched)
+constexpr sh2_saves SAVES_0609F636{14};
+constexpr sh2_saves SAVES_0609F7F6{14, 13, 12, 11, SH2_PR};  // and a 4-byte local with the held word
+constexpr sh2_saves SAVES_0609F9A0{SH2_PR};                  // and a 4-byte local with the held word
 
 }  // namespace st032
