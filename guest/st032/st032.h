@@ -172,12 +172,27 @@ constexpr uint32_t F_060A5F1C = 0x060A5F1Cu;  // a kind's motion step
 constexpr uint32_t F_060A5F62 = 0x060A5F62u;  // a kind's per-frame action step
 
 // The kinds' set-ups of the second half and the parameter blocks they store.
-constexpr uint32_t PARAMS_C = 0x0609358Cu;    // the third kind's actor_params block in GAME.BIN's data
-constexpr uint32_t PARAMS_D = 0x0609360Cu;    // the fourth kind's actor_params block in GAME.BIN's data
-constexpr uint32_t F_0609D71E = 0x0609D71Eu;  // the second character: action 23 (forward at 5.0)
-constexpr uint32_t F_0609D750 = 0x0609D750u;  // the second character: action 24 (backward and up)
-constexpr uint32_t F_0609D78A = 0x0609D78Au;  // the second character: action 161 (facing from the pad)
-constexpr uint32_t F_0609D7D2 = 0x0609D7D2u;  // the second character: action 169 (crouched)
+constexpr uint32_t PARAMS_C = 0x0609358Cu;     // the third kind's actor_params block in GAME.BIN's data
+constexpr uint32_t PARAMS_D = 0x0609360Cu;     // the fourth kind's actor_params block in GAME.BIN's data
+constexpr uint32_t F_0609D71E = 0x0609D71Eu;   // the second character: action 23 (forward at 5.0)
+constexpr uint32_t F_0609D750 = 0x0609D750u;   // the second character: action 24 (backward and up)
+constexpr uint32_t F_0609D78A = 0x0609D78Au;   // the second character: action 161 (facing from the pad)
+constexpr uint32_t F_0609D7D2 = 0x0609D7D2u;   // the second character: action 169 (crouched)
+constexpr uint32_t F_0609D880 = 0x0609D880u;   // the second character: action 216
+constexpr uint32_t F_0609D8B2 = 0x0609D8B2u;   // the second character: action 217
+constexpr uint32_t F_0609D8E4 = 0x0609D8E4u;   // the second character: action 218
+constexpr uint32_t F_0609D912 = 0x0609D912u;   // the second character: action 226
+constexpr uint32_t F_0609D958 = 0x0609D958u;   // the second character: action 227
+constexpr uint32_t F_0609D9D4 = 0x0609D9D4u;   // the second character: action 220
+constexpr uint32_t F_0609DA0C = 0x0609DA0Cu;   // the second character: action 222
+constexpr uint32_t F_0609DA50 = 0x0609DA50u;   // the second character: action 224, speeds kept
+constexpr uint32_t F_0609DA72 = 0x0609DA72u;   // the second character: action 225, speeds kept
+constexpr uint32_t F_0609DA94 = 0x0609DA94u;   // the second character: action 234
+constexpr uint32_t F_0609DACA = 0x0609DACAu;   // the second character: action 234, its second start
+constexpr uint32_t F_0609DB28 = 0x0609DB28u;   // the second character: action 237
+constexpr uint32_t SHOT_PARAMS = 0x06093270u;  // GAME.BIN data: the second character's projectile record
+constexpr sh2_saves SAVES_0609FA26{14, 13, 12, SH2_PR};  // and 16 bytes of locals
+constexpr sh2_saves SAVES_0609FD4C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609F636{14};
 constexpr sh2_saves SAVES_0609F7F6{14, 13, 12, 11, SH2_PR};  // and a 4-byte local with the held word
 constexpr sh2_saves SAVES_0609F9A0{SH2_PR};                  // and a 4-byte local with the held word
