@@ -217,6 +217,7 @@ constexpr sh2_saves SAVES_0609FE22{14, SH2_PR};
 constexpr sh2_saves SAVES_0609FE98{14, SH2_PR};
 constexpr sh2_saves SAVES_0609FF68{14, SH2_PR};
 constexpr sh2_saves SAVES_060A0124{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
+constexpr sh2_saves SAVES_060A0008{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609F636{14};
 constexpr sh2_saves SAVES_0609F7F6{14, 13, 12, 11, SH2_PR};  // and a 4-byte local with the held word
 constexpr sh2_saves SAVES_0609F9A0{SH2_PR};                  // and a 4-byte local with the held word
