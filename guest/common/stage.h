@@ -70,6 +70,14 @@ namespace stg {
 constexpr uint32_t PARAMS_06093C0C = 0x06093C0Cu;  // GAME.BIN data: that kind's parameter block
 }  // namespace stg
 namespace stg {
+// ST032.BIN's set-ups of its sixth and seventh kinds and of two further types, which other stages hold
+// at other addresses.
+constexpr uint32_t PARAMS_0609418C = 0x0609418Cu;  // GAME.BIN data: a further type's parameter block
+constexpr uint32_t PARAMS_060941CC = 0x060941CCu;  // GAME.BIN data: another further type's parameter block
+constexpr uint32_t PARAMS_0609420C = 0x0609420Cu;  // GAME.BIN data: the sixth kind's parameter block
+constexpr uint32_t PARAMS_0609424C = 0x0609424Cu;  // GAME.BIN data: the seventh kind's parameter block
+}  // namespace stg
+namespace stg {
 // Fighter kind D of ST021.BIN, whose set-up routine 060A220C another stage holds.
 constexpr uint32_t PARAMS_060937CC = 0x060937CCu;  // GAME.BIN data: that kind's parameter block
 }  // namespace stg

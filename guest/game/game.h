@@ -536,6 +536,8 @@ constexpr uint32_t F_0607C524 = 0x0607C524u;  // handler of the placed object (a
 constexpr uint32_t COLOUR_DATA =
     0x060956B4u;                              // record whose u32 +12 is the loaded colour data (32-byte rows)
 constexpr uint32_t F_0606FDA0 = 0x0606FDA0u;  // draws the two points of the effect request R4 as a beam
+// Used by the second half of the stage overlay ST032.BIN.
+constexpr uint32_t F_0606C582 = 0x0606C582u;  // action setter: action 52
 // Stage overlay ST061: the loaders of its entry.
 constexpr uint32_t F_06060B7A = 0x06060B7Au;     // background container R4, screen file R5 (to 0x060F0000)
 constexpr uint32_t F_06060E5C = 0x06060E5Cu;     // screen set-up from screen data R4, values R5, R6, R7

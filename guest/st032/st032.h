@@ -171,4 +171,55 @@ constexpr uint32_t F_060A5EAA = 0x060A5EAAu;  // a kind's check routine
 constexpr uint32_t F_060A5F1C = 0x060A5F1Cu;  // a kind's motion step
 constexpr uint32_t F_060A5F62 = 0x060A5F62u;  // a kind's per-frame action step
 
+// The kinds' set-ups of the second half and the parameter blocks they store.
+constexpr uint32_t PARAMS_C = 0x0609358Cu;     // the third kind's actor_params block in GAME.BIN's data
+constexpr uint32_t PARAMS_D = 0x0609360Cu;     // the fourth kind's actor_params block in GAME.BIN's data
+constexpr uint32_t F_0609D71E = 0x0609D71Eu;   // the second character: action 23 (forward at 5.0)
+constexpr uint32_t F_0609D750 = 0x0609D750u;   // the second character: action 24 (backward and up)
+constexpr uint32_t F_0609D78A = 0x0609D78Au;   // the second character: action 161 (facing from the pad)
+constexpr uint32_t F_0609D7D2 = 0x0609D7D2u;   // the second character: action 169 (crouched)
+constexpr uint32_t F_0609D880 = 0x0609D880u;   // the second character: action 216
+constexpr uint32_t F_0609D8B2 = 0x0609D8B2u;   // the second character: action 217
+constexpr uint32_t F_0609D8E4 = 0x0609D8E4u;   // the second character: action 218
+constexpr uint32_t F_0609D912 = 0x0609D912u;   // the second character: action 226
+constexpr uint32_t F_0609D958 = 0x0609D958u;   // the second character: action 227
+constexpr uint32_t F_0609D9D4 = 0x0609D9D4u;   // the second character: action 220
+constexpr uint32_t F_0609DA0C = 0x0609DA0Cu;   // the second character: action 222
+constexpr uint32_t F_0609DA50 = 0x0609DA50u;   // the second character: action 224, speeds kept
+constexpr uint32_t F_0609DA72 = 0x0609DA72u;   // the second character: action 225, speeds kept
+constexpr uint32_t F_0609DA94 = 0x0609DA94u;   // the second character: action 234
+constexpr uint32_t F_0609DACA = 0x0609DACAu;   // the second character: action 234, its second start
+constexpr uint32_t F_0609DB28 = 0x0609DB28u;   // the second character: action 237
+constexpr uint32_t SHOT_PARAMS = 0x06093270u;  // GAME.BIN data: the second character's projectile record
+constexpr sh2_saves SAVES_0609FA26{14, 13, 12, SH2_PR};  // and 16 bytes of locals
+constexpr sh2_saves SAVES_0609FD4C{14, 13, SH2_PR};
+constexpr uint32_t F_0609D80A = 0x0609D80Au;  // the second character: reaction 184
+constexpr uint32_t F_0609DCBE = 0x0609DCBEu;  // the second character: reaction 54
+constexpr uint32_t F_0609DCEA = 0x0609DCEAu;  // the second character: motion mode 38
+constexpr uint32_t F_0609DD70 = 0x0609DD70u;  // the second character: motion mode 26
+constexpr uint32_t F_0609DF6C = 0x0609DF6Cu;  // the second character: motion mode 27
+constexpr uint32_t F_0609DFB8 = 0x0609DFB8u;  // the second character: motion mode 28
+constexpr uint32_t F_0609E0C4 = 0x0609E0C4u;  // the second character: motion mode 29
+constexpr uint32_t F_0609E25C = 0x0609E25Cu;  // the second character: motion mode 30
+constexpr uint32_t F_0609E3CC = 0x0609E3CCu;  // the second character: motion mode 31
+constexpr uint32_t F_0609E44E = 0x0609E44Eu;  // the second character: motion mode 32
+constexpr uint32_t F_0609EA54 = 0x0609EA54u;  // the second character: motion mode 33
+constexpr uint32_t F_0609ED58 = 0x0609ED58u;  // the second character: motion mode 34
+constexpr uint32_t F_0609F058 = 0x0609F058u;  // the second character: motion mode 35
+constexpr uint32_t F_0609F356 = 0x0609F356u;  // the second character: motion mode 36
+constexpr uint32_t F_0609F636 = 0x0609F636u;  // the second character: movement input
+constexpr uint32_t F_0609F7F6 = 0x0609F7F6u;  // the second character: attack input
+constexpr uint32_t F_0609F9A0 = 0x0609F9A0u;  // the second character: airborne input
+constexpr uint32_t F_0609FA26 = 0x0609FA26u;  // the second character: command moves
+constexpr uint32_t F_0609FD4C = 0x0609FD4Cu;  // the second character: extra command moves
+constexpr sh2_saves SAVES_0609F5B8{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609FE22{14, SH2_PR};
+constexpr sh2_saves SAVES_0609FE98{14, SH2_PR};
+constexpr sh2_saves SAVES_0609FF68{14, SH2_PR};
+constexpr sh2_saves SAVES_060A0124{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
+constexpr sh2_saves SAVES_060A0008{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609F636{14};
+constexpr sh2_saves SAVES_0609F7F6{14, 13, 12, 11, SH2_PR};  // and a 4-byte local with the held word
+constexpr sh2_saves SAVES_0609F9A0{SH2_PR};                  // and a 4-byte local with the held word
+
 }  // namespace st032
