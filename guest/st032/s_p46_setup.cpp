@@ -31,6 +31,13 @@ SH2_SAME(0x060A5196, m_0krnl_06016810)
 SH2_SAME(0x060A5664, game_060898B8)
 SH2_SAME(0x060A5EA6, m_0krnl_06016810)
 
+// The routines ST031.BIN's kinds and TVS.BIN hold as well: a scale store, a reaction step that hands
+// over to GAME.BIN, a set-up.
+SH2_SAME(0x060A1D82, tvs_0609FE9A)
+SH2_SAME(0x060A40CC, st031_0609C52A)
+SH2_SAME(0x060A4ED0, st031_0609C260)
+SH2_SAME(0x060A519A, st031_0609C52A)
+
 // 060A1D78: the set-up of the third kind for actor R4: its parameter block, then (060A1D82, the
 // halfword R2 at R4 + R0) the scale 1.0.
 SH2_ENTRY void st032_060A1D78(sh2_ctx *c) {
