@@ -74,29 +74,11 @@ SH2_ENTRY void st061_0609A68E(sh2_ctx *c) {
     GJUMP(c, game::F_0606925C);
 }
 
-// 0609A5F8: kind A's set-up: its parameter block and scale 1.0.
-SH2_ENTRY void st061_0609A5F8(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, 0x060935CCu);
-    wr16(c->r[4] + act::SCALE, 0x100);
-    RTS(c);
-}
-
-// 0609A8C2: kind A's reaction step: GAME.BIN's common reactions.
-SH2_ENTRY void st061_0609A8C2(sh2_ctx *c) {
-    GJUMP(c, game::F_06069540);
-}
-
-// 0609AA24: kind A's motion mode 26, the leap: X by the speed along the facing, the height by its speed
-// after the gravity; below the floor it lands.
-SH2_ENTRY void st061_0609AA24(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    const uint32_t v = rd32(a + act::VX);
-    wr32(a + act::X, rd32(a + act::X) + (rd8(a + act::FACING) ? 0u - v : v));
-    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    if ((int32_t)rd32(a + act::HEIGHT) > (int32_t)rd32(a + act::FLOOR)) GJUMP(c, game::F_0606ACC0);
-    RTS(c);
-}
+// Kind A's set-up (parameter block 0x060935CC, scale 1.0), its reaction step (GAME.BIN's common
+// reactions) and its motion mode 26 (the leap) are ST031.BIN's second kind's routines.
+SH2_SAME(0x0609A5F8, st031_0609C260)
+SH2_SAME(0x0609A8C2, st031_0609C52A)
+SH2_SAME(0x0609AA24, st031_0609C68C)
 
 namespace {
 

@@ -15,6 +15,9 @@ SH2_SAME(0x060776CC, vs_060772F4)
 SH2_SAME(0x060777F8, vs_06077420)
 SH2_SAME(0x060779EC, vs_06077614)
 SH2_SAME(0x06077E5C, vs_06077A84)
+// The attribute set-up of a player object from its player record, and the attribute copy.
+SH2_SAME(0x060705B8, vs_060701E0)
+SH2_SAME(0x06070904, vs_0607052C)
 
 // 060776F8: the position step of the accelerated flight 060776CC, entered on its own with R0 = 144.
 SH2_ENTRY void tvs_060776F8(sh2_ctx *c) {
