@@ -145,8 +145,30 @@ TEST(VsEffectObject, LifecycleAndPause) {
         e.f.put32(eng::SPRITES_B, 0x06090000);
         e.f.put32(eng::SPRITES_B + 4, 0x06091000);
         e.f.put16(O + 84, 7);
+        e.f.put8(O + 188, 5);
+        e.f.put8(O + 189, 6);
         e.f.run(0x06077CB0);
         EXPECT_EQ(e.f.get16(O + 2), 1u);
+        EXPECT_EQ(e.f.get8(O + 188), 0u);
+        EXPECT_EQ(e.f.get8(O + 189), 0u);
+        // The frame load of the animation block, then the placement of the sprite record from the
+        // position and animation blocks.
+        bool loaded = false, placed = false;
+        for (const call_rec &k : e.f.calls) {
+            if (k.addr == eng::F_0606E7D6) {
+                loaded = true;
+                EXPECT_EQ(k.r[4], O + 76);
+            }
+            if (k.addr == eng::F_0606E3B4) {
+                placed = true;
+                EXPECT_TRUE(loaded) << "placed before the frame load";
+                EXPECT_EQ(k.r[4], O + 16);
+                EXPECT_EQ(k.r[5], O + 120);
+                EXPECT_EQ(k.r[6], O + 76);
+            }
+        }
+        EXPECT_TRUE(loaded);
+        EXPECT_TRUE(placed);
         EXPECT_EQ(e.f.get32(O + 56), 0x06090000u);
         EXPECT_EQ(e.f.get32(O + 52), 0x68000u);
         EXPECT_EQ(e.f.get32(O + 76), 0x06091000u);
@@ -154,6 +176,25 @@ TEST(VsEffectObject, LifecycleAndPause) {
         EXPECT_EQ(e.f.get8(O + 92), 8u);
         EXPECT_EQ(count(e.f, eng::F_0606E766), 1);
         EXPECT_EQ(count(e.f, k0::F_0600FC9C), 1);
+    }
+}
+
+// Before the placement the sprite record takes the frame: its X offset mirrored when facing 1, the flip
+// bits with the facing, the pattern and the colour.
+TEST(VsEffectObject, SpriteRecordFromTheFrame) {
+    for (uint8_t facing : {0, 1}) {
+        SCOPED_TRACE(facing);
+        effect e(1);
+        e.f.put8(O + 187, facing);
+        e.f.put16(O + 80, 10);
+        e.f.put8(O + 93, 2);
+        e.f.put8(O + 91, 7);
+        e.f.put16(O + 160, 0x1234);
+        e.f.run(0x06077CB0);
+        EXPECT_EQ(e.f.get16(O + 80), facing ? 0xFFF6u : 10u);
+        EXPECT_EQ(e.f.get16(O + 36), ((facing ^ 2u) & 0xFFu) << 4);
+        EXPECT_EQ(e.f.get16(O + 24), 7u);
+        EXPECT_EQ(e.f.get16(O + 50), 0x1234u);
     }
 }
 

@@ -42,6 +42,7 @@ void marked(guest_fixture &f, uint8_t facing, int16_t gauge, int16_t gauge_max) 
     f.put32(A + act::CARRY, 0x77777777);
     f.put16(A + act::MODE_TIMER, 0x5555);
     f.put8(A + act::CROUCH, 9);
+    f.put8(A + 278, 0x5A);  // the directed-jump counter, written by some starters only
     f.put8(A + act::FACING, facing);
     f.put32(A + act::X, X);
     f.put32(A + act::DEPTH, Z);
