@@ -352,7 +352,12 @@ TEST(LauncherWindow, BackAndEnding) {
             r.press(ui);
             return true;
         });
-        s.add("settle", [&](sdlx_ui *) { return ++frames_after >= 4; });
+        // A press that goes back is seen when the page changes, however late the loaded machine handles
+        // it; a press that must be ignored is given a good number of frames to show it was not.
+        s.add("settle", [&](sdlx_ui *) {
+            if (r.want_page != PAGE_FOLDER) return A->page == r.want_page || ++frames_after >= 600;
+            return ++frames_after >= 30;
+        });
         s.add("close", [&](sdlx_ui *ui) {
             page = A->page;
             sdlx_ui_PushClose(ui);  // closing during the job cancels it and waits for it
