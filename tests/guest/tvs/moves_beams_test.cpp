@@ -1,0 +1,223 @@
+// Kind A's paid starters, kind B's projectile fans, the beam's glow and the column carrier as TVS.BIN
+// runs them, through the module's own entries.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/tvs/module.h"
+#include "harness/guest_fixture.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t A = GT_SCRATCH, P = GT_SCRATCH + 0x300, B = GT_SCRATCH + 0x400, RUNS = GT_SCRATCH + 0x1000;
+
+void stub_kernel(guest_fixture &f) {
+    f.stub(k0::F_0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601B7A4,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    f.stub_ret(0x06012336u, 0);
+    f.stub(k0::F_060082B4);
+}
+
+// The paid projectile starters: 32 points are refused at a gauge of 16 (nothing changes) and taken at
+// 17 (the gauge goes to -15); the fast one sets +148 = 1; the carried speed is taken from the forward
+// speed before the speeds are cleared.
+TEST(TvsKindAStarters, PaidProjectileStarters) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        int16_t gauge;
+        bool taken;
+        uint32_t flag;
+    } rows[] = {
+        {"slow at 16", 0x060804CC, 16, false, 0}, {"slow at 17", 0x060804CC, 17, true, 0},
+        {"fast at 16", 0x06080514, 16, false, 0}, {"fast at 17", 0x06080514, 17, true, 1},
+        {"fast at 40", 0x06080514, 40, true, 1},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        stub_kernel(f);
+        f.stub(0x0606E9B8u);  // the experience the spend gives
+        f.put16(A + 246, (uint16_t)r.gauge);
+        f.put8(A + 86, 16);
+        f.put8(A + 263, 1);
+        f.put32(A + 136, 0x30000);
+        f.put32(A + 148, 0x5555);
+        f.put8(A + 87, 4);
+        f.c.r[4] = A;
+        f.run(r.entry);
+        if (!r.taken) {
+            EXPECT_EQ(f.get16(A + 246), (uint32_t)r.gauge);
+            EXPECT_EQ(f.get8(A + 86), 16u);
+            EXPECT_EQ(f.get8(A + 263), 1u);
+            EXPECT_EQ(f.get32(A + 136), 0x30000u);
+            EXPECT_EQ(f.get32(A + 148), 0x5555u);
+            EXPECT_EQ(f.get32(A + 212), 0u);
+            EXPECT_EQ(f.get8(A + 87), 4u);
+            continue;
+        }
+        EXPECT_EQ((int16_t)f.get16(A + 246), r.gauge - 32);
+        EXPECT_EQ(f.get8(A + 86), 219u);
+        EXPECT_EQ(f.get8(A + 263), 28u);
+        EXPECT_EQ(f.get32(A + 148), r.flag);
+        EXPECT_EQ(f.get32(A + 136), 0u);
+        EXPECT_EQ(f.get32(A + 212), 0x30000u);
+        EXPECT_EQ(f.get8(A + 87), 0u);
+        EXPECT_EQ(f.get16(A + 84), 0xFFFFu);
+    }
+}
+
+// The fans on the first tick of frame 2: min(+268 >> 2, 6) + 1 shots, the first at 256 - S x count / 2,
+// S = 48 (mode 33) or 64 (mode 34) apart, mirrored for facing 1; mode 33's shots take the absolute
+// horizontal speed, mode 34's the signed one and the accelerations (+268 << 9) + 0x4000.
+TEST(TvsKindBFans, ShotCountAndAngleStep) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        uint8_t stat, facing;
+        std::vector<uint32_t> angles;
+    } rows[] = {
+        {"mode 33, stat 0", 0x06083790, 0, 0, {256}},
+        {"mode 33, stat 4", 0x06083790, 4, 0, {232, 280}},
+        {"mode 33, stat 27", 0x06083790, 27, 0, {112, 160, 208, 256, 304, 352, 400}},
+        {"mode 33, stat 200, facing 1", 0x06083790, 200, 1, {912, 864, 816, 768, 720, 672, 624}},
+        {"mode 34, stat 8", 0x06083A94, 8, 0, {192, 256, 320}},
+        {"mode 34, stat 24, facing 1", 0x06083A94, 24, 1, {960, 896, 832, 768, 704, 640, 576}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        const bool m33 = r.entry == 0x06083790;
+        guest_fixture f(&tvs_module);
+        stub_kernel(f);
+        std::vector<uint32_t> angles, runs;
+        f.stub(k0::F_06009764, [&](sh2_ctx &c) {
+            angles.push_back(c.r[4]);
+            c.r[0] = (uint32_t)(int32_t)(int16_t)(c.r[4] - 512);  // a signed stand-in for the sine
+        });
+        f.stub_ret(k0::F_06009772, 0);
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+            c.r[0] = RUNS + 0x140 * (uint32_t)runs.size();
+            runs.push_back(c.r[0]);
+        });
+        f.stub(0x060794CCu);  // the flash
+        f.put8(A + 87, 2);
+        f.put16(A + 84, 0);
+        f.put8(A + 268, r.stat);
+        f.put8(A + 187, r.facing);
+        f.put16(A + 164, 0x100);
+        f.c.r[4] = A;
+        f.run(r.entry);
+        EXPECT_EQ(angles, r.angles);
+        ASSERT_EQ(runs.size(), r.angles.size());
+        for (size_t i = 0; i < runs.size(); ++i) {
+            SCOPED_TRACE(i);
+            const uint32_t s = (uint32_t)(int32_t)(int16_t)(r.angles[i] - 512) << 4;
+            EXPECT_EQ(f.get8(runs[i] + 186), m33 ? 0u : 1u);
+            EXPECT_EQ(f.get8(runs[i] + 263), m33 ? 19u : 5u);
+            EXPECT_EQ(gt_hex(f.get32(runs[i] + 136)), gt_hex(m33 && (int32_t)s < 0 ? 0u - s : s));
+            EXPECT_EQ(f.get32(runs[i] + 148), m33 ? 0u : ((uint32_t)r.stat << 9) + 0x4000u);
+            EXPECT_EQ(f.get16(runs[i] + 182), m33 ? 1024u : 128u);
+            EXPECT_EQ(f.get32(runs[i] + 8), A);
+        }
+    }
+}
+
+// The glow on its beam B: three quarters of the beam's scale (the quarter truncated first), the beam's
+// place, angle and stretch, drawn twice (plain, then mirrored); a beam ending or freed ends it.
+TEST(TvsBeamGlow, FollowsItsBeamAndEndsWithIt) {
+    struct {
+        const char *name;
+        int16_t beam_scale;
+        uint16_t beam_state, beam_run;
+        uint16_t scale;  // the glow's, 0 = ended
+    } rows[] = {
+        {"scale 1.0", 0x100, 1, 3, 0xC0},         {"scale 0x101", 0x101, 1, 3, 0xC0},
+        {"negative scale", -0x101, 1, 3, 0xFF40}, {"beam ending", 0x100, 2, 3, 0},
+        {"beam freed", 0x100, 1, 0, 0},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        stub_kernel(f);
+        f.stub(0x0606E78Cu);
+        std::vector<uint32_t> mirrors;
+        f.stub(k0::F_0600FC9C, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], A + 16);
+            mirrors.push_back(f.get16(A + 36));
+        });
+        f.put16(A + 2, 1);
+        f.put32(A + 8, B);
+        f.put16(A + 160, 0x1845);
+        f.put16(B + 0, r.beam_run);
+        f.put16(B + 2, r.beam_state);
+        f.put16(B + 164, (uint16_t)r.beam_scale);
+        f.put16(B + 170, 0x80);
+        f.put16(B + 172, 0x100);
+        f.put32(B + 124, 0x123456);
+        f.put32(B + 128, 0x234567);
+        f.put32(B + 132, 0x345678);
+        f.put16(B + 38, 300);
+        f.c.r[4] = A;
+        f.run(0x0607F358);
+        if (r.scale == 0) {
+            EXPECT_EQ(f.get16(A + 2), 3u);  // state 2 seen, then made 3 in the same call
+            EXPECT_TRUE(mirrors.empty());
+            continue;
+        }
+        EXPECT_EQ(f.get16(A + 164), r.scale);
+        EXPECT_EQ(f.get16(A + 166), (uint32_t)(uint16_t)((int32_t)0x80 * (int16_t)r.scale / 256));
+        EXPECT_EQ(f.get16(A + 170), 0x80u);
+        EXPECT_EQ(f.get32(A + 124), 0x123456u);
+        EXPECT_EQ(f.get32(A + 128), 0x234567u);
+        EXPECT_EQ(f.get32(A + 132), 0x345678u);
+        EXPECT_EQ(f.get16(A + 38), 300u);
+        EXPECT_EQ(f.get16(A + 24), 71u);
+        EXPECT_EQ(f.get16(A + 50), 0x1845u);
+        EXPECT_EQ(mirrors, (std::vector<uint32_t>{0, 0x10}));
+    }
+}
+
+// The column carrier's moving frame: its column C follows it while C runs; a column ending or freed
+// ends the carrier without moving the column.
+TEST(TvsColumnCarrier, EndsWithItsColumn) {
+    constexpr uint32_t COLUMN = GT_SCRATCH + 0x600;
+    struct {
+        const char *name;
+        uint16_t column_state, column_run;
+        uint16_t state;
+        bool follows;
+    } rows[] = {
+        {"column running", 1, 3, 1, true},
+        {"column ending", 2, 3, 2, false},
+        {"column freed", 1, 0, 2, false},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        stub_kernel(f);
+        f.put32(0x060E22E8u, 0);
+        f.put32(0x060E22ECu, 0x1000000);
+        f.put16(A + 2, 1);
+        f.put16(A + 180, 50);
+        f.put32(A + 124, 0x100000);
+        f.put32(A + 136, 0x20000);
+        f.put32(A + 288, COLUMN);
+        f.put16(COLUMN + 0, r.column_run);
+        f.put16(COLUMN + 2, r.column_state);
+        f.c.r[4] = A;
+        f.run(0x0607F0BE);
+        EXPECT_EQ(f.get32(A + 124), 0x120000u);
+        EXPECT_EQ(f.get16(A + 180), 49u);
+        EXPECT_EQ(f.get16(A + 2), r.state);
+        EXPECT_EQ(f.get32(COLUMN + 124), r.follows ? 0x120000u : 0u);
+    }
+}
+
+}  // namespace
