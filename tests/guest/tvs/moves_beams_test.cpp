@@ -220,4 +220,115 @@ TEST(TvsColumnCarrier, EndsWithItsColumn) {
     }
 }
 
+// The full-gauge move: the starter spends the whole gauge maximum; mode 29 then runs its three phases
+// (144, 256 and 64 steps) and returns the fighter to standing on step 464; the charge +156 peaks at 2.0
+// after 128 steps, phase 1 regrows it to 0x1800; the kernel flag bit is set and cleared at step 40 of
+// phases 1 and 2.
+TEST(TvsKindAFullGauge, StarterAndThreePhases) {
+    constexpr uint32_t FLAGS = 0x0601DD80u, STAND = 0x0606BED0u;
+    guest_fixture f(&tvs_module);
+    stub_kernel(f);
+    f.stub(0x0606E9B8u);
+    for (uint32_t a : {0x060794CCu, 0x0607959Au, 0x0606445Cu, 0x06064492u}) f.stub(a);
+    f.stub_ret(k0::F_060094F4, 3);
+    f.stub_ret(k0::F_06009478, RUNS);
+    int step = 0, stood = 0;
+    f.stub(STAND, [&](sh2_ctx &c) {
+        EXPECT_EQ(c.r[4], A);
+        stood = step;
+    });
+    f.put16(A + 246, 100);
+    f.put16(A + 248, 100);
+    f.put16(A + 164, 0x100);
+    f.c.r[4] = A;
+    f.run(0x0608055E);
+    ASSERT_EQ(f.get8(A + 263), 29u);
+    EXPECT_EQ(f.get8(A + 86), 220u);
+    EXPECT_EQ(f.get16(A + 246), 0u);
+    std::vector<int> phase_at(3, -1);
+    uint32_t peak = 0;
+    int flag_on = -1, flag_off = -1;
+    for (step = 1; step <= 500 && stood == 0; ++step) {
+        SCOPED_TRACE(step);
+        const uint32_t phase = f.get8(A + 282);
+        if (phase < 3 && phase_at[phase] < 0) phase_at[phase] = step;
+        f.c.r[4] = A;
+        f.run(0x06081178);
+        if (phase == 0 && f.get32(A + 156) > peak) peak = f.get32(A + 156);
+        if (flag_on < 0 && (f.get32(FLAGS) & 1)) flag_on = step;
+        if (flag_on > 0 && flag_off < 0 && !(f.get32(FLAGS) & 1)) flag_off = step;
+    }
+    EXPECT_EQ(phase_at, (std::vector<int>{1, 145, 401}));
+    EXPECT_EQ(stood, 464);
+    EXPECT_EQ(peak, 512u);
+    EXPECT_EQ(flag_on, 145 + 40);
+    EXPECT_EQ(flag_off, 401 + 40);
+    EXPECT_EQ(f.get32(A + 156), 0x1800u);
+    EXPECT_EQ(f.get8(A + 86), 221u);  // the restart's action; standing is the stand routine's
+}
+
+// Kind B's summoning move on frame 3's first tick: the column and the aura are owned by the fighter,
+// the fighter links the aura (+196), the aura runs 56 frames and, run by the kernel on the next frame,
+// finds the link and colours its owner; at the end flag the gauge's sign picks standing or exhaustion.
+TEST(TvsKindBSummon, ColumnAndAuraLinkedToTheFighter) {
+    constexpr uint32_t COLUMN_TASK = 0x0607E7D6u, AURA_TASK = 0x0607E0AAu;
+    guest_fixture f(&tvs_module);
+    stub_kernel(f);
+    f.stub(0x0606F9C8u);
+    std::vector<uint32_t> runs, routines;
+    f.stub_ret(k0::F_060094F4, 3);
+    f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+        c.r[0] = RUNS + 0x140 * (uint32_t)runs.size();
+        runs.push_back(c.r[0]);
+        routines.push_back(c.r[7]);
+    });
+    f.put16(A + 0, 3);
+    f.put16(A + 2, 1);
+    f.put32(A + 208, P);
+    f.put32(P + 24, 0x200000);
+    f.put32(P + 28, 0x300000);
+    f.put8(A + 87, 3);
+    f.put16(A + 84, 0);
+    f.put8(A + 268, 2);
+    f.put16(A + 164, 0x100);
+    f.put16(A + 166, 0x100);
+    f.put16(A + 168, 0x100);
+    f.put16(A + 160, 0x11);
+    f.put16(A + 162, 0x11);
+    f.put8(A + 263, 35);
+    f.c.r[4] = A;
+    f.run(0x06083D94);
+    ASSERT_EQ(routines, (std::vector<uint32_t>{COLUMN_TASK, AURA_TASK}));
+    const uint32_t column = runs[0], aura = runs[1];
+    EXPECT_EQ(f.get32(column + 8), A);
+    EXPECT_EQ(f.get16(column + 180), 16u);
+    EXPECT_EQ(f.get16(column + 164), 0x100u + 2 * 16);
+    EXPECT_EQ(f.get32(aura + 8), A);
+    EXPECT_EQ(f.get16(aura + 84), 56u);
+    EXPECT_EQ(f.get32(A + 196), aura);
+    // The aura's first frame.
+    f.c.r[4] = aura;
+    f.run(AURA_TASK);
+    EXPECT_EQ(f.get16(aura + 2), 1u);
+    EXPECT_EQ(f.get16(A + 160), 0xD0u);
+    EXPECT_EQ(f.get16(aura + 84), 55u);
+    EXPECT_EQ(f.get32(A + 196), aura);
+    // The end of the move.
+    struct {
+        int16_t gauge;
+        uint32_t to;
+    } ends[] = {{-1, 0x0606D9BCu}, {0, 0x0606BED0u}};
+    for (const auto &e : ends) {
+        SCOPED_TRACE(e.gauge);
+        uint32_t reached = 0;
+        f.stub(0x0606D9BCu, [&](sh2_ctx &) { reached = 0x0606D9BCu; });
+        f.stub(0x0606BED0u, [&](sh2_ctx &) { reached = 0x0606BED0u; });
+        f.put8(A + 88, 1);
+        f.put16(A + 246, (uint16_t)e.gauge);
+        f.c.r[4] = A;
+        f.run(0x06083D94);
+        EXPECT_EQ(reached, e.to);
+    }
+}
+
 }  // namespace
