@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "tvs/kernel_arith.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -17,12 +18,7 @@ constexpr uint32_t C = GT_SCRATCH, O = GT_SCRATCH + 0x400, P = GT_SCRATCH + 0x80
                    LINE = 0x06070E92u, PIECE = 0x06079C74u, SPARK = 0x0607959Au, RISING = 0x060794CCu;
 
 void stub_kernel(guest_fixture &f) {
-    f.stub(k0::F_0601B6A0,
-           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-    f.stub(k0::F_0601B7A4,
-           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
-    f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
-    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    tvs_stub_arith(f);
     f.stub_ret(k0::F_06009764, 0);
     f.stub_ret(k0::F_06009772, 0);
     f.stub_ret(0x06012336u, 0);

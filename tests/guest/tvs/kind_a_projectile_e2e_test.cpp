@@ -9,6 +9,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "tvs/kernel_arith.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -21,12 +22,7 @@ constexpr uint32_t FAST_STARTER = 0x06080514u, MODE28 = 0x06080A8Cu, EMITTER = 0
 
 TEST(TvsKindAProjectile, StarterToStandingAndTheEmittersLife) {
     guest_fixture f(&tvs_module);
-    f.stub(k0::F_0601B6A0,
-           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-    f.stub(k0::F_0601B7A4,
-           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
-    f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
-    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    tvs_stub_arith(f);
     f.stub_ret(0x06012336u, 0);
     f.stub(EXPERIENCE);
     std::vector<uint32_t> sounds, freed;

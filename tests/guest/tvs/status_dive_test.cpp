@@ -7,6 +7,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
+#include "tvs/kernel_arith.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -17,11 +18,7 @@ constexpr uint32_t SETUPS[4] = {0x0606E1CCu, 0x0606E1D4u, 0x0606E20Au, 0x0606E22
 
 // The kernel's arithmetic as the guest's run-time gives it.
 void stub_math(guest_fixture &f) {
-    f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
-    f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
-    f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
-    f.stub(k0::F_0601BBE0, [](sh2_ctx &c) { c.r[0] = c.r[1] / c.r[0]; });
-    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    tvs_stub_arith(f);
 }
 
 // A task in state 1 on an owner in mode 12 that links back to it, body 32.0 x 48.0, with a free run for
