@@ -327,4 +327,79 @@ TEST(TvsKindBSummon, ColumnAndAuraLinkedToTheFighter) {
     }
 }
 
+// Kind B's charged beam. Frame 0 holds the charge until a newly pressed button 0, 2 or 12 after the
+// second tick (or a negative gauge) steps to frame 1; in frame 2 the beam of a 0x800000 charge starts at
+// tick 16, linked through +12, lasts 33 calls, is cut to 8 frames when the count-down reads 8, and the
+// routine itself steps to frame 3 at the end, the charge shrunk to 0.
+TEST(TvsKindBChargedBeam, HoldAndRelease) {
+    constexpr uint32_t MODE32 = 0x0608318Au, BEAM_TASK = 0x0607F510u, C = RUNS;
+    struct {
+        const char *name;
+        int16_t timer, gauge;
+        uint16_t pressed;
+        uint8_t frame;
+    } holds[] = {
+        {"tick 1, button 0", 1, 50, 0x0001, 0}, {"tick 2, button 0", 2, 50, 0x0001, 1},
+        {"tick 2, button 2", 2, 50, 0x0004, 1}, {"tick 2, button 12", 2, 50, 0x1000, 1},
+        {"tick 2, button 1", 2, 50, 0x0002, 0}, {"tick 0, gauge negative", 0, -1, 0, 1},
+    };
+    for (const auto &h : holds) {
+        SCOPED_TRACE(h.name);
+        guest_fixture f(&tvs_module);
+        stub_kernel(f);
+        f.stub(0x0606E9B8u);
+        f.stub(0x060794CCu);
+        f.stub(0x0607959Au);
+        f.put8(A + 87, 0);
+        f.put16(A + 84, (uint16_t)h.timer);
+        f.put16(A + 246, (uint16_t)h.gauge);
+        f.put16(A + 420, h.pressed);
+        f.put16(A + 164, 0x100);
+        f.c.r[4] = A;
+        f.run(MODE32);
+        EXPECT_EQ(f.get8(A + 87), h.frame);
+        if (h.frame == 1) {
+            EXPECT_EQ(f.get16(A + 84), 0xFFFFu);
+        }
+    }
+
+    guest_fixture f(&tvs_module);
+    stub_kernel(f);
+    int lines = 0;
+    f.stub(0x06070E92u, [&](sh2_ctx &) { ++lines; });
+    f.stub(0x0607959Au);
+    std::vector<uint32_t> routines;
+    f.stub_ret(k0::F_060094F4, 3);
+    f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+        routines.push_back(c.r[7]);
+        c.r[0] = C;
+    });
+    f.put8(A + 87, 2);
+    f.put16(A + 164, 0x100);
+    f.put16(A + 166, 0x100);
+    f.put32(A + 156, 0x800000);
+    f.put32(A + 124, 0x1000000);
+    int calls = 0, cut_at = -1;
+    for (; calls < 100 && f.get8(A + 87) == 2; ++calls) {
+        SCOPED_TRACE(calls);
+        f.put16(A + 84, (uint16_t)(16 + calls));
+        f.c.r[4] = A;
+        f.run(MODE32);
+        if (calls == 0) {
+            EXPECT_EQ(f.get32(A + 12), C);
+            EXPECT_EQ(f.get32(C + 8), A);
+            EXPECT_EQ(f.get16(C + 164), 0x80u);
+        }
+        if (cut_at < 0 && f.get16(C + 180) == 8) cut_at = calls;
+        EXPECT_EQ(gt_hex(f.get32(C + 124)), gt_hex(0x1000000u + 0x280000u));  // the origin, 40.0 ahead
+    }
+    EXPECT_EQ(calls, 33);
+    EXPECT_EQ(routines, std::vector<uint32_t>{BEAM_TASK});
+    EXPECT_EQ(cut_at, 24);
+    EXPECT_EQ(f.get8(A + 87), 3u);
+    EXPECT_EQ(f.get16(A + 84), 0xFFFFu);
+    EXPECT_EQ(f.get32(A + 156), 0u);
+    EXPECT_EQ(lines, 3 * 33);
+}
+
 }  // namespace
