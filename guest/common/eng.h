@@ -2051,4 +2051,17 @@ constexpr uint32_t F_0607FE10 = 0x0607FE10u;  // overlay part: the running frame
 constexpr uint32_t F_06080BC8 = 0x06080BC8u;  // kind A mode 28: the rest of the frame-1 burst's request
 constexpr uint32_t F_06083388 = 0x06083388u;  // kind B mode 32: the frame timer from R3, the frame dropped
 
+// Inner entries of the charged, returning, model, column, wheel and fan routines that TVS.BIN enters.
+constexpr uint32_t F_0607B66A = 0x0607B66Au;  // large-object step 43: the burst's request from +52 on (R2)
+constexpr uint32_t F_0607B860 = 0x0607B860u;  // large-object step 43: the return point of each arc
+constexpr uint32_t F_0607BAEE = 0x0607BAEEu;  // large-object step 44: an arc's colour store (R0) and draw
+constexpr uint32_t F_0607BC9C = 0x0607BC9Cu;  // large-object step 45: from the aim on, R4 -= R3
+constexpr uint32_t F_0607C14C = 0x0607C14Cu;  // large-object step 51: the floor test against R1
+constexpr uint32_t F_0607C462 = 0x0607C462u;  // model object step 53: after the growth
+constexpr uint32_t F_0607E6A6 = 0x0607E6A6u;  // rotating ray: the drawing half (R0, R13)
+constexpr uint32_t F_0607EACC = 0x0607EACCu;  // ray wheel: the set-up's slot clears from +292 on
+constexpr uint32_t F_060833F2 = 0x060833F2u;  // kind B mode 33: the shot count from R4 (negative)
+constexpr uint32_t F_060834C0 = 0x060834C0u;  // kind B mode 33: a shot's place (R3, MACL)
+constexpr uint32_t F_06083560 = 0x06083560u;  // kind B mode 33: a shot's depth and the rest
+
 }  // namespace eng

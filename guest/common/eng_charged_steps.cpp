@@ -23,6 +23,7 @@ struct arc_pcs {
     uint32_t mask, base;                           // the angle: (random AND mask) + base
     bool scaled_modulus;                           // +26 = scale / 64, else `modulus`
     uint16_t modulus;
+    bool colour_in_r0;  // the colour + 1 stored from R0, the line drawn through R3
 };
 
 const spark_pcs SPARK_8{0x0607A6C8u, 0x0607A6CEu, 0x0607A6D6u, 0x0607A6DEu,
@@ -30,17 +31,20 @@ const spark_pcs SPARK_8{0x0607A6C8u, 0x0607A6CEu, 0x0607A6D6u, 0x0607A6DEu,
 const arc_pcs ARCS_8{
     0x0607A76Au, 0x0607A770u, 0x0607A778u, 0x0607A780u, 0x0607A796u, {0x0607A7A2u, 0x0607A7CAu, 0x0607A800u},
     0x0607A81Cu, 0x0607A824u, 0x0607A860u, 0x0607A872u, 4,           12,
-    16,          8,           0x3FF,       0,           false,       6};
+    16,          8,           0x3FF,       0,           false,       6,
+    false};
 const spark_pcs SPARK_43{0x0607B6F0u, 0x0607B6F6u, 0x0607B6FEu, 0x0607B706u,
                          0x0607B71Au, 0x0607B738u, 0x0607B786u};
 const arc_pcs ARCS_43{
     0x0607B790u, 0x0607B796u, 0x0607B79Eu, 0x0607B7A6u, 0x0607B7BCu, {0x0607B7C8u, 0x0607B7F0u, 0x0607B826u},
     0x0607B842u, 0x0607B84Au, 0x0607B84Eu, 0x0607B860u, 4,           16,
-    12,          8,           0x3FF,       0,           false,       4};
+    12,          8,           0x3FF,       0,           false,       4,
+    false};
 const arc_pcs ARCS_44{
     0x0607BA08u, 0x0607BA10u, 0x0607BA18u, 0x0607BA1Eu, 0x0607BA32u, {0x0607BA3Eu, 0x0607BA66u, 0x0607BA9Cu},
     0x0607BAD4u, 0x0607BADCu, 0x0607BAE2u, 0x0607BAF4u, 0,           4,
-    8,           12,          0x1FF,       768,         true,        0};
+    8,           12,          0x1FF,       768,         true,        0,
+    true};
 const uint32_t PIECES_43[6] = {0x0607B698u, 0x0607B69Eu, 0x0607B6A4u, 0x0607B6AAu, 0x0607B6B0u, 0x0607B6B6u};
 
 // Lifetime and fade: false when the object ended (state 2) or a call did not come back.
@@ -118,11 +122,15 @@ bool ring_spark(sh2_ctx *c, const sh2_reloc *m, const spark_pcs &p) {
 // angle's point to the same X mirrored in depth, in the object's colour plus 1 to 6. R13 = the arc
 // request, R12 = 512, R11 = the angle; the counter and the sine, cosine and opposite cosine on the
 // stack.
-// With `after_sine` it goes on in the current arc after its first division (R0 = the sine's part).
-bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p, bool after_sine = false) {
+// Where a burst is entered: at its head, in the current arc after its first division (R0 = the sine's
+// part), at the arc's colour store (R0 = the colour + the arc's offset) or at the return of an arc.
+enum arc_entry { ARC_HEAD, ARC_AFTER_SINE, ARC_COLOUR, ARC_AFTER_LINE };
+bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p, arc_entry at = ARC_HEAD) {
     c->r[13] = bss(m, eng::LINE_REQUEST);
     c->r[12] = 512;
-    if (after_sine) goto sine_part;
+    if (at == ARC_AFTER_SINE) goto sine_part;
+    if (at == ARC_COLOUR) goto colour;
+    if (at == ARC_AFTER_LINE) goto after_line;
     for (wr16(c->r[15] + p.counter_at, 0); (int16_t)rd16(c->r[15] + p.counter_at) < 3;
          wr16(c->r[15] + p.counter_at, rd16(c->r[15] + p.counter_at) + 1)) {
         GCALL_BOOL(c, k0::F_06012336, img(m, p.random));
@@ -165,9 +173,20 @@ bool arc_burst(sh2_ctx *c, const sh2_reloc *m, const arc_pcs &p, bool after_sine
         GCALL_BOOL(c, k0::F_0601B86C, img(m, p.urem));
         c->r[4] = c->r[0];
         GCALL_BOOL(c, k0::F_0601BBBC, img(m, p.abs2));
-        wr16(c->r[13] + 24, c->r[0] + rd16(c->r[14] + 160) + 1);
-        c->r[4] = c->r[13];
-        GCALL_BOOL(c, img(m, eng::F_06070ABA), img(m, p.line));
+        if (p.colour_in_r0) {
+            c->r[0] += rd16(c->r[14] + 160);
+        colour:
+            c->r[0] += 1;
+            wr16(c->r[13] + 24, c->r[0]);
+            c->r[3] = img(m, eng::F_06070ABA);
+            c->r[4] = c->r[13];
+            GCALL_BOOL(c, c->r[3], img(m, p.line));
+        } else {
+            wr16(c->r[13] + 24, c->r[0] + rd16(c->r[14] + 160) + 1);
+            c->r[4] = c->r[13];
+            GCALL_BOOL(c, img(m, eng::F_06070ABA), img(m, p.line));
+        }
+    after_line:;
     }
     return true;
 }
@@ -284,12 +303,41 @@ void eng_0607A5DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     leave(c, 20);
 }
 
+namespace {
+
+// Step 43's burst from the piece code on: +52 = R2, the rest of the request, the six pieces, the end.
+// R13 = the request, R14 = the ball.
+void burst_43_pieces(sh2_ctx *c, const sh2_reloc *m) {
+    const uint32_t a = c->r[14], q = c->r[13];
+    wr8(q + 52, c->r[2]);
+    wr8(q + 54, 0);
+    wr16(q + 50, (rd16(a + obj::COLOUR) & 0x3FFu) | 0x1800u);
+    wr8(q + 55, rd8(a + obj::FACING));
+    wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
+    for (uint32_t pc : PIECES_43) {
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_0607989C), img(m, pc));
+    }
+    wr16(c->r[14] + obj::STATE, 2);
+    leave(c, 20);
+}
+
+}  // namespace
+
 // 0607B546 (canonical): step 43 of large object R4, the energy ball: lifetime and fade, free motion;
 // below the floor or on reaction 255 a burst of six pieces at twice its scale with sound 23 ends it;
 // otherwise the spark, the arcs and the focus point. R14 = the ball, R13 = the request in the burst.
-// 0607B5EA (VS.BIN's) enters it inside its frame after the speed step.
-SH2_BODY(eng_0607B546, eng::F_0607B546, eng::F_0607B5EA)
+// 0607B5EA (VS.BIN's) enters it inside its frame after the speed step; TVS.BIN's entries are the
+// burst's request from +52 on (0607B66A, R2 = the piece code, R13 = the request) and the return point
+// of each arc (0607B860, the counter in the frame).
+SH2_BODY(eng_0607B546, eng::F_0607B546, eng::F_0607B5EA, eng::F_0607B66A, eng::F_0607B860)
 void eng_0607B546(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607B66A) return burst_43_pieces(c, m);
+    if (entry == eng::F_0607B860) {
+        if (!arc_burst(c, m, ARCS_43, ARC_AFTER_LINE)) return;
+        focus(m, c->r[14]);
+        return leave(c, 20);
+    }
     if (entry == eng::F_0607B5EA) goto position;
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= 20;
@@ -314,17 +362,8 @@ position:
         wr32(q + 20, 0xC000);
         wr32(q + 16, 0xC000);
         wr16(q + 42, rds16(a + obj::SCALE) * 2);
-        wr8(q + 52, 66);
-        wr8(q + 54, 0);
-        wr16(q + 50, (rd16(a + obj::COLOUR) & 0x3FFu) | 0x1800u);
-        wr8(q + 55, rd8(a + obj::FACING));
-        wr16(q + 46, rd16(a + obj::DEPTH_BIAS));
-        for (uint32_t pc : PIECES_43) {
-            c->r[4] = c->r[13];
-            GCALL(c, img(m, eng::F_0607989C), img(m, pc));
-        }
-        wr16(c->r[14] + obj::STATE, 2);
-        return leave(c, 20);
+        c->r[2] = 66;
+        return burst_43_pieces(c, m);
     }
     if (!ring_spark(c, m, SPARK_43)) return;
     if (!arc_burst(c, m, ARCS_43)) return;
@@ -335,11 +374,17 @@ position:
 // 0607B976 (canonical): step 44 of large object R4, the fountain: lifetime; in its last 16 frames it
 // only shrinks, before that it grows by +158 and draws three arcs from the half ring of angles 768 to
 // 1279 (their segment modulus a 64th of the grown scale), then the focus point. It never moves.
-// 0607BA42 (VS.BIN's) enters it inside the first arc after the sine's division.
-SH2_BODY(eng_0607B976, eng::F_0607B976, eng::F_0607BA42)
+// 0607BA42 (VS.BIN's) enters it inside the first arc after the sine's division; 0607BAEE (TVS.BIN's)
+// at an arc's colour store, R0 = the colour + the arc's offset.
+SH2_BODY(eng_0607B976, eng::F_0607B976, eng::F_0607BA42, eng::F_0607BAEE)
 void eng_0607B976(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607BAEE) {
+        if (!arc_burst(c, m, ARCS_44, ARC_COLOUR)) return;
+        focus(m, c->r[14]);
+        return leave(c, 16);
+    }
     if (entry == eng::F_0607BA42) {
-        if (!arc_burst(c, m, ARCS_44, true)) return;
+        if (!arc_burst(c, m, ARCS_44, ARC_AFTER_SINE)) return;
         focus(m, c->r[14]);
         return leave(c, 16);
     }

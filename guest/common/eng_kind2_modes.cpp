@@ -155,25 +155,37 @@ void eng_06082928(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // moves in frame 1 or a held frame (+92 = 255): the first variant turns into the bounce-back action 221
 // on a contact; the floor stops it with the dust pair. At the end flag the second variant rebounds
 // (action 223, rising by the start height / 20, at least 2.0), the first stands.
-SH2_BODY(eng_06082A28, eng::F_06082A28)
-void eng_06082A28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+//
+// `zero_r13`: the copy that keeps 0 in R13 and calls the animation restart directly (TVS.BIN's), where
+// the other keeps the restart's address in R13 and calls through it; `inner`: that copy entered at its
+// test of the contact with R0 = +148, R14 = the actor and the frame built.
+void eng_kind2_dive(sh2_ctx *c, const sh2_reloc *m, bool zero_r13, bool inner) {
     const sh2_saves &S = eng::SAVES_06082A28;
+    const uint32_t restart = img(m, eng::F_0606D6E8);
+    if (inner) goto contact;
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[13] = img(m, eng::F_0606D6E8);
+    c->r[13] = zero_r13 ? 0 : restart;
     if (rd8(c->r[14] + act::FRAME) == 1 || rd8(c->r[14] + act::FRAME_LEN) == 0xFF) {
-        if (rd32(c->r[14] + act::AX) == 0 && (rd8(c->r[14] + act::CONTACTS) & 7u)) {
-            GCALL(c, c->r[13], img(m, 0x06082A50u));  // R4 is still the actor
-            wr8(c->r[14] + act::ACTION, 221);
-            wr8(c->r[14] + act::MOTION, 5);
-            wr8(c->r[14] + act::CROUCH, 0);
-            wr8(c->r[14] + act::AIR_JUMPS, 0);
-            wr32(c->r[14] + act::VX, 0x28000);
-            wr32(c->r[14] + act::VHEIGHT, 0xFFFC0000u);
-            wr32(c->r[14] + act::AHEIGHT, 0x4000);
-            pop_saves(c, S);
-            RTS(c);
+        if (zero_r13) {
+            c->r[0] = rd32(c->r[14] + act::AX);
+        contact:
+            if (c->r[0] != 0 || !(rd8(c->r[14] + act::CONTACTS) & 7u)) goto dive;
+            c->r[4] = c->r[14];
+        } else if (rd32(c->r[14] + act::AX) != 0 || !(rd8(c->r[14] + act::CONTACTS) & 7u)) {
+            goto dive;
         }
+        GCALL(c, zero_r13 ? restart : c->r[13], img(m, 0x06082A50u));  // R4 is the actor
+        wr8(c->r[14] + act::ACTION, 221);
+        wr8(c->r[14] + act::MOTION, 5);
+        wr8(c->r[14] + act::CROUCH, 0);
+        wr8(c->r[14] + act::AIR_JUMPS, 0);
+        wr32(c->r[14] + act::VX, 0x28000);
+        wr32(c->r[14] + act::VHEIGHT, 0xFFFC0000u);
+        wr32(c->r[14] + act::AHEIGHT, 0x4000);
+        pop_saves(c, S);
+        RTS(c);
+    dive:
         move_x(c->r[14]);
         wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
         if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
@@ -194,7 +206,7 @@ void eng_06082A28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
-    GCALL(c, c->r[13], img(m, 0x06082AD8u));
+    GCALL(c, zero_r13 ? restart : c->r[13], img(m, 0x06082AD8u));
     wr8(c->r[14] + act::ACTION, 223);
     wr8(c->r[14] + act::MOTION, 21);
     wr8(c->r[14] + act::CROUCH, 0);
@@ -208,6 +220,11 @@ void eng_06082A28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr32(c->r[14] + act::AHEIGHT, 0x4000);
     pop_saves(c, S);
     RTS(c);
+}
+
+SH2_BODY(eng_06082A28, eng::F_06082A28)
+void eng_06082A28(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_kind2_dive(c, m, false, false);
 }
 
 // 06082BC0: mode 30, the throw of action 234. At the first tick of frame 2 a type-1 object of step 35

@@ -257,13 +257,36 @@ uint32_t fan_sine(sh2_ctx *c, const fan_kind &k) {
 // R12 = the actor, R13 = the spawn request, R14 = the shot, R9 = the angle of the next shot, R11 = 0.
 // Mode 34 is entered inside the loop too, with the frame, the locals and these registers in place
 // (R8 = the sine): 06083760 at the allocation, 060837CA at the shot's position, speeds and
-// accelerations, 06083898 at the rest of its set-up, 06083938 at the end test.
+// accelerations, 06083898 at the rest of its set-up, 06083938 at the end test. TVS.BIN's mode 33 keeps
+// the next shot's angle in R8 and is entered inside too: 060833F2 at the shot count from R4 (the
+// signed quarter's rounding), 060834C0 at the shot's place with the actor's X in R3 and the facing's
+// part of X in MACL, 06083560 at the shot's depth.
 void fan(sh2_ctx *c, const sh2_reloc *m, const fan_kind &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06082DB2;
     if (entry == eng::F_06083760) goto allocate;
     if (entry == eng::F_060837CA) goto place;
     if (entry == eng::F_06083898) goto rest;
     if (entry == eng::F_06083938) goto end;
+    if (entry == eng::F_060833F2) {
+        c->r[13] = bss(m, eng::SPAWN_REQUEST);
+        c->r[2] = shar(c->r[4] + 3u, 2) & 0xFFu;
+        if (c->r[2] >= 7) c->r[2] = 6;
+        c->r[11] = 0;
+        goto count;
+    }
+    if (entry == eng::F_060834C0) {
+        c->r[9] = c->r[8];
+        wr32(c->r[14] + obj::X, c->r[3] - (c->macl << 13));
+        c->r[1] = fan_sine(c, k) * c->r[4];
+        c->r[0] = 256;
+        GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0xB0u));
+        wr32(c->r[14] + obj::X, rd32(c->r[14] + obj::X) + (c->r[0] << 6));
+        goto height;
+    }
+    if (entry == eng::F_06083560) {
+        c->r[9] = c->r[8];
+        goto depth;
+    }
     push_saves(c, S);
     c->r[15] -= k.frame;
     c->r[12] = c->r[4];
@@ -272,6 +295,7 @@ void fan(sh2_ctx *c, const sh2_reloc *m, const fan_kind &k, uint32_t entry) {
     if (rd16(c->r[12] + act::FRAME_TIMER) != 0 || rd8(c->r[12] + act::FRAME) != 2) goto end;
     c->r[3] = rd8(c->r[12] + 268);
     c->r[2] = c->r[3] >= 28 ? 6u : c->r[3] >> 2;
+count:
     wr32(c->r[15] + k.count_at, c->r[2] + 1u);
     c->r[9] = 256u - (uint32_t)((int32_t)(c->r[2] * k.step) / 2);
     wr16(c->r[15] + 0, c->r[11]);
@@ -297,11 +321,13 @@ place:
     GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0xB0u));
     wr32(c->r[14] + obj::X,
          rd32(c->r[12] + act::X) - (facing_times(c, c->r[12], 166) << 13) + (c->r[0] << 6));
+height:
     c->r[1] = rds16(c->r[15] + k.cosine_at) * rds16(c->r[12] + act::SCALE_Y);
     c->r[0] = 256;
     GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0xD4u));
     c->macl = rds16(c->r[12] + act::SCALE_Y) * 0x4400u;
     wr32(c->r[14] + obj::HEIGHT, rd32(c->r[12] + act::HEIGHT) - c->macl - (c->r[0] << 6));
+depth:
     wr32(c->r[14] + obj::DEPTH, rd32(c->r[12] + act::DEPTH));
     if (k.abs_speed) {
         c->r[4] = fan_sine(c, k) << 4;
@@ -361,7 +387,7 @@ end:
 // direction, with sound effect 29 and a flash at its start; a shot that finds no free run is left out
 // with its flash. Mode 33's shots shrink (step 19) with the absolute horizontal speed; mode 34's home
 // (step 5) with the signed one and the accelerations (stat << 9) + 0x4000.
-SH2_BODY(eng_060833B8, eng::F_060833B8)
+SH2_BODY(eng_060833B8, eng::F_060833B8, eng::F_060833F2, eng::F_060834C0, eng::F_06083560)
 void eng_060833B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     fan(c, m, FAN_060833B8, entry);
 }

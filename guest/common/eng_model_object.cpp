@@ -296,10 +296,12 @@ out:
 // frames a rising sparkle with sound 40 (a tail call). R13 = the object, R12 = 0, R11 = the absolute
 // value; in the pass R8 counts the slots, R9 and R10 point at the slot, R14 = its actor. The square's
 // half side at stack +0, later the sine at +0 and the cosine at +4; R9 = the radius divisor.
-// 0607C524 (VS.BIN's) is the scan's clamp store: R14 = the scanned object, R2 = its limit +244.
-SH2_BODY(eng_0607C3DC, eng::F_0607C3DC, eng::F_0607C524)
+// 0607C524 (VS.BIN's) is the scan's clamp store: R14 = the scanned object, R2 = its limit +244;
+// 0607C462 (TVS.BIN's) runs on after the growth, R12 = 0, R13 = the object, the frame built.
+SH2_BODY(eng_0607C3DC, eng::F_0607C3DC, eng::F_0607C524, eng::F_0607C462)
 void eng_0607C3DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0607C524) goto clamp;
+    if (entry == eng::F_0607C462) goto grown;
     push_saves(c, eng::SAVES_0607D16C);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
@@ -322,6 +324,8 @@ void eng_0607C3DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(c->r[13] + obj::SCALE, rd16(c->r[13] + obj::SCALE) + rd16(c->r[13] + 158));
         wr16(c->r[13] + obj::COUNTER, rd16(c->r[13] + obj::COUNTER) - 1);
     }
+grown:
+    c->r[11] = k0::F_0601BBBC;
     c->r[1] = rds16(c->r[13] + obj::LIFE);
     c->r[0] = 16;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0607C46Eu));

@@ -47,11 +47,17 @@ const uint16_t AXIS_BOXES[4][6] = {
 
 // The drawing: per segment the position, the window test, the box bytes, the boxes and the draw.
 // Stack locals: +0 foot X, +4 foot height, +8 sine, +12 cosine, +16 segment, +20 cosine / 512.
-void ray_draw(sh2_ctx *c, const sh2_reloc *m) {
+// `half`: entered at the colour copy with the ray in R13 and the colour's offset in R0.
+void ray_draw(sh2_ctx *c, const sh2_reloc *m, bool half = false) {
+    if (half) c->r[14] = c->r[13];
     const uint32_t o = c->r[14];
-    wr16(o + 36, rds8(o + obj::FACING) << 4);
-    wr16(o + 24, shar(rds16(o + obj::FRAME_TIMER), 1) + 10);
-    wr16(o + 50, rd16(o + obj::COLOUR));
+    if (half) {
+        wr16(o + 50, rd16(o + c->r[0]));
+    } else {
+        wr16(o + 36, rds8(o + obj::FACING) << 4);
+        wr16(o + 24, shar(rds16(o + obj::FRAME_TIMER), 1) + 10);
+        wr16(o + 50, rd16(o + obj::COLOUR));
+    }
     wr32(c->r[15] + 0, rd32(o + obj::X));
     wr32(c->r[15] + 4, rd32(o + obj::HEIGHT));
     wr16(o + 38, rd8(o + obj::FACING) == 0 ? rd16(o + obj::HEADING) : 1024u - rd16(o + obj::HEADING));
@@ -201,8 +207,10 @@ void ray_run(sh2_ctx *c, const sh2_reloc *m) {
 // 0607E3FE (canonical): one frame of the rotating ray R4: set up on the first frame the pause byte is
 // clear (sound 32 while the event byte is set), then scaled, cycled, boxed and drawn; state 2 becomes
 // 3 and state 3 frees the run. R14 = the ray, R13 = the spawn request, 24 bytes of stack locals.
-SH2_BODY(eng_0607E3FE, eng::F_0607E3FE)
-void eng_0607E3FE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 0607E6A6 (TVS.BIN's) is the drawing half from the colour copy on: R13 = the ray, R0 = +160's offset.
+SH2_BODY(eng_0607E3FE, eng::F_0607E3FE, eng::F_0607E6A6)
+void eng_0607E3FE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607E6A6) return ray_draw(c, m, true);
     push_saves(c, eng::SAVES_0607E3FE);
     c->r[15] -= RAY_LOCALS;
     c->r[14] = c->r[4];
@@ -337,10 +345,14 @@ void carrier_fly_rest(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k, uin
 
 // Both carriers: the states, the set-up with the rays, the flying frame. R14 = the carrier, R13 =
 // the ray being made, R12 = its slot.
-void carrier(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
-    push_saves(c, k.saves);
-    c->r[14] = c->r[4];
+// `clears`: entered in the set-up after the first slot's clear, on the frame, R14 = the carrier.
+void carrier(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k, bool clears = false) {
+    if (!clears) {
+        push_saves(c, k.saves);
+        c->r[14] = c->r[4];
+    }
     const uint32_t o = c->r[14];
+    if (clears) goto rest_of_slots;
     switch (rd16(o + obj::STATE)) {
     case 0:
         if (rd8(eng::PAUSE) != 0) break;
@@ -349,7 +361,9 @@ void carrier(sh2_ctx *c, const sh2_reloc *m, const carrier_kind &k) {
         wr16(o + obj::BASE_COLOUR, rd16(o + obj::COLOUR));
         wr8(o + obj::CONTACTS, 0);
         wr16(o + obj::FRAME_TIMER, 0);
-        for (uint32_t f = 288; f <= 316; f += 4) wr32(o + f, 0);
+        wr32(o + 288, 0);
+    rest_of_slots:
+        for (uint32_t f = 292; f <= 316; f += 4) wr32(o + f, 0);
         for (c->r[12] = 0; c->r[12] < k.rays; ++c->r[12]) {
             c->r[4] = 320;
             GCALL(c, k0::F_060094F4, img(m, k.rets[0]));
@@ -406,9 +420,11 @@ void eng_0607ECE6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 0607EA50 (canonical): one frame of the ray wheel R4: three rays at 0, 341 and 682 made at 0, 0, 0,
 // turned by 16 and moved to the wheel every flying frame; a slot whose allocation failed stays 0.
-// 0607EA7E (VS.BIN's) is the tail of states 3 and above, R0 = the state.
-SH2_BODY(eng_0607EA50, eng::F_0607EA50, eng::F_0607EA7E)
+// 0607EA7E (VS.BIN's) is the tail of states 3 and above, R0 = the state; 0607EACC (TVS.BIN's) the
+// set-up from the slot clears after the first on, R14 = the wheel.
+SH2_BODY(eng_0607EA50, eng::F_0607EA50, eng::F_0607EA7E, eng::F_0607EACC)
 void eng_0607EA50(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607EACC) return carrier(c, m, WHEEL, true);
     if (entry == eng::F_0607EA7E) {
         if (c->r[0] != 3) return carrier_out(c, WHEEL);
         pop_saves(c, WHEEL.saves);

@@ -80,10 +80,12 @@ const burst_pcs BURST_0607B384{0x0607B4B6u, 0x0607B4CEu, {0x0607B52Eu, 0x0607B53
 // step 10 ends silently with its animation, step 19 leaves a puff every 8 ticks (tail calls).
 // R14 = the object, R13 = the request; the step's frame (`saves` and `frame` bytes of locals) is
 // released on every way out.
+// `floor_in_r1`: the floor is the value in R1 (an entry that has it there) rather than the field.
 void burst_or_trail(sh2_ctx *c, const sh2_reloc *m, const burst_pcs &p, const sh2_saves &saves,
-                    uint32_t frame) {
-    bool burst = (p.floor && (int32_t)rd32(c->r[14] + obj::HEIGHT) > (int32_t)rd32(c->r[14] + obj::FLOOR)) ||
-                 (rd8(c->r[14] + obj::CONTACTS) & 6u);
+                    uint32_t frame, bool floor_in_r1 = false) {
+    const int32_t floor = floor_in_r1 ? (int32_t)c->r[1] : (int32_t)rd32(c->r[14] + obj::FLOOR);
+    bool burst =
+        (p.floor && (int32_t)rd32(c->r[14] + obj::HEIGHT) > floor) || (rd8(c->r[14] + obj::CONTACTS) & 6u);
     if (!burst && (rd8(c->r[14] + obj::CONTACTS) & 1u)) {
         c->r[4] = rd8(c->r[14] + obj::STRENGTH) - rd8(c->r[14] + obj::ATK_KNOCK);
         GCALL(c, k0::F_0601BBBC, img(m, p.abs));
@@ -570,9 +572,11 @@ void eng_0607AEF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 0607C0A4 (canonical): step 51, the plain shot: step 4's lifetime, shrink and motion, and every hit
-// (the floor or a contact) only ends it. R14 = the object.
-SH2_BODY(eng_0607C0A4, eng::F_0607C0A4)
-void eng_0607C0A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// (the floor or a contact) only ends it. R14 = the object. 0607C14C (TVS.BIN's) is the hit test after
+// the motion, the floor taken from R1.
+SH2_BODY(eng_0607C0A4, eng::F_0607C0A4, eng::F_0607C14C)
+void eng_0607C0A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0607C14C) return burst_or_trail(c, m, BURST_0607C0A4, eng::SAVES_0607C0A4, 0, true);
     push_saves(c, eng::SAVES_0607C0A4);
     c->r[14] = c->r[4];
     wr16(c->r[14] + obj::LIFE, rd16(c->r[14] + obj::LIFE) - 1);
@@ -638,11 +642,16 @@ void orb_sparks(sh2_ctx *c, const sh2_reloc *m, uint32_t i, bool drawn) {
 // tick of frame 0. R14 = the weapon, R12 = the owner, R10 = 2; on the catch R13 = the request,
 // R8 = the random routine, R9 = 1023, R11 = -512; the frame holds the aim X and height.
 // VS.BIN enters it inside its frame too: 0607BC38 at the owner-gone test, 0607BEC6 in the catch with
-// the second spark's first random number drawn (R0 = it masked).
-SH2_BODY(eng_0607BC12, eng::F_0607BC12, eng::F_0607BC38, eng::F_0607BEC6)
+// the second spark's first random number drawn (R0 = it masked); TVS.BIN's 0607BC9C, the delay slot
+// of a call, takes R3 off R4 and runs on from the aim.
+SH2_BODY(eng_0607BC12, eng::F_0607BC12, eng::F_0607BC38, eng::F_0607BEC6, eng::F_0607BC9C)
 void eng_0607BC12(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0607BEC6) return orb_sparks(c, m, 1, true);
     if (entry == eng::F_0607BC38) goto gone;
+    if (entry == eng::F_0607BC9C) {
+        c->r[4] -= c->r[3];
+        goto aim;
+    }
     push_saves(c, eng::SAVES_0607BC12);
     c->r[15] -= 12;
     c->r[14] = c->r[4];
@@ -669,6 +678,7 @@ gone:
         GCALL(c, k0::F_0601B6A0, img(m, 0x0607BC8Au));
         wr16(c->r[14] + 164, rd16(c->r[14] + 164) - c->r[0]);
     }
+aim:;
     {
         const uint32_t a = c->r[14], o = c->r[12];
         const int32_t h = (int32_t)rd32(rd32(o + obj::PARAMS) + 28);

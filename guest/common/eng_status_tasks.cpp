@@ -135,12 +135,34 @@ void restore_owner(uint32_t task, uint32_t owner) {
     wr16(task + 2, 2);
 }
 
-// One frame. R14 = the task, R13 = the owner, R12 = the spark, R11 = the box description (later the
-// spark's scale step), R10 = 0.
-void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
-    push_saves(c, eng::SAVES_0607D932);
+// The frame a copy builds: VS.BIN's saves R14-R10, PR and MACL and keeps 0 in R10, the box description
+// in R11; the wide one (TVS.BIN's) saves R9 as well and keeps a local word below the saves, for the
+// spark's x offset, with 0 in R11 and the box description in R10.
+struct status_frame {
+    const sh2_saves &saves;
+    bool wide;
+    int zero, box;
+};
+const status_frame NARROW{eng::SAVES_0607D932, false, 10, 11};
+
+void leave(sh2_ctx *c, const status_frame &f) {
+    if (f.wide) c->r[15] += 4;
+    pop_saves(c, f.saves);
+}
+
+// One frame. R14 = the task, R13 = the owner, R12 = the spark, the frame's box register holds the box
+// description (later the spark's scale step), its zero register 0. `tail`: entered after the spark's
+// facing, with the frame built (kind 8 of the wide frame).
+void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p, const status_frame &f, bool tail) {
+    const int Z = f.zero, B = f.box;
+    if (tail) {
+        wr16(c->r[12] + 174, rd16(c->r[14] + 174));
+        goto counters;
+    }
+    push_saves(c, f.saves);
+    if (f.wide) c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[10] = 0;
+    c->r[Z] = 0;
     switch (rd16(c->r[14] + 2)) {
     case 0:
         if (rd8(eng::PAUSE) != 0) goto out;
@@ -162,12 +184,12 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
             goto out;
         }
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_0607D932);
+        leave(c, f);
         GJUMP(c, k0::F_060093FA);
     case 4:
         if (p.timed) goto out;
         c->r[4] = c->r[14];
-        pop_saves(c, eng::SAVES_0607D932);
+        leave(c, f);
         GJUMP(c, k0::F_060093FA);
     default: goto out;
     }
@@ -211,25 +233,25 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
         wr8(t + 115, 0);
         wr16(t + 104, 8);
         wr16(t + 106, 4);
-        c->r[11] = bss(m, eng::BOX_DESCRIPTION);
-        wr8(c->r[11] + 4, 0);
-        wr16(c->r[11] + 6, 0);
+        c->r[B] = bss(m, eng::BOX_DESCRIPTION);
+        wr8(c->r[B] + 4, 0);
+        wr16(c->r[B] + 6, 0);
         c->r[1] = (uint32_t)((int32_t)(0u - (uint32_t)body_h(c->r[13])) / 2);
         c->r[0] = 0x10000;
         GCALL(c, k0::F_0601B6A0, img(m, p.pc_box[0]));
-        wr16(c->r[11] + 8, c->r[0]);
-        wr16(c->r[11] + 10, 0);
+        wr16(c->r[B] + 8, c->r[0]);
+        wr16(c->r[B] + 10, 0);
         c->r[1] = (uint32_t)(body_w(c->r[13]) / 2);
         c->r[0] = 0x10000;
         GCALL(c, k0::F_0601B6A0, img(m, p.pc_box[1]));
-        wr16(c->r[11] + 12, c->r[0]);
+        wr16(c->r[B] + 12, c->r[0]);
         c->r[1] = (uint32_t)(body_h(c->r[13]) / 2);
         c->r[0] = 0x10000;
         GCALL(c, k0::F_0601B6A0, img(m, p.pc_box[2]));
-        wr16(c->r[11] + 14, c->r[0]);
-        wr16(c->r[11] + 16, 8);
+        wr16(c->r[B] + 14, c->r[0]);
+        wr16(c->r[B] + 16, 8);
         c->r[4] = c->r[14];
-        c->r[5] = c->r[11];
+        c->r[5] = c->r[B];
         GCALL(c, img(m, eng::F_0606F5F0), img(m, p.pc_list));
     }
     c->r[1] = p.timed ? rds16(c->r[14] + 84) : rds16(c->r[14] + 180);
@@ -271,9 +293,9 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
         c->r[1] = rds16(c->r[14] + 164);
         c->r[0] = 8;
         GCALL(c, k0::F_0601B6A0, img(m, p.pc_scale_div));
-        c->r[11] = c->r[0];
+        c->r[B] = c->r[0];
         GCALL(c, k0::F_06012336, img(m, p.pc_scale_rnd));
-        c->macl = ((c->r[0] & 7u) | 8u) * c->r[11];
+        c->macl = ((c->r[0] & 7u) | 8u) * c->r[B];
         wr16(c->r[12] + obj::SCALE, c->macl);
     }
     GRANDOM_MOD(c, (uint32_t)body_w(c->r[13]), img(m, p.pc_xr), img(m, p.pc_xrem));
@@ -285,11 +307,15 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
     }
     c->r[4] = c->r[0];
     GCALL(c, k0::F_0601BBBC, img(m, p.pc_xabs));
-    wr32(c->r[12] + obj::VX, c->r[0] - (uint32_t)(body_w(c->r[13]) / 2));
+    if (f.wide)
+        wr32(c->r[15], c->r[0]);  // the x offset waits in the local word until y is drawn
+    else
+        wr32(c->r[12] + obj::VX, c->r[0] - (uint32_t)(body_w(c->r[13]) / 2));
     GRANDOM_MOD_ABS(c, (uint32_t)(body_h(c->r[13]) / 2), img(m, p.pc_yr), img(m, p.pc_yrem),
                     img(m, p.pc_yabs));
     {
         const uint32_t e = c->r[12];
+        if (f.wide) wr32(e + obj::VX, rd32(c->r[15]) - (uint32_t)(body_w(c->r[13]) / 2));
         const int32_t h = body_h(c->r[13]);
         if (p.kind == 8)
             wr32(e + 140, 0u - c->r[0]);
@@ -297,12 +323,16 @@ void status_task(sh2_ctx *c, const sh2_reloc *m, const status_kind &p) {
             wr32(e + 140, 0u - (c->r[0] + (uint32_t)(h / 4)));
         else
             wr32(e + 140, c->r[0] + (uint32_t)((int32_t)(0u - (uint32_t)h) / 2) - (uint32_t)(h / 4));
-        wr32(e + 144, c->r[10]);
-        wr32(e + 156, c->r[10]);
-        wr32(e + 152, c->r[10]);
-        wr32(e + 148, c->r[10]);
+        wr32(e + 144, c->r[Z]);
+        wr32(e + 156, c->r[Z]);
+        wr32(e + 152, c->r[Z]);
+        wr32(e + 148, c->r[Z]);
         if (p.timed) {
             wr8(e + 187, rd8(c->r[14] + 187));
+            if (f.wide && p.kind == 8) {
+                c->r[0] = 187;
+                return status_task(c, m, p, f, true);
+            }
             wr16(e + 174, rd16(c->r[14] + 174));
         }
     }
@@ -316,7 +346,7 @@ counters:
 end_test:
     if (rd8(c->r[13] + act::MOTION) != 12) restore_owner(c->r[14], c->r[13]);
 out:
-    pop_saves(c, eng::SAVES_0607D932);
+    leave(c, f);
     RTS(c);
 }
 
@@ -331,7 +361,17 @@ void eng_0607D932(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         pop_saves(c, eng::SAVES_0607E040);
         GJUMP(c, c->r[2]);
     }
-    if (entry == eng::F_0607DCD2) return status_task(c, m, KIND9);
-    if (entry == eng::F_0607E060) return status_task(c, m, KIND10);
-    status_task(c, m, KIND8);
+    if (entry == eng::F_0607DCD2) return status_task(c, m, KIND9, NARROW, false);
+    if (entry == eng::F_0607E060) return status_task(c, m, KIND10, NARROW, false);
+    status_task(c, m, KIND8, NARROW, false);
+}
+
+// A copy with the wide frame (`saves` its push order, R14 to R9, PR, MACL): one frame of the task of
+// the kind `entry` names (its canonical entry); `tail` enters kind 8 after the spark's facing, with R12 =
+// the spark, R13 = the owner, R14 = the task, R11 = 0 and the frame built.
+void eng_status_task_wide(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const sh2_saves &saves, bool tail) {
+    const status_frame wide{saves, true, 11, 10};
+    if (entry == eng::F_0607DCD2) return status_task(c, m, KIND9, wide, false);
+    if (entry == eng::F_0607E060) return status_task(c, m, KIND10, wide, false);
+    status_task(c, m, KIND8, wide, tail);
 }

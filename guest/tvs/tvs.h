@@ -67,4 +67,7 @@ constexpr uint32_t EFFECT_REQUEST = 0x060E2324u;  // effect_request of the effec
 constexpr uint32_t F_060796A0 = 0x060796A0u;      // effect object of the owner's sprite, plain copy
 constexpr sh2_saves SAVES_060805B4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 
+// The status tasks' frame and kind B's dive.
+constexpr sh2_saves SAVES_0607DD0A{14, 13, 12,     11,
+                                   10, 9,  SH2_PR, SH2_MACL};  // and a local word; 0607E0AA, 0607E438
 }  // namespace tvs
