@@ -156,6 +156,7 @@ e64C:
     c->r[0] = c->r[14];
 e65A:  // 8: the walk from standing or action 1; 9: the stop from the walk
     if ((c->r[0] == 16 || c->r[14] == 1) && rds8(c->r[4] + act::CROUCH) == 0) goto e66C;
+stop:
     if (c->r[14] == 22) {
         c->r[2] = 0xF0;
         goto e69C;
@@ -170,13 +171,7 @@ e66C:
         c->r[3] = img(m, eng::F_0606BC14);
         GJUMP(c, c->r[3]);
     }
-    if (c->r[14] == 22) {
-        c->r[2] = 0xF0;
-        goto e69C;
-    }
-    c->r[14] = pop(c);
-    RTS(c);
-    return;
+    goto stop;
 e68E:
     c->r[14] = pop(c);
     c->r[2] = img(m, eng::F_0606BC14);
