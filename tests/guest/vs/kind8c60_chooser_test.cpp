@@ -76,6 +76,50 @@ TEST(VsKind8C60Chooser, Movement) {
     }
 }
 
+// Inner entries of the movement chooser with R14 pushed: the registers it holds there (R5 = held,
+// R6 = the facing, R7 = held & 0x20, R14 = R0 = the action, R2 the stop's mask), the byte +272 read
+// where the entry tests it, and 0609A6A4's pop of two longs.
+TEST(VsKind8C60Chooser, MovementInnerEntries) {
+    const struct {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0, r2, r5, r6, r7, r14;
+        uint8_t stance;
+        uint32_t starter;
+        int facing_after;
+    } rows[] = {
+        {"576: guard 40", 0x0609A576, 0, 0, 0, 0, 0, 0, 0, eng::F_0606BEBC, 0},
+        {"5D2: low, facing 0, 0x0040", 0x0609A5D2, 16, 0, 0x40, 0, 0, 16, 1, eng::F_0606BBEC, 1},
+        {"5D2: action 20 is out of the stance", 0x0609A5D2, 20, 0, 0, 0, 0, 20, 1, eng::F_0606BB7C, 0},
+        {"5E8: facing 1, low turn", 0x0609A5E8, 0, 0, 0, 0, 0, 0, 1, eng::F_0606BBEC, 1},
+        {"612: into the stance", 0x0609A612, act::CROUCH, 0, 0x20, 0, 0x20, 16, 0, eng::F_0606BB54, 0},
+        {"65A: the walk, facing 0", 0x0609A65A, 16, 0, 0x80, 0, 0, 16, 0, eng::F_0606BC14, 0},
+        {"66C: the walk, facing 1", 0x0609A66C, 0, 0, 0x40, 1, 0, 0, 0, eng::F_0606BC14, 0},
+        {"66C: action 22, no dir: stop", 0x0609A66C, 0, 0, 0x100, 0, 0, 22, 0, eng::F_0606BAF8, 0},
+        {"69C: dir set: nothing", 0x0609A69C, 0, 0xF0, 0x10, 0, 0, 0, 0, 0, 0},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        stub_starters(f);
+        f.put8(A + act::CROUCH, r.stance);
+        run_inside(f, sh2_saves{14}, 0, r.entry, [&r](sh2_ctx &c) {
+            c.r[4] = A;
+            c.r[0] = r.r0;
+            c.r[2] = r.r2;
+            c.r[5] = r.r5;
+            c.r[6] = r.r6;
+            c.r[7] = r.r7;
+            c.r[14] = r.r14;
+        });
+        EXPECT_EQ(called(f), r.starter ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.get8(A + act::FACING), (uint32_t)r.facing_after);
+    }
+    guest_fixture f(&vs_module);
+    run_inside(f, sh2_saves{14}, 1, 0x0609A6A4, [](sh2_ctx &c) { c.r[14] = 5; });
+    EXPECT_TRUE(f.calls.empty());
+}
+
 // The chain: nothing while a reaction is pending; the bits in the order 0x01, 0x04, 0x10, 0x02, 0x08;
 // the movement chooser's result not looked at; a group's non-zero low byte ends the chain; the mask is
 // read afresh before each bit.
@@ -213,6 +257,7 @@ TEST(VsKind8C60Chooser, GroupInnerEntries) {
         {"B AB14: slot 11 at R0", 0x0609AB14, 1, 334, 0, 0, 0, 0, {11}, S074, 1, 1, 11},
         {"B AB5A: no button in the word at R0", 0x0609AB5A, 1, act::CHANGED, 0, 0, 0, 0, {15}, 0, 0, -1, -1},
         {"B AB28: the clear at R0, R12", 0x0609AB28, 1, 350, 0, 0, 0, 0, {15}, 0, 1, -1, 15},
+        {"B AB0E: the end with 1", 0x0609AB0E, 1, 0, 0, 0, 0, 0, {}, 0, 1, -1, -1},
         {"B ABE0: the end with 0", 0x0609ABE0, 1, 0, 0, 0, 0, 0, {}, 0, 0, -1, -1},
     };
     for (const row &r : rows) {

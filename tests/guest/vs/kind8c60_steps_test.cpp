@@ -129,6 +129,8 @@ TEST(VsKind8C60Steps, InnerEntries) {
         {"AC74: T set, mode 26", 0x0609AC74, 0, 0, true, 0, {0x06099194}, 0},
         {"AC74: T clear, R0 = 31", 0x0609AC74, 31, 0, false, 0, {0x06099770}, 0},
         {"AC7E: R0 = 32 through R3", 0x0609AC7E, 32, 0, false, 0, {0x060997F2}, 0},
+        {"ACA6: mode 28", 0x0609ACA6, 0, 0, false, 0, {0x06099594}, 0},
+        {"ACB0: mode 30 through R3", 0x0609ACB0, 0, 0, false, 0, {0x06099670}, 0},
         {"AC8C: T set, mode 33", 0x0609AC8C, 0, 0, true, 0, {0x06099AF0}, 0},
         {"AC8C: T clear, the shared step", 0x0609AC8C, 33, 0, false, 0, {eng::F_0606A534}, 0},
         {"ACB2: the routine in R3", 0x0609ACB2, 0, 0x06099670, false, 1, {0x06099670, CHOOSER}, 0},
