@@ -2063,5 +2063,181 @@ constexpr uint32_t F_0607EACC = 0x0607EACCu;  // ray wheel: the set-up's slot cl
 constexpr uint32_t F_060833F2 = 0x060833F2u;  // kind B mode 33: the shot count from R4 (negative)
 constexpr uint32_t F_060834C0 = 0x060834C0u;  // kind B mode 33: a shot's place (R3, MACL)
 constexpr uint32_t F_06083560 = 0x06083560u;  // kind B mode 33: a shot's depth and the rest
+// Fighter kind 8C60 (kind of 06098DB8): its move-input check, movement chooser, command chooser and
+// groups, motion and reaction steps, and the mode routines they run.
+constexpr uint32_t F_06099194 = 0x06099194u;  // kind 8C60: motion mode 26
+constexpr uint32_t F_0609948E = 0x0609948Eu;  // kind 8C60: motion mode 27
+constexpr uint32_t F_06099594 = 0x06099594u;  // kind 8C60: motion mode 28
+constexpr uint32_t F_06099670 = 0x06099670u;  // kind 8C60: motion mode 30
+constexpr uint32_t F_06099770 = 0x06099770u;  // kind 8C60: motion mode 31
+constexpr uint32_t F_060997F2 = 0x060997F2u;  // kind 8C60: motion mode 32
+constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // kind 8C60: motion mode 33
+constexpr uint32_t F_0609A48C = 0x0609A48Cu;  // kind 8C60: move-input check after R14 and R13 (PR next)
+constexpr uint32_t F_0609A4A0 =
+    0x0609A4A0u;  // kind 8C60: move-input check: slot 9's table (R6 = 9, R13 the matcher)
+constexpr uint32_t F_0609A4A2 = 0x0609A4A2u;  // kind 8C60: move-input check: slot 9's call
+constexpr uint32_t F_0609A4A4 = 0x0609A4A4u;  // kind 8C60: move-input check: slots 10 and 11
+constexpr uint32_t F_0609A4B8 =
+    0x0609A4B8u;  // kind 8C60: move-input check: slot 12's table and call (R6 = 12)
+constexpr uint32_t F_0609A4BC = 0x0609A4BCu;  // kind 8C60: move-input check: slot 13
+constexpr uint32_t F_0609A4CA = 0x0609A4CAu;  // kind 8C60: move-input check: slot 14's call (R5, R6 set)
+constexpr uint32_t F_0609A4D4 = 0x0609A4D4u;  // kind 8C60: move-input check: slots 20 and 21
+constexpr uint32_t F_0609A4E8 = 0x0609A4E8u;  // kind 8C60: move-input check: pops R13 and R14
+constexpr uint32_t F_0609A4EE = 0x0609A4EEu;  // kind 8C60: movement chooser
+constexpr uint32_t F_0609A4FC = 0x0609A4FCu;  // kind 8C60: movement chooser: the depth-line change
+constexpr uint32_t F_0609A502 = 0x0609A502u;  // kind 8C60: movement chooser after the depth bits (R5 = held)
+constexpr uint32_t F_0609A506 = 0x0609A506u;  // kind 8C60: movement chooser: button 0x0002 (R6 = held & 0x10)
+constexpr uint32_t F_0609A514 = 0x0609A514u;  // kind 8C60: movement chooser: guard 42
+constexpr uint32_t F_0609A572 = 0x0609A572u;  // kind 8C60: movement chooser: pop R14, jump to R3
+constexpr uint32_t F_0609A576 = 0x0609A576u;  // kind 8C60: movement chooser: guard 40
+constexpr uint32_t F_0609A57C = 0x0609A57Cu;  // kind 8C60: movement chooser: the action read
+constexpr uint32_t F_0609A582 =
+    0x0609A582u;  // kind 8C60: movement chooser: jump and turn (R0 = R14 = action)
+constexpr uint32_t F_0609A5B2 = 0x0609A5B2u;  // kind 8C60: movement chooser: facing = R3, turn 17
+constexpr uint32_t F_0609A5B4 = 0x0609A5B4u;  // kind 8C60: movement chooser: turn 17
+constexpr uint32_t F_0609A5D2 = 0x0609A5D2u;  // kind 8C60: movement chooser: low turn (R0 = action)
+constexpr uint32_t F_0609A5E8 = 0x0609A5E8u;  // kind 8C60: movement chooser: facing 1, low turn 19
+constexpr uint32_t F_0609A5EE = 0x0609A5EEu;  // kind 8C60: movement chooser: low turn 19
+constexpr uint32_t F_0609A5F8 = 0x0609A5F8u;  // kind 8C60: movement chooser: low turn from facing 1
+constexpr uint32_t F_0609A612 = 0x0609A612u;  // kind 8C60: movement chooser: low stance in (R0 = 272)
+constexpr uint32_t F_0609A64C = 0x0609A64Cu;  // kind 8C60: movement chooser: low stance out (T = stance 1)
+constexpr uint32_t F_0609A65A = 0x0609A65Au;  // kind 8C60: movement chooser: walk and stop (R0 = action)
+constexpr uint32_t F_0609A66C = 0x0609A66Cu;  // kind 8C60: movement chooser: walk by facing and dir
+constexpr uint32_t F_0609A68E = 0x0609A68Eu;  // kind 8C60: movement chooser: walk
+constexpr uint32_t F_0609A69C = 0x0609A69Cu;  // kind 8C60: movement chooser: stop when no dir (R2 = 0xF0)
+constexpr uint32_t F_0609A6A4 =
+    0x0609A6A4u;  // kind 8C60: movement chooser: pops two longs, the second into R14
+constexpr uint32_t F_0609A6AA = 0x0609A6AAu;  // kind 8C60: command group C
+constexpr uint32_t F_0609A6B4 = 0x0609A6B4u;  // kind 8C60: group C after R14 and R13 (R0 = 418, R13 = 0)
+constexpr uint32_t F_0609A6C6 = 0x0609A6C6u;  // kind 8C60: group C: dir local from R3 (R0 = 86)
+constexpr uint32_t F_0609A6D4 = 0x0609A6D4u;  // kind 8C60: group C: slot 2's flag at R0
+constexpr uint32_t F_0609A6D6 = 0x0609A6D6u;  // kind 8C60: group C: T = (R0 == 1)
+constexpr uint32_t F_0609A6D8 = 0x0609A6D8u;  // kind 8C60: group C: slot 2 taken on T
+constexpr uint32_t F_0609A6DC = 0x0609A6DCu;  // kind 8C60: group C: facing 0, dash 23
+constexpr uint32_t F_0609A6EA = 0x0609A6EAu;  // kind 8C60: group C: slot 3's offset
+constexpr uint32_t F_0609A6EE = 0x0609A6EEu;  // kind 8C60: group C: slot 3 at R0, then slot 4 (R4 = action)
+constexpr uint32_t F_0609A72E = 0x0609A72Eu;  // kind 8C60: group C: slot 4 on R0 == 1
+constexpr uint32_t F_0609A734 = 0x0609A734u;  // kind 8C60: group C: the hop back through R2
+constexpr uint32_t F_0609A738 = 0x0609A738u;  // kind 8C60: group C: slot 4's clear
+constexpr uint32_t F_0609A73C = 0x0609A73Cu;  // kind 8C60: group C: the end with 1
+constexpr uint32_t F_0609A746 =
+    0x0609A746u;  // kind 8C60: group C: the pad moves (R4 = 4, R0 = 420, R12 = dir)
+constexpr uint32_t F_0609A748 = 0x0609A748u;  // kind 8C60: group C: the pad moves after the dir's mask
+constexpr uint32_t F_0609A754 = 0x0609A754u;  // kind 8C60: group C: b4, then the dir 0 case
+constexpr uint32_t F_0609A756 = 0x0609A756u;  // kind 8C60: group C: the dir 0 case (R4, R5 the buttons)
+constexpr uint32_t F_0609A75C = 0x0609A75Cu;  // kind 8C60: group C: the starter in R3, then 1
+constexpr uint32_t F_0609A75E = 0x0609A75Eu;  // kind 8C60: group C: R4 = R14, the end with 1
+constexpr uint32_t F_0609A770 = 0x0609A770u;  // kind 8C60: group C: the horizontal case (R0 = 1)
+constexpr uint32_t F_0609A77A = 0x0609A77Au;  // kind 8C60: group C: dir 0x40 or the rest (R0 = dir)
+constexpr uint32_t F_0609A79E = 0x0609A79Eu;  // kind 8C60: group C: the lunge box from its +4 (R0, R4, R5)
+constexpr uint32_t F_0609A7A8 = 0x0609A7A8u;  // kind 8C60: group C: the lunge box from its +8's value
+constexpr uint32_t F_0609A7AA = 0x0609A7AAu;  // kind 8C60: group C: the lunge box from its +8 (R0)
+constexpr uint32_t F_0609A7B4 = 0x0609A7B4u;  // kind 8C60: group C: the lunge box from its +14
+constexpr uint32_t F_0609A7BE = 0x0609A7BEu;  // kind 8C60: group C: the lunge box from its +18's value
+constexpr uint32_t F_0609A7C0 = 0x0609A7C0u;  // kind 8C60: group C: the lunge box from its +18 (R0)
+constexpr uint32_t F_0609A7C4 = 0x0609A7C4u;  // kind 8C60: group C: the lunge box from its +20 (R0)
+constexpr uint32_t F_0609A7C8 = 0x0609A7C8u;  // kind 8C60: group C: the lunge box's +22 and its call (R3)
+constexpr uint32_t F_0609A7D0 = 0x0609A7D0u;  // kind 8C60: group C: the low-stance test (R12 = dir)
+constexpr uint32_t F_0609A7D6 = 0x0609A7D6u;  // kind 8C60: group C: the low-stance moves (T, R4-R6)
+constexpr uint32_t F_0609A7DA = 0x0609A7DAu;  // kind 8C60: group C: the dir 0x20 moves (T = no b1)
+constexpr uint32_t F_0609A7DC = 0x0609A7DCu;  // kind 8C60: group C: the low move 170
+constexpr uint32_t F_0609A7E0 = 0x0609A7E0u;  // kind 8C60: group C: R4 = R14, the end with 1
+constexpr uint32_t F_0609A7E4 = 0x0609A7E4u;  // kind 8C60: group C: the low moves from b4
+constexpr uint32_t F_0609A82C = 0x0609A82Cu;  // kind 8C60: group C: the low move in R3 (b1)
+constexpr uint32_t F_0609A83A = 0x0609A83Au;  // kind 8C60: group C: the low move in R3 (b4)
+constexpr uint32_t F_0609A852 = 0x0609A852u;  // kind 8C60: command group D
+constexpr uint32_t F_0609A85E = 0x0609A85Eu;  // kind 8C60: group D: the guard on held 0x0002 (R0)
+constexpr uint32_t F_0609A86A = 0x0609A86Au;  // kind 8C60: group D: the end with 1 after the local
+constexpr uint32_t F_0609A874 = 0x0609A874u;  // kind 8C60: group D: the new buttons (R0 = 420, R7 = 1)
+constexpr uint32_t F_0609A87C = 0x0609A87Cu;  // kind 8C60: group D: the buttons by the low stance (R5-R7)
+constexpr uint32_t F_0609A884 = 0x0609A884u;  // kind 8C60: group D: the low-stance moves (R5-R7)
+constexpr uint32_t F_0609A8A0 = 0x0609A8A0u;  // kind 8C60: group D: the end with 1 from the local
+constexpr uint32_t F_0609A8AC = 0x0609A8ACu;  // kind 8C60: group D: the standing moves (T = no b1)
+constexpr uint32_t F_0609A8AE = 0x0609A8AEu;  // kind 8C60: group D: the move 178
+constexpr uint32_t F_0609A8B4 = 0x0609A8B4u;  // kind 8C60: group D: the local dropped, the end with 1
+constexpr uint32_t F_0609A8C2 = 0x0609A8C2u;  // kind 8C60: group D: the move in R3
+constexpr uint32_t F_0609A8D8 = 0x0609A8D8u;  // kind 8C60: command group A
+constexpr uint32_t F_0609A8E0 = 0x0609A8E0u;  // kind 8C60: group A after R14 and R13 (R0 = 294)
+constexpr uint32_t F_0609A8E2 = 0x0609A8E2u;  // kind 8C60: group A after R12 (R0 = 294)
+constexpr uint32_t F_0609A8E8 = 0x0609A8E8u;  // kind 8C60: group A: slot 1 (R0 its flag)
+constexpr uint32_t F_0609A8EC = 0x0609A8ECu;  // kind 8C60: group A: action 46
+constexpr uint32_t F_0609A8F0 = 0x0609A8F0u;  // kind 8C60: group A: action 46 through R2
+constexpr uint32_t F_0609A8FE = 0x0609A8FEu;  // kind 8C60: group A: slots 10 and 11 (R0 = 330)
+constexpr uint32_t F_0609A904 = 0x0609A904u;  // kind 8C60: group A: facing 0, action 221
+constexpr uint32_t F_0609A90A = 0x0609A90Au;  // kind 8C60: group A: action 221 through R3
+constexpr uint32_t F_0609A948 = 0x0609A948u;  // kind 8C60: group A: facing 1, action 221
+constexpr uint32_t F_0609A960 = 0x0609A960u;  // kind 8C60: group A: the changed word's moves (R5)
+constexpr uint32_t F_0609A970 = 0x0609A970u;  // kind 8C60: group A: slots 15 and 8 read (R5, R6)
+constexpr uint32_t F_0609A988 = 0x0609A988u;  // kind 8C60: group A: button 0x0001 (R3-R7)
+constexpr uint32_t F_0609A990 = 0x0609A990u;  // kind 8C60: group A: slot 14 of button 0x0001
+constexpr uint32_t F_0609A99C = 0x0609A99Cu;  // kind 8C60: group A: action 218 through R3
+constexpr uint32_t F_0609A9AA = 0x0609A9AAu;  // kind 8C60: group A: slot 15 of button 0x0001 (R0)
+constexpr uint32_t F_0609A9AC = 0x0609A9ACu;  // kind 8C60: group A: slot 15 of button 0x0001 (T)
+constexpr uint32_t F_0609A9C2 = 0x0609A9C2u;  // kind 8C60: group A: slot 8 of button 0x0001 (R0)
+constexpr uint32_t F_0609A9F2 = 0x0609A9F2u;  // kind 8C60: group A: button 0x0004's slot 21 (R0 = 1)
+constexpr uint32_t F_0609A9F4 = 0x0609A9F4u;  // kind 8C60: group A: button 0x0004's slot 21
+constexpr uint32_t F_0609A9FC = 0x0609A9FCu;  // kind 8C60: group A: facing 1, action 225
+constexpr uint32_t F_0609AA18 = 0x0609AA18u;  // kind 8C60: group A: action 219
+constexpr uint32_t F_0609AA1C = 0x0609AA1Cu;  // kind 8C60: group A: slot 14's clear
+constexpr uint32_t F_0609AA4C = 0x0609AA4Cu;  // kind 8C60: group A: button 0x0004's slots 15, 12, 13
+constexpr uint32_t F_0609AA58 = 0x0609AA58u;  // kind 8C60: group A: the move in R3, slot 15's clear
+constexpr uint32_t F_0609AA5A = 0x0609AA5Au;  // kind 8C60: group A: R4 = R14, slot 15's clear
+constexpr uint32_t F_0609AA5C = 0x0609AA5Cu;  // kind 8C60: group A: slot 15's clear
+constexpr uint32_t F_0609AA72 = 0x0609AA72u;  // kind 8C60: group A: action 220 through R3
+constexpr uint32_t F_0609AA7C = 0x0609AA7Cu;  // kind 8C60: group A: button 0x0004's slot 13
+constexpr uint32_t F_0609AA96 = 0x0609AA96u;  // kind 8C60: group A: button 0x0004's slot 8 (R0 = R12)
+constexpr uint32_t F_0609AA98 = 0x0609AA98u;  // kind 8C60: group A: button 0x0004's slot 8
+constexpr uint32_t F_0609AABC = 0x0609AABCu;  // kind 8C60: group A: action 222 through R1
+constexpr uint32_t F_0609AABE = 0x0609AABEu;  // kind 8C60: group A: slot 9's clear
+constexpr uint32_t F_0609AAC4 = 0x0609AAC4u;  // kind 8C60: group A: the end with 1
+constexpr uint32_t F_0609AAEA = 0x0609AAEAu;  // kind 8C60: command group B
+constexpr uint32_t F_0609AAEE = 0x0609AAEEu;  // kind 8C60: group B after R14 and R13
+constexpr uint32_t F_0609AAF6 = 0x0609AAF6u;  // kind 8C60: group B after its frame (R0 = 330)
+constexpr uint32_t F_0609AAFC = 0x0609AAFCu;  // kind 8C60: group B: slot 10 on T
+constexpr uint32_t F_0609AAFE = 0x0609AAFEu;  // kind 8C60: group B: facing 0, action 221
+constexpr uint32_t F_0609AB0E = 0x0609AB0Eu;  // kind 8C60: group B: the end with 1
+constexpr uint32_t F_0609AB14 = 0x0609AB14u;  // kind 8C60: group B: slot 11 (R0 = 334)
+constexpr uint32_t F_0609AB28 = 0x0609AB28u;  // kind 8C60: group B: the clear at R0, the end with R12
+constexpr uint32_t F_0609AB5A = 0x0609AB5Au;  // kind 8C60: group B: the changed word's moves (R0 = 422)
+constexpr uint32_t F_0609AB8C = 0x0609AB8Cu;  // kind 8C60: group B: the clear at R0, the end with 1
+constexpr uint32_t F_0609AB8E = 0x0609AB8Eu;  // kind 8C60: group B: the end with 1 (R13)
+constexpr uint32_t F_0609ABB6 = 0x0609ABB6u;  // kind 8C60: group B: facing 0, action 219
+constexpr uint32_t F_0609ABBE = 0x0609ABBEu;  // kind 8C60: group B: slot 14's clear, the end with 1
+constexpr uint32_t F_0609ABCE = 0x0609ABCEu;  // kind 8C60: group B: facing 1, action 219
+constexpr uint32_t F_0609ABE0 = 0x0609ABE0u;  // kind 8C60: group B: the end with 0
+constexpr uint32_t F_0609ABE8 = 0x0609ABE8u;  // kind 8C60: group B: pops R13 and R14
+constexpr uint32_t F_0609AC18 = 0x0609AC18u;  // kind 8C60: chooser after the movement chooser (R14)
+constexpr uint32_t F_0609AC1E = 0x0609AC1Eu;  // kind 8C60: chooser: group A (R0 = the mask)
+constexpr uint32_t F_0609AC2E = 0x0609AC2Eu;  // kind 8C60: chooser: the mask read (R0 = 273)
+constexpr uint32_t F_0609AC30 = 0x0609AC30u;  // kind 8C60: chooser: group B (R0 = the mask)
+constexpr uint32_t F_0609AC34 = 0x0609AC34u;  // kind 8C60: chooser: group B's call
+constexpr uint32_t F_0609AC3C = 0x0609AC3Cu;  // kind 8C60: chooser: group B's result (T)
+constexpr uint32_t F_0609AC46 = 0x0609AC46u;  // kind 8C60: chooser: group C's call
+constexpr uint32_t F_0609AC68 = 0x0609AC68u;  // kind 8C60: motion step after R14
+constexpr uint32_t F_0609AC74 = 0x0609AC74u;  // kind 8C60: motion step: mode 26 on T
+constexpr uint32_t F_0609AC76 = 0x0609AC76u;  // kind 8C60: motion step: modes 27 and 28 (R0 = mode)
+constexpr uint32_t F_0609AC7E = 0x0609AC7Eu;  // kind 8C60: motion step: modes 30 to 33 (R0 = mode)
+constexpr uint32_t F_0609AC8C = 0x0609AC8Cu;  // kind 8C60: motion step: mode 33 on T, else the shared step
+constexpr uint32_t F_0609ACA6 = 0x0609ACA6u;  // kind 8C60: motion step: mode 28
+constexpr uint32_t F_0609ACB0 = 0x0609ACB0u;  // kind 8C60: motion step: mode 30
+constexpr uint32_t F_0609ACB2 = 0x0609ACB2u;  // kind 8C60: motion step: the mode in R3
+constexpr uint32_t F_0609ACD4 = 0x0609ACD4u;  // kind 8C60: motion step: R4 = R14, the re-run check
+constexpr uint32_t F_0609ACDC = 0x0609ACDCu;  // kind 8C60: motion step: the mode in R3, then the re-run check
+constexpr uint32_t F_0609ACE0 = 0x0609ACE0u;  // kind 8C60: motion step: the re-run check after mode 32
+constexpr uint32_t F_0609ACF4 = 0x0609ACF4u;  // kind 8C60: motion step: the re-run check
+constexpr uint32_t F_0609ACFA = 0x0609ACFAu;  // kind 8C60: motion step: the re-run on T
+constexpr uint32_t F_0609ACFC = 0x0609ACFCu;  // kind 8C60: motion step: the chooser again
+constexpr uint32_t F_0609AD00 = 0x0609AD00u;  // kind 8C60: motion step: the flag's clear
+constexpr uint32_t F_0609AD04 = 0x0609AD04u;  // kind 8C60: motion step: the flag = R3 (R0 = 274)
+constexpr uint32_t F_0609AD12 = 0x0609AD12u;  // kind 8C60: reaction step after its frame (R0 = 86)
+constexpr uint32_t F_0609AD14 = 0x0609AD14u;  // kind 8C60: reaction step: the action at R0
+constexpr uint32_t F_0609AD24 = 0x0609AD24u;  // kind 8C60: reaction step: the X acceleration test
+constexpr uint32_t F_0609AD2E = 0x0609AD2Eu;  // kind 8C60: reaction step: the press of 0x0004 (R0 = 420)
+constexpr uint32_t F_0609AD3A = 0x0609AD3Au;  // kind 8C60: reaction step: R4 = R14, the reaction test
+constexpr uint32_t F_0609AD5A = 0x0609AD5Au;  // kind 8C60: reaction step: pop R14, the shared reactions
+constexpr uint32_t KIND8C60_COMMANDS_12 = 0x060D78AAu;  // kind 8C60's command table of slot 12 (image data)
+constexpr uint32_t KIND8C60_COMMANDS_13 = 0x060D78B6u;  // kind 8C60's command table of slot 13 (image data)
+constexpr uint32_t KIND8C60_COMMANDS_20 = 0x060D78CEu;  // kind 8C60's command table of slot 20 (image data)
+constexpr uint32_t KIND8C60_COMMANDS_21 = 0x060D78C2u;  // kind 8C60's command table of slot 21 (image data)
 
 }  // namespace eng
