@@ -1,6 +1,6 @@
-// The second character's movement, attack and airborne input routines: the pad words (a player's, or
-// the ones its computer control writes) and the completed sequences of slots 2 to 4 turned into
-// actions.
+// The movement, attack and airborne input routines of the second character and of the kind at
+// 060A0742 (the same code with other starters and constants): the pad words (a player's, or the ones
+// the computer control writes) and the completed sequences of slots 2 to 4 turned into actions.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -11,65 +11,91 @@ namespace {
 
 constexpr uint32_t DONE_2 = 298, DONE_3 = 302, DONE_4 = 306;  // completed bytes of slots 2, 3 and 4
 
-// The movement input. R7 = held & 0x20; the choice among 40, 42 and 44 is entered with T = no 0x10
-// held, R7 as above and R14 pushed. Every start pops R14 and is a tail call with R4 = the actor.
-void movement(sh2_ctx *c, bool choice) {
+// The movement input, the same code in the second character and the kind at 060A0742: R5 = the held
+// word H, R6 = the facing F, R7 = H & 0x20, R14 = the action A (R14 pushed); the stance comes from the
+// actor. The inner entries: the choice among 40, 42 and 44 (T = no 0x10 held), the facing-0 half of the
+// standing turn, the stand-up, and the walk rules after R14 was popped. Every start pops R14 and is a
+// tail call with R4 = the actor.
+enum move_entry { M_START, M_CHOICE, M_TURN_TO_0, M_RISE, M_WALK_POPPED };
+
+void movement(sh2_ctx *c, const sh2_saves &saves, move_entry e) {
     const uint32_t a = c->r[4];
-    uint32_t target = 0;
-    if (choice) goto choose;
-    push_saves(c, st032::SAVES_0609F636);
-    {
-        const uint32_t p = rd16(a + act::HELD), action = rd8(a + act::ACTION);
-        const int32_t f = (int32_t)rds8(a + act::FACING), l = (int32_t)rds8(a + act::CROUCH);
-        const uint32_t dir = p & 0x00F0u;
-        const bool away0 = f == 0 && (p & 0x0040u), away1 = f == 1 && (p & 0x0080u);
-        c->r[7] = p & 0x0020u;
-        if (p & 0xA800u) {
-            target = game::F_0606C25C;
-            goto leave;
-        }
-        if (p & 0x0002u) {
-            c->t = (p & 0x0010u) == 0;
-            goto choose;
-        }
-        if (action != 25 && (p & 0x0010u)) {
-            target = game::F_0606AB4E;
-            goto leave;
-        }
-        if (action != 17 && l == 0 && (away0 || away1)) {
-            wr8(a + act::FACING, away0 ? 1 : 0);
-            target = game::F_0606AAAC;
-            goto leave;
-        }
-        if (action != 19 && l == 1 && (away0 || away1)) {
-            wr8(a + act::FACING, away0 ? 1 : 0);
-            target = game::F_0606AAF4;
-            goto leave;
-        }
-        if (action != 20) {
-            if (l == 0 && c->r[7] != 0) {
-                target = game::F_0606AA5C;
-                goto leave;
-            }
-            if (action == 21) goto stop;
-        }
-        if (l == 1 && c->r[7] == 0) {
-            target = game::F_0606AA84;
-            goto leave;
-        }
-        if ((action == 16 || action == 1) && l == 0 &&
-            ((f == 0 && dir == 0x0080u) || (f == 1 && dir == 0x0040u))) {
-            target = game::F_0606AB1C;
-            goto leave;
-        }
-    stop:
-        if (action == 22 && dir == 0) target = game::F_0606AA00;
+    uint32_t target = 0, dir;
+    int32_t f, l;
+    bool popped = false;
+    switch (e) {
+    case M_CHOICE: goto choose;
+    case M_TURN_TO_0: goto turn_to_0;
+    case M_RISE: goto rise;
+    case M_WALK_POPPED:
+        pop_saves(c, saves);
+        popped = true;
+        goto walk;
+    case M_START: break;
+    }
+    push_saves(c, saves);
+    c->r[5] = rd16(a + act::HELD);
+    c->r[6] = (uint32_t)(int32_t)rds8(a + act::FACING);
+    c->r[7] = c->r[5] & 0x0020u;
+    c->r[14] = rd8(a + act::ACTION);
+    if (c->r[5] & 0xA800u) {
+        target = game::F_0606C25C;
         goto leave;
     }
+    if (c->r[5] & 0x0002u) {
+        c->t = (c->r[5] & 0x0010u) == 0;
+        goto choose;
+    }
+    if (c->r[14] != 25 && (c->r[5] & 0x0010u)) {
+        target = game::F_0606AB4E;
+        goto leave;
+    }
+    if (c->r[14] == 17 || rds8(a + act::CROUCH) != 0) goto crouched_turn;
+    if ((int32_t)c->r[6] == 0 && (c->r[5] & 0x0040u)) {
+        wr8(a + act::FACING, 1);
+        target = game::F_0606AAAC;
+        goto leave;
+    }
+turn_to_0:
+    if ((int32_t)c->r[6] == 1 && (c->r[5] & 0x0080u)) {
+        wr8(a + act::FACING, 0);
+        target = game::F_0606AAAC;
+        goto leave;
+    }
+crouched_turn:
+    l = (int32_t)rds8(a + act::CROUCH);
+    f = (int32_t)c->r[6];
+    if (c->r[14] != 19 && l == 1 && ((f == 0 && (c->r[5] & 0x0040u)) || (f == 1 && (c->r[5] & 0x0080u)))) {
+        wr8(a + act::FACING, f == 0 ? 1 : 0);
+        target = game::F_0606AAF4;
+        goto leave;
+    }
+    if (c->r[14] == 20) goto rise;
+    if (l == 0 && c->r[7] != 0) {
+        target = game::F_0606AA5C;
+        goto leave;
+    }
+    if (c->r[14] == 21) goto leave;
+rise:
+    if (rds8(a + act::CROUCH) == 1 && c->r[7] == 0) {
+        target = game::F_0606AA84;
+        goto leave;
+    }
+walk:
+    l = (int32_t)rds8(a + act::CROUCH);
+    f = (int32_t)c->r[6];
+    dir = c->r[5] & 0x00F0u;
+    if ((c->r[14] == 16 || c->r[14] == 1) && l == 0 &&
+        ((f == 0 && dir == 0x0080u) || (f == 1 && dir == 0x0040u))) {
+        target = game::F_0606AB1C;
+        goto leave;
+    }
+    if (c->r[14] == 22 && dir == 0) target = game::F_0606AA00;
+    goto leave;
 choose:
     target = !c->t ? game::F_0606AE20 : c->r[7] != 0 ? game::F_0606AE7C : game::F_0606ADC4;
 leave:
-    pop_saves(c, st032::SAVES_0609F636);
+    if (!popped) pop_saves(c, saves);
     if (target == 0) RTS(c);
     GJUMP(c, target);
 }
@@ -208,11 +234,11 @@ leave:
 
 // 0609F636: the movement input, R4 = the actor.
 SH2_ENTRY void st032_0609F636(sh2_ctx *c) {
-    movement(c, false);
+    movement(c, st032::SAVES_0609F636, M_START);
 }
 // 0609F65A: the choice among actions 40, 42 and 44 (T, R7 and the pushed R14 as above).
 SH2_ENTRY void st032_0609F65A(sh2_ctx *c) {
-    movement(c, true);
+    movement(c, st032::SAVES_0609F636, M_CHOICE);
 }
 // 0609F7F6: the attack input, R4 = the actor; R0 = 1 when it started an action.
 SH2_ENTRY void st032_0609F7F6(sh2_ctx *c) {
@@ -221,4 +247,21 @@ SH2_ENTRY void st032_0609F7F6(sh2_ctx *c) {
 // 0609F9A0: the airborne input, R4 = the actor; R0 = 1 when it started an action.
 SH2_ENTRY void st032_0609F9A0(sh2_ctx *c) {
     airborne(c);
+}
+
+// 060A0F82: the movement input of the kind at 060A0742, R4 = the actor.
+SH2_ENTRY void st032_060A0F82(sh2_ctx *c) {
+    movement(c, st032::SAVES_060A0F82, M_START);
+}
+// 060A1056: its turn to facing 0 and the rules after it (R5, R6, R7, R14 and the pushed R14 as above).
+SH2_ENTRY void st032_060A1056(sh2_ctx *c) {
+    movement(c, st032::SAVES_060A0F82, M_TURN_TO_0);
+}
+// 060A10DE: its stand-up, walk and stop rules (registers as above).
+SH2_ENTRY void st032_060A10DE(sh2_ctx *c) {
+    movement(c, st032::SAVES_060A0F82, M_RISE);
+}
+// 060A10EE: R14 popped, then the walk and stop rules with it as the action.
+SH2_ENTRY void st032_060A10EE(sh2_ctx *c) {
+    movement(c, st032::SAVES_060A0F82, M_WALK_POPPED);
 }
