@@ -242,6 +242,7 @@ constexpr uint32_t F_060A12DA = 0x060A12DAu;  // the kind at 060A0742: airborne 
 constexpr uint32_t F_060A1360 = 0x060A1360u;  // the kind at 060A0742: command moves
 constexpr sh2_saves SAVES_060A0A78{14, SH2_PR};
 constexpr sh2_saves SAVES_060A0C44{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr sh2_saves SAVES_060A0C7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // what mode 29's exit to R2 pops
 constexpr sh2_saves SAVES_060A0F82{14};
 constexpr sh2_saves SAVES_060A1142{14, 13, 12, 11, SH2_PR};  // and a 4-byte local with the held directions
 constexpr sh2_saves SAVES_060A12DA{SH2_PR};                  // and a 4-byte local with the held word
