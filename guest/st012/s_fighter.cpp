@@ -12,11 +12,13 @@
 void st012_06099FD0(sh2_ctx *c);
 void st012_0609A81E(sh2_ctx *c);
 void st012_0609A206(sh2_ctx *c);
+void st012_0609AD60(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
 
 SH2_SAME(0x06099FD0, st012_06099FD0)
 SH2_SAME(0x0609A81E, st012_0609A81E)
 SH2_SAME(0x0609A206, st012_0609A206)
+SH2_SAME(0x0609AD60, st012_0609AD60)
 // 0609ADA8: R0 = 0 (no routine of the kind reaches it).
 SH2_SAME(0x0609ADA8, m_0krnl_06016810)
 
@@ -328,8 +330,9 @@ namespace {
 
 // The special command check from its entries: 0609ABFC pushes R14 (R14 = the actor), 0609AC00 the rest
 // and four local longs; 0609AC66 goes on with R12 = 1, R13 = 0, R3 = 288, R4 = the changed word, R7 =
-// slot 8's completed byte, R0 = slot 9's; 0609AD0C and 0609AD60 are the return tails of slots 15 and 12.
-// The completed bytes of slots 8, 9, 12 and 13 are read once, before the tests (kept in the locals).
+// slot 8's completed byte, R0 = slot 9's; 0609AD0C is the return tail of slot 15 (that of slot 12, 0609AD60,
+// is held in guest/common). The completed bytes of slots 8, 9, 12 and 13 are read once, before the tests
+// (kept in the locals).
 void specials(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609ABFC;
     uint32_t slot;  // the slot whose completed byte is cleared, set after the call
@@ -337,7 +340,6 @@ void specials(sh2_ctx *c, uint32_t entry) {
     case st012::F_0609AC00: goto rest;
     case st012::F_0609AC66: goto tests;
     case st012::F_0609AD0C: slot = 15; goto clear;
-    case st012::F_0609AD60: slot = 12; goto clear;
     default: break;
     }
     push(c, c->r[14]);
@@ -469,9 +471,6 @@ SH2_ENTRY void st012_0609AC66(sh2_ctx *c) {
 }
 SH2_ENTRY void st012_0609AD0C(sh2_ctx *c) {
     specials(c, st012::F_0609AD0C);
-}
-SH2_ENTRY void st012_0609AD60(sh2_ctx *c) {
-    specials(c, st012::F_0609AD60);
 }
 
 namespace {
