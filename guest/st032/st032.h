@@ -254,5 +254,6 @@ constexpr sh2_saves SAVES_060A15DC{14, SH2_PR};
 constexpr uint32_t F_060A1758 = 0x060A1758u;                           // the kind at 060A0742: decision
 constexpr sh2_saves SAVES_060A1758{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 constexpr sh2_saves SAVES_060A162E{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A172C{14, 13};  // what the control record handler's last exit pops
 
 }  // namespace st032
