@@ -62,3 +62,56 @@ inline bool stage_close_heights(uint32_t actor, uint32_t opp, uint32_t dx, uint3
     *held = h;
     return true;
 }
+
+// The rush actions' object left behind (the effect request `q`): the actor's position, no motion and
+// twice its scale (stage_rush_place), then after the action byte 65 its look: the frame word 128, the
+// byte +54 = 0, the opposite facing and the actor's word +174 (stage_rush_look).
+inline void stage_rush_place(uint32_t a, uint32_t q) {
+    wr32(q + 4, rd32(a + act::X));
+    wr32(q + 8, rd32(a + act::HEIGHT));
+    wr32(q + 12, rd32(a + act::DEPTH));
+    for (uint32_t off = 36; off >= 16; off -= 4) wr32(q + off, 0);
+    wr16(q + 42, 2u * rd16(a + act::SCALE));
+}
+inline void stage_rush_look(uint32_t a, uint32_t q) {
+    wr8(q + 54, 0);
+    wr16(q + 50, 128);
+    wr8(q + 55, 1u - rd8(a + act::FACING));
+    wr16(q + 46, rd16(a + act::DEPTH_BIAS));
+}
+
+// The missile action's missile `o` of the actor `a`: frame word 0x1850, the position (the second
+// missile starts in front of the actor and lower), the facing, the word +174 + 1, the scale plus
+// `bonus`, the timers, the identity bytes and the owner. The products are left in *macl as the guest
+// leaves them.
+inline void stage_missile_fields(uint32_t a, uint32_t o, uint32_t bonus, bool second, uint32_t *macl) {
+    const uint32_t width = (uint32_t)(int32_t)rds16(a + act::SCALE_X);
+    const uint32_t height = (uint32_t)(int32_t)rds16(a + 168);
+    const uint32_t s = 2u * rd8(a + act::FACING) - 1u;
+    wr16(o + 160, 0x1850);
+    *macl = width * 0x2400u;
+    wr32(o + 124, second ? rd32(a + act::X) - s * *macl : rd32(a + act::X));
+    *macl = height * (second ? 0x4000u : 0x6A00u);
+    wr32(o + 128, rd32(a + act::HEIGHT) - *macl);
+    wr32(o + 132, rd32(a + act::DEPTH));
+    wr8(o + 187, rd8(a + act::FACING));
+    wr16(o + 174, rd16(a + act::DEPTH_BIAS) + 1u);
+    wr16(o + 164, rd16(a + act::SCALE) + bonus);
+    wr16(o + 180, 16);
+    wr16(o + 176, second ? 256 : 0);
+    wr8(o + act::BIT, rd8(a + act::BIT));
+    wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr32(o + 8, a);
+}
+// Its companion object `o`: the owner, the timer 56, the identity bytes, the scale, the facing and the
+// word +174; the actor's +196 names it.
+inline void stage_missile_companion(uint32_t a, uint32_t o) {
+    wr32(o + 8, a);
+    wr16(o + act::FRAME_TIMER, 56);
+    wr8(o + act::BIT, rd8(a + act::BIT));
+    wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr16(o + 164, rd16(a + act::SCALE));
+    wr8(o + 187, rd8(a + act::FACING));
+    wr16(o + 174, rd16(a + act::DEPTH_BIAS));
+    wr32(a + act::STATUS_OBJ, o);
+}

@@ -22,6 +22,19 @@ void st012_0609B552(sh2_ctx *c) {
     RTS(c);
 }
 
+// 0609AD60: the special command check's return tail of slot 12 (R14 = the actor, R13 = 0): R4 = R14,
+// the slot's completed byte cleared, R0 = 1, then the four locals and the saves R14, R13, R12 and PR
+// popped.
+void st012_0609AD60(sh2_ctx *c) {
+    constexpr sh2_saves FRAME{14, 13, 12, SH2_PR};
+    c->r[4] = c->r[14];
+    wr8(c->r[14] + 338, c->r[13]);
+    c->r[0] = 1;
+    c->r[15] += 16;
+    pop_saves(c, FRAME);
+    RTS(c);
+}
+
 namespace {
 
 constexpr uint32_t FRAME_TIMER = 84;   // u16 0 on the first tick of an animation frame

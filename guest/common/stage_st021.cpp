@@ -79,3 +79,12 @@ void st021_060A17FC(sh2_ctx *c) {
     if ((c->r[5] & 0xF0u) == 0) GJUMP(c, stg::F_0606AA00);
     RTS(c);
 }
+
+// 060A265E: the common exit of a routine that reserved 8 bytes of locals below its saves of R14 to R8
+// and PR: the locals released, the saves popped, the return.
+void st021_060A265E(sh2_ctx *c) {
+    constexpr sh2_saves FRAME{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+    c->r[15] += 8;
+    pop_saves(c, FRAME);
+    RTS(c);
+}

@@ -12,11 +12,13 @@
 void st012_06099FD0(sh2_ctx *c);
 void st012_0609A81E(sh2_ctx *c);
 void st012_0609A206(sh2_ctx *c);
+void st012_0609AD60(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
 
 SH2_SAME(0x06099FD0, st012_06099FD0)
 SH2_SAME(0x0609A81E, st012_0609A81E)
 SH2_SAME(0x0609A206, st012_0609A206)
+SH2_SAME(0x0609AD60, st012_0609AD60)
 // 0609ADA8: R0 = 0 (no routine of the kind reaches it).
 SH2_SAME(0x0609ADA8, m_0krnl_06016810)
 
@@ -328,8 +330,9 @@ namespace {
 
 // The special command check from its entries: 0609ABFC pushes R14 (R14 = the actor), 0609AC00 the rest
 // and four local longs; 0609AC66 goes on with R12 = 1, R13 = 0, R3 = 288, R4 = the changed word, R7 =
-// slot 8's completed byte, R0 = slot 9's; 0609AD0C and 0609AD60 are the return tails of slots 15 and 12.
-// The completed bytes of slots 8, 9, 12 and 13 are read once, before the tests (kept in the locals).
+// slot 8's completed byte, R0 = slot 9's; 0609AD0C is the return tail of slot 15 (that of slot 12, 0609AD60,
+// is held in guest/common). The completed bytes of slots 8, 9, 12 and 13 are read once, before the tests
+// (kept in the locals).
 void specials(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609ABFC;
     uint32_t slot;  // the slot whose completed byte is cleared, set after the call
@@ -337,7 +340,6 @@ void specials(sh2_ctx *c, uint32_t entry) {
     case st012::F_0609AC00: goto rest;
     case st012::F_0609AC66: goto tests;
     case st012::F_0609AD0C: slot = 15; goto clear;
-    case st012::F_0609AD60: slot = 12; goto clear;
     default: break;
     }
     push(c, c->r[14]);
@@ -470,26 +472,15 @@ SH2_ENTRY void st012_0609AC66(sh2_ctx *c) {
 SH2_ENTRY void st012_0609AD0C(sh2_ctx *c) {
     specials(c, st012::F_0609AD0C);
 }
-SH2_ENTRY void st012_0609AD60(sh2_ctx *c) {
-    specials(c, st012::F_0609AD60);
-}
 
 namespace {
 
 // The rush fields of the description record: the actor's position, no motion, twice its scale, its
 // handed-on word, frame word 128, animation 65 and the opposite facing.
 void rush_fields(sh2_ctx *c) {
-    const uint32_t a = c->r[14], q = SPAWN;
-    wr32(q + 4, rd32(a + act::X));
-    wr32(q + 8, rd32(a + act::HEIGHT));
-    wr32(q + 12, rd32(a + act::DEPTH));
-    for (uint32_t off = 16; off <= 36; off += 4) wr32(q + off, 0);
-    wr16(q + 42, 2u * rd16(a + act::SCALE));
-    wr16(q + 46, rd16(a + HANDED_ON));
-    wr16(q + 50, 128);
-    wr8(q + 52, 65);
-    wr8(q + 54, 0);
-    wr8(q + 55, 1u - rd8(a + act::FACING));
+    stage_rush_place(c->r[14], SPAWN);
+    wr8(SPAWN + 52, 65);
+    stage_rush_look(c->r[14], SPAWN);
 }
 
 // The rushes, motion modes 27 (frames 1-7, objects on frames 1 and 5) and 28 (frames 1-15, objects on
@@ -568,28 +559,8 @@ namespace {
         }                                                                                                    \
     } while (0)
 
-// The missile fields: frame word 0x1850, the position (the second missile starts in front of the actor
-// and lower), the facing, the handed-on word + 1, the scale plus the bonus (the local word), the timers,
-// the identity bytes and the owner.
 void missile_fields(sh2_ctx *c, bool second) {
-    const uint32_t a = c->r[14], o = c->r[13];
-    const uint32_t width = (uint32_t)(int32_t)rds16(a + act::SCALE_X);
-    const uint32_t height = (uint32_t)(int32_t)rds16(a + 168);
-    const uint32_t s = 2u * rd8(a + act::FACING) - 1u;
-    wr16(o + 160, 0x1850);
-    c->macl = width * 0x2400u;
-    wr32(o + 124, second ? rd32(a + act::X) - s * c->macl : rd32(a + act::X));
-    c->macl = height * (second ? 0x4000u : 0x6A00u);
-    wr32(o + 128, rd32(a + act::HEIGHT) - c->macl);
-    wr32(o + 132, rd32(a + act::DEPTH));
-    wr8(o + 187, rd8(a + act::FACING));
-    wr16(o + 174, rd16(a + HANDED_ON) + 1u);
-    wr16(o + 164, rd16(a + act::SCALE) + rd32(c->r[15]));
-    wr16(o + 180, 16);
-    wr16(o + 176, second ? 256 : 0);
-    wr8(o + ID_A, rd8(a + ID_A));
-    wr8(o + ID_B, rd8(a + ID_B));
-    wr32(o + 8, a);
+    stage_missile_fields(c->r[14], c->r[13], rd32(c->r[15]), second, &c->macl);
 }
 
 // 0609A4E0: motion mode 29, the missile action: on the first tick of frame 2 a missile (with sound 32) and
@@ -625,14 +596,7 @@ void missile(sh2_ctx *c) {
         MISSILE_OBJECT(c, game::F_0607CBDA, 0x0609A5D8u);
         if (c->r[13] != 0) {
             const uint32_t a = c->r[14], o = c->r[13];
-            wr32(o + 8, a);
-            wr16(o + FRAME_TIMER, 56);
-            wr8(o + ID_A, rd8(a + ID_A));
-            wr8(o + ID_B, rd8(a + ID_B));
-            wr16(o + 164, rd16(a + act::SCALE));
-            wr8(o + 187, rd8(a + act::FACING));
-            wr16(o + 174, rd16(a + HANDED_ON));
-            wr32(a + COMPANION, o);
+            stage_missile_companion(a, o);
             c->r[4] = a;
             c->r[5] = o;
             GCALL(c, game::F_0606F434, 0x0609A650u);

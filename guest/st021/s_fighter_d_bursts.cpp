@@ -8,6 +8,8 @@
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
+void st021_060A265E(sh2_ctx *c);
+
 namespace {
 
 const sh2_saves &S = st021::SAVES_060A24DC;
@@ -287,9 +289,8 @@ SH2_ENTRY void st021_060A24DC(sh2_ctx *c) {
 SH2_ENTRY void st021_060A25B6(sh2_ctx *c) {
     mode_26(c, DY);
 }
-SH2_ENTRY void st021_060A265E(sh2_ctx *c) {
-    mode_26(c, EXIT);
-}
+// 060A265E: the exit with 8 bytes of locals, held in guest/common.
+SH2_SAME(0x060A265E, st021_060A265E)
 // 060A2506: pops R11 to R14 and jumps to R2 (PR kept).
 SH2_ENTRY void st021_060A2506(sh2_ctx *c) {
     pop_saves(c, st021::SAVES_060A2506);

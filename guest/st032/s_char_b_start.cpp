@@ -1,6 +1,7 @@
-// Character B: its action starters. Each resets the action fields through GAME.BIN (a few carry the X
-// speed into +212 first, five spend points first) and writes the action, the motion mode, the stance
-// and the first speeds of the move.
+// Character B's action starters, and those of the kind at 060A0742 (the same code with other
+// constants). Each resets the action fields through GAME.BIN (a few carry the X speed into +212 first,
+// some spend points first) and writes the action, the motion mode, the stance and the first speeds of
+// the move.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st032/st032.h"
@@ -52,12 +53,21 @@ constexpr starter STARTERS[] = {
     {0x0609DC1Eu, 64, NONE, false, 229, 35, 0, {}, {{act::CARRY, 0}}, false},
     {0x0609DC84u, 192, NONE, false, 230, 36, 0, {}, {{act::CARRY, 0}}, false},
     {0x0609DCBEu, 0, NONE, false, 54, 38, 0, {}, {{act::CARRY, 0}}, false},
+    {0x060A0742u, 0, NONE, false, 23, 19, 0, {}, {{act::VX, 0x40000u}, {act::CARRY, 0}}, false},
+    {0x060A0774u, 0, NONE, false, 24, 19, 0, {}, {{act::VX, 0xFFFE0000u}, {act::CARRY, 0}}, false},
+    {0x060A07A6u, 0, NONE, false, 184, 2, 0, {act::HEIGHT, 0}, {{act::CARRY, 0}}, false},
+    {0x060A07DAu, 0, CARRY, false, 216, 26, 0, {}, {{act::VX, 0x50000u}, {act::VHEIGHT, 0xFFFB0000u}, {act::AX, 0xFFFFC000u}, {act::AHEIGHT, 0x4000u}}, false},
+    {0x060A0820u, 0, CARRY, false, 217, 26, 0, {}, {{act::VX, 0x80000u}, {act::VHEIGHT, 0xFFF80000u}, {act::AX, 0xFFFFC000u}, {act::AHEIGHT, 0x3800u}}, false},
+    {0x060A08A4u, 0, NONE, false, 218, 27, 0, {}, {{act::VX, 0x40000u}, {act::CARRY, 0}}, false},
+    {0x060A08D6u, 0, NONE, false, 219, 28, 0, {}, {{act::VX, 0x40000u}, {act::CARRY, 0}}, false},
+    {0x060A0908u, 0, NONE, false, 220, 2, 0, {}, {{act::CARRY, 0}}, false},
+    {0x060A0934u, 64, NONE, false, 221, 29, 0, {}, {}, false},
 };
 // clang-format on
-enum which { S_184 = 4, S_216 = 5, S_222 = 11, S_234_FAST = 15 };
+enum which { S_216 = 5, S_222 = 11, S_234_FAST = 15, S_B23 = 23 };
 
-// Where a starter is entered: its start, or one of the inner entries of 0609D880 and 0609DACA.
-enum start_point { P_START, P_MODE, P_DROP, P_STANCE };
+// Where a starter is entered: its start, or one of the inner entries of 0609D880, 0609DACA and 060A0742.
+enum start_point { P_START, P_MODE, P_DROP, P_STANCE, P_HALF };
 
 void start(sh2_ctx *c, int w, start_point p) {
     const starter &s = STARTERS[w];
@@ -71,6 +81,13 @@ void start(sh2_ctx *c, int w, start_point p) {
         wr32(c->r[14] + c->r[0], c->r[3]);
         goto reset;
     case P_STANCE: goto stance;
+    case P_HALF:
+        // R2 = the motion mode, R4 = the stance and the carried speed.
+        wr8(c->r[14] + act::MOTION, c->r[2]);
+        wr8(c->r[14] + act::CROUCH, c->r[4]);
+        wr32(c->r[14] + act::VX, s.longs[0].v);
+        wr32(c->r[14] + act::CARRY, c->r[4]);
+        goto leave;
     case P_START: break;
     }
     push_saves(c, st032::SAVES_0609D71E);
@@ -88,7 +105,7 @@ reset:
     c->r[3] = s.mode;
 mode:
     wr8(c->r[14] + act::MOTION, c->r[3]);
-    if (w == S_184) wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    if (s.action == 184) wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
     if (s.before_stance.at == act::MOTION_WORD) wr32(c->r[14] + act::MOTION_WORD, s.before_stance.v);
 stance:
     wr8(c->r[14] + act::CROUCH, s.stance);
@@ -192,4 +209,38 @@ SH2_ENTRY void st032_0609DC84(sh2_ctx *c) {  // 230 in mode 36 for 192 points
 }
 SH2_ENTRY void st032_0609DCBE(sh2_ctx *c) {  // 54 in mode 38, the delayed special
     start(c, 22, P_START);
+}
+
+// 060A0742 and on: the kind's starters, R4 = the actor; the comment gives the action and its mode.
+SH2_ENTRY void st032_060A0742(sh2_ctx *c) {  // 23 in mode 19, forward at 4.0
+    start(c, S_B23, P_START);
+}
+// 060A075C: inside 060A0742 with both saves pushed, R14 = the actor, R2 = the motion mode and R4 the
+// value of the stance and the carried speed.
+SH2_ENTRY void st032_060A075C(sh2_ctx *c) {
+    start(c, S_B23, P_HALF);
+}
+SH2_ENTRY void st032_060A0774(sh2_ctx *c) {  // 24 in mode 19, backward at 2.0
+    start(c, 24, P_START);
+}
+SH2_ENTRY void st032_060A07A6(sh2_ctx *c) {  // 184 in mode 2, on the floor
+    start(c, 25, P_START);
+}
+SH2_ENTRY void st032_060A07DA(sh2_ctx *c) {  // 216 in mode 26, the low arc
+    start(c, 26, P_START);
+}
+SH2_ENTRY void st032_060A0820(sh2_ctx *c) {  // 217 in mode 26, the high arc
+    start(c, 27, P_START);
+}
+SH2_ENTRY void st032_060A08A4(sh2_ctx *c) {  // 218 in mode 27, the short rush
+    start(c, 28, P_START);
+}
+SH2_ENTRY void st032_060A08D6(sh2_ctx *c) {  // 219 in mode 28, the long rush
+    start(c, 29, P_START);
+}
+SH2_ENTRY void st032_060A0908(sh2_ctx *c) {  // 220 in mode 2
+    start(c, 30, P_START);
+}
+SH2_ENTRY void st032_060A0934(sh2_ctx *c) {  // 221 in mode 29 for 64 points, the missiles
+    start(c, 31, P_START);
 }

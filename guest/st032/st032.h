@@ -222,4 +222,38 @@ constexpr sh2_saves SAVES_0609F636{14};
 constexpr sh2_saves SAVES_0609F7F6{14, 13, 12, 11, SH2_PR};  // and a 4-byte local with the held word
 constexpr sh2_saves SAVES_0609F9A0{SH2_PR};                  // and a 4-byte local with the held word
 
+// The kind at 060A0742: its starters, motion modes, inputs and steps.
+constexpr uint32_t F_060A0742 = 0x060A0742u;  // the kind at 060A0742: action 23 (forward at 4.0)
+constexpr uint32_t F_060A0774 = 0x060A0774u;  // the kind at 060A0742: action 24 (backward at 2.0)
+constexpr uint32_t F_060A07A6 = 0x060A07A6u;  // the kind at 060A0742: reaction 184 on the floor
+constexpr uint32_t F_060A07DA = 0x060A07DAu;  // the kind at 060A0742: action 216 (the low arc)
+constexpr uint32_t F_060A0820 = 0x060A0820u;  // the kind at 060A0742: action 217 (the high arc)
+constexpr uint32_t F_060A08A4 = 0x060A08A4u;  // the kind at 060A0742: action 218 (the short rush)
+constexpr uint32_t F_060A08D6 = 0x060A08D6u;  // the kind at 060A0742: action 219 (the long rush)
+constexpr uint32_t F_060A0908 = 0x060A0908u;  // the kind at 060A0742: action 220
+constexpr uint32_t F_060A0934 = 0x060A0934u;  // the kind at 060A0742: action 221 for 64 points
+constexpr uint32_t F_060A096A = 0x060A096Au;  // the kind at 060A0742: motion mode 26
+constexpr uint32_t F_060A0A78 = 0x060A0A78u;  // the kind at 060A0742: motion mode 27
+constexpr uint32_t F_060A0B5C = 0x060A0B5Cu;  // the kind at 060A0742: motion mode 28
+constexpr uint32_t F_060A0C44 = 0x060A0C44u;  // the kind at 060A0742: motion mode 29
+constexpr uint32_t F_060A0F82 = 0x060A0F82u;  // the kind at 060A0742: movement input
+constexpr uint32_t F_060A1142 = 0x060A1142u;  // the kind at 060A0742: attack input
+constexpr uint32_t F_060A12DA = 0x060A12DAu;  // the kind at 060A0742: airborne input
+constexpr uint32_t F_060A1360 = 0x060A1360u;  // the kind at 060A0742: command moves
+constexpr sh2_saves SAVES_060A0A78{14, SH2_PR};
+constexpr sh2_saves SAVES_060A0C44{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr sh2_saves SAVES_060A0C7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // what mode 29's exit to R2 pops
+constexpr sh2_saves SAVES_060A0F82{14};
+constexpr sh2_saves SAVES_060A1142{14, 13, 12, 11, SH2_PR};  // and a 4-byte local with the held directions
+constexpr sh2_saves SAVES_060A12DA{SH2_PR};                  // and a 4-byte local with the held word
+constexpr sh2_saves SAVES_060A1360{14, 13, 12, SH2_PR};      // and 16 bytes of locals
+constexpr sh2_saves SAVES_060A0F34{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A1510{14, SH2_PR};
+constexpr sh2_saves SAVES_060A157E{14, SH2_PR};
+constexpr sh2_saves SAVES_060A15DC{14, SH2_PR};
+constexpr uint32_t F_060A1758 = 0x060A1758u;                           // the kind at 060A0742: decision
+constexpr sh2_saves SAVES_060A1758{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
+constexpr sh2_saves SAVES_060A162E{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A172C{14, 13};  // what the control record handler's last exit pops
+
 }  // namespace st032
