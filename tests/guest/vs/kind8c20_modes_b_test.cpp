@@ -51,8 +51,14 @@ void kernel(guest_fixture &f, std::vector<uint32_t> runs = {}) {
     f.stub(k0::F_0601B7A4,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
     f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-    f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = 0xABCD0000u | (uint16_t)fake_sin(c.r[4]); });
-    f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 0x12340000u | (uint16_t)fake_sin(c.r[4] + 256); });
+    f.stub(k0::F_06009764, [](sh2_ctx &c) {
+        c.r[0] = 0xABCD0000u | (uint16_t)fake_sin(c.r[4]);
+        c.r[4] = 0xDEAD;
+    });
+    f.stub(k0::F_06009772, [](sh2_ctx &c) {
+        c.r[0] = 0x12340000u | (uint16_t)fake_sin(c.r[4] + 256);
+        c.r[4] = 0xDEAD;
+    });
     f.stub_ret(k0::F_060094F4, 3);
     auto left = std::make_shared<std::vector<uint32_t>>(runs);
     f.stub(k0::F_06009478, [left, &f](sh2_ctx &c) {
@@ -72,6 +78,8 @@ void kernel(guest_fixture &f, std::vector<uint32_t> runs = {}) {
         f.stub(a);
     f.fill(O1, O1 + 320, 0xEE);
     f.fill(O2, O2 + 320, 0xEE);
+    f.fill(REQ, REQ + 56, 0xEE);
+    f.fill(LINE, LINE + 28, 0xEE);
 }
 
 // A fighter at (100.0, 200.0, 50.0), floor 300.0, size words 0x100 / 0x200, scale 0x100, depth bias 10.
@@ -203,7 +211,10 @@ TEST(VsKind8C20ModesB, HeldObjectInTheAir) {
         const uint32_t y = 200 * L + (uint32_t)r.vheight;
         EXPECT_EQ(f.get32(A + act::X), 98 * L);  // facing 1: backwards
         EXPECT_EQ(f.get32(A + act::HEIGHT), y);
-        EXPECT_EQ(count(f, eng::F_0606BDB8), r.lands ? 1 : 0);
+        ASSERT_EQ(count(f, eng::F_0606BDB8), r.lands ? 1 : 0);
+        if (r.lands) {
+            EXPECT_EQ(f.calls.back().r[4], A);
+        }
         EXPECT_EQ(f.get32(A + 12), r.link_after);
         EXPECT_EQ(f.get16(O1 + obj::STATE), r.state_after);
         if (r.placed) {
@@ -276,11 +287,27 @@ TEST(VsKind8C20ModesB, ThrownObjectInTheAir) {
         EXPECT_EQ(f.get16(REQ + 40), 0x4444u);
         EXPECT_EQ(f.get32(REQ + 4), f.get32(O1 + obj::X));
         EXPECT_EQ(f.get32(REQ + 8), f.get32(O1 + obj::HEIGHT));
+        EXPECT_EQ(f.get32(REQ + 12), 50 * L);
+        for (uint32_t k = 16; k <= 36; k += 4) EXPECT_EQ(f.get32(REQ + k), 0u) << k;
+        EXPECT_EQ(f.get16(REQ + 42), 0x100u);
+        EXPECT_EQ(f.get16(REQ + 48), 0xEEEEu);
         EXPECT_EQ(f.get8(REQ + 52), 16u);
+        EXPECT_EQ(f.get8(REQ + 54), 0u);
+        EXPECT_EQ(f.get8(REQ + 55), 0u);
         EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
         EXPECT_EQ(f.get16(REQ + 46), 11u);
         EXPECT_EQ(first(f, eng::F_060790F4)->r[4], REQ);
     }
+    // A throw on the landing call: the landing still takes the fighter.
+    guest_fixture f(&vs_module);
+    kernel(f, {O1});
+    f.random_script({0});
+    fighter(f, 0, 1, 0);
+    f.put32(A + act::VHEIGHT, 100 * L);
+    f.run(eng::F_060964D4);
+    EXPECT_EQ(f.calls.back().addr, eng::F_0606BDB8);
+    EXPECT_EQ(f.calls.back().r[4], A);
+    EXPECT_EQ(count(f, eng::F_060790F4), 1);
 }
 
 // Both airborne modes move by their speeds under gravity every call and end only on the floor, whatever
@@ -357,10 +384,15 @@ TEST(VsKind8C20ModesB, ChargeOfTheShot) {
     guest_fixture f(&vs_module);
     kernel(f);
     fighter(f, 1, 0, 3);
-    std::vector<uint32_t> starts;
-    f.stub(eng::F_06070ABA, [&](sh2_ctx &c) { starts.push_back(f.get32(c.r[4])); });
+    std::vector<uint32_t> starts, colours;
+    f.stub(eng::F_06070ABA, [&](sh2_ctx &c) {
+        starts.push_back(f.get32(c.r[4]));
+        colours.push_back(f.get16(c.r[4] + 24));
+        f.put16(c.r[4] + 24, 0x7777);  // the colour word is written again for the second line
+    });
     f.run(eng::F_06096724);
     EXPECT_EQ(starts, (std::vector<uint32_t>{100 * L + ahead(1, 0x3C00), 100 * L - ahead(1, 0x3000)}));
+    EXPECT_EQ(colours, (std::vector<uint32_t>{0x1844, 0x1844}));
 }
 
 // Mode 35's effect on frames 0-2 sized by the charge and the scale, and the shot on frame 3's first tick
@@ -402,7 +434,10 @@ TEST(VsKind8C20ModesB, ChargedShot) {
             EXPECT_EQ(f.get16(REQ + 42), r.k);
             EXPECT_EQ(f.get32(REQ + 4), 100 * L - ahead(1, 0x400));
             EXPECT_EQ(f.get32(REQ + 8), 200 * L - 0x200u * 0x3000u);
+            EXPECT_EQ(f.get32(REQ + 12), 50 * L);
             EXPECT_EQ(f.get8(REQ + 52), 11u);
+            EXPECT_EQ(f.get8(REQ + 54), 0u);
+            EXPECT_EQ(f.get32(REQ + 16), 0xEEEEEEEEu);
             EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
             EXPECT_EQ(f.get8(REQ + 55), 1u);
             EXPECT_EQ(f.get16(REQ + 46), 10u);
@@ -415,6 +450,7 @@ TEST(VsKind8C20ModesB, ChargedShot) {
         EXPECT_EQ(f.get16(O1 + obj::SCALE), r.k);
         EXPECT_EQ(f.get32(O1 + obj::X), 100 * L - ahead(1, 0x1000));
         EXPECT_EQ(f.get32(O1 + obj::HEIGHT), 200 * L);
+        EXPECT_EQ(f.get32(O1 + obj::DEPTH), 50 * L);
         EXPECT_EQ(f.get32(O1 + obj::VX), 0x1C000u);
         EXPECT_EQ(f.get32(O1 + obj::VHEIGHT), 0x80000u);
         EXPECT_EQ(f.get32(O1 + obj::ADEPTH), 0u);
@@ -476,6 +512,7 @@ TEST(VsKind8C20ModesB, SweepingShots) {
         EXPECT_EQ(f.get16(O1 + obj::SCALE), 0x1FFu);  // 0x155 x 1.5, truncated
         EXPECT_EQ(f.get32(O1 + obj::X), 100 * L - ahead(r.facing, 0x2400));
         EXPECT_EQ(f.get32(O1 + obj::HEIGHT), 200 * L - 0x200u * 0x2000u);
+        EXPECT_EQ(f.get32(O1 + obj::DEPTH), 50 * L);
         EXPECT_EQ(f.get8(O1 + obj::KIND), 1u);
         EXPECT_EQ(f.get8(O1 + obj::ANIMATION), 1u);
         EXPECT_EQ(f.get8(O1 + obj::STEP), 10u);
@@ -754,6 +791,7 @@ TEST(VsKind8C20ModesB, DashWithAfterimages) {
         for (uint32_t t : {eng::F_0606BE84, eng::F_0606BDB8})
             EXPECT_EQ(count(f, t), t == r.tail ? 1 : 0) << t;
         if (!r.image) continue;
+        EXPECT_EQ(first(f, eng::F_060793C4)->r[4], REQ);
         EXPECT_EQ(f.get32(REQ + 0), A);
         EXPECT_EQ(f.get32(REQ + 4), 100 * L);  // before the move
         EXPECT_EQ(f.get32(REQ + 8), (uint32_t)r.y);
