@@ -36,6 +36,18 @@ bool grounded(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR);
 }
 
+// The end of both airborne modes (the routine's last statement): on or below the floor the landing, else
+// the return, the frame `S` popped either way.
+void airborne_end(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S) {
+    if (grounded(c->r[14])) {
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606BDB8));
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
 // The owner's fields every created object of these modes takes: facing, depth bias + `bias`, scale, the
 // bit and side bytes, and the owner link when `link`.
 void owned_fields(uint32_t o, uint32_t a, uint32_t bias, bool link) {
@@ -122,13 +134,7 @@ void eng_06096306(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
         if (grounded(a)) wr16(o + obj::STATE, 2);
     }
-    if (grounded(c->r[14])) {
-        c->r[4] = c->r[14];
-        pop_saves(c, S2);
-        GJUMP(c, img(m, eng::F_0606BDB8));
-    }
-    pop_saves(c, S2);
-    RTS(c);
+    airborne_end(c, m, S2);
 }
 
 // 060964D4: mode 34, in the air. A new press of 0x10 with air jumps left starts the directed jump; on the
@@ -190,13 +196,7 @@ void eng_060964D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL(c, img(m, eng::F_060790F4), img(m, 0x06096690u));
         }
     }
-    if (grounded(c->r[14])) {
-        c->r[4] = c->r[14];
-        pop_saves(c, S4);
-        GJUMP(c, img(m, eng::F_0606BDB8));
-    }
-    pop_saves(c, S4);
-    RTS(c);
+    airborne_end(c, m, S4);
 }
 
 // 06096724: mode 35, the charged shot; a stack word holds the charge step 2.0. Frame 0 charges: sound 46
