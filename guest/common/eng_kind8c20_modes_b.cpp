@@ -11,7 +11,7 @@
 namespace {
 
 const sh2_saves &S2 = eng::SAVES_0606C6AC;  // R14, R13, PR, MACL
-const sh2_saves &S4 = eng::SAVES_0607045C;  // R14, R13, R12, R11, PR, MACL
+const sh2_saves &S3 = eng::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
 
 // (2 x facing - 1) x the signed size word +166 x k: the offset along x of a point in front of fighter a.
 uint32_t along(uint32_t a, uint32_t k) {
@@ -66,15 +66,15 @@ void owned_fields(uint32_t o, uint32_t a, uint32_t bias, bool link) {
 // shake 16 for 64 frames whether or not the object was made; at the animation's end the low stance.
 SH2_BODY(eng_060961F4, eng::F_060961F4)
 void eng_060961F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, S2);
+    push_saves(c, S3);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        pop_saves(c, S2);
+        pop_saves(c, S3);
         GJUMP(c, img(m, eng::F_0606BB2E));
     }
     if (rd8(c->r[14] + act::FRAME) != 4 || rd16(c->r[14] + act::FRAME_TIMER) != 0) {
-        pop_saves(c, S2);
+        pop_saves(c, S3);
         RTS(c);
         return;
     }
@@ -98,7 +98,7 @@ void eng_060961F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[4] = bss(m, eng::SHAKE);
     c->r[5] = 16;
     c->r[6] = 64;
-    pop_saves(c, S2);
+    pop_saves(c, S3);
     GJUMP(c, img(m, eng::F_06070164));
 }
 
@@ -108,7 +108,7 @@ void eng_060961F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // still written then); landing ends the move and, while holding, gives the object state 2.
 SH2_BODY(eng_06096306, eng::F_06096306)
 void eng_06096306(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, S2);
+    push_saves(c, S3);
     c->r[14] = c->r[4];
     airborne(c->r[14]);
     if (rd8(c->r[14] + act::FRAME) == 3 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
@@ -134,17 +134,18 @@ void eng_06096306(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
         if (grounded(a)) wr16(o + obj::STATE, 2);
     }
-    airborne_end(c, m, S2);
+    airborne_end(c, m, S3);
 }
 
 // 060964D4: mode 34, in the air. A new press of 0x10 with air jumps left starts the directed jump; on the
 // first tick of frame 1 an object thrown at the random angle (random & 63) | 320 from the emission point
 // (0x2000 size-units ahead and above; mode 4 of the large-object handler, 64 frames), sound 29 and a type-0
 // effect of action 16 at its start (the request's owner long left as the last user wrote it). Landing ends
-// the move. R11 and R12 keep the sine and cosine.
+// the move. Two stack words keep the sine and cosine.
 SH2_BODY(eng_060964D4, eng::F_060964D4)
 void eng_060964D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, S4);
+    push_saves(c, S3);
+    c->r[15] -= 4;
     c->r[14] = c->r[4];
     airborne(c->r[14]);
     if ((rd16(c->r[14] + act::PRESSED) & 0x10u) && rd8(c->r[14] + act::AIR_JUMPS) != 0) {
@@ -156,10 +157,10 @@ void eng_060964D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[12] = (c->r[0] & 0x3Fu) | 0x140u;
         c->r[4] = c->r[12];
         GCALL(c, k0::F_06009764, img(m, 0x06096528u));
-        c->r[11] = (uint32_t)(int32_t)(int16_t)c->r[0];
+        wr16(c->r[15], c->r[0]);
         c->r[4] = c->r[12];
         GCALL(c, k0::F_06009772, img(m, 0x06096534u));
-        c->r[12] = (uint32_t)(int32_t)(int16_t)c->r[0];
+        wr16(c->r[15] + 2, c->r[0]);
         ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
                           img(m, 0x06096540u));
         if (c->r[13] != 0) {
@@ -171,8 +172,8 @@ void eng_060964D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr32(o + obj::X, rd32(a + act::X) - along(a, 0x2000));
             wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - above(a, 0x2000));
             wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
-            wr32(o + obj::VX, c->r[11] * 32u);
-            wr32(o + obj::VHEIGHT, 0u - c->r[12] * 32u);
+            wr32(o + obj::VX, (uint32_t)rds16(c->r[15]) * 32u);
+            wr32(o + obj::VHEIGHT, 0u - (uint32_t)rds16(c->r[15] + 2) * 32u);
             for (uint32_t k = obj::VDEPTH; k <= obj::ADEPTH; k += 4) wr32(o + k, 0);
             owned_fields(o, a, 1, true);
             wr16(o + obj::LIFE, 64);
@@ -196,7 +197,8 @@ void eng_060964D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL(c, img(m, eng::F_060790F4), img(m, 0x06096690u));
         }
     }
-    airborne_end(c, m, S4);
+    c->r[15] += 4;
+    airborne_end(c, m, S3);
 }
 
 // 06096724: mode 35, the charged shot; a stack word holds the charge step 2.0. Frame 0 charges: sound 46

@@ -12,6 +12,7 @@ namespace {
 
 const sh2_saves &S1 = eng::SAVES_06085142;  // R14, PR
 const sh2_saves &S2 = eng::SAVES_0606C6AC;  // R14, R13, PR, MACL
+const sh2_saves &S3 = eng::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
 
 uint32_t along(uint32_t a, uint32_t k) {
     return (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X) * k;
@@ -203,15 +204,16 @@ void eng_06096F9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // not linked) with sound 31 (neither without a free run). At the animation's end standing.
 SH2_BODY(eng_06096FDE, eng::F_06096FDE)
 void eng_06096FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, S2);
+    push_saves(c, S3);
     c->r[14] = c->r[4];
+    c->r[12] = 0;
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        pop_saves(c, S2);
+        pop_saves(c, S3);
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
     if (rd8(c->r[14] + act::FRAME) != 21 || rd16(c->r[14] + act::FRAME_TIMER) != 0) {
-        pop_saves(c, S2);
+        pop_saves(c, S3);
         RTS(c);
         return;
     }
@@ -221,10 +223,10 @@ void eng_06096FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         const uint32_t o = c->r[13], a = c->r[14];
         wr8(o + obj::KIND, 3);
         wr8(o + obj::ANIMATION, 217);
-        wr8(o + obj::STEP, 0);
+        wr8(o + obj::STEP, c->r[12]);
         wr16(o + obj::COLOUR, rd16(a + act::COLOUR));
         lane_place(o, a);
-        for (uint32_t k = obj::VX; k <= obj::ADEPTH; k += 4) wr32(o + k, 0);
+        for (uint32_t k = obj::VX; k <= obj::ADEPTH; k += 4) wr32(o + k, c->r[12]);
         wr8(o + obj::FACING, rd8(a + act::FACING));
         wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
         wr16(o + obj::SCALE, rd16(a + act::SCALE));
@@ -238,7 +240,7 @@ void eng_06096FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607D16C),
                       img(m, 0x060970E0u));
     if (c->r[13] == 0) {
-        pop_saves(c, S2);
+        pop_saves(c, S3);
         RTS(c);
         return;
     }
@@ -246,12 +248,12 @@ void eng_06096FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         const uint32_t o = c->r[13], a = c->r[14];
         wr16(o + obj::LIFE, 192);
         wr16(o + obj::COUNTER, 60);
-        wr8(o + obj::KIND, 0);
+        wr8(o + obj::KIND, c->r[12]);
         wr8(o + obj::STEP, 21);
         wr8(o + obj::BOX_PATTERN, 2);
         wr16(o + obj::COLOUR, 0x1850);
         lane_place(o, a);
-        for (uint32_t k = obj::VX; k <= obj::AHEIGHT; k += 4) wr32(o + k, 0);
+        for (uint32_t k = obj::VX; k <= obj::AHEIGHT; k += 4) wr32(o + k, c->r[12]);
         wr32(o + obj::ADEPTH, 8);
         wr8(o + obj::FACING, rd8(a + act::FACING));
         wr16(o + obj::SCALE, rd16(a + act::SCALE));
@@ -262,7 +264,7 @@ void eng_06096FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     GCALL(c, img(m, eng::F_0607052C), img(m, 0x060971C0u));
     c->r[4] = 31;
-    pop_saves(c, S2);
+    pop_saves(c, S3);
     GJUMP(c, k0::F_060082B4);
 }
 
