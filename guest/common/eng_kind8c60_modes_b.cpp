@@ -186,3 +186,218 @@ void eng_0609977C(sh2_ctx *c, const sh2_reloc *, uint32_t) {
     }
     RTS(c);
 }
+
+namespace {
+
+const sh2_saves &S32 = eng::SAVES_060997F2;  // R14, R13, R12, R11, R10, R9, R8, PR, MACL
+
+// The frame of mode 32 dropped (the local word, then every save) and back to the caller.
+void leave32(sh2_ctx *c) {
+    c->r[15] += 4;
+    pop_saves(c, S32);
+    RTS(c);
+}
+
+}  // namespace
+
+// 060997F2 (R14, R13, R12, R11, R10, R9, R8, PR, MACL pushed and the local word W = 16 x the attribute
+// byte +268 at R15; in every inner entry R14 the fighter, R8 = 176, R9 the record count, R10 = 320, R11
+// the allocator, R12 = 528, R13 the child): mode 32. On the first tick of frame 1 a rotating ray A
+// (0x1850, 1/4 of the size ahead of the fighter per facing, 0x6A/0x100 of its height above, angle 0,
+// 16 ticks) with sound 32 when it was made, and the companion B the fighter keeps in +196 (timer 54); on
+// the first tick of frame 4 a second ray C (1.0 of the size behind, 0x4C/0x100 of the height above,
+// angle 256, 32 ticks), the attribute copy into it as the tail jump. A and C are W larger than the
+// fighter. At the animation's end the action-9 state while the gauge is negative, else standing. Inner
+// entries: 06099890 (the frame-4 test), 060998A2 (R0 = A or 0), 060998AA (R13 = A, R3 the first
+// clear), 060998D6 (R0 = 187), 06099900 (R0 = 128, R1 = the fighter's y, R2 = the height offset),
+// 0609990E (R0 = 187, R1 = the facing), 0609992A (R0 = 180, R2 = 0, R3 = 16, R5 = A), 06099942 (the
+// attribute copy's delay slot: its call not made), 06099974 (R13 = B, three clears made), 06099996
+// (R0 = 261, R5 = B), 06099A26 (R13 = C, T = no C), 06099A68 (R0 = 124, R2 = the fighter's x, R3 = the
+// signed size), 06099A8A (R0 = 132, R3 = z), 06099A8E, 06099A90 (R0 = 187, R5 = C), 06099A98 (R0 = 187,
+// R2 = 256, R4 the fighter, R5 = C) and the pops 06099ACA (R9 on; R3 the tail), 06099ACE (R11 on) and
+// 06099AD2 (R12 on, R3 the tail).
+SH2_BODY(eng_060997F2, eng::F_060997F2, eng::F_06099890, eng::F_060998A2, eng::F_060998AA, eng::F_060998D6,
+         eng::F_06099900, eng::F_0609990E, eng::F_0609992A, eng::F_06099942, eng::F_06099974, eng::F_06099996,
+         eng::F_06099A26, eng::F_06099A68, eng::F_06099A8A, eng::F_06099A8E, eng::F_06099A90, eng::F_06099A98,
+         eng::F_06099ACA, eng::F_06099ACE, eng::F_06099AD2)
+void eng_060997F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06099890) goto frame4;
+    if (entry == eng::F_060998A2) goto a_made;
+    if (entry == eng::F_060998AA) goto a_setup;
+    if (entry == eng::F_060998D6) goto a_x;
+    if (entry == eng::F_06099900) goto a_y;
+    if (entry == eng::F_0609990E) goto a_facing;
+    if (entry == eng::F_0609992A) goto a_rest;
+    if (entry == eng::F_06099942) goto a_sound_slot;
+    if (entry == eng::F_06099974) goto b_setup;
+    if (entry == eng::F_06099996) goto b_rest;
+    if (entry == eng::F_06099A26) goto c_made;
+    if (entry == eng::F_06099A68) goto c_x;
+    if (entry == eng::F_06099A8A) goto c_z;
+    if (entry == eng::F_06099A8E) goto c_r5;
+    if (entry == eng::F_06099A90) goto c_facing;
+    if (entry == eng::F_06099A98) goto c_rest;
+    if (entry == eng::F_06099ACA) goto pop_r9;
+    if (entry == eng::F_06099ACE) goto pop_r11;
+    if (entry == eng::F_06099AD2) goto pop_r12;
+    push_saves(c, S32);
+    c->r[14] = c->r[4];
+    c->r[15] -= 4;
+    wr16(c->r[15], rd8(c->r[14] + 268) * 16u);
+    if (rd8(c->r[14] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[14];
+        c->r[0] = (uint32_t)rds16(c->r[14] + act::GAUGE);
+        c->r[15] += 4;
+        pop_saves(c, S32);
+        if ((int32_t)c->r[0] < 0) GJUMP(c, img(m, eng::F_0606D5E4));
+        GJUMP(c, img(m, eng::F_0606BAF8));
+    }
+    c->r[8] = 176;
+    c->r[9] = k0::F_060094F4;
+    c->r[10] = 320;
+    c->r[11] = k0::F_06009478;
+    c->r[12] = 528;
+    if (rd16(c->r[14] + act::FRAME_TIMER) != 0 || rd8(c->r[14] + act::FRAME) != 1) goto frame4;
+    // Ray A.
+    c->r[4] = c->r[10];
+    GCALL(c, c->r[9], img(m, 0x0609989Au));
+    GCALL_ARGS(c, c->r[11], img(m, 0x060998A2u), c->r[8], c->r[12], c->r[0], img(m, eng::F_0607E3FE));
+a_made:
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) goto b_alloc;
+    c->r[3] = img(m, eng::F_0606DDF4);
+a_setup:
+    c->r[4] = c->r[13];
+    GCALL(c, c->r[3], img(m, 0x060998B0u));
+    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x060998B8u), c->r[13] + obj::ANIM);
+    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x060998C0u), c->r[13] + obj::BOXES);
+    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x060998C8u), c->r[13] + obj::POS);
+    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x060998D0u), c->r[13] + 196u);
+    wr16(c->r[13] + obj::COLOUR, 0x1850);
+    c->r[0] = 187;
+a_x:
+    c->r[3] = 2u * (uint32_t)rds8(c->r[14] + c->r[0]) - 1u;
+    sh2_muls_w(c, c->r[3], rd16(c->r[14] + act::SCALE_X));
+    wr32(c->r[13] + obj::X, rd32(c->r[14] + act::X) + c->macl * 0x800u);
+    c->r[0] = 128;
+    c->r[1] = rd32(c->r[14] + act::HEIGHT);
+    c->r[2] = (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x6A00u;
+a_y:
+    wr32(c->r[13] + c->r[0], c->r[1] - c->r[2]);
+    wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
+    c->r[0] = 187;
+    c->r[1] = (uint32_t)rds8(c->r[14] + c->r[0]);
+a_facing:
+    wr8(c->r[13] + c->r[0], c->r[1]);
+    wr16(c->r[13] + 174, rd16(c->r[14] + 174) + 1u);
+    wr16(c->r[13] + obj::SCALE, rd16(c->r[14] + act::SCALE) + rd16(c->r[15]));
+    c->r[0] = 180;
+    c->r[2] = 0;
+    c->r[3] = 16;
+    c->r[5] = c->r[13];
+a_rest:
+    wr16(c->r[13] + c->r[0], c->r[3]);
+    wr16(c->r[13] + 176, c->r[2]);
+    wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
+    wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+    wr32(c->r[13] + 8, c->r[14]);
+    c->r[4] = c->r[14];
+    c->r[2] = k0::F_060082B4;
+    GCALL(c, img(m, eng::F_0607052C), img(m, 0x06099944u));
+    goto a_sound;
+a_sound_slot:
+    c->r[2] = k0::F_060082B4;
+a_sound:
+    c->r[4] = 32;
+    GCALL(c, c->r[2], img(m, 0x0609994Cu));
+b_alloc:
+    // Companion B.
+    c->r[4] = c->r[10];
+    GCALL(c, c->r[9], img(m, 0x06099956u));
+    GCALL_ARGS(c, c->r[11], img(m, 0x06099962u), c->r[8], c->r[12], c->r[0], img(m, eng::F_0607DCD2));
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) goto frame4;
+    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x0609996Au), c->r[13]);
+    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x06099970u), c->r[13] + obj::ANIM);
+    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x06099974u), c->r[13] + obj::BOXES);
+b_setup:
+    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x0609997Cu), c->r[13] + obj::POS);
+    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x06099984u), c->r[13] + 196u);
+    wr32(c->r[13] + 8, c->r[14]);
+    wr16(c->r[13] + obj::FRAME_TIMER, 54);
+    wr8(c->r[13] + act::BIT, rd8(c->r[14] + act::BIT));
+    c->r[0] = 261;
+    c->r[5] = c->r[13];
+b_rest:
+    wr8(c->r[5] + c->r[0], rd8(c->r[14] + c->r[0]));
+    wr16(c->r[5] + obj::SCALE, rd16(c->r[14] + act::SCALE));
+    wr8(c->r[5] + obj::FACING, rd8(c->r[14] + act::FACING));
+    wr16(c->r[5] + 174, rd16(c->r[14] + 174));
+    wr32(c->r[14] + act::STATUS_OBJ, c->r[5]);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060999B4u));
+frame4:
+    if (rd16(c->r[14] + act::FRAME_TIMER) != 0 || rd8(c->r[14] + act::FRAME) != 4) {
+        leave32(c);
+        return;
+    }
+    // Ray C.
+    c->r[4] = c->r[10];
+    GCALL(c, c->r[9], img(m, 0x06099A16u));
+    GCALL_ARGS(c, c->r[11], img(m, 0x06099A22u), c->r[8], c->r[12], c->r[0], img(m, eng::F_0607E3FE));
+    c->r[13] = c->r[0];
+    c->t = c->r[13] == 0;
+c_made:
+    if (c->t) {
+        leave32(c);
+        return;
+    }
+    GCALL_ARGS(c, img(m, eng::F_0606DDF4), img(m, 0x06099A34u), c->r[13]);
+    GCALL_ARGS(c, img(m, eng::F_0606DDFC), img(m, 0x06099A3Cu), c->r[13] + obj::ANIM);
+    GCALL_ARGS(c, img(m, eng::F_0606DE32), img(m, 0x06099A44u), c->r[13] + obj::BOXES);
+    GCALL_ARGS(c, img(m, eng::F_0606DE54), img(m, 0x06099A4Cu), c->r[13] + obj::POS);
+    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x06099A54u), c->r[13] + 196u);
+    wr16(c->r[13] + obj::COLOUR, 0x1850);
+    c->r[0] = 124;
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+    sh2_muls_w(c, 2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u, rd16(c->r[14] + act::SCALE_X));
+    c->r[3] = c->macl;
+c_x:
+    wr32(c->r[13] + c->r[0], c->r[2] - c->r[3] * 0x2000u);
+    wr32(c->r[13] + obj::HEIGHT,
+         rd32(c->r[14] + act::HEIGHT) - (uint32_t)rds16(c->r[14] + act::SCALE_Y) * 0x4C00u);
+    c->r[0] = 132;
+    c->r[3] = rd32(c->r[14] + c->r[0]);
+c_z:
+    wr32(c->r[13] + c->r[0], c->r[3]);
+c_r5:
+    c->r[5] = c->r[13];
+    c->r[0] = 187;
+c_facing:
+    wr8(c->r[5] + c->r[0], rd8(c->r[14] + c->r[0]));
+    c->r[4] = c->r[14];
+    c->r[2] = 256;
+c_rest:
+    wr16(c->r[5] + 174, rd16(c->r[14] + 174) + 1u);
+    wr16(c->r[5] + obj::SCALE, rd16(c->r[14] + act::SCALE) + rd16(c->r[15]));
+    wr16(c->r[5] + 180, 32);
+    wr16(c->r[5] + 176, c->r[2]);
+    wr8(c->r[5] + act::BIT, rd8(c->r[14] + act::BIT));
+    wr8(c->r[5] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+    wr32(c->r[5] + 8, c->r[14]);
+    c->r[15] += 4;
+    c->macl = pop(c);
+    c->pr = pop(c);
+    c->r[8] = pop(c);
+pop_r9:
+    c->r[9] = pop(c);
+    c->r[10] = pop(c);
+pop_r11:
+    c->r[11] = pop(c);
+    c->r[3] = img(m, eng::F_0607052C);
+pop_r12:
+    c->r[12] = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[3]);
+}

@@ -2,6 +2,7 @@
 // 31 (the falling arc) and 32 (the move with three children).
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -16,6 +17,11 @@ constexpr uint32_t A = GT_SCRATCH;
 constexpr uint32_t DASH = 0x06099594, TRAIL = 0x06099670, ARC = 0x06099770;
 constexpr uint32_t FL = 0x00C00000, X0 = 0x00500000;
 
+int count_of(const guest_fixture &f, uint32_t a) {
+    int n = 0;
+    for (const call_rec &r : f.calls) n += r.addr == a;
+    return n;
+}
 uint32_t tail_of(const guest_fixture &f) {
     return f.calls.empty() ? 0 : f.calls.back().addr;
 }
@@ -238,6 +244,189 @@ TEST(VsKind8C60Arc, EndFlagAtTheHead) {
     f.run(ARC);
     ASSERT_EQ(f.calls.size(), 1u);
     EXPECT_EQ(f.calls[0].addr, eng::F_0606BAF8);
+}
+
+constexpr uint32_t MOVE32 = 0x060997F2;
+constexpr uint32_t RAY_A = GT_SCRATCH + 0x800, COMP_B = GT_SCRATCH + 0xA00, RAY_C = GT_SCRATCH + 0xC00;
+
+// Mode 32's fighter and callees; the allocator hands out the runs of `runs` in turn (0: none free).
+void move32(guest_fixture &f, uint8_t frame, int16_t timer, std::vector<uint32_t> runs) {
+    for (uint32_t a : {k0::F_060082B4, eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                       eng::F_0606DEB0, eng::F_0607052C, eng::F_0606BAF8, eng::F_0606D5E4})
+        f.stub(a);
+    f.stub_ret(k0::F_060094F4, 3);
+    auto next = std::make_shared<size_t>(0);
+    f.stub(k0::F_06009478, [runs, next](sh2_ctx &c) { c.r[0] = *next < runs.size() ? runs[(*next)++] : 0; });
+    f.put32(A + act::X, X0);
+    f.put32(A + act::HEIGHT, 0x00A00000);
+    f.put32(A + act::DEPTH, 0x00300000);
+    f.put16(A + act::SCALE, 0x180);
+    f.put16(A + act::SCALE_X, 0x100);
+    f.put16(A + act::SCALE_Y, 0x200);
+    f.put16(A + 174, 30);
+    f.put8(A + act::BIT, 5);
+    f.put8(A + act::SAVED_SIDE, 6);
+    f.put8(A + 268, 3);
+    f.put8(A + act::FRAME, frame);
+    f.put16(A + act::FRAME_TIMER, (uint16_t)timer);
+    for (uint32_t o : {RAY_A, COMP_B, RAY_C}) f.fill(o, o + 320, 0xEE);
+}
+
+std::vector<uint32_t> calls_to(const guest_fixture &f, uint32_t a, int reg) {
+    std::vector<uint32_t> v;
+    for (const call_rec &r : f.calls)
+        if (r.addr == a) v.push_back(r.r[reg]);
+    return v;
+}
+
+// At the end: the action-9 state while the gauge is negative, else standing; nothing is made.
+TEST(VsKind8C60Move32, EndByTheGauge) {
+    for (int16_t gauge : {-1, 0, 5}) {
+        SCOPED_TRACE(gauge);
+        guest_fixture f(&vs_module);
+        move32(f, 1, 0, {RAY_A, COMP_B});
+        f.put16(A + act::GAUGE, (uint16_t)gauge);
+        f.put8(A + act::ANIM_END, 1);
+        f.c.r[4] = A;
+        f.run(MOVE32);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].addr, gauge < 0 ? eng::F_0606D5E4 : eng::F_0606BAF8);
+        EXPECT_EQ(f.calls[0].r[4], A);
+        EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
+    }
+}
+
+// The first tick of frame 1: ray A ahead (per facing) and above, sound 32, companion B kept in +196.
+TEST(VsKind8C60Move32, FrameOneRayAndCompanion) {
+    for (uint8_t facing : {0, 1}) {
+        SCOPED_TRACE(facing);
+        guest_fixture f(&vs_module);
+        move32(f, 1, 0, {RAY_A, COMP_B});
+        f.put8(A + act::FACING, facing);
+        f.c.r[4] = A;
+        f.run(MOVE32);
+        EXPECT_EQ(calls_to(f, k0::F_060094F4, 4), (std::vector<uint32_t>{320, 320}));
+        EXPECT_EQ(calls_to(f, k0::F_06009478, 7), (std::vector<uint32_t>{eng::F_0607E3FE, eng::F_0607DCD2}));
+        for (const call_rec &r : f.calls)
+            if (r.addr == k0::F_06009478) {
+                EXPECT_EQ(r.r[4], 176u);
+                EXPECT_EQ(r.r[5], 528u);
+                EXPECT_EQ(r.r[6], 3u);
+            }
+        EXPECT_EQ(calls_to(f, eng::F_0606DDF4, 4), (std::vector<uint32_t>{RAY_A, COMP_B}));
+        EXPECT_EQ(calls_to(f, eng::F_0606DEB0, 4), (std::vector<uint32_t>{RAY_A + 196, COMP_B + 196}));
+        EXPECT_EQ(calls_to(f, k0::F_060082B4, 4), (std::vector<uint32_t>{32}));
+        EXPECT_EQ(calls_to(f, eng::F_0607052C, 5), (std::vector<uint32_t>{RAY_A, COMP_B}));
+        EXPECT_EQ(calls_to(f, eng::F_0607052C, 4), (std::vector<uint32_t>{A, A}));
+        const uint32_t s = facing ? 1u : 0xFFFFFFFFu;
+        EXPECT_EQ(f.get16(RAY_A + obj::COLOUR), 0x1850u);
+        EXPECT_EQ(gt_hex(f.get32(RAY_A + obj::X)), gt_hex(X0 + s * 0x100u * 0x800u));
+        EXPECT_EQ(gt_hex(f.get32(RAY_A + obj::HEIGHT)), gt_hex(0x00A00000u - 0x200u * 0x6A00u));
+        EXPECT_EQ(f.get32(RAY_A + obj::DEPTH), 0x00300000u);
+        EXPECT_EQ(f.get8(RAY_A + obj::FACING), facing);
+        EXPECT_EQ(f.get16(RAY_A + 174), 31u);
+        EXPECT_EQ(f.get16(RAY_A + obj::SCALE), 0x180u + 48u);
+        EXPECT_EQ(f.get16(RAY_A + 180), 16u);
+        EXPECT_EQ(f.get16(RAY_A + 176), 0u);
+        EXPECT_EQ(f.get8(RAY_A + act::BIT), 5u);
+        EXPECT_EQ(f.get8(RAY_A + act::SAVED_SIDE), 6u);
+        EXPECT_EQ(f.get32(RAY_A + 8), A);
+        EXPECT_EQ(f.get32(COMP_B + 8), A);
+        EXPECT_EQ(f.get16(COMP_B + obj::FRAME_TIMER), 54u);
+        EXPECT_EQ(f.get8(COMP_B + act::BIT), 5u);
+        EXPECT_EQ(f.get8(COMP_B + act::SAVED_SIDE), 6u);
+        EXPECT_EQ(f.get16(COMP_B + obj::SCALE), 0x180u);
+        EXPECT_EQ(f.get8(COMP_B + obj::FACING), facing);
+        EXPECT_EQ(f.get16(COMP_B + 174), 30u);
+        EXPECT_EQ(f.get16(COMP_B + obj::COLOUR), 0xEEEEu);
+        EXPECT_EQ(f.get32(A + act::STATUS_OBJ), COMP_B);
+    }
+}
+
+// No free run for A: no sound, B still tried; none for B: +196 unchanged.
+TEST(VsKind8C60Move32, FrameOneWithoutRuns) {
+    struct row {
+        const char *name;
+        std::vector<uint32_t> runs;
+        int sounds;
+        uint32_t kept;
+    };
+    const row rows[] = {
+        {"no A: B alone", {0, COMP_B}, 0, COMP_B},
+        {"no B: A alone", {RAY_A, 0}, 1, 0x11111111u},
+        {"all busy", {0, 0}, 0, 0x11111111u},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        move32(f, 1, 0, r.runs);
+        f.put32(A + act::STATUS_OBJ, 0x11111111u);
+        f.c.r[4] = A;
+        f.run(MOVE32);
+        EXPECT_EQ(count_of(f, k0::F_06009478), 2);
+        EXPECT_EQ(count_of(f, k0::F_060082B4), r.sounds);
+        EXPECT_EQ(f.get32(A + act::STATUS_OBJ), r.kept);
+    }
+}
+
+// The first tick of frame 4: ray C behind and above, angle 256, the attribute copy as the tail jump.
+TEST(VsKind8C60Move32, FrameFourRay) {
+    for (uint8_t facing : {0, 1}) {
+        SCOPED_TRACE(facing);
+        guest_fixture f(&vs_module);
+        move32(f, 4, 0, {RAY_C});
+        f.put8(A + act::FACING, facing);
+        f.c.r[4] = A;
+        f.run(MOVE32);
+        EXPECT_EQ(calls_to(f, k0::F_06009478, 7), (std::vector<uint32_t>{eng::F_0607E3FE}));
+        EXPECT_EQ(count_of(f, k0::F_060082B4), 0);
+        ASSERT_EQ(f.calls.back().addr, eng::F_0607052C);
+        EXPECT_EQ(f.calls.back().r[4], A);
+        EXPECT_EQ(f.calls.back().r[5], RAY_C);
+        EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+        const uint32_t s = facing ? 1u : 0xFFFFFFFFu;
+        EXPECT_EQ(f.get16(RAY_C + obj::COLOUR), 0x1850u);
+        EXPECT_EQ(gt_hex(f.get32(RAY_C + obj::X)), gt_hex(X0 - s * 0x100u * 0x2000u));
+        EXPECT_EQ(gt_hex(f.get32(RAY_C + obj::HEIGHT)), gt_hex(0x00A00000u - 0x200u * 0x4C00u));
+        EXPECT_EQ(f.get32(RAY_C + obj::DEPTH), 0x00300000u);
+        EXPECT_EQ(f.get8(RAY_C + obj::FACING), facing);
+        EXPECT_EQ(f.get16(RAY_C + 174), 31u);
+        EXPECT_EQ(f.get16(RAY_C + obj::SCALE), 0x180u + 48u);
+        EXPECT_EQ(f.get16(RAY_C + 180), 32u);
+        EXPECT_EQ(f.get16(RAY_C + 176), 256u);
+        EXPECT_EQ(f.get8(RAY_C + act::BIT), 5u);
+        EXPECT_EQ(f.get8(RAY_C + act::SAVED_SIDE), 6u);
+        EXPECT_EQ(f.get32(RAY_C + 8), A);
+    }
+}
+
+// Only the first ticks of frames 1 and 4 make children; attribute 0 adds nothing to the scale.
+TEST(VsKind8C60Move32, OtherTicksAndFrames) {
+    struct row {
+        const char *name;
+        uint8_t frame;
+        int16_t timer;
+        int allocations;
+    };
+    const row rows[] = {
+        {"frame 1, tick 1", 1, 1, 0}, {"frame 0", 0, 0, 0},         {"frame 2", 2, 0, 0},
+        {"frame 4, tick 2", 4, 2, 0}, {"frame 4, no run", 4, 0, 1},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        move32(f, r.frame, r.timer, {});
+        f.c.r[4] = A;
+        f.run(MOVE32);
+        EXPECT_EQ(count_of(f, k0::F_06009478), r.allocations);
+        EXPECT_EQ(count_of(f, eng::F_0607052C), 0);
+    }
+    guest_fixture f(&vs_module);
+    move32(f, 4, 0, {RAY_C});
+    f.put8(A + 268, 0);
+    f.c.r[4] = A;
+    f.run(MOVE32);
+    EXPECT_EQ(f.get16(RAY_C + obj::SCALE), 0x180u);
 }
 
 }  // namespace
