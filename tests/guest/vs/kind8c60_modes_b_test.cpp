@@ -378,7 +378,9 @@ TEST(VsKind8C60Move32, FrameFourRay) {
         f.put8(A + act::FACING, facing);
         f.c.r[4] = A;
         f.run(MOVE32);
+        EXPECT_EQ(calls_to(f, k0::F_060094F4, 4), (std::vector<uint32_t>{320}));
         EXPECT_EQ(calls_to(f, k0::F_06009478, 7), (std::vector<uint32_t>{eng::F_0607E3FE}));
+        EXPECT_EQ(calls_to(f, k0::F_06009478, 6), (std::vector<uint32_t>{3}));
         EXPECT_EQ(count_of(f, k0::F_060082B4), 0);
         ASSERT_EQ(f.calls.back().addr, eng::F_0607052C);
         EXPECT_EQ(f.calls.back().r[4], A);
