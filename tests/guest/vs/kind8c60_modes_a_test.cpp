@@ -136,6 +136,7 @@ TEST(VsKind8C60Change, LinePairsFromTheRolls) {
             EXPECT_EQ(f.get32(c.r[4] + 16), 0x00A00000u - 0x4000u);
             EXPECT_EQ(f.get32(c.r[4] + 20), 0x00300000u);
             EXPECT_EQ(f.get16(c.r[4] + 26), 4u);
+            c.r[4] = 0;  // the line routine leaves R4 changed
         });
         if (r.script.size() == 3)
             f.random_script({r.script[0], r.script[1], r.script[2]});

@@ -204,6 +204,8 @@ TEST(VsKind8C60Arc, FallingArc) {
         {"facing 1 moves back", 3, 0, 1, 0xFFFA0000u, 0x00A00000, X0 - 0x10000, 0x10000, 0x009A4000, 3},
         {"falling onto the floor exactly: lands", 3, 0, 0, 0x10000, FL - 0x14000, X0 + 0x10000, 0x10000, FL,
          8},
+        {"falling past the floor: snapped onto it", 3, 0, 0, 0x10000, FL - 0x10000, X0 + 0x10000, 0x10000, FL,
+         8},
         {"upward below the floor: no landing", 3, 0, 0, 0xFFFB0000u, FL + 0x100000, X0 + 0x10000, 0x10000,
          FL + 0x100000 + 0xFFFB4000u, 3},
         {"speed reaching 0 below the floor: no landing", 3, 0, 0, 0xFFFFC000u, FL + 0x10000, X0 + 0x10000,
@@ -314,6 +316,9 @@ TEST(VsKind8C60Move32, FrameOneRayAndCompanion) {
                 EXPECT_EQ(r.r[6], 3u);
             }
         EXPECT_EQ(calls_to(f, eng::F_0606DDF4, 4), (std::vector<uint32_t>{RAY_A, COMP_B}));
+        EXPECT_EQ(calls_to(f, eng::F_0606DDFC, 4), (std::vector<uint32_t>{RAY_A + 76, COMP_B + 76}));
+        EXPECT_EQ(calls_to(f, eng::F_0606DE32, 4), (std::vector<uint32_t>{RAY_A + 100, COMP_B + 100}));
+        EXPECT_EQ(calls_to(f, eng::F_0606DE54, 4), (std::vector<uint32_t>{RAY_A + 120, COMP_B + 120}));
         EXPECT_EQ(calls_to(f, eng::F_0606DEB0, 4), (std::vector<uint32_t>{RAY_A + 196, COMP_B + 196}));
         EXPECT_EQ(calls_to(f, k0::F_060082B4, 4), (std::vector<uint32_t>{32}));
         EXPECT_EQ(calls_to(f, eng::F_0607052C, 5), (std::vector<uint32_t>{RAY_A, COMP_B}));
@@ -379,6 +384,11 @@ TEST(VsKind8C60Move32, FrameFourRay) {
         f.c.r[4] = A;
         f.run(MOVE32);
         EXPECT_EQ(calls_to(f, k0::F_060094F4, 4), (std::vector<uint32_t>{320}));
+        EXPECT_EQ(calls_to(f, eng::F_0606DDF4, 4), (std::vector<uint32_t>{RAY_C}));
+        EXPECT_EQ(calls_to(f, eng::F_0606DDFC, 4), (std::vector<uint32_t>{RAY_C + 76}));
+        EXPECT_EQ(calls_to(f, eng::F_0606DE32, 4), (std::vector<uint32_t>{RAY_C + 100}));
+        EXPECT_EQ(calls_to(f, eng::F_0606DE54, 4), (std::vector<uint32_t>{RAY_C + 120}));
+        EXPECT_EQ(calls_to(f, eng::F_0606DEB0, 4), (std::vector<uint32_t>{RAY_C + 196}));
         EXPECT_EQ(calls_to(f, k0::F_06009478, 7), (std::vector<uint32_t>{eng::F_0607E3FE}));
         EXPECT_EQ(calls_to(f, k0::F_06009478, 6), (std::vector<uint32_t>{3}));
         EXPECT_EQ(count_of(f, k0::F_060082B4), 0);
