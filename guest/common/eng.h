@@ -2239,5 +2239,159 @@ constexpr uint32_t KIND8C60_COMMANDS_12 = 0x060D78AAu;  // kind 8C60's command t
 constexpr uint32_t KIND8C60_COMMANDS_13 = 0x060D78B6u;  // kind 8C60's command table of slot 13 (image data)
 constexpr uint32_t KIND8C60_COMMANDS_20 = 0x060D78CEu;  // kind 8C60's command table of slot 20 (image data)
 constexpr uint32_t KIND8C60_COMMANDS_21 = 0x060D78C2u;  // kind 8C60's command table of slot 21 (image data)
+// Fighter kind 8C60's motion modes 26, 27, 28, 30, 31 and 32 and their inner entries.
+constexpr uint32_t F_06099194 = 0x06099194u;  // kind 8C60: mode 26, the change-over move
+constexpr uint32_t F_0609936C =
+    0x0609936Cu;  // kind 8C60: mode 26: the second line's end depth (R3) and spread (R0)
+constexpr uint32_t F_06099370 =
+    0x06099370u;  // kind 8C60: mode 26: the second line's spread (R0) stored, its colour from R0
+constexpr uint32_t F_06099378 = 0x06099378u;  // kind 8C60: mode 26: the second line's colour from 6
+constexpr uint32_t F_0609939C =
+    0x0609939Cu;  // kind 8C60: mode 26: the burst's test (T: the first tick of frame 3)
+constexpr uint32_t F_060993A0 = 0x060993A0u;  // kind 8C60: mode 26: the burst's sound (R3 the request)
+constexpr uint32_t F_060993A8 = 0x060993A8u;  // kind 8C60: mode 26: the burst's enable word (R2, R3)
+constexpr uint32_t F_060993AC = 0x060993ACu;  // kind 8C60: mode 26: the burst's ramp (R13 = 255)
+constexpr uint32_t F_060993C0 = 0x060993C0u;  // kind 8C60: mode 26: the burst's object size
+constexpr uint32_t F_060993C4 = 0x060993C4u;  // kind 8C60: mode 26: the burst's record count (R4 the size)
+constexpr uint32_t F_060993CC =
+    0x060993CCu;  // kind 8C60: mode 26: the burst's allocation (R0 the count, R5 the end)
+constexpr uint32_t F_060993D0 =
+    0x060993D0u;  // kind 8C60: mode 26: the burst's allocation call (R4-R7 but R6)
+constexpr uint32_t F_060993D6 = 0x060993D6u;  // kind 8C60: mode 26: the burst's object (R0)
+constexpr uint32_t F_06099420 = 0x06099420u;  // kind 8C60: mode 26: the burst's object test (R13)
+constexpr uint32_t F_06099424 = 0x06099424u;  // kind 8C60: mode 26: the burst's first clear (R13)
+constexpr uint32_t F_06099428 = 0x06099428u;  // kind 8C60: mode 26: the burst's first clear's call (R3)
+constexpr uint32_t F_0609942A = 0x0609942Au;  // kind 8C60: mode 26: the burst's first clear's argument (R3)
+constexpr uint32_t F_0609942C = 0x0609942Cu;  // kind 8C60: mode 26: the burst's animation clear
+constexpr uint32_t F_0609942E =
+    0x0609942Eu;  // kind 8C60: mode 26: the burst's animation clear's argument (R2)
+constexpr uint32_t F_06099430 =
+    0x06099430u;  // kind 8C60: mode 26: the burst's animation clear's call (R2, R4)
+constexpr uint32_t F_06099434 = 0x06099434u;  // kind 8C60: mode 26: the burst's box clear
+constexpr uint32_t F_06099438 = 0x06099438u;  // kind 8C60: mode 26: the burst's box clear's call (R3, R4)
+constexpr uint32_t F_0609943C = 0x0609943Cu;  // kind 8C60: mode 26: the burst's position set-up
+constexpr uint32_t F_06099440 =
+    0x06099440u;  // kind 8C60: mode 26: the burst's position set-up's call (R2, R4)
+constexpr uint32_t F_06099442 =
+    0x06099442u;  // kind 8C60: mode 26: the burst's position set-up's argument (R2, R4)
+constexpr uint32_t F_06099444 = 0x06099444u;  // kind 8C60: mode 26: the burst's field copy
+constexpr uint32_t F_06099446 = 0x06099446u;  // kind 8C60: mode 26: the burst's x (R0 = 124)
+constexpr uint32_t F_06099448 = 0x06099448u;  // kind 8C60: mode 26: the burst's x stored (R0, R3)
+constexpr uint32_t F_0609944C = 0x0609944Cu;  // kind 8C60: mode 26: the burst's floor (R0 = 120)
+constexpr uint32_t F_0609944E = 0x0609944Eu;  // kind 8C60: mode 26: the burst's floor (R0 = 120, R2)
+constexpr uint32_t F_06099450 = 0x06099450u;  // kind 8C60: mode 26: the burst's height stored (R0 = 128, R2)
+constexpr uint32_t F_06099454 = 0x06099454u;  // kind 8C60: mode 26: the burst's colour word (R0 = 132)
+constexpr uint32_t F_06099456 = 0x06099456u;  // kind 8C60: mode 26: the burst's depth (R0 = 132, R2)
+constexpr uint32_t F_06099458 = 0x06099458u;  // kind 8C60: mode 26: the burst's depth stored (R0, R2, R3)
+constexpr uint32_t F_0609945C = 0x0609945Cu;  // kind 8C60: mode 26: the burst's colour stored (R0 = 160, R2)
+constexpr uint32_t F_0609945E = 0x0609945Eu;  // kind 8C60: mode 26: the burst's scale (R0 = 160)
+constexpr uint32_t F_06099460 = 0x06099460u;  // kind 8C60: mode 26: the burst's scale read (R0 = 164)
+constexpr uint32_t F_06099464 = 0x06099464u;  // kind 8C60: mode 26: the burst's scale x 2 (R0, R2, R3)
+constexpr uint32_t F_06099466 = 0x06099466u;  // kind 8C60: mode 26: the burst's scale x 4 (R0, R2, R3)
+constexpr uint32_t F_06099468 = 0x06099468u;  // kind 8C60: mode 26: the burst's scale x 6 (R0, R2, R3)
+constexpr uint32_t F_0609946A = 0x0609946Au;  // kind 8C60: mode 26: the burst's scale stored (R0, R3)
+constexpr uint32_t F_0609946C = 0x0609946Cu;  // kind 8C60: mode 26: the burst's lifetime (R0 = 164)
+constexpr uint32_t F_0609946E = 0x0609946Eu;  // kind 8C60: mode 26: the burst's facing offset (R0 = 164, R2)
+constexpr uint32_t F_06099470 = 0x06099470u;  // kind 8C60: mode 26: the burst's facing (R0 = 187, R2)
+constexpr uint32_t F_06099472 = 0x06099472u;  // kind 8C60: mode 26: the burst's display word (R0 = 187, R2)
+constexpr uint32_t F_06099478 =
+    0x06099478u;  // kind 8C60: mode 26: the burst's display word stored (R0 = 174, R2, R3)
+constexpr uint32_t F_0609947A =
+    0x0609947Au;  // kind 8C60: mode 26: the burst's lifetime stored (R0 = 174, R2)
+constexpr uint32_t F_0609947E = 0x0609947Eu;  // kind 8C60: mode 26: the epilogue
+constexpr uint32_t F_06099480 = 0x06099480u;  // kind 8C60: mode 26: the epilogue from R9
+constexpr uint32_t F_06099482 = 0x06099482u;  // kind 8C60: mode 26: the epilogue from R10
+constexpr uint32_t F_06099484 = 0x06099484u;  // kind 8C60: mode 26: the epilogue from R11
+constexpr uint32_t F_06099486 = 0x06099486u;  // kind 8C60: mode 26: the epilogue from R12
+constexpr uint32_t F_06099488 = 0x06099488u;  // kind 8C60: mode 26: the epilogue from R13
+constexpr uint32_t F_0609948A = 0x0609948Au;  // kind 8C60: mode 26: the epilogue's return
+constexpr uint32_t F_0609948C = 0x0609948Cu;  // kind 8C60: mode 26: the epilogue's R14, then mode 27
+constexpr uint32_t F_0609948E = 0x0609948Eu;  // kind 8C60: mode 27, the jump with the landing burst
+constexpr uint32_t F_06099490 = 0x06099490u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099492 = 0x06099492u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099494 = 0x06099494u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099498 = 0x06099498u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_0609949C = 0x0609949Cu;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_0609949E = 0x0609949Eu;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994A0 = 0x060994A0u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994A2 = 0x060994A2u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994A4 = 0x060994A4u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994A8 = 0x060994A8u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994AA = 0x060994AAu;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994AC = 0x060994ACu;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994B0 = 0x060994B0u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994B2 = 0x060994B2u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994B4 = 0x060994B4u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994B8 = 0x060994B8u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994BA = 0x060994BAu;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994BC = 0x060994BCu;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994BE = 0x060994BEu;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994C0 = 0x060994C0u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994C6 = 0x060994C6u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994C8 = 0x060994C8u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994CA = 0x060994CAu;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994CE = 0x060994CEu;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994D0 = 0x060994D0u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994D4 = 0x060994D4u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994DC = 0x060994DCu;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099502 = 0x06099502u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099508 = 0x06099508u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_0609950A = 0x0609950Au;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_0609950C = 0x0609950Cu;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099514 = 0x06099514u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099524 = 0x06099524u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_0609952A = 0x0609952Au;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_0609952C = 0x0609952Cu;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099534 = 0x06099534u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099538 = 0x06099538u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099554 = 0x06099554u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099572 = 0x06099572u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099578 = 0x06099578u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099594 = 0x06099594u;  // kind 8C60: mode 28, the steered dash
+constexpr uint32_t F_0609959C = 0x0609959Cu;  // kind 8C60: mode 28: a step of the steering
+constexpr uint32_t F_060995AA = 0x060995AAu;  // kind 8C60: mode 28: a step of the steering
+constexpr uint32_t F_060995BA = 0x060995BAu;  // kind 8C60: mode 28: a step of the steering
+constexpr uint32_t F_060995C0 = 0x060995C0u;  // kind 8C60: mode 28: a step of the steering
+constexpr uint32_t F_060995DC = 0x060995DCu;  // kind 8C60: mode 28: a step of the steering
+constexpr uint32_t F_0609962E = 0x0609962Eu;  // kind 8C60: mode 28: a step of the steering
+constexpr uint32_t F_0609963A = 0x0609963Au;  // kind 8C60: mode 28: a step of the steering
+constexpr uint32_t F_06099648 = 0x06099648u;  // kind 8C60: mode 28: a step of the steering
+constexpr uint32_t F_0609964C = 0x0609964Cu;  // kind 8C60: mode 28: a step of the steering
+constexpr uint32_t F_0609965E = 0x0609965Eu;  // kind 8C60: mode 28: a step of the steering
+constexpr uint32_t F_06099666 = 0x06099666u;  // kind 8C60: mode 28: a step of the steering
+constexpr uint32_t F_06099670 = 0x06099670u;  // kind 8C60: mode 30, the dash with trailing copies
+constexpr uint32_t F_06099672 = 0x06099672u;  // kind 8C60: mode 30: a step of the dash
+constexpr uint32_t F_06099688 = 0x06099688u;  // kind 8C60: mode 30: a step of the dash
+constexpr uint32_t F_060996A0 = 0x060996A0u;  // kind 8C60: mode 30: a step of the dash
+constexpr uint32_t F_060996C0 = 0x060996C0u;  // kind 8C60: mode 30: a step of the dash
+constexpr uint32_t F_060996C2 = 0x060996C2u;  // kind 8C60: mode 30: a step of the dash
+constexpr uint32_t F_06099708 = 0x06099708u;  // kind 8C60: mode 30: a step of the dash
+constexpr uint32_t F_0609973C = 0x0609973Cu;  // kind 8C60: mode 30: a step of the dash
+constexpr uint32_t F_06099748 = 0x06099748u;  // kind 8C60: mode 30: a step of the dash
+constexpr uint32_t F_0609977C = 0x0609977Cu;  // kind 8C60: mode 31 past its end test
+constexpr uint32_t F_060997F2 = 0x060997F2u;  // kind 8C60: mode 32, the move with three children
+constexpr uint32_t F_06099890 = 0x06099890u;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_060998A2 = 0x060998A2u;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_060998AA = 0x060998AAu;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_060998D6 = 0x060998D6u;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_06099900 = 0x06099900u;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_0609990E = 0x0609990Eu;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_0609992A = 0x0609992Au;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_06099942 = 0x06099942u;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_06099974 = 0x06099974u;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_06099996 = 0x06099996u;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_06099A26 = 0x06099A26u;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_06099A68 = 0x06099A68u;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_06099A8A = 0x06099A8Au;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_06099A8E = 0x06099A8Eu;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_06099A90 = 0x06099A90u;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_06099A98 = 0x06099A98u;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_06099ACA = 0x06099ACAu;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_06099ACE = 0x06099ACEu;  // kind 8C60: mode 32: a step of the children
+constexpr uint32_t F_06099AD2 = 0x06099AD2u;  // kind 8C60: mode 32: a step of the children
+constexpr sh2_saves SAVES_06099194{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060997F2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr uint32_t KIND8C60_TYPE72_WORD = 0x060DC292u;  // display words of type 72 (image data)
+constexpr uint32_t KIND8C60_TYPE73_WORD = 0x060DC296u;  // display words of type 73 (image data)
 
 }  // namespace eng

@@ -1,0 +1,537 @@
+// Fighter kind 8C60's motion mode 26, the change-over move: the lift on frame 1, pairs of jagged lines
+// at random on frames 0 to 2, the burst on the first tick of frame 3 (a sound, the colour-offset ramp,
+// one aura object) and, at the animation's end, the change into types 72 and 73. It takes the fighter in
+// R4 and keeps it in R14 with R12 = 0; the inner entries take over the registers their comments name.
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S26 = eng::SAVES_06099194;  // R14, R13, R12, R11, R10, R9, PR
+
+// The inner entries as offsets from their routine's head (the selector compared unmapped).
+uint32_t at26(uint32_t entry) {
+    return entry - eng::F_06099194;
+}
+uint32_t at27(uint32_t entry) {
+    return entry - eng::F_0609948E;
+}
+
+// The shared epilogue from the entry `from` on: PR, R9, R10, R11, R12, R13 popped, then R14 on the way
+// back. Its last word entered on its own (the return's delay slot) pops R14 and runs on into mode 27.
+void epilogue26(sh2_ctx *c, const sh2_reloc *m, uint32_t from) {
+    switch (from) {  // the offset from the routine's head
+    default: c->pr = pop(c); [[fallthrough]];
+    case 0x2EC:  // 06099480
+        c->r[9] = pop(c);
+        [[fallthrough]];
+    case 0x2EE:  // 06099482
+        c->r[10] = pop(c);
+        [[fallthrough]];
+    case 0x2F0:  // 06099484
+        c->r[11] = pop(c);
+        [[fallthrough]];
+    case 0x2F2:  // 06099486
+        c->r[12] = pop(c);
+        [[fallthrough]];
+    case 0x2F4:  // 06099488
+        c->r[13] = pop(c);
+        [[fallthrough]];
+    case 0x2F6:  // 0609948A
+        c->r[14] = pop(c);
+        RTS(c);
+        return;
+    case 0x2F8:  // 0609948C
+        c->r[14] = pop(c);
+        GJUMP(c, img(m, eng::F_0609948E));
+    }
+}
+
+// One line of a pair: start word +168 x 0.375 above the fighter, end at it (32-bit wrap-around).
+void line_start(sh2_ctx *c) {
+    const uint32_t a = c->r[14], q = c->r[13];
+    wr32(q + 0, rd32(a + act::X));
+    wr32(q + 4, rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * 0x6000u);
+    wr32(q + 8, rd32(a + act::DEPTH));
+    wr32(q + 12, rd32(a + act::X));
+    wr32(q + 16, rd32(a + act::HEIGHT));
+}
+
+}  // namespace
+
+// 06099194 (R14, R13, R12, R11, R10, R9, PR pushed; R14 the fighter, R12 = 0 in every inner entry):
+// mode 26. The second line's entries 0609936C (R3 = the end depth, R0 = 4 the spread), 06099370 (its
+// delay slot: the spread R0 stored, R1 = R0 for the colour, no random number) and 06099378 (R0 = 6, no
+// remainder: the colour 81 + |6|) run with R9 the line routine, R10 the random, R11 the absolute value
+// and R13 the line request. The burst's entries run one step each from 0609939C (T = the first tick of
+// frame 3) to 0609947A (R13 the aura object, R0 the offset of the field copy); 0609947E-0609948C are
+// the shared epilogue's words.
+SH2_BODY(eng_06099194, eng::F_06099194, eng::F_0609936C, eng::F_06099370, eng::F_06099378, eng::F_0609939C,
+         eng::F_060993A0, eng::F_060993A8, eng::F_060993AC, eng::F_060993C0, eng::F_060993C4, eng::F_060993CC,
+         eng::F_060993D0, eng::F_060993D6, eng::F_06099420, eng::F_06099424, eng::F_06099428, eng::F_0609942A,
+         eng::F_0609942C, eng::F_0609942E, eng::F_06099430, eng::F_06099434, eng::F_06099438, eng::F_0609943C,
+         eng::F_06099440, eng::F_06099442, eng::F_06099444, eng::F_06099446, eng::F_06099448, eng::F_0609944C,
+         eng::F_0609944E, eng::F_06099450, eng::F_06099454, eng::F_06099456, eng::F_06099458, eng::F_0609945C,
+         eng::F_0609945E, eng::F_06099460, eng::F_06099464, eng::F_06099466, eng::F_06099468, eng::F_0609946A,
+         eng::F_0609946C, eng::F_0609946E, eng::F_06099470, eng::F_06099472, eng::F_06099478, eng::F_0609947A,
+         eng::F_0609947E, eng::F_06099480, eng::F_06099482, eng::F_06099484, eng::F_06099486, eng::F_06099488,
+         eng::F_0609948A, eng::F_0609948C)
+void eng_06099194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (at26(entry) >= 0x2EA) {
+        epilogue26(c, m, at26(entry));
+        return;
+    }
+    if (entry == eng::F_0609936C) goto line2_end;
+    if (entry == eng::F_06099370) goto line2_spread;
+    if (entry == eng::F_06099378) goto line2_six;
+    if (entry != eng::F_06099194) goto burst;
+    push_saves(c, S26);
+    c->r[14] = c->r[4];
+    c->r[12] = 0;
+    if (rd8(c->r[14] + act::ANIM_END) == 1) {
+        // The change-over: the ramp back, the child task renewed, the fighter type 72 and its part 73.
+        wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
+        GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x060991B4u), c->r[12], c->r[12], c->r[12]);
+        GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x060991C4u), c->r[12], 120u, k0::COLOUR_OFFSET_A,
+                   k0::COLOUR_OFFSET_TARGET);
+        c->r[4] = rd32(k0::STORY_SUBTASKS + 4u * rd8(c->r[14] + act::SLOT));
+        if (c->r[4] != 0) {
+            GCALL(c, k0::F_060093FA, img(m, 0x060991DAu));
+            GCALL_ARGS(c, img(m, eng::F_060614D2), img(m, 0x060991E4u), c->r[14], 44u);
+        }
+        GCALL_ARGS(c, k0::F_06005D28, img(m, 0x060991EEu), c->r[14] + 16u);
+        wr8(c->r[14] + act::KIND, 72);
+        wr16(c->r[14] + act::COLOUR, rd16(img(m, eng::KIND8C60_TYPE72_WORD)));
+        wr16(c->r[14] + act::BASE_COLOUR, rd16(img(m, eng::KIND8C60_TYPE72_WORD)));
+        wr16(c->r[14] + act::GAUGE_MAX, 0xFFFF);
+        wr16(c->r[14] + act::POINTS_MAX, 0xFFFF);
+        wr16(c->r[14] + 2, c->r[12]);
+        c->r[13] = rd32(c->r[14] + act::PART2);
+        GCALL_ARGS(c, k0::F_06005D28, img(m, 0x06099216u), c->r[13] + 16u);
+        wr8(c->r[13] + act::KIND, 73);
+        wr16(c->r[13] + act::COLOUR, rd16(img(m, eng::KIND8C60_TYPE73_WORD)));
+        wr16(c->r[13] + act::BASE_COLOUR, rd16(img(m, eng::KIND8C60_TYPE73_WORD)));
+        wr16(c->r[13] + 2, c->r[12]);
+        GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x06099232u), c->r[14]);
+        GCALL_ARGS(c, img(m, eng::F_0606D70A), img(m, 0x0609923Au), c->r[14]);
+        wr8(c->r[14] + act::ACTION, 1);
+        wr8(c->r[14] + act::MOTION, 1);
+        wr8(c->r[14] + act::CROUCH, c->r[12]);
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+        epilogue26(c, m, 0x2EA);
+        return;
+    }
+    if (rd8(c->r[14] + act::FRAME) == 1) wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - 0x4000u);
+    if (rd8(c->r[14] + act::FRAME) >= 3) goto frame3;
+    c->r[9] = img(m, eng::F_06070ABA);
+    c->r[10] = k0::F_06012336;
+    c->r[11] = k0::F_0601BBBC;
+    c->r[13] = bss(m, eng::LINE_REQUEST);
+    GCALL(c, c->r[10], img(m, 0x060992A2u));
+    c->r[4] = c->r[0] & 15u;
+    GCALL(c, c->r[11], img(m, 0x060992AAu));
+    if (c->r[0] == 0) {
+        line_start(c);
+        wr32(c->r[13] + 20, rd32(c->r[14] + act::DEPTH));
+        wr16(c->r[13] + 26, 4);
+        GCALL(c, c->r[10], img(m, 0x060992E6u));
+        c->r[1] = c->r[0];
+        c->r[0] = 6;
+        GCALL(c, k0::F_0601B86C, img(m, 0x060992EEu));
+        c->r[4] = c->r[0];
+        GCALL(c, c->r[11], img(m, 0x060992F6u));
+        wr16(c->r[13] + 24, c->r[0] + 81u);
+        c->r[4] = c->r[13];
+        GCALL(c, c->r[9], img(m, 0x06099300u));
+        c->r[4] = c->r[13];
+        GCALL(c, c->r[9], img(m, 0x06099306u));
+    }
+    GCALL(c, c->r[10], img(m, 0x0609930Cu));
+    c->r[4] = c->r[0] & 15u;
+    GCALL(c, c->r[11], img(m, 0x06099314u));
+    if (c->r[0] != 0) goto frame3;
+    line_start(c);
+    c->r[3] = rd32(c->r[14] + act::DEPTH);
+    c->r[0] = 4;
+line2_end:
+    wr32(c->r[13] + 20, c->r[3]);
+    wr16(c->r[13] + 26, c->r[0]);
+    GCALL(c, c->r[10], img(m, 0x06099372u));
+    goto line2_colour;
+line2_spread:
+    wr16(c->r[13] + 26, c->r[0]);
+line2_colour:
+    c->r[1] = c->r[0];
+    c->r[0] = 6;
+    GCALL(c, k0::F_0601B86C, img(m, 0x0609937Au));
+    goto line2_abs;
+line2_six:
+    c->r[0] = 6;
+line2_abs:
+    c->r[4] = c->r[0];
+    GCALL(c, c->r[11], img(m, 0x06099382u));
+    wr16(c->r[13] + 24, c->r[0] + 81u);
+    c->r[4] = c->r[13];
+    GCALL(c, c->r[9], img(m, 0x0609938Cu));
+    c->r[4] = c->r[13];
+    GCALL(c, c->r[9], img(m, 0x06099392u));
+frame3:
+    if (rd8(c->r[14] + act::FRAME) != 3) {
+        epilogue26(c, m, 0x2EA);
+        return;
+    }
+    c->t = rds16(c->r[14] + act::FRAME_TIMER) == 0;
+burst:
+    // One step per inner entry, each running on into the next.
+    switch (at26(entry)) {
+    default:
+        if (!c->t) break;
+        c->r[3] = k0::F_060082B4;
+        [[fallthrough]];
+    case 0x20C:  // 060993A0
+        c->r[4] = 38;
+        GCALL(c, c->r[3], img(m, 0x060993A4u));
+        c->r[2] = 0x0063;
+        c->r[3] = k0::ZFX2_OFFSET_ENABLE;
+        [[fallthrough]];
+    case 0x214:  // 060993A8
+        c->r[13] = 255;
+        wr16(c->r[3], c->r[2]);
+        [[fallthrough]];
+    case 0x218:  // 060993AC
+        GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x060993B6u), c->r[13], c->r[13], c->r[13]);
+        GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x060993C0u), c->r[12], 120u, k0::COLOUR_OFFSET_A,
+                   k0::COLOUR_OFFSET_TARGET);
+        [[fallthrough]];
+    case 0x22C:  // 060993C0
+        c->r[4] = 212;
+        [[fallthrough]];
+    case 0x230:  // 060993C4
+        GCALL(c, k0::F_060094F4, img(m, 0x060993C8u));
+        c->r[5] = 528;
+        [[fallthrough]];
+    case 0x238:  // 060993CC
+        c->r[4] = 176;
+        c->r[7] = img(m, eng::F_06078DFE);
+        [[fallthrough]];
+    case 0x23C:  // 060993D0
+        c->r[6] = c->r[0];
+        GCALL(c, k0::F_06009478, img(m, 0x060993D6u));
+        [[fallthrough]];
+    case 0x242:  // 060993D6
+        c->r[13] = c->r[0];
+        [[fallthrough]];
+    case 0x28C:  // 06099420
+        if (c->r[13] == 0) break;
+        [[fallthrough]];
+    case 0x290:  // 06099424
+        c->r[3] = img(m, eng::F_0606DDF4);
+        [[fallthrough]];
+    case 0x294:  // 06099428
+        c->r[4] = c->r[13];
+        GCALL(c, c->r[3], img(m, 0x0609942Cu));
+        goto anim;
+    case 0x296:  // 0609942A
+        c->r[4] = c->r[13];
+        [[fallthrough]];
+    case 0x298:  // 0609942C
+    anim:
+        c->r[2] = img(m, eng::F_0606DDFC);
+        [[fallthrough]];
+    case 0x29A:  // 0609942E
+        c->r[4] = c->r[13];
+        [[fallthrough]];
+    case 0x29C:  // 06099430
+        c->r[4] += obj::ANIM;
+        GCALL(c, c->r[2], img(m, 0x06099434u));
+        [[fallthrough]];
+    case 0x2A0:  // 06099434
+        c->r[3] = img(m, eng::F_0606DE32);
+        c->r[4] = c->r[13];
+        [[fallthrough]];
+    case 0x2A4:  // 06099438
+        c->r[4] += obj::BOXES;
+        GCALL(c, c->r[3], img(m, 0x0609943Cu));
+        [[fallthrough]];
+    case 0x2A8:  // 0609943C
+        c->r[2] = img(m, eng::F_0606DE54);
+        c->r[4] = c->r[13];
+        [[fallthrough]];
+    case 0x2AC:  // 06099440
+        c->r[4] += obj::POS;
+        GCALL(c, c->r[2], img(m, 0x06099444u));
+        goto fields;
+    case 0x2AE:  // 06099442
+        c->r[4] += obj::POS;
+        [[fallthrough]];
+    case 0x2B0:  // 06099444
+    fields:
+        c->r[0] = 124;
+        [[fallthrough]];
+    case 0x2B2:  // 06099446
+        c->r[3] = rd32(c->r[14] + c->r[0]);
+        [[fallthrough]];
+    case 0x2B4:  // 06099448
+        wr32(c->r[13] + c->r[0], c->r[3]);
+        c->r[0] = 120;
+        [[fallthrough]];
+    case 0x2B8:  // 0609944C
+        c->r[2] = rd32(c->r[14] + c->r[0]);
+        [[fallthrough]];
+    case 0x2BA:  // 0609944E
+        c->r[0] += 8;
+        [[fallthrough]];
+    case 0x2BC:  // 06099450
+        wr32(c->r[13] + c->r[0], c->r[2]);
+        c->r[0] += 4;
+        [[fallthrough]];
+    case 0x2C0:  // 06099454
+        c->r[2] = 0x1850;
+        [[fallthrough]];
+    case 0x2C2:  // 06099456
+        c->r[3] = rd32(c->r[14] + c->r[0]);
+        [[fallthrough]];
+    case 0x2C4:  // 06099458
+        wr32(c->r[13] + c->r[0], c->r[3]);
+        c->r[0] += 28;
+        [[fallthrough]];
+    case 0x2C8:  // 0609945C
+        wr16(c->r[13] + c->r[0], c->r[2]);
+        [[fallthrough]];
+    case 0x2CA:  // 0609945E
+        c->r[0] += 4;
+        [[fallthrough]];
+    case 0x2CC:  // 06099460
+        c->r[2] = c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]);
+        [[fallthrough]];
+    case 0x2D0:  // 06099464
+        c->r[3] += c->r[3];
+        [[fallthrough]];
+    case 0x2D2:  // 06099466
+        c->r[2] <<= 2;
+        [[fallthrough]];
+    case 0x2D4:  // 06099468
+        c->r[3] += c->r[2];
+        [[fallthrough]];
+    case 0x2D6:  // 0609946A
+        wr16(c->r[13] + c->r[0], c->r[3]);
+        [[fallthrough]];
+    case 0x2D8:  // 0609946C
+        c->r[2] = 272;
+        [[fallthrough]];
+    case 0x2DA:  // 0609946E
+        c->r[0] += 23;
+        [[fallthrough]];
+    case 0x2DC:  // 06099470
+        wr8(c->r[13] + c->r[0], c->r[12]);
+        [[fallthrough]];
+    case 0x2DE:  // 06099472
+        c->r[0] -= 13;
+        c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]) - 1u;
+        [[fallthrough]];
+    case 0x2E4:  // 06099478
+        wr16(c->r[13] + c->r[0], c->r[3]);
+        [[fallthrough]];
+    case 0x2E6:  // 0609947A
+        wr16(c->r[13] + c->r[0] + 6u, c->r[2]);
+        c->r[0] += 6;
+    }
+    epilogue26(c, m, 0x2EA);
+}
+
+// 0609948E: mode 27, the jump with the landing burst; no registers saved, R4 the fighter throughout.
+// Frames 0-4 it stands; from frame 5 on, while it rises, the x speed runs down by the x acceleration
+// only while it is above 0 (else it is 0) and moves it along the facing; once the height speed is 0 or
+// more the gravity becomes 0.1875 and x stays. On the ground (y not above the floor) on a frame whose
+// length byte +92 is 255 it lands: y = floor, the next frame, the landed count +282 up, the landing
+// effect from the spawn request (no end test on that call). Else standing at the animation's end.
+// Every inner entry is one step of the listing (T, R0-R6 as that step takes them).
+SH2_BODY(eng_0609948E, eng::F_0609948E, eng::F_06099490, eng::F_06099492, eng::F_06099494, eng::F_06099498,
+         eng::F_0609949C, eng::F_0609949E, eng::F_060994A0, eng::F_060994A2, eng::F_060994A4, eng::F_060994A8,
+         eng::F_060994AA, eng::F_060994AC, eng::F_060994B0, eng::F_060994B2, eng::F_060994B4, eng::F_060994B8,
+         eng::F_060994BA, eng::F_060994BC, eng::F_060994BE, eng::F_060994C0, eng::F_060994C6, eng::F_060994C8,
+         eng::F_060994CA, eng::F_060994CE, eng::F_060994D0, eng::F_060994D4, eng::F_060994DC, eng::F_06099502,
+         eng::F_06099508, eng::F_0609950A, eng::F_0609950C, eng::F_06099514, eng::F_06099524, eng::F_0609952A,
+         eng::F_0609952C, eng::F_06099534, eng::F_06099538, eng::F_06099554, eng::F_06099572, eng::F_06099578)
+void eng_0609948E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const uint32_t a = c->r[4];
+    switch (at27(entry)) {
+    default: c->r[0] = 282; [[fallthrough]];
+    case 0x002:  // 06099490
+        c->r[3] = (uint32_t)rds8(a + c->r[0]);
+        [[fallthrough]];
+    case 0x004:  // 06099492
+        c->t = c->r[3] == 0;
+        [[fallthrough]];
+    case 0x006:  // 06099494
+        if (!c->t) goto end;
+        c->r[0] = 87;
+        [[fallthrough]];
+    case 0x00A:  // 06099498
+        c->r[2] = (uint32_t)rds8(a + c->r[0]);
+        c->r[3] = 4;
+        [[fallthrough]];
+    case 0x00E:  // 0609949C
+        c->r[2] &= 0xFFu;
+        [[fallthrough]];
+    case 0x010:  // 0609949E
+        c->t = (int32_t)c->r[3] < (int32_t)c->r[2];
+        [[fallthrough]];
+    case 0x012:  // 060994A0
+        if (!c->t) goto end;
+        [[fallthrough]];
+    case 0x014:  // 060994A2
+        c->r[0] = 140;
+        [[fallthrough]];
+    case 0x016:  // 060994A4
+        c->r[3] = rd32(a + c->r[0]);
+        c->t = (int32_t)c->r[3] >= 0;
+        [[fallthrough]];
+    case 0x01A:  // 060994A8
+        c->r[5] = 0;
+        if (c->t) {
+            c->r[2] = 0x3000;
+            goto gravity;
+        }
+        [[fallthrough]];
+    case 0x01C:  // 060994AA
+        c->r[5] = 0;
+        [[fallthrough]];
+    case 0x01E:  // 060994AC
+        c->r[0] = 136;
+        c->r[6] = rd32(a + act::VX);
+        [[fallthrough]];
+    case 0x022:  // 060994B0
+        c->t = (int32_t)c->r[6] > 0;
+        [[fallthrough]];
+    case 0x024:  // 060994B2
+        if (!c->t) goto stop;
+        [[fallthrough]];
+    case 0x026:  // 060994B4
+        c->r[0] = 148;
+        c->r[2] = rd32(a + act::AX);
+        [[fallthrough]];
+    case 0x02A:  // 060994B8
+        c->r[6] += c->r[2];
+        [[fallthrough]];
+    case 0x02C:  // 060994BA
+        c->r[0] -= 12;
+        [[fallthrough]];
+    case 0x02E:  // 060994BC
+        wr32(a + c->r[0], c->r[6]);
+        c->r[0] = 124;
+        goto move;
+    case 0x030:  // 060994BE
+        wr32(a + c->r[0], c->r[6]);
+        [[fallthrough]];
+    case 0x032:  // 060994C0
+    stop:
+        wr32(a + act::VX, c->r[5]);
+        c->r[0] = 124;
+        [[fallthrough]];
+    case 0x038:  // 060994C6
+    move:
+        c->r[6] = rd32(a + c->r[0]);
+        [[fallthrough]];
+    case 0x03A:  // 060994C8
+        c->r[0] += 63;
+        [[fallthrough]];
+    case 0x03C:  // 060994CA
+        c->r[3] = (uint32_t)rds8(a + c->r[0]);
+        c->t = c->r[3] == 0;
+        [[fallthrough]];
+    case 0x040:  // 060994CE
+        if (!c->t) {
+            c->r[0] = 136;
+            c->r[2] = rd32(a + act::VX);
+            goto back;
+        }
+        [[fallthrough]];
+    case 0x042:  // 060994D0
+        c->r[0] = 136;
+        c->r[2] = rd32(a + act::VX);
+        [[fallthrough]];
+    case 0x046:  // 060994D4
+        c->r[6] += c->r[2];
+        wr32(a + act::X, c->r[6]);
+        c->r[0] = 152;
+        goto fall;
+    case 0x04E:  // 060994DC
+    back:
+        c->r[6] -= c->r[2];
+        wr32(a + act::X, c->r[6]);
+        c->r[0] = 152;
+        goto fall;
+    case 0x074:  // 06099502
+    gravity:
+        wr32(a + act::AHEIGHT, c->r[2]);
+        c->r[0] = 152;
+        [[fallthrough]];
+    case 0x07A:  // 06099508
+    fall:
+        c->r[3] = rd32(a + c->r[0]);
+        [[fallthrough]];
+    case 0x07C:  // 0609950A
+        c->r[0] -= 12;
+        [[fallthrough]];
+    case 0x07E:  // 0609950C
+        c->r[1] = rd32(a + c->r[0]) + c->r[3];
+        wr32(a + c->r[0], c->r[1]);
+        c->r[3] = rd32(a + c->r[0]);
+        [[fallthrough]];
+    case 0x086:  // 06099514
+        c->r[0] -= 12;
+        c->r[2] = rd32(a + c->r[0]) + c->r[3];
+        wr32(a + c->r[0], c->r[2]);
+        c->r[3] = rd32(a + act::FLOOR);
+        c->r[0] = 128;
+        c->r[1] = rd32(a + act::HEIGHT);
+        [[fallthrough]];
+    case 0x096:  // 06099524
+        if ((int32_t)c->r[1] < (int32_t)c->r[3]) goto end;
+        c->r[2] = 255;
+        [[fallthrough]];
+    case 0x09C:  // 0609952A
+        c->r[0] = 92;
+        [[fallthrough]];
+    case 0x09E:  // 0609952C
+        c->r[3] = rd8(a + c->r[0]);
+        if (c->r[3] != c->r[2]) goto end;
+        [[fallthrough]];
+    case 0x0A6:  // 06099534
+        c->r[0] = 120;
+        c->r[1] = rd32(a + act::FLOOR);
+        [[fallthrough]];
+    case 0x0AA:  // 06099538
+        wr32(a + c->r[0] + 8u, c->r[1]);
+        wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+        wr16(a + act::FRAME_TIMER, c->r[5]);
+        c->r[3] = (rd8(a + act::PHASE) + 1u) & 0xFFu;
+        wr8(a + act::PHASE, c->r[3]);
+        c->r[5] = bss(m, eng::SPAWN_REQUEST);
+        c->r[0] = 124;
+        [[fallthrough]];
+    case 0x0C6:  // 06099554
+        wr32(c->r[5] + 4, rd32(a + c->r[0]));
+        wr32(c->r[5] + 8, rd32(a + c->r[0] + 4u));
+        wr32(c->r[5] + 12, rd32(a + c->r[0] + 8u));
+        wr16(c->r[5] + 42, rd16(a + c->r[0] + 40u));
+        c->r[0] = 55;
+        c->r[2] = (uint32_t)rds8(a + act::FACING);
+        [[fallthrough]];
+    case 0x0E4:  // 06099572
+        wr8(c->r[5] + c->r[0], c->r[2]);
+        c->r[0] += 119;
+        c->r[3] = (uint32_t)rds16(a + c->r[0]);
+        [[fallthrough]];
+    case 0x0EA:  // 06099578
+        wr16(c->r[5] + 46, c->r[3]);
+        c->r[4] = c->r[5];
+        GJUMP(c, img(m, eng::F_06079724));
+    }
+end:
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, img(m, eng::F_0606BAF8));
+    RTS(c);
+}
