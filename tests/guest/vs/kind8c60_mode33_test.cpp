@@ -159,6 +159,7 @@ TEST(VsKind8C60Mode33, ChargeTicks) {
         EXPECT_EQ(g.f.get16(A + act::FRAME_TIMER), r.ends ? 0xFFFFu : (uint16_t)r.timer);
         // The charge effect of the tick already stands at the next frame's point.
         EXPECT_EQ(g.spawned.back().y, r.ends ? Y - 0x200u * 0x2400u : Y - 0x200u * 0x5800u);
+        EXPECT_EQ(g.spawned.back().scale, 96u);
     }
 }
 
@@ -331,6 +332,10 @@ TEST(VsKind8C60Mode33, Ring) {
             EXPECT_EQ(g.f.get8(o + 261), 3u);
             for (uint32_t k = 0; k < 6; ++k) EXPECT_EQ(g.f.get8(o + 266 + k), 0x10 + k);
             EXPECT_EQ(g.f.get32(o + 8), 0u) << "no owner link";
+            // The set-up's blocks on the object's own offsets: the box block cleared, the header kept.
+            EXPECT_EQ(g.f.get32(o + 100), 0u);
+            EXPECT_EQ(g.f.get8(o + 116), 0u);
+            EXPECT_EQ(g.f.get32(o), 0x5A5A5A5Au);
         }
         // The angle at object 0 gives x on the centre for either facing.
         if (!r.refuse.count(0)) {
