@@ -169,6 +169,7 @@ TEST(VsKind8C60Mode33, RandomEffect) {
     for (int facing : {0, 1}) {
         SCOPED_TRACE(facing);
         rig g;
+        g.f.fill(REQ, REQ + 56, 0xA5);
         g.f.put8(A + act::FACING, facing);
         g.tick(2, 4);
         ASSERT_EQ(g.spawned.size(), 2u);
