@@ -11,8 +11,10 @@
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/m_0krnl/module.h"
 #include "guest/vs/module.h"
 #include "harness/guest_fixture.h"
+#include "runtime/sh2.h"
 
 namespace {
 
@@ -400,6 +402,64 @@ TEST(VsKind8C60Mode33, InnerEntries) {
         EXPECT_EQ(g.f.get16(REQ + 46), 0x1234u);
         EXPECT_TRUE(g.called().empty());
     }
+}
+
+// Tick by tick through frames 2 to 4 with the kernel's own allocator, arithmetic and sine table: the runs
+// of the task table in records 176..527 after each tick (the spawners' 2-record effects, the ring's
+// 3-record objects) and the random draws of each tick. The test plays the animation: it sets the frame
+// and the timer, and a press on the fourth tick ends the charge.
+TEST(VsKind8C60Mode33, FramesWithTheKernel) {
+    guest_fixture f(&vs_module);
+    sh2_test_install(&m_0krnl_module);
+    for (uint32_t a = 0; a < 1024; ++a) f.put16(k0::SINE + 2 * a, (uint16_t)sine(a));
+    f.random_script({0x00123456, 0x00ABCDEF, 0x01234567, 0x0FEDCBA9, 0x00000000, 0x7FFFFFFF});
+    f.stub(k0::F_060082B4);
+    f.stub(eng::F_0606E520);
+    f.put32(A + act::X, X);
+    f.put32(A + act::HEIGHT, Y);
+    f.put32(A + act::DEPTH, Z);
+    f.put16(A + act::SCALE, 0x180);
+    f.put16(A + act::SCALE_X, 0x180);
+    f.put16(A + act::SCALE_Y, 0x200);
+    f.put32(A + act::MOTION_WORD, 0x900000);
+    f.put16(A + act::GAUGE, 10);
+    struct tick {
+        uint8_t frame;
+        int16_t timer;
+        uint16_t pressed;
+        int runs2, runs3, draws;  // after the tick, the draws of the tick
+    };
+    const tick ticks[] = {
+        {2, 0, 0, 2, 0, 3}, {2, 1, 0, 3, 0, 0}, {2, 2, 0, 5, 0, 3},  {2, 3, 0x0001, 6, 0, 0},
+        {3, 0, 0, 7, 0, 0}, {3, 1, 0, 8, 0, 0}, {4, 0, 0, 8, 16, 0}, {4, 1, 0, 8, 16, 0},
+    };
+    int draws = 0;
+    for (const tick &t : ticks) {
+        SCOPED_TRACE(testing::Message() << "frame " << (int)t.frame << " tick " << t.timer);
+        f.put8(A + act::FRAME, t.frame);
+        f.put16(A + act::FRAME_TIMER, (uint16_t)t.timer);
+        f.put16(A + 420, t.pressed);
+        f.c.r[4] = A;
+        f.run(eng::F_06099AF0);
+        int runs2 = 0, runs3 = 0;
+        for (uint32_t i = 0; i < 640;) {
+            const uint32_t n = f.get16(k0::TASKS + 128 * i);
+            if (n == 0) {
+                ++i;
+                continue;
+            }
+            EXPECT_GE(i, 176u);
+            EXPECT_LE(i + n, 528u);
+            runs2 += n == 2;
+            runs3 += n == 3;
+            i += n;
+        }
+        EXPECT_EQ(runs2, t.runs2);
+        EXPECT_EQ(runs3, t.runs3);
+        EXPECT_EQ(f.draws() - draws, t.draws);
+        draws = f.draws();
+    }
+    EXPECT_EQ(f.get8(A + act::FRAME), 4u);
 }
 
 }  // namespace
