@@ -2240,7 +2240,6 @@ constexpr uint32_t KIND8C60_COMMANDS_13 = 0x060D78B6u;  // kind 8C60's command t
 constexpr uint32_t KIND8C60_COMMANDS_20 = 0x060D78CEu;  // kind 8C60's command table of slot 20 (image data)
 constexpr uint32_t KIND8C60_COMMANDS_21 = 0x060D78C2u;  // kind 8C60's command table of slot 21 (image data)
 // Fighter kind 8C60's motion modes 26, 27, 28, 30, 31 and 32 and their inner entries.
-constexpr uint32_t F_06099194 = 0x06099194u;  // kind 8C60: mode 26, the change-over move
 constexpr uint32_t F_0609936C =
     0x0609936Cu;  // kind 8C60: mode 26: the second line's end depth (R3) and spread (R0)
 constexpr uint32_t F_06099370 =
@@ -2306,7 +2305,6 @@ constexpr uint32_t F_06099486 = 0x06099486u;  // kind 8C60: mode 26: the epilogu
 constexpr uint32_t F_06099488 = 0x06099488u;  // kind 8C60: mode 26: the epilogue from R13
 constexpr uint32_t F_0609948A = 0x0609948Au;  // kind 8C60: mode 26: the epilogue's return
 constexpr uint32_t F_0609948C = 0x0609948Cu;  // kind 8C60: mode 26: the epilogue's R14, then mode 27
-constexpr uint32_t F_0609948E = 0x0609948Eu;  // kind 8C60: mode 27, the jump with the landing burst
 constexpr uint32_t F_06099490 = 0x06099490u;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_06099492 = 0x06099492u;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_06099494 = 0x06099494u;  // kind 8C60: mode 27: a step of the flight
@@ -2347,7 +2345,6 @@ constexpr uint32_t F_06099538 = 0x06099538u;  // kind 8C60: mode 27: a step of t
 constexpr uint32_t F_06099554 = 0x06099554u;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_06099572 = 0x06099572u;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_06099578 = 0x06099578u;  // kind 8C60: mode 27: a step of the flight
-constexpr uint32_t F_06099594 = 0x06099594u;  // kind 8C60: mode 28, the steered dash
 constexpr uint32_t F_0609959C = 0x0609959Cu;  // kind 8C60: mode 28: a step of the steering
 constexpr uint32_t F_060995AA = 0x060995AAu;  // kind 8C60: mode 28: a step of the steering
 constexpr uint32_t F_060995BA = 0x060995BAu;  // kind 8C60: mode 28: a step of the steering
@@ -2359,7 +2356,6 @@ constexpr uint32_t F_06099648 = 0x06099648u;  // kind 8C60: mode 28: a step of t
 constexpr uint32_t F_0609964C = 0x0609964Cu;  // kind 8C60: mode 28: a step of the steering
 constexpr uint32_t F_0609965E = 0x0609965Eu;  // kind 8C60: mode 28: a step of the steering
 constexpr uint32_t F_06099666 = 0x06099666u;  // kind 8C60: mode 28: a step of the steering
-constexpr uint32_t F_06099670 = 0x06099670u;  // kind 8C60: mode 30, the dash with trailing copies
 constexpr uint32_t F_06099672 = 0x06099672u;  // kind 8C60: mode 30: a step of the dash
 constexpr uint32_t F_06099688 = 0x06099688u;  // kind 8C60: mode 30: a step of the dash
 constexpr uint32_t F_060996A0 = 0x060996A0u;  // kind 8C60: mode 30: a step of the dash
@@ -2369,7 +2365,6 @@ constexpr uint32_t F_06099708 = 0x06099708u;  // kind 8C60: mode 30: a step of t
 constexpr uint32_t F_0609973C = 0x0609973Cu;  // kind 8C60: mode 30: a step of the dash
 constexpr uint32_t F_06099748 = 0x06099748u;  // kind 8C60: mode 30: a step of the dash
 constexpr uint32_t F_0609977C = 0x0609977Cu;  // kind 8C60: mode 31 past its end test
-constexpr uint32_t F_060997F2 = 0x060997F2u;  // kind 8C60: mode 32, the move with three children
 constexpr uint32_t F_06099890 = 0x06099890u;  // kind 8C60: mode 32: a step of the children
 constexpr uint32_t F_060998A2 = 0x060998A2u;  // kind 8C60: mode 32: a step of the children
 constexpr uint32_t F_060998AA = 0x060998AAu;  // kind 8C60: mode 32: a step of the children
@@ -2394,7 +2389,6 @@ constexpr sh2_saves SAVES_060997F2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr uint32_t KIND8C60_TYPE72_WORD = 0x060DC292u;  // display words of type 72 (image data)
 constexpr uint32_t KIND8C60_TYPE73_WORD = 0x060DC296u;  // display words of type 73 (image data)
 // Fighter kind 8C60: motion mode 33 (the charge, the ring of sixteen objects) and its inner entries.
-constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // kind 8C60 mode 33: the head
 constexpr uint32_t F_06099AFC = 0x06099AFCu;  // kind 8C60 mode 33: the frame's second half and the end test
 constexpr uint32_t F_06099B36 = 0x06099B36u;  // kind 8C60 mode 33: the end (T = the gauge not negative)
 constexpr uint32_t F_06099BAA = 0x06099BAAu;  // kind 8C60 mode 33: the frame test
