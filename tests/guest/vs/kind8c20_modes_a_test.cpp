@@ -1,0 +1,427 @@
+// VS.BIN's fighter kind 8C20: motion modes 17 (the defeat sequence), 18 (the depth jump), 27 (the
+// gauge charge), 28 (the line columns), 29 (the growing effect and its held child), 30 (the rotating
+// shots) and 31 (the beam to a steerable point).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = GT_SCRATCH;           // the fighter
+constexpr uint32_t O = GT_SCRATCH + 0x1000;  // a created object
+constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+constexpr uint32_t LINE = eng::LINE_REQUEST;
+constexpr uint32_t CAM = eng::CAMERA;
+constexpr uint32_t SOUND = k0::F_060082B4;
+
+// The callees whose calls the tests compare, in call order, with R4 for the sound requests.
+struct seen {
+    uint32_t addr, r4;
+    bool operator==(const seen &o) const { return addr == o.addr && r4 == o.r4; }
+};
+std::ostream &operator<<(std::ostream &os, const seen &s) {
+    return os << gt_hex(s.addr) << "(" << s.r4 << ")";
+}
+const uint32_t WATCHED[] = {SOUND,           k0::F_06009478,  eng::F_06070ABA, eng::F_06070E98,
+                            eng::F_0607989C, eng::F_060791C2, eng::F_060790F4, eng::F_06064084,
+                            eng::F_060640BA, eng::F_0606BAF8, eng::F_0606D6E8, eng::F_0606D70A,
+                            eng::F_0607052C, eng::F_06094B36};
+std::vector<seen> watched(const guest_fixture &f) {
+    std::vector<seen> v;
+    for (const call_rec &r : f.calls)
+        for (uint32_t w : WATCHED)
+            if (r.addr == w) v.push_back({w, w == SOUND ? r.r[4] : 0});
+    return v;
+}
+std::vector<uint32_t> args_of(const guest_fixture &f, uint32_t addr) {
+    for (const call_rec &r : f.calls)
+        if (r.addr == addr) return {r.r[4], r.r[5], r.r[6], r.r[7]};
+    return {};
+}
+
+const std::vector<seen> NONE, STANDS{{eng::F_0606BAF8, 0}};
+
+int16_t sine(uint32_t a) {
+    return (int16_t)((a & 1023) * 16 - 0x2000);
+}
+int16_t cosine(uint32_t a) {
+    return (int16_t)(0x1800 - (a & 1023) * 8);
+}
+
+// The kernel's arithmetic, sine and cosine, the callees of the modes (all logged), and an allocator
+// that gives `run` (0: no run free).
+void callees(guest_fixture &f, uint32_t run = O) {
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
+    f.stub(k0::F_0601B7A4,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)sine(c.r[4]); });
+    f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)cosine(c.r[4]); });
+    f.stub_ret(k0::F_060094F4, 3);
+    f.stub_ret(k0::F_06009478, run);
+    for (uint32_t w : WATCHED)
+        if (w != k0::F_06009478) f.stub(w);
+    f.stub(eng::F_0606DDF4);
+    f.stub(eng::F_0606DDFC);
+    f.stub(eng::F_0606DE32);
+    f.stub(eng::F_0606DE54);
+    f.stub(eng::F_0606DEB0);
+}
+
+// A fighter at (x, y, z) = (100.0, 200.0, 50.0), size words 1.0 and 2.0, scale 1.5.
+void fighter(guest_fixture &f, uint32_t frame, int timer, uint8_t facing = 0) {
+    f.put32(A + act::X, 0x640000);
+    f.put32(A + act::HEIGHT, 0xC80000);
+    f.put32(A + act::DEPTH, 0x320000);
+    f.put16(A + act::SCALE, 0x180);
+    f.put16(A + act::SCALE_X, 0x100);
+    f.put16(A + act::SCALE_Y, 0x200);
+    f.put16(A + act::DEPTH_BIAS, 7);
+    f.put8(A + act::FACING, facing);
+    f.put8(A + act::FRAME, frame);
+    f.put16(A + act::FRAME_TIMER, (uint32_t)timer);
+    f.c.r[4] = A;
+}
+
+// ---- Mode 17
+
+// The end step: the task state 2, action 0, mode 1 and nothing else, even on a scripted frame.
+TEST(VsKind8C20Modes, DefeatEndDoesOnlyTheEnd) {
+    guest_fixture f(&vs_module);
+    callees(f);
+    f.random_script({0});
+    fighter(f, 25, 0);
+    f.put8(A + act::ANIM_END, 1);
+    f.put32(A + act::MOTION_WORD, 5);
+    f.put32(CAM + cam::EDGE_L, 0);
+    f.put32(CAM + cam::EDGE_R, 0x7FFFFFFF);
+    f.run(eng::F_06094D6A);
+    EXPECT_EQ(watched(f), (std::vector<seen>{{eng::F_0606D6E8, 0}, {eng::F_0606D70A, 0}}));
+    EXPECT_EQ(f.get16(A + act::STATE), 2u);
+    EXPECT_EQ(f.get8(A + act::ACTION), 0u);
+    EXPECT_EQ(f.get8(A + act::MOTION), 1u);
+    EXPECT_EQ(f.get32(A + act::MOTION_WORD), 5u);
+    EXPECT_EQ(f.get8(CAM + cam::COUNT), 0u);
+    EXPECT_EQ(f.draws(), 0);
+}
+
+// What each frame and tick of the script makes (every spark try hits: the random numbers are 0).
+TEST(VsKind8C20Modes, DefeatScript) {
+    const seen L{eng::F_06070ABA, 0}, P{eng::F_0607989C, 0}, B{eng::F_060791C2, 0}, E{eng::F_060790F4, 0},
+        N{k0::F_06009478, 0}, RA{eng::F_06064084, 0}, RB{eng::F_060640BA, 0};
+    const std::vector<seen> sparks{L, L, L, L};
+    auto plus = [](std::vector<seen> a, const std::vector<seen> &b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    struct row {
+        const char *name;
+        uint32_t frame;
+        int timer;
+        uint32_t counter, flag_before, flag_after;
+        std::vector<seen> want;
+    } rows[] = {
+        {"frame 0: nothing", 0, 0, 0, 0, 0, {}},
+        {"frame 1: sparks only", 1, 0, 0, 0, 0, sparks},
+        {"frame 2, counter 0: no burst yet", 2, 0, 0, 0, 0, sparks},
+        {"frame 3, counter 4: a burst", 3, 5, 4, 0, 0, plus(sparks, {{SOUND, 23}, P, P, P})},
+        {"frame 24, counter 6: no burst", 24, 0, 6, 0, 0, sparks},
+        {"frame 25, tick 0", 25, 0, 9, 0, 0, {{SOUND, 38}, RA, RB, N, B}},
+        {"frame 25, tick 40: the flag and an effect", 25, 40, 9, 0x80000002u, 0x80000003u, {B}},
+        {"frame 25, tick 16: a child", 25, 16, 9, 0, 0, {N, B}},
+        {"frame 25, tick 3", 25, 3, 9, 0, 0, {}},
+        {"frame 26, tick 0", 26, 0, 9, 0, 0, {{SOUND, 38}}},
+        {"frame 27, tick 0", 27, 0, 9, 0, 0, {{SOUND, 34}, RA, RB, E}},
+        {"frame 27, tick 120: the flag cleared", 27, 120, 9, 0x80000003u, 0x80000002u, {E}},
+        {"frame 27, tick 2", 27, 2, 9, 0, 0, {}},
+        {"frame 28", 28, 0, 8, 0, 0, {}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f);
+        f.stub_ret(k0::F_06012336, 0);
+        fighter(f, r.frame, r.timer);
+        f.put32(A + act::MOTION_WORD, r.counter);
+        f.put32(eng::FLAGS_DD80, r.flag_before);
+        f.run(eng::F_06094D6A);
+        EXPECT_EQ(watched(f), r.want);
+        EXPECT_EQ(f.get32(eng::FLAGS_DD80), r.flag_after);
+        EXPECT_EQ(f.get32(A + act::MOTION_WORD), r.counter + 1);
+    }
+}
+
+// The records each step fills: the spark lines, a burst's request, the flash's ramps, the child and
+// the rising effect of frame 25, the stage effect of frame 27.
+TEST(VsKind8C20Modes, DefeatRecords) {
+    {
+        SCOPED_TRACE("frame 1: a spark, then a miss; the burst's point on frame 3");
+        guest_fixture f(&vs_module);
+        callees(f);
+        f.random_script({0x30, 4, 7});
+        fighter(f, 1, 0);
+        f.put8(A + act::BOX_MASK, 0xFF);
+        f.run(eng::F_06094D6A);
+        EXPECT_EQ(f.draws(), 3);
+        EXPECT_EQ(f.get8(A + act::BOX_MASK), 0u);
+        EXPECT_EQ(f.get32(A + act::HEIGHT), 0xC70000u);
+        EXPECT_EQ(f.get32(LINE + 0), 0x640000u);
+        EXPECT_EQ(f.get32(LINE + 4), 0xC70000u - 0x200u * 0x6000u);
+        EXPECT_EQ(f.get32(LINE + 16), 0xC70000u);
+        EXPECT_EQ(f.get16(LINE + 24), 85u);
+        EXPECT_EQ(f.get16(LINE + 26), 4u);
+        EXPECT_EQ(watched(f).size(), 2u);
+    }
+    for (uint8_t facing : {0, 1}) {
+        SCOPED_TRACE(facing ? "a burst, facing 1" : "a burst, facing 0");
+        guest_fixture f(&vs_module);
+        callees(f);
+        f.random_script({1, 1, 0x25, 100});  // two missed sparks, g = 5, h = 4
+        fighter(f, 3, 0, facing);
+        f.run(eng::F_06094D6A);
+        const int32_t g = facing ? 5 : -5;
+        EXPECT_EQ(f.get32(REQ + 4), 0x640000u - (uint32_t)(g * 0x100 * 256));
+        EXPECT_EQ(f.get32(REQ + 8), 0xC80000u - 0x200u * 4 * 256);
+        EXPECT_EQ(f.get32(REQ + 12), 0x320000u);
+        for (uint32_t o : {16, 20, 24}) EXPECT_EQ(f.get32(REQ + o), 0xC000u) << o;
+        EXPECT_EQ(f.get16(REQ + 42), 0x180u);
+        EXPECT_EQ(f.get8(REQ + 52), 66u);
+        EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
+        EXPECT_EQ(f.get8(REQ + 55), facing);
+        EXPECT_EQ(f.get16(REQ + 46), 7u);
+    }
+    {
+        SCOPED_TRACE("frame 25, tick 0");
+        guest_fixture f(&vs_module);
+        callees(f);
+        f.random_script({0x1300});
+        fighter(f, 25, 0, 1);
+        f.fill(O, O + 320, 0xEE);
+        f.run(eng::F_06094D6A);
+        EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 0x63u);
+        const std::vector<uint32_t> ramp = args_of(f, eng::F_06064084);
+        EXPECT_EQ(std::vector<uint32_t>(ramp.begin(), ramp.begin() + 3),
+                  (std::vector<uint32_t>{200, 200, 200}));
+        EXPECT_EQ(args_of(f, eng::F_060640BA),
+                  (std::vector<uint32_t>{0, 120, k0::COLOUR_OFFSET_A, k0::COLOUR_OFFSET_TARGET}));
+        EXPECT_EQ(args_of(f, k0::F_06009478), (std::vector<uint32_t>{176, 528, 3, eng::F_0607D16C}));
+        EXPECT_EQ(f.get16(O + obj::LIFE), 32u);
+        EXPECT_EQ(f.get8(O + obj::KIND), 0u);
+        EXPECT_EQ(f.get8(O + obj::STEP), 28u);
+        EXPECT_EQ(f.get8(O + obj::BOX_PATTERN), 5u);
+        EXPECT_EQ(f.get16(O + obj::COLOUR), 0x1890u);
+        EXPECT_EQ(f.get32(O + obj::X), 0x640000u);
+        EXPECT_EQ(f.get32(O + obj::HEIGHT), 0xC80000u - 0x200u * 0x3800u);
+        EXPECT_EQ(f.get32(O + obj::DEPTH), 0x320000u);
+        for (uint32_t o : {136, 140, 144, 148, 152}) EXPECT_EQ(f.get32(O + o), 0u) << o;
+        EXPECT_EQ(f.get32(O + obj::ADEPTH), 0x80u);
+        EXPECT_EQ(f.get8(O + obj::FACING), 1u);
+        EXPECT_EQ(f.get16(O + obj::SCALE), 0x180u);
+        // The rising effect at angle 0x300 (the random number's low ten bits).
+        EXPECT_EQ(f.get32(REQ + 8), 0xC80000u - 0x200u * 0x3800u);
+        EXPECT_EQ(f.get32(REQ + 16), (uint32_t)(sine(0x300) * 128));
+        EXPECT_EQ(f.get32(REQ + 20), (uint32_t)(-cosine(0x300) * 128));
+        EXPECT_EQ(f.get16(REQ + 40), 32u);
+        EXPECT_EQ(f.get16(REQ + 42), 0x300u);
+        EXPECT_EQ(f.get8(REQ + 52), 11u);
+        EXPECT_EQ(f.get8(REQ + 54), 22u);
+        EXPECT_EQ(f.get8(REQ + 55), 0u);
+    }
+    {
+        SCOPED_TRACE("frame 25, tick 0, no run free: the effect still comes");
+        guest_fixture f(&vs_module);
+        callees(f, 0);
+        f.random_script({0});
+        fighter(f, 25, 0);
+        f.run(eng::F_06094D6A);
+        EXPECT_EQ(watched(f).back(), (seen{eng::F_060791C2, 0}));
+        for (const call_rec &r : f.calls) EXPECT_NE(r.addr, eng::F_0606DDF4);
+    }
+    {
+        SCOPED_TRACE("frame 27, tick 0: the ramp back and an effect over the stage");
+        guest_fixture f(&vs_module);
+        callees(f);
+        f.random_script({0x1000000, 0x1800100, 0xA00000});
+        fighter(f, 27, 0, 1);
+        f.run(eng::F_06094D6A);
+        EXPECT_EQ(args_of(f, eng::F_06064084)[0], 0u);
+        EXPECT_EQ(args_of(f, eng::F_060640BA)[1], 180u);
+        EXPECT_EQ(f.get32(REQ + 4), 0x640000u);
+        EXPECT_EQ(f.get32(REQ + 8), 0u - 0x100u - 0x400000u);
+        EXPECT_EQ(f.get32(REQ + 12), 0u);
+        EXPECT_EQ(f.get32(REQ + 32), 0x400u);
+        EXPECT_EQ(f.get16(REQ + 40), 64u);
+        EXPECT_EQ(f.get16(REQ + 42), 32u);
+        EXPECT_EQ(f.get8(REQ + 52), 17u);
+        EXPECT_EQ(f.get8(REQ + 54), 2u);
+        EXPECT_EQ(f.get8(REQ + 55), 1u);
+        EXPECT_EQ(f.get16(REQ + 46), 0u);
+    }
+}
+
+// The camera point: strictly inside the edges (signed), while the list has room.
+TEST(VsKind8C20Modes, DefeatCameraPoint) {
+    struct row {
+        const char *name;
+        int32_t x, left, right;
+        uint32_t count;
+        bool added;
+    } rows[] = {
+        {"negative x inside", -0x100000, -0x200000, 0, 3, true},
+        {"on the left edge", -0x200000, -0x200000, 0, 3, false},
+        {"on the right edge", 0, -0x200000, 0, 3, false},
+        {"right of the screen", 0x10000, -0x200000, 0, 3, false},
+        {"the last room", 0x10000, 0, 0x20000, 31, true},
+        {"a full list", 0x10000, 0, 0x20000, 32, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f);
+        fighter(f, 0, 0);
+        f.put32(A + act::X, (uint32_t)r.x);
+        f.put32(CAM + cam::EDGE_L, (uint32_t)r.left);
+        f.put32(CAM + cam::EDGE_R, (uint32_t)r.right);
+        f.put8(CAM + cam::COUNT, r.count);
+        f.run(eng::F_06094D6A);
+        EXPECT_EQ(f.get8(CAM + cam::COUNT), r.count + (r.added ? 1 : 0));
+        if (r.added) {
+            EXPECT_EQ(f.get32(CAM + cam::POINT_X + 4 * r.count), (uint32_t)r.x);
+            EXPECT_EQ(f.get32(CAM + cam::POINT_H + 4 * r.count), 0xC80000u - 0x1800000u);
+            EXPECT_EQ(f.get32(CAM + cam::POINT_Z + 4 * r.count), 0x320000u);
+        }
+        f.expect_ram_only({{A, A + 440}, {CAM, CAM + 416}});
+    }
+}
+
+// ---- Mode 18
+
+TEST(VsKind8C20Modes, DepthJump) {
+    struct row {
+        const char *name;
+        uint32_t entry, end, frame;
+        int timer;
+        bool jumps, stands;
+    } rows[] = {
+        {"frame 3, tick 0", eng::F_0609534C, 0, 3, 0, true, false},
+        {"frame 3, tick 1", eng::F_0609534C, 0, 3, 1, false, false},
+        {"frame 2, tick 0", eng::F_0609534C, 0, 2, 0, false, false},
+        {"the end on frame 3, tick 0", eng::F_0609534C, 1, 3, 0, false, true},
+        {"the frame-3 step, tick 0", eng::F_06095364, 0, 3, 0, true, false},
+        {"the frame-3 step, tick 2", eng::F_06095364, 0, 3, 2, false, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f);
+        fighter(f, r.frame, r.timer);
+        f.put8(A + act::ANIM_END, r.end);
+        f.put32(A + act::MOTION_WORD, 0xC00000);
+        f.run(r.entry);
+        EXPECT_EQ(f.get32(A + act::DEPTH), r.jumps ? 0xC00000u : 0x320000u);
+        EXPECT_EQ(watched(f), r.stands ? STANDS : NONE);
+    }
+}
+
+// ---- Mode 27
+
+// The charge goes on while 0x0004 is held below the maximum, by a 256th of the maximum (at least 1,
+// not clamped); otherwise standing and the chooser again over groups 0x07, with no gauge and no effect.
+TEST(VsKind8C20Modes, GaugeCharge) {
+    struct row {
+        const char *name;
+        uint16_t held;
+        int16_t gauge, max;
+        uint32_t frame;
+        int timer;
+        int16_t gauge_after;
+        bool stands;
+    } rows[] = {
+        {"maximum 0x100: step 1", 0x0004, 10, 0x100, 0, 0, 11, false},
+        {"maximum 0x1FF: step 1", 0x0004, 10, 0x1FF, 0, 0, 11, false},
+        {"maximum 0x400: step 4", 0x0014, 10, 0x400, 0, 0, 14, false},
+        {"maximum 0xFF: step 0 becomes 1", 0x0004, 10, 0xFF, 0, 0, 11, false},
+        {"past the maximum by less than a step", 0x0004, 0x3FE, 0x400, 0, 0, 0x402, false},
+        {"at the maximum", 0x0004, 0x400, 0x400, 3, 0, 0x400, true},
+        {"negative gauge below a maximum", 0x0004, -5, 0x100, 0, 0, -4, false},
+        {"released on an even tick of frame 3", 0x0001, 10, 0x100, 3, 0, 10, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f);
+        f.random_script({0});
+        fighter(f, r.frame, r.timer);
+        f.put16(A + act::HELD, r.held);
+        f.put16(A + act::GAUGE, (uint16_t)r.gauge);
+        f.put16(A + act::GAUGE_MAX, (uint16_t)r.max);
+        f.put8(A + act::CHECKS, 0x1F);
+        f.run(eng::F_060953B0);
+        EXPECT_EQ((int16_t)f.get16(A + act::GAUGE), r.gauge_after);
+        EXPECT_EQ(f.get8(A + act::RERUN), r.stands ? 1u : 0u);
+        EXPECT_EQ(f.get8(A + act::CHECKS), r.stands ? 7u : 0x1Fu);
+        if (r.stands || r.frame != 3) {
+            EXPECT_EQ(watched(f), r.stands ? STANDS : NONE);
+        }
+    }
+}
+
+// Frame 3: sound 42 at tick 0, an effect on every even tick at a random point of the cube of side
+// 192.0 about the centre, which the request carries in its accelerations.
+TEST(VsKind8C20Modes, GaugeChargeEffect) {
+    struct row {
+        const char *name;
+        int timer;
+        uint8_t facing;
+        std::vector<seen> want;
+    } rows[] = {
+        {"tick 0, facing 0", 0, 0, {{SOUND, 42}, {eng::F_060790F4, 0}}},
+        {"tick 2, facing 1", 2, 1, {{eng::F_060790F4, 0}}},
+        {"tick 1: nothing", 1, 0, {}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f);
+        f.random_script({0, 0xBFFFFF, 0xC00000 + 0x600000});
+        fighter(f, 3, r.timer, r.facing);
+        f.put16(A + act::HELD, 0x0004);
+        f.put16(A + act::GAUGE_MAX, 0x100);
+        f.fill(REQ, REQ + 56, 0xEE);
+        f.run(eng::F_060953B0);
+        EXPECT_EQ(watched(f), r.want);
+        if (r.want.empty()) {
+            EXPECT_EQ(f.draws(), 0);
+            continue;
+        }
+        EXPECT_EQ(f.draws(), 3);
+        const uint32_t cx = r.facing ? 0x640000u - 0x80000u : 0x640000u + 0x80000u;
+        const uint32_t cy = 0xC80000u - 0x200u * 0x4800u, cz = 0x320000u;
+        EXPECT_EQ(f.get32(REQ + 0), A);
+        EXPECT_EQ(f.get32(REQ + 4), cx - 0x600000u);
+        EXPECT_EQ(f.get32(REQ + 8), cy + 0xBFFFFFu - 0x600000u);
+        EXPECT_EQ(f.get32(REQ + 12), cz);
+        for (uint32_t o : {16, 20, 24}) EXPECT_EQ(f.get32(REQ + o), 0u) << o;
+        EXPECT_EQ(f.get32(REQ + 28), cx);
+        EXPECT_EQ(f.get32(REQ + 32), cy);
+        EXPECT_EQ(f.get32(REQ + 36), cz);
+        EXPECT_EQ(f.get16(REQ + 40), 0xEEEEu);  // not written
+        EXPECT_EQ(f.get16(REQ + 42), 64u);
+        EXPECT_EQ(f.get8(REQ + 52), 17u);
+        EXPECT_EQ(f.get8(REQ + 54), 19u);
+        EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
+        EXPECT_EQ(f.get8(REQ + 55), r.facing);
+        EXPECT_EQ(f.get16(REQ + 46), 7u);
+        EXPECT_EQ(args_of(f, eng::F_060790F4)[0], REQ);
+    }
+}
+
+}  // namespace
