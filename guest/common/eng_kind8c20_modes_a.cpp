@@ -2,25 +2,12 @@
 // gauge charge). Each takes the fighter in R4 and keeps it in R14; the inner entries take over the
 // registers their comments name.
 #include "guest/common/eng.h"
+#include "guest/common/eng_kind8c20_modes.h"
 #include "guest/common/eng_records.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
-
-namespace {
-
-// The product of two signed halfwords, as the multiplier forms it.
-inline uint32_t mul16(uint32_t a, uint32_t b) {
-    return (uint32_t)((int32_t)(int16_t)a * (int32_t)(int16_t)b);
-}
-
-// 2 x facing - 1 of the fighter R14: -1 for facing 0, +1 for facing 1.
-inline uint32_t side_of(const sh2_ctx *c) {
-    return 2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u;
-}
-
-}  // namespace
 
 // 06094D6A: mode 17, the defeat sequence, scripted by the animation frame and its timer: sparks of
 // jagged lines (frames 1-24), bursts of pieces with sound 23 every fourth tick of the counter +156
@@ -59,7 +46,8 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             if (c->r[0] != 0) continue;
             c->r[11] = bss(m, eng::LINE_REQUEST);
             wr32(c->r[11] + 0, rd32(c->r[14] + act::X));
-            wr32(c->r[11] + 4, rd32(c->r[14] + act::HEIGHT) - mul16(rd16(c->r[14] + act::SCALE_Y), 0x6000));
+            wr32(c->r[11] + 4,
+                 rd32(c->r[14] + act::HEIGHT) - k8c20_mul16(rd16(c->r[14] + act::SCALE_Y), 0x6000));
             wr32(c->r[11] + 8, rd32(c->r[14] + act::DEPTH));
             wr32(c->r[11] + 12, rd32(c->r[14] + act::X));
             wr32(c->r[11] + 16, rd32(c->r[14] + act::HEIGHT));
@@ -84,11 +72,11 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[12] = c->r[0] - 32u;
             GRANDOM_MOD_ABS(c, 96u, img(m, 0x06094E4Eu), img(m, 0x06094E56u), img(m, 0x06094E5Eu));
             c->r[11] = c->r[0];
-            c->r[12] *= side_of(c);
+            c->r[12] *= k8c20_side(c->r[14]);
             wr32(c->r[13] + 4,
-                 rd32(c->r[14] + act::X) - (mul16(c->r[12], rd16(c->r[14] + act::SCALE_X)) << 8));
+                 rd32(c->r[14] + act::X) - (k8c20_mul16(c->r[12], rd16(c->r[14] + act::SCALE_X)) << 8));
             wr32(c->r[13] + 8,
-                 rd32(c->r[14] + act::HEIGHT) - (mul16(rd16(c->r[14] + act::SCALE_Y), c->r[11]) << 8));
+                 rd32(c->r[14] + act::HEIGHT) - (k8c20_mul16(rd16(c->r[14] + act::SCALE_Y), c->r[11]) << 8));
             wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
             for (uint32_t o = 24; o >= 16; o -= 4) wr32(c->r[13] + o, 0xC000);
             wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE));
@@ -126,7 +114,7 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 wr8(o + obj::BOX_PATTERN, 5);
                 wr16(o + obj::COLOUR, 0x1890);
                 wr32(o + obj::X, rd32(a + act::X));
-                wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - mul16(rd16(a + act::SCALE_Y), 0x3800));
+                wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - k8c20_mul16(rd16(a + act::SCALE_Y), 0x3800));
                 wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
                 for (uint32_t k = 152; k >= 136; k -= 4) wr32(o + k, 0);
                 wr32(o + obj::ADEPTH, 0x80);
@@ -137,7 +125,8 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 2u, img(m, 0x06094FB2u));
         if (c->r[0] == 0) {
             wr32(c->r[13] + 4, rd32(c->r[14] + act::X));
-            wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - mul16(rd16(c->r[14] + act::SCALE_Y), 0x3800));
+            wr32(c->r[13] + 8,
+                 rd32(c->r[14] + act::HEIGHT) - k8c20_mul16(rd16(c->r[14] + act::SCALE_Y), 0x3800));
             wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
             GRANDOM(c, img(m, 0x06094FCEu));
             GABS(c, c->r[0] & 1023u, img(m, 0x06094FD6u));
@@ -283,7 +272,8 @@ void eng_060953B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[11] = 0xC00000u;
     c->r[12] = k0::F_0601BBBC;
     c->r[13] = bss(m, eng::SPAWN_REQUEST);
-    c->r[8] = rd32(c->r[14] + act::X) - mul16(rd16(c->r[14] + act::SCALE_X), side_of(c)) * 0x800u;
+    c->r[8] =
+        rd32(c->r[14] + act::X) - k8c20_mul16(rd16(c->r[14] + act::SCALE_X), k8c20_side(c->r[14])) * 0x800u;
     GCALL(c, c->r[10], img(m, 0x06095456u));
     GBINARY(c, k0::F_0601B86C, c->r[0], c->r[11], img(m, 0x0609545Eu));
     c->r[4] = c->r[0];
@@ -293,7 +283,7 @@ void eng_060953B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = 128;
 from_height:
     c->r[1] = rd32(c->r[14] + c->r[0]);
-    c->r[3] = mul16(c->r[3], 0x4800);
+    c->r[3] = k8c20_mul16(c->r[3], 0x4800);
 height:
     c->r[8] = c->r[1] - c->r[3];
     GCALL(c, c->r[10], img(m, 0x060954AAu));
@@ -310,9 +300,10 @@ height:
     wr32(c->r[13] + 24, 0);
     wr32(c->r[13] + 20, 0);
     wr32(c->r[13] + 16, 0);
-    wr32(c->r[13] + 28, rd32(c->r[14] + act::X) - mul16(rd16(c->r[14] + act::SCALE_X), side_of(c)) * 0x800u);
+    wr32(c->r[13] + 28,
+         rd32(c->r[14] + act::X) - k8c20_mul16(rd16(c->r[14] + act::SCALE_X), k8c20_side(c->r[14])) * 0x800u);
 centre:
-    wr32(c->r[13] + 32, rd32(c->r[14] + act::HEIGHT) - mul16(rd16(c->r[14] + act::SCALE_Y), 0x4800));
+    wr32(c->r[13] + 32, rd32(c->r[14] + act::HEIGHT) - k8c20_mul16(rd16(c->r[14] + act::SCALE_Y), 0x4800));
     wr32(c->r[13] + 36, rd32(c->r[14] + act::DEPTH));
     c->r[2] = 64;
     c->r[3] = 17;

@@ -3,6 +3,7 @@
 // shots) and 31 (the beam to a steerable point).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -421,6 +422,238 @@ TEST(VsKind8C20Modes, GaugeChargeEffect) {
         EXPECT_EQ(f.get8(REQ + 55), r.facing);
         EXPECT_EQ(f.get16(REQ + 46), 7u);
         EXPECT_EQ(args_of(f, eng::F_060790F4)[0], REQ);
+    }
+}
+
+// ---- Mode 28
+
+struct line_seen {
+    uint32_t x0, y0, z0, x1, y1, z1, colour;
+};
+// Every straight line drawn, as its request stood at the call.
+void record_lines(guest_fixture &f, uint32_t fn, std::vector<line_seen> &out) {
+    f.stub(fn, [&f, &out](sh2_ctx &) {
+        out.push_back({f.get32(LINE + 0), f.get32(LINE + 4), f.get32(LINE + 8), f.get32(LINE + 12),
+                       f.get32(LINE + 16), f.get32(LINE + 20), f.get16(LINE + 24)});
+    });
+}
+
+// Tick 0 picks the point (a random distance ahead, a random lane), then every tick of frames 3-6 draws
+// sixteen lines above it with the half-length as it was; the half-length then grows on ticks 0-7 and
+// shrinks from tick 17; tick 16 makes the child.
+TEST(VsKind8C20Modes, LineColumns) {
+    struct row {
+        const char *name;
+        uint32_t frame;
+        int timer;
+        uint8_t facing;
+        int32_t s_before, s_after;
+        bool child;
+    } rows[] = {
+        {"frame 3, tick 0: the point, then the lines of half-length 0", 3, 0, 0, 0, 0x20000, false},
+        {"frame 6, tick 0, facing 1", 6, 0, 1, 0x40000, 0x60000, false},
+        {"tick 7 grows", 4, 7, 0, 0xE0000, 0x100000, false},
+        {"tick 8 keeps", 4, 8, 0, 0x100000, 0x100000, false},
+        {"tick 16 keeps and makes the child", 5, 16, 0, 0x100000, 0x100000, true},
+        {"tick 17 shrinks", 5, 17, 0, 0x100000, 0xF0000, false},
+        {"tick 33: negative, the ends swapped", 5, 33, 0, 0, -0x10000, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f);
+        std::vector<line_seen> lines;
+        record_lines(f, eng::F_06070E98, lines);
+        f.random_script({0x1000000, 5});  // 256.0 ahead, lane 2
+        fighter(f, r.frame, r.timer, r.facing);
+        f.put32(A + act::VX, 0x111111);
+        f.put32(A + act::VHEIGHT, 0x2000000);
+        f.put32(A + act::VDEPTH, 0x600000);
+        f.put32(A + act::AHEIGHT, (uint32_t)r.s_before);
+        f.put8(A + act::BIT, 3);
+        f.put8(A + act::SAVED_SIDE, 4);
+        f.run(eng::F_060955A4);
+        const bool picks = r.timer == 0;
+        EXPECT_EQ(f.draws(), picks ? 2 : 0);
+        const uint32_t X = picks ? (r.facing ? 0x640000u - 0x1000000u : 0x640000u + 0x1000000u) : 0x111111u;
+        const uint32_t Y = picks ? 0xC80000u : 0x2000000u, Z = picks ? 0xC00000u : 0x600000u;
+        EXPECT_EQ(f.get32(A + act::VX), X);
+        EXPECT_EQ(f.get32(A + act::VHEIGHT), Y);
+        EXPECT_EQ(f.get32(A + act::VDEPTH), Z);
+        ASSERT_EQ(lines.size(), 16u);
+        for (uint32_t k = 0; k < 16; ++k) {
+            const uint32_t o = k * 0x200000u, S = (uint32_t)r.s_before;
+            EXPECT_EQ(lines[k].x0, X) << k;
+            EXPECT_EQ(lines[k].x1, X) << k;
+            EXPECT_EQ(lines[k].y0, Y - o + S) << k;
+            EXPECT_EQ(lines[k].y1, Y - o - S) << k;
+            EXPECT_EQ(lines[k].z0, Z) << k;
+            EXPECT_EQ(lines[k].z1, Z) << k;
+            EXPECT_EQ(lines[k].colour, 0x1854u) << k;
+        }
+        EXPECT_EQ((int32_t)f.get32(A + act::AHEIGHT), r.s_after);
+        const std::vector<seen> child{{k0::F_06009478, 0}, {eng::F_0607052C, 0}};
+        std::vector<seen> got = watched(f);
+        got.erase(std::remove(got.begin(), got.end(), seen{eng::F_06070E98, 0}), got.end());
+        EXPECT_EQ(got, r.child ? child : NONE);
+        if (!r.child) continue;
+        EXPECT_EQ(args_of(f, k0::F_06009478), (std::vector<uint32_t>{176, 528, 3, eng::F_0607CFBE}));
+        EXPECT_EQ(args_of(f, eng::F_0607052C)[0], A);
+        EXPECT_EQ(args_of(f, eng::F_0607052C)[1], O);
+        EXPECT_EQ(f.get16(O + obj::COLOUR), 0x1870u);
+        EXPECT_EQ(f.get32(O + obj::X), X);
+        EXPECT_EQ(f.get32(O + obj::HEIGHT), Y - 0x2000000u);
+        EXPECT_EQ(f.get32(O + obj::DEPTH), Z);
+        for (uint32_t o : {136, 140, 144, 148, 152, 156}) EXPECT_EQ(f.get32(O + o), 0u) << o;
+        EXPECT_EQ(f.get8(O + obj::FACING), r.facing);
+        EXPECT_EQ(f.get16(O + obj::DEPTH_BIAS), 8u);
+        EXPECT_EQ(f.get16(O + obj::SCALE), 0x180u);
+        EXPECT_EQ(f.get16(O + obj::COUNTER), 128u);
+        EXPECT_EQ(f.get8(O + obj::BIT), 3u);
+        EXPECT_EQ(f.get8(O + obj::SAVED_SIDE), 4u);
+        EXPECT_EQ(f.get32(O + obj::PARENT), A);
+    }
+}
+
+// Outside frames 3-6 only the end test; no run free at tick 16: the lines but no child.
+TEST(VsKind8C20Modes, LineColumnsEdges) {
+    struct row {
+        const char *name;
+        uint32_t end, frame, run;
+        int timer;
+        size_t lines;
+        std::vector<seen> want;
+    } rows[] = {
+        {"frame 2", 0, 2, O, 0, 0, {}},
+        {"frame 7", 0, 7, O, 16, 0, {}},
+        {"the end on frame 4", 1, 4, O, 0, 0, STANDS},
+        {"no run at tick 16", 0, 3, 0, 16, 16, {{k0::F_06009478, 0}}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f, r.run);
+        std::vector<line_seen> lines;
+        record_lines(f, eng::F_06070E98, lines);
+        fighter(f, r.frame, r.timer);
+        f.put8(A + act::ANIM_END, r.end);
+        f.run(eng::F_060955A4);
+        EXPECT_EQ(lines.size(), r.lines);
+        std::vector<seen> got = watched(f);
+        got.erase(std::remove(got.begin(), got.end(), seen{eng::F_06070E98, 0}), got.end());
+        EXPECT_EQ(got, r.want);
+    }
+}
+
+// ---- Mode 29
+
+// The point E 12.0 ahead and 72.0 up at size 1.0 (here 2.0 up): the effect and three jagged lines sized
+// by L, which grows by 8 on frame 3's first 16 ticks after the drawing.
+TEST(VsKind8C20Modes, GrowingPoint) {
+    struct row {
+        const char *name;
+        uint32_t frame;
+        int timer;
+        uint8_t facing;
+        uint32_t l_before, l_after;
+        std::vector<seen> want;
+    } rows[] = {
+        {"frame 3, tick 0", 3, 0, 0, 0, 8, {{SOUND, 46}, {eng::F_060791C2, 0}}},
+        {"frame 3, tick 15", 3, 15, 1, 120, 128, {{eng::F_060791C2, 0}}},
+        {"frame 3, tick 16 keeps", 3, 16, 0, 64, 64, {{eng::F_060791C2, 0}}},
+        {"frame 4, tick 5 keeps", 4, 5, 0, 128, 128, {{eng::F_060791C2, 0}}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f);
+        std::vector<line_seen> lines;
+        record_lines(f, eng::F_06070ABA, lines);
+        fighter(f, r.frame, r.timer, r.facing);
+        f.put32(A + act::MOTION_WORD, r.l_before);
+        f.run(eng::F_0609583C);
+        std::vector<seen> got = watched(f);
+        got.erase(std::remove(got.begin(), got.end(), seen{eng::F_06070ABA, 0}), got.end());
+        EXPECT_EQ(got, r.want);
+        EXPECT_EQ(f.get32(A + act::MOTION_WORD), r.l_after);
+        const uint32_t ex = r.facing ? 0x640000u - 0xC0000u : 0x640000u + 0xC0000u,
+                       ey = 0xC80000u - 0x900000u;
+        EXPECT_EQ(f.get32(REQ + 4), ex);
+        EXPECT_EQ(f.get32(REQ + 8), ey);
+        EXPECT_EQ(f.get32(REQ + 12), 0x320000u);
+        EXPECT_EQ(f.get16(REQ + 42), r.l_before * 0x180 / 256);
+        EXPECT_EQ(f.get8(REQ + 52), 11u);
+        EXPECT_EQ(f.get16(REQ + 50), 0x1890u);
+        EXPECT_EQ(f.get8(REQ + 55), r.facing);
+        EXPECT_EQ(f.get16(REQ + 46), 8u);
+        const uint32_t h = (0x200 * r.l_before / 256) * 8192;
+        ASSERT_EQ(lines.size(), 3u);
+        for (uint32_t k = 0; k < 3; ++k) {
+            EXPECT_EQ(lines[k].x0, ex);
+            EXPECT_EQ(lines[k].x1, ex);
+            EXPECT_EQ(lines[k].y0, ey - h);
+            EXPECT_EQ(lines[k].y1, ey + h);
+            EXPECT_EQ(lines[k].colour, 0x1892u + 2 * k);
+        }
+        EXPECT_EQ(f.get16(LINE + 26), 6u);
+    }
+}
+
+// Frame 4: the child made at tick 0 (its link in +12), held at E, let go once its state reaches 2;
+// no run free leaves the link 0. Other frames: only the end test.
+TEST(VsKind8C20Modes, GrowingPointChild) {
+    struct row {
+        const char *name;
+        uint32_t entry, frame, run, link, child_state;
+        int timer;
+        uint32_t link_after;
+        bool placed;
+    } rows[] = {
+        {"tick 0 makes the child", eng::F_0609583C, 4, O, 0, 0, 0, O, true},
+        {"tick 0, no run free", eng::F_0609583C, 4, 0, 0, 0, 0, 0, false},
+        {"a running child is held", eng::F_0609583C, 4, O, O, 1, 3, O, true},
+        {"state 2: let go, placed once more", eng::F_0609583C, 4, O, O, 2, 3, 0, true},
+        {"frame 5 leaves the link", eng::F_0609583C, 5, O, O, 2, 3, O, false},
+        {"the frame-4 steps entered alone", eng::F_060958D4, 4, O, O, 1, 3, O, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f, r.run);
+        fighter(f, r.frame, r.timer, 1);
+        f.put32(A + obj::LINK, r.link);
+        f.put16(O + obj::STATE, r.child_state);
+        f.put8(A + act::BIT, 3);
+        f.put8(A + act::SAVED_SIDE, 4);
+        if (r.entry == eng::F_060958D4) {
+            for (int i = 0; i < 6; ++i) f.push_arg(0);
+            f.c.r[14] = A;
+            f.c.r[11] = 256;
+        }
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.get32(A + obj::LINK), r.link_after);
+        EXPECT_EQ(f.get32(O + obj::X), r.placed ? 0x640000u - 0xC0000u : 0u);
+        EXPECT_EQ(f.get32(O + obj::HEIGHT), r.placed ? 0xC80000u - 0x900000u : 0u);
+        EXPECT_EQ(f.get32(O + obj::DEPTH), r.placed ? 0x320000u : 0u);
+        if (r.timer != 0 || r.run == 0) continue;
+        EXPECT_EQ(args_of(f, k0::F_06009478), (std::vector<uint32_t>{176, 528, 3, eng::F_0607F138}));
+        EXPECT_EQ(f.get16(O + obj::COLOUR), 0x1890u);
+        EXPECT_EQ(f.get8(O + obj::FACING), 1u);
+        EXPECT_EQ(f.get16(O + obj::DEPTH_BIAS), 11u);
+        EXPECT_EQ(f.get16(O + obj::SCALE), 0x300u);
+        EXPECT_EQ(f.get16(O + obj::COUNTER), 64u);
+        EXPECT_EQ(f.get16(O + obj::HEADING), 256u);
+        EXPECT_EQ(f.get8(O + obj::BIT), 3u);
+        EXPECT_EQ(f.get8(O + obj::SAVED_SIDE), 4u);
+        EXPECT_EQ(f.get32(O + obj::PARENT), A);
+        EXPECT_EQ(args_of(f, eng::F_0607052C)[1], O);
+    }
+    for (uint32_t frame : {2u, 5u}) {
+        guest_fixture f(&vs_module);
+        callees(f);
+        fighter(f, frame, 0);
+        f.run(eng::F_0609583C);
+        EXPECT_EQ(watched(f), NONE) << frame;
     }
 }
 
