@@ -201,7 +201,7 @@ void eng_06095E80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             for (uint32_t k = 136; k <= 152; k += 4) wr32(o + k, 0);
             wr32(o + obj::ADEPTH, 16);
             wr8(o + obj::FACING, rd8(c->r[14] + act::FACING));
-            wr16(o + obj::SCALE, (uint32_t)(rds16(c->r[14] + act::SCALE) / 8));
+            wr16(o + obj::SCALE, (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE) / 8));
         }
     }
     c->r[13] = bss(m, eng::LINE_REQUEST);
@@ -229,7 +229,7 @@ void eng_06095E80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             for (uint32_t k = 136; k <= 156; k += 4) wr32(o + k, 0);
             wr8(o + obj::FACING, rd8(a + act::FACING));
             wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
-            wr16(o + obj::SCALE, (uint32_t)(rds16(a + act::SCALE) / 4 * 3));
+            wr16(o + obj::SCALE, (uint32_t)((int32_t)rds16(a + act::SCALE) / 4 * 3));
             wr8(o + obj::BIT, rd8(a + act::BIT));
             wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
             c->r[4] = a;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -654,6 +655,303 @@ TEST(VsKind8C20Modes, GrowingPointChild) {
         fighter(f, frame, 0);
         f.run(eng::F_0609583C);
         EXPECT_EQ(watched(f), NONE) << frame;
+    }
+}
+
+// ---- Mode 30
+
+// Frames 2 and 5 of six ticks each: shots on ticks 0, 2 and 4 along the counter's angles, the counter
+// carried from frame 2 to frame 5; the angle mirrored for facing 1.
+TEST(VsKind8C20Modes, RotatingShotsSequence) {
+    for (uint8_t facing : {0, 1}) {
+        SCOPED_TRACE(facing ? "facing 1" : "facing 0");
+        std::vector<uint32_t> angles, counters;
+        int16_t w = 0;
+        for (uint32_t frame : {2u, 3u, 5u})
+            for (int tick = 0; tick < 6; ++tick) {
+                guest_fixture f(&vs_module);
+                callees(f);
+                fighter(f, frame, tick, facing);
+                f.put16(A + act::MODE_TIMER, (uint16_t)w);
+                f.run(eng::F_06095B48);
+                for (const call_rec &r : f.calls)
+                    if (r.addr == k0::F_06009764) {
+                        angles.push_back(r.r[4]);
+                        counters.push_back((uint32_t)w);
+                    }
+                w = (int16_t)f.get16(A + act::MODE_TIMER);
+            }
+        EXPECT_EQ(counters, (std::vector<uint32_t>{0, 1, 2, 3, 0, 1}));
+        EXPECT_EQ(angles, facing ? (std::vector<uint32_t>{640, 704, 768, 832, 640, 704})
+                                 : (std::vector<uint32_t>{384, 320, 256, 192, 384, 320}));
+        EXPECT_EQ(w, 2);
+    }
+}
+
+// One shot from frame 2 or 5: its start ahead of the body and along the angle, its speeds, its
+// fields, sound 22 and the effect at its start.
+TEST(VsKind8C20Modes, RotatingShot) {
+    struct row {
+        const char *name;
+        uint32_t frame;
+        uint8_t facing;
+        uint32_t ahead, up;
+    } rows[] = {
+        {"frame 2, facing 0", 2, 0, 0x5400, 0x2400},
+        {"frame 5, facing 1", 5, 1, 0x5000, 0x2000},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f);
+        fighter(f, r.frame, 2, r.facing);
+        f.put16(A + act::MODE_TIMER, 3);
+        f.put8(A + act::BIT, 3);
+        f.put8(A + act::SAVED_SIDE, 4);
+        f.fill(O, O + 320, 0xEE);
+        f.run(eng::F_06095B48);
+        const uint32_t a = r.facing ? 832 : 192;
+        const int32_t sn = sine(a), cs = cosine(a), k = r.facing ? 1 : -1;
+        EXPECT_EQ(watched(f),
+                  (std::vector<seen>{
+                      {k0::F_06009478, 0}, {eng::F_0607052C, 0}, {SOUND, 22}, {eng::F_060790F4, 0}}));
+        EXPECT_EQ(args_of(f, k0::F_06009478), (std::vector<uint32_t>{176, 528, 3, eng::F_0607C6E2}));
+        EXPECT_EQ(f.get8(O + obj::KIND), 1u);
+        EXPECT_EQ(f.get8(O + obj::ANIMATION), 11u);
+        EXPECT_EQ(f.get8(O + obj::STEP), 4u);
+        EXPECT_EQ(f.get16(O + obj::COLOUR), 0x1840u);
+        EXPECT_EQ(f.get32(O + obj::X),
+                  (uint32_t)(0x640000 - 0x100 * k * (int32_t)r.ahead + (sn * 0x100 / 256) * 64));
+        EXPECT_EQ(f.get32(O + obj::HEIGHT),
+                  (uint32_t)(0xC80000 - 0x200 * (int32_t)r.up - (cs * 0x200 / 256) * 64));
+        EXPECT_EQ(f.get32(O + obj::DEPTH), 0x320000u);
+        EXPECT_EQ(f.get32(O + obj::VX), (uint32_t)std::abs(sn * 32));
+        EXPECT_EQ(f.get32(O + obj::VHEIGHT), (uint32_t)(-cs * 32));
+        for (uint32_t o : {144, 148, 152, 156}) EXPECT_EQ(f.get32(O + o), 0u) << o;
+        EXPECT_EQ(f.get8(O + obj::FACING), r.facing);
+        EXPECT_EQ(f.get16(O + obj::DEPTH_BIAS), 8u);
+        EXPECT_EQ(f.get16(O + obj::SCALE), 0x80u);
+        EXPECT_EQ(f.get16(O + obj::LIFE), 16u);
+        EXPECT_EQ(f.get8(O + obj::BIT), 3u);
+        EXPECT_EQ(f.get8(O + obj::SAVED_SIDE), 4u);
+        EXPECT_EQ(f.get32(O + obj::PARENT), A);
+        EXPECT_EQ(f.get32(REQ + 4), f.get32(O + obj::X));
+        EXPECT_EQ(f.get32(REQ + 8), f.get32(O + obj::HEIGHT));
+        EXPECT_EQ(f.get32(REQ + 12), 0x320000u);
+        for (uint32_t o = 16; o <= 36; o += 4) EXPECT_EQ(f.get32(REQ + o), 0u) << o;
+        EXPECT_EQ(f.get16(REQ + 42), 0xC0u);
+        EXPECT_EQ(f.get8(REQ + 52), 16u);
+        EXPECT_EQ(f.get8(REQ + 54), 0u);
+        EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
+        EXPECT_EQ(f.get8(REQ + 55), r.facing);
+        EXPECT_EQ(f.get16(REQ + 46), 8u);
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), 0u);
+    }
+}
+
+// No run free: no shot, sound or effect, the counter still steps; the end flag stands the fighter,
+// after the shot on an even tick of frames 2 and 5.
+TEST(VsKind8C20Modes, RotatingShotsEdges) {
+    const seen N{k0::F_06009478, 0}, C{eng::F_0607052C, 0}, E{eng::F_060790F4, 0}, Z{SOUND, 22};
+    struct row {
+        const char *name;
+        uint32_t frame, end, run;
+        int timer;
+        uint32_t counter_after;
+        std::vector<seen> want;
+    } rows[] = {
+        {"no run free", 2, 0, 0, 0, 1, {N}},
+        {"the end on an even tick of frame 5", 5, 1, O, 4, 1, {N, C, Z, E, STANDS[0]}},
+        {"the end on an odd tick", 2, 1, O, 3, 0, STANDS},
+        {"the end on frame 3", 3, 1, O, 0, 0, STANDS},
+        {"frame 4", 4, 0, O, 0, 0, NONE},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f, r.run);
+        fighter(f, r.frame, r.timer);
+        f.put8(A + act::ANIM_END, r.end);
+        f.run(eng::F_06095B48);
+        EXPECT_EQ(watched(f), r.want);
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), r.counter_after);
+    }
+}
+
+// The angle's pieces entered on their own: each continues with the registers the one before leaves.
+TEST(VsKind8C20Modes, RotatingShotsAnglePieces) {
+    struct row {
+        const char *name;
+        uint32_t entry, r0, r1, r2, r3, r14, angle;
+    } rows[] = {
+        {"the counter in R14", eng::F_06095B84, 180, 0, 0, 384, 2, 768},
+        {"R14 already x16", eng::F_06095B88, 180, 0, 0, 384, 32, 768},
+        {"the facing read (1)", eng::F_06095B8C, 180, 0, 0, 384, 0u - 64, 704},
+        {"R14 + R3, facing in R1 not 0", eng::F_06095B90, 187, 1, 0, 384, 0u - 128, 768},
+        {"R14 + R3, mirrored always", eng::F_06095B94, 187, 0, 0, 384, 0u - 192, 832},
+        {"R14 + R3, facing in R1 0", eng::F_06095B90, 187, 0, 0, 384, 0u - 128, 256},
+        {"R2 - R14", eng::F_06095B98, 187, 0, 1024, 384, 320, 704},
+        {"the angle in R14", eng::F_06095B9C, 0, 0, 0, 0, 100, 100},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f);
+        fighter(f, 2, 0, 1);
+        for (int i = 0; i < 6; ++i) f.push_arg(0);
+        f.c.r[13] = A;
+        f.c.r[0] = r.r0;
+        f.c.r[1] = r.r1;
+        f.c.r[2] = r.r2;
+        f.c.r[3] = r.r3;
+        f.c.r[14] = r.r14;
+        f.run_raw(r.entry);
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(f.calls[0].addr, k0::F_06009764);
+        EXPECT_EQ(f.calls[0].r[4], r.angle);
+    }
+}
+
+// ---- Mode 31
+
+// At the end: the free movement when above the floor, else standing, and nothing else.
+TEST(VsKind8C20Modes, BeamEnd) {
+    struct row {
+        const char *name;
+        int32_t height, floor;
+        uint32_t to;
+    } rows[] = {
+        {"above the floor", -0x10000, 0, eng::F_06094B36},
+        {"on the floor", 0, 0, eng::F_0606BAF8},
+        {"below the floor", 0x10000, 0, eng::F_0606BAF8},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f);
+        fighter(f, 2, 0);
+        f.put8(A + act::ANIM_END, 1);
+        f.put32(A + act::HEIGHT, (uint32_t)r.height);
+        f.put32(A + act::FLOOR, (uint32_t)r.floor);
+        f.run(eng::F_06095E80);
+        EXPECT_EQ(watched(f), (std::vector<seen>{{r.to, 0}}));
+    }
+}
+
+// Frame 2: sound 33 every sixth tick, the flash at tick 0, the line every tick, a burst every even
+// tick, in that order; no run free leaves the line, the sound and the movement.
+TEST(VsKind8C20Modes, BeamTicks) {
+    const seen N{k0::F_06009478, 0}, L{eng::F_06070E98, 0}, C{eng::F_0607052C, 0}, Z{SOUND, 33};
+    struct row {
+        const char *name;
+        uint32_t frame, run;
+        int timer;
+        std::vector<seen> want;
+    } rows[] = {
+        {"tick 0", 2, O, 0, {Z, N, L, N, C}},
+        {"tick 3", 2, O, 3, {L}},
+        {"tick 4", 2, O, 4, {L, N, C}},
+        {"tick 6", 2, O, 6, {Z, L, N, C}},
+        {"tick 0, no run free", 2, 0, 0, {Z, N, L, N}},
+        {"frame 3", 3, O, 0, {}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f, r.run);
+        fighter(f, r.frame, r.timer);
+        f.put32(A + act::VX, 0x1000000);
+        f.run(eng::F_06095E80);
+        EXPECT_EQ(watched(f), r.want);
+        EXPECT_EQ(f.get32(A + act::VX), r.frame == 2 ? 0x1180000u : 0x1000000u);
+    }
+}
+
+// The flash at the emission point, the line to the target, the burst at the target.
+TEST(VsKind8C20Modes, BeamRecords) {
+    for (uint8_t facing : {0, 1}) {
+        SCOPED_TRACE(facing ? "facing 1" : "facing 0");
+        guest_fixture f(&vs_module);
+        callees(f);
+        std::vector<uint32_t> handlers, flash, burst;
+        f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+            handlers.push_back(c.r[7]);
+            c.r[0] = handlers.size() == 1 ? O : O + 0x200;
+        });
+        std::vector<line_seen> lines;
+        record_lines(f, eng::F_06070E98, lines);
+        fighter(f, 2, 0, facing);
+        f.put32(A + act::VX, 0x1000000);
+        f.put32(A + act::VHEIGHT, 0x2000000);
+        f.put32(A + act::VDEPTH, 0x3000000);
+        f.put16(A + act::SCALE, 0xFFF9);  // -7: the divisions truncate toward zero
+        f.put8(A + act::BIT, 3);
+        f.put8(A + act::SAVED_SIDE, 4);
+        f.run(eng::F_06095E80);
+        EXPECT_EQ(handlers, (std::vector<uint32_t>{eng::F_0607D16C, eng::F_0607C6E2}));
+        const uint32_t ex = facing ? 0x640000u - 0x140000u : 0x640000u + 0x140000u;
+        const uint32_t ey = 0xC80000u - 0x200u * 0x7C00u, ez = 0x320000u - 0x40000u;
+        EXPECT_EQ(f.get16(O + obj::LIFE), 16u);
+        EXPECT_EQ(f.get8(O + obj::STEP), 28u);
+        EXPECT_EQ(f.get8(O + obj::BOX_PATTERN), 4u);
+        EXPECT_EQ(f.get16(O + obj::COLOUR), 0x1850u);
+        EXPECT_EQ(f.get32(O + obj::X), ex);
+        EXPECT_EQ(f.get32(O + obj::HEIGHT), ey);
+        EXPECT_EQ(f.get32(O + obj::DEPTH), ez);
+        EXPECT_EQ(f.get32(O + obj::ADEPTH), 16u);
+        EXPECT_EQ(f.get8(O + obj::FACING), facing);
+        EXPECT_EQ(f.get16(O + obj::SCALE), 0u);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].x0, ex);
+        EXPECT_EQ(lines[0].y0, ey);
+        EXPECT_EQ(lines[0].z0, ez);
+        EXPECT_EQ(lines[0].x1, 0x1000000u);
+        EXPECT_EQ(lines[0].y1, 0x2000000u);
+        EXPECT_EQ(lines[0].z1, 0x3000000u);
+        EXPECT_EQ(lines[0].colour, 0x1858u);
+        const uint32_t B = O + 0x200;
+        EXPECT_EQ(f.get8(B + obj::KIND), 0u);
+        EXPECT_EQ(f.get8(B + obj::ANIMATION), 71u);
+        EXPECT_EQ(f.get8(B + obj::STEP), 6u);
+        EXPECT_EQ(f.get16(B + obj::COUNTER), 32u);
+        EXPECT_EQ(f.get16(B + obj::COLOUR), 0x1840u);
+        EXPECT_EQ(f.get32(B + obj::X), 0x1000000u);
+        EXPECT_EQ(f.get32(B + obj::HEIGHT), 0x2000000u);
+        EXPECT_EQ(f.get32(B + obj::DEPTH), 0x3000000u);
+        EXPECT_EQ(f.get32(B + obj::AHEIGHT), 23u);
+        EXPECT_EQ(f.get16(B + obj::DEPTH_BIAS), 7u);
+        EXPECT_EQ(f.get16(B + obj::SCALE), 0xFFFDu);  // -7 / 4 x 3 = -3
+        EXPECT_EQ(f.get8(B + obj::BIT), 3u);
+        EXPECT_EQ(f.get8(B + obj::SAVED_SIDE), 4u);
+        EXPECT_EQ(args_of(f, eng::F_0607052C)[1], B);
+        EXPECT_EQ(f.get32(A + act::VX), facing ? 0x1000000u - 0x180000u : 0x1180000u);
+    }
+}
+
+// The target's depth by the held 0x10 and 0x20 (both cancel), kept within -256.0 and 1024.0.
+TEST(VsKind8C20Modes, BeamSteering) {
+    struct row {
+        const char *name;
+        uint16_t held;
+        int32_t z, z_after;
+    } rows[] = {
+        {"0x10", 0x10, 0, 0x180000},
+        {"0x20", 0x20, 0, -0x180000},
+        {"both", 0x30, 0x100000, 0x100000},
+        {"clamped at -256.0", 0x20, -0xFF0000, -0x1000000},
+        {"-256.0 kept", 0x00, -0x1000000, -0x1000000},
+        {"clamped at 1024.0", 0x10, 0x3FF0000, 0x4000000},
+        {"above 1024.0 on entry", 0x00, 0x4100000, 0x4000000},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        callees(f, 0);
+        fighter(f, 2, 1);
+        f.put16(A + act::HELD, r.held);
+        f.put32(A + act::VDEPTH, (uint32_t)r.z);
+        f.run(eng::F_06095E80);
+        EXPECT_EQ((int32_t)f.get32(A + act::VDEPTH), r.z_after);
     }
 }
 
