@@ -9,6 +9,18 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+// The defeat sequence's flash and its end: sound `id`, the colour-offset register's copy, the offset
+// `level` on the three channels and the ramp to it over `frames` frames (return points from `ret`).
+#define K8C20_FLASH(id, level, frames, ret)                                                                  \
+    do {                                                                                                     \
+        c->r[4] = (id);                                                                                      \
+        GCALL(c, k0::F_060082B4, img(m, (ret)));                                                             \
+        wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);                                                                \
+        GCALL_ARGS(c, img(m, eng::F_06064084), img(m, (ret) + 0x12u), (level), (level), (level));            \
+        GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, (ret) + 0x22u), 0u, (frames), k0::COLOUR_OFFSET_A,     \
+                   k0::COLOUR_OFFSET_TARGET);                                                                \
+    } while (0)
+
 // 06094D6A: mode 17, the defeat sequence, scripted by the animation frame and its timer: sparks of
 // jagged lines (frames 1-24), bursts of pieces with sound 23 every fourth tick of the counter +156
 // (frames 3-24), on frame 25 the glow flag at tick 40, the flash and colour ramp at tick 0, a pattern
@@ -95,12 +107,7 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (c->r[0] == 25) {
         if (rds16(c->r[14] + act::FRAME_TIMER) == 40) wr32(eng::FLAGS_DD80, rd32(eng::FLAGS_DD80) | 1u);
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-            c->r[4] = 38;
-            GCALL(c, k0::F_060082B4, img(m, 0x06094EF0u));
-            wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
-            GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x06094F02u), 200u, 200u, 200u);
-            GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x06094F12u), 0u, 120u, k0::COLOUR_OFFSET_A,
-                       k0::COLOUR_OFFSET_TARGET);
+            K8C20_FLASH(38u, 200u, 120u, 0x06094EF0u);
         }
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 16u, img(m, 0x06094F1Eu));
         if (c->r[0] == 0) {
@@ -159,12 +166,7 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (rds16(c->r[14] + act::FRAME_TIMER) == 120)
             wr32(eng::FLAGS_DD80, rd32(eng::FLAGS_DD80) & 0xFFFFFFFEu);
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-            c->r[4] = 34;
-            GCALL(c, k0::F_060082B4, img(m, 0x06095062u));
-            wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
-            GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x06095074u), 0u, 0u, 0u);
-            GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x06095084u), 0u, 180u, k0::COLOUR_OFFSET_A,
-                       k0::COLOUR_OFFSET_TARGET);
+            K8C20_FLASH(34u, 0u, 180u, 0x06095062u);
         }
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 4u, img(m, 0x06095090u));
         if (c->r[0] == 0) {
