@@ -10,14 +10,15 @@
 #include "runtime/sh2_unit.h"
 
 // The defeat sequence's flash and its end: sound `id`, the colour-offset register's copy, the offset
-// `level` on the three channels and the ramp to it over `frames` frames (return points from `ret`).
+// `level` on the three channels and the ramp to it over `frames` frames (`ret`, already mapped, and the
+// return points after it).
 #define K8C20_FLASH(id, level, frames, ret)                                                                  \
     do {                                                                                                     \
         c->r[4] = (id);                                                                                      \
-        GCALL(c, k0::F_060082B4, img(m, (ret)));                                                             \
+        GCALL(c, k0::F_060082B4, (ret));                                                                     \
         wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);                                                                \
-        GCALL_ARGS(c, img(m, eng::F_06064084), img(m, (ret) + 0x12u), (level), (level), (level));            \
-        GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, (ret) + 0x22u), 0u, (frames), k0::COLOUR_OFFSET_A,     \
+        GCALL_ARGS(c, img(m, eng::F_06064084), (ret) + 0x12u, (level), (level), (level));                    \
+        GCALL_ARGS(c, img(m, eng::F_060640BA), (ret) + 0x22u, 0u, (frames), k0::COLOUR_OFFSET_A,             \
                    k0::COLOUR_OFFSET_TARGET);                                                                \
     } while (0)
 
@@ -107,7 +108,7 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (c->r[0] == 25) {
         if (rds16(c->r[14] + act::FRAME_TIMER) == 40) wr32(eng::FLAGS_DD80, rd32(eng::FLAGS_DD80) | 1u);
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-            K8C20_FLASH(38u, 200u, 120u, 0x06094EF0u);
+            K8C20_FLASH(38u, 200u, 120u, img(m, 0x06094EF0u));
         }
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 16u, img(m, 0x06094F1Eu));
         if (c->r[0] == 0) {
@@ -166,7 +167,7 @@ void eng_06094D6A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (rds16(c->r[14] + act::FRAME_TIMER) == 120)
             wr32(eng::FLAGS_DD80, rd32(eng::FLAGS_DD80) & 0xFFFFFFFEu);
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-            K8C20_FLASH(34u, 0u, 180u, 0x06095062u);
+            K8C20_FLASH(34u, 0u, 180u, img(m, 0x06095062u));
         }
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 4u, img(m, 0x06095090u));
         if (c->r[0] == 0) {
