@@ -65,8 +65,15 @@ void callees(guest_fixture &f, uint32_t run = O) {
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
     f.stub(k0::F_0601B6A0,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-    f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)sine(c.r[4]); });
-    f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)cosine(c.r[4]); });
+    // Sine and cosine leave R1-R7 as a callee may.
+    f.stub(k0::F_06009764, [](sh2_ctx &c) {
+        c.r[0] = (uint32_t)(int32_t)sine(c.r[4]);
+        for (int r = 1; r <= 7; ++r) c.r[r] = 0xDEAD0000u + r;
+    });
+    f.stub(k0::F_06009772, [](sh2_ctx &c) {
+        c.r[0] = (uint32_t)(int32_t)cosine(c.r[4]);
+        for (int r = 1; r <= 7; ++r) c.r[r] = 0xDEAD0000u + r;
+    });
     f.stub_ret(k0::F_060094F4, 3);
     f.stub_ret(k0::F_06009478, run);
     for (uint32_t w : WATCHED)
@@ -204,9 +211,10 @@ TEST(VsKind8C20Modes, DefeatRecords) {
         SCOPED_TRACE("frame 25, tick 0");
         guest_fixture f(&vs_module);
         callees(f);
-        f.random_script({0x1300});
+        f.random_script({0x1100});
         fighter(f, 25, 0, 1);
         f.fill(O, O + 320, 0xEE);
+        f.fill(REQ, REQ + 56, 0xEE);
         f.run(eng::F_06094D6A);
         EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 0x63u);
         const std::vector<uint32_t> ramp = args_of(f, eng::F_06064084);
@@ -227,10 +235,11 @@ TEST(VsKind8C20Modes, DefeatRecords) {
         EXPECT_EQ(f.get32(O + obj::ADEPTH), 0x80u);
         EXPECT_EQ(f.get8(O + obj::FACING), 1u);
         EXPECT_EQ(f.get16(O + obj::SCALE), 0x180u);
-        // The rising effect at angle 0x300 (the random number's low ten bits).
+        // The rising effect at angle 0x100 (the random number's low ten bits).
         EXPECT_EQ(f.get32(REQ + 8), 0xC80000u - 0x200u * 0x3800u);
-        EXPECT_EQ(f.get32(REQ + 16), (uint32_t)(sine(0x300) * 128));
-        EXPECT_EQ(f.get32(REQ + 20), (uint32_t)(-cosine(0x300) * 128));
+        EXPECT_EQ(f.get32(REQ + 16), (uint32_t)(sine(0x100) * 128));
+        EXPECT_EQ(f.get32(REQ + 20), (uint32_t)(-cosine(0x100) * 128));
+        for (uint32_t o = 24; o <= 36; o += 4) EXPECT_EQ(f.get32(REQ + o), 0u) << o;
         EXPECT_EQ(f.get16(REQ + 40), 32u);
         EXPECT_EQ(f.get16(REQ + 42), 0x300u);
         EXPECT_EQ(f.get8(REQ + 52), 11u);
@@ -253,7 +262,10 @@ TEST(VsKind8C20Modes, DefeatRecords) {
         callees(f);
         f.random_script({0x1000000, 0x1800100, 0xA00000});
         fighter(f, 27, 0, 1);
+        f.fill(REQ, REQ + 56, 0xEE);
         f.run(eng::F_06094D6A);
+        for (uint32_t o = 16; o <= 28; o += 4) EXPECT_EQ(f.get32(REQ + o), 0u) << o;
+        EXPECT_EQ(f.get32(REQ + 36), 0u);
         EXPECT_EQ(args_of(f, eng::F_06064084)[0], 0u);
         EXPECT_EQ(args_of(f, eng::F_060640BA)[1], 180u);
         EXPECT_EQ(f.get32(REQ + 4), 0x640000u);
@@ -473,6 +485,7 @@ TEST(VsKind8C20Modes, LineColumns) {
         f.put32(A + act::AHEIGHT, (uint32_t)r.s_before);
         f.put8(A + act::BIT, 3);
         f.put8(A + act::SAVED_SIDE, 4);
+        f.fill(O, O + 320, 0xEE);
         f.run(eng::F_060955A4);
         const bool picks = r.timer == 0;
         EXPECT_EQ(f.draws(), picks ? 2 : 0);
@@ -655,6 +668,16 @@ TEST(VsKind8C20Modes, GrowingPointChild) {
         fighter(f, frame, 0);
         f.run(eng::F_0609583C);
         EXPECT_EQ(watched(f), NONE) << frame;
+    }
+    {
+        SCOPED_TRACE("the end on frame 4, tick 0");
+        guest_fixture f(&vs_module);
+        callees(f);
+        fighter(f, 4, 0);
+        f.put8(A + act::ANIM_END, 1);
+        f.run(eng::F_0609583C);
+        EXPECT_EQ(watched(f), STANDS);
+        EXPECT_EQ(f.get32(A + obj::LINK), 0u);
     }
 }
 
@@ -909,6 +932,7 @@ TEST(VsKind8C20Modes, BeamRecords) {
         EXPECT_EQ(lines[0].y1, 0x2000000u);
         EXPECT_EQ(lines[0].z1, 0x3000000u);
         EXPECT_EQ(lines[0].colour, 0x1858u);
+        EXPECT_EQ(args_of(f, eng::F_06070E98)[0], LINE);
         const uint32_t B = O + 0x200;
         EXPECT_EQ(f.get8(B + obj::KIND), 0u);
         EXPECT_EQ(f.get8(B + obj::ANIMATION), 71u);
