@@ -2575,5 +2575,35 @@ constexpr uint32_t F_0609A448 = 0x0609A448u;  // kind 8C60 mode 33: ring block f
 constexpr uint32_t F_0609A450 = 0x0609A450u;  // kind 8C60 mode 33: ring block four's byte +261 and attributes
 constexpr uint32_t F_0609A45A = 0x0609A45Au;  // kind 8C60 mode 33: advance four
 constexpr uint32_t F_0609A460 = 0x0609A460u;  // kind 8C60 mode 33: the loop test
+// Fighter kind 8C20: the inner entries of its motion modes 17 to 31.
+constexpr uint32_t F_06095364 = 0x06095364u;  // kind 8C20: mode 18's frame-3 depth step
+constexpr uint32_t F_06095494 = 0x06095494u;  // kind 8C20: mode 27's effect from the height (R0 = 128, R3)
+constexpr uint32_t F_060954A4 = 0x060954A4u;  // kind 8C20: mode 27's effect height and depth (R1, R3)
+constexpr uint32_t F_06095504 = 0x06095504u;  // kind 8C20: mode 27's effect centre height and depth
+constexpr uint32_t F_06095524 = 0x06095524u;  // kind 8C20: mode 27's effect size and look (R2, R3)
+constexpr uint32_t F_06095534 = 0x06095534u;  // kind 8C20: mode 27's effect word +50 (R3) and its spawn
+constexpr uint32_t F_060955C4 = 0x060955C4u;  // kind 8C20: mode 28's end, standing
+constexpr uint32_t F_06095634 = 0x06095634u;  // kind 8C20: mode 28's target height and lane
+constexpr uint32_t F_06095694 = 0x06095694u;  // kind 8C20: mode 28's first line of a pair (R4 = offset)
+constexpr uint32_t F_060956B4 = 0x060956B4u;  // kind 8C20: mode 28's first line drawn
+constexpr uint32_t F_060956C4 = 0x060956C4u;  // kind 8C20: mode 28's second line of a pair
+constexpr uint32_t F_060956E4 = 0x060956E4u;  // kind 8C20: mode 28's second line drawn (R4 = offset)
+constexpr uint32_t F_06095774 = 0x06095774u;  // kind 8C20: mode 28's child allocation
+constexpr uint32_t F_06095784 = 0x06095784u;  // kind 8C20: mode 28's child set-up (R13 = child)
+constexpr uint32_t F_060957C4 = 0x060957C4u;  // kind 8C20: mode 28's child depth (R8 = 0, R13)
+constexpr uint32_t F_060957D4 = 0x060957D4u;  // kind 8C20: mode 28's child fields, then the stats copy
+constexpr uint32_t F_060958D4 = 0x060958D4u;  // kind 8C20: mode 29's frame-4 child steps (R11 = 256)
+constexpr uint32_t F_06095B64 = 0x06095B64u;  // kind 8C20: mode 30's frame-5 test (R0 = frame)
+constexpr uint32_t F_06095B68 = 0x06095B68u;  // kind 8C20: mode 30's end test
+constexpr uint32_t F_06095B6C = 0x06095B6Cu;  // kind 8C20: mode 30's even-tick test
+constexpr uint32_t F_06095B72 = 0x06095B72u;  // kind 8C20: mode 30's remainder call (R1, R3)
+constexpr uint32_t F_06095B84 = 0x06095B84u;  // kind 8C20: mode 30's angle: R14 <<= 4
+constexpr uint32_t F_06095B88 = 0x06095B88u;  // kind 8C20: mode 30's angle: R14 = -(R14 << 2)
+constexpr uint32_t F_06095B8C = 0x06095B8Cu;  // kind 8C20: mode 30's angle: the facing (R0 = 180)
+constexpr uint32_t F_06095B90 = 0x06095B90u;  // kind 8C20: mode 30's angle: + R3, the facing test (R1)
+constexpr uint32_t F_06095B94 = 0x06095B94u;  // kind 8C20: mode 30's angle: + R3, mirrored
+constexpr uint32_t F_06095B98 = 0x06095B98u;  // kind 8C20: mode 30's angle: R14 = R2 - R14
+constexpr uint32_t F_06095B9C = 0x06095B9Cu;  // kind 8C20: mode 30's shot at angle R14
+constexpr uint32_t F_06095BA0 = 0x06095BA0u;  // kind 8C20: mode 30's shot after the sine (R0, R14)
 
 }  // namespace eng
