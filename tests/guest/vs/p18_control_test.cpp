@@ -1,0 +1,717 @@
+// The computer players of VS.BIN's fighter kinds 8A20, 8C20 and 8C60: the controllers' states,
+// targets and hand-overs, and the pad words, done flags, turns and draws of their decisions.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x400;
+constexpr uint32_t BASE_X = 0x1000000;
+constexpr uint16_t KEPT = 0xFFFF;  // a pad word the routine did not write
+
+std::vector<uint32_t> callees(const guest_fixture &f) {
+    std::vector<uint32_t> out;
+    for (const call_rec &r : f.calls) out.push_back(r.addr);
+    return out;
+}
+
+// The kernel services the decisions use: absolute value, signed division and a scripted generator
+// (returns `draws` values in order, then 0xFFFF; the count is kept).
+struct kernel {
+    std::shared_ptr<std::vector<uint32_t>> values = std::make_shared<std::vector<uint32_t>>();
+    std::shared_ptr<int> drawn = std::make_shared<int>(0);
+    void install(guest_fixture &f, const std::vector<uint32_t> &draws) {
+        *values = draws;
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(k0::F_0601B6A0,
+               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+        auto v = values;
+        auto n = drawn;
+        f.stub(k0::F_06012336, [v, n](sh2_ctx &c) {
+            c.r[0] = (size_t)*n < v->size() ? (*v)[*n] : 0xFFFFu;
+            ++*n;
+        });
+    }
+};
+
+// The three controllers share their states, targets and hand-over; kind 8C20 calls its guard step
+// and has the steering state 17.
+struct controller {
+    const char *name;
+    uint32_t entry, decision;
+    bool guard_called;
+};
+const controller CONTROLLERS[] = {{"kind 8A20", eng::F_0609415C, eng::F_06094268, false},
+                                  {"kind 8C20", eng::F_06098582, eng::F_060986D8, true},
+                                  {"kind 8C60", eng::F_0609AD60, eng::F_0609AE98, false}};
+
+TEST(VsP18Control, ControllerStates) {
+    struct {
+        const char *name;
+        uint16_t state, me_state, me_run;
+        uint8_t hold;
+        int16_t retarget;
+        uint16_t state_after;
+        bool pads_cleared;
+        int16_t retarget_after;
+        bool freed, stood;
+    } rows[] = {
+        {"held while running: nothing", 16, 1, 1, 1, 5, 16, false, 5, false, false},
+        {"the fighter leaves play, even held", 16, 2, 1, 1, 5, 49, false, 5, true, false},
+        {"the fighter's run freed", 0, 1, 0, 0, 5, 49, false, 5, true, false},
+        {"48 on entry ends at once", 48, 1, 1, 0, 5, 49, true, 5, true, false},
+        {"48 on entry waits while held", 48, 1, 1, 1, 5, 48, false, 5, false, false},
+        {"49 frees itself", 49, 1, 1, 0, 5, 49, true, 5, true, false},
+        {"waiting for the fighter", 0, 0, 1, 0, 5, 0, true, 5, false, false},
+        {"the fighter comes into play", 0, 1, 1, 0, 5, 16, true, 0, false, true},
+        {"the retarget countdown runs", 16, 1, 1, 0, 1, 16, true, 0, false, false},
+        {"a countdown of 0 re-arms from the draw", 16, 1, 1, 0, 0, 16, true, 0x0477, false, false},
+        {"state 5 only clears the pads", 5, 1, 1, 0, 5, 5, true, 5, false, false},
+    };
+    for (const controller &k : CONTROLLERS)
+        for (const auto &r : rows) {
+            SCOPED_TRACE(std::string(k.name) + ": " + r.name);
+            guest_fixture f(&vs_module);
+            kernel kn;
+            kn.install(f, {0xFF77});
+            f.put16(CTL + 2, r.state);
+            f.put32(CTL + 8, ME);
+            f.put16(CTL + 24, (uint16_t)r.retarget);
+            f.put16(ME + 0, r.me_run);
+            f.put16(ME + 2, r.me_state);
+            f.put8(ME + act::ACTION, 99);
+            f.put8(ME + act::MOTION, 7);
+            f.put32(ME + act::VX, 0x1234);
+            f.put8(eng::IDLE_BLOCK, r.hold);
+            for (uint32_t w : {418u, 420u, 422u}) f.put16(ME + w, 0x7777);
+            f.stub(k0::F_060093FA);
+            f.stub(eng::F_0606D6E8);
+            f.stub_ret(eng::F_0606FDEA, 0);
+            f.stub_ret(eng::F_0606FB20, 0);
+            f.c.r[4] = CTL;
+            f.run(k.entry);
+            EXPECT_EQ(f.get16(CTL + 2), r.state_after);
+            for (uint32_t w : {418u, 420u, 422u})
+                EXPECT_EQ(f.get16(ME + w), r.pads_cleared ? 0u : 0x7777u) << w;
+            EXPECT_EQ((int16_t)f.get16(CTL + 24), r.retarget_after);
+            const std::vector<uint32_t> calls = callees(f);
+            EXPECT_EQ(!calls.empty() && calls.back() == k0::F_060093FA, r.freed);
+            if (r.freed) {
+                EXPECT_EQ(f.calls.back().r[4], CTL);
+            }
+            EXPECT_EQ(f.get8(ME + act::ACTION), r.stood ? 16u : 99u);
+            EXPECT_EQ(f.get8(ME + act::MOTION), r.stood ? 2u : 7u);
+            EXPECT_EQ(f.get32(ME + act::VX), r.stood ? 0u : 0x1234u);
+            EXPECT_EQ(*kn.drawn, r.retarget == 0 && r.state == 16 && r.state_after == 16 ? 1 : 0);
+        }
+}
+
+// A running frame: the new random target (mask 0x4FF), its input, the nearest opponent, the decision
+// and the guard step; without an opponent neither runs, and without a target no roaming input.
+TEST(VsP18Control, RunningFrameHandsOver) {
+    for (const controller &k : CONTROLLERS)
+        for (bool opponent : {true, false}) {
+            SCOPED_TRACE(std::string(k.name) + (opponent ? "" : ": no opponent"));
+            guest_fixture f(&vs_module);
+            kernel kn;
+            kn.install(f, {0xFFFF});
+            f.put16(CTL + 2, 16);
+            f.put32(CTL + 8, ME);
+            f.put16(ME + 0, 1);
+            f.put16(ME + 2, 1);
+            f.stub_ret(eng::F_0606FDEA, opponent ? OP : 0);
+            f.stub(eng::F_0606D806);
+            f.stub_ret(eng::F_0606FB20, opponent ? OP : 0);
+            f.stub(k.decision);
+            f.stub(eng::F_0606DCF0);
+            f.c.r[4] = CTL;
+            f.run(k.entry);
+            std::vector<uint32_t> want{eng::F_0606FDEA, k0::F_06012336};
+            if (opponent)
+                want.insert(want.end(), {eng::F_0606D806, eng::F_0606FB20, k.decision, eng::F_0606DCF0});
+            else
+                want.push_back(eng::F_0606FB20);
+            EXPECT_EQ(callees(f), want);
+            EXPECT_EQ(f.get32(CTL + 12), opponent ? OP : 0u);
+            EXPECT_EQ(f.get32(CTL + 16), opponent ? OP : 0u);
+            EXPECT_EQ(f.get16(CTL + 24), 0x4FFu);
+            for (const call_rec &c : f.calls)
+                if (c.addr == k.decision || c.addr == eng::F_0606DCF0 || c.addr == eng::F_0606D806) {
+                    EXPECT_EQ(c.r[4], CTL);
+                }
+            // the guard step is a tail jump of kinds 8A20 and 8C60, a call of kind 8C20
+            if (opponent) {
+                EXPECT_EQ(f.calls.back().pr == SH2_SENTINEL_PR, !k.guard_called);
+            }
+        }
+}
+
+// Kind 8C20 goes to its steering state in action 56 and back to 16 below action 40 or in 96..159.
+TEST(VsP18Control, Kind8C20SteeringState) {
+    struct {
+        const char *name;
+        uint16_t state;
+        uint8_t action;
+        bool opponent;
+        uint16_t state_after;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"running into action 56", 16, 56, true, 17, {eng::F_0606FB20, eng::F_060986D8, eng::F_0606DCF0}},
+        {"running in action 57", 16, 57, true, 16, {eng::F_0606FB20, eng::F_060986D8, eng::F_0606DCF0}},
+        {"no opponent, action 56", 16, 56, false, 17, {eng::F_0606FB20}},
+        {"steering in action 56", 17, 56, true, 17, {eng::F_0606FB20, eng::F_06098BBE}},
+        {"steering, no opponent", 17, 56, false, 17, {eng::F_0606FB20}},
+        {"action 39 ends it", 17, 39, true, 16, {eng::F_0606FB20, eng::F_06098BBE}},
+        {"action 40 stays", 17, 40, true, 17, {eng::F_0606FB20, eng::F_06098BBE}},
+        {"action 95 stays", 17, 95, true, 17, {eng::F_0606FB20, eng::F_06098BBE}},
+        {"action 96 ends it", 17, 96, true, 16, {eng::F_0606FB20, eng::F_06098BBE}},
+        {"action 159 ends it", 17, 159, true, 16, {eng::F_0606FB20, eng::F_06098BBE}},
+        {"action 160 stays", 17, 160, true, 17, {eng::F_0606FB20, eng::F_06098BBE}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.put16(CTL + 2, r.state);
+        f.put16(CTL + 24, 5);
+        f.put32(CTL + 8, ME);
+        f.put16(ME + 0, 1);
+        f.put16(ME + 2, 1);
+        f.put8(ME + act::ACTION, r.action);
+        f.stub_ret(eng::F_0606FB20, r.opponent ? OP : 0);
+        for (uint32_t a : {eng::F_060986D8, eng::F_06098BBE, eng::F_0606DCF0}) f.stub(a);
+        f.c.r[4] = CTL;
+        f.run(eng::F_06098582);
+        EXPECT_EQ(callees(f), r.calls);
+        EXPECT_EQ(f.get16(CTL + 2), r.state_after);
+        EXPECT_EQ(f.get16(CTL + 24), r.state == 16 ? 4u : 5u);
+    }
+}
+
+// One decision: own and the opponent on floors at 0, their positions, the gauge, the chance test's
+// result and the draws; the pad words (KEPT: not written), the done flags set, the turn and the draws.
+struct duel {
+    const char *name;
+    uint8_t action, facing;
+    int32_t own_y, own_z, opp_dx, opp_y, opp_z;  // the opponent at own x + opp_dx
+    int16_t gauge, gauge_max;
+    uint8_t chance;
+    std::vector<uint32_t> draws;
+    uint16_t held, pressed, changed;
+    std::vector<uint32_t> flags;  // offsets of the done flags set
+    bool turned;
+    int32_t own_vz = 0;  // the fighter's long +144
+};
+
+// `cleared`: the pad words start at 0, as the controller leaves them (KEPT then reads 0).
+void run_duel(uint32_t entry, const duel &r, bool cleared = false) {
+    SCOPED_TRACE(std::string(gt_hex(entry)) + ": " + r.name);
+    guest_fixture f(&vs_module);
+    kernel kn;
+    kn.install(f, r.draws);
+    f.put32(CTL + 8, ME);
+    f.put32(CTL + 16, OP);
+    f.put32(ME + act::X, BASE_X);
+    f.put32(ME + act::HEIGHT, (uint32_t)r.own_y);
+    f.put32(ME + act::DEPTH, (uint32_t)r.own_z);
+    f.put32(ME + act::VDEPTH, (uint32_t)r.own_vz);
+    f.put32(OP + act::X, BASE_X + (uint32_t)r.opp_dx);
+    f.put32(OP + act::HEIGHT, (uint32_t)r.opp_y);
+    f.put32(OP + act::DEPTH, (uint32_t)r.opp_z);
+    f.put8(ME + act::FACING, r.facing);
+    f.put8(ME + act::ACTION, r.action);
+    f.put16(ME + act::GAUGE, (uint16_t)r.gauge);
+    f.put16(ME + act::GAUGE_MAX, (uint16_t)r.gauge_max);
+    const uint16_t before = cleared ? 0 : KEPT;
+    for (uint32_t w : {418u, 420u, 422u}) f.put16(ME + w, before);
+    f.stub_ret(eng::F_06070050, r.chance);
+    f.stub(eng::F_0606FFF6);
+    f.c.r[4] = CTL;
+    f.run(entry);
+    auto want = [before](uint16_t v) { return gt_hex(v == KEPT ? before : v); };
+    EXPECT_EQ(gt_hex(f.get16(ME + act::HELD)), want(r.held));
+    EXPECT_EQ(gt_hex(f.get16(ME + act::PRESSED)), want(r.pressed));
+    EXPECT_EQ(gt_hex(f.get16(ME + act::CHANGED)), want(r.changed));
+    for (uint32_t s = 0; s < 24; ++s) {
+        const uint32_t off = 290 + 4 * s;
+        bool want = false;
+        for (uint32_t x : r.flags) want |= x == off;
+        EXPECT_EQ(f.get8(ME + off), want ? 1u : 0u) << "slot " << s;
+    }
+    bool turned = false;
+    for (const call_rec &c : f.calls)
+        if (c.addr == eng::F_0606FFF6) {
+            turned = true;
+            EXPECT_EQ(c.r[4], ME);
+            EXPECT_EQ(c.r[5], OP);
+        }
+    EXPECT_EQ(turned, r.turned);
+    EXPECT_EQ(*kn.drawn, (int)r.draws.size());
+}
+
+constexpr int32_t PX = 0x10000;  // one pixel
+
+TEST(VsP18Control, Kind8C20Tactic) {
+    const duel rows[] = {
+        {"action 57 far: the charge, before the chance",
+         57,
+         0,
+         0,
+         0,
+         193 * PX,
+         0,
+         0,
+         100,
+         0,
+         0,
+         {},
+         4,
+         KEPT,
+         KEPT,
+         {},
+         false},
+        {"action 57 at 192.0: the chance decides",
+         57,
+         0,
+         0,
+         0,
+         192 * PX,
+         0,
+         0,
+         100,
+         0,
+         0,
+         {},
+         KEPT,
+         KEPT,
+         KEPT,
+         {},
+         false},
+        {"action 218 below the opponent", 218, 0, 0, 0, 0, -PX, 0, 0, 0, 0, {}, 0x10, KEPT, KEPT, {}, false},
+        {"action 218 level", 218, 0, 0, 0, 0, 0, 0, 0, 0, 0, {}, 0x20, KEPT, KEPT, {}, false},
+        {"action 168: the depth speed short of the opponent's depth",
+         168,
+         0,
+         0,
+         0,
+         0,
+         0,
+         PX,
+         0,
+         0,
+         0,
+         {},
+         0x10,
+         KEPT,
+         KEPT,
+         {},
+         false},
+        {"action 168 at the opponent's depth",
+         168,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         0,
+         {},
+         0x20,
+         KEPT,
+         KEPT,
+         {},
+         false,
+         0},
+        {"the chance fails", 0, 0, 0, 0, 0, 0, 0, 100, 0, 0, {}, KEPT, KEPT, KEPT, {}, false},
+        {"far with gauge 63: the charge", 0, 0, 0, 0, 193 * PX, 0, 0, 63, 0, 1, {}, 4, KEPT, KEPT, {}, false},
+        {"the 1-in-32 slot 8", 0, 0, 0, 0, 193 * PX, 0, 0, 64, 0, 1, {32}, KEPT, KEPT, 4, {322}, true},
+        {"depth lane 0 from 200.0, facing 1",
+         0,
+         1,
+         0,
+         0,
+         200 * PX,
+         0,
+         0,
+         64,
+         0,
+         1,
+         {1},
+         KEPT,
+         KEPT,
+         2,
+         {334},
+         true},
+        {"depth lane 96.0",
+         0,
+         0,
+         0,
+         96 * PX,
+         200 * PX,
+         0,
+         96 * PX,
+         64,
+         0,
+         1,
+         {1},
+         KEPT,
+         KEPT,
+         1,
+         {330},
+         true},
+        {"depth lane 192.0",
+         0,
+         0,
+         0,
+         192 * PX,
+         200 * PX,
+         0,
+         192 * PX,
+         64,
+         0,
+         1,
+         {1},
+         KEPT,
+         KEPT,
+         4,
+         {330},
+         true},
+        {"depth 48.0: the flag waits",
+         0,
+         0,
+         0,
+         48 * PX,
+         200 * PX,
+         0,
+         48 * PX,
+         64,
+         0,
+         1,
+         {1},
+         KEPT,
+         KEPT,
+         KEPT,
+         {330},
+         true},
+        {"past 256.0: the far press", 0, 0, 0, 0, 257 * PX, 0, 0, 64, 0, 1, {1, 32}, 0, 4, KEPT, {}, true},
+        {"the 1-in-32 press toward", 0, 0, 0, 0, 10 * PX, 0, 0, 64, 0, 1, {1, 32}, 0x80, 1, KEPT, {}, true},
+        {"apart in depth: the low press",
+         0,
+         0,
+         0,
+         0,
+         10 * PX,
+         0,
+         0x100001,
+         64,
+         0,
+         1,
+         {1, 1, 16},
+         0x20,
+         4,
+         KEPT,
+         {},
+         true},
+        {"apart in depth, a missed roll",
+         0,
+         0,
+         0,
+         0,
+         10 * PX,
+         0,
+         0x100001,
+         64,
+         0,
+         1,
+         {1, 1, 1},
+         KEPT,
+         KEPT,
+         KEPT,
+         {},
+         false},
+        {"depth 16.0 is the same lane",
+         0,
+         0,
+         0,
+         0,
+         10 * PX,
+         0,
+         16 * PX,
+         64,
+         0,
+         1,
+         {1, 1},
+         0x80,
+         4,
+         KEPT,
+         {},
+         true},
+        {"equal x: 0x40", 0, 0, 0, 0, 0, 0, 0, 64, 0, 1, {1, 1}, 0x40, 4, KEPT, {}, true},
+        {"the jump over at 140.0",
+         0,
+         0,
+         0,
+         0,
+         140 * PX,
+         0,
+         0,
+         64,
+         0,
+         1,
+         {1, 1, 4},
+         0x90,
+         KEPT,
+         KEPT,
+         {},
+         false},
+        {"the jump over from the right",
+         0,
+         0,
+         0,
+         0,
+         -140 * PX,
+         0,
+         0,
+         64,
+         0,
+         1,
+         {1, 1, 4},
+         0x50,
+         KEPT,
+         KEPT,
+         {},
+         false},
+        {"past 256.0: slot 12",
+         0,
+         0,
+         0,
+         0,
+         300 * PX,
+         0,
+         0,
+         64,
+         0,
+         1,
+         {1, 1, 1, 1, 16},
+         KEPT,
+         KEPT,
+         4,
+         {338},
+         true},
+        {"140.0 after the missed jump: press 0/1",
+         0,
+         0,
+         0,
+         0,
+         140 * PX,
+         0,
+         0,
+         64,
+         0,
+         1,
+         {1, 1, 1},
+         0,
+         1,
+         KEPT,
+         {},
+         true},
+        {"100.0: the low press", 0, 0, 0, 0, 100 * PX, 0, 0, 64, 0, 1, {1, 1}, 0x20, 4, KEPT, {}, true},
+        {"the opponent in the air, near: slot 4",
+         0,
+         0,
+         0,
+         0,
+         10 * PX,
+         -20 * PX,
+         0,
+         64,
+         0,
+         1,
+         {1, 1},
+         KEPT,
+         KEPT,
+         KEPT,
+         {306},
+         true},
+        {"the opponent high above: own below",
+         0,
+         0,
+         0,
+         0,
+         10 * PX,
+         -130 * PX,
+         0,
+         64,
+         0,
+         1,
+         {1, 1},
+         KEPT,
+         KEPT,
+         KEPT,
+         {},
+         false},
+        {"own high above: slot 16",
+         0,
+         0,
+         -130 * PX,
+         0,
+         10 * PX,
+         0,
+         0,
+         64,
+         0,
+         1,
+         {1, 1, 16},
+         KEPT,
+         KEPT,
+         1,
+         {354},
+         false},
+        {"own high above, second roll",
+         0,
+         0,
+         -130 * PX,
+         0,
+         10 * PX,
+         0,
+         0,
+         64,
+         0,
+         1,
+         {1, 1, 1, 16},
+         KEPT,
+         KEPT,
+         4,
+         {354},
+         false},
+        {"own above by 200.0",
+         0,
+         0,
+         -200 * PX,
+         0,
+         10 * PX,
+         0,
+         0,
+         64,
+         0,
+         1,
+         {1, 1, 1, 1},
+         0x20,
+         4,
+         KEPT,
+         {},
+         true},
+        {"own a little above", 0, 0, -20 * PX, 0, 10 * PX, 0, 0, 64, 0, 1, {1, 1}, 0, 4, KEPT, {}, true},
+        {"both in the air, own lower: slot 13",
+         0,
+         1,
+         -20 * PX,
+         0,
+         10 * PX,
+         -60 * PX,
+         0,
+         64,
+         0,
+         1,
+         {1, 1},
+         KEPT,
+         KEPT,
+         1,
+         {342},
+         true},
+    };
+    for (const duel &r : rows) run_duel(eng::F_060986D8, r);
+}
+
+TEST(VsP18Control, Kind8C20Steering) {
+    const duel rows[] = {
+        {"gauge below a quarter: the low stance only",
+         0,
+         0,
+         0,
+         0,
+         10 * PX,
+         0,
+         0,
+         10,
+         44,
+         1,
+         {},
+         0x20,
+         KEPT,
+         KEPT,
+         {},
+         false},
+        {"maximum 3: a quarter is 0", 0, 0, 0, 0, 150 * PX, 0, 0, 0, 3, 0, {}, 0x10, KEPT, KEPT, {}, false},
+        {"too near, too far below, another lane",
+         0,
+         0,
+         0,
+         0,
+         10 * PX,
+         130 * PX,
+         20 * PX,
+         0,
+         3,
+         0,
+         {},
+         0x0860,
+         KEPT,
+         KEPT,
+         {},
+         false},
+        {"too far, above, the other lane",
+         0,
+         0,
+         0,
+         20 * PX,
+         -200 * PX,
+         -130 * PX,
+         0,
+         0,
+         3,
+         0,
+         {},
+         0x8050,
+         KEPT,
+         KEPT,
+         {},
+         false},
+        {"action 222 near", 222, 0, 0, 0, 100 * PX, 0, 0, 0, 3, 1, {}, 0x10, 4, KEPT, {}, false},
+        {"action 222 at 128.0", 222, 0, 0, 0, 128 * PX, 0, 0, 0, 3, 1, {}, 0x10, KEPT, KEPT, {}, false},
+        {"depth 16.0: nothing more",
+         0,
+         0,
+         0,
+         0,
+         10 * PX,
+         0,
+         16 * PX,
+         0,
+         3,
+         1,
+         {},
+         0x50,
+         KEPT,
+         KEPT,
+         {},
+         false},
+        {"near: the press and the turn", 0, 0, 0, 0, 10 * PX, 0, 0, 0, 3, 1, {}, 0, 1, KEPT, {}, true},
+        {"middle: the roll", 0, 0, 0, 0, 150 * PX, 0, 0, 0, 3, 1, {16}, 0, 4, KEPT, {}, true},
+        {"middle: a missed roll", 0, 0, 0, 0, 150 * PX, 0, 0, 0, 3, 1, {1}, 0x10, KEPT, KEPT, {}, false},
+        {"256.0: no roll", 0, 0, 0, 0, 256 * PX, 0, 0, 0, 3, 1, {}, 0x90, KEPT, KEPT, {}, false},
+    };
+    for (const duel &r : rows) run_duel(eng::F_06098BBE, r, true);
+}
+
+}  // namespace
