@@ -18,6 +18,12 @@ constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 
 constexpr uint32_t BASE_X = 0x1000000;
 constexpr uint16_t KEPT = 0xFFFF;  // a pad word the routine did not write
 
+int count_calls(const guest_fixture &f, uint32_t a) {
+    int n = 0;
+    for (const call_rec &r : f.calls) n += r.addr == a;
+    return n;
+}
+
 std::vector<uint32_t> callees(const guest_fixture &f) {
     std::vector<uint32_t> out;
     for (const call_rec &r : f.calls) out.push_back(r.addr);
@@ -398,6 +404,88 @@ TEST(VsP18Control, Kind8C60Decisions) {
     };
     // clang-format on
     for (const duel &r : rows) run_duel(eng::F_0609AE98, r);
+}
+
+// Entries inside the decisions' frame (the saves, then the direction long): the registers the ladder
+// carries there decide, as the guest's own jumps leave them.
+TEST(VsP18Control, DecisionInnerEntries) {
+    struct regs {
+        uint32_t r0, r1, r2, r3;
+        uint32_t t;
+    };
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool kind8c60;
+        int32_t dx;
+        uint8_t facing;
+        regs in;
+        std::vector<uint32_t> draws;
+        uint16_t held, pressed, changed;
+        std::vector<uint32_t> flags;
+        bool turned;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"8A20 96.0 rung: +420 from R0 and R2", eng::F_06094470, false, 90 * PX, 0, {420, 0, 7, 0, 0}, {}, KEPT, 7, KEPT, {}, true},
+        {"8A20 256.0 rung's end: +422 = R3", eng::F_060944D2, false, 200 * PX, 0, {0, 0, 0, 9, 0}, {}, KEPT, KEPT, 9, {}, false},
+        {"8A20 the far lane's gauge test: R1 > R3", eng::F_06094344, false, 200 * PX, 1, {0, 129, 0, 128, 0}, {16}, KEPT, KEPT, 0x1000, {366}, false},
+        {"8A20 the far lane's gauge test: R1 = R3", eng::F_06094344, false, 200 * PX, 1, {0, 128, 0, 128, 0}, {}, KEPT, KEPT, KEPT, {}, false},
+        {"8A20 the mid band's test of R0", eng::F_060943C2, false, 140 * PX, 0, {0x20, 0, 0, 0, 0}, {}, 0x90, KEPT, KEPT, {}, false},
+        {"8A20 the second air rule with T", eng::F_0609461A, false, 10 * PX, 0, {0, 0, 0, 0, 1}, {}, KEPT, KEPT, KEPT, {}, false},
+        {"8A20 the second air rule without T", eng::F_0609461A, false, 10 * PX, 0, {0, 0, 0, 0, 0}, {}, KEPT, KEPT, 4, {330}, true},
+        {"8C60 the mid-band jump from R2 and R3", eng::F_0609AF7A, true, 140 * PX, 0, {0, 0, 5, 3, 0}, {}, 0x50, KEPT, KEPT, {}, false},
+        {"8C60 slot 14/15 by R1", eng::F_0609B03E, true, 100 * PX, 0, {0, 1, 0, 0, 0}, {}, KEPT, KEPT, 1, {350}, false},
+        {"8C60 the roll's result in R0: a miss below 128.0", eng::F_0609B036, true, 100 * PX, 0, {3, 0, 0, 0, 0}, {}, 0x80, 4, KEPT, {}, true},
+        {"8C60 the even 80.0 test: below", eng::F_0609B154, true, 70 * PX, 0, {0, 0, 0, 0x500000, 0}, {}, 0x20, 4, KEPT, {}, true},
+        {"8C60 the even 80.0 test: the far step", eng::F_0609B154, true, 100 * PX, 0, {0, 0, 0, 0x500000, 0}, {16}, KEPT, KEPT, 0, {330}, false},
+        {"8C60 slot 20/21's test with T", eng::F_0609B122, true, 40 * PX, 1, {0, 0, 0, 0, 1}, {}, KEPT, KEPT, 4, {374}, false},
+        {"8C60 held R1, pressed R13", eng::F_0609B148, true, 40 * PX, 0, {0, 0x33, 0, 0, 0}, {}, 0x33, 1, KEPT, {}, true},
+    };
+    // clang-format on
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        kernel kn;
+        kn.install(f, r.draws);
+        f.put32(ME + act::X, BASE_X);
+        f.put32(OP + act::X, BASE_X + (uint32_t)r.dx);
+        f.put8(ME + act::FACING, r.facing);
+        for (uint32_t w : {418u, 420u, 422u}) f.put16(ME + w, KEPT);
+        f.stub(eng::F_0606FFF6);
+        const uint32_t sp = f.c.r[15];
+        for (int k = 0; k < eng::SAVES_06091BC8.n; ++k) {
+            const uint8_t code = eng::SAVES_06091BC8.code[k];
+            f.push_arg(code < 16 ? f.c.r[code] : f.c.pr);
+        }
+        f.push_arg(0x80);  // the direction
+        f.c.r[14] = ME;
+        f.c.r[r.kind8c60 ? 12 : 13] = OP;
+        f.c.r[r.kind8c60 ? 13 : 12] = 1;
+        f.c.r[r.kind8c60 ? 9 : 8] = 0x800000;
+        f.c.r[r.kind8c60 ? 8 : 9] = 0;
+        f.c.r[11] = (uint32_t)(r.dx < 0 ? -r.dx : r.dx);
+        f.c.r[10] = eng::F_0606FFF6;
+        f.c.r[0] = r.in.r0;
+        f.c.r[1] = r.in.r1;
+        f.c.r[2] = r.in.r2;
+        f.c.r[3] = r.in.r3;
+        f.c.t = r.in.t;
+        const uint32_t pr = f.c.pr;
+        EXPECT_EQ(gt_hex(f.run_raw(r.entry)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        for (int reg = 8; reg <= 14; ++reg) EXPECT_EQ(f.c.r[reg], GT_CANARY + reg) << "R" << reg;
+        EXPECT_EQ(gt_hex(f.get16(ME + act::HELD)), gt_hex(r.held));
+        EXPECT_EQ(gt_hex(f.get16(ME + act::PRESSED)), gt_hex(r.pressed));
+        EXPECT_EQ(gt_hex(f.get16(ME + act::CHANGED)), gt_hex(r.changed));
+        for (uint32_t slot = 0; slot < 24; ++slot) {
+            bool want = false;
+            for (uint32_t x : r.flags) want |= x == 290 + 4 * slot;
+            EXPECT_EQ(f.get8(ME + 290 + 4 * slot), want ? 1u : 0u) << "slot " << slot;
+        }
+        EXPECT_EQ(count_calls(f, eng::F_0606FFF6), r.turned ? 1 : 0);
+        EXPECT_EQ(*kn.drawn, (int)r.draws.size());
+    }
 }
 
 }  // namespace
