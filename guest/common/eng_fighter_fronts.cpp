@@ -6,6 +6,7 @@
 // words are cleared. Then by the state: 0 waits for the fighter and stands it, 16 roams, decides and
 // leaves through the guard reaction, 48 and 49 free the record.
 #include "guest/common/eng.h"
+#include "guest/common/eng_fighter_front.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -15,64 +16,20 @@ namespace {
 
 const sh2_saves &S = eng::SAVES_06091AB6;  // R14, R13, R12, PR
 
-// The points of the routine an entry may start at.
-enum at_point {
-    P_START,         // the head: the frame, R14, R13, R4 = 48
-    P_STATE,         // R0 = the state word, sign-extended
-    P_STATE_MASK,    // R0 = R0 & 0xFFFF; T = (R0 >= R4)
-    P_END_TEST,      // R12 = 0; T: the hold test, else the fighter's end tests
-    P_GONE_STATE,    // the fighter's task state 2 or more: state 48
-    P_GONE_RUN,      // the fighter's run freed: state 48; else the hold test
-    P_HOLD_READ,     // R1 = the hold byte, T = (R1 == 0)
-    P_HOLD,          // T clear: return; else the pad words cleared and state 0's wait
-    P_SWITCH,        // the state switch on R0
-    P_FREE_IF,       // T: free the record, else return
-    P_STAND,         // +24 = R0, R3 = the action reset
-    P_STAND_CALL,    // the call of R3 on the fighter
-    P_STAND_ACTION,  // byte fighter + R0 = R4; R3 = 2, R0 = 263
-    P_STAND_MODE,    // byte fighter + R0 = R3; long fighter + R0 - 127 = R12
-    P_STAND_VY,      // long fighter + 140 = R12; state = R4; return
-    P_ACTIVE,        // R0 = the countdown +24, sign-extended
-    P_COUNT,         // the countdown test on R0
-    P_PICK,          // a new random target
-    P_TARGET,        // +12 = R0, the countdown reloaded
-    P_ROAM_ARG,      // R4 = R14, then the nearest opponent
-    P_NEAREST,       // the nearest-opponent search
-    P_DECIDE,        // +16 = R0; 0: return, else the decision
-    P_GUARD,         // R4 = R14, PR popped
-    P_GUARD_JUMP,    // R12, R13, R14 popped, the guard reaction's tail jump
-    P_END48,         // state + 1, then the free
-    P_FREE,          // R4 = R14
-    P_FREE_POP,      // PR popped
-    P_FREE_JUMP,     // R12, R13, R14 popped, the kernel's free
-};
+const ffront::copy KIND_8A20 = {eng::F_06094268,
+                                0x060941C4u,
+                                0x06094214u,
+                                0x0609421Cu,
+                                0x0609422Cu,
+                                0x06094234u,
+                                0x06094242u,
+                                {{eng::F_0609415C, ffront::P_START},
+                                 {eng::F_0609418C, ffront::P_HOLD_READ},
+                                 {eng::F_060941CC, ffront::P_STAND_ACTION},
+                                 {eng::F_0609420C, ffront::P_PICK},
+                                 {eng::F_0609424C, ffront::P_END48}}};
 
-struct front_entry {
-    uint32_t addr;
-    at_point at;
-};
-
-// A copy: its decision routine, the return points of its calls and its entries.
-struct front_copy {
-    uint32_t decision;
-    uint32_t reset_ret, pick_ret, random_ret, roam_ret, nearest_ret, decision_ret;
-    front_entry entries[26];
-};
-
-const front_copy KIND_8A20 = {eng::F_06094268,
-                              0x060941C4u,
-                              0x06094214u,
-                              0x0609421Cu,
-                              0x0609422Cu,
-                              0x06094234u,
-                              0x06094242u,
-                              {{eng::F_0609415C, P_START},
-                               {eng::F_0609418C, P_HOLD_READ},
-                               {eng::F_060941CC, P_STAND_ACTION},
-                               {eng::F_0609420C, P_PICK},
-                               {eng::F_0609424C, P_END48}}};
-
-const front_copy KIND_8C60 = {
+const ffront::copy KIND_8C60 = {
     eng::F_0609AE98,
     0x0609ADF0u,
     0x0609AE1Au,
@@ -80,24 +37,31 @@ const front_copy KIND_8C60 = {
     0x0609AE34u,
     0x0609AE40u,
     0x0609AE46u,
-    {{eng::F_0609AD60, P_START},      {eng::F_0609AD6E, P_STATE},      {eng::F_0609AD70, P_STATE_MASK},
-     {eng::F_0609AD74, P_END_TEST},   {eng::F_0609AD78, P_GONE_STATE}, {eng::F_0609AD82, P_GONE_RUN},
-     {eng::F_0609ADBA, P_HOLD},       {eng::F_0609ADD0, P_SWITCH},     {eng::F_0609ADDA, P_FREE_IF},
-     {eng::F_0609ADE8, P_STAND},      {eng::F_0609ADEC, P_STAND_CALL}, {eng::F_0609ADF4, P_STAND_ACTION},
-     {eng::F_0609ADFA, P_STAND_MODE}, {eng::F_0609AE00, P_STAND_VY},   {eng::F_0609AE0A, P_ACTIVE},
-     {eng::F_0609AE0C, P_COUNT},      {eng::F_0609AE1A, P_TARGET},     {eng::F_0609AE32, P_ROAM_ARG},
-     {eng::F_0609AE34, P_NEAREST},    {eng::F_0609AE40, P_DECIDE},     {eng::F_0609AE46, P_GUARD},
-     {eng::F_0609AE4A, P_GUARD_JUMP}, {eng::F_0609AE52, P_END48},      {eng::F_0609AE5A, P_FREE},
-     {eng::F_0609AE5C, P_FREE_POP},   {eng::F_0609AE5E, P_FREE_JUMP}}};
+    {{eng::F_0609AD60, ffront::P_START},      {eng::F_0609AD6E, ffront::P_STATE},
+     {eng::F_0609AD70, ffront::P_STATE_MASK}, {eng::F_0609AD74, ffront::P_END_TEST},
+     {eng::F_0609AD78, ffront::P_GONE_STATE}, {eng::F_0609AD82, ffront::P_GONE_RUN},
+     {eng::F_0609ADBA, ffront::P_HOLD},       {eng::F_0609ADD0, ffront::P_SWITCH},
+     {eng::F_0609ADDA, ffront::P_FREE_IF},    {eng::F_0609ADE8, ffront::P_STAND},
+     {eng::F_0609ADEC, ffront::P_STAND_CALL}, {eng::F_0609ADF4, ffront::P_STAND_ACTION},
+     {eng::F_0609ADFA, ffront::P_STAND_MODE}, {eng::F_0609AE00, ffront::P_STAND_VY},
+     {eng::F_0609AE0A, ffront::P_ACTIVE},     {eng::F_0609AE0C, ffront::P_COUNT},
+     {eng::F_0609AE1A, ffront::P_TARGET},     {eng::F_0609AE32, ffront::P_ROAM_ARG},
+     {eng::F_0609AE34, ffront::P_NEAREST},    {eng::F_0609AE40, ffront::P_DECIDE},
+     {eng::F_0609AE46, ffront::P_GUARD},      {eng::F_0609AE4A, ffront::P_GUARD_JUMP},
+     {eng::F_0609AE52, ffront::P_END48},      {eng::F_0609AE5A, ffront::P_FREE},
+     {eng::F_0609AE5C, ffront::P_FREE_POP},   {eng::F_0609AE5E, ffront::P_FREE_JUMP}}};
 
 void leave(sh2_ctx *c) {
     pop_saves(c, S);
     RTS(c);
 }
 
-void front(sh2_ctx *c, const sh2_reloc *m, const front_copy &k, uint32_t entry) {
-    at_point at = P_START;
-    for (const front_entry &e : k.entries)
+}  // namespace
+
+void eng_fighter_front(sh2_ctx *c, const sh2_reloc *m, const ffront::copy &k, uint32_t entry) {
+    using namespace ffront;
+    point at = P_START;
+    for (const ffront::entry &e : k.entries)
         if (e.addr == entry) at = e.at;
     switch (at) {
     case P_START: break;
@@ -246,13 +210,11 @@ free_jump:
     GJUMP(c, k0::F_060093FA);
 }
 
-}  // namespace
-
 // 0609415C (0609418C: the hold test; 060941CC: the fighter stood, R0 = 86, R4 = 16; 0609420C: a new
 // target; 0609424C: state 48 to 49 and the free): kind 8A20's controller.
 SH2_BODY(eng_0609415C, eng::F_0609415C, eng::F_0609418C, eng::F_060941CC, eng::F_0609420C, eng::F_0609424C)
 void eng_0609415C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    front(c, m, KIND_8A20, entry);
+    eng_fighter_front(c, m, KIND_8A20, entry);
 }
 
 // 0609AD60 and its inner entries (the points of the table above): kind 8C60's controller.
@@ -262,5 +224,5 @@ SH2_BODY(eng_0609AD60, eng::F_0609AD60, eng::F_0609AD6E, eng::F_0609AD70, eng::F
          eng::F_0609AE32, eng::F_0609AE34, eng::F_0609AE40, eng::F_0609AE46, eng::F_0609AE4A, eng::F_0609AE52,
          eng::F_0609AE5A, eng::F_0609AE5C, eng::F_0609AE5E)
 void eng_0609AD60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    front(c, m, KIND_8C60, entry);
+    eng_fighter_front(c, m, KIND_8C60, entry);
 }

@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -49,14 +50,17 @@ struct kernel {
     }
 };
 
-// The three controllers share their states, targets and hand-over; kind 8C20 calls its guard step
+// The controllers share their states, targets and hand-over; kind 8C20 calls its guard step
 // and has the steering state 17.
 struct controller {
     const char *name;
     uint32_t entry, decision;
     bool guard_called;
 };
-const controller CONTROLLERS[] = {{"kind 8A20", eng::F_0609415C, eng::F_06094268, false},
+const controller CONTROLLERS[] = {{"kind 83A0", 0x0608A41A, vs::F_0608A52C, false},
+                                  {"kind 8820", 0x0608E21A, vs::F_0608E32C, false},
+                                  {"kind 8B20", 0x06091AB6, eng::F_06091BC8, false},
+                                  {"kind 8A20", eng::F_0609415C, eng::F_06094268, false},
                                   {"kind 8C20", eng::F_06098582, eng::F_060986D8, true},
                                   {"kind 8C60", eng::F_0609AD60, eng::F_0609AE98, false}};
 
