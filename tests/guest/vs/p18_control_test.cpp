@@ -101,6 +101,7 @@ TEST(VsP18Control, ControllerStates) {
             f.put8(ME + act::ACTION, 99);
             f.put8(ME + act::MOTION, 7);
             f.put32(ME + act::VX, 0x1234);
+            f.put32(ME + act::VHEIGHT, 0x1234);
             f.put8(eng::IDLE_BLOCK, r.hold);
             for (uint32_t w : {418u, 420u, 422u}) f.put16(ME + w, 0x7777);
             f.stub(k0::F_060093FA);
@@ -118,9 +119,15 @@ TEST(VsP18Control, ControllerStates) {
             if (r.freed) {
                 EXPECT_EQ(f.calls.back().r[4], CTL);
             }
+            EXPECT_EQ(count_calls(f, eng::F_0606D6E8), r.stood ? 1 : 0);
+            for (const call_rec &c : f.calls)
+                if (c.addr == eng::F_0606D6E8) {
+                    EXPECT_EQ(c.r[4], ME);
+                }
             EXPECT_EQ(f.get8(ME + act::ACTION), r.stood ? 16u : 99u);
             EXPECT_EQ(f.get8(ME + act::MOTION), r.stood ? 2u : 7u);
             EXPECT_EQ(f.get32(ME + act::VX), r.stood ? 0u : 0x1234u);
+            EXPECT_EQ(f.get32(ME + act::VHEIGHT), r.stood ? 0u : 0x1234u);
             EXPECT_EQ(*kn.drawn, r.retarget == 0 && r.state == 16 && r.state_after == 16 ? 1 : 0);
         }
 }
@@ -155,9 +162,10 @@ TEST(VsP18Control, RunningFrameHandsOver) {
             EXPECT_EQ(f.get32(CTL + 16), opponent ? OP : 0u);
             EXPECT_EQ(f.get16(CTL + 24), 0x4FFu);
             for (const call_rec &c : f.calls)
-                if (c.addr == k.decision || c.addr == eng::F_0606DCF0 || c.addr == eng::F_0606D806) {
-                    EXPECT_EQ(c.r[4], CTL);
-                }
+                EXPECT_EQ(c.r[4], c.addr == eng::F_0606FDEA || c.addr == eng::F_0606FB20 ? ME
+                                  : c.addr == k0::F_06012336                             ? c.r[4]
+                                                                                         : CTL)
+                    << gt_hex(c.addr);
             // the guard step is a tail jump of kinds 8A20 and 8C60, a call of kind 8C20
             if (opponent) {
                 EXPECT_EQ(f.calls.back().pr == SH2_SENTINEL_PR, !k.guard_called);
@@ -196,13 +204,17 @@ TEST(VsP18Control, Kind8C20SteeringState) {
         f.put16(ME + 0, 1);
         f.put16(ME + 2, 1);
         f.put8(ME + act::ACTION, r.action);
+        f.put32(CTL + 16, 0x9999);
         f.stub_ret(eng::F_0606FB20, r.opponent ? OP : 0);
         for (uint32_t a : {eng::F_060986D8, eng::F_06098BBE, eng::F_0606DCF0}) f.stub(a);
         f.c.r[4] = CTL;
         f.run(eng::F_06098582);
         EXPECT_EQ(callees(f), r.calls);
+        for (const call_rec &c : f.calls)
+            EXPECT_EQ(c.r[4], c.addr == eng::F_0606FB20 ? ME : CTL) << gt_hex(c.addr);
         EXPECT_EQ(f.get16(CTL + 2), r.state_after);
         EXPECT_EQ(f.get16(CTL + 24), r.state == 16 ? 4u : 5u);
+        EXPECT_EQ(f.get32(CTL + 16), r.opponent ? OP : 0u);
     }
 }
 
@@ -218,7 +230,8 @@ struct duel {
     uint16_t held, pressed, changed;
     std::vector<uint32_t> flags;  // offsets of the done flags set
     bool turned;
-    int32_t own_vz = 0;  // the fighter's long +144
+    int32_t own_vz = 0;     // the fighter's long +144
+    int32_t own_floor = 0;  // the fighter's floor (own_y is then relative to it)
 };
 
 // `cleared`: the pad words start at 0, as the controller leaves them (KEPT then reads 0).
@@ -230,7 +243,8 @@ void run_duel(uint32_t entry, const duel &r, bool cleared = false) {
     f.put32(CTL + 8, ME);
     f.put32(CTL + 16, OP);
     f.put32(ME + act::X, BASE_X);
-    f.put32(ME + act::HEIGHT, (uint32_t)r.own_y);
+    f.put32(ME + act::FLOOR, (uint32_t)r.own_floor);
+    f.put32(ME + act::HEIGHT, (uint32_t)(r.own_floor + r.own_y));
     f.put32(ME + act::DEPTH, (uint32_t)r.own_z);
     f.put32(ME + act::VDEPTH, (uint32_t)r.own_vz);
     f.put32(OP + act::X, BASE_X + (uint32_t)r.opp_dx);
@@ -344,6 +358,7 @@ TEST(VsP18Control, Kind8A20Decisions) {
         {"140.0, odd: slot 15 with 4", 0, 1, 0, 0, 140 * PX, 0, 0, 0, 0, 1, {1, 1, 1, 16}, KEPT, KEPT, 4, {350}, false},
         {"140.0, even: only the 192.0 rung", 0, 0, 0, 0, 140 * PX, 0, 0, 0, 0, 1, {1, 2, 1}, KEPT, KEPT, KEPT, {}, false},
         {"600.0: no rung", 0, 0, 0, 0, 600 * PX, 0, 0, 0, 0, 1, {1}, KEPT, KEPT, KEPT, {}, false},
+        {"odd 300.0: the 512.0 rung", 0, 0, 0, 0, 300 * PX, 0, 0, 0, 0, 1, {1, 16}, 0x80, 4, KEPT, {}, true},
         {"odd 60.0: 0/1", 0, 0, 0, 0, 60 * PX, 0, 0, 0, 0, 1, {1}, 0, 1, KEPT, {}, true},
         {"odd 70.0: the direction/1", 0, 0, 0, 0, -70 * PX, 0, 0, 0, 0, 1, {1}, 0x40, 1, KEPT, {}, true},
         {"odd 90.0: 0/4", 0, 0, 0, 0, 90 * PX, 0, 0, 0, 0, 1, {1}, 0, 4, KEPT, {}, true},
@@ -384,6 +399,8 @@ TEST(VsP18Control, Kind8C60Decisions) {
         {"odd 100.0, a missed roll: the direction/4", 0, 0, 0, 0, 100 * PX, 0, 0, 0, 0, 1, {1, 1}, 0x80, 4, KEPT, {}, true},
         {"odd 128.0: no rung, gauge 64: no far slot", 0, 0, 0, 0, 128 * PX, 0, 0, 64, 0, 1, {1, 1, 1}, KEPT, KEPT, KEPT, {}, false},
         {"odd 200.0, facing 1: slot 15 with 4", 0, 1, 0, 0, 200 * PX, 0, 0, 0, 0, 1, {1, 16}, KEPT, KEPT, 4, {350}, false},
+        {"odd 300.0, gauge 65, a missed roll: the ground step", 0, 0, 0, 0, 300 * PX, 0, 0, 65, 0, 1, {1, 1}, KEPT, KEPT, KEPT, {}, false},
+        {"own floor below the opponent's, the opponent in the air: slot 8", 0, 0, 0, 0, 10 * PX, -20 * PX, 0, 0, 0, 1, {}, KEPT, KEPT, 1, {322}, true, 0, 30 * PX},
         {"odd 300.0, gauge 65: slot 16", 0, 0, 0, 0, 300 * PX, 0, 0, 65, 0, 1, {1, 16}, KEPT, KEPT, 0x1000, {354}, false},
         {"even 40.0: slot 20", 0, 0, 0, 0, 40 * PX, 0, 0, 0, 0, 1, {2, 8}, KEPT, KEPT, 4, {370}, false},
         {"even 40.0, a missed roll: low 1", 0, 0, 0, 0, 40 * PX, 0, 0, 0, 0, 1, {2, 1}, 0x20, 1, KEPT, {}, true},
