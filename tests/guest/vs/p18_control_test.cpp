@@ -166,7 +166,7 @@ TEST(VsP18Control, RunningFrameHandsOver) {
                                   : c.addr == k0::F_06012336                             ? c.r[4]
                                                                                          : CTL)
                     << gt_hex(c.addr);
-            // the guard step is a tail jump of kinds 8A20 and 8C60, a call of kind 8C20
+            // the guard step is a tail jump of every kind but 8C20, which calls it
             if (opponent) {
                 EXPECT_EQ(f.calls.back().pr == SH2_SENTINEL_PR, !k.guard_called);
             }
