@@ -167,6 +167,7 @@ TEST(VsKind8C20Mode41, ChargeSparksAndGlow) {
         callees(f, O);
         f.random_script({0x00C00005, 0x00000007, 0x01800000});
         fighter41(f, 0, r.frame, r.glow);
+        for (uint32_t off = 0; off < 56; off += 4) f.put32(REQ + off, 0xEEEEEEEE);  // the last writer's
         // the request as each spawner sees it
         std::vector<uint32_t> a_req, b_req;
         auto grab = [&f](std::vector<uint32_t> &v) {
@@ -199,10 +200,10 @@ TEST(VsKind8C20Mode41, ChargeSparksAndGlow) {
             EXPECT_EQ(a_req[7], 0x800000u);
             EXPECT_EQ(a_req[8], centre_y);
             EXPECT_EQ(a_req[9], 0x200000u);
-            EXPECT_EQ(a_req[10] & 0xFFFF, 64u);                  // +42
-            EXPECT_EQ(a_req[11] & 0xFFFF, 9u);                   // +46
-            EXPECT_EQ(a_req[12] & 0xFFFF, 0x1840u);              // +50
-            EXPECT_EQ(a_req[13], (17u << 24) | (19u << 8) | 1);  // +52, +54, +55
+            EXPECT_EQ(a_req[10] & 0xFFFF, 64u);                                  // +42
+            EXPECT_EQ(a_req[11] & 0xFFFF, 9u);                                   // +46
+            EXPECT_EQ(a_req[12] & 0xFFFF, 0x1840u);                              // +50
+            EXPECT_EQ(a_req[13], (17u << 24) | (0xEEu << 16) | (19u << 8) | 1);  // +52, +54, +55; +53 left
         }
         EXPECT_EQ(b_req[1], 0x800000u);
         EXPECT_EQ(b_req[2], centre_y);
@@ -210,9 +211,9 @@ TEST(VsKind8C20Mode41, ChargeSparksAndGlow) {
         EXPECT_EQ(b_req[10] & 0xFFFF, (0x100 * r.glow) / 256);  // +42: the glow scaled
         EXPECT_EQ(b_req[11] & 0xFFFF, 8u);                      // +46
         EXPECT_EQ(b_req[12] & 0xFFFF, 0x1840u);
-        EXPECT_EQ(b_req[13], (11u << 24) | 1);
+        EXPECT_EQ(b_req[13], (11u << 24) | (0xEEu << 16) | 1);
         if (!r.spark) {
-            EXPECT_EQ(b_req[7], 0u);  // the centre fields a spark would have written are left
+            EXPECT_EQ(b_req[7], 0xEEEEEEEEu);  // the centre fields a spark would have written are left
         }
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), r.glow_after);
         EXPECT_EQ((int16_t)f.get16(A + act::MODE_TIMER), r.frame_after);
@@ -334,6 +335,7 @@ TEST(VsKind8C20Mode41, MainPhase) {
         callees(f, r.run);
         fighter41(f, 1, r.frame, r.glow);
         f.put16(O + obj::SCALE, 0x100);  // what the new record held before its set-up
+        f.put8(O + act::MOTION, 9);
         f.put32(eng::FLAGS_DD80, r.flags_before);
         f.put8(eng::CAMERA + cam::COUNT, 2);
         f.put32(eng::CAMERA + cam::EDGE_L, (uint32_t)r.edge_l);
@@ -363,6 +365,7 @@ TEST(VsKind8C20Mode41, MainPhase) {
         if (r.run) {
             EXPECT_EQ(f.get8(O + obj::KIND), 1u);
             EXPECT_EQ(f.get8(O + obj::ANIMATION), 12u);
+            EXPECT_EQ(f.get8(O + act::MOTION), 0u);
             EXPECT_EQ(f.get16(O + obj::COLOUR), 0x1840u);
             EXPECT_EQ(f.get32(O + obj::X), 0x800000u);
             EXPECT_EQ(f.get8(O + obj::FACING), 1u);
