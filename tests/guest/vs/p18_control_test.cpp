@@ -81,6 +81,7 @@ TEST(VsP18Control, ControllerStates) {
         {"48 on entry ends at once", 48, 1, 1, 0, 5, 49, true, 5, true, false},
         {"48 on entry waits while held", 48, 1, 1, 1, 5, 48, false, 5, false, false},
         {"49 frees itself", 49, 1, 1, 0, 5, 49, true, 5, true, false},
+        {"49 with the fighter gone: the pads still cleared", 49, 2, 1, 0, 5, 49, true, 5, true, false},
         {"waiting for the fighter", 0, 0, 1, 0, 5, 0, true, 5, false, false},
         {"the fighter comes into play", 0, 1, 1, 0, 5, 16, true, 0, false, true},
         {"the retarget countdown runs", 16, 1, 1, 0, 1, 16, true, 0, false, false},
@@ -270,6 +271,10 @@ void run_duel(uint32_t entry, const duel &r, bool cleared = false) {
         for (uint32_t x : r.flags) want |= x == off;
         EXPECT_EQ(f.get8(ME + off), want ? 1u : 0u) << "slot " << s;
     }
+    for (const call_rec &c : f.calls)
+        if (c.addr == eng::F_06070050) {
+            EXPECT_EQ(c.r[4], ME);
+        }
     bool turned = false;
     for (const call_rec &c : f.calls)
         if (c.addr == eng::F_0606FFF6) {
@@ -366,14 +371,17 @@ TEST(VsP18Control, Kind8A20Decisions) {
         {"even 40.0: slot 12", 0, 0, 0, 0, 40 * PX, 0, 0, 0, 0, 1, {2, 16}, KEPT, KEPT, 1, {338}, true},
         {"even 100.0: slot 11 with 0", 0, 0, 0, 0, 100 * PX, 0, 0, 0, 0, 1, {2, 16}, KEPT, KEPT, 0, {334}, true},
         {"even 50.0, a missed roll: low 1", 0, 0, 0, 0, 50 * PX, 0, 0, 0, 0, 1, {2, 1}, 0x20, 1, KEPT, {}, true},
+        {"even 80.0, a missed roll: low 4", 0, 0, 0, 0, 80 * PX, 0, 0, 0, 0, 1, {2, 1}, 0x20, 4, KEPT, {}, true},
         {"even 150.0: slot 10 with 4", 0, 0, 0, 0, 150 * PX, 0, 0, 0, 0, 1, {1, 2, 16}, KEPT, KEPT, 4, {330}, true},
         {"the opponent in the air, near: slot 8", 0, 0, 0, 0, 10 * PX, -20 * PX, 0, 0, 0, 1, {}, KEPT, KEPT, 1, {322}, true},
         {"the opponent in the air at 100.0: slot 10", 0, 0, 0, 0, 100 * PX, -20 * PX, 0, 0, 0, 1, {}, KEPT, KEPT, 4, {330}, true},
+        {"the opponent in the air at 140.0: no rule", 0, 0, 0, 0, 140 * PX, -20 * PX, 0, 0, 0, 1, {}, KEPT, KEPT, KEPT, {}, false},
         {"the opponent 128.0 up: no rule", 0, 0, 0, 0, 100 * PX, -128 * PX, 0, 0, 0, 1, {}, KEPT, KEPT, KEPT, {}, false},
         {"own above, near: slot 12, held 0", 0, 0, -20 * PX, 0, 10 * PX, 0, 0, 0, 0, 1, {16}, 0, KEPT, KEPT, {338}, false},
         {"own above, near, a missed roll: low 1", 0, 0, -20 * PX, 0, 10 * PX, 0, 0, 0, 0, 1, {1}, 0x20, 1, KEPT, {}, true},
         {"own above at 100.0: slot 4", 0, 0, -100 * PX, 0, 100 * PX, 0, 0, 0, 0, 1, {16}, KEPT, KEPT, 1, {306}, false},
         {"own above at 200.0: slot 4 with 4", 0, 0, -200 * PX, 0, 200 * PX, 0, 0, 0, 0, 1, {16}, KEPT, KEPT, 4, {306}, false},
+        {"both in the air, the opponent higher, near, a missed roll: 0/1", 0, 0, -20 * PX, 0, 10 * PX, -60 * PX, 0, 0, 0, 1, {1}, 0, 1, KEPT, {}, true},
         {"both in the air, the opponent higher: 0/4", 0, 0, -20 * PX, 0, 60 * PX, -90 * PX, 0, 0, 0, 1, {}, 0, 4, KEPT, {}, true},
     };
     // clang-format on
