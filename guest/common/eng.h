@@ -2605,5 +2605,130 @@ constexpr uint32_t F_06095B94 = 0x06095B94u;  // kind 8C20: mode 30's angle: + R
 constexpr uint32_t F_06095B98 = 0x06095B98u;  // kind 8C20: mode 30's angle: R14 = R2 - R14
 constexpr uint32_t F_06095B9C = 0x06095B9Cu;  // kind 8C20: mode 30's shot at angle R14
 constexpr uint32_t F_06095BA0 = 0x06095BA0u;  // kind 8C20: mode 30's shot after the sine (R0, R14)
+// Fighter kinds 8A20, 8C20 and 8C60 played by the computer, and kind 8C20's modes 41 and 42.
+constexpr uint32_t F_0609415C = 0x0609415Cu;  // kind 8A20: controller task R4
+constexpr uint32_t F_0609418C = 0x0609418Cu;  // kind 8A20 controller: the hold test (R12 = 0, R13, R14)
+constexpr uint32_t F_060941CC = 0x060941CCu;  // kind 8A20 controller: the fighter stood (R0 = 86, R4 = 16)
+constexpr uint32_t F_0609420C = 0x0609420Cu;  // kind 8A20 controller: a new random target
+constexpr uint32_t F_0609424C = 0x0609424Cu;  // kind 8A20 controller: state 48 to 49 and the free
+constexpr uint32_t F_06094268 = 0x06094268u;  // kind 8A20: attack decisions of controller R4
+constexpr uint32_t F_06094334 =
+    0x06094334u;  // kind 8A20 decisions: the far lane's second command (R2 = 256.0)
+constexpr uint32_t F_0609433C = 0x0609433Cu;  // kind 8A20 decisions: R0 = 246, the gauge
+constexpr uint32_t F_06094340 = 0x06094340u;  // kind 8A20 decisions: the gauge read at R14 + R0
+constexpr uint32_t F_06094344 = 0x06094344u;  // kind 8A20 decisions: the gauge test R1 > R3 and a roll
+constexpr uint32_t F_060943BA = 0x060943BAu;  // kind 8A20 decisions: the mid band (R2 = 160.0)
+constexpr uint32_t F_060943BE = 0x060943BEu;  // kind 8A20 decisions: the mid band's roll
+constexpr uint32_t F_060943C2 = 0x060943C2u;  // kind 8A20 decisions: the mid band's test of R0
+constexpr uint32_t F_060943F0 = 0x060943F0u;  // kind 8A20 decisions: the odd ladder
+constexpr uint32_t F_0609444E = 0x0609444Eu;  // kind 8A20 decisions: the odd ladder from 80.0 (R3)
+constexpr uint32_t F_06094470 =
+    0x06094470u;  // kind 8A20 decisions: the odd ladder's 96.0 press (R0 = 420, R2)
+constexpr uint32_t F_06094474 = 0x06094474u;  // kind 8A20 decisions: the odd ladder from 192.0
+constexpr uint32_t F_06094478 = 0x06094478u;  // kind 8A20 decisions: the odd ladder from R3 = 192.0
+constexpr uint32_t F_060944D2 = 0x060944D2u;  // kind 8A20 decisions: +422 = R3 after the 256.0 mark
+constexpr uint32_t F_060944D6 = 0x060944D6u;  // kind 8A20 decisions: word R14 + R0 = R3, then the 512.0 rung
+constexpr uint32_t F_060944DA = 0x060944DAu;  // kind 8A20 decisions: the odd ladder's 512.0 rung (R2)
+constexpr uint32_t F_060945C2 = 0x060945C2u;  // kind 8A20 decisions: the rules of the opponent in the air
+constexpr uint32_t F_060945C6 =
+    0x060945C6u;  // kind 8A20 decisions: their floor test (R3 = own floor, R0 = 128)
+constexpr uint32_t F_060945D0 = 0x060945D0u;  // kind 8A20 decisions: their body (R3 = the opponent's floor)
+constexpr uint32_t F_060945EA = 0x060945EAu;  // kind 8A20 decisions: +422 (R0) = 1 after slot 8, the turn
+constexpr uint32_t F_06094616 = 0x06094616u;  // kind 8A20 decisions: their second rule, T = (dx >= 128.0)
+constexpr uint32_t F_0609461A = 0x0609461Au;  // kind 8A20 decisions: their second rule, T = (dy >= 128.0)
+constexpr uint32_t F_06098582 = 0x06098582u;  // kind 8C20: controller task R4
+constexpr uint32_t F_060986D8 = 0x060986D8u;  // kind 8C20: tactic of controller R4
+constexpr uint32_t F_06098BBE = 0x06098BBEu;  // kind 8C20: steering of controller R4 in action 56
+constexpr uint32_t F_0609AD60 = 0x0609AD60u;  // kind 8C60: controller task R4
+constexpr uint32_t F_0609AD6E = 0x0609AD6Eu;  // kind 8C60 controller: R0 = the state word
+constexpr uint32_t F_0609AD70 = 0x0609AD70u;  // kind 8C60 controller: R0 & 0xFFFF, T = (R0 >= R4)
+constexpr uint32_t F_0609AD74 = 0x0609AD74u;  // kind 8C60 controller: R12 = 0, the end tests by T
+constexpr uint32_t F_0609AD78 = 0x0609AD78u;  // kind 8C60 controller: the fighter's task state test
+constexpr uint32_t F_0609AD82 = 0x0609AD82u;  // kind 8C60 controller: the fighter's run test
+constexpr uint32_t F_0609ADBA = 0x0609ADBAu;  // kind 8C60 controller: the hold result T, the pads cleared
+constexpr uint32_t F_0609ADD0 = 0x0609ADD0u;  // kind 8C60 controller: the state switch on R0
+constexpr uint32_t F_0609ADDA = 0x0609ADDAu;  // kind 8C60 controller: T: the free
+constexpr uint32_t F_0609ADE8 = 0x0609ADE8u;  // kind 8C60 controller: +24 = R0, the stand
+constexpr uint32_t F_0609ADEC = 0x0609ADECu;  // kind 8C60 controller: the call of R3 on the fighter
+constexpr uint32_t F_0609ADF4 = 0x0609ADF4u;  // kind 8C60 controller: byte fighter + R0 = R4
+constexpr uint32_t F_0609ADFA = 0x0609ADFAu;  // kind 8C60 controller: byte fighter + R0 = R3, the x speed
+constexpr uint32_t F_0609AE00 = 0x0609AE00u;  // kind 8C60 controller: the y speed, state = R4
+constexpr uint32_t F_0609AE0A = 0x0609AE0Au;  // kind 8C60 controller: the running state
+constexpr uint32_t F_0609AE0C = 0x0609AE0Cu;  // kind 8C60 controller: the countdown test on R0
+constexpr uint32_t F_0609AE1A = 0x0609AE1Au;  // kind 8C60 controller: +12 = R0, the countdown reloaded
+constexpr uint32_t F_0609AE32 = 0x0609AE32u;  // kind 8C60 controller: R4 = R14, the nearest opponent
+constexpr uint32_t F_0609AE34 = 0x0609AE34u;  // kind 8C60 controller: the nearest opponent
+constexpr uint32_t F_0609AE40 = 0x0609AE40u;  // kind 8C60 controller: +16 = R0, the decisions
+constexpr uint32_t F_0609AE46 = 0x0609AE46u;  // kind 8C60 controller: R4 = R14, PR popped, the guard
+constexpr uint32_t F_0609AE4A = 0x0609AE4Au;  // kind 8C60 controller: the guard reaction's tail jump
+constexpr uint32_t F_0609AE52 = 0x0609AE52u;  // kind 8C60 controller: state + 1, the free
+constexpr uint32_t F_0609AE5A = 0x0609AE5Au;  // kind 8C60 controller: R4 = R14, the free
+constexpr uint32_t F_0609AE5C = 0x0609AE5Cu;  // kind 8C60 controller: PR popped, the free
+constexpr uint32_t F_0609AE5E = 0x0609AE5Eu;  // kind 8C60 controller: the free's tail jump
+constexpr uint32_t F_0609AE98 = 0x0609AE98u;  // kind 8C60: attack decisions of controller R4 (a push chain)
+constexpr uint32_t F_0609AEA0 = 0x0609AEA0u;  // kind 8C60 decisions: pushes R10
+constexpr uint32_t F_0609AEA2 = 0x0609AEA2u;  // kind 8C60 decisions: pushes R9, R8, PR (R3 = the chance test)
+constexpr uint32_t F_0609AEAA =
+    0x0609AEAAu;  // kind 8C60 decisions: the frame built: the local, the chance test in R3
+constexpr uint32_t F_0609AEC4 = 0x0609AEC4u;  // kind 8C60 decisions: |dx| through R13 (R0 = 124, R3)
+constexpr uint32_t F_0609AECA = 0x0609AECAu;  // kind 8C60 decisions: R11 = R0, then dy
+constexpr uint32_t F_0609AED0 = 0x0609AED0u;  // kind 8C60 decisions: dy (R0 = 128, R3), dz and the lanes
+constexpr uint32_t F_0609AEF2 = 0x0609AEF2u;  // kind 8C60 decisions: the end
+constexpr uint32_t F_0609AEFE = 0x0609AEFEu;  // kind 8C60 decisions: the far lane's roll, T = (gauge > 128)
+constexpr uint32_t F_0609AF00 = 0x0609AF00u;  // kind 8C60 decisions: the end
+constexpr uint32_t F_0609AF38 = 0x0609AF38u;  // kind 8C60 decisions: the direction 0x40
+constexpr uint32_t F_0609AF56 = 0x0609AF56u;  // kind 8C60 decisions: the opponent's floor test (R0 = 128, R3)
+constexpr uint32_t F_0609AF7A = 0x0609AF7Au;  // kind 8C60 decisions: the mid-band jump from R2 and R3
+constexpr uint32_t F_0609AF82 = 0x0609AF82u;  // kind 8C60 decisions: word R14 + R0 = R3, the end
+constexpr uint32_t F_0609AFC4 = 0x0609AFC4u;  // kind 8C60 decisions: the parity of R0
+constexpr uint32_t F_0609AFDC = 0x0609AFDCu;  // kind 8C60 decisions: word R14 + R0 + 2 = R2, the turn
+constexpr uint32_t F_0609AFF8 = 0x0609AFF8u;  // kind 8C60 decisions: the odd ladder from 64.0
+constexpr uint32_t F_0609B004 = 0x0609B004u;  // kind 8C60 decisions: held R1, pressed R2, the turn
+constexpr uint32_t F_0609B010 = 0x0609B010u;  // kind 8C60 decisions: the odd ladder's 96.0 test (R3)
+constexpr uint32_t F_0609B014 = 0x0609B014u;  // kind 8C60 decisions: held the direction, pressed 1, the turn
+constexpr uint32_t F_0609B024 = 0x0609B024u;  // kind 8C60 decisions: the odd ladder from 96.0 (R3 = 192.0)
+constexpr uint32_t F_0609B034 = 0x0609B034u;  // kind 8C60 decisions: R4 & R0, the roll's result
+constexpr uint32_t F_0609B036 = 0x0609B036u;  // kind 8C60 decisions: the roll's result in R0
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;  // kind 8C60 decisions: slot 14/15 by R1, +422 = 1
+constexpr uint32_t F_0609B0D4 = 0x0609B0D4u;  // kind 8C60 decisions: the far band's gauge test (R1, R3)
+constexpr uint32_t F_0609B0DE = 0x0609B0DEu;  // kind 8C60 decisions: the draw through R1
+constexpr uint32_t F_0609B0E6 = 0x0609B0E6u;  // kind 8C60 decisions: R4 & R0 through R3
+constexpr uint32_t F_0609B0F4 = 0x0609B0F4u;  // kind 8C60 decisions: slot 16/17 by the facing
+constexpr uint32_t F_0609B102 = 0x0609B102u;  // kind 8C60 decisions: byte R14 + R0 = R13
+constexpr uint32_t F_0609B104 = 0x0609B104u;  // kind 8C60 decisions: +422 = 0x1000, the end
+constexpr uint32_t F_0609B122 = 0x0609B122u;  // kind 8C60 decisions: the even ladder's slot 20/21 test T
+constexpr uint32_t F_0609B134 = 0x0609B134u;  // kind 8C60 decisions: byte R14 + R0 = R13
+constexpr uint32_t F_0609B136 = 0x0609B136u;  // kind 8C60 decisions: +422 = 4, the end
+constexpr uint32_t F_0609B148 = 0x0609B148u;  // kind 8C60 decisions: held R1, pressed R13, the turn
+constexpr uint32_t F_0609B154 = 0x0609B154u;  // kind 8C60 decisions: the even ladder's 80.0 test (R3)
+constexpr uint32_t F_060976FC = 0x060976FCu;  // kind 8C20 mode 41: the camera points (R4, R5, R13)
+constexpr uint32_t F_06097700 = 0x06097700u;  // kind 8C20 mode 41: the camera points (R4, R5, R13)
+constexpr uint32_t F_06097880 = 0x06097880u;  // kind 8C20 mode 41: the main phase's count
+constexpr uint32_t F_06097884 = 0x06097884u;  // kind 8C20 mode 41: the main phase's count
+constexpr uint32_t F_06097888 = 0x06097888u;  // kind 8C20 mode 41: the main phase's count
+constexpr uint32_t F_0609788C = 0x0609788Cu;  // kind 8C20 mode 41: the main phase's count
+constexpr uint32_t F_06097890 = 0x06097890u;  // kind 8C20 mode 41: the main phase's count
+constexpr uint32_t F_06097894 = 0x06097894u;  // kind 8C20 mode 41: the main phase's count
+constexpr uint32_t F_060978D0 = 0x060978D0u;  // kind 8C20 mode 41: the closing phase's point move
+constexpr uint32_t F_060978D4 = 0x060978D4u;  // kind 8C20 mode 41: the closing phase's point move
+constexpr uint32_t F_060978D8 = 0x060978D8u;  // kind 8C20 mode 41: the closing phase's point move
+constexpr uint32_t F_060978DC = 0x060978DCu;  // kind 8C20 mode 41: the closing phase's point move
+constexpr uint32_t F_060978E0 = 0x060978E0u;  // kind 8C20 mode 41: the closing phase's point move
+constexpr uint32_t F_060978E4 = 0x060978E4u;  // kind 8C20 mode 41: the closing phase's point move
+constexpr uint32_t F_060978E8 = 0x060978E8u;  // kind 8C20 mode 41: the closing phase's point move
+constexpr uint32_t F_060978EC = 0x060978ECu;  // kind 8C20 mode 41: the closing phase's point move
+constexpr uint32_t F_060978F0 = 0x060978F0u;  // kind 8C20 mode 41: the closing phase's point move
+constexpr uint32_t F_060978F4 = 0x060978F4u;  // kind 8C20 mode 41: the closing phase's count
+constexpr uint32_t F_060978FA = 0x060978FAu;  // kind 8C20 mode 41: the closing phase's count
+constexpr uint32_t F_060978FE = 0x060978FEu;  // kind 8C20 mode 41: the closing phase's count
+constexpr uint32_t F_06097902 = 0x06097902u;  // kind 8C20 mode 41: the closing phase's count
+constexpr uint32_t F_06097904 = 0x06097904u;  // kind 8C20 mode 41: the closing phase's count
+constexpr uint32_t F_06097906 = 0x06097906u;  // kind 8C20 mode 41: the closing phase's count
+constexpr uint32_t F_06097908 = 0x06097908u;  // kind 8C20 mode 41: the closing phase's count
+constexpr uint32_t F_0609793C = 0x0609793Cu;  // kind 8C20 mode 42: the body after the first pushes (R0 = 87)
+constexpr sh2_saves SAVES_06098582{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060986D8{14, 13, 12, 11, 10, SH2_PR};  // also 06098BBE
+constexpr sh2_saves SAVES_06097414{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06097930{14, 13, 12, SH2_PR, SH2_MACL};  // a push chain: 0609793C pushes MACL
 
 }  // namespace eng

@@ -1,0 +1,228 @@
+// The controller tasks of computer-played fighters of kinds 8A20 and 8C60: one routine whose copies
+// differ only in their addresses (return points, the decision routine and the entries other code
+// names). R14 = the controller record, R13 = its fighter (+8), R12 = 0, R4 = 48 (the first end state).
+// A fighter that is gone (task state 2 or more, or its run freed) sends a record below 48 to 48 at
+// once, without the hold test and with the pad words left; otherwise the hold byte returns and the pad
+// words are cleared. Then by the state: 0 waits for the fighter and stands it, 16 roams, decides and
+// leaves through the guard reaction, 48 and 49 free the record.
+#include "guest/common/eng.h"
+#include "guest/common/eng_fighter_front.h"
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = eng::SAVES_06091AB6;  // R14, R13, R12, PR
+
+const ffront::copy KIND_8A20 = {eng::F_06094268,
+                                0x060941C4u,
+                                0x06094214u,
+                                0x0609421Cu,
+                                0x0609422Cu,
+                                0x06094234u,
+                                0x06094242u,
+                                {{eng::F_0609415C, ffront::P_START},
+                                 {eng::F_0609418C, ffront::P_HOLD_READ},
+                                 {eng::F_060941CC, ffront::P_STAND_ACTION},
+                                 {eng::F_0609420C, ffront::P_PICK},
+                                 {eng::F_0609424C, ffront::P_END48}}};
+
+const ffront::copy KIND_8C60 = {
+    eng::F_0609AE98,
+    0x0609ADF0u,
+    0x0609AE1Au,
+    0x0609AE22u,
+    0x0609AE34u,
+    0x0609AE40u,
+    0x0609AE46u,
+    {{eng::F_0609AD60, ffront::P_START},      {eng::F_0609AD6E, ffront::P_STATE},
+     {eng::F_0609AD70, ffront::P_STATE_MASK}, {eng::F_0609AD74, ffront::P_END_TEST},
+     {eng::F_0609AD78, ffront::P_GONE_STATE}, {eng::F_0609AD82, ffront::P_GONE_RUN},
+     {eng::F_0609ADBA, ffront::P_HOLD},       {eng::F_0609ADD0, ffront::P_SWITCH},
+     {eng::F_0609ADDA, ffront::P_FREE_IF},    {eng::F_0609ADE8, ffront::P_STAND},
+     {eng::F_0609ADEC, ffront::P_STAND_CALL}, {eng::F_0609ADF4, ffront::P_STAND_ACTION},
+     {eng::F_0609ADFA, ffront::P_STAND_MODE}, {eng::F_0609AE00, ffront::P_STAND_VY},
+     {eng::F_0609AE0A, ffront::P_ACTIVE},     {eng::F_0609AE0C, ffront::P_COUNT},
+     {eng::F_0609AE1A, ffront::P_TARGET},     {eng::F_0609AE32, ffront::P_ROAM_ARG},
+     {eng::F_0609AE34, ffront::P_NEAREST},    {eng::F_0609AE40, ffront::P_DECIDE},
+     {eng::F_0609AE46, ffront::P_GUARD},      {eng::F_0609AE4A, ffront::P_GUARD_JUMP},
+     {eng::F_0609AE52, ffront::P_END48},      {eng::F_0609AE5A, ffront::P_FREE},
+     {eng::F_0609AE5C, ffront::P_FREE_POP},   {eng::F_0609AE5E, ffront::P_FREE_JUMP}}};
+
+void leave(sh2_ctx *c) {
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+void eng_fighter_front(sh2_ctx *c, const sh2_reloc *m, const ffront::copy &k, uint32_t entry) {
+    using namespace ffront;
+    point at = P_START;
+    for (const ffront::entry &e : k.entries)
+        if (e.addr == entry) at = e.at;
+    switch (at) {
+    case P_START: break;
+    case P_STATE: goto state;
+    case P_STATE_MASK: goto state_mask;
+    case P_END_TEST: goto end_test;
+    case P_GONE_STATE: goto gone_state;
+    case P_GONE_RUN: goto gone_run;
+    case P_HOLD_READ: goto hold_read;
+    case P_HOLD: goto hold;
+    case P_SWITCH: goto state_switch;
+    case P_FREE_IF: goto free_if;
+    case P_STAND: goto stand;
+    case P_STAND_CALL: goto stand_call;
+    case P_STAND_ACTION: goto stand_action;
+    case P_STAND_MODE: goto stand_mode;
+    case P_STAND_VY: goto stand_vy;
+    case P_ACTIVE: goto active;
+    case P_COUNT: goto count;
+    case P_PICK: goto pick;
+    case P_TARGET: goto target;
+    case P_ROAM_ARG: goto roam_arg;
+    case P_NEAREST: goto nearest;
+    case P_DECIDE: goto decide;
+    case P_GUARD: goto guard;
+    case P_GUARD_JUMP: goto guard_jump;
+    case P_END48: goto end48;
+    case P_FREE: goto free_record;
+    case P_FREE_POP: goto free_pop;
+    case P_FREE_JUMP: goto free_jump;
+    }
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[4] = 48;
+state:
+    c->r[0] = (uint32_t)(int32_t)rds16(c->r[14] + ctl::STATE);
+state_mask:
+    c->r[0] &= 0xFFFFu;
+    c->t = (int32_t)c->r[0] >= (int32_t)c->r[4];
+end_test:
+    c->r[12] = 0;
+    if (c->t) goto hold_read;
+gone_state:
+    if (rd16(c->r[13] + act::STATE) >= 2) {
+        wr16(c->r[14] + ctl::STATE, 48);
+        c->r[0] = 48;
+        goto state_switch;
+    }
+gone_run:
+    if (rd16(c->r[13] + act::RUN) == 0) {
+        wr16(c->r[14] + ctl::STATE, 48);
+        c->r[0] = 48;
+        goto state_switch;
+    }
+hold_read:
+    c->r[1] = (uint32_t)(int32_t)rds8(eng::IDLE_BLOCK);
+    c->t = c->r[1] == 0;
+hold:
+    if (!c->t) return leave(c);
+    wr16(c->r[13] + act::HELD, c->r[12]);
+    wr16(c->r[13] + act::PRESSED, c->r[12]);
+    wr16(c->r[13] + act::CHANGED, c->r[12]);
+    c->r[0] = rd16(c->r[14] + ctl::STATE);
+    if (c->r[0] != 0) goto state_switch;
+    if (rd16(c->r[13] + act::STATE) == 0) return leave(c);
+    c->r[0] = c->r[12];
+stand:
+    wr16(c->r[14] + ctl::RETARGET, c->r[0]);
+    c->r[3] = img(m, eng::F_0606D6E8);
+stand_call:
+    c->r[4] = c->r[13];
+    GCALL(c, c->r[3], img(m, k.reset_ret));
+    c->r[4] = 16;
+    c->r[0] = 86;
+stand_action:
+    wr8(c->r[13] + c->r[0], c->r[4]);
+    c->r[3] = 2;
+    c->r[0] = 263;
+stand_mode:
+    wr8(c->r[13] + c->r[0], c->r[3]);
+    wr32(c->r[13] + c->r[0] - 127u, c->r[12]);
+stand_vy:
+    wr32(c->r[13] + act::VHEIGHT, c->r[12]);
+    wr16(c->r[14] + ctl::STATE, c->r[4]);
+    return leave(c);
+state_switch:
+    if (c->r[0] == 16) goto active;
+    if (c->r[0] == 48) goto end48;
+    c->t = c->r[0] == 49;
+free_if:
+    if (c->t) goto free_record;
+    return leave(c);
+active:
+    c->r[0] = (uint32_t)(int32_t)rds16(c->r[14] + ctl::RETARGET);
+count:
+    if ((int32_t)c->r[0] > 0) {
+        wr16(c->r[14] + ctl::RETARGET, c->r[0] - 1u);
+        goto roam;
+    }
+pick:
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_0606FDEA), img(m, k.pick_ret));
+target:
+    wr32(c->r[14] + ctl::TARGET, c->r[0]);
+    GRANDOM(c, img(m, k.random_ret));
+    wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
+roam:
+    if (rd32(c->r[14] + ctl::TARGET) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606D806), img(m, k.roam_ret));
+    }
+    goto nearest;
+roam_arg:
+    c->r[4] = c->r[14];
+nearest:
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_0606FB20), img(m, k.nearest_ret));
+decide:
+    wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+    if (c->r[0] == 0) return leave(c);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, k.decision), img(m, k.decision_ret));
+guard:
+    c->r[4] = c->r[14];
+    c->pr = rd32(c->r[15]);
+    c->r[15] += 4;
+guard_jump:
+    c->r[12] = rd32(c->r[15]);
+    c->r[13] = rd32(c->r[15] + 4);
+    c->r[14] = rd32(c->r[15] + 8);
+    c->r[15] += 12;
+    GJUMP(c, img(m, eng::F_0606DCF0));
+end48:
+    wr16(c->r[14] + ctl::STATE, rd16(c->r[14] + ctl::STATE) + 1u);
+free_record:
+    c->r[4] = c->r[14];
+free_pop:
+    c->pr = rd32(c->r[15]);
+    c->r[15] += 4;
+free_jump:
+    c->r[12] = rd32(c->r[15]);
+    c->r[13] = rd32(c->r[15] + 4);
+    c->r[14] = rd32(c->r[15] + 8);
+    c->r[15] += 12;
+    GJUMP(c, k0::F_060093FA);
+}
+
+// 0609415C (0609418C: the hold test; 060941CC: the fighter stood, R0 = 86, R4 = 16; 0609420C: a new
+// target; 0609424C: state 48 to 49 and the free): kind 8A20's controller.
+SH2_BODY(eng_0609415C, eng::F_0609415C, eng::F_0609418C, eng::F_060941CC, eng::F_0609420C, eng::F_0609424C)
+void eng_0609415C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_fighter_front(c, m, KIND_8A20, entry);
+}
+
+// 0609AD60 and its inner entries (the points of the table above): kind 8C60's controller.
+SH2_BODY(eng_0609AD60, eng::F_0609AD60, eng::F_0609AD6E, eng::F_0609AD70, eng::F_0609AD74, eng::F_0609AD78,
+         eng::F_0609AD82, eng::F_0609ADBA, eng::F_0609ADD0, eng::F_0609ADDA, eng::F_0609ADE8, eng::F_0609ADEC,
+         eng::F_0609ADF4, eng::F_0609ADFA, eng::F_0609AE00, eng::F_0609AE0A, eng::F_0609AE0C, eng::F_0609AE1A,
+         eng::F_0609AE32, eng::F_0609AE34, eng::F_0609AE40, eng::F_0609AE46, eng::F_0609AE4A, eng::F_0609AE52,
+         eng::F_0609AE5A, eng::F_0609AE5C, eng::F_0609AE5E)
+void eng_0609AD60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_fighter_front(c, m, KIND_8C60, entry);
+}

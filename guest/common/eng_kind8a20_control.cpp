@@ -1,0 +1,320 @@
+// Fighter kind 8A20 played by the computer: the attack decisions its controller runs against the
+// nearest opponent. They write the fighter's pad words (+418 held, +420 newly pressed, +422 the third)
+// and the done flags of its recogniser slots by a ladder of distance bands and 1-in-16 rolls.
+#include "guest/common/eng.h"
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; the direction below them
+
+// The inner entries, each a point of the ladder below.
+enum at_point {
+    P_START,
+    P_DEPTH_FAR,    // the far commands of another lane, R2 = 256.0
+    P_GAUGE_OFF,    // R0 = 246
+    P_GAUGE_READ,   // R3 = 128, R1 = the gauge at R14 + R0
+    P_GAUGE_TEST,   // R1 > R3 and a roll
+    P_MID_BAND,     // dx > 128.0, R2 = 160.0
+    P_MID_ROLL,     // the roll of the mid band
+    P_MID_TEST,     // its test of R0
+    P_ODD,          // the odd ladder
+    P_ODD_80,       // from its 80.0 rung, R3 = 80.0
+    P_ODD_96,       // its 96.0 rung: +420 (R0) = R2
+    P_ODD_192_SET,  // R3 = 192.0
+    P_ODD_192,      // from its 192.0 rung, R3 = 192.0
+    P_ODD_256_END,  // +422 = R3
+    P_ODD_512_SET,  // word R14 + R0 = R3, R2 = 512.0
+    P_ODD_512,      // its 512.0 rung, R2 = 512.0
+    P_AIR_OFF,      // R0 = 120, the opponent-in-the-air rules
+    P_AIR_FLOOR,    // R3 = own floor, R0 = 128
+    P_AIR_BODY,     // R3 = the opponent's floor
+    P_AIR_NEAR,     // +422 (R0) = 1, the turn
+    P_AIR_DX,       // T = (dx >= 128.0)
+    P_AIR_DY,       // T = (dy >= 128.0)
+};
+
+struct entry_point {
+    uint32_t addr;
+    at_point at;
+};
+const entry_point ENTRIES[] = {
+    {eng::F_06094334, P_DEPTH_FAR},   {eng::F_0609433C, P_GAUGE_OFF},   {eng::F_06094340, P_GAUGE_READ},
+    {eng::F_06094344, P_GAUGE_TEST},  {eng::F_060943BA, P_MID_BAND},    {eng::F_060943BE, P_MID_ROLL},
+    {eng::F_060943C2, P_MID_TEST},    {eng::F_060943F0, P_ODD},         {eng::F_0609444E, P_ODD_80},
+    {eng::F_06094470, P_ODD_96},      {eng::F_06094474, P_ODD_192_SET}, {eng::F_06094478, P_ODD_192},
+    {eng::F_060944D2, P_ODD_256_END}, {eng::F_060944D6, P_ODD_512_SET}, {eng::F_060944DA, P_ODD_512},
+    {eng::F_060945C2, P_AIR_OFF},     {eng::F_060945C6, P_AIR_FLOOR},   {eng::F_060945D0, P_AIR_BODY},
+    {eng::F_060945EA, P_AIR_NEAR},    {eng::F_06094616, P_AIR_DX},      {eng::F_0609461A, P_AIR_DY},
+};
+
+}  // namespace
+
+// R14 = own, R13 = the opponent, R11 = |dx|, R9 = |dy|, R8 = 128.0, R12 = 1, R10 = the turn routine.
+#define DX              ((int32_t)c->r[11])
+#define DY              ((int32_t)c->r[9])
+#define AIM             rd32(c->r[15])
+#define OWN_Y           ((int32_t)rd32(c->r[14] + act::HEIGHT))
+#define OPP_Y           ((int32_t)rd32(c->r[13] + act::HEIGHT))
+#define OWN_FL          ((int32_t)rd32(c->r[14] + act::FLOOR))
+#define OPP_FL          ((int32_t)rd32(c->r[13] + act::FLOOR))
+#define BY_FACING(a, b) (rd8(c->r[14] + act::FACING) == 0 ? 290u + 4u * (a) : 290u + 4u * (b))
+// One roll: R0 = |random & 15|, 0 on success.
+#define ROLL(ret)                                                                                            \
+    GRANDOM(c, (ret));                                                                                       \
+    GABS(c, c->r[0] & 15u, (ret) + 8u)
+// press(h, p): held, newly pressed, then the turn.
+#define PRESS(h, p)                                                                                          \
+    do {                                                                                                     \
+        wr16(c->r[14] + act::HELD, (h));                                                                     \
+        wr16(c->r[14] + act::PRESSED, (p));                                                                  \
+        goto turn;                                                                                           \
+    } while (0)
+// mark(flag, v): the done flag, then the third pad word.
+#define MARK(flag, v)                                                                                        \
+    do {                                                                                                     \
+        wr8(c->r[14] + (flag), c->r[12]);                                                                    \
+        wr16(c->r[14] + act::CHANGED, (v));                                                                  \
+    } while (0)
+
+// 06094268 and its inner entries: the attack decisions of controller R4. After the chance test and
+// the distances: in another depth lane the two far commands by gauge; in the same lane, both on the
+// floor, the mid-band jump, then by the parity of a draw the odd or the even ladder; then the rules of
+// the opponent in the air, of own above and of both in the air.
+SH2_BODY(eng_06094268, eng::F_06094268, eng::F_06094334, eng::F_0609433C, eng::F_06094340, eng::F_06094344,
+         eng::F_060943BA, eng::F_060943BE, eng::F_060943C2, eng::F_060943F0, eng::F_0609444E, eng::F_06094470,
+         eng::F_06094474, eng::F_06094478, eng::F_060944D2, eng::F_060944D6, eng::F_060944DA, eng::F_060945C2,
+         eng::F_060945C6, eng::F_060945D0, eng::F_060945EA, eng::F_06094616, eng::F_0609461A)
+void eng_06094268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    at_point at = P_START;
+    for (const entry_point &e : ENTRIES)
+        if (e.addr == entry) at = e.at;
+    switch (at) {
+    case P_START: break;
+    case P_DEPTH_FAR: goto depth_far;
+    case P_GAUGE_OFF: goto gauge_off;
+    case P_GAUGE_READ: goto gauge_read;
+    case P_GAUGE_TEST: goto gauge_test;
+    case P_MID_BAND: goto mid_band;
+    case P_MID_ROLL: goto mid_roll;
+    case P_MID_TEST: goto mid_test;
+    case P_ODD: goto odd;
+    case P_ODD_80: goto odd_80;
+    case P_ODD_96: goto odd_96;
+    case P_ODD_192_SET: goto odd_192_set;
+    case P_ODD_192: goto odd_192;
+    case P_ODD_256_END: goto odd_256_end;
+    case P_ODD_512_SET: goto odd_512_set;
+    case P_ODD_512: goto odd_512;
+    case P_AIR_OFF: goto air_off;
+    case P_AIR_FLOOR: goto air_floor;
+    case P_AIR_BODY: goto air_body;
+    case P_AIR_NEAR: goto air_near;
+    case P_AIR_DX: goto air_dx;
+    case P_AIR_DY: goto air_dy;
+    }
+    push_saves(c, D);
+    c->r[15] -= 4;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_06070050), img(m, 0x0609427Cu));
+    if ((c->r[0] & 0xFFu) == 0) goto done;
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609428Au));
+    c->r[11] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), img(m, 0x06094296u));
+    c->r[9] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x060942A2u));
+    c->r[8] = 0x800000;
+    c->r[12] = 1;
+    if ((int32_t)c->r[0] > 0x100000) {
+        if (DX < (int32_t)c->r[8] && (int32_t)rds16(c->r[14] + act::GAUGE) > 16) {
+            ROLL(img(m, 0x060942BEu));
+            if (c->r[0] == 0) {
+                wr8(c->r[14] + BY_FACING(14, 15), c->r[12]);
+                wr16(c->r[14] + act::CHANGED, 0x1000);
+                goto done;
+            }
+        }
+        c->r[2] = 0x1000000;
+    depth_far:
+        if (DX >= (int32_t)c->r[2]) goto done;
+    gauge_off:
+        c->r[0] = act::GAUGE;
+    gauge_read:
+        c->r[3] = 128;
+        c->r[1] = (uint32_t)(int32_t)rds16(c->r[14] + c->r[0]);
+    gauge_test:
+        if ((int32_t)c->r[1] > (int32_t)c->r[3]) {
+            ROLL(img(m, 0x0609434Cu));
+            if (c->r[0] == 0) {
+                wr8(c->r[14] + BY_FACING(18, 19), c->r[12]);
+                wr16(c->r[14] + act::CHANGED, 0x1000);
+            }
+        }
+        goto done;
+    }
+    c->r[10] = img(m, eng::F_0606FFF6);
+    wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u);
+    if (OWN_Y != OWN_FL || OPP_Y != OPP_FL) goto air_off;
+    if (DX > (int32_t)c->r[8]) {
+        c->r[2] = 0xA00000;
+    mid_band:
+        if (DX < (int32_t)c->r[2]) {
+        mid_roll:
+            GRANDOM(c, img(m, 0x060943C4u));
+        mid_test:
+            if ((c->r[0] & 15u) == 0) {
+                wr16(c->r[14] + act::HELD, AIM | 0x10u);
+                goto done;
+            }
+        }
+    }
+    GRANDOM(c, img(m, 0x060943E4u));
+    if ((c->r[0] & 1u) == 0) goto even;
+odd:
+    if (DX < 0x380000) PRESS(AIM, 4);
+    if (DX < 0x400000) PRESS(0, 1);
+    c->r[3] = 0x500000;
+odd_80:
+    if (DX < (int32_t)c->r[3]) PRESS(AIM, 1);
+    if (DX < 0x600000) {
+        wr16(c->r[14] + act::HELD, 0);
+        c->r[0] = act::PRESSED;
+        c->r[2] = 4;
+    odd_96:
+        wr16(c->r[14] + c->r[0], c->r[2]);
+        goto turn;
+    }
+odd_192_set:
+    c->r[3] = 0xC00000;
+odd_192:
+    if (DX < (int32_t)c->r[3]) {
+        ROLL(img(m, 0x06094480u));
+        if (c->r[0] == 0) {
+            MARK(BY_FACING(14, 15), 1);
+            goto done;
+        }
+    }
+    if (DX < 0x1000000) {
+        ROLL(img(m, 0x060944ACu));
+        if (c->r[0] == 0) {
+            wr8(c->r[14] + BY_FACING(14, 15), c->r[12]);
+            c->r[3] = 4;
+        odd_256_end:
+            wr16(c->r[14] + act::CHANGED, c->r[3]);
+            goto done;
+        }
+    }
+    goto odd_512_set_skip;
+odd_512_set:
+    wr16(c->r[14] + c->r[0], c->r[3]);
+odd_512_set_skip:
+    c->r[2] = 0x2000000;
+odd_512:
+    if (DX < (int32_t)c->r[2]) {
+        ROLL(img(m, 0x060944E2u));
+        if (c->r[0] == 0) PRESS(AIM, 4);
+    }
+    goto air_off;
+even:
+    if (DX < 0x300000) {
+        ROLL(img(m, 0x06094518u));
+        if (c->r[0] == 0) {
+            MARK(290u + 4u * 12u, 1);
+            goto turn;
+        }
+    }
+    if (DX < (int32_t)c->r[8]) {
+        ROLL(img(m, 0x0609453Au));
+        if (c->r[0] == 0) {
+            MARK(290u + 4u * 11u, 0);
+            goto turn;
+        }
+    }
+    if (DX < 0x400000) PRESS(0x20, 1);
+    if (DX < 0x600000) PRESS(0x20, 4);
+    if (DX < 0xC00000) {
+        ROLL(img(m, 0x06094594u));
+        if (c->r[0] == 0) {
+            MARK(290u + 4u * 10u, 4);
+            goto turn;
+        }
+    }
+air_off:
+    c->r[0] = act::FLOOR;
+    c->r[3] = rd32(c->r[14] + c->r[0]);
+    c->r[0] = act::HEIGHT;
+air_floor:
+    if (rd32(c->r[14] + c->r[0]) != c->r[3]) goto own_above;
+    c->r[0] = act::FLOOR;
+    c->r[3] = rd32(c->r[13] + c->r[0]);
+air_body:
+    if (OPP_Y >= (int32_t)c->r[3]) goto own_above;
+    if (DX < 0x400000 && DY < 0x600000) {
+        wr8(c->r[14] + 290u + 4u * 8u, c->r[12]);
+        c->r[0] = act::CHANGED;
+    air_near:
+        wr16(c->r[14] + c->r[0], 1);
+        goto turn;
+    }
+    c->t = DX >= (int32_t)c->r[8];
+air_dx:
+    if (c->t) goto own_above;
+    c->t = DY >= (int32_t)c->r[8];
+air_dy:
+    if (c->t) goto own_above;
+    MARK(290u + 4u * 10u, 4);
+    goto turn;
+own_above:
+    if (OWN_Y < OPP_Y) {
+        if (DX < 0x300000 && DY < 0x500000) {
+            ROLL(img(m, 0x0609463Cu));
+            if (c->r[0] == 0) {
+                wr8(c->r[14] + 290u + 4u * 12u, c->r[12]);
+                wr16(c->r[14] + act::HELD, 0);
+                goto done;
+            }
+            PRESS(0x20, 1);
+        }
+        if (DX < 0x600000 && DY < 0x600000) PRESS(0x20, 4);
+        if (DX < (int32_t)c->r[8] && DY < (int32_t)c->r[8]) {
+            ROLL(img(m, 0x06094698u));
+            if (c->r[0] == 0) {
+                MARK(290u + 4u * 4u, 1);
+                goto done;
+            }
+        }
+        if (DX > (int32_t)c->r[8] && DY > (int32_t)c->r[8]) {
+            ROLL(img(m, 0x060946C0u));
+            if (c->r[0] == 0) {
+                MARK(290u + 4u * 4u, 4);
+                goto done;
+            }
+        }
+    }
+    if (OWN_Y < OWN_FL && OPP_Y < OPP_FL && OPP_Y < OWN_Y) {
+        if (DX < 0x300000 && DY < 0x500000) {
+            ROLL(img(m, 0x060946F6u));
+            if (c->r[0] == 0) {
+                wr8(c->r[14] + 290u + 4u * 12u, c->r[12]);
+                wr16(c->r[14] + act::HELD, 0);
+                goto done;
+            }
+            PRESS(0, 1);
+        }
+        if (DX < 0x600000 && DY < 0x600000) PRESS(0, 4);
+    }
+    goto done;
+turn:
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    GCALL(c, c->r[10], img(m, 0x06094736u));
+done:
+    c->r[15] += 4;
+    pop_saves(c, D);
+    RTS(c);
+}
