@@ -254,6 +254,6 @@ constexpr sh2_saves SAVES_060A5F62{14, SH2_PR};
 constexpr sh2_saves SAVES_060A5FF8{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_060A61E0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two longwords of locals
 constexpr sh2_saves SAVES_060A64A8{14, 13, 12, 11, 10, 9, SH2_PR};     // and a 4-byte local with the leader
-constexpr sh2_saves SAVES_060A65F6{13, 12, 11, SH2_PR};  // above the task's R14, and a 4-byte local
+constexpr sh2_saves SAVES_060A65F6{14, 13, 12, 11, SH2_PR};  // R14 pushed by the task, and a 4-byte local
 
 }  // namespace st032
