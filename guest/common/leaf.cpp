@@ -422,3 +422,9 @@ void tvs_0609FE9A(sh2_ctx *c) {
 void tvs_06093B0C(sh2_ctx *c) {
     GJUMP(c, c->r[3]);
 }
+
+// 060A3678: pops R11, R12, R13 and R14 in this order and continues in the routine at R3 (PR kept).
+void vs_060A3678(sh2_ctx *c) {
+    for (int r = 11; r <= 14; ++r) c->r[r] = pop(c);
+    GJUMP(c, c->r[3]);
+}

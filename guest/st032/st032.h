@@ -255,5 +255,38 @@ constexpr uint32_t F_060A1758 = 0x060A1758u;                           // the ki
 constexpr sh2_saves SAVES_060A1758{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 constexpr sh2_saves SAVES_060A162E{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060A172C{14, 13};  // what the control record handler's last exit pops
+// The flying character: starters, hover and flight, inputs, frame routines and computer control.
+constexpr uint32_t F_060A5672 = 0x060A5672u;  // the flying character: action 23 (forward)
+constexpr uint32_t F_060A56A4 = 0x060A56A4u;  // the flying character: action 24 (backward and up)
+constexpr uint32_t F_060A56DE = 0x060A56DEu;  // the flying character: action 184
+constexpr uint32_t F_060A5712 = 0x060A5712u;  // the flying character: action 216 (hover, then flight)
+constexpr uint32_t F_060A578A = 0x060A578Au;  // the flying character: motion mode 26 (hover)
+constexpr uint32_t F_060A585A = 0x060A585Au;  // the flying character: motion mode 27 (flight)
+constexpr uint32_t F_060A5B16 = 0x060A5B16u;  // the flying character: movement input
+constexpr uint32_t F_060A5C92 = 0x060A5C92u;  // the flying character: attack input
+constexpr uint32_t F_060A5DE8 = 0x060A5DE8u;  // pops R9 to R14 and returns
+constexpr uint32_t F_060A5E0C = 0x060A5E0Cu;  // the flying character: airborne input
+constexpr uint32_t F_060A5E7E = 0x060A5E7Eu;  // the flying character: command move
+constexpr uint32_t F_060A5FD2 = 0x060A5FD2u;  // pops R14 and continues in the routine at R3
+constexpr uint32_t F_060A61C0 = 0x060A61C0u;  // pops R11 to R14 and continues in the routine at R3
+constexpr uint32_t F_060A61E0 = 0x060A61E0u;  // the flying character: fight decisions
+constexpr uint32_t F_060A64A8 = 0x060A64A8u;  // the flying character: leader following
+constexpr uint32_t F_060A65F6 = 0x060A65F6u;  // the flying character: imitation of the leader
+constexpr uint32_t F_060A6662 = 0x060A6662u;  // pops R14 and enters the fight decisions
+constexpr sh2_saves SAVES_060A5672{14, SH2_PR};
+constexpr sh2_saves SAVES_060A578A{14, SH2_PR};
+constexpr sh2_saves SAVES_060A585A{14, 13, 12, 11, SH2_PR};  // and 12 bytes of locals
+constexpr sh2_saves SAVES_060A5B16{14};
+constexpr sh2_saves SAVES_060A5C92{14, 13, 12, 11, 10, 9, SH2_PR};  // and a 4-byte local with the held word
+constexpr sh2_saves SAVES_060A5E0C{SH2_PR};                         // and a 4-byte local with the held word
+constexpr sh2_saves SAVES_060A5E7E{14, SH2_PR};
+constexpr sh2_saves SAVES_060A5AFC{SH2_PR, 4};
+constexpr sh2_saves SAVES_060A5EAA{14, SH2_PR};
+constexpr sh2_saves SAVES_060A5F1C{14, SH2_PR};
+constexpr sh2_saves SAVES_060A5F62{14, SH2_PR};
+constexpr sh2_saves SAVES_060A5FF8{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_060A61E0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two longwords of locals
+constexpr sh2_saves SAVES_060A64A8{14, 13, 12, 11, 10, 9, SH2_PR};     // and a 4-byte local with the leader
+constexpr sh2_saves SAVES_060A65F6{14, 13, 12, 11, SH2_PR};  // R14 pushed by the task, and a 4-byte local
 
 }  // namespace st032
