@@ -22,6 +22,7 @@ namespace {
 #include "contract_setup_entry.inc"
 #include "contract_setup_p46.inc"
 #include "contract_setup_p46b.inc"
+#include "contract_setup_p46g.inc"
 #include "contract_setup_scene.inc"
 #include "contract_setup_subtasks.inc"
 
@@ -33,6 +34,7 @@ const std::vector<sh2_contract> st032_rows = {
 #include "contract_rows_entry.inc"
 #include "contract_rows_p46.inc"
 #include "contract_rows_p46b.inc"
+#include "contract_rows_p46g.inc"
 #include "contract_rows_scene.inc"
 #include "contract_rows_subtasks.inc"
 };
