@@ -119,6 +119,7 @@ TEST(St032KindDControl, RetargetTimer) {
         SCOPED_TRACE(w.name);
         guest_fixture f(&st032_module);
         prepare(f, {16, 1, 4, w.timer, 0, w.target, N});
+        if (w.picks) f.put32(CB + ctl::TARGET, 0x060C9000u);  // the last target, replaced
         if (w.picks)
             f.random_script({w.draw});
         else
