@@ -428,3 +428,10 @@ void vs_060A3678(sh2_ctx *c) {
     for (int r = 11; r <= 14; ++r) c->r[r] = pop(c);
     GJUMP(c, c->r[3]);
 }
+
+// 060CB55E: counts the height stretch factor (s16 +172) of actor R4 down by 1 while it is above 0.
+void vs_060CB55E(sh2_ctx *c) {
+    c->r[0] = act::STRETCH_Y;
+    if ((int32_t)rds16(c->r[4] + c->r[0]) > 0) wr16(c->r[4] + c->r[0], rds16(c->r[4] + c->r[0]) - 1);
+    RTS(c);
+}

@@ -288,5 +288,40 @@ constexpr sh2_saves SAVES_060A5FF8{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_060A61E0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two longwords of locals
 constexpr sh2_saves SAVES_060A64A8{14, 13, 12, 11, 10, 9, SH2_PR};     // and a 4-byte local with the leader
 constexpr sh2_saves SAVES_060A65F6{14, 13, 12, 11, SH2_PR};  // R14 pushed by the task, and a 4-byte local
+// The fourth kind's starters, scale wobbles, motion modes 26 to 29, inputs and computer control.
+constexpr uint32_t F_060A2F4E = 0x060A2F4Eu;  // the fourth kind: action 23 (dash at 4.0)
+constexpr uint32_t F_060A2F7A = 0x060A2F7Au;  // the fourth kind: action 160 (facing from the pad)
+constexpr uint32_t F_060A2FAC = 0x060A2FACu;  // the fourth kind: action 161 (facing from the pad)
+constexpr uint32_t F_060A2FDE = 0x060A2FDEu;  // the fourth kind: action 216, a 64-frame slide
+constexpr uint32_t F_060A3010 = 0x060A3010u;  // the fourth kind: action 216, a 192-frame slide
+constexpr uint32_t F_060A3042 = 0x060A3042u;  // the fourth kind: action 220
+constexpr uint32_t F_060A309C = 0x060A309Cu;  // the fourth kind: scale wobble of action 25
+constexpr uint32_t F_060A310C = 0x060A310Cu;  // the fourth kind: scale wobble of action 26
+constexpr uint32_t F_060A3190 = 0x060A3190u;  // the fourth kind: scale wobble of action 112
+constexpr uint32_t F_060A328C = 0x060A328Cu;  // the fourth kind: scale wobble of action 101
+constexpr uint32_t F_060A3310 = 0x060A3310u;  // the fourth kind: scale wobble of action 107
+constexpr uint32_t F_060A33B4 = 0x060A33B4u;  // the fourth kind: motion mode 26 (pulsing shots)
+constexpr uint32_t F_060A36C8 = 0x060A36C8u;  // the fourth kind: motion mode 27 (pulsing shot)
+constexpr uint32_t F_060A3930 = 0x060A3930u;  // the fourth kind: motion mode 28 (steered slide)
+constexpr uint32_t F_060A3AAC = 0x060A3AACu;  // the fourth kind: motion mode 29 (pulling burst)
+constexpr uint32_t F_060A3DD8 = 0x060A3DD8u;  // the fourth kind: movement input
+constexpr uint32_t F_060A3F60 = 0x060A3F60u;  // the fourth kind: attack input
+constexpr uint32_t F_060A400C = 0x060A400Cu;  // the fourth kind: special-move input
+constexpr sh2_saves SAVES_060A2F4E{14, SH2_PR};
+constexpr sh2_saves SAVES_060A309C{14, SH2_PR};
+constexpr sh2_saves SAVES_060A3190{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060A3310{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A33B4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A36C8{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A3930{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A3AAC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A3DD8{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A3F60{14, SH2_PR};          // and a 4-byte local
+constexpr sh2_saves SAVES_060A400C{14, 13, 12, SH2_PR};  // and a 4-byte local
+constexpr sh2_saves SAVES_060A40F0{14, SH2_PR};
+constexpr sh2_saves SAVES_060A3DAA{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A413A{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A42A2{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A4398{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 
 }  // namespace st032
