@@ -1,6 +1,6 @@
-// Character B: its action starters. Each resets the action fields through GAME.BIN (a few carry the X
-// speed into +212 first, five spend points first) and writes the action, the motion mode, the stance
-// and the first speeds of the move.
+// Character B's action starters, and the two of the fifth kind's types. Each resets the action fields through
+// GAME.BIN (a few carry the X speed into +212 first, five spend points first) and writes the action, the
+// motion mode, the stance and the first speeds of the move.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st032/st032.h"
@@ -52,6 +52,9 @@ constexpr starter STARTERS[] = {
     {0x0609DC1Eu, 64, NONE, false, 229, 35, 0, {}, {{act::CARRY, 0}}, false},
     {0x0609DC84u, 192, NONE, false, 230, 36, 0, {}, {{act::CARRY, 0}}, false},
     {0x0609DCBEu, 0, NONE, false, 54, 38, 0, {}, {{act::CARRY, 0}}, false},
+    // The fifth kind's two types: the first one's charge and the second one's defeat.
+    {0x060A4628u, 0, NONE, false, 68, 26, 0, {}, {{act::CARRY, 0}}, false},
+    {0x060A496Eu, 0, NONE, false, 114, 17, 0, {}, {{act::CARRY, 0}}, false},
 };
 // clang-format on
 enum which { S_184 = 4, S_216 = 5, S_222 = 11, S_234_FAST = 15 };
@@ -192,4 +195,10 @@ SH2_ENTRY void st032_0609DC84(sh2_ctx *c) {  // 230 in mode 36 for 192 points
 }
 SH2_ENTRY void st032_0609DCBE(sh2_ctx *c) {  // 54 in mode 38, the delayed special
     start(c, 22, P_START);
+}
+SH2_ENTRY void st032_060A4628(sh2_ctx *c) {  // 68 in mode 26, the fifth kind's charge
+    start(c, 23, P_START);
+}
+SH2_ENTRY void st032_060A496E(sh2_ctx *c) {  // 114 in mode 17, the fifth kind's defeat
+    start(c, 24, P_START);
 }

@@ -1,11 +1,17 @@
-// The fifth kind's first object type: its motion mode 26, the crackling charge that ends with a flash,
-// a flare left on the floor and the change of the object and its partner into the types 70 and 71.
+// The fifth kind's first object type: its motion step and its motion mode 26, the crackling charge
+// that ends with a flash, a flare left on the floor and the change of the object and its partner
+// into the types 70 and 71.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
+
+void st032_060A4936(sh2_ctx *c);
+
+// An uncalled set-up of the same shape as a further type's (its code is held by other stages too).
+SH2_SAME(0x060A4936, st032_060A4936)
 
 namespace {
 
@@ -119,4 +125,8 @@ void charge(sh2_ctx *c) {
 // 060A4654: motion mode 26 of the fifth kind's first type, R4 = the actor.
 SH2_ENTRY void st032_060A4654(sh2_ctx *c) {
     charge(c);
+}
+// 060A4944: the motion step, R4 = the actor: mode 26 is the charge, every other mode GAME.BIN's step.
+SH2_ENTRY void st032_060A4944(sh2_ctx *c) {
+    GJUMP(c, rd8(c->r[4] + act::MOTION) == 26 ? st032::F_060A4654 : game::F_0606943C);
 }

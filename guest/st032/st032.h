@@ -244,7 +244,6 @@ constexpr uint32_t F_060A53EE = 0x060A53EEu;     // control task: state = R4, po
 constexpr uint32_t F_060A5466 = 0x060A5466u;     // control task: pops R12-R14, frees the record R4
 constexpr uint32_t F_060A547A = 0x060A547Au;     // the sixth kind: decision routine
 constexpr sh2_saves SAVES_060A4654{14, 13, 12, 11, 10, 9, SH2_PR};
-constexpr sh2_saves SAVES_060A4628{14, SH2_PR};  // both starters of the fifth kind
 constexpr sh2_saves SAVES_060A4C4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local
 constexpr sh2_saves SAVES_060A4EDE{14, SH2_PR};
 constexpr sh2_saves SAVES_060A4F2C{14, SH2_PR};
