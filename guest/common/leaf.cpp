@@ -422,3 +422,12 @@ void tvs_0609FE9A(sh2_ctx *c) {
 void tvs_06093B0C(sh2_ctx *c) {
     GJUMP(c, c->r[3]);
 }
+
+// 0609B4B8: a starter's shared ending: the long at R14 + R0 = R4, then PR and R14 popped, return.
+void vs_0609B4B8(sh2_ctx *c) {
+    wr32(c->r[14] + c->r[0], c->r[4]);
+    c->pr = rd32(c->r[15]);
+    c->r[14] = rd32(c->r[15] + 4);
+    c->r[15] += 8;
+    RTS(c);
+}
