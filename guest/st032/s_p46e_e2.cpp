@@ -5,6 +5,8 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_kind_e.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
@@ -25,6 +27,20 @@ void spark_position(sh2_ctx *c, uint32_t h) {
     wr32(c->r[13] + 4, rd32(c->r[14] + act::X) - ((sign * l * rds16(c->r[14] + act::SCALE_X)) << 8));
     wr32(c->r[13] + 8, rd32(c->r[14] + act::HEIGHT) - ((h * rds16(c->r[14] + act::SCALE_Y)) << 8));
 }
+
+// A scattered object's request (R14 = the actor): R13 = the spawn request, the sound, then L = a draw
+// AND 31 less 16 kept in the local halfword, H = a draw modulo 48 plus 48, the position off the body.
+#define E2_SCATTER(c, sound, ret)                                                                            \
+    do {                                                                                                     \
+        (c)->r[13] = game::SPAWN_REQUEST;                                                                    \
+        GCALL_ARGS((c), k0::F_060082B4, (ret), (sound));                                                     \
+        GRANDOM((c), (ret) + 6u);                                                                            \
+        GABS((c), (c)->r[0] & 31u, (ret) + 0xEu);                                                            \
+        wr16((c)->r[15], (c)->r[0] - 16);                                                                    \
+        GRANDOM_MOD_ABS((c), 48u, (ret) + 0x14u, (ret) + 0x1Cu, (ret) + 0x22u);                              \
+        spark_position((c), (c)->r[0] + 48);                                                                 \
+        wr32((c)->r[13] + 12, rd32((c)->r[14] + act::DEPTH));                                                \
+    } while (0)
 
 void defeat_leave(sh2_ctx *c) {
     c->r[15] += 4;
@@ -50,14 +66,7 @@ void defeat(sh2_ctx *c) {
             defeat_leave(c);
             return;
         }
-        c->r[13] = game::SPAWN_REQUEST;
-        GCALL_ARGS(c, k0::F_060082B4, 0x060A49C2u, 23u);
-        GRANDOM(c, 0x060A49C8u);
-        GABS(c, c->r[0] & 31u, 0x060A49D0u);
-        wr16(c->r[15], c->r[0] - 16);
-        GRANDOM_MOD_ABS(c, 48u, 0x060A49D6u, 0x060A49DEu, 0x060A49E4u);
-        spark_position(c, c->r[0] + 48);
-        wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
+        E2_SCATTER(c, 23u, 0x060A49C2u);
         wr32(c->r[13] + 24, 0xC000u);
         wr32(c->r[13] + 20, 0xC000u);
         wr32(c->r[13] + 16, 0xC000u);
@@ -83,11 +92,7 @@ void defeat(sh2_ctx *c) {
         defeat_leave(c);
         return;
     }
-    GCALL_ARGS(c, game::F_0606CCFC, 0x060A4A8Cu, c->r[13]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x060A4A94u, c->r[13] + 76u);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x060A4A9Cu, c->r[13] + 100u);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x060A4AA4u, c->r[13] + 120u);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x060A4AACu, c->r[13] + 196u);
+    STAGE_KE_CLEAR_BLOCKS(c, 13, 0x060A4A8Cu);
     wr8(c->r[13] + obj::KIND, 1);
     wr8(c->r[13] + obj::ANIMATION, 11);
     wr8(c->r[13] + obj::STEP, 44);
@@ -164,14 +169,7 @@ void crackle(sh2_ctx *c) {
         return;
     }
     // A spark: sound 30, an effect object off the object's body.
-    c->r[13] = game::SPAWN_REQUEST;
-    GCALL_ARGS(c, k0::F_060082B4, 0x060A4D44u, 30u);
-    GRANDOM(c, 0x060A4D4Au);
-    GABS(c, c->r[0] & 31u, 0x060A4D52u);
-    wr16(c->r[15], c->r[0] - 16);
-    GRANDOM_MOD_ABS(c, 48u, 0x060A4D58u, 0x060A4D60u, 0x060A4D66u);
-    spark_position(c, c->r[0] + 48);
-    wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
+    E2_SCATTER(c, 30u, 0x060A4D44u);
     wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE));
     GRANDOM(c, 0x060A4DA6u);
     GABS(c, c->r[0] & 1u, 0x060A4DAEu);
