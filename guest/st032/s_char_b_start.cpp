@@ -1,6 +1,6 @@
-// Character B's action starters, and the two of the fifth kind's types. Each resets the action fields through
-// GAME.BIN (a few carry the X speed into +212 first, five spend points first) and writes the action, the
-// motion mode, the stance and the first speeds of the move.
+// Character B's action starters, and the two of the fifth kind's types. Each resets the action fields
+// through GAME.BIN (a few carry the X speed into +212 first, five spend points first) and writes the
+// action, the motion mode, the stance and the first speeds of the move.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st032/st032.h"
