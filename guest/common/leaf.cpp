@@ -435,3 +435,22 @@ void vs_060CB55E(sh2_ctx *c) {
     if ((int32_t)rds16(c->r[4] + c->r[0]) > 0) wr16(c->r[4] + c->r[0], rds16(c->r[4] + c->r[0]) - 1);
     RTS(c);
 }
+
+// 0609B4B8: a starter's shared ending: the long at R14 + R0 = R4, then PR and R14 popped, return.
+void vs_0609B4B8(sh2_ctx *c) {
+    wr32(c->r[14] + c->r[0], c->r[4]);
+    c->pr = rd32(c->r[15]);
+    c->r[14] = rd32(c->r[15] + 4);
+    c->r[15] += 8;
+    RTS(c);
+}
+
+// 0609AE5E: a control task's freeing exit: R12, R13 and R14 popped, then the kernel's free routine
+// for the record R4 (entered by a jump: it returns to the task runner).
+void vs_0609AE5E(sh2_ctx *c) {
+    c->r[12] = rd32(c->r[15]);
+    c->r[13] = rd32(c->r[15] + 4);
+    c->r[14] = rd32(c->r[15] + 8);
+    c->r[15] += 12;
+    GJUMP(c, k0::F_060093FA);
+}

@@ -53,3 +53,10 @@ void st032_060A4C16(sh2_ctx *c) {
     wr32(a + START_HEIGHT, rd32(a + act::HEIGHT));
     RTS(c);
 }
+
+// 060A4936: a set-up of the same shape that no code calls, R4 = actor: the further type's parameter
+// block, scale 1.0.
+void st032_060A4936(sh2_ctx *c) {
+    set_up(c, stg::PARAMS_0609418C);
+    RTS(c);
+}

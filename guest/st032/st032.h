@@ -323,5 +323,37 @@ constexpr sh2_saves SAVES_060A3DAA{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A413A{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A42A2{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060A4398{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
+// The fifth kind (two object types) and the sixth kind: their motion modes, frame routines, inputs,
+// starters and computer control.
+constexpr uint32_t COLOUR_TYPE70 = 0x06094608u;  // GAME.BIN data: u16 colour of type 70
+constexpr uint32_t COLOUR_TYPE71 = 0x0609460Cu;  // GAME.BIN data: u16 colour of type 71
+constexpr uint32_t SEQ_F_SLOT8 = 0x06092C8Cu;    // GAME.BIN data: the sixth kind's command table of slot 8
+constexpr uint32_t SEQ_F_SLOT9 = 0x06092CA4u;    // GAME.BIN data: the sixth kind's command table of slot 9
+constexpr uint32_t F_060A4654 = 0x060A4654u;     // the fifth kind's first type: motion mode 26
+constexpr uint32_t F_060A496E = 0x060A496Eu;     // the fifth kind's second type: action 114 (its defeat)
+constexpr uint32_t F_060A4F88 = 0x060A4F88u;     // the sixth kind: movement input
+constexpr uint32_t F_060A5078 = 0x060A5078u;     // the sixth kind: attack input
+constexpr uint32_t F_060A515E = 0x060A515Eu;     // the sixth kind: airborne input
+constexpr uint32_t F_060A51C0 = 0x060A51C0u;     // the sixth kind: action 23
+constexpr uint32_t F_060A51E8 = 0x060A51E8u;     // the starters' ending: long R14 + R0 = R4, pops PR and R14
+constexpr uint32_t F_060A51F0 = 0x060A51F0u;     // the sixth kind: action 24
+constexpr uint32_t F_060A5224 = 0x060A5224u;     // the sixth kind: action 163 (its arc)
+constexpr uint32_t F_060A524A = 0x060A524Au;     // the sixth kind: action 163's speeds (R2 = the speed)
+constexpr uint32_t F_060A5262 = 0x060A5262u;     // the sixth kind: action 161 (its arc)
+constexpr uint32_t F_060A52FC = 0x060A52FCu;     // the sixth kind: motion mode 26 (the arc)
+constexpr uint32_t F_060A53EE = 0x060A53EEu;     // control task: state = R4, pops PR, R12-R14
+constexpr uint32_t F_060A5466 = 0x060A5466u;     // control task: pops R12-R14, frees the record R4
+constexpr uint32_t F_060A547A = 0x060A547Au;     // the sixth kind: decision routine
+constexpr sh2_saves SAVES_060A4654{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060A4C4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr sh2_saves SAVES_060A4EDE{14, SH2_PR};
+constexpr sh2_saves SAVES_060A4F2C{14, SH2_PR};
+constexpr sh2_saves SAVES_060A4F66{14, SH2_PR};
+constexpr sh2_saves SAVES_060A4F88{14};
+constexpr sh2_saves SAVES_060A5078{14, 13, SH2_PR};  // and a 4-byte local with the direction bits
+constexpr sh2_saves SAVES_060A515E{SH2_PR};
+constexpr sh2_saves SAVES_060A51C0{14, SH2_PR};  // every starter of the sixth kind
+constexpr sh2_saves SAVES_060A5370{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A547A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 4-byte local
 
 }  // namespace st032
