@@ -444,13 +444,3 @@ void vs_0609B4B8(sh2_ctx *c) {
     c->r[15] += 8;
     RTS(c);
 }
-
-// 0609AE5E: a control task's freeing exit: R12, R13 and R14 popped, then the kernel's free routine
-// for the record R4 (entered by a jump: it returns to the task runner).
-void vs_0609AE5E(sh2_ctx *c) {
-    c->r[12] = rd32(c->r[15]);
-    c->r[13] = rd32(c->r[15] + 4);
-    c->r[14] = rd32(c->r[15] + 8);
-    c->r[15] += 12;
-    GJUMP(c, k0::F_060093FA);
-}
