@@ -422,3 +422,10 @@ void tvs_0609FE9A(sh2_ctx *c) {
 void tvs_06093B0C(sh2_ctx *c) {
     GJUMP(c, c->r[3]);
 }
+
+// 0609B5F8: pops PR, then R14, and continues in the routine at R3 (a tail call with R4 to R7 kept).
+void vs_0609B5F8(sh2_ctx *c) {
+    c->pr = pop(c);
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[3]);
+}

@@ -21,6 +21,7 @@ namespace {
 #include "contract_setup_command.inc"
 #include "contract_setup_entry.inc"
 #include "contract_setup_p46.inc"
+#include "contract_setup_p46c.inc"
 #include "contract_setup_scene.inc"
 #include "contract_setup_subtasks.inc"
 
@@ -31,6 +32,7 @@ const std::vector<sh2_contract> st032_rows = {
 #include "contract_rows_command.inc"
 #include "contract_rows_entry.inc"
 #include "contract_rows_p46.inc"
+#include "contract_rows_p46c.inc"
 #include "contract_rows_scene.inc"
 #include "contract_rows_subtasks.inc"
 };
