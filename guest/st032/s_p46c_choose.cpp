@@ -6,6 +6,7 @@
 // toward the opponent with 0x20, [R15 + 4] the direction alone.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
@@ -36,11 +37,10 @@ bool above_floor(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 
-// Past the both-grounded rows: an opponent in the air, the actor above it, both in the air.
+// Past the both-grounded rows: an opponent in the air, then the actor above it or both in the air.
 void decide_general(sh2_ctx *c) {
     const uint32_t a = c->r[14], o = c->r[13];
     const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[10];
-    const int32_t ah = (int32_t)rd32(a + act::HEIGHT), oh = (int32_t)rd32(o + act::HEIGHT);
     if (on_floor(a) && above_floor(o)) {
         if (dx < 0x200000) {
             if (dy < 0x600000) return press(c, rd32(c->r[15]), 1, 0x060A2D50u);
@@ -50,14 +50,9 @@ void decide_general(sh2_ctx *c) {
         }
         if (dx < 0x600000 && dy > 0x600000) return press(c, 0x20, 4, 0x060A2D7Au);
     }
-    if (ah < oh) {
-        if (dx < 0x300000 && dy < 0x500000) return press(c, 0x20, 1, 0x060A2D90u);
-        if (dx < 0x600000 && dy < 0x600000) return press(c, 0x20, 4, 0x060A2D9Eu);
-    }
-    if (above_floor(a) && above_floor(o) && ah > oh) {
-        if (dx < 0x300000 && dy < 0x500000) return press(c, 0, 1, 0x060A2DB8u);
-        if (dx < 0x600000 && dy < 0x600000) return press(c, 0, 4, 0x060A2DC6u);
-    }
+    uint32_t h, n;
+    if (stage_close_heights(a, o, (uint32_t)dx, (uint32_t)dy, &h, &n))
+        return press(c, h, n, n == 1 ? 0x060A2D90u : 0x060A2D9Eu);
     leave(c);
 }
 

@@ -7,6 +7,7 @@
 // R13 = the control record, R14 = the actor.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
@@ -19,9 +20,8 @@ SH2_SAME(0x060A2BE2, st032_060A2BE2)
 namespace {
 
 const sh2_saves &S = st032::SAVES_060A26EA;
-constexpr uint32_t PAST = 0x00800000u;   // 128.0 beyond a screen edge: off the stage
-constexpr uint32_t WATCHING = 285;       // u8 1 while the actor watches, 0 once it has noticed
-constexpr uint32_t EFFECT_PATTERN = 91;  // u8 the effect object's pattern number
+constexpr uint32_t PAST = 0x00800000u;  // 128.0 beyond a screen edge: off the stage
+constexpr uint32_t WATCHING = 285;      // u8 1 while the actor watches, 0 once it has noticed
 
 void leave(sh2_ctx *c) {
     pop_saves(c, S);
@@ -63,18 +63,8 @@ void notice_end(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_0606CD04, 0x060A29C2u, c->r[9] + 76);
     GCALL_ARGS(c, game::F_0606CD3A, 0x060A29CCu, c->r[9] + 100);
     GCALL_ARGS(c, game::F_0606CD5C, 0x060A29D6u, c->r[9] + 120);
-    const uint32_t e = c->r[9], a = c->r[14];
-    wr8(e + act::KIND, 0);
-    wr8(e + EFFECT_PATTERN, 60);
-    wr16(e + act::MODE_TIMER, 16);
-    wr16(e + act::COLOUR, 144);
-    wr32(e + act::X, rd32(a + act::X));
-    wr32(e + act::HEIGHT, rd32(a + act::HEIGHT) - 0x00480000u);
-    wr32(e + act::DEPTH, rd32(a + act::DEPTH));
-    for (uint32_t off = 156; off >= 136; off -= 4) wr32(e + off, 0);
-    wr16(e + act::SCALE, 0x0100);
-    wr8(e + act::FACING, 0);
-    wr16(e + act::DEPTH_BIAS, 4);
+    stage_notice_fields(c->r[9], c->r[14], 60);
+    stage_notice_end(c->r[9]);
     leave(c);
 }
 

@@ -1,6 +1,7 @@
 // The third kind's input routines: the pad words (a player's, or the ones its computer control writes)
 // and the completed sequences of slots 2, 3, 4, 8 and 9 turned into actions.
 #include "guest/common/records.h"
+#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/st032/st032.h"
 #include "runtime/sh2_unit.h"
@@ -156,13 +157,7 @@ void attack_buttons(sh2_ctx *c) {
         if (n & 0x0004u) {
             GCALL_ARGS(c, game::F_0606AF3E, 0x060A23A0u, c->r[14]);
             c->r[4] = game::BOX_REQUEST;
-            wr8(c->r[4] + 4, 184);
-            wr8(c->r[4] + 5, 26);
-            wr16(c->r[4] + 6, 8);
-            wr16(c->r[4] + 8, 0xFFE2u);
-            wr16(c->r[4] + 10, 0);
-            wr16(c->r[4] + 12, 32);
-            wr16(c->r[4] + 14, 4);
+            stage_box_template(c->r[4], STAGE_BOX_161);  // its second half again at 060A23C0
             c->r[5] = 8;
             c->r[3] = game::F_0606E0E0;
             return attack_box_end(c);
