@@ -35,7 +35,7 @@ TEST(St032KindCFrame, ButtonSequences) {
     guest_fixture f(&st032_module);
     actor(f);
     f.stub(game::F_0606CE6E);
-    f.stub(game::F_0606925C);
+    f.stub(game::F_0606925C, [](sh2_ctx &x) { x.r[4] = 0; });  // R4 is the callee's to change
     f.run(SEQUENCES);
     ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_0606CE6E, game::F_0606925C, game::F_0606925C}));
     EXPECT_EQ(gt_hex(f.calls[1].r[5]), "06092E1E");
@@ -76,7 +76,8 @@ TEST(St032KindCFrame, ActionStep) {
         actor(f);
         f.fill(OTHER, OTHER + 440, 0);
         f.put16(OTHER + act::SCORE, 0x8000);
-        for (uint32_t s : {FALL, R184, COMMON}) f.stub(s);
+        f.stub(FALL, [](sh2_ctx &x) { x.r[4] = 0; });  // R4 is the callee's to change
+        for (uint32_t s : {R184, COMMON}) f.stub(s);
         f.put8(A + act::ACTION, w.action);
         f.put32(A + act::AX, w.ax);
         f.put16(A + act::PRESSED, w.pressed);
@@ -101,10 +102,11 @@ TEST(St032KindCFrame, ActionStepReacting) {
         f.put8(A + act::ACTION, 10);
         f.put32(A + act::HITTER, OTHER);
         f.push_arg(0x0600E000u), f.push_arg(0x06004440u);
-        f.c.r[14] = A, f.c.r[0] = r0;
+        f.c.r[14] = A, f.c.r[0] = r0, f.c.r[4] = 0;
         f.run_raw(0x060A265E);
         EXPECT_EQ(f.get16(OTHER + act::SCORE), r0 == 64 ? 0xFFFCu : 0u);
         EXPECT_EQ(order(f), std::vector<uint32_t>{game::F_06069540});
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(f.calls[0].pr), "06004440");
         EXPECT_EQ(gt_hex(f.calls[0].r[14]), "0600E000");
     }
@@ -139,7 +141,14 @@ TEST(St032KindCFrame, RerunRoutine) {
         SCOPED_TRACE(w.name);
         guest_fixture f(&st032_module);
         actor(f);
-        f.random_script(w.draws);
+        // The kernel's generator leaves its seed's address in R4.
+        std::vector<uint32_t> draws(w.draws);
+        size_t next = 0;
+        f.stub(k0::F_06012336, [&](sh2_ctx &x) {
+            ASSERT_LT(next, draws.size());
+            x.r[0] = draws[next++];
+            x.r[4] = 0x0601D6A0u;
+        });
         f.put8(A + act::ACTION, w.action);
         f.put8(A + act::CHECKS, w.checks);
         f.put8(A + act::REACTION, w.reaction);
@@ -154,7 +163,7 @@ TEST(St032KindCFrame, RerunRoutine) {
         for (uint32_t a : order(f))
             if (a != k0::F_06012336) got.push_back(a);
         EXPECT_EQ(got, w.calls);
-        EXPECT_EQ(f.draws(), (int)w.draws.size());
+        EXPECT_EQ(next, draws.size());
         for (const call_rec &c : f.calls) {
             if (c.addr == MOD) {
                 EXPECT_EQ(gt_hex(c.r[1]), gt_hex(*(w.draws.begin() + 1)));
