@@ -119,6 +119,7 @@ TEST(St032KindCInput, Attack) {
         {"down and toward, button 1 first", 16, 0x0060, 0x0005, 0, 0, 0, {st032::F_060A1F18}, 1, -1, 0, 0, 0},
         {"down and toward, button 4", 16, 0x00A0, 0x0004, 0, 0, 0, {st032::F_060A1F50}, 1, -1, 0, 0, 0},
         {"up and toward, no down bit", 16, 0x0090, 0x0005, 0, 0, 0, {}, 0, -1, 0, 0, 0},
+        {"down and toward, no button", 16, 0x00A0, 0x0002, 0, 0, 0, {}, 0, -1, 0, 0, 0},
     };
     // clang-format on
     for (const row &w : rows) {
