@@ -41,7 +41,6 @@ constexpr stage_setter C216{0x060A1F8Eu, false, true, 216, 29, 0, 0x00080000u, 0
 bool start(sh2_ctx *c, uint32_t ret, int pushed) {
     push_saves(c, S, pushed);
     c->r[14] = c->r[4];
-    c->r[4] = c->r[14];
     GCALL_BOOL(c, game::F_0606C5F0, ret);
     c->r[4] = c->r[14];
     GCALL_BOOL(c, game::F_0606C612, ret + 8);

@@ -327,6 +327,22 @@ TEST(St032KindCControl, RemovalAndFreeing) {
     EXPECT_EQ(f.get16(A + act::HELD), 0u);
 }
 
+// The freeing exit entered with PR popped: R4 = the record from R13, R8 to R14 popped, the kernel's
+// free routine as a tail jump.
+TEST(St032KindCControl, FreeingExit) {
+    guest_fixture f(&st032_module);
+    f.stub(k0::F_060093FA);
+    for (uint32_t r = 14; r >= 8; --r) f.push_arg(0x06000000u + r);
+    f.c.r[13] = K, f.c.r[4] = 0;
+    f.c.pr = 0x06004440u;
+    f.run_raw(0x060A2BE2);
+    ASSERT_EQ(order(f), std::vector<uint32_t>{k0::F_060093FA});
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(K));
+    EXPECT_EQ(gt_hex(f.calls[0].pr), "06004440");
+    for (uint32_t r = 8; r <= 14; ++r) EXPECT_EQ(gt_hex(f.calls[0].r[r]), gt_hex(0x06000000u + r));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+}
+
 TEST(St032KindCControl, GoneAndSuppressed) {
     struct row {
         const char *name;

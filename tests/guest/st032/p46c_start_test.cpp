@@ -52,7 +52,10 @@ TEST(St032KindCStart, Starters) {
         f.put32(A + act::FLOOR, 0x00100000);
         uint32_t carry_at_reset = 0;
         for (uint32_t s : {CARRY, CLEAR, FACE}) f.stub(s);
-        f.stub(RESET, [&](sh2_ctx &) { carry_at_reset = f.get32(A + act::CARRY); });
+        f.stub(RESET, [&](sh2_ctx &x) {
+            carry_at_reset = f.get32(A + act::CARRY);
+            x.r[4] = 0;  // R4 is the callee's to change
+        });
         f.c.r[4] = A;
         f.run(w.entry);
         EXPECT_EQ(order(f), w.calls);
