@@ -444,3 +444,10 @@ void vs_0609B4B8(sh2_ctx *c) {
     c->r[15] += 8;
     RTS(c);
 }
+
+// 0609B5F8: pops PR, then R14, and continues in the routine at R3 (a tail call with R4 to R7 kept).
+void vs_0609B5F8(sh2_ctx *c) {
+    c->pr = pop(c);
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[3]);
+}

@@ -355,5 +355,41 @@ constexpr sh2_saves SAVES_060A515E{SH2_PR};
 constexpr sh2_saves SAVES_060A51C0{14, SH2_PR};  // every starter of the sixth kind
 constexpr sh2_saves SAVES_060A5370{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060A547A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a 4-byte local
+// The third kind: starters, input routines, per-frame and sub-step routines, computer control.
+constexpr uint32_t F_060A1D86 = 0x060A1D86u;     // the third kind: action 23 (forward at 4.0)
+constexpr uint32_t F_060A1DBC = 0x060A1DBCu;     // the third kind: action 24 (backward and up)
+constexpr uint32_t F_060A1DF6 = 0x060A1DF6u;     // the third kind: action 32 (drawn while walking)
+constexpr uint32_t F_060A1E28 = 0x060A1E28u;     // the third kind: action 11 (drawn while walking)
+constexpr uint32_t F_060A1E54 = 0x060A1E54u;     // the third kind: action 64 (drawn while walking)
+constexpr uint32_t F_060A1E80 = 0x060A1E80u;     // the third kind: reaction 184
+constexpr uint32_t F_060A1EE0 = 0x060A1EE0u;     // the third kind: action 168 (facing from the pad)
+constexpr uint32_t F_060A1F18 = 0x060A1F18u;     // the third kind: action 171 (facing from the pad)
+constexpr uint32_t F_060A1F50 = 0x060A1F50u;     // the third kind: action 169, the slide
+constexpr uint32_t F_060A1F8E = 0x060A1F8Eu;     // the third kind: action 216, the command move
+constexpr uint32_t F_060A1FC4 = 0x060A1FC4u;     // the third kind: motion mode 26
+constexpr uint32_t F_060A2038 = 0x060A2038u;     // the third kind: motion mode 27
+constexpr uint32_t F_060A206E = 0x060A206Eu;     // the third kind: motion mode 28
+constexpr uint32_t F_060A20D0 = 0x060A20D0u;     // the third kind: motion mode 29
+constexpr uint32_t F_060A2130 = 0x060A2130u;     // the third kind: movement input
+constexpr uint32_t F_060A22BC = 0x060A22BCu;     // the third kind: attack input
+constexpr uint32_t F_060A2448 = 0x060A2448u;     // the third kind: airborne input
+constexpr uint32_t F_060A24BA = 0x060A24BAu;     // the third kind: command-move input
+constexpr uint32_t F_060A2BE2 = 0x060A2BE2u;     // the third kind's control task: its freeing exit
+constexpr uint32_t F_060A2C08 = 0x060A2C08u;     // the third kind: attack chooser of its computer control
+constexpr uint32_t F_060A2CF0 = 0x060A2CF0u;     // the attack chooser's exit storing R1 at R14 + R0
+constexpr uint32_t SEQ_C8 = 0x06092E1Eu;         // GAME.BIN data: the third kind's slot-8 command table
+constexpr uint32_t SEQ_C9 = 0x06092E42u;         // GAME.BIN data: the third kind's slot-9 command table
+constexpr sh2_saves SAVES_060A1D86{14, SH2_PR};  // the frame of every starter of the third kind
+constexpr sh2_saves SAVES_060A2130{14};
+constexpr sh2_saves SAVES_060A22BC{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060A2448{SH2_PR};  // and a 4-byte local with the held word
+constexpr sh2_saves SAVES_060A24BA{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A210E{14, SH2_PR};
+constexpr sh2_saves SAVES_060A2520{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A25EC{14, SH2_PR};
+constexpr sh2_saves SAVES_060A264A{14, SH2_PR};
+constexpr sh2_saves SAVES_060A26EA{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060A2BE2{14, 13, 12, 11, 10, 9, 8};          // the control task's frame past PR
+constexpr sh2_saves SAVES_060A2C08{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 
 }  // namespace st032

@@ -12,6 +12,11 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
+void st032_060A2BE2(sh2_ctx *c);
+
+// 0609FB2A: the task's end, PR already popped: ST032.BIN's third kind holds it with the same code.
+SH2_SAME(0x0609FB2A, st032_060A2BE2)
+
 namespace {
 
 const sh2_saves &S = st052::SAVES_0609F632;
@@ -206,11 +211,4 @@ SH2_ENTRY void st052_0609FAF8(sh2_ctx *c) {
         wr8(c->r[14] + act::FACING,
             (int32_t)rd32(c->r[14] + act::X) > (int32_t)rd32(c->r[13] + act::X) ? 0 : 1);
     leave(c);
-}
-
-// 0609FB2A: the task's end, PR already popped: R4 = the record R13, R8 to R14 popped, the task freed.
-SH2_ENTRY void st052_0609FB2A(sh2_ctx *c) {
-    c->r[4] = c->r[13];
-    pop_saves(c, st052::SAVES_0609FB2A);
-    GJUMP(c, k0::F_060093FA);
 }
