@@ -16,9 +16,11 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_flow.inc"
 
 const std::vector<sh2_contract> st071_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_flow.inc"
 };
 
 TEST(St071Contract, EveryTableEntry) {
