@@ -23,7 +23,7 @@ struct flow_rig {
     uint32_t busy = 0, queued = 0, idle = 0, occupied = 0;  // the four tests' answers
     uint32_t spawns = 0;
 
-    flow_rig(uint8_t stage = 4, uint8_t mode = 0, uint8_t step = 0) {
+    flow_rig(uint8_t stage = 4, uint8_t mode = 0, uint8_t step = 0, bool stub_commands = true) {
         st071_runtime(f);
         f.fill(REC, REC + 240, 0);
         f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
@@ -40,10 +40,11 @@ struct flow_rig {
         f.put32(game::DISPLAY_EFFECT_PTR, EFFECT);
         f.put16(EFFECT + 12, 0);
         f.put32(game::CAMERA + cam::EDGE_R, 0x01000000);
-        f.stub(st071::F_06099F62, [this](sh2_ctx &c) {
-            auto it = result.find(c.r[4]);
-            c.r[0] = it == result.end() ? 0u : (uint32_t)it->second;
-        });
+        if (stub_commands)
+            f.stub(st071::F_06099F62, [this](sh2_ctx &c) {
+                auto it = result.find(c.r[4]);
+                c.r[0] = it == result.end() ? 0u : (uint32_t)it->second;
+            });
         f.stub(game::F_06062568, [this](sh2_ctx &c) { c.r[0] = busy; });
         f.stub(game::F_06064C34, [this](sh2_ctx &c) { c.r[0] = queued; });
         f.stub(game::F_060624B0, [this](sh2_ctx &c) { c.r[0] = idle; });
