@@ -125,6 +125,7 @@ TEST(St071Scenes, SceneTwoMusicAndPoses) {
         s.idle = w.idle;
         s.f.put32(REC + COUNT, w.count);
         s.f.put32(LEADER + act::X, 0x01230000);
+        s.f.put32(game::CAMERA + cam::LIMIT_L, 0x00400000);
         s.run();
         EXPECT_EQ(args_of(s, k0::F_060086D4), w.levels);
         EXPECT_EQ(args_of(s, k0::F_060086D4, 5), w.levels);
@@ -242,7 +243,11 @@ TEST(St071Scenes, SceneTwoBringsTheBoss) {
     e.f.put32(REC + CENTRE, 0x02000000);
     e.f.put32(REC + SHOWN, 1);
     e.f.put8(BOSS + 279, 3);
+    e.f.put8(game::SPAWN + 1, 7);
     e.run();
+    EXPECT_EQ(e.f.get8(game::SPAWN + 1), 0u);
+    EXPECT_EQ(e.f.get8(game::SPAWN + 6), 15u);
+    EXPECT_EQ(e.f.get16(game::SPAWN + 8), 8u);
     std::vector<std::vector<uint32_t>> four;
     for (uint32_t s = 9; s <= 12; ++s) four.push_back({15, s, E + 0x1000000, 0x600000});
     EXPECT_EQ(spawns_of(e), four);
