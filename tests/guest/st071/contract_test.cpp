@@ -7,12 +7,21 @@
 
 #include "guest/st071/module.h"
 #include "guest/game/game.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st071/st071.h"
 #include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
 
 namespace {
 
-const std::vector<sh2_contract> st071_rows = {};
+#include "contract_setup_actor.inc"
+#include "contract_setup_flow.inc"
+
+const std::vector<sh2_contract> st071_rows = {
+#include "contract_rows_actor.inc"
+#include "contract_rows_flow.inc"
+};
 
 TEST(St071Contract, EveryTableEntry) {
     contract_check(&st071_module, st071_rows.data(), st071_rows.size(), st071_func_count);
