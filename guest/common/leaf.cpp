@@ -314,14 +314,6 @@ void vs_06082E24(sh2_ctx *c) {
     GJUMP(c, c->r[2]);
 }
 
-// 060A3678: pops R11, R12, R13 and R14 (the rest popped already) and jumps to the routine at R3, a tail
-// call with the caller's R4 and PR.
-void vs_060A3678(sh2_ctx *c) {
-    static constexpr sh2_saves FRAME{14, 13, 12, 11};
-    pop_saves(c, FRAME);
-    GJUMP(c, c->r[3]);
-}
-
 // 0608562A: pops R14 and jumps to the routine at R2, a tail call with the caller's R4 and PR.
 void vs_0608562A(sh2_ctx *c) {
     pop_saves(c, eng::SAVES_0608562A);
