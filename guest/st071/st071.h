@@ -66,6 +66,7 @@ constexpr sh2_saves SAVES_0609A3FE{14, SH2_PR};  // the exit control task
 constexpr sh2_saves SAVES_0609A4AE{14, SH2_PR};  // every kind A starter
 constexpr sh2_saves SAVES_0609A924{14, 13, 12, SH2_PR, SH2_MACL};                // motion mode 28
 constexpr sh2_saves SAVES_0609ABAC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
+constexpr sh2_saves SAVES_0609AC00{14, 13};  // popped before a jump through R2
 constexpr sh2_saves SAVES_0609B024{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B072{14};
 constexpr sh2_saves SAVES_0609B222{14, 13, 12, 11, SH2_PR};  // then a word for the held directions
