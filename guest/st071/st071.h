@@ -74,6 +74,7 @@ constexpr sh2_saves SAVES_0609B398{SH2_PR};                  // then a word for 
 constexpr sh2_saves SAVES_0609B442{14, 13, 12, 11, SH2_PR};  // then a longword local
 constexpr sh2_saves SAVES_0609B5A4{14, SH2_PR};  // the input checks, the motion and reaction steps
 constexpr sh2_saves SAVES_0609B6BC{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609B7B2{14, 13, 12};  // what the control task's end pops past PR
 constexpr sh2_saves SAVES_0609B7C8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
 
 }  // namespace st071
