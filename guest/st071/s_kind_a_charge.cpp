@@ -3,6 +3,7 @@
 // at step 2 a projectile sized by the charge is fired while the recoil pushes the fighter back.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/st071.h"
@@ -149,47 +150,17 @@ step2:
             GCALL_ARGS(c, game::F_0606CD3A, 0x0609AE54u, c->r[13] + act::BOXES);
             GCALL_ARGS(c, game::F_0606CD5C, 0x0609AE5Cu, c->r[13] + act::POS);
             GCALL_ARGS(c, game::F_0606CDB8, 0x0609AE64u, c->r[13] + act::STATUS_OBJ);
-            const uint32_t a = c->r[14], o = c->r[13], s = rds16(a + act::SCALE);
-            c->macl = (uint32_t)((int32_t)(int16_t)(2 * rds8(a + act::FACING) - 1) * (int32_t)(int16_t)s);
-            c->r[11] = rd32(a + act::X) - c->macl * 0x3C00u;
-            c->macl = s * 0x2C00u;
-            c->r[10] = rd32(a + act::HEIGHT) - c->macl;
-            wr8(o + obj::KIND, 1);
-            wr8(o + obj::ANIMATION, 15);
-            wr8(o + obj::STEP, 43);
-            wr16(o + obj::COLOUR, 0x1850);
-            wr32(o + obj::X, c->r[11]);
-            wr32(o + obj::HEIGHT, c->r[10]);
-            wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
-            wr32(o + obj::VDEPTH, c->r[8]);
-            wr32(o + obj::VHEIGHT, c->r[8]);
-            wr32(o + obj::VX, c->r[8]);
-            wr32(o + obj::AX, 0x00001000u);
-            wr32(o + obj::ADEPTH, c->r[8]);
-            wr32(o + obj::AHEIGHT, c->r[8]);
-            wr8(o + obj::FACING, rd8(a + act::FACING));
-            wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
+            stage_leaper_spark_point(c, c->r[14]);
+            stage_leaper_shot_head(c, c->r[14], c->r[13], c->r[8]);
             GDIVIDE(c, rds16(c->r[14] + act::SCALE) * rd32(c->r[14] + act::MOTION_WORD), c->r[9],
                     0x0609AED4u);
             wr16(c->r[13] + obj::SCALE, c->r[0]);
-            wr16(c->r[13] + obj::LIFE, 0x80);
-            wr8(c->r[13] + obj::BIT, rd8(c->r[14] + act::BIT));
-            wr8(c->r[13] + obj::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
-            wr32(c->r[13] + obj::PARENT, c->r[14]);
+            stage_leaper_shot_tail(c->r[14], c->r[13]);
             GCALL_ARGS(c, game::F_0606F434, 0x0609AF06u, c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, 0x0609AF0Eu, 29u);
         }
     }
-    {
-        // The recoil: X by the speed along the facing, the speed back toward 0 by 0.25 a sub-step.
-        const uint32_t a = c->r[14], v = rd32(a + act::VX), x = rd32(a + act::X);
-        wr32(a + act::X, rd8(a + act::FACING) != 0 ? x - v : x + v);
-        wr32(a + act::VX, v + 0x4000u);
-        if ((rd32(a + act::VX) >> 16) == 0) {
-            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
-            wr16(a + act::FRAME_TIMER, 0xFFFF);
-        }
-    }
+    stage_leaper_recoil(c->r[14]);
     leave(c);
 }
 

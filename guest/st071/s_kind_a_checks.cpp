@@ -3,6 +3,7 @@
 // then the newly pressed buttons by the held directions) and the guard-attack check.
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
+#include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
@@ -16,77 +17,23 @@ constexpr uint32_t done_of(uint32_t slot) {
 constexpr uint16_t BOX_161[9] = {8, 0xFFD0u, 0, 32, 8, 8, 32, 0, 0};
 
 // Held pad bits.
-constexpr uint32_t DEPTH_BITS = 0xA800u;
-constexpr uint32_t GUARD = 0x0002u;
-constexpr uint32_t UP = 0x0010u;
 constexpr uint32_t DOWN = 0x0020u;
 constexpr uint32_t DIR_1 = 0x0040u;  // toward facing 1
 constexpr uint32_t DIR_0 = 0x0080u;  // toward facing 0
 constexpr uint32_t DIRS = 0x00F0u;
 
-// The movement check's choice from the standing turn for facing 1 on (the crouch flag read again).
-uint32_t movement_rest(uint32_t a, uint32_t action, uint32_t held, int32_t facing) {
-    const int32_t stance = rds8(a + act::CROUCH);
-    if (action != 17 && stance == 0 && facing == 1 && (held & DIR_0)) {
-        wr8(a + act::FACING, 0);
-        return game::F_0606AAAC;
-    }
-    if (action != 19 && stance == 1) {
-        if (facing == 0 && (held & DIR_1)) {
-            wr8(a + act::FACING, 1);
-            return game::F_0606AAF4;
-        }
-        if (facing == 1 && (held & DIR_0)) {
-            wr8(a + act::FACING, 0);
-            return game::F_0606AAF4;
-        }
-    }
-    if (action != 20 && stance == 0 && (held & DOWN)) return game::F_0606AA5C;
-    if (action != 21) {
-        if (stance == 1 && !(held & DOWN)) return game::F_0606AA84;
-        if ((action == 16 || action == 1) && stance == 0) {
-            if (facing == 0 && (held & DIRS) == DIR_0) return game::F_0606AB1C;
-            if (facing == 1 && (held & DIRS) == DIR_1) return game::F_0606AB1C;
-        }
-    }
-    if (action == 22 && (held & DIRS) == 0) return game::F_0606AA00;
-    return 0;
-}
-
 // R14 = the action, R5 = the held word, R6 = the facing, R7 = held & 0x20 (R14 pushed); the setter by a
 // tail call, or the return.
 void movement(sh2_ctx *c, bool at_facing_1) {
     const uint32_t a = c->r[4];
-    uint32_t setter = 0;
-    if (at_facing_1) goto facing_1;
-    push_saves(c, st071::SAVES_0609B072);
-    c->r[14] = rd8(a + act::ACTION);
-    c->r[5] = rd16(a + act::HELD);
-    c->r[6] = (uint32_t)(int32_t)rds8(a + act::FACING);
-    c->r[7] = c->r[5] & DOWN;
-    if (c->r[5] & DEPTH_BITS) {
-        setter = game::F_0606C25C;
-        goto leave;
+    if (!at_facing_1) {
+        push_saves(c, st071::SAVES_0609B072);
+        c->r[14] = rd8(a + act::ACTION);
+        c->r[5] = rd16(a + act::HELD);
+        c->r[6] = (uint32_t)(int32_t)rds8(a + act::FACING);
+        c->r[7] = c->r[5] & 0x0020u;
     }
-    if (c->r[5] & GUARD) {
-        setter = (c->r[5] & UP) ? game::F_0606AE20 : c->r[7] ? game::F_0606AE7C : game::F_0606ADC4;
-        goto leave;
-    }
-    if (c->r[14] != 25 && (c->r[5] & UP)) {
-        setter = game::F_0606AB4E;
-        goto leave;
-    }
-    if (c->r[14] != 17 && rds8(a + act::CROUCH) == 0 && c->r[6] == 0 && (c->r[5] & DIR_1)) {
-        c->r[0] = act::FACING;
-        c->r[3] = 1;
-        wr8(a + c->r[0], c->r[3]);
-        setter = game::F_0606AAAC;
-        goto leave;
-    }
-    c->r[3] = DIR_0;
-facing_1:
-    setter = movement_rest(a, c->r[14], c->r[5], (int32_t)c->r[6]);
-leave:
+    const uint32_t setter = stage_leaper_movement(a, c->r[14], c->r[5], (int32_t)c->r[6], at_facing_1);
     pop_saves(c, st071::SAVES_0609B072);
     if (setter == 0) {
         RTS(c);
@@ -198,15 +145,8 @@ SH2_ENTRY void st071_0609B398(sh2_ctx *c) {
     push_saves(c, st071::SAVES_0609B398);
     c->r[15] -= 4;
     wr32(c->r[15], rd16(c->r[4] + act::HELD));
-    const uint32_t held = rd32(c->r[15]), p = rd16(c->r[4] + act::PRESSED);
-    uint32_t setter;
-    if (held & GUARD) {
-        setter = game::F_0606AED8;
-    } else if (p & 0x0001u) {
-        setter = game::F_0606B100;
-    } else if (p & 0x0004u) {
-        setter = (held & DOWN) ? game::F_0606B0DE : game::F_0606B0BC;
-    } else {
+    const uint32_t setter = stage_leaper_guard_attack(rd32(c->r[15]), rd16(c->r[4] + act::PRESSED));
+    if (setter == 0) {
         c->r[0] = 0;
         c->r[15] += 4;
         pop_saves(c, st071::SAVES_0609B398);

@@ -63,20 +63,14 @@ struct special_row {
 };
 const uint32_t DONE_SLOTS[] = {1, 8, 10, 14, 15};
 
-void run_special(const special_row &w, uint32_t entry, void (*inside)(guest_fixture &)) {
+void run_special(const special_row &w) {
     guest_fixture f(&st071_module);
     ka_actor(f);
     for (uint32_t s : STARTERS) f.stub(s);
     f.put16(KA + act::CHANGED, w.changed);
     f.put8(KA + act::FACING, 9);
     for (size_t i = 0; i < 5; ++i) f.put8(KA + ka_done(DONE_SLOTS[i]), w.done[i]);
-    if (inside) {
-        inside(f);
-        f.run_raw(entry);
-        EXPECT_EQ(gt_hex(f.c.r[14]), "0600E000");
-    } else {
-        f.run(entry);
-    }
+    f.run(0x0609B442);
     EXPECT_EQ(ka_order(f), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
     for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
     EXPECT_EQ(f.c.r[0], w.starter ? 1u : 0u);
@@ -105,7 +99,7 @@ TEST(St071KindACommands, SpecialMoveCheck) {
     };
     for (const special_row &w : rows) {
         SCOPED_TRACE(w.name);
-        run_special(w, 0x0609B442, nullptr);
+        run_special(w);
     }
 }
 
