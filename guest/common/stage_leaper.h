@@ -197,6 +197,25 @@ inline uint32_t stage_leaper_guard_attack(uint32_t held, uint32_t pressed) {
     return 0;
 }
 
+// The guard-attack check's whole routine (S = PR, then the held word in a local): the choice's setter
+// called with the actor in R4 (return point ret), R0 = 1; R0 = 0 when none. Only as the last statement
+// of an entry.
+inline void stage_leaper_guard_check(sh2_ctx *c, const sh2_saves &S, uint32_t ret) {
+    push_saves(c, S);
+    c->r[15] -= 4;
+    wr32(c->r[15], rd16(c->r[4] + act::HELD));
+    const uint32_t setter = stage_leaper_guard_attack(rd32(c->r[15]), rd16(c->r[4] + act::PRESSED));
+    if (setter == 0) {
+        c->r[0] = 0;
+    } else {
+        GCALL(c, setter, ret);
+        c->r[0] = 1;
+    }
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
 // The charged shot's point in front of the fighter a: R11 = X - d x scale x 60.0, R10 = height - scale x
 // 44.0 (MACL as the guest leaves it: scale x 0x2C00).
 inline void stage_leaper_spark_point(sh2_ctx *c, uint32_t a) {

@@ -118,22 +118,7 @@ SH2_ENTRY void st021_0609D718(sh2_ctx *c) {
 // 0609D848: the second attack check: the guard bit held is action 60; else a newly pressed 0x0001 is
 // action 178 and 0x0004 action 177 (down held) or 176. R0 = 1 when one was started.
 SH2_ENTRY void st021_0609D848(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609D848);
-    c->r[15] -= 4;
-    wr32(c->r[15], rd16(c->r[4] + act::HELD));
-    const uint32_t setter = stage_leaper_guard_attack(rd32(c->r[15]), rd16(c->r[4] + act::PRESSED));
-    if (setter == 0) {
-        c->r[0] = 0;
-        c->r[15] += 4;
-        pop_saves(c, st021::SAVES_0609D848);
-        RTS(c);
-        return;
-    }
-    GCALL(c, setter, 0x0609D8E0u);
-    c->r[0] = 1;
-    c->r[15] += 4;
-    pop_saves(c, st021::SAVES_0609D848);
-    RTS(c);
+    stage_leaper_guard_check(c, st021::SAVES_0609D848, 0x0609D8E0u);
 }
 
 // 0609D4D4: the command recognisers of actor R4: GAME.BIN's standard slots, then seven of the kind's.

@@ -142,20 +142,5 @@ SH2_ENTRY void st071_0609B222(sh2_ctx *c) {
 // 0609B398: the guard-attack check: the guard bit held is action 60; else a newly pressed 0x0001 is
 // action 178 and 0x0004 action 177 (down held) or 176. R0 = 1 when one was started.
 SH2_ENTRY void st071_0609B398(sh2_ctx *c) {
-    push_saves(c, st071::SAVES_0609B398);
-    c->r[15] -= 4;
-    wr32(c->r[15], rd16(c->r[4] + act::HELD));
-    const uint32_t setter = stage_leaper_guard_attack(rd32(c->r[15]), rd16(c->r[4] + act::PRESSED));
-    if (setter == 0) {
-        c->r[0] = 0;
-        c->r[15] += 4;
-        pop_saves(c, st071::SAVES_0609B398);
-        RTS(c);
-        return;
-    }
-    GCALL(c, setter, 0x0609B430u);
-    c->r[0] = 1;
-    c->r[15] += 4;
-    pop_saves(c, st071::SAVES_0609B398);
-    RTS(c);
+    stage_leaper_guard_check(c, st071::SAVES_0609B398, 0x0609B430u);
 }
