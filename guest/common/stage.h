@@ -165,3 +165,10 @@ namespace stg {
 constexpr uint32_t PARAMS_0609354C = 0x0609354Cu;  // GAME.BIN data: the first kind's parameter block
 constexpr uint32_t PARAMS_060935CC = 0x060935CCu;  // GAME.BIN data: the second kind's parameter block
 }  // namespace stg
+namespace stg {
+// The leaping fighter's guard-attack choice (stage_leaper.h) and the GAME.BIN setters it reaches.
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // action setter: action 60 (airborne)
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // action setter: action 176, the velocities kept
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // action setter: action 177, the velocities kept
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // action setter: action 178, the velocities kept
+}  // namespace stg

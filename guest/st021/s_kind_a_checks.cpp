@@ -3,6 +3,7 @@
 // buttons with the held directions), the command recognisers and the command-move check (the kind's
 // special moves on a completed command and a changed button).
 #include "guest/common/records.h"
+#include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "guest/st021/kind_checks.h"
 #include "guest/st021/st021.h"
@@ -17,56 +18,10 @@ constexpr uint32_t done_of(uint32_t slot) {
 constexpr uint16_t BOX_161[9] = {8, 0xFFD0u, 0, 32, 8, 8, 32, 0, 0};
 
 // Held pad bits.
-constexpr uint32_t DEPTH_BITS = 0xA800u;
-constexpr uint32_t GUARD = 0x0002u;
-constexpr uint32_t UP = 0x0010u;
 constexpr uint32_t DOWN = 0x0020u;
 constexpr uint32_t DIR_1 = 0x0040u;  // toward facing 1
 constexpr uint32_t DIR_0 = 0x0080u;  // toward facing 0
 constexpr uint32_t DIRS = 0x00F0u;
-
-// The basic action the held pad asks for (R14 = the action, R5 = the held word); 0 = none. A turn
-// writes the facing first.
-uint32_t movement(uint32_t a, uint32_t action, uint32_t held) {
-    if (held & DEPTH_BITS) return game::F_0606C25C;
-    if (held & GUARD) {
-        if (held & UP) return game::F_0606AE20;
-        if (held & DOWN) return game::F_0606AE7C;
-        return game::F_0606ADC4;
-    }
-    if (action != 25 && (held & UP)) return game::F_0606AB4E;
-    const int32_t facing = rds8(a + act::FACING), stance = rds8(a + act::CROUCH);
-    if (action != 17 && stance == 0) {
-        if (facing == 1 && (held & DIR_0)) {
-            wr8(a + act::FACING, 0);
-            return game::F_0606AAAC;
-        }
-        if (facing == 0 && (held & DIR_1)) {
-            wr8(a + act::FACING, 1);
-            return game::F_0606AAAC;
-        }
-    }
-    if (action != 19 && stance == 1) {
-        if (facing == 0 && (held & DIR_1)) {
-            wr8(a + act::FACING, 1);
-            return game::F_0606AAF4;
-        }
-        if (facing == 1 && (held & DIR_0)) {
-            wr8(a + act::FACING, 0);
-            return game::F_0606AAF4;
-        }
-    }
-    if (action != 20 && stance == 0 && (held & DOWN)) return game::F_0606AA5C;
-    if (action != 21) {
-        if (stance == 1 && !(held & DOWN)) return game::F_0606AA84;
-        if ((action == 16 || action == 1) && stance == 0) {
-            if (facing == 0 && (held & DIRS) == DIR_0) return game::F_0606AB1C;
-            if (facing == 1 && (held & DIRS) == DIR_1) return game::F_0606AB1C;
-        }
-    }
-    if (action == 22 && (held & DIRS) == 0) return game::F_0606AA00;
-    return 0;
-}
 
 }  // namespace
 
@@ -76,7 +31,7 @@ SH2_ENTRY void st021_0609D522(sh2_ctx *c) {
     push_saves(c, st021::SAVES_0609D522);
     c->r[14] = rd8(c->r[4] + act::ACTION);
     c->r[5] = rd16(c->r[4] + act::HELD);
-    const uint32_t setter = movement(c->r[4], c->r[14], c->r[5]);
+    const uint32_t setter = stage_leaper_movement(c->r[4], c->r[14], c->r[5], rds8(c->r[4] + act::FACING));
     pop_saves(c, st021::SAVES_0609D522);
     if (setter != 0) GJUMP(c, setter);
     RTS(c);
@@ -163,29 +118,7 @@ SH2_ENTRY void st021_0609D718(sh2_ctx *c) {
 // 0609D848: the second attack check: the guard bit held is action 60; else a newly pressed 0x0001 is
 // action 178 and 0x0004 action 177 (down held) or 176. R0 = 1 when one was started.
 SH2_ENTRY void st021_0609D848(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609D848);
-    c->r[15] -= 4;
-    wr32(c->r[15], rd16(c->r[4] + act::HELD));
-    const uint32_t held = rd32(c->r[15]), p = rd16(c->r[4] + act::PRESSED);
-    uint32_t setter;
-    if (held & GUARD) {
-        setter = game::F_0606AED8;
-    } else if (p & 0x0001u) {
-        setter = game::F_0606B100;
-    } else if (p & 0x0004u) {
-        setter = (held & DOWN) ? game::F_0606B0DE : game::F_0606B0BC;
-    } else {
-        c->r[0] = 0;
-        c->r[15] += 4;
-        pop_saves(c, st021::SAVES_0609D848);
-        RTS(c);
-        return;
-    }
-    GCALL(c, setter, 0x0609D8E0u);
-    c->r[0] = 1;
-    c->r[15] += 4;
-    pop_saves(c, st021::SAVES_0609D848);
-    RTS(c);
+    stage_leaper_guard_check(c, st021::SAVES_0609D848, 0x0609D8E0u);
 }
 
 // 0609D4D4: the command recognisers of actor R4: GAME.BIN's standard slots, then seven of the kind's.

@@ -123,16 +123,6 @@ namespace {
 
 const sh2_saves &V = st021::SAVES_0609D05C;
 
-// The point in front of the actor (R11 = DX, R10 = DH).
-void volley_point(sh2_ctx *c) {
-    const uint32_t a = c->r[14];
-    const uint32_t s = rds16(a + act::SCALE);
-    c->macl = (uint32_t)((int32_t)(int16_t)(2 * rds8(a + act::FACING) - 1) * (int32_t)(int16_t)s);
-    c->r[11] = rd32(a + act::X) - c->macl * 0x3C00u;
-    c->macl = s * 0x2C00u;
-    c->r[10] = rd32(a + act::HEIGHT) - c->macl;
-}
-
 void volley_leave(sh2_ctx *c) {
     c->r[15] += 4;
     pop_saves(c, V);
@@ -186,7 +176,7 @@ void volley(sh2_ctx *c, volley_entry e) {
     c->r[8] = 0;
     if (rd8(c->r[14] + act::FRAME) == 1) {
         // The firing tick: the first object at the point.
-        volley_point(c);
+        stage_leaper_spark_point(c, c->r[14]);
         c->r[13] = SPAWN;
         wr32(SPAWN + 4, c->r[11]);
         wr32(SPAWN + 8, c->r[10]);
@@ -253,43 +243,17 @@ void volley(sh2_ctx *c, volley_entry e) {
             GCALL_ARGS(c, game::F_0606CD3A, 0x0609D340u, c->r[13] + act::BOXES);
             GCALL_ARGS(c, game::F_0606CD5C, 0x0609D348u, c->r[13] + act::POS);
             GCALL_ARGS(c, game::F_0606CDB8, 0x0609D350u, c->r[13] + act::STATUS_OBJ);
-            volley_point(c);
-            wr8(c->r[13] + obj::KIND, 1);
-            wr8(c->r[13] + obj::ANIMATION, 15);
-            wr8(c->r[13] + obj::STEP, 43);
-            wr16(c->r[13] + obj::COLOUR, 0x1850);
-            wr32(c->r[13] + obj::X, c->r[11]);
-            wr32(c->r[13] + obj::HEIGHT, c->r[10]);
-            wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
-            wr32(c->r[13] + obj::VDEPTH, c->r[8]);
-            wr32(c->r[13] + obj::VHEIGHT, c->r[8]);
-            wr32(c->r[13] + obj::VX, c->r[8]);
-            wr32(c->r[13] + obj::AX, 0x00001000u);
-            wr32(c->r[13] + obj::ADEPTH, c->r[8]);
-            wr32(c->r[13] + obj::AHEIGHT, c->r[8]);
-            wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
-            wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) + 1);
+            stage_leaper_spark_point(c, c->r[14]);
+            stage_leaper_shot_head(c, c->r[14], c->r[13], c->r[8]);
             GDIVIDE(c, rds16(c->r[14] + act::SCALE) * rd32(c->r[14] + act::MOTION_WORD), c->r[9],
                     0x0609D3E8u);
             wr16(c->r[13] + obj::SCALE, c->r[0]);
-            wr16(c->r[13] + obj::LIFE, 0x80);
-            wr8(c->r[13] + obj::BIT, rd8(c->r[14] + act::BIT));
-            wr8(c->r[13] + obj::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
-            wr32(c->r[13] + obj::PARENT, c->r[14]);
+            stage_leaper_shot_tail(c->r[14], c->r[13]);
             GCALL_ARGS(c, game::F_0606F434, 0x0609D41Au, c->r[14], c->r[13]);
             GCALL_ARGS(c, k0::F_060082B4, 0x0609D422u, 29u);
         }
     }
-    {
-        // The recoil slide: X by the speed, the speed back toward 0 by 0.25 a tick.
-        const uint32_t a = c->r[14], v = rd32(a + act::VX), x = rd32(a + act::X);
-        wr32(a + act::X, rd8(a + act::FACING) != 0 ? x - v : x + v);
-        wr32(a + act::VX, v + 0x4000u);
-        if ((rd32(a + act::VX) >> 16) == 0) {
-            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
-            wr16(a + act::FRAME_TIMER, 0xFFFF);
-        }
-    }
+    stage_leaper_recoil(c->r[14]);
     volley_leave(c);
 }
 
