@@ -12,7 +12,11 @@
 
 namespace {
 
-const std::vector<sh2_contract> st071_rows = {};
+#include "contract_setup_kinds_bc.inc"
+
+const std::vector<sh2_contract> st071_rows = {
+#include "contract_rows_kinds_bc.inc"
+};
 
 TEST(St071Contract, EveryTableEntry) {
     contract_check(&st071_module, st071_rows.data(), st071_rows.size(), st071_func_count);
