@@ -63,6 +63,7 @@ constexpr uint32_t F_0609DA3A = 0x0609DA3Au;         // kind C: input checks
 constexpr uint32_t F_0609DC80 = 0x0609DC80u;         // kind C: computer attack chooser
 constexpr sh2_saves SAVES_0609D592{14, 13, SH2_PR};  // kind C: command step
 constexpr sh2_saves SAVES_0609BF36{14, SH2_PR};      // kind B: command step, starters, motion step
+constexpr sh2_saves SAVES_0609BDB4{14};  // kind B: the last pop before the fall into the next routine
 constexpr sh2_saves SAVES_0609C348{14, 13, SH2_PR};  // kind B: input checks
 
 }  // namespace st071
