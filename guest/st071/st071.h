@@ -43,25 +43,29 @@ constexpr uint32_t F_0609CD76 = 0x0609CD76u;     // kind C: action 23, the run
 constexpr uint32_t F_0609CDA8 = 0x0609CDA8u;     // kind C: action 24, the back hop
 constexpr uint32_t F_0609CDD6 =
     0x0609CDD6u;  // a starter's tail: R3 at R14 + R0, R2 at R14 + R0 + 12, pops PR, R14
-constexpr uint32_t F_0609CDE2 = 0x0609CDE2u;                 // kind C: low shot 168
-constexpr uint32_t F_0609CE14 = 0x0609CE14u;                 // kind C: action 184 onto the floor
-constexpr uint32_t F_0609CE48 = 0x0609CE48u;                 // kind C: slide 216
-constexpr uint32_t F_0609CE74 = 0x0609CE74u;                 // a starter's end: pops PR and R14, returns
-constexpr uint32_t F_0609CE7A = 0x0609CE7Au;                 // kind C: slide 217
-constexpr uint32_t F_0609CEE4 = 0x0609CEE4u;                 // kind C: paid action 220, the power object
-constexpr uint32_t F_0609CF30 = 0x0609CF30u;                 // kind C: paid action 219, the stream
-constexpr uint32_t F_0609CF6E = 0x0609CF6Eu;                 // kind C: motion mode 26
-constexpr uint32_t F_0609D0EC = 0x0609D0ECu;                 // kind C: motion mode 27
-constexpr uint32_t F_0609D1E4 = 0x0609D1E4u;                 // kind C: motion mode 28
-constexpr uint32_t F_0609D432 = 0x0609D432u;                 // kind C: motion mode 29
-constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;                 // pops PR, R13 and R14, returns
-constexpr uint32_t F_0609D61C = 0x0609D61Cu;                 // kind C: movement chooser
-constexpr uint32_t F_0609D792 = 0x0609D792u;                 // kind C: ground attack chooser
-constexpr uint32_t F_0609D8D8 = 0x0609D8D8u;                 // kind C: air attack chooser
-constexpr uint32_t F_0609D936 = 0x0609D936u;                 // kind C: special-command chooser
-constexpr uint32_t F_0609DA3A = 0x0609DA3Au;                 // kind C: input checks
-constexpr uint32_t F_0609DC80 = 0x0609DC80u;                 // kind C: computer attack chooser
-constexpr sh2_saves SAVES_0609D592{14, 13, SH2_PR};          // kind C: command step
+constexpr uint32_t F_0609CDE2 = 0x0609CDE2u;         // kind C: low shot 168
+constexpr uint32_t F_0609CE14 = 0x0609CE14u;         // kind C: action 184 onto the floor
+constexpr uint32_t F_0609CE48 = 0x0609CE48u;         // kind C: slide 216
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;         // a starter's end: pops PR and R14, returns
+constexpr uint32_t F_0609CE7A = 0x0609CE7Au;         // kind C: slide 217
+constexpr uint32_t F_0609CEE4 = 0x0609CEE4u;         // kind C: paid action 220, the power object
+constexpr uint32_t F_0609CF30 = 0x0609CF30u;         // kind C: paid action 219, the stream
+constexpr uint32_t F_0609CF6E = 0x0609CF6Eu;         // kind C: motion mode 26
+constexpr uint32_t F_0609D0EC = 0x0609D0ECu;         // kind C: motion mode 27
+constexpr uint32_t F_0609D1E4 = 0x0609D1E4u;         // kind C: motion mode 28
+constexpr uint32_t F_0609D432 = 0x0609D432u;         // kind C: motion mode 29
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;         // pops PR, R13 and R14, returns
+constexpr uint32_t F_0609D61C = 0x0609D61Cu;         // kind C: movement chooser
+constexpr uint32_t F_0609D792 = 0x0609D792u;         // kind C: ground attack chooser
+constexpr uint32_t F_0609D8D8 = 0x0609D8D8u;         // kind C: air attack chooser
+constexpr uint32_t F_0609D936 = 0x0609D936u;         // kind C: special-command chooser
+constexpr uint32_t F_0609DA3A = 0x0609DA3Au;         // kind C: input checks
+constexpr uint32_t F_0609DC80 = 0x0609DC80u;         // kind C: computer attack chooser
+constexpr sh2_saves SAVES_0609D592{14, 13, SH2_PR};  // kind C: command step
+constexpr uint32_t F_0609CA30 = 0x0609CA30u;         // kind B: computer attack chooser
+constexpr sh2_saves SAVES_0609C512{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind B: control task
+constexpr sh2_saves SAVES_0609CA30{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};      // kind B: attack chooser, 8 bytes below
 constexpr sh2_saves SAVES_0609BF58{14};                      // kinds B and C: movement chooser
 constexpr sh2_saves SAVES_0609C0E4{14, 13, 12, 11, SH2_PR};  // kinds B and C: ground attack chooser
 constexpr sh2_saves SAVES_0609C270{SH2_PR};      // kinds B and C: air attack chooser (a local below)
