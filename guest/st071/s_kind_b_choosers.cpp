@@ -6,10 +6,14 @@
 #include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
+namespace {
+
 // The completed byte of command slot n.
-static constexpr uint32_t done(uint32_t n) {
+constexpr uint32_t done(uint32_t n) {
     return act::COMMANDS + 4 * n + 2;
 }
+
+}  // namespace
 
 // One kind's movement chooser: whether walking also starts from action 1.
 struct kinds_bc_move {

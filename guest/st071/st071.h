@@ -68,9 +68,10 @@ constexpr sh2_saves SAVES_0609CA30{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};      // kind B: attack chooser, 8 bytes below
 constexpr sh2_saves SAVES_0609BF58{14};                      // kinds B and C: movement chooser
 constexpr sh2_saves SAVES_0609C0E4{14, 13, 12, 11, SH2_PR};  // kinds B and C: ground attack chooser
-constexpr sh2_saves SAVES_0609C270{SH2_PR};      // kinds B and C: air attack chooser (a local below)
-constexpr sh2_saves SAVES_0609BF36{14, SH2_PR};  // kind B: command step, starters, motion step
-constexpr sh2_saves SAVES_0609BDB4{14};          // kind B: the last pop before the fall into the next routine
+constexpr sh2_saves SAVES_0609C270{SH2_PR};              // kinds B and C: air attack chooser (a local below)
+constexpr sh2_saves SAVES_0609D936{14, 13, 12, SH2_PR};  // kind C: special-command chooser
+constexpr sh2_saves SAVES_0609BF36{14, SH2_PR};          // kind B: command step, starters, motion step
+constexpr sh2_saves SAVES_0609BDB4{14};  // kind B: the last pop before the fall into the next routine
 constexpr sh2_saves SAVES_0609C348{14, 13, SH2_PR};  // kind B: input checks
 
 }  // namespace st071
