@@ -73,8 +73,11 @@ constexpr sh2_saves SAVES_0609D936{14, 13, 12, SH2_PR};  // kind C: special-comm
 constexpr sh2_saves SAVES_0609CF6E{14, 13, SH2_PR, SH2_MACL};      // kind C: motion mode 26
 constexpr sh2_saves SAVES_0609D1E4{14, 13, 12, SH2_PR, SH2_MACL};  // kind C: mode 28, then the power below
 constexpr sh2_saves SAVES_0609D432{14, 13, SH2_PR, SH2_MACL};      // kind C: mode 29, then the power below
-constexpr sh2_saves SAVES_0609BF36{14, SH2_PR};  // kind B: command step, starters, motion step
-constexpr sh2_saves SAVES_0609BDB4{14};          // kind B: the last pop before the fall into the next routine
+constexpr sh2_saves SAVES_0609DB56{14, 13, 12, SH2_PR};            // kind C: control task
+constexpr sh2_saves SAVES_0609DC80{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // kind C: attack chooser, 4 bytes below
+constexpr sh2_saves SAVES_0609BF36{14, SH2_PR};          // kind B: command step, starters, motion step
+constexpr sh2_saves SAVES_0609BDB4{14};  // kind B: the last pop before the fall into the next routine
 constexpr sh2_saves SAVES_0609C348{14, 13, SH2_PR};  // kind B: input checks
 
 }  // namespace st071
