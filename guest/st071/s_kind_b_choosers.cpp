@@ -15,6 +15,22 @@ constexpr uint32_t done(uint32_t n) {
 
 }  // namespace
 
+// The ground attack choosers' end of kinds B and C: R0 = r0, the frame popped.
+void kinds_bc_ground_end(sh2_ctx *c, uint32_t r0) {
+    c->r[0] = r0;
+    pop_saves(c, st071::SAVES_0609C0E4);
+    RTS(c);
+}
+// The air attack choosers' start of kinds B and C: `to` for the actor in R4 (the held word on the
+// stack), then the word dropped and R0 = 1. Tail-called by the choosers.
+void kinds_bc_air_start(sh2_ctx *c, uint32_t to, uint32_t ret) {
+    GCALL(c, to, ret);
+    c->r[15] += 4;
+    c->r[0] = 1;
+    pop_saves(c, st071::SAVES_0609C270);
+    RTS(c);
+}
+
 // One kind's movement chooser: whether walking also starts from action 1.
 struct kinds_bc_move {
     bool walks_from_1;
@@ -131,12 +147,6 @@ void box_161(sh2_ctx *c, uint32_t ret) {
     GCALL(c, c->r[3], ret);
 }
 
-void ground_end(sh2_ctx *c, uint32_t r0) {
-    c->r[0] = r0;
-    pop_saves(c, st071::SAVES_0609C0E4);
-    RTS(c);
-}
-
 enum ground_from : int { GR_TOP, GR_LOW };
 
 // The ground attack chooser: R14 = the actor, R13 = 0, R11 = 1, R12 = the direction nibble, R2 = the
@@ -155,14 +165,14 @@ void ground(sh2_ctx *c, ground_from e) {
             c->r[4] = c->r[14];
             GCALL(c, st071::F_0609BBAE, 0x0609C10Au);
             wr8(c->r[14] + done(2), c->r[13]);
-            return ground_end(c, 1);
+            return kinds_bc_ground_end(c, 1);
         }
         if (rd8(c->r[14] + done(3)) == 1) {
             wr8(c->r[14] + act::FACING, c->r[11]);
             c->r[4] = c->r[14];
             GCALL(c, st071::F_0609BBAE, 0x0609C120u);
             wr8(c->r[14] + done(3), c->r[13]);
-            return ground_end(c, 1);
+            return kinds_bc_ground_end(c, 1);
         }
         if (c->r[0] == 24) goto buttons;
     }
@@ -170,7 +180,7 @@ void ground(sh2_ctx *c, ground_from e) {
         c->r[4] = c->r[14];
         GCALL(c, st071::F_0609BBE4, 0x0609C13Au);
         wr8(c->r[14] + done(4), c->r[13]);
-        return ground_end(c, 1);
+        return kinds_bc_ground_end(c, 1);
     }
 buttons:
     c->r[2] = rd16(c->r[14] + act::PRESSED);
@@ -178,35 +188,35 @@ buttons:
     if (c->r[12] == 0) {
         if (c->r[2] & 0x01u) {
             GCALL(c, game::F_0606AF70, 0x0609C16Au);
-            return ground_end(c, 1);
+            return kinds_bc_ground_end(c, 1);
         }
         if (c->r[2] & 0x04u) {
             GCALL(c, game::F_0606AF0C, 0x0609C176u);
-            return ground_end(c, 1);
+            return kinds_bc_ground_end(c, 1);
         }
     } else if (c->r[12] == 0x80 || c->r[12] == 0x40) {
         if (c->r[2] & 0x01u) {
             GCALL(c, game::F_0606AFA2, 0x0609C18Eu);
-            return ground_end(c, 1);
+            return kinds_bc_ground_end(c, 1);
         }
         if (c->r[2] & 0x04u) {
             GCALL(c, game::F_0606AF3E, 0x0609C19Au);
             c->r[3] = game::F_0606E0E0;
             c->r[4] = game::BOX_REQUEST;
             box_161(c, 0x0609C1E6u);
-            return ground_end(c, 1);
+            return kinds_bc_ground_end(c, 1);
         }
     } else if (c->r[12] == 0x20) {
         if (c->r[2] & 0x01u) {
             GCALL(c, game::F_0606B058, 0x0609C1FAu);
-            return ground_end(c, 1);
+            return kinds_bc_ground_end(c, 1);
         }
         if (c->r[2] & 0x04u) {
             GCALL(c, st071::F_0609BD08, 0x0609C206u);
-            return ground_end(c, 1);
+            return kinds_bc_ground_end(c, 1);
         }
     }
-    if ((rd16(c->r[14] + act::HELD) & 0x20u) == 0) return ground_end(c, 0);
+    if ((rd16(c->r[14] + act::HELD) & 0x20u) == 0) return kinds_bc_ground_end(c, 0);
     c->r[2] = rd16(c->r[14] + act::PRESSED);
     c->r[4] = c->r[2] & 0x04u;
     c->t = (c->r[2] & 0x01u) == 0;
@@ -214,14 +224,14 @@ low_side:
     if (!c->t) {
         c->r[4] = c->r[14];
         GCALL(c, st071::F_0609BD40, 0x0609C258u);
-        return ground_end(c, 1);
+        return kinds_bc_ground_end(c, 1);
     }
     if (c->r[4] != 0) {
         c->r[4] = c->r[14];
         GCALL(c, st071::F_0609BD78, 0x0609C264u);
-        return ground_end(c, 1);
+        return kinds_bc_ground_end(c, 1);
     }
-    ground_end(c, 0);
+    kinds_bc_ground_end(c, 0);
 }
 
 }  // namespace
@@ -235,19 +245,6 @@ SH2_ENTRY void st071_0609C24C(sh2_ctx *c) {
     ground(c, GR_LOW);
 }
 
-namespace {
-
-// Starts `to` for the actor in R4 (the held word on the stack), then drops it and returns 1.
-void air_start(sh2_ctx *c, uint32_t to, uint32_t ret) {
-    GCALL(c, to, ret);
-    c->r[15] += 4;
-    c->r[0] = 1;
-    pop_saves(c, st071::SAVES_0609C270);
-    RTS(c);
-}
-
-}  // namespace
-
 // 0609C270: the air attack chooser: by the held down bit and the newly pressed buttons (0x0001 first);
 // R0 = 1 when it started an action.
 SH2_ENTRY void st071_0609C270(sh2_ctx *c) {
@@ -255,8 +252,8 @@ SH2_ENTRY void st071_0609C270(sh2_ctx *c) {
     push(c, rd16(c->r[4] + act::HELD));
     const uint32_t b = rd16(c->r[4] + act::PRESSED);
     const bool low = (rd32(c->r[15]) & 0x20u) != 0;
-    if (b & 0x01u) return air_start(c, low ? game::F_0606B122 : game::F_0606B100, 0x0609C2A0u);
-    if (b & 0x04u) return air_start(c, low ? game::F_0606B0DE : game::F_0606B0BC, 0x0609C2C2u);
+    if (b & 0x01u) return kinds_bc_air_start(c, low ? game::F_0606B122 : game::F_0606B100, 0x0609C2A0u);
+    if (b & 0x04u) return kinds_bc_air_start(c, low ? game::F_0606B0DE : game::F_0606B0BC, 0x0609C2C2u);
     c->r[15] += 4;
     c->r[0] = 0;
     pop_saves(c, st071::SAVES_0609C270);

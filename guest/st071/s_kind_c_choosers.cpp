@@ -6,12 +6,14 @@
 #include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
-// The movement chooser of kinds B and C (s_kind_b_choosers.cpp).
+// The movement chooser and the attack choosers' ends of kinds B and C (s_kind_b_choosers.cpp).
 struct kinds_bc_move {
     bool walks_from_1;
 };
 enum kinds_bc_move_from : int { MV_TOP, MV_CROUCH_TURN_BACK, MV_STANCE };
 void kinds_bc_movement(sh2_ctx *c, const kinds_bc_move &k, kinds_bc_move_from e);
+void kinds_bc_ground_end(sh2_ctx *c, uint32_t r0);
+void kinds_bc_air_start(sh2_ctx *c, uint32_t to, uint32_t ret);
 
 namespace {
 
@@ -39,12 +41,6 @@ SH2_ENTRY void st071_0609D718(sh2_ctx *c) {
 
 namespace {
 
-void ground_end(sh2_ctx *c, uint32_t r0) {
-    c->r[0] = r0;
-    pop_saves(c, st071::SAVES_0609C0E4);
-    RTS(c);
-}
-
 enum ground_from : int { GR_TOP, GR_DOWN };
 
 // The ground attack chooser: R14 = the fighter, R13 = 0, R12 = 1, R11 = 0x20.
@@ -63,14 +59,14 @@ void ground(sh2_ctx *c, ground_from e) {
             c->r[4] = c->r[14];
             GCALL(c, st071::F_0609CD76, 0x0609D7B8u);
             wr8(c->r[14] + done(2), c->r[13]);
-            return ground_end(c, 1);
+            return kinds_bc_ground_end(c, 1);
         }
         if (rd8(c->r[14] + done(3)) == 1) {
             wr8(c->r[14] + act::FACING, c->r[12]);
             c->r[4] = c->r[14];
             GCALL(c, st071::F_0609CD76, 0x0609D7CEu);
             wr8(c->r[14] + done(3), c->r[13]);
-            return ground_end(c, 1);
+            return kinds_bc_ground_end(c, 1);
         }
         if (c->r[0] == 24) goto button;
     }
@@ -78,7 +74,7 @@ void ground(sh2_ctx *c, ground_from e) {
         c->r[4] = c->r[14];
         GCALL(c, st071::F_0609CDA8, 0x0609D7E8u);
         wr8(c->r[14] + done(4), c->r[13]);
-        return ground_end(c, 1);
+        return kinds_bc_ground_end(c, 1);
     }
 button:
     c->r[5] = rd16(c->r[14] + act::HELD);
@@ -88,7 +84,7 @@ button:
         if (dir == 0) {
             c->r[4] = c->r[14];
             GCALL(c, game::F_0606AF0C, 0x0609D810u);
-            return ground_end(c, 1);
+            return kinds_bc_ground_end(c, 1);
         }
         if (dir == 0x80 || dir == 0x40) {
             c->r[4] = c->r[14];
@@ -108,21 +104,21 @@ button:
             c->r[4] = c->r[14];
             c->r[5] = q;
             GCALL(c, game::F_0606E0E0, 0x0609D88Au);
-            return ground_end(c, 1);
+            return kinds_bc_ground_end(c, 1);
         }
         if (dir == 0x20) {
             c->r[4] = c->r[14];
             GCALL(c, st071::F_0609CDE2, 0x0609D89Cu);
-            return ground_end(c, 1);
+            return kinds_bc_ground_end(c, 1);
         }
     }
 down:
     if ((c->r[5] & 0xFFFFu & c->r[11]) != 0 && c->r[4] != 0) {
         c->r[4] = c->r[14];
         GCALL(c, st071::F_0609CDE2, 0x0609D8B0u);
-        return ground_end(c, 1);
+        return kinds_bc_ground_end(c, 1);
     }
-    ground_end(c, 0);
+    kinds_bc_ground_end(c, 0);
 }
 
 }  // namespace
@@ -136,26 +132,13 @@ SH2_ENTRY void st071_0609D8A0(sh2_ctx *c) {
     ground(c, GR_DOWN);
 }
 
-namespace {
-
-// Starts `to` for the fighter in R4 (the held word on the stack), then drops it and returns 1.
-void air_start(sh2_ctx *c, uint32_t to, uint32_t ret) {
-    GCALL(c, to, ret);
-    c->r[15] += 4;
-    c->r[0] = 1;
-    pop_saves(c, st071::SAVES_0609C270);
-    RTS(c);
-}
-
-}  // namespace
-
 // 0609D8D8: the air attack chooser: the air guard while 0x0002 is held, else action 176 on a press of
 // 0x0004; R0 = 1 when it started an action.
 SH2_ENTRY void st071_0609D8D8(sh2_ctx *c) {
     push_saves(c, st071::SAVES_0609C270);
     push(c, rd16(c->r[4] + act::HELD));
-    if (rd32(c->r[15]) & 0x02u) return air_start(c, game::F_0606AED8, 0x0609D8F2u);
-    if (rd16(c->r[4] + act::PRESSED) & 0x04u) return air_start(c, game::F_0606B0BC, 0x0609D90Au);
+    if (rd32(c->r[15]) & 0x02u) return kinds_bc_air_start(c, game::F_0606AED8, 0x0609D8F2u);
+    if (rd16(c->r[4] + act::PRESSED) & 0x04u) return kinds_bc_air_start(c, game::F_0606B0BC, 0x0609D90Au);
     c->r[15] += 4;
     c->r[0] = 0;
     pop_saves(c, st071::SAVES_0609C270);
