@@ -1,0 +1,254 @@
+// Kind C's computer control: the sub-task that clears the fighter's pad words each frame, sets it up,
+// steers it toward a random opponent, lets the attack chooser press buttons or complete command slots
+// against the nearest one and ends with the guard reaction; and that attack chooser.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st071/st071.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+void task_tail(sh2_ctx *c, uint32_t to) {
+    c->r[4] = c->r[14];
+    pop_saves(c, st071::SAVES_0609DB56);
+    GJUMP(c, to);
+}
+
+}  // namespace
+
+// 0609DB56: the control task of kind C, R4 = its record. R14 = the record, R13 = the fighter, R12 = 0.
+SH2_ENTRY void st071_0609DB56(sh2_ctx *c) {
+    push_saves(c, st071::SAVES_0609DB56);
+    c->r[14] = c->r[4];
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[12] = 0;
+    if (rd16(c->r[14] + ctl::STATE) < 48 &&
+        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+        wr16(c->r[14] + ctl::STATE, 48);
+    } else {
+        if (rd8(k0::STORY_EVENT) != 0) goto done;
+        wr16(c->r[13] + act::HELD, c->r[12]);
+        wr16(c->r[13] + act::PRESSED, c->r[12]);
+        wr16(c->r[13] + act::CHANGED, c->r[12]);
+    }
+    switch (rd16(c->r[14] + ctl::STATE)) {
+    case 0:
+        if (rd16(c->r[13] + act::STATE) == 0) goto done;
+        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
+        c->r[4] = c->r[13];
+        GCALL(c, game::F_0606C5F0, 0x0609DBB4u);
+        wr8(c->r[13] + act::ACTION, 16);
+        wr8(c->r[13] + act::MOTION, 2);
+        wr32(c->r[13] + act::VX, c->r[12]);
+        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
+        wr16(c->r[14] + ctl::STATE, 16);
+        goto done;
+    case 16:
+        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
+            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
+        } else {
+            c->r[4] = c->r[13];
+            GCALL(c, game::F_0606ECF2, 0x0609DBEAu);
+            wr32(c->r[14] + ctl::TARGET, c->r[0]);
+            GRANDOM(c, 0x0609DBF2u);
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
+        }
+        if (rd32(c->r[14] + ctl::TARGET) != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, game::F_0606C70E, 0x0609DC06u);
+        }
+        c->r[4] = c->r[13];
+        GCALL(c, game::F_0606EA28, 0x0609DC0Eu);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+        if (c->r[0] == 0) goto done;
+        c->r[4] = c->r[14];
+        GCALL(c, st071::F_0609DC80, 0x0609DC1Au);
+        return task_tail(c, game::F_0606CBF8);
+    case 48: wr16(c->r[14] + ctl::STATE, 49); return task_tail(c, k0::F_060093FA);
+    case 49: return task_tail(c, k0::F_060093FA);
+    default: break;
+    }
+done:
+    pop_saves(c, st071::SAVES_0609DB56);
+    RTS(c);
+}
+
+namespace {
+
+// The completed byte of command slot n.
+constexpr uint32_t done_byte(uint32_t n) {
+    return act::COMMANDS + 4 * n + 2;
+}
+
+enum chooser_from : int { CH_TOP, CH_OTHER_LINE, CH_FAR };
+
+// The chooser. R14 = the fighter A, R13 = its opponent O, R12 = dx, R8 = dh, R9 = 0x600000, R10 = the
+// facing check, R11 = 1; the local holds D, the direction toward O.
+void chooser(sh2_ctx *c, chooser_from e) {
+    uint32_t held = 0, pressed = 0, changed = 0, slot = 0;
+    bool a_floor = false, o_floor = false;
+    int32_t ah = 0, oh = 0;
+    if (e == CH_OTHER_LINE) goto other_line;
+    if (e == CH_FAR) goto far;
+    push_saves(c, st071::SAVES_0609DC80);
+    c->r[15] -= 4;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    c->r[10] = game::F_0606EEFE;
+    c->r[11] = 1;
+    c->r[9] = 0x600000;
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606EF58, 0x0609DC98u);
+    if ((c->r[0] & 0xFFu) == 0) goto end;
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), 0x0609DCA4u);
+    c->r[12] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), 0x0609DCB0u);
+    c->r[8] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x0609DCBCu);
+    push(c, c->r[0]);  // dz, kept over the draw below
+    if (rd8(c->r[14] + act::ACTION) == 220) {
+        GRANDOM(c, 0x0609DCCAu);
+        if ((c->r[0] & 3u) == 0) {
+            c->r[15] += 4;
+            slot = 8, changed = 0x1000;
+            goto complete_face;
+        }
+    }
+    c->r[0] = pop(c);
+    if ((int32_t)c->r[0] > 0x100000) {
+        GRANDOM(c, 0x0609DD08u);
+        c->t = (c->r[0] & 15u) == 0;
+    other_line:
+        if (c->t) {
+            slot = 9, changed = 0x1000;
+            goto complete_face;
+        }
+        goto end;
+    }
+    wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u);
+    if (rd32(c->r[14] + act::HEIGHT) != rd32(c->r[14] + act::FLOOR) ||
+        rd32(c->r[13] + act::HEIGHT) != rd32(c->r[13] + act::FLOOR))
+        goto chain;
+    if ((int32_t)c->r[12] > 0x800000 && (int32_t)c->r[12] < 0xA00000) {
+        GRANDOM(c, 0x0609DD48u);
+        if ((c->r[0] & 15u) == 0) {
+            wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
+            goto end;
+        }
+    }
+    GRANDOM(c, 0x0609DD5Cu);
+    if (c->r[0] & c->r[11]) {
+        if ((int32_t)c->r[12] < 0x400000) {
+            held = 0, pressed = 4;
+            goto press_face;
+        }
+        if ((int32_t)c->r[12] < 0x800000) {
+            wr16(c->r[14] + act::HELD, rd32(c->r[15]));
+            wr16(c->r[14] + act::PRESSED, 4);
+            goto end;
+        }
+        if ((int32_t)c->r[12] < 0xC00000) {
+            GRANDOM(c, 0x0609DDA0u);
+            if ((c->r[0] & 15u) == 0) {
+                changed = 4;
+                goto complete_slide;
+            }
+        }
+        goto chain;
+    }
+    if ((int32_t)c->r[12] > 0x400000) {
+        GRANDOM(c, 0x0609DDE4u);
+        if ((c->r[0] & 15u) == 0) {
+            slot = 9, changed = 0x1000;
+            goto complete_face;
+        }
+    }
+    if ((int32_t)c->r[12] < (int32_t)c->r[9]) {
+        GRANDOM(c, 0x0609DE0Au);
+        if ((c->r[0] & 15u) == 0) {
+            slot = 8, changed = 0x1000;
+            goto complete_face;
+        }
+        held = 0x20, pressed = 4;
+        goto press_face;
+    }
+far:
+    if ((int32_t)c->r[12] < 0x800000) {
+        GRANDOM(c, 0x0609DEB0u);
+        if ((c->r[0] & 15u) == 0) {
+            changed = 1;
+            goto complete_slide;
+        }
+    }
+
+chain:
+    ah = (int32_t)rd32(c->r[14] + act::HEIGHT);
+    oh = (int32_t)rd32(c->r[13] + act::HEIGHT);
+    a_floor = ah == (int32_t)rd32(c->r[14] + act::FLOOR);
+    o_floor = oh == (int32_t)rd32(c->r[13] + act::FLOOR);
+    if (a_floor && oh < (int32_t)rd32(c->r[13] + act::FLOOR) && (int32_t)c->r[12] < (int32_t)c->r[9] &&
+        (int32_t)c->r[8] < 0x800000) {
+        slot = 8, changed = 0x1000;
+        goto complete_face;
+    }
+    if (ah < oh) {
+        if ((int32_t)c->r[12] < 0x300000 && (int32_t)c->r[8] < 0x500000) {
+            held = 0x20, pressed = 1;
+            goto press_face;
+        }
+        if ((int32_t)c->r[12] < (int32_t)c->r[9] && (int32_t)c->r[8] < (int32_t)c->r[9]) {
+            held = 0x20, pressed = 4;
+            goto press_face;
+        }
+    }
+    if (!a_floor && ah < (int32_t)rd32(c->r[14] + act::FLOOR) && !o_floor &&
+        oh < (int32_t)rd32(c->r[13] + act::FLOOR) && oh < ah) {
+        if ((int32_t)c->r[12] < 0x300000 && (int32_t)c->r[8] < 0x500000) {
+            held = 0, pressed = 1;
+            goto press_face;
+        }
+        if ((int32_t)c->r[12] < (int32_t)c->r[9] && (int32_t)c->r[8] < (int32_t)c->r[9]) {
+            held = 0, pressed = 4;
+            goto press_face;
+        }
+    }
+    goto end;
+
+complete_slide:
+    slot = rd8(c->r[14] + act::FACING) == 0 ? 10 : 11;
+    wr8(c->r[14] + done_byte(slot), c->r[11]);
+    wr16(c->r[14] + act::CHANGED, changed);
+    goto end;
+complete_face:
+    wr8(c->r[14] + done_byte(slot), c->r[11]);
+    wr16(c->r[14] + act::CHANGED, changed);
+    goto face;
+press_face:
+    wr16(c->r[14] + act::HELD, held);
+    wr16(c->r[14] + act::PRESSED, pressed);
+face:
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    GCALL(c, c->r[10], 0x0609DF0Cu);
+end:
+    c->r[15] += 4;
+    pop_saves(c, st071::SAVES_0609DC80);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0609DC80: the attack chooser, R4 = the control record (its fighter and nearest opponent).
+SH2_ENTRY void st071_0609DC80(sh2_ctx *c) {
+    chooser(c, CH_TOP);
+}
+// 0609DD10: the end of the other-depth-line case (T = its draw succeeded).
+SH2_ENTRY void st071_0609DD10(sh2_ctx *c) {
+    chooser(c, CH_OTHER_LINE);
+}
+// 0609DEA8: the far case of the even draw, then the chain (R12 = dx, R8 = dh, R9 = 0x600000).
+SH2_ENTRY void st071_0609DEA8(sh2_ctx *c) {
+    chooser(c, CH_FAR);
+}
