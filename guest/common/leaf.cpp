@@ -451,3 +451,10 @@ void vs_0609B5F8(sh2_ctx *c) {
     c->r[14] = pop(c);
     GJUMP(c, c->r[3]);
 }
+
+// 060A13EE: the shared register-restoring return: pops R8, R9, R10, R11, R12, R13 and R14 (seven
+// longwords, in this order from R15 upward) and returns to PR, which the caller has restored already.
+void vs_060A13EE(sh2_ctx *c) {
+    for (int r = 8; r <= 14; ++r) c->r[r] = pop(c);
+    RTS(c);
+}

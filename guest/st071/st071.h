@@ -172,7 +172,6 @@ constexpr uint32_t F_0609BF58 = 0x0609BF58u;     // kind B: movement chooser
 constexpr uint32_t F_0609C0E4 = 0x0609C0E4u;     // kind B: ground attack chooser
 constexpr uint32_t F_0609C270 = 0x0609C270u;     // kind B: air attack chooser
 constexpr uint32_t F_0609C2E2 = 0x0609C2E2u;     // kind B: special-command chooser
-constexpr uint32_t F_0609C348 = 0x0609C348u;     // kind B: input checks
 constexpr uint32_t KIND_C_PARAMS = 0x06093E4Cu;  // GAME.BIN data: kind C's actor_params block
 constexpr uint32_t KIND_C_SLOT8 = 0x06092C50u;   // GAME.BIN data: command table of kind C's slot 8
 constexpr uint32_t KIND_C_SLOT9 = 0x06092CECu;   // GAME.BIN data: command table of kind C's slot 9
@@ -198,7 +197,6 @@ constexpr uint32_t F_0609D61C = 0x0609D61Cu;         // kind C: movement chooser
 constexpr uint32_t F_0609D792 = 0x0609D792u;         // kind C: ground attack chooser
 constexpr uint32_t F_0609D8D8 = 0x0609D8D8u;         // kind C: air attack chooser
 constexpr uint32_t F_0609D936 = 0x0609D936u;         // kind C: special-command chooser
-constexpr uint32_t F_0609DA3A = 0x0609DA3Au;         // kind C: input checks
 constexpr uint32_t F_0609DC80 = 0x0609DC80u;         // kind C: computer attack chooser
 constexpr sh2_saves SAVES_0609D592{14, 13, SH2_PR};  // kind C: command step
 constexpr uint32_t F_0609CA30 = 0x0609CA30u;         // kind B: computer attack chooser
