@@ -199,18 +199,31 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
     // player's script completes slot 11 in frame 3: the re-run routine hands the check bit 0x04 to the
     // command moves, which clear the completed byte and start action 218 in the fighter's own motion
     // mode 27, run from the same sub-step on by the motion step.
+    // In frame 6 a contact (the collision pass's, stood in) sets bit 0 of the player's contact byte:
+    // mode 27 ends the stance in action 219 and hands the fighter back to the common motion (mode 2).
+    // `common` counts the common motion step's runs of both fighters: every sub-step of a fighter in a
+    // mode below 26.
     struct row {
-        uint32_t a_action, a_mode, a_done, b_action, b_mode, control, runs, draws;
+        uint32_t a_action, a_mode, a_done, b_action, b_mode, control, runs, draws, common;
     };
+    // clang-format off
     const row table[] = {
-        {0, 0, 0, 0, 0, 0, 0, 0},       {0, 0, 0, 16, 2, 16, 0, 2},     {0, 0, 0, 17, 2, 16, 1, 2},
-        {218, 27, 0, 17, 2, 16, 1, 2},  {218, 27, 0, 17, 2, 16, 1, 2},  {218, 27, 0, 161, 2, 16, 1, 2},
-        {218, 27, 0, 161, 2, 16, 1, 2}, {218, 27, 0, 161, 2, 16, 1, 2},
+        //  player       computer  control  runs draws common
+        {0, 0, 0,        0, 0,     0,       0,   0,    0},
+        {0, 0, 0,        16, 2,    16,      0,   2,    2},
+        {0, 0, 0,        17, 2,    16,      1,   2,    2},
+        {218, 27, 0,     17, 2,    16,      1,   2,    1},
+        {218, 27, 0,     17, 2,    16,      1,   2,    1},
+        {218, 27, 0,     161, 2,   16,      1,   2,    1},
+        {219, 2, 0,      161, 2,   16,      1,   2,    1},
+        {219, 2, 0,      161, 2,   16,      1,   2,    2},
     };
+    // clang-format on
     for (size_t n = 0; n < std::size(table); ++n) {
         SCOPED_TRACE(::testing::Message() << "frame " << n);
         const row &w = table[n];
         log.clear();
+        if (n == 6) f.put8(a + act::CONTACTS, 1);
         frame();
         EXPECT_EQ(f.get16(a + act::STATE), 1u);
         EXPECT_EQ(f.get16(b + act::STATE), 1u);
@@ -223,6 +236,7 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
         EXPECT_EQ(count(game::F_0606EA28), w.runs) << "the control task's running frames";
         EXPECT_EQ(count(game::F_0606CBF8), w.runs) << "each ends in the guard reaction";
         EXPECT_EQ(count(k0::F_0600F0A8), w.draws);
+        EXPECT_EQ(count(game::F_0606943C), w.common);
         EXPECT_EQ(count(game::F_0606CEA6), n == 0 ? 0u : 1u) << "only the player reads a pad";
         EXPECT_EQ(gt_hex(f.get32(a + act::X)), "00A00000");
         EXPECT_EQ(gt_hex(f.get32(b + act::X)), "00C00000") << "the walk is GAME.BIN's, stood in";
