@@ -94,7 +94,9 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
     }
 
     // The world the two fighters run in: the kernel's drawers and GAME.BIN's frame loader, timers,
-    // carried speeds, placement, boxes, reaction step and pad reader stand in.
+    // carried speeds, placement, boxes, reaction step, common motion step and pad reader stand in.
+    // Every loaded frame carries the check flags 0x07: the movement, attack and command inputs run in
+    // each sub-step.
     f.put8(k0::STORY_EVENT, 0);
     f.put8(k0::STORY_PAUSE, 0);
     for (uint32_t a : {k0::F_06005C04, k0::F_060082B4, k0::F_0600F0A8, k0::F_060093FA, game::F_0606D782,
@@ -144,7 +146,7 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
     // completes when the words arrive in this order.
     const uint16_t script[] = {0x0000, 0x0020, 0x0010, 0x0001, 0x0000, 0x0000, 0x0000, 0x0000};
     const uint16_t sequence[] = {0x0020, 0x0010, 0x0001};
-    size_t frame_no = 0, progress = 0;
+    size_t frame_no = 0, progress = 0, completions = 0;
     f.stub(game::F_0606CEA6, [&](sh2_ctx &c) {
         const uint16_t w = frame_no < std::size(script) ? script[frame_no] : 0;
         f.put16(c.r[4] + act::PRESSED, w);
@@ -155,7 +157,7 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
         const uint16_t w = f.get16(a + act::PRESSED);
         if (w == 0) return;
         progress = w == sequence[progress] ? progress + 1 : 0;
-        if (progress == std::size(sequence)) f.put8(a + DONE_11, 1), progress = 0;
+        if (progress == std::size(sequence)) f.put8(a + DONE_11, 1), progress = 0, ++completions;
     });
 
     // The computer's control record, waiting for its fighter; GAME.BIN's target pick, walk, nearest
@@ -193,32 +195,37 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
 
     // Frame by frame. Frame 0 is both set-ups (their parameter blocks, the character records by side;
     // nothing drawn) while the control record still waits for its fighter. From frame 1 on both run
-    // and are drawn: the control task puts its fighter into standing (16 in mode 2) and runs from then
-    // on: pads cleared, the walk, the nearest opponent, the decision, the guard reaction. The decision's
-    // pad words make the fighter's movement input walk (17) and then its attack input kick (161). The
-    // player's script completes slot 11 in frame 3: the re-run routine hands the check bit 0x04 to the
-    // command moves, which clear the completed byte and start action 218 in the fighter's own motion
-    // mode 27, run from the same sub-step on by the motion step.
-    // In frame 6 a contact (the collision pass's, stood in) sets bit 0 of the player's contact byte:
-    // mode 27 ends the stance in action 219 and hands the fighter back to the common motion (mode 2).
-    // `common` counts the common motion step's runs of both fighters: every sub-step of a fighter in a
-    // mode below 26.
+    // and are drawn: the control task puts its fighter into standing (16 in mode 2) and from then on
+    // runs each frame: the pad words cleared, the walk, the nearest opponent, the decision, the guard
+    // reaction. The decision's pad words are read by the fighter's input routines in the same frame,
+    // as a player's would be: held 0x0040 toward the player (at the smaller X) turns it (17, facing 1);
+    // held 0x0040 with 0x0004 newly pressed kicks (161), and the kick asks for its collision box with
+    // the kind's own box words.
+    //
+    // The player's script completes slot 11 in frame 3: the re-run routine hands the check bit 0x04 to
+    // the command moves, which clear the completed byte and start action 218 in the fighter's own
+    // motion mode 27; the motion step runs that mode in the same sub-step. In frame 6 a contact (the
+    // collision pass's, stood in) sets bit 0 of the player's contact byte: mode 27 ends the stance in
+    // action 219 and hands the fighter back to the common motion (mode 2). `common` counts the common
+    // motion step's runs of both fighters: one for each fighter in a mode below 26.
     struct row {
-        uint32_t a_action, a_mode, a_done, b_action, b_mode, control, runs, draws, common;
+        uint32_t a_action, a_mode, b_action, b_mode, b_held, b_pressed, b_facing, control, runs, draws,
+            common;
     };
     // clang-format off
     const row table[] = {
-        //  player       computer  control  runs draws common
-        {0, 0, 0,        0, 0,     0,       0,   0,    0},
-        {0, 0, 0,        16, 2,    16,      0,   2,    2},
-        {0, 0, 0,        17, 2,    16,      1,   2,    2},
-        {218, 27, 0,     17, 2,    16,      1,   2,    1},
-        {218, 27, 0,     17, 2,    16,      1,   2,    1},
-        {218, 27, 0,     161, 2,   16,      1,   2,    1},
-        {219, 2, 0,      161, 2,   16,      1,   2,    1},
-        {219, 2, 0,      161, 2,   16,      1,   2,    2},
+        //  player     computer                          control runs draws common
+        {0, 0,         0, 0,     0x0000, 0x0000, 0,      0,      0,   0,    0},
+        {0, 0,         16, 2,    0x0000, 0x0000, 0,      16,     0,   2,    2},
+        {0, 0,         17, 2,    0x0040, 0x0000, 1,      16,     1,   2,    2},
+        {218, 27,      17, 2,    0x0000, 0x0000, 1,      16,     1,   2,    1},
+        {218, 27,      17, 2,    0x0000, 0x0000, 1,      16,     1,   2,    1},
+        {218, 27,      161, 2,   0x0040, 0x0004, 1,      16,     1,   2,    1},
+        {219, 2,       161, 2,   0x0000, 0x0000, 1,      16,     1,   2,    1},
+        {219, 2,       161, 2,   0x0000, 0x0000, 1,      16,     1,   2,    2},
     };
     // clang-format on
+    f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0);
     for (size_t n = 0; n < std::size(table); ++n) {
         SCOPED_TRACE(::testing::Message() << "frame " << n);
         const row &w = table[n];
@@ -229,9 +236,15 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
         EXPECT_EQ(f.get16(b + act::STATE), 1u);
         EXPECT_EQ(f.get8(a + act::ACTION), w.a_action);
         EXPECT_EQ(f.get8(a + act::MOTION), w.a_mode);
-        EXPECT_EQ(f.get8(a + DONE_11), w.a_done);
+        EXPECT_EQ(completions, n < 3 ? 0u : 1u);
+        EXPECT_EQ(f.get8(a + DONE_11), 0u) << "consumed in the frame it completes";
         EXPECT_EQ(f.get8(b + act::ACTION), w.b_action);
         EXPECT_EQ(f.get8(b + act::MOTION), w.b_mode);
+        EXPECT_EQ(f.get16(b + act::HELD), w.b_held);
+        EXPECT_EQ(f.get16(b + act::PRESSED), w.b_pressed);
+        EXPECT_EQ(f.get8(b + act::FACING), w.b_facing);
+        EXPECT_EQ(gt_hex(f.get16(game::BOX_REQUEST + 8)), n < 5 ? "00000000" : "0000FFF8")
+            << "the kick's box";
         EXPECT_EQ(f.get16(CONTROL + ctl::STATE), w.control);
         EXPECT_EQ(count(game::F_0606EA28), w.runs) << "the control task's running frames";
         EXPECT_EQ(count(game::F_0606CBF8), w.runs) << "each ends in the guard reaction";
@@ -243,6 +256,8 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
         if (n == 0) {
             EXPECT_EQ(gt_hex(f.get32(a + act::PARAMS)), gt_hex(st032::PARAMS_A));
             EXPECT_EQ(f.get16(a + act::SCALE), 0x100u);
+            EXPECT_EQ(gt_hex(f.get32(b + act::PARAMS)), "06093F4C");
+            EXPECT_EQ(f.get16(b + act::SCALE), 0x100u);
             EXPECT_EQ(count(game::F_0606F0E8), 1u) << "the player's side";
             EXPECT_EQ(count(game::F_0606F474), 1u) << "the computer's side";
         }
