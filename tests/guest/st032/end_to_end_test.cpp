@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr uint32_t KIND_A = 10, KIND_B = 13;  // two of the kinds the stage entry loads
+constexpr uint32_t KIND_A = 10, KIND_B = 13;  // the fighters' kind bytes; the image gives them their cases
 constexpr uint32_t SLOT_A = 1, SLOT_B = 9;
 constexpr uint32_t CONTROL = 0x060C7800u;   // the computer-played fighter's control record
 constexpr uint32_t DONE_11 = 290 + 4 * 11;  // completed byte of recogniser slot 11
