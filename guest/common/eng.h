@@ -2731,4 +2731,36 @@ constexpr sh2_saves SAVES_060986D8{14, 13, 12, 11, 10, SH2_PR};  // also 06098BB
 constexpr sh2_saves SAVES_06097414{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06097930{14, 13, 12, SH2_PR, SH2_MACL};  // a push chain: 0609793C pushes MACL
 
+// Fighter kind of 0609B480: the set-up, its action starters and their shared finishing pieces.
+constexpr uint32_t KIND9B480_PARAMS = 0x060D8C60u;  // the kind's parameter record (image data)
+constexpr uint32_t F_0609B486 = 0x0609B486u;  // kind 9B480: the set-up past its loads (R0, R2, R3 as found)
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  // kind 9B480: action 23 in mode 19, dash 8.0 forward
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  // kind 9B480: action 24 in mode 19, dash 8.0 back
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // kind 9B480: action 184 in mode 2 on the ground line
+constexpr uint32_t F_0609B526 = 0x0609B526u;  // kind 9B480: action 57 in mode 27
+constexpr uint32_t F_0609B552 =
+    0x0609B552u;  // kind 9B480: action 160 in mode 28 (32 points), facing from the pad
+constexpr uint32_t F_0609B5C0 =
+    0x0609B5C0u;  // kind 9B480: action 161 in mode 29 (32 points), facing from the pad
+constexpr uint32_t F_0609B604 =
+    0x0609B604u;  // kind 9B480: action 162 in mode 30, momentum kept, facing from the pad
+constexpr uint32_t F_0609B63A =
+    0x0609B63Au;  // kind 9B480: action 163 in mode 31 (16 points), the point 32.0 ahead
+constexpr uint32_t F_0609B6A8 =
+    0x0609B6A8u;  // kind 9B480: action 168 in mode 32, momentum kept, facing from the pad
+constexpr uint32_t F_0609B704 = 0x0609B704u;  // kind 9B480: action 222 in mode 35 (16 points), +156 = 128.0
+constexpr uint32_t F_0609B744 = 0x0609B744u;  // kind 9B480: action 223 in mode 36 (16 points)
+constexpr uint32_t F_0609B782 = 0x0609B782u;  // kind 9B480: action 177 in mode 33 (16 points), speeds kept
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;  // kind 9B480: action 178 in mode 34 (4 points), speeds kept
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  // kind 9B480: action 52 in mode 37
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  // kind 9B480: action 56 in mode 38
+constexpr uint32_t F_0609B854 = 0x0609B854u;  // kind 9B480: action 216 in mode 39, variant 0
+constexpr uint32_t F_0609B884 = 0x0609B884u;  // kind 9B480: action 216 in mode 39, variant 1
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  // kind 9B480: action 216 in mode 39, variant 2
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  // kind 9B480: action 218 in mode 40, 8.0
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  // kind 9B480: action 218 in mode 40, 16.0
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;  // kind 9B480: action 220 in mode 41 (64 points)
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // kind 9B480: action 224 in mode 42, 2.0 / 12.0
+constexpr uint32_t F_0609B9DC = 0x0609B9DCu;  // kind 9B480: action 224 in mode 42, 8.0 / 8.0
+
 }  // namespace eng
