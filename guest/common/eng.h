@@ -2763,4 +2763,28 @@ constexpr uint32_t F_0609B94C = 0x0609B94Cu;  // kind 9B480: action 220 in mode 
 constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // kind 9B480: action 224 in mode 42, 2.0 / 12.0
 constexpr uint32_t F_0609B9DC = 0x0609B9DCu;  // kind 9B480: action 224 in mode 42, 8.0 / 8.0
 
+constexpr uint32_t F_0609EF54 = 0x0609EF54u;  // kind 9B480 check runner: R0 = 275, PR pushed
+constexpr uint32_t F_0609EF58 = 0x0609EF58u;  // kind 9B480 check runner: the byte at +R0
+constexpr uint32_t F_0609EF5A = 0x0609EF5Au;  // kind 9B480 check runner: T = (R0 == 0)
+constexpr uint32_t F_0609EF5C = 0x0609EF5Cu;  // kind 9B480 check runner: T set goes on with the flags
+constexpr uint32_t F_0609EF62 = 0x0609EF62u;  // kind 9B480 check runner: bit 0x01 of R0
+constexpr uint32_t F_0609EF64 = 0x0609EF64u;  // kind 9B480 check runner: T clear runs the basic-move chooser
+constexpr uint32_t F_0609EF6A = 0x0609EF6Au;  // kind 9B480 check runner: bit 0x04
+constexpr uint32_t F_0609EF70 = 0x0609EF70u;  // kind 9B480 check runner: T clear runs special chooser A
+constexpr uint32_t F_0609EF74 = 0x0609EF74u;  // kind 9B480 check runner: R4 = R14, chooser A's result in R0
+constexpr uint32_t F_0609EF7A = 0x0609EF7Au;  // kind 9B480 check runner: T set goes on to bit 0x10
+constexpr uint32_t F_0609EF82 = 0x0609EF82u;  // kind 9B480 check runner: T clear runs special chooser B
+constexpr uint32_t F_0609EF84 = 0x0609EF84u;  // kind 9B480 check runner: special chooser B on
+constexpr uint32_t F_0609EF94 = 0x0609EF94u;  // kind 9B480 check runner: T clear runs the ground chooser
+constexpr uint32_t F_0609F25A = 0x0609F25Au;  // kind 9B480 reaction step: the routine R3 on the fighter
+constexpr uint32_t F_0609F25E = 0x0609F25Eu;  // kind 9B480 reaction step: the reaction byte's test
+constexpr uint32_t F_0609F260 = 0x0609F260u;  // kind 9B480 reaction step: the byte at +R0 against 184
+constexpr uint32_t F_0609F26C = 0x0609F26Cu;  // kind 9B480 reaction step: on to the starter of action 184
+constexpr uint32_t F_0609F278 = 0x0609F278u;  // kind 9B480 reaction step: on to the shared reactions
+constexpr uint32_t F_0609E876 = 0x0609E876u;  // kind 9B480: the basic-move chooser
+constexpr uint32_t F_0609EA2C = 0x0609EA2Cu;  // kind 9B480: the ground command chooser
+constexpr uint32_t F_0609EBC8 = 0x0609EBC8u;  // kind 9B480: the air-attack chooser
+constexpr uint32_t F_0609EC74 = 0x0609EC74u;  // kind 9B480: special-move chooser A
+constexpr uint32_t F_0609EE50 = 0x0609EE50u;  // kind 9B480: special-move chooser B
+
 }  // namespace eng
