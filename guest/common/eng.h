@@ -2731,4 +2731,60 @@ constexpr sh2_saves SAVES_060986D8{14, 13, 12, 11, 10, SH2_PR};  // also 06098BB
 constexpr sh2_saves SAVES_06097414{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06097930{14, 13, 12, SH2_PR, SH2_MACL};  // a push chain: 0609793C pushes MACL
 
+// Fighter kind of 0609B480: the set-up, its action starters and their shared finishing pieces.
+constexpr uint32_t KIND9B480_PARAMS = 0x060D8C60u;  // the kind's parameter record (image data)
+constexpr uint32_t F_0609B486 = 0x0609B486u;  // kind 9B480: the set-up past its loads (R0, R2, R3 as found)
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  // kind 9B480: action 23 in mode 19, dash 8.0 forward
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  // kind 9B480: action 24 in mode 19, dash 8.0 back
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // kind 9B480: action 184 in mode 2 on the ground line
+constexpr uint32_t F_0609B526 = 0x0609B526u;  // kind 9B480: action 57 in mode 27
+constexpr uint32_t F_0609B552 =
+    0x0609B552u;  // kind 9B480: action 160 in mode 28 (32 points), facing from the pad
+constexpr uint32_t F_0609B5C0 =
+    0x0609B5C0u;  // kind 9B480: action 161 in mode 29 (32 points), facing from the pad
+constexpr uint32_t F_0609B604 =
+    0x0609B604u;  // kind 9B480: action 162 in mode 30, momentum kept, facing from the pad
+constexpr uint32_t F_0609B63A =
+    0x0609B63Au;  // kind 9B480: action 163 in mode 31 (16 points), the point 32.0 ahead
+constexpr uint32_t F_0609B6A8 =
+    0x0609B6A8u;  // kind 9B480: action 168 in mode 32, momentum kept, facing from the pad
+constexpr uint32_t F_0609B704 = 0x0609B704u;  // kind 9B480: action 222 in mode 35 (16 points), +156 = 128.0
+constexpr uint32_t F_0609B744 = 0x0609B744u;  // kind 9B480: action 223 in mode 36 (16 points)
+constexpr uint32_t F_0609B782 = 0x0609B782u;  // kind 9B480: action 177 in mode 33 (16 points), speeds kept
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;  // kind 9B480: action 178 in mode 34 (4 points), speeds kept
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  // kind 9B480: action 52 in mode 37
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  // kind 9B480: action 56 in mode 38
+constexpr uint32_t F_0609B854 = 0x0609B854u;  // kind 9B480: action 216 in mode 39, variant 0
+constexpr uint32_t F_0609B884 = 0x0609B884u;  // kind 9B480: action 216 in mode 39, variant 1
+constexpr uint32_t F_0609B8B6 = 0x0609B8B6u;  // kind 9B480: action 216 in mode 39, variant 2
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  // kind 9B480: action 218 in mode 40, 8.0
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  // kind 9B480: action 218 in mode 40, 16.0
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;  // kind 9B480: action 220 in mode 41 (64 points)
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // kind 9B480: action 224 in mode 42, 2.0 / 12.0
+constexpr uint32_t F_0609B9DC = 0x0609B9DCu;  // kind 9B480: action 224 in mode 42, 8.0 / 8.0
+
+constexpr uint32_t F_0609EF54 = 0x0609EF54u;  // kind 9B480 check runner: R0 = 275, PR pushed
+constexpr uint32_t F_0609EF58 = 0x0609EF58u;  // kind 9B480 check runner: the byte at +R0
+constexpr uint32_t F_0609EF5A = 0x0609EF5Au;  // kind 9B480 check runner: T = (R0 == 0)
+constexpr uint32_t F_0609EF5C = 0x0609EF5Cu;  // kind 9B480 check runner: T set goes on with the flags
+constexpr uint32_t F_0609EF62 = 0x0609EF62u;  // kind 9B480 check runner: bit 0x01 of R0
+constexpr uint32_t F_0609EF64 = 0x0609EF64u;  // kind 9B480 check runner: T clear runs the basic-move chooser
+constexpr uint32_t F_0609EF6A = 0x0609EF6Au;  // kind 9B480 check runner: bit 0x04
+constexpr uint32_t F_0609EF70 = 0x0609EF70u;  // kind 9B480 check runner: T clear runs special chooser A
+constexpr uint32_t F_0609EF74 = 0x0609EF74u;  // kind 9B480 check runner: R4 = R14, chooser A's result in R0
+constexpr uint32_t F_0609EF7A = 0x0609EF7Au;  // kind 9B480 check runner: T set goes on to bit 0x10
+constexpr uint32_t F_0609EF82 = 0x0609EF82u;  // kind 9B480 check runner: T clear runs special chooser B
+constexpr uint32_t F_0609EF84 = 0x0609EF84u;  // kind 9B480 check runner: special chooser B on
+constexpr uint32_t F_0609EF94 = 0x0609EF94u;  // kind 9B480 check runner: T clear runs the ground chooser
+constexpr uint32_t F_0609F25A = 0x0609F25Au;  // kind 9B480 reaction step: the routine R3 on the fighter
+constexpr uint32_t F_0609F25E = 0x0609F25Eu;  // kind 9B480 reaction step: the reaction byte's test
+constexpr uint32_t F_0609F260 = 0x0609F260u;  // kind 9B480 reaction step: the byte at +R0 against 184
+constexpr uint32_t F_0609F26C = 0x0609F26Cu;  // kind 9B480 reaction step: on to the starter of action 184
+constexpr uint32_t F_0609F278 = 0x0609F278u;  // kind 9B480 reaction step: on to the shared reactions
+constexpr uint32_t F_0609E876 = 0x0609E876u;  // kind 9B480: the basic-move chooser
+constexpr uint32_t F_0609EA2C = 0x0609EA2Cu;  // kind 9B480: the ground command chooser
+constexpr uint32_t F_0609EBC8 = 0x0609EBC8u;  // kind 9B480: the air-attack chooser
+constexpr uint32_t F_0609EC74 = 0x0609EC74u;  // kind 9B480: special-move chooser A
+constexpr uint32_t F_0609EE50 = 0x0609EE50u;  // kind 9B480: special-move chooser B
+
 }  // namespace eng

@@ -1,6 +1,6 @@
-// The action starters of fighter kinds 8C20 (twenty-three) and 8C60 (fourteen). Each takes the fighter
-// in R4 and keeps it in R14; some keep the carried speed first (or clear it), some spend gauge first (and
-// change nothing when it is refused), then the action reset, the speeds cleared (all but kind 8C20's two
+// The action starters of fighter kinds 8C20 and 9B480 (twenty-three each) and 8C60 (fourteen). Each takes the
+// fighter in R4 and keeps it in R14; some keep the carried speed first (or clear it), some spend gauge first
+// (and change nothing when it is refused), then the action reset, the speeds cleared (all but kind 8C20's two
 // airborne ones), the action, motion-mode and stance bytes and the starter's own fields in order; a few
 // end in the facing from the held pad.
 #include "guest/common/eng.h"
@@ -32,6 +32,9 @@ struct starter {
     bool floor;     // height = floor before the stance byte
     field w[6];
     bool pre212 = false;  // +212 = 0 before the action reset
+    // The gauge call's return point lies 12 bytes in, the reset's 12 bytes after it (R14 taken and PR
+    // pushed before the call, the cost loaded in its delay slot).
+    bool late = false;
 };
 
 // clang-format off
@@ -91,6 +94,35 @@ const starter K_06099126{eng::F_06099126, 223, 33, 64, false, true, false, false
                          {{W_LONG, 156, 0x900000}, {W_LONG, 212, 0}}};
 // clang-format on
 
+// Kind 9B480 (the momentum starters free, 220/41 at 64 points).
+// clang-format off
+const starter K_0609B48E{eng::F_0609B48E, 23, 19, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}};
+const starter K_0609B4C0{eng::F_0609B4C0, 24, 19, 0, false, true, true, false, false, {{W_LONG, 136, 0xFFF80000u}}};
+const starter K_0609B4F2{eng::F_0609B4F2, 184, 2, 0, false, true, true, false, true, {}};
+const starter K_0609B526{eng::F_0609B526, 57, 27, 0, false, true, true, false, false, {}};
+const starter K_0609B552{eng::F_0609B552, 160, 28, 32, false, true, true, true, false, {}, false, true};
+const starter K_0609B5C0{eng::F_0609B5C0, 161, 29, 32, false, true, true, true, false, {}, false, true};
+const starter K_0609B604{eng::F_0609B604, 162, 30, 0, true, true, false, true, false, {{W_WORD, 180, 0}}};
+const starter K_0609B63A{eng::F_0609B63A, 163, 31, 16, false, true, true, true, false, {{W_AHEAD, 136, 32 * L}}, false, true};
+const starter K_0609B6A8{eng::F_0609B6A8, 168, 32, 0, true, true, false, true, false, {}};
+const starter K_0609B704{eng::F_0609B704, 222, 35, 16, false, true, true, false, false, {{W_LONG, 156, 128 * L}}, false, true};
+const starter K_0609B744{eng::F_0609B744, 223, 36, 16, false, true, true, false, false, {{W_WORD, 180, 0}}, false, true};
+const starter K_0609B782{eng::F_0609B782, 177, 33, 16, false, false, false, false, false, {}, false, true};
+const starter K_0609B7B2{eng::F_0609B7B2, 178, 34, 4, false, false, false, false, false, {}, false, true};
+const starter K_0609B7E2{eng::F_0609B7E2, 52, 37, 0, false, true, true, false, false, {}};
+const starter K_0609B80E{eng::F_0609B80E, 56, 38, 0, false, true, true, false, false, {}};
+const starter K_0609B854{eng::F_0609B854, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 0}}};
+const starter K_0609B884{eng::F_0609B884, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 1}}};
+const starter K_0609B8B6{eng::F_0609B8B6, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 2}}};
+const starter K_0609B8E8{eng::F_0609B8E8, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}};
+const starter K_0609B91A{eng::F_0609B91A, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 16 * L}}};
+const starter K_0609B94C{eng::F_0609B94C, 220, 41, 64, false, true, false, false, false, {{W_WORD, 180, 0}}, false, true};
+const starter K_0609B9A4{eng::F_0609B9A4, 224, 42, 0, false, true, true, false, false,
+                         {{W_LONG, 136, 2 * L}, {W_LONG, 140, 12 * L}}};
+const starter K_0609B9DC{eng::F_0609B9DC, 224, 42, 0, false, true, true, false, false,
+                         {{W_LONG, 136, 8 * L}, {W_LONG, 140, 8 * L}}};
+// clang-format on
+
 void run(sh2_ctx *c, const sh2_reloc *m, const starter &k) {
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -106,10 +138,11 @@ void run(sh2_ctx *c, const sh2_reloc *m, const starter &k) {
         ret += 6;
     }
     if (k.cost != 0) {
+        if (k.late) ret += 2;
         c->r[5] = k.cost == COST_MAX ? (uint32_t)rds16(c->r[14] + act::GAUGE_MAX) : (uint32_t)k.cost;
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606E520), img(m, ret));
-        ret += 8;
+        ret += k.late ? 12 : 8;
         c->r[0] &= 0xFFu;
         if (c->r[0] != 0) {
             pop_saves(c, S);
@@ -324,4 +357,101 @@ void eng_060990EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(eng_06099126, eng::F_06099126)
 void eng_06099126(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     run(c, m, K_06099126);
+}
+
+// Kind 9B480: the dashes 23/19 and 24/19, 184/2 onto the ground line, 57/27; the pad-faced 160/28,
+// 161/29 (32 points), 162/30 (the momentum kept), 163/31 (16, the point ahead) and 168/32; 222/35 and
+// 223/36 (16 points); the airborne 177/33 and 178/34; 52/37, 56/38; the three variants of 216/39; the
+// dash 218/40 at 8.0 or 16.0; 220/41 (64 points); the leap 224/42 at 2.0/12.0 or 8.0/8.0.
+SH2_BODY(eng_0609B48E, eng::F_0609B48E)
+void eng_0609B48E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B48E);
+}
+SH2_BODY(eng_0609B4C0, eng::F_0609B4C0)
+void eng_0609B4C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B4C0);
+}
+SH2_BODY(eng_0609B4F2, eng::F_0609B4F2)
+void eng_0609B4F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B4F2);
+}
+SH2_BODY(eng_0609B526, eng::F_0609B526)
+void eng_0609B526(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B526);
+}
+SH2_BODY(eng_0609B552, eng::F_0609B552)
+void eng_0609B552(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B552);
+}
+SH2_BODY(eng_0609B5C0, eng::F_0609B5C0)
+void eng_0609B5C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B5C0);
+}
+SH2_BODY(eng_0609B604, eng::F_0609B604)
+void eng_0609B604(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B604);
+}
+SH2_BODY(eng_0609B63A, eng::F_0609B63A)
+void eng_0609B63A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B63A);
+}
+SH2_BODY(eng_0609B6A8, eng::F_0609B6A8)
+void eng_0609B6A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B6A8);
+}
+SH2_BODY(eng_0609B704, eng::F_0609B704)
+void eng_0609B704(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B704);
+}
+SH2_BODY(eng_0609B744, eng::F_0609B744)
+void eng_0609B744(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B744);
+}
+SH2_BODY(eng_0609B782, eng::F_0609B782)
+void eng_0609B782(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B782);
+}
+SH2_BODY(eng_0609B7B2, eng::F_0609B7B2)
+void eng_0609B7B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B7B2);
+}
+SH2_BODY(eng_0609B7E2, eng::F_0609B7E2)
+void eng_0609B7E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B7E2);
+}
+SH2_BODY(eng_0609B80E, eng::F_0609B80E)
+void eng_0609B80E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B80E);
+}
+SH2_BODY(eng_0609B854, eng::F_0609B854)
+void eng_0609B854(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B854);
+}
+SH2_BODY(eng_0609B884, eng::F_0609B884)
+void eng_0609B884(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B884);
+}
+SH2_BODY(eng_0609B8B6, eng::F_0609B8B6)
+void eng_0609B8B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B8B6);
+}
+SH2_BODY(eng_0609B8E8, eng::F_0609B8E8)
+void eng_0609B8E8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B8E8);
+}
+SH2_BODY(eng_0609B91A, eng::F_0609B91A)
+void eng_0609B91A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B91A);
+}
+SH2_BODY(eng_0609B94C, eng::F_0609B94C)
+void eng_0609B94C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B94C);
+}
+SH2_BODY(eng_0609B9A4, eng::F_0609B9A4)
+void eng_0609B9A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B9A4);
+}
+SH2_BODY(eng_0609B9DC, eng::F_0609B9DC)
+void eng_0609B9DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    run(c, m, K_0609B9DC);
 }

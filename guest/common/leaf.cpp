@@ -302,7 +302,7 @@ void vs_060C7E82(sh2_ctx *c) {
 }
 
 // 0609B4C0: pushes R14 and continues in the airborne computer control at 0609B4C2 (R0 and R4 kept).
-void vs_0609B4C0(sh2_ctx *c) {
+void stage_0609B4C0(sh2_ctx *c) {
     push(c, c->r[14]);
     GJUMP(c, eng::F_0609B4C2);
 }

@@ -15,10 +15,10 @@
 #include "guest/st031/st031.h"
 #include "runtime/sh2_unit.h"
 
-void vs_0609B4C0(sh2_ctx *c);
+void stage_0609B4C0(sh2_ctx *c);
 
 // 0609B4C0 pushes R14 and continues in the airborne control at 0609B4C2.
-SH2_SAME(0x0609B4C0, vs_0609B4C0)
+SH2_SAME(0x0609B4C0, stage_0609B4C0)
 
 namespace {
 
