@@ -436,22 +436,6 @@ void vs_060CB55E(sh2_ctx *c) {
     RTS(c);
 }
 
-// 0609B4B8: a starter's shared ending: the long at R14 + R0 = R4, then PR and R14 popped, return.
-void vs_0609B4B8(sh2_ctx *c) {
-    wr32(c->r[14] + c->r[0], c->r[4]);
-    c->pr = rd32(c->r[15]);
-    c->r[14] = rd32(c->r[15] + 4);
-    c->r[15] += 8;
-    RTS(c);
-}
-
-// 0609B5F8: pops PR, then R14, and continues in the routine at R3 (a tail call with R4 to R7 kept).
-void vs_0609B5F8(sh2_ctx *c) {
-    c->pr = pop(c);
-    c->r[14] = pop(c);
-    GJUMP(c, c->r[3]);
-}
-
 // 060A13EE: the shared register-restoring return: pops R8, R9, R10, R11, R12, R13 and R14 (seven
 // longwords, in this order from R15 upward) and returns to PR, which the caller has restored already.
 void vs_060A13EE(sh2_ctx *c) {
