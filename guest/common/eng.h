@@ -2731,4 +2731,94 @@ constexpr sh2_saves SAVES_060986D8{14, 13, 12, 11, 10, SH2_PR};  // also 06098BB
 constexpr sh2_saves SAVES_06097414{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06097930{14, 13, 12, SH2_PR, SH2_MACL};  // a push chain: 0609793C pushes MACL
 
+// Fighter kind of 0609B480: the depth snap and the gauge charge stance and their inner entries.
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  // kind of 0609B480: depth snap (R4 = the fighter)
+constexpr uint32_t F_0609BFF6 = 0x0609BFF6u;  // kind of 0609B480: depth snap
+constexpr uint32_t F_0609BFF8 = 0x0609BFF8u;  // kind of 0609B480: depth snap
+constexpr uint32_t F_0609C010 = 0x0609C010u;  // kind of 0609B480: depth snap
+constexpr uint32_t F_0609C014 = 0x0609C014u;  // kind of 0609B480: depth snap
+constexpr uint32_t F_0609C016 = 0x0609C016u;  // kind of 0609B480: depth snap
+constexpr uint32_t F_0609C01C = 0x0609C01Cu;  // kind of 0609B480: depth snap
+constexpr uint32_t F_0609C058 = 0x0609C058u;  // kind of 0609B480: charge stance (R4 = the fighter)
+constexpr uint32_t F_0609C064 = 0x0609C064u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C06A = 0x0609C06Au;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C06E = 0x0609C06Eu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C082 = 0x0609C082u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C084 = 0x0609C084u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C08A = 0x0609C08Au;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0A0 = 0x0609C0A0u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0A6 = 0x0609C0A6u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0A8 = 0x0609C0A8u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0AC = 0x0609C0ACu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0B4 = 0x0609C0B4u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0B6 = 0x0609C0B6u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0BC = 0x0609C0BCu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0C0 = 0x0609C0C0u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0C4 = 0x0609C0C4u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0C8 = 0x0609C0C8u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0CA = 0x0609C0CAu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0CC = 0x0609C0CCu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0CE = 0x0609C0CEu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0D2 = 0x0609C0D2u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0D4 = 0x0609C0D4u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0DA = 0x0609C0DAu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0EC = 0x0609C0ECu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0EE = 0x0609C0EEu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0F0 = 0x0609C0F0u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0F6 = 0x0609C0F6u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0FA = 0x0609C0FAu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0FC = 0x0609C0FCu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C0FE = 0x0609C0FEu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C10A = 0x0609C10Au;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C110 = 0x0609C110u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C118 = 0x0609C118u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C11C = 0x0609C11Cu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C120 = 0x0609C120u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C12C = 0x0609C12Cu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C130 = 0x0609C130u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C13C = 0x0609C13Cu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C13E = 0x0609C13Eu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C144 = 0x0609C144u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C148 = 0x0609C148u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C14A = 0x0609C14Au;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C14C = 0x0609C14Cu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C14E = 0x0609C14Eu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C156 = 0x0609C156u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C158 = 0x0609C158u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C15A = 0x0609C15Au;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C160 = 0x0609C160u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C164 = 0x0609C164u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C168 = 0x0609C168u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C170 = 0x0609C170u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C17E = 0x0609C17Eu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C180 = 0x0609C180u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C184 = 0x0609C184u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C186 = 0x0609C186u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C188 = 0x0609C188u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C18A = 0x0609C18Au;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C18E = 0x0609C18Eu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C192 = 0x0609C192u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C19A = 0x0609C19Au;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C19E = 0x0609C19Eu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1AC = 0x0609C1ACu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1B0 = 0x0609C1B0u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1B4 = 0x0609C1B4u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1C0 = 0x0609C1C0u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1C2 = 0x0609C1C2u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1C6 = 0x0609C1C6u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1CA = 0x0609C1CAu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1D2 = 0x0609C1D2u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1D4 = 0x0609C1D4u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1DC = 0x0609C1DCu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1E2 = 0x0609C1E2u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1EA = 0x0609C1EAu;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1F0 = 0x0609C1F0u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1F6 = 0x0609C1F6u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C1F8 = 0x0609C1F8u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C242 = 0x0609C242u;  // kind of 0609B480: charge stance
+constexpr uint32_t F_0609C248 = 0x0609C248u;  // kind of 0609B480: charge stance
+constexpr sh2_saves SAVES_0609C1F6{14, 13, 12, 11, 10, 9, 8};  // the charge stance's frame past PR
+constexpr sh2_saves SAVES_0609C242{14, 13, 12, 11};            // the charge stance's last pops
+constexpr sh2_saves SAVES_0609C1F8{14, 13, 12, 11, 10, 9};     // the charge stance's frame past R8
+
 }  // namespace eng
