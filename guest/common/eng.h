@@ -2731,7 +2731,8 @@ constexpr sh2_saves SAVES_060986D8{14, 13, 12, 11, 10, SH2_PR};  // also 06098BB
 constexpr sh2_saves SAVES_06097414{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06097930{14, 13, 12, SH2_PR, SH2_MACL};  // a push chain: 0609793C pushes MACL
 
-// Fighter kind of 0609B480: the depth snap and the gauge charge stance and their inner entries.
+// Fighter kind of 0609B480: the depth snap, the gauge charge stance, the paired bursts and their inner
+// entries.
 constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  // kind of 0609B480: depth snap (R4 = the fighter)
 constexpr uint32_t F_0609BFF6 = 0x0609BFF6u;  // kind of 0609B480: depth snap
 constexpr uint32_t F_0609BFF8 = 0x0609BFF8u;  // kind of 0609B480: depth snap
@@ -2820,5 +2821,40 @@ constexpr uint32_t F_0609C248 = 0x0609C248u;  // kind of 0609B480: charge stance
 constexpr sh2_saves SAVES_0609C1F6{14, 13, 12, 11, 10, 9, 8};  // the charge stance's frame past PR
 constexpr sh2_saves SAVES_0609C242{14, 13, 12, 11};            // the charge stance's last pops
 constexpr sh2_saves SAVES_0609C1F8{14, 13, 12, 11, 10, 9};     // the charge stance's frame past R8
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // kind of 0609B480: paired bursts (R4 = the fighter)
+constexpr uint32_t F_0609CCB6 = 0x0609CCB6u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CCB8 = 0x0609CCB8u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CCC0 = 0x0609CCC0u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD0E = 0x0609CD0Eu;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD10 = 0x0609CD10u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD3C = 0x0609CD3Cu;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD4C = 0x0609CD4Cu;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD50 = 0x0609CD50u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD5C = 0x0609CD5Cu;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD60 = 0x0609CD60u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD62 = 0x0609CD62u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD64 = 0x0609CD64u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD68 = 0x0609CD68u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD6C = 0x0609CD6Cu;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD70 = 0x0609CD70u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD74 = 0x0609CD74u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD88 = 0x0609CD88u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD94 = 0x0609CD94u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CD9C = 0x0609CD9Cu;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CDA4 = 0x0609CDA4u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CDA8 = 0x0609CDA8u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CDB6 = 0x0609CDB6u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CDBE = 0x0609CDBEu;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CDCA = 0x0609CDCAu;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CDD0 = 0x0609CDD0u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CDE8 = 0x0609CDE8u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CDEC = 0x0609CDECu;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CE00 = 0x0609CE00u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CE0C = 0x0609CE0Cu;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CE1A = 0x0609CE1Au;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CE38 = 0x0609CE38u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CE40 = 0x0609CE40u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CE46 = 0x0609CE46u;  // kind of 0609B480: paired bursts
+constexpr uint32_t F_0609CE54 = 0x0609CE54u;  // kind of 0609B480: paired bursts
 
 }  // namespace eng

@@ -381,3 +381,180 @@ e1F8:
     c->r[14] = pop(c);
     GJUMP(c, img(m, eng::F_060790F4));
 }
+
+// 0609CCB0: the paired bursts. At the animation's end standing (by a jump, the frame popped); on the
+// first tick of frame 2 and of frame 5 a pair of effects 84.0 x scale in front of the fighter, 36.0 or
+// 32.0 x scale above it: type 0 with action 17 and word +174 - 1, then type 1 with action 5 and word
+// +174; frame 5's second spawner is entered by a jump with the frame popped. R13 the fighter, R14 the
+// spawn request, R12 = 0. Inner entries: 0609CCB6 and 0609CCB8 inside the pushes; 0609CCC0 the end
+// test; 0609CD0E and 0609CD10 the working registers and the frame 2 test; 0609CD3C..0609CDA4 frame
+// 2's pair (0609CD3C the x, 0609CD4C its product, 0609CD50 its store, 0609CD5C the y, 0609CD60..
+// 0609CD74 the depth and the zeros, 0609CD88 the look, 0609CD94 and 0609CD9C the second effect's
+// fields, 0609CDA4 its spawn); 0609CDA8 the frame read again; 0609CDB6 and 0609CDBE the frame 5 test;
+// 0609CDCA..0609CE46 frame 5's pair the same way (0609CE1A the second effect's fields, 0609CE38 R4,
+// 0609CE40 and 0609CE46 the pops and the jump); 0609CE54 the common exit.
+namespace {
+
+// The request's x (84.0 x scale in front) and y (the factor x scale above).
+void k9b480_pair_x(sh2_ctx *c) {
+    c->r[3] = 2u * (uint32_t)rds8(c->r[13] + act::FACING) - 1u;
+    c->r[2] = (uint32_t)rds16(c->r[13] + act::SCALE);
+}
+
+}  // namespace
+
+SH2_BODY(eng_0609CCB0, eng::F_0609CCB0, eng::F_0609CCB6, eng::F_0609CCB8, eng::F_0609CCC0, eng::F_0609CD0E,
+         eng::F_0609CD10, eng::F_0609CD3C, eng::F_0609CD4C, eng::F_0609CD50, eng::F_0609CD5C, eng::F_0609CD60,
+         eng::F_0609CD62, eng::F_0609CD64, eng::F_0609CD68, eng::F_0609CD6C, eng::F_0609CD70, eng::F_0609CD74,
+         eng::F_0609CD88, eng::F_0609CD94, eng::F_0609CD9C, eng::F_0609CDA4, eng::F_0609CDA8, eng::F_0609CDB6,
+         eng::F_0609CDBE, eng::F_0609CDCA, eng::F_0609CDD0, eng::F_0609CDE8, eng::F_0609CDEC, eng::F_0609CE00,
+         eng::F_0609CE0C, eng::F_0609CE1A, eng::F_0609CE38, eng::F_0609CE40, eng::F_0609CE46, eng::F_0609CE54)
+void eng_0609CCB0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_06097930;
+    if (entry == eng::F_0609CCB6) {
+        push_saves(c, S, 3);
+        goto eCBA;
+    }
+    if (entry == eng::F_0609CCB8) {
+        push_saves(c, S, 4);
+        goto eCBA;
+    }
+    if (entry == eng::F_0609CCC0) goto eCC0;
+    if (entry == eng::F_0609CD0E) goto eD0E;
+    if (entry == eng::F_0609CD10) goto eD10;
+    if (entry == eng::F_0609CD3C) goto eD3C;
+    if (entry == eng::F_0609CD4C) goto eD4C;
+    if (entry == eng::F_0609CD50) goto eD50;
+    if (entry == eng::F_0609CD5C) goto eD5C;
+    if (entry == eng::F_0609CD60) goto eD60;
+    if (entry == eng::F_0609CD62) goto eD62;
+    if (entry == eng::F_0609CD64) goto eD64;
+    if (entry == eng::F_0609CD68) goto eD68;
+    if (entry == eng::F_0609CD6C) goto eD6C;
+    if (entry == eng::F_0609CD70) goto eD70;
+    if (entry == eng::F_0609CD74) goto eD74;
+    if (entry == eng::F_0609CD88) goto eD88;
+    if (entry == eng::F_0609CD94) goto eD94;
+    if (entry == eng::F_0609CD9C) goto eD9C;
+    if (entry == eng::F_0609CDA4) goto eDA4;
+    if (entry == eng::F_0609CDA8) goto eDA8;
+    if (entry == eng::F_0609CDB6) goto eDB6;
+    if (entry == eng::F_0609CDBE) goto eDBE;
+    if (entry == eng::F_0609CDCA) goto eDCA;
+    if (entry == eng::F_0609CDD0) goto eDD0;
+    if (entry == eng::F_0609CDE8) goto eDE8;
+    if (entry == eng::F_0609CDEC) goto eDEC;
+    if (entry == eng::F_0609CE00) goto eE00;
+    if (entry == eng::F_0609CE0C) goto eE0C;
+    if (entry == eng::F_0609CE1A) goto eE1A;
+    if (entry == eng::F_0609CE38) goto eE38;
+    if (entry == eng::F_0609CE40) goto eE40;
+    if (entry == eng::F_0609CE46) goto eE46;
+    if (entry == eng::F_0609CE54) goto eE54;
+    push_saves(c, S);
+eCBA:
+    c->r[13] = c->r[4];
+eCC0:  // the end test
+    c->r[0] = act::ANIM_END;
+    c->r[0] = (uint32_t)rds8(c->r[13] + c->r[0]);
+    if (c->r[0] == 1) {
+        c->r[4] = c->r[13];
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0606BAF8));
+        return;
+    }
+eD0E:
+    c->r[14] = bss(m, eng::SPAWN_REQUEST);
+eD10:
+    c->r[12] = 0;
+    c->r[0] = act::FRAME;
+    c->r[2] = rd8(c->r[13] + c->r[0]);
+    if (c->r[2] != 2 || rds16(c->r[13] + act::FRAME_TIMER) != 0) goto eDB6;
+eD3C:  // frame 2's pair
+    k9b480_pair_x(c);
+eD4C:
+    c->macl = k9b480_mul16(c->r[3], c->r[2]) * 0x5400u;
+eD50:
+    wr32(c->r[14] + 4, rd32(c->r[13] + act::X) - c->macl);
+eD5C:
+    c->macl = (uint32_t)rds16(c->r[13] + act::SCALE) * 0x2400u;
+    wr32(c->r[14] + 8, rd32(c->r[13] + act::HEIGHT) - c->macl);
+eD60:
+    wr32(c->r[14] + 12, rd32(c->r[13] + act::DEPTH));
+eD62:
+    wr32(c->r[14] + 36, c->r[12]);
+eD64:
+    wr32(c->r[14] + 32, c->r[12]);
+eD68:
+    wr32(c->r[14] + 28, c->r[12]);
+eD6C:
+    wr32(c->r[14] + 24, c->r[12]);
+eD70:
+    wr32(c->r[14] + 20, c->r[12]);
+eD74:
+    wr32(c->r[14] + 16, c->r[12]);
+eD88:
+    wr16(c->r[14] + 42, rd16(c->r[13] + act::SCALE));
+    wr8(c->r[14] + 52, 17);
+    wr8(c->r[14] + 54, c->r[12]);
+    wr16(c->r[14] + 50, 0x1850);
+    wr8(c->r[14] + 55, rd8(c->r[13] + act::FACING));
+    wr16(c->r[14] + 46, rd16(c->r[13] + act::DEPTH_BIAS) - 1u);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609CD94u));
+eD94:
+    wr8(c->r[14] + 52, 5);
+eD9C:
+    wr16(c->r[14] + 46, rd16(c->r[13] + act::DEPTH_BIAS));
+eDA4:
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_060791C2), img(m, 0x0609CDA8u));
+eDA8:
+    c->r[0] = act::FRAME;
+    c->r[2] = rd8(c->r[13] + c->r[0]);
+eDB6:  // the frame 5 test
+    if (c->r[2] != 5) goto eE54;
+eDBE:
+    c->r[0] = act::FRAME_TIMER;
+    c->r[0] = (uint32_t)rds16(c->r[13] + c->r[0]);
+    if (c->r[0] != 0) goto eE54;
+eDCA:  // frame 5's pair
+    k9b480_pair_x(c);
+    c->macl = k9b480_mul16(c->r[3], c->r[2]) * 0x5400u;
+    wr32(c->r[14] + 4, rd32(c->r[13] + act::X) - c->macl);
+eDD0:
+    c->macl = (uint32_t)rds16(c->r[13] + act::SCALE) * 0x2000u;
+    wr32(c->r[14] + 8, rd32(c->r[13] + act::HEIGHT) - c->macl);
+eDE8:
+    wr32(c->r[14] + 12, rd32(c->r[13] + act::DEPTH));
+    wr32(c->r[14] + 36, c->r[12]);
+    wr32(c->r[14] + 32, c->r[12]);
+eDEC:
+    wr32(c->r[14] + 28, c->r[12]);
+    wr32(c->r[14] + 24, c->r[12]);
+    wr32(c->r[14] + 20, c->r[12]);
+    wr32(c->r[14] + 16, c->r[12]);
+eE00:
+    wr16(c->r[14] + 42, rd16(c->r[13] + act::SCALE));
+    wr8(c->r[14] + 52, 17);
+    wr8(c->r[14] + 54, c->r[12]);
+    wr16(c->r[14] + 50, 0x1850);
+eE0C:
+    wr8(c->r[14] + 55, rd8(c->r[13] + act::FACING));
+    wr16(c->r[14] + 46, rd16(c->r[13] + act::DEPTH_BIAS) - 1u);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609CE1Au));
+eE1A:
+    wr8(c->r[14] + 52, 5);
+    wr16(c->r[14] + 46, rd16(c->r[13] + act::DEPTH_BIAS));
+eE38:
+    c->r[4] = c->r[14];
+eE40:
+eE46:
+    pop_saves(c, S);
+    GJUMP(c, img(m, eng::F_060791C2));
+    return;
+eE54:  // the common exit
+    pop_saves(c, S);
+    RTS(c);
+}

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t SNAP = 0x0609BFF4, CHARGE = 0x0609C058;
+constexpr uint32_t SNAP = 0x0609BFF4, CHARGE = 0x0609C058, PAIR = 0x0609CCB0;
 
 int count(const guest_fixture &f, uint32_t a) {
     int n = 0;
@@ -200,6 +200,91 @@ TEST(VsKind9B480Charge, ParticleRequest) {
         EXPECT_EQ(f.get32(Q + 0), A);
         EXPECT_EQ(f.get16(Q + 40), 0x1234u);
         EXPECT_EQ(f.get16(Q + 48), 0x5678u);
+    }
+}
+
+// The paired bursts: the end flag wins; a pair only on the first tick of frames 2 and 5; type 0 with
+// action 17 and word +174 - 1, then type 1 with action 5 and word +174; 84.0 x scale in front, 36.0 or
+// 32.0 x scale above; the facing byte taken as it is; +0, +40 and +48 left as they were.
+TEST(VsKind9B480Pair, PairsByFrame) {
+    struct row {
+        const char *name;
+        uint8_t end, frame;
+        int16_t timer;
+        int8_t facing;
+        int16_t scale;
+        int pairs;
+        uint32_t x, y;  // the pair's point
+    };
+    const row rows[] = {
+        {"frame 2, tick 0, facing 0", 0, 2, 0, 0, 0x100, 1, 0x00B80000u, 0x00A00000u - 0x00240000u},
+        {"frame 5, tick 0, facing 1", 0, 5, 0, 1, 0x100, 1, 0x00100000u, 0x00A00000u - 0x00200000u},
+        {"frame 2, half scale", 0, 2, 0, 0, 0x80, 1, 0x00640000u + 0x002A0000u, 0x00A00000u - 0x00120000u},
+        {"facing -1: d = -3", 0, 2, 0, -1, 0x100, 1, 0x00640000u + 3 * 0x00540000u,
+         0x00A00000u - 0x00240000u},
+        {"frame 2, tick 1: nothing", 0, 2, 1, 0, 0x100, 0, 0, 0},
+        {"frame 5, tick -1: nothing", 0, 5, -1, 0, 0x100, 0, 0, 0},
+        {"frame 3: nothing", 0, 3, 0, 0, 0x100, 0, 0, 0},
+        {"frame 0x82: nothing", 0, 0x82, 0, 0, 0x100, 0, 0, 0},
+        {"end flag on frame 2, tick 0: standing only", 1, 2, 0, 0, 0x100, 0, 0, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_0606BAF8);
+        const uint32_t Q = eng::SPAWN_REQUEST;
+        f.put32(Q + 0, 0x0600AAAAu);
+        f.put16(Q + 40, 0x1234);
+        f.put16(Q + 48, 0x5678);
+        f.put32(Q + 20, 0x77777777u);
+        struct seen {
+            uint32_t spawner;
+            uint8_t action;
+            uint16_t bias;
+        };
+        std::vector<seen> got;
+        for (uint32_t sp : {eng::F_060790F4, eng::F_060791C2})
+            f.stub(sp, [&, sp](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], Q);
+                EXPECT_EQ(f.get32(Q + 4), r.x);
+                EXPECT_EQ(f.get32(Q + 8), r.y);
+                EXPECT_EQ(f.get32(Q + 12), 0x00300000u);
+                for (uint32_t k = 16; k <= 36; k += 4) EXPECT_EQ(f.get32(Q + k), 0u) << k;
+                EXPECT_EQ(f.get16(Q + 42), (uint16_t)r.scale);
+                EXPECT_EQ(f.get8(Q + 54), 0u);
+                EXPECT_EQ(f.get16(Q + 50), 0x1850u);
+                EXPECT_EQ(f.get8(Q + 55), (uint8_t)r.facing);
+                EXPECT_EQ(f.get32(Q + 0), 0x0600AAAAu);
+                EXPECT_EQ(f.get16(Q + 40), 0x1234u);
+                EXPECT_EQ(f.get16(Q + 48), 0x5678u);
+                got.push_back({sp, (uint8_t)f.get8(Q + 52), (uint16_t)f.get16(Q + 46)});
+            });
+        f.put8(A + act::ANIM_END, r.end);
+        f.put8(A + act::FRAME, r.frame);
+        f.put16(A + act::FRAME_TIMER, (uint16_t)r.timer);
+        f.put8(A + act::FACING, (uint8_t)r.facing);
+        f.put16(A + act::SCALE, (uint16_t)r.scale);
+        f.put16(A + act::DEPTH_BIAS, 0x0040);
+        f.put32(A + act::X, 0x00640000u);
+        f.put32(A + act::HEIGHT, 0x00A00000u);
+        f.put32(A + act::DEPTH, 0x00300000u);
+        f.c.r[4] = A;
+        if (!r.pairs) f.expect_ram_only({});
+        f.run(PAIR);
+        EXPECT_EQ(count(f, eng::F_0606BAF8), r.end ? 1 : 0);
+        ASSERT_EQ(got.size(), 2u * (size_t)r.pairs);
+        if (r.pairs) {
+            EXPECT_EQ(got[0].spawner, eng::F_060790F4);
+            EXPECT_EQ(got[0].action, 17u);
+            EXPECT_EQ(got[0].bias, 0x003Fu);
+            EXPECT_EQ(got[1].spawner, eng::F_060791C2);
+            EXPECT_EQ(got[1].action, 5u);
+            EXPECT_EQ(got[1].bias, 0x0040u);
+            // frame 5's second effect is a jump: the spawner returns in the routine's place
+            if (r.frame == 5) {
+                EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+            }
+        }
     }
 }
 
