@@ -2836,4 +2836,49 @@ constexpr uint32_t F_0609F8A4 = 0x0609F8A4u;  // 9B480 CPU: the turn through R10
 constexpr sh2_saves SAVES_0609F8B0{14, 13, 12,
                                    11, 10, 9};  // the last six pops of 0609F3D8's frame (the leaf 0609F8B0)
 
+// Fighter kind 9B480's computer steering.
+constexpr uint32_t F_0609F8BE = 0x0609F8BEu;  // 9B480 CPU the steering of controller R4 (pushes the frame)
+constexpr uint32_t F_0609F8C4 = 0x0609F8C4u;  // 9B480 CPU steering: pushes R11 on, the gauge test
+constexpr uint32_t F_0609F910 = 0x0609F910u;  // 9B480 CPU steering: the distances
+constexpr uint32_t F_0609F930 = 0x0609F930u;  // 9B480 CPU steering: |dz|, R4 own z, R3 the opponent's
+constexpr uint32_t F_0609F93A = 0x0609F93Au;  // 9B480 CPU steering: R8 = R0, the near x side
+constexpr uint32_t F_0609F93C = 0x0609F93Cu;  // 9B480 CPU steering: the near x side
+constexpr uint32_t F_0609F942 = 0x0609F942u;  // 9B480 CPU steering: T = (R3 > R2)
+constexpr uint32_t F_0609F944 = 0x0609F944u;  // 9B480 CPU steering: away on x by T
+constexpr uint32_t F_0609F946 = 0x0609F946u;  // 9B480 CPU steering: held |= 0x80
+constexpr uint32_t F_0609F94E = 0x0609F94Eu;  // 9B480 CPU steering: held |= 0x40
+constexpr uint32_t F_0609F95A = 0x0609F95Au;  // 9B480 CPU steering: the far x test
+constexpr uint32_t F_0609F96C = 0x0609F96Cu;  // 9B480 CPU steering: word R0 |= 0x40
+constexpr uint32_t F_0609F970 = 0x0609F970u;  // 9B480 CPU steering: toward greater x
+constexpr uint32_t F_0609F974 = 0x0609F974u;  // 9B480 CPU steering: word R0 |= 0x80
+constexpr uint32_t F_0609F97E = 0x0609F97Eu;  // 9B480 CPU steering: the near y test
+constexpr uint32_t F_0609F986 = 0x0609F986u;  // 9B480 CPU steering: the near y side (R2 the opponent's y)
+constexpr uint32_t F_0609F98C = 0x0609F98Cu;  // 9B480 CPU steering: held |= 0x20
+constexpr uint32_t F_0609F98E = 0x0609F98Eu;  // 9B480 CPU steering: word R0 |= 0x20
+constexpr uint32_t F_0609F998 = 0x0609F998u;  // 9B480 CPU steering: held = R0 OR 0x10
+constexpr uint32_t F_0609F9A0 = 0x0609F9A0u;  // 9B480 CPU steering: the far y test
+constexpr uint32_t F_0609F9AA = 0x0609F9AAu;  // 9B480 CPU steering: the far y side (R1 the opponent's y)
+constexpr uint32_t F_0609F9AE = 0x0609F9AEu;  // 9B480 CPU steering: toward on y by T
+constexpr uint32_t F_0609F9B0 = 0x0609F9B0u;  // 9B480 CPU steering: held |= 0x10
+constexpr uint32_t F_0609F9C4 = 0x0609F9C4u;  // 9B480 CPU steering: the depth test
+constexpr uint32_t F_0609F9C8 = 0x0609F9C8u;  // 9B480 CPU steering: the depth bit on T
+constexpr uint32_t F_0609F9F8 = 0x0609F9F8u;  // 9B480 CPU steering: held |= 0x0800
+constexpr uint32_t F_0609FA04 = 0x0609FA04u;  // 9B480 CPU steering: the chance test through R3
+constexpr uint32_t F_0609FA08 = 0x0609FA08u;  // 9B480 CPU steering: after the chance test
+constexpr uint32_t F_0609FA0A = 0x0609FA0Au;  // 9B480 CPU steering: T = (R0 == 0)
+constexpr uint32_t F_0609FA0C = 0x0609FA0Cu;  // 9B480 CPU steering: the chance on T, action 222
+constexpr uint32_t F_0609FA18 = 0x0609FA18u;  // 9B480 CPU steering: action 222 on T, else the stop
+constexpr uint32_t F_0609FA24 = 0x0609FA24u;  // 9B480 CPU steering: word R0 = 4, then the stop
+constexpr uint32_t F_0609FA30 = 0x0609FA30u;  // 9B480 CPU steering: the near stop
+constexpr uint32_t F_0609FA32 = 0x0609FA32u;  // 9B480 CPU steering: the near stop below R2
+constexpr uint32_t F_0609FA3E = 0x0609FA3Eu;  // 9B480 CPU steering: word R0 + 2 = R2, the turn
+constexpr uint32_t F_0609FA42 = 0x0609FA42u;  // 9B480 CPU steering: pops PR, the turn
+constexpr uint32_t F_0609FA66 = 0x0609FA66u;  // 9B480 CPU steering: word R0 = 4, the turn
+constexpr uint32_t F_0609FA6C = 0x0609FA6Cu;  // 9B480 CPU steering: the turn, pops R8 and R9
+constexpr uint32_t F_0609FA74 = 0x0609FA74u;  // 9B480 CPU steering: the turn, pops R10 and R11
+constexpr uint32_t F_0609FA78 = 0x0609FA78u;  // 9B480 CPU steering: the turn, pops R12 to R14
+constexpr uint32_t F_0609FA8E = 0x0609FA8Eu;  // 9B480 CPU steering: pops R14 and returns
+constexpr sh2_saves SAVES_0609FA6C{14, 13, 12, 11, 10, 9, 8};  // 0609F8BE's frame after PR's pop
+constexpr sh2_saves SAVES_0609FA74{14, 13, 12, 11, 10};        // 0609F8BE's frame after R9's pop
+
 }  // namespace eng
