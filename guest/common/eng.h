@@ -2911,5 +2911,154 @@ constexpr uint32_t F_0609CE38 = 0x0609CE38u;  // kind of 0609B480: paired bursts
 constexpr uint32_t F_0609CE40 = 0x0609CE40u;  // kind of 0609B480: paired bursts
 constexpr uint32_t F_0609CE46 = 0x0609CE46u;  // kind of 0609B480: paired bursts
 constexpr uint32_t F_0609CE54 = 0x0609CE54u;  // kind of 0609B480: paired bursts
+// Fighter kind 9B480's computer control.
+constexpr uint32_t F_0609F3D8 = 0x0609F3D8u;  // 9B480 CPU: the chooser of controller R4 (pushes the frame)
+constexpr uint32_t F_0609F3E2 = 0x0609F3E2u;  // 9B480 CPU: pushes R10 on (R0 = 124)
+constexpr uint32_t F_0609F3E6 = 0x0609F3E6u;  // 9B480 CPU: pushes R8 and PR on (R0 = 124)
+constexpr uint32_t F_0609F410 = 0x0609F410u;  // 9B480 CPU: the depth distance (R0 = 132)
+constexpr uint32_t F_0609F412 = 0x0609F412u;  // 9B480 CPU: the depth distance, R3 the opponent's
+constexpr uint32_t F_0609F460 = 0x0609F460u;  // 9B480 CPU: R0 = the action in R4, zero-extended
+constexpr uint32_t F_0609F462 = 0x0609F462u;  // 9B480 CPU: the action tests on R0
+constexpr uint32_t F_0609F468 = 0x0609F468u;  // 9B480 CPU: action 57, the far test
+constexpr uint32_t F_0609F47C = 0x0609F47Cu;  // 9B480 CPU: action 218, up or down by height
+constexpr uint32_t F_0609F486 = 0x0609F486u;  // 9B480 CPU: held = 32
+constexpr uint32_t F_0609F488 = 0x0609F488u;  // 9B480 CPU: held = R1
+constexpr uint32_t F_0609F496 = 0x0609F496u;  // 9B480 CPU: action 168, up or down by depth
+constexpr uint32_t F_0609F498 = 0x0609F498u;  // 9B480 CPU: action 168's depth compare (R0 = 132)
+constexpr uint32_t F_0609F4A0 = 0x0609F4A0u;  // 9B480 CPU: held = 32 on T, else R5
+constexpr uint32_t F_0609F4B0 = 0x0609F4B0u;  // 9B480 CPU: the chance test
+constexpr uint32_t F_0609F4B4 = 0x0609F4B4u;  // 9B480 CPU: the chance test through R3
+constexpr uint32_t F_0609F4B6 = 0x0609F4B6u;  // 9B480 CPU: after the chance test
+constexpr uint32_t F_0609F4C0 = 0x0609F4C0u;  // 9B480 CPU: the far low-gauge test
+constexpr uint32_t F_0609F4D4 = 0x0609F4D4u;  // 9B480 CPU: the gauge below 64
+constexpr uint32_t F_0609F4D6 = 0x0609F4D6u;  // 9B480 CPU: the gauge below 64 (R0 = 246)
+constexpr uint32_t F_0609F4DE = 0x0609F4DEu;  // 9B480 CPU: held = 4
+constexpr uint32_t F_0609F4E0 = 0x0609F4E0u;  // 9B480 CPU: word R0 = 4
+constexpr uint32_t F_0609F4E6 = 0x0609F4E6u;  // 9B480 CPU: the roll for slot 8
+constexpr uint32_t F_0609F4EA = 0x0609F4EAu;  // 9B480 CPU: the roll for slot 8 after the draw
+constexpr uint32_t F_0609F4F4 = 0x0609F4F4u;  // 9B480 CPU: the roll for slot 8 tested
+constexpr uint32_t F_0609F4F8 = 0x0609F4F8u;  // 9B480 CPU: slot 8
+constexpr uint32_t F_0609F4FC = 0x0609F4FCu;  // 9B480 CPU: slot 8's changed word (R0 = 322)
+constexpr uint32_t F_0609F502 = 0x0609F502u;  // 9B480 CPU: the depth-line band
+constexpr uint32_t F_0609F508 = 0x0609F508u;  // 9B480 CPU: the depth-line band on T
+constexpr uint32_t F_0609F50C = 0x0609F50Cu;  // 9B480 CPU: the depth-line band below R1
+constexpr uint32_t F_0609F512 = 0x0609F512u;  // 9B480 CPU: the depth-line band on the floor (R2 = 128)
+constexpr uint32_t F_0609F520 = 0x0609F520u;  // 9B480 CPU: slot 10 or 11 by the facing (R0 = 187)
+constexpr uint32_t F_0609F524 = 0x0609F524u;  // 9B480 CPU: slot 10 on T, else 11
+constexpr uint32_t F_0609F560 = 0x0609F560u;  // 9B480 CPU: the depth line's button
+constexpr uint32_t F_0609F564 = 0x0609F564u;  // 9B480 CPU: the depth line's button, R1 own depth
+constexpr uint32_t F_0609F56C = 0x0609F56Cu;  // 9B480 CPU: the depth line's button, word R0 = R3
+constexpr uint32_t F_0609F574 = 0x0609F574u;  // 9B480 CPU: the depth lines 96.0 and 192.0
+constexpr uint32_t F_0609F590 = 0x0609F590u;  // 9B480 CPU: the far roll
+constexpr uint32_t F_0609F592 = 0x0609F592u;  // 9B480 CPU: the far roll's distance
+constexpr uint32_t F_0609F596 = 0x0609F596u;  // 9B480 CPU: the far roll on T
+constexpr uint32_t F_0609F598 = 0x0609F598u;  // 9B480 CPU: the far roll's draw
+constexpr uint32_t F_0609F5AC = 0x0609F5ACu;  // 9B480 CPU: held = R3, pressed = 4
+constexpr uint32_t F_0609F5B2 = 0x0609F5B2u;  // 9B480 CPU: word R0 = 4
+constexpr uint32_t F_0609F5B6 = 0x0609F5B6u;  // 9B480 CPU: the aimed roll
+constexpr uint32_t F_0609F5B8 = 0x0609F5B8u;  // 9B480 CPU: the aimed roll's draw
+constexpr uint32_t F_0609F5CA = 0x0609F5CAu;  // 9B480 CPU: the aimed press
+constexpr uint32_t F_0609F5DE = 0x0609F5DEu;  // 9B480 CPU: the depth gap on T
+constexpr uint32_t F_0609F5E2 = 0x0609F5E2u;  // 9B480 CPU: the depth gap on the floor (R0 = 120)
+constexpr uint32_t F_0609F5F0 = 0x0609F5F0u;  // 9B480 CPU: the depth gap's draw
+constexpr uint32_t F_0609F5F6 = 0x0609F5F6u;  // 9B480 CPU: the depth gap's roll
+constexpr uint32_t F_0609F600 = 0x0609F600u;  // 9B480 CPU: the depth gap's roll on T
+constexpr uint32_t F_0609F604 = 0x0609F604u;  // 9B480 CPU: the depth gap's press
+constexpr uint32_t F_0609F65C = 0x0609F65Cu;  // 9B480 CPU: the floor ladder on T
+constexpr uint32_t F_0609F65E = 0x0609F65Eu;  // 9B480 CPU: the floor ladder's jump band
+constexpr uint32_t F_0609F668 = 0x0609F668u;  // 9B480 CPU: the jump roll tested
+constexpr uint32_t F_0609F66C = 0x0609F66Cu;  // 9B480 CPU: the jump roll on T
+constexpr uint32_t F_0609F670 = 0x0609F670u;  // 9B480 CPU: the jump's side (R0 = 124)
+constexpr uint32_t F_0609F678 = 0x0609F678u;  // 9B480 CPU: the jump toward greater x
+constexpr uint32_t F_0609F67A = 0x0609F67Au;  // 9B480 CPU: held = R3
+constexpr uint32_t F_0609F6A4 = 0x0609F6A4u;  // 9B480 CPU: slot 12 or 13, changed 4 (R0 = 187)
+constexpr uint32_t F_0609F6C2 = 0x0609F6C2u;  // 9B480 CPU: the aimed press of 4
+constexpr uint32_t F_0609F6CA = 0x0609F6CAu;  // 9B480 CPU: word R0 = 4, the turn
+constexpr uint32_t F_0609F6CC = 0x0609F6CCu;  // 9B480 CPU: the turn
+constexpr uint32_t F_0609F6E4 = 0x0609F6E4u;  // 9B480 CPU: the ladder's 256.0 rung
+constexpr uint32_t F_0609F6EC = 0x0609F6ECu;  // 9B480 CPU: held = R1, pressed = 1
+constexpr uint32_t F_0609F6FA = 0x0609F6FAu;  // 9B480 CPU: the ladder's last rung below R3
+constexpr uint32_t F_0609F6FC = 0x0609F6FCu;  // 9B480 CPU: the ladder's last rung on T
+constexpr uint32_t F_0609F702 = 0x0609F702u;  // 9B480 CPU: words R0 = R1 and R0 + 2 = 4
+constexpr uint32_t F_0609F708 = 0x0609F708u;  // 9B480 CPU: the turn
+constexpr uint32_t F_0609F738 = 0x0609F738u;  // 9B480 CPU: the air step, own on the floor when R2 = R3
+constexpr uint32_t F_0609F73C = 0x0609F73Cu;  // 9B480 CPU: the air step, the opponent's height
+constexpr uint32_t F_0609F744 = 0x0609F744u;  // 9B480 CPU: the air step, T = (R1 >= R3)
+constexpr uint32_t F_0609F746 = 0x0609F746u;  // 9B480 CPU: the air step on T
+constexpr uint32_t F_0609F748 = 0x0609F748u;  // 9B480 CPU: the air step's bands
+constexpr uint32_t F_0609F75E = 0x0609F75Eu;  // 9B480 CPU: the air step's 256.0 band on T
+constexpr uint32_t F_0609F760 = 0x0609F760u;  // 9B480 CPU: the air step's height band
+constexpr uint32_t F_0609F764 = 0x0609F764u;  // 9B480 CPU: the air step's height band on T
+constexpr uint32_t F_0609F766 = 0x0609F766u;  // 9B480 CPU: the air step's aimed press
+constexpr uint32_t F_0609F770 = 0x0609F770u;  // 9B480 CPU: the turn
+constexpr uint32_t F_0609F77E = 0x0609F77Eu;  // 9B480 CPU: the height step, own above
+constexpr uint32_t F_0609F796 = 0x0609F796u;  // 9B480 CPU: the near slot 16 roll, R4 = R4 AND R0
+constexpr uint32_t F_0609F79C = 0x0609F79Cu;  // 9B480 CPU: slot 16, changed 1
+constexpr uint32_t F_0609F7AA = 0x0609F7AAu;  // 9B480 CPU: the slot 16 band on T
+constexpr uint32_t F_0609F7B2 = 0x0609F7B2u;  // 9B480 CPU: the slot 16 roll of 4
+constexpr uint32_t F_0609F7CA = 0x0609F7CAu;  // 9B480 CPU: word R0 = 4, the end
+constexpr uint32_t F_0609F7CC = 0x0609F7CCu;  // 9B480 CPU: word R0 = 4, on to the height bands
+constexpr uint32_t F_0609F7CE = 0x0609F7CEu;  // 9B480 CPU: the height bands
+constexpr uint32_t F_0609F7D8 = 0x0609F7D8u;  // 9B480 CPU: the height bands on T
+constexpr uint32_t F_0609F7E2 = 0x0609F7E2u;  // 9B480 CPU: word R0 = 4, the turn
+constexpr uint32_t F_0609F820 = 0x0609F820u;  // 9B480 CPU: word R0 = 1, the turn
+constexpr uint32_t F_0609F82C = 0x0609F82Cu;  // 9B480 CPU: the down press band
+constexpr uint32_t F_0609F836 = 0x0609F836u;  // 9B480 CPU: the down press below 192.0
+constexpr uint32_t F_0609F83C = 0x0609F83Cu;  // 9B480 CPU: held 0x20, pressed 1
+constexpr uint32_t F_0609F84C = 0x0609F84Cu;  // 9B480 CPU: the near press below R3
+constexpr uint32_t F_0609F85C = 0x0609F85Cu;  // 9B480 CPU: word R0 + 2 = 4, the turn
+constexpr uint32_t F_0609F86C = 0x0609F86Cu;  // 9B480 CPU: both in the air, R4 own height, R3 own floor
+constexpr uint32_t F_0609F87C = 0x0609F87Cu;  // 9B480 CPU: both in the air, own lower
+constexpr uint32_t F_0609F882 = 0x0609F882u;  // 9B480 CPU: both in the air on T
+constexpr uint32_t F_0609F894 = 0x0609F894u;  // 9B480 CPU: slot 12 on T, else 13, changed 1
+constexpr uint32_t F_0609F896 = 0x0609F896u;  // 9B480 CPU: slot 13, changed 1
+constexpr uint32_t F_0609F8A4 = 0x0609F8A4u;  // 9B480 CPU: the turn through R10
+constexpr sh2_saves SAVES_0609F8B0{14, 13, 12,
+                                   11, 10, 9};  // the last six pops of 0609F3D8's frame (the leaf 0609F8B0)
+
+// Fighter kind 9B480's computer steering.
+constexpr uint32_t F_0609F8BE = 0x0609F8BEu;  // 9B480 CPU the steering of controller R4 (pushes the frame)
+constexpr uint32_t F_0609F8C4 = 0x0609F8C4u;  // 9B480 CPU steering: pushes R11 on, the gauge test
+constexpr uint32_t F_0609F910 = 0x0609F910u;  // 9B480 CPU steering: the distances
+constexpr uint32_t F_0609F930 = 0x0609F930u;  // 9B480 CPU steering: |dz|, R4 own z, R3 the opponent's
+constexpr uint32_t F_0609F93A = 0x0609F93Au;  // 9B480 CPU steering: R8 = R0, the near x side
+constexpr uint32_t F_0609F93C = 0x0609F93Cu;  // 9B480 CPU steering: the near x side
+constexpr uint32_t F_0609F942 = 0x0609F942u;  // 9B480 CPU steering: T = (R3 > R2)
+constexpr uint32_t F_0609F944 = 0x0609F944u;  // 9B480 CPU steering: away on x by T
+constexpr uint32_t F_0609F946 = 0x0609F946u;  // 9B480 CPU steering: held |= 0x80
+constexpr uint32_t F_0609F94E = 0x0609F94Eu;  // 9B480 CPU steering: held |= 0x40
+constexpr uint32_t F_0609F95A = 0x0609F95Au;  // 9B480 CPU steering: the far x test
+constexpr uint32_t F_0609F96C = 0x0609F96Cu;  // 9B480 CPU steering: word R0 |= 0x40
+constexpr uint32_t F_0609F970 = 0x0609F970u;  // 9B480 CPU steering: toward greater x
+constexpr uint32_t F_0609F974 = 0x0609F974u;  // 9B480 CPU steering: word R0 |= 0x80
+constexpr uint32_t F_0609F97E = 0x0609F97Eu;  // 9B480 CPU steering: the near y test
+constexpr uint32_t F_0609F986 = 0x0609F986u;  // 9B480 CPU steering: the near y side (R2 the opponent's y)
+constexpr uint32_t F_0609F98C = 0x0609F98Cu;  // 9B480 CPU steering: held |= 0x20
+constexpr uint32_t F_0609F98E = 0x0609F98Eu;  // 9B480 CPU steering: word R0 |= 0x20
+constexpr uint32_t F_0609F998 = 0x0609F998u;  // 9B480 CPU steering: held = R0 OR 0x10
+constexpr uint32_t F_0609F9A0 = 0x0609F9A0u;  // 9B480 CPU steering: the far y test
+constexpr uint32_t F_0609F9AA = 0x0609F9AAu;  // 9B480 CPU steering: the far y side (R1 the opponent's y)
+constexpr uint32_t F_0609F9AE = 0x0609F9AEu;  // 9B480 CPU steering: toward on y by T
+constexpr uint32_t F_0609F9B0 = 0x0609F9B0u;  // 9B480 CPU steering: held |= 0x10
+constexpr uint32_t F_0609F9C4 = 0x0609F9C4u;  // 9B480 CPU steering: the depth test
+constexpr uint32_t F_0609F9C8 = 0x0609F9C8u;  // 9B480 CPU steering: the depth bit on T
+constexpr uint32_t F_0609F9F8 = 0x0609F9F8u;  // 9B480 CPU steering: held |= 0x0800
+constexpr uint32_t F_0609FA04 = 0x0609FA04u;  // 9B480 CPU steering: the chance test through R3
+constexpr uint32_t F_0609FA08 = 0x0609FA08u;  // 9B480 CPU steering: after the chance test
+constexpr uint32_t F_0609FA0A = 0x0609FA0Au;  // 9B480 CPU steering: T = (R0 == 0)
+constexpr uint32_t F_0609FA0C = 0x0609FA0Cu;  // 9B480 CPU steering: the chance on T, action 222
+constexpr uint32_t F_0609FA18 = 0x0609FA18u;  // 9B480 CPU steering: action 222 on T, else the stop
+constexpr uint32_t F_0609FA24 = 0x0609FA24u;  // 9B480 CPU steering: word R0 = 4, then the stop
+constexpr uint32_t F_0609FA30 = 0x0609FA30u;  // 9B480 CPU steering: the near stop
+constexpr uint32_t F_0609FA32 = 0x0609FA32u;  // 9B480 CPU steering: the near stop below R2
+constexpr uint32_t F_0609FA3E = 0x0609FA3Eu;  // 9B480 CPU steering: word R0 + 2 = R2, the turn
+constexpr uint32_t F_0609FA42 = 0x0609FA42u;  // 9B480 CPU steering: pops PR, the turn
+constexpr uint32_t F_0609FA66 = 0x0609FA66u;  // 9B480 CPU steering: word R0 = 4, the turn
+constexpr uint32_t F_0609FA6C = 0x0609FA6Cu;  // 9B480 CPU steering: the turn, pops R8 and R9
+constexpr uint32_t F_0609FA74 = 0x0609FA74u;  // 9B480 CPU steering: the turn, pops R10 and R11
+constexpr uint32_t F_0609FA78 = 0x0609FA78u;  // 9B480 CPU steering: the turn, pops R12 to R14
+constexpr uint32_t F_0609FA8E = 0x0609FA8Eu;  // 9B480 CPU steering: pops R14 and returns
+constexpr sh2_saves SAVES_0609FA6C{14, 13, 12, 11, 10, 9, 8};  // 0609F8BE's frame after PR's pop
+constexpr sh2_saves SAVES_0609FA74{14, 13, 12, 11, 10};        // 0609F8BE's frame after R9's pop
 
 }  // namespace eng

@@ -1,0 +1,711 @@
+// Fighter kind 9B480 played by the computer: the move chooser its controller runs each frame against
+// the nearest opponent. By the action, a chance test, the distances along x, y and z, the floors and
+// fresh random draws it raises the done flag of one of the kind's recogniser slots (4, 8, 10 to 13, 16)
+// with a value in the changed pad word (+422), or writes the held (+418) and pressed (+420) words, and
+// turns the fighter toward the opponent after most of them.
+#include "guest/common/eng.h"
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; then two stack longs
+
+}  // namespace
+
+// R14 = own, R13 = the opponent, R12 = |dx|, R8 = |dy|, R9 = 4, R11 = 1, R10 = the turn routine; the
+// stack longs: the direction toward the opponent (0x80 or 0x40), then |dz|.
+#define DX          ((int32_t)c->r[12])
+#define DY          ((int32_t)c->r[8])
+#define AIM         rd32(c->r[15])
+#define DZ          ((int32_t)rd32(c->r[15] + 4u))
+#define OWN_X       ((int32_t)rd32(c->r[14] + act::X))
+#define OPP_X       ((int32_t)rd32(c->r[13] + act::X))
+#define OWN_Y       ((int32_t)rd32(c->r[14] + act::HEIGHT))
+#define OPP_Y       ((int32_t)rd32(c->r[13] + act::HEIGHT))
+#define OWN_Z       rd32(c->r[14] + act::DEPTH)
+#define OWN_FL      ((int32_t)rd32(c->r[14] + act::FLOOR))
+#define OPP_FL      ((int32_t)rd32(c->r[13] + act::FLOOR))
+#define W16(off, v) wr16(c->r[14] + (off), (v))
+#define W8(off, v)  wr8(c->r[14] + (off), (v))
+// A roll: R0 = |random & mask|, 0 on success.
+#define ROLL(mask, ret)                                                                                      \
+    GRANDOM(c, (ret));                                                                                       \
+    GABS(c, c->r[0] & (mask), (ret) + 6u)
+
+// 0609F3D8 (the push chain 0609F3E2, 0609F3E6) and its inner entries: the decisions of controller R4.
+// Actions 57 (far), 218 and 168 answer before the chance test; then, in order: far on the floor with a
+// low gauge, the slot 8 roll, the depth-line band (slots 10/11), the far and aimed rolls, another depth
+// line, the floor ladder (both on their floors), the air step (the opponent in the air), the height
+// step (own above) and both in the air with own lower (slots 12/13).
+SH2_BODY(eng_0609F3D8, eng::F_0609F3D8, eng::F_0609F3E2, eng::F_0609F3E6, eng::F_0609F410, eng::F_0609F412,
+         eng::F_0609F460, eng::F_0609F462, eng::F_0609F468, eng::F_0609F47C, eng::F_0609F486, eng::F_0609F488,
+         eng::F_0609F496, eng::F_0609F498, eng::F_0609F4A0, eng::F_0609F4B0, eng::F_0609F4B4, eng::F_0609F4B6,
+         eng::F_0609F4C0, eng::F_0609F4D4, eng::F_0609F4D6, eng::F_0609F4DE, eng::F_0609F4E0, eng::F_0609F4E6,
+         eng::F_0609F4EA, eng::F_0609F4F4, eng::F_0609F4F8, eng::F_0609F4FC, eng::F_0609F502, eng::F_0609F508,
+         eng::F_0609F50C, eng::F_0609F512, eng::F_0609F520, eng::F_0609F524, eng::F_0609F560, eng::F_0609F564,
+         eng::F_0609F56C, eng::F_0609F574, eng::F_0609F590, eng::F_0609F592, eng::F_0609F596, eng::F_0609F598,
+         eng::F_0609F5AC, eng::F_0609F5B2, eng::F_0609F5B6, eng::F_0609F5B8, eng::F_0609F5CA, eng::F_0609F5DE,
+         eng::F_0609F5E2, eng::F_0609F5F0, eng::F_0609F5F6, eng::F_0609F600, eng::F_0609F604, eng::F_0609F65C,
+         eng::F_0609F65E, eng::F_0609F668, eng::F_0609F66C, eng::F_0609F670, eng::F_0609F678, eng::F_0609F67A,
+         eng::F_0609F6A4, eng::F_0609F6C2, eng::F_0609F6CA, eng::F_0609F6CC, eng::F_0609F6E4, eng::F_0609F6EC,
+         eng::F_0609F6FA, eng::F_0609F6FC, eng::F_0609F702, eng::F_0609F708, eng::F_0609F738, eng::F_0609F73C,
+         eng::F_0609F744, eng::F_0609F746, eng::F_0609F748, eng::F_0609F75E, eng::F_0609F760, eng::F_0609F764,
+         eng::F_0609F766, eng::F_0609F770, eng::F_0609F77E, eng::F_0609F796, eng::F_0609F79C, eng::F_0609F7AA,
+         eng::F_0609F7B2, eng::F_0609F7CA, eng::F_0609F7CC, eng::F_0609F7CE, eng::F_0609F7D8, eng::F_0609F7E2,
+         eng::F_0609F820, eng::F_0609F82C, eng::F_0609F836, eng::F_0609F83C, eng::F_0609F84C, eng::F_0609F85C,
+         eng::F_0609F86C, eng::F_0609F87C, eng::F_0609F882, eng::F_0609F894, eng::F_0609F896, eng::F_0609F8A4)
+void eng_0609F3D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    int pushed = 0;
+    if (entry == eng::F_0609F3E2)
+        pushed = 4;
+    else if (entry == eng::F_0609F3E6)
+        pushed = 6;
+    else if (entry == eng::F_0609F410)
+        goto e410;
+    else if (entry == eng::F_0609F412)
+        goto e412;
+    else if (entry == eng::F_0609F460)
+        goto e460;
+    else if (entry == eng::F_0609F462)
+        goto e462;
+    else if (entry == eng::F_0609F468)
+        goto e468;
+    else if (entry == eng::F_0609F47C)
+        goto e47c;
+    else if (entry == eng::F_0609F486)
+        goto e486;
+    else if (entry == eng::F_0609F488)
+        goto e488;
+    else if (entry == eng::F_0609F496)
+        goto e496;
+    else if (entry == eng::F_0609F498)
+        goto e498;
+    else if (entry == eng::F_0609F4A0)
+        goto e4a0;
+    else if (entry == eng::F_0609F4B0)
+        goto e4b0;
+    else if (entry == eng::F_0609F4B4)
+        goto e4b4;
+    else if (entry == eng::F_0609F4B6)
+        goto e4b6;
+    else if (entry == eng::F_0609F4C0)
+        goto e4c0;
+    else if (entry == eng::F_0609F4D4)
+        goto e4d4;
+    else if (entry == eng::F_0609F4D6)
+        goto e4d6;
+    else if (entry == eng::F_0609F4DE)
+        goto e4de;
+    else if (entry == eng::F_0609F4E0)
+        goto e4e0;
+    else if (entry == eng::F_0609F4E6)
+        goto e4e6;
+    else if (entry == eng::F_0609F4EA)
+        goto e4ea;
+    else if (entry == eng::F_0609F4F4)
+        goto e4f4;
+    else if (entry == eng::F_0609F4F8)
+        goto e4f8;
+    else if (entry == eng::F_0609F4FC)
+        goto e4fc;
+    else if (entry == eng::F_0609F502)
+        goto e502;
+    else if (entry == eng::F_0609F508)
+        goto e508;
+    else if (entry == eng::F_0609F50C)
+        goto e50c;
+    else if (entry == eng::F_0609F512)
+        goto e512;
+    else if (entry == eng::F_0609F520)
+        goto e520;
+    else if (entry == eng::F_0609F524)
+        goto e524;
+    else if (entry == eng::F_0609F560)
+        goto e560;
+    else if (entry == eng::F_0609F564)
+        goto e564;
+    else if (entry == eng::F_0609F56C)
+        goto e56c;
+    else if (entry == eng::F_0609F574)
+        goto e574;
+    else if (entry == eng::F_0609F590)
+        goto e590;
+    else if (entry == eng::F_0609F592)
+        goto e592;
+    else if (entry == eng::F_0609F596)
+        goto e596;
+    else if (entry == eng::F_0609F598)
+        goto e598;
+    else if (entry == eng::F_0609F5AC)
+        goto e5ac;
+    else if (entry == eng::F_0609F5B2)
+        goto e5b2;
+    else if (entry == eng::F_0609F5B6)
+        goto e5b6;
+    else if (entry == eng::F_0609F5B8)
+        goto e5b8;
+    else if (entry == eng::F_0609F5CA)
+        goto e5ca;
+    else if (entry == eng::F_0609F5DE)
+        goto e5de;
+    else if (entry == eng::F_0609F5E2)
+        goto e5e2;
+    else if (entry == eng::F_0609F5F0)
+        goto e5f0;
+    else if (entry == eng::F_0609F5F6)
+        goto e5f6;
+    else if (entry == eng::F_0609F600)
+        goto e600;
+    else if (entry == eng::F_0609F604)
+        goto e604;
+    else if (entry == eng::F_0609F65C)
+        goto e65c;
+    else if (entry == eng::F_0609F65E)
+        goto e65e;
+    else if (entry == eng::F_0609F668)
+        goto e668;
+    else if (entry == eng::F_0609F66C)
+        goto e66c;
+    else if (entry == eng::F_0609F670)
+        goto e670;
+    else if (entry == eng::F_0609F678)
+        goto e678;
+    else if (entry == eng::F_0609F67A)
+        goto e67a;
+    else if (entry == eng::F_0609F6A4)
+        goto e6a4;
+    else if (entry == eng::F_0609F6C2)
+        goto e6c2;
+    else if (entry == eng::F_0609F6CA)
+        goto e6ca;
+    else if (entry == eng::F_0609F6CC)
+        goto e6cc;
+    else if (entry == eng::F_0609F6E4)
+        goto e6e4;
+    else if (entry == eng::F_0609F6EC)
+        goto e6ec;
+    else if (entry == eng::F_0609F6FA)
+        goto e6fa;
+    else if (entry == eng::F_0609F6FC)
+        goto e6fc;
+    else if (entry == eng::F_0609F702)
+        goto e702;
+    else if (entry == eng::F_0609F708)
+        goto e708;
+    else if (entry == eng::F_0609F738)
+        goto e738;
+    else if (entry == eng::F_0609F73C)
+        goto e73c;
+    else if (entry == eng::F_0609F744)
+        goto e744;
+    else if (entry == eng::F_0609F746)
+        goto e746;
+    else if (entry == eng::F_0609F748)
+        goto e748;
+    else if (entry == eng::F_0609F75E)
+        goto e75e;
+    else if (entry == eng::F_0609F760)
+        goto e760;
+    else if (entry == eng::F_0609F764)
+        goto e764;
+    else if (entry == eng::F_0609F766)
+        goto e766;
+    else if (entry == eng::F_0609F770)
+        goto e770;
+    else if (entry == eng::F_0609F77E)
+        goto e77e;
+    else if (entry == eng::F_0609F796)
+        goto e796;
+    else if (entry == eng::F_0609F79C)
+        goto e79c;
+    else if (entry == eng::F_0609F7AA)
+        goto e7aa;
+    else if (entry == eng::F_0609F7B2)
+        goto e7b2;
+    else if (entry == eng::F_0609F7CA)
+        goto e7ca;
+    else if (entry == eng::F_0609F7CC)
+        goto e7cc;
+    else if (entry == eng::F_0609F7CE)
+        goto e7ce;
+    else if (entry == eng::F_0609F7D8)
+        goto e7d8;
+    else if (entry == eng::F_0609F7E2)
+        goto e7e2;
+    else if (entry == eng::F_0609F820)
+        goto e820;
+    else if (entry == eng::F_0609F82C)
+        goto e82c;
+    else if (entry == eng::F_0609F836)
+        goto e836;
+    else if (entry == eng::F_0609F83C)
+        goto e83c;
+    else if (entry == eng::F_0609F84C)
+        goto e84c;
+    else if (entry == eng::F_0609F85C)
+        goto e85c;
+    else if (entry == eng::F_0609F86C)
+        goto e86c;
+    else if (entry == eng::F_0609F87C)
+        goto e87c;
+    else if (entry == eng::F_0609F882)
+        goto e882;
+    else if (entry == eng::F_0609F894)
+        goto e894;
+    else if (entry == eng::F_0609F896)
+        goto e896;
+    else if (entry == eng::F_0609F8A4)
+        goto e8a4;
+    if (pushed == 0) c->r[0] = act::X;
+    push_saves(c, D, pushed);
+    c->r[15] -= 8;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    GABS(c, rd32(c->r[14] + c->r[0]) - rd32(c->r[13] + c->r[0]), img(m, 0x0609F3F6u));
+    c->r[12] = c->r[0];
+    c->r[0] = act::HEIGHT;
+    c->r[3] = rd32(c->r[13] + c->r[0]);
+    GABS(c, rd32(c->r[14] + c->r[0]) - c->r[3], img(m, 0x0609F406u));
+    c->r[8] = c->r[0];
+    c->r[0] = act::DEPTH;
+e410:
+    c->r[3] = rd32(c->r[13] + c->r[0]);
+e412:
+    GABS(c, rd32(c->r[14] + c->r[0]) - c->r[3], img(m, 0x0609F41Cu));
+    wr32(c->r[15] + 4u, c->r[0]);
+    c->r[9] = 4;
+    wr32(c->r[15], OWN_X < OPP_X ? 0x80u : 0x40u);
+    c->r[0] = act::ACTION;
+    c->r[4] = (uint32_t)rds8(c->r[14] + c->r[0]);
+e460:
+    c->r[0] = c->r[4] & 0xFFu;
+e462:
+    c->r[4] = c->r[0];
+    if (c->r[4] == 57) goto e468;
+actions:
+    c->r[5] = 16;
+    if (c->r[4] == 218) goto e47c;
+    if (c->r[4] == 168) goto e496;
+    c->r[3] = img(m, eng::F_06070050);
+    goto e4b4;
+e468:
+    c->r[2] = 0xC00000;
+    if (DX > (int32_t)c->r[2]) {
+        W16(act::HELD, c->r[9]);
+        goto leave;
+    }
+    goto actions;
+e47c:
+    c->r[0] = act::HEIGHT;
+    if (OWN_Y > OPP_Y) {
+        W16(act::HELD, c->r[5]);
+        goto leave;
+    }
+e486:
+    c->r[1] = 32;
+e488:
+    W16(act::HELD, c->r[1]);
+    goto leave;
+e496:
+    c->r[0] = act::DEPTH;
+e498:
+    c->r[1] = rd32(c->r[13] + c->r[0]);
+    c->r[0] += 12;
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+    c->t = (int32_t)c->r[2] >= (int32_t)c->r[1];
+e4a0:
+    W16(act::HELD, c->t ? 32u : c->r[5]);
+    goto leave;
+e4b0:
+    c->r[3] = img(m, eng::F_06070050);
+e4b4:
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], img(m, 0x0609F4B8u));
+    goto chance_done;
+e4b6:
+    c->r[4] = c->r[14];
+chance_done:
+    c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
+    if (c->r[0] == 0) goto leave;
+e4c0:
+    c->r[3] = 0xC00000;
+    if (DX > (int32_t)c->r[3] && OWN_Y == OWN_FL) goto e4d4;
+    c->r[10] = img(m, eng::F_0606FFF6);
+    goto e4e6;
+e4d4:
+    c->r[0] = act::GAUGE;
+e4d6:
+    c->r[1] = 64;
+    c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);
+    if ((int32_t)c->r[2] < (int32_t)c->r[1]) goto e4de;
+    c->r[10] = img(m, eng::F_0606FFF6);
+    goto e4e6;
+e4de:
+    c->r[0] = act::HELD;
+e4e0:
+    wr16(c->r[14] + c->r[0], c->r[9]);
+    goto leave;
+e4e6:
+    GRANDOM(c, img(m, 0x0609F4EAu));
+e4ea:
+    c->r[11] = 1;
+    GABS(c, c->r[0] & 31u, img(m, 0x0609F4F4u));
+e4f4:
+    if (c->r[0] == 0) goto e4f8;
+    c->r[3] = 0xA00000;
+    c->t = DX > (int32_t)c->r[3];
+    goto e508;
+e4f8:
+    c->r[0] = 322;
+    wr8(c->r[14] + c->r[0], c->r[11]);
+e4fc:
+    c->r[0] += 100;
+    wr16(c->r[14] + c->r[0], c->r[9]);
+    goto turn;
+e502:
+    c->r[3] = 0xA00000;
+    c->t = DX > (int32_t)c->r[3];
+e508:
+    if (!c->t) goto e592;
+    c->r[1] = 0xE00000;
+e50c:
+    if (DX >= (int32_t)c->r[1]) goto e592;
+    c->r[2] = act::HEIGHT;
+e512:
+    c->r[0] = rd32(c->r[14] + act::FLOOR);
+    c->r[2] = rd32(c->r[14] + c->r[2]);
+    if (c->r[0] != c->r[2]) goto e592;
+    c->r[0] = act::FACING;
+e520:
+    c->r[1] = (uint32_t)rds8(c->r[14] + c->r[0]);
+    c->t = c->r[1] == 0;
+e524:
+    W8(c->t ? 330u : 334u, c->r[11]);
+e560:
+    c->r[0] = act::DEPTH;
+    c->r[1] = OWN_Z;
+e564:
+    if (c->r[1] == 0) {
+        c->r[0] = act::CHANGED;
+        c->r[3] = 2;
+        goto e56c;
+    }
+    c->r[2] = 0x600000;
+    c->r[1] = OWN_Z;
+    goto e574;
+e56c:
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    c->r[2] = 0x600000;
+    c->r[1] = OWN_Z;
+e574:
+    if (c->r[1] == c->r[2]) W16(act::CHANGED, c->r[11]);
+    if (OWN_Z == 0xC00000u) W16(act::CHANGED, c->r[9]);
+    goto turn;
+e590:
+e592:
+    c->r[3] = 0x1000000;
+    c->t = DX > (int32_t)c->r[3];
+e596:
+    if (!c->t) goto e5b8;
+e598:
+    ROLL(31u, img(m, 0x0609F59Eu));
+    if (c->r[0] != 0) goto e5b8;
+    c->r[3] = 0;
+e5ac:
+    W16(act::HELD, c->r[3]);
+    c->r[0] = act::PRESSED;
+e5b2:
+    wr16(c->r[14] + c->r[0], c->r[9]);
+    goto turn;
+e5b6:
+e5b8:
+    ROLL(31u, img(m, 0x0609F5BEu));
+    if (c->r[0] == 0) goto e5ca;
+    c->r[3] = 0x100000;
+    c->r[2] = (uint32_t)DZ;
+    c->t = (int32_t)c->r[2] > (int32_t)c->r[3];
+    goto e5de;
+e5ca:
+    W16(act::HELD, AIM);
+    W16(act::PRESSED, c->r[11]);
+    goto turn;
+e5de:
+    c->r[0] = act::FLOOR;
+    if (c->t) goto e5e2;
+    if (OWN_Y == OWN_FL && OPP_Y == OPP_FL) {
+        c->r[3] = 0x800000;
+        c->t = DX > (int32_t)c->r[3];
+        goto e65c;
+    }
+    c->r[3] = (uint32_t)OWN_FL;
+    c->r[2] = (uint32_t)OWN_Y;
+    goto e738;
+e5e2:
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+    c->r[0] = act::HEIGHT;
+    c->r[1] = rd32(c->r[14] + c->r[0]);
+    if (c->r[2] != c->r[1]) goto leave;
+e5f0:
+    GRANDOM(c, img(m, 0x0609F5F6u));
+e5f6:
+    GABS(c, c->r[0] & 15u, img(m, 0x0609F5FEu));
+    c->t = c->r[0] == 0;
+e600:
+    if (!c->t) goto leave;
+e604:
+    c->r[3] = 0x1000000;
+    if (DX < (int32_t)c->r[3]) {
+        W16(act::HELD, 0x20);
+        W16(act::PRESSED, c->r[9]);
+        goto turn;
+    }
+    goto leave;
+e65c:
+    if (!c->t) goto ladder_far;
+e65e:
+    c->r[1] = 0x2000000;
+    if (DX >= (int32_t)c->r[1]) goto ladder_far;
+    GRANDOM(c, img(m, 0x0609F668u));
+e668:
+    c->t = (c->r[0] & 3u) == 0;
+e66c:
+    if (!c->t) goto ladder_far;
+    c->r[0] = act::X;
+e670:
+    c->r[3] = rd32(c->r[13] + c->r[0]);
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+    if ((int32_t)c->r[2] < (int32_t)c->r[3]) goto e678;
+    W16(act::HELD, 0x50);
+    goto leave;
+e678:
+    c->r[3] = 0x90;
+e67a:
+    W16(act::HELD, c->r[3]);
+    goto leave;
+ladder_far:
+    if (DX > 0x1000000) {
+        ROLL(15u, img(m, 0x0609F690u));
+        if (c->r[0] == 0) {
+            c->r[0] = act::FACING;
+            goto e6a4;
+        }
+    }
+    if (DX < 0x400000) goto e6c2;
+    if ((uint32_t)DX < 0x800000u) {
+        W16(act::HELD, 0x20);
+        W16(act::PRESSED, c->r[9]);
+        goto turn;
+    }
+e6e4:
+    c->r[3] = 0x1000000;
+    if (DX < (int32_t)c->r[3]) {
+        c->r[1] = 0;
+        goto e6ec;
+    }
+    c->r[3] = 0x2000000;
+e6fa:
+    c->t = DX >= (int32_t)c->r[3];
+e6fc:
+    if (c->t) {
+        c->r[3] = (uint32_t)OWN_FL;
+        c->r[2] = (uint32_t)OWN_Y;
+        goto e738;
+    }
+    c->r[1] = AIM;
+    c->r[0] = act::HELD;
+e702:
+    wr16(c->r[14] + c->r[0], c->r[1]);
+    wr16(c->r[14] + c->r[0] + 2u, c->r[9]);
+e708:
+    goto turn;
+e6a4:
+    c->r[1] = (uint32_t)rds8(c->r[14] + c->r[0]);
+    W8(c->r[1] != 0 ? 342u : 338u, c->r[11]);
+    W16(act::CHANGED, c->r[9]);
+    goto turn;
+e6c2:
+    c->r[1] = AIM;
+    W16(act::HELD, c->r[1]);
+    c->r[0] = act::PRESSED;
+e6ca:
+    wr16(c->r[14] + c->r[0], c->r[9]);
+e6cc:
+    goto turn;
+e6ec:
+    W16(act::HELD, c->r[1]);
+    W16(act::PRESSED, c->r[11]);
+    goto turn;
+e738:
+    if (c->r[2] != c->r[3]) goto above;
+e73c:
+    c->r[3] = (uint32_t)OPP_FL;
+    c->r[1] = (uint32_t)OPP_Y;
+e744:
+    c->t = (int32_t)c->r[1] >= (int32_t)c->r[3];
+e746:
+    if (c->t) goto above;
+e748:
+    c->r[3] = 0x600000;
+    if (DX < (int32_t)c->r[3] && DY < (int32_t)c->r[3]) {
+        W8(306u, c->r[11]);
+        goto turn;
+    }
+    c->r[3] = 0x1000000;
+    c->t = DX >= (int32_t)c->r[3];
+e75e:
+    if (c->t) goto above;
+e760:
+    c->r[1] = 0x800000;
+    c->t = DY >= (int32_t)c->r[1];
+e764:
+    if (c->t) goto above;
+e766:
+    W16(act::HELD, AIM);
+    W16(act::PRESSED, c->r[9]);
+e770:
+    goto turn;
+above:
+    c->r[0] = act::HEIGHT;
+    c->r[3] = (uint32_t)OPP_Y;
+    c->r[2] = (uint32_t)OWN_Y;
+    if ((int32_t)c->r[2] < (int32_t)c->r[3]) goto e77e;
+    c->r[4] = (uint32_t)OWN_Y;
+    c->r[0] = act::FLOOR;
+    c->r[3] = (uint32_t)OWN_FL;
+    goto e86c;
+e77e:
+    c->r[3] = 0x600000;
+    c->r[1] = 0x800000;
+    if (DX < (int32_t)c->r[3] && DY > (int32_t)c->r[1]) {
+        c->r[4] = 15;
+        GRANDOM(c, img(m, 0x0609F796u));
+    e796:
+        c->r[4] &= c->r[0];
+        GABS(c, c->r[4], img(m, 0x0609F79Au));
+        if (c->r[0] == 0) goto e79c;
+    }
+    c->r[3] = 0xA00000;
+    c->t = DX >= (int32_t)c->r[3];
+    goto e7aa;
+e79c:
+    c->r[0] = 354;
+    wr8(c->r[14] + c->r[0], c->r[11]);
+    W16(act::CHANGED, c->r[11]);
+    goto leave;
+e7aa:
+    if (!c->t && DY > 0x800000) goto e7b2;
+    goto e7ce;
+e7b2:
+    ROLL(15u, img(m, 0x0609F7B8u));
+    if (c->r[0] != 0) goto e7ce;
+    W8(354u, c->r[11]);
+    c->r[0] = act::CHANGED;
+e7ca:
+    wr16(c->r[14] + c->r[0], c->r[9]);
+    goto leave;
+e7cc:
+    wr16(c->r[14] + c->r[0], c->r[9]);
+e7ce:
+    c->r[3] = 0x800000;
+    if (DX < (int32_t)c->r[3]) {
+        c->r[1] = 0xC00000;
+        c->t = DY > (int32_t)c->r[1];
+        goto e7d8;
+    }
+    if (DX > 0x1000000 && DY > 0xC00000) {
+        c->r[0] = act::HELD;
+        c->r[3] = 0;
+        W16(act::HELD, c->r[3]);
+        c->r[0] = act::PRESSED;
+        goto e820;
+    }
+    c->r[3] = 0x600000;
+    goto e82c;
+e7d8:
+    if (c->t) {
+        c->r[3] = 0x20;
+        W16(act::HELD, c->r[3]);
+        c->r[0] = act::PRESSED;
+        goto e7e2;
+    }
+    if (DX > 0x1000000) {
+        if (DY > 0xC00000) {
+            W16(act::HELD, 0);
+            c->r[0] = act::PRESSED;
+            goto e820;
+        }
+        c->r[3] = 0x600000;
+        goto e82c;
+    }
+    c->r[3] = 0x600000;
+    if (DX > (int32_t)c->r[3]) goto e82c;
+    c->r[3] = 0xC00000;
+    goto e84c;
+e7e2:
+    wr16(c->r[14] + c->r[0], c->r[9]);
+    goto turn;
+e820:
+    wr16(c->r[14] + c->r[0], c->r[11]);
+    goto turn;
+e82c:
+    c->r[1] = 0x800000;
+    if (DX < (int32_t)c->r[1] && DY > (int32_t)c->r[1]) goto e836;
+    c->r[3] = 0xC00000;
+    goto e84c;
+e836:
+    c->r[2] = 0xC00000;
+    if (DY < (int32_t)c->r[2]) goto e83c;
+    c->r[3] = 0xC00000;
+    goto e84c;
+e83c:
+    c->r[0] = act::HELD;
+    W16(act::HELD, 0x20);
+    W16(act::PRESSED, c->r[11]);
+    goto turn;
+e84c:
+    if (DX < (int32_t)c->r[3] && DY < 0x600000) {
+        c->r[3] = 0;
+        c->r[0] = act::HELD;
+        W16(act::HELD, c->r[3]);
+        goto e85c;
+    }
+    c->r[4] = (uint32_t)OWN_Y;
+    c->r[3] = (uint32_t)OWN_FL;
+e86c:
+    if ((int32_t)c->r[4] < (int32_t)c->r[3] && OPP_Y < OPP_FL) goto e87c;
+    goto leave;
+e85c:
+    wr16(c->r[14] + c->r[0] + 2u, c->r[9]);
+    goto turn;
+e87c:
+    c->r[3] = (uint32_t)OPP_Y;
+    c->t = (int32_t)c->r[4] > (int32_t)c->r[3];
+e882:
+    if (c->t && DX < 0x800000 && DY < 0x800000) {
+        c->r[0] = (uint32_t)rds8(c->r[14] + act::FACING);
+        c->t = c->r[0] == 0;
+        goto e894;
+    }
+    goto leave;
+e894:
+    if (c->t) {
+        W8(338u, c->r[11]);
+        W16(act::CHANGED, c->r[11]);
+        goto turn;
+    }
+e896:
+    W8(342u, c->r[11]);
+    W16(act::CHANGED, c->r[11]);
+e8a4:
+turn:
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    GCALL(c, c->r[10], img(m, 0x0609F8AAu));
+leave:
+    c->r[15] += 8;
+    pop_saves(c, D);
+    RTS(c);
+}
