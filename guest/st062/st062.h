@@ -52,4 +52,35 @@ constexpr sh2_saves SAVES_06099488{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a
 constexpr sh2_saves SAVES_06099C3C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the member number
 constexpr sh2_saves SAVES_0609A2CC{14, 13, 12, 11, SH2_PR};
 
+// The fighter kind's and the transforming kind's action starters, hooks, choosers and control tasks.
+constexpr uint32_t F_0609A3C6 = 0x0609A3C6u;  // transforming kind: action 71 (transformation)
+constexpr uint32_t F_0609A3F2 = 0x0609A3F2u;  // transforming kind: action 24
+constexpr uint32_t F_0609A424 = 0x0609A424u;  // transforming kind: action 163 (projectile)
+constexpr uint32_t F_0609B23A = 0x0609B23Au;  // fighter kind: action 23
+constexpr uint32_t F_0609B270 = 0x0609B270u;  // fighter kind: action 24
+constexpr uint32_t F_0609B2AA = 0x0609B2AAu;  // fighter kind: idle action 32
+constexpr uint32_t F_0609B2DC = 0x0609B2DCu;  // fighter kind: idle action 11
+constexpr uint32_t F_0609B308 = 0x0609B308u;  // fighter kind: idle action 64
+constexpr uint32_t F_0609B334 = 0x0609B334u;  // fighter kind: action 184 (reaction 184)
+constexpr uint32_t F_0609B394 = 0x0609B394u;  // fighter kind: action 168 (low stance)
+constexpr uint32_t F_0609B3CC = 0x0609B3CCu;  // fighter kind: action 171 (low stance)
+constexpr uint32_t F_0609B404 = 0x0609B404u;  // fighter kind: action 169
+constexpr uint32_t F_0609B442 = 0x0609B442u;  // fighter kind: action 216
+constexpr uint32_t F_0609B478 = 0x0609B478u;  // fighter kind: motion mode 26
+constexpr uint32_t F_0609B4EC = 0x0609B4ECu;  // fighter kind: motion mode 27
+constexpr uint32_t F_0609B522 = 0x0609B522u;  // fighter kind: motion mode 28
+constexpr uint32_t F_0609B584 = 0x0609B584u;  // fighter kind: motion mode 29
+constexpr uint32_t F_0609B5E4 = 0x0609B5E4u;  // fighter kind: movement routine
+constexpr uint32_t F_0609B770 = 0x0609B770u;  // fighter kind: command-move chooser
+constexpr uint32_t F_0609B8FC = 0x0609B8FCu;  // fighter kind: air-attack chooser
+constexpr uint32_t F_0609B96E = 0x0609B96Eu;  // fighter kind: special-command chooser
+constexpr uint32_t F_0609B9DC = 0x0609B9DCu;  // fighter kind check routine: past R14 and R13 pushed
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;  // fighter kind check routine: the idle case drawn
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;  // fighter kind check routine: the common return
+constexpr uint32_t F_0609BADC = 0x0609BADCu;  // fighter kind motion step: past the mode routine
+constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  // fighter kind reaction step: actions 65 and 66
+constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // fighter kind reaction step: the pad bit 0x04
+constexpr sh2_saves SAVES_0609B9D4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609BAA0{14, SH2_PR};  // also the reaction step
+
 }  // namespace st062

@@ -1,0 +1,213 @@
+// The fighter kind of the stage: the cases its rules share with the other areas' stage character, then
+// the entries into the middle of its hooks and the transforming kind's starters.
+#include "guest/st062/module.h"
+#include "guest/st062/st062.h"
+#include "stage/char_cases.h"
+
+namespace {
+
+const stage_char K{&st062_module, 0x0609B22C, 0x0609B478, 0x0609B4EC, 0x0609B522, 0x0609B584,
+                   0x0609BAA0,    0x0609B9D4, 0x0609B2AA, 0x0609B2DC, 0x0609B308, 0x0609B334,
+                   0x0609BAFE,    0x0609B5C2, 0x0609B5E4, 0x0609B96E, 0x0609B770, 0x0609B8FC,
+                   0x0609B23A,    0x0609B270, 0x0609B394, 0x0609B3CC, 0x0609B404, 0x0609B442};
+
+constexpr uint32_t A = stage_char_cases::A;
+constexpr uint32_t OTHER = stage_char_cases::OTHER;
+
+TEST(St062Fighter, MotionStepDispatchAndExtraChecks) {
+    stage_char_cases::stage_char_MotionStepDispatchAndExtraChecks(K);
+}
+TEST(St062Fighter, CheckRoutine) {
+    stage_char_cases::stage_char_InputChecks(K);
+}
+TEST(St062Fighter, ReactionStep) {
+    stage_char_cases::stage_char_ReactionStep(K);
+}
+TEST(St062Fighter, IdleActionsAndReaction184) {
+    stage_char_cases::stage_char_IdleActionsAndReaction184(K);
+}
+
+// The check routine leaves with the low byte of the last chooser's result, sign-extended.
+TEST(St062Fighter, CheckRoutineResultIsTheChoosersLowByte) {
+    struct {
+        const char *name;
+        uint8_t flags;
+        uint32_t special, air, want;
+    } rows[] = {
+        {"special chooser 0x1FF", 0x04, 0x1FF, 0, 0xFFFFFFFFu},
+        {"special chooser 0x100: on to the air chooser", 0x0C, 0x100, 0x7F, 0x7Fu},
+        {"air chooser 0x280", 0x08, 0, 0x280, 0xFFFFFF80u},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        stage_char_cases::kind k(&st062_module);
+        k.f.stub_ret(st062::F_0609B96E, r.special);
+        k.f.stub_ret(st062::F_0609B8FC, r.air);
+        k.f.put8(A + 275, 0);
+        k.f.put8(A + 86, 16);
+        k.f.put8(A + 273, r.flags);
+        k.run(st062::F_0609B9D4);
+        EXPECT_EQ(gt_hex(k.f.c.r[0]), gt_hex(r.want));
+    }
+}
+
+// Entries past the pushes: the words the caller side pushed are popped into R14 and R13 on the way out.
+struct inner {
+    stage_char_cases::kind k{&st062_module};
+    uint32_t top = 0, next = 0;
+    // Pushes the words the way the routine's own start would: R14 first, then R13 (with_r13), then PR.
+    void pushed(bool with_r13) {
+        k.f.push_arg(0x14141414u);
+        if (with_r13) k.f.push_arg(0x13131313u);
+        k.f.push_arg(0x0609C000u);
+        top = k.f.c.r[15];
+    }
+    void run(uint32_t entry) {
+        k.f.c.r[14] = A;
+        next = k.f.run_raw(entry);
+    }
+};
+
+TEST(St062Fighter, InnerEntries) {
+    {
+        SCOPED_TRACE("check routine past R14 and R13: a pending reaction returns");
+        inner t;
+        t.k.f.put8(A + 275, 3);
+        t.k.f.push_arg(0x14141414u);
+        t.k.f.push_arg(0x13131313u);
+        t.top = t.k.f.c.r[15];
+        t.k.f.c.r[0] = 275;
+        t.run(st062::F_0609B9DC);
+        EXPECT_TRUE(t.k.called().empty());
+        EXPECT_EQ(gt_hex(t.k.f.c.r[15]), gt_hex(t.top + 8));
+        EXPECT_EQ(gt_hex(t.k.f.c.r[14]), "14141414");
+        EXPECT_EQ(gt_hex(t.k.f.c.r[13]), "13131313");
+    }
+    for (uint32_t draw : {6u, 7u, 8u}) {
+        SCOPED_TRACE("the drawn idle case, draw " + std::to_string(draw));
+        inner t;
+        for (uint32_t a : {K.idle32, K.idle11, K.idle64}) t.k.f.stub(a);
+        t.k.f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
+        t.pushed(true);
+        t.k.f.c.r[0] = draw;
+        t.k.f.c.r[3] = k0::F_0601B86C;
+        t.run(st062::F_0609BA12);
+        const uint32_t idle[] = {K.idle32, K.idle11, K.idle64};
+        EXPECT_EQ(t.k.called(), (std::vector<uint32_t>{k0::F_0601B86C, idle[draw % 3]}));
+        EXPECT_EQ(gt_hex(t.k.f.calls.back().r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(t.k.f.c.r[15]), gt_hex(t.top + 12));
+        EXPECT_EQ(gt_hex(t.next), "0609C000");
+    }
+    {
+        SCOPED_TRACE("the common return");
+        inner t;
+        t.pushed(true);
+        t.k.f.c.r[0] = 0x12345601u;
+        t.run(st062::F_0609BA80);
+        EXPECT_EQ(t.k.f.c.r[0], 1u);
+        EXPECT_EQ(gt_hex(t.k.f.c.r[13]), "13131313");
+    }
+    for (int again : {0, 1}) {
+        SCOPED_TRACE("motion step past the mode routine, re-run flag " + std::to_string(again));
+        inner t;
+        t.k.f.stub(K.checks);
+        t.k.f.put8(A + 274, (uint32_t)again);
+        t.pushed(false);
+        t.run(st062::F_0609BADC);
+        EXPECT_EQ(t.k.called().size(), (size_t)again);
+        EXPECT_EQ(t.k.f.get8(A + 274), 0u);
+        EXPECT_EQ(gt_hex(t.k.f.c.r[15]), gt_hex(t.top + 8));
+    }
+}
+
+TEST(St062Fighter, ReactionStepInnerEntries) {
+    struct {
+        const char *name;
+        uint32_t entry, r0;
+        uint8_t action;
+        uint16_t points_after;
+        bool action_192;
+    } rows[] = {
+        {"action 65 lowers the linked actor's points", st062::F_0609BB1C, 65, 65, 96, false},
+        {"action 66 lowers them", st062::F_0609BB1C, 66, 66, 96, false},
+        {"action 67 does not", st062::F_0609BB1C, 67, 67, 100, false},
+        {"pad bit 0x04: action 192", st062::F_0609BB5A, 0x0004, 97, 100, true},
+        {"other pad bits: nothing", st062::F_0609BB5A, 0x00FB, 97, 100, false},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        inner t;
+        for (uint32_t a : {game::F_0606B144, game::F_06069540, K.react184}) t.k.f.stub(a);
+        t.k.f.put8(A + 275, 3);
+        t.k.f.put8(A + 86, r.action);
+        t.k.f.put32(A + 204, OTHER);
+        t.k.f.put16(OTHER + 254, 100);
+        t.pushed(false);
+        t.k.f.c.r[0] = r.r0;
+        t.run(r.entry);
+        std::vector<uint32_t> want;
+        if (r.action_192) want.push_back(game::F_0606B144);
+        want.push_back(game::F_06069540);
+        EXPECT_EQ(t.k.called(), want);
+        EXPECT_EQ(t.k.f.get16(OTHER + 254), r.points_after);
+        EXPECT_EQ(gt_hex(t.k.f.calls.back().pr), "0609C000") << "the tail returns to the pushed PR";
+    }
+}
+
+// Every starter of the two kinds: the calls (the carry first where a row asks), the fields, the tail
+// call of the facing routine.
+TEST(St062Fighter, ActionStarters) {
+    constexpr uint32_t E = 0xEEEEEEEEu;  // unchanged (the clears are stubbed)
+    struct {
+        uint32_t entry;
+        bool carry, faces;
+        uint8_t action, mode, stance;
+        uint32_t vx, vh, ax, ah, carried, height;
+    } rows[] = {
+        {st062::F_0609A3C6, false, false, 71, 26, 0, E, E, E, E, 0, E},
+        {st062::F_0609A3F2, false, false, 24, 19, 0, 0xFFFB0000, E, E, E, 0, E},
+        {st062::F_0609A424, true, true, 163, 27, 0, E, E, E, E, E, E},
+        {st062::F_0609B23A, false, false, 23, 19, 0, 0x40000, E, E, E, 0, E},
+        {st062::F_0609B270, false, false, 24, 21, 0, 0xFFFC0000, 0xFFFD0000, E, 0x4000, E, E},
+        {st062::F_0609B2AA, false, false, 32, 26, 0, 0x28000, E, E, E, 0, E},
+        {st062::F_0609B2DC, false, false, 11, 2, 0, E, E, E, E, 0, E},
+        {st062::F_0609B308, false, false, 64, 2, 0, E, E, E, E, 0, E},
+        {st062::F_0609B334, false, false, 184, 2, 0, E, E, E, E, 0, 0x00500000},
+        {st062::F_0609B394, true, true, 168, 27, 1, 0x38000, E, E, E, E, E},
+        {st062::F_0609B3CC, true, true, 171, 27, 1, 0x30000, E, E, E, E, E},
+        {st062::F_0609B404, true, true, 169, 28, 0, 0x40000, E, 0xFFFFC000, E, E, E},
+        {st062::F_0609B442, false, false, 216, 29, 0, 0x80000, E, E, E, 0, E},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry));
+        stage_char_cases::kind k(&st062_module);
+        uint32_t carried_at_reset = 0;
+        k.f.stub(game::F_0606C5F0, [&](sh2_ctx &) { carried_at_reset = k.f.get32(A + 212); });
+        for (uint32_t a : {game::F_0606C62E, game::F_0606C612, game::F_0606C66E}) k.f.stub(a);
+        k.f.put32(A + 120, 0x00500000);
+        k.run(r.entry);
+        std::vector<uint32_t> want;
+        if (r.carry) want.push_back(game::F_0606C62E);
+        want.push_back(game::F_0606C5F0);
+        want.push_back(game::F_0606C612);
+        if (r.faces) want.push_back(game::F_0606C66E);
+        EXPECT_EQ(k.called(), want);
+        if (r.faces) {
+            EXPECT_EQ(gt_hex(k.f.calls.back().pr), gt_hex(k.f.entry.pr));
+        }
+        EXPECT_EQ(k.f.get8(A + 86), r.action);
+        EXPECT_EQ(k.f.get8(A + 263), r.mode);
+        EXPECT_EQ(k.f.get8(A + 272), r.stance);
+        EXPECT_EQ(gt_hex(k.f.get32(A + 136)), gt_hex(r.vx));
+        EXPECT_EQ(gt_hex(k.f.get32(A + 140)), gt_hex(r.vh));
+        EXPECT_EQ(gt_hex(k.f.get32(A + 148)), gt_hex(r.ax));
+        EXPECT_EQ(gt_hex(k.f.get32(A + 152)), gt_hex(r.ah));
+        EXPECT_EQ(gt_hex(k.f.get32(A + 212)), gt_hex(r.carried));
+        EXPECT_EQ(gt_hex(k.f.get32(A + 128)), gt_hex(r.height));
+        if (r.entry == st062::F_0609B442) {
+            EXPECT_EQ(carried_at_reset, 0u) << "cleared before the reset";
+        }
+    }
+}
+
+}  // namespace
