@@ -80,6 +80,19 @@ constexpr uint32_t F_0609BA80 = 0x0609BA80u;  // fighter kind check routine: the
 constexpr uint32_t F_0609BADC = 0x0609BADCu;  // fighter kind motion step: past the mode routine
 constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  // fighter kind reaction step: actions 65 and 66
 constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // fighter kind reaction step: the pad bit 0x04
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // fighter kind mode 26: the frame range test
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  // fighter kind mode 26: the move and the end test
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // fighter kind mode 27: the frame test
+constexpr uint32_t F_0609B526 = 0x0609B526u;  // fighter kind mode 28: the store of the crouch flag
+constexpr uint32_t F_0609B552 = 0x0609B552u;  // fighter kind mode 28: the store of the speed, the move
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // fighter kind command recognisers, a word early
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  // fighter kind movement routine: the guard choice
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  // fighter kind movement routine: the crouched turn
+constexpr uint32_t F_0609B704 = 0x0609B704u;  // fighter kind movement routine: the crouch test
+constexpr uint32_t F_0609B744 = 0x0609B744u;  // fighter kind movement routine: the late walk test
+constexpr sh2_saves SAVES_0609A920{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B5E4{14};      // the movement routine: R14 alone
+constexpr sh2_saves SAVES_0609B744{14, 14};  // its late entry: R14 twice
 constexpr sh2_saves SAVES_0609B9D4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609BAA0{14, SH2_PR};  // also the reaction step
 

@@ -23,6 +23,15 @@ TEST(St062Fighter, CheckRoutine) {
 TEST(St062Fighter, ReactionStep) {
     stage_char_cases::stage_char_ReactionStep(K);
 }
+TEST(St062Fighter, MotionModes) {
+    stage_char_cases::stage_char_MotionModes(K);
+}
+TEST(St062Fighter, CommandRecognisers) {
+    stage_char_cases::stage_char_CommandRecognisers(K);
+}
+TEST(St062Fighter, MovementRoutine) {
+    stage_char_cases::stage_char_StarterByRule(K);
+}
 TEST(St062Fighter, IdleActionsAndReaction184) {
     stage_char_cases::stage_char_IdleActionsAndReaction184(K);
 }
@@ -207,6 +216,146 @@ TEST(St062Fighter, ActionStarters) {
         if (r.entry == st062::F_0609B442) {
             EXPECT_EQ(carried_at_reset, 0u) << "cleared before the reset";
         }
+    }
+}
+
+// The recognisers a word early run as from their start; the other pad-steered kind's run the standard
+// slots, then its six stage slots in ascending order.
+TEST(St062Fighter, RecognisersOfBothKinds) {
+    {
+        stage_char K2 = K;
+        K2.recognisers = st062::F_0609B5C0;
+        stage_char_cases::stage_char_CommandRecognisers(K2);
+    }
+    stage_char_cases::kind k(&st062_module);
+    k.f.stub(game::F_0606CE6E);
+    k.f.stub(game::F_0606925C);
+    k.run(st062::F_0609A920);
+    const uint32_t tables[] = {0x06092CBC, 0x06092CD4, 0x06092CEC, 0x06092CFE, 0x06092F4A, 0x06092F68};
+    const uint32_t slots[] = {8, 9, 10, 11, 16, 17};
+    ASSERT_EQ(k.f.calls.size(), 7u);
+    EXPECT_EQ(gt_hex(k.f.calls[0].addr), gt_hex(game::F_0606CE6E));
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const call_rec &r = k.f.calls[1 + i];
+        EXPECT_EQ(gt_hex(r.addr), gt_hex(game::F_0606925C));
+        EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(r.r[5]), gt_hex(tables[i]));
+        EXPECT_EQ(r.r[6], slots[i]);
+    }
+}
+
+// The entries into the middle of the motion modes, with the registers their paths hand on.
+TEST(St062Fighter, MotionModeInnerEntries) {
+    struct {
+        const char *name;
+        uint32_t entry, r0, r3, r5, r6;
+        uint8_t frame, facing, end;
+        uint32_t x_after, speed_after;
+        int crouch_after;  // -1: untouched
+        uint32_t setter;
+    } rows[] = {
+        {"26 at the range test: R5 = 5 moves", st062::F_0609B480, 0, 3, 5, 0, 0, 0, 0, 0x01010000, 0x10000,
+         -1, 0},
+        {"26 at the range test: R5 = 8 holds", st062::F_0609B480, 0, 3, 8, 0, 5, 0, 1, 0x01000000, 0x10000,
+         -1, game::F_0606AA00},
+        {"26 at the move: from R6, facing 1", st062::F_0609B48E, 124, 0, 0, 0x02000000, 0, 1, 0, 0x01FF0000,
+         0x10000, -1, 0},
+        {"27 at the frame test: R0 = 1 moves", st062::F_0609B4F2, 1, 0, 0, 0, 3, 0, 1, 0x01010000, 0x10000,
+         -1, game::F_0606AA36},
+        {"27 at the frame test: R0 = 2 holds", st062::F_0609B4F2, 2, 0, 0, 0, 1, 0, 0, 0x01000000, 0x10000,
+         -1, 0},
+        {"28 at the crouch store: R5 = 1, frame 2", st062::F_0609B526, 272, 0, 1, 0, 2, 0, 0, 0x01010000,
+         0x10000, 1, 0},
+        {"28 at the speed store: R5 = 0, no move", st062::F_0609B552, 136, 0, 0, 0, 2, 0, 1, 0x01000000, 0,
+         -1, game::F_0606AA36},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        stage_char_cases::kind k(&st062_module);
+        k.f.stub(game::F_0606AA00);
+        k.f.stub(game::F_0606AA36);
+        k.f.put8(A + 87, r.frame);
+        k.f.put8(A + 187, r.facing);
+        k.f.put8(A + 88, r.end);
+        k.f.put32(A + 124, 0x01000000);
+        k.f.put32(A + 136, 0x10000);
+        k.f.put32(A + 148, 0);
+        k.f.c.r[0] = r.r0;
+        k.f.c.r[3] = r.r3;
+        k.f.c.r[5] = r.r5;
+        k.f.c.r[6] = r.r6;
+        k.run(r.entry);
+        EXPECT_EQ(gt_hex(k.f.get32(A + 124)), gt_hex(r.x_after));
+        EXPECT_EQ(gt_hex(k.f.get32(A + 136)), gt_hex(r.speed_after));
+        EXPECT_EQ(k.f.get8(A + 272), r.crouch_after < 0 ? 0xEEu : (uint32_t)r.crouch_after);
+        if (r.setter) {
+            EXPECT_EQ(k.called(), (std::vector<uint32_t>{r.setter}));
+        } else {
+            EXPECT_TRUE(k.called().empty());
+        }
+    }
+}
+
+// The movement routine's inner entries: the registers stand for the tests already made.
+TEST(St062Fighter, MovementInnerEntries) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        bool t;
+        uint32_t held, action, facing, r14;
+        uint8_t crouch;
+        int pushed;
+        uint32_t setter;  // 0: none
+        uint8_t facing_after;
+    } rows[] = {
+        {"guard choice, down clear", st062::F_0609B63A, true, 0, 0, 0, 0, 0, 1, game::F_0606ADC4, 0},
+        {"guard choice, down held", st062::F_0609B63A, false, 0, 0, 0, 0, 0, 1, game::F_0606AE7C, 0},
+        {"crouched turn toward facing 1", st062::F_0609B6A8, true, 0x40, 16, 0, 0x20, 1, 1, game::F_0606AAF4,
+         1},
+        {"crouched turn skipped, down released: stand up", st062::F_0609B6A8, false, 0x40, 16, 0, 0, 1, 1,
+         game::F_0606AA84, 0},
+        {"crouch flag 0: on to the crouch test", st062::F_0609B6A8, false, 0x20, 16, 0, 0x20, 0, 1,
+         game::F_0606AA5C, 0},
+        {"crouch test: down held", st062::F_0609B704, false, 0x20, 16, 0, 0x20, 0, 1, game::F_0606AA5C, 0},
+        {"crouch test: walk toward facing 0", st062::F_0609B704, true, 0x80, 16, 0, 0, 0, 1, game::F_0606AB1C,
+         0},
+        {"crouch test: walking, nothing held", st062::F_0609B704, true, 0, 22, 0, 0, 0, 1, game::F_0606AA00,
+         0},
+        {"crouch test: action 21 walks not", st062::F_0609B704, true, 0x80, 21, 0, 0, 0, 1, 0, 0},
+        {"late walk toward facing 1", st062::F_0609B744, false, 0x40, 22, 1, 0, 0, 2, game::F_0606AB1C, 0},
+        {"late stand", st062::F_0609B744, false, 0, 22, 1, 0, 0, 2, game::F_0606AA00, 0},
+        {"late: nothing", st062::F_0609B744, false, 0x80, 22, 1, 0, 0, 2, 0, 0},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&st062_module);
+        for (uint32_t s : {game::F_0606ADC4, game::F_0606AE7C, game::F_0606AAF4, game::F_0606AA84,
+                           game::F_0606AA5C, game::F_0606AB1C, game::F_0606AA00})
+            f.stub(s);
+        f.fill(A, A + 440, 0xEE);
+        f.put8(A + 187, 0);
+        f.put8(A + 272, r.crouch);
+        f.push_arg(0x14141414u);
+        if (r.pushed == 2) f.push_arg(0x15151515u);
+        const uint32_t top = f.c.r[15];
+        f.c.r[4] = A;
+        f.c.r[5] = r.held;
+        f.c.r[6] = r.action;
+        f.c.r[7] = r.facing;
+        f.c.r[14] = r.r14;
+        f.c.t = r.t;
+        f.run_raw(r.entry);
+        if (r.setter) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(r.setter));
+            EXPECT_EQ(gt_hex(f.calls[0].r[14]), "14141414") << "R14 restored before the setter";
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+        }
+        EXPECT_EQ(gt_hex(f.c.r[14]), "14141414");
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(top + 4 * r.pushed));
+        EXPECT_EQ(f.get8(A + 187), r.facing_after);
     }
 }
 
