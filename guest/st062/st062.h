@@ -90,6 +90,21 @@ constexpr uint32_t F_0609B63A = 0x0609B63Au;  // fighter kind movement routine: 
 constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  // fighter kind movement routine: the crouched turn
 constexpr uint32_t F_0609B704 = 0x0609B704u;  // fighter kind movement routine: the crouch test
 constexpr uint32_t F_0609B744 = 0x0609B744u;  // fighter kind movement routine: the late walk test
+constexpr uint32_t F_0609B782 = 0x0609B782u;  // fighter kind command-move chooser: past its pushes
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;  // fighter kind command-move chooser: the slot-3 test
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  // fighter kind command-move chooser: the button choice
+constexpr uint32_t F_0609B854 = 0x0609B854u;  // fighter kind command-move chooser: the box request
+constexpr uint32_t F_0609B858 = 0x0609B858u;  // fighter kind command-move chooser: the box template
+constexpr uint32_t F_0609B866 = 0x0609B866u;  // fighter kind command-move chooser: the template's +8
+constexpr uint32_t F_0609B884 = 0x0609B884u;  // fighter kind command-move chooser: R0 = 1 and return
+constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  // fighter kind air-attack chooser: past PR pushed
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  // fighter kind air-attack chooser: held bit 0x20 set
+constexpr uint32_t F_0609B92A = 0x0609B92Au;  // R0 = 1, return
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;  // PR popped, R0 = 1, return
+constexpr uint32_t F_0609B998 = 0x0609B998u;  // fighter kind special-command chooser: slot 9
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // fighter kind special-command chooser: consume, return 1
+constexpr sh2_saves SAVES_0609B770{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609B8FC{SH2_PR};  // then a stack word
 constexpr sh2_saves SAVES_0609A920{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B5E4{14};      // the movement routine: R14 alone
 constexpr sh2_saves SAVES_0609B744{14, 14};  // its late entry: R14 twice

@@ -32,6 +32,15 @@ TEST(St062Fighter, CommandRecognisers) {
 TEST(St062Fighter, MovementRoutine) {
     stage_char_cases::stage_char_StarterByRule(K);
 }
+TEST(St062Fighter, CommandMovesAndAttacks) {
+    stage_char_cases::stage_char_CommandMovesAndAttacks(K);
+}
+TEST(St062Fighter, Action161MakesItsBox) {
+    stage_char_cases::stage_char_Action161MakesItsBox(K);
+}
+TEST(St062Fighter, Slot8And9AndAirAttacks) {
+    stage_char_cases::stage_char_Slot8And9AndVelocityKeepingAttacks(K);
+}
 TEST(St062Fighter, IdleActionsAndReaction184) {
     stage_char_cases::stage_char_IdleActionsAndReaction184(K);
 }
@@ -242,6 +251,68 @@ TEST(St062Fighter, RecognisersOfBothKinds) {
         EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
         EXPECT_EQ(gt_hex(r.r[5]), gt_hex(tables[i]));
         EXPECT_EQ(r.r[6], slots[i]);
+    }
+}
+
+// The choosers' inner entries, the frame pushed as their starts push it: what each starts, its result and
+// the flag it consumes.
+TEST(St062Fighter, ChooserInnerEntries) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        int words;  // pushed before the entry
+        bool t;
+        uint32_t r0, r2, r4, r5, r6, r7, r12;
+        uint32_t starter, result;
+        uint32_t flag;  // the slot flag consumed (set to 1 before), 0: none
+        int facing;     // -1: unchanged
+    } rows[] = {
+        {"slot-3 test taken", st062::F_0609B7B2, 5, true, 0, 0, 16, 0, 0, 0, 0, K.dash, 1, 302, 1},
+        {"slot-3 test not taken: slot 4", st062::F_0609B7B2, 5, false, 0, 0, 16, 0, 0, 0, 0, K.leap, 1, 306,
+         -1},
+        {"button choice: down and b4", st062::F_0609B80E, 5, false, 0, 4, 4, 0, 0, 0x20, 0x20, K.a168, 1, 0,
+         -1},
+        {"button choice: both buttons, b1 wins", st062::F_0609B80E, 5, true, 0, 5, 4, 1, 0, 0, 0,
+         game::F_0606AF70, 1, 0, -1},
+        {"button choice: nothing", st062::F_0609B80E, 5, true, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, -1},
+        {"air, bit 0x20 branch: b4", st062::F_0609B91A, 2, false, 0, 0, A, 4, 4, 0, 0, game::F_0606B0DE, 1, 0,
+         -1},
+        {"air, bit 0x20 branch: b1", st062::F_0609B91A, 2, false, 0, 0, A, 5, 4, 1, 0, game::F_0606B122, 1, 0,
+         -1},
+        {"air, bit 0x20 branch: nothing", st062::F_0609B91A, 2, false, 0, 0, A, 2, 4, 0, 0, 0, 0, 0, -1},
+        {"special, slot 9", st062::F_0609B998, 3, false, 0, 0, 0, 0, 0, 0, 0, K.a216, 1, 326, 1},
+        {"special, the consuming store", st062::F_0609B9A4, 3, false, 322, 0, 0, 0, 0, 0, 0, 0, 1, 322, -1},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        stage_char_cases::kind k(&st062_module);
+        for (uint32_t a :
+             {K.dash, K.leap, K.a168, K.a216, game::F_0606AF70, game::F_0606B0DE, game::F_0606B122})
+            k.f.stub(a);
+        k.f.put8(A + 86, 16);
+        if (r.flag) k.f.put8(A + r.flag, 1);
+        for (int i = 0; i < r.words; ++i) k.f.push_arg(0x0609C000u);
+        const uint32_t top = k.f.c.r[15];
+        k.f.c.t = r.t;
+        k.f.c.r[0] = r.r0;
+        k.f.c.r[2] = r.r2;
+        k.f.c.r[4] = r.r4;
+        k.f.c.r[5] = r.r5;
+        k.f.c.r[6] = r.r6;
+        k.f.c.r[7] = r.r7;
+        k.f.c.r[11] = 1;
+        k.f.c.r[12] = r.r12;
+        k.f.c.r[13] = 0;
+        k.f.c.r[14] = A;
+        const uint32_t next = k.f.run_raw(r.entry);
+        EXPECT_EQ(k.called(), r.starter ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
+        EXPECT_EQ(k.f.c.r[0], r.result);
+        if (r.flag) {
+            EXPECT_EQ(k.f.get8(A + r.flag), 0u);
+        }
+        EXPECT_EQ(k.f.get8(A + 187), r.facing < 0 ? 0xEEu : (uint32_t)r.facing);
+        EXPECT_EQ(gt_hex(k.f.c.r[15]), gt_hex(top + 4 * r.words));
+        EXPECT_EQ(gt_hex(next), "0609C000");
     }
 }
 
