@@ -79,3 +79,11 @@ void st021_060A17FC(sh2_ctx *c) {
     if ((c->r[5] & 0xF0u) == 0) GJUMP(c, stg::F_0606AA00);
     RTS(c);
 }
+
+// 060A265E: the common exit of a routine that saved R8 to R14 and PR and keeps 8 bytes of locals.
+void st021_060A265E(sh2_ctx *c) {
+    static constexpr sh2_saves S{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+    c->r[15] += 8;
+    pop_saves(c, S);
+    RTS(c);
+}

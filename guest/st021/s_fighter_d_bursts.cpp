@@ -91,14 +91,13 @@ void leave_sound(sh2_ctx *c, uint32_t locals) {
     GJUMP(c, k0::F_060082B4);
 }
 
-enum from : int { TOP, DY, EXIT, HALF_SCALE, SCALE_SUM, NEGATIVE_H, STEP_1, LOW_HEIGHT };
+enum from : int { TOP, DY, HALF_SCALE, SCALE_SUM, NEGATIVE_H, STEP_1, LOW_HEIGHT };
 
 // Mode 26: R13 = the actor, R8 = 67, R9 = the count, R10 = the random routine, R11 = the absolute
 // value, R12 = 0, R14 = the description; [SP+4] = dx, [SP] = dy.
 void mode_26(sh2_ctx *c, int from) {
     switch (from) {
     case DY: c->r[4] = c->r[0]; goto dy;
-    case EXIT: return leave(c, 8);
     default: break;
     }
     push_saves(c, S);
@@ -287,9 +286,7 @@ SH2_ENTRY void st021_060A24DC(sh2_ctx *c) {
 SH2_ENTRY void st021_060A25B6(sh2_ctx *c) {
     mode_26(c, DY);
 }
-SH2_ENTRY void st021_060A265E(sh2_ctx *c) {
-    mode_26(c, EXIT);
-}
+SH2_SAME(0x060A265E, st021_060A265E)
 // 060A2506: pops R11 to R14 and jumps to R2 (PR kept).
 SH2_ENTRY void st021_060A2506(sh2_ctx *c) {
     pop_saves(c, st021::SAVES_060A2506);

@@ -104,7 +104,11 @@ constexpr uint32_t F_0609B94C = 0x0609B94Cu;  // PR popped, R0 = 1, return
 constexpr uint32_t F_0609B998 = 0x0609B998u;  // fighter kind special-command chooser: slot 9
 constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // fighter kind special-command chooser: consume, return 1
 constexpr sh2_saves SAVES_0609B770{14, 13, 12, 11, SH2_PR};
-constexpr sh2_saves SAVES_0609B8FC{SH2_PR};  // then a stack word
+constexpr sh2_saves SAVES_0609B8FC{SH2_PR};   // then a stack word
+constexpr uint32_t F_0609C0BC = 0x0609C0BCu;  // fighter kind control: the close-range input chooser
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // the close-range chooser: a band's chance draw
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // 8 bytes of locals dropped, R8 to R14 and PR popped, return
+constexpr sh2_saves SAVES_0609C0BC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 constexpr sh2_saves SAVES_0609A920{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B5E4{14};      // the movement routine: R14 alone
 constexpr sh2_saves SAVES_0609B744{14, 14};  // its late entry: R14 twice
