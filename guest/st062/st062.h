@@ -105,6 +105,21 @@ constexpr uint32_t F_0609B998 = 0x0609B998u;  // fighter kind special-command ch
 constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // fighter kind special-command chooser: consume, return 1
 constexpr sh2_saves SAVES_0609B770{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_0609B8FC{SH2_PR};   // then a stack word
+constexpr uint32_t F_0609BB9E = 0x0609BB9Eu;  // fighter kind control task
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // fighter kind control task: past its pushes
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;  // fighter kind control task: the pad words cleared
+constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;  // fighter kind control task: the test of state 49
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;  // fighter kind control task: state 0's new state stored
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  // fighter kind control task: state 1's resets
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  // fighter kind control task: state 16's random target
+constexpr uint32_t F_0609BCF2 = 0x0609BCF2u;  // R9 to R14 popped, jump to R2
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // fighter kind control task: state 17's input step
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // fighter kind control task: waiting removal, entry 2
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  // fighter kind control task: waiting, the depth test
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  // fighter kind control task: fleeing removal, entry 2
+constexpr uint32_t F_0609C058 = 0x0609C058u;  // fighter kind control task: fleeing, the depth test
+constexpr sh2_saves SAVES_0609BB9E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609BCF2{14, 13, 12, 11, 10, 9};
 constexpr uint32_t F_0609C0BC = 0x0609C0BCu;  // fighter kind control: the close-range input chooser
 constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // the close-range chooser: a band's chance draw
 constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // 8 bytes of locals dropped, R8 to R14 and PR popped, return
