@@ -70,10 +70,14 @@ constexpr uint32_t F_0609ABC0 = 0x0609ABC0u;  // transforming kind: slot-1 comma
 constexpr uint32_t F_0609AC66 = 0x0609AC66u;  // transforming kind check routine: the air-attack check
 constexpr sh2_saves SAVES_0609AA62{14, 13, 12, SH2_PR};  // then a stack word, the held word
 constexpr sh2_saves SAVES_0609ABC0{14, SH2_PR};          // also the check routine
-constexpr uint32_t F_0609ADF0 = 0x0609ADF0u;             // the second control task's close-range move chooser
-constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;             // the chooser's common end: the facing check, return
-constexpr uint32_t F_0609B03E = 0x0609B03Eu;             // the chooser: the middle-distance roll
-constexpr uint32_t F_0609B138 = 0x0609B138u;             // the chooser: the slot-8 store
+constexpr uint32_t F_0609ACDC = 0x0609ACDCu;             // the second control task
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;             // the second control task: the event test
+constexpr uint32_t F_0609AD60 = 0x0609AD60u;             // the second control task: the fight state
+constexpr sh2_saves SAVES_0609ACDC{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0609ADF0 = 0x0609ADF0u;  // the second control task's close-range move chooser
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;  // the chooser's common end: the facing check, return
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;  // the chooser: the middle-distance roll
+constexpr uint32_t F_0609B138 = 0x0609B138u;  // the chooser: the slot-8 store
 constexpr sh2_saves SAVES_0609ADF0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the toward word
 constexpr uint32_t F_0609B23A = 0x0609B23Au;                           // fighter kind: action 23
 constexpr uint32_t F_0609B270 = 0x0609B270u;                           // fighter kind: action 24
