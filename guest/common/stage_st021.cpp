@@ -88,3 +88,37 @@ void st021_060A265E(sh2_ctx *c) {
     pop_saves(c, FRAME);
     RTS(c);
 }
+
+// 0609E5FE: the movement check of actor R4: depth-plane change, jump, turn, walk or stop, by a tail call
+// of GAME.BIN's setter (which returns to the dispatcher), or nothing.
+void st021_0609E5FE(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14};
+    push_saves(c, SAVES);
+    const uint32_t a = c->r[4];
+    c->r[5] = rd16(a + act::HELD);
+    c->r[14] = rd8(a + act::ACTION);
+    uint32_t setter = 0;
+    if (c->r[5] & 0xA800u) {
+        setter = stg::F_0606C25C;
+    } else if (c->r[14] != 25 && (c->r[5] & 0x0010u)) {
+        setter = stg::F_0606AB4E;
+    } else {
+        const int32_t f = rds8(a + act::FACING);
+        if (c->r[14] != 17 && rds8(a + act::CROUCH) == 0) {
+            if (f == 1 && (c->r[5] & 0x0080u)) {
+                wr8(a + act::FACING, 0);
+                setter = stg::F_0606AAAC;
+            } else if (f == 0 && (c->r[5] & 0x0040u)) {
+                wr8(a + act::FACING, 1);
+                setter = stg::F_0606AAAC;
+            } else if ((c->r[14] == 16 || c->r[14] == 1) && ((f == 1 && (c->r[5] & 0x00F0u) == 0x0040u) ||
+                                                             (f == 0 && (c->r[5] & 0x00F0u) == 0x0080u))) {
+                setter = stg::F_0606AB1C;
+            }
+        }
+        if (setter == 0 && c->r[14] == 22 && (c->r[5] & 0x00F0u) == 0) setter = stg::F_0606AA00;
+    }
+    pop_saves(c, SAVES);
+    if (setter != 0) GJUMP(c, setter);
+    RTS(c);
+}

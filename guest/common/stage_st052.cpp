@@ -71,3 +71,31 @@ leave:
     if (to != 0) GJUMP(c, to);
     RTS(c);
 }
+
+// 0609CCB0: the rest of a projectile's set-up, R14 = the thrower, R13 = the projectile, R2 = its offset
+// ahead (scaled), R12 = 0: its position, speed, facing, scale and owner fields, then GAME.BIN's copy of
+// the thrower's bytes (a tail call). The frame R14, R13, R12, PR, MACL is popped.
+void st052_0609CCB0(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14, 13, 12, SH2_PR, SH2_MACL};
+    const uint32_t a = c->r[14], o = c->r[13];
+    wr32(o + act::X, rd32(a + act::X) - c->r[2]);
+    wr32(o + act::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)((int32_t)rds16(a + act::SCALE_Y) * 0x3C00));
+    wr32(o + act::DEPTH, rd32(a + act::DEPTH));
+    wr32(o + act::VX, 0x00080000u);
+    wr32(o + act::VDEPTH, c->r[12]);
+    wr32(o + act::VHEIGHT, c->r[12]);
+    wr32(o + act::MOTION_WORD, c->r[12]);
+    wr32(o + act::AHEIGHT, c->r[12]);
+    wr32(o + act::AX, c->r[12]);
+    wr8(o + act::FACING, rd8(a + act::FACING));
+    wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
+    wr16(o + act::SCALE, rd16(a + act::SCALE));
+    wr16(o + 182, 0x0020);
+    wr8(o + act::BIT, rd8(a + act::BIT));
+    wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr32(o + 8, a);
+    c->r[4] = a;
+    c->r[5] = o;
+    pop_saves(c, SAVES);
+    GJUMP(c, stg::F_0606F434);
+}

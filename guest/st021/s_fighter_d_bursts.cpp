@@ -93,14 +93,13 @@ void leave_sound(sh2_ctx *c, uint32_t locals) {
     GJUMP(c, k0::F_060082B4);
 }
 
-enum from : int { TOP, DY, EXIT, HALF_SCALE, SCALE_SUM, NEGATIVE_H, STEP_1, LOW_HEIGHT };
+enum from : int { TOP, DY, HALF_SCALE, SCALE_SUM, NEGATIVE_H, STEP_1, LOW_HEIGHT };
 
 // Mode 26: R13 = the actor, R8 = 67, R9 = the count, R10 = the random routine, R11 = the absolute
 // value, R12 = 0, R14 = the description; [SP+4] = dx, [SP] = dy.
 void mode_26(sh2_ctx *c, int from) {
     switch (from) {
     case DY: c->r[4] = c->r[0]; goto dy;
-    case EXIT: return leave(c, 8);
     default: break;
     }
     push_saves(c, S);

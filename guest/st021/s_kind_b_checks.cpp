@@ -14,38 +14,7 @@ constexpr uint32_t DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u, DOWN = 0x00
 
 }  // namespace
 
-// 0609E5FE: the movement check of actor R4: depth-plane change, jump, turn, walk or stop, by a tail call
-// of GAME.BIN's setter (which returns to the dispatcher), or nothing.
-SH2_ENTRY void st021_0609E5FE(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609E5FE);
-    const uint32_t a = c->r[4];
-    c->r[5] = rd16(a + act::HELD);
-    c->r[14] = rd8(a + act::ACTION);
-    uint32_t setter = 0;
-    if (c->r[5] & 0xA800u) {
-        setter = game::F_0606C25C;
-    } else if (c->r[14] != 25 && (c->r[5] & 0x0010u)) {
-        setter = game::F_0606AB4E;
-    } else {
-        const int32_t f = rds8(a + act::FACING);
-        if (c->r[14] != 17 && rds8(a + act::CROUCH) == 0) {
-            if (f == 1 && (c->r[5] & DIR_0)) {
-                wr8(a + act::FACING, 0);
-                setter = game::F_0606AAAC;
-            } else if (f == 0 && (c->r[5] & DIR_1)) {
-                wr8(a + act::FACING, 1);
-                setter = game::F_0606AAAC;
-            } else if ((c->r[14] == 16 || c->r[14] == 1) &&
-                       ((f == 1 && (c->r[5] & DIRS) == DIR_1) || (f == 0 && (c->r[5] & DIRS) == DIR_0))) {
-                setter = game::F_0606AB1C;
-            }
-        }
-        if (setter == 0 && c->r[14] == 22 && (c->r[5] & DIRS) == 0) setter = game::F_0606AA00;
-    }
-    pop_saves(c, st021::SAVES_0609E5FE);
-    if (setter != 0) GJUMP(c, setter);
-    RTS(c);
-}
+SH2_SAME(0x0609E5FE, st021_0609E5FE)
 
 // 0609E858: the command check: GAME.BIN's slot 1 is action 46; R0 = 1 when it was started.
 SH2_ENTRY void st021_0609E858(sh2_ctx *c) {

@@ -9,6 +9,8 @@
 #include "guest/st052/st052.h"
 #include "runtime/sh2_unit.h"
 
+void st052_0609CCB0(sh2_ctx *c);
+
 namespace {
 
 constexpr uint32_t ZFX2_VALUE = 0x0063;  // what the ramps write to the kernel's zfx2 shadow word
@@ -123,29 +125,6 @@ void leave_27(sh2_ctx *c) {
 }
 
 // Mode 27's projectile from its X (R2 = its distance ahead, R13 = the projectile), then the stat copy.
-void projectile_rest(sh2_ctx *c) {
-    const uint32_t a = c->r[14], o = c->r[13];
-    wr32(o + act::X, rd32(a + act::X) - c->r[2]);
-    wr32(o + act::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)((int32_t)rds16(a + act::SCALE_Y) * 0x3C00));
-    wr32(o + act::DEPTH, rd32(a + act::DEPTH));
-    wr32(o + act::VX, 0x00080000u);
-    wr32(o + act::VDEPTH, c->r[12]);
-    wr32(o + act::VHEIGHT, c->r[12]);
-    wr32(o + act::MOTION_WORD, c->r[12]);
-    wr32(o + act::AHEIGHT, c->r[12]);
-    wr32(o + act::AX, c->r[12]);
-    wr8(o + act::FACING, rd8(a + act::FACING));
-    wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
-    wr16(o + act::SCALE, rd16(a + act::SCALE));
-    wr16(o + 182, 0x0020);
-    wr8(o + act::BIT, rd8(a + act::BIT));
-    wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-    wr32(o + 8, a);
-    c->r[4] = a;
-    c->r[5] = o;
-    pop_saves(c, st052::SAVES_0609CB92);
-    GJUMP(c, game::F_0606F434);
-}
 
 }  // namespace
 
@@ -200,9 +179,7 @@ SH2_ENTRY void st052_0609CB92(sh2_ctx *c) {
     c->r[2] = c->macl * 0x2800u;
     c->r[0] = act::X;
     c->r[1] = rd32(c->r[14] + act::X);
-    projectile_rest(c);
+    st052_0609CCB0(c);
 }
 // 0609CCB0: the projectile's fields from its X (R2 = MACL x 0x2800, R13 = the projectile).
-SH2_ENTRY void st052_0609CCB0(sh2_ctx *c) {
-    projectile_rest(c);
-}
+SH2_SAME(0x0609CCB0, st052_0609CCB0)
