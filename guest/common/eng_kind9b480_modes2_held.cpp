@@ -14,13 +14,7 @@ namespace {
 const sh2_saves &SH = eng::SAVES_0609D2FA;  // R14, R13, PR, MACL
 constexpr uint32_t HELD_OBJECT = 12;        // u32 the fighter's held object (0 = none)
 
-// The epilogue from its first word on (MACL, PR, R13, R14), or past the MACL pop.
-void held_pops(sh2_ctx *c, bool macl) {
-    if (macl) c->macl = pop(c);
-    c->pr = pop(c);
-    c->r[13] = pop(c);
-    c->r[14] = pop(c);
-}
+constexpr sh2_saves PAST_MACL{14, 13, SH2_PR};  // the frame once MACL is popped
 
 }  // namespace
 
@@ -118,7 +112,7 @@ void eng_0609D2FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         return;
     }
     if (entry == eng::F_0609D488) {
-        held_pops(c, false);
+        pop_saves(c, PAST_MACL);
         RTS(c);
         return;
     }
@@ -203,12 +197,12 @@ release:
     wr16(c->r[4] + 2, 2);
 land:
     c->r[4] = c->r[14];
-    held_pops(c, true);
+    pop_saves(c, SH);
     GJUMP(c, img(m, eng::F_0606BDB8));
     return;
 floor_test:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) goto land;
 leave:
-    held_pops(c, true);
+    pop_saves(c, SH);
     RTS(c);
 }

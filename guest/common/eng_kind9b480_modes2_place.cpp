@@ -12,13 +12,7 @@ namespace {
 
 const sh2_saves &SP = eng::SAVES_0609D1E8;  // R14, R13, PR, MACL
 
-// The epilogue: MACL, PR, R13 and R14 popped (MACL skipped when entered past its pop).
-void place_pops(sh2_ctx *c, bool macl) {
-    if (macl) c->macl = pop(c);
-    c->pr = pop(c);
-    c->r[13] = pop(c);
-    c->r[14] = pop(c);
-}
+constexpr sh2_saves PAST_MACL{14, 13, SH2_PR};  // the frame once MACL is popped
 
 }  // namespace
 
@@ -76,19 +70,19 @@ void eng_0609D1E8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto shake;
     }
     if (entry == eng::F_0609D2E4 || entry == eng::F_0609D2E6) {
-        place_pops(c, entry == eng::F_0609D2E4);
+        pop_saves(c, entry == eng::F_0609D2E4 ? SP : PAST_MACL);
         GJUMP(c, img(m, eng::F_06070164));
         return;
     }
     c->r[13] = c->r[4];
     if ((int8_t)rd8(c->r[13] + act::ANIM_END) == 1) {
         c->r[4] = c->r[13];
-        place_pops(c, true);
+        pop_saves(c, SP);
         GJUMP(c, img(m, eng::F_0606BB2E));
         return;
     }
     if (rd8(c->r[13] + act::FRAME) != 4 || rds16(c->r[13] + act::FRAME_TIMER) != 0) {
-        place_pops(c, true);
+        pop_saves(c, SP);
         RTS(c);
         return;
     }
@@ -147,6 +141,6 @@ shake:
     c->r[4] = bss(m, eng::SHAKE);
     c->r[5] = 16;
     c->r[6] = 64;
-    place_pops(c, true);
+    pop_saves(c, SP);
     GJUMP(c, img(m, eng::F_06070164));
 }
