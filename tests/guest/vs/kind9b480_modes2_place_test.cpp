@@ -10,30 +10,17 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
 #include "harness/guest_fixture.h"
+#include "kind9b480_cases.h"
 
 namespace {
 
-constexpr uint32_t A = GT_SCRATCH, O = GT_SCRATCH + 0x1000;
+using namespace k9b480;
+
 constexpr uint32_t PLACE = 0x0609D1E8;
 
-int count(const guest_fixture &f, uint32_t a) {
-    int n = 0;
-    for (const call_rec &r : f.calls) n += r.addr == a;
-    return n;
-}
-const call_rec *first(const guest_fixture &f, uint32_t a) {
-    for (const call_rec &r : f.calls)
-        if (r.addr == a) return &r;
-    return nullptr;
-}
-
-// Everything the routine calls, recorded; the allocator finds the run `run` (0 = none).
+// The routine's callees, recorded; the allocator finds the run `run` (0 = none).
 void stubs(guest_fixture &f, uint32_t run) {
-    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0,
-                       eng::F_0606BB2E, eng::F_06070164})
-        f.stub(a);
-    f.stub_ret(k0::F_060094F4, 3);
-    f.stub_ret(k0::F_06009478, run);
+    stub_allocation(f, run, {eng::F_0606BB2E, eng::F_06070164});
 }
 
 void fighter(guest_fixture &f, uint8_t frame, int16_t timer, uint8_t end, uint8_t facing = 0) {
