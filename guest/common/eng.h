@@ -3060,5 +3060,51 @@ constexpr uint32_t F_0609FA78 = 0x0609FA78u;  // 9B480 CPU steering: the turn, p
 constexpr uint32_t F_0609FA8E = 0x0609FA8Eu;  // 9B480 CPU steering: pops R14 and returns
 constexpr sh2_saves SAVES_0609FA6C{14, 13, 12, 11, 10, 9, 8};  // 0609F8BE's frame after PR's pop
 constexpr sh2_saves SAVES_0609FA74{14, 13, 12, 11, 10};        // 0609F8BE's frame after R9's pop
+// Fighter kind 9B480 (kind of 0609B480): the later motion-mode routines and their inner entries.
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  // kind 9B480: mode routine with the placed object and the shake
+constexpr uint32_t F_0609D1EC = 0x0609D1ECu;  // kind 9B480 placing mode: after R14 and R13 are pushed
+constexpr uint32_t F_0609D22C = 0x0609D22Cu;  // kind 9B480 placing mode: the object's record count and run
+constexpr uint32_t F_0609D244 = 0x0609D244u;  // kind 9B480 placing mode: the run found (R0), its set-up
+constexpr uint32_t F_0609D24C = 0x0609D24Cu;  // kind 9B480 placing mode: first set-up call's delay slot
+constexpr uint32_t F_0609D254 = 0x0609D254u;  // kind 9B480 placing mode: second set-up call's delay slot
+constexpr uint32_t F_0609D27A = 0x0609D27Au;  // kind 9B480 placing mode: the object's fields
+constexpr uint32_t F_0609D27C = 0x0609D27Cu;  // kind 9B480 placing mode: the object's lifetime store (R2)
+constexpr uint32_t F_0609D280 = 0x0609D280u;  // kind 9B480 placing mode: the object's type and mode
+constexpr uint32_t F_0609D29E = 0x0609D29Eu;  // kind 9B480 placing mode: the object's x
+constexpr uint32_t F_0609D2A4 = 0x0609D2A4u;  // kind 9B480 placing mode: the object's x from the factor R3
+constexpr uint32_t F_0609D2BC = 0x0609D2BCu;  // kind 9B480 placing mode: the object's y, z, speeds and look
+constexpr uint32_t F_0609D2D8 = 0x0609D2D8u;  // kind 9B480 placing mode: the shake's arguments
+constexpr uint32_t F_0609D2E4 = 0x0609D2E4u;  // kind 9B480 placing mode: the epilogue into the shake (MACL)
+constexpr uint32_t F_0609D2E6 = 0x0609D2E6u;  // kind 9B480 placing mode: the shake's last pops
+constexpr sh2_saves SAVES_0609D1E8{14, 13, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609D2FA = 0x0609D2FAu;  // kind 9B480: airborne mode routine with the held object
+constexpr uint32_t F_0609D304 = 0x0609D304u;  // kind 9B480 holding mode: the move
+constexpr uint32_t F_0609D310 = 0x0609D310u;  // kind 9B480 holding mode: the move against the facing
+constexpr uint32_t F_0609D350 = 0x0609D350u;  // kind 9B480 holding mode: the creation's frame test
+constexpr uint32_t F_0609D354 = 0x0609D354u;  // kind 9B480 holding mode: the creation's tests (R0 the frame)
+constexpr uint32_t F_0609D35C = 0x0609D35Cu;  // kind 9B480 holding mode: the object's record count
+constexpr uint32_t F_0609D36C = 0x0609D36Cu;  // kind 9B480 holding mode: the object's run (R0 the count)
+constexpr uint32_t F_0609D388 = 0x0609D388u;  // kind 9B480 holding mode: the allocation call
+constexpr uint32_t F_0609D38E = 0x0609D38Eu;  // kind 9B480 holding mode: the allocation's delay slot
+constexpr uint32_t F_0609D390 = 0x0609D390u;  // kind 9B480 holding mode: the run kept (R0)
+constexpr uint32_t F_0609D3A0 = 0x0609D3A0u;  // kind 9B480 holding mode: the object's set-up
+constexpr uint32_t F_0609D3B0 = 0x0609D3B0u;  // kind 9B480 holding mode: the set-up from the box block
+constexpr uint32_t F_0609D3BA = 0x0609D3BAu;  // kind 9B480 holding mode: the set-up from the motion block
+constexpr uint32_t F_0609D3C0 = 0x0609D3C0u;  // kind 9B480 holding mode: the set-up of the state block
+constexpr uint32_t F_0609D3E0 = 0x0609D3E0u;  // kind 9B480 holding mode: the object's later fields
+constexpr uint32_t F_0609D3F0 = 0x0609D3F0u;  // kind 9B480 holding mode: the attribute copy
+constexpr uint32_t F_0609D3F4 = 0x0609D3F4u;  // kind 9B480 holding mode: the hold test
+constexpr uint32_t F_0609D402 = 0x0609D402u;  // kind 9B480 holding mode: the hold step (R4 the object)
+constexpr uint32_t F_0609D430 = 0x0609D430u;  // kind 9B480 holding mode: the hold point's x
+constexpr uint32_t F_0609D442 = 0x0609D442u;  // kind 9B480 holding mode: the hold point's height
+constexpr uint32_t F_0609D454 = 0x0609D454u;  // kind 9B480 holding mode: the hold depth, floor test
+constexpr uint32_t F_0609D458 = 0x0609D458u;  // kind 9B480 holding mode: the release on the floor
+constexpr uint32_t F_0609D45E = 0x0609D45Eu;  // kind 9B480 holding mode: the landing
+constexpr uint32_t F_0609D464 = 0x0609D464u;  // kind 9B480 holding mode: the landing's last pop
+constexpr uint32_t F_0609D474 = 0x0609D474u;  // kind 9B480 holding mode: the floor test
+constexpr uint32_t F_0609D480 = 0x0609D480u;  // kind 9B480 holding mode: the second landing's last pop
+constexpr uint32_t F_0609D484 = 0x0609D484u;  // kind 9B480 holding mode: the landing's delay slot
+constexpr uint32_t F_0609D488 = 0x0609D488u;  // kind 9B480 holding mode: the common exit
+constexpr sh2_saves SAVES_0609D2FA{14, 13, SH2_PR, SH2_MACL};
 
 }  // namespace eng

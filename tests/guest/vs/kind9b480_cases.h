@@ -1,0 +1,37 @@
+// Fixtures shared by the tests of fighter kind 9B480's motion routines: the fighter and a new object
+// in scratch memory, the calls by address, and the allocation with the new object's block set-up.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_fixture.h"
+
+namespace k9b480 {
+
+constexpr uint32_t A = GT_SCRATCH, O = GT_SCRATCH + 0x1000;
+
+inline int count(const guest_fixture &f, uint32_t a) {
+    int n = 0;
+    for (const call_rec &r : f.calls) n += r.addr == a;
+    return n;
+}
+inline const call_rec *first(const guest_fixture &f, uint32_t a) {
+    for (const call_rec &r : f.calls)
+        if (r.addr == a) return &r;
+    return nullptr;
+}
+
+// The kernel's allocation (3 records, the run `run`, 0 = none), the five block set-ups and the
+// routine's other callees `more`, each recorded.
+inline void stub_allocation(guest_fixture &f, uint32_t run, std::initializer_list<uint32_t> more) {
+    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+        f.stub(a);
+    for (uint32_t a : more) f.stub(a);
+    f.stub_ret(k0::F_060094F4, 3);
+    f.stub_ret(k0::F_06009478, run);
+}
+
+}  // namespace k9b480
