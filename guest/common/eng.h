@@ -3107,4 +3107,22 @@ constexpr uint32_t F_0609D484 = 0x0609D484u;  // kind 9B480 holding mode: the la
 constexpr uint32_t F_0609D488 = 0x0609D488u;  // kind 9B480 holding mode: the common exit
 constexpr sh2_saves SAVES_0609D2FA{14, 13, SH2_PR, SH2_MACL};
 
+// Fighter kind 9B480 played by the computer: the controller task's entries.
+constexpr uint32_t F_0609F282 = 0x0609F282u;  // 9B480 controller: the controller task R4 (pushes the frame)
+constexpr uint32_t F_0609F29A = 0x0609F29Au;  // 9B480 controller: the fighter's end tests
+constexpr uint32_t F_0609F2D4 = 0x0609F2D4u;  // 9B480 controller: the state dispatch, T = (state == 16)
+constexpr uint32_t F_0609F2DC = 0x0609F2DCu;  // 9B480 controller: T: state 48's step, else 49's test
+constexpr uint32_t F_0609F2E4 = 0x0609F2E4u;  // 9B480 controller: state 0: the fighter's task state read
+constexpr uint32_t F_0609F2EA = 0x0609F2EAu;  // 9B480 controller: state 0: T clear stands the fighter
+constexpr uint32_t F_0609F2FC = 0x0609F2FCu;  // 9B480 controller: the stand's motion mode and x speed
+constexpr uint32_t F_0609F304 = 0x0609F304u;  // 9B480 controller: the stand's y speed and state 16
+constexpr uint32_t F_0609F338 = 0x0609F338u;  // 9B480 controller: the countdown's test on T
+constexpr uint32_t F_0609F33C = 0x0609F33Cu;  // 9B480 controller: the countdown stepped from R0
+constexpr uint32_t F_0609F374 = 0x0609F374u;  // 9B480 controller: R4 = R14, then the action test of state 16
+constexpr uint32_t F_0609F380 = 0x0609F380u;  // 9B480 controller: state 17 from action 56
+constexpr uint32_t F_0609F382 = 0x0609F382u;  // 9B480 controller: state = R0
+constexpr uint32_t F_0609F396 = 0x0609F396u;  // 9B480 controller: R4 = R14, then the action test of state 17
+constexpr uint32_t F_0609F3B0 = 0x0609F3B0u;  // 9B480 controller: state = R11 (16)
+constexpr uint32_t F_0609F3B4 = 0x0609F3B4u;  // 9B480 controller: state = R0, then + 1 and the free
+
 }  // namespace eng
