@@ -3124,5 +3124,92 @@ constexpr uint32_t F_0609F382 = 0x0609F382u;  // 9B480 controller: state = R0
 constexpr uint32_t F_0609F396 = 0x0609F396u;  // 9B480 controller: R4 = R14, then the action test of state 17
 constexpr uint32_t F_0609F3B0 = 0x0609F3B0u;  // 9B480 controller: state = R11 (16)
 constexpr uint32_t F_0609F3B4 = 0x0609F3B4u;  // 9B480 controller: state = R0, then + 1 and the free
+// Fighter kind 9B480: the ground command chooser and the special-move choosers (inner entries).
+constexpr uint32_t F_0609EA30 = 0x0609EA30u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EA40 = 0x0609EA40u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EA44 = 0x0609EA44u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EA48 = 0x0609EA48u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EA54 = 0x0609EA54u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EA5C = 0x0609EA5Cu;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EA68 = 0x0609EA68u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EA70 = 0x0609EA70u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EA78 = 0x0609EA78u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EA8A = 0x0609EA8Au;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EA90 = 0x0609EA90u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EA92 = 0x0609EA92u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EA9C = 0x0609EA9Cu;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EAA8 = 0x0609EAA8u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EAC2 = 0x0609EAC2u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EAD8 = 0x0609EAD8u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EAF0 = 0x0609EAF0u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB18 = 0x0609EB18u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB1A = 0x0609EB1Au;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB20 = 0x0609EB20u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB2C = 0x0609EB2Cu;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB38 = 0x0609EB38u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB40 = 0x0609EB40u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB42 = 0x0609EB42u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB4A = 0x0609EB4Au;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB4C = 0x0609EB4Cu;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB50 = 0x0609EB50u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB58 = 0x0609EB58u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB5A = 0x0609EB5Au;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB68 = 0x0609EB68u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB6C = 0x0609EB6Cu;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB76 = 0x0609EB76u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB80 = 0x0609EB80u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB88 = 0x0609EB88u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB94 = 0x0609EB94u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EB96 = 0x0609EB96u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EBA0 = 0x0609EBA0u;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EBAC = 0x0609EBACu;                 // kind 9B480 ground command chooser: inner entry
+constexpr uint32_t F_0609EC7C = 0x0609EC7Cu;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609EC84 = 0x0609EC84u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609EC86 = 0x0609EC86u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609EC94 = 0x0609EC94u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ECAC = 0x0609ECACu;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ECBA = 0x0609ECBAu;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ECC0 = 0x0609ECC0u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ECD4 = 0x0609ECD4u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ECE2 = 0x0609ECE2u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ECE4 = 0x0609ECE4u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ECE6 = 0x0609ECE6u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ECF0 = 0x0609ECF0u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ED4C = 0x0609ED4Cu;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ED4E = 0x0609ED4Eu;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ED58 = 0x0609ED58u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ED62 = 0x0609ED62u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ED7A = 0x0609ED7Au;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609ED90 = 0x0609ED90u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609EDAA = 0x0609EDAAu;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609EDAC = 0x0609EDACu;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609EDDE = 0x0609EDDEu;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609EDF0 = 0x0609EDF0u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609EDF4 = 0x0609EDF4u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609EE00 = 0x0609EE00u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609EE48 = 0x0609EE48u;                 // kind 9B480 special-move chooser A: inner entry
+constexpr uint32_t F_0609EE60 = 0x0609EE60u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EE62 = 0x0609EE62u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EE74 = 0x0609EE74u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EE84 = 0x0609EE84u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EE8A = 0x0609EE8Au;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EE90 = 0x0609EE90u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EE94 = 0x0609EE94u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EE9C = 0x0609EE9Cu;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EEA0 = 0x0609EEA0u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EEA8 = 0x0609EEA8u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EEC0 = 0x0609EEC0u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EEC4 = 0x0609EEC4u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EEE0 = 0x0609EEE0u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EEF0 = 0x0609EEF0u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EEF8 = 0x0609EEF8u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EEFA = 0x0609EEFAu;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EEFC = 0x0609EEFCu;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EF12 = 0x0609EF12u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EF14 = 0x0609EF14u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EF22 = 0x0609EF22u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr uint32_t F_0609EF28 = 0x0609EF28u;                 // kind 9B480 special-move chooser B: inner entry
+constexpr sh2_saves SAVES_0609EC74{14, 13, 12, 10, SH2_PR};  // and two stack longs
+constexpr sh2_saves SAVES_0609EE50{14, 13, 12, SH2_PR};      // and three stack longs
 
 }  // namespace eng
