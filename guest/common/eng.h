@@ -3211,5 +3211,62 @@ constexpr uint32_t F_0609EF22 = 0x0609EF22u;                 // kind 9B480 speci
 constexpr uint32_t F_0609EF28 = 0x0609EF28u;                 // kind 9B480 special-move chooser B: inner entry
 constexpr sh2_saves SAVES_0609EC74{14, 13, 12, 10, SH2_PR};  // and two stack longs
 constexpr sh2_saves SAVES_0609EE50{14, 13, 12, SH2_PR};      // and three stack longs
+// Fighter kind 9B480: the motion step and the motion-mode routines it calls.
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;  // kind 9B480 motion mode: the bolt special
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // kind 9B480 motion mode: table body 108
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // kind 9B480 motion mode: table body 118
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // kind 9B480 motion mode: table body 138
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;  // kind 9B480 motion mode: the random-angle shot
+constexpr uint32_t F_0609D718 = 0x0609D718u;  // kind 9B480 motion mode: the charged throw
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // kind 9B480 motion mode: the swinging shot burst
+constexpr uint32_t F_0609DD10 = 0x0609DD10u;  // kind 9B480 motion mode: the pad-steered flight
+constexpr uint32_t F_0609DF96 = 0x0609DF96u;  // kind 9B480 motion mode: the lift-off
+constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;  // kind 9B480 motion mode: the lane object pair
+constexpr uint32_t F_0609E288 = 0x0609E288u;  // kind 9B480 motion mode: the steered flight
+constexpr uint32_t F_0609E3FC = 0x0609E3FCu;  // kind 9B480 motion mode: the burst with camera points
+constexpr uint32_t F_0609E688 = 0x0609E688u;  // kind 9B480 motion mode: the dive and impact
+constexpr uint32_t F_0609EFCC = 0x0609EFCCu;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609EFD8 = 0x0609EFD8u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609EFDC = 0x0609EFDCu;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609EFE0 = 0x0609EFE0u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609EFEC = 0x0609EFECu;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609EFEE = 0x0609EFEEu;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609EFF6 = 0x0609EFF6u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609EFFC = 0x0609EFFCu;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F004 = 0x0609F004u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F008 = 0x0609F008u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F02A = 0x0609F02Au;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F02C = 0x0609F02Cu;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F03A = 0x0609F03Au;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F040 = 0x0609F040u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F056 = 0x0609F056u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F058 = 0x0609F058u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F06C = 0x0609F06Cu;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F06E = 0x0609F06Eu;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F076 = 0x0609F076u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F080 = 0x0609F080u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F094 = 0x0609F094u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F09C = 0x0609F09Cu;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F0A2 = 0x0609F0A2u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F10E = 0x0609F10Eu;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F120 = 0x0609F120u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F138 = 0x0609F138u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F148 = 0x0609F148u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F14A = 0x0609F14Au;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F156 = 0x0609F156u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F15A = 0x0609F15Au;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F178 = 0x0609F178u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F180 = 0x0609F180u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F18C = 0x0609F18Cu;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F18E = 0x0609F18Eu;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F194 = 0x0609F194u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F1A8 = 0x0609F1A8u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F1B6 = 0x0609F1B6u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F1C6 = 0x0609F1C6u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F1D0 = 0x0609F1D0u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F1D2 = 0x0609F1D2u;  // kind 9B480 motion step: entry
+constexpr uint32_t KIND9B480_MODES =
+    0x0609F0D8u;  // s16[26] kind 9B480 motion step: body offsets of modes 17..42 from 0609F0BE
+constexpr sh2_saves SAVES_0609EFBA{14, 13, 12, 11, 10, SH2_PR};  // kind 9B480 motion step
 
 }  // namespace eng
