@@ -1,0 +1,25 @@
+// The register contract of every entry of ST043.BIN's function table, aliases included, and
+// its bindings. Each area keeps its rows in a file of its own (contract_rows_<area>.inc, one row per
+// table entry) and their set-ups beside them (contract_setup_<area>.inc).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/st043/module.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_contract.h"
+
+namespace {
+
+const std::vector<sh2_contract> st043_rows = {};
+
+TEST(St043Contract, EveryTableEntry) {
+    contract_check(&st043_module, st043_rows.data(), st043_rows.size(), st043_func_count);
+}
+
+TEST(St043Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st043_bindings}).empty());
+}
+
+}  // namespace

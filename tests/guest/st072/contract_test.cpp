@@ -1,0 +1,25 @@
+// The register contract of every entry of ST072.BIN's function table, aliases included, and
+// its bindings. Each area keeps its rows in a file of its own (contract_rows_<area>.inc, one row per
+// table entry) and their set-ups beside them (contract_setup_<area>.inc).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/st072/module.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_contract.h"
+
+namespace {
+
+const std::vector<sh2_contract> st072_rows = {};
+
+TEST(St072Contract, EveryTableEntry) {
+    contract_check(&st072_module, st072_rows.data(), st072_rows.size(), st072_func_count);
+}
+
+TEST(St072Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st072_bindings}).empty());
+}
+
+}  // namespace
