@@ -351,3 +351,216 @@ out:
     throw_pops(c);
     RTS(c);
 }
+
+// 0609DAD0: the swinging shot burst. On frame 4, every pass whose tick is a multiple of 4 (the signed
+// remainder, so -1, -2 and -3 are not) fires a projectile at the angle 384 + sine(phase) / 128 (toward
+// zero), mirrored to 1024 - that for facing 1, with speeds of 24 x its sine and -24 x its cosine; each
+// attempt moves the phase word +180 on by 32, a projectile made or not. At the animation's end, tested
+// last, the flight starter. The frame is R14, R13, PR, MACL and 8 bytes: the angle's cosine at +0 and
+// its sine at +4. R13 the fighter, R14 the angle and then the projectile.
+// Inner entries: 0609DAE0 the frame test of R0; 0609DAE6 and 0609DAF8 the end flag read on the ways
+// out; 0609DAE8 the remainder by 4 of the tick; 0609DAF2 its delay slot (R0 = 4, the call skipped);
+// 0609DB04 the phase's sine; 0609DB18 the angle from R0 = that sine; 0609DB28 its mirror of R14;
+// 0609DB30 the angle's sine, 0609DB34 stored from R0; 0609DB38 the cosine, 0609DB42 stored from R0;
+// 0609DB44 the record count; 0609DB4C the allocation with R0 the count; 0609DB54 with R0 the run;
+// 0609DB56 the delay slot of its test (R4 = 54) running on into the sound; 0609DB68..0609DB6E the
+// second set-up call (R4 = R14 at 0609DB68, + 76 at 0609DB6A, as found at 0609DB6C and 0609DB6E);
+// 0609DB78 the fourth; 0609DB88..0609DBCA the kind, look and position (R3 the factor at 0609DBAA and
+// MACL the product at 0609DBB0); 0609DBE4 the x speed's division, 0609DC5E stored from R0; 0609DC6E
+// and 0609DC78 the y speed's dividend and division, 0609DC7C stored from R0; 0609DC84..0609DC8E the
+// zeros, the facing and the depth bias; 0609DCAA the scale from R0 and byte +259; 0609DCBE byte +261;
+// 0609DCC4 the phase step; 0609DCD8 the end test; 0609DCEA the exit.
+SH2_BODY(eng_0609DAD0, eng::F_0609DAD0, eng::F_0609DAE0, eng::F_0609DAE6, eng::F_0609DAE8, eng::F_0609DAF2,
+         eng::F_0609DAF8, eng::F_0609DB04, eng::F_0609DB18, eng::F_0609DB28, eng::F_0609DB30, eng::F_0609DB34,
+         eng::F_0609DB38, eng::F_0609DB42, eng::F_0609DB44, eng::F_0609DB4C, eng::F_0609DB54, eng::F_0609DB56,
+         eng::F_0609DB68, eng::F_0609DB6A, eng::F_0609DB6C, eng::F_0609DB6E, eng::F_0609DB78, eng::F_0609DB88,
+         eng::F_0609DBA6, eng::F_0609DBAA, eng::F_0609DBB0, eng::F_0609DBCA, eng::F_0609DBE4, eng::F_0609DC5E,
+         eng::F_0609DC6E, eng::F_0609DC78, eng::F_0609DC7C, eng::F_0609DC84, eng::F_0609DC8C, eng::F_0609DC8E,
+         eng::F_0609DCAA, eng::F_0609DCBE, eng::F_0609DCC4, eng::F_0609DCD8, eng::F_0609DCEA)
+void eng_0609DAD0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_0609D1E8;  // R14, R13, PR, MACL
+    // The selector is compared unmapped.
+    if (entry == eng::F_0609DAE0) goto eAE0;
+    if (entry == eng::F_0609DAE6) goto eAE6;
+    if (entry == eng::F_0609DAE8) goto eAE8;
+    if (entry == eng::F_0609DAF2) goto eAF2;
+    if (entry == eng::F_0609DAF8) goto eAF8;
+    if (entry == eng::F_0609DB04) goto eB04;
+    if (entry == eng::F_0609DB18) goto eB18;
+    if (entry == eng::F_0609DB28) goto eB28;
+    if (entry == eng::F_0609DB30) goto eB30;
+    if (entry == eng::F_0609DB34) goto eB34;
+    if (entry == eng::F_0609DB38) goto eB38;
+    if (entry == eng::F_0609DB42) goto eB42;
+    if (entry == eng::F_0609DB44) goto eB44;
+    if (entry == eng::F_0609DB4C) goto eB4C;
+    if (entry == eng::F_0609DB54) goto eB54;
+    if (entry == eng::F_0609DB56) goto eB56;
+    if (entry == eng::F_0609DB68) goto eB68;
+    if (entry == eng::F_0609DB6A) goto eB6A;
+    if (entry == eng::F_0609DB6C) goto eB6C;
+    if (entry == eng::F_0609DB6E) goto eB6E;
+    if (entry == eng::F_0609DB78) goto eB78;
+    if (entry == eng::F_0609DB88) goto eB88;
+    if (entry == eng::F_0609DBA6) goto eBA6;
+    if (entry == eng::F_0609DBAA) goto eBAA;
+    if (entry == eng::F_0609DBB0) goto eBB0;
+    if (entry == eng::F_0609DBCA) goto eBCA;
+    if (entry == eng::F_0609DBE4) goto eBE4;
+    if (entry == eng::F_0609DC5E) goto eC5E;
+    if (entry == eng::F_0609DC6E) goto eC6E;
+    if (entry == eng::F_0609DC78) goto eC78;
+    if (entry == eng::F_0609DC7C) goto eC7C;
+    if (entry == eng::F_0609DC84) goto eC84;
+    if (entry == eng::F_0609DC8C) goto eC8C;
+    if (entry == eng::F_0609DC8E) goto eC8E;
+    if (entry == eng::F_0609DCAA) goto eCAA;
+    if (entry == eng::F_0609DCBE) goto eCBE;
+    if (entry == eng::F_0609DCC4) goto eCC4;
+    if (entry == eng::F_0609DCD8) goto eCD8;
+    if (entry == eng::F_0609DCEA) goto eCEA;
+    push_saves(c, S);
+    c->r[15] -= 8;
+    c->r[13] = c->r[4];
+    c->r[0] = rd8(c->r[13] + act::FRAME);
+eAE0:  // frame 4 only
+    if (c->r[0] == 4) goto eAE8;
+eAE6:
+    c->r[0] = (uint32_t)rds8(c->r[13] + act::ANIM_END);
+    goto end_test;
+eAE8:  // every fourth tick, by the signed remainder
+    c->r[1] = (uint32_t)rds16(c->r[13] + act::FRAME_TIMER);
+    c->r[0] = 4;
+    GCALL(c, k0::F_0601B7A4, img(m, 0x0609DAF4u));
+    goto shot_test;
+eAF2:
+    c->r[0] = 4;
+shot_test:
+    if (c->r[0] == 0) goto eB04;
+eAF8:
+    c->r[0] = (uint32_t)rds8(c->r[13] + act::ANIM_END);
+    goto end_test;
+eB04:  // the angle: 384 + the phase's sine / 128, toward zero
+    c->r[4] = rd16(c->r[13] + act::MODE_TIMER) & 0x3FFu;
+    GCALL(c, k0::F_06009764, img(m, 0x0609DB18u));
+eB18:
+    c->r[0] = (uint32_t)(int32_t)(int16_t)c->r[0];
+    if ((int32_t)c->r[0] < 0) c->r[0] += 127;
+    c->r[14] = 384u + shar(c->r[0], 7);
+    if (rd8(c->r[13] + act::FACING) == 0) goto eB30;
+eB28:
+    c->r[14] = 1024u - c->r[14];
+eB30:
+    c->r[4] = c->r[14];
+    GCALL(c, k0::F_06009764, img(m, 0x0609DB34u));
+eB34:
+    wr16(c->r[15] + 4, c->r[0]);
+eB38:
+    c->r[4] = c->r[14];
+    GCALL(c, k0::F_06009772, img(m, 0x0609DB42u));
+eB42:
+    wr16(c->r[15] + 0, c->r[0]);
+eB44:  // the projectile
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, 0x0609DB4Cu));
+eB4C:
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_0607C6E2);
+    GCALL(c, k0::F_06009478, img(m, 0x0609DB54u));
+eB54:
+    c->r[14] = c->r[0];
+    c->r[4] = 54;
+    if (c->r[14] == 0) goto eCC4;
+    goto sound;
+eB56:
+    c->r[4] = 54;
+sound:
+    GCALL(c, k0::F_060082B4, img(m, 0x0609DB5Eu));
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609DB68u));
+eB68:
+    c->r[4] = c->r[14];
+eB6A:
+    c->r[4] += obj::ANIM;
+eB6C:
+eB6E:
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609DB70u));
+    c->r[4] = c->r[14] + obj::BOXES;
+    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609DB78u));
+eB78:
+    c->r[4] = c->r[14] + obj::POS;
+    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609DB80u));
+    c->r[4] = c->r[14] + obj::STATE_BLOCK;
+    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609DB88u));
+eB88:  // the projectile's fields
+    wr8(c->r[14] + act::KIND, 1);
+    wr8(c->r[14] + act::ACTION, 1);
+    wr8(c->r[14] + act::MOTION, 10);
+    wr16(c->r[14] + act::COLOUR, 0x1840);
+eBA6:  // 36.0 x scale in front, 32.0 x scale above
+    c->r[3] = 2u * (uint32_t)rds8(c->r[13] + act::FACING) - 1u;
+eBAA:
+    sh2_muls_w(c, c->r[3], rd16(c->r[13] + act::SCALE_X));
+eBB0:
+    wr32(c->r[14] + act::X, rd32(c->r[13] + act::X) - c->macl * 0x2400u);
+    sh2_muls_w(c, rd16(c->r[13] + act::SCALE_Y), 0x2000u);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT) - c->macl);
+eBCA:
+    wr32(c->r[14] + act::DEPTH, rd32(c->r[13] + act::DEPTH));
+eBE4:  // the speeds: the sine and the cosine x 6144 / 256
+    sh2_muls_w(c, rd16(c->r[15] + 4), 6144);
+    c->r[1] = c->macl;
+    if (rd8(c->r[13] + act::FACING) != 0) c->r[1] = 0u - c->r[1];
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0609DC5Eu));
+eC5E:
+    wr32(c->r[14] + act::VX, c->r[0]);
+eC6E:
+    sh2_muls_w(c, rd16(c->r[15] + 0), 6144);
+    c->r[1] = 0u - c->macl;
+eC78:
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0609DC7Cu));
+eC7C:
+    wr32(c->r[14] + act::VHEIGHT, c->r[0]);
+    c->r[0] = 0;
+    wr32(c->r[14] + act::VDEPTH, c->r[0]);
+eC84:
+    wr32(c->r[14] + act::MOTION_WORD, c->r[0]);
+    wr32(c->r[14] + act::AHEIGHT, c->r[0]);
+    wr32(c->r[14] + act::AX, c->r[0]);
+eC8C:
+    wr8(c->r[14] + act::FACING, rd8(c->r[13] + act::FACING));
+eC8E:
+    wr16(c->r[14] + act::DEPTH_BIAS, rd16(c->r[13] + act::DEPTH_BIAS));
+    sh2_muls_w(c, rd16(c->r[13] + act::SCALE), 384);
+    c->r[1] = c->macl;
+    c->r[0] = 256;
+    GCALL(c, k0::F_0601B6A0, img(m, 0x0609DCAAu));
+eCAA:
+    wr16(c->r[14] + act::SCALE, c->r[0]);
+    wr8(c->r[14] + act::BIT, rd8(c->r[13] + act::BIT));
+eCBE:
+    wr8(c->r[14] + act::SAVED_SIDE, rd8(c->r[13] + act::SAVED_SIDE));
+    c->r[4] = c->r[13];
+    c->r[5] = c->r[14];
+    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609DCC4u));
+eCC4:  // the phase moves on, a projectile made or not
+    wr16(c->r[13] + act::MODE_TIMER, rd16(c->r[13] + act::MODE_TIMER) + 32u);
+eCD8:
+    c->r[0] = (uint32_t)rds8(c->r[13] + act::ANIM_END);
+end_test:
+    if (c->r[0] == 1) {
+        c->r[4] = c->r[13];
+        c->r[15] += 8;
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_0609B7E2));
+        return;
+    }
+eCEA:
+    c->r[15] += 8;
+    pop_saves(c, S);
+    RTS(c);
+}

@@ -375,4 +375,280 @@ TEST(VsKind9B480Throw, InnerEntries) {
     }
 }
 
+// The shot burst's callees: the remainder and the division of the run-time, a synthetic sine with
+// sine(1024 - a) = -sine(a) (3a - 1536, or `phase_v` for the phase's argument), a cosine a - 100, the
+// allocation and the rest recorded.
+constexpr uint32_t BURST = 0x0609DAD0;
+
+struct burst_rig {
+    guest_fixture f{&vs_module};
+    uint32_t phase_arg = 0xFFFFFFFF;
+    int16_t phase_v = 0;
+    std::vector<uint32_t> sines, cosines;  // the angles asked for
+
+    explicit burst_rig(uint32_t run = O) {
+        stub_allocation(f, run, {k0::F_060082B4, eng::F_0609B7E2, eng::F_0607052C});
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] % (int32_t)x.r[0]); });
+        f.stub(k0::F_0601B6A0, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
+        f.stub(k0::F_06009764, [this](sh2_ctx &x) {
+            sines.push_back(x.r[4]);
+            int32_t v = x.r[4] == phase_arg ? phase_v : (int16_t)(3 * (int32_t)x.r[4] - 1536);
+            x.r[0] = (uint32_t)v;
+        });
+        f.stub(k0::F_06009772, [this](sh2_ctx &x) {
+            cosines.push_back(x.r[4]);
+            x.r[0] = (uint32_t)(int32_t)(int16_t)(x.r[4] - 100);
+        });
+    }
+    void fighter(uint8_t frame, int16_t timer, uint8_t facing = 0) {
+        f.put8(A + act::FRAME, frame);
+        f.put16(A + act::FRAME_TIMER, (uint16_t)timer);
+        f.put8(A + act::FACING, facing);
+        f.put32(A + act::X, 0x00640000);
+        f.put32(A + act::HEIGHT, 0x00C80000);
+        f.put32(A + act::DEPTH, 0x001E0000);
+        f.put16(A + act::SCALE, 0x0100);
+        f.put16(A + act::SCALE_X, 0x0100);
+        f.put16(A + act::SCALE_Y, 0x0100);
+        f.put16(A + act::DEPTH_BIAS, 7);
+    }
+    // The phase word with its sine v: the phase's argument is its low 10 bits.
+    void phase(uint16_t w, int16_t v) {
+        f.put16(A + act::MODE_TIMER, w);
+        phase_arg = w & 0x3FFu;
+        phase_v = v;
+    }
+    void run() {
+        f.c.r[4] = A;
+        f.run(BURST);
+    }
+};
+
+// Which passes fire: frame 4 only, on ticks whose signed remainder by 4 is 0; each attempt moves the
+// phase on by 32, and a pass that does not fire leaves it.
+TEST(VsKind9B480Burst, FiresEveryFourthTickOfFrame4) {
+    struct row {
+        const char *name;
+        uint8_t frame;
+        int16_t timer;
+        bool fires;
+    };
+    const row rows[] = {
+        {"tick 0", 4, 0, true},
+        {"tick 4", 4, 4, true},
+        {"tick 8", 4, 8, true},
+        {"tick -1", 4, -1, false},
+        {"tick 1", 4, 1, false},
+        {"tick 2", 4, 2, false},
+        {"tick 3", 4, 3, false},
+        {"tick 5", 4, 5, false},
+        {"tick -4", 4, -4, true},
+        {"frame 3, tick 0", 3, 0, false},
+        {"frame 0x84, tick 0", 0x84, 0, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        burst_rig g;
+        g.fighter(r.frame, r.timer);
+        g.phase(0x0100, 0);
+        g.run();
+        EXPECT_EQ(count(g.f, k0::F_06009478), r.fires ? 1 : 0);
+        EXPECT_EQ(count(g.f, k0::F_060082B4), r.fires ? 1 : 0);
+        EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), r.fires ? 0x0120u : 0x0100u);
+        if (r.frame == 4) {
+            const call_rec *q = first(g.f, k0::F_0601B7A4);
+            ASSERT_TRUE(q);
+            EXPECT_EQ(q->r[1], (uint32_t)(int32_t)r.timer);
+            EXPECT_EQ(q->r[0], 4u);
+        } else {
+            EXPECT_EQ(count(g.f, k0::F_0601B7A4), 0);
+        }
+        EXPECT_EQ(count(g.f, eng::F_0609B7E2), 0);
+    }
+}
+
+// The angle: 384 + the phase's sine / 128 toward zero, 1024 - that for facing 1; its sine and cosine
+// are asked for that angle.
+TEST(VsKind9B480Burst, AngleSwingsAround384) {
+    struct row {
+        const char *name;
+        int16_t v;
+        uint8_t facing;
+        uint32_t angle;
+    };
+    const row rows[] = {
+        {"v 0", 0, 0, 384},
+        {"v -1: 0", -1, 0, 384},
+        {"v -127: 0", -127, 0, 384},
+        {"v -128: -1", -128, 0, 383},
+        {"v -129: -1", -129, 0, 383},
+        {"v 127: 0", 127, 0, 384},
+        {"v 128: 1", 128, 0, 385},
+        {"v 4096: 32", 4096, 0, 416},
+        {"facing 1, v 128", 128, 1, 639},
+        {"facing 1, v -4096", -4096, 1, 672},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        burst_rig g;
+        g.fighter(4, 0, r.facing);
+        g.phase(0x0405, r.v);
+        g.run();
+        ASSERT_EQ(g.sines.size(), 2u);
+        EXPECT_EQ(g.sines[0], 5u);
+        EXPECT_EQ(g.sines[1], r.angle);
+        ASSERT_EQ(g.cosines.size(), 1u);
+        EXPECT_EQ(g.cosines[0], r.angle);
+        EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), 0x0425u);
+    }
+}
+
+// The projectile: 36.0 in front and 32.0 above, speeds 24 x sine and -24 x cosine (the x negated for
+// facing 1, so with this sine both facings fly the same x), scale 1.5 toward zero; no owner link.
+TEST(VsKind9B480Burst, Projectile) {
+    struct row {
+        const char *name;
+        uint8_t facing;
+        uint16_t scale;
+        uint32_t x, vx, vy;
+        uint16_t want_scale;
+    };
+    const row rows[] = {
+        {"facing 0", 0, 0x0101, 0x00880000, (uint32_t)(-24 * 384), (uint32_t)(-24 * 284), 385},
+        {"facing 1", 1, 0x0101, 0x00400000, (uint32_t)(-24 * 384), (uint32_t)(-24 * 540), 385},
+        {"negative scale", 0, 0xFEFF, 0x00880000, (uint32_t)(-24 * 384), (uint32_t)(-24 * 284),
+         (uint16_t)-385},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        burst_rig g;
+        g.f.fill(O, O + 320, 0xAB);
+        g.fighter(4, 0, r.facing);
+        g.f.put16(A + act::SCALE, r.scale);
+        g.f.put8(A + act::BIT, 5);
+        g.f.put8(A + act::SAVED_SIDE, 9);
+        g.phase(0, 0);
+        g.run();
+        const call_rec *a = first(g.f, k0::F_06009478);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->r[6], 3u);
+        EXPECT_EQ(a->r[7], eng::F_0607C6E2);
+        EXPECT_EQ(first(g.f, k0::F_060082B4)->r[4], 54u);
+        std::vector<uint32_t> setups;
+        for (uint32_t s :
+             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+            setups.push_back(first(g.f, s) ? first(g.f, s)->r[4] : 0);
+        EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
+        EXPECT_EQ(g.f.get8(O + act::KIND), 1u);
+        EXPECT_EQ(g.f.get8(O + act::ACTION), 1u);
+        EXPECT_EQ(g.f.get8(O + act::MOTION), 10u);
+        EXPECT_EQ(g.f.get16(O + act::COLOUR), 0x1840u);
+        EXPECT_EQ(g.f.get32(O + act::X), r.x);
+        EXPECT_EQ(g.f.get32(O + act::HEIGHT), 0x00A80000u);
+        EXPECT_EQ(g.f.get32(O + act::DEPTH), 0x001E0000u);
+        EXPECT_EQ(g.f.get32(O + act::VX), r.vx);
+        EXPECT_EQ(g.f.get32(O + act::VHEIGHT), r.vy);
+        for (uint32_t off = act::VDEPTH; off <= act::MOTION_WORD; off += 4)
+            EXPECT_EQ(g.f.get32(O + off), 0u) << off;
+        EXPECT_EQ(g.f.get8(O + act::FACING), r.facing);
+        EXPECT_EQ(g.f.get16(O + act::DEPTH_BIAS), 7u);
+        EXPECT_EQ(g.f.get16(O + act::SCALE), r.want_scale);
+        EXPECT_EQ(g.f.get8(O + act::BIT), 5u);
+        EXPECT_EQ(g.f.get8(O + act::SAVED_SIDE), 9u);
+        EXPECT_EQ(g.f.get32(O + obj::PARENT), 0xABABABABu);
+        EXPECT_EQ(g.f.get16(O + obj::LIFE), 0xABABu);
+        const call_rec *c = first(g.f, eng::F_0607052C);
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->r[4], A);
+        EXPECT_EQ(c->r[5], O);
+        g.f.expect_ram_only({{A, A + 0x200}, {O, O + 320}});
+    }
+}
+
+// The end flag is tested last: a shot on the pass that ends, then the flight starter in the routine's
+// place; no free run: no sound, the phase still moves on.
+TEST(VsKind9B480Burst, EndsAfterTheShot) {
+    struct row {
+        const char *name;
+        uint32_t run;
+        uint8_t frame, end;
+        int shots;
+    };
+    const row rows[] = {
+        {"end with a shot", O, 4, 1, 1},
+        {"end with no run", 0, 4, 1, 0},
+        {"end on another frame", O, 2, 1, 0},
+        {"no run, no end", 0, 4, 0, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        burst_rig g(r.run);
+        g.fighter(r.frame, 0);
+        g.f.put8(A + act::ANIM_END, r.end);
+        g.phase(0x03F0, 0);
+        g.run();
+        EXPECT_EQ(count(g.f, eng::F_0606DDF4), r.shots);
+        EXPECT_EQ(count(g.f, k0::F_060082B4), r.shots);
+        EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), r.frame == 4 ? 0x0410u : 0x03F0u);
+        EXPECT_EQ(count(g.f, eng::F_0609B7E2), r.end);
+        if (r.end) {
+            EXPECT_EQ(g.f.calls.back().addr, eng::F_0609B7E2);
+            EXPECT_EQ(g.f.calls.back().r[4], A);
+            EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
+        }
+    }
+}
+
+// Inner entries: 0609DAF2 skips the remainder with R0 = 4 (no shot); 0609DB56 runs on into the sound
+// and the set-up of the projectile R14; 0609DB34 stores R0 as the angle's sine.
+TEST(VsKind9B480Burst, InnerEntries) {
+    auto framed = [](burst_rig &g) {
+        g.f.push_arg(0x1414);
+        g.f.push_arg(0x1313);
+        g.f.push_arg(0x0600A000);
+        g.f.push_arg(0x4D4D);
+        g.f.push_arg(0);
+        g.f.push_arg(0);
+        g.f.c.r[13] = A;
+    };
+    {
+        SCOPED_TRACE("0609DAF2");
+        burst_rig g;
+        g.fighter(4, 0);
+        framed(g);
+        g.f.run_raw(eng::F_0609DAF2);
+        EXPECT_TRUE(g.f.calls.empty());
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(g.f.c.r[14], 0x1414u);
+        EXPECT_EQ(g.f.c.pr, 0x0600A000u);
+    }
+    {
+        SCOPED_TRACE("0609DB56");
+        burst_rig g;
+        g.fighter(4, 0);
+        framed(g);
+        g.f.c.r[14] = O;
+        g.f.run_raw(eng::F_0609DB56);
+        ASSERT_FALSE(g.f.calls.empty());
+        EXPECT_EQ(g.f.calls[0].addr, k0::F_060082B4);
+        EXPECT_EQ(g.f.calls[0].r[4], 54u);
+        EXPECT_EQ(first(g.f, eng::F_0606DDF4)->r[4], O);
+        EXPECT_EQ(g.f.get8(O + act::MOTION), 10u);
+        EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), 32u);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+    }
+    {
+        SCOPED_TRACE("0609DB34");
+        burst_rig g(0);
+        g.fighter(4, 0);
+        framed(g);
+        g.f.c.r[14] = 384;
+        g.f.c.r[0] = 0x0000FF00;
+        g.f.run_raw(eng::F_0609DB34);
+        EXPECT_EQ(g.f.get16(GT_STACK_TOP - 24 + 4), 0xFF00u);
+        EXPECT_EQ(g.cosines, (std::vector<uint32_t>{384}));
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+    }
+}
+
 }  // namespace
