@@ -317,3 +317,272 @@ eFCC:
 eFD0:
     RTS(c);
 }
+
+// 0609DFD6: the lane object pair. At the animation's end standing in the routine's place; on the first
+// tick of frame 21 two objects 192.0 in front of the fighter (unscaled) on the depth lane of long +148
+// (0, 1, 2: z 0, 96.0, 192.0; any other lane writes no z): a type 3 object with action 217 under the
+// large-object handler, owned by the fighter, and a type 0 object in mode 21 under the other handler,
+// then sound 31 in the routine's place. A failed first allocation skips to the second; a failed second
+// ends the pass without the sound. R13 the fighter, R14 the object, R12 = 0 from the spawn on.
+// Inner entries: 0609DFE4 the end flag read, 0609DFE6 its test of R0; 0609DFE8 and 0609DFF2 the way to
+// standing (R4 = R13, then the pops; R14 alone left at 0609DFF2); 0609E034 and 0609E036 the frame and
+// tick tests; 0609E03A the record count, 0609E03C the allocation with R0 the count, 0609E048 with R0
+// the run, 0609E050 R12 = 0 and the run's test; 0609E058..0609E076 the set-up of the first object (R4
+// = R14 at 0609E058, + 76 at 0609E05E, 0609E062 adding 76 to R4 then the third call, 0609E066 and
+// 0609E068 the third, 0609E070 the fourth, 0609E076 the fifth); 0609E08E..0609E0E8 its fields (R3 the
+// factor at 0609E0A0, its 12.0 multiple at 0609E0A8 and the offset at 0609E0AC; 0609E0C4 the lane 1 test
+// of R0, 0609E0CC the store of R3); 0609E110 the second object; 0609E13C its first two set-up calls,
+// 0609E14C and 0609E14E its last three; 0609E16A..0609E250 its fields (0609E1DE and 0609E1EE with R3
+// the factor and the offset, 0609E1FE lane 0, 0609E21C the store of R3 as the lane-2 depth); 0609E254,
+// 0609E25C and 0609E262 the epilogue into the sound (R4 = 31 at 0609E254); 0609E268 the exit's pops
+// after PR.
+SH2_BODY(eng_0609DFD6, eng::F_0609DFD6, eng::F_0609DFE4, eng::F_0609DFE6, eng::F_0609DFE8, eng::F_0609DFF2,
+         eng::F_0609E034, eng::F_0609E036, eng::F_0609E03A, eng::F_0609E03C, eng::F_0609E048, eng::F_0609E050,
+         eng::F_0609E058, eng::F_0609E05E, eng::F_0609E062, eng::F_0609E066, eng::F_0609E068, eng::F_0609E070,
+         eng::F_0609E076, eng::F_0609E08E, eng::F_0609E098, eng::F_0609E0A0, eng::F_0609E0A8, eng::F_0609E0AC,
+         eng::F_0609E0B4, eng::F_0609E0BA, eng::F_0609E0C4, eng::F_0609E0CC, eng::F_0609E0E4, eng::F_0609E0E6,
+         eng::F_0609E0E8, eng::F_0609E110, eng::F_0609E13C, eng::F_0609E14C, eng::F_0609E14E, eng::F_0609E16A,
+         eng::F_0609E1BA, eng::F_0609E1D4, eng::F_0609E1DE, eng::F_0609E1EE, eng::F_0609E1FE, eng::F_0609E21C,
+         eng::F_0609E220, eng::F_0609E22C, eng::F_0609E230, eng::F_0609E23A, eng::F_0609E23C, eng::F_0609E250,
+         eng::F_0609E254, eng::F_0609E25C, eng::F_0609E262, eng::F_0609E268)
+void eng_0609DFD6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const sh2_saves &S = eng::SAVES_060700D2;  // R14, R13, R12, PR
+    // The selector is compared unmapped.
+    if (entry == eng::F_0609DFE4) goto eFE4;
+    if (entry == eng::F_0609DFE6) goto eFE6;
+    if (entry == eng::F_0609DFE8) goto eFE8;
+    if (entry == eng::F_0609DFF2) goto eFF2;
+    if (entry == eng::F_0609E034) goto e034;
+    if (entry == eng::F_0609E036) goto e036;
+    if (entry == eng::F_0609E03A) goto e03A;
+    if (entry == eng::F_0609E03C) goto e03C;
+    if (entry == eng::F_0609E048) goto e048;
+    if (entry == eng::F_0609E050) goto e050;
+    if (entry == eng::F_0609E058) goto e058;
+    if (entry == eng::F_0609E05E) goto e05E;
+    if (entry == eng::F_0609E062) goto e062;
+    if (entry == eng::F_0609E066) goto e066;
+    if (entry == eng::F_0609E068) goto e068;
+    if (entry == eng::F_0609E070) goto e070;
+    if (entry == eng::F_0609E076) goto e076;
+    if (entry == eng::F_0609E08E) goto e08E;
+    if (entry == eng::F_0609E098) goto e098;
+    if (entry == eng::F_0609E0A0) goto e0A0;
+    if (entry == eng::F_0609E0A8) goto e0A8;
+    if (entry == eng::F_0609E0AC) goto e0AC;
+    if (entry == eng::F_0609E0B4) goto e0B4;
+    if (entry == eng::F_0609E0BA) goto e0BA;
+    if (entry == eng::F_0609E0C4) goto e0C4;
+    if (entry == eng::F_0609E0CC) goto e0CC;
+    if (entry == eng::F_0609E0E4) goto e0E4;
+    if (entry == eng::F_0609E0E6) goto e0E6;
+    if (entry == eng::F_0609E0E8) goto e0E8;
+    if (entry == eng::F_0609E110) goto e110;
+    if (entry == eng::F_0609E13C) goto e13C;
+    if (entry == eng::F_0609E14C) goto e14C;
+    if (entry == eng::F_0609E14E) goto e14E;
+    if (entry == eng::F_0609E16A) goto e16A;
+    if (entry == eng::F_0609E1BA) goto e1BA;
+    if (entry == eng::F_0609E1D4) goto e1D4;
+    if (entry == eng::F_0609E1DE) goto e1DE;
+    if (entry == eng::F_0609E1EE) goto e1EE;
+    if (entry == eng::F_0609E1FE) goto e1FE;
+    if (entry == eng::F_0609E21C) goto e21C;
+    if (entry == eng::F_0609E220) goto e220;
+    if (entry == eng::F_0609E22C) goto e22C;
+    if (entry == eng::F_0609E230) goto e230;
+    if (entry == eng::F_0609E23A) goto e23A;
+    if (entry == eng::F_0609E23C) goto e23C;
+    if (entry == eng::F_0609E250) goto e250;
+    if (entry == eng::F_0609E254) goto e254;
+    if (entry == eng::F_0609E25C) goto e25C;
+    if (entry == eng::F_0609E262) goto e262;
+    if (entry == eng::F_0609E268) goto e268;
+    push_saves(c, S);
+    c->r[13] = c->r[4];
+eFE4:
+    c->r[0] = (uint32_t)rds8(c->r[13] + act::ANIM_END);
+eFE6:
+    if (c->r[0] != 1) goto e034;
+eFE8:  // the end: standing in the routine's place
+    c->r[4] = c->r[13];
+    c->pr = pop(c);
+    c->r[12] = pop(c);
+    c->r[13] = pop(c);
+eFF2:
+    c->r[14] = pop(c);
+    GJUMP(c, img(m, eng::F_0606BAF8));
+    return;
+e034:  // the first tick of frame 21 only
+    c->r[0] = rd8(c->r[13] + act::FRAME);
+    if (c->r[0] != 21) goto out;
+e036:
+    c->r[0] = (uint32_t)rds16(c->r[13] + act::FRAME_TIMER);
+    if (c->r[0] != 0) goto out;
+e03A:  // the first object: type 3, action 217, owned
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, 0x0609E03Cu));
+e03C:
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_0607C6E2);
+    GCALL(c, k0::F_06009478, img(m, 0x0609E048u));
+e048:
+    c->r[14] = c->r[0];
+e050:
+    c->r[12] = 0;
+    if (c->r[14] == 0) goto e110;
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609E058u));
+e058:
+    c->r[4] = c->r[14];
+e05E:
+    c->r[4] += obj::ANIM;
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609E066u));
+    goto e066;
+e062:
+    c->r[4] += obj::ANIM;
+e066:
+    c->r[4] = c->r[14] + obj::BOXES;
+e068:
+    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609E070u));
+e070:
+    c->r[4] = c->r[14] + obj::POS;
+    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609E076u));
+e076:
+    c->r[4] = c->r[14] + obj::STATE_BLOCK;
+    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609E08Eu));
+e08E:
+    wr8(c->r[14] + act::KIND, 3);
+    wr8(c->r[14] + act::ACTION, 217);
+    wr8(c->r[14] + act::MOTION, c->r[12]);
+    wr16(c->r[14] + act::COLOUR, rd16(c->r[13] + act::COLOUR));
+e098:  // x: 192.0 in front, as (s << 19) + (s << 18), then << 4
+    c->r[3] = 2u * (uint32_t)rds8(c->r[13] + act::FACING) - 1u;
+e0A0:
+    c->r[3] = (c->r[3] << 19) + (c->r[3] << 18);
+e0A8:
+    c->r[3] <<= 4;
+e0AC:
+    wr32(c->r[14] + act::X, rd32(c->r[13] + act::X) - c->r[3]);
+e0B4:
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT));
+e0BA:  // the depth by the lane
+    c->r[0] = rd32(c->r[13] + act::AX);
+    if (c->r[0] == 0) {
+        wr32(c->r[14] + act::DEPTH, c->r[12]);
+        goto e0E4;
+    }
+e0C4:
+    c->r[3] = 0x00600000u;
+    if (c->r[0] == 1) goto e0CC;
+    c->r[3] = 0x00C00000u;
+    if (c->r[0] != 2) goto e0E4;
+e0CC:
+    wr32(c->r[14] + act::DEPTH, c->r[3]);
+e0E4:
+    wr32(c->r[14] + act::MOTION_WORD, c->r[12]);
+e0E6:
+    wr32(c->r[14] + act::AHEIGHT, c->r[12]);
+e0E8:
+    wr32(c->r[14] + act::AX, c->r[12]);
+    wr32(c->r[14] + act::VDEPTH, c->r[12]);
+    wr32(c->r[14] + act::VHEIGHT, c->r[12]);
+    wr32(c->r[14] + act::VX, c->r[12]);
+    wr8(c->r[14] + act::FACING, rd8(c->r[13] + act::FACING));
+    wr16(c->r[14] + act::DEPTH_BIAS, rd16(c->r[13] + act::DEPTH_BIAS) + 1u);
+    wr16(c->r[14] + act::SCALE, rd16(c->r[13] + act::SCALE));
+    wr8(c->r[14] + act::BIT, rd8(c->r[13] + act::BIT));
+    wr8(c->r[14] + act::SAVED_SIDE, rd8(c->r[13] + act::SAVED_SIDE));
+    wr32(c->r[14] + obj::PARENT, c->r[13]);
+    c->r[4] = c->r[13];
+    c->r[5] = c->r[14];
+    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609E110u));
+e110:  // the second object: type 0 in mode 21, under the other handler
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, 0x0609E11Au));
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_0607D16C);
+    GCALL(c, k0::F_06009478, img(m, 0x0609E12Cu));
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) goto out;
+e13C:
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609E144u));
+    c->r[4] = c->r[14] + obj::ANIM;
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609E14Cu));
+e14C:
+    c->r[4] = c->r[14] + obj::BOXES;
+e14E:
+    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609E156u));
+    c->r[4] = c->r[14] + obj::POS;
+    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609E160u));
+    c->r[4] = c->r[14] + obj::STATE_BLOCK;
+    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609E16Au));
+e16A:
+    wr16(c->r[14] + obj::LIFE, 192);
+e1BA:
+    wr16(c->r[14] + act::MODE_TIMER, 60);
+    wr8(c->r[14] + act::KIND, c->r[12]);
+    wr8(c->r[14] + act::MOTION, 21);
+    wr8(c->r[14] + obj::BOX_PATTERN, 2);
+    wr16(c->r[14] + act::COLOUR, 0x1850);
+e1D4:
+    c->r[3] = 2u * (uint32_t)rds8(c->r[13] + act::FACING) - 1u;
+e1DE:
+    c->r[3] = ((c->r[3] << 19) + (c->r[3] << 18)) << 4;
+e1EE:
+    wr32(c->r[14] + act::X, rd32(c->r[13] + act::X) - c->r[3]);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT));
+    c->r[0] = rd32(c->r[13] + act::AX);
+    if (c->r[0] == 0) goto e1FE;
+    c->r[3] = 0x00600000u;
+    if (c->r[0] == 1) goto e21C;
+    c->r[3] = 0x00C00000u;
+    if (c->r[0] == 2) goto e21C;
+    goto e220;
+e1FE:
+    wr32(c->r[14] + act::DEPTH, c->r[12]);
+    goto e220;
+e21C:
+    wr32(c->r[14] + act::DEPTH, c->r[3]);
+e220:
+    wr32(c->r[14] + act::AHEIGHT, c->r[12]);
+    wr32(c->r[14] + act::AX, c->r[12]);
+e22C:
+    wr32(c->r[14] + act::VDEPTH, c->r[12]);
+e230:
+    wr32(c->r[14] + act::VHEIGHT, c->r[12]);
+    wr32(c->r[14] + act::VX, c->r[12]);
+    wr32(c->r[14] + act::MOTION_WORD, 8);
+e23A:
+    wr8(c->r[14] + act::FACING, rd8(c->r[13] + act::FACING));
+e23C:
+    wr16(c->r[14] + act::SCALE, rd16(c->r[13] + act::SCALE));
+    wr8(c->r[14] + act::BIT, rd8(c->r[13] + act::BIT));
+e250:
+    wr8(c->r[14] + act::SAVED_SIDE, rd8(c->r[13] + act::SAVED_SIDE));
+    c->r[4] = c->r[13];
+    c->r[5] = c->r[14];
+    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609E254u));
+e254:  // the epilogue into sound 31, which returns in the routine's place
+    c->r[4] = 31;
+    c->pr = pop(c);
+e25C:
+    c->r[12] = pop(c);
+    c->r[13] = pop(c);
+e262:
+    c->r[14] = pop(c);
+    GJUMP(c, k0::F_060082B4);
+    return;
+out:
+    c->pr = pop(c);
+e268:
+    c->r[12] = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    RTS(c);
+}

@@ -350,4 +350,169 @@ TEST(VsKind9B480Lift, FrameTwoLifts) {
     }
 }
 
+// The lane pair's callees: the allocation hands out the runs `runs` in turn (0 = none), the set-ups,
+// the attribute copy, standing and the sound recorded.
+constexpr uint32_t LANE = 0x0609DFD6, O2 = O + 0x200;
+
+struct lane_rig {
+    guest_fixture f{&vs_module};
+    std::vector<uint32_t> runs;
+    size_t next = 0;
+
+    explicit lane_rig(std::vector<uint32_t> r = {O, O2}) : runs(std::move(r)) {
+        stub_allocation(f, 0, {eng::F_0606BAF8, eng::F_0607052C, k0::F_060082B4});
+        f.stub(k0::F_06009478, [this](sh2_ctx &x) { x.r[0] = next < runs.size() ? runs[next++] : 0; });
+        f.fill(O, O2 + 320, 0xAB);
+    }
+    void fighter(uint8_t frame, int16_t timer, uint8_t facing = 0, uint32_t lane = 1) {
+        f.put8(A + act::FRAME, frame);
+        f.put16(A + act::FRAME_TIMER, (uint16_t)timer);
+        f.put8(A + act::FACING, facing);
+        f.put32(A + act::AX, lane);
+        f.put32(A + act::X, 0x01000000);       // 256.0
+        f.put32(A + act::HEIGHT, 0x00C80000);  // 200.0
+        f.put32(A + act::DEPTH, 0x00320000);   // 50.0, not used
+        f.put16(A + act::COLOUR, 0x1234);
+        f.put16(A + act::SCALE, 0x00C0);
+        f.put16(A + act::SCALE_X, 0x0080);
+        f.put16(A + act::DEPTH_BIAS, 9);
+        f.put8(A + act::BIT, 5);
+        f.put8(A + act::SAVED_SIDE, 6);
+    }
+    void run() {
+        f.c.r[4] = A;
+        f.run(LANE);
+    }
+};
+
+// The pass by frame, tick and end flag: the end flag first (standing alone), then the pair on frame
+// 21's tick 0 only.
+TEST(VsKind9B480Lane, WhatEachPassDoes) {
+    struct row {
+        const char *name;
+        uint8_t frame, end;
+        int16_t timer;
+        bool stands, spawns;
+    };
+    const row rows[] = {
+        {"frame 21, tick 0: the pair", 21, 0, 0, false, true},
+        {"end on frame 21, tick 0: standing alone", 21, 1, 0, true, false},
+        {"end flag 2 is not the end", 21, 2, 0, false, true},
+        {"frame 21, tick 1", 21, 0, 1, false, false},
+        {"frame 21, tick -1", 21, 0, -1, false, false},
+        {"frame 20, tick 0", 20, 0, 0, false, false},
+        {"frame 0x95, tick 0", 0x95, 0, 0, false, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        lane_rig g;
+        g.fighter(r.frame, r.timer);
+        g.f.put8(A + act::ANIM_END, r.end);
+        g.run();
+        EXPECT_EQ(count(g.f, eng::F_0606BAF8), r.stands ? 1 : 0);
+        EXPECT_EQ(count(g.f, k0::F_06009478), r.spawns ? 2 : 0);
+        EXPECT_EQ(count(g.f, k0::F_060082B4), r.spawns ? 1 : 0);
+        if (r.stands || r.spawns) {
+            EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
+            EXPECT_EQ(g.f.calls.back().r[4], r.stands ? A : 31u);
+        }
+        if (!r.spawns) g.f.expect_ram_only({});
+    }
+}
+
+// The two objects: 192.0 in front whatever the size factor, on the lane's depth whatever the fighter's,
+// with their own fields; the second has no owner, no action and no depth bias of its own.
+TEST(VsKind9B480Lane, ThePair) {
+    struct row {
+        const char *name;
+        uint8_t facing;
+        uint32_t lane, x, z;
+    };
+    const row rows[] = {
+        {"facing 0, lane 0", 0, 0, 0x01C00000, 0},
+        {"facing 0, lane 1", 0, 1, 0x01C00000, 0x00600000},
+        {"facing 1, lane 2", 1, 2, 0x00400000, 0x00C00000},
+        {"lane 3: no depth written", 1, 3, 0x00400000, 0xABABABAB},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        lane_rig g;
+        g.fighter(21, 0, r.facing, r.lane);
+        g.run();
+        std::vector<uint32_t> handlers, setups, copies;
+        for (const call_rec &c : g.f.calls) {
+            if (c.addr == k0::F_06009478) {
+                EXPECT_EQ(c.r[4], 176u);
+                EXPECT_EQ(c.r[5], 528u);
+                EXPECT_EQ(c.r[6], 3u);
+                handlers.push_back(c.r[7]);
+            }
+            if (c.addr == eng::F_0606DDF4 || c.addr == eng::F_0606DEB0) setups.push_back(c.r[4]);
+            if (c.addr == eng::F_0607052C) {
+                EXPECT_EQ(c.r[4], A);
+                copies.push_back(c.r[5]);
+            }
+        }
+        EXPECT_EQ(handlers, (std::vector<uint32_t>{eng::F_0607C6E2, eng::F_0607D16C}));
+        EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 196, O2, O2 + 196}));
+        EXPECT_EQ(copies, (std::vector<uint32_t>{O, O2}));
+        for (uint32_t o : {O, O2}) {
+            SCOPED_TRACE(o == O ? "first" : "second");
+            EXPECT_EQ(g.f.get32(o + act::X), r.x);
+            EXPECT_EQ(g.f.get32(o + act::HEIGHT), 0x00C80000u);
+            EXPECT_EQ(g.f.get32(o + act::DEPTH), r.z);
+            for (uint32_t off = act::VX; off < act::MOTION_WORD; off += 4)
+                EXPECT_EQ(g.f.get32(o + off), 0u) << off;
+            EXPECT_EQ(g.f.get8(o + act::FACING), r.facing);
+            EXPECT_EQ(g.f.get16(o + act::SCALE), 0x00C0u);
+            EXPECT_EQ(g.f.get8(o + act::BIT), 5u);
+            EXPECT_EQ(g.f.get8(o + act::SAVED_SIDE), 6u);
+        }
+        EXPECT_EQ(g.f.get8(O + act::KIND), 3u);
+        EXPECT_EQ(g.f.get8(O + act::ACTION), 217u);
+        EXPECT_EQ(g.f.get8(O + act::MOTION), 0u);
+        EXPECT_EQ(g.f.get16(O + act::COLOUR), 0x1234u);
+        EXPECT_EQ(g.f.get32(O + act::MOTION_WORD), 0u);
+        EXPECT_EQ(g.f.get16(O + act::DEPTH_BIAS), 10u);
+        EXPECT_EQ(g.f.get32(O + obj::PARENT), A);
+        EXPECT_EQ(g.f.get16(O + obj::LIFE), 0xABABu);
+        EXPECT_EQ(g.f.get8(O2 + act::KIND), 0u);
+        EXPECT_EQ(g.f.get8(O2 + act::ACTION), 0xABu);
+        EXPECT_EQ(g.f.get8(O2 + act::MOTION), 21u);
+        EXPECT_EQ(g.f.get16(O2 + act::COLOUR), 0x1850u);
+        EXPECT_EQ(g.f.get8(O2 + obj::BOX_PATTERN), 2u);
+        EXPECT_EQ(g.f.get16(O2 + act::MODE_TIMER), 60u);
+        EXPECT_EQ(g.f.get16(O2 + obj::LIFE), 192u);
+        EXPECT_EQ(g.f.get32(O2 + act::MOTION_WORD), 8u);
+        EXPECT_EQ(g.f.get16(O2 + act::DEPTH_BIAS), 0xABABu);
+        EXPECT_EQ(g.f.get32(O2 + obj::PARENT), 0xABABABABu);
+        EXPECT_EQ(g.f.calls.back().addr, k0::F_060082B4);
+    }
+}
+
+// Each allocation may fail alone: the first skips to the second; the second ends without the sound.
+TEST(VsKind9B480Lane, AllocationFailures) {
+    struct row {
+        const char *name;
+        std::vector<uint32_t> runs;
+        int copies, sounds;
+    };
+    const row rows[] = {
+        {"first fails", {0, O2}, 1, 1},
+        {"second fails", {O, 0}, 1, 0},
+        {"both fail", {0, 0}, 0, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        lane_rig g(r.runs);
+        g.fighter(21, 0, 0, 2);
+        g.run();
+        EXPECT_EQ(count(g.f, k0::F_06009478), 2);
+        EXPECT_EQ(count(g.f, eng::F_0607052C), r.copies);
+        EXPECT_EQ(count(g.f, k0::F_060082B4), r.sounds);
+        EXPECT_EQ(g.f.get8(O2 + act::MOTION), r.runs[1] ? 21u : 0xABu);
+        EXPECT_EQ(g.f.get8(O + act::ACTION), r.runs[0] ? 217u : 0xABu);
+    }
+}
+
 }  // namespace
