@@ -39,7 +39,17 @@ struct rig {
                            eng::F_0606DEB0, eng::F_0607052C, eng::F_0606BAF8, k0::F_060082B4})
             f.stub(a);
         f.stub(eng::F_060791C2, [this](sh2_ctx &) { sparks.push_back(snap()); });
-        f.stub(eng::F_060790F4, [this](sh2_ctx &) { bursts.push_back(snap()); });
+        // The spawners leave the request alone; this one scribbles over the fields every burst writes,
+        // so that each burst shows its own writes.
+        f.stub(eng::F_060790F4, [this](sh2_ctx &) {
+            bursts.push_back(snap());
+            for (uint32_t at = 4; at < 40; at += 4) f.put32(Q + at, 0x5A5A5A5A);
+            f.put16(Q + 42, 0x5A5A);
+            f.put16(Q + 46, 0x5A5A);
+            f.put16(Q + 50, 0x5A5A);
+            f.put16(Q + 52, 0x5A5A);
+            f.put16(Q + 54, 0x5A5A);
+        });
         f.stub_ret(k0::F_060094F4, 3);
         f.stub(k0::F_06009478, [this](sh2_ctx &x) {
             size_t k = objects.size();
@@ -47,11 +57,16 @@ struct rig {
             objects.push_back(x.r[0]);
         });
         // Synthetic sine and cosine, both signed: sine(a) = a - 500, cosine(a) = 701 - a.
+        // Both leave R4 changed, as a called routine may.
         f.stub(k0::F_06009764, [this](sh2_ctx &x) {
             angles.push_back(x.r[4]);
             x.r[0] = x.r[4] - 500u;
+            x.r[4] = 0xDEAD;
         });
-        f.stub(k0::F_06009772, [](sh2_ctx &x) { x.r[0] = 701u - x.r[4]; });
+        f.stub(k0::F_06009772, [](sh2_ctx &x) {
+            x.r[0] = 701u - x.r[4];
+            x.r[4] = 0xDEAD;
+        });
         f.stub(k0::F_0601B7A4, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] % (int32_t)x.r[0]); });
         f.stub(k0::F_0601B6A0, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]); });
     }
@@ -217,12 +232,32 @@ TEST(VsKind9B480Fan, ShotsAndFans) {
         r.run();
         EXPECT_EQ(r.angles, w.angles);
         ASSERT_EQ(r.objects.size(), 7u);
-        const call_rec *a = first(r.f, k0::F_06009478);
-        EXPECT_EQ(a->r[4], 176u);
-        EXPECT_EQ(a->r[5], 528u);
-        EXPECT_EQ(a->r[6], 3u);
-        EXPECT_EQ(a->r[7], eng::F_0607C6E2);
-        EXPECT_EQ(first(r.f, k0::F_060094F4)->r[4], 320u);
+        for (const call_rec &c : r.f.calls) {
+            if (c.addr == k0::F_06009478) {
+                EXPECT_EQ(c.r[4], 176u);
+                EXPECT_EQ(c.r[5], 528u);
+                EXPECT_EQ(c.r[6], 3u);
+                EXPECT_EQ(c.r[7], eng::F_0607C6E2);
+            }
+            if (c.addr == k0::F_060094F4) {
+                EXPECT_EQ(c.r[4], 320u);
+            }
+            if (c.addr == eng::F_0607052C) {
+                EXPECT_EQ(c.r[4], A);
+            }
+        }
+        std::vector<uint32_t> setups;  // the five block set-ups' arguments, object by object
+        for (const call_rec &c : r.f.calls)
+            for (uint32_t a :
+                 {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+                if (c.addr == a) setups.push_back(c.r[4]);
+        ASSERT_EQ(setups.size(), 35u);
+        for (uint32_t k = 0; k < 7; ++k) {
+            const uint32_t o = O + 0x200 * k;
+            EXPECT_EQ(std::vector<uint32_t>(setups.begin() + 5 * k, setups.begin() + 5 * k + 5),
+                      (std::vector<uint32_t>{o, o + 76, o + 100, o + 120, o + 196}))
+                << k;
+        }
         // The random shot.
         const uint32_t s = O;
         EXPECT_EQ(r.f.get8(s + act::KIND), 1u);
@@ -390,6 +425,39 @@ TEST(VsKind9B480Fan, InnerEntries) {
                                                      : (std::vector<uint32_t>{352, 736, 800}));
         EXPECT_EQ(r.objects.size(), 3u);
         EXPECT_EQ(r.f.get32(O + act::X), entry == eng::F_0609C7D4 ? 0x003C2B00u : 0x003BDB00u);
+        left(r);
+    }
+    // Fan 2's inner entries run fan 2's steps (its y offset, its return points) and end after it; the
+    // object in R12 (R0 at the allocation's return), fan 2's first angle in the locals.
+    struct inner {
+        const char *name;
+        uint32_t entry;
+        bool places_y;
+    };
+    const inner inners[] = {
+        {"0609C808: the allocation's return", eng::F_0609C808, true},
+        {"0609C844: the fields", eng::F_0609C844, true},
+        {"0609C890: the y", eng::F_0609C890, true},
+        {"0609C8F0: the z speed", eng::F_0609C8F0, false},
+        {"0609C9A6: the burst", eng::F_0609C9A6, false},
+    };
+    for (const inner &t : inners) {
+        SCOPED_TRACE(t.name);
+        rig r;
+        r.fighter(2, 0);
+        frame(r, 9, true);
+        r.f.put16(r.f.c.r[15] + 0, 172);  // sine(672)
+        r.f.put16(r.f.c.r[15] + 4, 672);
+        r.f.put16(r.f.c.r[15] + 8, 0);
+        r.f.put16(r.f.c.r[15] + 12, 29);  // cosine(672)
+        r.f.c.r[12] = O + 0x1000;
+        r.f.c.r[0] = O + 0x1000;
+        r.f.run_raw(t.entry);
+        EXPECT_EQ(r.angles, (std::vector<uint32_t>{736, 800}));
+        EXPECT_EQ(r.objects.size(), 2u);
+        if (t.places_y) {
+            EXPECT_EQ(r.f.get32(O + 0x1000 + act::HEIGHT), 0x00A3F540u);
+        }
         left(r);
     }
     struct tail {
