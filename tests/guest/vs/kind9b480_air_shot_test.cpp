@@ -20,12 +20,16 @@ using namespace k9b480;
 constexpr uint32_t SHOT = 0x0609D4C8;
 constexpr uint32_t REQ = eng::SPAWN_REQUEST;
 
-// A sine table in the stubs: sine(a) = a - 300, cosine(a) = 2a (distinct, signed 16-bit).
+// A sine table in the stubs: sine(a) = a - 300, cosine(a) = 2a (distinct, signed 16-bit); the sine
+// leaves R4 changed.
 void stubs(guest_fixture &f, uint32_t run, uint32_t random = 0) {
     stub_allocation(f, run,
                     {eng::F_0606BCCE, eng::F_0607052C, eng::F_060790F4, eng::F_0606BDB8, k0::F_060082B4});
     f.stub_ret(k0::F_06012336, random);
-    f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(c.r[4] - 300u); });
+    f.stub(k0::F_06009764, [](sh2_ctx &c) {
+        c.r[0] = (uint32_t)(int32_t)(int16_t)(c.r[4] - 300u);
+        c.r[4] = 0xDEAD;
+    });
     f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(2u * c.r[4]); });
 }
 

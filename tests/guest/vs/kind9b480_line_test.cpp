@@ -147,7 +147,12 @@ TEST(VsKind9B480Line, TicksOfFrameTwo) {
         EXPECT_EQ(f.calls[0].r[0], 6u);
         EXPECT_EQ(f.calls[10].r[0], 2u);
         EXPECT_EQ(f.calls[9].r[4], REQ);
-        EXPECT_EQ(f.calls[2].r[4] & 0xFFFF, 320u);
+        for (size_t k : {2u, 11u}) EXPECT_EQ(f.calls[k].r[4] & 0xFFFF, 320u) << k;
+        for (size_t k = 0; k < 5; ++k) {
+            const uint32_t off[5] = {0, 76, 100, 120, 196};
+            EXPECT_EQ(f.calls[4 + k].r[4], O + off[k]) << k;
+            EXPECT_EQ(f.calls[13 + k].r[4], O + off[k]) << k;
+        }
     }
 }
 
