@@ -1,6 +1,6 @@
 // VS.BIN's fighter kind 8C60 played by the computer: the attack decisions past the far step (the far,
 // ground, upper and air steps, their endings and the epilogue), entered where the decisions' first
-// part jumps with the frame built and the working registers set.
+// half jumps with the frame built and the working registers set.
 #include <gtest/gtest.h>
 
 #include <memory>
