@@ -3761,5 +3761,75 @@ constexpr uint32_t F_0609CCA0 = 0x0609CCA0u;             // kind 9B480 held char
 constexpr uint32_t F_0609CCA6 = 0x0609CCA6u;             // kind 9B480 held charge: inner entry
 constexpr uint32_t F_0609CCAA = 0x0609CCAAu;             // kind 9B480 held charge: inner entry
 constexpr sh2_saves SAVES_0609C278{14, 13, 12, 11, 10};  // the shot fan's frame past R9
+// Fighter kind 8C60's attack decisions past the far step, kind 9B480's motion routines with the line
+// to the steered point and with the random-angle shot: their inner entries and frames.
+constexpr uint32_t F_0609B168 = 0x0609B168u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B17A = 0x0609B17Au;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B1C2 = 0x0609B1C2u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B1E0 = 0x0609B1E0u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B1E8 = 0x0609B1E8u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B1F4 = 0x0609B1F4u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B1FC = 0x0609B1FCu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B200 = 0x0609B200u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B214 = 0x0609B214u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B216 = 0x0609B216u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B220 = 0x0609B220u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B22C = 0x0609B22Cu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B24E = 0x0609B24Eu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B252 = 0x0609B252u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B25C = 0x0609B25Cu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B280 = 0x0609B280u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B2B6 = 0x0609B2B6u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B2B8 = 0x0609B2B8u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B2BC = 0x0609B2BCu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B2D0 = 0x0609B2D0u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B2D2 = 0x0609B2D2u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B2DE = 0x0609B2DEu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B2E4 = 0x0609B2E4u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B2F2 = 0x0609B2F2u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B2F6 = 0x0609B2F6u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B30C = 0x0609B30Cu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B310 = 0x0609B310u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B320 = 0x0609B320u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B33C = 0x0609B33Cu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B342 = 0x0609B342u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B34C = 0x0609B34Cu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B354 = 0x0609B354u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B38E = 0x0609B38Eu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B394 = 0x0609B394u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B398 = 0x0609B398u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B39E = 0x0609B39Eu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B3A2 = 0x0609B3A2u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B3A6 = 0x0609B3A6u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B3B4 = 0x0609B3B4u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B3C6 = 0x0609B3C6u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B3CE = 0x0609B3CEu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B3E6 = 0x0609B3E6u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B3F8 = 0x0609B3F8u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B404 = 0x0609B404u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B40E = 0x0609B40Eu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B410 = 0x0609B410u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B412 = 0x0609B412u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B41C = 0x0609B41Cu;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B424 = 0x0609B424u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B430 = 0x0609B430u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B438 = 0x0609B438u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B44A = 0x0609B44Au;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B450 = 0x0609B450u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B454 = 0x0609B454u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609B456 = 0x0609B456u;  // kind 8C60 attack decisions: far, ground, upper, air steps
+constexpr uint32_t F_0609D014 = 0x0609D014u;  // kind 9B480 line: the line call's delay slot
+constexpr uint32_t F_0609D076 = 0x0609D076u;  // kind 9B480 line: the burst's size call's delay slot
+constexpr uint32_t F_0609D09E = 0x0609D09Eu;  // kind 9B480 line: the burst's first set-up call's delay slot
+constexpr uint32_t F_0609D0A6 = 0x0609D0A6u;  // kind 9B480 line: the burst's second set-up call's delay slot
+constexpr uint32_t F_0609D1DC = 0x0609D1DCu;  // kind 9B480 line: the exit past the MACL pop
+constexpr uint32_t F_0609D1E2 = 0x0609D1E2u;  // kind 9B480 line: the exit's last pops (R13, R14)
+constexpr uint32_t F_0609D592 = 0x0609D592u;  // kind 9B480 shot: the last-but-one set-up call's delay slot
+constexpr uint32_t F_0609D696 = 0x0609D696u;  // kind 9B480 shot: the sound call's delay slot
+constexpr uint32_t F_0609D6EC = 0x0609D6ECu;  // kind 9B480 shot: the landing test
+constexpr uint32_t F_0609D70C = 0x0609D70Cu;  // kind 9B480 shot: the exit past the local (MACL, PR, R12..R14)
+constexpr uint32_t F_0609D710 = 0x0609D710u;  // kind 9B480 shot: the exit's last pops (R12, R13, R14)
+constexpr sh2_saves SAVES_0609CE74{14, 13, 12, 11, SH2_PR, SH2_MACL};  // kind 9B480 line
+constexpr sh2_saves SAVES_0609D4C8{14, 13, 12, SH2_PR, SH2_MACL};      // kind 9B480 shot, 8 bytes below
 
 }  // namespace eng

@@ -60,7 +60,17 @@ SH2_BODY(eng_0609AE98, eng::F_0609AE98, eng::F_0609AEA0, eng::F_0609AEA2, eng::F
          eng::F_0609AF56, eng::F_0609AF7A, eng::F_0609AF82, eng::F_0609AFC4, eng::F_0609AFDC, eng::F_0609AFF8,
          eng::F_0609B004, eng::F_0609B010, eng::F_0609B014, eng::F_0609B024, eng::F_0609B034, eng::F_0609B036,
          eng::F_0609B03E, eng::F_0609B0D4, eng::F_0609B0DE, eng::F_0609B0E6, eng::F_0609B0F4, eng::F_0609B102,
-         eng::F_0609B104, eng::F_0609B122, eng::F_0609B134, eng::F_0609B136, eng::F_0609B148, eng::F_0609B154)
+         eng::F_0609B104, eng::F_0609B122, eng::F_0609B134, eng::F_0609B136, eng::F_0609B148, eng::F_0609B154,
+         eng::F_0609B168, eng::F_0609B17A, eng::F_0609B1C2, eng::F_0609B1E0, eng::F_0609B1E8, eng::F_0609B1F4,
+         eng::F_0609B1FC, eng::F_0609B200, eng::F_0609B214, eng::F_0609B216, eng::F_0609B220, eng::F_0609B22C,
+         eng::F_0609B24E, eng::F_0609B252, eng::F_0609B25C, eng::F_0609B280, eng::F_0609B2B6, eng::F_0609B2B8,
+         eng::F_0609B2BC, eng::F_0609B2D0, eng::F_0609B2D2, eng::F_0609B2DE, eng::F_0609B2E4, eng::F_0609B2F2,
+         eng::F_0609B2F6, eng::F_0609B30C, eng::F_0609B310, eng::F_0609B320, eng::F_0609B33C, eng::F_0609B342,
+         eng::F_0609B34C, eng::F_0609B354, eng::F_0609B38E, eng::F_0609B394, eng::F_0609B398, eng::F_0609B39E,
+         eng::F_0609B3A2, eng::F_0609B3A6, eng::F_0609B3B4, eng::F_0609B3C6, eng::F_0609B3CE, eng::F_0609B3E6,
+         eng::F_0609B3F8, eng::F_0609B404, eng::F_0609B40E, eng::F_0609B410, eng::F_0609B412, eng::F_0609B41C,
+         eng::F_0609B424, eng::F_0609B430, eng::F_0609B438, eng::F_0609B44A, eng::F_0609B450, eng::F_0609B454,
+         eng::F_0609B456)
 void eng_0609AE98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int pushed = 0;
     if (entry == eng::F_0609AEA0)
@@ -129,6 +139,116 @@ void eng_0609AE98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto low_1;
     else if (entry == eng::F_0609B154)
         goto even_80;
+    else if (entry == eng::F_0609B168)
+        goto b168;
+    else if (entry == eng::F_0609B17A)
+        goto b17A;
+    else if (entry == eng::F_0609B1C2)
+        goto b1C2;
+    else if (entry == eng::F_0609B1E0)
+        goto b1E0;
+    else if (entry == eng::F_0609B1E8)
+        goto b1E8;
+    else if (entry == eng::F_0609B1F4)
+        goto turn;
+    else if (entry == eng::F_0609B1FC)
+        goto b1FC;
+    else if (entry == eng::F_0609B200)
+        goto b200;
+    else if (entry == eng::F_0609B214)
+        goto b214;
+    else if (entry == eng::F_0609B216)
+        goto b216;
+    else if (entry == eng::F_0609B220)
+        goto b220;
+    else if (entry == eng::F_0609B22C)
+        goto b22C;
+    else if (entry == eng::F_0609B24E)
+        goto b24E;
+    else if (entry == eng::F_0609B252)
+        goto b252;
+    else if (entry == eng::F_0609B25C)
+        goto b25C;
+    else if (entry == eng::F_0609B280)
+        goto b280;
+    else if (entry == eng::F_0609B2B6)
+        goto b2B6;
+    else if (entry == eng::F_0609B2B8)
+        goto b2B8;
+    else if (entry == eng::F_0609B2BC)
+        goto b2BC;
+    else if (entry == eng::F_0609B2D0)
+        goto b2D0;
+    else if (entry == eng::F_0609B2D2)
+        goto b2D2;
+    else if (entry == eng::F_0609B2DE)
+        goto b2DE;
+    else if (entry == eng::F_0609B2E4)
+        goto b2E4;
+    else if (entry == eng::F_0609B2F2)
+        goto b2F2;
+    else if (entry == eng::F_0609B2F6)
+        goto b2F6;
+    else if (entry == eng::F_0609B30C)
+        goto b30C;
+    else if (entry == eng::F_0609B310)
+        goto b310;
+    else if (entry == eng::F_0609B320)
+        goto b320;
+    else if (entry == eng::F_0609B33C)
+        goto b33C;
+    else if (entry == eng::F_0609B342)
+        goto b342;
+    else if (entry == eng::F_0609B34C)
+        goto b34C;
+    else if (entry == eng::F_0609B354)
+        goto b354;
+    else if (entry == eng::F_0609B38E)
+        goto b38E;
+    else if (entry == eng::F_0609B394)
+        goto b394;
+    else if (entry == eng::F_0609B398)
+        goto b398;
+    else if (entry == eng::F_0609B39E)
+        goto b39E;
+    else if (entry == eng::F_0609B3A2)
+        goto b3A2;
+    else if (entry == eng::F_0609B3A6)
+        goto b3A6;
+    else if (entry == eng::F_0609B3B4)
+        goto b3B4;
+    else if (entry == eng::F_0609B3C6)
+        goto b3C6;
+    else if (entry == eng::F_0609B3CE)
+        goto b3CE;
+    else if (entry == eng::F_0609B3E6)
+        goto b3E6;
+    else if (entry == eng::F_0609B3F8)
+        goto b3F8;
+    else if (entry == eng::F_0609B404)
+        goto b404;
+    else if (entry == eng::F_0609B40E)
+        goto b40E;
+    else if (entry == eng::F_0609B410)
+        goto b410;
+    else if (entry == eng::F_0609B412)
+        goto b412;
+    else if (entry == eng::F_0609B41C)
+        goto b41C;
+    else if (entry == eng::F_0609B424)
+        goto b424;
+    else if (entry == eng::F_0609B430)
+        goto b430;
+    else if (entry == eng::F_0609B438)
+        goto b438;
+    else if (entry == eng::F_0609B44A)
+        goto done;
+    else if (entry == eng::F_0609B450)
+        goto b450;
+    else if (entry == eng::F_0609B454)
+        goto b454;
+    else if (entry == eng::F_0609B456)
+        goto b456;
     push_saves(c, D, pushed);
     c->r[3] = img(m, eng::F_06070050);
 frame_built:
@@ -298,67 +418,275 @@ even_80:
         wr16(c->r[14] + act::PRESSED, c->r[2]);
         goto turn;
     }
-    // The far step: slots 10/11 by the side, 8 and 9 by distance and gauge.
-    if (DX < R9S) {
-        ROLL(15u, img(m, 0x0609B170u));
-        if (c->r[0] == 0) {
-            wr8(c->r[14] + (OWN_X < OPP_X ? FLAG(10) : FLAG(11)), c->r[13]);
-            c->r[3] = 0;
-            wr16(c->r[14] + act::CHANGED, c->r[3]);
-            goto done;
-        }
-    }
+    // 0609B168, the far step: slots 10/11 by the side below 128.0, then 8 and 9 by distance and gauge.
+b168:
+    if (DX >= R9S) goto far_test;
+    GRANDOM(c, img(m, 0x0609B170u));
+    GABS(c, c->r[0] & 15u, img(m, 0x0609B17Au));
+b17A:
+    if (c->r[0] != 0) goto far_test;
+    wr8(c->r[14] + (OWN_X < OPP_X ? FLAG(10) : FLAG(11)), c->r[13]);
+    c->r[3] = 0;
+b1C2:
+    wr16(c->r[14] + act::CHANGED, c->r[3]);
+    goto done;
+far_test:  // slot 8 below 384.0, else the 512.0 test
     if (DX < 0x1800000 && GAUGE > 64) {
-        ROLL(15u, img(m, 0x0609B1D6u));
-        if (c->r[0] == 0) MARK(FLAG(8), 0x1000, turn);
+        GRANDOM(c, img(m, 0x0609B1DEu));
+        c->r[4] = 15;
+        goto b1E0;
     }
-    if (DX < 0x2000000 && GAUGE > 64) {
-        ROLL(15u, img(m, 0x0609B20Cu));
-        if (c->r[0] == 0) MARK(FLAG(9), 0x1000, turn);
+    c->t = DX >= 0x2000000;
+    goto b1FC;
+b1E0:
+    c->r[4] &= c->r[0];
+    GCALL(c, k0::F_0601BBBC, img(m, 0x0609B1E6u));
+    c->t = c->r[0] == 0;
+b1E8:
+    if (c->t) {
+        wr8(c->r[14] + FLAG(8), c->r[13]);
+        wr16(c->r[14] + act::CHANGED, 0x1000);
+        goto turn;
     }
+    c->t = DX >= 0x2000000;
+b1FC:
+    if (c->t) goto ground_step_own;
+    c->r[2] = 64;
+b200:
+    if (GAUGE <= (int32_t)c->r[2]) goto ground_step_own;
+    GRANDOM(c, img(m, 0x0609B20Cu));
+    c->r[4] = 15;
+    c->r[3] = k0::F_0601BBBC;
+    c->r[4] &= c->r[0];
+    GCALL(c, c->r[3], img(m, 0x0609B216u));
+    goto b216;
+b214:  // the delay slot of the absolute value's call
+    c->r[4] &= c->r[0];
+b216:
+    if (c->r[0] != 0) goto ground_step_own;
+    wr8(c->r[14] + FLAG(9), c->r[13]);
+    c->r[0] = FLAG(9);
+    c->r[3] = 0x1000;
+b220:
+    c->r[0] += 96;
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    goto turn;
 ground_step_own:
     c->r[0] = act::FLOOR;
     c->r[3] = rd32(c->r[14] + c->r[0]);
-    // The ground step: own on its floor, the opponent in the air.
+b22C:  // the ground step: own on the floor R3, the opponent in the air
     c->r[0] = act::HEIGHT;
-    if (rd32(c->r[14] + c->r[0]) == c->r[3] && OPP_Y < OPP_FL) {
-        if (DX < 0x200000 && GAUGE > 64) {
-            ROLL(15u, img(m, 0x0609B254u));
-            if (c->r[0] == 0) MARK(FLAG(9), 0x1000, turn);
-        }
-        if (DX < 0x400000 && DY < 0x600000) MARK(FLAG(8), 1, turn);
-        if (DX < R9S && DY < R9S) MARK(FLAG(8), 4, turn);
+    if (rd32(c->r[14] + c->r[0]) != c->r[3] || OPP_Y >= OPP_FL) goto height_test;
+    if (DX >= 0x200000) goto close_test;
+    c->r[2] = 64;
+    c->t = GAUGE > 64;
+b24E:
+    if (!c->t) goto close_test;
+    c->r[1] = k0::F_06012336;
+b252:
+    GCALL(c, c->r[1], img(m, 0x0609B256u));
+    c->r[4] = 15;
+    c->r[3] = k0::F_0601BBBC;
+    c->r[4] &= c->r[0];
+    GCALL(c, c->r[3], img(m, 0x0609B25Eu));
+    goto b25E;
+b25C:  // the delay slot of the absolute value's call
+    c->r[4] &= c->r[0];
+b25E:
+    if (c->r[0] != 0) goto close_test;
+    wr8(c->r[14] + FLAG(9), c->r[13]);
+    wr16(c->r[14] + act::CHANGED, 0x1000);
+    goto turn;
+close_test:  // slot 8 with 1 near, with 4 within 128.0
+    if (DX < 0x400000 && DY < 0x600000) {
+        wr8(c->r[14] + FLAG(8), c->r[13]);
+        c->r[0] = FLAG(8);
+        goto b280;
     }
-    // The height step: own above the opponent, else both in the air with own lower.
-    if (OWN_Y < OPP_Y) {
-        if (DX < 0x300000 && DY < 0x500000) PRESS(0x20, 1);
-        if (DX < 0x600000 && DY < 0x600000) PRESS(0x20, 4);
-        if (DX < R9S && DY < R9S) {
-            ROLL(15u, img(m, 0x0609B30Cu));
-            if (c->r[0] == 0) MARK(BY_FACING(14, 15), c->r[13], done);
-        }
-        if (DX > R9S && DY > R9S) {
-            ROLL(15u, img(m, 0x0609B342u));
-            if (c->r[0] == 0) MARK(BY_FACING(14, 15), 4, done);
-        }
+    if (DX >= R9S) goto height_test;
+    c->t = DY >= R9S;
+    goto b2B6;
+b280:
+    c->r[0] += 100;
+    wr16(c->r[14] + c->r[0], c->r[13]);
+    goto turn;
+b2B6:
+    if (c->t) goto height_test;
+b2B8:
+    c->r[0] = FLAG(8);
+    c->r[3] = 4;
+b2BC:
+    wr8(c->r[14] + c->r[0], c->r[13]);
+    c->r[0] += 100;
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    goto turn;
+height_test:  // own above the opponent: the upper step, else the air step
+    c->r[0] = act::HEIGHT;
+    if (OWN_Y >= OPP_Y) goto air_step;
+b2D0:
+    c->r[3] = 0x300000;
+b2D2:  // the upper step
+    if (DX < (int32_t)c->r[3] && DY < 0x500000) {
+        c->r[0] = act::HELD;
+        goto b2DE;
     }
-    if (!(OWN_Y < OWN_FL && OPP_Y < OPP_FL && OWN_Y > OPP_Y)) goto done;
-    if (DX < 0x300000 && DY < 0x500000) PRESS(0, 1);
-    if (DX < 0x600000 && DY < 0x600000) PRESS(0, 4);
+    c->r[3] = 0x600000;
+    if (DX >= 0x600000) goto wide_test;
+    c->t = DY >= 0x600000;
+    goto b2F2;
+b2DE:
+    c->r[3] = 0x20;
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    c->r[0] += 2;
+b2E4:
+    wr16(c->r[14] + c->r[0], c->r[13]);
+    goto turn;
+b2F2:
+    if (c->t) goto wide_test;
+    c->r[0] = act::HELD;
+b2F6:
+    c->r[2] = 4;
+    c->r[3] = 0x20;
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    wr16(c->r[14] + c->r[0] + 2u, c->r[2]);
+    goto turn;
+wide_test:  // slots 14/15 with 1 within 128.0, with 4 beyond it
+    if (DX < R9S && DY < R9S) goto b30C;
+    if (DX <= R9S) goto air_step;
+    c->t = DY > R9S;
+    goto b33C;
+b30C:
+    GRANDOM(c, img(m, 0x0609B310u));
+b310:
+    GABS(c, c->r[0] & 15u, img(m, 0x0609B31Au));
+    if (c->r[0] == 0) {
+        c->r[0] = act::FACING;
+        goto b320;
+    }
+    if (DX <= R9S) goto air_step;
+    c->t = DY > R9S;
+    goto b33C;
+b320:
+    c->r[1] = (uint32_t)rds8(c->r[14] + c->r[0]);
+    wr8(c->r[14] + (c->r[1] == 0 ? FLAG(14) : FLAG(15)), c->r[13]);
+    wr16(c->r[14] + act::CHANGED, c->r[13]);
+    goto done;
+b33C:
+    if (!c->t) goto air_step;
+    GRANDOM(c, img(m, 0x0609B342u));
+b342:
+    GABS(c, c->r[0] & 15u, img(m, 0x0609B34Cu));
+b34C:
+    if (c->r[0] != 0) goto air_step;
+    c->r[0] = act::FACING;
+    c->r[1] = (uint32_t)rds8(c->r[14] + c->r[0]);
+b354:
+    wr8(c->r[14] + (c->r[1] == 0 ? FLAG(14) : FLAG(15)), c->r[13]);
+    c->r[3] = 4;
+    wr16(c->r[14] + act::CHANGED, c->r[3]);
+    goto done;
+air_step:
+    c->r[0] = act::HEIGHT;
+b38E:  // the air step: both in the air, own lower
+    c->r[4] = rd32(c->r[14] + c->r[0]);
+    c->r[0] = act::FLOOR;
+    c->r[3] = rd32(c->r[14] + c->r[0]);
+b394:
+    if ((int32_t)c->r[4] >= (int32_t)c->r[3]) goto done;
+b398:
+    c->r[0] = act::FLOOR;
+    c->r[1] = rd32(c->r[12] + c->r[0]);
+    c->r[0] = act::HEIGHT;
+b39E:
+    c->r[2] = rd32(c->r[12] + c->r[0]);
+    c->t = (int32_t)c->r[2] >= (int32_t)c->r[1];
+b3A2:
+    if (c->t) goto done;
+    c->r[0] = act::HEIGHT;
+b3A6:
+    c->r[3] = rd32(c->r[12] + c->r[0]);
+    if ((int32_t)c->r[4] <= (int32_t)c->r[3]) goto done;
+    if (DX >= 0x300000) goto b3C6;
+    c->r[2] = 0x500000;
+b3B4:
+    if (DY < (int32_t)c->r[2]) {
+        wr16(c->r[14] + act::HELD, 0);
+        wr16(c->r[14] + act::PRESSED, c->r[13]);
+        goto turn;
+    }
+b3C6:
+    c->r[3] = 0x600000;
+    if (DX >= 0x600000) goto b3E6;
+    c->t = DY >= 0x600000;
+b3CE:
+    if (c->t) goto b3E6;
+    c->r[2] = 4;
+    c->r[3] = 0;
+    wr16(c->r[14] + act::HELD, c->r[3]);
+    wr16(c->r[14] + act::PRESSED, c->r[2]);
+    goto turn;
+b3E6:
     if (DX < R9S && DY < R9S) {
-        ROLL(15u, img(m, 0x0609B3F2u));
-        if (c->r[0] == 0) MARK(BY_FACING(14, 15), c->r[13], done);
-    } else if (DX > R9S && DY > R9S) {
-        ROLL(15u, img(m, 0x0609B424u));
-        if (c->r[0] == 0) MARK(BY_FACING(14, 15), 4, done);
+        GRANDOM(c, img(m, 0x0609B3F2u));
+        c->r[2] = k0::F_0601BBBC;
+        c->r[4] = 15;
+        goto b3F8;
     }
+    if (DX > R9S) goto b41C;
+    goto done;
+b3F8:
+    c->r[4] &= c->r[0];
+    GCALL(c, c->r[2], img(m, 0x0609B3FEu));
+    if (c->r[0] != 0) {
+        if (DX > R9S) goto b41C;
+        goto done;
+    }
+    c->r[0] = act::FACING;
+    c->r[1] = (uint32_t)rds8(c->r[14] + c->r[0]);
+b404:
+    if (c->r[1] == 0) goto b40E;
+    c->r[0] = FLAG(15);
+    goto b410;
+b40E:
+    c->r[0] = FLAG(14);
+b410:
+    wr8(c->r[14] + c->r[0], c->r[13]);
+b412:
+    c->r[0] = act::CHANGED;
+    wr16(c->r[14] + c->r[0], c->r[13]);
+    goto done;
+b41C:
+    if (DY <= R9S) goto done;
+    GRANDOM(c, img(m, 0x0609B424u));
+b424:
+    GABS(c, c->r[0] & 15u, img(m, 0x0609B42Eu));
+    c->t = c->r[0] == 0;
+b430:
+    if (!c->t) goto done;
+    c->r[0] = act::FACING;
+    c->r[1] = (uint32_t)rds8(c->r[14] + c->r[0]);
+    c->t = c->r[1] == 0;
+b438:
+    wr8(c->r[14] + (c->t ? FLAG(14) : FLAG(15)), c->r[13]);
+    c->r[3] = 4;
+    wr16(c->r[14] + act::CHANGED, c->r[3]);
     goto done;
 turn:
     c->r[5] = c->r[12];
     c->r[4] = c->r[14];
     GCALL(c, c->r[10], img(m, 0x0609B3E2u));
-done:
+done:  // 0609B44A, the epilogue: the direction, PR and R8, then R9 and R10, R11, R12..R14
     c->r[15] += 4;
-    pop_saves(c, D);
+    c->pr = pop(c);
+    c->r[8] = pop(c);
+b450:
+    c->r[9] = pop(c);
+    c->r[10] = pop(c);
+b454:
+    c->r[11] = pop(c);
+b456:
+    c->r[12] = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
     RTS(c);
 }

@@ -1,0 +1,157 @@
+// Fighter kind 9B480's airborne motion routine with a random-angle shot: each step the fighter moves by
+// its speeds under its own height acceleration, and a fresh press of 0x0010 starts a directed jump
+// while jumps are left; on the first tick of frame 1 it fires one shot 32.0 per 1.0 of scale in front
+// of and above itself at an angle of 320..383 (1024ths of a turn), with sound 29 and a small effect at
+// the shot's start. On the floor the move ends in the landing. R13 holds the fighter, R14 the angle
+// and then the shot, R12 = 0; the sine and cosine of the angle are kept in two stack words.
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &SA = eng::SAVES_0609D4C8;  // R14, R13, R12, PR, MACL; then 8 bytes of locals
+constexpr uint32_t LOCALS = 8;              // s16 cosine at R15, s16 sine at R15 + 4
+
+constexpr sh2_saves LAST_THREE{14, 13, 12};  // the exit past PR
+
+// The signed 16-bit product the guest forms with muls.w.
+uint32_t shot_mul16(uint32_t a, uint32_t b) {
+    return (uint32_t)((int32_t)(int16_t)a * (int32_t)(int16_t)b);
+}
+
+}  // namespace
+
+// 0609D4C8 (R4 the fighter). Inner entries with the frame and the locals in place, R13 the fighter
+// and R14 the shot: 0609D592 the delay slot of the position block's set-up call (R4 = the shot's
+// position block, the call skipped), 0609D696 the sound call's delay slot (R4 = 29, the call skipped),
+// 0609D6EC the landing test. 0609D70C (the locals released) and 0609D710 are the common exit.
+SH2_BODY(eng_0609D4C8, eng::F_0609D4C8, eng::F_0609D592, eng::F_0609D696, eng::F_0609D6EC, eng::F_0609D70C,
+         eng::F_0609D710)
+void eng_0609D4C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    if (entry == eng::F_0609D592) {
+        c->r[4] = c->r[14] + obj::POS;
+        goto state_block;
+    }
+    if (entry == eng::F_0609D696) {
+        c->r[4] = 29;
+        goto request;
+    }
+    if (entry == eng::F_0609D6EC) goto landing;
+    if (entry == eng::F_0609D70C) {
+        pop_saves(c, SA);
+        RTS(c);
+        return;
+    }
+    if (entry == eng::F_0609D710) {
+        pop_saves(c, LAST_THREE);
+        RTS(c);
+        return;
+    }
+    push_saves(c, SA);
+    c->r[15] -= LOCALS;
+    c->r[13] = c->r[4];
+    c->r[12] = 0;
+    // The move: x along the facing, the height speed by its acceleration, then the height.
+    if (rds8(c->r[13] + act::FACING) == 0)
+        wr32(c->r[13] + act::X, rd32(c->r[13] + act::X) + rd32(c->r[13] + act::VX));
+    else
+        wr32(c->r[13] + act::X, rd32(c->r[13] + act::X) - rd32(c->r[13] + act::VX));
+    wr32(c->r[13] + act::VHEIGHT, rd32(c->r[13] + act::VHEIGHT) + rd32(c->r[13] + act::AHEIGHT));
+    wr32(c->r[13] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT) + rd32(c->r[13] + act::VHEIGHT));
+    if ((rd16(c->r[13] + act::PRESSED) & 0x0010u) && rd8(c->r[13] + act::AIR_JUMPS) != 0) {
+        c->r[4] = c->r[13];
+        GCALL(c, img(m, eng::F_0606BCCE), img(m, 0x0609D520u));
+    }
+    if (rd8(c->r[13] + act::FRAME) != 1 || rds16(c->r[13] + act::FRAME_TIMER) != 0) goto landing;
+    // The angle, its sine and cosine.
+    GCALL(c, k0::F_06012336, img(m, 0x0609D542u));
+    c->r[14] = (c->r[0] & 63u) + 320u;
+    c->r[4] = c->r[14];
+    GCALL(c, k0::F_06009764, img(m, 0x0609D54Au));
+    wr16(c->r[15] + 4, c->r[0]);
+    c->r[4] = c->r[14];
+    GCALL(c, k0::F_06009772, img(m, 0x0609D556u));
+    wr16(c->r[15], c->r[0]);
+    // The shot.
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, 0x0609D560u));
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_0607C6E2);
+    GCALL(c, k0::F_06009478, img(m, 0x0609D56Cu));
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) goto landing;
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609D574u));
+    c->r[4] = c->r[14] + obj::ANIM;
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609D580u));
+    c->r[4] = c->r[14] + obj::BOXES;
+    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609D58Au));
+    c->r[4] = c->r[14] + obj::POS;
+    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609D594u));
+state_block:
+    c->r[4] = c->r[14] + obj::STATE_BLOCK;
+    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609D59Cu));
+    wr8(c->r[14] + obj::KIND, 1);
+    wr8(c->r[14] + obj::ANIMATION, 7);
+    wr8(c->r[14] + obj::STEP, 4);
+    wr16(c->r[14] + obj::COLOUR, 64);
+    c->r[3] = 2u * (uint32_t)rds8(c->r[13] + act::FACING) - 1u;
+    c->macl = shot_mul16(c->r[3], rd16(c->r[13] + act::SCALE_X));
+    wr32(c->r[14] + obj::X, rd32(c->r[13] + act::X) - c->macl * 0x2000u);
+    c->macl = shot_mul16(rd16(c->r[13] + act::SCALE_Y), 0x2000u);
+    wr32(c->r[14] + obj::HEIGHT, rd32(c->r[13] + act::HEIGHT) - c->macl);
+    wr32(c->r[14] + obj::DEPTH, rd32(c->r[13] + act::DEPTH));
+    wr32(c->r[14] + obj::VX, (uint32_t)rds16(c->r[15] + 4) << 5);
+    wr32(c->r[14] + obj::VHEIGHT, 0u - ((uint32_t)rds16(c->r[15]) << 5));
+    wr32(c->r[14] + obj::VDEPTH, c->r[12]);
+    wr32(c->r[14] + obj::ADEPTH, c->r[12]);
+    wr32(c->r[14] + obj::AHEIGHT, c->r[12]);
+    wr32(c->r[14] + obj::AX, c->r[12]);
+    wr8(c->r[14] + obj::FACING, rd8(c->r[13] + act::FACING));
+    wr16(c->r[14] + obj::DEPTH_BIAS, rd16(c->r[13] + act::DEPTH_BIAS) + 1u);
+    wr16(c->r[14] + obj::SCALE, rd16(c->r[13] + act::SCALE));
+    wr16(c->r[14] + obj::LIFE, 64);
+    wr8(c->r[14] + obj::BIT, rd8(c->r[13] + act::BIT));
+    wr8(c->r[14] + obj::SAVED_SIDE, rd8(c->r[13] + act::SAVED_SIDE));
+    wr32(c->r[14] + obj::PARENT, c->r[13]);
+    c->r[4] = c->r[13];
+    c->r[5] = c->r[14];
+    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609D68Cu));
+    c->r[4] = 29;
+    GCALL(c, k0::F_060082B4, img(m, 0x0609D698u));
+request:
+    // The effect at the shot's start.
+    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    wr32(c->r[4] + 4, rd32(c->r[14] + obj::X));
+    wr32(c->r[4] + 8, rd32(c->r[14] + obj::HEIGHT));
+    wr32(c->r[4] + 12, rd32(c->r[14] + obj::DEPTH));
+    wr32(c->r[4] + 36, c->r[12]);
+    wr32(c->r[4] + 32, c->r[12]);
+    wr32(c->r[4] + 28, c->r[12]);
+    wr32(c->r[4] + 24, c->r[12]);
+    wr32(c->r[4] + 20, c->r[12]);
+    wr32(c->r[4] + 16, c->r[12]);
+    wr16(c->r[4] + 42, rd16(c->r[14] + obj::SCALE));
+    wr8(c->r[4] + 52, 16);
+    wr8(c->r[4] + 54, c->r[12]);
+    wr16(c->r[4] + 50, rd16(c->r[14] + obj::COLOUR) | 0x1800u);
+    wr8(c->r[4] + 55, rd8(c->r[14] + obj::FACING));
+    wr16(c->r[4] + 46, rd16(c->r[14] + obj::DEPTH_BIAS));
+    GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609D6E8u));
+landing:
+    if ((int32_t)rd32(c->r[13] + act::HEIGHT) >= (int32_t)rd32(c->r[13] + act::FLOOR)) {
+        c->r[15] += LOCALS;
+        c->r[4] = c->r[13];
+        pop_saves(c, SA);
+        GJUMP(c, img(m, eng::F_0606BDB8));
+        return;
+    }
+    c->r[15] += LOCALS;
+    pop_saves(c, SA);
+    RTS(c);
+}

@@ -1,0 +1,218 @@
+// Fighter kind 9B480's motion routine with a line to a steered point. The move's starter leaves a
+// target point in the fighter's longs +136 / +140 / +144; while the animation stands on frame 2 every
+// step draws a straight line from the hand point (20.0 per 1.0 of x scale in front, 124.0 per 1.0 of
+// y scale above, 4.0 nearer) to the target, places a growing object at the hand on tick 0 and a
+// delayed burst at the target on every even tick (sound 33 on every sixth), then moves the target
+// 24.0 forward and lets the pad move it in depth between -256.0 and 1024.0. At the animation's end the
+// fighter stands when on its floor, else goes on in the kind's action 52 starter. R14 holds the
+// fighter, R13 the newest object, R11 = 0 and R12 = 0x10.
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &SL = eng::SAVES_0609CE74;  // R14, R13, R12, R11, PR, MACL
+
+constexpr sh2_saves PAST_MACL{14, 13, 12, 11, SH2_PR};  // the frame once MACL is popped
+constexpr sh2_saves LAST_TWO{14, 13};                   // the exit's last pops
+
+constexpr uint32_t DEPTH_MIN = 0xFF000000u;  // -256.0
+constexpr uint32_t DEPTH_MAX = 0x04000000u;  // 1024.0
+
+// The signed 16-bit product the guest forms with muls.w.
+uint32_t line_mul16(uint32_t a, uint32_t b) {
+    return (uint32_t)((int32_t)(int16_t)a * (int32_t)(int16_t)b);
+}
+
+// The hand point of fighter R14: R1, R2, R3 = x, y, z; MACL as the last product leaves it.
+void line_hand(sh2_ctx *c) {
+    const uint32_t a = c->r[14];
+    c->r[3] = 2u * (uint32_t)rds8(a + act::FACING) - 1u;
+    c->macl = line_mul16(c->r[3], rd16(a + act::SCALE_X));
+    c->r[1] = rd32(a + act::X) - c->macl * 0x1400u;
+    c->macl = line_mul16(rd16(a + act::SCALE_Y), 0x7C00u);
+    c->r[2] = rd32(a + act::HEIGHT) - c->macl;
+    c->r[3] = rd32(a + act::DEPTH) + 0xFFFC0000u;
+}
+
+// The guest's division of a signed word by 2^k toward zero (the shifts with the correction).
+uint32_t line_div_pow2(uint32_t v, int k) {
+    if ((int32_t)v < 0) v += (1u << k) - 1u;
+    return shar(v, k);
+}
+
+}  // namespace
+
+// 0609CE74 (R4 the fighter). Inner entries with the whole frame pushed and R14 the fighter: 0609D014
+// the line call's delay slot (R4 = the line request, the call skipped), 0609D076 the size call's delay
+// slot of the burst (R4 = 320, the call skipped, R0 the record count), 0609D09E and 0609D0A6 the delay
+// slots of the burst's first two set-up calls (R4 = R13, R4 += 76; R13 the burst). 0609D1DC and
+// 0609D1E2 are the common exit past the MACL pop (PR, R11, R12, then R13, R14).
+SH2_BODY(eng_0609CE74, eng::F_0609CE74, eng::F_0609D014, eng::F_0609D076, eng::F_0609D09E, eng::F_0609D0A6,
+         eng::F_0609D1DC, eng::F_0609D1E2)
+void eng_0609CE74(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    if (entry == eng::F_0609D014) {
+        c->r[4] = bss(m, eng::LINE_REQUEST);
+        goto drawn;
+    }
+    if (entry == eng::F_0609D076) {
+        c->r[4] = 320;
+        goto burst_run;
+    }
+    if (entry == eng::F_0609D09E) {
+        c->r[4] = c->r[13];
+        goto burst_anim;
+    }
+    if (entry == eng::F_0609D0A6) {
+        c->r[4] += 76u;
+        goto burst_boxes;
+    }
+    if (entry == eng::F_0609D1DC) {
+        pop_saves(c, PAST_MACL);
+        RTS(c);
+        return;
+    }
+    if (entry == eng::F_0609D1E2) {
+        pop_saves(c, LAST_TWO);
+        RTS(c);
+        return;
+    }
+    push_saves(c, SL);
+    c->r[14] = c->r[4];
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[14];
+        const bool landed = (int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR);
+        pop_saves(c, SL);
+        GJUMP(c, landed ? img(m, eng::F_0606BAF8) : img(m, eng::F_0609B7E2));
+        return;
+    }
+    if (rd8(c->r[14] + act::FRAME) != 2) goto leave;
+    // Sound 33 on every sixth tick (the remainder keeps the timer's sign).
+    c->r[1] = (uint32_t)rds16(c->r[14] + act::FRAME_TIMER);
+    c->r[0] = 6;
+    GCALL(c, k0::F_0601B7A4, img(m, 0x0609CF0Au));
+    if (c->r[0] == 0) {
+        c->r[4] = 33;
+        GCALL(c, k0::F_060082B4, img(m, 0x0609CF12u));
+    }
+    c->r[11] = 0;
+    c->r[12] = 0x10;
+    if (rds16(c->r[14] + act::FRAME_TIMER) != 0) goto line;
+    // The growing object at the hand.
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, 0x0609CF42u));
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_0607D16C);
+    GCALL(c, k0::F_06009478, img(m, 0x0609CF60u));
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) goto line;
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609CF72u));
+    c->r[4] = c->r[13] + obj::ANIM;
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609CF7Cu));
+    c->r[4] = c->r[13] + obj::BOXES;
+    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609CF86u));
+    c->r[4] = c->r[13] + obj::POS;
+    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609CF90u));
+    c->r[4] = c->r[13] + obj::STATE_BLOCK;
+    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609CF9Cu));
+    wr16(c->r[13] + obj::LIFE, c->r[12]);
+    wr8(c->r[13] + obj::KIND, c->r[11]);
+    wr8(c->r[13] + obj::STEP, 28);
+    wr8(c->r[13] + obj::BOX_PATTERN, 4);
+    wr16(c->r[13] + obj::COLOUR, 0x1850);
+    line_hand(c);
+    wr32(c->r[13] + obj::X, c->r[1]);
+    wr32(c->r[13] + obj::HEIGHT, c->r[2]);
+    wr32(c->r[13] + obj::DEPTH, c->r[3]);
+    wr32(c->r[13] + obj::AHEIGHT, c->r[11]);
+    wr32(c->r[13] + obj::AX, c->r[11]);
+    wr32(c->r[13] + obj::VDEPTH, c->r[11]);
+    wr32(c->r[13] + obj::VHEIGHT, c->r[11]);
+    wr32(c->r[13] + obj::VX, c->r[11]);
+    wr32(c->r[13] + obj::ADEPTH, c->r[12]);
+    wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
+    wr16(c->r[13] + obj::SCALE, line_div_pow2((uint32_t)rds16(c->r[14] + act::SCALE), 3));
+line:
+    // The line from the hand to the target.
+    line_hand(c);
+    c->r[4] = bss(m, eng::LINE_REQUEST);
+    wr32(c->r[4] + 0, c->r[1]);
+    wr32(c->r[4] + 4, c->r[2]);
+    wr32(c->r[4] + 8, c->r[3]);
+    wr32(c->r[4] + 12, rd32(c->r[14] + act::VX));
+    wr32(c->r[4] + 16, rd32(c->r[14] + act::VHEIGHT));
+    wr32(c->r[4] + 20, rd32(c->r[14] + act::VDEPTH));
+    wr16(c->r[4] + 24, 0x1858);
+    GCALL(c, img(m, eng::F_06070E98), img(m, 0x0609D016u));
+drawn:
+    // The burst at the target on every even tick.
+    c->r[1] = (uint32_t)rds16(c->r[14] + act::FRAME_TIMER);
+    c->r[0] = 2;
+    GCALL(c, k0::F_0601B7A4, img(m, 0x0609D05Cu));
+    if (c->r[0] != 0) goto step;
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, 0x0609D078u));
+burst_run:
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_0607C6E2);
+    GCALL(c, k0::F_06009478, img(m, 0x0609D088u));
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) goto step;
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609D0A0u));
+burst_anim:
+    c->r[4] = c->r[13] + obj::ANIM;
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609D0A8u));
+burst_boxes:
+    c->r[4] = c->r[13] + obj::BOXES;
+    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609D0B0u));
+    c->r[4] = c->r[13] + obj::POS;
+    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609D0BAu));
+    c->r[4] = c->r[13] + obj::STATE_BLOCK;
+    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609D0C4u));
+    wr8(c->r[13] + obj::KIND, c->r[11]);
+    wr8(c->r[13] + obj::ANIMATION, 71);
+    wr8(c->r[13] + obj::STEP, 6);
+    wr16(c->r[13] + obj::COUNTER, 32);
+    wr16(c->r[13] + obj::COLOUR, 0x1840);
+    wr32(c->r[13] + obj::X, rd32(c->r[14] + act::VX));
+    wr32(c->r[13] + obj::HEIGHT, rd32(c->r[14] + act::VHEIGHT));
+    wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::VDEPTH));
+    wr32(c->r[13] + obj::ADEPTH, c->r[11]);
+    wr32(c->r[13] + obj::AHEIGHT, c->r[11]);
+    wr32(c->r[13] + obj::AX, c->r[11]);
+    wr32(c->r[13] + obj::VDEPTH, c->r[11]);
+    wr32(c->r[13] + obj::VHEIGHT, c->r[11]);
+    wr32(c->r[13] + obj::VX, c->r[11]);
+    wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
+    wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS));
+    c->r[3] = line_div_pow2((uint32_t)rds16(c->r[14] + act::SCALE), 2);
+    c->macl = c->r[3] * 3u;
+    wr16(c->r[13] + obj::SCALE, c->macl);
+    wr8(c->r[13] + obj::BIT, rd8(c->r[14] + act::BIT));
+    wr8(c->r[13] + obj::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609D104u));
+    wr32(c->r[13] + obj::AHEIGHT, 23);
+step:
+    // The target 24.0 (0x00180000) forward, then in depth by the pad within its limits.
+    c->r[3] = rds8(c->r[14] + act::FACING) == 0 ? 0x00180000u : 0xFFE80000u;
+    wr32(c->r[14] + act::VX, rd32(c->r[14] + act::VX) + c->r[3]);
+    c->r[2] = rd16(c->r[14] + act::HELD);
+    if (c->r[2] & 0x0010u) wr32(c->r[14] + act::VDEPTH, rd32(c->r[14] + act::VDEPTH) + 0x00180000u);
+    if (c->r[2] & 0x0020u) wr32(c->r[14] + act::VDEPTH, rd32(c->r[14] + act::VDEPTH) + 0xFFE80000u);
+    if ((int32_t)rd32(c->r[14] + act::VDEPTH) < (int32_t)DEPTH_MIN) wr32(c->r[14] + act::VDEPTH, DEPTH_MIN);
+    if ((int32_t)rd32(c->r[14] + act::VDEPTH) > (int32_t)DEPTH_MAX) wr32(c->r[14] + act::VDEPTH, DEPTH_MAX);
+leave:
+    pop_saves(c, SL);
+    RTS(c);
+}

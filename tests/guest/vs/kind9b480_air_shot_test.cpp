@@ -1,0 +1,302 @@
+// VS.BIN's fighter kind 9B480: the airborne motion routine that moves the fighter, starts a directed
+// jump on a fresh 0x0010 while jumps are left, fires a shot at a random angle on the first tick of
+// frame 1 (sound 29, an effect at its start) and lands on the floor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/module.h"
+#include "harness/guest_fixture.h"
+#include "kind9b480_cases.h"
+
+namespace {
+
+using namespace k9b480;
+
+constexpr uint32_t SHOT = 0x0609D4C8;
+constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+
+// A sine table in the stubs: sine(a) = a - 300, cosine(a) = 2a (distinct, signed 16-bit); the sine
+// leaves R4 changed.
+void stubs(guest_fixture &f, uint32_t run, uint32_t random = 0) {
+    stub_allocation(f, run,
+                    {eng::F_0606BCCE, eng::F_0607052C, eng::F_060790F4, eng::F_0606BDB8, k0::F_060082B4});
+    f.stub_ret(k0::F_06012336, random);
+    f.stub(k0::F_06009764, [](sh2_ctx &c) {
+        c.r[0] = (uint32_t)(int32_t)(int16_t)(c.r[4] - 300u);
+        c.r[4] = 0xDEAD;
+    });
+    f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(2u * c.r[4]); });
+}
+
+// In the air at x 100.0, height 50.0 (floor 200.0), speeds 2.0 across and 1.0 down, gravity 0.5.
+void fighter(guest_fixture &f, uint8_t frame, int16_t timer, uint8_t facing = 0) {
+    f.put8(A + act::FRAME, frame);
+    f.put16(A + act::FRAME_TIMER, (uint16_t)timer);
+    f.put8(A + act::FACING, facing);
+    f.put32(A + act::FLOOR, 0x00C80000);
+    f.put32(A + act::X, 0x00640000);
+    f.put32(A + act::HEIGHT, 0x00320000);
+    f.put32(A + act::DEPTH, 0x00300000);
+    f.put32(A + act::VX, 0x00020000);
+    f.put32(A + act::VHEIGHT, 0x00010000);
+    f.put32(A + act::AHEIGHT, 0x00008000);
+    f.put16(A + act::SCALE, 0x00C0);
+    f.put16(A + act::SCALE_X, 0x0100);
+    f.put16(A + act::SCALE_Y, 0x0080);
+    f.put16(A + act::DEPTH_BIAS, 10);
+    f.put8(A + act::BIT, 5);
+    f.put8(A + act::SAVED_SIDE, 7);
+}
+
+// The move, the directed jump (a fresh 0x0010 with jumps left) and the landing (at or below the
+// floor after the move), with nothing fired off frame 1's first tick.
+TEST(VsKind9B480AirShot, MovesJumpsAndLands) {
+    struct row {
+        const char *name;
+        uint8_t facing, jumps, frame;
+        uint16_t pressed, held;
+        int16_t timer;
+        uint32_t height, want_x, want_h;
+        bool jump, lands;
+    };
+    const row rows[] = {
+        {"facing 0: x grows", 0, 0, 1, 0, 0, 1, 0x00320000, 0x00660000, 0x00338000, false, false},
+        {"facing 1: x shrinks", 1, 0, 1, 0, 0, 1, 0x00320000, 0x00620000, 0x00338000, false, false},
+        {"facing 0x80 counts as not 0", 0x80, 0, 0, 0, 0, 0, 0x00320000, 0x00620000, 0x00338000, false,
+         false},
+        {"a fresh 0x0010, one jump left", 0, 1, 2, 0x0010, 0, 0, 0x00320000, 0x00660000, 0x00338000, true,
+         false},
+        {"a fresh 0x0010, 255 jumps left", 0, 255, 2, 0x0011, 0, 0, 0x00320000, 0x00660000, 0x00338000, true,
+         false},
+        {"a fresh 0x0010, no jumps left", 0, 0, 2, 0x0010, 0, 0, 0x00320000, 0x00660000, 0x00338000, false,
+         false},
+        {"0x0010 only held", 0, 1, 2, 0x0020, 0x0010, 0, 0x00320000, 0x00660000, 0x00338000, false, false},
+        {"exactly on the floor after the move: lands", 0, 0, 1, 0, 0, 1, 0x00C68000, 0x00660000, 0x00C80000,
+         false, true},
+        {"just above: in the air", 0, 0, 1, 0, 0, 1, 0x00C67FFF, 0x00660000, 0x00C7FFFF, false, false},
+        {"frame 1, tick -1: no shot", 0, 0, 1, 0, 0, -1, 0x00320000, 0x00660000, 0x00338000, false, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        stubs(f, O);
+        fighter(f, r.frame, r.timer, r.facing);
+        f.put32(A + act::HEIGHT, r.height);
+        f.put8(A + act::AIR_JUMPS, r.jumps);
+        f.put16(A + act::PRESSED, r.pressed);
+        f.put16(A + act::HELD, r.held);
+        f.c.r[4] = A;
+        f.run(SHOT);
+        EXPECT_EQ(f.get32(A + act::X), r.want_x);
+        EXPECT_EQ(f.get32(A + act::VHEIGHT), 0x00018000u);
+        EXPECT_EQ(f.get32(A + act::HEIGHT), r.want_h);
+        std::vector<uint32_t> want;
+        if (r.jump) want.push_back(eng::F_0606BCCE);
+        if (r.lands) want.push_back(eng::F_0606BDB8);
+        std::vector<uint32_t> got;
+        for (const call_rec &c : f.calls) {
+            got.push_back(c.addr);
+            EXPECT_EQ(c.r[4], A);
+        }
+        EXPECT_EQ(got, want);
+        f.expect_ram_only({{A + act::X, A + act::X + 4},
+                           {A + act::HEIGHT, A + act::HEIGHT + 4},
+                           {A + act::VHEIGHT, A + act::VHEIGHT + 4}});
+    }
+}
+
+// Frame 1's first tick: the angle 320 + the random's low six bits, the shot's fields, the copy, the
+// sound, then the request of the effect at its start (its other fields left as they were).
+TEST(VsKind9B480AirShot, FiresTheShot) {
+    struct row {
+        const char *name;
+        uint8_t facing;
+        uint32_t random, angle;
+    };
+    const row rows[] = {
+        {"low bits 0: 320", 0, 0xFFFFFFC0u, 320},
+        {"low bits 63: 383, facing 1", 1, 0x0000007Fu, 383},
+        {"low bits 5: 325", 0, 0x12345605u, 325},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        stubs(f, O, r.random);
+        f.fill(O, O + 320, 0xAB);
+        f.fill(REQ, REQ + 56, 0xCD);
+        fighter(f, 1, 0, r.facing);
+        f.c.r[4] = A;
+        f.run(SHOT);
+        EXPECT_EQ(first(f, k0::F_06009764)->r[4], r.angle);
+        EXPECT_EQ(first(f, k0::F_06009772)->r[4], r.angle);
+        const call_rec *a = first(f, k0::F_06009478);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(first(f, k0::F_060094F4)->r[4] & 0xFFFF, 320u);
+        EXPECT_EQ(a->r[4], 176u);
+        EXPECT_EQ(a->r[5], 528u);
+        EXPECT_EQ(a->r[6], 3u);
+        EXPECT_EQ(a->r[7], eng::F_0607C6E2);
+        std::vector<uint32_t> setups;
+        for (uint32_t s :
+             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+            setups.push_back(first(f, s) ? first(f, s)->r[4] : 0);
+        EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
+        // the moved fighter: x 102.0 (98.0 facing 1), height 51.5
+        const uint32_t fx = r.facing ? 0x00620000u : 0x00660000u;
+        const uint32_t sx = r.facing ? fx - 0x00200000u : fx + 0x00200000u;
+        const uint32_t sy = 0x00338000u - 0x00100000u;
+        EXPECT_EQ(f.get8(O + obj::KIND), 1u);
+        EXPECT_EQ(f.get8(O + obj::ANIMATION), 7u);
+        EXPECT_EQ(f.get8(O + obj::STEP), 4u);
+        EXPECT_EQ(f.get16(O + obj::COLOUR), 64u);
+        EXPECT_EQ(f.get32(O + obj::X), sx);
+        EXPECT_EQ(f.get32(O + obj::HEIGHT), sy);
+        EXPECT_EQ(f.get32(O + obj::DEPTH), 0x00300000u);
+        EXPECT_EQ(f.get32(O + obj::VX), (r.angle - 300u) * 32u);  // not signed by the facing
+        EXPECT_EQ(f.get32(O + obj::VHEIGHT), 0u - 2u * r.angle * 32u);
+        for (uint32_t o : {144u, 148u, 152u, 156u}) EXPECT_EQ(f.get32(O + o), 0u) << o;
+        EXPECT_EQ(f.get8(O + obj::FACING), r.facing);
+        EXPECT_EQ(f.get16(O + obj::DEPTH_BIAS), 11u);
+        EXPECT_EQ(f.get16(O + obj::SCALE), 0x00C0u);
+        EXPECT_EQ(f.get16(O + obj::LIFE), 64u);
+        EXPECT_EQ(f.get8(O + obj::BIT), 5u);
+        EXPECT_EQ(f.get8(O + obj::SAVED_SIDE), 7u);
+        EXPECT_EQ(f.get32(O + obj::PARENT), A);
+        const call_rec *copy = first(f, eng::F_0607052C);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->r[4], A);
+        EXPECT_EQ(copy->r[5], O);
+        ASSERT_TRUE(first(f, k0::F_060082B4));
+        EXPECT_EQ(first(f, k0::F_060082B4)->r[4], 29u);
+        const call_rec *sp = first(f, eng::F_060790F4);
+        ASSERT_TRUE(sp);
+        EXPECT_EQ(sp->r[4], REQ);
+        EXPECT_EQ(f.get32(REQ + 0), 0xCDCDCDCDu);
+        EXPECT_EQ(f.get32(REQ + 4), sx);
+        EXPECT_EQ(f.get32(REQ + 8), sy);
+        EXPECT_EQ(f.get32(REQ + 12), 0x00300000u);
+        for (uint32_t o : {16u, 20u, 24u, 28u, 32u, 36u}) EXPECT_EQ(f.get32(REQ + o), 0u) << o;
+        EXPECT_EQ(f.get16(REQ + 40), 0xCDCDu);
+        EXPECT_EQ(f.get16(REQ + 42), 0x00C0u);
+        EXPECT_EQ(f.get16(REQ + 46), 11u);
+        EXPECT_EQ(f.get16(REQ + 48), 0xCDCDu);
+        EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
+        EXPECT_EQ(f.get8(REQ + 52), 16u);
+        EXPECT_EQ(f.get8(REQ + 53), 0xCDu);
+        EXPECT_EQ(f.get8(REQ + 54), 0u);
+        EXPECT_EQ(f.get8(REQ + 55), r.facing);
+        EXPECT_EQ(count(f, eng::F_0606BDB8), 0);
+    }
+}
+
+// No run: no set-up, sound or effect, the landing test all the same; landing on the firing step
+// comes after the shot.
+TEST(VsKind9B480AirShot, NoRunAndLandingAfterTheShot) {
+    for (uint32_t run : {0u, O}) {
+        SCOPED_TRACE(run ? "a run: the shot, then the landing" : "no run: the landing only");
+        guest_fixture f(&vs_module);
+        stubs(f, run);
+        fighter(f, 1, 0);
+        f.put32(A + act::HEIGHT, 0x00C70000);
+        f.c.r[4] = A;
+        f.run(SHOT);
+        std::vector<uint32_t> tail;
+        for (const call_rec &c : f.calls)
+            if (c.addr == eng::F_0606DDF4 || c.addr == k0::F_060082B4 || c.addr == eng::F_060790F4 ||
+                c.addr == eng::F_0606BDB8)
+                tail.push_back(c.addr);
+        if (run) {
+            EXPECT_EQ(tail, (std::vector<uint32_t>{eng::F_0606DDF4, k0::F_060082B4, eng::F_060790F4,
+                                                   eng::F_0606BDB8}));
+        } else {
+            EXPECT_EQ(tail, (std::vector<uint32_t>{eng::F_0606BDB8}));
+        }
+        EXPECT_EQ(f.calls.back().r[4], A);
+    }
+}
+
+// Inner entries with the frame (R14, R13, R12, PR, MACL) and the two local words in place.
+void frame_of(guest_fixture &f, int words, bool locals) {
+    const uint32_t saved[5] = {0x1414, 0x1313, 0x1212, 0x0600A000, 0x4D4D};
+    for (int i = 0; i < words; ++i) f.push_arg(saved[i]);
+    if (locals) {
+        f.push_arg(0x01000000);  // sine 256 at R15 + 4
+        f.push_arg(0x00400000);  // cosine 64 at R15
+    }
+    f.c.r[13] = A;
+    f.c.r[14] = O;
+    f.c.r[12] = 0;
+}
+
+TEST(VsKind9B480AirShot, InnerEntries) {
+    {
+        SCOPED_TRACE("0609D592: the position block's slot, then the state block's set-up and the fields");
+        guest_fixture f(&vs_module);
+        stubs(f, O);
+        fighter(f, 1, 0);
+        frame_of(f, 5, true);
+        f.c.r[4] = 0;
+        f.run_raw(eng::F_0609D592);
+        EXPECT_EQ(count(f, eng::F_0606DE54), 0);
+        EXPECT_EQ(first(f, eng::F_0606DEB0)->r[4], O + 196);
+        EXPECT_EQ(f.get32(O + obj::VX), 256u * 32u);
+        EXPECT_EQ(f.get32(O + obj::VHEIGHT), 0u - 64u * 32u);
+        EXPECT_EQ(count(f, eng::F_060790F4), 1);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x1414u);
+        EXPECT_EQ(f.c.macl, 0x4D4Du);
+    }
+    {
+        SCOPED_TRACE("0609D696: the sound's slot, then the request from the shot R14");
+        guest_fixture f(&vs_module);
+        stubs(f, O);
+        fighter(f, 0, 0);
+        frame_of(f, 5, true);
+        f.put32(O + obj::X, 0x11110000);
+        f.put16(O + obj::COLOUR, 0x0007);
+        f.run_raw(eng::F_0609D696);
+        EXPECT_EQ(count(f, k0::F_060082B4), 0);
+        EXPECT_EQ(f.get32(REQ + 4), 0x11110000u);
+        EXPECT_EQ(f.get16(REQ + 50), 0x1807u);
+        ASSERT_EQ(count(f, eng::F_060790F4), 1);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    }
+    struct tail {
+        const char *name;
+        uint32_t entry;
+        int words;
+        bool locals, in_air, lands;
+    };
+    const tail tails[] = {
+        {"0609D6EC: the landing test, on the floor", eng::F_0609D6EC, 5, true, false, true},
+        {"0609D6EC: the landing test, in the air", eng::F_0609D6EC, 5, true, true, false},
+        {"0609D70C: MACL, PR, then R12..R14", eng::F_0609D70C, 5, false, false, false},
+        {"0609D710: R12..R14", eng::F_0609D710, 3, false, false, false},
+    };
+    for (const tail &t : tails) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&vs_module);
+        stubs(f, O);
+        fighter(f, 0, 0);
+        f.put32(A + act::HEIGHT, t.in_air ? 0x00100000 : 0x00C80000);
+        frame_of(f, t.words, t.locals);
+        f.c.macl = 0x99;
+        const uint32_t pr = t.words == 5 ? 0x0600A000u : f.c.pr;
+        EXPECT_EQ(gt_hex(f.run_raw(t.entry)), gt_hex(pr));
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x1414u);
+        EXPECT_EQ(f.c.r[12], 0x1212u);
+        EXPECT_EQ(f.c.macl, t.words == 5 ? 0x4D4Du : 0x99u);
+        ASSERT_EQ(count(f, eng::F_0606BDB8), t.lands ? 1 : 0);
+        if (t.lands) {
+            EXPECT_EQ(f.calls[0].r[4], A);
+        }
+    }
+}
+
+}  // namespace
