@@ -34,6 +34,7 @@ constexpr uint32_t F_06099490 = 0x06099490u;  // the actor routine: the next sta
 constexpr uint32_t F_060994C0 = 0x060994C0u;  // the actor routine: the removal
 constexpr uint32_t F_060994FA = 0x060994FAu;  // the actor routine: the plain return
 constexpr uint32_t F_06099524 = 0x06099524u;  // the stage's frame hook
+constexpr uint32_t F_06099CC4 = 0x06099CC4u;  // the command step of slot R4, event task R5, argument R6
 constexpr uint32_t F_0609A388 = 0x0609A388u;  // shooter kind set-up
 constexpr uint32_t F_0609A8F0 = 0x0609A8F0u;  // shooter kind command step
 constexpr uint32_t F_0609ABE8 = 0x0609ABE8u;  // shooter kind check step
@@ -61,8 +62,10 @@ constexpr uint32_t F_060A0DDC = 0x060A0DDCu;  // that kind's motion step
 constexpr uint32_t F_060A0E66 = 0x060A0E66u;  // that kind's per-frame routine
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_06098228{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
-constexpr sh2_saves SAVES_060994FA{SH2_PR, SH2_MACL};          // the plain return's first two words
-constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9};     // the drawing exit's last six words
-constexpr sh2_saves SAVES_060994FE{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
+constexpr sh2_saves SAVES_060994FA{SH2_PR, SH2_MACL};                  // the plain return's first two words
+constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9};             // the drawing exit's last six words
+constexpr sh2_saves SAVES_060994FE{14, 13, 12, 11, 10, 9, 8};          // past MACL and PR
+constexpr sh2_saves SAVES_06099524{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words of locals
+constexpr sh2_saves SAVES_06099CC4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words of locals
 
 }  // namespace st072
