@@ -12,4 +12,74 @@ namespace st072 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A3098u;  // 45,208 bytes
 
+// The stage entry and the actor routine.
+constexpr uint32_t EMPTY_STEP = 0x060A179Cu;   // interpreted routine past the translated code
+constexpr uint32_t BG_NAME = 0x060A1838u;      // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x060A1841u;     // NUL-terminated name of the stage map file
+constexpr uint32_t SPRITE_NAME = 0x060A184Du;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A2534u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A2580u;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A2780u;  // the word the sprite loader keeps
+constexpr uint32_t SUBTASKS = 0x060A2D08u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A2D88u;    // data block handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the stage map file is loaded
+constexpr uint32_t SETUP_CASES = 0x06098328u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x06098318u;
+constexpr uint32_t PRE_CASES = 0x060988E8u;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t PRE_BASE = 0x060988E4u;
+constexpr uint32_t STEP_CASES = 0x06098E74u;  // s16 x 84: sub-step case of each kind, from STEP_BASE
+constexpr uint32_t STEP_BASE = 0x06098E64u;
+constexpr uint32_t TRANSFORMED_COLOUR = 0x060945D0u;  // s16 (GAME.BIN data): a transformed actor's colour
+constexpr uint32_t F_06098228 = 0x06098228u;          // the actor routine
+constexpr uint32_t F_06099490 = 0x06099490u;          // the actor routine: the next state, then the return
+constexpr uint32_t F_060994C0 = 0x060994C0u;          // the actor routine: the removal
+constexpr uint32_t F_060994FA = 0x060994FAu;          // the actor routine: the plain return
+constexpr uint32_t F_06099524 = 0x06099524u;          // the stage's frame hook
+constexpr uint32_t F_06099CC4 = 0x06099CC4u;  // the command step of slot R4, event task R5, argument R6
+constexpr uint32_t F_0609A388 = 0x0609A388u;  // shooter kind set-up
+constexpr uint32_t F_0609A3C2 = 0x0609A3C2u;  // shooter kind: action 0x18
+constexpr uint32_t F_0609A3F4 = 0x0609A3F4u;  // shooter kind: the firing action
+constexpr uint32_t F_0609A448 = 0x0609A448u;  // shooter kind: motion mode 26, the transformation
+constexpr uint32_t F_0609A712 = 0x0609A712u;  // shooter kind: motion mode 27, the firing
+constexpr uint32_t F_0609A8F0 = 0x0609A8F0u;  // shooter kind command step
+constexpr uint32_t F_0609A936 = 0x0609A936u;  // shooter kind movement check
+constexpr uint32_t F_0609AA32 = 0x0609AA32u;  // shooter kind button check
+constexpr uint32_t F_0609AB1E = 0x0609AB1Eu;  // shooter kind second button check
+constexpr uint32_t F_0609AB90 = 0x0609AB90u;  // shooter kind: the request of action 46
+constexpr uint32_t F_0609ABE8 = 0x0609ABE8u;  // shooter kind check step
+constexpr uint32_t F_0609AC46 = 0x0609AC46u;  // shooter kind motion step
+constexpr uint32_t F_0609AC8C = 0x0609AC8Cu;  // shooter kind reaction step
+constexpr uint32_t F_0609B1FC = 0x0609B1FCu;  // kind B20A set-up
+constexpr uint32_t F_0609B592 = 0x0609B592u;  // kind B20A command recognisers
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // kind B20A check step
+constexpr uint32_t F_0609BA70 = 0x0609BA70u;  // kind B20A motion step
+constexpr uint32_t F_0609BACE = 0x0609BACEu;  // kind B20A reaction step
+constexpr uint32_t F_0609C3C4 = 0x0609C3C4u;  // kind set-up (parameters 0609394C)
+constexpr uint32_t F_0609C70C = 0x0609C70Cu;  // that kind's command recognisers
+constexpr uint32_t F_0609CB04 = 0x0609CB04u;  // that kind's check step
+constexpr uint32_t F_0609CBB4 = 0x0609CBB4u;  // that kind's motion step
+constexpr uint32_t F_0609CC1C = 0x0609CC1Cu;  // that kind's reaction step
+constexpr uint32_t F_0609D3F4 = 0x0609D3F4u;  // kind set-up (parameters 060937CC)
+constexpr uint32_t F_0609EA9C = 0x0609EA9Cu;  // that kind's command recognisers
+constexpr uint32_t F_0609EE48 = 0x0609EE48u;  // that kind's check step
+constexpr uint32_t F_0609EEA0 = 0x0609EEA0u;  // that kind's motion step
+constexpr uint32_t F_0609EF5A = 0x0609EF5Au;  // that kind's reaction step
+constexpr uint32_t F_0609F374 = 0x0609F374u;  // kind set-up (parameters 06093C0C)
+constexpr uint32_t F_060A0AD8 = 0x060A0AD8u;  // that kind's command recognisers
+constexpr uint32_t F_060A0D68 = 0x060A0D68u;  // that kind's check step
+constexpr uint32_t F_060A0DDC = 0x060A0DDCu;  // that kind's motion step
+constexpr uint32_t F_060A0E66 = 0x060A0E66u;  // that kind's per-frame routine
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_06098228{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060994FA{SH2_PR, SH2_MACL};          // the plain return's first two words
+constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9};     // the drawing exit's last six words
+constexpr sh2_saves SAVES_060994FE{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
+constexpr sh2_saves SAVES_0609A396{14, SH2_PR};          // the shooter kind's setters, checks and motion step
+constexpr sh2_saves SAVES_0609A8F0{14, 13, SH2_PR};      // its command recognisers
+constexpr sh2_saves SAVES_0609AA32{14, 13, 12, SH2_PR};  // its button check, then a word of locals
+constexpr sh2_saves SAVES_0609A448{14, 13, 12, 11, 10, 9, SH2_PR};     // the transformation mode
+constexpr sh2_saves SAVES_0609A712{14, 13, 12, SH2_PR, SH2_MACL};      // the firing mode
+constexpr sh2_saves SAVES_06099524{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words of locals
+constexpr sh2_saves SAVES_06099CC4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words of locals
+
 }  // namespace st072

@@ -7,12 +7,24 @@
 
 #include "guest/st072/module.h"
 #include "guest/game/game.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st072/st072.h"
+#include "harness/guest_fixture.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
-const std::vector<sh2_contract> st072_rows = {};
+#include "contract_setup_actor.inc"
+#include "contract_setup_script.inc"
+#include "contract_setup_shooter.inc"
+
+const std::vector<sh2_contract> st072_rows = {
+#include "contract_rows_entry.inc"
+#include "contract_rows_actor.inc"
+#include "contract_rows_script.inc"
+#include "contract_rows_shooter.inc"
+};
 
 TEST(St072Contract, EveryTableEntry) {
     contract_check(&st072_module, st072_rows.data(), st072_rows.size(), st072_func_count);
