@@ -15,8 +15,11 @@
 
 namespace {
 
+#include "contract_setup_actor.inc"
+
 const std::vector<sh2_contract> st043_rows = {
 #include "contract_rows_entry.inc"
+#include "contract_rows_actor.inc"
 };
 
 TEST(St043Contract, EveryTableEntry) {
