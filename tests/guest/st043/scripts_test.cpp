@@ -19,8 +19,8 @@ std::vector<spawn> *record_spawns(event_rig &r) {
     auto *v = new std::vector<spawn>;
     r.f.stub(game::F_060620F6, [&r, v](sh2_ctx &c) {
         EXPECT_EQ(r.f.get8(game::SPAWN + 1), 0u) << "no flags";
+        c.r[0] = EV_NEW + 0x200 * (uint32_t)v->size();  // each spawn its own record
         v->push_back({c.r[4], c.r[5], c.r[6], c.r[7], r.f.get8(game::SPAWN + 6), r.f.get16(game::SPAWN + 8)});
-        c.r[0] = EV_NEW;
     });
     return v;
 }
@@ -164,6 +164,7 @@ TEST(St043Scripts, OpeningEvent) {
         r.queue = w.queue;
         r.f.put32(CAM + cam::X, 0x00100000);
         r.f.put8(EV_NEW + act::FACING, 0);
+        r.f.put8(EV_NEW + 0x200 + act::FACING, 0);
         r.run();
         EXPECT_EQ(r.step(), w.go ? 3u : 2u);
         if (w.go) {
@@ -171,6 +172,7 @@ TEST(St043Scripts, OpeningEvent) {
                                              {9, 7, 0x02500000, 0x600000, 30, 34}};
             EXPECT_EQ(*sp, want);
             EXPECT_EQ(r.f.get8(EV_NEW + act::FACING), 1u);
+            EXPECT_EQ(r.f.get8(EV_NEW + 0x200 + act::FACING), 1u) << "the boss faces left too";
             EXPECT_EQ(gt_hex(r.f.get32(EV + 56)), "02100000");
             EXPECT_EQ(gt_hex(r.f.get32(EV + 60)), "00020000");
         } else {
@@ -219,6 +221,15 @@ TEST(St043Scripts, OpeningEvent) {
         EXPECT_EQ(gt_hex(r.f.get32(EV + 56)), slot1 ? "00110000" : "00220000");
         EXPECT_EQ(gt_hex(r.f.get32(EV + 60)), "000C0000");
         EXPECT_EQ(r.step(), 6u);
+    }
+    {
+        SCOPED_TRACE("step 5 with a message queued");
+        event_rig r;
+        r.event(1, 5);
+        r.queue = 0x0002;
+        r.run();
+        EXPECT_EQ(r.cmd(8), 0u);
+        EXPECT_EQ(r.step(), 5u);
     }
     {
         SCOPED_TRACE("step 6: free play, the limits, the boss's panel, the spawner on");
@@ -339,11 +350,14 @@ TEST(St043Scripts, BossAtAnEighthEvent) {
         }
         expect_cmds(r, {2, 1}, w.step == 9 ? 23 : 0);
         delete sp;
+    }
+    for (uint32_t done : {0x10000u, 1u}) {
+        SCOPED_TRACE("step 3 with the message test at " + gt_hex(done) + ": only the low half counts");
         event_rig q;
         q.event(2, 3);
-        q.message_done = 0x10000;  // only the low half counts
+        q.message_done = done;
         q.run();
-        EXPECT_EQ(q.step(), 9u);
+        EXPECT_EQ(q.step(), done == 1 ? 3u : 9u);
     }
     {
         SCOPED_TRACE("step 4: track 3, command 20");
@@ -438,6 +452,10 @@ TEST(St043Scripts, BossAtAnEighthEvent) {
         SCOPED_TRACE("steps 9 and 10: command 17, then the exit code after 96 frames");
         event_rig r;
         r.event(2, 9);
+        r.queue = 1;
+        r.run();
+        EXPECT_EQ(r.step(), 9u) << "a message queued";
+        r.queue = 0;
         r.run();
         EXPECT_EQ(r.arg(0), 64u);
         EXPECT_EQ(r.arg(1), 16u);
