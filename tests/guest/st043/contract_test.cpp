@@ -8,11 +8,21 @@
 #include "guest/st043/module.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/common/records.h"
+#include "guest/st043/st043.h"
 #include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
 
 namespace {
 
-const std::vector<sh2_contract> st043_rows = {};
+#include "contract_setup_actor.inc"
+#include "contract_setup_event.inc"
+
+const std::vector<sh2_contract> st043_rows = {
+#include "contract_rows_entry.inc"
+#include "contract_rows_actor.inc"
+#include "contract_rows_event.inc"
+};
 
 TEST(St043Contract, EveryTableEntry) {
     contract_check(&st043_module, st043_rows.data(), st043_rows.size(), st043_func_count);
