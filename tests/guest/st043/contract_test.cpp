@@ -19,8 +19,8 @@ namespace {
 #include "contract_setup_event.inc"
 
 const std::vector<sh2_contract> st043_rows = {
-#include "contract_rows_entry.inc"
 #include "contract_rows_actor.inc"
+#include "contract_rows_entry.inc"
 #include "contract_rows_event.inc"
 };
 

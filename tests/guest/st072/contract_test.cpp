@@ -20,8 +20,8 @@ namespace {
 #include "contract_setup_shooter.inc"
 
 const std::vector<sh2_contract> st072_rows = {
-#include "contract_rows_entry.inc"
 #include "contract_rows_actor.inc"
+#include "contract_rows_entry.inc"
 #include "contract_rows_script.inc"
 #include "contract_rows_shooter.inc"
 };
