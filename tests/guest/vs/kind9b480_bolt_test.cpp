@@ -82,7 +82,10 @@ void setup(guest_fixture &f, rig &g, uint8_t frame, int16_t timer) {
             ADD_FAILURE() << "random draw " << g.drawn + 1 << " beyond the script";
         ++g.drawn;
     });
-    f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = 0x0200u; });
+    f.stub(k0::F_06009764, [](sh2_ctx &c) {
+        c.r[0] = 0x0200u;
+        c.r[4] = 0;  // the kernel's routine leaves R4 changed
+    });
     f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 0xFFFFFF80u; });
     f.stub_ret(k0::F_060094F4, 3);
     f.stub_ret(k0::F_06009478, CHILD);
@@ -114,7 +117,9 @@ TEST(VsKind9B480Bolt, EndFlagRetires) {
         f.put8(A + act::MOTION, 30);
         f.put16(A + tsk::STATE, 1);
         f.put32(A + act::MOTION_WORD, 5);
+        f.put32(eng::FLAGS_DD80, 1);
         f.run(BOLT);
+        EXPECT_EQ(f.get32(eng::FLAGS_DD80), 1u);  // the end leaves frame 25's bit set
         const bool retired = end == 1;
         EXPECT_EQ(f.get16(A + tsk::STATE), retired ? 2u : 1u);
         EXPECT_EQ(f.get8(A + act::ACTION), retired ? 0u : 200u);
@@ -163,6 +168,9 @@ TEST(VsKind9B480Bolt, BoltsOnTheirChances) {
         f.run(BOLT);
         EXPECT_EQ(g.drawn, r.randoms.size());
         EXPECT_EQ(g.colours, r.colours);
+        // One absolute value per chance and one per colour.
+        const bool window = r.frame >= 1 && r.frame <= 24;
+        EXPECT_EQ(count(f, k0::F_0601BBBC), (window ? 2 : 0) + (int)r.colours.size() / 2);
         const uint32_t y = r.lifted ? Y - 0x10000u : Y;
         EXPECT_EQ(f.get32(A + act::HEIGHT), y);
         EXPECT_EQ(f.get8(A + act::BOX_MASK), r.lifted ? 0u : 0xFFu);
@@ -341,6 +349,9 @@ TEST(VsKind9B480Bolt, ChildAndSpark) {
     f.put32(CHILD + act::VX, 0x11111111u);
     f.put32(CHILD + act::AHEIGHT, 0x11111111u);
     f.put32(CHILD + act::X, 0x11111111u);
+    f.put32(CHILD + act::AX, 0x11111111u);
+    f.put32(CHILD + act::VDEPTH, 0x11111111u);
+    f.put32(CHILD + act::VHEIGHT, 0x11111111u);
     g.randoms = {0xFFFFF123u};
     f.run(BOLT);
     const call_rec *alloc = first(f, k0::F_06009478);
@@ -455,6 +466,8 @@ TEST(VsKind9B480Bolt, ScatteredObject) {
          0xFFC00000u - 0x017FFFFFu, 0xFF600000u + 0x01FFFFFFu},
         {"the y remainder wraps", 0x02000000u, 0x01800000u, 0x00010000u, X - 0x01000000u, 0xFFC00000u,
          0xFF610000u},
+        {"high bits of x and z dropped", 0xFE000010u, 0, 0xFE000001u, X - 0x01000000u + 0x10u, 0xFFC00000u,
+         0xFF600001u},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -483,6 +496,7 @@ TEST(VsKind9B480Bolt, ScatteredObject) {
         EXPECT_EQ(q.b[2], 2u);
         EXPECT_EQ(q.b[3], 1u);
         EXPECT_EQ(first(f, eng::F_060790F4)->r[4], eng::SPAWN_REQUEST);
+        EXPECT_EQ(count(f, k0::F_0601BBBC), 3);
     }
 }
 
