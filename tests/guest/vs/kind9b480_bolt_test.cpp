@@ -224,6 +224,8 @@ TEST(VsKind9B480Bolt, SparksOnEveryFourthRun) {
         if (r.sparks) {
             EXPECT_EQ(first(f, k0::F_060082B4)->r[4], 23u);
         }
+        // The absolute values: one per chance, then the offset's and the drop's.
+        EXPECT_EQ(count(f, k0::F_0601BBBC), (bolts ? 2 : 0) + (r.sparks ? 2 : 0));
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), (uint32_t)(r.counter + 1));
     }
 }
