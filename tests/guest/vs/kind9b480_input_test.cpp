@@ -12,6 +12,11 @@
 
 namespace {
 
+// The matcher, which may leave R4 to R7 changed.
+void matcher(guest_fixture &f) {
+    f.stub(eng::F_06069058, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0; });
+}
+
 constexpr uint32_t A = GT_SCRATCH, CHECK = 0x0609E818, FOUND = 0xDEAD0000u;
 
 // Slots 8 to 16: table, slot, return point.
@@ -37,7 +42,7 @@ void expect_slots(const guest_fixture &f, size_t at, int from, uint32_t r5) {
 TEST(VsKind9B480Input, StandardThenOwnSlots) {
     guest_fixture f(&vs_module);
     f.stub(eng::F_0606DF66);
-    f.stub(eng::F_06069058);
+    matcher(f);
     f.c.r[4] = A;
     f.expect_ram_only({});
     f.run(CHECK);
@@ -69,7 +74,7 @@ TEST(VsKind9B480Input, InnerEntries) {
         SCOPED_TRACE(testing::Message() << std::hex << r.entry);
         guest_fixture f(&vs_module);
         f.stub(eng::F_0606DF66);
-        f.stub(eng::F_06069058);
+        matcher(f);
         const bool last = r.entry == 0x0609E872;
         k8c60::run_inside(f, last ? S1 : SM, 0, r.entry, [&](sh2_ctx &c) {
             c.r[3] = eng::F_0606DF66;
