@@ -29,6 +29,18 @@ void k9f_leave(sh2_ctx *c) {
     RTS(c);
 }
 
+// The action reset and the speed clear of the fighter R4 (kept in R14 from the first call's slot on),
+// each called through R3; `r1` and `r2` their (mapped) return points. A macro: the calls stay in the starter.
+#define K9F_CLEARING_CALLS(c, m, r1, r2)                                                                     \
+    do {                                                                                                     \
+        (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
+        (c)->r[14] = (c)->r[4];                                                                              \
+        GCALL((c), (c)->r[3], (r1));                                                                         \
+        (c)->r[3] = img((m), eng::F_0606D70A);                                                               \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL((c), (c)->r[3], (r2));                                                                         \
+    } while (0)
+
 }  // namespace
 
 // 0609FAB8: the parameter record and the scale 1.0 (R0 left at 164, R2 at 0x0100); 0609FABA stores R3
@@ -53,12 +65,7 @@ void eng_0609FAC6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609FAE4) goto eAE4;
     if (entry == eng::F_0609FAE6) goto eAE6;
     push_saves(c, S);
-    c->r[3] = img(m, eng::F_0606D6E8);
-    c->r[14] = c->r[4];
-    GCALL(c, c->r[3], img(m, 0x0609FAD0u));
-    c->r[3] = img(m, eng::F_0606D70A);
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, 0x0609FAD6u));
+    K9F_CLEARING_CALLS(c, m, img(m, 0x0609FAD0u), img(m, 0x0609FAD6u));
     k9f_b8(c, act::ACTION, 23);
     c->r[2] = 19;
 eADE:
@@ -83,12 +90,7 @@ void eng_0609FAF8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609FB20) goto eB20;
     if (entry == eng::F_0609FB24) goto eB24;
     if (entry != eng::F_0609FAFC) push_saves(c, S);
-    c->r[3] = img(m, eng::F_0606D6E8);
-    c->r[14] = c->r[4];
-    GCALL(c, c->r[3], img(m, 0x0609FB02u));
-    c->r[3] = img(m, eng::F_0606D70A);
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, 0x0609FB08u));
+    K9F_CLEARING_CALLS(c, m, img(m, 0x0609FB02u), img(m, 0x0609FB08u));
     k9f_b8(c, act::ACTION, 220);
     k9f_b8(c, act::MOTION, 26);
     c->r[4] = 0;
@@ -173,12 +175,7 @@ void eng_0609FB88(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609FBA0) goto eBA0;
     if (entry == eng::F_0609FBAE) goto eBAE;
     push_saves(c, S);
-    c->r[3] = img(m, eng::F_0606D6E8);
-    c->r[14] = c->r[4];
-    GCALL(c, c->r[3], img(m, 0x0609FB92u));
-    c->r[3] = img(m, eng::F_0606D70A);
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, 0x0609FB98u));
+    K9F_CLEARING_CALLS(c, m, img(m, 0x0609FB92u), img(m, 0x0609FB98u));
 eB98:
     k9f_b8(c, act::ACTION, 24);
     c->r[2] = 21;
@@ -204,12 +201,7 @@ void eng_0609FBC2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609FBE2) goto eBE2;
     if (entry == eng::F_0609FBE4) goto eBE4;
     push_saves(c, S);
-    c->r[3] = img(m, eng::F_0606D6E8);
-    c->r[14] = c->r[4];
-    GCALL(c, c->r[3], img(m, 0x0609FBCCu));
-    c->r[3] = img(m, eng::F_0606D70A);
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, 0x0609FBD2u));
+    K9F_CLEARING_CALLS(c, m, img(m, 0x0609FBCCu), img(m, 0x0609FBD2u));
 eBD4:
     c->r[2] = 49;
     k9f_b8(c, act::ACTION, c->r[2]);
@@ -275,12 +267,7 @@ void eng_0609FC50(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         return;
     }
     push_saves(c, S);
-    c->r[3] = img(m, eng::F_0606D6E8);
-    c->r[14] = c->r[4];
-    GCALL(c, c->r[3], img(m, 0x0609FC5Au));
-    c->r[3] = img(m, eng::F_0606D70A);
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], img(m, 0x0609FC60u));
+    K9F_CLEARING_CALLS(c, m, img(m, 0x0609FC5Au), img(m, 0x0609FC60u));
     k9f_b8(c, act::ACTION, 217);
     c->r[2] = 30;
 eC6A:
