@@ -404,7 +404,7 @@ void vs_0609F8B0(sh2_ctx *c) {
 }
 
 // 060A0008: pops PR, R12, R13 and R14 in this order and returns.
-void vs_060A0008(sh2_ctx *c) {
+void stage_060A0008(sh2_ctx *c) {
     c->pr = pop(c);
     c->r[12] = pop(c);
     c->r[13] = pop(c);

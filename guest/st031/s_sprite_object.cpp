@@ -8,9 +8,9 @@
 #include "guest/st031/st031.h"
 #include "runtime/sh2_unit.h"
 
-void vs_060A0008(sh2_ctx *c);
+void stage_060A0008(sh2_ctx *c);
 
-SH2_SAME(0x0609B8CA, vs_060A0008)
+SH2_SAME(0x0609B8CA, stage_060A0008)
 
 namespace {
 
