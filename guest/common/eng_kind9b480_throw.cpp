@@ -444,7 +444,6 @@ eB04:  // the angle: 384 + the phase's sine / 128, toward zero
     c->r[4] = rd16(c->r[13] + act::MODE_TIMER) & 0x3FFu;
     GCALL(c, k0::F_06009764, img(m, 0x0609DB18u));
 eB18:
-    c->r[0] = (uint32_t)(int32_t)(int16_t)c->r[0];
     if ((int32_t)c->r[0] < 0) c->r[0] += 127;
     c->r[14] = 384u + shar(c->r[0], 7);
     if (rd8(c->r[13] + act::FACING) == 0) goto eB30;

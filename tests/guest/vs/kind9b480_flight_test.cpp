@@ -447,14 +447,17 @@ TEST(VsKind9B480Lane, ThePair) {
                 EXPECT_EQ(c.r[6], 3u);
                 handlers.push_back(c.r[7]);
             }
-            if (c.addr == eng::F_0606DDF4 || c.addr == eng::F_0606DEB0) setups.push_back(c.r[4]);
+            for (uint32_t a :
+                 {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+                if (c.addr == a) setups.push_back(c.r[4]);
             if (c.addr == eng::F_0607052C) {
                 EXPECT_EQ(c.r[4], A);
                 copies.push_back(c.r[5]);
             }
         }
         EXPECT_EQ(handlers, (std::vector<uint32_t>{eng::F_0607C6E2, eng::F_0607D16C}));
-        EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 196, O2, O2 + 196}));
+        EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196, O2, O2 + 76, O2 + 100,
+                                                 O2 + 120, O2 + 196}));
         EXPECT_EQ(copies, (std::vector<uint32_t>{O, O2}));
         for (uint32_t o : {O, O2}) {
             SCOPED_TRACE(o == O ? "first" : "second");

@@ -183,9 +183,12 @@ TEST(VsKind9B480Throw, SizeRoundsTowardZero) {
         uint16_t scale, want;
     };
     const row rows[] = {
-        {"148 x 1.5", 0x00940000, 0x0180, 222},           {"-1 x 1/256: 0", 0xFFFF8000, 0x0001, 0},
-        {"-1 x 257/256: -1", 0xFFFF0000, 0x0101, 0xFFFF}, {"-3 x 1.0: -3", 0xFFFD0000, 0x0100, 0xFFFD},
+        {"148 x 1.5", 0x00940000, 0x0180, 222},
+        {"-1 x 1/256: 0", 0xFFFF8000, 0x0001, 0},
+        {"-1 x 257/256: -1", 0xFFFF0000, 0x0101, 0xFFFF},
+        {"-3 x 1.0: -3", 0xFFFD0000, 0x0100, 0xFFFD},
         {"fraction ignored", 0x0002FFFF, 0x0100, 2},
+        {"3 x 85/256: 255 / 256 dropped", 0x00030000, 0x0055, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -531,6 +534,9 @@ TEST(VsKind9B480Burst, Projectile) {
         g.run();
         const call_rec *a = first(g.f, k0::F_06009478);
         ASSERT_TRUE(a);
+        EXPECT_EQ(first(g.f, k0::F_060094F4)->r[4] & 0xFFFF, 320u);
+        EXPECT_EQ(a->r[4], 176u);
+        EXPECT_EQ(a->r[5], 528u);
         EXPECT_EQ(a->r[6], 3u);
         EXPECT_EQ(a->r[7], eng::F_0607C6E2);
         EXPECT_EQ(first(g.f, k0::F_060082B4)->r[4], 54u);
