@@ -15,10 +15,26 @@
 #include "runtime/sh2_unit.h"
 
 void vs_060A13EE(sh2_ctx *c);
+void st052_06098524(sh2_ctx *c);
+void st052_0609944C(sh2_ctx *c);
+void st052_0609948E(sh2_ctx *c);
+void st052_06099490(sh2_ctx *c);
+void st052_060994C0(sh2_ctx *c);
+void st052_060994C4(sh2_ctx *c);
+void st052_060994FA(sh2_ctx *c);
 
-// 060994FE pops R8 to R14 and returns; 06099190 closes its case block as 06098FA8 does.
+// 060994FE pops R8 to R14 and returns; 06099190 closes its case block as 06098FA8 does. The end of the
+// set-up, the drawing, the next state, the removal and the plain return are the same code as another
+// stage's actor routine at the same addresses.
 SH2_SAME(0x060994FE, vs_060A13EE)
 SH2_SAME(0x06099190, st072_06098FA8)
+SH2_SAME(0x06098524, st052_06098524)
+SH2_SAME(0x0609944C, st052_0609944C)
+SH2_SAME(0x0609948E, st052_0609948E)
+SH2_SAME(0x06099490, st052_06099490)
+SH2_SAME(0x060994C0, st052_060994C0)
+SH2_SAME(0x060994C4, st052_060994C4)
+SH2_SAME(0x060994FA, st052_060994FA)
 
 namespace {
 
@@ -98,7 +114,6 @@ unsigned step_first_reg(int16_t d) {
 // Entry points of the body.
 enum entry_point {
     E_START,        // 06098228
-    E_SETUP_JOIN,   // 06098524
     E_SETUP_618,    // 06098582
     E_SETUP_718,    // 060985E4
     E_THRESHOLD,    // 06098DF2
@@ -117,21 +132,14 @@ enum entry_point {
     E_SECOND_1024,  // 0609926A
     E_CONTACT,      // 060993B8
     E_STEP_X,       // 060993F0
-    E_DRAW_WORD,    // 0609944C
-    E_ADVANCE,      // 06099490
-    E_REMOVE,       // 060994C0
-    E_REMOVE_SLOT,  // 060994C4
-    E_RETURN,       // 060994FA
 };
 
 void actor(sh2_ctx *c, entry_point e) {
     kind_case k{};
     int16_t d = 0;
     unsigned r1 = 3;
-    int32_t x = 0, y = 0, w = 0;
     switch (e) {
     case E_START: break;
-    case E_SETUP_JOIN: goto setup_join;
     case E_SETUP_618:
         c->r[3] = EMPTY;
         c->r[4] = c->r[14];
@@ -158,11 +166,6 @@ void actor(sh2_ctx *c, entry_point e) {
     case E_SECOND_1024: d = 1024, stage_table_case(STEP, d, &k); goto step_second;
     case E_CONTACT: goto contact;
     case E_STEP_X: goto step_x;
-    case E_DRAW_WORD: goto draw_word;
-    case E_ADVANCE: goto advance;
-    case E_REMOVE: goto remove;
-    case E_REMOVE_SLOT: goto remove_slot;
-    case E_RETURN: goto plain_return;
     }
     push_saves(c, st072::SAVES_06098228);
     c->r[14] = c->r[4];
@@ -209,21 +212,8 @@ void actor(sh2_ctx *c, entry_point e) {
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st072::SETUP_BASE, d) + 6);
 setup_join:
-    c->r[3] = rd32(c->r[14] + act::PARAMS);
-    c->r[2] = rd32(c->r[3] + 60);
-    wr16(c->r[14] + act::RESPONSE, c->r[2]);
-    c->r[3] = rd8(c->r[14] + act::SLOT);
-    c->r[0] = k0::STORY_PARTY;
-    c->r[2] = rds8(c->r[0] + c->r[3]);
-    c->r[4] = c->r[14];
-    if ((int32_t)c->r[2] < 0) {
-        c->r[2] = game::F_0606F474;
-        GCALL(c, c->r[2], 0x060986A4u);
-    } else {
-        c->r[2] = game::F_0606F0E8;
-        GCALL(c, c->r[2], 0x060986AEu);
-    }
-    goto advance;
+    st052_06098524(c);
+    return;
 
     // State 1: the scales, then the upkeep unless the actors are held.
 running:
@@ -429,47 +419,19 @@ frozen:
     wr16(c->r[14] + act::PATTERN, c->r[0]);
     c->r[0] = act::COLOUR;
 
+    // The drawing, the next state, the removal and the plain return: the routine's last pieces, the
+    // same code as another stage's.
 draw_word:
-    wr16(c->r[4] + act::DRAW_WORD, rd16(c->r[4] + c->r[0]));
-    c->r[4] += act::DRAW;
-    GCALL(c, game::F_0606D2BC, 0x06099458u);
-    x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
-    y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
-    w = sh2_wide_x;
-    if (!(x > -64 - w && x < 384 + w && y > -64 - w && y < 480)) goto plain_return;
-    c->macl = pop(c);
-    c->pr = pop(c);
-    c->r[8] = pop(c);
-    c->r[4] = c->r[14] + act::DRAW;
-    c->r[3] = k0::F_0600F0A8;
-    pop_saves(c, st072::SAVES_06099482);
-    GJUMP(c, c->r[3]);
-
-    // The end of the set-up and state 2: the next state.
+    st052_0609944C(c);
+    return;
 advance:
-    c->r[0] = (rd16(c->r[14] + act::STATE) + 1) & 0xFFFFu;
-    wr16(c->r[14] + act::STATE, c->r[0]);
-    goto plain_return;
-
-    // State 3: the removal.
+    st052_06099490(c);
+    return;
 remove:
-    c->r[4] = rds8(c->r[14] + act::SLOT);
-remove_slot:
-    c->r[4] = (c->r[4] & 0xFFu) * 4;
-    wr32(k0::STORY_PANEL_TABLE + c->r[4], c->r[13]);
-    wr32(k0::STORY_ACTORS + c->r[4], 0);
-    wr32(k0::STORY_SUBTASKS + c->r[4], 0);
-    wr16(c->r[14] + act::PATTERN, 0);
-    c->r[4] = c->r[14] + act::DRAW;
-    GCALL(c, k0::F_0600F0A8, 0x060994E2u);
-    c->r[4] = c->r[14];
-    pop_saves(c, st072::SAVES_06098228);
-    GJUMP(c, k0::F_060093FA);
-
+    st052_060994C0(c);
+    return;
 plain_return:
-    pop_saves(c, st072::SAVES_060994FA);
-    pop_saves(c, st072::SAVES_060994FE);
-    RTS(c);
+    st052_060994FA(c);
 }
 
 }  // namespace
@@ -478,10 +440,6 @@ plain_return:
 // registers and dispatches on the state word.
 SH2_ENTRY void st072_06098228(sh2_ctx *c) {
     actor(c, E_START);
-}
-// 06098524: the common end of the set-up: the parameter word, the attributes, state 1.
-SH2_ENTRY void st072_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_JOIN);
 }
 // 06098582: set-up case 618, the interpreted routine on the actor, then the common end.
 SH2_ENTRY void st072_06098582(sh2_ctx *c) {
@@ -555,33 +513,8 @@ SH2_ENTRY void st072_060993B8(sh2_ctx *c) {
 SH2_ENTRY void st072_060993F0(sh2_ctx *c) {
     actor(c, E_STEP_X);
 }
-// 0609944C: the draw word from R4 + R0, then the screen place and the screen test (R4 = the actor).
-SH2_ENTRY void st072_0609944C(sh2_ctx *c) {
-    actor(c, E_DRAW_WORD);
-}
 // 06099482: pops R9 to R14 and jumps to R3.
 SH2_ENTRY void st072_06099482(sh2_ctx *c) {
     pop_saves(c, st072::SAVES_06099482);
     GJUMP(c, c->r[3]);
-}
-// 0609948E: pops R14, then the state advance of that record.
-SH2_ENTRY void st072_0609948E(sh2_ctx *c) {
-    c->r[14] = pop(c);
-    actor(c, E_ADVANCE);
-}
-// 06099490: the next state, then the plain return.
-SH2_ENTRY void st072_06099490(sh2_ctx *c) {
-    actor(c, E_ADVANCE);
-}
-// 060994C0: state 3: the actor's slot entries cleared, its sprite drawn with pattern 0, its records freed.
-SH2_ENTRY void st072_060994C0(sh2_ctx *c) {
-    actor(c, E_REMOVE);
-}
-// 060994C4: the removal with R4 = the slot.
-SH2_ENTRY void st072_060994C4(sh2_ctx *c) {
-    actor(c, E_REMOVE_SLOT);
-}
-// 060994FA: the plain return: pops MACL, PR, R8 to R14.
-SH2_ENTRY void st072_060994FA(sh2_ctx *c) {
-    actor(c, E_RETURN);
 }

@@ -100,6 +100,7 @@ TEST(St072Command, FacePlaceTimedAndRemoval) {
     cmd_rig t(9, TIMED, 2);
     EXPECT_EQ(t.run(), (uint32_t)TIMED);
     EXPECT_EQ(t.run(), 1u);
+    EXPECT_EQ(calls_to(t.f, game::F_0606C5F0).size(), 1u) << "the action fields reset first";
     EXPECT_EQ(t.f.get8(A + act::ACTION), 3u);
     EXPECT_EQ(t.f.get8(A + act::MOTION), 2u);
     EXPECT_EQ(t.value(), 0u);
@@ -168,6 +169,7 @@ TEST(St072Command, PressThenBurst) {
     EXPECT_EQ(r.value(), 64u) << "counts standing frames only";
     r.f.put8(A + act::ACTION, 16);
     r.f.put32(r.value() ? TASK + VALUE + 32 : 0, 1);
+    r.f.put8(game::SPAWN_REQUEST + 54, 0xEE);
     r.f.put32(PARAMS + 24, 0x00200000);
     r.f.put32(PARAMS + 28, 0xFFF00001);  // -0xFFFFF: a quarter toward zero
     r.f.put32(A + act::X, 0x01000000);
@@ -189,6 +191,7 @@ TEST(St072Command, PressThenBurst) {
         EXPECT_EQ(gt_hex(r.f.get32(c.r[4] + 20)), "FFFF0000");
         EXPECT_EQ(gt_hex(r.f.get16(c.r[4] + 42)), "0000FE82");
         EXPECT_EQ(r.f.get8(c.r[4] + 52), 0x43u);
+        EXPECT_EQ(r.f.get8(c.r[4] + 54), 0u);
         EXPECT_EQ(r.f.get16(c.r[4] + 50), 0x1880u);
         EXPECT_EQ(r.f.get8(c.r[4] + 55), 1u);
         EXPECT_EQ(r.f.get16(c.r[4] + 46), 0x1234u);
@@ -293,6 +296,7 @@ TEST(St072Command, VanishWithAfterimages) {
         r.f.put8(A + act::ACTION, 5);
         r.f.put32(A + act::X, 0x111);
         r.f.put8(A + act::FACING, 1);
+        r.f.put8(A + act::BIT, 7);
         r.f.put16(A + act::DEPTH_BIAS, 100);
         r.f.put32(k0::STORY_FRAMES, w.v0 & 1);
         r.run();
@@ -309,6 +313,10 @@ TEST(St072Command, VanishWithAfterimages) {
         EXPECT_EQ(r.f.get16(BLOCK + act::COLOUR), 0x1470u);
         EXPECT_EQ(r.f.get32(BLOCK + act::X), 0x111u);
         EXPECT_EQ(r.f.get8(BLOCK + act::FACING), 1u);
+        EXPECT_EQ(r.f.get8(BLOCK + act::BIT), 7u);
+        const auto stop = calls_to(r.f, game::F_0606C612);
+        ASSERT_EQ(stop.size(), 1u);
+        EXPECT_EQ(gt_hex(stop[0].r[4]), gt_hex(BLOCK));
         EXPECT_EQ(gt_hex(r.f.get32(BLOCK + 8)), gt_hex(A));
         EXPECT_EQ(r.f.get16(BLOCK + act::SCALE), 0x180u);
         EXPECT_EQ(r.f.get16(BLOCK + act::DEPTH_BIAS), (w.v0 & 1) ? 98u : 102u);

@@ -153,6 +153,8 @@ TEST(St072Script, EntranceSlotsAndSpawns) {
     r.idle = 0;
     r.f.put32(LIMIT_R, 0x04000000);
     r.f.put32(TASK + WIDTH_TARGET, 77);
+    r.f.put8(game::SPAWN + 1, 9);
+    r.f.put16(game::SPAWN + 8, 9);
     r.result[7] = 5;
     r.run();
     EXPECT_EQ(r.stepped(),
@@ -184,6 +186,8 @@ TEST(St072Script, EntranceSlotsAndSpawns) {
     EXPECT_EQ(gt_hex(got[0].pr), "06099A3C");
     EXPECT_EQ(gt_hex(got[5].pr), "06099AA6");
     EXPECT_EQ(r.f.get8(game::SPAWN + 6), 1u) << "35 for the boss, then 1";
+    EXPECT_EQ(r.f.get8(game::SPAWN + 1), 0u);
+    EXPECT_EQ(r.f.get16(game::SPAWN + 8), 0u);
     EXPECT_EQ(r.f.get8(TASK + STEP), 1u);
 }
 
@@ -246,6 +250,7 @@ TEST(St072Script, EntranceStepsToFreePlay) {
     r.f.put8(BOSS + 279, 9);
     r.run();
     EXPECT_EQ(r.f.get8(k0::STORY_EVENT), 0u);
+    EXPECT_EQ(calls_to(r.f, game::F_060625CC).size(), 1u) << "the listed actors re-marked";
     const auto task = calls_to(r.f, game::F_06061C5E);
     ASSERT_EQ(task.size(), 1u);
     EXPECT_EQ(gt_hex(task[0].r[4]), gt_hex(BOSS));
@@ -268,6 +273,10 @@ TEST(St072Script, EndingTriggerAndFade) {
     EXPECT_EQ(r.stepped(), (std::vector<uint32_t>{0, 3, 4, 5, 6, 7, 8, 9, 10}));
     // The first frame of the ending already faded once (112 -> 111).
     EXPECT_EQ(r.f.get32(TASK + TIMER), 111u);
+    const auto lv = calls_to(r.f, k0::F_060086D4);
+    ASSERT_EQ(lv.size(), 1u);
+    EXPECT_EQ(lv[0].r[4], 7u) << "level 112 / 16";
+    EXPECT_EQ(lv[0].r[5], 7u);
     for (int i = 0; i < 110; ++i) r.run();
     EXPECT_EQ(r.count(k0::F_060089BA), 0u);
     r.run();

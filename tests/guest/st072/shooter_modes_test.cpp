@@ -122,6 +122,16 @@ TEST(St072ShooterModes, ProjectileBySide) {
         EXPECT_EQ(alloc[0].r[5], 0x210u);
         EXPECT_EQ(gt_hex(alloc[0].r[7]), gt_hex(game::F_0607B5EA));
         EXPECT_EQ(calls_to(r.f, k0::F_060094F4).at(0).r[4], 0x140u);
+        const std::pair<uint32_t, uint32_t> clears[] = {{game::F_0606CCFC, 0},
+                                                        {game::F_0606CD04, 76},
+                                                        {game::F_0606CD3A, 100},
+                                                        {game::F_0606CD5C, 120},
+                                                        {game::F_0606CDB8, 196}};
+        for (const auto &[fn, off] : clears) {
+            const auto got = calls_to(r.f, fn);
+            ASSERT_EQ(got.size(), 1u) << gt_hex(fn);
+            EXPECT_EQ(gt_hex(got[0].r[4]), gt_hex(SHOT + off));
+        }
         EXPECT_EQ(r.f.get8(SHOT + act::KIND), 3u);
         EXPECT_EQ(r.f.get8(SHOT + act::ACTION), 0xFEu);
         EXPECT_EQ(r.f.get8(SHOT + act::MOTION), 0x33u);
