@@ -3504,4 +3504,12 @@ constexpr uint32_t F_0609E25C = 0x0609E25Cu;  // kind 9B480 the lane object pair
 constexpr uint32_t F_0609E262 = 0x0609E262u;  // kind 9B480 the lane object pair: entry
 constexpr uint32_t F_0609E268 = 0x0609E268u;  // kind 9B480 the lane object pair: entry
 
+// Fighter kind 9B480: the steered flight, the burst with camera points, the dive and impact.
+constexpr uint32_t F_0609E28C = 0x0609E28Cu;  // kind 9B480 the steered flight: R14 pushed
+constexpr uint32_t F_0609E3FE = 0x0609E3FEu;  // kind 9B480 the camera burst: R14 pushed
+constexpr uint32_t F_0609E400 = 0x0609E400u;  // kind 9B480 the camera burst: R14, R13 pushed
+constexpr uint32_t F_0609E690 = 0x0609E690u;  // kind 9B480 the dive: R14, R13 pushed
+constexpr uint32_t F_0609E7D0 = 0x0609E7D0u;  // kind 9B480 the dive: the last jump's delay slot
+constexpr sh2_saves SAVES_0609E7D0{14, 13, 12, SH2_PR, SH2_MACL, 14};  // the dive's delay slot: R14 twice
+
 }  // namespace eng

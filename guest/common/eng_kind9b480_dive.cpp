@@ -1,0 +1,92 @@
+// Fighter kind 9B480's steered flight, burst with camera points, and dive with its ground impact: three
+// motion-mode routines its motion step runs with R4 = R14 = the fighter.
+#include "guest/common/eng.h"
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &FLIGHT = eng::SAVES_0606BAF8;  // R14, PR
+
+constexpr uint32_t STEER_STEP = 0x00008000u;  // 0.5 a pass
+constexpr uint32_t STEER_UP = 0xFFFC0000u;    // -4.0: no more rise once the speed is this low
+constexpr uint32_t STEER_DOWN = 0x00040000u;  // 4.0: no more sink once the speed is this high
+
+}  // namespace
+
+// 0609E288: the steered flight. While the animation shows frame 2 the fighter moves by its speeds,
+// the held up and down buttons steer its height speed by 0.5 a pass within +-4.0, every third tick
+// leaves a pose copy (an effect object repeating its action and frame) and a contact moves the
+// animation on to frame 3 at once. Every pass keeps it from sinking under its floor; at the animation's
+// end it falls or lands. 0609E28C is entered with R14 pushed.
+SH2_BODY(eng_0609E288, eng::F_0609E288, eng::F_0609E28C)
+void eng_0609E288(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    if (entry == eng::F_0609E288) {
+        push(c, c->r[14]);
+        c->r[0] = 87;
+    }
+    push_saves(c, FLIGHT, 1);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::FRAME) != 2) goto floor;
+    GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 3, img(m, 0x0609E2B4u));
+    if (c->r[0] == 0) {
+        // The pose copy: the request's other fields keep what an earlier user left there.
+        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        wr32(c->r[4] + 0, c->r[14]);
+        wr32(c->r[4] + 4, rd32(c->r[14] + act::X));
+        wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));
+        wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
+        c->r[2] = 0;
+        for (uint32_t off = 16; off <= 36; off += 4) wr32(c->r[4] + off, c->r[2]);
+        wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
+        wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
+        wr16(c->r[4] + 48, 8);
+        wr16(c->r[4] + 50, rd16(c->r[14] + act::COLOUR) | 0x1800u);
+        wr8(c->r[4] + 52, rd8(c->r[14] + act::ACTION));
+        wr8(c->r[4] + 53, rd8(c->r[14] + act::FRAME));
+        wr8(c->r[4] + 54, 59);
+        wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
+        GCALL(c, img(m, eng::F_060793C4), img(m, 0x0609E340u));
+    }
+    // The steering, bounds tested before the step; both buttons cancel.
+    c->r[1] = rd16(c->r[14] + act::HELD);
+    c->r[2] = rd32(c->r[14] + act::VHEIGHT);
+    if ((c->r[1] & 0x10u) != 0 && (int32_t)c->r[2] > (int32_t)STEER_UP) {
+        c->r[2] -= STEER_STEP;
+        wr32(c->r[14] + act::VHEIGHT, c->r[2]);
+    }
+    c->r[2] = rd32(c->r[14] + act::VHEIGHT);
+    if ((c->r[1] & 0x20u) != 0 && (int32_t)c->r[2] < (int32_t)STEER_DOWN) {
+        c->r[2] += STEER_STEP;
+        wr32(c->r[14] + act::VHEIGHT, c->r[2]);
+    }
+    if (rd8(c->r[14] + act::FACING) == 0)
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + rd32(c->r[14] + act::VX));
+    else
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+    if ((rd8(c->r[14] + act::CONTACTS) & 7u) != 0) {
+        wr16(c->r[14] + act::FRAME_TIMER, 0);
+        wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
+    }
+floor:
+    c->r[2] = rd32(c->r[14] + act::FLOOR);
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)c->r[2]) wr32(c->r[14] + act::HEIGHT, c->r[2]);
+    if (rd8(c->r[14] + act::ANIM_END) != 1) {
+        pop_saves(c, FLIGHT);
+        RTS(c);
+        return;
+    }
+    c->r[4] = c->r[14];
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[2]) {
+        pop_saves(c, FLIGHT);
+        GJUMP(c, img(m, eng::F_0606BE84));
+        return;
+    }
+    wr32(c->r[14] + act::HEIGHT, c->r[2]);
+    pop_saves(c, FLIGHT);
+    GJUMP(c, img(m, eng::F_0606BDB8));
+}

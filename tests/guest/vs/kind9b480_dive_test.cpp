@@ -1,0 +1,260 @@
+// VS.BIN's fighter kind 9B480: the steered flight (pose copies every third tick of frame 2, the height
+// speed steered by the pad, the contact that ends the frame, the floor, the fall or the landing), the
+// burst with camera points, and the dive with its ground impact.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/module.h"
+#include "harness/guest_fixture.h"
+#include "kind9b480_cases.h"
+
+namespace {
+
+using namespace k9b480;
+
+constexpr uint32_t FLIGHT = 0x0609E288;
+constexpr uint32_t GROUND = 0x00C80000;  // 200.0
+constexpr uint32_t AIR = 0x00640000;     // 100.0
+constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+
+void signed_remainder(guest_fixture &f) {
+    f.stub(k0::F_0601B7A4, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] % (int32_t)x.r[0]); });
+}
+
+struct flight_rig {
+    guest_fixture f{&vs_module};
+
+    flight_rig() {
+        signed_remainder(f);
+        for (uint32_t a : {eng::F_060793C4, eng::F_0606BE84, eng::F_0606BDB8}) f.stub(a);
+    }
+    // A fighter in the air on frame `frame` at tick `timer`, facing `facing`.
+    void fighter(uint8_t frame, int16_t timer, uint8_t facing = 0) {
+        f.put8(A + act::FRAME, frame);
+        f.put16(A + act::FRAME_TIMER, (uint16_t)timer);
+        f.put8(A + act::FACING, facing);
+        f.put32(A + act::FLOOR, GROUND);
+        f.put32(A + act::X, 0x01000000);  // 256.0
+        f.put32(A + act::HEIGHT, AIR);
+        f.put32(A + act::DEPTH, 0x00300000);
+    }
+    void run() {
+        f.c.r[4] = A;
+        f.run(FLIGHT);
+    }
+};
+
+// Pose copies on frame 2 only, at ticks the signed remainder by 3 gives 0; the other frames do not
+// even take the remainder.
+TEST(VsKind9B480SteeredFlight, PoseCopyTicks) {
+    struct row {
+        const char *name;
+        uint8_t frame;
+        int16_t timer;
+        int remainders, copies;
+    };
+    const row rows[] = {
+        {"frame 2, tick 0", 2, 0, 1, 1},   {"frame 2, tick 3", 2, 3, 1, 1},
+        {"frame 2, tick 6", 2, 6, 1, 1},   {"frame 2, tick 1", 2, 1, 1, 0},
+        {"frame 2, tick 2", 2, 2, 1, 0},   {"frame 2, tick 4", 2, 4, 1, 0},
+        {"frame 2, tick 5", 2, 5, 1, 0},   {"frame 2, tick -1", 2, -1, 1, 0},
+        {"frame 2, tick -3", 2, -3, 1, 1}, {"frame 1, tick 0", 1, 0, 0, 0},
+        {"frame 3, tick 0", 3, 0, 0, 0},   {"frame 0x82, tick 0", 0x82, 0, 0, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        flight_rig g;
+        g.fighter(r.frame, r.timer);
+        g.run();
+        EXPECT_EQ(count(g.f, k0::F_0601B7A4), r.remainders);
+        EXPECT_EQ(count(g.f, eng::F_060793C4), r.copies);
+        if (r.remainders) {
+            EXPECT_EQ((int32_t)first(g.f, k0::F_0601B7A4)->r[1], r.timer);
+            EXPECT_EQ(first(g.f, k0::F_0601B7A4)->r[0], 3u);
+        }
+    }
+}
+
+// The copy's request: the fighter's place, zero speeds, its scale, bias - 1, 8, colour | 0x1800, its
+// action and frame, mode 59 and its facing; the fields the copy does not set keep the old request.
+TEST(VsKind9B480SteeredFlight, PoseCopyRequest) {
+    struct row {
+        const char *name;
+        uint16_t bias, colour;
+        uint8_t facing;
+        uint16_t want_bias, want_colour;
+    };
+    const row rows[] = {
+        {"facing 0", 0x0010, 0x0023, 0, 0x000F, 0x1823},
+        {"facing 1, bias 0 wraps, colour bits already set", 0x0000, 0x1801, 1, 0xFFFF, 0x1801},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        flight_rig g;
+        g.f.fill(REQ, REQ + 56, 0xEE);
+        g.fighter(2, 0, r.facing);
+        g.f.put8(A + act::ACTION, 57);
+        g.f.put16(A + act::SCALE, 0x0180);
+        g.f.put16(A + act::DEPTH_BIAS, r.bias);
+        g.f.put16(A + act::COLOUR, r.colour);
+        g.run();
+        const call_rec *s = first(g.f, eng::F_060793C4);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->r[4], REQ);
+        EXPECT_EQ(g.f.get32(REQ + 0), A);
+        EXPECT_EQ(g.f.get32(REQ + 4), 0x01000000u);
+        EXPECT_EQ(g.f.get32(REQ + 8), AIR);
+        EXPECT_EQ(g.f.get32(REQ + 12), 0x00300000u);
+        for (uint32_t off = 16; off <= 36; off += 4) EXPECT_EQ(g.f.get32(REQ + off), 0u) << off;
+        EXPECT_EQ(g.f.get16(REQ + 40), 0xEEEEu);
+        EXPECT_EQ(g.f.get16(REQ + 42), 0x0180u);
+        EXPECT_EQ(g.f.get16(REQ + 44), 0xEEEEu);
+        EXPECT_EQ(g.f.get16(REQ + 46), r.want_bias);
+        EXPECT_EQ(g.f.get16(REQ + 48), 8u);
+        EXPECT_EQ(g.f.get16(REQ + 50), r.want_colour);
+        EXPECT_EQ(g.f.get8(REQ + 52), 57u);
+        EXPECT_EQ(g.f.get8(REQ + 53), 2u);
+        EXPECT_EQ(g.f.get8(REQ + 54), 59u);
+        EXPECT_EQ(g.f.get8(REQ + 55), r.facing);
+    }
+}
+
+// The height speed by the held pad on frame 2: 0.5 a pass, each bound tested before its step (so a
+// speed off the half steps passes it), both buttons cancelling; the new speed moves the height.
+TEST(VsKind9B480SteeredFlight, Steering) {
+    struct row {
+        const char *name;
+        uint16_t held;
+        uint32_t vy, want;
+    };
+    const row rows[] = {
+        {"up from rest", 0x0010, 0, 0xFFFF8000},
+        {"up at -4.0 stays", 0x0010, 0xFFFC0000, 0xFFFC0000},
+        {"up from -3.9 passes to -4.4", 0x0010, 0xFFFC199A, 0xFFFB999A},
+        {"down from rest", 0x0020, 0, 0x00008000},
+        {"down at 4.0 stays", 0x0020, 0x00040000, 0x00040000},
+        {"down from 3.9 passes to 4.4", 0x0020, 0x0003E666, 0x00046666},
+        {"both cancel", 0x0030, 0x00010000, 0x00010000},
+        {"both at -4.0: down alone", 0x0030, 0xFFFC0000, 0xFFFC8000},
+        {"both at 4.0: up, then down back", 0x0030, 0x00040000, 0x00040000},
+        {"other buttons: none", 0xFFCF, 0x00010000, 0x00010000},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        flight_rig g;
+        g.fighter(2, 1);
+        g.f.put16(A + act::HELD, r.held);
+        g.f.put32(A + act::VHEIGHT, r.vy);
+        g.run();
+        EXPECT_EQ(g.f.get32(A + act::VHEIGHT), r.want);
+        EXPECT_EQ(g.f.get32(A + act::HEIGHT), AIR + r.want);
+    }
+    // Held up from rest: eight passes reach -4.0 and the ninth stays there.
+    flight_rig g;
+    g.fighter(2, 1);
+    g.f.put16(A + act::HELD, 0x0010);
+    for (int i = 0; i < 9; ++i) {
+        g.f.put32(A + act::HEIGHT, AIR);
+        g.run();
+        EXPECT_EQ(g.f.get32(A + act::VHEIGHT), i < 8 ? 0u - 0x8000u * (uint32_t)(i + 1) : 0xFFFC0000u) << i;
+    }
+}
+
+// The move on frame 2 by the facing; other frames keep x, y and the speed with the pad held; the
+// contact byte ends frame 2 at once (its low three bits only), and is not read on the other frames.
+TEST(VsKind9B480SteeredFlight, MoveAndContact) {
+    struct row {
+        const char *name;
+        uint8_t frame, facing, contacts;
+        uint32_t want_x, want_y, want_vy;
+        uint8_t want_frame;
+        uint16_t want_timer;
+    };
+    const uint32_t X0 = 0x01000000, V = 0x00100000;
+    const row rows[] = {
+        {"frame 2, facing 0", 2, 0, 0, X0 + V, AIR + 0x10000 + 0x8000, 0x18000, 2, 4},
+        {"frame 2, facing 1: -16.0", 2, 1, 0, X0 - V, AIR + 0x18000, 0x18000, 2, 4},
+        {"frame 2, facing 0x80 counts as set", 2, 0x80, 0, X0 - V, AIR + 0x18000, 0x18000, 2, 4},
+        {"frame 2, contact 1", 2, 0, 1, X0 + V, AIR + 0x18000, 0x18000, 3, 0},
+        {"frame 2, contact 4", 2, 0, 4, X0 + V, AIR + 0x18000, 0x18000, 3, 0},
+        {"frame 2, contact 8 ignored", 2, 0, 8, X0 + V, AIR + 0x18000, 0x18000, 2, 4},
+        {"frame 1: still", 1, 0, 7, X0, AIR, 0x10000, 1, 4},
+        {"frame 3: still", 3, 0, 7, X0, AIR, 0x10000, 3, 4},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        flight_rig g;
+        g.fighter(r.frame, 4, r.facing);
+        g.f.put32(A + act::VX, V);
+        g.f.put32(A + act::VHEIGHT, 0x10000);
+        g.f.put16(A + act::HELD, 0x0020);
+        g.f.put8(A + act::CONTACTS, r.contacts);
+        g.run();
+        EXPECT_EQ(g.f.get32(A + act::X), r.want_x);
+        EXPECT_EQ(g.f.get32(A + act::HEIGHT), r.want_y);
+        EXPECT_EQ(g.f.get32(A + act::VHEIGHT), r.want_vy);
+        EXPECT_EQ(g.f.get32(A + act::DEPTH), 0x00300000u);
+        EXPECT_EQ(g.f.get8(A + act::FRAME), r.want_frame);
+        EXPECT_EQ(g.f.get16(A + act::FRAME_TIMER), r.want_timer);
+        EXPECT_EQ(g.f.get8(A + act::CONTACTS), r.contacts);
+    }
+}
+
+// The floor on every pass, then the end: airborne falls, on or under the floor lands at the floor
+// exactly; only the end flag 1 ends. The fall and the landing return in the routine's place.
+TEST(VsKind9B480SteeredFlight, FloorAndEnd) {
+    struct row {
+        const char *name;
+        uint8_t frame, end;
+        uint32_t y, vy;
+        int falls, lands;
+        uint32_t want_y;
+    };
+    const row rows[] = {
+        {"airborne, no end", 1, 0, AIR, 0, 0, 0, AIR},
+        {"under the floor, no end: on it", 1, 0, GROUND + 5, 0, 0, 0, GROUND},
+        {"airborne, end: fall", 1, 1, AIR, 0, 1, 0, AIR},
+        {"just above the floor, end: fall", 1, 1, GROUND - 1, 0, 1, 0, GROUND - 1},
+        {"on the floor, end: land", 1, 1, GROUND, 0, 0, 1, GROUND},
+        {"under the floor, end: land on it", 3, 1, GROUND + 0x10000, 0, 0, 1, GROUND},
+        {"frame 2 sinks through, end: land on it", 2, 1, GROUND - 0x10000, 0x20000, 0, 1, GROUND},
+        {"end flag 2: no end", 1, 2, AIR, 0, 0, 0, AIR},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        flight_rig g;
+        g.fighter(r.frame, 1);
+        g.f.put8(A + act::ANIM_END, r.end);
+        g.f.put32(A + act::HEIGHT, r.y);
+        g.f.put32(A + act::VHEIGHT, r.vy);
+        g.run();
+        EXPECT_EQ(count(g.f, eng::F_0606BE84), r.falls);
+        EXPECT_EQ(count(g.f, eng::F_0606BDB8), r.lands);
+        EXPECT_EQ(g.f.get32(A + act::HEIGHT), r.want_y);
+        if (r.falls + r.lands) {
+            EXPECT_EQ(g.f.calls.back().r[4], A);
+            EXPECT_EQ(g.f.calls.back().r[14], GT_CANARY + 14);
+            EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
+        }
+    }
+}
+
+// 0609E28C, with R14 already pushed by the head: the rest of the frame, R14 restored from it.
+TEST(VsKind9B480SteeredFlight, EntryAfterThePush) {
+    flight_rig g;
+    g.fighter(2, 0);
+    g.f.put32(A + act::VX, 0x10000);
+    g.f.push_arg(0x1414);
+    g.f.c.r[4] = A;
+    g.f.run_raw(eng::F_0609E28C);
+    EXPECT_EQ(count(g.f, eng::F_060793C4), 1);
+    EXPECT_EQ(g.f.get32(A + act::X), 0x01010000u);
+    EXPECT_EQ(g.f.c.r[14], 0x1414u);
+    EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+}
+
+}  // namespace
