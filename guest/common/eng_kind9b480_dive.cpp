@@ -9,10 +9,12 @@
 namespace {
 
 const sh2_saves &FLIGHT = eng::SAVES_0606BAF8;  // R14, PR
+const sh2_saves &BURST = eng::SAVES_060700D2;   // R14, R13, R12, PR
 
-constexpr uint32_t STEER_STEP = 0x00008000u;  // 0.5 a pass
-constexpr uint32_t STEER_UP = 0xFFFC0000u;    // -4.0: no more rise once the speed is this low
-constexpr uint32_t STEER_DOWN = 0x00040000u;  // 4.0: no more sink once the speed is this high
+constexpr uint32_t STEER_STEP = 0x00008000u;   // 0.5 a pass
+constexpr uint32_t STEER_UP = 0xFFFC0000u;     // -4.0: no more rise once the speed is this low
+constexpr uint32_t STEER_DOWN = 0x00040000u;   // 4.0: no more sink once the speed is this high
+constexpr uint32_t EDGE_MARGIN = 0x00100000u;  // 16.0 inside a view edge
 
 }  // namespace
 
@@ -89,4 +91,101 @@ floor:
     wr32(c->r[14] + act::HEIGHT, c->r[2]);
     pop_saves(c, FLIGHT);
     GJUMP(c, img(m, eng::F_0606BDB8));
+}
+
+// 0609E3FC: the burst with camera points. The fighter does not move; on frame 3 each even tick makes a
+// large effect object six times its scale at its place, and every tick adds two camera points, one to
+// either side, 96.0 per 1.0 of scale away and kept 16.0 inside the view, so the camera widens round the
+// burst. At the animation's end it stands. R13 holds the fighter and R14 the new object (as the
+// caller passed it when none is made); 0609E3FE and 0609E400 are entered with R14, and R14 and R13,
+// pushed.
+SH2_BODY(eng_0609E3FC, eng::F_0609E3FC, eng::F_0609E3FE, eng::F_0609E400)
+void eng_0609E3FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    push_saves(c, BURST, entry == eng::F_0609E400 ? 2 : entry == eng::F_0609E3FE ? 1 : 0);
+    c->r[0] = 88;
+    c->r[13] = c->r[4];
+    if (rd8(c->r[13] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[13];
+        pop_saves(c, BURST);
+        GJUMP(c, img(m, eng::F_0606BAF8));
+        return;
+    }
+    if (rd8(c->r[13] + act::FRAME) != 3) {
+        pop_saves(c, BURST);
+        RTS(c);
+        return;
+    }
+    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x0609E436u));
+    if (c->r[0] != 0) goto points;
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, 0x0609E44Cu));
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_0607C6E2);
+    GCALL(c, k0::F_06009478, img(m, 0x0609E458u));
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) goto points;
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609E46Au));
+    c->r[4] = c->r[14] + obj::ANIM;
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609E472u));
+    c->r[4] = c->r[14] + obj::BOXES;
+    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609E47Cu));
+    c->r[4] = c->r[14] + obj::POS;
+    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609E48Au));
+    c->r[4] = c->r[14] + obj::STATE_BLOCK;
+    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609E49Au));
+    wr32(c->r[14] + obj::PARENT, c->r[13]);
+    wr8(c->r[14] + act::ACTION, 20);
+    wr16(c->r[14] + act::COLOUR, 0x1870);
+    // Six times the scale, toward zero: (scale x 1536) / 256.
+    sh2_muls_w(c, rd16(c->r[13] + act::SCALE), 1536);
+    c->r[2] = c->macl;
+    if ((int32_t)c->r[2] < 0) c->r[2] += 255;
+    wr16(c->r[14] + act::SCALE, shar(c->r[2], 8));
+    wr16(c->r[14] + act::DEPTH_BIAS, rd16(c->r[13] + act::DEPTH_BIAS) - 1u);
+    wr8(c->r[14] + act::KIND, 1);
+    wr8(c->r[14] + act::FACING, rd8(c->r[13] + act::FACING));
+    wr8(c->r[14] + act::BIT, rd8(c->r[13] + act::BIT));
+    wr8(c->r[14] + act::SAVED_SIDE, rd8(c->r[13] + act::SAVED_SIDE));
+    wr8(c->r[14] + act::MOTION, 0);
+    wr32(c->r[14] + act::X, rd32(c->r[13] + act::X));
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[14] + act::DEPTH, rd32(c->r[13] + act::DEPTH));
+    c->r[2] = 0;
+    for (uint32_t off = act::VX; off <= act::MOTION_WORD; off += 4) wr32(c->r[14] + off, c->r[2]);
+    c->r[4] = c->r[13];
+    c->r[5] = c->r[14];
+    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609E548u));
+points:
+    // The guest reads the scale from R14 even when the allocation gave 0; the fighter's stands in then.
+    c->r[12] = bss(m, eng::CAMERA);
+    c->r[1] = rd32(c->r[13] + act::X);
+    c->r[3] = (uint32_t)rds16((c->r[14] != 0 ? c->r[14] : c->r[13]) + act::SCALE) * 0x6000u;
+    if (!((int32_t)rd32(c->r[12] + cam::EDGE_L) < (int32_t)c->r[1] &&
+          (int32_t)c->r[1] < (int32_t)rd32(c->r[12] + cam::EDGE_R))) {
+        pop_saves(c, BURST);
+        RTS(c);
+        return;
+    }
+    c->r[0] = rd8(c->r[12] + cam::COUNT);
+    c->r[2] = c->r[1] + c->r[3];
+    c->r[5] = rd32(c->r[12] + cam::EDGE_R) - EDGE_MARGIN;
+    if ((int32_t)c->r[2] >= (int32_t)c->r[5]) c->r[2] = c->r[5];
+    wr32(c->r[12] + cam::POINT_X + 4u * c->r[0], c->r[2]);
+    wr32(c->r[12] + cam::POINT_H + 4u * c->r[0], rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[12] + cam::POINT_Z + 4u * c->r[0], rd32(c->r[13] + act::DEPTH));
+    wr8(c->r[12] + cam::COUNT, c->r[0] + 1u);
+    c->r[0] = rd8(c->r[12] + cam::COUNT);
+    c->r[2] = c->r[1] - c->r[3];
+    c->r[5] = rd32(c->r[12] + cam::EDGE_L) + EDGE_MARGIN;
+    if ((int32_t)c->r[2] <= (int32_t)c->r[5]) c->r[2] = c->r[5];
+    wr32(c->r[12] + cam::POINT_X + 4u * c->r[0], c->r[2]);
+    wr32(c->r[12] + cam::POINT_H + 4u * c->r[0], rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[12] + cam::POINT_Z + 4u * c->r[0], rd32(c->r[13] + act::DEPTH));
+    wr8(c->r[12] + cam::COUNT, c->r[0] + 1u);
+    pop_saves(c, BURST);
+    RTS(c);
 }

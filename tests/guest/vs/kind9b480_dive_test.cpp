@@ -257,4 +257,225 @@ TEST(VsKind9B480SteeredFlight, EntryAfterThePush) {
     EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
 }
 
+// ---- The burst with camera points
+
+constexpr uint32_t BURST = 0x0609E3FC;
+constexpr uint32_t CAM = eng::CAMERA;
+constexpr uint32_t EDGE_L = 0x00640000, EDGE_R = 0x03E80000;  // 100.0 .. 1000.0
+constexpr uint32_t MID_X = 0x01F40000;                        // 500.0
+
+struct burst_rig {
+    guest_fixture f{&vs_module};
+
+    explicit burst_rig(uint32_t run = O) {
+        signed_remainder(f);
+        stub_allocation(f, run, {eng::F_0606BAF8, eng::F_0607052C});
+        f.put32(CAM + cam::EDGE_L, EDGE_L);
+        f.put32(CAM + cam::EDGE_R, EDGE_R);
+    }
+    void fighter(uint8_t frame, int16_t timer, uint8_t end = 0) {
+        f.put8(A + act::FRAME, frame);
+        f.put16(A + act::FRAME_TIMER, (uint16_t)timer);
+        f.put8(A + act::ANIM_END, end);
+        f.put32(A + act::X, MID_X);
+        f.put32(A + act::HEIGHT, 0x00500000);
+        f.put32(A + act::DEPTH, 0x00200000);
+        f.put16(A + act::SCALE, 0x0180);
+    }
+    // As the motion step calls it: R4 = R14 = the fighter.
+    void run(uint32_t r14 = A) {
+        f.c.r[4] = A;
+        f.c.r[14] = r14;
+        f.run(BURST);
+    }
+};
+
+// The end flag 1 goes straight to standing; frame 3 makes an object on even ticks only (signed
+// remainder) and points on every tick; the other frames do nothing at all.
+TEST(VsKind9B480CameraBurst, WhatEachPassDoes) {
+    struct row {
+        const char *name;
+        uint8_t frame;
+        int16_t timer;
+        uint8_t end;
+        bool stands, object, points;
+    };
+    const row rows[] = {
+        {"frame 3, tick 0", 3, 0, 0, false, true, true},
+        {"frame 3, tick 2", 3, 2, 0, false, true, true},
+        {"frame 3, tick 1", 3, 1, 0, false, false, true},
+        {"frame 3, tick -1", 3, -1, 0, false, false, true},
+        {"frame 3, tick -2", 3, -2, 0, false, true, true},
+        {"end flag on frame 3, tick 0", 3, 0, 1, true, false, false},
+        {"end flag on frame 2", 2, 0, 1, true, false, false},
+        {"end flag 2 is not the end", 3, 0, 2, false, true, true},
+        {"frame 2", 2, 0, 0, false, false, false},
+        {"frame 4", 4, 0, 0, false, false, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        burst_rig g;
+        g.f.fill(CAM, CAM + 4, 0);
+        g.fighter(r.frame, r.timer, r.end);
+        g.run();
+        EXPECT_EQ(count(g.f, eng::F_0606BAF8), r.stands ? 1 : 0);
+        EXPECT_EQ(count(g.f, k0::F_06009478), r.object ? 1 : 0);
+        EXPECT_EQ(g.f.get8(CAM + cam::COUNT), r.points ? 2u : 0u);
+        if (r.stands) {
+            EXPECT_EQ(g.f.calls.size(), 1u);
+            EXPECT_EQ(g.f.calls.back().r[4], A);
+            EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
+        }
+        if (!r.object && !r.points) g.f.expect_ram_only({});
+    }
+}
+
+// The object: the allocation's arguments, the set-up in the creators' order, its fields (six times the
+// scale, signed), then the attribute copy from the fighter into it.
+TEST(VsKind9B480CameraBurst, TheObject) {
+    struct row {
+        const char *name;
+        uint16_t scale;
+        uint8_t facing;
+        uint16_t want_scale;
+    };
+    const row rows[] = {
+        {"scale 0x0180, facing 0", 0x0180, 0, 0x0900},
+        {"scale -3, facing 1", 0xFFFD, 1, 0xFFEE},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        burst_rig g;
+        g.f.fill(O, O + 320, 0xAB);
+        g.fighter(3, 0);
+        g.f.put16(A + act::SCALE, r.scale);
+        g.f.put8(A + act::FACING, r.facing);
+        g.f.put16(A + act::DEPTH_BIAS, 0x0020);
+        g.f.put8(A + act::BIT, 5);
+        g.f.put8(A + act::SAVED_SIDE, 0xFF);
+        g.run();
+        const call_rec *n = first(g.f, k0::F_060094F4), *a = first(g.f, k0::F_06009478);
+        ASSERT_TRUE(n && a);
+        EXPECT_EQ(n->r[4] & 0xFFFF, 320u);
+        EXPECT_EQ(a->r[4], 176u);
+        EXPECT_EQ(a->r[5], 528u);
+        EXPECT_EQ(a->r[6], 3u);
+        EXPECT_EQ(a->r[7], eng::F_0607C6E2);
+        std::vector<uint32_t> setups;
+        for (const call_rec &c : g.f.calls)
+            if (c.addr >= eng::F_0606DDF4 && c.addr <= eng::F_0606DEB0) setups.push_back(c.r[4]);
+        EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
+        const call_rec *copy = first(g.f, eng::F_0607052C);
+        ASSERT_TRUE(copy);
+        EXPECT_EQ(copy->r[4], A);
+        EXPECT_EQ(copy->r[5], O);
+        EXPECT_EQ(&g.f.calls.back(), copy);
+        EXPECT_EQ(g.f.get32(O + obj::PARENT), A);
+        EXPECT_EQ(g.f.get8(O + act::ACTION), 20u);
+        EXPECT_EQ(g.f.get16(O + act::COLOUR), 0x1870u);
+        EXPECT_EQ(g.f.get16(O + act::SCALE), r.want_scale);
+        EXPECT_EQ(g.f.get16(O + act::DEPTH_BIAS), 0x001Fu);
+        EXPECT_EQ(g.f.get8(O + act::KIND), 1u);
+        EXPECT_EQ(g.f.get8(O + act::FACING), r.facing);
+        EXPECT_EQ(g.f.get8(O + act::BIT), 5u);
+        EXPECT_EQ(g.f.get8(O + act::SAVED_SIDE), 0xFFu);
+        EXPECT_EQ(g.f.get8(O + act::MOTION), 0u);
+        EXPECT_EQ(g.f.get32(O + act::X), MID_X);
+        EXPECT_EQ(g.f.get32(O + act::HEIGHT), 0x00500000u);
+        EXPECT_EQ(g.f.get32(O + act::DEPTH), 0x00200000u);
+        for (uint32_t off = act::VX; off <= act::MOTION_WORD; off += 4)
+            EXPECT_EQ(g.f.get32(O + off), 0u) << off;
+        // Fields the routine leaves to the set-up keep what the records held.
+        EXPECT_EQ(g.f.get16(O + obj::LIFE), 0xABABu);
+        EXPECT_EQ(g.f.get16(O + act::MODE_TIMER), 0xABABu);
+    }
+}
+
+// The two points: 96.0 per 1.0 of the scale of R14's record (the new object on even ticks, otherwise
+// the caller's), right then left, each kept 16.0 inside its view edge; none unless the fighter lies
+// strictly between the edges. They go on after the points already listed.
+TEST(VsKind9B480CameraBurst, CameraPoints) {
+    struct row {
+        const char *name;
+        int16_t timer;
+        uint32_t x, r14;
+        uint8_t n;
+        bool points;
+        uint32_t right, left;
+    };
+    const uint32_t OTHER = A + 0x800;
+    const row rows[] = {
+        {"tick 1: 144.0 either side", 1, MID_X, A, 0, true, MID_X + 0x00900000, MID_X - 0x00900000},
+        {"tick 0: 864.0 from the object's scale, clamped", 0, MID_X, A, 0, true, EDGE_R - 0x00100000,
+         EDGE_L + 0x00100000},
+        {"tick 1: the caller's R14 gives the scale", 1, MID_X, OTHER, 3, true, MID_X + 0x00300000,
+         MID_X - 0x00300000},
+        {"tick 1 near the right edge: clamped there only", 1, EDGE_R - 0x00200000, A, 0, true,
+         EDGE_R - 0x00100000, EDGE_R - 0x00200000 - 0x00900000},
+        {"on the left edge: none", 1, EDGE_L, A, 0, false, 0, 0},
+        {"on the right edge: none", 1, EDGE_R, A, 0, false, 0, 0},
+        {"just inside the left edge", 1, EDGE_L + 1, A, 0, true, EDGE_L + 1 + 0x00900000,
+         EDGE_L + 0x00100000},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        burst_rig g;
+        g.fighter(3, r.timer);
+        g.f.put32(A + act::X, r.x);
+        g.f.put16(OTHER + act::SCALE, 0x0080);
+        g.f.put16(O + act::SCALE, 0);  // the object's scale comes from the fighter's x 6
+        g.f.put8(CAM + cam::COUNT, r.n);
+        g.f.fill(CAM + cam::POINT_X, CAM + cam::X, 0xCD);
+        g.run(r.r14);
+        if (!r.points) {
+            EXPECT_EQ(g.f.get8(CAM + cam::COUNT), r.n);
+            EXPECT_EQ(g.f.get32(CAM + cam::POINT_X), 0xCDCDCDCDu);
+            continue;
+        }
+        EXPECT_EQ(g.f.get8(CAM + cam::COUNT), r.n + 2u);
+        EXPECT_EQ(g.f.get32(CAM + cam::POINT_X + 4u * r.n), r.right);
+        EXPECT_EQ(g.f.get32(CAM + cam::POINT_X + 4u * r.n + 4), r.left);
+        for (uint32_t i = r.n; i < r.n + 2u; ++i) {
+            EXPECT_EQ(g.f.get32(CAM + cam::POINT_H + 4 * i), 0x00500000u) << i;
+            EXPECT_EQ(g.f.get32(CAM + cam::POINT_Z + 4 * i), 0x00200000u) << i;
+        }
+        if (r.n) {
+            EXPECT_EQ(g.f.get32(CAM + cam::POINT_X + 4u * r.n - 4), 0xCDCDCDCDu);
+        }
+        EXPECT_EQ(g.f.get32(CAM + cam::POINT_X + 4u * r.n + 8), 0xCDCDCDCDu);
+    }
+}
+
+// No free run: no set-up, no copy; the points still come, 96.0 per 1.0 of the fighter's own scale.
+TEST(VsKind9B480CameraBurst, NoRun) {
+    burst_rig g(0);
+    g.fighter(3, 0);
+    g.run();
+    EXPECT_EQ(count(g.f, eng::F_0606DDF4), 0);
+    EXPECT_EQ(count(g.f, eng::F_0607052C), 0);
+    EXPECT_EQ(g.f.get8(CAM + cam::COUNT), 2u);
+    EXPECT_EQ(g.f.get32(CAM + cam::POINT_X), MID_X + 0x00900000u);
+}
+
+// 0609E3FE and 0609E400, entered with R14 and R14, R13 pushed: the rest of the frame, restored from it.
+TEST(VsKind9B480CameraBurst, ChainEntries) {
+    for (int pushed = 1; pushed <= 2; ++pushed) {
+        SCOPED_TRACE(pushed);
+        burst_rig g;
+        g.fighter(3, 1);
+        g.f.push_arg(0x1414);
+        if (pushed == 2) g.f.push_arg(0x1313);
+        g.f.c.r[4] = A;
+        g.f.c.r[14] = A;
+        g.f.run_raw(pushed == 1 ? eng::F_0609E3FE : eng::F_0609E400);
+        EXPECT_EQ(g.f.get8(CAM + cam::COUNT), 2u);
+        EXPECT_EQ(g.f.c.r[14], 0x1414u);
+        if (pushed == 2) {
+            EXPECT_EQ(g.f.c.r[13], 0x1313u);
+        }
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(g.f.c.pr, SH2_SENTINEL_PR);
+    }
+}
+
 }  // namespace
