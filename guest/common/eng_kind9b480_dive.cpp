@@ -10,6 +10,7 @@ namespace {
 
 const sh2_saves &FLIGHT = eng::SAVES_0606BAF8;  // R14, PR
 const sh2_saves &BURST = eng::SAVES_060700D2;   // R14, R13, R12, PR
+const sh2_saves &DIVE = eng::SAVES_06097930;    // R14, R13, R12, PR, MACL
 
 constexpr uint32_t STEER_STEP = 0x00008000u;   // 0.5 a pass
 constexpr uint32_t STEER_UP = 0xFFFC0000u;     // -4.0: no more rise once the speed is this low
@@ -187,5 +188,86 @@ points:
     wr32(c->r[12] + cam::POINT_Z + 4u * c->r[0], rd32(c->r[13] + act::DEPTH));
     wr8(c->r[12] + cam::COUNT, c->r[0] + 1u);
     pop_saves(c, BURST);
+    RTS(c);
+}
+
+// 0609E688: the dive and its ground impact. On frame 3, or on any frame of length 255, the fighter
+// moves by its speeds; the pass that reaches its floor puts it on the floor, moves the animation on a
+// frame, places an impact object 16.0 per 1.0 of x scale in front of it and shakes the screen (strength
+// 16 over 64 frames, object or not). At the animation's end it stands. R14 holds the fighter and R13
+// the object; 0609E690 is entered with R14 and R13 pushed, R14 the fighter; 0609E7D0, the last jump's
+// delay slot, pops R14 and runs on into the return's pops.
+SH2_BODY(eng_0609E688, eng::F_0609E688, eng::F_0609E690, eng::F_0609E7D0)
+void eng_0609E688(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    if (entry == eng::F_0609E7D0) {
+        c->r[14] = pop(c);
+        goto leave;
+    }
+    if (entry == eng::F_0609E688) {
+        push_saves(c, DIVE);
+        c->r[14] = c->r[4];
+        c->r[0] = 87;
+    } else {
+        push_saves(c, DIVE, 2);
+    }
+    if (rd8(c->r[14] + act::FRAME) != 3 && rd8(c->r[14] + act::FRAME_LEN) != 255) goto end;
+    if (rd8(c->r[14] + act::FACING) == 0)
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + rd32(c->r[14] + act::VX));
+    else
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR)) goto end;
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
+    wr16(c->r[14] + act::FRAME_TIMER, 0);
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, 0x0609E6F4u));
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_0607D16C);
+    GCALL(c, k0::F_06009478, img(m, 0x0609E70Au));
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) goto shake;
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609E718u));
+    c->r[4] = c->r[13] + obj::ANIM;
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609E722u));
+    c->r[4] = c->r[13] + obj::BOXES;
+    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609E730u));
+    c->r[4] = c->r[13] + obj::POS;
+    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609E744u));
+    c->r[4] = c->r[13] + obj::STATE_BLOCK;
+    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609E748u));
+    wr8(c->r[13] + obj::BOX_PATTERN, 1);
+    wr16(c->r[13] + act::COLOUR, 0x1870);
+    wr16(c->r[13] + act::SCALE, rd16(c->r[14] + act::SCALE));
+    wr16(c->r[13] + obj::LIFE, 32);
+    wr8(c->r[13] + act::KIND, 0);
+    wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
+    wr8(c->r[13] + act::MOTION, 27);
+    c->r[3] = 2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u;
+    sh2_muls_w(c, rd16(c->r[14] + act::SCALE_X), c->r[3]);
+    wr32(c->r[13] + act::X, rd32(c->r[14] + act::X) - (c->macl << 12));
+    wr32(c->r[13] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT));
+    wr32(c->r[13] + act::DEPTH, rd32(c->r[14] + act::DEPTH));
+    c->r[2] = 0;
+    for (uint32_t off = act::VX; off <= act::AHEIGHT; off += 4) wr32(c->r[13] + off, c->r[2]);
+    wr32(c->r[13] + act::MOTION_WORD, 64);
+shake:
+    c->r[4] = bss(m, eng::SHAKE);
+    c->r[5] = 16;
+    c->r[6] = 64;
+    GCALL(c, img(m, eng::F_06070164), img(m, 0x0609E7A0u));
+end:
+    if (rd8(c->r[14] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[14];
+        pop_saves(c, DIVE);
+        GJUMP(c, img(m, eng::F_0606BAF8));
+        return;
+    }
+leave:
+    pop_saves(c, DIVE);
     RTS(c);
 }

@@ -478,4 +478,236 @@ TEST(VsKind9B480CameraBurst, ChainEntries) {
     }
 }
 
+// ---- The dive and ground impact
+
+constexpr uint32_t DIVE = 0x0609E688;
+
+struct dive_rig {
+    guest_fixture f{&vs_module};
+
+    explicit dive_rig(uint32_t run = O) { stub_allocation(f, run, {eng::F_0606BAF8, eng::F_06070164}); }
+    // A diving fighter 24.0 above its floor at x 300.0.
+    void fighter(uint8_t frame, uint8_t len = 8, uint8_t facing = 0) {
+        f.put8(A + act::FRAME, frame);
+        f.put8(A + act::FRAME_LEN, len);
+        f.put16(A + act::FRAME_TIMER, 5);
+        f.put8(A + act::FACING, facing);
+        f.put32(A + act::FLOOR, GROUND);
+        f.put32(A + act::X, 0x012C0000);
+        f.put32(A + act::HEIGHT, GROUND - 0x00180000);
+        f.put32(A + act::DEPTH, 0x00400000);
+        f.put32(A + act::VX, 0x00020000);
+        f.put32(A + act::VHEIGHT, 0x000C0000);
+        f.put16(A + act::SCALE, 0x00C0);
+        f.put16(A + act::SCALE_X, 0x0100);
+    }
+    void run() {
+        f.c.r[4] = A;
+        f.run(DIVE);
+    }
+};
+
+// Frame 3 with 12.0 a pass from 24.0 up: the first pass flies, the second lands on the floor exactly,
+// moves the animation on to frame 4 at tick 0, makes one object and shakes; a third pass (frame 4)
+// does not move.
+TEST(VsKind9B480Dive, TwoPassesToTheGround) {
+    dive_rig g;
+    g.fighter(3);
+    g.run();
+    EXPECT_EQ(g.f.get32(A + act::HEIGHT), GROUND - 0x000C0000u);
+    EXPECT_EQ(g.f.get32(A + act::X), 0x012E0000u);
+    EXPECT_EQ(g.f.get8(A + act::FRAME), 3u);
+    EXPECT_EQ(g.f.get16(A + act::FRAME_TIMER), 5u);
+    EXPECT_TRUE(g.f.calls.empty());
+    g.run();
+    EXPECT_EQ(g.f.get32(A + act::HEIGHT), GROUND);
+    EXPECT_EQ(g.f.get32(A + act::X), 0x01300000u);
+    EXPECT_EQ(g.f.get8(A + act::FRAME), 4u);
+    EXPECT_EQ(g.f.get16(A + act::FRAME_TIMER), 0u);
+    EXPECT_EQ(count(g.f, k0::F_06009478), 1);
+    ASSERT_EQ(count(g.f, eng::F_06070164), 1);
+    const call_rec &s = g.f.calls.back();
+    EXPECT_EQ(s.addr, eng::F_06070164);
+    EXPECT_EQ(s.r[4], eng::SHAKE);
+    EXPECT_EQ(s.r[5], 16u);
+    EXPECT_EQ(s.r[6], 64u);
+    EXPECT_NE(s.pr, SH2_SENTINEL_PR);  // a call: the routine goes on to its end test
+    g.f.calls.clear();
+    g.run();
+    EXPECT_EQ(g.f.get32(A + act::X), 0x01300000u);
+    EXPECT_TRUE(g.f.calls.empty());
+}
+
+// Which passes fly: frame 3, or any frame of length 255; facing 1 moves x back. None of the others
+// moves; a pass that starts on or under the floor on a flying frame impacts at once.
+TEST(VsKind9B480Dive, WhichPassesFly) {
+    struct row {
+        const char *name;
+        uint8_t frame, len, facing;
+        uint32_t want_x, want_y;
+    };
+    const uint32_t X0 = 0x012C0000, Y0 = GROUND - 0x00180000;
+    const row rows[] = {
+        {"frame 3", 3, 8, 0, X0 + 0x20000, Y0 + 0xC0000},
+        {"frame 3, facing 1", 3, 8, 1, X0 - 0x20000, Y0 + 0xC0000},
+        {"frame 2 of length 255", 2, 255, 0, X0 + 0x20000, Y0 + 0xC0000},
+        {"frame 5 of length 255", 5, 255, 1, X0 - 0x20000, Y0 + 0xC0000},
+        {"frame 2 of length 254", 2, 254, 0, X0, Y0},
+        {"frame 4", 4, 8, 0, X0, Y0},
+        {"frame 0x83", 0x83, 8, 0, X0, Y0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        dive_rig g;
+        g.fighter(r.frame, r.len, r.facing);
+        g.run();
+        EXPECT_EQ(g.f.get32(A + act::X), r.want_x);
+        EXPECT_EQ(g.f.get32(A + act::HEIGHT), r.want_y);
+        EXPECT_TRUE(g.f.calls.empty());
+    }
+    // Length 255 on the floor: the impact again, whatever the frame.
+    dive_rig g;
+    g.fighter(4, 255);
+    g.f.put32(A + act::HEIGHT, GROUND + 0x10000);
+    g.run();
+    EXPECT_EQ(g.f.get32(A + act::HEIGHT), GROUND);
+    EXPECT_EQ(g.f.get8(A + act::FRAME), 5u);
+    EXPECT_EQ(count(g.f, eng::F_06070164), 1);
+}
+
+// The impact object: the allocation's arguments and set-up order, its fields, and its x 16.0 per 1.0
+// of the fighter's x scale in front of it (the signed product of the scale and 2 x facing - 1).
+TEST(VsKind9B480Dive, TheImpactObject) {
+    struct row {
+        const char *name;
+        uint8_t facing;
+        uint16_t scale_x;
+        uint32_t want_x;
+    };
+    const uint32_t X = 0x012E0000;  // after the landing pass's move of 2.0 (facing 0) or -2.0
+    const row rows[] = {
+        {"facing 0: 16.0 ahead", 0, 0x0100, X + 0x00100000},
+        {"facing 1: 16.0 ahead", 1, 0x0100, X - 0x40000 - 0x00100000},
+        {"half x scale: 8.0 ahead", 0, 0x0080, X + 0x00080000},
+        {"negative x scale: behind", 0, 0xFF00, X - 0x00100000},
+        {"facing 0xFF read as -1: 48.0 ahead", 0xFF, 0x0100, X - 0x40000 + 0x00300000},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        dive_rig g;
+        g.f.fill(O, O + 320, 0xAB);
+        g.fighter(3, 8, r.facing);
+        g.f.put32(A + act::HEIGHT, GROUND - 0x000C0000);
+        g.f.put16(A + act::SCALE_X, r.scale_x);
+        g.run();
+        const call_rec *n = first(g.f, k0::F_060094F4), *a = first(g.f, k0::F_06009478);
+        ASSERT_TRUE(n && a);
+        EXPECT_EQ(n->r[4] & 0xFFFF, 320u);
+        EXPECT_EQ(a->r[4], 176u);
+        EXPECT_EQ(a->r[5], 528u);
+        EXPECT_EQ(a->r[6], 3u);
+        EXPECT_EQ(a->r[7], eng::F_0607D16C);
+        std::vector<uint32_t> setups;
+        for (const call_rec &c : g.f.calls)
+            if (c.addr >= eng::F_0606DDF4 && c.addr <= eng::F_0606DEB0) setups.push_back(c.r[4]);
+        EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
+        EXPECT_EQ(g.f.get8(O + obj::BOX_PATTERN), 1u);
+        EXPECT_EQ(g.f.get16(O + act::COLOUR), 0x1870u);
+        EXPECT_EQ(g.f.get16(O + act::SCALE), 0x00C0u);
+        EXPECT_EQ(g.f.get16(O + obj::LIFE), 32u);
+        EXPECT_EQ(g.f.get8(O + act::KIND), 0u);
+        EXPECT_EQ(g.f.get8(O + act::FACING), r.facing);
+        EXPECT_EQ(g.f.get8(O + act::MOTION), 27u);
+        EXPECT_EQ(g.f.get32(O + act::X), r.want_x);
+        EXPECT_EQ(g.f.get32(O + act::HEIGHT), GROUND);
+        EXPECT_EQ(g.f.get32(O + act::DEPTH), 0x00400000u);
+        for (uint32_t off = act::VX; off <= act::AHEIGHT; off += 4) EXPECT_EQ(g.f.get32(O + off), 0u) << off;
+        EXPECT_EQ(g.f.get32(O + act::MOTION_WORD), 64u);
+        // No owner, no action: the set-up's leftovers stay.
+        EXPECT_EQ(g.f.get32(O + obj::PARENT), 0xABABABABu);
+        EXPECT_EQ(g.f.get8(O + act::ACTION), 0xABu);
+        EXPECT_EQ(g.f.calls.back().addr, eng::F_06070164);
+    }
+}
+
+// No free run: no set-up and no object, but the frame still moves on and the shake still starts.
+TEST(VsKind9B480Dive, NoRunStillShakes) {
+    dive_rig g(0);
+    g.fighter(3);
+    g.f.put32(A + act::HEIGHT, GROUND);
+    g.run();
+    EXPECT_EQ(count(g.f, eng::F_0606DDF4), 0);
+    EXPECT_EQ(count(g.f, eng::F_06070164), 1);
+    EXPECT_EQ(g.f.get8(A + act::FRAME), 4u);
+    EXPECT_EQ(g.f.get16(A + act::FRAME_TIMER), 0u);
+}
+
+// The end flag 1 stands after whatever the pass did: on the landing pass after the impact and shake,
+// on a still frame at once; the standing setter returns in the routine's place.
+TEST(VsKind9B480Dive, EndStands) {
+    struct row {
+        const char *name;
+        uint8_t frame, end;
+        int shakes, stands;
+    };
+    const row rows[] = {
+        {"landing pass with the end flag", 3, 1, 1, 1},
+        {"still frame with the end flag", 4, 1, 0, 1},
+        {"end flag 2 is not the end", 3, 2, 1, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        dive_rig g;
+        g.fighter(r.frame);
+        g.f.put32(A + act::HEIGHT, GROUND);
+        g.f.put8(A + act::ANIM_END, r.end);
+        g.run();
+        EXPECT_EQ(count(g.f, eng::F_06070164), r.shakes);
+        EXPECT_EQ(count(g.f, eng::F_0606BAF8), r.stands);
+        if (r.stands) {
+            EXPECT_EQ(g.f.calls.back().addr, eng::F_0606BAF8);
+            EXPECT_EQ(g.f.calls.back().r[4], A);
+            EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
+            EXPECT_EQ(g.f.calls.back().r[14], GT_CANARY + 14);
+        }
+    }
+}
+
+// 0609E690 with R14 and R13 pushed and R14 the fighter; 0609E7D0, the last jump's delay slot, pops
+// R14 and then the return's frame.
+TEST(VsKind9B480Dive, InnerEntries) {
+    {
+        dive_rig g;
+        g.fighter(3);
+        g.f.push_arg(0x1414);
+        g.f.push_arg(0x1313);
+        g.f.c.r[14] = A;
+        g.f.c.r[12] = 0x1212;
+        g.f.run_raw(eng::F_0609E690);
+        EXPECT_EQ(g.f.get32(A + act::HEIGHT), GROUND - 0x000C0000u);
+        EXPECT_EQ(g.f.c.r[14], 0x1414u);
+        EXPECT_EQ(g.f.c.r[13], 0x1313u);
+        EXPECT_EQ(g.f.c.r[12], 0x1212u);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(g.f.c.pr, SH2_SENTINEL_PR);
+    }
+    {
+        dive_rig g;
+        g.f.push_arg(0x1414);
+        g.f.push_arg(0x1313);
+        g.f.push_arg(0x1212);
+        g.f.push_arg(0x0600A000);
+        g.f.push_arg(0x4D4D);
+        g.f.push_arg(0x9999);
+        g.f.run_raw(eng::F_0609E7D0);
+        EXPECT_TRUE(g.f.calls.empty());
+        EXPECT_EQ(g.f.c.macl, 0x4D4Du);
+        EXPECT_EQ(g.f.c.pr, 0x0600A000u);
+        EXPECT_EQ(g.f.c.r[12], 0x1212u);
+        EXPECT_EQ(g.f.c.r[13], 0x1313u);
+        EXPECT_EQ(g.f.c.r[14], 0x1414u);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+    }
+}
+
 }  // namespace
