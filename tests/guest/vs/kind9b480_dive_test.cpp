@@ -25,6 +25,21 @@ void signed_remainder(guest_fixture &f) {
     f.stub(k0::F_0601B7A4, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] % (int32_t)x.r[0]); });
 }
 
+// One 320-byte object under `handler` in records 176 to 527, its five blocks set up in order.
+void expect_object_made(const guest_fixture &f, uint32_t handler) {
+    const call_rec *n = first(f, k0::F_060094F4), *a = first(f, k0::F_06009478);
+    ASSERT_TRUE(n && a);
+    EXPECT_EQ(n->r[4] & 0xFFFF, 320u);
+    EXPECT_EQ(a->r[4], 176u);
+    EXPECT_EQ(a->r[5], 528u);
+    EXPECT_EQ(a->r[6], 3u);
+    EXPECT_EQ(a->r[7], handler);
+    std::vector<uint32_t> setups;
+    for (const call_rec &c : f.calls)
+        if (c.addr >= eng::F_0606DDF4 && c.addr <= eng::F_0606DEB0) setups.push_back(c.r[4]);
+    EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
+}
+
 struct flight_rig {
     guest_fixture f{&vs_module};
 
@@ -354,17 +369,7 @@ TEST(VsKind9B480CameraBurst, TheObject) {
         g.f.put8(A + act::BIT, 5);
         g.f.put8(A + act::SAVED_SIDE, 0xFF);
         g.run();
-        const call_rec *n = first(g.f, k0::F_060094F4), *a = first(g.f, k0::F_06009478);
-        ASSERT_TRUE(n && a);
-        EXPECT_EQ(n->r[4] & 0xFFFF, 320u);
-        EXPECT_EQ(a->r[4], 176u);
-        EXPECT_EQ(a->r[5], 528u);
-        EXPECT_EQ(a->r[6], 3u);
-        EXPECT_EQ(a->r[7], eng::F_0607C6E2);
-        std::vector<uint32_t> setups;
-        for (const call_rec &c : g.f.calls)
-            if (c.addr >= eng::F_0606DDF4 && c.addr <= eng::F_0606DEB0) setups.push_back(c.r[4]);
-        EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
+        expect_object_made(g.f, eng::F_0607C6E2);
         const call_rec *copy = first(g.f, eng::F_0607052C);
         ASSERT_TRUE(copy);
         EXPECT_EQ(copy->r[4], A);
@@ -600,17 +605,7 @@ TEST(VsKind9B480Dive, TheImpactObject) {
         g.f.put32(A + act::HEIGHT, GROUND - 0x000C0000);
         g.f.put16(A + act::SCALE_X, r.scale_x);
         g.run();
-        const call_rec *n = first(g.f, k0::F_060094F4), *a = first(g.f, k0::F_06009478);
-        ASSERT_TRUE(n && a);
-        EXPECT_EQ(n->r[4] & 0xFFFF, 320u);
-        EXPECT_EQ(a->r[4], 176u);
-        EXPECT_EQ(a->r[5], 528u);
-        EXPECT_EQ(a->r[6], 3u);
-        EXPECT_EQ(a->r[7], eng::F_0607D16C);
-        std::vector<uint32_t> setups;
-        for (const call_rec &c : g.f.calls)
-            if (c.addr >= eng::F_0606DDF4 && c.addr <= eng::F_0606DEB0) setups.push_back(c.r[4]);
-        EXPECT_EQ(setups, (std::vector<uint32_t>{O, O + 76, O + 100, O + 120, O + 196}));
+        expect_object_made(g.f, eng::F_0607D16C);
         EXPECT_EQ(g.f.get8(O + obj::BOX_PATTERN), 1u);
         EXPECT_EQ(g.f.get16(O + act::COLOUR), 0x1870u);
         EXPECT_EQ(g.f.get16(O + act::SCALE), 0x00C0u);
