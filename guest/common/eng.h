@@ -4257,4 +4257,12 @@ constexpr uint32_t F_060A0710 = 0x060A0710u;  // kind 9FAB8 flight: the pressed 
 constexpr uint32_t F_060A0714 = 0x060A0714u;  // kind 9FAB8 flight: popped, on to the single shot
 constexpr uint32_t F_060A0724 = 0x060A0724u;  // kind 9FAB8 flight: the shot burst or the return
 
+// Fighter kind 9B480: the steered flight, the burst with camera points, the dive and impact.
+constexpr uint32_t F_0609E28C = 0x0609E28Cu;  // kind 9B480 the steered flight: R14 pushed
+constexpr uint32_t F_0609E3FE = 0x0609E3FEu;  // kind 9B480 the camera burst: R14 pushed
+constexpr uint32_t F_0609E400 = 0x0609E400u;  // kind 9B480 the camera burst: R14, R13 pushed
+constexpr uint32_t F_0609E690 = 0x0609E690u;  // kind 9B480 the dive: R14, R13 pushed
+constexpr uint32_t F_0609E7D0 = 0x0609E7D0u;  // kind 9B480 the dive: the last jump's delay slot
+constexpr sh2_saves SAVES_0609E7D0{14, 13, 12, SH2_PR, SH2_MACL, 14};  // the dive's delay slot: R14 twice
+
 }  // namespace eng

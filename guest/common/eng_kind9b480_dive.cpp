@@ -1,0 +1,273 @@
+// Fighter kind 9B480's steered flight, burst with camera points, and dive with its ground impact: three
+// motion-mode routines its motion step runs with R4 = R14 = the fighter.
+#include "guest/common/eng.h"
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &FLIGHT = eng::SAVES_0606BAF8;  // R14, PR
+const sh2_saves &BURST = eng::SAVES_060700D2;   // R14, R13, R12, PR
+const sh2_saves &DIVE = eng::SAVES_06097930;    // R14, R13, R12, PR, MACL
+
+constexpr uint32_t STEER_STEP = 0x00008000u;   // 0.5 a pass
+constexpr uint32_t STEER_UP = 0xFFFC0000u;     // -4.0: no more rise once the speed is this low
+constexpr uint32_t STEER_DOWN = 0x00040000u;   // 4.0: no more sink once the speed is this high
+constexpr uint32_t EDGE_MARGIN = 0x00100000u;  // 16.0 inside a view edge
+
+}  // namespace
+
+// 0609E288: the steered flight. While the animation shows frame 2 the fighter moves by its speeds,
+// the held up and down buttons steer its height speed by 0.5 a pass within +-4.0, every third tick
+// leaves a pose copy (an effect object repeating its action and frame) and a contact moves the
+// animation on to frame 3 at once. Every pass keeps it from sinking under its floor; at the animation's
+// end it falls or lands. 0609E28C is entered with R14 pushed.
+SH2_BODY(eng_0609E288, eng::F_0609E288, eng::F_0609E28C)
+void eng_0609E288(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    if (entry == eng::F_0609E288) {
+        push(c, c->r[14]);
+        c->r[0] = 87;
+    }
+    push_saves(c, FLIGHT, 1);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::FRAME) != 2) goto floor;
+    GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 3, img(m, 0x0609E2B4u));
+    if (c->r[0] == 0) {
+        // The pose copy: the request's other fields keep what an earlier user left there.
+        c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        wr32(c->r[4] + 0, c->r[14]);
+        wr32(c->r[4] + 4, rd32(c->r[14] + act::X));
+        wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));
+        wr32(c->r[4] + 12, rd32(c->r[14] + act::DEPTH));
+        c->r[2] = 0;
+        for (uint32_t off = 16; off <= 36; off += 4) wr32(c->r[4] + off, c->r[2]);
+        wr16(c->r[4] + 42, rd16(c->r[14] + act::SCALE));
+        wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1u);
+        wr16(c->r[4] + 48, 8);
+        wr16(c->r[4] + 50, rd16(c->r[14] + act::COLOUR) | 0x1800u);
+        wr8(c->r[4] + 52, rd8(c->r[14] + act::ACTION));
+        wr8(c->r[4] + 53, rd8(c->r[14] + act::FRAME));
+        wr8(c->r[4] + 54, 59);
+        wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
+        GCALL(c, img(m, eng::F_060793C4), img(m, 0x0609E340u));
+    }
+    // The steering, bounds tested before the step; both buttons cancel.
+    c->r[1] = rd16(c->r[14] + act::HELD);
+    c->r[2] = rd32(c->r[14] + act::VHEIGHT);
+    if ((c->r[1] & 0x10u) != 0 && (int32_t)c->r[2] > (int32_t)STEER_UP) {
+        c->r[2] -= STEER_STEP;
+        wr32(c->r[14] + act::VHEIGHT, c->r[2]);
+    }
+    c->r[2] = rd32(c->r[14] + act::VHEIGHT);
+    if ((c->r[1] & 0x20u) != 0 && (int32_t)c->r[2] < (int32_t)STEER_DOWN) {
+        c->r[2] += STEER_STEP;
+        wr32(c->r[14] + act::VHEIGHT, c->r[2]);
+    }
+    if (rd8(c->r[14] + act::FACING) == 0)
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + rd32(c->r[14] + act::VX));
+    else
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+    if ((rd8(c->r[14] + act::CONTACTS) & 7u) != 0) {
+        wr16(c->r[14] + act::FRAME_TIMER, 0);
+        wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
+    }
+floor:
+    c->r[2] = rd32(c->r[14] + act::FLOOR);
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)c->r[2]) wr32(c->r[14] + act::HEIGHT, c->r[2]);
+    if (rd8(c->r[14] + act::ANIM_END) != 1) {
+        pop_saves(c, FLIGHT);
+        RTS(c);
+        return;
+    }
+    c->r[4] = c->r[14];
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[2]) {
+        pop_saves(c, FLIGHT);
+        GJUMP(c, img(m, eng::F_0606BE84));
+        return;
+    }
+    wr32(c->r[14] + act::HEIGHT, c->r[2]);
+    pop_saves(c, FLIGHT);
+    GJUMP(c, img(m, eng::F_0606BDB8));
+}
+
+// 0609E3FC: the burst with camera points. The fighter does not move; on frame 3 each even tick makes a
+// large effect object six times its scale at its place, and every tick adds two camera points, one to
+// either side, 96.0 per 1.0 of scale away and kept 16.0 inside the view, so the camera widens round the
+// burst. At the animation's end it stands. R13 holds the fighter and R14 the new object (as the
+// caller passed it when none is made); 0609E3FE and 0609E400 are entered with R14, and R14 and R13,
+// pushed.
+SH2_BODY(eng_0609E3FC, eng::F_0609E3FC, eng::F_0609E3FE, eng::F_0609E400)
+void eng_0609E3FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    push_saves(c, BURST, entry == eng::F_0609E400 ? 2 : entry == eng::F_0609E3FE ? 1 : 0);
+    c->r[0] = 88;
+    c->r[13] = c->r[4];
+    if (rd8(c->r[13] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[13];
+        pop_saves(c, BURST);
+        GJUMP(c, img(m, eng::F_0606BAF8));
+        return;
+    }
+    if (rd8(c->r[13] + act::FRAME) != 3) {
+        pop_saves(c, BURST);
+        RTS(c);
+        return;
+    }
+    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x0609E436u));
+    if (c->r[0] != 0) goto points;
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, 0x0609E44Cu));
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_0607C6E2);
+    GCALL(c, k0::F_06009478, img(m, 0x0609E458u));
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) goto points;
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609E46Au));
+    c->r[4] = c->r[14] + obj::ANIM;
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609E472u));
+    c->r[4] = c->r[14] + obj::BOXES;
+    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609E47Cu));
+    c->r[4] = c->r[14] + obj::POS;
+    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609E48Au));
+    c->r[4] = c->r[14] + obj::STATE_BLOCK;
+    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609E49Au));
+    wr32(c->r[14] + obj::PARENT, c->r[13]);
+    wr8(c->r[14] + act::ACTION, 20);
+    wr16(c->r[14] + act::COLOUR, 0x1870);
+    // Six times the scale, toward zero: (scale x 1536) / 256.
+    sh2_muls_w(c, rd16(c->r[13] + act::SCALE), 1536);
+    c->r[2] = c->macl;
+    if ((int32_t)c->r[2] < 0) c->r[2] += 255;
+    wr16(c->r[14] + act::SCALE, shar(c->r[2], 8));
+    wr16(c->r[14] + act::DEPTH_BIAS, rd16(c->r[13] + act::DEPTH_BIAS) - 1u);
+    wr8(c->r[14] + act::KIND, 1);
+    wr8(c->r[14] + act::FACING, rd8(c->r[13] + act::FACING));
+    wr8(c->r[14] + act::BIT, rd8(c->r[13] + act::BIT));
+    wr8(c->r[14] + act::SAVED_SIDE, rd8(c->r[13] + act::SAVED_SIDE));
+    wr8(c->r[14] + act::MOTION, 0);
+    wr32(c->r[14] + act::X, rd32(c->r[13] + act::X));
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[14] + act::DEPTH, rd32(c->r[13] + act::DEPTH));
+    c->r[2] = 0;
+    for (uint32_t off = act::VX; off <= act::MOTION_WORD; off += 4) wr32(c->r[14] + off, c->r[2]);
+    c->r[4] = c->r[13];
+    c->r[5] = c->r[14];
+    GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609E548u));
+points:
+    // The guest reads the scale from R14 even when the allocation gave 0; the fighter's stands in then.
+    c->r[12] = bss(m, eng::CAMERA);
+    c->r[1] = rd32(c->r[13] + act::X);
+    c->r[3] = (uint32_t)rds16((c->r[14] != 0 ? c->r[14] : c->r[13]) + act::SCALE) * 0x6000u;
+    if (!((int32_t)rd32(c->r[12] + cam::EDGE_L) < (int32_t)c->r[1] &&
+          (int32_t)c->r[1] < (int32_t)rd32(c->r[12] + cam::EDGE_R))) {
+        pop_saves(c, BURST);
+        RTS(c);
+        return;
+    }
+    c->r[0] = rd8(c->r[12] + cam::COUNT);
+    c->r[2] = c->r[1] + c->r[3];
+    c->r[5] = rd32(c->r[12] + cam::EDGE_R) - EDGE_MARGIN;
+    if ((int32_t)c->r[2] >= (int32_t)c->r[5]) c->r[2] = c->r[5];
+    wr32(c->r[12] + cam::POINT_X + 4u * c->r[0], c->r[2]);
+    wr32(c->r[12] + cam::POINT_H + 4u * c->r[0], rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[12] + cam::POINT_Z + 4u * c->r[0], rd32(c->r[13] + act::DEPTH));
+    wr8(c->r[12] + cam::COUNT, c->r[0] + 1u);
+    c->r[0] = rd8(c->r[12] + cam::COUNT);
+    c->r[2] = c->r[1] - c->r[3];
+    c->r[5] = rd32(c->r[12] + cam::EDGE_L) + EDGE_MARGIN;
+    if ((int32_t)c->r[2] <= (int32_t)c->r[5]) c->r[2] = c->r[5];
+    wr32(c->r[12] + cam::POINT_X + 4u * c->r[0], c->r[2]);
+    wr32(c->r[12] + cam::POINT_H + 4u * c->r[0], rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[12] + cam::POINT_Z + 4u * c->r[0], rd32(c->r[13] + act::DEPTH));
+    wr8(c->r[12] + cam::COUNT, c->r[0] + 1u);
+    pop_saves(c, BURST);
+    RTS(c);
+}
+
+// 0609E688: the dive and its ground impact. On frame 3, or on any frame of length 255, the fighter
+// moves by its speeds; the pass that reaches its floor puts it on the floor, moves the animation on a
+// frame, places an impact object 16.0 per 1.0 of x scale in front of it and shakes the screen (strength
+// 16 over 64 frames, object or not). At the animation's end it stands. R14 holds the fighter and R13
+// the object; 0609E690 is entered with R14 and R13 pushed, R14 the fighter; 0609E7D0, the last jump's
+// delay slot, pops R14 and runs on into the return's pops.
+SH2_BODY(eng_0609E688, eng::F_0609E688, eng::F_0609E690, eng::F_0609E7D0)
+void eng_0609E688(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    if (entry == eng::F_0609E7D0) {
+        c->r[14] = pop(c);
+        goto leave;
+    }
+    if (entry == eng::F_0609E688) {
+        push_saves(c, DIVE);
+        c->r[14] = c->r[4];
+        c->r[0] = 87;
+    } else {
+        push_saves(c, DIVE, 2);
+    }
+    if (rd8(c->r[14] + act::FRAME) != 3 && rd8(c->r[14] + act::FRAME_LEN) != 255) goto end;
+    if (rd8(c->r[14] + act::FACING) == 0)
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + rd32(c->r[14] + act::VX));
+    else
+        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR)) goto end;
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
+    wr16(c->r[14] + act::FRAME_TIMER, 0);
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, 0x0609E6F4u));
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_0607D16C);
+    GCALL(c, k0::F_06009478, img(m, 0x0609E70Au));
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) goto shake;
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609E718u));
+    c->r[4] = c->r[13] + obj::ANIM;
+    GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609E722u));
+    c->r[4] = c->r[13] + obj::BOXES;
+    GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609E730u));
+    c->r[4] = c->r[13] + obj::POS;
+    GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609E744u));
+    c->r[4] = c->r[13] + obj::STATE_BLOCK;
+    GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609E748u));
+    wr8(c->r[13] + obj::BOX_PATTERN, 1);
+    wr16(c->r[13] + act::COLOUR, 0x1870);
+    wr16(c->r[13] + act::SCALE, rd16(c->r[14] + act::SCALE));
+    wr16(c->r[13] + obj::LIFE, 32);
+    wr8(c->r[13] + act::KIND, 0);
+    wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
+    wr8(c->r[13] + act::MOTION, 27);
+    c->r[3] = 2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u;
+    sh2_muls_w(c, rd16(c->r[14] + act::SCALE_X), c->r[3]);
+    wr32(c->r[13] + act::X, rd32(c->r[14] + act::X) - (c->macl << 12));
+    wr32(c->r[13] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT));
+    wr32(c->r[13] + act::DEPTH, rd32(c->r[14] + act::DEPTH));
+    c->r[2] = 0;
+    for (uint32_t off = act::VX; off <= act::AHEIGHT; off += 4) wr32(c->r[13] + off, c->r[2]);
+    wr32(c->r[13] + act::MOTION_WORD, 64);
+shake:
+    c->r[4] = bss(m, eng::SHAKE);
+    c->r[5] = 16;
+    c->r[6] = 64;
+    GCALL(c, img(m, eng::F_06070164), img(m, 0x0609E7A0u));
+end:
+    if (rd8(c->r[14] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[14];
+        pop_saves(c, DIVE);
+        GJUMP(c, img(m, eng::F_0606BAF8));
+        return;
+    }
+leave:
+    pop_saves(c, DIVE);
+    RTS(c);
+}
