@@ -217,4 +217,43 @@ constexpr sh2_saves SAVES_0609BF36{14, SH2_PR};          // kind B: command step
 constexpr sh2_saves SAVES_0609BDB4{14};  // kind B: the last pop before the fall into the next routine
 constexpr sh2_saves SAVES_0609C348{14, 13, SH2_PR};  // kind B: input checks
 
+// ---- The fighter kind of the stage's first part: its action starters, motion modes 17 and 26 to 28,
+// button actions, computer control and the effect object its attacks spawn ----
+constexpr uint32_t FIGHTER_SLOT16 = 0x06092F4Au;  // GAME.BIN data: command table of the fighter's slot 16
+constexpr uint32_t FIGHTER_SLOT17 = 0x06092F68u;  // GAME.BIN data: command table of the fighter's slot 17
+constexpr uint32_t EFFECT_SET = 0x06095694u;      // GAME.BIN data: u32 x 3, the effect object's art set
+constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;      // fighter: action 184 onto the floor
+constexpr uint32_t F_0609E00A = 0x0609E00Au;      // fighter: action 161, the volley
+constexpr uint32_t F_0609E03C = 0x0609E03Cu;      // fighter: action 176, the air attack
+constexpr uint32_t F_0609E05E = 0x0609E05Eu;      // fighter: action 216, the charged beam (64 points)
+constexpr uint32_t F_0609E0A0 = 0x0609E0A0u;      // fighter: motion mode 17, the break-up
+constexpr uint32_t F_0609E36E = 0x0609E36Eu;      // pops R14, returns
+constexpr uint32_t F_0609E3BC = 0x0609E3BCu;      // fighter: motion mode 26, the volley
+constexpr uint32_t F_0609E818 = 0x0609E818u;      // fighter: motion mode 26, frames 5 and 6
+constexpr uint32_t F_0609E94A = 0x0609E94Au;      // fighter: motion mode 27, the air attack
+constexpr uint32_t F_0609EA54 = 0x0609EA54u;      // fighter: motion mode 28, the charged beam
+constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;      // fighter: motion mode 28, the charge's button test
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;      // fighter: motion mode 28, the camera point's right clamp
+constexpr uint32_t F_0609F07A = 0x0609F07Au;      // fighter: ground movement input
+constexpr uint32_t F_0609F216 = 0x0609F216u;      // fighter: attack buttons
+constexpr uint32_t F_0609F224 = 0x0609F224u;      // fighter: attack buttons past the first pushes
+constexpr uint32_t F_0609F328 = 0x0609F328u;      // pops PR, R12, R13 and R14, returns
+constexpr uint32_t F_0609F332 = 0x0609F332u;      // fighter: guard and evade
+constexpr uint32_t F_0609F3DE = 0x0609F3DEu;      // fighter: command special
+constexpr uint32_t F_0609F598 = 0x0609F598u;      // fighter: computer-control task
+constexpr uint32_t F_0609F768 = 0x0609F768u;      // fighter: computer attack choice
+constexpr uint32_t F_0609FA04 = 0x0609FA04u;      // effect object: per-frame handler
+constexpr uint32_t F_0609FBE4 = 0x0609FBE4u;      // effect object: spawner
+constexpr sh2_saves SAVES_0609DFD6{14, SH2_PR};   // the fighter's starters and frame routines
+constexpr sh2_saves SAVES_0609E0A0{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};        // mode 17, then a local
+constexpr sh2_saves SAVES_0609E3BC{14, 13, 12, 11, SH2_PR, SH2_MACL};            // mode 26
+constexpr sh2_saves SAVES_0609E94A{14, SH2_PR, SH2_MACL};                        // mode 27
+constexpr sh2_saves SAVES_0609EA54{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 28, then a local
+constexpr sh2_saves SAVES_0609F216{14, 13, 12, SH2_PR};  // attack buttons (PR pushed past 0609F224), a local
+constexpr sh2_saves SAVES_0609F332{SH2_PR};              // guard and evade, then a local
+constexpr sh2_saves SAVES_0609F3DE{14, 13, SH2_PR};      // command special
+constexpr sh2_saves SAVES_0609F598{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // control task; attack choice + 12
+constexpr sh2_saves SAVES_0609FA04{14, 13, 12, SH2_PR, SH2_MACL};      // effect object handler
+constexpr sh2_saves SAVES_0609FBE4{14, 13, SH2_PR};                    // effect object spawner
+
 }  // namespace st071
