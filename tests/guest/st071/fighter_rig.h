@@ -2,6 +2,7 @@
 // record over a non-zero background), GAME.BIN's resets answered as GAME.BIN does them.
 #pragma once
 #include "kinds_bc_rig.h"
+#include "st071_rig.h"
 
 constexpr uint32_t FT = BC_ACTOR;
 constexpr uint32_t FT_O = BC_OTHER;
