@@ -255,5 +255,6 @@ constexpr sh2_saves SAVES_0609F3DE{14, 13, SH2_PR};      // command special
 constexpr sh2_saves SAVES_0609F598{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // control task; attack choice + 12
 constexpr sh2_saves SAVES_0609FA04{14, 13, 12, SH2_PR, SH2_MACL};      // effect object handler
 constexpr sh2_saves SAVES_0609FBE4{14, 13, SH2_PR};                    // effect object spawner
+constexpr sh2_saves SAVES_0609E36E{14};                                // what the shared pop of R14 finds
 
 }  // namespace st071
