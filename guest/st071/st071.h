@@ -257,4 +257,43 @@ constexpr sh2_saves SAVES_0609FA04{14, 13, 12, SH2_PR, SH2_MACL};      // effect
 constexpr sh2_saves SAVES_0609FBE4{14, 13, SH2_PR};                    // effect object spawner
 constexpr sh2_saves SAVES_0609E36E{14};                                // what the shared pop of R14 finds
 
+// The walker kinds 1 to 4 and the walker kind: their reaction tables, the entries their routines call
+// and the frames of their routines.
+constexpr uint32_t WALK1_REACTIONS = 0x0609FFA0u;   // s16 x 18: walker 1's handler of reactions 2..19
+constexpr uint32_t WALK1_REACT_BASE = 0x0609FF94u;  // from here
+constexpr uint32_t WALK2_REACTIONS = 0x060A07C8u;   // the same of walker 2
+constexpr uint32_t WALK2_REACT_BASE = 0x060A07BCu;
+constexpr uint32_t WALK3_REACTIONS = 0x060A0EE8u;  // the same of walker 3
+constexpr uint32_t WALK3_REACT_BASE = 0x060A0EDCu;
+constexpr uint32_t WALK4_REACTIONS = 0x060A16BCu;  // the same of walker 4
+constexpr uint32_t WALK4_REACT_BASE = 0x060A16B0u;
+constexpr uint32_t WALK5_REACTIONS = 0x060A1DDCu;  // the same of the walker kind
+constexpr uint32_t WALK5_REACT_BASE = 0x060A1DD0u;
+constexpr uint32_t F_0609FCE2 = 0x0609FCE2u;             // walker 1: the straight walk (action 23)
+constexpr uint32_t F_0609FD38 = 0x0609FD38u;             // walker 1: the directional walk step
+constexpr uint32_t F_0609FE74 = 0x0609FE74u;             // walker 1: the move-input check
+constexpr uint32_t F_0609FED0 = 0x0609FED0u;             // pops PR, R13 and R14, returns
+constexpr uint32_t F_060A0402 = 0x060A0402u;             // walker 2: the straight walk
+constexpr uint32_t F_060A0434 = 0x060A0434u;             // walker 2: jump B (action 162)
+constexpr uint32_t F_060A0478 = 0x060A0478u;             // walker 2: jump A (action 160)
+constexpr uint32_t F_060A04BC = 0x060A04BCu;             // walker 2: the jump motion of mode 26
+constexpr uint32_t F_060A0548 = 0x060A0548u;             // walker 2: the directional walk step
+constexpr uint32_t F_060A0684 = 0x060A0684u;             // walker 2: the move-input check
+constexpr uint32_t F_060A0C2A = 0x060A0C2Au;             // walker 3: the straight walk
+constexpr uint32_t F_060A0C80 = 0x060A0C80u;             // walker 3: the directional walk step
+constexpr uint32_t F_060A0DBC = 0x060A0DBCu;             // walker 3: the move-input check
+constexpr uint32_t F_060A134A = 0x060A134Au;             // walker 4: the straight walk
+constexpr uint32_t F_060A137C = 0x060A137Cu;             // walker 4: the jump (action 160)
+constexpr uint32_t F_060A13C0 = 0x060A13C0u;             // walker 4: the jump motion of mode 26
+constexpr uint32_t F_060A144C = 0x060A144Cu;             // walker 4: the directional walk step
+constexpr uint32_t F_060A1588 = 0x060A1588u;             // walker 4: the move-input check
+constexpr uint32_t F_060A1B1E = 0x060A1B1Eu;             // walker kind: the straight walk
+constexpr uint32_t F_060A1B34 = 0x060A1B34u;             // walker kind: the straight walk's tail
+constexpr uint32_t F_060A1B74 = 0x060A1B74u;             // walker kind: the directional walk step
+constexpr uint32_t F_060A1CB0 = 0x060A1CB0u;             // walker kind: the move-input check
+constexpr uint32_t F_060A1E08 = 0x060A1E08u;             // a jump to the routine in R3
+constexpr sh2_saves SAVES_060A1B1E{14, SH2_PR};          // the walkers' setters, input and motion steps
+constexpr sh2_saves SAVES_060A1B74{14, 13, SH2_PR};      // the walkers' walk steps and move-input checks
+constexpr sh2_saves SAVES_060A0684{14, 13, 12, SH2_PR};  // walker 2's move-input check
+
 }  // namespace st071
