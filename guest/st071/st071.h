@@ -292,6 +292,7 @@ constexpr uint32_t F_060A1B34 = 0x060A1B34u;             // walker kind: the str
 constexpr uint32_t F_060A1B74 = 0x060A1B74u;             // walker kind: the directional walk step
 constexpr uint32_t F_060A1CB0 = 0x060A1CB0u;             // walker kind: the move-input check
 constexpr uint32_t F_060A1E08 = 0x060A1E08u;             // a jump to the routine in R3
+constexpr uint32_t F_060A1AD4 = 0x060A1AD4u;             // pops R12, R13 and R14, jumps to R3
 constexpr sh2_saves SAVES_060A1B1E{14, SH2_PR};          // the walkers' setters, input and motion steps
 constexpr sh2_saves SAVES_060A1B74{14, 13, SH2_PR};      // the walkers' walk steps and move-input checks
 constexpr sh2_saves SAVES_060A0684{14, 13, 12, SH2_PR};  // walker 2's move-input check

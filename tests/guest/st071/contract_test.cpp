@@ -19,6 +19,7 @@ namespace {
 #include "contract_setup_flow.inc"
 #include "contract_setup_kind_a.inc"
 #include "contract_setup_kinds_bc.inc"
+#include "contract_setup_tasks.inc"
 #include "contract_setup_walkers.inc"
 #include "contract_setup_fighter.inc"
 
@@ -27,6 +28,7 @@ const std::vector<sh2_contract> st071_rows = {
 #include "contract_rows_flow.inc"
 #include "contract_rows_kind_a.inc"
 #include "contract_rows_kinds_bc.inc"
+#include "contract_rows_tasks.inc"
 #include "contract_rows_walkers.inc"
 #include "contract_rows_fighter.inc"
 };
