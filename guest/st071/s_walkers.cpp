@@ -8,8 +8,16 @@
 #include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
+void st031_0609BA6A(sh2_ctx *c);
 void tvs_06093B0C(sh2_ctx *c);
 
+// 0609FD14, 060A050A, 060A0C5C, 060A1416, 060A1B50: the walkers' command steps, the standard
+// recognisers only.
+SH2_SAME(0x0609FD14, st031_0609BA6A)
+SH2_SAME(0x060A050A, st031_0609BA6A)
+SH2_SAME(0x060A0C5C, st031_0609BA6A)
+SH2_SAME(0x060A1416, st031_0609BA6A)
+SH2_SAME(0x060A1B50, st031_0609BA6A)
 // 0609FED0, 060A1C78: PR, R13 and R14 popped, return (kind C's shared end).
 SH2_SAME(0x0609FED0, st071_0609D5C0)
 SH2_SAME(0x060A1C78, st071_0609D5C0)

@@ -67,4 +67,13 @@ TEST(St071Fighter, BeamRefused) {
     }
 }
 
+// The fighter's set-up: its parameter block and a scale of 1.5.
+TEST(St071Fighter, SetUp) {
+    fighter_rig g;
+    g.run(0x0609DFC8);
+    EXPECT_EQ(gt_hex(g.f.get32(FT + act::PARAMS)), "06093BCC");
+    EXPECT_EQ(g.f.get16(FT + act::SCALE), 0x180u);
+    EXPECT_TRUE(g.called().empty());
+}
+
 }  // namespace

@@ -313,4 +313,16 @@ TEST(St071Walkers, Jumps) {
     }
 }
 
+// The walkers' command steps: GAME.BIN's standard recognisers only.
+TEST(St071Walkers, CommandSteps) {
+    for (uint32_t entry : {0x0609FD14u, 0x060A050Au, 0x060A0C5Cu, 0x060A1416u, 0x060A1B50u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        walker_rig g;
+        g.f.stub(game::F_0606CE6E);
+        g.run(entry);
+        ASSERT_EQ(bc_names(g.called()), bc_names({game::F_0606CE6E}));
+        EXPECT_EQ(gt_hex(g.logged()[0].r[4]), gt_hex(A));
+    }
+}
+
 }  // namespace
