@@ -217,8 +217,9 @@ constexpr sh2_saves SAVES_0609BF36{14, SH2_PR};          // kind B: command step
 constexpr sh2_saves SAVES_0609BDB4{14};  // kind B: the last pop before the fall into the next routine
 constexpr sh2_saves SAVES_0609C348{14, 13, SH2_PR};  // kind B: input checks
 
-// ---- The fighter kind of the stage's first part: its action starters, motion modes 17 and 26 to 28,
-// button actions, computer control and the effect object its attacks spawn ----
+// ---- The fighter kind of the stage's first part (its action starters, motion modes 17 and 26 to 28,
+// button actions, computer control and the effect object its attacks spawn), the walker kinds and the
+// actor control tasks ----
 constexpr uint32_t FIGHTER_SLOT16 = 0x06092F4Au;  // GAME.BIN data: command table of the fighter's slot 16
 constexpr uint32_t FIGHTER_SLOT17 = 0x06092F68u;  // GAME.BIN data: command table of the fighter's slot 17
 constexpr uint32_t EFFECT_SET = 0x06095694u;      // GAME.BIN data: u32 x 3, the effect object's art set
