@@ -13,10 +13,24 @@ constexpr uint32_t X0 = 0x01000000, H0 = 0x00800000, Z0 = 0x00300000;
 struct beam_rig : fighter_rig {
     bool room = true;
     std::vector<uint16_t> ball_scales;
+    std::vector<uint32_t> ball_at;               // +4, +8, +12, +46, +52, +54, +50 at the charge object
+    std::vector<std::vector<uint32_t>> effects;  // the effect request at each emission
     beam_rig(uint8_t frame, uint16_t timer, uint32_t charge = 0x00800000, uint8_t facing = 0) {
-        stubs({game::F_0606AA00, game::F_0606F9C2, game::F_06077FFC, k0::F_060082B4, game::F_0606CCFC,
-               game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434});
-        f.stub(game::F_060780CA, [this](sh2_ctx &) { ball_scales.push_back((uint16_t)f.get16(D + 42)); });
+        stubs({game::F_0606AA00, game::F_06077FFC, k0::F_060082B4, game::F_0606CCFC, game::F_0606CD04,
+               game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434});
+        f.stub(game::F_060780CA, [this](sh2_ctx &) {
+            ball_scales.push_back((uint16_t)f.get16(D + 42));
+            ball_at = {f.get32(D + 4), f.get32(D + 8), f.get32(D + 12), f.get16(D + 46),
+                       f.get8(D + 52), f.get8(D + 54), f.get16(D + 50)};
+        });
+        f.stub(game::F_0606F9C2, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], (uint32_t)game::EFFECT_REQUEST);
+            std::vector<uint32_t> e;
+            for (uint32_t o = 0; o <= 20; o += 4) e.push_back(f.get32(game::EFFECT_REQUEST + o));
+            e.push_back(f.get16(game::EFFECT_REQUEST + 24));
+            e.push_back(f.get16(game::EFFECT_REQUEST + 26));
+            effects.push_back(e);
+        });
         f.stub(game::F_0606D428, [this](sh2_ctx &c) {
             f.put16(FT + act::GAUGE, f.get16(FT + act::GAUGE) - c.r[5]);
             c.r[0] = 0;
@@ -98,8 +112,11 @@ TEST(St071FighterBeam, Particle) {
         g.f.put16(FT + act::SCALE, 0x80);
         g.f.random_script({96 + 10, 0x600000 + 5, 0xC00000 + 0x100000});
         std::vector<uint32_t> at;
+        std::vector<uint32_t> small;  // +42, +46, +50, +52, +54, +55
         g.f.stub(game::F_06077FFC, [&](sh2_ctx &) {
             for (uint32_t o = 0; o <= 36; o += 4) at.push_back(g.f.get32(D + o));
+            small = {g.f.get16(D + 42), g.f.get16(D + 46), g.f.get16(D + 50),
+                     g.f.get8(D + 52),  g.f.get8(D + 54),  g.f.get8(D + 55)};
         });
         g.run(st071::F_0609EA54);
         ASSERT_EQ(at.size(), 10u);
@@ -111,6 +128,7 @@ TEST(St071FighterBeam, Particle) {
         EXPECT_EQ((int32_t)at[7], (int32_t)X0 + s * 0x200000);
         EXPECT_EQ(at[8], H0 - 0x80 * 12288);
         EXPECT_EQ(at[9], Z0);
+        EXPECT_EQ(small, (std::vector<uint32_t>{64, 7, 0x1840, 17, 19, facing}));
         EXPECT_EQ(g.f.get8(D + 52), 11u);  // then the charge object's
     }
 }
@@ -134,12 +152,23 @@ TEST(St071FighterBeam, ReleaseStart) {
         SCOPED_TRACE(r.name);
         beam_rig g(5, 0, r.charge, r.facing);
         g.room = r.room;
+        g.f.put8(FT + act::BIT, 5);
+        g.f.put8(FT + act::SAVED_SIDE, 6);
         g.run(st071::F_0609EA54);
         EXPECT_EQ(g.f.get16(FT + act::MODE_TIMER), r.timer_after);
         EXPECT_EQ(gt_hex(g.f.get32(FT + act::AHEIGHT)), gt_hex(r.charge / 8));
         EXPECT_EQ(gt_hex(g.f.get32(FT + 12)), gt_hex(r.room ? CH : 0));
-        EXPECT_EQ(calls_to(g.f, game::F_0606F9C2).size(), 3u);
+        ASSERT_EQ(g.effects.size(), 3u);
+        const int32_t s = r.facing ? -1 : 1, hx = (int32_t)X0 + s * 0x200000;
+        const int32_t len = (int32_t)(r.charge >> 18);
+        for (uint32_t i = 0; i < 3; ++i) {
+            const std::vector<uint32_t> want = {
+                (uint32_t)hx, H0 - 0x300000,   Z0, (uint32_t)(hx - s * len * 0x10000), H0 - 0x300000,
+                Z0,           0x1842u + 2 * i, 6};
+            EXPECT_EQ(g.effects[i], want) << i;
+        }
         EXPECT_EQ(g.ball_scales.size(), 1u);
+        EXPECT_EQ(g.ball_at, (std::vector<uint32_t>{(uint32_t)hx, H0 - 0x300000, Z0, 6, 11, 0, 0x1840}));
         if (!r.room) {
             EXPECT_EQ(g.f.get32(FT + act::AX), 0u);
             EXPECT_EQ(g.f.get8(CAM + cam::COUNT), 0u);
@@ -153,6 +182,12 @@ TEST(St071FighterBeam, ReleaseStart) {
         EXPECT_EQ(g.f.get16(CH + act::MODE_TIMER), 256u);
         EXPECT_EQ(g.f.get16(CH + 176), 255u);
         EXPECT_EQ(g.f.get32(CH + 8), FT);
+        EXPECT_EQ(g.f.get8(CH + act::BIT), 5u);
+        EXPECT_EQ(g.f.get8(CH + act::SAVED_SIDE), 6u);
+        for (uint32_t clear :
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8})
+            EXPECT_EQ(calls_to(g.f, clear).size(), 1u) << gt_hex(clear);
+        EXPECT_EQ(gt_hex(calls_to(g.f, game::F_0606CDB8)[0].r[4]), gt_hex(CH + 196));
         EXPECT_EQ(g.f.get16(CH + act::SCALE), (uint16_t)(r.charge / 256 / 256));
         EXPECT_EQ(g.f.get8(CAM + cam::COUNT), 1u);
         EXPECT_EQ((int32_t)g.f.get32(CAM + cam::POINT_X), r.tip);

@@ -160,16 +160,17 @@ TEST(St071Walkers, InputStep) {
         bool walk, check;
         uint32_t r0;
     } rows[] = {
-        {"both", 0, 0x03, true, true, 0xFFFFFF80},
-        {"walk only", 0, 0x01, true, false, 0x01},
-        {"check only", 0, 0x02, false, true, 0xFFFFFF80},
-        {"pending", 4, 0x03, false, false, 4},
+        {"both", 0, 0x03, true, true, 0xFFFFFF80},         {"walk only", 0, 0x01, true, false, 0x01},
+        {"check only", 0, 0x02, false, true, 0xFFFFFF80},  {"pending", 4, 0x03, false, false, 4},
+        {"walk clears bit 1", 0, 0x83, true, false, 0x01},
     };
     for (const member &m : MEMBERS)
         for (auto &r : rows) {
             SCOPED_TRACE(testing::Message() << m.name << ": " << r.name);
             walker_rig g;
-            g.f.stub(m.walk);
+            g.f.stub(m.walk, [&g, &r](sh2_ctx &) {
+                if (r.checks == 0x83) g.f.put8(A + act::CHECKS, 0x01);
+            });
             g.f.stub_ret(m.check, 0x1280);
             g.f.put8(A + act::REACTION, r.reaction);
             g.f.put8(A + act::CHECKS, r.checks);
