@@ -1,6 +1,7 @@
 // The effect object of the fighter's volleys: its spawner and its per-frame handler.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "fighter_rig.h"
@@ -62,6 +63,15 @@ TEST(St071Effect, Spawner) {
     EXPECT_EQ(alloc[0].r[5], 0x210u);
     EXPECT_EQ(alloc[0].r[6], 2u);
     EXPECT_EQ(gt_hex(alloc[0].r[7]), gt_hex(st071::F_0609FA04));
+    const std::pair<uint32_t, uint32_t> clears[] = {{game::F_0606CCFC, O},
+                                                    {game::F_0606CD04, O + 76},
+                                                    {game::F_0606CD3A, O + 100},
+                                                    {game::F_0606CD5C, O + 120}};
+    for (auto &[fn, at] : clears) {
+        auto k = calls_to(g.f, fn);
+        ASSERT_EQ(k.size(), 1u) << gt_hex(fn);
+        EXPECT_EQ(gt_hex(k[0].r[4]), gt_hex(at));
+    }
     EXPECT_EQ(g.f.get32(O + obj::PARENT), g.f.get32(D + 0));
     EXPECT_EQ(g.f.get32(O + obj::X), g.f.get32(D + 4));
     EXPECT_EQ(g.f.get32(O + obj::HEIGHT), g.f.get32(D + 8));
@@ -102,6 +112,9 @@ TEST(St071Effect, SetUp) {
     EXPECT_EQ(gt_hex(g.f.get32(O + obj::ANIM)), "22222222");
     EXPECT_EQ(gt_hex(g.f.get32(O + obj::BOXES)), "33333333");
     EXPECT_EQ(g.f.get8(O + obj::FRAME_LEN), 8u);
+    for (uint32_t b : {obj::FRAME, obj::ANIM_END, obj::LAST_FRAME, obj::NUDGE_X, obj::NUDGE_Y})
+        EXPECT_EQ(g.f.get8(O + b), 0u) << "+" << b;
+    EXPECT_EQ(g.f.get16(O + obj::FRAME_TIMER), 0xFFFFu);
     EXPECT_EQ(g.f.get32(O + obj::FLOOR), 0u);
     EXPECT_EQ(g.f.get16(O + obj::SCALE_X), 0x100u);
     EXPECT_EQ(g.f.get16(O + obj::SCALE_Y), 0x100u);
@@ -146,6 +159,12 @@ TEST(St071Effect, Running) {
         EXPECT_EQ(g.f.get16(O + obj::DRAW_WORD), 0x1842u);
         EXPECT_EQ(g.f.get16(O + obj::SCALE_X), 0x100u);
         EXPECT_EQ(g.f.get16(O + obj::SCALE_Y), 0x80u);
+        EXPECT_EQ(gt_hex(calls_to(g.f, game::F_0606D66E).at(0).r[4]), gt_hex(O + 76));
+        EXPECT_EQ(gt_hex(calls_to(g.f, game::F_0606D6DE).at(0).r[4]), gt_hex(O + 76));
+        const call_rec place = calls_to(g.f, game::F_0606D2BC).at(0);
+        EXPECT_EQ(gt_hex(place.r[4]), gt_hex(O + 16));
+        EXPECT_EQ(gt_hex(place.r[5]), gt_hex(O + 120));
+        EXPECT_EQ(gt_hex(place.r[6]), gt_hex(O + 76));
         auto draws = calls_to(g.f, k0::F_0600F0A8);
         ASSERT_EQ(draws.size(), r.drawn ? 1u : 0u);
         if (r.drawn) {

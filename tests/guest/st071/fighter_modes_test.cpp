@@ -1,6 +1,7 @@
 // The fighter's motion modes 17 (the break-up), 26 (the volley) and 27 (the air attack).
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "fighter_rig.h"
@@ -136,6 +137,9 @@ TEST(St071FighterAir, StepSpawnAndLanding) {
             EXPECT_TRUE(g.spawns.empty());
         }
         EXPECT_EQ(g.f.get16(D + 50), 0x1843u);
+        EXPECT_EQ(g.f.get8(D + 55), r.facing);
+        EXPECT_EQ(g.f.get16(D + 42), 0x100u);
+        EXPECT_EQ(g.f.get32(D + 12), Z0);
         EXPECT_EQ(calls_to(g.f, game::F_0606ACC0).size(), r.lands ? 1u : 0u);
     }
 }
@@ -172,6 +176,8 @@ TEST(St071FighterBreakUp, Frame0Rolls) {
         EXPECT_EQ(kinds, r.kinds);
         EXPECT_EQ(g.f.get32(R + 0), X0);
         EXPECT_EQ(g.f.get32(R + 4), H0 - 0x100000);
+        EXPECT_EQ(g.f.get32(R + 8), Z0);
+        EXPECT_EQ(g.f.get32(R + 12), X0);
         EXPECT_EQ(g.f.get32(R + 16), H0 + 0x100000);
         EXPECT_EQ(g.f.get32(R + 20), Z0);
         EXPECT_EQ(g.f.get16(R + 26), 4u);
@@ -185,6 +191,9 @@ TEST(St071FighterBreakUp, Frame0Rolls) {
             EXPECT_EQ(g.f.get16(D + 50), 0x1850u);
             EXPECT_EQ(g.f.get16(D + 46), 8u);
             EXPECT_EQ(g.f.get8(D + 54), 0u);
+            EXPECT_EQ(g.f.get16(D + 42), 0x100u);
+            EXPECT_EQ(g.f.get32(D + 12), Z0);
+            EXPECT_EQ(g.f.get8(D + 55), r.facing);
         }
         EXPECT_EQ(g.f.get16(FT + act::STATE), 0xEEEEu);
     }
@@ -231,6 +240,16 @@ TEST(St071FighterBreakUp, ChildAndEnd) {
         ASSERT_EQ(snd.size(), made ? 1u : 0u);
         if (!made) continue;
         EXPECT_EQ(snd[0].r[4], 24u);
+        const std::pair<uint32_t, uint32_t> clears[] = {{game::F_0606CCFC, CH},
+                                                        {game::F_0606CD04, CH + 76},
+                                                        {game::F_0606CD3A, CH + 100},
+                                                        {game::F_0606CD5C, CH + 120},
+                                                        {game::F_0606CDB8, CH + 196}};
+        for (auto &[fn, at] : clears) {
+            auto k = calls_to(g.f, fn);
+            ASSERT_EQ(k.size(), 1u) << gt_hex(fn);
+            EXPECT_EQ(gt_hex(k[0].r[4]), gt_hex(at));
+        }
         EXPECT_EQ(g.f.get8(CH + act::KIND), 1u);
         EXPECT_EQ(g.f.get8(CH + act::ACTION), 12u);
         EXPECT_EQ(g.f.get8(CH + act::MOTION), 44u);
