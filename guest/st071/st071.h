@@ -217,4 +217,85 @@ constexpr sh2_saves SAVES_0609BF36{14, SH2_PR};          // kind B: command step
 constexpr sh2_saves SAVES_0609BDB4{14};  // kind B: the last pop before the fall into the next routine
 constexpr sh2_saves SAVES_0609C348{14, 13, SH2_PR};  // kind B: input checks
 
+// ---- The fighter kind of the stage's first part (its action starters, motion modes 17 and 26 to 28,
+// button actions, computer control and the effect object its attacks spawn), the walker kinds and the
+// actor control tasks ----
+constexpr uint32_t FIGHTER_SLOT16 = 0x06092F4Au;  // GAME.BIN data: command table of the fighter's slot 16
+constexpr uint32_t FIGHTER_SLOT17 = 0x06092F68u;  // GAME.BIN data: command table of the fighter's slot 17
+constexpr uint32_t EFFECT_SET = 0x06095694u;      // GAME.BIN data: u32 x 3, the effect object's art set
+constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;      // fighter: action 184 onto the floor
+constexpr uint32_t F_0609E00A = 0x0609E00Au;      // fighter: action 161, the volley
+constexpr uint32_t F_0609E03C = 0x0609E03Cu;      // fighter: action 176, the air attack
+constexpr uint32_t F_0609E05E = 0x0609E05Eu;      // fighter: action 216, the charged beam (64 points)
+constexpr uint32_t F_0609E0A0 = 0x0609E0A0u;      // fighter: motion mode 17, the break-up
+constexpr uint32_t F_0609E36E = 0x0609E36Eu;      // pops R14, returns
+constexpr uint32_t F_0609E3BC = 0x0609E3BCu;      // fighter: motion mode 26, the volley
+constexpr uint32_t F_0609E818 = 0x0609E818u;      // fighter: motion mode 26, frames 5 and 6
+constexpr uint32_t F_0609E94A = 0x0609E94Au;      // fighter: motion mode 27, the air attack
+constexpr uint32_t F_0609EA54 = 0x0609EA54u;      // fighter: motion mode 28, the charged beam
+constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;      // fighter: motion mode 28, the charge's button test
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;      // fighter: motion mode 28, the camera point's right clamp
+constexpr uint32_t F_0609F07A = 0x0609F07Au;      // fighter: ground movement input
+constexpr uint32_t F_0609F216 = 0x0609F216u;      // fighter: attack buttons
+constexpr uint32_t F_0609F224 = 0x0609F224u;      // fighter: attack buttons past the first pushes
+constexpr uint32_t F_0609F328 = 0x0609F328u;      // pops PR, R12, R13 and R14, returns
+constexpr uint32_t F_0609F332 = 0x0609F332u;      // fighter: guard and evade
+constexpr uint32_t F_0609F3DE = 0x0609F3DEu;      // fighter: command special
+constexpr uint32_t F_0609F598 = 0x0609F598u;      // fighter: computer-control task
+constexpr uint32_t F_0609F768 = 0x0609F768u;      // fighter: computer attack choice
+constexpr uint32_t F_0609FA04 = 0x0609FA04u;      // effect object: per-frame handler
+constexpr uint32_t F_0609FBE4 = 0x0609FBE4u;      // effect object: spawner
+constexpr sh2_saves SAVES_0609DFD6{14, SH2_PR};   // the fighter's starters and frame routines
+constexpr sh2_saves SAVES_0609E0A0{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};        // mode 17, then a local
+constexpr sh2_saves SAVES_0609E3BC{14, 13, 12, 11, SH2_PR, SH2_MACL};            // mode 26
+constexpr sh2_saves SAVES_0609E94A{14, SH2_PR, SH2_MACL};                        // mode 27
+constexpr sh2_saves SAVES_0609EA54{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 28, then a local
+constexpr sh2_saves SAVES_0609F216{14, 13, 12, SH2_PR};  // attack buttons (PR pushed past 0609F224), a local
+constexpr sh2_saves SAVES_0609F332{SH2_PR};              // guard and evade, then a local
+constexpr sh2_saves SAVES_0609F3DE{14, 13, SH2_PR};      // command special
+constexpr sh2_saves SAVES_0609F598{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // control task; attack choice + 12
+constexpr sh2_saves SAVES_0609FA04{14, 13, 12, SH2_PR, SH2_MACL};      // effect object handler
+constexpr sh2_saves SAVES_0609FBE4{14, 13, SH2_PR};                    // effect object spawner
+constexpr sh2_saves SAVES_0609E36E{14};                                // what the shared pop of R14 finds
+
+// The walker kinds 1 to 4 and the walker kind: their reaction tables, the entries their routines call
+// and the frames of their routines.
+constexpr uint32_t WALK1_REACTIONS = 0x0609FFA0u;   // s16 x 18: walker 1's handler of reactions 2..19
+constexpr uint32_t WALK1_REACT_BASE = 0x0609FF94u;  // from here
+constexpr uint32_t WALK2_REACTIONS = 0x060A07C8u;   // the same of walker 2
+constexpr uint32_t WALK2_REACT_BASE = 0x060A07BCu;
+constexpr uint32_t WALK3_REACTIONS = 0x060A0EE8u;  // the same of walker 3
+constexpr uint32_t WALK3_REACT_BASE = 0x060A0EDCu;
+constexpr uint32_t WALK4_REACTIONS = 0x060A16BCu;  // the same of walker 4
+constexpr uint32_t WALK4_REACT_BASE = 0x060A16B0u;
+constexpr uint32_t WALK5_REACTIONS = 0x060A1DDCu;  // the same of the walker kind
+constexpr uint32_t WALK5_REACT_BASE = 0x060A1DD0u;
+constexpr uint32_t F_0609FCE2 = 0x0609FCE2u;             // walker 1: the straight walk (action 23)
+constexpr uint32_t F_0609FD38 = 0x0609FD38u;             // walker 1: the directional walk step
+constexpr uint32_t F_0609FE74 = 0x0609FE74u;             // walker 1: the move-input check
+constexpr uint32_t F_0609FED0 = 0x0609FED0u;             // pops PR, R13 and R14, returns
+constexpr uint32_t F_060A0402 = 0x060A0402u;             // walker 2: the straight walk
+constexpr uint32_t F_060A0434 = 0x060A0434u;             // walker 2: jump B (action 162)
+constexpr uint32_t F_060A0478 = 0x060A0478u;             // walker 2: jump A (action 160)
+constexpr uint32_t F_060A04BC = 0x060A04BCu;             // walker 2: the jump motion of mode 26
+constexpr uint32_t F_060A0548 = 0x060A0548u;             // walker 2: the directional walk step
+constexpr uint32_t F_060A0684 = 0x060A0684u;             // walker 2: the move-input check
+constexpr uint32_t F_060A0C2A = 0x060A0C2Au;             // walker 3: the straight walk
+constexpr uint32_t F_060A0C80 = 0x060A0C80u;             // walker 3: the directional walk step
+constexpr uint32_t F_060A0DBC = 0x060A0DBCu;             // walker 3: the move-input check
+constexpr uint32_t F_060A134A = 0x060A134Au;             // walker 4: the straight walk
+constexpr uint32_t F_060A137C = 0x060A137Cu;             // walker 4: the jump (action 160)
+constexpr uint32_t F_060A13C0 = 0x060A13C0u;             // walker 4: the jump motion of mode 26
+constexpr uint32_t F_060A144C = 0x060A144Cu;             // walker 4: the directional walk step
+constexpr uint32_t F_060A1588 = 0x060A1588u;             // walker 4: the move-input check
+constexpr uint32_t F_060A1B1E = 0x060A1B1Eu;             // walker kind: the straight walk
+constexpr uint32_t F_060A1B34 = 0x060A1B34u;             // walker kind: the straight walk's tail
+constexpr uint32_t F_060A1B74 = 0x060A1B74u;             // walker kind: the directional walk step
+constexpr uint32_t F_060A1CB0 = 0x060A1CB0u;             // walker kind: the move-input check
+constexpr uint32_t F_060A1E08 = 0x060A1E08u;             // a jump to the routine in R3
+constexpr uint32_t F_060A1AD4 = 0x060A1AD4u;             // pops R12, R13 and R14, jumps to R3
+constexpr sh2_saves SAVES_060A1B1E{14, SH2_PR};          // the walkers' setters, input and motion steps
+constexpr sh2_saves SAVES_060A1B74{14, 13, SH2_PR};      // the walkers' walk steps and move-input checks
+constexpr sh2_saves SAVES_060A0684{14, 13, 12, SH2_PR};  // walker 2's move-input check
+
 }  // namespace st071
