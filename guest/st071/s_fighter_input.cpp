@@ -10,14 +10,14 @@
 
 void st012_0609A81E(sh2_ctx *c);
 void st013_0609C14C(sh2_ctx *c);
-void vs_060A0008(sh2_ctx *c);
+void stage_060A0008(sh2_ctx *c);
 
 // 0609DFC8: the fighter's set-up: its parameter block and a scale of 1.5.
 SH2_SAME(0x0609DFC8, st013_0609C14C)
 // 0609F07A: the ground movement input (turn, crouch, walk, jump, plane change).
 SH2_SAME(0x0609F07A, st012_0609A81E)
 // 0609F328: PR, R12, R13 and R14 popped, return.
-SH2_SAME(0x0609F328, vs_060A0008)
+SH2_SAME(0x0609F328, stage_060A0008)
 
 // 0609F058: the command recognisers of actor R4: the standard ones, then slot 16 (the special toward
 // +X) and slot 17 (toward -X), the last by a tail call.
