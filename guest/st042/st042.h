@@ -126,6 +126,7 @@ constexpr sh2_saves SAVES_0609D8AA{14, 13, 12, SH2_PR};  // then the direction g
 constexpr sh2_saves SAVES_0609D9C6{SH2_PR};              // then the held word's halfword
 constexpr sh2_saves SAVES_0609DA72{14, 13, SH2_PR};
 constexpr uint32_t F_0609DDFC = 0x0609DDFCu;  // beam kind: computer attack choice
+constexpr sh2_saves SAVES_0609D0E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge step
 constexpr sh2_saves SAVES_0609DC2C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609DDFC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then dH, toward, toward-down
 
