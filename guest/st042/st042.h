@@ -129,5 +129,12 @@ constexpr uint32_t F_0609DDFC = 0x0609DDFCu;  // beam kind: computer attack choi
 constexpr sh2_saves SAVES_0609D0E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge step
 constexpr sh2_saves SAVES_0609DC2C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609DDFC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then dH, toward, toward-down
+constexpr uint32_t F_0609E278 = 0x0609E278u;                           // the effect sprite spawner
+constexpr sh2_saves SAVES_0609C734{14, 13,       12,    11,
+                                   10, SH2_MACL, SH2_PR};          // then the debris offset's halfword
+constexpr sh2_saves SAVES_0609C9FE{14, 13, 12};                    // the defeat's last restores
+constexpr sh2_saves SAVES_DEFEAT_FIRST{11, 10, SH2_MACL, SH2_PR};  // the defeat's first restores
+constexpr sh2_saves SAVES_0609CA50{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609CFDE{14, SH2_PR, SH2_MACL};
 
 }  // namespace st042
