@@ -290,16 +290,6 @@ void tvs_0609C618(sh2_ctx *c) {
     RTS(c);
 }
 
-// 06083760: the timer halfword +84 of the record in R14 = R3, then the exit of a routine that saved
-// R14 to R8, PR and MACL and keeps one stack word: the word dropped, the saves restored, return.
-void tvs_06083760(sh2_ctx *c) {
-    static constexpr sh2_saves saves{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
-    wr16(c->r[14] + 84, c->r[3]);
-    c->r[15] += 4;
-    pop_saves(c, saves);
-    RTS(c);
-}
-
 // 060C7E82: the check of the pad's changed bit 0x1000 without effect: R3 = the changed word of actor
 // R4 (+422), T = (R3 AND 0x1000) == 0, R2 = 0x1000, R0 = 0.
 void vs_060C7E82(sh2_ctx *c) {

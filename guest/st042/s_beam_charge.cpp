@@ -9,9 +9,6 @@
 #include "guest/st042/st042.h"
 #include "runtime/sh2_unit.h"
 
-void tvs_06083760(sh2_ctx *c);
-SH2_SAME(0x0609D6D2, tvs_06083760)
-
 namespace {
 
 constexpr uint32_t FOCUS_COUNT = 0;     // u8 of the camera record: focus points entered this frame
@@ -38,6 +35,13 @@ void charge_return(sh2_ctx *c) {
     c->r[15] += 4;
     pop_saves(c, st042::SAVES_0609D0E8);
     RTS(c);
+}
+
+// The exit that sets the timer: +84 of the actor in R14 = R3, then the charge step's word dropped
+// and the frame restored.
+void timer_exit(sh2_ctx *c) {
+    wr16(c->r[14] + act::FRAME_TIMER, c->r[3]);
+    charge_return(c);
 }
 
 // A focus point toward the beam's reach, kept within the screen less 16.0 on each side; none once
@@ -82,7 +86,7 @@ void track(sh2_ctx *c) {
     if ((int32_t)rds16(a + act::MODE_TIMER) < 0) {
         wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
         c->r[3] = 0xFFFFFFFFu;
-        wr16(a + act::FRAME_TIMER, c->r[3]);
+        return timer_exit(c);
     }
     charge_return(c);
 }
@@ -261,4 +265,8 @@ SH2_ENTRY void st042_0609D2FA(sh2_ctx *c) {
 // tracking and the countdown.
 SH2_ENTRY void st042_0609D4C8(sh2_ctx *c) {
     beam_setup(c);
+}
+// 0609D6D2: the exit with the timer: +84 of the actor in R14 = R3, then the frame restored.
+SH2_ENTRY void st042_0609D6D2(sh2_ctx *c) {
+    timer_exit(c);
 }
