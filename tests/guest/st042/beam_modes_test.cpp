@@ -154,6 +154,86 @@ TEST(St042BeamModes, WaveSpawns) {
     EXPECT_EQ(r.count(game::F_0606AA00), 1);
 }
 
+// The wave's inner entries, the frame pushed (R14 = the fighter), with the values the routine hands
+// on in registers.
+TEST(St042BeamModes, WaveInnerEntries) {
+    struct row {
+        const char *name;
+        uint32_t addr;
+        uint32_t r1, r2, r3;
+        bool placed;  // the first spawn's place already in spawn_desc
+        std::vector<spawn_rec> want;
+    };
+    const uint32_t U = 0x100, W = 0u - 0x100u;  // facing 0: W = -0x100
+    const row rows[] = {
+        {"frame 3 from its first place",
+         0x0609CCB0,
+         0,
+         X,
+         W << 8,
+         false,
+         {{X + 4096 * U, H - 6144 * U, 0x140},
+          {X + 14336 * U, H - 6144 * U, 0x140},
+          {X + 18432 * U, H, 0},
+          {X + 28672 * U, H, 0}}},
+        {"frame 4 with its first spawn placed",
+         0x0609CDD6,
+         0,
+         0,
+         0,
+         true,
+         {{0x12345678, 0x0ABCDEF0, 0x77},
+          {X + 14336 * U, H - 6144 * U, 0x140},
+          {X + 24576 * U, H, 0},
+          {X + 36864 * U, H, 0}}},
+        {"frame 4's last spawn", 0x0609CE74, X, W * 2304, 0, false, {{X + 36864 * U, H, 0}}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        modes_run r(w.addr == 0x0609CCB0 ? 3 : 4, 0);
+        if (w.placed) {
+            r.f.put32(SD + 4, 0x12345678);
+            r.f.put32(SD + 8, 0x0ABCDEF0);
+            r.f.put16(SD + 44, 0x77);
+        }
+        const uint32_t sp = r.f.c.r[15];
+        for (uint32_t v : {0x14141414u, 0x13131313u, 0x12121212u, 0x11111111u}) r.f.push_arg(v);
+        r.f.push_arg(SH2_SENTINEL_PR);
+        r.f.push_arg(0x4D4D4D4Du);
+        r.f.c.r[14] = B;
+        r.f.c.r[1] = w.r1, r.f.c.r[2] = w.r2, r.f.c.r[3] = w.r3;
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.addr)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "14141414");
+        EXPECT_EQ(gt_hex(r.f.c.r[11]), "11111111");
+        ASSERT_EQ(r.spawns.size(), w.want.size());
+        for (size_t i = 0; i < w.want.size(); i++) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(gt_hex(r.spawns[i].x), gt_hex(w.want[i].x));
+            EXPECT_EQ(gt_hex(r.spawns[i].h), gt_hex(w.want[i].h));
+            EXPECT_EQ(r.spawns[i].angle, w.want[i].angle);
+        }
+    }
+}
+
+TEST(St042BeamModes, LeapSpawnEntry) {
+    modes_run r(2, 0);
+    const uint32_t sp = r.f.c.r[15];
+    r.f.push_arg(0x14141414u);
+    r.f.push_arg(SH2_SENTINEL_PR);
+    r.f.push_arg(0x4D4D4D4Du);
+    r.f.c.r[14] = B;
+    r.f.c.r[1] = (0u - 0x100u) << 10;
+    r.f.c.r[3] = X;
+    EXPECT_EQ(gt_hex(r.f.run_raw(0x0609D088)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(gt_hex(r.f.c.r[14]), "14141414");
+    ASSERT_EQ(r.spawns.size(), 1u);
+    EXPECT_EQ(gt_hex(r.spawns[0].x), gt_hex(X + 0x200000));
+    EXPECT_EQ(gt_hex(r.spawns[0].h), gt_hex(H - 0x200000));
+    EXPECT_EQ(r.count(game::F_0606ACC0), 0) << "still above the floor";
+}
+
 TEST(St042BeamModes, LeapAndTrail) {
     struct row {
         const char *name;
