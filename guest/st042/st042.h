@@ -106,4 +106,35 @@ constexpr uint32_t F_0609C65C = 0x0609C65Cu;  // set-up of a kind: parameter blo
 constexpr sh2_saves SAVES_060981B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{11, 10, 9, 8, SH2_PR, SH2_MACL};  // the epilogue's first six words
 
+// The beam kind (row 28): its action starters, per-frame hooks, input checks and motion modes.
+constexpr uint32_t BEAM_SLOT16 = 0x06092F4Au;  // GAME.BIN's command table of the kind's slot 16
+constexpr uint32_t BEAM_SLOT17 = 0x06092F68u;  // GAME.BIN's command table of the kind's slot 17
+constexpr uint32_t F_0609C66A = 0x0609C66Au;   // beam kind: reaction 184, back on the ground
+constexpr uint32_t F_0609C69E = 0x0609C69Eu;   // beam kind: action 161 (motion mode 26)
+constexpr uint32_t F_0609C6D0 = 0x0609C6D0u;   // beam kind: action 176 (motion mode 27)
+constexpr uint32_t F_0609C6F2 = 0x0609C6F2u;   // beam kind: action 216 (motion mode 28)
+constexpr uint32_t F_0609C734 = 0x0609C734u;   // beam kind: motion mode 17
+constexpr uint32_t F_0609CA50 = 0x0609CA50u;   // beam kind: motion mode 26
+constexpr uint32_t F_0609CFDE = 0x0609CFDEu;   // beam kind: motion mode 27
+constexpr uint32_t F_0609D0E8 = 0x0609D0E8u;   // beam kind: motion mode 28
+constexpr uint32_t F_0609D70E = 0x0609D70Eu;   // beam kind: movement input
+constexpr uint32_t F_0609D8AA = 0x0609D8AAu;   // beam kind: attack input
+constexpr uint32_t F_0609D9C6 = 0x0609D9C6u;   // beam kind: second attack input
+constexpr uint32_t F_0609DA72 = 0x0609DA72u;   // beam kind: special-command check
+constexpr sh2_saves SAVES_0609D70E{14};
+constexpr sh2_saves SAVES_0609D8AA{14, 13, 12, SH2_PR};  // then the direction group's halfword
+constexpr sh2_saves SAVES_0609D9C6{SH2_PR};              // then the held word's halfword
+constexpr sh2_saves SAVES_0609DA72{14, 13, SH2_PR};
+constexpr uint32_t F_0609DDFC = 0x0609DDFCu;  // beam kind: computer attack choice
+constexpr sh2_saves SAVES_0609D0E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the charge step
+constexpr sh2_saves SAVES_0609DC2C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609DDFC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then dH, toward, toward-down
+constexpr uint32_t F_0609E278 = 0x0609E278u;                           // the effect sprite spawner
+constexpr sh2_saves SAVES_0609C734{14, 13,       12,    11,
+                                   10, SH2_MACL, SH2_PR};          // then the debris offset's halfword
+constexpr sh2_saves SAVES_0609C9FE{14, 13, 12};                    // the defeat's last restores
+constexpr sh2_saves SAVES_DEFEAT_FIRST{11, 10, SH2_MACL, SH2_PR};  // the defeat's first restores
+constexpr sh2_saves SAVES_0609CA50{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609CFDE{14, SH2_PR, SH2_MACL};
+
 }  // namespace st042
