@@ -16,21 +16,21 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_fighter.inc"
 #include "contract_setup_flow.inc"
 #include "contract_setup_kind_a.inc"
 #include "contract_setup_kinds_bc.inc"
 #include "contract_setup_tasks.inc"
 #include "contract_setup_walkers.inc"
-#include "contract_setup_fighter.inc"
 
 const std::vector<sh2_contract> st071_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_fighter.inc"
 #include "contract_rows_flow.inc"
 #include "contract_rows_kind_a.inc"
 #include "contract_rows_kinds_bc.inc"
 #include "contract_rows_tasks.inc"
 #include "contract_rows_walkers.inc"
-#include "contract_rows_fighter.inc"
 };
 
 TEST(St071Contract, EveryTableEntry) {
