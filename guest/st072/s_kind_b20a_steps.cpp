@@ -7,9 +7,11 @@
 
 void st011_0609AF40(sh2_ctx *c);
 void st011_0609B04C(sh2_ctx *c);
+void m_0krnl_0600440E(sh2_ctx *c);
 
-SH2_SAME(0x0609B448, st011_0609AF40)  // motion mode 26: X moves on the animation frames 4 to 7
-SH2_SAME(0x0609B554, st011_0609B04C)  // motion mode 29: X moves on the animation frames 1 and 2
+SH2_SAME(0x0609B448, st011_0609AF40)    // motion mode 26: X moves on the animation frames 4 to 7
+SH2_SAME(0x0609B554, st011_0609B04C)    // motion mode 29: X moves on the animation frames 1 and 2
+SH2_SAME(0x0609B480, m_0krnl_0600440E)  // a plain return
 
 namespace {
 
