@@ -120,6 +120,7 @@ void control(sh2_ctx *c, entry e) {
     c->r[13] = c->r[4];
     c->r[14] = rd32(c->r[13] + ctl::ACTOR);
     c->r[8] = 48;
+    c->r[12] = 0;
     c->t = rd16(c->r[13] + ctl::STATE) >= c->r[8];
 tested:
     if (!c->t && (rd16(c->r[14] + act::STATE) >= 2 || rd16(c->r[14] + act::RUN) == 0)) {
