@@ -15,6 +15,11 @@ constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L, EDGE_R = game::CAMERA + 
 
 using calls = std::vector<std::pair<uint32_t, uint32_t>>;
 
+// The callees stubbed leave R4 changed, as real ones may: every call must set its own.
+void clobber_r4(sh2_ctx &c) {
+    c.r[4] = 0xDEADBEEFu;
+}
+
 struct control_rig {
     guest_fixture f{&st072_module};
     uint32_t opponent = OPP, target = OPP;
@@ -28,7 +33,7 @@ struct control_rig {
         f.put16(A + act::STATE, 1);
         for (uint32_t a : {game::F_0606C5F0, game::F_0606C612, game::F_0606C70E, game::F_0606C8B4,
                            game::F_0606CBF8, k0::F_060093FA, st072::F_0609C08C})
-            f.stub(a);
+            f.stub(a, clobber_r4);
         // The continuations finish the routine: they pop its frame (PR, R8 to R14) and return.
         for (uint32_t a : {st072::F_0609BC5C, st072::F_0609BD24, st072::F_0609C058})
             f.stub(a, [this](sh2_ctx &c) {
@@ -78,6 +83,7 @@ TEST(St072ControlB20A, EndsAndEvents) {
         {"state 49 frees", 49, 5, 0, 0, 49, true, true},
         {"event: nothing", 16, 1, 4, 2, 16, false, false},
         {"state 0 waiting for the actor", 0, 0, 4, 0, 0, false, true},
+        {"state 1 waiting for the actor", 1, 0, 4, 0, 1, false, true},
         {"unnamed state below 48", 20, 1, 4, 0, 20, false, true},
         {"unnamed state above 49", 50, 3, 4, 0, 50, false, true},
     };
@@ -305,6 +311,7 @@ TEST(St072ControlB20A, FlightRestartsTheRun) {
     EXPECT_EQ(g.called(), (calls{{game::F_0606C5F0, 0x0609BF72},
                                  {game::F_0606C612, 0x0609BF78},
                                  {game::F_0606EA28, 0x0609C00C}}));
+    for (const call_rec &c : g.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
     EXPECT_EQ(g.f.get8(A + act::ACTION), 65u);
     EXPECT_EQ(g.f.get8(A + act::MOTION), 1u);
     EXPECT_EQ(g.f.get8(A + 280), 1u);

@@ -15,6 +15,11 @@ constexpr uint16_t KEEP = 0x7777;  // what the test leaves in the pad words
 
 using calls = std::vector<std::pair<uint32_t, uint32_t>>;
 
+// The callees stubbed leave R4 changed, as real ones may: every call must set its own.
+void clobber_r4(sh2_ctx &c) {
+    c.r[4] = 0xDEADBEEFu;
+}
+
 struct task_rig {
     guest_fixture f{&st072_module};
     uint32_t roll = 1, opponent = OPP, target = OPP;
@@ -29,7 +34,7 @@ struct task_rig {
         f.put16(A + act::STATE, 1);
         for (uint32_t a :
              {game::F_0606C5F0, game::F_0606C70E, game::F_0606CBF8, game::F_0606EEFE, k0::F_060093FA})
-            f.stub(a);
+            f.stub(a, clobber_r4);
         if (stub_close) f.stub(st072::F_0609ADC0);
         f.stub(game::F_0606EF58, [this](sh2_ctx &c) { c.r[0] = roll; });
         f.stub(game::F_0606ECF2, [this](sh2_ctx &c) { c.r[0] = target; });

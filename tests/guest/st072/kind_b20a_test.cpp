@@ -15,6 +15,11 @@ constexpr uint32_t A = 0x060C1000u, OTHER = 0x060C1400u;
 
 using calls = std::vector<std::pair<uint32_t, uint32_t>>;
 
+// The callees stubbed leave R4 changed, as real ones may: every call must set its own.
+void clobber_r4(sh2_ctx &c) {
+    c.r[4] = 0xDEADBEEFu;
+}
+
 struct b20a_rig {
     guest_fixture f{&st072_module};
     explicit b20a_rig(std::initializer_list<uint32_t> own_stubs = {}) {
@@ -30,8 +35,8 @@ struct b20a_rig {
               game::F_0606ADC4, game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
               game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00, game::F_0606AA36, game::F_0606B144,
               game::F_06069540})
-            f.stub(a);
-        for (uint32_t a : own_stubs) f.stub(a);
+            f.stub(a, clobber_r4);
+        for (uint32_t a : own_stubs) f.stub(a, clobber_r4);
     }
     uint32_t run(uint32_t entry) {
         f.calls.clear();
@@ -220,6 +225,7 @@ TEST(St072KindB20A, CommandSpecialsAndGroundAttacks) {
         if (r.call == game::F_0606E0E0) want.push_back({game::F_0606AF3E, 0x0609B822});
         if (r.call) want.push_back({r.call, r.ret});
         EXPECT_EQ(g.called(), want);
+        for (const call_rec &c : g.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
         EXPECT_EQ(g.f.get8(A + act::FACING), r.facing);
         EXPECT_EQ(g.f.get8(A + act::COMMANDS + 4 * 2 + 2), r.left2);
         EXPECT_EQ(g.f.get8(A + act::COMMANDS + 4 * 3 + 2), r.left3);
@@ -456,6 +462,7 @@ TEST(St072KindB20A, MotionStep) {
         g.f.put8(A + act::RERUN, r.rerun);
         g.run(0x0609BA70);
         EXPECT_EQ(g.called(), r.made);
+        for (const call_rec &c : g.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
         EXPECT_EQ(g.f.get8(A + act::RERUN), r.rerun == 1 ? 0u : r.rerun);
     }
 }
