@@ -82,4 +82,36 @@ constexpr sh2_saves SAVES_0609A712{14, 13, 12, SH2_PR, SH2_MACL};      // the fi
 constexpr sh2_saves SAVES_06099524{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words of locals
 constexpr sh2_saves SAVES_06099CC4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two words of locals
 
+// Kind B20A (its starters, attack buttons, input checks, motion step and reaction step) and the two
+// computer-control tasks with the close-range decisions.
+constexpr uint32_t F_0609ADC0 = 0x0609ADC0u;  // close-range decisions of control R4
+constexpr uint32_t F_0609B20A = 0x0609B20Au;  // kind B20A: action 23
+constexpr uint32_t F_0609B240 = 0x0609B240u;  // kind B20A: action 24
+constexpr uint32_t F_0609B27A = 0x0609B27Au;  // kind B20A: action 32, motion mode 26
+constexpr uint32_t F_0609B2AC = 0x0609B2ACu;  // kind B20A: action 11
+constexpr uint32_t F_0609B2D8 = 0x0609B2D8u;  // kind B20A: action 64
+constexpr uint32_t F_0609B304 = 0x0609B304u;  // kind B20A: action 184
+constexpr uint32_t F_0609B364 = 0x0609B364u;  // kind B20A: action 168, motion mode 27
+constexpr uint32_t F_0609B39C = 0x0609B39Cu;  // kind B20A: action 171, motion mode 27
+constexpr uint32_t F_0609B3D4 = 0x0609B3D4u;  // kind B20A: action 169, motion mode 28
+constexpr uint32_t F_0609B412 = 0x0609B412u;  // kind B20A: action 216, motion mode 29
+constexpr uint32_t F_0609B448 = 0x0609B448u;  // kind B20A: motion mode 26
+constexpr uint32_t F_0609B4BC = 0x0609B4BCu;  // kind B20A: motion mode 27
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // kind B20A: motion mode 28
+constexpr uint32_t F_0609B554 = 0x0609B554u;  // kind B20A: motion mode 29
+constexpr uint32_t F_0609B5B4 = 0x0609B5B4u;  // kind B20A: ground movement
+constexpr uint32_t F_0609B740 = 0x0609B740u;  // kind B20A: command specials and ground attacks
+constexpr uint32_t F_0609B8CC = 0x0609B8CCu;  // kind B20A: air attacks
+constexpr uint32_t F_0609B93E = 0x0609B93Eu;  // kind B20A: the specials of slots 8 and 9
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;  // kind B20A's control task: state 1
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // kind B20A's control task: state 18
+constexpr uint32_t F_0609C058 = 0x0609C058u;  // kind B20A's control task: facing 1, then the return
+constexpr uint32_t F_0609C08C = 0x0609C08Cu;  // kind B20A's control task: the attack choice of control R4
+constexpr sh2_saves SAVES_0609ACAC{14, 13, 12, SH2_PR};                // the control task
+constexpr sh2_saves SAVES_0609ADC0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its close range, then a local
+constexpr sh2_saves SAVES_0609B20A{14, SH2_PR};  // kind B20A's starters, motion and reaction steps
+constexpr sh2_saves SAVES_0609B740{14, 13, 12, 11, SH2_PR};  // its command specials
+constexpr sh2_saves SAVES_0609B93E{14, 13, SH2_PR};          // its slot-8/9 specials and its input checks
+constexpr sh2_saves SAVES_0609BB6E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its control task
+
 }  // namespace st072
