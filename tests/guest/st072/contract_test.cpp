@@ -16,18 +16,18 @@
 namespace {
 
 #include "contract_setup_actor.inc"
-#include "contract_setup_script.inc"
-#include "contract_setup_shooter.inc"
 #include "contract_setup_b20a.inc"
 #include "contract_setup_control.inc"
+#include "contract_setup_script.inc"
+#include "contract_setup_shooter.inc"
 
 const std::vector<sh2_contract> st072_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_b20a.inc"
+#include "contract_rows_control.inc"
 #include "contract_rows_entry.inc"
 #include "contract_rows_script.inc"
 #include "contract_rows_shooter.inc"
-#include "contract_rows_b20a.inc"
-#include "contract_rows_control.inc"
 };
 
 TEST(St072Contract, EveryTableEntry) {
