@@ -20,8 +20,12 @@
 #include "guest/m_0krnl/module.h"
 #include "guest/vs/module.h"
 #include "harness/guest_fixture.h"
+#include "fighter_rig.h"
 
 namespace {
+
+using fighter_rig::put_fighter;
+using fighter_rig::put_step;
 
 constexpr uint32_t P = GT_SCRATCH + 0x1000;  // the kind-9B480 fighter
 constexpr uint32_t Q = GT_SCRATCH + 0x1400;  // its opponent, standing 100.0 to the right in the same lane
@@ -33,13 +37,6 @@ constexpr uint32_t SETUP = 0x0609B480u, REACTION_STEP = 0x0609F224u, MOVE_INPUT 
 constexpr int CPU_FROM = 12;  // the frame the controller task is handed out
 constexpr int CPU_PASS = 14;  // the frame whose controller call passes its 1-in-32 chances
 constexpr int END_FRAME = 6;  // the animation frame that raises the end flag
-
-// One step of a command table: maximum frames, kind of test, mask.
-void put_step(guest_fixture &f, uint32_t at, int16_t max, uint16_t kind, uint16_t mask) {
-    f.put16(at, (uint16_t)max);
-    f.put16(at + 2, kind);
-    f.put16(at + 4, mask);
-}
 
 // The VS image as far as this fighter reads it: slot 8's table (shared with slot 16) is down, forward,
 // then 0x04 pressed, ten frames each; every other slot waits on a test that never holds; the motion
@@ -55,20 +52,6 @@ void put_image(guest_fixture &f) {
     put_step(f, eng::KIND3_COMMANDS_8 + 12, 10, 1, 0x04);
     put_step(f, eng::KIND3_COMMANDS_8 + 18, 0, 0, 0);
     f.put16(eng::KIND9B480_MODES + 2 * (38 - 17), 148);
-}
-
-void put_fighter(guest_fixture &f, uint32_t a, uint32_t x, uint8_t side) {
-    f.put16(a + act::RUN, 3);
-    f.put16(a + act::STATE, 1);
-    f.put32(a + act::X, x);
-    f.put32(a + act::FLOOR, 0x00A00000);
-    f.put32(a + act::HEIGHT, 0x00A00000);
-    f.put32(a + act::DEPTH, 0x00600000);
-    f.put8(a + act::SAVED_SIDE, side);
-    f.put8(a + act::SIDE, side);
-    f.put16(a + act::POINTS, 100);
-    f.put8(a + act::ACTION, 16);
-    f.put8(a + act::MOTION, 1);
 }
 
 // The state after a frame: the controller's state word and the pad words it left; the fighter's slot-8
@@ -88,12 +71,11 @@ TEST(VsKind9B480EndToEnd, ScriptedSpecialThenComputerControl) {
     guest_fixture f(&vs_module);
     sh2_test_install(&m_0krnl_module);
     put_image(f);
-    put_fighter(f, P, 0x01000000, 0);
-    put_fighter(f, Q, 0x01640000, 1);  // 100.0 to the right of P
-    f.put8(Q + act::FACING, 1);        // Q looks toward P
-    f.put16(P + act::SCALE_X, 0x100);
-    f.put8(P + act::CHECKS, 0x04);  // the special-move chooser A only
-    f.put8(P + 265, 255);           // the computer's chance test always passes
+    put_fighter(f, P, 0x01000000, 0x00600000, 0);
+    put_fighter(f, Q, 0x01640000, 0x00600000, 1);  // 100.0 to the right of P
+    f.put8(Q + act::FACING, 1);                    // Q looks toward P
+    f.put8(P + act::CHECKS, 0x04);                 // the special-move chooser A only
+    f.put8(P + 265, 255);                          // the computer's chance test always passes
     f.put8(P + 268, 255);
     f.put32(k0::STORY_ACTORS + 0, P);
     f.put32(k0::STORY_ACTORS + 4, Q);
