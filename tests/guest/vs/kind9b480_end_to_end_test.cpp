@@ -131,7 +131,7 @@ TEST(VsKind9B480EndToEnd, ScriptedSpecialThenComputerControl) {
         st.action = f.get8(P + act::ACTION);
         st.mode = f.get8(P + act::MOTION);
         st.anim = f.get8(P + act::FRAME);
-        st.count = -2;
+        st.count = -2;  // no object
         for (uint32_t i = 0; i < 640;) {
             const uint32_t n = f.get16(k0::TASKS + 128 * i);
             if (n == 0) {
