@@ -17,9 +17,12 @@
 #include "guest/m_0krnl/module.h"
 #include "guest/vs/module.h"
 #include "harness/guest_fixture.h"
+#include "fighter_rig.h"
 #include "runtime/sh2.h"
 
 namespace {
+
+using fighter_rig::put_fighter;
 
 constexpr uint32_t P = GT_SCRATCH + 0x1000;  // the kind-8C60 fighter
 constexpr uint32_t Q = GT_SCRATCH + 0x1400;  // its opponent, in the far depth lane
@@ -29,23 +32,6 @@ constexpr uint32_t CONTROLLER = 0x0609AD60u, CHOOSER = 0x0609AC00u, MOTION_STEP 
 int16_t sine(uint32_t a) {
     return (int16_t)std::lround(16384.0 *
                                 std::sin(2.0 * 3.14159265358979323846 * (double)(a & 1023) / 1024.0));
-}
-
-void put_fighter(guest_fixture &f, uint32_t a, uint32_t x, uint32_t z, uint8_t side) {
-    f.put16(a + act::RUN, 3);
-    f.put16(a + act::STATE, 1);
-    f.put32(a + act::X, x);
-    f.put32(a + act::FLOOR, 0x00A00000);
-    f.put32(a + act::HEIGHT, 0x00A00000);
-    f.put32(a + act::DEPTH, z);
-    f.put8(a + act::SAVED_SIDE, side);
-    f.put8(a + act::SIDE, side);
-    f.put16(a + act::POINTS, 100);
-    f.put8(a + act::ACTION, 16);
-    f.put8(a + act::MOTION, 1);
-    f.put16(a + act::SCALE, 0x100);
-    f.put16(a + act::SCALE_X, 0x100);
-    f.put16(a + act::SCALE_Y, 0x100);
 }
 
 // The state after a frame: what the controller left (slot 8's done flag, the changed and newly pressed

@@ -15,8 +15,11 @@
 #include "guest/vs/module.h"
 #include "guest/vs/vs.h"
 #include "harness/guest_fixture.h"
+#include "fighter_rig.h"
 
 namespace {
+
+using fighter_rig::put_step;
 
 constexpr uint32_t P = GT_SCRATCH + 0x1000;  // the kind-8820 fighter
 constexpr uint32_t Q = GT_SCRATCH + 0x1400;  // the computer-played kind-83A0 fighter
@@ -25,13 +28,6 @@ constexpr uint32_t RANDOM = 0x06012336u;
 constexpr uint32_t REACTION_STEP = 0x0608E1B8u, MOVE_INPUT = 0x0608D710u, CHECKS = 0x0608E008u,
                    MOTION_STEP = 0x0608E084u, FRONT_83A0 = 0x0608A41Au;
 constexpr int END_FRAME = 12;  // the frame whose animation step raises the end flag
-
-// One step of a command table: maximum frames, kind of test, mask.
-void put_step(guest_fixture &f, uint32_t at, int16_t max, uint16_t kind, uint16_t mask) {
-    f.put16(at, (uint16_t)max);
-    f.put16(at + 2, kind);
-    f.put16(at + 4, mask);
-}
 
 // The tables the kind's move-input check reads: slot 14 is down, forward, 0x04 within ten frames each;
 // every other slot waits on a test that never holds.
