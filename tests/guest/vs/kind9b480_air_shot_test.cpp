@@ -309,7 +309,6 @@ std::vector<uint32_t> callees(const guest_fixture &f) {
 // and the field before it left as the fill. On frame 1 at tick 0 with a fresh 0x0010 and a jump left,
 // in the air; the shot R14 and the request filled beforehand.
 TEST(VsKind9B480AirShot, InnerEntriesBySteps) {
-    constexpr uint32_t FILL = 0xEEEEEEEEu;
     auto cat = [](std::vector<uint32_t> a, const std::vector<uint32_t> &b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
@@ -319,19 +318,14 @@ TEST(VsKind9B480AirShot, InnerEntriesBySteps) {
                                        eng::F_0606DEB0};
     const std::vector<uint32_t> MADE = cat(cat({k0::F_060094F4, k0::F_06009478}, SET), TAIL);
     const std::vector<uint32_t> SHOT_ALL = cat({k0::F_06012336, k0::F_06009764, k0::F_06009772}, MADE);
-    struct field {
-        uint32_t at = 0;
-        int width = 0;  // 0 = no check
-        uint32_t value = 0;
-    };
     struct row {
         const char *name;
         uint32_t entry;
         uint32_t r0;
         std::vector<uint32_t> want;
-        bool moved;  // x moved on by the speed
-        field set;   // written by the entry's step
-        field kept;  // left as the fill (value ignored)
+        bool moved;       // x moved on by the speed
+        step_field set;   // written by the entry's step
+        step_field kept;  // left as the fill (value ignored)
     };
     const row rows[] = {
         {"0609D4D4: the move", eng::F_0609D4D4, 0, cat({eng::F_0606BCCE}, SHOT_ALL), true, {}, {}},
@@ -534,14 +528,7 @@ TEST(VsKind9B480AirShot, InnerEntriesBySteps) {
         if (r.want.size() && r.want.back() == eng::F_060790F4) {
             EXPECT_EQ(f.calls.back().r[4], REQ);
         }
-        const field *fs[2] = {&r.set, &r.kept};
-        for (int k = 0; k < 2; ++k) {
-            const field &x = *fs[k];
-            if (!x.width) continue;
-            const uint32_t got = x.width == 1 ? f.get8(x.at) : x.width == 2 ? f.get16(x.at) : f.get32(x.at);
-            const uint32_t want = k == 0 ? x.value : FILL >> (32 - 8 * x.width);
-            EXPECT_EQ(gt_hex(got), gt_hex(want)) << (k == 0 ? "written" : "kept");
-        }
+        expect_step_fields(f, r.set, r.kept);
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(f.c.r[14], 0x1414u);
         EXPECT_EQ(f.c.macl, 0x4D4Du);

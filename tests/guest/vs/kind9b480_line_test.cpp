@@ -392,7 +392,6 @@ TEST(VsKind9B480Line, InnerEntries) {
 // and the field before it left as the fill. The remainders are all 1 (no sound, no burst) unless the
 // entry is past the test; R13 is the object, the frame pushed as far as the entry lies.
 TEST(VsKind9B480Line, InnerEntriesBySteps) {
-    constexpr uint32_t FILL = 0xEEEEEEEEu;
     const std::vector<uint32_t> SET = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
                                        eng::F_0606DEB0};
     auto cat = [](std::vector<uint32_t> a, const std::vector<uint32_t> &b) {
@@ -401,11 +400,6 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
     };
     const std::vector<uint32_t> LINE_ON = {eng::F_06070E98, k0::F_0601B7A4};
     const std::vector<uint32_t> WHOLE = cat({k0::F_0601B7A4}, LINE_ON);
-    struct field {
-        uint32_t at = 0;
-        int width = 0;  // 0 = no check
-        uint32_t value = 0;
-    };
     struct row {
         const char *name;
         uint32_t entry;
@@ -415,9 +409,9 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
         int16_t timer;
         uint32_t r0;
         std::vector<uint32_t> want;
-        bool steps;  // the target x moved on by 24.0
-        field set;   // written by the entry's step
-        field kept;  // left as the fill (value ignored)
+        bool steps;       // the target x moved on by 24.0
+        step_field set;   // written by the entry's step
+        step_field kept;  // left as the fill (value ignored)
     };
     const row rows[] = {
         {"0609CE7C: the rest of the pushes", eng::F_0609CE7C, 2, 0, 0, 1, 0, WHOLE, true, {}, {}},
@@ -866,14 +860,7 @@ TEST(VsKind9B480Line, InnerEntriesBySteps) {
         f.run_raw(r.entry);
         EXPECT_EQ(callees(f), r.want);
         EXPECT_EQ(f.get32(A + act::VX), r.steps ? 0x00E00000u : 0x00C80000u);
-        const field *fs[2] = {&r.set, &r.kept};
-        for (int k = 0; k < 2; ++k) {
-            const field &x = *fs[k];
-            if (!x.width) continue;
-            const uint32_t got = x.width == 1 ? f.get8(x.at) : x.width == 2 ? f.get16(x.at) : f.get32(x.at);
-            const uint32_t want = k == 0 ? x.value : FILL >> (32 - 8 * x.width);
-            EXPECT_EQ(gt_hex(got), gt_hex(want)) << (k == 0 ? "written" : "kept");
-        }
+        expect_step_fields(f, r.set, r.kept);
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(f.c.r[14], 0x1414u);
     }
