@@ -45,31 +45,103 @@ uint32_t line_div_pow2(uint32_t v, int k) {
 
 }  // namespace
 
-// 0609CE74 (R4 the fighter). Inner entries with the whole frame pushed and R14 the fighter: 0609D014
-// the line call's delay slot (R4 = the line request, the call skipped), 0609D076 the size call's delay
-// slot of the burst (R4 = 320, the call skipped, R0 the record count), 0609D09E and 0609D0A6 the delay
-// slots of the burst's first two set-up calls (R4 = R13, R4 += 76; R13 the burst). 0609D1DC and
-// 0609D1E2 are the common exit past the MACL pop (PR, R11, R12, then R13, R14).
-SH2_BODY(eng_0609CE74, eng::F_0609CE74, eng::F_0609D014, eng::F_0609D076, eng::F_0609D09E, eng::F_0609D0A6,
-         eng::F_0609D1DC, eng::F_0609D1E2)
+// 0609CE74 (R4 the fighter). Inner entries, by step: 0609CE7C with R14 and R13 pushed; 0609CE86 and
+// 0609CE88 the end flag's load and test; 0609CE90 and 0609CE94 the floor compare; 0609CE98 and 0609CE9A
+// the standing tail; 0609CEA4 and 0609CEAE the two tails' last pop (R14) and jump, R4 the fighter as
+// found. 0609CED4 the frame test; 0609CF0A the remainder by 6 back in R0; 0609CF12 and 0609CF14 past
+// the sound (R11 = 0, R12 = 0x10, the tick test). Object A: 0609CF42 the allocation with R0 the count,
+// 0609CF60 with R0 the run, 0609CF72 the second set-up call, 0609CF9C and 0609CF9E its fields, 0609CFC4
+// the hand point, 0609CFCE the zeros, 0609CFD4 the facing and 0609CFDC the scale. 0609CFE4 the line's
+// request; 0609D014 its call's delay slot (R4 = the line request, the call skipped). Object B: 0609D068
+// and 0609D070 the size call, 0609D076 its delay slot (R4 = 320, the call skipped), 0609D078, 0609D07E
+// and 0609D080 the allocation with R0 the count, 0609D088 with R0 the run, 0609D098 and 0609D09C the
+// first set-up call, 0609D09E and 0609D0A6 the delay slots of the first two (R4 = R13, R4 += 76),
+// 0609D0A0 and 0609D0A4 the second, 0609D0AA the third, 0609D0B0 the fourth, 0609D0BA the fifth;
+// 0609D0C4 and 0609D0C6 its fields, 0609D0D0 the counter and colour, 0609D0DC the target point,
+// 0609D0E2 the zeros, 0609D0E6 the facing and depth bias, 0609D0FA the scale and the copy, 0609D104
+// the sound id. 0609D10C, 0609D114 and 0609D12C the target's x step, 0609D134 and 0609D148 the two pad
+// bits, 0609D198, 0609D1A0 and 0609D1A2 the lower limit, 0609D1B8 and 0609D1CC the upper, 0609D1D8 the
+// exit; 0609D1DC and 0609D1E2 the common exit past the MACL pop (PR, R11, R12, then R13, R14). R13 is
+// the newest object and R11 = 0, R12 = 0x10 wherever the steps use them.
+SH2_BODY(eng_0609CE74, eng::F_0609CE74, eng::F_0609CE7C, eng::F_0609CE86, eng::F_0609CE88, eng::F_0609CE90,
+         eng::F_0609CE94, eng::F_0609CE98, eng::F_0609CE9A, eng::F_0609CEA4, eng::F_0609CEAE, eng::F_0609CED4,
+         eng::F_0609CF0A, eng::F_0609CF12, eng::F_0609CF14, eng::F_0609CF42, eng::F_0609CF60, eng::F_0609CF72,
+         eng::F_0609CF9C, eng::F_0609CF9E, eng::F_0609CFC4, eng::F_0609CFCE, eng::F_0609CFD4, eng::F_0609CFDC,
+         eng::F_0609CFE4, eng::F_0609D014, eng::F_0609D068, eng::F_0609D070, eng::F_0609D076, eng::F_0609D078,
+         eng::F_0609D07E, eng::F_0609D080, eng::F_0609D088, eng::F_0609D098, eng::F_0609D09C, eng::F_0609D09E,
+         eng::F_0609D0A0, eng::F_0609D0A4, eng::F_0609D0A6, eng::F_0609D0AA, eng::F_0609D0B0, eng::F_0609D0BA,
+         eng::F_0609D0C4, eng::F_0609D0C6, eng::F_0609D0D0, eng::F_0609D0DC, eng::F_0609D0E2, eng::F_0609D0E6,
+         eng::F_0609D0FA, eng::F_0609D104, eng::F_0609D10C, eng::F_0609D114, eng::F_0609D12C, eng::F_0609D134,
+         eng::F_0609D148, eng::F_0609D198, eng::F_0609D1A0, eng::F_0609D1A2, eng::F_0609D1B8, eng::F_0609D1CC,
+         eng::F_0609D1D8, eng::F_0609D1DC, eng::F_0609D1E2)
 void eng_0609CE74(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == eng::F_0609CE7C) {
+        push_saves(c, SL, 2);
+        goto pushed;
+    }
+    if (entry == eng::F_0609CE86 || entry == eng::F_0609CE88) goto end_test;
+    if (entry == eng::F_0609CE90 || entry == eng::F_0609CE94) goto floor_test;
+    if (entry == eng::F_0609CE98 || entry == eng::F_0609CE9A) goto stand;
+    if (entry == eng::F_0609CEA4) {
+        c->r[14] = pop(c);
+        GJUMP(c, img(m, eng::F_0606BAF8));
+        return;
+    }
+    if (entry == eng::F_0609CEAE) {
+        c->r[14] = pop(c);
+        GJUMP(c, img(m, eng::F_0609B7E2));
+        return;
+    }
+    if (entry == eng::F_0609CED4) goto frame_test;
+    if (entry == eng::F_0609CF0A) goto sound_test;
+    if (entry == eng::F_0609CF12 || entry == eng::F_0609CF14) goto consts;
+    if (entry == eng::F_0609CF42) goto a_alloc;
+    if (entry == eng::F_0609CF60) goto a_found;
+    if (entry == eng::F_0609CF72) goto a_anim;
+    if (entry == eng::F_0609CF9C || entry == eng::F_0609CF9E) goto a_fields;
+    if (entry == eng::F_0609CFC4) goto a_hand;
+    if (entry == eng::F_0609CFCE) goto a_zeros;
+    if (entry == eng::F_0609CFD4) goto a_facing;
+    if (entry == eng::F_0609CFDC) goto a_scale;
+    if (entry == eng::F_0609CFE4) goto line;
     if (entry == eng::F_0609D014) {
         c->r[4] = bss(m, eng::LINE_REQUEST);
         goto drawn;
     }
+    if (entry == eng::F_0609D068 || entry == eng::F_0609D070) goto burst_size;
     if (entry == eng::F_0609D076) {
         c->r[4] = 320;
         goto burst_run;
     }
+    if (entry == eng::F_0609D078 || entry == eng::F_0609D07E || entry == eng::F_0609D080) goto burst_run;
+    if (entry == eng::F_0609D088) goto burst_found;
+    if (entry == eng::F_0609D098 || entry == eng::F_0609D09C) goto burst_setup;
     if (entry == eng::F_0609D09E) {
         c->r[4] = c->r[13];
         goto burst_anim;
     }
+    if (entry == eng::F_0609D0A0 || entry == eng::F_0609D0A4) goto burst_anim;
     if (entry == eng::F_0609D0A6) {
         c->r[4] += 76u;
         goto burst_boxes;
     }
+    if (entry == eng::F_0609D0AA) goto burst_boxes;
+    if (entry == eng::F_0609D0B0) goto burst_pos;
+    if (entry == eng::F_0609D0BA) goto burst_state;
+    if (entry == eng::F_0609D0C4 || entry == eng::F_0609D0C6) goto burst_fields;
+    if (entry == eng::F_0609D0D0) goto burst_counter;
+    if (entry == eng::F_0609D0DC) goto burst_point;
+    if (entry == eng::F_0609D0E2) goto burst_zeros;
+    if (entry == eng::F_0609D0E6) goto burst_facing;
+    if (entry == eng::F_0609D0FA) goto burst_scale;
+    if (entry == eng::F_0609D104) goto burst_sound;
+    if (entry == eng::F_0609D10C || entry == eng::F_0609D114 || entry == eng::F_0609D12C) goto step;
+    if (entry == eng::F_0609D134) goto pad_down;
+    if (entry == eng::F_0609D148) goto pad_up;
+    if (entry == eng::F_0609D198 || entry == eng::F_0609D1A0 || entry == eng::F_0609D1A2) goto limit_min;
+    if (entry == eng::F_0609D1B8 || entry == eng::F_0609D1CC) goto limit_max;
+    if (entry == eng::F_0609D1D8) goto leave;
     if (entry == eng::F_0609D1DC) {
         pop_saves(c, PAST_MACL);
         RTS(c);
@@ -81,38 +153,52 @@ void eng_0609CE74(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         return;
     }
     push_saves(c, SL);
+pushed:
     c->r[14] = c->r[4];
-    if (rds8(c->r[14] + act::ANIM_END) == 1) {
+end_test:
+    if (rds8(c->r[14] + act::ANIM_END) != 1) goto frame_test;
+floor_test:
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR)) {
         c->r[4] = c->r[14];
-        const bool landed = (int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR);
         pop_saves(c, SL);
-        GJUMP(c, landed ? img(m, eng::F_0606BAF8) : img(m, eng::F_0609B7E2));
+        GJUMP(c, img(m, eng::F_0609B7E2));
         return;
     }
+stand:
+    c->r[4] = c->r[14];
+    pop_saves(c, SL);
+    GJUMP(c, img(m, eng::F_0606BAF8));
+    return;
+frame_test:
     if (rd8(c->r[14] + act::FRAME) != 2) goto leave;
     // Sound 33 on every sixth tick (the remainder keeps the timer's sign).
     c->r[1] = (uint32_t)rds16(c->r[14] + act::FRAME_TIMER);
     c->r[0] = 6;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0609CF0Au));
+sound_test:
     if (c->r[0] == 0) {
         c->r[4] = 33;
         GCALL(c, k0::F_060082B4, img(m, 0x0609CF12u));
     }
+consts:
     c->r[11] = 0;
     c->r[12] = 0x10;
     if (rds16(c->r[14] + act::FRAME_TIMER) != 0) goto line;
     // The growing object at the hand.
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, img(m, 0x0609CF42u));
+a_alloc:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
     c->r[7] = img(m, eng::F_0607D16C);
     GCALL(c, k0::F_06009478, img(m, 0x0609CF60u));
+a_found:
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto line;
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609CF72u));
+a_anim:
     c->r[4] = c->r[13] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609CF7Cu));
     c->r[4] = c->r[13] + obj::BOXES;
@@ -121,22 +207,27 @@ void eng_0609CE74(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609CF90u));
     c->r[4] = c->r[13] + obj::STATE_BLOCK;
     GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609CF9Cu));
+a_fields:
     wr16(c->r[13] + obj::LIFE, c->r[12]);
     wr8(c->r[13] + obj::KIND, c->r[11]);
     wr8(c->r[13] + obj::STEP, 28);
     wr8(c->r[13] + obj::BOX_PATTERN, 4);
     wr16(c->r[13] + obj::COLOUR, 0x1850);
+a_hand:
     line_hand(c);
     wr32(c->r[13] + obj::X, c->r[1]);
     wr32(c->r[13] + obj::HEIGHT, c->r[2]);
     wr32(c->r[13] + obj::DEPTH, c->r[3]);
+a_zeros:
     wr32(c->r[13] + obj::AHEIGHT, c->r[11]);
     wr32(c->r[13] + obj::AX, c->r[11]);
     wr32(c->r[13] + obj::VDEPTH, c->r[11]);
     wr32(c->r[13] + obj::VHEIGHT, c->r[11]);
     wr32(c->r[13] + obj::VX, c->r[11]);
     wr32(c->r[13] + obj::ADEPTH, c->r[12]);
+a_facing:
     wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
+a_scale:
     wr16(c->r[13] + obj::SCALE, line_div_pow2((uint32_t)rds16(c->r[14] + act::SCALE), 3));
 line:
     // The line from the hand to the target.
@@ -156,6 +247,7 @@ drawn:
     c->r[0] = 2;
     GCALL(c, k0::F_0601B7A4, img(m, 0x0609D05Cu));
     if (c->r[0] != 0) goto step;
+burst_size:
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, img(m, 0x0609D078u));
 burst_run:
@@ -164,8 +256,10 @@ burst_run:
     c->r[5] = 528;
     c->r[7] = img(m, eng::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x0609D088u));
+burst_found:
     c->r[13] = c->r[0];
     if (c->r[13] == 0) goto step;
+burst_setup:
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609D0A0u));
 burst_anim:
@@ -174,26 +268,34 @@ burst_anim:
 burst_boxes:
     c->r[4] = c->r[13] + obj::BOXES;
     GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609D0B0u));
+burst_pos:
     c->r[4] = c->r[13] + obj::POS;
     GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609D0BAu));
+burst_state:
     c->r[4] = c->r[13] + obj::STATE_BLOCK;
     GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609D0C4u));
+burst_fields:
     wr8(c->r[13] + obj::KIND, c->r[11]);
     wr8(c->r[13] + obj::ANIMATION, 71);
     wr8(c->r[13] + obj::STEP, 6);
+burst_counter:
     wr16(c->r[13] + obj::COUNTER, 32);
     wr16(c->r[13] + obj::COLOUR, 0x1840);
+burst_point:
     wr32(c->r[13] + obj::X, rd32(c->r[14] + act::VX));
     wr32(c->r[13] + obj::HEIGHT, rd32(c->r[14] + act::VHEIGHT));
     wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::VDEPTH));
+burst_zeros:
     wr32(c->r[13] + obj::ADEPTH, c->r[11]);
     wr32(c->r[13] + obj::AHEIGHT, c->r[11]);
     wr32(c->r[13] + obj::AX, c->r[11]);
     wr32(c->r[13] + obj::VDEPTH, c->r[11]);
     wr32(c->r[13] + obj::VHEIGHT, c->r[11]);
     wr32(c->r[13] + obj::VX, c->r[11]);
+burst_facing:
     wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS));
+burst_scale:
     c->r[3] = line_div_pow2((uint32_t)rds16(c->r[14] + act::SCALE), 2);
     c->macl = c->r[3] * 3u;
     wr16(c->r[13] + obj::SCALE, c->macl);
@@ -202,15 +304,21 @@ burst_boxes:
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609D104u));
+burst_sound:
     wr32(c->r[13] + obj::AHEIGHT, 23);
 step:
     // The target 24.0 (0x00180000) forward, then in depth by the pad within its limits.
     c->r[3] = rds8(c->r[14] + act::FACING) == 0 ? 0x00180000u : 0xFFE80000u;
     wr32(c->r[14] + act::VX, rd32(c->r[14] + act::VX) + c->r[3]);
+pad_down:
     c->r[2] = rd16(c->r[14] + act::HELD);
     if (c->r[2] & 0x0010u) wr32(c->r[14] + act::VDEPTH, rd32(c->r[14] + act::VDEPTH) + 0x00180000u);
+pad_up:
+    c->r[2] = rd16(c->r[14] + act::HELD);
     if (c->r[2] & 0x0020u) wr32(c->r[14] + act::VDEPTH, rd32(c->r[14] + act::VDEPTH) + 0xFFE80000u);
+limit_min:
     if ((int32_t)rd32(c->r[14] + act::VDEPTH) < (int32_t)DEPTH_MIN) wr32(c->r[14] + act::VDEPTH, DEPTH_MIN);
+limit_max:
     if ((int32_t)rd32(c->r[14] + act::VDEPTH) > (int32_t)DEPTH_MAX) wr32(c->r[14] + act::VDEPTH, DEPTH_MAX);
 leave:
     pop_saves(c, SL);

@@ -299,4 +299,240 @@ TEST(VsKind9B480AirShot, InnerEntries) {
     }
 }
 
+std::vector<uint32_t> callees(const guest_fixture &f) {
+    std::vector<uint32_t> out;
+    for (const call_rec &r : f.calls) out.push_back(r.addr);
+    return out;
+}
+
+// Every inner entry continues from its step: the calls it makes from there, one field its step writes
+// and the field before it left as the fill. On frame 1 at tick 0 with a fresh 0x0010 and a jump left,
+// in the air; the shot R14 and the request filled beforehand.
+TEST(VsKind9B480AirShot, InnerEntriesBySteps) {
+    auto cat = [](std::vector<uint32_t> a, const std::vector<uint32_t> &b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const std::vector<uint32_t> TAIL = {eng::F_0607052C, k0::F_060082B4, eng::F_060790F4};
+    const std::vector<uint32_t> SET = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                                       eng::F_0606DEB0};
+    const std::vector<uint32_t> MADE = cat(cat({k0::F_060094F4, k0::F_06009478}, SET), TAIL);
+    const std::vector<uint32_t> SHOT_ALL = cat({k0::F_06012336, k0::F_06009764, k0::F_06009772}, MADE);
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0;
+        std::vector<uint32_t> want;
+        bool moved;       // x moved on by the speed
+        step_field set;   // written by the entry's step
+        step_field kept;  // left as the fill (value ignored)
+    };
+    const row rows[] = {
+        {"0609D4D4: the move", eng::F_0609D4D4, 0, cat({eng::F_0606BCCE}, SHOT_ALL), true, {}, {}},
+        {"0609D508: the jump test", eng::F_0609D508, 0, cat({eng::F_0606BCCE}, SHOT_ALL), false, {}, {}},
+        {"0609D510: the jump test", eng::F_0609D510, 0, cat({eng::F_0606BCCE}, SHOT_ALL), false, {}, {}},
+        {"0609D520: the frame test", eng::F_0609D520, 0, SHOT_ALL, false, {}, {}},
+        {"0609D52E: the frame test", eng::F_0609D52E, 0, SHOT_ALL, false, {}, {}},
+        {"0609D530: the frame test", eng::F_0609D530, 0, SHOT_ALL, false, {}, {}},
+        {"0609D542: the angle from R0",
+         eng::F_0609D542,
+         0x45,
+         cat({k0::F_06009764, k0::F_06009772}, MADE),
+         false,
+         {O + obj::VX, 4, ((0x45u & 63u) + 320u - 300u) << 5},
+         {}},
+        {"0609D54A: the sine from R0",
+         eng::F_0609D54A,
+         0x0123,
+         cat({k0::F_06009772}, MADE),
+         false,
+         {O + obj::VX, 4, 0x0123u << 5},
+         {}},
+        {"0609D56C: R0 the run", eng::F_0609D56C, O, cat(SET, TAIL), false, {O + obj::LIFE, 2, 64}, {}},
+        {"0609D56C: R0 = 0, no shot", eng::F_0609D56C, 0, {}, false, {}, {O + obj::LIFE, 2}},
+        {"0609D574: the second set-up",
+         eng::F_0609D574,
+         0,
+         cat({eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0}, TAIL),
+         false,
+         {},
+         {}},
+        {"0609D580: the third set-up",
+         eng::F_0609D580,
+         0,
+         cat({eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0}, TAIL),
+         false,
+         {},
+         {}},
+        {"0609D590: the fourth set-up",
+         eng::F_0609D590,
+         0,
+         cat({eng::F_0606DE54, eng::F_0606DEB0}, TAIL),
+         false,
+         {},
+         {}},
+        {"0609D59C: the fields", eng::F_0609D59C, 0, TAIL, false, {O + obj::ANIMATION, 1, 7}, {}},
+        {"0609D5AC: the x",
+         eng::F_0609D5AC,
+         0,
+         TAIL,
+         false,
+         {O + obj::X, 4, 0x00840000},
+         {O + obj::COLOUR, 2}},
+        {"0609D5B0: the x",
+         eng::F_0609D5B0,
+         0,
+         TAIL,
+         false,
+         {O + obj::X, 4, 0x00840000},
+         {O + obj::COLOUR, 2}},
+        {"0609D5B4: the x",
+         eng::F_0609D5B4,
+         0,
+         TAIL,
+         false,
+         {O + obj::X, 4, 0x00840000},
+         {O + obj::COLOUR, 2}},
+        {"0609D5BC: the x",
+         eng::F_0609D5BC,
+         0,
+         TAIL,
+         false,
+         {O + obj::X, 4, 0x00840000},
+         {O + obj::COLOUR, 2}},
+        {"0609D5C4: the y",
+         eng::F_0609D5C4,
+         0,
+         TAIL,
+         false,
+         {O + obj::HEIGHT, 4, 0x00220000},
+         {O + obj::X, 4}},
+        {"0609D5D0: the z",
+         eng::F_0609D5D0,
+         0,
+         TAIL,
+         false,
+         {O + obj::DEPTH, 4, 0x00300000},
+         {O + obj::HEIGHT, 4}},
+        {"0609D5E0: the x speed",
+         eng::F_0609D5E0,
+         0,
+         TAIL,
+         false,
+         {O + obj::VX, 4, 0x2000},
+         {O + obj::DEPTH, 4}},
+        {"0609D5E4: the y speed",
+         eng::F_0609D5E4,
+         0,
+         TAIL,
+         false,
+         {O + obj::VHEIGHT, 4, 0xFFFFF800u},
+         {O + obj::VX, 4}},
+        {"0609D5F0: the zeros",
+         eng::F_0609D5F0,
+         0,
+         TAIL,
+         false,
+         {O + obj::VDEPTH, 4, 0},
+         {O + obj::VHEIGHT, 4}},
+        {"0609D5FA: the facing",
+         eng::F_0609D5FA,
+         0,
+         TAIL,
+         false,
+         {O + obj::FACING, 1, 0},
+         {O + obj::VDEPTH, 4}},
+        {"0609D60C: the depth bias",
+         eng::F_0609D60C,
+         0,
+         TAIL,
+         false,
+         {O + obj::DEPTH_BIAS, 2, 11},
+         {O + obj::FACING, 1}},
+        {"0609D61E: the scale",
+         eng::F_0609D61E,
+         0,
+         TAIL,
+         false,
+         {O + obj::SCALE, 2, 0xC0},
+         {O + obj::DEPTH_BIAS, 2}},
+        {"0609D624: the lifetime",
+         eng::F_0609D624,
+         0,
+         TAIL,
+         false,
+         {O + obj::LIFE, 2, 64},
+         {O + obj::SCALE, 2}},
+        {"0609D634: the bytes and the owner",
+         eng::F_0609D634,
+         0,
+         TAIL,
+         false,
+         {O + obj::PARENT, 4, A},
+         {O + obj::LIFE, 2}},
+        {"0609D6B4: the request's zeros",
+         eng::F_0609D6B4,
+         0,
+         {eng::F_060790F4},
+         false,
+         {REQ + 36, 4, 0},
+         {REQ + 4, 4}},
+        {"0609D6C4: the request's scale",
+         eng::F_0609D6C4,
+         0,
+         {eng::F_060790F4},
+         false,
+         {REQ + 42, 2, 0xEEEE},
+         {REQ + 36, 4}},
+        {"0609D6C8: the request's size",
+         eng::F_0609D6C8,
+         0,
+         {eng::F_060790F4},
+         false,
+         {REQ + 52, 1, 16},
+         {REQ + 42, 2}},
+        {"0609D6CC: the request's kind",
+         eng::F_0609D6CC,
+         0,
+         {eng::F_060790F4},
+         false,
+         {REQ + 54, 1, 0},
+         {REQ + 52, 1}},
+        {"0609D6CE: the request's look",
+         eng::F_0609D6CE,
+         0,
+         {eng::F_060790F4},
+         false,
+         {REQ + 50, 2, 0xFEEE},
+         {REQ + 54, 1}},
+        {"0609D6E8: past the effect", eng::F_0609D6E8, 0, {}, false, {}, {REQ + 50, 2}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        stubs(f, O);
+        fighter(f, 1, 0);
+        f.put16(A + act::PRESSED, 0x0010);
+        f.put8(A + act::AIR_JUMPS, 1);
+        f.fill(O, O + 320, 0xEE);
+        f.fill(REQ, REQ + 56, 0xEE);
+        frame_of(f, 5, true);
+        f.c.r[0] = r.r0;
+        f.c.r[4] = A;
+        f.run_raw(r.entry);
+        EXPECT_EQ(callees(f), r.want);
+        EXPECT_EQ(f.get32(A + act::X), r.moved ? 0x00660000u : 0x00640000u);
+        if (r.entry == eng::F_0609D542) {
+            EXPECT_EQ(f.calls[0].r[4], (0x45u & 63u) + 320u);
+        }
+        if (r.want.size() && r.want.back() == eng::F_060790F4) {
+            EXPECT_EQ(f.calls.back().r[4], REQ);
+        }
+        expect_step_fields(f, r.set, r.kept);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x1414u);
+        EXPECT_EQ(f.c.macl, 0x4D4Du);
+    }
+}
+
 }  // namespace

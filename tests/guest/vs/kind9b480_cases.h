@@ -34,4 +34,23 @@ inline void stub_allocation(guest_fixture &f, uint32_t run, std::initializer_lis
     f.stub_ret(k0::F_06009478, run);
 }
 
+// One field of an inner entry's table row: `width` bytes at `at` (0 = no check) and its value.
+struct step_field {
+    uint32_t at = 0;
+    int width = 0;
+    uint32_t value = 0;
+};
+
+// `set` holds its value and `kept` still holds the 0xEE fill it had before the run.
+inline void expect_step_fields(const guest_fixture &f, const step_field &set, const step_field &kept) {
+    const step_field *fs[2] = {&set, &kept};
+    for (int k = 0; k < 2; ++k) {
+        const step_field &x = *fs[k];
+        if (!x.width) continue;
+        const uint32_t got = x.width == 1 ? f.get8(x.at) : x.width == 2 ? f.get16(x.at) : f.get32(x.at);
+        const uint32_t want = k == 0 ? x.value : 0xEEEEEEEEu >> (32 - 8 * x.width);
+        EXPECT_EQ(gt_hex(got), gt_hex(want)) << (k == 0 ? "written" : "kept");
+    }
+}
+
 }  // namespace k9b480
