@@ -135,5 +135,8 @@ constexpr sh2_saves SAVES_0609BD84{14, SH2_PR};  // the kind's steps
 constexpr sh2_saves SAVES_0609BDA6{14};          // the movement input
 constexpr sh2_saves SAVES_0609BEFA{14, 13, 12, 11, SH2_PR};  // then 8 bytes: directions, held word
 constexpr sh2_saves SAVES_0609C086{14, 13, SH2_PR};
+constexpr uint32_t F_0609C352 = 0x0609C352u;         // close-range control: the close-range decision
+constexpr sh2_saves SAVES_0609C252{14, 13, SH2_PR};  // the close-range control task
+constexpr sh2_saves SAVES_0609C352{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: toward+, toward
 
 }  // namespace st042
