@@ -138,5 +138,7 @@ constexpr sh2_saves SAVES_0609C086{14, 13, SH2_PR};
 constexpr uint32_t F_0609C352 = 0x0609C352u;         // close-range control: the close-range decision
 constexpr sh2_saves SAVES_0609C252{14, 13, SH2_PR};  // the close-range control task
 constexpr sh2_saves SAVES_0609C352{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: toward+, toward
+constexpr sh2_saves SAVES_0609B4FC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the piece counter
+constexpr sh2_saves SAVES_0609B80E{14, 13, 12, 11, 10, 9};                       // the exit's restores
 
 }  // namespace st042
