@@ -143,6 +143,12 @@ constexpr sh2_saves SAVES_0609B80E{14, 13, 12, 11, 10, 9};                      
 constexpr sh2_saves SAVES_0609B81C{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B9A4{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609BBEC{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_0609BBE6{14, 13};  // mode 32's last restores
+constexpr sh2_saves SAVES_0609BBE6{14, 13};                        // mode 32's last restores
+constexpr uint32_t F_0609E098 = 0x0609E098u;                       // the effect sprite's handler
+constexpr uint32_t EFFECT_SET_WORD = 0x06095694u;                  // GAME.BIN: the effect sprites' +56
+constexpr uint32_t EFFECT_SET_ANIMS = 0x06095698u;                 // GAME.BIN: their animation table
+constexpr uint32_t EFFECT_SET_BASE = 0x0609569Cu;                  // GAME.BIN: their +100
+constexpr sh2_saves SAVES_0609E278{14, 13, SH2_PR};                // the effect sprite's spawner
+constexpr sh2_saves SAVES_0609E098{14, 13, 12, SH2_PR, SH2_MACL};  // the effect sprite's handler
 
 }  // namespace st042
