@@ -22,16 +22,6 @@ void task_tail(sh2_ctx *c, uint32_t to) {
     GJUMP(c, to);
 }
 
-bool on_floor(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool in_air(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
-}
-bool below(uint32_t v, uint32_t bound) {
-    return (int32_t)v < (int32_t)bound;
-}
-
 enum decide_from : int { D_TOP, D_CASES, D_LAST };
 
 // The decision. From D_CASES on: R14 = the actor, R13 = the opponent, R12 = |dx|, R9 = |dy|, R8 =
@@ -69,7 +59,7 @@ void decide(sh2_ctx *c, decide_from e) {
     c->r[0] = act::FLOOR;
 
 cases:
-    if (on_floor(c->r[14]) && on_floor(c->r[13])) {
+    if (stage_on_floor(c->r[14]) && stage_on_floor(c->r[13])) {
         if ((int32_t)c->r[12] > 0x00800000 && c->r[12] < 0x00A00000u) {
             GRANDOM(c, 0x0609C3EEu);
             if ((c->r[0] & 0xFu) == 0) {
@@ -81,11 +71,11 @@ cases:
         GRANDOM(c, 0x0609C41Au);
         const uint32_t dx = c->r[12];
         if (c->r[0] & 1u) {
-            if (below(dx, 0x00400000u)) {
+            if (stage_below(dx, 0x00400000u)) {
                 h = 0, p = 1;
                 goto out;
             }
-            if (below(dx, c->r[8])) {
+            if (stage_below(dx, c->r[8])) {
                 h = 4, write_p = false;
                 goto out;
             }
@@ -104,11 +94,11 @@ cases:
                 goto turn;
             }
         } else {
-            if (below(dx, 0x00400000u)) {
+            if (stage_below(dx, 0x00400000u)) {
                 h = rd32(c->r[15]), p = 1;
                 goto out;
             }
-            if (below(dx, c->r[8])) {
+            if (stage_below(dx, c->r[8])) {
                 h = rd32(c->r[15]), p = 4;
                 goto out;
             }
@@ -119,24 +109,24 @@ cases:
             }
         }
     }
-    if (on_floor(c->r[14]) && in_air(c->r[13])) {
+    if (stage_on_floor(c->r[14]) && stage_in_air(c->r[13])) {
         const uint32_t dx = c->r[12], dy = c->r[9];
-        if (below(dx, 0x00200000u)) {
-            if (below(dy, c->r[8])) {
+        if (stage_below(dx, 0x00200000u)) {
+            if (stage_below(dy, c->r[8])) {
                 h = rd32(c->r[15]), p = 1;
                 goto out;
             }
-            if (below(dy, 0x00800000u)) {
+            if (stage_below(dy, 0x00800000u)) {
                 h = 0, p = 4;
                 goto out;
             }
         } else if (dx < 0x00400000u) {
-            if (below(dy, 0x00800000u)) {
+            if (stage_below(dy, 0x00800000u)) {
                 h = 0, p = 4;
                 goto out;
             }
         }
-        if (below(dx, c->r[8]) && (int32_t)dy > (int32_t)c->r[8]) {
+        if (stage_below(dx, c->r[8]) && (int32_t)dy > (int32_t)c->r[8]) {
             h = 0x20, p = 4;
             goto out;
         }
@@ -145,7 +135,7 @@ cases:
     goto leave;
 
 last:
-    if (below(c->r[12], c->r[8]) && below(c->r[9], c->r[8])) {
+    if (stage_below(c->r[12], c->r[8]) && stage_below(c->r[9], c->r[8])) {
         h = 0, p = 4;
         goto out;
     }
