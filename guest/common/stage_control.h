@@ -6,6 +6,18 @@
 #include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
+// The close-range choices' tests: the actor on its floor, in the air above it, and a word signed
+// below a bound.
+inline bool stage_on_floor(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+inline bool stage_in_air(uint32_t a) {
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
+}
+inline bool stage_below(uint32_t v, uint32_t bound) {
+    return (int32_t)v < (int32_t)bound;
+}
+
 // The notice shown above an actor that turns hostile, a GAME.BIN display task at `task`: its fields from
 // the actor (sixty: the notice's time, 60; the frame word is that + 84), up to its scale; the facing and
 // the word +174 follow in stage_notice_end.

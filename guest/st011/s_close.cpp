@@ -13,16 +13,6 @@ namespace {
 
 constexpr uint32_t MAX_DEPTH = 0x00100000u;  // 16.0
 
-bool on_floor(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool in_air(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
-}
-bool below(uint32_t v, uint32_t bound) {
-    return (int32_t)v < (int32_t)bound;
-}
-
 // The choice from its entries. R8 = 1, R9 = 4, R10 = dh, R11 = 0606EEFE, R12 = dx, R13 = the opponent,
 // R14 = the actor; the locals [R15] = toward | 0x20, [R15 + 4] = toward (0x40: the opponent at the
 // actor's X or left of it, 0x80: right of it); from the height cases on R4 = 0x00600000.
@@ -77,8 +67,8 @@ right:
     wr32(c->r[15], 0xA0);
     wr32(c->r[15] + 4, 0x80);
 decide:
-    if (!on_floor(c->r[14]) || !on_floor(c->r[13])) goto h_cases;
-    if ((int32_t)c->r[12] > 0x00800000 && below(c->r[12], 0x00A00000u)) {
+    if (!stage_on_floor(c->r[14]) || !stage_on_floor(c->r[13])) goto h_cases;
+    if ((int32_t)c->r[12] > 0x00800000 && stage_below(c->r[12], 0x00A00000u)) {
         GCALL(c, k0::F_06012336, 0x0609BC50u);
         if ((c->r[0] & 0xFu) == 0) {
             c->r[2] = rd32(c->r[14] + act::X);
@@ -88,42 +78,42 @@ decide:
     }
     GCALL(c, k0::F_06012336, 0x0609BC7Au);
     if ((c->r[0] & 1u) != 0) {
-        if (below(c->r[12], 0x00200000u)) {
+        if (stage_below(c->r[12], 0x00200000u)) {
             h = 0, p = 1;
             goto out;
         }
     odd_from_3:
-        if (below(c->r[12], 0x00300000u)) {
+        if (stage_below(c->r[12], 0x00300000u)) {
             h = 0, p = 4;
             goto out;
         }
-        if (below(c->r[12], 0x00400000u)) {
+        if (stage_below(c->r[12], 0x00400000u)) {
             h = rd32(c->r[15] + 4), p = 1;
             goto out;
         }
-        if (!below(c->r[12], 0x00500000u)) goto h_cases;
+        if (!stage_below(c->r[12], 0x00500000u)) goto h_cases;
         c->r[1] = rd32(c->r[15] + 4);
         goto out_r1_4;
     }
-    if (below(c->r[12], 0x00200000u)) {
+    if (stage_below(c->r[12], 0x00200000u)) {
         h = 0x20, p = 1;
         goto out;
     }
-    if (below(c->r[12], 0x00300000u)) {  // E2
+    if (stage_below(c->r[12], 0x00300000u)) {  // E2
         if (rds8(k0::DIFFICULTY) == 1) {
             GCALL(c, k0::F_06012336, 0x0609BD0Au);
             if ((c->r[0] & 0xFu) == 0) goto out_toward_stance_1;
         }
         if (rds8(k0::DIFFICULTY) == 2) goto out_toward_stance_1;
     }
-    if (below(c->r[12], 0x00400000u)) {  // E3
+    if (stage_below(c->r[12], 0x00400000u)) {  // E3
         if (rds8(k0::DIFFICULTY) == 1) {
             GCALL(c, k0::F_06012336, 0x0609BD46u);
             if ((c->r[0] & 0xFu) == 0) goto out_stance_4;
         }
         if (rds8(k0::DIFFICULTY) == 2) goto out_stance_4;
     }
-    if (below(c->r[12], 0x00500000u)) {  // E4
+    if (stage_below(c->r[12], 0x00500000u)) {  // E4
         if (rds8(k0::DIFFICULTY) == 1) {
             GCALL(c, k0::F_06012336, 0x0609BD72u);
             if ((c->r[0] & 0xFu) == 0) goto out_toward_stance_4;
@@ -135,10 +125,10 @@ decide:
 
 h_cases:
     c->r[4] = 0x00600000u;
-    if (on_floor(c->r[14]) && in_air(c->r[13])) {
-        if (below(c->r[12], 0x00200000u)) {
-            if (below(c->r[10], c->r[4])) goto out_toward_stance_1;
-        } else if (!below(c->r[12], 0x00400000u)) {
+    if (stage_on_floor(c->r[14]) && stage_in_air(c->r[13])) {
+        if (stage_below(c->r[12], 0x00200000u)) {
+            if (stage_below(c->r[10], c->r[4])) goto out_toward_stance_1;
+        } else if (!stage_below(c->r[12], 0x00400000u)) {
             goto h1c;
         }
         c->t = (int32_t)c->r[10] >= 0x00800000;
@@ -148,7 +138,7 @@ h_cases:
             goto out;
         }
     h1c:
-        if (below(c->r[12], 0x00600000u) && (int32_t)c->r[10] > (int32_t)c->r[4]) goto out_stance_4;
+        if (stage_below(c->r[12], 0x00600000u) && (int32_t)c->r[10] > (int32_t)c->r[4]) goto out_stance_4;
     }
     if (stage_close_heights(c->r[14], c->r[13], c->r[12], c->r[10], &h, &p)) goto out;
     goto leave;

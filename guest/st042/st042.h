@@ -136,5 +136,49 @@ constexpr sh2_saves SAVES_0609C9FE{14, 13, 12};                    // the defeat
 constexpr sh2_saves SAVES_DEFEAT_FIRST{11, 10, SH2_MACL, SH2_PR};  // the defeat's first restores
 constexpr sh2_saves SAVES_0609CA50{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609CFDE{14, SH2_PR, SH2_MACL};
+// The burst kind (row 13): its steps, input routines and projectile moves, the close-range control
+// task and the animated effect sprite.
+constexpr uint32_t BURST_SLOT8 = 0x06092D9Au;    // GAME.BIN's command table of the kind's recogniser slot 8
+constexpr uint32_t BURST_SLOT9 = 0x06092CECu;    // slot 9
+constexpr uint32_t F_0609A6EA = 0x0609A6EAu;     // row-13 kind: forward dash (action 23)
+constexpr uint32_t F_0609A718 = 0x0609A718u;     // row-13 kind: back dash (action 24)
+constexpr uint32_t F_0609A746 = 0x0609A746u;     // row-13 kind: depth-line change (action 50)
+constexpr uint32_t F_0609A818 = 0x0609A818u;     // row-13 kind: charge (action 216, mode 28)
+constexpr uint32_t F_0609A884 = 0x0609A884u;     // row-13 kind: low shot (action 168, mode 31)
+constexpr uint32_t F_0609A8AC = 0x0609A8ACu;     // row-13 kind: volley for 16 points (action 218, mode 32)
+constexpr uint32_t F_0609A8E2 = 0x0609A8E2u;     // row-13 kind: far blast for 32 points, variant 0
+constexpr uint32_t F_0609A91C = 0x0609A91Cu;     // variant 1
+constexpr uint32_t F_0609A970 = 0x0609A970u;     // variant 2
+constexpr uint32_t F_0609A9AC = 0x0609A9ACu;     // row-13 kind: motion mode 26
+constexpr uint32_t F_0609AB42 = 0x0609AB42u;     // row-13 kind: motion mode 27
+constexpr uint32_t F_0609AD04 = 0x0609AD04u;     // row-13 kind: motion mode 16
+constexpr uint32_t F_0609AF92 = 0x0609AF92u;     // row-13 kind: motion mode 28
+constexpr uint32_t F_0609B226 = 0x0609B226u;     // row-13 kind: motion mode 29
+constexpr uint32_t F_0609B4FC = 0x0609B4FCu;     // row-13 kind: motion mode 30
+constexpr uint32_t F_0609B81C = 0x0609B81Cu;     // row-13 kind: motion mode 31
+constexpr uint32_t F_0609B9A2 = 0x0609B9A2u;     // row-13 kind: motion mode 32
+constexpr uint32_t F_0609BBEC = 0x0609BBECu;     // row-13 kind: motion mode 33
+constexpr uint32_t F_0609BDA6 = 0x0609BDA6u;     // row-13 kind: movement input
+constexpr uint32_t F_0609BEFA = 0x0609BEFAu;     // row-13 kind: attack input
+constexpr uint32_t F_0609C086 = 0x0609C086u;     // row-13 kind: special-command check
+constexpr sh2_saves SAVES_0609BD84{14, SH2_PR};  // the kind's steps
+constexpr sh2_saves SAVES_0609BDA6{14};          // the movement input
+constexpr sh2_saves SAVES_0609BEFA{14, 13, 12, 11, SH2_PR};  // then 8 bytes: directions, held word
+constexpr sh2_saves SAVES_0609C086{14, 13, SH2_PR};
+constexpr uint32_t F_0609C352 = 0x0609C352u;         // close-range control: the close-range decision
+constexpr sh2_saves SAVES_0609C252{14, 13, SH2_PR};  // the close-range control task
+constexpr sh2_saves SAVES_0609C352{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: toward+, toward
+constexpr sh2_saves SAVES_0609B4FC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the piece counter
+constexpr sh2_saves SAVES_0609B80E{14, 13, 12, 11, 10, 9};                       // the exit's restores
+constexpr sh2_saves SAVES_0609B81C{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609B9A4{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609BBEC{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609BBE6{14, 13};                        // mode 32's last restores
+constexpr uint32_t F_0609E098 = 0x0609E098u;                       // the effect sprite's handler
+constexpr uint32_t EFFECT_SET_WORD = 0x06095694u;                  // GAME.BIN: the effect sprites' +56
+constexpr uint32_t EFFECT_SET_ANIMS = 0x06095698u;                 // GAME.BIN: their animation table
+constexpr uint32_t EFFECT_SET_BASE = 0x0609569Cu;                  // GAME.BIN: their +100
+constexpr sh2_saves SAVES_0609E278{14, 13, SH2_PR};                // the effect sprite's spawner
+constexpr sh2_saves SAVES_0609E098{14, 13, 12, SH2_PR, SH2_MACL};  // the effect sprite's handler
 
 }  // namespace st042

@@ -17,16 +17,6 @@ namespace {
 
 constexpr uint32_t MAX_DEPTH = 0x00100000u;  // 16.0
 
-bool on_floor(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool in_air(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
-}
-bool below(uint32_t v, uint32_t bound) {
-    return (int32_t)v < (int32_t)bound;
-}
-
 // The choice from its start and from the chance draw of the nearest band at difficulty 1 (0609C24C:
 // R1 = the random routine). R8 = 1, R9 = 4, R10 = dy, R11 = 0606EEFE, R12 = dx, R13 = the opponent,
 // R14 = the fighter; the locals [R15] = toward | 0x20, [R15 + 4] = toward (0x40: the opponent at the
@@ -61,8 +51,8 @@ void close_range(sh2_ctx *c, uint32_t entry) {
         wr32(c->r[15], 0xA0);
         wr32(c->r[15] + 4, 0x80);
     }
-    if (!on_floor(c->r[14]) || !on_floor(c->r[13])) goto h_cases;
-    if ((int32_t)c->r[12] > 0x00800000 && below(c->r[12], 0x00A00000u)) {
+    if (!stage_on_floor(c->r[14]) || !stage_on_floor(c->r[13])) goto h_cases;
+    if ((int32_t)c->r[12] > 0x00800000 && stage_below(c->r[12], 0x00A00000u)) {
         GCALL(c, k0::F_06012336, 0x0609C150u);
         if ((c->r[0] & 0xFu) == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15] + 4) + 0x10u);
@@ -71,27 +61,27 @@ void close_range(sh2_ctx *c, uint32_t entry) {
     }
     GCALL(c, k0::F_06012336, 0x0609C16Cu);
     if ((c->r[0] & 1u) != 0) {
-        if (below(c->r[12], 0x00200000u)) {
+        if (stage_below(c->r[12], 0x00200000u)) {
             h = 0, p = c->r[8];
             goto out;
         }
-        if (below(c->r[12], 0x00300000u)) {
+        if (stage_below(c->r[12], 0x00300000u)) {
             h = 0, p = c->r[9];
             goto out;
         }
-        if (below(c->r[12], 0x00400000u)) {
+        if (stage_below(c->r[12], 0x00400000u)) {
             h = rd32(c->r[15] + 4), p = c->r[8];
             goto out;
         }
-        if (!below(c->r[12], 0x00500000u)) goto h_cases;
+        if (!stage_below(c->r[12], 0x00500000u)) goto h_cases;
         h = rd32(c->r[15] + 4), p = c->r[9];
         goto out;
     }
-    if (below(c->r[12], 0x00200000u)) {
+    if (stage_below(c->r[12], 0x00200000u)) {
         h = 0x20, p = c->r[8];
         goto out;
     }
-    if (below(c->r[12], 0x00300000u)) {  // band B
+    if (stage_below(c->r[12], 0x00300000u)) {  // band B
         if (rds8(k0::DIFFICULTY) == 1) {
             c->r[1] = k0::F_06012336;
             goto band_b_draw;
@@ -103,14 +93,14 @@ band_b_draw:
     GCALL(c, c->r[1], 0x0609C250u);
     if ((c->r[0] & 0xFu) == 0) goto out_toward_low_1;
 band_c:
-    if (below(c->r[12], 0x00400000u)) {
+    if (stage_below(c->r[12], 0x00400000u)) {
         if (rds8(k0::DIFFICULTY) == 1) {
             GCALL(c, k0::F_06012336, 0x0609C27Au);
             if ((c->r[0] & 0xFu) == 0) goto out_low_4;
         }
         if (rds8(k0::DIFFICULTY) == 2) goto out_low_4;
     }
-    if (below(c->r[12], 0x00500000u)) {  // band D
+    if (stage_below(c->r[12], 0x00500000u)) {  // band D
         if (rds8(k0::DIFFICULTY) == 1) {
             GCALL(c, k0::F_06012336, 0x0609C2A6u);
             if ((c->r[0] & 0xFu) == 0) goto out_toward_low_4;
@@ -119,18 +109,18 @@ band_c:
     }
 
 h_cases:
-    if (on_floor(c->r[14]) && in_air(c->r[13])) {
-        if (below(c->r[12], 0x00200000u)) {
-            if (below(c->r[10], 0x00600000u)) goto out_toward_low_1;
-            if (below(c->r[10], 0x00800000u)) {
+    if (stage_on_floor(c->r[14]) && stage_in_air(c->r[13])) {
+        if (stage_below(c->r[12], 0x00200000u)) {
+            if (stage_below(c->r[10], 0x00600000u)) goto out_toward_low_1;
+            if (stage_below(c->r[10], 0x00800000u)) {
                 h = 0, p = c->r[9];
                 goto out;
             }
-        } else if (below(c->r[12], 0x00400000u) && below(c->r[10], 0x00800000u)) {
+        } else if (stage_below(c->r[12], 0x00400000u) && stage_below(c->r[10], 0x00800000u)) {
             h = 0, p = c->r[9];
             goto out;
         }
-        if (below(c->r[12], 0x00600000u) && (int32_t)c->r[10] > 0x00600000) goto out_low_4;
+        if (stage_below(c->r[12], 0x00600000u) && (int32_t)c->r[10] > 0x00600000) goto out_low_4;
     }
     if (stage_close_heights(c->r[14], c->r[13], c->r[12], c->r[10], &h, &p)) goto out;
     goto leave;
