@@ -17,6 +17,7 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_beam.inc"
+#include "contract_setup_burst.inc"
 #include "contract_setup_control.inc"
 #include "contract_setup_frame.inc"
 #include "contract_setup_kind.inc"
@@ -24,6 +25,7 @@ namespace {
 const std::vector<sh2_contract> st042_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_beam.inc"
+#include "contract_rows_burst.inc"
 #include "contract_rows_control.inc"
 #include "contract_rows_frame.inc"
 #include "contract_rows_kind.inc"
