@@ -69,4 +69,7 @@ constexpr sh2_saves SAVES_060981F4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9, 8};          // the drawing exit's last pops
 constexpr sh2_saves SAVES_060994F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 24 bytes of locals
 constexpr sh2_saves SAVES_0609A1DC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 12 bytes of locals
+// ---- The move starters and the character moves ----
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     // return sequence: PR and R14 popped
+constexpr sh2_saves SAVES_0609A990{14, SH2_PR};  // every move starter
 }  // namespace st043
