@@ -71,5 +71,7 @@ constexpr sh2_saves SAVES_060994F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 2
 constexpr sh2_saves SAVES_0609A1DC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 12 bytes of locals
 // ---- The move starters and the character moves ----
 constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     // return sequence: PR and R14 popped
+constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;     // return sequence: R11 to R14 popped, on to R2
 constexpr sh2_saves SAVES_0609A990{14, SH2_PR};  // every move starter
+constexpr sh2_saves SAVES_0609AE46{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a 4-byte local
 }  // namespace st043
