@@ -74,8 +74,11 @@ constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;         // return sequence: PR and 
 constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;         // return sequence: R11 to R14 popped, on to R2
 constexpr uint32_t F_0609B866 = 0x0609B866u;         // return sequence: R13 and R14 popped, on to R2
 constexpr uint32_t LINE_SHOT_HANDLER = 0x0607BC38u;  // GAME.BIN's handler of the straight shot
+constexpr uint32_t AIR_JUMP = 0x0606ABD6u;           // GAME.BIN's further directional jump in the air
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;         // the twin-shot step's new X facing toward smaller X
 constexpr sh2_saves SAVES_0609A990{14, SH2_PR};      // every move starter
 constexpr sh2_saves SAVES_0609AE46{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a 4-byte local
+constexpr sh2_saves SAVES_0609B148{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B410{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B5E8{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609BABC{14, 13, SH2_PR, SH2_MACL};
