@@ -1,6 +1,9 @@
-// Two motion modes of the stage's characters: the airborne volley (pairs of objects every fourth tick
-// of the jump's first frame, a further jump on the jump button, the landing) and the twin shot (two
-// aimed objects every fourth tick while the character moves on).
+// Motion modes of the stage's characters: the airborne volley (pairs of objects every fourth tick of
+// the jump's first frame, a further jump on the jump button, the landing), the jump shot (a burst in
+// front at the start of frame 1, then the same flight) and the twin shot (two aimed objects every
+// fourth tick while the character moves on).
+#include <initializer_list>
+
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -33,6 +36,46 @@ void volley_second(uint32_t a, uint32_t s, int shift, uint32_t vx) {
     wr32(s + 4, shift < 0 ? rd32(a + act::X)
                           : rd32(a + act::X) - (((uint32_t)rds16(a + act::SCALE_X) * dir) << shift));
     wr32(s + 16, vx);
+}
+
+// The flight of an airborne move for the actor in R14 under the frame `saves`: X along the facing,
+// the height speed and its acceleration (0.25 once falling), a further jump on the jump button while
+// one is left, and the landing: standing (re-run, checks 7) from actions 60 and 117, else GAME.BIN's
+// landing action. `ret_jump` and `ret_stand` are the return points of the jump and of the standing.
+void air_step(sh2_ctx *c, const sh2_saves &saves, uint32_t ret_jump, uint32_t ret_stand) {
+    {
+        const uint32_t a = c->r[14];
+        const uint32_t vx = rd32(a + act::VX), x = rd32(a + act::X);
+        wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + vx : x - vx);
+        const uint32_t vh = rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT);
+        wr32(a + act::VHEIGHT, vh);
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + vh);
+        if ((int32_t)vh > 0) wr32(a + act::AHEIGHT, 0x00004000u);
+    }
+    if ((rd16(c->r[14] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[14] + act::AIR_JUMPS) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, st043::AIR_JUMP, ret_jump);
+    }
+    {
+        const uint32_t a = c->r[14];
+        if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) {
+            pop_saves(c, saves);
+            RTS(c);
+            return;
+        }
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+        const uint32_t action = rd8(a + act::ACTION);
+        c->r[4] = a;
+        if (action != 60 && action != 117) {
+            pop_saves(c, saves);
+            GJUMP(c, game::F_0606ACC0);
+        }
+    }
+    GCALL(c, game::F_0606AA00, ret_stand);
+    wr8(c->r[14] + act::RERUN, 1);
+    wr8(c->r[14] + act::CHECKS, 7);
+    pop_saves(c, saves);
+    RTS(c);
 }
 
 }  // namespace
@@ -78,40 +121,37 @@ SH2_ENTRY void st043_0609B148(sh2_ctx *c) {
         volley_second(c->r[14], c->r[13], -1, 0x00008000u);
         VOLLEY_SPAWN(c, 0x0609B2C4u);
     }
-motion : {
-    const uint32_t a = c->r[14];
-    const uint32_t vx = rd32(a + act::VX), x = rd32(a + act::X);
-    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + vx : x - vx);
-    const uint32_t vh = rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT);
-    wr32(a + act::VHEIGHT, vh);
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + vh);
-    if ((int32_t)vh > 0) wr32(a + act::AHEIGHT, 0x00004000u);
+motion:
+    air_step(c, st043::SAVES_0609B148, 0x0609B330u, 0x0609B35Au);
 }
-    if ((rd16(c->r[14] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[14] + act::AIR_JUMPS) != 0) {
-        c->r[4] = c->r[14];
-        GCALL(c, st043::AIR_JUMP, 0x0609B330u);
+
+// 0609BE2C: the jump shot, R4 = the actor: a burst 48.0 in front and 60.0 up on the first tick of
+// frame 1, then the flight.
+SH2_ENTRY void st043_0609BE2C(sh2_ctx *c) {
+    push_saves(c, st043::SAVES_0609B9BA);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::FRAME) == 1 && rds16(c->r[14] + act::FRAME_TIMER) == 0) {
+        const uint32_t a = c->r[14], s = game::SPAWN_REQUEST;
+        c->r[13] = s;
+        const uint32_t dir = 2u * rd8(a + act::FACING) - 1u, scale = (uint32_t)rds16(a + act::SCALE);
+        wr32(s + 4, rd32(a + act::X) - dir * scale * 0x3000u);
+        wr32(s + 8, rd32(a + act::HEIGHT) - scale * 0x3C00u);
+        wr32(s + 12, rd32(a + act::DEPTH));
+        for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(s + off, 0);
+        wr16(s + 42, rd16(a + act::SCALE));
+        wr8(s + 52, 17);
+        wr8(s + 54, 0);
+        wr16(s + 50, 0x1850);
+        wr8(s + 55, rd8(a + act::FACING));
+        wr16(s + 46, rd16(a + act::DEPTH_BIAS) - 1);
+        c->r[4] = s;
+        GCALL(c, game::F_06077FFC, 0x0609BEA4u);
+        wr8(c->r[13] + 52, 5);
+        wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
+        c->r[4] = c->r[13];
+        GCALL(c, game::F_060780CA, 0x0609BEB4u);
     }
-    {
-        const uint32_t a = c->r[14];
-        if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR)) {
-            pop_saves(c, st043::SAVES_0609B148);
-            RTS(c);
-            return;
-        }
-        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-        const uint32_t action = rd8(a + act::ACTION);
-        if (action != 60 && action != 117) {
-            c->r[4] = a;
-            pop_saves(c, st043::SAVES_0609B148);
-            GJUMP(c, game::F_0606ACC0);
-        }
-        c->r[4] = a;
-    }
-    GCALL(c, game::F_0606AA00, 0x0609B35Au);
-    wr8(c->r[14] + act::RERUN, 1);
-    wr8(c->r[14] + act::CHECKS, 7);
-    pop_saves(c, st043::SAVES_0609B148);
-    RTS(c);
+    air_step(c, st043::SAVES_0609B9BA, 0x0609BF20u, 0x0609BF4Au);
 }
 
 #undef VOLLEY_SPAWN

@@ -81,5 +81,6 @@ constexpr sh2_saves SAVES_0609AE46{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // th
 constexpr sh2_saves SAVES_0609B148{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B410{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B5E8{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609B9BA{14, 13, SH2_PR, SH2_MACL};  // also the jump shot's
 constexpr sh2_saves SAVES_0609BABC{14, 13, SH2_PR, SH2_MACL};
 }  // namespace st043
