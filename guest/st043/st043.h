@@ -88,4 +88,8 @@ constexpr sh2_saves SAVES_0609B5E8{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B87A{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B9BA{14, 13, SH2_PR, SH2_MACL};  // also the jump shot's
 constexpr sh2_saves SAVES_0609BABC{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609BF98{14, 13, SH2_PR};  // also the dash's
+constexpr sh2_saves SAVES_0609C1B4{14, SH2_PR};
+constexpr sh2_saves SAVES_0609B4F2{14, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609C2B8{14, 13, 12, SH2_PR, SH2_MACL};
 }  // namespace st043
