@@ -78,6 +78,7 @@ constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;  // return sequence: R11 to R14 pop
 constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  // the twin-shot step's new X facing toward smaller X
 constexpr uint32_t F_0609B866 = 0x0609B866u;  // return sequence: R13 and R14 popped, on to R2
 constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // return sequence: R13 and R14 popped, return
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // return sequence: R12 to R14 popped, on to R3
 constexpr uint32_t F_0609E416 = 0x0609E416u;  // the stage's effect object from the spawn request R4
 
 constexpr sh2_saves SAVES_0609A990{14, SH2_PR};                            // every move starter
