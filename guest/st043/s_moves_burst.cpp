@@ -5,6 +5,7 @@
 
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/st043/moves.h"
 #include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
@@ -24,7 +25,7 @@ enum burst_from { B_HEAD, B_BURST, B_AFTER_POS, B_LAST_FIELD, B_SECOND };
 
 // R13 the actor, R14 the spawn request during the burst.
 void burst_body(sh2_ctx *c, const burst_move &m, burst_from from) {
-    uint32_t a, s;
+    uint32_t a;
     switch (from) {
     case B_HEAD: break;
     case B_BURST: goto burst;
@@ -47,23 +48,14 @@ void burst_body(sh2_ctx *c, const burst_move &m, burst_from from) {
     }
 burst:
     c->r[14] = game::SPAWN_REQUEST;
-    a = c->r[13], s = c->r[14];
-    {
-        const uint32_t dir = 2u * rd8(a + act::FACING) - 1u, scale = (uint32_t)rds16(a + act::SCALE);
-        wr32(s + 4, rd32(a + act::X) - dir * scale * m.ahead);
-        wr32(s + 8, rd32(a + act::HEIGHT) - scale * m.up);
-    }
+    move_burst_request(c->r[13], m.ahead, m.up);
+    goto first;
 after_pos:
-    a = c->r[13], s = c->r[14];
-    wr32(s + 12, rd32(a + act::DEPTH));
-    for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(s + off, 0);
-    wr16(s + 42, rd16(a + act::SCALE));
-    wr8(s + 52, 17);
-    wr8(s + 54, 0);
-    wr16(s + 50, 0x1850);
-    wr8(s + 55, rd8(a + act::FACING));
+    move_burst_request(c->r[13], m.ahead, m.up, 1);
+    goto first;
 last_field:
-    wr16(c->r[14] + 46, rd16(c->r[13] + act::DEPTH_BIAS) - 1);
+    move_burst_request(c->r[13], m.ahead, m.up, 2);
+first:
     c->r[4] = c->r[14];
     GCALL(c, game::F_06077FFC, m.ret);
 second:

@@ -7,20 +7,16 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/moves.h"
 #include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-// X along the facing by the X speed.
-void step_x(uint32_t a) {
-    const uint32_t vx = rd32(a + act::VX), x = rd32(a + act::X);
-    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + vx : x - vx);
-}
 // The sliding step: X, the height by its speed, the X speed by its acceleration, and the stop once
 // the speed lies in [0, 1.0).
 void slide(uint32_t a) {
-    step_x(a);
+    move_step_x(a);
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
     const uint32_t vx = rd32(a + act::VX) + rd32(a + act::AX);
     wr32(a + act::VX, vx);
@@ -96,10 +92,8 @@ counter:
     wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 1);
 move : {
     const uint32_t a = c->r[14];
-    step_x(a);
-    const uint32_t vh = rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT);
-    wr32(a + act::VHEIGHT, vh);
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + vh);
+    move_step_x(a);
+    move_fall(a);
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
         wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
         c->r[4] = a;

@@ -7,6 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/moves.h"
 #include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
@@ -46,9 +47,8 @@ spark_rest : {
     GCALL(c, game::F_060787A4, 0x0609B5A8u);
     {
         const uint32_t a = c->r[14];
-        const uint32_t vx = rd32(a + act::VX), x = rd32(a + act::X);
-        wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + vx : x - vx);
-        wr32(a + act::VX, vx + rd32(a + act::AX));
+        move_step_x(a);
+        wr32(a + act::VX, rd32(a + act::VX) + rd32(a + act::AX));
     }
     pop_saves(c, st043::SAVES_0609B4F2);
     RTS(c);
@@ -71,11 +71,8 @@ SH2_ENTRY void st043_0609C2B8(sh2_ctx *c) {
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::FRAME) != 0) {
         const uint32_t a = c->r[14];
-        const uint32_t vx = rd32(a + act::VX), x = rd32(a + act::X);
-        wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + vx : x - vx);
-        const uint32_t vh = rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT);
-        wr32(a + act::VHEIGHT, vh);
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + vh);
+        move_step_x(a);
+        move_fall(a);
         if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
             wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
             c->r[4] = a;

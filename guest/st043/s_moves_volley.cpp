@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/moves.h"
 #include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
@@ -43,15 +44,8 @@ void volley_second(uint32_t a, uint32_t s, int shift, uint32_t vx) {
 // one is left, and the landing: standing (re-run, checks 7) from actions 60 and 117, else GAME.BIN's
 // landing action. `ret_jump` and `ret_stand` are the return points of the jump and of the standing.
 void air_step(sh2_ctx *c, const sh2_saves &saves, uint32_t ret_jump, uint32_t ret_stand) {
-    {
-        const uint32_t a = c->r[14];
-        const uint32_t vx = rd32(a + act::VX), x = rd32(a + act::X);
-        wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + vx : x - vx);
-        const uint32_t vh = rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT);
-        wr32(a + act::VHEIGHT, vh);
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + vh);
-        if ((int32_t)vh > 0) wr32(a + act::AHEIGHT, 0x00004000u);
-    }
+    move_step_x(c->r[14]);
+    if ((int32_t)move_fall(c->r[14]) > 0) wr32(c->r[14] + act::AHEIGHT, 0x00004000u);
     if ((rd16(c->r[14] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[14] + act::AIR_JUMPS) != 0) {
         c->r[4] = c->r[14];
         GCALL(c, st043::AIR_JUMP, ret_jump);
@@ -131,20 +125,9 @@ SH2_ENTRY void st043_0609BE2C(sh2_ctx *c) {
     push_saves(c, st043::SAVES_0609B9BA);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::FRAME) == 1 && rds16(c->r[14] + act::FRAME_TIMER) == 0) {
-        const uint32_t a = c->r[14], s = game::SPAWN_REQUEST;
-        c->r[13] = s;
-        const uint32_t dir = 2u * rd8(a + act::FACING) - 1u, scale = (uint32_t)rds16(a + act::SCALE);
-        wr32(s + 4, rd32(a + act::X) - dir * scale * 0x3000u);
-        wr32(s + 8, rd32(a + act::HEIGHT) - scale * 0x3C00u);
-        wr32(s + 12, rd32(a + act::DEPTH));
-        for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(s + off, 0);
-        wr16(s + 42, rd16(a + act::SCALE));
-        wr8(s + 52, 17);
-        wr8(s + 54, 0);
-        wr16(s + 50, 0x1850);
-        wr8(s + 55, rd8(a + act::FACING));
-        wr16(s + 46, rd16(a + act::DEPTH_BIAS) - 1);
-        c->r[4] = s;
+        move_burst_request(c->r[14], 0x3000u, 0x3C00u);
+        c->r[13] = game::SPAWN_REQUEST;
+        c->r[4] = c->r[13];
         GCALL(c, game::F_06077FFC, 0x0609BEA4u);
         wr8(c->r[13] + 52, 5);
         wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
