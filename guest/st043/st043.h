@@ -69,4 +69,28 @@ constexpr sh2_saves SAVES_060981F4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9, 8};          // the drawing exit's last pops
 constexpr sh2_saves SAVES_060994F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 24 bytes of locals
 constexpr sh2_saves SAVES_0609A1DC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 12 bytes of locals
+// ---- The move starters and the character moves ----
+constexpr uint32_t LINE_SHOT_HANDLER = 0x0607BC38u;  // GAME.BIN's handler of the straight shot
+constexpr uint32_t AIR_JUMP = 0x0606ABD6u;           // GAME.BIN's further directional jump in the air
+
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;  // return sequence: PR and R14 popped
+constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;  // return sequence: R11 to R14 popped, on to R2
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  // the twin-shot step's new X facing toward smaller X
+constexpr uint32_t F_0609B866 = 0x0609B866u;  // return sequence: R13 and R14 popped, on to R2
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // return sequence: R13 and R14 popped, return
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // return sequence: R12 to R14 popped, on to R3
+constexpr uint32_t F_0609E416 = 0x0609E416u;  // the stage's effect object from the spawn request R4
+
+constexpr sh2_saves SAVES_0609A990{14, SH2_PR};                            // every move starter
+constexpr sh2_saves SAVES_0609AE46{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a 4-byte local
+constexpr sh2_saves SAVES_0609B148{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609B410{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609B5E8{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609B87A{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609B9BA{14, 13, SH2_PR, SH2_MACL};  // also the jump shot's
+constexpr sh2_saves SAVES_0609BABC{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609BF98{14, 13, SH2_PR};  // also the dash's
+constexpr sh2_saves SAVES_0609C1B4{14, SH2_PR};
+constexpr sh2_saves SAVES_0609B4F2{14, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609C2B8{14, 13, 12, SH2_PR, SH2_MACL};
 }  // namespace st043
