@@ -24,18 +24,61 @@ constexpr uint32_t EDGE_MARGIN = 0x00100000u;  // 16.0 inside a view edge
 // leaves a pose copy (an effect object repeating its action and frame) and a contact moves the
 // animation on to frame 3 at once. Every pass keeps it from sinking under its floor; at the animation's
 // end it falls or lands. 0609E28C is entered with R14 pushed.
-SH2_BODY(eng_0609E288, eng::F_0609E288, eng::F_0609E28C)
+// Inner entries, by step, each loading what it uses: 0609E294 and 0609E298 the frame test, 0609E29A the
+// remainder by 3, 0609E2B4 its return (R0 the remainder), 0609E2BC..0609E316 the request filled from its
+// start, 0609E340 the copy's return and 0609E348 the up step, 0609E34E the down step, 0609E390 the move
+// (0609E3A8 x less the speed, 0609E3AA y), 0609E3B6..0609E3BC the contact test, 0609E3C4 and 0609E3CC
+// the floor, 0609E3DA the end test, 0609E3E4 the fall, 0609E3E8 the landing, 0609E3F8 the return.
+SH2_BODY(eng_0609E288, eng::F_0609E288, eng::F_0609E28C, eng::F_0609E294, eng::F_0609E298, eng::F_0609E29A,
+         eng::F_0609E2B4, eng::F_0609E2BC, eng::F_0609E2CC, eng::F_0609E2CE, eng::F_0609E2EE, eng::F_0609E2F0,
+         eng::F_0609E300, eng::F_0609E306, eng::F_0609E314, eng::F_0609E316, eng::F_0609E340, eng::F_0609E348,
+         eng::F_0609E34E, eng::F_0609E390, eng::F_0609E3A8, eng::F_0609E3AA, eng::F_0609E3B6, eng::F_0609E3B8,
+         eng::F_0609E3BA, eng::F_0609E3BC, eng::F_0609E3C4, eng::F_0609E3CC, eng::F_0609E3DA, eng::F_0609E3E4,
+         eng::F_0609E3E8, eng::F_0609E3F8)
 void eng_0609E288(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == eng::F_0609E294) goto frame;
+    if (entry == eng::F_0609E298) goto frame;
+    if (entry == eng::F_0609E29A) goto remainder;
+    if (entry == eng::F_0609E2B4) goto copy_test;
+    if (entry == eng::F_0609E2BC) goto copy;
+    if (entry == eng::F_0609E2CC) goto copy;
+    if (entry == eng::F_0609E2CE) goto copy;
+    if (entry == eng::F_0609E2EE) goto copy;
+    if (entry == eng::F_0609E2F0) goto copy;
+    if (entry == eng::F_0609E300) goto copy;
+    if (entry == eng::F_0609E306) goto copy;
+    if (entry == eng::F_0609E314) goto copy;
+    if (entry == eng::F_0609E316) goto copy;
+    if (entry == eng::F_0609E340) goto steer;
+    if (entry == eng::F_0609E348) goto steer;
+    if (entry == eng::F_0609E34E) goto steer_down;
+    if (entry == eng::F_0609E390) goto move;
+    if (entry == eng::F_0609E3A8) goto move_back;
+    if (entry == eng::F_0609E3AA) goto move_y;
+    if (entry == eng::F_0609E3B6) goto contact;
+    if (entry == eng::F_0609E3B8) goto contact;
+    if (entry == eng::F_0609E3BA) goto contact;
+    if (entry == eng::F_0609E3BC) goto contact;
+    if (entry == eng::F_0609E3C4) goto floor;
+    if (entry == eng::F_0609E3CC) goto floor;
+    if (entry == eng::F_0609E3DA) goto end;
+    if (entry == eng::F_0609E3E4) goto fall;
+    if (entry == eng::F_0609E3E8) goto land;
+    if (entry == eng::F_0609E3F8) goto leave;
     if (entry == eng::F_0609E288) {
         push(c, c->r[14]);
         c->r[0] = 87;
     }
     push_saves(c, FLIGHT, 1);
     c->r[14] = c->r[4];
+frame:
     if (rd8(c->r[14] + act::FRAME) != 2) goto floor;
+remainder:
     GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 3, img(m, 0x0609E2B4u));
+copy_test:
     if (c->r[0] == 0) {
+    copy:
         // The pose copy: the request's other fields keep what an earlier user left there.
         c->r[4] = bss(m, eng::SPAWN_REQUEST);
         wr32(c->r[4] + 0, c->r[14]);
@@ -54,6 +97,7 @@ void eng_0609E288(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
         GCALL(c, img(m, eng::F_060793C4), img(m, 0x0609E340u));
     }
+steer:
     // The steering, bounds tested before the step; both buttons cancel.
     c->r[1] = rd16(c->r[14] + act::HELD);
     c->r[2] = rd32(c->r[14] + act::VHEIGHT);
@@ -61,16 +105,23 @@ void eng_0609E288(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[2] -= STEER_STEP;
         wr32(c->r[14] + act::VHEIGHT, c->r[2]);
     }
+steer_down:
+    c->r[1] = rd16(c->r[14] + act::HELD);
     c->r[2] = rd32(c->r[14] + act::VHEIGHT);
     if ((c->r[1] & 0x20u) != 0 && (int32_t)c->r[2] < (int32_t)STEER_DOWN) {
         c->r[2] += STEER_STEP;
         wr32(c->r[14] + act::VHEIGHT, c->r[2]);
     }
-    if (rd8(c->r[14] + act::FACING) == 0)
+move:
+    if (rd8(c->r[14] + act::FACING) == 0) {
         wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + rd32(c->r[14] + act::VX));
-    else
-        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+        goto move_y;
+    }
+move_back:
+    wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+move_y:
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+contact:
     if ((rd8(c->r[14] + act::CONTACTS) & 7u) != 0) {
         wr16(c->r[14] + act::FRAME_TIMER, 0);
         wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
@@ -78,20 +129,24 @@ void eng_0609E288(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 floor:
     c->r[2] = rd32(c->r[14] + act::FLOOR);
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)c->r[2]) wr32(c->r[14] + act::HEIGHT, c->r[2]);
-    if (rd8(c->r[14] + act::ANIM_END) != 1) {
-        pop_saves(c, FLIGHT);
-        RTS(c);
-        return;
-    }
+end:
+    c->r[2] = rd32(c->r[14] + act::FLOOR);
+    if (rd8(c->r[14] + act::ANIM_END) != 1) goto leave;
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)c->r[2]) goto land;
+fall:
     c->r[4] = c->r[14];
-    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[2]) {
-        pop_saves(c, FLIGHT);
-        GJUMP(c, img(m, eng::F_0606BE84));
-        return;
-    }
-    wr32(c->r[14] + act::HEIGHT, c->r[2]);
+    pop_saves(c, FLIGHT);
+    GJUMP(c, img(m, eng::F_0606BE84));
+    return;
+land:
+    c->r[4] = c->r[14];
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
     pop_saves(c, FLIGHT);
     GJUMP(c, img(m, eng::F_0606BDB8));
+    return;
+leave:
+    pop_saves(c, FLIGHT);
+    RTS(c);
 }
 
 // 0609E3FC: the burst with camera points. The fighter does not move; on frame 3 each even tick makes a

@@ -272,6 +272,76 @@ TEST(VsKind9B480SteeredFlight, EntryAfterThePush) {
     EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
 }
 
+// Each inner entry of the flight with its frame pushed, from a pass of frame 2 at tick 0 holding up,
+// with a contact and the animation's end in the air: what the steps from the entry's own one on do.
+TEST(VsKind9B480SteeredFlight, InnerEntries) {
+    constexpr uint32_t X0 = 0x01000000, ONE = 0x00010000, HALF = 0x00008000;
+    enum { RET, FALL, LAND };
+    struct row {
+        uint32_t entry;
+        int remainders, copies;
+        uint32_t vh, x, h;
+        uint8_t frame;
+        int exit;
+    };
+    const row rows[] = {
+        {eng::F_0609E294, 1, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E298, 1, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E29A, 1, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E2B4, 0, 0, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E2BC, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E2CC, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E2CE, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E2EE, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E2F0, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E300, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E306, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E314, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E316, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E340, 0, 0, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E348, 0, 0, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E34E, 0, 0, ONE, X0 + ONE, AIR + ONE, 3, FALL},
+        {eng::F_0609E390, 0, 0, ONE, X0 + ONE, AIR + ONE, 3, FALL},
+        {eng::F_0609E3A8, 0, 0, ONE, X0 - ONE, AIR + ONE, 3, FALL},
+        {eng::F_0609E3AA, 0, 0, ONE, X0, AIR + ONE, 3, FALL},
+        {eng::F_0609E3B6, 0, 0, ONE, X0, AIR, 3, FALL},
+        {eng::F_0609E3B8, 0, 0, ONE, X0, AIR, 3, FALL},
+        {eng::F_0609E3BA, 0, 0, ONE, X0, AIR, 3, FALL},
+        {eng::F_0609E3BC, 0, 0, ONE, X0, AIR, 3, FALL},
+        {eng::F_0609E3C4, 0, 0, ONE, X0, AIR, 2, FALL},
+        {eng::F_0609E3CC, 0, 0, ONE, X0, AIR, 2, FALL},
+        {eng::F_0609E3DA, 0, 0, ONE, X0, AIR, 2, FALL},
+        {eng::F_0609E3E4, 0, 0, ONE, X0, AIR, 2, FALL},
+        {eng::F_0609E3E8, 0, 0, ONE, X0, GROUND, 2, LAND},
+        {eng::F_0609E3F8, 0, 0, ONE, X0, AIR, 2, RET},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << r.entry);
+        flight_rig g;
+        g.fighter(2, 3);
+        g.f.put32(A + act::VX, ONE);
+        g.f.put32(A + act::VHEIGHT, ONE);
+        g.f.put16(A + act::HELD, 0x10);
+        g.f.put8(A + act::CONTACTS, 1);
+        g.f.put8(A + act::ANIM_END, 1);
+        g.f.push_arg(0x1414);
+        g.f.push_arg(0x0600A000);
+        g.f.c.r[14] = A;
+        g.f.c.r[0] = 1;  // the remainder as found at its return
+        g.f.run_raw(r.entry);
+        EXPECT_EQ(count(g.f, k0::F_0601B7A4), r.remainders);
+        EXPECT_EQ(count(g.f, eng::F_060793C4), r.copies);
+        EXPECT_EQ(g.f.get32(A + act::VHEIGHT), r.vh);
+        EXPECT_EQ(g.f.get32(A + act::X), r.x);
+        EXPECT_EQ(g.f.get32(A + act::HEIGHT), r.h);
+        EXPECT_EQ(g.f.get8(A + act::FRAME), r.frame);
+        EXPECT_EQ(count(g.f, eng::F_0606BE84), r.exit == FALL ? 1 : 0);
+        EXPECT_EQ(count(g.f, eng::F_0606BDB8), r.exit == LAND ? 1 : 0);
+        EXPECT_EQ(g.f.c.r[14], 0x1414u);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+    }
+}
+
 // ---- The burst with camera points
 
 constexpr uint32_t BURST = 0x0609E3FC;
