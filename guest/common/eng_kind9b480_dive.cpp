@@ -17,6 +17,14 @@ constexpr uint32_t STEER_UP = 0xFFFC0000u;     // -4.0: no more rise once the sp
 constexpr uint32_t STEER_DOWN = 0x00040000u;   // 4.0: no more sink once the speed is this high
 constexpr uint32_t EDGE_MARGIN = 0x00100000u;  // 16.0 inside a view edge
 
+// The camera points' inputs: R12 the camera, R1 the fighter R13's x, R3 the reach, 96.0 per 1.0 of the
+// scale of R14's record (the fighter's when R14 is 0).
+void camera_reach(sh2_ctx *c, const sh2_reloc *m) {
+    c->r[12] = bss(m, eng::CAMERA);
+    c->r[1] = rd32(c->r[13] + act::X);
+    c->r[3] = (uint32_t)rds16((c->r[14] != 0 ? c->r[14] : c->r[13]) + act::SCALE) * 0x6000u;
+}
+
 }  // namespace
 
 // 0609E288: the steered flight. While the animation shows frame 2 the fighter moves by its speeds,
@@ -155,44 +163,124 @@ leave:
 // burst. At the animation's end it stands. R13 holds the fighter and R14 the new object (as the
 // caller passed it when none is made); 0609E3FE and 0609E400 are entered with R14, and R14 and R13,
 // pushed.
-SH2_BODY(eng_0609E3FC, eng::F_0609E3FC, eng::F_0609E3FE, eng::F_0609E400)
+// Inner entries, by step, each loading what it uses: 0609E406 R13 set from R4, 0609E40E the end test,
+// 0609E410 the standing, 0609E414 and 0609E416 the frame test, 0609E436 the remainder's return (R0 the
+// remainder); 0609E440 and 0609E444 the record count, 0609E44C its return (R0 the count), 0609E44E the
+// allocation (R6 the count), 0609E458 its return (R0 the run); 0609E46A and 0609E470 the second set-up
+// call, 0609E472, 0609E47C and 0609E48A the third to fifth; 0609E49A..0609E524 the object's fields
+// from their start; 0609E548 the copy's return and 0609E552..0609E56C the points' edge tests;
+// 0609E576..0609E5DE the right point, 0609E5E6..0609E64C the left one (R12, R1 and R3 reloaded);
+// 0609E650..0609E668 the return.
+SH2_BODY(eng_0609E3FC, eng::F_0609E3FC, eng::F_0609E3FE, eng::F_0609E400, eng::F_0609E406, eng::F_0609E40E,
+         eng::F_0609E410, eng::F_0609E414, eng::F_0609E416, eng::F_0609E436, eng::F_0609E440, eng::F_0609E444,
+         eng::F_0609E44C, eng::F_0609E44E, eng::F_0609E458, eng::F_0609E46A, eng::F_0609E470, eng::F_0609E472,
+         eng::F_0609E47C, eng::F_0609E48A, eng::F_0609E49A, eng::F_0609E49E, eng::F_0609E4A2, eng::F_0609E4C2,
+         eng::F_0609E4C6, eng::F_0609E4CA, eng::F_0609E4D2, eng::F_0609E4E0, eng::F_0609E4EC, eng::F_0609E4FC,
+         eng::F_0609E502, eng::F_0609E506, eng::F_0609E50A, eng::F_0609E50C, eng::F_0609E518, eng::F_0609E520,
+         eng::F_0609E524, eng::F_0609E548, eng::F_0609E552, eng::F_0609E554, eng::F_0609E564, eng::F_0609E56C,
+         eng::F_0609E576, eng::F_0609E57C, eng::F_0609E5D0, eng::F_0609E5DE, eng::F_0609E5E6, eng::F_0609E5EE,
+         eng::F_0609E5F0, eng::F_0609E600, eng::F_0609E604, eng::F_0609E620, eng::F_0609E626, eng::F_0609E628,
+         eng::F_0609E62A, eng::F_0609E62C, eng::F_0609E642, eng::F_0609E64C, eng::F_0609E650, eng::F_0609E660,
+         eng::F_0609E664, eng::F_0609E668)
 void eng_0609E3FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == eng::F_0609E406) goto start;
+    if (entry == eng::F_0609E40E) goto end_test;
+    if (entry == eng::F_0609E410) goto stand;
+    if (entry == eng::F_0609E414) goto frame;
+    if (entry == eng::F_0609E416) goto frame;
+    if (entry == eng::F_0609E436) goto even_test;
+    if (entry == eng::F_0609E440) goto alloc;
+    if (entry == eng::F_0609E444) goto alloc;
+    if (entry == eng::F_0609E44C) goto alloc_count;
+    if (entry == eng::F_0609E44E) goto alloc_run;
+    if (entry == eng::F_0609E458) goto found;
+    if (entry == eng::F_0609E46A) goto setup_anim;
+    if (entry == eng::F_0609E470) goto setup_anim;
+    if (entry == eng::F_0609E472) goto setup_boxes;
+    if (entry == eng::F_0609E47C) goto setup_pos;
+    if (entry == eng::F_0609E48A) goto setup_state;
+    if (entry == eng::F_0609E49A) goto fields;
+    if (entry == eng::F_0609E49E) goto fields;
+    if (entry == eng::F_0609E4A2) goto fields;
+    if (entry == eng::F_0609E4C2) goto fields;
+    if (entry == eng::F_0609E4C6) goto fields;
+    if (entry == eng::F_0609E4CA) goto fields;
+    if (entry == eng::F_0609E4D2) goto fields;
+    if (entry == eng::F_0609E4E0) goto fields;
+    if (entry == eng::F_0609E4EC) goto fields;
+    if (entry == eng::F_0609E4FC) goto fields;
+    if (entry == eng::F_0609E502) goto fields;
+    if (entry == eng::F_0609E506) goto fields;
+    if (entry == eng::F_0609E50A) goto fields;
+    if (entry == eng::F_0609E50C) goto fields;
+    if (entry == eng::F_0609E518) goto fields;
+    if (entry == eng::F_0609E520) goto fields;
+    if (entry == eng::F_0609E524) goto fields;
+    if (entry == eng::F_0609E548) goto points;
+    if (entry == eng::F_0609E552) goto points;
+    if (entry == eng::F_0609E554) goto points;
+    if (entry == eng::F_0609E564) goto points;
+    if (entry == eng::F_0609E56C) goto points;
+    if (entry == eng::F_0609E576) goto point_right;
+    if (entry == eng::F_0609E57C) goto point_right;
+    if (entry == eng::F_0609E5D0) goto point_right;
+    if (entry == eng::F_0609E5DE) goto point_right;
+    if (entry == eng::F_0609E5E6) goto point_left;
+    if (entry == eng::F_0609E5EE) goto point_left;
+    if (entry == eng::F_0609E5F0) goto point_left;
+    if (entry == eng::F_0609E600) goto point_left;
+    if (entry == eng::F_0609E604) goto point_left;
+    if (entry == eng::F_0609E620) goto point_left;
+    if (entry == eng::F_0609E626) goto point_left;
+    if (entry == eng::F_0609E628) goto point_left;
+    if (entry == eng::F_0609E62A) goto point_left;
+    if (entry == eng::F_0609E62C) goto point_left;
+    if (entry == eng::F_0609E642) goto point_left;
+    if (entry == eng::F_0609E64C) goto point_left;
+    if (entry == eng::F_0609E650) goto leave;
+    if (entry == eng::F_0609E660) goto leave;
+    if (entry == eng::F_0609E664) goto leave;
+    if (entry == eng::F_0609E668) goto leave;
     push_saves(c, BURST, entry == eng::F_0609E400 ? 2 : entry == eng::F_0609E3FE ? 1 : 0);
     c->r[0] = 88;
+start:
     c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
-        pop_saves(c, BURST);
-        GJUMP(c, img(m, eng::F_0606BAF8));
-        return;
-    }
-    if (rd8(c->r[13] + act::FRAME) != 3) {
-        pop_saves(c, BURST);
-        RTS(c);
-        return;
-    }
+end_test:
+    if (rd8(c->r[13] + act::ANIM_END) == 1) goto stand;
+frame:
+    if (rd8(c->r[13] + act::FRAME) != 3) goto leave;
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x0609E436u));
+even_test:
     if (c->r[0] != 0) goto points;
+alloc:
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, img(m, 0x0609E44Cu));
+alloc_count:
     c->r[6] = c->r[0];
+alloc_run:
     c->r[4] = 176;
     c->r[5] = 528;
     c->r[7] = img(m, eng::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x0609E458u));
+found:
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto points;
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609E46Au));
+setup_anim:
     c->r[4] = c->r[14] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609E472u));
+setup_boxes:
     c->r[4] = c->r[14] + obj::BOXES;
     GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609E47Cu));
+setup_pos:
     c->r[4] = c->r[14] + obj::POS;
     GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609E48Au));
+setup_state:
     c->r[4] = c->r[14] + obj::STATE_BLOCK;
     GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609E49Au));
+fields:
     wr32(c->r[14] + obj::PARENT, c->r[13]);
     wr8(c->r[14] + act::ACTION, 20);
     wr16(c->r[14] + act::COLOUR, 0x1870);
@@ -217,15 +305,14 @@ void eng_0609E3FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609E548u));
 points:
     // The guest reads the scale from R14 even when the allocation gave 0; the fighter's stands in then.
-    c->r[12] = bss(m, eng::CAMERA);
-    c->r[1] = rd32(c->r[13] + act::X);
-    c->r[3] = (uint32_t)rds16((c->r[14] != 0 ? c->r[14] : c->r[13]) + act::SCALE) * 0x6000u;
+    camera_reach(c, m);
     if (!((int32_t)rd32(c->r[12] + cam::EDGE_L) < (int32_t)c->r[1] &&
-          (int32_t)c->r[1] < (int32_t)rd32(c->r[12] + cam::EDGE_R))) {
-        pop_saves(c, BURST);
-        RTS(c);
-        return;
-    }
+          (int32_t)c->r[1] < (int32_t)rd32(c->r[12] + cam::EDGE_R)))
+        goto leave;
+    goto right;
+point_right:
+    camera_reach(c, m);
+right:
     c->r[0] = rd8(c->r[12] + cam::COUNT);
     c->r[2] = c->r[1] + c->r[3];
     c->r[5] = rd32(c->r[12] + cam::EDGE_R) - EDGE_MARGIN;
@@ -234,6 +321,10 @@ points:
     wr32(c->r[12] + cam::POINT_H + 4u * c->r[0], rd32(c->r[13] + act::HEIGHT));
     wr32(c->r[12] + cam::POINT_Z + 4u * c->r[0], rd32(c->r[13] + act::DEPTH));
     wr8(c->r[12] + cam::COUNT, c->r[0] + 1u);
+    goto left;
+point_left:
+    camera_reach(c, m);
+left:
     c->r[0] = rd8(c->r[12] + cam::COUNT);
     c->r[2] = c->r[1] - c->r[3];
     c->r[5] = rd32(c->r[12] + cam::EDGE_L) + EDGE_MARGIN;
@@ -242,8 +333,14 @@ points:
     wr32(c->r[12] + cam::POINT_H + 4u * c->r[0], rd32(c->r[13] + act::HEIGHT));
     wr32(c->r[12] + cam::POINT_Z + 4u * c->r[0], rd32(c->r[13] + act::DEPTH));
     wr8(c->r[12] + cam::COUNT, c->r[0] + 1u);
+leave:
     pop_saves(c, BURST);
     RTS(c);
+    return;
+stand:
+    c->r[4] = c->r[13];
+    pop_saves(c, BURST);
+    GJUMP(c, img(m, eng::F_0606BAF8));
 }
 
 // 0609E688: the dive and its ground impact. On frame 3, or on any frame of length 255, the fighter

@@ -553,6 +553,80 @@ TEST(VsKind9B480CameraBurst, ChainEntries) {
     }
 }
 
+// Each inner entry of the burst with its frame pushed, from a pass of frame 3 at tick 0 in the view
+// (R13 the fighter, R14 the run the allocation gives): the calls from the entry's step on, the object's
+// fields, the points added and the standing.
+TEST(VsKind9B480CameraBurst, InnerEntries) {
+    const uint32_t steps[] = {k0::F_0601B7A4,  k0::F_060094F4,  k0::F_06009478,
+                              eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32,
+                              eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C};
+    struct row {
+        uint32_t entry, r0;
+        int from;  // the first of `steps` called; each later one is called once
+        bool object;
+        int points;
+        bool stand;
+    };
+    const row rows[] = {
+        {eng::F_0609E406, 99, 0, true, 2, false},  {eng::F_0609E40E, 99, 0, true, 2, false},
+        {eng::F_0609E410, 99, 9, false, 0, true},  {eng::F_0609E414, 99, 0, true, 2, false},
+        {eng::F_0609E416, 99, 0, true, 2, false},  {eng::F_0609E436, 0, 1, true, 2, false},
+        {eng::F_0609E440, 99, 1, true, 2, false},  {eng::F_0609E444, 99, 1, true, 2, false},
+        {eng::F_0609E44C, 3, 2, true, 2, false},   {eng::F_0609E44E, 99, 2, true, 2, false},
+        {eng::F_0609E458, O, 3, true, 2, false},   {eng::F_0609E46A, 99, 4, true, 2, false},
+        {eng::F_0609E470, 99, 4, true, 2, false},  {eng::F_0609E472, 99, 5, true, 2, false},
+        {eng::F_0609E47C, 99, 6, true, 2, false},  {eng::F_0609E48A, 99, 7, true, 2, false},
+        {eng::F_0609E49A, 99, 8, true, 2, false},  {eng::F_0609E49E, 99, 8, true, 2, false},
+        {eng::F_0609E4A2, 99, 8, true, 2, false},  {eng::F_0609E4C2, 99, 8, true, 2, false},
+        {eng::F_0609E4C6, 99, 8, true, 2, false},  {eng::F_0609E4CA, 99, 8, true, 2, false},
+        {eng::F_0609E4D2, 99, 8, true, 2, false},  {eng::F_0609E4E0, 99, 8, true, 2, false},
+        {eng::F_0609E4EC, 99, 8, true, 2, false},  {eng::F_0609E4FC, 99, 8, true, 2, false},
+        {eng::F_0609E502, 99, 8, true, 2, false},  {eng::F_0609E506, 99, 8, true, 2, false},
+        {eng::F_0609E50A, 99, 8, true, 2, false},  {eng::F_0609E50C, 99, 8, true, 2, false},
+        {eng::F_0609E518, 99, 8, true, 2, false},  {eng::F_0609E520, 99, 8, true, 2, false},
+        {eng::F_0609E524, 99, 8, true, 2, false},  {eng::F_0609E548, 99, 9, false, 2, false},
+        {eng::F_0609E552, 99, 9, false, 2, false}, {eng::F_0609E554, 99, 9, false, 2, false},
+        {eng::F_0609E564, 99, 9, false, 2, false}, {eng::F_0609E56C, 99, 9, false, 2, false},
+        {eng::F_0609E576, 99, 9, false, 2, false}, {eng::F_0609E57C, 99, 9, false, 2, false},
+        {eng::F_0609E5D0, 99, 9, false, 2, false}, {eng::F_0609E5DE, 99, 9, false, 2, false},
+        {eng::F_0609E5E6, 99, 9, false, 1, false}, {eng::F_0609E5EE, 99, 9, false, 1, false},
+        {eng::F_0609E5F0, 99, 9, false, 1, false}, {eng::F_0609E600, 99, 9, false, 1, false},
+        {eng::F_0609E604, 99, 9, false, 1, false}, {eng::F_0609E620, 99, 9, false, 1, false},
+        {eng::F_0609E626, 99, 9, false, 1, false}, {eng::F_0609E628, 99, 9, false, 1, false},
+        {eng::F_0609E62A, 99, 9, false, 1, false}, {eng::F_0609E62C, 99, 9, false, 1, false},
+        {eng::F_0609E642, 99, 9, false, 1, false}, {eng::F_0609E64C, 99, 9, false, 1, false},
+        {eng::F_0609E650, 99, 9, false, 0, false}, {eng::F_0609E660, 99, 9, false, 0, false},
+        {eng::F_0609E664, 99, 9, false, 0, false}, {eng::F_0609E668, 99, 9, false, 0, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << r.entry);
+        burst_rig g;
+        g.fighter(3, 0);
+        g.f.push_arg(0x1414);
+        g.f.push_arg(0x1313);
+        g.f.push_arg(0x1212);
+        g.f.push_arg(0x0600A000);
+        g.f.c.r[4] = A;
+        g.f.c.r[13] = A;
+        g.f.c.r[14] = O;
+        g.f.c.r[6] = 3;
+        g.f.c.r[0] = r.r0;
+        g.f.run_raw(r.entry);
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(count(g.f, steps[i]), i >= r.from ? 1 : 0) << i;
+        if (r.from <= 2) {
+            EXPECT_EQ(first(g.f, k0::F_06009478)->r[6], 3u);
+        }
+        EXPECT_EQ(g.f.get16(O + act::SCALE), r.object ? 0x0900u : 0u);
+        EXPECT_EQ(g.f.get32(O + obj::PARENT), r.object ? A : 0u);
+        EXPECT_EQ(g.f.get8(CAM + cam::COUNT), (uint32_t)r.points);
+        EXPECT_EQ(count(g.f, eng::F_0606BAF8), r.stand ? 1 : 0);
+        EXPECT_EQ(g.f.c.r[14], 0x1414u);
+        EXPECT_EQ(g.f.c.r[13], 0x1313u);
+        EXPECT_EQ(g.f.c.r[12], 0x1212u);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+    }
+}
+
 // ---- The dive and ground impact
 
 constexpr uint32_t DIVE = 0x0609E688;
