@@ -349,9 +349,53 @@ stand:
 // 16 over 64 frames, object or not). At the animation's end it stands. R14 holds the fighter and R13
 // the object; 0609E690 is entered with R14 and R13 pushed, R14 the fighter; 0609E7D0, the last jump's
 // delay slot, pops R14 and runs on into the return's pops.
-SH2_BODY(eng_0609E688, eng::F_0609E688, eng::F_0609E690, eng::F_0609E7D0)
+// Inner entries, by step, each loading what it uses: 0609E69C the frame test, 0609E6A4 the length
+// test, 0609E6BE x less the speed, 0609E6C0 y; 0609E6DC the floor test, 0609E6E2 the impact from its
+// start; 0609E6F4 the count's return (R0 the count), 0609E6FE the allocation (R6 the count), 0609E70A
+// its return (R0 the run), 0609E70C the found test of R13, 0609E710 the first set-up call and
+// 0609E718..0609E744 the returns of the others; 0609E748..0609E77C the object's fields from their
+// start, 0609E780..0609E784 its x ahead of the fighter and what follows; 0609E79C the shake, 0609E7A0
+// its return and 0609E7AE the end test; 0609E7B0..0609E7CE the standing.
+SH2_BODY(eng_0609E688, eng::F_0609E688, eng::F_0609E690, eng::F_0609E69C, eng::F_0609E6A4, eng::F_0609E6BE,
+         eng::F_0609E6C0, eng::F_0609E6DC, eng::F_0609E6E2, eng::F_0609E6F4, eng::F_0609E6FE, eng::F_0609E70A,
+         eng::F_0609E70C, eng::F_0609E710, eng::F_0609E718, eng::F_0609E722, eng::F_0609E730, eng::F_0609E744,
+         eng::F_0609E748, eng::F_0609E75C, eng::F_0609E76A, eng::F_0609E776, eng::F_0609E77C, eng::F_0609E780,
+         eng::F_0609E782, eng::F_0609E784, eng::F_0609E79C, eng::F_0609E7A0, eng::F_0609E7AE, eng::F_0609E7B0,
+         eng::F_0609E7BC, eng::F_0609E7C0, eng::F_0609E7C4, eng::F_0609E7CC, eng::F_0609E7CE, eng::F_0609E7D0)
 void eng_0609E688(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == eng::F_0609E69C) goto frame;
+    if (entry == eng::F_0609E6A4) goto length;
+    if (entry == eng::F_0609E6BE) goto fly_back;
+    if (entry == eng::F_0609E6C0) goto fly_y;
+    if (entry == eng::F_0609E6DC) goto floor;
+    if (entry == eng::F_0609E6E2) goto impact;
+    if (entry == eng::F_0609E6F4) goto alloc_count;
+    if (entry == eng::F_0609E6FE) goto alloc_run;
+    if (entry == eng::F_0609E70A) goto found;
+    if (entry == eng::F_0609E70C) goto found_test;
+    if (entry == eng::F_0609E710) goto setup;
+    if (entry == eng::F_0609E718) goto setup_anim;
+    if (entry == eng::F_0609E722) goto setup_boxes;
+    if (entry == eng::F_0609E730) goto setup_pos;
+    if (entry == eng::F_0609E744) goto setup_state;
+    if (entry == eng::F_0609E748) goto fields;
+    if (entry == eng::F_0609E75C) goto fields;
+    if (entry == eng::F_0609E76A) goto fields;
+    if (entry == eng::F_0609E776) goto fields;
+    if (entry == eng::F_0609E77C) goto fields;
+    if (entry == eng::F_0609E780) goto offset;
+    if (entry == eng::F_0609E782) goto offset;
+    if (entry == eng::F_0609E784) goto offset;
+    if (entry == eng::F_0609E79C) goto shake;
+    if (entry == eng::F_0609E7A0) goto end;
+    if (entry == eng::F_0609E7AE) goto end;
+    if (entry == eng::F_0609E7B0) goto stand;
+    if (entry == eng::F_0609E7BC) goto stand;
+    if (entry == eng::F_0609E7C0) goto stand;
+    if (entry == eng::F_0609E7C4) goto stand;
+    if (entry == eng::F_0609E7CC) goto stand;
+    if (entry == eng::F_0609E7CE) goto stand;
     if (entry == eng::F_0609E7D0) {
         c->r[14] = pop(c);
         goto leave;
@@ -363,35 +407,54 @@ void eng_0609E688(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     } else {
         push_saves(c, DIVE, 2);
     }
-    if (rd8(c->r[14] + act::FRAME) != 3 && rd8(c->r[14] + act::FRAME_LEN) != 255) goto end;
-    if (rd8(c->r[14] + act::FACING) == 0)
+frame:
+    if (rd8(c->r[14] + act::FRAME) == 3) goto fly;
+length:
+    if (rd8(c->r[14] + act::FRAME_LEN) != 255) goto end;
+fly:
+    if (rd8(c->r[14] + act::FACING) == 0) {
         wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + rd32(c->r[14] + act::VX));
-    else
-        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+        goto fly_y;
+    }
+fly_back:
+    wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+fly_y:
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+floor:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR)) goto end;
+impact:
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
     wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
     wr16(c->r[14] + act::FRAME_TIMER, 0);
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, img(m, 0x0609E6F4u));
+alloc_count:
     c->r[6] = c->r[0];
+alloc_run:
     c->r[4] = 176;
     c->r[5] = 528;
     c->r[7] = img(m, eng::F_0607D16C);
     GCALL(c, k0::F_06009478, img(m, 0x0609E70Au));
+found:
     c->r[13] = c->r[0];
+found_test:
     if (c->r[13] == 0) goto shake;
+setup:
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609E718u));
+setup_anim:
     c->r[4] = c->r[13] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609E722u));
+setup_boxes:
     c->r[4] = c->r[13] + obj::BOXES;
     GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609E730u));
+setup_pos:
     c->r[4] = c->r[13] + obj::POS;
     GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609E744u));
+setup_state:
     c->r[4] = c->r[13] + obj::STATE_BLOCK;
     GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609E748u));
+fields:
     wr8(c->r[13] + obj::BOX_PATTERN, 1);
     wr16(c->r[13] + act::COLOUR, 0x1870);
     wr16(c->r[13] + act::SCALE, rd16(c->r[14] + act::SCALE));
@@ -399,6 +462,7 @@ void eng_0609E688(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr8(c->r[13] + act::KIND, 0);
     wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
     wr8(c->r[13] + act::MOTION, 27);
+offset:
     c->r[3] = 2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u;
     sh2_muls_w(c, rd16(c->r[14] + act::SCALE_X), c->r[3]);
     wr32(c->r[13] + act::X, rd32(c->r[14] + act::X) - (c->macl << 12));
@@ -413,12 +477,12 @@ shake:
     c->r[6] = 64;
     GCALL(c, img(m, eng::F_06070164), img(m, 0x0609E7A0u));
 end:
-    if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
-        pop_saves(c, DIVE);
-        GJUMP(c, img(m, eng::F_0606BAF8));
-        return;
-    }
+    if (rd8(c->r[14] + act::ANIM_END) != 1) goto leave;
+stand:
+    c->r[4] = c->r[14];
+    pop_saves(c, DIVE);
+    GJUMP(c, img(m, eng::F_0606BAF8));
+    return;
 leave:
     pop_saves(c, DIVE);
     RTS(c);

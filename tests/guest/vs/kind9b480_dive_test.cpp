@@ -812,6 +812,71 @@ TEST(VsKind9B480Dive, EndStands) {
     }
 }
 
+// Each inner entry of the dive with its frame pushed, from a pass of frame 3 one step above the floor
+// with the animation's end set (R14 the fighter, R13 the run the allocation gives): the calls from the
+// entry's step on, the fighter's x and frame, the object's fields and its place ahead of the fighter.
+TEST(VsKind9B480Dive, InnerEntriesBySteps) {
+    constexpr uint32_t X0 = 0x012C0000, V = 0x00020000;
+    const uint32_t steps[] = {k0::F_060094F4,  k0::F_06009478,  eng::F_0606DDF4,
+                              eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                              eng::F_0606DEB0, eng::F_06070164, eng::F_0606BAF8};
+    struct row {
+        uint32_t entry, r0;
+        int from;  // the first of `steps` called; each later one is called once
+        uint32_t x;
+        uint8_t frame;
+        bool fields, placed;
+    };
+    const row rows[] = {
+        {eng::F_0609E69C, 99, 0, X0 + V, 4, true, true}, {eng::F_0609E6A4, 99, 8, X0, 3, false, false},
+        {eng::F_0609E6BE, 99, 0, X0 - V, 4, true, true}, {eng::F_0609E6C0, 99, 0, X0, 4, true, true},
+        {eng::F_0609E6DC, 99, 8, X0, 3, false, false},   {eng::F_0609E6E2, 99, 0, X0, 4, true, true},
+        {eng::F_0609E6F4, 3, 1, X0, 3, true, true},      {eng::F_0609E6FE, 99, 1, X0, 3, true, true},
+        {eng::F_0609E70A, O, 2, X0, 3, true, true},      {eng::F_0609E70C, 99, 2, X0, 3, true, true},
+        {eng::F_0609E710, 99, 2, X0, 3, true, true},     {eng::F_0609E718, 99, 3, X0, 3, true, true},
+        {eng::F_0609E722, 99, 4, X0, 3, true, true},     {eng::F_0609E730, 99, 5, X0, 3, true, true},
+        {eng::F_0609E744, 99, 6, X0, 3, true, true},     {eng::F_0609E748, 99, 7, X0, 3, true, true},
+        {eng::F_0609E75C, 99, 7, X0, 3, true, true},     {eng::F_0609E76A, 99, 7, X0, 3, true, true},
+        {eng::F_0609E776, 99, 7, X0, 3, true, true},     {eng::F_0609E77C, 99, 7, X0, 3, true, true},
+        {eng::F_0609E780, 99, 7, X0, 3, false, true},    {eng::F_0609E782, 99, 7, X0, 3, false, true},
+        {eng::F_0609E784, 99, 7, X0, 3, false, true},    {eng::F_0609E79C, 99, 7, X0, 3, false, false},
+        {eng::F_0609E7A0, 99, 8, X0, 3, false, false},   {eng::F_0609E7AE, 99, 8, X0, 3, false, false},
+        {eng::F_0609E7B0, 99, 8, X0, 3, false, false},   {eng::F_0609E7BC, 99, 8, X0, 3, false, false},
+        {eng::F_0609E7C0, 99, 8, X0, 3, false, false},   {eng::F_0609E7C4, 99, 8, X0, 3, false, false},
+        {eng::F_0609E7CC, 99, 8, X0, 3, false, false},   {eng::F_0609E7CE, 99, 8, X0, 3, false, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << r.entry);
+        dive_rig g;
+        g.fighter(3);
+        g.f.put32(A + act::HEIGHT, GROUND - 0x000C0000);
+        g.f.put8(A + act::ANIM_END, 1);
+        g.f.push_arg(0x1414);
+        g.f.push_arg(0x1313);
+        g.f.push_arg(0x1212);
+        g.f.push_arg(0x0600A000);
+        g.f.push_arg(0x4D4D);
+        g.f.c.r[14] = A;
+        g.f.c.r[13] = O;
+        g.f.c.r[6] = 3;
+        g.f.c.r[0] = r.r0;
+        g.f.run_raw(r.entry);
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(count(g.f, steps[i]), i >= r.from ? 1 : 0) << i;
+        if (r.from <= 1) {
+            EXPECT_EQ(first(g.f, k0::F_06009478)->r[6], 3u);
+        }
+        EXPECT_EQ(g.f.get32(A + act::X), r.x);
+        EXPECT_EQ(g.f.get8(A + act::FRAME), r.frame);
+        EXPECT_EQ(g.f.get8(O + act::MOTION), r.fields ? 27u : 0u);
+        EXPECT_EQ(g.f.get32(O + act::X), r.placed ? r.x + 0x00100000u : 0u);
+        EXPECT_EQ(g.f.c.r[14], 0x1414u);
+        EXPECT_EQ(g.f.c.r[13], 0x1313u);
+        EXPECT_EQ(g.f.c.r[12], 0x1212u);
+        EXPECT_EQ(g.f.c.macl, 0x4D4Du);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+    }
+}
+
 // 0609E690 with R14 and R13 pushed and R14 the fighter; 0609E7D0, the last jump's delay slot, pops
 // R14 and then the return's frame.
 TEST(VsKind9B480Dive, InnerEntries) {
