@@ -17,6 +17,14 @@ constexpr uint32_t STEER_UP = 0xFFFC0000u;     // -4.0: no more rise once the sp
 constexpr uint32_t STEER_DOWN = 0x00040000u;   // 4.0: no more sink once the speed is this high
 constexpr uint32_t EDGE_MARGIN = 0x00100000u;  // 16.0 inside a view edge
 
+// The camera points' inputs: R12 the camera, R1 the fighter R13's x, R3 the reach, 96.0 per 1.0 of the
+// scale of R14's record (the fighter's when R14 is 0).
+void camera_reach(sh2_ctx *c, const sh2_reloc *m) {
+    c->r[12] = bss(m, eng::CAMERA);
+    c->r[1] = rd32(c->r[13] + act::X);
+    c->r[3] = (uint32_t)rds16((c->r[14] != 0 ? c->r[14] : c->r[13]) + act::SCALE) * 0x6000u;
+}
+
 }  // namespace
 
 // 0609E288: the steered flight. While the animation shows frame 2 the fighter moves by its speeds,
@@ -24,18 +32,61 @@ constexpr uint32_t EDGE_MARGIN = 0x00100000u;  // 16.0 inside a view edge
 // leaves a pose copy (an effect object repeating its action and frame) and a contact moves the
 // animation on to frame 3 at once. Every pass keeps it from sinking under its floor; at the animation's
 // end it falls or lands. 0609E28C is entered with R14 pushed.
-SH2_BODY(eng_0609E288, eng::F_0609E288, eng::F_0609E28C)
+// Inner entries, by step, each loading what it uses: 0609E294 and 0609E298 the frame test, 0609E29A the
+// remainder by 3, 0609E2B4 its return (R0 the remainder), 0609E2BC..0609E316 the request filled from its
+// start, 0609E340 the copy's return and 0609E348 the up step, 0609E34E the down step, 0609E390 the move
+// (0609E3A8 x less the speed, 0609E3AA y), 0609E3B6..0609E3BC the contact test, 0609E3C4 and 0609E3CC
+// the floor, 0609E3DA the end test, 0609E3E4 the fall, 0609E3E8 the landing, 0609E3F8 the return.
+SH2_BODY(eng_0609E288, eng::F_0609E288, eng::F_0609E28C, eng::F_0609E294, eng::F_0609E298, eng::F_0609E29A,
+         eng::F_0609E2B4, eng::F_0609E2BC, eng::F_0609E2CC, eng::F_0609E2CE, eng::F_0609E2EE, eng::F_0609E2F0,
+         eng::F_0609E300, eng::F_0609E306, eng::F_0609E314, eng::F_0609E316, eng::F_0609E340, eng::F_0609E348,
+         eng::F_0609E34E, eng::F_0609E390, eng::F_0609E3A8, eng::F_0609E3AA, eng::F_0609E3B6, eng::F_0609E3B8,
+         eng::F_0609E3BA, eng::F_0609E3BC, eng::F_0609E3C4, eng::F_0609E3CC, eng::F_0609E3DA, eng::F_0609E3E4,
+         eng::F_0609E3E8, eng::F_0609E3F8)
 void eng_0609E288(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == eng::F_0609E294) goto frame;
+    if (entry == eng::F_0609E298) goto frame;
+    if (entry == eng::F_0609E29A) goto remainder;
+    if (entry == eng::F_0609E2B4) goto copy_test;
+    if (entry == eng::F_0609E2BC) goto copy;
+    if (entry == eng::F_0609E2CC) goto copy;
+    if (entry == eng::F_0609E2CE) goto copy;
+    if (entry == eng::F_0609E2EE) goto copy;
+    if (entry == eng::F_0609E2F0) goto copy;
+    if (entry == eng::F_0609E300) goto copy;
+    if (entry == eng::F_0609E306) goto copy;
+    if (entry == eng::F_0609E314) goto copy;
+    if (entry == eng::F_0609E316) goto copy;
+    if (entry == eng::F_0609E340) goto steer;
+    if (entry == eng::F_0609E348) goto steer;
+    if (entry == eng::F_0609E34E) goto steer_down;
+    if (entry == eng::F_0609E390) goto move;
+    if (entry == eng::F_0609E3A8) goto move_back;
+    if (entry == eng::F_0609E3AA) goto move_y;
+    if (entry == eng::F_0609E3B6) goto contact;
+    if (entry == eng::F_0609E3B8) goto contact;
+    if (entry == eng::F_0609E3BA) goto contact;
+    if (entry == eng::F_0609E3BC) goto contact;
+    if (entry == eng::F_0609E3C4) goto floor;
+    if (entry == eng::F_0609E3CC) goto floor;
+    if (entry == eng::F_0609E3DA) goto end;
+    if (entry == eng::F_0609E3E4) goto fall;
+    if (entry == eng::F_0609E3E8) goto land;
+    if (entry == eng::F_0609E3F8) goto leave;
     if (entry == eng::F_0609E288) {
         push(c, c->r[14]);
         c->r[0] = 87;
     }
     push_saves(c, FLIGHT, 1);
     c->r[14] = c->r[4];
+frame:
     if (rd8(c->r[14] + act::FRAME) != 2) goto floor;
+remainder:
     GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 3, img(m, 0x0609E2B4u));
+copy_test:
     if (c->r[0] == 0) {
+    copy:
         // The pose copy: the request's other fields keep what an earlier user left there.
         c->r[4] = bss(m, eng::SPAWN_REQUEST);
         wr32(c->r[4] + 0, c->r[14]);
@@ -54,6 +105,7 @@ void eng_0609E288(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
         GCALL(c, img(m, eng::F_060793C4), img(m, 0x0609E340u));
     }
+steer:
     // The steering, bounds tested before the step; both buttons cancel.
     c->r[1] = rd16(c->r[14] + act::HELD);
     c->r[2] = rd32(c->r[14] + act::VHEIGHT);
@@ -61,16 +113,23 @@ void eng_0609E288(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[2] -= STEER_STEP;
         wr32(c->r[14] + act::VHEIGHT, c->r[2]);
     }
+steer_down:
+    c->r[1] = rd16(c->r[14] + act::HELD);
     c->r[2] = rd32(c->r[14] + act::VHEIGHT);
     if ((c->r[1] & 0x20u) != 0 && (int32_t)c->r[2] < (int32_t)STEER_DOWN) {
         c->r[2] += STEER_STEP;
         wr32(c->r[14] + act::VHEIGHT, c->r[2]);
     }
-    if (rd8(c->r[14] + act::FACING) == 0)
+move:
+    if (rd8(c->r[14] + act::FACING) == 0) {
         wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + rd32(c->r[14] + act::VX));
-    else
-        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+        goto move_y;
+    }
+move_back:
+    wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+move_y:
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+contact:
     if ((rd8(c->r[14] + act::CONTACTS) & 7u) != 0) {
         wr16(c->r[14] + act::FRAME_TIMER, 0);
         wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
@@ -78,20 +137,24 @@ void eng_0609E288(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 floor:
     c->r[2] = rd32(c->r[14] + act::FLOOR);
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)c->r[2]) wr32(c->r[14] + act::HEIGHT, c->r[2]);
-    if (rd8(c->r[14] + act::ANIM_END) != 1) {
-        pop_saves(c, FLIGHT);
-        RTS(c);
-        return;
-    }
+end:
+    c->r[2] = rd32(c->r[14] + act::FLOOR);
+    if (rd8(c->r[14] + act::ANIM_END) != 1) goto leave;
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)c->r[2]) goto land;
+fall:
     c->r[4] = c->r[14];
-    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[2]) {
-        pop_saves(c, FLIGHT);
-        GJUMP(c, img(m, eng::F_0606BE84));
-        return;
-    }
-    wr32(c->r[14] + act::HEIGHT, c->r[2]);
+    pop_saves(c, FLIGHT);
+    GJUMP(c, img(m, eng::F_0606BE84));
+    return;
+land:
+    c->r[4] = c->r[14];
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
     pop_saves(c, FLIGHT);
     GJUMP(c, img(m, eng::F_0606BDB8));
+    return;
+leave:
+    pop_saves(c, FLIGHT);
+    RTS(c);
 }
 
 // 0609E3FC: the burst with camera points. The fighter does not move; on frame 3 each even tick makes a
@@ -100,44 +163,124 @@ floor:
 // burst. At the animation's end it stands. R13 holds the fighter and R14 the new object (as the
 // caller passed it when none is made); 0609E3FE and 0609E400 are entered with R14, and R14 and R13,
 // pushed.
-SH2_BODY(eng_0609E3FC, eng::F_0609E3FC, eng::F_0609E3FE, eng::F_0609E400)
+// Inner entries, by step, each loading what it uses: 0609E406 R13 set from R4, 0609E40E the end test,
+// 0609E410 the standing, 0609E414 and 0609E416 the frame test, 0609E436 the remainder's return (R0 the
+// remainder); 0609E440 and 0609E444 the record count, 0609E44C its return (R0 the count), 0609E44E the
+// allocation (R6 the count), 0609E458 its return (R0 the run); 0609E46A and 0609E470 the second set-up
+// call, 0609E472, 0609E47C and 0609E48A the third to fifth; 0609E49A..0609E524 the object's fields
+// from their start; 0609E548 the copy's return and 0609E552..0609E56C the points' edge tests;
+// 0609E576..0609E5DE the right point, 0609E5E6..0609E64C the left one (R12, R1 and R3 reloaded);
+// 0609E650..0609E668 the return.
+SH2_BODY(eng_0609E3FC, eng::F_0609E3FC, eng::F_0609E3FE, eng::F_0609E400, eng::F_0609E406, eng::F_0609E40E,
+         eng::F_0609E410, eng::F_0609E414, eng::F_0609E416, eng::F_0609E436, eng::F_0609E440, eng::F_0609E444,
+         eng::F_0609E44C, eng::F_0609E44E, eng::F_0609E458, eng::F_0609E46A, eng::F_0609E470, eng::F_0609E472,
+         eng::F_0609E47C, eng::F_0609E48A, eng::F_0609E49A, eng::F_0609E49E, eng::F_0609E4A2, eng::F_0609E4C2,
+         eng::F_0609E4C6, eng::F_0609E4CA, eng::F_0609E4D2, eng::F_0609E4E0, eng::F_0609E4EC, eng::F_0609E4FC,
+         eng::F_0609E502, eng::F_0609E506, eng::F_0609E50A, eng::F_0609E50C, eng::F_0609E518, eng::F_0609E520,
+         eng::F_0609E524, eng::F_0609E548, eng::F_0609E552, eng::F_0609E554, eng::F_0609E564, eng::F_0609E56C,
+         eng::F_0609E576, eng::F_0609E57C, eng::F_0609E5D0, eng::F_0609E5DE, eng::F_0609E5E6, eng::F_0609E5EE,
+         eng::F_0609E5F0, eng::F_0609E600, eng::F_0609E604, eng::F_0609E620, eng::F_0609E626, eng::F_0609E628,
+         eng::F_0609E62A, eng::F_0609E62C, eng::F_0609E642, eng::F_0609E64C, eng::F_0609E650, eng::F_0609E660,
+         eng::F_0609E664, eng::F_0609E668)
 void eng_0609E3FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == eng::F_0609E406) goto start;
+    if (entry == eng::F_0609E40E) goto end_test;
+    if (entry == eng::F_0609E410) goto stand;
+    if (entry == eng::F_0609E414) goto frame;
+    if (entry == eng::F_0609E416) goto frame;
+    if (entry == eng::F_0609E436) goto even_test;
+    if (entry == eng::F_0609E440) goto alloc;
+    if (entry == eng::F_0609E444) goto alloc;
+    if (entry == eng::F_0609E44C) goto alloc_count;
+    if (entry == eng::F_0609E44E) goto alloc_run;
+    if (entry == eng::F_0609E458) goto found;
+    if (entry == eng::F_0609E46A) goto setup_anim;
+    if (entry == eng::F_0609E470) goto setup_anim;
+    if (entry == eng::F_0609E472) goto setup_boxes;
+    if (entry == eng::F_0609E47C) goto setup_pos;
+    if (entry == eng::F_0609E48A) goto setup_state;
+    if (entry == eng::F_0609E49A) goto fields;
+    if (entry == eng::F_0609E49E) goto fields;
+    if (entry == eng::F_0609E4A2) goto fields;
+    if (entry == eng::F_0609E4C2) goto fields;
+    if (entry == eng::F_0609E4C6) goto fields;
+    if (entry == eng::F_0609E4CA) goto fields;
+    if (entry == eng::F_0609E4D2) goto fields;
+    if (entry == eng::F_0609E4E0) goto fields;
+    if (entry == eng::F_0609E4EC) goto fields;
+    if (entry == eng::F_0609E4FC) goto fields;
+    if (entry == eng::F_0609E502) goto fields;
+    if (entry == eng::F_0609E506) goto fields;
+    if (entry == eng::F_0609E50A) goto fields;
+    if (entry == eng::F_0609E50C) goto fields;
+    if (entry == eng::F_0609E518) goto fields;
+    if (entry == eng::F_0609E520) goto fields;
+    if (entry == eng::F_0609E524) goto fields;
+    if (entry == eng::F_0609E548) goto points;
+    if (entry == eng::F_0609E552) goto points;
+    if (entry == eng::F_0609E554) goto points;
+    if (entry == eng::F_0609E564) goto points;
+    if (entry == eng::F_0609E56C) goto points;
+    if (entry == eng::F_0609E576) goto point_right;
+    if (entry == eng::F_0609E57C) goto point_right;
+    if (entry == eng::F_0609E5D0) goto point_right;
+    if (entry == eng::F_0609E5DE) goto point_right;
+    if (entry == eng::F_0609E5E6) goto point_left;
+    if (entry == eng::F_0609E5EE) goto point_left;
+    if (entry == eng::F_0609E5F0) goto point_left;
+    if (entry == eng::F_0609E600) goto point_left;
+    if (entry == eng::F_0609E604) goto point_left;
+    if (entry == eng::F_0609E620) goto point_left;
+    if (entry == eng::F_0609E626) goto point_left;
+    if (entry == eng::F_0609E628) goto point_left;
+    if (entry == eng::F_0609E62A) goto point_left;
+    if (entry == eng::F_0609E62C) goto point_left;
+    if (entry == eng::F_0609E642) goto point_left;
+    if (entry == eng::F_0609E64C) goto point_left;
+    if (entry == eng::F_0609E650) goto leave;
+    if (entry == eng::F_0609E660) goto leave;
+    if (entry == eng::F_0609E664) goto leave;
+    if (entry == eng::F_0609E668) goto leave;
     push_saves(c, BURST, entry == eng::F_0609E400 ? 2 : entry == eng::F_0609E3FE ? 1 : 0);
     c->r[0] = 88;
+start:
     c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
-        pop_saves(c, BURST);
-        GJUMP(c, img(m, eng::F_0606BAF8));
-        return;
-    }
-    if (rd8(c->r[13] + act::FRAME) != 3) {
-        pop_saves(c, BURST);
-        RTS(c);
-        return;
-    }
+end_test:
+    if (rd8(c->r[13] + act::ANIM_END) == 1) goto stand;
+frame:
+    if (rd8(c->r[13] + act::FRAME) != 3) goto leave;
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x0609E436u));
+even_test:
     if (c->r[0] != 0) goto points;
+alloc:
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, img(m, 0x0609E44Cu));
+alloc_count:
     c->r[6] = c->r[0];
+alloc_run:
     c->r[4] = 176;
     c->r[5] = 528;
     c->r[7] = img(m, eng::F_0607C6E2);
     GCALL(c, k0::F_06009478, img(m, 0x0609E458u));
+found:
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto points;
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609E46Au));
+setup_anim:
     c->r[4] = c->r[14] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609E472u));
+setup_boxes:
     c->r[4] = c->r[14] + obj::BOXES;
     GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609E47Cu));
+setup_pos:
     c->r[4] = c->r[14] + obj::POS;
     GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609E48Au));
+setup_state:
     c->r[4] = c->r[14] + obj::STATE_BLOCK;
     GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609E49Au));
+fields:
     wr32(c->r[14] + obj::PARENT, c->r[13]);
     wr8(c->r[14] + act::ACTION, 20);
     wr16(c->r[14] + act::COLOUR, 0x1870);
@@ -162,15 +305,14 @@ void eng_0609E3FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GCALL(c, img(m, eng::F_0607052C), img(m, 0x0609E548u));
 points:
     // The guest reads the scale from R14 even when the allocation gave 0; the fighter's stands in then.
-    c->r[12] = bss(m, eng::CAMERA);
-    c->r[1] = rd32(c->r[13] + act::X);
-    c->r[3] = (uint32_t)rds16((c->r[14] != 0 ? c->r[14] : c->r[13]) + act::SCALE) * 0x6000u;
+    camera_reach(c, m);
     if (!((int32_t)rd32(c->r[12] + cam::EDGE_L) < (int32_t)c->r[1] &&
-          (int32_t)c->r[1] < (int32_t)rd32(c->r[12] + cam::EDGE_R))) {
-        pop_saves(c, BURST);
-        RTS(c);
-        return;
-    }
+          (int32_t)c->r[1] < (int32_t)rd32(c->r[12] + cam::EDGE_R)))
+        goto leave;
+    goto right;
+point_right:
+    camera_reach(c, m);
+right:
     c->r[0] = rd8(c->r[12] + cam::COUNT);
     c->r[2] = c->r[1] + c->r[3];
     c->r[5] = rd32(c->r[12] + cam::EDGE_R) - EDGE_MARGIN;
@@ -179,6 +321,10 @@ points:
     wr32(c->r[12] + cam::POINT_H + 4u * c->r[0], rd32(c->r[13] + act::HEIGHT));
     wr32(c->r[12] + cam::POINT_Z + 4u * c->r[0], rd32(c->r[13] + act::DEPTH));
     wr8(c->r[12] + cam::COUNT, c->r[0] + 1u);
+    goto left;
+point_left:
+    camera_reach(c, m);
+left:
     c->r[0] = rd8(c->r[12] + cam::COUNT);
     c->r[2] = c->r[1] - c->r[3];
     c->r[5] = rd32(c->r[12] + cam::EDGE_L) + EDGE_MARGIN;
@@ -187,8 +333,14 @@ points:
     wr32(c->r[12] + cam::POINT_H + 4u * c->r[0], rd32(c->r[13] + act::HEIGHT));
     wr32(c->r[12] + cam::POINT_Z + 4u * c->r[0], rd32(c->r[13] + act::DEPTH));
     wr8(c->r[12] + cam::COUNT, c->r[0] + 1u);
+leave:
     pop_saves(c, BURST);
     RTS(c);
+    return;
+stand:
+    c->r[4] = c->r[13];
+    pop_saves(c, BURST);
+    GJUMP(c, img(m, eng::F_0606BAF8));
 }
 
 // 0609E688: the dive and its ground impact. On frame 3, or on any frame of length 255, the fighter
@@ -197,9 +349,53 @@ points:
 // 16 over 64 frames, object or not). At the animation's end it stands. R14 holds the fighter and R13
 // the object; 0609E690 is entered with R14 and R13 pushed, R14 the fighter; 0609E7D0, the last jump's
 // delay slot, pops R14 and runs on into the return's pops.
-SH2_BODY(eng_0609E688, eng::F_0609E688, eng::F_0609E690, eng::F_0609E7D0)
+// Inner entries, by step, each loading what it uses: 0609E69C the frame test, 0609E6A4 the length
+// test, 0609E6BE x less the speed, 0609E6C0 y; 0609E6DC the floor test, 0609E6E2 the impact from its
+// start; 0609E6F4 the count's return (R0 the count), 0609E6FE the allocation (R6 the count), 0609E70A
+// its return (R0 the run), 0609E70C the found test of R13, 0609E710 the first set-up call and
+// 0609E718..0609E744 the returns of the others; 0609E748..0609E77C the object's fields from their
+// start, 0609E780..0609E784 its x ahead of the fighter and what follows; 0609E79C the shake, 0609E7A0
+// its return and 0609E7AE the end test; 0609E7B0..0609E7CE the standing.
+SH2_BODY(eng_0609E688, eng::F_0609E688, eng::F_0609E690, eng::F_0609E69C, eng::F_0609E6A4, eng::F_0609E6BE,
+         eng::F_0609E6C0, eng::F_0609E6DC, eng::F_0609E6E2, eng::F_0609E6F4, eng::F_0609E6FE, eng::F_0609E70A,
+         eng::F_0609E70C, eng::F_0609E710, eng::F_0609E718, eng::F_0609E722, eng::F_0609E730, eng::F_0609E744,
+         eng::F_0609E748, eng::F_0609E75C, eng::F_0609E76A, eng::F_0609E776, eng::F_0609E77C, eng::F_0609E780,
+         eng::F_0609E782, eng::F_0609E784, eng::F_0609E79C, eng::F_0609E7A0, eng::F_0609E7AE, eng::F_0609E7B0,
+         eng::F_0609E7BC, eng::F_0609E7C0, eng::F_0609E7C4, eng::F_0609E7CC, eng::F_0609E7CE, eng::F_0609E7D0)
 void eng_0609E688(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == eng::F_0609E69C) goto frame;
+    if (entry == eng::F_0609E6A4) goto length;
+    if (entry == eng::F_0609E6BE) goto fly_back;
+    if (entry == eng::F_0609E6C0) goto fly_y;
+    if (entry == eng::F_0609E6DC) goto floor;
+    if (entry == eng::F_0609E6E2) goto impact;
+    if (entry == eng::F_0609E6F4) goto alloc_count;
+    if (entry == eng::F_0609E6FE) goto alloc_run;
+    if (entry == eng::F_0609E70A) goto found;
+    if (entry == eng::F_0609E70C) goto found_test;
+    if (entry == eng::F_0609E710) goto setup;
+    if (entry == eng::F_0609E718) goto setup_anim;
+    if (entry == eng::F_0609E722) goto setup_boxes;
+    if (entry == eng::F_0609E730) goto setup_pos;
+    if (entry == eng::F_0609E744) goto setup_state;
+    if (entry == eng::F_0609E748) goto fields;
+    if (entry == eng::F_0609E75C) goto fields;
+    if (entry == eng::F_0609E76A) goto fields;
+    if (entry == eng::F_0609E776) goto fields;
+    if (entry == eng::F_0609E77C) goto fields;
+    if (entry == eng::F_0609E780) goto offset;
+    if (entry == eng::F_0609E782) goto offset;
+    if (entry == eng::F_0609E784) goto offset;
+    if (entry == eng::F_0609E79C) goto shake;
+    if (entry == eng::F_0609E7A0) goto end;
+    if (entry == eng::F_0609E7AE) goto end;
+    if (entry == eng::F_0609E7B0) goto stand;
+    if (entry == eng::F_0609E7BC) goto stand;
+    if (entry == eng::F_0609E7C0) goto stand;
+    if (entry == eng::F_0609E7C4) goto stand;
+    if (entry == eng::F_0609E7CC) goto stand;
+    if (entry == eng::F_0609E7CE) goto stand;
     if (entry == eng::F_0609E7D0) {
         c->r[14] = pop(c);
         goto leave;
@@ -211,35 +407,54 @@ void eng_0609E688(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     } else {
         push_saves(c, DIVE, 2);
     }
-    if (rd8(c->r[14] + act::FRAME) != 3 && rd8(c->r[14] + act::FRAME_LEN) != 255) goto end;
-    if (rd8(c->r[14] + act::FACING) == 0)
+frame:
+    if (rd8(c->r[14] + act::FRAME) == 3) goto fly;
+length:
+    if (rd8(c->r[14] + act::FRAME_LEN) != 255) goto end;
+fly:
+    if (rd8(c->r[14] + act::FACING) == 0) {
         wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + rd32(c->r[14] + act::VX));
-    else
-        wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+        goto fly_y;
+    }
+fly_back:
+    wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+fly_y:
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+floor:
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR)) goto end;
+impact:
     wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
     wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
     wr16(c->r[14] + act::FRAME_TIMER, 0);
     c->r[4] = 320;
     GCALL(c, k0::F_060094F4, img(m, 0x0609E6F4u));
+alloc_count:
     c->r[6] = c->r[0];
+alloc_run:
     c->r[4] = 176;
     c->r[5] = 528;
     c->r[7] = img(m, eng::F_0607D16C);
     GCALL(c, k0::F_06009478, img(m, 0x0609E70Au));
+found:
     c->r[13] = c->r[0];
+found_test:
     if (c->r[13] == 0) goto shake;
+setup:
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, 0x0609E718u));
+setup_anim:
     c->r[4] = c->r[13] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606DDFC), img(m, 0x0609E722u));
+setup_boxes:
     c->r[4] = c->r[13] + obj::BOXES;
     GCALL(c, img(m, eng::F_0606DE32), img(m, 0x0609E730u));
+setup_pos:
     c->r[4] = c->r[13] + obj::POS;
     GCALL(c, img(m, eng::F_0606DE54), img(m, 0x0609E744u));
+setup_state:
     c->r[4] = c->r[13] + obj::STATE_BLOCK;
     GCALL(c, img(m, eng::F_0606DEB0), img(m, 0x0609E748u));
+fields:
     wr8(c->r[13] + obj::BOX_PATTERN, 1);
     wr16(c->r[13] + act::COLOUR, 0x1870);
     wr16(c->r[13] + act::SCALE, rd16(c->r[14] + act::SCALE));
@@ -247,6 +462,7 @@ void eng_0609E688(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     wr8(c->r[13] + act::KIND, 0);
     wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
     wr8(c->r[13] + act::MOTION, 27);
+offset:
     c->r[3] = 2u * (uint32_t)rds8(c->r[14] + act::FACING) - 1u;
     sh2_muls_w(c, rd16(c->r[14] + act::SCALE_X), c->r[3]);
     wr32(c->r[13] + act::X, rd32(c->r[14] + act::X) - (c->macl << 12));
@@ -261,12 +477,12 @@ shake:
     c->r[6] = 64;
     GCALL(c, img(m, eng::F_06070164), img(m, 0x0609E7A0u));
 end:
-    if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
-        pop_saves(c, DIVE);
-        GJUMP(c, img(m, eng::F_0606BAF8));
-        return;
-    }
+    if (rd8(c->r[14] + act::ANIM_END) != 1) goto leave;
+stand:
+    c->r[4] = c->r[14];
+    pop_saves(c, DIVE);
+    GJUMP(c, img(m, eng::F_0606BAF8));
+    return;
 leave:
     pop_saves(c, DIVE);
     RTS(c);

@@ -272,6 +272,76 @@ TEST(VsKind9B480SteeredFlight, EntryAfterThePush) {
     EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
 }
 
+// Each inner entry of the flight with its frame pushed, from a pass of frame 2 at tick 0 holding up,
+// with a contact and the animation's end in the air: what the steps from the entry's own one on do.
+TEST(VsKind9B480SteeredFlight, InnerEntries) {
+    constexpr uint32_t X0 = 0x01000000, ONE = 0x00010000, HALF = 0x00008000;
+    enum { RET, FALL, LAND };
+    struct row {
+        uint32_t entry;
+        int remainders, copies;
+        uint32_t vh, x, h;
+        uint8_t frame;
+        int exit;
+    };
+    const row rows[] = {
+        {eng::F_0609E294, 1, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E298, 1, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E29A, 1, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E2B4, 0, 0, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E2BC, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E2CC, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E2CE, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E2EE, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E2F0, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E300, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E306, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E314, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E316, 0, 1, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E340, 0, 0, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E348, 0, 0, HALF, X0 + ONE, AIR + HALF, 3, FALL},
+        {eng::F_0609E34E, 0, 0, ONE, X0 + ONE, AIR + ONE, 3, FALL},
+        {eng::F_0609E390, 0, 0, ONE, X0 + ONE, AIR + ONE, 3, FALL},
+        {eng::F_0609E3A8, 0, 0, ONE, X0 - ONE, AIR + ONE, 3, FALL},
+        {eng::F_0609E3AA, 0, 0, ONE, X0, AIR + ONE, 3, FALL},
+        {eng::F_0609E3B6, 0, 0, ONE, X0, AIR, 3, FALL},
+        {eng::F_0609E3B8, 0, 0, ONE, X0, AIR, 3, FALL},
+        {eng::F_0609E3BA, 0, 0, ONE, X0, AIR, 3, FALL},
+        {eng::F_0609E3BC, 0, 0, ONE, X0, AIR, 3, FALL},
+        {eng::F_0609E3C4, 0, 0, ONE, X0, AIR, 2, FALL},
+        {eng::F_0609E3CC, 0, 0, ONE, X0, AIR, 2, FALL},
+        {eng::F_0609E3DA, 0, 0, ONE, X0, AIR, 2, FALL},
+        {eng::F_0609E3E4, 0, 0, ONE, X0, AIR, 2, FALL},
+        {eng::F_0609E3E8, 0, 0, ONE, X0, GROUND, 2, LAND},
+        {eng::F_0609E3F8, 0, 0, ONE, X0, AIR, 2, RET},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << r.entry);
+        flight_rig g;
+        g.fighter(2, 3);
+        g.f.put32(A + act::VX, ONE);
+        g.f.put32(A + act::VHEIGHT, ONE);
+        g.f.put16(A + act::HELD, 0x10);
+        g.f.put8(A + act::CONTACTS, 1);
+        g.f.put8(A + act::ANIM_END, 1);
+        g.f.push_arg(0x1414);
+        g.f.push_arg(0x0600A000);
+        g.f.c.r[14] = A;
+        g.f.c.r[0] = 1;  // the remainder as found at its return
+        g.f.run_raw(r.entry);
+        EXPECT_EQ(count(g.f, k0::F_0601B7A4), r.remainders);
+        EXPECT_EQ(count(g.f, eng::F_060793C4), r.copies);
+        EXPECT_EQ(g.f.get32(A + act::VHEIGHT), r.vh);
+        EXPECT_EQ(g.f.get32(A + act::X), r.x);
+        EXPECT_EQ(g.f.get32(A + act::HEIGHT), r.h);
+        EXPECT_EQ(g.f.get8(A + act::FRAME), r.frame);
+        EXPECT_EQ(count(g.f, eng::F_0606BE84), r.exit == FALL ? 1 : 0);
+        EXPECT_EQ(count(g.f, eng::F_0606BDB8), r.exit == LAND ? 1 : 0);
+        EXPECT_EQ(g.f.c.r[14], 0x1414u);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+    }
+}
+
 // ---- The burst with camera points
 
 constexpr uint32_t BURST = 0x0609E3FC;
@@ -483,6 +553,80 @@ TEST(VsKind9B480CameraBurst, ChainEntries) {
     }
 }
 
+// Each inner entry of the burst with its frame pushed, from a pass of frame 3 at tick 0 in the view
+// (R13 the fighter, R14 the run the allocation gives): the calls from the entry's step on, the object's
+// fields, the points added and the standing.
+TEST(VsKind9B480CameraBurst, InnerEntries) {
+    const uint32_t steps[] = {k0::F_0601B7A4,  k0::F_060094F4,  k0::F_06009478,
+                              eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32,
+                              eng::F_0606DE54, eng::F_0606DEB0, eng::F_0607052C};
+    struct row {
+        uint32_t entry, r0;
+        int from;  // the first of `steps` called; each later one is called once
+        bool object;
+        int points;
+        bool stand;
+    };
+    const row rows[] = {
+        {eng::F_0609E406, 99, 0, true, 2, false},  {eng::F_0609E40E, 99, 0, true, 2, false},
+        {eng::F_0609E410, 99, 9, false, 0, true},  {eng::F_0609E414, 99, 0, true, 2, false},
+        {eng::F_0609E416, 99, 0, true, 2, false},  {eng::F_0609E436, 0, 1, true, 2, false},
+        {eng::F_0609E440, 99, 1, true, 2, false},  {eng::F_0609E444, 99, 1, true, 2, false},
+        {eng::F_0609E44C, 3, 2, true, 2, false},   {eng::F_0609E44E, 99, 2, true, 2, false},
+        {eng::F_0609E458, O, 3, true, 2, false},   {eng::F_0609E46A, 99, 4, true, 2, false},
+        {eng::F_0609E470, 99, 4, true, 2, false},  {eng::F_0609E472, 99, 5, true, 2, false},
+        {eng::F_0609E47C, 99, 6, true, 2, false},  {eng::F_0609E48A, 99, 7, true, 2, false},
+        {eng::F_0609E49A, 99, 8, true, 2, false},  {eng::F_0609E49E, 99, 8, true, 2, false},
+        {eng::F_0609E4A2, 99, 8, true, 2, false},  {eng::F_0609E4C2, 99, 8, true, 2, false},
+        {eng::F_0609E4C6, 99, 8, true, 2, false},  {eng::F_0609E4CA, 99, 8, true, 2, false},
+        {eng::F_0609E4D2, 99, 8, true, 2, false},  {eng::F_0609E4E0, 99, 8, true, 2, false},
+        {eng::F_0609E4EC, 99, 8, true, 2, false},  {eng::F_0609E4FC, 99, 8, true, 2, false},
+        {eng::F_0609E502, 99, 8, true, 2, false},  {eng::F_0609E506, 99, 8, true, 2, false},
+        {eng::F_0609E50A, 99, 8, true, 2, false},  {eng::F_0609E50C, 99, 8, true, 2, false},
+        {eng::F_0609E518, 99, 8, true, 2, false},  {eng::F_0609E520, 99, 8, true, 2, false},
+        {eng::F_0609E524, 99, 8, true, 2, false},  {eng::F_0609E548, 99, 9, false, 2, false},
+        {eng::F_0609E552, 99, 9, false, 2, false}, {eng::F_0609E554, 99, 9, false, 2, false},
+        {eng::F_0609E564, 99, 9, false, 2, false}, {eng::F_0609E56C, 99, 9, false, 2, false},
+        {eng::F_0609E576, 99, 9, false, 2, false}, {eng::F_0609E57C, 99, 9, false, 2, false},
+        {eng::F_0609E5D0, 99, 9, false, 2, false}, {eng::F_0609E5DE, 99, 9, false, 2, false},
+        {eng::F_0609E5E6, 99, 9, false, 1, false}, {eng::F_0609E5EE, 99, 9, false, 1, false},
+        {eng::F_0609E5F0, 99, 9, false, 1, false}, {eng::F_0609E600, 99, 9, false, 1, false},
+        {eng::F_0609E604, 99, 9, false, 1, false}, {eng::F_0609E620, 99, 9, false, 1, false},
+        {eng::F_0609E626, 99, 9, false, 1, false}, {eng::F_0609E628, 99, 9, false, 1, false},
+        {eng::F_0609E62A, 99, 9, false, 1, false}, {eng::F_0609E62C, 99, 9, false, 1, false},
+        {eng::F_0609E642, 99, 9, false, 1, false}, {eng::F_0609E64C, 99, 9, false, 1, false},
+        {eng::F_0609E650, 99, 9, false, 0, false}, {eng::F_0609E660, 99, 9, false, 0, false},
+        {eng::F_0609E664, 99, 9, false, 0, false}, {eng::F_0609E668, 99, 9, false, 0, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << r.entry);
+        burst_rig g;
+        g.fighter(3, 0);
+        g.f.push_arg(0x1414);
+        g.f.push_arg(0x1313);
+        g.f.push_arg(0x1212);
+        g.f.push_arg(0x0600A000);
+        g.f.c.r[4] = A;
+        g.f.c.r[13] = A;
+        g.f.c.r[14] = O;
+        g.f.c.r[6] = 3;
+        g.f.c.r[0] = r.r0;
+        g.f.run_raw(r.entry);
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(count(g.f, steps[i]), i >= r.from ? 1 : 0) << i;
+        if (r.from <= 2) {
+            EXPECT_EQ(first(g.f, k0::F_06009478)->r[6], 3u);
+        }
+        EXPECT_EQ(g.f.get16(O + act::SCALE), r.object ? 0x0900u : 0u);
+        EXPECT_EQ(g.f.get32(O + obj::PARENT), r.object ? A : 0u);
+        EXPECT_EQ(g.f.get8(CAM + cam::COUNT), (uint32_t)r.points);
+        EXPECT_EQ(count(g.f, eng::F_0606BAF8), r.stand ? 1 : 0);
+        EXPECT_EQ(g.f.c.r[14], 0x1414u);
+        EXPECT_EQ(g.f.c.r[13], 0x1313u);
+        EXPECT_EQ(g.f.c.r[12], 0x1212u);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+    }
+}
+
 // ---- The dive and ground impact
 
 constexpr uint32_t DIVE = 0x0609E688;
@@ -665,6 +809,71 @@ TEST(VsKind9B480Dive, EndStands) {
             EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
             EXPECT_EQ(g.f.calls.back().r[14], GT_CANARY + 14);
         }
+    }
+}
+
+// Each inner entry of the dive with its frame pushed, from a pass of frame 3 one step above the floor
+// with the animation's end set (R14 the fighter, R13 the run the allocation gives): the calls from the
+// entry's step on, the fighter's x and frame, the object's fields and its place ahead of the fighter.
+TEST(VsKind9B480Dive, InnerEntriesBySteps) {
+    constexpr uint32_t X0 = 0x012C0000, V = 0x00020000;
+    const uint32_t steps[] = {k0::F_060094F4,  k0::F_06009478,  eng::F_0606DDF4,
+                              eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                              eng::F_0606DEB0, eng::F_06070164, eng::F_0606BAF8};
+    struct row {
+        uint32_t entry, r0;
+        int from;  // the first of `steps` called; each later one is called once
+        uint32_t x;
+        uint8_t frame;
+        bool fields, placed;
+    };
+    const row rows[] = {
+        {eng::F_0609E69C, 99, 0, X0 + V, 4, true, true}, {eng::F_0609E6A4, 99, 8, X0, 3, false, false},
+        {eng::F_0609E6BE, 99, 0, X0 - V, 4, true, true}, {eng::F_0609E6C0, 99, 0, X0, 4, true, true},
+        {eng::F_0609E6DC, 99, 8, X0, 3, false, false},   {eng::F_0609E6E2, 99, 0, X0, 4, true, true},
+        {eng::F_0609E6F4, 3, 1, X0, 3, true, true},      {eng::F_0609E6FE, 99, 1, X0, 3, true, true},
+        {eng::F_0609E70A, O, 2, X0, 3, true, true},      {eng::F_0609E70C, 99, 2, X0, 3, true, true},
+        {eng::F_0609E710, 99, 2, X0, 3, true, true},     {eng::F_0609E718, 99, 3, X0, 3, true, true},
+        {eng::F_0609E722, 99, 4, X0, 3, true, true},     {eng::F_0609E730, 99, 5, X0, 3, true, true},
+        {eng::F_0609E744, 99, 6, X0, 3, true, true},     {eng::F_0609E748, 99, 7, X0, 3, true, true},
+        {eng::F_0609E75C, 99, 7, X0, 3, true, true},     {eng::F_0609E76A, 99, 7, X0, 3, true, true},
+        {eng::F_0609E776, 99, 7, X0, 3, true, true},     {eng::F_0609E77C, 99, 7, X0, 3, true, true},
+        {eng::F_0609E780, 99, 7, X0, 3, false, true},    {eng::F_0609E782, 99, 7, X0, 3, false, true},
+        {eng::F_0609E784, 99, 7, X0, 3, false, true},    {eng::F_0609E79C, 99, 7, X0, 3, false, false},
+        {eng::F_0609E7A0, 99, 8, X0, 3, false, false},   {eng::F_0609E7AE, 99, 8, X0, 3, false, false},
+        {eng::F_0609E7B0, 99, 8, X0, 3, false, false},   {eng::F_0609E7BC, 99, 8, X0, 3, false, false},
+        {eng::F_0609E7C0, 99, 8, X0, 3, false, false},   {eng::F_0609E7C4, 99, 8, X0, 3, false, false},
+        {eng::F_0609E7CC, 99, 8, X0, 3, false, false},   {eng::F_0609E7CE, 99, 8, X0, 3, false, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << r.entry);
+        dive_rig g;
+        g.fighter(3);
+        g.f.put32(A + act::HEIGHT, GROUND - 0x000C0000);
+        g.f.put8(A + act::ANIM_END, 1);
+        g.f.push_arg(0x1414);
+        g.f.push_arg(0x1313);
+        g.f.push_arg(0x1212);
+        g.f.push_arg(0x0600A000);
+        g.f.push_arg(0x4D4D);
+        g.f.c.r[14] = A;
+        g.f.c.r[13] = O;
+        g.f.c.r[6] = 3;
+        g.f.c.r[0] = r.r0;
+        g.f.run_raw(r.entry);
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(count(g.f, steps[i]), i >= r.from ? 1 : 0) << i;
+        if (r.from <= 1) {
+            EXPECT_EQ(first(g.f, k0::F_06009478)->r[6], 3u);
+        }
+        EXPECT_EQ(g.f.get32(A + act::X), r.x);
+        EXPECT_EQ(g.f.get8(A + act::FRAME), r.frame);
+        EXPECT_EQ(g.f.get8(O + act::MOTION), r.fields ? 27u : 0u);
+        EXPECT_EQ(g.f.get32(O + act::X), r.placed ? r.x + 0x00100000u : 0u);
+        EXPECT_EQ(g.f.c.r[14], 0x1414u);
+        EXPECT_EQ(g.f.c.r[13], 0x1313u);
+        EXPECT_EQ(g.f.c.r[12], 0x1212u);
+        EXPECT_EQ(g.f.c.macl, 0x4D4Du);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
     }
 }
 
