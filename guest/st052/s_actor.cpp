@@ -92,9 +92,11 @@ uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
 }
 
-// The registers a motion case loads its two routines into (most cases R3, then R2).
+// A motion case loads its first routine into R3 when bit 4 of its displacement is set, else into R2,
+// and its second into the other; the common case and the two single-call cases use R3.
 unsigned step_first_reg(int16_t d) {
-    return d == 640 || d == 704 ? 2 : 3;
+    if (d == STEP_COMMON || d == 1040 || d == 1050) return 3;
+    return (d & 16) ? 3 : 2;
 }
 
 // Entry points of the body.

@@ -112,6 +112,37 @@ TEST(St052Actor, KindTables) {
     // clang-format on
     cases::kind_tables(ST052, rows);
 }
+// The register a motion case's call goes through: the first by bit 4 of the displacement (R3 when set,
+// else R2), the second through the other; the common case through R3.
+TEST(St052Actor, MotionCaseCallsGoThroughTheirRegisters) {
+    struct row {
+        const char *name;
+        int16_t step;
+        uint32_t routine;
+        unsigned reg;
+    };
+    const row rows[] = {
+        {"248: R3 first", 248, st052::F_0609F468, 3},  {"248: R2 second", 248, st052::F_0609F534, 2},
+        {"184: R3 first", 184, game::F_06080720, 3},   {"544: R2 first", 544, game::F_0608A0FE, 2},
+        {"544: R3 second", 544, game::F_0608A170, 3},  {"864: R2 first", 864, st052::F_0609D068, 2},
+        {"864: R3 second", 864, st052::F_0609D0C6, 3}, {"896: R2 first", 896, st052::F_0609E458, 2},
+        {"912: R3 first", 912, game::F_0609075A, 3},   {"1316: R3", 1316, game::F_0606943C, 3},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        actor_rig r(6);
+        r.f.put16(st052::PRE_CASES + 12, 1026);
+        r.f.put16(st052::STEP_CASES + 12, (uint16_t)w.step);
+        for (uint32_t a : {st052::F_0609F468, st052::F_0609F534, game::F_06080720, game::F_0608077A,
+                           game::F_0608A0FE, game::F_0608A170, st052::F_0609D068, st052::F_0609D0C6,
+                           st052::F_0609E458, st052::F_0609E4C6, game::F_0609075A, game::F_06090812})
+            r.f.stub(a);
+        r.run();
+        const auto got = calls_to(r.f, w.routine);
+        ASSERT_EQ(got.size(), 1u);
+        EXPECT_EQ(gt_hex(got[0].r[w.reg]), gt_hex(w.routine));
+    }
+}
 TEST(St052Actor, SubStepsPerFrameByTheAccumulator) {
     cases::sub_steps_per_frame_by_the_accumulator(ST052);
 }
