@@ -13,6 +13,18 @@ namespace {
 
 constexpr uint32_t A = GT_SCRATCH, MOVE = 0x0609E876;
 
+// The starters stubbed (each sees R14 restored) and the fighter's held word, action, facing and stance.
+void fighter(guest_fixture &f, uint16_t held, uint8_t action, uint8_t facing, uint8_t stance) {
+    for (uint32_t a : {eng::F_0606D354, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC, eng::F_0606BC46,
+                       eng::F_0606BBA4, eng::F_0606BBEC, eng::F_0606BB54, eng::F_0606BB7C, eng::F_0606BC14,
+                       eng::F_0606BAF8})
+        f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[14], 0x5A5A0E0Eu); });
+    f.put16(A + act::HELD, held);
+    f.put8(A + act::ACTION, action);
+    f.put8(A + act::FACING, facing);
+    f.put8(A + act::CROUCH, stance);
+}
+
 TEST(VsKind9B480ChooseA, BasicMove) {
     const struct {
         const char *name;
@@ -63,14 +75,7 @@ TEST(VsKind9B480ChooseA, BasicMove) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_0606D354, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC,
-                           eng::F_0606BC46, eng::F_0606BBA4, eng::F_0606BBEC, eng::F_0606BB54,
-                           eng::F_0606BB7C, eng::F_0606BC14, eng::F_0606BAF8})
-            f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[14], 0x5A5A0E0Eu); });
-        f.put16(A + act::HELD, r.held);
-        f.put8(A + act::ACTION, r.action);
-        f.put8(A + act::FACING, r.facing);
-        f.put8(A + act::CROUCH, r.stance);
+        fighter(f, r.held, r.action, r.facing, r.stance);
         f.c.r[4] = A;
         f.c.r[14] = 0x5A5A0E0Eu;
         f.run(MOVE);
@@ -138,14 +143,7 @@ TEST(VsKind9B480ChooseA, BasicMoveEntries) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_0606D354, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC,
-                           eng::F_0606BC46, eng::F_0606BBA4, eng::F_0606BBEC, eng::F_0606BB54,
-                           eng::F_0606BB7C, eng::F_0606BC14, eng::F_0606BAF8})
-            f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[14], 0x5A5A0E0Eu); });
-        f.put16(A + act::HELD, r.held);
-        f.put8(A + act::ACTION, r.action);
-        f.put8(A + act::FACING, r.facing);
-        f.put8(A + act::CROUCH, r.stance);
+        fighter(f, r.held, r.action, r.facing, r.stance);
         const uint32_t top = f.c.r[15];
         f.push_arg(0x5A5A0E0Eu);  // R14 as pushed
         f.c.r[4] = A;
