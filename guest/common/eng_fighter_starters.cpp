@@ -35,6 +35,48 @@ struct starter {
     // The gauge call's return point lies 12 bytes in, the reset's 12 bytes after it (R14 taken and PR
     // pushed before the call, the cost loaded in its delay slot).
     bool late = false;
+    const struct inner *inner = nullptr;  // the inner entries (none: the starter has only its head)
+    bool w_first = false;                 // the own fields before the stance byte
+};
+
+// Where an inner entry resumes its starter. The steps before the field writes: E_POP pops R14 first
+// and runs the whole starter; E_PUSHPR pushes PR (R14 pushed) and takes R14 = R4, E_PUSHPR_KEEP keeps
+// R14; E_TAKE takes R14 = R4 (both pushed); E_CARRY, E_GAUGE, E_RESET and E_SPEEDS make their call;
+// E_CARRY_SLOT, E_GAUGE_SLOT, E_RESET_SLOT and E_SPEEDS_SLOT are the calls' delay slots (R14 = R4, the
+// cost into R5, R4 = R14, R4 = R14), on past the call without making it; E_RESET_SLOT14 takes R14 = R4
+// in the reset call's slot. E_TEST masks R0 as found and tests it, E_TEST_RAW tests R0 as found, E_TEST_T
+// takes T as found (set: go on). E_WRITE resumes the field writes at `at`; the constants, offsets and
+// zero in R4 the writes need are loaded again. E_LEAVE pops PR and R14 and returns. Inside the point
+// ahead (its first own field): E_AIM_X takes the x from R4, E_AIM_R1 the facing from R1 as well,
+// E_AIM_T the test from T, E_AIM_SUM adds R3 to R4 as found.
+enum inner_step : uint8_t {
+    E_POP,
+    E_PUSHPR,
+    E_PUSHPR_KEEP,
+    E_TAKE,
+    E_CARRY,
+    E_CARRY_SLOT,
+    E_GAUGE,
+    E_GAUGE_SLOT,
+    E_TEST,
+    E_TEST_RAW,
+    E_TEST_T,
+    E_RESET,
+    E_RESET_SLOT,
+    E_RESET_SLOT14,
+    E_SPEEDS,
+    E_SPEEDS_SLOT,
+    E_WRITE,
+    E_LEAVE,
+    E_AIM_X,
+    E_AIM_R1,
+    E_AIM_T,
+    E_AIM_SUM
+};
+enum inner_at : uint8_t { A_ACTION, A_MODE, A_STANCE, A_W0, A_W1, A_212, A_END };
+struct inner {
+    uint32_t addr;
+    uint8_t step, at;
 };
 
 // clang-format off
@@ -94,77 +136,89 @@ const starter K_06099126{eng::F_06099126, 223, 33, 64, false, true, false, false
                          {{W_LONG, 156, 0x900000}, {W_LONG, 212, 0}}};
 // clang-format on
 
-// Kind 9B480 (the momentum starters free, 220/41 at 64 points).
+// The inner entries of kind 9B480's starters (the step each resumes at).
 // clang-format off
-const starter K_0609B48E{eng::F_0609B48E, 23, 19, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}};
-const starter K_0609B4C0{eng::F_0609B4C0, 24, 19, 0, false, true, true, false, false, {{W_LONG, 136, 0xFFF80000u}}};
-const starter K_0609B4F2{eng::F_0609B4F2, 184, 2, 0, false, true, true, false, true, {}};
-const starter K_0609B526{eng::F_0609B526, 57, 27, 0, false, true, true, false, false, {}};
-const starter K_0609B552{eng::F_0609B552, 160, 28, 32, false, true, true, true, false, {}, false, true};
-const starter K_0609B5C0{eng::F_0609B5C0, 161, 29, 32, false, true, true, true, false, {}, false, true};
-const starter K_0609B604{eng::F_0609B604, 162, 30, 0, true, true, false, true, false, {{W_WORD, 180, 0}}};
-const starter K_0609B63A{eng::F_0609B63A, 163, 31, 16, false, true, true, true, false, {{W_AHEAD, 136, 32 * L}}, false, true};
-const starter K_0609B6A8{eng::F_0609B6A8, 168, 32, 0, true, true, false, true, false, {}};
-const starter K_0609B704{eng::F_0609B704, 222, 35, 16, false, true, true, false, false, {{W_LONG, 156, 128 * L}}, false, true};
-const starter K_0609B744{eng::F_0609B744, 223, 36, 16, false, true, true, false, false, {{W_WORD, 180, 0}}, false, true};
-const starter K_0609B782{eng::F_0609B782, 177, 33, 16, false, false, false, false, false, {}, false, true};
-const starter K_0609B7B2{eng::F_0609B7B2, 178, 34, 4, false, false, false, false, false, {}, false, true};
-const starter K_0609B7E2{eng::F_0609B7E2, 52, 37, 0, false, true, true, false, false, {}};
-const starter K_0609B80E{eng::F_0609B80E, 56, 38, 0, false, true, true, false, false, {}};
-const starter K_0609B854{eng::F_0609B854, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 0}}};
-const starter K_0609B884{eng::F_0609B884, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 1}}};
-const starter K_0609B8B6{eng::F_0609B8B6, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 2}}};
-const starter K_0609B8E8{eng::F_0609B8E8, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}};
-const starter K_0609B91A{eng::F_0609B91A, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 16 * L}}};
-const starter K_0609B94C{eng::F_0609B94C, 220, 41, 64, false, true, false, false, false, {{W_WORD, 180, 0}}, false, true};
-const starter K_0609B9A4{eng::F_0609B9A4, 224, 42, 0, false, true, true, false, false,
-                         {{W_LONG, 136, 2 * L}, {W_LONG, 140, 12 * L}}};
-const starter K_0609B9DC{eng::F_0609B9DC, 224, 42, 0, false, true, true, false, false,
-                         {{W_LONG, 136, 8 * L}, {W_LONG, 140, 8 * L}}};
+const inner I_0609B48E[] = {{0x0609B49C, E_SPEEDS_SLOT, A_ACTION}, {0x0609B4A4, E_WRITE, A_ACTION}, {0, E_WRITE, A_END}};
+const inner I_0609B4C0[] = {{0x0609B4C2, E_PUSHPR, A_ACTION}, {0x0609B4CC, E_SPEEDS, A_ACTION}, {0x0609B4D2, E_WRITE, A_ACTION}, {0, E_WRITE, A_END}};
+const inner I_0609B4F2[] = {{0x0609B4FC, E_SPEEDS, A_ACTION}, {0x0609B508, E_WRITE, A_ACTION}, {0x0609B50C, E_WRITE, A_MODE}, {0x0609B51C, E_WRITE, A_212}, {0, E_WRITE, A_END}};
+const inner I_0609B526[] = {{0x0609B534, E_SPEEDS_SLOT, A_ACTION}, {0x0609B544, E_WRITE, A_STANCE}, {0x0609B548, E_WRITE, A_212}, {0, E_WRITE, A_END}};
+const inner I_0609B552[] = {{0x0609B558, E_GAUGE, A_ACTION}, {0x0609B568, E_RESET_SLOT, A_ACTION}, {0x0609B570, E_WRITE, A_ACTION}, {0x0609B578, E_WRITE, A_MODE}, {0x0609B580, E_WRITE, A_STANCE}, {0, E_WRITE, A_END}};
+const inner I_0609B5C0[] = {{0x0609B5C2, E_PUSHPR, A_ACTION}, {0x0609B5C6, E_PUSHPR_KEEP, A_ACTION}, {0x0609B5CC, E_TEST, A_ACTION}, {0x0609B5CE, E_TEST_RAW, A_ACTION}, {0x0609B5D0, E_TEST_T, A_ACTION}, {0x0609B5D8, E_SPEEDS, A_ACTION}, {0x0609B5E2, E_WRITE, A_ACTION}, {0x0609B5E4, E_WRITE, A_ACTION}, {0x0609B5E8, E_WRITE, A_MODE}, {0x0609B5EC, E_WRITE, A_STANCE}, {0x0609B5F0, E_WRITE, A_STANCE}, {0x0609B5FE, E_LEAVE, A_ACTION}, {0, E_WRITE, A_END}};
+const inner I_0609B604[] = {{0x0609B602, E_POP, A_ACTION}, {0x0609B606, E_PUSHPR, A_ACTION}, {0x0609B608, E_TAKE, A_ACTION}, {0x0609B60C, E_CARRY_SLOT, A_ACTION}, {0x0609B614, E_SPEEDS, A_ACTION}, {0x0609B632, E_WRITE, A_END}, {0, E_WRITE, A_END}};
+const inner I_0609B63A[] = {{0x0609B642, E_GAUGE, A_ACTION}, {0x0609B654, E_SPEEDS, A_ACTION}, {0x0609B65A, E_WRITE, A_ACTION}, {0x0609B65C, E_WRITE, A_ACTION}, {0x0609B65E, E_WRITE, A_MODE}, {0x0609B666, E_WRITE, A_W0}, {0x0609B668, E_AIM_X, A_ACTION}, {0x0609B66C, E_AIM_R1, A_ACTION}, {0x0609B66E, E_AIM_T, A_ACTION}, {0x0609B67A, E_AIM_SUM, A_ACTION}, {0x0609B698, E_WRITE, A_212}, {0, E_WRITE, A_END}};
+const inner I_0609B6A8[] = {{0x0609B6AE, E_TAKE, A_ACTION}, {0x0609B6B2, E_RESET, A_ACTION}, {0x0609B6B8, E_SPEEDS, A_ACTION}, {0x0609B6BC, E_SPEEDS_SLOT, A_ACTION}, {0x0609B6BE, E_WRITE, A_ACTION}, {0x0609B6C4, E_WRITE, A_ACTION}, {0, E_WRITE, A_END}};
+const inner I_0609B704[] = {{0x0609B70A, E_PUSHPR_KEEP, A_ACTION}, {0x0609B70E, E_GAUGE_SLOT, A_ACTION}, {0x0609B718, E_RESET, A_ACTION}, {0x0609B720, E_SPEEDS_SLOT, A_ACTION}, {0x0609B730, E_WRITE, A_W0}, {0, E_WRITE, A_END}};
+const inner I_0609B744[] = {{0x0609B74C, E_GAUGE, A_ACTION}, {0x0609B74E, E_GAUGE_SLOT, A_ACTION}, {0x0609B764, E_WRITE, A_ACTION}, {0x0609B76C, E_WRITE, A_MODE}, {0x0609B774, E_WRITE, A_STANCE}, {0, E_WRITE, A_END}};
+const inner I_0609B782[] = {{0x0609B7A0, E_WRITE, A_ACTION}, {0, E_WRITE, A_END}};
+const inner I_0609B7B2[] = {{0x0609B7B4, E_PUSHPR, A_ACTION}, {0x0609B7BC, E_GAUGE_SLOT, A_ACTION}, {0x0609B7C0, E_TEST_RAW, A_ACTION}, {0x0609B7D8, E_WRITE, A_STANCE}, {0, E_WRITE, A_END}};
+const inner I_0609B7E2[] = {{0x0609B7EA, E_RESET_SLOT14, A_ACTION}, {0x0609B7F0, E_SPEEDS_SLOT, A_ACTION}, {0x0609B7F8, E_WRITE, A_ACTION}, {0x0609B7FA, E_WRITE, A_MODE}, {0x0609B7FE, E_WRITE, A_MODE}, {0, E_WRITE, A_END}};
+const inner I_0609B80E[] = {{0x0609B80C, E_POP, A_ACTION}, {0x0609B818, E_SPEEDS, A_ACTION}, {0x0609B820, E_WRITE, A_ACTION}, {0, E_WRITE, A_END}};
+const inner I_0609B854[] = {{0x0609B856, E_PUSHPR, A_ACTION}, {0x0609B858, E_TAKE, A_ACTION}, {0x0609B864, E_WRITE, A_ACTION}, {0x0609B866, E_WRITE, A_ACTION}, {0x0609B872, E_WRITE, A_STANCE}, {0x0609B874, E_WRITE, A_STANCE}, {0x0609B87A, E_WRITE, A_212}, {0, E_WRITE, A_END}};
+const inner I_0609B884[] = {{0x0609B892, E_SPEEDS_SLOT, A_ACTION}, {0x0609B894, E_WRITE, A_ACTION}, {0x0609B896, E_WRITE, A_ACTION}, {0, E_WRITE, A_END}};
+const inner I_0609B8B6[] = {{0x0609B8B8, E_PUSHPR, A_ACTION}, {0x0609B8BC, E_TAKE, A_ACTION}, {0x0609B8D8, E_WRITE, A_STANCE}, {0x0609B8DC, E_WRITE, A_W0}, {0, E_WRITE, A_END}};
+const inner I_0609B8E8[] = {{0x0609B900, E_WRITE, A_MODE}, {0x0609B90E, E_WRITE, A_W0}, {0, E_WRITE, A_END}};
+const inner I_0609B91A[] = {{0x0609B930, E_WRITE, A_ACTION}, {0x0609B934, E_WRITE, A_MODE}, {0x0609B93E, E_WRITE, A_W0}, {0x0609B942, E_WRITE, A_212}, {0, E_WRITE, A_END}};
+const inner I_0609B94C[] = {{0x0609B94A, E_POP, A_ACTION}, {0x0609B954, E_GAUGE, A_ACTION}, {0x0609B964, E_SPEEDS, A_ACTION}, {0x0609B970, E_WRITE, A_ACTION}, {0x0609B97A, E_WRITE, A_STANCE}, {0, E_WRITE, A_END}};
+const inner I_0609B9A4[] = {{0x0609B9AA, E_TAKE, A_ACTION}, {0x0609B9AC, E_RESET_SLOT14, A_ACTION}, {0x0609B9B0, E_SPEEDS, A_ACTION}, {0x0609B9BA, E_WRITE, A_MODE}, {0x0609B9C4, E_WRITE, A_STANCE}, {0x0609B9C6, E_WRITE, A_STANCE}, {0, E_WRITE, A_END}};
+const inner I_0609B9DC[] = {{0x0609B9E4, E_RESET_SLOT14, A_ACTION}, {0x0609B9E8, E_SPEEDS, A_ACTION}, {0x0609B9F0, E_WRITE, A_ACTION}, {0x0609B9FE, E_WRITE, A_STANCE}, {0x0609BA00, E_WRITE, A_W0}, {0x0609BA06, E_WRITE, A_W1}, {0, E_WRITE, A_END}};
 // clang-format on
 
-void run(sh2_ctx *c, const sh2_reloc *m, const starter &k) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    uint32_t ret = k.entry + 10u;
-    if (k.pre212) {
-        c->r[0] = 212;
-        c->r[2] = 0;
-        wr32(c->r[14] + c->r[0], c->r[2]);
-        ret += 4;
+// Kind 9B480 (the momentum starters free, 220/41 at 64 points).
+// clang-format off
+const starter K_0609B48E{eng::F_0609B48E, 23, 19, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}, false, false, I_0609B48E, false};
+const starter K_0609B4C0{eng::F_0609B4C0, 24, 19, 0, false, true, true, false, false, {{W_LONG, 136, 0xFFF80000u}}, false, false, I_0609B4C0, false};
+const starter K_0609B4F2{eng::F_0609B4F2, 184, 2, 0, false, true, true, false, true, {}, false, false, I_0609B4F2, false};
+const starter K_0609B526{eng::F_0609B526, 57, 27, 0, false, true, true, false, false, {}, false, false, I_0609B526, false};
+const starter K_0609B552{eng::F_0609B552, 160, 28, 32, false, true, true, true, false, {}, false, true, I_0609B552, false};
+const starter K_0609B5C0{eng::F_0609B5C0, 161, 29, 32, false, true, true, true, false, {}, false, true, I_0609B5C0, false};
+const starter K_0609B604{eng::F_0609B604, 162, 30, 0, true, true, false, true, false, {{W_WORD, 180, 0}}, false, false, I_0609B604, false};
+const starter K_0609B63A{eng::F_0609B63A, 163, 31, 16, false, true, true, true, false, {{W_AHEAD, 136, 32 * L}}, false, true, I_0609B63A, true};
+const starter K_0609B6A8{eng::F_0609B6A8, 168, 32, 0, true, true, false, true, false, {}, false, false, I_0609B6A8, false};
+const starter K_0609B704{eng::F_0609B704, 222, 35, 16, false, true, true, false, false, {{W_LONG, 156, 128 * L}}, false, true, I_0609B704, true};
+const starter K_0609B744{eng::F_0609B744, 223, 36, 16, false, true, true, false, false, {{W_WORD, 180, 0}}, false, true, I_0609B744, true};
+const starter K_0609B782{eng::F_0609B782, 177, 33, 16, false, false, false, false, false, {}, false, true, I_0609B782, false};
+const starter K_0609B7B2{eng::F_0609B7B2, 178, 34, 4, false, false, false, false, false, {}, false, true, I_0609B7B2, false};
+const starter K_0609B7E2{eng::F_0609B7E2, 52, 37, 0, false, true, true, false, false, {}, false, false, I_0609B7E2, false};
+const starter K_0609B80E{eng::F_0609B80E, 56, 38, 0, false, true, true, false, false, {}, false, false, I_0609B80E, false};
+const starter K_0609B854{eng::F_0609B854, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 0}}, false, false, I_0609B854, false};
+const starter K_0609B884{eng::F_0609B884, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 1}}, false, false, I_0609B884, false};
+const starter K_0609B8B6{eng::F_0609B8B6, 216, 39, 0, false, true, true, false, false, {{W_LONG, 148, 2}}, false, false, I_0609B8B6, false};
+const starter K_0609B8E8{eng::F_0609B8E8, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 8 * L}}, false, false, I_0609B8E8, false};
+const starter K_0609B91A{eng::F_0609B91A, 218, 40, 0, false, true, true, false, false, {{W_LONG, 136, 16 * L}}, false, false, I_0609B91A, false};
+const starter K_0609B94C{eng::F_0609B94C, 220, 41, 64, false, true, false, false, false, {{W_WORD, 180, 0}}, false, true, I_0609B94C, false};
+const starter K_0609B9A4{eng::F_0609B9A4, 224, 42, 0, false, true, true, false, false,
+                         {{W_LONG, 136, 2 * L}, {W_LONG, 140, 12 * L}}, false, false, I_0609B9A4, false};
+const starter K_0609B9DC{eng::F_0609B9DC, 224, 42, 0, false, true, true, false, false,
+                         {{W_LONG, 136, 8 * L}, {W_LONG, 140, 8 * L}}, false, false, I_0609B9DC, false};
+// clang-format on
+
+// The place of a write in the row's order (the own fields before the stance byte where it says so).
+int rank(const starter &k, int at) {
+    if (!k.w_first || at < A_STANCE || at > A_W1) return at;
+    return at == A_STANCE ? A_W1 : at - 1;
+}
+
+// The field writes from `at` on: action, mode (with the height onto the floor), the stance byte and the
+// own fields, +212, then the end.
+void write_fields(sh2_ctx *c, const sh2_reloc *m, const starter &k, int at) {
+    const int from = rank(k, at);
+    if (from <= A_ACTION) {
+        c->r[0] = 86;
+        wr8(c->r[14] + c->r[0], k.action);
     }
-    if (k.carry) {
-        GCALL(c, img(m, eng::F_0606D726), img(m, ret));
-        ret += 6;
+    if (from <= A_MODE) {
+        c->r[0] = 263;
+        wr8(c->r[14] + c->r[0], k.mode);
+        if (k.floor) wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
     }
-    if (k.cost != 0) {
-        if (k.late) ret += 2;
-        c->r[5] = k.cost == COST_MAX ? (uint32_t)rds16(c->r[14] + act::GAUGE_MAX) : (uint32_t)k.cost;
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606E520), img(m, ret));
-        ret += k.late ? 12 : 8;
-        c->r[0] &= 0xFFu;
-        if (c->r[0] != 0) {
-            pop_saves(c, S);
-            RTS(c);
-            return;
-        }
+    if (!k.w_first && from <= A_STANCE) {
+        c->r[0] = 272;
+        wr8(c->r[14] + c->r[0], 0);
     }
-    c->r[4] = c->r[14];
-    GCALL(c, img(m, eng::F_0606D6E8), img(m, ret));
-    if (k.speeds) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606D70A), img(m, ret + 6));
-    }
-    c->r[0] = 86;
-    wr8(c->r[14] + c->r[0], k.action);
-    c->r[0] = 263;
-    wr8(c->r[14] + c->r[0], k.mode);
-    if (k.floor) wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
-    c->r[0] = 272;
-    wr8(c->r[14] + c->r[0], 0);
+    int n = 0;
     for (const field &f : k.w) {
         if (f.kind == W_END) break;
+        if (rank(k, A_W0 + n++) < from) continue;
         c->r[0] = f.off;
         if (f.kind == W_WORD) {
             wr16(c->r[14] + c->r[0], f.value);
@@ -182,7 +236,11 @@ void run(sh2_ctx *c, const sh2_reloc *m, const starter &k) {
             wr32(c->r[14] + act::VDEPTH, rd32(c->r[14] + act::DEPTH));
         }
     }
-    if (k.clear212) {
+    if (k.w_first && from <= rank(k, A_STANCE)) {
+        c->r[0] = 272;
+        wr8(c->r[14] + c->r[0], 0);
+    }
+    if (k.clear212 && from <= A_212) {
         c->r[0] = 212;
         wr32(c->r[14] + c->r[0], 0);
     }
@@ -193,6 +251,110 @@ void run(sh2_ctx *c, const sh2_reloc *m, const starter &k) {
     }
     pop_saves(c, S);
     RTS(c);
+}
+
+void run(sh2_ctx *c, const sh2_reloc *m, const starter &k, uint32_t entry = 0) {
+    // The return points of the calls, from the head's layout.
+    uint32_t ret = k.entry + 10u, r_carry = 0, r_gauge = 0;
+    if (k.pre212) ret += 4;
+    if (k.carry) r_carry = ret, ret += 6;
+    if (k.cost != 0) {
+        if (k.late) ret += 2;
+        r_gauge = ret;
+        ret += k.late ? 12 : 8;
+    }
+    const uint32_t r_reset = ret, r_speeds = ret + 6;
+    uint8_t step = E_POP;
+    int at = A_ACTION;
+    bool inner_entry = false;
+    if (k.inner && entry != k.entry) {
+        for (const inner *e = k.inner; e->addr != 0; ++e) {
+            if (e->addr == entry) {
+                step = e->step, at = e->at, inner_entry = true;
+                break;
+            }
+        }
+    }
+    if (inner_entry) {
+        switch (step) {
+        case E_POP: c->r[14] = pop(c); break;
+        case E_PUSHPR:
+            push(c, c->pr);
+            c->r[14] = c->r[4];
+            goto calls;
+        case E_PUSHPR_KEEP: push(c, c->pr); goto calls;
+        case E_TAKE: c->r[14] = c->r[4]; goto calls;
+        case E_CARRY: goto carry;
+        case E_CARRY_SLOT: c->r[14] = c->r[4]; goto after_carry;
+        case E_GAUGE: goto gauge;
+        case E_GAUGE_SLOT: c->r[5] = (uint32_t)k.cost; goto test;
+        case E_TEST: goto test;
+        case E_TEST_RAW: goto test_raw;
+        case E_TEST_T: goto test_t;
+        case E_RESET: goto reset;
+        case E_RESET_SLOT: c->r[4] = c->r[14]; goto after_reset;
+        case E_RESET_SLOT14: c->r[14] = c->r[4]; goto after_reset;
+        case E_SPEEDS: goto speeds;
+        case E_SPEEDS_SLOT: c->r[4] = c->r[14]; goto after_speeds;
+        case E_LEAVE:
+            pop_saves(c, S);
+            RTS(c);
+            return;
+        case E_AIM_X: c->r[1] = (uint32_t)rds8(c->r[14] + act::FACING); goto aim_r1;
+        case E_AIM_R1: goto aim_r1;
+        case E_AIM_T: goto aim_t;
+        case E_AIM_SUM: goto aim_sum;
+        default: return write_fields(c, m, k, at);
+        }
+    }
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (k.pre212) {
+        c->r[0] = 212;
+        c->r[2] = 0;
+        wr32(c->r[14] + c->r[0], c->r[2]);
+    }
+calls:
+    if (!k.carry) goto after_carry;
+carry:
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D726), img(m, r_carry));
+after_carry:
+    if (k.cost == 0) goto reset;
+gauge:
+    c->r[5] = k.cost == COST_MAX ? (uint32_t)rds16(c->r[14] + act::GAUGE_MAX) : (uint32_t)k.cost;
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606E520), img(m, r_gauge));
+test:
+    c->r[0] &= 0xFFu;
+test_raw:
+    c->t = c->r[0] == 0;
+test_t:
+    if (!c->t) {
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
+reset:
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D6E8), img(m, r_reset));
+after_reset:
+    if (!k.speeds) goto after_speeds;
+speeds:
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_0606D70A), img(m, r_speeds));
+after_speeds:
+    return write_fields(c, m, k, A_ACTION);
+aim_r1:
+    c->t = c->r[1] == 0;
+aim_t:
+    c->r[3] = c->t ? k.w[0].value : 0u - k.w[0].value;
+aim_sum:
+    c->r[4] += c->r[3];
+    wr32(c->r[14] + act::VX, c->r[4]);
+    wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::FLOOR));
+    wr32(c->r[14] + act::VDEPTH, rd32(c->r[14] + act::DEPTH));
+    write_fields(c, m, k, A_W1);
 }
 
 }  // namespace
@@ -363,95 +525,109 @@ void eng_06099126(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 161/29 (32 points), 162/30 (the momentum kept), 163/31 (16, the point ahead) and 168/32; 222/35 and
 // 223/36 (16 points); the airborne 177/33 and 178/34; 52/37, 56/38; the three variants of 216/39; the
 // dash 218/40 at 8.0 or 16.0; 220/41 (64 points); the leap 224/42 at 2.0/12.0 or 8.0/8.0.
-SH2_BODY(eng_0609B48E, eng::F_0609B48E)
-void eng_0609B48E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B48E);
+SH2_BODY(eng_0609B48E, eng::F_0609B48E, eng::F_0609B49C, eng::F_0609B4A4)
+void eng_0609B48E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B48E, entry);
 }
-SH2_BODY(eng_0609B4C0, eng::F_0609B4C0)
-void eng_0609B4C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B4C0);
+SH2_BODY(eng_0609B4C0, eng::F_0609B4C0, eng::F_0609B4C2, eng::F_0609B4CC, eng::F_0609B4D2)
+void eng_0609B4C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B4C0, entry);
 }
-SH2_BODY(eng_0609B4F2, eng::F_0609B4F2)
-void eng_0609B4F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B4F2);
+SH2_BODY(eng_0609B4F2, eng::F_0609B4F2, eng::F_0609B4FC, eng::F_0609B508, eng::F_0609B50C, eng::F_0609B51C)
+void eng_0609B4F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B4F2, entry);
 }
-SH2_BODY(eng_0609B526, eng::F_0609B526)
-void eng_0609B526(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B526);
+SH2_BODY(eng_0609B526, eng::F_0609B526, eng::F_0609B534, eng::F_0609B544, eng::F_0609B548)
+void eng_0609B526(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B526, entry);
 }
-SH2_BODY(eng_0609B552, eng::F_0609B552)
-void eng_0609B552(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B552);
+SH2_BODY(eng_0609B552, eng::F_0609B552, eng::F_0609B558, eng::F_0609B568, eng::F_0609B570, eng::F_0609B578,
+         eng::F_0609B580)
+void eng_0609B552(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B552, entry);
 }
-SH2_BODY(eng_0609B5C0, eng::F_0609B5C0)
-void eng_0609B5C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B5C0);
+SH2_BODY(eng_0609B5C0, eng::F_0609B5C0, eng::F_0609B5C2, eng::F_0609B5C6, eng::F_0609B5CC, eng::F_0609B5CE,
+         eng::F_0609B5D0, eng::F_0609B5D8, eng::F_0609B5E2, eng::F_0609B5E4, eng::F_0609B5E8, eng::F_0609B5EC,
+         eng::F_0609B5F0, eng::F_0609B5FE)
+void eng_0609B5C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B5C0, entry);
 }
-SH2_BODY(eng_0609B604, eng::F_0609B604)
-void eng_0609B604(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B604);
+SH2_BODY(eng_0609B604, eng::F_0609B604, eng::F_0609B602, eng::F_0609B606, eng::F_0609B608, eng::F_0609B60C,
+         eng::F_0609B614, eng::F_0609B632)
+void eng_0609B604(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B604, entry);
 }
-SH2_BODY(eng_0609B63A, eng::F_0609B63A)
-void eng_0609B63A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B63A);
+SH2_BODY(eng_0609B63A, eng::F_0609B63A, eng::F_0609B642, eng::F_0609B654, eng::F_0609B65A, eng::F_0609B65C,
+         eng::F_0609B65E, eng::F_0609B666, eng::F_0609B668, eng::F_0609B66C, eng::F_0609B66E, eng::F_0609B67A,
+         eng::F_0609B698)
+void eng_0609B63A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B63A, entry);
 }
-SH2_BODY(eng_0609B6A8, eng::F_0609B6A8)
-void eng_0609B6A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B6A8);
+SH2_BODY(eng_0609B6A8, eng::F_0609B6A8, eng::F_0609B6AE, eng::F_0609B6B2, eng::F_0609B6B8, eng::F_0609B6BC,
+         eng::F_0609B6BE, eng::F_0609B6C4)
+void eng_0609B6A8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B6A8, entry);
 }
-SH2_BODY(eng_0609B704, eng::F_0609B704)
-void eng_0609B704(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B704);
+SH2_BODY(eng_0609B704, eng::F_0609B704, eng::F_0609B70A, eng::F_0609B70E, eng::F_0609B718, eng::F_0609B720,
+         eng::F_0609B730)
+void eng_0609B704(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B704, entry);
 }
-SH2_BODY(eng_0609B744, eng::F_0609B744)
-void eng_0609B744(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B744);
+SH2_BODY(eng_0609B744, eng::F_0609B744, eng::F_0609B74C, eng::F_0609B74E, eng::F_0609B764, eng::F_0609B76C,
+         eng::F_0609B774)
+void eng_0609B744(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B744, entry);
 }
-SH2_BODY(eng_0609B782, eng::F_0609B782)
-void eng_0609B782(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B782);
+SH2_BODY(eng_0609B782, eng::F_0609B782, eng::F_0609B7A0)
+void eng_0609B782(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B782, entry);
 }
-SH2_BODY(eng_0609B7B2, eng::F_0609B7B2)
-void eng_0609B7B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B7B2);
+SH2_BODY(eng_0609B7B2, eng::F_0609B7B2, eng::F_0609B7B4, eng::F_0609B7BC, eng::F_0609B7C0, eng::F_0609B7D8)
+void eng_0609B7B2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B7B2, entry);
 }
-SH2_BODY(eng_0609B7E2, eng::F_0609B7E2)
-void eng_0609B7E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B7E2);
+SH2_BODY(eng_0609B7E2, eng::F_0609B7E2, eng::F_0609B7EA, eng::F_0609B7F0, eng::F_0609B7F8, eng::F_0609B7FA,
+         eng::F_0609B7FE)
+void eng_0609B7E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B7E2, entry);
 }
-SH2_BODY(eng_0609B80E, eng::F_0609B80E)
-void eng_0609B80E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B80E);
+SH2_BODY(eng_0609B80E, eng::F_0609B80E, eng::F_0609B80C, eng::F_0609B818, eng::F_0609B820)
+void eng_0609B80E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B80E, entry);
 }
-SH2_BODY(eng_0609B854, eng::F_0609B854)
-void eng_0609B854(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B854);
+SH2_BODY(eng_0609B854, eng::F_0609B854, eng::F_0609B856, eng::F_0609B858, eng::F_0609B864, eng::F_0609B866,
+         eng::F_0609B872, eng::F_0609B874, eng::F_0609B87A)
+void eng_0609B854(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B854, entry);
 }
-SH2_BODY(eng_0609B884, eng::F_0609B884)
-void eng_0609B884(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B884);
+SH2_BODY(eng_0609B884, eng::F_0609B884, eng::F_0609B892, eng::F_0609B894, eng::F_0609B896)
+void eng_0609B884(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B884, entry);
 }
-SH2_BODY(eng_0609B8B6, eng::F_0609B8B6)
-void eng_0609B8B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B8B6);
+SH2_BODY(eng_0609B8B6, eng::F_0609B8B6, eng::F_0609B8B8, eng::F_0609B8BC, eng::F_0609B8D8, eng::F_0609B8DC)
+void eng_0609B8B6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B8B6, entry);
 }
-SH2_BODY(eng_0609B8E8, eng::F_0609B8E8)
-void eng_0609B8E8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B8E8);
+SH2_BODY(eng_0609B8E8, eng::F_0609B8E8, eng::F_0609B900, eng::F_0609B90E)
+void eng_0609B8E8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B8E8, entry);
 }
-SH2_BODY(eng_0609B91A, eng::F_0609B91A)
-void eng_0609B91A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B91A);
+SH2_BODY(eng_0609B91A, eng::F_0609B91A, eng::F_0609B930, eng::F_0609B934, eng::F_0609B93E, eng::F_0609B942)
+void eng_0609B91A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B91A, entry);
 }
-SH2_BODY(eng_0609B94C, eng::F_0609B94C)
-void eng_0609B94C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B94C);
+SH2_BODY(eng_0609B94C, eng::F_0609B94C, eng::F_0609B94A, eng::F_0609B954, eng::F_0609B964, eng::F_0609B970,
+         eng::F_0609B97A)
+void eng_0609B94C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B94C, entry);
 }
-SH2_BODY(eng_0609B9A4, eng::F_0609B9A4)
-void eng_0609B9A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B9A4);
+SH2_BODY(eng_0609B9A4, eng::F_0609B9A4, eng::F_0609B9AA, eng::F_0609B9AC, eng::F_0609B9B0, eng::F_0609B9BA,
+         eng::F_0609B9C4, eng::F_0609B9C6)
+void eng_0609B9A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B9A4, entry);
 }
-SH2_BODY(eng_0609B9DC, eng::F_0609B9DC)
-void eng_0609B9DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    run(c, m, K_0609B9DC);
+SH2_BODY(eng_0609B9DC, eng::F_0609B9DC, eng::F_0609B9E4, eng::F_0609B9E8, eng::F_0609B9F0, eng::F_0609B9FE,
+         eng::F_0609BA00, eng::F_0609BA06)
+void eng_0609B9DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    run(c, m, K_0609B9DC, entry);
 }

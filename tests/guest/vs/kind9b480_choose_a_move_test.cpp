@@ -13,6 +13,18 @@ namespace {
 
 constexpr uint32_t A = GT_SCRATCH, MOVE = 0x0609E876;
 
+// The starters stubbed (each sees R14 restored) and the fighter's held word, action, facing and stance.
+void fighter(guest_fixture &f, uint16_t held, uint8_t action, uint8_t facing, uint8_t stance) {
+    for (uint32_t a : {eng::F_0606D354, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC, eng::F_0606BC46,
+                       eng::F_0606BBA4, eng::F_0606BBEC, eng::F_0606BB54, eng::F_0606BB7C, eng::F_0606BC14,
+                       eng::F_0606BAF8})
+        f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[14], 0x5A5A0E0Eu); });
+    f.put16(A + act::HELD, held);
+    f.put8(A + act::ACTION, action);
+    f.put8(A + act::FACING, facing);
+    f.put8(A + act::CROUCH, stance);
+}
+
 TEST(VsKind9B480ChooseA, BasicMove) {
     const struct {
         const char *name;
@@ -63,14 +75,7 @@ TEST(VsKind9B480ChooseA, BasicMove) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_0606D354, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC,
-                           eng::F_0606BC46, eng::F_0606BBA4, eng::F_0606BBEC, eng::F_0606BB54,
-                           eng::F_0606BB7C, eng::F_0606BC14, eng::F_0606BAF8})
-            f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[14], 0x5A5A0E0Eu); });
-        f.put16(A + act::HELD, r.held);
-        f.put8(A + act::ACTION, r.action);
-        f.put8(A + act::FACING, r.facing);
-        f.put8(A + act::CROUCH, r.stance);
+        fighter(f, r.held, r.action, r.facing, r.stance);
         f.c.r[4] = A;
         f.c.r[14] = 0x5A5A0E0Eu;
         f.run(MOVE);
@@ -83,6 +88,78 @@ TEST(VsKind9B480ChooseA, BasicMove) {
         EXPECT_EQ(got, r.starter ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
         EXPECT_EQ(f.get8(A + act::FACING), (uint32_t)r.facing_after);
         EXPECT_EQ(f.c.r[14], 0x5A5A0E0Eu);
+    }
+}
+
+// Inner entries: each finds R14 pushed, runs its test from there with the fields as they are now, and
+// pops R14 on every exit (a start keeps the caller's PR; R15 back above the pushed word).
+TEST(VsKind9B480ChooseA, BasicMoveEntries) {
+    const struct {
+        const char *name;
+        uint32_t entry;
+        uint16_t held;
+        uint8_t action, facing, stance;
+        uint32_t starter;  // 0: returns
+        int facing_after;
+    } rows[] = {
+        {"0609E89A: depth bit not tested", 0x0609E89A, 0x8000, 16, 0, 0, 0, 0},
+        {"0609E89A: guard", 0x0609E89A, 0x0002, 16, 0, 0, eng::F_0606BEBC, 0},
+        {"0609E89A: no guard, on to the jump", 0x0609E89A, 0x0010, 16, 0, 0, eng::F_0606BC46, 0},
+        {"0609E89E: up", 0x0609E89E, 0x0010, 16, 0, 0, eng::F_0606BF18, 0},
+        {"0609E89E: guard bit not tested", 0x0609E89E, 0x0020, 16, 0, 0, eng::F_0606BF74, 0},
+        {"0609E8B0: down", 0x0609E8B0, 0x0020, 16, 0, 0, eng::F_0606BF74, 0},
+        {"0609E8B0: up not tested", 0x0609E8B0, 0x0010, 16, 0, 0, eng::F_0606BEBC, 0},
+        {"0609E8B8: 44 whatever is held", 0x0609E8B8, 0x0000, 16, 0, 0, eng::F_0606BF74, 0},
+        {"0609E8BE: 40 whatever is held", 0x0609E8BE, 0x0020, 16, 0, 0, eng::F_0606BEBC, 0},
+        {"0609E8CC: guard not tested", 0x0609E8CC, 0x0012, 16, 0, 0, eng::F_0606BC46, 0},
+        {"0609E8CC: action 25, on to the stop", 0x0609E8CC, 0x0010, 25, 0, 0, 0, 0},
+        {"0609E8EC: the jump", 0x0609E8EC, 0x0000, 25, 0, 0, eng::F_0606BC46, 0},
+        {"0609E8F0: up not tested, the turn", 0x0609E8F0, 0x0050, 16, 0, 0, eng::F_0606BBA4, 1},
+        {"0609E8F0: nothing held", 0x0609E8F0, 0x0000, 16, 0, 0, 0, 0},
+        {"0609E954: standing turn not tested", 0x0609E954, 0x0040, 16, 0, 0, 0, 0},
+        {"0609E954: low turn", 0x0609E954, 0x0060, 16, 0, 1, eng::F_0606BBEC, 1},
+        {"0609E954: action 19, rise", 0x0609E954, 0x0040, 19, 0, 1, eng::F_0606BB7C, 0},
+        {"0609E968: action not tested", 0x0609E968, 0x0060, 19, 0, 1, eng::F_0606BBEC, 1},
+        {"0609E968: facing 1, right", 0x0609E968, 0x00A0, 19, 1, 1, eng::F_0606BBEC, 0},
+        {"0609E974: the flip to 1", 0x0609E974, 0x0000, 16, 0, 0, eng::F_0606BBEC, 1},
+        {"0609E978: facing 0 case not tested", 0x0609E978, 0x0060, 16, 0, 1, 0, 0},
+        {"0609E978: facing 1, right", 0x0609E978, 0x0080, 16, 1, 1, eng::F_0606BBEC, 0},
+        {"0609E992: go low", 0x0609E992, 0x0020, 16, 0, 0, eng::F_0606BB54, 0},
+        {"0609E992: up not tested", 0x0609E992, 0x0010, 16, 0, 0, 0, 0},
+        {"0609E99A: go low", 0x0609E99A, 0x0000, 16, 0, 0, eng::F_0606BB54, 0},
+        {"0609E9A8: rise", 0x0609E9A8, 0x0000, 16, 0, 1, eng::F_0606BB7C, 0},
+        {"0609E9A8: down held, no walk when low", 0x0609E9A8, 0x0020, 16, 0, 1, 0, 0},
+        {"0609E9B6: rise", 0x0609E9B6, 0x0020, 16, 0, 0, eng::F_0606BB7C, 0},
+        {"0609E9C2: walk", 0x0609E9C2, 0x0080, 1, 0, 0, eng::F_0606BC14, 0},
+        {"0609E9C2: action 22, stop", 0x0609E9C2, 0x0000, 22, 0, 0, eng::F_0606BAF8, 0},
+        {"0609E9C8: action and stance not tested", 0x0609E9C8, 0x0040, 30, 1, 1, eng::F_0606BC14, 1},
+        {"0609E9C8: a second direction", 0x0609E9C8, 0x00C0, 16, 1, 0, 0, 1},
+        {"0609E9EE: stop", 0x0609E9EE, 0x0100, 22, 0, 0, eng::F_0606BAF8, 0},
+        {"0609E9EE: a direction held", 0x0609E9EE, 0x0080, 22, 0, 0, 0, 0},
+        {"0609E9F8: stand", 0x0609E9F8, 0x0080, 16, 0, 0, eng::F_0606BAF8, 0},
+        {"0609E9FE: the return", 0x0609E9FE, 0x0080, 22, 0, 0, 0, 0},
+        {"0609EA08: R3 as found", 0x0609EA08, 0x0000, 16, 0, 0, eng::F_0606BB7C, 0},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        fighter(f, r.held, r.action, r.facing, r.stance);
+        const uint32_t top = f.c.r[15];
+        f.push_arg(0x5A5A0E0Eu);  // R14 as pushed
+        f.c.r[4] = A;
+        f.c.r[14] = 0x0E0E;
+        f.c.r[3] = eng::F_0606BB7C;
+        f.run_raw(r.entry);
+        std::vector<uint32_t> got;
+        for (const call_rec &c : f.calls) {
+            got.push_back(c.addr);
+            EXPECT_EQ(c.r[4], A);
+            EXPECT_EQ(c.pr, SH2_SENTINEL_PR);
+        }
+        EXPECT_EQ(got, r.starter ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.get8(A + act::FACING), (uint32_t)r.facing_after);
+        EXPECT_EQ(f.c.r[14], 0x5A5A0E0Eu);
+        EXPECT_EQ(f.c.r[15], top);
     }
 }
 

@@ -283,3 +283,169 @@ TEST(VsKind9B480, FinishingPieces) {
         EXPECT_EQ(f.get8(A + 272), r.stance ? 0u : 0xEEu);
     }
 }
+
+// Inner entries: each resumes its starter at its step with the frame in place. Delay slots do their
+// instruction and skip the call; the gauge test takes R0 (and T) as found; the field entries write from
+// their field on (the own fields before the stance byte in 163/31, 222/35 and 223/36); the three pops
+// before a head run the whole next starter.
+TEST(VsKind9B480, StarterInnerEntries) {
+    constexpr uint32_t RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A, CARRY = eng::F_0606D726,
+                       PAY = eng::F_0606E520, FACE = eng::F_0606D766;
+    constexpr uint32_t U8 = 0xEEu, U32 = 0xEEEEEEEEu;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int words;  // 3: R14 pushed by the routine before, under the frame word the head pops
+        uint32_t r0, t;
+        std::vector<uint32_t> calls;
+        uint32_t action, mode, stance, l136, l140, l156, l212;
+        uint32_t w180 = 0xEEEEu;
+    };
+    const row rows[] = {
+        {"0609B49C: slot of the clear", 0x0609B49C, 2, 0, 0, {}, 23, 19, 0, 8 << 16, U32, U32, 0},
+        {"0609B4A4: from the action", 0x0609B4A4, 2, 0, 0, {}, 23, 19, 0, 8 << 16, U32, U32, 0},
+        {"0609B4C2: PR pushed", 0x0609B4C2, 1, 0, 0, {RESET, CLEAR}, 24, 19, 0, 0xFFF80000u, 0, 0, 0},
+        {"0609B4CC: the clear", 0x0609B4CC, 2, 0, 0, {CLEAR}, 24, 19, 0, 0xFFF80000u, 0, 0, 0},
+        {"0609B51C: +212 only", 0x0609B51C, 2, 0, 0, {}, U8, U8, U8, U32, U32, U32, 0},
+        {"0609B544: from the stance", 0x0609B544, 2, 0, 0, {}, U8, U8, 0, U32, U32, U32, 0},
+        {"0609B548: +212 only", 0x0609B548, 2, 0, 0, {}, U8, U8, U8, U32, U32, U32, 0},
+        {"0609B558: the gauge", 0x0609B558, 2, 0, 0, {PAY, RESET, CLEAR, FACE}, 160, 28, 0, 0, 0, 0, 0},
+        {"0609B568: slot of the reset", 0x0609B568, 2, 0, 0, {CLEAR, FACE}, 160, 28, 0, 0, 0, 0, 0},
+        {"0609B5CC: R0 masked", 0x0609B5CC, 2, 0x100, 0, {RESET, CLEAR, FACE}, 161, 29, 0, 0, 0, 0, 0},
+        {"0609B5CE: R0 unmasked", 0x0609B5CE, 2, 0x100, 1, {}, U8, U8, U8, U32, U32, U32, U32},
+        {"0609B5D0: T clear", 0x0609B5D0, 2, 0, 0, {}, U8, U8, U8, U32, U32, U32, U32},
+        {"0609B5D0: T set", 0x0609B5D0, 2, 1, 1, {RESET, CLEAR, FACE}, 161, 29, 0, 0, 0, 0, 0},
+        {"0609B5FE: the refusal", 0x0609B5FE, 2, 0, 0, {}, U8, U8, U8, U32, U32, U32, U32},
+        {"0609B602: a pop, then 162/30",
+         0x0609B602,
+         3,
+         0,
+         0,
+         {CARRY, RESET, CLEAR, FACE},
+         162,
+         30,
+         0,
+         0,
+         0,
+         0,
+         U32,
+         0},
+        {"0609B60C: slot of the capture",
+         0x0609B60C,
+         2,
+         0,
+         0,
+         {RESET, CLEAR, FACE},
+         162,
+         30,
+         0,
+         0,
+         0,
+         0,
+         U32,
+         0},
+        {"0609B632: the facing jump", 0x0609B632, 2, 0, 0, {FACE}, U8, U8, U8, U32, U32, U32, U32},
+        {"0609B698: +212, the jump", 0x0609B698, 2, 0, 0, {FACE}, U8, U8, U8, U32, U32, U32, 0},
+        {"0609B70E: slot of the gauge call", 0x0609B70E, 2, 1, 0, {}, U8, U8, U8, U32, U32, U32, U32},
+        {"0609B730: 156 first", 0x0609B730, 2, 0, 0, {}, U8, U8, 0, U32, U32, 128 << 16, 0},
+        {"0609B774: stance after 180", 0x0609B774, 2, 0, 0, {}, U8, U8, 0, U32, U32, U32, 0},
+        {"0609B7C0: R0 as found", 0x0609B7C0, 2, 0x100, 0, {}, U8, U8, U8, U32, U32, U32, U32},
+        {"0609B7EA: slot, R14 taken", 0x0609B7EA, 2, 0, 0, {CLEAR}, 52, 37, 0, 0, 0, 0, 0},
+        {"0609B7FE: from the mode", 0x0609B7FE, 2, 0, 0, {}, U8, 37, 0, U32, U32, U32, 0},
+        {"0609B80C: a pop, then 56/38", 0x0609B80C, 3, 0, 0, {RESET, CLEAR}, 56, 38, 0, 0, 0, 0, 0},
+        {"0609B94A: a pop, then 220/41",
+         0x0609B94A,
+         3,
+         0,
+         0,
+         {PAY, RESET, CLEAR},
+         220,
+         41,
+         0,
+         0,
+         0,
+         0,
+         U32,
+         0},
+        {"0609B97A: from the stance", 0x0609B97A, 2, 0, 0, {}, U8, U8, 0, U32, U32, U32, U32, 0},
+        {"0609BA06: +140 and +212", 0x0609BA06, 2, 0, 0, {}, U8, U8, U8, U32, 8 << 16, U32, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        for (uint32_t a : {RESET, CARRY, FACE}) f.stub(a);
+        f.stub(CLEAR, [&f](sh2_ctx &c) {
+            for (uint32_t o = 136; o <= 156; o += 4) f.put32(c.r[4] + o, 0);
+        });
+        f.stub_ret(PAY, 0);
+        f.fill(A, A + 400, 0xEE);
+        f.put16(A + act::GAUGE, 100);
+        const uint32_t top = f.c.r[15];
+        if (r.words == 3) f.push_arg(0x0C0FFEE0u);  // the R14 the pop takes
+        if (r.words == 2) f.push_arg(0x0C0FFEE0u);
+        if (r.words == 2) f.push_arg(SH2_SENTINEL_PR);
+        if (r.words == 1) f.push_arg(0x0C0FFEE0u);
+        f.c.r[14] = A;
+        f.c.r[4] = A;
+        f.c.r[0] = r.r0;
+        f.c.t = r.t;
+        f.run_raw(r.entry);
+        std::vector<uint32_t> calls;
+        for (const call_rec &c : f.calls) {
+            calls.push_back(c.addr);
+            EXPECT_EQ(c.r[4], A);
+        }
+        EXPECT_EQ(calls, r.calls);
+        if (!f.calls.empty() && f.calls.back().addr == FACE) {
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+        }
+        EXPECT_EQ(f.c.r[14], 0x0C0FFEE0u);
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(f.get8(A + act::ACTION), r.action);
+        EXPECT_EQ(f.get8(A + act::MOTION), r.mode);
+        EXPECT_EQ(f.get8(A + act::CROUCH), r.stance);
+        EXPECT_EQ(f.get32(A + 136), r.l136);
+        EXPECT_EQ(f.get32(A + 140), r.l140);
+        EXPECT_EQ(f.get32(A + 156), r.l156);
+        EXPECT_EQ(f.get32(A + 212), r.l212);
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), r.w180);
+    }
+}
+
+// 163/31 inside the point ahead: the x from R4, the facing from R1, the test from T, the sum from R3.
+TEST(VsKind9B480, StarterAimEntries) {
+    const struct {
+        uint32_t entry, r1, t, r3;
+        uint32_t want;
+    } rows[] = {
+        {0x0609B668, 0, 0, 0, 0x00500000u + 0x00200000u},  // facing 0 read: +32.0
+        {0x0609B66C, 1, 1, 0, 0x00500000u - 0x00200000u},  // R1 = 1: -32.0
+        {0x0609B66E, 0, 1, 0, 0x00500000u + 0x00200000u},  // T set: +32.0
+        {0x0609B67A, 0, 0, 0x00010000, 0x00510000u},       // R4 + R3
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << r.entry);
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_0606D766);
+        f.fill(A, A + 400, 0xEE);
+        f.put8(A + act::FACING, 0);
+        f.put32(A + act::FLOOR, 0x00700000);
+        f.put32(A + act::DEPTH, 0x00300000);
+        f.push_arg(0x0C0FFEE0u);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.c.r[14] = A;
+        f.c.r[4] = 0x00500000;  // the x as loaded
+        f.c.r[1] = r.r1;
+        f.c.t = r.t;
+        f.c.r[3] = r.r3;
+        f.run_raw(r.entry);
+        EXPECT_EQ(f.get32(A + 136), r.want);
+        EXPECT_EQ(f.get32(A + 140), 0x00700000u);
+        EXPECT_EQ(f.get32(A + 144), 0x00300000u);
+        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+        EXPECT_EQ(f.get32(A + 212), 0u);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].addr, eng::F_0606D766);
+        EXPECT_EQ(f.c.r[14], 0x0C0FFEE0u);
+    }
+}
