@@ -20,6 +20,7 @@ namespace {
 #include "contract_setup_shooter.inc"
 #include "contract_setup_b20a.inc"
 #include "contract_setup_control.inc"
+#include "contract_setup_cont.inc"
 
 const std::vector<sh2_contract> st072_rows = {
 #include "contract_rows_actor.inc"
@@ -28,6 +29,7 @@ const std::vector<sh2_contract> st072_rows = {
 #include "contract_rows_shooter.inc"
 #include "contract_rows_b20a.inc"
 #include "contract_rows_control.inc"
+#include "contract_rows_cont.inc"
 };
 
 TEST(St072Contract, EveryTableEntry) {
