@@ -15,6 +15,9 @@ constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
 constexpr uint32_t OFF_SCREEN = 0x00800000u;  // 128.0 beyond either edge
 constexpr uint32_t NEAR_Z = 0x00300000u;      // the fleeing actor turns from an opponent this near
 constexpr uint32_t NEAR_X = 0x00800000u;
+constexpr uint32_t AMBUSH_X = 0x00A00000u;  // a waiting actor notices an opponent this near in X
+constexpr uint32_t AMBUSH_Z = 0x00300000u;  // and in depth
+constexpr uint32_t WAITING = 64;            // the action of an actor lying in wait
 constexpr uint32_t CREDIT = 8;  // added to the +254 of the actors of slots 1 and 2 when it runs off
 
 // The return points of one fight state: the draw of a target, the random timer, the input step, the
@@ -33,13 +36,22 @@ void done(sh2_ctx *c) {
     RTS(c);
 }
 
+enum fight_from { F_TOP, F_TARGET, F_INPUT };
+
 // The fight step: the target drawn when the timer has run out, the state's input step toward it, the
-// nearest opponent, then the attack choice and GAME.BIN's guard reaction.
-void fight(sh2_ctx *c, uint32_t input, const fight_rets &r) {
+// nearest opponent, then the attack choice and GAME.BIN's guard reaction. Entered past the draw of the
+// target (R0 = it) or at the input step.
+void fight(sh2_ctx *c, uint32_t input, const fight_rets &r, fight_from from = F_TOP) {
+    switch (from) {
+    case F_TOP: break;
+    case F_TARGET: goto target;
+    case F_INPUT: goto step;
+    }
     c->r[5] = (uint32_t)(int32_t)rds16(c->r[13] + ctl::RETARGET);
     if ((int32_t)c->r[5] < 1) {
         c->r[4] = c->r[14];
         GCALL(c, game::F_0606ECF2, r.target);
+    target:
         wr32(c->r[13] + ctl::TARGET, c->r[0]);
         GCALL(c, k0::F_06012336, r.random);
         wr16(c->r[13] + ctl::RETARGET, c->r[0] & 0x4FFu);
@@ -47,6 +59,7 @@ void fight(sh2_ctx *c, uint32_t input, const fight_rets &r) {
         wr16(c->r[13] + ctl::RETARGET, c->r[5] - 1);
     }
     if (rd32(c->r[13] + ctl::TARGET) != 0) {
+    step:
         c->r[4] = c->r[13];
         GCALL(c, input, r.input);
     }
@@ -61,6 +74,13 @@ void fight(sh2_ctx *c, uint32_t input, const fight_rets &r) {
     GJUMP(c, game::F_0606CBF8);
 }
 
+// The actor turned toward the opponent R10, then the notice step.
+void face_and_notice(sh2_ctx *c) {
+    wr8(c->r[14] + act::FACING, (int32_t)rd32(c->r[14] + act::X) > (int32_t)rd32(c->r[10] + act::X) ? 1 : 0);
+    c->r[4] = c->r[14];
+    GJUMP(c, st072::F_0609BDEA);
+}
+
 // Off either screen edge by more than 128.0: the task ends, the actor leaves, slots 1 and 2 are credited.
 void run_off(sh2_ctx *c) {
     wr16(c->r[13] + ctl::STATE, c->r[8]);
@@ -70,6 +90,26 @@ void run_off(sh2_ctx *c) {
         if (c->r[4] != 0) wr16(c->r[4] + act::SCORE, rd16(c->r[4] + act::SCORE) + CREDIT);
     }
     done(c);
+}
+
+// The ambush of state 18 (R0 = the offset of X): it ends off the left edge by more than 128.0; an
+// opponent nearer than 160.0 in X is tested in depth; a waiting actor (action 64) ignores the others.
+void ambush(sh2_ctx *c) {
+    if ((int32_t)rd32(c->r[14] + c->r[0]) < (int32_t)(rd32(EDGE_L) + 0xFF800000u)) return run_off(c);
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[9], 0x0609BD6Cu);
+    wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
+    if (c->r[0] == 0) return done(c);
+    c->r[10] = c->r[0];
+    c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[10] + act::X);
+    GCALL(c, k0::F_0601BBBC, 0x0609BD82u);
+    if ((int32_t)c->r[0] < (int32_t)AMBUSH_X) {
+        c->r[0] = act::DEPTH;
+        GJUMP(c, st072::F_0609BDB4);
+        return;
+    }
+    if (rd8(c->r[14] + act::ACTION) == WAITING) return done(c);
+    face_and_notice(c);
 }
 
 void flee(sh2_ctx *c) {
@@ -211,4 +251,34 @@ SH2_ENTRY void st072_0609BBE6(sh2_ctx *c) {
 // 0609BC2C: the state stored from R3, then the return.
 SH2_ENTRY void st072_0609BC2C(sh2_ctx *c) {
     control(c, E_STORE);
+}
+// 0609BC8E: state 16 past the draw of a random target (R0 = it, or 0).
+SH2_ENTRY void st072_0609BC8E(sh2_ctx *c) {
+    fight(c, game::F_0606C70E, FIGHT_16, F_TARGET);
+}
+// 0609BCC0: the guard reaction of the record R4 once PR and R8 are popped (R9 to R14 on the stack).
+SH2_ENTRY void st072_0609BCC0(sh2_ctx *c) {
+    pop_saves(c, st072::SAVES_0609BCC0);
+    GJUMP(c, game::F_0606CBF8);
+}
+// 0609BCF2: state 17's input step toward its target, then the rest of the fight step.
+SH2_ENTRY void st072_0609BCF2(sh2_ctx *c) {
+    fight(c, game::F_0606C8B4, FIGHT_17, F_INPUT);
+}
+// 0609BD24: state 18, the ambush (R0 = the offset of X).
+SH2_ENTRY void st072_0609BD24(sh2_ctx *c) {
+    ambush(c);
+}
+// 0609BDB4: an opponent R10 near in X (R0 = the offset of depth): too far in depth, a waiting actor
+// keeps waiting; otherwise it turns toward it and notices it.
+SH2_ENTRY void st072_0609BDB4(sh2_ctx *c) {
+    c->r[4] = rd32(c->r[14] + c->r[0]) - rd32(c->r[10] + c->r[0]);
+    GCALL(c, k0::F_0601BBBC, 0x0609BDBEu);
+    if ((int32_t)c->r[0] >= (int32_t)AMBUSH_Z && rd8(c->r[14] + act::ACTION) == WAITING) return done(c);
+    face_and_notice(c);
+}
+// 0609C058: the fleeing actor turns from an opponent at its right (facing 1), then the return.
+SH2_ENTRY void st072_0609C058(sh2_ctx *c) {
+    wr8(c->r[14] + act::FACING, 1);
+    done(c);
 }

@@ -114,4 +114,11 @@ constexpr sh2_saves SAVES_0609B740{14, 13, 12, 11, SH2_PR};  // its command spec
 constexpr sh2_saves SAVES_0609B93E{14, 13, SH2_PR};          // its slot-8/9 specials and its input checks
 constexpr sh2_saves SAVES_0609BB6E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its control task
 
+// Kind B20A's control task, its continuations and attack choice; the dasher kind.
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // kind B20A's control task: an opponent near in X
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  // kind B20A's control task: the notice step of actor R4
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // kind B20A's control task: the attack choice past a draw
+constexpr sh2_saves SAVES_0609BCC0{14, 13, 12, 11, 10, 9};  // the control task's frame past PR and R8
+constexpr sh2_saves SAVES_0609C08C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack choice, then two locals
+
 }  // namespace st072
