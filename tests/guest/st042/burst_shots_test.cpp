@@ -220,6 +220,8 @@ TEST(St042BurstShots, FarBlast) {
         EXPECT_EQ(r.f.get8(P + 92), 2u);
         EXPECT_EQ(r.f.get16(P + 182), 0xEEEEu) << "not written";
         EXPECT_EQ(r.f.get16(P + act::DEPTH_BIAS), 10u);
+        EXPECT_EQ(r.f.get8(P + act::FACING), w.facing) << "the fighter's facing copied";
+        EXPECT_EQ(gt_hex(r.f.get16(P + act::SCALE)), gt_hex(0x100u)) << "the fighter's scale copied";
         EXPECT_EQ(r.f.get32(P + 8), 0u);
         EXPECT_EQ(r.sounds(), std::vector<uint32_t>{31});
         EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "the sound a tail call";
