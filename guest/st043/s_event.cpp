@@ -92,6 +92,8 @@ enum hook_entry {
     H_BLINKS,    // 0609956C
     H_PHASES,    // 06099594
     H_STRENGTH,  // 06099670
+    H_REVIVED,   // 06099770
+    H_SHIFTED,   // 06099866
     H_EFFECT_X,  // 0609996C
     H_EVENT2_4,  // 06099B48
 };
@@ -105,6 +107,8 @@ void hook(sh2_ctx *c, hook_entry e) {
     case H_BLINKS: goto blink_625;
     case H_PHASES: goto phases;
     case H_STRENGTH: goto strength;
+    case H_REVIVED: goto revived;
+    case H_SHIFTED: goto shifted;
     case H_EFFECT_X: goto effect_x;
     case H_EVENT2_4: goto event2_c4;
     }
@@ -223,6 +227,8 @@ phase_2:
     GCALL(c, game::F_0606C5F0, 0x0609975Au);
     c->r[4] = rd32(c->r[15]);
     wr8(c->r[4] + act::ACTION, 105);
+revived:
+    c->r[4] = rd32(c->r[15]);
     wr8(c->r[4] + act::MOTION, 9);
     c->r[5] = 2;
     GCALL(c, game::F_06061C5E, 0x0609976Cu);
@@ -245,6 +251,7 @@ counts:
             copy_colours(0, 1024);
             shift_record(c, rd16(c->r[15] + 8), 1088, 960);
             GCALL(c, k0::F_0600D692, 0x06099850u);
+        shifted:
             copy_colours(1088, 960);
         }
     }
@@ -643,6 +650,14 @@ SH2_ENTRY void st043_06099594(sh2_ctx *c) {
 // 06099670: the boss fight's strength test (after the shake of frame 900).
 SH2_ENTRY void st043_06099670(sh2_ctx *c) {
     hook(c, H_STRENGTH);
+}
+// 06099770: the revived first party member's motion mode and what follows (R15 + 0 the member).
+SH2_ENTRY void st043_06099770(sh2_ctx *c) {
+    hook(c, H_REVIVED);
+}
+// 06099866: the red shift's second block copied from its start, and what follows.
+SH2_ENTRY void st043_06099866(sh2_ctx *c) {
+    hook(c, H_SHIFTED);
 }
 // 0609996C: the effect spawner's object with R0 = its random X.
 SH2_ENTRY void st043_0609996C(sh2_ctx *c) {

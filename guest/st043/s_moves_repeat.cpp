@@ -29,7 +29,9 @@ constexpr repeat_move M_0609BBC6{{2, 4, 6, 8}, 0x400, 0x1800, -0x1800, 0x1800, g
 enum repeat_from {
     R_HEAD,
     R_CHAIN,
+    R_BASE,
     R_ZEROS,
+    R_COLOUR,
     R_BASE_END,
     R_FRAME,
     R_TIMER,
@@ -57,7 +59,9 @@ void repeat_body(sh2_ctx *c, const repeat_move &m, repeat_from from) {
     switch (from) {
     case R_HEAD:
     case R_CHAIN: break;
+    case R_BASE: goto base;
     case R_ZEROS: goto zeros;
+    case R_COLOUR: goto colour;
     case R_BASE_END: goto base_end;
     case R_FRAME: goto frame;
     case R_TIMER: goto timer;
@@ -74,6 +78,7 @@ void repeat_body(sh2_ctx *c, const repeat_move &m, repeat_from from) {
         pop_saves(c, st043::SAVES_0609B87A);
         GJUMP(c, m.end);
     }
+base:
     a = c->r[14], s = c->r[13];
     wr32(s + 12, rd32(a + act::DEPTH));
     for (uint32_t off : {36u, 32u, 28u}) wr32(s + off, 0);
@@ -82,6 +87,8 @@ zeros:
     for (uint32_t off : {24u, 20u, 16u}) wr32(s + off, 0);
     wr16(s + 42, rd16(a + act::SCALE));
     wr8(s + 52, 254);
+colour:
+    a = c->r[14], s = c->r[13];
     wr16(s + 50, ((uint32_t)rds16(a + act::BASE_COLOUR) + 16u) | 0x1800u);
 base_end:
     a = c->r[14], s = c->r[13];
@@ -128,10 +135,13 @@ SH2_ENTRY void st043_0609B884(sh2_ctx *c) {
     repeat_body(c, M_0609B87A, R_CHAIN);
 }
 // Its inner entries under the frame (R14 the actor, R13 the spawn request): the last zero fields and
-// on, the frame test, the timer test, the first object's X, its height, the second object's height,
-// the tail jump to the spawner.
+// on, the drawing word and on, the frame test, the timer test, the first object's X, its height, the second
+// object's height, the tail jump to the spawner.
 SH2_ENTRY void st043_0609B8CA(sh2_ctx *c) {
     repeat_body(c, M_0609B87A, R_ZEROS);
+}
+SH2_ENTRY void st043_0609B8E8(sh2_ctx *c) {
+    repeat_body(c, M_0609B87A, R_COLOUR);
 }
 SH2_ENTRY void st043_0609B8FE(sh2_ctx *c) {
     repeat_body(c, M_0609B87A, R_FRAME);
@@ -156,8 +166,12 @@ SH2_ENTRY void st043_0609B9A4(sh2_ctx *c) {
 SH2_ENTRY void st043_0609BBC6(sh2_ctx *c) {
     repeat_body(c, M_0609BBC6, R_HEAD);
 }
-// Its inner entries under the frame (R14 the actor, R13 the spawn request): the base fields' end and
+// Its inner entries under the frame (R14 the actor, R13 the spawn request): the base fields from their
+// start and the frame test; the base fields' end and
 // the frame test, the first object's X, its height and the second X, the second object's height.
+SH2_ENTRY void st043_0609BC2C(sh2_ctx *c) {
+    repeat_body(c, M_0609BBC6, R_BASE);
+}
 SH2_ENTRY void st043_0609BC5C(sh2_ctx *c) {
     repeat_body(c, M_0609BBC6, R_BASE_END);
 }

@@ -32,14 +32,37 @@ uint32_t half(uint32_t addr) {
     return (uint32_t)((int32_t)rds16(addr) / 2);
 }
 
-enum fan_from { F_HEAD, F_FIRE, F_END };
+// Inner entries, by step, each loading what it uses (R13 the actor, R14 the shot, R11 and R12 the sine and
+// cosine held): 0609B604 the frame test, 0609B63A the angle from its start, 0609B6A8 the shot's colour,
+// 0609B704 its height, 0609B744 its zeroed accelerations, 0609B7B2 its drawing order, 0609B7E2 the flash
+// from its start (the sound call not made), 0609B80E the flash from its scale on; 0609B854 and 0609B858
+// the end test.
+enum fan_from {
+    F_HEAD,
+    F_FIRE,
+    F_ANGLE,
+    F_COLOUR,
+    F_HEIGHT,
+    F_ZEROS,
+    F_ORDER,
+    F_FLASH,
+    F_FLASH_SCALE,
+    F_END
+};
 
 // Five-way shot: R13 the actor, R14 the shot, R11 and R12 the sine and cosine of its angle.
 void fan_body(sh2_ctx *c, fan_from from) {
-    uint32_t a;
+    uint32_t a, p;
     switch (from) {
     case F_HEAD: break;
     case F_FIRE: goto fire;
+    case F_ANGLE: goto angle;
+    case F_COLOUR: goto colour;
+    case F_HEIGHT: goto height;
+    case F_ZEROS: goto zeros;
+    case F_ORDER: goto order;
+    case F_FLASH: goto flash;
+    case F_FLASH_SCALE: goto flash_scale;
     case F_END: goto end;
     }
     push_saves(c, st043::SAVES_0609B5E8);
@@ -50,6 +73,7 @@ fire:
     if (rd8(a + act::FRAME) != 2) goto end;
     GREMAINDER(c, (uint32_t)rds16(a + act::FRAME_TIMER), 2u, 0x0609B616u);
     if (c->r[0] != 0) goto end;
+angle:
     a = c->r[13];
     c->r[4] = 416u - 64u * (uint32_t)rds16(a + act::MODE_TIMER);
     if (rd8(a + act::FACING) != 0) c->r[4] = 1024u - c->r[4];
@@ -63,63 +87,64 @@ fire:
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto counter;
     SHOT_CLEAR(c, c->r[14], 0x0609B67Au);
-    {
-        const uint32_t p = c->r[14];
-        wr8(p + act::KIND, 1);
-        wr8(p + act::ACTION, 11);
-        wr8(p + act::MOTION, 4);
-        wr16(p + act::COLOUR, 0x1840);
-    }
+    p = c->r[14];
+    wr8(p + act::KIND, 1);
+    wr8(p + act::ACTION, 11);
+    wr8(p + act::MOTION, 4);
+colour:
+    wr16(c->r[14] + act::COLOUR, 0x1840);
     a = c->r[13];
     GDIVIDE(c, (uint32_t)rds16(a + act::SCALE_X) * c->r[11], 256u, 0x0609B6EEu);
     {
-        const uint32_t p = c->r[14];
-        a = c->r[13];
-        const uint32_t dir = 2u * rd8(a + act::FACING) - 1u, h = (uint32_t)rds16(a + act::SCALE_X);
-        wr32(p + act::X, rd32(a + act::X) - dir * h * 0x2800u + c->r[0] * 64u);
+        const uint32_t dir = 2u * rd8(c->r[13] + act::FACING) - 1u,
+                       h = (uint32_t)rds16(c->r[13] + act::SCALE_X);
+        wr32(c->r[14] + act::X, rd32(c->r[13] + act::X) - dir * h * 0x2800u + c->r[0] * 64u);
     }
+height:
     GDIVIDE(c, c->r[12] * (uint32_t)rds16(c->r[13] + act::SCALE_Y), 256u, 0x0609B72Cu);
-    {
-        const uint32_t p = c->r[14];
-        a = c->r[13];
-        wr32(p + act::HEIGHT,
-             rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * 0x4400u - c->r[0] * 64u);
-        wr32(p + act::DEPTH, rd32(a + act::DEPTH));
-    }
+    p = c->r[14];
+    a = c->r[13];
+    wr32(p + act::HEIGHT,
+         rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * 0x4400u - c->r[0] * 64u);
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
     GABS(c, c->r[11] * 32u, 0x0609B73Au);
-    {
-        const uint32_t p = c->r[14];
-        a = c->r[13];
-        wr32(p + act::VX, c->r[0]);
-        wr32(p + act::VHEIGHT, 0u - c->r[12] * 32u);
-        for (uint32_t off : {act::VDEPTH, act::MOTION_WORD, act::AHEIGHT, act::AX}) wr32(p + off, 0);
-        wr8(p + act::FACING, rd8(a + act::FACING));
-        wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
-        wr16(p + act::SCALE, half(a + act::SCALE));
-        wr16(p + 182, 16);
-        wr8(p + act::BIT, rd8(a + act::BIT));
-        wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-        wr32(p + 8, a);
-        c->r[4] = a;
-        c->r[5] = p;
-    }
+    p = c->r[14];
+    wr32(p + act::VX, c->r[0]);
+    wr32(p + act::VHEIGHT, 0u - c->r[12] * 32u);
+zeros:
+    p = c->r[14];
+    a = c->r[13];
+    for (uint32_t off : {act::VDEPTH, act::MOTION_WORD, act::AHEIGHT, act::AX}) wr32(p + off, 0);
+    wr8(p + act::FACING, rd8(a + act::FACING));
+order:
+    p = c->r[14];
+    a = c->r[13];
+    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
+    wr16(p + act::SCALE, half(a + act::SCALE));
+    wr16(p + 182, 16);
+    wr8(p + act::BIT, rd8(a + act::BIT));
+    wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr32(p + 8, a);
+    c->r[4] = a;
+    c->r[5] = p;
     GCALL(c, game::F_0606F434, 0x0609B7D8u);
     GCALL_ARGS(c, k0::F_060082B4, 0x0609B7E4u, 22u);
-    {
-        const uint32_t p = c->r[14], s = game::SPAWN_REQUEST;
-        a = c->r[13];
-        wr32(s + 4, rd32(p + act::X));
-        wr32(s + 8, rd32(p + act::HEIGHT));
-        wr32(s + 12, rd32(p + act::DEPTH));
-        for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(s + off, 0);
-        wr16(s + 42, half(a + act::SCALE));
-        wr8(s + 52, 16);
-        wr8(s + 54, 0);
-        wr16(s + 50, rd16(p + act::COLOUR) | 0x1800u);
-        wr8(s + 55, rd8(p + act::FACING));
-        wr16(s + 46, rd16(p + act::DEPTH_BIAS));
-        c->r[4] = s;
-    }
+flash:
+    p = c->r[14];
+    wr32(game::SPAWN_REQUEST + 4, rd32(p + act::X));
+    wr32(game::SPAWN_REQUEST + 8, rd32(p + act::HEIGHT));
+    wr32(game::SPAWN_REQUEST + 12, rd32(p + act::DEPTH));
+    for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(game::SPAWN_REQUEST + off, 0);
+flash_scale:
+    p = c->r[14];
+    a = c->r[13];
+    wr16(game::SPAWN_REQUEST + 42, half(a + act::SCALE));
+    wr8(game::SPAWN_REQUEST + 52, 16);
+    wr8(game::SPAWN_REQUEST + 54, 0);
+    wr16(game::SPAWN_REQUEST + 50, rd16(p + act::COLOUR) | 0x1800u);
+    wr8(game::SPAWN_REQUEST + 55, rd8(p + act::FACING));
+    wr16(game::SPAWN_REQUEST + 46, rd16(p + act::DEPTH_BIAS));
+    c->r[4] = game::SPAWN_REQUEST;
     GCALL(c, game::F_06077FFC, 0x0609B836u);
 counter:
     GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::MODE_TIMER) + 1u, 5u, 0x0609B84Cu);
@@ -138,11 +163,21 @@ end:
     RTS(c);
 }
 
-enum line_from { L_HEAD, L_ALLOC };
+// Inner entries, by step, each loading what it uses (R13 the actor, R14 the shot): 0609BADC the
+// allocation, 0609BB1C the shot's fields from their start, 0609BB5A from its speed on, 0609BB8A from its
+// facing on.
+enum line_from { L_HEAD, L_ALLOC, L_FIELDS, L_SPEED, L_FACING };
 
 // Straight shot: R13 the actor.
 void line_body(sh2_ctx *c, line_from from) {
-    if (from == L_ALLOC) goto alloc;
+    uint32_t a, p;
+    switch (from) {
+    case L_HEAD: break;
+    case L_ALLOC: goto alloc;
+    case L_FIELDS: goto fields;
+    case L_SPEED: goto speed;
+    case L_FACING: goto facing;
+    }
     push_saves(c, st043::SAVES_0609BABC);
     c->r[13] = c->r[4];
     if (rds16(c->r[13] + act::FRAME_TIMER) != 0 || rd8(c->r[13] + act::FRAME) != 4) goto end;
@@ -155,29 +190,35 @@ alloc:
     GCALL_ARGS(c, game::F_0606CD3A, 0x0609BB0Au, c->r[14] + 100);
     GCALL_ARGS(c, game::F_0606CD5C, 0x0609BB12u, c->r[14] + 120);
     GCALL_ARGS(c, game::F_0606CDB8, 0x0609BB1Au, c->r[14] + 196);
-    {
-        const uint32_t p = c->r[14], a = c->r[13];
-        const uint32_t dir = 2u * rd8(a + act::FACING) - 1u;
-        wr8(p + act::KIND, 0);
-        wr8(p + act::ACTION, 66);
-        wr8(p + act::MOTION, 0);
-        wr16(p + act::COLOUR, 0x1850);
-        wr32(p + act::X, rd32(a + act::X) - dir * (uint32_t)rds16(a + act::SCALE) * 0x3800u);
-        wr32(p + act::HEIGHT, rd32(a + act::HEIGHT));
-        wr32(p + act::DEPTH, rd32(a + act::DEPTH));
-        wr32(p + act::VX, 0x00080000u);
-        wr8(p + act::FRAME_LEN, 3);
-        wr16(p + 182, 64);
-        wr16(p + act::SCALE, rd16(a + act::SCALE) * 2u);
-        for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
-            wr32(p + off, 0);
-        wr8(p + act::FACING, rd8(a + act::FACING));
-        wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
-        wr8(p + act::BIT, rd8(a + act::BIT));
-        wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-        c->r[4] = a;
-        c->r[5] = p;
-    }
+fields:
+    p = c->r[14];
+    a = c->r[13];
+    wr8(p + act::KIND, 0);
+    wr8(p + act::ACTION, 66);
+    wr8(p + act::MOTION, 0);
+    wr16(p + act::COLOUR, 0x1850);
+    wr32(p + act::X,
+         rd32(a + act::X) - (2u * rd8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE) * 0x3800u);
+    wr32(p + act::HEIGHT, rd32(a + act::HEIGHT));
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+speed:
+    p = c->r[14];
+    a = c->r[13];
+    wr32(p + act::VX, 0x00080000u);
+    wr8(p + act::FRAME_LEN, 3);
+    wr16(p + 182, 64);
+    wr16(p + act::SCALE, rd16(a + act::SCALE) * 2u);
+    for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
+        wr32(p + off, 0);
+facing:
+    p = c->r[14];
+    a = c->r[13];
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+    wr8(p + act::BIT, rd8(a + act::BIT));
+    wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    c->r[4] = a;
+    c->r[5] = p;
     GCALL(c, game::F_0606F434, 0x0609BB9Eu);
 end:
     c->r[4] = c->r[13];
@@ -198,8 +239,41 @@ SH2_ENTRY void st043_0609B5E8(sh2_ctx *c) {
 SH2_ENTRY void st043_0609B604(sh2_ctx *c) {
     fan_body(c, F_FIRE);
 }
+// 0609B63A: its angle and shot (the frame pushed, the actor in R13).
+SH2_ENTRY void st043_0609B63A(sh2_ctx *c) {
+    fan_body(c, F_ANGLE);
+}
+// 0609B6A8: the shot's colour and what follows (the actor in R13, the shot in R14, its sine and cosine in
+// R11 and R12).
+SH2_ENTRY void st043_0609B6A8(sh2_ctx *c) {
+    fan_body(c, F_COLOUR);
+}
+// 0609B704: the shot's height and what follows (as 0609B6A8).
+SH2_ENTRY void st043_0609B704(sh2_ctx *c) {
+    fan_body(c, F_HEIGHT);
+}
+// 0609B744: the shot's zeroed accelerations and what follows (as 0609B6A8).
+SH2_ENTRY void st043_0609B744(sh2_ctx *c) {
+    fan_body(c, F_ZEROS);
+}
+// 0609B7B2: the shot's drawing order, stats and sound, and what follows (as 0609B6A8).
+SH2_ENTRY void st043_0609B7B2(sh2_ctx *c) {
+    fan_body(c, F_ORDER);
+}
+// 0609B7E2: the flash from its start, without the sound, and what follows (as 0609B6A8).
+SH2_ENTRY void st043_0609B7E2(sh2_ctx *c) {
+    fan_body(c, F_FLASH);
+}
+// 0609B80E: the flash from its scale on, and what follows (as 0609B6A8).
+SH2_ENTRY void st043_0609B80E(sh2_ctx *c) {
+    fan_body(c, F_FLASH_SCALE);
+}
 // 0609B854: its end test (actor in R13).
 SH2_ENTRY void st043_0609B854(sh2_ctx *c) {
+    fan_body(c, F_END);
+}
+// 0609B858: the same end test.
+SH2_ENTRY void st043_0609B858(sh2_ctx *c) {
     fan_body(c, F_END);
 }
 
@@ -210,6 +284,19 @@ SH2_ENTRY void st043_0609BABC(sh2_ctx *c) {
 // 0609BADC: its shot (the frame pushed, the actor in R13), then the end test.
 SH2_ENTRY void st043_0609BADC(sh2_ctx *c) {
     line_body(c, L_ALLOC);
+}
+// 0609BB1C: the shot's fields from their start, then the end test (the frame pushed, the actor in R13,
+// the shot in R14).
+SH2_ENTRY void st043_0609BB1C(sh2_ctx *c) {
+    line_body(c, L_FIELDS);
+}
+// 0609BB5A: the shot's fields from its speed on, then the end test (as 0609BB1C).
+SH2_ENTRY void st043_0609BB5A(sh2_ctx *c) {
+    line_body(c, L_SPEED);
+}
+// 0609BB8A: the shot's fields from its facing on, then the end test (as 0609BB1C).
+SH2_ENTRY void st043_0609BB8A(sh2_ctx *c) {
+    line_body(c, L_FACING);
 }
 
 // 0609B4C0: the twin-shot step's new X for a character facing toward smaller X (R0 = the X offset, R2

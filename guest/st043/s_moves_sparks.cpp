@@ -13,11 +13,12 @@
 
 namespace {
 
-enum run_from { R_HEAD, R_SPARK_REST };
+enum run_from { R_HEAD, R_SPARK_REST, R_ACCEL };
 
 // Spark run: R14 the actor.
 void run_body(sh2_ctx *c, run_from from) {
     if (from == R_SPARK_REST) goto spark_rest;
+    if (from == R_ACCEL) goto accel;
     push_saves(c, st043::SAVES_0609B4F2);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
@@ -45,11 +46,9 @@ spark_rest : {
     c->r[4] = s;
 }
     GCALL(c, game::F_060787A4, 0x0609B5A8u);
-    {
-        const uint32_t a = c->r[14];
-        move_step_x(a);
-        wr32(a + act::VX, rd32(a + act::VX) + rd32(a + act::AX));
-    }
+    move_step_x(c->r[14]);
+accel:
+    wr32(c->r[14] + act::VX, rd32(c->r[14] + act::VX) + rd32(c->r[14] + act::AX));
     pop_saves(c, st043::SAVES_0609B4F2);
     RTS(c);
 }
@@ -63,6 +62,10 @@ SH2_ENTRY void st043_0609B4F2(sh2_ctx *c) {
 // 0609B552: its spark after the X (the frame pushed, R14 the actor), and the move.
 SH2_ENTRY void st043_0609B552(sh2_ctx *c) {
     run_body(c, R_SPARK_REST);
+}
+// 0609B5C0: its speed's acceleration (the frame pushed, R14 the actor), the move not made.
+SH2_ENTRY void st043_0609B5C0(sh2_ctx *c) {
+    run_body(c, R_ACCEL);
 }
 
 // 0609C2B8: the charged leap, R4 = the actor.

@@ -434,4 +434,62 @@ TEST(St043Event, InnerEntries) {
     EXPECT_EQ(ex[2].r[4], 7u);
 }
 
+// Entered inside the second half under the hook's frame (R8 to R14 and PR pushed, 24 bytes of locals).
+TEST(St043Event, InnerEntriesOfTheSecondHalf) {
+    auto enter = [](event_rig &r, uint32_t entry, uint32_t local) {
+        for (int k = 7; k >= 0; --k) r.f.push_arg(0xA5A50000u + k);
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[15] -= 24;
+        r.f.put32(r.f.c.r[15], local);
+        r.f.c.r[14] = EV;
+        r.f.c.r[12] = game::SPAWN;
+        r.f.c.r[11] = game::CAMERA;
+        r.f.calls.clear();
+        r.f.run_raw(entry);
+        EXPECT_EQ(gt_hex(r.f.c.next), "A5A50000") << "returns through the frame's PR";
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp + 32));
+    };
+    {
+        SCOPED_TRACE("06099770: the revived member's motion mode, sub-task and display task");
+        constexpr uint32_t M = 0x060C9000;
+        event_rig r;
+        r.f.put32(EV + 52, 5);
+        r.f.put8(EV + 24, 3);
+        r.f.fill(M, M + 440, 0x11);
+        r.f.put32(k0::STORY_PANEL_TABLE + 12, EV_PANEL);
+        r.f.put16(EV_PANEL + 2, 1);
+        enter(r, 0x06099770, M);
+        EXPECT_EQ(r.f.get8(M + act::MOTION), 9u);
+        EXPECT_EQ(r.f.get8(M + act::ACTION), 0x11u) << "set before the entry";
+        EXPECT_EQ(r.f.get16(M + act::POINTS), 0x1111u);
+        EXPECT_EQ(r.count(game::F_0606C5F0), 0u);
+        const auto sub = r.to(game::F_06061C5E);
+        ASSERT_EQ(sub.size(), 1u);
+        EXPECT_EQ(gt_hex(sub[0].r[4]), gt_hex(M));
+        EXPECT_EQ(sub[0].r[5], 2u);
+        EXPECT_EQ(r.f.get32(EV + 52), 6u) << "the phase's frame counter";
+        EXPECT_EQ(r.f.get16(EV_PANEL + 2), 2u);
+        EXPECT_EQ(r.f.get32(k0::STORY_PANEL_TABLE + 12), 0u);
+    }
+    {
+        SCOPED_TRACE("06099866: the second block's copy, then the drops");
+        event_rig r;
+        r.f.put32(EV + 52, 5);
+        r.f.put8(EV + 24, 3);
+        r.drops_left = 0;
+        for (uint32_t k = 0; k < 2048; ++k) {
+            r.f.put16(k0::COLOURS + 2 * k, (uint16_t)(k | 0x8000));
+            r.f.put16(k0::COLOURS_BASE + 2 * k, 0x1234);
+        }
+        enter(r, 0x06099866, 0);
+        EXPECT_EQ(r.count(k0::F_0600D692), 0u);
+        EXPECT_EQ(r.f.get32(EV + 52), 5u) << "counted before the entry";
+        EXPECT_EQ(r.f.get16(k0::COLOURS_BASE + 2 * 1023), 0x1234u);
+        EXPECT_EQ(r.f.get16(k0::COLOURS_BASE + 2 * 1087), 0x1234u);
+        EXPECT_EQ(r.f.get16(k0::COLOURS_BASE + 2 * 1088), 1088u | 0x8000u);
+        EXPECT_EQ(r.f.get16(k0::COLOURS_BASE + 2 * 2047), 2047u | 0x8000u);
+        EXPECT_EQ(r.f.get8(EV + 10), 4u) << "three drops done, slots empty: event 3";
+    }
+}
+
 }  // namespace

@@ -114,4 +114,40 @@ TEST(St043RepeatBurst, EndBeforeAnyField) {
     }
 }
 
+// Entered inside the base fields under the frame (R14, R13, PR, MACL pushed), the actor in R14 and the
+// spawn request in R13: the fields from the entry's own on, then the pair of a firing tick.
+TEST(St043RepeatBurst, InnerEntriesOfTheBaseFields) {
+    struct row {
+        uint32_t entry;
+        bool depth, scale;
+    };
+    const row rows[] = {
+        {0x0609B8E8, false, false},
+        {0x0609BC2C, true, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.entry));
+        repeat_run r(0);
+        r.f.put8(A + act::FRAME, 4);
+        r.f.put16(A + act::FRAME_TIMER, 0);
+        const uint32_t sp = r.f.c.r[15];
+        for (uint32_t v : {0x14u, 0x13u, 0x0609D300u, 0x77u}) r.f.push_arg(v);
+        r.f.c.r[14] = A;
+        r.f.c.r[13] = game::SPAWN_REQUEST;
+        r.f.c.r[4] = 0;
+        r.f.run_raw(w.entry);
+        EXPECT_EQ(r.f.c.r[15], sp);
+        EXPECT_EQ(r.f.c.r[14], 0x14u);
+        const uint32_t s = game::SPAWN_REQUEST;
+        EXPECT_EQ(gt_hex(r.f.get32(s + 12)), gt_hex(w.depth ? D0 : 0xCCCCCCCCu));
+        EXPECT_EQ(gt_hex(r.f.get32(s + 16)), gt_hex(w.depth ? 0 : 0xCCCCCCCCu));
+        EXPECT_EQ(r.f.get16(s + 42), w.scale ? 0x120u : 0xCCCCu);
+        EXPECT_EQ(r.f.get16(s + 50), 0x1808);
+        EXPECT_EQ(r.f.get8(s + 55), 0);
+        EXPECT_EQ(r.f.get16(s + 46), 5);
+        EXPECT_EQ(gt_hex(r.f.get32(s + 0)), gt_hex(A));
+        EXPECT_EQ(r.objects.size(), 2u);
+    }
+}
+
 }  // namespace

@@ -270,6 +270,103 @@ TEST(St043StraightShot, FiresAtTheStartOfFrameFour) {
     }
 }
 
+// Entered inside the five-way shot under its frame (R14, R13, R12, R11, PR, MACL pushed), the actor in
+// R13, the shot in R14 and its sine and cosine in R11 and R12: each entry does its own part of the shot
+// and all that follows, and nothing before it.
+TEST(St043FiveWay, InnerEntries) {
+    constexpr uint32_t NONE = 0xEEEEEEEEu, BLANK = 0xCCCCCCCCu;
+    struct row {
+        uint32_t entry;
+        bool alloc, colour, x, height, vx, zeros, order, sound, flash, scale;
+    };
+    const row rows[] = {
+        {0x0609B63A, true, true, true, true, true, true, true, true, true, true},
+        {0x0609B6A8, false, true, true, true, true, true, true, true, true, true},
+        {0x0609B704, false, false, false, true, true, true, true, true, true, true},
+        {0x0609B744, false, false, false, false, false, true, true, true, true, true},
+        {0x0609B7B2, false, false, false, false, false, false, true, true, true, true},
+        {0x0609B7E2, false, false, false, false, false, false, false, false, true, true},
+        {0x0609B80E, false, false, false, false, false, false, false, false, false, true},
+        {0x0609B858, false, false, false, false, false, false, false, false, false, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.entry));
+        shot_run r(1);
+        r.sine = 0x100;
+        r.cosine = 0x200;
+        r.f.put8(A + act::FRAME, 2);
+        r.f.put16(A + act::MODE_TIMER, 1);
+        r.f.put8(A + act::ANIM_END, 1);
+        r.f.calls.clear();
+        const uint32_t sp = r.f.c.r[15];
+        for (uint32_t v : {0x14u, 0x13u, 0x12u, 0x11u, 0x0609D300u, 0x77u}) r.f.push_arg(v);
+        r.f.c.r[13] = A;
+        r.f.c.r[14] = P;
+        r.f.c.r[11] = 0x100;
+        r.f.c.r[12] = 0x200;
+        r.f.c.r[4] = 0;
+        r.f.run_raw(w.entry);
+        EXPECT_EQ(r.f.c.r[15], sp);
+        EXPECT_EQ(r.f.c.r[13], 0x13u);
+        EXPECT_EQ(r.f.c.r[11], 0x11u);
+        EXPECT_EQ(calls_to(r.f, k0::F_06009478).size(), w.alloc ? 1u : 0u);
+        if (w.alloc) {
+            EXPECT_EQ(r.angles(), std::vector<uint32_t>{1024 - 352});
+        }
+        EXPECT_EQ(r.f.get16(P + act::COLOUR), w.colour ? 0x1840u : 0xEEEEu);
+        EXPECT_EQ(gt_hex(r.f.get32(P + act::X)), gt_hex(w.x ? X0 - 0x280000 + 0x4000 : NONE));
+        EXPECT_EQ(gt_hex(r.f.get32(P + act::HEIGHT)), gt_hex(w.height ? H0 - 0x440000 - 0x8000 : NONE));
+        EXPECT_EQ(gt_hex(r.f.get32(P + act::VX)), gt_hex(w.vx ? 0x2000 : NONE));
+        EXPECT_EQ(gt_hex(r.f.get32(P + act::AX)), gt_hex(w.zeros ? 0 : NONE));
+        EXPECT_EQ(r.f.get16(P + act::DEPTH_BIAS), w.order ? 6u : 0xEEEEu);
+        EXPECT_EQ(calls_to(r.f, k0::F_060082B4).size(), w.sound ? 1u : 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(game::SPAWN_REQUEST + 8)),
+                  gt_hex(w.flash ? (w.height ? H0 - 0x440000 - 0x8000 : NONE) : BLANK));
+        EXPECT_EQ(r.f.get16(game::SPAWN_REQUEST + 42), w.scale ? 0x80u : 0xCCCCu);
+        EXPECT_EQ(r.flashes.size(), w.scale ? 1u : 0u);
+        EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), w.scale ? 2u : 1u) << "the counter";
+        EXPECT_EQ(calls_to(r.f, game::F_0606AA00).size(), 1u) << "the end";
+    }
+}
+
+// Entered inside the straight shot under its frame (R14, R13, PR, MACL pushed), the actor in R13 and
+// the shot in R14.
+TEST(St043StraightShot, InnerEntries) {
+    constexpr uint32_t NONE = 0xEEEEEEEEu;
+    struct row {
+        uint32_t entry;
+        bool fields, speed;
+    };
+    const row rows[] = {
+        {0x0609BB1C, true, true},
+        {0x0609BB5A, false, true},
+        {0x0609BB8A, false, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.entry));
+        shot_run r(1);
+        r.f.put8(A + act::ANIM_END, 1);
+        r.f.calls.clear();
+        const uint32_t sp = r.f.c.r[15];
+        for (uint32_t v : {0x14u, 0x13u, 0x0609D300u, 0x77u}) r.f.push_arg(v);
+        r.f.c.r[13] = A;
+        r.f.c.r[14] = P;
+        r.f.run_raw(w.entry);
+        EXPECT_EQ(r.f.c.r[15], sp);
+        EXPECT_TRUE(calls_to(r.f, k0::F_06009478).empty());
+        EXPECT_EQ(r.f.get8(P + act::ACTION), w.fields ? 66u : 0xEEu);
+        EXPECT_EQ(gt_hex(r.f.get32(P + act::X)), gt_hex(w.fields ? X0 - 0x100 * 0x3800 : NONE));
+        EXPECT_EQ(gt_hex(r.f.get32(P + act::VX)), gt_hex(w.speed ? 0x80000 : NONE));
+        EXPECT_EQ(gt_hex(r.f.get32(P + act::VHEIGHT)), gt_hex(w.speed ? 0 : NONE));
+        EXPECT_EQ(r.f.get8(P + act::FACING), 1);
+        EXPECT_EQ(r.f.get16(P + act::DEPTH_BIAS), 5);
+        const auto stats = calls_to(r.f, game::F_0606F434);
+        ASSERT_EQ(stats.size(), 1u);
+        EXPECT_EQ(gt_hex(stats[0].r[5]), gt_hex(P));
+        EXPECT_EQ(calls_to(r.f, game::F_0606AA36).size(), 1u) << "the end";
+    }
+}
+
 // The twin-shot step's end for facing 1, under its frame (R14, R13, PR, MACL pushed).
 TEST(St043TwinShotEnd, NewXSpeedAndEnd) {
     for (uint8_t end : {0, 1}) {

@@ -78,6 +78,38 @@ TEST(St043SparkRun, SparkInFrontEveryTick) {
     EXPECT_EQ(r.f.get32(A + act::X), X0) << "no movement";
 }
 
+// The spark run's inner entries under its frame (R14, PR, MACL pushed), the actor in R14: from the
+// spark's height on the spark and the move; from the acceleration on the speed only.
+TEST(St043SparkRun, InnerEntries) {
+    struct row {
+        uint32_t entry;
+        bool spark;
+        uint32_t x;
+    };
+    const row rows[] = {
+        {0x0609B552, true, X0 + 0x20000},
+        {0x0609B5C0, false, X0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.entry));
+        sparks_run r;
+        r.f.put32(A + act::VX, 0x20000);
+        r.f.put32(A + act::AX, 0xFFFF8000u);
+        const uint32_t sp = r.f.c.r[15];
+        for (uint32_t v : {0x14u, 0x0609D300u, 0x77u}) r.f.push_arg(v);
+        r.f.c.r[14] = A;
+        r.f.c.r[4] = 0;
+        r.f.calls.clear();
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(0x0609D300u));
+        EXPECT_EQ(r.f.c.r[15], sp);
+        EXPECT_EQ(r.f.c.r[14], 0x14u);
+        EXPECT_EQ(calls_to(r.f, game::F_060787A4).size(), w.spark ? 1u : 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(game::SPAWN_REQUEST + 8)), gt_hex(w.spark ? H0 - 0x1A0000 : 0xCCCCCCCCu));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(w.x));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), gt_hex(0x18000));
+    }
+}
+
 TEST(St043ChargedLeap, SparksInFrameZero) {
     struct row {
         const char *name;
