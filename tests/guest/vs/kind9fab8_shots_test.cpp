@@ -31,7 +31,8 @@ void shot_world(guest_fixture &f, uint32_t run) {
     f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 700u - c.r[4] * 2u; });
     f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
     f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
-    f.stub_ret(k0::F_06012336, 0x1205);  // & 63 = 5: the angle 325
+    f.stub_ret(k0::F_06012336, 0x1205);                             // & 63 = 5: the angle 325
+    f.stub(eng::F_0607052C, [](sh2_ctx &c) { c.r[4] = 0xDEADu; });  // the step leaves R4 spent
     f.c.r[4] = A;
 }
 int32_t sine(int32_t a) {
@@ -66,7 +67,7 @@ outcome end_of(const guest_fixture &f) {
     if (f.calls.empty()) return RET;
     const call_rec &c = f.calls.back();
     if (c.pr != SH2_SENTINEL_PR) return RET;
-    if (c.addr == eng::F_0609FB5C) return FLIGHT;
+    if (c.addr == eng::F_0609FB5C) return c.r[4] == A ? FLIGHT : RET;  // the flight step takes the fighter
     if (c.addr == eng::F_0606BAF8) return STAND;
     if (c.addr == eng::F_060790F4) return EFFECT;
     if (c.addr == k0::F_060082B4) return SOUND;
