@@ -20,11 +20,16 @@ constexpr uint32_t KEEP = 0x55555555u, OLD = 0x77777777u, CAUGHT = 0x11111111u;
 // A fighter whose speeds, momentum and counters hold marks; the services stubbed (the speed clear
 // zeroes the speeds, the momentum capture marks +212).
 void marked(guest_fixture &f, uint8_t facing, int16_t gauge) {
-    f.stub(eng::F_0606D6E8);
+    // Each service leaves R4 spent, as a called routine may: the starter loads the fighter again.
+    f.stub(eng::F_0606D6E8, [](sh2_ctx &c) { c.r[4] = 0xDEADu; });
     f.stub(eng::F_0606D70A, [&f](sh2_ctx &c) {
         for (uint32_t o = 136; o <= 156; o += 4) f.put32(c.r[4] + o, 0);
+        c.r[4] = 0xDEADu;
     });
-    f.stub(eng::F_0606D726, [&f](sh2_ctx &c) { f.put32(c.r[4] + act::CARRY, CAUGHT); });
+    f.stub(eng::F_0606D726, [&f](sh2_ctx &c) {
+        f.put32(c.r[4] + act::CARRY, CAUGHT);
+        c.r[4] = 0xDEADu;
+    });
     f.stub(eng::F_0606D766);
     for (uint32_t o = 136; o <= 156; o += 4) f.put32(A + o, KEEP);
     f.put32(A + act::CARRY, OLD);
