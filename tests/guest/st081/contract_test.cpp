@@ -1,0 +1,25 @@
+// The register contract of every entry of ST081.BIN's function table, aliases included, and
+// its bindings. Each area keeps its rows in a file of its own (contract_rows_<area>.inc, one row per
+// table entry) and their set-ups beside them (contract_setup_<area>.inc).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/st081/module.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_contract.h"
+
+namespace {
+
+const std::vector<sh2_contract> st081_rows = {};
+
+TEST(St081Contract, EveryTableEntry) {
+    contract_check(&st081_module, st081_rows.data(), st081_rows.size(), st081_func_count);
+}
+
+TEST(St081Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st081_bindings}).empty());
+}
+
+}  // namespace
