@@ -12,4 +12,69 @@ namespace st081 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A1F7Cu;  // 40,828 bytes
 
+// The stage entry and its data.
+constexpr uint32_t BG_NAME = 0x0609FE3Cu;      // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x0609FE45u;     // NUL-terminated name of the screen set-up record's file
+constexpr uint32_t SPRITE_NAME = 0x0609FE51u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A0F88u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A0FF4u;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A11F4u;  // the table GAME.BIN keeps at 0x060958E4
+constexpr uint32_t SUBTASKS = 0x060A16FCu;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A175Cu;    // data block handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
+
+// The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
+constexpr uint32_t SETUP_CASES = 0x060982B8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x060982A8u;
+constexpr uint32_t PRE_CASES = 0x06098878u;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t PRE_BASE = 0x06098874u;
+constexpr uint32_t STEP_CASES = 0x06098E04u;  // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t STEP_BASE = 0x06098DF4u;
+
+// The event hook's step table of event mode 2: s16 x 12, offsets from MODE2_BASE.
+constexpr uint32_t MODE2_STEPS = 0x060998E4u;
+constexpr uint32_t MODE2_BASE = 0x060998B4u;
+
+constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
+constexpr uint32_t F_060981B8 = 0x060981B8u;  // the actor routine
+constexpr uint32_t F_06099482 = 0x06099482u;  // the actor routine: pops R12 to R14, jumps to R2
+constexpr uint32_t F_0609948E = 0x0609948Eu;  // the actor routine: pops R8 to R14 and returns
+constexpr uint32_t F_060994B4 = 0x060994B4u;  // the stage's frame hook (the event scripts)
+constexpr uint32_t F_0609996C = 0x0609996Cu;  // frame hook: the end of event 2's step 1
+constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // frame hook: the end of event 2's step 6 (R0 = the spawn)
+constexpr uint32_t F_06099B48 = 0x06099B48u;  // frame hook: event 2's step 9 count (R3 = timer - 1)
+constexpr uint32_t F_06099BCA = 0x06099BCAu;  // frame hook: the end of event 2's step 11
+constexpr uint32_t F_06099E9C = 0x06099E9Cu;  // the command step of slot R4, event record R5, speaker R6
+constexpr uint32_t F_0609A748 = 0x0609A748u;  // kind of case 20: set-up (parameters 06093A0C)
+constexpr uint32_t F_0609BA9C = 0x0609BA9Cu;  // kind of case 20: command recognisers
+constexpr uint32_t F_0609BF74 = 0x0609BF74u;  // kind of case 20: check routine
+constexpr uint32_t F_0609BFE0 = 0x0609BFE0u;  // kind of case 20: motion routine
+constexpr uint32_t F_0609C052 = 0x0609C052u;  // kind of case 20: reaction step
+constexpr uint32_t F_0609C7A4 = 0x0609C7A4u;  // kind of case 11: set-up (parameters 0609370C)
+constexpr uint32_t F_0609D328 = 0x0609D328u;  // kind of case 11: command recognisers
+constexpr uint32_t F_0609D8A8 = 0x0609D8A8u;  // kind of case 11: check routine
+constexpr uint32_t F_0609D902 = 0x0609D902u;  // kind of case 11: motion routine
+constexpr uint32_t F_0609D96C = 0x0609D96Cu;  // kind of case 11: reaction step
+constexpr uint32_t F_0609DEA4 = 0x0609DEA4u;  // kind of case 4: set-up (parameters 0609358C)
+constexpr uint32_t F_0609E23A = 0x0609E23Au;  // kind of case 4: command recognisers
+constexpr uint32_t F_0609E64C = 0x0609E64Cu;  // kind of case 4: check routine
+constexpr uint32_t F_0609E718 = 0x0609E718u;  // kind of case 4: motion routine
+constexpr uint32_t F_0609E776 = 0x0609E776u;  // kind of case 4: reaction step
+constexpr uint32_t F_0609F06C = 0x0609F06Cu;  // kind of case 5: set-up (parameters 0609374C)
+constexpr uint32_t F_0609F3B4 = 0x0609F3B4u;  // kind of case 5: command recognisers
+constexpr uint32_t F_0609F77E = 0x0609F77Eu;  // kind of case 5: check routine
+constexpr uint32_t F_0609F82C = 0x0609F82Cu;  // kind of case 5: motion routine
+constexpr uint32_t F_0609F93C = 0x0609F93Cu;  // kind of case 5: reaction step
+constexpr uint32_t F_0609FDC4 = 0x0609FDC4u;  // interpreted routine past the translated code (EMPTY_STEP)
+constexpr uint32_t EMPTY_STEP = F_0609FDC4;
+
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060981B8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609948A{SH2_PR, SH2_MACL};                  // the common exit's first two words
+constexpr sh2_saves SAVES_06099450{11, 10, 9, 8, SH2_PR, SH2_MACL};    // the removal's first six words
+constexpr sh2_saves SAVES_06099482{14, 13, 12};                        // the removal's last three words
+constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8};          // past MACL and PR
+constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, 10};                // the frame hook's first five words
+constexpr sh2_saves SAVES_060994C4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its whole frame (two locals below)
+
 }  // namespace st081

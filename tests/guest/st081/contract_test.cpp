@@ -7,12 +7,22 @@
 
 #include "guest/st081/module.h"
 #include "guest/game/game.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st081/st081.h"
+#include "harness/guest_fixture.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
-const std::vector<sh2_contract> st081_rows = {};
+#include "contract_setup_actor.inc"
+#include "contract_setup_events.inc"
+
+const std::vector<sh2_contract> st081_rows = {
+#include "contract_rows_actor.inc"
+#include "contract_rows_entry.inc"
+#include "contract_rows_events.inc"
+};
 
 TEST(St081Contract, EveryTableEntry) {
     contract_check(&st081_module, st081_rows.data(), st081_rows.size(), st081_func_count);
