@@ -38,6 +38,8 @@ struct stage_actor {
     // (0x80 where the routine tests the sign-extended facing against 0x100).
     uint16_t look2_word = 0x1880;
     uint8_t mirror_bits = 1;
+    // The removal clears only the actor and sub-task entries of the slot, not its panel entry.
+    bool keeps_panel_entry = false;
 };
 
 using calls = std::vector<std::pair<uint32_t, uint32_t>>;
@@ -179,7 +181,8 @@ inline void phases_step_release_and_return(const stage_actor &K) {
     r.f.stub(k0::F_0600F0A8, [&](sh2_ctx &) { EXPECT_EQ(r.f.get16(A + act::PATTERN), 0u); });
     r.run();
     for (uint32_t t : {k0::STORY_ACTORS, k0::STORY_SUBTASKS, k0::STORY_PANEL_TABLE}) {
-        EXPECT_EQ(r.f.get32(t + 124), 0u) << gt_hex(t);
+        const bool kept = K.keeps_panel_entry && t == k0::STORY_PANEL_TABLE;
+        EXPECT_EQ(r.f.get32(t + 124), kept ? 0xEEEEEEEEu : 0u) << gt_hex(t);
         EXPECT_EQ(r.f.get32(t + 120), 0xEEEEEEEEu) << "only the actor's slot";
     }
     ASSERT_EQ(r.f.calls.size(), 2u);
