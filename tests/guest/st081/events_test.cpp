@@ -323,6 +323,7 @@ TEST(St081Hook, MusicFades) {
         }
         EXPECT_EQ(r.count(k0::F_060089BA), w.paused ? 1u : 0u);
         EXPECT_EQ(r.count(game::F_060624B0), w.tested ? 1u : 0u);
+        if (w.mode == 2) EXPECT_EQ(r.cont.size(), w.tested && !w.busy ? 1u : 0u) << "busy: no step end";
         if (w.mode == 2 && w.tested && !w.busy) {
             ASSERT_EQ(r.cont.size(), 1u);
             EXPECT_EQ(gt_hex(r.cont[0].addr), gt_hex(st081::F_0609996C));
@@ -381,6 +382,7 @@ TEST(St081Hook, SecondEventSteps) {
         r.f.put32(SLOT0 + act::X, (uint32_t)w.x0);
         r.f.put32(SLOT18 + act::X, 0x04000000);
         r.f.put8(REC + 12 + 7, 0x33);
+        r.f.put32(0x06097894, 0x01234000);
         r.busy = w.busy, r.queue = w.queue;
         r.result[7] = w.r7, r.result[18] = w.r18;
         r.frame();
@@ -481,6 +483,7 @@ TEST(St081Hook, SecondEventSteps) {
             EXPECT_EQ(r.f.get8(k0::STORY_EVENT), 0u);
             EXPECT_EQ(gt_hex(r.cont[0].r[0]), "0609788C");
             EXPECT_EQ(gt_hex(r.cont[0].r[3]), "FE000000");
+            EXPECT_EQ(gt_hex(r.cont[0].r[2]), "01234000") << "the left screen edge";
             EXPECT_EQ(r.count(game::F_060625CC), 1u);
             break;
         }
