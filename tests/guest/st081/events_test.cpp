@@ -323,7 +323,9 @@ TEST(St081Hook, MusicFades) {
         }
         EXPECT_EQ(r.count(k0::F_060089BA), w.paused ? 1u : 0u);
         EXPECT_EQ(r.count(game::F_060624B0), w.tested ? 1u : 0u);
-        if (w.mode == 2) EXPECT_EQ(r.cont.size(), w.tested && !w.busy ? 1u : 0u) << "busy: no step end";
+        if (w.mode == 2) {
+            EXPECT_EQ(r.cont.size(), w.tested && !w.busy ? 1u : 0u) << "busy: no step end";
+        }
         if (w.mode == 2 && w.tested && !w.busy) {
             ASSERT_EQ(r.cont.size(), 1u);
             EXPECT_EQ(gt_hex(r.cont[0].addr), gt_hex(st081::F_0609996C));
