@@ -37,6 +37,7 @@ struct hook_rig {
         f.put8(k0::STORY_EVENT, 0);
         f.put8(k0::STORY_WAVES, 0);
         f.put8(k0::DIFFICULTY, 0);
+        f.put8(game::SPAWN + 1, 0x55);  // the spawn request's flags as another user left them
         const int16_t offs[] = {72, 106, 204, 412, 452, 482, 510, 588, 618, 650, 712, 762};
         for (int i = 0; i < 12; ++i)
             f.put16(st081::MODE2_STEPS + 2 * i, (uint16_t)offs[i]);  // event 2's steps
@@ -126,6 +127,7 @@ TEST(St081Hook, PhaseStep) {
         r.f.put8(k0::STORY_EVENT, w.mode);
         r.running = w.running, r.occupied = w.occupied;
         r.f.put8(k0::STORY_WAVES, w.waves);
+        r.f.put32(REC + 76, 0x99);
         r.f.put8(SLOT7 + act::ACTION, w.action);
         if (!w.slot7) r.f.put32(k0::STORY_ACTORS + 28, 0);
         r.f.put8(REC + 11, 0x20);  // past every script's last step
@@ -142,6 +144,7 @@ TEST(St081Hook, PhaseStep) {
         }
         if (w.phase == 0) {
             EXPECT_EQ(gt_hex(r.field(56)), "05000000");
+            EXPECT_EQ(r.field(76), 0u) << "the window's target half-width";
             EXPECT_EQ(r.count(game::F_060626F0), 1u);
             EXPECT_EQ(r.count(game::F_06062568), 0u);
         }
@@ -202,6 +205,7 @@ TEST(St081Hook, FirstFrameSpawnsTheOpening) {
         EXPECT_EQ(spawns[i].r[7], 0u);
     }
     for (uint32_t s = 8; s <= 15; ++s) EXPECT_EQ(r.cmd(s), 5u);
+    EXPECT_EQ(r.f.get8(game::SPAWN + 1), 0u);
     EXPECT_EQ(r.f.get8(game::SPAWN + 6), 20u);
     EXPECT_EQ(r.f.get16(game::SPAWN + 8), 0x0109u);
     EXPECT_EQ(r.f.get8(REC + 11), 1u);
@@ -360,6 +364,10 @@ TEST(St081Hook, SecondEventSteps) {
         {"4: arrived", 4, 0, 5, 5, 0, 0, 0, 0, 0, 0, 5, 0},
         {"4: on its way", 4, 0, 5, 6, 0, 0, 0, 0, 0, 0, 4, 0},
         {"5: idle", 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 0},
+        {"5: busy", 5, 0, 0, 0, 0, 1, 0, 0, 0, 0, 5, 0},
+        {"7: on its way", 7, 0, 9, 8, 0, 0, 0, 0, 0, 0, 7, 0},
+        {"10: on its way", 10, 0, 0x777, 0x776, 0, 0, 0, 0, 0, 0, 10, 0},
+        {"11: a message queued", 11, 0, 0, 0, 0, 0, 1, 0, 0, 0, 11, 0},
         {"6: a message queued", 6, 0, 0, 0, 0, 0, 0x13, 0, 0, 0, 6, 0},
         {"6: the queue's high half only: empty", 6, 0, 0, 0, 0, 0, 0x00130000, 0, 0, 0, 6, st081::F_06099AF0},
         {"6: queue empty", 6, 0, 0, 0, 0, 0, 0xFFFF0000, 0, 0, 0, 6, st081::F_06099AF0},
@@ -427,6 +435,7 @@ TEST(St081Hook, SecondEventSteps) {
             EXPECT_EQ(r.cmd(13), 17u);
             EXPECT_EQ(r.cmd(14), 17u);
             for (uint32_t s = 0; s <= 2; ++s) EXPECT_EQ(r.cmd(s), 1u);
+            EXPECT_EQ(r.f.get8(game::SPAWN + 1), 0u);
             EXPECT_EQ(r.f.get8(game::SPAWN + 6), 1u);
             EXPECT_EQ(r.f.get16(game::SPAWN + 8), 0u);
             EXPECT_EQ(r.field(52), 64u);
@@ -456,9 +465,18 @@ TEST(St081Hook, SecondEventSteps) {
                 EXPECT_EQ(r.f.get16(game::SPAWN + 8), 0x16u);
             }
             break;
+        case 4:
+            for (uint32_t sl = 0; sl <= 2; ++sl) EXPECT_EQ(r.cmd(sl), w.next == 5 ? 6u : 0u) << sl;
+            break;
+        case 5:
+            EXPECT_EQ(r.cmd(0), 0u);
+            for (uint32_t sl = 1; sl <= 2; ++sl) EXPECT_EQ(r.cmd(sl), w.next == 6 ? 13u : 0u) << sl;
+            break;
         case 7:
-            EXPECT_EQ(calls_to(r.f, game::F_06064B84).at(0).r[4], 13u);
-            EXPECT_EQ(r.cmd(7), 18u);
+            if (w.next == 8) {
+                EXPECT_EQ(calls_to(r.f, game::F_06064B84).at(0).r[4], 13u);
+                EXPECT_EQ(r.cmd(7), 18u);
+            }
             break;
         case 8:
             if (w.next == 9) {
@@ -474,6 +492,7 @@ TEST(St081Hook, SecondEventSteps) {
             }
             break;
         case 10:
+            if (w.next != 11) break;
             EXPECT_EQ(r.value(18), 8u);
             EXPECT_EQ(r.cmd(18), 28u);
             EXPECT_EQ(r.value(7), 0x777u);
@@ -482,6 +501,10 @@ TEST(St081Hook, SecondEventSteps) {
             EXPECT_EQ(r.cmd(2), 14u);
             break;
         case 11:
+            if (!w.cont) {
+                EXPECT_EQ(r.f.get8(k0::STORY_EVENT), 2u);
+                break;
+            }
             EXPECT_EQ(r.f.get8(k0::STORY_EVENT), 0u);
             EXPECT_EQ(gt_hex(r.cont[0].r[0]), "0609788C");
             EXPECT_EQ(gt_hex(r.cont[0].r[3]), "FE000000");
@@ -525,6 +548,7 @@ TEST(St081Hook, ClosingSteps) {
         {"4: character 2 done", 4, 0, 0, 0, 0, 1, 0, 0, 5},
         {"4: character 2 not done", 4, 0, 0, 0, 0, 0, 0, 0, 4},
         {"5: queue empty", 5, 0, 0, 0, 0, 0, 0, 0, 6},
+        {"5: a message queued", 5, 0, 0, 1, 0, 0, 0, 0, 5},
         {"6: the count's last frame, difficulty 0", 6, 1, 0, 0, 0, 0, 0, 0, 7},
         {"6: difficulty 2", 6, 1, 0, 0, 0, 0, 0, 2, 7},
         {"7: a message queued does not count", 7, 1, 0, 1, 0, 0, 0, 1, 7},
