@@ -323,7 +323,6 @@ loop:
     wr16(c->r[14] + act::SUBSTEP, c->r[5] + 32);
     c->r[10] += 1;
     if (rd16(c->r[14] + act::PAUSE) != 0) goto load;
-    c->r[4] = c->r[14];
 
     // The motion step: the timers, the frame's check flags, the kind's motion case.
 motion:
