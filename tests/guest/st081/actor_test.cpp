@@ -140,7 +140,7 @@ TEST(St081Actor, FrozenFrameSkipsToThePlacement) {
     EXPECT_EQ(r.count(k0::F_0600F0A8), 1u);
 }
 
-// Entries inside the routine, entered with its frame and registers: each runs the rest of its piece,
+// Entries inside the routine, entered with its frame and registers: each runs the rest of its code,
 // then the rest of the frame, and returns through the frame.
 TEST(St081Actor, MotionEntriesInsideTheRoutine) {
     struct row {
@@ -266,9 +266,9 @@ TEST(St081Actor, StateOneFromItsFirstDivision) {
     EXPECT_EQ(r.count(k0::F_0600F0A8), 1u);
 }
 
-// The last pieces entered on their own: the flagged-frame test, the X store, the placement, the window
+// The last stretches entered on their own: the flagged-frame test, the X store, the placement, the window
 // test, the state advance, the removal and the common exit.
-TEST(St081Actor, LastPiecesEnteredOnTheirOwn) {
+TEST(St081Actor, LastStretchesEnteredOnTheirOwn) {
     // 06099336 on a mirrored actor at a frame start, with and without T.
     for (bool t : {true, false}) {
         SCOPED_TRACE(t);
