@@ -181,7 +181,6 @@ SH2_ENTRY void st072_060A0AFA(sh2_ctx *c) {
         }
     }
     if (to == 0 && a == 22 && dir == 0) to = game::F_0606AA00;
-    c->r[4] = c->r[14];
     pop_saves(c, st072::SAVES_060A0AFA);
     if (to != 0) GJUMP(c, to);
     RTS(c);
@@ -250,7 +249,6 @@ SH2_ENTRY void st072_060A0DDC(sh2_ctx *c) {
     case 40: to = st072::F_060A059C; break;
     default: break;
     }
-    c->r[4] = c->r[14];
     GCALL(c, to, 0x060A0E16u);
     motion_tail(c);
 }

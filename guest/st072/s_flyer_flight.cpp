@@ -69,7 +69,6 @@ void line_attack(sh2_ctx *c, line_entry e) {
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         const bool landed = (int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR);
-        c->r[4] = c->r[14];
         pop_saves(c, st072::SAVES_0609FE1C);
         GJUMP(c, landed ? game::F_0606AA00 : st072::F_0609F412);
     }
@@ -197,7 +196,6 @@ SH2_ENTRY void st072_0609FB78(sh2_ctx *c) {
     if ((int32_t)rd32(a + act::DEPTH) > (int32_t)FAR) wr32(a + act::DEPTH, FAR);
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
         wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-        c->r[4] = a;
         pop_saves(c, st072::SAVES_0609FB78);
         GJUMP(c, game::F_0606AA00);
     }
@@ -216,7 +214,6 @@ SH2_ENTRY void st072_0609FB78(sh2_ctx *c) {
     else if (rd16(c->r[14] + act::PRESSED) & 0x0004u)
         to = st072::F_0609F5D0;
     if (to == 0) return flight_return(c);
-    c->r[4] = c->r[14];
     pop_saves(c, st072::SAVES_0609FB78);
     GJUMP(c, to);
 }

@@ -219,7 +219,6 @@ SH2_ENTRY void st072_0609F96C(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609F96C);
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
         pop_saves(c, st072::SAVES_0609F96C);
         GJUMP(c, game::F_0606AA00);
     }
@@ -265,7 +264,6 @@ SH2_ENTRY void st072_060A012E(sh2_ctx *c) {
     push_saves(c, st072::SAVES_060A012E);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
         pop_saves(c, st072::SAVES_060A012E);
         GJUMP(c, game::F_0606AA00);
     }
@@ -301,7 +299,6 @@ SH2_ENTRY void st072_060A029C(sh2_ctx *c) {
     push_saves(c, st072::SAVES_060A029C);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
         pop_saves(c, st072::SAVES_060A029C);
         GJUMP(c, st072::F_0609F412);
     }

@@ -270,6 +270,7 @@ TEST(St072FlyerLine, MuzzleFlashImpactChildAndLine) {
         EXPECT_EQ(r.f.get16(C2 + obj::SCALE), 0xFFF7u);  // (-12 / 4) x 3
         EXPECT_EQ(r.f.get8(C2 + obj::BIT), 3u);
         EXPECT_EQ(r.f.get8(C2 + obj::SAVED_SIDE), 2u);
+        EXPECT_EQ(r.f.get8(C2 + obj::FACING), facing);
         EXPECT_EQ(r.f.get32(C2 + obj::PARENT), 0u);
         const call_rec kin = r.made().back();
         EXPECT_EQ(kin.addr, game::F_0606F434);

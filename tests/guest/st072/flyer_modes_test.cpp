@@ -89,6 +89,7 @@ TEST(St072FlyerPair, ChildrenToEitherSide) {
         r.f.put16(A + act::SCALE_X, w.sx);
         r.f.put16(A + act::SCALE_Y, w.sy);
         r.f.put16(A + act::SCALE, 0x0123);
+        for (uint32_t k : {C1, C2}) r.f.fill(k + obj::VX, k + obj::ADEPTH + 4, 0xA5);  // left by a last user
         r.run(st072::F_0609F96C);
         const uint32_t kids[] = {C1, C2}, xs[] = {w.x1, w.x2}, vx[] = {0x00040000u, 0xFFFC0000u};
         for (int i = 0; i < 2; ++i) {
@@ -105,6 +106,8 @@ TEST(St072FlyerPair, ChildrenToEitherSide) {
             EXPECT_EQ(gt_hex(r.f.get32(k + obj::HEIGHT)), gt_hex(w.h));
             EXPECT_EQ(gt_hex(r.f.get32(k + obj::DEPTH)), gt_hex(D0));
             EXPECT_EQ(gt_hex(r.f.get32(k + obj::VX)), gt_hex(vx[i]));
+            for (uint32_t o : {obj::VHEIGHT, obj::VDEPTH, obj::AX, obj::AHEIGHT})
+                EXPECT_EQ(r.f.get32(k + o), 0u);
             EXPECT_EQ(r.f.get32(k + obj::ADEPTH), 32u);
             EXPECT_EQ(r.f.get8(k + obj::FACING), w.facing);
             EXPECT_EQ(r.f.get16(k + obj::SCALE), 0x0123u);
@@ -206,6 +209,7 @@ TEST(St072FlyerBurst, SparksInFrameTwoBurstsInFrameThree) {
         });
         r.f.put32(game::SPAWN_REQUEST, 0x0BADF00Du);
         r.f.put32(game::SPAWN_REQUEST + 16, 0x12345678u);
+        r.f.put8(game::SPAWN_REQUEST + 54, 0x77);
         r.f.put8(A + act::ANIM_END, w.end);
         r.f.put32(A + act::HEIGHT, w.end ? FLOOR : H0);
         r.f.put8(A + act::FRAME, w.frame);
@@ -224,6 +228,8 @@ TEST(St072FlyerBurst, SparksInFrameTwoBurstsInFrameThree) {
             EXPECT_EQ(gt_hex(r.f.get32(q + 12)), gt_hex(D0));
             EXPECT_EQ(r.f.get16(q + 42), 0x100u);
             EXPECT_EQ(r.f.get8(q + 52), 11u);
+            EXPECT_EQ(r.f.get8(q + 54), 0u);
+            EXPECT_EQ(r.f.get8(q + 55), 0u);
             EXPECT_EQ(r.f.get16(q + 50), 0x1850u);
             EXPECT_EQ(r.f.get16(q + 46), 11u);
             EXPECT_EQ(gt_hex(r.f.get32(q)), "0BADF00D");  // the owner and speeds stay the last user's
