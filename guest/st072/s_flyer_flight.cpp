@@ -171,12 +171,11 @@ SH2_ENTRY void st072_0609FB78(sh2_ctx *c) {
     c->r[13] = 0;
     if (rds8(k0::STORY_EVENT) != 0) wr16(c->r[14] + act::HELD, 0x0020);
     const uint32_t a = c->r[14];
-    uint32_t held = rd16(a + act::HELD);
+    const uint32_t held = rd16(a + act::HELD);
     if ((held & 0x0040u) && (int32_t)rd32(a + act::VX) > -LIMIT) {
         wr32(a + act::VX, rd32(a + act::VX) + c->r[7]);
         wr8(a + act::FACING, 1);
     }
-    held = rd16(a + act::HELD);
     if ((held & 0x0080u) && (int32_t)rd32(a + act::VX) < LIMIT) {
         wr32(a + act::VX, rd32(a + act::VX) + c->r[5]);
         wr8(a + act::FACING, 0);

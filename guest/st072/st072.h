@@ -145,7 +145,7 @@ constexpr uint32_t F_060A0C08 = 0x060A0C08u;  // flyer kind: the command and att
 constexpr uint32_t F_060A0D52 = 0x060A0D52u;  // flyer kind: an empty check (check bit 3)
 constexpr uint32_t F_060A0D56 = 0x060A0D56u;  // flyer kind: an empty check (check bit 2)
 constexpr uint32_t F_060A0D64 = 0x060A0D64u;  // flyer kind: an empty check (check bit 4)
-constexpr sh2_saves SAVES_0609F382{14, SH2_PR};  // the flyer kind's setters, check sequence, motion and reaction steps
+constexpr sh2_saves SAVES_0609F382{14, SH2_PR};  // the flyer kind's setters, checks, motion and reaction
 constexpr sh2_saves SAVES_0609F96C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // mode 28
 constexpr sh2_saves SAVES_0609FB78{14, 13, 12, SH2_PR};                // mode 37
 constexpr sh2_saves SAVES_0609FE1C{14, 13, 12, SH2_PR, SH2_MACL};      // mode 32

@@ -89,7 +89,10 @@ TEST(St072FlyerPair, ChildrenToEitherSide) {
         r.f.put16(A + act::SCALE_X, w.sx);
         r.f.put16(A + act::SCALE_Y, w.sy);
         r.f.put16(A + act::SCALE, 0x0123);
-        for (uint32_t k : {C1, C2}) r.f.fill(k + obj::VX, k + obj::ADEPTH + 4, 0xA5);  // left by a last user
+        for (uint32_t k : {C1, C2}) {  // what a last user left (the clears are stubs here)
+            r.f.fill(k + obj::VX, k + obj::ADEPTH + 4, 0xA5);
+            r.f.put8(k + obj::KIND, 0xA5);
+        }
         r.run(st072::F_0609F96C);
         const uint32_t kids[] = {C1, C2}, xs[] = {w.x1, w.x2}, vx[] = {0x00040000u, 0xFFFC0000u};
         for (int i = 0; i < 2; ++i) {
@@ -99,6 +102,7 @@ TEST(St072FlyerPair, ChildrenToEitherSide) {
                 continue;
             }
             EXPECT_EQ(r.f.get16(k + obj::LIFE), 32u);
+            EXPECT_EQ(r.f.get8(k + obj::KIND), 0u);
             EXPECT_EQ(r.f.get8(k + obj::STEP), 28u);
             EXPECT_EQ(r.f.get8(k + obj::BOX_PATTERN), 4u);
             EXPECT_EQ(r.f.get16(k + obj::COLOUR), 0x1850u);
@@ -113,6 +117,37 @@ TEST(St072FlyerPair, ChildrenToEitherSide) {
             EXPECT_EQ(r.f.get16(k + obj::SCALE), 0x0123u);
         }
         for (const call_rec &c : calls_to(r.f, k0::F_06009478)) EXPECT_EQ(c.r[7], game::F_0607C074);
+    }
+}
+
+// The second child's inner entries take the child, the actor and R0, R3 as found.
+TEST(St072FlyerPair, SecondChildFromItsInnerEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry, r0, r3;
+        bool head;
+    };
+    const row rows[] = {{"up to its X", 0x0609FAB8, 182, 28, true},
+                        {"from its height", 0x0609FAF8, 128, 0x200, false}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        mode_rig r;
+        const uint32_t saved[] = {0x14, 0x13, 0x12, 0x11, SH2_SENTINEL_PR, 0};
+        for (uint32_t v : saved) {
+            r.f.c.r[15] -= 4;
+            r.f.put32(r.f.c.r[15], v);
+        }
+        r.f.c.r[13] = A, r.f.c.r[14] = C2, r.f.c.r[11] = 32, r.f.c.r[12] = 0;
+        r.f.c.r[0] = w.r0, r.f.c.r[3] = w.r3;
+        EXPECT_EQ(gt_hex(r.f.run_raw(w.entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(r.f.c.r[14], 0x14u);
+        EXPECT_EQ(r.f.c.r[11], 0x11u);
+        EXPECT_EQ(r.f.get16(C2 + obj::LIFE), w.head ? 32u : 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(C2 + obj::X)), w.head ? gt_hex(X0 - 0x300000) : "00000000");
+        // From the height on the actor's +168 comes from R3 when entered there (0x200: 128.0 above).
+        EXPECT_EQ(gt_hex(r.f.get32(C2 + obj::HEIGHT)), gt_hex(w.head ? H0 - 0x400000 : H0 - 0x800000));
+        EXPECT_EQ(gt_hex(r.f.get32(C2 + obj::VX)), "FFFC0000");
+        EXPECT_EQ(r.f.get32(C2 + obj::ADEPTH), 32u);
     }
 }
 
@@ -328,6 +363,9 @@ TEST(St072FlyerBlast, SparkAndLinesInFramesTwoAndThree) {
     EXPECT_EQ(r.f.get16(q + 46), 9u);
     EXPECT_EQ(r.f.get8(q + 55), 1u);
     EXPECT_EQ(gt_hex(r.f.get32(e + 0)), gt_hex(X0 + 0x580000));
+    EXPECT_EQ(gt_hex(r.f.get32(e + 4)), gt_hex(h));
+    EXPECT_EQ(gt_hex(r.f.get32(e + 8)), gt_hex(D0));
+    EXPECT_EQ(gt_hex(r.f.get32(e + 20)), gt_hex(D0));
     EXPECT_EQ(gt_hex(r.f.get32(e + 12)), gt_hex(X0 - 0x400000));
     EXPECT_EQ(gt_hex(r.f.get32(e + 16)), gt_hex(h));
     EXPECT_EQ(r.f.get16(e + 26), 6u);
