@@ -287,6 +287,7 @@ TEST(St072FlyerBurst, SparksInFrameTwoBurstsInFrameThree) {
             }
             const call_rec last = r.made().back();
             EXPECT_EQ(last.pr, SH2_SENTINEL_PR);  // the second's stats copy is the tail call
+            EXPECT_EQ(gt_hex(last.r[4]), gt_hex(A));
             EXPECT_EQ(gt_hex(last.r[5]), gt_hex(C2));
         }
     }
@@ -305,6 +306,20 @@ struct blast_rig : mode_rig {
         f.stub(game::F_0606D428, flyer::spoil_r4);
     }
 };
+
+// The end of the animation: the flight, also on the floor, after the charge step's division.
+TEST(St072FlyerBlast, EndFlies) {
+    blast_rig r;
+    r.f.put8(A + act::ANIM_END, 1);
+    r.f.put8(A + act::FRAME, 2);
+    r.f.put32(A + act::HEIGHT, FLOOR);
+    r.run(st072::F_060A059C);
+    EXPECT_EQ(r.names(), "09F412");
+    EXPECT_EQ(r.made()[0].pr, SH2_SENTINEL_PR);
+    EXPECT_EQ(gt_hex(r.made()[0].r[4]), gt_hex(A));
+    EXPECT_EQ(calls_to(r.f, k0::F_0601B6A0).size(), 1u);
+    EXPECT_EQ(gt_hex(r.f.get32(A + act::MOTION_WORD)), "00800000");
+}
 
 TEST(St072FlyerBlast, ChargingGrowsByTheStatAndReleases) {
     struct row {
@@ -358,6 +373,7 @@ TEST(St072FlyerBlast, SparkAndLinesInFramesTwoAndThree) {
     const uint32_t h = H0 - 0x800000;
     EXPECT_EQ(gt_hex(r.f.get32(q + 4)), gt_hex(X0 + 0x80000));  // behind facing 1
     EXPECT_EQ(gt_hex(r.f.get32(q + 8)), gt_hex(h));
+    EXPECT_EQ(gt_hex(r.f.get32(q + 12)), gt_hex(D0));
     EXPECT_EQ(r.f.get16(q + 42), 0x40u);  // (0x00805555 / 0x200) / 256
     EXPECT_EQ(r.f.get16(q + 50), 0x1840u);
     EXPECT_EQ(r.f.get16(q + 46), 9u);
@@ -430,6 +446,7 @@ TEST(St072FlyerBlast, BlastTimeDrainAndChild) {
         if (child) {
             EXPECT_EQ(gt_hex(r.f.get32(C1 + obj::X)), gt_hex(X0 - 0x80000));
             EXPECT_EQ(gt_hex(r.f.get32(C1 + obj::HEIGHT)), gt_hex(H0 - 0x800000));
+            EXPECT_EQ(gt_hex(r.f.get32(C1 + obj::DEPTH)), gt_hex(D0));
         }
         if (w.timer == 0) {
             EXPECT_EQ(gt_hex(r.f.get32(A + act::AHEIGHT)), gt_hex(w.charge / 8));
