@@ -121,4 +121,38 @@ constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // kind B20A's control task: the a
 constexpr sh2_saves SAVES_0609BCC0{14, 13, 12, 11, 10, 9};  // the control task's frame past PR and R8
 constexpr sh2_saves SAVES_0609C08C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack choice, then two locals
 
+// The flyer kind: its action setters, motion modes, checks and the frames of its own routines.
+constexpr uint32_t F_0609F382 = 0x0609F382u;     // flyer kind: action 23
+constexpr uint32_t F_0609F3B4 = 0x0609F3B4u;     // flyer kind: action 24
+constexpr uint32_t F_0609F3E6 = 0x0609F3E6u;     // flyer kind: action 192, motion mode 28
+constexpr uint32_t F_0609F412 = 0x0609F412u;     // flyer kind: action 52, motion mode 37 (flight)
+constexpr uint32_t F_0609F43E = 0x0609F43Eu;     // flyer kind: action 170, motion mode 34
+constexpr uint32_t F_0609F460 = 0x0609F460u;     // flyer kind: action 162, aim 128.0 ahead
+constexpr uint32_t F_0609F4E0 = 0x0609F4E0u;     // flyer kind: action 162, aim 256.0 ahead
+constexpr uint32_t F_0609F530 = 0x0609F530u;     // flyer kind: action 162, aim 160.0 ahead
+constexpr uint32_t F_0609F580 = 0x0609F580u;     // flyer kind: action 162, aim 384.0 ahead
+constexpr uint32_t F_0609F5D0 = 0x0609F5D0u;     // flyer kind: action 176, motion mode 35
+constexpr uint32_t F_0609F62C = 0x0609F62Cu;     // flyer kind: action 217, motion mode 40, for 64 points
+constexpr uint32_t F_0609F668 = 0x0609F668u;     // flyer kind: motion mode 17
+constexpr uint32_t F_0609F96C = 0x0609F96Cu;     // flyer kind: motion mode 28, the paired children
+constexpr uint32_t F_0609FB78 = 0x0609FB78u;     // flyer kind: motion mode 37, the flight
+constexpr uint32_t F_0609FE1C = 0x0609FE1Cu;     // flyer kind: motion mode 32, the line attack
+constexpr uint32_t F_060A012E = 0x060A012Eu;     // flyer kind: motion mode 34, the flash attack
+constexpr uint32_t F_060A029C = 0x060A029Cu;     // flyer kind: motion mode 35, the twin burst
+constexpr uint32_t F_060A059C = 0x060A059Cu;     // flyer kind: motion mode 40, the charged blast
+constexpr uint32_t F_060A0AFA = 0x060A0AFAu;     // flyer kind: the ground check (check bit 0)
+constexpr uint32_t F_060A0C08 = 0x060A0C08u;     // flyer kind: the command and attack check (check bit 1)
+constexpr uint32_t F_060A0D52 = 0x060A0D52u;     // flyer kind: an empty check (check bit 3)
+constexpr uint32_t F_060A0D56 = 0x060A0D56u;     // flyer kind: an empty check (check bit 2)
+constexpr uint32_t F_060A0D64 = 0x060A0D64u;     // flyer kind: an empty check (check bit 4)
+constexpr sh2_saves SAVES_0609F382{14, SH2_PR};  // the flyer kind's setters, checks, motion and reaction
+constexpr sh2_saves SAVES_0609F96C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // mode 28
+constexpr sh2_saves SAVES_0609FB78{14, 13, 12, SH2_PR};                // mode 37
+constexpr sh2_saves SAVES_0609FE1C{14, 13, 12, SH2_PR, SH2_MACL};      // mode 32
+constexpr sh2_saves SAVES_060A012E{14, 13, SH2_PR, SH2_MACL};          // mode 34
+constexpr sh2_saves SAVES_060A029C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // mode 35
+constexpr sh2_saves SAVES_060A059C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // mode 40, then the charge-step word
+constexpr sh2_saves SAVES_060A0AFA{14};                                // the ground check
+constexpr sh2_saves SAVES_060A0C08{14, 13, 12, SH2_PR};  // the command and attack check, then a local word
+
 }  // namespace st072
