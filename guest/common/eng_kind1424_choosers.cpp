@@ -9,14 +9,16 @@
 
 namespace {
 
-const sh2_saves &SC = eng::SAVES_060A4E6A;   // R14, R13, R12, R11, R10, PR
-const sh2_saves &SC2 = eng::SAVES_060A5032;  // R14, R13
+const sh2_saves &SC = eng::SAVES_060A4E6A;       // R14, R13, R12, R11, R10, PR
+const sh2_saves &SC2 = eng::SAVES_060A5032;      // R14, R13
 constexpr sh2_saves SC_LOW{12, 11, 10, SH2_PR};  // the rest of SC, popped before 060A5032
-const sh2_saves &SP = eng::SAVES_060A5038;   // PR
-const sh2_saves &SQ = eng::SAVES_060A50AA;   // R14, R13, R12, PR
-const sh2_saves &SQ2 = eng::SAVES_060A51B2;  // R14, R13, R12
+const sh2_saves &SP = eng::SAVES_060A5038;       // PR
+const sh2_saves &SQ = eng::SAVES_060A50AA;       // R14, R13, R12, PR
+const sh2_saves &SQ2 = eng::SAVES_060A51B2;      // R14, R13, R12
 
-constexpr uint32_t done_flag(int slot) { return act::COMMANDS + 4u * (uint32_t)slot + 2u; }
+constexpr uint32_t done_flag(int slot) {
+    return act::COMMANDS + 4u * (uint32_t)slot + 2u;
+}
 
 }  // namespace
 
@@ -47,7 +49,9 @@ void eng_060A4CBC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[7] = c->r[5] & 0x20u;
     if ((c->r[5] & c->r[2]) != 0) {
     eD22:
-        to = c->r[6] != 0 ? img(m, eng::F_0606BF18) : c->r[7] != 0 ? img(m, eng::F_0606BF74) : img(m, eng::F_0606BEBC);
+        to = c->r[6] != 0   ? img(m, eng::F_0606BF18)
+             : c->r[7] != 0 ? img(m, eng::F_0606BF74)
+                            : img(m, eng::F_0606BEBC);
         goto start;
     }
     c->r[0] = act::ACTION;

@@ -34,7 +34,7 @@ void leave(sh2_ctx *c) {
     do {                                                                                                     \
         (c)->r[3] = img((m), eng::F_0606E520);                                                               \
         (c)->r[5] = (cost);                                                                                  \
-        GCALL((c), (c)->r[3], (ret));                                                              \
+        GCALL((c), (c)->r[3], (ret));                                                                        \
         (c)->r[0] &= 0xFFu;                                                                                  \
     } while (0)
 // The action reset (R14 = R4 in the call's slot) and the speed clear (R4 = R14 in its slot), through R3.
@@ -42,13 +42,20 @@ void leave(sh2_ctx *c) {
     do {                                                                                                     \
         (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
         (c)->r[14] = (c)->r[4];                                                                              \
-        GCALL((c), (c)->r[3], (ret));                                                              \
+        GCALL((c), (c)->r[3], (ret));                                                                        \
+    } while (0)
+// The action reset after a payment, which may spend R4: R4 = R14 in the call's slot.
+#define K14_RESET_PAID(c, m, ret)                                                                            \
+    do {                                                                                                     \
+        (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL((c), (c)->r[3], (ret));                                                                        \
     } while (0)
 #define K14_SPEEDS(c, m, ret)                                                                                \
     do {                                                                                                     \
         (c)->r[3] = img((m), eng::F_0606D70A);                                                               \
         (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL((c), (c)->r[3], (ret));                                                              \
+        GCALL((c), (c)->r[3], (ret));                                                                        \
     } while (0)
 
 // 060A1424: the parameter record at +208 and the scale 1.0 at +164 (stored in the return's slot, R0 left
@@ -338,7 +345,7 @@ void eng_060A1616(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     K14_PAY(c, m, 16, img(m, 0x060A1622u));
 e624:
     if (c->r[0] != 0) goto e640;
-    K14_RESET(c, m, img(m, eng::F_060A162E));
+    K14_RESET_PAID(c, m, img(m, eng::F_060A162E));
 e62E:
     c->r[0] = act::ACTION;
     c->r[2] = 160;
@@ -365,7 +372,7 @@ e64E:
     GCALL(c, c->r[3], img(m, 0x060A1652u));
     c->r[0] &= 0xFFu;
     if (c->r[0] != 0) goto out;
-    K14_RESET(c, m, img(m, 0x060A165Eu));
+    K14_RESET_PAID(c, m, img(m, 0x060A165Eu));
     c->r[2] = 161;
     b8(c, act::ACTION, c->r[2]);
     c->r[2] = 0;
@@ -390,7 +397,7 @@ void eng_060A169C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GCALL(c, c->r[3], img(m, 0x060A16A8u));
     c->r[0] &= 0xFFu;
     if (c->r[0] != 0) goto e6C6;
-    K14_RESET(c, m, img(m, 0x060A16B4u));
+    K14_RESET_PAID(c, m, img(m, 0x060A16B4u));
     c->r[3] = 162;
     b8(c, act::ACTION, c->r[3]);
     c->r[0] = act::MOTION;
@@ -447,7 +454,7 @@ void eng_060A16FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[14] = c->r[4];
     K14_PAY(c, m, 16, img(m, 0x060A1708u));
     if (c->r[0] != 0) goto out;
-    K14_RESET(c, m, img(m, 0x060A1714u));
+    K14_RESET_PAID(c, m, img(m, 0x060A1714u));
     c->r[2] = 168;
     b8(c, act::ACTION, c->r[2]);
     c->r[3] = 35;
@@ -485,7 +492,7 @@ e73A:
     c->t = c->r[0] == 0;
 e73C:
     if (!c->t) goto out;
-    K14_RESET(c, m, img(m, 0x060A1744u));
+    K14_RESET_PAID(c, m, img(m, 0x060A1744u));
     c->r[2] = 169;
 e746:
     b8(c, act::ACTION, c->r[2]);
@@ -509,7 +516,7 @@ void eng_060A175C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[14] = c->r[4];
     K14_PAY(c, m, 16, img(m, 0x060A1768u));
     if (c->r[0] != 0) goto out;
-    K14_RESET(c, m, img(m, 0x060A1774u));
+    K14_RESET_PAID(c, m, img(m, 0x060A1774u));
     K14_SPEEDS(c, m, img(m, 0x060A177Au));
     c->r[0] = act::ACTION;
 e77C:
@@ -535,7 +542,7 @@ void eng_060A1796(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     K14_PAY(c, m, 4, img(m, 0x060A17A2u));
     if (c->r[0] != 0) goto out;
-    K14_RESET(c, m, img(m, 0x060A17AEu));
+    K14_RESET_PAID(c, m, img(m, 0x060A17AEu));
     K14_SPEEDS(c, m, img(m, 0x060A17B4u));
     c->r[3] = 225;
     b8(c, act::ACTION, c->r[3]);
@@ -568,7 +575,7 @@ e804:
         GJUMP(c, img(m, eng::F_060A175C));
         return;
     }
-    K14_RESET(c, m, img(m, 0x060A1812u));
+    K14_RESET_PAID(c, m, img(m, 0x060A1812u));
     c->r[2] = 176;
     b8(c, act::ACTION, c->r[2]);
     c->r[2] = 0;
@@ -698,7 +705,7 @@ e910:
     GCALL(c, c->r[3], img(m, 0x060A1914u));
     c->r[0] &= 0xFFu;
     if (c->r[0] != 0) goto out;
-    K14_RESET(c, m, img(m, 0x060A1920u));
+    K14_RESET_PAID(c, m, img(m, 0x060A1920u));
     K14_SPEEDS(c, m, img(m, 0x060A1926u));
     c->r[2] = 44;
     b8(c, act::ACTION, 220);
@@ -727,7 +734,7 @@ void eng_060A193E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     K14_PAY(c, m, 32, img(m, 0x060A194Au));
     if (c->r[0] != 0) goto e96E;
 e950:
-    K14_RESET(c, m, img(m, 0x060A1956u));
+    K14_RESET_PAID(c, m, img(m, 0x060A1956u));
     K14_SPEEDS(c, m, img(m, 0x060A195Cu));
     c->r[2] = 221;
     b8(c, act::ACTION, c->r[2]);
@@ -755,7 +762,7 @@ e97A:
     GCALL(c, c->r[3], img(m, 0x060A1980u));
     c->r[0] &= 0xFFu;
     if (c->r[0] != 0) goto out;
-    K14_RESET(c, m, img(m, 0x060A198Cu));
+    K14_RESET_PAID(c, m, img(m, 0x060A198Cu));
     K14_SPEEDS(c, m, img(m, 0x060A1992u));
     c->r[2] = 221;
     b8(c, act::ACTION, c->r[2]);
@@ -789,7 +796,7 @@ e9B6:
         c->pr = pop(c);
         goto e9E2;
     }
-    K14_RESET(c, m, img(m, 0x060A19C2u));
+    K14_RESET_PAID(c, m, img(m, 0x060A19C2u));
     K14_SPEEDS(c, m, img(m, 0x060A19C8u));
     c->r[3] = 226;
     b8(c, act::ACTION, c->r[3]);

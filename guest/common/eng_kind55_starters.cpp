@@ -40,25 +40,25 @@ void to_facing(sh2_ctx *c, const sh2_reloc *m, bool loaded) {
     do {                                                                                                     \
         (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
         (c)->r[14] = (c)->r[4];                                                                              \
-        GCALL((c), (c)->r[3], (ret));                                                              \
+        GCALL((c), (c)->r[3], (ret));                                                                        \
     } while (0)
 #define K55_SPEEDS(c, m, ret)                                                                                \
     do {                                                                                                     \
         (c)->r[3] = img((m), eng::F_0606D70A);                                                               \
         (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL((c), (c)->r[3], (ret));                                                              \
+        GCALL((c), (c)->r[3], (ret));                                                                        \
     } while (0)
 // The momentum starters' three calls from `base` on: the carried speed (R14 = R4 in its slot), the
 // reset and the speed clear, each through R3; r1..r3 their return points.
-#define K55_MOMENTUM(c, m, r1, r2, r3)                                                                             \
+#define K55_MOMENTUM(c, m, r1, r2, r3)                                                                       \
     do {                                                                                                     \
         (c)->r[3] = img((m), eng::F_0606D726);                                                               \
         (c)->r[14] = (c)->r[4];                                                                              \
-        GCALL((c), (c)->r[3], (r1));                                                       \
+        GCALL((c), (c)->r[3], (r1));                                                                         \
         (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
         (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL((c), (c)->r[3], (r2));                                                       \
-        K55_SPEEDS((c), (m), (r3));                                                                  \
+        GCALL((c), (c)->r[3], (r2));                                                                         \
+        K55_SPEEDS((c), (m), (r3));                                                                          \
     } while (0)
 
 // 060A5ED8: type 55 gets 060D8860, type 57 060D88A0 at +208, each the scale 1.0 at +164; the type byte is

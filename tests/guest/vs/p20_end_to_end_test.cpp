@@ -34,9 +34,9 @@ constexpr uint32_t WAITS_FOR[] = {eng::F_060A2F40, eng::F_060A3B30, DISPLAY_SPAW
 // Every button-sequence table of the kind waits on a test that never holds (the done flags are set by
 // the test); the motion table holds the module's block offsets.
 void put_image(guest_fixture &f) {
-    const uint32_t tables[] = {eng::COMMANDS_1,       eng::COMMANDS_2,       eng::COMMANDS_3,
-                               eng::COMMANDS_4,       eng::COMMANDS_6,       eng::KIND3_COMMANDS_8,
-                               eng::KIND3_COMMANDS_11, eng::KIND4_COMMANDS_8, eng::KIND4_COMMANDS_9,
+    const uint32_t tables[] = {eng::COMMANDS_1,        eng::COMMANDS_2,        eng::COMMANDS_3,
+                               eng::COMMANDS_4,        eng::COMMANDS_6,        eng::KIND3_COMMANDS_8,
+                               eng::KIND3_COMMANDS_11, eng::KIND4_COMMANDS_8,  eng::KIND4_COMMANDS_9,
                                eng::KIND4_COMMANDS_18, eng::KIND4_COMMANDS_19, eng::COMMANDS_8};
     for (uint32_t t : tables) put_step(f, t, 100, 99, 0);
     for (uint32_t i = 0; i < 22; ++i) f.put16(eng::KIND1424_MODES + 2 * i, (uint16_t)(46 + 10 * i));
@@ -68,8 +68,9 @@ TEST(VsKind1424EndToEnd, ChargeAndReleaseFromFreeFlightThenDisplayChild) {
     guest_fixture f(&vs_module);
     for (uint32_t a : WAITS_FOR) {
         if (!sh2_slot(a) || !*sh2_slot(a))
-            GTEST_SKIP() << "waits for the native entries of the free flight 060A2F40, the charge and release "
-                            "060A3B30 and the display child 060A5DE8 / 060A5BE2 (other parts of the kind)";
+            GTEST_SKIP()
+                << "waits for the native entries of the free flight 060A2F40, the charge and release "
+                   "060A3B30 and the display child 060A5DE8 / 060A5BE2 (other parts of the kind)";
     }
     sh2_test_install(&m_0krnl_module);
     put_image(f);

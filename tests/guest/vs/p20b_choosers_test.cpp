@@ -14,21 +14,27 @@
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH;
-constexpr uint32_t done(int slot) { return A + act::COMMANDS + 4u * (uint32_t)slot + 2u; }
+constexpr uint32_t done(int slot) {
+    return A + act::COMMANDS + 4u * (uint32_t)slot + 2u;
+}
 
-const uint32_t STARTERS[] = {eng::F_060A1570, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC, eng::F_0606BC46,
-                             eng::F_0606BBA4, eng::F_0606BBEC, eng::F_0606BB54, eng::F_0606BB7C, eng::F_0606BC14,
-                             eng::F_0606BAF8, eng::F_060A1432, eng::F_060A1464, eng::F_060A169C, eng::F_060A1616,
-                             eng::F_060A16CC, eng::F_060A1646, eng::F_060A16FC, eng::F_060A172C, eng::F_060A14F6,
-                             eng::F_060A1830, eng::F_060A17EC, eng::F_0606D656, eng::F_060A18A0, eng::F_060A18C8,
-                             eng::F_060A1974, eng::F_060A193E, eng::F_060A1908, eng::F_0606F1D8};
+const uint32_t STARTERS[] = {
+    eng::F_060A1570, eng::F_0606BF18, eng::F_0606BF74, eng::F_0606BEBC, eng::F_0606BC46, eng::F_0606BBA4,
+    eng::F_0606BBEC, eng::F_0606BB54, eng::F_0606BB7C, eng::F_0606BC14, eng::F_0606BAF8, eng::F_060A1432,
+    eng::F_060A1464, eng::F_060A169C, eng::F_060A1616, eng::F_060A16CC, eng::F_060A1646, eng::F_060A16FC,
+    eng::F_060A172C, eng::F_060A14F6, eng::F_060A1830, eng::F_060A17EC, eng::F_0606D656, eng::F_060A18A0,
+    eng::F_060A18C8, eng::F_060A1974, eng::F_060A193E, eng::F_060A1908, eng::F_0606F1D8};
 
 // Every starter stubbed; the facing each saw recorded.
 struct rig {
     guest_fixture f{&vs_module};
     std::vector<uint8_t> facings;
     rig() {
-        for (uint32_t s : STARTERS) f.stub(s, [this](sh2_ctx &) { facings.push_back(f.get8(A + act::FACING)); });
+        for (uint32_t s : STARTERS)
+            f.stub(s, [this](sh2_ctx &c) {
+                facings.push_back(f.get8(A + act::FACING));
+                c.r[4] = 0x0600DEADu;  // the starter spends R4, so each call's own R4 is checked
+            });
     }
     std::vector<uint32_t> started() const {
         std::vector<uint32_t> v;

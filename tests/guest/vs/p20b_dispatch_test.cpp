@@ -22,6 +22,11 @@ std::vector<uint32_t> addrs(const guest_fixture &f) {
     return v;
 }
 
+// A callee that spends R4, so each call's own R4 is checked.
+void spend(sh2_ctx &c) {
+    c.r[4] = 0x0600DEADu;
+}
+
 // The module's table of block offsets: modes 26..47 at 46, 56, ..., 256.
 void put_mode_table(guest_fixture &f) {
     for (uint32_t i = 0; i < 22; ++i) f.put16(eng::KIND1424_MODES + 2 * i, (uint16_t)(46 + 10 * i));
@@ -30,8 +35,8 @@ void put_mode_table(guest_fixture &f) {
 // The common sequences first, then slots 8 to 14 in order with their tables, each with R4 = the fighter.
 TEST(VsKind1424Dispatch, MoveInputCheckStepsSlots8To14) {
     guest_fixture f(&vs_module);
-    f.stub(eng::F_0606DF66);
-    f.stub(eng::F_06069058);
+    f.stub(eng::F_0606DF66, spend);
+    f.stub(eng::F_06069058, spend);
     f.c.r[4] = A;
     f.run(eng::F_060A4C6E);
     const uint32_t tables[] = {eng::KIND3_COMMANDS_8, eng::KIND3_COMMANDS_11, eng::KIND4_COMMANDS_8,
@@ -73,10 +78,13 @@ TEST(VsKind1424Dispatch, CheckStepRunsEnabledChoosers) {
         guest_fixture f(&vs_module);
         f.put8(A + act::REACTION, r.reaction);
         f.put8(A + act::CHECKS, r.checks);
-        f.stub_ret(BASIC, r.basic);
-        f.stub_ret(SEQUENCE, r.sequence);
-        f.stub_ret(COMMAND, r.command);
-        f.stub_ret(SPECIAL, 1);
+        for (auto [fn, r0] : {std::pair{BASIC, r.basic}, std::pair{SEQUENCE, r.sequence},
+                              std::pair{COMMAND, r.command}, std::pair{SPECIAL, 1u}}) {
+            f.stub(fn, [r0 = r0](sh2_ctx &c) {
+                c.r[0] = r0;
+                spend(c);
+            });
+        }
         f.c.r[4] = A;
         f.run(eng::F_060A51E8);
         EXPECT_EQ(addrs(f), r.want);
@@ -108,8 +116,8 @@ TEST(VsKind1424Dispatch, MotionStepByModeAndRerun) {
         put_mode_table(f);
         f.put8(A + act::MOTION, r.mode);
         f.put8(A + act::RERUN, r.rerun);
-        f.stub(r.routine);
-        f.stub(eng::F_060A51E8);
+        f.stub(r.routine, spend);
+        f.stub(eng::F_060A51E8, spend);
         f.c.r[4] = A;
         f.run(eng::F_060A524A);
         ASSERT_EQ(f.calls.size(), r.rerun == 1 ? 2u : 1u);
@@ -121,6 +129,46 @@ TEST(VsKind1424Dispatch, MotionStepByModeAndRerun) {
             EXPECT_EQ(f.calls[1].r[4], A);
         }
         EXPECT_EQ(f.get8(A + act::RERUN), r.rerun == 1 ? 0u : r.rerun);
+    }
+}
+
+// The motion step's inner entries with R14 = the fighter and the frame pushed: 060A52B6 only the re-run
+// test, 060A52BA mode 29's block, 060A52CC the slot that falls into mode 31's block, 060A532A and
+// 060A5370 the call through R3 as found; each routine gets R4 = R14.
+TEST(VsKind1424Dispatch, MotionStepInnerEntries) {
+    constexpr uint32_t VIA_R3 = 0x06071000u;
+    struct row {
+        const char *name;
+        uint32_t entry, routine, ret;
+    } rows[] = {
+        {"after mode 28", eng::F_060A52B6, 0, 0},
+        {"mode 29's block", eng::F_060A52BA, eng::F_060A1A30, 0x060A52C0},
+        {"mode 30's closing slot", eng::F_060A52CC, eng::F_060A1E7A, 0x060A52D4},
+        {"mode 40's call", eng::F_060A532A, VIA_R3, 0x060A532E},
+        {"mode 47's call", eng::F_060A5370, VIA_R3, 0x060A5374},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        f.put8(A + act::RERUN, 1);
+        f.stub(eng::F_060A51E8, spend);
+        if (r.routine) f.stub(r.routine, spend);
+        f.push_arg(0x06075000u);  // the caller's R14
+        f.push_arg(0x06071234u);  // the caller's PR
+        f.c.r[14] = A;
+        f.c.r[3] = VIA_R3;
+        f.c.r[4] = 0;
+        EXPECT_EQ(f.run_raw(r.entry), 0x06071234u);
+        std::vector<uint32_t> want;
+        if (r.routine) want.push_back(r.routine);
+        want.push_back(eng::F_060A51E8);
+        EXPECT_EQ(addrs(f), want);
+        for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
+        if (r.routine) {
+            EXPECT_EQ(f.calls[0].pr, r.ret);
+        }
+        EXPECT_EQ(f.get8(A + act::RERUN), 0u);
+        EXPECT_EQ(f.c.r[14], 0x06075000u);
     }
 }
 
@@ -181,7 +229,8 @@ TEST(VsKind1424Dispatch, ReactionStep) {
         f.put16(A + act::POINTS, (uint16_t)r.points);
         f.put32(A + act::FLOOR, 0x00A00000);
         f.put32(A + act::HEIGHT, r.air ? 0x00900000u : 0x00A00000u);
-        for (uint32_t s : {eng::F_060A14CA, eng::F_060A1522, eng::F_060A1496, eng::F_0606A638}) f.stub(s);
+        for (uint32_t s : {eng::F_060A14CA, eng::F_060A1522, eng::F_060A1496, eng::F_0606A638})
+            f.stub(s, spend);
         f.c.r[4] = A;
         f.run(eng::F_060A53EE);
         std::vector<uint32_t> want;

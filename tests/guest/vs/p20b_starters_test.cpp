@@ -21,6 +21,11 @@ constexpr uint32_t SPEEDS[6] = {act::VX, act::VHEIGHT, act::VDEPTH, act::AX, act
 constexpr uint32_t PAY = eng::F_0606E520, RESET = eng::F_0606D6E8, CLEAR = eng::F_0606D70A,
                    CARRY = eng::F_0606D726, FACE = eng::F_0606D766;
 
+// A callee that spends R4 (the payment's random draw does), so each call's own R4 is checked.
+void spend(sh2_ctx &c) {
+    c.r[4] = 0x0600DEADu;
+}
+
 // A fighter with stale speeds, carried speed, timer word and stance, on its floor at 160.0 with the
 // height elsewhere; the speed clear clears the six longs as the service does; the payment answers `paid`.
 void stale(guest_fixture &f, bool paid = true) {
@@ -30,13 +35,17 @@ void stale(guest_fixture &f, bool paid = true) {
     f.put16(A + act::MODE_TIMER, OLD_TIMER);
     f.put32(A + act::FLOOR, 0x00A00000);
     f.put32(A + act::HEIGHT, 0x00500000);
-    f.stub(RESET);
-    f.stub(CARRY);
+    f.stub(RESET, spend);
+    f.stub(CARRY, spend);
     f.stub(FACE);
     f.stub(CLEAR, [](sh2_ctx &c) {
         for (uint32_t off : SPEEDS) sh2_bus_wr32(c.r[4] + off, 0);
+        spend(c);
     });
-    f.stub(PAY, [paid](sh2_ctx &c) { c.r[0] = paid ? 0x100 : 1; });  // only the low byte counts
+    f.stub(PAY, [paid](sh2_ctx &c) {
+        c.r[0] = paid ? 0x100 : 1;  // only the low byte counts
+        spend(c);
+    });
 }
 
 struct field {
@@ -139,8 +148,9 @@ void check_started(guest_fixture &f, const starter_row &r) {
 
 TEST(VsKind1424Starters, FieldsAfterTheCalls) {
     for (bool types55 : {false, true})
-        for (const starter_row &r : types55 ? std::vector<starter_row>(std::begin(KIND55), std::end(KIND55))
-                                            : std::vector<starter_row>(std::begin(KIND1424), std::end(KIND1424))) {
+        for (const starter_row &r :
+             types55 ? std::vector<starter_row>(std::begin(KIND55), std::end(KIND55))
+                     : std::vector<starter_row>(std::begin(KIND1424), std::end(KIND1424))) {
             SCOPED_TRACE(r.name);
             guest_fixture f(&vs_module);
             stale(f);
@@ -188,7 +198,10 @@ TEST(VsKind1424Starters, Action225TurnsIntoTheFollowUp) {
             guest_fixture f(&vs_module);
             stale(f);
             int pays = 0;
-            f.stub(PAY, [&](sh2_ctx &c) { c.r[0] = (pays++ == 0 || second_paid) ? 0 : 1; });
+            f.stub(PAY, [&](sh2_ctx &c) {
+                c.r[0] = (pays++ == 0 || second_paid) ? 0 : 1;
+                spend(c);
+            });
             f.put8(A + act::ACTION, 225);
             f.put8(A + act::MOTION, 40);
             f.c.r[4] = A;
@@ -212,9 +225,9 @@ TEST(VsKind1424Starters, DepthLineLanes) {
         uint16_t held;
         uint32_t target;
     } rows[] = {
-        {0xC00000, 0x8000, 0x600000}, {0xC00000, 0, 0},        {0x600000, 0x0020, 0},
-        {0x600000, 0x0800, 0xC00000}, {0, 0x8020, 0xC00000},   {0, 0x2000, 0x600000},
-        {0x300000, 0x8000, 0},        {0x300000, 0, 0},        {0xFFFFFFFFu, 0x20, 0},
+        {0xC00000, 0x8000, 0x600000}, {0xC00000, 0, 0},      {0x600000, 0x0020, 0},
+        {0x600000, 0x0800, 0xC00000}, {0, 0x8020, 0xC00000}, {0, 0x2000, 0x600000},
+        {0x300000, 0x8000, 0},        {0x300000, 0, 0},      {0xFFFFFFFFu, 0x20, 0},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.depth);
@@ -306,6 +319,23 @@ TEST(VsKind1424Starters, InnerEntriesUseTheirRegisters) {
         const uint32_t got = r.width == 1 ? f.get8(A + r.off) : f.get32(A + r.off);
         EXPECT_EQ(got, want);
     }
+}
+
+// The momentum starter's last step entered alone: R4 = R14, R14 popped, the jump through R3 as found.
+TEST(VsKind1424Starters, MomentumJumpThroughR3) {
+    guest_fixture f(&vs_module);
+    constexpr uint32_t TO = 0x06071000u;
+    f.stub(TO);
+    f.push_arg(0x06075678u);  // the caller's R14
+    f.c.r[14] = A;
+    f.c.r[3] = TO;
+    f.c.r[4] = 0;
+    f.run_raw(eng::F_060A6002);
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(f.calls[0].addr, TO);
+    EXPECT_EQ(f.calls[0].r[4], A);
+    EXPECT_EQ(f.calls[0].r[14], 0x06075678u);
+    EXPECT_EQ(f.calls[0].r[15], GT_STACK_TOP);
 }
 
 }  // namespace
