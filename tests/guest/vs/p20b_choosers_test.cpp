@@ -95,6 +95,51 @@ TEST(VsKind1424Choosers, BasicMove) {
     }
 }
 
+// The basic-move chooser's inner entries with R14 pushed and the registers they take: 060A4D22 picks
+// the guard by R6 and R7, 060A4D84 turns to facing 0, 060A4DA6 turns low on T clear, 060A4E1C walks on
+// T (action 16) by R6 and the held word R5.
+TEST(VsKind1424Choosers, BasicMoveInnerEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r5, r6, r7, r14;
+        bool t;
+        uint32_t want;
+        uint8_t facing_after;
+    } rows[] = {
+        {"guard 42 by R6", eng::F_060A4D22, 0, 0x10, 0x20, 0, false, eng::F_0606BF18, 5},
+        {"guard 44 by R7", eng::F_060A4D22, 0, 0, 0x20, 0, false, eng::F_0606BF74, 5},
+        {"guard 40", eng::F_060A4D22, 0, 0, 0, 0, false, eng::F_0606BEBC, 5},
+        {"standing turn to 0", eng::F_060A4D84, 0, 1, 0, 16, false, eng::F_0606BBA4, 0},
+        {"low turn on T clear", eng::F_060A4DA6, 0x40, 0, 0, 16, false, eng::F_0606BBEC, 1},
+        {"walk on T", eng::F_060A4E1C, 0x80, 0, 0, 7, true, eng::F_0606BC14, 5},
+        {"no walk without T", eng::F_060A4E1C, 0x80, 0, 0, 7, false, 0, 5},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig g;
+        g.f.put8(A + act::FACING, 5);
+        g.f.put8(A + act::CROUCH, r.entry == eng::F_060A4DA6 ? 1 : 0);
+        g.f.push_arg(0x06075678u);  // the caller's R14
+        g.f.c.r[4] = A;
+        g.f.c.r[0] = 0;
+        g.f.c.r[5] = r.r5;
+        g.f.c.r[6] = r.r6;
+        g.f.c.r[7] = r.r7;
+        g.f.c.r[14] = r.r14;
+        g.f.c.t = r.t;
+        g.f.run_raw(r.entry);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        if (r.want) {
+            ASSERT_EQ(g.started(), std::vector<uint32_t>{r.want});
+            EXPECT_EQ(g.f.calls[0].r[14], 0x06075678u);
+        } else {
+            EXPECT_TRUE(g.f.calls.empty());
+        }
+        EXPECT_EQ(g.f.get8(A + act::FACING), r.facing_after);
+    }
+}
+
 // The command chooser: the dash slots, the button rules by the direction, the charge; R0 = 1 after any
 // starter, the done flag cleared after it.
 TEST(VsKind1424Choosers, Command) {
@@ -254,6 +299,7 @@ TEST(VsKind1424Choosers, Sequence) {
         {"slot 1", {1, 8}, 1, 0x1004, eng::F_0606D656, -1},
         {"slot 8 with 0x04", {8, 9}, 1, 0x0004, eng::F_060A18A0, -1},
         {"slot 8 waits for 0x04", {8}, 1, 0x1000, 0, -1},
+        {"slot 8 over 10", {8, 10}, 1, 0x1004, eng::F_060A18A0, -1},
         {"slot 9", {9, 12}, 1, 0x1000, eng::F_060A18C8, -1},
         {"slot 12 over 10", {12, 10}, 1, 0x1000, eng::F_060A1974, 0},
         {"slot 13", {13, 10}, 1, 0x1000, eng::F_060A1974, 1},

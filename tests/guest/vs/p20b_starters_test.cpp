@@ -295,6 +295,7 @@ TEST(VsKind1424Starters, InnerEntriesUseTheirRegisters) {
         {"169/36 stance from R2", 0x060A1754, 2, 272, 9, 0, 0, act::CROUCH, 1, 9},
         {"226/47 stance from R2", 0x060A19DE, 2, 272, 4, 0, 0, act::CROUCH, 1, 4},
         {"depth change target from R6", 0x060A15AC, 2, 156, 0, 0, 0, act::MOTION_WORD, 4, 0},
+        {"depth change target from R7", 0x060A15C8, 2, 0, 0, 0, 0, act::MOTION_WORD, 4, 0},
         {"216/35 speed from R3", 0x060A61A4, 2, 136, 0xFFFFC000u, 0x70000, 0, act::VX, 4, 0x70000},
         {"219/38 action from R3", 0x060A6234, 2, 86, 38, 219, 0, act::ACTION, 1, 219},
         {"23/26 action from R3", 0x060A5F1C, 2, 86, 0, 42, 0, act::ACTION, 1, 42},
@@ -312,12 +313,50 @@ TEST(VsKind1424Starters, InnerEntriesUseTheirRegisters) {
         f.c.r[3] = r.r3;
         f.c.r[4] = r.r4;
         f.c.r[6] = 0xABCD0000u;
+        f.c.r[7] = 0x00C00000u;
         EXPECT_EQ(f.run_raw(r.entry), 0x06071234u);
         EXPECT_EQ(f.c.r[14], caller_r14);
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
-        const uint32_t want = r.entry == 0x060A15AC ? 0xABCD0000u : r.want;
+        const uint32_t want = r.entry == 0x060A15AC   ? 0xABCD0000u
+                              : r.entry == 0x060A15C8 ? 0x00C00000u
+                                                      : r.want;
         const uint32_t got = r.width == 1 ? f.get8(A + r.off) : f.get32(A + r.off);
         EXPECT_EQ(got, want);
+    }
+}
+
+// The return slots entered alone: with R14 alone on the stack they pop it and go on into the starter
+// that follows in address order (a jump, the caller's PR kept), or return (226/47's last one, 219/38's).
+TEST(VsKind1424Starters, ReturnSlotEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry, next;  // next 0: a return
+    } rows[] = {
+        {"192/28 into 52/30", eng::F_060A14F4, eng::F_060A14F6},
+        {"50/26 into 160/31", eng::F_060A1614, eng::F_060A1616},
+        {"221/45 into 221/46", eng::F_060A1972, eng::F_060A1974},
+        {"226/47's return", eng::F_060A19E2, 0},
+        {"219/38's return", eng::F_060A6254, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&vs_module);
+        if (r.next) f.stub(r.next);
+        f.push_arg(0x06075678u);  // the caller's R14
+        f.c.r[14] = A;
+        f.c.pr = 0x06071234u;
+        EXPECT_EQ(f.run_raw(r.entry), 0x06071234u);
+        EXPECT_EQ(f.c.r[14], 0x06075678u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        if (r.next) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(f.calls[0].addr, r.next);
+            EXPECT_EQ(f.calls[0].r[14], 0x06075678u);
+            EXPECT_EQ(f.calls[0].pr, 0x06071234u);
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+        }
+        f.expect_ram_only({});
     }
 }
 
