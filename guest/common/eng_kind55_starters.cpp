@@ -1,0 +1,411 @@
+// Object types 55 and 57: the set-up and the fifteen action starters. Each starter takes the object in R4
+// and keeps it in R14 (R14 and PR saved); none spends gauge. The action reset, the speed clear where the
+// starter has it, then the action, the motion mode, the byte +272 and the starter's own fields in the
+// order written, each through R0 = the field's offset. The six momentum starters first capture the
+// carried speed (0606D726) and end by jumping to the facing from the held pad (0606D766) with R4 = the
+// object, their frame popped, so that routine returns to the starter's caller.
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = eng::SAVES_06085142;  // R14, PR
+
+void b8(sh2_ctx *c, uint32_t off, uint32_t v) {
+    c->r[0] = off;
+    wr8(c->r[14] + c->r[0], v);
+}
+void l32(sh2_ctx *c, uint32_t off, uint32_t v) {
+    c->r[0] = off;
+    wr32(c->r[14] + c->r[0], v);
+}
+void leave(sh2_ctx *c) {
+    pop_saves(c, S);
+    RTS(c);
+}
+// The momentum starters' end: R3 = the facing routine, PR popped, R4 = R14, R14 popped, the jump.
+void to_facing(sh2_ctx *c, const sh2_reloc *m, bool loaded) {
+    if (!loaded) c->r[3] = img(m, eng::F_0606D766);
+    c->pr = pop(c);
+    c->r[4] = c->r[14];
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[3]);
+}
+
+}  // namespace
+
+// The action reset (R14 = R4 in the call's slot) and the speed clear (R4 = R14 in its slot), through R3.
+#define K55_RESET(c, m, ret)                                                                                 \
+    do {                                                                                                     \
+        (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
+        (c)->r[14] = (c)->r[4];                                                                              \
+        GCALL((c), (c)->r[3], (ret));                                                                        \
+    } while (0)
+#define K55_SPEEDS(c, m, ret)                                                                                \
+    do {                                                                                                     \
+        (c)->r[3] = img((m), eng::F_0606D70A);                                                               \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL((c), (c)->r[3], (ret));                                                                        \
+    } while (0)
+// The momentum starters' three calls from `base` on: the carried speed (R14 = R4 in its slot), the
+// reset and the speed clear, each through R3; r1..r3 their return points.
+#define K55_MOMENTUM(c, m, r1, r2, r3)                                                                       \
+    do {                                                                                                     \
+        (c)->r[3] = img((m), eng::F_0606D726);                                                               \
+        (c)->r[14] = (c)->r[4];                                                                              \
+        GCALL((c), (c)->r[3], (r1));                                                                         \
+        (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL((c), (c)->r[3], (r2));                                                                         \
+        K55_SPEEDS((c), (m), (r3));                                                                          \
+    } while (0)
+
+// 060A5ED8: type 55 gets 060D8860, type 57 060D88A0 at +208, each the scale 1.0 at +164; the type byte is
+// read for each test, any other type passes through. 060A5EDC takes R0 = 256 and R5 = 256 as found.
+SH2_BODY(eng_060A5ED8, eng::F_060A5ED8, eng::F_060A5EDC)
+void eng_060A5ED8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry != eng::F_060A5EDC) {
+        c->r[5] = 0x100;
+        c->r[0] = 0x100;
+    }
+    c->r[0] -= 70;
+    if (rd8(c->r[4] + c->r[0]) == 55) {
+        c->r[2] = img(m, eng::KIND55_PARAMS);
+        wr32(c->r[4] + act::PARAMS, c->r[2]);
+        c->r[0] = act::SCALE;
+        wr16(c->r[4] + c->r[0], c->r[5]);
+    }
+    c->r[0] = act::KIND;
+    if (rd8(c->r[4] + c->r[0]) == 57) {
+        c->r[2] = img(m, eng::KIND57_PARAMS);
+        wr32(c->r[4] + act::PARAMS, c->r[2]);
+        c->r[0] = act::SCALE;
+        wr16(c->r[4] + c->r[0], c->r[5]);
+    }
+    RTS(c);
+}
+
+// 23/26: x acceleration 0.375, +212 = 0. 060A5F1C: the action at +R0 from R3 and the rest.
+SH2_BODY(eng_060A5F08, eng::F_060A5F08, eng::F_060A5F1C)
+void eng_060A5F08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A5F1C) goto eF1C;
+    push_saves(c, S);
+    K55_RESET(c, m, img(m, 0x060A5F12u));
+    K55_SPEEDS(c, m, img(m, 0x060A5F18u));
+    c->r[3] = 23;
+    c->r[0] = act::ACTION;
+eF1C:
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    c->r[2] = 26;
+    c->r[3] = 0x00006000u;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[2]);
+    c->r[0] += 9;
+    wr8(c->r[14] + c->r[0], c->r[4]);
+    c->r[0] -= 124;
+    wr32(c->r[14] + c->r[0], c->r[3]);
+    c->r[0] += 64;
+    wr32(c->r[14] + c->r[0], c->r[4]);
+    leave(c);
+}
+
+// 220/27 at 8.0, +212 = 0. 060A5F62: R0 += 76 (R0 = 136 as found), +212 from R4 and the return.
+SH2_BODY(eng_060A5F3A, eng::F_060A5F3A, eng::F_060A5F62)
+void eng_060A5F3A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A5F62) goto eF62;
+    push_saves(c, S);
+    K55_RESET(c, m, img(m, 0x060A5F44u));
+    K55_SPEEDS(c, m, img(m, 0x060A5F4Au));
+    c->r[2] = 220;
+    b8(c, act::ACTION, c->r[2]);
+    c->r[2] = 27;
+    b8(c, act::MOTION, c->r[2]);
+    c->r[3] = 0x00080000u;
+    c->r[4] = 0;
+    b8(c, act::CROUCH, c->r[4]);
+    l32(c, act::VX, c->r[3]);
+eF62:
+    c->r[0] += 76;
+    wr32(c->r[14] + c->r[0], c->r[4]);
+    leave(c);
+}
+
+// 24/26: x acceleration -0.375, +212 = 0. 060A5F6E pushes PR on (R14 pushed) and does the rest.
+SH2_BODY(eng_060A5F6C, eng::F_060A5F6C, eng::F_060A5F6E)
+void eng_060A5F6C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    push_saves(c, S, entry == eng::F_060A5F6E ? 1 : 0);
+    K55_RESET(c, m, img(m, 0x060A5F76u));
+    K55_SPEEDS(c, m, img(m, 0x060A5F7Cu));
+    c->r[3] = 24;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[2] = 26;
+    c->r[3] = 0xFFFFA000u;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[2]);
+    b8(c, act::CROUCH, c->r[4]);
+    l32(c, act::AX, c->r[3]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 184/2, the answer to reaction 184: onto the floor between the mode and the stance, +212 = 0. 060A5FA4
+// calls the routine R3 (R14 = R4 in its slot). The writes from 060A5FAE on, entered alone, are the leaf
+// that other modules hold too (an alias row of the module).
+SH2_BODY(eng_060A5F9E, eng::F_060A5F9E, eng::F_060A5FA4)
+void eng_060A5F9E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A5FA4) goto eFA4;
+    push_saves(c, S);
+    c->r[3] = img(m, eng::F_0606D6E8);
+eFA4:
+    c->r[14] = c->r[4];
+    GCALL(c, c->r[3], img(m, 0x060A5FA8u));
+    K55_SPEEDS(c, m, img(m, eng::F_060A5FAE));
+    c->r[3] = 184;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[4] = 0;
+    c->r[2] = 2;
+    b8(c, act::MOTION, c->r[2]);
+    c->r[0] = act::FLOOR;
+    c->r[3] = rd32(c->r[14] + c->r[0]);
+    l32(c, act::HEIGHT, c->r[3]);
+    b8(c, act::CROUCH, c->r[4]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 160/28 with the momentum, word +180 = 0. 060A5FE6 is the speed clear's slot (R4 = R14, the call not
+// made); 060A5FF8 the stance at +R0 from R4 and the word; 060A6002 the jump through R3 as found (PR
+// popped, the saved R14 on top).
+SH2_BODY(eng_060A5FD2, eng::F_060A5FD2, eng::F_060A5FE6, eng::F_060A5FF8, eng::F_060A6002)
+void eng_060A5FD2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A5FE6) {
+        c->r[4] = c->r[14];
+        goto eFE8;
+    }
+    if (entry == eng::F_060A5FF8) goto eFF8;
+    if (entry == eng::F_060A6002) {
+        c->r[4] = c->r[14];
+        c->r[14] = pop(c);
+        GJUMP(c, c->r[3]);
+        return;
+    }
+    push_saves(c, S);
+    K55_MOMENTUM(c, m, img(m, 0x060A5FDCu), img(m, 0x060A5FE2u), img(m, 0x060A5FE8u));
+eFE8:
+    c->r[2] = 160;
+    b8(c, act::ACTION, c->r[2]);
+    c->r[3] = 28;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[3]);
+    c->r[0] = act::CROUCH;
+eFF8:
+    c->r[3] = img(m, eng::F_0606D766);
+    wr8(c->r[14] + c->r[0], c->r[4]);
+    c->r[0] -= 92;
+    wr16(c->r[14] + c->r[0], c->r[4]);
+    to_facing(c, m, true);
+}
+
+// 161/29 with the momentum.
+SH2_BODY(eng_060A603C, eng::F_060A603C)
+void eng_060A603C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    K55_MOMENTUM(c, m, img(m, 0x060A6046u), img(m, 0x060A604Cu), img(m, 0x060A6052u));
+    c->r[2] = 161;
+    b8(c, act::ACTION, c->r[2]);
+    c->r[3] = 29;
+    c->r[2] = 0;
+    b8(c, act::MOTION, c->r[3]);
+    b8(c, act::CROUCH, c->r[2]);
+    to_facing(c, m, false);
+}
+
+// 162/30 with the momentum. 060A6094: the mode at +R0 as found, the stance from R2.
+SH2_BODY(eng_060A606E, eng::F_060A606E, eng::F_060A6094)
+void eng_060A606E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A6094) goto e094;
+    push_saves(c, S);
+    K55_MOMENTUM(c, m, img(m, 0x060A6078u), img(m, 0x060A607Eu), img(m, 0x060A6084u));
+    c->r[3] = 162;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[0] = act::MOTION;
+    c->r[2] = 0;
+e094:
+    c->r[3] = 30;
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    b8(c, act::CROUCH, c->r[2]);
+    to_facing(c, m, false);
+}
+
+// 168/31 with the momentum, +272 = 1. 060A60B4 is the speed clear's slot (R4 = R14, the call not made).
+SH2_BODY(eng_060A60A0, eng::F_060A60A0, eng::F_060A60B4)
+void eng_060A60A0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A60B4) {
+        c->r[4] = c->r[14];
+        goto e0B6;
+    }
+    push_saves(c, S);
+    K55_MOMENTUM(c, m, img(m, 0x060A60AAu), img(m, 0x060A60B0u), img(m, 0x060A60B6u));
+e0B6:
+    c->r[2] = 168;
+    b8(c, act::ACTION, c->r[2]);
+    c->r[3] = 31;
+    c->r[2] = 1;
+    b8(c, act::MOTION, c->r[3]);
+    b8(c, act::CROUCH, c->r[2]);
+    to_facing(c, m, false);
+}
+
+// 169/32 with the momentum, +272 = 1.
+SH2_BODY(eng_060A60D2, eng::F_060A60D2)
+void eng_060A60D2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    K55_MOMENTUM(c, m, img(m, 0x060A60DCu), img(m, 0x060A60E2u), img(m, 0x060A60E8u));
+    c->r[2] = 169;
+    b8(c, act::ACTION, c->r[2]);
+    c->r[3] = 32;
+    c->r[2] = 1;
+    b8(c, act::MOTION, c->r[3]);
+    b8(c, act::CROUCH, c->r[2]);
+    to_facing(c, m, false);
+}
+
+// 170/33 with the momentum, +272 = 1. 060A610A calls the routine R3 first (R14 = R4 in its slot).
+SH2_BODY(eng_060A6104, eng::F_060A6104, eng::F_060A610A)
+void eng_060A6104(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A610A) goto e10A;
+    push_saves(c, S);
+    c->r[3] = img(m, eng::F_0606D726);
+e10A:
+    c->r[14] = c->r[4];
+    GCALL(c, c->r[3], img(m, 0x060A610Eu));
+    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], img(m, 0x060A6114u));
+    K55_SPEEDS(c, m, img(m, 0x060A611Au));
+    c->r[2] = 170;
+    b8(c, act::ACTION, c->r[2]);
+    c->r[3] = 33;
+    c->r[2] = 1;
+    b8(c, act::MOTION, c->r[3]);
+    b8(c, act::CROUCH, c->r[2]);
+    to_facing(c, m, false);
+}
+
+// 178/34: the speeds and +212 kept (no speed clear).
+SH2_BODY(eng_060A6136, eng::F_060A6136)
+void eng_060A6136(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    K55_RESET(c, m, img(m, 0x060A6140u));
+    c->r[2] = 178;
+    b8(c, act::ACTION, c->r[2]);
+    c->r[3] = 34;
+    c->r[2] = 0;
+    b8(c, act::MOTION, c->r[3]);
+    b8(c, act::CROUCH, c->r[2]);
+    leave(c);
+}
+
+// 216/35: word +180 = 0, 8.0 decelerated by 0.25, +212 = 0. 060A617E calls the routine R3 first (R14 =
+// R4 in its slot); 060A61A4 the speed from R3 and the acceleration from R2 at R0 = 136 as found, +212
+// from R4.
+SH2_BODY(eng_060A6178, eng::F_060A6178, eng::F_060A617E, eng::F_060A61A4)
+void eng_060A6178(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A617E) goto e17E;
+    if (entry == eng::F_060A61A4) goto e1A4;
+    push_saves(c, S);
+    c->r[3] = img(m, eng::F_0606D6E8);
+e17E:
+    c->r[14] = c->r[4];
+    GCALL(c, c->r[3], img(m, 0x060A6182u));
+    K55_SPEEDS(c, m, img(m, 0x060A6188u));
+    c->r[2] = 216;
+    b8(c, act::ACTION, c->r[2]);
+    c->r[3] = 35;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[3]);
+    b8(c, act::CROUCH, c->r[4]);
+    c->r[0] = act::MODE_TIMER;
+    wr16(c->r[14] + c->r[0], c->r[4]);
+    c->r[2] = 0xFFFFC000u;
+    c->r[3] = 0x00080000u;
+    c->r[0] = act::VX;
+e1A4:
+    wr32(c->r[14] + c->r[0], c->r[3]);
+    l32(c, act::AX, c->r[2]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 217/36, +212 = 0. 060A61C8: the action at +R0 from R3 and the rest.
+SH2_BODY(eng_060A61B4, eng::F_060A61B4, eng::F_060A61C8)
+void eng_060A61B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A61C8) goto e1C8;
+    push_saves(c, S);
+    K55_RESET(c, m, img(m, 0x060A61BEu));
+    K55_SPEEDS(c, m, img(m, 0x060A61C4u));
+    c->r[3] = 217;
+    c->r[0] = act::ACTION;
+e1C8:
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    c->r[2] = 36;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[2]);
+    b8(c, act::CROUCH, c->r[4]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 218/37: word +180 = 0, the rise at 2.0 / -8.0 with gravity 0.25, +212 kept.
+SH2_BODY(eng_060A61E0, eng::F_060A61E0)
+void eng_060A61E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    K55_RESET(c, m, img(m, 0x060A61EAu));
+    K55_SPEEDS(c, m, img(m, 0x060A61F0u));
+    c->r[2] = 218;
+    b8(c, act::ACTION, c->r[2]);
+    c->r[3] = 37;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[3]);
+    b8(c, act::CROUCH, c->r[4]);
+    c->r[0] = act::MODE_TIMER;
+    wr16(c->r[14] + c->r[0], c->r[4]);
+    l32(c, act::VX, 0x00020000u);
+    l32(c, act::VHEIGHT, 0xFFF80000u);
+    c->r[3] = 0x00004000u;
+    l32(c, act::AHEIGHT, c->r[3]);
+    leave(c);
+}
+
+// 219/38: the leap at 12.0 / -3.0 with gravity 0.1875, +212 kept. 060A6228 is the reset's return point
+// (R14 the object); 060A6234 the writes from R3 (action) and R2 (mode) at R0 = 86 as found; 060A6254
+// the return (PR popped, R14 popped in its slot).
+SH2_BODY(eng_060A621E, eng::F_060A621E, eng::F_060A6228, eng::F_060A6234, eng::F_060A6254)
+void eng_060A621E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A6228) goto e228;
+    if (entry == eng::F_060A6234) goto e234;
+    if (entry == eng::F_060A6254) goto e254;
+    push_saves(c, S);
+    K55_RESET(c, m, img(m, eng::F_060A6228));
+e228:
+    K55_SPEEDS(c, m, img(m, 0x060A622Eu));
+    c->r[2] = 38;
+    c->r[3] = 219;
+    c->r[0] = act::ACTION;
+e234:
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    c->r[3] = 0;
+    b8(c, act::MOTION, c->r[2]);
+    c->r[2] = 0x000C0000u;
+    b8(c, act::CROUCH, c->r[3]);
+    c->r[3] = 0xFFFD0000u;
+    l32(c, act::VX, c->r[2]);
+    c->r[2] = 0x00003000u;
+    l32(c, act::VHEIGHT, c->r[3]);
+    l32(c, act::AHEIGHT, c->r[2]);
+    c->pr = pop(c);
+e254:
+    c->r[14] = pop(c);
+    RTS(c);
+}
