@@ -4302,7 +4302,7 @@ constexpr uint32_t F_060A0938 = 0x060A0938u;  // kind 9FAB8 ground control: inne
 constexpr uint32_t F_060A093A = 0x060A093Au;  // kind 9FAB8 ground control: inner entry
 constexpr uint32_t F_060A0958 = 0x060A0958u;  // kind 9FAB8 ground control: inner entry
 constexpr uint32_t F_060A095C = 0x060A095Cu;  // kind 9FAB8 ground control: inner entry
-constexpr uint32_t F_060A0978 = 0x060A0978u;  // kind 9FAB8 moves of the common sequences and buttons (R4 = the fighter)
+constexpr uint32_t F_060A0978 = 0x060A0978u;  // kind 9FAB8 moves of slots 2-4, pressed buttons
 constexpr uint32_t F_060A0988 = 0x060A0988u;  // kind 9FAB8 common-sequence moves: inner entry
 constexpr uint32_t F_060A0994 = 0x060A0994u;  // kind 9FAB8 common-sequence moves: inner entry
 constexpr uint32_t F_060A099C = 0x060A099Cu;  // kind 9FAB8 common-sequence moves: inner entry
@@ -4314,7 +4314,7 @@ constexpr uint32_t F_060A0A02 = 0x060A0A02u;  // kind 9FAB8 common-sequence move
 constexpr uint32_t F_060A0A12 = 0x060A0A12u;  // kind 9FAB8 common-sequence moves: inner entry
 constexpr uint32_t F_060A0A28 = 0x060A0A28u;  // kind 9FAB8 common-sequence moves: inner entry
 constexpr uint32_t F_060A0A38 = 0x060A0A38u;  // kind 9FAB8 common-sequence moves: inner entry
-constexpr uint32_t F_060A0A60 = 0x060A0A60u;  // kind 9FAB8 button moves: action 60, 176-178 (R4 = the fighter)
+constexpr uint32_t F_060A0A60 = 0x060A0A60u;  // kind 9FAB8 button moves: 60, 176-178
 constexpr uint32_t F_060A0A68 = 0x060A0A68u;  // kind 9FAB8 button moves: inner entry
 constexpr uint32_t F_060A0A6C = 0x060A0A6Cu;  // kind 9FAB8 button moves: inner entry
 constexpr uint32_t F_060A0A7A = 0x060A0A7Au;  // kind 9FAB8 button moves: inner entry
@@ -4361,7 +4361,7 @@ constexpr uint32_t F_060A0CDA = 0x060A0CDAu;  // kind 9FAB8 motion step: inner e
 constexpr uint32_t F_060A0CE2 = 0x060A0CE2u;  // kind 9FAB8 motion step: inner entry
 constexpr uint32_t F_060A0CF8 = 0x060A0CF8u;  // kind 9FAB8 motion step: inner entry
 constexpr uint32_t F_060A0D10 = 0x060A0D10u;  // kind 9FAB8 reaction step: inner entry
-constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // kind 9FAB8 controller task (R4 = the controller record)
+constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // kind 9FAB8 controller task (R4 = its record)
 constexpr uint32_t F_060A0D1C = 0x060A0D1Cu;  // kind 9FAB8 controller: inner entry
 constexpr uint32_t F_060A0D32 = 0x060A0D32u;  // kind 9FAB8 controller: inner entry
 constexpr uint32_t F_060A0D46 = 0x060A0D46u;  // kind 9FAB8 controller: inner entry
@@ -4395,7 +4395,7 @@ constexpr uint32_t F_060A0E94 = 0x060A0E94u;  // kind 9FAB8 controller: inner en
 constexpr uint32_t F_060A0EA0 = 0x060A0EA0u;  // kind 9FAB8 controller: inner entry
 constexpr uint32_t F_060A0EA4 = 0x060A0EA4u;  // kind 9FAB8 controller: inner entry
 constexpr uint32_t F_060A0EAC = 0x060A0EACu;  // kind 9FAB8 controller: inner entry
-constexpr uint32_t F_060A0EE4 = 0x060A0EE4u;  // kind 9FAB8 CPU close-combat input (R4 = the controller record)
+constexpr uint32_t F_060A0EE4 = 0x060A0EE4u;  // kind 9FAB8 CPU close combat (R4 = controller)
 constexpr uint32_t F_060A0F04 = 0x060A0F04u;  // kind 9FAB8 CPU close combat: inner entry
 constexpr uint32_t F_060A0F0C = 0x060A0F0Cu;  // kind 9FAB8 CPU close combat: inner entry
 constexpr uint32_t F_060A0F18 = 0x060A0F18u;  // kind 9FAB8 CPU close combat: inner entry
@@ -4422,7 +4422,7 @@ constexpr uint32_t F_060A1140 = 0x060A1140u;  // kind 9FAB8 CPU close combat: in
 constexpr uint32_t F_060A1188 = 0x060A1188u;  // kind 9FAB8 CPU close combat: inner entry
 constexpr uint32_t F_060A11B0 = 0x060A11B0u;  // kind 9FAB8 CPU close combat: inner entry
 constexpr uint32_t F_060A11BC = 0x060A11BCu;  // kind 9FAB8 CPU close combat: inner entry
-constexpr uint32_t F_060A11E2 = 0x060A11E2u;  // kind 9FAB8 CPU distance keeping in flight (R4 = the controller record)
+constexpr uint32_t F_060A11E2 = 0x060A11E2u;  // kind 9FAB8 CPU flight input (R4 = controller)
 constexpr uint32_t F_060A11F4 = 0x060A11F4u;  // kind 9FAB8 CPU flight: inner entry
 constexpr uint32_t F_060A1216 = 0x060A1216u;  // kind 9FAB8 CPU flight: inner entry
 constexpr uint32_t F_060A1248 = 0x060A1248u;  // kind 9FAB8 CPU flight: inner entry
@@ -4447,8 +4447,8 @@ constexpr uint32_t F_060A13D4 = 0x060A13D4u;  // kind 9FAB8 CPU flight: inner en
 constexpr uint32_t F_060A13DC = 0x060A13DCu;  // kind 9FAB8 CPU flight: inner entry
 constexpr uint32_t F_060A13E8 = 0x060A13E8u;  // kind 9FAB8 CPU flight: inner entry
 constexpr uint32_t F_060A13EE = 0x060A13EEu;  // kind 9FAB8 CPU flight: inner entry
-constexpr sh2_saves SAVES_060A07E2{14, 14};  // ground control's delay-slot pops: R14 twice
-constexpr sh2_saves SAVES_060A0EAC{14, 13, 12, 11, SH2_PR, 14};  // the controller's free-jump slot
+constexpr sh2_saves SAVES_060A07E2{14, 14};   // ground control's delay-slot pops: R14 twice
+constexpr sh2_saves SAVES_060A0EAC{14, 13, 12, 11, SH2_PR, 14};  // controller: the free jump's slot
 
 // Fighter kind 9B480: the steered flight, the burst with camera points, the dive and impact.
 constexpr uint32_t F_0609E28C = 0x0609E28Cu;  // kind 9B480 the steered flight: R14 pushed
