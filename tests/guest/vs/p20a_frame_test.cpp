@@ -89,8 +89,8 @@ TEST(VsP20aFrame, MotionStep) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {eng::F_0609FDAC, eng::F_0609FDD4, eng::F_060A0440, eng::F_0609FDF6, eng::F_060A0018,
-                           eng::F_060A0234, eng::F_060A0394, SHARED, CHECK})
+        for (uint32_t a : {eng::F_0609FDAC, eng::F_0609FDD4, eng::F_060A0440, eng::F_0609FDF6,
+                           eng::F_060A0018, eng::F_060A0234, eng::F_060A0394, SHARED, CHECK})
             f.stub(a);
         f.put8(A + act::MOTION, r.mode);
         f.put8(A + act::RERUN, r.rerun);
