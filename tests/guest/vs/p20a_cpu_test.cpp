@@ -14,8 +14,8 @@
 namespace {
 
 constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x400;
-constexpr uint32_t FLOOR = 0x00A00000u;
-constexpr uint16_t KEEP = 0xEEEE;  // a pad word the input leaves
+constexpr uint32_t FLOOR = 0x00A04000u;  // low bits set: a stale register shows in a word
+constexpr uint16_t KEEP = 0xEEEE;        // a pad word the input leaves
 constexpr uint32_t DONE2 = act::COMMANDS + 4 * 2 + 2, DONE3 = act::COMMANDS + 4 * 3 + 2;
 constexpr uint32_t DONE8 = act::COMMANDS + 4 * 8 + 2, DONE10 = act::COMMANDS + 4 * 10 + 2;
 constexpr uint32_t DONE11 = act::COMMANDS + 4 * 11 + 2;
@@ -242,6 +242,18 @@ TEST(VsP20aCpu, CloseCombatHeights) {
          {},
          true,
          0},
+        {"15: own above, near, d_h 0x580000: 0x20 / 4",
+         {X0, FLOOR - 0x580000, FLOOR, 0},
+         {X0 + 0x100000, FLOOR, FLOOR, 0},
+         0,
+         1,
+         {},
+         0x20,
+         4,
+         KEEP,
+         {},
+         true,
+         0},
         {"15: own above, 0x400000: 0x20 / 4",
          {X0, UP, FLOOR, 0},
          {X0 + 0x400000, FLOOR, FLOOR, 0},
@@ -385,6 +397,18 @@ TEST(VsP20aCpu, DistanceKeeping) {
          KEEP,
          4,
          {DONE2},
+         false,
+         2},
+        {"attack 2, facing 1: slot 3 / 4",
+         me(),
+         op(0x700000, 0x700000),
+         1,
+         1,
+         {1, 0},
+         0x0001,
+         KEEP,
+         4,
+         {DONE3},
          false,
          2},
         {"attack 3: 0 / 4 and the turn", me(), op(0x500000, 0x700000), 0, 1, {1, 1}, 0, 4, KEEP, {}, true, 2},

@@ -50,11 +50,14 @@ TEST(VsP20aFrame, CheckStep) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        f.stub_ret(GROUND, r.ground);
-        f.stub_ret(B2, r.r2);
-        f.stub_ret(B4, r.r4);
-        f.stub_ret(B1, r.r1);
-        f.stub_ret(B3, 1);
+        // each routine leaves R4 changed: the step reloads it for the next call
+        const std::pair<uint32_t, uint32_t> results[] = {
+            {GROUND, r.ground}, {B2, r.r2}, {B4, r.r4}, {B1, r.r1}, {B3, 1}};
+        for (auto [a, v] : results)
+            f.stub(a, [v](sh2_ctx &c) {
+                c.r[0] = v;
+                c.r[4] = 0;
+            });
         f.put8(A + act::REACTION, r.reaction);
         f.put8(A + act::CHECKS, r.checks);
         f.c.r[4] = A;
@@ -91,7 +94,7 @@ TEST(VsP20aFrame, MotionStep) {
         guest_fixture f(&vs_module);
         for (uint32_t a : {eng::F_0609FDAC, eng::F_0609FDD4, eng::F_060A0440, eng::F_0609FDF6,
                            eng::F_060A0018, eng::F_060A0234, eng::F_060A0394, SHARED, CHECK})
-            f.stub(a);
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0; });
         f.put8(A + act::MOTION, r.mode);
         f.put8(A + act::RERUN, r.rerun);
         f.c.r[4] = A;
@@ -117,8 +120,11 @@ TEST(VsP20aFrame, ReactionStep) {
 TEST(VsP20aFrame, MoveInputCheck) {
     guest_fixture f(&vs_module);
     std::vector<std::pair<uint32_t, uint32_t>> slots;
-    f.stub(eng::F_0606DF66);
-    f.stub(eng::F_06069058, [&](sh2_ctx &c) { slots.push_back({c.r[5], c.r[6]}); });
+    f.stub(eng::F_0606DF66, [](sh2_ctx &c) { c.r[4] = 0; });
+    f.stub(eng::F_06069058, [&](sh2_ctx &c) {
+        slots.push_back({c.r[5], c.r[6]});
+        c.r[4] = 0;
+    });
     f.c.r[4] = A;
     f.run(eng::F_060A075C);
     const std::vector<std::pair<uint32_t, uint32_t>> want = {
