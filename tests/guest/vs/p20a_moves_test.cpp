@@ -50,6 +50,7 @@ TEST(VsP20aMoves, GroundControl) {
         {"posture 1, facing 0, 0x0040: turn 19 to 1", 0x0040, 18, 1, 0, eng::F_0606BBEC, 1},
         {"posture 1, facing 1, 0x0080: turn 19 to 0", 0x0080, 18, 1, 1, eng::F_0606BBEC, 0},
         {"posture 1, facing 0, 0x0080: no turn, raising", 0x0080, 18, 1, 0, eng::F_0606BB7C, 0},
+        {"posture 1, facing 2, 0x0080: no turn, raising", 0x0080, 18, 1, 2, eng::F_0606BB7C, 2},
         {"posture 2, action 18, 0x00A0: nothing", 0x00A0, 18, 2, 0, 0, 0},
         {"posture 1 in action 19: no turn", 0x0080, 19, 1, 1, eng::F_0606BB7C, 1},
         {"facing 1, action 16, exactly 0x0040: walk", 0x0040, 16, 0, 1, eng::F_0606BC14, 1},
