@@ -37,8 +37,10 @@ void k9f_unframe(sh2_ctx *c) {
 // = |x speed|, 060A0670 the depth tests, 060A067C action 54, 060A067E action 53, 060A0680 the test of
 // R1 against -2.0, 060A068C the store of R2; 060A069C the swoop inputs, 060A06A4 the local; 060A06B8,
 // 060A06C4, 060A06CC, 060A06D6, 060A06DE the first button; 060A06E0, 060A06E8, 060A06EE (the call's
-// slot: R4 = R14 without the call), 060A06FC, 060A06FE, 060A0704 the second. The shots' part from
-// 060A070C continues the routine.
+// slot: R4 = R14 without the call), 060A06FC, 060A06FE, 060A0704 the second. The shots' part: 060A070C
+// reads the pressed word at R0 (420 as found), 060A0710 tests it against R12 (1) and R7 (4), 060A0714
+// pops the frame and pushes R14, PR for the single shot's body, 060A0724 starts the burst or returns
+// on T as found.
 SH2_BODY(eng_060A0440, eng::F_060A0440, eng::F_060A0442, eng::F_060A0446, eng::F_060A044E, eng::F_060A0450,
          eng::F_060A0454, eng::F_060A0458, eng::F_060A045C, eng::F_060A0472, eng::F_060A047E, eng::F_060A0480,
          eng::F_060A048C, eng::F_060A048E, eng::F_060A0498, eng::F_060A049C, eng::F_060A04A4, eng::F_060A04B8,
@@ -49,7 +51,8 @@ SH2_BODY(eng_060A0440, eng::F_060A0440, eng::F_060A0442, eng::F_060A0446, eng::F
          eng::F_060A0622, eng::F_060A0624, eng::F_060A062C, eng::F_060A0662, eng::F_060A0670, eng::F_060A067C,
          eng::F_060A067E, eng::F_060A0680, eng::F_060A068C, eng::F_060A069C, eng::F_060A06A4, eng::F_060A06B8,
          eng::F_060A06C4, eng::F_060A06CC, eng::F_060A06D6, eng::F_060A06DE, eng::F_060A06E0, eng::F_060A06E8,
-         eng::F_060A06EE, eng::F_060A06FC, eng::F_060A06FE, eng::F_060A0704)
+         eng::F_060A06EE, eng::F_060A06FC, eng::F_060A06FE, eng::F_060A0704, eng::F_060A070C, eng::F_060A0710,
+         eng::F_060A0714, eng::F_060A0724)
 void eng_060A0440(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A0442) {
         push_saves(c, S, 1);
