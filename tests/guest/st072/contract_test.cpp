@@ -19,6 +19,7 @@ namespace {
 #include "contract_setup_b20a.inc"
 #include "contract_setup_cont.inc"
 #include "contract_setup_control.inc"
+#include "contract_setup_dasher.inc"
 #include "contract_setup_script.inc"
 #include "contract_setup_shooter.inc"
 
@@ -27,6 +28,7 @@ const std::vector<sh2_contract> st072_rows = {
 #include "contract_rows_b20a.inc"
 #include "contract_rows_cont.inc"
 #include "contract_rows_control.inc"
+#include "contract_rows_dasher.inc"
 #include "contract_rows_entry.inc"
 #include "contract_rows_script.inc"
 #include "contract_rows_shooter.inc"
