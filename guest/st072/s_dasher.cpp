@@ -50,7 +50,6 @@ void start(sh2_ctx *c, const starter &s) {
     uint32_t ret = s.ret;
     if (s.carry_first) wr32(c->r[14] + act::CARRY, 0);
     if (s.carry) {
-        c->r[4] = c->r[14];
         GCALL(c, game::F_0606C62E, ret);
         ret += 6;
     }

@@ -346,16 +346,22 @@ TEST(St072Dasher, ControlCheckSequence) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         dasher_rig r({G, V, R32});
-        r.f.stub_ret(L, w.long_dash);
-        r.f.stub_ret(C, w.command);
-        if (!w.draws.empty()) r.f.random_script({w.draws[0]});
+        // The checks and the draw leave R4 changed too.
+        r.f.stub(L, [&](sh2_ctx &c) { c.r[0] = w.long_dash, c.r[4] = 0xDEADBEEFu; });
+        r.f.stub(C, [&](sh2_ctx &c) { c.r[0] = w.command, c.r[4] = 0xDEADBEEFu; });
+        int drawn = 0;
+        r.f.stub(k0::F_06012336, [&](sh2_ctx &c) {
+            c.r[0] = drawn < (int)w.draws.size() ? w.draws[drawn] : 0;
+            ++drawn;
+            c.r[4] = 0xDEADBEEFu;
+        });
         r.f.put8(A + act::REACTION, w.reaction);
         r.f.put8(A + act::ACTION, w.action);
         r.f.put8(k0::STORY_EVENT, w.event);
         r.f.put8(A + act::CHECKS, w.checks);
         r.run(st072::F_0609CB04);
         EXPECT_EQ(r.called(), w.made);
-        EXPECT_EQ(r.f.draws(), (int)w.draws.size());
+        EXPECT_EQ(drawn, (int)w.draws.size());
         for (const call_rec &c : r.f.calls)
             if (c.addr != k0::F_06012336) {
                 EXPECT_EQ(c.r[4], A) << gt_hex(c.addr);
