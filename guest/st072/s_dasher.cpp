@@ -127,7 +127,6 @@ void motion(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609C3D2);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + act::MOTION);
-    c->r[4] = c->r[14];
     switch (c->r[0]) {
     case 26: GCALL(c, st072::F_0609C5C4, 0x0609CBD8u); break;
     case 27: GCALL(c, st072::F_0609C602, 0x0609CBE0u); break;
@@ -153,7 +152,6 @@ void reaction(sh2_ctx *c) {
     c->r[0] = rd8(a + act::ACTION);
     if (c->r[0] >= 96 && c->r[0] <= 98 && (int32_t)rd32(a + act::AX) < 0 &&
         (rd16(a + act::PRESSED) & 0x04u) != 0) {
-        c->r[4] = a;
         GCALL(c, game::F_0606B144, 0x0609CC4Eu);
     }
     c->r[4] = c->r[14];

@@ -40,7 +40,6 @@ void command_start(sh2_ctx *c, uint32_t setter, uint32_t ret) {
 // A dash of slot n with the facing given, its completed byte cleared once the setter returned.
 void dash(sh2_ctx *c, uint32_t n, uint32_t facing, uint32_t ret) {
     if (facing <= 1) wr8(c->r[14] + act::FACING, facing);
-    c->r[4] = c->r[14];
     GCALL(c, n == 4 ? st072::F_0609C408 : st072::F_0609C3D2, ret);
     wr8(c->r[14] + done_of(n), c->r[13]);
     command_exit(c, c->r[11]);
@@ -128,13 +127,11 @@ void long_dash(sh2_ctx *c) {
     const uint32_t a = c->r[14];
     if (rds8(a + done_of(8)) == 1) {
         wr8(a + act::FACING, c->r[13]);
-        c->r[4] = a;
         GCALL(c, st072::F_0609C58E, 0x0609CAD4u);
         wr8(c->r[14] + done_of(8), c->r[13]);
         c->r[0] = 1;
     } else if (rds8(a + done_of(9)) == 1) {
         wr8(a + act::FACING, 1);
-        c->r[4] = a;
         GCALL(c, st072::F_0609C58E, 0x0609CAEEu);
         wr8(c->r[14] + done_of(9), c->r[13]);
         c->r[0] = 1;
