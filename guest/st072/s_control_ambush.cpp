@@ -135,9 +135,6 @@ void ambush(sh2_ctx *c) {
     GCALL(c, k0::F_0601BBBC, 0x0609CE52u);
     if ((int32_t)c->r[0] < (int32_t)AMBUSH_X) {
         c->r[0] = act::DEPTH;
-        c->r[8] = game::F_0606C612;
-        c->r[11] = 1;
-        c->r[12] = 0;
         return near_x(c);
     }
     if (rd8(c->r[14] + act::ACTION) == WAITING) return done(c);
@@ -175,8 +172,7 @@ void flight(sh2_ctx *c) {
     done(c);
 }
 
-// R13 = the record, R14 = its actor, R9 = 48, R12 = 0; for the states R8 = the motion reset, R10 = the
-// nearest-opponent search, R11 = 1.
+// R13 = the record, R14 = its actor, R9 = 48, R12 = 0; for the states R10 = the nearest-opponent search.
 void control(sh2_ctx *c, entry e) {
     if (e == E_CLEAR) goto clear;
     push_saves(c, st072::SAVES_0609CC6E);
@@ -198,10 +194,7 @@ clear:
         wr16(c->r[14] + act::CHANGED, c->r[12]);
     }
 dispatch:
-    c->r[8] = game::F_0606C612;
     c->r[10] = game::F_0606EA28;
-    c->r[11] = 1;
-    c->r[12] = 0;
     switch (rd16(c->r[13] + ctl::STATE)) {
     case 0:
         if (rd16(c->r[14] + act::STATE) == 0) return done(c);

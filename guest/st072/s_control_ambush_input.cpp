@@ -49,7 +49,6 @@ void by_height(sh2_ctx *c) {
     const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[10];
     if (stage_on_floor(a) && stage_in_air(o)) {
         if (dx < 0x200000 && dy < 0x600000) {
-            c->r[0] = act::HELD;
             c->r[3] = rd32(c->r[15]);
             return answer_with(c, c->r[3], c->r[8]);
         }
@@ -96,7 +95,6 @@ void choose(sh2_ctx *c) {
     if (dx > (int32_t)JUMP_LO && dx < (int32_t)JUMP_HI) {
         GCALL(c, k0::F_06012336, 0x0609D1A2u);
         if ((c->r[0] & 0x0Fu) == 0) {
-            c->r[0] = act::X;
             wr16(c->r[14] + act::HELD, rd32(c->r[15] + 4) | 0x10u);
             return leave(c);
         }

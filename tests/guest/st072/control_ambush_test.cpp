@@ -298,6 +298,7 @@ TEST(St072ControlAmbush, AmbushAndNotice) {
         {"off the left edge", -0x00000001, 0x01400000, 0, 64, true, 2, 0},
         {"exactly 256.0 off stays", 0, 0x00A00000, 0, 64, true, 0, 0},
         {"no opponent", 0x01400000, 0, 0, 64, false, 0, 0},
+        {"no opponent, hit", 0x01400000, 0, 0, 16, false, 0, 0},
         {"near in X and depth", 0x01400000, 0x014A0000, 0x2FFFFF, 64, true, 1, 0},
         {"near, opponent on the left", 0x01400000, 0x01360001, -0x2FFFFF, 64, true, 1, 1},
         {"near in X, far in depth, waiting", 0x01400000, 0x01400000, 0x300000, 64, true, 0, 0},
@@ -324,7 +325,14 @@ TEST(St072ControlAmbush, AmbushAndNotice) {
         if (w.outcome != 2) {
             EXPECT_EQ(g.f.get32(R + ctl::OPPONENT), g.nearest);
         }
+        if (w.outcome != 2 && w.has_opp) {
+            EXPECT_EQ(calls_to(g.f, game::F_0606EA28).at(0).r[4], A);
+        }
         if (w.outcome == 1) {
+            EXPECT_EQ(g.callees().at(1), game::F_0606C5F0);
+            EXPECT_EQ(g.callees().at(2), game::F_0606C612);
+            EXPECT_EQ(calls_to(g.f, game::F_0606C5F0).at(0).r[4], A);
+            EXPECT_EQ(calls_to(g.f, game::F_0606C612).at(0).r[4], A);
             EXPECT_EQ(g.f.get8(A + act::FACING), w.facing);
             EXPECT_EQ(g.f.get8(A + act::ACTION), 3u);
             EXPECT_EQ(g.f.get8(A + act::MOTION), 2u);
@@ -412,6 +420,15 @@ TEST(St072ControlAmbush, Flight) {
         g.f.put32(OPP + act::DEPTH, (uint32_t)w.dz);
         g.run(32);
         EXPECT_EQ(g.count(game::F_0606C5F0), w.restarts ? 1u : 0u);
+        EXPECT_EQ(g.count(game::F_0606C612), w.restarts ? 1u : 0u);
+        for (const call_rec &c : g.f.calls) {
+            if (c.addr != k0::F_0601BBBC) {
+                EXPECT_EQ(c.r[4], A) << gt_hex(c.addr);
+            }
+        }
+        if (!w.ends) {
+            EXPECT_EQ(g.f.get32(R + ctl::OPPONENT), g.nearest);
+        }
         EXPECT_EQ(g.f.get8(A + act::ACTION), w.restarts ? 65u : w.action);
         if (w.restarts) {
             EXPECT_EQ(g.f.get8(A + act::MOTION), 1u);
@@ -443,6 +460,7 @@ TEST(St072ControlAmbush, InnerEntries) {
         EXPECT_EQ(g.count(k0::F_060093FA), state == 48 ? 1u : 0u);
         if (state == 48) {
             EXPECT_EQ(g.f.calls.back().pr, FRAME_PR);
+            EXPECT_EQ(g.f.calls.back().r[4], R);
         }
         EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(g.f.c.r[14], 0x5100000Eu);
