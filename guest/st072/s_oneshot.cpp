@@ -50,13 +50,12 @@ void mirrored(sh2_ctx *c) {
 // ends when the animation does, undrawn), the frame loaded and mirrored by the facing, the placement,
 // the colour word and the angle.
 void body(sh2_ctx *c) {
-    uint32_t t = c->r[14];
+    const uint32_t t = c->r[14];
     c->macl = c->r[3] * (uint32_t)(int32_t)rds16(t + obj::SCALE);
     c->r[1] = c->macl;
     c->r[0] = c->r[12];
     GCALL(c, k0::F_0601B6A0, 0x060A1584u);
     wr16(c->r[14] + obj::SCALE_X, c->r[0]);
-    t = c->r[14];
     c->r[3] = (uint32_t)(int32_t)rds16(t + obj::STRETCH_Y);
     c->macl = c->r[3] * (uint32_t)(int32_t)rds16(t + obj::SCALE);
     c->r[1] = c->macl;
@@ -73,7 +72,6 @@ void body(sh2_ctx *c) {
     }
     c->r[4] = c->r[14] + obj::ANIM;
     GCALL(c, game::F_0606D6DE, 0x060A15BCu);
-    t = c->r[14];
     const uint32_t facing = rd8(t + obj::FACING);
     if (facing & 1u) wr16(t + obj::FRAME_X, 0u - rd16(t + obj::FRAME_X));
     wr16(t + obj::FLIP, ((facing ^ rd8(t + obj::FRAME_FLIP)) & 0xFFu) << 4);
@@ -82,7 +80,6 @@ void body(sh2_ctx *c) {
     c->r[5] = t + obj::POS;
     c->r[6] = t + obj::ANIM;
     GCALL(c, game::F_0606D2BC, 0x060A15F6u);
-    t = c->r[14];
     wr16(t + obj::DRAW_WORD, rd16(t + obj::COLOUR));
     if (rd8(t + obj::FACING) == 0) {
         wr16(t + obj::ANGLE, rd16(t + obj::HEADING));

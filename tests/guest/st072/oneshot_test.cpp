@@ -55,7 +55,7 @@ struct rig {
     void playing(uint8_t facing, uint16_t angle, int16_t x, int16_t y) {
         f.put16(T + obj::STATE, 1);
         f.put16(T + obj::STRETCH_X, 0x0180);
-        f.put16(T + obj::STRETCH_Y, 0x0080);
+        f.put16(T + obj::STRETCH_Y, 0x0060);
         f.put16(T + obj::SCALE, 0x0200);
         f.put8(T + obj::FACING, facing);
         f.put16(T + obj::HEADING, angle);
@@ -140,7 +140,13 @@ TEST(St072OneShot, SpawnerInnerEntries) {
         g.f.c.r[13] = Q;
         g.f.c.r[14] = w.t ? 0 : T;
         g.f.c.t = w.t;
+        if (w.entry == 0x060A1522) g.f.put16(T + obj::STATE, 0);
         EXPECT_EQ(gt_hex(g.f.run_raw(w.entry)), gt_hex(0x0609ABCDu));
+        if (w.entry == 0x060A1522) {
+            EXPECT_EQ(g.f.get8(T + obj::FRAME), 0u);
+            EXPECT_EQ(g.f.get8(T + obj::ANIM_END), 0u);
+            EXPECT_EQ(g.f.get8(T + obj::LAST_FRAME), 0u);
+        }
         EXPECT_EQ(g.f.c.r[0], w.result);
         EXPECT_EQ(g.f.c.r[14], 0x5100000Eu);
         EXPECT_EQ(g.f.c.r[13], 0x5100000Du);
@@ -282,7 +288,7 @@ TEST(St072OneShot, FrameBody) {
         if (w.drawn) made.push_back(k0::F_0600F0A8);
         EXPECT_EQ(g.callees(), made);
         EXPECT_EQ(g.f.get16(T + 166), 0x300u);  // 0x180 x 0x200 / 0x100
-        EXPECT_EQ(g.f.get16(T + 168), 0x100u);
+        EXPECT_EQ(g.f.get16(T + 168), 0xC0u);   // 0x60 x 0x200 / 0x100
         EXPECT_EQ(g.f.get16(T + obj::FRAME_X), w.frame_x);
         EXPECT_EQ(g.f.get16(T + 36), w.flip);
         EXPECT_EQ(g.f.get16(T + 24), 9u);
@@ -294,6 +300,7 @@ TEST(St072OneShot, FrameBody) {
         EXPECT_EQ(pl.r[5], T + 120);
         EXPECT_EQ(pl.r[6], T + 76);
         EXPECT_EQ(pl.pr, 0x060A15F6u);
+        EXPECT_EQ(calls_to(g.f, game::F_0606D6DE).at(0).r[4], T + 76);
         if (!w.pause) {
             EXPECT_EQ(calls_to(g.f, game::F_0606D66E).at(0).r[4], T + 76);
         }
@@ -345,7 +352,13 @@ TEST(St072OneShot, HandlerInnerEntries) {
         g.f.c.r[13] = 0;
         g.f.c.r[14] = T;
         g.f.c.t = w.t;
+        if (w.entry == 0x060A1522) g.f.put16(T + obj::STATE, 0);
         EXPECT_EQ(gt_hex(g.f.run_raw(w.entry)), gt_hex(0x0609ABCDu));
+        if (w.entry == 0x060A1522) {
+            EXPECT_EQ(g.f.get8(T + obj::FRAME), 0u);
+            EXPECT_EQ(g.f.get8(T + obj::ANIM_END), 0u);
+            EXPECT_EQ(g.f.get8(T + obj::LAST_FRAME), 0u);
+        }
         EXPECT_EQ(g.f.c.r[14], 0x5100000Eu);
         EXPECT_EQ(g.f.c.r[12], 0x5100000Cu);
         EXPECT_EQ(g.f.c.macl, 0x4D41434Cu);
