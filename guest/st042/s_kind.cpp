@@ -11,10 +11,12 @@
 void st021_0609F184(sh2_ctx *c);
 void st021_0609F1BA(sh2_ctx *c);
 void st011_0609B04C(sh2_ctx *c);
+void st042_060997F2(sh2_ctx *c);
 
 SH2_SAME(0x060997D4, st021_0609F184)
 SH2_SAME(0x0609980A, st021_0609F1BA)
 SH2_SAME(0x0609986C, st011_0609B04C)
+SH2_SAME(0x060997F2, st042_060997F2)  // inside motion mode 27: the new X, then the end test
 
 namespace {
 
@@ -187,12 +189,6 @@ SH2_ENTRY void st042_06099760(sh2_ctx *c) {
 // 06099770: mode 26's move, T = 1 when the frame is 8 or more.
 SH2_ENTRY void st042_06099770(sh2_ctx *c) {
     mode26(c);
-}
-// 060997F2: inside motion mode 27: the new X (R5 at R4 + R0), then action 18 once the animation ends.
-SH2_ENTRY void st042_060997F2(sh2_ctx *c) {
-    wr32(c->r[4] + c->r[0], c->r[5]);
-    if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
-    RTS(c);
 }
 
 // 06099DE6: reaction step: the hitter's score lowered while hit in actions 64 to 66, the escape from

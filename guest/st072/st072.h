@@ -154,5 +154,38 @@ constexpr sh2_saves SAVES_060A029C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // mode 3
 constexpr sh2_saves SAVES_060A059C{14, 13, 12, 11, SH2_PR, SH2_MACL};  // mode 40, then the charge-step word
 constexpr sh2_saves SAVES_060A0AFA{14};                                // the ground check
 constexpr sh2_saves SAVES_060A0C08{14, 13, 12, SH2_PR};  // the command and attack check, then a local word
+// The dasher kind (set-up, setters, motion modes, checks), its computer-control task with the ambush and
+// the flight, that task's attack input, and the one-shot animation task.
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;     // dasher: the set-up's tail (halfword R2 at R4 + R0 - 44)
+constexpr uint32_t F_0609C3D2 = 0x0609C3D2u;     // dasher: action 23, motion mode 19
+constexpr uint32_t F_0609C408 = 0x0609C408u;     // dasher: action 24, motion mode 21
+constexpr uint32_t F_0609C442 = 0x0609C442u;     // dasher: action 32, motion mode 26 (the random action)
+constexpr uint32_t F_0609C474 = 0x0609C474u;     // dasher: action 184, motion mode 2, on the floor
+constexpr uint32_t F_0609C4A8 = 0x0609C4A8u;     // dasher: action 168, motion mode 27
+constexpr uint32_t F_0609C518 = 0x0609C518u;     // dasher: action 171, motion mode 27
+constexpr uint32_t F_0609C550 = 0x0609C550u;     // dasher: action 169, motion mode 28
+constexpr uint32_t F_0609C58E = 0x0609C58Eu;     // dasher: action 216, motion mode 29 (the long dash)
+constexpr uint32_t F_0609C5C4 = 0x0609C5C4u;     // dasher: motion mode 26
+constexpr uint32_t F_0609C602 = 0x0609C602u;     // dasher: motion mode 27
+constexpr uint32_t F_0609C624 = 0x0609C624u;     // dasher: motion mode 27's tail (X = R5, then the end test)
+constexpr uint32_t F_0609C66C = 0x0609C66Cu;     // dasher: motion mode 28
+constexpr uint32_t F_0609C6CE = 0x0609C6CEu;     // dasher: motion mode 29
+constexpr uint32_t F_0609C72E = 0x0609C72Eu;     // dasher: ground control check
+constexpr uint32_t F_0609C8C4 = 0x0609C8C4u;     // dasher: command and attack check
+constexpr uint32_t F_0609CA48 = 0x0609CA48u;     // dasher: velocity-keeping attack check
+constexpr uint32_t F_0609CABA = 0x0609CABAu;     // dasher: long-dash check (slots 8 and 9)
+constexpr uint32_t F_0609D114 = 0x0609D114u;     // ambush control task: the attack input of control R4
+constexpr uint32_t F_060A14AC = 0x060A14ACu;     // one-shot animation task: the handler
+constexpr uint32_t F_060A1646 = 0x060A1646u;     // one-shot task: R14 popped, then the routine in R3
+constexpr uint32_t F_060A169C = 0x060A169Cu;     // one-shot task: R14 popped, then the routine in R2
+constexpr sh2_saves SAVES_0609C3D2{14, SH2_PR};  // the dasher's setters, recognisers, steps and checks
+constexpr sh2_saves SAVES_0609C8C4{14, 13, 12, 11, SH2_PR};            // its command and attack check
+constexpr sh2_saves SAVES_0609CA48{SH2_PR};                            // its velocity-keeping attack check
+constexpr sh2_saves SAVES_0609CABA{14, 13, SH2_PR};                    // its long-dash check
+constexpr sh2_saves SAVES_0609CC6E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the ambush control task
+constexpr sh2_saves SAVES_0609D114{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack input, then two locals
+constexpr sh2_saves SAVES_060A14AC{14, 13, 12, SH2_PR, SH2_MACL};      // the one-shot task's handler
+constexpr sh2_saves SAVES_060A1640{13, 12, SH2_PR, SH2_MACL};  // its words popped before the shared tails
+constexpr sh2_saves SAVES_060A16AC{14, 13, SH2_PR};            // the one-shot task's spawner
 
 }  // namespace st072

@@ -1,0 +1,59 @@
+// Routines of ST051.BIN that other stage overlays hold with the same code, each under its model's name;
+// every holder enters it through an SH2_SAME row.
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "runtime/sh2_unit.h"
+
+// 0609A036: the move-input check of actor R4 (check bit 0): from the held word, the action, the facing
+// and the stance at most one of GAME.BIN's movement actions, entered by a tail jump to its setter (which
+// returns to the caller): the depth-plane change, the guard actions of bit 0x02, the jump, the two turns,
+// lowering and raising the stance, walking from standing and standing from walking. The input is against
+// the facing when the facing is 1 and 0x80 is held, or the facing is 0 and 0x40 is held; facing values
+// other than 0 and 1 are never against it and never walk. R14 is pushed and holds the held word.
+void st051_0609A036(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    push(c, c->r[14]);
+    c->r[14] = rd16(a + act::HELD);
+    const uint32_t held = c->r[14];
+    const uint32_t action = rd8(a + act::ACTION);
+    const uint32_t facing = rd8(a + act::FACING);
+    const bool against = (facing == 1 && (held & 0x80u) != 0) || (facing == 0 && (held & 0x40u) != 0);
+    uint32_t to = 0;
+    if ((held & 0xA800u) != 0) {
+        to = stg::F_0606C25C;
+    } else if ((held & 0x02u) != 0) {
+        to = (held & 0x10u) ? stg::F_0606AE20 : (held & 0x20u) ? stg::F_0606AE7C : stg::F_0606ADC4;
+    } else if (action != 25 && (held & 0x10u) != 0) {
+        to = stg::F_0606AB4E;
+    } else if (action != 17 && rd8(a + act::CROUCH) == 0 && against) {
+        wr8(a + act::FACING, facing == 0 ? 1 : 0);
+        to = stg::F_0606AAAC;
+    } else if (action != 19 && rd8(a + act::CROUCH) == 1 && against) {
+        wr8(a + act::FACING, facing == 0 ? 1 : 0);
+        to = stg::F_0606AAF4;
+    } else {
+        if (action != 20) {
+            if (rd8(a + act::CROUCH) == 0 && (held & 0x20u) != 0) {
+                to = stg::F_0606AA5C;
+                goto leave;
+            }
+            if (action == 21) goto stand;
+        }
+        if (rd8(a + act::CROUCH) == 1 && (held & 0x20u) == 0) {
+            to = stg::F_0606AA84;
+        } else if (action == 16 && rd8(a + act::CROUCH) == 0 &&
+                   ((facing == 0 && (held & 0xF0u) == 0x80u) || (facing == 1 && (held & 0xF0u) == 0x40u))) {
+            to = stg::F_0606AB1C;
+        } else {
+        stand:
+            if (action == 22 && (held & 0xF0u) == 0) to = stg::F_0606AA00;
+        }
+    }
+leave:
+    c->r[14] = pop(c);
+    if (to != 0) {
+        GJUMP(c, to);
+        return;
+    }
+    RTS(c);
+}
