@@ -68,6 +68,8 @@ TEST(VsDisplayChild, SpawnerCopiesTheRequest) {
     guest_fixture f(&vs_module);
     k9b480::stub_allocation(f, CH, {});
     f.stub_ret(k0::F_060094F4, 2);
+    for (uint32_t a : {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54})
+        f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEADu; });  // each set-up leaves R4 spent
     for (uint32_t k = 0; k < 56; ++k) f.put8(REQ + k, 0x10 + k);
     f.fill(CH, CH + 0x180, 0xEE);
     f.c.r[4] = REQ;
@@ -235,6 +237,10 @@ TEST(VsDisplayChild, States) {
         handler_world(f, &w);
         running(f, 1);
         f.put16(CH + obj::STATE, r.state);
+        if (r.state == 0) {  // what the set-up clears or sets shows over other values
+            f.put8(CH + obj::ANIM_END, 1);
+            f.put16(CH + obj::STRETCH_Y, 0x50);
+        }
         f.put16(CH + obj::PATTERN, 7);
         f.put8(eng::PAUSE, r.pause);
         f.run(HANDLER);

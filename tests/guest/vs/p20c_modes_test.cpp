@@ -35,7 +35,10 @@ void world(guest_fixture &f, std::vector<uint32_t> runs) {
         c.r[0] = left->empty() ? 0 : left->front();
         if (!left->empty()) left->erase(left->begin());
     });
-    f.stub(eng::F_0607052C, [](sh2_ctx &c) { c.r[4] = 0xDEADu; });  // the copy leaves R4 spent
+    // The copy, the block set-ups and the pose chain's services leave R4 spent.
+    for (uint32_t a : {eng::F_0607052C, eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                       eng::F_0606DEB0, eng::F_0606D6E8, eng::F_0606D70A})
+        f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEADu; });
     f.c.r[4] = A;
 }
 // A fighter at (100.0, -50.0, 30.0) with its offset words, scale, +174, contact bytes and facing.
@@ -70,9 +73,27 @@ std::vector<uint32_t> handlers(const guest_fixture &f) {
         if (c.addr == k0::F_06009478) {
             EXPECT_EQ(c.r[4], 176u);
             EXPECT_EQ(c.r[5], 528u);
+            EXPECT_EQ(c.r[6], 3u);  // the count for 320 bytes
             v.push_back(c.r[7]);
         }
     return v;
+}
+// Each child's five block set-ups in order, on the run, +76, +100, +120 and +196.
+void expect_setups(const guest_fixture &f) {
+    const uint32_t steps[5][2] = {{eng::F_0606DDF4, 0},
+                                  {eng::F_0606DDFC, 76},
+                                  {eng::F_0606DE32, 100},
+                                  {eng::F_0606DE54, 120},
+                                  {eng::F_0606DEB0, 196}};
+    for (size_t i = 0; i < f.calls.size(); ++i) {
+        if (f.calls[i].addr != eng::F_0606DDF4) continue;
+        const uint32_t run = f.calls[i].r[4];
+        ASSERT_LE(i + 5, f.calls.size());
+        for (int k = 0; k < 5; ++k) {
+            EXPECT_EQ(gt_hex(f.calls[i + k].addr), gt_hex(steps[k][0]));
+            EXPECT_EQ(gt_hex(f.calls[i + k].r[4]), gt_hex(run + steps[k][1]));
+        }
+    }
 }
 // How the routine ended: by a jump (the last call, returning to the caller's PR) or by its return.
 uint32_t jumped_to(const guest_fixture &f) {
@@ -135,8 +156,15 @@ TEST(VsKind1424Modes, WhenTheyAct) {
         frame(f, r.end, r.frame, r.tick);
         f.run(r.entry);
         EXPECT_EQ(handlers(f), r.handlers);
+        EXPECT_EQ(count(f, k0::F_060094F4), (int)r.handlers.size());
+        for (const call_rec &c : f.calls) {
+            if (c.addr == k0::F_060094F4) {
+                EXPECT_EQ(c.r[4], 320u);
+            }
+        }
         EXPECT_EQ(count(f, eng::F_0606DEB0), r.children);
         EXPECT_EQ(count(f, eng::F_0606DDF4), r.children);
+        expect_setups(f);
         EXPECT_EQ(sounds(f), r.sounds);
         EXPECT_EQ(gt_hex(jumped_to(f)), gt_hex(r.jump));
         if (r.jump == eng::F_0606BAF8) {
@@ -184,6 +212,7 @@ TEST(VsKind1424Modes, DepthResetAndPoseChain) {
         EXPECT_EQ(f.get8(A + act::CROUCH), end ? 0u : 5u);
         EXPECT_EQ(count(f, eng::F_0606D6E8), end);
         EXPECT_EQ(count(f, eng::F_0606D70A), end);
+        for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
         if (end) {
             EXPECT_LT(first(f, eng::F_0606D6E8) - f.calls.data(), first(f, eng::F_0606D70A) - f.calls.data());
         }
