@@ -239,7 +239,13 @@ TEST(VsDisplayChild, States) {
         f.put16(CH + obj::STATE, r.state);
         if (r.state == 0) {  // what the set-up clears or sets shows over other values
             f.put8(CH + obj::ANIM_END, 1);
+            f.put8(CH + obj::FRAME, 4);
+            f.put8(CH + obj::LAST_FRAME, 1);
+            f.put8(CH + obj::NUDGE_X, 3);
+            f.put8(CH + obj::NUDGE_Y, 3);
+            f.put16(CH + obj::STRETCH_X, 0x50);
             f.put16(CH + obj::STRETCH_Y, 0x50);
+            f.put32(CH + obj::FLOOR, 9);
         }
         f.put16(CH + obj::PATTERN, 7);
         f.put8(eng::PAUSE, r.pause);
@@ -266,6 +272,8 @@ TEST(VsDisplayChild, States) {
             EXPECT_EQ(f.get16(CH + obj::STRETCH_X), 256u);
             EXPECT_EQ(f.get16(CH + obj::STRETCH_Y), 256u);
             EXPECT_EQ(f.get32(CH + obj::FLOOR), 0u);
+            for (uint32_t b : {obj::FRAME, obj::LAST_FRAME, obj::NUDGE_X, obj::NUDGE_Y})
+                EXPECT_EQ(f.get8(CH + b), 0u);
             EXPECT_EQ(f.get16(CH + obj::PATTERN), 0x91u);  // the frame's pattern, this very frame
             const call_rec *init = first(f, k0::F_06005C04);
             ASSERT_NE(init, nullptr);
