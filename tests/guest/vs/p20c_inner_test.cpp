@@ -66,6 +66,7 @@ TEST(VsKind1424Inner, ExitPieces) {
         const sh2_saves &frame;
         uint32_t r2, r4;
         uint32_t jump;
+        uint32_t r4_at_jump = 0;  // 0: R4 as given
     } rows[] = {
         {"pose chain's delay slot: into the single release", 0x060A1A60, R14_ONLY, 0, A, eng::F_060A1A62},
         {"single release: the standing jump from MACL popped", 0x060A1A78, eng::SAVES_0606DF66, 0, A,
@@ -83,6 +84,9 @@ TEST(VsKind1424Inner, ExitPieces) {
         {"launch: the plain exit with MACL popped", 0x060A23B6, eng::SAVES_0606FE9C, 0, A, 0},
         {"tether: the standing jump with R14 left", 0x060A23DC, R14_ONLY, eng::F_0606BAF8, A,
          eng::F_0606BAF8},
+        {"tether: the standing jump's pops, R4 from R14", 0x060A23D2, eng::SAVES_0606E520, 0, 0x1234,
+         eng::F_0606BAF8, A},
+        {"tether: the exit", 0x060A24FC, eng::SAVES_0606E520, 0, A, 0},
         {"tether: the last two pops", 0x060A2500, R14_R13, 0, A, 0},
         {"tether: the return's delay slot, into the next routine", 0x060A2504, R14_ONLY, 0, A,
          eng::F_060A2506},
@@ -94,12 +98,13 @@ TEST(VsKind1424Inner, ExitPieces) {
         inside(f, r.frame);
         f.c.r[2] = r.r2;
         f.c.r[4] = r.r4;
+        f.c.r[14] = A;
         f.run(r.entry);
         popped(f, r.frame);
         EXPECT_EQ(gt_hex(jumped_to(f)), gt_hex(r.jump));
         if (r.jump) {
             EXPECT_EQ(f.calls.size(), 1u);
-            EXPECT_EQ(f.calls.back().r[4], r.r4);
+            EXPECT_EQ(f.calls.back().r[4], r.r4_at_jump ? r.r4_at_jump : r.r4);
         } else {
             EXPECT_TRUE(f.calls.empty());
         }
