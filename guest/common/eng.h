@@ -4120,7 +4120,7 @@ constexpr uint32_t F_060A175C = 0x060A175Cu;  // kind 1424 starter: action 224, 
 constexpr uint32_t F_060A1796 = 0x060A1796u;  // kind 1424 starter: action 225, mode 40 (4 from the gauge)
 constexpr uint32_t F_060A1874 = 0x060A1874u;  // kind 1424 starter: free flight (action 53, mode 41)
 constexpr uint32_t F_060A19AA = 0x060A19AAu;  // kind 1424 starter: action 226, mode 47 (64 from the gauge)
-constexpr uint32_t F_060A2506 = 0x060A2506u;  // kind 1424 mode 35, the low blow with one object (R4 = the fighter)
+constexpr uint32_t F_060A2506 = 0x060A2506u;  // kind 1424 mode 35, the low blow (R4 = the fighter)
 constexpr uint32_t F_060A2516 = 0x060A2516u;  // kind 1424 low blow: inner entry
 constexpr uint32_t F_060A2520 = 0x060A2520u;  // kind 1424 low blow: inner entry
 constexpr uint32_t F_060A2564 = 0x060A2564u;  // kind 1424 low blow: inner entry
@@ -4135,7 +4135,7 @@ constexpr uint32_t F_060A2600 = 0x060A2600u;  // kind 1424 low blow: inner entry
 constexpr uint32_t F_060A2630 = 0x060A2630u;  // kind 1424 low blow: inner entry
 constexpr uint32_t F_060A264A = 0x060A264Au;  // kind 1424 low blow: inner entry
 constexpr uint32_t F_060A265C = 0x060A265Cu;  // kind 1424 low blow: inner entry
-constexpr uint32_t F_060A265E = 0x060A265Eu;  // kind 1424 mode 36, the emitter at three quarters scale (R4 = the fighter)
+constexpr uint32_t F_060A265E = 0x060A265Eu;  // kind 1424 mode 36, the emitter (R4 = the fighter)
 constexpr uint32_t F_060A2670 = 0x060A2670u;  // kind 1424 emitter: inner entry
 constexpr uint32_t F_060A2672 = 0x060A2672u;  // kind 1424 emitter: inner entry
 constexpr uint32_t F_060A26C0 = 0x060A26C0u;  // kind 1424 emitter: inner entry
@@ -4151,7 +4151,7 @@ constexpr uint32_t F_060A2734 = 0x060A2734u;  // kind 1424 emitter: inner entry
 constexpr uint32_t F_060A2750 = 0x060A2750u;  // kind 1424 emitter: inner entry
 constexpr uint32_t F_060A276A = 0x060A276Au;  // kind 1424 emitter: inner entry
 constexpr uint32_t F_060A2780 = 0x060A2780u;  // kind 1424 emitter: inner entry
-constexpr uint32_t F_060A27B0 = 0x060A27B0u;  // kind 1424 mode 37, the dragged object in the air (R4 = the fighter)
+constexpr uint32_t F_060A27B0 = 0x060A27B0u;  // kind 1424 mode 37, the dragged object (R4 = the fighter)
 constexpr uint32_t F_060A2834 = 0x060A2834u;  // kind 1424 dragged object: inner entry
 constexpr uint32_t F_060A283C = 0x060A283Cu;  // kind 1424 dragged object: inner entry
 constexpr uint32_t F_060A28C0 = 0x060A28C0u;  // kind 1424 dragged object: inner entry
@@ -4159,7 +4159,7 @@ constexpr uint32_t F_060A28D8 = 0x060A28D8u;  // kind 1424 dragged object: inner
 constexpr uint32_t F_060A292C = 0x060A292Cu;  // kind 1424 dragged object: inner entry
 constexpr uint32_t F_060A2934 = 0x060A2934u;  // kind 1424 dragged object: inner entry
 constexpr uint32_t F_060A293A = 0x060A293Au;  // kind 1424 dragged object: inner entry
-constexpr uint32_t F_060A298E = 0x060A298Eu;  // kind 1424 mode 38, the fired object in the air (R4 = the fighter)
+constexpr uint32_t F_060A298E = 0x060A298Eu;  // kind 1424 mode 38, the fired object (R4 = the fighter)
 constexpr uint32_t F_060A29AE = 0x060A29AEu;  // kind 1424 fired object: inner entry
 constexpr uint32_t F_060A29DA = 0x060A29DAu;  // kind 1424 fired object: inner entry
 constexpr uint32_t F_060A2A32 = 0x060A2A32u;  // kind 1424 fired object: inner entry
@@ -4173,7 +4173,7 @@ constexpr uint32_t F_060A2B84 = 0x060A2B84u;  // kind 1424 fired object: inner e
 constexpr uint32_t F_060A2B8E = 0x060A2B8Eu;  // kind 1424 fired object: inner entry
 constexpr uint32_t F_060A2BC4 = 0x060A2BC4u;  // kind 1424 fired object: inner entry
 constexpr uint32_t F_060A2BCA = 0x060A2BCAu;  // kind 1424 fired object: inner entry
-constexpr uint32_t F_060A2BE2 = 0x060A2BE2u;  // kind 1424 mode 39, the object at height 0, then free flight (R4 = the fighter)
+constexpr uint32_t F_060A2BE2 = 0x060A2BE2u;  // kind 1424 mode 39, the ground object (R4 = the fighter)
 constexpr uint32_t F_060A2C60 = 0x060A2C60u;  // kind 1424 ground object: inner entry
 constexpr uint32_t F_060A2C64 = 0x060A2C64u;  // kind 1424 ground object: inner entry
 constexpr uint32_t F_060A2C7C = 0x060A2C7Cu;  // kind 1424 ground object: inner entry
@@ -4182,7 +4182,7 @@ constexpr uint32_t F_060A2C84 = 0x060A2C84u;  // kind 1424 ground object: inner 
 constexpr uint32_t F_060A2C88 = 0x060A2C88u;  // kind 1424 ground object: inner entry
 constexpr uint32_t F_060A2CA0 = 0x060A2CA0u;  // kind 1424 ground object: inner entry
 constexpr uint32_t F_060A2CC8 = 0x060A2CC8u;  // kind 1424 ground object: inner entry
-constexpr uint32_t F_060A2CF0 = 0x060A2CF0u;  // kind 1424 mode 40, the fired object, then free flight (R4 = the fighter)
+constexpr uint32_t F_060A2CF0 = 0x060A2CF0u;  // kind 1424 mode 40, the fired flight object (R4 = the fighter)
 constexpr uint32_t F_060A2D08 = 0x060A2D08u;  // kind 1424 fired flight object: inner entry
 constexpr uint32_t F_060A2D5C = 0x060A2D5Cu;  // kind 1424 fired flight object: inner entry
 constexpr uint32_t F_060A2D6E = 0x060A2D6Eu;  // kind 1424 fired flight object: inner entry
@@ -4194,7 +4194,7 @@ constexpr uint32_t F_060A2E84 = 0x060A2E84u;  // kind 1424 fired flight object: 
 constexpr uint32_t F_060A2EB4 = 0x060A2EB4u;  // kind 1424 fired flight object: inner entry
 constexpr uint32_t F_060A2F16 = 0x060A2F16u;  // kind 1424 fired flight object: inner entry
 constexpr uint32_t F_060A2F36 = 0x060A2F36u;  // kind 1424 fired flight object: inner entry
-constexpr uint32_t F_060A2F40 = 0x060A2F40u;  // kind 1424 mode 41, free flight steered by the pad (R4 = the fighter)
+constexpr uint32_t F_060A2F40 = 0x060A2F40u;  // kind 1424 mode 41, free flight (R4 = the fighter)
 constexpr uint32_t F_060A2F48 = 0x060A2F48u;  // kind 1424 free flight: inner entry
 constexpr uint32_t F_060A2F5E = 0x060A2F5Eu;  // kind 1424 free flight: inner entry
 constexpr uint32_t F_060A2F6C = 0x060A2F6Cu;  // kind 1424 free flight: inner entry
@@ -4215,7 +4215,7 @@ constexpr uint32_t F_060A31B4 = 0x060A31B4u;  // kind 1424 free flight: inner en
 constexpr uint32_t F_060A31D6 = 0x060A31D6u;  // kind 1424 free flight: inner entry
 constexpr uint32_t F_060A31F0 = 0x060A31F0u;  // kind 1424 free flight: inner entry
 constexpr uint32_t F_060A31FC = 0x060A31FCu;  // kind 1424 free flight: inner entry
-constexpr uint32_t F_060A3224 = 0x060A3224u;  // kind 1424 mode 42, the rising emitter, then free flight (R4 = the fighter)
+constexpr uint32_t F_060A3224 = 0x060A3224u;  // kind 1424 mode 42, the rising emitter (R4 = the fighter)
 constexpr uint32_t F_060A3254 = 0x060A3254u;  // kind 1424 rising emitter: inner entry
 constexpr uint32_t F_060A3262 = 0x060A3262u;  // kind 1424 rising emitter: inner entry
 constexpr uint32_t F_060A329C = 0x060A329Cu;  // kind 1424 rising emitter: inner entry
@@ -4229,7 +4229,7 @@ constexpr uint32_t F_060A334A = 0x060A334Au;  // kind 1424 rising object: inner 
 constexpr uint32_t F_060A3376 = 0x060A3376u;  // kind 1424 rising object: inner entry
 constexpr uint32_t F_060A33AC = 0x060A33ACu;  // kind 1424 rising object: inner entry
 constexpr uint32_t F_060A33C6 = 0x060A33C6u;  // kind 1424 rising object: inner entry
-constexpr uint32_t F_060A33CE = 0x060A33CEu;  // kind 1424 mode 44, the gauge special of rising pieces (R4 = the fighter)
+constexpr uint32_t F_060A33CE = 0x060A33CEu;  // kind 1424 mode 44, the rising pieces (R4 = the fighter)
 constexpr sh2_saves SAVES_060A33CE{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and 8 bytes of locals
 constexpr uint32_t F_060A33F8 = 0x060A33F8u;  // kind 1424 rising pieces: inner entry
 constexpr uint32_t F_060A348C = 0x060A348Cu;  // kind 1424 rising pieces: inner entry
@@ -4250,7 +4250,7 @@ constexpr uint32_t F_060A3634 = 0x060A3634u;  // kind 1424 rising pieces: inner 
 constexpr uint32_t F_060A363C = 0x060A363Cu;  // kind 1424 rising pieces: inner entry
 constexpr uint32_t F_060A363E = 0x060A363Eu;  // kind 1424 rising pieces: inner entry
 constexpr uint32_t F_060A364A = 0x060A364Au;  // kind 1424 rising pieces: inner entry
-constexpr uint32_t F_060A3696 = 0x060A3696u;  // kind 1424 mode 45, the gauge special of the companion and rays (R4 = the fighter)
+constexpr uint32_t F_060A3696 = 0x060A3696u;  // kind 1424 mode 45, the companion and rays (R4 = the fighter)
 constexpr uint32_t F_060A3752 = 0x060A3752u;  // kind 1424 companion and rays: inner entry
 constexpr uint32_t F_060A3768 = 0x060A3768u;  // kind 1424 companion and rays: inner entry
 constexpr uint32_t F_060A37C6 = 0x060A37C6u;  // kind 1424 companion and rays: inner entry
@@ -4259,7 +4259,7 @@ constexpr uint32_t F_060A3894 = 0x060A3894u;  // kind 1424 companion and rays: i
 constexpr uint32_t F_060A38B0 = 0x060A38B0u;  // kind 1424 companion and rays: inner entry
 constexpr uint32_t F_060A38B4 = 0x060A38B4u;  // kind 1424 companion and rays: inner entry
 constexpr uint32_t F_060A38BC = 0x060A38BCu;  // kind 1424 companion and rays: inner entry
-constexpr uint32_t F_060A3904 = 0x060A3904u;  // kind 1424 mode 46, the gauge special of falling pieces (R4 = the fighter)
+constexpr uint32_t F_060A3904 = 0x060A3904u;  // kind 1424 mode 46, the falling pieces (R4 = the fighter)
 constexpr uint32_t F_060A3938 = 0x060A3938u;  // kind 1424 falling pieces: inner entry
 constexpr uint32_t F_060A3958 = 0x060A3958u;  // kind 1424 falling pieces: inner entry
 constexpr uint32_t F_060A3972 = 0x060A3972u;  // kind 1424 falling pieces: inner entry

@@ -141,8 +141,8 @@ e10C:
     if ((int32_t)rd32(c->r[14] + act::DEPTH) > (int32_t)c->r[4]) wr32(c->r[14] + act::DEPTH, c->r[4]);
     // the landing
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
-        pop_saves(c, S);
         c->r[4] = c->r[14];
+        pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606BDB8));
         return;
     }
