@@ -33,14 +33,21 @@ int32_t cosine(int32_t a) {
 }
 
 // Synthetic sine and cosine, the kernel's signed division and remainder, the random draw `rnd`, and
-// every callee recorded; `run` the allocation's result. The fighter stands at (100.0, -50.0, 30.0) on
-// animation frame `frame` at tick `timer`, high above its ground line.
+// every callee recorded; `run` the allocation's result, filled with 0xEE. The fighter stands at (100.0,
+// -50.0, 30.0) on animation frame `frame` at tick `timer`, high above its ground line.
 void world(guest_fixture &f, uint32_t run, uint8_t frame, int16_t timer, uint32_t rnd = 5) {
     k9b480::stub_allocation(f, run,
                             {eng::F_0607052C, k0::F_060082B4, eng::F_060790F4, eng::F_0606BAF8,
                              eng::F_0606BB2E, eng::F_0606BDB8, eng::F_0606BCCE, eng::F_060A1874});
-    f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)sine((int32_t)c.r[4]); });
-    f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)cosine((int32_t)c.r[4]); });
+    f.stub(k0::F_06009764, [](sh2_ctx &c) {
+        c.r[0] = (uint32_t)sine((int32_t)c.r[4]);
+        c.r[4] = 0xDEADu;  // the lookups leave R4 spent
+    });
+    f.stub(k0::F_06009772, [](sh2_ctx &c) {
+        c.r[0] = (uint32_t)cosine((int32_t)c.r[4]);
+        c.r[4] = 0xDEADu;
+    });
+    for (uint32_t a = O; a < O + 320; a += 4) f.put32(a, 0xEEEEEEEEu);  // unwritten fields show
     f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
     f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
     f.stub_ret(k0::F_06012336, rnd);
@@ -76,6 +83,17 @@ std::vector<uint32_t> handlers(const guest_fixture &f) {
     return v;
 }
 
+// R4 of the five block set-ups, in the order of the calls.
+std::vector<uint32_t> setups(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &c : f.calls)
+        for (uint32_t a :
+             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+            if (c.addr == a) v.push_back(c.r[4]);
+    return v;
+}
+const std::vector<uint32_t> SETUPS = {O, O + 76, O + 100, O + 120, O + 196};
+
 // The in-place and flight-ending attacks on frame 2 at tick 0: the object's handler, place, scale and
 // words, and the sound; the side factor enters the x offset, mode 43 keeps the fighter's x and mode
 // 39's object starts at height 0.
@@ -87,42 +105,22 @@ TEST(VsP20dAttacks, ObjectsInPlace) {
         int16_t scale;
         uint32_t handler, x, y;
         uint16_t scale_after;
-        uint8_t motion;
+        uint8_t motion, kind, box;
+        bool contact;
         std::vector<uint32_t> sounds;
     } rows[] = {
-        {"35 facing 0: x + 5.0", M35, 0, 0x100, eng::F_0607D16C, 105 * L, 0xFFCE0000u, 0x100, 21, {31}},
-        {"35 facing 1: x - 5.0", M35, 1, 0x100, eng::F_0607D16C, 95 * L, 0xFFCE0000u, 0x100, 21, {31}},
-        {"36 scale -5: three quarters toward zero, -3",
-         M36,
-         0,
-         -5,
-         eng::F_0607CB3A,
-         100 * L - 5 * 0x5000,
-         0xFFCE0000u,
-         0xFFFD,
-         6,
-         {}},
-        {"36 scale 0x100: 0xC0",
-         M36,
-         1,
-         0x100,
-         eng::F_0607CB3A,
-         100 * L - 256 * 0x5000,
-         0xFFCE0000u,
-         0xC0,
-         6,
-         {}},
-        {"43: the fighter's x, 1.0 higher",
-         M43,
-         1,
-         0x100,
-         eng::F_0607D16C,
-         100 * L,
-         0xFFCD0000u,
-         0x100,
-         28,
-         {}},
-        {"39 facing 0: x + 3.0 at height 0", M39, 0, 0x100, eng::F_0607E3FE, 103 * L, 0, 0x100, 0, {32}},
+        // clang-format off
+        {"35 facing 0: x + 5.0", M35, 0, 0x100, eng::F_0607D16C, 105 * L, 0xFFCE0000u, 0x100, 21, 0, 2, true, {31}},
+        {"35 facing 1: x - 5.0", M35, 1, 0x100, eng::F_0607D16C, 95 * L, 0xFFCE0000u, 0x100, 21, 0, 2, true, {31}},
+        {"36 scale -5: three quarters toward zero, -3", M36, 0, -5, eng::F_0607CB3A, 100 * L - 5 * 0x5000,
+         0xFFCE0000u, 0xFFFD, 6, 0, 0xEE, true, {}},
+        {"36 scale 0x100: 0xC0", M36, 1, 0x100, eng::F_0607CB3A, 100 * L - 256 * 0x5000, 0xFFCE0000u, 0xC0, 6, 0,
+         0xEE, true, {}},
+        {"43: the fighter's x, 1.0 higher", M43, 1, 0x100, eng::F_0607D16C, 100 * L, 0xFFCD0000u, 0x100, 28, 0, 3,
+         false, {}},
+        {"39 facing 0: x + 3.0 at height 0", M39, 0, 0x100, eng::F_0607E3FE, 103 * L, 0, 0x100, 0xEE, 0xEE, 0xEE,
+         true, {32}},
+        // clang-format on
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -139,6 +137,11 @@ TEST(VsP20dAttacks, ObjectsInPlace) {
         EXPECT_EQ(f.get16(O + obj::SCALE), r.scale_after);
         EXPECT_EQ(f.get8(O + obj::STEP), r.motion);
         EXPECT_EQ(f.get8(O + obj::FACING), r.facing);
+        EXPECT_EQ(f.get8(O + obj::KIND), r.kind);
+        EXPECT_EQ(f.get8(O + obj::BOX_PATTERN), r.box);
+        EXPECT_EQ(f.get8(O + obj::BIT), r.contact ? 7u : 0xEEu);
+        EXPECT_EQ(f.get8(O + obj::SAVED_SIDE), r.contact ? 1u : 0xEEu);
+        EXPECT_EQ(setups(f), SETUPS);
         EXPECT_EQ(sounds(f), r.sounds);
         EXPECT_EQ(count(f, eng::F_0607052C), r.mode == M35 || r.mode == M39 ? 1 : 0);
         if (r.mode == M39) {
@@ -163,6 +166,7 @@ TEST(VsP20dAttacks, EndsAndMisses) {
         int16_t timer;
         uint32_t run;
         std::vector<uint32_t> calls;
+        uint8_t frame = 2;
     } rows[] = {
         {"35 end: the low stance", M35, 1, 0, O, {eng::F_0606BB2E}},
         {"36 end", M36, 1, 0, O, {eng::F_0606BB2E}},
@@ -172,6 +176,15 @@ TEST(VsP20dAttacks, EndsAndMisses) {
         {"44 end: the stance", M44, 1, 0, O, {eng::F_0606BAF8}},
         {"46 end", M46, 1, 0, O, {eng::F_0606BAF8}},
         {"35 tick 1: nothing", M35, 0, 1, O, {}},
+        {"36 tick 1: nothing", M36, 0, 1, O, {}},
+        {"36 frame 3: nothing", M36, 0, 0, O, {}, 3},
+        {"43 frame 1: nothing", M43, 0, 0, O, {}, 1},
+        {"46 table full at tick 2",
+         M46,
+         0,
+         2,
+         0,
+         {k0::F_0601B7A4, k0::F_0601B7A4, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478}},
         {"35 table full: no sound", M35, 0, 0, 0, {k0::F_060094F4, k0::F_06009478}},
         {"39 table full: no sound", M39, 0, 0, 0, {k0::F_060094F4, k0::F_06009478}},
         {"40 table full: no sound, no effect",
@@ -184,7 +197,7 @@ TEST(VsP20dAttacks, EndsAndMisses) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        world(f, r.run, 2, r.timer);
+        world(f, r.run, r.frame, r.timer);
         f.put8(A + act::ANIM_END, r.end);
         f.run(r.mode);
         std::vector<uint32_t> got;
@@ -382,15 +395,17 @@ TEST(VsP20dAttacks, RisingEmitter) {
             EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
             EXPECT_EQ(f.get8(REQ + 55), 1u);
             EXPECT_EQ(f.get32(REQ + 4), 100 * L);
+            EXPECT_EQ(gt_hex(f.get32(REQ + 8)), gt_hex(r.y_after));
+            EXPECT_EQ(f.get32(REQ + 12), 30 * L);
         }
         EXPECT_EQ(count(f, eng::F_060A1874), r.flight ? 1 : 0);
     }
 }
 
-// The gauge specials' strengths from the stat byte (0 and 255) in the objects' scales, mode 44's
-// rising speed -(S * 1024), the placing by side for modes 45 and 46, and the rhythm of frame 2: mode 45
-// makes the companion first and a ray on ticks % 4 = 0 (sound 32 after each ray), modes 44 and 46 a
-// piece on even ticks and their sound on ticks % 64 = 0 before it.
+// The gauge specials' strengths from the stat byte (0 and 255) in the objects' scales and speeds, the
+// placing by side and offsets, and the rhythm of frame 2: mode 45 makes the companion first and a ray
+// on ticks % 4 = 0 (sound 32 after each ray), modes 44 and 46 a piece on even ticks and their sound on
+// ticks % 64 = 0 before it; the angle is tick * 32 of 1024.
 TEST(VsP20dGauge, StrengthsPlacesAndRhythm) {
     struct row {
         const char *name;
@@ -398,28 +413,11 @@ TEST(VsP20dGauge, StrengthsPlacesAndRhythm) {
         uint8_t stat;
         int16_t timer;
         std::vector<uint32_t> handlers, sounds;
-        uint16_t scale;  // of the last object
-        uint32_t x, vy;  // of the last object
+        int32_t strength, angle;
     } rows[] = {
-        {"44 stat 0, tick 0",
-         M44,
-         0,
-         0,
-         {eng::F_0607C6E2},
-         {34},
-         256,
-         100 * L + (uint32_t)(256 / 32 * 4 * (sine(0) * 16 / 256)),
-         0xFFFC0000u},
-        {"44 stat 255, tick 2",
-         M44,
-         255,
-         2,
-         {eng::F_0607C6E2},
-         {},
-         5356,
-         100 * L + (uint32_t)(5356 / 32 * 4 * (sine(64) * 16 / 256)),
-         0u - 5356u * 1024u},
-        {"44 tick 1: nothing", M44, 0, 1, {}, {}, 0, 0, 0},
+        {"44 stat 0, tick 0", M44, 0, 0, {eng::F_0607C6E2}, {34}, 256, 0},
+        {"44 stat 255, tick 2", M44, 255, 2, {eng::F_0607C6E2}, {}, 5356, 64},
+        {"44 tick 1: nothing", M44, 0, 1, {}, {}, 0, 0},
         {"45 stat 0, tick 0: companion, then the ray",
          M45,
          0,
@@ -427,20 +425,11 @@ TEST(VsP20dGauge, StrengthsPlacesAndRhythm) {
          {eng::F_0607DCD2, eng::F_0607ECE6},
          {32},
          176,
-         100 * L + 16 * 9216,
          0},
-        {"45 stat 255, tick 4: the ray only",
-         M45,
-         255,
-         4,
-         {eng::F_0607ECE6},
-         {32},
-         2216,
-         100 * L + 16 * 9216,
-         0},
-        {"45 tick 2: nothing", M45, 0, 2, {}, {}, 0, 0, 0},
-        {"46 stat 0, tick 64", M46, 0, 64, {eng::F_0607C6E2}, {35}, 256, 100 * L + 16 * 2048, 0x80000},
-        {"46 stat 255, tick 2", M46, 255, 2, {eng::F_0607C6E2}, {}, 4336, 100 * L + 16 * 2048, 0x80000},
+        {"45 stat 255, tick 4: the ray only", M45, 255, 4, {eng::F_0607ECE6}, {32}, 2216, 128},
+        {"45 tick 2: nothing", M45, 0, 2, {}, {}, 0, 0},
+        {"46 stat 0, tick 64", M46, 0, 64, {eng::F_0607C6E2}, {35}, 256, 0},
+        {"46 stat 255, tick 2", M46, 255, 2, {eng::F_0607C6E2}, {}, 4336, 64},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -452,17 +441,55 @@ TEST(VsP20dGauge, StrengthsPlacesAndRhythm) {
         EXPECT_EQ(handlers(f), r.handlers);
         EXPECT_EQ(sounds(f), r.sounds);
         if (r.handlers.empty()) continue;
-        EXPECT_EQ(f.get16(O + obj::SCALE), r.scale);
-        EXPECT_EQ(gt_hex(f.get32(O + obj::X)), gt_hex(r.x));
-        EXPECT_EQ(gt_hex(f.get32(O + obj::VHEIGHT)), gt_hex(r.vy));
+        if (r.mode != M45 || r.timer != 0) {
+            EXPECT_EQ(setups(f), SETUPS);
+        }
+        if (r.mode != M45) {
+            EXPECT_EQ(first(f, k0::F_06009772)->r[4], (uint32_t)r.angle);
+        }
+        const int32_t s = r.strength, sn = sine(r.angle), cs = cosine(r.angle);
+        uint32_t x, y, z, vx, vy, vz;
+        uint16_t colour, bias;
+        if (r.mode == M44) {
+            const int32_t rr = s / 32 * 4;
+            x = 100 * L + (uint32_t)(rr * (sn * 16 / 256));
+            y = 0xFFCE0000u;
+            z = 30 * L - (uint32_t)(rr * (4 * cs / 256));
+            vx = 0, vy = 0u - (uint32_t)s * 1024u, vz = 0, colour = 0x1880, bias = 40;
+        } else if (r.mode == M45) {
+            x = 100 * L + 16 * 9216, y = 0, z = 30 * L;
+            vx = (uint32_t)(s * (sn * 32 / 256)), vy = 0, vz = (uint32_t)(s * (cs * 32 / 256));
+            colour = 6224, bias = 41;
+        } else {
+            x = 100 * L + 16 * 2048, y = 0xFFCE0000u - 4 * 0x9000, z = 30 * L;
+            vx = (uint32_t)(s * (sn * 8 / 256)), vy = 0x80000, vz = (uint32_t)(s * (cs * 8 / 256));
+            colour = 6224, bias = 40;
+        }
+        EXPECT_EQ(f.get16(O + obj::SCALE), (uint16_t)s);
+        EXPECT_EQ(gt_hex(f.get32(O + obj::X)), gt_hex(x));
+        EXPECT_EQ(gt_hex(f.get32(O + obj::HEIGHT)), gt_hex(y));
+        EXPECT_EQ(gt_hex(f.get32(O + obj::DEPTH)), gt_hex(z));
+        EXPECT_EQ(gt_hex(f.get32(O + obj::VX)), gt_hex(vx));
+        EXPECT_EQ(gt_hex(f.get32(O + obj::VHEIGHT)), gt_hex(vy));
+        EXPECT_EQ(gt_hex(f.get32(O + obj::VDEPTH)), gt_hex(vz));
+        EXPECT_EQ(f.get16(O + obj::COLOUR), colour);
+        EXPECT_EQ(f.get16(O + obj::DEPTH_BIAS), bias);
+        EXPECT_EQ(f.get8(O + obj::FACING), 0u);
+        EXPECT_EQ(f.get16(O + obj::HEADING), 0u);
         EXPECT_EQ(count(f, eng::F_0607052C), (int)r.handlers.size());
         if (r.mode == M45) {
             EXPECT_EQ(f.get32(O + obj::PARENT), A);
+            EXPECT_EQ(f.get16(O + obj::COUNTER), 16u);
             if (r.timer == 0) {
                 EXPECT_EQ(f.get32(A + act::STATUS_OBJ), O);
             }
+            EXPECT_EQ(f.get8(O + obj::BIT), 7u);
         } else {
             EXPECT_EQ(f.get8(O + obj::BIT), 3u);  // the contact byte less 4
+            EXPECT_EQ(f.get8(O + obj::KIND), 1u);
+            EXPECT_EQ(f.get8(O + obj::STEP), r.mode == M44 ? 35u : 22u);
+            EXPECT_EQ(f.get16(O + obj::LIFE), r.mode == M44 ? 32u : 64u);
+            EXPECT_EQ(gt_hex(f.get32(O + obj::AHEIGHT)), gt_hex(r.mode == M44 ? 0u : 0xFFFFC000u));
         }
     }
 }
