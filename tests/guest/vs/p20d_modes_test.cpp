@@ -73,13 +73,17 @@ std::vector<uint32_t> sounds(const guest_fixture &f) {
 }
 std::vector<uint32_t> handlers(const guest_fixture &f) {
     std::vector<uint32_t> v;
-    for (const call_rec &c : f.calls)
+    for (const call_rec &c : f.calls) {
+        if (c.addr == k0::F_060094F4) {
+            EXPECT_EQ(c.r[4], 320u);
+        }
         if (c.addr == k0::F_06009478) {
             EXPECT_EQ(c.r[4], 176u);
             EXPECT_EQ(c.r[5], 528u);
             EXPECT_EQ(c.r[6], 3u);
             v.push_back(c.r[7]);
         }
+    }
     return v;
 }
 
@@ -179,6 +183,7 @@ TEST(VsP20dAttacks, EndsAndMisses) {
         {"36 tick 1: nothing", M36, 0, 1, O, {}},
         {"36 frame 3: nothing", M36, 0, 0, O, {}, 3},
         {"43 frame 1: nothing", M43, 0, 0, O, {}, 1},
+        {"43 tick 1: nothing", M43, 0, 1, O, {}},
         {"46 table full at tick 2",
          M46,
          0,
