@@ -143,6 +143,11 @@ TEST(VsP20dAttacks, ObjectsInPlace) {
         EXPECT_EQ(f.get8(O + obj::FACING), r.facing);
         EXPECT_EQ(f.get8(O + obj::KIND), r.kind);
         EXPECT_EQ(f.get8(O + obj::BOX_PATTERN), r.box);
+        const uint32_t life = r.mode == M35   ? 0x0101u
+                              : r.mode == M36 ? 0x0100u
+                              : r.mode == M43 ? 32u
+                                              : 0xEEEEu;
+        EXPECT_EQ(gt_hex(f.get16(O + obj::LIFE)), gt_hex(life));
         EXPECT_EQ(f.get8(O + obj::BIT), r.contact ? 7u : 0xEEu);
         EXPECT_EQ(f.get8(O + obj::SAVED_SIDE), r.contact ? 1u : 0xEEu);
         EXPECT_EQ(setups(f), SETUPS);
