@@ -4589,7 +4589,6 @@ constexpr uint32_t F_060A24F8 = 0x060A24F8u;          // kind 1424 tether: inner
 constexpr uint32_t F_060A24FC = 0x060A24FCu;          // kind 1424 tether: inner entry
 constexpr uint32_t F_060A2500 = 0x060A2500u;          // kind 1424 tether: inner entry
 constexpr uint32_t F_060A2504 = 0x060A2504u;          // kind 1424 tether: inner entry
-constexpr uint32_t F_060A2506 = 0x060A2506u;          // kind 1424: the routine after the tether
 constexpr uint32_t F_060A5BE2 = 0x060A5BE2u;          // handler of the display child (212 bytes)
 constexpr uint32_t F_060A5C5C = 0x060A5C5Cu;          // display child: inner entry
 constexpr uint32_t F_060A5C84 = 0x060A5C84u;          // display child: inner entry
@@ -5191,21 +5190,22 @@ constexpr uint32_t F_0609EC6C = 0x0609EC6Cu;  // kind 9B480 air-attack chooser: 
 
 // Fighter kind of 060A1424: the set-up, the action starters, the move-input check, the motion steps,
 // the move choosers and the reaction step.
-constexpr uint32_t KIND1424_PARAMS = 0x060D85E0u;  // the kind's parameter record (image data)
-constexpr uint32_t KIND1424_MODES = 0x060A5270u;   // s16 x 22: modes 26..47, offsets from 060A526E
-constexpr uint32_t KIND1424_BLOCKS = 0x060A526Eu;  // the base of the motion step's case blocks
+constexpr uint32_t KIND1424_PARAMS = 0x060D85E0u;    // the kind's parameter record (image data)
+constexpr uint32_t KIND1424_MODES = 0x060A5270u;     // s16 x 22: modes 26..47, offsets from 060A526E
+constexpr uint32_t KIND1424_BLOCKS = 0x060A526Eu;    // the base of the motion step's case blocks
 constexpr sh2_saves SAVES_060A15B2{14, SH2_PR, 14};  // the lane change's return slot: R14 twice
 constexpr sh2_saves SAVES_060A4C6E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A4E6A{14, 13, 12, 11, 10, SH2_PR};  // and a 4-byte local
-constexpr sh2_saves SAVES_060A5032{14, 13};  // the command chooser's closing fragment
-constexpr sh2_saves SAVES_060A5038{SH2_PR};  // and a 4-byte local
+constexpr sh2_saves SAVES_060A5032{14, 13};                      // the command chooser's closing fragment
+constexpr sh2_saves SAVES_060A5038{SH2_PR};                      // and a 4-byte local
 constexpr sh2_saves SAVES_060A50AA{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060A51B2{14, 13, 12};  // the sequence chooser's closing fragment
 constexpr sh2_saves SAVES_060A51E8{14, SH2_PR};  // also 060A524A and 060A53EE
-constexpr uint32_t F_060A142C = 0x060A142Cu;  // kind 1424 the set-up: the scale from R2
-constexpr uint32_t F_060A1432 = 0x060A1432u;  // kind 1424 starter 23/19, 6.0 forward
-constexpr uint32_t F_060A144C = 0x060A144Cu;  // kind 1424 starter 23/19: the mode byte from R2
-constexpr uint32_t F_060A1452 = 0x060A1452u;  // kind 1424 starter 23/19: the stance from R4, the speed from R3
+constexpr uint32_t F_060A142C = 0x060A142Cu;     // kind 1424 the set-up: the scale from R2
+constexpr uint32_t F_060A1432 = 0x060A1432u;     // kind 1424 starter 23/19, 6.0 forward
+constexpr uint32_t F_060A144C = 0x060A144Cu;     // kind 1424 starter 23/19: the mode byte from R2
+constexpr uint32_t F_060A1452 =
+    0x060A1452u;  // kind 1424 starter 23/19: the stance from R4, the speed from R3
 constexpr uint32_t F_060A145A = 0x060A145Au;  // kind 1424 starter 23/19: +212 from R4
 constexpr uint32_t F_060A1460 = 0x060A1460u;  // kind 1424 starter 23/19: the return (R14 popped in its slot)
 constexpr uint32_t F_060A1464 = 0x060A1464u;  // kind 1424 starter 24/19, 6.0 back
@@ -5213,15 +5213,18 @@ constexpr uint32_t F_060A148A = 0x060A148Au;  // kind 1424 starter 24/19: the sp
 constexpr uint32_t F_060A148C = 0x060A148Cu;  // kind 1424 starter 24/19: +212 from R4
 constexpr uint32_t F_060A1496 = 0x060A1496u;  // kind 1424 starter 184/27 onto the floor
 constexpr uint32_t F_060A149C = 0x060A149Cu;  // kind 1424 starter 184/27: calls the routine R3
-constexpr uint32_t F_060A14AC = 0x060A14ACu;  // kind 1424 starter 184/27: the writes from the action on (R3, R2)
+constexpr uint32_t F_060A14AC =
+    0x060A14ACu;  // kind 1424 starter 184/27: the writes from the action on (R3, R2)
 constexpr uint32_t F_060A14BC = 0x060A14BCu;  // kind 1424 starter 184/27: the stance and +212 from R4
 constexpr uint32_t F_060A14C4 = 0x060A14C4u;  // kind 1424 starter 184/27: the return
 constexpr uint32_t F_060A14CA = 0x060A14CAu;  // kind 1424 starter 192/28
 constexpr uint32_t F_060A14CC = 0x060A14CCu;  // kind 1424 starter 192/28: pushes PR on
 constexpr uint32_t F_060A14CE = 0x060A14CEu;  // kind 1424 starter 192/28: R14 = R4 and the rest
-constexpr uint32_t F_060A14F4 = 0x060A14F4u;  // kind 1424 starter 192/28: the return's slot, on into the charge
+constexpr uint32_t F_060A14F4 =
+    0x060A14F4u;  // kind 1424 starter 192/28: the return's slot, on into the charge
 constexpr uint32_t F_060A14F6 = 0x060A14F6u;  // kind 1424 starter 52/30, the gauge charge
-constexpr uint32_t F_060A1510 = 0x060A1510u;  // kind 1424 starter 52/30: the mode from R2, the stance and +212 from R4
+constexpr uint32_t F_060A1510 =
+    0x060A1510u;  // kind 1424 starter 52/30: the mode from R2, the stance and +212 from R4
 constexpr uint32_t F_060A1522 = 0x060A1522u;  // kind 1424 starter 64/29
 constexpr uint32_t F_060A1530 = 0x060A1530u;  // kind 1424 starter 64/29: the speed clear's slot alone
 constexpr uint32_t F_060A1542 = 0x060A1542u;  // kind 1424 starter 64/29: the stance at +R0 and +212 from R4
@@ -5230,26 +5233,34 @@ constexpr uint32_t F_060A1574 = 0x060A1574u;  // kind 1424 depth-line change: th
 constexpr uint32_t F_060A157A = 0x060A157Au;  // kind 1424 depth-line change: the speed clear
 constexpr uint32_t F_060A157E = 0x060A157Eu;  // kind 1424 depth-line change: the speed clear's slot alone
 constexpr uint32_t F_060A1590 = 0x060A1590u;  // kind 1424 depth-line change: the mode from R2, the lane tests
-constexpr uint32_t F_060A15A6 = 0x060A15A6u;  // kind 1424 depth-line change: from the far lane, the held bits R1 & R3
-constexpr uint32_t F_060A15AC = 0x060A15ACu;  // kind 1424 depth-line change: the target at +R0 from R6 and the return
-constexpr uint32_t F_060A15B2 = 0x060A15B2u;  // kind 1424 depth-line change: the return's slot, on into the middle lane's test
-constexpr uint32_t F_060A15C8 = 0x060A15C8u;  // kind 1424 depth-line change: the target from R7 and the return
-constexpr uint32_t F_060A15DC = 0x060A15DCu;  // kind 1424 depth-line change: from the near lane, the held word R3
+constexpr uint32_t F_060A15A6 =
+    0x060A15A6u;  // kind 1424 depth-line change: from the far lane, the held bits R1 & R3
+constexpr uint32_t F_060A15AC =
+    0x060A15ACu;  // kind 1424 depth-line change: the target at +R0 from R6 and the return
+constexpr uint32_t F_060A15B2 =
+    0x060A15B2u;  // kind 1424 depth-line change: the return's slot, on into the middle lane's test
+constexpr uint32_t F_060A15C8 =
+    0x060A15C8u;  // kind 1424 depth-line change: the target from R7 and the return
+constexpr uint32_t F_060A15DC =
+    0x060A15DCu;  // kind 1424 depth-line change: from the near lane, the held word R3
 constexpr uint32_t F_060A15EC = 0x060A15ECu;  // kind 1424 depth-line change: the lane R4 without the bits
 constexpr uint32_t F_060A15EE = 0x060A15EEu;  // kind 1424 depth-line change: the lane R4 on T
 constexpr uint32_t F_060A1608 = 0x060A1608u;  // kind 1424 depth-line change: the far lane R4 against R5
 constexpr uint32_t F_060A1610 = 0x060A1610u;  // kind 1424 depth-line change: the return
-constexpr uint32_t F_060A1614 = 0x060A1614u;  // kind 1424 depth-line change: the return's slot, on into 160/31
+constexpr uint32_t F_060A1614 =
+    0x060A1614u;  // kind 1424 depth-line change: the return's slot, on into 160/31
 constexpr uint32_t F_060A1616 = 0x060A1616u;  // kind 1424 starter 160/31 (16 points)
 constexpr uint32_t F_060A1624 = 0x060A1624u;  // kind 1424 starter 160/31: the payment's result R0 tested
 constexpr uint32_t F_060A162E = 0x060A162Eu;  // kind 1424 starter 160/31: the writes
-constexpr uint32_t F_060A1634 = 0x060A1634u;  // kind 1424 starter 160/31: the action from R2, the mode from R3
+constexpr uint32_t F_060A1634 =
+    0x060A1634u;  // kind 1424 starter 160/31: the action from R2, the mode from R3
 constexpr uint32_t F_060A163C = 0x060A163Cu;  // kind 1424 starter 160/31: the stance from R2
 constexpr uint32_t F_060A1640 = 0x060A1640u;  // kind 1424 starter 160/31: the return
 constexpr uint32_t F_060A1646 = 0x060A1646u;  // kind 1424 starter 161/32 (16 points)
 constexpr uint32_t F_060A164E = 0x060A164Eu;  // kind 1424 starter 161/32: the payment through R3
 constexpr uint32_t F_060A169C = 0x060A169Cu;  // kind 1424 starter 162/33 (4 points)
-constexpr uint32_t F_060A16C0 = 0x060A16C0u;  // kind 1424 starter 162/33: the mode from R3, the stance from R2
+constexpr uint32_t F_060A16C0 =
+    0x060A16C0u;  // kind 1424 starter 162/33: the mode from R3, the stance from R2
 constexpr uint32_t F_060A16C6 = 0x060A16C6u;  // kind 1424 starter 162/33: the return
 constexpr uint32_t F_060A16CC = 0x060A16CCu;  // kind 1424 starter 163/34 (8 points)
 constexpr uint32_t F_060A16D4 = 0x060A16D4u;  // kind 1424 starter 163/34: the payment through R3
@@ -5265,10 +5276,8 @@ constexpr uint32_t F_060A173A = 0x060A173Au;  // kind 1424 starter 169/36: the p
 constexpr uint32_t F_060A173C = 0x060A173Cu;  // kind 1424 starter 169/36: on T
 constexpr uint32_t F_060A1746 = 0x060A1746u;  // kind 1424 starter 169/36: the action from R2 on
 constexpr uint32_t F_060A1754 = 0x060A1754u;  // kind 1424 starter 169/36: the stance at +R0 from R2
-constexpr uint32_t F_060A175C = 0x060A175Cu;  // kind 1424 starter 224/39 (16 points)
 constexpr uint32_t F_060A177C = 0x060A177Cu;  // kind 1424 starter 224/39: the writes from the action on
 constexpr uint32_t F_060A178A = 0x060A178Au;  // kind 1424 starter 224/39: the stance at +R0 and +212 from R4
-constexpr uint32_t F_060A1796 = 0x060A1796u;  // kind 1424 starter 225/40 (4 points)
 constexpr uint32_t F_060A179C = 0x060A179Cu;  // kind 1424 starter 225/40: the payment on
 constexpr uint32_t F_060A17EC = 0x060A17ECu;  // kind 1424 starter 176/37 (16 points; 224/39 in action 225)
 constexpr uint32_t F_060A1804 = 0x060A1804u;  // kind 1424 starter 176/37: the action R3 against R2
@@ -5276,7 +5285,6 @@ constexpr uint32_t F_060A1830 = 0x060A1830u;  // kind 1424 starter 178/38 (4 poi
 constexpr uint32_t F_060A1834 = 0x060A1834u;  // kind 1424 starter 178/38: R3 the payment, pushes PR
 constexpr uint32_t F_060A1838 = 0x060A1838u;  // kind 1424 starter 178/38: the payment through R3
 constexpr uint32_t F_060A185A = 0x060A185Au;  // kind 1424 starter 178/38: the reset's slot alone
-constexpr uint32_t F_060A1874 = 0x060A1874u;  // kind 1424 starter 53/41, the free flight
 constexpr uint32_t F_060A187C = 0x060A187Cu;  // kind 1424 starter 53/41: the reset's slot alone
 constexpr uint32_t F_060A1880 = 0x060A1880u;  // kind 1424 starter 53/41: the speed clear through R2
 constexpr uint32_t F_060A18A0 = 0x060A18A0u;  // kind 1424 starter 216/42
@@ -5286,7 +5294,8 @@ constexpr uint32_t F_060A18C8 = 0x060A18C8u;  // kind 1424 starter 219/43
 constexpr uint32_t F_060A1908 = 0x060A1908u;  // kind 1424 starter 220/44 (32 points)
 constexpr uint32_t F_060A190E = 0x060A190Eu;  // kind 1424 starter 220/44: pushes PR on
 constexpr uint32_t F_060A1910 = 0x060A1910u;  // kind 1424 starter 220/44: the payment through R3
-constexpr uint32_t F_060A1932 = 0x060A1932u;  // kind 1424 starter 220/44: the mode from R2, the stance from R3
+constexpr uint32_t F_060A1932 =
+    0x060A1932u;  // kind 1424 starter 220/44: the mode from R2, the stance from R3
 constexpr uint32_t F_060A193E = 0x060A193Eu;  // kind 1424 starter 221/45 (32 points)
 constexpr uint32_t F_060A1950 = 0x060A1950u;  // kind 1424 starter 221/45: paid, the calls and the writes
 constexpr uint32_t F_060A196E = 0x060A196Eu;  // kind 1424 starter 221/45: the return
@@ -5294,31 +5303,9 @@ constexpr uint32_t F_060A1972 = 0x060A1972u;  // kind 1424 starter 221/45: the r
 constexpr uint32_t F_060A1974 = 0x060A1974u;  // kind 1424 starter 221/46 (32 points)
 constexpr uint32_t F_060A1978 = 0x060A1978u;  // kind 1424 starter 221/46: R3 the payment
 constexpr uint32_t F_060A197A = 0x060A197Au;  // kind 1424 starter 221/46: pushes PR, the payment
-constexpr uint32_t F_060A19AA = 0x060A19AAu;  // kind 1424 starter 226/47 (64 points), the charge and release
 constexpr uint32_t F_060A19B4 = 0x060A19B4u;  // kind 1424 starter 226/47: the payment's slot alone
 constexpr uint32_t F_060A19DE = 0x060A19DEu;  // kind 1424 starter 226/47: the stance at +R0 from R2
 constexpr uint32_t F_060A19E2 = 0x060A19E2u;  // kind 1424 starter 226/47: the return
-constexpr uint32_t F_060A19E6 = 0x060A19E6u;  // kind 1424 mode 26
-constexpr uint32_t F_060A1A30 = 0x060A1A30u;  // kind 1424 mode 29
-constexpr uint32_t F_060A1A62 = 0x060A1A62u;  // kind 1424 mode 27
-constexpr uint32_t F_060A1B98 = 0x060A1B98u;  // kind 1424 mode 28
-constexpr uint32_t F_060A1DA4 = 0x060A1DA4u;  // kind 1424 mode 30
-constexpr uint32_t F_060A1E7A = 0x060A1E7Au;  // kind 1424 mode 31
-constexpr uint32_t F_060A1F88 = 0x060A1F88u;  // kind 1424 mode 32
-constexpr uint32_t F_060A21DE = 0x060A21DEu;  // kind 1424 mode 33
-constexpr uint32_t F_060A23C0 = 0x060A23C0u;  // kind 1424 mode 34
-constexpr uint32_t F_060A2506 = 0x060A2506u;  // kind 1424 mode 35
-constexpr uint32_t F_060A265E = 0x060A265Eu;  // kind 1424 mode 36
-constexpr uint32_t F_060A27B0 = 0x060A27B0u;  // kind 1424 mode 37
-constexpr uint32_t F_060A298E = 0x060A298Eu;  // kind 1424 mode 38
-constexpr uint32_t F_060A2BE2 = 0x060A2BE2u;  // kind 1424 mode 39
-constexpr uint32_t F_060A2CF0 = 0x060A2CF0u;  // kind 1424 mode 40
-constexpr uint32_t F_060A2F40 = 0x060A2F40u;  // kind 1424 mode 41, the free flight
-constexpr uint32_t F_060A3224 = 0x060A3224u;  // kind 1424 mode 42
-constexpr uint32_t F_060A32D4 = 0x060A32D4u;  // kind 1424 mode 43
-constexpr uint32_t F_060A33CE = 0x060A33CEu;  // kind 1424 mode 44
-constexpr uint32_t F_060A3696 = 0x060A3696u;  // kind 1424 mode 45
-constexpr uint32_t F_060A3904 = 0x060A3904u;  // kind 1424 mode 46
 constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // kind 1424 mode 47, the charge and release
 constexpr uint32_t F_060A4C9C = 0x060A4C9Cu;  // kind 1424 move-input check: slots 12 to 14
 constexpr uint32_t F_060A4CBC = 0x060A4CBCu;  // kind 1424 basic-move chooser
@@ -5374,7 +5361,8 @@ constexpr uint32_t F_060A532A = 0x060A532Au;  // kind 1424 motion step: mode 40'
 constexpr uint32_t F_060A5370 = 0x060A5370u;  // kind 1424 motion step: mode 47's call through R3
 constexpr uint32_t F_060A53E8 = 0x060A53E8u;  // kind 1424 motion step: the return
 constexpr uint32_t F_060A542E = 0x060A542Eu;  // kind 1424 reaction step: the sign of +242 on T
-constexpr uint32_t F_060A5432 = 0x060A5432u;  // kind 1424 reaction step: the floor test (R0 = 120, R4 the reaction)
+constexpr uint32_t F_060A5432 =
+    0x060A5432u;  // kind 1424 reaction step: the floor test (R0 = 120, R4 the reaction)
 constexpr uint32_t F_060A545C = 0x060A545Cu;  // kind 1424 reaction step: on to the shared reactions
 
 // Object types 55 and 57: the set-up and the fifteen action starters.
@@ -5392,11 +5380,13 @@ constexpr uint32_t F_060A5FA4 = 0x060A5FA4u;  // types 55/57 starter 184/2: call
 constexpr uint32_t F_060A5FAE = 0x060A5FAEu;  // types 55/57 starter 184/2: the writes
 constexpr uint32_t F_060A5FD2 = 0x060A5FD2u;  // types 55/57 starter 160/28, the momentum kept
 constexpr uint32_t F_060A5FE6 = 0x060A5FE6u;  // types 55/57 starter 160/28: the speed clear's slot alone
-constexpr uint32_t F_060A5FF8 = 0x060A5FF8u;  // types 55/57 starter 160/28: the stance at +R0 from R4, word +180
+constexpr uint32_t F_060A5FF8 =
+    0x060A5FF8u;  // types 55/57 starter 160/28: the stance at +R0 from R4, word +180
 constexpr uint32_t F_060A6002 = 0x060A6002u;  // types 55/57 starter 160/28: R14 popped, on through R3
 constexpr uint32_t F_060A603C = 0x060A603Cu;  // types 55/57 starter 161/29, the momentum kept
 constexpr uint32_t F_060A606E = 0x060A606Eu;  // types 55/57 starter 162/30, the momentum kept
-constexpr uint32_t F_060A6094 = 0x060A6094u;  // types 55/57 starter 162/30: the mode at +R0, the stance from R2
+constexpr uint32_t F_060A6094 =
+    0x060A6094u;  // types 55/57 starter 162/30: the mode at +R0, the stance from R2
 constexpr uint32_t F_060A60A0 = 0x060A60A0u;  // types 55/57 starter 168/31, the momentum kept
 constexpr uint32_t F_060A60B4 = 0x060A60B4u;  // types 55/57 starter 168/31: the speed clear's slot alone
 constexpr uint32_t F_060A60D2 = 0x060A60D2u;  // types 55/57 starter 169/32, the momentum kept
@@ -5405,13 +5395,15 @@ constexpr uint32_t F_060A610A = 0x060A610Au;  // types 55/57 starter 170/33: cal
 constexpr uint32_t F_060A6136 = 0x060A6136u;  // types 55/57 starter 178/34, the speeds kept
 constexpr uint32_t F_060A6178 = 0x060A6178u;  // types 55/57 starter 216/35
 constexpr uint32_t F_060A617E = 0x060A617Eu;  // types 55/57 starter 216/35: calls the routine R3
-constexpr uint32_t F_060A61A4 = 0x060A61A4u;  // types 55/57 starter 216/35: the speeds from R3 and R2, +212 from R4
+constexpr uint32_t F_060A61A4 =
+    0x060A61A4u;  // types 55/57 starter 216/35: the speeds from R3 and R2, +212 from R4
 constexpr uint32_t F_060A61B4 = 0x060A61B4u;  // types 55/57 starter 217/36
 constexpr uint32_t F_060A61C8 = 0x060A61C8u;  // types 55/57 starter 217/36: the action at +R0 from R3 on
 constexpr uint32_t F_060A61E0 = 0x060A61E0u;  // types 55/57 starter 218/37
 constexpr uint32_t F_060A621E = 0x060A621Eu;  // types 55/57 starter 219/38
 constexpr uint32_t F_060A6228 = 0x060A6228u;  // types 55/57 starter 219/38: after the action reset
-constexpr uint32_t F_060A6234 = 0x060A6234u;  // types 55/57 starter 219/38: the action from R3, the mode from R2 on
+constexpr uint32_t F_060A6234 =
+    0x060A6234u;  // types 55/57 starter 219/38: the action from R3, the mode from R2 on
 constexpr uint32_t F_060A6254 = 0x060A6254u;  // types 55/57 starter 219/38: the return
 
 }  // namespace eng
