@@ -4769,6 +4769,7 @@ constexpr uint32_t F_060A559A = 0x060A559Au;  // kind 1424 controller task: inne
 constexpr uint32_t F_060A55BC = 0x060A55BCu;  // kind 1424 controller task: inner entry
 constexpr uint32_t F_060A55D8 = 0x060A55D8u;  // kind 1424 controller task: inner entry
 constexpr sh2_saves SAVES_060A5466{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060A55D8{14, 13, 12, 11};  // the controller's frame once PR is popped
 constexpr uint32_t F_060A55E2 = 0x060A55E2u;  // kind 1424 computer player's attack chooser (R4 = the record)
 constexpr uint32_t F_060A55F8 = 0x060A55F8u;  // kind 1424 attack chooser: inner entry
 constexpr uint32_t F_060A5664 = 0x060A5664u;  // kind 1424 attack chooser: inner entry
