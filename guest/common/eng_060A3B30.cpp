@@ -23,8 +23,8 @@ namespace {
 
 const sh2_saves &S = eng::SAVES_060A3B30;  // R14 .. R8, PR, MACL
 
-constexpr uint32_t STAT = 268;   // u8 the stat byte that sets the growth
-constexpr uint32_t CHARGE = 156; // s32 the charge accumulator
+constexpr uint32_t STAT = 268;    // u8 the stat byte that sets the growth
+constexpr uint32_t CHARGE = 156;  // s32 the charge accumulator
 
 // The return points of one copy of the charge ring.
 struct ring_copy {
@@ -109,110 +109,110 @@ constexpr int RELEASE_R = 4;  // the copy that tests after each run
 
 // The points an entry starts at. X_ points run the entry's own instructions first (in the switch).
 enum point : uint8_t {
-    M_GROWTH,   // step 2: R1 <<= 2, the division by R10
-    M_SPEND,    // step 5.5: the gauge spend, R5 = 1
-    R_SINE_R0,  // X: R4 = R0, the sine call
-    R_SINE,     // the sine of local +8
-    R_SIN_DONE, // R0 = the sine
-    R_COS_DONE, // R0 = the cosine
-    X_3C04,     // R0 = 48 q, R3 = x: R0 *= 8, R3 += R0
-    X_3C1A,     // R3 = 768 * word +168: R3 *= 16, R2 = y - R3
-    R_B4_Q,     // R0 = q of the ring y, R2
-    R_B5_ADD,   // R1 = 156
-    R_B5_D1,    // R0 = word +164, R1 = fighter + 156
-    R_B6,       // R0 = the size
-    R_B6_55,    // R0 = 55, R2 = the facing
-    X_3CB8,     // R0 = |random|, R2 = -32.0, R3 = 124
-    R_B9,       // R0 = 164
-    R_B9_SUB,   // R1 = y, R3 = 0x3000 * word +164
-    R_B9_ABS,   // R0 = random, R4 = 0x3FFFFF, the y centre pushed
-    R_B9_42,    // R0 = 42, R1 = 19, R3 = 17
-    X_3DAA,     // R0 = 2 q, R2 = q, R3 = x: R0 = (R0 + R2) * 128, R3 += R0
-    X_3DBE,     // R3 = R5 = word +168, R4 = the cosine
-    R_B4_MACL,  // MACL = the product, R2 = the ring y so far
-    R_B5_D2R,   // R0 = charge / scale
-    X_3E16,     // R3 = 0x1840: R0 = 52
-    X_3E26,     // R2 = the facing: R0 = 55
-    R_B6_CALL,  // R4 = the request: the ring piece
-    R_B8_X,     // R0 = |random| (or the raw draw)
-    R_B9_Z,     // R1 = 19, request +8 written
-    R_B6_46R,   // R0 = 174
-    R_B7,       // the remainder of the timer by 8
-    X_400A,     // R4 &= R0, then on with R0 the raw draw
-    R_B9_Y2,    // R0 = |random|, R2 = -32.0, R3 = the popped centre, R1 = 19
-    X_40F0,     // R0 = 124, R5 = word +166, R4 = the cosine: R3 = x - R12
-    R_B3_X,     // R3 = the ring x
-    R_B5_D2,    // R1 = charge / scale
-    R_B6_46W,   // R0 = 46, R3 = word +174 - 1
-    R_B7_RD,    // R0 = 84
-    X_41D4,     // R3 = 768 * word +164: R3 *= 16, R1 = y
-    X_41EA,     // R4 &= R0, then on with R0 the raw draw (the centre pushed)
-    R_B9_54,    // R0 = 54, R1 = 19, R3 = 0x1840
-    R_B9_50,    // R0 = 50, R3 = 0x1840
-    R_B10,      // the counter and angle steps
-    R_T1,       // the first counter test
-    R_T1_CMP,   // its compare of R0 and R3
-    R_T2,       // the second counter test
-    R_B4_E,     // R1 = the y centre, R4, R5
-    R_B5_Z,     // R1 = fighter + 156
-    R_B5_W,     // R0 = 164, R1 = fighter + 156
-    X_4328,     // R0 = the size, R1 = request + 42
-    R_B6_52,    // R0 = 52, R3 = 0x1840
-    R_B6_FAC,   // R0 = 187
-    X_434C,     // the ring piece's delay slot: R0 = 84, on without the piece
-    X_4356,     // the remainder's delay slot: R0 = 8, on as a non-zero remainder
-    R_B8_8,     // request +28 written
-    R_B8_32,    // R3 = request +8
-    X_436A,     // the random call's delay slot: request +36 = R2, R0 not renewed
-    R_B8_ABS,   // R0 = random, R4 = 0x3FFFFF
-    R_B9_PUSH,  // R1 = the y centre
-    R_B9_POP,   // R0 = |random|, the y centre pushed
-    R_B9_16,    // R0 = 42, R1 = 19, R3 = 17
-    X_44EE,     // T = (R14 = 0): the counter and angle steps, else the child's set-up
-    Q_C4,       // R14 = the child: the five set-up calls
-    X_4550,     // R0 = 192 q, R3 = x: R3 = 2 * R0 + R3
-    X_4560,     // R2 = R3 = R4 = word +168
-    X_4584,     // R0 = 3 q, R2: R0 *= 128, R2 -= R0
-    Q_C7_Y,     // R2 = the child's y
-    Q_C8_187,   // R0 = 187
-    Q_C8_174,   // the child's +174
-    Q_C9_259,   // R0 = 259, R3 = the fighter's +259
-    Q_C9_261,   // R3 = the attribute copy, R5 = the child
-    Q_C1_CALL,  // R3 = R14 = the angle: the sine call
-    Q_C1_SIN,   // R0 = the sine, R14 = the angle
-    Q_C2_R3,    // R4 = 320
-    Q_C2_CALL,  // R3, R4 = 320: the record count
-    X_469C,     // the +120 set-up call's delay slot: on without that call
-    X_46F0,     // R3 = 3 * word +168, R4 = word +168
-    Q_C8_144,   // R0 = 144
-    Q_C9_D2B,   // R1 = charge / scale: the second division
-    X_475C,     // the second division's delay slot: R0 = R11, on without it
-    Q_C10_ANGLE,// the angle step, then the next copy
-    Q_C2_ALLOC, // R0 = the record count
-    Q_C3,       // R14 = the child or 0
-    Q_C5_86,    // R0 = 86, R3 = 7
-    X_485E,     // R0 = R2 = q
-    X_4860,     // R0 = 2 q, R2 = q, R3 = x
-    X_489C,     // R0 = 3 q, R2: R2 -= 128 * R0, R0 = 128
-    Q_C7_YW,    // R0 = 128, R2 = the child's y
-    Q_C8_140,   // R0 = 140
-    Q_C9_SET,   // R0 = the size
-    X_4918,     // R3 = the angle: R3 += R9
-    Q_C10_STORE,// R3 = the new angle
-    Q_C2_ALLOC2,// R0 = the record count, R4, R5, R7 loaded
-    Q_C4_DDFC,  // R4 = R14: the +76 set-up call
-    Q_C4_DE32,  // R4 = R14: the +100 set-up call
-    X_4960,     // the +100 call's delay slot: R4 += 100, on without that call
-    Q_C4_DEB0,  // R4 = 196
-    Q_C5_263,   // R0 = 263, R3 = 7
-    Q_C5_160,   // the child's +160
-    Q_C6_MUL,   // R0 = the sine, R3 = x, R4 = word +166
-    Q_C7_Z,     // the child's +132
-    Q_C9_D2,    // the first division's delay slot: R1 = R0, the second division
-    Q_C9_261W,  // R0 = 261, R2 = the fighter's +261, R3
-    X_4B8A,     // the x division's delay slot: R0 = R11 taken as the quotient
-    Q_C9_D1,    // R0 = word +164
-    Q_R_END,    // R2 = 6, R3 = the new angle: the test of copy R
+    M_GROWTH,     // step 2: R1 <<= 2, the division by R10
+    M_SPEND,      // step 5.5: the gauge spend, R5 = 1
+    R_SINE_R0,    // X: R4 = R0, the sine call
+    R_SINE,       // the sine of local +8
+    R_SIN_DONE,   // R0 = the sine
+    R_COS_DONE,   // R0 = the cosine
+    X_3C04,       // R0 = 48 q, R3 = x: R0 *= 8, R3 += R0
+    X_3C1A,       // R3 = 768 * word +168: R3 *= 16, R2 = y - R3
+    R_B4_Q,       // R0 = q of the ring y, R2
+    R_B5_ADD,     // R1 = 156
+    R_B5_D1,      // R0 = word +164, R1 = fighter + 156
+    R_B6,         // R0 = the size
+    R_B6_55,      // R0 = 55, R2 = the facing
+    X_3CB8,       // R0 = |random|, R2 = -32.0, R3 = 124
+    R_B9,         // R0 = 164
+    R_B9_SUB,     // R1 = y, R3 = 0x3000 * word +164
+    R_B9_ABS,     // R0 = random, R4 = 0x3FFFFF, the y centre pushed
+    R_B9_42,      // R0 = 42, R1 = 19, R3 = 17
+    X_3DAA,       // R0 = 2 q, R2 = q, R3 = x: R0 = (R0 + R2) * 128, R3 += R0
+    X_3DBE,       // R3 = R5 = word +168, R4 = the cosine
+    R_B4_MACL,    // MACL = the product, R2 = the ring y so far
+    R_B5_D2R,     // R0 = charge / scale
+    X_3E16,       // R3 = 0x1840: R0 = 52
+    X_3E26,       // R2 = the facing: R0 = 55
+    R_B6_CALL,    // R4 = the request: the ring piece
+    R_B8_X,       // R0 = |random| (or the raw draw)
+    R_B9_Z,       // R1 = 19, request +8 written
+    R_B6_46R,     // R0 = 174
+    R_B7,         // the remainder of the timer by 8
+    X_400A,       // R4 &= R0, then on with R0 the raw draw
+    R_B9_Y2,      // R0 = |random|, R2 = -32.0, R3 = the popped centre, R1 = 19
+    X_40F0,       // R0 = 124, R5 = word +166, R4 = the cosine: R3 = x - R12
+    R_B3_X,       // R3 = the ring x
+    R_B5_D2,      // R1 = charge / scale
+    R_B6_46W,     // R0 = 46, R3 = word +174 - 1
+    R_B7_RD,      // R0 = 84
+    X_41D4,       // R3 = 768 * word +164: R3 *= 16, R1 = y
+    X_41EA,       // R4 &= R0, then on with R0 the raw draw (the centre pushed)
+    R_B9_54,      // R0 = 54, R1 = 19, R3 = 0x1840
+    R_B9_50,      // R0 = 50, R3 = 0x1840
+    R_B10,        // the counter and angle steps
+    R_T1,         // the first counter test
+    R_T1_CMP,     // its compare of R0 and R3
+    R_T2,         // the second counter test
+    R_B4_E,       // R1 = the y centre, R4, R5
+    R_B5_Z,       // R1 = fighter + 156
+    R_B5_W,       // R0 = 164, R1 = fighter + 156
+    X_4328,       // R0 = the size, R1 = request + 42
+    R_B6_52,      // R0 = 52, R3 = 0x1840
+    R_B6_FAC,     // R0 = 187
+    X_434C,       // the ring piece's delay slot: R0 = 84, on without the piece
+    X_4356,       // the remainder's delay slot: R0 = 8, on as a non-zero remainder
+    R_B8_8,       // request +28 written
+    R_B8_32,      // R3 = request +8
+    X_436A,       // the random call's delay slot: request +36 = R2, R0 not renewed
+    R_B8_ABS,     // R0 = random, R4 = 0x3FFFFF
+    R_B9_PUSH,    // R1 = the y centre
+    R_B9_POP,     // R0 = |random|, the y centre pushed
+    R_B9_16,      // R0 = 42, R1 = 19, R3 = 17
+    X_44EE,       // T = (R14 = 0): the counter and angle steps, else the child's set-up
+    Q_C4,         // R14 = the child: the five set-up calls
+    X_4550,       // R0 = 192 q, R3 = x: R3 = 2 * R0 + R3
+    X_4560,       // R2 = R3 = R4 = word +168
+    X_4584,       // R0 = 3 q, R2: R0 *= 128, R2 -= R0
+    Q_C7_Y,       // R2 = the child's y
+    Q_C8_187,     // R0 = 187
+    Q_C8_174,     // the child's +174
+    Q_C9_259,     // R0 = 259, R3 = the fighter's +259
+    Q_C9_261,     // R3 = the attribute copy, R5 = the child
+    Q_C1_CALL,    // R3 = R14 = the angle: the sine call
+    Q_C1_SIN,     // R0 = the sine, R14 = the angle
+    Q_C2_R3,      // R4 = 320
+    Q_C2_CALL,    // R3, R4 = 320: the record count
+    X_469C,       // the +120 set-up call's delay slot: on without that call
+    X_46F0,       // R3 = 3 * word +168, R4 = word +168
+    Q_C8_144,     // R0 = 144
+    Q_C9_D2B,     // R1 = charge / scale: the second division
+    X_475C,       // the second division's delay slot: R0 = R11, on without it
+    Q_C10_ANGLE,  // the angle step, then the next copy
+    Q_C2_ALLOC,   // R0 = the record count
+    Q_C3,         // R14 = the child or 0
+    Q_C5_86,      // R0 = 86, R3 = 7
+    X_485E,       // R0 = R2 = q
+    X_4860,       // R0 = 2 q, R2 = q, R3 = x
+    X_489C,       // R0 = 3 q, R2: R2 -= 128 * R0, R0 = 128
+    Q_C7_YW,      // R0 = 128, R2 = the child's y
+    Q_C8_140,     // R0 = 140
+    Q_C9_SET,     // R0 = the size
+    X_4918,       // R3 = the angle: R3 += R9
+    Q_C10_STORE,  // R3 = the new angle
+    Q_C2_ALLOC2,  // R0 = the record count, R4, R5, R7 loaded
+    Q_C4_DDFC,    // R4 = R14: the +76 set-up call
+    Q_C4_DE32,    // R4 = R14: the +100 set-up call
+    X_4960,       // the +100 call's delay slot: R4 += 100, on without that call
+    Q_C4_DEB0,    // R4 = 196
+    Q_C5_263,     // R0 = 263, R3 = 7
+    Q_C5_160,     // the child's +160
+    Q_C6_MUL,     // R0 = the sine, R3 = x, R4 = word +166
+    Q_C7_Z,       // the child's +132
+    Q_C9_D2,      // the first division's delay slot: R1 = R0, the second division
+    Q_C9_261W,    // R0 = 261, R2 = the fighter's +261, R3
+    X_4B8A,       // the x division's delay slot: R0 = R11 taken as the quotient
+    Q_C9_D1,      // R0 = word +164
+    Q_R_END,      // R2 = 6, R3 = the new angle: the test of copy R
 };
 
 struct entry {
@@ -268,7 +268,9 @@ uint32_t muls(sh2_ctx *c, uint32_t a, uint32_t b) {
     return c->macl;
 }
 // The locals, at R15 while nothing more is pushed.
-uint32_t local(const sh2_ctx *c, uint32_t off) { return c->r[15] + off; }
+uint32_t local(const sh2_ctx *c, uint32_t off) {
+    return c->r[15] + off;
+}
 
 void leave(sh2_ctx *c) {
     c->r[15] += 20;
@@ -356,9 +358,7 @@ void eng_060A3B30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             case R_B7: goto r_b7;
             case X_400A: c->r[4] &= c->r[0]; goto r_b8_x;
             case R_B9_Y2: goto r_b9_y2;
-            case X_40F0:
-                c->r[3] = rd32(c->r[13] + c->r[0]) - c->r[12];
-                goto r_b3_mul;
+            case X_40F0: c->r[3] = rd32(c->r[13] + c->r[0]) - c->r[12]; goto r_b3_mul;
             case R_B3_X: goto r_b3_x;
             case R_B5_D2: goto r_b5_d2;
             case R_B6_46W: goto r_b6_46w;

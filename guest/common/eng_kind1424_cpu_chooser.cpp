@@ -14,9 +14,13 @@ namespace {
 const sh2_saves &S = eng::SAVES_060A55E2;  // R14 .. R8, PR
 
 // The done flag of button-sequence slot n.
-constexpr uint32_t slot_done(uint32_t n) { return 290u + 4u * n; }
+constexpr uint32_t slot_done(uint32_t n) {
+    return 290u + 4u * n;
+}
 
-bool grounded(uint32_t a) { return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR); }
+bool grounded(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
 
 void leave(sh2_ctx *c) {
     c->r[15] += 12;
@@ -34,8 +38,8 @@ void leave(sh2_ctx *c) {
 #define LEFT ((int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X))
 #define ROLL16(ret_random, ret_abs)                                                                          \
     do {                                                                                                     \
-        GRANDOM(c, (ret_random));                                                                    \
-        GABS(c, c->r[0] & 15u, (ret_abs));                                                           \
+        GRANDOM(c, (ret_random));                                                                            \
+        GABS(c, c->r[0] & 15u, (ret_abs));                                                                   \
     } while (0)
 
 // 060A55E2 and its inner entries (the steps they lie in, below).
@@ -209,8 +213,7 @@ e58c8:
 
     // 12: not both on their floors.
 apart:
-    if (grounded(c->r[14]) &&
-        (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::FLOOR)) {
+    if (grounded(c->r[14]) && (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::FLOOR)) {
         c->t = c->r[12] >= 0x400000u;
         goto e5906;
     }
