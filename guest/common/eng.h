@@ -4758,7 +4758,7 @@ constexpr uint32_t F_060A4C16 = 0x060A4C16u;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A4C32 = 0x060A4C32u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4C4C = 0x060A4C4Cu;  // kind 1424 charge and release: inner entry
 constexpr sh2_saves SAVES_060A3B30{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
-constexpr uint32_t F_060A5466 = 0x060A5466u;  // kind 1424 controller task of a computer player (R4 = the record)
+constexpr uint32_t F_060A5466 = 0x060A5466u;  // kind 1424 computer player's controller (R4 = the record)
 constexpr uint32_t F_060A54B8 = 0x060A54B8u;  // kind 1424 controller task: inner entry
 constexpr uint32_t F_060A54E6 = 0x060A54E6u;  // kind 1424 controller task: inner entry
 constexpr uint32_t F_060A5504 = 0x060A5504u;  // kind 1424 controller task: inner entry
@@ -4785,7 +4785,7 @@ constexpr uint32_t F_060A5980 = 0x060A5980u;  // kind 1424 attack chooser: inner
 constexpr uint32_t F_060A598A = 0x060A598Au;  // kind 1424 attack chooser: inner entry
 constexpr uint32_t F_060A59A4 = 0x060A59A4u;  // kind 1424 attack chooser: inner entry
 constexpr sh2_saves SAVES_060A55E2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-constexpr uint32_t F_060A5A08 = 0x060A5A08u;  // kind 1424 computer player's steering in state 17 (R4 = the record)
+constexpr uint32_t F_060A5A08 = 0x060A5A08u;  // kind 1424 computer player's steering (R4 = the record)
 constexpr uint32_t F_060A5A54 = 0x060A5A54u;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5A60 = 0x060A5A60u;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5A64 = 0x060A5A64u;  // kind 1424 steering: inner entry
