@@ -18,26 +18,40 @@ constexpr uint32_t ME = GT_SCRATCH;
 constexpr uint32_t REQ = eng::SPAWN_REQUEST;
 constexpr uint32_t X = 0x01000000u, Y = 0x02000000u, Z = 0x00300000u;
 
-// The kernel's services: sine and cosine 0, the signed division and remainder, the record count.
+// The kernel's services: a synthetic sine (the angle) and cosine (1000 - the angle), the signed
+// division and remainder, the record count.
 void kernel_services(guest_fixture &f) {
-    f.stub_ret(k0::F_06009764, 0);
-    f.stub_ret(k0::F_06009772, 0);
+    f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
+    f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 1000u - c.r[4]; });
     f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
     f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
     f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127u) / 128u; });
 }
 
+// The ring point of angle a: the x half-axis from word +166 (0x100), the y one from word +168 (2).
+uint32_t ring_x(uint32_t a) {
+    return X + 384u * a;
+}
+uint32_t ring_y(uint32_t a) {
+    return Y - 0x3000u * 2u - 384u * (((1000u - a) * 2u) / 256u);
+}
+
 struct piece {
-    uint32_t x, y, owner, ring_x;
-    int16_t size;
-    uint8_t action;
+    uint32_t x, y, owner, ring_x, speeds;
+    int16_t size, bias;
+    uint8_t action, facing;
 };
+
+const uint32_t SETUPS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                            eng::F_0606DEB0};
+const uint32_t SETUP_AT[5] = {0, 76, 100, 120, 196};
 
 struct rig {
     guest_fixture f{&vs_module};
     std::vector<piece> ring, random;
     std::vector<uint32_t> sounds, children;
+    std::vector<std::pair<uint32_t, uint32_t>> setups;  // the set-up calls and their R4
     uint32_t next_child = GT_SCRATCH + 0x1000;
     int fail_at = -1, allocs = 0;
 
@@ -45,7 +59,9 @@ struct rig {
         auto grab = [this](std::vector<piece> &to) {
             return [this, &to](sh2_ctx &) {
                 to.push_back({f.get32(REQ + 4), f.get32(REQ + 8), f.get32(REQ), f.get32(REQ + 28),
-                              (int16_t)f.get16(REQ + 42), (uint8_t)f.get8(REQ + 52)});
+                              f.get32(REQ + 16) | f.get32(REQ + 20) | f.get32(REQ + 24),
+                              (int16_t)f.get16(REQ + 42), (int16_t)f.get16(REQ + 46),
+                              (uint8_t)f.get8(REQ + 52), (uint8_t)f.get8(REQ + 55)});
             };
         };
         kernel_services(f);
@@ -66,7 +82,11 @@ struct rig {
         f.put32(ME + act::HEIGHT, Y);
         f.put32(ME + act::DEPTH, Z);
         f.put16(ME + act::SCALE, 0x100);
+        f.put16(ME + act::SCALE_X, 0x100);
         f.put16(ME + act::SCALE_Y, 2);
+        f.put8(ME + act::FACING, 1);
+        f.fill(REQ, REQ + 56, 0xAA);
+        for (uint32_t a : SETUPS) f.stub(a, [this, a](sh2_ctx &c) { setups.push_back({a, c.r[4]}); });
         f.put16(ME + act::DEPTH_BIAS, 40);
         f.put32(ME + 156, 0x01000000u);
         f.put16(ME + act::GAUGE, 10);
@@ -160,25 +180,33 @@ TEST(P20eCharge, RingAndRandomPieces) {
     ASSERT_EQ(g.ring.size(), 6u);
     ASSERT_EQ(g.random.size(), 6u);
     const uint32_t cy = Y - 0x3000u * 0x100u;  // the random pieces' centre
-    const piece expect[3] = {{X - 0x200000u, cy + 0x1FFFFFu, ME, X, 64, 17},
-                             {X + 0x1FFFFFu, cy - 0x200000u, ME, X, 64, 17},
-                             {X + 0x1234u - 0x200000u, cy, ME, X, 64, 17}};
+    const uint32_t expect[3][2] = {
+        {X - 0x200000u, cy + 0x1FFFFFu}, {X + 0x1FFFFFu, cy - 0x200000u}, {X + 0x1234u - 0x200000u, cy}};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(gt_hex(g.random[i].x), gt_hex(expect[i].x));
-        EXPECT_EQ(gt_hex(g.random[i].y), gt_hex(expect[i].y));
-        EXPECT_EQ(g.random[i].owner, ME);
-        EXPECT_EQ(gt_hex(g.random[i].ring_x), gt_hex(X));
-        EXPECT_EQ(g.random[i].size, 64);
-        EXPECT_EQ(g.random[i].action, 17);
+        EXPECT_EQ(gt_hex(g.random[i].x), gt_hex(expect[i][0]));
+        EXPECT_EQ(gt_hex(g.random[i].y), gt_hex(expect[i][1]));
     }
-    for (const piece &p : g.ring) {
-        EXPECT_EQ(gt_hex(p.x), gt_hex(X));  // a zero sine table: every ring point on the axis
-        EXPECT_EQ(gt_hex(p.y), gt_hex(Y - 0x3000u * 2u));
+    for (uint32_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const piece &p = g.ring[i], &q = g.random[i];
+        EXPECT_EQ(gt_hex(p.x), gt_hex(ring_x(170 * i)));
+        EXPECT_EQ(gt_hex(p.y), gt_hex(ring_y(170 * i)));
         EXPECT_EQ(p.size, 0x100);
+        EXPECT_EQ(p.bias, 39);
         EXPECT_EQ(p.action, 11);
+        EXPECT_EQ(p.facing, 1);
+        EXPECT_EQ(q.owner, ME);
+        EXPECT_EQ(gt_hex(q.ring_x), gt_hex(ring_x(170 * i)));
+        EXPECT_EQ(q.speeds, 0u);
+        EXPECT_EQ(q.size, 64);
+        EXPECT_EQ(q.bias, 40);
+        EXPECT_EQ(q.action, 17);
+        EXPECT_EQ(q.facing, 1);
     }
-    // After the first random piece the ring pieces carry its owner (the request keeps it).
+    // The first ring piece finds the request as the last user left it; the later ones carry the
+    // random piece's owner (the request keeps it).
+    EXPECT_EQ(g.ring[0].owner, 0xAAAAAAAAu);
     EXPECT_EQ(g.ring[1].owner, ME);
     EXPECT_EQ(g.f.get8(REQ + 54), 19u);
     EXPECT_EQ(g.f.get16(REQ + 46), 40u);
@@ -190,6 +218,7 @@ TEST(P20eCharge, RingAndRandomPieces) {
 TEST(P20eCharge, ReleaseMakesSixChildren) {
     rig g(3, 0);
     g.fail_at = 2;
+    g.f.fill(GT_SCRATCH + 0x1000, GT_SCRATCH + 0x1000 + 6 * 0x180, 0xAA);
     g.f.run(eng::F_060A3B30);
     EXPECT_EQ(g.allocs, 6);
     ASSERT_EQ(g.children.size(), 5u);
@@ -202,7 +231,14 @@ TEST(P20eCharge, ReleaseMakesSixChildren) {
             EXPECT_EQ(c.r[6], 3u);
             EXPECT_EQ(c.r[7], eng::F_0607C6E2);
         }
-    for (uint32_t ch : g.children) {
+    ASSERT_EQ(g.setups.size(), 25u);
+    for (size_t i = 0; i < g.setups.size(); ++i) {
+        EXPECT_EQ(g.setups[i].first, SETUPS[i % 5]);
+        EXPECT_EQ(gt_hex(g.setups[i].second), gt_hex(g.children[i / 5] + SETUP_AT[i % 5]));
+    }
+    const uint32_t angles[5] = {0, 170, 510, 680, 850};  // the third allocation failed
+    for (int i = 0; i < 5; ++i) {
+        const uint32_t ch = g.children[i];
         SCOPED_TRACE(ch);
         EXPECT_EQ(g.f.get32(ch + 8), ME);
         EXPECT_EQ(g.f.get8(ch + act::KIND), 1u);
@@ -212,10 +248,13 @@ TEST(P20eCharge, ReleaseMakesSixChildren) {
         EXPECT_EQ(g.f.get16(ch + 182), 64u);
         EXPECT_EQ(g.f.get16(ch + act::SCALE), 0x100u);
         EXPECT_EQ(g.f.get16(ch + act::DEPTH_BIAS), 41u);
-        EXPECT_EQ(gt_hex(g.f.get32(ch + act::X)), gt_hex(X));
-        EXPECT_EQ(gt_hex(g.f.get32(ch + act::HEIGHT)), gt_hex(Y - 0x3000u * 2u));
+        EXPECT_EQ(gt_hex(g.f.get32(ch + act::X)), gt_hex(ring_x(angles[i])));
+        EXPECT_EQ(gt_hex(g.f.get32(ch + act::HEIGHT)), gt_hex(ring_y(angles[i])));
         EXPECT_EQ(gt_hex(g.f.get32(ch + act::DEPTH)), gt_hex(Z));
         EXPECT_EQ(g.f.get8(ch + act::BIT), 3u);
+        EXPECT_EQ(g.f.get8(ch + act::FACING), 0u);
+        for (uint32_t off : {act::VX, act::VHEIGHT, act::VDEPTH, act::AX, act::AHEIGHT, act::MOTION_WORD})
+            EXPECT_EQ(g.f.get32(ch + off), 0u) << off;
         EXPECT_EQ(g.f.get8(ch + act::SAVED_SIDE), 4u);
     }
     // The counter and angle end at 6 and 1020 whether or not a child was made.

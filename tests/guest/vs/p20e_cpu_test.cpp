@@ -88,6 +88,7 @@ TEST(P20eCpuTask, States) {
         f.put16(CTL + ctl::STATE, r.state);
         f.put32(CTL + ctl::ACTOR, ME);
         f.put32(CTL + ctl::TARGET, T0);
+        f.put32(CTL + ctl::OPPONENT, 0x22222222u);
         f.put16(CTL + ctl::RETARGET, (uint16_t)r.count);
         f.put16(ME + act::RUN, r.me_run);
         f.put16(ME + act::STATE, r.me_state);
@@ -101,6 +102,10 @@ TEST(P20eCpuTask, States) {
         EXPECT_EQ(f.get16(CTL + ctl::STATE), r.state_after);
         EXPECT_EQ((int16_t)f.get16(CTL + ctl::RETARGET), r.count_after);
         EXPECT_EQ(gt_hex(f.get32(CTL + ctl::TARGET)), gt_hex(r.target_after));
+        // The nearest opponent is stored in every frame that searches for it.
+        bool searched = false;
+        for (uint32_t a : r.called) searched = searched || a == NEAR;
+        EXPECT_EQ(gt_hex(f.get32(CTL + ctl::OPPONENT)), gt_hex(searched ? r.nearest : 0x22222222u));
         for (uint32_t off : {act::HELD, act::PRESSED, act::CHANGED})
             EXPECT_EQ(f.get16(ME + off), r.pads_cleared ? 0u : 0x0F0Fu) << off;
         EXPECT_EQ(called_except_random(f), r.called);
@@ -122,6 +127,8 @@ struct place {
     uint32_t dx, dy, dz;  // the opponent at these distances toward larger values
     bool me_air, op_air;  // above their floors
     int16_t gauge, gauge_max;
+    bool op_up = false;    // the opponent's floor dy above the fighter's instead of below
+    bool op_left = false;  // the opponent dx toward smaller x instead of larger
 };
 
 void put_pair(guest_fixture &f, const place &p) {
@@ -130,11 +137,12 @@ void put_pair(guest_fixture &f, const place &p) {
     f.put32(CTL + ctl::ACTOR, ME);
     f.put32(CTL + ctl::OPPONENT, OP);
     f.put32(ME + act::FLOOR, floor);
-    f.put32(OP + act::FLOOR, floor + p.dy);
+    const uint32_t op_floor = p.op_up ? floor - p.dy : floor + p.dy;
+    f.put32(OP + act::FLOOR, op_floor);
     f.put32(ME + act::HEIGHT, floor - (p.me_air ? 1u : 0u));
-    f.put32(OP + act::HEIGHT, floor + p.dy - (p.op_air ? 1u : 0u));
+    f.put32(OP + act::HEIGHT, op_floor - (p.op_air ? 1u : 0u));
     f.put32(ME + act::X, 0x100000);
-    f.put32(OP + act::X, 0x100000 + p.dx);
+    f.put32(OP + act::X, p.op_left ? 0x100000 - p.dx : 0x100000 + p.dx);
     f.put32(ME + act::DEPTH, 0);
     f.put32(OP + act::DEPTH, p.dz);
     f.put16(ME + act::GAUGE, (uint16_t)p.gauge);
@@ -273,6 +281,24 @@ TEST(P20eCpuSteering, Holds) {
          0,
          false},
         {"close: away", {0x500000, 0x700000, 0, false, false, 0, 0}, 0, {}, 0x40, 0, 0, 0, false},
+        {"close, opponent on the left",
+         {0x500000, 0x700000, 0, false, false, 0, 0, false, true},
+         0,
+         {},
+         0x80,
+         0,
+         0,
+         0,
+         false},
+        {"far, opponent on the left",
+         {0xC00001, 0x700000, 0, false, false, 0, 0, false, true},
+         0,
+         {},
+         0x40,
+         0,
+         0,
+         0,
+         false},
         {"d_x 0x600000 holds nothing", {0x600000, 0x700000, 0, false, false, 0, 0}, 0, {}, 0, 0, 0, 0, false},
         {"d_x 0xC00000 holds nothing", {0xC00000, 0x700000, 0, false, false, 0, 0}, 0, {}, 0, 0, 0, 0, false},
         {"far: toward", {0xC00001, 0x700000, 0, false, false, 0, 0}, 0, {}, 0x80, 0, 0, 0, false},
