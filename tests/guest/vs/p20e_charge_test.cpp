@@ -329,4 +329,45 @@ TEST(P20eCharge, DelaySlotEntries) {
     }
 }
 
+// Inner entries that take a split of the x product from the registers: each copy splits 384 * q its own
+// way, and every split gives the same point (q = 5 here).
+TEST(P20eCharge, HandOverEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        bool release;
+        uint32_t r0, r2;
+    };
+    const row rows[] = {
+        {"ring A: R0 = 48 q", eng::F_060A3C04, false, 48 * 5, 0},
+        {"ring B: R0 = 2 q, R2 = q", eng::F_060A3DAA, false, 2 * 5, 5},
+        {"release 1: R0 = 192 q", eng::F_060A4550, true, 192 * 5, 0},
+        {"release 3: R0 = 2 q, R2 = q", eng::F_060A4860, true, 2 * 5, 5},
+        {"release 3: R0 = R2 = q", eng::F_060A485E, true, 5, 5},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig g(r.release ? 3 : 2, 0);
+        g.f.random_script({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
+        for (int reg = 14; reg >= 8; --reg) g.f.push_arg(g.f.c.r[reg]);
+        g.f.push_arg(g.f.c.pr);
+        g.f.push_arg(0);
+        for (uint32_t v : {0u, 0u, 0u, 5u << 16, 850u << 16}) g.f.push_arg(v);
+        g.f.c.r[13] = ME;
+        g.f.c.r[8] = 11, g.f.c.r[9] = 170, g.f.c.r[10] = 64, g.f.c.r[11] = 256, g.f.c.r[12] = 0;
+        g.f.c.r[14] = r.release ? GT_SCRATCH + 0x800 : REQ;
+        g.f.c.r[0] = r.r0;
+        g.f.c.r[2] = r.r2;
+        g.f.c.r[3] = X;
+        g.f.run_raw(r.entry);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        if (r.release) {
+            EXPECT_EQ(gt_hex(g.f.get32(GT_SCRATCH + 0x800 + act::X)), gt_hex(X + 384u * 5u));
+        } else {
+            ASSERT_FALSE(g.ring.empty());
+            EXPECT_EQ(gt_hex(g.ring[0].x), gt_hex(X + 384u * 5u));
+        }
+    }
+}
+
 }  // namespace
