@@ -1,0 +1,284 @@
+// Kind 1424 (the type set up by 060A1424) played by the computer: the attack chooser its controller
+// runs in state 16 when an opponent is near. After a passed chance test it measures the distances to
+// the opponent and, by whether each of the two stands on its floor, the gauge and random draws, writes
+// pad words or marks one of the button-sequence slots 8 to 14 as entered; most outcomes end with the
+// turn toward the opponent (0606FFF6 through R11).
+#include "guest/common/eng.h"
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = eng::SAVES_060A55E2;  // R14 .. R8, PR
+
+// The done flag of button-sequence slot n.
+constexpr uint32_t slot_done(uint32_t n) {
+    return 290u + 4u * n;
+}
+
+bool grounded(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+
+void leave(sh2_ctx *c) {
+    c->r[15] += 12;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+// R14 = the fighter, R13 = the opponent, R12 = dx, R8 = 128.0, R9 = 1, R10 = 4, R11 = the turn;
+// locals: +0 dy, +4 the step toward the opponent (0x80 or 0x40), +8 that step + 0x20.
+#define DX   ((int32_t)c->r[12])
+#define DY   ((int32_t)rd32(c->r[15]))
+#define STEP (rd32(c->r[15] + 4))
+#define LEFT ((int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X))
+#define ROLL16(ret_random, ret_abs)                                                                          \
+    do {                                                                                                     \
+        GRANDOM(c, (ret_random));                                                                            \
+        GABS(c, c->r[0] & 15u, (ret_abs));                                                                   \
+    } while (0)
+
+// 060A55E2 and its inner entries (the steps they lie in, below).
+SH2_BODY(eng_060A55E2, eng::F_060A55E2, eng::F_060A55F8, eng::F_060A5664, eng::F_060A56A2, eng::F_060A585A,
+         eng::F_060A58A0, eng::F_060A58C8, eng::F_060A5906, eng::F_060A5938, eng::F_060A594E, eng::F_060A5972,
+         eng::F_060A5980, eng::F_060A598A, eng::F_060A59A4)
+void eng_060A55E2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A55F8)
+        goto e55f8;
+    else if (entry == eng::F_060A5664)
+        goto e5664;
+    else if (entry == eng::F_060A56A2)
+        goto e56a2;
+    else if (entry == eng::F_060A585A)
+        goto e585a;
+    else if (entry == eng::F_060A58A0)
+        goto e58a0;
+    else if (entry == eng::F_060A58C8)
+        goto e58c8;
+    else if (entry == eng::F_060A5906)
+        goto e5906;
+    else if (entry == eng::F_060A5938)
+        goto e5938;
+    else if (entry == eng::F_060A594E)
+        goto turn;
+    else if (entry == eng::F_060A5972)
+        goto e5972;
+    else if (entry == eng::F_060A5980)
+        goto e5980;
+    else if (entry == eng::F_060A598A)
+        goto e598a;
+    else if (entry == eng::F_060A59A4)
+        goto e59a4;
+    push_saves(c, S);
+    c->r[15] -= 12;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[3] = img(m, eng::F_06070050);
+    // 2: the chance test.
+e55f8:
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, eng::F_06070050), img(m, 0x060A55FEu));
+    if ((c->r[0] & 0xFFu) == 0) return leave(c);
+    // 3-4: the distances, the step toward the opponent.
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x060A5614u));
+    c->r[12] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), img(m, 0x060A5620u));
+    wr32(c->r[15], c->r[0]);
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x060A562Cu));
+    c->r[6] = c->r[0];
+    wr32(c->r[15] + 4, LEFT ? 0x80u : 0x40u);
+    wr32(c->r[15] + 8, LEFT ? 0xA0u : 0x60u);
+    c->r[10] = 4;
+    // 5: far away on its floor with the gauge below its maximum: hold 4.
+    if (DX > 0xC00000 && grounded(c->r[14])) {
+        c->r[0] = act::GAUGE;
+        c->r[2] = rds16(c->r[14] + c->r[0]);
+    e5664:
+        if ((int32_t)c->r[2] < (int32_t)rds16(c->r[14] + act::GAUGE_MAX)) {
+            wr16(c->r[14] + act::HELD, c->r[10]);
+            return leave(c);
+        }
+    }
+    // 6
+    c->r[8] = 0x800000;
+    c->r[9] = 1;
+    c->r[11] = img(m, eng::F_0606FFF6);
+    c->r[3] = 0x100000;
+    c->r[4] = rd32(c->r[14] + act::HEIGHT);
+e56a2:
+    if ((int32_t)c->r[6] <= (int32_t)c->r[3]) goto same_lane;
+    // 8: the opponent in another depth lane.
+    if (c->r[4] != rd32(c->r[14] + act::FLOOR)) return leave(c);
+    if (DX < (int32_t)c->r[8]) {
+        ROLL16(img(m, 0x060A56BCu), img(m, 0x060A56C4u));
+        if (c->r[0] == 0) {
+            wr8(c->r[14] + slot_done(LEFT ? 10 : 11), c->r[9]);
+            wr16(c->r[14] + act::CHANGED, 0x1000);
+            goto turn;
+        }
+    }
+    if (DX >= 0x1000000) return leave(c);
+    ROLL16(img(m, 0x060A56F6u), img(m, 0x060A56FEu));
+    if (c->r[0] != 0) return leave(c);
+    wr8(c->r[14] + slot_done(LEFT ? 12 : 13), c->r[9]);
+    wr16(c->r[14] + act::CHANGED, 0x1000);
+    goto turn;
+
+    // 9-10: the same lane, both on their floors.
+same_lane:
+    if (!grounded(c->r[14]) || !grounded(c->r[13])) goto apart;
+    if (DX > (int32_t)c->r[8]) {
+        if (DX < 0x1000000) {
+            GRANDOM(c, img(m, 0x060A574Cu));
+            if ((c->r[0] & 15u) == 0) {
+                wr16(c->r[14] + act::HELD, LEFT ? 0x90u : 0x50u);
+                return leave(c);
+            }
+        }
+        ROLL16(img(m, 0x060A579Eu), img(m, 0x060A57A6u));
+        if (c->r[0] == 0) {
+            wr8(c->r[14] + slot_done(8), c->r[9]);
+            wr16(c->r[14] + act::CHANGED, c->r[10]);
+            goto turn;
+        }
+    }
+    if (DX < 0x400000) {
+        ROLL16(img(m, 0x060A57C2u), img(m, 0x060A57CAu));
+        if (c->r[0] == 0) {
+            wr8(c->r[14] + slot_done(14), c->r[9]);
+            wr16(c->r[14] + act::CHANGED, 0x1000);
+            goto turn;
+        }
+    }
+    if (DX < (int32_t)c->r[8]) {
+        ROLL16(img(m, 0x060A57E6u), img(m, 0x060A57EEu));
+        if (c->r[0] == 0) {
+            wr8(c->r[14] + slot_done(9), c->r[9]);
+            goto turn;
+        }
+    }
+    GRANDOM(c, img(m, 0x060A5800u));
+    if ((c->r[0] & 1u) == 0) goto even;
+    // 11, the odd table.
+    if (DX < 0x200000) {
+        c->r[1] = STEP;
+        goto press4;
+    }
+    if (c->r[12] < 0x400000u) {
+        c->r[1] = 0;
+        goto press4;
+    }
+    if (DX < (int32_t)c->r[8]) {
+        c->r[1] = 0x20;
+        goto press4;
+    }
+    if (c->r[12] < 0x1000000u) {
+        c->r[1] = 0;
+        goto press1;
+    }
+    if (c->r[12] >= 0x2000000u) goto apart;
+    c->r[1] = STEP;
+e585a:
+    wr16(c->r[14] + act::HELD, c->r[1]);
+    wr16(c->r[14] + act::PRESSED, c->r[10]);
+    goto turn;
+    // 11, the even table.
+even:
+    if (DX < 0x200000) {
+        c->r[1] = STEP;
+        goto press4;
+    }
+    c->t = c->r[12] >= 0x400000u;
+e58a0:
+    if (!c->t) {
+        c->r[1] = 0;
+        goto press4;
+    }
+    if (DX < (int32_t)c->r[8]) {
+        c->r[1] = 0x20;
+        goto press4;
+    }
+e58c8:
+    if (DX < 0x1000000) {
+        c->r[1] = STEP;
+        goto press1;
+    }
+    if (c->r[12] >= 0x2000000u) goto apart;
+    c->r[1] = rd32(c->r[15] + 8);
+    goto press4;
+
+    // 12: not both on their floors.
+apart:
+    if (grounded(c->r[14]) && (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::FLOOR)) {
+        c->t = c->r[12] >= 0x400000u;
+        goto e5906;
+    }
+fighter_higher:
+    c->r[4] = rd32(c->r[13] + act::HEIGHT);
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[4]) goto e5972;
+e59a4:
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) return leave(c);
+    if ((int32_t)c->r[4] >= (int32_t)rd32(c->r[13] + act::FLOOR)) return leave(c);
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) <= (int32_t)c->r[4]) return leave(c);
+    if (DX < (int32_t)c->r[8] && DY < (int32_t)c->r[8]) {
+        c->r[1] = 0;
+        goto press1;
+    }
+    if (DX >= 0x1000000) return leave(c);
+    if (DY >= (int32_t)c->r[8]) return leave(c);
+    c->r[1] = 0;
+    goto press4;
+
+    // 13: the fighter on its floor, the opponent above its own.
+e5906:
+    if (!c->t && DY < (int32_t)c->r[8]) {
+        c->r[1] = 0;
+        goto press4;
+    }
+    if (DX < (int32_t)c->r[8] && DY < (int32_t)c->r[8]) {
+        c->r[1] = 0;
+        goto press1;
+    }
+    c->r[3] = 0x1000000;
+e5938:
+    if (DX < (int32_t)c->r[3] && DY > 0x400000) {
+        wr16(c->r[14] + act::HELD, STEP);
+        wr16(c->r[14] + act::PRESSED, c->r[10]);
+        goto turn;
+    }
+    goto fighter_higher;
+
+    // 14: the fighter higher up than the opponent.
+e5972:
+    if (DX < (int32_t)c->r[8] && DY < (int32_t)c->r[8]) {
+        c->r[0] = act::HELD;
+        c->r[1] = 0;
+    e5980:
+        wr16(c->r[14] + c->r[0], c->r[1]);
+        wr16(c->r[14] + act::PRESSED, c->r[9]);
+        goto turn;
+    }
+e598a:
+    if (DX < 0x1000000 && DY < (int32_t)c->r[8]) {
+        c->r[1] = 0;
+        goto press4;
+    }
+    goto e59a4;
+
+press1:
+    wr16(c->r[14] + act::HELD, c->r[1]);
+    wr16(c->r[14] + act::PRESSED, c->r[9]);
+    goto turn;
+press4:
+    wr16(c->r[14] + act::HELD, c->r[1]);
+    wr16(c->r[14] + act::PRESSED, c->r[10]);
+turn:
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    GCALL(c, img(m, eng::F_0606FFF6), img(m, 0x060A59F4u));
+    return leave(c);
+}
