@@ -5407,8 +5407,6 @@ constexpr uint32_t F_060A6234 =
 constexpr uint32_t F_060A6254 = 0x060A6254u;  // types 55/57 starter 219/38: the return
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.
-constexpr uint32_t F_060A1874 = 0x060A1874u;  // kind 1424 action starter: the move after the charge ends
-constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // kind 1424 mode 47, the charge and release (R4 = the fighter)
 constexpr uint32_t F_060A3B54 = 0x060A3B54u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3BE0 = 0x060A3BE0u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3C04 = 0x060A3C04u;  // kind 1424 charge and release: inner entry
