@@ -27,10 +27,6 @@ using fighter_rig::put_step;
 constexpr uint32_t P = GT_SCRATCH + 0x1000;  // the fighter
 constexpr uint32_t REQUEST = 0x060E1F2Cu;    // the effect request
 constexpr uint32_t CHILD_HANDLER = 0x0607C6E2u, DISPLAY_HANDLER = 0x060A5BE2u, DISPLAY_SPAWN = 0x060A5DE8u;
-// The routines of this scenario that other parts of the kind hold: the free flight (mode 41), the charge
-// and release (mode 47) with its ring and its six children, and the display child's spawn and handler.
-constexpr uint32_t WAITS_FOR[] = {eng::F_060A2F40, eng::F_060A3B30, DISPLAY_SPAWN, DISPLAY_HANDLER};
-
 // Every button-sequence table of the kind waits on a test that never holds (the done flags are set by
 // the test); the motion table holds the module's block offsets.
 void put_image(guest_fixture &f) {
@@ -40,10 +36,12 @@ void put_image(guest_fixture &f) {
                                eng::KIND4_COMMANDS_18, eng::KIND4_COMMANDS_19, eng::COMMANDS_8};
     for (uint32_t t : tables) put_step(f, t, 100, 99, 0);
     for (uint32_t i = 0; i < 22; ++i) f.put16(eng::KIND1424_MODES + 2 * i, (uint16_t)(46 + 10 * i));
+    // The effect objects' behaviour table: every behaviour is the plain place-and-draw (offset 260).
+    for (uint32_t i = 0; i < 33; ++i) f.put16(eng::EFFECT_STEPS + 2 * i, 260);
 }
 
-// The runs of the task table with a given handler.
-int runs_with(const guest_fixture &f, uint32_t handler) {
+// The runs of the task table with a given handler; `first` gets the first one's record.
+int runs_with(const guest_fixture &f, uint32_t handler, uint32_t *first = nullptr) {
     int n = 0;
     for (uint32_t i = 0; i < 640;) {
         const uint32_t len = f.get16(k0::TASKS + 128 * i);
@@ -51,7 +49,10 @@ int runs_with(const guest_fixture &f, uint32_t handler) {
             ++i;
             continue;
         }
-        if (f.get32(k0::TASKS + 128 * i + tsk::HANDLER) == handler) ++n;
+        if (f.get32(k0::TASKS + 128 * i + tsk::HANDLER) == handler) {
+            if (first && n == 0) *first = k0::TASKS + 128 * i;
+            ++n;
+        }
         i += len;
     }
     return n;
@@ -66,12 +67,6 @@ struct frame_state {
 
 TEST(VsKind1424EndToEnd, ChargeAndReleaseFromFreeFlightThenDisplayChild) {
     guest_fixture f(&vs_module);
-    for (uint32_t a : WAITS_FOR) {
-        if (!sh2_slot(a) || !*sh2_slot(a))
-            GTEST_SKIP()
-                << "waits for the native entries of the free flight 060A2F40, the charge and release "
-                   "060A3B30 and the display child 060A5DE8 / 060A5BE2 (other parts of the kind)";
-    }
     sh2_test_install(&m_0krnl_module);
     put_image(f);
     put_fighter(f, P, 0x01000000, 0x00600000, 0);
@@ -84,6 +79,10 @@ TEST(VsKind1424EndToEnd, ChargeAndReleaseFromFreeFlightThenDisplayChild) {
     f.run(eng::F_060A1874);  // free flight: action 53, mode 41
     f.put16(P + act::GAUGE, 100);
     f.put16(P + act::GAUGE_MAX, 100);
+    // Level 20 with no experience: the spending's experience gives no level rise, so the gauge moves by
+    // the spending alone.
+    f.put8(P + act::LEVEL, 20);
+    f.put32(P + act::EXP, 0);
     f.put8(P + act::CHECKS, 0);
     f.put8(P + act::COMMANDS + 4 * 12 + 2, 1);  // slot 12 done
     f.stub(eng::F_0606A534);
@@ -148,13 +147,21 @@ TEST(VsKind1424EndToEnd, ChargeAndReleaseFromFreeFlightThenDisplayChild) {
     f.c.r[4] = REQUEST;
     f.run(DISPLAY_SPAWN);
     ASSERT_EQ(runs_with(f, DISPLAY_HANDLER), 1);
-    int frames = 0;
-    while (runs_with(f, DISPLAY_HANDLER) && frames < 64) {
+    // The animation stand-in: the child's animation ends after its fourth frame.
+    int frames = 0, end_seen = -1;
+    uint32_t child = 0;
+    while (runs_with(f, DISPLAY_HANDLER, &child) && frames < 16) {
+        if (frames == 4) {
+            f.put8(child + obj::ANIM_END, 1);
+            end_seen = frames;
+        }
         f.run(k0::F_0600D730);
         ++frames;
     }
     EXPECT_EQ(runs_with(f, DISPLAY_HANDLER), 0);
-    EXPECT_GT(draws, 0);
+    EXPECT_GT(end_seen, 0);
+    EXPECT_LE(frames, end_seen + 2) << "freed a frame after its animation's end";
+    EXPECT_GE(draws, 4);
 }
 
 }  // namespace
