@@ -19,6 +19,7 @@
 namespace {
 
 const sh2_saves &S = st072::SAVES_0609D6C4;
+constexpr sh2_saves FIRST_FIVE{14, 13, 12, 11, 10};  // mode 26's saves before 0609D6D2
 constexpr uint32_t Q = game::SPAWN_REQUEST;
 constexpr uint32_t WIDTH = 24, HEIGHT = 28;  // of the kind's actor_params: the burst box
 constexpr uint32_t PARTICLES = 6;
@@ -138,7 +139,7 @@ void mode_26(sh2_ctx *c, from f) {
     case SAVED_FIVE: goto saved_five;
     case BACKWARD: goto backward;
     }
-    push_saves(c, S, 0);
+    push_saves(c, FIRST_FIVE);
     c->r[13] = c->r[4];
     c->r[0] = act::ANIM_END;
 saved_five:
