@@ -44,7 +44,7 @@ void leave_28(sh2_ctx *c) {
 }
 
 // The effect line from (x0, y0) to (x1, y1) at the actor's depth, in both colours: two calls.
-#define LINE_PAIR(c, x0, y0, x1, y1, ret_a, ret_b)                                                          \
+#define LINE_PAIR(c, x0, y0, x1, y1, ret_a, ret_b)                                                           \
     do {                                                                                                     \
         const uint32_t z_ = rd32((c)->r[14] + act::DEPTH);                                                   \
         wr32((c)->r[12] + 0, (x0));                                                                          \

@@ -23,8 +23,8 @@ constexpr sh2_saves FIRST_FIVE{14, 13, 12, 11, 10};  // mode 26's saves before 0
 constexpr uint32_t Q = game::SPAWN_REQUEST;
 constexpr uint32_t WIDTH = 24, HEIGHT = 28;  // of the kind's actor_params: the burst box
 constexpr uint32_t PARTICLES = 6;
-constexpr uint32_t UP = 0xFFFF0000u;     // the particles rise at 1.0 per frame
-constexpr uint32_t COLOUR = 0x1880;      // the particles' colour word
+constexpr uint32_t UP = 0xFFFF0000u;      // the particles rise at 1.0 per frame
+constexpr uint32_t COLOUR = 0x1880;       // the particles' colour word
 constexpr uint32_t RAISED = 0x00200000u;  // mode 16's second burst lies 32.0 higher
 constexpr uint32_t SOUND = 51;
 
@@ -198,7 +198,8 @@ void mode_16(sh2_ctx *c, from16 f) {
     c->r[15] -= 12;
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + act::ANIM_END) == 1)
-        return leave_to(c, 12, (int32_t)rds16(c->r[13] + act::STUN) < 0 ? game::F_0606C528 : game::F_0606AA00);
+        return leave_to(c, 12,
+                        (int32_t)rds16(c->r[13] + act::STUN) < 0 ? game::F_0606C528 : game::F_0606AA00);
     c->r[8] = UP;
     c->r[9] = COLOUR;
     c->r[10] = k0::F_06012336;
