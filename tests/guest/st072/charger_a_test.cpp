@@ -23,6 +23,7 @@ struct snap {
 struct rig {
     guest_fixture f{&st072_module};
     uint32_t spend = 0, alloc = OBJ;
+    bool scribble = false;  // the first spawn leaves the request overwritten
     std::vector<snap> spawns, lines;
     rig() {
         st072_runtime(f);
@@ -46,7 +47,10 @@ struct rig {
         f.stub(game::F_0606C612, [this](sh2_ctx &c) {
             for (uint32_t o = act::VX; o <= act::MOTION_WORD; o += 4) f.put32(c.r[4] + o, MARK);
         });
-        f.stub(game::F_0606D428, [this](sh2_ctx &c) { c.r[0] = spend; });
+        f.stub(game::F_0606D428, [this](sh2_ctx &c) {
+            c.r[0] = spend;
+            c.r[4] = 0xDEADBEEFu;
+        });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
         f.stub(k0::F_0601BBE0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] / c.r[0] : 0; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
@@ -55,7 +59,10 @@ struct rig {
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
         f.stub(k0::F_06009478, [this](sh2_ctx &c) { c.r[0] = alloc; });
         f.stub(game::F_06077FFC, [this](sh2_ctx &c) { spawns.push_back(take(Q, c.pr)); });
-        f.stub(game::F_060780CA, [this](sh2_ctx &c) { spawns.push_back(take(Q, c.pr)); });
+        f.stub(game::F_060780CA, [this](sh2_ctx &c) {
+            spawns.push_back(take(Q, c.pr));
+            if (scribble && spawns.size() == 1) f.fill(Q, Q + 56, 0xAB);
+        });
         f.stub(game::F_0606F9C2, [this](sh2_ctx &c) { lines.push_back(take(E, c.pr)); });
     }
     // The release setters stand-ins, for the charge's tests.
@@ -134,10 +141,12 @@ TEST(St072ChargerSetters, Actions) {
         expect.push_back(game::F_0606C5F0);
         if (r.clear) expect.push_back(game::F_0606C612);
         EXPECT_EQ(callees(t.f), expect);
+        uint32_t last = r.entry;
         for (const call_rec &c : t.f.calls) {
             EXPECT_EQ(c.r[4], A);
-            EXPECT_GT(c.pr, r.entry);
+            EXPECT_GT(c.pr, last);  // each call returns further into the setter
             EXPECT_LT(c.pr, r.entry + 0x30);
+            last = c.pr;
         }
         if (r.cost) {
             EXPECT_EQ(t.f.calls[0].r[5], r.cost);
@@ -421,6 +430,7 @@ TEST(St072ChargerCharge, ChargingFrame) {
     t.f.put32(A + act::MOTION_WORD, 0x80);
     t.f.put32(A + act::AHEIGHT, 0);
     t.f.random_script({0xFFF12345u});
+    t.scribble = true;
     t.run(0x0609DCAA);
     const uint32_t x1 = X0 + 0x260000, y1 = Y0 - 0x280000;
     ASSERT_EQ(t.spawns.size(), 2u);
@@ -438,7 +448,12 @@ TEST(St072ChargerCharge, ChargingFrame) {
     EXPECT_EQ(w32(s1, 0), 0xEEEEEEEEu);
     EXPECT_EQ(w32(s2, 4), x1 + 0x80u * 32 * 256);         // sine 0x4000 / 512 = 32
     EXPECT_EQ(w32(s2, 8), y1 - 0x80u * (0u - 16) * 256);  // cosine -0x2000 / 512 = -16
+    EXPECT_EQ(w32(s2, 12), Z0);                           // the second spark fills its fields again
+    EXPECT_EQ(w16(s2, 42), 0x80u);
     EXPECT_EQ(s2.w[52], 9u);
+    EXPECT_EQ(s2.w[54], 0u);
+    EXPECT_EQ(w16(s2, 50), 0x18A0u);
+    EXPECT_EQ(s2.w[55], 0u);
     EXPECT_EQ(w16(s2, 46), 7u);
     for (uint32_t a : {k0::F_06009764, k0::F_06009772}) EXPECT_EQ(calls_to(t.f, a)[0].r[4], 0x345u);
     const uint32_t r = 0x80u << 12;
