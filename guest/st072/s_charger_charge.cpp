@@ -137,14 +137,12 @@ void mode_28(sh2_ctx *c) {
         const uint32_t follow = rd32(a + FOLLOW);
         if (follow == 0) {
             c->r[15] += 4;
-            c->r[4] = a;
-            pop_saves(c, st072::SAVES_0609DCAA);
+            pop_saves(c, st072::SAVES_0609DCAA);  // R4 is still the actor
             GJUMP(c, st072::F_0609D558);
             return;
         }
         if (follow == 1) {
             c->r[15] += 4;
-            c->r[4] = a;
             pop_saves(c, MODE_28_INNER);
             GJUMP(c, st072::F_0609DD10);
             return;

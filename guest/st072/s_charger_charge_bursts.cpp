@@ -5,7 +5,7 @@
 // (mode 16: to action 5 while its stun points are negative).
 //
 // Modes 26 and 27: R14 to R8, PR, two locals; R13 = the actor, R9 = the particles left, R10 = the
-// random routine, R11 = the absolute value, R12 = 0, R14 = the spawn request; [R15] = dy, [R15+4] = dx.
+// random routine, R11 = the absolute value, R14 = the spawn request; [R15] = dy, [R15+4] = dx.
 // Mode 16: R14 to R8, PR, three locals; R13 = the actor, R8 = -1.0 (the particles' height speed),
 // R9 = 0x1880, R10 = the random routine, R11 = the absolute value, R12 = 0, R14 = the spawn request;
 // [R15] = the particles left, [R15+4] = dy, [R15+8] = dx.
@@ -125,7 +125,6 @@ void burst_regs(sh2_ctx *c) {
     c->r[9] = PARTICLES;
     c->r[10] = k0::F_06012336;
     c->r[11] = k0::F_0601BBBC;
-    c->r[12] = 0;
     c->r[14] = Q;
 }
 

@@ -70,8 +70,7 @@ void set(sh2_ctx *c, const setter &s) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     uint32_t ret = s.entry + 0x0Au;
-    if (s.cost != 0) {
-        c->r[4] = c->r[14];
+    if (s.cost != 0) {  // R4 is still the actor
         c->r[5] = s.cost;
         GCALL(c, game::F_0606D428, s.entry + 0x0Cu);
         if ((c->r[0] & 0xFFu) != 0) return done(c);

@@ -288,6 +288,9 @@ TEST(St072ChargerBursts, Modes) {
         EXPECT_EQ(t.f.get32(A + act::X), X0 + (uint32_t)r.x_step);
         EXPECT_EQ(t.f.get32(A + act::DEPTH), r.depth_moved ? 0x00C00000u : Z0);
         EXPECT_EQ(t.f.draws(), r.b == NONE ? 0 : 18);
+        EXPECT_EQ(calls_to(t.f, k0::F_0601B86C).size(), r.b == NONE ? 0u : 18u);
+        EXPECT_EQ(calls_to(t.f, k0::F_0601BBE0).size(), r.b == NONE || r.b == WIDE ? 0u : 6u);
+        EXPECT_EQ(calls_to(t.f, k0::F_0601BBBC).size(), r.b == NONE ? 0u : 18u);
         ASSERT_EQ(t.spawns.size(), r.b == NONE ? 0u : 6u);
         const uint32_t dx = r.b == WIDE ? 0x60000u - 0x600000u : 0x40000u - 0x300000u;
         const uint32_t dy = r.b == RAISED ? 0x12000u + 0x200000u : 0x12000u;

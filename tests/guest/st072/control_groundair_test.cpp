@@ -561,6 +561,7 @@ TEST(St072GroundAirInput, AirInnerEntries) {
         t.f.c.r[0] = act::HELD;
         t.f.c.r[2] = r.r2;
         t.f.c.r[3] = r.r3;
+        t.f.c.r[4] = R;
         t.f.calls.clear();
         t.f.run_raw(r.entry);
         EXPECT_EQ(t.f.get8(A + 322), r.slot == 8 ? 1u : 0u);
@@ -568,7 +569,12 @@ TEST(St072GroundAirInput, AirInnerEntries) {
         EXPECT_EQ(t.f.get16(A + act::HELD), r.held);
         EXPECT_EQ(t.f.get16(A + act::PRESSED), r.pressed);
         EXPECT_EQ(t.f.get16(A + act::CHANGED), r.changed);
-        EXPECT_EQ(calls_to(t.f, game::F_0606EEFE).size(), r.turn ? 1u : 0u);
+        const std::vector<call_rec> turn = calls_to(t.f, game::F_0606EEFE);
+        ASSERT_EQ(turn.size(), r.turn ? 1u : 0u);
+        if (r.turn) {
+            EXPECT_EQ(turn[0].r[4], A);
+            EXPECT_EQ(turn[0].r[5], OPP);
+        }
         EXPECT_EQ(t.f.c.r[15], GT_STACK_TOP);  // the frame popped
         EXPECT_EQ(t.f.c.r[8], 0x2006u);
         EXPECT_EQ(t.f.c.r[14], 0x2000u);
