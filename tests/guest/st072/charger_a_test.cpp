@@ -290,7 +290,11 @@ TEST(St072ChargerBursts, Modes) {
         EXPECT_EQ(t.f.draws(), r.b == NONE ? 0 : 18);
         EXPECT_EQ(calls_to(t.f, k0::F_0601B86C).size(), r.b == NONE ? 0u : 18u);
         EXPECT_EQ(calls_to(t.f, k0::F_0601BBE0).size(), r.b == NONE || r.b == WIDE ? 0u : 6u);
-        EXPECT_EQ(calls_to(t.f, k0::F_0601BBBC).size(), r.b == NONE ? 0u : 18u);
+        const std::vector<call_rec> abs = calls_to(t.f, k0::F_0601BBBC);
+        ASSERT_EQ(abs.size(), r.b == NONE ? 0u : 18u);
+        if (r.b != NONE) {
+            EXPECT_EQ(abs[2].r[4], R3 % 0x00600000u);  // the third draw's remainder, then dropped
+        }
         ASSERT_EQ(t.spawns.size(), r.b == NONE ? 0u : 6u);
         const uint32_t dx = r.b == WIDE ? 0x60000u - 0x600000u : 0x40000u - 0x300000u;
         const uint32_t dy = r.b == RAISED ? 0x12000u + 0x200000u : 0x12000u;
