@@ -209,8 +209,7 @@ void mode_29(sh2_ctx *c) {
     const uint32_t a = c->r[14];
     if (rd8(a + act::ANIM_END) == 1) {
         c->r[15] += 4;
-        c->r[4] = a;
-        pop_saves(c, st072::SAVES_0609DF3E);
+        pop_saves(c, st072::SAVES_0609DF3E);  // R4 is still the actor
         GJUMP(c, game::F_0606AA00);
         return;
     }

@@ -38,11 +38,11 @@ uint32_t quarter(uint32_t v) {
     return (uint32_t)((int32_t)(v + ((int32_t)v < 0 ? 3u : 0u)) >> 2);
 }
 
-// The request past the particle's position: speeds 0 but the rise, 1.5 times the actor's scale, the
-// action, colour, facing and depth bias.
-void fill_rest(uint32_t a) {
+// The request past the particle's position: speeds 0 but the rise `up`, 1.5 times the actor's scale,
+// the action, the colour word, facing and depth bias.
+void fill_rest(uint32_t a, uint32_t up = UP, uint32_t colour = COLOUR) {
     wr32(Q + 16, 0);
-    wr32(Q + 20, UP);
+    wr32(Q + 20, up);
     wr32(Q + 24, 0);
     wr32(Q + 28, 0);
     wr32(Q + 32, 0);
@@ -50,7 +50,7 @@ void fill_rest(uint32_t a) {
     const uint32_t s = (uint32_t)(int32_t)rds16(a + act::SCALE);
     wr16(Q + 42, s + half(s));
     wr16(Q + 46, rd16(a + act::DEPTH_BIAS));
-    wr16(Q + 50, COLOUR);
+    wr16(Q + 50, colour);
     wr8(Q + 52, 67);
     wr8(Q + 54, 0);
     wr8(Q + 55, rd8(a + act::FACING));
@@ -109,7 +109,11 @@ next:
         wr32(Q + 4, rd32(a + act::X) + rd32(c->r[15] + dx_at) - half(box(a, WIDTH)));
         wr32(Q + 8, rd32(a + act::HEIGHT) - rd32(c->r[15] + dy_at) - (raised ? RAISED : 0u));
         wr32(Q + 12, rd32(a + act::DEPTH));
-        fill_rest(a);
+        if (at_stack) {
+            fill_rest(a, c->r[8], c->r[9]);  // mode 16 keeps the rise and the colour in R8 and R9
+        } else {
+            fill_rest(a);
+        }
     }
     GCALL_ARGS(c, game::F_06077FFC, r.spawn, c->r[14]);
     if (at_stack) {
@@ -230,7 +234,7 @@ spare_abs : {
     wr32(Q + 4, rd32(a + act::X) + rd32(c->r[15] + 8) - box(a, WIDTH));
     wr32(Q + 8, rd32(a + act::HEIGHT) - rd32(c->r[15] + 4));
     wr32(Q + 12, rd32(a + act::DEPTH));
-    fill_rest(a);
+    fill_rest(a, c->r[8], c->r[9]);
 }
     GCALL_ARGS(c, game::F_06077FFC, 0x0609DB5Au, c->r[14]);
     wr32(c->r[15], rd32(c->r[15]) - 1u);

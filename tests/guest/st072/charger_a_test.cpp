@@ -377,8 +377,8 @@ TEST(St072ChargerBursts, InnerEntries) {
         t.f.push_arg(1);           // the count
         t.f.c.r[13] = A;
         t.f.c.r[14] = Q;
-        t.f.c.r[8] = 0xFFFF0000u;
-        t.f.c.r[9] = 0x1880;
+        t.f.c.r[8] = 0xFFFE0000u;  // the rise and the colour as found in R8 and R9
+        t.f.c.r[9] = 0x1881;
         t.f.c.r[10] = k0::F_06012336;
         t.f.c.r[11] = k0::F_0601BBBC;
         t.f.c.r[12] = 0;
@@ -392,6 +392,8 @@ TEST(St072ChargerBursts, InnerEntries) {
         ASSERT_EQ(t.spawns.size(), 1u);
         EXPECT_EQ(w32(t.spawns[0], 4), X0 + 0x60000u - 0x600000u);
         EXPECT_EQ(w32(t.spawns[0], 8), Y0 - 0x12000u);
+        EXPECT_EQ(w32(t.spawns[0], 20), 0xFFFE0000u);
+        EXPECT_EQ(w16(t.spawns[0], 50), 0x1881u);
         const std::vector<call_rec> sound = calls_to(t.f, k0::F_060082B4);
         ASSERT_EQ(sound.size(), 1u);
         EXPECT_EQ(sound[0].pr, 0x0609DB6Eu);
