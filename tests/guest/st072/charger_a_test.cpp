@@ -40,9 +40,10 @@ struct rig {
         f.put16(A + act::SCALE, 0x100);
         f.put16(A + act::DEPTH_BIAS, 7);
         f.put8(A + act::FRAME, 5);
-        for (uint32_t a : {game::F_0606C5F0, game::F_0606AA00, game::F_0606C528, k0::F_060082B4,
-                           st072::F_0609DFD6, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-                           game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434})
+        f.stub(game::F_0606C5F0, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });  // a callee may change R4
+        for (uint32_t a :
+             {game::F_0606AA00, game::F_0606C528, k0::F_060082B4, st072::F_0609DFD6, game::F_0606CCFC,
+              game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434})
             f.stub(a);
         f.stub(game::F_0606C612, [this](sh2_ctx &c) {
             for (uint32_t o = act::VX; o <= act::MOTION_WORD; o += 4) f.put32(c.r[4] + o, MARK);
