@@ -187,5 +187,21 @@ constexpr sh2_saves SAVES_0609D114{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its at
 constexpr sh2_saves SAVES_060A14AC{14, 13, 12, SH2_PR, SH2_MACL};      // the one-shot task's handler
 constexpr sh2_saves SAVES_060A1640{13, 12, SH2_PR, SH2_MACL};  // its words popped before the shared tails
 constexpr sh2_saves SAVES_060A16AC{14, 13, SH2_PR};            // the one-shot task's spawner
+// The charger kind's action setters and its motion modes 16 and 26 to 29; the ground-and-air control
+// task with its ground attack input and its air steering.
+constexpr uint32_t F_0609D558 = 0x0609D558u;     // charger kind: action 160, motion mode 29 (motion kept)
+constexpr uint32_t F_0609D57A = 0x0609D57Au;     // charger kind: action 160, motion mode 30 (motion kept)
+constexpr uint32_t F_0609DD10 = 0x0609DD10u;     // charger kind, mode 28: R13 and R14 popped, then mode 30
+constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;     // charger kind, mode 29: the rest of the frame-1 burst step
+constexpr uint32_t F_060A111A = 0x060A111Au;     // ground-and-air control: the ground attack input of R4
+constexpr uint32_t F_060A1296 = 0x060A1296u;     // ground-and-air control: the air steering and input of R4
+constexpr sh2_saves SAVES_0609D402{14, SH2_PR};  // the charger kind's action setters
+constexpr sh2_saves SAVES_0609D6C4{14, 13, 12, 11, 10, 9, 8, SH2_PR};         // its burst modes, then locals
+constexpr sh2_saves SAVES_0609DCAA{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // mode 28, then a local
+constexpr sh2_saves SAVES_0609DD10{14, 13};                                   // mode 28's last two words
+constexpr sh2_saves SAVES_0609DF3E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, then a local
+constexpr sh2_saves SAVES_060A0EDA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the ground-and-air control task
+constexpr sh2_saves SAVES_060A111A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its ground input, then two locals
+constexpr sh2_saves SAVES_060A1296{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its air steering
 
 }  // namespace st072
