@@ -17,6 +17,7 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_b20a.inc"
+#include "contract_setup_charger_b.inc"
 #include "contract_setup_cont.inc"
 #include "contract_setup_control.inc"
 #include "contract_setup_script.inc"
@@ -25,6 +26,7 @@ namespace {
 const std::vector<sh2_contract> st072_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_b20a.inc"
+#include "contract_rows_charger_b.inc"
 #include "contract_rows_cont.inc"
 #include "contract_rows_control.inc"
 #include "contract_rows_entry.inc"
