@@ -178,9 +178,9 @@ void mode_30(sh2_ctx *c) {
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[14];
         c->r[15] += 4;
         pop_saves(c, st072::SAVES_0609E214);
-        c->r[4] = c->r[14];
         GJUMP(c, game::F_0606AA00);
         return;
     }

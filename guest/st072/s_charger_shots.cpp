@@ -71,8 +71,8 @@ void mode_31(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609E534);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {
-        pop_saves(c, st072::SAVES_0609E534);
         c->r[4] = c->r[13];
+        pop_saves(c, st072::SAVES_0609E534);
         GJUMP(c, game::F_0606AA36);
         return;
     }
@@ -151,8 +151,8 @@ void mode_32(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609E6BA);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {
-        pop_saves(c, st072::SAVES_0609E6BA);
         c->r[4] = c->r[13];
+        pop_saves(c, st072::SAVES_0609E6BA);
         GJUMP(c, game::F_0606AA00);
         return;
     }
@@ -203,8 +203,8 @@ void mode_33(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609E904);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) {
-        pop_saves(c, st072::SAVES_0609E904);
         c->r[4] = c->r[13];
+        pop_saves(c, st072::SAVES_0609E904);
         GJUMP(c, game::F_0606AA00);
         return;
     }

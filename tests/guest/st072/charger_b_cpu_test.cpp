@@ -21,7 +21,8 @@ struct handler_rig : charger_rig {
         f.put8(k0::STORY_EVENT, 0);
     }
     bool pads_cleared() const {
-        return f.get16(A + act::HELD) == 0 && f.get16(A + act::PRESSED) == 0 && f.get16(A + act::CHANGED) == 0;
+        return f.get16(A + act::HELD) == 0 && f.get16(A + act::PRESSED) == 0 &&
+               f.get16(A + act::CHANGED) == 0;
     }
     bool pads_kept() const {
         return f.get16(A + act::HELD) == KEPT && f.get16(A + act::PRESSED) == KEPT &&
@@ -86,7 +87,8 @@ TEST(St072ChargerBControl, HandlerControlStep) {
     const uint32_t P = SH2_SENTINEL_PR;
     const calls pick{{game::F_0606ECF2, 0x0609F012}};
     const row rows[] = {
-        {"timer out: new target", 0,
+        {"timer out: new target",
+         0,
          0x060C3000,
          O,
          {{game::F_0606ECF2, 0x0609F012},
@@ -94,9 +96,18 @@ TEST(St072ChargerBControl, HandlerControlStep) {
           {game::F_0606EA28, 0x0609F040},
           {st072::F_0609F06A, P}},
          0x4FF & 0x1234ABCD},
-        {"negative timer", -3, 0, O, {{game::F_0606ECF2, 0x0609F012}, {game::F_0606EA28, 0x0609F040}, {st072::F_0609F06A, P}},
+        {"negative timer",
+         -3,
+         0,
+         O,
+         {{game::F_0606ECF2, 0x0609F012}, {game::F_0606EA28, 0x0609F040}, {st072::F_0609F06A, P}},
          0x4FF & 0x1234ABCD},
-        {"counting down, old target kept", 5, 0, 0, {{game::F_0606C8B4, 0x0609F036}, {game::F_0606EA28, 0x0609F040}}, 4},
+        {"counting down, old target kept",
+         5,
+         0,
+         0,
+         {{game::F_0606C8B4, 0x0609F036}, {game::F_0606EA28, 0x0609F040}},
+         4},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -126,7 +137,8 @@ TEST(St072ChargerBControl, EndingContinuation) {
         bool freed;
         uint16_t state_after;
     };
-    const row rows[] = {{"48", true, 48, true, 49}, {"49", false, 49, true, 7}, {"other", false, 50, false, 7}};
+    const row rows[] = {
+        {"48", true, 48, true, 49}, {"49", false, 49, true, 7}, {"other", false, 50, false, 7}};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         charger_rig g;
@@ -212,7 +224,8 @@ TEST(St072ChargerBControl, AttackInput) {
         {"even, near", 0, 0, 0, 0x3FFFFF, 0, 0, 0, true, even, 0xA0, 1, K, 0, 0, true},
         {"even, 0x400000", 0x400000, 0, 0, 0, 0, 0, 0, true, even, 0x60, 4, K, 0, 0, true},
         {"even, 0xC00000: no row", 0, 0, 0, 0xC00000, 0, 0, 0, true, even, K, K, K, 0, 0, false},
-        {"higher floor, far: no rule", 0, -0x400000, -0x400000, 0xC00000, 0, 0, 0, true, even, K, K, K, 0, 0, false},
+        {"higher floor, far: no rule", 0, -0x400000, -0x400000, 0xC00000, 0, 0, 0, true, even, K, K, K, 0, 0,
+         false},
         // Height rule 1: A on its floor, O in the air.
         {"anti-air near", 0, 0, 0, 0x1FFFFF, -0x5FFFFF, 0, 0, true, {}, 0xA0, 1, K, 0, 0, true},
         {"anti-air, dy 0x600000", 0, 0, 0, 0x100000, -0x600000, 0, 0, true, {}, 0, 4, K, 0, 0, true},
@@ -229,11 +242,85 @@ TEST(St072ChargerBControl, AttackInput) {
         {"higher floor, near", 0, -0x400000, -0x400000, 0xC00000, 0, 0, 0, true, odd, K, K, K, 0, 0, false},
         // Height rule 3: both in the air, O higher up.
         {"air to air, near", 0, -0x100000, 0, 0x2FFFFF, -0x5FFFFF, 0, 0, true, {}, 0, 1, K, 0, 0, true},
-        {"air to air, dy 0x500000", 0, -0x100000, 0, 0x100000, -0x600000, 0, 0, true, {}, 0, 4, K, 0, 0, true},
-        {"air to air, dx 0x300000", 0, -0x100000, 0, 0x300000, -0x200000, 0, 0, true, {}, 0, 4, K, 0, 0, true},
-        {"air to air, dx 0x600000", 0, -0x100000, 0, 0x600000, -0x200000, 0, 0, true, {}, K, K, K, 0, 0, false},
-        {"air to air, dy 0x600000", 0, -0x100000, 0, 0x100000, -0x700000, 0, 0, true, {}, K, K, K, 0, 0, false},
-        {"air to air, O on a floor", 0, -0x100000, 0, 0x100000, -0x200000, -0x200000, 0, true, {}, K, K, K, 0, 0,
+        {"air to air, dy 0x500000",
+         0,
+         -0x100000,
+         0,
+         0x100000,
+         -0x600000,
+         0,
+         0,
+         true,
+         {},
+         0,
+         4,
+         K,
+         0,
+         0,
+         true},
+        {"air to air, dx 0x300000",
+         0,
+         -0x100000,
+         0,
+         0x300000,
+         -0x200000,
+         0,
+         0,
+         true,
+         {},
+         0,
+         4,
+         K,
+         0,
+         0,
+         true},
+        {"air to air, dx 0x600000",
+         0,
+         -0x100000,
+         0,
+         0x600000,
+         -0x200000,
+         0,
+         0,
+         true,
+         {},
+         K,
+         K,
+         K,
+         0,
+         0,
+         false},
+        {"air to air, dy 0x600000",
+         0,
+         -0x100000,
+         0,
+         0x100000,
+         -0x700000,
+         0,
+         0,
+         true,
+         {},
+         K,
+         K,
+         K,
+         0,
+         0,
+         false},
+        {"air to air, O on a floor",
+         0,
+         -0x100000,
+         0,
+         0x100000,
+         -0x200000,
+         -0x200000,
+         0,
+         true,
+         {},
+         K,
+         K,
+         K,
+         0,
+         0,
          false},
         {"level in the air", 0, -0x100000, 0, 0x100000, -0x100000, 0, 0, true, {}, K, K, K, 0, 0, false},
     };
@@ -256,7 +343,8 @@ TEST(St072ChargerBControl, AttackInput) {
 
 TEST(St072ChargerBControl, DistancesInOrder) {
     charger_rig g({game::F_0606EF58});
-    const input_case r{"", 0x10000, 0x20000, 0x20000, 0x50000, 0x70000, 0x70000, 0x90000, true, {}, 0, 0, 0, 0, 0, false};
+    const input_case r{"",   0x10000, 0x20000, 0x20000, 0x50000, 0x70000, 0x70000, 0x90000,
+                       true, {},      0,       0,       0,       0,       0,       false};
     place(g, r);
     g.f.put32(A + act::DEPTH, 0x30000);
     g.f.stub_ret(game::F_0606EF58, 1);

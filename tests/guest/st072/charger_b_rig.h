@@ -34,7 +34,7 @@ inline const uint32_t STUBBED[] = {
     game::F_0606AA5C,  game::F_0606AA84,  game::F_0606AB1C,  game::F_0606AA00,  game::F_0606AA36,
     game::F_0606AF70,  game::F_0606B058,  game::F_0606C5F0,  game::F_0606ECF2,  game::F_0606C8B4,
     game::F_0606EEFE,  game::F_06077FFC,  game::F_0606CCFC,  game::F_0606CD04,  game::F_0606CD3A,
-    game::F_0606CD5C,  game::F_0606CDB8,  game::F_0606F434,  k0::F_060082B4,   k0::F_060093FA,
+    game::F_0606CD5C,  game::F_0606CDB8,  game::F_0606F434,  k0::F_060082B4,    k0::F_060093FA,
     k0::F_060094F4,
 };
 

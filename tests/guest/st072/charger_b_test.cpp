@@ -26,8 +26,8 @@ TEST(St072ChargerB, MotionStepPicksTheModeRoutine) {
     };
     for (const row &r : rows) {
         SCOPED_TRACE("mode " + std::to_string(r.mode));
-        charger_rig g({st072::F_0609E214, st072::F_0609E534, st072::F_0609E6BA, st072::F_0609E904,
-                       st072::F_0609EE48});
+        charger_rig g(
+            {st072::F_0609E214, st072::F_0609E534, st072::F_0609E6BA, st072::F_0609E904, st072::F_0609EE48});
         g.f.put8(A + act::MOTION, r.mode);
         g.f.put8(A + act::RERUN, 2);
         g.run(st072::F_0609EEA0);
@@ -227,12 +227,14 @@ TEST(St072ChargerB, CommandAndAttack) {
         {"no dir, press 1", 16, 0, 0, 0, 0x0004, 0x0001, 1, game::F_0606AF70, 0x0609ECB4, 9, 0, 0, 0, U, U},
         {"no dir, hold 4", 16, 0, 0, 0, 0x0004, 0, 1, st072::F_0609D530, 0x0609ECCA, 9, 0, 0, 0, 0, U},
         {"side, hold 4", 16, 0, 0, 0, 0x0044, 0, 1, st072::F_0609D530, 0x0609ECCA, 9, 0, 0, 0, 1, U},
-        {"other side, press 1", 16, 0, 0, 0, 0x0080, 0x0001, 1, game::F_0606AF70, 0x0609ECB4, 9, 0, 0, 0, U, U},
+        {"other side, press 1", 16, 0, 0, 0, 0x0080, 0x0001, 1, game::F_0606AF70, 0x0609ECB4, 9, 0, 0, 0, U,
+         U},
         {"no dir, press 4 only", 16, 0, 0, 0, 0, 0x0004, 0, 0, 0, 9, 0, 0, 0, U, U},
         {"low, press 1", 16, 0, 0, 0, 0x0020, 0x0001, 1, game::F_0606B058, 0x0609ED2C, 9, 0, 0, 0, U, U},
         {"low, press 4", 16, 0, 0, 0, 0x0020, 0x0004, 1, st072::F_0609D59C, 0x0609ED42, 9, 0, 0, 0, U, 0},
         {"low, hold 4 only", 16, 0, 0, 0, 0x0024, 0, 0, 0, 0, 9, 0, 0, 0, U, U},
-        {"low diagonal, press 4", 16, 0, 0, 0, 0x00A0, 0x0004, 1, st072::F_0609D59C, 0x0609ED42, 9, 0, 0, 0, U, 1},
+        {"low diagonal, press 4", 16, 0, 0, 0, 0x00A0, 0x0004, 1, st072::F_0609D59C, 0x0609ED42, 9, 0, 0, 0,
+         U, 1},
         {"low 0x60, press 1", 16, 0, 0, 0, 0x0060, 0x0001, 1, game::F_0606B058, 0x0609ED2C, 9, 0, 0, 0, U, U},
         {"0x90 matches no row", 16, 0, 0, 0, 0x0094, 0x0005, 0, 0, 0, 9, 0, 0, 0, U, U},
     };
