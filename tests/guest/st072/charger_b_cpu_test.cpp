@@ -85,7 +85,6 @@ TEST(St072ChargerBControl, HandlerControlStep) {
         uint16_t timer_after;
     };
     const uint32_t P = SH2_SENTINEL_PR;
-    const calls pick{{game::F_0606ECF2, 0x0609F012}};
     const row rows[] = {
         {"timer out: new target",
          0,
