@@ -130,7 +130,6 @@ attacks:
     c->r[5] = rd16(c->r[15] + 2);
     c->r[6] = rd16(a + act::PRESSED);
     if (c->r[5] == 0 || c->r[5] == DIR_0 || c->r[5] == DIR_1) {
-        c->r[4] = a;
         if (c->r[6] & 0x0001u) {
             GCALL(c, game::F_0606AF70, 0x0609ECB4u);
             return command_exit(c, c->r[11]);
@@ -142,7 +141,6 @@ attacks:
         }
     }
     if (c->r[5] & LOW) {
-        c->r[4] = a;
         if (c->r[6] & 0x0001u) {
             GCALL(c, game::F_0606B058, 0x0609ED2Cu);
             return command_exit(c, c->r[11]);

@@ -45,7 +45,6 @@ SH2_ENTRY void st072_0609EEA0(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609EA9C);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + act::MOTION);
-    c->r[4] = c->r[14];
     bool own = false;
     for (const mode_case &m : MODES) {
         if (c->r[0] != m.mode) continue;

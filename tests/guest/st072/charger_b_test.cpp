@@ -85,10 +85,14 @@ TEST(St072ChargerB, CheckSequence) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         charger_rig g;
-        g.f.stub(MV, [&](sh2_ctx &) {
+        g.f.stub(MV, [&](sh2_ctx &c) {
             if (r.movement_clears) g.f.put8(A + act::CHECKS, 0);
+            clobber_r4(c);
         });
-        g.f.stub(SP, [&](sh2_ctx &c) { c.r[0] = r.special_r0; });
+        g.f.stub(SP, [&](sh2_ctx &c) {
+            c.r[0] = r.special_r0;
+            clobber_r4(c);
+        });
         g.f.stub(CM, [&](sh2_ctx &c) { c.r[0] = r.command_r0; });
         g.f.put8(A + act::REACTION, r.reaction);
         g.f.put8(A + act::CHECKS, r.checks);
