@@ -107,7 +107,6 @@ void burst(sh2_ctx *c, bool mode_29, burst_from from) {
     c->r[10] = 384;
     c->r[11] = 0xFFFFFF40u;  // -192
     c->r[12] = k0::F_06012336;
-    c->r[4] = c->r[13];
 pass:
     EFFECT_SPEEDS(c, r.fx[0]);
     c->r[2] = (uint32_t)scale(c) << 4;
@@ -177,8 +176,7 @@ void mode_30(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609E214);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {  // R4 is still the actor
         c->r[15] += 4;
         pop_saves(c, st072::SAVES_0609E214);
         GJUMP(c, game::F_0606AA00);

@@ -70,8 +70,7 @@ void mode_31_done(sh2_ctx *c) {
 void mode_31(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609E534);
     c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 is still the actor
         pop_saves(c, st072::SAVES_0609E534);
         GJUMP(c, game::F_0606AA36);
         return;
@@ -150,8 +149,7 @@ void mode_32_tail(sh2_ctx *c) {
 void mode_32(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609E6BA);
     c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 is still the actor
         pop_saves(c, st072::SAVES_0609E6BA);
         GJUMP(c, game::F_0606AA00);
         return;
@@ -202,8 +200,7 @@ void mode_33_done(sh2_ctx *c) {
 void mode_33(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609E904);
     c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 is still the actor
         pop_saves(c, st072::SAVES_0609E904);
         GJUMP(c, game::F_0606AA00);
         return;
