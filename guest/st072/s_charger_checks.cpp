@@ -168,14 +168,12 @@ void special(sh2_ctx *c) {
     c->r[13] = 0;
     const uint32_t a = c->r[14];
     if (rds8(a + done_of(8)) == 1 && (rd8(a + act::HELD + 1) & DIRS) == 0) {
-        c->r[4] = a;
         GCALL(c, st072::F_0609D5C4, 0x0609EDBCu);
         wr8(c->r[14] + done_of(8), c->r[13]);
         return special_exit(c, 1);
     }
     if (rds8(a + done_of(9)) != 1) return special_exit(c, c->r[13]);
     c->r[0] = rd16(a + act::CHANGED);
-    c->r[4] = a;
     if (c->r[0] & 0x0004u) {
         GCALL(c, st072::F_0609D688, 0x0609EDE4u);
     } else if (c->r[0] & 0x0001u) {

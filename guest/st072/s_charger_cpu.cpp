@@ -154,7 +154,6 @@ void attack_input(sh2_ctx *c, input_entry e) {
         }
     }
     GCALL(c, k0::F_06012336, RET_PARITY);
-    dx = (int32_t)c->r[12];
     self = c->r[14];
     if (c->r[0] & 1u) {
         if (dx < 0x00400000) {
@@ -241,6 +240,7 @@ height:
         (int32_t)rd32(c->r[13] + act::HEIGHT) >= (int32_t)rd32(self + act::HEIGHT) || dx >= 0x00300000)
         goto air3_far;
 air3_near:
+    dx = (int32_t)c->r[12];
     dy = (int32_t)c->r[9];
     self = c->r[14];
     if (dy < 0x00500000) {
@@ -253,10 +253,7 @@ air3_far:
     if (!airborne(self) || !airborne(c->r[13]) ||
         (int32_t)rd32(c->r[13] + act::HEIGHT) >= (int32_t)rd32(self + act::HEIGHT))
         return input_done(c);
-air3_band2:
-    dx = (int32_t)c->r[12];
-    dy = (int32_t)c->r[9];
-    self = c->r[14];
+air3_band2:  // dx, dy and self loaded on both ways here
     if (dx < (int32_t)c->r[8] && dy < (int32_t)c->r[8]) {
         wr16(self + act::HELD, 0);
         wr16(self + act::PRESSED, 4);

@@ -31,6 +31,12 @@ constexpr mode_case MODES[] = {
 };
 constexpr uint32_t RET_COMMON = 0x0609EF26u, RET_RERUN = 0x0609EF4Au;
 
+const mode_case *own_mode(uint32_t mode) {
+    for (const mode_case &m : MODES)
+        if (m.mode == mode) return &m;
+    return nullptr;
+}
+
 void checks_exit(sh2_ctx *c) {
     pop_saves(c, st072::SAVES_0609EA9C);
     RTS(c);
@@ -45,14 +51,12 @@ SH2_ENTRY void st072_0609EEA0(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609EA9C);
     c->r[14] = c->r[4];
     c->r[0] = rd8(c->r[14] + act::MOTION);
-    bool own = false;
-    for (const mode_case &m : MODES) {
-        if (c->r[0] != m.mode) continue;
-        own = true;
-        GCALL(c, m.routine, m.ret);
-        break;
+    const mode_case *m = own_mode(c->r[0]);
+    if (m != nullptr) {
+        GCALL(c, m->routine, m->ret);
+    } else {
+        GCALL(c, game::F_0606943C, RET_COMMON);
     }
-    if (!own) GCALL(c, game::F_0606943C, RET_COMMON);
     if (rds8(c->r[14] + act::RERUN) != 1) {
         pop_saves(c, st072::SAVES_0609EA9C);
         RTS(c);
@@ -73,7 +77,6 @@ SH2_ENTRY void st072_0609EE48(sh2_ctx *c) {
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) return checks_exit(c);
     if (rd8(c->r[14] + act::CHECKS) & 0x01u) {
-        c->r[4] = c->r[14];
         GCALL(c, st072::F_0609EABE, 0x0609EE5Eu);
     }
     if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
@@ -83,8 +86,7 @@ SH2_ENTRY void st072_0609EE48(sh2_ctx *c) {
     }
     if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
         c->r[4] = c->r[14];
-        GCALL(c, st072::F_0609EC12, 0x0609EE84u);
-        if ((c->r[0] & 0xFFu) != 0) return checks_exit(c);
+        GCALL(c, st072::F_0609EC12, 0x0609EE84u);  // the last check: its result ends nothing more
     }
     checks_exit(c);
 }

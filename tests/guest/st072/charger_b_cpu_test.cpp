@@ -372,6 +372,7 @@ TEST(St072ChargerBControl, InputContinuations) {
         {"rule 3 near", 0x0609F328, 0x100000, 0x4FFFFF, 0, 1, K, 0, true},
         {"rule 3 band 2", 0x0609F328, 0x100000, 0x500000, 0, 4, K, 0, true},
         {"rule 3 fails", 0x0609F328, 0x100000, 0x600000, K, K, K, 0, false},
+        {"rule 3 band 2 reads R12", 0x0609F328, 0x600000, 0x500000, K, K, K, 0, false},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);

@@ -42,7 +42,10 @@ struct charger_rig {
     guest_fixture f{&st072_module};
     explicit charger_rig(std::initializer_list<uint32_t> own_stubs = {}) {
         st072_runtime(f);
-        f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
+        f.stub(k0::F_0601B86C, [](sh2_ctx &c) {
+            c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0;
+            c.r[2] = c.r[3] = 0xDEADBEEFu;  // scratch registers a callee may change
+        });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         for (uint32_t a : {A, O, REC, SHOT}) f.fill(a, a + 440, 0);
         for (uint32_t a : STUBBED) f.stub(a, clobber_r4);
