@@ -8,7 +8,9 @@
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
+void st072_0609EBF0(sh2_ctx *c);
 
+SH2_SAME(0x0609EBF0, st072_0609EBF0)    // the walk for facing 1, then the stop (other stages hold it too)
 SH2_SAME(0x0609ED9A, m_0krnl_06016810)  // R0 = 0
 SH2_SAME(0x0609EE20, m_0krnl_06016810)  // R0 = 0
 
@@ -48,10 +50,9 @@ bool turn(sh2_ctx *c, int32_t f, uint32_t setter) {
     return true;
 }
 
-void movement(sh2_ctx *c, bool walk_1) {
+void movement(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     int32_t f = 0, g = 0;
-    if (walk_1) goto walk_1;
     push(c, c->r[14]);
     c->r[5] = rd16(a + act::HELD);
     c->r[14] = rd8(a + act::ACTION);
@@ -71,9 +72,7 @@ raise:
     if ((c->r[14] == 16 || c->r[14] == 1) && g == 0) {
         c->r[0] = DIRS;
         if (f == 0 && (c->r[5] & c->r[0]) == DIR_0) return move_start(c, game::F_0606AB1C);
-    walk_1:
-        if (rds8(a + act::FACING) == 1 && (c->r[5] & c->r[0]) == DIR_1)
-            return move_start(c, game::F_0606AB1C);
+        return st072_0609EBF0(c);  // the walk for facing 1, then the stop
     }
 stop:
     if (c->r[14] == 22 && (c->r[5] & DIRS) == 0) return move_start(c, game::F_0606AA00);
@@ -191,14 +190,8 @@ void special(sh2_ctx *c) {
 
 // 0609EABE: the movement check of actor R4 (its result is not used).
 SH2_ENTRY void st072_0609EABE(sh2_ctx *c) {
-    movement(c, false);
+    movement(c);
 }
-// 0609EBF0: the walk rule for facing 1, then the stop rule: R0 = 0xF0, R5 = the held word, R14 = the
-// action, the caller's R14 pushed.
-SH2_ENTRY void st072_0609EBF0(sh2_ctx *c) {
-    movement(c, true);
-}
-
 // 0609EC12: the command and attack check of actor R4: R0 = 1 when it started an action.
 SH2_ENTRY void st072_0609EC12(sh2_ctx *c) {
     command(c);
