@@ -46,7 +46,7 @@ void checks_exit(sh2_ctx *c) {
 
 // 0609EEA0: the motion step of actor R4: the own mode's routine or GAME.BIN's common motion step; then,
 // when the re-run flag is exactly 1, the check sequence once more and the flag cleared (the store and
-// the return are the piece at 0609EF50).
+// the return are the tail at 0609EF50).
 SH2_ENTRY void st072_0609EEA0(sh2_ctx *c) {
     push_saves(c, st072::SAVES_0609EA9C);
     c->r[14] = c->r[4];
