@@ -128,7 +128,7 @@ TEST(St072ChargerBRelease, Mode30Burst) {
     EXPECT_EQ(g.f.calls.back().r[4], 40u);
 }
 
-TEST(St072ChargerBRelease, Mode30BurstFacingOneScaleZero) {
+TEST(St072ChargerBRelease, Mode30BurstFacingOneNegativeScale) {
     release_rig g;
     g.f.put8(A + act::FACING, 1);
     g.f.put16(A + act::SCALE, 0xFF00);  // -1.0
