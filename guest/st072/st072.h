@@ -203,5 +203,38 @@ constexpr sh2_saves SAVES_0609DF3E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr sh2_saves SAVES_060A0EDA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the ground-and-air control task
 constexpr sh2_saves SAVES_060A111A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its ground input, then two locals
 constexpr sh2_saves SAVES_060A1296{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its air steering
+// The charger kind: its hooks, checks, release bursts and projectile modes, and its computer control.
+constexpr uint32_t F_0609D402 = 0x0609D402u;  // charger kind: action 23, motion mode 26
+constexpr uint32_t F_0609D430 = 0x0609D430u;  // charger kind: action 24, motion mode 26
+constexpr uint32_t F_0609D45E = 0x0609D45Eu;  // charger kind: action 50, the depth-line change
+constexpr uint32_t F_0609D530 = 0x0609D530u;  // charger kind: action 216, the charge
+constexpr uint32_t F_0609D59C = 0x0609D59Cu;  // charger kind: action 168, motion mode 31
+constexpr uint32_t F_0609D5C4 = 0x0609D5C4u;  // charger kind: action 218, motion mode 32 (16 points)
+constexpr uint32_t F_0609D5FA = 0x0609D5FAu;  // charger kind: action 217, variant 0 (32 points)
+constexpr uint32_t F_0609D634 = 0x0609D634u;  // charger kind: action 217, variant 1 (32 points)
+constexpr uint32_t F_0609D688 = 0x0609D688u;  // charger kind: action 217, variant 2 (32 points)
+constexpr uint32_t F_0609D6C4 = 0x0609D6C4u;  // charger kind: motion mode 26
+constexpr uint32_t F_0609D85A = 0x0609D85Au;  // charger kind: motion mode 27
+constexpr uint32_t F_0609DA1C = 0x0609DA1Cu;  // charger kind: motion mode 16
+constexpr uint32_t F_0609DCAA = 0x0609DCAAu;  // charger kind: motion mode 28, the charge
+constexpr uint32_t F_0609DF3E = 0x0609DF3Eu;  // charger kind: motion mode 29, the release
+constexpr uint32_t F_0609DF96 = 0x0609DF96u;  // charger kind: mode 29's projectile test (the frame in place)
+constexpr uint32_t F_0609E214 = 0x0609E214u;  // charger kind: motion mode 30, the other release
+constexpr uint32_t F_0609E534 = 0x0609E534u;  // charger kind: motion mode 31
+constexpr uint32_t F_0609E6BA = 0x0609E6BAu;  // charger kind: motion mode 32
+constexpr uint32_t F_0609E904 = 0x0609E904u;  // charger kind: motion mode 33
+constexpr uint32_t F_0609EABE = 0x0609EABEu;  // charger kind: movement check
+constexpr uint32_t F_0609EC12 = 0x0609EC12u;  // charger kind: command and attack check
+constexpr uint32_t F_0609ED9E = 0x0609ED9Eu;  // charger kind: special-command check
+constexpr uint32_t F_0609F06A = 0x0609F06Au;  // charger kind's control: the attack input of control R4
+constexpr sh2_saves SAVES_0609E214{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};      // the releases, then a counter
+constexpr sh2_saves SAVES_0609E534{14, 13, SH2_PR, SH2_MACL};      // motion mode 31
+constexpr sh2_saves SAVES_0609E6BA{14, 13, 12, SH2_PR, SH2_MACL};  // motion mode 32
+constexpr sh2_saves SAVES_0609E904{14, 13, SH2_PR};  // motion mode 33 and the special-command check
+constexpr sh2_saves SAVES_0609EA9C{14, SH2_PR};      // the recognisers, the checks and the motion step
+constexpr sh2_saves SAVES_0609EC12{14, 13, 12, 11, SH2_PR};  // the command check, then two halfwords
+constexpr sh2_saves SAVES_0609EF6A{14, 13, 12, SH2_PR};      // the control handler
+constexpr sh2_saves SAVES_0609F06A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack input, then two words
 
 }  // namespace st072
