@@ -24,7 +24,7 @@ constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's attack box template
 // action, R6 = the held direction, R7 = the held word, R11 = 1), 0609B80E (the button choice: T = no
 // direction, R12 = the direction, R2 = the pressed word, R4 = 4, R5 = its bit 0x01, R7 = the held word),
 // 0609B854 / 0609B858 / 0609B866 (the box of action 161: R5 = 8, then R3 = the box service and R4 = the
-// template, then R0 = -30) and the return-1 tail 0609B884.
+// template, then R0 = -30); the return-1 tail 0609B884 is written once in guest/common.
 void moves(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609B770;
     switch (entry) {
@@ -34,7 +34,6 @@ void moves(sh2_ctx *c, uint32_t entry) {
     case st062::F_0609B854: goto box;
     case st062::F_0609B858: goto box_template;
     case st062::F_0609B866: goto box_8;
-    case st062::F_0609B884: goto started;
     default: break;
     }
     push_saves(c, S);
@@ -244,9 +243,9 @@ SH2_ENTRY void st062_0609B858(sh2_ctx *c) {
 SH2_ENTRY void st062_0609B866(sh2_ctx *c) {
     moves(c, st062::F_0609B866);
 }
-SH2_ENTRY void st062_0609B884(sh2_ctx *c) {
-    moves(c, st062::F_0609B884);
-}
+// The return-1 tail, written once for the stages that hold it.
+void st062_0609B884(sh2_ctx *c);
+SH2_SAME(0x0609B884, st062_0609B884)
 SH2_SAME(0x0609B898, st062_0609B884)
 SH2_SAME(0x0609B8E8, st062_0609B884)
 

@@ -24,6 +24,7 @@ void st052_060994C4(sh2_ctx *c);
 void st052_060994FA(sh2_ctx *c);
 void st021_060A220C(sh2_ctx *c);
 void st031_0609959C(sh2_ctx *c);
+void st062_0609B884(sh2_ctx *c);
 
 // 060994FE pops R8 to R14 and returns; 06099190 closes its case block as 06098FA8 does. The end of the
 // set-up, the drawing, the next state, the removal and the plain return are the same code as another
@@ -40,6 +41,8 @@ SH2_SAME(0x060994FA, st052_060994FA)
 // Two set-ups of the first kind table: a parameter block and a scale of 1.0, as other stages' kinds.
 SH2_SAME(0x0609D3F4, st021_060A220C)  // parameters 060937CC
 SH2_SAME(0x0609F374, st031_0609959C)  // parameters 06093C0C
+// A chooser's return-1 tail (R4 = R14, R0 = 1, R14, R13, R12, R11 and PR popped), as ST062.BIN's.
+SH2_SAME(0x0609B854, st062_0609B884)
 
 namespace {
 
