@@ -240,7 +240,11 @@ TEST(St043TypeaStep, EscortEntriesFinishTheSetUp) {
                   gt_hex(H0 - 0x80u * 0x4000u - (uint32_t)((c * 0x80 / 256) * 64)));
         EXPECT_EQ(gt_hex(r.f.get32(e + act::VHEIGHT)), gt_hex((uint32_t)(-c * 8)));
         EXPECT_EQ(gt_hex(r.f.get32(e + 8)), gt_hex(A));
-        EXPECT_EQ(r.allocs, 4);  // the later escorts follow
+        EXPECT_EQ(r.allocs, 4);  // the later escorts follow, with the vertical scale shifted in full
+        if (w.escort < 3) {
+            EXPECT_EQ(gt_hex(r.f.get32(e + 0x200 + act::HEIGHT)),
+                      gt_hex(H0 - 0x80u * 0x4000u - (uint32_t)((-0x2D41 * 0x80 / 256) * 64)));
+        }
     }
 }
 
