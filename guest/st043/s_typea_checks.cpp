@@ -350,7 +350,6 @@ void dispatch(sh2_ctx *c) {
         if (!(c->r[0] & k.bit)) continue;
         c->r[4] = c->r[14];
         GCALL(c, k.fn, k.ret);
-        if (k.fn == st043::F_0609CB12) continue;
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
         if (k.stops && c->r[0] != 0) break;
     }

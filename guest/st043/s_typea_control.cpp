@@ -189,8 +189,6 @@ void ground_rules(sh2_ctx *c) {
         }
         if (dx < 0x500000) return press(c, 0, 0x0001, 0x0609DFC6u);
         if (dx >= 0x800000) {
-            c->r[4] = c->r[14] + 332;
-            c->r[5] = c->r[14] + act::COMMANDS;
             c->t = dx > 0xBFFFFF;
             return ground_far(c);
         }
@@ -282,7 +280,8 @@ SH2_ENTRY void st043_0609DEA8(sh2_ctx *c) {
 SH2_ENTRY void st043_0609DF96(sh2_ctx *c) {
     press(c, c->r[1], c->r[9], 0x0609DFA0u);
 }
-// 0609DFD6: the far ground rule from its test (T = dX above 0xBFFFFF), then the air rules.
+// 0609DFD6: the far ground rule from its test (T = dX above 0xBFFFFF), then the air rules. The slot
+// addresses the guest holds in R4 and R5 there are not needed: the slots are reached from R14.
 SH2_ENTRY void st043_0609DFD6(sh2_ctx *c) {
     ground_far(c);
 }

@@ -253,6 +253,7 @@ TEST(St043TypeaChecks, SpecialCheckFromSlotTen) {
         {"slot 11", 0x0001, 11, st043::F_0609AC00, 1},
         {"slot 8 is behind: bit 4's starter", 0x0005, 8, st043::F_0609ACA6, 0},
         {"nothing", 0x0001, 12, 0, -1},
+        {"bit 0x1000 with slot 14", 0x1000, 14, st043::F_0609AE0C, -1},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -271,14 +272,16 @@ TEST(St043TypeaChecks, SpecialCheckFromSlotTen) {
         r.f.c.r[12] = 0;
         r.f.c.r[13] = w.third;
         r.f.c.r[14] = A;
+        r.f.c.r[4] = 0xBAD0u;  // not the actor: each call loads it
         const uint32_t pr = r.f.c.pr, sp = r.f.c.r[15] + 32 + 4 * 8;
         EXPECT_EQ(r.f.run_raw(0x0609D088), pr);
         EXPECT_EQ(r.f.c.r[0], w.called ? 1u : 0u);
         EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
         EXPECT_EQ(r.called(), w.called ? std::vector<uint32_t>{w.called} : std::vector<uint32_t>{});
         if (w.called) {
-            EXPECT_EQ((int)r.facings[0], w.facing);
+            EXPECT_EQ((int)r.facings[0], w.facing < 0 ? 7 : w.facing);
             EXPECT_EQ(r.f.get8(done(w.slot)), 0u);
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
         }
     }
 }

@@ -33,7 +33,7 @@ struct control_run {
         for (uint32_t fn :
              {game::F_0606C5F0, game::F_0606C70E, game::F_0606CBF8, k0::F_060093FA, game::F_0606EEFE})
             f.stub(fn);
-        if (stub_decisions) f.stub(st043::F_0609DDA0);
+        if (stub_decisions) f.stub(st043::F_0609DDA0, [](sh2_ctx &c) { c.r[4] = 0xBAD0u; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub_ret(game::F_0606ECF2, O);
         f.stub_ret(game::F_0606EA28, O);
