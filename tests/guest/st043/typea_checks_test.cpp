@@ -84,11 +84,16 @@ TEST(St043TypeaChecks, DispatcherOrderAndStops) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         checks_run r;
-        for (uint32_t fn : {MV, SP, AIR, CMD, GRD}) r.f.stub_ret(fn, fn == w.stop_at ? 0x101u : 0x100u);
+        for (uint32_t fn : {MV, SP, AIR, CMD, GRD})
+            r.f.stub(fn, [fn, &w](sh2_ctx &c) {
+                c.r[0] = fn == w.stop_at ? 0x101u : 0x100u;
+                c.r[4] = 0xBAD0u;  // each check is handed the actor anew
+            });
         r.f.put8(A + act::CHECKS, w.flags);
         r.f.put8(A + act::REACTION, w.reaction);
         r.run(0x0609D27C);
         EXPECT_EQ(r.called(), w.calls);
+        for (const call_rec &k : r.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
     }
 }
 

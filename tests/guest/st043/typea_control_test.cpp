@@ -74,6 +74,8 @@ TEST(St043TypeaControl, TaskStates) {
         r.f.put16(A + act::RUN, w.actor_run);
         r.f.put8(k0::STORY_EVENT, w.event);
         r.f.put16(R + ctl::RETARGET, 9);
+        r.f.put32(A + act::VX, 0x11111111u);
+        r.f.put32(A + act::VHEIGHT, 0x22222222u);
         r.f.c.r[4] = R;
         r.f.run(0x0609DC8E);
         EXPECT_EQ(r.called(), w.calls);
@@ -87,6 +89,8 @@ TEST(St043TypeaControl, TaskStates) {
             EXPECT_EQ(r.f.get8(A + act::ACTION), 16u);
             EXPECT_EQ(r.f.get8(A + act::MOTION), 2u);
             EXPECT_EQ(r.f.get16(R + ctl::RETARGET), 0u);
+            EXPECT_EQ(r.f.get32(A + act::VX), 0u);
+            EXPECT_EQ(r.f.get32(A + act::VHEIGHT), 0u);
         }
     }
 }
@@ -139,6 +143,31 @@ TEST(St043TypeaControl, RunningStep) {
         }
         for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) EXPECT_EQ(r.f.get16(A + p), 0u);
     }
+}
+
+TEST(St043TypeaControl, RunningStateEntry) {
+    // 0609DD10 stores R0 as the state, then runs the running steps inside the handler's frame.
+    control_run r;
+    r.f.put16(R + ctl::STATE, 0);
+    r.f.put16(R + ctl::RETARGET, 4);
+    r.f.put32(R + ctl::TARGET, O);
+    for (int n : {14, 13, 12}) {
+        r.f.c.r[15] -= 4;
+        r.f.put32(r.f.c.r[15], r.f.c.r[n]);
+    }
+    const uint32_t pr = r.f.c.pr, sp = r.f.c.r[15] + 12;
+    r.f.c.r[15] -= 4;
+    r.f.put32(r.f.c.r[15], pr);
+    r.f.c.r[0] = 16;
+    r.f.c.r[12] = 0;
+    r.f.c.r[13] = A;
+    r.f.c.r[14] = R;
+    EXPECT_EQ(gt_hex(r.f.run_raw(0x0609DD10)), gt_hex(pr));
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp));
+    EXPECT_EQ(r.f.get16(R + ctl::STATE), 16u);
+    EXPECT_EQ(r.f.get16(R + ctl::RETARGET), 3u);
+    EXPECT_EQ(r.called(), (std::vector<uint32_t>{game::F_0606C70E, game::F_0606EA28, st043::F_0609DDA0,
+                                                 game::F_0606CBF8}));
 }
 
 // The decisions' outputs: the pad words, the completed slots and whether the facing call ran.

@@ -273,7 +273,10 @@ TEST(St043TypeaColumn, DroppedObjectAtSixteen) {
         const std::vector<uint32_t> got = r.called();
         ASSERT_EQ(got.size(), 16u + tail.size());
         EXPECT_EQ(std::vector<uint32_t>(got.begin() + 16, got.end()), tail);
+        EXPECT_EQ(r.f.calls[16].r[4], 320u);
         EXPECT_EQ(gt_hex(r.f.calls[17].r[7]), gt_hex(game::F_0607BEC6));
+        const uint32_t blocks[5] = {0, 76, 100, 120, 196};
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(gt_hex(r.f.calls[18 + i].r[4]), gt_hex(OBJ + blocks[i]));
         const uint32_t o = OBJ, d = 2u * facing - 1u;
         EXPECT_EQ(r.f.get16(o + act::COLOUR), 0x1870u);
         EXPECT_EQ(gt_hex(r.f.get32(o + act::X)), gt_hex(X0 - ((d * 0x100u) << 14)));

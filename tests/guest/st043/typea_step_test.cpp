@@ -89,6 +89,7 @@ TEST(St043TypeaStep, BurstWithoutEscorts) {
         EXPECT_EQ(r.called({st043::F_0609E416, k0::F_06009478, game::F_0606943C}),
                   (std::vector<uint32_t>{st043::F_0609E416, game::F_0606943C}));
         const uint32_t s = game::SPAWN_REQUEST;
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(s));
         EXPECT_EQ(gt_hex(r.f.get32(s + 0)), gt_hex(A));
         EXPECT_EQ(gt_hex(r.f.get32(s + 4)), gt_hex(X0));
         EXPECT_EQ(gt_hex(r.f.get32(s + 8)), gt_hex(H0));
@@ -169,7 +170,19 @@ TEST(St043TypeaStep, FourEscortsOnACircle) {
             EXPECT_EQ(k.r[5], 0x210u);
             EXPECT_EQ(k.r[6], 3u);
         }
-    EXPECT_EQ(r.called({game::F_0606CCFC}).size(), 4u);
+    // Each escort's five block resets, in order, on its own blocks.
+    const uint32_t blocks[5][2] = {{game::F_0606CCFC, 0},
+                                   {game::F_0606CD04, 76},
+                                   {game::F_0606CD3A, 100},
+                                   {game::F_0606CD5C, 120},
+                                   {game::F_0606CDB8, 196}};
+    std::vector<uint32_t> got, want;
+    for (const call_rec &k : r.f.calls)
+        for (const auto &b : blocks)
+            if (k.addr == b[0]) got.push_back(k.addr ^ k.r[4]);
+    for (uint32_t k = 0; k < 4; ++k)
+        for (const auto &b : blocks) want.push_back(b[0] ^ (ESC + 0x200u * k + b[1]));
+    EXPECT_EQ(got, want);
 }
 
 TEST(St043TypeaStep, EscortsWithoutRoom) {
