@@ -297,6 +297,11 @@ TEST(St043TypeaStep, FloorEffect) {
         EXPECT_EQ(r.f.draws(), (int)w.random.size());
         EXPECT_EQ(r.called({game::F_06077FFC}).size(), w.spawned ? 1u : 0u);
         if (!w.spawned) continue;
+        // The absolute values of the masked draw and of the remainder, as the routine takes them.
+        std::vector<uint32_t> abs_args;
+        for (const call_rec &k : r.f.calls)
+            if (k.addr == k0::F_0601BBBC) abs_args.push_back(k.r[4]);
+        EXPECT_EQ(abs_args, (std::vector<uint32_t>{draws[0] & 0x3FF, w.m}));
         const uint32_t s = game::SPAWN_REQUEST;
         const int32_t q = w.m ? 0x4000 / (int32_t)w.m : 0;
         const int32_t sn = sine(0x100), cs = sine(0x200);
