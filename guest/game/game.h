@@ -567,4 +567,6 @@ constexpr uint32_t F_0606BCC8 = 0x0606BCC8u;  // knock-back: action 102, mode 9
 constexpr uint32_t F_0606BD60 = 0x0606BD60u;  // knock-back: action 113, mode 9
 constexpr uint32_t F_0606BE0A = 0x0606BE0Au;  // knock-back: action 103, mode 9
 constexpr uint32_t F_0606BE90 = 0x0606BE90u;  // knock-back: action 104, mode 9
+// Used by ST043.BIN's type A fighter: the handler of the object its column move drops from above.
+constexpr uint32_t F_0607BEC6 = 0x0607BEC6u;  // handler of a 320-byte falling object
 }  // namespace game

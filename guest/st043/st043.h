@@ -93,4 +93,73 @@ constexpr sh2_saves SAVES_0609BF98{14, 13, SH2_PR};  // also the dash's
 constexpr sh2_saves SAVES_0609C1B4{14, SH2_PR};
 constexpr sh2_saves SAVES_0609B4F2{14, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609C2B8{14, 13, 12, SH2_PR, SH2_MACL};
+// ---- Type A: its motion step, its three own motion routines, checks, reaction step and control ----
+constexpr uint32_t TYPEA_MODES = 0x0609DAB8u;  // s16 x 37: the stub of motion modes 5-41, from TYPEA_STUBS
+constexpr uint32_t TYPEA_STUBS = 0x0609DA86u;  // base of the motion step's call stubs
+constexpr uint32_t ESCORT_PARAMS =
+    0x06093D4Cu;                               // GAME.BIN data: the first escort's parameter block (64 apart)
+constexpr uint32_t SLOT8_TABLE = 0x06092CBCu;  // GAME.BIN data: the command tables of slots 8 to 14
+constexpr uint32_t SLOT9_TABLE = 0x06092CD4u;
+constexpr uint32_t SLOT10_TABLE = 0x06092EC6u;
+constexpr uint32_t SLOT11_TABLE = 0x06092ED8u;
+constexpr uint32_t SLOT12_TABLE = 0x06092F1Au;
+constexpr uint32_t SLOT13_TABLE = 0x06092F32u;
+constexpr uint32_t SLOT14_TABLE = 0x06092CECu;
+constexpr uint32_t F_0609A990 = 0x0609A990u;  // starter: action 23
+constexpr uint32_t F_0609A9C2 = 0x0609A9C2u;  // starter: action 220
+constexpr uint32_t F_0609A9F4 = 0x0609A9F4u;  // starter: action 24
+constexpr uint32_t F_0609AA26 = 0x0609AA26u;  // starter: action 184 (onto the floor)
+constexpr uint32_t F_0609AA5A = 0x0609AA5Au;  // starter: action 160
+constexpr uint32_t F_0609AAC4 = 0x0609AAC4u;  // starter: action 161
+constexpr uint32_t F_0609AAF6 = 0x0609AAF6u;  // starter: action 162
+constexpr uint32_t F_0609AB28 = 0x0609AB28u;  // starter: action 168
+constexpr uint32_t F_0609AB5A = 0x0609AB5Au;  // starter: action 169
+constexpr uint32_t F_0609AB8C = 0x0609AB8Cu;  // starter: action 170
+constexpr uint32_t F_0609ABBE = 0x0609ABBEu;  // starter: action 178
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // starter: action 216
+constexpr uint32_t F_0609AC3C = 0x0609AC3Cu;  // starter: action 217
+constexpr uint32_t F_0609AC68 = 0x0609AC68u;  // starter: action 218
+constexpr uint32_t F_0609ACA6 = 0x0609ACA6u;  // starter: action 219
+constexpr uint32_t F_0609ACE0 = 0x0609ACE0u;  // starter: action 221 at 6.0
+constexpr uint32_t F_0609AD12 = 0x0609AD12u;  // starter: action 221 at 12.0
+constexpr uint32_t F_0609AD78 = 0x0609AD78u;  // starter: action 222, +148 = 0
+constexpr uint32_t F_0609ADA8 = 0x0609ADA8u;  // starter: action 222, +148 = 1
+constexpr uint32_t F_0609ADDA = 0x0609ADDAu;  // starter: action 222, +148 = 2
+constexpr uint32_t F_0609AE0C = 0x0609AE0Cu;  // starter: action 223, paid with 64 points
+constexpr uint32_t F_0609AE46 = 0x0609AE46u;  // motion routine (stub 134)
+constexpr uint32_t F_0609B148 = 0x0609B148u;  // motion routine (stub 124)
+constexpr uint32_t F_0609B410 = 0x0609B410u;  // motion routine (stub 144)
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // motion routine (stub 154)
+constexpr uint32_t F_0609B5E8 = 0x0609B5E8u;  // motion routine (stub 164)
+constexpr uint32_t F_0609B87A = 0x0609B87Au;  // motion routine (stub 174)
+constexpr uint32_t F_0609B9BA = 0x0609B9BAu;  // motion routine (stub 184)
+constexpr uint32_t F_0609BABC = 0x0609BABCu;  // motion routine (stub 194)
+constexpr uint32_t F_0609BBC6 = 0x0609BBC6u;  // motion routine (stub 204)
+constexpr uint32_t F_0609BD2A = 0x0609BD2Au;  // motion routine (stub 214)
+constexpr uint32_t F_0609BE2C = 0x0609BE2Cu;  // motion routine (stub 224)
+constexpr uint32_t F_0609BF98 = 0x0609BF98u;  // motion routine (stub 234)
+constexpr uint32_t F_0609C0CC = 0x0609C0CCu;  // motion routine (stub 244)
+constexpr uint32_t F_0609C1B4 = 0x0609C1B4u;  // motion routine (stub 254)
+constexpr uint32_t F_0609C2B8 = 0x0609C2B8u;  // motion routine (stub 264)
+constexpr uint32_t F_0609C408 = 0x0609C408u;  // motion routine with the steerable height speed (stub 274)
+constexpr uint32_t F_0609C596 = 0x0609C596u;  // motion routine placing an object in front (stub 284)
+constexpr uint32_t F_0609C73C = 0x0609C73Cu;  // motion routine with the column (stub 294)
+constexpr uint32_t F_0609CB12 = 0x0609CB12u;  // the movement check (GAME.BIN's code)
+constexpr uint32_t F_0609CCC4 = 0x0609CCC4u;  // the command check
+constexpr uint32_t F_0609CE4A = 0x0609CE4Au;  // the guard and button check
+constexpr uint32_t F_0609CF2A = 0x0609CF2Au;  // the special check
+constexpr uint32_t F_0609D1C4 = 0x0609D1C4u;  // the special check in the air
+constexpr uint32_t F_0609DDA0 = 0x0609DDA0u;  // the control task's own decisions
+constexpr uint32_t F_0609F820 = 0x0609F820u;  // handler of an escort
+constexpr sh2_saves SAVES_0609C408{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609C596{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609C73C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a 4-byte local
+constexpr sh2_saves SAVES_0609CAC4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609CCC4{14, 13, 12, 11, SH2_PR};                      // then a 4-byte local
+constexpr sh2_saves SAVES_0609CE4A{14, 13, 12, SH2_PR};                          // also the air check's
+constexpr sh2_saves SAVES_0609CF2A{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then 32 bytes of locals
+constexpr sh2_saves SAVES_0609D27C{14, SH2_PR};                                  // also the reaction step's
+constexpr sh2_saves SAVES_0609D2E6{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals
+constexpr sh2_saves SAVES_0609DC8E{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609DDA0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 12 bytes of locals
 }  // namespace st043
