@@ -10,8 +10,9 @@
 namespace {
 
 // The kind's own sequences: slot, then GAME.BIN's command table for it.
-constexpr uint32_t SEQUENCES[7][2] = {{8, 0x06092C50u},  {9, 0x06092CFEu},  {10, 0x06092CBCu}, {11, 0x06092CD4u},
-                                      {12, 0x06092FC2u}, {13, 0x06092FE0u}, {14, 0x06092CECu}};
+constexpr uint32_t SEQUENCES[7][2] = {{8, 0x06092C50u},  {9, 0x06092CFEu},  {10, 0x06092CBCu},
+                                      {11, 0x06092CD4u}, {12, 0x06092FC2u}, {13, 0x06092FE0u},
+                                      {14, 0x06092CECu}};
 
 constexpr uint32_t SLOT_DONE = 2;  // the completed byte of a sequence slot
 
