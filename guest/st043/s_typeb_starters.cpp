@@ -7,6 +7,9 @@
 #include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
+// 0609FDF4: the parameter set-up, the code other stages hold.
+SH2_SAME(0x0609FDF4, st043_0609FDF4)
+
 namespace {
 
 constexpr uint32_t LANE_MID = 0x00600000u;   // the middle depth lane (96.0)
@@ -120,15 +123,6 @@ void start_or_chain(sh2_ctx *c, const starter &k, uint32_t then) {
 
 }  // namespace
 
-// 0609FDF4: the kind's parameter block and unit scale (a leaf; R0, R2 and R3 as the guest leaves them).
-SH2_ENTRY void st043_0609FDF4(sh2_ctx *c) {
-    c->r[3] = st043::TYPEB_PARAMS;
-    c->r[0] = act::SCALE;
-    c->r[2] = 0x0100;
-    wr32(c->r[4] + act::PARAMS, c->r[3]);
-    wr16(c->r[4] + c->r[0], (uint16_t)c->r[2]);
-    RTS(c);
-}
 // 0609FE02: action 23, common mode 19, X speed 6.0.
 SH2_ENTRY void st043_0609FE02(sh2_ctx *c) {
     start(c, K_FE02);

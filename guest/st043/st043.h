@@ -120,4 +120,5 @@ constexpr sh2_saves SAVES_060A0432{14, 13, SH2_PR,
 constexpr sh2_saves SAVES_060A0568{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A0958{14, 13, 12, SH2_PR, SH2_MACL};  // also 060A0BAE
 constexpr sh2_saves SAVES_060A135E{14, 13, 12, SH2_PR, SH2_MACL};  // then 8 bytes of locals; also 060A16C0
+constexpr sh2_saves SAVES_060A16C0{14, 13, 12, SH2_PR};            // its pushes before its end test
 }  // namespace st043
