@@ -94,8 +94,8 @@ framed:
     push_saves(c, st043::SAVES_060A135E, 4);
     c->r[15] -= LOCALS;
     if (rd8(c->r[13] + c->r[0]) == 1) {
-        unframe(c);
         c->r[4] = c->r[13];
+        unframe(c);
         GJUMP(c, st043::F_060A0244);
     }
     if (rd8(c->r[13] + act::FRAME) != 2) goto leave;

@@ -31,8 +31,9 @@ inline bool spawn_tick(uint32_t a) {
 // The frame popped, then on to `to` with R4 the actor.
 #define TB_LEAVE(c, a, to)                                                                                   \
     do {                                                                                                     \
+        const uint32_t actor_ = (a);                                                                         \
         pop_saves((c), SAVES);                                                                               \
-        (c)->r[4] = (a);                                                                                     \
+        (c)->r[4] = actor_;                                                                                  \
         GJUMP((c), (to));                                                                                    \
     } while (0)
 #define TB_RETURN(c)                                                                                         \

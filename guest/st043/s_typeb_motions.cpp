@@ -24,8 +24,9 @@ constexpr uint32_t DEBRIS_HANDLER = 0x0607B5EAu;  // GAME.BIN's handler of the d
 // The frame popped, then on to standing with R4 the actor.
 #define TB_STAND(c, saves, a)                                                                                \
     do {                                                                                                     \
+        const uint32_t actor_ = (a);                                                                         \
         pop_saves((c), (saves));                                                                             \
-        (c)->r[4] = (a);                                                                                     \
+        (c)->r[4] = actor_;                                                                                  \
         GJUMP((c), game::F_0606AA00);                                                                        \
     } while (0)
 
