@@ -47,11 +47,16 @@ inline void tb_rig(guest_fixture &f, uint8_t facing, uint8_t frame, uint16_t tim
     f.put16(TB_A + act::FRAME_TIMER, timer);
     f.stub_ret(k0::F_060094F4, 3);
     auto list = std::make_shared<std::vector<uint32_t>>(children);
-    f.stub(k0::F_06009478, [list](sh2_ctx &c) {
+    f.stub(k0::F_06009478, [list, &f](sh2_ctx &c) {
         c.r[0] = 0;
         if (!list->empty()) {
             c.r[0] = list->front();
             list->erase(list->begin());
+        }
+        if (c.r[0]) {  // the run's header
+            f.put16(c.r[0] + tsk::RUN, c.r[6]);
+            f.put16(c.r[0] + tsk::STATE, 0);
+            f.put32(c.r[0] + tsk::HANDLER, c.r[7]);
         }
     });
     for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
