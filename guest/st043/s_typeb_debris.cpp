@@ -156,7 +156,6 @@ height:
     wr32(p + act::HEIGHT, tb_above(a, 0x1000u));
     wr32(p + act::DEPTH, rd32(a + act::DEPTH));
     wr32(p + act::VX, rds16(c->r[15] + 4) * 32u);
-    c->r[0] = act::VHEIGHT;
     c->r[3] = rds16(c->r[15]);
     c->r[4] = 64;
 vh:

@@ -108,6 +108,7 @@ TEST(St043TypeBDebris, StandingThrow) {
         EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(SR));
         EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(f.entry.pr));  // a tail jump
         expect_debris(f, facing, TB_X, TB_H);
+        tb_expect_blocks(f, TB_C1);
         EXPECT_EQ(f.get32(TB_A + act::X), TB_X);  // the actor stays
     }
     struct row {
@@ -196,6 +197,7 @@ TEST(St043TypeBDebris, AirborneThrow) {
         }
         if (w.thrown) {
             expect_debris(f, w.facing, ax, ah);
+            tb_expect_blocks(f, TB_C1);
             EXPECT_EQ(gt_hex(calls_to(f, SPAWN)[0].r[4]), gt_hex(SR));
         } else {
             EXPECT_EQ(f.get32(SR + 4), 0x5A5A5A5Au);
@@ -297,6 +299,24 @@ TEST(St043TypeBDebris, InnerEntries) {
         if (w.addr == 0x060A1874) {
             EXPECT_EQ(f.get16(SR + 42), 0x0100u);
             EXPECT_EQ(f.get8(SR + 52), 16u);
+        }
+    }
+}
+
+// 060A16CC: four saves pushed, R13 the actor and R0 the end flag's offset; R4 is not the actor.
+TEST(St043TypeBDebris, StandingFramed) {
+    for (uint8_t end : {1, 0}) {
+        SCOPED_TRACE(end);
+        guest_fixture f(&st043_module);
+        tb_rig(f, 0, 3, 0);
+        f.put8(TB_A + act::ANIM_END, end);
+        f.c.r[13] = TB_A;
+        f.c.r[0] = act::ANIM_END;
+        f.c.r[4] = 0;
+        tb_run_inner(f, 0x060A16CC, 4, 0);
+        EXPECT_EQ(tb_names(f.calls), end ? tb_names(std::vector<uint32_t>{st043::F_060A0244}) : "");
+        if (end) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(TB_A));
         }
     }
 }

@@ -114,6 +114,7 @@ TEST(St043TypeBLaunch, CompanionEnds) {
         f.put32(TB_A + act::VHEIGHT, w.vh);
         f.put32(TB_A + act::AHEIGHT, w.ah);
         f.put32(TB_A + act::FLOOR, w.floor);
+        f.c.r[14] = OLD;  // a companion's address left in R14 is not the one placed
         f.run(0x060A1180);
         const uint32_t vh = w.vh + w.ah;
         EXPECT_EQ(gt_hex(f.get32(TB_A + act::X)), gt_hex(w.facing ? TB_X - 0x30000 : TB_X + 0x30000));

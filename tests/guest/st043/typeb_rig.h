@@ -63,7 +63,7 @@ inline void tb_rig(guest_fixture &f, uint8_t facing, uint8_t frame, uint16_t tim
                        game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_0606AA00, game::F_0606AA36,
                        game::F_0606ACC0, game::F_06077FFC, game::F_0606C5F0, game::F_0606C612,
                        st043::F_060A0244, st043::F_060A47B8, st043::AIR_JUMP})
-        f.stub(a);
+        f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD0000u; });  // the argument register spent
     f.c.r[4] = TB_A;
 }
 
@@ -88,4 +88,16 @@ inline uint32_t tb_run_inner(guest_fixture &f, uint32_t addr, int words, int pr_
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
     EXPECT_EQ(gt_hex(next), gt_hex(pr));
     return next;
+}
+
+// The five block services of child `p`, each with its block.
+inline void tb_expect_blocks(const guest_fixture &f, uint32_t p) {
+    const uint32_t fn[] = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                           game::F_0606CDB8};
+    const uint32_t off[] = {0, 76, 100, 120, 196};
+    for (int i = 0; i < 5; ++i) {
+        const auto v = calls_to(f, fn[i]);
+        ASSERT_EQ(v.size(), 1u) << gt_hex(fn[i]);
+        EXPECT_EQ(gt_hex(v[0].r[4]), gt_hex(p + off[i]));
+    }
 }

@@ -36,9 +36,12 @@ void actor(guest_fixture &f, uint32_t paid = 0x100) {
     f.put32(A + act::DEPTH, 0x00123456u);
     f.put8(A + act::CROUCH, 7);
     f.put8(A + act::ACTION, 9);
-    f.stub(C5);
-    f.stub(C6);
-    f.stub_ret(PAY, paid);  // only the low byte tells
+    f.stub(C5, [](sh2_ctx &c) { c.r[4] = 0xDEAD0000u; });  // the argument register spent
+    f.stub(C6, [](sh2_ctx &c) { c.r[4] = 0xDEAD0000u; });
+    f.stub(PAY, [paid](sh2_ctx &c) {  // only the low byte tells
+        c.r[0] = paid;
+        c.r[4] = 0xDEAD0000u;
+    });
     f.c.r[4] = A;
 }
 
@@ -179,12 +182,16 @@ TEST(St043TypeBStarters, LaneChoice) {
         SCOPED_TRACE(w.name);
         guest_fixture f(&st043_module);
         actor(f);
-        f.stub(C6, [&f](sh2_ctx &) { f.put32(A + act::MOTION_WORD, 0); });
+        f.stub(C6, [&f](sh2_ctx &c) {
+            f.put32(A + act::MOTION_WORD, 0);
+            c.r[4] = 0xDEAD0000u;
+        });
         f.put32(A + act::DEPTH, w.depth);
         f.put16(A + act::HELD, w.held);
         f.run(0x0609FF40);
         EXPECT_EQ(f.get8(A + act::ACTION), 50u);
         EXPECT_EQ(f.get8(A + act::MOTION), 26u);
+        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
         EXPECT_EQ(gt_hex(f.get32(A + act::MOTION_WORD)), gt_hex(w.target));
     }
 }
