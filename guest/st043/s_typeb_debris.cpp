@@ -149,7 +149,6 @@ cleared5:
 x:
     wr32(c->r[14] + act::X, c->r[2] - (c->r[3] << 2));
     c->r[0] = act::HEIGHT;
-    c->r[1] = c->r[14] + act::VX;
 height:
     a = c->r[13];
     p = c->r[14];

@@ -88,6 +88,7 @@ TEST(St043TypeBDebris, AngleSector) {
             EXPECT_EQ(gt_hex(alloc[0].r[7]), gt_hex(0x0607B5EAu));
             EXPECT_EQ(alloc[0].r[4], 0xB0u);
             EXPECT_EQ(alloc[0].r[5], 0x210u);
+            EXPECT_EQ(alloc[0].r[6], 3u);
             EXPECT_EQ(calls_to(f, k0::F_060094F4)[0].r[4], 320u);
         }
     }

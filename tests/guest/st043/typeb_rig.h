@@ -63,7 +63,7 @@ inline void tb_rig(guest_fixture &f, uint8_t facing, uint8_t frame, uint16_t tim
                        game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_0606AA00, game::F_0606AA36,
                        game::F_0606ACC0, game::F_06077FFC, game::F_0606C5F0, game::F_0606C612,
                        st043::F_060A0244, st043::F_060A47B8, st043::AIR_JUMP})
-        f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD0000u; });  // the argument register spent
+        f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });  // the argument register spent
     f.c.r[4] = TB_A;
 }
 
