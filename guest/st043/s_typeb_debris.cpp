@@ -128,7 +128,6 @@ count:
     GCALL_ARGS(c, game::F_0606CD04, air ? 0x060A1408u : 0x060A1784u, c->r[14] + 76);
     GCALL_ARGS(c, game::F_0606CD3A, air ? 0x060A1424u : 0x060A178Eu, c->r[14] + 100);
 cleared3:
-    c->r[4] = c->r[14];
     GCALL_ARGS(c, game::F_0606CD5C, air ? 0x060A142Cu : 0x060A1796u, c->r[14] + 120);
     c->r[4] = 196;
 cleared4:

@@ -12,9 +12,18 @@ constexpr uint32_t SR = game::SPAWN_REQUEST, RANDOM = k0::F_06012336, SINE = k0:
 
 // The trigonometry stubbed: the sine's low halfword 0x0123 (high bits set), the cosine's -256.
 void trig(guest_fixture &f, uint32_t random) {
-    f.stub_ret(RANDOM, random);
-    f.stub_ret(SINE, 0xABCD0123u);
-    f.stub_ret(COSINE, 0x0000FF00u);
+    f.stub(RANDOM, [random](sh2_ctx &c) {
+        c.r[0] = random;
+        c.r[4] = 0xDEADBEEFu;
+    });
+    f.stub(SINE, [](sh2_ctx &c) {
+        c.r[0] = 0xABCD0123u;
+        c.r[4] = 0xDEADBEEFu;
+    });
+    f.stub(COSINE, [](sh2_ctx &c) {
+        c.r[0] = 0x0000FF00u;
+        c.r[4] = 0xDEADBEEFu;
+    });
 }
 
 std::vector<uint32_t> throw_calls(bool allocated) {

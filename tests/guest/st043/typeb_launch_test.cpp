@@ -51,6 +51,7 @@ TEST(St043TypeBLaunch, CompanionLink) {
         if (w.spawn && w.placed) {
             const uint32_t p = w.placed;
             EXPECT_EQ(gt_hex(calls_to(f, k0::F_06009478)[0].r[7]), gt_hex(0x0607E040u));
+            tb_expect_blocks(f, p);
             EXPECT_EQ(f.get16(p + act::COLOUR), 0x1870u);
             EXPECT_EQ(f.get8(p + act::FACING), w.facing);
             EXPECT_EQ(f.get16(p + act::DEPTH_BIAS), 36u);
