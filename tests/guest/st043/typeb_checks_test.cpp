@@ -25,8 +25,8 @@ std::string names(const std::vector<uint32_t> &v) {
 TEST(St043TypeBChecks, RecogniserSlots) {
     guest_fixture f(&st043_module);
     f.fill(A, A + 440, 0);
-    f.stub(game::F_0606CE6E);
-    f.stub(game::F_0606925C);
+    f.stub(game::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });  // the argument register spent
+    f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });
     f.c.r[4] = A;
     f.run(0x060A363E);
     const uint32_t want[][2] = {{8, 0x06092C50},  {9, 0x06092CFE},  {10, 0x06092CBC}, {11, 0x06092CD4},
@@ -191,7 +191,10 @@ TEST(St043TypeBChecks, Commands) {
         std::vector<uint8_t> at_call;
         for (uint32_t t : {FE02, FE34, st043::F_0609FEC6, st043::F_0609FFE6, st043::F_060A0016,
                            st043::F_060A006C, st043::F_060A009C, st043::F_060A00CC, st043::F_060A00FC})
-            f.stub(t, [&](sh2_ctx &) { at_call = f.get_bytes(A + act::COMMANDS + 10, 9); });
+            f.stub(t, [&](sh2_ctx &c) {
+                at_call = f.get_bytes(A + act::COMMANDS + 10, 9);
+                c.r[4] = 0xDEADBEEFu;  // the argument register spent
+            });
         std::vector<uint8_t> box;
         f.stub(BOX, [&](sh2_ctx &) { box = f.get_bytes(game::BOX_REQUEST + 4, 20); });
         f.c.r[4] = A;
