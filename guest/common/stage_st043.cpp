@@ -1,7 +1,33 @@
 // Routines of ST043.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
+
+namespace {
+constexpr uint32_t FIGHTER_B_PARAMS = 0x06093A4Cu;  // GAME.BIN's parameter block of the second fighter kind
+}  // namespace
+
+// 0609FDF4: the second fighter kind's set-up: its parameter block and unit scale (a leaf; R0, R2 and R3
+// as the guest leaves them).
+void st043_0609FDF4(sh2_ctx *c) {
+    c->r[3] = FIGHTER_B_PARAMS;
+    c->r[0] = act::SCALE;
+    c->r[2] = 0x0100;
+    wr32(c->r[4] + act::PARAMS, c->r[3]);
+    wr16(c->r[4] + c->r[0], (uint16_t)c->r[2]);
+    RTS(c);
+}
+
+// 060A03B6: the depth-lane change's motion (a leaf): at the end of the animation on to standing; on
+// frame 3's first tick the depth jumps to the target lane.
+void st043_060A03B6(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rd8(a + act::FRAME) == 3 && rd16(a + act::FRAME_TIMER) == 0)
+        wr32(a + act::DEPTH, rd32(a + act::MOTION_WORD));
+    RTS(c);
+}
 
 // 060A5DE8: the tail of a motion step: the re-run flag of the actor in R14 = the low byte of R3,
 // then PR and R14 popped (PR on top) and the return.

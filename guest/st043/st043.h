@@ -162,4 +162,32 @@ constexpr sh2_saves SAVES_0609D27C{14, SH2_PR};                                 
 constexpr sh2_saves SAVES_0609D2E6{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals
 constexpr sh2_saves SAVES_0609DC8E{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609DDA0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 12 bytes of locals
+// ---- The second fighter kind: its set-up, starters, checks and motions ----
+constexpr uint32_t TYPEB_PARAMS = 0x06093A4Cu;   // GAME.BIN's parameter block of the second fighter kind
+constexpr uint32_t F_0609FE02 = 0x0609FE02u;     // the second kind's step to facing 0's side (action 23)
+constexpr uint32_t F_0609FE34 = 0x0609FE34u;     // its step back (action 24)
+constexpr uint32_t F_0609FE90 = 0x0609FE90u;     // starters' tail: +(R0 - 60) of R14 = R4, PR and R14 popped
+constexpr uint32_t F_0609FEC6 = 0x0609FEC6u;     // its gauge recovery (action 52)
+constexpr uint32_t F_0609FF40 = 0x0609FF40u;     // its depth-lane change (action 50)
+constexpr uint32_t F_0609FFE6 = 0x0609FFE6u;     // its starter of action 160
+constexpr uint32_t F_060A0016 = 0x060A0016u;     // its starter of action 161
+constexpr uint32_t F_060A006C = 0x060A006Cu;     // its starter of action 162
+constexpr uint32_t F_060A009C = 0x060A009Cu;     // its starter of action 163
+constexpr uint32_t F_060A00CC = 0x060A00CCu;     // its starter of action 168
+constexpr uint32_t F_060A00FC = 0x060A00FCu;     // its starter of action 169
+constexpr uint32_t F_060A012C = 0x060A012Cu;     // its starter of action 224
+constexpr uint32_t F_060A0166 = 0x060A0166u;     // its starter of action 225
+constexpr uint32_t F_060A0244 = 0x060A0244u;     // its starter of action 53
+constexpr uint32_t F_060A47B8 = 0x060A47B8u;     // the stage's effect object from the spawn request R4
+constexpr sh2_saves SAVES_0609FE02{14, SH2_PR};  // every starter of the second kind
+constexpr sh2_saves SAVES_060A363E{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A368C{14};
+constexpr sh2_saves SAVES_060A383A{14, 13, 12, 11, 10, SH2_PR};  // then a 4-byte local
+constexpr sh2_saves SAVES_060A0400{14, SH2_PR};
+constexpr sh2_saves SAVES_060A0432{14, 13, SH2_PR,
+                                   SH2_MACL};  // also 060A084A, 060A0D90, 060A1180, 060A0ED6...
+constexpr sh2_saves SAVES_060A0568{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A0958{14, 13, 12, SH2_PR, SH2_MACL};  // also 060A0BAE
+constexpr sh2_saves SAVES_060A135E{14, 13, 12, SH2_PR, SH2_MACL};  // then 8 bytes of locals; also 060A16C0
+constexpr sh2_saves SAVES_060A16C0{14, 13, 12, SH2_PR};            // its pushes before its end test
 }  // namespace st043

@@ -1,0 +1,310 @@
+// Motion routines of the second fighter kind that throw debris on frame 2's first tick: a child 64.0 in
+// front and 16.0 up, sent at 32 x (sine, -cosine) of a random angle of the steps 320 to 383, owned,
+// then sound 29 and a flash at the child through GAME.BIN's spawn. The airborne one falls, may jump
+// again on a newly pressed 0x10 and lands on its floor; the standing one ends at action 53 with its
+// animation. Both keep R13 the actor, R14 the child, R12 0 while it is filled, and the sine and cosine
+// halfwords at R15 + 4 and R15 + 0 under their frame.
+#include <initializer_list>
+
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/moves.h"
+#include "guest/st043/st043.h"
+#include "guest/st043/typeb.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t DEBRIS_HANDLER = 0x0607B5EAu;  // GAME.BIN's handler of the debris child
+constexpr uint32_t LOCALS = 8;                    // the cosine and sine words
+
+// The locals and the frame removed.
+inline void unframe(sh2_ctx *c) {
+    c->r[15] += LOCALS;
+    pop_saves(c, st043::SAVES_060A135E);
+}
+
+// Where a routine is entered: its heads, then its inner entries (by the step they lie in).
+enum from {
+    AIR_HEAD,        // 060A135E
+    AIR_CLEARED3,    // 060A1424: after the box block's service
+    AIR_CLEARED5,    // 060A1432: after the last block service
+    AIR_X,           // 060A1464: R2 the actor's X, R3 s x scale x 0x1000
+    AIR_VH,          // 060A1496: R3 the cosine
+    AIR_LOOK,        // 060A14CA: from the child's +182 on
+    AIR_SPAWN,       // 060A1570: the flash's spawn, R4 the request
+    STAND_HEAD,      // 060A16C0
+    STAND_FRAMED,    // 060A16CC: R0 = 88, four saves pushed
+    STAND_TIMER,     // 060A172C: the frame tested
+    STAND_COUNT,     // 060A175C: R3 the record count routine, R4 = 320
+    STAND_CLEARED4,  // 060A1796: after the part block's service, R4 = 196
+    STAND_HEIGHT,    // 060A17EC: from the child's height on
+    STAND_VH,        // 060A17FC: from its height speed on
+    STAND_ZEROS,     // 060A180A: from its accelerations on
+    STAND_SCALE,     // 060A1830: from its scale word on
+    STAND_MARK,      // 060A183C: from its second mark on
+    STAND_REQ,       // 060A186E: the request from its scale word on, R0 = 164
+    STAND_REQ_SCALE  // 060A1874: R2 = 16, R3 the child's scale word
+};
+
+void body(sh2_ctx *c, from e) {
+    const bool air = e < STAND_HEAD;
+    uint32_t a, p;
+    switch (e) {
+    case AIR_HEAD: break;
+    case AIR_CLEARED3: goto cleared3;
+    case AIR_CLEARED5: goto cleared5;
+    case AIR_X: goto x;
+    case AIR_VH: goto vh;
+    case AIR_LOOK: goto look;
+    case AIR_SPAWN: goto spawn;
+    case STAND_HEAD: goto stand;
+    case STAND_FRAMED: goto framed;
+    case STAND_TIMER: goto timer;
+    case STAND_COUNT: goto count;
+    case STAND_CLEARED4: goto cleared4;
+    case STAND_HEIGHT: goto height;
+    case STAND_VH: goto vh;
+    case STAND_ZEROS: goto zeros;
+    case STAND_SCALE: goto scale;
+    case STAND_MARK: goto mark;
+    case STAND_REQ: goto req;
+    case STAND_REQ_SCALE: goto req_scale;
+    }
+    // The airborne head: the frame, the fall, the further jump, then the throw on its tick.
+    push_saves(c, st043::SAVES_060A135E);
+    c->r[15] -= LOCALS;
+    c->r[13] = c->r[4];
+    move_step_x(c->r[13]);
+    move_fall(c->r[13]);
+    if ((rd16(c->r[13] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[13] + act::AIR_JUMPS) != 0) {
+        c->r[4] = c->r[13];
+        GCALL(c, st043::AIR_JUMP, 0x060A13A0u);
+    }
+    a = c->r[13];
+    if (rd8(a + act::FRAME) != 2 || rd16(a + act::FRAME_TIMER) != 0) goto landing;
+    goto draw;
+stand:
+    push_saves(c, st043::SAVES_060A16C0);
+    c->r[13] = c->r[4];
+    c->r[0] = act::ANIM_END;
+framed:
+    push_saves(c, st043::SAVES_060A135E, 4);
+    c->r[15] -= LOCALS;
+    if (rd8(c->r[13] + c->r[0]) == 1) {
+        c->r[4] = c->r[13];
+        unframe(c);
+        GJUMP(c, st043::F_060A0244);
+    }
+    if (rd8(c->r[13] + act::FRAME) != 2) goto leave;
+timer:
+    if (rd16(c->r[13] + act::FRAME_TIMER) != 0) goto leave;
+draw:
+    GRANDOM(c, air ? 0x060A13BCu : 0x060A1736u);
+    c->r[12] = (c->r[0] & 0x3Fu) | 0x140u;
+    c->r[4] = c->r[12];
+    GCALL(c, k0::F_06009764, air ? 0x060A13C8u : 0x060A1742u);
+    wr16(c->r[15] + 4, c->r[0]);
+    c->r[4] = c->r[12];
+    GCALL(c, k0::F_06009772, air ? 0x060A13D2u : 0x060A174Cu);
+    wr16(c->r[15], c->r[0]);
+    c->r[3] = k0::F_060094F4;
+    c->r[4] = 320;
+count:
+    GCALL(c, c->r[3], air ? 0x060A13DCu : 0x060A1762u);
+    c->r[6] = c->r[0];
+    c->r[4] = 0xB0;
+    c->r[5] = 0x210;
+    c->r[7] = DEBRIS_HANDLER;
+    GCALL(c, k0::F_06009478, air ? 0x060A13EAu : 0x060A1770u);
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) {
+        if (air) goto landing;
+        goto leave;
+    }
+    GCALL_ARGS(c, game::F_0606CCFC, air ? 0x060A13F8u : 0x060A177Au, c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, air ? 0x060A1408u : 0x060A1784u, c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, air ? 0x060A1424u : 0x060A178Eu, c->r[14] + 100);
+cleared3:
+    GCALL_ARGS(c, game::F_0606CD5C, air ? 0x060A142Cu : 0x060A1796u, c->r[14] + 120);
+    c->r[4] = 196;
+cleared4:
+    c->r[4] += c->r[14];
+    GCALL(c, game::F_0606CDB8, air ? 0x060A1432u : 0x060A17A0u);
+cleared5:
+    c->r[12] = 0;
+    a = c->r[13];
+    p = c->r[14];
+    wr8(p + act::KIND, 1);
+    wr8(p + act::ACTION, 7);
+    wr8(p + act::MOTION, 4);
+    c->r[4] = 64;
+    wr16(p + act::COLOUR, c->r[4]);
+    c->r[0] = act::X;
+    c->r[2] = rd32(a + act::X);
+    c->r[3] = (2u * rd8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X) * 0x1000u;
+x:
+    wr32(c->r[14] + act::X, c->r[2] - (c->r[3] << 2));
+    c->r[0] = act::HEIGHT;
+height:
+    a = c->r[13];
+    p = c->r[14];
+    wr32(p + act::HEIGHT, tb_above(a, 0x1000u));
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+    wr32(p + act::VX, rds16(c->r[15] + 4) * 32u);
+    c->r[3] = rds16(c->r[15]);
+    c->r[4] = 64;
+vh:
+    wr32(c->r[14] + act::VHEIGHT, 0u - c->r[3] * 32u);
+zeros:
+    a = c->r[13];
+    p = c->r[14];
+    for (uint32_t off : {act::VDEPTH, act::MOTION_WORD, act::AHEIGHT, act::AX}) wr32(p + off, c->r[12]);
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
+scale:
+    wr16(c->r[14] + act::SCALE, rd16(c->r[13] + act::SCALE));
+look:
+    p = c->r[14];
+    wr16(p + 182, 64);
+    wr8(p + act::BIT, rd8(c->r[13] + act::BIT));
+    c->r[0] = act::SAVED_SIDE;
+    c->r[5] = p;
+mark:
+    a = c->r[13];
+    wr8(c->r[5] + c->r[0], rd8(a + act::SAVED_SIDE));
+    wr32(c->r[14] + 8, a);
+    c->r[4] = a;
+    c->r[5] = c->r[14];
+    GCALL(c, game::F_0606F434, air ? 0x060A14E4u : 0x060A1850u);
+    GCALL_ARGS(c, k0::F_060082B4, air ? 0x060A14ECu : 0x060A1858u, 29u);
+    c->r[4] = game::SPAWN_REQUEST;
+    {
+        const uint32_t s = c->r[4];
+        p = c->r[14];
+        wr32(s + 4, rd32(p + act::X));
+        wr32(s + 8, rd32(p + act::HEIGHT));
+        wr32(s + 12, rd32(p + act::DEPTH));
+        for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(s + off, c->r[12]);
+    }
+    c->r[0] = act::SCALE;
+req:
+    c->r[2] = 16;
+    c->r[3] = rd16(c->r[14] + c->r[0]);
+req_scale : {
+    const uint32_t s = c->r[4];
+    p = c->r[14];
+    wr16(s + 42, c->r[3]);
+    wr8(s + 52, c->r[2]);
+    wr8(s + 54, 0);
+    wr16(s + 50, rd16(p + act::COLOUR) | 0x1800u);
+    wr8(s + 55, rd8(p + act::FACING));
+    wr16(s + 46, rd16(p + act::DEPTH_BIAS));
+}
+    if (!air) {
+        unframe(c);
+        GJUMP(c, game::F_06077FFC);
+    }
+spawn:
+    GCALL(c, game::F_06077FFC, 0x060A1578u);
+landing:
+    a = c->r[13];
+    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
+        unframe(c);
+        c->r[4] = a;
+        GJUMP(c, game::F_0606ACC0);
+    }
+leave:
+    unframe(c);
+    RTS(c);
+}
+
+}  // namespace
+
+// 060A135E: the airborne throw.
+SH2_ENTRY void st043_060A135E(sh2_ctx *c) {
+    body(c, AIR_HEAD);
+}
+// 060A1424: after the child's box block service (R13 the actor, R14 the child, frame and locals).
+SH2_ENTRY void st043_060A1424(sh2_ctx *c) {
+    body(c, AIR_CLEARED3);
+}
+// 060A1432: after the child's last block service.
+SH2_ENTRY void st043_060A1432(sh2_ctx *c) {
+    body(c, AIR_CLEARED5);
+}
+// 060A1464: the child's X from R2 (the actor's X) less 4 x R3 (s x scale x 0x1000) on.
+SH2_ENTRY void st043_060A1464(sh2_ctx *c) {
+    body(c, AIR_X);
+}
+// 060A1496: the child's height speed from R3 (the cosine) on; R12 = 0.
+SH2_ENTRY void st043_060A1496(sh2_ctx *c) {
+    body(c, AIR_VH);
+}
+// 060A14CA: the child's +182 on (R12 = 0).
+SH2_ENTRY void st043_060A14CA(sh2_ctx *c) {
+    body(c, AIR_LOOK);
+}
+// 060A1570: the flash's spawn from the filled request in R4, then the landing test.
+SH2_ENTRY void st043_060A1570(sh2_ctx *c) {
+    body(c, AIR_SPAWN);
+}
+// 060A16C0: the standing throw.
+SH2_ENTRY void st043_060A16C0(sh2_ctx *c) {
+    body(c, STAND_HEAD);
+}
+// 060A16CC: R14 to PR pushed, R13 the actor, R0 = 88: the rest of the frame, then the end test.
+SH2_ENTRY void st043_060A16CC(sh2_ctx *c) {
+    body(c, STAND_FRAMED);
+}
+// 060A172C: frame 2 found (full frame): the timer test on.
+SH2_ENTRY void st043_060A172C(sh2_ctx *c) {
+    body(c, STAND_TIMER);
+}
+// 060A175C: the record count through R3 (R4 = 320) on; the sine and cosine under the frame.
+SH2_ENTRY void st043_060A175C(sh2_ctx *c) {
+    body(c, STAND_COUNT);
+}
+// 060A1796: after the part block's service: R4 = 196, the last block service on.
+SH2_ENTRY void st043_060A1796(sh2_ctx *c) {
+    body(c, STAND_CLEARED4);
+}
+// 060A17EC: the child's height on (R12 = 0).
+SH2_ENTRY void st043_060A17EC(sh2_ctx *c) {
+    body(c, STAND_HEIGHT);
+}
+// 060A17FC: the child's height speed from the cosine under the frame on.
+SH2_ENTRY void st043_060A17FC(sh2_ctx *c) {
+    c->r[3] = rds16(c->r[15]);
+    body(c, STAND_VH);
+}
+// 060A180A: the child's accelerations (R12 = 0) on.
+SH2_ENTRY void st043_060A180A(sh2_ctx *c) {
+    body(c, STAND_ZEROS);
+}
+// 060A1830: the child's scale word on.
+SH2_ENTRY void st043_060A1830(sh2_ctx *c) {
+    body(c, STAND_SCALE);
+}
+// 060A183C: the child's second mark (R0 = 261 into R5) on.
+SH2_ENTRY void st043_060A183C(sh2_ctx *c) {
+    body(c, STAND_MARK);
+}
+// 060A186E: the flash's request from the child's scale word on (R4 the request, R0 = 164).
+SH2_ENTRY void st043_060A186E(sh2_ctx *c) {
+    body(c, STAND_REQ);
+}
+// 060A1874: the request's scale word from R3 and action from R2 on.
+SH2_ENTRY void st043_060A1874(sh2_ctx *c) {
+    body(c, STAND_REQ_SCALE);
+}
+// 060A18FA: an exit no routine reaches: R14 = the word at R15, 12 bytes dropped, then MACL, PR, R12,
+// R13 and R14 popped; return.
+SH2_ENTRY void st043_060A18FA(sh2_ctx *c) {
+    c->r[14] = rd32(c->r[15]);
+    c->r[15] += 12;
+    pop_saves(c, st043::SAVES_060A135E);
+    RTS(c);
+}

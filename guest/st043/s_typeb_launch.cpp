@@ -1,0 +1,298 @@
+// Motion routines of the second fighter kind that launch one child object on frame 2's first tick: the
+// two with a companion linked both ways and held in front of the actor through frame 2 (standing, and
+// falling until the landing), and the three that launch a child and leave it to its handler (the
+// effect, the thrown part and the ground strike).
+#include <initializer_list>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/moves.h"
+#include "guest/st043/st043.h"
+#include "guest/st043/typeb.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t COMPANION_HANDLER = 0x0607E040u;  // GAME.BIN's handler of the companion object
+constexpr uint32_t EFFECT_HANDLER = 0x0607C074u;     // GAME.BIN's handler of the 320-byte effect child
+constexpr uint32_t PART_HANDLER = 0x0607BA42u;       // GAME.BIN's handler of the thrown part
+constexpr uint32_t STRIKE_HANDLER = 0x0607D306u;     // GAME.BIN's handler of the ground-strike child
+constexpr uint32_t LINK = 12;                        // the actor's linked companion
+constexpr uint32_t ENDING = 2;                       // a companion's task state from its ending on
+
+constexpr sh2_saves SAVES = st043::SAVES_060A0432;  // R14, R13, PR, MACL: every routine here
+
+// The tick on which the animation shows frame 2 with the timer at 0.
+inline bool spawn_tick(uint32_t a) {
+    return rd8(a + act::FRAME) == 2 && rd16(a + act::FRAME_TIMER) == 0;
+}
+
+// The frame popped, then on to `to` with R4 the actor.
+#define TB_LEAVE(c, a, to)                                                                                   \
+    do {                                                                                                     \
+        const uint32_t actor_ = (a);                                                                         \
+        pop_saves((c), SAVES);                                                                               \
+        (c)->r[4] = actor_;                                                                                  \
+        GJUMP((c), (to));                                                                                    \
+    } while (0)
+#define TB_RETURN(c)                                                                                         \
+    do {                                                                                                     \
+        pop_saves((c), SAVES);                                                                               \
+        RTS(c);                                                                                              \
+        return;                                                                                              \
+    } while (0)
+
+// The companion's fields (scale word divided by `div`, timer `timer`, phase step `step`) and its owner.
+void companion_fields(uint32_t a, uint32_t p, int32_t div, uint16_t timer, uint16_t step) {
+    wr16(p + act::COLOUR, 0x1870);
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) - 4u);
+    wr16(p + act::SCALE, (uint32_t)((int32_t)rds16(a + act::SCALE) / div));
+    wr16(p + act::MODE_TIMER, timer);
+    wr16(p + 176, step);
+    wr8(p + act::BIT, rd8(a + act::BIT));
+    wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr32(p + 8, a);
+}
+
+// The placement on frame 2: the linked companion (unlinked when it is ending, placed all the same) `kx`
+// in front and `ky` up; R14 = the companion placed, 0 when none.
+void place(uint32_t a, uint32_t kx, uint32_t ky, uint32_t *placed) {
+    *placed = 0;
+    if (rd8(a + act::FRAME) != 2 || rd32(a + LINK) == 0) return;
+    const uint32_t p = rd32(a + LINK);
+    if (rd16(p + tsk::STATE) >= ENDING) wr32(a + LINK, 0);
+    wr32(p + act::X, tb_front(a, (uint32_t)rds16(a + act::SCALE_X), kx));
+    wr32(p + act::HEIGHT, tb_above(a, ky));
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+    *placed = p;
+}
+
+}  // namespace
+
+// 060A0D90: standing; a companion 36.0 in front and 50.0 up through frame 2 (a quarter of the scale,
+// timer 16, step 288); at the end of the animation on to standing.
+SH2_ENTRY void st043_060A0D90(sh2_ctx *c) {
+    push_saves(c, SAVES);
+    c->r[13] = c->r[4];
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], game::F_0606AA00);
+    if (spawn_tick(c->r[13])) {
+        GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, 0x060A0DBEu, 0x060A0DCAu);
+        c->r[14] = c->r[0];
+        wr32(c->r[13] + LINK, c->r[14]);
+        if (c->r[14] != 0) {
+            TB_CLEAR(c, c->r[14], 0x060A0DD8u, 0x060A0DE2u, 0x060A0DECu, 0x060A0DF6u, 0x060A0E00u);
+            companion_fields(c->r[13], c->r[14], 4, 16, 288);
+            c->r[4] = c->r[13];
+            c->r[5] = c->r[14];
+            GCALL(c, game::F_0606F434, 0x060A0E5Cu);
+        }
+    }
+    place(c->r[13], 0x2400u, 0x3200u, &c->r[14]);
+    TB_RETURN(c);
+}
+
+// 060A1180: falling (X by the speed along the facing, height under gravity); a companion 64.0 in front
+// and 16.0 up through frame 2 (half the scale, timer 64, step 352); on reaching the floor the companion
+// placed this tick is ended and the actor lands.
+SH2_ENTRY void st043_060A1180(sh2_ctx *c) {
+    push_saves(c, SAVES);
+    c->r[13] = c->r[4];
+    move_step_x(c->r[13]);
+    move_fall(c->r[13]);
+    if (spawn_tick(c->r[13])) {
+        GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, 0x060A11CEu, 0x060A11DAu);
+        c->r[14] = c->r[0];
+        wr32(c->r[13] + LINK, c->r[14]);
+        if (c->r[14] != 0) {
+            TB_CLEAR(c, c->r[14], 0x060A11E8u, 0x060A11F2u, 0x060A11FCu, 0x060A1206u, 0x060A1210u);
+            companion_fields(c->r[13], c->r[14], 2, 64, 352);
+            c->r[4] = c->r[13];
+            c->r[5] = c->r[14];
+            GCALL(c, game::F_0606F434, 0x060A126Cu);
+        }
+    }
+    const uint32_t a = c->r[13];
+    place(a, 0x4000u, 0x1000u, &c->r[14]);
+    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
+        if (c->r[14] != 0) wr16(c->r[14] + tsk::STATE, ENDING);
+        TB_LEAVE(c, a, game::F_0606ACC0);
+    }
+    TB_RETURN(c);
+}
+
+namespace {
+
+// 060A0ED6's effect child from its speed on (0FF0: R0 = 136, R3 = its +156, R4 = its X speed).
+void effect_tail(sh2_ctx *c) {
+    const uint32_t a = c->r[13], p = c->r[14];
+    wr32(p + c->r[0], c->r[4]);
+    wr32(p + act::MOTION_WORD, c->r[3]);
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::SCALE, rd16(a + act::SCALE));
+    wr8(p + act::BIT, rd8(a + act::BIT));
+    wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    c->r[4] = a;
+    c->r[5] = p;
+    GCALL(c, game::F_0606F434, 0x060A1018u);
+    pop_saves(c, SAVES);
+    c->r[4] = 31;
+    GJUMP(c, k0::F_060082B4);
+}
+
+// 060A102E's part from its type byte on (10DE: R0 = 186, R4 = 0) or its mode on (10EE: R0 = 263,
+// R3 = its colour, R4 = 0, R5 = its mode).
+void part_tail(sh2_ctx *c, bool from_mode) {
+    const uint32_t a = c->r[13], p = c->r[14];
+    if (!from_mode) {
+        wr8(p + c->r[0], c->r[4]);
+        wr8(p + act::ACTION, 71);
+        c->r[0] = act::MOTION;
+        c->r[3] = 0x1840;
+        c->r[5] = 6;
+    }
+    wr8(p + c->r[0], c->r[5]);
+    wr16(p + act::COLOUR, c->r[3]);
+    wr32(p + act::X, tb_front(a, (uint32_t)rds16(a + act::SCALE), 0x5000u));
+    wr32(p + act::HEIGHT, rd32(a + act::HEIGHT));
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+    wr32(p + act::VX, 0x00040000u);
+    wr8(p + act::FRAME_LEN, 6);
+    wr16(p + 182, 0x0100);
+    wr16(p + act::SCALE, (uint32_t)((int32_t)rds16(a + act::SCALE) / 4) * 3u);
+    for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
+        wr32(p + off, 0);
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+    wr8(p + act::BIT, rd8(a + act::BIT));
+    wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    pop_saves(c, SAVES);
+    RTS(c);
+}
+
+// 060A15B2's strike: 1616 after the allocation (T set when it failed), 1646 at its colour (R4 = 0, its
+// height), 169C at its second mark.
+enum strike_from { S_ALLOCATED, S_COLOUR, S_MARK };
+
+void strike(sh2_ctx *c, strike_from from) {
+    uint32_t a, p;
+    switch (from) {
+    case S_ALLOCATED: break;
+    case S_COLOUR: goto colour;
+    case S_MARK: goto mark;
+    }
+    if (c->t) TB_RETURN(c);
+    TB_CLEAR(c, c->r[14], 0x060A1620u, 0x060A162Au, 0x060A1634u, 0x060A163Eu, 0x060A1644u);
+    c->r[0] = act::COLOUR;
+    c->r[4] = 0;
+colour:
+    a = c->r[13];
+    p = c->r[14];
+    wr16(p + c->r[0], 0x1860);
+    wr32(p + act::X, tb_front(a, (uint32_t)rds16(a + act::SCALE_X), 0x3000u));
+    wr32(p + act::HEIGHT, c->r[4]);
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
+    wr16(p + act::SCALE, rd16(a + act::SCALE));
+    wr16(p + act::MODE_TIMER, 32);
+    wr16(p + 176, 0);
+    wr8(p + act::BIT, rd8(a + act::BIT));
+    c->r[0] = act::SAVED_SIDE;
+    c->r[5] = p;
+mark:
+    a = c->r[13];
+    wr8(c->r[5] + c->r[0], rd8(a + act::SAVED_SIDE));
+    wr32(c->r[14] + 8, a);
+    c->r[4] = a;
+    c->r[5] = c->r[14];
+    GCALL(c, game::F_0606F434, 0x060A16AAu);
+    pop_saves(c, SAVES);
+    c->r[4] = 32;
+    GJUMP(c, k0::F_060082B4);
+}
+
+}  // namespace
+
+// 060A0ED6: on frame 2's first tick an effect child 80.0 in front at the actor's height, at rest
+// (+156 = 8), stats copied, then sound 31; at the end of the animation on to action 18.
+SH2_ENTRY void st043_060A0ED6(sh2_ctx *c) {
+    push_saves(c, SAVES);
+    c->r[13] = c->r[4];
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], game::F_0606AA36);
+    if (!spawn_tick(c->r[13])) TB_RETURN(c);
+    GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, 0x060A0F04u, 0x060A0F10u);
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) TB_RETURN(c);
+    TB_CLEAR(c, c->r[14], 0x060A0F1Au, 0x060A0F24u, 0x060A0F2Eu, 0x060A0F38u, 0x060A0F42u);
+    const uint32_t a = c->r[13], p = c->r[14];
+    wr16(p + 182, 0x0101);
+    wr16(p + act::MODE_TIMER, 0x0040);
+    wr8(p + act::KIND, 0);
+    wr8(p + act::MOTION, 21);
+    wr8(p + act::BOX_PAT, 2);
+    wr16(p + act::COLOUR, 0x1850);
+    wr32(p + act::X, tb_front(a, (uint32_t)rds16(a + act::SCALE_X), 0x5000u));
+    wr32(p + act::HEIGHT, rd32(a + act::HEIGHT));
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+    for (uint32_t off : {act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT}) wr32(p + off, 0);
+    c->r[0] = act::VX;
+    c->r[3] = 8;
+    c->r[4] = 0;
+    effect_tail(c);
+}
+// 060A0FF0: the effect child from its X speed on (R0 = 136, R3 = 8, R4 = 0, R13 the actor, R14 the child).
+SH2_ENTRY void st043_060A0FF0(sh2_ctx *c) {
+    effect_tail(c);
+}
+
+// 060A102E: on frame 2's first tick a thrown part (action 71, mode 6) 80.0 per unit of the scale word
+// in front, moving at 4.0, three quarters of the quarter scale; no stats, no owner, no sound; at the end
+// of the animation on to action 18.
+SH2_ENTRY void st043_060A102E(sh2_ctx *c) {
+    push_saves(c, SAVES);
+    c->r[13] = c->r[4];
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], game::F_0606AA36);
+    if (!spawn_tick(c->r[13])) TB_RETURN(c);
+    GNEW_TASK(c, 320, 0xB0, 0x210, PART_HANDLER, 0x060A105Cu, 0x060A1068u);
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) TB_RETURN(c);
+    TB_CLEAR(c, c->r[14], 0x060A1072u, 0x060A107Cu, 0x060A1086u, 0x060A1090u, 0x060A109Au);
+    c->r[0] = act::KIND;
+    c->r[4] = 0;
+    part_tail(c, false);
+}
+// 060A10DE: the part from its type byte on (R0 = 186, R4 = 0, R13 the actor, R14 the part).
+SH2_ENTRY void st043_060A10DE(sh2_ctx *c) {
+    part_tail(c, false);
+}
+// 060A10EE: the part from its mode on (R0 = 263, R3 = 0x1840, R5 = 6).
+SH2_ENTRY void st043_060A10EE(sh2_ctx *c) {
+    part_tail(c, true);
+}
+
+// 060A15B2: on frame 2's first tick an owned ground strike 48.0 in front at height 0, then sound 32; at
+// the end of the animation on to action 53.
+SH2_ENTRY void st043_060A15B2(sh2_ctx *c) {
+    push_saves(c, SAVES);
+    c->r[13] = c->r[4];
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], st043::F_060A0244);
+    if (!spawn_tick(c->r[13])) TB_RETURN(c);
+    GNEW_TASK(c, 320, 0xB0, 0x210, STRIKE_HANDLER, 0x060A1608u, 0x060A1614u);
+    c->r[14] = c->r[0];
+    c->t = c->r[14] == 0;
+    strike(c, S_ALLOCATED);
+}
+// 060A1616: after the allocation (T set when it failed, R13 the actor, R14 the strike).
+SH2_ENTRY void st043_060A1616(sh2_ctx *c) {
+    strike(c, S_ALLOCATED);
+}
+// 060A1646: the strike from its colour on (R0 = 160, R4 = 0).
+SH2_ENTRY void st043_060A1646(sh2_ctx *c) {
+    strike(c, S_COLOUR);
+}
+// 060A169C: the strike from its second mark on (R0 = 261, R5 = the strike).
+SH2_ENTRY void st043_060A169C(sh2_ctx *c) {
+    strike(c, S_MARK);
+}

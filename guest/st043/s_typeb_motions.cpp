@@ -1,0 +1,341 @@
+// Motion routines of the second fighter kind: the lane change, the recovery and the gauge gathering,
+// and the five that create objects on one tick of their animation (the effect pair, the owned ground
+// strikes and sprays, the debris with its flash); each ends at the standing action when its animation
+// is over.
+#include <initializer_list>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/st043.h"
+#include "guest/st043/typeb.h"
+#include "runtime/sh2_unit.h"
+
+// 060A03B6: the lane change's motion, the code other stages hold.
+SH2_SAME(0x060A03B6, st043_060A03B6)
+
+namespace {
+
+constexpr uint32_t EFFECT_HANDLER = 0x0607C074u;  // GAME.BIN's handler of the 320-byte effect child
+constexpr uint32_t STRIKE_HANDLER = 0x0607D306u;  // GAME.BIN's handler of the ground-strike child
+constexpr uint32_t SPRAY_HANDLER = 0x0607DBEEu;   // GAME.BIN's handler of the spray child
+constexpr uint32_t DEBRIS_HANDLER = 0x0607B5EAu;  // GAME.BIN's handler of the debris child
+
+// The frame popped, then on to standing with R4 the actor.
+#define TB_STAND(c, saves, a)                                                                                \
+    do {                                                                                                     \
+        const uint32_t actor_ = (a);                                                                         \
+        pop_saves((c), (saves));                                                                             \
+        (c)->r[4] = actor_;                                                                                  \
+        GJUMP((c), game::F_0606AA00);                                                                        \
+    } while (0)
+
+// The tick on which the animation shows `frame` with the timer at `timer`.
+inline bool at(uint32_t a, uint32_t frame, uint32_t timer) {
+    return rd8(a + act::FRAME) == frame && rd16(a + act::FRAME_TIMER) == timer;
+}
+
+// An effect child of the pair (`side` = +1 in front, -1 behind; X speed `vx`) up to its +156.
+void effect_fields(uint32_t a, uint32_t p, uint32_t side, uint32_t vx, bool speed_last) {
+    wr16(p + 182, 32);
+    wr8(p + act::KIND, 0);
+    wr8(p + act::MOTION, 28);
+    wr8(p + act::BOX_PAT, 4);
+    wr16(p + act::COLOUR, 0x1850);
+    const uint32_t s = 2u * rd8(a + act::FACING) - 1u;
+    wr32(p + act::X, rd32(a + act::X) - side * (s * (uint32_t)rds16(a + act::SCALE_X)) * 0x2000u);
+    wr32(p + act::HEIGHT, tb_above(a, 0x3000u));
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+    if (!speed_last) wr32(p + act::VX, vx);
+    for (uint32_t off : {act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT}) wr32(p + off, 0);
+    if (speed_last) wr32(p + act::VX, vx);
+    wr32(p + act::MOTION_WORD, 0x20);
+}
+// The effect child's last two fields.
+void effect_end(uint32_t a, uint32_t p) {
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::SCALE, rd16(a + act::SCALE));
+}
+// An owned strike or spray child at the ground in front: its fields up to +176 (`spray` adds the speeds).
+void ground_fields(uint32_t a, uint32_t p, uint16_t timer, bool spray) {
+    wr16(p + act::COLOUR, 0x1860);
+    wr32(p + act::X, tb_front(a, (uint32_t)rds16(a + act::SCALE_X), 0x3000u));
+    wr32(p + act::HEIGHT, 0);
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+    if (spray) {
+        wr32(p + act::VX, 0x00080000u);
+        for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
+            wr32(p + off, 0);
+    }
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
+    wr16(p + act::SCALE, rd16(a + act::SCALE));
+    wr16(p + act::MODE_TIMER, timer);
+    wr16(p + 176, 0);
+    tb_owned(a, p);
+}
+
+// 060A0BAE's debris child from `from` on: 0 its head (after the block services), 1 after its height
+// (0C7E), 2 at its scale word (0D06), 3 at its second mark (0D16).
+enum debris_from { D_HEAD, D_DEPTH, D_SCALE, D_MARK };
+
+void debris(sh2_ctx *c, debris_from from) {
+    uint32_t a = c->r[13], p = c->r[14];
+    switch (from) {
+    case D_HEAD: break;
+    case D_DEPTH: goto depth;
+    case D_SCALE: goto scale;
+    case D_MARK: goto mark;
+    }
+    wr8(p + act::KIND, 1);
+    wr8(p + act::ACTION, 7);
+    wr8(p + act::MOTION, 5);
+    wr16(p + act::COLOUR, 64);
+    wr32(p + act::X, tb_front(a, (uint32_t)rds16(a + act::SCALE_X), 0x2400u));
+    wr32(p + act::HEIGHT, tb_above(a, 0x3200u));
+depth:
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+    wr32(p + act::VX, rd8(a + act::FACING) != 0 ? 0xFFFC0000u : 0x00040000u);
+    wr32(p + act::VDEPTH, 0);
+    wr32(p + act::VHEIGHT, 0);
+    for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX}) wr32(p + off, 0x00008000u);
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
+scale:
+    wr16(p + act::SCALE, rd16(a + act::SCALE));
+    wr16(p + 182, 64);
+    wr8(p + act::BIT, rd8(a + act::BIT));
+mark:
+    wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr32(p + 8, a);
+    c->r[4] = a;
+    c->r[5] = p;
+    GCALL(c, game::F_0606F434, 0x060A0D24u);
+    GCALL_ARGS(c, k0::F_060082B4, 0x060A0D2Cu, 29u);
+    tb_request_from(c->r[14]);
+    pop_saves(c, st043::SAVES_060A0958);
+    c->r[4] = game::SPAWN_REQUEST;
+    GJUMP(c, game::F_06077FFC);
+}
+
+// 060A0BAE from the return of the animation block's service on: the other block services, then the fields.
+void debris_blocks(sh2_ctx *c) {
+    GCALL_ARGS(c, game::F_0606CD3A, 0x060A0C22u, c->r[14] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, 0x060A0C2Cu, c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, 0x060A0C36u, c->r[14] + 196);
+    debris(c, D_HEAD);
+}
+
+}  // namespace
+
+// 060A0400: the recovery: at the end of the animation action 114, common mode 17, speeds cleared.
+SH2_ENTRY void st043_060A0400(sh2_ctx *c) {
+    push_saves(c, st043::SAVES_060A0400);
+    c->r[14] = c->r[4];
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
+        GCALL(c, game::F_0606C5F0, 0x060A0414u);
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606C612, 0x060A041Au);
+        const uint32_t a = c->r[14];
+        wr8(a + act::ACTION, 114);
+        wr8(a + act::MOTION, 17);
+        wr8(a + act::CROUCH, 0);
+    }
+    pop_saves(c, st043::SAVES_060A0400);
+    RTS(c);
+}
+
+// 060A0432: one effect child 32.0 in front (48.0 up) on frame 2's first tick.
+SH2_ENTRY void st043_060A0432(sh2_ctx *c) {
+    push_saves(c, st043::SAVES_060A0432);
+    c->r[13] = c->r[4];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0432, c->r[13]);
+    if (at(c->r[13], 2, 0)) {
+        GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, 0x060A0460u, 0x060A046Cu);
+        c->r[14] = c->r[0];
+        if (c->r[14] != 0) {
+            TB_CLEAR(c, c->r[14], 0x060A0476u, 0x060A0480u, 0x060A048Au, 0x060A0494u, 0x060A049Eu);
+            effect_fields(c->r[13], c->r[14], 1, 0, true);
+            effect_end(c->r[13], c->r[14]);
+        }
+    }
+    pop_saves(c, st043::SAVES_060A0432);
+    RTS(c);
+}
+
+// 060A0568: the mirrored pair on frame 2's first tick: one in front moving at 4.0, one behind at -4.0
+// (each tried on its own).
+SH2_ENTRY void st043_060A0568(sh2_ctx *c) {
+    push_saves(c, st043::SAVES_060A0568);
+    c->r[13] = c->r[4];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0568, c->r[13]);
+    if (!at(c->r[13], 2, 0)) {
+        pop_saves(c, st043::SAVES_060A0568);
+        RTS(c);
+        return;
+    }
+    GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, 0x060A059Au, 0x060A05A6u);
+    c->r[14] = c->r[0];
+    if (c->r[14] != 0) {
+        TB_CLEAR(c, c->r[14], 0x060A05B0u, 0x060A05BAu, 0x060A05C4u, 0x060A05CEu, 0x060A05D8u);
+        effect_fields(c->r[13], c->r[14], 1, 0x00040000u, false);
+        effect_end(c->r[13], c->r[14]);
+    }
+    GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, 0x060A0686u, 0x060A0692u);
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) {
+        pop_saves(c, st043::SAVES_060A0568);
+        RTS(c);
+        return;
+    }
+    TB_CLEAR(c, c->r[14], 0x060A069Cu, 0x060A06A6u, 0x060A06B0u, 0x060A06BAu, 0x060A06C4u);
+    effect_fields(c->r[13], c->r[14], 0xFFFFFFFFu, 0xFFFC0000u, false);
+    effect_end(c->r[13], c->r[14]);
+    pop_saves(c, st043::SAVES_060A0568);
+    RTS(c);
+}
+// 060A075C: the pair's last part, R13 the actor, R14 the second child (fields up to +156 written).
+SH2_ENTRY void st043_060A075C(sh2_ctx *c) {
+    effect_end(c->r[13], c->r[14]);
+    pop_saves(c, st043::SAVES_060A0568);
+    RTS(c);
+}
+
+// 060A0774: the gauge gathering: the gauge rises by a 256th of its maximum (at least 1) every tick up to
+// the maximum; the effect requested on the animation's first tick; at its end standing, with the
+// movement, command and sequence checks enabled and run again this frame.
+SH2_ENTRY void st043_060A0774(sh2_ctx *c) {
+    push_saves(c, st043::SAVES_060A0400);
+    c->r[14] = c->r[4];
+    const uint32_t a = c->r[14];
+    int32_t g = (int32_t)rds16(a + act::GAUGE_MAX) / 256;
+    if (g == 0) g = 1;
+    wr16(a + act::GAUGE, rd16(a + act::GAUGE) + (uint32_t)g);
+    if ((int32_t)rds16(a + act::GAUGE) > (int32_t)rds16(a + act::GAUGE_MAX))
+        wr16(a + act::GAUGE, rd16(a + act::GAUGE_MAX));
+    if (rds8(a + act::ANIM_END) == 1) {
+        GCALL(c, game::F_0606AA00, 0x060A07B0u);
+        wr8(c->r[14] + act::RERUN, 1);
+        wr8(c->r[14] + act::CHECKS, 7);
+        pop_saves(c, st043::SAVES_060A0400);
+        RTS(c);
+        return;
+    }
+    if (at(a, 0, 0)) {
+        const uint32_t s = game::SPAWN_REQUEST;
+        wr32(s + 4, rd32(a + act::X));
+        wr32(s + 8, rd32(a + act::HEIGHT));
+        wr32(s + 12, rd32(a + act::DEPTH));
+        for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(s + off, 0);
+        wr16(s + 42, rd16(a + act::SCALE));
+        wr8(s + 52, 255);
+        wr16(s + 50, (rd16(a + act::COLOUR) + 16u) | 0x1800u);
+        wr8(s + 55, rd8(a + act::FACING));
+        wr16(s + 44, 0);
+        wr16(s + 46, rd16(a + act::DEPTH_BIAS) - 1u);
+        pop_saves(c, st043::SAVES_060A0400);
+        c->r[4] = s;
+        GJUMP(c, st043::F_060A47B8);
+    }
+    pop_saves(c, st043::SAVES_060A0400);
+    RTS(c);
+}
+
+// 060A084A: one ground strike 48.0 in front on frame 2's first tick, owned, then sound 32.
+SH2_ENTRY void st043_060A084A(sh2_ctx *c) {
+    push_saves(c, st043::SAVES_060A0432);
+    c->r[13] = c->r[4];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0432, c->r[13]);
+    if (at(c->r[13], 2, 0)) {
+        GNEW_TASK(c, 320, 0xB0, 0x210, STRIKE_HANDLER, 0x060A0878u, 0x060A0884u);
+        c->r[14] = c->r[0];
+        if (c->r[14] != 0) {
+            TB_CLEAR(c, c->r[14], 0x060A088Eu, 0x060A0898u, 0x060A08A2u, 0x060A08ACu, 0x060A08B6u);
+            ground_fields(c->r[13], c->r[14], 32, false);
+            c->r[4] = c->r[13];
+            c->r[5] = c->r[14];
+            GCALL(c, game::F_0606F434, 0x060A0936u);
+            pop_saves(c, st043::SAVES_060A0432);
+            c->r[4] = 32;
+            GJUMP(c, k0::F_060082B4);
+        }
+    }
+    pop_saves(c, st043::SAVES_060A0432);
+    RTS(c);
+}
+
+// 060A0958: on frame 2 a ground strike at the timer's 0 (sound 32), a spray moving at 8.0 at its 16
+// (sound 32), both owned; R14 the actor, R13 the child.
+SH2_ENTRY void st043_060A0958(sh2_ctx *c) {
+    push_saves(c, st043::SAVES_060A0958);
+    c->r[14] = c->r[4];
+    if (rds8(c->r[14] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0958, c->r[14]);
+    if (at(c->r[14], 2, 0)) {
+        GNEW_TASK(c, 320, 0xB0, 0x210, STRIKE_HANDLER, 0x060A0988u, 0x060A0994u);
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            TB_CLEAR(c, c->r[13], 0x060A099Eu, 0x060A09A8u, 0x060A09B2u, 0x060A09BCu, 0x060A09C6u);
+            ground_fields(c->r[14], c->r[13], 16, false);
+            c->r[4] = c->r[14];
+            c->r[5] = c->r[13];
+            GCALL(c, game::F_0606F434, 0x060A0A46u);
+            GCALL_ARGS(c, k0::F_060082B4, 0x060A0A4Eu, 32u);
+        }
+    }
+    if (at(c->r[14], 2, 16)) {
+        GNEW_TASK(c, 320, 0xB0, 0x210, SPRAY_HANDLER, 0x060A0A6Cu, 0x060A0A78u);
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            TB_CLEAR(c, c->r[13], 0x060A0A82u, 0x060A0A8Cu, 0x060A0A96u, 0x060A0AA0u, 0x060A0AAAu);
+            ground_fields(c->r[14], c->r[13], 48, true);
+            c->r[4] = c->r[14];
+            c->r[5] = c->r[13];
+            GCALL(c, game::F_0606F434, 0x060A0B8Eu);
+            pop_saves(c, st043::SAVES_060A0958);
+            c->r[4] = 32;
+            GJUMP(c, k0::F_060082B4);
+        }
+    }
+    pop_saves(c, st043::SAVES_060A0958);
+    RTS(c);
+}
+
+// 060A0BAE: on frame 1's first tick a debris child 36.0 in front and 50.0 up, moving away at 4.0 and
+// slowing, owned; then sound 29 and a flash at the child through GAME.BIN's spawn.
+SH2_ENTRY void st043_060A0BAE(sh2_ctx *c) {
+    push_saves(c, st043::SAVES_060A0958);
+    c->r[13] = c->r[4];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0958, c->r[13]);
+    if (!at(c->r[13], 1, 0)) {
+        pop_saves(c, st043::SAVES_060A0958);
+        RTS(c);
+        return;
+    }
+    GNEW_TASK(c, 320, 0xB0, 0x210, DEBRIS_HANDLER, 0x060A0BF6u, 0x060A0C02u);
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) {
+        pop_saves(c, st043::SAVES_060A0958);
+        RTS(c);
+        return;
+    }
+    GCALL_ARGS(c, game::F_0606CCFC, 0x060A0C0Eu, c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, 0x060A0C18u, c->r[14] + 76);
+    debris_blocks(c);
+}
+// 060A0C18: 060A0BAE after the animation block's service (R13 the actor, R14 the child): the other
+// block services, then the child's fields.
+SH2_ENTRY void st043_060A0C18(sh2_ctx *c) {
+    debris_blocks(c);
+}
+// 060A0C7E: the child's fields from its depth on (its height written).
+SH2_ENTRY void st043_060A0C7E(sh2_ctx *c) {
+    debris(c, D_DEPTH);
+}
+// 060A0D06: the child's fields from its scale word on.
+SH2_ENTRY void st043_060A0D06(sh2_ctx *c) {
+    debris(c, D_SCALE);
+}
+// 060A0D16: the child's fields from its second mark on.
+SH2_ENTRY void st043_060A0D16(sh2_ctx *c) {
+    debris(c, D_MARK);
+}
