@@ -67,8 +67,9 @@ void takeoff_body(sh2_ctx *c, takeoff_from from) {
     if (c->r[0] != 0) goto count;
     c->r[4] = game::SPAWN_REQUEST;
     trail_position(c->r[14]);
-    c->r[0] = act::SCALE;
     c->r[1] = 0;
+    for (uint32_t off : {36u, 32u, 28u, 24u, 20u}) wr32(c->r[4] + off, c->r[1]);
+    c->r[0] = act::SCALE;
     c->r[5] = 0;
 trail:
     // R0 = 164, R1 = 0, R4 = the request, R5 = 0: the last zero speed on.
