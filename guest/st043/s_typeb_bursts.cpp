@@ -249,7 +249,6 @@ burst:
     wr16(o + obj::COLOUR, 0x1880);
     GDIVIDE(c, (uint32_t)rds16(c->r[13] + act::SCALE_X) * (uint32_t)rds16(c->r[15] + 0), c->r[10],
             0x060A1F40u);
-    a = c->r[13];
     wr32(c->r[14] + obj::X, rd32(a + act::X) + (uint32_t)(((int32_t)c->r[9] / 32) * 4) * c->r[0]);
     wr32(c->r[14] + obj::HEIGHT, rd32(a + act::HEIGHT));
     GDIVIDE(c, (uint32_t)rds16(c->r[13] + act::SCALE_Y) * (uint32_t)rds16(c->r[15] + 4), c->r[10],

@@ -380,7 +380,15 @@ TEST(St043TypeBSpray, AnchorAndSpray) {
         EXPECT_EQ(handlers, want_handlers);
         EXPECT_EQ(gt_hex(r.f.get32(TB_A + act::STATUS_OBJ)), gt_hex(w.anchor ? TB_KIDS : 0x12345678u));
         EXPECT_EQ(r.sounds, w.spray ? std::vector<uint32_t>{32} : std::vector<uint32_t>{});
-        EXPECT_EQ(r.count(game::F_0606F434), (int)w.anchor + (int)w.spray);
+        std::vector<uint32_t> copies;  // the stat copies' destinations (from the actor)
+        for (const call_rec &c : calls_to(r.f, game::F_0606F434)) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(TB_A));
+            copies.push_back(c.r[5]);
+        }
+        std::vector<uint32_t> want_copies;
+        for (uint32_t k = 0; k < (uint32_t)w.anchor + (uint32_t)w.spray; ++k)
+            want_copies.push_back(TB_KIDS + 0x200 * k);
+        EXPECT_EQ(copies, want_copies);
         if (w.anchor) {
             const uint32_t o = TB_KIDS;
             EXPECT_EQ(gt_hex(r.f.get32(o + 8)), gt_hex(TB_A));

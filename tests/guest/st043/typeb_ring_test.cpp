@@ -204,6 +204,15 @@ TEST(St043TypeBRing, Launch) {
         EXPECT_EQ(r.sounds, std::vector<uint32_t>(w.angles.size(), 29));
         EXPECT_EQ(r.count(game::F_0606F434), (int)w.angles.size());
         ASSERT_EQ(r.allocated.size(), w.angles.size());
+        std::vector<uint32_t> cleared,
+            copied;  // the first block set-up's record, the stat copies' destinations
+        for (const call_rec &c : calls_to(r.f, game::F_0606CCFC)) cleared.push_back(c.r[4]);
+        for (const call_rec &c : calls_to(r.f, game::F_0606F434)) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(TB_A));
+            copied.push_back(c.r[5]);
+        }
+        EXPECT_EQ(cleared, r.allocated);
+        EXPECT_EQ(copied, r.allocated);
         for (size_t n = 0; n < w.angles.size(); ++n) {
             SCOPED_TRACE(n);
             const uint32_t o = r.allocated[n], a = w.angles[n];
