@@ -294,8 +294,7 @@ void radial_body(sh2_ctx *c, radial_from from) {
     c->r[13] = c->r[4];
     c->r[11] = 256;
     c->r[12] = (uint32_t)rd8(c->r[13] + act::STATS + 2) * 16 + c->r[11];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 still the actor
         c->r[15] += 8;
         pop_saves(c, st043::SAVES_060A22D4);
         GJUMP(c, game::F_0606AA00);

@@ -207,8 +207,7 @@ buttons:
 pop_word:
     // Entered at the delay slot of the second button's jump: that pop of R14, then the plain return's
     // pops of the whole frame.
-    c->r[14] = rd32(c->r[15]);
-    c->r[15] += 4;
+    c->r[15] += 4;  // the word popped into R14, which the frame's own pop of R14 then replaces
     pop_saves(c, st043::SAVES_060A1910);
     RTS(c);
 }

@@ -236,7 +236,6 @@ void ring_loop(sh2_ctx *c, int k, ring_step from) {
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
-    k = 0;
 iteration:
     wr16(c->r[15] + L_ARG, local16(c, L_ANGLE));
     c->r[4] = (uint32_t)local16(c, L_ARG);

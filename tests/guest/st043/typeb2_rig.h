@@ -37,6 +37,7 @@ struct tb_rig {
     tb_rig() {
         f.fill(TB_A, TB_A + 440, 0);
         f.fill(TB_KIDS, TB_KIDS + 0x200 * 8, 0xEE);
+        f.fill(GT_STACK_TOP - 0x100, GT_STACK_TOP, 0xCC);  // stale locals below the caller's stack
         f.put32(TB_A + act::X, TB_X0);
         f.put32(TB_A + act::HEIGHT, TB_H0);
         f.put32(TB_A + act::DEPTH, TB_D0);
@@ -46,8 +47,15 @@ struct tb_rig {
         f.put16(TB_A + act::SCALE_Y, 0x100);
         f.put16(TB_A + act::DEPTH_BIAS, 7);
         st043_runtime(f);
-        f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)tb_sin(c.r[4]); });
-        f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)tb_cos(c.r[4]); });
+        // (the table look-ups leave R4 spent)
+        f.stub(k0::F_06009764, [](sh2_ctx &c) {
+            c.r[0] = (uint32_t)(int32_t)tb_sin(c.r[4]);
+            c.r[4] = 0xDEAD0000u;
+        });
+        f.stub(k0::F_06009772, [](sh2_ctx &c) {
+            c.r[0] = (uint32_t)(int32_t)tb_cos(c.r[4]);
+            c.r[4] = 0xDEAD0000u;
+        });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = (c.r[4] + 127) / 128; });
         f.stub(k0::F_06009478, [this](sh2_ctx &c) {

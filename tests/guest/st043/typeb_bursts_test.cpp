@@ -312,6 +312,7 @@ TEST(St043TypeBBursts, SpiralTrail) {
         SCOPED_TRACE(w.name);
         tb_rig r;
         r.room(1);
+        r.f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0xCC);
         r.f.put32(TB_A + act::MOTION_WORD, w.count);
         r.f.put8(TB_A + act::STATS + 2, w.stat);
         r.f.put8(TB_A + act::FACING, 1);
@@ -389,6 +390,9 @@ TEST(St043TypeBSpray, AnchorAndSpray) {
         for (uint32_t k = 0; k < (uint32_t)w.anchor + (uint32_t)w.spray; ++k)
             want_copies.push_back(TB_KIDS + 0x200 * k);
         EXPECT_EQ(copies, want_copies);
+        std::vector<uint32_t> cleared;  // the first block set-up of each child
+        for (const call_rec &c : calls_to(r.f, game::F_0606CCFC)) cleared.push_back(c.r[4]);
+        EXPECT_EQ(cleared, r.allocated);
         if (w.anchor) {
             const uint32_t o = TB_KIDS;
             EXPECT_EQ(gt_hex(r.f.get32(o + 8)), gt_hex(TB_A));
