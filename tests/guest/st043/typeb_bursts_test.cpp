@@ -290,6 +290,10 @@ TEST(St043TypeBBursts, ChildFields) {
         EXPECT_EQ(r.f.get8(o + 259), 0xFEu);  // 2 - 4
         EXPECT_EQ(r.f.get8(o + 261), 9u);
         EXPECT_EQ(gt_hex(calls_to(r.f, k0::F_06009478)[0].r[7]), gt_hex(game::F_0607B5EA));
+        std::vector<uint32_t> cleared;  // the five block set-ups, in order
+        for (const call_rec &c : r.f.calls)
+            if (c.addr >= game::F_0606CCFC && c.addr <= game::F_0606CDB8) cleared.push_back(c.r[4] - o);
+        EXPECT_EQ(cleared, (std::vector<uint32_t>{0, 76, 100, 120, 196}));
     }
 }
 
