@@ -87,7 +87,7 @@ spawn:
     wr16(c->r[4] + 46, rd16(c->r[14] + c->r[0]));
     GCALL(c, game::F_06077FFC, 0x060A1C82u);
 count:
-    wr32(c->r[14] + obj::ADEPTH, rd32(c->r[14] + act::MOTION_WORD) + 1);
+    wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 1);
     goto end_test;
 lift:
     wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) + c->r[3]);
