@@ -116,8 +116,7 @@ void single_body(sh2_ctx *c, single_from from) {
     }
     push_saves(c, st043::SAVES_060A1CA4);
     c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 still the actor
         pop_saves(c, st043::SAVES_060A1CA4);
         GJUMP(c, game::F_0606AA00);
     }

@@ -178,6 +178,8 @@ TEST(St043TypeBRing, RingAndScatterRequests) {
         }
     }
     EXPECT_EQ(r.f.draws(), 12);
+    for (uint32_t fn : {game::F_060780CA, game::F_06077FFC})
+        for (const call_rec &c : calls_to(r.f, fn)) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(game::SPAWN_REQUEST));
 }
 
 // The launch's six children; a failed allocation leaves its angle out.
@@ -295,6 +297,18 @@ TEST(St043TypeBRing, LaunchWithoutChildEntry) {
     EXPECT_EQ(in.r.angles(), (std::vector<uint32_t>{680, 850}));
     EXPECT_EQ(in.r.allocated.size(), 2u);
     EXPECT_EQ(in.r.sounds, (std::vector<uint32_t>{29, 29}));
+}
+
+// An entry in the ring loop that finds frame 3 at tick 0 after the loop goes on into the launch test.
+TEST(St043TypeBRing, RingEntryThenLaunchTest) {
+    inside in(4, 680);
+    in.r.room(6);
+    in.r.anim(3, 0);
+    in.r.f.c.r[0] = 0x30;
+    in.run(0x060A2CF0);
+    EXPECT_EQ(in.r.count(game::F_060780CA), 2);  // the further copy's ring objects, counter 4 and 5
+    EXPECT_EQ(in.r.allocated.size(), 6u);        // then the whole launch from counter 0
+    EXPECT_EQ(in.r.angles(), (std::vector<uint32_t>{850, 0, 170, 340, 510, 680, 850}));
 }
 
 }  // namespace
