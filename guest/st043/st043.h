@@ -190,4 +190,17 @@ constexpr sh2_saves SAVES_060A0568{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A0958{14, 13, 12, SH2_PR, SH2_MACL};  // also 060A0BAE
 constexpr sh2_saves SAVES_060A135E{14, 13, 12, SH2_PR, SH2_MACL};  // then 8 bytes of locals; also 060A16C0
 constexpr sh2_saves SAVES_060A16C0{14, 13, 12, SH2_PR};            // its pushes before its end test
+// ---- The second fighter's hover, take-off, bursts, spray and ring charge ----
+constexpr uint32_t F_060A012C = 0x060A012Cu;  // the second fighter's starter of action 224 (16 points)
+constexpr uint32_t F_060A0166 = 0x060A0166u;  // the second fighter's starter of action 225 (4 points)
+constexpr uint32_t F_060A0244 = 0x060A0244u;  // the second fighter's starter of the hover (action 53)
+constexpr uint32_t F_060A037A = 0x060A037Au;  // the second fighter's starter of action 226 (64 points)
+constexpr uint32_t F_060A1CA0 = 0x060A1CA0u;  // return sequence: R14 popped, return
+constexpr sh2_saves SAVES_060A1910{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A1BF4{14, SH2_PR};
+constexpr sh2_saves SAVES_060A1CA4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A1D9E{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // then 8 bytes of locals
+constexpr sh2_saves SAVES_060A2066{14, 13, 12, 11, SH2_PR, SH2_MACL};            // then 8 bytes of locals
+constexpr sh2_saves SAVES_060A22D4{14, 13, 12, 11, SH2_PR, SH2_MACL};            // then 8 bytes of locals
+constexpr sh2_saves SAVES_060A2500{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 20 bytes of locals
 }  // namespace st043

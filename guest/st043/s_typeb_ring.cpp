@@ -1,0 +1,481 @@
+// The second fighter's ring charge: while frame 2 shows, a ring of six effect objects around it every
+// frame (and a scatter of six more on every eighth tick), a point spent and the charge grown each
+// frame, until a button or an empty gauge moves the animation on; on frame 3's first tick six children
+// sized by the charge on an ellipse around it; the hover at the end of the animation.
+//
+// The guest code holds the ring's iteration four times in a row and a fifth time with its own back
+// edge, and the launch's iteration five times; each is one loop here, the copy it runs in kept only
+// for its return points and its entries.
+#include <initializer_list>
+
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/st043.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// Locals (from R15): the angle, the counter, the angle's copy, its sine, and the charge step (the
+// launch keeps the cosine in its upper half).
+constexpr uint32_t L_ANGLE = 0, L_COUNT = 4, L_ARG = 8, L_SINE = 12, L_STEP = 16, L_BYTES = 20;
+constexpr uint32_t DESC = game::SPAWN_REQUEST;
+
+// Return points of one copy of the ring's iteration.
+struct ring_copy {
+    uint32_t sine, cosine, div_x, div_h, div_z1, div_z2, ring, rem, rand1, abs1, rand2, abs2, scatter;
+};
+// Each copy's calls at the same distances from its cosine call's return point.
+constexpr ring_copy ring_at(uint32_t cos) {
+    return {cos - 8,    cos,        cos + 0x20, cos + 0x4E,  cos + 0x78,  cos + 0x80, cos + 0xA8,
+            cos + 0xB4, cos + 0xCC, cos + 0xD4, cos + 0x100, cos + 0x108, cos + 0x150};
+}
+constexpr ring_copy RING[5] = {ring_at(0x060A25B6u), ring_at(0x060A2762u), ring_at(0x060A290Eu),
+                               ring_at(0x060A2AB6u), ring_at(0x060A2C70u)};
+
+// Return points of one copy of the launch's iteration.
+struct launch_copy {
+    uint32_t sine, cosine, count, alloc, b0, b1, b2, b3, b4, div_x, div_h, div_z1, div_z2, stats, sound;
+};
+constexpr launch_copy LAUNCH[5] = {
+    {0x060A2E9Cu, 0x060A2EA4u, 0x060A2EAEu, 0x060A2EBAu, 0x060A2ECAu, 0x060A2ED2u, 0x060A2EDAu, 0x060A2EE2u,
+     0x060A2EEAu, 0x060A2F14u, 0x060A2F4Eu, 0x060A2F9Au, 0x060A2FA2u, 0x060A2FC2u, 0x060A2FC8u},
+    {0x060A2FDCu, 0x060A2FE4u, 0x060A2FEEu, 0x060A3046u, 0x060A3056u, 0x060A305Eu, 0x060A3066u, 0x060A306Eu,
+     0x060A3076u, 0x060A30A0u, 0x060A30DAu, 0x060A3126u, 0x060A312Eu, 0x060A314Eu, 0x060A3154u},
+    {0x060A3168u, 0x060A3170u, 0x060A317Au, 0x060A3186u, 0x060A3196u, 0x060A319Eu, 0x060A31F2u, 0x060A31FAu,
+     0x060A3202u, 0x060A322Cu, 0x060A3266u, 0x060A32B2u, 0x060A32BAu, 0x060A32DAu, 0x060A32E0u},
+    {0x060A32F4u, 0x060A32FCu, 0x060A3306u, 0x060A3312u, 0x060A3322u, 0x060A332Au, 0x060A3332u, 0x060A333Au,
+     0x060A3342u, 0x060A33B8u, 0x060A33F2u, 0x060A343Eu, 0x060A3446u, 0x060A3466u, 0x060A346Cu},
+    {0x060A3498u, 0x060A34A0u, 0x060A34AAu, 0x060A34B6u, 0x060A34C6u, 0x060A34CEu, 0x060A34D6u, 0x060A34DEu,
+     0x060A34E6u, 0x060A355Cu, 0x060A3596u, 0x060A35E2u, 0x060A35EAu, 0x060A360Au, 0x060A3610u},
+};
+
+inline int16_t local16(const sh2_ctx *c, uint32_t off) {
+    return rds16(c->r[15] + off);
+}
+
+// Where an entry joins the ring's iteration or the launch's.
+enum ring_step {
+    G_TOP,       // the loop's entry test
+    G_X,         // after the cosine (R4 = the cosine, R2 = the division)
+    G_SCATTER,   // after the ring object's spawn
+    G_HEIGHT,    // the height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s)
+    G_HEIGHT_Q,  // after the height division (R0 = the quotient, R2 = the base)
+    G_SIZE,      // after the size divisions (R0 = the size word)
+    G_LAST,      // the scatter's last fields (R1 = 19, R3 = 0x1840, R4 = the request; R0 = 54)
+    G_DX,        // the scatter's X from R0 (the delay slot of the absolute value: R4 &= R0)
+    G_DH,        // the scatter's height centre (R1 = the height, R3 = +164 * 0x3000)
+};
+
+// ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
+
+enum launch_step { N_TOP, N_HEIGHT_Q, N_SIDE, N_HEIGHT_LOAD, N_X_Q, N_OWNER, N_NEXT, N_HEIGHT_S, N_SIDE_A };
+
+void ring_return(sh2_ctx *c) {
+    c->r[15] += L_BYTES;
+    pop_saves(c, st043::SAVES_060A2500);
+    RTS(c);
+}
+
+// Body k = 0..4 (A to E of the guest's copies); `from` the point an entry joins it.
+void launch_loop(sh2_ctx *c, int k, launch_step from) {
+    uint32_t a, o;
+    switch (from) {
+    case N_TOP: goto top;
+    case N_HEIGHT_Q: goto height_q;
+    case N_SIDE: goto side;
+    case N_HEIGHT_LOAD: goto height_load;
+    case N_X_Q: goto x_q;
+    case N_OWNER: goto owner;
+    case N_NEXT: goto next;
+    case N_HEIGHT_S: goto height_s;
+    case N_SIDE_A: goto side_a;
+    }
+top:
+    if (local16(c, L_COUNT) >= 2) {
+        if (local16(c, L_COUNT) >= 6) goto leave;
+        k = 4;
+    } else {
+        k = 0;
+    }
+body:
+    c->r[14] = (uint32_t)local16(c, L_ANGLE);
+    c->r[4] = c->r[14];
+    GCALL(c, k0::F_06009764, LAUNCH[k].sine);
+    wr16(c->r[15] + L_SINE, c->r[0]);
+    c->r[4] = c->r[14];
+    GCALL(c, k0::F_06009772, LAUNCH[k].cosine);
+    wr16(c->r[15] + L_STEP, c->r[0]);
+    GNEW_TASK(c, 0x140, 0xB0, 0x210, game::F_0607B5EA, LAUNCH[k].count, LAUNCH[k].alloc);
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) goto next;
+    GCALL_ARGS(c, game::F_0606CCFC, LAUNCH[k].b0, c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, LAUNCH[k].b1, c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, LAUNCH[k].b2, c->r[14] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, LAUNCH[k].b3, c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, LAUNCH[k].b4, c->r[14] + 196);
+    o = c->r[14];
+    c->r[2] = 1;
+    c->r[3] = 7;
+    wr8(o + obj::KIND, c->r[2]);
+    wr8(o + obj::ANIMATION, c->r[8]);
+    wr8(o + obj::STEP, c->r[3]);
+    wr16(o + obj::COLOUR, c->r[10]);
+    c->r[4] = (uint32_t)rds16(c->r[13] + act::SCALE_X);
+    c->r[3] = rd32(c->r[13] + act::X) - c->r[12];
+    c->r[0] = (uint32_t)local16(c, L_SINE);
+    c->r[2] = k0::F_0601B6A0;
+x_q:
+    // R0 = the sine, R4 = +166, R3 = X - R12, R2 = the division.
+    c->r[1] = c->r[0] * c->r[4];
+    c->r[0] = c->r[11];
+    GCALL(c, c->r[2], LAUNCH[k].div_x);
+    wr32(c->r[14] + obj::X, c->r[3] + c->r[0] * 384u);
+    c->r[0] = act::SCALE_Y;
+height_s:
+    // R0 = 168.
+    c->r[4] = c->r[2] = (uint32_t)rds16(c->r[13] + c->r[0]);
+    c->r[3] = c->r[4] * 0x3000u;
+    c->r[0] = act::HEIGHT;
+height_load:
+    // R0 = 128, R3 = +168 * 0x3000, R4 = +168.
+    c->r[1] = rd32(c->r[13] + c->r[0]) - c->r[3];
+height_q:
+    // R1 = the ellipse's centre height, R4 = +168.
+    c->r[0] = (uint32_t)local16(c, L_STEP);
+    c->r[2] = c->r[1];
+    c->r[1] = c->r[0] * c->r[4];
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, LAUNCH[k].div_h);
+    a = c->r[13];
+    o = c->r[14];
+    wr32(o + obj::HEIGHT, c->r[2] - c->r[0] * 384u);
+    wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
+    for (uint32_t off : {144u, 140u, 136u, 156u, 152u, 148u}) wr32(o + off, c->r[12]);
+    wr8(o + obj::FACING, c->r[12]);
+    wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
+    GDIVIDE(c, rd32(c->r[13] + act::MOTION_WORD), (uint32_t)rds16(c->r[13] + act::SCALE), LAUNCH[k].div_z1);
+    GDIVIDE(c, c->r[0], c->r[11], LAUNCH[k].div_z2);
+    c->r[5] = c->r[14];
+    wr16(c->r[14] + obj::SCALE, c->r[0]);
+    wr16(c->r[14] + obj::LIFE, c->r[10]);
+    c->r[0] = act::BIT;
+    wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
+side_a:
+    // R0 = 259, R5 = R14 = the child.
+    c->r[3] = game::F_0606F434;
+    c->r[0] += 2;
+    c->r[2] = (uint32_t)rds8(c->r[13] + c->r[0]);
+side:
+    // R0 = 261, R2 = the actor's +261, R3 = the stat copy, R5 = R14 = the child.
+    wr8(c->r[14] + c->r[0], c->r[2]);
+owner:
+    // R3 = the stat copy, R5 = R14 = the child.
+    wr32(c->r[14] + obj::PARENT, c->r[13]);
+    c->r[4] = c->r[13];
+    GCALL(c, c->r[3], LAUNCH[k].stats);
+    GCALL_ARGS(c, k0::F_060082B4, LAUNCH[k].sound, 29);
+next:
+    wr16(c->r[15] + L_COUNT, local16(c, L_COUNT) + 1);
+    wr16(c->r[15] + L_ANGLE, local16(c, L_ANGLE) + c->r[9]);
+    if (k < 3) {
+        ++k;
+        goto body;
+    }
+    if (k == 3 && local16(c, L_COUNT) < 2) {
+        k = 0;
+        goto body;
+    }
+    if (local16(c, L_COUNT) < 6) {
+        k = 4;
+        goto body;
+    }
+leave:
+    ring_return(c);
+}
+
+// ---- The ring phase's end, the launch test and the return ----
+
+void ring_tail(sh2_ctx *c) {
+    uint32_t a = c->r[13];
+    if (rds16(a + act::FRAME_TIMER) == 1) GCALL_ARGS(c, k0::F_060082B4, 0x060A2E3Au, 46);
+    GCALL_ARGS(c, game::F_0606D428, 0x060A2E46u, c->r[13], 1);
+    a = c->r[13];
+    wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) + rd32(c->r[15] + L_STEP));
+    if (((int32_t)rds16(a + act::FRAME_TIMER) > 1 && (rd16(a + act::PRESSED) & 0x1005) != 0) ||
+        (int32_t)rds16(a + act::GAUGE) < 0) {
+        wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
+        wr16(a + act::FRAME_TIMER, 0xFFFF);
+        ring_return(c);
+        return;
+    }
+    if (rd8(a + act::FRAME) == 3 && rd16(a + act::FRAME_TIMER) == 0) {
+        wr16(c->r[15] + L_COUNT, 0);
+        wr16(c->r[15] + L_ANGLE, 0);
+        launch_loop(c, 0, N_TOP);
+        return;
+    }
+    ring_return(c);
+}
+
+// ---- The ring loop (R14 the request; the driver's other registers) ----
+
+void ring_loop(sh2_ctx *c, int k, ring_step from) {
+    uint32_t a;
+    switch (from) {
+    case G_TOP: goto top;
+    case G_X: goto x;
+    case G_SCATTER: goto scatter;
+    case G_HEIGHT: goto height;
+    case G_HEIGHT_Q: goto height_q;
+    case G_SIZE: goto size;
+    case G_LAST: goto last;
+    case G_DX: goto dx;
+    case G_DH: goto dh;
+    }
+top:
+    if (local16(c, L_COUNT) >= 2) goto further;
+iteration:
+    wr16(c->r[15] + L_ARG, local16(c, L_ANGLE));
+    c->r[4] = (uint32_t)local16(c, L_ARG);
+    GCALL(c, k0::F_06009764, RING[k].sine);
+    wr16(c->r[15] + L_SINE, c->r[0]);
+    c->r[4] = (uint32_t)local16(c, L_ARG);
+    GCALL(c, k0::F_06009772, RING[k].cosine);
+    c->r[4] = c->r[0];
+    c->r[2] = k0::F_0601B6A0;
+x:
+    // R4 = the cosine, R2 = the division.
+    c->r[1] = (uint32_t)local16(c, L_SINE) * (uint32_t)rds16(c->r[13] + act::SCALE_X);
+    c->r[0] = c->r[11];
+    GCALL(c, c->r[2], RING[k].div_x);
+    wr32(DESC + 4, rd32(c->r[13] + act::X) - c->r[12] + c->r[0] * 384u);
+    c->r[0] = act::SCALE_Y;
+    c->r[5] = (uint32_t)rds16(c->r[13] + c->r[0]);
+    c->r[3] = c->r[5] * 3072u;
+height:
+    // R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s.
+    c->r[3] <<= 2;
+    c->r[2] = rd32(c->r[13] + c->r[0] - 40) - c->r[3];
+    c->r[1] = (uint32_t)(int32_t)(int16_t)c->r[4] * c->r[5];
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, RING[k].div_h);
+    c->r[3] = c->r[0];
+height_q:
+    // R0 = the quotient, R2 = the centre height.
+    wr32(DESC + 8, c->r[2] - c->r[0] * 384u);
+    wr32(DESC + 12, rd32(c->r[13] + act::DEPTH));
+    GDIVIDE(c, rd32(c->r[13] + act::MOTION_WORD), (uint32_t)rds16(c->r[13] + act::SCALE), RING[k].div_z1);
+    GDIVIDE(c, c->r[0], c->r[11], RING[k].div_z2);
+    c->r[1] = 42;
+    c->r[3] = 0x1840;
+    c->r[4] = DESC;
+size:
+    // R0 = the size word; R1 = 42, R3 = 0x1840 and R4 = the request, which the further copy loads here.
+    if (k == 4) {
+        c->r[1] = 42;
+        c->r[3] = 0x1840;
+        c->r[4] = DESC;
+    }
+    a = c->r[13];
+    wr16(c->r[4] + c->r[1], c->r[0]);
+    wr8(c->r[4] + 52, c->r[8]);
+    wr8(c->r[4] + 54, c->r[12]);
+    wr16(c->r[4] + 50, c->r[3]);
+    wr8(c->r[4] + 55, rd8(a + act::FACING));
+    wr16(c->r[4] + 46, rd16(a + act::DEPTH_BIAS) - 1);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_060780CA, RING[k].ring);
+scatter:
+    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 8, RING[k].rem);
+    if (c->r[0] != 0) goto next;
+    wr32(DESC + 28, rd32(DESC + 4));
+    wr32(DESC + 32, rd32(DESC + 8));
+    wr32(DESC + 36, rd32(DESC + 12));
+    GRANDOM(c, RING[k].rand1);
+    c->r[4] = 0x3FFFFF;
+    c->r[4] &= c->r[0];
+    GCALL(c, k0::F_0601BBBC, RING[k].abs1);
+    goto dx_value;
+dx:
+    // The delay slot of the absolute value entered: its AND, the call not made.
+    c->r[4] &= c->r[0];
+dx_value:
+    wr32(DESC + 4, rd32(c->r[13] + act::X) + c->r[0] - 0x200000u);
+    c->r[1] = rd32(c->r[13] + act::HEIGHT);
+    c->r[3] = (uint32_t)rds16(c->r[13] + act::SCALE) * 0x3000u;
+dh:
+    // R1 = the height, R3 = +164 * 0x3000: the centre pushed across the second draw.
+    push(c, c->r[1] - c->r[3]);
+    GRANDOM(c, RING[k].rand2);
+    c->r[4] = c->r[0] & 0x3FFFFF;
+    GCALL(c, k0::F_0601BBBC, RING[k].abs2);
+    c->r[1] = pop(c);
+    wr32(DESC + 8, c->r[1] + c->r[0] - 0x200000u);
+    wr32(DESC + 12, rd32(c->r[13] + act::DEPTH));
+    for (uint32_t off : {24u, 20u, 16u}) wr32(DESC + off, 0);
+    wr16(DESC + 42, c->r[10]);
+    wr8(DESC + 52, 17);
+    c->r[0] = 54;
+    c->r[1] = 19;
+    c->r[3] = 0x1840;
+    c->r[4] = DESC;
+last:
+    // R1 = 19, R3 = 0x1840, R4 = the request; R0 = 54, which the fourth copy loads here.
+    if (k == 3) c->r[0] = 54;
+    a = c->r[13];
+    wr8(c->r[4] + c->r[0], c->r[1]);
+    wr16(c->r[4] + 50, c->r[3]);
+    wr8(c->r[4] + 55, rd8(a + act::FACING));
+    wr16(c->r[4] + 46, rd16(a + act::DEPTH_BIAS));
+    wr32(c->r[4] + 0, a);
+    GCALL(c, game::F_06077FFC, RING[k].scatter);
+next:
+    wr16(c->r[15] + L_COUNT, local16(c, L_COUNT) + 1);
+    wr16(c->r[15] + L_ANGLE, local16(c, L_ANGLE) + c->r[9]);
+    wr16(c->r[15] + L_ARG, local16(c, L_ANGLE));
+    if (k < 3) {
+        ++k;
+        goto iteration;
+    }
+    if (k == 3 && local16(c, L_COUNT) < 2) {
+        k = 0;
+        goto iteration;
+    }
+further:
+    if (local16(c, L_COUNT) < 6) {
+        k = 4;
+        goto iteration;
+    }
+    ring_tail(c);
+}
+
+// ---- The driver (R13 the actor) ----
+
+void ring_body(sh2_ctx *c, bool pushed) {
+    uint32_t a;
+    if (!pushed) {
+        push(c, c->r[14]);
+        push(c, c->r[13]);
+        push(c, c->r[12]);
+    }
+    c->r[13] = c->r[4];
+    push_saves(c, st043::SAVES_060A2500, 3);
+    c->r[10] = 64;
+    c->r[15] -= L_BYTES;
+    GDIVIDE(c, ((uint32_t)rd8(c->r[13] + act::STATS + 2) + 1) << 18, c->r[10], 0x060A2520u);
+    wr32(c->r[15] + L_STEP, c->r[0]);
+    a = c->r[13];
+    if (rds8(a + act::ANIM_END) == 1) {
+        c->r[4] = a;
+        c->r[15] += L_BYTES;
+        pop_saves(c, st043::SAVES_060A2500);
+        GJUMP(c, st043::F_060A0244);
+    }
+    c->r[8] = 11;
+    c->r[9] = 170;
+    c->r[11] = c->r[9] + 86;
+    c->r[12] = 0;
+    if (rd8(a + act::FRAME) == 2) {
+        if (rd16(a + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, 0x060A2548u, 46);
+        c->r[14] = DESC;
+        wr16(c->r[15] + L_COUNT, 0);
+        wr16(c->r[15] + L_ANGLE, 0);
+        ring_loop(c, 0, G_TOP);
+        return;
+    }
+    if (rd8(a + act::FRAME) == 3 && rd16(a + act::FRAME_TIMER) == 0) {
+        wr16(c->r[15] + L_COUNT, 0);
+        wr16(c->r[15] + L_ANGLE, 0);
+        launch_loop(c, 0, N_TOP);
+        return;
+    }
+    ring_return(c);
+}
+
+}  // namespace
+
+// 060A2500: the ring charge, once per frame (R4 = the actor).
+SH2_ENTRY void st043_060A2500(sh2_ctx *c) {
+    ring_body(c, false);
+}
+// 060A2506: the same with R14, R13 and R12 pushed.
+SH2_ENTRY void st043_060A2506(sh2_ctx *c) {
+    ring_body(c, true);
+}
+// Inside the ring loop (the driver's frame and registers, R14 the request).
+// 060A25B6: the first copy after the cosine (R4 = the cosine, R2 = the division).
+SH2_ENTRY void st043_060A25B6(sh2_ctx *c) {
+    ring_loop(c, 0, G_X);
+}
+// 060A265E: the first copy after the ring object's spawn.
+SH2_ENTRY void st043_060A265E(sh2_ctx *c) {
+    ring_loop(c, 0, G_SCATTER);
+}
+// 060A2798: the second copy's height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s).
+SH2_ENTRY void st043_060A2798(sh2_ctx *c) {
+    ring_loop(c, 1, G_HEIGHT);
+}
+// 060A27B0: the second copy after the height division (R0 = the quotient, R2 = the centre height).
+SH2_ENTRY void st043_060A27B0(sh2_ctx *c) {
+    ring_loop(c, 1, G_HEIGHT_Q);
+}
+// 060A298E: the third copy after the size divisions (R0 = the size word, R1 = 42, R3 = 0x1840, R4 =
+// the request).
+SH2_ENTRY void st043_060A298E(sh2_ctx *c) {
+    ring_loop(c, 2, G_SIZE);
+}
+// 060A2A36: the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
+SH2_ENTRY void st043_060A2A36(sh2_ctx *c) {
+    ring_loop(c, 2, G_LAST);
+}
+// 060A2B88: the fourth copy's delay slot of the absolute value (R0, R4 as found: R4 &= R0, the X from R0).
+SH2_ENTRY void st043_060A2B88(sh2_ctx *c) {
+    ring_loop(c, 3, G_DX);
+}
+// 060A2BE2: the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
+SH2_ENTRY void st043_060A2BE2(sh2_ctx *c) {
+    ring_loop(c, 3, G_LAST);
+}
+// 060A2CF0: the further copy after the size divisions (R0 = the size word).
+SH2_ENTRY void st043_060A2CF0(sh2_ctx *c) {
+    ring_loop(c, 4, G_SIZE);
+}
+// 060A2D66: the further copy's scatter height (R1 = the height, R3 = +164 * 0x3000).
+SH2_ENTRY void st043_060A2D66(sh2_ctx *c) {
+    ring_loop(c, 4, G_DH);
+}
+// Inside the launch (the driver's frame and registers, R14 the child).
+// 060A2F40: body A's height division (R1 = the centre height, R4 = +168).
+SH2_ENTRY void st043_060A2F40(sh2_ctx *c) {
+    launch_loop(c, 0, N_HEIGHT_Q);
+}
+// 060A2FBA: body A's store of +261 (R0 = 261, R2 = the byte, R3 = the stat copy, R5 = the child).
+SH2_ENTRY void st043_060A2FBA(sh2_ctx *c) {
+    launch_loop(c, 0, N_SIDE);
+}
+// 060A30C8: body B's centre height (R0 = 128, R3 = +168 * 0x3000, R4 = +168).
+SH2_ENTRY void st043_060A30C8(sh2_ctx *c) {
+    launch_loop(c, 1, N_HEIGHT_LOAD);
+}
+// 060A3224: body C's X division (R0 = the sine, R4 = +166, R3 = X - R12, R2 = the division).
+SH2_ENTRY void st043_060A3224(sh2_ctx *c) {
+    launch_loop(c, 2, N_X_Q);
+}
+// 060A32D4: body C's owner and stat copy (R3 = the stat copy, R5 = the child).
+SH2_ENTRY void st043_060A32D4(sh2_ctx *c) {
+    launch_loop(c, 2, N_OWNER);
+}
+// 060A3318: body D without a child: the counter and the angle.
+SH2_ENTRY void st043_060A3318(sh2_ctx *c) {
+    launch_loop(c, 3, N_NEXT);
+}
+// 060A33CE: body D from the load of +168 (R0 = 168).
+SH2_ENTRY void st043_060A33CE(sh2_ctx *c) {
+    launch_loop(c, 3, N_HEIGHT_S);
+}
+// 060A35FC: body E from the stat copy's load (R0 = 259, R5 = the child).
+SH2_ENTRY void st043_060A35FC(sh2_ctx *c) {
+    launch_loop(c, 4, N_SIDE_A);
+}
