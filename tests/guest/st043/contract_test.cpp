@@ -16,12 +16,14 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_escort.inc"
 #include "contract_setup_event.inc"
 #include "contract_setup_moves.inc"
 
 const std::vector<sh2_contract> st043_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_entry.inc"
+#include "contract_rows_escort.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_moves.inc"
 };
