@@ -82,14 +82,14 @@ TEST(St043EscortModes, RecoilFlightSlowsFallsAndLands) {
         int32_t want_x, want_vx, want_ax, want_vh, want_h;
         bool lands;
     } rows[] = {
-        {"slow X: the pull stops, the speed stays", 0x8000, -0x2000, -0x20000, 0x1000, -0x100000, 0x8000, 0x8000, 0,
-         -0x1F000, -0x11F000, false},
+        {"slow X: the pull stops, the speed stays", 0x8000, -0x2000, -0x20000, 0x1000, -0x100000, 0x8000,
+         0x8000, 0, -0x1F000, -0x11F000, false},
         {"fast X slows", 0x30000, -0x4000, -0x20000, 0x1000, -0x100000, 0x30000, 0x2C000, -0x4000, -0x1F000,
          -0x11F000, false},
-        {"slow rise takes the pull 0x3000", 0x30000, -0x4000, -0x8000, 0x1000, -0x100000, 0x30000, 0x2C000, -0x4000,
-         -0x5000, -0x105000, false},
-        {"landing snaps to the floor", 0x30000, -0x4000, 0x2000, 0x1000, 0xD000, 0x30000, 0x2C000, -0x4000, 0x5000,
-         0x10000, true},
+        {"slow rise takes the pull 0x3000", 0x30000, -0x4000, -0x8000, 0x1000, -0x100000, 0x30000, 0x2C000,
+         -0x4000, -0x5000, -0x105000, false},
+        {"landing snaps to the floor", 0x30000, -0x4000, 0x2000, 0x1000, 0xD000, 0x30000, 0x2C000, -0x4000,
+         0x5000, 0x10000, true},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -189,7 +189,8 @@ TEST(St043EscortModes, HoverPicksTheKindsAttackAtRandom) {
         EXPECT_EQ(r.f.get8(E + act::MOTION), w.entry == 4 ? 4u : 0u);
         EXPECT_EQ(r.f.get8(E + act::PHASE), w.entry == 4 ? 0u : 2u);
         if (w.entry == 4) {
-            for (uint32_t off : {act::AX, act::AHEIGHT, act::MOTION_WORD}) EXPECT_EQ(r.f.get32(E + off), 0x8000u);
+            for (uint32_t off : {act::AX, act::AHEIGHT, act::MOTION_WORD})
+                EXPECT_EQ(r.f.get32(E + off), 0x8000u);
         }
     }
 }
@@ -249,12 +250,9 @@ TEST(St043EscortModes, FirstAttackFiresAndLaunchesChildren) {
         int16_t t;
         bool shot, child;
     } rows[] = {
-        {"frame 0: a shot", 0, true, false},
-        {"odd frame: nothing", 33, false, false},
-        {"frame 32: no child yet", 32, true, false},
-        {"frame 34: not a multiple of 4", 34, true, false},
-        {"frame 36: the first child", 36, true, true},
-        {"frame 100", 100, true, true},
+        {"frame 0: a shot", 0, true, false},           {"odd frame: nothing", 33, false, false},
+        {"frame 32: no child yet", 32, true, false},   {"frame 34: not a multiple of 4", 34, true, false},
+        {"frame 36: the first child", 36, true, true}, {"frame 100", 100, true, true},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -282,14 +280,16 @@ TEST(St043EscortModes, FirstAttackFiresAndLaunchesChildren) {
             EXPECT_EQ(calls_to(r.f, k0::F_060082B4)[0].r[4], 54u);
             const uint32_t a = ((uint32_t)w.t << 4) & 1023;
             EXPECT_EQ(calls_to(r.f, k0::F_06009764)[0].r[4], a);
-            const int32_t s = (int32_t)(4096 * sin(a * M_PI / 512)), co = (int32_t)(4096 * cos(a * M_PI / 512));
+            const int32_t s = (int32_t)(4096 * sin(a * M_PI / 512)),
+                          co = (int32_t)(4096 * cos(a * M_PI / 512));
             EXPECT_EQ(r.f.get8(KID + act::KIND), 1u);
             EXPECT_EQ(r.f.get8(KID + act::ACTION), 1u);
             EXPECT_EQ(r.f.get8(KID + act::MOTION), 10u);
             EXPECT_EQ(r.f.get16(KID + act::COLOUR), 0x1840u);
             EXPECT_EQ(r.s32(KID + act::VX), (s * 3 * 2048) / 256);
             EXPECT_EQ(r.s32(KID + act::VHEIGHT), -(co * 3 * 2048) / 256);
-            for (uint32_t off : {act::VDEPTH, act::AX, act::AHEIGHT, act::MOTION_WORD}) EXPECT_EQ(r.f.get32(KID + off), 0u);
+            for (uint32_t off : {act::VDEPTH, act::AX, act::AHEIGHT, act::MOTION_WORD})
+                EXPECT_EQ(r.f.get32(KID + off), 0u);
             EXPECT_EQ(r.f.get16(KID + obj::SCALE), 0x240u);
             EXPECT_EQ(r.f.get16(KID + act::DEPTH_BIAS), 7u);
             EXPECT_EQ(r.f.get8(KID + act::BIT), 5u);

@@ -60,8 +60,10 @@ struct escort_rig {
             const double a = (int32_t)c.r[4] / 65536.0, b = (int32_t)c.r[5] / 65536.0;
             c.r[0] = (uint32_t)(int32_t)(sqrt(a * a + b * b) * 65536.0);
         });
-        f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(4096 * sin(c.r[4] * M_PI / 512)); });
-        f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(4096 * cos(c.r[4] * M_PI / 512)); });
+        f.stub(k0::F_06009764,
+               [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(4096 * sin(c.r[4] * M_PI / 512)); });
+        f.stub(k0::F_06009772,
+               [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(4096 * cos(c.r[4] * M_PI / 512)); });
         f.stub(k0::F_060082B4);
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, KID);

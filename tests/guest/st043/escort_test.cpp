@@ -109,9 +109,12 @@ TEST(St043Escort, DestructionBurst) {
         bool bursts;
         uint32_t colour;
     } rows[] = {
-        {"kind 252", 252, 0, true, 0x1840},  {"kind 253", 253, 1, true, 0x1850},
-        {"kind 254", 254, 0, true, 0x1870},  {"kind 255", 255, 0, true, 0x1890},
-        {"another kind keeps the word", 250, 0, true, 0x4321}, {"game type 2: none", 252, 2, false, 0},
+        {"kind 252", 252, 0, true, 0x1840},
+        {"kind 253", 253, 1, true, 0x1850},
+        {"kind 254", 254, 0, true, 0x1870},
+        {"kind 255", 255, 0, true, 0x1890},
+        {"another kind keeps the word", 250, 0, true, 0x4321},
+        {"game type 2: none", 252, 2, false, 0},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -229,9 +232,13 @@ TEST(St043Escort, SparkEveryEighthFrame) {
         bool spark;
         uint32_t colour;
     } rows[] = {
-        {"kind 252, frame 0", 252, 0, 0, true, 0x18A0}, {"kind 253, frame 8", 253, 8, 1, true, 0x1850},
-        {"kind 254", 254, 16, 0, true, 0x1870},         {"kind 255", 255, 0x7FF8, 0, true, 0x1890},
-        {"frame 7: none", 252, 7, 0, false, 0}, {"frame 0x7FFF: none, wraps to 0", 252, 0x7FFF, 0, false, 0},         {"another kind keeps the word", 7, 0, 0, true, 0x4321},
+        {"kind 252, frame 0", 252, 0, 0, true, 0x18A0},
+        {"kind 253, frame 8", 253, 8, 1, true, 0x1850},
+        {"kind 254", 254, 16, 0, true, 0x1870},
+        {"kind 255", 255, 0x7FF8, 0, true, 0x1890},
+        {"frame 7: none", 252, 7, 0, false, 0},
+        {"frame 0x7FFF: none, wraps to 0", 252, 0x7FFF, 0, false, 0},
+        {"another kind keeps the word", 7, 0, 0, true, 0x4321},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -343,10 +350,17 @@ TEST(St043Escort, DrawnInsideTheWidenedWindow) {
         int32_t wide, x, y;
         bool drawn;
     } rows[] = {
-        {"middle", 0, 100, 100, true},       {"left edge", 0, -127, 0, true},   {"left out", 0, -128, 0, false},
-        {"right edge", 0, 447, 0, true},     {"right out", 0, 448, 0, false},   {"top out", 0, 0, -64, false},
-        {"top in", 0, 0, -63, true},         {"bottom out", 0, 0, 480, false},  {"widened left", 53, -180, 0, true},
-        {"widened right", 53, 500, 0, true}, {"top not widened", 53, 0, -64, false},
+        {"middle", 0, 100, 100, true},
+        {"left edge", 0, -127, 0, true},
+        {"left out", 0, -128, 0, false},
+        {"right edge", 0, 447, 0, true},
+        {"right out", 0, 448, 0, false},
+        {"top out", 0, 0, -64, false},
+        {"top in", 0, 0, -63, true},
+        {"bottom out", 0, 0, 480, false},
+        {"widened left", 53, -180, 0, true},
+        {"widened right", 53, 500, 0, true},
+        {"top not widened", 53, 0, -64, false},
     };
     const int32_t saved = sh2_wide_x;
     for (const row &w : rows) {
