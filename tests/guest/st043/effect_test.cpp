@@ -28,7 +28,8 @@ struct effect_rig {
         for (uint32_t a :
              {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, game::F_0606D66E, game::F_0606D6DE})
             f.stub(a);
-        f.stub(game::F_0606D2BC, [this](sh2_ctx &) {
+        f.stub(game::F_0606D2BC, [this](sh2_ctx &c) {
+            c.r[4] = 0;
             f.put16(O + obj::SCREEN_X, (uint16_t)screen_x);
             f.put16(O + obj::SCREEN_Y, (uint16_t)screen_y);
         });
@@ -56,7 +57,8 @@ TEST(St043Effect, SpawnCopiesTheDescription) {
     f.put8(S + 55, 1);
     f.stub_ret(k0::F_060094F4, 2);
     f.stub_ret(k0::F_06009478, O);
-    for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}) f.stub(a);
+    for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
+        f.stub(a, [](sh2_ctx &c) { c.r[0] = 0; });
     f.c.r[4] = S;
     f.run(0x0609E416);
     EXPECT_EQ(f.c.r[0], O);
@@ -106,6 +108,8 @@ TEST(St043Effect, SetUpFromTheOwner) {
     effect_rig r;
     r.f.put16(O + obj::STATE, 0);
     r.f.fill(O + 16, O + 120, 0x33);
+    r.f.put16(O + obj::STRETCH_X, 0x3333);
+    r.f.put16(O + obj::STRETCH_Y, 0x3333);
     r.f.put32(OWNER + 56, 0x06071000);
     r.f.put32(OWNER + 76, 0x06072000);
     r.f.put32(OWNER + 100, 0x06073000);
@@ -123,6 +127,7 @@ TEST(St043Effect, SetUpFromTheOwner) {
     for (uint32_t off : {obj::FRAME, obj::ANIM_END, obj::LAST_FRAME}) EXPECT_EQ(r.f.get8(O + off), 0u);
     EXPECT_EQ(r.f.get32(O + obj::FLOOR), 0u);
     EXPECT_EQ(r.f.get16(O + obj::STRETCH_X), 0x100u);
+    EXPECT_EQ(r.f.get16(O + obj::STRETCH_Y), 0x100u);
     EXPECT_EQ(r.f.get16(O + obj::SCALE_X), 0x100u) << "the running step in the same frame";
     EXPECT_EQ(calls_to(r.f, game::F_0606D66E).size(), 1u);
 }

@@ -253,10 +253,15 @@ TEST(St043EscortAttacks, DashHomesFastWithItsBox) {
         r.f.put32(E + act::CONTACT, 0x5);
         r.place(E, 0x0800000, 0x800000, 0x100000);
         r.f.put32(E + act::VX, w.vx);
+        r.f.put32(E + act::VHEIGHT, 0x30000);
+        r.f.put32(E + act::VDEPTH, -0x10000);
+        r.f.fill(E + 104, E + 116, 0x77);
         for (uint32_t off : {act::AX, act::AHEIGHT, act::MOTION_WORD}) r.f.put32(E + off, 0x8000);
         r.f.fill(game::SINGLE_BOX, game::SINGLE_BOX + 20, 0x55);
         r.f.run(0x0609F444);
         EXPECT_EQ(r.s32(E + act::VX), w.want_vx);
+        EXPECT_EQ(r.s32(E + act::HEIGHT), 0x830000);
+        EXPECT_EQ(r.s32(E + act::DEPTH), 0x0F0000);
         EXPECT_EQ(r.f.get32(E + act::CONTACT), w.rearm ? 0xFFFFFFFFu : 5u);
         const auto divides = calls_to(r.f, k0::F_0601B6A0);
         ASSERT_FALSE(divides.empty());

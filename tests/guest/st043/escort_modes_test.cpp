@@ -135,8 +135,13 @@ TEST(St043EscortModes, HoverHomesOverTheParent) {
         r.place(UP, 0x1000000, 0x800000, 0x100000);
         r.place(E, (uint32_t)w.x, 0x400000, 0x100000);
         r.f.put32(E + act::VX, w.vx);
+        r.f.put32(E + act::VDEPTH, 0x4000);
         for (uint32_t off : {act::AX, act::AHEIGHT, act::MOTION_WORD}) r.f.put32(E + off, 0x2000);
         r.f.put8(E + act::FACING, 1);
+        // The length comes back negative once: the step takes its absolute value.
+        int roots_seen = 0;
+        r.f.stub(k0::F_060115A6,
+                 [&roots_seen](sh2_ctx &c) { c.r[0] = ++roots_seen == 1 ? 0u - 0x500000u : 0x500400u; });
         r.f.run(0x0609E77C);
         EXPECT_EQ(r.f.get8(E + act::FACING), 0u);
         const auto roots = calls_to(r.f, k0::F_060115A6);
@@ -150,8 +155,9 @@ TEST(St043EscortModes, HoverHomesOverTheParent) {
         // Target height 0x800000 - 10.0 - 32.0 - 64.0 = 0x160000, above the escort: the speed goes up.
         EXPECT_EQ(r.s32(E + act::VHEIGHT), -0x2000);
         EXPECT_EQ(r.s32(E + act::HEIGHT), 0x400000);
-        // The depth equal to the target's counts as at or above it.
-        EXPECT_EQ(r.s32(E + act::VDEPTH), -0x2000);
+        // The depth (after its step) beyond the target's: the speed goes down.
+        EXPECT_EQ(r.s32(E + act::DEPTH), 0x104000);
+        EXPECT_EQ(r.s32(E + act::VDEPTH), 0x2000);
         EXPECT_EQ(r.draws_, 0u);
     }
 }
@@ -272,11 +278,23 @@ TEST(St043EscortModes, FirstAttackFiresAndLaunchesChildren) {
             EXPECT_EQ(shots[0].b54, 0u);
             EXPECT_EQ(shots[0].order, 8u);
             EXPECT_EQ(shots[0].x, 0x1000000u);
+            EXPECT_EQ(shots[0].h, 0x800000u);
+            EXPECT_EQ(shots[0].d, 0x100000u);
         }
         ASSERT_EQ(r.count(k0::F_06009478), w.child ? 1u : 0u);
         EXPECT_EQ(r.count(game::F_0606F434), w.child ? 1u : 0u);
         if (w.child) {
             EXPECT_EQ(calls_to(r.f, k0::F_06009478)[0].r[7], game::F_0607B5EA);
+            const uint32_t blocks[][2] = {{game::F_0606CCFC, KID},
+                                          {game::F_0606CD04, KID + 76},
+                                          {game::F_0606CD3A, KID + 100},
+                                          {game::F_0606CD5C, KID + 120},
+                                          {game::F_0606CDB8, KID + 196}};
+            for (const auto &b : blocks) {
+                const auto c = calls_to(r.f, b[0]);
+                ASSERT_EQ(c.size(), 1u);
+                EXPECT_EQ(c[0].r[4], b[1]);
+            }
             EXPECT_EQ(calls_to(r.f, k0::F_060082B4)[0].r[4], 54u);
             const uint32_t a = ((uint32_t)w.t << 4) & 1023;
             EXPECT_EQ(calls_to(r.f, k0::F_06009764)[0].r[4], a);

@@ -37,6 +37,7 @@ struct escort_rig {
         f.fill(OPP, OPP + 440, 0);
         f.fill(PARAMS, PARAMS + 64, 0);
         f.fill(KID, KID + 384, 0xEE);
+        f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0x5A);
         f.put16(E + obj::RUN, 3);
         f.put16(E + obj::STATE, 1);
         f.put32(E + obj::HANDLER, st043::F_0609F820);

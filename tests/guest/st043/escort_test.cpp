@@ -17,7 +17,8 @@ struct driver_rig : escort_rig {
         for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, game::F_0606F474, game::F_0606D66E,
                            game::F_0606D6DE, game::F_0606D782})
             f.stub(a);
-        f.stub(game::F_0606D2BC, [this](sh2_ctx &) {
+        f.stub(game::F_0606D2BC, [this](sh2_ctx &c) {
+            c.r[4] = 0;
             f.put16(E + obj::SCREEN_X, (uint16_t)screen_x);
             f.put16(E + obj::SCREEN_Y, (uint16_t)screen_y);
         });
@@ -39,6 +40,8 @@ TEST(St043Escort, SetUpThenTheFirstFrame) {
     driver_rig r;
     r.f.put16(E + obj::STATE, 0);
     r.f.fill(E + 16, E + 120, 0x33);
+    r.f.put16(E + obj::STRETCH_X, 0x3333);
+    r.f.put16(E + obj::STRETCH_Y, 0x3333);
     r.f.put32(E + obj::FLOOR, 0x1234);
     r.f.put8(E + obj::SAVED_SIDE, 4);
     r.f.put16(E + obj::COLOUR, 0x1A00);
