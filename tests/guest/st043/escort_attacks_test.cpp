@@ -158,6 +158,7 @@ TEST(St043EscortAttacks, GroundStrikeOnTheFloorAndNoHoming) {
     ASSERT_EQ(r.count(k0::F_06009478), 1u);
     EXPECT_EQ(calls_to(r.f, k0::F_06009478)[0].r[7], game::F_0607D306);
     EXPECT_EQ(r.f.get16(KID + act::COLOUR), 0x1850u);
+    EXPECT_EQ(r.f.get8(KID + act::FACING), 0u);
     EXPECT_EQ(r.f.get32(KID + act::X), 0x1000000u);
     EXPECT_EQ(r.f.get32(KID + act::HEIGHT), 0x900000u);
     EXPECT_EQ(r.f.get32(KID + act::DEPTH), 0x100000u);
@@ -193,7 +194,11 @@ TEST(St043EscortAttacks, AttackTailLimits) {
         r.f.put8(E + act::PHASE, 1);
         r.f.put16(E + act::MODE_TIMER, (uint16_t)w.t);
         r.f.run(w.entry);
-        EXPECT_EQ(r.count(st043::F_0609E502), w.ends ? 1u : 0u);
+        const auto hover = calls_to(r.f, st043::F_0609E502);
+        ASSERT_EQ(hover.size(), w.ends ? 1u : 0u);
+        if (w.ends) {
+            EXPECT_EQ(hover[0].r[4], E);
+        }
         EXPECT_EQ(r.s16(E + act::MODE_TIMER), w.ends ? w.t : w.t + 1);
         EXPECT_EQ(r.f.get16(UP + act::GAUGE), 49u);
         EXPECT_EQ(r.spawned(game::F_060780CA).size(), w.t % 2 == 0 ? 1u : 0u);
@@ -261,6 +266,7 @@ TEST(St043EscortAttacks, DashHomesFastWithItsBox) {
         r.f.run(0x0609F444);
         EXPECT_EQ(r.s32(E + act::VX), w.want_vx);
         EXPECT_EQ(r.s32(E + act::HEIGHT), 0x830000);
+        EXPECT_EQ(r.s32(E + act::VHEIGHT), 0x28000) << "the height target lies above the escort";
         EXPECT_EQ(r.s32(E + act::DEPTH), 0x0F0000);
         EXPECT_EQ(r.f.get32(E + act::CONTACT), w.rearm ? 0xFFFFFFFFu : 5u);
         const auto divides = calls_to(r.f, k0::F_0601B6A0);

@@ -133,7 +133,7 @@ TEST(St043EscortModes, HoverHomesOverTheParent) {
         escort_rig r;
         r.f.put8(k0::STORY_EVENT, 1);  // no attack choice
         r.place(UP, 0x1000000, 0x800000, 0x100000);
-        r.place(E, (uint32_t)w.x, 0x400000, 0x100000);
+        r.place(E, (uint32_t)w.x, 0x400000, 0x130000);
         r.f.put32(E + act::VX, w.vx);
         r.f.put32(E + act::VDEPTH, 0x4000);
         for (uint32_t off : {act::AX, act::AHEIGHT, act::MOTION_WORD}) r.f.put32(E + off, 0x2000);
@@ -149,14 +149,14 @@ TEST(St043EscortModes, HoverHomesOverTheParent) {
         EXPECT_EQ(roots[0].r[4], 0x300000u);  // |dx|, |dh|
         EXPECT_EQ(roots[0].r[5], 0x400000u);
         EXPECT_EQ(roots[1].r[4], 0x500000u);  // L, |dd|
-        EXPECT_EQ(roots[1].r[5], 0u);
+        EXPECT_EQ(roots[1].r[5], 0x30000u);
         EXPECT_EQ(r.s32(E + act::X), w.x + w.vx);
         EXPECT_EQ(r.s32(E + act::VX), w.want_vx);
         // Target height 0x800000 - 10.0 - 32.0 - 64.0 = 0x160000, above the escort: the speed goes up.
         EXPECT_EQ(r.s32(E + act::VHEIGHT), -0x2000);
         EXPECT_EQ(r.s32(E + act::HEIGHT), 0x400000);
         // The depth (after its step) beyond the target's: the speed goes down.
-        EXPECT_EQ(r.s32(E + act::DEPTH), 0x104000);
+        EXPECT_EQ(r.s32(E + act::DEPTH), 0x134000);
         EXPECT_EQ(r.s32(E + act::VDEPTH), 0x2000);
         EXPECT_EQ(r.draws_, 0u);
     }

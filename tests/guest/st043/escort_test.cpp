@@ -72,6 +72,20 @@ TEST(St043Escort, SetUpThenTheFirstFrame) {
     EXPECT_EQ(r.drawn(), E + 16);
 }
 
+// A parent already at action 114 on the escort's first frame: set up, then burst; the drawing record
+// keeps the set-up's frame number 0.
+TEST(St043Escort, SetUpThenBurst) {
+    driver_rig r;
+    r.f.put16(E + obj::STATE, 0);
+    r.f.put16(E + obj::PATTERN, 0x3333);
+    r.f.put8(UP + act::ACTION, 114);
+    r.f.run(0x0609F820);
+    EXPECT_EQ(r.f.get16(E + obj::STATE), 2u);
+    EXPECT_EQ(r.f.get16(E + obj::PATTERN), 0u);
+    EXPECT_EQ(r.spawned(game::F_060783EC).size(), 4u);
+    EXPECT_EQ(r.drawn(), 0u);
+}
+
 TEST(St043Escort, HeldUpdates) {
     {
         SCOPED_TRACE("held at set-up: nothing");
