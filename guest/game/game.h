@@ -86,6 +86,7 @@ constexpr uint32_t HIT_EFFECT_KIND = 0x060976F8u;  // u8: the hit-effect kind of
 constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;
 constexpr uint32_t EFFECT_REQUEST =
     0x06097908u;  // request of the effect emitter   // spawn_request of the effect objects
+constexpr uint32_t SINGLE_BOX = 0x06097928u;        // single_box_record handed to F_0606E4F8 and F_0606E338
 constexpr uint32_t HIT_EFFECT_TABLE = 0x06068348u;  // 23 x s16: case offsets of the hit-effect kinds
 constexpr uint32_t HIT_EFFECT_BASE = 0x06068318u;
 
@@ -569,4 +570,9 @@ constexpr uint32_t F_0606BE0A = 0x0606BE0Au;  // knock-back: action 103, mode 9
 constexpr uint32_t F_0606BE90 = 0x0606BE90u;  // knock-back: action 104, mode 9
 // Used by ST043.BIN's type A fighter: the handler of the object its column move drops from above.
 constexpr uint32_t F_0607BEC6 = 0x0607BEC6u;  // handler of a 320-byte falling object
+// ST043.BIN's escorts.
+constexpr uint32_t ESCORT_SPRITES = 0x060956E4u;  // u32 x 3: pattern table, animation table, box table
+constexpr uint32_t F_0606B4B4 = 0x0606B4B4u;      // accelerations of actor R4 from its weight
+constexpr uint32_t F_0606E338 = 0x0606E338u;      // single box R5 of actor R4 into box list 2
+constexpr uint32_t F_0606E4F8 = 0x0606E4F8u;      // single box R5 of actor R4 into box list 1
 }  // namespace game

@@ -203,4 +203,28 @@ constexpr sh2_saves SAVES_060A1D9E{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};    
 constexpr sh2_saves SAVES_060A2066{14, 13, 12, 11, SH2_PR, SH2_MACL};            // then 8 bytes of locals
 constexpr sh2_saves SAVES_060A22D4{14, 13, 12, 11, SH2_PR, SH2_MACL};            // then 8 bytes of locals
 constexpr sh2_saves SAVES_060A2500{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 20 bytes of locals
+// ---- The effect object and the escorts ----
+constexpr uint32_t F_0609E22C = 0x0609E22Cu;  // the effect object's handler
+constexpr uint32_t F_0609E502 = 0x0609E502u;  // escort: enter mode 0 (hover)
+constexpr uint32_t F_0609E532 = 0x0609E532u;  // escort: enter mode 1
+constexpr uint32_t F_0609E568 = 0x0609E568u;  // escort: enter mode 2
+constexpr uint32_t F_0609E59E = 0x0609E59Eu;  // escort: enter mode 3
+constexpr uint32_t F_0609E62A = 0x0609E62Au;  // escort: recoil from an even reaction byte
+constexpr uint32_t F_0609E6C0 = 0x0609E6C0u;  // escort: recoil from an odd reaction byte
+constexpr uint32_t F_0609E77C = 0x0609E77Cu;  // escort mode 0: hover over the parent
+constexpr uint32_t F_0609E94A = 0x0609E94Au;  // escort mode 1: shots and rotating children
+constexpr uint32_t F_0609ED72 = 0x0609ED72u;  // escort mode 2: shots and a carried companion
+constexpr uint32_t F_0609F0F0 = 0x0609F0F0u;  // escort mode 3: shots and a ground strike
+constexpr uint32_t F_0609F444 = 0x0609F444u;  // escort mode 4: charge and dash
+constexpr uint32_t F_0609F7A4 = 0x0609F7A4u;  // escort mode 5: recoil flight down to the floor
+constexpr uint32_t F_0609F820 = 0x0609F820u;  // the escort's task handler
+constexpr sh2_saves SAVES_0609E22C{14, 13, 12, SH2_PR, SH2_MACL};          // the effect object's handler
+constexpr sh2_saves SAVES_0609E416{14, 13, SH2_PR};                        // the effect object's spawner
+constexpr sh2_saves SAVES_0609E502{14, SH2_PR};                            // every escort mode entry
+constexpr sh2_saves SAVES_0609E62A{14, 13, SH2_PR, SH2_MACL};              // both recoil reactions
+constexpr sh2_saves SAVES_0609E77C{14, 13, 12, SH2_PR};                    // then 12 bytes of locals
+constexpr sh2_saves SAVES_0609E94A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then 4 bytes of locals
+constexpr sh2_saves SAVES_0609ED72{14, 13, 12, 11, 10, SH2_PR};            // also modes 3 and 4
+constexpr sh2_saves SAVES_0609F7A4{14, SH2_PR};
+constexpr sh2_saves SAVES_0609F820{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};
 }  // namespace st043

@@ -16,6 +16,7 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_escort.inc"
 #include "contract_setup_event.inc"
 #include "contract_setup_moves.inc"
 #include "contract_setup_typea.inc"
@@ -23,6 +24,7 @@ namespace {
 const std::vector<sh2_contract> st043_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_entry.inc"
+#include "contract_rows_escort.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_moves.inc"
 #include "contract_rows_typea.inc"
