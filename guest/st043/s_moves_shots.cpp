@@ -67,7 +67,7 @@ void fan_body(sh2_ctx *c, fan_from from) {
     }
     push_saves(c, st043::SAVES_0609B5E8);
     c->r[13] = c->r[4];
-    if (rds16(c->r[13] + act::FRAME_TIMER) >= 20) goto end;
+    if ((int32_t)rds16(c->r[13] + act::FRAME_TIMER) >= 20) goto end;
 fire:
     a = c->r[13];
     if (rd8(a + act::FRAME) != 2) goto end;

@@ -191,9 +191,6 @@ constexpr sh2_saves SAVES_060A0958{14, 13, 12, SH2_PR, SH2_MACL};  // also 060A0
 constexpr sh2_saves SAVES_060A135E{14, 13, 12, SH2_PR, SH2_MACL};  // then 8 bytes of locals; also 060A16C0
 constexpr sh2_saves SAVES_060A16C0{14, 13, 12, SH2_PR};            // its pushes before its end test
 // ---- The second fighter's hover, take-off, bursts, spray and ring charge ----
-constexpr uint32_t F_060A012C = 0x060A012Cu;  // the second fighter's starter of action 224 (16 points)
-constexpr uint32_t F_060A0166 = 0x060A0166u;  // the second fighter's starter of action 225 (4 points)
-constexpr uint32_t F_060A0244 = 0x060A0244u;  // the second fighter's starter of the hover (action 53)
 constexpr uint32_t F_060A037A = 0x060A037Au;  // the second fighter's starter of action 226 (64 points)
 constexpr uint32_t F_060A1CA0 = 0x060A1CA0u;  // return sequence: R14 popped, return
 constexpr sh2_saves SAVES_060A1910{14, 13, 12, SH2_PR};
@@ -217,7 +214,6 @@ constexpr uint32_t F_0609ED72 = 0x0609ED72u;  // escort mode 2: shots and a carr
 constexpr uint32_t F_0609F0F0 = 0x0609F0F0u;  // escort mode 3: shots and a ground strike
 constexpr uint32_t F_0609F444 = 0x0609F444u;  // escort mode 4: charge and dash
 constexpr uint32_t F_0609F7A4 = 0x0609F7A4u;  // escort mode 5: recoil flight down to the floor
-constexpr uint32_t F_0609F820 = 0x0609F820u;  // the escort's task handler
 constexpr sh2_saves SAVES_0609E22C{14, 13, 12, SH2_PR, SH2_MACL};          // the effect object's handler
 constexpr sh2_saves SAVES_0609E416{14, 13, SH2_PR};                        // the effect object's spawner
 constexpr sh2_saves SAVES_0609E502{14, SH2_PR};                            // every escort mode entry

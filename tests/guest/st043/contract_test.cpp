@@ -20,6 +20,8 @@ namespace {
 #include "contract_setup_event.inc"
 #include "contract_setup_moves.inc"
 #include "contract_setup_typea.inc"
+#include "contract_setup_typeb.inc"
+#include "contract_setup_typeb2.inc"
 
 const std::vector<sh2_contract> st043_rows = {
 #include "contract_rows_actor.inc"
@@ -28,6 +30,8 @@ const std::vector<sh2_contract> st043_rows = {
 #include "contract_rows_event.inc"
 #include "contract_rows_moves.inc"
 #include "contract_rows_typea.inc"
+#include "contract_rows_typeb.inc"
+#include "contract_rows_typeb2.inc"
 };
 
 TEST(St043Contract, EveryTableEntry) {

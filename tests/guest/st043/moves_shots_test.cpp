@@ -199,6 +199,12 @@ TEST(St043FiveWay, NoRecordsAndTheEnd) {
         EXPECT_EQ(gt_hex(r.f.calls.back().r[4]), gt_hex(A));
     }
     {
+        SCOPED_TRACE("timer -2: below 20 as a signed word, an even tick of frame 2 that fires");
+        shot_run r;
+        r.tick(0x0609B5E8, 2, -2);
+        EXPECT_EQ(r.flashes.size(), 1u);
+    }
+    {
         SCOPED_TRACE("timer 20: nothing but the end test");
         shot_run r;
         r.f.put8(A + act::ANIM_END, 1);
