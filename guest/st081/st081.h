@@ -45,6 +45,7 @@ constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // frame hook: the end of event 2'
 constexpr uint32_t F_06099B48 = 0x06099B48u;  // frame hook: event 2's step 9 count (R3 = timer - 1)
 constexpr uint32_t F_06099BCA = 0x06099BCAu;  // frame hook: the end of event 2's step 11
 constexpr uint32_t F_06099E9C = 0x06099E9Cu;  // the command step of slot R4, event record R5, speaker R6
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // the command step: command 18 past its record allocation
 constexpr uint32_t F_0609A748 = 0x0609A748u;  // kind of case 20: set-up (parameters 06093A0C)
 constexpr uint32_t F_0609BA9C = 0x0609BA9Cu;  // kind of case 20: command recognisers
 constexpr uint32_t F_0609BF74 = 0x0609BF74u;  // kind of case 20: check routine
