@@ -270,6 +270,10 @@ TEST(St081Control, TaskAStates) {
         EXPECT_EQ(r.order(), w.calls);
         EXPECT_EQ(r.state(), w.state_after);
         EXPECT_EQ((int16_t)r.f.get16(REC + ctl::RETARGET), w.timer_after);
+        if (w.state != 16) {
+            EXPECT_EQ(gt_hex(r.f.get32(REC + ctl::OPPONENT)), gt_hex(w.nearest))
+                << "the nearest opponent kept";
+        }
         for (const call_rec &c : r.f.calls) {
             if (c.addr == DEC || c.addr == game::F_0606C8B4 || c.addr == game::F_0606CA68 ||
                 c.addr == game::F_0606C70E) {

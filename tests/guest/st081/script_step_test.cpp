@@ -179,6 +179,8 @@ TEST(St081Script, MovementCommands) {
              EXPECT_EQ(r.a8(act::ACTION), 2u);
              EXPECT_EQ(gt_hex(r.f.get32(ACTOR + act::VX)), "0000E000");
              EXPECT_EQ(gt_hex(calls_to(r.f, game::F_06062810).at(0).r[5]), "02000000");
+             EXPECT_EQ(r.count(game::F_060627F0), 1u);
+             EXPECT_EQ(r.count(game::F_0606C5F0), 1u);
          }},
         {"25 within 48.0: stands", 25, 0,
          [](rig &r) {
@@ -228,6 +230,21 @@ TEST(St081Script, MovementCommands) {
              EXPECT_EQ(gt_hex(r.f.get32(ACTOR + act::DEPTH)), "00100000") << "depth kept";
          }},
     });
+}
+
+// The frame's locals as a callee sees them: taken on entry, before the command runs.
+TEST(St081Script, FrameLocals) {
+    rig r;
+    r.slot = 11, r.speaker = 4;
+    r.put_actor();
+    r.command(2, MARK);
+    std::vector<uint32_t> seen;
+    r.f.stub(game::F_06062810, [&](sh2_ctx &c) {
+        for (uint32_t k = 0; k < 6; ++k) seen.push_back(r.f.get32(c.r[15] + 4 * k));
+    });
+    EXPECT_EQ(r.run(), 1u);
+    const std::vector<uint32_t> want = {44, 4, k0::STORY_ACTORS, 0x00800000, 0x00800000, MARK - 0x00A00000u};
+    EXPECT_EQ(seen, want);
 }
 
 TEST(St081Script, StartPlacement) {
@@ -330,7 +347,17 @@ TEST(St081Script, ActionCommands) {
              r.f.put8(ACTOR + act::ACTION, 12);
              r.anim_end = 1;
          },
-         1, [](rig &r) { EXPECT_EQ(r.a8(act::ACTION), 16u); }},
+         1,
+         [](rig &r) {
+             EXPECT_EQ(r.a8(act::ACTION), 16u);
+             EXPECT_EQ(r.count(game::F_0606C5F0), 1u);
+         }},
+        {"20 in action 12 waits for the animation", 20, 0, action(12), 20,
+         [](rig &r) {
+             EXPECT_EQ(r.a8(act::ACTION), 12u);
+             EXPECT_EQ(gt_hex(calls_to(r.f, game::F_0606EFB8).at(0).r[4]), gt_hex(ACTOR));
+             EXPECT_EQ(r.count(game::F_0606C5F0), 0u);
+         }},
         {"22 follows and converts a reaction", 22, 0,
          [](rig &r) {
              r.f.put8(ACTOR + act::REACTION, 3);
@@ -364,7 +391,11 @@ TEST(St081Script, ActionCommands) {
          }},
         {"23 over, character 2 played: action 40", 23, 1, [](rig &r) { r.player2 = 1; }, 1,
          [](rig &r) { EXPECT_EQ(r.a8(act::ACTION), 40u); }},
-        {"26 action 64", 26, 0, nullptr, 1, [](rig &r) { EXPECT_EQ(r.a8(act::ACTION), 64u); }},
+        {"26 action 64", 26, 0, nullptr, 1,
+         [](rig &r) {
+             EXPECT_EQ(r.a8(act::ACTION), 64u);
+             EXPECT_EQ(r.count(game::F_0606C5F0), 1u);
+         }},
         {"28 counting", 28, 2, nullptr, 28, [](rig &r) { EXPECT_EQ(r.param(), 1u); }},
         {"28 at 1: removed, 29", 28, 1, nullptr, 29,
          [](rig &r) { EXPECT_EQ(r.f.get16(ACTOR + act::STATE), 2u); }},
