@@ -528,6 +528,7 @@ TEST(St081Script, SecondEventStepEndings) {
     {
         SCOPED_TRACE("0609996C: the party's command 12, the saved X, step 2");
         ending_rig r;
+        r.f.put32(REC + 156, 0x07000000);
         r.f.c.r[0] = 12, r.f.c.r[4] = REC + 12;
         r.enter(st081::F_0609996C);
         for (uint32_t s = 0; s <= 2; ++s) EXPECT_EQ(r.f.get8(REC + 12 + s), 12u) << s;
