@@ -341,6 +341,9 @@ TEST(St081Control, TimedRetargetDecisionAndGuard) {
         r.run(w.task);
         EXPECT_EQ((int16_t)r.f.get16(REC + ctl::RETARGET), w.timer_after);
         EXPECT_EQ(r.count(w.input), w.input_runs ? 1u : 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(REC + ctl::TARGET)),
+                  gt_hex(r.count(game::F_0606ECF2) ? w.random_opp : w.target_before));
+        EXPECT_EQ(r.count(game::F_0606ECF2), w.timer < 1 ? 1u : 0u);
         EXPECT_EQ(gt_hex(r.f.get32(REC + ctl::OPPONENT)), gt_hex(w.nearest));
         std::vector<uint32_t> tail;
         if (w.decides) tail = {close_of(w.task), game::F_0606CBF8};
@@ -424,6 +427,9 @@ TEST(St081Control, TaskCApproachAndRetreat) {
         EXPECT_EQ(r.f.get16(P1 + act::SCORE), w.left ? 10u : 2u);
         EXPECT_EQ(r.f.get16(P2 + act::SCORE), w.left ? 11u : 3u);
         EXPECT_EQ(r.count(k0::F_060093FA), 0u) << "the free waits for the next frame";
+        if (!w.nearest) {
+            EXPECT_EQ(r.count(k0::F_0601BBBC), 0u) << "no distances without an opponent";
+        }
         if (w.action_after == 3) {
             EXPECT_EQ(r.f.get8(SELF + act::MOTION), 2u);
             EXPECT_EQ(r.f.get8(SELF + 285), 0u);
@@ -767,6 +773,10 @@ TEST(St081Close, RulesA) {
         {"dx 0xC00000 exactly: no dash; even: air rules", GROUND, at(0xC00000), {2}, K, K, K, 0, false},
         {"even: air rules (nothing on the ground)", GROUND, at(0x100000), {2}, K, K, K, 0, false},
         decision_case{"odd, gauge 17, far: air rules", GROUND, at(0x2000000), {1}, K, K, K, 0, false}.G(17),
+        decision_case{
+            "odd, gauge 17, far, state 19: no request draw", GROUND, at(0x2000000), {1}, K, K, K, 0, false}
+            .S(19)
+            .G(17, 100),
         decision_case{"odd, gauge, state 19: request +338, changed 1",
                       GROUND,
                       at(0x600000),
@@ -830,6 +840,7 @@ TEST(St081Close, RulesA) {
 TEST(St081Close, RulesB) {
     const std::vector<decision_case> rows = {
         {"dash", GROUND, at(0x9FFFFF), {0}, 0x80 + 0x10, K, K, 0, false},
+        {"another depth line", GROUND, at(0x100000, 0, 0, 0x100001), {}, K, K, K, 0, false},
         decision_case{
             "action 221 near: pressed 0x1000 only", GROUND, at(0x7FFFFF), {}, K, 0x1000, K, 0, false}
             .A(221),
