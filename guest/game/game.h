@@ -402,8 +402,10 @@ constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // action setter: action 9, mode 2
 constexpr sh2_saves SAVES_06084A8C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and three stack words
 constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // a random opponent of actor R4, or 0
 constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606EBFC = 0x0606EBFCu;  // the nearest of the three player slots to actor R4, or 0
 constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // common computer input toward the target of control R4
 constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;  // computer input toward the target of control R4, second form
+constexpr uint32_t F_0606CA68 = 0x0606CA68u;  // computer input toward the target of control R4, third form
 constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;  // common guard reaction of control R4
 constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // success roll of actor R4
 constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // face the target R5: the simulated pad of actor R4

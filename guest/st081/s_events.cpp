@@ -20,7 +20,7 @@ constexpr uint32_t PHASE = 10, STEP = 11, CMD = 12, TIMER = 52, TARGET = 56, CAM
                    WIDTH_TARGET = 76, VALUE = 80;                 // fields of the event record
 constexpr uint32_t SAVED_X = VALUE + 4 * 19;                      // slot 19's parameter, event 2's saved X
 constexpr uint32_t LIMIT_L = 0x0609788Cu, LIMIT_R = 0x06097890u;  // camera_record +400, +404
-constexpr uint32_t EDGE_L = 0x06097894u;                          // camera_record +408
+constexpr uint32_t EDGE_L = 0x06097894u, EDGE_R = 0x06097898u;    // camera_record +408, +412
 constexpr uint32_t SLOT7 = k0::STORY_ACTORS + 4 * 7, SLOT18 = k0::STORY_ACTORS + 4 * 18;
 constexpr uint32_t MARK_D9 = 0x0601D7D9u, MARK_EA = 0x0601D7EAu, MARK_0E = 0x0601D80Eu;  // kernel bytes
 
@@ -32,6 +32,10 @@ enum entry_point {
     E_NEW_PHASE,   // 06099594
     E_PAUSE_3,     // 06099670
     E_MODE2_REST,  // 06099866
+    E_STEP1_END,   // 0609996C
+    E_STEP6_END,   // 06099AF0
+    E_STEP9_END,   // 06099B48
+    E_STEP11_END,  // 06099BCA
 };
 
 // The command step of slot `slot` with speaker `who`, returning to `ret`; R0 = its command byte or -1.
@@ -79,6 +83,10 @@ void hook(sh2_ctx *c, entry_point e) {
     case E_NEW_PHASE: goto new_phase;
     case E_PAUSE_3: goto pause_3;
     case E_MODE2_REST: goto mode2_rest;
+    case E_STEP1_END: goto m2_step1_end;
+    case E_STEP6_END: goto m2_step6_end;
+    case E_STEP9_END: goto m2_step9_end;
+    case E_STEP11_END: goto m2_step11_end;
     }
     push_saves(c, st081::SAVES_060994B4);
     c->r[14] = c->r[4];
@@ -321,8 +329,8 @@ m2_step0:
     next_step(c, 1);
     goto mode1_test;
 
-    // Step 1: the fade and the pause, then once the party is idle the camera's limits; the rest in
-    // 0609996C (R0 = 12, R4 = the command bytes).
+    // Step 1: the fade and the pause, then once the party is idle the camera's limits; then (0609996C,
+    // R0 = 12, R4 = the command bytes) the party's command 12, the saved X 512.0 past the mark, step 2.
 m2_step1:
     if ((int32_t)field(c, TIMER) > 0) {
         c->r[4] = shar(field(c, TIMER), 4);
@@ -338,6 +346,13 @@ m2_step1:
     c->r[0] = 12;
     c->r[4] = c->r[14] + CMD;
     GJUMP(c, st081::F_0609996C);
+m2_step1_end:
+    wr8(c->r[4] + 2, c->r[0]);
+    wr8(c->r[4] + 1, c->r[0]);
+    wr8(c->r[4], c->r[0]);
+    set_field(c, SAVED_X, field(c, TARGET) + 0x02000000u);
+    next_step(c, 2);
+    goto mode1_test;
 
     // Step 2: the camera target follows slot 0's actor forward; past the saved X, the newcomers of
     // kinds 10 and 20 ahead of it.
@@ -393,7 +408,7 @@ m2_step5:
     goto mode1_test;
 
     // Step 6: once the queue is empty, slot 18's command, the slow camera to it and the kind-24 actor in
-    // slot 7; the rest in 06099AF0 (R0 = the new actor).
+    // slot 7; then (06099AF0, R0 = the new actor) its box mask 0xFF and action 0, step 7.
 m2_step6:
     GCALL(c, game::F_06064C34, 0x06099AB6u);
     if ((c->r[0] & 0xFFFFu) != 0) goto mode1_test;
@@ -401,8 +416,13 @@ m2_step6:
     set_field(c, TARGET, rd32(rd32(SLOT18) + act::X));
     set_field(c, CAM_SPEED, 0x10000u);
     request(c, 30, 0x0016);
-    SPAWN(c, 24u, 7u, field(c, TARGET) + 0x00200000u, c->r[11], 0x06099AF0u);
+    SPAWN(c, 24u, 7u, field(c, TARGET) + 0x00200000u, c->r[11], st081::F_06099AF0);
     GJUMP(c, st081::F_06099AF0);
+m2_step6_end:
+    wr8(c->r[0] + act::BOX_MASK, c->r[12]);
+    wr8(c->r[0] + act::ACTION, c->r[11]);
+    next_step(c, 7);
+    goto mode1_test;
 
     // Step 7: once the camera has arrived, message 13 and slot 7's command 18.
 m2_step7:
@@ -422,12 +442,18 @@ m2_step8:
     next_step(c, 9);
     goto mode1_test;
 
-    // Step 9: a count in the frames in which slot 18's command is done; the count in 06099B48 (R3 = the
-    // counter less one).
+    // Step 9: a count in the frames in which slot 18's command is done (06099B48, R3 = the counter less
+    // one, stored); when it runs out the mark goes back to the saved X, step 10.
 m2_step9:
     if (rd32(c->r[15]) != 1) goto mode1_test;
     c->r[3] = field(c, TIMER) - 1;
     GJUMP(c, st081::F_06099B48);
+m2_step9_end:
+    set_field(c, TIMER, c->r[3]);
+    if (c->r[3] != 0) goto mode1_test;
+    set_field(c, TARGET, field(c, SAVED_X));
+    next_step(c, 10);
+    goto mode1_test;
 
     // Step 10: once the camera is back, the pair's and the companions' last commands.
 m2_step10:
@@ -441,8 +467,10 @@ m2_step10:
     next_step(c, 11);
     goto mode1_test;
 
-    // Step 11: once the queue is empty, the event ends; the camera limits and slot 7's display task in
-    // 06099BCA (R0 = the left limit's address, R2 = the left screen edge, R3 = -0x02000000).
+    // Step 11: once the queue is empty, the event ends; then (06099BCA, R0 = the left limit's address,
+    // R2 = the left screen edge, R3 = -0x02000000) the camera limits 512.0 beyond the screen edges, slot
+    // 7's status panel (bit 0 of its +128 cleared; the actor kept in local0), the actor framed by the
+    // camera with its bound flags clear, step 12.
 m2_step11:
     GCALL(c, game::F_06064C34, 0x06099BB2u);
     if ((c->r[0] & 0xFFFFu) != 0) goto mode1_test;
@@ -452,6 +480,15 @@ m2_step11:
     c->r[2] = rd32(EDGE_L);
     c->r[3] = 0xFE000000u;
     GJUMP(c, st081::F_06099BCA);
+m2_step11_end:
+    wr32(c->r[0], c->r[2] + c->r[3]);
+    wr32(LIMIT_R, rd32(EDGE_R) + 0x02000000u);
+    wr32(c->r[15], rd32(SLOT7));
+    GCALL_ARGS(c, game::F_06061B94, 0x06099BE2u, rd32(c->r[15]));
+    wr16(c->r[0] + 128, rd16(c->r[0] + 128) & ~1u);
+    wr8(rd32(c->r[15]) + act::CAMERA_MARK, c->r[13]);
+    wr8(rd32(c->r[15]) + act::LIMITS, c->r[11]);
+    next_step(c, 12);
 
     // Event 1, the opening: the steps of the party and of slots 8 to 15, then the step.
 mode1_test:
@@ -601,4 +638,21 @@ SH2_ENTRY void st081_06099670(sh2_ctx *c) {
 // 4's variable): the other steps, the event's step, the opening event's test and the epilogue.
 SH2_ENTRY void st081_06099866(sh2_ctx *c) {
     hook(c, E_MODE2_REST);
+}
+// 0609996C: the end of the second event's step 1, R0 = 12, R4 = the command bytes (frame in place).
+SH2_ENTRY void st081_0609996C(sh2_ctx *c) {
+    hook(c, E_STEP1_END);
+}
+// 06099AF0: the end of the second event's step 6 at the return of its spawn, R0 = the new actor.
+SH2_ENTRY void st081_06099AF0(sh2_ctx *c) {
+    hook(c, E_STEP6_END);
+}
+// 06099B48: the second event's step 9 count, R3 = the counter less one.
+SH2_ENTRY void st081_06099B48(sh2_ctx *c) {
+    hook(c, E_STEP9_END);
+}
+// 06099BCA: the end of the second event's step 11, R0 = the left camera limit's address, R2 = the left
+// screen edge, R3 = -0x02000000.
+SH2_ENTRY void st081_06099BCA(sh2_ctx *c) {
+    hook(c, E_STEP11_END);
 }

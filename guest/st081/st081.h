@@ -45,26 +45,31 @@ constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // frame hook: the end of event 2'
 constexpr uint32_t F_06099B48 = 0x06099B48u;  // frame hook: event 2's step 9 count (R3 = timer - 1)
 constexpr uint32_t F_06099BCA = 0x06099BCAu;  // frame hook: the end of event 2's step 11
 constexpr uint32_t F_06099E9C = 0x06099E9Cu;  // the command step of slot R4, event record R5, speaker R6
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // the command step: command 18 past its record allocation
 constexpr uint32_t F_0609A748 = 0x0609A748u;  // kind of case 20: set-up (parameters 06093A0C)
 constexpr uint32_t F_0609BA9C = 0x0609BA9Cu;  // kind of case 20: command recognisers
 constexpr uint32_t F_0609BF74 = 0x0609BF74u;  // kind of case 20: check routine
 constexpr uint32_t F_0609BFE0 = 0x0609BFE0u;  // kind of case 20: motion routine
 constexpr uint32_t F_0609C052 = 0x0609C052u;  // kind of case 20: reaction step
+constexpr uint32_t F_0609C3D8 = 0x0609C3D8u;  // control task of kind 20: the close-range decision
 constexpr uint32_t F_0609C7A4 = 0x0609C7A4u;  // kind of case 11: set-up (parameters 0609370C)
 constexpr uint32_t F_0609D328 = 0x0609D328u;  // kind of case 11: command recognisers
 constexpr uint32_t F_0609D8A8 = 0x0609D8A8u;  // kind of case 11: check routine
 constexpr uint32_t F_0609D902 = 0x0609D902u;  // kind of case 11: motion routine
 constexpr uint32_t F_0609D96C = 0x0609D96Cu;  // kind of case 11: reaction step
+constexpr uint32_t F_0609DACC = 0x0609DACCu;  // control task of kind 11: the close-range decision
 constexpr uint32_t F_0609DEA4 = 0x0609DEA4u;  // kind of case 4: set-up (parameters 0609358C)
 constexpr uint32_t F_0609E23A = 0x0609E23Au;  // kind of case 4: command recognisers
 constexpr uint32_t F_0609E64C = 0x0609E64Cu;  // kind of case 4: check routine
 constexpr uint32_t F_0609E718 = 0x0609E718u;  // kind of case 4: motion routine
 constexpr uint32_t F_0609E776 = 0x0609E776u;  // kind of case 4: reaction step
+constexpr uint32_t F_0609ED34 = 0x0609ED34u;  // control task of kind 4: the close-range decision
 constexpr uint32_t F_0609F06C = 0x0609F06Cu;  // kind of case 5: set-up (parameters 0609374C)
 constexpr uint32_t F_0609F3B4 = 0x0609F3B4u;  // kind of case 5: command recognisers
 constexpr uint32_t F_0609F77E = 0x0609F77Eu;  // kind of case 5: check routine
 constexpr uint32_t F_0609F82C = 0x0609F82Cu;  // kind of case 5: motion routine
 constexpr uint32_t F_0609F93C = 0x0609F93Cu;  // kind of case 5: reaction step
+constexpr uint32_t F_0609FAFC = 0x0609FAFCu;  // control task of kind 5: the close-range decision
 constexpr uint32_t F_0609FDC4 = 0x0609FDC4u;  // interpreted routine past the translated code (EMPTY_STEP)
 constexpr uint32_t EMPTY_STEP = F_0609FDC4;
 
@@ -76,5 +81,8 @@ constexpr sh2_saves SAVES_06099482{14, 13, 12};                        // the re
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8};          // past MACL and PR
 constexpr sh2_saves SAVES_060994B4{14, 13, 12, 11, 10};                // the frame hook's first five words
 constexpr sh2_saves SAVES_060994C4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its whole frame (two locals below)
+constexpr sh2_saves SAVES_06099E9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the command step (24 bytes below)
+constexpr sh2_saves SAVES_0609C0C0{14, 13, 12, SH2_PR};                // the control tasks' frame
+constexpr sh2_saves SAVES_0609C3D8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the close-range decisions' frame
 
 }  // namespace st081

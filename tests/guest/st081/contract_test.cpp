@@ -16,12 +16,16 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_control.inc"
 #include "contract_setup_events.inc"
+#include "contract_setup_script.inc"
 
 const std::vector<sh2_contract> st081_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_control.inc"
 #include "contract_rows_entry.inc"
 #include "contract_rows_events.inc"
+#include "contract_rows_script.inc"
 };
 
 TEST(St081Contract, EveryTableEntry) {

@@ -1,0 +1,437 @@
+// The close-range decisions of the four control tasks: after the actor's success roll, the distances to
+// the nearest opponent and the ground or air state of both choose at most one move, written as simulated
+// pad words (most followed by GAME.BIN's turn toward the opponent) or as a special-move request byte (a
+// command slot's completed byte) with the changed pad word that the kind's own checks read.
+//
+// Frame: R14 to R8 and PR pushed. R14 = the actor, R13 = the opponent, R12 = |dX|, R11 = |dH|, R10 =
+// |dZ|, R9 = the direction toward the opponent (0x80 toward greater X, else 0x40), R8 = the record.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st081/st081.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// The completed byte of command slot n: the request bytes the kinds' checks read.
+constexpr uint32_t done_of(uint32_t n) {
+    return act::COMMANDS + 4 * n + 2;
+}
+constexpr uint32_t REQ_322 = done_of(8), REQ_330 = done_of(10), REQ_338 = done_of(12), REQ_346 = done_of(14);
+
+void leave(sh2_ctx *c) {
+    pop_saves(c, st081::SAVES_0609C3D8);
+    RTS(c);
+}
+
+bool on_ground(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+bool airborne(uint32_t a) {
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
+}
+// a higher on screen than b (a smaller height).
+bool higher(uint32_t a, uint32_t b) {
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(b + act::HEIGHT);
+}
+// The request byte of a pair chosen by the facing: the first for facing 0.
+uint32_t by_facing(uint32_t a, uint32_t first) {
+    return rd8(a + act::FACING) == 0 ? first : first + 4;
+}
+void request(sh2_ctx *c, uint32_t field) {
+    wr8(c->r[14] + field, 1);
+}
+void changed(sh2_ctx *c, uint32_t v) {
+    wr16(c->r[14] + act::CHANGED, v);
+}
+
+// The common start: the success roll, then |dX|, |dH|, |dZ| (R12, R11, R10). `roll` and the next three
+// return points are the routine's.
+struct close_rets {
+    uint32_t roll, dx, dy, dz;
+};
+#define CLOSE_HEAD(c, rt)                                                                                    \
+    do {                                                                                                     \
+        (c)->r[8] = (c)->r[4];                                                                               \
+        (c)->r[14] = rd32((c)->r[8] + ctl::ACTOR);                                                           \
+        (c)->r[13] = rd32((c)->r[8] + ctl::OPPONENT);                                                        \
+        GCALL_ARGS((c), game::F_0606EF58, (rt).roll, (c)->r[14]);                                            \
+    } while (0)
+#define CLOSE_DISTANCES(c, rt)                                                                               \
+    do {                                                                                                     \
+        GABS((c), rd32((c)->r[14] + act::X) - rd32((c)->r[13] + act::X), (rt).dx);                           \
+        (c)->r[12] = (c)->r[0];                                                                              \
+        GABS((c), rd32((c)->r[14] + act::HEIGHT) - rd32((c)->r[13] + act::HEIGHT), (rt).dy);                 \
+        (c)->r[11] = (c)->r[0];                                                                              \
+        GABS((c), rd32((c)->r[14] + act::DEPTH) - rd32((c)->r[13] + act::DEPTH), (rt).dz);                   \
+        (c)->r[10] = (c)->r[0];                                                                              \
+    } while (0)
+// The direction toward the opponent into R9.
+#define CLOSE_DIR(c)                                                                                         \
+    ((c)->r[9] = (int32_t)rd32((c)->r[14] + act::X) < (int32_t)rd32((c)->r[13] + act::X) ? 0x80u : 0x40u)
+
+// A move h/p: the two pad words, then the turn toward the opponent as the routine's tail.
+#define MOVE(c, h, p)                                                                                        \
+    do {                                                                                                     \
+        (c)->r[5] = (h);                                                                                     \
+        (c)->r[6] = (p);                                                                                     \
+        goto move;                                                                                           \
+    } while (0)
+#define PAD_WORDS(c)                                                                                         \
+    wr16((c)->r[14] + act::HELD, (c)->r[5]);                                                                 \
+    wr16((c)->r[14] + act::PRESSED, (c)->r[6])
+#define TURN_TAIL(c)                                                                                         \
+    (c)->r[4] = (c)->r[14];                                                                                  \
+    (c)->r[5] = (c)->r[13];                                                                                  \
+    pop_saves((c), st081::SAVES_0609C3D8);                                                                   \
+    GJUMP((c), game::F_0606EEFE)
+
+// The dash: the direction with up held, no turn.
+#define DASH(c)                                                                                              \
+    do {                                                                                                     \
+        wr16((c)->r[14] + act::HELD, (c)->r[9] + 0x10u);                                                     \
+        return leave(c);                                                                                     \
+    } while (0)
+
+#define DX   ((int32_t)c->r[12])
+#define DY   ((int32_t)c->r[11])
+#define DIR  (c->r[9])
+#define DIRX (c->r[9] + 0x20u)
+
+// ---- rules A: control_task_a (kind 20) -------------------------------------------------------------
+
+enum close_entry { E_HEAD, E_PUSHED, E_RULES, E_AIR, E_TAIL, E_ROLLED, E_X_LOADED };
+
+constexpr close_rets RETS_A{0x0609C3EAu, 0x0609C3FAu, 0x0609C408u, 0x0609C416u};
+
+void rules_a(sh2_ctx *c, close_entry e) {
+    if (e == E_RULES) goto rules;
+    if (e == E_AIR) goto air;
+    push_saves(c, st081::SAVES_0609C3D8);
+    CLOSE_HEAD(c, RETS_A);
+    if ((c->r[0] & 0xFFu) == 0) return leave(c);
+    CLOSE_DISTANCES(c, RETS_A);
+    // A0: with the gauge above half its maximum, far off and in state 19, one in four frames the
+    // special request 5, on any depth line.
+    if ((int32_t)rds16(c->r[14] + act::GAUGE) > (int32_t)rds16(c->r[14] + act::GAUGE_MAX) / 2 &&
+        DX > 0x00800000 && rd16(c->r[8] + ctl::STATE) == 19) {
+        GRANDOM(c, 0x0609C41Eu);
+        if ((c->r[0] & 3u) == 0) {
+            request(c, by_facing(c->r[14], REQ_346));
+            changed(c, 5);
+            return leave(c);
+        }
+    }
+    if ((int32_t)c->r[10] > 0x00100000) return leave(c);
+    CLOSE_DIR(c);
+rules:
+    if (!on_ground(c->r[14]) || !on_ground(c->r[13])) goto air;
+    if (DX > 0x00A00000 && DX < 0x00C00000) {
+        GRANDOM(c, 0x0609C45Au);
+        if ((c->r[0] & 0xFu) == 0) DASH(c);
+    }
+    GRANDOM(c, 0x0609C474u);
+    if ((c->r[0] & 1u) == 0) goto air;
+    if ((int32_t)rds16(c->r[14] + act::GAUGE) > 16) {
+        if (DX >= 0x02000000) goto air;
+        if (rd16(c->r[8] + ctl::STATE) == 19) {
+            GRANDOM(c, 0x0609C4A4u);
+            if ((c->r[0] & 3u) == 0) {
+                request(c, by_facing(c->r[14], REQ_338));
+                GRANDOM(c, 0x0609C4C6u);
+                changed(c, (c->r[0] & 1u) ? 1u : 4u);
+                return leave(c);
+            }
+        }
+        if (DX < 0x00500000) {
+            GRANDOM(c, 0x0609C4EAu);
+            if ((c->r[0] & 7u) == 0 && rd16(c->r[8] + ctl::STATE) == 19) {
+                request(c, REQ_322);
+                changed(c, 4);
+                goto turn;
+            }
+        }
+        if (DX < 0x00400000) MOVE(c, 0u, 1u);
+        if (DX < 0x00800000) MOVE(c, DIR, 1u);
+        if (DX < 0x00A00000) MOVE(c, DIR, 4u);
+        goto air;
+    }
+    if (DX < 0x00400000) MOVE(c, 0x20u, 1u);
+    if (DX < 0x00500000) MOVE(c, 0u, 4u);
+    if (DX < 0x00600000) MOVE(c, DIRX, 1u);
+    if (DX < 0x00800000) MOVE(c, 0x20u, 4u);
+    if (DX < 0x00A00000) MOVE(c, DIRX, 4u);
+
+air:
+    if (on_ground(c->r[14]) && airborne(c->r[13])) {
+        if (DX < 0x00400000) {
+            request(c, DY < 0x00800000 ? REQ_322 : by_facing(c->r[14], REQ_330));
+            if (DY < 0x00800000) changed(c, 4);
+            goto turn;
+        }
+        if (DX < 0x00800000) {
+            if (DY < 0x00800000) MOVE(c, 0x20u, 4u);
+            request(c, by_facing(c->r[14], REQ_330));
+            goto turn;
+        }
+        return leave(c);
+    }
+    if (higher(c->r[14], c->r[13])) {
+        if (DY < 0x00500000) {
+            if (DX < 0x00400000) MOVE(c, 0u, 1u);
+            if (DX < 0x00800000) MOVE(c, 0x20u, 4u);
+        }
+        return leave(c);
+    }
+    if (airborne(c->r[14]) && airborne(c->r[13]) && higher(c->r[13], c->r[14])) {
+        if (DX < 0x00400000 && DY < 0x00500000) MOVE(c, 0u, 1u);
+        if (DX < 0x00800000 && DY < 0x00600000) MOVE(c, 0u, 4u);
+    }
+    return leave(c);
+move:
+    PAD_WORDS(c);
+turn:
+    TURN_TAIL(c);
+}
+
+// ---- rules B: control_task_b (kind 11) -------------------------------------------------------------
+
+constexpr close_rets RETS_B{0x0609DAEEu, 0x0609DB00u, 0x0609DB0Eu, 0x0609DB1Cu};
+
+void rules_b(sh2_ctx *c, close_entry e) {
+    switch (e) {
+    case E_HEAD: push_saves(c, st081::SAVES_0609C3D8); break;
+    case E_PUSHED: push_saves(c, st081::SAVES_0609C3D8, 2); break;
+    case E_ROLLED: goto rolled;
+    case E_TAIL: goto tail346;
+    default: break;
+    }
+    CLOSE_HEAD(c, RETS_B);
+rolled:
+    if ((c->r[0] & 0xFFu) == 0) return leave(c);
+    CLOSE_DISTANCES(c, RETS_B);
+    if ((int32_t)c->r[10] > 0x00100000) return leave(c);
+    CLOSE_DIR(c);
+    if (!on_ground(c->r[14]) || !on_ground(c->r[13])) goto air;
+    if (DX > 0x00800000 && DX < 0x00A00000) {
+        GRANDOM(c, 0x0609DB5Au);
+        if ((c->r[0] & 0xFu) == 0) DASH(c);
+    }
+    if (rd8(c->r[14] + act::ACTION) == 221) {
+        if (DX < 0x00800000) wr16(c->r[14] + act::PRESSED, 0x1000);
+        return leave(c);
+    }
+    GRANDOM(c, 0x0609DB86u);
+    c->r[5] = 0x1000;
+    if ((c->r[0] & 0x3Fu) == 0) goto pair346;
+    GRANDOM(c, 0x0609DB98u);
+    if (c->r[0] & 1u) {
+        if (DX < 0x00300000) MOVE(c, DIR, 4u);
+        if (DX < 0x00400000) MOVE(c, 0u, 1u);
+        if (DX < 0x00500000) MOVE(c, 0u, 4u);
+        if (DX < 0x00600000) MOVE(c, DIR, 1u);
+        if (DX < 0x00800000) MOVE(c, DIR, 4u);
+        if (DX < 0x01000000) {
+            GRANDOM(c, 0x0609DBF2u);
+            c->r[5] = 1;
+            if ((c->r[0] & 0xFu) == 0) goto pair346;
+        }
+        if (DX < 0x02000000) {
+            GRANDOM(c, 0x0609DC0Eu);
+            c->r[5] = 4;
+            if ((c->r[0] & 0xFu) == 0) goto pair346;
+        }
+        goto air;
+    }
+    if (DX < 0x00300000) MOVE(c, 0x20u, 1u);
+    if (DX < 0x00500000) MOVE(c, 0x20u, 4u);
+    if (DX < 0x00800000) {
+        request(c, REQ_330);
+        changed(c, 1);
+        return leave(c);
+    }
+    if (DX <= 0x00FFFFFF) {
+        GRANDOM(c, 0x0609DC4Eu);
+        if ((c->r[0] & 0xFu) == 0) {
+            request(c, REQ_330);
+            changed(c, 4);
+            return leave(c);
+        }
+    }
+
+air:
+    if (on_ground(c->r[14]) && airborne(c->r[13])) {
+        if (DX < 0x00600000 && DY < 0x00600000) {
+            request(c, REQ_322);
+            changed(c, 1);
+            return leave(c);
+        }
+        if (DX < 0x00800000 && DY < 0x00800000) {
+            request(c, REQ_322);
+            changed(c, 4);
+        }
+        return leave(c);
+    }
+    if (higher(c->r[14], c->r[13])) {
+        if (DX < 0x00400000 && DY < 0x00500000) MOVE(c, 0x20u, 1u);
+        if (DX < 0x00800000 && DY < 0x00600000) MOVE(c, 0x20u, 4u);
+        return leave(c);
+    }
+    if (airborne(c->r[14]) && airborne(c->r[13]) && higher(c->r[13], c->r[14])) {
+        if (DX < 0x00400000 && DY < 0x00500000) MOVE(c, 0u, 1u);
+        if (DX < 0x00600000 && DY < 0x00600000) MOVE(c, 0u, 4u);
+    }
+    return leave(c);
+
+    // The request of the pair +346/+350 by the facing, the changed word R5.
+pair346:
+    if (rd8(c->r[14] + act::FACING) != 0) {
+        request(c, REQ_346 + 4);
+        changed(c, c->r[5]);
+        return leave(c);
+    }
+tail346:
+    request(c, REQ_346);
+    changed(c, c->r[5]);
+    return leave(c);
+move:
+    PAD_WORDS(c);
+    TURN_TAIL(c);
+}
+
+// ---- rules C and D: control_task_c (kind 4) and control_task_d (kind 5) ----------------------------
+
+constexpr close_rets RETS_C{0x0609ED46u, 0x0609ED56u, 0x0609ED64u, 0x0609ED72u};
+constexpr close_rets RETS_D{0x0609FB0Eu, 0x0609FB30u, 0x0609FB3Eu, 0x0609FB4Cu};
+
+// One band of rules C's even draw: at difficulty 2, or at 1 with one draw in 16.
+#define BAND_C(c, limit, h, p, ret)                                                                          \
+    if (DX < (limit)) {                                                                                      \
+        if (rd8(k0::DIFFICULTY) == 2) MOVE(c, h, p);                                                         \
+        if (rd8(k0::DIFFICULTY) == 1) {                                                                      \
+            GRANDOM(c, ret);                                                                                 \
+            if ((c->r[0] & 0xFu) == 0) MOVE(c, h, p);                                                        \
+        }                                                                                                    \
+    }
+
+void rules_cd(sh2_ctx *c, bool kind_c, close_entry e) {
+    const close_rets &rt = kind_c ? RETS_C : RETS_D;
+    switch (e) {
+    case E_AIR: goto actor_on_ground;
+    case E_TAIL: goto move;
+    case E_X_LOADED: goto x_loaded;
+    default: break;
+    }
+    push_saves(c, st081::SAVES_0609C3D8);
+    CLOSE_HEAD(c, rt);
+    if ((c->r[0] & 0xFFu) == 0) return leave(c);
+    c->r[1] = rd32(c->r[14] + act::X);
+x_loaded:
+    GABS(c, c->r[1] - rd32(c->r[13] + act::X), rt.dx);
+    c->r[12] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), rt.dy);
+    c->r[11] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), rt.dz);
+    c->r[10] = c->r[0];
+    if ((int32_t)c->r[10] > 0x00100000) return leave(c);
+    CLOSE_DIR(c);
+    if (!on_ground(c->r[14]) || !on_ground(c->r[13])) goto air;
+    if (DX > 0x00800000 && DX <= 0x009FFFFF) {
+        GRANDOM(c, kind_c ? 0x0609EDB2u : 0x0609FB7Au);
+        if ((c->r[0] & 0xFu) == 0) DASH(c);
+    }
+    GRANDOM(c, kind_c ? 0x0609EDCCu : 0x0609FB94u);
+    if (c->r[0] & 1u) {
+        if (DX < 0x00200000) MOVE(c, 0u, 1u);
+        if (DX < 0x00300000) MOVE(c, 0u, 4u);
+        if (DX < 0x00400000) MOVE(c, DIR, 1u);
+        if (DX < 0x00500000) MOVE(c, DIR, 4u);
+        goto air;
+    }
+    if (DX < 0x00200000) MOVE(c, 0x20u, 1u);
+    if (!kind_c) {
+        if (DX < 0x00300000) MOVE(c, DIRX, 1u);
+        if (DX < 0x00400000) MOVE(c, 0x20u, 4u);
+        if (DX < 0x00500000) MOVE(c, DIRX, 4u);
+        goto air;
+    }
+    BAND_C(c, 0x00300000, DIRX, 1u, 0x0609EE3Au)
+    BAND_C(c, 0x00400000, 0x20u, 4u, 0x0609EE7Eu)
+    BAND_C(c, 0x00500000, DIRX, 4u, 0x0609EEC2u)
+
+air:
+    if (!on_ground(c->r[14])) goto actor_higher;
+actor_on_ground:
+    if (airborne(c->r[13])) {
+        if (DX < 0x00200000 && DY < 0x00600000) MOVE(c, DIRX, 1u);
+        if (DX < 0x00400000 && DY < 0x00800000) MOVE(c, 0u, 4u);
+        if (DX < 0x00600000 && DY > 0x00600000) MOVE(c, 0x20u, 4u);
+        return leave(c);
+    }
+actor_higher:
+    if (higher(c->r[14], c->r[13])) {
+        if (DX < 0x00300000 && DY < 0x00500000) MOVE(c, 0x20u, 1u);
+        if (DX < 0x00600000 && DY < 0x00600000) MOVE(c, 0x20u, 4u);
+        return leave(c);
+    }
+    if (airborne(c->r[14]) && airborne(c->r[13]) && higher(c->r[13], c->r[14])) {
+        if (DX < 0x00300000 && DY < 0x00500000) MOVE(c, 0u, 1u);
+        if (DX < 0x00600000 && DY < 0x00600000) MOVE(c, 0u, 4u);
+    }
+    return leave(c);
+move:
+    PAD_WORDS(c);
+    TURN_TAIL(c);
+}
+
+}  // namespace
+
+// 0609C3D8: rules A, R4 = control_task_a's record (+8 the actor, +16 its nearest opponent, +2 the state).
+SH2_ENTRY void st081_0609C3D8(sh2_ctx *c) {
+    rules_a(c, E_HEAD);
+}
+// 0609C430: rules A past the depth test (frame and R8 to R14 in place): the ground rules, then the air.
+SH2_ENTRY void st081_0609C430(sh2_ctx *c) {
+    rules_a(c, E_RULES);
+}
+// 0609C624: rules A's air rules (frame and R8 to R14 in place).
+SH2_ENTRY void st081_0609C624(sh2_ctx *c) {
+    rules_a(c, E_AIR);
+}
+// 0609DACC: rules B, R4 = control_task_b's record: pushes R14 and R13, then as 0609DAD0.
+SH2_ENTRY void st081_0609DACC(sh2_ctx *c) {
+    rules_b(c, E_HEAD);
+}
+// 0609DAD0: rules B with R14 and R13 pushed: the other saves, the roll and the rules.
+SH2_ENTRY void st081_0609DAD0(sh2_ctx *c) {
+    rules_b(c, E_PUSHED);
+}
+// 0609DAF0: rules B at the success roll's return (R0 = its result; frame, R8, R13 and R14 in place).
+SH2_ENTRY void st081_0609DAF0(sh2_ctx *c) {
+    rules_b(c, E_ROLLED);
+}
+// 0609DD10: rules B's request tail: +346 = 1, the changed word = R5, the frame popped.
+SH2_ENTRY void st081_0609DD10(sh2_ctx *c) {
+    rules_b(c, E_TAIL);
+}
+// 0609ED34: rules C, R4 = control_task_c's record.
+SH2_ENTRY void st081_0609ED34(sh2_ctx *c) {
+    rules_cd(c, true, E_HEAD);
+}
+// 0609EF50: rules C's air rules with the actor on the ground (frame and R8 to R14 in place).
+SH2_ENTRY void st081_0609EF50(sh2_ctx *c) {
+    rules_cd(c, true, E_AIR);
+}
+// 0609EFBA: rules C's move tail: held = R5, pressed = R6, then the turn toward the opponent as the tail.
+SH2_ENTRY void st081_0609EFBA(sh2_ctx *c) {
+    rules_cd(c, true, E_TAIL);
+}
+// 0609FAFC: rules D, R4 = control_task_d's record.
+SH2_ENTRY void st081_0609FAFC(sh2_ctx *c) {
+    rules_cd(c, false, E_HEAD);
+}
+// 0609FB2A: rules D past the load of the actor's X into R1 (frame, R8, R13 and R14 in place): |dX| on.
+SH2_ENTRY void st081_0609FB2A(sh2_ctx *c) {
+    rules_cd(c, false, E_X_LOADED);
+}
