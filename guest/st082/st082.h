@@ -12,4 +12,67 @@ namespace st082 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A8780u;  // past the data the routines name (the size comes from the disc)
 
+// The stage entry and its data.
+constexpr uint32_t EMPTY_STEP = 0x060A4F30u;   // past the translated code: interpreted; also the spawn data
+constexpr uint32_t BG_NAME = 0x060A4F3Cu;      // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x060A4F45u;     // NUL-terminated name of the screen set-up record's file
+constexpr uint32_t SPRITE_NAME = 0x060A4F51u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A7EF4u;     // the stage's message table
+constexpr uint32_t EXTRA_NAME = 0x060A7FB4u;   // NUL-terminated name of the extra palette file
+constexpr uint32_t COLOURS = 0x060A7FC4u;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A81C4u;  // the table GAME.BIN keeps at 0x060958E4
+constexpr uint32_t SUBTASKS = 0x060A86D8u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A877Cu;    // data block handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
+constexpr uint32_t EXTRA_FILE = 0x002CD000u;   // where the extra palette file is loaded (low work RAM)
+
+// The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
+constexpr uint32_t SETUP_CASES = 0x060982E8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x060982D8u;
+constexpr uint32_t PRE_CASES = 0x060988A8u;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t PRE_BASE = 0x060988A4u;
+constexpr uint32_t STEP_CASES = 0x06098E34u;  // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t STEP_BASE = 0x06098E24u;
+
+constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
+constexpr uint32_t F_060981E8 = 0x060981E8u;  // the actor routine
+constexpr uint32_t F_0609820C = 0x0609820Cu;  // actor routine: the state dispatch
+constexpr uint32_t F_06098582 = 0x06098582u;  // actor routine: the end of the set-up
+constexpr uint32_t F_060993F0 = 0x060993F0u;  // actor routine: the placement and drawing
+constexpr uint32_t F_0609944C = 0x0609944Cu;  // actor routine: pops R14, jumps to R3
+constexpr uint32_t F_06099450 = 0x06099450u;  // actor routine: the next task state, then the exit
+constexpr uint32_t F_06099480 = 0x06099480u;  // actor routine: state 3, the removal
+constexpr uint32_t F_060994BA = 0x060994BAu;  // actor routine: the common exit
+constexpr uint32_t F_060994E4 = 0x060994E4u;  // the stage's frame hook
+constexpr uint32_t F_0609D488 = 0x0609D488u;  // kind of set-up case 296: set-up (parameters 0609370C)
+constexpr uint32_t F_0609E00C = 0x0609E00Cu;  // kind of case 336: command recognisers
+constexpr uint32_t F_0609E58C = 0x0609E58Cu;  // kind of case 336: check routine
+constexpr uint32_t F_0609E5E6 = 0x0609E5E6u;  // kind of case 336: motion routine
+constexpr uint32_t F_0609E650 = 0x0609E650u;  // kind of case 336: reaction step
+constexpr uint32_t F_0609EB88 = 0x0609EB88u;  // kind of set-up case 406: set-up (parameters 06093A4C)
+constexpr uint32_t F_060A23D2 = 0x060A23D2u;  // kind of case 626: command recognisers
+constexpr uint32_t F_060A294C = 0x060A294Cu;  // kind of case 626: check routine
+constexpr uint32_t F_060A29AE = 0x060A29AEu;  // kind of case 626: motion routine
+constexpr uint32_t F_060A2B52 = 0x060A2B52u;  // kind of case 626: reaction step
+constexpr uint32_t F_060A363C = 0x060A363Cu;  // kind of set-up case 738: set-up (parameters 0609420C)
+constexpr uint32_t F_060A364A = 0x060A364Au;  // kind of set-up case 748: set-up (parameters 060941CC)
+constexpr uint32_t F_060A3974 = 0x060A3974u;  // motion routine of motion case 1040
+constexpr uint32_t F_060A398C = 0x060A398Cu;  // per-frame case 1010: an empty routine (returns at once)
+constexpr uint32_t F_060A3990 = 0x060A3990u;  // kind of set-up case 872: set-up (parameters 0609418C)
+constexpr uint32_t F_060A3C46 = 0x060A3C46u;  // kind of set-up case 758: set-up (parameters 0609424C)
+constexpr uint32_t F_060A3C7C = 0x060A3C7Cu;  // the only sub-step routine of motion case 1050
+constexpr uint32_t F_060A3EA0 = 0x060A3EA0u;  // per-frame step of case 1020
+constexpr uint32_t F_060A3F00 = 0x060A3F00u;  // kind of set-up case 366: set-up (parameters 0609394C)
+constexpr uint32_t F_060A4248 = 0x060A4248u;  // kind of case 568: command recognisers
+constexpr uint32_t F_060A4640 = 0x060A4640u;  // kind of case 568: check routine
+constexpr uint32_t F_060A46F0 = 0x060A46F0u;  // kind of case 568: motion routine
+constexpr uint32_t F_060A4758 = 0x060A4758u;  // kind of case 568: reaction step
+
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060981E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060994BA{10, 9, 8, SH2_PR, SH2_MACL};  // the low part of 060981E8's frame
+constexpr sh2_saves SAVES_060994C4{14, 13, 12, 11};              // the rest of it
+constexpr sh2_saves SAVES_060993F0{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // all but R14, before the draw
+constexpr sh2_saves SAVES_0609944C{14};                                      // the last word
+
 }  // namespace st082

@@ -7,12 +7,20 @@
 
 #include "guest/st082/module.h"
 #include "guest/game/game.h"
+#include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st082/st082.h"
+#include "harness/guest_fixture.h"
 #include "harness/guest_contract.h"
 
 namespace {
 
-const std::vector<sh2_contract> st082_rows = {};
+#include "contract_setup_actor.inc"
+
+const std::vector<sh2_contract> st082_rows = {
+#include "contract_rows_actor.inc"
+#include "contract_rows_entry.inc"
+};
 
 TEST(St082Contract, EveryTableEntry) {
     contract_check(&st082_module, st082_rows.data(), st082_rows.size(), st082_func_count);
