@@ -17,11 +17,13 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_events.inc"
+#include "contract_setup_fighter_a.inc"
 
 const std::vector<sh2_contract> st081_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_entry.inc"
 #include "contract_rows_events.inc"
+#include "contract_rows_fighter_a.inc"
 };
 
 TEST(St081Contract, EveryTableEntry) {
