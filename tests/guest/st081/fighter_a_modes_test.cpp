@@ -18,8 +18,9 @@ struct spawn {
 };
 void log_spawns(fa_rig &r, uint32_t spawner, std::vector<spawn> &log) {
     r.f.stub(spawner, [&r, &log](sh2_ctx &c) {
-        fa_clobber_r4(c);
+        EXPECT_EQ(gt_hex(c.r[4]), gt_hex(Q)) << "R4 = the description";
         log.push_back({r.f.get32(Q + 4), r.f.get32(Q + 8), r.f.get32(Q + 12), (uint8_t)r.f.get8(Q + 52)});
+        fa_clobber_r4(c);
     });
 }
 
@@ -70,6 +71,7 @@ TEST(St081FighterAModes, Mode17Pieces) {
         r.f.put32(FA + act::MOTION_WORD, 7);
         r.f.put8(FA + act::ACTION, 114);
         r.f.put8(FA + act::MOTION, 17);
+        r.f.fill(Q, Q + 56, 0x5A);
         r.f.put16(Q + 40, 0xAAAA);
         r.f.put16(Q + 48, 0xBBBB);
         r.run(st081::F_0609A988);
@@ -95,6 +97,11 @@ TEST(St081FighterAModes, Mode17Pieces) {
         ASSERT_EQ(all.size(), 15u);
         const std::vector<uint32_t> tail(all.end() - 2, all.end());
         EXPECT_EQ(tail, (std::vector<uint32_t>{game::F_0606C5F0, game::F_0606C612}));
+        for (const call_rec &c : r.f.calls) {
+            if (c.addr != game::F_060781D0) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(FA));
+            }
+        }
         EXPECT_EQ(r.f.get8(FA + act::ACTION), 0u);
         EXPECT_EQ(r.f.get8(FA + act::MOTION), 1u);
     }

@@ -72,7 +72,10 @@ TEST(St081FighterA, Setters) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         fa_rig r;
-        r.f.stub_ret(game::F_0606D428, 0x100);  // points taken (the low byte 0)
+        r.f.stub(game::F_0606D428, [](sh2_ctx &c) {  // points taken (the low byte 0)
+            c.r[0] = 0x100;
+            c.r[4] = 0xDEADBEEFu;
+        });
         for (uint32_t o : {act::VX, act::VHEIGHT, act::AX, act::AHEIGHT, act::CARRY}) r.f.put32(FA + o, J);
         r.f.put8(FA + act::CROUCH, 1);
         r.f.put16(FA + act::MODE_TIMER, 7);
