@@ -291,6 +291,8 @@ TEST(St081FighterAModes, Mode28BurstAndEnd) {
         EXPECT_EQ(r.callees(), w.want);
         if (!r.bursts.empty()) {
             EXPECT_EQ(r.bursts[0].x, 0x01000000u);
+            EXPECT_EQ(r.bursts[0].h, 0x00800000u);
+            EXPECT_EQ(r.bursts[0].z, 0x00300000u);
             EXPECT_EQ(r.bursts[0].action, 65u);
             EXPECT_EQ(r.f.get8(Q + 55), 0u);
             EXPECT_EQ(r.f.get16(Q + 50), 128u);
