@@ -440,6 +440,9 @@ TEST(St081FighterAModes, Mode29Charge) {
             EXPECT_EQ(gt_hex(r.bursts[0].h), gt_hex(0x00800000u - 0x380000u + 0x17 - 0x600000u));
             EXPECT_EQ(gt_hex(r.bursts[0].z), gt_hex(0x00300000u + 0x00BFFFFF - 0x600000u));
             EXPECT_EQ(r.bursts[0].action, 17u);
+            EXPECT_EQ(r.f.get32(Q + 28), 0x01000000u);  // the particles gather at the centre
+            EXPECT_EQ(r.f.get32(Q + 32), 0x00800000u - 0x380000u);
+            EXPECT_EQ(r.f.get32(Q + 36), 0x00300000u);
             EXPECT_EQ(r.n_draws, 3);
         }
     }
@@ -503,8 +506,20 @@ TEST(St081FighterAModes, Mode29Burst) {
             EXPECT_EQ(gt_hex(r.f.calls[1].r[7]), gt_hex(k0::COLOUR_OFFSET_TARGET));
             EXPECT_EQ(r.f.calls[2].r[4], 38u);
         }
+        const call_rec &alloc = calls_to(r.f, k0::F_06009478)[0];
+        EXPECT_EQ(alloc.r[4], 176u);
+        EXPECT_EQ(alloc.r[5], 528u);
+        EXPECT_EQ(alloc.r[6], 3u);
+        EXPECT_EQ(gt_hex(alloc.r[7]), gt_hex(game::F_0607B5EA));
         if (w.alloc) {
             const uint32_t o = FA_OBJ;
+            const uint32_t at[5] = {0, 76, 100, 120, 196};
+            const uint32_t clears[5] = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+                                        game::F_0606CD5C, game::F_0606CDB8};
+            for (int b = 0; b < 5; ++b)
+                EXPECT_EQ(gt_hex(calls_to(r.f, clears[b])[0].r[4]), gt_hex(o + at[b]));
+            EXPECT_EQ(r.f.get32(o + 128), 0x00800000u);
+            EXPECT_EQ(r.f.get32(o + 132), 0x00300000u);
             EXPECT_EQ(r.f.get8(o + 186), 1u);
             EXPECT_EQ(r.f.get8(o + 86), 12u);
             EXPECT_EQ(r.f.get8(o + 263), 0u);
@@ -578,6 +593,22 @@ TEST(St081FighterAModes, Mode29WindDown) {
             EXPECT_EQ(r.f.calls[0].pr, SH2_SENTINEL_PR);
         }
     }
+}
+
+// The routine's return entry pops the frame and changes nothing.
+TEST(St081FighterAModes, Mode29ReturnEntry) {
+    burst_rig r;
+    r.step(0, 5, 0x40);
+    for (int k = 8; k >= 0; --k) r.f.push_arg(0xA5A50000u + k);
+    const uint32_t sp = r.f.c.r[15];
+    r.f.c.r[14] = FA;
+    r.f.calls.clear();
+    r.f.run_raw(0x0609BA80);
+    EXPECT_EQ(gt_hex(r.f.c.next), "A5A50001");
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp + 36));
+    EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A50008");
+    EXPECT_TRUE(r.f.calls.empty());
+    EXPECT_EQ(r.f.get16(FA + act::MODE_TIMER), 5u);
 }
 
 }  // namespace
