@@ -172,3 +172,7 @@ constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // action setter: action 176, the 
 constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // action setter: action 177, the velocities kept
 constexpr uint32_t F_0606B100 = 0x0606B100u;  // action setter: action 178, the velocities kept
 }  // namespace stg
+namespace stg {
+// The standing turn of ST071.BIN's movement check (0609B0E4), which another stage holds.
+constexpr sh2_saves SAVES_0609B0E4{14};  // the check's frame it pops
+}  // namespace stg

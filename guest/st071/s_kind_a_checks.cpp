@@ -8,6 +8,10 @@
 #include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
+void st071_0609B0E4(sh2_ctx *c);
+
+SH2_SAME(0x0609B0E4, st071_0609B0E4)  // the standing turn: facing [R4 + R0] = R3, R14 popped, the turn
+
 namespace {
 
 constexpr uint32_t done_of(uint32_t slot) {
@@ -48,12 +52,6 @@ void movement(sh2_ctx *c, bool at_facing_1) {
 // setter, or nothing.
 SH2_ENTRY void st071_0609B072(sh2_ctx *c) {
     movement(c, false);
-}
-// 0609B0E4: the standing turn: the facing byte [R4 + R0] = R3, R14 popped, the turn by a tail call.
-SH2_ENTRY void st071_0609B0E4(sh2_ctx *c) {
-    wr8(c->r[4] + c->r[0], c->r[3]);
-    pop_saves(c, st071::SAVES_0609B072);
-    GJUMP(c, game::F_0606AAAC);
 }
 // 0609B138: the standing turn for facing 1 and the rest of the check (R5, R6, R14 as above).
 SH2_ENTRY void st071_0609B138(sh2_ctx *c) {

@@ -47,7 +47,28 @@ constexpr uint32_t F_06099BCA = 0x06099BCAu;  // frame hook: the end of event 2'
 constexpr uint32_t F_06099E9C = 0x06099E9Cu;  // the command step of slot R4, event record R5, speaker R6
 constexpr uint32_t F_0609A488 = 0x0609A488u;  // the command step: command 18 past its record allocation
 constexpr uint32_t F_0609A748 = 0x0609A748u;  // kind of case 20: set-up (parameters 06093A0C)
+constexpr uint32_t F_0609A756 = 0x0609A756u;  // kind of case 20: action 23 (run), motion mode 19
+constexpr uint32_t F_0609A788 = 0x0609A788u;  // kind of case 20: action 24 (back hop), motion mode 21
+constexpr uint32_t F_0609A7C0 = 0x0609A7C0u;  // kind of case 20: action 216, motion mode 26
+constexpr uint32_t F_0609A7F6 = 0x0609A7F6u;  // kind of case 20: action 217, motion mode 26
+constexpr uint32_t F_0609A82C = 0x0609A82Cu;  // kind of case 20: action 218 (leap), motion mode 27
+constexpr uint32_t F_0609A860 = 0x0609A860u;  // kind of case 20: setter tail (R2, R3 at actor + R0)
+constexpr uint32_t F_0609A8A0 = 0x0609A8A0u;  // kind of case 20: action 219 slow, 32 points
+constexpr uint32_t F_0609A8E8 = 0x0609A8E8u;  // kind of case 20: action 219 fast, 32 points
+constexpr uint32_t F_0609A932 = 0x0609A932u;  // kind of case 20: action 220 (the burst), +248 points
+constexpr uint32_t F_0609A988 = 0x0609A988u;  // kind of case 20: motion mode 17 (breaking into pieces)
+constexpr uint32_t F_0609AD5A = 0x0609AD5Au;  // kind of case 20: motion mode 26 (effect bursts)
+constexpr uint32_t F_0609ADF4 = 0x0609ADF4u;  // kind of case 20: motion mode 27 (braked leap)
+constexpr uint32_t F_0609AE7C = 0x0609AE7Cu;  // kind of case 20: motion mode 28 (ring and projectile)
+constexpr uint32_t F_0609B55C = 0x0609B55Cu;  // kind of case 20: motion mode 29 (the burst)
 constexpr uint32_t F_0609BA9C = 0x0609BA9Cu;  // kind of case 20: command recognisers
+constexpr uint32_t F_0609BAEA = 0x0609BAEAu;  // kind of case 20: movement check
+constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  // movement check: facing byte [R4 + R0] = R3, then the turn
+constexpr uint32_t F_0609BC7A = 0x0609BC7Au;  // kind of case 20: ground-attack check
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // ground-attack check: call R3, R0 = 1
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // kind of case 20: air-attack check
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // air-attack check: call R3, R0 = 1
+constexpr uint32_t F_0609BE10 = 0x0609BE10u;  // kind of case 20: special-move check
 constexpr uint32_t F_0609BF74 = 0x0609BF74u;  // kind of case 20: check routine
 constexpr uint32_t F_0609BFE0 = 0x0609BFE0u;  // kind of case 20: motion routine
 constexpr uint32_t F_0609C052 = 0x0609C052u;  // kind of case 20: reaction step
@@ -85,4 +106,11 @@ constexpr sh2_saves SAVES_06099E9C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the co
 constexpr sh2_saves SAVES_0609C0C0{14, 13, 12, SH2_PR};                // the control tasks' frame
 constexpr sh2_saves SAVES_0609C3D8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the close-range decisions' frame
 
+constexpr sh2_saves SAVES_0609A756{14, SH2_PR};                    // fighter A's setters, checks and steps
+constexpr sh2_saves SAVES_0609A988{14, 13, SH2_PR, SH2_MACL};      // motion mode 17
+constexpr sh2_saves SAVES_0609AE7C{14, 13, 12, SH2_PR, SH2_MACL};  // motion mode 28
+constexpr sh2_saves SAVES_0609B55C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // motion mode 29
+constexpr sh2_saves SAVES_0609BAEA{14};                                          // the movement check
+constexpr sh2_saves SAVES_0609BD7C{SH2_PR};                                      // the air-attack check
+constexpr sh2_saves SAVES_0609BE10{14, 13, SH2_PR};                              // the special-move check
 }  // namespace st081
