@@ -2,6 +2,7 @@
 // the CPU controllers and the decision routine's distance bands, at TVS.BIN's addresses.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "guest/m_0krnl/m_0krnl.h"
@@ -117,6 +118,10 @@ TEST(TvsP29aBasicMoves, FirstRuleWins) {
     }
 }
 
+// The controllers of kinds 8438, 8F38 and 8778 and their decision routines.
+const std::pair<uint32_t, uint32_t> CONTROLLERS[] = {
+    {0x06084E08u, 0x06084EFCu}, {0x06086B6Cu, 0x06086CACu}, {0x0608A7F2u, 0x0608A904u}};
+
 // A controller record in the playing state over fighter F with nearest opponent N; the services
 // stubbed at TVS.BIN's addresses, the decision routine recording its calls.
 struct ctl_fixture {
@@ -138,7 +143,7 @@ struct ctl_fixture {
     }
 };
 
-// The playing controller of kinds 8438 and 8F38: the pad words cleared every frame unless the pause
+// The playing controller of kinds 8438, 8F38 and 8778: the pad words cleared every frame unless the pause
 // byte is set, a new random opponent when the countdown has run out (the next pick after draw & 0x4FF
 // frames), the approach step only toward a picked opponent, the decision only against a nearest one,
 // then the guard reaction.
@@ -158,8 +163,7 @@ TEST(TvsP29aCpuController, PlayingFrame) {
         {"no nearest opponent: no decision", 0, 0, N, 0, true, 0x045, {0, 1, 2}},
         {"paused: the pads stay", 1, 0, N, N, false, 0, {}},
     };
-    for (uint32_t entry : {0x06084E08u, 0x06086B6Cu}) {
-        const uint32_t decision = entry == 0x06084E08u ? 0x06084EFCu : 0x06086CACu;
+    for (const auto &[entry, decision] : CONTROLLERS) {
         for (const auto &r : rows) {
             SCOPED_TRACE(r.name);
             SCOPED_TRACE(entry);
@@ -180,15 +184,15 @@ TEST(TvsP29aCpuController, PlayingFrame) {
     }
 }
 
-// State 0 waits for the fighter; then kind 8438 only starts playing, kind 8F38 also stands the fighter
+// State 0 waits for the fighter; then kind 8438 only starts playing, kinds 8F38 and 8778 also stand it
 // (action 16, mode 2, no x or y speed). A fighter being removed ends the task in the same call, the
 // pads left.
 TEST(TvsP29aCpuController, StartAndEnd) {
-    for (uint32_t entry : {0x06084E08u, 0x06086B6Cu}) {
+    for (const auto &[entry, decision] : CONTROLLERS) {
         SCOPED_TRACE(entry);
-        const bool stands = entry == 0x06086B6Cu;
+        const bool stands = entry != 0x06084E08u;
         {
-            ctl_fixture s(0x06084EFC, 0, 0);
+            ctl_fixture s(decision, 0, 0);
             s.f.stub(0x0606DAC0);
             s.f.put16(CTL + 2, 0);
             s.f.put8(F + 86, 40);
@@ -206,7 +210,7 @@ TEST(TvsP29aCpuController, StartAndEnd) {
             EXPECT_EQ(s.f.get32(F + 140), stands ? 0u : 0x20000u);
         }
         {
-            ctl_fixture s(0x06084EFC, 0, 0);
+            ctl_fixture s(decision, 0, 0);
             s.f.stub(k0::F_060093FA);
             s.f.put16(F + 2, 2);
             s.f.put16(F + 418, 0x80);
@@ -259,6 +263,29 @@ TEST(TvsP29aCpuDecision, LadderABands) {
             EXPECT_EQ(f.draws(), 1);
         }
     }
+}
+
+// The end-of-task tail: the record popped from R15, its state raised, the frame popped, the run freed.
+TEST(TvsP29aCpuController, EndOfTaskTail) {
+    guest_fixture f(&tvs_module);
+    uint32_t freed = 0;
+    f.stub(k0::F_060093FA, [&](sh2_ctx &c) { freed = c.r[4]; });
+    const uint32_t top = f.c.r[15];
+    for (uint32_t v : {0xE14u, 0xE13u, 0xE12u, 0xE0u}) {
+        f.c.r[15] -= 4;
+        f.put32(f.c.r[15], v);
+    }
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], CTL);
+    f.put16(CTL + 2, 48);
+    f.run_raw(0x0608A8E4);
+    EXPECT_EQ(freed, CTL);
+    EXPECT_EQ(f.get16(CTL + 2), 49u);
+    EXPECT_EQ(f.c.r[15], top);
+    EXPECT_EQ(f.c.pr, 0xE0u);
+    EXPECT_EQ(f.c.r[12], 0xE12u);
+    EXPECT_EQ(f.c.r[13], 0xE13u);
+    EXPECT_EQ(f.c.r[14], 0xE14u);
 }
 
 }  // namespace
