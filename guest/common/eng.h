@@ -611,7 +611,8 @@ constexpr sh2_saves SAVES_06084A30{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06086794{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06084B24{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 060868D4; and 8 bytes
 constexpr uint32_t F_0608A41A = 0x0608A41Au;  // kind 83A0: the controller task R4 (the shared front)
-constexpr uint32_t F_0608A52C = 0x0608A52Cu;  // kind 83A0: the decision of controller R4
+constexpr uint32_t F_0608A52C = 0x0608A52Cu;  // the decision of controller R4 (GAME.BIN's and TVS.BIN's copy)
+constexpr sh2_saves SAVES_0608A52C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t KIND2_MOTIONS = 0x060848E4u;  // s16 x 13: branch offsets of modes 26 to 38 from 060848E2
 constexpr uint32_t KIND2_MOTION_BASE = 0x060848E2u;
 constexpr uint32_t F_060826DE = 0x060826DEu;

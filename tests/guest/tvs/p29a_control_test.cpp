@@ -288,4 +288,55 @@ TEST(TvsP29aCpuController, EndOfTaskTail) {
     EXPECT_EQ(f.c.r[14], 0xE14u);
 }
 
+// Kind 8778's decision: ladder B (even draw) by band, the grounded answers to an opponent in the air,
+// and the air cases, which never turn. Row: distances, heights, the draws, the pad words and the turn.
+TEST(TvsP29aCpuDecision, Kind8778Rules) {
+    struct {
+        const char *name;
+        uint32_t dx;
+        int32_t f_y, n_y;
+        uint32_t n_ground;
+        std::vector<uint32_t> draws;
+        uint16_t held, pressed, changed;
+        uint32_t slot;  // offset of the flag set (0: none)
+        bool turns;
+    } rows[] = {
+        {"ladder B below 64.0: slot 14", 0x3FFFFF, 0, 0, 0, {0}, 0, 0, 1, 346, false},
+        {"ladder B at 64.0", 0x400000, 0, 0, 0, {0}, 0x20, 1, 0, 0, true},
+        {"ladder B at 80.0: toward-down", 0x500000, 0, 0, 0, {0}, 0xA0, 4, 0, 0, true},
+        {"ladder B at 96.0: nothing", 0x600000, 0, 0, 0, {0}, 0, 0, 0, 0, false},
+        {"opponent above, close", 0x100000, 0, -0x500000, 0, {}, 0x20, 4, 0, 0, true},
+        {"opponent above, farther up", 0x100000, 0, -0x700000, 0, {}, 0, 0, 4, 334, true},
+        {"opponent high above: the air rules", 0x100000, 0, -0x900000, 0, {}, 0, 0, 0, 0, false},
+        {"fighter above: no turn", 0x300000, -0x500000, 0, 0, {}, 0, 1, 0, 0, false},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        tvs_stub_arith(f);
+        f.stub_ret(0x06070428, 1);
+        int turns = 0;
+        f.stub(0x060703CE, [&](sh2_ctx &) { ++turns; });
+        f.random_script(std::initializer_list<uint32_t>{0, 0, 0});
+        f.put32(CTL + 8, F);
+        f.put32(CTL + 16, N);
+        f.put16(F + 246, 0);
+        f.put32(F + 124, 0x1000000);
+        f.put32(N + 124, 0x1000000 + r.dx);
+        f.put32(F + 128, (uint32_t)r.f_y);
+        f.put32(N + 128, (uint32_t)r.n_y);
+        f.put32(N + 120, r.n_ground);
+        f.c.r[4] = CTL;
+        f.run(0x0608A904);
+        EXPECT_EQ(f.get16(F + 418), r.held);
+        EXPECT_EQ(f.get16(F + 420), r.pressed);
+        EXPECT_EQ(f.get16(F + 422), r.changed);
+        if (r.slot) {
+            EXPECT_EQ(f.get8(F + r.slot), 1u);
+        }
+        EXPECT_EQ(turns, r.turns ? 1 : 0);
+        EXPECT_EQ(f.draws(), (int)r.draws.size());
+    }
+}
+
 }  // namespace
