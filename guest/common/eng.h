@@ -545,7 +545,7 @@ constexpr uint32_t F_06085528 = 0x06085528u;         // third kind: motion mode 
 constexpr uint32_t F_06085612 = 0x06085612u;         // third kind: motion mode 27, the dash with a box
 constexpr uint32_t F_06085764 = 0x06085764u;         // third kind: motion mode 29, the dive
 constexpr uint32_t F_06085840 = 0x06085840u;         // third kind: motion mode 30, the dive with a companion
-constexpr uint32_t F_06085A38 = 0x06085A38u;  // its trail's second half (frame pushed, registers as found)
+constexpr uint32_t F_06085A38 = 0x06085A38u;         // its trail's second half, frame pushed
 constexpr uint32_t F_06085492 = 0x06085492u;         // third kind: motion mode 39, the countdown
 constexpr uint32_t F_060854DC = 0x060854DCu;         // third kind: motion mode 40, the floor wait
 constexpr sh2_saves SAVES_06085142{14, SH2_PR};      // every action setter of the kinds
@@ -600,7 +600,9 @@ constexpr uint32_t F_0608485E = 0x0608485Eu;
 constexpr uint32_t F_060848C2 = 0x060848C2u;  // second kind: motion dispatcher, its body at 060848C4
 constexpr uint32_t F_060848C4 = 0x060848C4u;
 constexpr uint32_t F_06084990 = 0x06084990u;     // second kind: reaction step
-constexpr uint32_t F_060849B0 = 0x060849B0u;     // its recovery's press test (frame pushed, R14 = R4)
+constexpr uint32_t KIND2_MOTIONS = 0x060848E4u;  // s16 x 13: branch offsets of modes 26 to 38 from 060848E2
+constexpr uint32_t KIND2_MOTION_BASE = 0x060848E2u;
+constexpr uint32_t F_060849B0 = 0x060849B0u;  // its recovery's press test (frame pushed, R14 = R4)
 // The computer-player controllers of kind B and the third kind, and their choosers.
 constexpr uint32_t F_06084A30 = 0x06084A30u;  // kind B: the controller task R4
 constexpr uint32_t F_06084B24 = 0x06084B24u;  // kind B: the action chooser of controller R4
@@ -613,8 +615,6 @@ constexpr sh2_saves SAVES_06084B24{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 0
 constexpr uint32_t F_0608A41A = 0x0608A41Au;  // kind 83A0: the controller task R4 (the shared front)
 constexpr uint32_t F_0608A52C = 0x0608A52Cu;  // the decision of controller R4 (GAME.BIN's and TVS.BIN's copy)
 constexpr sh2_saves SAVES_0608A52C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-constexpr uint32_t KIND2_MOTIONS = 0x060848E4u;  // s16 x 13: branch offsets of modes 26 to 38 from 060848E2
-constexpr uint32_t KIND2_MOTION_BASE = 0x060848E2u;
 constexpr uint32_t F_060826DE = 0x060826DEu;
 constexpr uint32_t F_060828DC = 0x060828DCu;
 constexpr uint32_t F_06082928 = 0x06082928u;

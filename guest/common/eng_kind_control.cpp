@@ -1100,8 +1100,8 @@ const reaction_kind R_06086722{eng::F_06086722,
                                eng::F_060851AE,
                                eng::F_06085304,
                                true};
-const reaction_kind R_06084990{eng::F_06084990, 0,     0,   eng::F_06082646, eng::F_06082192,
-                               0,               false, 0x2A, eng::F_060849B0};
+const reaction_kind R_06084990{eng::F_06084990, 0, 0, eng::F_06082646, eng::F_06082192, 0, false, 0x2A,
+                               eng::F_060849B0};
 const reaction_kind R_0608A3B8{
     eng::F_0608A3B8, 0, eng::F_0608A3BC, eng::F_06086F76, eng::F_06086F9E, 0, false};
 const reaction_kind R_0608E1B8{eng::F_0608E1B8, 0, eng::F_0608E1BC, eng::F_0608BA8A,

@@ -22,8 +22,10 @@ struct flag_kind {
     uint32_t flag_check;
     uint32_t check[5];
 };
-const flag_kind KIND_8438{"kind 8438", 0x06084C30, {0x06084372, 0x0608483A, 0x06084B60, 0x06084532, 0x06084788}};
-const flag_kind KIND_8F38{"kind 8F38", 0x060869FC, {0x0608629E, 0x06086728, 0x06086944, 0x0608644C, 0x060866A2}};
+const flag_kind KIND_8438{
+    "kind 8438", 0x06084C30, {0x06084372, 0x0608483A, 0x06084B60, 0x06084532, 0x06084788}};
+const flag_kind KIND_8F38{
+    "kind 8F38", 0x060869FC, {0x0608629E, 0x06086728, 0x06086944, 0x0608644C, 0x060866A2}};
 
 // The checks run for the set bits in the order 0x01, 0x04, 0x10, 0x02, 0x08; check 0x01's result is
 // ignored, a non-zero low byte of 0x04, 0x10 or 0x02 ends the check; a reaction blocks every check.
@@ -234,8 +236,9 @@ TEST(TvsP29aCpuDecision, LadderABands) {
         bool toward;
         uint16_t pressed;
     } rows[] = {
-        {"below 56.0", 0x37FFFF, true, 4}, {"56.0", 0x380000, false, 1}, {"64.0", 0x400000, true, 1},
-        {"80.0", 0x500000, true, 4},       {"96.0", 0x600000, false, 4}, {"just below 128.0", 0x7FFFFF, false, 4},
+        {"below 56.0", 0x37FFFF, true, 4}, {"56.0", 0x380000, false, 1},
+        {"64.0", 0x400000, true, 1},       {"80.0", 0x500000, true, 4},
+        {"96.0", 0x600000, false, 4},      {"just below 128.0", 0x7FFFFF, false, 4},
     };
     for (uint32_t entry : {0x06084EFCu, 0x06086CACu}) {
         for (const auto &r : rows) {
