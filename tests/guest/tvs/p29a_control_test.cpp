@@ -303,7 +303,33 @@ TEST(TvsP29aCpuDecision, Kind8778Rules) {
         uint16_t held, pressed, changed;
         uint32_t slot;  // offset of the flag set (0: none)
         bool turns;
+        int16_t gauge = 0;
+        uint32_t dz = 0;
+        uint8_t facing = 0;
     } rows[] = {
+        {"ladder A below 56.0", 0x37FFFF, 0, 0, 0, {1}, 0x80, 4, 0, 0, true},
+        {"ladder A at 56.0", 0x380000, 0, 0, 0, {1}, 0, 1, 0, 0, true},
+        {"ladder A at 64.0", 0x400000, 0, 0, 0, {1}, 0x80, 1, 0, 0, true},
+        {"ladder A at 80.0", 0x500000, 0, 0, 0, {1}, 0, 4, 0, 0, true},
+        {"ladder A at 96.0", 0x600000, 0, 0, 0, {1}, 0x80, 4, 0, 0, true},
+        {"ladder A at 128.0: slot 16 by facing",
+         0x800000,
+         0,
+         0,
+         0,
+         {1, 0},
+         0,
+         0,
+         0x1000,
+         358,
+         false,
+         65,
+         0,
+         1},
+        {"other line: slot 11 and a turn", 0x3FFFFF, 0, 0, 0, {0}, 0, 0, 0x1000, 334, true, 65, 0x100001},
+        {"other line: slot 8 by facing", 0x7FFFFF, 0, 0, 0, {0}, 0, 0, 0x1000, 326, false, 65, 0x100001, 1},
+        {"other line: slot 14 at gauge 17", 0xFFFFFF, 0, 0, 0, {0}, 0, 0, 0x1000, 346, false, 17, 0x100001},
+        {"other line: gauge 16 gives nothing", 0xFFFFFF, 0, 0, 0, {}, 0, 0, 0, 0, false, 16, 0x100001},
         {"ladder B below 64.0: slot 14", 0x3FFFFF, 0, 0, 0, {0}, 0, 0, 1, 346, false},
         {"ladder B at 64.0", 0x400000, 0, 0, 0, {0}, 0x20, 1, 0, 0, true},
         {"ladder B at 80.0: toward-down", 0x500000, 0, 0, 0, {0}, 0xA0, 4, 0, 0, true},
@@ -317,13 +343,24 @@ TEST(TvsP29aCpuDecision, Kind8778Rules) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
         tvs_stub_arith(f);
-        f.stub_ret(0x06070428, 1);
         int turns = 0;
-        f.stub(0x060703CE, [&](sh2_ctx &) { ++turns; });
-        f.random_script(std::initializer_list<uint32_t>{0, 0, 0});
+        f.stub(0x060703CE, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], F);
+            EXPECT_EQ(c.r[5], N);
+            ++turns;
+        });
+        f.stub(0x06070428, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], F);
+            c.r[0] = 1;
+        });
+        std::vector<uint32_t> script = r.draws;
+        script.resize(3);
+        f.random_script({script[0], script[1], script[2]});
         f.put32(CTL + 8, F);
         f.put32(CTL + 16, N);
-        f.put16(F + 246, 0);
+        f.put16(F + 246, (uint16_t)r.gauge);
+        f.put32(N + 132, r.dz);
+        f.put8(F + 187, r.facing);
         f.put32(F + 124, 0x1000000);
         f.put32(N + 124, 0x1000000 + r.dx);
         f.put32(F + 128, (uint32_t)r.f_y);
