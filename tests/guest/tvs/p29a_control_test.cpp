@@ -338,6 +338,7 @@ TEST(TvsP29aCpuDecision, Kind8778Rules) {
         {"opponent above, farther up", 0x100000, 0, -0x700000, 0, {}, 0, 0, 4, 334, true},
         {"opponent high above: the air rules", 0x100000, 0, -0x900000, 0, {}, 0, 0, 0, 0, false},
         {"fighter above: no turn", 0x300000, -0x500000, 0, 0, {}, 0, 1, 0, 0, false},
+        {"fighter farther above: no turn", 0x500000, -0x700000, 0, 0, {}, 0, 4, 0, 0, false},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);

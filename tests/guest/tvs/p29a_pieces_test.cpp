@@ -93,6 +93,7 @@ TEST(TvsP29aPieces, StarterPieces) {
         f.put32(F + 120, 0x5000);
         f.put32(F + 212, 0x888);
         f.put8(F + 272, 1);
+        f.fill(F, F + 4, 0x55);
         f.c.r[14] = F;
         f.c.r[0] = r.r0;
         f.c.r[2] = r.r2;
@@ -108,6 +109,7 @@ TEST(TvsP29aPieces, StarterPieces) {
         EXPECT_EQ(f.get32(F + 128), r.y);
         EXPECT_EQ(f.get32(F + 212), r.momentum);
         EXPECT_EQ(r2_calls, r.calls_r2 ? std::vector<uint32_t>{F} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.get32(F), 0x55555555u);  // no field past the starter's own
     }
 }
 
@@ -159,6 +161,7 @@ TEST(TvsP29aPieces, DiveTrailTail) {
         f.stub(0x0607959A, [&](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], REQUEST);
             trail.push_back({f.get32(REQUEST + 4), f.get32(REQUEST + 8)});
+            c.r[4] = 0;  // a spawner's R4 does not survive it
         });
         int sparks = 0;
         std::vector<uint32_t> sounds;
