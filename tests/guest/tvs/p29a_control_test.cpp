@@ -380,4 +380,42 @@ TEST(TvsP29aCpuDecision, Kind8778Rules) {
     }
 }
 
+// The slot rules of the kinds 8438 / 8F38 decision on the ground: ladder B's slot 20 below 56.0 (no
+// draw), ladder A's slot 14 below 384.0 on a 1-in-16 draw, and the failed draw passing on.
+TEST(TvsP29aCpuDecision, GroundSlotRules) {
+    struct {
+        const char *name;
+        uint32_t dx, d0, d1;
+        int draws;
+        uint16_t changed;
+        uint32_t slot;
+    } rows[] = {
+        {"ladder B below 56.0: slot 20", 0x37FFFF, 0, 0, 1, 4, 370},
+        {"ladder A below 384.0: slot 14", 0x1000000, 1, 0, 2, 4, 346},
+        {"ladder A below 384.0, draw fails", 0x1000000, 1, 1, 2, 0, 0},
+    };
+    for (uint32_t entry : {0x06084EFCu, 0x06086CACu}) {
+        for (const auto &r : rows) {
+            SCOPED_TRACE(r.name);
+            SCOPED_TRACE(entry);
+            guest_fixture f(&tvs_module);
+            tvs_stub_arith(f);
+            f.stub_ret(0x06070428, 1);
+            f.stub(0x060703CE);
+            f.random_script({r.d0, r.d1});
+            f.put32(CTL + 8, F);
+            f.put32(CTL + 16, N);
+            f.put32(F + 124, 0x1000000);
+            f.put32(N + 124, 0x1000000 + r.dx);
+            f.c.r[4] = CTL;
+            f.run(entry);
+            EXPECT_EQ(f.get16(F + 422), r.changed);
+            if (r.slot) {
+                EXPECT_EQ(f.get8(F + r.slot), 1u);
+            }
+            EXPECT_EQ(f.draws(), r.draws);
+        }
+    }
+}
+
 }  // namespace
