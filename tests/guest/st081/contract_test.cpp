@@ -18,6 +18,7 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_control.inc"
 #include "contract_setup_events.inc"
+#include "contract_setup_fighter_a.inc"
 #include "contract_setup_script.inc"
 
 const std::vector<sh2_contract> st081_rows = {
@@ -25,6 +26,7 @@ const std::vector<sh2_contract> st081_rows = {
 #include "contract_rows_control.inc"
 #include "contract_rows_entry.inc"
 #include "contract_rows_events.inc"
+#include "contract_rows_fighter_a.inc"
 #include "contract_rows_script.inc"
 };
 
