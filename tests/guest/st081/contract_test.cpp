@@ -8,6 +8,7 @@
 #include "guest/st081/module.h"
 #include "guest/game/game.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_setter.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/st081.h"
 #include "harness/guest_fixture.h"
@@ -17,11 +18,13 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_events.inc"
+#include "contract_setup_fighter_b.inc"
 
 const std::vector<sh2_contract> st081_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_entry.inc"
 #include "contract_rows_events.inc"
+#include "contract_rows_fighter_b.inc"
 };
 
 TEST(St081Contract, EveryTableEntry) {
