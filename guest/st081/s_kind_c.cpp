@@ -246,7 +246,7 @@ SH2_ENTRY void st081_0609DF54(sh2_ctx *c) {
 }
 // 0609DF80: action 64, then the shared tail.
 SH2_ENTRY void st081_0609DF80(sh2_ctx *c) {
-    push_saves(c, STAGE_SETTER_SAVES);
+    push_saves(c, st081::SAVES_0609DEB2);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606C5F0, 0x0609DF8Au);
     c->r[4] = c->r[14];
@@ -259,12 +259,12 @@ SH2_ENTRY void st081_0609DF96(sh2_ctx *c) {
     wr8(c->r[14] + act::MOTION, 2);
     wr8(c->r[14] + act::CROUCH, 0);
     wr32(c->r[14] + act::CARRY, 0);
-    pop_saves(c, STAGE_SETTER_SAVES);
+    pop_saves(c, st081::SAVES_0609DEB2);
     RTS(c);
 }
 // 0609DFAC: action 184 standing on the floor level, then the shared tail with R4 = 0, R0 = 272.
 SH2_ENTRY void st081_0609DFAC(sh2_ctx *c) {
-    push_saves(c, STAGE_SETTER_SAVES);
+    push_saves(c, st081::SAVES_0609DEB2);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606C5F0, 0x0609DFB6u);
     c->r[4] = c->r[14];
@@ -281,7 +281,7 @@ SH2_ENTRY void st081_0609DFAC(sh2_ctx *c) {
 // 0609DFD6: R4 stored at the actor R14 + R0 - 60; R14 and PR popped.
 SH2_ENTRY void st081_0609DFD6(sh2_ctx *c) {
     wr32(c->r[14] + c->r[0] - 60, c->r[4]);
-    pop_saves(c, STAGE_SETTER_SAVES);
+    pop_saves(c, st081::SAVES_0609DEB2);
     RTS(c);
 }
 SH2_ENTRY void st081_0609E00C(sh2_ctx *c) {
@@ -296,7 +296,7 @@ SH2_ENTRY void st081_0609E07C(sh2_ctx *c) {
 // 0609E0BA: action 216 in motion mode 29 (no carried speed, written before the reset), then the shared
 // tail with R2 = the X speed 8.0 and R0 = its offset.
 SH2_ENTRY void st081_0609E0BA(sh2_ctx *c) {
-    push_saves(c, STAGE_SETTER_SAVES);
+    push_saves(c, st081::SAVES_0609DEB2);
     c->r[14] = c->r[4];
     wr32(c->r[14] + act::CARRY, 0);
     c->r[4] = c->r[14];
@@ -313,20 +313,20 @@ SH2_ENTRY void st081_0609E0BA(sh2_ctx *c) {
 // 0609E0E8: R2 stored at the actor R14 + R0; R14 and PR popped.
 SH2_ENTRY void st081_0609E0E8(sh2_ctx *c) {
     wr32(c->r[14] + c->r[0], c->r[2]);
-    pop_saves(c, STAGE_SETTER_SAVES);
+    pop_saves(c, st081::SAVES_0609DEB2);
     RTS(c);
 }
 
 // 0609E23A: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
 SH2_ENTRY void st081_0609E23A(sh2_ctx *c) {
-    push_saves(c, STAGE_SETTER_SAVES);
+    push_saves(c, st081::SAVES_0609DEB2);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x0609E244u);
     GCALL_ARGS(c, game::F_0606925C, 0x0609E24Eu, c->r[14], st081::CMD_C_SLOT8, 8);
     c->r[4] = c->r[14];
     c->r[5] = st081::CMD_C_SLOT9;
     c->r[6] = 9;
-    pop_saves(c, STAGE_SETTER_SAVES);
+    pop_saves(c, st081::SAVES_0609DEB2);
     GJUMP(c, game::F_0606925C);
 }
 
@@ -526,20 +526,20 @@ done:
 
 // 0609E718: the motion routine of the mode, then the asked-for second dispatch.
 SH2_ENTRY void st081_0609E718(sh2_ctx *c) {
-    push_saves(c, STAGE_SETTER_SAVES);
+    push_saves(c, st081::SAVES_0609DEB2);
     c->r[14] = c->r[4];
-    kind_cd_motion(c, STAGE_SETTER_SAVES, HOOKS_C);
+    kind_cd_motion(c, st081::SAVES_0609DEB2, HOOKS_C);
 }
 
 // 0609E776: a pending reaction in actions 64 to 66 lowers the +254 of the actor at +204 by 4; then action
 // 192 from actions 96 to 98 and the pending reaction (184: the kind's own setter).
 SH2_ENTRY void st081_0609E776(sh2_ctx *c) {
-    push_saves(c, STAGE_SETTER_SAVES);
+    push_saves(c, st081::SAVES_0609DEB2);
     c->r[14] = c->r[4];
     const uint32_t action = rd8(c->r[14] + act::ACTION);
     if (rd8(c->r[14] + act::REACTION) != 0 && action >= 64 && action <= 66) {
         const uint32_t other = rd32(c->r[14] + act::HITTER);
         if (other != 0) wr16(other + act::SCORE, (uint16_t)(rd16(other + act::SCORE) - 4));
     }
-    kind_cd_reaction(c, STAGE_SETTER_SAVES, st081::F_0609DFAC, 0x0609E7B6u);
+    kind_cd_reaction(c, st081::SAVES_0609DEB2, st081::F_0609DFAC, 0x0609E7B6u);
 }

@@ -69,7 +69,7 @@ SH2_ENTRY void st081_0609F1C0(sh2_ctx *c) {
 }
 // 0609F1F8: action 169 in motion mode 28 (the speed carried first), then its continuation with R3 = 4.0.
 SH2_ENTRY void st081_0609F1F8(sh2_ctx *c) {
-    push_saves(c, STAGE_SETTER_SAVES);
+    push_saves(c, st081::SAVES_0609DEB2);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606C62E, 0x0609F202u);
     c->r[4] = c->r[14];
@@ -88,7 +88,7 @@ SH2_ENTRY void st081_0609F224(sh2_ctx *c) {
     wr32(c->r[14] + act::VX, c->r[3]);
     wr32(c->r[14] + act::AX, 0xFFFFC000u);
     c->r[4] = c->r[14];
-    pop_saves(c, STAGE_SETTER_SAVES);
+    pop_saves(c, st081::SAVES_0609DEB2);
     GJUMP(c, game::F_0606C66E);
 }
 SH2_ENTRY void st081_0609F236(sh2_ctx *c) {
@@ -127,14 +127,14 @@ SH2_ENTRY void st081_0609F392(sh2_ctx *c) {
 
 // 0609F3B4: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
 SH2_ENTRY void st081_0609F3B4(sh2_ctx *c) {
-    push_saves(c, STAGE_SETTER_SAVES);
+    push_saves(c, st081::SAVES_0609DEB2);
     c->r[14] = c->r[4];
     GCALL(c, game::F_0606CE6E, 0x0609F3BEu);
     GCALL_ARGS(c, game::F_0606925C, 0x0609F3C8u, c->r[14], st081::CMD_C_SLOT8, 8);
     c->r[4] = c->r[14];
     c->r[5] = st081::CMD_C_SLOT9;
     c->r[6] = 9;
-    pop_saves(c, STAGE_SETTER_SAVES);
+    pop_saves(c, st081::SAVES_0609DEB2);
     GJUMP(c, game::F_0606925C);
 }
 
@@ -199,7 +199,7 @@ SH2_ENTRY void st081_0609F734(sh2_ctx *c) {
 // 0609F77E: nothing while a reaction is pending; a walking or dashing actor takes action 32 one time in
 // 1024; otherwise the checks the check flags select.
 SH2_ENTRY void st081_0609F77E(sh2_ctx *c) {
-    const sh2_saves &S = STAGE_SETTER_SAVES;
+    const sh2_saves &S = st081::SAVES_0609DEB2;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::REACTION);
@@ -264,9 +264,9 @@ SH2_ENTRY void st081_0609F82C(sh2_ctx *c) {
 // 0609F93C: both stun halfwords to 9999, then action 192 from actions 96 to 98 and the pending reaction
 // (184: the kind's own setter).
 SH2_ENTRY void st081_0609F93C(sh2_ctx *c) {
-    push_saves(c, STAGE_SETTER_SAVES);
+    push_saves(c, st081::SAVES_0609DEB2);
     c->r[14] = c->r[4];
     wr16(c->r[14] + act::STUN_MAX, 9999);
     wr16(c->r[14] + act::STUN, 9999);
-    kind_cd_reaction(c, STAGE_SETTER_SAVES, st081::F_0609F11C, 0x0609F96Au);
+    kind_cd_reaction(c, st081::SAVES_0609DEB2, st081::F_0609F11C, 0x0609F96Au);
 }

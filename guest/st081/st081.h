@@ -176,6 +176,7 @@ constexpr sh2_saves SAVES_0609D526{14, 13, 12, 11, SH2_PR};  // then a word for 
 constexpr sh2_saves SAVES_0609D69C{SH2_PR};                  // then a word for the held word
 constexpr sh2_saves SAVES_0609D746{14, 13, 12, 11, SH2_PR};  // then a word for the changed word
 constexpr sh2_saves SAVES_0609D8A8{14, SH2_PR};              // fighter B: dispatch, motion and reaction steps
+constexpr sh2_saves SAVES_0609DEB2{14, SH2_PR};              // kinds C and D: setters, recognisers, steps
 constexpr sh2_saves SAVES_0609E25C{14};
 constexpr sh2_saves SAVES_0609E3E8{14, 13, 12, 11, SH2_PR};  // kinds C and D: attack checks
 constexpr sh2_saves SAVES_0609E574{SH2_PR};                  // then a word for the held word
