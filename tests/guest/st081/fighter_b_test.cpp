@@ -87,7 +87,8 @@ TEST(St081FighterB, ReactionStep) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         fb k;
-        k.stub_all({game::F_0606B144, game::F_06069540, 0x0609C866});
+        k.stub_all({game::F_06069540, 0x0609C866});
+        k.f.stub(game::F_0606B144, [](sh2_ctx &c) { c.r[4] = 0; });  // a callee leaves R4 changed
         k.f.put8(A + act::ACTION, r.action);
         k.f.put32(A + act::AX, r.ax);
         k.f.put16(A + act::PRESSED, r.pressed);
@@ -402,6 +403,8 @@ TEST(St081FighterB, BlastCharging) {
         const auto parts = calls_to(k.f, game::F_060780CA);
         ASSERT_EQ(parts.size(), 2u);
         EXPECT_EQ(calls_to(k.f, game::F_0606F9C2).size(), 4u);
+        for (const call_rec &e : calls_to(k.f, game::F_0606F9C2))
+            EXPECT_EQ(gt_hex(e.r[4]), gt_hex(game::EFFECT_REQUEST));
         ASSERT_EQ(calls_to(k.f, k0::F_06009764).size(), 1u);
         EXPECT_EQ(calls_to(k.f, k0::F_06009764)[0].r[4], 0x345u);  // the draw's low 10 bits
         EXPECT_EQ(calls_to(k.f, k0::F_06009772)[0].r[4], 0x345u);
@@ -473,6 +476,8 @@ TEST(St081FighterB, BlastReleaseAndEnd) {
         EXPECT_EQ(k.f.get8(A + act::FRAME), r.frame_after);
         if (!calls_to(k.f, k0::F_060082B4).empty()) {
             EXPECT_EQ(calls_to(k.f, k0::F_060082B4)[0].r[4], 29u);
+            ASSERT_EQ(calls_to(k.f, game::F_0606CDB8).size(), 1u);
+            EXPECT_EQ(calls_to(k.f, game::F_0606CDB8)[0].r[4], O + 196);
             EXPECT_EQ(k.f.get8(O + act::ACTION), 15);
             EXPECT_EQ(k.f.get8(O + act::MOTION), 43);
             EXPECT_EQ(k.f.get16(O + act::SCALE), 68);

@@ -373,7 +373,8 @@ TEST(St081KindCD, ReactionSteps) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         rig k;
-        k.stub_all({game::F_06069540, game::F_0606B144, 0x0609DFAC, 0x0609F11C});
+        k.stub_all({game::F_06069540, 0x0609DFAC, 0x0609F11C});
+        k.f.stub(game::F_0606B144, [](sh2_ctx &c) { c.r[4] = 0; });  // a callee leaves R4 changed
         k.f.put16(OTHER + act::SCORE, 100);
         k.f.put8(A + act::ACTION, r.action);
         k.f.put8(A + act::REACTION, r.reaction);
@@ -382,6 +383,7 @@ TEST(St081KindCD, ReactionSteps) {
         k.f.put16(A + act::PRESSED, r.pressed);
         k.run(r.entry);
         EXPECT_EQ(k.called(), r.calls);
+        EXPECT_EQ(gt_hex(k.f.calls.back().r[4]), gt_hex(A));
         EXPECT_EQ(k.f.get16(OTHER + act::SCORE), r.score_after);
         const bool d = r.entry == 0x0609F93C;
         EXPECT_EQ(k.f.get16(A + act::STUN), d ? 9999 : 0);
