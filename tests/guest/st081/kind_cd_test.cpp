@@ -405,12 +405,14 @@ TEST(St081KindCD, MotionSteps) {
     for (const row &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry) + " mode " + std::to_string(r.mode));
         rig k;
-        k.stub_all(
-            {0x0609E0F0, 0x0609E1FC, 0x0609E64C, 0x0609F2AA, 0x0609F314, 0x0609F77E, game::F_0606943C});
+        k.stub_all({0x0609E64C, 0x0609F77E});
+        for (uint32_t a : {0x0609E0F0u, 0x0609E1FCu, 0x0609F2AAu, 0x0609F314u, game::F_0606943C})
+            k.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0; });  // a mode leaves R4 changed
         k.f.put8(A + act::MOTION, r.mode);
         k.f.put8(A + act::RERUN, r.rerun);
         k.run(r.entry);
         EXPECT_EQ(k.called(), r.calls);
+        EXPECT_EQ(gt_hex(k.f.calls.back().r[4]), gt_hex(A));
         EXPECT_EQ(k.f.get8(A + act::RERUN), r.rerun == 1 ? 0 : r.rerun);
     }
 }
@@ -458,7 +460,9 @@ TEST(St081KindCD, KindDEffectOfAction12) {
         }
         EXPECT_EQ(calls_to(k.f, game::F_0606CD5C).size(), r.made ? 1u : 0u);
         if (r.made) {
+            EXPECT_EQ(calls_to(k.f, game::F_0606CCFC)[0].r[4], O);
             EXPECT_EQ(calls_to(k.f, game::F_0606CD04)[0].r[4], O + 76);
+            EXPECT_EQ(calls_to(k.f, game::F_0606CD3A)[0].r[4], O + 100);
             EXPECT_EQ(calls_to(k.f, game::F_0606CD5C)[0].r[4], O + 120);
             EXPECT_EQ(gt_hex(k.f.get32(O + act::X)), "00110000");
             EXPECT_EQ(gt_hex(k.f.get32(O + act::HEIGHT)), "00220000");
@@ -471,6 +475,23 @@ TEST(St081KindCD, KindDEffectOfAction12) {
         } else {
             EXPECT_EQ(k.f.get32(O + act::X), 0x77777777u);
         }
+    }
+}
+
+// Both kinds' input steps: the standard recognisers, then slots 8 and 9 with their tables.
+TEST(St081KindCD, InputSteps) {
+    for (uint32_t entry : {0x0609E23Au, 0x0609F3B4u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        rig k;
+        k.stub_all({game::F_0606CE6E, game::F_0606925C});
+        k.run(entry);
+        ASSERT_EQ(k.called(), (std::vector<uint32_t>{game::F_0606CE6E, game::F_0606925C, game::F_0606925C}));
+        EXPECT_EQ(k.f.calls[0].r[4], A);
+        EXPECT_EQ(gt_hex(k.f.calls[1].r[5]), "06092E1E");
+        EXPECT_EQ(k.f.calls[1].r[6], 8u);
+        EXPECT_EQ(gt_hex(k.f.calls[2].r[5]), "06092E42");
+        EXPECT_EQ(k.f.calls[2].r[6], 9u);
+        EXPECT_EQ(k.f.calls[2].r[4], A);
     }
 }
 
