@@ -70,7 +70,8 @@ TEST(St081KindCD, Setters) {
         SCOPED_TRACE(gt_hex(r.entry));
         rig k;
         k.f.fill(A, A + 440, 0xEE);
-        k.stub_all({game::F_0606C5F0, game::F_0606C612, game::F_0606C62E, game::F_0606C66E});
+        k.stub_all({game::F_0606C612, game::F_0606C62E, game::F_0606C66E});
+        k.f.stub(game::F_0606C5F0, [](sh2_ctx &c) { c.r[4] = 0; });  // a callee leaves R4 changed
         k.f.put32(A + act::FLOOR, 0x00500000);
         k.run(r.entry);
         std::vector<uint32_t> want;
