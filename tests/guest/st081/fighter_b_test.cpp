@@ -270,6 +270,7 @@ TEST(St081FighterB, AttackDecision) {
         k.f.put32(game::BOX_REQUEST, 0xA5A5A5A5u);
         k.run(0x0609D526);
         EXPECT_EQ(k.called(), r.calls);
+        for (const call_rec &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         EXPECT_EQ(k.f.c.r[0], r.r0);
         EXPECT_EQ(k.f.get8(A + act::FACING), r.facing < 0 ? 0x55 : r.facing);
         for (uint32_t s : {2u, 3u, 4u}) {
@@ -346,6 +347,7 @@ TEST(St081FighterB, SpecialDecision) {
         {"charged 14", {14, 15}, 0x1000, 0x0609CA70, 0, {14}},
         {"charged 15", {15}, 0x1000, 0x0609CA70, 1, {15}},
         {"nothing", {}, 0x1005, 0, -1, {}},
+        {"slot 14 waits for a button", {14}, 0x0002, 0, -1, {}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -388,7 +390,12 @@ TEST(St081FighterB, BlastCharging) {
         k.f.random_script({0x12345});
         k.f.stub_ret(k0::F_06009764, 0x3FF);  // 1023 / 512 = 1, truncated
         k.f.stub_ret(k0::F_06009772, 0xFFFFFE00u);
-        k.stub_all({game::F_060780CA, game::F_0606F9C2, game::F_0606D428});
+        k.stub_all({game::F_0606F9C2, game::F_0606D428});
+        std::vector<std::vector<uint32_t>> made;  // each particle's X, height, depth, size, action
+        k.f.stub(game::F_060780CA, [&](sh2_ctx &c) {
+            made.push_back({k.f.get32(c.r[4] + 4), k.f.get32(c.r[4] + 8), k.f.get32(c.r[4] + 12),
+                            k.f.get16(c.r[4] + 42), k.f.get8(c.r[4] + 52), k.f.get16(c.r[4] + 46)});
+        });
         k.f.put8(A + act::FRAME, 1);
         k.f.put16(A + act::FRAME_TIMER, r.timer);
         k.f.put16(A + act::SCALE, 0x100);
@@ -400,8 +407,9 @@ TEST(St081FighterB, BlastCharging) {
         k.f.put16(A + act::DEPTH_BIAS, 10);
         k.f.put16(A + act::PRESSED, r.pressed);
         k.run(0x0609CEB0);
-        const auto parts = calls_to(k.f, game::F_060780CA);
-        ASSERT_EQ(parts.size(), 2u);
+        ASSERT_EQ(made.size(), 2u);
+        EXPECT_EQ(made[0], (std::vector<uint32_t>{0x013C0000, 0x00540000, 0x00300000, 64, 11, 9}));
+        EXPECT_EQ(made[1], (std::vector<uint32_t>{0x013C4000, 0x00544000, 0x00300000, 64, 9, 10}));
         EXPECT_EQ(calls_to(k.f, game::F_0606F9C2).size(), 4u);
         for (const call_rec &e : calls_to(k.f, game::F_0606F9C2))
             EXPECT_EQ(gt_hex(e.r[4]), gt_hex(game::EFFECT_REQUEST));

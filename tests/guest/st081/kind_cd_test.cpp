@@ -190,6 +190,7 @@ TEST(St081KindCD, KindCGroundControl) {
         {"turn to 0", 0x0080, 16, 1, 0, game::F_0606AAAC, 0},
         {"facing 2 never turns", 0x00C0, 16, 2, 0, 0, 2},
         {"low turn", 0x0080, 20, 1, 1, game::F_0606AAF4, 0},
+        {"low turn to 1", 0x0040, 20, 0, 1, game::F_0606AAF4, 1},
         {"no low turn in 19, rise", 0x0080, 19, 1, 1, game::F_0606AA84, 1},
         {"crouch", 0x0020, 16, 0, 0, game::F_0606AA5C, 0},
         {"crouching stays", 0x0020, 20, 0, 0, 0, 0},
@@ -211,6 +212,35 @@ TEST(St081KindCD, KindCGroundControl) {
         k.run(0x0609E25C);
         EXPECT_EQ(k.called(), r.setter ? std::vector<uint32_t>{r.setter} : std::vector<uint32_t>{});
         EXPECT_EQ(k.f.get8(A + act::FACING), r.facing_after);
+    }
+}
+
+// Kind C's ground control from its inner entries (R14 pushed): the crouch test on, and the walk test of
+// facing 0; each reads the pad word, the action and the facing itself.
+TEST(St081KindCD, KindCGroundControlInnerEntries) {
+    struct row {
+        uint32_t entry;
+        uint16_t held;
+        uint8_t action, facing, stance;
+        uint32_t setter;
+    } rows[] = {{0x0609E36E, 0x0020, 16, 0, 0, game::F_0606AA5C},
+                {0x0609E36E, 0x0040, 16, 1, 0, game::F_0606AB1C},
+                {0x0609E36E, 0x0080, 16, 1, 0, 0},
+                {0x0609E3AE, 0x0080, 16, 0, 0, game::F_0606AB1C},
+                {0x0609E3AE, 0x0000, 22, 0, 0, game::F_0606AA00}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry) + " " + gt_hex(r.held));
+        rig k;
+        k.stub_all({game::F_0606AA5C, game::F_0606AB1C, game::F_0606AA00});
+        k.f.push_arg(k.f.c.r[14]);
+        k.f.put16(A + act::HELD, r.held);
+        k.f.put8(A + act::ACTION, r.action);
+        k.f.put8(A + act::FACING, r.facing);
+        k.f.put8(A + act::CROUCH, r.stance);
+        k.f.c.r[4] = A;
+        k.f.c.r[7] = 0x55;
+        EXPECT_EQ(gt_hex(k.f.run_raw(r.entry)), gt_hex(k.f.c.pr));
+        EXPECT_EQ(k.called(), r.setter ? std::vector<uint32_t>{r.setter} : std::vector<uint32_t>{});
     }
 }
 
@@ -248,7 +278,8 @@ TEST(St081KindCD, AttackChecks) {
             rig k;
             k.stub_all({0x0609DEB2, 0x0609DEE8, 0x0609E00C, 0x0609E044, 0x0609E07C, 0x0609F07A, 0x0609F0B0,
                         0x0609F150, 0x0609F1C0, 0x0609F1F8, game::F_0606AF70, game::F_0606AF0C,
-                        game::F_0606AFA2, game::F_0606AF3E, game::F_0606B058, game::F_0606E0E0});
+                        game::F_0606AFA2, game::F_0606B058, game::F_0606E0E0});
+            k.f.stub(game::F_0606AF3E, [](sh2_ctx &c) { c.r[4] = 0; });  // a callee leaves R4 changed
             k.f.put8(A + act::ACTION, r.action);
             k.f.put8(A + act::FACING, 0x55);
             for (uint32_t s : r.slots) k.done(s);
@@ -274,6 +305,7 @@ TEST(St081KindCD, AttackChecks) {
                 const uint16_t words[9] = {8, 0xFFE2, 0, 32, 4, 8, 0, 0, 0};
                 for (int i = 0; i < 9; ++i) EXPECT_EQ(k.f.get16(b + 6 + 2 * i), words[i]) << i;
                 EXPECT_EQ(gt_hex(k.f.calls.back().r[5]), "0609793C");
+                EXPECT_EQ(gt_hex(k.f.calls.back().r[4]), gt_hex(A));
             }
         }
     }
