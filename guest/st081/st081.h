@@ -31,6 +31,18 @@ constexpr uint32_t PRE_BASE = 0x06098874u;
 constexpr uint32_t STEP_CASES = 0x06098E04u;  // s16 x 84: motion case of each kind, from STEP_BASE
 constexpr uint32_t STEP_BASE = 0x06098DF4u;
 
+// Parameter blocks and command tables in GAME.BIN's data that the fighter kinds name.
+constexpr uint32_t PARAMS_C = 0x0609358Cu;      // kind C's actor_params block
+constexpr uint32_t CMD_B_SLOT8 = 0x06092C50u;   // fighter B's command tables: slot 8
+constexpr uint32_t CMD_B_SLOT10 = 0x06092CECu;  // slot 10
+constexpr uint32_t CMD_B_SLOT11 = 0x06092CFEu;  // slot 11
+constexpr uint32_t CMD_B_SLOT12 = 0x06092D52u;  // slot 12
+constexpr uint32_t CMD_B_SLOT13 = 0x06092D82u;  // slot 13 (GAME.BIN's slot-6 table)
+constexpr uint32_t CMD_B_SLOT14 = 0x06092E96u;  // slot 14
+constexpr uint32_t CMD_B_SLOT15 = 0x06092EAEu;  // slot 15
+constexpr uint32_t CMD_C_SLOT8 = 0x06092E1Eu;   // kinds C and D's command tables: slot 8
+constexpr uint32_t CMD_C_SLOT9 = 0x06092E42u;   // slot 9
+
 // The event hook's step table of event mode 2: s16 x 12, offsets from MODE2_BASE.
 constexpr uint32_t MODE2_STEPS = 0x060998E4u;
 constexpr uint32_t MODE2_BASE = 0x060998B4u;
@@ -74,19 +86,97 @@ constexpr uint32_t F_0609BFE0 = 0x0609BFE0u;  // kind of case 20: motion routine
 constexpr uint32_t F_0609C052 = 0x0609C052u;  // kind of case 20: reaction step
 constexpr uint32_t F_0609C3D8 = 0x0609C3D8u;  // control task of kind 20: the close-range decision
 constexpr uint32_t F_0609C7A4 = 0x0609C7A4u;  // kind of case 11: set-up (parameters 0609370C)
+constexpr uint32_t F_0609C7B2 = 0x0609C7B2u;  // fighter B: action 23 (dash)
+constexpr uint32_t F_0609C7E4 = 0x0609C7E4u;  // fighter B: action 24 (back hop)
+constexpr uint32_t F_0609C81E = 0x0609C81Eu;  // fighter B: action 161, the facing from the pad
+constexpr uint32_t F_0609C866 = 0x0609C866u;  // fighter B: action 184 on the floor level
+constexpr uint32_t F_0609C89A = 0x0609C89Au;  // fighter B: action 216 (leap)
+constexpr uint32_t F_0609C92C = 0x0609C92Cu;  // fighter B: action 217 (leap)
+constexpr uint32_t F_0609C976 = 0x0609C976u;  // fighter B: action 218 (slide)
+constexpr uint32_t F_0609C9AA = 0x0609C9AAu;  // fighter B: action 219 (slide)
+constexpr uint32_t F_0609C9DE = 0x0609C9DEu;  // fighter B: action 222 at 3.0
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // fighter B: the setters' tail: stance R3, X speed R2
+constexpr uint32_t F_0609CA0C = 0x0609CA0Cu;  // fighter B: action 222 at 6.0
+constexpr uint32_t F_0609CA70 = 0x0609CA70u;  // fighter B: action 221 when 64 points are spent
+constexpr uint32_t F_0609CAAC = 0x0609CAACu;  // fighter B: motion mode 26 (the leap)
+constexpr uint32_t F_0609CBC4 = 0x0609CBC4u;  // fighter B: motion mode 27 (the braked slide)
+constexpr uint32_t F_0609CC28 = 0x0609CC28u;  // fighter B: motion mode 28 (the summoned pair)
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // fighter B mode 28: the frame-4 companion's fields
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // fighter B mode 28: the frame-6 companion's fields
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // fighter B mode 28: the companion's stats and sound
+constexpr uint32_t F_0609CEB0 = 0x0609CEB0u;  // fighter B: motion mode 29 (the charged blast)
+constexpr uint32_t F_0609D088 = 0x0609D088u;  // fighter B mode 29: the streaks and the charge
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  // fighter B mode 29: the blast's clearing
+constexpr uint32_t F_0609D24C = 0x0609D24Cu;  // fighter B mode 29: the blast's fields
+constexpr uint32_t F_0609D2FA = 0x0609D2FAu;  // fighter B mode 29: the release slide
 constexpr uint32_t F_0609D328 = 0x0609D328u;  // kind of case 11: command recognisers
+constexpr uint32_t F_0609D376 = 0x0609D376u;  // fighter B: ground-movement decision
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;  // fighter B: the walk test (T = stance 0)
+constexpr uint32_t F_0609D526 = 0x0609D526u;  // fighter B: attack decision
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  // fighter B: the attack decision's action 160
+constexpr uint32_t F_0609D69C = 0x0609D69Cu;  // fighter B: air decision
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  // fighter B: the air decision with down held
+constexpr uint32_t F_0609D718 = 0x0609D718u;  // fighter B: the air decision without down
+constexpr uint32_t F_0609D746 = 0x0609D746u;  // fighter B: special-move decision
 constexpr uint32_t F_0609D8A8 = 0x0609D8A8u;  // kind of case 11: check routine
 constexpr uint32_t F_0609D902 = 0x0609D902u;  // kind of case 11: motion routine
 constexpr uint32_t F_0609D96C = 0x0609D96Cu;  // kind of case 11: reaction step
 constexpr uint32_t F_0609DACC = 0x0609DACCu;  // control task of kind 11: the close-range decision
 constexpr uint32_t F_0609DEA4 = 0x0609DEA4u;  // kind of case 4: set-up (parameters 0609358C)
+constexpr uint32_t F_0609DEA8 =
+    0x0609DEA8u;  // kind C set-up: the shared tail (R3 at R4 + R0, 1.0 at R4 + R0 - 44)
+constexpr uint32_t F_0609DEB2 = 0x0609DEB2u;  // kind C: action 23 (dash)
+constexpr uint32_t F_0609DEE8 = 0x0609DEE8u;  // kind C: action 24 (back hop)
+constexpr uint32_t F_0609DF22 = 0x0609DF22u;  // kind C: action 32
+constexpr uint32_t F_0609DF54 = 0x0609DF54u;  // kind C: action 11
+constexpr uint32_t F_0609DF80 = 0x0609DF80u;  // kind C: action 64
+constexpr uint32_t F_0609DF96 = 0x0609DF96u;  // kind C: the setters' tail: mode 2, stance 0, no carried speed
+constexpr uint32_t F_0609DFAC = 0x0609DFACu;  // kind C: action 184 on the floor level
+constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;  // kind C: the setters' tail: R4 at R14 + R0 - 60
+constexpr uint32_t F_0609E00C = 0x0609E00Cu;  // kind C: action 168
+constexpr uint32_t F_0609E044 = 0x0609E044u;  // kind C: action 171
+constexpr uint32_t F_0609E07C = 0x0609E07Cu;  // kind C: action 169
+constexpr uint32_t F_0609E0BA = 0x0609E0BAu;  // kind C: action 216
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // kind C: the setters' tail: R2 at R14 + R0
+constexpr uint32_t F_0609E0F0 = 0x0609E0F0u;  // kind C: motion mode 26
+constexpr uint32_t F_0609E164 = 0x0609E164u;  // kind C: motion mode 27
+constexpr uint32_t F_0609E19A = 0x0609E19Au;  // kind C: motion mode 28
+constexpr uint32_t F_0609E1FC = 0x0609E1FCu;  // kind C: motion mode 29
 constexpr uint32_t F_0609E23A = 0x0609E23Au;  // kind of case 4: command recognisers
+constexpr uint32_t F_0609E25C = 0x0609E25Cu;  // kind C: ground control
+constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // kind C ground control: from the crouch test
+constexpr uint32_t F_0609E3AE = 0x0609E3AEu;  // kind C ground control: the walk test of facing 0
+constexpr uint32_t F_0609E3E8 = 0x0609E3E8u;  // kind C: attack check
+constexpr uint32_t F_0609E574 = 0x0609E574u;  // kind C: air attack check
+constexpr uint32_t F_0609E5E6 = 0x0609E5E6u;  // kind C: special check
 constexpr uint32_t F_0609E64C = 0x0609E64Cu;  // kind of case 4: check routine
 constexpr uint32_t F_0609E718 = 0x0609E718u;  // kind of case 4: motion routine
 constexpr uint32_t F_0609E776 = 0x0609E776u;  // kind of case 4: reaction step
 constexpr uint32_t F_0609ED34 = 0x0609ED34u;  // control task of kind 4: the close-range decision
 constexpr uint32_t F_0609F06C = 0x0609F06Cu;  // kind of case 5: set-up (parameters 0609374C)
+constexpr uint32_t F_0609F07A = 0x0609F07Au;  // kind D: action 23 (dash)
+constexpr uint32_t F_0609F0B0 = 0x0609F0B0u;  // kind D: action 24 (back hop)
+constexpr uint32_t F_0609F0EA = 0x0609F0EAu;  // kind D: action 32
+constexpr uint32_t F_0609F11C = 0x0609F11Cu;  // kind D: action 184 on the floor level
+constexpr uint32_t F_0609F150 = 0x0609F150u;  // kind D: action 168
+constexpr uint32_t F_0609F1C0 = 0x0609F1C0u;  // kind D: action 171
+constexpr uint32_t F_0609F1F8 = 0x0609F1F8u;  // kind D: action 169
+constexpr uint32_t F_0609F224 = 0x0609F224u;  // kind D: action 169's tail (R3 = the X speed)
+constexpr uint32_t F_0609F236 = 0x0609F236u;  // kind D: action 216
+constexpr uint32_t F_0609F26C = 0x0609F26Cu;  // kind D: motion mode 26
+constexpr uint32_t F_0609F282 = 0x0609F282u;  // kind D mode 26: move (R0 = 124, R6 = X) and end
+constexpr uint32_t F_0609F2AA = 0x0609F2AAu;  // kind D: motion mode 27
+constexpr uint32_t F_0609F314 = 0x0609F314u;  // kind D: motion mode 28
+constexpr uint32_t F_0609F328 = 0x0609F328u;  // kind D mode 28: move (R0 = 187, R5, R6) and end
+constexpr uint32_t F_0609F376 = 0x0609F376u;  // kind D: motion mode 29
+constexpr uint32_t F_0609F392 = 0x0609F392u;  // kind D mode 29: move (R0 = 187, R5, R6) and end
 constexpr uint32_t F_0609F3B4 = 0x0609F3B4u;  // kind of case 5: command recognisers
+constexpr uint32_t F_0609F3D6 = 0x0609F3D6u;  // kind D: GAME.BIN's standard ground control
+constexpr uint32_t F_0609F542 = 0x0609F542u;  // kind D: attack check
+constexpr uint32_t F_0609F5FC = 0x0609F5FCu;  // kind D attack check: the rows of a non-zero direction nibble
+constexpr uint32_t F_0609F65A = 0x0609F65Au;  // kind D attack check: the row of nibble 0x20
+constexpr uint32_t F_0609F6C2 = 0x0609F6C2u;  // kind D: air attack check
+constexpr uint32_t F_0609F734 = 0x0609F734u;  // kind D: special check
 constexpr uint32_t F_0609F77E = 0x0609F77Eu;  // kind of case 5: check routine
 constexpr uint32_t F_0609F82C = 0x0609F82Cu;  // kind of case 5: motion routine
 constexpr uint32_t F_0609F93C = 0x0609F93Cu;  // kind of case 5: reaction step
@@ -113,4 +203,19 @@ constexpr sh2_saves SAVES_0609B55C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr sh2_saves SAVES_0609BAEA{14};                                          // the movement check
 constexpr sh2_saves SAVES_0609BD7C{SH2_PR};                                      // the air-attack check
 constexpr sh2_saves SAVES_0609BE10{14, 13, SH2_PR};                              // the special-move check
+constexpr sh2_saves SAVES_0609C7B2{14, SH2_PR};                                  // every fighter B setter
+constexpr sh2_saves SAVES_0609CC28{14, 13, 12, SH2_PR, SH2_MACL};                // fighter B mode 28
+constexpr sh2_saves SAVES_0609CEB0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
+constexpr sh2_saves SAVES_0609D328{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609D376{14};
+constexpr sh2_saves SAVES_0609D526{14, 13, 12, 11, SH2_PR};  // then a word for the held directions
+constexpr sh2_saves SAVES_0609D69C{SH2_PR};                  // then a word for the held word
+constexpr sh2_saves SAVES_0609D746{14, 13, 12, 11, SH2_PR};  // then a word for the changed word
+constexpr sh2_saves SAVES_0609D8A8{14, SH2_PR};              // fighter B: dispatch, motion and reaction steps
+constexpr sh2_saves SAVES_0609DEB2{14, SH2_PR};              // kinds C and D: setters, recognisers, steps
+constexpr sh2_saves SAVES_0609E25C{14};
+constexpr sh2_saves SAVES_0609E3E8{14, 13, 12, 11, SH2_PR};  // kinds C and D: attack checks
+constexpr sh2_saves SAVES_0609E574{SH2_PR};                  // then a word for the held word
+constexpr sh2_saves SAVES_0609E5E6{14, 13, SH2_PR};  // kinds C and D: special checks, kind C's dispatch
+constexpr sh2_saves SAVES_0609F82C{14, 13, SH2_PR};  // kind D's motion step
 }  // namespace st081

@@ -1,0 +1,405 @@
+// Fighter B: its action setters, command recognisers, check dispatch, motion step and reaction step, and
+// the four decisions the dispatch runs (ground movement, specials, attacks, air moves). Its motion modes
+// 26 to 29 are in guest/st081/s_fighter_b_modes.cpp.
+#include "guest/common/records.h"
+#include "guest/common/stage_control.h"
+#include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
+#include "guest/st081/st081.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t done_of(uint32_t slot) {
+    return act::COMMANDS + 4 * slot + 2;
+}
+// The box of action 161: offset (8, -48, 0), sizes (32, 8, 8) and (32, 0, 0).
+constexpr uint16_t BOX_161[9] = {8, 0xFFD0u, 0, 32, 8, 8, 32, 0, 0};
+
+constexpr uint32_t DOWN = 0x0020u, DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u;
+
+const sh2_saves &SET = st081::SAVES_0609C7B2;
+
+}  // namespace
+
+// The action setters (R4 = the actor; R14 and PR saved): the carried speed kept first where the setter
+// asks, the action fields reset, the speeds cleared, then the action's fields; some turn the actor to
+// its held direction by a tail jump.
+SH2_ENTRY void st081_0609C7B2(sh2_ctx *c) {
+    stage_leaper_start(c, stage_leaper_starter(0, 0x0609C7B2u), SET);
+}
+SH2_ENTRY void st081_0609C7E4(sh2_ctx *c) {
+    stage_leaper_start(c, stage_leaper_starter(1, 0x0609C7E4u), SET);
+}
+// 0609C81E: action 161 (mode 21) with the carried speed kept and the air jumps cleared; the facing.
+SH2_ENTRY void st081_0609C81E(sh2_ctx *c) {
+    stage_leaper_start(c, stage_leaper_starter(2, 0x0609C81Eu), SET);
+}
+SH2_ENTRY void st081_0609C866(sh2_ctx *c) {
+    stage_leaper_start(c, stage_leaper_starter(3, 0x0609C866u), SET);
+}
+SH2_ENTRY void st081_0609C89A(sh2_ctx *c) {
+    stage_leaper_start(c, stage_leaper_starter(4, 0x0609C89Au), SET);
+}
+SH2_ENTRY void st081_0609C92C(sh2_ctx *c) {
+    stage_leaper_start(c, stage_leaper_starter(5, 0x0609C92Cu), SET);
+}
+SH2_ENTRY void st081_0609C976(sh2_ctx *c) {
+    stage_leaper_start(c, stage_leaper_starter(6, 0x0609C976u), SET);
+}
+SH2_ENTRY void st081_0609C9AA(sh2_ctx *c) {
+    stage_leaper_start(c, stage_leaper_starter(7, 0x0609C9AAu), SET);
+}
+// 0609C9DE: action 222 (mode 28) at 3.0, its stance and speed written by the tail from R3 and R2.
+SH2_ENTRY void st081_0609C9DE(sh2_ctx *c) {
+    push_saves(c, SET);
+    c->r[14] = c->r[4];
+    GCALL_ARGS(c, game::F_0606C5F0, 0x0609C9E8u, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, 0x0609C9F0u, c->r[14]);
+    wr8(c->r[14] + act::ACTION, 222);
+    wr8(c->r[14] + act::MOTION, 28);
+    c->r[3] = 0;
+    c->r[2] = 0x00030000u;
+    GJUMP(c, st081::F_0609C9FE);
+}
+// 0609C9FE: the stance from R3 and the X speed from R2 on the actor R14; R14 and PR popped.
+SH2_ENTRY void st081_0609C9FE(sh2_ctx *c) {
+    wr8(c->r[14] + act::CROUCH, c->r[3]);
+    wr32(c->r[14] + act::VX, c->r[2]);
+    pop_saves(c, SET);
+    RTS(c);
+}
+SH2_ENTRY void st081_0609CA0C(sh2_ctx *c) {
+    stage_leaper_start(c, stage_leaper_starter(9, 0x0609CA0Cu), SET);
+}
+// 0609CA70: action 221 (mode 29, charge 64) when 64 points can be spent; else nothing changes.
+SH2_ENTRY void st081_0609CA70(sh2_ctx *c) {
+    stage_leaper_charged_start(c, 0x0609CA70u, SET);
+}
+
+// 0609D328: the command recognisers of actor R4: GAME.BIN's standard slots, then seven of the kind's.
+SH2_ENTRY void st081_0609D328(sh2_ctx *c) {
+    const sh2_saves &S = st081::SAVES_0609D328;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606CE6E, 0x0609D332u);
+    c->r[13] = game::F_0606925C;
+    GCALL_ARGS(c, c->r[13], 0x0609D33Cu, c->r[14], st081::CMD_B_SLOT8, 8);
+    GCALL_ARGS(c, c->r[13], 0x0609D346u, c->r[14], st081::CMD_B_SLOT10, 10);
+    GCALL_ARGS(c, c->r[13], 0x0609D350u, c->r[14], st081::CMD_B_SLOT11, 11);
+    GCALL_ARGS(c, c->r[13], 0x0609D35Au, c->r[14], st081::CMD_B_SLOT12, 12);
+    GCALL_ARGS(c, c->r[13], 0x0609D364u, c->r[14], st081::CMD_B_SLOT13, 13);
+    GCALL_ARGS(c, c->r[13], 0x0609D36Eu, c->r[14], st081::CMD_B_SLOT14, 14);
+    GCALL_ARGS(c, c->r[13], 0x0609D372u, c->r[14], st081::CMD_B_SLOT15, 15);
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 0609D376: the ground-movement decision of actor R4: the first basic action that applies, by a tail
+// call of its setter, or nothing.
+SH2_ENTRY void st081_0609D376(sh2_ctx *c) {
+    const sh2_saves &S = st081::SAVES_0609D376;
+    push_saves(c, S);
+    c->r[14] = rd8(c->r[4] + act::ACTION);
+    c->r[5] = rd16(c->r[4] + act::HELD);
+    const uint32_t setter = stage_leaper_movement(c->r[4], c->r[14], c->r[5], rds8(c->r[4] + act::FACING));
+    pop_saves(c, S);
+    if (setter != 0) GJUMP(c, setter);
+    RTS(c);
+}
+// 0609D4C8: the walk test of an actor in action 16 or 1 (T = its stance is 0, R14 pushed): walking when
+// the held directions are exactly the facing's; else nothing.
+SH2_ENTRY void st081_0609D4C8(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    const uint32_t dirs = rd16(a + act::HELD) & DIRS;
+    const int32_t facing = rds8(a + act::FACING);
+    const bool walk = c->t && ((facing == 0 && dirs == DIR_0) || (facing == 1 && dirs == DIR_1));
+    pop_saves(c, st081::SAVES_0609D376);
+    if (walk) {
+        GJUMP(c, game::F_0606AB1C);
+        return;
+    }
+    RTS(c);
+}
+
+namespace {
+
+// The attack decision from its start and from 0609D5C0 (action 160 with result 1; R14 = the actor, R13 =
+// 0, R11 = 1, the frame and its word pushed). The held directions are kept in the frame's word.
+void attacks(sh2_ctx *c, bool at_160) {
+    const sh2_saves &S = st081::SAVES_0609D526;
+    uint32_t setter = 0;
+    if (at_160) {
+        setter = game::F_0606AF0C;
+        goto plain;
+    }
+    push_saves(c, S);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[11] = 1;
+    c->r[6] = (uint32_t)(int32_t)rds16(c->r[14] + act::HELD);
+    wr16(c->r[15], c->r[6] & DIRS);
+    c->r[4] = rd8(c->r[14] + act::ACTION);
+    if (c->r[4] == 23) {
+        if (rd8(c->r[14] + done_of(4)) != 1) goto buttons;
+        goto slot4;
+    }
+    if (rd8(c->r[14] + done_of(2)) == 1) {
+        wr8(c->r[14] + act::FACING, 0);
+        c->r[4] = c->r[14];
+        GCALL(c, st081::F_0609C7B2, 0x0609D562u);
+        wr8(c->r[14] + done_of(2), c->r[13]);
+        goto yes;
+    }
+    if (rd8(c->r[14] + done_of(3)) == 1) {
+        wr8(c->r[14] + act::FACING, 1);
+        c->r[4] = c->r[14];
+        GCALL(c, st081::F_0609C7B2, 0x0609D57Au);
+        wr8(c->r[14] + done_of(3), c->r[13]);
+        goto yes;
+    }
+    if (c->r[4] == 24 || rd8(c->r[14] + done_of(4)) != 1) goto buttons;
+slot4:
+    c->r[4] = c->r[14];
+    GCALL(c, st081::F_0609C7E4, 0x0609D596u);
+    wr8(c->r[14] + done_of(4), c->r[13]);
+    goto yes;
+buttons : {
+    const uint32_t p = rd16(c->r[14] + act::PRESSED), d = rd16(c->r[15]);
+    const bool b1 = (p & 0x0001u) != 0, b4 = (p & 0x0004u) != 0;
+    if (!b1 && !b4) goto no;
+    if (d == 0) {
+        if (!b1) goto at_160_entry;
+        setter = game::F_0606AF70;
+    } else if (d == DIR_0 || d == DIR_1) {
+        setter = b1 ? game::F_0606AFA2 : st081::F_0609C81E;
+    } else if (d & DOWN) {
+        setter = b1 ? game::F_0606B058 : game::F_0606AFD4;
+    } else {
+        goto no;
+    }
+}
+    if (setter == st081::F_0609C81E) {
+        c->r[4] = c->r[14];
+        GCALL(c, st081::F_0609C81E, 0x0609D638u);
+        stage_box_template(game::BOX_REQUEST, BOX_161);
+        c->r[4] = c->r[14];
+        c->r[5] = game::BOX_REQUEST;
+        GCALL(c, game::F_0606E0E0, 0x0609D680u);
+        goto yes;
+    }
+    goto plain;
+at_160_entry:
+    setter = game::F_0606AF0C;
+plain:
+    c->r[4] = c->r[14];
+    GCALL(c, setter, setter == game::F_0606AF0C ? 0x0609D5C8u : 0x0609D62Au);
+yes:
+    c->r[0] = c->r[11];
+    goto leave;
+no:
+    c->r[0] = c->r[13];
+leave:
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0609D526: the attack decision of actor R4: the dash (slots 2 and 3, not while dashing), the back hop
+// (slot 4, not during it), then the newly pressed buttons by the held directions. R0 = 1 when an action
+// was started, else 0.
+SH2_ENTRY void st081_0609D526(sh2_ctx *c) {
+    attacks(c, false);
+}
+SH2_ENTRY void st081_0609D5C0(sh2_ctx *c) {
+    attacks(c, true);
+}
+
+namespace {
+
+// The air decision from its start and from its two branches (0609D6D2 with held 0x20, 0609D718
+// without; PR and the held word pushed): the guard bit held is action 60, else a newly pressed 0x0001
+// action 178 and 0x0004 action 177 (down held) or 176. R0 = 1 when one was started.
+void air(sh2_ctx *c, int entry) {
+    const sh2_saves &S = st081::SAVES_0609D69C;
+    uint32_t setter = 0, p = 0;
+    if (entry == 1) goto down;
+    if (entry == 2) goto level;
+    push_saves(c, S);
+    c->r[15] -= 4;
+    wr32(c->r[15], rd16(c->r[4] + act::HELD));
+    if (rd32(c->r[15]) & 0x0002u) {
+        setter = game::F_0606AED8;
+        goto call;
+    }
+    if (rd32(c->r[15]) & DOWN) {
+    down:
+        p = rd16(c->r[4] + act::PRESSED);
+        setter = (p & 0x0001u) ? game::F_0606B100 : (p & 0x0004u) ? game::F_0606B0DE : 0;
+    } else {
+    level:
+        p = rd16(c->r[4] + act::PRESSED);
+        setter = (p & 0x0001u) ? game::F_0606B100 : (p & 0x0004u) ? game::F_0606B0BC : 0;
+    }
+    if (setter == 0) {
+        c->r[0] = 0;
+        goto leave;
+    }
+call:
+    GCALL(c, setter, 0x0609D734u);
+    c->r[0] = 1;
+leave:
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+SH2_ENTRY void st081_0609D69C(sh2_ctx *c) {
+    air(c, 0);
+}
+SH2_ENTRY void st081_0609D6D2(sh2_ctx *c) {
+    air(c, 1);
+}
+SH2_ENTRY void st081_0609D718(sh2_ctx *c) {
+    air(c, 2);
+}
+
+// 0609D746: the special-move decision: slot 1 without a button, then slots 8, 10, 14 and 15 on a changed
+// attack button, then slots 14 and 15 on a changed 0x1000. R0 = 1 when a command was consumed.
+SH2_ENTRY void st081_0609D746(sh2_ctx *c) {
+    const sh2_saves &S = st081::SAVES_0609D746;
+    struct row {
+        uint32_t slot;
+        uint32_t on_1, on_4;
+        int facing;  // -1: not written
+    };
+    static const row ROWS[4] = {{8, st081::F_0609C89A, st081::F_0609C92C, -1},
+                                {10, st081::F_0609C976, st081::F_0609C9AA, -1},
+                                {14, st081::F_0609C9DE, st081::F_0609CA0C, 0},
+                                {15, st081::F_0609C9DE, st081::F_0609CA0C, 1}};
+    uint32_t slot = 0, setter = 0;
+    push_saves(c, S);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[12] = 1;
+    if (rd8(c->r[14] + done_of(1)) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606C55E, 0x0609D760u);
+        wr8(c->r[14] + done_of(1), c->r[13]);
+        goto yes;
+    }
+    wr16(c->r[15], rd16(c->r[14] + act::CHANGED));
+    for (const row &r : ROWS) {
+        if (rd8(c->r[14] + done_of(r.slot)) != 1) continue;
+        const uint32_t changed = rd16(c->r[15]);
+        if (changed & 0x0001u)
+            setter = r.on_1;
+        else if (changed & 0x0004u)
+            setter = r.on_4;
+        else
+            continue;
+        if (r.facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)r.facing);
+        slot = r.slot;
+        goto call;
+    }
+    if ((rd16(c->r[15]) & 0x1000u) == 0) goto no;
+    if (rd8(c->r[14] + done_of(14)) == 1) {
+        wr8(c->r[14] + act::FACING, 0);
+        slot = 14;
+    } else if (rd8(c->r[14] + done_of(15)) == 1) {
+        wr8(c->r[14] + act::FACING, 1);
+        slot = 15;
+    } else {
+        goto no;
+    }
+    setter = st081::F_0609CA70;
+call:
+    c->r[4] = c->r[14];
+    c->r[11] = done_of(slot);  // the slot's completed flag, kept over the call
+    GCALL(c, setter, 0x0609D87Eu);
+    wr8(c->r[14] + c->r[11], c->r[13]);
+yes:
+    c->r[0] = c->r[12];
+    goto leave;
+no:
+    c->r[0] = c->r[13];
+leave:
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 0609D8A8: the decisions of actor R4 by its check flags, none while a reaction is pending: movement
+// (its result ignored), specials and attacks (a non-zero low byte of R0 ends the run), air moves.
+SH2_ENTRY void st081_0609D8A8(sh2_ctx *c) {
+    const sh2_saves &S = st081::SAVES_0609D8A8;
+    static const uint8_t BITS[4] = {0x01, 0x04, 0x02, 0x08};
+    static const uint32_t CHECKS[4] = {st081::F_0609D376, st081::F_0609D746, st081::F_0609D526,
+                                       st081::F_0609D69C};
+    static const uint32_t RET[4] = {0x0609D8BCu, 0x0609D8CCu, 0x0609D8E0u, 0x0609D8F4u};
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::REACTION);
+    if (c->r[0] == 0) {
+        for (int i = 0; i < 4; ++i) {
+            c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::CHECKS);
+            if ((c->r[0] & BITS[i]) == 0) continue;
+            c->r[4] = c->r[14];
+            GCALL(c, CHECKS[i], RET[i]);
+            if (i == 0) continue;
+            c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
+            if (c->r[0] != 0) break;
+        }
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 0609D902: the motion step: the kind's modes 26 to 29, GAME.BIN's for the others, then the asked-for
+// second dispatch (a re-run flag of exactly 1, cleared after it).
+SH2_ENTRY void st081_0609D902(sh2_ctx *c) {
+    const sh2_saves &S = st081::SAVES_0609D8A8;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    switch (rd8(c->r[14] + act::MOTION)) {
+    case 26: c->r[3] = st081::F_0609CAAC; break;
+    case 27: c->r[3] = st081::F_0609CBC4; break;
+    case 28: c->r[3] = st081::F_0609CC28; break;
+    case 29: c->r[3] = st081::F_0609CEB0; break;
+    default: c->r[3] = game::F_0606943C; break;
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], 0x0609D948u);
+    if (rds8(c->r[14] + act::RERUN) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, st081::F_0609D8A8, 0x0609D930u);
+        wr8(c->r[14] + act::RERUN, 0);
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 0609D96C: the reaction step: a newly pressed 0x0004 while the X acceleration is negative in actions
+// 96 to 98 starts action 192; then reaction 184 goes to the kind's own setter and every other one to
+// GAME.BIN's reaction handler.
+SH2_ENTRY void st081_0609D96C(sh2_ctx *c) {
+    const sh2_saves &S = st081::SAVES_0609D8A8;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    const uint32_t action = rd8(c->r[14] + act::ACTION);
+    if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
+        (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606B144, 0x0609D992u);
+    }
+    c->r[4] = c->r[14];
+    const uint32_t target = rd8(c->r[14] + act::REACTION) == 184 ? st081::F_0609C866 : game::F_06069540;
+    pop_saves(c, S);
+    GJUMP(c, target);
+}

@@ -1,0 +1,272 @@
+// Fighter kind D: its set-up (another stage's routine), action setters, motion modes 26 to 29, command
+// recognisers, GAME.BIN's ground control, attack, special and air checks, the check dispatch with the
+// walking idle action, the motion step with the effect of action 12 and the reaction step. The pieces
+// it runs as kind C does are in guest/st081/s_kind_c.cpp.
+#include "guest/common/records.h"
+#include "guest/common/stage_setter.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st081/kind_cd.h"
+#include "guest/st081/st081.h"
+#include "runtime/sh2_unit.h"
+
+void game_06080236(sh2_ctx *c);
+void m_0krnl_06016810(sh2_ctx *c);
+void st011_0609AF40(sh2_ctx *c);
+void st011_0609B04C(sh2_ctx *c);
+void st021_0609F184(sh2_ctx *c);
+void st021_0609F1BA(sh2_ctx *c);
+void st021_060A008C(sh2_ctx *c);
+
+SH2_SAME(0x0609F06C, st021_060A008C)    // set-up: parameter block 0609374C, scale 1.0
+SH2_SAME(0x0609F26C, st011_0609AF40)    // mode 26: X moves on the animation frames 4 to 7
+SH2_SAME(0x0609F2AA, st021_0609F184)    // mode 27: X moves on animation frame 1 only
+SH2_SAME(0x0609F314, st021_0609F1BA)    // mode 28: the braked low slide
+SH2_SAME(0x0609F376, st011_0609B04C)    // mode 29: X moves on the animation frames 1 and 2
+SH2_SAME(0x0609F3D6, game_06080236)     // GAME.BIN's standard ground control
+SH2_SAME(0x0609F77A, m_0krnl_06016810)  // the special check's R0 = 0 tail
+
+namespace {
+
+const stage_setter SET_0609F07A{0x0609F07Au,           false, false, 23, 20, 0, 0x00040000u, 0, 0, 0,
+                                S_VX | S_VH | S_CARRY, false};
+const stage_setter SET_0609F0B0{
+    0x0609F0B0u,        false, false, 24, 21, 0, 0xFFFC0000u, 0xFFFD0000u, 0, 0x00004000u,
+    S_VX | S_VH | S_AH, false};
+const stage_setter SET_0609F0EA{0x0609F0EAu, false, false,          32,   26, 0, 0x00028000u, 0,
+                                0,           0,     S_VX | S_CARRY, false};
+const stage_setter SET_0609F11C{0x0609F11Cu, false, false, 184, 2, 0, 0, 0, 0, 0, S_FLOOR | S_CARRY, false};
+const stage_setter SET_0609F150{0x0609F150u, true, false, 168, 27, 1, 0x00038000u, 0, 0, 0, S_VX, true};
+const stage_setter SET_0609F1C0{0x0609F1C0u, true, false, 171, 27, 1, 0x00030000u, 0, 0, 0, S_VX, true};
+const stage_setter SET_0609F236{0x0609F236u, false, true, 216, 29, 0, 0x00080000u, 0, 0, 0, S_VX, false};
+
+// X moved by the speed R5 from R6 along the facing (the byte at actor + R0).
+void x_from(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr32(a + act::X, rds8(a + c->r[0]) != 0 ? c->r[6] - c->r[5] : c->r[6] + c->r[5]);
+}
+
+}  // namespace
+
+// The action setters (R4 = the actor; R14 and PR saved).
+SH2_ENTRY void st081_0609F07A(sh2_ctx *c) {
+    stage_set(c, SET_0609F07A, false);
+}
+SH2_ENTRY void st081_0609F0B0(sh2_ctx *c) {
+    stage_set(c, SET_0609F0B0, false);
+}
+SH2_ENTRY void st081_0609F0EA(sh2_ctx *c) {
+    stage_set(c, SET_0609F0EA, false);
+}
+SH2_ENTRY void st081_0609F11C(sh2_ctx *c) {
+    stage_set(c, SET_0609F11C, false);
+}
+SH2_ENTRY void st081_0609F150(sh2_ctx *c) {
+    stage_set(c, SET_0609F150, false);
+}
+SH2_ENTRY void st081_0609F1C0(sh2_ctx *c) {
+    stage_set(c, SET_0609F1C0, false);
+}
+// 0609F1F8: action 169 in motion mode 28 (the speed carried first), then its continuation with R3 = 4.0.
+SH2_ENTRY void st081_0609F1F8(sh2_ctx *c) {
+    push_saves(c, st081::SAVES_0609DEB2);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606C62E, 0x0609F202u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C5F0, 0x0609F20Au);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x0609F212u);
+    wr8(c->r[14] + act::ACTION, 169);
+    wr8(c->r[14] + act::MOTION, 28);
+    wr8(c->r[14] + act::CROUCH, 0);
+    c->r[3] = 0x00040000u;
+    GJUMP(c, st081::F_0609F224);
+}
+// 0609F224: R3 stored as the X speed, the X acceleration -0.25, then the facing from the held word (R14
+// and PR popped).
+SH2_ENTRY void st081_0609F224(sh2_ctx *c) {
+    wr32(c->r[14] + act::VX, c->r[3]);
+    wr32(c->r[14] + act::AX, 0xFFFFC000u);
+    c->r[4] = c->r[14];
+    pop_saves(c, st081::SAVES_0609DEB2);
+    GJUMP(c, game::F_0606C66E);
+}
+SH2_ENTRY void st081_0609F236(sh2_ctx *c) {
+    stage_set(c, SET_0609F236, false);
+}
+
+// 0609F282: mode 26's move and end: X = R6 +- the X speed (R0 = 124), standing once the animation ends.
+SH2_ENTRY void st081_0609F282(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    const uint32_t v = rd32(a + act::VX);
+    wr32(a + c->r[0], rd8(a + act::FACING) == 0 ? c->r[6] + v : c->r[6] - v);
+    if (rds8(a + act::ANIM_END) == 1) {
+        GJUMP(c, game::F_0606AA00);
+        return;
+    }
+    RTS(c);
+}
+// 0609F328: mode 28's move and end: R0 = 187, R5 = the X speed, R6 = X; action 18 once the animation ends.
+SH2_ENTRY void st081_0609F328(sh2_ctx *c) {
+    x_from(c);
+    if (rds8(c->r[4] + act::ANIM_END) == 1) {
+        GJUMP(c, game::F_0606AA36);
+        return;
+    }
+    RTS(c);
+}
+// 0609F392: mode 29's move and end: R0 = 187, R5 = the X speed, R6 = X; standing once the animation ends.
+SH2_ENTRY void st081_0609F392(sh2_ctx *c) {
+    x_from(c);
+    if (rds8(c->r[4] + act::ANIM_END) == 1) {
+        GJUMP(c, game::F_0606AA00);
+        return;
+    }
+    RTS(c);
+}
+
+// 0609F3B4: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
+SH2_ENTRY void st081_0609F3B4(sh2_ctx *c) {
+    push_saves(c, st081::SAVES_0609DEB2);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606CE6E, 0x0609F3BEu);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609F3C8u, c->r[14], st081::CMD_C_SLOT8, 8);
+    c->r[4] = c->r[14];
+    c->r[5] = st081::CMD_C_SLOT9;
+    c->r[6] = 9;
+    pop_saves(c, st081::SAVES_0609DEB2);
+    GJUMP(c, game::F_0606925C);
+}
+
+namespace {
+
+const kind_cd_attacks ATTACKS_D{
+    st081::F_0609F07A, st081::F_0609F0B0,
+    st081::F_0609F150, st081::F_0609F1C0,
+    st081::F_0609F1F8, {0x0609F562u, 0x0609F57Au, 0x0609F596u, 0x0609F630u, 0x0609F63Eu, 0x0609F684u}};
+
+const kind_cd_hooks HOOKS_D{{st081::F_0609F3D6, st081::F_0609F734, st081::F_0609F542, st081::F_0609F6C2},
+                            {0x0609F7ACu, 0x0609F7BCu, 0x0609F7D0u, 0x0609F7E4u},
+                            {st081::F_0609F26C, st081::F_0609F2AA, st081::F_0609F314, st081::F_0609F376},
+                            0x0609F90Cu,
+                            st081::F_0609F77E};
+
+}  // namespace
+
+// 0609F542: the ground attack check of actor R4; 0609F5FC and 0609F65A: its rows of a non-zero direction
+// nibble and of nibble 0x20 (the frame pushed, R14 = the actor, R13 = 0, R12 = 1).
+SH2_ENTRY void st081_0609F542(sh2_ctx *c) {
+    kind_cd_ground_attacks(c, ATTACKS_D, 0);
+}
+SH2_ENTRY void st081_0609F5FC(sh2_ctx *c) {
+    kind_cd_ground_attacks(c, ATTACKS_D, 1);
+}
+SH2_ENTRY void st081_0609F65A(sh2_ctx *c) {
+    kind_cd_ground_attacks(c, ATTACKS_D, 2);
+}
+
+// 0609F6C2: the air attack check: with down held a newly pressed 0x0001 is action 179 and 0x0004 action
+// 177, else 178 and 176. R0 = 1 when one was started.
+SH2_ENTRY void st081_0609F6C2(sh2_ctx *c) {
+    const sh2_saves &S = st081::SAVES_0609E574;
+    push_saves(c, S);
+    c->r[15] -= 4;
+    wr16(c->r[15], rd16(c->r[4] + act::HELD));
+    const uint32_t pressed = rd16(c->r[4] + act::PRESSED);
+    const bool down = (rd16(c->r[15]) & 0x0020u) != 0;
+    uint32_t setter = 0;
+    if (pressed & 0x0001u)
+        setter = down ? game::F_0606B122 : game::F_0606B100;
+    else if (pressed & 0x0004u)
+        setter = down ? game::F_0606B0DE : game::F_0606B0BC;
+    c->r[0] = 0;
+    if (setter != 0) {
+        GCALL(c, setter, 0x0609F720u);
+        c->r[0] = 1;
+    }
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 0609F734: the special commands: slot 8 (facing 0) before slot 9 (facing 1), action 216.
+SH2_ENTRY void st081_0609F734(sh2_ctx *c) {
+    push_saves(c, st081::SAVES_0609E5E6);
+    c->r[14] = c->r[4];
+    kind_cd_specials(c, st081::SAVES_0609E5E6, st081::F_0609F236, 0x0609F74Eu);
+}
+
+// 0609F77E: nothing while a reaction is pending; a walking or dashing actor takes action 32 one time in
+// 1024; otherwise the checks the check flags select.
+SH2_ENTRY void st081_0609F77E(sh2_ctx *c) {
+    const sh2_saves &S = st081::SAVES_0609DEB2;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::REACTION);
+    if (c->r[0] != 0) {
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
+    const uint32_t action = rd8(c->r[14] + act::ACTION);
+    if ((action == 22 || action == 23) && rd8(k0::STORY_EVENT) == 0) {
+        GCALL(c, k0::F_06012336, 0x0609F7A0u);
+        if ((c->r[0] & 0x3FFu) == 0) {
+            c->r[4] = c->r[14];
+            pop_saves(c, S);
+            GJUMP(c, st081::F_0609F0EA);
+            return;
+        }
+    }
+    kind_cd_checks(c, S, HOOKS_D);
+}
+
+// 0609F82C: in action 12, at animation frame 0 with the frame timer at 1, an effect object at the actor
+// (none when the task table has no room); then the motion routine of the mode and the asked-for second
+// dispatch.
+SH2_ENTRY void st081_0609F82C(sh2_ctx *c) {
+    const sh2_saves &S = st081::SAVES_0609F82C;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::ACTION) == 12 && rd8(c->r[14] + act::FRAME) == 0 &&
+        rds16(c->r[14] + act::FRAME_TIMER) == 1) {
+        c->r[4] = 212;
+        GCALL(c, k0::F_060094F4, 0x0609F850u);
+        c->r[6] = c->r[0];
+        c->r[4] = 176;
+        c->r[5] = 528;
+        c->r[7] = game::F_06077D06;
+        GCALL(c, k0::F_06009478, 0x0609F85Eu);
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            c->r[4] = c->r[13];
+            GCALL(c, game::F_0606CCFC, 0x0609F86Au);
+            c->r[4] = c->r[13] + 76;
+            GCALL(c, game::F_0606CD04, 0x0609F874u);
+            c->r[4] = c->r[13] + 100;
+            GCALL(c, game::F_0606CD3A, 0x0609F87Eu);
+            c->r[4] = c->r[13] + 120;
+            GCALL(c, game::F_0606CD5C, 0x0609F888u);
+            const uint32_t o = c->r[13], a = c->r[14];
+            wr32(o + act::X, rd32(a + act::X));
+            wr32(o + act::HEIGHT, rd32(a + act::HEIGHT));
+            wr32(o + act::DEPTH, rd32(a + act::DEPTH));
+            wr16(o + act::COLOUR, 0x1850);
+            wr16(o + act::SCALE, 0x0200);
+            wr8(o + act::FACING, 0);
+            wr16(o + act::DEPTH_BIAS, (uint16_t)(rd16(a + act::DEPTH_BIAS) - 1));
+            wr16(o + act::MODE_TIMER, 64);
+        }
+    }
+    kind_cd_motion(c, S, HOOKS_D);
+}
+
+// 0609F93C: both stun halfwords to 9999, then action 192 from actions 96 to 98 and the pending reaction
+// (184: the kind's own setter).
+SH2_ENTRY void st081_0609F93C(sh2_ctx *c) {
+    push_saves(c, st081::SAVES_0609DEB2);
+    c->r[14] = c->r[4];
+    wr16(c->r[14] + act::STUN_MAX, 9999);
+    wr16(c->r[14] + act::STUN, 9999);
+    kind_cd_reaction(c, st081::SAVES_0609DEB2, st081::F_0609F11C, 0x0609F96Au);
+}
