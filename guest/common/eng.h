@@ -1877,6 +1877,7 @@ constexpr uint32_t F_060837CA = 0x060837CAu;  // kind B mode 34: the shot's posi
 constexpr uint32_t F_06083898 = 0x06083898u;  // kind B mode 34: the rest of the shot, sound, flash, step
 constexpr uint32_t F_06083938 = 0x06083938u;  // kind B mode 34: the end test
 constexpr uint32_t F_0608883C = 0x0608883Cu;  // fourth kind mode 38: the glow in front (R1, R2)
+constexpr uint32_t F_06088DAE = 0x06088DAEu;  // fourth kind mode 38: a group's fourth ring object (R0)
 constexpr uint32_t F_0608911C = 0x0608911Cu;  // fourth kind mode 39: the release test
 constexpr uint32_t F_06089186 = 0x06089186u;  // fourth kind mode 39: the glow
 constexpr uint32_t F_060892C0 = 0x060892C0u;  // fourth kind mode 39: the object's fields (R13)
