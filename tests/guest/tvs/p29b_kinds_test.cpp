@@ -1,0 +1,384 @@
+// Kinds 8778, 87B8 and 8BF8 as TVS.BIN holds them: kind 8778's ring of sixteen objects (from the
+// routine's head and from its entry at a group's fourth object), the charge and its release, the fan of
+// thrown objects, every special move's exit to standing, and kind 87B8's checks without the guard rule.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/tvs/module.h"
+#include "harness/guest_fixture.h"
+#include "runtime/sh2_unit.h"
+#include "tvs/kernel_arith.h"
+
+namespace {
+
+constexpr uint32_t F = GT_SCRATCH, OBJECTS = GT_SCRATCH + 0x1000, REQUEST = 0x060E2324u;
+constexpr uint32_t MODE37 = 0x0608867Cu, MODE38 = 0x06088970u, RING_GROUP = 0x06089186u;
+constexpr uint32_t CHILD = 0x0607CABAu, STAND = 0x0606BED0u, LOW_STAND = 0x0606BF06u, EXHAUSTED = 0x0606D9BCu,
+                   SPEND = 0x0606E8F8u, EFFECT0 = 0x060794CCu, EFFECT1 = 0x0607959Au, ATTRS = 0x06070904u;
+
+// Synthetic sine and cosine that name their angle: sine(a) = a, cosine(a) = 2000 + a.
+constexpr uint32_t sine_of(uint32_t a) {
+    return a;
+}
+constexpr uint32_t cosine_of(uint32_t a) {
+    return 2000 + a;
+}
+
+// A kind-8778 fighter at x = 300.0, y = 80.0, z = 16.0, scale and size factors 1.0.
+void put_fighter(guest_fixture &f, uint8_t facing) {
+    f.put32(F + 124, 300u << 16);
+    f.put32(F + 128, 80u << 16);
+    f.put32(F + 132, 16u << 16);
+    f.put16(F + 164, 0x100);
+    f.put16(F + 166, 0x100);
+    f.put16(F + 168, 0x100);
+    f.put16(F + 174, 7);
+    f.put8(F + 187, facing);
+    f.put8(F + 259, 3);
+    f.put8(F + 261, 5);
+    f.put16(F + 246, 50);
+}
+
+// The kernel's services a move reaches, its spawners and the attribute copy as recorders; the runs of
+// the objects come from a pool (`refuse` = the allocation that finds none, counted from 0).
+struct world {
+    guest_fixture &f;
+    std::vector<uint32_t> sines, cosines, sounds, objects, sizes, handlers;
+    std::vector<uint32_t> effects0, effects1, attrs;
+    uint32_t next = OBJECTS;
+    int allocations = 0, refuse = -1;
+    explicit world(guest_fixture &fx) : f(fx) {
+        tvs_stub_arith(f);
+        f.stub(k0::F_06009764, [this](sh2_ctx &c) {
+            sines.push_back(c.r[4]);
+            c.r[0] = sine_of(c.r[4]);
+        });
+        f.stub(k0::F_06009772, [this](sh2_ctx &c) {
+            cosines.push_back(c.r[4]);
+            c.r[0] = cosine_of(c.r[4]);
+        });
+        f.stub(k0::F_060082B4, [this](sh2_ctx &c) { sounds.push_back(c.r[4]); });
+        f.stub(k0::F_060094F4, [this](sh2_ctx &c) {
+            sizes.push_back(c.r[4]);
+            c.r[0] = 3;
+        });
+        f.stub(k0::F_06009478, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 176u);
+            EXPECT_EQ(c.r[5], 528u);
+            handlers.push_back(c.r[7]);
+            c.r[0] = 0;
+            if (allocations++ != refuse) {
+                c.r[0] = next;
+                objects.push_back(next);
+                next += 0x140;
+            }
+        });
+        f.stub(EFFECT0, [this](sh2_ctx &c) { effects0.push_back(f.get16(c.r[4] + 42)); });
+        f.stub(EFFECT1, [this](sh2_ctx &c) { effects1.push_back(f.get16(c.r[4] + 42)); });
+        f.stub(ATTRS, [this](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], F);
+            attrs.push_back(c.r[5]);
+        });
+        f.stub(SPEND);
+    }
+};
+
+// The ring object at angle a (the fighter at facing `facing`, charge 96.0, so r = 192 and scale 96).
+void expect_ring_object(guest_fixture &f, uint32_t o, uint32_t a, uint8_t facing) {
+    SCOPED_TRACE("angle " + std::to_string(a));
+    const int32_t d = 2 * facing - 1, r = 192;
+    EXPECT_EQ(f.get8(o + 186), 0u);
+    EXPECT_EQ(f.get8(o + 86), 72u);
+    EXPECT_EQ(f.get8(o + 263), 6u);
+    EXPECT_EQ(f.get16(o + 160), 0x1840u);
+    EXPECT_EQ(f.get32(o + 124),
+              (300u << 16) - (uint32_t)(d * 0x100 * 0x2800) + (uint32_t)(r * (int32_t)sine_of(a)));
+    EXPECT_EQ(f.get32(o + 128), 80u << 16);
+    EXPECT_EQ(f.get32(o + 132), (16u << 16) - (uint32_t)(r * (int32_t)cosine_of(a)));
+    for (uint32_t k = 136; k <= 156; k += 4) EXPECT_EQ(f.get32(o + k), 0u) << k;
+    EXPECT_EQ(f.get8(o + 187), facing);
+    EXPECT_EQ(f.get16(o + 174), 7u);
+    EXPECT_EQ(f.get16(o + 164), 96u);
+    EXPECT_EQ(f.get8(o + 259), 3u);
+    EXPECT_EQ(f.get8(o + 261), 5u);
+}
+
+TEST(TvsKind8778Ring, SixteenObjectsOnTheFirstSubStepOfFrame3) {
+    struct row {
+        const char *name;
+        uint8_t facing;
+        int refuse;  // the allocation that finds no run, -1: none
+    };
+    for (const row &t :
+         {row{"facing 0", 0, -1}, row{"facing 1", 1, -1}, row{"the fifth run refused", 0, 4}}) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&tvs_module);
+        world w(f);
+        w.refuse = t.refuse;
+        put_fighter(f, t.facing);
+        f.put8(F + 87, 3);
+        f.put16(F + 84, 0);
+        f.put32(F + 156, 0x600000);
+        f.c.r[4] = F;
+        f.run(MODE38);
+        ASSERT_EQ(w.sounds, std::vector<uint32_t>({24}));
+        // Every angle is used, in order and whichever way the fighter faces, refused run or not.
+        std::vector<uint32_t> angles;
+        for (uint32_t a = 0; a < 1024; a += 64) angles.push_back(a);
+        EXPECT_EQ(w.sines, angles);
+        EXPECT_EQ(w.cosines, angles);
+        EXPECT_EQ(w.sizes, std::vector<uint32_t>(16, 320));
+        EXPECT_EQ(w.handlers, std::vector<uint32_t>(16, CHILD));
+        ASSERT_EQ(w.objects.size(), t.refuse < 0 ? 16u : 15u);
+        EXPECT_EQ(w.attrs, w.objects);
+        for (size_t i = 0, k = 0; i < 16; ++i) {
+            if ((int)i == t.refuse) continue;
+            expect_ring_object(f, w.objects[k++], angles[i], t.facing);
+        }
+    }
+}
+
+// Entered at a group's fourth object with the ring's frame as the routine holds it: the object is made
+// with the record count found in R0, then the ring goes on to its sixteenth object and the routine
+// returns through its saves.
+TEST(TvsKind8778Ring, EntryAtAGroupsFourthObject) {
+    guest_fixture f(&tvs_module);
+    world w(f);
+    put_fighter(f, 0);
+    f.put32(F + 156, 0x600000);
+    const uint32_t top = f.c.r[15];
+    for (uint32_t v : {0x14u, 0x13u, 0x12u, 0x11u, 0x10u, 0x09u, 0x08u, (uint32_t)f.c.pr, 0x77u})
+        f.push_arg(v);
+    for (int k = 0; k < 4; ++k) f.push_arg(0);
+    f.put16(f.c.r[15] + 0, 192);  // the fourth object's angle
+    f.put16(f.c.r[15] + 4, 3);    // three objects made before it
+    f.put16(f.c.r[15] + 8, cosine_of(192));
+    f.put16(f.c.r[15] + 12, sine_of(192));
+    f.c.r[0] = 5;
+    f.c.r[8] = 1023;
+    f.c.r[9] = 320;
+    f.c.r[10] = 0x1840;
+    f.c.r[12] = 0;
+    f.c.r[13] = 256;
+    f.c.r[14] = F;
+    std::vector<uint32_t> counts;
+    f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+        counts.push_back(c.r[6]);
+        c.r[0] = w.next;
+        w.objects.push_back(w.next);
+        w.next += 0x140;
+    });
+    const uint32_t pr = f.c.pr;
+    EXPECT_EQ(f.run_raw(RING_GROUP), pr);
+    EXPECT_EQ(f.c.r[15], top);
+    EXPECT_EQ(f.c.r[8], 0x08u);
+    EXPECT_EQ(f.c.r[14], 0x14u);
+    ASSERT_EQ(w.objects.size(), 13u);
+    EXPECT_EQ(counts.front(), 5u);  // the count found in R0, no size call before it
+    EXPECT_EQ(w.sizes.size(), 12u);
+    std::vector<uint32_t> angles;
+    for (uint32_t a = 256; a < 1024; a += 64) angles.push_back(a);
+    EXPECT_EQ(w.sines, angles);
+    expect_ring_object(f, w.objects[0], 192, 0);
+    for (size_t k = 1; k < 13; ++k) expect_ring_object(f, w.objects[k], angles[k - 1], 0);
+}
+
+// The charge of frame 1: sound 46 on timer 0, a spark on even timers, one point spent and the charge
+// grown by (attribute + 1) / 8 each sub-step; a press of 0x1005 releases from timer 2 on, a negative
+// gauge at once, and the release shows the frame-2 glow in the same sub-step.
+TEST(TvsKind8778Ring, ChargeAndRelease) {
+    struct row {
+        const char *name;
+        int16_t timer, gauge;
+        uint16_t pressed;
+        bool released;
+        std::vector<uint32_t> sounds;
+        size_t sparks;
+    };
+    const std::vector<row> rows = {
+        {"timer 0, pressed", 0, 50, 0x1005, false, {46}, 1},
+        {"timer 1, pressed", 1, 50, 0x0001, false, {}, 0},
+        {"timer 2, pressed 0x1000", 2, 50, 0x1000, true, {}, 1},
+        {"timer 3, pressed 0x04", 3, 50, 0x0004, true, {}, 0},
+        {"timer 5, not pressed", 5, 50, 0x0002, false, {}, 0},
+        {"timer 0, gauge negative", 0, -1, 0, true, {46}, 1},
+    };
+    for (const row &t : rows) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&tvs_module);
+        world w(f);
+        f.random_script({0, 0, 0});
+        put_fighter(f, 0);
+        f.put8(F + 268, 3);
+        f.put8(F + 87, 1);
+        f.put16(F + 84, (uint16_t)t.timer);
+        f.put16(F + 246, (uint16_t)t.gauge);
+        f.put16(F + 420, t.pressed);
+        f.put32(F + 156, 0x600000);
+        std::vector<uint32_t> spent;
+        f.stub(SPEND, [&](sh2_ctx &c) { spent.push_back(c.r[5]); });
+        f.c.r[4] = F;
+        f.run(MODE38);
+        EXPECT_EQ(w.sounds, t.sounds);
+        EXPECT_EQ(w.effects0.size(), t.sparks);
+        EXPECT_EQ(spent, std::vector<uint32_t>({1}));
+        EXPECT_EQ(f.get32(F + 156), 0x600000u + 4 * 0x2000u);
+        EXPECT_EQ(f.get8(F + 87), t.released ? 2u : 1u);
+        EXPECT_EQ(f.get16(F + 84), t.released ? 0xFFFFu : (uint16_t)t.timer);
+        // One glow each sub-step, sized by the charge: 0x608000 / 0x100 / 256 = 96.
+        EXPECT_EQ(w.effects1, std::vector<uint32_t>({96}));
+        const int32_t glow_x = (int32_t)f.get32(REQUEST + 4) - (int32_t)(300u << 16);
+        EXPECT_EQ(glow_x, t.released ? 8 << 16 : -(12 << 16));  // in front (facing 0: +x) or behind
+    }
+}
+
+// The fan of mode 37 on the first sub-step of frame 2: n + 1 objects (n = attribute >> 2, 6 from 28
+// on) from angle 256 - 32n in steps of 64, each mirrored (1024 - a) for facing 1.
+TEST(TvsKind8778Fan, CountAndAngles) {
+    struct row {
+        uint8_t attribute, facing;
+        uint32_t count;
+    };
+    for (const row &t :
+         {row{0, 0, 1}, row{3, 0, 1}, row{4, 0, 2}, row{27, 0, 7}, row{28, 1, 7}, row{200, 0, 7}}) {
+        SCOPED_TRACE("attribute " + std::to_string(t.attribute) + " facing " + std::to_string(t.facing));
+        guest_fixture f(&tvs_module);
+        world w(f);
+        put_fighter(f, t.facing);
+        f.put8(F + 268, t.attribute);
+        f.put8(F + 87, 2);
+        f.put16(F + 84, 0);
+        f.c.r[4] = F;
+        f.run(MODE37);
+        std::vector<uint32_t> angles;
+        for (uint32_t i = 0, a = 256 - 32 * (t.count - 1); i < t.count; ++i, a += 64)
+            angles.push_back(t.facing ? 1024 - a : a);
+        EXPECT_EQ(w.sines, angles);
+        EXPECT_EQ(w.objects.size(), t.count);
+        EXPECT_EQ(w.sounds, std::vector<uint32_t>(t.count, 29));
+        EXPECT_EQ(w.effects0.size(), t.count);
+        for (uint32_t o : w.objects) {
+            EXPECT_EQ(f.get8(o + 86), 7u);
+            EXPECT_EQ(f.get8(o + 263), 5u);
+            EXPECT_EQ(f.get32(o + 148), 0x4000u + t.attribute * 0x200u);
+        }
+    }
+}
+
+// Every special move leaves at the end of its animation: standing, the low standing action for mode 31,
+// or the exhausted state when the gauge of a paid move has gone negative.
+TEST(TvsKindsMotion, EachModesExitAtTheAnimationEnd) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int16_t gauge;
+        uint32_t exit;
+    };
+    const std::vector<row> rows = {
+        {"8778 mode 27", 0x060878A0u, 50, STAND},
+        {"8778 mode 28", 0x0608793Au, 50, STAND},
+        {"8778 mode 29", 0x06087A26u, 50, STAND},
+        {"8778 mode 30", 0x06087B16u, 50, STAND},
+        {"8778 mode 31", 0x06087BAAu, 50, LOW_STAND},
+        {"8778 mode 36", 0x06088056u, 50, STAND},
+        {"8778 mode 36, exhausted", 0x06088056u, -1, EXHAUSTED},
+        {"8778 mode 37", MODE37, 50, STAND},
+        {"8778 mode 37, exhausted", MODE37, -1, EXHAUSTED},
+        {"8778 mode 38", MODE38, 50, STAND},
+        {"8778 mode 38, exhausted", MODE38, -1, EXHAUSTED},
+        {"8778 mode 39", 0x06089326u, 50, STAND},
+        {"8778 mode 39, exhausted", 0x06089326u, -1, EXHAUSTED},
+        {"8778 mode 40", 0x060897C4u, 50, STAND},
+        {"8778 mode 40, exhausted", 0x060897C4u, -1, EXHAUSTED},
+        {"8778 mode 41", 0x06089A96u, 50, STAND},
+        {"8778 mode 41, exhausted", 0x06089A96u, -1, EXHAUSTED},
+    };
+    for (const row &t : rows) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&tvs_module);
+        world w(f);
+        f.random_script({0, 0, 0, 0, 0, 0});
+        std::vector<uint32_t> exits;
+        for (uint32_t a : {STAND, LOW_STAND, EXHAUSTED})
+            f.stub(a, [&exits, a](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], F);
+                exits.push_back(a);
+            });
+        put_fighter(f, 0);
+        f.put16(F + 246, (uint16_t)t.gauge);
+        f.put8(F + 88, 1);
+        f.put8(F + 87, 9);
+        f.put16(F + 84, 5);
+        f.c.r[4] = F;
+        f.run(t.entry);
+        EXPECT_EQ(exits, std::vector<uint32_t>({t.exit}));
+        EXPECT_TRUE(w.objects.empty());
+    }
+}
+
+// Mode 26 of kind 8778: the countdown +156, then standing and the paid move that +180 selects (none for
+// other values).
+TEST(TvsKindsMotion, Kind8778CountdownChoosesThePaidMove) {
+    struct row {
+        int16_t variant;
+        uint32_t starter;  // 0: none
+    };
+    for (const row &t : {row{0, 0x060876A4u}, row{1, 0x06087710u}, row{2, 0x060877CAu}, row{3, 0x06087750u},
+                         row{4, 0x06087790u}, row{5, 0x06087664u}, row{6, 0}, row{-1, 0}}) {
+        SCOPED_TRACE("variant " + std::to_string(t.variant));
+        guest_fixture f(&tvs_module);
+        std::vector<uint32_t> order;
+        for (uint32_t a :
+             {STAND, 0x060876A4u, 0x06087710u, 0x060877CAu, 0x06087750u, 0x06087790u, 0x06087664u})
+            f.stub(a, [&order, a](sh2_ctx &) { order.push_back(a); });
+        f.put16(F + 180, (uint16_t)t.variant);
+        f.put32(F + 156, 2);
+        f.c.r[4] = F;
+        f.run(0x06087804u);
+        EXPECT_TRUE(order.empty());
+        EXPECT_EQ(f.get32(F + 156), 1u);
+        f.run(0x06087804u);
+        std::vector<uint32_t> want = {STAND};
+        if (t.starter) want.push_back(t.starter);
+        EXPECT_EQ(order, want);
+    }
+}
+
+// Kind 87B8's flag check: the basic-move check without the guard rule (the guard held starts nothing and
+// the check goes on), then its one special move on slot 8; bit 0x10 runs no check of its own.
+TEST(TvsKind87B8Control, NoGuardRuleThenTheSpecialMove) {
+    struct row {
+        const char *name;
+        uint8_t flags;
+        uint8_t slot8;
+        std::vector<uint32_t> starters;
+    };
+    const std::vector<row> rows = {
+        {"guard held, bit 0x01 only", 0x01, 1, {}},
+        {"guard held, bits 0x01 and 0x04", 0x05, 1, {0x0608AE36u}},
+        {"bit 0x04, slot 8 not done", 0x04, 0, {}},
+        {"bit 0x10 alone", 0x10, 1, {}},
+    };
+    for (const row &t : rows) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&tvs_module);
+        f.allow_miss(0x0608B5CAu);
+        std::vector<uint32_t> starters;
+        for (uint32_t a :
+             {0x0608AE36u, 0x0606C294u, 0x0606C2F0u, 0x0606C34Cu, 0x0606BF06u, 0x0606BF2Cu, 0x0606BF54u,
+              0x0606BF7Cu, 0x0606BFC4u, 0x0606BFECu, 0x0606C01Eu, 0x0606D72Cu, 0x0606BED0u, 0x0606C0A6u})
+            f.stub(a, [&starters, a](sh2_ctx &) { starters.push_back(a); });
+        f.put8(F + 86, 16);
+        f.put8(F + 273, t.flags);
+        f.put16(F + 418, 0x02);
+        f.put8(F + 322, t.slot8);
+        f.c.r[4] = F;
+        f.run(0x0608B5CEu);
+        EXPECT_EQ(starters, t.starters);
+        EXPECT_EQ(f.get8(F + 322), t.starters.empty() ? t.slot8 : 0u);
+    }
+}
+
+}  // namespace
