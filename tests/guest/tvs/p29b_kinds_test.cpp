@@ -382,3 +382,110 @@ TEST(TvsKind87B8Control, NoGuardRuleThenTheSpecialMove) {
 }
 
 }  // namespace
+
+namespace {
+
+// A computer-played kind-8778 fighter from its choice of move to standing again, frame by frame: the pad
+// words (the controller's choice: the special-move button with slot 10 done, then the release button)
+// are written before each frame and cleared on the next, as the controller task does; each frame the
+// reaction step runs, then one sub-step of the flag check and the motion step, and the animation moves
+// on as the frame decode would (three sub-steps a frame, frame 1 held until the move releases it).
+TEST(TvsKind8778EndToEnd, ChargedRingFromChoiceToStanding) {
+    guest_fixture f(&tvs_module);
+    world w(f);
+    f.random_script({0, 0, 0, 0, 0, 0});
+    std::vector<uint32_t> spent;
+    f.stub(SPEND, [&](sh2_ctx &c) {
+        spent.push_back(c.r[5]);
+        c.r[0] = 0;
+    });
+    int common_reactions = 0, common_motion = 0;
+    f.stub(0x0606AA10u, [&](sh2_ctx &) { ++common_reactions; });
+    f.stub(0x0606A90Cu, [&](sh2_ctx &) { ++common_motion; });
+    put_fighter(f, 0);
+    f.put8(F + 86, 16);
+    f.put8(F + 263, 1);
+    f.put8(F + 330, 1);  // slot 10 done
+    // The motion step's offset table of the module image (modes 26 to 41 to their call sites).
+    const uint16_t offsets[16] = {34, 44, 54, 64, 74, 84, 94, 104, 114, 124, 134, 144, 154, 164, 174, 182};
+    for (uint32_t k = 0; k < 16; ++k) f.put16(0x0608A678u + 2 * k, offsets[k]);
+
+    struct frame_rec {
+        uint32_t action, mode, frame, held, pressed, changed;
+        size_t glows, sparks, objects;
+    };
+    std::vector<frame_rec> log;
+    uint32_t charge_at_ring = 0;
+    for (int n = 0; n < 15; ++n) {
+        SCOPED_TRACE("frame " + std::to_string(n));
+        // The controller's pad words for this frame.
+        const uint32_t changed = n == 0 ? 0x1000 : 0, pressed = n == 6 ? 0x01 : 0;
+        f.put16(F + 418, 0);
+        f.put16(F + 420, pressed);
+        f.put16(F + 422, changed);
+        f.put8(F + 273, n == 0 ? 0x04 : 0);
+        const size_t glows = w.effects1.size(), sparks = w.effects0.size(), objects = w.objects.size();
+        f.c.r[4] = F;
+        f.run(0x0608A790u);
+        f.c.r[4] = F;
+        f.run(0x0608A5ECu);
+        f.c.r[4] = F;
+        f.run(0x0608A656u);
+        if (n == 10) charge_at_ring = f.get32(F + 156);
+        log.push_back({f.get8(F + 86), f.get8(F + 263), f.get8(F + 87), f.get16(F + 418), f.get16(F + 420),
+                       f.get16(F + 422), w.effects1.size() - glows, w.effects0.size() - sparks,
+                       w.objects.size() - objects});
+        // The animation: the timer counts the sub-steps of a frame; frame 1 waits for the release.
+        if (f.get8(F + 263) == 38) {
+            const uint32_t timer = f.get16(F + 84) == 0xFFFF ? 0 : f.get16(F + 84) + 1;
+            f.put16(F + 84, timer);
+            if (f.get8(F + 87) != 1 && timer >= 3) {
+                f.put8(F + 87, f.get8(F + 87) + 1);
+                f.put16(F + 84, 0);
+            }
+            if (f.get8(F + 87) == 4) f.put8(F + 88, 1);
+        }
+    }
+    // The pad words stay as the controller wrote them: the kind's routines only read them.
+    for (size_t n = 0; n < log.size(); ++n) {
+        SCOPED_TRACE("frame " + std::to_string(n));
+        EXPECT_EQ(log[n].changed, n == 0 ? 0x1000u : 0u);
+        EXPECT_EQ(log[n].pressed, n == 6 ? 0x01u : 0u);
+        EXPECT_EQ(log[n].held, 0u);
+    }
+    // The choice: the paid ring (action 221, mode 38), its cost, and slot 10 taken.
+    EXPECT_EQ(log[0].action, 221u);
+    EXPECT_EQ(log[0].mode, 38u);
+    EXPECT_EQ(f.get8(F + 330), 0u);
+    EXPECT_EQ(spent, std::vector<uint32_t>({64, 1, 1, 1}));  // the cost, then a point per charge sub-step
+    // Frames 0-3: the lead-in glow; 4-6: the charge (a spark on its even timers), released by the press
+    // of frame 6; 7-9: the glow in front; 10: the ring; 11, 12: nothing; 13: standing; 14: common motion.
+    const std::vector<size_t> glows = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0};
+    const std::vector<size_t> sparks = {0, 0, 0, 0, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+    const std::vector<uint32_t> frames = {0, 0, 0, 0, 1, 1, 2, 2, 2, 2, 3, 3, 3, 0, 0};
+    for (size_t n = 0; n < log.size(); ++n) {
+        SCOPED_TRACE("frame " + std::to_string(n));
+        EXPECT_EQ(log[n].glows, glows[n]);
+        EXPECT_EQ(log[n].sparks, sparks[n]);
+        EXPECT_EQ(log[n].objects, n == 10 ? 16u : 0u);
+        if (n < 13) {
+            EXPECT_EQ(log[n].action, 221u);
+            EXPECT_EQ(log[n].mode, 38u);
+        }
+        EXPECT_EQ(log[n].frame, frames[n]);
+    }
+    EXPECT_EQ(w.sounds, std::vector<uint32_t>({46, 24}));
+    // The charge: 96.0 and three sub-steps of 0.125; the ring's scale is its integer part.
+    EXPECT_EQ(charge_at_ring, 0x606000u);
+    ASSERT_EQ(w.objects.size(), 16u);
+    EXPECT_EQ(f.get16(w.objects[0] + 164), 96u);
+    EXPECT_EQ(f.get32(w.objects[1] + 124), (300u << 16) + 0x280000u + 192u * sine_of(64));
+    // Standing again on frame 13 (the speeds and the charge cleared), the common motion step from 14 on.
+    EXPECT_EQ(f.get32(F + 156), 0u);
+    EXPECT_EQ(log[13].action, 16u);
+    EXPECT_EQ(log[13].mode, 1u);
+    EXPECT_EQ(common_motion, 1);
+    EXPECT_EQ(common_reactions, 15);
+}
+
+}  // namespace
