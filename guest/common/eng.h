@@ -1876,6 +1876,7 @@ constexpr uint32_t F_06083760 = 0x06083760u;  // kind B mode 34: the shot's allo
 constexpr uint32_t F_060837CA = 0x060837CAu;  // kind B mode 34: the shot's position, speeds, accelerations
 constexpr uint32_t F_06083898 = 0x06083898u;  // kind B mode 34: the rest of the shot, sound, flash, step
 constexpr uint32_t F_06083938 = 0x06083938u;  // kind B mode 34: the end test
+constexpr uint32_t F_06088464 = 0x06088464u;  // fourth kind mode 37: a projectile's accelerations on
 constexpr uint32_t F_0608883C = 0x0608883Cu;  // fourth kind mode 38: the glow in front (R1, R2)
 constexpr uint32_t F_06088DAE = 0x06088DAEu;  // fourth kind mode 38: a group's fourth ring object (R0)
 constexpr uint32_t F_0608911C = 0x0608911Cu;  // fourth kind mode 39: the release test

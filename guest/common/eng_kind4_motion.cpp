@@ -404,10 +404,13 @@ void eng_06087BB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // stats, sound effect 29 and a spawn flash; a full task table skips that projectile only. At the
 // animation end the actor stands, or takes the timed action 9 when its points have gone negative.
 // Stack words: +0 the sine, +4 the pass count, +8 the number of passes. R12 holds the actor, R14 the
-// projectile, R9 the angle, R8 the cosine, R13 the spawn request.
-SH2_BODY(eng_060882A4, eng::F_060882A4)
-void eng_060882A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// projectile, R9 the angle, R8 the cosine, R13 the spawn request. Entered inside at 06088464 (TVS.BIN's
+// copy) with that frame and those registers in place, at the projectile's accelerations: it writes the
+// rest of the projectile's fields and goes on with its sound, its flash and the next passes.
+SH2_BODY(eng_060882A4, eng::F_060882A4, eng::F_06088464)
+void eng_060882A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_060882A4;
+    if (entry == eng::F_06088464) goto accelerations;
     push_saves(c, S);
     c->r[15] -= 12;
     c->r[12] = c->r[4];
@@ -464,6 +467,7 @@ pass:
     wr32(c->r[14] + 136, c->r[11] << 4);
     wr32(c->r[14] + 140, 0u - (c->r[8] << 4));
     wr32(c->r[14] + 144, 0);
+accelerations:
     c->r[3] = (rd8(c->r[12] + 268) << 9) + 0x4000u;
     wr32(c->r[14] + 156, c->r[3]);
     wr32(c->r[14] + 152, c->r[3]);

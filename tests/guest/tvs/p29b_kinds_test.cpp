@@ -267,6 +267,40 @@ TEST(TvsKind8778Fan, CountAndAngles) {
     }
 }
 
+// Entered at a thrown object's accelerations with the fan's frame in place (R12 the fighter, R14 the
+// object, the pass count and the number of passes on the stack): the rest of the object's fields, the
+// attribute copy, the sound and the spark, then the remaining passes.
+TEST(TvsKind8778Fan, EntryAtAnObjectsAccelerations) {
+    guest_fixture f(&tvs_module);
+    world w(f);
+    put_fighter(f, 1);
+    f.put8(F + 268, 8);
+    const uint32_t o = GT_SCRATCH + 0x800, top = f.c.r[15];
+    for (uint32_t v : {0x14u, 0x13u, 0x12u, 0x11u, 0x10u, 0x09u, 0x08u, (uint32_t)f.c.pr, 0x77u})
+        f.push_arg(v);
+    for (uint32_t v : {2u, 0u, 0u}) f.push_arg(v);  // passes, the pass count, the sine
+    f.c.r[12] = F;
+    f.c.r[13] = REQUEST;
+    f.c.r[14] = o;
+    f.c.r[9] = 224;
+    const uint32_t pr = f.c.pr;
+    EXPECT_EQ(f.run_raw(0x0608883Cu), pr);
+    EXPECT_EQ(f.c.r[15], top);
+    EXPECT_EQ(f.c.r[14], 0x14u);
+    for (uint32_t k : {148u, 152u, 156u}) EXPECT_EQ(f.get32(o + k), 0x4000u + 8 * 0x200u) << k;
+    EXPECT_EQ(f.get8(o + 187), 1u);
+    EXPECT_EQ(f.get16(o + 174), 8u);
+    EXPECT_EQ(f.get16(o + 164), 0x100u);
+    EXPECT_EQ(f.get16(o + 182), 128u);
+    EXPECT_EQ(f.get32(o + 8), F);
+    EXPECT_EQ(w.attrs.front(), o);
+    // The object's sound and spark, then the second pass at angle 288, mirrored for facing 1.
+    EXPECT_EQ(w.sounds, std::vector<uint32_t>({29, 29}));
+    EXPECT_EQ(w.effects0.size(), 2u);
+    EXPECT_EQ(w.sines, std::vector<uint32_t>({1024 - 288}));
+    EXPECT_EQ(w.objects.size(), 1u);
+}
+
 // Every special move leaves at the end of its animation: standing, the low standing action for mode 31,
 // or the exhausted state when the gauge of a paid move has gone negative.
 TEST(TvsKindsMotion, EachModesExitAtTheAnimationEnd) {
