@@ -1883,6 +1883,7 @@ constexpr uint32_t F_0608911C = 0x0608911Cu;  // fourth kind mode 39: the releas
 constexpr uint32_t F_06089186 = 0x06089186u;  // fourth kind mode 39: the glow
 constexpr uint32_t F_060892C0 = 0x060892C0u;  // fourth kind mode 39: the object's fields (R13)
 constexpr uint32_t F_06089322 = 0x06089322u;  // fourth kind mode 39: its strength, charge R1 negative
+constexpr uint32_t F_060894E0 = 0x060894E0u;  // fourth kind mode 40: the burst's spawner call (R4 filled)
 
 // TVS.BIN's entries inside the frame box routine and the list-D appender, and its props and effects.
 constexpr uint32_t F_0606EF8C = 0x0606EF8Cu;  // frame boxes: the list-C group after a box (T = count over 65)

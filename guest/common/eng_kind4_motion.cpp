@@ -737,9 +737,13 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the frame counter +156 puts out a puff every 20 frames; in step 2 sound effect 34 every 64 frames of
 // the timer and, on every even timer value, a rising projectile (handler 0607C6E2) on a circle around
 // the actor at the angle timer x 32. Stack words: +0 the sine, +4 the cosine.
-SH2_BODY(eng_060893EC, eng::F_060893EC)
-void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// Entered inside at 060894E0 (TVS.BIN's copy) at the burst's spawner call, with the frame in place, the
+// request filled, R14 = the actor, R4 = the request, R9 = R11 = S, R10 = 256 and R12 = 0: the call, the
+// counter and the rising objects of step 2.
+SH2_BODY(eng_060893EC, eng::F_060893EC, eng::F_060894E0)
+void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_060893EC;
+    if (entry == eng::F_060894E0) goto burst_spawn;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
@@ -760,18 +764,21 @@ void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, k0::F_0601B7A4, img(m, 0x06089428u));
         if (c->r[0] == 0) {
             c->r[13] = bss(m, eng::SPAWN_REQUEST);
-            const uint32_t a = c->r[14], R = c->r[13];
-            wr32(R + 4, rd32(a + act::X));
-            wr32(R + 8, rd32(a + act::HEIGHT));
-            wr32(R + 12, rd32(a + act::DEPTH));
-            clear_speeds(R);
-            wr16(R + 42, c->r[9] + (uint32_t)((int32_t)c->r[9] / 2));
-            wr8(R + 52, 65);
-            wr8(R + 54, 0);
-            wr16(R + 50, 0x1880);
-            wr8(R + 55, rd8(a + act::FACING));
-            wr16(R + 46, rd16(a + act::DEPTH_BIAS));
-            c->r[4] = R;
+            {
+                const uint32_t a = c->r[14], R = c->r[13];
+                wr32(R + 4, rd32(a + act::X));
+                wr32(R + 8, rd32(a + act::HEIGHT));
+                wr32(R + 12, rd32(a + act::DEPTH));
+                clear_speeds(R);
+                wr16(R + 42, c->r[9] + (uint32_t)((int32_t)c->r[9] / 2));
+                wr8(R + 52, 65);
+                wr8(R + 54, 0);
+                wr16(R + 50, 0x1880);
+                wr8(R + 55, rd8(a + act::FACING));
+                wr16(R + 46, rd16(a + act::DEPTH_BIAS));
+                c->r[4] = R;
+            }
+        burst_spawn:
             GCALL(c, img(m, eng::F_060790F4), img(m, 0x06089478u));
         }
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 1u);
