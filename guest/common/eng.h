@@ -1824,6 +1824,7 @@ constexpr uint32_t F_0608A170 = 0x0608A170u;  // kind 83A0: check of bit 2's las
 constexpr uint32_t F_0608A1B6 = 0x0608A1B6u;  // kind 83A0: check of bit 4's changed-bit 0x04 case
 constexpr sh2_saves SAVES_0608A170{14, 13, 12};  // what is left of the check of bit 2's frame at its exit
 // Fighter kind 8820: the motion modes' inner entries VS.BIN names.
+constexpr uint32_t F_0608C240 = 0x0608C240u;  // kind 8820: mode 28's landing piece (TVS.BIN enters it)
 constexpr uint32_t F_0608C618 = 0x0608C618u;  // kind 8820: mode 34's close (T = the animation end)
 constexpr uint32_t F_0608CF10 = 0x0608CF10u;  // kind 8820: mode 38's fifth set-up call of its object
 constexpr uint32_t F_0608D0C0 = 0x0608D0C0u;  // kind 8820: mode 39's companion, from its depth bias copy

@@ -380,6 +380,43 @@ TEST(TvsKindsMotion, Kind8778CountdownChoosesThePaidMove) {
     }
 }
 
+// Kind 8BF8's mode 28 landing piece, entered by the routine's jump after a landing (R14 = the fighter,
+// R4 = the request, R0 = 124, R14 and PR pushed): the landing effect at the fighter, then with the
+// animation ended standing again, and the routine's own return.
+TEST(TvsKind8BF8Motion, LandingPiece) {
+    for (uint8_t ended : {0, 1}) {
+        SCOPED_TRACE(ended ? "animation ended" : "animation running");
+        guest_fixture f(&tvs_module);
+        put_fighter(f, 0);
+        f.put8(F + 87, 1);
+        f.put8(F + 88, ended);
+        f.put8(F + 282, 1);  // the landing just counted
+        std::vector<uint32_t> order;
+        f.stub(0x06079AFCu, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], REQUEST);
+            EXPECT_EQ(f.get32(REQUEST + 4), 300u << 16);
+            EXPECT_EQ(f.get32(REQUEST + 8), 80u << 16);
+            EXPECT_EQ(f.get32(REQUEST + 12), 16u << 16);
+            EXPECT_EQ(f.get16(REQUEST + 42), 0x100u);
+            order.push_back(0x06079AFCu);
+        });
+        f.stub(STAND, [&](sh2_ctx &) { order.push_back(STAND); });
+        const uint32_t top = f.c.r[15], pr = f.c.pr;
+        f.push_arg(0x14);
+        f.push_arg(pr);
+        f.c.r[14] = F;
+        f.c.r[4] = REQUEST;
+        f.c.r[0] = 124;
+        EXPECT_EQ(f.run_raw(0x0608C618u), pr);
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(f.c.r[14], 0x14u);
+        std::vector<uint32_t> want = {0x06079AFCu};
+        if (ended) want.push_back(STAND);
+        EXPECT_EQ(order, want);
+        EXPECT_EQ(f.get8(F + 274), ended ? 1u : 0u);  // the checks run once more after standing
+    }
+}
+
 // Kind 87B8's flag check: the basic-move check without the guard rule (the guard held starts nothing and
 // the check goes on), then its one special move on slot 8; bit 0x10 runs no check of its own.
 TEST(TvsKind87B8Control, NoGuardRuleThenTheSpecialMove) {
