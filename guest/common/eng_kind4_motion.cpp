@@ -1009,11 +1009,11 @@ glow:
         c->r[4] = 24;
         GCALL(c, k0::F_060082B4, img(m, k.ret + 0x1B8));
         // The ring's frame: the angle word +0, the count word +4, the cosine +8 and the sine +12; R8 the
-        // angle mask, R9 the block size, R10 the effect code, R12 = 0 and R13 the divisor 256.
+        // angle mask, R9 the block size, R10 the effect code, R12 = 0 (from the routine's start) and R13
+        // the divisor 256.
         c->r[8] = 1023;
         c->r[9] = 320;
         c->r[10] = 0x1840;
-        c->r[12] = 0;
         c->r[13] = 256;
         wr16(c->r[15] + 0, 0);
         wr16(c->r[15] + 4, 0);

@@ -70,6 +70,7 @@ struct world {
             handlers.push_back(c.r[7]);
             c.r[0] = 0;
             if (allocations++ != refuse) {
+                f.fill(next, next + 0x140, 0xA5);  // a used run: the set-up must clear it
                 c.r[0] = next;
                 objects.push_back(next);
                 next += 0x140;
@@ -89,6 +90,8 @@ struct world {
 void expect_ring_object(guest_fixture &f, uint32_t o, uint32_t a, uint8_t facing) {
     SCOPED_TRACE("angle " + std::to_string(a));
     const int32_t d = 2 * facing - 1, r = 192;
+    // The set-up's clears: the links, the animation, hit and motion blocks and the state block.
+    for (uint32_t k : {8u, 12u, 76u, 100u, 120u, 196u, 280u}) EXPECT_EQ(f.get32(o + k), 0u) << k;
     EXPECT_EQ(f.get8(o + 186), 0u);
     EXPECT_EQ(f.get8(o + 86), 72u);
     EXPECT_EQ(f.get8(o + 263), 6u);
@@ -166,6 +169,7 @@ TEST(TvsKind8778Ring, EntryAtAGroupsFourthObject) {
     std::vector<uint32_t> counts;
     f.stub(k0::F_06009478, [&](sh2_ctx &c) {
         counts.push_back(c.r[6]);
+        f.fill(w.next, w.next + 0x140, 0xA5);
         c.r[0] = w.next;
         w.objects.push_back(w.next);
         w.next += 0x140;
