@@ -421,6 +421,45 @@ TEST(TvsKind8BF8Motion, LandingPiece) {
     }
 }
 
+// Kind 8778's air attacks entered past the guard rule (the check's frame with the held word, R5 = the
+// pressed word, R6 = 4, R7 = its bit 0x01, T = the held 0x20 clear): 0x01 starts action 178, else 0x04
+// action 176, the down bit changing nothing; R0 = 1 after a start.
+TEST(TvsKind8778Control, AirAttacksPastTheGuardRule) {
+    struct row {
+        const char *name;
+        uint32_t pressed;
+        bool t;
+        uint32_t starter, r0;
+    };
+    const std::vector<row> rows = {{"0x01", 0x01, true, 0x060874A0u, 1},
+                                   {"0x05, down held", 0x05, false, 0x060874A0u, 1},
+                                   {"0x04", 0x04, true, 0x0606C58Cu, 1},
+                                   {"0x04, down held", 0x04, false, 0x0606C58Cu, 1},
+                                   {"nothing", 0x10, true, 0, 0}};
+    for (const row &t : rows) {
+        SCOPED_TRACE(t.name);
+        guest_fixture f(&tvs_module);
+        std::vector<uint32_t> starters;
+        for (uint32_t a : {0x060874A0u, 0x0606C58Cu})
+            f.stub(a, [&starters, a](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], F);
+                starters.push_back(a);
+            });
+        const uint32_t top = f.c.r[15], pr = f.c.pr;
+        f.push_arg(pr);
+        f.push_arg(0);
+        f.c.r[4] = F;
+        f.c.r[5] = t.pressed;
+        f.c.r[6] = 4;
+        f.c.r[7] = t.pressed & 0x01;
+        f.c.t = t.t;
+        EXPECT_EQ(f.run_raw(0x0608A1B6u), pr);
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(f.c.r[0] & 0xFF, t.r0);
+        EXPECT_EQ(starters, t.starter ? std::vector<uint32_t>({t.starter}) : std::vector<uint32_t>{});
+    }
+}
+
 // Kind 87B8's flag check: the basic-move check without the guard rule (the guard held starts nothing and
 // the check goes on), then its one special move on slot 8; bit 0x10 runs no check of its own.
 TEST(TvsKind87B8Control, NoGuardRuleThenTheSpecialMove) {
