@@ -1837,11 +1837,13 @@ constexpr sh2_saves SAVES_060938CE{14, 13, SH2_PR};
 
 // Fighter kind 83A0: the checks' inner entries VS.BIN names.
 constexpr uint32_t F_06089D50 = 0x06089D50u;  // kind 83A0: check of bit 1's common exit (R0 = 1)
+constexpr uint32_t F_06089DDE = 0x06089DDEu;  // kind 83A0: check of bit 3 past the guard rule (TVS.BIN)
 constexpr uint32_t F_0608A0FE = 0x0608A0FEu;  // kind 83A0: check of bit 2's window child (no command served)
 constexpr uint32_t F_0608A170 = 0x0608A170u;  // kind 83A0: check of bit 2's last pops (R12, R13, R14)
 constexpr uint32_t F_0608A1B6 = 0x0608A1B6u;  // kind 83A0: check of bit 4's changed-bit 0x04 case
 constexpr sh2_saves SAVES_0608A170{14, 13, 12};  // what is left of the check of bit 2's frame at its exit
 // Fighter kind 8820: the motion modes' inner entries VS.BIN names.
+constexpr uint32_t F_0608C240 = 0x0608C240u;  // kind 8820: mode 28's landing piece (TVS.BIN enters it)
 constexpr uint32_t F_0608C618 = 0x0608C618u;  // kind 8820: mode 34's close (T = the animation end)
 constexpr uint32_t F_0608CF10 = 0x0608CF10u;  // kind 8820: mode 38's fifth set-up call of its object
 constexpr uint32_t F_0608D0C0 = 0x0608D0C0u;  // kind 8820: mode 39's companion, from its depth bias copy
@@ -1894,11 +1896,14 @@ constexpr uint32_t F_06083760 = 0x06083760u;  // kind B mode 34: the shot's allo
 constexpr uint32_t F_060837CA = 0x060837CAu;  // kind B mode 34: the shot's position, speeds, accelerations
 constexpr uint32_t F_06083898 = 0x06083898u;  // kind B mode 34: the rest of the shot, sound, flash, step
 constexpr uint32_t F_06083938 = 0x06083938u;  // kind B mode 34: the end test
+constexpr uint32_t F_06088464 = 0x06088464u;  // fourth kind mode 37: a projectile's accelerations on
 constexpr uint32_t F_0608883C = 0x0608883Cu;  // fourth kind mode 38: the glow in front (R1, R2)
+constexpr uint32_t F_06088DAE = 0x06088DAEu;  // fourth kind mode 38: a group's fourth ring object (R0)
 constexpr uint32_t F_0608911C = 0x0608911Cu;  // fourth kind mode 39: the release test
 constexpr uint32_t F_06089186 = 0x06089186u;  // fourth kind mode 39: the glow
 constexpr uint32_t F_060892C0 = 0x060892C0u;  // fourth kind mode 39: the object's fields (R13)
 constexpr uint32_t F_06089322 = 0x06089322u;  // fourth kind mode 39: its strength, charge R1 negative
+constexpr uint32_t F_060894E0 = 0x060894E0u;  // fourth kind mode 40: the burst's spawner call (R4 filled)
 
 // TVS.BIN's entries inside the frame box routine and the list-D appender, and its props and effects.
 constexpr uint32_t F_0606EF8C = 0x0606EF8Cu;  // frame boxes: the list-C group after a box (T = count over 65)

@@ -404,10 +404,13 @@ void eng_06087BB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // stats, sound effect 29 and a spawn flash; a full task table skips that projectile only. At the
 // animation end the actor stands, or takes the timed action 9 when its points have gone negative.
 // Stack words: +0 the sine, +4 the pass count, +8 the number of passes. R12 holds the actor, R14 the
-// projectile, R9 the angle, R8 the cosine, R13 the spawn request.
-SH2_BODY(eng_060882A4, eng::F_060882A4)
-void eng_060882A4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// projectile, R9 the angle, R8 the cosine, R13 the spawn request. Entered inside at 06088464 (TVS.BIN's
+// copy) with that frame and those registers in place, at the projectile's accelerations: it writes the
+// rest of the projectile's fields and goes on with its sound, its flash and the next passes.
+SH2_BODY(eng_060882A4, eng::F_060882A4, eng::F_06088464)
+void eng_060882A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_060882A4;
+    if (entry == eng::F_06088464) goto accelerations;
     push_saves(c, S);
     c->r[15] -= 12;
     c->r[12] = c->r[4];
@@ -464,6 +467,7 @@ pass:
     wr32(c->r[14] + 136, c->r[11] << 4);
     wr32(c->r[14] + 140, 0u - (c->r[8] << 4));
     wr32(c->r[14] + 144, 0);
+accelerations:
     c->r[3] = (rd8(c->r[12] + 268) << 9) + 0x4000u;
     wr32(c->r[14] + 156, c->r[3]);
     wr32(c->r[14] + 152, c->r[3]);
@@ -733,9 +737,13 @@ void eng_06087C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the frame counter +156 puts out a puff every 20 frames; in step 2 sound effect 34 every 64 frames of
 // the timer and, on every even timer value, a rising projectile (handler 0607C6E2) on a circle around
 // the actor at the angle timer x 32. Stack words: +0 the sine, +4 the cosine.
-SH2_BODY(eng_060893EC, eng::F_060893EC)
-void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// Entered inside at 060894E0 (TVS.BIN's copy) at the burst's spawner call, with the frame in place, the
+// request filled, R14 = the actor, R4 = the request, R9 = R11 = S, R10 = 256 and R12 = 0: the call, the
+// counter and the rising objects of step 2.
+SH2_BODY(eng_060893EC, eng::F_060893EC, eng::F_060894E0)
+void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_060893EC;
+    if (entry == eng::F_060894E0) goto burst_spawn;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
@@ -756,18 +764,21 @@ void eng_060893EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GCALL(c, k0::F_0601B7A4, img(m, 0x06089428u));
         if (c->r[0] == 0) {
             c->r[13] = bss(m, eng::SPAWN_REQUEST);
-            const uint32_t a = c->r[14], R = c->r[13];
-            wr32(R + 4, rd32(a + act::X));
-            wr32(R + 8, rd32(a + act::HEIGHT));
-            wr32(R + 12, rd32(a + act::DEPTH));
-            clear_speeds(R);
-            wr16(R + 42, c->r[9] + (uint32_t)((int32_t)c->r[9] / 2));
-            wr8(R + 52, 65);
-            wr8(R + 54, 0);
-            wr16(R + 50, 0x1880);
-            wr8(R + 55, rd8(a + act::FACING));
-            wr16(R + 46, rd16(a + act::DEPTH_BIAS));
-            c->r[4] = R;
+            {
+                const uint32_t a = c->r[14], R = c->r[13];
+                wr32(R + 4, rd32(a + act::X));
+                wr32(R + 8, rd32(a + act::HEIGHT));
+                wr32(R + 12, rd32(a + act::DEPTH));
+                clear_speeds(R);
+                wr16(R + 42, c->r[9] + (uint32_t)((int32_t)c->r[9] / 2));
+                wr8(R + 52, 65);
+                wr8(R + 54, 0);
+                wr16(R + 50, 0x1880);
+                wr8(R + 55, rd8(a + act::FACING));
+                wr16(R + 46, rd16(a + act::DEPTH_BIAS));
+                c->r[4] = R;
+            }
+        burst_spawn:
             GCALL(c, img(m, eng::F_060790F4), img(m, 0x06089478u));
         }
         wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 1u);
@@ -872,12 +883,18 @@ const charge_mode C_06088F4E{false, 18, 48, 0x1850, 4, 0x06088F4Eu};
 
 // R14 = the actor; the stack longword +0 the rate (mode 38 also keeps the ring angle at +4 and the
 // sine and cosine at +8 and +12). Entered inside too, with the frame and the locals in place: 0608883C
-// (mode 38) at the glow in front (R1 = the X scale, R2 = the side); 0608911C (mode 39) at the release
+// (mode 38) at the glow in front (R1 = the X scale, R2 = the side), 06088DAE (mode 38) in the delay slot
+// of the size call of the fourth object of a group of the ring (R0 = the count, the ring's frame and
+// registers in place: it allocates that object and goes on with the ring); 0608911C (mode 39) at the release
 // test, 06089186 at the glow, 060892C0 at the held-charge object's fields (R13 = the object) and
 // 06089322 at its strength from a negative charge (R1 = the charge).
 void charge(sh2_ctx *c, const sh2_reloc *m, const charge_mode &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06087C7E;
     if (entry == eng::F_0608883C) goto glow_in_front;
+    if (entry == eng::F_06088DAE) {
+        c->r[4] = c->r[9];  // the delay slot of the fourth object's size call
+        goto ring_count;
+    }
     if (entry == eng::F_0608911C) goto release_test;
     if (entry == eng::F_06089186) goto glow;
     if (entry == eng::F_060892C0) goto held;
@@ -991,16 +1008,25 @@ glow:
     if (k.ring) {
         c->r[4] = 24;
         GCALL(c, k0::F_060082B4, img(m, k.ret + 0x1B8));
-        wr16(c->r[15] + 4, 0);  // the angle
-        for (c->r[12] = 0; (int32_t)c->r[12] < 16; ++c->r[12]) {
-            c->r[4] = rd16(c->r[15] + 4);
+        // The ring's frame: the angle word +0, the count word +4, the cosine +8 and the sine +12; R8 the
+        // angle mask, R9 the block size, R10 the effect code, R12 = 0 (from the routine's start) and R13
+        // the divisor 256.
+        c->r[8] = 1023;
+        c->r[9] = 320;
+        c->r[10] = 0x1840;
+        c->r[13] = 256;
+        wr16(c->r[15] + 0, 0);
+        wr16(c->r[15] + 4, 0);
+        for (;;) {
+            c->r[4] = rd16(c->r[15] + 0);
             GCALL(c, k0::F_06009764, img(m, k.ret + 0x1C6));
-            wr16(c->r[15] + 8, c->r[0]);
-            c->r[4] = rd16(c->r[15] + 4);
-            GCALL(c, k0::F_06009772, img(m, k.ret + 0x1D0));
             wr16(c->r[15] + 12, c->r[0]);
-            c->r[4] = 320;
+            c->r[4] = rd16(c->r[15] + 0);
+            GCALL(c, k0::F_06009772, img(m, k.ret + 0x1D0));
+            wr16(c->r[15] + 8, c->r[0]);
+            c->r[4] = c->r[9];
             GCALL(c, k0::F_060094F4, img(m, k.ret + 0x1DA));
+        ring_count:
             c->r[6] = c->r[0];
             c->r[4] = 176;
             c->r[5] = 528;
@@ -1018,37 +1044,37 @@ glow:
                 GCALL(c, img(m, eng::F_0606DE54), img(m, k.ret + 0x20C));
                 c->r[4] = c->r[11] + 196;
                 GCALL(c, img(m, eng::F_0606DEB0), img(m, k.ret + 0x214));
-                wr8(c->r[11] + 186, 0);
+                wr8(c->r[11] + 186, c->r[12]);
                 wr8(c->r[11] + 86, 72);
                 wr8(c->r[11] + 263, 6);
-                wr16(c->r[11] + 160, 0x1840);
-                c->r[1] = rds16(c->r[15] + 8) * rds16(c->r[14] + act::SCALE_X);
-                c->r[0] = 256;
+                wr16(c->r[11] + 160, c->r[10]);
+                c->r[1] = rds16(c->r[15] + 12) * rds16(c->r[14] + act::SCALE_X);
+                c->r[0] = c->r[13];
                 GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x232));
-                c->r[9] = (uint32_t)((int32_t)(rds16(c->r[14] + act::MOTION_WORD) * 512u) / 256);  // q
-                c->r[10] = c->r[9] * c->r[0];
+                c->r[3] = (uint32_t)((int32_t)(rds16(c->r[14] + act::MOTION_WORD) * 512u) / 256);  // r
+                c->r[2] = c->r[3] * c->r[0];
                 c->macl = (2u * (uint32_t)(int32_t)(int8_t)rd8(c->r[14] + act::FACING) - 1u) *
                           rds16(c->r[14] + act::SCALE_X);
-                wr32(c->r[11] + 124, rd32(c->r[14] + act::X) - c->macl * 0x2800u + c->r[10]);
+                wr32(c->r[11] + 124, rd32(c->r[14] + act::X) - c->macl * 0x2800u + c->r[2]);
                 wr32(c->r[11] + 128, rd32(c->r[14] + act::HEIGHT));
-                c->r[1] = rds16(c->r[14] + act::SCALE_Y) * rds16(c->r[15] + 12);
-                c->r[0] = 256;
+                c->r[1] = rds16(c->r[14] + act::SCALE_Y) * rds16(c->r[15] + 8);
+                c->r[0] = c->r[13];
                 GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x25E));
-                c->macl = c->r[9] * c->r[0];
+                c->macl = c->r[3] * c->r[0];
                 wr32(c->r[11] + 132, rd32(c->r[14] + act::DEPTH) - c->macl);
-                wr32(c->r[11] + 144, 0);
-                wr32(c->r[11] + 140, 0);
-                wr32(c->r[11] + 136, 0);
-                wr32(c->r[11] + 156, 0);
-                wr32(c->r[11] + 152, 0);
-                wr32(c->r[11] + 148, 0);
+                wr32(c->r[11] + 144, c->r[12]);
+                wr32(c->r[11] + 140, c->r[12]);
+                wr32(c->r[11] + 136, c->r[12]);
+                wr32(c->r[11] + 156, c->r[12]);
+                wr32(c->r[11] + 152, c->r[12]);
+                wr32(c->r[11] + 148, c->r[12]);
                 wr8(c->r[11] + 187, rd8(c->r[14] + act::FACING));
                 wr16(c->r[11] + 174, rd16(c->r[14] + act::DEPTH_BIAS));
                 c->r[1] = rd32(c->r[14] + act::MOTION_WORD);
                 c->r[0] = rds16(c->r[14] + act::SCALE);
                 GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x28A));
                 c->r[1] = c->r[0];
-                c->r[0] = 256;
+                c->r[0] = c->r[13];
                 GCALL(c, k0::F_0601B6A0, img(m, k.ret + 0x292));
                 wr16(c->r[11] + 164, c->r[0]);
                 wr8(c->r[11] + 259, rd8(c->r[14] + act::BIT));
@@ -1057,7 +1083,10 @@ glow:
                 c->r[5] = c->r[11];
                 GCALL(c, img(m, eng::F_0607052C), img(m, k.ret + 0x2AC));
             }
-            wr16(c->r[15] + 4, (rd16(c->r[15] + 4) + 64u) & 0x3FFu);
+            wr16(c->r[15] + 0, (rd16(c->r[15] + 0) + 64u) & c->r[8]);
+            wr16(c->r[15] + 4, rd16(c->r[15] + 4) + 1u);
+            // The guest lays the objects out four to a group and tests the count after each group.
+            if ((rd16(c->r[15] + 4) & 3u) == 0 && (int32_t)rds16(c->r[15] + 4) >= 16) break;
         }
         c->r[15] += k.locals;
         pop_saves(c, S);
@@ -1142,7 +1171,7 @@ held:
 // negative points), the glows of steps 0 to 2 sized by the charge, and on the first frame of step 3
 // the ring of 16 objects (mode 38, handler 0607C6E2) or the one held-charge object (mode 39, handler
 // 0607D16C, then sound effect 31). At the animation end the actor stands, or takes the timed action 9.
-SH2_BODY(eng_06088598, eng::F_06088598, eng::F_0608883C)
+SH2_BODY(eng_06088598, eng::F_06088598, eng::F_0608883C, eng::F_06088DAE)
 void eng_06088598(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     charge(c, m, C_06088598, entry);
 }

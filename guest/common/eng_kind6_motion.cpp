@@ -82,9 +82,12 @@ void eng_0608C0B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0608C1A0: mode 28: from step 1 on, until the landing, X moves and the actor falls; the landing raises
 // the landing dust; once landed, the animation end stands and runs the checks again.
-SH2_BODY(eng_0608C1A0, eng::F_0608C1A0)
-void eng_0608C1A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// Entered inside at 0608C240 (TVS.BIN's copy), the landing piece, by a jump after the landing with the
+// frame in place, R14 = the actor, R4 = the spawn request and R0 = 124: the dust, then the end test.
+SH2_BODY(eng_0608C1A0, eng::F_0608C1A0, eng::F_0608C240)
+void eng_0608C1A0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06085492;
+    if (entry == eng::F_0608C240) goto landing_piece;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::FRAME) == 0) {
@@ -98,6 +101,7 @@ void eng_0608C1A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             land(c->r[14]);
             wr8(c->r[14] + act::PHASE, rd8(c->r[14] + act::PHASE) + 1u);
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
+        landing_piece:
             dust_request(c->r[4], c->r[14], 0);
             GCALL(c, img(m, eng::F_06079724), img(m, 0x0608C26Eu));
         }

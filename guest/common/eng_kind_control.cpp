@@ -849,12 +849,24 @@ const bit3_kind B3_0608DB80{eng::F_0608DB80, eng::F_0606BFD0, eng::F_0608BC14,  
 const bit3_kind B3_0608B158{eng::F_0608B158, 0, eng::F_0606C1F8, eng::F_0606C1B4, eng::F_0606C1F8,
                             eng::F_0606C1B4};
 
-void bit3_check(sh2_ctx *c, const sh2_reloc *m, const bit3_kind &k) {
+// `presses` (TVS.BIN's copy of the fourth kind's check, entered past the guard rule with the frame and the
+// held word in place): R5 = the pressed word, R6 = 4, R7 = its bit 0x01, T = the held 0x20 clear.
+void bit3_check(sh2_ctx *c, const sh2_reloc *m, const bit3_kind &k, bool presses = false) {
     const sh2_saves &S = eng::SAVES_060862CA;
+    uint32_t target = 0, ret = 0;
+    if (presses) {
+        const bool low = !c->t;
+        if (c->r[7] != 0)
+            target = low ? k.low1 : k.stand1, ret = k.entry + k.rets[low ? 0 : 2];
+        else if (c->r[5] & c->r[6])
+            target = low ? k.low4 : k.stand4, ret = k.entry + k.rets[low ? 1 : 3];
+        if (target == 0) return finish(c, S, 4, 0);
+        GCALL(c, img(m, target), img(m, ret));
+        return finish(c, S, 4, 1);
+    }
     push_saves(c, S);
     c->r[15] -= 4;
     wr16(c->r[15], rd16(c->r[4] + act::HELD));
-    uint32_t target = 0, ret = 0;
     if (k.guard && (rd16(c->r[15]) & 0x02u)) {
         target = k.guard, ret = k.entry + 0x16;
     } else {
@@ -911,9 +923,10 @@ SH2_BODY(eng_060843B0, eng::F_060843B0)
 void eng_060843B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit3_check(c, m, B3_060843B0);
 }
-SH2_BODY(eng_06089DAE, eng::F_06089DAE)
-void eng_06089DAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    bit3_check(c, m, B3_06089DAE);
+// 06089DDE: TVS.BIN's copy entered past the guard rule (the presses).
+SH2_BODY(eng_06089DAE, eng::F_06089DAE, eng::F_06089DDE)
+void eng_06089DAE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    bit3_check(c, m, B3_06089DAE, entry == eng::F_06089DDE);
 }
 SH2_BODY(eng_0608DB80, eng::F_0608DB80)
 void eng_0608DB80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
