@@ -19,6 +19,7 @@ namespace {
 #include "contract_setup_control.inc"
 #include "contract_setup_events.inc"
 #include "contract_setup_fighter_a.inc"
+#include "contract_setup_fighter_b.inc"
 #include "contract_setup_script.inc"
 
 const std::vector<sh2_contract> st081_rows = {
@@ -27,6 +28,7 @@ const std::vector<sh2_contract> st081_rows = {
 #include "contract_rows_entry.inc"
 #include "contract_rows_events.inc"
 #include "contract_rows_fighter_a.inc"
+#include "contract_rows_fighter_b.inc"
 #include "contract_rows_script.inc"
 };
 
