@@ -16,11 +16,14 @@
 
 void tvs_06064BAA(sh2_ctx *c);
 void vs_060A13EE(sh2_ctx *c);
+void st013_0609AA4C(sh2_ctx *c);
 
 // 06099482 pops R12 to R14 and jumps to R2; 0609948E pops R8 to R14 and returns: the same code as the
 // shared exit tails.
 SH2_SAME(0x06099482, tvs_06064BAA)
 SH2_SAME(0x0609948E, vs_060A13EE)
+// A kind's set-up of the first kind table (parameter block 0609370C, scale 1.0), as ST013.BIN's.
+SH2_SAME(0x0609C7A4, st013_0609AA4C)
 
 namespace {
 
