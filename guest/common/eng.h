@@ -5423,6 +5423,11 @@ constexpr uint32_t F_060A8208 = 0x060A8208u;  // types 55/57 movement commands: 
 constexpr uint32_t F_060A820E = 0x060A820Eu;  // types 55/57 movement commands: the stop on T (action 22)
 constexpr sh2_saves SAVES_060A8208{14, 14};   // the walk's delay slot: R14 popped, then the routine's own
 constexpr uint32_t F_060A823C = 0x060A823Cu;  // types 55/57 dash and attack commands
+constexpr uint32_t F_060A82B8 = 0x060A82B8u;  // types 55/57 dash and attack: R12 = D, R4 = 4, the presses
+constexpr uint32_t F_060A82BC = 0x060A82BCu;  // types 55/57 dash and attack: the presses at +R0 (420)
+constexpr uint32_t F_060A8328 = 0x060A8328u;  // types 55/57 dash and attack: button 0x04 with one side
+constexpr uint32_t F_060A8372 = 0x060A8372u;  // types 55/57 dash and attack: down alone on T
+constexpr uint32_t F_060A8396 = 0x060A8396u;  // types 55/57 dash and attack: down with other bits
 constexpr uint32_t F_060A83C2 = 0x060A83C2u;  // types 55/57 velocity-keeping commands
 constexpr uint32_t F_060A84A2 = 0x060A84A2u;  // types 55/57 sequence commands
 constexpr uint32_t F_060A873C = 0x060A873Cu;  // types 55/57 short sequence commands
