@@ -5406,14 +5406,14 @@ constexpr uint32_t F_060A6234 =
     0x060A6234u;  // types 55/57 starter 219/38: the action from R3, the mode from R2 on
 constexpr uint32_t F_060A6254 = 0x060A6254u;  // types 55/57 starter 219/38: the return
 // Types 55/57: the move-input check, the command step and its command groups.
-constexpr uint32_t KIND55_COMMANDS_8 = 0x060D7850u;  // types 55/57 sequence tables of slots 8 to 14 (image data)
+constexpr uint32_t KIND55_COMMANDS_8 = 0x060D7850u;  // types 55/57 sequence tables, slots 8 to 14
 constexpr uint32_t KIND55_COMMANDS_9 = 0x060D7868u;
 constexpr uint32_t KIND55_COMMANDS_10 = 0x060D7A5Au;
 constexpr uint32_t KIND55_COMMANDS_11 = 0x060D7A6Cu;
 constexpr uint32_t KIND55_COMMANDS_12 = 0x060D7AAEu;
 constexpr uint32_t KIND55_COMMANDS_13 = 0x060D7AC6u;
 constexpr uint32_t KIND55_COMMANDS_14 = 0x060D7880u;
-constexpr uint32_t F_060A8070 = 0x060A8070u;  // types 55/57 move-input check: slot 12's delay slot, then 13, 14
+constexpr uint32_t F_060A8070 = 0x060A8070u;  // types 55/57 move-input check: slot 12 delay slot
 constexpr uint32_t F_060A808A = 0x060A808Au;  // types 55/57 movement commands
 constexpr uint32_t F_060A80EA = 0x060A80EAu;  // types 55/57 movement commands: T from the crouch flag R2
 constexpr uint32_t F_060A80EC = 0x060A80ECu;  // types 55/57 movement commands: the turns on T (crouch flag 0)

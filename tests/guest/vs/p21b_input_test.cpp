@@ -95,6 +95,7 @@ TEST(VsKind55Input, CommandStepRunsEnabledGroups) {
         {"low byte 0 goes on", 0, 0x1E, 0, 0x100, 0x200, 0, {SEQ, SHORT, DASH, KEEP}},
         {"short sequence started", 0, 0x1A, 0, 0, 0x301, 0, {SHORT}},
         {"dash started", 0, 0x0A, 0, 0, 0, 1, {DASH}},
+        {"dash low byte 0 goes on", 0, 0x0A, 0, 0, 0, 0x100, {DASH, KEEP}},
         {"velocity-keeping alone", 0, 0x08, 0, 0, 0, 0, {KEEP}},
         {"other bits", 0, 0xE0, 0, 0, 0, 0, {}},
     };
