@@ -5428,6 +5428,33 @@ constexpr uint32_t F_060A6228 = 0x060A6228u;  // types 55/57 starter 219/38: aft
 constexpr uint32_t F_060A6234 =
     0x060A6234u;  // types 55/57 starter 219/38: the action from R3, the mode from R2 on
 constexpr uint32_t F_060A6254 = 0x060A6254u;  // types 55/57 starter 219/38: the return
+// Types 55/57: the move-input check, the command step and its command groups.
+constexpr uint32_t KIND55_COMMANDS_8 = 0x060D7850u;  // types 55/57 sequence tables, slots 8 to 14
+constexpr uint32_t KIND55_COMMANDS_9 = 0x060D7868u;
+constexpr uint32_t KIND55_COMMANDS_10 = 0x060D7A5Au;
+constexpr uint32_t KIND55_COMMANDS_11 = 0x060D7A6Cu;
+constexpr uint32_t KIND55_COMMANDS_12 = 0x060D7AAEu;
+constexpr uint32_t KIND55_COMMANDS_13 = 0x060D7AC6u;
+constexpr uint32_t KIND55_COMMANDS_14 = 0x060D7880u;
+constexpr uint32_t F_060A8070 = 0x060A8070u;  // types 55/57 move-input check: slot 12 delay slot
+constexpr uint32_t F_060A808A = 0x060A808Au;  // types 55/57 movement commands
+constexpr uint32_t F_060A80EA = 0x060A80EAu;  // types 55/57 movement commands: T from the crouch flag R2
+constexpr uint32_t F_060A80EC = 0x060A80ECu;  // types 55/57 movement commands: the turns on T (crouch flag 0)
+constexpr uint32_t F_060A81C4 = 0x060A81C4u;  // types 55/57 movement commands: crouching, stand up or on
+constexpr uint32_t F_060A81FA = 0x060A81FAu;  // types 55/57 movement commands: the walk on T (facing 1)
+constexpr uint32_t F_060A8208 = 0x060A8208u;  // types 55/57 movement commands: the walk jump's delay slot
+constexpr uint32_t F_060A820E = 0x060A820Eu;  // types 55/57 movement commands: the stop on T (action 22)
+constexpr sh2_saves SAVES_060A8208{14, 14};   // the walk's delay slot: R14 popped, then the routine's own
+constexpr uint32_t F_060A823C = 0x060A823Cu;  // types 55/57 dash and attack commands
+constexpr uint32_t F_060A82B8 = 0x060A82B8u;  // types 55/57 dash and attack: R12 = D, R4 = 4, the presses
+constexpr uint32_t F_060A82BC = 0x060A82BCu;  // types 55/57 dash and attack: the presses at +R0 (420)
+constexpr uint32_t F_060A8328 = 0x060A8328u;  // types 55/57 dash and attack: button 0x04 with one side
+constexpr uint32_t F_060A8372 = 0x060A8372u;  // types 55/57 dash and attack: down alone on T
+constexpr uint32_t F_060A8396 = 0x060A8396u;  // types 55/57 dash and attack: down with other bits
+constexpr uint32_t F_060A83C2 = 0x060A83C2u;  // types 55/57 velocity-keeping commands
+constexpr uint32_t F_060A84A2 = 0x060A84A2u;  // types 55/57 sequence commands
+constexpr uint32_t F_060A873C = 0x060A873Cu;  // types 55/57 short sequence commands
+constexpr uint32_t F_060A8826 = 0x060A8826u;  // types 55/57 command step: the branch on bit 4 (T = clear)
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.
 constexpr uint32_t F_060A3B54 = 0x060A3B54u;  // kind 1424 charge and release: inner entry
