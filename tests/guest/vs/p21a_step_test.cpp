@@ -1,0 +1,200 @@
+// VS.BIN's object types 55 and 57: the motion step (mode blocks through the module's table, the re-run of
+// the check step, the action-3 burst with the type-57 companions and the ground sparkle), the reaction
+// step and the action starters 221 to 223.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "fighter_rig.h"
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/vs/module.h"
+#include "harness/guest_fixture.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t A = GT_SCRATCH;
+constexpr uint32_t REQ = eng::SPAWN_REQUEST;
+
+std::vector<uint32_t> addrs(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &c : f.calls) v.push_back(c.addr);
+    return v;
+}
+
+// A callee that spends R4, so each call's own R4 is checked.
+void spend(sh2_ctx &c) {
+    c.r[4] = 0x0600DEADu;
+}
+
+// The mode routines of the blocks and the callees of the burst and the sparkle, all logged.
+void stub_callees(guest_fixture &f) {
+    const uint32_t modes[] = {eng::F_060A66C0, eng::F_060A63BE, eng::F_060A6988, eng::F_060A6A6A,
+                              eng::F_060A6B60, eng::F_060A6DF2, eng::F_060A6F32, eng::F_060A7034,
+                              eng::F_060A713E, eng::F_060A72A2, eng::F_060A73A4, eng::F_060A7510,
+                              eng::F_060A7644, eng::F_060A772C, eng::F_060A7830, eng::F_060A7980,
+                              eng::F_060A7B0E, eng::F_060A7CB4, eng::F_0606A534, eng::F_060A87F4};
+    for (uint32_t a : modes) f.stub(a, spend);
+    f.stub(eng::F_060A998E, spend);
+    f.stub(eng::F_060790F4, spend);
+}
+
+// A type-57 fighter at x 100.0, depth 20.0, standing on its floor, with the fields the burst copies.
+void put_fighter(guest_fixture &f, uint8_t type) {
+    fighter_rig::put_fighter(f, A, 0x00640000, 0x00140000, 0);
+    f.put8(A + act::KIND, type);
+    f.put8(A + act::MOTION, 0);
+    f.put16(A + act::COLOUR, 0x1FF0);
+    f.put16(A + act::DEPTH_BIAS, 7);
+    f.put16(A + act::SCALE_X, 0x100);
+    f.put16(A + act::SCALE_Y, 0x200);
+    f.put8(A + act::SLOT, 3);
+    f.put8(A + act::BIT, 4);
+    f.put8(A + act::SAVED_SIDE, 5);
+    f.put8(A + act::LEVEL, 9);
+    f.put8(A + act::ACTION, 0);  // no burst, no sparkle unless a case sets them
+}
+
+// Which routine a motion mode reaches, through the table word or around the table, and the return
+// point of its block. Modes outside 5..41 never read the table (every word of it names block 124).
+TEST(VsKind55Motion, ModeDispatch) {
+    struct Case {
+        const char *name;
+        uint8_t mode;
+        int16_t word;
+        uint32_t routine, ret;
+    } cases[] = {
+        {"mode 0", 0, 124, eng::F_0606A534, 0x060A9134},
+        {"mode 4", 4, 124, eng::F_0606A534, 0x060A9134},
+        {"mode 42", 42, 124, eng::F_0606A534, 0x060A9134},
+        {"mode 255", 255, 124, eng::F_0606A534, 0x060A9134},
+        {"block 124", 5, 124, eng::F_060A66C0, 0x060A9080},
+        {"block 134 at mode 41", 41, 134, eng::F_060A63BE, 0x060A908A},
+        {"block 234", 20, 234, eng::F_060A7510, 0x060A90EE},
+        {"block 294", 7, 294, eng::F_060A7CB4, 0x060A912A},
+        {"block 304", 9, 304, eng::F_0606A534, 0x060A9134},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        stub_callees(f);
+        put_fighter(f, 57);
+        for (uint32_t i = 0; i < 37; ++i) f.put16(eng::KIND55_MODES + 2 * i, 124);
+        if (k.mode >= 5 && k.mode <= 41) f.put16(eng::KIND55_MODES + 2 * (k.mode - 5), (uint16_t)k.word);
+        f.put8(A + act::MOTION, k.mode);
+        f.c.r[4] = A;
+        f.run(eng::F_060A885E);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].addr, k.routine);
+        EXPECT_EQ(f.calls[0].r[4], A);
+        EXPECT_EQ(f.calls[0].pr, k.ret);
+    }
+}
+
+// A word that is no block's offset goes on at 060A8FFE + word: the inner entries there run natively.
+TEST(VsKind55Motion, OtherWordsGoOnAtTheirAddress) {
+    struct Case {
+        const char *name;
+        int16_t word;
+        uint32_t entry;
+    } cases[] = {
+        {"126", 126, eng::F_060A907C},
+        {"236", 236, eng::F_060A90EA},
+        {"260", 260, eng::F_060A9102},
+        {"298", 298, eng::F_060A9128},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        stub_callees(f);
+        f.stub(k.entry);
+        put_fighter(f, 57);
+        f.put8(A + act::MOTION, 6);
+        f.put16(eng::KIND55_MODES + 2, (uint16_t)k.word);
+        f.c.r[4] = A;
+        f.run_raw(eng::F_060A885E);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].addr, k.entry);
+        EXPECT_EQ(f.calls[0].r[14], A);
+    }
+}
+
+// The inner entries themselves: the calls through R3, the load after block 254, block 294's slot.
+TEST(VsKind55Motion, InnerEntries) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint8_t rerun;
+        std::vector<uint32_t> calls;
+        uint32_t ret0;
+    } cases[] = {
+        {"907C calls R3", eng::F_060A907C, 0, {eng::F_060A7644}, 0x060A9080},
+        {"90EA calls R3", eng::F_060A90EA, 1, {eng::F_060A7644, eng::F_060A87F4}, 0x060A90EE},
+        {"9102 re-run", eng::F_060A9102, 1, {eng::F_060A87F4}, 0x060A9140},
+        {"9128 re-run", eng::F_060A9128, 1, {eng::F_060A87F4}, 0x060A9140},
+        {"9102 nothing", eng::F_060A9102, 2, {}, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        stub_callees(f);
+        for (int i = 0; i < 9; ++i) f.push_arg(0x0A000000u + i);
+        f.push_arg(0);
+        f.push_arg(0);
+        f.put8(A + act::RERUN, k.rerun);
+        f.c.r[14] = A;
+        f.c.r[12] = 0;
+        f.c.r[3] = eng::F_060A7644;
+        f.run_raw(k.entry);
+        EXPECT_EQ(addrs(f), k.calls);
+        if (!k.calls.empty()) {
+            EXPECT_EQ(f.calls[0].pr, k.ret0);
+            EXPECT_EQ(f.calls[0].r[4], A);
+        }
+        EXPECT_EQ(f.get8(A + act::RERUN), k.rerun == 1 ? 0u : k.rerun);
+        EXPECT_EQ(f.c.r[14], 0x0A000000u);  // the frame popped: the first save is R14's
+    }
+}
+
+// The re-run flag after the mode routine: 1 runs the check step once more and clears it (whoever set
+// it), any other value stays and nothing runs.
+TEST(VsKind55Motion, RerunFlag) {
+    struct Case {
+        const char *name;
+        uint8_t before, set_by_mode;
+        bool rerun;
+        uint8_t after;
+    } cases[] = {
+        {"set by the mode", 0, 1, true, 0}, {"set earlier, left", 1, 0, true, 0},
+        {"2 stays", 0, 2, false, 2},        {"0xFF stays", 0xFF, 0, false, 0xFF},
+        {"0 stays", 0, 0, false, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        stub_callees(f);
+        const uint8_t set = k.set_by_mode;
+        f.stub(eng::F_060A66C0, [set](sh2_ctx &c) {
+            if (set) wr8(c.r[4] + act::RERUN, set);
+            c.r[4] = 0;
+        });
+        put_fighter(f, 57);
+        f.put8(A + act::MOTION, 5);
+        f.put16(eng::KIND55_MODES, 124);
+        f.put8(A + act::RERUN, k.before);
+        f.c.r[4] = A;
+        f.run(eng::F_060A885E);
+        std::vector<uint32_t> want = {eng::F_060A66C0};
+        if (k.rerun) want.push_back(eng::F_060A87F4);
+        EXPECT_EQ(addrs(f), want);
+        if (k.rerun) {
+            EXPECT_EQ(f.calls[1].r[4], A);
+            EXPECT_EQ(f.calls[1].pr, 0x060A9140u);
+        }
+        EXPECT_EQ(f.get8(A + act::RERUN), k.after);
+    }
+}
+
+}  // namespace
