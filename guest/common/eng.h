@@ -5439,11 +5439,11 @@ constexpr uint32_t F_060A7B0E = 0x060A7B0Eu;  // types 55/57 motion routine: the
 constexpr uint32_t F_060A7CB4 = 0x060A7CB4u;  // types 55/57 motion routine: the line column
 constexpr uint32_t KIND55_MODES = 0x060A9030u;   // s16 x 37: modes 5..41, offsets from 060A8FFE (image data)
 constexpr uint32_t KIND55_BLOCKS = 0x060A8FFEu;  // the base of the motion step's mode blocks
-constexpr uint32_t F_060A907C = 0x060A907Cu;  // types 55/57 motion step: the call through R3 (block 124)
-constexpr uint32_t F_060A90EA = 0x060A90EAu;  // types 55/57 motion step: the call through R3 (block 234)
-constexpr uint32_t F_060A9102 = 0x060A9102u;  // types 55/57 motion step: +274 loaded after block 254
-constexpr uint32_t F_060A9128 = 0x060A9128u;  // types 55/57 motion step: block 294's slot (R4 = R14) alone
-constexpr uint32_t F_060A9138 = 0x060A9138u;  // types 55/57 motion step: the re-run test on R0
+constexpr uint32_t F_060A907C = 0x060A907Cu;     // types 55/57 motion step: call through R3, block 124
+constexpr uint32_t F_060A90EA = 0x060A90EAu;     // types 55/57 motion step: call through R3, block 234
+constexpr uint32_t F_060A9102 = 0x060A9102u;     // types 55/57 motion step: +274 read after block 254
+constexpr uint32_t F_060A9128 = 0x060A9128u;     // types 55/57 motion step: block 294's slot alone
+constexpr uint32_t F_060A9138 = 0x060A9138u;     // types 55/57 motion step: the re-run test
 constexpr sh2_saves SAVES_060A885E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and two scratch words
 constexpr uint32_t F_060A91CE = 0x060A91CEu;  // types 55/57 reaction step: the button test on R2 = +148
 constexpr uint32_t KIND57_COMPANIONS = 0x060D88E0u;  // the four companions' parameter records, 64 bytes apart

@@ -301,3 +301,192 @@ check:
     pop_saves(c, SM);
     RTS(c);
 }
+
+// 060A91A8: the words +252 and +250 set to 9999; in actions 96..98 with the x acceleration negative and
+// button 0x04 newly pressed, action 192 in mode 2 first (a plain call). Then reaction 184 goes on in the
+// starter 184/2, any other in the shared reaction dispatch, each a jump with the frame popped and R4 =
+// the fighter. 060A91CE is the button test with R2 = +148 as found (R14, PR pushed).
+SH2_BODY(eng_060A91A8, eng::F_060A91A8, eng::F_060A91CE)
+void eng_060A91A8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    uint32_t to;
+    if (entry == eng::F_060A91CE) goto e1CE;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[3] = 9999;
+    c->r[0] = act::STUN_MAX;
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    c->r[0] = act::STUN;
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    c->r[0] = act::ACTION;
+    c->r[0] = rd8(c->r[14] + c->r[0]);
+    if (c->r[0] < 96 || c->r[0] > 98) goto reaction;
+    c->r[0] = act::AX;
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+e1CE:
+    if ((int32_t)c->r[2] < 0) {
+        c->r[0] = act::PRESSED;
+        c->r[0] = (uint32_t)rds16(c->r[14] + c->r[0]);
+        if ((c->r[0] & 0x04u) != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, eng::F_0606C23C), img(m, 0x060A91E2u));
+        }
+    }
+reaction:
+    c->r[0] = act::REACTION;
+    c->r[0] = rd8(c->r[14] + c->r[0]);
+    to = c->r[0] == 184 ? img(m, eng::F_060A5F9E) : img(m, eng::F_0606A638);
+    c->r[4] = c->r[14];
+    pop_saves(c, S);
+    GJUMP(c, to);
+}
+
+namespace {
+
+// The starters' head: the action reset (R14 = R4 in its slot) and the speed clear, both through R3.
+bool k55_reset(sh2_ctx *c, const sh2_reloc *m, uint32_t r1, uint32_t r2) {
+    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[14] = c->r[4];
+    GCALL_BOOL(c, c->r[3], r1);
+    c->r[3] = img(m, eng::F_0606D70A);
+    c->r[4] = c->r[14];
+    GCALL_BOOL(c, c->r[3], r2);
+    return true;
+}
+void b8(sh2_ctx *c, uint32_t off, uint32_t v) {
+    c->r[0] = off;
+    wr8(c->r[14] + c->r[0], v);
+}
+void l32(sh2_ctx *c, uint32_t off, uint32_t v) {
+    c->r[0] = off;
+    wr32(c->r[14] + c->r[0], v);
+}
+void leave(sh2_ctx *c) {
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+// 060A6258: 221/39 at 6.0, +212 = 0. 060A6256 is the slot of the return before it (R14 popped) run
+// alone; 060A626C the stores from R3 = the action on (R0 = 86, R14, PR pushed).
+SH2_BODY(eng_060A6258, eng::F_060A6258, eng::F_060A6256, eng::F_060A626C)
+void eng_060A6258(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A626C) goto e26C;
+    if (entry == eng::F_060A6256) c->r[14] = pop(c);
+    push_saves(c, S);
+    if (!k55_reset(c, m, img(m, 0x060A6262u), img(m, 0x060A6268u))) return;
+    c->r[3] = 221;
+    c->r[0] = act::ACTION;
+e26C:
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    c->r[2] = 39;
+    b8(c, act::MOTION, c->r[2]);
+    c->r[4] = 0;
+    c->r[0] += 9;
+    wr8(c->r[14] + c->r[0], c->r[4]);
+    c->r[3] = 0x00060000u;
+    l32(c, act::VX, c->r[3]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 060A628A: 221/39 at 12.0, +212 = 0.
+SH2_BODY(eng_060A628A, eng::F_060A628A)
+void eng_060A628A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    if (!k55_reset(c, m, img(m, 0x060A6294u), img(m, 0x060A629Au))) return;
+    c->r[3] = 221;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[2] = 39;
+    b8(c, act::MOTION, c->r[2]);
+    c->r[4] = 0;
+    b8(c, act::CROUCH, c->r[4]);
+    c->r[3] = 0x000C0000u;
+    l32(c, act::VX, c->r[3]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 060A62F0: 222/40 with the distance 0 at +148, +212 = 0. 060A630E is R0 += 9 from R0 = 263 with R4 =
+// 0; 060A6310 the stance, +148 and +212 from R4 (R0 = 272); both with R14, PR pushed.
+SH2_BODY(eng_060A62F0, eng::F_060A62F0, eng::F_060A630E, eng::F_060A6310)
+void eng_060A62F0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A630E) goto e30E;
+    if (entry == eng::F_060A6310) goto e310;
+    push_saves(c, S);
+    if (!k55_reset(c, m, img(m, 0x060A62FAu), img(m, 0x060A6300u))) return;
+    c->r[3] = 222;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[2] = 40;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[2]);
+e30E:
+    c->r[0] += 9;
+e310:
+    wr8(c->r[14] + c->r[0], c->r[4]);
+    l32(c, act::AX, c->r[4]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 060A6320: 222/40 with the distance 1 at +148, +212 = 0.
+SH2_BODY(eng_060A6320, eng::F_060A6320)
+void eng_060A6320(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    if (!k55_reset(c, m, img(m, 0x060A632Au), img(m, 0x060A6330u))) return;
+    c->r[3] = 222;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[2] = 40;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[2]);
+    b8(c, act::CROUCH, c->r[4]);
+    c->r[3] = 1;
+    l32(c, act::AX, c->r[3]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 060A6352: 222/40 with the distance 2 at +148, +212 = 0. 060A6378 stores +148 from R3 and +212 from R4
+// (R14, PR pushed) and ends in the starters' epilogue.
+SH2_BODY(eng_060A6352, eng::F_060A6352, eng::F_060A6378)
+void eng_060A6352(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A6378) goto e378;
+    push_saves(c, S);
+    if (!k55_reset(c, m, img(m, 0x060A635Cu), img(m, 0x060A6362u))) return;
+    c->r[3] = 222;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[2] = 40;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[2]);
+    b8(c, act::CROUCH, c->r[4]);
+    c->r[3] = 2;
+    c->r[0] = act::AX;
+e378:
+    wr32(c->r[14] + c->r[0], c->r[3]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 060A6384: 64 gauge points spent (the spend refuses at 32 or less: the fighter unchanged), then 223/41,
+// +212 = 0.
+SH2_BODY(eng_060A6384, eng::F_060A6384)
+void eng_060A6384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[5] = 64;
+    GCALL(c, img(m, eng::F_0606E520), img(m, 0x060A6390u));
+    if ((c->r[0] & 0xFFu) != 0) {
+        leave(c);
+        return;
+    }
+    c->r[4] = c->r[14];
+    if (!k55_reset(c, m, img(m, 0x060A639Cu), img(m, 0x060A63A2u))) return;
+    c->r[3] = 223;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[2] = 41;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[2]);
+    b8(c, act::CROUCH, c->r[4]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}

@@ -197,4 +197,145 @@ TEST(VsKind55Motion, RerunFlag) {
     }
 }
 
+// The reaction step: 9999 in +250 / +252 on every path; the button test only in actions 96..98 with the
+// x acceleration strictly negative; reaction 184 to the starter 184/2, any other to the shared dispatch.
+TEST(VsKind55Reaction, Cases) {
+    struct Case {
+        const char *name;
+        uint8_t action;
+        uint32_t ax;
+        uint16_t pressed;
+        uint8_t reaction;
+        bool switch192;
+        uint32_t to;
+    } cases[] = {
+        {"96, pressed, 184", 96, 0xFFFFFFFF, 0x0004, 184, true, eng::F_060A5F9E},
+        {"98, pressed, none", 98, 0x80000000, 0x0004, 0, true, eng::F_0606A638},
+        {"97, speed 0", 97, 0, 0x0004, 0, false, eng::F_0606A638},
+        {"97, other button", 97, 0xFFFFFFFF, 0x0003, 5, false, eng::F_0606A638},
+        {"95", 95, 0xFFFFFFFF, 0x0004, 0, false, eng::F_0606A638},
+        {"99", 99, 0xFFFFFFFF, 0x0004, 184, false, eng::F_060A5F9E},
+        {"183", 16, 0, 0, 183, false, eng::F_0606A638},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_0606C23C, spend);
+        f.stub(eng::F_060A5F9E);
+        f.stub(eng::F_0606A638);
+        f.put8(A + act::ACTION, k.action);
+        f.put32(A + act::AX, k.ax);
+        f.put16(A + act::PRESSED, k.pressed);
+        f.put8(A + act::REACTION, k.reaction);
+        f.c.r[4] = A;
+        f.run(eng::F_060A91A8);
+        std::vector<uint32_t> want;
+        if (k.switch192) want.push_back(eng::F_0606C23C);
+        want.push_back(k.to);
+        EXPECT_EQ(addrs(f), want);
+        for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
+        EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);  // a jump: the caller's return
+        EXPECT_EQ(f.calls.back().r[15], GT_STACK_TOP);  // the frame popped
+        EXPECT_EQ(f.get16(A + act::STUN), 9999u);
+        EXPECT_EQ(f.get16(A + act::STUN_MAX), 9999u);
+    }
+}
+
+// The starters: the action reset and the speed clear first, then the action, the mode, the stance, the
+// x speed and +148 as each has them, +212 = 0; every other byte of the fighter unchanged.
+TEST(VsKind55Starters, Fields) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint8_t action, mode;
+        uint32_t vx, ax;
+    } cases[] = {
+        {"221 at 6.0", eng::F_060A6258, 221, 39, 0x00060000, 0},
+        {"221 at 12.0", eng::F_060A628A, 221, 39, 0x000C0000, 0},
+        {"222 distance 0", eng::F_060A62F0, 222, 40, 0, 0},
+        {"222 distance 1", eng::F_060A6320, 222, 40, 0, 1},
+        {"222 distance 2", eng::F_060A6352, 222, 40, 0, 2},
+        {"223", eng::F_060A6384, 223, 41, 0, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        f.stub(eng::F_0606D6E8, spend);
+        f.stub(eng::F_0606D70A, spend);
+        f.stub_ret(eng::F_0606E520, 0x100);  // spent: only the low byte counts
+        f.fill(A, A + 0x200, 0x5A);
+        f.c.r[4] = A;
+        f.run(k.entry);
+        std::vector<uint32_t> want = {eng::F_0606D6E8, eng::F_0606D70A};
+        if (k.entry == eng::F_060A6384) want.insert(want.begin(), eng::F_0606E520);
+        EXPECT_EQ(addrs(f), want);
+        for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], A);
+        if (k.entry == eng::F_060A6384) {
+            EXPECT_EQ(f.calls[0].r[5], 64u);
+        }
+        EXPECT_EQ(f.get8(A + act::ACTION), k.action);
+        EXPECT_EQ(f.get8(A + act::MOTION), k.mode);
+        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+        EXPECT_EQ(f.get32(A + act::CARRY), 0u);
+        std::vector<ram_range> ok = {{A + act::ACTION, A + act::ACTION + 1},
+                                     {A + act::MOTION, A + act::MOTION + 1},
+                                     {A + act::CROUCH, A + act::CROUCH + 1},
+                                     {A + act::CARRY, A + act::CARRY + 4}};
+        if (k.entry == eng::F_060A6258 || k.entry == eng::F_060A628A) {
+            EXPECT_EQ(f.get32(A + act::VX), k.vx);
+            ok.push_back({A + act::VX, A + act::VX + 4});
+        }
+        if (k.action == 222) {
+            EXPECT_EQ(f.get32(A + act::AX), k.ax);
+            ok.push_back({A + act::AX, A + act::AX + 4});
+        }
+        f.expect_ram_only(ok);
+    }
+}
+
+// The gauge starter refuses when the spend does (low byte non-zero): nothing else is called or written.
+TEST(VsKind55Starters, GaugeRefused) {
+    guest_fixture f(&vs_module);
+    f.stub(eng::F_0606D6E8);
+    f.stub(eng::F_0606D70A);
+    f.stub_ret(eng::F_0606E520, 0x01);
+    f.fill(A, A + 0x200, 0x5A);
+    f.c.r[4] = A;
+    f.run(eng::F_060A6384);
+    EXPECT_EQ(addrs(f), std::vector<uint32_t>{eng::F_0606E520});
+    f.expect_ram_only({});
+}
+
+// The gauge spend itself, run: 32 refuses and leaves the gauge, 33 spends and starts 223.
+TEST(VsKind55Starters, GaugeSpendLive) {
+    for (int16_t gauge : {32, 33}) {
+        SCOPED_TRACE(gauge);
+        guest_fixture f(&vs_module);
+        f.allow_any_miss();
+        f.stub(eng::F_0606D6E8);
+        f.stub(eng::F_0606D70A);
+        f.put16(A + act::GAUGE, (uint16_t)gauge);
+        f.c.r[4] = A;
+        f.run(eng::F_060A6384);
+        if (gauge == 32) {
+            EXPECT_EQ(f.get16(A + act::GAUGE), 32u);
+        }
+        EXPECT_EQ(f.get8(A + act::ACTION), gauge == 32 ? 0u : 223u);
+    }
+}
+
+// 060A6256 pops R14 in the slot of the return before the starter and runs the starter.
+TEST(VsKind55Starters, SlotBeforeFirst) {
+    guest_fixture f(&vs_module);
+    f.stub(eng::F_0606D6E8);
+    f.stub(eng::F_0606D70A);
+    f.push_arg(0x0A0A0A0Au);
+    f.c.r[4] = A;
+    f.run_raw(eng::F_060A6256);
+    EXPECT_EQ(f.c.r[14], 0x0A0A0A0Au);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    EXPECT_EQ(f.get8(A + act::ACTION), 221u);
+    EXPECT_EQ(f.get32(A + act::VX), 0x00060000u);
+}
+
 }  // namespace
