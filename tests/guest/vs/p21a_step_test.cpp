@@ -3,6 +3,8 @@
 // step and the action starters 221 to 223.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "fighter_rig.h"
@@ -336,6 +338,205 @@ TEST(VsKind55Starters, SlotBeforeFirst) {
     EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
     EXPECT_EQ(f.get8(A + act::ACTION), 221u);
     EXPECT_EQ(f.get32(A + act::VX), 0x00060000u);
+}
+
+// The kernel's division, sine and cosine as the burst and the sparkle use them (sine = angle * 2,
+// cosine = -angle, so each companion's angle shows in its fields).
+void stub_math(guest_fixture &f) {
+    f.stub(k0::F_0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(c.r[4] * 2); });
+    f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t) - (int32_t)c.r[4]; });
+}
+
+// The action-3 burst: the one-shot object's request, then for type 57 four allocations; a failed one
+// skips its companion and the next is tried, and the run goes on to the mode block.
+TEST(VsKind55Burst, CompanionsByTypeAndRoom) {
+    struct Case {
+        const char *name;
+        uint8_t type;
+        int room;
+        int allocs;
+    } cases[] = {
+        {"type 55", 55, 4, 0},
+        {"type 57, room for all", 57, 4, 4},
+        {"type 57, room for two", 57, 2, 4},
+    };
+    const uint32_t RUNS[2] = {0x060C4000u, 0x060C4400u};
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        stub_callees(f);
+        stub_math(f);
+        f.stub_ret(k0::F_060094F4, 3);
+        int left = k.room, n = 0;
+        f.stub(k0::F_06009478, [&left, &n, RUNS](sh2_ctx &c) {
+            c.r[0] = 0;
+            if (left-- > 0) {
+                c.r[0] = RUNS[n % 2] + (n >= 2 ? 0x800u : 0u);
+                ++n;
+            }
+        });
+        for (uint32_t a :
+             {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
+            f.stub(a, spend);
+        put_fighter(f, k.type);
+        f.put8(A + act::ACTION, 3);
+        f.put8(A + act::FRAME, 3);
+        f.put16(A + act::FRAME_TIMER, 0);
+        f.put16(A + act::SCALE, 0x180);
+        f.put8(A + act::FACING, 1);
+        f.put8(A + act::MOTION, 0);
+        f.fill(REQ, REQ + 56, 0x77);
+        f.c.r[4] = A;
+        f.run(eng::F_060A885E);
+        std::vector<uint32_t> v = addrs(f);
+        EXPECT_EQ(v.front(), eng::F_060A998E);
+        EXPECT_EQ(f.calls[0].r[4], REQ);
+        EXPECT_EQ(v.back(), eng::F_0606A534);
+        EXPECT_EQ(std::count(v.begin(), v.end(), k0::F_06009478), k.allocs);
+        EXPECT_EQ(std::count(v.begin(), v.end(), eng::F_0606DEB0), std::min(k.room, k.allocs));
+        // The request: at the fighter, moving (-2, -1), scale, colour, facing, action 255.
+        EXPECT_EQ(f.get32(REQ + 0), A);
+        EXPECT_EQ(f.get32(REQ + 4), 0x00640000u);
+        EXPECT_EQ(f.get32(REQ + 8), 0x00A00000u);
+        EXPECT_EQ(f.get32(REQ + 12), 0x00140000u);
+        EXPECT_EQ(f.get32(REQ + 16), 0xFFFE0000u);
+        EXPECT_EQ(f.get32(REQ + 20), 0xFFFF0000u);
+        for (uint32_t o : {24u, 28u, 32u, 36u}) EXPECT_EQ(f.get32(REQ + o), 0u);
+        EXPECT_EQ(f.get16(REQ + 40), 0x7777u);  // not written
+        EXPECT_EQ(f.get16(REQ + 42), 0x180u);
+        EXPECT_EQ(f.get16(REQ + 44), 0u);
+        EXPECT_EQ(f.get16(REQ + 46), 7u);
+        EXPECT_EQ(f.get16(REQ + 48), 0x7777u);
+        EXPECT_EQ(f.get16(REQ + 50), 0x1FF0u);
+        EXPECT_EQ(f.get8(REQ + 52), 255u);
+        EXPECT_EQ(f.get8(REQ + 53), 0x77u);
+        EXPECT_EQ(f.get8(REQ + 54), 0x77u);
+        EXPECT_EQ(f.get8(REQ + 55), 1u);
+        if (k.type != 57) continue;
+        for (const call_rec &c : f.calls)
+            if (c.addr == k0::F_06009478) {
+                EXPECT_EQ(c.r[4], 176u);
+                EXPECT_EQ(c.r[5], 528u);
+                EXPECT_EQ(c.r[6], 3u);
+                EXPECT_EQ(c.r[7], eng::F_060AAD98);
+            }
+        // The first companion (angle 128: sine 256, cosine -128).
+        const uint32_t C = RUNS[0];
+        EXPECT_EQ(f.get32(C + 8), A);
+        EXPECT_EQ(f.get8(C + act::ACTION), 252u);
+        EXPECT_EQ(f.get32(C + act::PARAMS), 0x060D88E0u);
+        EXPECT_EQ(f.get8(C + act::MOTION), 0u);
+        EXPECT_EQ(f.get16(C + act::COLOUR), 0x2000u);
+        EXPECT_EQ(f.get32(C + act::X), 0x00640000u + ((256 * 0x100 / 256) << 6));
+        EXPECT_EQ(f.get32(C + act::HEIGHT),
+                  0x00A00000u - (0x200u << 14) - (uint32_t)((-128 * 0x200 / 256) << 6));
+        EXPECT_EQ(f.get32(C + act::DEPTH), 0x00140000u);
+        EXPECT_EQ(f.get32(C + act::VX), 256u << 3);
+        EXPECT_EQ(f.get32(C + act::VX + 4), 128u << 3);
+        EXPECT_EQ(f.get32(C + act::VX + 8), 0u);
+        for (uint32_t o : {12u, 16u, 20u}) EXPECT_EQ(f.get32(C + act::VX + o), 0x2000u);
+        EXPECT_EQ(f.get8(C + act::FACING), 0u);
+        EXPECT_EQ(f.get16(C + act::DEPTH_BIAS), 7u);
+        EXPECT_EQ(f.get16(C + act::SCALE), 0x180u);
+        EXPECT_EQ(f.get8(C + act::SLOT), 3u);
+        EXPECT_EQ(f.get8(C + act::BIT), 4u);
+        EXPECT_EQ(f.get8(C + act::SAVED_SIDE), 5u);
+        EXPECT_EQ(f.get8(C + act::LEVEL), 3u);  // 9 >> 2, + 1
+        // The second: slot 253, its record, angle 384.
+        const uint32_t D = RUNS[1];
+        EXPECT_EQ(f.get8(D + act::ACTION), 253u);
+        EXPECT_EQ(f.get32(D + act::PARAMS), 0x060D8920u);
+        EXPECT_EQ(f.get32(D + act::VX), 768u << 3);
+    }
+}
+
+// The burst fires only on the first tick of frame 3 of action 3.
+TEST(VsKind55Burst, OnlyOnFrame3Tick0) {
+    struct Case {
+        const char *name;
+        uint8_t action, frame;
+        int16_t timer;
+        bool burst;
+    } cases[] = {
+        {"3/3/0", 3, 3, 0, true},  {"3/3/1", 3, 3, 1, false},   {"3/2/0", 3, 2, 0, false},
+        {"4/3/0", 4, 3, 0, false}, {"3/3/-1", 3, 3, -1, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        stub_callees(f);
+        put_fighter(f, 55);
+        f.put8(A + act::ACTION, k.action);
+        f.put8(A + act::FRAME, k.frame);
+        f.put16(A + act::FRAME_TIMER, (uint16_t)k.timer);
+        f.c.r[4] = A;
+        f.run(eng::F_060A885E);
+        EXPECT_EQ(addrs(f).size(), k.burst ? 2u : 1u);
+    }
+}
+
+// The ground sparkle's tests (height against floor - 64.0, action 16, points, ticks mod 4) and its
+// request: two draws, angle then radius; radius 0 puts it at the fighter's x and z.
+TEST(VsKind55Sparkle, Cases) {
+    struct Case {
+        const char *name;
+        int32_t above;  // floor - y
+        uint8_t action;
+        int16_t points, ticks;
+        bool fires;
+    } cases[] = {
+        {"exactly 64.0 above", 0x400000, 16, 1, 0, false},
+        {"one unit lower", 0x3FFFFF, 16, 1, 0, true},
+        {"action 15", 0, 15, 1, 0, false},
+        {"points -1", 0, 16, -1, 0, false},
+        {"points 0", 0, 16, 0, 0, true},
+        {"ticks -4", 0, 16, 1, -4, true},
+        {"ticks -1", 0, 16, 1, -1, false},
+        {"ticks 6", 0, 16, 1, 6, false},
+        {"below the floor", -0x100000, 200, 1, 8, true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        stub_callees(f);
+        stub_math(f);
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
+        f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (uint32_t)std::abs((int32_t)c.r[4]); });
+        f.random_script({0x1234, 0x55 /* 85 % 80 = 5 */});
+        put_fighter(f, 57);
+        f.put32(A + act::HEIGHT, (uint32_t)(0x00A00000 - k.above));
+        f.put8(A + act::ACTION, k.action);
+        f.put16(A + act::POINTS, (uint16_t)k.points);
+        f.put16(A + act::TICKS, (uint16_t)k.ticks);
+        f.put16(A + act::SCALE, 0x100);
+        f.put8(A + act::FACING, 1);
+        f.fill(REQ, REQ + 56, 0x77);
+        f.c.r[4] = A;
+        f.run(eng::F_060A885E);
+        std::vector<uint32_t> v = addrs(f);
+        EXPECT_EQ(std::count(v.begin(), v.end(), eng::F_060790F4), k.fires ? 1 : 0);
+        EXPECT_EQ(f.draws(), k.fires ? 2 : 0);
+        if (!k.fires) continue;
+        // angle 0x234 = 564: sine 1128 -> as s16, cosine -564; radius 5: q = 0x4000 / 5 = 3276.
+        const int32_t q = 0x4000 / 5, sn = (int16_t)(564 * 2), cs = -564;
+        EXPECT_EQ(f.get32(REQ + 4), 0x00640000u + (uint32_t)((0x100 * (sn / q)) << 8));
+        EXPECT_EQ(f.get32(REQ + 8), (uint32_t)(0x00A00000 - k.above));
+        EXPECT_EQ(f.get32(REQ + 12), 0x00140000u - (uint32_t)((0x100 * (cs / q)) << 8));
+        for (uint32_t o : {16u, 20u, 24u, 28u, 36u}) EXPECT_EQ(f.get32(REQ + o), 0u);
+        EXPECT_EQ(f.get32(REQ + 32), 0xFFFFF000u);
+        EXPECT_EQ(f.get32(REQ + 0), 0x77777777u);  // the owner not written
+        EXPECT_EQ(f.get16(REQ + 40), 64u);
+        EXPECT_EQ(f.get16(REQ + 42), 256u);
+        EXPECT_EQ(f.get16(REQ + 44), 0x7777u);
+        EXPECT_EQ(f.get16(REQ + 46), 0u);
+        EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
+        EXPECT_EQ(f.get8(REQ + 52), 75u);
+        EXPECT_EQ(f.get8(REQ + 54), 2u);
+        EXPECT_EQ(f.get8(REQ + 55), 1u);
+    }
 }
 
 }  // namespace
