@@ -422,8 +422,18 @@ TEST(VsKind55Burst, CompanionsByTypeAndRoom) {
                 EXPECT_EQ(c.r[6], 3u);
                 EXPECT_EQ(c.r[7], eng::F_060AAD98);
             }
-        // The first companion (angle 128: sine 256, cosine -128).
+        // The first companion (angle 128: sine 256, cosine -128), its five record resets in order.
         const uint32_t C = RUNS[0];
+        const uint32_t resets[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                                   eng::F_0606DEB0};
+        const uint32_t parts[] = {0, 76, 100, 120, 196};
+        auto it = std::find_if(f.calls.begin(), f.calls.end(),
+                               [](const call_rec &c) { return c.addr == eng::F_0606DDF4; });
+        for (int r = 0; r < 5; ++r, ++it) {
+            ASSERT_NE(it, f.calls.end());
+            EXPECT_EQ(it->addr, resets[r]);
+            EXPECT_EQ(it->r[4], C + parts[r]);
+        }
         EXPECT_EQ(f.get32(C + 8), A);
         EXPECT_EQ(f.get8(C + act::ACTION), 252u);
         EXPECT_EQ(f.get32(C + act::PARAMS), 0x060D88E0u);
@@ -505,7 +515,7 @@ TEST(VsKind55Sparkle, Cases) {
         f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]); });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (uint32_t)std::abs((int32_t)c.r[4]); });
-        f.random_script({0x1234, 0x55 /* 85 % 80 = 5 */});
+        f.random_script({0x1234, 0x4F /* 79 % 80 = 79 */});
         put_fighter(f, 57);
         f.put32(A + act::HEIGHT, (uint32_t)(0x00A00000 - k.above));
         f.put8(A + act::ACTION, k.action);
@@ -520,8 +530,8 @@ TEST(VsKind55Sparkle, Cases) {
         EXPECT_EQ(std::count(v.begin(), v.end(), eng::F_060790F4), k.fires ? 1 : 0);
         EXPECT_EQ(f.draws(), k.fires ? 2 : 0);
         if (!k.fires) continue;
-        // angle 0x234 = 564: sine 1128 -> as s16, cosine -564; radius 5: q = 0x4000 / 5 = 3276.
-        const int32_t q = 0x4000 / 5, sn = (int16_t)(564 * 2), cs = -564;
+        // angle 0x234 = 564: sine 1128, cosine -564; radius 79: q = 0x4000 / 79 = 207 (dx 5, dz -2).
+        const int32_t q = 0x4000 / 79, sn = 564 * 2, cs = -564;
         EXPECT_EQ(f.get32(REQ + 4), 0x00640000u + (uint32_t)((0x100 * (sn / q)) << 8));
         EXPECT_EQ(f.get32(REQ + 8), (uint32_t)(0x00A00000 - k.above));
         EXPECT_EQ(f.get32(REQ + 12), 0x00140000u - (uint32_t)((0x100 * (cs / q)) << 8));
