@@ -5455,6 +5455,50 @@ constexpr uint32_t F_060A83C2 = 0x060A83C2u;  // types 55/57 velocity-keeping co
 constexpr uint32_t F_060A84A2 = 0x060A84A2u;  // types 55/57 sequence commands
 constexpr uint32_t F_060A873C = 0x060A873Cu;  // types 55/57 short sequence commands
 constexpr uint32_t F_060A8826 = 0x060A8826u;  // types 55/57 command step: the branch on bit 4 (T = clear)
+// Object types 55 and 57: the action starters 221 to 223, the motion step with its mode blocks, the
+// action-3 burst with the companions, and the reaction step.
+constexpr uint32_t F_060A6256 = 0x060A6256u;  // types 55/57: R14 popped in a return's slot, on into 060A6258
+constexpr uint32_t F_060A6258 = 0x060A6258u;  // types 55/57 starter 221/39 at 6.0
+constexpr uint32_t F_060A626C = 0x060A626Cu;  // types 55/57 starter 221/39: the action from R3 on
+constexpr uint32_t F_060A628A = 0x060A628Au;  // types 55/57 starter 221/39 at 12.0
+constexpr uint32_t F_060A62F0 = 0x060A62F0u;  // types 55/57 starter 222/40, distance 0
+constexpr uint32_t F_060A630E = 0x060A630Eu;  // types 55/57 starter 222/40: R0 += 9 (R0 = 263, R4 = 0)
+constexpr uint32_t F_060A6310 = 0x060A6310u;  // types 55/57 starter 222/40: +272, +148, +212 from R4
+constexpr uint32_t F_060A6320 = 0x060A6320u;  // types 55/57 starter 222/40, distance 1
+constexpr uint32_t F_060A6352 = 0x060A6352u;  // types 55/57 starter 222/40, distance 2
+constexpr uint32_t F_060A6378 = 0x060A6378u;  // types 55/57 starter 222/40: +148 from R3, +212 from R4
+constexpr uint32_t F_060A637E = 0x060A637Eu;  // types 55/57: the starters' epilogue (PR, R14 popped)
+constexpr uint32_t F_060A6384 = 0x060A6384u;  // types 55/57 starter 223/41, 64 gauge points spent
+constexpr uint32_t F_060A63BE = 0x060A63BEu;  // types 55/57 motion routine: the closing mode
+constexpr uint32_t F_060A66C0 = 0x060A66C0u;  // types 55/57 motion routine: the jump with bursts
+constexpr uint32_t F_060A6988 = 0x060A6988u;  // types 55/57 motion routine: ground move with a trail
+constexpr uint32_t F_060A6A6A = 0x060A6A6Au;  // types 55/57 motion routine: ground move with a trail
+constexpr uint32_t F_060A6B60 = 0x060A6B60u;  // types 55/57 motion routine: the fan throw
+constexpr uint32_t F_060A6DF2 = 0x060A6DF2u;  // types 55/57 motion routine: frame-keyed spawns
+constexpr uint32_t F_060A6F32 = 0x060A6F32u;  // types 55/57 motion routine: frame-keyed spawns
+constexpr uint32_t F_060A7034 = 0x060A7034u;  // types 55/57 motion routine: standing spawns
+constexpr uint32_t F_060A713E = 0x060A713Eu;  // types 55/57 motion routine: standing spawns
+constexpr uint32_t F_060A72A2 = 0x060A72A2u;  // types 55/57 motion routine: standing spawns
+constexpr uint32_t F_060A73A4 = 0x060A73A4u;  // types 55/57 motion routine: airborne
+constexpr uint32_t F_060A7510 = 0x060A7510u;  // types 55/57 motion routine: dash
+constexpr uint32_t F_060A7644 = 0x060A7644u;  // types 55/57 motion routine: dash
+constexpr uint32_t F_060A772C = 0x060A772Cu;  // types 55/57 motion routine: airborne
+constexpr uint32_t F_060A7830 = 0x060A7830u;  // types 55/57 motion routine: airborne
+constexpr uint32_t F_060A7980 = 0x060A7980u;  // types 55/57 motion routine: steered flight
+constexpr uint32_t F_060A7B0E = 0x060A7B0Eu;  // types 55/57 motion routine: the placed shot
+constexpr uint32_t F_060A7CB4 = 0x060A7CB4u;  // types 55/57 motion routine: the line column
+constexpr uint32_t KIND55_MODES = 0x060A9030u;   // s16 x 37: modes 5..41, offsets from 060A8FFE (image data)
+constexpr uint32_t KIND55_BLOCKS = 0x060A8FFEu;  // the base of the motion step's mode blocks
+constexpr uint32_t F_060A907C = 0x060A907Cu;     // types 55/57 motion step: call through R3, block 124
+constexpr uint32_t F_060A90EA = 0x060A90EAu;     // types 55/57 motion step: call through R3, block 234
+constexpr uint32_t F_060A9102 = 0x060A9102u;     // types 55/57 motion step: +274 read after block 254
+constexpr uint32_t F_060A9128 = 0x060A9128u;     // types 55/57 motion step: block 294's slot alone
+constexpr uint32_t F_060A9138 = 0x060A9138u;     // types 55/57 motion step: the re-run test
+constexpr sh2_saves SAVES_060A885E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and two scratch words
+constexpr uint32_t F_060A91CE = 0x060A91CEu;  // types 55/57 reaction step: the button test on R2 = +148
+constexpr uint32_t KIND57_COMPANIONS = 0x060D88E0u;  // the four companions' parameter records, 64 bytes apart
+constexpr uint32_t F_060A998E = 0x060A998Eu;  // spawner of the one-shot animation object (R4 the request)
+constexpr uint32_t F_060AAD98 = 0x060AAD98u;  // task handler of the type-57 companion object
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.
 constexpr uint32_t F_060A3B54 = 0x060A3B54u;  // kind 1424 charge and release: inner entry

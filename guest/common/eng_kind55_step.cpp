@@ -1,0 +1,492 @@
+// Object types 55 and 57: the motion step (the action-3 burst with the type-57 companions, the ground
+// sparkle, the mode blocks through the module's table of offsets and the re-run of the check step), the
+// reaction step and the action starters 221 to 223.
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &SM = eng::SAVES_060A885E;  // R14..R8, PR, MACL; then two scratch words
+const sh2_saves &S = eng::SAVES_06085142;   // R14, PR
+
+// The motion step's routines of the mode blocks in block order: block k at 060A8FFE + 124 + 10k; the
+// last block is the shared motion step's.
+constexpr uint32_t MODE_ROUTINES[19] = {eng::F_060A66C0, eng::F_060A63BE, eng::F_060A6988, eng::F_060A6A6A,
+                                        eng::F_060A6B60, eng::F_060A6DF2, eng::F_060A6F32, eng::F_060A7034,
+                                        eng::F_060A713E, eng::F_060A72A2, eng::F_060A73A4, eng::F_060A7510,
+                                        eng::F_060A7644, eng::F_060A772C, eng::F_060A7830, eng::F_060A7980,
+                                        eng::F_060A7B0E, eng::F_060A7CB4, eng::F_0606A534};
+constexpr uint32_t FIRST_BLOCK = 124, BLOCK_SIZE = 10, N_BLOCKS = 19, N_MODES = 37;
+
+// The request record's fields (R13 = the record).
+void q8(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr8(c->r[13] + off, v);
+}
+void q16(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr16(c->r[13] + off, v);
+}
+void q32(sh2_ctx *c, uint32_t off, uint32_t v) {
+    wr32(c->r[13] + off, v);
+}
+uint32_t f16(sh2_ctx *c, uint32_t off) {
+    c->r[0] = off;
+    return (uint32_t)rds16(c->r[14] + c->r[0]);
+}
+uint32_t f32(sh2_ctx *c, uint32_t off) {
+    c->r[0] = off;
+    return rd32(c->r[14] + c->r[0]);
+}
+
+// One companion of the burst, k = 0..3, from its allocation on. A run that is not allocated skips the
+// companion. The helper's calls return to points inside the burst's stretch of the routine.
+bool companion(sh2_ctx *c, const sh2_reloc *m, uint32_t k) {
+    const uint32_t at = img(m, 0x060A8900u) + 0x130u * k;  // this companion's stretch of the routine
+    c->r[4] = 320;
+    GCALL_BOOL(c, k0::F_060094F4, at + 0x06);
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(m, eng::F_060AAD98);
+    GCALL_BOOL(c, k0::F_06009478, at + 0x12);
+    c->r[11] = c->r[0];
+    c->t = c->r[11] == 0;
+    if (c->t) return true;
+    c->r[4] = c->r[11];
+    GCALL_BOOL(c, img(m, eng::F_0606DDF4), at + 0x1C);
+    c->r[4] = c->r[11] + 76;
+    GCALL_BOOL(c, img(m, eng::F_0606DDFC), at + 0x24);
+    c->r[4] = c->r[11] + 100;
+    GCALL_BOOL(c, img(m, eng::F_0606DE32), at + 0x2C);
+    c->r[4] = c->r[11] + 120;
+    GCALL_BOOL(c, img(m, eng::F_0606DE54), at + 0x34);
+    c->r[4] = c->r[11] + 196;
+    GCALL_BOOL(c, img(m, eng::F_0606DEB0), at + 0x3C);
+    wr32(c->r[11] + act::PARAMS, img(m, eng::KIND57_COMPANIONS + 0x40u * k));
+    c->r[3] = 252 + k;
+    c->r[0] = act::ACTION;
+    wr8(c->r[11] + c->r[0], c->r[3]);
+    c->r[0] = act::MOTION;
+    wr8(c->r[11] + c->r[0], c->r[12]);
+    c->r[0] = act::COLOUR;
+    c->r[2] = rd16(c->r[14] + c->r[0]) + 16;
+    wr16(c->r[11] + c->r[0], c->r[2]);
+    c->r[2] = 128 + 256 * k;
+    wr16(c->r[15], c->r[2]);
+    c->r[4] = c->r[2];
+    GCALL_BOOL(c, c->r[8], at + 0x56);
+    wr16(c->r[15] + 4, c->r[0]);
+    c->r[4] = (uint32_t)rds16(c->r[15]);
+    GCALL_BOOL(c, c->r[9], at + 0x62);
+    c->r[4] = (uint32_t)(int32_t)(int16_t)c->r[0];
+    // x: fighter x + ((sine * scaled width) / 256) * 64.
+    c->r[5] = f16(c, act::SCALE_X);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[15] + 4) * (int32_t)c->r[5]);
+    c->r[1] = c->macl;
+    c->r[0] = c->r[10];
+    GCALL_BOOL(c, k0::F_0601B6A0, at + 0x74);
+    c->r[0] <<= 6;
+    c->r[3] = c->r[0];
+    c->r[3] += f32(c, act::X);
+    wr32(c->r[11] + act::X, c->r[3]);
+    // y: fighter y - scaled height * 0x4000 - ((cosine * scaled height) / 256) * 64.
+    c->r[5] = f16(c, act::SCALE_Y);
+    c->macl = (uint32_t)((int32_t)c->r[4] * (int32_t)c->r[5]);
+    c->r[1] = c->macl;
+    c->r[0] = c->r[10];
+    GCALL_BOOL(c, k0::F_0601B6A0, at + 0x8A);
+    c->r[0] <<= 6;
+    c->r[1] = c->r[0];
+    c->r[2] = f32(c, act::HEIGHT) - (c->r[5] << 14);
+    wr32(c->r[11] + act::HEIGHT, c->r[2] - c->r[1]);
+    wr32(c->r[11] + act::DEPTH, f32(c, act::DEPTH));
+    // Speeds along the offset, 0.125 of acceleration on each axis.
+    c->r[0] = (uint32_t)rds16(c->r[15] + 4) << 3;
+    c->r[1] = c->r[11] + act::VX;
+    wr32(c->r[1], c->r[0]);
+    c->r[4] <<= 3;
+    wr32(c->r[1] + 4, (uint32_t) - (int32_t)c->r[4]);
+    wr32(c->r[1] + 8, c->r[12]);
+    c->r[3] = 0x2000;
+    wr32(c->r[1] + 20, c->r[3]);
+    wr32(c->r[1] + 16, c->r[3]);
+    wr32(c->r[1] + 12, c->r[3]);
+    c->r[0] = act::FACING;
+    wr8(c->r[11] + c->r[0], c->r[12]);
+    c->r[0] = act::DEPTH_BIAS;
+    wr16(c->r[11] + c->r[0], rd16(c->r[14] + c->r[0]));
+    c->r[0] = act::SCALE;
+    wr16(c->r[11] + c->r[0], rd16(c->r[14] + c->r[0]));
+    c->r[0] = act::BIT;
+    wr8(c->r[11] + c->r[0], rd8(c->r[14] + c->r[0]));
+    c->r[0] = act::SLOT;
+    wr8(c->r[11] + c->r[0], rd8(c->r[14] + c->r[0]));
+    c->r[0] = act::SAVED_SIDE;
+    wr8(c->r[11] + c->r[0], rd8(c->r[14] + c->r[0]));
+    c->r[0] = act::LEVEL;
+    c->r[2] = (rd8(c->r[14] + c->r[0]) >> 2) + 1;
+    wr8(c->r[11] + c->r[0], c->r[2]);
+    wr32(c->r[11] + 8, c->r[14]);
+    return true;
+}
+
+// The burst's request: a one-shot animation object of action 255 at the fighter, moving back and up.
+bool burst_request(sh2_ctx *c, const sh2_reloc *m) {
+    q32(c, 4, f32(c, act::X));
+    q32(c, 8, f32(c, act::HEIGHT));
+    q32(c, 12, f32(c, act::DEPTH));
+    q32(c, 16, 0xFFFE0000u);
+    q32(c, 20, 0xFFFF0000u);
+    q32(c, 36, c->r[12]);
+    q32(c, 32, c->r[12]);
+    q32(c, 28, c->r[12]);
+    q32(c, 24, c->r[12]);
+    q16(c, 42, f16(c, act::SCALE));
+    c->r[3] = 255;
+    q8(c, 52, c->r[3]);
+    q16(c, 50, f16(c, act::COLOUR));
+    c->r[0] = act::FACING;
+    q8(c, 55, rd8(c->r[14] + c->r[0]));
+    c->r[4] = c->r[13];
+    c->r[0] = 55;
+    q16(c, 46, f16(c, act::DEPTH_BIAS));
+    q16(c, 44, c->r[12]);
+    q32(c, 0, c->r[14]);
+    c->r[4] = c->r[13];
+    GCALL_BOOL(c, img(m, eng::F_060A998E), img(m, 0x060A88FAu));
+    return true;
+}
+
+// The ground sparkle: less than 64.0 above the floor, action 16 or more, points not negative, every
+// fourth tick: an effect at a random point within 80 pixels of the feet, rising.
+bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
+    c->r[2] = f32(c, act::FLOOR) - 0x400000u;
+    c->r[3] = f32(c, act::HEIGHT);
+    if (!((int32_t)c->r[3] > (int32_t)c->r[2])) return true;
+    c->r[0] = act::ACTION;
+    if (rd8(c->r[14] + c->r[0]) < 16) return true;
+    if ((int32_t)f16(c, act::POINTS) < 0) return true;
+    c->r[1] = f16(c, act::TICKS);
+    c->r[0] = 4;
+    GCALL_BOOL(c, k0::F_0601B7A4, img(m, 0x060A8E8Eu));
+    if (c->r[0] != 0) return true;
+    GCALL_BOOL(c, k0::F_06012336, img(m, 0x060A8E96u));
+    c->r[4] = c->r[0] & 0x3FFu;
+    GCALL_BOOL(c, k0::F_0601BBBC, img(m, 0x060A8E9Eu));
+    c->r[11] = c->r[0];
+    c->r[4] = c->r[11];
+    GCALL_BOOL(c, c->r[8], img(m, 0x060A8EA4u));
+    wr16(c->r[15] + 4, c->r[0]);
+    c->r[4] = c->r[11];
+    GCALL_BOOL(c, c->r[9], img(m, 0x060A8EACu));
+    wr16(c->r[15], c->r[0]);
+    GCALL_BOOL(c, k0::F_06012336, img(m, 0x060A8EB4u));
+    c->r[1] = c->r[0];
+    c->r[0] = 80;
+    GCALL_BOOL(c, k0::F_0601B86C, img(m, 0x060A8EBCu));
+    c->r[4] = c->r[0];
+    GCALL_BOOL(c, k0::F_0601BBBC, img(m, 0x060A8EC4u));
+    c->r[1] = 0x4000;
+    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8ECCu));
+    c->r[11] = c->r[0];
+    q16(c, 42, c->r[10]);
+    c->r[1] = (uint32_t)rds16(c->r[15] + 4);
+    c->r[0] = c->r[11];
+    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8ED8u));
+    c->r[1] = c->r[0];
+    c->macl = (uint32_t)((int32_t)f16(c, act::SCALE) * (int32_t)c->r[1]);
+    c->r[3] = f32(c, act::X) + (c->macl << 8);
+    q32(c, 4, c->r[3]);
+    q32(c, 8, f32(c, act::HEIGHT));
+    c->r[1] = (uint32_t)rds16(c->r[15]);
+    c->r[0] = c->r[11];
+    GCALL_BOOL(c, k0::F_0601B6A0, img(m, 0x060A8EF0u));
+    c->r[1] = c->r[0];
+    c->macl = (uint32_t)((int32_t)f16(c, act::SCALE) * (int32_t)c->r[1]);
+    c->r[3] = f32(c, act::DEPTH) - (c->macl << 8);
+    q32(c, 12, c->r[3]);
+    q32(c, 16, c->r[12]);
+    q32(c, 20, c->r[12]);
+    q32(c, 24, c->r[12]);
+    q32(c, 28, c->r[12]);
+    q32(c, 32, 0xFFFFF000u);
+    q32(c, 36, c->r[12]);
+    q16(c, 40, 64);
+    q8(c, 52, 75);
+    q8(c, 54, 2);
+    q16(c, 50, 0x1850);
+    c->r[0] = act::FACING;
+    q8(c, 55, rd8(c->r[14] + c->r[0]));
+    q16(c, 46, c->r[12]);
+    c->r[4] = c->r[13];
+    GCALL_BOOL(c, img(m, eng::F_060790F4), img(m, 0x060A8F2Au));
+    return true;
+}
+
+}  // namespace
+
+// 060A885E: R14 the fighter, R13 the request record, R12 = 0, R10 = 256, R9 / R8 the kernel's cosine
+// and sine, two scratch words below the frame. On the first tick of frame 3 of action 3 the burst (and
+// for type 57 the four companions), then the ground sparkle. i = mode - 5 (unsigned); above 36 the
+// shared motion step (its return, 060A9134, loads the re-run flag). Otherwise the table word v takes the
+// step to the block at 060A8FFE + v: each of the 19 known blocks calls its routine with R4 = R14 and
+// returns 6 bytes in; any other word goes on at the computed address. 060A907C and 060A90EA are the
+// calls through R3 as found (blocks 124 and 234); 060A9102 the load of +274 after block 254's call;
+// 060A9128 block 294's slot alone (R4 = R14, no call); 060A9138 the re-run test on R0 = +274: 1 runs
+// the check step once more and clears the flag.
+SH2_BODY(eng_060A885E, eng::F_060A885E, eng::F_060A907C, eng::F_060A90EA, eng::F_060A9102, eng::F_060A9128,
+         eng::F_060A9138)
+void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    uint32_t k;
+    if (entry == eng::F_060A907C || entry == eng::F_060A90EA) {
+        k = entry == eng::F_060A907C ? 0 : 11;
+        goto call;
+    }
+    if (entry == eng::F_060A9128) {
+        c->r[4] = c->r[14];
+        goto load;
+    }
+    if (entry == eng::F_060A9102) goto load;
+    if (entry == eng::F_060A9138) goto check;
+    c->r[0] = act::ACTION;
+    push_saves(c, SM);
+    c->r[15] -= 8;
+    c->r[14] = c->r[4];
+    c->r[8] = k0::F_06009764;
+    c->r[9] = k0::F_06009772;
+    c->r[10] = 256;
+    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[12] = 0;
+    if (rd8(c->r[14] + act::ACTION) == 3 && rd8(c->r[14] + act::FRAME) == 3 &&
+        rds16(c->r[14] + act::FRAME_TIMER) == 0) {
+        if (!burst_request(c, m)) return;
+        c->r[0] = act::KIND;
+        if (rd8(c->r[14] + c->r[0]) == 57) {
+            for (uint32_t i = 0; i < 4; ++i)
+                if (!companion(c, m, i)) return;
+        }
+    }
+    if (!sparkle(c, m)) return;
+    c->r[0] = act::MOTION;
+    c->r[0] = rd8(c->r[14] + c->r[0]) - 5u;
+    if (c->r[0] >= N_MODES) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606A534), img(m, 0x060A9134u));
+        goto load;
+    }
+    c->r[1] = c->r[0] + c->r[0];
+    c->r[0] = (uint32_t)rds16(img(m, eng::KIND55_MODES) + c->r[1]);
+    k = (c->r[0] - FIRST_BLOCK) / BLOCK_SIZE;
+    if (c->r[0] < FIRST_BLOCK || (c->r[0] - FIRST_BLOCK) % BLOCK_SIZE != 0 || k >= N_BLOCKS) {
+        GJUMP(c, img(m, eng::KIND55_BLOCKS) + c->r[0]);
+        return;
+    }
+    c->r[3] = img(m, MODE_ROUTINES[k]);
+call:
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], img(m, eng::KIND55_BLOCKS + FIRST_BLOCK + BLOCK_SIZE * k + 6));
+load:
+    c->r[0] = act::RERUN;
+    c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
+check:
+    c->t = c->r[0] == 1;
+    if (c->t) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_060A87F4), img(m, 0x060A9140u));
+        c->r[0] = act::RERUN;
+        wr8(c->r[14] + c->r[0], c->r[12]);
+    }
+    c->r[15] += 8;
+    pop_saves(c, SM);
+    RTS(c);
+}
+
+// 060A91A8: the words +252 and +250 set to 9999; in actions 96..98 with the x acceleration negative and
+// button 0x04 newly pressed, action 192 in mode 2 first (a plain call). Then reaction 184 goes on in the
+// starter 184/2, any other in the shared reaction dispatch, each a jump with the frame popped and R4 =
+// the fighter. 060A91CE is the button test with R2 = +148 as found (R14, PR pushed).
+SH2_BODY(eng_060A91A8, eng::F_060A91A8, eng::F_060A91CE)
+void eng_060A91A8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    uint32_t to;
+    if (entry == eng::F_060A91CE) goto e1CE;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[3] = 9999;
+    c->r[0] = act::STUN_MAX;
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    c->r[0] = act::STUN;
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    c->r[0] = act::ACTION;
+    c->r[0] = rd8(c->r[14] + c->r[0]);
+    if (c->r[0] < 96 || c->r[0] > 98) goto reaction;
+    c->r[0] = act::AX;
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+e1CE:
+    if ((int32_t)c->r[2] < 0) {
+        c->r[0] = act::PRESSED;
+        c->r[0] = (uint32_t)rds16(c->r[14] + c->r[0]);
+        if ((c->r[0] & 0x04u) != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, eng::F_0606C23C), img(m, 0x060A91E2u));
+        }
+    }
+reaction:
+    c->r[0] = act::REACTION;
+    c->r[0] = rd8(c->r[14] + c->r[0]);
+    to = c->r[0] == 184 ? img(m, eng::F_060A5F9E) : img(m, eng::F_0606A638);
+    c->r[4] = c->r[14];
+    pop_saves(c, S);
+    GJUMP(c, to);
+}
+
+namespace {
+
+// The starters' head: the action reset (R14 = R4 in its slot) and the speed clear, both through R3.
+bool k55_reset(sh2_ctx *c, const sh2_reloc *m, uint32_t r1, uint32_t r2) {
+    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[14] = c->r[4];
+    GCALL_BOOL(c, c->r[3], r1);
+    c->r[3] = img(m, eng::F_0606D70A);
+    c->r[4] = c->r[14];
+    GCALL_BOOL(c, c->r[3], r2);
+    return true;
+}
+void b8(sh2_ctx *c, uint32_t off, uint32_t v) {
+    c->r[0] = off;
+    wr8(c->r[14] + c->r[0], v);
+}
+void l32(sh2_ctx *c, uint32_t off, uint32_t v) {
+    c->r[0] = off;
+    wr32(c->r[14] + c->r[0], v);
+}
+void leave(sh2_ctx *c) {
+    pop_saves(c, S);
+    RTS(c);
+}
+
+}  // namespace
+
+// 060A6258: 221/39 at 6.0, +212 = 0. 060A6256 is the slot of the return before it (R14 popped) run
+// alone; 060A626C the stores from R3 = the action on (R0 = 86, R14, PR pushed).
+SH2_BODY(eng_060A6258, eng::F_060A6258, eng::F_060A6256, eng::F_060A626C)
+void eng_060A6258(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A626C) goto e26C;
+    if (entry == eng::F_060A6256) c->r[14] = pop(c);
+    push_saves(c, S);
+    if (!k55_reset(c, m, img(m, 0x060A6262u), img(m, 0x060A6268u))) return;
+    c->r[3] = 221;
+    c->r[0] = act::ACTION;
+e26C:
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    c->r[2] = 39;
+    b8(c, act::MOTION, c->r[2]);
+    c->r[4] = 0;
+    c->r[0] += 9;
+    wr8(c->r[14] + c->r[0], c->r[4]);
+    c->r[3] = 0x00060000u;
+    l32(c, act::VX, c->r[3]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 060A628A: 221/39 at 12.0, +212 = 0.
+SH2_BODY(eng_060A628A, eng::F_060A628A)
+void eng_060A628A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    if (!k55_reset(c, m, img(m, 0x060A6294u), img(m, 0x060A629Au))) return;
+    c->r[3] = 221;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[2] = 39;
+    b8(c, act::MOTION, c->r[2]);
+    c->r[4] = 0;
+    b8(c, act::CROUCH, c->r[4]);
+    c->r[3] = 0x000C0000u;
+    l32(c, act::VX, c->r[3]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 060A62F0: 222/40 with the distance 0 at +148, +212 = 0. 060A630E is R0 += 9 from R0 = 263 with R4 =
+// 0; 060A6310 the stance, +148 and +212 from R4 (R0 = 272); both with R14, PR pushed.
+SH2_BODY(eng_060A62F0, eng::F_060A62F0, eng::F_060A630E, eng::F_060A6310)
+void eng_060A62F0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A630E) goto e30E;
+    if (entry == eng::F_060A6310) goto e310;
+    push_saves(c, S);
+    if (!k55_reset(c, m, img(m, 0x060A62FAu), img(m, 0x060A6300u))) return;
+    c->r[3] = 222;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[2] = 40;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[2]);
+e30E:
+    c->r[0] += 9;
+e310:
+    wr8(c->r[14] + c->r[0], c->r[4]);
+    l32(c, act::AX, c->r[4]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 060A6320: 222/40 with the distance 1 at +148, +212 = 0.
+SH2_BODY(eng_060A6320, eng::F_060A6320)
+void eng_060A6320(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    if (!k55_reset(c, m, img(m, 0x060A632Au), img(m, 0x060A6330u))) return;
+    c->r[3] = 222;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[2] = 40;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[2]);
+    b8(c, act::CROUCH, c->r[4]);
+    c->r[3] = 1;
+    l32(c, act::AX, c->r[3]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 060A6352: 222/40 with the distance 2 at +148, +212 = 0. 060A6378 stores +148 from R3 and +212 from R4
+// (R14, PR pushed) and ends in the starters' epilogue.
+SH2_BODY(eng_060A6352, eng::F_060A6352, eng::F_060A6378)
+void eng_060A6352(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A6378) goto e378;
+    push_saves(c, S);
+    if (!k55_reset(c, m, img(m, 0x060A635Cu), img(m, 0x060A6362u))) return;
+    c->r[3] = 222;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[2] = 40;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[2]);
+    b8(c, act::CROUCH, c->r[4]);
+    c->r[3] = 2;
+    c->r[0] = act::AX;
+e378:
+    wr32(c->r[14] + c->r[0], c->r[3]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 060A6384: 64 gauge points spent (the spend refuses at 32 or less: the fighter unchanged), then 223/41,
+// +212 = 0.
+SH2_BODY(eng_060A6384, eng::F_060A6384)
+void eng_060A6384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[5] = 64;
+    GCALL(c, img(m, eng::F_0606E520), img(m, 0x060A6390u));
+    if ((c->r[0] & 0xFFu) != 0) {
+        leave(c);
+        return;
+    }
+    c->r[4] = c->r[14];
+    if (!k55_reset(c, m, img(m, 0x060A639Cu), img(m, 0x060A63A2u))) return;
+    c->r[3] = 223;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[2] = 41;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[2]);
+    b8(c, act::CROUCH, c->r[4]);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
