@@ -524,11 +524,14 @@ constexpr uint32_t BOX_REQUEST = 0x060E1F98u;        // box_request of the one-b
 constexpr uint32_t F_0607D932 = 0x0607D932u;         // handler of the third kind's dive companion
 constexpr uint32_t F_06085134 = 0x06085134u;         // third kind: its parameter block
 constexpr uint32_t F_06085142 = 0x06085142u;         // third kind: action 23, mode 19
+constexpr uint32_t F_06085154 = 0x06085154u;         // its piece: R3 = the action, frame pushed
 constexpr uint32_t F_06085174 = 0x06085174u;         // third kind: action 24, mode 21
 constexpr uint32_t F_060851AE = 0x060851AEu;         // third kind: action 184, mode 40
+constexpr uint32_t F_060851BA = 0x060851BAu;         // its piece: R2 = the clear, frame pushed
 constexpr uint32_t F_060851E2 = 0x060851E2u;         // third kind: action 185, mode 2
 constexpr uint32_t F_06085216 = 0x06085216u;         // third kind: action 54, mode 39
 constexpr uint32_t F_0608523E = 0x0608523Eu;         // third kind: action 164, mode 2
+constexpr uint32_t F_06085252 = 0x06085252u;         // its piece: R0 = 86, R3 = the action
 constexpr uint32_t F_06085290 = 0x06085290u;         // third kind: action 216, mode 26
 constexpr uint32_t F_060852CA = 0x060852CAu;         // third kind: action 217, mode 26
 constexpr uint32_t F_06085304 = 0x06085304u;         // third kind: action 220, mode 2
@@ -542,6 +545,7 @@ constexpr uint32_t F_06085528 = 0x06085528u;         // third kind: motion mode 
 constexpr uint32_t F_06085612 = 0x06085612u;         // third kind: motion mode 27, the dash with a box
 constexpr uint32_t F_06085764 = 0x06085764u;         // third kind: motion mode 29, the dive
 constexpr uint32_t F_06085840 = 0x06085840u;         // third kind: motion mode 30, the dive with a companion
+constexpr uint32_t F_06085A38 = 0x06085A38u;         // its trail's second half, frame pushed
 constexpr uint32_t F_06085492 = 0x06085492u;         // third kind: motion mode 39, the countdown
 constexpr uint32_t F_060854DC = 0x060854DCu;         // third kind: motion mode 40, the floor wait
 constexpr sh2_saves SAVES_06085142{14, SH2_PR};      // every action setter of the kinds
@@ -598,6 +602,19 @@ constexpr uint32_t F_060848C4 = 0x060848C4u;
 constexpr uint32_t F_06084990 = 0x06084990u;     // second kind: reaction step
 constexpr uint32_t KIND2_MOTIONS = 0x060848E4u;  // s16 x 13: branch offsets of modes 26 to 38 from 060848E2
 constexpr uint32_t KIND2_MOTION_BASE = 0x060848E2u;
+constexpr uint32_t F_060849B0 = 0x060849B0u;  // its recovery's press test (frame pushed, R14 = R4)
+// The computer-player controllers of kind B and the third kind, and their choosers.
+constexpr uint32_t F_06084A30 = 0x06084A30u;  // kind B: the controller task R4
+constexpr uint32_t F_06084B24 = 0x06084B24u;  // kind B: the action chooser of controller R4
+constexpr uint32_t F_06084D88 = 0x06084D88u;  // inside it: table A's last test, T = (gauge > 64)
+constexpr uint32_t F_06086794 = 0x06086794u;  // third kind: the controller task R4
+constexpr uint32_t F_060868D4 = 0x060868D4u;  // third kind: the action chooser of controller R4
+constexpr sh2_saves SAVES_06084A30{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06086794{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06084B24{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // also 060868D4; and 8 bytes
+constexpr uint32_t F_0608A41A = 0x0608A41Au;  // kind 83A0: the controller task R4 (the shared front)
+constexpr uint32_t F_0608A52C = 0x0608A52Cu;  // the decision of controller R4 (GAME.BIN's and TVS.BIN's copy)
+constexpr sh2_saves SAVES_0608A52C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_060826DE = 0x060826DEu;
 constexpr uint32_t F_060828DC = 0x060828DCu;
 constexpr uint32_t F_06082928 = 0x06082928u;
@@ -962,6 +979,7 @@ constexpr uint32_t F_060839C8 = 0x060839C8u;
 constexpr uint32_t F_060839CA = 0x060839CAu;
 constexpr uint32_t F_060839CC = 0x060839CCu;
 constexpr uint32_t F_060839CE = 0x060839CEu;  // its body
+constexpr uint32_t F_06083C64 = 0x06083C64u;  // its closing piece of the level beam (R0 = 174, R3 = +174)
 constexpr uint32_t F_06081954 = 0x06081954u;  // control task handler: a push chain to its body at 06081964
 constexpr uint32_t F_06081958 = 0x06081958u;
 constexpr uint32_t F_0608195C = 0x0608195Cu;

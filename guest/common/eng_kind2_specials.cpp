@@ -410,10 +410,30 @@ const uint32_t SUMMON_CHAIN[] = {eng::F_060839BC, eng::F_060839C2, eng::F_060839
 // effect 32, and, whether or not it was created, the actor gets the status aura of kind 9 (timer 56,
 // linked in the actor's +196); at the first tick of frame 5 the level beam (lifetime 32) lies 0x2800
 // x X scale in front.
+// 06083C64: the closing piece of the level beam, which a copy of the routine reaches by a plain jump:
+// R14 = R4 the actor, R13 = R5 the beam, R0 = 174, R3 = the actor's +174 (sign-extended) and the frame
+// (the stack halfword, then the saves) as found. It writes the beam's remaining fields, pops the frame
+// and ends in the attribute copy.
+static void summon_close(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S) {
+    wr16(c->r[13] + c->r[0], c->r[3] + 1u);
+    wr16(c->r[13] + 164, rd16(c->r[14] + 164) + rd16(c->r[15]));
+    wr16(c->r[13] + 180, 0x20);
+    wr16(c->r[13] + 176, 0x100);
+    wr8(c->r[13] + 259, rd8(c->r[14] + 259));
+    wr8(c->r[13] + 261, rd8(c->r[14] + 261));
+    wr32(c->r[13] + 8, c->r[14]);
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    c->r[15] += 4;
+    pop_saves(c, S);
+    GJUMP(c, img(m, eng::F_0607052C));
+}
+
 SH2_BODY(eng_060839BC, eng::F_060839BC, eng::F_060839C2, eng::F_060839C4, eng::F_060839C6, eng::F_060839C8,
-         eng::F_060839CA, eng::F_060839CC, eng::F_060839CE)
+         eng::F_060839CA, eng::F_060839CC, eng::F_060839CE, eng::F_06083C64)
 void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06082DB2;
+    if (entry == eng::F_06083C64) return summon_close(c, m, S);
     int at = 0;
     while (SUMMON_CHAIN[at] != entry) ++at;
     push_saves(c, S, at);
@@ -483,18 +503,9 @@ void eng_060839BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr32(c->r[13] + 128, rd32(c->r[14] + 128) - c->macl);
             wr32(c->r[13] + 132, rd32(c->r[14] + 132));
             wr8(c->r[13] + 187, rd8(c->r[14] + 187));
-            wr16(c->r[13] + 174, rd16(c->r[14] + 174) + 1u);
-            wr16(c->r[13] + 164, rd16(c->r[14] + 164) + rd16(c->r[15]));
-            wr16(c->r[13] + 180, 0x20);
-            wr16(c->r[13] + 176, 0x100);
-            wr8(c->r[13] + 259, rd8(c->r[14] + 259));
-            wr8(c->r[13] + 261, rd8(c->r[14] + 261));
-            wr32(c->r[13] + 8, c->r[14]);
-            c->r[4] = c->r[14];
-            c->r[5] = c->r[13];
-            c->r[15] += 4;
-            pop_saves(c, S);
-            GJUMP(c, img(m, eng::F_0607052C));
+            c->r[0] = 174;
+            c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]);
+            return summon_close(c, m, S);
         }
     }
     c->r[15] += 4;

@@ -195,6 +195,8 @@ void dive_request(sh2_ctx *c, uint32_t R, uint32_t kind, uint32_t order) {
     wr16(R + 46, order);
 }
 
+void dive_landing(sh2_ctx *c, const sh2_reloc *m);
+
 // Mode 30 after the companion: the dive of step 2 with its trail and its landing bursts. R11 holds
 // s(F) x width across the spawns, R12 counts the bursts.
 void dive_body(sh2_ctx *c, const sh2_reloc *m) {
@@ -227,27 +229,52 @@ void dive_body(sh2_ctx *c, const sh2_reloc *m) {
             c->r[4] = R;
             GCALL(c, img(m, eng::F_060791C2), img(m, 0x060859DAu));
         }
-        if (landed(c->r[14])) {
-            land(c, c->r[14]);
-            c->r[4] = 23;
-            GCALL(c, k0::F_060082B4, img(m, 0x060859F6u));
-            dive_request(c, R, 66, rd16(c->r[14] + act::DEPTH_BIAS));
-            wr32(R + 16, 0xC000);
-            wr32(R + 20, 0xC000);
-            wr32(R + 24, 0xC000);
-            c->r[11] = mirrored_width(c);
-            wr32(R + 4, rd32(c->r[14] + act::X) - c->r[11] * 0x0800u);
-            wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
-            for (c->r[12] = 3; c->r[12] != 0; c->r[12]--) {
-                c->r[4] = R;
-                GCALL(c, img(m, eng::F_0607989C), img(m, 0x06085A3Cu));
-            }
-            wr32(R + 4, rd32(c->r[14] + act::X) - (c->r[11] << 14));
-            wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
-            for (c->r[12] = 3; c->r[12] != 0; c->r[12]--) {
-                c->r[4] = R;
-                GCALL(c, img(m, eng::F_0607989C), img(m, 0x06085A6Au));
-            }
+        return dive_landing(c, m);
+    }
+    pop_saves(c, eng::SAVES_06085840);
+    RTS(c);
+}
+
+// 06085A38: the trail's second half, which a copy of the routine reaches by a plain jump after the
+// second piece, the frame pushed and the registers as found: R2 = the signed size +168 << 8, R3 = the
+// height, R11 = the trail spawner, R13 = the spawn request (its +4 already the actor's x), R14 = the
+// actor. Pieces 3 and 4 go through R11; the landing test follows.
+void dive_trail_tail(sh2_ctx *c, const sh2_reloc *m) {
+    const uint32_t R = c->r[13];
+    wr32(R + 8, c->r[3] - (c->r[2] << 6));
+    c->r[4] = R;
+    GCALL(c, c->r[11], img(m, 0x060859B4u));
+    wr32(R + 4, rd32(c->r[14] + act::X) + mirrored_width(c) * 0x0800u);
+    c->macl = rds16(c->r[14] + act::SCALE_Y) * 0x2800u;
+    wr32(R + 8, rd32(c->r[14] + act::HEIGHT) - c->macl);
+    c->r[4] = R;
+    GCALL(c, c->r[11], img(m, 0x060859DAu));
+    dive_landing(c, m);
+}
+
+// The landing of step 2: sound effect 23 and the two bursts of three; then the routine's end.
+void dive_landing(sh2_ctx *c, const sh2_reloc *m) {
+    uint32_t R = bss(m, eng::SPAWN_REQUEST);
+    if (landed(c->r[14])) {
+        land(c, c->r[14]);
+        c->r[4] = 23;
+        GCALL(c, k0::F_060082B4, img(m, 0x060859F6u));
+        dive_request(c, R, 66, rd16(c->r[14] + act::DEPTH_BIAS));
+        wr32(R + 16, 0xC000);
+        wr32(R + 20, 0xC000);
+        wr32(R + 24, 0xC000);
+        c->r[11] = mirrored_width(c);
+        wr32(R + 4, rd32(c->r[14] + act::X) - c->r[11] * 0x0800u);
+        wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
+        for (c->r[12] = 3; c->r[12] != 0; c->r[12]--) {
+            c->r[4] = R;
+            GCALL(c, img(m, eng::F_0607989C), img(m, 0x06085A3Cu));
+        }
+        wr32(R + 4, rd32(c->r[14] + act::X) - (c->r[11] << 14));
+        wr32(R + 8, rd32(c->r[14] + act::HEIGHT));
+        for (c->r[12] = 3; c->r[12] != 0; c->r[12]--) {
+            c->r[4] = R;
+            GCALL(c, img(m, eng::F_0607989C), img(m, 0x06085A6Au));
         }
     }
     pop_saves(c, eng::SAVES_06085840);
@@ -258,8 +285,9 @@ void dive_body(sh2_ctx *c, const sh2_reloc *m) {
 
 // 06085840: mode 30, the dive of action 223. On the first frame of step 0 it sets up the companion
 // object (handler 0607D932) linked through +196; a full task table leaves the actor without one.
-SH2_BODY(eng_06085840, eng::F_06085840)
-void eng_06085840(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+SH2_BODY(eng_06085840, eng::F_06085840, eng::F_06085A38)
+void eng_06085840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06085A38) return dive_trail_tail(c, m);
     push_saves(c, eng::SAVES_06085840);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {

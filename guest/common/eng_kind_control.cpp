@@ -1104,6 +1104,7 @@ struct reaction_kind {
     uint32_t entry, mid1, mid2, on54, on184, on220;
     bool bound_in_chain;  // R3 = 96 is set on the way (the body takes it from R3)
     uint8_t ret = 0x2A;   // return point of the recovery's setter
+    uint32_t press = 0;   // the entry at the press test of the recovery (0: none)
 };
 const reaction_kind R_06086722{eng::F_06086722,
                                eng::F_06086724,
@@ -1112,23 +1113,29 @@ const reaction_kind R_06086722{eng::F_06086722,
                                eng::F_060851AE,
                                eng::F_06085304,
                                true};
-const reaction_kind R_06084990{eng::F_06084990, 0, 0, eng::F_06082646, eng::F_06082192, 0, false};
+const reaction_kind R_06084990{eng::F_06084990, 0, 0, eng::F_06082646, eng::F_06082192, 0, false, 0x2A,
+                               eng::F_060849B0};
 const reaction_kind R_0608A3B8{
     eng::F_0608A3B8, 0, eng::F_0608A3BC, eng::F_06086F76, eng::F_06086F9E, 0, false};
 const reaction_kind R_0608E1B8{eng::F_0608E1B8, 0, eng::F_0608E1BC, eng::F_0608BA8A,
                                eng::F_0608BA56, 0, false,           0x30};
 
+// The press entry (`press`) is the recovery's second half, which a copy of the routine reaches by a
+// plain jump: the frame pushed, R14 = the actor as found; it tests the press itself.
 void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_kind &k, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06086624;
+    if (k.press != 0 && entry == k.press) goto press;
     if (entry == k.entry) c->r[0] = 86;
     if (!k.bound_in_chain || entry != k.mid2) c->r[3] = 96;
     push_saves(c, S, k.mid2 != 0 && entry == k.mid2 ? 1 : 0);
     c->r[14] = c->r[4];
     c->r[2] = rd8(c->r[14] + c->r[0]);
-    if (c->r[2] >= c->r[3] && c->r[2] <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
-        (rd16(c->r[14] + act::PRESSED) & 0x04u)) {
-        c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_0606C23C), img(m, k.entry + k.ret));
+    if (c->r[2] >= c->r[3] && c->r[2] <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0) {
+    press:
+        if (rd16(c->r[14] + act::PRESSED) & 0x04u) {
+            c->r[4] = c->r[14];
+            GCALL(c, img(m, eng::F_0606C23C), img(m, k.entry + k.ret));
+        }
     }
     c->r[0] = rd8(c->r[14] + act::REACTION);
     uint32_t target = c->r[0] == 54               ? k.on54
@@ -1145,7 +1152,7 @@ SH2_BODY(eng_06086722, eng::F_06086722, eng::F_06086724, eng::F_06086728)
 void eng_06086722(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     reaction(c, m, R_06086722, entry);
 }
-SH2_BODY(eng_06084990, eng::F_06084990)
+SH2_BODY(eng_06084990, eng::F_06084990, eng::F_060849B0)
 void eng_06084990(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     reaction(c, m, R_06084990, entry);
 }

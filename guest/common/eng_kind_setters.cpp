@@ -360,6 +360,8 @@ void put(sh2_ctx *c, uint32_t width, uint32_t value) {
         wr32(c->r[14] + c->r[0], c->r[2]);
 }
 
+void kind_action_rest(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s, const sh2_saves &S);
+
 // The setter of row s on actor R4; the calls come back one call site after another.
 void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
     uint32_t ret = s.entry + (s.pre == F_SPEND ? s.spend_gap : 10u);
@@ -392,6 +394,33 @@ void kind_action(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s) {
     }
     c->r[0] = 86;
     put(c, 1, s.action);
+    kind_action_rest(c, m, s, S);
+}
+
+// The pieces of three setters that a copy of the routine reaches by a plain jump, the setter's frame
+// (R14, PR) pushed and R14 = the actor as found: the action from R3 (R0 = 86 set or not), or the speed
+// clear first through R2 (its return point that of the setter's own call).
+enum piece_from : uint8_t {
+    P_ACTION_R3,     // R3 = the action: +86 = R3
+    P_ACTION_AT_R0,  // R0 = 86, R3 = the action: byte R14 + R0 = R3
+    P_CALL_R2,       // R2 = the routine to call on the actor, then +86 = the setter's action
+};
+void kind_piece(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s, piece_from p) {
+    const sh2_saves &S = eng::SAVES_06085142;
+    if (p == P_CALL_R2) {
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[2], img(m, s.entry + 16u));
+        c->r[0] = 86;
+        put(c, 1, s.action);
+    } else {
+        if (p == P_ACTION_R3) c->r[0] = 86;
+        wr8(c->r[14] + c->r[0], c->r[3]);
+    }
+    kind_action_rest(c, m, s, S);
+}
+
+// The setter's writes from the motion mode on, and its end.
+void kind_action_rest(sh2_ctx *c, const sh2_reloc *m, const kind_setter &s, const sh2_saves &S) {
     c->r[0] = 263;
     put(c, 1, s.mode);
     if (s.floor) {
@@ -443,16 +472,18 @@ void eng_0608E91C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     param_block(c, m, eng::KIND7_PARAMS);
 }
 
-SH2_BODY(eng_06085142, eng::F_06085142)
-void eng_06085142(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+SH2_BODY(eng_06085142, eng::F_06085142, eng::F_06085154)
+void eng_06085142(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06085154) return kind_piece(c, m, K_06085142, P_ACTION_R3);
     kind_action(c, m, K_06085142);
 }
 SH2_BODY(eng_06085174, eng::F_06085174)
 void eng_06085174(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06085174);
 }
-SH2_BODY(eng_060851AE, eng::F_060851AE)
-void eng_060851AE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+SH2_BODY(eng_060851AE, eng::F_060851AE, eng::F_060851BA)
+void eng_060851AE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060851BA) return kind_piece(c, m, K_060851AE, P_CALL_R2);
     kind_action(c, m, K_060851AE);
 }
 SH2_BODY(eng_060851E2, eng::F_060851E2)
@@ -463,8 +494,9 @@ SH2_BODY(eng_06085216, eng::F_06085216)
 void eng_06085216(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     kind_action(c, m, K_06085216);
 }
-SH2_BODY(eng_0608523E, eng::F_0608523E)
-void eng_0608523E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+SH2_BODY(eng_0608523E, eng::F_0608523E, eng::F_06085252)
+void eng_0608523E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06085252) return kind_piece(c, m, K_0608523E, P_ACTION_AT_R0);
     kind_action(c, m, K_0608523E);
 }
 SH2_BODY(eng_06085290, eng::F_06085290)
