@@ -1836,8 +1836,10 @@ constexpr uint32_t KIND8BA0_PARAMS = 0x060D8BA0u;  // kind 8BA0's parameter reco
 constexpr sh2_saves SAVES_060938CE{14, 13, SH2_PR};
 
 // Fighter kind 83A0: the checks' inner entries VS.BIN names.
+constexpr uint32_t F_06089978 = 0x06089978u;  // kind 83A0: the move-input check from slot 17 (TVS.BIN)
 constexpr uint32_t F_06089D50 = 0x06089D50u;  // kind 83A0: check of bit 1's common exit (R0 = 1)
 constexpr uint32_t F_06089DDE = 0x06089DDEu;  // kind 83A0: check of bit 3 past the guard rule (TVS.BIN)
+constexpr uint32_t F_06089E74 = 0x06089E74u;  // kind 83A0: check of bit 2 after its prologue (TVS.BIN)
 constexpr uint32_t F_0608A0FE = 0x0608A0FEu;  // kind 83A0: check of bit 2's window child (no command served)
 constexpr uint32_t F_0608A170 = 0x0608A170u;  // kind 83A0: check of bit 2's last pops (R12, R13, R14)
 constexpr uint32_t F_0608A1B6 = 0x0608A1B6u;  // kind 83A0: check of bit 4's changed-bit 0x04 case

@@ -156,12 +156,9 @@ const recogniser_kind G_0608D710{eng::F_0608D710,
                                  0x16,
                                  8};
 
-void recognise(sh2_ctx *c, const sh2_reloc *m, const recogniser_kind &k, uint32_t entry) {
-    int pushed = k.mid2 && entry == k.mid2 ? 2 : k.mid1 && entry == k.mid1 ? 1 : 0;
-    push_saves(c, eng::SAVES_06085E80, pushed);
-    c->r[14] = c->r[4];
-    GCALL(c, img(m, eng::F_0606DF66), img(m, k.entry + k.first_ret));
-    for (c->r[13] = 0; c->r[13] < k.count; ++c->r[13]) {
+// The kind's own slots from the `from`-th on, then the epilogue (the frame pushed, R14 = the fighter).
+void recognise_from(sh2_ctx *c, const sh2_reloc *m, const recogniser_kind &k, uint32_t from) {
+    for (c->r[13] = from; c->r[13] < k.count; ++c->r[13]) {
         c->r[4] = c->r[14];
         c->r[5] = img(m, k.own[c->r[13]].table);
         c->r[6] = k.own[c->r[13]].slot;
@@ -171,6 +168,14 @@ void recognise(sh2_ctx *c, const sh2_reloc *m, const recogniser_kind &k, uint32_
     RTS(c);
 }
 
+void recognise(sh2_ctx *c, const sh2_reloc *m, const recogniser_kind &k, uint32_t entry) {
+    int pushed = k.mid2 && entry == k.mid2 ? 2 : k.mid1 && entry == k.mid1 ? 1 : 0;
+    push_saves(c, eng::SAVES_06085E80, pushed);
+    c->r[14] = c->r[4];
+    GCALL(c, img(m, eng::F_0606DF66), img(m, k.entry + k.first_ret));
+    recognise_from(c, m, k, 0);
+}
+
 }  // namespace
 
 // 06085E80 (a push chain to 06085E84) and 06089934: the third and fourth kinds' command recognisers.
@@ -178,8 +183,11 @@ SH2_BODY(eng_06085E80, eng::F_06085E80, eng::F_06085E82, eng::F_06085E84)
 void eng_06085E80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     recognise(c, m, G_06085E80, entry);
 }
-SH2_BODY(eng_06089934, eng::F_06089934)
+// 06089978 (TVS.BIN's entry in the slot-16 call's delay slot): the frame pushed and R14 = the fighter
+// as found; slots 17, 18 and 19 (the eighth own slot on), then the epilogue.
+SH2_BODY(eng_06089934, eng::F_06089934, eng::F_06089978)
 void eng_06089934(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06089978) return recognise_from(c, m, G_06089934, 7);
     recognise(c, m, G_06089934, entry);
 }
 SH2_BODY(eng_0608D710, eng::F_0608D710, eng::F_0608D712, eng::F_0608D714)
@@ -608,7 +616,8 @@ const bit2_kind K6_BIT4{
     false,
     12};
 
-void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t entry) {
+// `framed`: entered past the prologue (the frame and the locals pushed, R14 = the fighter).
+void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t entry, bool framed = false) {
     const sh2_saves &S = k.saves;
     const uint32_t L = k.locals_size;
     if (k.exit_entry && entry == k.exit_entry) {
@@ -617,14 +626,16 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
     }
     if (k.flash_entry && entry == k.flash_entry)
         return flash(c, m, S, L, img(m, k.flash), img(m, k.entries[0]) + 0x1DE, nullptr, k.lift);
-    int pushed = 0;
-    while (k.entries[pushed] != entry) ++pushed;
-    push_saves(c, S, pushed);
-    if (pushed <= 1) {
-        c->r[14] = c->r[4];
-        c->r[0] = k.r0;
+    if (!framed) {
+        int pushed = 0;
+        while (k.entries[pushed] != entry) ++pushed;
+        push_saves(c, S, pushed);
+        if (pushed <= 1) {
+            c->r[14] = c->r[4];
+            c->r[0] = k.r0;
+        }
+        c->r[15] -= L;
     }
-    c->r[15] -= L;
     const uint32_t base = img(m, k.entries[0]);
     bool slot1 = k.slot1 && (k.r0 == 294 ? rds8(c->r[14] + c->r[0]) == 1 : done(c, 294));
     if (slot1) return start(c, S, L, img(m, eng::F_0606D656), base + 0x1E, 294);
@@ -667,9 +678,11 @@ SH2_BODY(eng_06084462, eng::F_06084462, eng::F_06084464, eng::F_0608446A, eng::F
 void eng_06084462(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     bit2_groups(c, m, K2_BIT2, entry);
 }
-SH2_BODY(eng_06089E5E, eng::F_06089E5E, eng::F_06089E60, eng::F_06089E66, eng::F_06089E68)
+// 06089E74 (TVS.BIN's entry): past the prologue, the frame and the locals pushed and R14 = the fighter
+// as found; it goes on at slot 1's command.
+SH2_BODY(eng_06089E5E, eng::F_06089E5E, eng::F_06089E60, eng::F_06089E66, eng::F_06089E68, eng::F_06089E74)
 void eng_06089E5E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    bit2_groups(c, m, K4_BIT2, entry);
+    bit2_groups(c, m, K4_BIT2, entry, entry == eng::F_06089E74);
 }
 namespace {
 // The same check in the copy whose follow-on case (action 164 after 162) returns 1, with its entries at

@@ -11,6 +11,9 @@ void eng_hover_own_take_off(sh2_ctx *, const sh2_reloc *, uint32_t);
 
 // 06089322: the shared exit piece of kind 8778's mode 38 (R14 popped, return).
 SH2_SAME(0x06089322, vs_06092A9C)
+// 06089D72: kind 8778's check of bit 0, the basic moves: the same code as the first kind's 06084372 (tail
+// jumps to the setters only, no return point).
+SH2_SAME(0x06089D72, tvs_06084372)
 // 0608A170: the common exit of kind 8778's ground attacks (R0 = 1, the local dropped, the saves popped).
 SH2_SAME(0x0608A170, vs_06089D50)
 // 0608B23A: kind 87B8's check of bit 0, the basic moves of the first kind's copy without the guard rule.
