@@ -24,6 +24,7 @@ namespace {
 #include "contract_setup_p28.inc"
 #include "contract_setup_p29a.inc"
 #include "contract_setup_p29b.inc"
+#include "contract_setup_p29c.inc"
 #include "contract_setup_props.inc"
 #include "contract_setup_shared.inc"
 
@@ -35,6 +36,7 @@ const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_p28.inc"
 #include "contract_rows_p29a.inc"
 #include "contract_rows_p29b.inc"
+#include "contract_rows_p29c.inc"
 #include "contract_rows_props.inc"
 #include "contract_rows_services.inc"
 #include "contract_rows_shared.inc"
