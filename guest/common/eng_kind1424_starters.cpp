@@ -5,6 +5,7 @@
 // starter's own fields in the order written. Every write goes through R0 = the field's offset, as the
 // guest's indexed stores do; an inner entry continues from its point with the registers it finds.
 #include "guest/common/eng.h"
+#include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
@@ -12,20 +13,6 @@ namespace {
 
 const sh2_saves &S = eng::SAVES_06085142;   // R14, PR
 const sh2_saves &S1 = eng::SAVES_06085EC6;  // R14 alone (PR popped)
-
-void b8(sh2_ctx *c, uint32_t off, uint32_t v) {
-    c->r[0] = off;
-    wr8(c->r[14] + c->r[0], v);
-}
-void l32(sh2_ctx *c, uint32_t off, uint32_t v) {
-    c->r[0] = off;
-    wr32(c->r[14] + c->r[0], v);
-}
-// PR and R14 popped, back to PR.
-void leave(sh2_ctx *c) {
-    pop_saves(c, S);
-    RTS(c);
-}
 
 }  // namespace
 
@@ -37,23 +24,10 @@ void leave(sh2_ctx *c) {
         GCALL((c), (c)->r[3], (ret));                                                                        \
         (c)->r[0] &= 0xFFu;                                                                                  \
     } while (0)
-// The action reset (R14 = R4 in the call's slot) and the speed clear (R4 = R14 in its slot), through R3.
-#define K14_RESET(c, m, ret)                                                                                 \
-    do {                                                                                                     \
-        (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
-        (c)->r[14] = (c)->r[4];                                                                              \
-        GCALL((c), (c)->r[3], (ret));                                                                        \
-    } while (0)
 // The action reset after a payment, which may spend R4: R4 = R14 in the call's slot.
 #define K14_RESET_PAID(c, m, ret)                                                                            \
     do {                                                                                                     \
         (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL((c), (c)->r[3], (ret));                                                                        \
-    } while (0)
-#define K14_SPEEDS(c, m, ret)                                                                                \
-    do {                                                                                                     \
-        (c)->r[3] = img((m), eng::F_0606D70A);                                                               \
         (c)->r[4] = (c)->r[14];                                                                              \
         GCALL((c), (c)->r[3], (ret));                                                                        \
     } while (0)
@@ -80,8 +54,8 @@ void eng_060A1432(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A145A) goto e45A;
     if (entry == eng::F_060A1460) goto e460;
     push_saves(c, S);
-    K14_RESET(c, m, img(m, 0x060A143Cu));
-    K14_SPEEDS(c, m, img(m, 0x060A1442u));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A143Cu));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A1442u));
     c->r[2] = 19;
     c->r[3] = 23;
     b8(c, act::ACTION, c->r[3]);
@@ -108,8 +82,8 @@ void eng_060A1464(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A148A) goto e48A;
     if (entry == eng::F_060A148C) goto e48C;
     push_saves(c, S);
-    K14_RESET(c, m, img(m, 0x060A146Eu));
-    K14_SPEEDS(c, m, img(m, 0x060A1474u));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A146Eu));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A1474u));
     c->r[3] = 24;
     b8(c, act::ACTION, c->r[3]);
     c->r[2] = 19;
@@ -139,7 +113,7 @@ void eng_060A1496(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 e49C:
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060A14A0u));
-    K14_SPEEDS(c, m, img(m, 0x060A14A6u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A14A6u));
     c->r[0] = act::ACTION;
     c->r[2] = 27;
     c->r[3] = 184;
@@ -167,8 +141,8 @@ void eng_060A14CA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         return;
     }
     if (entry != eng::F_060A14CE) push_saves(c, S, entry == eng::F_060A14CC ? 1 : 0);
-    K14_RESET(c, m, img(m, 0x060A14D6u));
-    K14_SPEEDS(c, m, img(m, 0x060A14DCu));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A14D6u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A14DCu));
     c->r[3] = 192;
     b8(c, act::ACTION, c->r[3]);
     c->r[2] = 28;
@@ -184,8 +158,8 @@ SH2_BODY(eng_060A14F6, eng::F_060A14F6, eng::F_060A1510)
 void eng_060A14F6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A1510) goto e510;
     push_saves(c, S);
-    K14_RESET(c, m, img(m, 0x060A1500u));
-    K14_SPEEDS(c, m, img(m, 0x060A1506u));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A1500u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A1506u));
     c->r[3] = 52;
     b8(c, act::ACTION, c->r[3]);
     c->r[2] = 30;
@@ -207,8 +181,8 @@ void eng_060A1522(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (entry == eng::F_060A1542) goto e542;
     push_saves(c, S);
-    K14_RESET(c, m, img(m, 0x060A152Cu));
-    K14_SPEEDS(c, m, img(m, 0x060A1532u));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A152Cu));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A1532u));
 e532:
     c->r[3] = 64;
     b8(c, act::ACTION, c->r[3]);
@@ -517,7 +491,7 @@ void eng_060A175C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     K14_PAY(c, m, 16, img(m, 0x060A1768u));
     if (c->r[0] != 0) goto out;
     K14_RESET_PAID(c, m, img(m, 0x060A1774u));
-    K14_SPEEDS(c, m, img(m, 0x060A177Au));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A177Au));
     c->r[0] = act::ACTION;
 e77C:
     c->r[2] = 39;
@@ -543,7 +517,7 @@ void eng_060A1796(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     K14_PAY(c, m, 4, img(m, 0x060A17A2u));
     if (c->r[0] != 0) goto out;
     K14_RESET_PAID(c, m, img(m, 0x060A17AEu));
-    K14_SPEEDS(c, m, img(m, 0x060A17B4u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A17B4u));
     c->r[3] = 225;
     b8(c, act::ACTION, c->r[3]);
     c->r[2] = 40;
@@ -640,7 +614,7 @@ void eng_060A1874(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (entry == eng::F_060A1880) goto e880;
     push_saves(c, S);
-    K14_RESET(c, m, img(m, 0x060A187Eu));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A187Eu));
 e87E:
     c->r[2] = img(m, eng::F_0606D70A);
 e880:
@@ -661,8 +635,8 @@ SH2_BODY(eng_060A18A0, eng::F_060A18A0, eng::F_060A18A2, eng::F_060A18BE)
 void eng_060A18A0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A18BE) goto e8BE;
     push_saves(c, S, entry == eng::F_060A18A2 ? 1 : 0);
-    K14_RESET(c, m, img(m, 0x060A18AAu));
-    K14_SPEEDS(c, m, img(m, 0x060A18B0u));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A18AAu));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A18B0u));
     c->r[2] = 216;
     b8(c, act::ACTION, c->r[2]);
     c->r[2] = 42;
@@ -677,8 +651,8 @@ e8BE:
 SH2_BODY(eng_060A18C8, eng::F_060A18C8)
 void eng_060A18C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
-    K14_RESET(c, m, img(m, 0x060A18D2u));
-    K14_SPEEDS(c, m, img(m, 0x060A18D8u));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A18D2u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A18D8u));
     c->r[2] = 219;
     b8(c, act::ACTION, c->r[2]);
     c->r[2] = 43;
@@ -706,7 +680,7 @@ e910:
     c->r[0] &= 0xFFu;
     if (c->r[0] != 0) goto out;
     K14_RESET_PAID(c, m, img(m, 0x060A1920u));
-    K14_SPEEDS(c, m, img(m, 0x060A1926u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A1926u));
     c->r[2] = 44;
     b8(c, act::ACTION, 220);
     c->r[3] = 0;
@@ -735,7 +709,7 @@ void eng_060A193E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (c->r[0] != 0) goto e96E;
 e950:
     K14_RESET_PAID(c, m, img(m, 0x060A1956u));
-    K14_SPEEDS(c, m, img(m, 0x060A195Cu));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A195Cu));
     c->r[2] = 221;
     b8(c, act::ACTION, c->r[2]);
     c->r[2] = 45;
@@ -763,7 +737,7 @@ e97A:
     c->r[0] &= 0xFFu;
     if (c->r[0] != 0) goto out;
     K14_RESET_PAID(c, m, img(m, 0x060A198Cu));
-    K14_SPEEDS(c, m, img(m, 0x060A1992u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A1992u));
     c->r[2] = 221;
     b8(c, act::ACTION, c->r[2]);
     c->r[2] = 46;
@@ -797,7 +771,7 @@ e9B6:
         goto e9E2;
     }
     K14_RESET_PAID(c, m, img(m, 0x060A19C2u));
-    K14_SPEEDS(c, m, img(m, 0x060A19C8u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A19C8u));
     c->r[3] = 226;
     b8(c, act::ACTION, c->r[3]);
     c->r[3] = 47;

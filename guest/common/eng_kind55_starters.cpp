@@ -5,6 +5,7 @@
 // carried speed (0606D726) and end by jumping to the facing from the held pad (0606D766) with R4 = the
 // object, their frame popped, so that routine returns to the starter's caller.
 #include "guest/common/eng.h"
+#include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
@@ -12,18 +13,6 @@ namespace {
 
 const sh2_saves &S = eng::SAVES_06085142;  // R14, PR
 
-void b8(sh2_ctx *c, uint32_t off, uint32_t v) {
-    c->r[0] = off;
-    wr8(c->r[14] + c->r[0], v);
-}
-void l32(sh2_ctx *c, uint32_t off, uint32_t v) {
-    c->r[0] = off;
-    wr32(c->r[14] + c->r[0], v);
-}
-void leave(sh2_ctx *c) {
-    pop_saves(c, S);
-    RTS(c);
-}
 // The momentum starters' end: R3 = the facing routine, PR popped, R4 = R14, R14 popped, the jump.
 void to_facing(sh2_ctx *c, const sh2_reloc *m, bool loaded) {
     if (!loaded) c->r[3] = img(m, eng::F_0606D766);
@@ -35,19 +24,6 @@ void to_facing(sh2_ctx *c, const sh2_reloc *m, bool loaded) {
 
 }  // namespace
 
-// The action reset (R14 = R4 in the call's slot) and the speed clear (R4 = R14 in its slot), through R3.
-#define K55_RESET(c, m, ret)                                                                                 \
-    do {                                                                                                     \
-        (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
-        (c)->r[14] = (c)->r[4];                                                                              \
-        GCALL((c), (c)->r[3], (ret));                                                                        \
-    } while (0)
-#define K55_SPEEDS(c, m, ret)                                                                                \
-    do {                                                                                                     \
-        (c)->r[3] = img((m), eng::F_0606D70A);                                                               \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL((c), (c)->r[3], (ret));                                                                        \
-    } while (0)
 // The momentum starters' three calls from `base` on: the carried speed (R14 = R4 in its slot), the
 // reset and the speed clear, each through R3; r1..r3 their return points.
 #define K55_MOMENTUM(c, m, r1, r2, r3)                                                                       \
@@ -58,7 +34,7 @@ void to_facing(sh2_ctx *c, const sh2_reloc *m, bool loaded) {
         (c)->r[3] = img((m), eng::F_0606D6E8);                                                               \
         (c)->r[4] = (c)->r[14];                                                                              \
         GCALL((c), (c)->r[3], (r2));                                                                         \
-        K55_SPEEDS((c), (m), (r3));                                                                          \
+        ENG_STARTER_SPEEDS((c), (m), (r3));                                                                  \
     } while (0)
 
 // 060A5ED8: type 55 gets 060D8860, type 57 060D88A0 at +208, each the scale 1.0 at +164; the type byte is
@@ -91,8 +67,8 @@ SH2_BODY(eng_060A5F08, eng::F_060A5F08, eng::F_060A5F1C)
 void eng_060A5F08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A5F1C) goto eF1C;
     push_saves(c, S);
-    K55_RESET(c, m, img(m, 0x060A5F12u));
-    K55_SPEEDS(c, m, img(m, 0x060A5F18u));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A5F12u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A5F18u));
     c->r[3] = 23;
     c->r[0] = act::ACTION;
 eF1C:
@@ -115,8 +91,8 @@ SH2_BODY(eng_060A5F3A, eng::F_060A5F3A, eng::F_060A5F62)
 void eng_060A5F3A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A5F62) goto eF62;
     push_saves(c, S);
-    K55_RESET(c, m, img(m, 0x060A5F44u));
-    K55_SPEEDS(c, m, img(m, 0x060A5F4Au));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A5F44u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A5F4Au));
     c->r[2] = 220;
     b8(c, act::ACTION, c->r[2]);
     c->r[2] = 27;
@@ -135,8 +111,8 @@ eF62:
 SH2_BODY(eng_060A5F6C, eng::F_060A5F6C, eng::F_060A5F6E)
 void eng_060A5F6C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, S, entry == eng::F_060A5F6E ? 1 : 0);
-    K55_RESET(c, m, img(m, 0x060A5F76u));
-    K55_SPEEDS(c, m, img(m, 0x060A5F7Cu));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A5F76u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A5F7Cu));
     c->r[3] = 24;
     b8(c, act::ACTION, c->r[3]);
     c->r[2] = 26;
@@ -160,7 +136,7 @@ void eng_060A5F9E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 eFA4:
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060A5FA8u));
-    K55_SPEEDS(c, m, img(m, eng::F_060A5FAE));
+    ENG_STARTER_SPEEDS(c, m, img(m, eng::F_060A5FAE));
     c->r[3] = 184;
     b8(c, act::ACTION, c->r[3]);
     c->r[4] = 0;
@@ -283,7 +259,7 @@ e10A:
     c->r[3] = img(m, eng::F_0606D6E8);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x060A6114u));
-    K55_SPEEDS(c, m, img(m, 0x060A611Au));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A611Au));
     c->r[2] = 170;
     b8(c, act::ACTION, c->r[2]);
     c->r[3] = 33;
@@ -297,7 +273,7 @@ e10A:
 SH2_BODY(eng_060A6136, eng::F_060A6136)
 void eng_060A6136(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
-    K55_RESET(c, m, img(m, 0x060A6140u));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A6140u));
     c->r[2] = 178;
     b8(c, act::ACTION, c->r[2]);
     c->r[3] = 34;
@@ -319,7 +295,7 @@ void eng_060A6178(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 e17E:
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060A6182u));
-    K55_SPEEDS(c, m, img(m, 0x060A6188u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A6188u));
     c->r[2] = 216;
     b8(c, act::ACTION, c->r[2]);
     c->r[3] = 35;
@@ -343,8 +319,8 @@ SH2_BODY(eng_060A61B4, eng::F_060A61B4, eng::F_060A61C8)
 void eng_060A61B4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A61C8) goto e1C8;
     push_saves(c, S);
-    K55_RESET(c, m, img(m, 0x060A61BEu));
-    K55_SPEEDS(c, m, img(m, 0x060A61C4u));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A61BEu));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A61C4u));
     c->r[3] = 217;
     c->r[0] = act::ACTION;
 e1C8:
@@ -361,8 +337,8 @@ e1C8:
 SH2_BODY(eng_060A61E0, eng::F_060A61E0)
 void eng_060A61E0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
-    K55_RESET(c, m, img(m, 0x060A61EAu));
-    K55_SPEEDS(c, m, img(m, 0x060A61F0u));
+    ENG_STARTER_RESET(c, m, img(m, 0x060A61EAu));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A61F0u));
     c->r[2] = 218;
     b8(c, act::ACTION, c->r[2]);
     c->r[3] = 37;
@@ -387,9 +363,9 @@ void eng_060A621E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A6234) goto e234;
     if (entry == eng::F_060A6254) goto e254;
     push_saves(c, S);
-    K55_RESET(c, m, img(m, eng::F_060A6228));
+    ENG_STARTER_RESET(c, m, img(m, eng::F_060A6228));
 e228:
-    K55_SPEEDS(c, m, img(m, 0x060A622Eu));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060A622Eu));
     c->r[2] = 38;
     c->r[3] = 219;
     c->r[0] = act::ACTION;
