@@ -421,6 +421,13 @@ void eng_06089B52(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06089D50) return finish(c, eng::SAVES_06089B52, 4, 1);
     bit1_check(c, m, B1_06089B52);
 }
+// The same check with its own last halfword +22 of the box request (TVS.BIN's copy writes 8 where VS.BIN's
+// and GAME.BIN's write 0; everything else as 06089B52, entered at its head).
+void eng_ground_attacks_box(sh2_ctx *c, const sh2_reloc *m, uint16_t box_last) {
+    bit1_kind k = B1_06089B52;
+    k.box[8] = box_last;
+    bit1_check(c, m, k);
+}
 SH2_BODY(eng_0608D91C, eng::F_0608D91C)
 void eng_0608D91C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit1_check(c, m, B1_0608D91C);
@@ -972,8 +979,8 @@ void eng_0608A178(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 namespace {
 
-// The check dispatcher of a kind: its five checks; `body` is the entry after the prologue (R14 pushed,
-// R14 = R4 and R0 = 275 set), 0 for a kind that has no such entry.
+// The check dispatcher of a kind: its five checks (`bit4` 0: bit 4 runs nothing); `body` is the entry
+// after the prologue (R14 pushed, R14 = R4 and R0 = 275 set), 0 for a kind that has no such entry.
 struct dispatch_kind {
     uint32_t entry, body, bit0, bit2, bit4, bit1, bit3;
     uint8_t rets[5] = {0x1C, 0x2C, 0x40, 0x54, 0x68};  // return points of the checks, in calling order
@@ -993,6 +1000,8 @@ const dispatch_kind D_0608E008{eng::F_0608E008, 0,
                                eng::F_0608DB80, {0x1A, 0x26, 0x38, 0x4A, 0x5C}};
 const dispatch_kind D_0608B1F6{
     eng::F_0608B1F6, 0, eng::F_0608AE62, eng::F_0608B1CA, eng::F_0608B1F2, eng::F_0608AFDE, eng::F_0608B158};
+const dispatch_kind D_0608B1F6_NO_BIT4{
+    eng::F_0608B1F6, 0, eng::F_0608AE62, eng::F_0608B1CA, 0, eng::F_0608AFDE, eng::F_0608B158};
 
 // Nothing while a reaction is pending (+275); then the checks of the bits of +273 (read again before
 // each test) in the order 0, 2, 4, 1, 3. Bit 0's result is not looked at; a non-zero low byte from bits
@@ -1022,7 +1031,7 @@ void dispatch(sh2_ctx *c, const sh2_reloc *m, const dispatch_kind &k, uint32_t e
             if (c->r[0] != 0) return finish(c, S, 0, c->r[0]);
         }
         c->r[0] = rds8(c->r[14] + act::CHECKS);
-        if (c->r[0] & 0x10u) {
+        if (k.bit4 != 0 && (c->r[0] & 0x10u)) {
             c->r[4] = c->r[14];
             GCALL(c, img(m, k.bit4), img(m, k.entry + k.rets[2]));
             goto after_bit4;
@@ -1071,6 +1080,11 @@ void eng_0608E008(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 SH2_BODY(eng_0608B1F6, eng::F_0608B1F6)
 void eng_0608B1F6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     dispatch(c, m, D_0608B1F6, entry);
+}
+// The fifth kind's check dispatcher without a check of bit 4 (TVS.BIN's copy): bit 4 set starts nothing
+// and the checks of bits 1 and 3 follow.
+void eng_checks_without_bit4(sh2_ctx *c, const sh2_reloc *m) {
+    dispatch(c, m, D_0608B1F6_NO_BIT4, D_0608B1F6_NO_BIT4.entry);  // entered at its head
 }
 
 namespace {

@@ -58,6 +58,7 @@ constexpr sh2_saves SAVES_0606393A{14, 13, SH2_PR};                             
 constexpr uint32_t F_0606C5F2 = 0x0606C5F2u;  // action 179, mode 5, speeds kept
 constexpr uint32_t F_0606C614 = 0x0606C614u;  // action 192, mode 2
 constexpr uint32_t F_0606D42A = 0x0606D42Au;  // reaction kinds 28 and 29: action 116, mode 13
+constexpr uint32_t F_0606F5B0 = 0x0606F5B0u;  // add the collision box of fighter R4 from box request R5
 
 // The object handler's frame (the handler itself is shared: guest/common/eng_object_handler.cpp).
 constexpr sh2_saves SAVES_06069610{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};

@@ -25,6 +25,7 @@ namespace {
 #include "contract_setup_p29a.inc"
 #include "contract_setup_p29b.inc"
 #include "contract_setup_p29c.inc"
+#include "contract_setup_p29z.inc"
 #include "contract_setup_props.inc"
 #include "contract_setup_shared.inc"
 
@@ -37,6 +38,7 @@ const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_p29a.inc"
 #include "contract_rows_p29b.inc"
 #include "contract_rows_p29c.inc"
+#include "contract_rows_p29z.inc"
 #include "contract_rows_props.inc"
 #include "contract_rows_services.inc"
 #include "contract_rows_shared.inc"

@@ -478,7 +478,6 @@ TEST(TvsKind87B8Control, NoGuardRuleThenTheSpecialMove) {
     for (const row &t : rows) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&tvs_module);
-        f.allow_miss(0x0608B5CAu);
         std::vector<uint32_t> starters;
         for (uint32_t a :
              {0x0608AE36u, 0x0606C294u, 0x0606C2F0u, 0x0606C34Cu, 0x0606BF06u, 0x0606BF2Cu, 0x0606BF54u,
