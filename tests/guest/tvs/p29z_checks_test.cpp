@@ -1,7 +1,8 @@
 // Two checks TVS.BIN runs apart from its copies: kind 8778's ground attacks, whose collision box for the
 // forward press of 0x04 ends with +22 = 8 (VS.BIN's and GAME.BIN's copies of the check write 0), with
 // the box tail entered on the check's frame; and kind 87B8's flag check, which has no check of bit 0x10
-// (VS.BIN's and GAME.BIN's copies call their do-nothing check there).
+// (VS.BIN's and GAME.BIN's copies call their do-nothing check there); and the chance test of the CPU
+// players, whose range follows the difficulty byte.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,11 +16,12 @@
 #include "guest/vs/module.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
+#include "tvs/kernel_arith.h"
 
 namespace {
 
 constexpr uint32_t F = GT_SCRATCH, BLOCK = GT_SCRATCH + 0x800;
-constexpr uint32_t TVS_BOX = 0x060E2390u, GROUND = 0x06089F2Au, BOX_TAIL = 0x0608A0FEu;
+constexpr uint32_t TVS_BOX = 0x060E2390u, GROUND = 0x06089F2Au, BOX_TAIL = 0x0608A0FEu, CHANCE = 0x06070428u;
 
 struct module_case {
     const char *name;
@@ -212,6 +214,40 @@ TEST(TvsP29zFlagCheck87B8, BitFourByModule) {
                 EXPECT_EQ(c.r[4], F);
             }
             EXPECT_EQ(called, want);
+        }
+}
+
+// The chance test of a CPU player's fighter: one draw, its unsigned remainder by 1024, 512 or 256 (the
+// difficulty byte 0, 1 or 2) at most 4 x +268 + +265 (unsigned bytes) passes.
+TEST(TvsP29zChanceTest, RangeByDifficulty) {
+    struct row {
+        const char *name;
+        uint32_t draw;
+        uint8_t stat, level;
+        uint32_t pass[3];  // R0 at difficulty 0, 1, 2
+    };
+    const std::vector<row> rows = {
+        {"remainder 10 at every range, bound 10", 1024 + 10, 2, 2, {1, 1, 1}},
+        {"remainder 11, bound 10", 1024 + 11, 2, 2, {0, 0, 0}},
+        {"522: 10 below 512 and 256", 522, 2, 2, {0, 1, 1}},
+        {"266: 10 below 256 only", 266, 2, 2, {0, 0, 1}},
+        {"a draw with the top bit: unsigned remainder", 0xFFFFFC0Au, 2, 2, {1, 1, 1}},
+        {"stats of 200: read unsigned", 1000, 200, 200, {1, 1, 1}},
+        {"bound 0: remainder 0 passes", 2048, 0, 0, {1, 1, 1}},
+    };
+    for (const row &t : rows)
+        for (uint32_t d = 0; d < 3; ++d) {
+            SCOPED_TRACE(std::string(t.name) + ", difficulty " + std::to_string(d));
+            guest_fixture f(&tvs_module);
+            tvs_stub_arith(f);
+            f.random_script({t.draw});
+            f.put8(k0::DIFFICULTY, d);
+            f.put8(F + 268, t.stat);
+            f.put8(F + 265, t.level);
+            f.c.r[4] = F;
+            f.run(CHANCE);
+            EXPECT_EQ(f.c.r[0], t.pass[d]);
+            EXPECT_EQ(f.draws(), 1);
         }
 }
 
