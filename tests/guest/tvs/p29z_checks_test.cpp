@@ -187,23 +187,33 @@ TEST(TvsP29zFlagCheck87B8, BitFourByModule) {
     struct row {
         const char *name;
         uint8_t flags;
-        uint32_t bit4_r0;
+        uint32_t r0_bit2, r0_bit4, r0_bit1;        // the answers of the checks of 0x04, 0x10 and 0x02
         std::vector<uint32_t> with_bit4, without;  // canonical checks called
     };
     const uint32_t B0 = eng::F_0608AE62, B2 = eng::F_0608B1CA, B4 = eng::F_0608B1F2, B1 = eng::F_0608AFDE,
                    B3 = eng::F_0608B158;
     const std::vector<row> rows = {
-        {"0x10 alone", 0x10, 0, {B4}, {}},
-        {"0x10, 0x02 and 0x08", 0x1A, 0, {B4, B1, B3}, {B1, B3}},
-        {"all five", 0x1F, 0, {B0, B2, B4, B1, B3}, {B0, B2, B1, B3}},
-        {"0x10 answering 1, 0x02", 0x12, 1, {B4}, {B1}},
+        {"0x10 alone", 0x10, 0, 0, 0, {B4}, {}},
+        {"0x10, 0x02 and 0x08", 0x1A, 0, 0, 0, {B4, B1, B3}, {B1, B3}},
+        {"all five", 0x1F, 0, 0, 0, {B0, B2, B4, B1, B3}, {B0, B2, B1, B3}},
+        {"0x10 answering 1, 0x02", 0x12, 0, 1, 0, {B4}, {B1}},
+        {"0x10 answering 0x100 (low byte 0), 0x02", 0x12, 0, 0x100, 0, {B4, B1}, {B1}},
+        {"0x04 answering 0x100, 0x02", 0x06, 0x100, 0, 0, {B2, B1}, {B2, B1}},
+        {"0x04 answering 1, 0x02", 0x06, 1, 0, 0, {B2}, {B2}},
+        {"0x02 answering 0x100, 0x08", 0x0A, 0, 0, 0x100, {B1, B3}, {B1, B3}},
+        {"0x02 answering 1, 0x08", 0x0A, 0, 0, 1, {B1}, {B1}},
     };
     for (const module_case &mc : MODULES)
         for (const row &t : rows) {
             SCOPED_TRACE(std::string(mc.name) + ": " + t.name);
             guest_fixture f(mc.module);
-            for (uint32_t a : {B0, B2, B1, B3}) f.stub_ret(img(mc.map, a), 0);
-            f.stub_ret(img(mc.map, B4), t.bit4_r0);
+            // each check answers its R0 and leaves R4 changed, as a callee may
+            for (auto [a, r0] :
+                 {std::pair{B0, 0u}, {B2, t.r0_bit2}, {B4, t.r0_bit4}, {B1, t.r0_bit1}, {B3, 0u}})
+                f.stub(img(mc.map, a), [r0 = r0](sh2_ctx &c) {
+                    c.r[0] = r0;
+                    c.r[4] = 0;
+                });
             f.put8(F + 273, t.flags);
             f.c.r[4] = F;
             f.run(img(mc.map, eng::F_0608B1F6));
