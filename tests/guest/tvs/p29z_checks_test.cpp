@@ -182,13 +182,14 @@ TEST(TvsP29zGroundAttacks, BoxTailOnTheFrame) {
 
 // The fifth kind's flag check (kind 87B8 in TVS.BIN): bit 0x10 calls the do-nothing check in VS.BIN and
 // GAME.BIN and nothing in TVS.BIN; either way the checks of bits 0x02 and 0x08 follow it, and a check of
-// bit 0x10 that answers 1 ends the run.
+// bit 0x10 that answers 1 ends the run. Only an answer's low byte counts; a pending reaction runs nothing.
 TEST(TvsP29zFlagCheck87B8, BitFourByModule) {
     struct row {
         const char *name;
         uint8_t flags;
         uint32_t r0_bit2, r0_bit4, r0_bit1;        // the answers of the checks of 0x04, 0x10 and 0x02
         std::vector<uint32_t> with_bit4, without;  // canonical checks called
+        uint8_t reaction = 0;                      // the reaction byte +275
     };
     const uint32_t B0 = eng::F_0608AE62, B2 = eng::F_0608B1CA, B4 = eng::F_0608B1F2, B1 = eng::F_0608AFDE,
                    B3 = eng::F_0608B158;
@@ -202,6 +203,7 @@ TEST(TvsP29zFlagCheck87B8, BitFourByModule) {
         {"0x04 answering 1, 0x02", 0x06, 1, 0, 0, {B2}, {B2}},
         {"0x02 answering 0x100, 0x08", 0x0A, 0, 0, 0x100, {B1, B3}, {B1, B3}},
         {"0x02 answering 1, 0x08", 0x0A, 0, 0, 1, {B1}, {B1}},
+        {"a reaction pending: no check", 0x1F, 0, 0, 0, {}, {}, 54},
     };
     for (const module_case &mc : MODULES)
         for (const row &t : rows) {
@@ -215,6 +217,7 @@ TEST(TvsP29zFlagCheck87B8, BitFourByModule) {
                     c.r[4] = 0;
                 });
             f.put8(F + 273, t.flags);
+            f.put8(F + 275, t.reaction);
             f.c.r[4] = F;
             f.run(img(mc.map, eng::F_0608B1F6));
             std::vector<uint32_t> want, called;
