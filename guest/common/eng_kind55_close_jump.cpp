@@ -35,7 +35,7 @@ void k55_close_leave(sh2_ctx *c) {
 // +156 = scale * 32 / 256, +182 = 64, the facing, +174 + 1, the scale, +259, +261 = 254, the owner, the
 // attributes) and sound 24 by a jump with the frame popped; no run of records: nothing more. R10 = 0,
 // R11 the absolute value, R12 the random number from the line on. Inner entries (frame and offset word
-// pushed): 063D8 the closing; 060A63FE the line's start x; 060A640A its start y (R0 = 168, R2 = +168,
+// pushed): 060A63D8 the closing; 060A63FE the line's start x; 060A640A its start y (R0 = 168, R2 = +168,
 // R13 the line request); 060A641E its rest (R2 = z); 060A64AC the slot of the offset's random call (R0
 // stands for the number); 060A64C4 the height step from R0 = the remainder; 060A64D4 the spark's x (R2 =
 // 2 x facing, R3 = the offset, R4 the step); 060A64EA its other fields (R3 = x); 060A6566 the spawn
