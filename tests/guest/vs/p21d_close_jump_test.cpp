@@ -437,4 +437,39 @@ TEST(VsKind55Jump, Leaves) {
     EXPECT_EQ(g.c.r[15], GT_STACK_TOP);
 }
 
+// Through the motion step's mode blocks: the jump mode standing on action 60 makes the step run the
+// command step once more; the trail mode's fall returns to the block's own return point.
+TEST(VsKind55Jump, FromTheMotionStep) {
+    struct Case {
+        const char *name;
+        int16_t word;
+        uint8_t action, end;
+        std::vector<uint32_t> calls;
+        uint32_t pr;  // of the mode's exit call
+    } cases[] = {
+        {"jump, stands", 124, 60, 0, {k0::F_0601B7A4, eng::F_0606BAF8, eng::F_060A87F4}, 0x060A693Au},
+        {"trail, falls", 154, 16, 1, {k0::F_0601B7A4, eng::F_0606BE84}, 0x060A909Eu},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        stub_arith(f);
+        for (uint32_t a : {eng::F_0606BAF8, eng::F_0606BE84, eng::F_060A87F4}) f.stub(a, spend);
+        put_fighter(f, 0);
+        f.put8(A + act::MOTION, 5);
+        f.put16(eng::KIND55_MODES, (uint16_t)k.word);
+        f.put8(A + act::ACTION, k.action);
+        f.put8(A + act::FRAME, 1);
+        f.put8(A + act::ANIM_END, k.end);
+        f.put16(A + act::TICKS, 1);  // no ground sparkle
+        f.put32(A + act::HEIGHT, 0x00A10000);
+        f.c.r[4] = A;
+        f.run(eng::F_060A885E);
+        EXPECT_EQ(addrs(f), k.calls);
+        EXPECT_EQ(f.calls[1].pr, k.pr);
+        EXPECT_EQ(f.calls[1].r[4], A);
+        EXPECT_EQ(f.get8(A + act::RERUN), 0u);
+    }
+}
+
 }  // namespace
