@@ -5472,10 +5472,53 @@ constexpr uint32_t F_060A6378 = 0x060A6378u;  // types 55/57 starter 222/40: +14
 constexpr uint32_t F_060A637E = 0x060A637Eu;  // types 55/57: the starters' epilogue (PR, R14 popped)
 constexpr uint32_t F_060A6384 = 0x060A6384u;  // types 55/57 starter 223/41, 64 gauge points spent
 constexpr uint32_t F_060A63BE = 0x060A63BEu;  // types 55/57 motion routine: the closing mode
+constexpr uint32_t F_060A63D8 = 0x060A63D8u;  // types 55/57 closing mode: state word 2, the epilogue
+constexpr uint32_t F_060A63FE = 0x060A63FEu;  // types 55/57 closing mode: the line's start x
+constexpr uint32_t F_060A640A = 0x060A640Au;  // types 55/57 closing mode: the line's start y (R2 = +168)
+constexpr uint32_t F_060A641E = 0x060A641Eu;  // types 55/57 closing mode: the line's rest from R2 = z on
+constexpr uint32_t F_060A64AC = 0x060A64ACu;  // types 55/57 closing mode: the offset's random call's slot
+constexpr uint32_t F_060A64C4 = 0x060A64C4u;  // types 55/57 closing mode: |R0| as the height step
+constexpr uint32_t F_060A64D4 = 0x060A64D4u;  // types 55/57 closing mode: the effect's x (R2, R3, R4)
+constexpr uint32_t F_060A64EA = 0x060A64EAu;  // types 55/57 closing mode: the effect's other fields
+constexpr uint32_t F_060A6566 = 0x060A6566u;  // types 55/57 closing mode: the spawn through R3
+constexpr uint32_t F_060A6574 = 0x060A6574u;  // types 55/57 closing mode: the child on frame 1
+constexpr uint32_t F_060A65B4 = 0x060A65B4u;  // types 55/57 closing mode: the child's state block on
+constexpr uint32_t F_060A65E0 = 0x060A65E0u;  // types 55/57 closing mode: the child's fields from y on
 constexpr uint32_t F_060A66C0 = 0x060A66C0u;  // types 55/57 motion routine: the jump with bursts
+constexpr uint32_t F_060A66F8 = 0x060A66F8u;  // types 55/57 jump mode: the burst's request fill
+constexpr uint32_t F_060A6700 = 0x060A6700u;  // types 55/57 jump mode: the fill from the scale (R0 = 164)
+constexpr uint32_t F_060A6716 = 0x060A6716u;  // types 55/57 jump mode: the fill from the colour (R2)
+constexpr uint32_t F_060A6720 = 0x060A6720u;  // types 55/57 jump mode: the fill from the facing (R3)
+constexpr uint32_t F_060A6742 = 0x060A6742u;  // types 55/57 jump mode: action 27's first member
+constexpr uint32_t F_060A6766 = 0x060A6766u;  // types 55/57 jump mode: action 27 from the first y on
+constexpr uint32_t F_060A67EA = 0x060A67EAu;  // types 55/57 jump mode: action 28 from the first y on
+constexpr uint32_t F_060A67FC = 0x060A67FCu;  // types 55/57 jump mode: action 28's second member
+constexpr uint32_t F_060A6884 = 0x060A6884u;  // types 55/57 jump mode: action 29 from the first y on
+constexpr uint32_t F_060A6888 = 0x060A6888u;  // types 55/57 jump mode: action 29 from R3 = 16 x height
+constexpr uint32_t F_060A68D2 = 0x060A68D2u;  // types 55/57 jump mode: the fall (R2 speed, R3 gravity)
+constexpr uint32_t F_060A68FE = 0x060A68FEu;  // types 55/57 jump mode: another jump on R3 = +278
+constexpr uint32_t F_060A690E = 0x060A690Eu;  // types 55/57 jump mode: the landing's y (R4 = ground)
+constexpr uint32_t F_060A6910 = 0x060A6910u;  // types 55/57 jump mode: the landing test (R3, R4)
+constexpr uint32_t F_060A694A = 0x060A694Au;  // types 55/57 jump mode: R11..R14 popped, on through R3
+constexpr uint32_t F_060A6958 = 0x060A6958u;  // types 55/57 jump mode: R9..R14 popped, the return
 constexpr uint32_t F_060A6988 = 0x060A6988u;  // types 55/57 motion routine: ground move with a trail
+constexpr uint32_t F_060A69D2 = 0x060A69D2u;  // types 55/57 spread mode: the rest of the pair (R2 colour)
+constexpr uint32_t F_060A6A1E = 0x060A6A1Eu;  // types 55/57 spread mode: the move (R0 = 136)
+constexpr uint32_t F_060A6A2A = 0x060A6A2Au;  // types 55/57 spread mode: x += R4 (facing 0)
 constexpr uint32_t F_060A6A6A = 0x060A6A6Au;  // types 55/57 motion routine: ground move with a trail
+constexpr uint32_t F_060A6AAA = 0x060A6AAAu;  // types 55/57 trail mode: after the sound request
+constexpr uint32_t F_060A6AAC = 0x060A6AACu;  // types 55/57 trail mode: the request in R4
+constexpr uint32_t F_060A6AB8 = 0x060A6AB8u;  // types 55/57 trail mode: the fill (R2 sign, R3 width)
+constexpr uint32_t F_060A6AE8 = 0x060A6AE8u;  // types 55/57 trail mode: the fill from +16 (R1) on
 constexpr uint32_t F_060A6B60 = 0x060A6B60u;  // types 55/57 motion routine: the fan throw
+constexpr uint32_t F_060A6B6A = 0x060A6B6Au;  // types 55/57 fan throw: the prologue's second half
+constexpr uint32_t F_060A6BCC = 0x060A6BCCu;  // types 55/57 fan throw: the record count's slot alone
+constexpr uint32_t F_060A6BD2 = 0x060A6BD2u;  // types 55/57 fan throw: the allocation (R0 the count)
+constexpr uint32_t F_060A6C0A = 0x060A6C0Au;  // types 55/57 fan throw: the thrown object's fields
+constexpr uint32_t F_060A6C84 = 0x060A6C84u;  // types 55/57 fan throw: the second division's slot alone
+constexpr uint32_t F_060A6D40 = 0x060A6D40u;  // types 55/57 fan throw: the last fields (R0 = 182)
+constexpr uint32_t F_060A6D5C = 0x060A6D5Cu;  // types 55/57 fan throw: after the sound request
+constexpr uint32_t F_060A6D62 = 0x060A6D62u;  // types 55/57 fan throw: the launch effect (R3 = x)
 constexpr uint32_t F_060A6DF2 = 0x060A6DF2u;  // types 55/57 motion routine: frame-keyed spawns
 constexpr uint32_t F_060A6F32 = 0x060A6F32u;  // types 55/57 motion routine: frame-keyed spawns
 constexpr uint32_t F_060A7034 = 0x060A7034u;  // types 55/57 motion routine: standing spawns

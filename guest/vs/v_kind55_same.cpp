@@ -1,13 +1,18 @@
 // Tails of types 55/57's routines that are address-free code other routines hold too. The epilogue of
 // the action starters 221 to 223 (PR and R14 popped, return) is the take-off's end; the dash, attack and
 // velocity-keeping commands leave through the result 1 with the frame popped (under the local or not),
-// and the same after R4 = R14.
+// and the same after R4 = R14. The jump mode's two exits are the register-restoring leaves: R11 to R14
+// popped and on through R3, and R9 to R14 popped and the return.
 #include "guest/vs/module.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0606BCC8(sh2_ctx *c);
+void vs_0609F8B0(sh2_ctx *c);
+void vs_060A3678(sh2_ctx *c);
 
 SH2_SAME(0x060A637E, vs_0606BCC8)
+SH2_SAME(0x060A694A, vs_060A3678)
+SH2_SAME(0x060A6958, vs_0609F8B0)
 SH2_SAME(0x060A836A, vs_0609EAF2)
 SH2_SAME(0x060A8468, vs_060A0A28)
 SH2_SAME(0x060A8474, vs_06093D0C)
