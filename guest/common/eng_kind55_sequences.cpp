@@ -15,8 +15,8 @@ const sh2_saves &ST = eng::SAVES_060A873C;  // R14, R13, R12, PR; then a 4-byte 
 constexpr uint32_t LOCALS = 32;
 // The locals of the sequence commands: the flags of slots 8 and 12 (sign-extended), then the addresses
 // of slots 9, 12, 13, 10, 11 and 8.
-constexpr uint32_t FLAG_8 = 0, FLAG_12 = 4, SLOT_9 = 8, SLOT_12 = 12, SLOT_13 = 16, SLOT_10 = 20, SLOT_11 = 24,
-                   SLOT_8 = 28;
+constexpr uint32_t FLAG_8 = 0, FLAG_12 = 4, SLOT_9 = 8, SLOT_12 = 12, SLOT_13 = 16, SLOT_10 = 20,
+                   SLOT_11 = 24, SLOT_8 = 28;
 constexpr uint32_t DONE = 2;  // the done flag's byte in a slot
 
 constexpr uint32_t slot(uint32_t n) {

@@ -59,7 +59,7 @@ enum stage : uint32_t {
     C_Z,        // R0 = 128: +132, then R0 = the sine, R1 = R11 + 136, R4 = the cosine << 2
     C_SPEED,    // R0 = the sine, R1 = R11 + 136, R4 = the cosine << 2
     C_SPEED_X,  // R0 = the sine << 3, R1 = R11 + 136
-    C_SPEED_Y,  // R4 = the cosine << 3: +140 on to +258
+    C_SPEED_Y,  // R4 = the cosine << 3: +140 on to +258 (R1 = R11 + 136 again)
     C_SIDE,     // R0 = 258: +261, then R2 = the level byte
     C_LEVEL,    // R2 = the fighter's level byte
     C_LAST,     // R0 = 265, R2 = the companion's level: +265, the owner
@@ -71,14 +71,34 @@ struct companion_rets {
     uint32_t count, alloc, reset[5], sine, cosine, xdiv, ydiv;
 };
 constexpr companion_rets RETS[4] = {
-    {0x060A8906u, 0x060A8920u, {0x060A8930u, 0x060A8938u, 0x060A8940u, 0x060A8948u, 0x060A8950u}, 0x060A8962u,
-     0x060A896Eu, 0x060A8994u, 0x060A89B0u},
-    {0x060A8A9Au, 0x060A8AA6u, {0x060A8AB2u, 0x060A8ABAu, 0x060A8AC2u, 0x060A8ACAu, 0x060A8AD2u}, 0x060A8AF8u,
-     0x060A8B02u, 0x060A8B14u, 0x060A8B44u},
-    {0x060A8C0Au, 0x060A8C16u, {0x060A8C24u, 0x060A8C2Cu, 0x060A8C34u, 0x060A8C3Cu, 0x060A8C44u}, 0x060A8C5Au,
-     0x060A8C66u, 0x060A8C80u, 0x060A8CA8u},
-    {0x060A8D94u, 0x060A8DA0u, {0x060A8DACu, 0x060A8DB4u, 0x060A8DBCu, 0x060A8DC4u, 0x060A8DCCu}, 0x060A8DE0u,
-     0x060A8DEAu, 0x060A8DFAu, 0x060A8E2Au},
+    {0x060A8906u,
+     0x060A8920u,
+     {0x060A8930u, 0x060A8938u, 0x060A8940u, 0x060A8948u, 0x060A8950u},
+     0x060A8962u,
+     0x060A896Eu,
+     0x060A8994u,
+     0x060A89B0u},
+    {0x060A8A9Au,
+     0x060A8AA6u,
+     {0x060A8AB2u, 0x060A8ABAu, 0x060A8AC2u, 0x060A8ACAu, 0x060A8AD2u},
+     0x060A8AF8u,
+     0x060A8B02u,
+     0x060A8B14u,
+     0x060A8B44u},
+    {0x060A8C0Au,
+     0x060A8C16u,
+     {0x060A8C24u, 0x060A8C2Cu, 0x060A8C34u, 0x060A8C3Cu, 0x060A8C44u},
+     0x060A8C5Au,
+     0x060A8C66u,
+     0x060A8C80u,
+     0x060A8CA8u},
+    {0x060A8D94u,
+     0x060A8DA0u,
+     {0x060A8DACu, 0x060A8DB4u, 0x060A8DBCu, 0x060A8DC4u, 0x060A8DCCu},
+     0x060A8DE0u,
+     0x060A8DEAu,
+     0x060A8DFAu,
+     0x060A8E2Au},
 };
 constexpr uint32_t RESET_FNS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
                                    eng::F_0606DEB0};
@@ -89,48 +109,27 @@ constexpr uint32_t RESET_PARTS[5] = {0, 76, 100, 120, 196};
 bool companion(sh2_ctx *c, const sh2_reloc *m, uint32_t k, uint32_t from) {
     const companion_rets &r = RETS[k];
     switch (from) {
-        case C_ALLOC:
-            goto alloc;
-        case C_TEST:
-            goto test;
-        case C_SLOT:
-            goto slot;
-        case C_COLOUR:
-            goto colour;
-        case C_SINE:
-            goto sine;
-        case C_WIDTH:
-            goto width;
-        case C_XDIV:
-            goto xdiv;
-        case C_XSHIFT:
-            goto xshift;
-        case C_X:
-            goto x;
-        case C_Y:
-            goto y;
-        case C_YRET:
-            goto yret;
-        case C_YSHIFT:
-            goto yshift;
-        case C_YSTORE:
-            goto ystore;
-        case C_Z:
-            goto z;
-        case C_SPEED:
-            goto speed;
-        case C_SPEED_X:
-            goto speed_x;
-        case C_SPEED_Y:
-            goto speed_y;
-        case C_SIDE:
-            goto side;
-        case C_LEVEL:
-            goto level;
-        case C_LAST:
-            goto last;
-        default:
-            break;
+    case C_ALLOC: goto alloc;
+    case C_TEST: goto test;
+    case C_SLOT: goto slot;
+    case C_COLOUR: goto colour;
+    case C_SINE: goto sine;
+    case C_WIDTH: goto width;
+    case C_XDIV: goto xdiv;
+    case C_XSHIFT: goto xshift;
+    case C_X: goto x;
+    case C_Y: goto y;
+    case C_YRET: goto yret;
+    case C_YSHIFT: goto yshift;
+    case C_YSTORE: goto ystore;
+    case C_Z: goto z;
+    case C_SPEED: goto speed;
+    case C_SPEED_X: goto speed_x;
+    case C_SPEED_Y: goto speed_y;
+    case C_SIDE: goto side;
+    case C_LEVEL: goto level;
+    case C_LAST: goto last;
+    default: break;
     }
     c->r[4] = 320;
     GCALL_BOOL(c, k0::F_060094F4, img(m, r.count));
@@ -214,6 +213,7 @@ speed_x:
     wr32(c->r[1], c->r[0]);
     c->r[4] <<= 1;
 speed_y:
+    c->r[1] = c->r[11] + act::VX;
     wr32(c->r[1] + 4, (uint32_t) - (int32_t)c->r[4]);
     wr32(c->r[1] + 8, c->r[12]);
     c->r[3] = 0x2000;
@@ -249,12 +249,12 @@ struct inner_entry {
     uint32_t entry, k, from;
 };
 constexpr inner_entry INNER[] = {
-    {eng::F_060A8924, 0, C_TEST},   {eng::F_060A8986, 0, C_XDIV},   {eng::F_060A8A38, 0, C_SPEED},
-    {eng::F_060A8A74, 0, C_SIDE},   {eng::F_060A8A94, 1, C_COUNT},  {eng::F_060A8ADE, 1, C_SLOT},
-    {eng::F_060A8AEA, 1, C_COLOUR}, {eng::F_060A8AF8, 1, C_SINE},   {eng::F_060A8B06, 1, C_WIDTH},
-    {eng::F_060A8B44, 1, C_YRET},   {eng::F_060A8B58, 1, C_Z},      {eng::F_060A8BF0, 1, C_LEVEL},
-    {eng::F_060A8C0A, 2, C_ALLOC},  {eng::F_060A8C96, 2, C_Y},      {eng::F_060A8D70, 2, C_LAST},
-    {eng::F_060A8DFC, 3, C_XSHIFT}, {eng::F_060A8E02, 3, C_X},      {eng::F_060A8E2C, 3, C_YSHIFT},
+    {eng::F_060A8924, 0, C_TEST},   {eng::F_060A8986, 0, C_XDIV},    {eng::F_060A8A38, 0, C_SPEED},
+    {eng::F_060A8A74, 0, C_SIDE},   {eng::F_060A8A94, 1, C_COUNT},   {eng::F_060A8ADE, 1, C_SLOT},
+    {eng::F_060A8AEA, 1, C_COLOUR}, {eng::F_060A8AF8, 1, C_SINE},    {eng::F_060A8B06, 1, C_WIDTH},
+    {eng::F_060A8B44, 1, C_YRET},   {eng::F_060A8B58, 1, C_Z},       {eng::F_060A8BF0, 1, C_LEVEL},
+    {eng::F_060A8C0A, 2, C_ALLOC},  {eng::F_060A8C96, 2, C_Y},       {eng::F_060A8D70, 2, C_LAST},
+    {eng::F_060A8DFC, 3, C_XSHIFT}, {eng::F_060A8E02, 3, C_X},       {eng::F_060A8E2C, 3, C_YSHIFT},
     {eng::F_060A8E30, 3, C_YSTORE}, {eng::F_060A8E48, 3, C_SPEED_X}, {eng::F_060A8E4C, 3, C_SPEED_Y},
 };
 

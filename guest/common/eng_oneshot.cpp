@@ -125,7 +125,8 @@ e8BE:
     GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x060A98D2u));
     c->r[0] = obj::FACING;
 e8D6:  // the draw step
-    if ((rd8(c->r[14] + c->r[0]) & 1u) != 0) wr16(c->r[14] + obj::FRAME_X, 0u - rd16(c->r[14] + obj::FRAME_X));
+    if ((rd8(c->r[14] + c->r[0]) & 1u) != 0)
+        wr16(c->r[14] + obj::FRAME_X, 0u - rd16(c->r[14] + obj::FRAME_X));
     c->r[3] = rd8(c->r[14] + obj::FACING);
     wr16(c->r[14] + obj::FLIP, ((c->r[3] ^ rd8(c->r[14] + obj::FRAME_FLIP)) & 0xFFu) << 4);
     wr16(c->r[14] + obj::PATTERN, rd8(c->r[14] + obj::FRAME_PATTERN));
