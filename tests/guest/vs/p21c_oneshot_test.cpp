@@ -141,6 +141,8 @@ TEST(VsOneShot, SetUpWaitsWhileFrozen) {
         rig r(0);
         r.f.put8(eng::PAUSE, frozen);
         r.f.fill(O + 84, O + 94, 0x5A);
+        r.f.put16(O + obj::STRETCH_X, 0x5A5A);
+        r.f.put16(O + obj::STRETCH_Y, 0x5A5A);
         r.run();
         if (frozen) {
             EXPECT_TRUE(r.f.calls.empty());
@@ -163,6 +165,9 @@ TEST(VsOneShot, SetUpWaitsWhileFrozen) {
         EXPECT_EQ(r.f.get8(O + 88), 0u);
         EXPECT_EQ(r.f.get8(O + 89), 0u);
         EXPECT_EQ(r.f.get32(O + 120), 0u);
+        EXPECT_EQ(r.f.get16(O + obj::STRETCH_X), 0x100u);
+        EXPECT_EQ(r.f.get16(O + obj::STRETCH_Y), 0x100u);
+        EXPECT_EQ(r.f.get16(O + obj::SCALE_X), 0x100u) << "sized from the new base";
     }
 }
 

@@ -184,6 +184,9 @@ TEST(VsKind55Sequences, InnerEntries) {
         EXPECT_EQ(f.get8(A + act::FACING), k.facing < 0 ? 0x77u : (uint32_t)k.facing);
         for (uint32_t s : SLOTS) EXPECT_EQ(f.get8(done(s)), s == k.cleared ? 0u : 1u) << "slot " << s;
         EXPECT_EQ(f.c.r[0], 1u);
+        if (k.entry == eng::F_060A877C) {
+            EXPECT_EQ(f.c.r[4], A) << "the call's slot";
+        }
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(f.c.r[14], 0x0A000000u);  // the first save is R14's
     }
