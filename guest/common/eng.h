@@ -5455,7 +5455,26 @@ constexpr uint32_t F_060A8372 = 0x060A8372u;  // types 55/57 dash and attack: do
 constexpr uint32_t F_060A8396 = 0x060A8396u;  // types 55/57 dash and attack: down with other bits
 constexpr uint32_t F_060A83C2 = 0x060A83C2u;  // types 55/57 velocity-keeping commands
 constexpr uint32_t F_060A84A2 = 0x060A84A2u;  // types 55/57 sequence commands
-constexpr uint32_t F_060A873C = 0x060A873Cu;  // types 55/57 short sequence commands
+constexpr sh2_saves SAVES_060A84A2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 32 bytes of locals
+constexpr uint32_t F_060A84DC = 0x060A84DCu;  // types 55/57 sequence commands: slot 14 on R5, R7, R11 = 4
+constexpr uint32_t F_060A84FC = 0x060A84FCu;  // types 55/57 sequence commands: slot 14's button 0x01 test
+constexpr uint32_t F_060A856A = 0x060A856Au;  // types 55/57 sequence commands: slot 12 from R3 = +288
+constexpr uint32_t F_060A8574 = 0x060A8574u;  // types 55/57 sequence commands: flags 13, 10, 11, the buttons
+constexpr uint32_t F_060A85B8 = 0x060A85B8u;  // types 55/57 sequence commands: button 0x01 from slot 9 on
+constexpr uint32_t F_060A860E = 0x060A860Eu;  // types 55/57 sequence commands: starter R3, slot 10
+constexpr uint32_t F_060A86A2 = 0x060A86A2u;  // types 55/57 sequence commands: button 0x04, slot 13 in R0
+constexpr uint32_t F_060A86BA = 0x060A86BAu;  // types 55/57 sequence commands: button 0x04, slot 10 in R0
+constexpr uint32_t F_060A86C0 = 0x060A86C0u;  // types 55/57 sequence commands: slot 10's 217/36, facing 0
+constexpr uint32_t F_060A86D6 = 0x060A86D6u;  // types 55/57 sequence commands: R0 = 187 alone, into 060A86D8
+constexpr uint32_t F_060A86D8 = 0x060A86D8u;  // types 55/57 sequence commands: slot 11's 217/36, facing 1
+constexpr uint32_t F_060A870E = 0x060A870Eu;  // types 55/57 sequence commands: R11, R12, R13, R14 popped
+constexpr sh2_saves SAVES_060A870E{14, 13, 12, 11};      // the sequence commands' frame once R10 is popped
+constexpr uint32_t F_060A873C = 0x060A873Cu;             // types 55/57 short sequence commands
+constexpr sh2_saves SAVES_060A873C{14, 13, 12, SH2_PR};  // and a 4-byte local
+constexpr uint32_t F_060A874A = 0x060A874Au;             // types 55/57 short sequences: PR pushed on
+constexpr uint32_t F_060A877C = 0x060A877Cu;  // types 55/57 short sequences: slot 12's call slot alone
+constexpr uint32_t F_060A87B0 = 0x060A87B0u;  // types 55/57 short sequences: the starter R2, slot 12
+constexpr uint32_t F_060A87CC = 0x060A87CCu;  // types 55/57 short sequences: after slot 13's 221/39
 constexpr uint32_t F_060A8826 = 0x060A8826u;  // types 55/57 command step: the branch on bit 4 (T = clear)
 // Object types 55 and 57: the action starters 221 to 223, the motion step with its mode blocks, the
 // action-3 burst with the companions, and the reaction step.
@@ -5532,6 +5551,30 @@ constexpr uint32_t F_060A7830 = 0x060A7830u;  // types 55/57 motion routine: air
 constexpr uint32_t F_060A7980 = 0x060A7980u;  // types 55/57 motion routine: steered flight
 constexpr uint32_t F_060A7B0E = 0x060A7B0Eu;  // types 55/57 motion routine: the placed shot
 constexpr uint32_t F_060A7CB4 = 0x060A7CB4u;  // types 55/57 motion routine: the line column
+constexpr uint32_t F_060A88E4 = 0x060A88E4u;  // types 55/57 burst: the request's facing (R0 = 187)
+constexpr uint32_t F_060A88EC = 0x060A88ECu;  // types 55/57 burst: +46, +44, the owner (R0 = 55)
+constexpr uint32_t F_060A8924 = 0x060A8924u;  // types 55/57 companion 1: the test on T (R11 the run)
+constexpr uint32_t F_060A8986 = 0x060A8986u;  // types 55/57 companion 1: the x division through R2
+constexpr uint32_t F_060A8A38 = 0x060A8A38u;  // types 55/57 companion 1: the speeds (R0 the sine)
+constexpr uint32_t F_060A8A74 = 0x060A8A74u;  // types 55/57 companion 1: +261 on (R0 = 258)
+constexpr uint32_t F_060A8A94 = 0x060A8A94u;  // types 55/57 companion 2: the count (R4 = 320)
+constexpr uint32_t F_060A8ADE = 0x060A8ADEu;  // types 55/57 companion 2: its slot from R3
+constexpr uint32_t F_060A8AEA = 0x060A8AEAu;  // types 55/57 companion 2: +160 (R0 = 160, R2 the angle)
+constexpr uint32_t F_060A8AF8 = 0x060A8AF8u;  // types 55/57 companion 2: the sine's return
+constexpr uint32_t F_060A8B06 = 0x060A8B06u;  // types 55/57 companion 2: x (R0 = 166, R4 the cosine)
+constexpr uint32_t F_060A8B44 = 0x060A8B44u;  // types 55/57 companion 2: the y division's return
+constexpr uint32_t F_060A8B58 = 0x060A8B58u;  // types 55/57 companion 2: +132 on (R0 = 128)
+constexpr uint32_t F_060A8BF0 = 0x060A8BF0u;  // types 55/57 companion 2: the level from R2
+constexpr uint32_t F_060A8C0A = 0x060A8C0Au;  // types 55/57 companion 3: the allocation (R0 the count)
+constexpr uint32_t F_060A8C96 = 0x060A8C96u;  // types 55/57 companion 3: y on (R0 = 124)
+constexpr uint32_t F_060A8D70 = 0x060A8D70u;  // types 55/57 companion 3: +265 from R2 (R0 = 265)
+constexpr uint32_t F_060A8D8E = 0x060A8D8Eu;  // types 55/57 burst done: the sparkle on
+constexpr uint32_t F_060A8DFC = 0x060A8DFCu;  // types 55/57 companion 4: the x shift (R0 = quotient << 2)
+constexpr uint32_t F_060A8E02 = 0x060A8E02u;  // types 55/57 companion 4: +124 from R3
+constexpr uint32_t F_060A8E2C = 0x060A8E2Cu;  // types 55/57 companion 4: the y shift (R0 = quotient << 2)
+constexpr uint32_t F_060A8E30 = 0x060A8E30u;  // types 55/57 companion 4: +128 from R2 - R0
+constexpr uint32_t F_060A8E48 = 0x060A8E48u;  // types 55/57 companion 4: +136 (R0 the speed, R1 = R11 + 136)
+constexpr uint32_t F_060A8E4C = 0x060A8E4Cu;  // types 55/57 companion 4: +140 on (R4 = cosine << 3)
 constexpr uint32_t KIND55_MODES = 0x060A9030u;   // s16 x 37: modes 5..41, offsets from 060A8FFE (image data)
 constexpr uint32_t KIND55_BLOCKS = 0x060A8FFEu;  // the base of the motion step's mode blocks
 constexpr uint32_t F_060A907C = 0x060A907Cu;     // types 55/57 motion step: call through R3, block 124
@@ -5542,7 +5585,19 @@ constexpr uint32_t F_060A9138 = 0x060A9138u;     // types 55/57 motion step: the
 constexpr sh2_saves SAVES_060A885E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and two scratch words
 constexpr uint32_t F_060A91CE = 0x060A91CEu;  // types 55/57 reaction step: the button test on R2 = +148
 constexpr uint32_t KIND57_COMPANIONS = 0x060D88E0u;  // the four companions' parameter records, 64 bytes apart
+constexpr uint32_t F_060A97A4 = 0x060A97A4u;         // handler of the one-shot animation object
+constexpr uint32_t F_060A9814 = 0x060A9814u;         // one-shot object: the set-up's end flag (R0 = 88)
+constexpr uint32_t F_060A9816 = 0x060A9816u;  // one-shot object: the set-up's byte clears and base width
+constexpr uint32_t F_060A9828 = 0x060A9828u;  // one-shot object: the set-up's last stores (R0 = 172)
+constexpr uint32_t F_060A9874 = 0x060A9874u;  // one-shot object: after the frame advance, the end test
+constexpr uint32_t F_060A98B0 = 0x060A98B0u;  // one-shot object: x against the speed (R4 = x, R5 = speed)
+constexpr uint32_t F_060A98BE = 0x060A98BEu;  // one-shot object: y from R2, then z and the frame decode
+constexpr uint32_t F_060A98D6 = 0x060A98D6u;  // one-shot object: the draw step (R0 = 187)
+constexpr uint32_t F_060A9924 = 0x060A9924u;  // one-shot object: the mirrored angle (R4 = +176), the test
 constexpr uint32_t F_060A998E = 0x060A998Eu;  // spawner of the one-shot animation object (R4 the request)
+constexpr uint32_t F_060A999C = 0x060A999Cu;  // one-shot spawner: the allocation (R0 = the record count)
+constexpr uint32_t F_060A9A26 = 0x060A9A26u;  // one-shot spawner: the speeds from +20 on (R0 = 136)
+constexpr uint32_t F_060A9A3A = 0x060A9A3Au;  // one-shot spawner: the rest from R2 = request +32 (R0 = 148)
 constexpr uint32_t F_060AAD98 = 0x060AAD98u;  // task handler of the type-57 companion object
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.

@@ -39,73 +39,181 @@ uint32_t f32(sh2_ctx *c, uint32_t off) {
     return rd32(c->r[14] + c->r[0]);
 }
 
-// One companion of the burst, k = 0..3, from its allocation on. A run that is not allocated skips the
-// companion. The helper's calls return to points inside the burst's stretch of the routine.
-bool companion(sh2_ctx *c, const sh2_reloc *m, uint32_t k) {
-    const uint32_t at = img(m, 0x060A8900u) + 0x130u * k;  // this companion's stretch of the routine
+// The companion's stages, in the order of the routine's code; each companion's stretch runs them all.
+// A companion's inner entries land on one of them with the registers the stage before leaves.
+enum stage : uint32_t {
+    C_COUNT,    // R4 = 320: the record count
+    C_ALLOC,    // R0 = the record count: the allocation
+    C_TEST,     // R11 = the run or 0, T = (R11 = 0)
+    C_SLOT,     // R3 = the companion slot: +86, +263; R2 = the angle, R0 = 160
+    C_COLOUR,   // R0 = 160, R2 = the angle: +160, the angle word, the sine
+    C_SINE,     // R0 = the sine: its word, the cosine
+    C_WIDTH,    // R0 = 166, R4 = the cosine: R5 = +166, R3 = the fighter's x, R2 the division
+    C_XDIV,     // R4 = the cosine, R5 = +166, R3 = the fighter's x, R2 the division routine
+    C_XSHIFT,   // R0 = the x quotient << 2, R3 = the fighter's x
+    C_X,        // R3 = the companion's x: +124
+    C_Y,        // R0 = 124: the y quotient
+    C_YRET,     // R0 = the y quotient, R2 = y less the height part
+    C_YSHIFT,   // R0 = the y quotient << 2
+    C_YSTORE,   // R0 = the y quotient << 6, R2 = y less the height part: +128
+    C_Z,        // R0 = 128: +132, then R0 = the sine, R1 = R11 + 136, R4 = the cosine << 2
+    C_SPEED,    // R0 = the sine, R1 = R11 + 136, R4 = the cosine << 2
+    C_SPEED_X,  // R0 = the sine << 3, R1 = R11 + 136
+    C_SPEED_Y,  // R4 = the cosine << 3: +140 on to +258 (R1 = R11 + 136 again)
+    C_SIDE,     // R0 = 258: +261, then R2 = the level byte
+    C_LEVEL,    // R2 = the fighter's level byte
+    C_LAST,     // R0 = 265, R2 = the companion's level: +265, the owner
+};
+
+// The return points of each companion's calls: the count, the allocation, the five resets, the sine,
+// the cosine and the two divisions.
+struct companion_rets {
+    uint32_t count, alloc, reset[5], sine, cosine, xdiv, ydiv;
+};
+constexpr companion_rets RETS[4] = {
+    {0x060A8906u,
+     0x060A8920u,
+     {0x060A8930u, 0x060A8938u, 0x060A8940u, 0x060A8948u, 0x060A8950u},
+     0x060A8962u,
+     0x060A896Eu,
+     0x060A8994u,
+     0x060A89B0u},
+    {0x060A8A9Au,
+     0x060A8AA6u,
+     {0x060A8AB2u, 0x060A8ABAu, 0x060A8AC2u, 0x060A8ACAu, 0x060A8AD2u},
+     0x060A8AF8u,
+     0x060A8B02u,
+     0x060A8B14u,
+     0x060A8B44u},
+    {0x060A8C0Au,
+     0x060A8C16u,
+     {0x060A8C24u, 0x060A8C2Cu, 0x060A8C34u, 0x060A8C3Cu, 0x060A8C44u},
+     0x060A8C5Au,
+     0x060A8C66u,
+     0x060A8C80u,
+     0x060A8CA8u},
+    {0x060A8D94u,
+     0x060A8DA0u,
+     {0x060A8DACu, 0x060A8DB4u, 0x060A8DBCu, 0x060A8DC4u, 0x060A8DCCu},
+     0x060A8DE0u,
+     0x060A8DEAu,
+     0x060A8DFAu,
+     0x060A8E2Au},
+};
+constexpr uint32_t RESET_FNS[5] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                                   eng::F_0606DEB0};
+constexpr uint32_t RESET_PARTS[5] = {0, 76, 100, 120, 196};
+
+// Companion k = 0..3 from stage `from` on. A run that is not allocated skips the companion (R4 = 320
+// for the next one). The scratch words: the angle at R15 + 0, the sine at R15 + 4.
+bool companion(sh2_ctx *c, const sh2_reloc *m, uint32_t k, uint32_t from) {
+    const companion_rets &r = RETS[k];
+    switch (from) {
+    case C_ALLOC: goto alloc;
+    case C_TEST: goto test;
+    case C_SLOT: goto slot;
+    case C_COLOUR: goto colour;
+    case C_SINE: goto sine;
+    case C_WIDTH: goto width;
+    case C_XDIV: goto xdiv;
+    case C_XSHIFT: goto xshift;
+    case C_X: goto x;
+    case C_Y: goto y;
+    case C_YRET: goto yret;
+    case C_YSHIFT: goto yshift;
+    case C_YSTORE: goto ystore;
+    case C_Z: goto z;
+    case C_SPEED: goto speed;
+    case C_SPEED_X: goto speed_x;
+    case C_SPEED_Y: goto speed_y;
+    case C_SIDE: goto side;
+    case C_LEVEL: goto level;
+    case C_LAST: goto last;
+    default: break;
+    }
     c->r[4] = 320;
-    GCALL_BOOL(c, k0::F_060094F4, at + 0x06);
+    GCALL_BOOL(c, k0::F_060094F4, img(m, r.count));
+alloc:
     c->r[6] = c->r[0];
     c->r[4] = 176;
     c->r[5] = 528;
     c->r[7] = img(m, eng::F_060AAD98);
-    GCALL_BOOL(c, k0::F_06009478, at + 0x12);
+    GCALL_BOOL(c, k0::F_06009478, img(m, r.alloc));
     c->r[11] = c->r[0];
     c->t = c->r[11] == 0;
-    if (c->t) return true;
-    c->r[4] = c->r[11];
-    GCALL_BOOL(c, img(m, eng::F_0606DDF4), at + 0x1C);
-    c->r[4] = c->r[11] + 76;
-    GCALL_BOOL(c, img(m, eng::F_0606DDFC), at + 0x24);
-    c->r[4] = c->r[11] + 100;
-    GCALL_BOOL(c, img(m, eng::F_0606DE32), at + 0x2C);
-    c->r[4] = c->r[11] + 120;
-    GCALL_BOOL(c, img(m, eng::F_0606DE54), at + 0x34);
-    c->r[4] = c->r[11] + 196;
-    GCALL_BOOL(c, img(m, eng::F_0606DEB0), at + 0x3C);
+test:
+    if (c->t) {
+        c->r[4] = 320;
+        return true;
+    }
+    for (uint32_t i = 0; i < 5; ++i) {
+        c->r[4] = c->r[11] + RESET_PARTS[i];
+        GCALL_BOOL(c, img(m, RESET_FNS[i]), img(m, r.reset[i]));
+    }
     wr32(c->r[11] + act::PARAMS, img(m, eng::KIND57_COMPANIONS + 0x40u * k));
     c->r[3] = 252 + k;
+slot:
     c->r[0] = act::ACTION;
     wr8(c->r[11] + c->r[0], c->r[3]);
     c->r[0] = act::MOTION;
     wr8(c->r[11] + c->r[0], c->r[12]);
-    c->r[0] = act::COLOUR;
-    c->r[2] = rd16(c->r[14] + c->r[0]) + 16;
-    wr16(c->r[11] + c->r[0], c->r[2]);
     c->r[2] = 128 + 256 * k;
+    c->r[0] = act::COLOUR;
+colour:
+    c->r[1] = rd16(c->r[14] + c->r[0]) + 16;
+    wr16(c->r[11] + c->r[0], c->r[1]);
     wr16(c->r[15], c->r[2]);
     c->r[4] = c->r[2];
-    GCALL_BOOL(c, c->r[8], at + 0x56);
+    GCALL_BOOL(c, c->r[8], img(m, r.sine));
+sine:
     wr16(c->r[15] + 4, c->r[0]);
     c->r[4] = (uint32_t)rds16(c->r[15]);
-    GCALL_BOOL(c, c->r[9], at + 0x62);
+    GCALL_BOOL(c, c->r[9], img(m, r.cosine));
     c->r[4] = (uint32_t)(int32_t)(int16_t)c->r[0];
-    // x: fighter x + ((sine * scaled width) / 256) * 64.
-    c->r[5] = f16(c, act::SCALE_X);
+    c->r[0] = act::SCALE_X;
+width:
+    c->r[5] = (uint32_t)rds16(c->r[14] + c->r[0]);
+    c->r[3] = f32(c, act::X);
+    c->r[2] = k0::F_0601B6A0;
+xdiv:  // x: fighter x + ((sine * scaled width) / 256) << 6
     c->macl = (uint32_t)((int32_t)rds16(c->r[15] + 4) * (int32_t)c->r[5]);
     c->r[1] = c->macl;
     c->r[0] = c->r[10];
-    GCALL_BOOL(c, k0::F_0601B6A0, at + 0x74);
-    c->r[0] <<= 6;
-    c->r[3] = c->r[0];
-    c->r[3] += f32(c, act::X);
-    wr32(c->r[11] + act::X, c->r[3]);
-    // y: fighter y - scaled height * 0x4000 - ((cosine * scaled height) / 256) * 64.
+    GCALL_BOOL(c, c->r[2], img(m, r.xdiv));
+    c->r[0] <<= 2;
+xshift:
+    c->r[0] <<= 4;
+    c->r[3] += c->r[0];
+x:
+    c->r[0] = act::X;
+    wr32(c->r[11] + c->r[0], c->r[3]);
+y:  // y: fighter y - scaled height << 14 - ((cosine * scaled height) / 256) << 6
     c->r[5] = f16(c, act::SCALE_Y);
     c->macl = (uint32_t)((int32_t)c->r[4] * (int32_t)c->r[5]);
     c->r[1] = c->macl;
-    c->r[0] = c->r[10];
-    GCALL_BOOL(c, k0::F_0601B6A0, at + 0x8A);
-    c->r[0] <<= 6;
-    c->r[1] = c->r[0];
     c->r[2] = f32(c, act::HEIGHT) - (c->r[5] << 14);
-    wr32(c->r[11] + act::HEIGHT, c->r[2] - c->r[1]);
+    c->r[0] = c->r[10];
+    GCALL_BOOL(c, k0::F_0601B6A0, img(m, r.ydiv));
+yret:
+    c->r[0] <<= 2;
+yshift:
+    c->r[0] <<= 4;
+ystore:
+    c->r[2] -= c->r[0];
+    c->r[0] = act::HEIGHT;
+    wr32(c->r[11] + c->r[0], c->r[2]);
+z:
     wr32(c->r[11] + act::DEPTH, f32(c, act::DEPTH));
-    // Speeds along the offset, 0.125 of acceleration on each axis.
-    c->r[0] = (uint32_t)rds16(c->r[15] + 4) << 3;
+    c->r[0] = (uint32_t)rds16(c->r[15] + 4);
     c->r[1] = c->r[11] + act::VX;
+    c->r[4] <<= 2;
+speed:  // speeds along the offset, 0.125 of acceleration on each axis
+    c->r[0] <<= 3;
+speed_x:
     wr32(c->r[1], c->r[0]);
-    c->r[4] <<= 3;
+    c->r[4] <<= 1;
+speed_y:
+    c->r[1] = c->r[11] + act::VX;
     wr32(c->r[1] + 4, (uint32_t) - (int32_t)c->r[4]);
     wr32(c->r[1] + 8, c->r[12]);
     c->r[3] = 0x2000;
@@ -122,17 +230,47 @@ bool companion(sh2_ctx *c, const sh2_reloc *m, uint32_t k) {
     wr8(c->r[11] + c->r[0], rd8(c->r[14] + c->r[0]));
     c->r[0] = act::SLOT;
     wr8(c->r[11] + c->r[0], rd8(c->r[14] + c->r[0]));
+side:
     c->r[0] = act::SAVED_SIDE;
     wr8(c->r[11] + c->r[0], rd8(c->r[14] + c->r[0]));
     c->r[0] = act::LEVEL;
-    c->r[2] = (rd8(c->r[14] + c->r[0]) >> 2) + 1;
+    c->r[2] = rd8(c->r[14] + c->r[0]);
+level:
+    c->r[2] = (c->r[2] >> 2) + 1;
+last:
     wr8(c->r[11] + c->r[0], c->r[2]);
     wr32(c->r[11] + 8, c->r[14]);
+    c->r[4] = 320;
+    return true;
+}
+
+// The burst's inner entries after the request: the companion and the stage each lands on.
+struct inner_entry {
+    uint32_t entry, k, from;
+};
+constexpr inner_entry INNER[] = {
+    {eng::F_060A8924, 0, C_TEST},   {eng::F_060A8986, 0, C_XDIV},    {eng::F_060A8A38, 0, C_SPEED},
+    {eng::F_060A8A74, 0, C_SIDE},   {eng::F_060A8A94, 1, C_COUNT},   {eng::F_060A8ADE, 1, C_SLOT},
+    {eng::F_060A8AEA, 1, C_COLOUR}, {eng::F_060A8AF8, 1, C_SINE},    {eng::F_060A8B06, 1, C_WIDTH},
+    {eng::F_060A8B44, 1, C_YRET},   {eng::F_060A8B58, 1, C_Z},       {eng::F_060A8BF0, 1, C_LEVEL},
+    {eng::F_060A8C0A, 2, C_ALLOC},  {eng::F_060A8C96, 2, C_Y},       {eng::F_060A8D70, 2, C_LAST},
+    {eng::F_060A8DFC, 3, C_XSHIFT}, {eng::F_060A8E02, 3, C_X},       {eng::F_060A8E2C, 3, C_YSHIFT},
+    {eng::F_060A8E30, 3, C_YSTORE}, {eng::F_060A8E48, 3, C_SPEED_X}, {eng::F_060A8E4C, 3, C_SPEED_Y},
+};
+
+// The companions from companion k's stage `from` on, then the rest from their start.
+bool companions(sh2_ctx *c, const sh2_reloc *m, uint32_t k, uint32_t from) {
+    for (; k < 4; ++k, from = C_COUNT)
+        if (!companion(c, m, k, from)) return false;
     return true;
 }
 
 // The burst's request: a one-shot animation object of action 255 at the fighter, moving back and up.
-bool burst_request(sh2_ctx *c, const sh2_reloc *m) {
+// `from` 1 is the facing's store (R0 = 187), 2 the words +46 and +44 and the owner (R0 = 55, R4 = the
+// record), each with the fields before it written.
+bool burst_request(sh2_ctx *c, const sh2_reloc *m, int from) {
+    if (from == 1) goto facing;
+    if (from == 2) goto owner;
     q32(c, 4, f32(c, act::X));
     q32(c, 8, f32(c, act::HEIGHT));
     q32(c, 12, f32(c, act::DEPTH));
@@ -147,9 +285,11 @@ bool burst_request(sh2_ctx *c, const sh2_reloc *m) {
     q8(c, 52, c->r[3]);
     q16(c, 50, f16(c, act::COLOUR));
     c->r[0] = act::FACING;
+facing:
     q8(c, 55, rd8(c->r[14] + c->r[0]));
     c->r[4] = c->r[13];
     c->r[0] = 55;
+owner:
     q16(c, 46, f16(c, act::DEPTH_BIAS));
     q16(c, 44, c->r[12]);
     q32(c, 0, c->r[14]);
@@ -235,7 +375,11 @@ bool sparkle(sh2_ctx *c, const sh2_reloc *m) {
 // calls through R3 as found (blocks 124 and 234); 060A9102 the load of +274 after block 254's call;
 // 060A9128 block 294's slot alone (R4 = R14, no call); 060A9138 the re-run test on R0 = +274: 1 runs
 // the check step once more and clears the flag.
-SH2_BODY(eng_060A885E, eng::F_060A885E, eng::F_060A907C, eng::F_060A90EA, eng::F_060A9102, eng::F_060A9128,
+SH2_BODY(eng_060A885E, eng::F_060A885E, eng::F_060A88E4, eng::F_060A88EC, eng::F_060A8924, eng::F_060A8986,
+         eng::F_060A8A38, eng::F_060A8A74, eng::F_060A8A94, eng::F_060A8ADE, eng::F_060A8AEA, eng::F_060A8AF8,
+         eng::F_060A8B06, eng::F_060A8B44, eng::F_060A8B58, eng::F_060A8BF0, eng::F_060A8C0A, eng::F_060A8C96,
+         eng::F_060A8D70, eng::F_060A8D8E, eng::F_060A8DFC, eng::F_060A8E02, eng::F_060A8E2C, eng::F_060A8E30,
+         eng::F_060A8E48, eng::F_060A8E4C, eng::F_060A907C, eng::F_060A90EA, eng::F_060A9102, eng::F_060A9128,
          eng::F_060A9138)
 void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t k;
@@ -249,6 +393,16 @@ void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     if (entry == eng::F_060A9102) goto load;
     if (entry == eng::F_060A9138) goto check;
+    if (entry == eng::F_060A8D8E) goto sparkle_on;
+    if (entry == eng::F_060A88E4 || entry == eng::F_060A88EC) {
+        if (!burst_request(c, m, entry == eng::F_060A88E4 ? 1 : 2)) return;
+        goto kind;
+    }
+    for (const inner_entry &e : INNER)
+        if (entry == e.entry) {
+            if (!companions(c, m, e.k, e.from)) return;
+            goto sparkle_on;
+        }
     c->r[0] = act::ACTION;
     push_saves(c, SM);
     c->r[15] -= 8;
@@ -260,13 +414,12 @@ void eng_060A885E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[12] = 0;
     if (rd8(c->r[14] + act::ACTION) == 3 && rd8(c->r[14] + act::FRAME) == 3 &&
         rds16(c->r[14] + act::FRAME_TIMER) == 0) {
-        if (!burst_request(c, m)) return;
+        if (!burst_request(c, m, 0)) return;
+    kind:
         c->r[0] = act::KIND;
-        if (rd8(c->r[14] + c->r[0]) == 57) {
-            for (uint32_t i = 0; i < 4; ++i)
-                if (!companion(c, m, i)) return;
-        }
+        if (rd8(c->r[14] + c->r[0]) == 57 && !companions(c, m, 0, C_COUNT)) return;
     }
+sparkle_on:
     if (!sparkle(c, m)) return;
     c->r[0] = act::MOTION;
     c->r[0] = rd8(c->r[14] + c->r[0]) - 5u;
