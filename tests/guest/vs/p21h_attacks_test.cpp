@@ -1,6 +1,9 @@
 // VS.BIN's type-57 companion: volley mode (slot 252) and strike mode (slot 253).
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+
 #include "p21h_rig.h"
 
 namespace {
@@ -107,6 +110,32 @@ TEST(VsCompanionAttack, AimHeight) {
         f.run(entry_of(k.slot));
         EXPECT_EQ(f.get32(A + act::VHEIGHT), k.vy);
         EXPECT_EQ(f.get32(A + act::VX), 0xFFFFE000u) << "on the opponent's x: at the aim";
+        EXPECT_EQ(f.get32(A + act::VDEPTH), 0xFFFFE000u) << "on the opponent's z: at the aim";
+    }
+}
+
+// The distance to the opponent: the three absolute differences, the length of x and y, its absolute
+// value with the depth difference, the absolute value of that.
+TEST(VsCompanionAttack, Distance) {
+    for (uint8_t slot : SLOTS) {
+        SCOPED_TRACE(slot);
+        guest_fixture f(&vs_module);
+        setup(f, slot, 1);
+        int n = 0;
+        f.stub(k0::F_060115A6, [&n](sh2_ctx &x) { x.r[0] = n++ ? 0x00800000u : 0xFFFD0000u; });
+        f.put32(A + act::X, f.get32(FOE + act::X) + 0x10000);
+        f.put32(A + act::HEIGHT, f.get32(FOE + act::HEIGHT) - 0x80000);
+        f.put32(A + act::DEPTH, f.get32(FOE + act::DEPTH) - 0x20000);
+        f.c.r[4] = A;
+        f.run(entry_of(slot));
+        std::vector<const call_rec *> lens;
+        for (const call_rec &c : f.calls)
+            if (c.addr == k0::F_060115A6) lens.push_back(&c);
+        ASSERT_EQ(lens.size(), 2u);
+        EXPECT_EQ(lens[0]->r[4], 0x10000u);
+        EXPECT_EQ(lens[0]->r[5], 0x80000u);
+        EXPECT_EQ(lens[1]->r[4], 0x30000u);
+        EXPECT_EQ(lens[1]->r[5], 0x20000u);
     }
 }
 
@@ -307,10 +336,20 @@ TEST(VsCompanionStrike, Object) {
         EXPECT_EQ(f.get8(NEW + act::MOTION), 0xEEu);
         EXPECT_EQ(f.get32(A + act::X), 0x01910000u) << "moved this frame";
         for (uint32_t o = act::X; o <= act::DEPTH; o += 4) EXPECT_EQ(f.get32(NEW + o), f.get32(A + o));
-        const call_rec *copy = first(f, eng::F_0607052C);
-        ASSERT_NE(copy, nullptr);
-        EXPECT_EQ(copy->r[4], A);
-        EXPECT_EQ(copy->r[5], NEW);
+        const std::pair<uint32_t, uint32_t> setups[] = {
+            {eng::F_0606DDF4, NEW},       {eng::F_0606DDFC, NEW + 76},  {eng::F_0606DE32, NEW + 100},
+            {eng::F_0606DE54, NEW + 120}, {eng::F_0606DEB0, NEW + 196}, {eng::F_0607052C, A}};
+        std::vector<uint32_t> order;
+        for (const call_rec &c : f.calls)
+            if ((c.addr >= eng::F_0606DDF4 && c.addr <= eng::F_0606DEB0) || c.addr == eng::F_0607052C)
+                order.push_back(c.addr);
+        ASSERT_EQ(order.size(), std::size(setups));
+        for (const auto &[addr, r4] : setups) {
+            SCOPED_TRACE(gt_hex(addr));
+            ASSERT_EQ(count(f, addr), 1u);
+            EXPECT_EQ(first(f, addr)->r[4], r4);
+        }
+        EXPECT_EQ(first(f, eng::F_0607052C)->r[5], NEW);
     }
 }
 

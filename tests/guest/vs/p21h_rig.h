@@ -54,6 +54,7 @@ inline void stub_kernel(guest_fixture &f, uint32_t run = NEW, uint32_t sine = 0x
     f.stub(k0::F_060082B4);
     f.stub(eng::F_0606D70A, [](sh2_ctx &x) {
         for (uint32_t o = act::VX; o <= act::MOTION_WORD; o += 4) wr32(x.r[4] + o, 0);
+        x.r[4] = 0x0600DEADu;  // spent, so each later call's own R4 is checked
     });
 }
 

@@ -78,15 +78,23 @@ TEST(VsCompanionSwitch, Fields) {
 // The entries inside the switches: the return slot before the hover switch (R14 popped), the mode-3
 // stores from R0 = 212, and the slot-255 switch from its mode store (mode 4 at 0x8000) and its last store.
 TEST(VsCompanionSwitch, InnerEntries) {
-    guest_fixture f(&vs_module);
-    put_busy(f);
-    f.push_arg(0x0A00000Eu);
-    f.c.r[14] = 0;
-    f.c.r[4] = A;
-    f.run_raw(eng::F_060A9A78);
-    EXPECT_EQ(f.c.r[14], 0x0A00000Eu);
-    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
-    expect_switched(f, {"9A78", 0, 0, 0x2000, 1});
+    // The slots before the hover switch and the odd reaction: R14 popped, then the routine.
+    for (uint32_t entry : {eng::F_060A9A78, eng::F_060A9C36}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&vs_module);
+        put_busy(f);
+        f.put32(A + act::PARAMS, PARAMS);
+        f.push_arg(0x0A00000Eu);
+        f.c.r[14] = 0;
+        f.c.r[4] = A;
+        f.run_raw(entry);
+        EXPECT_EQ(f.c.r[14], 0x0A00000Eu);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        if (entry == eng::F_060A9A78)
+            expect_switched(f, {"9A78", 0, 0, 0x2000, 1});
+        else
+            EXPECT_EQ(f.get8(A + act::MOTION), 5u);
+    }
 
     struct Mid {
         const char *name;
