@@ -5598,6 +5598,51 @@ constexpr uint32_t F_060A998E = 0x060A998Eu;  // spawner of the one-shot animati
 constexpr uint32_t F_060A999C = 0x060A999Cu;  // one-shot spawner: the allocation (R0 = the record count)
 constexpr uint32_t F_060A9A26 = 0x060A9A26u;  // one-shot spawner: the speeds from +20 on (R0 = 136)
 constexpr uint32_t F_060A9A3A = 0x060A9A3Au;  // one-shot spawner: the rest from R2 = request +32 (R0 = 148)
+// The type-57 companion object: its mode switches, its two hit reactions and its hover, volley and
+// strike modes.
+constexpr uint32_t F_060A9A78 = 0x060A9A78u;  // companion: R14 popped in a return's slot, on into 060A9A7A
+constexpr uint32_t F_060A9A7A = 0x060A9A7Au;  // companion mode switch: back to hover (mode 0)
+constexpr uint32_t F_060A9AAA = 0x060A9AAAu;  // companion mode switch: volley (mode 1, slot 252)
+constexpr uint32_t F_060A9AE0 = 0x060A9AE0u;  // companion mode switch: strike (mode 2, slot 253)
+constexpr uint32_t F_060A9B16 = 0x060A9B16u;  // companion mode switch: mode 3 (slot 254)
+constexpr uint32_t F_060A9B2E = 0x060A9B2Eu;  // companion mode-3 switch: the stores from R0 = 212
+constexpr uint32_t F_060A9B86 = 0x060A9B86u;  // companion mode-4 switch (slot 255): the stores from R0 = 263
+constexpr uint32_t F_060A9B9A = 0x060A9B9Au;  // companion mode-4 switch: +282 from R0 = 282, frame popped
+constexpr uint32_t F_060A9BA2 = 0x060A9BA2u;  // companion hit reaction, even code: launched toward -x
+constexpr uint32_t F_060A9BEC = 0x060A9BECu;  // companion even reaction: the speeds from R0 = +148 / 64
+constexpr sh2_saves SAVES_060A9BA2{14, 13, SH2_PR, SH2_MACL};  // both hit reactions
+constexpr uint32_t F_060A9C36 = 0x060A9C36u;  // companion: R14 popped in a return's slot, on into 060A9C38
+constexpr uint32_t F_060A9C38 = 0x060A9C38u;  // companion hit reaction, odd code: launched toward +x
+constexpr uint32_t F_060A9C58 = 0x060A9C58u;  // companion odd reaction: the strength factor (R6 = 64)
+constexpr uint32_t F_060A9C78 = 0x060A9C78u;  // companion odd reaction: the x speed from R1 = 148
+constexpr uint32_t F_060A9CA8 = 0x060A9CA8u;  // companion odd reaction: the y speed from R1 = R14 + 152
+constexpr uint32_t F_060A9CF4 = 0x060A9CF4u;  // companion mode 0: hover above the owner
+constexpr uint32_t F_060A9D2C = 0x060A9D2Cu;  // companion hover: the lengths from R0 = |dz|
+constexpr uint32_t F_060A9D48 = 0x060A9D48u;  // companion hover: |R0| as the distance
+constexpr uint32_t F_060A9D4E = 0x060A9D4Eu;  // companion hover: the owner's x kept, R4 = the distance
+constexpr uint32_t F_060A9D58 = 0x060A9D58u;  // companion hover: hover point, steering and the chance
+constexpr uint32_t F_060A9E6A = 0x060A9E6Au;  // companion hover: the switch by slot on T (gauge > 0)
+constexpr sh2_saves SAVES_060A9CF4{14, 13, 12, SH2_PR};  // and three longs
+constexpr uint32_t F_060A9EC2 = 0x060A9EC2u;  // companion mode 1: volley over the nearest opponent
+constexpr uint32_t F_060A9ECE = 0x060A9ECEu;  // companion volley: R14 to R11 pushed, R0 = 187
+constexpr uint32_t F_060A9F58 = 0x060A9F58u;  // companion volley: the second length through R3
+constexpr uint32_t F_060A9FAE = 0x060A9FAEu;  // companion volley: z step from R0 = 144, steering on
+constexpr uint32_t F_060AA0C2 = 0x060AA0C2u;  // companion volley: the trail request from +42 on
+constexpr uint32_t F_060AA14A = 0x060AA14Au;  // companion volley: the shot's record run (R0 the count)
+constexpr uint32_t F_060AA1C2 = 0x060AA1C2u;  // companion volley: the shot's speeds from R5 = sine x 6144
+constexpr uint32_t F_060AA252 = 0x060AA252u;  // companion volley: the shot's y speed R0 stored at +R1
+constexpr uint32_t F_060AA2D4 = 0x060AA2D4u;  // companion volley: timer + 1 (R0 = 180), frame popped
+constexpr sh2_saves SAVES_060A9EC2{14, 13, 12, 11, 10, SH2_PR};  // and three longs; also strike mode's
+constexpr uint32_t F_060AA2EA = 0x060AA2EAu;  // companion mode 2: strike over the nearest opponent
+constexpr uint32_t F_060AA33E = 0x060AA33Eu;  // companion strike: distances and steering (R13 the target)
+constexpr uint32_t F_060AA3EC = 0x060AA3ECu;  // companion strike: the x steering on T (x >= aim)
+constexpr uint32_t F_060AA428 = 0x060AA428u;  // companion strike: the y speed R4 stored
+constexpr uint32_t F_060AA470 = 0x060AA470u;  // companion strike: the z speed R4 stored at +R0
+constexpr uint32_t F_060AA48E = 0x060AA48Eu;  // companion strike: the depth half of the approach test
+constexpr uint32_t F_060AA4EC = 0x060AA4ECu;  // companion strike: the trail request from +52 on
+constexpr uint32_t F_060AA540 = 0x060AA540u;  // companion strike: the strike object R13 (or 0) kept
+constexpr uint32_t F_060AA58A = 0x060AA58Au;  // companion strike: the object's fields from +164 on
+constexpr uint32_t F_060AA5E6 = 0x060AA5E6u;  // companion strike: the gauge R2 stored (R4 the owner)
 constexpr uint32_t F_060AAD98 = 0x060AAD98u;  // task handler of the type-57 companion object
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.
