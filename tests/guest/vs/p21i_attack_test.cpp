@@ -75,6 +75,7 @@ struct rig {
         f.put32(OPP + obj::X, 0x01000000);
         f.put32(OPP + obj::HEIGHT, 0x00C80000);
         f.put32(OPP + obj::DEPTH, 0x00140000);
+        f.fill(REQ, REQ + 56, 0x55);  // the shared record keeps what its last user left
     }
     void frame() {
         f.calls.clear();
@@ -398,6 +399,54 @@ TEST(VsCompanionAttack, AimHeight) {
             r.frame();
             EXPECT_EQ((int32_t)r.f.get32(A + obj::VHEIGHT), side < 0 ? 0x1000 : -0x1000) << side;
         }
+    }
+}
+
+// Inner entries of the ram: the lowered x speed's store (R6 the speed, R12 the acceleration, R7 the aim
+// z) goes on with y and z steering and the ram's steps; the charge trail from its +55 store.
+TEST(VsCompanionRam, InnerEntries) {
+    {
+        SCOPED_TRACE("060AAABE");
+        rig r(eng::F_060AAABE);
+        r.f.put8(A + act::PHASE, 1);
+        for (int i = 0; i < 6; ++i) r.f.push_arg(0x0B000000u + i);
+        r.f.push_arg(0);
+        r.f.push_arg(0x00980000);  // aim y
+        r.f.push_arg(0);
+        r.f.put32(A + obj::DEPTH, 0x00100000);
+        r.f.put32(A + obj::ADEPTH, 0x3000);
+        r.f.c.r[14] = A;
+        r.f.c.r[13] = 0;
+        r.f.c.r[11] = 8;
+        r.f.c.r[0] = obj::VX;
+        r.f.c.r[6] = 0x50000;
+        r.f.c.r[12] = 0x8000;
+        r.f.c.r[7] = 0x00140000;
+        r.f.run_raw(eng::F_060AAABE);
+        EXPECT_EQ(r.f.get32(A + obj::VX), 0x48000u);
+        EXPECT_EQ(r.f.get32(A + obj::VDEPTH), 0x3000u);
+        EXPECT_EQ(count(r.f, eng::F_0606F5F0), 1);
+        EXPECT_EQ(r.f.c.r[14], 0x0B000000u);
+    }
+    {
+        SCOPED_TRACE("060AAB76");
+        rig r(eng::F_060AAB76);
+        for (int i = 0; i < 6; ++i) r.f.push_arg(0x0B000000u + i);
+        for (int i = 0; i < 3; ++i) r.f.push_arg(0);
+        r.f.c.r[14] = A;
+        r.f.c.r[13] = 0;
+        r.f.c.r[12] = REQ;
+        r.f.c.r[0] = 55;
+        r.f.c.r[3] = 9;
+        r.f.put16(A + act::MODE_TIMER, 4);
+        r.f.run_raw(eng::F_060AAB76);
+        EXPECT_EQ(r.f.get8(REQ + 55), 9u);
+        EXPECT_EQ(r.f.get16(REQ + 46), 8u);
+        EXPECT_EQ(r.f.get16(REQ + 50), 0x1890u);
+        EXPECT_EQ(r.f.get32(REQ + 4), 0x00640000u);
+        EXPECT_EQ(count(r.f, eng::F_060791C2), 1);
+        EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), 5u);
+        EXPECT_EQ(r.f.c.r[14], 0x0B000000u);
     }
 }
 

@@ -142,6 +142,7 @@ TEST(VsCompanion, TaskStates) {
         r.f.put16(A + obj::SCALE, 0x200);
         r.f.put8(A + obj::FRAME, 3);
         r.f.put8(A + obj::NUDGE_Y, 5);
+        r.f.put8(A + act::CONTACTS, 5);
         r.frame();
         const std::vector<uint32_t> head = {k0::F_06005C04, eng::F_0607056C, eng::F_0606E766},
                                     all = addrs(r.f);
@@ -161,6 +162,7 @@ TEST(VsCompanion, TaskStates) {
         EXPECT_EQ(r.f.get8(A + obj::NUDGE_Y), 0u);
         EXPECT_EQ(r.f.get16(A + obj::STRETCH_Y), 256u);
         EXPECT_EQ(r.f.get8(A + obj::BOX_MASK), 0xFFu);
+        EXPECT_EQ(r.f.get8(A + act::CONTACTS), 0u);
         EXPECT_EQ(r.f.get8(A + obj::SIDE), 1u);
         EXPECT_EQ(r.f.get16(A + obj::BASE_COLOUR), 0x1234u);
         EXPECT_EQ(r.f.get16(A + act::RESPONSE), 0x5A5Au);
