@@ -402,6 +402,36 @@ TEST(VsCompanionAttack, AimHeight) {
     }
 }
 
+// d is the length of the first length and |dz|: two different lengths, the aim y from the second
+// (160.0 / 8 = 20.0); a companion 1 unit below that aim steers up.
+TEST(VsCompanionAttack, DistanceIsTheSecondLength) {
+    for (uint32_t mode : {eng::F_060AA668, eng::F_060AA9BC}) {
+        SCOPED_TRACE(mode);
+        rig r(mode);
+        int n = 0;
+        r.f.stub(k0::F_060115A6, [&n](sh2_ctx &c) { c.r[0] = n++ ? 0x00A00000u : 0x00800000u; });
+        const int32_t aim = 0xC80000 - 0x200000 - 0x140000 - (mode == eng::F_060AA668 ? 0x600000 : 0);
+        r.f.put8(A + act::PHASE, mode == eng::F_060AA9BC ? 1 : 0);
+        r.f.put32(A + obj::HEIGHT, (uint32_t)(aim + 1));
+        r.f.put32(A + obj::AHEIGHT, 0x1000);
+        r.frame();
+        EXPECT_EQ(n, 2);
+        EXPECT_EQ((int32_t)r.f.get32(A + obj::VHEIGHT), -0x1000);
+    }
+}
+
+// The ground shot's 060AA666 pops R14 first and then runs the whole routine.
+TEST(VsCompanionGroundShot, EntryAfterPop) {
+    rig r(eng::F_060AA666);
+    r.f.push_arg(0x0B0B0B0Bu);
+    r.f.put8(A + act::PHASE, 2);
+    r.f.c.r[4] = A;
+    r.f.run_raw(eng::F_060AA666);
+    EXPECT_EQ(r.f.c.r[14], 0x0B0B0B0Bu);
+    EXPECT_EQ(r.f.c.r[15], GT_STACK_TOP);
+    EXPECT_EQ(r.f.get8(A + obj::FACING), 0u);
+}
+
 // Inner entries of the ram: the lowered x speed's store (R6 the speed, R12 the acceleration, R7 the aim
 // z) goes on with y and z steering and the ram's steps; the charge trail from its +55 store.
 TEST(VsCompanionRam, InnerEntries) {

@@ -143,6 +143,9 @@ TEST(VsCompanion, TaskStates) {
         r.f.put8(A + obj::FRAME, 3);
         r.f.put8(A + obj::NUDGE_Y, 5);
         r.f.put8(A + act::CONTACTS, 5);
+        for (uint32_t w :
+             {act::POINTS, act::POINTS_MAX, act::GAUGE, act::GAUGE_MAX, act::STUN, act::STUN_MAX})
+            r.f.put16(A + w, 0);
         r.frame();
         const std::vector<uint32_t> head = {k0::F_06005C04, eng::F_0607056C, eng::F_0606E766},
                                     all = addrs(r.f);
