@@ -155,7 +155,7 @@ TEST(VsCompanionAttack, Steering) {
     }
 }
 
-// The distances the lengths are taken of: |dx| and |dy| first, then that length and |dz|.
+// The distances the lengths are taken of: |dx| and |dy| first, then that length's size and |dz|.
 TEST(VsCompanionAttack, Distances) {
     for (uint32_t mode : {eng::F_060AA668, eng::F_060AA9BC}) {
         SCOPED_TRACE(mode);
@@ -163,6 +163,8 @@ TEST(VsCompanionAttack, Distances) {
         r.f.put8(A + act::PHASE, mode == eng::F_060AA9BC ? 1 : 0);
         r.f.put32(A + obj::X, 0x01100000);  // dx 16.0, dy -150.0, dz 12.0
         r.f.put32(A + obj::DEPTH, 0x00200000);
+        int n = 0;  // a first length read as negative is taken by its size
+        r.f.stub(k0::F_060115A6, [&n](sh2_ctx &c) { c.r[0] = n++ ? 0x00800000u : 0xFF800000u; });
         r.frame();
         std::vector<const call_rec *> v;
         for (const call_rec &c : r.f.calls)
