@@ -5643,7 +5643,47 @@ constexpr uint32_t F_060AA4EC = 0x060AA4ECu;  // companion strike: the trail req
 constexpr uint32_t F_060AA540 = 0x060AA540u;  // companion strike: the strike object R13 (or 0) kept
 constexpr uint32_t F_060AA58A = 0x060AA58Au;  // companion strike: the object's fields from +164 on
 constexpr uint32_t F_060AA5E6 = 0x060AA5E6u;  // companion strike: the gauge R2 stored (R4 the owner)
+// The type-57 companion object: its task handler with the per-frame core, the mode dispatch, the frame
+// and draw tails, and the ground-shot, ram and knock-back modes.
+constexpr uint32_t F_060A9A7A = 0x060A9A7Au;  // companion: back to hover mode (speeds cleared, mode 0)
+constexpr uint32_t F_060A9BA2 = 0x060A9BA2u;  // companion: hit reaction of an even reaction byte
+constexpr uint32_t F_060A9C38 = 0x060A9C38u;  // companion: hit reaction of an odd reaction byte
+constexpr uint32_t F_060A9CF4 = 0x060A9CF4u;  // companion mode 0: hover
+constexpr uint32_t F_060A9EC2 = 0x060A9EC2u;  // companion mode 1: volley
+constexpr uint32_t F_060AA2EA = 0x060AA2EAu;  // companion mode 2: strike
+constexpr uint32_t F_060AA666 = 0x060AA666u;  // companion ground-shot mode: R14 popped in a return's slot
+constexpr uint32_t F_060AA668 = 0x060AA668u;  // companion mode 3: ground shot
+constexpr uint32_t F_060AA6CA = 0x060AA6CAu;  // companion ground shot: |dz|, then the length of (|dx|, |dy|)
+constexpr uint32_t F_060AA6DC = 0x060AA6DCu;  // companion ground shot: R0 = |length|, the distance and aim x
+constexpr uint32_t F_060AA6F8 = 0x060AA6F8u;  // companion ground shot: the aim y on (R0 = 208, R4 = d)
+constexpr uint32_t F_060AA80E = 0x060AA80Eu;  // companion ground shot: approach reached, phase 1
+constexpr uint32_t F_060AA896 = 0x060AA896u;  // companion ground shot: the attack after the trail effect
+constexpr uint32_t F_060AA8C4 = 0x060AA8C4u;  // companion ground shot: the shot's set-up from R13 on
+constexpr sh2_saves SAVES_060AA668{14, 13, 12, 11, 10, SH2_PR};  // and three scratch longs
+constexpr uint32_t F_060AA9BC = 0x060AA9BCu;  // companion mode 4: ram
+constexpr uint32_t F_060AA9F2 = 0x060AA9F2u;  // companion ram: the phase test (R12 = opponent, R0 = 282)
+constexpr uint32_t F_060AAA36 = 0x060AAA36u;  // companion ram: distance, aim, movement, x steering
+constexpr uint32_t F_060AAABE = 0x060AAABEu;  // companion ram: the lowered x speed stored, y and z steering
+constexpr uint32_t F_060AAB52 = 0x060AAB52u;  // companion ram: charge trail, request +12 on
+constexpr uint32_t F_060AAB76 = 0x060AAB76u;  // companion ram: trail, request +55 from R3 on
+constexpr uint32_t F_060AAB84 = 0x060AAB84u;  // companion ram: trail, request +50 from R3 on
+constexpr uint32_t F_060AAB8C = 0x060AAB8Cu;  // companion ram: trail, request +4 from R2 on
+constexpr uint32_t F_060AABAC = 0x060AABACu;  // companion ram: phase change
+constexpr uint32_t F_060AABF2 = 0x060AABF2u;  // companion ram: the ram's trail on T, box fields
+constexpr uint32_t F_060AAC8C = 0x060AAC8Cu;  // companion ram: the ram box's sizes (R4 = the box)
+constexpr uint32_t F_060AAC9C = 0x060AAC9Cu;  // companion ram: the box entered through R3, gauge, timer
+constexpr sh2_saves SAVES_060AA9BC{14, 13, 12, 11, 10, SH2_PR};  // and three scratch longs
+constexpr uint32_t F_060AAD1C = 0x060AAD1Cu;  // companion mode 5: knock-back
+constexpr uint32_t F_060AAD5E = 0x060AAD5Eu;  // companion knock-back: the y step on (R0 = 136)
 constexpr uint32_t F_060AAD98 = 0x060AAD98u;  // task handler of the type-57 companion object
+constexpr uint32_t F_060AAD9C = 0x060AAD9Cu;  // companion handler: R14 pushed and set, the frame on
+constexpr uint32_t F_060AAE9C = 0x060AAE9Cu;  // companion handler: the per-frame core (MACL, R3 = divide)
+constexpr uint32_t F_060AB172 = 0x060AB172u;  // companion handler: the mode dispatch (R0 = 263)
+constexpr uint32_t F_060AB1CC = 0x060AB1CCu;  // companion handler: mode 0's call through R3
+constexpr uint32_t F_060AB292 = 0x060AB292u;  // companion handler: the draw tail (R5..R7 set)
+constexpr uint32_t F_060AB31E = 0x060AB31Eu;  // companion handler: the release through R2
+constexpr sh2_saves SAVES_060AAD98{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and one scratch long
+constexpr uint32_t COMPANION_GRAPHICS = 0x060DFD40u;  // companions' graphics set: patterns, animations, boxes
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.
 constexpr uint32_t F_060A3B54 = 0x060A3B54u;  // kind 1424 charge and release: inner entry
