@@ -5623,9 +5623,9 @@ constexpr uint32_t F_060A9D4E = 0x060A9D4Eu;  // companion hover: the owner's x 
 constexpr uint32_t F_060A9D58 = 0x060A9D58u;  // companion hover: hover point, steering and the chance
 constexpr uint32_t F_060A9E6A = 0x060A9E6Au;  // companion hover: the switch by slot on T (gauge > 0)
 constexpr sh2_saves SAVES_060A9CF4{14, 13, 12, SH2_PR};  // and three longs
-constexpr uint32_t F_060A9EC2 = 0x060A9EC2u;  // companion mode 1: volley over the nearest opponent
-constexpr uint32_t F_060A9ECE = 0x060A9ECEu;  // companion volley: R14 to R11 pushed, R0 = 187
-constexpr uint32_t F_060A9F58 = 0x060A9F58u;  // companion volley: the second length through R3
+constexpr uint32_t F_060A9EC2 = 0x060A9EC2u;             // companion mode 1: volley over the nearest opponent
+constexpr uint32_t F_060A9ECE = 0x060A9ECEu;             // companion volley: R14 to R11 pushed, R0 = 187
+constexpr uint32_t F_060A9F58 = 0x060A9F58u;             // companion volley: the second length through R3
 constexpr uint32_t F_060A9FAE = 0x060A9FAEu;  // companion volley: z step from R0 = 144, steering on
 constexpr uint32_t F_060AA0C2 = 0x060AA0C2u;  // companion volley: the trail request from +42 on
 constexpr uint32_t F_060AA14A = 0x060AA14Au;  // companion volley: the shot's record run (R0 the count)
@@ -5645,12 +5645,6 @@ constexpr uint32_t F_060AA58A = 0x060AA58Au;  // companion strike: the object's 
 constexpr uint32_t F_060AA5E6 = 0x060AA5E6u;  // companion strike: the gauge R2 stored (R4 the owner)
 // The type-57 companion object: its task handler with the per-frame core, the mode dispatch, the frame
 // and draw tails, and the ground-shot, ram and knock-back modes.
-constexpr uint32_t F_060A9A7A = 0x060A9A7Au;  // companion: back to hover mode (speeds cleared, mode 0)
-constexpr uint32_t F_060A9BA2 = 0x060A9BA2u;  // companion: hit reaction of an even reaction byte
-constexpr uint32_t F_060A9C38 = 0x060A9C38u;  // companion: hit reaction of an odd reaction byte
-constexpr uint32_t F_060A9CF4 = 0x060A9CF4u;  // companion mode 0: hover
-constexpr uint32_t F_060A9EC2 = 0x060A9EC2u;  // companion mode 1: volley
-constexpr uint32_t F_060AA2EA = 0x060AA2EAu;  // companion mode 2: strike
 constexpr uint32_t F_060AA666 = 0x060AA666u;  // companion ground-shot mode: R14 popped in a return's slot
 constexpr uint32_t F_060AA668 = 0x060AA668u;  // companion mode 3: ground shot
 constexpr uint32_t F_060AA6CA = 0x060AA6CAu;  // companion ground shot: |dz|, then the length of (|dx|, |dy|)
@@ -5660,7 +5654,7 @@ constexpr uint32_t F_060AA80E = 0x060AA80Eu;  // companion ground shot: approach
 constexpr uint32_t F_060AA896 = 0x060AA896u;  // companion ground shot: the attack after the trail effect
 constexpr uint32_t F_060AA8C4 = 0x060AA8C4u;  // companion ground shot: the shot's set-up from R13 on
 constexpr sh2_saves SAVES_060AA668{14, 13, 12, 11, 10, SH2_PR};  // and three scratch longs
-constexpr uint32_t F_060AA9BC = 0x060AA9BCu;  // companion mode 4: ram
+constexpr uint32_t F_060AA9BC = 0x060AA9BCu;                     // companion mode 4: ram
 constexpr uint32_t F_060AA9F2 = 0x060AA9F2u;  // companion ram: the phase test (R12 = opponent, R0 = 282)
 constexpr uint32_t F_060AAA36 = 0x060AAA36u;  // companion ram: distance, aim, movement, x steering
 constexpr uint32_t F_060AAABE = 0x060AAABEu;  // companion ram: the lowered x speed stored, y and z steering
@@ -5673,7 +5667,7 @@ constexpr uint32_t F_060AABF2 = 0x060AABF2u;  // companion ram: the ram's trail 
 constexpr uint32_t F_060AAC8C = 0x060AAC8Cu;  // companion ram: the ram box's sizes (R4 = the box)
 constexpr uint32_t F_060AAC9C = 0x060AAC9Cu;  // companion ram: the box entered through R3, gauge, timer
 constexpr sh2_saves SAVES_060AA9BC{14, 13, 12, 11, 10, SH2_PR};  // and three scratch longs
-constexpr uint32_t F_060AAD1C = 0x060AAD1Cu;  // companion mode 5: knock-back
+constexpr uint32_t F_060AAD1C = 0x060AAD1Cu;                     // companion mode 5: knock-back
 constexpr uint32_t F_060AAD5E = 0x060AAD5Eu;  // companion knock-back: the y step on (R0 = 136)
 constexpr uint32_t F_060AAD98 = 0x060AAD98u;  // task handler of the type-57 companion object
 constexpr uint32_t F_060AAD9C = 0x060AAD9Cu;  // companion handler: R14 pushed and set, the frame on
