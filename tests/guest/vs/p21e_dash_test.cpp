@@ -254,3 +254,71 @@ TEST(VsKind55Slide, DashBrakesToAStop) {
 }
 
 }  // namespace
+
+namespace {
+
+// The slide steps' inner entries, entered with the routine's frame (R14, R13, PR) on the stack: where
+// each one takes x from (R2 / R4 / R5 as the steps leave them, or the record).
+TEST(VsKind55Slide, SlideInnerEntries) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0, r2, r4, r5;
+        uint32_t x_after;
+    } cases[] = {
+        {"75E0: R2 + R4", eng::F_060A75E0, 124, 0x00100000, 0x00020000, 0, 0x00120000},
+        {"75E4: R2 - R4", eng::F_060A75E4, 124, 0x00100000, 0x00020000, 0, 0x000E0000},
+        {"76AC: x + the speed", eng::F_060A76AC, 0, 0, 0x00100000, 0, 0x00100000 + 0x30000},
+        {"76AE: R4 + the speed", eng::F_060A76AE, 136, 0, 0x00100000, 0, 0x00100000 + 0x30000},
+        {"76BC: R4 + R5 - R5", eng::F_060A76BC, 124, 0, 0x00100000, 0x20000, 0x00100000},
+        {"76BE: R4 - R5", eng::F_060A76BE, 124, 0, 0x00100000, 0x20000, 0x000E0000},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        stub_callees(f);
+        put_fighter(f, 11, 1, 0);
+        f.put32(A + act::VX, 0x30000);
+        f.put32(A + act::VHEIGHT, 0x10000);
+        const uint32_t top = f.c.r[15];
+        f.push_arg(0x11111111u);
+        f.push_arg(0x22222222u);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.c.r[14] = A;
+        f.c.r[13] = 0;
+        f.c.r[0] = k.r0;
+        f.c.r[2] = k.r2;
+        f.c.r[4] = k.r4;
+        f.c.r[5] = k.r5;
+        EXPECT_EQ(f.run_raw(k.entry), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(f.c.r[14], 0x11111111u);
+        EXPECT_EQ(f.get32(A + act::X), k.x_after);
+        EXPECT_EQ(f.get32(A + act::HEIGHT), Y + 0x10000);
+        EXPECT_EQ(f.get32(A + act::VX), 0x30000u);
+    }
+}
+
+// The spawner call's slot alone: the owner stored, no after-image, then the counter and the step.
+TEST(VsKind55Slide, AfterImageSlotAlone) {
+    guest_fixture f(&vs_module);
+    stub_callees(f);
+    put_fighter(f, 0, 0, 0);
+    f.put32(A + act::VX, 0x30000);
+    const uint32_t top = f.c.r[15];
+    f.push_arg(0x11111111u);
+    f.push_arg(0x22222222u);
+    f.push_arg(SH2_SENTINEL_PR);
+    f.c.r[14] = A;
+    f.c.r[13] = 0;
+    f.c.r[4] = REQ;
+    EXPECT_EQ(f.run_raw(eng::F_060A75C6), SH2_SENTINEL_PR);
+    EXPECT_EQ(f.c.r[15], top);
+    EXPECT_EQ(f.get32(REQ), A);
+    EXPECT_EQ(f.get32(REQ + 4), 0xEEEEEEEEu);
+    EXPECT_EQ(count(f, eng::F_060793C4), 0u);
+    EXPECT_EQ(f.get16(A + act::MODE_TIMER), 1u);
+    EXPECT_EQ(f.get32(A + act::X), X + 0x30000);
+}
+
+}  // namespace
