@@ -321,4 +321,36 @@ TEST(VsKind55Slide, AfterImageSlotAlone) {
     EXPECT_EQ(f.get32(A + act::X), X + 0x30000);
 }
 
+// The cut entered on R0 = the contact byte (the record's byte not read again): bit 0x08 goes to frame 10
+// at tick 0 and brakes; without it frame 9's speed stays as the record has it.
+TEST(VsKind55Slide, DashCutEntry) {
+    struct Case {
+        const char *name;
+        uint32_t r0;
+        uint8_t frame_after;
+        uint32_t vx_after;
+    } cases[] = {
+        {"bit 0x08", 0x08, 10, 0x7C000},
+        {"bits 0xF7", 0xF7, 9, 0x50000},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        stub_callees(f);
+        put_fighter(f, 9, 3, 0);
+        f.put32(A + act::VX, 0x50000);
+        const uint32_t top = f.c.r[15];
+        f.push_arg(0x11111111u);
+        f.push_arg(0x22222222u);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.c.r[14] = A;
+        f.c.r[13] = 0;
+        f.c.r[0] = k.r0;
+        EXPECT_EQ(f.run_raw(eng::F_060A767C), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(f.get8(A + act::FRAME), k.frame_after);
+        EXPECT_EQ(f.get32(A + act::VX), k.vx_after);
+    }
+}
+
 }  // namespace
