@@ -5539,13 +5539,62 @@ constexpr uint32_t F_060A6D40 = 0x060A6D40u;  // types 55/57 fan throw: the last
 constexpr uint32_t F_060A6D5C = 0x060A6D5Cu;  // types 55/57 fan throw: after the sound request
 constexpr uint32_t F_060A6D62 = 0x060A6D62u;  // types 55/57 fan throw: the launch effect (R3 = x)
 constexpr uint32_t F_060A6DF2 = 0x060A6DF2u;  // types 55/57 motion routine: frame-keyed spawns
+constexpr uint32_t F_060A6E06 = 0x060A6E06u;  // types 55/57 child pair: standing (MACL popped)
+constexpr uint32_t F_060A6E6A = 0x060A6E6Au;  // types 55/57 child pair: +46, +0, frames 4 and 6
+constexpr uint32_t F_060A6E86 = 0x060A6E86u;  // types 55/57 child pair: frames 8 and 10 (R4 the frame)
+constexpr uint32_t F_060A6E92 = 0x060A6E92u;  // types 55/57 child pair: the timer test
+constexpr uint32_t F_060A6EBC = 0x060A6EBCu;  // types 55/57 child pair: the children (R1 = x, R2)
+constexpr uint32_t F_060A6F1C = 0x060A6F1Cu;  // types 55/57 child pair: the jump to the spawner
+constexpr uint32_t F_060A6F26 = 0x060A6F26u;  // types 55/57 child pair: the jump's slot alone, R14 popped
 constexpr uint32_t F_060A6F32 = 0x060A6F32u;  // types 55/57 motion routine: frame-keyed spawns
+constexpr uint32_t F_060A6F3C = 0x060A6F3Cu;  // types 55/57 effect pair A: MACL pushed (R0 = 88)
+constexpr uint32_t F_060A6F70 = 0x060A6F70u;  // types 55/57 effect pair A: frame 1 (R0 the frame)
+constexpr uint32_t F_060A6FC4 = 0x060A6FC4u;  // types 55/57 effect pair A: zero speeds from R4
+constexpr uint32_t F_060A6FCE = 0x060A6FCEu;  // types 55/57 effect pair A: +42, +52 = R1, +54, +50
+constexpr uint32_t F_060A6FE2 = 0x060A6FE2u;  // types 55/57 effect pair A: +55, +46, the effects
 constexpr uint32_t F_060A7034 = 0x060A7034u;  // types 55/57 motion routine: standing spawns
+constexpr uint32_t F_060A7042 = 0x060A7042u;  // types 55/57 launch: frame 4 (R3 the timer)
+constexpr uint32_t F_060A7074 = 0x060A7074u;  // types 55/57 launch: the resets through R2 on
+constexpr uint32_t F_060A70BA = 0x060A70BAu;  // types 55/57 launch: x = R1 - MACL x R3 on
+constexpr uint32_t F_060A70DC = 0x060A70DCu;  // types 55/57 launch: +92 = R1, +182 = R2 on
+constexpr uint32_t F_060A70F4 = 0x060A70F4u;  // types 55/57 launch: +148, +144, +140 from R4
+constexpr uint32_t F_060A70FE = 0x060A70FEu;  // types 55/57 launch: the facing, +174 read
+constexpr uint32_t F_060A7108 = 0x060A7108u;  // types 55/57 launch: +174 = R1 on
 constexpr uint32_t F_060A713E = 0x060A713Eu;  // types 55/57 motion routine: standing spawns
+constexpr uint32_t F_060A71B2 = 0x060A71B2u;  // types 55/57 twin spawn: +42 from +R0 on
+constexpr uint32_t F_060A71EC = 0x060A71ECu;  // types 55/57 twin spawn: frame 4 (R0 the frame)
+constexpr uint32_t F_060A71F0 = 0x060A71F0u;  // types 55/57 twin spawn: frame 4 on T
+constexpr uint32_t F_060A71F4 = 0x060A71F4u;  // types 55/57 twin spawn: frames 6 and 8
+constexpr uint32_t F_060A7216 = 0x060A7216u;  // types 55/57 twin spawn: the first x (MACL)
+constexpr uint32_t F_060A7236 = 0x060A7236u;  // types 55/57 twin spawn: the first y (R3), +44
+constexpr uint32_t F_060A7242 = 0x060A7242u;  // types 55/57 twin spawn: the first call
+constexpr uint32_t F_060A7258 = 0x060A7258u;  // types 55/57 twin spawn: the second x (MACL)
+constexpr uint32_t F_060A7262 = 0x060A7262u;  // types 55/57 twin spawn: the second x from R1, R2 on
 constexpr uint32_t F_060A72A2 = 0x060A72A2u;  // types 55/57 motion routine: standing spawns
+constexpr uint32_t F_060A7324 = 0x060A7324u;  // types 55/57 effect pair B: y = R1 - 4 x R3 on
+constexpr uint32_t F_060A733E = 0x060A733Eu;  // types 55/57 effect pair B: the last zero speeds
+constexpr uint32_t F_060A7346 = 0x060A7346u;  // types 55/57 effect pair B: +42 = R3 at +R0 on
+constexpr uint32_t F_060A7356 = 0x060A7356u;  // types 55/57 effect pair B: +55, +46, the effects
 constexpr uint32_t F_060A73A4 = 0x060A73A4u;  // types 55/57 motion routine: airborne
 constexpr uint32_t F_060A7510 = 0x060A7510u;  // types 55/57 motion routine: dash
+constexpr uint32_t F_060A754A = 0x060A754Au;  // types 55/57 after-images: frames 0..2 (R3, R2 = 2)
+constexpr uint32_t F_060A759C = 0x060A759Cu;  // types 55/57 after-images: +53 = R2, +54 = R3 on
+constexpr uint32_t F_060A75C6 = 0x060A75C6u;  // types 55/57 after-images: the call's slot alone
+constexpr uint32_t F_060A75C8 = 0x060A75C8u;  // types 55/57 after-images: the counter, the slide
+constexpr uint32_t F_060A75E0 = 0x060A75E0u;  // types 55/57 after-images: x = R2 + R4 (facing 0)
+constexpr uint32_t F_060A75E4 = 0x060A75E4u;  // types 55/57 after-images: the branch's slot alone
+constexpr uint32_t F_060A75F4 = 0x060A75F4u;  // types 55/57 after-images: y + R3
+constexpr uint32_t F_060A7600 = 0x060A7600u;  // types 55/57 after-images: x speed + R3, the stop
 constexpr uint32_t F_060A7644 = 0x060A7644u;  // types 55/57 motion routine: dash
+constexpr uint32_t F_060A766C = 0x060A766Cu;  // types 55/57 dash: frame 9 on T
+constexpr uint32_t F_060A767C = 0x060A767Cu;  // types 55/57 dash: the cut (R0 the contacts)
+constexpr uint32_t F_060A769E = 0x060A769Eu;  // types 55/57 dash: the braking speed from R3
+constexpr uint32_t F_060A76A4 = 0x060A76A4u;  // types 55/57 dash: the braking acceleration R2
+constexpr uint32_t F_060A76AC = 0x060A76ACu;  // types 55/57 dash: the slide step (R4 = x)
+constexpr uint32_t F_060A76AE = 0x060A76AEu;  // types 55/57 dash: the slide step (R0 = 136)
+constexpr uint32_t F_060A76BC = 0x060A76BCu;  // types 55/57 dash: the branch's slot alone
+constexpr uint32_t F_060A76BE = 0x060A76BEu;  // types 55/57 dash: x = R4 - R5 (facing set)
+constexpr uint32_t F_060A76C4 = 0x060A76C4u;  // types 55/57 dash: y on, the end test (R0 = 140)
 constexpr uint32_t F_060A772C = 0x060A772Cu;  // types 55/57 motion routine: airborne
 constexpr uint32_t F_060A7830 = 0x060A7830u;  // types 55/57 motion routine: airborne
 constexpr uint32_t F_060A7980 = 0x060A7980u;  // types 55/57 motion routine: steered flight
@@ -5582,6 +5631,7 @@ constexpr uint32_t F_060A90EA = 0x060A90EAu;     // types 55/57 motion step: cal
 constexpr uint32_t F_060A9102 = 0x060A9102u;     // types 55/57 motion step: +274 read after block 254
 constexpr uint32_t F_060A9128 = 0x060A9128u;     // types 55/57 motion step: block 294's slot alone
 constexpr uint32_t F_060A9138 = 0x060A9138u;     // types 55/57 motion step: the re-run test
+constexpr sh2_saves SAVES_060A6F26{14, 13, SH2_PR, SH2_MACL, 14};  // child pair: the frame, the slot's R14
 constexpr sh2_saves SAVES_060A885E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and two scratch words
 constexpr uint32_t F_060A91CE = 0x060A91CEu;  // types 55/57 reaction step: the button test on R2 = +148
 constexpr uint32_t KIND57_COMPANIONS = 0x060D88E0u;  // the four companions' parameter records, 64 bytes apart
