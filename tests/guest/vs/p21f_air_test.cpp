@@ -470,4 +470,52 @@ TEST(VsKind55Air, SteeredFlightTrailAndContact) {
     }
 }
 
+// Inner entries of the steered flight inside its frame (R14, R13, PR, MACL pushed): the registers as
+// found lead, and the frame is popped before the hand-over.
+TEST(VsKind55Air, SteeredFlightInnerEntries) {
+    struct Case {
+        const char *name;
+        uint32_t entry, r0, r2, r3;
+        uint32_t y, vy;
+        uint32_t tail, y_after, vy_after;
+    } cases[] = {
+        {"7AD8 below the line lands on it", eng::F_060A7AD8, 120, GROUND, 0, GROUND + 0x10000, 0,
+         eng::F_0606BDB8, GROUND, 0},
+        {"7AD8 one unit up falls", eng::F_060A7AD8, 120, GROUND, 0, GROUND - 1, 0, eng::F_0606BE84,
+         GROUND - 1, 0},
+        {"7AD8 against R2", eng::F_060A7AD8, 120, GROUND + 0x20000, 0, GROUND + 0x10000, 0, eng::F_0606BE84,
+         GROUND + 0x10000, 0},
+        {"7A2C steps from R2", eng::F_060A7A2C, 0, 0xFFFC4000u, 0xFFFC0000u, 0, 0, 0, 0xFFFBC000u,
+         0xFFFBC000u},
+        {"7A2C bound from R3", eng::F_060A7A2C, 0, 0xFFFC4000u, 0xFFFC4000u, 0, 0, 0, 0, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        stub_all(f);
+        put_fighter(f, 3);
+        f.put8(A + act::ANIM_END, 1);
+        f.put32(A + act::HEIGHT, k.y);
+        f.put32(A + act::VHEIGHT, k.vy);
+        for (uint32_t v : {0x06075000u, 0x06075004u, 0x06071234u, 0x0000ABCDu}) f.push_arg(v);
+        f.c.r[14] = A;
+        f.c.r[13] = 0;
+        f.c.r[0] = k.r0;
+        f.c.r[2] = k.r2;
+        f.c.r[3] = k.r3;
+        EXPECT_EQ(f.run_raw(k.entry), 0x06071234u);
+        EXPECT_EQ(f.c.r[14], 0x06075000u);
+        EXPECT_EQ(f.c.r[13], 0x06075004u);
+        EXPECT_EQ(f.c.macl, 0x0000ABCDu);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.get32(A + act::HEIGHT), k.y_after);
+        EXPECT_EQ(f.get32(A + act::VHEIGHT), k.vy_after);
+        if (k.tail) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(f.calls[0].addr, k.tail);
+            EXPECT_EQ(f.calls[0].r[4], A);
+        }
+    }
+}
+
 }  // namespace
