@@ -1,0 +1,526 @@
+// Object types 55 and 57: the airborne motion routines (the leap attack, the after-image leap, the
+// hovering burst) and the steered flight. Each moves the fighter by the flight step (x along the facing
+// by the x speed, the y speed by the y acceleration, y by the new y speed) and ends on the ground line:
+// y >= ground y (signed) puts the fighter on it.
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &SL = eng::SAVES_0606E520;  // R14, R13, PR, MACL
+const sh2_saves &SA = eng::SAVES_06085142;  // R14, PR
+const sh2_saves &SB = eng::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
+
+// muls.w: the low words of both registers, signed.
+void muls(sh2_ctx *c, uint32_t a, uint32_t b) {
+    c->macl = (uint32_t)((int32_t)(int16_t)a * (int32_t)(int16_t)b);
+}
+
+// x along the facing R3 by R4 (x + R4 for facing 0, x - R4 otherwise), R2 = the new x.
+void step_x(sh2_ctx *c) {
+    c->r[0] = act::X;
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+    c->r[2] = c->r[3] == 0 ? c->r[2] + c->r[4] : c->r[2] - c->r[4];
+    wr32(c->r[14] + c->r[0], c->r[2]);
+}
+
+// The y speed by the y acceleration; R3 = the new speed, R0 = 140.
+void step_vy(sh2_ctx *c) {
+    c->r[0] = act::AHEIGHT;
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+    c->r[0] = act::VHEIGHT;
+    c->r[3] = rd32(c->r[14] + c->r[0]) + c->r[2];
+    wr32(c->r[14] + c->r[0], c->r[3]);
+}
+
+// y by the y speed at +R0; R2 = the speed, R3 = the new y.
+void step_y(sh2_ctx *c) {
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+    c->r[0] = act::HEIGHT;
+    c->r[3] = rd32(c->r[14] + c->r[0]) + c->r[2];
+    wr32(c->r[14] + c->r[0], c->r[3]);
+}
+
+// The ground test: R2 = the ground y, R3 = y; true on or below the line.
+bool grounded(sh2_ctx *c) {
+    c->r[0] = act::FLOOR;
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+    c->r[3] = rd32(c->r[14] + act::HEIGHT);
+    c->t = (int32_t)c->r[3] >= (int32_t)c->r[2];
+    return c->t;
+}
+
+// y = the ground y (R0 = 120), the frame popped, the landing with R4 = the fighter.
+void land(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s) {
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+    wr32(c->r[14] + act::HEIGHT, c->r[2]);
+    c->r[4] = c->r[14];
+    pop_saves(c, s);
+    GJUMP(c, img(m, eng::F_0606BDB8));
+}
+
+}  // namespace
+
+// 060A73A4: the leap attack, R4 = the fighter (R14), R13 the request record. On the first tick of frame
+// 1 two effects 48.0 x scale in front and 60.0 x scale above (actions 17 then 5, sets A then B); then the
+// flight step, 0.25 of y acceleration while falling, another jump on a newly pressed 0x10 while jumps
+// are left, and on the ground: actions 60 and 117 stand with the command step re-run at once (+274 = 1,
+// +273 = 7), any other lands. 060A73CA takes R3 = 2 x facing (R4 = 0, R0 = 187), 060A73DE R1 = x and R3 =
+// 3 x MACL (MACL = s x scale), 060A73FA the request from +12 on (R0 = 128), 060A7446 the second request's
+// +46 from R3; 060A7490 y on R0 = 140 (the y speed stored), 060A74A6 the falling acceleration R1 at +R0;
+// 060A74E6 the call of standing through R3.
+SH2_BODY(eng_060A73A4, eng::F_060A73A4, eng::F_060A73CA, eng::F_060A73DE, eng::F_060A73FA, eng::F_060A7446,
+         eng::F_060A7490, eng::F_060A74A6, eng::F_060A74E6)
+void eng_060A73A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A73CA) goto e3CA;
+    if (entry == eng::F_060A73DE) goto e3DE;
+    if (entry == eng::F_060A73FA) goto e3FA;
+    if (entry == eng::F_060A7446) goto e446;
+    if (entry == eng::F_060A7490) goto e490;
+    if (entry == eng::F_060A74A6) goto e4A6;
+    if (entry == eng::F_060A74E6) goto e4E6;
+    push_saves(c, SL);
+    c->r[14] = c->r[4];
+    c->r[0] = act::FRAME;
+    if (rd8(c->r[14] + c->r[0]) != 1 || rds16(c->r[14] + act::FRAME_TIMER) != 0) goto flight;
+    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[4] = 0;
+    c->r[0] = act::FACING;
+    c->r[3] = (uint32_t)rds8(c->r[14] + c->r[0]);
+    c->r[3] += c->r[3];
+e3CA:
+    c->r[3] -= 1;  // s = 2 x facing - 1
+    c->r[0] = act::SCALE;
+    c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);
+    muls(c, c->r[3], c->r[2]);
+    c->r[3] = c->macl;
+    c->r[2] = c->r[3];
+    c->r[3] += c->r[3];
+    c->r[3] += c->r[2];
+    c->r[0] = act::X;
+    c->r[1] = rd32(c->r[14] + c->r[0]);
+e3DE:
+    c->r[3] <<= 12;
+    c->r[1] -= c->r[3];
+    wr32(c->r[13] + 4, c->r[1]);
+    c->r[0] = act::SCALE;
+    c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);
+    c->r[3] = (c->r[2] << 4) - c->r[2];
+    c->r[3] <<= 10;
+    c->r[0] = act::HEIGHT;
+    c->r[1] = rd32(c->r[14] + c->r[0]) - c->r[3];
+    wr32(c->r[13] + 8, c->r[1]);
+e3FA:
+    c->r[0] += 4;
+    wr32(c->r[13] + 12, rd32(c->r[14] + c->r[0]));
+    for (uint32_t o = 36; o >= 16; o -= 4) wr32(c->r[13] + o, c->r[4]);
+    c->r[0] = act::SCALE;
+    wr16(c->r[13] + 42, rd16(c->r[14] + c->r[0]));
+    c->r[0] = 17;
+    wr8(c->r[13] + 52, c->r[0]);
+    wr8(c->r[13] + 54, c->r[4]);
+    c->r[3] = 0x1850;
+    wr16(c->r[13] + 50, c->r[3]);
+    c->r[0] = act::FACING;
+    wr8(c->r[13] + 55, rd8(c->r[14] + c->r[0]));
+    c->r[0] = act::DEPTH_BIAS;
+    c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]) - 1;
+    wr16(c->r[13] + 46, c->r[3]);
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_060790F4), img(m, 0x060A7436u));
+    c->r[0] = 5;
+    wr8(c->r[13] + 52, c->r[0]);
+    c->r[0] = act::DEPTH_BIAS;
+    c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]);
+e446:
+    wr16(c->r[13] + 46, c->r[3]);
+    c->r[4] = c->r[13];
+    GCALL(c, img(m, eng::F_060791C2), img(m, 0x060A7450u));
+flight:
+    c->r[0] = act::VX;
+    c->r[4] = rd32(c->r[14] + c->r[0]);
+    c->r[0] = act::FACING;
+    c->r[3] = (uint32_t)rds8(c->r[14] + c->r[0]);
+    step_x(c);
+    step_vy(c);
+e490:
+    step_y(c);
+    if ((int32_t)c->r[2] <= 0) goto jump;
+    c->r[0] = act::AHEIGHT;
+    c->r[1] = 0x4000;
+e4A6:
+    wr32(c->r[14] + c->r[0], c->r[1]);
+jump:
+    c->r[0] = act::PRESSED;
+    if ((rd16(c->r[14] + c->r[0]) & 0x10u) != 0 && rd8(c->r[14] + act::AIR_JUMPS) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_0606BCCE), img(m, 0x060A74C0u));
+    }
+    if (!grounded(c)) {
+        pop_saves(c, SL);
+        RTS(c);
+        return;
+    }
+    wr32(c->r[14] + act::HEIGHT, c->r[2]);
+    c->r[0] = act::ACTION;
+    c->r[0] = rd8(c->r[14] + c->r[0]);
+    if (c->r[0] != 60 && c->r[0] != 117) {
+        c->r[4] = c->r[14];
+        pop_saves(c, SL);
+        GJUMP(c, img(m, eng::F_0606BDB8));
+    }
+    c->r[3] = img(m, eng::F_0606BAF8);
+e4E6:
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], img(m, 0x060A74EAu));
+    c->r[2] = 1;
+    c->r[0] = act::RERUN;
+    wr8(c->r[14] + c->r[0], c->r[2]);
+    c->r[2] = 7;
+    c->r[0] = act::CHECKS;
+    wr8(c->r[14] + c->r[0], c->r[2]);
+    pop_saves(c, SL);
+    RTS(c);
+}
+
+// 060A772C: the after-image leap, R4 = the fighter (R14). In frames 0 to 2 an after-image (the action
+// and frame, colour +160 | 0x1800, 8 frames) whenever the counter +180 is a multiple of 3; the counter
+// advances in every frame; then the flight step and the landing. 060A773E is the remainder test;
+// 060A7762 the request's zero speeds from R2 (R4 the request, R0 = 132); 060A777C the action (R2 = 8);
+// 060A7788 the frame from R2; 060A77A8 word +174 at +R0; 060A77AA +46 = R2 - 1, the owner and the
+// spawn; 060A77C6 the flight step on R4 = x speed, R3 = facing; 060A7800 the landing (R0 = 120).
+SH2_BODY(eng_060A772C, eng::F_060A772C, eng::F_060A773E, eng::F_060A7762, eng::F_060A777C, eng::F_060A7788,
+         eng::F_060A77A8, eng::F_060A77AA, eng::F_060A77C6, eng::F_060A7800)
+void eng_060A772C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A773E) goto e73E;
+    if (entry == eng::F_060A7762) goto e762;
+    if (entry == eng::F_060A777C) goto e77C;
+    if (entry == eng::F_060A7788) goto e788;
+    if (entry == eng::F_060A77A8) goto e7A8;
+    if (entry == eng::F_060A77AA) goto e7AA;
+    if (entry == eng::F_060A77C6) goto e7C6;
+    if (entry == eng::F_060A7800) goto e800;
+    push_saves(c, SA);
+    c->r[14] = c->r[4];
+    c->r[0] = act::FRAME;
+    if (rd8(c->r[14] + c->r[0]) > 2) goto count;
+e73E:
+    c->r[0] = act::MODE_TIMER;
+    c->r[1] = (uint32_t)rds16(c->r[14] + c->r[0]);
+    c->r[0] = 3;
+    GCALL(c, k0::F_0601B7A4, img(m, 0x060A7748u));
+    if (c->r[0] != 0) goto count;
+    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    c->r[0] = act::X;
+    wr32(c->r[4] + 4, rd32(c->r[14] + c->r[0]));
+    c->r[0] = act::HEIGHT;
+    wr32(c->r[4] + 8, rd32(c->r[14] + c->r[0]));
+    c->r[0] = act::DEPTH;
+    wr32(c->r[4] + 12, rd32(c->r[14] + c->r[0]));
+    c->r[2] = 0;
+e762:
+    for (uint32_t o = 36; o >= 16; o -= 4) wr32(c->r[4] + o, c->r[2]);
+    c->r[0] = act::SCALE;
+    wr16(c->r[4] + 42, rd16(c->r[14] + c->r[0]));
+    c->r[2] = 8;
+    wr16(c->r[4] + 48, c->r[2]);
+e77C:
+    c->r[0] = act::ACTION;
+    wr8(c->r[4] + 52, rd8(c->r[14] + c->r[0]));
+    c->r[0] = act::FRAME;
+    c->r[2] = rd8(c->r[14] + c->r[0]);
+e788:
+    wr8(c->r[4] + 53, c->r[2]);
+    c->r[2] = 59;
+    wr8(c->r[4] + 54, c->r[2]);
+    c->r[0] = act::COLOUR;
+    c->r[2] = rd16(c->r[14] + c->r[0]) | 0x1800u;
+    wr16(c->r[4] + 50, c->r[2]);
+    c->r[0] = act::FACING;
+    wr8(c->r[4] + 55, rd8(c->r[14] + c->r[0]));
+    c->r[0] = act::DEPTH_BIAS;
+e7A8:
+    c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);
+e7AA:
+    c->r[2] -= 1;
+    wr16(c->r[4] + 46, c->r[2]);
+    wr32(c->r[4] + 0, c->r[14]);
+    GCALL(c, img(m, eng::F_060793C4), img(m, 0x060A77B8u));
+count:
+    c->r[0] = act::MODE_TIMER;
+    c->r[2] = rd16(c->r[14] + c->r[0]) + 1;
+    wr16(c->r[14] + c->r[0], c->r[2]);
+    c->r[0] = act::VX;
+    c->r[4] = rd32(c->r[14] + c->r[0]);
+    c->r[0] = act::FACING;
+    c->r[3] = (uint32_t)rds8(c->r[14] + c->r[0]);
+e7C6:
+    step_x(c);
+    step_vy(c);
+    step_y(c);
+    if (!grounded(c)) {
+        pop_saves(c, SA);
+        RTS(c);
+        return;
+    }
+    c->r[0] = act::FLOOR;
+e800:
+    land(c, m, SA);
+}
+
+// 060A7830: the hovering burst, R4 = the fighter, a push chain (060A7832 pushes R13 with R0 = 87 and
+// takes R14 = R4, 060A7838 pushes R12, PR and MACL). In frame 0 the fighter stays: on even ticks sound
+// effect 54 and an effect (action 66, set A) 48.0 x height scale above it with a random backward x speed
+// and a random y speed, the spawn taking the routine's return; from frame 1 on the flight step and the
+// landing. 060A783E is the frame test at +R0; 060A7866 the request from +8 on (R0 = 168, R12 = 0);
+// 060A78B4 the y speed R0 and the zero speeds (R1 = request + 42, R3 = 66); 060A78BC +28; 060A78C0 R0 =
+// 2 x scale from R0 = 164; 060A78C4 the scale R0 at R1 and the action R3; 060A78CE +54 from R1, the
+// colour from R3 and the facing; 060A78E2 +46 on R4 = the request; 060A78F8 the flight step, 060A78FC
+// from R4 = x.
+SH2_BODY(eng_060A7830, eng::F_060A7830, eng::F_060A7832, eng::F_060A7838, eng::F_060A783E, eng::F_060A7866,
+         eng::F_060A78B4, eng::F_060A78BC, eng::F_060A78C0, eng::F_060A78C4, eng::F_060A78CE, eng::F_060A78E2,
+         eng::F_060A78F8, eng::F_060A78FC)
+void eng_060A7830(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A783E) goto e83E;
+    if (entry == eng::F_060A7866) goto e866;
+    if (entry == eng::F_060A78B4) goto e8B4;
+    if (entry == eng::F_060A78BC) goto e8BC;
+    if (entry == eng::F_060A78C0) goto e8C0;
+    if (entry == eng::F_060A78C4) goto e8C4;
+    if (entry == eng::F_060A78CE) goto e8CE;
+    if (entry == eng::F_060A78E2) goto e8E2;
+    if (entry == eng::F_060A78F8) goto e8F8;
+    if (entry == eng::F_060A78FC) goto e8FC;
+    if (entry == eng::F_060A7830) push(c, c->r[14]);
+    if (entry != eng::F_060A7838) {
+        c->r[0] = act::FRAME;
+        push(c, c->r[13]);
+        c->r[14] = c->r[4];
+    }
+    push_saves(c, SB, 2);
+e83E:
+    c->r[0] = rd8(c->r[14] + c->r[0]);
+    if (c->r[0] != 0) goto e8F8;
+    c->r[0] = act::FRAME_TIMER;
+    c->r[1] = (uint32_t)rds16(c->r[14] + c->r[0]);
+    c->r[0] = 2;
+    GCALL(c, k0::F_0601B7A4, img(m, 0x060A784Cu));
+    if (c->r[0] != 0) {
+        pop_saves(c, SB);
+        RTS(c);
+        return;
+    }
+    c->r[4] = 54;
+    GCALL(c, k0::F_060082B4, img(m, 0x060A7858u));
+    c->r[13] = bss(m, eng::SPAWN_REQUEST);
+    c->r[12] = 0;
+    c->r[0] = act::X;
+    wr32(c->r[13] + 4, rd32(c->r[14] + c->r[0]));
+    c->r[0] = act::SCALE_Y;
+e866:
+    c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);
+    c->r[3] = 0x3000;
+    muls(c, c->r[2], c->r[3]);
+    c->r[3] = c->macl;
+    c->r[0] = act::HEIGHT;
+    wr32(c->r[13] + 8, rd32(c->r[14] + c->r[0]) - c->r[3]);
+    c->r[0] = act::DEPTH;
+    wr32(c->r[13] + 12, rd32(c->r[14] + c->r[0]));
+    GCALL(c, k0::F_06012336, img(m, 0x060A787Eu));
+    c->r[0] &= 0x3FFu;
+    c->r[2] = (uint32_t)rds16(c->r[14] + act::SCALE_X);
+    muls(c, c->r[0], c->r[2]);
+    c->r[3] = 0u - c->macl;
+    wr32(c->r[13] + 16, c->r[3]);
+    GCALL(c, k0::F_06012336, img(m, 0x060A7896u));
+    c->r[0] = (c->r[0] & 0x7FFu) - 1024u;
+    c->r[2] = (uint32_t)rds16(c->r[14] + act::SCALE_Y);
+    muls(c, c->r[0], c->r[2]);
+    c->r[0] = c->macl;
+    c->r[1] = c->r[13] + 42;
+    c->r[3] = 66;
+e8B4:
+    wr32(c->r[13] + 20, c->r[0]);
+    wr32(c->r[13] + 24, c->r[12]);
+    wr32(c->r[13] + 36, c->r[12]);
+    wr32(c->r[13] + 32, c->r[12]);
+e8BC:
+    wr32(c->r[13] + 28, c->r[12]);
+    c->r[0] = act::SCALE;
+e8C0:
+    c->r[0] = (uint32_t)rds16(c->r[14] + c->r[0]) << 1;
+e8C4:
+    wr16(c->r[1], c->r[0]);
+    wr8(c->r[1] + 10, c->r[3]);
+    c->r[1] = 1;
+    c->r[3] = 0x1840;
+e8CE:
+    wr8(c->r[13] + 54, c->r[1]);
+    wr16(c->r[13] + 50, c->r[3]);
+    c->r[0] = act::FACING;
+    wr8(c->r[13] + 55, rd8(c->r[14] + c->r[0]));
+    c->r[0] = act::DEPTH_BIAS;
+    c->r[4] = c->r[13];
+e8E2:
+    wr16(c->r[4] + 46, (uint32_t)rds16(c->r[14] + c->r[0]) - 1);
+    pop_saves(c, SB);
+    GJUMP(c, img(m, eng::F_060790F4));
+e8F8:
+    c->r[0] = act::X;
+    c->r[4] = rd32(c->r[14] + c->r[0]);
+e8FC:
+    c->r[0] = act::VX;
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+    c->r[0] = act::FACING;
+    c->r[3] = (uint32_t)rds8(c->r[14] + c->r[0]);
+    c->r[4] = c->r[3] == 0 ? c->r[4] + c->r[2] : c->r[4] - c->r[2];
+    wr32(c->r[14] + act::X, c->r[4]);
+    step_vy(c);
+    step_y(c);
+    if (!grounded(c)) {
+        pop_saves(c, SB);
+        RTS(c);
+        return;
+    }
+    c->r[0] = act::FLOOR;
+    land(c, m, SB);
+}
+
+// 060A7980: the steered flight, R4 = the fighter (R14), R13 = 0. In frame 3 every run plays sound
+// effect 54 and leaves a trail (action 66, the scatter spawner) 8.0 x scale ahead and 48.0 x scale up
+// from the position before the move; held 0x10 takes 0.5 off the y speed while it is above -4.0, held
+// 0x20 adds 0.5 while it is below 4.0 (each bound tested before its step); the fighter moves by its
+// speeds, and a contact (+284 & 7) steps the animation to the next frame. In every frame the ground rule:
+// on or below the line the fighter is put on it; at the animation's end it lands there, else it falls.
+// 060A799E is the sound and the request; 060A79E6 the request from +20 on (R0 = 168, R2 = 1.0, R4 the
+// request); 060A7A06 its facing and +46 (R0 = 187) and the spawn; 060A7A1C the steering; 060A7A2C the
+// upward step (R2 = y speed, R3 = -4.0); 060A7A3C the downward step at +R0 (418), the move and the
+// contact; 060A7AC8 y = R4 (the ground); 060A7AD8 the fall or the landing against R2 = the ground;
+// 060A7AE4 the landing on R4 (MACL and PR popped, R3 = the landing); 060A7AF0 R13 and R14 popped and on
+// through R3.
+SH2_BODY(eng_060A7980, eng::F_060A7980, eng::F_060A799E, eng::F_060A79E6, eng::F_060A7A06, eng::F_060A7A1C,
+         eng::F_060A7A2C, eng::F_060A7A3C, eng::F_060A7AC8, eng::F_060A7AD8, eng::F_060A7AE4, eng::F_060A7AF0)
+void eng_060A7980(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A799E) goto e99E;
+    if (entry == eng::F_060A79E6) goto e9E6;
+    if (entry == eng::F_060A7A06) goto eA06;
+    if (entry == eng::F_060A7A1C) goto eA1C;
+    if (entry == eng::F_060A7A2C) goto eA2C;
+    if (entry == eng::F_060A7A3C) goto eA3C;
+    if (entry == eng::F_060A7AC8) goto eAC8;
+    if (entry == eng::F_060A7AD8) goto eAD8;
+    if (entry == eng::F_060A7AE4) goto eAE4;
+    if (entry == eng::F_060A7AF0) goto eAF0;
+    push_saves(c, SL);
+    c->r[14] = c->r[4];
+    c->r[0] = act::FRAME;
+    if (rd8(c->r[14] + c->r[0]) != 3) goto ground;
+    c->r[13] = 0;
+e99E:
+    c->r[4] = 54;
+    GCALL(c, k0::F_060082B4, img(m, 0x060A79A4u));
+    c->r[4] = bss(m, eng::SPAWN_REQUEST);
+    // +4: x + s x word +166 x 8.0, s = 1 - 2 x facing
+    c->r[0] = act::FACING;
+    c->r[3] = 1u - ((uint32_t)rds8(c->r[14] + c->r[0]) << 1);
+    c->r[0] = act::SCALE_X;
+    c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);
+    muls(c, c->r[3], c->r[2]);
+    c->r[3] = c->macl << 11;
+    c->r[0] = act::X;
+    wr32(c->r[4] + 4, rd32(c->r[14] + c->r[0]) + c->r[3]);
+    c->r[0] = act::DEPTH;
+    c->r[1] = rd32(c->r[14] + c->r[0]);
+    c->r[0] = act::SCALE_Y;
+    c->r[2] = (uint32_t)rds16(c->r[14] + c->r[0]);
+    c->r[3] = 0x3000;
+    muls(c, c->r[2], c->r[3]);
+    c->r[3] = rd32(c->r[14] + act::HEIGHT) - c->macl;
+    wr32(c->r[4] + 8, c->r[3]);
+    wr32(c->r[4] + 12, c->r[1]);
+    c->r[2] = 0x10000;
+    wr32(c->r[4] + 24, c->r[2]);
+e9E6:
+    wr32(c->r[4] + 20, c->r[2]);
+    wr32(c->r[4] + 16, c->r[2]);
+    c->r[0] = act::SCALE;
+    c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]) << 1;
+    wr16(c->r[4] + 42, c->r[3]);
+    c->r[3] = 66;
+    wr8(c->r[4] + 52, c->r[3]);
+    wr8(c->r[4] + 54, c->r[13]);
+    c->r[3] = 0x1840;
+    wr16(c->r[4] + 50, c->r[3]);
+    c->r[0] = act::FACING;
+eA06:
+    wr8(c->r[4] + 55, rd8(c->r[14] + c->r[0]));
+    c->r[0] = act::DEPTH_BIAS;
+    c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]) - 1;
+    wr16(c->r[4] + 46, c->r[3]);
+    GCALL(c, img(m, eng::F_0607989C), img(m, 0x060A7A1Cu));
+eA1C:
+    c->r[0] = act::HELD;
+    if ((rd16(c->r[14] + c->r[0]) & 0x10u) != 0) {
+        c->r[0] = act::VHEIGHT;
+        c->r[2] = rd32(c->r[14] + c->r[0]);
+        c->r[3] = 0xFFFC0000u;
+    eA2C:
+        if ((int32_t)c->r[2] > (int32_t)c->r[3]) wr32(c->r[14] + act::VHEIGHT, c->r[2] - 0x8000u);
+    }
+    c->r[0] = act::HELD;
+eA3C:
+    if ((rd16(c->r[14] + c->r[0]) & 0x20u) != 0) {
+        c->r[0] = act::VHEIGHT;
+        c->r[2] = rd32(c->r[14] + c->r[0]);
+        c->r[3] = 0x00040000u;
+        if ((int32_t)c->r[2] < (int32_t)c->r[3]) wr32(c->r[14] + c->r[0], c->r[2] + 0x8000u);
+    }
+    c->r[0] = act::VX;
+    c->r[4] = rd32(c->r[14] + c->r[0]);
+    c->r[0] = act::FACING;
+    c->r[3] = (uint32_t)rds8(c->r[14] + c->r[0]);
+    step_x(c);
+    c->r[0] = act::VHEIGHT;
+    step_y(c);
+    c->r[0] = act::CONTACTS;
+    if ((rd8(c->r[14] + c->r[0]) & 0x07u) != 0) {
+        c->r[0] = act::FRAME_TIMER;
+        wr16(c->r[14] + c->r[0], c->r[13]);
+        c->r[0] = act::FRAME;
+        wr8(c->r[14] + c->r[0], rd8(c->r[14] + c->r[0]) + 1);
+    }
+ground:
+    c->r[0] = act::FLOOR;
+    c->r[4] = rd32(c->r[14] + c->r[0]);
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)c->r[4]) {
+    eAC8:
+        wr32(c->r[14] + act::HEIGHT, c->r[4]);
+    }
+    c->r[0] = act::ANIM_END;
+    if (rd8(c->r[14] + c->r[0]) != 1) {
+        pop_saves(c, SL);
+        RTS(c);
+        return;
+    }
+    c->r[0] = act::FLOOR;
+    c->r[2] = rd32(c->r[14] + c->r[0]);
+eAD8:
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)c->r[2]) {
+        c->r[4] = c->r[14];
+        pop_saves(c, SL);
+        GJUMP(c, img(m, eng::F_0606BE84));
+    }
+    c->r[0] = act::FLOOR;
+    c->r[4] = c->r[14];
+eAE4:
+    wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + c->r[0]));
+    c->macl = pop(c);
+    c->pr = pop(c);
+    c->r[3] = img(m, eng::F_0606BDB8);
+eAF0:
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[3]);
+}
