@@ -530,11 +530,18 @@ TEST(P21g8aa0Mode17, ScatterDraws) {
         kernel_math(f);
         f.stub(eng::F_060790F4);
         f.random_script({k.angle_draw, k.radius_draw});
+        f.fill(REQ, REQ + 56, 0x5A);  // what the previous user left
         put_mode17(f, 5, 8);
         f.c.r[4] = A;
         f.run(eng::F_060AB7D6);
         EXPECT_EQ(gt_hex(f.get32(REQ + 4)), gt_hex(k.x));
         EXPECT_EQ(gt_hex(f.get32(REQ + 12)), gt_hex(k.z));
+        for (uint32_t o : {16u, 20u, 24u, 28u, 36u}) EXPECT_EQ(f.get32(REQ + o), 0u) << o;
+        // Not written: the owner, +44, +48 and +53 keep the previous user's values.
+        EXPECT_EQ(f.get32(REQ + 0), 0x5A5A5A5Au);
+        EXPECT_EQ(f.get16(REQ + 44), 0x5A5Au);
+        EXPECT_EQ(f.get16(REQ + 48), 0x5A5Au);
+        EXPECT_EQ(f.get8(REQ + 53), 0x5Au);
         std::vector<uint32_t> angles;
         for (const call_rec &c : f.calls)
             if (c.addr == k0::F_06009764 || c.addr == k0::F_06009772) angles.push_back(c.r[4]);
