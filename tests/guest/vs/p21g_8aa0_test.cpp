@@ -352,7 +352,10 @@ void kernel_math(guest_fixture &f) {
     f.stub(k0::F_0601B6A0,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
     // Distinct synthetic sine and cosine: sine(a) = 1000 + a, cosine(a) = -(2000 + a).
-    f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = 1000 + (c.r[4] & 1023); });
+    f.stub(k0::F_06009764, [](sh2_ctx &c) {
+        c.r[0] = 1000 + (c.r[4] & 1023);
+        c.r[4] = 0x0600DEADu;  // spent: the cosine's angle is reloaded
+    });
     f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t) - (int32_t)(2000 + (c.r[4] & 1023)); });
 }
 

@@ -124,7 +124,9 @@ TEST(P21gCpuTask, States) {
     for (const task &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&vs_module);
-        for (uint32_t a : {RESET, INPUT, DECIDE, GUARD, FREE}) f.stub(a);
+        // Each callee spends R4, so each call's own R4 is checked.
+        for (uint32_t a : {RESET, INPUT, DECIDE, GUARD, FREE})
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0x0600DEADu; });
         f.stub_ret(PICK, r.picked);
         f.stub_ret(NEAR, r.nearest);
         f.random_script({r.draw});
