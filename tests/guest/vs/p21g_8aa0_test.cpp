@@ -25,9 +25,9 @@ std::vector<uint32_t> addrs(const guest_fixture &f) {
     return v;
 }
 
-// A callee that spends R4, so each call's own R4 is checked.
+// A callee that spends R4 (so each call's own R4 is checked) and the scratch registers.
 void spend(sh2_ctx &c) {
-    c.r[4] = 0x0600DEADu;
+    for (int r = 0; r <= 4; ++r) c.r[r] = 0x0600DE00u + (uint32_t)r;
 }
 
 // ---- The starters

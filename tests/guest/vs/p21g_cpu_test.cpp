@@ -247,6 +247,8 @@ TEST(P21gCpuDecide, Outcomes) {
         {"4a fails, 4b rolls", {0x400000, 0, 0, 0}, 1, {1, 0x20}, K, K, 2, S14, true},
         {"4b needs more than 48.0", {0x300000, 0, 0, 0}, 1, {1, 1}, 0x80, 4, K, 0, true},
         {"4c", {0xC00000, 0, 0, 0}, 1, {0}, K, K, 1, S14, true},
+        {"4c needs more than 176.0", {0xB00000, 0, 0, 0}, 1, {1}, K, K, 1, S10, false},
+        {"4c needs less than 208.0", {0xD00000, 0, 0, 0}, 1, {2}, K, K, 4, S8, false},
         {"4d", {0x1400000, 0, 0, 0}, 1, {0x30}, K, K, 4, S14, true},
         {"4d fails: the odd table", {0x1400000, 0, 0, 0}, 1, {1, 1}, K, K, 4, S10, false},
         {"4 with A in the air: no rolls", {0x100000, 0, 0x10000, 0x10000}, 1, {}, K, K, K, 0, false},
@@ -293,7 +295,10 @@ TEST(P21gCpuDecide, Outcomes) {
         f.stub_ret(CHANCE, r.chance);
         std::vector<uint32_t> draws = r.draws;
         size_t next = 0;
-        f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0xDEAD; });
+        f.stub(k0::F_06012336, [&](sh2_ctx &c) {
+            c.r[0] = next < draws.size() ? draws[next] : 0xDEAD;
+            ++next;
+        });
         put_pair(f, r.at);
         f.run(eng::F_060A9318);
         EXPECT_EQ(next, draws.size());
