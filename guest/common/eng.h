@@ -5795,6 +5795,49 @@ constexpr uint32_t F_060AB292 = 0x060AB292u;  // companion handler: the draw tai
 constexpr uint32_t F_060AB31E = 0x060AB31Eu;  // companion handler: the release through R2
 constexpr sh2_saves SAVES_060AAD98{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and one scratch long
 constexpr uint32_t COMPANION_GRAPHICS = 0x060DFD40u;  // companions' graphics set: patterns, animations, boxes
+// Types 55/57 played by the computer: the controller task and its decision routine.
+constexpr uint32_t F_060A9206 = 0x060A9206u;  // types 55/57 computer controller: the task handler
+constexpr uint32_t F_060A923C = 0x060A923Cu;  // types 55/57 computer controller: the pad clear, the switch
+constexpr uint32_t F_060A9256 = 0x060A9256u;  // types 55/57 computer controller: the end states (T = 48)
+constexpr uint32_t F_060A92EA = 0x060A92EAu;  // types 55/57 computer controller: on to the guard reaction
+constexpr uint32_t F_060A9318 = 0x060A9318u;  // types 55/57 computer decision
+constexpr uint32_t F_060A934E = 0x060A934Eu;  // types 55/57 computer decision: dy (R0 = 128)
+constexpr uint32_t F_060A935C = 0x060A935Cu;  // types 55/57 computer decision: dz (R0 = 132, R3 = B's z)
+constexpr uint32_t F_060A93BC = 0x060A93BCu;  // types 55/57 computer decision: slot 14 with 0x1000 (R0 = 346)
+constexpr uint32_t F_060A942E = 0x060A942Eu;  // types 55/57 computer decision: the window 176..208 (R3)
+constexpr uint32_t F_060A946C = 0x060A946Cu;  // types 55/57 computer decision: the roll of 304..336
+constexpr uint32_t F_060A9542 = 0x060A9542u;  // types 55/57 computer decision: odd draw from 128.0 on
+constexpr uint32_t F_060A9556 = 0x060A9556u;  // types 55/57 computer decision: slot 10 or 11 by R0, then 1
+constexpr uint32_t F_060A95F8 = 0x060A95F8u;  // types 55/57 computer decision: the third pad word 4
+constexpr uint32_t F_060A966A = 0x060A966Au;  // types 55/57 computer decision: slot 9, then 1
+constexpr uint32_t F_060A96C4 = 0x060A96C4u;  // types 55/57 computer decision: above, the 128.0 box on T
+constexpr uint32_t F_060A96D2 = 0x060A96D2u;  // types 55/57 computer decision: above, the falling slots
+constexpr uint32_t F_060A9742 = 0x060A9742u;  // types 55/57 computer decision: below in the air, on T
+constexpr uint32_t F_060A974A = 0x060A974Au;  // types 55/57 computer decision: below, within R3 (80.0)
+constexpr uint32_t F_060A976A = 0x060A976Au;  // types 55/57 computer decision: press 4 alone (R0 = 418)
+// Fighter type 8AA0: the set-up, the action starters and motion mode 17.
+constexpr uint32_t F_060AB37A = 0x060AB37Au;  // type 8AA0 starter 23/19
+constexpr uint32_t F_060AB3AC = 0x060AB3ACu;  // type 8AA0 starter 24/19
+constexpr uint32_t F_060AB3DE = 0x060AB3DEu;  // type 8AA0 starter 184/2 onto the floor
+constexpr uint32_t F_060AB412 = 0x060AB412u;  // type 8AA0 starter 219/28 with sound 198
+constexpr uint32_t F_060AB430 = 0x060AB430u;  // type 8AA0 starter 219/28: R0 += 9 (R0 = 263, R4 = 0)
+constexpr uint32_t F_060AB454 = 0x060AB454u;  // type 8AA0 starter 163/26, the momentum kept
+constexpr uint32_t F_060AB4C0 = 0x060AB4C0u;  // type 8AA0 starter 161/27, the momentum kept
+constexpr uint32_t F_060AB504 = 0x060AB504u;  // type 8AA0 starter 216/29, the momentum kept
+constexpr uint32_t F_060AB54A = 0x060AB54Au;  // type 8AA0 starter 217/29, the momentum kept
+constexpr uint32_t F_060AB580 = 0x060AB580u;  // type 8AA0 starter 217/29: +148 from R3 (R0 = 140)
+constexpr uint32_t F_060AB590 = 0x060AB590u;  // type 8AA0 starter 218/30 at 10.0, sound 188
+constexpr uint32_t F_060AB620 = 0x060AB620u;  // type 8AA0 starter 218/30 at 6.0, sound 188
+constexpr uint32_t F_060AB668 = 0x060AB668u;  // type 8AA0 starter 224/2, the momentum kept
+constexpr uint32_t F_060AB696 = 0x060AB696u;  // type 8AA0 starter 220/31, the point 128.0 left
+constexpr uint32_t F_060AB6A2 = 0x060AB6A2u;  // type 8AA0 starter 220/31 left: calls the routine R2
+constexpr uint32_t F_060AB6DE = 0x060AB6DEu;  // type 8AA0 starter 220/31, the point itself
+constexpr uint32_t F_060AB722 = 0x060AB722u;  // type 8AA0 starter 220/31, the point 128.0 right
+constexpr uint32_t F_060AB7A0 = 0x060AB7A0u;  // type 8AA0 starter 225/32, 64 gauge points spent
+constexpr uint32_t F_060AB7B0 = 0x060AB7B0u;  // type 8AA0 starter 225/32: the start on T (spent)
+constexpr uint32_t F_060AB7D6 = 0x060AB7D6u;  // type 8AA0 motion mode 17: the lightning and the aura
+constexpr uint32_t KIND8AA0_PARAMS = 0x060D8AA0u;  // type 8AA0's parameter record (image data)
+constexpr uint32_t KIND8AA0_POINT_X = 0x060E1EDCu;  // s32: the x the action-220 destinations start from
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.
 constexpr uint32_t F_060A3B54 = 0x060A3B54u;  // kind 1424 charge and release: inner entry
