@@ -63,9 +63,14 @@ struct rig {
         f.stub(game::F_060620F6, [this](sh2_ctx &c) { c.r[0] = spawned; });
         f.stub(game::F_06061B94, [this](sh2_ctx &c) { c.r[0] = task; });
         for (uint32_t a :
-             {game::F_060621BC, game::F_0606261A, game::F_060626F0, game::F_060625CC, game::F_0606C5F0,
-              game::F_06061C5E, game::F_06064B84, k0::F_06008714, k0::F_060086D4, k0::F_060089BA})
+             {game::F_060621BC, game::F_0606261A, game::F_060626F0, game::F_060625CC, game::F_06061C5E,
+              game::F_06064B84, k0::F_06008714, k0::F_060086D4, k0::F_060089BA})
             f.stub(a);
+        // The action reset leaves R3 = -1 and R5 = 0, as GAME.BIN's does.
+        f.stub(game::F_0606C5F0, [](sh2_ctx &c) {
+            c.r[3] = 0xFFFFFFFFu;
+            c.r[5] = 0;
+        });
         f.stub(st082::F_06099B48, [this](sh2_ctx &c) {
             handed.push_back(f.calls.back());
             pop_frame(c);
