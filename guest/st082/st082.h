@@ -44,6 +44,10 @@ constexpr uint32_t F_06099450 = 0x06099450u;  // actor routine: the next task st
 constexpr uint32_t F_06099480 = 0x06099480u;  // actor routine: state 3, the removal
 constexpr uint32_t F_060994BA = 0x060994BAu;  // actor routine: the common exit
 constexpr uint32_t F_060994E4 = 0x060994E4u;  // the stage's frame hook
+constexpr uint32_t F_06099B48 =
+    0x06099B48u;  // scene director: event 8's actor pass on (R0 = cast member 3's step)
+constexpr uint32_t F_0609AEA2 = 0x0609AEA2u;  // scene director: the event-13 test and the blocks after it
+constexpr uint32_t F_0609C486 = 0x0609C486u;  // actor step of the event scripts: R4 slot, R5 record, R6 role
 constexpr uint32_t F_0609D488 = 0x0609D488u;  // kind of set-up case 296: set-up (parameters 0609370C)
 constexpr uint32_t F_0609E00C = 0x0609E00Cu;  // kind of case 336: command recognisers
 constexpr uint32_t F_0609E58C = 0x0609E58Cu;  // kind of case 336: check routine
@@ -69,6 +73,7 @@ constexpr uint32_t F_060A46F0 = 0x060A46F0u;  // kind of case 568: motion routin
 constexpr uint32_t F_060A4758 = 0x060A4758u;  // kind of case 568: reaction step
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060994E4{10, 9, 8, SH2_PR};  // the scene director, 152 bytes of locals below
 constexpr sh2_saves SAVES_060981E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060994BA{10, 9, 8, SH2_PR, SH2_MACL};  // the low part of 060981E8's frame
 constexpr sh2_saves SAVES_060994C4{14, 13, 12, 11};              // the rest of it

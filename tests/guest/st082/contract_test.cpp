@@ -16,9 +16,11 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_dir.inc"
 
 const std::vector<sh2_contract> st082_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_dir.inc"
 #include "contract_rows_entry.inc"
 };
 
