@@ -398,10 +398,10 @@ e8FC:
 // request); 060A7A06 its facing and +46 (R0 = 187) and the spawn; 060A7A1C the steering; 060A7A2C the
 // upward step (R2 = y speed, R3 = -4.0); 060A7A3C the downward step at +R0 (418), the move and the
 // contact; 060A7AC8 y = R4 (the ground); 060A7AD8 the fall or the landing against R2 = the ground;
-// 060A7AE4 the landing on R4 (MACL and PR popped, R3 = the landing); 060A7AF0 R13 and R14 popped and on
-// through R3.
+// 060A7AE4 the landing on R4 (MACL and PR popped, R3 = the landing), which runs on into the tail kind
+// 9B480's motion shares (R13 and R14 popped and on through R3; its own entry is that tail's alias).
 SH2_BODY(eng_060A7980, eng::F_060A7980, eng::F_060A799E, eng::F_060A79E6, eng::F_060A7A06, eng::F_060A7A1C,
-         eng::F_060A7A2C, eng::F_060A7A3C, eng::F_060A7AC8, eng::F_060A7AD8, eng::F_060A7AE4, eng::F_060A7AF0)
+         eng::F_060A7A2C, eng::F_060A7A3C, eng::F_060A7AC8, eng::F_060A7AD8, eng::F_060A7AE4)
 void eng_060A7980(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A799E) goto e99E;
     if (entry == eng::F_060A79E6) goto e9E6;
@@ -412,7 +412,6 @@ void eng_060A7980(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A7AC8) goto eAC8;
     if (entry == eng::F_060A7AD8) goto eAD8;
     if (entry == eng::F_060A7AE4) goto eAE4;
-    if (entry == eng::F_060A7AF0) goto eAF0;
     push_saves(c, SL);
     c->r[14] = c->r[4];
     c->r[0] = act::FRAME;
@@ -519,7 +518,6 @@ eAE4:
     c->macl = pop(c);
     c->pr = pop(c);
     c->r[3] = img(m, eng::F_0606BDB8);
-eAF0:
     c->r[13] = pop(c);
     c->r[14] = pop(c);
     GJUMP(c, c->r[3]);

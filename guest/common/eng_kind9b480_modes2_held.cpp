@@ -25,9 +25,8 @@ constexpr sh2_saves PAST_MACL{14, 13, SH2_PR};  // the frame once MACL is popped
 // 0609D3A0 to 0609D3C0 the set-up (0609D3C0 the state block's), 0609D3E0 the later fields and 0609D3F0 the
 // attribute copy of the object R13, 0609D3F4 the hold test, 0609D402 to 0609D454 the hold step of the object
 // R4, 0609D458 the held object's release on the floor, 0609D45E the landing (R4 = the fighter, then the
-// pops), 0609D464 and 0609D480 the two landings' last pop (R14 left, R4 as found), 0609D474 the floor test,
-// 0609D484 the landing's delay slot (R4 = R14) running on into the return's epilogue, 0609D488 the common
-// exit past the MACL pop.
+// pops), 0609D464 and 0609D480 the two tails into R3 (below), 0609D474 the floor test, 0609D484 the tail's
+// delay slot running on into the return's epilogue, 0609D488 the common exit past the MACL pop.
 SH2_BODY(eng_0609D2FA, eng::F_0609D2FA, eng::F_0609D304, eng::F_0609D310, eng::F_0609D350, eng::F_0609D354,
          eng::F_0609D35C, eng::F_0609D36C, eng::F_0609D388, eng::F_0609D38E, eng::F_0609D390, eng::F_0609D3A0,
          eng::F_0609D3B0, eng::F_0609D3BA, eng::F_0609D3C0, eng::F_0609D3E0, eng::F_0609D3F0, eng::F_0609D3F4,
@@ -106,9 +105,13 @@ void eng_0609D2FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609D474) {
         goto floor_test;
     }
+    // The two tails into the routine in R3 (the landing here; other routines run on into them with their
+    // own R3): 0609D464 pops PR, R13 and R14, 0609D480 R13 and R14, and R4 to R7 pass as found.
+    if (entry == eng::F_0609D464) c->pr = pop(c);
     if (entry == eng::F_0609D464 || entry == eng::F_0609D480) {
+        c->r[13] = pop(c);
         c->r[14] = pop(c);
-        GJUMP(c, img(m, eng::F_0606BDB8));
+        GJUMP(c, c->r[3]);
         return;
     }
     if (entry == eng::F_0609D488) {
@@ -116,8 +119,10 @@ void eng_0609D2FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         RTS(c);
         return;
     }
+    // 0609D484 is the tail jump's delay slot (R14 popped), entered without the jump: it runs on into
+    // the return's epilogue.
     if (entry == eng::F_0609D484) {
-        c->r[4] = c->r[14];
+        c->r[14] = pop(c);
         goto leave;
     }
     // The move: x along the facing, the height speed by its acceleration, then the height.

@@ -236,37 +236,52 @@ TEST(VsKind9B480Hold, InnerEntries) {
         EXPECT_EQ(f.get32(O + act::X), 0x00740000u);
         EXPECT_EQ(f.get32(O + act::DEPTH), 0x00300000u);
     }
-    // The exits: the pops each leaves, the landing with R4 as found or the return.
+    // The exits: the pops each leaves, the tails into R3 with R4 as found, or the return. 0609D484 is the
+    // tail jump's delay slot: it pops R14 once more before the return's epilogue.
     struct tail {
         const char *name;
         uint32_t entry;
         int words;
-        bool lands;
+        bool slot;
+        uint32_t r3;
+        uint32_t lands_at;
         uint32_t r4;
     };
+    const uint32_t ELSEWHERE = 0x06061000u;
     const tail tails[] = {
-        {"0609D45E: R4 = the fighter, the landing", eng::F_0609D45E, 4, true, A},
-        {"0609D464: the last pop, R4 as found", eng::F_0609D464, 1, true, 0x44},
-        {"0609D480: the last pop, R4 as found", eng::F_0609D480, 1, true, 0x44},
-        {"0609D484: R4 = R14, then the return", eng::F_0609D484, 4, false, A},
-        {"0609D488: past MACL, the return", eng::F_0609D488, 3, false, 0x44},
+        {"0609D45E: R4 = the fighter, the landing", eng::F_0609D45E, 4, false, 0, eng::F_0606BDB8, A},
+        {"0609D464: PR, R13, R14 popped, on through R3", eng::F_0609D464, 3, false, eng::F_0606BDB8,
+         eng::F_0606BDB8, 0x44},
+        {"0609D464: R3 names another routine", eng::F_0609D464, 3, false, ELSEWHERE, ELSEWHERE, 0x44},
+        {"0609D480: R13, R14 popped, on through R3", eng::F_0609D480, 2, false, eng::F_0606BDB8,
+         eng::F_0606BDB8, 0x44},
+        {"0609D480: R3 names another routine", eng::F_0609D480, 2, false, ELSEWHERE, ELSEWHERE, 0x44},
+        {"0609D484: the slot's pop, then the return", eng::F_0609D484, 4, true, 0, 0, 0x44},
+        {"0609D488: past MACL, the return", eng::F_0609D488, 3, false, 0, 0, 0x44},
     };
     for (const tail &t : tails) {
         SCOPED_TRACE(t.name);
         guest_fixture f(&vs_module);
         stubs(f, O);
+        f.stub(ELSEWHERE, [](sh2_ctx &) {});
         frame_of(f, t.words);
+        if (t.slot) f.push_arg(0x7777);
+        f.c.r[3] = t.r3;
         f.c.r[4] = 0x44;
         f.c.macl = 0x99;
         f.run_raw(t.entry);
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(f.c.r[14], 0x1414u);
-        EXPECT_EQ(f.c.macl, t.words == 4 ? 0x4D4Du : 0x99u);
-        ASSERT_EQ(count(f, eng::F_0606BDB8), t.lands ? 1 : 0);
-        if (t.lands) {
-            EXPECT_EQ(f.calls[0].r[4], t.r4);
+        if (t.words >= 2) {
+            EXPECT_EQ(f.c.r[13], 0x1313u);
         }
-        if (!t.lands) {
+        EXPECT_EQ(f.c.macl, t.words == 4 ? 0x4D4Du : 0x99u);
+        EXPECT_EQ(count(f, eng::F_0606BDB8), t.lands_at == eng::F_0606BDB8 ? 1 : 0);
+        EXPECT_EQ(count(f, ELSEWHERE), t.lands_at == ELSEWHERE ? 1 : 0);
+        if (t.lands_at != 0) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(f.calls[0].r[4], t.r4);
+        } else {
             EXPECT_EQ(f.c.r[4], t.r4);
         }
     }
