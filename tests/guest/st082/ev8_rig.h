@@ -55,7 +55,7 @@ struct shift {
 };
 
 struct rig {
-    guest_fixture f{&st082_module};
+    guest_fixture f;
     std::map<uint32_t, uint32_t> result;  // the command step's answer per slot (default 0)
     uint32_t head = 0;                    // game_06064C34: the queue's head
     uint32_t current = 0;                 // game_06064C3E: the current message word
@@ -64,7 +64,7 @@ struct rig {
     std::vector<uint32_t> levels;
     bool ended = false;  // the next event's test was reached
 
-    rig() {
+    explicit rig(const sh2_module *m = &st082_module) : f(m) {
         st082_runtime(f);
         f.stub(st082::F_0609C486, [this](sh2_ctx &c) {
             auto it = result.find(c.r[4]);
