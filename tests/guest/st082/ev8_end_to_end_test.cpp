@@ -44,7 +44,7 @@ TEST(Ev8EndToEnd, TheWholeScriptOnTheLoadedStage) {
     for (uint32_t s : {1u, 2u, 8u}) r.f.put8(actor(s) + act::ACTION, 16);
     r.f.put8(EV + 10, 6);
     vector<uint32_t> steps = {0}, messages, tracks, pictures;
-    int drawn = 0, frames = 0;
+    int drawn = 0, frames = 0, spawns = 0;
     while (r.step() != 31 && frames < 5000) {
         const uint8_t step = r.step();
         for (uint32_t s : {7u, 8u, 9u, 10u, 11u, 12u}) r.result[s] = 1;
@@ -58,6 +58,7 @@ TEST(Ev8EndToEnd, TheWholeScriptOnTheLoadedStage) {
         for (const call_rec &c : calls_to(r.f, k0::F_060087F4)) tracks.push_back(0x100 | c.r[4]);
         for (const call_rec &c : calls_to(r.f, k0::F_06009976)) pictures.push_back(c.r[5] - PICTURES);
         drawn += (int)r.count(k0::F_06010E68);
+        spawns += (int)r.count(game::F_060620F6);
     }
     vector<uint32_t> all(32);
     for (uint32_t k = 0; k < 32; ++k) all[k] = k;
@@ -66,7 +67,7 @@ TEST(Ev8EndToEnd, TheWholeScriptOnTheLoadedStage) {
               (vector<uint32_t>{9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25}));
     EXPECT_EQ(tracks, (vector<uint32_t>{6, 24, 0x104, 12}));
     EXPECT_EQ(pictures, (vector<uint32_t>{0x1000, 0x2000, 0x3000}));
-    EXPECT_EQ(calls_to(r.f, game::F_060620F6).size(), 0u) << "the spawns lie far behind";
+    EXPECT_EQ(spawns, 4);
     EXPECT_GT(drawn, 256 * 4) << "the overlay is drawn through the picture changes";
     EXPECT_EQ(r.ev32(44), 0u);
     EXPECT_EQ(r.f.get8(k0::STORY_EVENT), 0u);
