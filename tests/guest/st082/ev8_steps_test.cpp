@@ -236,7 +236,11 @@ const row ROWS[] = {
          ASSERT_EQ(r.shifts.size(), 1u);
          EXPECT_EQ(r.shifts[0].d, -255);
      }},
-    {"12: faded in: messages 15, 16, the pair's 27 and 28", 12, [](rig &r) { r.set32(52, 1); }, 13,
+    {"12: faded in: messages 15, 16, the pair's 27 and 28", 12,
+     [](rig &r) {
+         r.set32(52, 1);
+         r.set32(80 + 48, 0x55);
+     }, 13,
      [](rig &r) {
          EXPECT_EQ(r.messages(), (vector<uint32_t>{15, 16}));
          EXPECT_EQ(r.param(12), 0u);
@@ -306,7 +310,12 @@ const row ROWS[] = {
      }},
     {"15: above 256 after the count: no fade", 15, [](rig &r) { r.set32(52, 258); }, 15,
      [](rig &r) { EXPECT_TRUE(r.shifts.empty()); }},
-    {"15: faded in: message 17, the pair's 29, slot 10's 30", 15, [](rig &r) { r.set32(52, 1); }, 16,
+    {"15: faded in: message 17, the pair's 29, slot 10's 30", 15,
+     [](rig &r) {
+         r.set32(52, 1);
+         r.set32(80 + 48, 0x55);
+         r.set32(80 + 40, 0x55);
+     }, 16,
      [](rig &r) {
          EXPECT_EQ(r.messages(), vector<uint32_t>{17});
          EXPECT_EQ(r.param(12), 0u);
@@ -344,6 +353,7 @@ const row ROWS[] = {
      [](rig &r) {
          r.result[10] = 1;
          r.set32(52, 1);
+         r.set32(80 + 32, 0x55);
      },
      18,
      [](rig &r) {
@@ -458,7 +468,7 @@ const row ROWS[] = {
          EXPECT_EQ(r.count(game::F_06064C34), 2u);
      }},
     {"22: another message waits", 22, [](rig &r) { r.head = 20; }, 22, [](rig &r) { EXPECT_EQ(r.cmd(8), 0); }},
-    {"22: the slot-8 actor's 38, slot 7's 39", 22, none, 23,
+    {"22: the slot-8 actor's 38, slot 7's 39", 22, [](rig &r) { r.set32(80 + 28, 0x55); }, 23,
      [](rig &r) {
          EXPECT_EQ(r.param(8), 16u);
          EXPECT_EQ(r.cmd(8), 38);
