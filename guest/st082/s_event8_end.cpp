@@ -128,14 +128,16 @@ cast37:
     c->r[0] = 20;
     goto store;
 
-    // Step 20: the music fades out; once the slot-8 actor stands, track 4 starts muted 0x546 sectors in
-    // and fades in while the full colours come back over 255 frames; then 64 frames.
+    // Step 20: the music fades out; once the slot-8 actor stands (an empty slot is not waited for, as
+    // step 9 does for slots 1 and 2), track 4 starts muted 0x546 sectors in and fades in while the full
+    // colours come back over 255 frames; then 64 frames.
 step20:
     if (field(c, FADE) != 0) {
         set_field(c, FADE, field(c, FADE) - 1);
         EV8_LEVEL(c, shar(field(c, FADE), 4), 0x0609A924u);
     }
-    if (rd8(actor_in(8) + act::ACTION) != STANDING) goto tail;
+    c->r[2] = actor_in(8);
+    if (c->r[2] != 0 && rd8(c->r[2] + act::ACTION) != STANDING) goto tail;
     if (field(c, TIMER) == 255) {
         GCALL_ARGS(c, k0::F_060087F4, 0x0609A952u, 4u, 15u, 0x546u);
     } else {
@@ -264,12 +266,14 @@ follow_up:
     goto tail;
 
     // Step 30: after 32 frames the event ends: the listed actors marked, the slot-8 actor's status panel
-    // task (its halfword +128's two low bits cleared) and its camera mark.
+    // task (its halfword +128's two low bits cleared) and its camera mark; an empty slot 8 gets neither
+    // (no panel for a record that is not there).
 step30:
     if (!count_down(c)) goto tail;
     wr8(k0::STORY_EVENT, 0);
     GCALL_ARGS(c, game::F_060625CC, 0x0609AE1Eu, record(c));
     wr32(c->r[15] + F_ACTOR, actor_in(8));
+    if (frame(c, F_ACTOR) == 0) EV8_NEXT(c, 31);
     GCALL_ARGS(c, game::F_06061B94, 0x0609AE2Cu, frame(c, F_ACTOR));
     wr32(c->r[15] + F_TASK, c->r[0]);
     wr16(frame(c, F_TASK) + 128, rd16(frame(c, F_TASK) + 128) & ~3u);

@@ -22,7 +22,7 @@ std::vector<uint8_t> synthetic_image(uint32_t size) {
     return image;
 }
 
-TEST(Ev8EndToEnd, TheWholeScriptOnTheLoadedStage) {
+TEST(St082Ev8EndToEnd, TheWholeScriptOnTheLoadedStage) {
     rig r(nullptr);
     sh2_module st082 = st082_module;
     st082.size = st082::IMAGE_END - st082::IMAGE;

@@ -14,7 +14,7 @@ using std::vector;
 constexpr uint32_t WORK = k0::COLOURS, REF = k0::COLOURS_BASE;
 constexpr uint32_t THIRD = k0::COLOURS_THIRD;
 
-TEST(Ev8Fades, ShiftBlocksByStep) {
+TEST(St082Ev8Fades, ShiftBlocksByStep) {
     struct row {
         const char *name;
         uint8_t step;
@@ -54,7 +54,7 @@ TEST(Ev8Fades, ShiftBlocksByStep) {
 
 // Faded in, the third table's colours become the reference ones: the extra file's (entries 1536..) in
 // step 9, the sprite characters' (1792..) in step 19; the working table is the shift's business.
-TEST(Ev8Fades, ColourCopiesIntoTheReferenceTable) {
+TEST(St082Ev8Fades, ColourCopiesIntoTheReferenceTable) {
     struct row {
         const char *name;
         uint8_t step;
@@ -93,7 +93,7 @@ uint32_t vram_rd(uint32_t, int) {
     return 0;
 }
 
-TEST(Ev8Fades, BlackThenTheBlankLinePicture0AndTheFourActors) {
+TEST(St082Ev8Fades, BlackThenTheBlankLinePicture0AndTheFourActors) {
     rig r;
     r.set32(52, 255);
     r.set32(56, 0x04400000u);

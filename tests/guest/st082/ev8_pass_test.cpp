@@ -13,7 +13,7 @@ using steps = std::vector<std::pair<uint32_t, uint32_t>>;
 
 constexpr uint32_t OTHER = 0xFF;
 
-TEST(Ev8Pass, CommandStepsInOrderWithTheirResultsKept) {
+TEST(St082Ev8Pass, CommandStepsInOrderWithTheirResultsKept) {
     struct row {
         const char *name;
         uint32_t entry;
@@ -61,7 +61,7 @@ TEST(Ev8Pass, CommandStepsInOrderWithTheirResultsKept) {
 
 // Steps outside the table run no case; the tail runs all the same. An offset outside the case list is
 // a computed jump from the table's base.
-TEST(Ev8Dispatch, StepsOutsideTheTableRunNoCase) {
+TEST(St082Ev8Dispatch, StepsOutsideTheTableRunNoCase) {
     for (uint8_t step : {31, 32, 0x7F, 0x80, 0xFF}) {
         SCOPED_TRACE(step);
         rig r;
@@ -84,7 +84,7 @@ TEST(Ev8Dispatch, StepsOutsideTheTableRunNoCase) {
 // The tail: while the overlay flag is set, the kind-3 record at R15 with its fixed fields (the rest as
 // the initialisation left them), drawn on the way to the next event's test; also in frames where no
 // step runs.
-TEST(Ev8Tail, DrawsThePictureWhileTheFlagIsSet) {
+TEST(St082Ev8Tail, DrawsThePictureWhileTheFlagIsSet) {
     for (uint32_t flag : {0u, 1u, 0x80000000u}) {
         for (uint8_t step : {5, 31}) {
             SCOPED_TRACE(gt_hex(flag) + ", step " + std::to_string(step));

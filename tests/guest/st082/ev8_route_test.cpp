@@ -10,7 +10,7 @@ namespace {
 using namespace ev8;
 using std::vector;
 
-TEST(Ev8Route, ClosingMessagesAndFollowUp) {
+TEST(St082Ev8Route, ClosingMessagesAndFollowUp) {
     struct row {
         int8_t route;
         vector<uint32_t> first, second;
@@ -59,7 +59,7 @@ TEST(Ev8Route, ClosingMessagesAndFollowUp) {
 }
 
 // The entries inside the script, each with the registers the code before it leaves.
-TEST(Ev8Entries, ContinueWithTheirRegisters) {
+TEST(St082Ev8Entries, ContinueWithTheirRegisters) {
     {
         SCOPED_TRACE("06099EC8: the camera test of step 5, R0 = the record's offset");
         rig r;

@@ -441,6 +441,16 @@ const row ROWS[] = {
          EXPECT_EQ(r.fw(68), 3u);
          EXPECT_EQ(r.count(k0::F_060089BA), 0u) << "no pause at 0";
      }},
+    {"20: an empty slot 8 is not waited for", 20,
+     [](rig &r) {
+         r.set32(52, 100);
+         r.f.put32(k0::STORY_ACTORS + 32, 0);
+     },
+     20,
+     [](rig &r) {
+         EXPECT_EQ(r.shifts.size(), 2u);
+         EXPECT_EQ(r.ev32(52), 99u);
+     }},
     {"20: faded in: 64 frames", 20,
      [](rig &r) {
          r.set32(52, 1);
@@ -587,9 +597,20 @@ const row ROWS[] = {
          EXPECT_EQ(r.f.get8(actor(8) + act::CAMERA_MARK), 1u);
          EXPECT_EQ(r.fw(136), TASK);
      }},
+    {"30: an empty slot 8: the event ends without its panel", 30,
+     [](rig &r) {
+         r.set32(52, 1);
+         r.f.put32(k0::STORY_ACTORS + 32, 0);
+     },
+     31,
+     [](rig &r) {
+         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), 0u);
+         EXPECT_EQ(r.actions(), (vector<uint32_t>{game::F_060625CC}));
+         EXPECT_EQ(r.fw(144), 0u);
+     }},
 };
 
-TEST(Ev8Steps, WaitOrActAndMoveOn) {
+TEST(St082Ev8Steps, WaitOrActAndMoveOn) {
     for (const row &w : ROWS) {
         SCOPED_TRACE(w.name);
         rig r;
