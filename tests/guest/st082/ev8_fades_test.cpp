@@ -72,6 +72,7 @@ TEST(St082Ev8Fades, ColourCopiesIntoTheReferenceTable) {
         r.f.fill(REF, REF + 0x1000, 0x55);
         r.f.fill(WORK, WORK + 0x1000, 0x66);
         r.set32(52, w.timer);
+        r.f.put32(FRAME + 60, 200);  // the counter as an earlier loop left it
         r.frame_at(w.step);
         for (uint32_t k = 0; k < 256; ++k)
             ASSERT_EQ(gt_hex(r.f.get16(REF + 2 * 1792 + 2 * k)), gt_hex(r.f.get16(w.from + 2 * k))) << k;
