@@ -34,6 +34,10 @@ constexpr uint32_t PRE_BASE = 0x060988A4u;
 constexpr uint32_t STEP_CASES = 0x06098E34u;  // s16 x 84: motion case of each kind, from STEP_BASE
 constexpr uint32_t STEP_BASE = 0x06098E24u;
 
+// The frame hook's event-8 script: its steps' code offsets (s16 x 31) and the base they count from.
+constexpr uint32_t EV8_STEP_BASE = 0x06099C52u;
+constexpr uint32_t EV8_STEPS = 0x06099C64u;
+
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981E8 = 0x060981E8u;  // the actor routine
 constexpr uint32_t F_0609820C = 0x0609820Cu;  // actor routine: the state dispatch
@@ -48,6 +52,18 @@ constexpr uint32_t F_06099B48 =
     0x06099B48u;  // scene director: event 8's actor pass on (R0 = cast member 3's step)
 constexpr uint32_t F_0609AEA2 = 0x0609AEA2u;  // scene director: the event-13 test and the blocks after it
 constexpr uint32_t F_0609C486 = 0x0609C486u;  // actor step of the event scripts: R4 slot, R5 record, R6 role
+constexpr uint32_t F_06099B48 = 0x06099B48u;  // frame hook: event 8's command steps after role 3's
+constexpr uint32_t F_06099BCA = 0x06099BCAu;  // frame hook: event 8's command steps after role 5's
+constexpr uint32_t F_06099EC8 = 0x06099EC8u;  // frame hook: event 8's step 5 past its queue test
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // frame hook: the end of event 8's step 12
+constexpr uint32_t F_0609A860 = 0x0609A860u;  // frame hook: the end of event 8's step 19
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // frame hook: the end of event 8's step 26
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;  // frame hook: the end of event 8's step 28
+constexpr uint32_t F_0609AD60 = 0x0609AD60u;  // frame hook: the end of event 8's step 29
+constexpr uint32_t F_0609ADA6 = 0x0609ADA6u;  // frame hook: event 8's step store
+constexpr uint32_t F_0609AE5C = 0x0609AE5Cu;  // frame hook: event 8's picture tail
+constexpr uint32_t F_0609AEA2 = 0x0609AEA2u;  // frame hook: the event-13 test, the later events
+constexpr uint32_t F_0609C486 = 0x0609C486u;  // event scripts: one actor slot's command step
 constexpr uint32_t F_0609D488 = 0x0609D488u;  // kind of set-up case 296: set-up (parameters 0609370C)
 constexpr uint32_t F_0609E00C = 0x0609E00Cu;  // kind of case 336: command recognisers
 constexpr uint32_t F_0609E58C = 0x0609E58Cu;  // kind of case 336: check routine
