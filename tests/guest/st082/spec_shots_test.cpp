@@ -203,6 +203,38 @@ TEST(St082SpecShots, HandlerSoundAndEnd) {
     }
 }
 
+// Case 8's flash: the request takes the shot's place, scale, colour | 0x1800, facing and depth bias;
+// the fields the routine does not name keep what the request held.
+TEST(St082SpecShots, FlashRequest) {
+    for (uint8_t facing : {0, 1}) {
+        SCOPED_TRACE(facing);
+        guest_fixture f(&st082_module);
+        sp_rig(f, facing, 1, 0);
+        f.fill(SR, SR + 60, 0x5A);
+        f.run(0x0609F942);
+        expect_fields(f, SR,
+                      {{0, 4, 0x5A5A5A5A},
+                       {4, 4, f.get32(SP_C1 + act::X)},
+                       {8, 4, SP_H - 0x00320000},
+                       {12, 4, SP_D},
+                       {16, 4, 0},
+                       {20, 4, 0},
+                       {24, 4, 0},
+                       {28, 4, 0},
+                       {32, 4, 0},
+                       {36, 4, 0},
+                       {40, 2, 0x5A5A},
+                       {42, 2, 0x0100},
+                       {44, 2, 0x5A5A},
+                       {46, 2, 41},
+                       {48, 2, 0x5A5A},
+                       {50, 2, 0x1840},
+                       {52, 1, 16},
+                       {54, 1, 0},
+                       {55, 1, facing}});
+    }
+}
+
 // Case 3 tries the second shot when the first found no records.
 TEST(St082SpecShots, PairSecondAfterFailedFirst) {
     guest_fixture f(&st082_module);

@@ -166,6 +166,8 @@ TEST(St082SpecWaves, HeldShot) {
         EXPECT_EQ(calls_to(f, k0::F_06009478).size(), w.spawn ? 1u : 0u);
         EXPECT_TRUE(calls_to(f, SOUND).empty());
         if (w.spawn) {
+            EXPECT_EQ(sp_names(f.calls), sp_names(sp_child_calls() + std::vector<uint32_t>{COPY}));
+            EXPECT_EQ(gt_hex(calls_to(f, game::F_0606CD5C)[0].r[4]), gt_hex(SP_C1 + 120));
             EXPECT_EQ(gt_hex(calls_to(f, k0::F_06009478)[0].r[7]), gt_hex(game::F_0607E040));
             EXPECT_EQ(gt_hex(f.get16(SP_C1 + act::COLOUR)), "00001870");
             EXPECT_EQ(f.get8(SP_C1 + act::FACING), 1u);
