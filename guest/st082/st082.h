@@ -67,10 +67,14 @@ constexpr uint32_t F_0609E58C = 0x0609E58Cu;  // kind of case 336: check routine
 constexpr uint32_t F_0609E5E6 = 0x0609E5E6u;  // kind of case 336: motion routine
 constexpr uint32_t F_0609E650 = 0x0609E650u;  // kind of case 336: reaction step
 constexpr uint32_t F_0609EB88 = 0x0609EB88u;  // kind of set-up case 406: set-up (parameters 06093A4C)
+constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // special kind's starters: +212 = R4 (R0 = 136), PR, R14 popped
+constexpr uint32_t F_0609EEC0 = 0x0609EEC0u;  // special kind's starter of action 224 (16 points)
+constexpr uint32_t F_0609EEFA = 0x0609EEFAu;  // special kind's starter of action 225 (4 points)
 constexpr uint32_t F_060A23D2 = 0x060A23D2u;  // kind of case 626: command recognisers
 constexpr uint32_t F_060A294C = 0x060A294Cu;  // kind of case 626: check routine
 constexpr uint32_t F_060A29AE = 0x060A29AEu;  // kind of case 626: motion routine
 constexpr uint32_t F_060A2B52 = 0x060A2B52u;  // kind of case 626: reaction step
+constexpr uint32_t F_060A354C = 0x060A354Cu;  // the charge-effect object from the spawn request R4
 constexpr uint32_t F_060A363C = 0x060A363Cu;  // kind of set-up case 738: set-up (parameters 0609420C)
 constexpr uint32_t F_060A364A = 0x060A364Au;  // kind of set-up case 748: set-up (parameters 060941CC)
 constexpr uint32_t F_060A3974 = 0x060A3974u;  // motion routine of motion case 1040
@@ -92,5 +96,10 @@ constexpr sh2_saves SAVES_060994BA{10, 9, 8, SH2_PR, SH2_MACL};  // the low part
 constexpr sh2_saves SAVES_060994C4{14, 13, 12, 11};              // the rest of it
 constexpr sh2_saves SAVES_060993F0{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // all but R14, before the draw
 constexpr sh2_saves SAVES_0609944C{14};                                      // the last word
+constexpr sh2_saves SAVES_0609EB96{14, SH2_PR};                // every starter of the special kind
+constexpr sh2_saves SAVES_0609F194{14, SH2_PR};                // also the gauge charge 0609F508
+constexpr sh2_saves SAVES_0609F1C6{14, 13, SH2_PR, SH2_MACL};  // also 0609F5DE, 0609FB24, 0609FC6A, 0609FDC2
+constexpr sh2_saves SAVES_0609F2FC{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609F6EC{14, 13, 12, SH2_PR, SH2_MACL};  // also 0609F942
 
 }  // namespace st082
