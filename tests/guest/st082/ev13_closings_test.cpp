@@ -317,6 +317,7 @@ TEST(St082Closings, Event13Script) {
     r.run();
     EXPECT_EQ(r.step(), 6);
     r.f.put16(EFFECT + 12, 0);
+    r.f.put32(FRAME + 92, 0x7FC);  // the counter's stack word as an earlier call left it
     r.run();
     EXPECT_TRUE(services(r).empty());
     for (uint32_t s : {1u, 2u, CAST[0]}) EXPECT_EQ(r.cmd(s), 8) << "slot " << s;
@@ -491,6 +492,7 @@ TEST(St082Closings, Event17Script) {
         r.run();
         for (const call_rec &c : calls_to(r.f, k0::F_060086D4)) {
             EXPECT_EQ(c.r[5], c.r[4]);
+            EXPECT_EQ(r.f.get32(FRAME + 68), c.r[4]) << "the level's frame word";
             levels.push_back(c.r[4]);
         }
         if (r.step() == 2) {
@@ -526,6 +528,7 @@ TEST(St082Closings, Event17Script) {
     r.run();
     EXPECT_EQ(r.step(), 5);
     r.f.put16(EFFECT + 12, 0);
+    r.f.put32(FRAME + 92, 0x900);  // the counter's stack word as an earlier call left it
     r.run();
     EXPECT_EQ(r.cmd(2), 8);
     EXPECT_EQ(r.cmd(1), 8);
