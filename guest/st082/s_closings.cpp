@@ -391,7 +391,7 @@ open14:
     c->r[4] = rd32(c->r[4]);
     GCALL(c, c->r[3], 0x0609B494u);
     wr32(rd32(c->r[15] + F_RECORD) + c->r[8], c->r[0]);
-    GCALL_ARGS(c, k0::F_06009262, 0x0609B4A8u, field(c, HANDLE), field(c, LOADED), 0u);
+    GCALL_ARGS(c, k0::F_06009262, 0x0609B4A8u, rd32(record(c) + c->r[8]), field(c, LOADED), 0u);
     next_step(c, 2);
     goto event15_test;
 

@@ -618,6 +618,7 @@ TEST(St082Closings, EntriesInsideTheRoutine) {
              EXPECT_EQ(r.f.get32(REC + 208), 0u);
              EXPECT_EQ(r.f.get32(REC + 180), 0x4Du);
              EXPECT_EQ(r.r4s(k0::F_0600920C), std::vector<uint32_t>{0x06071000u});
+             EXPECT_EQ(r.r4s(k0::F_06009262), std::vector<uint32_t>{0x4D});
              EXPECT_EQ(r.step(), 2);
          }},
         {"0609B4F2 the poll", 0x0609B4F2, 14, 2, 0,
