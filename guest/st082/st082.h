@@ -44,6 +44,8 @@ constexpr uint32_t F_06099450 = 0x06099450u;  // actor routine: the next task st
 constexpr uint32_t F_06099480 = 0x06099480u;  // actor routine: state 3, the removal
 constexpr uint32_t F_060994BA = 0x060994BAu;  // actor routine: the common exit
 constexpr uint32_t F_060994E4 = 0x060994E4u;  // the stage's frame hook
+constexpr uint32_t F_0609B744 = 0x0609B744u;  // frame hook: event 15 after slot 0's step (R0 = its result)
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  // frame hook: the event-16 test (R0 = the event number)
 constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // frame hook: the event-2 test (R0 = the event number)
 constexpr uint32_t F_0609C486 = 0x0609C486u;  // command step of slot R4, record R5, role R6; R0 = command
 constexpr uint32_t F_0609D488 = 0x0609D488u;  // kind of set-up case 296: set-up (parameters 0609370C)
