@@ -17,6 +17,7 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_dir.inc"
+#include "contract_setup_ev13.inc"
 #include "contract_setup_ev8.inc"
 #include "contract_setup_spec.inc"
 
@@ -24,6 +25,7 @@ const std::vector<sh2_contract> st082_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_dir.inc"
 #include "contract_rows_entry.inc"
+#include "contract_rows_ev13.inc"
 #include "contract_rows_ev8.inc"
 #include "contract_rows_spec.inc"
 };
