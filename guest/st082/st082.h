@@ -44,6 +44,7 @@ constexpr uint32_t F_06099450 = 0x06099450u;  // actor routine: the next task st
 constexpr uint32_t F_06099480 = 0x06099480u;  // actor routine: state 3, the removal
 constexpr uint32_t F_060994BA = 0x060994BAu;  // actor routine: the common exit
 constexpr uint32_t F_060994E4 = 0x060994E4u;  // the stage's frame hook
+constexpr uint32_t F_0609C486 = 0x0609C486u;  // the scene director's actor step (one slot's script command)
 constexpr uint32_t F_0609D488 = 0x0609D488u;  // kind of set-up case 296: set-up (parameters 0609370C)
 constexpr uint32_t F_0609E00C = 0x0609E00Cu;  // kind of case 336: command recognisers
 constexpr uint32_t F_0609E58C = 0x0609E58Cu;  // kind of case 336: check routine
@@ -74,5 +75,7 @@ constexpr sh2_saves SAVES_060994BA{10, 9, 8, SH2_PR, SH2_MACL};  // the low part
 constexpr sh2_saves SAVES_060994C4{14, 13, 12, 11};              // the rest of it
 constexpr sh2_saves SAVES_060993F0{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // all but R14, before the draw
 constexpr sh2_saves SAVES_0609944C{14};                                      // the last word
+constexpr sh2_saves SAVES_0609C486{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // the actor step, 12 bytes of locals below
 
 }  // namespace st082

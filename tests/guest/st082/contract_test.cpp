@@ -16,9 +16,11 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_astep.inc"
 
 const std::vector<sh2_contract> st082_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_astep.inc"
 #include "contract_rows_entry.inc"
 };
 
