@@ -279,6 +279,7 @@ place_role:
     if (local(c, L_ROLE) != 3) goto exit;
     {
         const uint32_t o = rd32(SLOT6), a = actor(c);
+        if (o == 0) goto exit;
         wr32(o + act::X, rd32(a + act::X));
         wr32(o + act::DEPTH, rd32(a + act::DEPTH));
     }
@@ -316,6 +317,7 @@ colour:
     if (local(c, L_ROLE) != 3) goto exit;
     {
         const uint32_t o = rd32(SLOT6);
+        if (o == 0) goto exit;
         wr16(o + act::COLOUR, rd16(o + act::BASE_COLOUR));
     }
     goto exit;
@@ -326,6 +328,7 @@ part_colour:
     if (local(c, L_ROLE) != 5) goto exit;
     {
         const uint32_t p = rd32(actor(c) + act::PART2);
+        if (p == 0) goto exit;
         wr16(p + act::COLOUR, rd16(p + act::COLOUR) & 0xE3FFu);
     }
     goto exit;
@@ -450,12 +453,14 @@ charge_pose:
 
     // 15: facing the slot-0 actor, every frame.
 watch:
+    if (rd32(SLOT0) == 0) goto exit;
     GCALL_ARGS(c, game::F_06062810, at(C_WATCH, 14), actor(c), rd32(rd32(SLOT0) + act::X));
     goto exit;
 
     // 16: the walk to 80.0 before the slot-8 actor; once there and standing, facing it, input slot 10
     // completed, the changed pad word 1, slot 8's parameter 1; done.
 meet:
+    if (rd32(SLOT8) == 0) goto exit;
     if (param(c) == 0) {
         const uint32_t t = rd32(SLOT8);
         GCALL_ARGS(c, game::F_06062970, at(C_MEET, 26), actor(c), rd32(t + act::X) - 0x00500000u,
@@ -743,6 +748,7 @@ chase:
         wr16(actor(c) + act::HELD, 0xA0);
         wr16(actor(c) + act::PRESSED, 4);
         if (action(c) == 16) goto exit;
+        if (rd32(SLOT0) == 0) goto exit;
         set_param(c, rd32(rd32(SLOT0) + act::X));
         set_cmd(c, 2);
         goto exit;
@@ -785,6 +791,7 @@ pulse_count:
     // 40: the walk to the slot's point beside the slot-0 actor; arrival as in 5. Other slots walk toward
     // 48.0 past it (depth: the parameter's address).
 beside_0:
+    if (rd32(SLOT0) == 0) goto exit;
     c->r[1] = rd32(rd32(SLOT0) + act::X);
     c->r[5] = c->r[1] + 0x00300000u;
     switch (c->r[12]) {
