@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "guest/st082/st082.h"
+#include "runtime/sh2_mem.h"
 #include "st082_rig.h"
 
 namespace {
@@ -188,16 +189,6 @@ TEST(St082ActorStep, PlacementBySlotAndRole) {
         EXPECT_EQ(gt_hex(r.f.get32(SIXTH + act::X)), gt_hex(X0 - 0x00600000u));
         EXPECT_EQ(gt_hex(r.f.get32(SIXTH + act::DEPTH)), "00000000");
     }
-    {
-        SCOPED_TRACE("role 3 without a slot-6 actor writes nothing through the empty slot");
-        rig r;
-        r.slot = 1, r.role = 3;
-        r.put_actor();
-        r.command(4, 0);
-        r.f.put32(k0::STORY_ACTORS + 24, 0);
-        r.f.expect_ram_only({{REC + 12 + 1, REC + 13}, {ACTOR + act::X, ACTOR + act::DEPTH + 4}});
-        EXPECT_EQ(r.run(), 1u);
-    }
 }
 
 TEST(St082ActorStep, OneFrameCommands) {
@@ -253,9 +244,15 @@ TEST(St082ActorStep, OneFrameCommands) {
              r.f.put16(ACTOR + act::DEPTH_BIAS, 7);
          },
          20, [](rig &r) { EXPECT_EQ(r.a16(act::DEPTH_BIAS), 7u); }},
-        {"21: hung at the target X 64.0 up", 21, 0, [](rig &r) { r.f.put8(ACTOR + act::ACTION, 9); }, 1,
+        {"21: hung at the target X 64.0 up", 21, 0,
+         [](rig &r) {
+             r.f.put8(ACTOR + act::ACTION, 9);
+             r.f.put8(ACTOR + act::MOTION, 5);
+         },
+         1,
          [](rig &r) {
              EXPECT_EQ(r.a8(act::ACTION), 0u);
+             EXPECT_EQ(r.a8(act::MOTION), 0u);
              EXPECT_EQ(r.a32(act::X), gt_hex(X0));
              EXPECT_EQ(r.a32(act::FLOOR), "FFC00000");
              EXPECT_EQ(r.a32(act::HEIGHT), "FFC00000");
@@ -378,8 +375,6 @@ TEST(St082ActorStep, FacesAndMeetsOtherActors) {
     run_cases({
         {"15 faces the slot-0 actor and stays", 15, 0, nullptr, 15,
          [](rig &r) { EXPECT_EQ(gt_hex(calls_to(r.f, game::F_06062810).at(0).r[5]), "02800000"); }},
-        {"15 without a slot-0 actor waits", 15, 0, [](rig &r) { r.f.put32(k0::STORY_ACTORS, 0); }, 15,
-         [](rig &r) { EXPECT_TRUE(r.f.calls.empty()); }},
         {"16 walks to 80.0 before the slot-8 actor", 16, 0,
          [](rig &r) {
              r.f.put32(EIGHTH + act::X, 0x01000000);
@@ -410,15 +405,35 @@ TEST(St082ActorStep, FacesAndMeetsOtherActors) {
              EXPECT_EQ(r.a8(act::ACTION), 16u);
              EXPECT_EQ(r.count(game::F_0606C5F0), 1u);
          }},
-        {"16 without a slot-8 actor waits", 16, 1,
-         [](rig &r) {
-             r.f.put8(ACTOR + act::ACTION, 16);
-             r.f.put32(k0::STORY_ACTORS + 32, 0);
-         },
-         16, [](rig &r) { EXPECT_TRUE(r.f.calls.empty()); }},
-        {"40 without a slot-0 actor waits", 40, 0, [](rig &r) { r.f.put32(k0::STORY_ACTORS, 0); }, 40,
-         [](rig &r) { EXPECT_TRUE(r.f.calls.empty()); }},
     });
+}
+
+// Commands that reach another slot's actor or the linked part leave that part out while it is absent:
+// nothing is read or written through the empty pointer.
+TEST(St082ActorStep, AbsentOtherActorsAreLeftAlone) {
+    struct row {
+        const char *name;
+        uint8_t cmd;
+        uint32_t role, param, empty, result;
+    };
+    for (const row &w : {row{"4 role 3, no slot-6 actor", 4, 3, 0, k0::STORY_ACTORS + 24, 1},
+                         row{"7 role 3, no slot-6 actor", 7, 3, 0, k0::STORY_ACTORS + 24, 1},
+                         row{"8 role 5, no linked part", 8, 5, 0, ACTOR + act::PART2, 1},
+                         row{"15 no slot-0 actor", 15, 0, 0, k0::STORY_ACTORS, 15},
+                         row{"16 no slot-8 actor", 16, 0, 0, k0::STORY_ACTORS + 32, 16},
+                         row{"37 no slot-0 actor", 37, 0, 0, k0::STORY_ACTORS, 37},
+                         row{"40 no slot-0 actor", 40, 0, 0, k0::STORY_ACTORS, 40}}) {
+        SCOPED_TRACE(w.name);
+        rig r;
+        r.role = w.role;
+        r.put_actor();
+        r.command(w.cmd, w.param);
+        r.f.put32(w.empty, 0);
+        EXPECT_EQ(r.run(), w.result);
+        EXPECT_EQ(sh2_unmapped_reads, 0u);
+        EXPECT_EQ(sh2_unmapped_writes, 0u);
+        EXPECT_TRUE(r.f.calls.empty());
+    }
 }
 
 TEST(St082ActorStep, Messages) {
@@ -556,8 +571,10 @@ TEST(St082ActorStep, SpawnsTheWaveAndTheFlash) {
 
 TEST(St082ActorStep, FlightsAndLandings) {
     run_cases({
-        {"20 first frame: action 27, an eighth of the speed and pull upward", 20, 0, nullptr, 20,
+        {"20 first frame: action 27, an eighth of the speed and pull upward", 20, 0,
+         [](rig &r) { r.f.put8(ACTOR + act::MOTION, 5); }, 20,
          [](rig &r) {
+             EXPECT_EQ(r.a8(act::MOTION), 0u);
              EXPECT_EQ(r.a8(act::ACTION), 27u);
              EXPECT_EQ(r.a8(act::FRAME), 1u);
              EXPECT_EQ(r.a32(act::VHEIGHT), "FFFF6000") << "-(0x50007) / 8 toward zero";
@@ -591,6 +608,7 @@ TEST(St082ActorStep, FlightsAndLandings) {
          [](rig &r) {
              r.f.put16(ACTOR + act::DEPTH_BIAS, 9);
              r.f.put32(ACTOR + act::HEIGHT, 0x00200000);
+             r.f.put8(ACTOR + act::MOTION, 5);
              r.f.put32(ACTOR + act::FLOOR, 0x00400000);
          },
          36,
@@ -599,6 +617,9 @@ TEST(St082ActorStep, FlightsAndLandings) {
              EXPECT_EQ(r.a16(act::DEPTH_BIAS), 0u);
              EXPECT_EQ(r.a32(act::VHEIGHT), "FFFF6000");
              EXPECT_EQ(r.a32(act::FLOOR), "00400000") << "the floor is kept";
+             EXPECT_EQ(r.a8(act::MOTION), 0u);
+             EXPECT_EQ(r.count(game::F_0606C5F0), 1u);
+             EXPECT_EQ(r.count(game::F_060627F0), 1u);
          }},
         {"36 at the floor - half the height: landing at floor 0", 36, 0,
          [](rig &r) {
@@ -760,6 +781,12 @@ TEST(St082ActorStep, CountDowns) {
             EXPECT_EQ(r.run(), p == 1 ? w.result : w.cmd);
             EXPECT_EQ(r.a8(act::ACTION), p == 1 ? w.action_after : w.action_before);
             EXPECT_EQ(r.a8(act::MOTION), p == 1 ? w.motion : 0u);
+            if (w.cmd == 18) {
+                const auto b = calls_to(r.f, game::F_06062AE8);
+                ASSERT_EQ(b.size(), 1u);
+                EXPECT_EQ(b[0].r[5], 0u);
+                EXPECT_EQ(b[0].r[6], 2u);
+            }
             if (w.cmd == 33) {
                 EXPECT_EQ(r.f.get32(REC + 112), p == 1 ? 1u : 0u);
             }
@@ -795,6 +822,8 @@ TEST(St082ActorStep, LongSequences) {
         EXPECT_EQ(r.a8(act::ACTION), 88u);
         EXPECT_EQ(r.a8(act::MOTION), 2u);
         EXPECT_EQ(r.param(), 1u);
+        EXPECT_EQ(r.count(game::F_0606C5F0), 1u);
+        EXPECT_EQ(r.count(game::F_060627F0), 1u);
         r.f.put8(ACTOR + act::FACING, 1);
         for (int i = 0; i < 126; ++i) ASSERT_EQ(r.run(), 12u) << i;
         EXPECT_EQ(r.run(), 1u);
@@ -852,6 +881,7 @@ TEST(St082ActorStep, LongSequences) {
         r.command(34, 1);
         r.f.put8(ACTOR + act::ACTION, 3);
         r.f.put16(ACTOR + act::SCALE, 0x0120);
+        r.f.put8(ACTOR + act::MOTION, 5);
         r.f.put8(ACTOR + act::FACING, 1);
         std::vector<int> at;
         for (int i = 1; i <= 64; ++i) {
@@ -862,6 +892,8 @@ TEST(St082ActorStep, LongSequences) {
                 EXPECT_EQ(r.a32(act::X), gt_hex(X0));
                 EXPECT_EQ(r.a32(act::HEIGHT), "FFC00000");
                 EXPECT_EQ(r.a16(act::DEPTH_BIAS), 0x1F8u);
+                EXPECT_EQ(r.a8(act::MOTION), 0u);
+                EXPECT_EQ(r.a32(act::FLOOR), "FFC00000");
                 const auto rnd = calls_to(r.f, game::F_06063504);
                 ASSERT_EQ(rnd.size(), 2u);
                 EXPECT_EQ(gt_hex(rnd[0].r[4]), "00180000") << "half the width";
