@@ -185,6 +185,7 @@ TEST(St082ActorStep, PlacementBySlotAndRole) {
         r.slot = 1, r.role = 3;
         r.put_actor();
         r.command(4, 0);
+        r.f.put32(SIXTH + act::DEPTH, 0x00C00000);
         EXPECT_EQ(r.run(), 1u);
         EXPECT_EQ(gt_hex(r.f.get32(SIXTH + act::X)), gt_hex(X0 - 0x00600000u));
         EXPECT_EQ(gt_hex(r.f.get32(SIXTH + act::DEPTH)), "00000000");
@@ -253,6 +254,7 @@ TEST(St082ActorStep, OneFrameCommands) {
          [](rig &r) {
              EXPECT_EQ(r.a8(act::ACTION), 0u);
              EXPECT_EQ(r.a8(act::MOTION), 0u);
+             EXPECT_EQ(r.count(game::F_0606C5F0), 1u);
              EXPECT_EQ(r.a32(act::X), gt_hex(X0));
              EXPECT_EQ(r.a32(act::FLOOR), "FFC00000");
              EXPECT_EQ(r.a32(act::HEIGHT), "FFC00000");
@@ -576,6 +578,7 @@ TEST(St082ActorStep, FlightsAndLandings) {
          [](rig &r) {
              EXPECT_EQ(r.a8(act::MOTION), 0u);
              EXPECT_EQ(r.a8(act::ACTION), 27u);
+             EXPECT_EQ(r.count(game::F_0606C5F0), 1u);
              EXPECT_EQ(r.a8(act::FRAME), 1u);
              EXPECT_EQ(r.a32(act::VHEIGHT), "FFFF6000") << "-(0x50007) / 8 toward zero";
              EXPECT_EQ(r.a32(act::AHEIGHT), "FFFFEFFF") << "-(0x8009) / 8 toward zero";
@@ -858,6 +861,7 @@ TEST(St082ActorStep, LongSequences) {
         rig r;
         r.put_actor();
         r.command(32, 2);
+        r.f.put16(ACTOR + act::STRETCH_Y, 0x80);
         for (int i = 0; i < 65; ++i) ASSERT_EQ(r.run(), 32u) << i;
         EXPECT_EQ(r.a16(act::STRETCH_Y), 0x100u);
         EXPECT_EQ(r.param(), 1u);
@@ -880,6 +884,7 @@ TEST(St082ActorStep, LongSequences) {
         r.put_actor();
         r.command(34, 1);
         r.f.put8(ACTOR + act::ACTION, 3);
+        r.f.put16(ACTOR + act::STRETCH_X, 0x80);
         r.f.put16(ACTOR + act::SCALE, 0x0120);
         r.f.put8(ACTOR + act::MOTION, 5);
         r.f.put8(ACTOR + act::FACING, 1);
@@ -915,6 +920,7 @@ TEST(St082ActorStep, LongSequences) {
         ASSERT_EQ(at.size(), 16u);
         for (int k = 0; k < 16; ++k) EXPECT_EQ(at[k], 4 * (k + 1));
         EXPECT_EQ(r.all_to(game::F_0606C5F0).size(), 1u);
+        EXPECT_EQ(r.all_to(game::F_060627F0).size(), 1u);
     }
     {
         SCOPED_TRACE("35: action 88 for 128 frames; slot 9 gets command 23 with 14 at 96");
