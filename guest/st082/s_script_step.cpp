@@ -8,6 +8,10 @@
 // of the record (+56) and +8 = the actor's parameter block, both taken on entry. While a command runs:
 // R8 = the actor table, R9 = the slot's parameter address, R10 = 1, R11 = the slot's command byte
 // address, R12 = the slot, R13 = the record, R14 = the actor.
+//
+// Commands that reach the actor of slot 0, 6 or 8 or the actor's linked part leave that part out while
+// the pointer is 0, instead of reading and writing low memory through it (the command waits, or is done
+// without it).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
