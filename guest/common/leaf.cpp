@@ -290,6 +290,16 @@ void tvs_0609C618(sh2_ctx *c) {
     RTS(c);
 }
 
+// Leaves held by the stage overlay ST082.BIN.
+// 060A9742: the common exit of a frame of R14 to R8 and PR with 12 bytes of locals below: the locals
+// dropped, PR, R8, R9, R10, R11, R12, R13 and R14 popped in this order, back to PR; R0 kept.
+void tvs_060A9742(sh2_ctx *c) {
+    c->r[15] += 12;
+    c->pr = pop(c);
+    for (int r = 8; r <= 14; ++r) c->r[r] = pop(c);
+    RTS(c);
+}
+
 // 060C7E82: the check of the pad's changed bit 0x1000 without effect: R3 = the changed word of actor
 // R4 (+422), T = (R3 AND 0x1000) == 0, R2 = 0x1000, R0 = 0.
 void vs_060C7E82(sh2_ctx *c) {
