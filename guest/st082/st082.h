@@ -64,7 +64,6 @@ constexpr uint32_t F_0609AE5C = 0x0609AE5Cu;  // frame hook: event 8's picture t
 constexpr uint32_t F_0609B744 = 0x0609B744u;  // frame hook: event 15 after slot 0's step (R0 = its result)
 constexpr uint32_t F_0609B91A = 0x0609B91Au;  // frame hook: the event-16 test (R0 = the event number)
 constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // frame hook: the event-2 test (R0 = the event number)
-constexpr uint32_t F_0609C486 = 0x0609C486u;  // the scene director's actor step (one slot's script command)
 constexpr uint32_t F_0609D488 = 0x0609D488u;  // kind of set-up case 296: set-up (parameters 0609370C)
 constexpr uint32_t F_0609E00C = 0x0609E00Cu;  // kind of case 336: command recognisers
 constexpr uint32_t F_0609E58C = 0x0609E58Cu;  // kind of case 336: check routine

@@ -16,6 +16,7 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_astep.inc"
 #include "contract_setup_dir.inc"
 #include "contract_setup_ev13.inc"
 #include "contract_setup_ev8.inc"
@@ -23,6 +24,7 @@ namespace {
 
 const std::vector<sh2_contract> st082_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_astep.inc"
 #include "contract_rows_dir.inc"
 #include "contract_rows_entry.inc"
 #include "contract_rows_ev13.inc"
