@@ -1,7 +1,8 @@
 // The special kind's motion cases 20 and 21: the companion and the radial shots (on frame 2's first
 // tick a companion child kept in +196, then every fourth tick a shot flying out flat from the floor in
-// a direction that turns with the timer), and the rotating shots (every second tick of frame 2 a shot in
-// front of it and 36.0 up, thrown down and pulled back up, in a direction that turns with the timer).
+// a direction that turns with the timer), and the rotating shots (every second tick of frame 2 a shot
+// 8.0 in front of it and 144.0 up, thrown down and pulled back up, in a direction that turns with the
+// timer).
 #include "guest/st082/smodes.h"
 #include "guest/st082/st082.h"
 

@@ -30,7 +30,8 @@ TEST(St082SpecialFlight, SteeringAndBrakes) {
     };
     const row rows[] = {
         {"no key: 0.5 brakes to 0", 0, 0x8000, 0x8000, 0x8000, 1, 0, 0, 0},
-        {"no key: 0x3000 overshoots to -0x3000", 0, 0x3000, 0x3000, 0x3000, 1, 0xFFFFD000u, 0xFFFFD000u, 0xFFFFD000u},
+        {"no key: 0x3000 overshoots to -0x3000", 0, 0x3000, 0x3000, 0x3000, 1, 0xFFFFD000u, 0xFFFFD000u,
+         0xFFFFD000u},
         {"no key: -0x3000 comes back to 0", 0, 0xFFFFD000u, 0xFFFFD000u, 0xFFFFD000u, 1, 0, 0, 0},
         {"no key: 0 gets 0x6000, cleared", 0, 0, 0, 0, 1, 0, 0, 0},
         {"no key: 2.0 down by a step", 0, 0x20000, 0xFFFE0000u, 0x20000, 1, 0x1A000, 0xFFFE6000u, 0x1A000},

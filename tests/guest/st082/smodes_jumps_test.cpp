@@ -60,12 +60,12 @@ TEST(St082SpecialJumps, CarriedChild) {
         const char *name;
         uint8_t facing, frame;
         uint16_t timer;
-        uint32_t held;       // +12 before the tick
-        uint16_t state;      // the held child's task state
-        bool land;           // the step brings the actor to its floor
-        bool room;           // a child can be made
+        uint32_t held;   // +12 before the tick
+        uint16_t state;  // the held child's task state
+        bool land;       // the step brings the actor to its floor
+        bool room;       // a child can be made
         uint32_t held_after;
-        bool placed;         // SM_C1 placed in front
+        bool placed;  // SM_C1 placed in front
         uint16_t state_after;
         bool lands;
     };
@@ -84,7 +84,8 @@ TEST(St082SpecialJumps, CarriedChild) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f(&st082_module);
-        sm_rig(f, w.facing, w.frame, w.timer, w.room ? std::vector<uint32_t>{SM_C1} : std::vector<uint32_t>{});
+        sm_rig(f, w.facing, w.frame, w.timer,
+               w.room ? std::vector<uint32_t>{SM_C1} : std::vector<uint32_t>{});
         f.put16(SM_A + act::SCALE_X, 0x0080);
         f.put16(SM_A + act::SCALE_Y, 0x0200);
         f.put32(SM_A + 12, w.held);
@@ -93,13 +94,15 @@ TEST(St082SpecialJumps, CarriedChild) {
         f.run(CARRY);
         EXPECT_EQ(gt_hex(f.get32(SM_A + 12)), gt_hex(w.held_after));
         const bool made = w.frame == 2 && w.timer == 0 && w.room;
-        std::vector<uint32_t> want = made ? sm_child_calls() + std::vector<uint32_t>{STATS} : std::vector<uint32_t>{};
+        std::vector<uint32_t> want =
+            made ? sm_child_calls() + std::vector<uint32_t>{STATS} : std::vector<uint32_t>{};
         if (w.frame == 2 && w.timer == 0 && !w.room) want = {k0::F_060094F4, k0::F_06009478};
         if (w.lands) want.push_back(LAND);
         EXPECT_EQ(sm_names(f.calls), sm_names(want));
         if (w.placed) {
             // 64.0 x the X scale (0.5) in front, 16.0 x the height scale (2.0) up.
-            EXPECT_EQ(gt_hex(f.get32(SM_C1 + obj::X)), gt_hex(w.facing ? SM_X - 0x200000u : SM_X + 0x200000u));
+            EXPECT_EQ(gt_hex(f.get32(SM_C1 + obj::X)),
+                      gt_hex(w.facing ? SM_X - 0x200000u : SM_X + 0x200000u));
             EXPECT_EQ(gt_hex(f.get32(SM_C1 + obj::HEIGHT)),
                       gt_hex(f.get32(SM_A + act::HEIGHT) - 0x00200000u));
             EXPECT_EQ(gt_hex(f.get32(SM_C1 + obj::DEPTH)), gt_hex(SM_D));
@@ -147,10 +150,9 @@ TEST(St082SpecialJumps, SecondJump) {
         uint8_t jumps, frame;
         bool jump;
     };
-    for (const row &w : {row{"new 0x10 with a jump left", 0x0010, 1, 0, true},
-                         row{"in frame 3 as well", 0x0011, 2, 3, true},
-                         row{"no jump left", 0x0010, 0, 0, false},
-                         row{"other buttons", 0x00EF, 1, 0, false}}) {
+    for (const row &w :
+         {row{"new 0x10 with a jump left", 0x0010, 1, 0, true}, row{"in frame 3 as well", 0x0011, 2, 3, true},
+          row{"no jump left", 0x0010, 0, 0, false}, row{"other buttons", 0x00EF, 1, 0, false}}) {
         SCOPED_TRACE(w.name);
         guest_fixture f(&st082_module);
         sm_rig(f, 0, w.frame, 4);
@@ -218,7 +220,8 @@ TEST(St082SpecialJumps, ScatterShot) {
         EXPECT_EQ(gt_hex(f.get32(c + obj::X)), gt_hex(w.facing ? SM_X - 0x100000u : SM_X + 0x100000u));
         EXPECT_EQ(gt_hex(f.get32(c + obj::HEIGHT)), gt_hex(SM_H - 0x300000u));
         EXPECT_EQ(gt_hex(f.get32(c + obj::DEPTH)), gt_hex(SM_D));
-        EXPECT_EQ(gt_hex(f.get32(c + obj::VX)), gt_hex((uint32_t)(sm_sine(angle) * 32)));  // whatever the facing
+        EXPECT_EQ(gt_hex(f.get32(c + obj::VX)),
+                  gt_hex((uint32_t)(sm_sine(angle) * 32)));  // whatever the facing
         EXPECT_EQ(gt_hex(f.get32(c + obj::VHEIGHT)), gt_hex((uint32_t)(-sm_cosine(angle) * 32)));
         for (uint32_t off : {144u, 148u, 152u, 156u}) EXPECT_EQ(f.get32(c + off), 0u) << off;
         EXPECT_EQ(f.get8(c + obj::FACING), w.facing);
@@ -284,10 +287,10 @@ TEST(St082SpecialJumps, FloorChild) {
         uint32_t x;
         bool room;
     };
-    for (const row &w : {row{"facing 1, offset 16", 1, 16, SM_X - 0x30000u, true},
-                         row{"facing 0, offset 16", 0, 16, SM_X + 0x30000u, true},
-                         row{"facing 0, offset -256", 0, -256, SM_X - 0x300000u, true},
-                         row{"no room", 0, 16, 0, false}}) {
+    for (const row &w :
+         {row{"facing 1, offset 16", 1, 16, SM_X - 0x30000u, true},
+          row{"facing 0, offset 16", 0, 16, SM_X + 0x30000u, true},
+          row{"facing 0, offset -256", 0, -256, SM_X - 0x300000u, true}, row{"no room", 0, 16, 0, false}}) {
         SCOPED_TRACE(w.name);
         guest_fixture f(&st082_module);
         sm_rig(f, w.facing, 2, 0, w.room ? std::vector<uint32_t>{SM_C1} : std::vector<uint32_t>{});

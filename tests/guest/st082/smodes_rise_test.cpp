@@ -68,8 +68,10 @@ TEST(St082SpecialRise, PuffsClimbAndEnd) {
 }
 
 TEST(St082SpecialRise, PuffSizeHalvesTowardZero) {
-    for (const auto &[scale, size] : {std::pair<uint16_t, uint16_t>{0x0100, 0x0180}, {0x0003, 0x0004},
-                                     {0xFFFD, 0xFFFC}, {0x00C1, 0x0121}}) {
+    for (const auto &[scale, size] : {std::pair<uint16_t, uint16_t>{0x0100, 0x0180},
+                                      {0x0003, 0x0004},
+                                      {0xFFFD, 0xFFFC},
+                                      {0x00C1, 0x0121}}) {
         SCOPED_TRACE(gt_hex(scale));
         guest_fixture f(&st082_module);
         sm_rig(f, 0, 0, 0);
@@ -183,8 +185,9 @@ TEST(St082SpecialRise, RingShots) {
         std::vector<uint32_t> want;
         if (w.sound) want.push_back(SOUND);
         if (even) want = want + std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478};
-        if (w.shot) want = want + std::vector<uint32_t>{game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
-                                                        game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434};
+        if (w.shot)
+            want = want + std::vector<uint32_t>{game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+                                                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434};
         EXPECT_EQ(sm_names(sm_services(f)), sm_names(want));
         if (w.sound) {
             EXPECT_EQ(calls_to(f, SOUND)[0].r[4], 34u);
@@ -202,7 +205,8 @@ TEST(St082SpecialRise, RingShots) {
         EXPECT_EQ(f.get8(c + obj::ANIMATION), 10u);
         EXPECT_EQ(f.get8(c + obj::STEP), 35u);
         EXPECT_EQ(f.get16(c + obj::COLOUR), 0x1880u);
-        EXPECT_EQ(gt_hex(f.get32(c + obj::X)), gt_hex(SM_X + (uint32_t)(k * dx)));  // not turned by the facing
+        EXPECT_EQ(gt_hex(f.get32(c + obj::X)),
+                  gt_hex(SM_X + (uint32_t)(k * dx)));  // not turned by the facing
         EXPECT_EQ(gt_hex(f.get32(c + obj::HEIGHT)), gt_hex(SM_H));
         EXPECT_EQ(gt_hex(f.get32(c + obj::DEPTH)), gt_hex(SM_D - (uint32_t)(k * dz)));
         EXPECT_EQ(f.get32(c + obj::VX), 0u);
@@ -229,8 +233,8 @@ TEST(St082SpecialRise, RingPuffBeforeTheShot) {
     guest_fixture f(&st082_module);
     sm_rig(f, 0, 2, 0);
     f.run(RING);
-    EXPECT_EQ(sm_names(sm_services(f)),
-              sm_names(std::vector<uint32_t>{SPAWN, SOUND} + sm_child_calls() + std::vector<uint32_t>{game::F_0606F434}));
+    EXPECT_EQ(sm_names(sm_services(f)), sm_names(std::vector<uint32_t>{SPAWN, SOUND} + sm_child_calls() +
+                                                 std::vector<uint32_t>{game::F_0606F434}));
 }
 
 TEST(St082SpecialRise, RingEndsStanding) {
