@@ -186,8 +186,7 @@ SH2_ENTRY void st082_060A0346(sh2_ctx *c) {
     uint32_t a, o;
     push_saves(c, st082::SAVES_060A0346);
     c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 still the actor
         pop_saves(c, st082::SAVES_060A0346);
         GJUMP(c, st082::F_0609EFD8);
     }

@@ -38,8 +38,7 @@ rest:
     c->r[11] = (uint32_t)rd8(c->r[13] + act::STATS + 2) * 20u + c->r[10];
     c->r[9] = (uint32_t)(int32_t)(int16_t)c->r[11];
     c->r[12] = 0;
-    if (rds8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 still the actor
         c->r[15] += L_BYTES;
         pop_saves(c, st082::SAVES_060A0B32);
         GJUMP(c, game::F_0606AA00);

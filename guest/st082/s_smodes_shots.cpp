@@ -45,8 +45,7 @@ void radial_body(sh2_ctx *c, radial_from from) {
     c->r[13] = c->r[4];
     c->r[12] = SM_CHILD_LO;
     c->r[11] = ((uint32_t)rd8(c->r[13] + act::STATS + 2) << 3) + c->r[12];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 still the actor
         c->r[15] += L_BYTES;
         pop_saves(c, st082::SAVES_060A0DFA);
         GJUMP(c, game::F_0606AA00);
@@ -136,8 +135,7 @@ void rotating_body(sh2_ctx *c, rotating_from from) {
     c->r[13] = c->r[4];
     c->r[11] = 256;
     c->r[12] = (uint32_t)rd8(c->r[13] + act::STATS + 2) * 16u + c->r[11];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 still the actor
         c->r[15] += L_BYTES;
         pop_saves(c, st082::SAVES_060A1068);
         GJUMP(c, game::F_0606AA00);

@@ -144,7 +144,7 @@ TEST(St082SpecialFlight, HoverActionsCommandsAndButtons) {
         SCOPED_TRACE(w.name);
         guest_fixture f(&st082_module);
         flyer(f, 0, w.vx, 0, 0);
-        f.put8(SM_A + act::FACING, 1);
+        f.put8(SM_A + act::FACING, w.to == F10E ? 1 - w.facing : 1);  // the command sets it
         f.put8(SM_A + act::ACTION, w.action);
         f.put16(SM_A + act::CHANGED, w.changed);
         f.put16(SM_A + act::PRESSED, w.pressed);
