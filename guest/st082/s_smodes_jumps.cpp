@@ -80,7 +80,6 @@ void scatter(sh2_ctx *c, const scatter_at &r, bool in_jump) {
     wr32(o + obj::PARENT, a);
     GCALL_ARGS(c, game::F_0606F434, r.stats, c->r[13], c->r[14]);
     GCALL_ARGS(c, k0::F_060082B4, r.sound, 29);
-    o = c->r[14];
     {
         const uint32_t s = game::SPAWN_REQUEST;
         sm_request_at(o);

@@ -204,6 +204,9 @@ TEST(St082SpecialJumps, ScatterShot) {
         if (w.room) want = sm_child_calls() + std::vector<uint32_t>{STATS, SOUND, SPAWN};
         if (w.land) want.push_back(LAND);
         EXPECT_EQ(sm_names(sm_services(f)), sm_names(want));
+        if (w.land) {
+            EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(SM_A));  // after services that spend R4
+        }
         if (!w.room) {
             EXPECT_EQ(gt_hex(f.get32(SR + 4)), gt_hex(0x5A5A5A5Au));
             continue;
