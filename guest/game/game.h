@@ -176,6 +176,7 @@ constexpr uint32_t F_0606925C = 0x0606925Cu;  // command recogniser: actor R4, t
 constexpr uint32_t F_0606943C = 0x0606943Cu;  // the motion step of every actor (modes below 26)
 constexpr uint32_t F_06069540 = 0x06069540u;  // the pending-reaction dispatcher of actor R4
 constexpr uint32_t F_0606AA36 = 0x0606AA36u;  // action setter: action 18
+constexpr uint32_t F_0606ABD6 = 0x0606ABD6u;  // action setter: the jump in the air (one spent)
 constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // action setter: action 60 (airborne)
 constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // action setter: action 160
 constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;  // action setter: action 161

@@ -73,6 +73,10 @@ constexpr uint32_t F_0609EB88 = 0x0609EB88u;  // kind of set-up case 406: set-up
 constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // special kind's starters: +212 = R4 (R0 = 136), PR, R14 popped
 constexpr uint32_t F_0609EEC0 = 0x0609EEC0u;  // special kind's starter of action 224 (16 points)
 constexpr uint32_t F_0609EEFA = 0x0609EEFAu;  // special kind's starter of action 225 (4 points)
+constexpr uint32_t F_0609EEC0 = 0x0609EEC0u;  // special kind: action 224, motion mode 39 (16 points)
+constexpr uint32_t F_0609EEFA = 0x0609EEFAu;  // special kind: action 225, motion mode 40 (4 points)
+constexpr uint32_t F_0609EFD8 = 0x0609EFD8u;  // special kind: action 53, motion mode 41 (the hover)
+constexpr uint32_t F_0609F10E = 0x0609F10Eu;  // special kind: action 226, motion mode 47 (64 points)
 constexpr uint32_t F_060A23D2 = 0x060A23D2u;  // kind of case 626: command recognisers
 constexpr uint32_t F_060A294C = 0x060A294Cu;  // kind of case 626: check routine
 constexpr uint32_t F_060A29AE = 0x060A29AEu;  // kind of case 626: motion routine
@@ -106,5 +110,16 @@ constexpr sh2_saves SAVES_0609F2FC{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609F6EC{14, 13, 12, SH2_PR, SH2_MACL};  // also 0609F942
 constexpr sh2_saves SAVES_0609C486{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // the actor step, 12 bytes of locals below
+// The special kind's motion cases 12 to 21.
+constexpr sh2_saves SAVES_0609FF14{14, 13, SH2_PR, SH2_MACL};      // case 12
+constexpr sh2_saves SAVES_060A00F2{14, 13, 12, SH2_PR, SH2_MACL};  // case 13, then 8 bytes of locals
+constexpr sh2_saves SAVES_060A0346{14, 13, SH2_PR, SH2_MACL};      // case 14
+constexpr sh2_saves SAVES_060A0454{14, 13, 12, SH2_PR, SH2_MACL};  // case 15, then 8 bytes of locals
+constexpr sh2_saves SAVES_060A06A4{14, 13, 12, SH2_PR};            // case 16
+constexpr sh2_saves SAVES_060A0988{14, SH2_PR};                    // case 17
+constexpr sh2_saves SAVES_060A0A38{14, 13, SH2_PR};                // case 18
+constexpr sh2_saves SAVES_060A0B32{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // case 19, then 8 bytes
+constexpr sh2_saves SAVES_060A0DFA{14, 13, 12, 11, SH2_PR, SH2_MACL};  // case 20, then 8 bytes of locals
+constexpr sh2_saves SAVES_060A1068{14, 13, 12, 11, SH2_PR, SH2_MACL};  // case 21, then 8 bytes of locals
 
 }  // namespace st082
