@@ -73,8 +73,6 @@ constexpr uint32_t F_0609EB88 = 0x0609EB88u;  // kind of set-up case 406: set-up
 constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // special kind's starters: +212 = R4 (R0 = 136), PR, R14 popped
 constexpr uint32_t F_0609EEC0 = 0x0609EEC0u;  // special kind's starter of action 224 (16 points)
 constexpr uint32_t F_0609EEFA = 0x0609EEFAu;  // special kind's starter of action 225 (4 points)
-constexpr uint32_t F_0609EEC0 = 0x0609EEC0u;  // special kind: action 224, motion mode 39 (16 points)
-constexpr uint32_t F_0609EEFA = 0x0609EEFAu;  // special kind: action 225, motion mode 40 (4 points)
 constexpr uint32_t F_0609EFD8 = 0x0609EFD8u;  // special kind: action 53, motion mode 41 (the hover)
 constexpr uint32_t F_0609F10E = 0x0609F10Eu;  // special kind: action 226, motion mode 47 (64 points)
 constexpr uint32_t F_060A23D2 = 0x060A23D2u;  // kind of case 626: command recognisers

@@ -20,6 +20,7 @@ namespace {
 #include "contract_setup_dir.inc"
 #include "contract_setup_ev13.inc"
 #include "contract_setup_ev8.inc"
+#include "contract_setup_smodes.inc"
 #include "contract_setup_spec.inc"
 
 const std::vector<sh2_contract> st082_rows = {
@@ -29,6 +30,7 @@ const std::vector<sh2_contract> st082_rows = {
 #include "contract_rows_entry.inc"
 #include "contract_rows_ev13.inc"
 #include "contract_rows_ev8.inc"
+#include "contract_rows_smodes.inc"
 #include "contract_rows_spec.inc"
 };
 
