@@ -34,6 +34,15 @@ constexpr uint32_t PRE_BASE = 0x060988A4u;
 constexpr uint32_t STEP_CASES = 0x06098E34u;  // s16 x 84: motion case of each kind, from STEP_BASE
 constexpr uint32_t STEP_BASE = 0x06098E24u;
 
+// The fighter kind's own command tables (GAME.BIN data), one per recogniser slot.
+constexpr uint32_t FIGHTER_SLOT8 = 0x06092C50u;   // slot 8 (the jump attacks)
+constexpr uint32_t FIGHTER_SLOT10 = 0x06092CECu;  // slot 10 (the dash attacks)
+constexpr uint32_t FIGHTER_SLOT11 = 0x06092CFEu;  // slot 11
+constexpr uint32_t FIGHTER_SLOT12 = 0x06092D52u;  // slot 12
+constexpr uint32_t FIGHTER_SLOT13 = 0x06092D82u;  // slot 13
+constexpr uint32_t FIGHTER_SLOT14 = 0x06092E96u;  // slot 14 (the throws and the charged shot toward +X)
+constexpr uint32_t FIGHTER_SLOT15 = 0x06092EAEu;  // slot 15 (the same toward -X)
+
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981E8 = 0x060981E8u;  // the actor routine
 constexpr uint32_t F_0609820C = 0x0609820Cu;  // actor routine: the state dispatch
@@ -45,10 +54,30 @@ constexpr uint32_t F_06099480 = 0x06099480u;  // actor routine: state 3, the rem
 constexpr uint32_t F_060994BA = 0x060994BAu;  // actor routine: the common exit
 constexpr uint32_t F_060994E4 = 0x060994E4u;  // the stage's frame hook
 constexpr uint32_t F_0609D488 = 0x0609D488u;  // kind of set-up case 296: set-up (parameters 0609370C)
+constexpr uint32_t F_0609D496 = 0x0609D496u;  // fighter starter: action 23 (the dash)
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;  // fighter starter: action 24 (the back hop)
+constexpr uint32_t F_0609D502 = 0x0609D502u;  // fighter starter: action 161 (the rising attack)
+constexpr uint32_t F_0609D54A = 0x0609D54Au;  // fighter starter: action 184 (its own reaction)
+constexpr uint32_t F_0609D57E = 0x0609D57Eu;  // fighter starter: action 216 (jump attack, button 0x01)
+constexpr uint32_t F_0609D610 = 0x0609D610u;  // fighter starter: action 217 (jump attack, button 0x04)
+constexpr uint32_t F_0609D65A = 0x0609D65Au;  // fighter starter: action 218 (dash attack, button 0x01)
+constexpr uint32_t F_0609D68E = 0x0609D68Eu;  // fighter starter: action 219 (dash attack, button 0x04)
+constexpr uint32_t F_0609D6C2 = 0x0609D6C2u;  // fighter starter: action 222, the slow throw
+constexpr uint32_t F_0609D6F0 = 0x0609D6F0u;  // fighter starter: action 222, the fast throw
+constexpr uint32_t F_0609D754 = 0x0609D754u;  // fighter starter: action 221 (64 points, the charged shot)
+constexpr uint32_t F_0609D790 = 0x0609D790u;  // fighter motion mode 26 (the jump attack)
+constexpr uint32_t F_0609D8A8 = 0x0609D8A8u;  // fighter motion mode 27 (the dash attack)
+constexpr uint32_t F_0609D90C = 0x0609D90Cu;  // fighter motion mode 28 (the throws)
+constexpr uint32_t F_0609DB94 = 0x0609DB94u;  // fighter motion mode 29 (the charged shot)
 constexpr uint32_t F_0609E00C = 0x0609E00Cu;  // kind of case 336: command recognisers
+constexpr uint32_t F_0609E05A = 0x0609E05Au;  // fighter movement check
+constexpr uint32_t F_0609E20A = 0x0609E20Au;  // fighter dash-and-attack check
+constexpr uint32_t F_0609E380 = 0x0609E380u;  // fighter guard-attack check
+constexpr uint32_t F_0609E42A = 0x0609E42Au;  // fighter special-move check
 constexpr uint32_t F_0609E58C = 0x0609E58Cu;  // kind of case 336: check routine
 constexpr uint32_t F_0609E5E6 = 0x0609E5E6u;  // kind of case 336: motion routine
 constexpr uint32_t F_0609E650 = 0x0609E650u;  // kind of case 336: reaction step
+constexpr uint32_t F_0609E7B0 = 0x0609E7B0u;  // fighter control task: the move decision
 constexpr uint32_t F_0609EB88 = 0x0609EB88u;  // kind of set-up case 406: set-up (parameters 06093A4C)
 constexpr uint32_t F_060A23D2 = 0x060A23D2u;  // kind of case 626: command recognisers
 constexpr uint32_t F_060A294C = 0x060A294Cu;  // kind of case 626: check routine
@@ -74,5 +103,16 @@ constexpr sh2_saves SAVES_060994BA{10, 9, 8, SH2_PR, SH2_MACL};  // the low part
 constexpr sh2_saves SAVES_060994C4{14, 13, 12, 11};              // the rest of it
 constexpr sh2_saves SAVES_060993F0{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // all but R14, before the draw
 constexpr sh2_saves SAVES_0609944C{14};                                      // the last word
+
+constexpr sh2_saves SAVES_0609D496{14, SH2_PR};                                  // every fighter starter
+constexpr sh2_saves SAVES_0609D90C{14, 13, 12, SH2_PR, SH2_MACL};                // fighter motion mode 28
+constexpr sh2_saves SAVES_0609DB94{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
+constexpr sh2_saves SAVES_0609E00C{14, 13, SH2_PR};                              // fighter command step
+constexpr sh2_saves SAVES_0609E20A{14, 13, 12, 11, SH2_PR};  // then a word for the held directions
+constexpr sh2_saves SAVES_0609E380{SH2_PR};                  // then a word for the held word
+constexpr sh2_saves SAVES_0609E42A{14, 13, 12, 11, SH2_PR};  // then a longword local
+constexpr sh2_saves SAVES_0609E58C{14, SH2_PR};  // the fighter's input checks, motion and reaction steps
+constexpr sh2_saves SAVES_0609E6A4{14, 13, 12, SH2_PR};                // the fighter's control task
+constexpr sh2_saves SAVES_0609E7B0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
 
 }  // namespace st082
