@@ -9,6 +9,7 @@
 #include "guest/game/game.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "guest/st082/st082.h"
 #include "harness/guest_fixture.h"
 #include "harness/guest_contract.h"
@@ -16,10 +17,12 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_fkind.inc"
 
 const std::vector<sh2_contract> st082_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_entry.inc"
+#include "contract_rows_fkind.inc"
 };
 
 TEST(St082Contract, EveryTableEntry) {
