@@ -1,5 +1,5 @@
-// The fighter kind's motion mode 29, the charged shot: the charge sub-steps, the release, the shot with its recoil
-// and the end of the move.
+// The fighter kind's motion mode 29, the charged shot: the charge sub-steps, the release, the shot with its
+// recoil and the end of the move.
 #include <gtest/gtest.h>
 
 #include <vector>
