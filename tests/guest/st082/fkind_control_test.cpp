@@ -1,4 +1,4 @@
-// The fighter kind's control task and the exit task.
+// The fighter kind's control task.
 #include <gtest/gtest.h>
 
 #include <vector>
