@@ -16,8 +16,9 @@ const uint32_t SETTERS[] = {game::F_0606C25C, game::F_0606ADC4,  game::F_0606AE2
                             game::F_0606AED8, game::F_0606B0BC,  game::F_0606B0DE,  game::F_0606B100,
                             game::F_0606E0E0, st082::F_0609D496, st082::F_0609D4C8, st082::F_0609D502};
 
+// The setters leave R4 changed, as a routine may: the callers hand on the actor afresh.
 void stub_setters(guest_fixture &f) {
-    for (uint32_t s : SETTERS) f.stub(s);
+    for (uint32_t s : SETTERS) f.stub(s, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });
 }
 
 TEST(St082FighterChecks, Movement) {
