@@ -58,23 +58,36 @@ TEST(St082FighterCharge, ChargeSubStep) {
         charge_rig k;
         k.f.random_script({0xFC123});  // angle 0x123
         k.f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0x77);
+        k.f.fill(game::EFFECT_REQUEST, game::EFFECT_REQUEST + 28, 0x77);
         k.f.put8(A + act::FRAME, 1);
         k.f.put16(A + act::FRAME_TIMER, 1);
         k.f.put16(A + act::PRESSED, 0x1005);
         k.f.put8(A + act::FACING, facing);
-        std::vector<uint32_t> first;  // the request at the first spawn: X, height, depth, action
+        // The request at the first spawn: X, height, depth, action, byte +54, word +46.
+        std::vector<uint32_t> first;
         k.f.stub(game::F_060780CA, [&](sh2_ctx &) {
-            if (first.empty())
-                for (uint32_t off : {4u, 8u, 12u}) first.push_back(k.f.get32(game::SPAWN_REQUEST + off));
-            if (first.size() == 3) first.push_back(k.f.get8(game::SPAWN_REQUEST + 52));
+            if (!first.empty()) return;
+            for (uint32_t off : {4u, 8u, 12u}) first.push_back(k.f.get32(game::SPAWN_REQUEST + off));
+            first.push_back(k.f.get8(game::SPAWN_REQUEST + 52));
+            first.push_back(k.f.get8(game::SPAWN_REQUEST + 54));
+            first.push_back(k.f.get16(game::SPAWN_REQUEST + 46));
+        });
+        std::vector<uint32_t> trail;  // the first trail's two points
+        k.f.stub(game::F_0606F9C2, [&](sh2_ctx &) {
+            if (trail.empty())
+                for (uint32_t off = 0; off < 24; off += 4)
+                    trail.push_back(k.f.get32(game::EFFECT_REQUEST + off));
         });
         k.run(0x0609DB94);
         // DX = X -+ 0x3C0000, DH = height - 0x2C0000, K = 64.
         const uint32_t dx = facing ? 0x00C40000u : 0x013C0000u, dh = 0x00240000u;
         const auto spawns = k.calls_to(game::F_060780CA);
         ASSERT_EQ(spawns.size(), 2u);
-        EXPECT_EQ(first, (std::vector<uint32_t>{dx, dh, 0x00600000u, 11u}))
-            << "the first object at the point";
+        EXPECT_EQ(first, (std::vector<uint32_t>{dx, dh, 0x00600000u, 11u, 0u, 0x3Fu}))
+            << "the first object at the point, in front of the actor's depth bias";
+        EXPECT_EQ(trail,
+                  (std::vector<uint32_t>{dx + 0x40000, dh, 0x00600000u, dx - 0x40000, dh, 0x00600000u}))
+            << "the horizontal trail 4.0 either side";
         const uint32_t q = game::SPAWN_REQUEST;
         EXPECT_EQ(gt_hex(k.f.get32(q + 4)), gt_hex(dx + 2 * 0x4000)) << "sine 0x400 / 512 = 2";
         EXPECT_EQ(gt_hex(k.f.get32(q + 8)), gt_hex(dh + 1 * 0x4000)) << "cosine -0x200 / 512 = -1";

@@ -81,7 +81,8 @@ TEST(St082FighterControl, ControlTask) {
         f.stub(RESET);
         f.stub_ret(PICK, w.target == 0 ? TARGET : 0);
         f.stub_ret(RND, 0xFFFFFFFFu);
-        for (uint32_t s : {STEER, CHOOSE, GUARD, FREE}) f.stub(s);
+        for (uint32_t s : {STEER, GUARD, FREE}) f.stub(s);
+        f.stub(CHOOSE, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });  // the guard reaction gets the block afresh
         f.stub_ret(NEAR, w.opponent);
         f.c.r[4] = BLOCK;
         f.run(0x0609E6A4);
@@ -96,6 +97,7 @@ TEST(St082FighterControl, ControlTask) {
         EXPECT_EQ(f.get16(BLOCK + ctl::STATE), w.state_after);
         EXPECT_EQ(f.get16(BLOCK + ctl::RETARGET), w.retarget_after);
         EXPECT_EQ(f.get16(KA + act::HELD), w.pads_cleared ? 0u : 0x1234u);
+        EXPECT_EQ(f.get16(KA + act::PRESSED), w.pads_cleared ? 0u : 0x1234u);
         EXPECT_EQ(f.get16(KA + act::CHANGED), w.pads_cleared ? 0u : 0x1234u);
         if (w.calls == std::vector<uint32_t>{RESET}) {
             EXPECT_EQ(f.get8(KA + act::ACTION), 16u);

@@ -32,7 +32,8 @@ TEST(St082FighterFrame, ReactionStep) {
         SCOPED_TRACE(w.name);
         guest_fixture f(&st082_module);
         ka_actor(f);
-        for (uint32_t s : {FALL, OWN, COMMON}) f.stub(s);
+        f.stub(FALL, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });  // the reaction gets the actor afresh
+        for (uint32_t s : {OWN, COMMON}) f.stub(s);
         f.put8(KA + act::ACTION, w.action);
         f.put32(KA + act::AX, w.ax);
         f.put16(KA + act::PRESSED, w.pressed);
