@@ -71,23 +71,29 @@ TEST(St082FighterCharge, ChargeSubStep) {
             first.push_back(k.f.get8(game::SPAWN_REQUEST + 52));
             first.push_back(k.f.get8(game::SPAWN_REQUEST + 54));
             first.push_back(k.f.get16(game::SPAWN_REQUEST + 46));
+            first.push_back(k.f.get16(game::SPAWN_REQUEST + 42));
+            first.push_back(k.f.get16(game::SPAWN_REQUEST + 50));
+            first.push_back(k.f.get8(game::SPAWN_REQUEST + 55));
         });
-        std::vector<uint32_t> trail;  // the first trail's two points
+        std::vector<uint32_t> trail, kinds;  // the first trail's two points; every trail's kind and range
         k.f.stub(game::F_0606F9C2, [&](sh2_ctx &) {
             if (trail.empty())
                 for (uint32_t off = 0; off < 24; off += 4)
                     trail.push_back(k.f.get32(game::EFFECT_REQUEST + off));
+            kinds.push_back(k.f.get16(game::EFFECT_REQUEST + 24));
+            kinds.push_back(k.f.get16(game::EFFECT_REQUEST + 26));
         });
         k.run(0x0609DB94);
         // DX = X -+ 0x3C0000, DH = height - 0x2C0000, K = 64.
         const uint32_t dx = facing ? 0x00C40000u : 0x013C0000u, dh = 0x00240000u;
         const auto spawns = k.calls_to(game::F_060780CA);
         ASSERT_EQ(spawns.size(), 2u);
-        EXPECT_EQ(first, (std::vector<uint32_t>{dx, dh, 0x00600000u, 11u, 0u, 0x3Fu}))
+        EXPECT_EQ(first, (std::vector<uint32_t>{dx, dh, 0x00600000u, 11u, 0u, 0x3Fu, 64u, 0x1850u, facing}))
             << "the first object at the point, in front of the actor's depth bias";
         EXPECT_EQ(trail,
                   (std::vector<uint32_t>{dx + 0x40000, dh, 0x00600000u, dx - 0x40000, dh, 0x00600000u}))
             << "the horizontal trail 4.0 either side";
+        EXPECT_EQ(kinds, (std::vector<uint32_t>{0x1852, 4, 0x1854, 4, 0x1852, 4, 0x1854, 4}));
         const uint32_t q = game::SPAWN_REQUEST;
         EXPECT_EQ(gt_hex(k.f.get32(q + 4)), gt_hex(dx + 2 * 0x4000)) << "sine 0x400 / 512 = 2";
         EXPECT_EQ(gt_hex(k.f.get32(q + 8)), gt_hex(dh + 1 * 0x4000)) << "cosine -0x200 / 512 = -1";
