@@ -1,4 +1,5 @@
-// What the tests of kind A share: a zeroed actor at a fixed address and the order of the logged calls.
+// What the tests of the fighter kind share: a zeroed actor at a fixed address and the order of the logged
+// calls.
 #pragma once
 #include <stdint.h>
 
