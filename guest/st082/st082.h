@@ -37,6 +37,14 @@ constexpr uint32_t STEP_BASE = 0x06098E24u;
 // The frame hook's event-8 script: its steps' code offsets (s16 x 31) and the base they count from.
 constexpr uint32_t EV8_STEP_BASE = 0x06099C52u;
 constexpr uint32_t EV8_STEPS = 0x06099C64u;
+// The fighter kind's own command tables (GAME.BIN data), one per recogniser slot.
+constexpr uint32_t FIGHTER_SLOT8 = 0x06092C50u;   // slot 8 (the jump attacks)
+constexpr uint32_t FIGHTER_SLOT10 = 0x06092CECu;  // slot 10 (the dash attacks)
+constexpr uint32_t FIGHTER_SLOT11 = 0x06092CFEu;  // slot 11
+constexpr uint32_t FIGHTER_SLOT12 = 0x06092D52u;  // slot 12
+constexpr uint32_t FIGHTER_SLOT13 = 0x06092D82u;  // slot 13
+constexpr uint32_t FIGHTER_SLOT14 = 0x06092E96u;  // slot 14 (the throws and the charged shot toward +X)
+constexpr uint32_t FIGHTER_SLOT15 = 0x06092EAEu;  // slot 15 (the same toward -X)
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981E8 = 0x060981E8u;  // the actor routine
@@ -65,10 +73,30 @@ constexpr uint32_t F_0609B744 = 0x0609B744u;  // frame hook: event 15 after slot
 constexpr uint32_t F_0609B91A = 0x0609B91Au;  // frame hook: the event-16 test (R0 = the event number)
 constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // frame hook: the event-2 test (R0 = the event number)
 constexpr uint32_t F_0609D488 = 0x0609D488u;  // kind of set-up case 296: set-up (parameters 0609370C)
+constexpr uint32_t F_0609D496 = 0x0609D496u;  // fighter starter: action 23 (the dash)
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;  // fighter starter: action 24 (the back hop)
+constexpr uint32_t F_0609D502 = 0x0609D502u;  // fighter starter: action 161 (the rising attack)
+constexpr uint32_t F_0609D54A = 0x0609D54Au;  // fighter starter: action 184 (its own reaction)
+constexpr uint32_t F_0609D57E = 0x0609D57Eu;  // fighter starter: action 216 (jump attack, button 0x01)
+constexpr uint32_t F_0609D610 = 0x0609D610u;  // fighter starter: action 217 (jump attack, button 0x04)
+constexpr uint32_t F_0609D65A = 0x0609D65Au;  // fighter starter: action 218 (dash attack, button 0x01)
+constexpr uint32_t F_0609D68E = 0x0609D68Eu;  // fighter starter: action 219 (dash attack, button 0x04)
+constexpr uint32_t F_0609D6C2 = 0x0609D6C2u;  // fighter starter: action 222, the slow throw
+constexpr uint32_t F_0609D6F0 = 0x0609D6F0u;  // fighter starter: action 222, the fast throw
+constexpr uint32_t F_0609D754 = 0x0609D754u;  // fighter starter: action 221 (64 points, the charged shot)
+constexpr uint32_t F_0609D790 = 0x0609D790u;  // fighter motion mode 26 (the jump attack)
+constexpr uint32_t F_0609D8A8 = 0x0609D8A8u;  // fighter motion mode 27 (the dash attack)
+constexpr uint32_t F_0609D90C = 0x0609D90Cu;  // fighter motion mode 28 (the throws)
+constexpr uint32_t F_0609DB94 = 0x0609DB94u;  // fighter motion mode 29 (the charged shot)
 constexpr uint32_t F_0609E00C = 0x0609E00Cu;  // kind of case 336: command recognisers
+constexpr uint32_t F_0609E05A = 0x0609E05Au;  // fighter movement check
+constexpr uint32_t F_0609E20A = 0x0609E20Au;  // fighter dash-and-attack check
+constexpr uint32_t F_0609E380 = 0x0609E380u;  // fighter guard-attack check
+constexpr uint32_t F_0609E42A = 0x0609E42Au;  // fighter special-move check
 constexpr uint32_t F_0609E58C = 0x0609E58Cu;  // kind of case 336: check routine
 constexpr uint32_t F_0609E5E6 = 0x0609E5E6u;  // kind of case 336: motion routine
 constexpr uint32_t F_0609E650 = 0x0609E650u;  // kind of case 336: reaction step
+constexpr uint32_t F_0609E7B0 = 0x0609E7B0u;  // fighter control task: the move decision
 constexpr uint32_t F_0609EB88 = 0x0609EB88u;  // kind of set-up case 406: set-up (parameters 06093A4C)
 constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // special kind's starters: +212 = R4 (R0 = 136), PR, R14 popped
 constexpr uint32_t F_0609EEC0 = 0x0609EEC0u;  // special kind's starter of action 224 (16 points)
@@ -119,5 +147,16 @@ constexpr sh2_saves SAVES_060A0A38{14, 13, SH2_PR};                // case 18
 constexpr sh2_saves SAVES_060A0B32{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // case 19, then 8 bytes
 constexpr sh2_saves SAVES_060A0DFA{14, 13, 12, 11, SH2_PR, SH2_MACL};  // case 20, then 8 bytes of locals
 constexpr sh2_saves SAVES_060A1068{14, 13, 12, 11, SH2_PR, SH2_MACL};  // case 21, then 8 bytes of locals
+
+constexpr sh2_saves SAVES_0609D496{14, SH2_PR};                                  // every fighter starter
+constexpr sh2_saves SAVES_0609D90C{14, 13, 12, SH2_PR, SH2_MACL};                // fighter motion mode 28
+constexpr sh2_saves SAVES_0609DB94{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
+constexpr sh2_saves SAVES_0609E00C{14, 13, SH2_PR};                              // fighter command step
+constexpr sh2_saves SAVES_0609E20A{14, 13, 12, 11, SH2_PR};  // then a word for the held directions
+constexpr sh2_saves SAVES_0609E380{SH2_PR};                  // then a word for the held word
+constexpr sh2_saves SAVES_0609E42A{14, 13, 12, 11, SH2_PR};  // then a longword local
+constexpr sh2_saves SAVES_0609E58C{14, SH2_PR};  // the fighter's input checks, motion and reaction steps
+constexpr sh2_saves SAVES_0609E6A4{14, 13, 12, SH2_PR};                // the fighter's control task
+constexpr sh2_saves SAVES_0609E7B0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
 
 }  // namespace st082

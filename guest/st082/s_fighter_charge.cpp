@@ -1,0 +1,185 @@
+// The fighter kind's motion mode 29, the charged shot: while at step 1 the charge grows, a point a sub-step
+// drains and two sparks and four bursts mark a point in front of the fighter; a pressed button releases it,
+// and at step 2 a projectile sized by the charge is fired while the recoil pushes the fighter back.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st082/st082.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = st082::SAVES_0609DB94;
+constexpr uint32_t SPAWN = game::SPAWN_REQUEST, BURST = game::EFFECT_REQUEST;
+
+void leave(sh2_ctx *c) {
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// Two bursts between the points (x1, y1) and (x2, y2) at the fighter's depth: kinds 0x1852 and 0x1854.
+#define BURST_PAIR(c, x1, y1, x2, y2, ret1, ret2)                                                            \
+    do {                                                                                                     \
+        wr32(BURST + 0, (x1));                                                                               \
+        wr32(BURST + 4, (y1));                                                                               \
+        wr32(BURST + 8, rd32((c)->r[14] + act::DEPTH));                                                      \
+        wr32(BURST + 12, (x2));                                                                              \
+        wr32(BURST + 16, (y2));                                                                              \
+        wr32(BURST + 20, rd32((c)->r[14] + act::DEPTH));                                                     \
+        wr16(BURST + 26, 4);                                                                                 \
+        wr16(BURST + 24, 0x1852);                                                                            \
+        GCALL_ARGS((c), game::F_0606F9C2, (ret1), (c)->r[12]);                                               \
+        wr16(BURST + 24, 0x1854);                                                                            \
+        GCALL_ARGS((c), game::F_0606F9C2, (ret2), (c)->r[12]);                                               \
+    } while (0)
+
+enum charge_entry { C_START, C_SECOND_SPARK, C_SHOT_SIZE, C_RECOIL };
+
+// R14 = the fighter, R13 = the spawn request, R12 = the burst request (from the bursts on), R11 = the
+// spark point's X, R10 = its height, R9 = 0x100, R8 = 0; a halfword local (the sine).
+void charged_shot(sh2_ctx *c, charge_entry e) {
+    switch (e) {
+    case C_START: break;
+    case C_SECOND_SPARK: goto second_spark;
+    case C_SHOT_SIZE: goto shot_size;
+    case C_RECOIL: goto recoil;
+    }
+    push_saves(c, S);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[14];
+        c->r[2] = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? game::F_0606C4EC : game::F_0606AA00;
+        c->r[15] += 4;
+        pop_saves(c, S);
+        GJUMP(c, c->r[2]);
+    }
+    c->r[9] = 0x100;
+    c->r[8] = 0;
+    if (rd8(c->r[14] + act::FRAME) != 1) goto step2;
+    {
+        // The spark point: 60 x scale in front, 44 x scale above.
+        const uint32_t a = c->r[14], s = rds16(a + act::SCALE);
+        c->r[13] = SPAWN;
+        c->macl = (uint32_t)((int32_t)(int16_t)(2 * rds8(a + act::FACING) - 1) * (int32_t)(int16_t)s);
+        c->r[11] = rd32(a + act::X) - c->macl * 0x3C00u;
+        wr32(SPAWN + 4, c->r[11]);
+        c->macl = s * 0x2C00u;
+        c->r[10] = rd32(a + act::HEIGHT);
+        c->r[0] = act::HEIGHT;
+    }
+    c->r[10] -= c->macl;
+    wr32(c->r[13] + 8, c->r[10]);
+    wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
+    GDIVIDE(c, rds16(c->r[14] + act::SCALE) * rd32(c->r[14] + act::MOTION_WORD), c->r[9], 0x0609DC66u);
+    wr16(c->r[13] + 42, c->r[0]);
+    wr8(c->r[13] + 52, 11);
+    wr8(c->r[13] + 54, c->r[8]);
+    wr16(c->r[13] + 50, 0x1850);
+    wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
+    wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1);
+    GCALL_ARGS(c, game::F_060780CA, 0x0609DC8Eu, c->r[13]);
+    // The second spark on a circle of radius S around the point, at a random angle.
+    GRANDOM(c, 0x0609DC94u);
+    GABS(c, c->r[0] & 0x3FFu, 0x0609DC9Cu);
+    c->r[12] = c->r[0];
+    GCALL_ARGS(c, k0::F_06009764, 0x0609DCA4u, c->r[12]);
+    wr16(c->r[15], c->r[0]);
+    GCALL_ARGS(c, k0::F_06009772, 0x0609DCACu, c->r[12]);
+    c->r[12] = c->r[0];
+    GDIVIDE(c, rds16(c->r[14] + act::SCALE) * rd32(c->r[14] + act::MOTION_WORD), c->r[9], 0x0609DCBCu);
+    wr16(c->r[13] + 42, c->r[0]);
+    GDIVIDE(c, rds16(c->r[15]), 512u, 0x0609DCD0u);
+    wr32(c->r[13] + 4, c->r[11] + c->r[0] * rds16(c->r[13] + 42) * c->r[9]);
+    GDIVIDE(c, c->r[12], 512u, 0x0609DCF0u);
+    c->r[4] = c->r[0];
+    c->r[0] = c->r[4];
+    wr32(c->r[13] + 8, c->r[10] - c->r[0] * rds16(c->r[13] + 42) * c->r[9]);
+    wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
+second_spark:
+    wr8(c->r[13] + 52, 9);
+    wr8(c->r[13] + 54, c->r[8]);
+    wr16(c->r[13] + 50, 0x1850);
+    wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
+    wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
+    GCALL_ARGS(c, game::F_060780CA, 0x0609DD2Cu, c->r[13]);
+    c->r[12] = BURST;
+    wr32(c->r[12] + 0, c->r[11] + rds16(c->r[13] + 42) * 0x1000u);
+    c->r[0] = act::DEPTH;
+    {
+        const uint32_t k = rds16(c->r[13] + 42) * 0x1000u;
+        wr32(c->r[12] + 4, c->r[10]);
+        wr32(c->r[12] + 8, rd32(c->r[14] + c->r[0]));
+        wr32(c->r[12] + 12, c->r[11] - k);
+        wr32(c->r[12] + 16, c->r[10]);
+        wr32(c->r[12] + 20, rd32(c->r[14] + act::DEPTH));
+        wr16(c->r[12] + 26, 4);
+        wr16(c->r[12] + 24, 0x1852);
+        GCALL_ARGS(c, game::F_0606F9C2, 0x0609DD72u, c->r[12]);
+        wr16(c->r[12] + 24, 0x1854);
+        GCALL_ARGS(c, game::F_0606F9C2, 0x0609DD7Au, c->r[12]);
+    }
+    {
+        const uint32_t k = rds16(c->r[13] + 42) * 0x1000u;
+        BURST_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609DDB6u, 0x0609DDBEu);
+    }
+    GCALL_ARGS(c, game::F_0606D428, 0x0609DDC8u, c->r[14], 1u);
+    wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 4);
+    wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 32)) << 16);
+    if ((int32_t)rds16(c->r[14] + act::FRAME_TIMER) > 1 && (rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) {
+        wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1);
+        wr16(c->r[14] + act::FRAME_TIMER, 0xFFFF);
+        return leave(c);
+    }
+step2:
+    if (rd8(c->r[14] + act::FRAME) != 2) return leave(c);
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x0609DE18u, 0x0609DE22u);
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            GCALL_ARGS(c, game::F_0606CCFC, 0x0609DE2Cu, c->r[13]);
+            GCALL_ARGS(c, game::F_0606CD04, 0x0609DE34u, c->r[13] + act::ANIM);
+            GCALL_ARGS(c, game::F_0606CD3A, 0x0609DE3Cu, c->r[13] + act::BOXES);
+            GCALL_ARGS(c, game::F_0606CD5C, 0x0609DE44u, c->r[13] + act::POS);
+            GCALL_ARGS(c, game::F_0606CDB8, 0x0609DE4Cu, c->r[13] + act::STATUS_OBJ);
+            stage_leaper_spark_point(c, c->r[14]);
+            stage_leaper_shot_head(c, c->r[14], c->r[13], c->r[8]);
+        shot_size:
+            GDIVIDE(c, rds16(c->r[14] + act::SCALE) * rd32(c->r[14] + act::MOTION_WORD), c->r[9],
+                    0x0609DEBCu);
+            wr16(c->r[13] + obj::SCALE, c->r[0]);
+            stage_leaper_shot_tail(c->r[14], c->r[13]);
+            GCALL_ARGS(c, game::F_0606F434, 0x0609DEEEu, c->r[14], c->r[13]);
+            GCALL_ARGS(c, k0::F_060082B4, 0x0609DEF6u, 29u);
+        }
+    }
+recoil:
+    stage_leaper_recoil(c->r[14]);
+    leave(c);
+}
+
+}  // namespace
+
+// 0609DB94: motion mode 29, the charged shot of actor R4.
+SH2_ENTRY void st082_0609DB94(sh2_ctx *c) {
+    charged_shot(c, C_START);
+}
+// 0609DD10: the charging step's second half: the second spark from its animation byte on (its position
+// and size in the request R13), the cross of trails, the point paid, the charge, the recoil speed and
+// the release test.
+SH2_ENTRY void st082_0609DD10(sh2_ctx *c) {
+    charged_shot(c, C_SECOND_SPARK);
+}
+// 0609DEA8: the shot's set-up after its position and motion blocks: its size (scale x charge / 256), the
+// lifetime, bytes and owner, the stat copy, sound 29 and the recoil (R13 = the shot).
+SH2_ENTRY void st082_0609DEA8(sh2_ctx *c) {
+    charged_shot(c, C_SHOT_SIZE);
+}
+// 0609DFD6: the recoil update of step 2: X by the speed against the facing, the speed back by 0.25, the
+// next step once it has run out.
+SH2_ENTRY void st082_0609DFD6(sh2_ctx *c) {
+    charged_shot(c, C_RECOIL);
+}
