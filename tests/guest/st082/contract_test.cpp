@@ -9,6 +9,7 @@
 #include "guest/game/game.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st021/st021.h"
 #include "guest/st082/st082.h"
 #include "harness/guest_fixture.h"
 #include "harness/guest_contract.h"
@@ -20,6 +21,7 @@ namespace {
 #include "contract_setup_dir.inc"
 #include "contract_setup_ev13.inc"
 #include "contract_setup_ev8.inc"
+#include "contract_setup_fkind.inc"
 #include "contract_setup_smodes.inc"
 #include "contract_setup_spec.inc"
 
@@ -30,6 +32,7 @@ const std::vector<sh2_contract> st082_rows = {
 #include "contract_rows_entry.inc"
 #include "contract_rows_ev13.inc"
 #include "contract_rows_ev8.inc"
+#include "contract_rows_fkind.inc"
 #include "contract_rows_smodes.inc"
 #include "contract_rows_spec.inc"
 };
