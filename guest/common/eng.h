@@ -5576,12 +5576,18 @@ constexpr uint32_t F_060A733E = 0x060A733Eu;  // types 55/57 effect pair B: the 
 constexpr uint32_t F_060A7346 = 0x060A7346u;  // types 55/57 effect pair B: +42 = R3 at +R0 on
 constexpr uint32_t F_060A7356 = 0x060A7356u;  // types 55/57 effect pair B: +55, +46, the effects
 constexpr uint32_t F_060A73A4 = 0x060A73A4u;  // types 55/57 motion routine: airborne
-constexpr uint32_t F_060A73CA = 0x060A73CAu;  // types 55/57 leap attack: the sign from R3 = 2 x facing, the scale product
-constexpr uint32_t F_060A73DE = 0x060A73DEu;  // types 55/57 leap attack: the request x and y (R1 = x, R3 = 3 x MACL)
-constexpr uint32_t F_060A73FA = 0x060A73FAu;  // types 55/57 leap attack: the first effect request from +12 on (R0 = 128, R4 = 0)
-constexpr uint32_t F_060A7446 = 0x060A7446u;  // types 55/57 leap attack: the second effect request from +46 (R3)
-constexpr uint32_t F_060A7490 = 0x060A7490u;  // types 55/57 leap attack: y, the fall, the jump and the landing (R0 = 140)
-constexpr uint32_t F_060A74A6 = 0x060A74A6u;  // types 55/57 leap attack: the falling acceleration from R1 at +R0
+constexpr uint32_t F_060A73CA =
+    0x060A73CAu;  // types 55/57 leap attack: the sign from R3 = 2 x facing, the scale product
+constexpr uint32_t F_060A73DE =
+    0x060A73DEu;  // types 55/57 leap attack: the request x and y (R1 = x, R3 = 3 x MACL)
+constexpr uint32_t F_060A73FA =
+    0x060A73FAu;  // types 55/57 leap attack: the first effect request from +12 on (R0 = 128, R4 = 0)
+constexpr uint32_t F_060A7446 =
+    0x060A7446u;  // types 55/57 leap attack: the second effect request from +46 (R3)
+constexpr uint32_t F_060A7490 =
+    0x060A7490u;  // types 55/57 leap attack: y, the fall, the jump and the landing (R0 = 140)
+constexpr uint32_t F_060A74A6 =
+    0x060A74A6u;  // types 55/57 leap attack: the falling acceleration from R1 at +R0
 constexpr uint32_t F_060A74E6 = 0x060A74E6u;  // types 55/57 leap attack: standing through R3, then the re-run
 constexpr uint32_t F_060A7510 = 0x060A7510u;  // types 55/57 motion routine: dash
 constexpr uint32_t F_060A754A = 0x060A754Au;  // types 55/57 after-images: frames 0..2 (R3, R2 = 2)
@@ -5603,42 +5609,58 @@ constexpr uint32_t F_060A76BC = 0x060A76BCu;  // types 55/57 dash: the branch's 
 constexpr uint32_t F_060A76BE = 0x060A76BEu;  // types 55/57 dash: x = R4 - R5 (facing set)
 constexpr uint32_t F_060A76C4 = 0x060A76C4u;  // types 55/57 dash: y on, the end test (R0 = 140)
 constexpr uint32_t F_060A772C = 0x060A772Cu;  // types 55/57 motion routine: airborne
-constexpr uint32_t F_060A773E = 0x060A773Eu;  // types 55/57 after-image leap: the remainder test (frame at most 2)
-constexpr uint32_t F_060A7762 = 0x060A7762u;  // types 55/57 after-image leap: the request speeds from R2, +42, +48
+constexpr uint32_t F_060A773E =
+    0x060A773Eu;  // types 55/57 after-image leap: the remainder test (frame at most 2)
+constexpr uint32_t F_060A7762 =
+    0x060A7762u;  // types 55/57 after-image leap: the request speeds from R2, +42, +48
 constexpr uint32_t F_060A777C = 0x060A777Cu;  // types 55/57 after-image leap: the request action
 constexpr uint32_t F_060A7788 = 0x060A7788u;  // types 55/57 after-image leap: the request frame from R2 on
 constexpr uint32_t F_060A77A8 = 0x060A77A8u;  // types 55/57 after-image leap: word +174 at +R0
-constexpr uint32_t F_060A77AA = 0x060A77AAu;  // types 55/57 after-image leap: +46 from R2, the owner and the spawn
-constexpr uint32_t F_060A77C6 = 0x060A77C6u;  // types 55/57 after-image leap: the flight step (R4 = x speed, R3 = facing)
+constexpr uint32_t F_060A77AA =
+    0x060A77AAu;  // types 55/57 after-image leap: +46 from R2, the owner and the spawn
+constexpr uint32_t F_060A77C6 =
+    0x060A77C6u;  // types 55/57 after-image leap: the flight step (R4 = x speed, R3 = facing)
 constexpr uint32_t F_060A7800 = 0x060A7800u;  // types 55/57 after-image leap: on the ground, the landing
 constexpr uint32_t F_060A7830 = 0x060A7830u;  // types 55/57 motion routine: airborne
 constexpr uint32_t F_060A7832 = 0x060A7832u;  // types 55/57 hovering burst: R13 pushed, R14 = R4
 constexpr uint32_t F_060A7838 = 0x060A7838u;  // types 55/57 hovering burst: R12, PR, MACL pushed
 constexpr uint32_t F_060A783E = 0x060A783Eu;  // types 55/57 hovering burst: the frame test at +R0 (87)
-constexpr uint32_t F_060A7866 = 0x060A7866u;  // types 55/57 hovering burst: the request y, z and the random speeds
-constexpr uint32_t F_060A78B4 = 0x060A78B4u;  // types 55/57 hovering burst: the request y speed from R0, the zero speeds
+constexpr uint32_t F_060A7866 =
+    0x060A7866u;  // types 55/57 hovering burst: the request y, z and the random speeds
+constexpr uint32_t F_060A78B4 =
+    0x060A78B4u;  // types 55/57 hovering burst: the request y speed from R0, the zero speeds
 constexpr uint32_t F_060A78BC = 0x060A78BCu;  // types 55/57 hovering burst: the request +28
 constexpr uint32_t F_060A78C0 = 0x060A78C0u;  // types 55/57 hovering burst: R0 = 2 x scale
-constexpr uint32_t F_060A78C4 = 0x060A78C4u;  // types 55/57 hovering burst: the request scale from R0 at R1, action R3
-constexpr uint32_t F_060A78CE = 0x060A78CEu;  // types 55/57 hovering burst: +54 from R1, the colour from R3, the facing
+constexpr uint32_t F_060A78C4 =
+    0x060A78C4u;  // types 55/57 hovering burst: the request scale from R0 at R1, action R3
+constexpr uint32_t F_060A78CE =
+    0x060A78CEu;  // types 55/57 hovering burst: +54 from R1, the colour from R3, the facing
 constexpr uint32_t F_060A78E2 = 0x060A78E2u;  // types 55/57 hovering burst: +46, the frame popped, the spawn
 constexpr uint32_t F_060A78F8 = 0x060A78F8u;  // types 55/57 hovering burst: frames from 1 on, the flight step
 constexpr uint32_t F_060A78FC = 0x060A78FCu;  // types 55/57 hovering burst: the flight step on R4 = x
 constexpr uint32_t F_060A7980 = 0x060A7980u;  // types 55/57 motion routine: steered flight
-constexpr uint32_t F_060A799E = 0x060A799Eu;  // types 55/57 steered flight: the sound and the trail request (R13 = 0)
-constexpr uint32_t F_060A79E6 = 0x060A79E6u;  // types 55/57 steered flight: the trail request from +20 on (R2 = 1.0, R4 the request)
-constexpr uint32_t F_060A7A06 = 0x060A7A06u;  // types 55/57 steered flight: the trail request facing, +46 and the spawn
+constexpr uint32_t F_060A799E =
+    0x060A799Eu;  // types 55/57 steered flight: the sound and the trail request (R13 = 0)
+constexpr uint32_t F_060A79E6 =
+    0x060A79E6u;  // types 55/57 steered flight: the trail request from +20 on (R2 = 1.0, R4 the request)
+constexpr uint32_t F_060A7A06 =
+    0x060A7A06u;  // types 55/57 steered flight: the trail request facing, +46 and the spawn
 constexpr uint32_t F_060A7A1C = 0x060A7A1Cu;  // types 55/57 steered flight: the steering
-constexpr uint32_t F_060A7A2C = 0x060A7A2Cu;  // types 55/57 steered flight: the upward step (R2 = y speed, R3 = -4.0)
-constexpr uint32_t F_060A7A3C = 0x060A7A3Cu;  // types 55/57 steered flight: the downward step at +R0 (418), the move, the contact
+constexpr uint32_t F_060A7A2C =
+    0x060A7A2Cu;  // types 55/57 steered flight: the upward step (R2 = y speed, R3 = -4.0)
+constexpr uint32_t F_060A7A3C =
+    0x060A7A3Cu;  // types 55/57 steered flight: the downward step at +R0 (418), the move, the contact
 constexpr uint32_t F_060A7AC8 = 0x060A7AC8u;  // types 55/57 steered flight: y = R4 (the ground), the end test
-constexpr uint32_t F_060A7AD8 = 0x060A7AD8u;  // types 55/57 steered flight: the fall or the landing (R2 = the ground)
-constexpr uint32_t F_060A7AE4 = 0x060A7AE4u;  // types 55/57 steered flight: the landing on R4, MACL and PR popped
+constexpr uint32_t F_060A7AD8 =
+    0x060A7AD8u;  // types 55/57 steered flight: the fall or the landing (R2 = the ground)
+constexpr uint32_t F_060A7AE4 =
+    0x060A7AE4u;  // types 55/57 steered flight: the landing on R4, MACL and PR popped
 constexpr uint32_t F_060A7AF0 = 0x060A7AF0u;  // types 55/57 steered flight: R13 and R14 popped, on through R3
 constexpr uint32_t F_060A7B0C = 0x060A7B0Cu;  // types 55/57 placed shot: R14 popped in the slot before it, on
 constexpr uint32_t F_060A7B0E = 0x060A7B0Eu;  // types 55/57 motion routine: the placed shot
 constexpr uint32_t F_060A7B24 = 0x060A7B24u;  // types 55/57 placed shot: R14 popped, standing
-constexpr uint32_t F_060A7B76 = 0x060A7B76u;  // types 55/57 placed shot: the set-up calls of the shot R14 (R3 the first)
+constexpr uint32_t F_060A7B76 =
+    0x060A7B76u;  // types 55/57 placed shot: the set-up calls of the shot R14 (R3 the first)
 constexpr uint32_t F_060A7C32 = 0x060A7C32u;  // types 55/57 placed shot: the shot +152 from R4 on
 constexpr uint32_t F_060A7C3A = 0x060A7C3Au;  // types 55/57 placed shot: the shot +144 from R4 on, the facing
 constexpr uint32_t F_060A7C4C = 0x060A7C4Cu;  // types 55/57 placed shot: the shot +174 on, the attribute copy
@@ -5667,30 +5689,49 @@ constexpr uint32_t F_060A8E2C = 0x060A8E2Cu;  // types 55/57 companion 4: the y 
 constexpr uint32_t F_060A8E30 = 0x060A8E30u;  // types 55/57 companion 4: +128 from R2 - R0
 constexpr uint32_t F_060A8E48 = 0x060A8E48u;  // types 55/57 companion 4: +136 (R0 the speed, R1 = R11 + 136)
 constexpr uint32_t F_060A8E4C = 0x060A8E4Cu;  // types 55/57 companion 4: +140 on (R4 = cosine << 3)
-constexpr uint32_t F_060A7CC8 = 0x060A7CC8u;  // types 55/57 line column: MACL and the local pushed, the end and frame tests
-constexpr uint32_t F_060A7D28 = 0x060A7D28u;  // types 55/57 line column: R8 = the line routine (R2 = the first offset)
-constexpr uint32_t F_060A7D2A = 0x060A7D2Au;  // types 55/57 line column: the column registers, the first X and Y
-constexpr uint32_t F_060A7D6C = 0x060A7D6Cu;  // types 55/57 line column: the pass head (R3 = L, R4 = X, R6 = Y)
-constexpr uint32_t F_060A7D9E = 0x060A7D9Eu;  // types 55/57 line column: the second segment's X (R4 = 2 x facing)
+constexpr uint32_t F_060A7CC8 =
+    0x060A7CC8u;  // types 55/57 line column: MACL and the local pushed, the end and frame tests
+constexpr uint32_t F_060A7D28 =
+    0x060A7D28u;  // types 55/57 line column: R8 = the line routine (R2 = the first offset)
+constexpr uint32_t F_060A7D2A =
+    0x060A7D2Au;  // types 55/57 line column: the column registers, the first X and Y
+constexpr uint32_t F_060A7D6C =
+    0x060A7D6Cu;  // types 55/57 line column: the pass head (R3 = L, R4 = X, R6 = Y)
+constexpr uint32_t F_060A7D9E =
+    0x060A7D9Eu;  // types 55/57 line column: the second segment's X (R4 = 2 x facing)
 constexpr uint32_t F_060A7DB6 = 0x060A7DB6u;  // types 55/57 line column: the second segment's X from R2 + R4
-constexpr uint32_t F_060A7DCC = 0x060A7DCCu;  // types 55/57 line column: the second segment's record (R4 = X, R5 = Y)
-constexpr uint32_t F_060A7DDE = 0x060A7DDEu;  // types 55/57 line column: the second segment's end (R5 = Y - offset)
-constexpr uint32_t F_060A7DEC = 0x060A7DECu;  // types 55/57 line column: the second segment's z from R3, colour from R0, draw
-constexpr uint32_t F_060A7E06 = 0x060A7E06u;  // types 55/57 line column: the third segment's product (R3 = word +166, R4 = sign)
+constexpr uint32_t F_060A7DCC =
+    0x060A7DCCu;  // types 55/57 line column: the second segment's record (R4 = X, R5 = Y)
+constexpr uint32_t F_060A7DDE =
+    0x060A7DDEu;  // types 55/57 line column: the second segment's end (R5 = Y - offset)
+constexpr uint32_t F_060A7DEC =
+    0x060A7DECu;  // types 55/57 line column: the second segment's z from R3, colour from R0, draw
+constexpr uint32_t F_060A7E06 =
+    0x060A7E06u;  // types 55/57 line column: the third segment's product (R3 = word +166, R4 = sign)
 constexpr uint32_t F_060A7E0C = 0x060A7E0Cu;  // types 55/57 line column: the third segment: R3 = R4 = MACL
-constexpr uint32_t F_060A7E10 = 0x060A7E10u;  // types 55/57 line column: the third segment's X from R2 and R3 = R4
-constexpr uint32_t F_060A7E1C = 0x060A7E1Cu;  // types 55/57 line column: the third segment's Y, record and draw (R4 = X)
-constexpr uint32_t F_060A7E78 = 0x060A7E78u;  // types 55/57 line column: the fourth segment (R2 = x, R4 = product x 768)
+constexpr uint32_t F_060A7E10 =
+    0x060A7E10u;  // types 55/57 line column: the third segment's X from R2 and R3 = R4
+constexpr uint32_t F_060A7E1C =
+    0x060A7E1Cu;  // types 55/57 line column: the third segment's Y, record and draw (R4 = X)
+constexpr uint32_t F_060A7E78 =
+    0x060A7E78u;  // types 55/57 line column: the fourth segment (R2 = x, R4 = product x 768)
 constexpr uint32_t F_060A7EB8 = 0x060A7EB8u;  // types 55/57 line column: the counter after the pass (R2 = 16)
-constexpr uint32_t F_060A7EBE = 0x060A7EBEu;  // types 55/57 line column: the pass test (R3 = the counter), the growth
+constexpr uint32_t F_060A7EBE =
+    0x060A7EBEu;  // types 55/57 line column: the pass test (R3 = the counter), the growth
 constexpr uint32_t F_060A7EF4 = 0x060A7EF4u;  // types 55/57 line column: the shrink and the spawn test
 constexpr uint32_t F_060A7F1C = 0x060A7F1Cu;  // types 55/57 line column: R7 = the spawn's handler
-constexpr uint32_t F_060A7F1E = 0x060A7F1Eu;  // types 55/57 line column: the spawn's allocation (R0 = records, R7 handler)
-constexpr uint32_t F_060A7F5E = 0x060A7F5Eu;  // types 55/57 line column: the spawn's x product (R2 = word +166, R3 = facing)
-constexpr uint32_t F_060A7F68 = 0x060A7F68u;  // types 55/57 line column: the spawn's position and fields (R2 = x)
-constexpr uint32_t F_060A7FB4 = 0x060A7FB4u;  // types 55/57 line column: the spawn's scale from R2, count, +259
-constexpr uint32_t F_060A7FC4 = 0x060A7FC4u;  // types 55/57 line column: the spawn's +261, owner and the attribute copy
-constexpr uint32_t F_060A7FE2 = 0x060A7FE2u;  // types 55/57 line column: the closing jump's slot (R14 popped) and the return
+constexpr uint32_t F_060A7F1E =
+    0x060A7F1Eu;  // types 55/57 line column: the spawn's allocation (R0 = records, R7 handler)
+constexpr uint32_t F_060A7F5E =
+    0x060A7F5Eu;  // types 55/57 line column: the spawn's x product (R2 = word +166, R3 = facing)
+constexpr uint32_t F_060A7F68 =
+    0x060A7F68u;  // types 55/57 line column: the spawn's position and fields (R2 = x)
+constexpr uint32_t F_060A7FB4 =
+    0x060A7FB4u;  // types 55/57 line column: the spawn's scale from R2, count, +259
+constexpr uint32_t F_060A7FC4 =
+    0x060A7FC4u;  // types 55/57 line column: the spawn's +261, owner and the attribute copy
+constexpr uint32_t F_060A7FE2 =
+    0x060A7FE2u;  // types 55/57 line column: the closing jump's slot (R14 popped) and the return
 constexpr uint32_t KIND55_MODES = 0x060A9030u;   // s16 x 37: modes 5..41, offsets from 060A8FFE (image data)
 constexpr uint32_t KIND55_BLOCKS = 0x060A8FFEu;  // the base of the motion step's mode blocks
 constexpr uint32_t F_060A907C = 0x060A907Cu;     // types 55/57 motion step: call through R3, block 124
@@ -5816,27 +5857,27 @@ constexpr uint32_t F_060A9742 = 0x060A9742u;  // types 55/57 computer decision: 
 constexpr uint32_t F_060A974A = 0x060A974Au;  // types 55/57 computer decision: below, within R3 (80.0)
 constexpr uint32_t F_060A976A = 0x060A976Au;  // types 55/57 computer decision: press 4 alone (R0 = 418)
 // Fighter type 8AA0: the set-up, the action starters and motion mode 17.
-constexpr uint32_t F_060AB37A = 0x060AB37Au;  // type 8AA0 starter 23/19
-constexpr uint32_t F_060AB3AC = 0x060AB3ACu;  // type 8AA0 starter 24/19
-constexpr uint32_t F_060AB3DE = 0x060AB3DEu;  // type 8AA0 starter 184/2 onto the floor
-constexpr uint32_t F_060AB412 = 0x060AB412u;  // type 8AA0 starter 219/28 with sound 198
-constexpr uint32_t F_060AB430 = 0x060AB430u;  // type 8AA0 starter 219/28: R0 += 9 (R0 = 263, R4 = 0)
-constexpr uint32_t F_060AB454 = 0x060AB454u;  // type 8AA0 starter 163/26, the momentum kept
-constexpr uint32_t F_060AB4C0 = 0x060AB4C0u;  // type 8AA0 starter 161/27, the momentum kept
-constexpr uint32_t F_060AB504 = 0x060AB504u;  // type 8AA0 starter 216/29, the momentum kept
-constexpr uint32_t F_060AB54A = 0x060AB54Au;  // type 8AA0 starter 217/29, the momentum kept
-constexpr uint32_t F_060AB580 = 0x060AB580u;  // type 8AA0 starter 217/29: +148 from R3 (R0 = 140)
-constexpr uint32_t F_060AB590 = 0x060AB590u;  // type 8AA0 starter 218/30 at 10.0, sound 188
-constexpr uint32_t F_060AB620 = 0x060AB620u;  // type 8AA0 starter 218/30 at 6.0, sound 188
-constexpr uint32_t F_060AB668 = 0x060AB668u;  // type 8AA0 starter 224/2, the momentum kept
-constexpr uint32_t F_060AB696 = 0x060AB696u;  // type 8AA0 starter 220/31, the point 128.0 left
-constexpr uint32_t F_060AB6A2 = 0x060AB6A2u;  // type 8AA0 starter 220/31 left: calls the routine R2
-constexpr uint32_t F_060AB6DE = 0x060AB6DEu;  // type 8AA0 starter 220/31, the point itself
-constexpr uint32_t F_060AB722 = 0x060AB722u;  // type 8AA0 starter 220/31, the point 128.0 right
-constexpr uint32_t F_060AB7A0 = 0x060AB7A0u;  // type 8AA0 starter 225/32, 64 gauge points spent
-constexpr uint32_t F_060AB7B0 = 0x060AB7B0u;  // type 8AA0 starter 225/32: the start on T (spent)
-constexpr uint32_t F_060AB7D6 = 0x060AB7D6u;  // type 8AA0 motion mode 17: the lightning and the aura
-constexpr uint32_t KIND8AA0_PARAMS = 0x060D8AA0u;  // type 8AA0's parameter record (image data)
+constexpr uint32_t F_060AB37A = 0x060AB37Au;        // type 8AA0 starter 23/19
+constexpr uint32_t F_060AB3AC = 0x060AB3ACu;        // type 8AA0 starter 24/19
+constexpr uint32_t F_060AB3DE = 0x060AB3DEu;        // type 8AA0 starter 184/2 onto the floor
+constexpr uint32_t F_060AB412 = 0x060AB412u;        // type 8AA0 starter 219/28 with sound 198
+constexpr uint32_t F_060AB430 = 0x060AB430u;        // type 8AA0 starter 219/28: R0 += 9 (R0 = 263, R4 = 0)
+constexpr uint32_t F_060AB454 = 0x060AB454u;        // type 8AA0 starter 163/26, the momentum kept
+constexpr uint32_t F_060AB4C0 = 0x060AB4C0u;        // type 8AA0 starter 161/27, the momentum kept
+constexpr uint32_t F_060AB504 = 0x060AB504u;        // type 8AA0 starter 216/29, the momentum kept
+constexpr uint32_t F_060AB54A = 0x060AB54Au;        // type 8AA0 starter 217/29, the momentum kept
+constexpr uint32_t F_060AB580 = 0x060AB580u;        // type 8AA0 starter 217/29: +148 from R3 (R0 = 140)
+constexpr uint32_t F_060AB590 = 0x060AB590u;        // type 8AA0 starter 218/30 at 10.0, sound 188
+constexpr uint32_t F_060AB620 = 0x060AB620u;        // type 8AA0 starter 218/30 at 6.0, sound 188
+constexpr uint32_t F_060AB668 = 0x060AB668u;        // type 8AA0 starter 224/2, the momentum kept
+constexpr uint32_t F_060AB696 = 0x060AB696u;        // type 8AA0 starter 220/31, the point 128.0 left
+constexpr uint32_t F_060AB6A2 = 0x060AB6A2u;        // type 8AA0 starter 220/31 left: calls the routine R2
+constexpr uint32_t F_060AB6DE = 0x060AB6DEu;        // type 8AA0 starter 220/31, the point itself
+constexpr uint32_t F_060AB722 = 0x060AB722u;        // type 8AA0 starter 220/31, the point 128.0 right
+constexpr uint32_t F_060AB7A0 = 0x060AB7A0u;        // type 8AA0 starter 225/32, 64 gauge points spent
+constexpr uint32_t F_060AB7B0 = 0x060AB7B0u;        // type 8AA0 starter 225/32: the start on T (spent)
+constexpr uint32_t F_060AB7D6 = 0x060AB7D6u;        // type 8AA0 motion mode 17: the lightning and the aura
+constexpr uint32_t KIND8AA0_PARAMS = 0x060D8AA0u;   // type 8AA0's parameter record (image data)
 constexpr uint32_t KIND8AA0_POINT_X = 0x060E1EDCu;  // s32: the x the action-220 destinations start from
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.
