@@ -50,6 +50,7 @@ constexpr uint32_t F_0609E58C = 0x0609E58Cu;  // kind of case 336: check routine
 constexpr uint32_t F_0609E5E6 = 0x0609E5E6u;  // kind of case 336: motion routine
 constexpr uint32_t F_0609E650 = 0x0609E650u;  // kind of case 336: reaction step
 constexpr uint32_t F_0609EB88 = 0x0609EB88u;  // kind of set-up case 406: set-up (parameters 06093A4C)
+constexpr uint32_t F_0609EFD8 = 0x0609EFD8u;  // special kind: the stance after the charged ring attack
 constexpr uint32_t F_060A23D2 = 0x060A23D2u;  // kind of case 626: command recognisers
 constexpr uint32_t F_060A294C = 0x060A294Cu;  // kind of case 626: check routine
 constexpr uint32_t F_060A29AE = 0x060A29AEu;  // kind of case 626: motion routine
@@ -74,5 +75,6 @@ constexpr sh2_saves SAVES_060994BA{10, 9, 8, SH2_PR, SH2_MACL};  // the low part
 constexpr sh2_saves SAVES_060994C4{14, 13, 12, 11};              // the rest of it
 constexpr sh2_saves SAVES_060993F0{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // all but R14, before the draw
 constexpr sh2_saves SAVES_0609944C{14};                                      // the last word
+constexpr sh2_saves SAVES_060A1294{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the charged ring attack
 
 }  // namespace st082

@@ -16,10 +16,12 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_ring.inc"
 
 const std::vector<sh2_contract> st082_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_entry.inc"
+#include "contract_rows_ring.inc"
 };
 
 TEST(St082Contract, EveryTableEntry) {
