@@ -709,6 +709,9 @@ TEST(St082Ring, ChildEntries) {
         const std::vector<call_rec> stats = calls_to(in.r.f, game::F_0606F434);
         ASSERT_EQ(stats.size(), r.then.size() + (r.made ? 1 : 0));
         EXPECT_EQ(in.r.sounds.size(), stats.size());
+        if (r.addr == 0x060A1C4C && r.made) {  // the slot's R6 = R0, seen by the clears after it
+            EXPECT_EQ(gt_hex(calls_to(in.r.f, game::F_0606CCFC).at(0).r[6]), gt_hex(C));
+        }
         if (!r.made) continue;
         const uint32_t child = r.addr == 0x060A1D82 ? KIDS : C;  // 1D82 allocates it
         EXPECT_EQ(gt_hex(stats[0].r[5]), gt_hex(child));
