@@ -222,7 +222,6 @@ scale:
     wr8(c->r[14] + act::BIT, rd8(c->r[13] + act::BIT));
     c->r[0] = act::SAVED_SIDE;
     c->r[3] = game::F_0606F434;
-    c->r[5] = c->r[14];
 side:
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
     wr32(c->r[14] + obj::PARENT, c->r[13]);
@@ -401,7 +400,6 @@ x_q:
     c->r[0] = c->r[11];
     GCALL(c, c->r[2], RING[k].div_x);
     c->r[3] = rd32(c->r[13] + act::X) - c->r[12];
-    if (k == 4) goto x384;
     if (k == 3) {
         c->r[2] = c->r[0];
         c->r[0] *= 48;
@@ -485,7 +483,6 @@ scale:
     wr8(c->r[14] + 55, rd8(a + act::FACING));
     if (k == 4) {
         c->r[0] = act::DEPTH_BIAS;
-        c->r[3] = SPARK_COLOUR;
         c->r[4] = DESC;
         goto spark;
     }

@@ -49,7 +49,8 @@ struct rig {
     rig() {
         f.fill(A, A + 440, 0);
         f.fill(KIDS, KIDS + 0x200 * 8, 0xEE);
-        f.fill(D, D + 56, 0xA5);  // what the request's last user left
+        f.fill(D, D + 56, 0xA5);                           // what the request's last user left
+        f.fill(GT_STACK_TOP - 0x100, GT_STACK_TOP, 0xCC);  // stale locals below the caller's stack
         f.put32(A + act::X, X0);
         f.put32(A + act::HEIGHT, H0);
         f.put32(A + act::DEPTH, D0);
@@ -550,6 +551,9 @@ TEST(St082Ring, RingEntries) {
         EXPECT_EQ(be16(first.desc, 42), w.scale);
         EXPECT_EQ(be16(first.desc, 46), 6u);
         if (w.addr != 0x060A1AA4) {  // else left to the entry before
+            EXPECT_EQ(be16(first.desc, 50), 0x1840u);
+        }
+        if (w.addr != 0x060A1AA4) {  // else left to the entry before
             EXPECT_EQ(first.desc[55], 1);
         }
         // every spark after the first is the whole spoke of its angle
@@ -616,6 +620,9 @@ TEST(St082Ring, ExtraSparkEntries) {
             EXPECT_EQ(gt_hex(be32(ex.desc, 28)), gt_hex(0x01020304u));
         }
         EXPECT_EQ(in.r.f.draws(), w.draws);
+        if (w.draws > 0 || w.pushed) {  // entries before the depth store
+            EXPECT_EQ(gt_hex(be32(ex.desc, 12)), gt_hex(D0));
+        }
         EXPECT_EQ(in.r.angles(), w.then);
         EXPECT_EQ(in.r.count(game::F_06077FFC), 1);  // timer 3: no other extra spark
         EXPECT_EQ(in.r.count(game::F_0606D428), 1);
@@ -643,13 +650,16 @@ TEST(St082Ring, EndEntries) {
     // clang-format on
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        inside in(6, 0, w.frame, w.timer);
+        inside in(6, 850, w.frame, w.timer);  // the gate starts the children from angle 0
         in.r.room(6);
         in.r.f.put16(A + act::PRESSED, w.pressed);
         in.run(w.addr);
         EXPECT_EQ(in.r.f.get8(A + act::FRAME), w.frame_after);
         EXPECT_EQ((int)in.r.allocated.size(), w.children);
         EXPECT_TRUE(in.r.spawns.empty());
+        if (w.children) {
+            EXPECT_EQ(in.r.angles(), ANGLES);
+        }
     }
 }
 
