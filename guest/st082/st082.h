@@ -103,7 +103,6 @@ constexpr uint32_t F_0609EEC0 = 0x0609EEC0u;  // special kind's starter of actio
 constexpr uint32_t F_0609EEFA = 0x0609EEFAu;  // special kind's starter of action 225 (4 points)
 constexpr uint32_t F_0609EFD8 = 0x0609EFD8u;  // special kind: action 53, motion mode 41 (the hover)
 constexpr uint32_t F_0609F10E = 0x0609F10Eu;  // special kind: action 226, motion mode 47 (64 points)
-constexpr uint32_t F_0609EFD8 = 0x0609EFD8u;  // special kind: the stance after the charged ring attack
 constexpr uint32_t F_060A23D2 = 0x060A23D2u;  // kind of case 626: command recognisers
 constexpr uint32_t F_060A294C = 0x060A294Cu;  // kind of case 626: check routine
 constexpr uint32_t F_060A29AE = 0x060A29AEu;  // kind of case 626: motion routine
@@ -157,8 +156,8 @@ constexpr sh2_saves SAVES_0609E20A{14, 13, 12, 11, SH2_PR};  // then a word for 
 constexpr sh2_saves SAVES_0609E380{SH2_PR};                  // then a word for the held word
 constexpr sh2_saves SAVES_0609E42A{14, 13, 12, 11, SH2_PR};  // then a longword local
 constexpr sh2_saves SAVES_0609E58C{14, SH2_PR};  // the fighter's input checks, motion and reaction steps
-constexpr sh2_saves SAVES_0609E6A4{14, 13, 12, SH2_PR};                // the fighter's control task
-constexpr sh2_saves SAVES_0609E7B0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
+constexpr sh2_saves SAVES_0609E6A4{14, 13, 12, SH2_PR};                          // the fighter's control task
+constexpr sh2_saves SAVES_0609E7B0{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then the direction word
 constexpr sh2_saves SAVES_060A1294{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the charged ring attack
 
 }  // namespace st082

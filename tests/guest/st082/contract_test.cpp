@@ -22,6 +22,7 @@ namespace {
 #include "contract_setup_ev13.inc"
 #include "contract_setup_ev8.inc"
 #include "contract_setup_fkind.inc"
+#include "contract_setup_ring.inc"
 #include "contract_setup_smodes.inc"
 #include "contract_setup_spec.inc"
 
@@ -33,6 +34,7 @@ const std::vector<sh2_contract> st082_rows = {
 #include "contract_rows_ev13.inc"
 #include "contract_rows_ev8.inc"
 #include "contract_rows_fkind.inc"
+#include "contract_rows_ring.inc"
 #include "contract_rows_smodes.inc"
 #include "contract_rows_spec.inc"
 };
