@@ -65,7 +65,7 @@ void decide(sh2_ctx *c, entry e) {
     GCALL(c, c->r[10], 0x060A31B8u);
     c->r[9] = c->r[0];
 
-    // Across: away from O inside 6.0, toward it beyond 12.0.
+    // Across: away from O inside 96.0, toward it beyond 192.0.
     if ((int32_t)c->r[12] < 0x00600000)
         hold(c, (int32_t)rd32(c->r[14] + act::X) > (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u);
     if ((int32_t)c->r[12] > 0x00C00000)
@@ -74,7 +74,7 @@ void decide(sh2_ctx *c, entry e) {
     c->r[3] = rd32(c->r[14] + act::HEIGHT);
     if ((int32_t)c->r[11] >= 0x00600000) goto far_height;
 
-    // Up and down (R2 = O's height, R3 = A's): away from O inside 6.0, toward it beyond 8.0.
+    // Up and down (R2 = O's height, R3 = A's): away from O inside 96.0, toward it beyond 128.0.
 close_height:
     hold(c, (int32_t)c->r[3] > (int32_t)c->r[2] ? 0x20u : 0x10u);
 far_height:
@@ -106,7 +106,7 @@ line_move:
     wr16(c->r[14] + act::CHANGED, 0x1000);
     return leave(c);
 
-    // On O's line: the button 0x0004 inside 4.0, else 0x0001 inside 16.0 across and 12.0 up or down.
+    // On O's line: the button 0x0004 inside 64.0, else 0x0001 inside 256.0 across and 192.0 up or down.
 same_line:
     if ((int32_t)c->r[9] >= 0x00100000) return leave(c);
     if ((int32_t)c->r[12] < 0x00400000) return press_and_turn(c, 4);
