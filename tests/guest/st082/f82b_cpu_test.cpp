@@ -416,6 +416,11 @@ TEST(St082F82bControl, Decision) {
             g.f.random_script({d[0], d[1], d[2], d[3]});
         g.run(0x060A2D46, REC);
         check(g, r, 0x060A3136);
+        for (const call_rec &c : g.f.calls) {
+            if (c.addr == game::F_0606EF58) {
+                EXPECT_EQ(c.r[4], A);
+            }
+        }
     }
 }
 
@@ -545,6 +550,11 @@ TEST(St082F82bControl, DecisionDuring216) {
             EXPECT_TRUE(g.called().empty());
         }
         EXPECT_EQ(g.f.draws(), (int)r.draws.size());
+        for (const call_rec &c : g.f.calls) {
+            if (c.addr == game::F_0606EF58) {
+                EXPECT_EQ(c.r[4], A);
+            }
+        }
     }
 }
 
