@@ -72,6 +72,7 @@ TEST(St082F82bEffect, SpawnCopiesTheRequest) {
 
 struct frame_rig : rig {
     uint8_t end_flag = 0;
+    uint32_t end_before = 0xFF;  // the end flag as the advance found it
     int16_t sx = 100, sy = 100;
     frame_rig() {
         f.fill(OBJ, OBJ + 212, 0);
@@ -85,6 +86,7 @@ struct frame_rig : rig {
         f.put8(OBJ + obj::FRAME_FLIP, 3);
         f.put8(OBJ + obj::FRAME_PATTERN, 7);
         f.stub(game::F_0606D66E, [this](sh2_ctx &c) {
+            end_before = f.get8(OBJ + obj::ANIM_END);
             f.put8(OBJ + obj::ANIM_END, end_flag);
             clobber(c);
         });
@@ -103,6 +105,9 @@ struct frame_rig : rig {
 TEST(St082F82bEffect, FirstFrame) {
     frame_rig g;
     g.f.fill(OBJ + 76, OBJ + 100, 0x77);
+    g.f.put8(OBJ + obj::NUDGE_X, 0x77);
+    g.f.put8(OBJ + obj::NUDGE_Y, 0x77);
+    g.f.put32(OBJ + obj::FLOOR, 0x77777777);
     g.f.put16(OBJ + obj::PATTERN, 9);
     g.run(0x060A3346, OBJ);
     EXPECT_EQ(g.called(), (calls{{k0::F_06005C04, 0x060A3376},
@@ -121,6 +126,7 @@ TEST(St082F82bEffect, FirstFrame) {
     for (uint32_t b : {obj::FRAME, obj::ANIM_END, obj::LAST_FRAME, obj::NUDGE_X, obj::NUDGE_Y})
         EXPECT_EQ(g.f.get8(OBJ + b), 0u) << b;
     EXPECT_EQ(g.f.get32(OBJ + obj::FLOOR), 0u);
+    EXPECT_EQ(g.end_before, 0u);
     EXPECT_EQ(g.f.get16(OBJ + obj::STRETCH_X), 256u);
     EXPECT_EQ(g.f.get16(OBJ + obj::STRETCH_Y), 256u);
     EXPECT_EQ(g.f.get16(OBJ + obj::SCALE_X), 0x180u);
