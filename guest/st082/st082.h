@@ -107,6 +107,9 @@ constexpr uint32_t F_060A23D2 = 0x060A23D2u;  // kind of case 626: command recog
 constexpr uint32_t F_060A294C = 0x060A294Cu;  // kind of case 626: check routine
 constexpr uint32_t F_060A29AE = 0x060A29AEu;  // kind of case 626: motion routine
 constexpr uint32_t F_060A2B52 = 0x060A2B52u;  // kind of case 626: reaction step
+constexpr uint32_t F_060A2D46 = 0x060A2D46u;  // computer control: the decision against the nearest opponent
+constexpr uint32_t F_060A316C = 0x060A316Cu;  // computer control: the decision during action 216
+constexpr uint32_t F_060A3346 = 0x060A3346u;  // the charge-effect object: its handler
 constexpr uint32_t F_060A354C = 0x060A354Cu;  // the charge-effect object from the spawn request R4
 constexpr uint32_t F_060A363C = 0x060A363Cu;  // kind of set-up case 738: set-up (parameters 0609420C)
 constexpr uint32_t F_060A364A = 0x060A364Au;  // kind of set-up case 748: set-up (parameters 060941CC)
@@ -159,5 +162,12 @@ constexpr sh2_saves SAVES_0609E58C{14, SH2_PR};  // the fighter's input checks, 
 constexpr sh2_saves SAVES_0609E6A4{14, 13, 12, SH2_PR};                          // the fighter's control task
 constexpr sh2_saves SAVES_0609E7B0{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then the direction word
 constexpr sh2_saves SAVES_060A1294{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the charged ring attack
+constexpr sh2_saves SAVES_0609F6EC{14, 13, 12, SH2_PR, SH2_MACL};      // also 0609F942
+constexpr sh2_saves SAVES_060A2BCA{14, 13, 12, 11, SH2_PR};            // the computer-control task
+constexpr sh2_saves SAVES_060A2D46{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, 12 bytes below
+constexpr sh2_saves SAVES_060A316C{14, 13, 12, 11, 10, 9, SH2_PR};     // the decision during action 216
+constexpr sh2_saves SAVES_060A3346{14, 13, 12, SH2_PR, SH2_MACL};      // the charge-effect object
+constexpr sh2_saves SAVES_060A354C{14, 13, SH2_PR};                    // its spawn
+constexpr sh2_saves SAVES_060A3658{14, SH2_PR};                        // every action setter
 
 }  // namespace st082
