@@ -162,8 +162,7 @@ constexpr sh2_saves SAVES_0609E58C{14, SH2_PR};  // the fighter's input checks, 
 constexpr sh2_saves SAVES_0609E6A4{14, 13, 12, SH2_PR};                          // the fighter's control task
 constexpr sh2_saves SAVES_0609E7B0{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then the direction word
 constexpr sh2_saves SAVES_060A1294{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the charged ring attack
-constexpr sh2_saves SAVES_0609F6EC{14, 13, 12, SH2_PR, SH2_MACL};      // also 0609F942
-constexpr sh2_saves SAVES_060A2BCA{14, 13, 12, 11, SH2_PR};            // the computer-control task
+constexpr sh2_saves SAVES_060A2BCA{14, 13, 12, 11, SH2_PR};                      // the computer-control task
 constexpr sh2_saves SAVES_060A2D46{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, 12 bytes below
 constexpr sh2_saves SAVES_060A316C{14, 13, 12, 11, 10, 9, SH2_PR};     // the decision during action 216
 constexpr sh2_saves SAVES_060A3346{14, 13, 12, SH2_PR, SH2_MACL};      // the charge-effect object
