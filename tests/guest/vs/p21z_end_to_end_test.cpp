@@ -6,7 +6,8 @@
 // the one-shot object and the four companions, its mode routine (through a test-made mode table) stands
 // the fighter with the checks on and asks for the re-run, and the re-run serves slot 8 with 0x01. Then
 // the task runner runs the new objects twice: the companions set themselves up and hover after their
-// owner. Only the kernel's sound and draw calls and its random numbers are stand-ins.
+// owner. The kernel's sound and draw calls, its random numbers and its vector length are the only
+// stand-ins.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,8 +31,7 @@ constexpr uint32_t FRAMES = ANIMS + 0x200;       // its one frame record
 constexpr uint32_t BOXES = GT_SCRATCH + 0x3400;  // a frame-box table without boxes
 constexpr uint32_t GFX = GT_SCRATCH + 0x3800;    // a pattern source
 constexpr uint32_t REQ = eng::SPAWN_REQUEST;
-constexpr uint32_t ONESHOT = 0x060A97A4u;  // the one-shot object's handler
-constexpr uint8_t MODE = 10;               // the fighter's motion mode, sent to the paired-spread block
+constexpr uint8_t MODE = 10;  // the fighter's motion mode, sent to the paired-spread block
 
 // The image as this fighter reads it: slot 8's table is one press of 0x01; every other slot waits on
 // a test that never holds. The mode table sends every mode to the shared motion step except MODE, which
@@ -111,6 +111,9 @@ motion motion_of(const guest_fixture &f, uint32_t a) {
     return {f.get32(a + act::X),  f.get32(a + act::HEIGHT),  f.get32(a + act::DEPTH),
             f.get32(a + act::VX), f.get32(a + act::VHEIGHT), f.get32(a + act::VDEPTH)};
 }
+uint32_t distance(uint32_t a, uint32_t b) {
+    return (int32_t)(a - b) < 0 ? b - a : a - b;
+}
 
 TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
     guest_fixture f(&vs_module);
@@ -120,8 +123,19 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
     std::vector<uint32_t> sounds, drawn;
     f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
     f.stub(k0::F_0600F0A8, [&](sh2_ctx &c) { drawn.push_back(c.r[4]); });
-    // Every random number is 1: the hover's one-in-768 attack roll never wins.
+    // Every random number is 1: the hover's one-in-768 attack roll never wins, each sparkle lies 7.0
+    // back and 7.0 down from its companion. The vector length is the host's: the kernel's runs on the
+    // on-chip divider, which the test machine does not have.
     f.stub(k0::F_06012336, [](sh2_ctx &c) { c.r[0] = 1; });
+    struct length_call {
+        uint32_t a, b, len;
+    };
+    std::vector<length_call> lengths;
+    f.stub(k0::F_060115A6, [&](sh2_ctx &c) {
+        const double a = (int32_t)c.r[4], b = (int32_t)c.r[5];
+        c.r[0] = (uint32_t)std::lround(std::sqrt(a * a + b * b));
+        lengths.push_back({c.r[4], c.r[5], c.r[0]});
+    });
 
     // The reaction step: action 3 has no button switch; 9999 in +250 / +252, then the shared dispatch
     // with no reaction pending leaves the action.
@@ -195,10 +209,17 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
         EXPECT_EQ(motion_of(f, C), born[k]);
         for (uint32_t o : {act::AX, act::AHEIGHT, act::AHEIGHT + 4}) EXPECT_EQ(f.get32(C + o), 0x2000u);
     }
-    // The paired-spread mode: two pieces on its tick 0, then standing with the checks on (+273 = 7)
-    // and the re-run; the re-run's sequence group serves slot 8 with 0x01: action 218 in mode 37,
-    // facing 0, its speeds; the flag and slot 8's done flag are cleared.
-    EXPECT_EQ(runs_with(f, eng::F_06077CB0).size(), 2u);
+    // The paired-spread mode: two pieces on its tick 0, 20.0 to either side (colour 0x1840), then standing
+    // with the checks on (+273 = 7) and the re-run; the re-run's sequence group serves slot 8 with 0x01:
+    // action 218 in mode 37, facing 0, its speeds; the flag and slot 8's done flag are cleared.
+    const std::vector<uint32_t> pieces = runs_with(f, eng::F_06077CB0);
+    ASSERT_EQ(pieces.size(), 2u);
+    for (uint32_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f.get32(pieces[i] + act::X), i == 0 ? 0x00780000u : 0x00500000u);
+        EXPECT_EQ(f.get32(pieces[i] + act::HEIGHT), 0x00A00000u);
+        EXPECT_EQ(f.get16(pieces[i] + act::COLOUR), 0x1840u);
+    }
     EXPECT_EQ(f.get8(P + act::ACTION), 218u);
     EXPECT_EQ(f.get8(P + act::MOTION), 37u);
     EXPECT_EQ(f.get8(P + act::FACING), 0u);
@@ -214,7 +235,9 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
     // and run their first active frame; each companion takes its graphics, 9999 points, and hovers:
     // it moves by its speeds, then steers each axis by 0x2000 toward its hover point (the owner's x
     // and z, above the owner's y), and, its counter at 0, asks for a sparkle. Frame 1: no sparkle.
-    // Every frame the one-shot object moves against its x speed (facing 1) and all five are drawn.
+    // The hover's distance: the length of (|dx|, |dy|) from the owner, then of (that, |dz|), on the
+    // position before the move. Every frame the one-shot object moves against its x speed (facing 1) and all
+    // five are drawn.
     const motion want[2][4] = {
         {{0x0070BA48, 0x005345B8, 0x00140000, 0x00014A08, 0xFFFE75F8, 0xFFFFE000},
          {0x0070BA48, 0x006CBA48, 0x00140000, 0x00014A08, 0x00014A08, 0xFFFFE000},
@@ -228,17 +251,39 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
     for (int frame = 0; frame < 2; ++frame) {
         SCOPED_TRACE(frame);
         drawn.clear();
+        lengths.clear();
         f.run(k0::F_0600D730);
-        EXPECT_EQ(runs_with(f, eng::F_06077CB0).size(), 6u);  // the two pieces and four sparkles
+        // The sparkles, after the pieces in slot order: action 22, the slot's colour, at the companion
+        // as it was before its first move; their speeds are what the burst left in the request.
+        const std::vector<uint32_t> effects = runs_with(f, eng::F_06077CB0);
+        ASSERT_EQ(effects.size(), 6u);
+        const uint16_t sparkle_colour[4] = {0x18A0, 0x1850, 0x1870, 0x1890};
+        for (uint32_t k = 0; k < 4; ++k) {
+            SCOPED_TRACE(k);
+            const uint32_t e = effects[2 + k];
+            EXPECT_EQ(f.get8(e + act::ACTION), 22u);
+            EXPECT_EQ(f.get16(e + act::COLOUR), sparkle_colour[k]);
+            EXPECT_EQ(motion_of(f, e), (motion{born[k].x - 0x70000, born[k].y + 0x70000, 0x00140000,
+                                               0xFFFE0000, 0xFFFF0000, 0}));
+        }
+        ASSERT_EQ(lengths.size(), 8u);
         EXPECT_EQ(f.get16(S + tsk::STATE), 1u);
         EXPECT_EQ(f.get32(S + act::X), 0x00660000u + 0x20000u * frame);
         EXPECT_EQ(f.get32(S + act::HEIGHT), 0x009F0000u - 0x10000u * frame);
-        EXPECT_EQ(f.get32(S + act::ANIM), ANIMS);
+        EXPECT_EQ(f.get32(S + act::ANIM), ANIMS);  // the owner's graphics
+        EXPECT_EQ(f.get32(S + act::PATTERN_TABLE), GFX);
+        EXPECT_EQ(f.get32(S + act::BOXES), BOXES);
         std::vector<uint32_t> want_drawn = {S + obj::DRAW};
         for (uint32_t k = 0; k < 4; ++k) {
             SCOPED_TRACE(k);
             const uint32_t C = comp[k];
             want_drawn.push_back(C + obj::DRAW);
+            const motion &was = frame == 0 ? born[k] : want[0][k];
+            const length_call &l = lengths[2 * k], &m = lengths[2 * k + 1];
+            EXPECT_EQ(l.a, distance(was.x, 0x00640000));
+            EXPECT_EQ(l.b, distance(was.y, 0x00A00000));
+            EXPECT_EQ(m.a, l.len);
+            EXPECT_EQ(m.b, distance(was.z, 0x00140000));
             EXPECT_EQ(f.get16(C + tsk::STATE), 1u);
             EXPECT_EQ(f.get8(C + act::MOTION), 0u);
             EXPECT_EQ(f.get8(C + act::FACING), 0u);
