@@ -62,8 +62,8 @@ void put_image(guest_fixture &f) {
     for (uint32_t i = 0; i < 33; ++i) f.put16(eng::EFFECT_STEPS + 2 * i, 260);
 }
 
-// The fighter: at x 100.0, height 160.0 on its floor, depth 20.0, facing 1; type 57 on the first tick
-// of frame 3 of action 3, the animation at its end, no checks; 0x01 newly pressed.
+// The fighter: at x 100.0, height 160.0 on its floor, depth 20.0, facing 1, scale 1.5; type 57 on the first
+// tick of frame 3 of action 3, the animation at its end, no checks; 0x01 newly pressed.
 void put_fighter(guest_fixture &f) {
     fighter_rig::put_fighter(f, P, 0x00640000, 0x00140000, 0);
     f.put8(P + act::KIND, 57);
@@ -75,6 +75,7 @@ void put_fighter(guest_fixture &f) {
     f.put8(P + act::MOTION, MODE);
     f.put8(P + act::CHECKS, 0);
     f.put16(P + act::COLOUR, 0x1000);
+    f.put16(P + act::SCALE, 0x180);  // 1.5; its scaled sizes +166 / +168 stay 1.0
     f.put16(P + act::DEPTH_BIAS, 7);
     f.put8(P + act::LEVEL, 9);
     f.put16(P + act::GAUGE, 100);
@@ -123,9 +124,9 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
     std::vector<uint32_t> sounds, drawn;
     f.stub(k0::F_060082B4, [&](sh2_ctx &c) { sounds.push_back(c.r[4]); });
     f.stub(k0::F_0600F0A8, [&](sh2_ctx &c) { drawn.push_back(c.r[4]); });
-    // Every random number is 1: the hover's one-in-768 attack roll never wins, each sparkle lies 7.0
-    // back and 7.0 down from its companion. The vector length is the host's: the kernel's runs on the
-    // on-chip divider, which the test machine does not have.
+    // Every random number is 1: the hover's one-in-768 attack roll never wins, and each sparkle lies 7
+    // size units back and down from its companion (10.5 at the companions' 1.5). The vector length is the
+    // host's: the kernel's runs on the on-chip divider, which the test machine does not have.
     f.stub(k0::F_06012336, [](sh2_ctx &c) { c.r[0] = 1; });
     struct length_call {
         uint32_t a, b, len;
@@ -177,7 +178,7 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
     EXPECT_EQ(f.get8(S + act::ACTION), 255u);
     EXPECT_EQ(motion_of(f, S), (motion{0x00640000, 0x00A00000, 0x00140000, 0xFFFE0000, 0xFFFF0000, 0}));
     EXPECT_EQ(f.get16(S + act::COLOUR), 0x1000u);
-    EXPECT_EQ(f.get16(S + act::SCALE), 0x100u);
+    EXPECT_EQ(f.get16(S + act::SCALE), 0x180u);
     EXPECT_EQ(f.get8(S + act::FACING), 1u);
     EXPECT_EQ(f.get16(S + act::DEPTH_BIAS), 7u);
     EXPECT_EQ(f.get16(S + 176), 0u);
@@ -203,20 +204,20 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
         EXPECT_EQ(f.get32(C + act::PARAMS), eng::KIND57_COMPANIONS + 0x40 * k);
         EXPECT_EQ(f.get8(C + act::MOTION), 0u);
         EXPECT_EQ(f.get16(C + act::COLOUR), 0x1010u);
-        EXPECT_EQ(f.get16(C + act::SCALE), 0x100u);
+        EXPECT_EQ(f.get16(C + act::SCALE), 0x180u);
         EXPECT_EQ(f.get16(C + act::DEPTH_BIAS), 7u);
         EXPECT_EQ(f.get8(C + act::LEVEL), 3u);
         EXPECT_EQ(motion_of(f, C), born[k]);
         for (uint32_t o : {act::AX, act::AHEIGHT, act::AHEIGHT + 4}) EXPECT_EQ(f.get32(C + o), 0x2000u);
     }
-    // The paired-spread mode: two pieces on its tick 0, 20.0 to either side (colour 0x1840), then standing
+    // The paired-spread mode: two pieces on its tick 0, 30.0 to either side (colour 0x1840), then standing
     // with the checks on (+273 = 7) and the re-run; the re-run's sequence group serves slot 8 with 0x01:
     // action 218 in mode 37, facing 0, its speeds; the flag and slot 8's done flag are cleared.
     const std::vector<uint32_t> pieces = runs_with(f, eng::F_06077CB0);
     ASSERT_EQ(pieces.size(), 2u);
     for (uint32_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(f.get32(pieces[i] + act::X), i == 0 ? 0x00780000u : 0x00500000u);
+        EXPECT_EQ(f.get32(pieces[i] + act::X), i == 0 ? 0x00820000u : 0x00460000u);
         EXPECT_EQ(f.get32(pieces[i] + act::HEIGHT), 0x00A00000u);
         EXPECT_EQ(f.get16(pieces[i] + act::COLOUR), 0x1840u);
     }
@@ -262,8 +263,9 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
             SCOPED_TRACE(k);
             const uint32_t e = effects[2 + k];
             EXPECT_EQ(f.get8(e + act::ACTION), 22u);
+            EXPECT_EQ(f.get8(e + act::FACING), 0u);  // the companion's, over the burst's 1
             EXPECT_EQ(f.get16(e + act::COLOUR), sparkle_colour[k]);
-            EXPECT_EQ(motion_of(f, e), (motion{born[k].x - 0x70000, born[k].y + 0x70000, 0x00140000,
+            EXPECT_EQ(motion_of(f, e), (motion{born[k].x - 0xA8000, born[k].y + 0xA8000, 0x00140000,
                                                0xFFFE0000, 0xFFFF0000, 0}));
         }
         ASSERT_EQ(lengths.size(), 8u);
@@ -290,6 +292,8 @@ TEST(VsKind57EndToEnd, BurstRerunThenHoveringCompanions) {
             EXPECT_EQ(f.get16(C + act::TICKS), 1u + frame);
             EXPECT_EQ(f.get32(C + obj::ANIM), ANIMS);
             EXPECT_EQ(f.get16(C + act::POINTS), 9999u);
+            EXPECT_EQ(f.get16(C + act::STUN), 9999u);
+            EXPECT_EQ(f.get16(C + act::STUN_MAX), 9999u);
             EXPECT_EQ(f.get16(C + act::GAUGE), 9999u);
             EXPECT_EQ(motion_of(f, C), want[frame][k]);
             EXPECT_EQ(f.get16(C + obj::SCREEN_X), 160 + (want[frame][k].x >> 16));
