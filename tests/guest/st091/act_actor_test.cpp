@@ -273,7 +273,9 @@ TEST(St091Actor, SetUpEntries) {
         calls routines;
     };
     const row rows[] = {
-        {"the kind's case, a player", 0x06098276, 0x00,
+        {"the kind's case, a player",
+         0x06098276,
+         0x00,
          {{st091::F_0609CB78, SB + 382}, {game::F_0606F0E8, 0x06098662}}},
         {"the end of the set-up, a computer", 0x06098524, 0x80, {{game::F_0606F474, 0x06098656}}},
         {"the end of the set-up, a player", 0x06098524, 0x02, {{game::F_0606F0E8, 0x06098662}}},
