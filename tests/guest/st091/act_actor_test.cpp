@@ -340,4 +340,16 @@ TEST(St091Actor, DispatchAndRemovalEntries) {
     EXPECT_EQ(calls_to(d.f, k0::F_060093FA).size(), 1u);
 }
 
+// The boxes' routine may change R5 and R6: the loop's exit hands the frame end the blocks afresh.
+TEST(St091Actor, LoopExitHandsTheBlocksToTheFrameEnd) {
+    actor_rig r;
+    r.f.stub(game::F_0606D782, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD; });
+    r.run();
+    const auto place = calls_to(r.f, game::F_0606D2BC);
+    ASSERT_EQ(place.size(), 1u);
+    EXPECT_EQ(gt_hex(place[0].r[4]), gt_hex(A + 16));
+    EXPECT_EQ(gt_hex(place[0].r[5]), gt_hex(A + 120));
+    EXPECT_EQ(gt_hex(place[0].r[6]), gt_hex(A + 76));
+}
+
 }  // namespace
