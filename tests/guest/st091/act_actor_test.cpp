@@ -352,4 +352,33 @@ TEST(St091Actor, LoopExitHandsTheBlocksToTheFrameEnd) {
     EXPECT_EQ(gt_hex(place[0].r[6]), gt_hex(A + 76));
 }
 
+// The loop's registers as the kind's routines see them: R10 counts the frame's sub-steps from 1, R9 = 32,
+// R8 = the event byte's address, R11 = the facing mask 1, R12 = -1, R13 = 0; from the head and from
+// 0609895A alike.
+TEST(St091Actor, KindRoutinesSeeTheLoopsRegisters) {
+    for (const bool inner : {false, true}) {
+        SCOPED_TRACE(inner ? "0609895A" : "the routine's head");
+        actor_rig r;
+        r.f.put8(A + act::SPEED, 255);
+        if (inner) {
+            r.f.c.r[10] = 9;
+            r.enter(0x0609895A);
+            r.expect_returned();
+        } else {
+            r.run();
+        }
+        const auto steps = calls_to(r.f, game::F_0606943C);
+        ASSERT_EQ(steps.size(), 5u);
+        for (size_t n = 0; n < steps.size(); ++n) {
+            EXPECT_EQ(steps[n].r[10], n + 1);
+            EXPECT_EQ(steps[n].r[9], 32u);
+            EXPECT_EQ(gt_hex(steps[n].r[8]), gt_hex(k0::STORY_EVENT));
+            EXPECT_EQ(steps[n].r[11], 1u);
+            EXPECT_EQ(steps[n].r[12], 0xFFFFFFFFu);
+            EXPECT_EQ(steps[n].r[13], 0u);
+            EXPECT_EQ(gt_hex(steps[n].r[14]), gt_hex(A));
+        }
+    }
+}
+
 }  // namespace
