@@ -26,6 +26,7 @@
 #include "guest/st072/module.h"
 #include "guest/st081/module.h"
 #include "guest/st082/module.h"
+#include "guest/st091/module.h"
 #include "guest/start/module.h"
 #include "guest/test/module.h"
 #include "guest/title/module.h"
@@ -44,7 +45,7 @@ const sh2_module *const bv_overlay_modules[] = {
     &ending_module, &vs_module,    &tvs_module,    &st011_module,  &st012_module,  &st013_module,
     &st021_module,  &st031_module, &st032_module,  &st03vs_module, &st041_module,  &st042_module,
     &st043_module,  &st052_module, &st061_module,  &st062_module,  &st071_module,  &st072_module,
-    &st081_module,  &st082_module, nullptr,
+    &st081_module,  &st082_module, &st091_module,  nullptr,
 };
 
 // Every module's list of bindings, resident and overlay alike: the kernel's, then one per overlay in the
@@ -55,5 +56,5 @@ const sh2_binding *const bv_module_bindings[] = {
     test_bindings,     ending_bindings, vs_bindings,    tvs_bindings,    st011_bindings,  st012_bindings,
     st013_bindings,    st021_bindings,  st031_bindings, st032_bindings,  st03vs_bindings, st041_bindings,
     st042_bindings,    st043_bindings,  st052_bindings, st061_bindings,  st062_bindings,  st071_bindings,
-    st072_bindings,    st081_bindings,  st082_bindings, nullptr,
+    st072_bindings,    st081_bindings,  st082_bindings, st091_bindings,  nullptr,
 };
