@@ -18,6 +18,7 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_dir.inc"
 #include "contract_setup_ev8.inc"
+#include "contract_setup_f82a.inc"
 #include "contract_setup_spec.inc"
 
 const std::vector<sh2_contract> st082_rows = {
@@ -25,6 +26,7 @@ const std::vector<sh2_contract> st082_rows = {
 #include "contract_rows_dir.inc"
 #include "contract_rows_entry.inc"
 #include "contract_rows_ev8.inc"
+#include "contract_rows_f82a.inc"
 #include "contract_rows_spec.inc"
 };
 
