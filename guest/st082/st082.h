@@ -73,7 +73,7 @@ constexpr uint32_t F_0609E5E6 = 0x0609E5E6u;  // kind of case 336: motion routin
 constexpr uint32_t F_0609E650 = 0x0609E650u;  // kind of case 336: reaction step
 constexpr uint32_t F_0609EB88 = 0x0609EB88u;  // kind of set-up case 406: set-up (parameters 06093A4C)
 constexpr uint32_t F_0609EB96 = 0x0609EB96u;  // special kind's starter: the dash, action 23 at X speed 6.0
-constexpr uint32_t F_0609EBC8 = 0x0609EBC8u;  // special kind's starter: the back step, action 24 at X speed -6.0
+constexpr uint32_t F_0609EBC8 = 0x0609EBC8u;  // special kind's starter: the back step, action 24
 constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // special kind's starters: +212 = R4 (R0 = 136), PR, R14 popped
 constexpr uint32_t F_0609EBFA = 0x0609EBFAu;  // special kind's starter of action 184 (mode 27, on its floor)
 constexpr uint32_t F_0609EC2E = 0x0609EC2Eu;  // special kind's starter of action 192 (mode 28)
@@ -88,8 +88,8 @@ constexpr uint32_t F_0609EE60 = 0x0609EE60u;  // special kind's starter of actio
 constexpr uint32_t F_0609EE90 = 0x0609EE90u;  // special kind's starter of action 169 (16 points)
 constexpr uint32_t F_0609EEC0 = 0x0609EEC0u;  // special kind's starter of action 224 (16 points)
 constexpr uint32_t F_0609EEFA = 0x0609EEFAu;  // special kind's starter of action 225 (4 points)
-constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // special kind's starter of action 176 (16 points; 224 from action 225)
-constexpr uint32_t F_0609EF94 = 0x0609EF94u;  // special kind's starter of action 178 (4 points; 225 from action 225)
+constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // special kind's starter of action 176 (16 points)
+constexpr uint32_t F_0609EF94 = 0x0609EF94u;  // special kind's starter of action 178 (4 points)
 constexpr uint32_t F_0609F004 = 0x0609F004u;  // special kind's starter of action 216 (mode 42)
 constexpr uint32_t F_0609F02C = 0x0609F02Cu;  // special kind's starter of action 219 (mode 43)
 constexpr uint32_t F_0609F06C = 0x0609F06Cu;  // special kind's starter of action 220 (32 points)
@@ -118,10 +118,10 @@ constexpr uint32_t F_060A0DFA = 0x060A0DFAu;  // stage motion routine
 constexpr uint32_t F_060A1068 = 0x060A1068u;  // stage motion routine
 constexpr uint32_t F_060A1294 = 0x060A1294u;  // stage motion routine
 constexpr uint32_t F_060A23D2 = 0x060A23D2u;  // kind of case 626: command recognisers
-constexpr uint32_t F_060A2420 = 0x060A2420u;  // kind of case 626: pad movement (the held word to a basic action)
-constexpr uint32_t F_060A25CE = 0x060A25CEu;  // kind of case 626: button moves (R0 = 1 when one was tried)
-constexpr uint32_t F_060A279C = 0x060A279Cu;  // kind of case 626: button handler (R0 = 1 when one was tried)
-constexpr uint32_t F_060A280E = 0x060A280Eu;  // kind of case 626: completed commands (R0 = 1 when one started)
+constexpr uint32_t F_060A2420 = 0x060A2420u;  // kind of case 626: pad movement
+constexpr uint32_t F_060A25CE = 0x060A25CEu;  // kind of case 626: button moves
+constexpr uint32_t F_060A279C = 0x060A279Cu;  // kind of case 626: button handler
+constexpr uint32_t F_060A280E = 0x060A280Eu;  // kind of case 626: completed commands
 constexpr uint32_t F_060A294C = 0x060A294Cu;  // kind of case 626: check routine
 constexpr uint32_t F_060A29AE = 0x060A29AEu;  // kind of case 626: motion routine
 constexpr uint32_t F_060A2B52 = 0x060A2B52u;  // kind of case 626: reaction step
@@ -157,6 +157,7 @@ constexpr sh2_saves SAVES_060A2420{14};
 constexpr sh2_saves SAVES_060A25CE{14, 13, 12, 11, 10, SH2_PR};  // and one word of locals below
 constexpr sh2_saves SAVES_060A279C{SH2_PR};                      // and one word of locals below
 constexpr sh2_saves SAVES_060A280E{14, 13, 12, SH2_PR};
-constexpr sh2_saves SAVES_060A294C{14, SH2_PR};  // also the motion step 060A29AE and the reaction step 060A2B52
+constexpr sh2_saves SAVES_060A294C{14,
+                                   SH2_PR};  // also the motion step 060A29AE and the reaction step 060A2B52
 
 }  // namespace st082

@@ -28,10 +28,10 @@ struct f82a_rig {
         f.fill(F82A - 64, F82A + act::SIZE + 64, 0xEE);
         f.fill(F82A, F82A + act::SIZE, 0);
         for (uint32_t a :
-             {game::F_0606C55E, game::F_0606CE6E, game::F_0606925C, game::F_0606943C, game::F_06069540,
-              game::F_0606E0E0, game::F_0606ADC4, game::F_0606AE20, game::F_0606AE7C, game::F_0606AB4E,
-              game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,
-              game::F_0606AA00, st082::F_0609EB96, st082::F_0609EBC8, st082::F_0609EBFA, st082::F_0609EC2E,
+             {game::F_0606C55E,  game::F_0606CE6E,  game::F_0606925C,  game::F_0606943C,  game::F_06069540,
+              game::F_0606E0E0,  game::F_0606ADC4,  game::F_0606AE20,  game::F_0606AE7C,  game::F_0606AB4E,
+              game::F_0606AAAC,  game::F_0606AAF4,  game::F_0606AA5C,  game::F_0606AA84,  game::F_0606AB1C,
+              game::F_0606AA00,  st082::F_0609EB96, st082::F_0609EBC8, st082::F_0609EBFA, st082::F_0609EC2E,
               st082::F_0609EC5A, st082::F_0609EC86, st082::F_0609ECD4, st082::F_0609ED7A, st082::F_0609EDAA,
               st082::F_0609EE00, st082::F_0609EE30, st082::F_0609EE60, st082::F_0609EE90, st082::F_0609EF50,
               st082::F_0609EF94, st082::F_0609F004, st082::F_0609F02C, st082::F_0609F06C, st082::F_0609F0A2,
