@@ -157,7 +157,6 @@ constexpr sh2_saves SAVES_060A2420{14};
 constexpr sh2_saves SAVES_060A25CE{14, 13, 12, 11, 10, SH2_PR};  // and one word of locals below
 constexpr sh2_saves SAVES_060A279C{SH2_PR};                      // and one word of locals below
 constexpr sh2_saves SAVES_060A280E{14, 13, 12, SH2_PR};
-constexpr sh2_saves SAVES_060A294C{14,
-                                   SH2_PR};  // also the motion step 060A29AE and the reaction step 060A2B52
+constexpr sh2_saves SAVES_060A294C{14, SH2_PR};  // also 060A29AE and 060A2B52
 
 }  // namespace st082
