@@ -52,8 +52,9 @@ void movement(sh2_ctx *c, from entry) {
     }
     c->r[6] = (uint32_t)(int32_t)rds8(a + act::FACING);
     c->r[7] = c->r[5] & DOWN;
-    // The turns: neither during the turn 17; the posture-1 turn not during its own turn 19.
-    if (c->r[14] == 17) goto posture_rules;
+    // The turns: the posture-0 turn not during its own turn 17, the posture-1 turn not during its own
+    // turn 19 (the action 19 is tested only past the posture-0 turn).
+    if (c->r[14] == 17) goto turn_1;
     if (posture(a) == 0) {
         if (c->r[6] == 0 && (c->r[5] & DIR_1) != 0) {
             wr8(a + act::FACING, 1);
@@ -66,7 +67,9 @@ void movement(sh2_ctx *c, from entry) {
             goto start;
         }
     }
-    if (c->r[14] == 19 || posture(a) != 1) goto posture_rules;
+    if (c->r[14] == 19) goto posture_rules;
+turn_1:
+    if (posture(a) != 1) goto posture_rules;
     if (c->r[6] == 1) {
         if ((c->r[5] & DIR_0) != 0) {
             wr8(a + act::FACING, 0);
