@@ -57,6 +57,7 @@ TEST(St082F82aPad, Rules) {
         {"posture 1, facing 1: 0x0080 turns", 0x00A0, 20, 1, 1, TURN_1, 0},
         {"posture 1, facing 1: 0x0040 does not turn", 0x0060, 20, 1, 1, NONE, 1},
         {"posture 1 in its turn (19): no turn, up", 0x0040, 19, 0, 1, UP, 0},
+        {"posture 1, facing 2: no turn, up", 0x0040, 16, 2, 1, UP, 2},
         {"posture 1, action 20, down released: up", 0x0000, 20, 0, 1, UP, 0},
         {"posture 1, action 21: neither up nor walk", 0x0000, 21, 0, 1, NONE, 0},
         {"posture 1, down held: stays", 0x0020, 16, 0, 1, NONE, 0},
