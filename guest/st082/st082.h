@@ -46,6 +46,11 @@ constexpr uint32_t FIGHTER_SLOT13 = 0x06092D82u;  // slot 13
 constexpr uint32_t FIGHTER_SLOT14 = 0x06092E96u;  // slot 14 (the throws and the charged shot toward +X)
 constexpr uint32_t FIGHTER_SLOT15 = 0x06092EAEu;  // slot 15 (the same toward -X)
 
+// The fighter kind of case 626: its motion step's table of call sites (s16 x 22, one per motion mode 26
+// to 47, inside the step's code) and the base the offsets count from.
+constexpr uint32_t MOTION_SITE_BASE = 0x060A29D2u;
+constexpr uint32_t MOTION_SITES = 0x060A29D4u;
+
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981E8 = 0x060981E8u;  // the actor routine
 constexpr uint32_t F_0609820C = 0x0609820Cu;  // actor routine: the state dispatch
@@ -98,12 +103,58 @@ constexpr uint32_t F_0609E5E6 = 0x0609E5E6u;  // kind of case 336: motion routin
 constexpr uint32_t F_0609E650 = 0x0609E650u;  // kind of case 336: reaction step
 constexpr uint32_t F_0609E7B0 = 0x0609E7B0u;  // fighter control task: the move decision
 constexpr uint32_t F_0609EB88 = 0x0609EB88u;  // kind of set-up case 406: set-up (parameters 06093A4C)
+constexpr uint32_t F_0609EB96 = 0x0609EB96u;  // special kind's starter: the dash, action 23 at X speed 6.0
+constexpr uint32_t F_0609EBC8 = 0x0609EBC8u;  // special kind's starter: the back step, action 24
 constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // special kind's starters: +212 = R4 (R0 = 136), PR, R14 popped
+constexpr uint32_t F_0609EBFA = 0x0609EBFAu;  // special kind's starter of action 184 (mode 27, on its floor)
+constexpr uint32_t F_0609EC2E = 0x0609EC2Eu;  // special kind's starter of action 192 (mode 28)
+constexpr uint32_t F_0609EC5A = 0x0609EC5Au;  // special kind's starter of action 52 (mode 30)
+constexpr uint32_t F_0609EC86 = 0x0609EC86u;  // special kind's starter of action 64 (mode 29)
+constexpr uint32_t F_0609ECD4 = 0x0609ECD4u;  // special kind's starter of the depth-line change (action 50)
+constexpr uint32_t F_0609ED7A = 0x0609ED7Au;  // special kind's starter of action 160 (16 points)
+constexpr uint32_t F_0609EDAA = 0x0609EDAAu;  // special kind's starter of action 161 (16 points)
+constexpr uint32_t F_0609EE00 = 0x0609EE00u;  // special kind's starter of action 162 (4 points)
+constexpr uint32_t F_0609EE30 = 0x0609EE30u;  // special kind's starter of action 163 (8 points)
+constexpr uint32_t F_0609EE60 = 0x0609EE60u;  // special kind's starter of action 168 (16 points)
+constexpr uint32_t F_0609EE90 = 0x0609EE90u;  // special kind's starter of action 169 (16 points)
 constexpr uint32_t F_0609EEC0 = 0x0609EEC0u;  // special kind's starter of action 224 (16 points)
 constexpr uint32_t F_0609EEFA = 0x0609EEFAu;  // special kind's starter of action 225 (4 points)
 constexpr uint32_t F_0609EFD8 = 0x0609EFD8u;  // special kind: action 53, motion mode 41 (the hover)
 constexpr uint32_t F_0609F10E = 0x0609F10Eu;  // special kind: action 226, motion mode 47 (64 points)
+constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // special kind's starter of action 176 (16 points)
+constexpr uint32_t F_0609EF94 = 0x0609EF94u;  // special kind's starter of action 178 (4 points)
+constexpr uint32_t F_0609F004 = 0x0609F004u;  // special kind's starter of action 216 (mode 42)
+constexpr uint32_t F_0609F02C = 0x0609F02Cu;  // special kind's starter of action 219 (mode 43)
+constexpr uint32_t F_0609F06C = 0x0609F06Cu;  // special kind's starter of action 220 (32 points)
+constexpr uint32_t F_0609F0A2 = 0x0609F0A2u;  // special kind's starter of action 221 in mode 45 (32 points)
+constexpr uint32_t F_0609F0D8 = 0x0609F0D8u;  // special kind's starter of action 221 in mode 46 (32 points)
+constexpr uint32_t F_0609F14A = 0x0609F14Au;  // stage motion routine (a case of the motion table 060A29D4)
+constexpr uint32_t F_0609F194 = 0x0609F194u;  // stage motion routine
+constexpr uint32_t F_0609F1C6 = 0x0609F1C6u;  // stage motion routine
+constexpr uint32_t F_0609F2FC = 0x0609F2FCu;  // stage motion routine
+constexpr uint32_t F_0609F508 = 0x0609F508u;  // stage motion routine: the gauge charge
+constexpr uint32_t F_0609F5DE = 0x0609F5DEu;  // stage motion routine
+constexpr uint32_t F_0609F6EC = 0x0609F6ECu;  // stage motion routine
+constexpr uint32_t F_0609F942 = 0x0609F942u;  // stage motion routine
+constexpr uint32_t F_0609FB24 = 0x0609FB24u;  // stage motion routine
+constexpr uint32_t F_0609FC6A = 0x0609FC6Au;  // stage motion routine
+constexpr uint32_t F_0609FDC2 = 0x0609FDC2u;  // stage motion routine
+constexpr uint32_t F_0609FF14 = 0x0609FF14u;  // stage motion routine
+constexpr uint32_t F_060A00F2 = 0x060A00F2u;  // stage motion routine
+constexpr uint32_t F_060A0346 = 0x060A0346u;  // stage motion routine
+constexpr uint32_t F_060A0454 = 0x060A0454u;  // stage motion routine
+constexpr uint32_t F_060A06A4 = 0x060A06A4u;  // stage motion routine
+constexpr uint32_t F_060A0988 = 0x060A0988u;  // stage motion routine
+constexpr uint32_t F_060A0A38 = 0x060A0A38u;  // stage motion routine
+constexpr uint32_t F_060A0B32 = 0x060A0B32u;  // stage motion routine
+constexpr uint32_t F_060A0DFA = 0x060A0DFAu;  // stage motion routine
+constexpr uint32_t F_060A1068 = 0x060A1068u;  // stage motion routine
+constexpr uint32_t F_060A1294 = 0x060A1294u;  // stage motion routine
 constexpr uint32_t F_060A23D2 = 0x060A23D2u;  // kind of case 626: command recognisers
+constexpr uint32_t F_060A2420 = 0x060A2420u;  // kind of case 626: pad movement
+constexpr uint32_t F_060A25CE = 0x060A25CEu;  // kind of case 626: button moves
+constexpr uint32_t F_060A279C = 0x060A279Cu;  // kind of case 626: button handler
+constexpr uint32_t F_060A280E = 0x060A280Eu;  // kind of case 626: completed commands
 constexpr uint32_t F_060A294C = 0x060A294Cu;  // kind of case 626: check routine
 constexpr uint32_t F_060A29AE = 0x060A29AEu;  // kind of case 626: motion routine
 constexpr uint32_t F_060A2B52 = 0x060A2B52u;  // kind of case 626: reaction step
@@ -168,5 +219,11 @@ constexpr sh2_saves SAVES_060A316C{14, 13, 12, 11, 10, 9, SH2_PR};     // the de
 constexpr sh2_saves SAVES_060A3346{14, 13, 12, SH2_PR, SH2_MACL};      // the charge-effect object
 constexpr sh2_saves SAVES_060A354C{14, 13, SH2_PR};                    // its spawn
 constexpr sh2_saves SAVES_060A3658{14, SH2_PR};                        // every action setter
+constexpr sh2_saves SAVES_060A23D2{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A2420{14};
+constexpr sh2_saves SAVES_060A25CE{14, 13, 12, 11, 10, SH2_PR};  // and one word of locals below
+constexpr sh2_saves SAVES_060A279C{SH2_PR};                      // and one word of locals below
+constexpr sh2_saves SAVES_060A280E{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A294C{14, SH2_PR};  // also 060A29AE and 060A2B52
 
 }  // namespace st082
