@@ -45,6 +45,9 @@ constexpr uint32_t FIGHTER_SLOT12 = 0x06092D52u;  // slot 12
 constexpr uint32_t FIGHTER_SLOT13 = 0x06092D82u;  // slot 13
 constexpr uint32_t FIGHTER_SLOT14 = 0x06092E96u;  // slot 14 (the throws and the charged shot toward +X)
 constexpr uint32_t FIGHTER_SLOT15 = 0x06092EAEu;  // slot 15 (the same toward -X)
+// The character words GAME.BIN keeps for the two types a transformed actor and its part become.
+constexpr uint32_t TYPE70_CHARS = 0x06094608u;  // s16: type 70's character word
+constexpr uint32_t TYPE71_CHARS = 0x0609460Cu;  // s16: type 71's character word
 
 // The fighter kind of case 626: its motion step's table of call sites (s16 x 22, one per motion mode 26
 // to 47, inside the step's code) and the base the offsets count from.
@@ -164,9 +167,11 @@ constexpr uint32_t F_060A3346 = 0x060A3346u;  // the charge-effect object: its h
 constexpr uint32_t F_060A354C = 0x060A354Cu;  // the charge-effect object from the spawn request R4
 constexpr uint32_t F_060A363C = 0x060A363Cu;  // kind of set-up case 738: set-up (parameters 0609420C)
 constexpr uint32_t F_060A364A = 0x060A364Au;  // kind of set-up case 748: set-up (parameters 060941CC)
+constexpr uint32_t F_060A3684 = 0x060A3684u;  // the transformation (motion mode 26 of case 1040's kind)
 constexpr uint32_t F_060A3974 = 0x060A3974u;  // motion routine of motion case 1040
 constexpr uint32_t F_060A398C = 0x060A398Cu;  // per-frame case 1010: an empty routine (returns at once)
 constexpr uint32_t F_060A3990 = 0x060A3990u;  // kind of set-up case 872: set-up (parameters 0609418C)
+constexpr uint32_t F_060A399E = 0x060A399Eu;  // starter of action 114, motion mode 17 (the destruction)
 constexpr uint32_t F_060A3C46 = 0x060A3C46u;  // kind of set-up case 758: set-up (parameters 0609424C)
 constexpr uint32_t F_060A3C7C = 0x060A3C7Cu;  // the only sub-step routine of motion case 1050
 constexpr uint32_t F_060A3EA0 = 0x060A3EA0u;  // per-frame step of case 1020
@@ -225,5 +230,10 @@ constexpr sh2_saves SAVES_060A25CE{14, 13, 12, 11, 10, SH2_PR};  // and one word
 constexpr sh2_saves SAVES_060A279C{SH2_PR};                      // and one word of locals below
 constexpr sh2_saves SAVES_060A280E{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060A294C{14, SH2_PR};  // also 060A29AE and 060A2B52
+constexpr sh2_saves SAVES_0609E6A4{14, 13, 12, SH2_PR};                // the fighter's control task
+constexpr sh2_saves SAVES_0609E7B0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
+constexpr sh2_saves SAVES_060A3684{14, 13, 12, 11, 10, 9, SH2_PR};     // the transformation
+constexpr sh2_saves SAVES_060A3A6E{14, 13, 12, SH2_PR, SH2_MACL};      // the destruction, then a longword
+constexpr sh2_saves SAVES_060A3C7C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // case 1050, then a longword
 
 }  // namespace st082
