@@ -229,11 +229,9 @@ constexpr sh2_saves SAVES_060A2420{14};
 constexpr sh2_saves SAVES_060A25CE{14, 13, 12, 11, 10, SH2_PR};  // and one word of locals below
 constexpr sh2_saves SAVES_060A279C{SH2_PR};                      // and one word of locals below
 constexpr sh2_saves SAVES_060A280E{14, 13, 12, SH2_PR};
-constexpr sh2_saves SAVES_060A294C{14, SH2_PR};  // also 060A29AE and 060A2B52
-constexpr sh2_saves SAVES_0609E6A4{14, 13, 12, SH2_PR};                // the fighter's control task
-constexpr sh2_saves SAVES_0609E7B0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
-constexpr sh2_saves SAVES_060A3684{14, 13, 12, 11, 10, 9, SH2_PR};     // the transformation
-constexpr sh2_saves SAVES_060A3A6E{14, 13, 12, SH2_PR, SH2_MACL};      // the destruction, then a longword
+constexpr sh2_saves SAVES_060A294C{14, SH2_PR};                     // also 060A29AE and 060A2B52
+constexpr sh2_saves SAVES_060A3684{14, 13, 12, 11, 10, 9, SH2_PR};  // the transformation
+constexpr sh2_saves SAVES_060A3A6E{14, 13, 12, SH2_PR, SH2_MACL};   // the destruction, then a longword
 constexpr sh2_saves SAVES_060A3C7C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // case 1050, then a longword
 
 }  // namespace st082
