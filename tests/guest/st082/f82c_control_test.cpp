@@ -292,7 +292,10 @@ TEST(St082Phased, RunningAway) {
             EXPECT_EQ(g.f.get8(A + act::MOTION), 1u);
             EXPECT_EQ(g.f.get8(A + act::BOUNDS_OFF), 1u);
             EXPECT_EQ(g.f.get32(A + act::VX), 0x00030000u);
-            EXPECT_EQ(g.count(game::F_0606C612), 1u);
+            const std::vector<uint32_t> reset{game::F_0606C5F0, game::F_0606C612};
+            const std::vector<uint32_t> got = g.callees();
+            ASSERT_GE(got.size(), 2u);
+            EXPECT_EQ(std::vector<uint32_t>(got.begin(), got.begin() + 2), reset);
         } else {
             EXPECT_EQ(g.count(game::F_0606C5F0), 0u);
         }
