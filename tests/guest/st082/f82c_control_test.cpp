@@ -224,6 +224,8 @@ TEST(St082Phased, WaitingAndOpening) {
         EXPECT_EQ(g.f.get8(A + act::MOTION), 2u);
         EXPECT_EQ(g.f.get8(A + 285), 0u);
         EXPECT_EQ(g.f.get8(A + act::FACING), w.opp_x < w.x ? 1u : 0u);
+        for (uint32_t s : {game::F_0606EA28, game::F_0606C5F0, game::F_0606C612})
+            EXPECT_EQ(calls_to(g.f, s).at(0).r[4], A);
         const std::vector<call_rec> alloc = calls_to(g.f, k0::F_06009478);
         ASSERT_EQ(alloc.size(), 1u);
         EXPECT_EQ(alloc[0].r[4], 0xB0u);
@@ -286,6 +288,11 @@ TEST(St082Phased, RunningAway) {
         g.run(32);
         EXPECT_EQ(g.f.get16(R + ctl::STATE), w.state_after);
         EXPECT_EQ(g.f.get16(A + act::STATE), w.state_after == 48 ? 2u : 1u);
+        for (const call_rec &c : g.f.calls) {
+            if (c.addr != k0::F_0601BBBC) {
+                EXPECT_EQ(c.r[4], A);
+            }
+        }
         EXPECT_EQ(g.f.get8(A + act::ACTION), w.action_after);
         EXPECT_EQ(g.f.get8(A + act::FACING), w.facing_after);
         if (w.action == 16) {
