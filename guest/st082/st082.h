@@ -53,6 +53,9 @@ constexpr uint32_t TYPE71_CHARS = 0x0609460Cu;  // s16: type 71's character word
 // to 47, inside the step's code) and the base the offsets count from.
 constexpr uint32_t MOTION_SITE_BASE = 0x060A29D2u;
 constexpr uint32_t MOTION_SITES = 0x060A29D4u;
+// The second fighter kind's two extra command tables (GAME.BIN data).
+constexpr uint32_t KIND2_SLOT8 = 0x06092E1Eu;  // slot 8 (action 216 toward +X)
+constexpr uint32_t KIND2_SLOT9 = 0x06092E42u;  // slot 9 (action 216 toward -X)
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981E8 = 0x060981E8u;  // the actor routine
@@ -176,10 +179,29 @@ constexpr uint32_t F_060A3C46 = 0x060A3C46u;  // kind of set-up case 758: set-up
 constexpr uint32_t F_060A3C7C = 0x060A3C7Cu;  // the only sub-step routine of motion case 1050
 constexpr uint32_t F_060A3EA0 = 0x060A3EA0u;  // per-frame step of case 1020
 constexpr uint32_t F_060A3F00 = 0x060A3F00u;  // kind of set-up case 366: set-up (parameters 0609394C)
+constexpr uint32_t F_060A3F0E = 0x060A3F0Eu;  // action setter: action 23 (the dash)
+constexpr uint32_t F_060A3F44 = 0x060A3F44u;  // action setter: action 24 (the back hop)
+constexpr uint32_t F_060A3F7E = 0x060A3F7Eu;  // action setter: action 32 (the idle step)
+constexpr uint32_t F_060A3FB0 = 0x060A3FB0u;  // action setter: action 184 (on the floor level)
+constexpr uint32_t F_060A3FE4 = 0x060A3FE4u;  // action setter: action 168
+constexpr uint32_t F_060A4054 = 0x060A4054u;  // action setter: action 171
+constexpr uint32_t F_060A408C = 0x060A408Cu;  // action setter: action 169
+constexpr uint32_t F_060A40CA = 0x060A40CAu;  // action setter: action 216
+constexpr uint32_t F_060A4100 = 0x060A4100u;  // second fighter kind: motion mode 26
+constexpr uint32_t F_060A413E = 0x060A413Eu;  // second fighter kind: motion mode 27
+constexpr uint32_t F_060A41A8 = 0x060A41A8u;  // second fighter kind: motion mode 28
+constexpr uint32_t F_060A420A = 0x060A420Au;  // second fighter kind: motion mode 29
 constexpr uint32_t F_060A4248 = 0x060A4248u;  // kind of case 568: command recognisers
+constexpr uint32_t F_060A426A = 0x060A426Au;  // second fighter kind: the pad-movement step
+constexpr uint32_t F_060A4400 = 0x060A4400u;  // second fighter kind: ground button handler
+constexpr uint32_t F_060A4584 = 0x060A4584u;  // second fighter kind: air button handler
+constexpr uint32_t F_060A45F6 = 0x060A45F6u;  // second fighter kind: extra-command handler
 constexpr uint32_t F_060A4640 = 0x060A4640u;  // kind of case 568: check routine
 constexpr uint32_t F_060A46F0 = 0x060A46F0u;  // kind of case 568: motion routine
 constexpr uint32_t F_060A4758 = 0x060A4758u;  // kind of case 568: reaction step
+constexpr uint32_t F_060A47AA = 0x060A47AAu;  // the phased computer-control sub-task
+constexpr uint32_t F_060A4C50 = 0x060A4C50u;  // its close-range decision (R4 = the sub-task record)
+constexpr uint32_t F_060A4C6E = 0x060A4C6Eu;  // the same past the success roll (R0 = its sign-extended byte)
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060994E4{10, 9, 8, SH2_PR};  // the scene director, 152 bytes of locals below
@@ -233,5 +255,14 @@ constexpr sh2_saves SAVES_060A294C{14, SH2_PR};                     // also 060A
 constexpr sh2_saves SAVES_060A3684{14, 13, 12, 11, 10, 9, SH2_PR};  // the transformation
 constexpr sh2_saves SAVES_060A3A6E{14, 13, 12, SH2_PR, SH2_MACL};   // the destruction, then a longword
 constexpr sh2_saves SAVES_060A3C7C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // case 1050, then a longword
+
+// The second fighter kind (its frame steps and handlers) and the phased computer-control sub-task.
+constexpr sh2_saves SAVES_060A4248{14, SH2_PR};              // recognisers, check, motion and reaction steps
+constexpr sh2_saves SAVES_060A4400{14, 13, 12, 11, SH2_PR};  // the ground button handler
+constexpr sh2_saves SAVES_060A4584{SH2_PR};                  // the air button handler, then the held word
+constexpr sh2_saves SAVES_060A45F6{14, 13, SH2_PR};          // the extra-command handler
+constexpr sh2_saves SAVES_060A47AA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the phased sub-task
+constexpr sh2_saves SAVES_060A4C50{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // its close-range decision, 8 bytes below
 
 }  // namespace st082
