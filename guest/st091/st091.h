@@ -46,9 +46,11 @@ constexpr uint32_t F_0609C158 = 0x0609C158u;  // kind of case 236: check routine
 constexpr uint32_t F_0609C224 = 0x0609C224u;  // kind of case 236: motion routine
 constexpr uint32_t F_0609C282 = 0x0609C282u;  // kind of case 236: reaction step
 constexpr uint32_t F_0609CB78 = 0x0609CB78u;  // rider kind: set-up (set-up case 376)
+constexpr uint32_t F_0609CE6A = 0x0609CE6Au;  // rider kind: target search (non-zero: a target in reach)
 constexpr uint32_t F_0609D29E = 0x0609D29Eu;  // rider kind: check routine
 constexpr uint32_t F_0609D310 = 0x0609D310u;  // rider kind: motion routine
 constexpr uint32_t F_0609D36C = 0x0609D36Cu;  // rider kind: reaction step (per-frame case 584)
+constexpr uint32_t F_0609D556 = 0x0609D556u;  // rider's computer control: the steering step
 constexpr uint32_t F_0609D658 = 0x0609D658u;  // kind of set-up case 356: set-up
 constexpr uint32_t F_0609D96E = 0x0609D96Eu;  // kind of case 552: command recognisers
 constexpr uint32_t F_0609DCD8 = 0x0609DCD8u;  // kind of case 552: check routine
@@ -67,5 +69,9 @@ constexpr uint32_t F_060A1452 = 0x060A1452u;  // kind of case 930: reaction step
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and R4 pushed below them
 constexpr sh2_saves SAVES_060981D8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609C840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals below
+constexpr sh2_saves SAVES_0609D464{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609D556{14, 13, 12, 11, SH2_PR};  // and 8 bytes of locals below
+constexpr sh2_saves SAVES_0609D666{14, SH2_PR};              // every action starter of the kind of case 552
 
 }  // namespace st091
