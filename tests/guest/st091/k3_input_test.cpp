@@ -103,7 +103,7 @@ TEST(St091K3Done, CompletedCommands) {
         {"slot 8, button 0", {8}, 0x0001, 1, {A216}, 8, 1, 1},
         {"slot 8, both: button 0", {8}, 0x0005, 1, {A216}, 8, 1, 1},
         {"slot 8, button 2", {8}, 0x0004, 1, {A217}, 8, 1, 1},
-        {"slot 8 without a button: slot 10", {8, 10}, 0x0004 & 0, 1, {}, 0, 1, 0},
+        {"no button: slots 8 and 10 wait", {8, 10}, 0, 1, {}, 0, 1, 0},
         {"slot 8 waits, slot 10 goes", {8, 10}, 0x0004, 1, {A217}, 8, 1, 1},
         {"slot 10, button 0", {10}, 0x0001, 1, {A218}, 10, 1, 1},
         {"slot 10, button 2", {10}, 0x0004, 1, {A219}, 10, 1, 1},
