@@ -82,6 +82,39 @@ TEST(St091K3Pad, Rules) {
     }
 }
 
+// 0609AFD8: the walk test and the stop, on the registers (R14 the action, R5 the held word, R6 the
+// facing, T = facing 0, the caller's R14 pushed), whatever the actor's fields hold.
+TEST(St091K3Pad, WalkTestEntry) {
+    struct row {
+        const char *name;
+        uint32_t r14, r5, r6;
+        uint32_t to;
+    };
+    const row rows[] = {
+        {"action 16, facing 0, 0x0080: walk", 16, 0x0080, 0, WALK},
+        {"action 1, facing 1, 0x0040: walk", 1, 0x0040, 1, WALK},
+        {"action 16, facing 0, 0x0090: nothing", 16, 0x0090, 0, NONE},
+        {"action 22, 0x0100: stand", 22, 0x0100, 0, STAND},
+        {"action 0: nothing", 0, 0, 0, NONE},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        k3_rig r;
+        r.put8(act::ACTION, 99);
+        r.put16(act::HELD, 0xFFFF);
+        r.f.push_arg(0x11111111u);
+        r.f.c.r[4] = K3;
+        r.f.c.r[14] = w.r14;
+        r.f.c.r[5] = w.r5;
+        r.f.c.r[6] = w.r6;
+        r.f.c.t = w.r6 == 0;
+        r.f.calls.clear();
+        r.f.run_raw(0x0609AFD8u);
+        EXPECT_EQ(r.callees(), w.to == NONE ? list{} : list{w.to});
+        EXPECT_EQ(gt_hex(w.to == NONE ? r.f.c.r[14] : r.f.calls[0].r[14]), gt_hex(0x11111111u));
+    }
+}
+
 TEST(St091K3Done, CompletedCommands) {
     struct row {
         const char *name;
