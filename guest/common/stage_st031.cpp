@@ -31,6 +31,24 @@ void st031_0609C260(sh2_ctx *c) {
     RTS(c);
 }
 
+// 0609C3CC: the end of the second kind's movement check from the walk test on, under its frame of R14
+// (the caller's): R14 = the action, R5 = the held word, R6 = the facing, T = (the facing is 0). In the
+// actions 16 and 1 the one direction of the facing alone is the walk; in the walk 22 no direction is
+// the stop; the frame popped, the setter by a tail jump.
+void st031_0609C3CC(sh2_ctx *c) {
+    constexpr uint32_t DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u;
+    uint32_t setter = 0;
+    if (c->r[14] == 16 || c->r[14] == 1) {
+        if (c->t && (c->r[5] & DIRS) == DIR_0) setter = stg::F_0606AB1C;
+        if ((int32_t)c->r[6] == 1 && (c->r[5] & DIRS) == DIR_1) setter = stg::F_0606AB1C;
+    } else if (c->r[14] == 22 && (c->r[5] & DIRS) == 0) {
+        setter = stg::F_0606AA00;
+    }
+    c->r[14] = pop(c);
+    if (setter) GJUMP(c, setter);
+    RTS(c);
+}
+
 // 0609C52A: the reaction step of the second own kind: every pending reaction is GAME.BIN's, by a tail
 // jump with the registers as received.
 void st031_0609C52A(sh2_ctx *c) {

@@ -7,12 +7,14 @@
 #include "runtime/sh2_unit.h"
 
 void st031_0609C260(sh2_ctx *c);
+void st031_0609C3CC(sh2_ctx *c);
 void st031_0609C52A(sh2_ctx *c);
 void st031_0609C624(sh2_ctx *c);
 void st031_0609C68C(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
 
 SH2_SAME(0x0609C260, st031_0609C260)
+SH2_SAME(0x0609C3CC, st031_0609C3CC)
 SH2_SAME(0x0609C522, m_0krnl_06016810)
 SH2_SAME(0x0609C526, m_0krnl_06016810)
 SH2_SAME(0x0609C52A, st031_0609C52A)
@@ -80,21 +82,6 @@ void gauge_setter(sh2_ctx *c, uint32_t ret, uint8_t action, uint16_t cost) {
     wr8(a + act::AIR_JUMPS, 0);
     wr16(a + act::GAUGE, rd16(a + act::GAUGE) - cost);
     pop_saves(c, st031::SAVES_0609B9D2);
-    RTS(c);
-}
-
-// The movement check's end from the walk test on: R14 = the action, R5 = the held word, R6 = the
-// facing, T = (the facing is 0).
-void walk_or_stop(sh2_ctx *c) {
-    uint32_t setter = 0;
-    if (c->r[14] == 16 || c->r[14] == 1) {
-        if (c->t && (c->r[5] & DIRS) == DIR_0) setter = game::F_0606AB1C;
-        if ((int32_t)c->r[6] == 1 && (c->r[5] & DIRS) == DIR_1) setter = game::F_0606AB1C;
-    } else if (c->r[14] == 22 && (c->r[5] & DIRS) == 0) {
-        setter = game::F_0606AA00;
-    }
-    pop_saves(c, st031::SAVES_0609C318);
-    if (setter) GJUMP(c, setter);
     RTS(c);
 }
 
@@ -259,15 +246,12 @@ SH2_ENTRY void st031_0609C318(sh2_ctx *c) {
         if (setter == 0) {
             c->t = c->r[6] == 0;
             if ((c->r[14] == 16 || c->r[14] == 1) && low) c->r[14] = 0;  // no walk in the low stance
-            walk_or_stop(c);
+            st031_0609C3CC(c);
             return;
         }
     }
     pop_saves(c, st031::SAVES_0609C318);
     GJUMP(c, setter);
-}
-SH2_ENTRY void st031_0609C3CC(sh2_ctx *c) {
-    walk_or_stop(c);
 }
 
 // 0609C408: the ground action check of actor R4. In action 23 a completed slot 4 is action 24; else a

@@ -36,7 +36,26 @@ constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981D8 = 0x060981D8u;  // the actor routine
 constexpr uint32_t F_060994D4 = 0x060994D4u;  // the stage's frame hook
 constexpr uint32_t F_0609A2B0 = 0x0609A2B0u;  // kind of set-up case 296: set-up
+constexpr uint32_t F_0609A2BE = 0x0609A2BEu;  // first fighter kind: the run (action 23)
+constexpr uint32_t F_0609A2F0 = 0x0609A2F0u;  // first fighter kind: the back step (action 24)
+constexpr uint32_t F_0609A32A = 0x0609A32Au;  // first fighter kind: the sideways leap (action 161)
+constexpr uint32_t F_0609A372 = 0x0609A372u;  // first fighter kind: reaction 184 (action 184)
+constexpr uint32_t F_0609A3A6 = 0x0609A3A6u;  // first fighter kind: leap 216 (motion mode 26)
+constexpr uint32_t F_0609A438 = 0x0609A438u;  // first fighter kind: leap 217 (motion mode 26)
+constexpr uint32_t F_0609A482 = 0x0609A482u;  // first fighter kind: slide 218 (motion mode 27)
+constexpr uint32_t F_0609A4B6 = 0x0609A4B6u;  // first fighter kind: slide 219 (motion mode 27)
+constexpr uint32_t F_0609A4EA = 0x0609A4EAu;  // first fighter kind: action 222 at 3.0 (motion mode 28)
+constexpr uint32_t F_0609A518 = 0x0609A518u;  // first fighter kind: action 222 at 6.0 (motion mode 28)
+constexpr uint32_t F_0609A57C = 0x0609A57Cu;  // first fighter kind: the charged shot 221 (mode 29), paid
+constexpr uint32_t F_0609A5B8 = 0x0609A5B8u;  // first fighter kind: motion mode 26, a leap
+constexpr uint32_t F_0609A6D0 = 0x0609A6D0u;  // first fighter kind: motion mode 27, a slide
+constexpr uint32_t F_0609A734 = 0x0609A734u;  // first fighter kind: motion mode 28, two objects
+constexpr uint32_t F_0609A9BC = 0x0609A9BCu;  // first fighter kind: motion mode 29, the charged shot
 constexpr uint32_t F_0609AE34 = 0x0609AE34u;  // kind of case 336: command recognisers
+constexpr uint32_t F_0609AE82 = 0x0609AE82u;  // kind of case 336: pad movement
+constexpr uint32_t F_0609B032 = 0x0609B032u;  // kind of case 336: commands and attack buttons
+constexpr uint32_t F_0609B1A8 = 0x0609B1A8u;  // kind of case 336: button step
+constexpr uint32_t F_0609B252 = 0x0609B252u;  // kind of case 336: completed commands
 constexpr uint32_t F_0609B3B4 = 0x0609B3B4u;  // kind of case 336: check routine
 constexpr uint32_t F_0609B40E = 0x0609B40Eu;  // kind of case 336: motion routine
 constexpr uint32_t F_0609B478 = 0x0609B478u;  // kind of case 336: reaction step
@@ -73,5 +92,11 @@ constexpr sh2_saves SAVES_0609C840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 
 constexpr sh2_saves SAVES_0609D464{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609D556{14, 13, 12, 11, SH2_PR};  // and 8 bytes of locals below
 constexpr sh2_saves SAVES_0609D666{14, SH2_PR};              // every action starter of the kind of case 552
+constexpr sh2_saves SAVES_0609AE34{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609AE82{14};
+constexpr sh2_saves SAVES_0609B032{14, 13, 12, 11, SH2_PR};  // R11 and PR pushed at 0609B03E
+constexpr sh2_saves SAVES_0609B1A8{SH2_PR};
+constexpr sh2_saves SAVES_0609B252{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609B3B4{14, SH2_PR};  // also the motion and reaction steps
 
 }  // namespace st091
