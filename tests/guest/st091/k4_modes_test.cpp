@@ -87,7 +87,8 @@ TEST(St091K4Pair, ScaleEndAndFrameSixEntry) {
 
 // A zeroed actor at scale 1.0, X 256.0, height 128.0, depth 48.0, every callee stubbed.
 struct shot_rig : rig {
-    std::vector<std::vector<uint32_t>> sparks;  // X, height, depth, size, animation, depth bias
+    std::vector<std::vector<uint32_t>>
+        sparks;  // X, height, depth, size, animation, depth bias, colour, +54, facing
     shot_rig() : rig(&st091_module) {
         f.fill(A, A + 440, 0);
         st091_runtime(f);
@@ -100,9 +101,15 @@ struct shot_rig : rig {
         stub_all({game::F_0606F9C2, game::F_0606D428, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                   game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_0606AA00,
                   game::F_0606C4EC});
+        // Each spark's description as the spawner saw it; the spawner then leaves the record scribbled
+        // on, so every field of the second spark must be written again.
         f.stub(game::F_060780CA, [this](sh2_ctx &c) {
-            sparks.push_back({f.get32(c.r[4] + 4), f.get32(c.r[4] + 8), f.get32(c.r[4] + 12),
-                              f.get16(c.r[4] + 42), f.get8(c.r[4] + 52), f.get16(c.r[4] + 46)});
+            const uint32_t d = c.r[4];
+            sparks.push_back({f.get32(d + 4), f.get32(d + 8), f.get32(d + 12), f.get16(d + 42),
+                              f.get8(d + 52), f.get16(d + 46), f.get16(d + 50), f.get8(d + 54),
+                              f.get8(d + 55)});
+            f.fill(d + 4, d + 16, 0xAA);
+            f.fill(d + 46, d + 56, 0xAA);
         });
         f.put16(A + act::SCALE, 0x100);
         f.put32(A + act::X, 0x01000000);
@@ -151,8 +158,9 @@ TEST(St091K4Shot, Charging) {
         const uint32_t xf = r.facing ? 0x00C40000 : 0x013C0000, hf = 0x00540000;
         const uint32_t x2 = r.facing ? 0x00C44000 : 0x013C4000;
         ASSERT_EQ(k.sparks.size(), 2u);
-        EXPECT_EQ(k.sparks[0], (std::vector<uint32_t>{xf, hf, 0x00300000, 64, 11, 9}));
-        EXPECT_EQ(k.sparks[1], (std::vector<uint32_t>{x2, hf + 0x4000, 0x00300000, 64, 9, 10}));
+        EXPECT_EQ(k.sparks[0], (std::vector<uint32_t>{xf, hf, 0x00300000, 64, 11, 9, 0x1850, 0, r.facing}));
+        EXPECT_EQ(k.sparks[1],
+                  (std::vector<uint32_t>{x2, hf + 0x4000, 0x00300000, 64, 9, 10, 0x1850, 0, r.facing}));
         EXPECT_EQ(calls_to(k.f, k0::F_06009764).at(0).r[4], 0x345u);  // the draw's low 10 bits
         EXPECT_EQ(calls_to(k.f, k0::F_06009772).at(0).r[4], 0x345u);
         const std::vector<std::vector<uint32_t>> trails = {{xf + 0x40000, hf, xf - 0x40000, hf, 0x1852, 4},
