@@ -101,15 +101,16 @@ struct shot_rig : rig {
         stub_all({game::F_0606F9C2, game::F_0606D428, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                   game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_0606AA00,
                   game::F_0606C4EC});
-        // Each spark's description as the spawner saw it; the spawner then leaves the record scribbled
-        // on, so every field of the second spark must be written again.
+        // Each spark's description as the spawner saw it. The record starts on a background, and after
+        // the first spark the spawner leaves it scribbled on, so every field of the second one must be
+        // written again.
+        f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0xEE);
         f.stub(game::F_060780CA, [this](sh2_ctx &c) {
             const uint32_t d = c.r[4];
             sparks.push_back({f.get32(d + 4), f.get32(d + 8), f.get32(d + 12), f.get16(d + 42),
                               f.get8(d + 52), f.get16(d + 46), f.get16(d + 50), f.get8(d + 54),
                               f.get8(d + 55)});
-            f.fill(d + 4, d + 16, 0xAA);
-            f.fill(d + 46, d + 56, 0xAA);
+            if (sparks.size() == 1) f.fill(d + 4, d + 56, 0xAA);
         });
         f.put16(A + act::SCALE, 0x100);
         f.put32(A + act::X, 0x01000000);
