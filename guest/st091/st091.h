@@ -97,8 +97,8 @@ constexpr sh2_saves SAVES_0609AE82{14};
 constexpr sh2_saves SAVES_0609B032{14, 13, 12, 11, SH2_PR};  // R11 and PR pushed at 0609B03E
 constexpr sh2_saves SAVES_0609B1A8{SH2_PR};
 constexpr sh2_saves SAVES_0609B252{14, 13, 12, 11, SH2_PR};
-constexpr sh2_saves SAVES_0609B3B4{14, SH2_PR};  // also the motion and reaction steps
-constexpr sh2_saves SAVES_0609A734{14, 13, 12, SH2_PR, SH2_MACL};                // first kind, mode 28
+constexpr sh2_saves SAVES_0609B3B4{14, SH2_PR};                    // also the motion and reaction steps
+constexpr sh2_saves SAVES_0609A734{14, 13, 12, SH2_PR, SH2_MACL};  // first kind, mode 28
 constexpr sh2_saves SAVES_0609A9BC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
 
 }  // namespace st091
