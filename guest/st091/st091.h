@@ -31,6 +31,7 @@ constexpr uint32_t SPRITE_DATA = 0x060A2504u;  // the table GAME.BIN keeps at 0x
 constexpr uint32_t SUBTASKS = 0x060A2AC0u;     // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x060A2B84u;    // list handed to GAME.BIN's system tasks
 constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
+constexpr uint32_t RIDER_PARAMS = 0x0609398Cu;  // the rider kind's parameter block
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981D8 = 0x060981D8u;  // the actor routine
@@ -46,6 +47,14 @@ constexpr uint32_t F_0609C158 = 0x0609C158u;  // kind of case 236: check routine
 constexpr uint32_t F_0609C224 = 0x0609C224u;  // kind of case 236: motion routine
 constexpr uint32_t F_0609C282 = 0x0609C282u;  // kind of case 236: reaction step
 constexpr uint32_t F_0609CB78 = 0x0609CB78u;  // rider kind: set-up (set-up case 376)
+constexpr uint32_t F_0609CB98 = 0x0609CB98u;  // rider kind: start flight (action 16, mode 26)
+constexpr uint32_t F_0609CBC8 = 0x0609CBC8u;  // rider kind: start homing (action 160, mode 27)
+constexpr uint32_t F_0609CBFE = 0x0609CBFEu;  // rider kind: start riding (action 0, mode 28)
+constexpr uint32_t F_0609CC40 = 0x0609CC40u;  // rider kind: motion mode 26, the pad-steered flight
+constexpr uint32_t F_0609CE6A = 0x0609CE6Au;  // rider kind: R0 = nearest capturable actor of another side
+constexpr uint32_t F_0609CF64 = 0x0609CF64u;  // rider kind: motion mode 27, homing and capture
+constexpr uint32_t F_0609D1D0 = 0x0609D1D0u;  // rider kind: motion mode 28, riding and release
+constexpr uint32_t F_0609D274 = 0x0609D274u;  // rider kind: start homing on the button, R0 = started
 constexpr uint32_t F_0609D29E = 0x0609D29Eu;  // rider kind: check routine
 constexpr uint32_t F_0609D310 = 0x0609D310u;  // rider kind: motion routine
 constexpr uint32_t F_0609D36C = 0x0609D36Cu;  // rider kind: reaction step (per-frame case 584)
@@ -67,5 +76,11 @@ constexpr uint32_t F_060A1452 = 0x060A1452u;  // kind of case 930: reaction step
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and R4 pushed below them
 constexpr sh2_saves SAVES_060981D8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609CB98{14, SH2_PR};  // the rider's starters, check and motion routines
+constexpr sh2_saves SAVES_0609CC40{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609CE6A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20 bytes of locals below
+constexpr sh2_saves SAVES_0609CF64{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals below
+constexpr sh2_saves SAVES_0609D1D0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609D274{SH2_PR};
 
 }  // namespace st091
