@@ -278,4 +278,259 @@ TEST(St091Rider, FlightActionFacingAndBox) {
     }
 }
 
+// The search: the nearest capturable actor by the summed distances, the lower index on a tie.
+TEST(St091Rider, TargetSearch) {
+    constexpr uint32_t A1 = 0x060C4800u, A2 = 0x060C4A00u;
+    struct row {
+        const char *name;
+        int32_t x1, x2;              // X of the two candidates (the rider at 0), slots 3 and 5
+        void (*tweak)(rider_rig &);  // changes to the first candidate
+        uint32_t want;
+    };
+    auto none = [](rider_rig &) {};
+    const std::vector<row> rows = {
+        {"nearer wins", 0x200000, 0x100000, none, A2},
+        {"tie: lower index", 0x100000, -0x100000, none, A1},
+        {"sum 1920.0 is never chosen", 0x07800000, 0x07800000, none, 0},
+        {"sum just below 1920.0", 0x077FFFFF, 0x07800000, none, A1},
+        {"same side skipped", 0x100000, 0x200000, [](rider_rig &g) { g.f.put8(A1 + act::SAVED_SIDE, 1); },
+         A2},
+        {"side 255 skipped", 0x100000, 0x200000, [](rider_rig &g) { g.f.put8(A1 + act::SAVED_SIDE, 255); },
+         A2},
+        {"not action 114 skipped", 0x100000, 0x200000, [](rider_rig &g) { g.f.put8(A1 + act::ACTION, 113); },
+         A2},
+        {"block of kind 9 skipped", 0x100000, 0x200000,
+         [](rider_rig &g) { g.f.put32(A1 + act::PARAMS, BLOCK9); }, A2},
+        {"block of kind 36 qualifies whatever the type", 0x100000, 0x200000,
+         [](rider_rig &g) {
+             g.f.put32(A1 + act::PARAMS, BLOCK36);
+             g.f.put8(A1 + act::KIND, 99);
+         },
+         A1},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        rider_rig g;
+        g.candidate(A1, 3, r.x1, 0, 0);
+        g.candidate(A2, 5, r.x2, 0, 0);
+        r.tweak(g);
+        g.f.c.r[0] = 0x77;
+        g.run(st091::F_0609CE6A);
+        EXPECT_EQ(g.f.c.r[0], r.want);
+    }
+    // The three axes add up: 700 + 700 + 700 is beyond reach, 600 + 600 + 600 is not.
+    for (int32_t d : {0x02BC0000, 0x02580000}) {
+        SCOPED_TRACE(d);
+        rider_rig g;
+        g.candidate(A1, 0, d, -d, d);
+        g.run(st091::F_0609CE6A);
+        EXPECT_EQ(g.f.c.r[0], d == 0x02580000 ? A1 : 0u);
+    }
+}
+
+// Homing without a target: flight again through the flight starter.
+TEST(St091Rider, HomingWithoutTarget) {
+    rider_rig g;
+    g.f.stub(st091::F_0609CB98);
+    g.f.put8(R + act::MOTION, 27);
+    g.run(st091::F_0609CF64);
+    ASSERT_EQ(g.f.calls.size(), 1u);
+    EXPECT_EQ(g.f.calls[0].addr, st091::F_0609CB98);
+    EXPECT_EQ(g.f.calls[0].r[4], R);
+}
+
+// Steering toward the target: speeds by the steps up to 6.0, the move before the steps, facing and
+// action by the X speed; 16.0 on one axis is not yet reached.
+TEST(St091Rider, HomingSteers) {
+    struct row {
+        const char *name;
+        int32_t tx, th, td;  // target position (the rider at 0, 0, 0)
+        int32_t vx, vh, vd;  // speeds before
+        int32_t ex, eh, ed;  // speeds after
+        uint8_t facing, action;
+    };
+    const int32_t S = 0x8000, L = 0x60000, R16 = 0x100000;
+    const std::vector<row> rows = {
+        {"toward greater on all axes", 0x400000, 0x400000, 0x400000, 0, 0, 0, S, S, S, 0, 160},
+        {"toward smaller: speed 0 faces left", -0x400000, -0x400000, -0x400000, S, 0, 0, 0, -S, -S, 1, 160},
+        {"bounds: 6.0 not exceeded", 0x400000, -0x400000, 0x400000, L, -L, L - 1, L, -L, L - 1 + S, 0, 162},
+        {"16.0 on X only: no capture", R16, 0, 0, 0x20000, 0, 0, 0x28000, -S, -S, 0, 161},
+        {"equal X steers down", 0, 0x400000, 0x400000, 0x18000, 0, 0, 0x10000, S, S, 0, 160},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        rider_rig g;
+        g.f.stub(game::F_0606C078);
+        g.candidate(T, 7, r.tx, r.th, r.td);
+        g.f.put8(R + act::MOTION, 27);
+        g.f.put32(R + act::VX, (uint32_t)r.vx);
+        g.f.put32(R + act::VHEIGHT, (uint32_t)r.vh);
+        g.f.put32(R + act::VDEPTH, (uint32_t)r.vd);
+        for (uint32_t o : {act::AX, act::AHEIGHT, act::MOTION_WORD}) g.f.put32(R + o, (uint32_t)S);
+        g.run(st091::F_0609CF64);
+        EXPECT_EQ((int32_t)g.f.get32(R + act::VX), r.ex);
+        EXPECT_EQ((int32_t)g.f.get32(R + act::VHEIGHT), r.eh);
+        EXPECT_EQ((int32_t)g.f.get32(R + act::VDEPTH), r.ed);
+        // the position moved by the speeds before the steps
+        EXPECT_EQ((int32_t)g.f.get32(R + act::X), r.vx);
+        EXPECT_EQ((int32_t)g.f.get32(R + act::HEIGHT), r.vh);
+        EXPECT_EQ((int32_t)g.f.get32(R + act::DEPTH), r.vd);
+        EXPECT_EQ(g.f.get8(R + act::FACING), r.facing);
+        EXPECT_EQ(g.f.get8(R + act::ACTION), r.action);
+        EXPECT_TRUE(calls_to(g.f, game::F_0606C078).empty());
+    }
+}
+
+// Capture within 16.0 on every axis: the rider takes the host and its side, the host and its part
+// become types 36 and 37 set up anew, the host's sub-task is replaced when it has one.
+TEST(St091Rider, Capture) {
+    constexpr uint32_t TASK = 0x060C4C00u;
+    struct row {
+        const char *name;
+        uint32_t task;
+        int16_t max, points;
+    };
+    const std::vector<row> rows = {
+        {"with a sub-task", TASK, 103, 25},
+        {"without a sub-task", 0, 100, 25},
+        {"negative maximum truncates toward zero", TASK, -7, -1},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        rider_rig g;
+        g.f.stub(game::F_0606C078);
+        g.f.stub(k0::F_060093FA);
+        g.f.stub(game::F_06061C5E);
+        g.f.stub(k0::F_06005D28);
+        g.f.stub(st091::F_0609CBFE);
+        g.candidate(T, 9, 0xFFFFF, -0xFFFFF, 0xFFFFF);
+        g.f.put8(T + act::SIDE, 6);
+        g.f.put8(T + act::SLOT, 9);
+        g.f.put8(T + act::KIND, 17);
+        g.f.put16(T + act::STATE, 1);
+        g.f.put16(T + act::BASE_COLOUR, 0x0321);
+        g.f.put16(T + act::POINTS_MAX, (uint16_t)r.max);
+        g.f.put32(T + act::PART2, P);
+        g.f.put16(P + act::STATE, 1);
+        g.f.put32(k0::STORY_SUBTASKS + 4 * 9, r.task);
+        g.f.put8(R + RIDING, 1);
+        g.f.put8(R + act::MOTION, 27);
+        g.run(st091::F_0609CF64);
+        EXPECT_EQ(g.f.get8(R + RIDING), 0u);
+        EXPECT_EQ(g.f.get32(R + HOST), T);
+        EXPECT_EQ(g.f.get8(R + act::SIDE), 6u);
+        EXPECT_EQ(g.f.get8(R + act::SAVED_SIDE), 1u);
+        EXPECT_EQ(g.f.get16(T + act::COLOUR), 0x0321u);
+        EXPECT_EQ(g.f.get8(T + act::KIND), 36u);
+        EXPECT_EQ(g.f.get16(T + act::STATE), 0u);
+        EXPECT_EQ((int16_t)g.f.get16(T + act::POINTS), r.points);
+        EXPECT_EQ(g.f.get8(P + act::KIND), 37u);
+        EXPECT_EQ(g.f.get16(P + act::STATE), 0u);
+        std::vector<uint32_t> want = {game::F_0606C078};
+        if (r.task) want.insert(want.end(), {k0::F_060093FA, game::F_06061C5E});
+        want.insert(want.end(), {k0::F_06005D28, k0::F_06005D28, st091::F_0609CBFE});
+        std::vector<uint32_t> got;
+        for (const call_rec &c : g.f.calls) got.push_back(c.addr);
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(calls_to(g.f, game::F_0606C078)[0].r[4], T);
+        if (r.task) {
+            EXPECT_EQ(calls_to(g.f, k0::F_060093FA)[0].r[4], r.task);
+            EXPECT_EQ(calls_to(g.f, game::F_06061C5E)[0].r[4], T);
+            EXPECT_EQ(calls_to(g.f, game::F_06061C5E)[0].r[5], 19u);
+        }
+        EXPECT_EQ(calls_to(g.f, k0::F_06005D28)[0].r[4], T + act::DRAW);
+        EXPECT_EQ(calls_to(g.f, k0::F_06005D28)[1].r[4], P + act::DRAW);
+        EXPECT_EQ(calls_to(g.f, st091::F_0609CBFE)[0].r[4], R);
+    }
+}
+
+// Riding: the rider sits on the host; at points below 0 the ride ends from the host's last position.
+TEST(St091Rider, RidingAndRelease) {
+    constexpr uint32_t TASK = 0x060C4C00u;
+    struct row {
+        const char *name;
+        int16_t points;
+        uint32_t task;
+        bool released;
+    };
+    const std::vector<row> rows = {
+        {"points 0: still riding", 0, TASK, false},
+        {"points 1000", 1000, TASK, false},
+        {"points -1: released with a new sub-task", -1, TASK, true},
+        {"points -1 without a sub-task", -1, 0, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        rider_rig g;
+        g.f.stub(k0::F_060093FA);
+        g.f.stub(game::F_06061C5E);
+        g.f.stub(k0::F_06005D28);
+        g.f.stub(st091::F_0609CB98);
+        g.f.put32(R + HOST, T);
+        g.f.put8(R + act::MOTION, 28);
+        g.f.put8(R + act::SIDE, 6);
+        g.f.put32(T + act::X, 0x123456);
+        g.f.put32(T + act::HEIGHT, 0xFFF00000u);
+        g.f.put32(T + act::DEPTH, 0x00200000);
+        g.f.put16(T + act::POINTS, (uint16_t)r.points);
+        g.f.put8(T + act::SLOT, 4);
+        g.f.put8(T + act::KIND, 36);
+        g.f.put16(T + act::STATE, 1);
+        g.f.put16(T + act::BASE_COLOUR, 0x0444);
+        g.f.put32(T + act::PART2, P);
+        g.f.put8(P + act::KIND, 37);
+        g.f.put16(P + act::STATE, 1);
+        g.f.put32(k0::STORY_SUBTASKS + 4 * 4, r.task);
+        g.run(st091::F_0609D1D0);
+        EXPECT_EQ(g.f.get32(R + act::X), 0x123456u);
+        EXPECT_EQ(g.f.get32(R + act::HEIGHT), 0xFFF00000u);
+        EXPECT_EQ(g.f.get32(R + act::DEPTH), 0x00200000u);
+        if (!r.released) {
+            EXPECT_TRUE(g.f.calls.empty());
+            EXPECT_EQ(g.f.get8(R + act::SIDE), 6u);
+            EXPECT_EQ(g.f.get8(T + act::KIND), 36u);
+            continue;
+        }
+        EXPECT_EQ(g.f.get8(R + RIDING), 1u);
+        EXPECT_EQ(g.f.get8(R + act::SIDE), 1u);
+        EXPECT_EQ(g.f.get16(T + act::COLOUR), 0x0444u);
+        EXPECT_EQ(g.f.get8(T + act::KIND), 17u);
+        EXPECT_EQ(g.f.get16(T + act::STATE), 0u);
+        EXPECT_EQ(g.f.get8(P + act::KIND), 18u);
+        EXPECT_EQ(g.f.get16(P + act::STATE), 0u);
+        std::vector<uint32_t> want;
+        if (r.task) want = {k0::F_060093FA, game::F_06061C5E};
+        want.insert(want.end(), {k0::F_06005D28, k0::F_06005D28, st091::F_0609CB98});
+        std::vector<uint32_t> got;
+        for (const call_rec &c : g.f.calls) got.push_back(c.addr);
+        EXPECT_EQ(got, want);
+        if (r.task) {
+            EXPECT_EQ(calls_to(g.f, k0::F_060093FA)[0].r[4], r.task);
+            EXPECT_EQ(calls_to(g.f, game::F_06061C5E)[0].r[4], T);
+            EXPECT_EQ(calls_to(g.f, game::F_06061C5E)[0].r[5], 8u);
+        }
+        EXPECT_EQ(calls_to(g.f, k0::F_06005D28)[0].r[4], T + act::DRAW);
+        EXPECT_EQ(calls_to(g.f, k0::F_06005D28)[1].r[4], P + act::DRAW);
+        EXPECT_EQ(calls_to(g.f, st091::F_0609CB98)[0].r[4], R);
+    }
+}
+
+// The homing button with nothing in reach: the same frame's motion routine flies again from rest.
+TEST(St091Rider, HomingButtonWithoutTargetStopsTheRider) {
+    rider_rig g;
+    g.f.put32(R + act::FLOOR, 0x01000000);
+    g.f.put8(R + act::MOTION, 26);
+    g.f.put8(R + act::CHECKS, 0x02);
+    g.f.put16(R + act::PRESSED, 0x0004);
+    g.f.put32(R + act::VX, 0x30000);
+    g.f.put32(R + act::VDEPTH, 0x20000);
+    g.run(st091::F_0609D29E);
+    EXPECT_EQ(g.f.get8(R + act::MOTION), 27u);
+    g.run(st091::F_0609D310);
+    EXPECT_EQ(g.f.get8(R + act::MOTION), 26u);
+    EXPECT_EQ(g.f.get8(R + act::ACTION), 16u);
+    EXPECT_EQ(g.f.get32(R + act::VX), 0u);
+    EXPECT_EQ(g.f.get32(R + act::VDEPTH), 0u);
+}
+
 }  // namespace
