@@ -31,7 +31,8 @@ struct rider_rig {
         f.put32(BLOCK9, 9);
         f.put8(R + act::SAVED_SIDE, 1);
         f.put8(R + act::SIDE, 1);
-        f.stub(game::F_0606C5F0);
+        // The reset leaves R4 at something else, as a callee may.
+        f.stub(game::F_0606C5F0, [](sh2_ctx &c) { c.r[4] = 0x060C5000u; });
         f.stub(game::F_0606C612, [this](sh2_ctx &c) {
             for (uint32_t o = act::VX; o <= act::MOTION_WORD; o += 4) f.put32(c.r[4] + o, 0);
         });
@@ -103,6 +104,9 @@ TEST(St091Rider, Starters) {
         ASSERT_EQ(calls_to(g.f, game::F_0606C5F0).size(), 1u);
         EXPECT_EQ(calls_to(g.f, game::F_0606C5F0)[0].r[4], R);
         EXPECT_EQ(calls_to(g.f, game::F_0606C612).size(), r.clears ? 1u : 0u);
+        if (r.clears) {
+            EXPECT_EQ(calls_to(g.f, game::F_0606C612)[0].r[4], R);
+        }
     }
 }
 
