@@ -336,11 +336,16 @@ TEST(St091Rider, TargetSearch) {
 TEST(St091Rider, HomingWithoutTarget) {
     rider_rig g;
     g.f.stub(st091::F_0609CB98);
+    g.f.stub(st091::F_0609CE6A, [](sh2_ctx &c) {
+        c.r[0] = 0;
+        c.r[4] = 0x060C5000u;
+    });
     g.f.put8(R + act::MOTION, 27);
     g.run(st091::F_0609CF64);
-    ASSERT_EQ(g.f.calls.size(), 1u);
-    EXPECT_EQ(g.f.calls[0].addr, st091::F_0609CB98);
+    ASSERT_EQ(g.f.calls.size(), 2u);
     EXPECT_EQ(g.f.calls[0].r[4], R);
+    EXPECT_EQ(g.f.calls[1].addr, st091::F_0609CB98);
+    EXPECT_EQ(g.f.calls[1].r[4], R);
 }
 
 // Steering toward the target: speeds by the steps up to 6.0, the move before the steps, facing and
