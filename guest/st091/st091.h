@@ -12,6 +12,9 @@ namespace st091 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A30C4u;
 
+// The rider kind's parameter block (below the image).
+constexpr uint32_t RIDER_PARAMS = 0x0609398Cu;
+
 // The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
 constexpr uint32_t SETUP_BASE = 0x060982C8u;
 constexpr uint32_t SETUP_CASES = 0x060982D8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
@@ -31,7 +34,6 @@ constexpr uint32_t SPRITE_DATA = 0x060A2504u;  // the table GAME.BIN keeps at 0x
 constexpr uint32_t SUBTASKS = 0x060A2AC0u;     // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x060A2B84u;    // list handed to GAME.BIN's system tasks
 constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
-constexpr uint32_t RIDER_PARAMS = 0x0609398Cu;  // the rider kind's parameter block
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981D8 = 0x060981D8u;  // the actor routine
