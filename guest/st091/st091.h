@@ -12,6 +12,9 @@ namespace st091 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A30C4u;
 
+// The rider kind's parameter block (below the image).
+constexpr uint32_t RIDER_PARAMS = 0x0609398Cu;
+
 // The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
 constexpr uint32_t SETUP_BASE = 0x060982C8u;
 constexpr uint32_t SETUP_CASES = 0x060982D8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
@@ -66,6 +69,14 @@ constexpr uint32_t F_0609C224 = 0x0609C224u;  // kind of case 236: motion routin
 constexpr uint32_t F_0609C282 = 0x0609C282u;  // kind of case 236: reaction step
 constexpr uint32_t F_0609CB78 = 0x0609CB78u;  // rider kind: set-up (set-up case 376)
 constexpr uint32_t F_0609CE6A = 0x0609CE6Au;  // rider kind: target search (non-zero: a target in reach)
+constexpr uint32_t F_0609CB98 = 0x0609CB98u;  // rider kind: start flight (action 16, mode 26)
+constexpr uint32_t F_0609CBC8 = 0x0609CBC8u;  // rider kind: start homing (action 160, mode 27)
+constexpr uint32_t F_0609CBFE = 0x0609CBFEu;  // rider kind: start riding (action 0, mode 28)
+constexpr uint32_t F_0609CC40 = 0x0609CC40u;  // rider kind: motion mode 26, the pad-steered flight
+constexpr uint32_t F_0609CE6A = 0x0609CE6Au;  // rider kind: R0 = nearest capturable actor of another side
+constexpr uint32_t F_0609CF64 = 0x0609CF64u;  // rider kind: motion mode 27, homing and capture
+constexpr uint32_t F_0609D1D0 = 0x0609D1D0u;  // rider kind: motion mode 28, riding and release
+constexpr uint32_t F_0609D274 = 0x0609D274u;  // rider kind: start homing on the button, R0 = started
 constexpr uint32_t F_0609D29E = 0x0609D29Eu;  // rider kind: check routine
 constexpr uint32_t F_0609D310 = 0x0609D310u;  // rider kind: motion routine
 constexpr uint32_t F_0609D36C = 0x0609D36Cu;  // rider kind: reaction step (per-frame case 584)
@@ -100,5 +111,11 @@ constexpr sh2_saves SAVES_0609B252{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_0609B3B4{14, SH2_PR};                    // also the motion and reaction steps
 constexpr sh2_saves SAVES_0609A734{14, 13, 12, SH2_PR, SH2_MACL};  // first kind, mode 28
 constexpr sh2_saves SAVES_0609A9BC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
+constexpr sh2_saves SAVES_0609CB98{14, SH2_PR};  // the rider's starters, check and motion routines
+constexpr sh2_saves SAVES_0609CC40{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609CE6A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20 bytes of locals below
+constexpr sh2_saves SAVES_0609CF64{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals below
+constexpr sh2_saves SAVES_0609D1D0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609D274{SH2_PR};
 
 }  // namespace st091
