@@ -18,12 +18,14 @@ namespace {
 #include "contract_setup_act.inc"
 #include "contract_setup_k3.inc"
 #include "contract_setup_k4.inc"
+#include "contract_setup_k7.inc"
 #include "contract_setup_k8.inc"
 
 const std::vector<sh2_contract> st091_rows = {
 #include "contract_rows_act.inc"
 #include "contract_rows_k3.inc"
 #include "contract_rows_k4.inc"
+#include "contract_rows_k7.inc"
 #include "contract_rows_k8.inc"
 };
 
