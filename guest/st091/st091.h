@@ -32,9 +32,13 @@ constexpr uint32_t SUBTASKS = 0x060A2AC0u;     // u32 per sub-task number: its h
 constexpr uint32_t PLACEMENT = 0x060A2B84u;    // list handed to GAME.BIN's system tasks
 constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
 
+// Kernel bytes the stage's frame hook writes.
+constexpr uint32_t CLOSING_MARK = 0x0601D7E7u;  // u8 set to 1 by the closing scene above difficulty 0
+
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981D8 = 0x060981D8u;  // the actor routine
 constexpr uint32_t F_060994D4 = 0x060994D4u;  // the stage's frame hook
+constexpr uint32_t F_06099D80 = 0x06099D80u;  // the scripted step of one actor-table slot
 constexpr uint32_t F_0609A2B0 = 0x0609A2B0u;  // kind of set-up case 296: set-up
 constexpr uint32_t F_0609AE34 = 0x0609AE34u;  // kind of case 336: command recognisers
 constexpr uint32_t F_0609B3B4 = 0x0609B3B4u;  // kind of case 336: check routine
@@ -67,5 +71,6 @@ constexpr uint32_t F_060A1452 = 0x060A1452u;  // kind of case 930: reaction step
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and R4 pushed below them
 constexpr sh2_saves SAVES_060981D8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060994D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the frame hook
 
 }  // namespace st091
