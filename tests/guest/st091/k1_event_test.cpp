@@ -36,7 +36,10 @@ struct rig {
         f.put8(game::SPAWN + 6, 0x55);
         f.put16(game::SPAWN + 8, 0x5555);
         f.put8(REC + 10, 3);
-        f.stub(st091::F_06099D80);
+        // The scripted step leaves R0 to R7 as a callee may.
+        f.stub(st091::F_06099D80, [](sh2_ctx &c) {
+            for (int n = 0; n < 8; ++n) c.r[n] = 0xDEAD0000u + (uint32_t)n;
+        });
         f.stub(game::F_06062568, [this](sh2_ctx &c) { c.r[0] = suppress; });
         f.stub(game::F_0606352A, [this](sh2_ctx &c) { c.r[0] = occupied; });
         f.stub(game::F_060624B0, [this](sh2_ctx &c) { c.r[0] = busy; });
