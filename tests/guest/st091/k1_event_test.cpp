@@ -435,6 +435,7 @@ TEST(St091K1Event, ThirdSceneSteps) {
     r.scene(3, 0);
     r.f.put32(REC + 56, 0x01000000);
     r.f.put32(REC + 76, 0x77);
+    for (uint32_t s : {8u, 9u, 10u}) r.f.put32(REC + 80 + 4 * s, 0x44);
     r.busy = 1;
     r.frame();
     EXPECT_EQ(r.to(k0::F_06008714).size(), 0u);
@@ -465,6 +466,7 @@ TEST(St091K1Event, ThirdSceneSteps) {
         EXPECT_EQ(gt_hex(sp[k].r[7]), "00600000");
     }
     for (uint32_t s : {8u, 9u, 10u}) EXPECT_EQ(r.role(s), 7u);
+    for (uint32_t s : {8u, 9u, 10u}) EXPECT_EQ(r.field(80 + 4 * s), 0u);
     for (uint32_t s : {0u, 1u, 2u, 7u}) EXPECT_EQ(r.role(s), 6u);
     EXPECT_EQ(r.field(76), 0u);
     ASSERT_EQ(r.to(game::F_06064B84).size(), 1u);
