@@ -217,6 +217,7 @@ TEST(St091K1Event, StateTwoWatchesSlotSevensQuarter) {
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), w.starts ? 3u : 0u);
         EXPECT_EQ(r.field(52), w.starts ? 112u : 0u);
         EXPECT_EQ((int16_t)r.f.get16(SLOT7_A + act::POINTS), w.after);
+        EXPECT_EQ(r.to(game::F_060621BC).size(), w.starts ? 1u : 0u);
         EXPECT_EQ(r.to(game::F_0606261A).size(), w.starts ? 1u : 0u);
     }
 }
@@ -393,6 +394,9 @@ TEST(St091K1Event, SecondSceneSteps) {
     EXPECT_EQ(r.role(0), 5u) << "slot 0 keeps its role";
     EXPECT_EQ(r.role(1), 12u);
     EXPECT_EQ(r.role(2), 12u);
+    r.queue = 1;
+    r.frame();
+    EXPECT_EQ(r.step(), 3u) << "a message queued";
     r.queue = 0x00010000;  // only the low halfword counts
     r.frame();
     EXPECT_EQ(r.step(), 4u);
