@@ -256,6 +256,14 @@ TEST(St091K1Event, CastStepsPerScene) {
 // A countdown step set to N acts on the N-th following frame (the opening's steps 2, 3, 4 and 7).
 TEST(St091K1Event, CountdownsActOnTheNthFrame) {
     rig r;
+    // N frames: the step stays until the N-th.
+    auto count = [&](int n) {
+        const uint32_t from = r.step();
+        for (int k = 1; k < n; ++k) r.frame();
+        EXPECT_EQ(r.step(), from) << "one frame early";
+        r.frame();
+        EXPECT_EQ(r.step(), from + 1);
+    };
     r.scene(1, 1);
     r.f.put16(EFFECT + 12, 3);
     r.frame();
@@ -267,28 +275,22 @@ TEST(St091K1Event, CountdownsActOnTheNthFrame) {
     EXPECT_EQ(r.field(124), 144u);
     EXPECT_EQ(r.role(10), 9u);
     EXPECT_EQ(r.role(11), 9u);
-    for (int n = 1; n < 128; ++n) r.frame();
-    EXPECT_EQ(r.step(), 2u);
-    r.frame();
-    EXPECT_EQ(r.step(), 3u);
+    count(128);
     EXPECT_EQ(r.role(0), 3u);
     r.f.put32(LIMIT_L, 0x01230000);
-    for (int n = 0; n < 32; ++n) r.frame();
-    EXPECT_EQ(r.step(), 4u);
+    count(32);
     for (uint32_t s : {0u, 1u, 2u}) EXPECT_EQ(r.field(80 + 4 * s), 0x01230000u);
     for (uint32_t s : {0u, 1u, 2u}) EXPECT_EQ(r.role(s), 2u);
     EXPECT_EQ(r.field(116), 16u);
     EXPECT_EQ(r.field(128), 48u);
     EXPECT_EQ(r.field(132), 32u);
     for (uint32_t s : {9u, 12u, 13u}) EXPECT_EQ(r.role(s), 9u);
-    for (int n = 0; n < 32; ++n) r.frame();
-    EXPECT_EQ(r.step(), 5u);
+    count(32);
     EXPECT_EQ(r.role(1), 10u);
     // Step 5: the camera to slot 9's actor + 64.0, the old target kept in slot word 18.
     r.f.put32(REC + 56, 0x05000000);
     r.f.put32(SLOT9_A + act::X, 0x02000000);
-    for (int n = 0; n < 96; ++n) r.frame();
-    EXPECT_EQ(r.step(), 6u);
+    count(96);
     EXPECT_EQ(gt_hex(r.field(152)), "05000000");
     EXPECT_EQ(gt_hex(r.field(56)), "02400000");
     r.frame();
@@ -297,8 +299,7 @@ TEST(St091K1Event, CountdownsActOnTheNthFrame) {
     r.frame();
     EXPECT_EQ(r.step(), 7u);
     EXPECT_EQ(r.role(10), 11u);
-    for (int n = 0; n < 64; ++n) r.frame();
-    EXPECT_EQ(r.step(), 8u);
+    count(64);
     EXPECT_EQ(gt_hex(r.field(56)), "05000000");
     r.f.put32(REC + 68, 0x05000000);
     r.frame();
