@@ -35,9 +35,13 @@ constexpr uint32_t SUBTASKS = 0x060A2AC0u;     // u32 per sub-task number: its h
 constexpr uint32_t PLACEMENT = 0x060A2B84u;    // list handed to GAME.BIN's system tasks
 constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
 
+// Kernel bytes the stage's frame hook writes.
+constexpr uint32_t CLOSING_MARK = 0x0601D7E7u;  // u8 set to 1 by the closing scene above difficulty 0
+
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981D8 = 0x060981D8u;  // the actor routine
 constexpr uint32_t F_060994D4 = 0x060994D4u;  // the stage's frame hook
+constexpr uint32_t F_06099D80 = 0x06099D80u;  // the scripted step of one actor-table slot
 constexpr uint32_t F_0609A2B0 = 0x0609A2B0u;  // kind of set-up case 296: set-up
 constexpr uint32_t F_0609A2BE = 0x0609A2BEu;  // first fighter kind: the run (action 23)
 constexpr uint32_t F_0609A2F0 = 0x0609A2F0u;  // first fighter kind: the back step (action 24)
@@ -116,5 +120,6 @@ constexpr sh2_saves SAVES_0609CE6A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20
 constexpr sh2_saves SAVES_0609CF64{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals below
 constexpr sh2_saves SAVES_0609D1D0{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609D274{SH2_PR};
+constexpr sh2_saves SAVES_060994D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the frame hook
 
 }  // namespace st091
