@@ -67,5 +67,7 @@ constexpr uint32_t F_060A1452 = 0x060A1452u;  // kind of case 930: reaction step
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and R4 pushed below them
 constexpr sh2_saves SAVES_060981D8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06099D80{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // the scripted actor step
+constexpr sh2_saves SAVES_0609A2BE{14, SH2_PR};  // the first fighter kind's action starters
 
 }  // namespace st091
