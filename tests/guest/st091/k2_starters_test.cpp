@@ -53,7 +53,7 @@ TEST(St091K2Starters, ActionModeFieldsAndCalls) {
         {0x0609A57C, 221, 29, {{SPEND, 0x0609A588}, {RESET, 0x0609A596}, {CLEAR, 0x0609A59C}}, {{act::MOTION_WORD, 64}}},
     };
     // clang-format on
-    const uint32_t WORDS[] = {act::HEIGHT, act::VX,      act::VHEIGHT,    act::VDEPTH,
+    const uint32_t WORDS[] = {act::HEIGHT, act::VX,      act::VHEIGHT,     act::VDEPTH,
                               act::AX,     act::AHEIGHT, act::MOTION_WORD, act::CARRY};
     for (const row &w : rows) {
         SCOPED_TRACE(gt_hex(w.entry));
