@@ -58,7 +58,12 @@ TEST(St091K2Starters, ActionModeFieldsAndCalls) {
     for (const row &w : rows) {
         SCOPED_TRACE(gt_hex(w.entry));
         guest_fixture f(&st091_module);
-        for (uint32_t a : {CARRY, RESET, CLEAR, FACE}) f.stub(a);
+        // The callees leave R1 to R7 changed, as a guest routine may.
+        for (uint32_t a : {CARRY, RESET, CLEAR})
+            f.stub(a, [](sh2_ctx &c) {
+                for (int r = 1; r < 8; ++r) c.r[r] = 0xDEAD0000u + r;
+            });
+        f.stub(FACE);
         f.stub_ret(SPEND, 0x100);  // low byte 0: the points were spent
         f.fill(A, A + 440, 0x11);
         f.put32(A + act::FLOOR, FLOOR);
