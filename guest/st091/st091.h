@@ -120,7 +120,7 @@ constexpr sh2_saves SAVES_0609CE6A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 20
 constexpr sh2_saves SAVES_0609CF64{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals below
 constexpr sh2_saves SAVES_0609D1D0{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609D274{SH2_PR};
-constexpr sh2_saves SAVES_060994D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the frame hook
+constexpr sh2_saves SAVES_060994D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the frame hook
 constexpr sh2_saves SAVES_06099D80{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // the scripted actor step
 constexpr sh2_saves SAVES_0609A2BE{14, SH2_PR};  // the first fighter kind's action starters
 

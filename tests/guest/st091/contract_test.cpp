@@ -16,6 +16,8 @@
 namespace {
 
 #include "contract_setup_act.inc"
+#include "contract_setup_k1.inc"
+#include "contract_setup_k2.inc"
 #include "contract_setup_k3.inc"
 #include "contract_setup_k4.inc"
 #include "contract_setup_k7.inc"
@@ -23,6 +25,8 @@ namespace {
 
 const std::vector<sh2_contract> st091_rows = {
 #include "contract_rows_act.inc"
+#include "contract_rows_k1.inc"
+#include "contract_rows_k2.inc"
 #include "contract_rows_k3.inc"
 #include "contract_rows_k4.inc"
 #include "contract_rows_k7.inc"
