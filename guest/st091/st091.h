@@ -85,6 +85,7 @@ constexpr uint32_t F_060A1452 = 0x060A1452u;  // kind of case 930: reaction step
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and R4 pushed below them
 constexpr sh2_saves SAVES_060981D8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609B9BE{14, SH2_PR};  // the frame of every starter of the second kind
 constexpr sh2_saves SAVES_0609BD46{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BD68{14};
 constexpr sh2_saves SAVES_0609BEF4{14, 13, 12, 11, SH2_PR};
