@@ -29,11 +29,11 @@ void actor(guest_fixture &f) {
     f.put32(A + act::HEIGHT, 0x00200000u);
     f.put8(A + act::CROUCH, 7);
     f.c.r[4] = A;
-    f.stub(game::F_0606C62E, [](sh2_ctx &x) { x.r[4] = 0; });
-    f.stub(game::F_0606C5F0, [](sh2_ctx &x) { x.r[4] = 0; });
+    f.stub(game::F_0606C62E, [](sh2_ctx &x) { x.r[4] = 0x5A5A0004u; });  // R4 is the callee's to change
+    f.stub(game::F_0606C5F0, [](sh2_ctx &x) { x.r[4] = 0x5A5A0004u; });
     f.stub(game::F_0606C612, [&f](sh2_ctx &x) {
         for (uint32_t o : {act::VX, act::VHEIGHT, act::AX, act::AHEIGHT}) f.put32(x.r[4] + o, 0);
-        x.r[4] = 0;
+        x.r[4] = 0x5A5A0004u;
     });
     f.stub(game::F_0606C66E);
 }
