@@ -60,7 +60,7 @@ TEST(St091Fighter2Input, GroundMoves) {
         {"turn to facing 0", 0x0080, 16, 1, 0, game::F_0606AAAC, 0},
         {"turn to facing 1", 0x0040, 16, 0, 0, game::F_0606AAAC, 1},
         {"both horizontal bits: turn", 0x00C0, 16, 0, 0, game::F_0606AAAC, 1},
-        {"in action 17: no standing turn, walk", 0x0040, 17, 0, 0, 0, 0},
+        {"in action 17: no standing turn", 0x0040, 17, 0, 0, 0, 0},
         {"crouched turn", 0x0080, 20, 1, 1, game::F_0606AAF4, 0},
         {"crouched turn in action 19: none", 0x00A0, 19, 1, 1, 0, 1},
         {"crouch", 0x0020, 16, 0, 0, game::F_0606AA5C, 0},
