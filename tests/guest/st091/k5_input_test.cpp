@@ -245,9 +245,10 @@ TEST(St091Fighter2Input, ButtonInnerEntries) {
         f.put16(A + act::HELD, w.held);
         f.put16(A + act::PRESSED, w.pressed);
         for (uint32_t v : {0x0600E000u, 0x0600D000u, 0x0600C000u, 0x0600B000u, 0x06004440u}) f.push_arg(v);
-        f.c.r[14] = A, f.c.r[13] = 0, f.c.r[11] = 1;
+        f.c.r[14] = A, f.c.r[13] = 0, f.c.r[11] = 1, f.c.r[4] = 0;
         EXPECT_EQ(gt_hex(f.run_raw(w.entry)), "06004440");
         EXPECT_EQ(order(f), w.calls);
+        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
         EXPECT_EQ(f.c.r[0], w.r0);
         EXPECT_EQ(gt_hex(f.c.r[14]), "0600E000");
         EXPECT_EQ(gt_hex(f.c.r[11]), "0600B000");
