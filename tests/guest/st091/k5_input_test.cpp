@@ -110,21 +110,21 @@ TEST(St091Fighter2Input, ButtonAttacks) {
         {"slot 2: dash facing 0", 0, 0, 16, 1, 0, 0, {DASH}, 1, 0, 0, 0, 0},
         {"slots 2 and 3: slot 2 only", 0, 0, 16, 1, 1, 0, {DASH}, 1, 0, 0, 1, 0},
         {"slot 3: dash facing 1", 0, 0, 16, 0, 1, 0, {DASH}, 1, 1, 0, 0, 0},
-        {"slot 2 in action 23: kept, slot 4 acts", 0, 0, 23, 1, 0, 1, {BACK}, 1, 0, 1, 0, 0},
-        {"slot 4 in action 24: kept", 0, 1, 24, 0, 0, 1, {game::F_0606AF70}, 1, 0, 0, 0, 1},
-        {"no direction, button 1", 0, 1, 16, 0, 0, 0, {game::F_0606AF70}, 1, 0, 0, 0, 0},
-        {"no direction, both buttons: 1 wins", 0, 5, 16, 0, 0, 0, {game::F_0606AF70}, 1, 0, 0, 0, 0},
-        {"no direction, button 4", 0, 4, 16, 0, 0, 0, {game::F_0606AF0C}, 1, 0, 0, 0, 0},
-        {"forward, button 1", 0x80, 1, 16, 0, 0, 0, {game::F_0606AFA2}, 1, 0, 0, 0, 0},
-        {"back, button 4: the box", 0x40, 4, 16, 0, 0, 0, {game::F_0606AF3E, BOX}, 1, 0, 0, 0, 0},
-        {"down, button 1", 0x20, 1, 16, 0, 0, 0, {game::F_0606B058}, 1, 0, 0, 0, 0},
-        {"down, button 4", 0x20, 4, 16, 0, 0, 0, {st091::F_0609BB18}, 1, 0, 0, 0, 0},
-        {"down forward, button 1", 0xA0, 1, 16, 0, 0, 0, {st091::F_0609BB50}, 1, 0, 0, 0, 0},
-        {"down back, button 4", 0x60, 4, 16, 0, 0, 0, {st091::F_0609BB88}, 1, 0, 0, 0, 0},
-        {"down forward, both: 1 wins", 0xA0, 5, 16, 0, 0, 0, {st091::F_0609BB50}, 1, 0, 0, 0, 0},
-        {"up, button 1: nothing", 0x10, 1, 16, 0, 0, 0, {}, 0, 0, 0, 0, 0},
-        {"down, no button", 0x20, 2, 16, 0, 0, 0, {}, 0, 0, 0, 0, 0},
-        {"nothing", 0, 0, 16, 0, 0, 0, {}, 0, 0, 0, 0, 0},
+        {"slot 2 in action 23: kept, slot 4 acts", 0, 0, 23, 1, 0, 1, {BACK}, 1, 7, 1, 0, 0},
+        {"slot 4 in action 24: kept", 0, 1, 24, 0, 0, 1, {game::F_0606AF70}, 1, 7, 0, 0, 1},
+        {"no direction, button 1", 0, 1, 16, 0, 0, 0, {game::F_0606AF70}, 1, 7, 0, 0, 0},
+        {"no direction, both buttons: 1 wins", 0, 5, 16, 0, 0, 0, {game::F_0606AF70}, 1, 7, 0, 0, 0},
+        {"no direction, button 4", 0, 4, 16, 0, 0, 0, {game::F_0606AF0C}, 1, 7, 0, 0, 0},
+        {"forward, button 1", 0x80, 1, 16, 0, 0, 0, {game::F_0606AFA2}, 1, 7, 0, 0, 0},
+        {"back, button 4: the box", 0x40, 4, 16, 0, 0, 0, {game::F_0606AF3E, BOX}, 1, 7, 0, 0, 0},
+        {"down, button 1", 0x20, 1, 16, 0, 0, 0, {game::F_0606B058}, 1, 7, 0, 0, 0},
+        {"down, button 4", 0x20, 4, 16, 0, 0, 0, {st091::F_0609BB18}, 1, 7, 0, 0, 0},
+        {"down forward, button 1", 0xA0, 1, 16, 0, 0, 0, {st091::F_0609BB50}, 1, 7, 0, 0, 0},
+        {"down back, button 4", 0x60, 4, 16, 0, 0, 0, {st091::F_0609BB88}, 1, 7, 0, 0, 0},
+        {"down forward, both: 1 wins", 0xA0, 5, 16, 0, 0, 0, {st091::F_0609BB50}, 1, 7, 0, 0, 0},
+        {"up, button 1: nothing", 0x10, 1, 16, 0, 0, 0, {}, 0, 7, 0, 0, 0},
+        {"down, no button", 0x20, 2, 16, 0, 0, 0, {}, 0, 7, 0, 0, 0},
+        {"nothing", 0, 0, 16, 0, 0, 0, {}, 0, 7, 0, 0, 0},
     };
     // clang-format on
     for (const row &w : rows) {
@@ -136,7 +136,7 @@ TEST(St091Fighter2Input, ButtonAttacks) {
         f.put16(A + act::HELD, w.held);
         f.put16(A + act::PRESSED, w.pressed);
         f.put8(A + act::ACTION, w.action);
-        f.put8(A + act::FACING, 0);
+        f.put8(A + act::FACING, 7);
         f.put8(A + DONE_2, w.done2);
         f.put8(A + DONE_3, w.done3);
         f.put8(A + DONE_4, w.done4);
