@@ -67,7 +67,25 @@ constexpr uint32_t F_0609B3B4 = 0x0609B3B4u;  // kind of case 336: check routine
 constexpr uint32_t F_0609B40E = 0x0609B40Eu;  // kind of case 336: motion routine
 constexpr uint32_t F_0609B478 = 0x0609B478u;  // kind of case 336: reaction step
 constexpr uint32_t F_0609B9B0 = 0x0609B9B0u;  // kind of set-up case 226: set-up
+constexpr uint32_t F_0609B9BE = 0x0609B9BEu;  // kind of case 236: action 23 (dash at 4.0)
+constexpr uint32_t F_0609B9F4 = 0x0609B9F4u;  // kind of case 236: action 24 (back and up)
+constexpr uint32_t F_0609BA2E = 0x0609BA2Eu;  // kind of case 236: action 32 (drawn while walking)
+constexpr uint32_t F_0609BA60 = 0x0609BA60u;  // kind of case 236: action 11 (drawn while walking)
+constexpr uint32_t F_0609BA8C = 0x0609BA8Cu;  // kind of case 236: action 64 (drawn while walking)
+constexpr uint32_t F_0609BAB8 = 0x0609BAB8u;  // kind of case 236: reaction 184
+constexpr uint32_t F_0609BB18 = 0x0609BB18u;  // kind of case 236: action 168 (low, button 4)
+constexpr uint32_t F_0609BB50 = 0x0609BB50u;  // kind of case 236: action 171 (low diagonal, button 1)
+constexpr uint32_t F_0609BB88 = 0x0609BB88u;  // kind of case 236: action 169, the slide
+constexpr uint32_t F_0609BBC6 = 0x0609BBC6u;  // kind of case 236: action 216, the command move
+constexpr uint32_t F_0609BBFC = 0x0609BBFCu;  // kind of case 236: motion mode 26
+constexpr uint32_t F_0609BC70 = 0x0609BC70u;  // kind of case 236: motion mode 27
+constexpr uint32_t F_0609BCA6 = 0x0609BCA6u;  // kind of case 236: motion mode 28
+constexpr uint32_t F_0609BD08 = 0x0609BD08u;  // kind of case 236: motion mode 29
 constexpr uint32_t F_0609BD46 = 0x0609BD46u;  // kind of case 236: command recognisers
+constexpr uint32_t F_0609BD68 = 0x0609BD68u;  // kind of case 236: ground-move input
+constexpr uint32_t F_0609BEF4 = 0x0609BEF4u;  // kind of case 236: button-attack input
+constexpr uint32_t F_0609C080 = 0x0609C080u;  // kind of case 236: air-attack input
+constexpr uint32_t F_0609C0F2 = 0x0609C0F2u;  // kind of case 236: command-special input
 constexpr uint32_t F_0609C158 = 0x0609C158u;  // kind of case 236: check routine
 constexpr uint32_t F_0609C224 = 0x0609C224u;  // kind of case 236: motion routine
 constexpr uint32_t F_0609C282 = 0x0609C282u;  // kind of case 236: reaction step
@@ -123,5 +141,14 @@ constexpr sh2_saves SAVES_0609D274{SH2_PR};
 constexpr sh2_saves SAVES_060994D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the frame hook
 constexpr sh2_saves SAVES_06099D80{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // the scripted actor step
 constexpr sh2_saves SAVES_0609A2BE{14, SH2_PR};  // the first fighter kind's action starters
+constexpr sh2_saves SAVES_0609B9BE{14, SH2_PR};  // the frame of every starter of the second kind
+constexpr sh2_saves SAVES_0609BD46{14, SH2_PR};
+constexpr sh2_saves SAVES_0609BD68{14};
+constexpr sh2_saves SAVES_0609BEF4{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609C080{14, SH2_PR};
+constexpr sh2_saves SAVES_0609C0F2{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609C158{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609C224{14, SH2_PR};
+constexpr sh2_saves SAVES_0609C282{14, SH2_PR};
 
 }  // namespace st091

@@ -1,0 +1,131 @@
+// The second fighter kind's routines for the stage's actor routine: its command recognisers (GAME.BIN's
+// standard slots, then slots 8 and 9), its check step (one of three actions drawn now and then while
+// walking, else the input steps its check flags select), its motion step (its own modes 26 to 29, the
+// common step for the rest, then the check step again when asked) and its reaction step (the charge on
+// the actor that hit it, the action-192 rule, then the pending reaction).
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st091/st091.h"
+#include "runtime/sh2_unit.h"
+
+void m_0krnl_06016810(sh2_ctx *c);
+
+SH2_SAME(0x0609C138, m_0krnl_06016810)  // R0 = 0 and return; no routine reaches it
+
+namespace {
+
+// The motion step from its re-run test on: R14 = the actor, the frame pushed.
+void motion_tail(sh2_ctx *c) {
+    if (rds8(c->r[14] + act::RERUN) == 1) {
+        GCALL_ARGS(c, st091::F_0609C158, 0x0609C270u, c->r[14]);
+        wr8(c->r[14] + act::RERUN, 0);
+    }
+    pop_saves(c, st091::SAVES_0609C224);
+    RTS(c);
+}
+
+// Motion mode 27's case: its routine, then the tail.
+void motion_27(sh2_ctx *c) {
+    GCALL_ARGS(c, st091::F_0609BC70, 0x0609C252u, c->r[14]);
+    motion_tail(c);
+}
+
+void motion(sh2_ctx *c) {
+    push_saves(c, st091::SAVES_0609C224);
+    c->r[14] = c->r[4];
+    switch (rd8(c->r[14] + act::MOTION)) {
+    case 26: GCALL_ARGS(c, st091::F_0609BBFC, 0x0609C244u, c->r[14]); break;
+    case 27: return motion_27(c);
+    case 28: GCALL_ARGS(c, st091::F_0609BCA6, 0x0609C25Au, c->r[14]); break;
+    case 29: GCALL_ARGS(c, st091::F_0609BD08, 0x0609C262u, c->r[14]); break;
+    default: GCALL_ARGS(c, game::F_0606943C, 0x0609C26Au, c->r[14]); break;
+    }
+    motion_tail(c);
+}
+
+// The check step, R4 = the actor; R0 = what the last input step or starter left.
+void check(sh2_ctx *c) {
+    push_saves(c, st091::SAVES_0609C158);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::REACTION) != 0) goto leave;
+    if ((rd8(c->r[14] + act::ACTION) == 22 || rd8(c->r[14] + act::ACTION) == 23) &&
+        rd8(k0::STORY_EVENT) == 0) {
+        GRANDOM(c, 0x0609C182u);
+        if ((c->r[0] & 0x1FFu) == 0) {
+            GRANDOM_MOD(c, 3, 0x0609C18Cu, 0x0609C194u);
+            c->r[13] = (uint32_t)(int32_t)(int16_t)c->r[0];
+            c->r[4] = c->r[14];
+            if (c->r[13] == 0) {
+                GCALL(c, st091::F_0609BA2E, 0x0609C1A2u);
+            } else if (c->r[13] == 1) {
+                GCALL(c, st091::F_0609BA60, 0x0609C1AEu);
+            } else if (c->r[13] == 2) {
+                pop_saves(c, st091::SAVES_0609C158);
+                GJUMP(c, st091::F_0609BA8C);
+            }
+            goto leave;
+        }
+    }
+    if (rd8(c->r[14] + act::CHECKS) & 0x01u) GCALL_ARGS(c, st091::F_0609BD68, 0x0609C1CEu, c->r[14]);
+    if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
+        GCALL_ARGS(c, st091::F_0609C0F2, 0x0609C1DEu, c->r[14]);
+        if ((c->r[0] & 0xFFu) != 0) goto leave;
+    }
+    if (rd8(c->r[14] + act::CHECKS) & 0x02u) {
+        GCALL_ARGS(c, st091::F_0609BEF4, 0x0609C1F4u, c->r[14]);
+        if ((c->r[0] & 0xFFu) != 0) goto leave;
+    }
+    if (rd8(c->r[14] + act::CHECKS) & 0x08u) GCALL_ARGS(c, st091::F_0609C080, 0x0609C20Au, c->r[14]);
+leave:
+    pop_saves(c, st091::SAVES_0609C158);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0609BD46: the command recognisers, R4 = the actor: GAME.BIN's standard slots, then slots 8 and 9.
+SH2_ENTRY void st091_0609BD46(sh2_ctx *c) {
+    push_saves(c, st091::SAVES_0609BD46);
+    c->r[14] = c->r[4];
+    GCALL_ARGS(c, game::F_0606CE6E, 0x0609BD50u, c->r[14]);
+    GCALL_ARGS(c, game::F_0606925C, 0x0609BD5Cu, c->r[14], game::ST061_B_SLOT8, 8u);
+    c->r[4] = c->r[14];
+    c->r[5] = game::ST061_B_SLOT9;
+    c->r[6] = 9;
+    pop_saves(c, st091::SAVES_0609BD46);
+    GJUMP(c, game::F_0606925C);
+}
+// 0609C158: the check step, R4 = the actor.
+SH2_ENTRY void st091_0609C158(sh2_ctx *c) {
+    check(c);
+}
+// 0609C224: the motion step, R4 = the actor.
+SH2_ENTRY void st091_0609C224(sh2_ctx *c) {
+    motion(c);
+}
+// 0609C24C: the motion step's mode-27 case and its tail (R14 = the actor, the frame pushed).
+SH2_ENTRY void st091_0609C24C(sh2_ctx *c) {
+    motion_27(c);
+}
+// 0609C282: the reaction step, R4 = the actor. In actions 64 to 66 with a reaction pending the actor
+// at +204 loses 4 from its score.
+SH2_ENTRY void st091_0609C282(sh2_ctx *c) {
+    push_saves(c, st091::SAVES_0609C282);
+    c->r[14] = c->r[4];
+    const uint32_t a = c->r[14];
+    if (rd8(a + act::REACTION) != 0) {
+        const uint32_t action = rd8(a + act::ACTION);
+        const uint32_t p = rd32(a + act::HITTER);
+        if (action >= 64 && action <= 66 && p != 0) wr16(p + act::SCORE, rd16(p + act::SCORE) - 4u);
+    }
+    c->r[3] = rd8(a + act::ACTION);
+    if (c->r[3] >= 96 && c->r[3] <= 98 && (int32_t)rd32(a + act::AX) < 0 &&
+        (rd16(a + act::PRESSED) & 0x0004u) != 0)
+        GCALL_ARGS(c, game::F_0606B144, 0x0609C2DEu, c->r[14]);
+    c->r[0] = rd8(c->r[14] + act::REACTION);
+    c->r[4] = c->r[14];
+    pop_saves(c, st091::SAVES_0609C282);
+    GJUMP(c, c->r[0] == 184 ? st091::F_0609BAB8 : game::F_06069540);
+}
