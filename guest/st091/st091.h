@@ -40,11 +40,13 @@ constexpr uint32_t F_0609AE34 = 0x0609AE34u;  // kind of case 336: command recog
 constexpr uint32_t F_0609B3B4 = 0x0609B3B4u;  // kind of case 336: check routine
 constexpr uint32_t F_0609B40E = 0x0609B40Eu;  // kind of case 336: motion routine
 constexpr uint32_t F_0609B478 = 0x0609B478u;  // kind of case 336: reaction step
+constexpr uint32_t F_0609B5D8 = 0x0609B5D8u;  // computer control: close-range pad decision
 constexpr uint32_t F_0609B9B0 = 0x0609B9B0u;  // kind of set-up case 226: set-up
 constexpr uint32_t F_0609BD46 = 0x0609BD46u;  // kind of case 236: command recognisers
 constexpr uint32_t F_0609C158 = 0x0609C158u;  // kind of case 236: check routine
 constexpr uint32_t F_0609C224 = 0x0609C224u;  // kind of case 236: motion routine
 constexpr uint32_t F_0609C282 = 0x0609C282u;  // kind of case 236: reaction step
+constexpr uint32_t F_0609C840 = 0x0609C840u;  // phased computer control: close-range pad decision
 constexpr uint32_t F_0609CB78 = 0x0609CB78u;  // rider kind: set-up (set-up case 376)
 constexpr uint32_t F_0609D29E = 0x0609D29Eu;  // rider kind: check routine
 constexpr uint32_t F_0609D310 = 0x0609D310u;  // rider kind: motion routine
@@ -67,5 +69,8 @@ constexpr uint32_t F_060A1452 = 0x060A1452u;  // kind of case 930: reaction step
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and R4 pushed below them
 constexpr sh2_saves SAVES_060981D8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609B4CC{14, 13, 12, SH2_PR};                // the computer-control sub-task
+constexpr sh2_saves SAVES_0609B5D8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, a longword below
+constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the phased sub-task
 
 }  // namespace st091
