@@ -16,9 +16,11 @@
 namespace {
 
 #include "contract_setup_act.inc"
+#include "contract_setup_k6.inc"
 
 const std::vector<sh2_contract> st091_rows = {
 #include "contract_rows_act.inc"
+#include "contract_rows_k6.inc"
 };
 
 TEST(St091Contract, EveryTableEntry) {
