@@ -202,4 +202,69 @@ TEST(St091Close, HeightRules) {
     for (const row &w : rows) check(w);
 }
 
+// Entries inside the decision, entered with the decision's registers and local (R14 = A, R13 = O,
+// R12 = |dX|, R8 = |dH|, R9 = 4, R11 = 1, R10 = the turn): each does its own piece and exits.
+TEST(St091Close, InsideEntries) {
+    struct row {
+        const char *name;
+        uint32_t addr, r0;
+        uint8_t t;
+        int32_t dx, dy, ah, oh;
+        uint32_t draw;
+        outcome out;
+    };
+    const row rows[] = {
+        {"the 1-in-64 draw lands", 0x0609B704u, 0x40, 0, 0x100000, 0, 0, 0, 1, command(14, 0x1000)},
+        {"the 1-in-64 draw misses: the odd table", 0x0609B704u, 0x41, 0, 0x100000, 0, 0, 0, 1,
+         press(0x80, 4)},
+        {"4 at A + R0 and the turn", 0x0609B744u, act::HELD, 0, 0, 0, 0, 0, 0, {4, 0x2222, 0x3333, 0, true}},
+        {"its copy", 0x0609B92Au, act::PRESSED, 0, 0, 0, 0, 0, 0, {0x1111, 4, 0x3333, 0, true}},
+        {"the turn alone", 0x0609B782u, 0, 0, 0, 0, 0, 0, 0, {0x1111, 0x2222, 0x3333, 0, true}},
+        {"the facing command with 1", 0x0609B7E2u, 0, 0, 0, 0, 0, 0, 0, command(14, 1)},
+        {"T set: the facing command with 4", 0x0609B80Eu, 0, 1, 0, 0, 0, 0, 0, command(14, 4)},
+        {"T clear: by height", 0x0609B80Eu, 0, 0, 0x100000, 0x100000, -0x100000, 0, 0, press(0x20, 1)},
+        {"even at 80 and more: slot 10", 0x0609B854u, 0, 0, 0x500000, 0, 0, 0, 0, command(10, 1)},
+        {"slot 10 at R0", 0x0609B858u, 290 + 4 * 10, 0, 0, 0, 0, 0, 0, command(10, 1)},
+        {"the slot-10 draw", 0x0609B866u, 0, 0, 0xFF0000, 0, 0, 0, 0x10, command(10, 4)},
+        {"by height, T clear: H1 skipped", 0x0609B8B6u, 0, 0, 0x100000, 0x100000, 0, -0x100000, 0, NONE},
+        {"by height, T set: H1", 0x0609B8B6u, 0, 1, 0x100000, 0x100000, 0, -0x100000, 0, command(8, 1)},
+        {"H1 near", 0x0609B8CAu, 0, 0, 0x5F0000, 0x5F0000, 0, 0, 0, command(8, 1)},
+        {"H1 farther", 0x0609B8E8u, 0, 0, 0x7F0000, 0x7F0000, 0, 0, 0, command(8, 4)},
+        {"H2", 0x0609B8FEu, 0, 0, 0x3F0000, 0x4F0000, -0x4F0000, 0, 0, press(0x20, 1)},
+        {"H2 farther", 0x0609B91Au, 0, 0, 0x7F0000, 0x5F0000, 0, 0, 0, press(0x20, 4)},
+        {"H3", 0x0609B94Cu, 0, 0, 0x3F0000, 0x100000, -0x100000, -0x200000, 0, press(0, 1)},
+        {"the common exit", 0x0609B998u, 0, 0, 0, 0, 0, 0, 0, NONE},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        close_rig g;
+        g.f.random_script({w.draw, 1, 1});
+        g.f.put32(A + act::HEIGHT, (uint32_t)(F + w.ah));
+        g.f.put32(OPP + act::HEIGHT, (uint32_t)(F + w.oh));
+        // The frame in push order (R14 first, PR last), then the local: the side toward O.
+        const uint32_t top = g.f.c.r[15];
+        for (uint32_t r = 14; r >= 8; --r) g.f.push_arg(0x0A000000u + r);
+        g.f.push_arg(SH2_SENTINEL_PR);
+        g.f.push_arg(0x80);
+        g.f.c.r[14] = A;
+        g.f.c.r[13] = OPP;
+        g.f.c.r[12] = (uint32_t)w.dx;
+        g.f.c.r[8] = (uint32_t)w.dy;
+        g.f.c.r[9] = 4;
+        g.f.c.r[11] = 1;
+        g.f.c.r[10] = game::F_0606EEFE;
+        g.f.c.r[0] = w.r0;
+        g.f.c.t = w.t;
+        EXPECT_EQ(g.f.run_raw(w.addr), SH2_SENTINEL_PR);
+        EXPECT_EQ(g.f.c.r[15], top);
+        for (uint32_t r = 8; r <= 14; ++r) EXPECT_EQ(g.f.c.r[r], 0x0A000000u + r) << r;
+        EXPECT_EQ(g.f.get16(A + act::HELD), w.out.held);
+        EXPECT_EQ(g.f.get16(A + act::PRESSED), w.out.newly);
+        EXPECT_EQ(g.f.get16(A + act::CHANGED), w.out.changed);
+        for (uint32_t n : {8u, 10u, 14u, 15u})
+            EXPECT_EQ(g.f.get8(A + 290 + 4 * n), n == w.out.slot ? 1u : 0u) << n;
+        EXPECT_EQ(calls_to(g.f, game::F_0606EEFE).size(), w.out.turn ? 1u : 0u);
+    }
+}
+
 }  // namespace
