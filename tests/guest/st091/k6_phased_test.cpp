@@ -228,7 +228,8 @@ TEST(St091Phased, WaitingAndOpening) {
         EXPECT_EQ(g.f.get8(A + act::FACING), w.opp_x < w.x ? 1u : 0u);
         EXPECT_EQ(g.f.get32(R + ctl::TARGET), w.nearest);
         EXPECT_EQ(g.f.get16(R + ctl::RETARGET), 256u);
-        EXPECT_EQ(g.count(game::F_0606EA28), 2u);
+        ASSERT_EQ(g.count(game::F_0606EA28), 2u);
+        EXPECT_EQ(calls_to(g.f, game::F_0606EA28)[1].r[4], A);
         for (uint32_t s : {game::F_0606EA28, game::F_0606C5F0, game::F_0606C612})
             EXPECT_EQ(calls_to(g.f, s).at(0).r[4], A);
         const std::vector<call_rec> alloc = calls_to(g.f, k0::F_06009478);

@@ -152,4 +152,23 @@ TEST(St091Control, Control) {
     }
 }
 
+// The end entry inside the task (R14 = the record, its frame pushed): the frame popped, then the
+// record freed with R4 = the record.
+TEST(St091Control, EndEntryFreesTheRecord) {
+    rig g;
+    const uint32_t top = g.f.c.r[15];
+    for (uint32_t r = 14; r >= 12; --r) g.f.push_arg(0x0A000000u + r);
+    g.f.push_arg(SH2_SENTINEL_PR);
+    g.f.c.r[14] = R;
+    g.f.c.r[13] = A;
+    g.f.c.r[12] = 0;
+    g.f.c.r[4] = 0x1234;
+    EXPECT_EQ(g.f.run_raw(0x0609B5C0u), SH2_SENTINEL_PR);
+    ASSERT_EQ(g.callees(), std::vector<uint32_t>{k0::F_060093FA});
+    EXPECT_EQ(g.f.calls[0].r[4], R);
+    EXPECT_EQ(g.f.calls[0].pr, P);
+    EXPECT_EQ(g.f.c.r[15], top);
+    for (uint32_t r = 12; r <= 14; ++r) EXPECT_EQ(g.f.c.r[r], 0x0A000000u + r) << r;
+}
+
 }  // namespace
