@@ -223,6 +223,8 @@ TEST(St091Close, InsideEntries) {
         {"the facing command with 1", 0x0609B7E2u, 0, 0, 0, 0, 0, 0, 0, command(14, 1)},
         {"T set: the facing command with 4", 0x0609B80Eu, 0, 1, 0, 0, 0, 0, 0, command(14, 4)},
         {"T clear: by height", 0x0609B80Eu, 0, 0, 0x100000, 0x100000, -0x100000, 0, 0, press(0x20, 1)},
+        {"T clear, A on its floor: H1", 0x0609B80Eu, 0, 0, 0x100000, 0x100000, 0, -0x100000, 0,
+         command(8, 1)},
         {"even at 80 and more: slot 10", 0x0609B854u, 0, 0, 0x500000, 0, 0, 0, 0, command(10, 1)},
         {"slot 10 at R0", 0x0609B858u, 290 + 4 * 10, 0, 0, 0, 0, 0, 0, command(10, 1)},
         {"the slot-10 draw", 0x0609B866u, 0, 0, 0xFF0000, 0, 0, 0, 0x10, command(10, 4)},
