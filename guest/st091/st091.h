@@ -66,6 +66,7 @@ constexpr uint32_t F_0609B252 = 0x0609B252u;  // kind of case 336: completed com
 constexpr uint32_t F_0609B3B4 = 0x0609B3B4u;  // kind of case 336: check routine
 constexpr uint32_t F_0609B40E = 0x0609B40Eu;  // kind of case 336: motion routine
 constexpr uint32_t F_0609B478 = 0x0609B478u;  // kind of case 336: reaction step
+constexpr uint32_t F_0609B5D8 = 0x0609B5D8u;  // computer control: close-range pad decision
 constexpr uint32_t F_0609B9B0 = 0x0609B9B0u;  // kind of set-up case 226: set-up
 constexpr uint32_t F_0609B9BE = 0x0609B9BEu;  // kind of case 236: action 23 (dash at 4.0)
 constexpr uint32_t F_0609B9F4 = 0x0609B9F4u;  // kind of case 236: action 24 (back and up)
@@ -89,6 +90,7 @@ constexpr uint32_t F_0609C0F2 = 0x0609C0F2u;  // kind of case 236: command-speci
 constexpr uint32_t F_0609C158 = 0x0609C158u;  // kind of case 236: check routine
 constexpr uint32_t F_0609C224 = 0x0609C224u;  // kind of case 236: motion routine
 constexpr uint32_t F_0609C282 = 0x0609C282u;  // kind of case 236: reaction step
+constexpr uint32_t F_0609C840 = 0x0609C840u;  // phased computer control: close-range pad decision
 constexpr uint32_t F_0609CB78 = 0x0609CB78u;  // rider kind: set-up (set-up case 376)
 constexpr uint32_t F_0609CE6A = 0x0609CE6Au;  // rider kind: target search (non-zero: a target in reach)
 constexpr uint32_t F_0609CB98 = 0x0609CB98u;  // rider kind: start flight (action 16, mode 26)
@@ -150,5 +152,8 @@ constexpr sh2_saves SAVES_0609C0F2{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609C158{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609C224{14, SH2_PR};
 constexpr sh2_saves SAVES_0609C282{14, SH2_PR};
+constexpr sh2_saves SAVES_0609B4CC{14, 13, 12, SH2_PR};                // the computer-control sub-task
+constexpr sh2_saves SAVES_0609B5D8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, a longword below
+constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the phased sub-task
 
 }  // namespace st091

@@ -1,0 +1,282 @@
+// The phased computer-control sub-task: plays its actor through the pad words. It waits for its actor,
+// starts it standing (state 0, then fighting in state 16) or idle in action 64 (state 1, then the
+// waiting of state 18), opens on a near opponent with a notice over the actor's head and fights (state
+// 17), runs away once below half its life (state 19, then 32), retires its actor once it is far beyond
+// a screen edge (crediting the actor-table entries 1 and 2), and ends itself once its actor is gone.
+// R13 = the record, R14 = its actor, R12 = 0, R11 = 1, R8 = 48, R9 = the nearest-opponent search,
+// R10 = the actor table; the frame R14 to R8, PR.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st091/st091.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = st091::SAVES_0609C322;
+
+constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L;
+constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
+constexpr uint32_t WAITS = 285;               // u8 1 while the actor waits
+constexpr uint32_t OFF_SCREEN = 0x00800000u;  // 128.0 beyond a screen edge
+constexpr int32_t OPEN_X = 0x00A00000;        // a waiting actor opens on an opponent this near in X
+constexpr int32_t NEAR_Z = 0x00300000;        // and in depth; a running actor turns from one this near
+constexpr int32_t NEAR_X = 0x00800000;
+constexpr uint32_t WAITING = 64;
+constexpr uint32_t RUNNING = 65;
+constexpr uint32_t CREDIT = 8;  // added to the score of the actor-table entries 1 and 2
+constexpr uint32_t NOTICE_BYTES = 212;
+constexpr uint32_t NOTICE_FIRST = 0xB0u, NOTICE_END = 0x210u;
+constexpr uint32_t NOTICE_UP = 0xFFB80000u;  // the notice 72.0 higher than the actor
+
+// The return points of one fighting state: the draw of a target, the random timer, the steering, the
+// nearest-opponent search and the close-range decision.
+struct fight_rets {
+    uint32_t target, random, steer, nearest, close;
+};
+constexpr fight_rets FIGHT_16{0x0609C43Au, 0x0609C442u, 0x0609C456u, 0x0609C45Eu, 0x0609C46Au};
+constexpr fight_rets FIGHT_17{0x0609C488u, 0x0609C490u, 0x0609C4A4u, 0x0609C4ACu, 0x0609C4B8u};
+constexpr fight_rets FIGHT_19{0x0609C690u, 0x0609C698u, 0x0609C6ACu, 0x0609C6B4u, 0x0609C6C0u};
+
+void done(sh2_ctx *c) {
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// Leaving: state 48, the actor's task state 2, and the actor-table entries 1 and 2 credited.
+void finish(sh2_ctx *c) {
+    wr16(c->r[13] + ctl::STATE, c->r[8]);
+    wr16(c->r[14] + act::STATE, 2);
+    for (uint32_t slot = 1; slot <= 2; ++slot) {
+        const uint32_t a = rd32(c->r[10] + 4 * slot);
+        if (a != 0) wr16(a + act::SCORE, rd16(a + act::SCORE) + CREDIT);
+    }
+    done(c);
+}
+
+// The fighting step with the steering `steer`.
+void fight(sh2_ctx *c, uint32_t steer, const fight_rets &r) {
+    c->r[5] = (uint32_t)(int32_t)rds16(c->r[13] + ctl::RETARGET);
+    if ((int32_t)c->r[5] <= 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606ECF2, r.target);
+        wr32(c->r[13] + ctl::TARGET, c->r[0]);
+        GRANDOM(c, r.random);
+        wr16(c->r[13] + ctl::RETARGET, c->r[0] & 0x4FFu);
+    } else {
+        wr16(c->r[13] + ctl::RETARGET, c->r[5] - 1);
+    }
+    if (rd32(c->r[13] + ctl::TARGET) != 0) {
+        c->r[4] = c->r[13];
+        GCALL(c, steer, r.steer);
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[9], r.nearest);
+    wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
+    if (c->r[0] == 0) return done(c);
+    c->r[4] = c->r[13];
+    GCALL(c, st091::F_0609C840, r.close);
+    c->r[4] = c->r[13];
+    pop_saves(c, S);
+    GJUMP(c, game::F_0606CBF8);
+}
+
+// The notice's fields from +124 on (R13 = the notice, R3 = its height above the actor).
+void notice_end(sh2_ctx *c) {
+    wr32(c->r[13] + 124, rd32(c->r[14] + act::X));
+    wr32(c->r[13] + 128, rd32(c->r[14] + act::HEIGHT) + c->r[3]);
+    wr32(c->r[13] + 132, rd32(c->r[14] + act::DEPTH));
+    for (uint32_t off = 136; off <= 156; off += 4) wr32(c->r[13] + off, c->r[12]);
+    wr16(c->r[13] + 164, 0x0100);
+    wr8(c->r[13] + 187, c->r[12]);
+    wr16(c->r[13] + 174, 4);
+    done(c);
+}
+
+// The opening: the actor turns to the opponent and starts action 3 in motion mode 2, no longer waiting;
+// state 17 with the nearest opponent as target for 256 frames, and GAME.BIN's notice over the actor's
+// head (none when no record is free).
+void open(sh2_ctx *c) {
+    wr8(c->r[14] + act::FACING,
+        (int32_t)rd32(rd32(c->r[13] + ctl::OPPONENT) + act::X) < (int32_t)rd32(c->r[14] + act::X) ? 1 : 0);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C5F0, 0x0609C542u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x0609C548u);
+    wr8(c->r[14] + act::ACTION, 3);
+    wr8(c->r[14] + act::MOTION, 2);
+    wr8(c->r[14] + WAITS, c->r[12]);
+    wr16(c->r[13] + ctl::STATE, 17);
+    wr8(c->r[14] + act::BOUNDS_OFF, c->r[12]);
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[9], 0x0609C566u);
+    wr32(c->r[13] + ctl::TARGET, c->r[0]);
+    wr16(c->r[13] + ctl::RETARGET, 256);
+    c->r[4] = NOTICE_BYTES;
+    GCALL(c, k0::F_060094F4, 0x0609C578u);
+    c->r[6] = c->r[0];
+    c->r[4] = NOTICE_FIRST;
+    c->r[5] = NOTICE_END;
+    c->r[7] = game::F_060776F8;
+    GCALL(c, k0::F_06009478, 0x0609C588u);
+    if (c->r[0] == 0) return done(c);
+    c->r[13] = c->r[0];
+    c->r[4] = c->r[13];
+    GCALL(c, game::F_0606CCFC, 0x0609C594u);
+    c->r[4] = c->r[13] + act::ANIM;
+    GCALL(c, game::F_0606CD04, 0x0609C59Cu);
+    c->r[4] = c->r[13] + act::BOXES;
+    GCALL(c, game::F_0606CD3A, 0x0609C5A4u);
+    c->r[4] = c->r[13] + act::POS;
+    GCALL(c, game::F_0606CD5C, 0x0609C5ACu);
+    wr8(c->r[13] + 186, c->r[12]);
+    wr8(c->r[13] + 91, 60);
+    wr16(c->r[13] + 180, 16);
+    wr16(c->r[13] + 160, 144);
+    c->r[0] = 124;
+    c->r[3] = NOTICE_UP;
+    notice_end(c);
+}
+
+// The waiting of state 18: it ends off the left edge by more than 128.0; an opponent nearer than 160.0
+// in X and 48.0 in depth opens it, and so does any opponent once the actor is out of action 64.
+void wait(sh2_ctx *c) {
+    if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)(rd32(EDGE_L) - OFF_SCREEN)) return finish(c);
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[9], 0x0609C4DCu);
+    wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
+    if (c->r[0] == 0) return done(c);
+    GABS(c, rd32(c->r[14] + act::X) - rd32(rd32(c->r[13] + ctl::OPPONENT) + act::X), 0x0609C4F2u);
+    if ((int32_t)c->r[0] < OPEN_X) {
+        GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(rd32(c->r[13] + ctl::OPPONENT) + act::DEPTH), 0x0609C506u);
+        if ((int32_t)c->r[0] < NEAR_Z) return open(c);
+    }
+    if (rd8(c->r[14] + act::ACTION) == WAITING) return done(c);
+    open(c);
+}
+
+// The running away of state 32: a standing actor starts running (action 65 at 3.0); beyond either screen
+// edge by more than 128.0 it leaves; an opponent near in depth and X turns it away.
+void run_away(sh2_ctx *c) {
+    if (rd8(c->r[14] + act::ACTION) == 16) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606C5F0, 0x0609C6F0u);
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606C612, 0x0609C6F8u);
+        wr8(c->r[14] + act::ACTION, RUNNING);
+        wr8(c->r[14] + act::MOTION, c->r[11]);
+        wr8(c->r[14] + act::BOUNDS_OFF, c->r[11]);
+        wr32(c->r[14] + act::VX, 0x00030000u);
+    }
+    const int32_t x = (int32_t)rd32(c->r[14] + act::X);
+    if (x > (int32_t)(rd32(EDGE_R) + OFF_SCREEN) || x < (int32_t)(rd32(EDGE_L) - OFF_SCREEN))
+        return finish(c);
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[9], 0x0609C720u);
+    wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
+    if (c->r[0] == 0 || rd8(c->r[14] + act::ACTION) != RUNNING) return done(c);
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(rd32(c->r[13] + ctl::OPPONENT) + act::DEPTH), 0x0609C740u);
+    if ((int32_t)c->r[0] >= NEAR_Z) return done(c);
+    GABS(c, rd32(c->r[14] + act::X) - rd32(rd32(c->r[13] + ctl::OPPONENT) + act::X), 0x0609C754u);
+    if ((int32_t)c->r[0] >= NEAR_X) return done(c);
+    wr8(c->r[14] + act::FACING,
+        (int32_t)rd32(rd32(c->r[13] + ctl::OPPONENT) + act::X) < (int32_t)rd32(c->r[14] + act::X) ? 0 : 1);
+    done(c);
+}
+
+// State 0's tail (R3 = the action restart): standing in motion mode 1, then fighting in state 16.
+void start_standing(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], 0x0609C3D2u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x0609C3DAu);
+    wr8(c->r[14] + act::ACTION, 16);
+    wr8(c->r[14] + act::MOTION, c->r[11]);
+    wr16(c->r[13] + ctl::STATE, 16);
+    done(c);
+}
+
+// State 1 once the actor is active: idle in action 64, waiting, then the waiting of state 18.
+void start_waiting(sh2_ctx *c) {
+    wr16(c->r[13] + ctl::RETARGET, c->r[12]);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C5F0, 0x0609C3F8u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x0609C400u);
+    wr8(c->r[14] + act::ACTION, WAITING);
+    wr8(c->r[14] + act::MOTION, c->r[11]);
+    wr8(c->r[14] + WAITS, c->r[11]);
+    wr8(c->r[14] + act::BOUNDS_OFF, c->r[11]);
+    wr16(c->r[13] + ctl::STATE, 18);
+    done(c);
+}
+
+void phased(sh2_ctx *c) {
+    push_saves(c, S);
+    c->r[13] = c->r[4];
+    c->r[14] = rd32(c->r[13] + ctl::ACTOR);
+    c->r[12] = 0;
+    c->r[11] = 1;
+    c->r[8] = 48;
+    c->r[9] = game::F_0606EA28;
+    c->r[10] = k0::STORY_ACTORS;
+    if (rd16(c->r[13] + ctl::STATE) < c->r[8] &&
+        (rd16(c->r[14] + act::STATE) >= 2 || rd16(c->r[14] + act::RUN) == 0)) {
+        wr16(c->r[13] + ctl::STATE, c->r[8]);
+    } else {
+        if (rd8(k0::STORY_EVENT) != 0) return done(c);
+        wr16(c->r[14] + act::HELD, c->r[12]);
+        wr16(c->r[14] + act::PRESSED, c->r[12]);
+        wr16(c->r[14] + act::CHANGED, c->r[12]);
+    }
+    switch (rd16(c->r[13] + ctl::STATE)) {
+    case 0:
+        if (rd16(c->r[14] + act::STATE) == 0) return done(c);
+        wr16(c->r[13] + ctl::RETARGET, c->r[12]);
+        c->r[3] = game::F_0606C5F0;
+        return start_standing(c);
+    case 1:
+        if (rd16(c->r[14] + act::STATE) == 0) return done(c);
+        return start_waiting(c);
+    case 16: c->r[0] = 18; return fight(c, game::F_0606C70E, FIGHT_16);
+    case 17: return fight(c, game::F_0606C8B4, FIGHT_17);
+    case 18: return wait(c);
+    case 19:
+        if (rd16(c->r[14] + act::STATE) == 1 &&
+            (int32_t)rds16(c->r[14] + act::POINTS) < (int32_t)rds16(c->r[14] + act::POINTS_MAX) / 2) {
+            wr16(c->r[13] + ctl::STATE, 32);
+            return done(c);
+        }
+        return fight(c, game::F_0606C70E, FIGHT_19);
+    case 32: return run_away(c);
+    case 48: wr16(c->r[13] + ctl::STATE, 49); [[fallthrough]];
+    case 49:
+        c->r[4] = c->r[13];
+        pop_saves(c, S);
+        GJUMP(c, k0::F_060093FA);
+        return;
+    default: return done(c);
+    }
+}
+
+}  // namespace
+
+// 0609C322: the phased sub-task, R4 = its record.
+SH2_ENTRY void st091_0609C322(sh2_ctx *c) {
+    phased(c);
+}
+// 0609C3CC: state 0's tail, R3 = GAME.BIN's action restart (the registers of the sub-task set, the
+// frame pushed).
+SH2_ENTRY void st091_0609C3CC(sh2_ctx *c) {
+    start_standing(c);
+}
+// 0609C430: state 16, the fighting step with GAME.BIN's first steering.
+SH2_ENTRY void st091_0609C430(sh2_ctx *c) {
+    c->r[0] = 18;
+    fight(c, game::F_0606C70E, FIGHT_16);
+}
+// 0609C624: the notice's fields from +124 on (R13 = the notice, R0 = 124, R3 = 72.0 up).
+SH2_ENTRY void st091_0609C624(sh2_ctx *c) {
+    notice_end(c);
+}
