@@ -92,11 +92,11 @@ constexpr uint32_t F_0609C224 = 0x0609C224u;  // kind of case 236: motion routin
 constexpr uint32_t F_0609C282 = 0x0609C282u;  // kind of case 236: reaction step
 constexpr uint32_t F_0609C840 = 0x0609C840u;  // phased computer control: close-range pad decision
 constexpr uint32_t F_0609CB78 = 0x0609CB78u;  // rider kind: set-up (set-up case 376)
-constexpr uint32_t F_0609CE6A = 0x0609CE6Au;  // rider kind: target search (non-zero: a target in reach)
 constexpr uint32_t F_0609CB98 = 0x0609CB98u;  // rider kind: start flight (action 16, mode 26)
 constexpr uint32_t F_0609CBC8 = 0x0609CBC8u;  // rider kind: start homing (action 160, mode 27)
 constexpr uint32_t F_0609CBFE = 0x0609CBFEu;  // rider kind: start riding (action 0, mode 28)
 constexpr uint32_t F_0609CC40 = 0x0609CC40u;  // rider kind: motion mode 26, the pad-steered flight
+constexpr uint32_t F_0609CE6A = 0x0609CE6Au;  // rider kind: target search (non-zero: a target in reach)
 constexpr uint32_t F_0609CF64 = 0x0609CF64u;  // rider kind: motion mode 27, homing and capture
 constexpr uint32_t F_0609D1D0 = 0x0609D1D0u;  // rider kind: motion mode 28, riding and release
 constexpr uint32_t F_0609D274 = 0x0609D274u;  // rider kind: start homing on the button, R0 = started

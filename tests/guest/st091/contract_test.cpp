@@ -21,6 +21,7 @@ namespace {
 #include "contract_setup_k3.inc"
 #include "contract_setup_k4.inc"
 #include "contract_setup_k5.inc"
+#include "contract_setup_k6.inc"
 #include "contract_setup_k7.inc"
 #include "contract_setup_k8.inc"
 
@@ -31,6 +32,7 @@ const std::vector<sh2_contract> st091_rows = {
 #include "contract_rows_k3.inc"
 #include "contract_rows_k4.inc"
 #include "contract_rows_k5.inc"
+#include "contract_rows_k6.inc"
 #include "contract_rows_k7.inc"
 #include "contract_rows_k8.inc"
 };
