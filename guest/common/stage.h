@@ -176,3 +176,19 @@ namespace stg {
 // The standing turn of ST071.BIN's movement check (0609B0E4), which another stage holds.
 constexpr sh2_saves SAVES_0609B0E4{14};  // the check's frame it pops
 }  // namespace stg
+namespace stg {
+// GAME.BIN's knock-backs that ST031.BIN's flying kind starts from its reaction step (0609CAE0).
+constexpr uint32_t F_0606B5B4 = 0x0606B5B4u;  // knock-back from the hit strength: action 100, mode 9
+constexpr uint32_t F_0606B69C = 0x0606B69Cu;  // knock-back from the hit strength: action 100, mode 9
+constexpr uint32_t F_0606B786 = 0x0606B786u;  // fixed knock-back: action 99, mode 9
+constexpr uint32_t F_0606B7E8 = 0x0606B7E8u;  // fixed knock-back: action 99, mode 9
+constexpr uint32_t F_0606B826 = 0x0606B826u;  // knock-back: action 111, mode 9
+constexpr uint32_t F_0606B908 = 0x0606B908u;  // knock-back: action 111, mode 9
+constexpr uint32_t F_0606B9F0 = 0x0606B9F0u;  // knock-back: action 111, mode 10
+constexpr uint32_t F_0606BA8C = 0x0606BA8Cu;  // knock-back: action 111, mode 10
+constexpr uint32_t F_0606BC82 = 0x0606BC82u;  // knock-back: action 115, mode 12
+constexpr uint32_t F_0606BCC8 = 0x0606BCC8u;  // knock-back: action 102, mode 9
+constexpr uint32_t F_0606BD60 = 0x0606BD60u;  // knock-back: action 113, mode 9
+constexpr uint32_t F_0606BE0A = 0x0606BE0Au;  // knock-back: action 103, mode 9
+constexpr uint32_t F_0606BE90 = 0x0606BE90u;  // knock-back: action 104, mode 9
+}  // namespace stg

@@ -4,6 +4,43 @@
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
+namespace {
+
+// The reaction each pending reaction value hands on to (0: none); 24 and 25 depend on the points.
+uint32_t reaction_of(uint32_t r, int32_t points) {
+    switch (r) {
+    case 2:
+    case 4:
+    case 6:
+    case 8: return stg::F_0606B5B4;
+    case 3:
+    case 5:
+    case 7:
+    case 9: return stg::F_0606B69C;
+    case 10: return stg::F_0606B786;
+    case 11: return stg::F_0606B7E8;
+    case 12:
+    case 22:
+    case 254: return stg::F_0606B826;
+    case 13:
+    case 23:
+    case 255: return stg::F_0606B908;
+    case 14: return stg::F_0606BCC8;
+    case 15: return stg::F_0606BD60;
+    case 16:
+    case 17: return stg::F_0606BE0A;
+    case 18:
+    case 19: return stg::F_0606BE90;
+    case 20: return stg::F_0606B9F0;
+    case 21: return stg::F_0606BA8C;
+    case 24: return points < 0 ? stg::F_0606B826 : stg::F_0606BC82;
+    case 25: return points < 0 ? stg::F_0606B908 : stg::F_0606BC82;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
 // 0609959C: the set-up of kind E for actor R4: its parameter block, scale 1.0.
 void st031_0609959C(sh2_ctx *c) {
     wr32(c->r[4] + act::PARAMS, stg::PARAMS_06093C0C);
@@ -75,5 +112,18 @@ void st031_0609C68C(sh2_ctx *c) {
     wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
     if ((int32_t)rd32(a + act::HEIGHT) > (int32_t)rd32(a + act::FLOOR)) GJUMP(c, stg::F_0606ACC0);
+    RTS(c);
+}
+
+// 0609CAE0: the reaction step of actor R4: the stun words at 9999, then the kind's knock-back for the
+// pending reaction by a tail jump (24 and 25 by the points), or nothing.
+void st031_0609CAE0(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr16(a + act::STUN_MAX, 9999);
+    wr16(a + act::STUN, 9999);
+    c->r[1] = (uint32_t)(int32_t)rds16(a + act::POINTS);
+    c->r[0] = rd8(a + act::REACTION);
+    const uint32_t to = reaction_of(c->r[0], (int32_t)c->r[1]);
+    if (to) GJUMP(c, to);
     RTS(c);
 }

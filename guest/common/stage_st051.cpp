@@ -57,3 +57,14 @@ leave:
     }
     RTS(c);
 }
+
+// 0609B03E: mode 28's store of the new X for actor R4 (R5 = X), then action 18 by a tail jump once the
+// animation has ended.
+void st051_0609B03E(sh2_ctx *c) {
+    wr32(c->r[4] + act::X, c->r[5]);
+    if (rds8(c->r[4] + act::ANIM_END) == 1) {
+        GJUMP(c, stg::F_0606AA36);
+        return;
+    }
+    RTS(c);
+}

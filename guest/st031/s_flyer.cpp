@@ -11,50 +11,19 @@
 
 void tvs_0609FE9A(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
+void st031_0609CAE0(sh2_ctx *c);
 
 SH2_SAME(0x0609C9FE, tvs_0609FE9A)
 SH2_SAME(0x0609CAB8, m_0krnl_06016810)
 SH2_SAME(0x0609CABC, m_0krnl_06016810)
 SH2_SAME(0x0609CAC0, m_0krnl_06016810)
+SH2_SAME(0x0609CAE0, st031_0609CAE0)
 
 namespace {
 
 constexpr uint32_t STEP = 0x4000u;        // 0.25 per frame
 constexpr int32_t LIMIT = 0x40000;        // 4.0
 constexpr int32_t DEPTH_MAX = 0x4000000;  // 1024.0
-
-// The reaction each pending reaction value hands on to (0: none); 24 and 25 depend on the points.
-uint32_t reaction_of(uint32_t r, int32_t points) {
-    switch (r) {
-    case 2:
-    case 4:
-    case 6:
-    case 8: return game::F_0606B5B4;
-    case 3:
-    case 5:
-    case 7:
-    case 9: return game::F_0606B69C;
-    case 10: return game::F_0606B786;
-    case 11: return game::F_0606B7E8;
-    case 12:
-    case 22:
-    case 254: return game::F_0606B826;
-    case 13:
-    case 23:
-    case 255: return game::F_0606B908;
-    case 14: return game::F_0606BCC8;
-    case 15: return game::F_0606BD60;
-    case 16:
-    case 17: return game::F_0606BE0A;
-    case 18:
-    case 19: return game::F_0606BE90;
-    case 20: return game::F_0606B9F0;
-    case 21: return game::F_0606BA8C;
-    case 24: return points < 0 ? game::F_0606B826 : game::F_0606BC82;
-    case 25: return points < 0 ? game::F_0606B908 : game::F_0606BC82;
-    default: return 0;
-    }
-}
 
 // One axis of the free flight's push: toward smaller values while `minus` is held and the speed is above
 // -4.0, then toward larger ones while `plus` is held and it is below 4.0. True when it changed.
@@ -214,19 +183,6 @@ SH2_ENTRY void st031_0609CA9A(sh2_ctx *c) {
         c->r[0] = 0;
     }
     pop_saves(c, st031::SAVES_0609C4EE);
-    RTS(c);
-}
-
-// 0609CAE0: the reaction step of actor R4: the stun words at 9999, then the kind's knock-back for the
-// pending reaction by a tail jump (24 and 25 by the points), or nothing.
-SH2_ENTRY void st031_0609CAE0(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    wr16(a + act::STUN_MAX, 9999);
-    wr16(a + act::STUN, 9999);
-    c->r[1] = (uint32_t)(int32_t)rds16(a + act::POINTS);
-    c->r[0] = rd8(a + act::REACTION);
-    const uint32_t to = reaction_of(c->r[0], (int32_t)c->r[1]);
-    if (to) GJUMP(c, to);
     RTS(c);
 }
 

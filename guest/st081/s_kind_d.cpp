@@ -17,12 +17,14 @@ void st011_0609B04C(sh2_ctx *c);
 void st021_0609F184(sh2_ctx *c);
 void st021_0609F1BA(sh2_ctx *c);
 void st021_060A008C(sh2_ctx *c);
+void st081_0609F392(sh2_ctx *c);
 
 SH2_SAME(0x0609F06C, st021_060A008C)    // set-up: parameter block 0609374C, scale 1.0
 SH2_SAME(0x0609F26C, st011_0609AF40)    // mode 26: X moves on the animation frames 4 to 7
 SH2_SAME(0x0609F2AA, st021_0609F184)    // mode 27: X moves on animation frame 1 only
 SH2_SAME(0x0609F314, st021_0609F1BA)    // mode 28: the braked low slide
 SH2_SAME(0x0609F376, st011_0609B04C)    // mode 29: X moves on the animation frames 1 and 2
+SH2_SAME(0x0609F392, st081_0609F392)    // mode 29: the move (R0 = 187, R5, R6) and its end
 SH2_SAME(0x0609F3D6, game_06080236)     // GAME.BIN's standard ground control
 SH2_SAME(0x0609F77A, m_0krnl_06016810)  // the special check's R0 = 0 tail
 
@@ -111,15 +113,6 @@ SH2_ENTRY void st081_0609F328(sh2_ctx *c) {
     x_from(c);
     if (rds8(c->r[4] + act::ANIM_END) == 1) {
         GJUMP(c, game::F_0606AA36);
-        return;
-    }
-    RTS(c);
-}
-// 0609F392: mode 29's move and end: R0 = 187, R5 = the X speed, R6 = X; standing once the animation ends.
-SH2_ENTRY void st081_0609F392(sh2_ctx *c) {
-    x_from(c);
-    if (rds8(c->r[4] + act::ANIM_END) == 1) {
-        GJUMP(c, game::F_0606AA00);
         return;
     }
     RTS(c);

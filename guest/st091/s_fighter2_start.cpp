@@ -11,10 +11,14 @@
 void st021_0609F184(sh2_ctx *c);
 void st032_060A1DA4(sh2_ctx *c);
 void st042_060997F2(sh2_ctx *c);
+void st051_0609B03E(sh2_ctx *c);
+void st081_0609F392(sh2_ctx *c);
 
 SH2_SAME(0x0609B9DC, st032_060A1DA4)  // the action-23 starter's end
 SH2_SAME(0x0609BC70, st021_0609F184)  // mode 27: X moves on animation frame 1 only
 SH2_SAME(0x0609BC8E, st042_060997F2)  // inside mode 27: the new X, then action 18 at the end
+SH2_SAME(0x0609BCF2, st051_0609B03E)  // inside mode 28: the new X, then action 18 at the end
+SH2_SAME(0x0609BD24, st081_0609F392)  // inside mode 29: the move from R0, R5, R6, standing at the end
 
 namespace {
 
@@ -235,10 +239,6 @@ SH2_ENTRY void st091_0609BCA6(sh2_ctx *c) {
 SH2_ENTRY void st091_0609BCC0(sh2_ctx *c) {
     slide_move(c);
 }
-// 0609BCF2: mode 28's store of the new X (R4 = the actor, R5 = X), landing at the end.
-SH2_ENTRY void st091_0609BCF2(sh2_ctx *c) {
-    store_x_landing(c);
-}
 // 0609BD08: motion mode 29, R4 = the actor: the move on animation frames 1 and 2, standing at the end.
 SH2_ENTRY void st091_0609BD08(sh2_ctx *c) {
     const uint32_t a = c->r[4], frame = rd8(a + act::FRAME);
@@ -246,10 +246,5 @@ SH2_ENTRY void st091_0609BD08(sh2_ctx *c) {
     c->r[0] = act::FACING;
     c->r[5] = rd32(a + act::VX);
     c->r[6] = rd32(a + act::X);
-    move_from(c);
-}
-// 0609BD24: mode 29's move (R4 = the actor, R0 = the facing's offset, R5 = the speed, R6 = X), then
-// standing at the end.
-SH2_ENTRY void st091_0609BD24(sh2_ctx *c) {
     move_from(c);
 }

@@ -9,11 +9,14 @@
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
+void st031_0609CAE0(sh2_ctx *c);
 
 // Three routine slots of the stage data that answer R0 = 0 at once.
 SH2_SAME(0x0609D292, m_0krnl_06016810)
 SH2_SAME(0x0609D296, m_0krnl_06016810)
 SH2_SAME(0x0609D29A, m_0krnl_06016810)
+// The reaction step: the stun words at 9999, then GAME.BIN's knock-back for the pending reaction.
+SH2_SAME(0x0609D36C, st031_0609CAE0)
 
 namespace {
 
