@@ -14,6 +14,15 @@
 
 namespace {
 
+// The action and the motion mode (through R3 and R2), then the stance byte +272 = 0 (R4).
+void stance(sh2_ctx *c, uint32_t action, uint32_t motion) {
+    c->r[3] = action;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[2] = motion;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[2]);
+    b8(c, act::CROUCH, c->r[4]);
+}
 // PR popped, R4 = R14, R14 popped, the jump to the facing from the held pad.
 void to_facing(sh2_ctx *c, const sh2_reloc *m) {
     c->r[3] = img(m, eng::F_0606D766);
@@ -64,12 +73,7 @@ void eng_060AB37A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085142);
     ENG_STARTER_RESET(c, m, img(m, 0x060AB384u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060AB38Au));
-    c->r[3] = 23;
-    b8(c, act::ACTION, c->r[3]);
-    c->r[2] = 19;
-    c->r[4] = 0;
-    b8(c, act::MOTION, c->r[2]);
-    b8(c, act::CROUCH, c->r[4]);
+    stance(c, 23, 19);
     l32(c, act::VX, 0x00050000u);
     l32(c, act::CARRY, c->r[4]);
     leave(c);
@@ -81,12 +85,7 @@ void eng_060AB3AC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085142);
     ENG_STARTER_RESET(c, m, img(m, 0x060AB3B6u));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060AB3BCu));
-    c->r[3] = 24;
-    b8(c, act::ACTION, c->r[3]);
-    c->r[2] = 19;
-    c->r[4] = 0;
-    b8(c, act::MOTION, c->r[2]);
-    b8(c, act::CROUCH, c->r[4]);
+    stance(c, 24, 19);
     l32(c, act::VX, 0xFFFB0000u);
     l32(c, act::CARRY, c->r[4]);
     leave(c);
@@ -145,12 +144,7 @@ SH2_BODY(eng_060AB454, eng::F_060AB454)
 void eng_060AB454(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085142);
     K8AA0_MOMENTUM(c, m, img(m, 0x060AB45Eu), img(m, 0x060AB464u), img(m, 0x060AB46Au));
-    c->r[3] = 163;
-    b8(c, act::ACTION, c->r[3]);
-    c->r[2] = 26;
-    c->r[4] = 0;
-    b8(c, act::MOTION, c->r[2]);
-    b8(c, act::CROUCH, c->r[4]);
+    stance(c, 163, 26);
     to_facing(c, m);
 }
 
@@ -159,12 +153,7 @@ SH2_BODY(eng_060AB4C0, eng::F_060AB4C0)
 void eng_060AB4C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085142);
     K8AA0_MOMENTUM(c, m, img(m, 0x060AB4CAu), img(m, 0x060AB4D0u), img(m, 0x060AB4D6u));
-    c->r[3] = 161;
-    b8(c, act::ACTION, c->r[3]);
-    c->r[2] = 27;
-    c->r[4] = 0;
-    b8(c, act::MOTION, c->r[2]);
-    b8(c, act::CROUCH, c->r[4]);
+    stance(c, 161, 27);
     l32(c, act::VX, 0x00028000u);
     l32(c, act::VHEIGHT, 0xFFFE0000u);
     l32(c, act::AHEIGHT, 0x00001400u);
@@ -176,12 +165,7 @@ SH2_BODY(eng_060AB504, eng::F_060AB504)
 void eng_060AB504(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085142);
     K8AA0_MOMENTUM(c, m, img(m, 0x060AB50Eu), img(m, 0x060AB514u), img(m, 0x060AB51Au));
-    c->r[3] = 216;
-    b8(c, act::ACTION, c->r[3]);
-    c->r[2] = 29;
-    c->r[4] = 0;
-    b8(c, act::MOTION, c->r[2]);
-    b8(c, act::CROUCH, c->r[4]);
+    stance(c, 216, 29);
     l32(c, act::VX, 0x00050000u);
     l32(c, act::VHEIGHT, 0xFFFB0000u);
     l32(c, act::AX, 0xFFFFC000u);
@@ -196,12 +180,7 @@ void eng_060AB54A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060AB580) goto e580;
     push_saves(c, eng::SAVES_06085142);
     K8AA0_MOMENTUM(c, m, img(m, 0x060AB554u), img(m, 0x060AB55Au), img(m, 0x060AB560u));
-    c->r[3] = 217;
-    b8(c, act::ACTION, c->r[3]);
-    c->r[2] = 29;
-    c->r[4] = 0;
-    b8(c, act::MOTION, c->r[2]);
-    b8(c, act::CROUCH, c->r[4]);
+    stance(c, 217, 29);
     l32(c, act::VX, 0x00080000u);
     l32(c, act::VHEIGHT, 0xFFF80000u);
     c->r[3] = 0xFFFFC000u;
@@ -220,12 +199,7 @@ e580:
         push_saves((c), eng::SAVES_06085142);                                                                \
         ENG_STARTER_RESET((c), (m), (r1));                                                                   \
         ENG_STARTER_SPEEDS((c), (m), (r2));                                                                  \
-        (c)->r[3] = 218;                                                                                     \
-        b8((c), act::ACTION, (c)->r[3]);                                                                     \
-        (c)->r[2] = 30;                                                                                      \
-        (c)->r[4] = 0;                                                                                       \
-        b8((c), act::MOTION, (c)->r[2]);                                                                     \
-        b8((c), act::CROUCH, (c)->r[4]);                                                                     \
+        stance((c), 218, 30);                                                                                \
         l32((c), act::VX, (vx));                                                                             \
         l32((c), act::VHEIGHT, (vy));                                                                        \
         l32((c), act::AX, 0xFFFFE000u);                                                                      \
@@ -251,12 +225,7 @@ SH2_BODY(eng_060AB668, eng::F_060AB668)
 void eng_060AB668(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_06085142);
     K8AA0_MOMENTUM(c, m, img(m, 0x060AB672u), img(m, 0x060AB678u), img(m, 0x060AB67Eu));
-    c->r[3] = 224;
-    b8(c, act::ACTION, c->r[3]);
-    c->r[2] = 2;
-    c->r[4] = 0;
-    b8(c, act::MOTION, c->r[2]);
-    b8(c, act::CROUCH, c->r[4]);
+    stance(c, 224, 2);
     leave(c);
 }
 
@@ -265,12 +234,7 @@ namespace {
 // The action-220 starters' writes: 220/31, the stance, the destination (x = the module's point + dx,
 // the fighter's height and depth) and +212 = 0.
 void point_start(sh2_ctx *c, const sh2_reloc *m, uint32_t dx) {
-    c->r[3] = 220;
-    b8(c, act::ACTION, c->r[3]);
-    c->r[2] = 31;
-    c->r[4] = 0;
-    b8(c, act::MOTION, c->r[2]);
-    b8(c, act::CROUCH, c->r[4]);
+    stance(c, 220, 31);
     c->r[3] = rd32(bss(m, eng::KIND8AA0_POINT_X)) + dx;
     l32(c, act::VX, c->r[3]);
     c->r[0] = act::HEIGHT;
