@@ -15,7 +15,11 @@
 
 namespace {
 
-const std::vector<sh2_contract> st051_rows = {};
+#include "contract_setup_s51a.inc"
+
+const std::vector<sh2_contract> st051_rows = {
+#include "contract_rows_s51a.inc"
+};
 
 TEST(St051Contract, EveryTableEntry) {
     contract_check(&st051_module, st051_rows.data(), st051_rows.size(), st051_func_count);
