@@ -5,8 +5,7 @@
 // entries: one body, entered at a label.
 //
 // The kind tables are read from the image at run time; the cases below are the ones this stage's code
-// holds, every other offset continues at its address. A frame's contact mark is set on every sub-step
-// whose loaded frame asks for it, without regard to the count of sub-steps begun.
+// holds, every other offset continues at its address.
 //
 // Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100 until the freeze
 // countdown (1 from there on), and in the sub-step loop R10 = the sub-steps begun in this frame,
@@ -352,8 +351,8 @@ join:
 load:
     c->r[4] = c->r[14] + act::ANIM;
     GCALL(c, game::F_0606D6DE, 0x06099312u);
-    if (rds8(c->r[14] + act::FRAME_HIT) != 0 && rd16(c->r[14] + act::FRAME_TIMER) == 0 &&
-        rd16(c->r[14] + act::PAUSE) == 0)
+    if ((int32_t)sx16(c->r[10]) > 0 && rds8(c->r[14] + act::FRAME_HIT) != 0 &&
+        rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
         wr32(c->r[14] + act::CONTACT, c->r[12]);
     c->r[0] = act::FACING;
 step_end:
