@@ -192,3 +192,21 @@ constexpr uint32_t F_0606BD60 = 0x0606BD60u;  // knock-back: action 113, mode 9
 constexpr uint32_t F_0606BE0A = 0x0606BE0Au;  // knock-back: action 103, mode 9
 constexpr uint32_t F_0606BE90 = 0x0606BE90u;  // knock-back: action 104, mode 9
 }  // namespace stg
+
+// The pieces of ST021.BIN's actor routine that other stages hold at the same addresses
+// (guest/common/stage_st021_actor.cpp): the GAME.BIN services they call, the routine's own pieces they
+// continue in, and the frames they pop.
+namespace stg21 {
+constexpr uint32_t RES_DIR = 0x06095364u;     // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;  // screen placement of draw record R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;  // load the current frame of animation block R4
+constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;  // stats of actor R4 from its player's character record
+constexpr uint32_t F_0606F474 = 0x0606F474u;  // stats of actor R4 from its parameter block
+constexpr uint32_t F_06098276 = 0x06098276u;  // the set-up by kind (each stage's own table)
+constexpr uint32_t F_0609864E = 0x0609864Eu;  // the running frame (each stage's own)
+constexpr uint32_t F_06099380 =
+    0x06099380u;  // the sub-step counter, then the next sub-step (each stage's own)
+constexpr sh2_saves SAVES_060981A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06099472{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // all but R14
+constexpr sh2_saves SAVES_06099482{14};                                      // the last word
+}  // namespace stg21
