@@ -2,10 +2,9 @@
 // be released, released), the set-up by kind, the running frame's upkeep (scale factors, the third
 // point pair and its effect, the bounds, the freeze countdown's shake, the pad), the kind's cases from
 // the three kind tables, the sub-step loop, the drawing and the release. One guest routine with many
-// entries: one body, entered at a label.
-//
-// The kind tables are read from the image at run time; the cases below are the ones this stage's code
-// holds, every other offset continues at its address.
+// entries: one body, entered at a label. Its pieces that hold ST021.BIN's code at the same addresses are
+// ST021.BIN's (guest/common/stage_st021_actor.cpp) and continue here through their slots; the kind
+// tables are read from the image at run time, with the cases below the ones this stage's code holds.
 //
 // Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100 until the freeze
 // countdown (1 from there on), and in the sub-step loop R10 = the sub-steps begun in this frame,
@@ -19,18 +18,41 @@
 #include "guest/st051/st051.h"
 #include "runtime/sh2_unit.h"
 
+// The pieces that this stage holds with the same code as ST021.BIN at the same addresses
+// (guest/common/stage_st021_actor.cpp); 06099126 holds a copy of 06098F5E's code, 060991FC one of
+// 06099018's.
+SH2_SAME(0x060981A0, st021_060981A0)
+SH2_SAME(0x0609820C, st021_0609820C)
+SH2_SAME(0x06098524, st021_06098524)
+SH2_SAME(0x06098582, st021_06098582)
+SH2_SAME(0x06098F5E, st021_06098F5E)
+SH2_SAME(0x06099018, st021_06099018)
+SH2_SAME(0x06099074, st021_06099074)
+SH2_SAME(0x06099126, st021_06098F5E)
+SH2_SAME(0x06099194, st021_06099194)
+SH2_SAME(0x060991FC, st021_06099018)
+SH2_SAME(0x06099336, st021_06099336)
+SH2_SAME(0x060993B8, st021_060993B8)
+SH2_SAME(0x060993F0, st021_060993F0)
+SH2_SAME(0x06099408, st021_06099408)
+SH2_SAME(0x06099438, st021_06099438)
+SH2_SAME(0x0609944C, st021_0609944C)
+SH2_SAME(0x06099472, st021_06099472)
+
 void vs_06092A9C(sh2_ctx *c);
 
-// 06099126 holds a copy of 06098F5E's code, 060991FC one of 06099018's.
-SH2_SAME(0x06099126, st051_06098F5E)
-SH2_SAME(0x060991FC, st051_06099018)
+// guest/common/stage_st021_actor.cpp
+void st021_06098582(sh2_ctx *c);
+void st021_06099018(sh2_ctx *c);
+void st021_06099194(sh2_ctx *c);
+void st021_060993B8(sh2_ctx *c);
+void st021_sub_step_load(sh2_ctx *c);
 
 namespace {
 
 constexpr uint32_t EMPTY = st051::EMPTY_STEP;
 constexpr uint32_t SETUP_KINDS = 85, STEP_KINDS = 84;  // the reaction and motion tables hold 84 kinds
 constexpr int16_t STEP_COMMON = 1316;                  // the motion case of kinds 84 and up
-constexpr uint32_t FREEZE = k0::STORY_PAUSE;
 constexpr uint32_t EVENT = k0::STORY_EVENT;
 
 using kind_case = stage_kind_case;
@@ -89,99 +111,42 @@ uint32_t case_at(uint32_t base, int16_t d) {
 
 // Entry points of the body.
 enum entry_point {
-    E_START,        // 060981A0
-    E_DEFAULTS,     // 0609820C
-    E_SETUP,        // 06098276
-    E_SETUP_R3,     // 06098524
-    E_SETUP_END,    // 06098582
-    E_RUNNING,      // 0609864E
-    E_PRE_R2,       // 0609895A
-    E_MERGE,        // 06098DB8
-    E_STEP_312,     // 06098F14
-    E_STEP_JOIN4,   // 06098F5E
-    E_STEP_JOIN,    // 06099018
-    E_STEP_R2,      // 06099074
-    E_STEP_720,     // 060990AA
-    E_STEP_784,     // 060990EC
-    E_STEP_944,     // 06099190
-    E_STEP_R2_944,  // 06099194
-    E_STEP_1008,    // 060991CA
-    E_STEP_END,     // 06099336
-    E_COUNTER,      // 06099380
-    E_DISPLAY,      // 060993B8
-    E_DRAW_EXIT,    // 060993F0
-    E_PHASE_STEP,   // 06099408
-    E_RELEASE,      // 06099438
-    E_RELEASE_2,    // 0609944C
-    E_EXIT,         // 06099472
+    E_SETUP,      // 06098276
+    E_RUNNING,    // 0609864E
+    E_PRE_R2,     // 0609895A
+    E_MERGE,      // 06098DB8
+    E_STEP_312,   // 06098F14
+    E_STEP_720,   // 060990AA
+    E_STEP_784,   // 060990EC
+    E_STEP_944,   // 06099190
+    E_STEP_1008,  // 060991CA
+    E_COUNTER,    // 06099380
 };
 
 void actor(sh2_ctx *c, entry_point e) {
     kind_case k{};
     int16_t d = 0;
-    int32_t x = 0, y = 0, w = 0;
     switch (e) {
-    case E_START: break;
-    case E_DEFAULTS: goto defaults;
-    case E_SETUP: goto setup_dispatch;
-    case E_SETUP_R3: goto setup_call_r3;
-    case E_SETUP_END: goto setup_end;
+    case E_SETUP: break;
     case E_RUNNING: goto running;
     case E_PRE_R2:
-        d = 252, k = {d, c->r[2], EMPTY};
+        d = 252, stage_table_case(PRE, d, &k);
         c->r[4] = c->r[14];
         GCALL(c, c->r[2], case_at(st051::PRE_BASE, d) + 6);
         goto pre_second;
     case E_MERGE: goto merge;
     case E_STEP_312: d = 312, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_JOIN4: c->r[4] = c->r[14]; goto join;
-    case E_STEP_JOIN: goto join;
-    case E_STEP_R2: d = 656, k = {d, 0, c->r[2]}; goto step_second;
-    case E_STEP_R2_944: d = 944, k = {d, 0, c->r[2]}; goto step_second;
     case E_STEP_720: d = 720, stage_table_case(STEP, d, &k); goto step_first;
     case E_STEP_784: d = 784, stage_table_case(STEP, d, &k); goto step_first;
     case E_STEP_944:
         c->r[4] = c->r[14], c->r[2] = EMPTY;
-        d = 944, k = {d, 0, c->r[2]};
-        goto step_second;
+        st021_06099194(c);
+        return;
     case E_STEP_1008: d = 1008, stage_table_case(STEP, d, &k); goto step_first;
-    case E_STEP_END: goto step_end;
     case E_COUNTER: goto counter;
-    case E_DISPLAY: goto display;
-    case E_DRAW_EXIT: goto draw_exit;
-    case E_PHASE_STEP: goto phase_step;
-    case E_RELEASE: goto release;
-    case E_RELEASE_2: goto release_2;
-    case E_EXIT: goto exit;
-    }
-    push_saves(c, st051::SAVES_060981A0);
-    c->r[14] = c->r[4];
-    c->r[12] = 0xFFFFFFFFu;
-    c->r[4] = FREEZE;
-    c->r[11] = 0x100;
-    c->r[0] = rd16(c->r[14] + act::STATE);
-    c->r[13] = 0;
-    switch (c->r[0]) {
-    case 0: break;
-    case 1: goto scale;
-    case 2: goto phase_step;
-    case 3: goto release;
-    default: goto exit;
     }
 
-    // Phase 0: the set-up, tried again next frame while the actors are frozen.
-    if (rds8(c->r[4]) != 0) goto exit;
-    c->r[4] = c->r[14] + act::DRAW;
-    GCALL(c, k0::F_06005C04, 0x0609820Cu);
-defaults:
-    stage_actor_defaults(c);
-    c->r[4] = game::RES_DIR + 16 * rd8(c->r[14] + act::KIND);
-    wr32(c->r[14] + act::PATTERN_TABLE, rd32(c->r[4] + 0));
-    wr16(c->r[14] + act::PATTERN, 0);
-    wr32(c->r[14] + act::ANIM, rd32(c->r[4] + 4));
-    wr32(c->r[14] + act::BOXES, rd32(c->r[4] + 8));
-    c->r[0] = act::KIND;
-setup_dispatch:
+    // The set-up case of the kind byte at R14 + R0, then the common end.
     c->r[0] = rd8(c->r[14] + c->r[0]);
     if (c->r[0] >= SETUP_KINDS) goto setup_end;
     c->r[1] = 2 * c->r[0];
@@ -190,32 +155,13 @@ setup_dispatch:
     if (d == SETUP_NONE) goto setup_end;
     if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st051::SETUP_BASE, d));
     c->r[3] = k.first;
-setup_call_r3:
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], e == E_SETUP_R3 ? 0x06098528u : case_at(st051::SETUP_BASE, d) + 6);
+    GCALL(c, c->r[3], case_at(st051::SETUP_BASE, d) + 6);
 setup_end:
-    c->r[0] = act::PARAMS;
-    c->r[3] = rd32(c->r[14] + c->r[0]);
-    wr16(c->r[14] + act::RESPONSE, rd32(c->r[3] + 60));
-    c->r[3] = rd8(c->r[14] + act::SLOT);
-    c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
-    c->r[4] = c->r[14];
-    if ((int32_t)c->r[2] < 0)
-        GCALL(c, game::F_0606F474, 0x0609861Cu);
-    else
-        GCALL(c, game::F_0606F0E8, 0x06098626u);
-    goto phase_step;
+    st021_06098582(c);
+    return;
 
-    // Phase 1: the scale products, then the upkeep.
-scale:
-    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_X) * (int32_t)rds16(c->r[14] + act::SCALE));
-    c->r[1] = c->macl;
-    c->r[3] = k0::F_0601B6A0;
-    c->r[0] = c->r[11];
-    GCALL(c, c->r[3], 0x0609863Cu);
-    wr16(c->r[14] + act::SCALE_X, c->r[0]);
-    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_Y) * (int32_t)rds16(c->r[14] + act::SCALE));
-    c->r[3] = k0::F_0601B6A0;
+    // Phase 1 past the horizontal scale: the vertical one, then the upkeep.
 running:
     c->r[1] = c->macl;
     c->r[0] = c->r[11];
@@ -317,7 +263,10 @@ loop:
     wr16(c->r[14] + act::SUBSTEP, c->r[5]);
     c->r[3] = rd16(c->r[14] + act::PAUSE);
     c->r[10] += 1;
-    if (c->r[3] != 0) goto load;
+    if (c->r[3] != 0) {
+        st021_sub_step_load(c);
+        return;
+    }
     c->r[4] = c->r[14] + act::ANIM;
     GCALL(c, game::F_0606D66E, 0x06098DA6u);
     c->r[4] = c->r[14];
@@ -341,31 +290,15 @@ step_first:
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st051::STEP_BASE, d) + 6);
-    if (k.second == 0) goto join;
-step_second:
-    c->r[2] = k.second;
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[2], case_at(st051::STEP_BASE, d) + 12);
-join:
-    wr8(c->r[14] + act::CHECKS, c->r[13]);
-load:
-    c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, game::F_0606D6DE, 0x06099312u);
-    if ((int32_t)sx16(c->r[10]) > 0 && rds8(c->r[14] + act::FRAME_HIT) != 0 &&
-        rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
-        wr32(c->r[14] + act::CONTACT, c->r[12]);
-    c->r[0] = act::FACING;
-step_end:
-    c->r[3] = rds8(c->r[14] + c->r[0]);
-    if (c->r[3] & c->r[11]) {
-        stage_frame_mirror(c->r[14]);
+    if (k.second != 0) {
+        c->r[2] = k.second;
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[2], case_at(st051::STEP_BASE, d) + 12);
     }
-    if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0) {
-        stage_frame_displace(c->r[14]);
-    }
-    wr8(c->r[14] + act::REACTION, c->r[13]);
-    c->r[2] = 1023;
-    c->r[0] = act::TICKS;
+    st021_06099018(c);
+    return;
+
+    // The step counter at R14 + R0, masked with R2; then the next sub-step or the loop's exit.
 counter:
     wr16(c->r[14] + c->r[0], (rd16(c->r[14] + c->r[0]) + 1) & c->r[2]);
     goto loop;
@@ -384,75 +317,14 @@ display_exit:
     wr16(c->r[14] + act::FLIP, c->r[4]);
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
-display:
-    c->r[4] = c->r[14];
-    wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
-    wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
-    c->r[4] = c->r[14] + act::DRAW;
-    GCALL(c, game::F_0606D2BC, 0x060993D0u);
-    x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
-    y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
-    w = sh2_wide_x;
-    if (!(x > -64 - w && x < 384 + w && y > -64 - w && y < 480)) goto exit;
-    c->r[4] = c->r[14];
-draw_exit:
-    pop_saves(c, st051::SAVES_060981A0);
-    c->r[4] += act::DRAW;
-    c->r[3] = k0::F_0600F0A8;
-    GJUMP(c, c->r[3]);
-
-    // Phase 2 (and the end of the set-up): the next phase.
-phase_step:
-    c->r[0] = (rd16(c->r[14] + act::STATE) + 1) & 0xFFFFu;
-    wr16(c->r[14] + act::STATE, c->r[0]);
-    goto exit;
-
-    // Phase 3: the release.
-release:
-    c->r[4] = 4 * rd8(c->r[14] + act::SLOT);
-    wr32(k0::STORY_PANEL_TABLE + c->r[4], c->r[13]);
-    c->r[3] = k0::STORY_ACTORS + c->r[4];
-    wr32(c->r[3], c->r[13]);
-    c->r[0] = k0::STORY_SUBTASKS;
-release_2:
-    wr32(c->r[0] + c->r[4], c->r[13]);
-    c->r[0] = c->r[13];
-    wr16(c->r[14] + act::PATTERN, c->r[0]);
-    c->r[4] = c->r[14] + act::DRAW;
-    GCALL(c, k0::F_0600F0A8, 0x0609945Au);
-    c->r[4] = c->r[14];
-    pop_saves(c, st051::SAVES_060981A0);
-    c->r[2] = k0::F_060093FA;
-    GJUMP(c, c->r[2]);
-
-exit:
-    pop_saves(c, st051::SAVES_06099472);
-    pop_saves(c, st051::SAVES_06099482);
-    RTS(c);
+    st021_060993B8(c);
 }
 
 }  // namespace
 
-// 060981A0: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the phase word.
-SH2_ENTRY void st051_060981A0(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: the set-up past the display object's initialiser: the field defaults, then the kind.
-SH2_ENTRY void st051_0609820C(sh2_ctx *c) {
-    actor(c, E_DEFAULTS);
-}
 // 06098276: the set-up case of the kind byte at R14 + R0, then the common end.
 SH2_ENTRY void st051_06098276(sh2_ctx *c) {
     actor(c, E_SETUP);
-}
-// 06098524: a set-up case's call of the routine in R3, then the common end.
-SH2_ENTRY void st051_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_R3);
-}
-// 06098582: a set-up case past its call: the common end (parameter word, attributes, phase 1).
-SH2_ENTRY void st051_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_END);
 }
 // 0609864E: the vertical scale (MACL / R11 through the routine in R3), then the running frame's upkeep
 // and the reaction case.
@@ -471,18 +343,6 @@ SH2_ENTRY void st051_06098DB8(sh2_ctx *c) {
 SH2_ENTRY void st051_06098F14(sh2_ctx *c) {
     actor(c, E_STEP_312);
 }
-// 06098F5E: a motion case past its calls, R4 = the actor: the join.
-SH2_ENTRY void st051_06098F5E(sh2_ctx *c) {
-    actor(c, E_STEP_JOIN4);
-}
-// 06099018: a motion case's branch to the join.
-SH2_ENTRY void st051_06099018(sh2_ctx *c) {
-    actor(c, E_STEP_JOIN);
-}
-// 06099074: a motion case's second call, to R2; then the join.
-SH2_ENTRY void st051_06099074(sh2_ctx *c) {
-    actor(c, E_STEP_R2);
-}
 // 060990AA: past a motion case, into the next one (the interpreted routine twice).
 SH2_ENTRY void st051_060990AA(sh2_ctx *c) {
     actor(c, E_STEP_720);
@@ -495,46 +355,13 @@ SH2_ENTRY void st051_060990EC(sh2_ctx *c) {
 SH2_ENTRY void st051_06099190(sh2_ctx *c) {
     actor(c, E_STEP_944);
 }
-// 06099194: a motion case's second call, to R2; then the join.
-SH2_ENTRY void st051_06099194(sh2_ctx *c) {
-    actor(c, E_STEP_R2_944);
-}
 // 060991CA: past a motion case, into the next one (the interpreted routine twice).
 SH2_ENTRY void st051_060991CA(sh2_ctx *c) {
     actor(c, E_STEP_1008);
 }
-// 06099336: the end of a sub-step, R0 = 187: the mirrored frame, the displacement, the reaction cleared.
-SH2_ENTRY void st051_06099336(sh2_ctx *c) {
-    actor(c, E_STEP_END);
-}
 // 06099380: the step counter at R14 + R0, masked with R2; then the next sub-step or the loop's exit.
 SH2_ENTRY void st051_06099380(sh2_ctx *c) {
     actor(c, E_COUNTER);
-}
-// 060993B8: the display step, R5 = the position block, R6 = the animation block: drawn only near the
-// visible area.
-SH2_ENTRY void st051_060993B8(sh2_ctx *c) {
-    actor(c, E_DISPLAY);
-}
-// 060993F0: pops the frame and jumps to the object drawer with R4 + 16.
-SH2_ENTRY void st051_060993F0(sh2_ctx *c) {
-    actor(c, E_DRAW_EXIT);
-}
-// 06099408: the next phase, then the common return.
-SH2_ENTRY void st051_06099408(sh2_ctx *c) {
-    actor(c, E_PHASE_STEP);
-}
-// 06099438: phase 3: the actor's slot entries cleared, its object drawn with frame 0, its records freed.
-SH2_ENTRY void st051_06099438(sh2_ctx *c) {
-    actor(c, E_RELEASE);
-}
-// 0609944C: the release from the sub-task entry, R0 = its table, R4 = 4 x slot.
-SH2_ENTRY void st051_0609944C(sh2_ctx *c) {
-    actor(c, E_RELEASE_2);
-}
-// 06099472: the common return: pops MACL, PR, R8 to R13, then 06099482.
-SH2_ENTRY void st051_06099472(sh2_ctx *c) {
-    actor(c, E_EXIT);
 }
 // 06099482: pops R14 and returns (the same code as VS.BIN's).
 SH2_SAME(0x06099482, vs_06092A9C)
