@@ -126,6 +126,65 @@ TEST(St051Actor, DisplayedOnlyInsideTheBounds) {
     cases::displayed_only_inside_the_bounds(ST051);
 }
 
+// The running frame's own rules at their edges: the third point pair's recovery and its cap (also for
+// a negative maximum), the shake's last frame and the one after it, the pace of a fast actor, and the
+// step count's wrap.
+TEST(St051Actor, RunningFrameAtItsEdges) {
+    struct gauge_row {
+        const char *name;
+        int16_t value, max, after;
+    };
+    const gauge_row gauges[] = {
+        {"98 of 100: 98 + 1 + 1, not capped", 98, 100, 100},
+        {"99 of 100: 101, capped", 99, 100, 100},
+        {"0 of -100: -1 + 1 added, then capped to -100", 0, -100, -100},
+    };
+    for (const gauge_row &w : gauges) {
+        SCOPED_TRACE(w.name);
+        actor_rig r;
+        r.f.put16(A + act::TICKS, 32);
+        r.f.put16(A + act::STUN, (uint16_t)w.value);
+        r.f.put16(A + act::STUN_MAX, (uint16_t)w.max);
+        r.run();
+        EXPECT_EQ((int16_t)r.f.get16(A + act::STUN), w.after);
+    }
+
+    // The shake: +238 = 1 with amplitude 7 ends at 0 with the offset -3; the next frame clears the
+    // amplitude and leaves the offset.
+    actor_rig k;
+    k.f.put16(A + act::PAUSE, 1);
+    k.f.put8(A + act::KNOCK_TIME, 7);
+    k.run();
+    EXPECT_EQ(k.f.get16(A + act::PAUSE), 0u);
+    EXPECT_EQ((int8_t)k.f.get8(A + act::NUDGE_X), -3);
+    EXPECT_EQ(k.f.get8(A + act::KNOCK_TIME), 7u);
+    k.run();
+    EXPECT_EQ(k.f.get8(A + act::KNOCK_TIME), 0u);
+    EXPECT_EQ((int8_t)k.f.get8(A + act::NUDGE_X), -3);
+
+    // Speed 255: limit 157; from 0 five sub-steps leave 3, from 29 four leave 0 (29 + 128 = 157).
+    struct pace_row {
+        const char *name;
+        uint16_t carried;
+        size_t sub_steps;
+        uint16_t left;
+    };
+    const pace_row paces[] = {
+        {"from 0", 0, 5, 3}, {"from 28", 28, 5, 31}, {"from 29", 29, 4, 0}, {"at the limit", 157, 0, 0}};
+    for (const pace_row &w : paces) {
+        SCOPED_TRACE(w.name);
+        actor_rig r;
+        r.f.put8(A + act::SPEED, 255);
+        r.f.put16(A + act::SUBSTEP, w.carried);
+        r.f.put16(A + act::TICKS, 0x3FF);
+        r.run();
+        EXPECT_EQ(r.count(game::F_0606943C), w.sub_steps);
+        EXPECT_EQ(r.f.get16(A + act::SUBSTEP), w.left);
+        EXPECT_EQ(r.f.get16(A + act::TICKS), w.sub_steps == 0 ? 0x3FFu : w.sub_steps - 1)
+            << "0x3FF wraps to 0";
+    }
+}
+
 // Entries inside the routine, entered with its frame and registers: each runs the rest of its piece,
 // then the rest of the frame, and returns through the frame.
 TEST(St051Actor, EntriesInsideTheRoutine) {
