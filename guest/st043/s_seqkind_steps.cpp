@@ -63,8 +63,8 @@ void sequence(sh2_ctx *c) {
         uint32_t to, ret;
     };
     static constexpr row ROWS[] = {
-        {12, 0, st043::F_060A0344, 0x060A3AD8u}, {13, 1, st043::F_060A0344, 0x060A3AEAu},
-        {10, 0, st043::F_060A030E, 0x060A3AFCu}, {11, 1, st043::F_060A030E, 0x060A3B0Eu},
+        {12, 0, st043::F_060A0344, 0x060A3AD8u},  {13, 1, st043::F_060A0344, 0x060A3AEAu},
+        {10, 0, st043::F_060A030E, 0x060A3AFCu},  {11, 1, st043::F_060A030E, 0x060A3B0Eu},
         {14, -1, st043::F_060A02D8, 0x060A3B1Eu},
     };
     for (const row &r : ROWS) {

@@ -98,10 +98,10 @@ TEST(S43aSteps, SequenceCheck) {
         std::vector<uint32_t> slots;  // completed (1), or 2 in `twos`
         std::vector<uint32_t> twos;
         uint16_t third;
-        uint32_t to;                // 0 = none
-        uint32_t taken;             // the slot cleared
-        int facing;                 // written before the starter; -1 = unchanged (stays 0x55)
-        std::vector<uint32_t> kept; // slots that stay complete
+        uint32_t to;                 // 0 = none
+        uint32_t taken;              // the slot cleared
+        int facing;                  // written before the starter; -1 = unchanged (stays 0x55)
+        std::vector<uint32_t> kept;  // slots that stay complete
     };
     const row rows[] = {
         {"slot 1", {1, 9}, {}, 0, game::F_0606C55E, 1, -1, {9}},
@@ -113,7 +113,14 @@ TEST(S43aSteps, SequenceCheck) {
         {"slot 10", {10, 11}, {}, 0x1000, st043::F_060A030E, 10, 0, {11}},
         {"slot 11", {11, 14}, {}, 0x1000, st043::F_060A030E, 11, 1, {14}},
         {"slot 14", {14}, {}, 0x1000, st043::F_060A02D8, 14, -1, {}},
-        {"no bit 12: rows 4-8 not looked at", {12, 13, 10, 11, 14}, {}, 0x0004, 0, 0, -1, {12, 13, 10, 11, 14}},
+        {"no bit 12: rows 4-8 not looked at",
+         {12, 13, 10, 11, 14},
+         {},
+         0x0004,
+         0,
+         0,
+         -1,
+         {12, 13, 10, 11, 14}},
         {"a completed byte of 2 is not taken", {}, {1, 9, 12}, 0x1004, 0, 0, -1, {}},
     };
     for (const row &r : rows) {
@@ -167,11 +174,11 @@ TEST(S43aSteps, MotionStep) {
     struct row {
         const char *name;
         uint8_t mode;
-        int16_t off;     // written at the mode's table slot (modes 26-47)
+        int16_t off;  // written at the mode's table slot (modes 26-47)
         uint8_t rerun;
-        uint32_t to;     // the routine called
-        uint32_t ret;    // its return point
-        bool checks;     // the flag-bit checks run again
+        uint32_t to;   // the routine called
+        uint32_t ret;  // its return point
+        bool checks;   // the flag-bit checks run again
     };
     const row rows[] = {
         {"mode 26, case 46", 26, 46, 0, st043::F_060A03B6, 0x060A3C3Eu + 46 + 6, false},
