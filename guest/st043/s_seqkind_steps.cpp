@@ -39,7 +39,6 @@ void sequence(sh2_ctx *c) {
     push_saves(c, SQ);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
-    c->r[0] = 1;
     if (seq_done(a, 1)) {
         SEQ_TAKE(c, 1, -1, game::F_0606C55E, 0x060A3A92u);
         c->r[0] = 1;

@@ -54,10 +54,13 @@ TEST(S43aSteps, FlagChecksOrder) {
         actor(f);
         f.put8(A + act::REACTION, r.reaction);
         f.put8(A + act::CHECKS, r.checks);
-        f.stub_ret(MOVE, 1);
-        f.stub_ret(SEQ, r.seq_r0);
-        f.stub_ret(ATK, r.attack_r0);
-        f.stub_ret(BTN, 1);
+        // Each check spends the argument register.
+        const uint32_t results[][2] = {{MOVE, 1}, {SEQ, r.seq_r0}, {ATK, r.attack_r0}, {BTN, 1}};
+        for (const auto &k : results)
+            f.stub(k[0], [v = k[1]](sh2_ctx &c) {
+                c.r[0] = v;
+                c.r[4] = 0xDEADBEEFu;
+            });
         f.run(0x060A3BB8);
         EXPECT_EQ(names(f.calls), names(r.calls));
         for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
