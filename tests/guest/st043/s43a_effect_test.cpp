@@ -60,7 +60,8 @@ TEST(S43aEffect, Spawn) {
         f.put8(S + 55, 1);
         f.stub_ret(k0::F_060094F4, 2);
         f.stub_ret(k0::F_06009478, free_records ? O : 0);
-        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}) f.stub(a);
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
+            f.stub(a, [](sh2_ctx &c) { c.r[0] = 0x1234; });  // their results are not the spawner's
         f.c.r[4] = S;
         f.run(0x060A47B8);
         const auto alloc = calls_to(f, k0::F_06009478);
