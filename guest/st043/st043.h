@@ -223,4 +223,54 @@ constexpr sh2_saves SAVES_0609E94A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // th
 constexpr sh2_saves SAVES_0609ED72{14, 13, 12, 11, 10, SH2_PR};            // also modes 3 and 4
 constexpr sh2_saves SAVES_0609F7A4{14, SH2_PR};
 constexpr sh2_saves SAVES_0609F820{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};
+// ---- The sequence-move kind: its steps, checks, control task and charge effect ----
+constexpr uint32_t SEQ_MODES = 0x060A3C40u;      // s16 x 22: the case of motion modes 26-47, from SEQ_CASES
+constexpr uint32_t SEQ_CASES = 0x060A3C3Eu;      // base of the motion step's call cases
+constexpr uint32_t F_0609FE66 = 0x0609FE66u;     // starter: action 184, mode 27, onto the floor
+constexpr uint32_t F_0609FE9A = 0x0609FE9Au;     // starter: action 192, mode 28
+constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;     // starter: action 64, mode 29
+constexpr uint32_t F_060A01BC = 0x060A01BCu;     // starter: action 176, mode 37 (16 points)
+constexpr uint32_t F_060A0200 = 0x060A0200u;     // starter: action 178, mode 38 (4 points)
+constexpr uint32_t F_060A0270 = 0x060A0270u;     // starter: action 216, mode 42
+constexpr uint32_t F_060A0298 = 0x060A0298u;     // starter: action 219, mode 43
+constexpr uint32_t F_060A02D8 = 0x060A02D8u;     // starter: action 220, mode 44 (32 points)
+constexpr uint32_t F_060A030E = 0x060A030Eu;     // starter: action 221, mode 45 (32 points)
+constexpr uint32_t F_060A0344 = 0x060A0344u;     // starter: action 221, mode 46 (32 points)
+constexpr uint32_t F_060A03B6 = 0x060A03B6u;     // motion routine (case 46)
+constexpr uint32_t F_060A0400 = 0x060A0400u;     // motion routine (case 76)
+constexpr uint32_t F_060A0432 = 0x060A0432u;     // motion routine (case 56)
+constexpr uint32_t F_060A0568 = 0x060A0568u;     // motion routine (case 66)
+constexpr uint32_t F_060A0774 = 0x060A0774u;     // motion routine: the gauge charge (case 86)
+constexpr uint32_t F_060A084A = 0x060A084Au;     // motion routine (case 96)
+constexpr uint32_t F_060A0958 = 0x060A0958u;     // motion routine (case 106)
+constexpr uint32_t F_060A0BAE = 0x060A0BAEu;     // motion routine (case 116)
+constexpr uint32_t F_060A0D90 = 0x060A0D90u;     // motion routine (case 126)
+constexpr uint32_t F_060A0ED6 = 0x060A0ED6u;     // motion routine (case 136)
+constexpr uint32_t F_060A102E = 0x060A102Eu;     // motion routine (case 146)
+constexpr uint32_t F_060A1180 = 0x060A1180u;     // motion routine (case 156, through R3)
+constexpr uint32_t F_060A135E = 0x060A135Eu;     // motion routine (case 166)
+constexpr uint32_t F_060A15B2 = 0x060A15B2u;     // motion routine (case 176)
+constexpr uint32_t F_060A16C0 = 0x060A16C0u;     // motion routine (case 186)
+constexpr uint32_t F_060A1910 = 0x060A1910u;     // motion routine (case 196)
+constexpr uint32_t F_060A1BF4 = 0x060A1BF4u;     // motion routine (case 206)
+constexpr uint32_t F_060A1CA4 = 0x060A1CA4u;     // motion routine (case 216)
+constexpr uint32_t F_060A1D9E = 0x060A1D9Eu;     // motion routine (case 226)
+constexpr uint32_t F_060A2066 = 0x060A2066u;     // motion routine (case 236)
+constexpr uint32_t F_060A22D4 = 0x060A22D4u;     // motion routine (case 246)
+constexpr uint32_t F_060A2500 = 0x060A2500u;     // motion routine (case 256)
+constexpr uint32_t F_060A368C = 0x060A368Cu;     // the movement check
+constexpr uint32_t F_060A383A = 0x060A383Au;     // the command check
+constexpr uint32_t F_060A3A08 = 0x060A3A08u;     // the button check
+constexpr uint32_t F_060A3A7A = 0x060A3A7Au;     // the sequence check
+constexpr uint32_t F_060A3CDC = 0x060A3CDCu;     // the motion step's call of R3
+constexpr uint32_t F_060A3FB2 = 0x060A3FB2u;     // the control task's engagement chooser
+constexpr uint32_t F_060A43D8 = 0x060A43D8u;     // the control task's close-combat step
+constexpr uint32_t F_060A45B2 = 0x060A45B2u;     // the charge effect's handler
+constexpr sh2_saves SAVES_060A3A08{14, SH2_PR};  // also the checks', the motion step's and the action step's
+constexpr sh2_saves SAVES_060A3A7A{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A3E36{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060A3FB2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060A43D8{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060A45B2{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A47B8{14, 13, SH2_PR};
 }  // namespace st043

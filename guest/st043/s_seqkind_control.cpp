@@ -1,0 +1,366 @@
+// The sequence-move kind's control task: it plays its actor as a player would, clearing the pad words
+// each frame and writing new ones, or marking one of the kind's button sequences complete with the pad
+// bit the sequence check wants. State 0 waits for the actor, 16 roams (a random target, GAME.BIN's
+// approach, the engagement chooser against the nearest opponent, the guard), 17 fights at close range
+// while the actor's move of slot 8 lasts, 48 and 49 free the task once the actor is gone.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st043/st043.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &SH = st043::SAVES_060A3E36;
+const sh2_saves &SC = st043::SAVES_060A43D8;
+const sh2_saves &SE = st043::SAVES_060A3FB2;
+
+constexpr uint32_t SLOT8 = 322, SLOT9 = 326, SLOT10 = 330, SLOT11 = 334, SLOT12 = 338, SLOT13 = 342,
+                   SLOT14 = 346;  // the completed bytes of the kind's sequence slots
+
+// ---- The handler. Frame R14, R13, R12, R11, PR; R14 = the record, R13 = the actor.
+
+void handler_end(sh2_ctx *c) {
+    pop_saves(c, SH);
+    RTS(c);
+}
+
+// The roaming state past the retarget: the approach while there is a target (T = 1 when there is
+// none), the chooser and the guard against the nearest opponent, close combat once in action 216.
+void roam(sh2_ctx *c) {
+    if (c->t == 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606C70E, 0x060A3F0Eu);
+    }
+    c->r[4] = c->r[13];
+    GCALL(c, game::F_0606EA28, 0x060A3F16u);
+    wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+    if (c->r[0] != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, st043::F_060A3FB2, 0x060A3F22u);
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606CBF8, 0x060A3F2Au);
+    }
+    if (rd8(c->r[13] + act::ACTION) == 216) wr16(c->r[14] + ctl::STATE, 17);
+    handler_end(c);
+}
+
+void handler(sh2_ctx *c) {
+    push_saves(c, SH);
+    c->r[14] = c->r[4];
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    const uint32_t a = c->r[13];
+    if (rd16(c->r[14] + ctl::STATE) < 48 && (rd16(a + tsk::STATE) >= 2 || rd16(a + tsk::RUN) == 0)) {
+        wr16(c->r[14] + ctl::STATE, 48);
+    } else {
+        if (rd8(k0::STORY_EVENT) != 0) return handler_end(c);
+        wr16(a + act::HELD, 0);
+        wr16(a + act::PRESSED, 0);
+        wr16(a + act::CHANGED, 0);
+    }
+    switch (rd16(c->r[14] + ctl::STATE)) {
+    case 0:
+        if (rd16(a + tsk::STATE) == 0) return handler_end(c);
+        wr16(c->r[14] + ctl::RETARGET, 0);
+        c->r[4] = c->r[13];
+        GCALL(c, game::F_0606C5F0, 0x060A3E8Au);
+        wr8(c->r[13] + act::ACTION, 16);
+        wr8(c->r[13] + act::MOTION, 2);
+        wr32(c->r[13] + act::VX, 0);
+        wr32(c->r[13] + act::VHEIGHT, 0);
+        wr16(c->r[14] + ctl::STATE, 16);
+        return handler_end(c);
+    case 16: {
+        const int32_t t = (int32_t)rds16(c->r[14] + ctl::RETARGET);
+        if (t <= 0) {
+            c->r[4] = c->r[13];
+            GCALL(c, game::F_0606ECF2, 0x060A3EE2u);
+            wr32(c->r[14] + ctl::TARGET, c->r[0]);
+            GRANDOM(c, 0x060A3EEAu);
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
+        } else {
+            wr16(c->r[14] + ctl::RETARGET, (uint32_t)(t - 1));
+        }
+        c->t = rd32(c->r[14] + ctl::TARGET) == 0;
+        return roam(c);
+    }
+    case 17: {
+        c->r[4] = c->r[13];
+        GCALL(c, game::F_0606EA28, 0x060A3F4Au);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+        if (c->r[0] != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, st043::F_060A43D8, 0x060A3F56u);
+        }
+        const uint32_t n = rd8(c->r[13] + act::ACTION);
+        if (n < 40 || n - 96u < 64u) wr16(c->r[14] + ctl::STATE, 16);
+        return handler_end(c);
+    }
+    case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
+    case 49:
+        c->r[4] = c->r[14];
+        pop_saves(c, SH);
+        GJUMP(c, k0::F_060093FA);
+        return;
+    default: return handler_end(c);
+    }
+}
+
+// ---- Distances: R11 = |dX|, R10 = |dH|, R9 = |dZ| between the actor R13 and the opponent R12.
+
+#define GDISTANCES(c, r1, r2, r3)                                                                            \
+    do {                                                                                                     \
+        GABS((c), rd32((c)->r[13] + act::X) - rd32((c)->r[12] + act::X), (r1));                              \
+        (c)->r[11] = (c)->r[0];                                                                              \
+        GABS((c), rd32((c)->r[13] + act::HEIGHT) - rd32((c)->r[12] + act::HEIGHT), (r2));                    \
+        (c)->r[10] = (c)->r[0];                                                                              \
+        GABS((c), rd32((c)->r[13] + act::DEPTH) - rd32((c)->r[12] + act::DEPTH), (r3));                      \
+        (c)->r[9] = (c)->r[0];                                                                               \
+    } while (0)
+
+inline bool lt(uint32_t d, uint32_t bound) {
+    return (int32_t)d < (int32_t)bound;
+}
+inline bool gt(uint32_t d, uint32_t bound) {
+    return (int32_t)d > (int32_t)bound;
+}
+inline bool on_floor(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+inline bool in_air(uint32_t a) {
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
+}
+
+// ---- The close-combat step. Frame R14 to R9, PR; R14 = the record, R13 = the actor, R12 = the
+// opponent.
+
+void close_end(sh2_ctx *c) {
+    pop_saves(c, SC);
+    RTS(c);
+}
+
+// Both pad words set, then on to GAME.BIN's turn toward the opponent.
+void close_press(sh2_ctx *c, uint16_t pressed) {
+    wr16(c->r[13] + act::HELD, 0);
+    wr16(c->r[13] + act::PRESSED, pressed);
+    c->r[4] = c->r[13];
+    c->r[5] = c->r[12];
+    pop_saves(c, SC);
+    GJUMP(c, game::F_0606EEFE);
+}
+
+void close_step(sh2_ctx *c) {
+    push_saves(c, SC);
+    c->r[14] = c->r[4];
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[12] = rd32(c->r[14] + ctl::OPPONENT);
+    if ((int32_t)rds16(c->r[13] + act::GAUGE) < (int32_t)rds16(c->r[13] + act::GAUGE_MAX) / 4) {
+        wr16(c->r[13] + act::HELD, 0x0020);
+        return close_end(c);
+    }
+    GDISTANCES(c, 0x060A4412u, 0x060A4422u, 0x060A4432u);
+    {
+        const uint32_t a = c->r[13], o = c->r[12], dx = c->r[11], dh = c->r[10], dz = c->r[9];
+        const bool right = (int32_t)rd32(a + act::X) > (int32_t)rd32(o + act::X);
+        const bool lower = (int32_t)rd32(a + act::HEIGHT) > (int32_t)rd32(o + act::HEIGHT);
+        const bool deeper = (int32_t)rd32(a + act::DEPTH) > (int32_t)rd32(o + act::DEPTH);
+        uint32_t held = rd16(a + act::HELD);
+        if (lt(dx, 0x00600000u)) held |= right ? 0x0080u : 0x0040u;
+        if (gt(dx, 0x00C00000u)) held |= right ? 0x0040u : 0x0080u;
+        if (lt(dh, 0x00600000u)) held |= lower ? 0x0020u : 0x0010u;
+        if (gt(dh, 0x00800000u)) held |= lower ? 0x0010u : 0x0020u;
+        if (gt(dz, 0x00100000u)) held |= deeper ? 0x8000u : 0x0800u;
+        wr16(a + act::HELD, held);
+    }
+    c->r[4] = c->r[13];
+    GCALL(c, game::F_0606EF58, 0x060A44C6u);
+    if ((c->r[0] & 0xFFu) == 0) return close_end(c);
+    if (rd8(c->r[13] + act::MOTION) == 47) {
+        if (lt(c->r[11], 0x00800000u)) wr16(c->r[13] + act::PRESSED, 0x1000);
+        return close_end(c);
+    }
+    GRANDOM(c, 0x060A44E8u);
+    if ((c->r[0] & 0x0Fu) == 0 && gt(c->r[10], 0x00600000u)) {
+        const bool left = (int32_t)rd32(c->r[13] + act::X) < (int32_t)rd32(c->r[12] + act::X);
+        wr8(c->r[13] + (left ? SLOT12 : SLOT13), 1);
+        wr16(c->r[13] + act::CHANGED, 0x1000);
+        return close_end(c);
+    }
+    if (!lt(c->r[9], 0x00100000u)) return close_end(c);
+    if (lt(c->r[11], 0x00400000u)) return close_press(c, 0x0004);
+    if (c->r[11] < 0x01000000u && lt(c->r[10], 0x00C00000u)) return close_press(c, 0x0001);
+    close_end(c);
+}
+
+// ---- The engagement chooser. Frame R14 to R8, PR; R14 = the record, R13 = the actor, R12 = the
+// opponent, R11/R10/R9 = |dX|/|dH|/|dZ|, R8 = the pad bit toward the opponent.
+
+void choose_end(sh2_ctx *c) {
+    pop_saves(c, SE);
+    RTS(c);
+}
+
+// The turn toward the opponent (GAME.BIN's), then the return.
+#define CHOOSE_TURN(c, ret)                                                                                  \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[13];                                                                              \
+        (c)->r[5] = (c)->r[12];                                                                              \
+        GCALL((c), game::F_0606EEFE, (ret));                                                                 \
+        choose_end(c);                                                                                       \
+        return;                                                                                              \
+    } while (0)
+
+// A 1-in-16 draw through the absolute value: R0 = |random AND 15|, true when 0.
+#define CHOOSE_DRAW(c, ret_random, ret_abs)                                                                  \
+    do {                                                                                                     \
+        GRANDOM((c), (ret_random));                                                                          \
+        GABS((c), (c)->r[0] & 0x0Fu, (ret_abs));                                                             \
+    } while (0)
+
+// Byte `p` of the actor when it lies at smaller X than the opponent, else byte `q`.
+void mark(sh2_ctx *c, uint32_t p, uint32_t q) {
+    const bool left = (int32_t)rd32(c->r[13] + act::X) < (int32_t)rd32(c->r[12] + act::X);
+    wr8(c->r[13] + (left ? p : q), 1);
+}
+
+void pads(sh2_ctx *c, uint32_t held, uint32_t pressed) {
+    wr16(c->r[13] + act::HELD, held);
+    wr16(c->r[13] + act::PRESSED, pressed);
+}
+
+// The height situations: a line taken writes both pad words and turns; none, the plain return.
+void heights(sh2_ctx *c) {
+    const uint32_t a = c->r[13], o = c->r[12], dx = c->r[11], dh = c->r[10], t = c->r[8];
+    const int32_t ah = (int32_t)rd32(a + act::HEIGHT), oh = (int32_t)rd32(o + act::HEIGHT);
+    bool taken = false;
+    if (on_floor(a) && in_air(o)) {
+        if (lt(dx, 0x00400000u) && lt(dh, 0x00800000u)) {
+            pads(c, 0, 0x0004);
+            taken = true;
+        } else if (lt(dx, 0x00800000u) && lt(dh, 0x00800000u)) {
+            pads(c, 0, 0x0001);
+            taken = true;
+        } else if (lt(dx, 0x01000000u) && gt(dh, 0x00400000u)) {
+            pads(c, t, 0x0004);
+            taken = true;
+        }
+    }
+    if (!taken && (ah < oh || (in_air(a) && in_air(o) && ah > oh))) {
+        if (lt(dx, 0x00800000u) && lt(dh, 0x00800000u)) {
+            pads(c, 0, 0x0001);
+            taken = true;
+        } else if (lt(dx, 0x01000000u) && lt(dh, 0x00800000u)) {
+            pads(c, 0, 0x0004);
+            taken = true;
+        }
+    }
+    if (!taken) return choose_end(c);
+    CHOOSE_TURN(c, 0x060A43C8u);
+}
+
+void choose(sh2_ctx *c) {
+    push_saves(c, SE);
+    c->r[14] = c->r[4];
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[12] = rd32(c->r[14] + ctl::OPPONENT);
+    c->r[4] = c->r[13];
+    GCALL(c, game::F_0606EF58, 0x060A3FC6u);
+    if ((c->r[0] & 0xFFu) == 0) return choose_end(c);
+    GDISTANCES(c, 0x060A3FDAu, 0x060A3FEAu, 0x060A3FFAu);
+    c->r[8] = (int32_t)rd32(c->r[13] + act::X) < (int32_t)rd32(c->r[12] + act::X) ? 0x0080u : 0x0040u;
+    const uint32_t a = c->r[13], o = c->r[12];
+    // Far away with gauge to fill: the charge button held.
+    if (gt(c->r[11], 0x00C00000u) && on_floor(a) &&
+        (int32_t)rds16(a + act::GAUGE) < (int32_t)rds16(a + act::GAUGE_MAX)) {
+        wr16(a + act::HELD, 0x0004);
+        return choose_end(c);
+    }
+    // Depth apart: the moves of slots 10/11 near, 12/13 farther.
+    if (gt(c->r[9], 0x00100000u)) {
+        if (!on_floor(a)) return choose_end(c);
+        if (lt(c->r[11], 0x00800000u)) {
+            CHOOSE_DRAW(c, 0x060A4042u, 0x060A404Au);
+            if (c->r[0] == 0) {
+                mark(c, SLOT10, SLOT11);
+                wr16(c->r[13] + act::CHANGED, 0x1000);
+                CHOOSE_TURN(c, 0x060A4070u);
+            }
+        }
+        if (!lt(c->r[11], 0x01000000u)) return choose_end(c);
+        CHOOSE_DRAW(c, 0x060A4082u, 0x060A408Au);
+        if (c->r[0] != 0) return choose_end(c);
+        mark(c, SLOT12, SLOT13);
+        wr16(c->r[13] + act::CHANGED, 0x1000);
+        CHOOSE_TURN(c, 0x060A40B0u);
+    }
+    if (!(on_floor(a) && on_floor(o))) return heights(c);
+    if (gt(c->r[11], 0x00800000u)) {
+        if (lt(c->r[11], 0x01000000u)) {
+            GRANDOM(c, 0x060A40DAu);
+            if ((c->r[0] & 0x0Fu) == 0) {
+                wr16(c->r[13] + act::HELD, c->r[8] | 0x0010u);
+                return choose_end(c);
+            }
+        }
+        CHOOSE_DRAW(c, 0x060A40FEu, 0x060A4106u);
+        if (c->r[0] == 0) {
+            wr8(c->r[13] + SLOT8, 1);
+            wr16(c->r[13] + act::CHANGED, 0x0004);
+            CHOOSE_TURN(c, 0x060A411Cu);
+        }
+    }
+    if (lt(c->r[11], 0x00400000u)) {
+        CHOOSE_DRAW(c, 0x060A412Eu, 0x060A4136u);
+        if (c->r[0] == 0) {
+            wr8(c->r[13] + SLOT14, 1);
+            wr16(c->r[13] + act::CHANGED, 0x1000);
+            CHOOSE_TURN(c, 0x060A414Cu);
+        }
+    }
+    if (lt(c->r[11], 0x00800000u)) {
+        CHOOSE_DRAW(c, 0x060A415Eu, 0x060A4166u);
+        if (c->r[0] == 0) {
+            wr8(c->r[13] + SLOT9, 1);
+            CHOOSE_TURN(c, 0x060A4176u);
+        }
+    }
+    GRANDOM(c, 0x060A4180u);
+    {
+        const uint32_t dx = c->r[11], t = c->r[8];
+        const bool odd = (c->r[0] & 1u) != 0;
+        if (lt(dx, 0x00200000u))
+            pads(c, t, 0x0004);
+        else if (dx < 0x00400000u)
+            pads(c, 0, 0x0004);
+        else if (lt(dx, 0x00800000u))
+            pads(c, 0x0020, 0x0004);
+        else if (dx < 0x01000000u)
+            pads(c, odd ? 0 : t, 0x0001);
+        else if (dx < 0x02000000u)
+            pads(c, odd ? t : (t | 0x0020u), 0x0004);
+        else
+            return heights(c);
+    }
+    CHOOSE_TURN(c, 0x060A4228u);
+}
+
+}  // namespace
+
+// 060A3E36: the control task's handler, R4 = its record.
+SH2_ENTRY void st043_060A3E36(sh2_ctx *c) {
+    handler(c);
+}
+// 060A3F08: state 16 past the retarget (R14 = the record, R13 = the actor, T = 1 when there is no
+// target, the frame pushed).
+SH2_ENTRY void st043_060A3F08(sh2_ctx *c) {
+    roam(c);
+}
+// 060A3FB2: the engagement chooser of control record R4 (its +16 the nearest opponent).
+SH2_ENTRY void st043_060A3FB2(sh2_ctx *c) {
+    choose(c);
+}
+// 060A43D8: the close-combat step of control record R4 (its +16 the nearest opponent).
+SH2_ENTRY void st043_060A43D8(sh2_ctx *c) {
+    close_step(c);
+}
