@@ -138,4 +138,38 @@ TEST(TvsT30aModes, Mode40InsideItsLines) {
     EXPECT_EQ(f.c.r[11], 0xE11u);
 }
 
+// Mode 40 from its head: the three lines on every tick of frame 3 only, from 48.0 in front (by the
+// width factor) to 16.0 behind, 72.0 up by the height factor.
+TEST(TvsT30aModes, Mode40LinesOnFrame3) {
+    for (uint8_t frame : {3, 2}) {
+        SCOPED_TRACE(frame);
+        guest_fixture f(&tvs_module);
+        tvs_stub_arith(f);
+        f.stub(0x06070E92);
+        for (uint32_t a : {k0::F_06009764, k0::F_06009772, k0::F_060082B4}) f.stub_ret(a, 0);
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub_ret(k0::F_06009478, 0);
+        f.fill(LINES, LINES + 28, 0xEE);
+        f.put8(F + 87, frame);
+        f.put16(F + 84, 1);
+        f.put16(F + 166, 2);
+        f.put16(F + 168, 3);
+        f.put32(F + 124, 0x1000000);
+        f.put32(F + 128, 0x800000);
+        f.c.r[4] = F;
+        f.run(0x0608D7BC);
+        int drawn = 0;
+        for (const call_rec &c : f.calls) drawn += c.addr == 0x06070E92u;
+        if (frame == 3) {
+            EXPECT_EQ(drawn, 3);
+            EXPECT_EQ(f.get32(LINES + 0), 0x1000000u + 2u * 0x3000u);
+            EXPECT_EQ(f.get32(LINES + 4), 0x800000u - 3u * 0x4800u);
+            EXPECT_EQ(f.get32(LINES + 12), 0x1000000u - 2u * 0x1000u);
+        } else {
+            EXPECT_EQ(drawn, 0);
+            EXPECT_EQ(f.get32(LINES + 0), 0xEEEEEEEEu);
+        }
+    }
+}
+
 }  // namespace
