@@ -1006,6 +1006,7 @@ constexpr uint32_t F_0608D3EA = 0x0608D3EAu;  // R14 pushed, R14 = R4, R0 = 268:
 constexpr uint32_t F_0608D3EC = 0x0608D3ECu;  // and R12
 constexpr uint32_t F_0608D3EE = 0x0608D3EEu;  // and R11
 constexpr uint32_t F_0608D3F0 = 0x0608D3F0u;  // the body: pushes PR and MACL
+constexpr uint32_t F_0608D44C = 0x0608D44Cu;  // step 3, the lines' +0 written (TVS.BIN's entry)
 constexpr sh2_saves SAVES_0608CE0C{14, 13,     12,
                                    11, SH2_PR, SH2_MACL};  // also 0608D3E4 (a push chain); two stack words
 // The sixth kind's control routines: command recognisers, checks, dispatchers and reaction step.

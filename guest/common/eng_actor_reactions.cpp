@@ -271,12 +271,14 @@ SH2_BODY(eng_0606CD7A, eng::F_0606CD7A)
 void eng_0606CD7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CD7A);
 }
-// 0606D044: the shared tail inside the frame: byte +272 = R4 and long +212 = R4 (R0 = 263).
+// 0606D044: the shared tail inside the frame: byte +272 = R4 and long +212 = R4 (R0 = 263, left at 212).
 SH2_BODY(eng_0606D020, eng::F_0606D020, eng::F_0606D044)
 void eng_0606D020(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0606D044) {
-        wr8(c->r[14] + c->r[0] + 9, c->r[4]);
-        wr32(c->r[14] + c->r[0] - 51, c->r[4]);
+        c->r[0] += 9;
+        wr8(c->r[14] + c->r[0], c->r[4]);
+        c->r[0] -= 60;
+        wr32(c->r[14] + c->r[0], c->r[4]);
         pop_saves(c, eng::SAVES_0606C264);
         RTS(c);
     }

@@ -7,11 +7,12 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
-// A 320-byte run with the handler (mapped) into R<REG>, 0 when no run is free; an allocated run has its
+// A 320-byte run with the handler (mapped) into R<REG>, looked for from task record `first_record` on
+// (176; TVS.BIN's kind A starts at 11), 0 when no run is free; an allocated run has its
 // five blocks reset. Return points (mapped): the record count at AT, the allocation at AT + 12, the
 // resets from RESETS_AT on, 8 apart.
 #define NEW_RUN(REG, HANDLER, AT, RESETS_AT)                                                                 \
-    GNEW_TASK(c, 320, 176, 528, HANDLER, AT, (AT) + 12);                                                     \
+    GNEW_TASK(c, 320, first_record, 528, HANDLER, AT, (AT) + 12);                                            \
     c->r[REG] = c->r[0];                                                                                     \
     if (c->r[REG] != 0) {                                                                                    \
         ENG_RESET_BLOCKS(REG, true, RESETS_AT);                                                              \
@@ -80,6 +81,7 @@ bool first_frame(uint32_t a, uint8_t step) {
 SH2_BODY(eng_0608C62A, eng::F_0608C62A, eng::F_0608C62C, eng::F_0608C630, eng::F_0608C632, eng::F_0608C634,
          eng::F_0608C636, eng::F_0608C638, eng::F_0608C63A, eng::F_0608C63C)
 void eng_0608C62A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    const uint32_t first_record = 176;
     const sh2_saves &S = eng::SAVES_0608C62A;
     int at = 0;
     while (SUMMON_CHAIN[at] != entry) ++at;
@@ -247,7 +249,7 @@ uint32_t end_target(uint32_t a) {
 // 0608CF10: at the object's fifth set-up call (the frame and the two longwords pushed, R13 = the object,
 // R3 = the set-up routine, R4 = its offset in the object).
 SH2_BODY(eng_0608CE0C, eng::F_0608CE0C, eng::F_0608CF10)
-void eng_0608CE0C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+void eng_kind6_mode38_from(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t first_record) {
     const sh2_saves &S = eng::SAVES_0608CE0C;
     if (entry == eng::F_0608CF10) {
         c->r[4] += c->r[13];
@@ -321,6 +323,9 @@ end:
     pop_saves(c, S);
     RTS(c);
 }
+void eng_0608CE0C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_kind6_mode38_from(c, m, entry, 176);
+}
 
 // 0608D034: mode 39. First frame of step 3: the linked companion (handler 0607CBDA, timer 48) held in
 // +196. First frame of step 4: the ring of n + 1 projectiles (n = stat +268 / 4 + 4, 12 above 35) from
@@ -332,7 +337,7 @@ end:
 // last fields and stats; 0608D122 (R4 = n, R10 = the first angle, R11 = 0, R12 = 256, the pass word 0):
 // the ring from its count on.
 SH2_BODY(eng_0608D034, eng::F_0608D034, eng::F_0608D0C0, eng::F_0608D122)
-void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+void eng_kind6_mode39_from(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t first_record) {
     const sh2_saves &S = eng::SAVES_0608C62A;
     if (entry == eng::F_0608D0C0) {
         wr16(c->r[13] + c->r[0], rd16(c->r[14] + c->r[0]));
@@ -452,6 +457,9 @@ frame4:
     pop_saves(c, S);
     RTS(c);
 }
+void eng_0608D034(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_kind6_mode39_from(c, m, entry, 176);
+}
 
 namespace {
 
@@ -468,14 +476,23 @@ const uint32_t STREAM_CHAIN[5] = {eng::F_0608D3E4, eng::F_0608D3EA, eng::F_0608D
 // R11 = p, R12 = the line routine and then 256, R13 = the line request and then the object, R14 = the
 // actor; the stack words +0 the cosine, +4 the sine.
 SH2_BODY(eng_0608D3E4, eng::F_0608D3E4, eng::F_0608D3EA, eng::F_0608D3EC, eng::F_0608D3EE, eng::F_0608D3F0)
-void eng_0608D3E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+void eng_kind6_mode40_from(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t first_record) {
     const sh2_saves &S = eng::SAVES_0608CE0C;
-    int at = 0;
-    while (STREAM_CHAIN[at] != entry) ++at;
-    push_saves(c, S, at);
-    if (at == 0) {
-        c->r[14] = c->r[4];
-        c->r[0] = 268;
+    if (entry == eng::F_0608D44C) {
+        // Inside step 3 with the frame and the locals pushed: R13 = the line request with its +0
+        // written, R2 = the actor's height, R1 = 0x4800 x its height factor.
+        wr32(c->r[13] + 4, c->r[2] - c->r[1]);
+        c->r[12] = img(m, eng::F_06070ABA);
+        goto line_rest;
+    }
+    {
+        int at = 0;
+        while (STREAM_CHAIN[at] != entry) ++at;
+        push_saves(c, S, at);
+        if (at == 0) {
+            c->r[14] = c->r[4];
+            c->r[0] = 268;
+        }
     }
     c->r[15] -= 8;
     c->r[11] = (rd8(c->r[14] + c->r[0]) << 4) + 0xA0u;
@@ -490,13 +507,18 @@ void eng_0608D3E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr32(L + 0, rd32(a + act::X) - c->r[2] * 0x3000u);
         c->macl = rds16(a + act::SCALE_Y) * 0x4800u;
         wr32(L + 4, rd32(a + act::HEIGHT) - c->macl);
-        wr32(L + 8, rd32(a + act::DEPTH));
-        wr32(L + 12, rd32(a + act::X) + c->r[2] * 0x1000u);
-        wr32(L + 16, rd32(a + act::HEIGHT) - c->macl);
-        wr32(L + 20, rd32(a + act::DEPTH));
-        wr16(L + 26, 6);
-        wr16(L + 24, 0x1852);
     }
+line_rest : {
+    const uint32_t a = c->r[14], L = c->r[13];
+    const uint32_t d = 2u * (uint32_t)(int32_t)(int8_t)rd8(a + act::FACING) - 1u;
+    const uint32_t up = rds16(a + act::SCALE_Y) * 0x4800u;
+    wr32(L + 8, rd32(a + act::DEPTH));
+    wr32(L + 12, rd32(a + act::X) + d * rds16(a + act::SCALE_X) * 0x1000u);
+    wr32(L + 16, rd32(a + act::HEIGHT) - up);
+    wr32(L + 20, rd32(a + act::DEPTH));
+    wr16(L + 26, 6);
+    wr16(L + 24, 0x1852);
+}
     c->r[4] = c->r[13];
     GCALL(c, c->r[12], img(m, 0x0608D4A2u));
     wr16(c->r[13] + 24, 0x1854);
@@ -579,6 +601,9 @@ end:
     }
     pop_saves(c, S);
     RTS(c);
+}
+void eng_0608D3E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_kind6_mode40_from(c, m, entry, 176);
 }
 #undef COMPANION
 #undef NEW_RUN

@@ -47,11 +47,11 @@ void bit1_rest(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k);
 // animation data `block` (mapped, as is the return point `ret`); then action 52 and R0 = 1. When no run is
 // free, `failed` goes on (or R0 = 0).
 void flash(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &saves, uint32_t locals, uint32_t block,
-           uint32_t ret, const bit1_kind *failed, uint32_t lift = 0xFFFFC000u) {
+           uint32_t ret, const bit1_kind *failed, uint32_t lift = 0xFFFFC000u, uint32_t first = 176) {
     c->r[4] = 212;
     GCALL(c, k0::F_060094F4, ret);
     c->r[6] = c->r[0];
-    c->r[4] = 176;
+    c->r[4] = first;
     c->r[5] = 528;
     c->r[7] = img(m, eng::F_06078004);
     GCALL(c, k0::F_06009478, ret + 12);
@@ -265,6 +265,7 @@ struct bit1_kind {
     uint16_t box[9];  // halfwords +6 to +22 of the box request
     const sh2_saves *saves = &eng::SAVES_06086074;
     uint32_t lift = 0xFFFFC000u;  // the flash's vertical speed per unit of the owner's height +168
+    uint32_t first = 176;         // the first task record the flash's run is looked for from
 };
 const bit1_kind B1_06086074{eng::F_06086074,
                             eng::FLASH_1,
@@ -401,7 +402,7 @@ void bit1_check(sh2_ctx *c, const sh2_reloc *m, const bit1_kind &k) {
     wr16(c->r[15], rd16(c->r[14] + act::HELD) & 0xF0u);
     if (k.flash && (rd16(c->r[14] + act::PRESSED) & 0x4000u) && rd32(eng::SUBTASKS) != 0 &&
         rds8(eng::MODE_BYTE) == 0)
-        return flash(c, m, *k.saves, 4, img(m, k.flash), img(m, k.entry + 0x2C), &k, k.lift);
+        return flash(c, m, *k.saves, 4, img(m, k.flash), img(m, k.entry + 0x2C), &k, k.lift, k.first);
     bit1_rest(c, m, k);
 }
 
@@ -431,6 +432,13 @@ void eng_ground_attacks_box(sh2_ctx *c, const sh2_reloc *m, uint16_t box_last) {
 SH2_BODY(eng_0608D91C, eng::F_0608D91C)
 void eng_0608D91C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit1_check(c, m, B1_0608D91C);
+}
+// The sixth kind's check of bit 1 with the flash's run looked for from task record `first` (TVS.BIN's
+// copy starts at 11; everything else as 0608D91C, entered at its head).
+void eng_kind6_ground_from(sh2_ctx *c, const sh2_reloc *m, uint32_t first) {
+    bit1_kind k = B1_0608D91C;
+    k.first = first;
+    bit1_check(c, m, k);
 }
 SH2_BODY(eng_0608AFDE, eng::F_0608AFDE)
 void eng_0608AFDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -521,6 +529,7 @@ struct bit2_kind {
     bool follow_on_one = false;  // the follow-on case returns 1 instead of its slot's offset
     uint32_t flash_entry = 0;    // entered at the flash (the frame and the locals pushed, R14 set), 0: none
     uint32_t exit_entry = 0;     // entered at the last pops (the saves' first three left), 0: none
+    uint32_t first = 176;        // the first task record the flash's run is looked for from
 };
 const bit2_kind K2_BIT2{{eng::F_06084462, eng::F_06084464, eng::F_0608446A, eng::F_0608446C},
                         eng::SAVES_06086350,
@@ -632,7 +641,7 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
         RTS(c);
     }
     if (k.flash_entry && entry == k.flash_entry)
-        return flash(c, m, S, L, img(m, k.flash), img(m, k.entries[0]) + 0x1DE, nullptr, k.lift);
+        return flash(c, m, S, L, img(m, k.flash), img(m, k.entries[0]) + 0x1DE, nullptr, k.lift, k.first);
     if (!framed) {
         int pushed = 0;
         while (k.entries[pushed] != entry) ++pushed;
@@ -672,7 +681,8 @@ void bit2_groups(sh2_ctx *c, const sh2_reloc *m, const bit2_kind &k, uint32_t en
             if (mv.facing >= 0) wr8(c->r[14] + act::FACING, mv.facing);
             return start(c, S, L, img(m, mv.setter), base + 2u * mv.slot, mv.slot);
         }
-        if (g.bit == 0x1000) return flash(c, m, S, L, img(m, k.flash), base + 0x1DE, nullptr, k.lift);
+        if (g.bit == 0x1000)
+            return flash(c, m, S, L, img(m, k.flash), base + 0x1DE, nullptr, k.lift, k.first);
     }
     finish(c, S, L, 0);
 }
@@ -709,6 +719,13 @@ void eng_kind4_bit2_one(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 SH2_BODY(eng_0608DC06, eng::F_0608DC06)
 void eng_0608DC06(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     bit2_groups(c, m, K6_BIT2, entry);
+}
+// The same check of bit 2 (entered at `entry`, its head) with the flash's run looked for from task record
+// `first` (TVS.BIN's copy).
+void eng_kind6_commands_from(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t first) {
+    bit2_kind k = K6_BIT2;
+    k.first = first;
+    bit2_groups(c, m, k, entry);
 }
 SH2_BODY(eng_0608DEE4, eng::F_0608DEE4)
 void eng_0608DEE4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {

@@ -28,6 +28,7 @@ namespace {
 #include "contract_setup_p29z.inc"
 #include "contract_setup_props.inc"
 #include "contract_setup_shared.inc"
+#include "contract_setup_t30a.inc"
 
 const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_engine.inc"
@@ -42,6 +43,7 @@ const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_props.inc"
 #include "contract_rows_services.inc"
 #include "contract_rows_shared.inc"
+#include "contract_rows_t30a.inc"
 };
 
 TEST(TvsContract, EveryTableEntry) {
