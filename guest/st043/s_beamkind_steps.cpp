@@ -10,6 +10,10 @@
 #include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
+// 060A5DE8: the motion step's end (the re-run flag = R3, R14 and PR popped), the code other stages hold.
+void st043_060A5DE8(sh2_ctx *c);
+SH2_SAME(0x060A5DE8, st043_060A5DE8)
+
 namespace {
 
 constexpr uint32_t OWN_REACTION = 184;  // the kind's own pending reaction: back onto the floor
@@ -53,13 +57,6 @@ void ground_tail(sh2_ctx *c) {
         if (c->r[4] != 0) GROUND_START(c, st043::F_060A48EA, 0x060A5BFCu);
     }
     GROUND_END(c, 0u);
-}
-
-// The motion step's end from 060A5DE8: the re-run flag = R3, R14 and PR popped, return.
-void motion_tail(sh2_ctx *c) {
-    wr8(c->r[14] + act::RERUN, c->r[3]);
-    pop_saves(c, st043::SAVES_060A48B6);
-    RTS(c);
 }
 
 }  // namespace
@@ -298,11 +295,7 @@ SH2_ENTRY void st043_060A5D90(sh2_ctx *c) {
     c->r[4] = c->r[14];
     GCALL(c, st043::F_060A5D18, 0x060A5DE4u);
     c->r[3] = 0;
-    motion_tail(c);
-}
-// 060A5DE8: the motion step's end (R14 the actor, R3 the re-run flag's new value, its frame pushed).
-SH2_ENTRY void st043_060A5DE8(sh2_ctx *c) {
-    motion_tail(c);
+    GJUMP(c, st043::F_060A5DE8);
 }
 
 // 060A5DF2: the action step: the stun words held at 9999; from actions 96-98 with a negative X

@@ -241,6 +241,7 @@ constexpr uint32_t F_060A595A = 0x060A595Au;  // charge-beam kind: the movement 
 constexpr uint32_t F_060A5AF6 = 0x060A5AF6u;  // charge-beam kind: the ground-attack check
 constexpr uint32_t F_060A5C12 = 0x060A5C12u;  // charge-beam kind: the aerial check
 constexpr uint32_t F_060A5CBE = 0x060A5CBEu;  // charge-beam kind: the beam-sequence check
+constexpr uint32_t F_060A5DE8 = 0x060A5DE8u;  // motion step end: re-run flag = R3, R14 and PR popped
 constexpr uint32_t F_060A62E4 = 0x060A62E4u;  // the one-shot sprite effect's handler
 constexpr uint32_t F_060A64C4 = 0x060A64C4u;  // the one-shot sprite effect from the spawn request R4
 constexpr sh2_saves SAVES_060A48B6{14, SH2_PR};  // every starter, step and check of the kind but two
