@@ -106,6 +106,7 @@ TEST(St043BeamKindBeam, ParticleFields) {
     rig(f, 4, 2, 5, 10, {100, 0x00C00005u, 0x00000007u});
     f.put16(TB_A + act::SCALE, 0x0200);  // the particle's heights take the overall scale
     f.put16(TB_A + act::PRESSED, 0x0001);
+    f.fill(RQ, RQ + 56, 0x66);
     std::vector<uint32_t> req;
     f.stub(game::F_06077FFC, [&](sh2_ctx &c) {
         EXPECT_EQ(gt_hex(c.r[4]), gt_hex(RQ));
@@ -125,6 +126,7 @@ TEST(St043BeamKindBeam, ParticleFields) {
     EXPECT_EQ(f.get8(RQ + 54), 19u);
     EXPECT_EQ(f.get16(RQ + 50), 0x1840u);
     EXPECT_EQ(f.get16(RQ + 46), 40u);
+    EXPECT_EQ(f.get8(RQ + 55), 0u);
 }
 
 TEST(St043BeamKindBeam, Ball) {
@@ -176,6 +178,7 @@ TEST(St043BeamKindBeam, FirstTickOfTheBeam) {
     f.stub(game::F_0606F9C2, [&](sh2_ctx &c) {
         EXPECT_EQ(gt_hex(c.r[4]), gt_hex(ER));
         kinds.push_back((uint16_t)f.get16(ER + 24));
+        c.r[4] = 0xDEADBEEFu;
     });
     f.run(st043::F_060A5334);
     EXPECT_EQ(kinds, (std::vector<uint16_t>{0x1842, 0x1844, 0x1846}));

@@ -202,10 +202,17 @@ TEST(St043BeamKindChecks, FlagBits) {
         actor(f);
         f.put8(A + act::CHECKS, w.checks);
         f.put8(A + act::REACTION, w.reaction);
-        f.stub_ret(MOVE, 1);
-        f.stub_ret(BEAM, w.beam_r0);
-        f.stub_ret(GROUND, w.ground_r0);
-        f.stub_ret(AIR, 1);
+        // Each check spends R4, as GAME.BIN's code does.
+        const auto ret = [](uint32_t r0) {
+            return [r0](sh2_ctx &c) {
+                c.r[0] = r0;
+                c.r[4] = 0xDEADBEEFu;
+            };
+        };
+        f.stub(MOVE, ret(1));
+        f.stub(BEAM, ret(w.beam_r0));
+        f.stub(GROUND, ret(w.ground_r0));
+        f.stub(AIR, ret(1));
         f.run(0x060A5D18);
         EXPECT_EQ(names(f.calls), names(w.want));
         for (const call_rec &r : f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
@@ -237,7 +244,10 @@ TEST(St043BeamKindSteps, MotionStep) {
         f.put8(A + act::RERUN, w.rerun);
         for (uint32_t a : {st043::F_060A4980, st043::F_060A4C9C, st043::F_060A522A, st043::F_060A5334,
                            game::F_0606943C, st043::F_060A5D18})
-            f.stub(a, [](sh2_ctx &c) { c.r[3] = 0x77; });
+            f.stub(a, [](sh2_ctx &c) {
+                c.r[3] = 0x77;
+                c.r[4] = 0xDEADBEEFu;
+            });
         f.run(0x060A5D90);
         std::vector<uint32_t> want = {w.to};
         if (w.checks) want.push_back(st043::F_060A5D18);
