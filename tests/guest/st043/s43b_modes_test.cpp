@@ -272,7 +272,7 @@ TEST(St043BeamKindModes, Mode17Cel0) {
         {"nothing", {1, 1, 1}, {}, false},
         {"first burst", {0x10, 5, 3, 9}, {86}, false},
         {"second burst", {0x3, 0x20, 7, 0x7}, {82}, false},
-        {"both bursts and the object", {0, 6, 0x100, 2, 0x18, 0x3F, 47, 1}, {81, 83}, true},
+        {"both bursts and the object", {0, 6, 0x100, 2, 0x18, 0x13F, 47, 3}, {81, 83}, true},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
