@@ -273,4 +273,32 @@ constexpr sh2_saves SAVES_060A3FB2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060A43D8{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060A45B2{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A47B8{14, 13, SH2_PR};
+// ---- The charge-beam kind: steps, checks, starters, its motion modes and the effect spawner ----
+constexpr uint32_t SEQ16_TABLE =
+    0x06092F4Au;  // GAME.BIN data: the command table of slot 16 (beam to the right)
+constexpr uint32_t SEQ17_TABLE =
+    0x06092F68u;  // GAME.BIN data: the command table of slot 17 (beam to the left)
+constexpr uint32_t F_060A48B6 = 0x060A48B6u;  // charge-beam kind: starter of action 184 (onto the floor)
+constexpr uint32_t F_060A48EA = 0x060A48EAu;  // charge-beam kind: starter of action 161 (mode 26)
+constexpr uint32_t F_060A491C = 0x060A491Cu;  // charge-beam kind: starter of action 176 (mode 27)
+constexpr uint32_t F_060A493E = 0x060A493Eu;  // charge-beam kind: starter of action 216 (mode 28, 64 points)
+constexpr uint32_t F_060A4980 = 0x060A4980u;  // charge-beam kind: motion mode 17 (bursts, then removed)
+constexpr uint32_t F_060A4C9C = 0x060A4C9Cu;  // charge-beam kind: motion mode 26 (rows of effects)
+constexpr uint32_t F_060A522A = 0x060A522Au;  // charge-beam kind: motion mode 27 (aerial attack)
+constexpr uint32_t F_060A5334 = 0x060A5334u;  // charge-beam kind: motion mode 28 (charge and beam)
+constexpr uint32_t F_060A5622 = 0x060A5622u;  // charge-beam kind: mode 28's beam cel
+constexpr uint32_t F_060A595A = 0x060A595Au;  // charge-beam kind: the movement check
+constexpr uint32_t F_060A5AF6 = 0x060A5AF6u;  // charge-beam kind: the ground-attack check
+constexpr uint32_t F_060A5C12 = 0x060A5C12u;  // charge-beam kind: the aerial check
+constexpr uint32_t F_060A5CBE = 0x060A5CBEu;  // charge-beam kind: the beam-sequence check
+constexpr uint32_t F_060A5DE8 = 0x060A5DE8u;  // motion step end: re-run flag = R3, R14 and PR popped
+constexpr uint32_t F_060A62E4 = 0x060A62E4u;  // the one-shot sprite effect's handler
+constexpr uint32_t F_060A64C4 = 0x060A64C4u;  // the one-shot sprite effect from the spawn request R4
+constexpr sh2_saves SAVES_060A48B6{14, SH2_PR};  // every starter, step and check of the kind but two
+constexpr sh2_saves SAVES_060A4980{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A4C9C{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A522A{14, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A5334{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a 4-byte local
+constexpr sh2_saves SAVES_060A5AF6{14, 13, 12, SH2_PR};                          // then a 4-byte local
+constexpr sh2_saves SAVES_060A64C4{14, 13, SH2_PR};
 }  // namespace st043
