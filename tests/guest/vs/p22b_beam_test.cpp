@@ -211,7 +211,32 @@ TEST(P22bBeam, Head) {
     r.f.put8(A + act::FACING, 1);
     r.f.put8(A + act::BIT, 5);
     r.f.put8(A + act::SAVED_SIDE, 6);
+    std::vector<uint8_t> glow;  // the request as the glow's spawner sees it
+    r.f.stub(eng::F_060791C2, [&](sh2_ctx &) { glow = r.f.get_bytes(eng::SPAWN_REQUEST, 56); });
     r.run();
+    ASSERT_EQ(glow.size(), 56u);
+    auto be32 = [&](uint32_t o) {
+        return (uint32_t)glow[o] << 24 | (uint32_t)glow[o + 1] << 16 | (uint32_t)glow[o + 2] << 8 |
+               glow[o + 3];
+    };
+    EXPECT_EQ(gt_hex(be32(4)), gt_hex(X0 - 0xA0000u));
+    EXPECT_EQ(gt_hex(be32(8)), gt_hex(Y0 - 0x2E0000u));
+    EXPECT_EQ((uint32_t)glow[42] << 8 | glow[43], 128u);  // the charge's integer part at scale 1.0
+    EXPECT_EQ(glow[52], 11u);
+    EXPECT_EQ((uint32_t)glow[46] << 8 | glow[47], 6u);
+    EXPECT_EQ(gt_hex(r.f.get32(eng::LINE_REQUEST + 4)), gt_hex(Y0 - 0x300000u));
+    EXPECT_EQ(gt_hex(r.f.get32(eng::LINE_REQUEST + 16)), gt_hex(Y0 - 0x300000u));
+    std::vector<std::pair<uint32_t, uint32_t>> setups;
+    for (const call_rec &c : r.f.calls)
+        if (c.addr == eng::F_0606DDF4 || c.addr == eng::F_0606DDFC || c.addr == eng::F_0606DE32 ||
+            c.addr == eng::F_0606DE54 || c.addr == eng::F_0606DEB0 || c.addr == eng::F_0607052C)
+            setups.push_back({c.addr, c.addr == eng::F_0607052C ? c.r[5] : c.r[4]});
+    EXPECT_EQ(setups, (std::vector<std::pair<uint32_t, uint32_t>>{{eng::F_0606DDF4, HEAD},
+                                                                  {eng::F_0606DDFC, HEAD + 76},
+                                                                  {eng::F_0606DE32, HEAD + 100},
+                                                                  {eng::F_0606DE54, HEAD + 120},
+                                                                  {eng::F_0606DEB0, HEAD + 196},
+                                                                  {eng::F_0607052C, HEAD}}));
     EXPECT_EQ(r.f.get32(A + 12), HEAD);
     EXPECT_EQ(r.f.get16(HEAD + act::COLOUR), 0x18A0u);
     EXPECT_EQ(r.f.get8(HEAD + act::FACING), 1u);
