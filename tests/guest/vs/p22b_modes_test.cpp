@@ -157,7 +157,9 @@ TEST(P22bModes, DiveLanding) {
             EXPECT_EQ(f.get8(A + act::PHASE), 1u);
             ASSERT_EQ(addrs(f), std::vector<uint32_t>{eng::F_06079724});
             EXPECT_EQ(f.calls[0].r[4], eng::SPAWN_REQUEST);
+            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), X0);
             EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 8), Y0 + 0x10000);
+            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 12), Z0);
             EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 42), 0x100u);
             EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 55), 1u);
             EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 7u);
@@ -204,6 +206,7 @@ TEST(P22bModes, Throw) {
         f.put16(A + act::SCALE_Y, 0x100);
         f.put16(A + act::COLOUR, 0x1234);
         f.put8(A + act::BIT, 3);
+        f.fill(OBJ, OBJ + 320, 0x33);
         f.c.r[4] = A;
         f.run(eng::F_060ABB70);
         int flashes = 0;
@@ -228,6 +231,13 @@ TEST(P22bModes, Throw) {
         EXPECT_EQ(gt_hex(f.get32(OBJ + act::X)), gt_hex(k.facing ? X0 - 0x280000 : X0 + 0x280000));
         EXPECT_EQ(gt_hex(f.get32(OBJ + act::HEIGHT)), gt_hex(Y0 - 0x3C0000));
         EXPECT_EQ(f.get32(OBJ + act::VX), 0x80000u);
+        for (uint32_t o = 140; o <= 156; o += 4) EXPECT_EQ(f.get32(OBJ + o), 0u) << o;
+        std::vector<uint32_t> blocks;
+        for (const call_rec &c : f.calls)
+            if (c.addr == eng::F_0606DDF4 || c.addr == eng::F_0606DDFC || c.addr == eng::F_0606DE32 ||
+                c.addr == eng::F_0606DE54 || c.addr == eng::F_0606DEB0)
+                blocks.push_back(c.r[4] - OBJ);
+        EXPECT_EQ(blocks, (std::vector<uint32_t>{0, 76, 100, 120, 196}));
         EXPECT_EQ(f.get16(OBJ + act::DEPTH_BIAS), 8u);
         EXPECT_EQ(f.get16(OBJ + 182), 32u);
         EXPECT_EQ(f.get8(OBJ + act::BIT), 3u);
