@@ -5880,6 +5880,38 @@ constexpr uint32_t F_060AB7B0 = 0x060AB7B0u;        // type 8AA0 starter 225/32:
 constexpr uint32_t F_060AB7D6 = 0x060AB7D6u;        // type 8AA0 motion mode 17: the lightning and the aura
 constexpr uint32_t KIND8AA0_PARAMS = 0x060D8AA0u;   // type 8AA0's parameter record (image data)
 constexpr uint32_t KIND8AA0_POINT_X = 0x060E1EDCu;  // s32: the x the action-220 destinations start from
+// Fighter type 8AA0: the later stretches of motion mode 17, its motion modes 26 to 32 and its checks of
+// bits 1 and 2.
+constexpr uint32_t F_060AB856 = 0x060AB856u;  // type 8AA0 mode 17: the lightning from its depth (R3 = z)
+constexpr uint32_t F_060AB972 = 0x060AB972u;  // type 8AA0 mode 17: the 20-tick effect from its scale (R3)
+constexpr uint32_t F_060AB9D6 = 0x060AB9D6u;  // type 8AA0 mode 17: the 20-tick effect from its facing
+constexpr uint32_t F_060ABAD4 = 0x060ABAD4u;  // type 8AA0 motion mode 28: the glide
+constexpr uint32_t F_060ABB70 = 0x060ABB70u;  // type 8AA0 motion mode 26: the throw
+constexpr uint32_t F_060ABBCA = 0x060ABBCAu;  // type 8AA0 mode 26: the flash request from byte +52 (R4)
+constexpr uint32_t F_060ABC52 = 0x060ABC52u;  // type 8AA0 mode 26: the thrown object from its type byte
+constexpr uint32_t F_060ABD44 = 0x060ABD44u;  // type 8AA0 motion mode 27: the hop
+constexpr uint32_t F_060ABD5A = 0x060ABD5Au;  // type 8AA0 mode 27: the x step (R0 = 187, R5, R6)
+constexpr uint32_t F_060ABD88 = 0x060ABD88u;  // type 8AA0 mode 27: the floor test (R2, R3)
+constexpr uint32_t F_060ABD9E = 0x060ABD9Eu;  // type 8AA0 motion mode 29: the dive
+constexpr uint32_t F_060ABE32 = 0x060ABE32u;  // type 8AA0 mode 29: the landing on T (R5 = 0)
+constexpr uint32_t F_060ABE94 = 0x060ABE94u;  // type 8AA0 motion mode 30: the leap
+constexpr uint32_t F_060ABE9E = 0x060ABE9Eu;  // type 8AA0 mode 30: the braking
+constexpr uint32_t F_060ABF02 = 0x060ABF02u;  // type 8AA0 mode 30: the landing's jump
+constexpr uint32_t F_060ABF2C = 0x060ABF2Cu;  // type 8AA0 motion mode 31: the blink
+constexpr uint32_t F_060ABFD0 = 0x060ABFD0u;  // type 8AA0 motion mode 32: the charged beam
+constexpr uint32_t F_060AC08C = 0x060AC08Cu;  // type 8AA0 mode 32: the remainder call's slot (odd tick)
+constexpr uint32_t F_060AC102 = 0x060AC102u;  // type 8AA0 mode 32: the spark's depth jitter in R0
+constexpr uint32_t F_060AC152 = 0x060AC152u;  // type 8AA0 mode 32: the spark request from +36 (R1, R3)
+constexpr uint32_t F_060AC222 = 0x060AC222u;  // type 8AA0 mode 32: the glow (R1 = x, R3 = s x +166)
+constexpr uint32_t F_060AC2AC = 0x060AC2ACu;  // type 8AA0 mode 32: the release (R3 = x, R2 = s x +166)
+constexpr uint32_t F_060AC2CC = 0x060AC2CCu;  // type 8AA0 mode 32: the lines from the start height
+constexpr uint32_t F_060AC39C = 0x060AC39Cu;  // type 8AA0 mode 32: the beam head's allocation (R0 count)
+constexpr uint32_t F_060AC3AC = 0x060AC3ACu;  // type 8AA0 mode 32: the new beam head's set-up (R13)
+constexpr uint32_t F_060AC5AC = 0x060AC5ACu;  // type 8AA0 mode 32: the camera point's depth (R1 .. R4)
+constexpr uint32_t F_060AC806 = 0x060AC806u;  // type 8AA0 check of bit 1: dashes, direction and button
+constexpr uint32_t F_060ACA3A = 0x060ACA3Au;  // type 8AA0 check of bit 2: the command moves
+constexpr sh2_saves SAVES_060ACA3A{14, 13, 12, 11, 9, SH2_PR};  // and four stack longwords
+constexpr uint32_t F_060ACB40 = 0x060ACB40u;  // type 8AA0 check of bit 2: the 0x01 chain from slot 9
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.
 constexpr uint32_t F_060A3B54 = 0x060A3B54u;  // kind 1424 charge and release: inner entry

@@ -64,8 +64,14 @@ bool bolt(sh2_ctx *c, const sh2_reloc *m, uint32_t at) {
 // 060AB7D6: R14 the fighter, R12 = 0, R10 / R11 the kernel's absolute value and random number, R13 the
 // line record (frame 4), the new aura object, then the effect request record (frame 5). The scatter
 // request leaves through the effect spawner with the frame popped (R4 = the request).
-SH2_BODY(eng_060AB7D6, eng::F_060AB7D6)
-void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 060AB856: the lightning from its start depth on (R13 the line request, +0 and +4 written, R3 = z).
+// 060AB972: the 20-tick effect from its scale on (R13 the spawn request, +4 .. +36 written, R3 = 2 x
+// the scale). 060AB9D6: the same from its facing on (R13 = R4 = the request, +42 .. +54 written).
+SH2_BODY(eng_060AB7D6, eng::F_060AB7D6, eng::F_060AB856, eng::F_060AB972, eng::F_060AB9D6)
+void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060AB856) goto e856;
+    if (entry == eng::F_060AB972) goto e972;
+    if (entry == eng::F_060AB9D6) goto e9D6;
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[14] = c->r[4];
@@ -93,7 +99,7 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         q32(c, 4, f32(c, act::HEIGHT) - c->macl);
         c->r[0] = act::DEPTH;
         c->r[3] = rd32(c->r[14] + c->r[0]);
-        // (060AB856)
+    e856:
         q32(c, 8, c->r[3]);
         q32(c, 12, f32(c, act::X));
         q32(c, 16, f32(c, act::HEIGHT));
@@ -150,12 +156,12 @@ void eng_060AB7D6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         q32(c, 20, c->r[12]);
         q32(c, 16, c->r[12]);
         c->r[3] = f16(c, act::SCALE) << 1;
-        // (060AB972)
+    e972:
         q16(c, 42, c->r[3]);
         q8(c, 52, 65);
         q8(c, 54, c->r[12]);
         q16(c, 50, 0x1850);
-        // (060AB9D6)
+    e9D6:
         q8(c, 55, f8(c, act::FACING));
         q16(c, 46, f16(c, act::DEPTH_BIAS));
         c->r[4] = c->r[13];
