@@ -84,6 +84,24 @@ struct event_rig {
         f.run(st051::F_0609949C);
     }
     uint32_t command(uint32_t i) const { return f.get8(REC + 12 + i); }
+    // A continuation entry: the routine's frame (R14 to R8, PR) pushed, its fixed registers set; it
+    // ends by popping that frame and returning.
+    void run_inside(uint32_t addr) {
+        steps.clear();
+        messages.clear();
+        levels.clear();
+        for (uint32_t r = 14; r >= 8; --r) f.push_arg(0x0A000000u + r);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.c.r[14] = REC;
+        f.c.r[13] = 0;
+        f.c.r[12] = k0::STORY_ACTORS;
+        f.c.r[11] = MODE;
+        f.c.r[10] = 2;
+        f.c.r[9] = 1;
+        EXPECT_EQ(f.run_raw(addr), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        for (uint32_t r = 8; r <= 14; ++r) EXPECT_EQ(f.c.r[r], 0x0A000000u + r) << r;
+    }
 };
 
 const std::vector<uint32_t> PARTY = {0, 1, 2, 3, 4, 5};  // the indices the fixed slots hold here
@@ -432,6 +450,102 @@ TEST(St051Event, PartySlotsHoldingOneIndex) {
     g.f.put32(game::FIXED_SLOTS + 4, 1);
     g.run();
     EXPECT_EQ(indices(g), (std::vector<uint32_t>{0, 1, 1, 3, 4, 5}));
+}
+
+// The continuation entries, each with the registers its branch leaves.
+TEST(St051Event, ContinuationEntries) {
+    {
+        SCOPED_TRACE("060994C4, T = 1: the step-2 case");
+        event_rig g(2, 0);
+        g.f.c.t = 1;
+        g.run_inside(0x060994C4);
+        EXPECT_EQ(calls_to(g.f, game::F_06062568).size(), 1u);
+    }
+    {
+        SCOPED_TRACE("060994C4, T = 0: nothing");
+        event_rig g(4, 0);
+        g.f.c.t = 0;
+        g.run_inside(0x060994C4);
+        EXPECT_TRUE(g.f.calls.empty());
+    }
+    {
+        SCOPED_TRACE("060994FE, a count of 0: the closing scene");
+        event_rig g(1, 0);
+        g.f.c.r[0] = 0;
+        g.run_inside(0x060994FE);
+        EXPECT_EQ(g.f.get8(STEP), 2u);
+        EXPECT_EQ(g.f.get8(MODE), 1u);
+    }
+    {
+        SCOPED_TRACE("060994FE, a count of 3: nothing");
+        event_rig g(1, 0);
+        g.f.c.r[0] = 3;
+        g.run_inside(0x060994FE);
+        EXPECT_EQ(g.f.get8(STEP), 1u);
+        EXPECT_TRUE(g.f.calls.empty());
+    }
+    {
+        SCOPED_TRACE("0609956C: the exit check");
+        event_rig g(2, 0);
+        g.f.put8(k0::STORY_WAVES, 2);
+        g.f.put32(game::CAMERA + cam::X, 0x10000000u);
+        g.f.c.r[3] = k0::STORY_WAVES;
+        g.run_inside(0x0609956C);
+        EXPECT_EQ(g.f.get8(STEP), 3u);
+        EXPECT_EQ(g.f.get8(k0::STORY_NEXT), 12u);
+    }
+    {
+        SCOPED_TRACE("06099594: the depth test");
+        event_rig g(3, 0);
+        g.put_actor(1, 0, 0, 0);
+        g.put_actor(2, 0, 0, 0);
+        g.f.put32(ACTOR0 + act::DEPTH, MARK);
+        g.f.put8(k0::STORY_NEXT, 12);
+        g.f.c.r[6] = ACTOR0;
+        g.f.c.r[4] = MARK;
+        g.f.c.r[5] = k0::STORY_NEXT;
+        g.run_inside(0x06099594);
+        EXPECT_EQ(g.f.get8(k0::STORY_NEXT), 11u);
+    }
+    {
+        SCOPED_TRACE("06099670: the first spawn made");
+        event_rig g(1, 8);
+        g.f.c.r[0] = ACTOR7;
+        g.f.c.r[8] = game::SPAWN;
+        g.run_inside(0x06099670);
+        EXPECT_EQ(g.f.get8(ACTOR7 + act::BOUNDS_OFF), 1u);
+        const std::vector<call_rec> panels = calls_to(g.f, game::F_06061B94);
+        ASSERT_EQ(panels.size(), 4u);
+        EXPECT_EQ(panels[0].r[4], ACTOR7);
+        ASSERT_EQ(g.spawns.size(), 3u);
+        EXPECT_EQ(g.spawns[0].slot, 8u);
+        EXPECT_EQ(g.f.get8(SCENE), 1u);
+    }
+    {
+        SCOPED_TRACE("060997F2: the longword at R0 cleared, scene step 1");
+        event_rig g(2, 1);
+        g.f.put32(REC + 76, 0x1234);
+        g.f.c.r[0] = 76;
+        g.run_inside(0x060997F2);
+        EXPECT_EQ(g.f.get32(REC + 76), 0u);
+        EXPECT_EQ(g.f.get8(SCENE), 1u);
+        EXPECT_TRUE(g.f.calls.empty());
+    }
+    {
+        SCOPED_TRACE("06099866: slot 7 reset, track 10 from R6 sectors");
+        event_rig g(2, 1, 2);
+        g.f.put32(TIMER, 9);
+        g.f.c.r[6] = 1234;
+        g.run_inside(0x06099866);
+        EXPECT_EQ(g.command(7), 5u);
+        const std::vector<call_rec> track = calls_to(g.f, k0::F_060087F4);
+        ASSERT_EQ(track.size(), 1u);
+        EXPECT_EQ(track[0].r[4], 10u);
+        EXPECT_EQ(track[0].r[5], 15u);
+        EXPECT_EQ(track[0].r[6], 1234u);
+        EXPECT_EQ(g.f.get32(TIMER), 0u);
+        EXPECT_EQ(g.f.get8(SCENE), 3u);
+    }
 }
 
 }  // namespace

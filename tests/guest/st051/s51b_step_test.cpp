@@ -52,6 +52,21 @@ struct step_rig {
         f.c.r[6] = 0x77;
     }
     uint32_t command(uint32_t i) const { return f.get8(REC + 12 + i); }
+    // A continuation entry for index i: the frame (R14 to R9, PR) pushed, the step's registers set.
+    void run_inside(uint32_t addr, uint32_t i, uint32_t r10 = 1) {
+        for (uint32_t r = 14; r >= 9; --r) f.push_arg(0x0A000000u + r);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.c.r[14] = ACTOR;
+        f.c.r[13] = i;
+        f.c.r[12] = REC;
+        f.c.r[11] = 4 * i;
+        f.c.r[9] = 0;
+        f.c.r[10] = r10;
+        f.c.r[6] = 0x00600000u;
+        EXPECT_EQ(f.run_raw(addr), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        for (uint32_t r = 9; r <= 14; ++r) EXPECT_EQ(f.c.r[r], 0x0A000000u + r) << r;
+    }
 };
 
 TEST(St051CommandStep, EmptyIndexWaits) {
@@ -176,6 +191,27 @@ TEST(St051CommandStep, ResetIntoAction114) {
                          {ACTOR + act::MOTION, ACTOR + act::MOTION + 1},
                          {ACTOR + act::CROUCH, ACTOR + act::CROUCH + 1},
                          {REC + 12, REC + 13}});
+}
+
+TEST(St051CommandStep, ContinuationEntries) {
+    {
+        SCOPED_TRACE("0609996C: command 3 for index 1");
+        step_rig g(1, 3);
+        g.f.c.r[0] = 3;
+        g.run_inside(0x0609996C, 1);
+        EXPECT_EQ(gt_hex(g.f.get32(ACTOR + act::X)), gt_hex(BASE - 0x00600000u));
+        EXPECT_EQ(g.command(1), 1u);
+        EXPECT_EQ(g.f.c.r[0], 1u);
+    }
+    {
+        SCOPED_TRACE("06099A48: the walk's end for index 2");
+        step_rig g(2, 4);
+        g.f.c.r[2] = REC + 80;
+        g.run_inside(0x06099A48, 2, T7);
+        EXPECT_EQ(gt_hex(g.f.get32(REC + 88)), gt_hex(TX));
+        EXPECT_EQ(g.command(2), 2u);
+        EXPECT_EQ(g.f.c.r[0], 2u);
+    }
 }
 
 }  // namespace
