@@ -333,6 +333,8 @@ TEST(St051Event, EndingWithMessageThree) {
     EXPECT_EQ(calls_to(g.f, game::F_0606352A).back().r[4], 7u);
     EXPECT_EQ(calls_to(g.f, game::F_0606352A).back().r[5], 7u);
     EXPECT_EQ(g.f.get8(MODE), 0u);
+    ASSERT_EQ(calls_to(g.f, game::F_060625CC).size(), 1u);
+    EXPECT_EQ(calls_to(g.f, game::F_060625CC)[0].r[4], REC);
     EXPECT_EQ(g.f.get8(k0::STORY_WAVES), 0xFFu);
     EXPECT_EQ(g.f.get32(TIMER), 112u);
     EXPECT_EQ(g.f.get8(SCENE), 5u);

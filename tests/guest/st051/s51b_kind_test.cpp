@@ -254,10 +254,11 @@ TEST(St051Kind394c, CheckStep) {
         f.put8(k0::STORY_EVENT, w.event);
         f.put8(A + act::CHECKS, w.flags);
         f.random_script({w.draw});
-        f.stub(MOVE, [](sh2_ctx &c) { c.r[0] = 1; });
-        f.stub(COMMAND, [&w](sh2_ctx &c) { c.r[0] = w.r0_command; });
-        f.stub(GROUND, [&w](sh2_ctx &c) { c.r[0] = w.r0_ground; });
-        f.stub(AIR, [](sh2_ctx &c) { c.r[0] = 1; });
+        // Each check leaves R4 changed: the step hands on the actor afresh.
+        f.stub(MOVE, [](sh2_ctx &c) { c.r[0] = 1, c.r[4] = 0x0BAD0000u; });
+        f.stub(COMMAND, [&w](sh2_ctx &c) { c.r[0] = w.r0_command, c.r[4] = 0x0BAD0000u; });
+        f.stub(GROUND, [&w](sh2_ctx &c) { c.r[0] = w.r0_ground, c.r[4] = 0x0BAD0000u; });
+        f.stub(AIR, [](sh2_ctx &c) { c.r[0] = 1, c.r[4] = 0x0BAD0000u; });
         f.run(st051::F_0609A40C);
         EXPECT_EQ(f.draws(), w.drawn ? 1 : 0);
         std::vector<uint32_t> got;
