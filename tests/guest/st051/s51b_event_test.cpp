@@ -122,8 +122,10 @@ TEST(St051Event, FirstCallOpensTheScene) {
     EXPECT_EQ(g.f.get8(MODE), 8u);
     EXPECT_EQ(gt_hex(g.f.get32(REC + 56)), "02000000");
     EXPECT_EQ(g.f.get32(REC + 76), 0u);
-    ASSERT_EQ(calls_to(g.f, game::F_060626F0).size(), 1u);
-    EXPECT_EQ(calls_to(g.f, game::F_060626F0)[0].r[4], REC);
+    for (uint32_t fn : {game::F_060621BC, game::F_0606261A, game::F_060626F0}) {
+        ASSERT_EQ(calls_to(g.f, fn).size(), 1u) << gt_hex(fn);
+        EXPECT_EQ(calls_to(g.f, fn)[0].r[4], REC);
+    }
     EXPECT_EQ(indices(g), PARTY);
     for (uint32_t n = 0; n < 6; ++n) EXPECT_EQ(g.steps[n].n, n);
     const spawn_call want[] = {
@@ -209,6 +211,10 @@ TEST(St051Event, PlayUntilTheSlotsAreEmpty) {
         g.run();
         EXPECT_EQ(g.f.get8(STEP), 2u);
         EXPECT_EQ(g.f.get8(MODE), 1u);
+        for (uint32_t fn : {game::F_060621BC, game::F_0606261A}) {
+            ASSERT_EQ(calls_to(g.f, fn).size(), 1u) << gt_hex(fn);
+            EXPECT_EQ(calls_to(g.f, fn)[0].r[4], REC);
+        }
         EXPECT_EQ(g.f.get8(k0::STORY_FIRST_ENEMY), 8u);
         EXPECT_EQ(g.f.get32(TIMER), 111u);  // the fade began
         EXPECT_EQ(g.levels, std::vector<uint32_t>{7});
