@@ -78,6 +78,10 @@ constexpr uint32_t PARAMS_0609420C = 0x0609420Cu;  // GAME.BIN data: the sixth k
 constexpr uint32_t PARAMS_0609424C = 0x0609424Cu;  // GAME.BIN data: the seventh kind's parameter block
 }  // namespace stg
 namespace stg {
+// The fighter kind of ST051.BIN's set-up routine 06099CCC, which other stages hold at other addresses.
+constexpr uint32_t PARAMS_0609394C = 0x0609394Cu;  // GAME.BIN data: that kind's parameter block
+}  // namespace stg
+namespace stg {
 // Fighter kind D of ST021.BIN, whose set-up routine 060A220C another stage holds.
 constexpr uint32_t PARAMS_060937CC = 0x060937CCu;  // GAME.BIN data: that kind's parameter block
 }  // namespace stg

@@ -68,3 +68,11 @@ void st051_0609B03E(sh2_ctx *c) {
     }
     RTS(c);
 }
+
+// 06099CCC: the set-up of the fighter kind of parameter block 0609394C for actor R4: that block and a
+// scale of 1.0. No registers are saved.
+void st051_06099CCC(sh2_ctx *c) {
+    wr32(c->r[4] + act::PARAMS, stg::PARAMS_0609394C);
+    wr16(c->r[4] + act::SCALE, 0x0100);
+    RTS(c);
+}

@@ -13,7 +13,10 @@ constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609FEACu;
 
 // The stage entry's data and the actor routine's kind tables.
+constexpr uint32_t EXIT_SET = 0x0601D80Cu;     // u8 kernel byte: 1 once the stage has set its exit
 constexpr uint32_t ZFX2_F8 = 0x06028900u;      // u16 work copy of zfx2 register 0xF8 (layer priorities)
+constexpr uint32_t CMD_SLOT8 = 0x06092E1Eu;    // GAME.BIN data: command table of slot 8 (216 toward +X)
+constexpr uint32_t CMD_SLOT9 = 0x06092E42u;    // GAME.BIN data: command table of slot 9 (216 toward -X)
 constexpr uint32_t SETUP_BASE = 0x06098290u;   // a set-up case = this + its offset
 constexpr uint32_t SETUP_CASES = 0x060982A0u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
 constexpr uint32_t PRE_BASE = 0x0609885Cu;     // a reaction case = this + its offset
@@ -34,8 +37,25 @@ constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record
 // Code addresses called, jumped to or handed on.
 constexpr uint32_t F_060981A0 = 0x060981A0u;  // the actor routine
 constexpr uint32_t F_0609949C = 0x0609949Cu;  // the stage event routine
+constexpr uint32_t F_06099938 = 0x06099938u;  // the scenes' actor command step
 constexpr uint32_t F_06099CCC = 0x06099CCCu;  // kind of block 0609394C: set-up
+constexpr uint32_t F_06099CDA = 0x06099CDAu;  // kind of block 0609394C: action 23 (the run)
+constexpr uint32_t F_06099D10 = 0x06099D10u;  // kind of block 0609394C: action 24 (the back jump)
+constexpr uint32_t F_06099D4A = 0x06099D4Au;  // kind of block 0609394C: action 32 (the idle move)
+constexpr uint32_t F_06099D7C = 0x06099D7Cu;  // kind of block 0609394C: action 184 (on the floor)
+constexpr uint32_t F_06099DB0 = 0x06099DB0u;  // kind of block 0609394C: action 168
+constexpr uint32_t F_06099E20 = 0x06099E20u;  // kind of block 0609394C: action 171
+constexpr uint32_t F_06099E58 = 0x06099E58u;  // kind of block 0609394C: action 169
+constexpr uint32_t F_06099E96 = 0x06099E96u;  // kind of block 0609394C: action 216
+constexpr uint32_t F_06099ECC = 0x06099ECCu;  // kind of block 0609394C: motion mode 26
+constexpr uint32_t F_06099F0A = 0x06099F0Au;  // kind of block 0609394C: motion mode 27
+constexpr uint32_t F_06099F74 = 0x06099F74u;  // kind of block 0609394C: motion mode 28
+constexpr uint32_t F_06099FD6 = 0x06099FD6u;  // kind of block 0609394C: motion mode 29
 constexpr uint32_t F_0609A014 = 0x0609A014u;  // kind of block 0609394C: command sequences
+constexpr uint32_t F_0609A036 = 0x0609A036u;  // kind of block 0609394C: move-input check (bit 0)
+constexpr uint32_t F_0609A1CC = 0x0609A1CCu;  // kind of block 0609394C: ground-attack check (bit 1)
+constexpr uint32_t F_0609A350 = 0x0609A350u;  // kind of block 0609394C: air-attack check (bit 3)
+constexpr uint32_t F_0609A3C2 = 0x0609A3C2u;  // kind of block 0609394C: command check (bit 2)
 constexpr uint32_t F_0609A40C = 0x0609A40Cu;  // kind of block 0609394C: flag checks
 constexpr uint32_t F_0609A4BC = 0x0609A4BCu;  // kind of block 0609394C: motion step
 constexpr uint32_t F_0609A524 = 0x0609A524u;  // kind of block 0609394C: reaction step
@@ -59,5 +79,12 @@ constexpr uint32_t F_0609E1DE = 0x0609E1DEu;  // kind of block 06093C4C: reactio
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then a word for R4
 constexpr sh2_saves SAVES_060981A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14};  // the last word
+constexpr sh2_saves SAVES_06099482{14};                                // the last word
+constexpr sh2_saves SAVES_0609949C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the event routine
+constexpr sh2_saves SAVES_06099938{14, 13, 12, 11, 10, 9, SH2_PR};     // the actor command step
+constexpr sh2_saves SAVES_06099CDA{14, SH2_PR};              // every starter; the kind's steps and checks too
+constexpr sh2_saves SAVES_0609A1CC{14, 13, 12, 11, SH2_PR};  // the ground-attack check
+constexpr sh2_saves SAVES_0609A350{SH2_PR};                  // the air-attack check
+constexpr sh2_saves SAVES_0609A3C2{14, 13, SH2_PR};          // the command check
 
 }  // namespace st051

@@ -1,0 +1,559 @@
+// The fighter kind of parameter block 0609394C: its set-up, action step, command recognisers, check
+// step, motion step, input checks and action starters.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "st051_rig.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C6000u;
+constexpr uint32_t P = SH2_SENTINEL_PR;
+
+constexpr uint32_t done_of(uint32_t slot) {
+    return act::COMMANDS + 4 * slot + 2;
+}
+
+const uint32_t STUBBED[] = {
+    game::F_0606AF70,  game::F_0606AF0C,  game::F_0606AFA2,  game::F_0606AF3E,  game::F_0606B058,
+    game::F_0606B122,  game::F_0606B0DE,  game::F_0606B100,  game::F_0606B0BC,  game::F_0606E0E0,
+    game::F_0606B144,  game::F_06069540,  game::F_0606AA00,  game::F_0606AA36,  game::F_0606943C,
+    game::F_0606C25C,  game::F_0606ADC4,  game::F_0606AE20,  game::F_0606AE7C,  game::F_0606AB4E,
+    game::F_0606AAAC,  game::F_0606AAF4,  game::F_0606AA5C,  game::F_0606AA84,  game::F_0606AB1C,
+    st051::F_06099CDA, st051::F_06099D10, st051::F_06099D4A, st051::F_06099D7C, st051::F_06099DB0,
+    st051::F_06099E20, st051::F_06099E58, st051::F_06099E96};
+
+// A standing actor with no reaction, flags or slots; every callee stubbed and leaving R4 changed, as a
+// routine may: the callers hand on the actor afresh.
+guest_fixture &actor(guest_fixture &f) {
+    st051_runtime(f);
+    f.fill(A, A + act::SIZE, 0);
+    f.put8(A + act::ACTION, 16);
+    f.put8(k0::STORY_EVENT, 0);
+    for (uint32_t s : STUBBED) f.stub(s, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });
+    f.c.r[4] = A;
+    return f;
+}
+
+std::vector<uint32_t> order(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &k : f.calls) v.push_back(k.addr);
+    return v;
+}
+
+// ---- The move-input check (bit 0): the first rule that applies, each a tail jump to its setter.
+
+TEST(St051Kind394c, MoveInput) {
+    struct row {
+        const char *name;
+        uint32_t action, crouch, facing, held;
+        uint32_t setter;  // 0: nothing
+        uint32_t facing_after;
+    };
+    const row rows[] = {
+        {"depth plane beats the guard", 16, 0, 0, 0x8002, game::F_0606C25C, 0},
+        {"guard with up", 16, 0, 0, 0x0012, game::F_0606AE20, 0},
+        {"guard with down", 16, 0, 0, 0x0022, game::F_0606AE7C, 0},
+        {"guard", 16, 0, 0, 0x0002, game::F_0606ADC4, 0},
+        {"jump", 16, 0, 0, 0x0010, game::F_0606AB4E, 0},
+        {"up during the jump: turning instead", 25, 0, 0, 0x0050, game::F_0606AAAC, 1},
+        {"turning again is skipped: crouch", 17, 0, 1, 0x00A0, game::F_0606AA5C, 1},
+        {"turn while crouched", 20, 1, 0, 0x0040, game::F_0606AAF4, 1},
+        {"a diagonal crouches, never walks", 16, 0, 1, 0x0060, game::F_0606AA5C, 1},
+        {"rise from the crouch", 20, 1, 0, 0x0000, game::F_0606AA84, 0},
+        {"walk", 16, 0, 0, 0x0080, game::F_0606AB1C, 0},
+        {"facing 2 never turns or walks", 16, 0, 2, 0x0080, 0, 2},
+        {"stand from walking", 22, 0, 0, 0x0000, game::F_0606AA00, 0},
+        {"action 21 goes to the stand test", 21, 1, 0, 0x0000, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st051_module);
+        actor(f);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::CROUCH, w.crouch);
+        f.put8(A + act::FACING, w.facing);
+        f.put16(A + act::HELD, w.held);
+        f.run(st051::F_0609A036);
+        if (w.setter == 0) {
+            EXPECT_TRUE(f.calls.empty());
+        } else {
+            ASSERT_EQ(order(f), std::vector<uint32_t>{w.setter});
+            EXPECT_EQ(f.calls[0].r[4], A);
+            EXPECT_EQ(f.calls[0].pr, P);  // the setter returns to the caller
+        }
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
+    }
+}
+
+// ---- The ground-attack check (bit 1): the run and back-jump commands, then the button table.
+
+TEST(St051Kind394c, GroundAttack) {
+    struct row {
+        const char *name;
+        uint32_t action, held, pressed, d2, d3, d4;
+        uint32_t setter;  // 0: nothing started
+        uint32_t facing_after, d2_after, d3_after, d4_after;
+    };
+    const row rows[] = {
+        {"slot 2 wins, facing 0", 16, 0, 1, 1, 1, 1, st051::F_06099CDA, 0, 0, 1, 1},
+        {"slot 3 runs facing 1", 16, 0, 1, 0, 1, 1, st051::F_06099CDA, 1, 0, 0, 1},
+        {"in action 23 slot 4 still jumps back", 23, 0, 1, 1, 1, 1, st051::F_06099D10, 7, 1, 1, 0},
+        {"in action 24 slot 4 is ignored", 24, 0, 0x0004, 0, 0, 1, game::F_0606AF0C, 7, 0, 0, 1},
+        {"a flag of 2 is no command", 16, 0, 0, 2, 2, 2, 0, 7, 2, 2, 2},
+        {"both buttons: 0x0001 wins", 16, 0, 0x0005, 0, 0, 0, game::F_0606AF70, 7, 0, 0, 0},
+        {"side and 0x0001", 16, 0x0040, 0x0001, 0, 0, 0, game::F_0606AFA2, 7, 0, 0, 0},
+        {"down and 0x0001", 16, 0x0020, 0x0001, 0, 0, 0, game::F_0606B058, 7, 0, 0, 0},
+        {"down and 0x0004", 16, 0x0020, 0x0004, 0, 0, 0, st051::F_06099DB0, 7, 0, 0, 0},
+        {"down-left and 0x0001", 16, 0x0060, 0x0001, 0, 0, 0, st051::F_06099E20, 7, 0, 0, 0},
+        {"down-left and 0x0004", 16, 0x0060, 0x0004, 0, 0, 0, st051::F_06099E58, 7, 0, 0, 0},
+        {"down with up, 0x0004", 16, 0x0030, 0x0004, 0, 0, 0, st051::F_06099E58, 7, 0, 0, 0},
+        {"up-right: nothing", 16, 0x0090, 0x0005, 0, 0, 0, 0, 7, 0, 0, 0},
+        {"no button", 16, 0x0040, 0x0002, 0, 0, 0, 0, 7, 0, 0, 0},
+        {"down, no button", 16, 0x0020, 0x0002, 0, 0, 0, 0, 7, 0, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st051_module);
+        actor(f);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::FACING, 7);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.put8(A + done_of(2), w.d2);
+        f.put8(A + done_of(3), w.d3);
+        f.put8(A + done_of(4), w.d4);
+        f.run(st051::F_0609A1CC);
+        EXPECT_EQ(f.c.r[0], w.setter != 0 ? 1u : 0u);
+        if (w.setter == 0) {
+            EXPECT_TRUE(f.calls.empty());
+        } else {
+            ASSERT_EQ(order(f), std::vector<uint32_t>{w.setter});
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        }
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
+        EXPECT_EQ(f.get8(A + done_of(2)), w.d2_after);
+        EXPECT_EQ(f.get8(A + done_of(3)), w.d3_after);
+        EXPECT_EQ(f.get8(A + done_of(4)), w.d4_after);
+    }
+}
+
+// Action 161 from a side and 0x0004: the attack box written over an old one (its longword +0 kept),
+// then the box service.
+TEST(St051Kind394c, GroundAttackBox) {
+    guest_fixture f(&st051_module);
+    actor(f);
+    f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 28, 0xEE);
+    f.put16(A + act::HELD, 0x0080);
+    f.put16(A + act::PRESSED, 0x0004);
+    f.run(st051::F_0609A1CC);
+    EXPECT_EQ(f.c.r[0], 1u);
+    ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_0606AF3E, game::F_0606E0E0}));
+    EXPECT_EQ(f.calls[1].r[4], A);
+    EXPECT_EQ(f.calls[1].r[5], game::BOX_REQUEST);
+    const uint32_t b = game::BOX_REQUEST;
+    EXPECT_EQ(f.get32(b), 0xEEEEEEEEu);
+    EXPECT_EQ(f.get8(b + 4), 184u);
+    EXPECT_EQ(f.get8(b + 5), 26u);
+    const uint16_t words[9] = {8, 0xFFE2, 0, 32, 4, 8, 0, 0, 0};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(f.get16(b + 6 + 2 * i), words[i]) << i;
+    EXPECT_EQ(f.get8(b + 24), 0xEEu);
+}
+
+TEST(St051Kind394c, AirAttack) {
+    struct row {
+        const char *name;
+        uint32_t held, pressed, setter;
+    };
+    const row rows[] = {
+        {"down, 0x0001", 0x0020, 0x0001, game::F_0606B122},
+        {"down, 0x0004", 0x0060, 0x0004, game::F_0606B0DE},
+        {"no down, both: 0x0001", 0x0080, 0x0005, game::F_0606B100},
+        {"no down, 0x0004", 0x0010, 0x0004, game::F_0606B0BC},
+        {"no button", 0x0020, 0x0012, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st051_module);
+        actor(f);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.run(st051::F_0609A350);
+        EXPECT_EQ(f.c.r[0], w.setter != 0 ? 1u : 0u);
+        if (w.setter == 0) {
+            EXPECT_TRUE(f.calls.empty());
+        } else {
+            ASSERT_EQ(order(f), std::vector<uint32_t>{w.setter});
+            EXPECT_EQ(f.calls[0].r[4], A);
+        }
+    }
+}
+
+TEST(St051Kind394c, CommandCheck) {
+    struct row {
+        const char *name;
+        uint32_t d8, d9;
+        bool started;
+        uint32_t facing, d8_after, d9_after;
+    };
+    const row rows[] = {
+        {"slot 8 wins, facing 0", 1, 1, true, 0, 0, 1},
+        {"slot 9, facing 1", 0, 1, true, 1, 0, 0},
+        {"a flag of 2 is no command", 2, 2, false, 7, 2, 2},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st051_module);
+        actor(f);
+        f.put8(A + act::FACING, 7);
+        f.put8(A + done_of(8), w.d8);
+        f.put8(A + done_of(9), w.d9);
+        f.run(st051::F_0609A3C2);
+        EXPECT_EQ(f.c.r[0], w.started ? 1u : 0u);
+        EXPECT_EQ(order(f), w.started ? std::vector<uint32_t>{st051::F_06099E96} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing);
+        EXPECT_EQ(f.get8(A + done_of(8)), w.d8_after);
+        EXPECT_EQ(f.get8(A + done_of(9)), w.d9_after);
+    }
+}
+
+// ---- The check step: the pending reaction, the idle draw, then the checks by flag.
+
+TEST(St051Kind394c, CheckStep) {
+    struct row {
+        const char *name;
+        uint32_t reaction, action, event, flags;
+        uint32_t draw;                   // the random number (when drawn)
+        uint32_t r0_command, r0_ground;  // what the command and ground-attack checks return
+        bool drawn;
+        std::vector<uint32_t> calls;
+    };
+    const uint32_t MOVE = st051::F_0609A036, COMMAND = st051::F_0609A3C2, GROUND = st051::F_0609A1CC,
+                   AIR = st051::F_0609A350, IDLE = st051::F_06099D4A;
+    const row rows[] = {
+        {"a reaction stops everything", 1, 22, 0, 0x0F, 0, 0, 0, false, {}},
+        {"the idle move, no check", 0, 22, 0, 0x0F, 0x1000, 0, 0, true, {IDLE}},
+        {"idle also while running", 0, 23, 0, 0x0F, 0x0800, 0, 0, true, {IDLE}},
+        {"one low bit: no idle", 0, 22, 0, 0x0F, 0x0400, 0, 0, true, {MOVE, COMMAND, GROUND, AIR}},
+        {"no draw in a scene", 0, 22, 1, 0x01, 0, 0, 0, false, {MOVE}},
+        {"no draw standing", 0, 16, 0, 0x01, 0, 0, 0, false, {MOVE}},
+        {"a command ends it", 0, 16, 0, 0x0F, 0, 1, 0, false, {MOVE, COMMAND}},
+        {"only the low byte counts", 0, 16, 0, 0x0E, 0, 0x100, 0, false, {COMMAND, GROUND, AIR}},
+        {"a ground attack skips the air check", 0, 16, 0, 0x0A, 0, 0, 0xFF, false, {GROUND}},
+        {"air alone", 0, 16, 0, 0x08, 0, 0, 0, false, {AIR}},
+        {"bit 4 runs nothing", 0, 16, 0, 0x10, 0, 0, 0, false, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st051_module);
+        actor(f);
+        f.put8(A + act::REACTION, w.reaction);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(k0::STORY_EVENT, w.event);
+        f.put8(A + act::CHECKS, w.flags);
+        f.random_script({w.draw});
+        // Each check leaves R4 changed: the step hands on the actor afresh.
+        f.stub(MOVE, [](sh2_ctx &c) { c.r[0] = 1, c.r[4] = 0x0BAD0000u; });
+        f.stub(COMMAND, [&w](sh2_ctx &c) { c.r[0] = w.r0_command, c.r[4] = 0x0BAD0000u; });
+        f.stub(GROUND, [&w](sh2_ctx &c) { c.r[0] = w.r0_ground, c.r[4] = 0x0BAD0000u; });
+        f.stub(AIR, [](sh2_ctx &c) { c.r[0] = 1, c.r[4] = 0x0BAD0000u; });
+        f.run(st051::F_0609A40C);
+        EXPECT_EQ(f.draws(), w.drawn ? 1 : 0);
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls)
+            if (k.addr != k0::F_06012336) got.push_back(k.addr);
+        ASSERT_EQ(got, w.calls);
+        for (const call_rec &k : f.calls)
+            if (k.addr != k0::F_06012336) {
+                EXPECT_EQ(k.r[4], A);
+            }
+        if (w.calls == std::vector<uint32_t>{IDLE}) {
+            EXPECT_EQ(f.calls.back().pr, P);  // a tail call
+        }
+        for (const call_rec &k : f.calls)
+            if (k.addr == COMMAND) {
+                EXPECT_EQ(gt_hex(k.pr), "0609A488");  // the continuation entry
+            }
+    }
+}
+
+// The continuation at the command check's return, and the flags read afresh before each test.
+TEST(St051Kind394c, CheckStepAfterCommandAndFreshFlags) {
+    {
+        SCOPED_TRACE("continuation, R0 = 0: ground, then air");
+        guest_fixture f(&st051_module);
+        actor(f);
+        f.put8(A + act::CHECKS, 0x0F);
+        f.stub(st051::F_0609A1CC, [](sh2_ctx &c) { c.r[0] = 0; });
+        f.stub(st051::F_0609A350, [](sh2_ctx &c) { c.r[0] = 0; });
+        // The frame of R14 and PR as the step pushed it.
+        f.push_arg(A);
+        f.push_arg(P);
+        f.c.r[14] = A;
+        f.c.r[0] = 0x100;  // only the low byte counts
+        EXPECT_EQ(f.run_raw(0x0609A488), P);
+        EXPECT_EQ(order(f), (std::vector<uint32_t>{st051::F_0609A1CC, st051::F_0609A350}));
+    }
+    {
+        SCOPED_TRACE("a check that clears the flags");
+        guest_fixture f(&st051_module);
+        actor(f);
+        f.put8(A + act::CHECKS, 0x0F);
+        f.stub(st051::F_0609A036, [&f](sh2_ctx &) { f.put8(A + act::CHECKS, 0x08); });
+        f.stub(st051::F_0609A350, [](sh2_ctx &c) { c.r[0] = 0; });
+        f.run(st051::F_0609A40C);
+        EXPECT_EQ(order(f), (std::vector<uint32_t>{st051::F_0609A036, st051::F_0609A350}));
+    }
+}
+
+// ---- The motion step: the mode's routine, then the asked-for second check step.
+
+TEST(St051Kind394c, MotionStep) {
+    struct row {
+        const char *name;
+        uint32_t mode, rerun;
+        std::vector<uint32_t> calls;
+        uint32_t rerun_after;
+    };
+    const row rows[] = {
+        {"mode 26", 26, 0, {st051::F_06099ECC}, 0},
+        {"mode 27", 27, 0, {st051::F_06099F0A}, 0},
+        {"mode 28", 28, 0, {st051::F_06099F74}, 0},
+        {"mode 29", 29, 0, {st051::F_06099FD6}, 0},
+        {"mode 25 is GAME.BIN's", 25, 0, {game::F_0606943C}, 0},
+        {"mode 30 is GAME.BIN's", 30, 0, {game::F_0606943C}, 0},
+        {"the re-run", 2, 1, {game::F_0606943C, st051::F_0609A40C}, 0},
+        {"a re-run flag of 2 stays", 2, 2, {game::F_0606943C}, 2},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st051_module);
+        actor(f);
+        for (uint32_t m :
+             {st051::F_06099ECC, st051::F_06099F0A, st051::F_06099F74, st051::F_06099FD6, st051::F_0609A40C})
+            f.stub(m, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });
+        f.put8(A + act::MOTION, w.mode);
+        f.put8(A + act::RERUN, w.rerun);
+        f.run(st051::F_0609A4BC);
+        ASSERT_EQ(order(f), w.calls);
+        for (const call_rec &k : f.calls) EXPECT_EQ(k.r[4], A);
+        EXPECT_EQ(f.get8(A + act::RERUN), w.rerun_after);
+    }
+}
+
+// The four modes through the motion step (the other stages' code at this stage's addresses): X moves
+// along the facing on their frames, and the end of the animation starts the next action.
+TEST(St051Kind394c, ModesTwentySixToTwentyNine) {
+    struct row {
+        const char *name;
+        uint32_t mode, frame, facing, end;
+        uint32_t x_after;
+        std::vector<uint32_t> calls;
+    };
+    const uint32_t X0 = 0x01000000u;
+    const row rows[] = {
+        {"26 moves on frame 4", 26, 4, 0, 0, X0 + 0x20000, {}},
+        {"26 still on frame 8", 26, 8, 0, 1, X0, {game::F_0606AA00}},
+        {"27 moves back on frame 1", 27, 1, 1, 0, X0 - 0x20000, {}},
+        {"27 ends in action 18", 27, 2, 0, 1, X0, {game::F_0606AA36}},
+        {"28 slides from frame 4", 28, 4, 0, 1, X0 + 0x1C000, {game::F_0606AA36}},
+        {"29 moves on frame 2", 29, 2, 0, 1, X0 + 0x20000, {game::F_0606AA00}},
+        {"29 still on frame 3", 29, 3, 0, 0, X0, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st051_module);
+        actor(f);
+        f.put8(A + act::MOTION, w.mode);
+        f.put8(A + act::FRAME, w.frame);
+        f.put8(A + act::FACING, w.facing);
+        f.put8(A + act::ANIM_END, w.end);
+        f.put32(A + act::X, X0);
+        f.put32(A + act::VX, 0x20000);
+        f.put32(A + act::AX, 0xFFFFC000u);
+        f.run(st051::F_0609A4BC);
+        EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(w.x_after));
+        EXPECT_EQ(order(f), w.calls);
+    }
+}
+
+// ---- The action step, the command recognisers and the set-up.
+
+TEST(St051Kind394c, ActionStep) {
+    struct row {
+        const char *name;
+        uint32_t action;
+        int32_t ax;
+        uint32_t pressed, reaction;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"action 96 braking, 0x0004", 96, -1, 0x0004, 0, {game::F_0606B144, game::F_06069540}},
+        {"action 98", 98, -0x10000, 0x0005, 0, {game::F_0606B144, game::F_06069540}},
+        {"action 99", 99, -1, 0x0004, 0, {game::F_06069540}},
+        {"action 95", 95, -1, 0x0004, 0, {game::F_06069540}},
+        {"no braking", 97, 0, 0x0004, 0, {game::F_06069540}},
+        {"0x0001 only", 97, -1, 0x0001, 0, {game::F_06069540}},
+        {"reaction 184 is the kind's own", 16, 0, 0, 184, {st051::F_06099D7C}},
+        {"action 192, then reaction 184", 97, -1, 0x0004, 184, {game::F_0606B144, st051::F_06099D7C}},
+        {"another reaction", 16, 0, 0, 183, {game::F_06069540}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st051_module);
+        actor(f);
+        f.put8(A + act::ACTION, w.action);
+        f.put32(A + act::AX, (uint32_t)w.ax);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.put8(A + act::REACTION, w.reaction);
+        f.run(st051::F_0609A524);
+        ASSERT_EQ(order(f), w.calls);
+        for (const call_rec &k : f.calls) EXPECT_EQ(k.r[4], A);
+        EXPECT_EQ(f.calls.back().pr, P);  // a tail call
+    }
+}
+
+TEST(St051Kind394c, CommandRecognisers) {
+    guest_fixture f(&st051_module);
+    actor(f);
+    f.stub(game::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });
+    f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });
+    f.run(st051::F_0609A014);
+    ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_0606CE6E, game::F_0606925C, game::F_0606925C}));
+    EXPECT_EQ(f.calls[0].r[4], A);
+    EXPECT_EQ(f.calls[1].r[4], A);
+    EXPECT_EQ(f.calls[1].r[5], st051::CMD_SLOT8);
+    EXPECT_EQ(f.calls[1].r[6], 8u);
+    EXPECT_EQ(f.calls[2].r[4], A);
+    EXPECT_EQ(f.calls[2].r[5], st051::CMD_SLOT9);
+    EXPECT_EQ(f.calls[2].r[6], 9u);
+    EXPECT_EQ(f.calls[2].pr, P);  // the last one is a tail call
+}
+
+TEST(St051Kind394c, SetUp) {
+    guest_fixture f(&st051_module);
+    f.fill(A, A + 440, 0x11);
+    f.c.r[4] = A;
+    f.run(st051::F_06099CCC);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(f.get32(A + act::PARAMS), 0x0609394Cu);
+    EXPECT_EQ(f.get16(A + act::SCALE), 0x0100u);
+    f.expect_ram_only({{A + act::PARAMS, A + act::PARAMS + 4}, {A + act::SCALE, A + act::SCALE + 2}});
+}
+
+// ---- The starters: the calls in order with their return points, the action, mode, crouch flag and
+// speeds; only action 216 clears +212 before the reset.
+
+TEST(St051Kind394c, Starters) {
+    struct field {
+        uint32_t offset, value;
+    };
+    struct row {
+        uint32_t entry;
+        std::vector<std::pair<uint32_t, uint32_t>> made;  // callee, return point
+        uint8_t action, motion, crouch;
+        std::vector<field> fields;  // the 32-bit fields written; the others keep OLD
+    };
+    constexpr uint32_t OLD = 0x11111111u, FLOOR = 0x00400000u;
+    const row rows[] = {
+        {0x06099CDA,
+         {{game::F_0606C5F0, 0x06099CE4}, {game::F_0606C612, 0x06099CEA}},
+         23,
+         19,
+         0,
+         {{act::VX, 0x00040000}, {act::VHEIGHT, 0}, {act::CARRY, 0}}},
+        {0x06099D10,
+         {{game::F_0606C5F0, 0x06099D1A}, {game::F_0606C612, 0x06099D20}},
+         24,
+         21,
+         0,
+         {{act::VX, 0xFFFC0000}, {act::VHEIGHT, 0xFFFD0000}, {act::AHEIGHT, 0x00004000}}},
+        {0x06099D4A,
+         {{game::F_0606C5F0, 0x06099D54}, {game::F_0606C612, 0x06099D5A}},
+         32,
+         26,
+         0,
+         {{act::VX, 0x00028000}, {act::CARRY, 0}}},
+        {0x06099D7C,
+         {{game::F_0606C5F0, 0x06099D86}, {game::F_0606C612, 0x06099D8C}},
+         184,
+         2,
+         0,
+         {{act::HEIGHT, FLOOR}, {act::CARRY, 0}}},
+        {0x06099DB0,
+         {{game::F_0606C62E, 0x06099DBA},
+          {game::F_0606C5F0, 0x06099DC0},
+          {game::F_0606C612, 0x06099DC6},
+          {game::F_0606C66E, P}},
+         168,
+         27,
+         1,
+         {{act::VX, 0x00038000}}},
+        {0x06099E20,
+         {{game::F_0606C62E, 0x06099E2A},
+          {game::F_0606C5F0, 0x06099E30},
+          {game::F_0606C612, 0x06099E36},
+          {game::F_0606C66E, P}},
+         171,
+         27,
+         1,
+         {{act::VX, 0x00030000}}},
+        {0x06099E58,
+         {{game::F_0606C62E, 0x06099E62},
+          {game::F_0606C5F0, 0x06099E68},
+          {game::F_0606C612, 0x06099E6E},
+          {game::F_0606C66E, P}},
+         169,
+         28,
+         0,
+         {{act::VX, 0x00040000}, {act::AX, 0xFFFFC000}}},
+        {0x06099E96,
+         {{game::F_0606C5F0, 0x06099EA4}, {game::F_0606C612, 0x06099EAA}},
+         216,
+         29,
+         0,
+         {{act::VX, 0x00080000}, {act::CARRY, 0}}},
+    };
+    const uint32_t WORDS[] = {act::HEIGHT, act::VX, act::VHEIGHT, act::AX, act::AHEIGHT, act::CARRY};
+    for (const row &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry));
+        guest_fixture f(&st051_module);
+        f.fill(A, A + 440, 0x11);
+        f.put32(A + act::FLOOR, FLOOR);
+        std::vector<uint32_t> carry_at_reset;
+        for (uint32_t s : {game::F_0606C62E, game::F_0606C612, game::F_0606C66E})
+            f.stub(s, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });
+        f.stub(game::F_0606C5F0, [&](sh2_ctx &c) {
+            carry_at_reset.push_back(f.get32(A + act::CARRY));
+            c.r[4] = 0x0BAD0000u;
+        });
+        f.c.r[4] = A;
+        f.run(r.entry);
+        std::vector<std::pair<uint32_t, uint32_t>> made;
+        for (const call_rec &k : f.calls) {
+            made.push_back({k.addr, k.pr});
+            EXPECT_EQ(k.r[4], A);
+        }
+        EXPECT_EQ(made, r.made);
+        EXPECT_EQ(f.get8(A + act::ACTION), r.action);
+        EXPECT_EQ(f.get8(A + act::MOTION), r.motion);
+        EXPECT_EQ(f.get8(A + act::CROUCH), r.crouch);
+        for (uint32_t w : WORDS) {
+            uint32_t want = OLD;
+            for (const field &fl : r.fields)
+                if (fl.offset == w) want = fl.value;
+            EXPECT_EQ(gt_hex(f.get32(A + w)), gt_hex(want)) << w;
+        }
+        ASSERT_EQ(carry_at_reset.size(), 1u);
+        EXPECT_EQ(carry_at_reset[0], r.entry == 0x06099E96 ? 0u : OLD);
+        std::vector<ram_range> written = {{A + act::ACTION, A + act::ACTION + 1},
+                                          {A + act::MOTION, A + act::MOTION + 1},
+                                          {A + act::CROUCH, A + act::CROUCH + 1}};
+        for (const field &fl : r.fields) written.push_back({A + fl.offset, A + fl.offset + 4});
+        f.expect_ram_only(written);
+    }
+}
+
+}  // namespace
