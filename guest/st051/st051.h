@@ -78,7 +78,6 @@ constexpr uint32_t F_0609E1DE = 0x0609E1DEu;  // kind of block 06093C4C: reactio
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then a word for R4
 constexpr sh2_saves SAVES_060981A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
-constexpr sh2_saves SAVES_06099482{14};  // the last word
 constexpr sh2_saves SAVES_06099482{14};                                // the last word
 constexpr sh2_saves SAVES_0609949C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the event routine
 constexpr sh2_saves SAVES_06099938{14, 13, 12, 11, 10, 9, SH2_PR};     // the actor command step
