@@ -1617,8 +1617,12 @@ constexpr uint32_t F_060B12C0 = 0x060B12C0u;        // type AF978: mode 35, the 
 constexpr uint32_t F_060B15BE = 0x060B15BEu;        // type AF978: mode 36, the circle
 constexpr uint32_t F_060B1820 = 0x060B1820u;        // per-type move-input check of block 352
 constexpr uint32_t F_060B1A5E = 0x060B1A5Eu;        // type AF978: check of bit 1
+constexpr sh2_saves SAVES_060B1A5E{14, 13, SH2_PR};
 constexpr uint32_t F_060B1C8E = 0x060B1C8Eu;        // type AF978: check of bit 2
+constexpr uint32_t AF978_COMPANION_TABLE = 0x060D7E04u;  // the table the bit-2 check's companion reads
+constexpr sh2_saves SAVES_060B1C8E{14, 13, SH2_PR};
 constexpr uint32_t F_060B1FB4 = 0x060B1FB4u;        // type AF978: check of bit 4
+constexpr sh2_saves SAVES_060B1FB4{14, SH2_PR};
 constexpr uint32_t F_060B208A = 0x060B208Au;        // per-type check step of motion block 376
 constexpr uint32_t F_060B2100 = 0x060B2100u;        // per-type motion step of motion block 376
 constexpr uint32_t F_060B21D0 = 0x060B21D0u;        // per-type reaction step of block 352
