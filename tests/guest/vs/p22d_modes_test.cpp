@@ -144,6 +144,7 @@ TEST(P22dModes, DiveEndAndRebound) {
         g.f.run(eng::F_060B032C);
         if (!r.vy) {
             EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{STAND});
+            EXPECT_EQ(g.f.calls[0].r[4], A);
             EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);
             continue;
         }
@@ -179,6 +180,7 @@ TEST(P22dModes, ThrowTakesTheSpeed) {
         EXPECT_EQ(g.f.get16(p + act::COLOUR), 0x1880u);
         EXPECT_EQ(gt_hex(g.f.get32(p + act::X)), gt_hex(X0 - 0x400000));
         EXPECT_EQ(gt_hex(g.f.get32(p + act::HEIGHT)), gt_hex(Y0 - 0x380000));
+        EXPECT_EQ(g.f.get32(p + act::DEPTH), Z0);
         EXPECT_EQ(g.f.get32(p + act::VX), 0x48000u);
         EXPECT_EQ(g.f.get16(p + act::SCALE), 0x180u);
         EXPECT_EQ(g.f.get16(p + 176), 960u);
@@ -213,6 +215,12 @@ TEST(P22dModes, ChildAndSparks) {
         const uint32_t o = g.obj(0);
         EXPECT_EQ(g.f.get8(o + act::ACTION), 71u);
         EXPECT_EQ(g.f.get8(o + act::MOTION), 6u);
+        EXPECT_EQ(g.f.get16(o + act::COLOUR), 0x1840u);
+        ASSERT_EQ(r4_of(g.f, eng::F_0607052C), std::vector<uint32_t>{A});  // the attributes
+        for (const call_rec &k : g.f.calls)
+            if (k.addr == eng::F_0607052C) {
+                EXPECT_EQ(k.r[5], o);
+            }
         EXPECT_EQ(gt_hex(g.f.get32(o + act::X)), gt_hex(X0 - 0x580000));
         EXPECT_EQ((int16_t)g.f.get16(o + act::SCALE), -3);
     }
