@@ -112,7 +112,11 @@ TEST(P22dChecks, Companion) {
             continue;
         }
         const uint32_t o = g.obj(0);
-        EXPECT_EQ(count(g.f, eng::F_0606DEB0), 0);
+        EXPECT_EQ(count(g.f, eng::F_0606DEB0), 0);  // a 212-byte object: four block resets
+        EXPECT_EQ(r4_of(g.f, eng::F_0606DDF4), std::vector<uint32_t>{o});
+        EXPECT_EQ(r4_of(g.f, eng::F_0606DDFC), std::vector<uint32_t>{o + 76});
+        EXPECT_EQ(r4_of(g.f, eng::F_0606DE32), std::vector<uint32_t>{o + 100});
+        EXPECT_EQ(r4_of(g.f, eng::F_0606DE54), std::vector<uint32_t>{o + 120});
         EXPECT_EQ(gt_hex(g.f.get32(o + act::VHEIGHT)), gt_hex(0xFFE00000u));  // -32.0
         EXPECT_EQ(g.f.get16(o + act::SCALE), 0x110u);
         EXPECT_EQ(g.f.get16(o + act::DEPTH_BIAS), 40u);
