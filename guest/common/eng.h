@@ -1578,7 +1578,52 @@ constexpr uint32_t F_060AF37C = 0x060AF37Cu;        // per-type check step of mo
 constexpr uint32_t F_060AF3D6 = 0x060AF3D6u;        // per-type motion step of motion block 360
 constexpr uint32_t F_060AF440 = 0x060AF440u;        // per-type reaction step of block 336
 constexpr uint32_t F_060AF978 = 0x060AF978u;        // per-type set-up of block 306
+constexpr uint32_t F_060AF986 = 0x060AF986u;        // type AF978: starter 23/19, forward at 5.0
+constexpr uint32_t F_060AF9B8 = 0x060AF9B8u;        // type AF978: starter 24/21, back hop
+constexpr uint32_t F_060AF9F2 = 0x060AF9F2u;        // type AF978: starter 161/21 with the momentum
+constexpr uint32_t F_060AFA3A = 0x060AFA3Au;        // type AF978: starter 169/20 with the momentum
+constexpr uint32_t F_060AFA72 = 0x060AFA72u;        // type AF978: starter 184/2 onto the ground
+constexpr uint32_t F_060AFAE8 = 0x060AFAE8u;        // type AF978: starter 216/2 with the momentum
+constexpr uint32_t F_060AFB1A = 0x060AFB1Au;        // type AF978: starter 217/26 with the momentum
+constexpr uint32_t F_060AFB4C = 0x060AFB4Cu;        // type AF978: starter 218/27 with the momentum
+constexpr uint32_t F_060AFB7A = 0x060AFB7Au;        // type AF978: starter 226/28, the short leap
+constexpr uint32_t F_060AFBC0 = 0x060AFBC0u;        // type AF978: starter 227/28, the long leap
+constexpr uint32_t F_060AFC3C = 0x060AFC3Cu;        // type AF978: starter 220/29, the dive
+constexpr uint32_t F_060AFC74 = 0x060AFC74u;        // type AF978: starter 222/29, the rebounding dive
+constexpr uint32_t F_060AFCB8 = 0x060AFCB8u;        // type AF978: starter 224/5, speeds kept
+constexpr uint32_t F_060AFCDA = 0x060AFCDAu;        // type AF978: starter 225/5, speeds kept
+constexpr uint32_t F_060AFCFC = 0x060AFCFCu;        // type AF978: starter 234/30 at 2.5
+constexpr uint32_t F_060AFD32 = 0x060AFD32u;        // type AF978: starter 234/30 at 4.5
+constexpr uint32_t F_060AFD90 = 0x060AFD90u;        // type AF978: starter 237/31, the hop
+constexpr uint32_t F_060AFDD2 = 0x060AFDD2u;        // type AF978: gauge starter 232/32 (256)
+constexpr uint32_t F_060AFE12 = 0x060AFE12u;        // type AF978: gauge starter 228/33 (96)
+constexpr uint32_t F_060AFE4C = 0x060AFE4Cu;        // type AF978: gauge starter 228/34 (32)
+constexpr uint32_t F_060AFE86 = 0x060AFE86u;        // type AF978: gauge starter 229/35 (64)
+constexpr uint32_t F_060AFEEC = 0x060AFEECu;        // type AF978: gauge starter 230/36 (192)
+constexpr uint32_t F_060AFF26 = 0x060AFF26u;        // type AF978: starter 54/38, the delayed gauge move
+constexpr uint32_t F_060AFF52 = 0x060AFF52u;        // type AF978: mode 38, the countdown
+constexpr uint32_t F_060AFFD8 = 0x060AFFD8u;        // type AF978: mode 26, the child and four sparks
+constexpr sh2_saves SAVES_060AFFD8{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_060B01D4 = 0x060B01D4u;        // type AF978: mode 27, the stand
+constexpr uint32_t F_060B032C = 0x060B032Cu;        // type AF978: mode 29, the dive
+constexpr sh2_saves SAVES_060B032C{14, 13, SH2_PR};
+constexpr uint32_t F_060B04C4 = 0x060B04C4u;        // type AF978: mode 30, the throw
+constexpr sh2_saves SAVES_060B04C4{14, 13, SH2_PR, SH2_MACL};
+constexpr uint32_t F_060B06B6 = 0x060B06B6u;        // type AF978: mode 32, the charged beam
+constexpr uint32_t F_060B0CBC = 0x060B0CBCu;        // type AF978: mode 33, the projectile fan
+constexpr sh2_saves SAVES_060B0CBC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 16 bytes of locals
+constexpr uint32_t F_060B0FC0 = 0x060B0FC0u;        // type AF978: mode 34, the gauge fan
+constexpr sh2_saves SAVES_060B0FC0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 8 bytes of locals
+constexpr uint32_t F_060B12C0 = 0x060B12C0u;        // type AF978: mode 35, the rays and companion
+constexpr uint32_t F_060B15BE = 0x060B15BEu;        // type AF978: mode 36, the circle
 constexpr uint32_t F_060B1820 = 0x060B1820u;        // per-type move-input check of block 352
+constexpr uint32_t F_060B1A5E = 0x060B1A5Eu;        // type AF978: check of bit 1
+constexpr sh2_saves SAVES_060B1A5E{14, 13, SH2_PR};
+constexpr uint32_t F_060B1C8E = 0x060B1C8Eu;        // type AF978: check of bit 2
+constexpr uint32_t AF978_COMPANION_TABLE = 0x060D7E04u;  // the table the bit-2 check's companion reads
+constexpr sh2_saves SAVES_060B1C8E{14, 13, SH2_PR};
+constexpr uint32_t F_060B1FB4 = 0x060B1FB4u;        // type AF978: check of bit 4
+constexpr sh2_saves SAVES_060B1FB4{14, SH2_PR};
 constexpr uint32_t F_060B208A = 0x060B208Au;        // per-type check step of motion block 376
 constexpr uint32_t F_060B2100 = 0x060B2100u;        // per-type motion step of motion block 376
 constexpr uint32_t F_060B21D0 = 0x060B21D0u;        // per-type reaction step of block 352
