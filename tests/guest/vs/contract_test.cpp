@@ -123,6 +123,7 @@ const std::vector<sh2_contract> vs_rows = {
 #include "contract_rows_p21g.inc"
 #include "contract_rows_p21h.inc"
 #include "contract_rows_p21i.inc"
+#include "contract_rows_p22f.inc"
 #include "contract_rows_sequence.inc"
 #include "contract_rows_services.inc"
 #include "contract_rows_setup.inc"
