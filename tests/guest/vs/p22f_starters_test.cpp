@@ -131,6 +131,13 @@ TEST(P22fStarters, Fields) {
             f.run(entry);
             EXPECT_EQ(addrs(f), r.calls);
             for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+            // Each call returns into the starter past the previous one's return point.
+            uint32_t last = entry;
+            for (const call_rec &c : f.calls)
+                if (c.addr != FACE) {
+                    EXPECT_GT(c.pr, last) << gt_hex(c.addr);
+                    last = c.pr;
+                }
             if (f.calls.back().addr == FACE) {
                 // The jump with the frame popped: the facing returns to the starter's caller.
                 EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
