@@ -198,6 +198,21 @@ TEST(P22fStarters, GaugeSpend) {
         EXPECT_EQ(f.calls[0].r[5], 64u);
         f.expect_ram_only({});
     }
+    {
+        // Paid: only the low byte of R0 counts, and the spend may change R4.
+        guest_fixture f(&vs_module);
+        f.stub(RESET);
+        f.stub(CLEAR);
+        f.stub(SPEND, [](sh2_ctx &c) {
+            c.r[0] = 0x100;
+            c.r[4] = 0x0600DE04u;
+        });
+        f.c.r[4] = A;
+        f.run(eng::F_060B47FC);
+        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{SPEND, RESET, CLEAR}));
+        EXPECT_EQ(f.calls[1].r[4], A);
+        EXPECT_EQ(f.get8(A + act::ACTION), 221u);
+    }
     for (int16_t gauge : {32, 33}) {
         SCOPED_TRACE(gauge);
         guest_fixture f(&vs_module);
