@@ -6068,6 +6068,55 @@ constexpr uint32_t TYPE_B6E08_PARAMS = 0x060D84E0u;  // type B6E08's parameter r
 constexpr uint32_t TYPE_AD404_PARAMS = 0x060D8A60u;  // type AD404's parameter record
 constexpr uint32_t TYPE_B45FC_PARAMS = 0x060D8AE0u;  // type B45FC's parameter record
 constexpr uint32_t TYPE_B299C_PARAMS = 0x060D8CA0u;  // type B299C's parameter record
+// Fighter types B45FC, B5C40 and B6E08: the action starters, the checks on bits 1 and 2 of the check
+// flags and the own motion modes.
+constexpr uint32_t F_060B460A = 0x060B460Au;  // type B45FC starter 23/19, the dash
+constexpr uint32_t F_060B463C = 0x060B463Cu;  // type B45FC starter 24/19, the back step
+constexpr uint32_t F_060B466E = 0x060B466Eu;  // type B45FC starter 184/2 onto the floor
+constexpr uint32_t F_060B46A2 = 0x060B46A2u;  // type B45FC starter 216/26, the momentum kept
+constexpr uint32_t F_060B46E8 = 0x060B46E8u;  // type B45FC starter 217/26, the momentum kept
+constexpr uint32_t F_060B476C = 0x060B476Cu;  // type B45FC starter 218/27
+constexpr uint32_t F_060B479E = 0x060B479Eu;  // type B45FC starter 219/28
+constexpr uint32_t F_060B47D0 = 0x060B47D0u;  // type B45FC starter 220/2
+constexpr uint32_t F_060B47FC = 0x060B47FCu;  // type B45FC starter 221/29, 64 gauge points spent
+constexpr uint32_t F_060B4832 = 0x060B4832u;  // type B45FC motion mode 26: the leap and its landing
+constexpr uint32_t F_060B4940 = 0x060B4940u;  // type B45FC motion mode 27: the short run with effects
+constexpr uint32_t F_060B4A24 = 0x060B4A24u;  // type B45FC motion mode 28: the long run with effects
+constexpr uint32_t F_060B4B0C = 0x060B4B0Cu;  // type B45FC motion mode 29: the three objects
+constexpr uint32_t F_060B500A = 0x060B500Au;  // type B45FC check on bit 1: dash, back step, button moves
+constexpr uint32_t F_060B5228 = 0x060B5228u;  // type B45FC check on bit 2: the own sequences
+constexpr uint32_t F_060B5C4E = 0x060B5C4Eu;  // type B5C40 starter 23/19, the dash
+constexpr uint32_t F_060B5C84 = 0x060B5C84u;  // type B5C40 starter 24/21, the back hop
+constexpr uint32_t F_060B5CBE = 0x060B5CBEu;  // type B5C40 starter 32/26
+constexpr uint32_t F_060B5CF0 = 0x060B5CF0u;  // type B5C40 starter 11/2
+constexpr uint32_t F_060B5D1C = 0x060B5D1Cu;  // type B5C40 starter 64/2
+constexpr uint32_t F_060B5D48 = 0x060B5D48u;  // type B5C40 starter 184/2 onto the floor
+constexpr uint32_t F_060B5DA8 = 0x060B5DA8u;  // type B5C40 starter 168/27 crouched, facing from the pad
+constexpr uint32_t F_060B5DE0 = 0x060B5DE0u;  // type B5C40 starter 171/27 crouched, facing from the pad
+constexpr uint32_t F_060B5E18 = 0x060B5E18u;  // type B5C40 starter 169/28 braked, facing from the pad
+constexpr uint32_t F_060B5E56 = 0x060B5E56u;  // type B5C40 starter 216/29 at 8.0
+constexpr uint32_t F_060B5E8C = 0x060B5E8Cu;  // type B5C40 motion mode 26: steps on frames 4 to 7
+constexpr uint32_t F_060B5F00 = 0x060B5F00u;  // type B5C40 motion mode 27: steps on frame 1
+constexpr uint32_t F_060B5F36 = 0x060B5F36u;  // type B5C40 motion mode 28: braked steps, crouched from 4
+constexpr uint32_t F_060B5F98 = 0x060B5F98u;  // type B5C40 motion mode 29: steps on frames 1 and 2
+constexpr uint32_t F_060B6184 = 0x060B6184u;  // type B5C40 check on bit 1: dash, back hop, button moves
+constexpr uint32_t F_060B6382 = 0x060B6382u;  // type B5C40 check on bit 2: slots 8 and 9
+constexpr uint32_t F_060B6E16 = 0x060B6E16u;  // type B6E08 starter 23/19, the dash
+constexpr uint32_t F_060B6E4C = 0x060B6E4Cu;  // type B6E08 starter 24/21, the back hop
+constexpr uint32_t F_060B6E86 = 0x060B6E86u;  // type B6E08 starter 32/26
+constexpr uint32_t F_060B6EB8 = 0x060B6EB8u;  // type B6E08 starter 184/2 onto the floor
+constexpr uint32_t F_060B6EEC = 0x060B6EECu;  // type B6E08 starter 168/27 crouched, facing from the pad
+constexpr uint32_t F_060B6F5C = 0x060B6F5Cu;  // type B6E08 starter 171/27 crouched, facing from the pad
+constexpr uint32_t F_060B6F94 = 0x060B6F94u;  // type B6E08 starter 169/28 braked, facing from the pad
+constexpr uint32_t F_060B6FD2 = 0x060B6FD2u;  // type B6E08 starter 216/29 at 8.0
+constexpr uint32_t F_060B70B0 = 0x060B70B0u;  // type B6E08 motion mode 28 (type B5C40's, loads swapped)
+constexpr uint32_t F_060B7308 = 0x060B7308u;  // type B6E08 check on bit 1: dash, back hop, button moves
+constexpr uint32_t F_060B74FE = 0x060B74FEu;  // type B6E08 check on bit 2: slots 8 and 9
+constexpr sh2_saves SAVES_060B4940{14, SH2_PR};
+constexpr sh2_saves SAVES_060B4B0C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060B500A{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060B5228{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060B6382{14, 13, SH2_PR};
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.
 constexpr uint32_t F_060A3B54 = 0x060A3B54u;  // kind 1424 charge and release: inner entry
