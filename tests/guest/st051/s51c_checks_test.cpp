@@ -152,9 +152,9 @@ TEST(S51cChecks, GroundAttacks) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         s51c_rig r;
-        r.stubs({st051::F_0609AD0A, st051::F_0609AD40, st051::F_0609AE64, st051::F_0609AE9C, st051::F_0609AED4,
-                 game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606AF3E, game::F_0606B058,
-                 game::F_0606E0E0});
+        r.stubs({st051::F_0609AD0A, st051::F_0609AD40, st051::F_0609AE64, st051::F_0609AE9C,
+                 st051::F_0609AED4, game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606AF3E,
+                 game::F_0606B058, game::F_0606E0E0});
         r.f.put8(A + act::ACTION, w.action);
         r.f.put8(A + act::FACING, 7);
         r.f.put8(A + slot_done(2), w.s2);
@@ -203,9 +203,9 @@ TEST(S51cChecks, AirAttacks) {
         uint32_t want;
     };
     const row rows[] = {
-        {"down, 0x01", 0x20, 1, game::F_0606B122},     {"down, both", 0x60, 5, game::F_0606B122},
-        {"down, 0x04", 0x20, 4, game::F_0606B0DE},     {"0x01", 0x80, 1, game::F_0606B100},
-        {"0x04", 0x00, 4, game::F_0606B0BC},           {"nothing pressed", 0x20, 2, 0},
+        {"down, 0x01", 0x20, 1, game::F_0606B122}, {"down, both", 0x60, 5, game::F_0606B122},
+        {"down, 0x04", 0x20, 4, game::F_0606B0DE}, {"0x01", 0x80, 1, game::F_0606B100},
+        {"0x04", 0x00, 4, game::F_0606B0BC},       {"nothing pressed", 0x20, 2, 0},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);

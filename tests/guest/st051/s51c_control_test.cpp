@@ -44,7 +44,8 @@ struct ctl_rig : s51c_rig {
         f.run(0x0609B66E);
     }
     bool pads_cleared() const {
-        return f.get16(A + act::HELD) == 0 && f.get16(A + act::PRESSED) == 0 && f.get16(A + act::CHANGED) == 0;
+        return f.get16(A + act::HELD) == 0 && f.get16(A + act::PRESSED) == 0 &&
+               f.get16(A + act::CHANGED) == 0;
     }
 };
 
@@ -170,8 +171,9 @@ TEST(S51cControl, FleesBelowHalfItsPoints) {
         bool flees;
     };
     const row rows[] = {
-        {"3 of 7 stays", 3, 7, 1, false}, {"2 of 7 flees", 2, 7, 1, true},   {"-3 of -7 stays", -3, -7, 1, false},
-        {"-4 of -7 flees", -4, -7, 1, true}, {"5 of 10 stays", 5, 10, 1, false}, {"4 of 10 flees", 4, 10, 1, true},
+        {"3 of 7 stays", 3, 7, 1, false},     {"2 of 7 flees", 2, 7, 1, true},
+        {"-3 of -7 stays", -3, -7, 1, false}, {"-4 of -7 flees", -4, -7, 1, true},
+        {"5 of 10 stays", 5, 10, 1, false},   {"4 of 10 flees", 4, 10, 1, true},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -224,8 +226,8 @@ TEST(S51cControl, RestUntilAnOpponentComesNear) {
             continue;
         }
         EXPECT_EQ(r.called(), (V{game::F_0606EA28, game::F_0606C5F0, game::F_0606C612, game::F_0606EA28,
-                                  k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04,
-                                  game::F_0606CD3A, game::F_0606CD5C}));
+                                 k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04,
+                                 game::F_0606CD3A, game::F_0606CD5C}));
         EXPECT_EQ(r.f.get8(A + act::ACTION), 3u);
         EXPECT_EQ(r.f.get8(A + act::MOTION), 2u);
         EXPECT_EQ(r.f.get8(A + 285), 0u);
@@ -251,8 +253,8 @@ TEST(S51cControl, WakeUpMarker) {
     EXPECT_EQ(alloc->r[5], 0x210u);
     EXPECT_EQ(alloc->r[6], 2u);
     EXPECT_EQ(gt_hex(alloc->r[7]), gt_hex(game::F_060776F8));
-    const uint32_t blocks[4][2] = {{game::F_0606CCFC, 0}, {game::F_0606CD04, 76}, {game::F_0606CD3A, 100},
-                                   {game::F_0606CD5C, 120}};
+    const uint32_t blocks[4][2] = {
+        {game::F_0606CCFC, 0}, {game::F_0606CD04, 76}, {game::F_0606CD3A, 100}, {game::F_0606CD5C, 120}};
     for (const auto &b : blocks) EXPECT_EQ(gt_hex(r.last_call(b[0])->r[4]), gt_hex(M + b[1]));
     EXPECT_EQ(r.f.get8(M + 186), 0u);
     EXPECT_EQ(r.f.get8(M + 91), 60u);

@@ -41,7 +41,8 @@ struct s51c_rig {
     std::vector<uint32_t> called() const {
         std::vector<uint32_t> v;
         for (const call_rec &r : f.calls)
-            if (r.addr != k0::F_06012336 && r.addr != k0::F_0601BBBC && r.addr != k0::F_0601B86C) v.push_back(r.addr);
+            if (r.addr != k0::F_06012336 && r.addr != k0::F_0601BBBC && r.addr != k0::F_0601B86C)
+                v.push_back(r.addr);
         return v;
     }
     const call_rec *last_call(uint32_t addr) const {

@@ -24,14 +24,16 @@ TEST(S51cStarters, FieldsAndCalls) {
     const V carried{game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E};
     const row rows[] = {
         {"23 run", 0x0609AD0A, 23, 19, 0, 0x00040000u, 0, JUNK, JUNK, 0, false, false, reset},
-        {"24 back jump", 0x0609AD40, 24, 21, 0, 0xFFFC0000u, 0xFFFD0000u, 0x4000u, JUNK, JUNK, false, false, reset},
+        {"24 back jump", 0x0609AD40, 24, 21, 0, 0xFFFC0000u, 0xFFFD0000u, 0x4000u, JUNK, JUNK, false, false,
+         reset},
         {"32 idle step", 0x0609AD7A, 32, 26, 0, 0x00028000u, JUNK, JUNK, JUNK, 0, false, false, reset},
         {"11 idle", 0x0609ADAC, 11, 2, 0, JUNK, JUNK, JUNK, JUNK, 0, false, false, reset},
         {"64 idle", 0x0609ADD8, 64, 2, 0, JUNK, JUNK, JUNK, JUNK, 0, false, false, reset},
         {"184 on the floor", 0x0609AE04, 184, 2, 0, JUNK, JUNK, JUNK, JUNK, 0, true, false, reset},
         {"168", 0x0609AE64, 168, 27, 1, 0x00038000u, JUNK, JUNK, JUNK, JUNK, false, true, carried},
         {"171", 0x0609AE9C, 171, 27, 1, 0x00030000u, JUNK, JUNK, JUNK, JUNK, false, true, carried},
-        {"169 slide", 0x0609AED4, 169, 28, 0, 0x00040000u, JUNK, JUNK, 0xFFFFC000u, JUNK, false, true, carried},
+        {"169 slide", 0x0609AED4, 169, 28, 0, 0x00040000u, JUNK, JUNK, 0xFFFFC000u, JUNK, false, true,
+         carried},
         {"216 charge", 0x0609AF12, 216, 29, 0, 0x00080000u, JUNK, JUNK, JUNK, 0, false, false, reset},
     };
     for (const row &w : rows) {

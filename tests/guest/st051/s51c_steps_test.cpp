@@ -128,7 +128,8 @@ TEST(S51cSteps, PendingReactionSkipsEverything) {
 }
 
 TEST(S51cSteps, FlagChecksInOrderAndTheirStops) {
-    const uint32_t MV = st051::F_0609B0B4, CM = st051::F_0609B43E, GR = st051::F_0609B240, AI = st051::F_0609B3CC;
+    const uint32_t MV = st051::F_0609B0B4, CM = st051::F_0609B43E, GR = st051::F_0609B240,
+                   AI = st051::F_0609B3CC;
     struct row {
         const char *name;
         uint8_t checks;
