@@ -214,3 +214,10 @@ constexpr sh2_saves SAVES_060981A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099472{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // all but R14
 constexpr sh2_saves SAVES_06099482{14};                                      // the last word
 }  // namespace stg21
+namespace stg {
+// The pieces of ST051.BIN's dash-charge control routine that other stages hold at the same addresses
+// (guest/common/stage_st051.cpp), and the frame they pop.
+constexpr sh2_saves SAVES_0609B66E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control routine's frame
+constexpr uint32_t F_0609BB8C =
+    0x0609BB8Cu;  // the attack decision that 0609BB8A runs on into (each stage's own)
+}  // namespace stg

@@ -76,3 +76,33 @@ void st051_06099CCC(sh2_ctx *c) {
     wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);
 }
+
+// 0609B80E: the control routine's exit into the guard reaction (PR already popped, R13 = the control
+// record): R8 to R14 popped, then GAME.BIN's guard reaction by a jump with R4 = the record.
+void st051_0609B80E(sh2_ctx *c) {
+    c->r[4] = c->r[13];
+    for (int r = 8; r <= 14; ++r) c->r[r] = pop(c);
+    GJUMP(c, stg::F_0606CBF8);
+}
+
+// 0609B858: halfword R4 + R0 raised by 8 (a player actor's score), then the control routine's frame
+// popped and return.
+void st051_0609B858(sh2_ctx *c) {
+    wr16(c->r[4] + c->r[0], rd16(c->r[4] + c->r[0]) + 8u);
+    pop_saves(c, stg::SAVES_0609B66E);
+    RTS(c);
+}
+
+// 0609BB5A: byte R14 + R0 = R11 (the facing of the fleeing actor), then the control routine's frame
+// popped and return.
+void st051_0609BB5A(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], c->r[11]);
+    pop_saves(c, stg::SAVES_0609B66E);
+    RTS(c);
+}
+
+// 0609BB8A: R14 reloaded from the stack word at R15 + 4, then on into the attack decision at 0609BB8C.
+void st051_0609BB8A(sh2_ctx *c) {
+    c->r[14] = rd32(c->r[15] + 4);
+    GJUMP(c, stg::F_0609BB8C);
+}

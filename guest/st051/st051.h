@@ -60,10 +60,33 @@ constexpr uint32_t F_0609A40C = 0x0609A40Cu;  // kind of block 0609394C: flag ch
 constexpr uint32_t F_0609A4BC = 0x0609A4BCu;  // kind of block 0609394C: motion step
 constexpr uint32_t F_0609A524 = 0x0609A524u;  // kind of block 0609394C: reaction step
 constexpr uint32_t F_0609ACFC = 0x0609ACFCu;  // dash-charge kind: set-up
+constexpr uint32_t F_0609AD0A = 0x0609AD0Au;  // dash-charge kind: action 23 (run)
+constexpr uint32_t F_0609AD40 = 0x0609AD40u;  // dash-charge kind: action 24 (back jump)
+constexpr uint32_t F_0609AD7A = 0x0609AD7Au;  // dash-charge kind: action 32 (idle)
+constexpr uint32_t F_0609ADAC = 0x0609ADACu;  // dash-charge kind: action 11 (idle)
+constexpr uint32_t F_0609ADD8 = 0x0609ADD8u;  // dash-charge kind: action 64 (idle)
+constexpr uint32_t F_0609AE04 = 0x0609AE04u;  // dash-charge kind: action 184
+constexpr uint32_t F_0609AE64 = 0x0609AE64u;  // dash-charge kind: action 168
+constexpr uint32_t F_0609AE9C = 0x0609AE9Cu;  // dash-charge kind: action 171
+constexpr uint32_t F_0609AED4 = 0x0609AED4u;  // dash-charge kind: action 169
+constexpr uint32_t F_0609AF12 = 0x0609AF12u;  // dash-charge kind: action 216
+constexpr uint32_t F_0609AF48 = 0x0609AF48u;  // dash-charge kind: motion mode 26
+constexpr uint32_t F_0609AFBC = 0x0609AFBCu;  // dash-charge kind: motion mode 27
+constexpr uint32_t F_0609AFF2 = 0x0609AFF2u;  // dash-charge kind: motion mode 28
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;  // dash-charge kind: mode 28's store of X and its end
+constexpr uint32_t F_0609B054 = 0x0609B054u;  // dash-charge kind: motion mode 29
 constexpr uint32_t F_0609B092 = 0x0609B092u;  // dash-charge kind: command sequences
+constexpr uint32_t F_0609B0B4 = 0x0609B0B4u;  // dash-charge kind: move-input check
+constexpr uint32_t F_0609B240 = 0x0609B240u;  // dash-charge kind: ground-attack check
+constexpr uint32_t F_0609B3CC = 0x0609B3CCu;  // dash-charge kind: air-attack check
+constexpr uint32_t F_0609B43E = 0x0609B43Eu;  // dash-charge kind: command check
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // R14 popped, return (the command check's exit)
 constexpr uint32_t F_0609B4A4 = 0x0609B4A4u;  // dash-charge kind: flag checks
 constexpr uint32_t F_0609B570 = 0x0609B570u;  // dash-charge kind: motion step
 constexpr uint32_t F_0609B5CE = 0x0609B5CEu;  // dash-charge kind: reaction step
+constexpr uint32_t F_0609B80E =
+    0x0609B80Eu;  // dash-charge control: R8..R14 popped, the guard reaction by a jump
+constexpr uint32_t F_0609BB8C = 0x0609BB8Cu;  // dash-charge control: the attack decision
 constexpr uint32_t F_0609BEC4 = 0x0609BEC4u;  // kind of block 06093F4C: set-up
 constexpr uint32_t F_0609C6C4 = 0x0609C6C4u;  // kind of block 06093F4C: command sequences
 constexpr uint32_t F_0609CCA0 = 0x0609CCA0u;  // kind of block 06093F4C: flag checks
@@ -85,5 +108,16 @@ constexpr sh2_saves SAVES_06099CDA{14, SH2_PR};              // every starter; t
 constexpr sh2_saves SAVES_0609A1CC{14, 13, 12, 11, SH2_PR};  // the ground-attack check
 constexpr sh2_saves SAVES_0609A350{SH2_PR};                  // the air-attack check
 constexpr sh2_saves SAVES_0609A3C2{14, 13, SH2_PR};          // the command check
+constexpr sh2_saves SAVES_0609AD0A{14, SH2_PR};                        // the dash-charge kind's starters
+constexpr sh2_saves SAVES_0609B092{14, SH2_PR};                        // its command sequences
+constexpr sh2_saves SAVES_0609B0B4{14};                                // its move-input check
+constexpr sh2_saves SAVES_0609B240{14, 13, 12, 11, SH2_PR};            // its ground-attack check
+constexpr sh2_saves SAVES_0609B3CC{SH2_PR};                            // its air-attack check
+constexpr sh2_saves SAVES_0609B43E{14, 13, SH2_PR};                    // its command check
+constexpr sh2_saves SAVES_0609B4A4{14, 13, SH2_PR};                    // its flag checks
+constexpr sh2_saves SAVES_0609B570{14, SH2_PR};                        // its motion step
+constexpr sh2_saves SAVES_0609B5CE{14, SH2_PR};                        // its reaction step
+constexpr sh2_saves SAVES_0609B66E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its control routine
+constexpr sh2_saves SAVES_0609BB8C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 
 }  // namespace st051
