@@ -28,8 +28,7 @@ inline void af_end(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s, uint32_t 
     GJUMP(c, c->r[3]);
 }
 // The longs at base + each offset, in the order given, set to v.
-template <unsigned N>
-inline void af_fill(uint32_t base, const uint32_t (&offs)[N], uint32_t v) {
+template <unsigned N> inline void af_fill(uint32_t base, const uint32_t (&offs)[N], uint32_t v) {
     for (uint32_t off : offs) wr32(base + off, v);
 }
 inline void af_leave(sh2_ctx *c, const sh2_saves &s, uint32_t locals) {

@@ -108,15 +108,15 @@ constexpr sh2_saves SAVES_06099CDA{14, SH2_PR};              // every starter; t
 constexpr sh2_saves SAVES_0609A1CC{14, 13, 12, 11, SH2_PR};  // the ground-attack check
 constexpr sh2_saves SAVES_0609A350{SH2_PR};                  // the air-attack check
 constexpr sh2_saves SAVES_0609A3C2{14, 13, SH2_PR};          // the command check
-constexpr sh2_saves SAVES_0609AD0A{14, SH2_PR};                        // the dash-charge kind's starters
-constexpr sh2_saves SAVES_0609B092{14, SH2_PR};                        // its command sequences
-constexpr sh2_saves SAVES_0609B0B4{14};                                // its move-input check
-constexpr sh2_saves SAVES_0609B240{14, 13, 12, 11, SH2_PR};            // its ground-attack check
-constexpr sh2_saves SAVES_0609B3CC{SH2_PR};                            // its air-attack check
-constexpr sh2_saves SAVES_0609B43E{14, 13, SH2_PR};                    // its command check
-constexpr sh2_saves SAVES_0609B4A4{14, 13, SH2_PR};                    // its flag checks
-constexpr sh2_saves SAVES_0609B570{14, SH2_PR};                        // its motion step
-constexpr sh2_saves SAVES_0609B5CE{14, SH2_PR};                        // its reaction step
+constexpr sh2_saves SAVES_0609AD0A{14, SH2_PR};              // the dash-charge kind's starters
+constexpr sh2_saves SAVES_0609B092{14, SH2_PR};              // its command sequences
+constexpr sh2_saves SAVES_0609B0B4{14};                      // its move-input check
+constexpr sh2_saves SAVES_0609B240{14, 13, 12, 11, SH2_PR};  // its ground-attack check
+constexpr sh2_saves SAVES_0609B3CC{SH2_PR};                  // its air-attack check
+constexpr sh2_saves SAVES_0609B43E{14, 13, SH2_PR};          // its command check
+constexpr sh2_saves SAVES_0609B4A4{14, 13, SH2_PR};          // its flag checks
+constexpr sh2_saves SAVES_0609B570{14, SH2_PR};              // its motion step
+constexpr sh2_saves SAVES_0609B5CE{14, SH2_PR};              // its reaction step
 constexpr sh2_saves SAVES_0609B66E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its control routine
 constexpr sh2_saves SAVES_0609BB8C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 
