@@ -148,7 +148,6 @@ presses:
         if (c->r[12] & 0x04u) return b299c_start(c, 4, img(m, eng::F_0606C0CC), img(m, 0x060B3A02u));
     }
     if (!(rd16(c->r[14] + act::HELD) & 0x20u)) return b299c_finish(c, 4, 0);
-    c->r[12] = rd16(c->r[14] + act::PRESSED);
     if (c->r[12] & 0x01u) return b299c_start(c, 4, img(m, eng::F_0606C150), img(m, 0x060B3A22u));
     if (c->r[12] & 0x04u) return b299c_start(c, 4, img(m, eng::F_0606C0FE), img(m, 0x060B3A32u));
     b299c_finish(c, 4, 0);
