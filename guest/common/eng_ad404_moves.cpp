@@ -1,0 +1,125 @@
+// Fighter type AD404: its three action starters and its checks of bits 1 and 2. A starter keeps the
+// fighter in R14 (R14 and PR saved), runs the action reset and the speed clear (the momentum starter
+// first captures the carried speed, 0606D726), then writes the action, the motion mode, the stance byte
+// +272 and its own fields through R0 = the field's offset. The checks return R0 = 1 when they started a
+// move: slot 1's command is the common move 46; slot 4's the back hop (not while it runs); a new 0x01 or
+// 0x04 with a side direction held (or down among other directions) the type's action 163, with down alone
+// or nothing held the common action 162.
+#include "guest/common/eng.h"
+#include "guest/common/eng_starter_steps.h"
+#include "guest/common/records.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t SLOT1_DONE = act::COMMANDS + 4 * 1 + 2;  // u8 slot 1's completed byte
+constexpr uint32_t SLOT4_DONE = act::COMMANDS + 4 * 4 + 2;  // u8 slot 4's completed byte
+
+// The action and the motion mode (through R3 and R2), then the stance byte +272 = 0 (R4).
+void ad404_stance(sh2_ctx *c, uint32_t action, uint32_t motion) {
+    c->r[3] = action;
+    b8(c, act::ACTION, c->r[3]);
+    c->r[2] = motion;
+    c->r[4] = 0;
+    b8(c, act::MOTION, c->r[2]);
+    b8(c, act::CROUCH, c->r[4]);
+}
+
+}  // namespace
+
+// 060AD412: 71/26 (the move that ends in the turn), +212 = 0. No routine calls it directly.
+SH2_BODY(eng_060AD412, eng::F_060AD412)
+void eng_060AD412(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_06085142);
+    ENG_STARTER_RESET(c, m, img(m, 0x060AD41Cu));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060AD424u));
+    ad404_stance(c, 71, 26);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 060AD43E: 24/19 (the common back-off mode) at -5.0, +212 = 0.
+SH2_BODY(eng_060AD43E, eng::F_060AD43E)
+void eng_060AD43E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_06085142);
+    ENG_STARTER_RESET(c, m, img(m, 0x060AD448u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060AD450u));
+    ad404_stance(c, 24, 19);
+    l32(c, act::VX, 0xFFFB0000u);
+    l32(c, act::CARRY, c->r[4]);
+    leave(c);
+}
+
+// 060AD470: 163/27 with the momentum, then the facing from the held pad by a jump with the frame popped.
+SH2_BODY(eng_060AD470, eng::F_060AD470)
+void eng_060AD470(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_06085142);
+    c->r[3] = img(m, eng::F_0606D726);
+    c->r[14] = c->r[4];
+    GCALL(c, c->r[3], img(m, 0x060AD47Au));
+    c->r[3] = img(m, eng::F_0606D6E8);
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], img(m, 0x060AD482u));
+    ENG_STARTER_SPEEDS(c, m, img(m, 0x060AD48Au));
+    ad404_stance(c, 163, 27);
+    c->r[4] = c->r[14];
+    c->r[3] = img(m, eng::F_0606D766);
+    pop_saves(c, eng::SAVES_06085142);
+    GJUMP(c, c->r[3]);
+}
+
+// 060ADAAE: the check of bit 1 (R14 the fighter, R12 the result, the held word in the stack word).
+SH2_BODY(eng_060ADAAE, eng::F_060ADAAE)
+void eng_060ADAAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    const sh2_saves &S = eng::SAVES_060ADAAE;
+    push_saves(c, S);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    wr16(c->r[15], rd16(c->r[14] + act::HELD));
+    c->r[13] = rd16(c->r[14] + act::PRESSED);
+    c->r[12] = 0;
+    if (rd8(c->r[14] + act::ACTION) != 24 && rd8(c->r[14] + SLOT4_DONE) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_060AD43E), img(m, 0x060ADAD4u));
+        c->r[0] = SLOT4_DONE;
+        wr8(c->r[14] + c->r[0], 0);
+        c->r[12] = 1;
+    } else {
+        const uint32_t h = rd16(c->r[15]), d = h & 0xF0u;
+        c->r[3] = 0;
+        if (c->r[13] & 0x05u) {
+            if (d == 0x80u || d == 0x40u)
+                c->r[3] = img(m, eng::F_060AD470);
+            else if (d == 0x20u || d == 0)
+                c->r[3] = img(m, eng::F_0606C068);
+            else if (h & 0x20u)
+                c->r[3] = img(m, eng::F_060AD470);
+        }
+        if (c->r[3] != 0) {
+            c->r[4] = c->r[14];
+            c->r[12] = 1;
+            GCALL(c, c->r[3], img(m, 0x060ADB86u));
+        }
+    }
+    c->r[0] = c->r[12];
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 060ADC0C: the check of bit 2: slot 1's completed command starts the common move 46.
+SH2_BODY(eng_060ADC0C, eng::F_060ADC0C)
+void eng_060ADC0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, eng::SAVES_06085142);
+    c->r[14] = c->r[4];
+    c->r[0] = SLOT1_DONE;
+    if (rd8(c->r[14] + c->r[0]) == 1) {
+        GCALL(c, img(m, eng::F_0606D656), img(m, 0x060ADC1Cu));
+        c->r[0] = SLOT1_DONE;
+        wr8(c->r[14] + c->r[0], 0);
+        c->r[0] = 1;
+    } else {
+        c->r[0] = 0;
+    }
+    leave(c);
+}
