@@ -6084,10 +6084,6 @@ constexpr sh2_saves SAVES_060B6382{14, 13, SH2_PR};
 constexpr uint32_t F_060AD412 = 0x060AD412u;  // type AD404 starter 71/26 (the turn into type 64)
 constexpr uint32_t F_060AD43E = 0x060AD43Eu;  // type AD404 starter 24/19 at -5.0
 constexpr uint32_t F_060AD470 = 0x060AD470u;  // type AD404 starter 163/27, the momentum kept, then the facing
-constexpr uint32_t F_060AD4C4 = 0x060AD4C4u;  // type AD404 motion mode 26: the lightning and the turn
-constexpr uint32_t F_060AD78E = 0x060AD78Eu;  // type AD404 motion mode 27: the copies and the thrown object
-constexpr uint32_t F_060ADAAE = 0x060ADAAEu;  // type AD404 check of bit 1: the back hop and the presses
-constexpr uint32_t F_060ADC0C = 0x060ADC0Cu;  // type AD404 check of bit 2: slot 1's move
 constexpr uint32_t AD404_TURN_COLOUR = 0x060DC24Cu;  // s16 (image data): the colour words after the turn
 constexpr sh2_saves SAVES_060AD4C4{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060AD78E{14, 13, 12, SH2_PR, SH2_MACL};
@@ -6096,29 +6092,16 @@ constexpr sh2_saves SAVES_060ADAAE{14, 13, 12, SH2_PR};  // and the held word as
 // bits 1, 2 and 4.
 constexpr uint32_t F_060B29AA = 0x060B29AAu;  // type B299C starter 23/19, the dash at 4.0
 constexpr uint32_t F_060B29DC = 0x060B29DCu;  // type B299C starter 24/21, the back hop
-constexpr uint32_t F_060B2A16 = 0x060B2A16u;  // type B299C starter 184/40 onto the floor
 constexpr uint32_t F_060B2A4A = 0x060B2A4Au;  // type B299C starter 185/2 onto the floor
-constexpr uint32_t F_060B2A7E = 0x060B2A7Eu;  // type B299C starter 54/39
 constexpr uint32_t F_060B2AA6 = 0x060B2AA6u;  // type B299C starter 164/2
 constexpr uint32_t F_060B2AF8 = 0x060B2AF8u;  // type B299C starter 216/26, the momentum kept
 constexpr uint32_t F_060B2B32 = 0x060B2B32u;  // type B299C starter 217/26, the momentum kept
-constexpr uint32_t F_060B2B6C = 0x060B2B6Cu;  // type B299C starter 220/2, the momentum kept
 constexpr uint32_t F_060B2B9A = 0x060B2B9Au;  // type B299C starter 218/27 at 5.0
 constexpr uint32_t F_060B2BCC = 0x060B2BCCu;  // type B299C starter 219/27 at 5.0
 constexpr uint32_t F_060B2BFE = 0x060B2BFEu;  // type B299C starter 222/29, the dive at 3.0 / 6.0
 constexpr uint32_t F_060B2C6C = 0x060B2C6Cu;  // type B299C starter 223/30, the dive at 8.0 / 8.0
 constexpr uint32_t F_060B2CA2 = 0x060B2CA2u;  // type B299C starter 225/5, the speeds kept
 constexpr uint32_t F_060B2CC4 = 0x060B2CC4u;  // type B299C starter 226/33 after 16 gauge points
-constexpr uint32_t F_060B2CFA = 0x060B2CFAu;  // type B299C motion mode 39: the countdown
-constexpr uint32_t F_060B2D44 = 0x060B2D44u;  // type B299C motion mode 40: the rise or 185
-constexpr uint32_t F_060B2D90 = 0x060B2D90u;  // type B299C motion mode 26: the rising jump
-constexpr uint32_t F_060B2E7A = 0x060B2E7Au;  // type B299C motion mode 27: the dash attack with its trail
-constexpr uint32_t F_060B2FCC = 0x060B2FCCu;  // type B299C motion mode 29: the dive with its bounce
-constexpr uint32_t F_060B30A8 = 0x060B30A8u;  // type B299C motion mode 30: the dive with its companion
-constexpr uint32_t F_060B33EC = 0x060B33ECu;  // type B299C motion mode 33: the projectile fan
-constexpr uint32_t F_060B38DC = 0x060B38DCu;  // type B299C check of bit 1: dashes and the presses
-constexpr uint32_t F_060B3AFE = 0x060B3AFEu;  // type B299C check of bit 2: the sequence moves
-constexpr uint32_t F_060B3C8A = 0x060B3C8Au;  // type B299C check of bit 4: the dives and slot 12
 constexpr sh2_saves SAVES_060B2E7A{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060B30A8{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060B33EC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 8 bytes of locals
