@@ -198,16 +198,29 @@ constexpr uint32_t F_0606BE90 = 0x0606BE90u;  // knock-back: action 104, mode 9
 }  // namespace stg
 
 // The pieces of ST021.BIN's actor routine that other stages hold at the same addresses
-// (guest/common/stage_st021_actor.cpp): the GAME.BIN services they call, the routine's own pieces they
-// continue in, and the frames they pop.
+// (guest/common/stage_st021_actor.cpp) and the rest of the routine that they run with each stage's kind
+// tables (guest/common/stage_st021_actor_run.cpp): the GAME.BIN services they call, the kind tables'
+// addresses, the routine's own pieces they continue in, and the frames they pop.
 namespace stg21 {
-constexpr uint32_t RES_DIR = 0x06095364u;     // GAME.BIN data: resource directory, 16 bytes per entry
-constexpr uint32_t F_0606D2BC = 0x0606D2BCu;  // screen placement of draw record R4
-constexpr uint32_t F_0606D6DE = 0x0606D6DEu;  // load the current frame of animation block R4
-constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;  // stats of actor R4 from its player's character record
-constexpr uint32_t F_0606F474 = 0x0606F474u;  // stats of actor R4 from its parameter block
-constexpr uint32_t F_06098276 = 0x06098276u;  // the set-up by kind (each stage's own table)
-constexpr uint32_t F_0609864E = 0x0609864Eu;  // the running frame (each stage's own)
+constexpr uint32_t RES_DIR = 0x06095364u;      // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;   // read the pad of actor R4
+constexpr uint32_t F_0606CF74 = 0x0606CF74u;   // decay the carried speeds of actor R4
+constexpr uint32_t F_0606D044 = 0x0606D044u;   // keep actor R4 inside the horizontal bounds
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;   // screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;   // advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;   // load the current frame of animation block R4
+constexpr uint32_t F_0606D782 = 0x0606D782u;   // boxes of the animation frame into the box lists
+constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;   // stats of actor R4 from its player's character record
+constexpr uint32_t F_0606F474 = 0x0606F474u;   // stats of actor R4 from its parameter block
+constexpr uint32_t F_06077FFC = 0x06077FFCu;   // spawn an effect object from spawn request R4
+constexpr uint32_t F_06098276 = 0x06098276u;   // the set-up by kind (each stage's own table)
+constexpr uint32_t SETUP_BASE = 0x06098290u;   // a set-up case = this + its offset
+constexpr uint32_t SETUP_CASES = 0x060982A0u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t F_0609864E = 0x0609864Eu;   // the running frame (each stage's own)
+constexpr uint32_t PRE_BASE = 0x0609885Cu;     // a reaction case = this + its offset
+constexpr uint32_t PRE_CASES = 0x06098860u;    // s16 x 84: reaction case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098DDCu;    // a motion case = this + its offset
+constexpr uint32_t STEP_CASES = 0x06098DECu;   // s16 x 84: motion case of each kind, from STEP_BASE
 constexpr uint32_t F_06099380 =
     0x06099380u;  // the sub-step counter, then the next sub-step (each stage's own)
 constexpr sh2_saves SAVES_060981A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
