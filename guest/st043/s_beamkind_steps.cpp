@@ -14,6 +14,11 @@
 void st043_060A5DE8(sh2_ctx *c);
 SH2_SAME(0x060A5DE8, st043_060A5DE8)
 
+// 060A595A: the basic movement check of check bit 0 (the code ST012.BIN holds at 0609A81E; it reaches no
+// address of the image).
+void st012_0609A81E(sh2_ctx *c);
+SH2_SAME(0x060A595A, st012_0609A81E)
+
 namespace {
 
 constexpr uint32_t OWN_REACTION = 184;  // the kind's own pending reaction: back onto the floor
