@@ -16,7 +16,17 @@
 
 namespace {
 
-enum fx_from : uint8_t { F_STATE, F_ART, F_ANIM, F_SETUP_END, F_PLAY, F_SCALE_Y, F_ADVANCE, F_PLACED, F_LOW_Y };
+enum fx_from : uint8_t {
+    F_STATE,
+    F_ART,
+    F_ANIM,
+    F_SETUP_END,
+    F_PLAY,
+    F_SCALE_Y,
+    F_ADVANCE,
+    F_PLACED,
+    F_LOW_Y
+};
 
 void fx_return(sh2_ctx *c) {
     pop_saves(c, st043::SAVES_060A62E4);

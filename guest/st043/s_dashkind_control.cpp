@@ -85,7 +85,8 @@ void wake_rest(sh2_ctx *c) {
 
 void rest(sh2_ctx *c) {
     const uint32_t a = c->r[14];
-    if ((int32_t)rd32(a + act::X) < (int32_t)(rd32(game::CAMERA + cam::EDGE_L) + 0xFF800000u)) return end_actor(c);
+    if ((int32_t)rd32(a + act::X) < (int32_t)(rd32(game::CAMERA + cam::EDGE_L) + 0xFF800000u))
+        return end_actor(c);
     GCALL_ARGS(c, c->r[9], 0x060A7110u, c->r[14]);
     wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return ctl_return(c);
@@ -247,7 +248,8 @@ void heights(sh2_ctx *c) {
         if (dx(c) < D96 && dy(c) > D96) return fire(c, 0x20, c->r[9]);
     }
     uint32_t held = 0, pressed = 0;
-    if (stage_close_heights(c->r[14], c->r[13], c->r[12], c->r[10], &held, &pressed)) return fire(c, held, pressed);
+    if (stage_close_heights(c->r[14], c->r[13], c->r[12], c->r[10], &held, &pressed))
+        return fire(c, held, pressed);
     dec_return(c);
 }
 
@@ -291,7 +293,8 @@ void standing_rest(sh2_ctx *c) {
 
 // The jump toward the opponent: the up bit with the direction, no button and no facing service.
 void jump_toward(sh2_ctx *c) {
-    wr16(c->r[14] + act::HELD, (int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[13] + act::X) ? 0x50 : 0x90);
+    wr16(c->r[14] + act::HELD,
+         (int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[13] + act::X) ? 0x50 : 0x90);
     dec_return(c);
 }
 // From the first draw of the standing ladder (R0 = the random value).
