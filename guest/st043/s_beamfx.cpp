@@ -126,7 +126,7 @@ placed:
     return fx_return(c);
 low_y:
     // T = the screen Y lies below the widened top; the last bound is the bottom edge.
-    if (c->t != 0 && rds16(c->r[14] + obj::SCREEN_Y) < 480) return fx_draw(c);
+    if (c->t != 0 && (int32_t)rds16(c->r[14] + obj::SCREEN_Y) < 480) return fx_draw(c);
     fx_return(c);
 }
 

@@ -182,7 +182,8 @@ void control(sh2_ctx *c) {
     case 17: return fight(c, game::F_0606C8B4, false);
     case 18: return rest(c);
     case 19:
-        if (run == 1 && rds16(c->r[14] + act::POINTS) < rds16(c->r[14] + act::POINTS_MAX) / 2) {
+        if (run == 1 &&
+            (int32_t)rds16(c->r[14] + act::POINTS) < (int32_t)rds16(c->r[14] + act::POINTS_MAX) / 2) {
             wr16(c->r[13] + ctl::STATE, 32);
             return ctl_return(c);
         }
@@ -232,8 +233,8 @@ int32_t dx(sh2_ctx *c) {
 int32_t dy(sh2_ctx *c) {
     return (int32_t)c->r[10];
 }
-int8_t difficulty() {
-    return rds8(k0::DIFFICULTY);
+int32_t difficulty() {
+    return (int32_t)rds8(k0::DIFFICULTY);
 }
 
 // Steps 5 to 8: the opponent in the air over a standing actor, then the height cases.

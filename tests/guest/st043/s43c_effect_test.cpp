@@ -202,7 +202,7 @@ TEST(S43cEffect, InnerEntries) {
         EXPECT_EQ(r.n(k0::F_0600F0A8), 0u);
     }
     for (uint32_t t : {0u, 1u}) {
-        for (int16_t y : {479, 480}) {
+        for (int16_t y : {-100, 479, 480}) {
             SCOPED_TRACE("060A6446: T " + std::to_string(t) + ", Y " + std::to_string(y));
             effect_rig r(1);
             r.f.put16(O + obj::SCREEN_Y, (uint16_t)y);
