@@ -30,7 +30,8 @@ struct effect_rig {
         f.put32(GRAPHICS + 8, 0x06100800u);
         f.put8(game::OBJECT_HOLD, 0);
         st043_runtime(f);
-        for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, game::F_0606D6DE}) f.stub(a);
+        for (uint32_t a : {k0::F_0600F0A8, k0::F_060093FA, game::F_0606D6DE}) f.stub(a);
+        f.stub(k0::F_06005C04, [](sh2_ctx &c) { c.r[0] = 0x1234; });  // its result is not the pattern
         f.stub(game::F_0606D66E, [this](sh2_ctx &) { f.put8(O + obj::ANIM_END, end_after); });
         f.stub(game::F_0606D2BC, [this](sh2_ctx &c) {
             c.r[4] = 0;

@@ -379,9 +379,10 @@ TEST(S43cDashKind, CheckDispatcher) {
         if (w.randoms.size() == 1) f.random_script({w.randoms[0]});
         if (w.randoms.size() == 2) f.random_script({w.randoms[0], w.randoms[1]});
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
-        f.stub_ret(CHARGE, w.charge);
-        f.stub_ret(GROUND, w.ground);
-        for (uint32_t a : {MOVE, AIR, st043::F_060A6632, st043::F_060A6664, st043::F_060A6690}) f.stub(a);
+        f.stub(CHARGE, [&w](sh2_ctx &c) { c.r[0] = w.charge, c.r[4] = 0xDEAD; });
+        f.stub(GROUND, [&w](sh2_ctx &c) { c.r[0] = w.ground, c.r[4] = 0xDEAD; });
+        for (uint32_t a : {MOVE, AIR, st043::F_060A6632, st043::F_060A6664, st043::F_060A6690})
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });  // R4 is not kept across a call
         f.run(st043::F_060A6D5C);
         std::vector<uint32_t> got;
         for (uint32_t a : addrs(f))
@@ -416,7 +417,7 @@ TEST(S43cDashKind, MotionStep) {
         f.put8(A + act::RERUN, w.rerun);
         for (uint32_t a : {st043::F_060A6800, st043::F_060A6874, st043::F_060A68AA, st043::F_060A690C,
                            game::F_0606943C, st043::F_060A6D5C})
-            f.stub(a);
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
         f.run(0x060A6E28);
         std::vector<uint32_t> want{w.to};
         if (w.rerun_checks) want.push_back(st043::F_060A6D5C);
