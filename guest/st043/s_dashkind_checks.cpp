@@ -113,12 +113,9 @@ void a168_rest(sh2_ctx *c) {
     wr32(a + act::VX, 0x00038000u);
     starter_face(c);
 }
-// Action 171 from its action reset on (R4 = the actor).
+// Action 171 from its action reset on (R14 = the actor).
 void a171_rest(sh2_ctx *c) {
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x060A6762u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x060A6768u);
+    DK_RESETS(c, 0x060A6762u, 0x060A6768u);
     const uint32_t a = c->r[14];
     set_action(a, 171, 27, 1);
     wr32(a + act::VX, 0x00030000u);
@@ -227,10 +224,13 @@ SH2_ENTRY void st043_060A672A(sh2_ctx *c) {
 // 060A6754: action 171 (mode 27, crouching) at 3.0; the facing from the held direction at the end.
 SH2_ENTRY void st043_060A6754(sh2_ctx *c) {
     push_saves(c, st043::SAVES_060A65C2);
-    GCALL(c, game::F_0606C62E, 0x060A675Cu);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606C62E, 0x060A675Eu);
     a171_rest(c);
 }
+// 060A675C: R14 = the actor in R4 (the carried-speed call's delay slot), then the rest.
 SH2_ENTRY void st043_060A675C(sh2_ctx *c) {
+    c->r[14] = c->r[4];
     a171_rest(c);
 }
 // 060A678C: action 169 (mode 28) at 4.0 slowing by 0.25; the facing from the held direction at the end.

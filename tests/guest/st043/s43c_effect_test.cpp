@@ -221,6 +221,7 @@ TEST(S43cEffect, InnerEntries) {
         const uint32_t frame[] = {pr, 0x1C, 0x1D, 0x1E};  // PR on top, then R12, R13, R14
         for (uint32_t k = 0; k < 4; ++k) f.put32(f.c.r[15] + 4 * k, frame[k]);
         f.c.r[14] = O;
+        f.c.r[4] = 0;
         f.c.pr = 0x06001234u;
         EXPECT_EQ(gt_hex(f.run_raw(0x060A64AA)), gt_hex(pr));
         EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));

@@ -24,6 +24,11 @@ std::vector<uint32_t> addrs(const guest_fixture &f) {
     return v;
 }
 
+// A callee's stand-in that leaves R4 changed, as a guest callee may.
+void clobber_r4(sh2_ctx &c) {
+    c.r[4] = 0xDEAD;
+}
+
 void actor(guest_fixture &f) {
     f.fill(A, A + 440, 0);
     f.put8(k0::STORY_EVENT, 0);
@@ -230,7 +235,10 @@ TEST(S43cDashKind, Starters) {
         f.c.r[4] = A;
         std::vector<uint32_t> seen;  // the action byte each call found
         for (uint32_t a : {C62E, R1, R2, FACE})
-            f.stub(a, [&](sh2_ctx &) { seen.push_back(f.get8(A + act::ACTION)); });
+            f.stub(a, [&](sh2_ctx &c) {
+                seen.push_back(f.get8(A + act::ACTION));
+                c.r[4] = 0xDEAD;  // R4 is not kept across a call
+            });
         f.run(w.entry);
         EXPECT_EQ(names(addrs(f)), names(w.calls));
         for (const call_rec &r : f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
@@ -273,7 +281,7 @@ TEST(S43cDashKind, StarterInnerEntries) {
         SCOPED_TRACE(gt_hex(w.entry));
         guest_fixture f(&st043_module);
         actor(f);
-        for (uint32_t a : {R1, R2, FACE}) f.stub(a);
+        for (uint32_t a : {R1, R2, FACE}) f.stub(a, clobber_r4);
         const uint32_t sp = f.c.r[15], pr = f.c.pr;
         f.c.r[15] -= 4 * w.pushed;
         f.put32(f.c.r[15] + 4 * (w.pushed - 1), 0x0E0E0E0Eu);  // the caller's R14
@@ -324,7 +332,7 @@ TEST(S43cDashKind, ActionStep) {
         f.put32(A + act::AX, w.ax);
         f.put16(A + act::PRESSED, w.pressed);
         f.put16(H + act::SCORE, w.score);
-        for (uint32_t a : {OWN, STEP, DIVE}) f.stub(a);
+        for (uint32_t a : {OWN, STEP, DIVE}) f.stub(a, clobber_r4);
         f.run(0x060A6E86);
         EXPECT_EQ(names(addrs(f)), names(w.calls));
         for (const call_rec &r : f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
@@ -335,7 +343,7 @@ TEST(S43cDashKind, ActionStep) {
 TEST(S43cDashKind, SequenceUpdate) {
     guest_fixture f(&st043_module);
     actor(f);
-    for (uint32_t a : {game::F_0606CE6E, game::F_0606925C}) f.stub(a);
+    for (uint32_t a : {game::F_0606CE6E, game::F_0606925C}) f.stub(a, clobber_r4);
     f.run(0x060A694A);
     ASSERT_EQ(names(addrs(f)), names({game::F_0606CE6E, game::F_0606925C, game::F_0606925C}));
     EXPECT_EQ(gt_hex(f.calls[1].r[5]), "06092E1E");
