@@ -37,3 +37,19 @@ void st043_060A5DE8(sh2_ctx *c) {
     pop_saves(c, SAVES);
     RTS(c);
 }
+
+// 060A65B8: a kind set-up's tail: the parameter block R3 into actor R4 + R0 (+208) and scale 1.0 into
+// R4 + R0 - 44 (+164); R0 = 164 on return.
+void st043_060A65B8(sh2_ctx *c) {
+    wr32(c->r[4] + c->r[0], c->r[3]);
+    c->r[0] -= 44;
+    wr16(c->r[4] + c->r[0], 0x0100);
+    RTS(c);
+}
+
+// 060A730A: a control routine's common tail: PR already popped, R8 to R14 popped (R8 on top) and on to
+// the routine in R2 (R4 its argument).
+void st043_060A730A(sh2_ctx *c) {
+    for (int r = 8; r <= 14; ++r) c->r[r] = pop(c);
+    GJUMP(c, c->r[2]);
+}
