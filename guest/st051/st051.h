@@ -39,6 +39,7 @@ constexpr uint32_t F_0609A014 = 0x0609A014u;  // kind of block 0609394C: command
 constexpr uint32_t F_0609A40C = 0x0609A40Cu;  // kind of block 0609394C: flag checks
 constexpr uint32_t F_0609A4BC = 0x0609A4BCu;  // kind of block 0609394C: motion step
 constexpr uint32_t F_0609A524 = 0x0609A524u;  // kind of block 0609394C: reaction step
+constexpr uint32_t F_0609AA1C = 0x0609AA1Cu;  // the control routines' close-range attack decision
 constexpr uint32_t F_0609ACFC = 0x0609ACFCu;  // dash-charge kind: set-up
 constexpr uint32_t F_0609B092 = 0x0609B092u;  // dash-charge kind: command sequences
 constexpr uint32_t F_0609B4A4 = 0x0609B4A4u;  // dash-charge kind: flag checks
@@ -59,5 +60,8 @@ constexpr uint32_t F_0609E1DE = 0x0609E1DEu;  // kind of block 06093C4C: reactio
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then a word for R4
 constexpr sh2_saves SAVES_060981A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14};  // the last word
+constexpr sh2_saves SAVES_06099A98{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_0609A576{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609AA1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 
 }  // namespace st051
