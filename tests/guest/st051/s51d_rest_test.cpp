@@ -115,6 +115,7 @@ TEST(S51dRest, States) {
         f.put16(A + act::RUN, r.actor_run);
         f.put8(k0::STORY_EVENT, r.scene);
         f.put16(R + ctl::RETARGET, (uint16_t)r.timer);
+        if (r.timer == 0) f.put32(R + ctl::TARGET, 0);  // the new target alone starts the input service
         f.put16(A + act::POINTS, (uint16_t)r.points);
         f.put16(A + act::POINTS_MAX, (uint16_t)r.points_max);
         f.stub_ret(game::F_0606EA28, r.opponent);
