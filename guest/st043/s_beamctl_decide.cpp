@@ -116,7 +116,7 @@ void group_a(sh2_ctx *c) {
 // Group B (an even draw), T = dX of 40.0 or more.
 void group_b(sh2_ctx *c) {
     if (!c->t) return press(c, c->r[8], 4);
-    if ((int32_t)c->r[12] < 0x00400000) return press(c, rd32(c->r[15] + 4) | 0x0020u, c->r[10]);
+    if ((int32_t)c->r[12] < 0x00400000) return press(c, rd32(c->r[15] + 8), c->r[10]);
     if (c->r[12] < 0x00C00000u) {
         c->r[2] = 4;
         return press_toward(c);

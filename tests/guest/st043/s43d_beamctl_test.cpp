@@ -314,4 +314,39 @@ TEST(S43dBeamDecide, SmallestDistance) {
     EXPECT_EQ(f.get16(A + act::PRESSED), 4u);
 }
 
+// The continuations inside the frame: the jump right (0x90, no turn) and the press of the toward bit
+// with R2; both release the frame and return to the caller.
+TEST(S43dBeamDecide, Continuations) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t held, pressed;
+        bool turn;
+    };
+    const row rows[] = {
+        {"060A6104: the jump right", 0x060A6104u, 0x0090, UNSET, false},
+        {"060A61E0: toward with R2", 0x060A61E0u, 0x0040, 0x0001, true},
+        {"060A61C0: the turn only", 0x060A61C0u, UNSET, UNSET, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&st043_module);
+        decide_rig(f, {0, 0, 0, 0}, 1);
+        const uint32_t sp = f.c.r[15], pr = f.c.pr;
+        f.c.r[15] -= 32 + 12;
+        f.put32(f.c.r[15] + 12, pr);
+        f.put32(f.c.r[15] + 4, 0x0040);
+        f.put32(f.c.r[15] + 8, 0x0060);
+        f.c.r[2] = 1;
+        f.c.r[11] = game::F_0606EEFE;
+        f.c.r[13] = O;
+        f.c.r[14] = A;
+        EXPECT_EQ(gt_hex(f.run_raw(r.entry)), gt_hex(pr));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+        EXPECT_EQ(gt_hex(f.get16(A + act::HELD)), gt_hex(r.held));
+        EXPECT_EQ(gt_hex(f.get16(A + act::PRESSED)), gt_hex(r.pressed));
+        EXPECT_EQ(calls_to(f, game::F_0606EEFE).size(), r.turn ? 1u : 0u);
+    }
+}
+
 }  // namespace
