@@ -1173,4 +1173,7 @@ constexpr uint32_t STORY_MARK_EF = 0x0601D7EFu;  // u8 set to 1 by a stage's clo
 // Stage overlay ST062: the byte its closing scene sets above difficulty 0.
 constexpr uint32_t STORY_MARK_E0 = 0x0601D7E0u;  // u8 set to 1 by a stage's closing scene above difficulty 0
 
+// Stage overlay ST051: the byte its escape run sets above difficulty 0.
+constexpr uint32_t STORY_MARK_E5 = 0x0601D7E5u;  // u8 set to 1 when a stage's runner is beaten
+
 }  // namespace k0

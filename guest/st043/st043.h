@@ -333,4 +333,10 @@ constexpr sh2_saves SAVES_060A6C84{SH2_PR};       // then a 4-byte local
 constexpr sh2_saves SAVES_060A6CF6{14, 13, SH2_PR};  // also the check dispatcher's
 constexpr sh2_saves SAVES_060A6F26{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060A7444{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+// ---- The charge-beam kind's control task and its close-range decision ----
+constexpr uint32_t F_060A6048 = 0x060A6048u;  // charge-beam kind: the control task's close-range decision
+constexpr sh2_saves SAVES_060A5E78{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060A6048{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 12 bytes of locals
+constexpr sh2_saves SAVES_060A62E0{14};                                // the last word
+
 }  // namespace st043

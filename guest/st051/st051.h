@@ -59,6 +59,7 @@ constexpr uint32_t F_0609A3C2 = 0x0609A3C2u;  // kind of block 0609394C: command
 constexpr uint32_t F_0609A40C = 0x0609A40Cu;  // kind of block 0609394C: flag checks
 constexpr uint32_t F_0609A4BC = 0x0609A4BCu;  // kind of block 0609394C: motion step
 constexpr uint32_t F_0609A524 = 0x0609A524u;  // kind of block 0609394C: reaction step
+constexpr uint32_t F_0609AA1C = 0x0609AA1Cu;  // the control routines' close-range attack decision
 constexpr uint32_t F_0609ACFC = 0x0609ACFCu;  // dash-charge kind: set-up
 constexpr uint32_t F_0609AD0A = 0x0609AD0Au;  // dash-charge kind: action 23 (run)
 constexpr uint32_t F_0609AD40 = 0x0609AD40u;  // dash-charge kind: action 24 (back jump)
@@ -119,5 +120,9 @@ constexpr sh2_saves SAVES_0609B570{14, SH2_PR};              // its motion step
 constexpr sh2_saves SAVES_0609B5CE{14, SH2_PR};              // its reaction step
 constexpr sh2_saves SAVES_0609B66E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its control routine
 constexpr sh2_saves SAVES_0609BB8C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
+constexpr sh2_saves SAVES_06099482{14};  // the last word
+constexpr sh2_saves SAVES_06099A98{14, 13, 12, 11, 10, SH2_PR};
+constexpr sh2_saves SAVES_0609A576{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609AA1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 
 }  // namespace st051
