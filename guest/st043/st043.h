@@ -302,34 +302,34 @@ constexpr sh2_saves SAVES_060A5334{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr sh2_saves SAVES_060A5AF6{14, 13, 12, SH2_PR};                          // then a 4-byte local
 constexpr sh2_saves SAVES_060A64C4{14, 13, SH2_PR};
 // ---- The one-shot sprite effect of the charge-beam kind, the dash-charge kind and its control ----
-constexpr uint32_t EFFECT_ART = 0x06095694u;      // GAME.BIN data: u32 x 3, the effect sprites' art set
-constexpr uint32_t DASH_PARAMS = 0x0609358Cu;     // GAME.BIN data: actor_params of the dash-charge kind
-constexpr uint32_t F_060A65B8 = 0x060A65B8u;      // set-up tail: params R3 at R4 + R0, scale 1.0
-constexpr uint32_t F_060A65C2 = 0x060A65C2u;      // dash-charge kind: starter of the dash (action 23)
-constexpr uint32_t F_060A65F8 = 0x060A65F8u;      // dash-charge kind: starter of the back-step jump (24)
-constexpr uint32_t F_060A6632 = 0x060A6632u;      // dash-charge kind: idle action 32 (mode 26)
-constexpr uint32_t F_060A6664 = 0x060A6664u;      // dash-charge kind: idle action 11
-constexpr uint32_t F_060A6690 = 0x060A6690u;      // dash-charge kind: idle action 64
-constexpr uint32_t F_060A66BC = 0x060A66BCu;      // dash-charge kind: the own reaction 184 (onto the floor)
-constexpr uint32_t F_060A671C = 0x060A671Cu;      // dash-charge kind: starter of action 168 (mode 27)
-constexpr uint32_t F_060A6754 = 0x060A6754u;      // dash-charge kind: starter of action 171 (mode 27)
-constexpr uint32_t F_060A678C = 0x060A678Cu;      // dash-charge kind: starter of action 169 (mode 28)
-constexpr uint32_t F_060A67CA = 0x060A67CAu;      // dash-charge kind: starter of the charge (216, mode 29)
-constexpr uint32_t F_060A6800 = 0x060A6800u;      // dash-charge kind: motion mode 26
-constexpr uint32_t F_060A6874 = 0x060A6874u;      // dash-charge kind: motion mode 27
-constexpr uint32_t F_060A68AA = 0x060A68AAu;      // dash-charge kind: motion mode 28
-constexpr uint32_t F_060A690C = 0x060A690Cu;      // dash-charge kind: motion mode 29
-constexpr uint32_t F_060A696C = 0x060A696Cu;      // dash-charge kind: the movement check
-constexpr uint32_t F_060A6AF8 = 0x060A6AF8u;      // dash-charge kind: the ground-move check
-constexpr uint32_t F_060A6C84 = 0x060A6C84u;      // dash-charge kind: the air-attack check
-constexpr uint32_t F_060A6CF6 = 0x060A6CF6u;      // dash-charge kind: the charge check
-constexpr uint32_t F_060A730A = 0x060A730Au;      // control tail: R8 to R14 popped, on to R2
-constexpr uint32_t F_060A7444 = 0x060A7444u;      // dash-charge control: the attack decision
+constexpr uint32_t EFFECT_ART = 0x06095694u;   // GAME.BIN data: u32 x 3, the effect sprites' art set
+constexpr uint32_t DASH_PARAMS = 0x0609358Cu;  // GAME.BIN data: actor_params of the dash-charge kind
+constexpr uint32_t F_060A65B8 = 0x060A65B8u;   // set-up tail: params R3 at R4 + R0, scale 1.0
+constexpr uint32_t F_060A65C2 = 0x060A65C2u;   // dash-charge kind: starter of the dash (action 23)
+constexpr uint32_t F_060A65F8 = 0x060A65F8u;   // dash-charge kind: starter of the back-step jump (24)
+constexpr uint32_t F_060A6632 = 0x060A6632u;   // dash-charge kind: idle action 32 (mode 26)
+constexpr uint32_t F_060A6664 = 0x060A6664u;   // dash-charge kind: idle action 11
+constexpr uint32_t F_060A6690 = 0x060A6690u;   // dash-charge kind: idle action 64
+constexpr uint32_t F_060A66BC = 0x060A66BCu;   // dash-charge kind: the own reaction 184 (onto the floor)
+constexpr uint32_t F_060A671C = 0x060A671Cu;   // dash-charge kind: starter of action 168 (mode 27)
+constexpr uint32_t F_060A6754 = 0x060A6754u;   // dash-charge kind: starter of action 171 (mode 27)
+constexpr uint32_t F_060A678C = 0x060A678Cu;   // dash-charge kind: starter of action 169 (mode 28)
+constexpr uint32_t F_060A67CA = 0x060A67CAu;   // dash-charge kind: starter of the charge (216, mode 29)
+constexpr uint32_t F_060A6800 = 0x060A6800u;   // dash-charge kind: motion mode 26
+constexpr uint32_t F_060A6874 = 0x060A6874u;   // dash-charge kind: motion mode 27
+constexpr uint32_t F_060A68AA = 0x060A68AAu;   // dash-charge kind: motion mode 28
+constexpr uint32_t F_060A690C = 0x060A690Cu;   // dash-charge kind: motion mode 29
+constexpr uint32_t F_060A696C = 0x060A696Cu;   // dash-charge kind: the movement check
+constexpr uint32_t F_060A6AF8 = 0x060A6AF8u;   // dash-charge kind: the ground-move check
+constexpr uint32_t F_060A6C84 = 0x060A6C84u;   // dash-charge kind: the air-attack check
+constexpr uint32_t F_060A6CF6 = 0x060A6CF6u;   // dash-charge kind: the charge check
+constexpr uint32_t F_060A730A = 0x060A730Au;   // control tail: R8 to R14 popped, on to R2
+constexpr uint32_t F_060A7444 = 0x060A7444u;   // dash-charge control: the attack decision
 constexpr sh2_saves SAVES_060A62E4{14, 13, 12, SH2_PR, SH2_MACL};
-constexpr sh2_saves SAVES_060A65C2{14, SH2_PR};   // the kind's starters, action step, update, motion step
+constexpr sh2_saves SAVES_060A65C2{14, SH2_PR};  // the kind's starters, action step, update, motion step
 constexpr sh2_saves SAVES_060A696C{14};
 constexpr sh2_saves SAVES_060A6AF8{14, 13, 12, 11, SH2_PR};
-constexpr sh2_saves SAVES_060A6C84{SH2_PR};       // then a 4-byte local
+constexpr sh2_saves SAVES_060A6C84{SH2_PR};          // then a 4-byte local
 constexpr sh2_saves SAVES_060A6CF6{14, 13, SH2_PR};  // also the check dispatcher's
 constexpr sh2_saves SAVES_060A6F26{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060A7444{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals

@@ -120,7 +120,6 @@ constexpr sh2_saves SAVES_0609B570{14, SH2_PR};              // its motion step
 constexpr sh2_saves SAVES_0609B5CE{14, SH2_PR};              // its reaction step
 constexpr sh2_saves SAVES_0609B66E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its control routine
 constexpr sh2_saves SAVES_0609BB8C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
-constexpr sh2_saves SAVES_06099482{14};  // the last word
 constexpr sh2_saves SAVES_06099A98{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_0609A576{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609AA1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals

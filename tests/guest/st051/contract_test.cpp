@@ -18,11 +18,13 @@ namespace {
 #include "contract_setup_s51a.inc"
 #include "contract_setup_s51b.inc"
 #include "contract_setup_s51c.inc"
+#include "contract_setup_s51d.inc"
 
 const std::vector<sh2_contract> st051_rows = {
 #include "contract_rows_s51a.inc"
 #include "contract_rows_s51b.inc"
 #include "contract_rows_s51c.inc"
+#include "contract_rows_s51d.inc"
 };
 
 TEST(St051Contract, EveryTableEntry) {
