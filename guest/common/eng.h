@@ -6106,6 +6106,43 @@ constexpr sh2_saves SAVES_060B2E7A{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060B30A8{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060B33EC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 8 bytes of locals
 constexpr sh2_saves SAVES_060B38DC{14, 13, 12, 11, SH2_PR};  // also 060B3AFE, 060B3C8A; a stack word
+// Fighter type AE278: the action starters, the two checks and motion modes 26 to 29; the computer
+// players' controller tasks and move routines of types 8AA0, AD404, AE278, AF978, B299C and B45FC.
+constexpr uint32_t F_060ACE98 = 0x060ACE98u;                           // type 8AA0 computer controller task
+constexpr sh2_saves SAVES_060ACE98{14, 13, 12, SH2_PR};                // every controller task of these types
+constexpr uint32_t F_060ACFC8 = 0x060ACFC8u;                           // type 8AA0 computer move routine
+constexpr sh2_saves SAVES_060ACFC8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // every move routine
+constexpr uint32_t F_060ADD28 = 0x060ADD28u;                           // type AD404 computer controller task
+constexpr uint32_t F_060ADE3C = 0x060ADE3Cu;  // type AD404 computer move routine (8AA0's tree)
+constexpr uint32_t F_060AE286 = 0x060AE286u;  // type AE278 starter 23/19, the dash at 6.0
+constexpr uint32_t F_060AE2B8 = 0x060AE2B8u;  // type AE278 starter 24/21, the back hop
+constexpr uint32_t F_060AE2F2 = 0x060AE2F2u;  // type AE278 starter 161/21, the momentum kept
+constexpr uint32_t F_060AE33A = 0x060AE33Au;  // type AE278 starter 184/2 onto the floor
+constexpr uint32_t F_060AE36E = 0x060AE36Eu;  // type AE278 starter 216/26, the momentum kept
+constexpr uint32_t F_060AE400 = 0x060AE400u;  // type AE278 starter 217/26, the momentum kept
+constexpr uint32_t F_060AE44A = 0x060AE44Au;  // type AE278 starter 218/27, the slide
+constexpr uint32_t F_060AE47E = 0x060AE47Eu;  // type AE278 starter 219/27, the slide
+constexpr uint32_t F_060AE4B2 = 0x060AE4B2u;  // type AE278 starter 222/28 at 3.0
+constexpr uint32_t F_060AE4E0 = 0x060AE4E0u;  // type AE278 starter 222/28 at 6.0
+constexpr uint32_t F_060AE544 = 0x060AE544u;  // type AE278 starter 221/29, 64 gauge points spent
+constexpr uint32_t F_060AE580 = 0x060AE580u;  // type AE278 motion mode 26, the jumping attacks
+constexpr uint32_t F_060AE698 = 0x060AE698u;  // type AE278 motion mode 27, the slide
+constexpr uint32_t F_060AE6FC = 0x060AE6FCu;  // type AE278 motion mode 28, the double throw
+constexpr sh2_saves SAVES_060AE6FC{14, 13, SH2_PR};
+constexpr uint32_t F_060AE984 = 0x060AE984u;  // type AE278 motion mode 29, the charged throw
+constexpr sh2_saves SAVES_060AE984{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_060AEFFA = 0x060AEFFAu;  // type AE278 check on bit 1: dashes, hop, pad moves
+constexpr sh2_saves SAVES_060AEFFA{14, 13, 12, 11, SH2_PR};  // then the direction word
+constexpr uint32_t F_060AF21A = 0x060AF21Au;                 // type AE278 check on bit 2: the sequence moves
+constexpr sh2_saves SAVES_060AF21A{14, 13, 12, 11, SH2_PR};
+constexpr uint32_t F_060AF494 = 0x060AF494u;  // type AE278 computer controller task
+constexpr uint32_t F_060AF5A0 = 0x060AF5A0u;  // type AE278 computer move routine
+constexpr uint32_t F_060B2270 = 0x060B2270u;  // type AF978 computer controller task
+constexpr uint32_t F_060B238C = 0x060B238Cu;  // type AF978 computer move routine
+constexpr uint32_t F_060B3EB4 = 0x060B3EB4u;  // type B299C computer controller task
+constexpr uint32_t F_060B3FC8 = 0x060B3FC8u;  // type B299C computer move routine
+constexpr uint32_t F_060B54F6 = 0x060B54F6u;  // type B45FC computer controller task
+constexpr uint32_t F_060B5620 = 0x060B5620u;  // type B45FC computer move routine
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.
 constexpr uint32_t F_060A3B54 = 0x060A3B54u;  // kind 1424 charge and release: inner entry

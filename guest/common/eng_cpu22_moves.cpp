@@ -1,0 +1,641 @@
+// The computer players' move routines of types 8AA0 and AD404 (one tree at two addresses), AE278, and
+// AF978, B299C and B45FC (one tree with three variants). Each takes the controller task in R4 and, after
+// the chance test, from the distances to the nearest opponent, the ground tests, the heights, the gauge
+// and random draws, writes at most one input into the fighter's pad words: a press (held +418 and new
+// +420, then the turn toward the opponent, 0606FFF6), a hop toward it (+418 alone), or a completed
+// button sequence (the slot's done flag and the changed word +422), which the type's own checks then act
+// on as for a player.
+//
+// Inside: R14 = the fighter A (task +8), R13 = the opponent O (+16), R12 = dx, R8 = dy, R9 = 4, R10 =
+// the turn routine, R11 = 1; the words at R15: the direction toward O (0x80 when A.x < O.x, else 0x40)
+// and, for the three-type tree, that with the crouch bit 0x20.
+#include "guest/common/eng.h"
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = eng::SAVES_060ACFC8;  // R14 .. R8, PR
+
+constexpr uint32_t TOWARD = 0x10000u, TOWARD2 = 0x20000u;  // held words: the frame's direction words
+constexpr uint32_t BY_FACING = 0x10000u;                   // a slot: this one for facing 0, the next else
+constexpr uint32_t TURN = 0x20000u;                        // a slot whose mark is followed by the turn
+
+constexpr uint32_t done_of(uint32_t slot) {
+    return act::COMMANDS + 4 * slot + 2;
+}
+bool grounded(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+bool airborne(uint32_t a) {
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
+}
+int32_t gauge(sh2_ctx *c) {
+    return (int32_t)rds16(c->r[14] + act::GAUGE);
+}
+
+void leave(sh2_ctx *c, uint32_t words) {
+    c->r[15] += 4 * words;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// The frame's first steps: the saves, `words` stack words, the registers, the chance test, dx, dy and
+// dz (R0). False when the routine has ended (a callee ended elsewhere, or the chance test failed).
+// ret: the return points of the chance test and the three distances.
+bool frame_start(sh2_ctx *c, const sh2_reloc *m, uint32_t words, const uint32_t (&ret)[4]) {
+    push_saves(c, S);
+    c->r[15] -= 4 * words;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    c->r[9] = 4;
+    c->r[10] = img(m, eng::F_0606FFF6);
+    c->r[11] = 1;
+    c->r[4] = c->r[14];
+    GCALL_BOOL(c, img(m, eng::F_06070050), ret[0]);
+    if ((c->r[0] & 0xFFu) == 0) {
+        leave(c, words);
+        return false;
+    }
+    c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X);
+    GCALL_BOOL(c, k0::F_0601BBBC, ret[1]);
+    c->r[12] = c->r[0];
+    c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT);
+    GCALL_BOOL(c, k0::F_0601BBBC, ret[2]);
+    c->r[8] = c->r[0];
+    c->r[4] = rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH);
+    GCALL_BOOL(c, k0::F_0601BBBC, ret[3]);
+    return true;
+}
+
+// The direction toward O into the frame's first word (and with the crouch bit into its second).
+void directions(sh2_ctx *c, uint32_t words) {
+    const uint32_t t = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u;
+    wr32(c->r[15], t);
+    if (words > 1) wr32(c->r[15] + 4, t | 0x20u);
+}
+uint32_t held_value(sh2_ctx *c, uint32_t held) {
+    return held == TOWARD ? rd32(c->r[15]) : held == TOWARD2 ? rd32(c->r[15] + 4) : held;
+}
+// A mark: the slot (by facing) done flag = 1 (R11), the changed word. True when the turn follows.
+bool mark(sh2_ctx *c, uint32_t slot, uint32_t changed) {
+    uint32_t s = slot & 0xFFu;
+    if ((slot & BY_FACING) && rds8(c->r[14] + act::FACING) != 0) s += 1;
+    wr8(c->r[14] + done_of(s), c->r[11]);
+    wr16(c->r[14] + act::CHANGED, changed);
+    return (slot & TURN) != 0;
+}
+
+// One in N: a draw whose low bits are 0 (R0 = 0), with or without the absolute value (8 bytes later).
+#define DRAW(mask, ret)                                                                                      \
+    do {                                                                                                     \
+        GRANDOM(c, img(m, (ret)));                                                                           \
+        c->r[0] &= (mask);                                                                                   \
+    } while (0)
+#define DRAW_ABS(mask, ret)                                                                                  \
+    do {                                                                                                     \
+        GRANDOM(c, img(m, (ret)));                                                                           \
+        GABS(c, c->r[0] & (mask), img(m, (ret) + 8u));                                                       \
+    } while (0)
+
+#define DX ((int32_t)c->r[12])
+#define DY ((int32_t)c->r[8])
+
+// ---- Types 8AA0 and AD404
+
+// The tree from `base`, the copy's head (060ACFC8 or 060ADE3C: the same code 0xE74 apart).
+void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base) {
+    uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
+    if (!frame_start(
+            c, m, 1,
+            {img(m, base + 0x20u), img(m, base + 0x30u), img(m, base + 0x3Eu), img(m, base + 0x4Cu)}))
+        return;
+    if ((int32_t)c->r[0] > 0x100000) return leave(c, 1);
+    directions(c, 1);
+    if (!grounded(c->r[14]) || !grounded(c->r[13])) goto t2;
+    if (DX > 0x800000 && DX < 0xA00000) {
+        DRAW_ABS(0x0Fu, base + 0x7Cu);
+        if (c->r[0] == 0) {
+            wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
+            return leave(c, 1);
+        }
+    }
+    GRANDOM(c, img(m, base + 0x94u));
+    if (c->r[0] & 1u) {
+        if (DX < 0x380000) {
+            held = TOWARD, pressed = 4;
+            goto press;
+        }
+        if (DX < 0x500000) {
+            held = 0, pressed = 1;
+            goto press;
+        }
+        if (DX < 0x600000) {
+            held = TOWARD, pressed = 4;
+            goto press;
+        }
+        if (DX < 0xC00000) {
+            DRAW_ABS(0x0Fu, base + 0x13Au);
+            if (c->r[0] == 0) {
+                slot = TURN | 10;
+                changed = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 2 : 4;
+                goto marked;
+            }
+        }
+        if (DX < 0x2000000 && gauge(c) > 64) {
+            DRAW_ABS(0x07u, base + 0x17Au);
+            if (c->r[0] == 0) {
+                slot = BY_FACING | 16, changed = 0x1000;
+                goto marked;
+            }
+        }
+        goto t2;
+    }
+    if (DX < 0x380000) {
+        DRAW_ABS(0x0Fu, base + 0x1B2u);
+        if (c->r[0] == 0) {
+            slot = TURN | 11, changed = 0;
+            goto marked;
+        }
+        if (DX < 0x300000) {
+            held = 0, pressed = 4;
+            goto press;
+        }
+    }
+    if (DX < 0x400000) {
+        held = 0x20, pressed = 1;
+        goto press;
+    }
+    if (DX < 0x500000) {
+        held = 0x20, pressed = 4;
+        goto press;
+    }
+    if (DX < 0x800000) {
+        DRAW_ABS(0x0Fu, base + 0x21Au);
+        if (c->r[0] == 0) {
+            slot = BY_FACING | 14, changed = 1;
+            goto marked;
+        }
+    }
+    if (DX < 0x1000000) {
+        DRAW_ABS(0x0Fu, base + 0x24Eu);
+        if (c->r[0] == 0) {
+            slot = BY_FACING | 14, changed = 4;
+            goto marked;
+        }
+        if (DX < 0xC00000) {
+            held = TOWARD, pressed = 1;
+            goto press;
+        }
+    }
+t2:
+    if (grounded(c->r[14]) && airborne(c->r[13])) {
+        if (DX < 0x200000) {
+            DRAW_ABS(0x0Fu, base + 0x2A2u);
+            if (c->r[0] == 0) {
+                slot = TURN | 10, changed = 1;
+                goto marked;
+            }
+        }
+        if (DX < 0x400000 && DY < 0x600000) {
+            slot = BY_FACING | 8, changed = 1;
+            goto marked;
+        }
+        if (DX < 0x800000 && DY < 0x800000) {
+            slot = BY_FACING | 8, changed = 4;
+            goto marked;
+        }
+    }
+    {
+        const int32_t ya = (int32_t)rd32(c->r[14] + act::HEIGHT), yo = (int32_t)rd32(c->r[13] + act::HEIGHT);
+        if (ya < yo) {
+            if (DX < 0x300000 && DY < 0x500000) {
+                held = 0x20, pressed = 1;
+                goto press;
+            }
+            if (DX < 0x500000 && DY < 0x600000) {
+                held = 0x20, pressed = 4;
+                goto press;
+            }
+        } else if (airborne(c->r[14]) && airborne(c->r[13]) && yo < ya) {
+            if (DX < 0x400000 && DY < 0x600000) {
+                held = 0, pressed = 1;
+                goto press;
+            }
+            if (DX < 0x700000 && DY < 0x600000) {
+                held = 0, pressed = 4;
+                goto press;
+            }
+        }
+    }
+    return leave(c, 1);
+press:
+    wr16(c->r[14] + act::HELD, held_value(c, held));
+    wr16(c->r[14] + act::PRESSED, pressed);
+    GCALL_ARGS(c, c->r[10], img(m, base + 0x3E4u), c->r[14], c->r[13]);
+    return leave(c, 1);
+marked:
+    if (mark(c, slot, changed)) GCALL_ARGS(c, c->r[10], img(m, base + 0x412u), c->r[14], c->r[13]);
+    leave(c, 1);
+}
+
+constexpr uint32_t HEAD_8AA0 = eng::F_060ACFC8, HEAD_AD404 = eng::F_060ADE3C;
+
+}  // namespace
+
+// 060ACFC8: type 8AA0's move routine.
+SH2_BODY(eng_060ACFC8, eng::F_060ACFC8)
+void eng_060ACFC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    move_8aa0(c, m, HEAD_8AA0);
+}
+
+// 060ADE3C: type AD404's move routine, the same code as 060ACFC8 at 0xE74 further.
+SH2_BODY(eng_060ADE3C, eng::F_060ADE3C)
+void eng_060ADE3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    move_8aa0(c, m, HEAD_AD404);
+}
+
+namespace {
+
+// ---- Type AE278
+
+constexpr uint32_t HEAD_AE278 = eng::F_060AF5A0;
+
+void move_ae278(sh2_ctx *c, const sh2_reloc *m) {
+    const uint32_t base = HEAD_AE278;
+    uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
+    if (!frame_start(
+            c, m, 1,
+            {img(m, base + 0x1Au), img(m, base + 0x2Au), img(m, base + 0x38u), img(m, base + 0x46u)}))
+        return;
+    if ((int32_t)c->r[0] > 0x100000) return leave(c, 1);
+    directions(c, 1);
+    if (!grounded(c->r[14]) || !grounded(c->r[13])) goto t2;
+    if (DX > 0x800000 && DX < 0xA00000) {
+        DRAW(0x0Fu, base + 0x76u);
+        if (c->r[0] == 0) {
+            wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
+            return leave(c, 1);
+        }
+    }
+    if (rd8(c->r[14] + act::ACTION) == 221) {
+        if (DX < 0x800000) wr16(c->r[14] + act::PRESSED, 0x1000);
+        return leave(c, 1);
+    }
+    DRAW(0x3Fu, base + 0xB2u);
+    if (c->r[0] == 0) {
+        slot = BY_FACING | 14, changed = 0x1000;
+        goto marked;
+    }
+    GRANDOM(c, img(m, base + 0xE4u));
+    if (c->r[0] & 1u) {
+        struct band {
+            int32_t below;
+            uint32_t held, pressed;
+        };
+        static const band ODD[] = {
+            {0x300000, TOWARD, 4}, {0x400000, 0, 1},      {0x500000, 0, 4},
+            {0x600000, TOWARD, 1}, {0x800000, TOWARD, 4},
+        };
+        for (const band &b : ODD)
+            if (DX < b.below) {
+                held = b.held, pressed = b.pressed;
+                goto press;
+            }
+        if (DX < 0x1000000) {
+            DRAW(0x0Fu, base + 0x204u);
+            if (c->r[0] == 0) {
+                slot = BY_FACING | 14, changed = 1;
+                goto marked;
+            }
+        } else if (DX >= 0x2000000) {
+            goto t2;
+        }
+        DRAW_ABS(0x0Fu, base + 0x22Cu);
+        if (c->r[0] == 0) {
+            slot = BY_FACING | 14, changed = 4;
+            goto marked;
+        }
+        goto t2;
+    }
+    if (DX < 0x300000) {
+        held = 0x20, pressed = 1;
+        goto press;
+    }
+    if (DX < 0x500000) {
+        held = 0x20, pressed = 4;
+        goto press;
+    }
+    if (DX < 0x800000) {
+        slot = 10, changed = 1;
+        goto marked;
+    }
+    if (DX < 0x1000000) {
+        DRAW(0x0Fu, base + 0x2D6u);
+        if (c->r[0] == 0) {
+            slot = 10, changed = 4;
+            goto marked;
+        }
+    }
+t2:
+    if (grounded(c->r[14]) && airborne(c->r[13])) {
+        if (DX < 0x600000 && DY < 0x600000) {
+            slot = 8, changed = 1;
+            goto marked;
+        }
+        if (DX < 0x800000 && DY < 0x800000) {
+            slot = 8, changed = 4;
+            goto marked;
+        }
+    }
+    {
+        const int32_t ya = (int32_t)rd32(c->r[14] + act::HEIGHT), yo = (int32_t)rd32(c->r[13] + act::HEIGHT);
+        if (ya < yo) {
+            if (DX < 0x400000 && DY < 0x500000) {
+                held = 0x20, pressed = 1;
+                goto press;
+            }
+            if (DX < 0x800000 && DY < 0x600000) {
+                held = 0x20, pressed = 4;
+                goto press;
+            }
+        } else if (airborne(c->r[14]) && airborne(c->r[13]) && yo < ya) {
+            if (DX < 0x400000 && DY < 0x500000) {
+                held = 0, pressed = 1;
+                goto press;
+            }
+            if (DX < 0x600000 && DY < 0x600000) {
+                held = 0, pressed = 4;
+                goto press;
+            }
+        }
+    }
+    return leave(c, 1);
+press:
+    wr16(c->r[14] + act::HELD, held_value(c, held));
+    wr16(c->r[14] + act::PRESSED, pressed);
+    GCALL_ARGS(c, c->r[10], img(m, base + 0x3CAu), c->r[14], c->r[13]);
+    return leave(c, 1);
+marked:
+    mark(c, slot, changed);
+    leave(c, 1);
+}
+
+}  // namespace
+
+// 060AF5A0: type AE278's move routine.
+SH2_BODY(eng_060AF5A0, eng::F_060AF5A0)
+void eng_060AF5A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    move_ae278(c, m);
+}
+
+namespace {
+
+// ---- Types AF978, B299C and B45FC
+
+// A member of the tree: its head, whether it answers action 52 with a new 2 (AF978, B299C), whether its
+// marks of slot 8 are slot 8 alone with the turn (AF978) or by facing, and the return points (offsets
+// from the head) of its calls in the order of the tree.
+struct tree3 {
+    uint32_t head;
+    bool action52, turn8;
+    uint16_t ret[21];
+};
+enum : int {
+    R_CHANCE,
+    R_DX,
+    R_DY,
+    R_DZ,
+    R_O1,
+    R_O2,
+    R_HOP,
+    R_PARITY,
+    R_A6,
+    R_A7,
+    R_B4,
+    R_B5,
+    R_B6,
+    R_B7,
+    R_T2,
+    R_T3,
+    R_T3A,
+    R_T3B,
+    R_T4,
+    R_PRESS,
+    R_MARK,
+    R_COUNT
+};
+static_assert(R_COUNT == 21);
+
+void move_tree3(sh2_ctx *c, const sh2_reloc *m, const tree3 &t) {
+    const auto at = [&](int i) { return t.head + t.ret[i]; };
+    const uint32_t slot8 = t.turn8 ? (TURN | 8) : (BY_FACING | 8);
+    uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
+    if (!frame_start(c, m, 2, {img(m, at(R_CHANCE)), img(m, at(R_DX)), img(m, at(R_DY)), img(m, at(R_DZ))}))
+        return;
+    if (t.action52 && rd8(c->r[14] + act::ACTION) == 52) wr16(c->r[14] + act::PRESSED, 2);
+    if ((int32_t)c->r[0] > 0x100000) {
+        if (DX < 0x800000 && gauge(c) > 16) {
+            DRAW_ABS(0x0Fu, at(R_O1));
+            if (c->r[0] == 0) {
+                slot = BY_FACING | 14, changed = 0x1000;
+                goto marked;
+            }
+        }
+        if (DX < 0x1000000 && gauge(c) > 128) {
+            DRAW_ABS(0x0Fu, at(R_O2));
+            if (c->r[0] == 0) {
+                slot = BY_FACING | 18, changed = 0x1000;
+                goto marked;
+            }
+        }
+        return leave(c, 2);
+    }
+    directions(c, 2);
+    if (!grounded(c->r[14]) || !grounded(c->r[13])) goto t2;
+    if (DX > 0x800000 && DX < 0xA00000) {
+        DRAW(0x0Fu, at(R_HOP));
+        if (c->r[0] == 0) {
+            wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
+            return leave(c, 2);
+        }
+    }
+    GRANDOM(c, img(m, at(R_PARITY)));
+    if (c->r[0] & 1u) {
+        struct band {
+            int32_t below;
+            uint32_t held, pressed;
+        };
+        static const band ODD[] = {
+            {0x380000, TOWARD, 4}, {0x400000, 0, 1}, {0x500000, TOWARD, 1},
+            {0x600000, TOWARD, 4}, {0x800000, 0, 4},
+        };
+        for (const band &b : ODD)
+            if (DX < b.below) {
+                held = b.held, pressed = b.pressed;
+                goto press;
+            }
+        if (DX < 0x1800000) {
+            DRAW_ABS(0x0Fu, at(R_A6));
+            if (c->r[0] == 0) {
+                slot = BY_FACING | 14, changed = 4;
+                goto marked;
+            }
+        }
+        if (DX < 0x2000000 && gauge(c) > 64) {
+            DRAW_ABS(0x0Fu, at(R_A7));
+            if (c->r[0] == 0) {
+                slot = BY_FACING | 16, changed = 0x1000;
+                goto marked;
+            }
+        }
+        goto t2;
+    }
+    if (DX < 0x380000) {
+        slot = BY_FACING | 20, changed = 4;
+        goto marked;
+    }
+    if (DX < 0x400000) {
+        held = 0x20, pressed = 1;
+        goto press;
+    }
+    if (DX < 0x600000) {
+        held = 0x20, pressed = 4;
+        goto press;
+    }
+    if (DX < 0x800000) {
+        DRAW_ABS(0x0Fu, at(R_B4));
+        if (c->r[0] == 0) {
+            slot = TURN | 10, changed = 1;
+            goto marked;
+        }
+        held = TOWARD2, pressed = 4;
+        goto press;
+    }
+    if (DX < 0x1000000) {
+        DRAW_ABS(0x0Fu, at(R_B5));
+        if (c->r[0] == 0) {
+            slot = BY_FACING | 14, changed = 1;
+            goto marked;
+        }
+    }
+    if (DX < 0x1800000 && gauge(c) > 64) {
+        DRAW_ABS(0x0Fu, at(R_B6));
+        if (c->r[0] == 0) {
+            slot = slot8, changed = 0x1000;
+            goto marked;
+        }
+    }
+    if (DX < 0x2000000 && gauge(c) > 64) {
+        DRAW_ABS(0x0Fu, at(R_B7));
+        if (c->r[0] == 0) {
+            slot = TURN | 10, changed = 0x1000;
+            goto marked;
+        }
+    }
+t2:
+    if (grounded(c->r[14]) && airborne(c->r[13])) {
+        if (DX < 0x200000 && gauge(c) > 64) {
+            DRAW_ABS(0x0Fu, at(R_T2));
+            if (c->r[0] == 0) {
+                slot = TURN | 10, changed = 0x1000;
+                goto marked;
+            }
+        }
+        if (DX < 0x400000 && DY < 0x600000) {
+            slot = slot8, changed = 1;
+            goto marked;
+        }
+        if (DX < 0x800000 && DY < 0x800000) {
+            slot = TURN | 10, changed = 4;
+            goto marked;
+        }
+    }
+    {
+        const int32_t ya = (int32_t)rd32(c->r[14] + act::HEIGHT), yo = (int32_t)rd32(c->r[13] + act::HEIGHT);
+        if (ya < yo) {
+            if (DX < 0x300000 && DY < 0x500000) {
+                DRAW_ABS(0x0Fu, at(R_T3));
+                if (c->r[0] == 0) goto slot12;
+                held = 0x20, pressed = 1;
+                goto press;
+            }
+            if (DX < 0x600000 && DY < 0x600000) {
+                held = 0x20, pressed = 4;
+                goto press;
+            }
+            if (DX < 0x800000 && DY < 0x800000) {
+                DRAW_ABS(0x0Fu, at(R_T3A));
+                if (c->r[0] == 0) {
+                    slot = 4, changed = 1;
+                    goto marked;
+                }
+            } else if (DX > 0x800000 && DY > 0x800000) {
+                DRAW_ABS(0x0Fu, at(R_T3B));
+                if (c->r[0] == 0) {
+                    slot = 4, changed = 4;
+                    goto marked;
+                }
+            }
+        } else if (airborne(c->r[14]) && airborne(c->r[13]) && yo < ya) {
+            if (DX < 0x300000 && DY < 0x500000) {
+                DRAW_ABS(0x0Fu, at(R_T4));
+                if (c->r[0] == 0) goto slot12;
+                held = 0, pressed = 1;
+                goto press;
+            }
+            if (DX < 0x600000 && DY < 0x600000) {
+                held = 0, pressed = 4;
+                goto press;
+            }
+        }
+    }
+    return leave(c, 2);
+slot12:
+    wr8(c->r[14] + done_of(12), c->r[11]);
+    wr16(c->r[14] + act::HELD, 0);
+    return leave(c, 2);
+press:
+    wr16(c->r[14] + act::HELD, held_value(c, held));
+    wr16(c->r[14] + act::PRESSED, pressed);
+    GCALL_ARGS(c, c->r[10], img(m, at(R_PRESS)), c->r[14], c->r[13]);
+    return leave(c, 2);
+marked:
+    if (mark(c, slot, changed)) GCALL_ARGS(c, c->r[10], img(m, at(R_MARK)), c->r[14], c->r[13]);
+    leave(c, 2);
+}
+
+// B45FC's return points; the two members with the action-52 answer lie 12 bytes further from the depth
+// gate on.
+constexpr tree3 B45FC{eng::F_060B5620, false, false, {0x14,  0x24,  0x32,  0x40,  0x5A,  0x88,  0x15E,
+                                                      0x17C, 0x210, 0x244, 0x2D6, 0x316, 0x350, 0x38A,
+                                                      0x3DA, 0x47A, 0x4EA, 0x546, 0x5BA, 0x61C, 0x646}};
+constexpr tree3 shifted(uint32_t head, bool turn8) {
+    tree3 t{head, true, turn8, {}};
+    for (int i = 0; i < R_COUNT; ++i) t.ret[i] = (uint16_t)(B45FC.ret[i] + (i > R_DZ ? 12 : 0));
+    return t;
+}
+constexpr tree3 AF978 = shifted(eng::F_060B238C, true);
+constexpr tree3 B299C = shifted(eng::F_060B3FC8, false);
+
+}  // namespace
+
+// 060B238C: type AF978's move routine (slot 8 alone, with the turn).
+SH2_BODY(eng_060B238C, eng::F_060B238C)
+void eng_060B238C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    move_tree3(c, m, AF978);
+}
+
+// 060B3FC8: type B299C's move routine.
+SH2_BODY(eng_060B3FC8, eng::F_060B3FC8)
+void eng_060B3FC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    move_tree3(c, m, B299C);
+}
+
+// 060B5620: type B45FC's move routine (no answer to action 52).
+SH2_BODY(eng_060B5620, eng::F_060B5620)
+void eng_060B5620(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    move_tree3(c, m, B45FC);
+}
