@@ -56,6 +56,7 @@ TEST(TvsT30bSummoned, States) {
     } rows[] = {
         {"set-up waits for the freeze byte", 0, 1, {}, 0},
         {"set-up, then running", 0, 0, {k0::F_06005C04, ANIMATE, DECODE, BOXES, PLACE, k0::F_0600F0A8}, 1},
+        {"set-up, then ended by its mode", 0, 0, {k0::F_06005C04, ANIMATE}, 2},
         {"running while frozen: drawn only", 1, 1, {PLACE, k0::F_0600F0A8}, 1},
         {"state 2", 2, 0, {}, 3},
         {"state 3", 3, 0, {k0::F_0600F0A8, k0::F_060093FA}, 3},
@@ -75,6 +76,8 @@ TEST(TvsT30bSummoned, States) {
         f.put16(O + 164, 0x100);
         f.put16(O + 24, 0x7777);
         f.put8(O + 108, 9);
+        f.put8(O + 263, r.state_after == 2 ? 1 : 0);
+        f.stub(MODE1, [&f](sh2_ctx &) { f.put16(O + 2, 2); });
         f.c.r[4] = O;
         f.run(HANDLER);
         EXPECT_EQ(called(f, {k0::F_06005C04, ANIMATE, DECODE, BOXES, PLACE, k0::F_0600F0A8, k0::F_060093FA}),
@@ -92,7 +95,8 @@ TEST(TvsT30bSummoned, States) {
             EXPECT_EQ(f.get8(O + 116), 0xFFu);
             EXPECT_EQ(f.get16(O + 170), 0x100u);
             EXPECT_EQ(f.get16(O + 166), 0x100u);
-            EXPECT_EQ(f.get16(O + 24), 9u);  // the draw's pattern over the set-up's 0
+            // the draw's pattern over the set-up's 0
+            EXPECT_EQ(f.get16(O + 24), r.state_after == 2 ? 0u : 9u);
         }
         if (r.state == 0 && r.freeze) f.expect_ram_only({});
         if (r.state == 3) {
@@ -406,6 +410,9 @@ TEST(TvsT30bSummonedMotion, FallsAndLandings) {
             EXPECT_EQ(f.get32(O + 128), 0x100000u);
             EXPECT_EQ(f.get16(O + 84), 0u);
         }
+        int absolutes = 0;
+        for (const call_rec &c : f.calls) absolutes += c.addr == k0::F_0601BBBC;
+        EXPECT_EQ(absolutes, r.entry == MODE1 && r.frame == 0 && r.lands ? 2 : 0);
         if (r.entry == MODE1 && r.frame == 0 && r.lands) {
             EXPECT_EQ(f.get32(O + 136), 0x2FFFFu);
             EXPECT_EQ(f.get32(O + 144), 0x02345u);
@@ -422,7 +429,7 @@ TEST(TvsT30bSummonedMotion, FallsAndLandings) {
 // Mode 2: on the first tick of frame 3 the secondary object (a 320-byte run of handler 0607E7D6) with
 // the fields taken from this object and its owner, then sound 32; no free run releases nothing.
 TEST(TvsT30bSummonedMotion, Release) {
-    constexpr uint32_t C = GT_SCRATCH + 0x800;
+    static constexpr uint32_t C = GT_SCRATCH + 0x800;
     struct {
         const char *name;
         uint8_t frame;
@@ -444,9 +451,13 @@ TEST(TvsT30bSummonedMotion, Release) {
             EXPECT_EQ(c.r[7], 0x0607E7D6u);
             c.r[0] = r.run_free ? C : 0;
         });
-        for (uint32_t a :
-             {0x0606E1CCu, 0x0606E1D4u, 0x0606E20Au, 0x0606E22Cu, 0x0606E288u, 0x06070904u, k0::F_060082B4})
+        for (uint32_t a : {0x0606E1CCu, 0x0606E1D4u, 0x0606E20Au, 0x0606E22Cu, 0x0606E288u, k0::F_060082B4})
             f.stub(a);
+        f.stub(0x06070904u, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], O);
+            EXPECT_EQ(c.r[5], C);
+        });
+        f.put16(C + 176, 0x5555);
         f.put32(CAMERA + 408, 0);
         f.put32(CAMERA + 412, 0x4000000);
         f.put32(O + 124, 0x1000000);
