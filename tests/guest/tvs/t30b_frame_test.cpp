@@ -67,7 +67,12 @@ TEST(TvsT30bFrame, ReactionStep) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
-        for (uint32_t a : {A192, R54, R184, COMMON}) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
+        // action 192's starter leaves R4 changed: the hand-over passes the fighter again
+        for (uint32_t a : {A192, R54, R184, COMMON})
+            f.stub(a, [a](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], F);
+                if (a == A192) c.r[4] = 0;
+            });
         f.put8(F + 86, r.action);
         f.put8(F + 275, r.reaction);
         f.put32(F + 148, (uint32_t)r.ax);
