@@ -140,6 +140,7 @@ TEST(TvsT30bStarters, GaugeStarters) {
             f.put16(r.payer == LIFE ? F + 244 : F + 248, (uint16_t)r.max);
             f.put8(F + 86, 16);
             f.put8(F + 263, 2);
+            f.put8(F + 272, 7);
             f.put8(F + 271, 0);
             f.put32(F + 212, 0x5555);
             f.put16(F + 180, 9);
@@ -154,6 +155,7 @@ TEST(TvsT30bStarters, GaugeStarters) {
             EXPECT_EQ(called(f, {RESTART, STOP}), (std::vector<uint32_t>{RESTART, STOP}));
             EXPECT_EQ(f.get8(F + 86), r.action);
             EXPECT_EQ(f.get8(F + 263), r.mode);
+            EXPECT_EQ(f.get8(F + 272), 0u);
             std::vector<uint32_t> sounds;
             for (const call_rec &c : f.calls)
                 if (c.addr == k0::F_060082B4) sounds.push_back(c.r[4] & 0xFFFF);
@@ -364,6 +366,7 @@ TEST(TvsT30bModes, Shots) {
         for (uint32_t a : {0x0606E1CCu, 0x0606E1D4u, 0x0606E20Au, 0x0606E22Cu, 0x0606E288u, 0x06070904u,
                            SPAWN, k0::F_060082B4, STAND, NEW_JUMP, LANDING})
             f.stub(a);
+        f.fill(SHOT, SHOT + 320, 0xAA);
         f.put8(F + 87, r.frame);
         f.put16(F + 420, r.pressed);
         f.put8(F + 278, r.jumps);
@@ -394,6 +397,12 @@ TEST(TvsT30bModes, Shots) {
         EXPECT_EQ((int32_t)f.get32(SHOT + 124), (int32_t)f.get32(F + 124) - r.ahead);
         EXPECT_EQ((int32_t)f.get32(SHOT + 128), y - r.up);
         EXPECT_EQ(f.get32(SHOT + 132), 0x00200000u);
+        EXPECT_EQ(f.get32(SHOT + 144), 0u);
+        std::vector<uint32_t> set_up;
+        for (const call_rec &c : f.calls)
+            for (uint32_t a : {0x0606E1CCu, 0x0606E1D4u, 0x0606E20Au, 0x0606E22Cu, 0x0606E288u})
+                if (c.addr == a) set_up.push_back(c.r[4] - SHOT);
+        EXPECT_EQ(set_up, (std::vector<uint32_t>{0, 76, 100, 120, 196}));
         EXPECT_EQ(f.get32(SHOT + 136), r.vx);
         EXPECT_EQ(f.get32(SHOT + 140), stream ? 0x123u : 0u);  // (0xC123 & 0x7FFF) - 0x4000
         for (uint32_t off : {148u, 152u, 156u}) EXPECT_EQ(f.get32(SHOT + off), r.accel) << "+" << off;
