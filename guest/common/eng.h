@@ -1071,6 +1071,19 @@ constexpr uint32_t SKY_SPRITES = 0x060DFA90u;  // u32 x 3: sprite, animation and
 constexpr sh2_saves SAVES_0609254A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609217C{14, SH2_PR};  // also 06092412
 constexpr sh2_saves SAVES_060922E4{14, 13, SH2_PR};
+// The inner entries of the sky objects' handler (the handler's frame pushed, R14 = the object).
+constexpr uint32_t F_0609267C = 0x0609267Cu;             // the shake of an odd hold count (R13 = +277)
+constexpr uint32_t F_060926C4 = 0x060926C4u;             // the call of mode 1, then the rest
+constexpr uint32_t F_06092738 = 0x06092738u;             // the mirror test of R3 (the facing)
+constexpr uint32_t F_0609273C = 0x0609273Cu;             // the frame offsets +80 and +96 mirrored
+constexpr uint32_t F_06092748 = 0x06092748u;             // -R3 stored at R14 + R0 (+96)
+constexpr uint32_t F_06092764 = 0x06092764u;             // the frame step R2 added at R14 + R0 (x)
+constexpr uint32_t F_060927B4 = 0x060927B4u;             // display word R3 at R4 + 50, then the placement
+constexpr uint32_t F_060927D0 = 0x060927D0u;             // the screen y against R2, then the draw
+constexpr uint32_t F_060927E8 = 0x060927E8u;             // the shared end: pops R10 to R14 and jumps to R3
+constexpr uint32_t F_06092800 = 0x06092800u;             // state 3 (R0 = 0, R3 = the kernel draw)
+constexpr sh2_saves SAVES_060927E8{14, 13, 12, 11, 10};  // what is left of the frame at the shared end
+
 constexpr uint32_t F_06091AB6 = 0x06091AB6u;             // the kind's control task R4: pushes R14
 constexpr uint32_t F_06091AB8 = 0x06091AB8u;             // R14 pushed: pushes R13, R14 = R4
 constexpr uint32_t F_06091ABC = 0x06091ABCu;             // R14, R13 pushed: pushes R12, R4 = 48

@@ -47,29 +47,55 @@ bool lands(uint32_t o, uint8_t frame) {
     return true;
 }
 
-// The draw of object R14 with the handler's frame on the stack: flip bits, pattern, sprite, placement,
-// and the kernel draw as a tail jump while the sprite lies on the widened screen.
-void draw(sh2_ctx *c, const sh2_reloc *m) {
-    wr16(c->r[14] + 36,
-         (((rd8(c->r[14] + obj::FACING) & 0xFFu) ^ rd8(c->r[14] + obj::FRAME_FLIP)) << 4) & 0x0FFFu);
-    wr16(c->r[14] + 24, rd8(c->r[14] + obj::BOX_PATTERN));
-    wr16(c->r[14] + 50, rd16(c->r[14] + obj::COLOUR));
-    c->r[4] = c->r[14] + obj::DRAW;
-    c->r[5] = c->r[14] + obj::POS;
-    c->r[6] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x060927BEu));
-    const int32_t x = (int16_t)rd16(c->r[14] + 28), y = (int16_t)rd16(c->r[14] + 30), w = sh2_wide_x;
-    if (-128 - w < x && x < 448 + w && -64 < y && y < 480) {
+// The drawing of object R14 from the display word on (060927B4: R3 = the display word, R4 = the
+// object): placement, then the kernel draw as a tail jump while the sprite lies on the widened screen;
+// 060927D0 is the test of the screen y against R2 (the top bound, -64).
+void show(sh2_ctx *c) {
+    const int32_t y = (int16_t)rd16(c->r[14] + 30);
+    if ((int32_t)c->r[2] < y && y < 480) {
         c->r[4] = c->r[14] + obj::DRAW;
+        c->r[3] = k0::F_0600F0A8;
         pop_saves(c, S);
-        GJUMP(c, k0::F_0600F0A8);
+        GJUMP(c, c->r[3]);
     }
     pop_saves(c, S);
     RTS(c);
 }
+void place(sh2_ctx *c, const sh2_reloc *m) {
+    wr16(c->r[4] + obj::DRAW_WORD, c->r[3]);
+    c->r[4] += obj::DRAW;
+    c->r[5] = c->r[14] + obj::POS;
+    c->r[6] = c->r[14] + obj::ANIM;
+    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x060927BEu));
+    const int32_t x = (int16_t)rd16(c->r[14] + 28), w = sh2_wide_x;
+    if (-128 - w < x && x < 448 + w) {
+        c->r[2] = 0xFFFFFFC0u;
+        return show(c);
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+// The draw of object R14 with the handler's frame on the stack: flip bits, pattern, display word.
+void draw(sh2_ctx *c, const sh2_reloc *m) {
+    wr16(c->r[14] + 36,
+         (((rd8(c->r[14] + obj::FACING) & 0xFFu) ^ rd8(c->r[14] + obj::FRAME_FLIP)) << 4) & 0x0FFFu);
+    wr16(c->r[14] + 24, rd8(c->r[14] + obj::BOX_PATTERN));
+    c->r[3] = rd16(c->r[14] + obj::COLOUR);
+    c->r[4] = c->r[14];
+    place(c, m);
+}
 
-// The running step of object R14 (also the rest of the set-up call).
-void run(sh2_ctx *c, const sh2_reloc *m) {
+// The running step of object R14 (also the rest of the set-up call). Its inner entries: 0609267C the
+// shake of an odd hold count (R13 = the amplitude +277), 060926C4 the call of mode 1, 06092738 the
+// mirror test of R3 (the facing), 0609273C the mirroring of the frame offsets, 06092748 the store of
+// -R3 at R14 + R0 (+96), 06092764 the frame displacement (R0 = 124, R2 = the x step << 16).
+void run(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0609267C) goto odd;
+    if (entry == eng::F_060926C4) goto mode1;
+    if (entry == eng::F_06092738) goto mirror_test;
+    if (entry == eng::F_0609273C) goto mirror;
+    if (entry == eng::F_06092748) goto mirror_store;
+    if (entry == eng::F_06092764) goto displace;
     c->macl = (uint32_t)rds16(c->r[14] + obj::SCALE) * (uint32_t)rds16(c->r[14] + obj::STRETCH_X);
     c->r[1] = c->macl;
     c->r[0] = c->r[10];
@@ -81,15 +107,17 @@ void run(sh2_ctx *c, const sh2_reloc *m) {
     GCALL(c, k0::F_0601B6A0, img(m, 0x0609264Eu));
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
     if (rd8(eng::PAUSE) != 0) return draw(c, m);
-    {
-        const uint32_t o = c->r[14];
-        if ((int32_t)rds16(o + obj::HOLD) > 0) {
-            wr16(o + obj::HOLD, rd16(o + obj::HOLD) - 1u);
-            const uint32_t a = rd8(o + 277);
-            wr8(o + obj::NUDGE_X, (rd16(o + obj::HOLD) & 1u) ? a - (a >> 1) : 0u - (a >> 1));
+    if ((int32_t)rds16(c->r[14] + obj::HOLD) > 0) {
+        wr16(c->r[14] + obj::HOLD, rd16(c->r[14] + obj::HOLD) - 1u);
+        c->r[13] = rd8(c->r[14] + 277);
+        if ((rd16(c->r[14] + obj::HOLD) & 1u) == 0) {
+            wr8(c->r[14] + obj::NUDGE_X, 0u - (c->r[13] >> 1));
         } else {
-            wr8(o + 277, c->r[13]);
+        odd:
+            wr8(c->r[14] + obj::NUDGE_X, c->r[13] - (c->r[13] >> 1));
         }
+    } else {
+        wr8(c->r[14] + 277, c->r[13]);
     }
     if (rd16(c->r[14] + obj::HOLD) == 0) {
         c->r[4] = c->r[14] + obj::ANIM;
@@ -97,6 +125,8 @@ void run(sh2_ctx *c, const sh2_reloc *m) {
         c->r[0] = rd8(c->r[14] + obj::STEP);
         c->r[4] = c->r[14];
         if (c->r[0] == 1) {
+        mode1:
+            c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_0609217C), img(m, 0x060926CAu));
         } else if (c->r[0] == 2) {
             GCALL(c, img(m, eng::F_060922E4), img(m, 0x060926FCu));
@@ -111,18 +141,25 @@ void run(sh2_ctx *c, const sh2_reloc *m) {
     }
     c->r[4] = c->r[14] + obj::ANIM;
     GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x06092718u));
-    {
-        const uint32_t o = c->r[14];
-        if (rd8(o + 90) != 0 && rd16(o + obj::FRAME_TIMER) == 0 && rd16(o + obj::HOLD) == 0)
-            wr32(o + obj::CONTACT, c->r[12]);
-        if (rd8(o + obj::FACING) & 1u) {
-            wr16(o + obj::FRAME_X, 0u - rd16(o + obj::FRAME_X));
-            wr8(o + 96, 0u - rd8(o + 96));
-        }
-        if (rd16(o + obj::FRAME_TIMER) == 0 && rd16(o + obj::HOLD) == 0) {
-            wr32(o + obj::X, rd32(o + obj::X) + ((uint32_t)(int32_t)rds8(o + 96) << 16));
-            wr32(o + obj::HEIGHT, rd32(o + obj::HEIGHT) + ((uint32_t)(int32_t)rds8(o + 97) << 16));
-        }
+    if (rd8(c->r[14] + 90) != 0 && rd16(c->r[14] + obj::FRAME_TIMER) == 0 && rd16(c->r[14] + obj::HOLD) == 0)
+        wr32(c->r[14] + obj::CONTACT, c->r[12]);
+    c->r[3] = rd8(c->r[14] + obj::FACING);
+mirror_test:
+    if (c->r[3] & 1u) {
+    mirror:
+        wr16(c->r[14] + obj::FRAME_X, 0u - rd16(c->r[14] + obj::FRAME_X));
+        c->r[0] = 96;
+        c->r[3] = (uint32_t)(int32_t)rds8(c->r[14] + c->r[0]);
+    mirror_store:
+        wr8(c->r[14] + c->r[0], 0u - c->r[3]);
+    }
+    if (rd16(c->r[14] + obj::FRAME_TIMER) == 0 && rd16(c->r[14] + obj::HOLD) == 0) {
+        c->r[0] = obj::X;
+        c->r[2] = (uint32_t)(int32_t)rds8(c->r[14] + 96) << 16;
+    displace:
+        wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) + c->r[2]);
+        wr32(c->r[14] + obj::HEIGHT,
+             rd32(c->r[14] + obj::HEIGHT) + ((uint32_t)(int32_t)rds8(c->r[14] + 97) << 16));
     }
     c->r[4] = c->r[14];
     c->r[5] = c->r[14] + obj::POS;
@@ -132,13 +169,38 @@ void run(sh2_ctx *c, const sh2_reloc *m) {
     draw(c, m);
 }
 
+// State 3 from 06092800 (R0 = 0, R3 = the kernel draw): the pattern word +24 = R0, one more draw, then
+// the run freed.
+void release(sh2_ctx *c, const sh2_reloc *m) {
+    wr16(c->r[14] + 24, c->r[0]);
+    c->r[4] = c->r[14] + obj::DRAW;
+    GCALL(c, c->r[3], img(m, 0x06092808u));
+    c->r[4] = c->r[14];
+    c->r[3] = k0::F_060093FA;
+    pop_saves(c, S);
+    GJUMP(c, c->r[3]);
+}
+
 }  // namespace
 
 // 0609254A (canonical): the handler of sky object R4. R14 = the object, R13 = 0, R12 = -1, R11 = 1 and
 // R10 = 0x100 throughout. State 0 sets it up (not while paused) and runs on; 1 runs; 2 goes to 3; 3
-// draws it once more with pattern 0 and frees it.
-SH2_BODY(eng_0609254A, eng::F_0609254A)
-void eng_0609254A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// draws it once more with pattern 0 and frees it. The inner entries find the frame pushed and R14 = the
+// object: those of the running step and the drawing (above), 060927E8 the shared end of the tail jumps
+// (MACL and PR popped: it pops R10 to R14 and jumps to R3) and 06092800 the release.
+SH2_BODY(eng_0609254A, eng::F_0609254A, eng::F_0609267C, eng::F_060926C4, eng::F_06092738, eng::F_0609273C,
+         eng::F_06092748, eng::F_06092764, eng::F_060927B4, eng::F_060927D0, eng::F_060927E8, eng::F_06092800)
+void eng_0609254A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0609267C || entry == eng::F_060926C4 || entry == eng::F_06092738 ||
+        entry == eng::F_0609273C || entry == eng::F_06092748 || entry == eng::F_06092764)
+        return run(c, m, entry);
+    if (entry == eng::F_060927B4) return place(c, m);
+    if (entry == eng::F_060927D0) return show(c);
+    if (entry == eng::F_060927E8) {
+        pop_saves(c, eng::SAVES_060927E8);
+        GJUMP(c, c->r[3]);
+    }
+    if (entry == eng::F_06092800) return release(c, m);
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[13] = 0;
@@ -157,6 +219,7 @@ void eng_0609254A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             const uint32_t o = c->r[14], set = bss(m, eng::SKY_SPRITES);
             wr16(o + 18, c->r[11]);
             wr32(o + 56, rd32(set));
+            wr16(o + 24, c->r[13]);
             wr32(o + obj::ANIM, rd32(set + 4));
             wr32(o + obj::BOXES, rd32(set + 8));
             wr32(o + obj::PARAMS, img(m, eng::OBJECT_PARAMS));
@@ -172,17 +235,14 @@ void eng_0609254A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             wr8(o + obj::BOX_MASK, 0xFF);
             wr16(o + obj::STATE, c->r[11]);
         }
-        run(c, m);
+        run(c, m, 0);
         return;
-    case 1: run(c, m); return;
+    case 1: run(c, m, 0); return;
     case 2: wr16(c->r[14] + obj::STATE, 3); break;
     case 3:
-        wr16(c->r[14] + 24, c->r[13]);
-        c->r[4] = c->r[14] + obj::DRAW;
-        GCALL(c, k0::F_0600F0A8, img(m, 0x06092808u));
-        c->r[4] = c->r[14];
-        pop_saves(c, S);
-        GJUMP(c, k0::F_060093FA);
+        c->r[0] = 0;
+        c->r[3] = k0::F_0600F0A8;
+        return release(c, m);
     default: break;
     }
     pop_saves(c, S);
