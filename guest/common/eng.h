@@ -6130,7 +6130,6 @@ constexpr uint32_t F_060ADE3C = 0x060ADE3Cu;  // type AD404 computer move routin
 constexpr uint32_t F_060AE286 = 0x060AE286u;  // type AE278 starter 23/19, the dash at 6.0
 constexpr uint32_t F_060AE2B8 = 0x060AE2B8u;  // type AE278 starter 24/21, the back hop
 constexpr uint32_t F_060AE2F2 = 0x060AE2F2u;  // type AE278 starter 161/21, the momentum kept
-constexpr uint32_t F_060AE33A = 0x060AE33Au;  // type AE278 starter 184/2 onto the floor
 constexpr uint32_t F_060AE36E = 0x060AE36Eu;  // type AE278 starter 216/26, the momentum kept
 constexpr uint32_t F_060AE400 = 0x060AE400u;  // type AE278 starter 217/26, the momentum kept
 constexpr uint32_t F_060AE44A = 0x060AE44Au;  // type AE278 starter 218/27, the slide
@@ -6138,15 +6137,9 @@ constexpr uint32_t F_060AE47E = 0x060AE47Eu;  // type AE278 starter 219/27, the 
 constexpr uint32_t F_060AE4B2 = 0x060AE4B2u;  // type AE278 starter 222/28 at 3.0
 constexpr uint32_t F_060AE4E0 = 0x060AE4E0u;  // type AE278 starter 222/28 at 6.0
 constexpr uint32_t F_060AE544 = 0x060AE544u;  // type AE278 starter 221/29, 64 gauge points spent
-constexpr uint32_t F_060AE580 = 0x060AE580u;  // type AE278 motion mode 26, the jumping attacks
-constexpr uint32_t F_060AE698 = 0x060AE698u;  // type AE278 motion mode 27, the slide
-constexpr uint32_t F_060AE6FC = 0x060AE6FCu;  // type AE278 motion mode 28, the double throw
 constexpr sh2_saves SAVES_060AE6FC{14, 13, SH2_PR};
-constexpr uint32_t F_060AE984 = 0x060AE984u;  // type AE278 motion mode 29, the charged throw
 constexpr sh2_saves SAVES_060AE984{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-constexpr uint32_t F_060AEFFA = 0x060AEFFAu;  // type AE278 check on bit 1: dashes, hop, pad moves
 constexpr sh2_saves SAVES_060AEFFA{14, 13, 12, 11, SH2_PR};  // then the direction word
-constexpr uint32_t F_060AF21A = 0x060AF21Au;                 // type AE278 check on bit 2: the sequence moves
 constexpr sh2_saves SAVES_060AF21A{14, 13, 12, 11, SH2_PR};
 constexpr uint32_t F_060AF494 = 0x060AF494u;  // type AE278 computer controller task
 constexpr uint32_t F_060AF5A0 = 0x060AF5A0u;  // type AE278 computer move routine
