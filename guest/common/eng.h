@@ -1624,6 +1624,9 @@ constexpr uint32_t F_060B04C4 = 0x060B04C4u;  // type AF978: mode 30, the throw
 constexpr sh2_saves SAVES_060B04C4{14, 13, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060B06B6 = 0x060B06B6u;  // type AF978: mode 32, the charged beam
 constexpr uint32_t F_060B0CBC = 0x060B0CBCu;  // type AF978: mode 33, the projectile fan
+constexpr uint32_t F_060B06B6 = 0x060B06B6u;        // type AF978: mode 32, the charged beam
+constexpr sh2_saves SAVES_060B06B6{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr uint32_t F_060B0CBC = 0x060B0CBCu;        // type AF978: mode 33, the projectile fan
 constexpr sh2_saves SAVES_060B0CBC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 16 bytes of locals
 constexpr uint32_t F_060B0FC0 = 0x060B0FC0u;  // type AF978: mode 34, the gauge fan
 constexpr sh2_saves SAVES_060B0FC0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 8 bytes of locals
@@ -1631,6 +1634,12 @@ constexpr uint32_t F_060B12C0 = 0x060B12C0u;  // type AF978: mode 35, the rays a
 constexpr uint32_t F_060B15BE = 0x060B15BEu;  // type AF978: mode 36, the circle
 constexpr uint32_t F_060B1820 = 0x060B1820u;  // per-type move-input check of block 352
 constexpr uint32_t F_060B1A5E = 0x060B1A5Eu;  // type AF978: check of bit 1
+constexpr uint32_t F_060B12C0 = 0x060B12C0u;        // type AF978: mode 35, the rays and companion
+constexpr sh2_saves SAVES_060B12C0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr uint32_t F_060B15BE = 0x060B15BEu;        // type AF978: mode 36, the circle
+constexpr sh2_saves SAVES_060B15BE{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and 8 bytes of locals
+constexpr uint32_t F_060B1820 = 0x060B1820u;        // per-type move-input check of block 352
+constexpr uint32_t F_060B1A5E = 0x060B1A5Eu;        // type AF978: check of bit 1
 constexpr sh2_saves SAVES_060B1A5E{14, 13, SH2_PR};
 constexpr uint32_t F_060B1C8E = 0x060B1C8Eu;             // type AF978: check of bit 2
 constexpr uint32_t AF978_COMPANION_TABLE = 0x060D7E04u;  // the table the bit-2 check's companion reads
