@@ -313,6 +313,10 @@ TEST(P22gCpuControl, States) {
             EXPECT_EQ(g.f.get8(ME + act::MOTION), stood || entered ? 1u : 7u);
             EXPECT_EQ(g.f.get8(ME + act::CPU_PHASE), entered ? 1u : 0x5Au);
             EXPECT_EQ(g.f.get8(ME + act::BOUNDS_OFF), entered ? 1u : 0x5Au);
+            // The nearest opponent found is kept in the record for the move routine and the guard.
+            bool searched = false;
+            for (uint32_t a : want) searched |= a == NEAR;
+            EXPECT_EQ(gt_hex(g.f.get32(CTL + ctl::OPPONENT)), gt_hex(searched ? g.nearest : N0));
             EXPECT_EQ(gt_hex(g.f.get32(CTL + ctl::TARGET)), gt_hex(!r.target ? 0 : r.timer <= 0 ? OP : T0));
         }
     }
