@@ -6091,12 +6091,25 @@ constexpr uint32_t F_060B5DA8 = 0x060B5DA8u;  // type B5C40 starter 168/27 crouc
 constexpr uint32_t F_060B5DE0 = 0x060B5DE0u;  // type B5C40 starter 171/27 crouched, facing from the pad
 constexpr uint32_t F_060B5E18 = 0x060B5E18u;  // type B5C40 starter 169/28 braked, facing from the pad
 constexpr uint32_t F_060B5E56 = 0x060B5E56u;  // type B5C40 starter 216/29 at 8.0
+constexpr uint32_t F_060B5E8C = 0x060B5E8Cu;  // type B5C40 motion mode 26: steps on frames 4 to 7
+constexpr uint32_t F_060B5F00 = 0x060B5F00u;  // type B5C40 motion mode 27: steps on frame 1
+constexpr uint32_t F_060B5F36 = 0x060B5F36u;  // type B5C40 motion mode 28: braked steps, crouched from 4
+constexpr uint32_t F_060B5F98 = 0x060B5F98u;  // type B5C40 motion mode 29: steps on frames 1 and 2
+constexpr uint32_t F_060B6184 = 0x060B6184u;  // type B5C40 check on bit 1: dash, back hop, button moves
+constexpr uint32_t F_060B6382 = 0x060B6382u;  // type B5C40 check on bit 2: slots 8 and 9
+constexpr uint32_t F_060B65B2 = 0x060B65B2u;  // type B5C40 computer player's controller (R4 = the record)
+constexpr uint32_t F_060B6AD0 = 0x060B6AD0u;  // type B5C40 computer player's move routine (R4 = the record)
 constexpr uint32_t F_060B6E16 = 0x060B6E16u;  // type B6E08 starter 23/19, the dash
 constexpr uint32_t F_060B6E4C = 0x060B6E4Cu;  // type B6E08 starter 24/21, the back hop
 constexpr uint32_t F_060B6EEC = 0x060B6EECu;  // type B6E08 starter 168/27 crouched, facing from the pad
 constexpr uint32_t F_060B6F5C = 0x060B6F5Cu;  // type B6E08 starter 171/27 crouched, facing from the pad
 constexpr uint32_t F_060B6F94 = 0x060B6F94u;  // type B6E08 starter 169/28 braked, facing from the pad
 constexpr uint32_t F_060B6FD2 = 0x060B6FD2u;  // type B6E08 starter 216/29 at 8.0
+constexpr uint32_t F_060B70B0 = 0x060B70B0u;  // type B6E08 motion mode 28 (type B5C40's, loads swapped)
+constexpr uint32_t F_060B7308 = 0x060B7308u;  // type B6E08 check on bit 1: dash, back hop, button moves
+constexpr uint32_t F_060B74FE = 0x060B74FEu;  // type B6E08 check on bit 2: slots 8 and 9
+constexpr uint32_t F_060B76B2 = 0x060B76B2u;  // type B6E08 computer player's controller (R4 = the record)
+constexpr uint32_t F_060B7B58 = 0x060B7B58u;  // type B6E08 computer player's move routine (R4 = the record)
 constexpr sh2_saves SAVES_060B4940{14, SH2_PR};
 constexpr sh2_saves SAVES_060B4B0C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060B500A{14, 13, 12, 11, SH2_PR};
@@ -6158,6 +6171,10 @@ constexpr uint32_t F_060B3EB4 = 0x060B3EB4u;  // type B299C computer controller 
 constexpr uint32_t F_060B3FC8 = 0x060B3FC8u;  // type B299C computer move routine
 constexpr uint32_t F_060B54F6 = 0x060B54F6u;  // type B45FC computer controller task
 constexpr uint32_t F_060B5620 = 0x060B5620u;  // type B45FC computer move routine
+constexpr sh2_saves SAVES_060B65B2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060B6AD0{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // then two words: toward, toward + 0x20
+constexpr sh2_saves SAVES_060B76B2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.
 constexpr uint32_t F_060A3B54 = 0x060A3B54u;  // kind 1424 charge and release: inner entry

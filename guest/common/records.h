@@ -127,6 +127,7 @@ constexpr uint32_t PRESSES = 281;        // u8 action byte 1 (press counter); cl
 constexpr uint32_t PHASE = 282;          // u8 action byte 2 (phase byte); cleared by the reset
 constexpr uint32_t HITS = 283;           // u8 consecutive-hit count
 constexpr uint32_t CONTACTS = 284;       // u8 contact flags since the action began
+constexpr uint32_t CPU_PHASE = 285;      // u8 1 while a computer-played actor enters or retreats
 constexpr uint32_t PANEL = 286;          // u8 status panel number: slot + 1, 0 = none
 constexpr uint32_t COMMANDS = 288;       // 32 x 4 bytes: command slot n at +288 + 4n (step, frames, done)
 constexpr uint32_t PAD_RECORD = 416;     // 8 bytes: copy of the controlling pad's record
