@@ -1624,9 +1624,7 @@ constexpr uint32_t F_060B04C4 = 0x060B04C4u;  // type AF978: mode 30, the throw
 constexpr sh2_saves SAVES_060B04C4{14, 13, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060B06B6 = 0x060B06B6u;  // type AF978: mode 32, the charged beam
 constexpr uint32_t F_060B0CBC = 0x060B0CBCu;  // type AF978: mode 33, the projectile fan
-constexpr uint32_t F_060B06B6 = 0x060B06B6u;        // type AF978: mode 32, the charged beam
 constexpr sh2_saves SAVES_060B06B6{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
-constexpr uint32_t F_060B0CBC = 0x060B0CBCu;        // type AF978: mode 33, the projectile fan
 constexpr sh2_saves SAVES_060B0CBC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 16 bytes of locals
 constexpr uint32_t F_060B0FC0 = 0x060B0FC0u;  // type AF978: mode 34, the gauge fan
 constexpr sh2_saves SAVES_060B0FC0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and 8 bytes of locals
@@ -1634,12 +1632,8 @@ constexpr uint32_t F_060B12C0 = 0x060B12C0u;  // type AF978: mode 35, the rays a
 constexpr uint32_t F_060B15BE = 0x060B15BEu;  // type AF978: mode 36, the circle
 constexpr uint32_t F_060B1820 = 0x060B1820u;  // per-type move-input check of block 352
 constexpr uint32_t F_060B1A5E = 0x060B1A5Eu;  // type AF978: check of bit 1
-constexpr uint32_t F_060B12C0 = 0x060B12C0u;        // type AF978: mode 35, the rays and companion
 constexpr sh2_saves SAVES_060B12C0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
-constexpr uint32_t F_060B15BE = 0x060B15BEu;        // type AF978: mode 36, the circle
-constexpr sh2_saves SAVES_060B15BE{14, 13, 12, 11, SH2_PR, SH2_MACL};  // and 8 bytes of locals
-constexpr uint32_t F_060B1820 = 0x060B1820u;        // per-type move-input check of block 352
-constexpr uint32_t F_060B1A5E = 0x060B1A5Eu;        // type AF978: check of bit 1
+constexpr sh2_saves SAVES_060B15BE{14, 13, 12, 11, SH2_PR, SH2_MACL};            // and 8 bytes of locals
 constexpr sh2_saves SAVES_060B1A5E{14, 13, SH2_PR};
 constexpr uint32_t F_060B1C8E = 0x060B1C8Eu;             // type AF978: check of bit 2
 constexpr uint32_t AF978_COMPANION_TABLE = 0x060D7E04u;  // the table the bit-2 check's companion reads
@@ -6091,12 +6085,6 @@ constexpr uint32_t F_060B5DA8 = 0x060B5DA8u;  // type B5C40 starter 168/27 crouc
 constexpr uint32_t F_060B5DE0 = 0x060B5DE0u;  // type B5C40 starter 171/27 crouched, facing from the pad
 constexpr uint32_t F_060B5E18 = 0x060B5E18u;  // type B5C40 starter 169/28 braked, facing from the pad
 constexpr uint32_t F_060B5E56 = 0x060B5E56u;  // type B5C40 starter 216/29 at 8.0
-constexpr uint32_t F_060B5E8C = 0x060B5E8Cu;  // type B5C40 motion mode 26: steps on frames 4 to 7
-constexpr uint32_t F_060B5F00 = 0x060B5F00u;  // type B5C40 motion mode 27: steps on frame 1
-constexpr uint32_t F_060B5F36 = 0x060B5F36u;  // type B5C40 motion mode 28: braked steps, crouched from 4
-constexpr uint32_t F_060B5F98 = 0x060B5F98u;  // type B5C40 motion mode 29: steps on frames 1 and 2
-constexpr uint32_t F_060B6184 = 0x060B6184u;  // type B5C40 check on bit 1: dash, back hop, button moves
-constexpr uint32_t F_060B6382 = 0x060B6382u;  // type B5C40 check on bit 2: slots 8 and 9
 constexpr uint32_t F_060B65B2 = 0x060B65B2u;  // type B5C40 computer player's controller (R4 = the record)
 constexpr uint32_t F_060B6AD0 = 0x060B6AD0u;  // type B5C40 computer player's move routine (R4 = the record)
 constexpr uint32_t F_060B6E16 = 0x060B6E16u;  // type B6E08 starter 23/19, the dash
@@ -6105,9 +6093,6 @@ constexpr uint32_t F_060B6EEC = 0x060B6EECu;  // type B6E08 starter 168/27 crouc
 constexpr uint32_t F_060B6F5C = 0x060B6F5Cu;  // type B6E08 starter 171/27 crouched, facing from the pad
 constexpr uint32_t F_060B6F94 = 0x060B6F94u;  // type B6E08 starter 169/28 braked, facing from the pad
 constexpr uint32_t F_060B6FD2 = 0x060B6FD2u;  // type B6E08 starter 216/29 at 8.0
-constexpr uint32_t F_060B70B0 = 0x060B70B0u;  // type B6E08 motion mode 28 (type B5C40's, loads swapped)
-constexpr uint32_t F_060B7308 = 0x060B7308u;  // type B6E08 check on bit 1: dash, back hop, button moves
-constexpr uint32_t F_060B74FE = 0x060B74FEu;  // type B6E08 check on bit 2: slots 8 and 9
 constexpr uint32_t F_060B76B2 = 0x060B76B2u;  // type B6E08 computer player's controller (R4 = the record)
 constexpr uint32_t F_060B7B58 = 0x060B7B58u;  // type B6E08 computer player's move routine (R4 = the record)
 constexpr sh2_saves SAVES_060B4940{14, SH2_PR};
