@@ -390,6 +390,14 @@ TEST(TvsT30cModes, SelfHeal) {
         x.f.run(HEAL);
         EXPECT_EQ(x.count(EFFECT), 7);
         EXPECT_EQ(x.count(k0::F_0601B86C), 6);
+        for (auto &k : x.f.calls) {
+            if (k.addr == EFFECT) {
+                EXPECT_EQ(k.r[4], REQ);
+            }
+        }
+        // The last spark's speeds from the 11th and 12th draws.
+        EXPECT_EQ((int32_t)x.f.get32(REQ + 16), (11 - 192) * 0x100);
+        EXPECT_EQ((int32_t)x.f.get32(REQ + 20), -12 * 0x100);
         EXPECT_EQ((int16_t)x.f.get16(A + 242), r.after);
     }
 }
@@ -457,7 +465,13 @@ TEST(TvsT30cModes, Emitter) {
         fixture x;
         x.frame(2, 0);
         x.f.put8(A + 259, 0x11);
+        x.f.put8(A + 187, 1);
         x.f.run(EMIT);
+        EXPECT_EQ(x.f.get32(T1 + 124), 0x01000000u);
+        EXPECT_EQ(x.f.get32(T1 + 128), 0xFFE00000u);
+        EXPECT_EQ(x.f.get32(T1 + 132), 0x00300000u);
+        EXPECT_EQ(x.f.get8(T1 + 187), 1u);
+        EXPECT_EQ(x.f.get16(T1 + 164), 0x100u);
         EXPECT_EQ(hexes(x.handlers()), hexes({H_EMIT}));
         EXPECT_EQ(hexes(x.acts()), hexes({EFFECT, STATS}));
         EXPECT_EQ(x.count(SETUP[4]), 1);
