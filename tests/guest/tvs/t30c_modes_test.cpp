@@ -271,10 +271,43 @@ TEST(TvsT30cModes, ChargedStrike) {
         EXPECT_EQ(x.f.get32(REQ + 32), 0xFFFFF000u);
         EXPECT_EQ(x.f.get8(REQ + 52), 75u);
     }
+    {
+        fixture x;
+        x.frame(2, -2);
+        x.f.put16(A + 164, 0x200);
+        x.f.put8(A + 187, 1);
+        x.f.random_script({0x2FF, 0x3F});
+        x.f.fill(REQ, REQ + 56, 0xAB);
+        x.f.run(STRIKE);
+        const int32_t q = (int16_t)(0x4000 / 0x3F);
+        EXPECT_EQ(x.f.get32(REQ + 4), 0x01000000u + (uint32_t)(0x200 * (sine(0x2FF) / q)) * 256u);
+        EXPECT_EQ(x.f.get32(REQ + 8), 0xFFE00000u);
+        EXPECT_EQ(x.f.get32(REQ + 12), 0x00300000u - (uint32_t)(0x200 * (cosine(0x2FF) / q)) * 256u);
+        for (uint32_t o : {16u, 20u, 24u, 28u, 36u}) EXPECT_EQ(x.f.get32(REQ + o), 0u) << o;
+        EXPECT_EQ(x.f.get16(REQ + 40), 64u);
+        EXPECT_EQ(x.f.get16(REQ + 42), 0x100u);
+        EXPECT_EQ(x.f.get16(REQ + 46), 0u);
+        EXPECT_EQ(x.f.get8(REQ + 55), 1u);
+    }
     fixture x;
     x.frame(4, 0);
     x.f.put16(A + 174, 0x8000);
+    x.f.put8(A + 187, 1);
+    x.f.fill(REQ, REQ + 56, 0xAB);
     x.f.run(STRIKE);
+    for (auto &k : x.f.calls) {
+        if (k.addr == k0::F_06009478) {
+            EXPECT_EQ(k.r[4], 176u);
+            EXPECT_EQ(k.r[5], 528u);
+        }
+    }
+    EXPECT_EQ(x.count(SETUP[3]), 1);
+    EXPECT_EQ(x.count(SETUP[4]), 0) << "a 212-byte object";
+    EXPECT_EQ(x.f.get32(T1 + 124), 0x01000000u);
+    EXPECT_EQ(x.f.get32(T1 + 132), 0x00300000u);
+    for (uint32_t o : {16u, 20u, 24u, 28u, 32u, 36u}) EXPECT_EQ(x.f.get32(REQ + o), 0u) << o;
+    EXPECT_EQ(x.f.get8(REQ + 55), 1u);
+    EXPECT_EQ(x.f.get16(REQ + 46), 0x8000u);
     EXPECT_EQ(hexes(x.acts()), hexes({k0::F_060082B4, EFFECT}));
     EXPECT_EQ(x.f.calls.back().pr, SH2_SENTINEL_PR) << "the flash is a tail call";
     EXPECT_EQ(x.f.get32(A + 228), 0xFFFFFFFFu);
@@ -321,6 +354,12 @@ TEST(TvsT30cModes, ProjectileFan) {
         EXPECT_EQ(x.count(k0::F_060082B4), r.fired);
         EXPECT_EQ(x.count(EFFECT), r.fired);
         if (!r.fired) continue;
+        const uint32_t a = r.angles[0];
+        EXPECT_EQ(x.f.get32(T1 + 124), 0x01000000u - (uint32_t)((2 * r.facing - 1) * 0x100 << 14) +
+                                           (uint32_t)((0x100 * sine(a) / 256) << 6));
+        EXPECT_EQ(x.f.get32(T1 + 128),
+                  0xFFE00000u - 0x3400u * 0x100u - (uint32_t)((0x100 * cosine(a) / 256) << 6));
+        EXPECT_EQ(x.f.get32(T1 + 136), (uint32_t)(sine(a) << 4));
         EXPECT_EQ(x.f.get8(T1 + 259), 0x11u);
         EXPECT_EQ(x.f.get8(T1 + 261), 0x22u);
         EXPECT_EQ(x.f.get8(T1 + 241), 0xEEu) << "byte +241 is not copied";
