@@ -302,6 +302,11 @@ TEST(TvsT30cModes, ChargedStrike) {
         }
     }
     EXPECT_EQ(x.count(SETUP[3]), 1);
+    for (auto &k : x.f.calls) {
+        if (k.addr == SETUP[3]) {
+            EXPECT_EQ(k.r[4], T1 + 120);
+        }
+    }
     EXPECT_EQ(x.count(SETUP[4]), 0) << "a 212-byte object";
     EXPECT_EQ(x.f.get32(T1 + 124), 0x01000000u);
     EXPECT_EQ(x.f.get32(T1 + 132), 0x00300000u);
