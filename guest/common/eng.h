@@ -1944,9 +1944,14 @@ constexpr uint32_t F_06092EEA =
 constexpr uint32_t F_06093278 = 0x06093278u;  // kind 8BA0: mode 29, the jump with the ring
 constexpr uint32_t F_0609354C = 0x0609354Cu;  // kind 8BA0: mode 29's plain exit (the locals, then the pops)
 
-// Kind 8B20's inner entries of the fan, the group heal and the stream.
+// Kind 8B20's inner entries of the fan, the self heal, the summon, the group heal and the stream.
 constexpr uint32_t F_0608FF78 =
     0x0608FF78u;  // the fan from its first angle (R2, R3, R10, R11, R13, the frame)
+constexpr uint32_t F_06090382 =
+    0x06090382u;  // the self heal at a spark's x speed store (R0, R13, R14, frame)
+constexpr uint32_t F_0609043A = 0x0609043Au;  // the self heal's points update (R0 = 242, R1, R3, R13, frame)
+constexpr uint32_t F_06090584 = 0x06090584u;  // the summon after its allocation (R14, T, R13, the frame)
+constexpr uint32_t F_060905E6 = 0x060905E6u;  // the summon's speeds and size (R14, R13, R0 = 132, the frame)
 constexpr uint32_t F_0609075A = 0x0609075Au;  // the group heal from the rest of its flash (R11, R12, R14)
 constexpr uint32_t F_06090812 = 0x06090812u;  // the group heal from its first restore (R10, R13)
 constexpr uint32_t F_0609095C = 0x0609095Cu;  // the stream after its first pushes (R13, R0 = 268)

@@ -97,9 +97,9 @@ const uint32_t AURA_ENTRIES[] = {eng::F_0608F9FA, eng::F_0608F9FC, eng::F_0608F9
 // sprinkles a rising spark on even ticks at a random point of a disc; frame 4 sounds every fourth tick,
 // sets the contact word every second, makes the aura object on the first and a burst every twentieth,
 // the burst being the routine's last act. The animation's end stands the actor.
-SH2_BODY(eng_0608F9FA, eng::F_0608F9FA, eng::F_0608F9FC, eng::F_0608F9FE, eng::F_0608FA00, eng::F_0608FA04,
-         eng::F_0608FA06, eng::F_0608FA08)
-void eng_0608F9FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+// eng_spell_aura: the same routine whose spark angle (random AND 0x3FF) goes through the absolute value
+// routine (abs_angle) before the sine, as in the copies that make that call.
+void eng_spell_aura(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool abs_angle) {
     const sh2_saves &S = S_AURA;
     int at = 0;
     while (AURA_ENTRIES[at] != entry) ++at;
@@ -121,6 +121,11 @@ void eng_0608F9FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         if (c->r[0] == 0) {
             GRANDOM(c, img(m, 0x0608FA34u));
             c->r[12] = c->r[0] & 0x3FFu;
+            if (abs_angle) {
+                c->r[4] = c->r[12];
+                GCALL(c, k0::F_0601BBBC, img(m, 0x0608FA3Au));
+                c->r[12] = c->r[0];
+            }
             c->r[4] = c->r[12];
             GCALL(c, k0::F_06009764, img(m, 0x0608FA3Eu));
             wr16(c->r[15], c->r[0]);
@@ -213,6 +218,11 @@ void eng_0608F9FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[15] += 8;
     pop_saves(c, S);
     GJUMP(c, img(m, eng::F_060790F4));
+}
+SH2_BODY(eng_0608F9FA, eng::F_0608F9FA, eng::F_0608F9FC, eng::F_0608F9FE, eng::F_0608FA00, eng::F_0608FA04,
+         eng::F_0608FA06, eng::F_0608FA08)
+void eng_0608F9FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_spell_aura(c, m, entry, false);
 }
 
 // 0608FC8C: the rise. At the animation's end the actor is launched into the steered fall (action 220,
@@ -322,8 +332,9 @@ const sh2_saves &S_FAN = eng::SAVES_0608FF1C;
 // projectile, R13 = the request, R9 = the angle, R8 = s; the stack holds the counter word, c and the
 // count. Its inner entry 0608FF78 takes over the fan with the frame in place, the counter word 0, R2 =
 // 0, R3 = 4n, R4 = n, R10 = 256, R11 = 0, R13 = the request: the first angle R10 - (R2 + 16 x R3) / 2.
-SH2_BODY(eng_0608FF1C, eng::F_0608FF1C, eng::F_0608FF78)
-void eng_0608FF1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+// eng_spell_fan: the same routine; with owner_bytes each projectile takes the caster's bytes +259 and
+// +261 (else +241 and +243) and its flash the projectile's own priority +174 (else the caster's).
+void eng_spell_fan(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool owner_bytes) {
     const sh2_saves &S = S_FAN;
     if (entry == eng::F_0608FF78) goto fan;
     push_saves(c, S);
@@ -379,8 +390,13 @@ fan:
             wr16(o + obj::DEPTH_BIAS, rd16(a + obj::DEPTH_BIAS) + 1u);
             wr16(o + obj::SCALE, rd16(a + obj::SCALE));
             wr16(o + obj::LIFE, 128);
-            wr8(o + 241, rd8(a + 241));
-            wr8(o + 243, rd8(a + 243));
+            if (owner_bytes) {
+                wr8(o + obj::BIT, rd8(a + obj::BIT));
+                wr8(o + obj::SAVED_SIDE, rd8(a + obj::SAVED_SIDE));
+            } else {
+                wr8(o + 241, rd8(a + 241));
+                wr8(o + 243, rd8(a + 243));
+            }
             wr32(o + obj::PARENT, a);
         }
         c->r[4] = c->r[12];
@@ -399,7 +415,7 @@ fan:
             wr8(R + 54, 0);
             wr16(R + 50, rd16(o + obj::COLOUR) | 0x1800u);
             wr8(R + 55, rd8(c->r[12] + 187));
-            wr16(R + 46, rd16(c->r[12] + 174));
+            wr16(R + 46, rd16((owner_bytes ? o : c->r[12]) + 174));
         }
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_060790F4), img(m, 0x060900E6u));
@@ -407,6 +423,10 @@ fan:
 end:
     if (rds8(c->r[12] + 88) == 1) return end_cast(c, m, S, 12, c->r[12]);
     leave(c, S, 12);
+}
+SH2_BODY(eng_0608FF1C, eng::F_0608FF1C, eng::F_0608FF78)
+void eng_0608FF1C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_spell_fan(c, m, entry, false);
 }
 
 namespace {
@@ -463,10 +483,15 @@ step:
 
 // 06090214: the self heal. On the first tick of frame 2: the cast flash, six sparks from its point
 // with random speeds by the scale, sound effect 40, and the points raised by +244 x stat +268 / 128,
-// not beyond +244. R13 = the caster, R14 = the request; a stack word counts the sparks.
-SH2_BODY(eng_06090214, eng::F_06090214)
-void eng_06090214(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// not beyond +244. R13 = the caster, R14 = the request; a stack word counts the sparks. Its inner
+// entries: 06090382 (the frame in place, R0 = the current spark's x speed: that spark's store and the
+// rest of the sparks) and 0609043A (the frame in place, R0 = 242, R1 = the points, R3 = the amount
+// halved with its rounding, (m + 127 when m < 0) >> 1: the points' update and the return).
+SH2_BODY(eng_06090214, eng::F_06090214, eng::F_06090382, eng::F_0609043A)
+void eng_06090214(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = S_FAN;
+    if (entry == eng::F_06090382) goto x_speed;
+    if (entry == eng::F_0609043A) goto points;
     push_saves(c, S);
     c->r[15] -= 4;
     c->r[13] = c->r[4];
@@ -479,28 +504,35 @@ void eng_06090214(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr8(c->r[14] + 52, 22);
     wr8(c->r[14] + 54, 1);
     wr16(c->r[14] + 46, rd16(c->r[13] + 174) + 1u);
-    for (wr16(c->r[15], 0); rd16(c->r[15]) < 6; wr16(c->r[15], rd16(c->r[15]) + 1u)) {
+    wr16(c->r[15], 0);
+    while (rd16(c->r[15]) < 6) {
         GRANDOM(c, img(m, 0x060902D2u));
         c->r[1] = c->r[0];
         c->r[0] = 384;
         GCALL(c, k0::F_0601B86C, img(m, 0x060902DCu));
         c->macl = (c->r[0] - 192u) * (uint32_t)rds16(c->r[13] + 164);
-        wr32(c->r[14] + 16, c->macl);
+        c->r[0] = c->macl;
+    x_speed:
+        wr32(c->r[14] + 16, c->r[0]);
         GRANDOM(c, img(m, 0x060902ECu));
         c->macl = (c->r[0] & 0xFFu) * (uint32_t)rds16(c->r[13] + 164);
         wr32(c->r[14] + 20, 0u - c->macl);
         wr32(c->r[14] + 32, (uint32_t)rds16(c->r[13] + 164) << 4);
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060790F4), img(m, 0x06090306u));
+        wr16(c->r[15], rd16(c->r[15]) + 1u);
     }
     c->r[4] = 40;
     GCALL(c, k0::F_060082B4, img(m, 0x06090430u));
-    {
-        const uint32_t a = c->r[13];
-        c->macl = (uint32_t)rds16(a + 244) * rd8(a + 268);
-        wr16(a + obj::POINTS, rd16(a + obj::POINTS) + (uint32_t)((int32_t)c->macl / 128));
-        if ((int32_t)rds16(a + 244) < (int32_t)rds16(a + obj::POINTS)) wr16(a + obj::POINTS, rd16(a + 244));
-    }
+    c->macl = (uint32_t)rds16(c->r[13] + 244) * rd8(c->r[13] + 268);
+    c->r[1] = (uint32_t)rds16(c->r[13] + obj::POINTS);
+    c->r[3] = shar(c->macl + ((int32_t)c->macl < 0 ? 127u : 0u), 1);
+    c->r[0] = obj::POINTS;
+points:
+    c->r[3] = shar(c->r[3], 6);
+    wr16(c->r[13] + c->r[0], c->r[1] + c->r[3]);
+    if ((int32_t)rds16(c->r[13] + 244) < (int32_t)rds16(c->r[13] + obj::POINTS))
+        wr16(c->r[13] + obj::POINTS, rd16(c->r[13] + 244));
     leave(c, S, 4);
 }
 
@@ -508,9 +540,11 @@ void eng_06090214(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // caster (mode 53, +156 = L / 32 with L = 256 + 24 x stat +268 in a stack longword), its stats copied
 // last by a tail jump; a full table spawns nothing more. R13 = the caster, R14 = the object, R12 = the
 // request.
-SH2_BODY(eng_06090472, eng::F_06090472)
-void eng_06090472(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+SH2_BODY(eng_06090472, eng::F_06090472, eng::F_06090584, eng::F_060905E6)
+void eng_06090472(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = S_STREAM;
+    if (entry == eng::F_06090584) goto allocated;
+    if (entry == eng::F_060905E6) goto speeds;
     push_saves(c, S);
     c->r[13] = c->r[4];
     c->r[15] -= 4;
@@ -521,23 +555,27 @@ void eng_06090472(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     cast_flash(c, c->r[12], c->r[13]);
     c->r[4] = c->r[12];
     GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609051Au));
-    TASK_INTO_R14(320, img(m, eng::F_0607D16C), img(m, 0x06090520u), true, return leave(c, S, 4));
-    {
-        const uint32_t o = c->r[14], a = c->r[13];
-        wr16(o + obj::LIFE, 321);
-        wr16(o + obj::COUNTER, 64);
-        wr8(o + obj::KIND, 0);
-        wr8(o + obj::STEP, 53);
-        wr8(o + obj::BOX_PATTERN, 2);
-        wr16(o + obj::COLOUR, 0x18A0);
-        place_at(o, a);
-        for (uint32_t off = 136; off <= 152; off += 4) wr32(o + off, 0);
-        wr32(o + obj::ADEPTH, (uint32_t)((int32_t)rd32(c->r[15]) >> 5));
-        wr8(o + obj::FACING, rd8(a + obj::FACING));
-        wr16(o + obj::SCALE, rd16(a + obj::SCALE));
-        wr8(o + obj::BIT, rd8(a + obj::BIT));
-        wr8(o + obj::SAVED_SIDE, 0xFB);
-    }
+    GNEW_TASK(c, 320, 176, 528, img(m, eng::F_0607D16C), img(m, 0x06090520u), img(m, 0x0609052Cu));
+    c->r[14] = c->r[0];
+    c->t = c->r[14] == 0;
+allocated:
+    if (c->t) return leave(c, S, 4);
+    ENG_RESET_BLOCKS(14, true, img(m, 0x06090534u));
+    wr16(c->r[14] + obj::LIFE, 321);
+    wr16(c->r[14] + obj::COUNTER, 64);
+    wr8(c->r[14] + obj::KIND, 0);
+    wr8(c->r[14] + obj::STEP, 53);
+    wr8(c->r[14] + obj::BOX_PATTERN, 2);
+    wr16(c->r[14] + obj::COLOUR, 0x18A0);
+    place_at(c->r[14], c->r[13]);
+    c->r[0] = obj::DEPTH;
+speeds:
+    for (uint32_t off = 152; off >= 136; off -= 4) wr32(c->r[14] + off, 0);
+    wr32(c->r[14] + obj::ADEPTH, (uint32_t)((int32_t)rd32(c->r[15]) >> 5));
+    wr8(c->r[14] + obj::FACING, rd8(c->r[13] + obj::FACING));
+    wr16(c->r[14] + obj::SCALE, rd16(c->r[13] + obj::SCALE));
+    wr8(c->r[14] + obj::BIT, rd8(c->r[13] + obj::BIT));
+    wr8(c->r[14] + obj::SAVED_SIDE, 0xFB);
     stats_last(c, m, S, 4);
 }
 
