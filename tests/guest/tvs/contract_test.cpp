@@ -30,6 +30,7 @@ namespace {
 #include "contract_setup_shared.inc"
 #include "contract_setup_t30a.inc"
 #include "contract_setup_t30b.inc"
+#include "contract_setup_t30c.inc"
 
 const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_engine.inc"
@@ -46,6 +47,7 @@ const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_shared.inc"
 #include "contract_rows_t30a.inc"
 #include "contract_rows_t30b.inc"
+#include "contract_rows_t30c.inc"
 };
 
 TEST(TvsContract, EveryTableEntry) {
