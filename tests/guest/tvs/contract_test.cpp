@@ -29,6 +29,7 @@ namespace {
 #include "contract_setup_props.inc"
 #include "contract_setup_shared.inc"
 #include "contract_setup_t30a.inc"
+#include "contract_setup_t30d.inc"
 
 const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_engine.inc"
@@ -44,6 +45,7 @@ const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_services.inc"
 #include "contract_rows_shared.inc"
 #include "contract_rows_t30a.inc"
+#include "contract_rows_t30d.inc"
 };
 
 TEST(TvsContract, EveryTableEntry) {
