@@ -179,6 +179,108 @@ TEST(TvsT30dFrame, ActionRunner) {
     }
 }
 
+// The points inside the frame routines, entered with the frame built (PR and R14 on the stack, R14 = the
+// fighter) and the registers each takes over.
+TEST(TvsT30dFrame, InnerPoints) {
+    constexpr uint32_t COMMON = 0x0606AA10, A192 = 0x0606C614, R184 = 0x06092CF4, STEP = 0x0606A90C;
+    const uint32_t modes[9] = {0x06092FF0, 0x060932EA, 0x0609334A, 0x06093650, 0x06093958,
+                               0x06093A0A, 0x06093AEE, 0x06093B54, 0x06093BE8};
+    const uint32_t choosers[5] = {MOVEMENT, COMMAND, COMMAND2, GROUND, AIR};
+    struct {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0;
+        bool t;
+        uint8_t reaction, flags, rerun;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"reaction: T clear runs 192", 0x060944FE, 0, false, 0, 0, 0, {A192, COMMON}},
+        {"reaction: T set skips 192", 0x060944FE, 0, true, 184, 0, 0, {R184}},
+        {"input: R14 = R4, all choosers",
+         0x060943BA,
+         0,
+         false,
+         0,
+         0x1F,
+         0,
+         {MOVEMENT, COMMAND, COMMAND2, GROUND, AIR}},
+        {"input: the reaction byte blocks", 0x060943BE, 275, false, 3, 0x1F, 0, {}},
+        {"input: T clear returns", 0x060943C2, 0, false, 0, 0x1F, 0, {}},
+        {"input: T set runs the choosers", 0x060943C2, 0, true, 0, 0x0A, 0, {GROUND, AIR}},
+        {"input: after the reduced chooser, R0 0 goes on", 0x060943F0, 0, false, 0, 0x0A, 0, {GROUND, AIR}},
+        {"input: after the reduced chooser, R0 1 stops", 0x060943F0, 1, false, 0, 0x0A, 0, {}},
+        {"runner: tests from 26", 0x06094438, 26, false, 0, 0, 0, {modes[0]}},
+        {"runner: tests from 27 skip 26", 0x0609443C, 26, false, 0, 0, 0, {STEP}},
+        {"runner: tests from 27", 0x0609443C, 34, false, 0, 0, 0, {modes[8]}},
+        {"runner: tests from 28", 0x06094440, 29, false, 0, 0, 0, {modes[3]}},
+        {"runner: T runs 29", 0x06094446, 0, true, 0, 0, 0, {modes[3]}},
+        {"runner: no T, test 30", 0x06094446, 30, false, 0, 0, 0, {modes[4]}},
+        {"runner: no T, 29 left behind", 0x06094446, 29, false, 0, 0, 0, {STEP}},
+        {"runner: T runs 30", 0x0609444A, 0, true, 0, 0, 0, {modes[4]}},
+        {"runner: T runs 31", 0x0609444E, 0, true, 0, 0, 0, {modes[5]}},
+        {"runner: no T, 33", 0x0609444E, 33, false, 0, 0, 0, {modes[7]}},
+        {"runner: closing step after 27", 0x06094470, 0, false, 0, 0, 1, {INPUT}},
+        {"runner: mode 28's call", 0x06094474, 0, false, 0, 0, 0, {modes[2]}},
+        {"runner: R4 = R14, closing step", 0x06094478, 0, false, 0, 0, 1, {INPUT}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        std::vector<uint32_t> targets = {COMMON, A192, R184, STEP, INPUT};
+        for (uint32_t a : modes) targets.push_back(a);
+        for (uint32_t a : choosers) targets.push_back(a);
+        for (uint32_t a : targets)
+            f.stub(a, [](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], F);
+                c.r[0] = 0;
+            });
+        f.put8(F + 86, 97);
+        f.put16(F + 420, 4);
+        f.put8(F + 275, r.reaction);
+        f.put8(F + 273, r.flags);
+        f.put8(F + 274, r.rerun);
+        const uint32_t top = f.c.r[15];
+        f.push_arg(0x0BADC0DE);       // the caller's R14
+        f.push_arg(SH2_SENTINEL_PR);  // the return address
+        f.c.r[14] = F;
+        f.c.r[4] = r.entry == 0x060943BA ? F : 0;  // the one point that takes the fighter from R4
+        f.c.r[0] = r.r0;
+        f.c.t = r.t;
+        EXPECT_EQ(f.run_raw(r.entry), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[15], top);
+        EXPECT_EQ(called(f, targets), r.calls);
+        EXPECT_EQ(f.c.r[14], 0x0BADC0DEu);
+        if (r.rerun == 1) {
+            EXPECT_EQ(f.get8(F + 274), 0u);
+        }
+    }
+}
+
+// The command check from its fourth own slot: slots 12, 14 and 15 through the matcher in R13.
+TEST(TvsT30dFrame, CommandCheckFromSlot12) {
+    guest_fixture f(&tvs_module);
+    f.stub(0x0606E33E);
+    f.stub(0x06069430);
+    const uint32_t top = f.c.r[15];
+    for (uint32_t w : {0x0BADC0DEu, 0x0BADC0D0u}) f.push_arg(w);  // the caller's R14 and R13
+    f.push_arg(SH2_SENTINEL_PR);
+    f.c.r[13] = 0x06069430;
+    f.c.r[14] = F;
+    EXPECT_EQ(f.run_raw(0x06093CCC), SH2_SENTINEL_PR);
+    EXPECT_EQ(f.c.r[15], top);
+    std::vector<std::pair<uint32_t, uint32_t>> steps;
+    for (const call_rec &c : f.calls) {
+        EXPECT_EQ(c.addr, 0x06069430u);
+        EXPECT_EQ(c.r[4], F);
+        steps.push_back({c.r[5], c.r[6]});
+    }
+    const std::vector<std::pair<uint32_t, uint32_t>> want = {
+        {0x060D7D06, 12}, {0x060D7E02, 14}, {0x060D7E1A, 15}};
+    EXPECT_EQ(steps, want);
+    EXPECT_EQ(f.c.r[14], 0x0BADC0DEu);
+    EXPECT_EQ(f.c.r[13], 0x0BADC0D0u);
+}
+
 // The action starters: action, motion mode, posture 0 and the fields of each; every speed and
 // acceleration +136..+156 not named is cleared, +212 is cleared unless the momentum is kept.
 TEST(TvsT30dStarters, Records) {
