@@ -109,6 +109,7 @@ TEST(TvsT30dChoosers, GroundAttacks) {
         {"down, 0x0001", 16, 0, {}, 0x20, 1, {0x0606C528}, 1, 0},
         {"down, 0x0004", 16, 0, {}, 0x20, 4, {0x0606C4A4}, 1, 0},
         {"down and left, 0x0004", 16, 0, {}, 0x60, 4, {0x0606C4A4}, 1, 0},
+        {"down and left, 0x0001", 16, 0, {}, 0x60, 1, {0x0606C528}, 1, 0},
         {"up, 0x0001", 16, 0, {}, 0x10, 1, {}, 0, 0},
     };
     for (const auto &r : rows) {
