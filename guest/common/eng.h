@@ -2098,6 +2098,23 @@ constexpr uint32_t F_060940CC = 0x060940CCu;  // kind 8A20: the motion step's mo
 constexpr uint32_t F_0609410C = 0x0609410Cu;  // kind 8A20: the reaction step after its R14 push (R0 = 86)
 constexpr uint32_t F_0609414C =
     0x0609414Cu;  // kind 8A20: the reaction step's own reaction 184 (R14 on the stack)
+// Points inside the command check, the chooser, the motion step and the reaction step that only TVS.BIN's
+// copy is entered at (absent from VS.BIN's table).
+constexpr uint32_t F_060938F4 = 0x060938F4u;  // command check: the fourth own slot on (R13, R14)
+constexpr uint32_t F_06093FE2 = 0x06093FE2u;  // chooser: R14 = R4, R0 = 275, the frame built
+constexpr uint32_t F_06093FE6 = 0x06093FE6u;  // chooser: the reaction byte's load (R0 = 275)
+constexpr uint32_t F_06093FEA = 0x06093FEAu;  // chooser: T = (reaction byte 0), the mask tests
+constexpr uint32_t F_06094018 = 0x06094018u;  // chooser: after group B (R0 its result), groups C and D
+constexpr uint32_t F_06094060 = 0x06094060u;  // motion step: the mode tests from 26 (R0 = mode)
+constexpr uint32_t F_06094064 = 0x06094064u;  // motion step: the mode tests from 27 (R0 = mode)
+constexpr uint32_t F_06094068 = 0x06094068u;  // motion step: the mode tests from 28 (R0 = mode)
+constexpr uint32_t F_0609406E = 0x0609406Eu;  // motion step: T = (mode 29), else the tests from 30
+constexpr uint32_t F_06094072 = 0x06094072u;  // motion step: T = (mode 30), else the tests from 31
+constexpr uint32_t F_06094076 = 0x06094076u;  // motion step: T = (mode 31), else the tests from 32
+constexpr uint32_t F_06094098 = 0x06094098u;  // motion step: the re-run check after mode 27's routine
+constexpr uint32_t F_0609409C = 0x0609409Cu;  // motion step: mode 28's call, then the re-run check
+constexpr uint32_t F_060940A0 = 0x060940A0u;  // motion step: R4 = R14, then the re-run check
+constexpr uint32_t F_06094126 = 0x06094126u;  // reaction step: T = (+148 >= 0) in actions 96-98
 constexpr uint32_t F_06093AC2 = 0x06093AC2u;  // kind 8A20: command group C
 constexpr uint32_t F_06093C64 = 0x06093C64u;  // kind 8A20: command group D
 constexpr uint32_t F_06093D1E = 0x06093D1Eu;  // kind 8A20: command group A

@@ -22,16 +22,26 @@ const uint32_t MODES[9] = {eng::F_06092C18, eng::F_06092F12, eng::F_06092F72,
 
 }  // namespace
 
-// 06093FDE (0609400C: groups B, C and D, the frame built, R0 = 273): the command chooser. Nothing while
-// a reaction is pending; then by the mask +273 (read before each test) the basic-movement check (its
-// result not looked at), groups A, B, C and D, ending at the first whose R0 has a non-zero low byte.
-SH2_BODY(eng_06093FDE, eng::F_06093FDE, eng::F_0609400C)
+// 06093FDE (0609400C: groups B, C and D, the frame built, R0 = 273; 06093FE2: the frame built, R14 = R4
+// and R0 = 275 next; 06093FE6: the reaction byte's load, R0 = 275; 06093FEA: T = (reaction byte 0);
+// 06094018: after group B, R0 its result sign-extended from the low byte): the command chooser. Nothing
+// while a reaction is pending; then by the mask +273 (read before each test) the basic-movement check
+// (its result not looked at), groups A, B, C and D, ending at the first whose R0 has a non-zero low
+// byte.
+SH2_BODY(eng_06093FDE, eng::F_06093FDE, eng::F_0609400C, eng::F_06093FE2, eng::F_06093FE6, eng::F_06093FEA,
+         eng::F_06094018)
 void eng_06093FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609400C) goto rest;
-    push_saves(c, S);
+    if (entry == eng::F_06093FE6) goto load;
+    if (entry == eng::F_06093FEA) goto test;
+    if (entry == eng::F_06094018) goto after_b;
+    if (entry != eng::F_06093FE2) push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = 275;
-    if (rd8(c->r[14] + c->r[0]) != 0) return done(c);
+load:
+    c->t = rd8(c->r[14] + c->r[0]) == 0;
+test:
+    if (!c->t) return done(c);
     c->r[0] = 273;
     if (rd8(c->r[14] + c->r[0]) & 0x01u) {
         c->r[4] = c->r[14];
@@ -48,7 +58,9 @@ rest:
     if (rd8(c->r[14] + c->r[0]) & 0x10u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_06093EBA), img(m, 0x06094018u));
-        if (c->r[0] & 0xFFu) return done(c);
+        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
+    after_b:
+        if (c->r[0] != 0) return done(c);
     }
     c->r[0] = 273;
     if (rd8(c->r[14] + c->r[0]) & 0x02u) {
@@ -64,23 +76,49 @@ rest:
     done(c);
 }
 
-// 06094054 (0609408C: from the delay slot of mode 26's call; 060940CC: mode 34's call, both with the
-// frame built): the motion step: the routine of modes 26-34, any other the common modes; then the
-// chooser once more when +274 is 1 (the flag then cleared).
-SH2_BODY(eng_06094054, eng::F_06094054, eng::F_0609408C, eng::F_060940CC)
+// 06094054 (0609408C: from the delay slot of mode 26's call; 060940CC: mode 34's call; 0609409C: mode
+// 28's call; 06094098: the re-run check; 060940A0: R4 = R14 and the re-run check; 06094060, 06094064,
+// 06094068: the mode tests from 26, 27 or 28 on, R0 = the mode; 0609406E, 06094072, 06094076: T = (mode
+// 29, 30 or 31), else the tests from the next mode on; all with the frame built): the motion step: the
+// routine of modes 26-34, any other the common modes; then the chooser once more when +274 is 1 (the
+// flag then cleared).
+SH2_BODY(eng_06094054, eng::F_06094054, eng::F_0609408C, eng::F_060940CC, eng::F_06094060, eng::F_06094064,
+         eng::F_06094068, eng::F_0609406E, eng::F_06094072, eng::F_06094076, eng::F_06094098, eng::F_0609409C,
+         eng::F_060940A0)
 void eng_06094054(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0609408C) {
+    uint32_t first = 26;  // the first mode still compared
+    if (entry == eng::F_0609408C || entry == eng::F_060940A0) {
         c->r[4] = c->r[14];
         goto rerun;
     }
+    if (entry == eng::F_06094098) goto rerun;
     if (entry == eng::F_060940CC) {
         c->r[0] = 8;
         goto call;
     }
+    if (entry == eng::F_0609409C) {
+        c->r[0] = 2;
+        goto call;
+    }
+    if (entry == eng::F_06094060 || entry == eng::F_06094064 || entry == eng::F_06094068) {
+        first = entry == eng::F_06094060 ? 26 : entry == eng::F_06094064 ? 27 : 28;
+        goto tests;
+    }
+    if (entry == eng::F_0609406E || entry == eng::F_06094072 || entry == eng::F_06094076) {
+        first = entry == eng::F_0609406E ? 29 : entry == eng::F_06094072 ? 30 : 31;
+        if (c->t) {
+            c->r[0] = first - 26;
+            goto call;
+        }
+        first += 1;
+        goto tests;
+    }
     push_saves(c, S);
     c->r[14] = c->r[4];
-    c->r[0] = rd8(c->r[14] + act::MOTION) - 26u;
-    if (c->r[0] >= 9) {
+    c->r[0] = rd8(c->r[14] + act::MOTION);
+tests:
+    c->r[0] -= 26u;
+    if (c->r[0] >= 9 || c->r[0] < first - 26) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606A534), img(m, 0x060940E2u));
         goto rerun;
@@ -98,12 +136,14 @@ rerun:
     done(c);
 }
 
-// 06094108 (0609410C: R14 pushed, R0 = 86; 0609414C: only R14 left on the stack): the reaction step: in
+// 06094108 (0609410C: R14 pushed, R0 = 86; 0609414C: only R14 left on the stack; 06094126: the frame
+// built, in the actions 96-98, T = (X acceleration >= 0)): the reaction step: in
 // the actions 96-98 with a negative X acceleration a new press of 0x0004 starts action 192; then
 // reaction 184 is the kind's own starter, every other the shared reactions.
-SH2_BODY(eng_06094108, eng::F_06094108, eng::F_0609410C, eng::F_0609414C)
+SH2_BODY(eng_06094108, eng::F_06094108, eng::F_0609410C, eng::F_0609414C, eng::F_06094126)
 void eng_06094108(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609414C) goto own;
+    if (entry == eng::F_06094126) goto sign;
     if (entry == eng::F_06094108) {
         push(c, c->r[14]);
         c->r[0] = 86;
@@ -111,10 +151,14 @@ void eng_06094108(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     push_saves(c, S, 1);
     c->r[14] = c->r[4];
     c->r[3] = rd8(c->r[14] + c->r[0]) - 96u;
-    if (c->r[3] <= 2 && (int32_t)rd32(c->r[14] + act::AX) < 0 && (rd16(c->r[14] + act::PRESSED) & 0x0004u)) {
+    if (c->r[3] > 2) goto reaction;
+    c->t = (int32_t)rd32(c->r[14] + act::AX) >= 0;
+sign:
+    if (!c->t && (rd16(c->r[14] + act::PRESSED) & 0x0004u)) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606C23C), img(m, 0x06094138u));
     }
+reaction:
     c->r[4] = c->r[14];
     c->pr = pop(c);
     if (rd8(c->r[14] + act::REACTION) == 184) goto own;

@@ -310,18 +310,25 @@ const slot_table SLOTS[] = {{eng::KIND3_COMMANDS_8, 8},   {eng::KIND3_COMMANDS_1
 
 }  // namespace
 
-// 060938CE (060938CC pops R14 first; 0609390C is its exit): the command recogniser: the common
+// 060938CE (060938CC pops R14 first; 0609390C is its exit; 060938F4 goes on from slot 12 with the frame
+// built, R13 the recogniser and R14 the fighter): the command recogniser: the common
 // sequences, then slots 8, 10, 11, 12, 14 and 15 through the recogniser in R13.
-SH2_BODY(eng_060938CE, eng::F_060938CE, eng::F_060938CC, eng::F_0609390C)
+SH2_BODY(eng_060938CE, eng::F_060938CE, eng::F_060938CC, eng::F_0609390C, eng::F_060938F4)
 void eng_060938CE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &R = eng::SAVES_060938CE;
+    uint32_t from = 0;  // the first own slot stepped
     if (entry == eng::F_060938CC) c->r[14] = pop(c);
+    if (entry == eng::F_060938F4) {
+        from = 3;
+        goto slots;
+    }
     if (entry != eng::F_0609390C) {
         push_saves(c, R);
         c->r[14] = c->r[4];
         c->r[13] = img(m, eng::F_06069058);
         GCALL(c, img(m, eng::F_0606DF66), img(m, 0x060938DCu));
-        for (uint32_t i = 0; i < 6; ++i) {
+        slots:
+        for (uint32_t i = from; i < 6; ++i) {
             c->r[4] = c->r[14];
             c->r[5] = img(m, SLOTS[i].table);
             c->r[6] = SLOTS[i].slot;

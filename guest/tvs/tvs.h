@@ -71,4 +71,25 @@ constexpr sh2_saves SAVES_060805B4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 // The status tasks' frame and kind B's dive.
 constexpr sh2_saves SAVES_0607DD0A{14, 13, 12,     11,
                                    10, 9,  SH2_PR, SH2_MACL};  // and a local word; 0607E0AA, 0607E438
+// Fighter kind C's movement and ground-attack choosers: the starters they run and the box request.
+constexpr uint32_t F_0606BED0 = 0x0606BED0u;   // action 16, mode 1: back to standing
+constexpr uint32_t F_0606BF2C = 0x0606BF2Cu;   // action 20, mode 2: crouch
+constexpr uint32_t F_0606BF54 = 0x0606BF54u;   // action 21, mode 2: stand up
+constexpr uint32_t F_0606BF7C = 0x0606BF7Cu;   // action 17, mode 2: turn
+constexpr uint32_t F_0606BFC4 = 0x0606BFC4u;   // action 19, mode 2: crouching turn
+constexpr uint32_t F_0606BFEC = 0x0606BFECu;   // action 22, mode 1: walk
+constexpr uint32_t F_0606C01E = 0x0606C01Eu;   // action 25, mode 4: jump
+constexpr uint32_t F_0606C294 = 0x0606C294u;   // action 40, mode 6
+constexpr uint32_t F_0606C2F0 = 0x0606C2F0u;   // action 42, mode 6
+constexpr uint32_t F_0606C34C = 0x0606C34Cu;   // action 44, mode 6
+constexpr uint32_t F_0606C3DC = 0x0606C3DCu;   // action 160, mode 2
+constexpr uint32_t F_0606C440 = 0x0606C440u;   // action 162, mode 2
+constexpr uint32_t F_0606C472 = 0x0606C472u;   // action 163, mode 2
+constexpr uint32_t F_0606C4A4 = 0x0606C4A4u;   // action 168, mode 2
+constexpr uint32_t F_0606C528 = 0x0606C528u;   // action 170, mode 2
+constexpr uint32_t F_0606D72C = 0x0606D72Cu;   // the depth-line change
+constexpr uint32_t F_06092C5E = 0x06092C5Eu;   // kind C: action 23, mode 19 (dash)
+constexpr uint32_t F_06092CC2 = 0x06092CC2u;   // kind C: action 24, mode 19 (back step)
+constexpr uint32_t F_06092D28 = 0x06092D28u;   // kind C: action 161, mode 28 (lunge)
+constexpr uint32_t BOX_REQUEST = 0x060E2390u;  // box_request of the one-box routine
 }  // namespace tvs
