@@ -3,6 +3,7 @@
 // entered at its end test, its allocation's delay slot and the two halves of a piece's set-up.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "guest/m_0krnl/m_0krnl.h"
@@ -71,6 +72,7 @@ TEST(TvsT30hMode37, FanCountAndAngles) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
         stub_all(f);
+        f.fill(GT_STACK_TOP - 64, GT_STACK_TOP, 0xEE);  // the locals start as garbage
         frame3(f, r.power, r.facing);
         f.run(0x0608CEE4);
         EXPECT_EQ(angles(f), r.angles);
@@ -164,6 +166,14 @@ TEST(TvsT30hMode37, PiecePlacementAndFields) {
         EXPECT_EQ(f.get8(P + 259), 0x59u);
         EXPECT_EQ(f.get8(P + 261), 0x61u);
         EXPECT_EQ(f.get32(P + 8), F);
+        std::vector<std::pair<uint32_t, uint32_t>> clears;
+        for (const call_rec &c : f.calls)
+            if (c.addr >= 0x0606E1CC && c.addr <= 0x0606E288) clears.emplace_back(c.addr, c.r[4]);
+        EXPECT_EQ(clears, (std::vector<std::pair<uint32_t, uint32_t>>{{0x0606E1CC, P},
+                                                                      {0x0606E1D4, P + 76},
+                                                                      {0x0606E20A, P + 100},
+                                                                      {0x0606E22C, P + 120},
+                                                                      {0x0606E288, P + 196}}));
         for (const call_rec &c : f.calls)
             if (c.addr == STATS) {
                 EXPECT_EQ(c.r[4], F);
