@@ -68,6 +68,12 @@ constexpr uint32_t EFFECT_REQUEST = 0x060E2324u;  // effect_request of the effec
 constexpr uint32_t F_060796A0 = 0x060796A0u;      // effect object of the owner's sprite, plain copy
 constexpr sh2_saves SAVES_060805B4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 
+// Kind A's mode 37: the pieces of the routine it runs on into and its frame (and three local words).
+constexpr uint32_t F_0608CF10 = 0x0608CF10u;  // mode 37: the end test
+constexpr uint32_t F_0608D0C0 = 0x0608D0C0u;  // mode 37: the second half of a piece's set-up
+constexpr uint32_t F_0608D122 = 0x0608D122u;  // mode 37: the piece's effect and the loop end
+constexpr sh2_saves SAVES_0608CEE4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+
 // The status tasks' frame and kind B's dive.
 constexpr sh2_saves SAVES_0607DD0A{14, 13, 12,     11,
                                    10, 9,  SH2_PR, SH2_MACL};  // and a local word; 0607E0AA, 0607E438
