@@ -101,6 +101,7 @@ TEST(VsP17ySpellForms, AuraSparkAngleThroughAbsoluteValue) {
         x.frame(2, -2);
         x.f.put8(A + 88, r.ended);
         x.f.put16(A + 164, 0x200);
+        x.f.put8(A + 187, 1);
         x.f.random_script({r.angle_draw, r.radius_draw});
         x.f.fill(REQ, REQ + 56, 0xAB);
         x.f.run(eng::F_0608F9FA);
@@ -121,10 +122,16 @@ TEST(VsP17ySpellForms, AuraSparkAngleThroughAbsoluteValue) {
         EXPECT_EQ(x.f.get32(REQ + 4), 0x01000000u + (uint32_t)(0x200 * ds) * 256u);
         EXPECT_EQ(x.f.get32(REQ + 8), 0xFFE00000u);
         EXPECT_EQ(x.f.get32(REQ + 12), 0x00300000u - (uint32_t)(0x200 * dc) * 256u);
+        for (uint32_t o : {16u, 20u, 24u, 28u, 36u}) EXPECT_EQ(x.f.get32(REQ + o), 0u) << o;
         EXPECT_EQ(x.f.get32(REQ + 32), 0xFFFFF000u);
+        EXPECT_EQ(x.f.get16(REQ + 40), 64u);
         EXPECT_EQ(x.f.get16(REQ + 42), 0x100u);
+        EXPECT_EQ(x.f.get16(REQ + 46), 0u);
+        EXPECT_EQ(x.f.get16(REQ + 50), 0x1850u);
         EXPECT_EQ(x.f.get8(REQ + 52), 75u);
-        EXPECT_EQ(x.count(eng::F_060790F4), 1);
+        EXPECT_EQ(x.f.get8(REQ + 54), 2u);
+        EXPECT_EQ(x.f.get8(REQ + 55), 1u);
+        EXPECT_EQ(x.args({eng::F_060790F4}), (std::vector<C>{{eng::F_060790F4, REQ}}));
     }
 }
 
