@@ -200,6 +200,27 @@ TEST(VsP17ySpellForms, FanTakesTheFightersBytes) {
             EXPECT_EQ(x.f.get8(t + 243), 0xEEu) << "byte +243 is not copied";
             EXPECT_EQ(x.f.get32(t + 8), A);
             EXPECT_EQ(x.f.get16(t + 174), 41u);
+            EXPECT_EQ(x.f.get8(t + 186), 1u);
+            EXPECT_EQ(x.f.get8(t + 86), 7u);
+            EXPECT_EQ(x.f.get8(t + 263), 5u);
+            EXPECT_EQ(x.f.get16(t + 160), 0x40u);
+        }
+        {
+            // The first projectile made: its launch point and speeds from its angle.
+            size_t i = 0;
+            while (r.tasks[i] == 0) ++i;
+            const uint32_t a = r.angles[i], t = r.made[0];
+            EXPECT_EQ(x.f.get32(t + 124), 0x01000000u - (uint32_t)((2 * r.facing - 1) * 0x100 << 14) +
+                                              (uint32_t)((0x100 * sine(a) / 256) << 6));
+            EXPECT_EQ(x.f.get32(t + 128),
+                      0xFFE00000u - 0x3400u * 0x100u - (uint32_t)((0x100 * cosine(a) / 256) << 6));
+            EXPECT_EQ(x.f.get32(t + 136), (uint32_t)(sine(a) << 4));
+            EXPECT_EQ(x.f.get32(t + 140), 0u - (uint32_t)(cosine(a) << 4));
+        }
+        for (auto &k : x.f.calls) {
+            if (k.addr == eng::F_060790F4) {
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(REQ));
+            }
         }
         EXPECT_EQ(x.f.get16(REQ + 46), 41u) << "the flash takes the projectile's display word";
         EXPECT_EQ(x.f.get16(REQ + 50), 0x1840u);
