@@ -214,6 +214,7 @@ TEST(VsP17ySpellForms, FanTakesTheFightersBytes) {
                                               (uint32_t)((0x100 * sine(a) / 256) << 6));
             EXPECT_EQ(x.f.get32(t + 128),
                       0xFFE00000u - 0x3400u * 0x100u - (uint32_t)((0x100 * cosine(a) / 256) << 6));
+            EXPECT_EQ(x.f.get32(t + 132), 0x00300000u);
             EXPECT_EQ(x.f.get32(t + 136), (uint32_t)(sine(a) << 4));
             EXPECT_EQ(x.f.get32(t + 140), 0u - (uint32_t)(cosine(a) << 4));
         }
