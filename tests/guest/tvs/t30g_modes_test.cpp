@@ -1,8 +1,10 @@
-// Kind D's motion modes at TVS.BIN's addresses: mode 29, the growing orb with its carried child. The
-// kernel's arithmetic runs as stubs with its own semantics; the effect spawner, the line drawer, the
-// set-up sequence, the attribute copy and the sound are recorders.
+// Kind D's motion modes at TVS.BIN's addresses: mode 29, the growing orb with its carried child; mode
+// 30, the fan of shots; mode 31, the beam to its steerable target. The kernel's arithmetic runs as
+// stubs with its own semantics; the spawners, the line drawers, the set-up sequence, the attribute copy
+// and the sound are recorders.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "guest/m_0krnl/m_0krnl.h"
@@ -14,10 +16,16 @@
 namespace {
 
 constexpr uint32_t A = GT_SCRATCH, C = GT_SCRATCH + 0x400;
-constexpr uint32_t REQ = 0x060E2324, LINE = 0x060E235C;
-constexpr uint32_t ORB = 0x06095C14, CHILD_RUN = 0x0607F510;
-constexpr uint32_t STAND = 0x0606BED0, EFFECT = 0x0607959A, LINES = 0x06070E92, STATS = 0x06070904;
+constexpr uint32_t REQ = 0x060E2324, LREQ = 0x060E235C;
+constexpr uint32_t ORB = 0x06095C14, FAN = 0x06095F20, BEAM = 0x06096258, CHILD_RUN = 0x0607F510,
+                   SHOT_RUN = 0x0607CABA, FLASH_RUN = 0x0607D544;
+constexpr uint32_t STAND = 0x0606BED0, FREE_FLIGHT = 0x06094F0E, EFFECT = 0x0607959A, MUZZLE = 0x060794CC,
+                   LINES = 0x06070E92, LINE = 0x06071270, STATS = 0x06070904;
 const uint32_t SETUP[] = {0x0606E1CC, 0x0606E1D4, 0x0606E20A, 0x0606E22C, 0x0606E288};
+
+int32_t sine(uint32_t a) {
+    return (int32_t)((a & 1023) * 7) - 3000;  // distinct per angle, both signs
+}
 
 struct line_seen {
     uint32_t x0, y0, z0, x1, y1, z1, colour;
@@ -26,22 +34,27 @@ struct line_seen {
 struct fixture {
     guest_fixture f{&tvs_module};
     std::vector<line_seen> lines;
-    uint32_t handler = 0;
-    explicit fixture(uint32_t run = C) {
+    std::vector<uint32_t> runs;     // what the allocator hands out, in turn (0: the table is full)
+    std::vector<uint32_t> handler;  // the routines the children were given
+    explicit fixture(uint32_t run = C) : fixture(std::vector<uint32_t>{run, run}) {}
+    explicit fixture(std::vector<uint32_t> r) : runs(std::move(r)) {
         tvs_stub_arith(f);
         f.fill(A, A + 320, 0);
         f.fill(C, C + 320, 0xEE);
-        for (uint32_t a : {STAND, EFFECT, STATS, k0::F_060082B4}) f.stub(a);
+        for (uint32_t a : {STAND, FREE_FLIGHT, EFFECT, MUZZLE, STATS, k0::F_060082B4}) f.stub(a);
         for (uint32_t a : SETUP) f.stub(a);
-        f.stub(LINES, [this](sh2_ctx &c) {
-            const uint32_t r = c.r[4];
-            lines.push_back({f.get32(r), f.get32(r + 4), f.get32(r + 8), f.get32(r + 12), f.get32(r + 16),
-                             f.get32(r + 20), f.get16(r + 24)});
-        });
+        f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)sine(c.r[4]); });
+        f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)sine(c.r[4] + 256); });
+        for (uint32_t a : {LINES, LINE})
+            f.stub(a, [this](sh2_ctx &c) {
+                const uint32_t r = c.r[4];
+                lines.push_back({f.get32(r), f.get32(r + 4), f.get32(r + 8), f.get32(r + 12), f.get32(r + 16),
+                                 f.get32(r + 20), f.get16(r + 24)});
+            });
         f.stub_ret(k0::F_060094F4, 3);
-        f.stub(k0::F_06009478, [this, run](sh2_ctx &c) {
-            handler = c.r[7];
-            c.r[0] = run;
+        f.stub(k0::F_06009478, [this](sh2_ctx &c) {
+            handler.push_back(c.r[7]);
+            c.r[0] = handler.size() <= runs.size() ? runs[handler.size() - 1] : 0;
         });
         f.put32(A + 124, 0x00640000);
         f.put32(A + 128, 0x00C80000);
@@ -122,7 +135,7 @@ TEST(TvsKindDModes, OrbGrowth) {
             EXPECT_EQ(l.z1, 0x320000u);
             EXPECT_EQ(l.colour, 0x1892u + 2 * k);
         }
-        EXPECT_EQ(x.f.get16(LINE + 26), 6u);
+        EXPECT_EQ(x.f.get16(LREQ + 26), 6u);
     }
 }
 
@@ -181,7 +194,7 @@ TEST(TvsKindDModes, OrbChild) {
         EXPECT_EQ(x.f.get32(A + 12), r.link_after);
         EXPECT_EQ(x.count(STATS), r.made ? 1u : 0u);
         if (r.made) {
-            EXPECT_EQ(x.handler, CHILD_RUN);
+            EXPECT_EQ(x.handler, std::vector<uint32_t>{CHILD_RUN});
             EXPECT_EQ(x.f.get16(C + 160), 0x1890u);
             EXPECT_EQ(x.f.get8(C + 187), 1u);
             EXPECT_EQ(x.f.get16(C + 174), 11u);
@@ -201,6 +214,223 @@ TEST(TvsKindDModes, OrbChild) {
             EXPECT_EQ(x.f.get32(C + 124), 0xEEEEEEEEu);
         }
     }
+}
+
+// Mode 30: on even ticks of frames 2 and 5 one shot along 384 - 64w (1024 minus it for facing 1), w the
+// shot index, which steps on modulo 4 whether or not a run was free; the end flag is read after it.
+TEST(TvsKindDModes, FanOfShots) {
+    struct row {
+        const char *name;
+        uint8_t frame;
+        int16_t timer;
+        uint8_t facing;
+        int16_t index;
+        uint32_t run;
+        uint32_t angle;  // 0: no shot
+        int16_t index_after;
+    } rows[] = {
+        {"frame 2, tick 0, index 0", 2, 0, 0, 0, C, 384, 1},
+        {"frame 2, index 3 wraps", 2, 4, 0, 3, C, 192, 0},
+        {"frame 5 mirrored", 5, 2, 1, 1, C, 704, 2},
+        {"negative tick -2 is even", 5, -2, 1, 2, C, 768, 3},
+        {"odd tick does nothing", 2, 3, 0, 1, C, 0, 1},
+        {"frame 3 does nothing", 3, 0, 0, 1, C, 0, 1},
+        {"no run free: the index still steps", 2, 0, 1, 0, 0, 640, 1},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fixture x(r.run);
+        x.frame(r.frame, r.timer, r.facing);
+        x.f.put16(A + 180, (uint16_t)r.index);
+        x.f.run(FAN);
+        EXPECT_EQ((int16_t)x.f.get16(A + 180), r.index_after);
+        EXPECT_EQ(x.count(STAND), 0u);
+        if (r.angle == 0) {
+            EXPECT_EQ(x.count(k0::F_06009764), 0u);
+            EXPECT_TRUE(x.handler.empty());
+            continue;
+        }
+        ASSERT_EQ(x.count(k0::F_06009764), 1u);
+        ASSERT_EQ(x.handler, std::vector<uint32_t>{SHOT_RUN});
+        const bool made = r.run != 0;
+        EXPECT_EQ(x.count(k0::F_060082B4), made ? 1u : 0u);
+        EXPECT_EQ(x.count(MUZZLE), made ? 1u : 0u);
+        if (!made) continue;
+        const int32_t sn = sine(r.angle), cs = sine(r.angle + 256);
+        const uint32_t ax = r.frame == 2 ? 0x5400 : 0x5000, ay = r.frame == 2 ? 0x2400 : 0x2000;
+        const int32_t s = r.facing ? 1 : -1;
+        EXPECT_EQ(x.f.get8(C + 186), 1u);
+        EXPECT_EQ(x.f.get8(C + 86), 11u);
+        EXPECT_EQ(x.f.get8(C + 263), 4u);
+        EXPECT_EQ(x.f.get16(C + 160), 0x1840u);
+        EXPECT_EQ(x.f.get32(C + 124),
+                  0x640000u - (uint32_t)(s * 0x100) * ax + ((uint32_t)(sn * 0x100 / 256) << 6));
+        EXPECT_EQ(x.f.get32(C + 128), 0xC80000u - 0x200u * ay - ((uint32_t)(cs * 0x200 / 256) << 6));
+        EXPECT_EQ(x.f.get32(C + 132), 0x320000u);
+        EXPECT_EQ(x.f.get32(C + 136), (uint32_t)std::abs(sn << 5));
+        EXPECT_EQ(x.f.get32(C + 140), 0u - ((uint32_t)cs << 5));
+        for (uint32_t o = 144; o <= 156; o += 4) EXPECT_EQ(x.f.get32(C + o), 0u);
+        EXPECT_EQ(x.f.get8(C + 187), r.facing);
+        EXPECT_EQ(x.f.get16(C + 174), 8u);
+        EXPECT_EQ(x.f.get16(C + 164), 0x80u);
+        EXPECT_EQ(x.f.get16(C + 182), 16u);
+        EXPECT_EQ(x.f.get8(C + 259), 3u);
+        EXPECT_EQ(x.f.get8(C + 261), 5u);
+        EXPECT_EQ(x.f.get32(C + 8), A);
+        EXPECT_EQ(x.f.get32(REQ + 4), x.f.get32(C + 124));
+        EXPECT_EQ(x.f.get32(REQ + 8), x.f.get32(C + 128));
+        EXPECT_EQ(x.f.get32(REQ + 12), 0x320000u);
+        for (uint32_t o = 16; o <= 36; o += 4) EXPECT_EQ(x.f.get32(REQ + o), 0u);
+        EXPECT_EQ(x.f.get16(REQ + 42), 0xC0u);
+        EXPECT_EQ(x.f.get8(REQ + 52), 16u);
+        EXPECT_EQ(x.f.get16(REQ + 50), 0x1840u | 0x1800u);
+        EXPECT_EQ(x.f.get8(REQ + 55), r.facing);
+        EXPECT_EQ(x.f.get16(REQ + 46), 8u);
+    }
+}
+
+// Mode 30's end flag is read after the shot step: the last tick still fires, then the fighter stands.
+TEST(TvsKindDModes, FanEndsAfterTheShot) {
+    fixture x;
+    x.frame(2, 0, 0);
+    x.f.put8(A + 88, 1);
+    x.f.run(FAN);
+    EXPECT_EQ(x.count(MUZZLE), 1u);
+    ASSERT_FALSE(x.f.calls.empty());
+    EXPECT_EQ(x.f.calls.back().addr, STAND);
+    EXPECT_EQ(x.f.calls.back().pr, SH2_SENTINEL_PR) << "a tail call";
+    EXPECT_EQ(x.f.get16(A + 180), 1u);
+}
+
+// Mode 31's end: standing on the ground (y >= ground), the free flight above it.
+TEST(TvsKindDModes, BeamEnd) {
+    struct row {
+        const char *name;
+        uint32_t ground;
+        uint32_t to;
+    } rows[] = {
+        {"on the ground", 0x00C80000, STAND},
+        {"below the ground", 0x00C00000, STAND},
+        {"above the ground", 0x00C80001, FREE_FLIGHT},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fixture x;
+        x.frame(2, 0, 0);
+        x.f.put8(A + 88, 1);
+        x.f.put32(A + 120, r.ground);
+        x.f.run(BEAM);
+        ASSERT_EQ(x.f.calls.size(), 1u);
+        EXPECT_EQ(x.f.calls.back().addr, r.to);
+        EXPECT_EQ(x.f.calls.back().pr, SH2_SENTINEL_PR) << "a tail call";
+        EXPECT_EQ(x.f.calls.back().r[4], A);
+    }
+}
+
+// Mode 31 on frame 2: sound 33 every sixth tick, the source flash on tick 0, the beam from the source to
+// the target every tick, an explosion at the target every even tick, then the target travels 24.0 along
+// the facing and is steered in depth by the held 0x10 / 0x20 within -256.0 to 1024.0.
+TEST(TvsKindDModes, BeamTick) {
+    struct row {
+        const char *name;
+        int16_t timer;
+        uint8_t facing;
+        uint16_t held;
+        uint32_t depth, depth_after;
+        std::vector<uint32_t> runs, handlers;
+        bool sound;
+    } rows[] = {
+        {"tick 0: sound, flash and explosion",
+         0,
+         0,
+         0,
+         0x100000,
+         0x100000,
+         {C, C + 0x200},
+         {FLASH_RUN, SHOT_RUN},
+         true},
+        {"tick 6: sound and explosion", 6, 1, 0x10, 0x100000, 0x280000, {C}, {SHOT_RUN}, true},
+        {"tick 3: the beam only", 3, 0, 0x20, 0x100000, 0xFFF80000, {C}, {}, false},
+        {"both bits leave the depth", 4, 0, 0x30, 0x100000, 0x100000, {C}, {SHOT_RUN}, false},
+        {"clamped at -256.0 unsteered", 1, 1, 0, 0xFE000000, 0xFF000000, {C}, {}, false},
+        {"clamped at 1024.0", 1, 0, 0x10, 0x3FF0000, 0x4000000, {C}, {}, false},
+        {"no run free", 0, 0, 0, 0, 0, {0, 0}, {FLASH_RUN, SHOT_RUN}, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fixture x(r.runs);
+        x.f.fill(C + 0x200, C + 0x340, 0xEE);
+        x.frame(2, r.timer, r.facing);
+        x.f.put16(A + 418, r.held);
+        x.f.put32(A + 136, 0x00840000);
+        x.f.put32(A + 140, 0x00C80000);
+        x.f.put32(A + 144, r.depth);
+        x.f.run(BEAM);
+        EXPECT_EQ(x.handler, r.handlers);
+        EXPECT_EQ(x.count(k0::F_060082B4), r.sound ? 1u : 0u);
+        const int32_t s = r.facing ? 1 : -1;
+        const uint32_t hx = 0x640000u - (uint32_t)(s * 0x100) * 0x1400u, hy = 0xC80000u - 0x200u * 0x7C00u,
+                       hz = 0x320000u - 0x40000u;
+        ASSERT_EQ(x.lines.size(), 1u);
+        EXPECT_EQ(x.lines[0].x0, hx);
+        EXPECT_EQ(x.lines[0].y0, hy);
+        EXPECT_EQ(x.lines[0].z0, hz);
+        EXPECT_EQ(x.lines[0].x1, 0x840000u);
+        EXPECT_EQ(x.lines[0].y1, 0xC80000u);
+        EXPECT_EQ(x.lines[0].z1, r.depth);
+        EXPECT_EQ(x.lines[0].colour, 0x1858u);
+        EXPECT_EQ(x.f.get32(A + 136), r.facing ? 0x840000u - 0x180000u : 0x840000u + 0x180000u);
+        EXPECT_EQ(x.f.get32(A + 144), r.depth_after);
+        size_t explosions = 0;
+        for (size_t k = 0; k < r.handlers.size(); ++k) {
+            const uint32_t o = r.runs[k];
+            if (o == 0) continue;
+            if (r.handlers[k] == FLASH_RUN) {
+                EXPECT_EQ(x.f.get16(o + 182), 16u);
+                EXPECT_EQ(x.f.get8(o + 186), 0u);
+                EXPECT_EQ(x.f.get8(o + 263), 28u);
+                EXPECT_EQ(x.f.get8(o + 108), 4u);
+                EXPECT_EQ(x.f.get16(o + 160), 0x1850u);
+                EXPECT_EQ(x.f.get32(o + 124), hx);
+                EXPECT_EQ(x.f.get32(o + 128), hy);
+                EXPECT_EQ(x.f.get32(o + 132), hz);
+                for (uint32_t f = 136; f <= 152; f += 4) EXPECT_EQ(x.f.get32(o + f), 0u);
+                EXPECT_EQ(x.f.get32(o + 156), 16u);
+                EXPECT_EQ(x.f.get8(o + 187), r.facing);
+                EXPECT_EQ(x.f.get16(o + 164), 0x30u);
+            } else {
+                ++explosions;
+                EXPECT_EQ(x.f.get8(o + 186), 0u);
+                EXPECT_EQ(x.f.get8(o + 86), 71u);
+                EXPECT_EQ(x.f.get8(o + 263), 6u);
+                EXPECT_EQ(x.f.get16(o + 180), 32u);
+                EXPECT_EQ(x.f.get16(o + 160), 0x1840u);
+                EXPECT_EQ(x.f.get32(o + 124), 0x840000u);
+                EXPECT_EQ(x.f.get32(o + 128), 0xC80000u);
+                EXPECT_EQ(x.f.get32(o + 132), r.depth);
+                for (uint32_t f = 136; f <= 148; f += 4) EXPECT_EQ(x.f.get32(o + f), 0u);
+                EXPECT_EQ(x.f.get32(o + 152), 23u);
+                EXPECT_EQ(x.f.get32(o + 156), 0u);
+                EXPECT_EQ(x.f.get8(o + 187), r.facing);
+                EXPECT_EQ(x.f.get16(o + 174), 7u);
+                EXPECT_EQ(x.f.get16(o + 164), 0x120u);
+                EXPECT_EQ(x.f.get8(o + 259), 3u);
+                EXPECT_EQ(x.f.get8(o + 261), 5u);
+            }
+        }
+        EXPECT_EQ(x.count(STATS), explosions);
+    }
+}
+
+// Off frame 2 mode 31 does nothing.
+TEST(TvsKindDModes, BeamOffItsFrame) {
+    fixture x;
+    x.frame(3, 0, 0);
+    x.f.put32(A + 136, 0x00840000);
+    x.f.run(BEAM);
+    EXPECT_TRUE(x.f.calls.empty());
+    EXPECT_TRUE(x.handler.empty());
+    EXPECT_EQ(x.f.get32(A + 136), 0x00840000u);
 }
 
 }  // namespace
