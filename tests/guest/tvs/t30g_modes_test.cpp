@@ -1,5 +1,6 @@
 // Kind D's motion modes at TVS.BIN's addresses: mode 29, the growing orb with its carried child; mode
-// 30, the fan of shots; mode 31, the beam to its steerable target. The kernel's arithmetic runs as
+// 30, the fan of shots; mode 31, the beam to its steerable target; mode 32, the ground shock; modes 33
+// and 34, the airborne shots. The kernel's arithmetic runs as
 // stubs with its own semantics; the spawners, the line drawers, the set-up sequence, the attribute copy
 // and the sound are recorders.
 #include <gtest/gtest.h>
@@ -18,7 +19,9 @@ namespace {
 constexpr uint32_t A = GT_SCRATCH, C = GT_SCRATCH + 0x400;
 constexpr uint32_t REQ = 0x060E2324, LREQ = 0x060E235C;
 constexpr uint32_t ORB = 0x06095C14, FAN = 0x06095F20, BEAM = 0x06096258, CHILD_RUN = 0x0607F510,
-                   SHOT_RUN = 0x0607CABA, FLASH_RUN = 0x0607D544;
+                   SHOT_RUN = 0x0607CABA, FLASH_RUN = 0x0607D544, SHOCK = 0x060965CC, AIR_SHOT = 0x060966DE,
+                   SPREAD = 0x060968AC;
+constexpr uint32_t LOW_STANCE = 0x0606BF06, SHAKE = 0x0607053C, LANDING = 0x0606C190, AIR_JUMP = 0x0606C0A6;
 constexpr uint32_t STAND = 0x0606BED0, FREE_FLIGHT = 0x06094F0E, EFFECT = 0x0607959A, MUZZLE = 0x060794CC,
                    LINES = 0x06070E92, LINE = 0x06071270, STATS = 0x06070904;
 const uint32_t SETUP[] = {0x0606E1CC, 0x0606E1D4, 0x0606E20A, 0x0606E22C, 0x0606E288};
@@ -41,7 +44,9 @@ struct fixture {
         tvs_stub_arith(f);
         f.fill(A, A + 320, 0);
         f.fill(C, C + 320, 0xEE);
-        for (uint32_t a : {STAND, FREE_FLIGHT, EFFECT, MUZZLE, STATS, k0::F_060082B4}) f.stub(a);
+        for (uint32_t a : {STAND, FREE_FLIGHT, EFFECT, MUZZLE, STATS, k0::F_060082B4, LOW_STANCE, SHAKE,
+                           LANDING, AIR_JUMP})
+            f.stub(a);
         for (uint32_t a : SETUP) f.stub(a);
         f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)sine(c.r[4]); });
         f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)sine(c.r[4] + 256); });
@@ -431,6 +436,247 @@ TEST(TvsKindDModes, BeamOffItsFrame) {
     EXPECT_TRUE(x.f.calls.empty());
     EXPECT_TRUE(x.handler.empty());
     EXPECT_EQ(x.f.get32(A + 136), 0x00840000u);
+}
+
+// Mode 32: the end flag stands the fighter low before anything else; on frame 4's first tick the shock
+// object 64.0 ahead (the fighter in R13 and the object in R14 at its set-up) and then, made or not, the
+// screen shake as the tail call.
+TEST(TvsKindDModes, GroundShock) {
+    struct row {
+        const char *name;
+        uint8_t end, frame;
+        int16_t timer;
+        uint8_t facing;
+        uint32_t run, tail;  // tail 0: a plain return
+    } rows[] = {
+        {"frame 4, tick 0", 0, 4, 0, 0, C, SHAKE},
+        {"mirrored", 0, 4, 0, 1, C, SHAKE},
+        {"no run free still shakes", 0, 4, 0, 0, 0, SHAKE},
+        {"end flag on frame 4 spawns nothing", 1, 4, 0, 0, C, LOW_STANCE},
+        {"frame 4, tick 1", 0, 4, 1, 0, C, 0},
+        {"frame 3, tick 0", 0, 3, 0, 0, C, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fixture x(r.run);
+        x.frame(r.frame, r.timer, r.facing);
+        x.f.put8(A + 88, r.end);
+        x.f.run(SHOCK);
+        if (r.tail == 0) {
+            EXPECT_TRUE(x.f.calls.empty());
+            continue;
+        }
+        ASSERT_FALSE(x.f.calls.empty());
+        const call_rec &t = x.f.calls.back();
+        EXPECT_EQ(t.addr, r.tail);
+        EXPECT_EQ(t.pr, SH2_SENTINEL_PR) << "a tail call";
+        if (r.tail == LOW_STANCE) {
+            EXPECT_EQ(t.r[4], A);
+            EXPECT_TRUE(x.handler.empty());
+            continue;
+        }
+        EXPECT_EQ(t.r[4], 0x060E2304u);
+        EXPECT_EQ(t.r[5], 16u);
+        EXPECT_EQ(t.r[6], 64u);
+        EXPECT_EQ(x.handler, std::vector<uint32_t>{FLASH_RUN});
+        if (r.run == 0) continue;
+        ASSERT_EQ(x.count(SETUP[0]), 1u);
+        for (auto &k : x.f.calls) {
+            if (k.addr == SETUP[0]) {
+                EXPECT_EQ(k.r[13], A);
+                EXPECT_EQ(k.r[14], C);
+            }
+        }
+        const int32_t s = r.facing ? 1 : -1;
+        EXPECT_EQ(x.f.get16(C + 182), 32u);
+        EXPECT_EQ(x.f.get8(C + 186), 0u);
+        EXPECT_EQ(x.f.get8(C + 263), 27u);
+        EXPECT_EQ(x.f.get8(C + 108), 1u);
+        EXPECT_EQ(x.f.get16(C + 160), 0x1870u);
+        EXPECT_EQ(x.f.get32(C + 124), 0x640000u - ((uint32_t)(s * 0x100) << 14));
+        EXPECT_EQ(x.f.get32(C + 128), 0xC80000u);
+        EXPECT_EQ(x.f.get32(C + 132), 0x320000u);
+        for (uint32_t o = 136; o <= 152; o += 4) EXPECT_EQ(x.f.get32(C + o), 0u);
+        EXPECT_EQ(x.f.get32(C + 156), 64u);
+        EXPECT_EQ(x.f.get8(C + 187), r.facing);
+        EXPECT_EQ(x.f.get16(C + 164), 0x180u);
+    }
+}
+
+// Modes 33 and 34 move the fighter (x backwards for facing 1, gravity, height) and land on the ground.
+TEST(TvsKindDModes, AirborneMove) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t facing;
+        uint32_t ground;
+        bool lands;
+    } rows[] = {
+        {"mode 33 in the air", AIR_SHOT, 0, 0x01000000, false},
+        {"mode 33 lands exactly", AIR_SHOT, 1, 0x00C80000 + 0x30000 + 0x1000, true},
+        {"mode 34 in the air", SPREAD, 1, 0x00CB1001, false},
+        {"mode 34 lands below", SPREAD, 0, 0x00C00000, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fixture x;
+        x.frame(0, 5, r.facing);
+        x.f.put32(A + 120, r.ground);
+        x.f.put32(A + 136, 0x20000);
+        x.f.put32(A + 140, 0x30000);
+        x.f.put32(A + 152, 0x1000);
+        x.f.run(r.entry);
+        EXPECT_EQ(x.f.get32(A + 124), r.facing ? 0x620000u : 0x660000u);
+        EXPECT_EQ(x.f.get32(A + 140), 0x31000u);
+        EXPECT_EQ(x.f.get32(A + 128), 0xC80000u + 0x31000u);
+        if (r.lands) {
+            ASSERT_EQ(x.f.calls.size(), 1u);
+            EXPECT_EQ(x.f.calls[0].addr, LANDING);
+            EXPECT_EQ(x.f.calls[0].pr, SH2_SENTINEL_PR) << "a tail call";
+            EXPECT_EQ(x.f.calls[0].r[4], A);
+        } else {
+            EXPECT_TRUE(x.f.calls.empty());
+        }
+    }
+}
+
+// Mode 33 on frame 3: the child made on tick 0 (0 kept when no run is free) and carried 16.0 ahead and
+// the vertical scale << 10 above on every tick; let go once its state reaches 2 (placed once more);
+// landing while carrying sets its state to 2 before the landing.
+TEST(TvsKindDModes, AirShotChild) {
+    struct row {
+        const char *name;
+        int16_t timer;
+        uint32_t run, link;
+        uint16_t state;
+        uint32_t ground;
+        uint32_t link_after;
+        uint16_t state_after;
+        bool made, placed, lands;
+    } rows[] = {
+        {"tick 0 makes and places", 0, C, 0, 0, 0x7F000000, C, 0, true, true, false},
+        {"tick 0, no run free", 0, 0, C, 0, 0x7F000000, 0, 0, false, false, false},
+        {"tick 4 carries", 4, C, C, 1, 0x7F000000, C, 1, false, true, false},
+        {"state 2: let go, placed once more", 4, C, C, 2, 0x7F000000, 0, 2, false, true, false},
+        {"landing while carrying", 4, C, C, 1, 0, C, 2, false, true, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fixture x(r.run);
+        x.frame(3, r.timer, 1);
+        x.f.put32(A + 120, r.ground);
+        x.f.put32(A + 12, r.link);
+        x.f.put16(C + 2, r.state);
+        x.f.run(AIR_SHOT);
+        EXPECT_EQ(x.f.get32(A + 12), r.link_after);
+        EXPECT_EQ(x.f.get16(C + 2), r.state_after);
+        EXPECT_EQ(x.count(LANDING), r.lands ? 1u : 0u);
+        EXPECT_EQ(x.count(STATS), r.made ? 1u : 0u);
+        if (r.made) {
+            EXPECT_EQ(x.handler, std::vector<uint32_t>{CHILD_RUN});
+            EXPECT_EQ(x.f.get16(C + 160), 0x1850u);
+            EXPECT_EQ(x.f.get8(C + 187), 1u);
+            EXPECT_EQ(x.f.get16(C + 174), 3u);
+            EXPECT_EQ(x.f.get16(C + 164), 0x180u);
+            EXPECT_EQ(x.f.get16(C + 180), 64u);
+            EXPECT_EQ(x.f.get16(C + 176), 480u);
+            EXPECT_EQ(x.f.get8(C + 259), 3u);
+            EXPECT_EQ(x.f.get8(C + 261), 5u);
+            EXPECT_EQ(x.f.get32(C + 8), A);
+        }
+        if (r.placed) {
+            EXPECT_EQ(x.f.get32(C + 124), 0x640000u - (0x100u << 12));
+            EXPECT_EQ(x.f.get32(C + 128), 0xC80000u - (0x200u << 10));
+            EXPECT_EQ(x.f.get32(C + 132), 0x320000u);
+        } else {
+            EXPECT_EQ(x.f.get32(C + 124), 0xEEEEEEEEu);
+        }
+    }
+}
+
+// Mode 34: a new press of 0x10 with +278 set runs the directed jump and goes on; on frame 1's first
+// tick a shot along (random & 0x3F) | 0x140 from 32.0 ahead and the vertical scale << 13 above, then
+// sound 29 and the muzzle effect at the fighter with its own code and display words (neither without a
+// run).
+TEST(TvsKindDModes, SpreadShot) {
+    struct row {
+        const char *name;
+        uint16_t pressed;
+        uint8_t jumps, frame;
+        uint32_t random, run, angle;  // angle 0: no shot
+        bool jump;
+    } rows[] = {
+        {"press with a jump left", 0x0010, 1, 0, 0, C, 0, true},
+        {"press without a jump left", 0x0010, 0, 0, 0, C, 0, false},
+        {"other buttons", 0x0020, 1, 0, 0, C, 0, false},
+        {"frame 1: low random", 0, 0, 1, 0x12345680, C, 0x140, false},
+        {"frame 1: high random", 0x0010, 2, 1, 0xFFFFFFFF, C, 0x17F, true},
+        {"frame 1: no run free", 0, 0, 1, 0x5, 0, 0x145, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fixture x(r.run);
+        x.frame(r.frame, 0, 0);
+        x.f.put32(A + 120, 0x7F000000);
+        x.f.put16(A + 420, r.pressed);
+        x.f.put8(A + 278, r.jumps);
+        x.f.put16(A + 160, 0x0042);
+        x.f.stub_ret(k0::F_06012336, r.random);
+        x.f.fill(REQ, REQ + 56, 0xAB);
+        x.f.run(SPREAD);
+        EXPECT_EQ(x.count(AIR_JUMP), r.jump ? 1u : 0u);
+        if (r.angle == 0) {
+            EXPECT_TRUE(x.handler.empty());
+            continue;
+        }
+        ASSERT_EQ(x.count(k0::F_06009764), 1u);
+        for (auto &k : x.f.calls) {
+            if (k.addr == k0::F_06009764 || k.addr == k0::F_06009772) {
+                EXPECT_EQ(k.r[4], r.angle);
+            }
+        }
+        EXPECT_EQ(x.handler, std::vector<uint32_t>{SHOT_RUN});
+        const bool made = r.run != 0;
+        EXPECT_EQ(x.count(k0::F_060082B4), made ? 1u : 0u);
+        EXPECT_EQ(x.count(MUZZLE), made ? 1u : 0u);
+        if (!made) {
+            EXPECT_EQ(x.f.get32(REQ + 4), 0xABABABABu);
+            continue;
+        }
+        for (auto &k : x.f.calls) {
+            if (k.addr == SETUP[0]) {
+                EXPECT_EQ(k.r[13], A);
+                EXPECT_EQ(k.r[14], C);
+            }
+        }
+        const int32_t sn = sine(r.angle), cs = sine(r.angle + 256);
+        EXPECT_EQ(x.f.get8(C + 186), 1u);
+        EXPECT_EQ(x.f.get8(C + 86), 7u);
+        EXPECT_EQ(x.f.get8(C + 263), 4u);
+        EXPECT_EQ(x.f.get16(C + 160), 64u);
+        EXPECT_EQ(x.f.get32(C + 124), 0x640000u + (0x100u << 13));
+        EXPECT_EQ(x.f.get32(C + 128), 0xC80000u - (0x200u << 13));
+        EXPECT_EQ(x.f.get32(C + 132), 0x320000u);
+        EXPECT_EQ(x.f.get32(C + 136), (uint32_t)(int16_t)sn << 5);
+        EXPECT_EQ(x.f.get32(C + 140), 0u - ((uint32_t)(int16_t)cs << 5));
+        for (uint32_t o = 144; o <= 156; o += 4) EXPECT_EQ(x.f.get32(C + o), 0u);
+        EXPECT_EQ(x.f.get16(C + 174), 8u);
+        EXPECT_EQ(x.f.get16(C + 164), 0x180u);
+        EXPECT_EQ(x.f.get16(C + 182), 64u);
+        EXPECT_EQ(x.f.get8(C + 259), 3u);
+        EXPECT_EQ(x.f.get32(C + 8), A);
+        EXPECT_EQ(x.f.get32(REQ + 0), 0xABABABABu);
+        EXPECT_EQ(x.f.get32(REQ + 4), 0x640000u);
+        EXPECT_EQ(x.f.get32(REQ + 8), 0xC80000u);
+        EXPECT_EQ(x.f.get32(REQ + 12), 0x320000u);
+        for (uint32_t o = 16; o <= 36; o += 4) EXPECT_EQ(x.f.get32(REQ + o), 0u);
+        EXPECT_EQ(x.f.get16(REQ + 42), 0x180u);
+        EXPECT_EQ(x.f.get8(REQ + 52), 16u);
+        EXPECT_EQ(x.f.get8(REQ + 54), 0u);
+        EXPECT_EQ(x.f.get16(REQ + 50), 0x1842u);
+        EXPECT_EQ(x.f.get8(REQ + 55), 0u);
+        EXPECT_EQ(x.f.get16(REQ + 46), 7u);
+    }
 }
 
 }  // namespace
