@@ -1,6 +1,6 @@
 // Kind D's motion modes at TVS.BIN's addresses: mode 29, the growing orb with its carried child; mode
 // 30, the fan of shots; mode 31, the beam to its steerable target; mode 32, the ground shock; modes 33
-// and 34, the airborne shots. The kernel's arithmetic runs as
+// and 34, the airborne shots; modes 37 and 38, the flight and the take-off. The kernel's arithmetic runs as
 // stubs with its own semantics; the spawners, the line drawers, the set-up sequence, the attribute copy
 // and the sound are recorders.
 #include <gtest/gtest.h>
@@ -20,7 +20,8 @@ constexpr uint32_t A = GT_SCRATCH, C = GT_SCRATCH + 0x400;
 constexpr uint32_t REQ = 0x060E2324, LREQ = 0x060E235C;
 constexpr uint32_t ORB = 0x06095C14, FAN = 0x06095F20, BEAM = 0x06096258, CHILD_RUN = 0x0607F510,
                    SHOT_RUN = 0x0607CABA, FLASH_RUN = 0x0607D544, SHOCK = 0x060965CC, AIR_SHOT = 0x060966DE,
-                   SPREAD = 0x060968AC;
+                   SPREAD = 0x060968AC, FLIGHT = 0x060970F0, TAKE_OFF = 0x06097376;
+constexpr uint32_t ACTION_RESET = 0x0606DAC0, SWEEP = 0x06094E70, CHARGE = 0x06094E30;
 constexpr uint32_t LOW_STANCE = 0x0606BF06, SHAKE = 0x0607053C, LANDING = 0x0606C190, AIR_JUMP = 0x0606C0A6;
 constexpr uint32_t STAND = 0x0606BED0, FREE_FLIGHT = 0x06094F0E, EFFECT = 0x0607959A, MUZZLE = 0x060794CC,
                    LINES = 0x06070E92, LINE = 0x06071270, STATS = 0x06070904;
@@ -45,7 +46,7 @@ struct fixture {
         f.fill(A, A + 320, 0);
         f.fill(C, C + 320, 0xEE);
         for (uint32_t a : {STAND, FREE_FLIGHT, EFFECT, MUZZLE, STATS, k0::F_060082B4, LOW_STANCE, SHAKE,
-                           LANDING, AIR_JUMP})
+                           LANDING, AIR_JUMP, ACTION_RESET, SWEEP, CHARGE})
             f.stub(a);
         for (uint32_t a : SETUP) f.stub(a);
         f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)sine(c.r[4]); });
@@ -676,6 +677,134 @@ TEST(TvsKindDModes, SpreadShot) {
         EXPECT_EQ(x.f.get16(REQ + 50), 0x1842u);
         EXPECT_EQ(x.f.get8(REQ + 55), 0u);
         EXPECT_EQ(x.f.get16(REQ + 46), 7u);
+    }
+}
+
+// Mode 38: on frame 2 back by 4.0 and up by 6.0 a tick; at the end flag the flight.
+TEST(TvsKindDModes, TakeOff) {
+    struct row {
+        const char *name;
+        uint8_t frame, facing, end;
+        uint32_t x_after, y_after;
+    } rows[] = {
+        {"frame 2, facing 0", 2, 0, 0, 0x600000, 0xC20000},
+        {"frame 2, facing 1, ended", 2, 1, 1, 0x680000, 0xC20000},
+        {"frame 1 ended", 1, 0, 1, 0x640000, 0xC80000},
+        {"frame 3", 3, 1, 0, 0x640000, 0xC80000},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fixture x;
+        x.frame(r.frame, 4, r.facing);
+        x.f.put8(A + 88, r.end);
+        x.f.run(TAKE_OFF);
+        EXPECT_EQ(x.f.get32(A + 124), r.x_after);
+        EXPECT_EQ(x.f.get32(A + 128), r.y_after);
+        if (r.end) {
+            ASSERT_EQ(x.f.calls.size(), 1u);
+            EXPECT_EQ(x.f.calls[0].addr, FREE_FLIGHT);
+            EXPECT_EQ(x.f.calls[0].pr, SH2_SENTINEL_PR) << "a tail call";
+            EXPECT_EQ(x.f.calls[0].r[4], A);
+        } else {
+            EXPECT_TRUE(x.f.calls.empty());
+        }
+    }
+}
+
+// Mode 37's steering and drag per axis (limits tested before the step, drag toward zero with [0, 1.0)
+// snapped to 0), the position with its height and depth limits; the kernel's event byte holds only 0x20.
+TEST(TvsKindDModes, FlightSteering) {
+    struct row {
+        const char *name;
+        uint16_t held;
+        uint8_t event;
+        int32_t vx, vy, vz;
+        int32_t vx_after, vy_after, vz_after;
+        uint8_t facing_after;
+        int32_t y, z;  // position before
+        int32_t y_after, z_after;
+    } rows[] = {
+        {"-x steps and faces 1", 0x0040, 0, 0, 0, 0, -0x6000, 0, 0, 1, 0, 0, 0, 0},
+        {"-x at the limit stays, facing kept", 0x0040, 0, -0x80000, 0, 0, -0x80000, 0, 0, 0, 0, 0, 0, 0},
+        {"+x one step inside overshoots", 0x0080, 0, 0x7F000, 0, 0, 0x85000, 0, 0, 0, 0, 0, 0, 0},
+        {"both x bits: back where it was, facing 0", 0x00C0, 0, 0x10000, 0, 0, 0x10000, 0, 0, 0, 0, 0, 0, 0},
+        {"up and down limits", 0x0010, 0, 0, -0x60000, 0x60000, 0, -0x60000, 0x5A000, 0, 0, 0, -0x60000,
+         0x5A000},
+        {"down from -6.0 + 1", 0x0020, 0, 0, -0x5FFFF, 0, 0, -0x59FFF, 0, 0, 0, 0, -0x59FFF, 0},
+        {"-z one step to the limit", 0x8000, 0, 0, 0, -0x5A000, 0, 0, -0x60000, 0, 0, 0, 0, -0x60000},
+        {"+z at the limit", 0x0800, 0, 0, 0, 0x60000, 0, 0, 0x60000, 0, 0, 0, 0, 0x60000},
+        {"drag: 0x5000 goes to -0x1000", 0, 0, 0x5000, -0x1000, 0x10000, -0x1000, 0, 0, 0, 0, 0, 0, 0},
+        {"drag: the event byte holds only down", 0x0040, 1, 0x5000, 0, 0, -0x1000, 0x6000, 0, 0, 0, 0, 0x6000,
+         0},
+        {"height held at -384.0", 0x0010, 0, 0, 0, 0, 0, -0x6000, 0, 0, -0x1800000, 0, -0x1800000, 0},
+        {"depth held at -256.0", 0x8000, 0, 0, 0, 0, 0, 0, -0x6000, 0, 0, -0xFFFFFF, 0, -0x1000000},
+        {"depth held at 1024.0", 0x0800, 0, 0, 0, 0, 0, 0, 0x6000, 0, 0, 0x3FFFFFF, 0, 0x4000000},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fixture x;
+        x.f.put8(0x0601DD73, r.event);
+        x.f.put16(A + 418, r.held);
+        x.f.put8(A + 187, 0);
+        x.f.put8(A + 86, 52);
+        x.f.put32(A + 120, 0x7F000000);
+        x.f.put32(A + 124, 0);
+        x.f.put32(A + 128, (uint32_t)r.y);
+        x.f.put32(A + 132, (uint32_t)r.z);
+        x.f.put32(A + 136, (uint32_t)r.vx);
+        x.f.put32(A + 140, (uint32_t)r.vy);
+        x.f.put32(A + 144, (uint32_t)r.vz);
+        x.f.run(FLIGHT);
+        EXPECT_EQ((int32_t)x.f.get32(A + 136), r.vx_after);
+        EXPECT_EQ((int32_t)x.f.get32(A + 140), r.vy_after);
+        EXPECT_EQ((int32_t)x.f.get32(A + 144), r.vz_after);
+        EXPECT_EQ(x.f.get8(A + 187), r.facing_after);
+        EXPECT_EQ((int32_t)x.f.get32(A + 124), r.vx_after);
+        EXPECT_EQ((int32_t)x.f.get32(A + 128), r.y_after);
+        EXPECT_EQ((int32_t)x.f.get32(A + 132), r.z_after);
+    }
+}
+
+// Mode 37 in the air: the action switches between 52 and 54 at |x speed| 4.0 through the animation
+// restart, then a new 0x01 starts the sweep, else 0x04 the charge; on the ground the landing first.
+TEST(TvsKindDModes, FlightActionsAndAttacks) {
+    struct row {
+        const char *name;
+        uint8_t action;
+        int32_t vx;
+        uint16_t pressed;
+        uint32_t ground;
+        uint8_t action_after;
+        bool reset;
+        uint32_t tail;  // 0: a plain return
+    } rows[] = {
+        {"slow to fast at exactly -4.0", 52, -0x40000, 0, 0x7F000000, 54, true, 0},
+        {"fast to slow just below 4.0", 54, 0x3FFFF, 0, 0x7F000000, 52, true, 0},
+        {"fast stays fast", 54, 0x50000, 0, 0x7F000000, 54, false, 0},
+        {"another action is left", 26, 0x50000, 0, 0x7F000000, 26, false, 0},
+        {"0x01 wins over 0x04", 52, 0, 0x0005, 0x7F000000, 52, false, SWEEP},
+        {"0x04 charges", 52, 0, 0x0004, 0x7F000000, 52, false, CHARGE},
+        {"landing comes first", 54, 0, 0x0001, 0x00C80000, 54, false, LANDING},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fixture x;
+        x.f.put16(A + 418, 0x00C0);  // both x bits: the speed kept
+        x.f.put8(A + 86, r.action);
+        x.f.put32(A + 136, (uint32_t)r.vx);
+        x.f.put16(A + 420, r.pressed);
+        x.f.put32(A + 120, r.ground);
+        x.f.run(FLIGHT);
+        EXPECT_EQ(x.f.get8(A + 86), r.action_after);
+        EXPECT_EQ(x.count(ACTION_RESET), r.reset ? 1u : 0u);
+        if (r.tail == 0) {
+            EXPECT_EQ(x.count(SWEEP) + x.count(CHARGE) + x.count(LANDING), 0u);
+            continue;
+        }
+        ASSERT_FALSE(x.f.calls.empty());
+        EXPECT_EQ(x.f.calls.back().addr, r.tail);
+        EXPECT_EQ(x.f.calls.back().pr, SH2_SENTINEL_PR) << "a tail call";
+        EXPECT_EQ(x.f.calls.back().r[4], A);
     }
 }
 
