@@ -649,6 +649,9 @@ TEST(TvsKindDModes, SpreadShot) {
                 EXPECT_EQ(k.r[13], A);
                 EXPECT_EQ(k.r[14], C);
             }
+            if (k.addr == k0::F_060082B4) {
+                EXPECT_EQ(k.r[4], 29u);
+            }
         }
         const int32_t sn = sine(r.angle), cs = sine(r.angle + 256);
         EXPECT_EQ(x.f.get8(C + 186), 1u);
