@@ -142,8 +142,9 @@ uint32_t point_y(const sh2_ctx *c) {
 // +156, which grows by 8 on the first 16 ticks of frame 3 (after the drawing); sound 46 at frame 3,
 // tick 0; at frame 4, tick 0 a child kept in +12 (0 when no run is free), held at E through frame 4
 // and let go (the link cleared) once its state reaches 2, after one last placement.
-SH2_BODY(eng_0609583C, eng::F_0609583C, eng::F_060958D4)
-void eng_0609583C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+// eng_kind8c20_orb: the same routine whose child state test is signed (a state word of 0x8000 or more
+// counts as below 2), as in the copies that compare it so.
+void eng_kind8c20_orb(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool signed_state) {
     const sh2_saves &S = eng::SAVES_0607045C;
     if (entry == eng::F_060958D4) goto child;
     push_saves(c, S);
@@ -216,11 +217,16 @@ child:
     }
     if (rd8(c->r[14] + act::FRAME) == 4 && rd32(c->r[14] + obj::LINK) != 0) {
         c->r[13] = rd32(c->r[14] + obj::LINK);
-        if (rd16(c->r[13] + obj::STATE) >= 2) wr32(c->r[14] + obj::LINK, 0);
+        const uint32_t state = rd16(c->r[13] + obj::STATE);
+        if (signed_state ? (int16_t)state >= 2 : state >= 2) wr32(c->r[14] + obj::LINK, 0);
         wr32(c->r[13] + obj::X, point_x(c));
         wr32(c->r[13] + obj::HEIGHT, point_y(c));
         wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
     }
     pop_saves(c, S);
     RTS(c);
+}
+SH2_BODY(eng_0609583C, eng::F_0609583C, eng::F_060958D4)
+void eng_0609583C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_kind8c20_orb(c, m, entry, false);
 }

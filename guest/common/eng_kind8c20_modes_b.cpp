@@ -38,9 +38,9 @@ bool grounded(uint32_t a) {
 
 // The end of both airborne modes (the routine's last statement): on or below the floor the landing, else
 // the return, the frame `S` popped either way.
-void airborne_end(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S) {
-    if (grounded(c->r[14])) {
-        c->r[4] = c->r[14];
+void airborne_end(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S, int fr = 14) {
+    if (grounded(c->r[fr])) {
+        c->r[4] = c->r[fr];
         pop_saves(c, S);
         GJUMP(c, img(m, eng::F_0606BDB8));
     }
@@ -64,24 +64,26 @@ void owned_fields(uint32_t o, uint32_t a, uint32_t bias, bool link) {
 // 060961F4: mode 32. On the first tick of frame 4 a pattern object 1.0 size-unit x 0x4000 ahead (mode 27
 // of its handler: in place for 32 frames, the scale growing by 64 a frame), no owner link, then the screen
 // shake 16 for 64 frames whether or not the object was made; at the animation's end the low stance.
-SH2_BODY(eng_060961F4, eng::F_060961F4)
-void eng_060961F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// eng_kind8c20_shock: the same routine; swapped keeps the fighter in R13 and the object in R14, as in
+// the copies that use them so.
+void eng_kind8c20_shock(sh2_ctx *c, const sh2_reloc *m, bool swapped) {
+    const int fr = swapped ? 13 : 14, ob = swapped ? 14 : 13;
     push_saves(c, S3);
-    c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
+    c->r[fr] = c->r[4];
+    if (rd8(c->r[fr] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[fr];
         pop_saves(c, S3);
         GJUMP(c, img(m, eng::F_0606BB2E));
     }
-    if (rd8(c->r[14] + act::FRAME) != 4 || rd16(c->r[14] + act::FRAME_TIMER) != 0) {
+    if (rd8(c->r[fr] + act::FRAME) != 4 || rd16(c->r[fr] + act::FRAME_TIMER) != 0) {
         pop_saves(c, S3);
         RTS(c);
         return;
     }
-    ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607D16C),
+    ENG_CREATE_RECORD(ob, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607D16C),
                       img(m, 0x06096220u));
-    if (c->r[13] != 0) {
-        const uint32_t o = c->r[13], a = c->r[14];
+    if (c->r[ob] != 0) {
+        const uint32_t o = c->r[ob], a = c->r[fr];
         wr16(o + obj::LIFE, 32);
         wr8(o + obj::KIND, 0);
         wr8(o + obj::STEP, 27);
@@ -100,6 +102,11 @@ void eng_060961F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[6] = 64;
     pop_saves(c, S3);
     GJUMP(c, img(m, eng::F_06070164));
+}
+
+SH2_BODY(eng_060961F4, eng::F_060961F4)
+void eng_060961F4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_kind8c20_shock(c, m, false);
 }
 
 // 06096306: mode 33, in the air. On the first tick of frame 3 an object of the beam-head handler, its
@@ -142,17 +149,19 @@ void eng_06096306(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // (0x2000 size-units ahead and above; mode 4 of the large-object handler, 64 frames), sound 29 and a type-0
 // effect of action 16 at its start (the request's owner long left as the last user wrote it). Landing ends
 // the move. Two stack words keep the sine and cosine.
-SH2_BODY(eng_060964D4, eng::F_060964D4)
-void eng_060964D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// eng_kind8c20_spread: the same routine; tvs_form keeps the fighter in R13 and the object in R14 and
+// places the effect at the fighter with its own code word and display word, as in the copies that do.
+void eng_kind8c20_spread(sh2_ctx *c, const sh2_reloc *m, bool tvs_form) {
+    const int fr = tvs_form ? 13 : 14, ob = tvs_form ? 14 : 13;
     push_saves(c, S3);
     c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    airborne(c->r[14]);
-    if ((rd16(c->r[14] + act::PRESSED) & 0x10u) && rd8(c->r[14] + act::AIR_JUMPS) != 0) {
-        c->r[4] = c->r[14];
+    c->r[fr] = c->r[4];
+    airborne(c->r[fr]);
+    if ((rd16(c->r[fr] + act::PRESSED) & 0x10u) && rd8(c->r[fr] + act::AIR_JUMPS) != 0) {
+        c->r[4] = c->r[fr];
         GCALL(c, img(m, eng::F_0606BCCE), img(m, 0x06096510u));
     }
-    if (rd8(c->r[14] + act::FRAME) == 1 && rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+    if (rd8(c->r[fr] + act::FRAME) == 1 && rd16(c->r[fr] + act::FRAME_TIMER) == 0) {
         GRANDOM(c, img(m, 0x0609651Cu));
         c->r[12] = (c->r[0] & 0x3Fu) | 0x140u;
         c->r[4] = c->r[12];
@@ -161,10 +170,10 @@ void eng_060964D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[4] = c->r[12];
         GCALL(c, k0::F_06009772, img(m, 0x06096534u));
         wr16(c->r[15] + 2, c->r[0]);
-        ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
+        ENG_CREATE_RECORD(ob, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
                           img(m, 0x06096540u));
-        if (c->r[13] != 0) {
-            const uint32_t o = c->r[13], a = c->r[14];
+        if (c->r[ob] != 0) {
+            const uint32_t o = c->r[ob], a = c->r[fr];
             wr8(o + obj::KIND, 1);
             wr8(o + obj::ANIMATION, 7);
             wr8(o + obj::STEP, 4);
@@ -182,23 +191,29 @@ void eng_060964D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             GCALL(c, img(m, eng::F_0607052C), img(m, 0x06096620u));
             c->r[4] = 29;
             GCALL(c, k0::F_060082B4, img(m, 0x06096628u));
-            const uint32_t q = bss(m, eng::SPAWN_REQUEST), n = c->r[13];
-            wr32(q + 4, rd32(n + obj::X));
-            wr32(q + 8, rd32(n + obj::HEIGHT));
-            wr32(q + 12, rd32(n + obj::DEPTH));
+            const uint32_t q = bss(m, eng::SPAWN_REQUEST), n = c->r[ob];
+            const uint32_t e = tvs_form ? a : n;
+            wr32(q + 4, rd32(e + obj::X));
+            wr32(q + 8, rd32(e + obj::HEIGHT));
+            wr32(q + 12, rd32(e + obj::DEPTH));
             for (uint32_t k = 16; k <= 36; k += 4) wr32(q + k, 0);
-            wr16(q + 42, rd16(n + obj::SCALE));
+            wr16(q + 42, rd16(e + obj::SCALE));
             wr8(q + 52, 16);
             wr8(q + 54, 0);
-            wr16(q + 50, rd16(n + obj::COLOUR) | 0x1800u);
-            wr8(q + 55, rd8(n + obj::FACING));
-            wr16(q + 46, rd16(n + obj::DEPTH_BIAS));
+            wr16(q + 50, rd16(e + obj::COLOUR) | 0x1800u);
+            wr8(q + 55, rd8(e + obj::FACING));
+            wr16(q + 46, rd16(e + obj::DEPTH_BIAS));
             c->r[4] = q;
             GCALL(c, img(m, eng::F_060790F4), img(m, 0x06096690u));
         }
     }
     c->r[15] += 4;
-    airborne_end(c, m, S3);
+    airborne_end(c, m, S3, fr);
+}
+
+SH2_BODY(eng_060964D4, eng::F_060964D4)
+void eng_060964D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_kind8c20_spread(c, m, false);
 }
 
 // 06096724: mode 35, the charged shot; a stack word holds the charge step 2.0. Frame 0 charges: sound 46

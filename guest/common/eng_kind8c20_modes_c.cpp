@@ -166,11 +166,16 @@ void beam_point(const sh2_ctx *c, uint32_t p) {
 // frames, then plays action 71 with sound 23); the target moves 1.5 along the facing and, by the held
 // 0x10 and 0x20, 1.5 in depth within -256.0 to 1024.0. At the animation's end the free movement when
 // above the floor, else standing.
-SH2_BODY(eng_06095E80, eng::F_06095E80)
-void eng_06095E80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_0606E5E0;
+// eng_kind8c20_beam: the same routine in the form of the copies that also save R11 and keep R11 = 0 and
+// R12 = 0x10 while it runs (wide_saves).
+void eng_kind8c20_beam(sh2_ctx *c, const sh2_reloc *m, bool wide_saves) {
+    const sh2_saves &S = wide_saves ? eng::SAVES_0607045C : eng::SAVES_0606E5E0;
     push_saves(c, S);
     c->r[14] = c->r[4];
+    if (wide_saves) {
+        c->r[11] = 0;
+        c->r[12] = 0x10;
+    }
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
         pop_saves(c, S);
@@ -249,4 +254,8 @@ void eng_06095E80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if ((int32_t)rd32(c->r[14] + act::VDEPTH) > 0x04000000) wr32(c->r[14] + act::VDEPTH, 0x04000000u);
     pop_saves(c, S);
     RTS(c);
+}
+SH2_BODY(eng_06095E80, eng::F_06095E80)
+void eng_06095E80(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_kind8c20_beam(c, m, false);
 }
