@@ -48,6 +48,7 @@ const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_t30a.inc"
 #include "contract_rows_t30b.inc"
 #include "contract_rows_t30c.inc"
+#include "contract_rows_t30f.inc"
 };
 
 TEST(TvsContract, EveryTableEntry) {
