@@ -31,6 +31,7 @@ namespace {
 #include "contract_setup_t30a.inc"
 #include "contract_setup_t30b.inc"
 #include "contract_setup_t30c.inc"
+#include "contract_setup_t30f.inc"
 
 const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_engine.inc"
