@@ -100,8 +100,10 @@ TEST(TvsT30fMode27, Particle) {
         f.put16(F + 166, 0x0100);
         f.put16(F + 168, 0x0100);
         f.put16(F + 174, 0x0033);
+        for (uint32_t o : {16u, 20u, 24u}) f.put32(REQUEST + o, 0x1111);
         f.c.r[4] = F;
         f.run(MODE27);
+        for (uint32_t o : {16u, 20u, 24u}) EXPECT_EQ(f.get32(REQUEST + o), 0u) << "+" << o;
         const uint32_t cx = facing ? 0x01000000u - 0x00080000u : 0x01000000u + 0x00080000u;
         const uint32_t cy = 0x00800000u - 0x00480000u;
         EXPECT_EQ(f.get32(REQUEST + 4), cx - 0x600000u);
