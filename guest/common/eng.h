@@ -2686,8 +2686,10 @@ constexpr uint32_t F_0609A45A = 0x0609A45Au;  // kind 8C60 mode 33: advance four
 constexpr uint32_t F_0609A460 = 0x0609A460u;  // kind 8C60 mode 33: the loop test
 // Fighter kind 8C20: the inner entries of its motion modes 17 to 31.
 constexpr uint32_t F_06095364 = 0x06095364u;  // kind 8C20: mode 18's frame-3 depth step
+constexpr uint32_t F_060953FC = 0x060953FCu;  // kind 8C20: mode 27's gauge step (R4 = the maximum)
 constexpr uint32_t F_06095494 = 0x06095494u;  // kind 8C20: mode 27's effect from the height (R0 = 128, R3)
 constexpr uint32_t F_060954A4 = 0x060954A4u;  // kind 8C20: mode 27's effect height and depth (R1, R3)
+constexpr uint32_t F_060954FC = 0x060954FCu;  // kind 8C20: mode 27's effect centre x (R3) and the rest
 constexpr uint32_t F_06095504 = 0x06095504u;  // kind 8C20: mode 27's effect centre height and depth
 constexpr uint32_t F_06095524 = 0x06095524u;  // kind 8C20: mode 27's effect size and look (R2, R3)
 constexpr uint32_t F_06095534 = 0x06095534u;  // kind 8C20: mode 27's effect word +50 (R3) and its spawn

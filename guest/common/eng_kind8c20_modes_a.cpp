@@ -234,10 +234,13 @@ void eng_0609534C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // least 1, unclamped); on frame 3 sound 42 at tick 0 and on every even tick an effect at a random
 // point of a cube of side 192.0 about the body's centre, which it carries in the request's
 // accelerations. Otherwise standing, and the chooser again at once over groups 0x07.
-SH2_BODY(eng_060953B0, eng::F_060953B0, eng::F_06095494, eng::F_060954A4, eng::F_06095504, eng::F_06095524,
-         eng::F_06095534)
-void eng_060953B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+// With `shift` (TVS.BIN's copy, which also enters at 060953FC, the gauge step with R4 = the maximum,
+// and at 060954FC, the centre's x in R3 stored and the rest) the step is the maximum shifted down by 8
+// (rounded toward zero) without the division routine.
+void eng_gauge_charge(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool shift) {
     const sh2_saves &S = eng::SAVES_0606E3B4;
+    if (entry == eng::F_060954FC) goto centre_x;
+    if (entry == eng::F_060953FC) goto step;
     if (entry == eng::F_06095534) goto look;
     if (entry == eng::F_06095524) goto size;
     if (entry == eng::F_06095504) goto centre;
@@ -254,8 +257,15 @@ void eng_060953B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         pop_saves(c, S);
         RTS(c);
     }
-    GDIVIDE(c, (uint32_t)rds16(c->r[14] + act::GAUGE_MAX), 256u, img(m, 0x060953F0u));
-    if (c->r[0] == 0) c->r[0] = 1;
+    if (shift) {
+        c->r[4] = (uint32_t)rds16(c->r[14] + act::GAUGE_MAX);
+    step:
+        c->r[0] = (int32_t)c->r[4] < 0 ? shar(c->r[4] + 255u, 8) : shar(c->r[4], 8);
+        if ((c->r[0] & 0xFFFFu) == 0) c->r[0] = 1;
+    } else {
+        GDIVIDE(c, (uint32_t)rds16(c->r[14] + act::GAUGE_MAX), 256u, img(m, 0x060953F0u));
+        if (c->r[0] == 0) c->r[0] = 1;
+    }
     wr16(c->r[14] + act::GAUGE, rd16(c->r[14] + act::GAUGE) + c->r[0]);
     if (rd8(c->r[14] + act::FRAME) != 3) {
         pop_saves(c, S);
@@ -303,8 +313,10 @@ height:
     wr32(c->r[13] + 24, 0);
     wr32(c->r[13] + 20, 0);
     wr32(c->r[13] + 16, 0);
-    wr32(c->r[13] + 28,
-         rd32(c->r[14] + act::X) - k8c20_mul16(rd16(c->r[14] + act::SCALE_X), k8c20_side(c->r[14])) * 0x800u);
+    c->r[3] =
+        rd32(c->r[14] + act::X) - k8c20_mul16(rd16(c->r[14] + act::SCALE_X), k8c20_side(c->r[14])) * 0x800u;
+centre_x:
+    wr32(c->r[13] + 28, c->r[3]);
 centre:
     wr32(c->r[13] + 32, rd32(c->r[14] + act::HEIGHT) - k8c20_mul16(rd16(c->r[14] + act::SCALE_Y), 0x4800));
     wr32(c->r[13] + 36, rd32(c->r[14] + act::DEPTH));
@@ -323,4 +335,9 @@ look:
     c->r[4] = c->r[13];
     pop_saves(c, S);
     GJUMP(c, img(m, eng::F_060790F4));
+}
+SH2_BODY(eng_060953B0, eng::F_060953B0, eng::F_06095494, eng::F_060954A4, eng::F_06095504, eng::F_06095524,
+         eng::F_06095534)
+void eng_060953B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_gauge_charge(c, m, entry, false);
 }
