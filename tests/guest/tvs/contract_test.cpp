@@ -32,6 +32,9 @@ namespace {
 #include "contract_setup_t30b.inc"
 #include "contract_setup_t30c.inc"
 #include "contract_setup_t30d.inc"
+#include "contract_setup_t30f.inc"
+#include "contract_setup_t30g.inc"
+#include "contract_setup_t30h.inc"
 
 const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_engine.inc"
@@ -50,6 +53,9 @@ const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_t30b.inc"
 #include "contract_rows_t30c.inc"
 #include "contract_rows_t30d.inc"
+#include "contract_rows_t30f.inc"
+#include "contract_rows_t30g.inc"
+#include "contract_rows_t30h.inc"
 };
 
 TEST(TvsContract, EveryTableEntry) {
