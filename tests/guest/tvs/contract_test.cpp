@@ -31,6 +31,7 @@ namespace {
 #include "contract_setup_t30a.inc"
 #include "contract_setup_t30b.inc"
 #include "contract_setup_t30c.inc"
+#include "contract_setup_t30e.inc"
 
 const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_engine.inc"
@@ -48,6 +49,7 @@ const std::vector<sh2_contract> tvs_rows = {
 #include "contract_rows_t30a.inc"
 #include "contract_rows_t30b.inc"
 #include "contract_rows_t30c.inc"
+#include "contract_rows_t30e.inc"
 };
 
 TEST(TvsContract, EveryTableEntry) {
