@@ -11,3 +11,7 @@ void eng_kind8ba0_change(sh2_ctx *, const sh2_reloc *, uint32_t, bool);
 SH2_ENTRY void tvs_06092FF0(sh2_ctx *c) {
     eng_kind8ba0_change(c, &tvs_reloc, eng::F_06092C18, true);
 }
+
+// 06093B0C: mode 32's closing piece, the jump to the routine in R3 (the common leaf).
+void tvs_06093B0C(sh2_ctx *c);
+SH2_SAME(0x06093B0C, tvs_06093B0C)
