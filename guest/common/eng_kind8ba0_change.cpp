@@ -19,6 +19,8 @@ constexpr uint32_t TYPE61_WORD = 0x060DC242u;  // display words of type 61 (imag
 
 }  // namespace
 
+void eng_kind8ba0_change(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool skip_no_part);
+
 // 06092C18 (R14, R13, R12, R11, R10, R9, PR pushed; R12 = 0 in every inner entry) with its inner
 // entries 06092C38 (the end: R2 = 0x63, R3 = the enable word, R6 = 0), 06092C50 (R0 = 258: the child),
 // 06092C8C (R0 = 248, R1 = -1), 06092CA4 (R3 = 61, R13 = the part object), 06092CBC (R3 = the action
@@ -34,6 +36,13 @@ SH2_BODY(eng_06092C18, eng::F_06092C18, eng::F_06092C38, eng::F_06092C50, eng::F
          eng::F_06092D82, eng::F_06092D9A, eng::F_06092DE2, eng::F_06092E00, eng::F_06092E1E, eng::F_06092E42,
          eng::F_06092EAE, eng::F_06092EC6, eng::F_06092ED8, eng::F_06092EEA)
 void eng_06092C18(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_kind8ba0_change(c, m, entry, false);
+}
+
+// eng_kind8ba0_change: the same routine; with `skip_no_part` a fighter without a linked part object
+// (long +432 = 0) leaves the part's release and fields out and goes on to the standing action instead
+// of writing through the null pointer.
+void eng_kind8ba0_change(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool skip_no_part) {
     if (entry == eng::F_06092C38) goto ramp_back;
     if (entry == eng::F_06092C50) goto child;
     if (entry == eng::F_06092C8C) goto words;
@@ -196,6 +205,10 @@ words:
     wr16(c->r[14] + act::POINTS_MAX, c->r[1]);
     wr16(c->r[14] + 2, c->r[12]);
     c->r[13] = rd32(c->r[14] + 432);
+    if (skip_no_part && c->r[13] == 0) {
+        c->r[3] = img(m, eng::F_0606D6E8);
+        goto stand;
+    }
     GCALL_ARGS(c, k0::F_06005D28, img(m, 0x06092CA0u), c->r[13] + 16u);
     c->r[3] = 61;
 part:

@@ -55,14 +55,18 @@ namespace {
 
 const sh2_saves &S28 = eng::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
 
-// One ray object of mode 28 in R13 (created), `ahead` and `above` the fighter per unit of its size
-// factors +166 and +168.
-void ray_fields(sh2_ctx *c, uint32_t ahead, uint32_t above) {
+// The code word and place of one ray object of mode 28 in R13 (created), `ahead` and `above` the
+// fighter per unit of its size factors +166 and +168.
+void ray_place(sh2_ctx *c, uint32_t ahead, uint32_t above) {
     const uint32_t o = c->r[13], a = c->r[14];
     const uint32_t sign = 2u * (uint32_t)rds8(a + act::FACING) - 1u;
     wr16(o + obj::COLOUR, 0x1850);
     wr32(o + obj::X, rd32(a + act::X) - sign * (uint32_t)rds16(a + 166) * ahead);
     wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)rds16(a + 168) * above);
+}
+// The ray's fields from its depth to its byte +259.
+void ray_fields(sh2_ctx *c) {
+    const uint32_t o = c->r[13], a = c->r[14];
     wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
     wr8(o + obj::FACING, rd8(a + act::FACING));
     wr16(o + 174, rd16(a + 174) + 1u);
@@ -70,6 +74,10 @@ void ray_fields(sh2_ctx *c, uint32_t ahead, uint32_t above) {
     wr16(o + 180, 16);
     wr16(o + 176, 0x0100);
     wr8(o + 259, rd8(a + 259));
+}
+// Its byte +261 and owner, and the attribute copy's arguments.
+void ray_owner(sh2_ctx *c) {
+    const uint32_t o = c->r[13], a = c->r[14];
     wr8(o + 261, rd8(a + 261));
     wr32(o + 8, a);
     c->r[4] = a;
@@ -79,15 +87,21 @@ void ray_fields(sh2_ctx *c, uint32_t ahead, uint32_t above) {
 }  // namespace
 
 // 06092F72 (R14, R13, R12, PR, MACL pushed) with its inner entries 06092F86 (the end: standing),
-// 06092FC2 (the first tick, R12 = 0x1850) and 06092FE0 (the first tick's requests from the x offset on:
-// R1 = x, R5 = 0, R13 = the request, MACL = (2 x facing - 1) x scale): mode 28. On the first tick two
-// effects 26.0 behind and 88.0 above the fighter and sound 38; on the first tick of frame 3 two ray
-// objects ahead and above it (one that finds no free run is left out); standing at the end.
-SH2_BODY(eng_06092F72, eng::F_06092F72, eng::F_06092F86, eng::F_06092FC2, eng::F_06092FE0)
+// 06092FC2 (the first tick, R12 = 0x1850), 06092FE0 (the first tick's requests from the x offset on:
+// R1 = x, R5 = 0, R13 = the request, MACL = (2 x facing - 1) x scale), 06093174 (the first ray from its
+// byte +261 on: R0 = 261, R13 = the ray), 060931B4 (the second ray at its state block's reset: R13 = the
+// ray) and 060931F4 (the second ray from its depth on: R0 = 128, R13 = the ray): mode 28. On the first
+// tick two effects 26.0 behind and 88.0 above the fighter and sound 38; on the first tick of frame 3
+// two ray objects ahead and above it (one that finds no free run is left out); standing at the end.
+SH2_BODY(eng_06092F72, eng::F_06092F72, eng::F_06092F86, eng::F_06092FC2, eng::F_06092FE0, eng::F_06093174,
+         eng::F_060931B4, eng::F_060931F4)
 void eng_06092F72(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06092F86) goto end;
     if (entry == eng::F_06092FC2) goto first;
     if (entry == eng::F_06092FE0) goto requests;
+    if (entry == eng::F_06093174) goto ray1_owner;
+    if (entry == eng::F_060931B4) goto ray2_state;
+    if (entry == eng::F_060931F4) goto ray2_fields;
     push_saves(c, S28);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) goto end;
@@ -134,18 +148,28 @@ frame3:
     }
     ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607E3FE),
                       img(m, 0x06093066u));
-    if (c->r[13] != 0) {
-        ray_fields(c, 0x2800, 0x4600);
-        GCALL(c, img(m, eng::F_0607052C), img(m, 0x060930E0u));
-    }
-    ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607E3FE),
-                      img(m, 0x060930E6u));
+    if (c->r[13] == 0) goto ray2;
+    ray_place(c, 0x2800, 0x4600);
+    ray_fields(c);
+ray1_owner:
+    ray_owner(c);
+    GCALL(c, img(m, eng::F_0607052C), img(m, 0x060930E0u));
+ray2:
+    GNEW_TASK_VIA(c, k0::F_060094F4, k0::F_06009478, 320u, 176u, 528u, img(m, eng::F_0607E3FE),
+                  img(m, 0x060930E6u), img(m, 0x060930F0u));
+    c->r[13] = c->r[0];
     if (c->r[13] == 0) {
         pop_saves(c, S28);
         RTS(c);
         return;
     }
-    ray_fields(c, 0x2000, 0x3C00);
+    ENG_RESET_BLOCKS(13, false, img(m, 0x060930FAu));
+ray2_state:
+    GCALL_ARGS(c, img(m, eng::F_0606DEB0), img(m, 0x0609311Au), c->r[13] + obj::STATE_BLOCK);
+    ray_place(c, 0x2000, 0x3C00);
+ray2_fields:
+    ray_fields(c);
+    ray_owner(c);
     pop_saves(c, S28);
     GJUMP(c, img(m, eng::F_0607052C));
 }
