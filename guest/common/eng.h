@@ -1880,7 +1880,8 @@ constexpr uint32_t F_06092FC2 = 0x06092FC2u;  // kind 8BA0: mode 28's first tick
 constexpr uint32_t F_06092FE0 = 0x06092FE0u;  // kind 8BA0: mode 28's first-tick requests (R1, R5, R13, MACL)
 constexpr uint32_t F_06093174 = 0x06093174u;  // kind 8BA0: mode 28's first ray from its +261 (R0 = 261, R13)
 constexpr uint32_t F_060931B4 = 0x060931B4u;  // kind 8BA0: mode 28's second ray at its state block (R13)
-constexpr uint32_t F_060931F4 = 0x060931F4u;  // kind 8BA0: mode 28's second ray from its depth (R0 = 128, R13)
+constexpr uint32_t F_060931F4 =
+    0x060931F4u;  // kind 8BA0: mode 28's second ray from its depth (R0 = 128, R13)
 constexpr uint32_t F_06093716 = 0x06093716u;  // kind 8BA0: mode 32, the glide
 constexpr uint32_t F_0609374C = 0x0609374Cu;  // kind 8BA0: mode 32 from the x store (R0 = 124, R6 = x)
 constexpr uint32_t F_0609377C = 0x0609377Cu;  // kind 8BA0: mode 33, the steered high jump
