@@ -88,6 +88,29 @@ bool mark(sh2_ctx *c, uint32_t slot, uint32_t changed) {
     return (slot & TURN) != 0;
 }
 
+// The last height cases of a tree: the fighter higher up than the opponent (held 0x20), then both
+// airborne with the fighter lower down (nothing held), each pressing 1 within the first bounds and 4
+// within the second; `lim` = {dx, dy} x 2 for the first case, then x 2 for the second. True with the pad
+// words when one applies.
+bool height_press(sh2_ctx *c, const int32_t (&lim)[8], uint32_t *held, uint32_t *pressed) {
+    const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[8];
+    const int32_t ya = (int32_t)rd32(c->r[14] + act::HEIGHT), yo = (int32_t)rd32(c->r[13] + act::HEIGHT);
+    const int32_t *l;
+    if (ya < yo)
+        *held = 0x20, l = lim;
+    else if (airborne(c->r[14]) && airborne(c->r[13]) && yo < ya)
+        *held = 0, l = lim + 4;
+    else
+        return false;
+    if (dx < l[0] && dy < l[1])
+        *pressed = 1;
+    else if (dx < l[2] && dy < l[3])
+        *pressed = 4;
+    else
+        return false;
+    return true;
+}
+
 // One in N: a draw whose low bits are 0 (R0 = 0), with or without the absolute value (8 bytes later).
 #define DRAW(mask, ret)                                                                                      \
     do {                                                                                                     \
@@ -208,28 +231,9 @@ t2:
             goto marked;
         }
     }
-    {
-        const int32_t ya = (int32_t)rd32(c->r[14] + act::HEIGHT), yo = (int32_t)rd32(c->r[13] + act::HEIGHT);
-        if (ya < yo) {
-            if (DX < 0x300000 && DY < 0x500000) {
-                held = 0x20, pressed = 1;
-                goto press;
-            }
-            if (DX < 0x500000 && DY < 0x600000) {
-                held = 0x20, pressed = 4;
-                goto press;
-            }
-        } else if (airborne(c->r[14]) && airborne(c->r[13]) && yo < ya) {
-            if (DX < 0x400000 && DY < 0x600000) {
-                held = 0, pressed = 1;
-                goto press;
-            }
-            if (DX < 0x700000 && DY < 0x600000) {
-                held = 0, pressed = 4;
-                goto press;
-            }
-        }
-    }
+    if (height_press(c, {0x300000, 0x500000, 0x500000, 0x600000, 0x400000, 0x600000, 0x700000, 0x600000},
+                     &held, &pressed))
+        goto press;
     return leave(c, 1);
 press:
     wr16(c->r[14] + act::HELD, held_value(c, held));
@@ -350,28 +354,9 @@ t2:
             goto marked;
         }
     }
-    {
-        const int32_t ya = (int32_t)rd32(c->r[14] + act::HEIGHT), yo = (int32_t)rd32(c->r[13] + act::HEIGHT);
-        if (ya < yo) {
-            if (DX < 0x400000 && DY < 0x500000) {
-                held = 0x20, pressed = 1;
-                goto press;
-            }
-            if (DX < 0x800000 && DY < 0x600000) {
-                held = 0x20, pressed = 4;
-                goto press;
-            }
-        } else if (airborne(c->r[14]) && airborne(c->r[13]) && yo < ya) {
-            if (DX < 0x400000 && DY < 0x500000) {
-                held = 0, pressed = 1;
-                goto press;
-            }
-            if (DX < 0x600000 && DY < 0x600000) {
-                held = 0, pressed = 4;
-                goto press;
-            }
-        }
-    }
+    if (height_press(c, {0x400000, 0x500000, 0x800000, 0x600000, 0x400000, 0x500000, 0x600000, 0x600000},
+                     &held, &pressed))
+        goto press;
     return leave(c, 1);
 press:
     wr16(c->r[14] + act::HELD, held_value(c, held));
