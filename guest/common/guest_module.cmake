@@ -1,5 +1,5 @@
 # bv_guest_module(NAME ROWS n [IMAGE lo:hi ...] [VARS lo:hi ...] [MAP file HOLDS file [BODIES dir ...]]
-#                 [DEPS ...]): the static library guest_NAME of a translated module. Every .cpp of the calling
+#                 [ALSO name map holds ...] [DEPS ...]): the static library guest_NAME of a translated module. Every .cpp of the calling
 # folder is compiled with the guest flags; funcs.inc, the module's function table and list of bindings,
 # is generated from the SH2_ENTRY / SH2_SAME markers of those sources and, for a module that holds shared
 # bodies, from its address map (MAP, SH2_RANGE lines; the generator defines NAME_reloc from it), its list
@@ -8,12 +8,13 @@
 # when the markers give other than n rows or an address twice, when an F_XXXXXXXX constant of the
 # folder's headers holds another address, when a shared body uses an address of the IMAGE or VARS ranges
 # (hex, canonical addresses) without img() / bss(), and when a held body's entry does not land on a new
-# even address of the image through the map.
+# even address of the image through the map. ALSO names, in threes, a further map and list for bodies the
+# module holds a second time at other addresses of its own (the generator defines NAME_reloc_<name>).
 include_guard(GLOBAL)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(bv_guest_module name)
-  cmake_parse_arguments(A "" "ROWS;MAP;HOLDS" "DEPS;IMAGE;VARS;BODIES" ${ARGN})
+  cmake_parse_arguments(A "" "ROWS;MAP;HOLDS" "DEPS;IMAGE;VARS;BODIES;ALSO" ${ARGN})
   # The guard above keeps the first includer's find_package result in that folder's scope only.
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   if(NOT DEFINED A_ROWS)
@@ -38,6 +39,18 @@ function(bv_guest_module name)
     set(holds ${CMAKE_CURRENT_SOURCE_DIR}/${A_HOLDS})
     list(APPEND shared --map ${map} --holds ${holds})
     list(APPEND shared_deps ${map} ${holds})
+    list(LENGTH A_ALSO n_also)
+    math(EXPR odd "${n_also} % 3")
+    if(NOT odd EQUAL 0)
+      message(FATAL_ERROR "bv_guest_module(${name}): ALSO takes a name, a map and a list for each further map")
+    endif()
+    while(A_ALSO)
+      list(POP_FRONT A_ALSO also_name also_map also_holds)
+      set(also_map ${CMAKE_CURRENT_SOURCE_DIR}/${also_map})
+      set(also_holds ${CMAKE_CURRENT_SOURCE_DIR}/${also_holds})
+      list(APPEND shared --also ${also_name} ${also_map} ${also_holds})
+      list(APPEND shared_deps ${also_map} ${also_holds})
+    endwhile()
     foreach(dir IN LISTS A_BODIES)
       file(GLOB body_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
       foreach(b IN LISTS body_srcs)
