@@ -6347,4 +6347,79 @@ constexpr uint32_t F_060A5B9E = 0x060A5B9Eu;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5BB2 = 0x060A5BB2u;  // kind 1424 steering: inner entry
 constexpr sh2_saves SAVES_060A5A08{14, 13, 12, 11, 10, 9, SH2_PR};
 
+// The character types of 060B7B58..060C3E48: the action starts of the eight types and the move
+// selection of types 8360 and 8760.
+constexpr uint32_t F_060B7E46 = 0x060B7E46u;             // type 82E0 start 23/20, the dash
+constexpr uint32_t F_060B7E7C = 0x060B7E7Cu;             // type 82E0 start 24/21, the back hop
+constexpr uint32_t F_060B7EB6 = 0x060B7EB6u;             // type 82E0 start 32/26
+constexpr uint32_t F_060B7EE8 = 0x060B7EE8u;             // type 82E0 start 184/2, onto the floor
+constexpr uint32_t F_060B7F1C = 0x060B7F1Cu;             // type 82E0 start 168/27 with the momentum
+constexpr uint32_t F_060B7F8C = 0x060B7F8Cu;             // type 82E0 start 171/27 with the momentum
+constexpr uint32_t F_060B7FC4 = 0x060B7FC4u;             // type 82E0 start 169/28 with the momentum
+constexpr uint32_t F_060B8002 = 0x060B8002u;             // type 82E0 start 216/29
+constexpr uint32_t F_060B8B9E = 0x060B8B9Eu;             // type 84A0 start 23/20 (no caller)
+constexpr uint32_t F_060B8BD4 = 0x060B8BD4u;             // type 84A0 start 24/21
+constexpr uint32_t F_060B8C0E = 0x060B8C0Eu;             // type 84A0 start 32/26
+constexpr uint32_t F_060B8C40 = 0x060B8C40u;             // type 84A0 start 168/27
+constexpr uint32_t F_060B8C78 = 0x060B8C78u;             // type 84A0 start 171/27
+constexpr uint32_t F_060B8CEC = 0x060B8CECu;             // type 84A0 start 169/28
+constexpr uint32_t F_060B8D2A = 0x060B8D2Au;             // type 84A0 start 216/29
+constexpr uint32_t F_060B979A = 0x060B979Au;             // type 89E0 start 23/19
+constexpr uint32_t F_060B97CC = 0x060B97CCu;             // type 89E0 start 24/21
+constexpr uint32_t F_060B9806 = 0x060B9806u;             // type 89E0 start 168/26
+constexpr uint32_t F_060B986C = 0x060B986Cu;             // type 89E0 start 216/27
+constexpr uint32_t F_060B989E = 0x060B989Eu;             // type 89E0 start 217/27
+constexpr uint32_t F_060B9908 = 0x060B9908u;             // type 89E0 start 220/28, a sixteenth of +244 paid
+constexpr uint32_t F_060B9954 = 0x060B9954u;             // type 89E0 start 219/29, 64 gauge points
+constexpr uint32_t F_060BA9FA = 0x060BA9FAu;             // type 8360 start 23/26
+constexpr uint32_t F_060BAA28 = 0x060BAA28u;             // type 8360 start 24/26
+constexpr uint32_t F_060BAA56 = 0x060BAA56u;             // type 8360 start 50/27, the change of depth line
+constexpr uint32_t F_060BAB28 = 0x060BAB28u;             // type 8360 start 216/28
+constexpr uint32_t F_060BAB50 = 0x060BAB50u;             // type 8360 start 160/29, speeds kept
+constexpr uint32_t F_060BAB72 = 0x060BAB72u;             // type 8360 start 160/30, speeds kept
+constexpr uint32_t F_060BAB94 = 0x060BAB94u;             // type 8360 start 168/31
+constexpr uint32_t F_060BABBC = 0x060BABBCu;             // type 8360 start 218/32, 16 gauge points
+constexpr uint32_t F_060BABF2 = 0x060BABF2u;             // type 8360 start 217/33 variant 0, 32 gauge points
+constexpr uint32_t F_060BAC2C = 0x060BAC2Cu;             // type 8360 start 217/33 variant 1
+constexpr uint32_t F_060BAC80 = 0x060BAC80u;             // type 8360 start 217/33 variant 2
+constexpr uint32_t F_060BC0B6 = 0x060BC0B6u;             // type 8360 move selection, bit 0
+constexpr uint32_t F_060BC20A = 0x060BC20Au;             // type 8360 move selection, bit 1
+constexpr uint32_t F_060BC396 = 0x060BC396u;             // type 8360 move selection, bit 2
+constexpr uint32_t F_060BC97A = 0x060BC97Au;             // type 8760 start 184/2, onto the floor
+constexpr uint32_t F_060BC9AE = 0x060BC9AEu;             // type 8760 start 161/26 with the momentum
+constexpr uint32_t F_060BC9E0 = 0x060BC9E0u;             // type 8760 start 176/27, speeds kept
+constexpr uint32_t F_060BCA02 = 0x060BCA02u;             // type 8760 start 216/28, 64 gauge points
+constexpr uint32_t F_060BDBBA = 0x060BDBBAu;             // type 8760 move selection, bit 1
+constexpr uint32_t F_060BDCD6 = 0x060BDCD6u;             // type 8760 move selection, bit 3
+constexpr uint32_t F_060BDD82 = 0x060BDD82u;             // type 8760 move selection, bit 2
+constexpr uint32_t F_060BE686 = 0x060BE686u;             // type 8460 start 23/19 (type 8CE0's at + 0x2454)
+constexpr uint32_t F_060BE6B8 = 0x060BE6B8u;             // type 8460 start 24/21
+constexpr uint32_t F_060BE6F2 = 0x060BE6F2u;             // type 8460 start 161/21 with the momentum
+constexpr uint32_t F_060BE73A = 0x060BE73Au;             // type 8460 start 169/20 with the momentum
+constexpr uint32_t F_060BE772 = 0x060BE772u;             // type 8460 start 184/2, onto the floor
+constexpr uint32_t F_060BE7E8 = 0x060BE7E8u;             // type 8460 start 186/26, onto the floor
+constexpr uint32_t F_060BE822 = 0x060BE822u;             // type 8460 start 216/27 with the momentum
+constexpr uint32_t F_060BE868 = 0x060BE868u;             // type 8460 start 217/27 with the momentum
+constexpr uint32_t F_060BE8AE = 0x060BE8AEu;             // type 8460 start 218/28
+constexpr uint32_t F_060BE8F6 = 0x060BE8F6u;             // type 8460 start 226/29 with the momentum
+constexpr uint32_t F_060BE96C = 0x060BE96Cu;             // type 8460 start 227/30 with the momentum
+constexpr uint32_t F_060BE9A0 = 0x060BE9A0u;             // type 8460 start 222/31
+constexpr uint32_t F_060BE9DA = 0x060BE9DAu;             // type 8460 start 223/31
+constexpr uint32_t F_060BEA14 = 0x060BEA14u;             // type 8460 start 224/32, 256 gauge points
+constexpr uint32_t F_060BEA50 = 0x060BEA50u;             // type 8460 start 225/33, 256 gauge points
+constexpr uint32_t F_060C2E42 = 0x060C2E42u;             // type 8BE0 start 23/19
+constexpr uint32_t F_060C2E74 = 0x060C2E74u;             // type 8BE0 start 24/21
+constexpr uint32_t F_060C2EAE = 0x060C2EAEu;             // type 8BE0 start 184/2, onto the floor
+constexpr uint32_t F_060C2EE2 = 0x060C2EE2u;             // type 8BE0 start 161/27 with the momentum
+constexpr uint32_t F_060C2F14 = 0x060C2F14u;             // type 8BE0 start 163/26 with the momentum
+constexpr uint32_t F_060C2F4C = 0x060C2F4Cu;             // type 8BE0 start 216/2 with the momentum
+constexpr uint32_t F_060C2FB4 = 0x060C2FB4u;             // type 8BE0 start 217/2 with the momentum
+constexpr uint32_t F_060C2FE2 = 0x060C2FE2u;             // type 8BE0 start 218/28
+constexpr uint32_t F_060C300E = 0x060C300Eu;             // type 8BE0 start 219/29, 32 gauge points
+constexpr uint32_t F_060C304C = 0x060C304Cu;             // type 8BE0 start 220/30 at 4.0 / 4.0
+constexpr uint32_t F_060C3082 = 0x060C3082u;             // type 8BE0 start 220/30 at 6.0 / 3.0
+constexpr uint32_t F_060C30BA = 0x060C30BAu;             // type 8BE0 start 222/34, 64 gauge points
+constexpr sh2_saves SAVES_060BC20A{14, 13, 12, SH2_PR};  // also 060BC396, 060BDD82
+constexpr sh2_saves SAVES_060BDBBA{14, 13, SH2_PR};      // also 060BDCD6
+
 }  // namespace eng

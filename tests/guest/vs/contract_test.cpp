@@ -138,6 +138,7 @@ const std::vector<sh2_contract> vs_rows = {
 #include "contract_rows_p22f.inc"
 #include "contract_rows_p22g.inc"
 #include "contract_rows_p22h.inc"
+#include "contract_rows_p23b.inc"
 #include "contract_rows_sequence.inc"
 #include "contract_rows_services.inc"
 #include "contract_rows_setup.inc"
