@@ -1684,11 +1684,27 @@ constexpr uint32_t F_060BC440 = 0x060BC440u;  // per-type check step of motion b
 constexpr uint32_t F_060BC498 = 0x060BC498u;  // per-type motion step of motion block 392
 constexpr uint32_t F_060BC552 = 0x060BC552u;  // per-type reaction step of block 368
 constexpr uint32_t F_060BC96C = 0x060BC96Cu;  // per-type set-up of block 558
+constexpr uint32_t F_060BCA44 = 0x060BCA44u;  // type 8760: mode 17, the break-up after the landing
+constexpr sh2_saves SAVES_060BCA44{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // and a 4-byte local
+constexpr uint32_t F_060BCD60 = 0x060BCD60u;  // type 8760: mode 26, the volley of sprite children
+constexpr sh2_saves SAVES_060BCD60{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr uint32_t F_060BD2EE = 0x060BD2EEu;  // type 8760: mode 27, the air attack
+constexpr sh2_saves SAVES_060BD2EE{14, SH2_PR, SH2_MACL};
+constexpr uint32_t F_060BD3F8 = 0x060BD3F8u;  // type 8760: mode 28, the charge and its release
+constexpr sh2_saves SAVES_060BD3F8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
 constexpr uint32_t F_060BD9FC = 0x060BD9FCu;  // per-type move-input check of block 722
 constexpr uint32_t F_060BDDDC = 0x060BDDDCu;  // per-type check step of motion block 752
 constexpr uint32_t F_060BDE54 = 0x060BDE54u;  // per-type motion step of motion block 752
 constexpr uint32_t F_060BDEB6 = 0x060BDEB6u;  // per-type reaction step of block 722
+constexpr uint32_t SPRITES_8760 = 0x060DFCF0u;  // u32 x 3: pattern, animation and box tables of its children
+constexpr uint32_t F_060BE3A8 = 0x060BE3A8u;  // type 8760: handler of a sprite child
+constexpr sh2_saves SAVES_060BE3A8{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_060BE588 = 0x060BE588u;  // type 8760: sprite child from request R4; R0 = it or 0
+constexpr sh2_saves SAVES_060BE588{14, 13, SH2_PR};
 constexpr uint32_t F_060BE678 = 0x060BE678u;  // per-type set-up of block 346
+constexpr uint32_t F_060BEF3C = 0x060BEF3Cu;  // type 8460: mode 32, the charged beam
+constexpr sh2_saves SAVES_060BEF3C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // also 060BF5FA; a local
+constexpr uint32_t F_060BF5FA = 0x060BF5FAu;  // type 8460: mode 33, the charged throw
 constexpr uint32_t F_060BFBCE = 0x060BFBCEu;  // per-type move-input check of block 536
 constexpr uint32_t F_060C0338 = 0x060C0338u;  // per-type check step of motion block 560
 constexpr uint32_t F_060C03A8 = 0x060C03A8u;  // per-type motion step of motion block 560
