@@ -350,3 +350,50 @@ TEST(Q4Control, ReactionStep) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace q4;
+
+// A road through the kind's own routines, each copy calling only into itself: the computer-set done
+// flag of slot 8 with the changed button 0x0001 is taken by the reaction checks (check flag 0x04), the
+// starter sets action 216 in mode 28, and the motion step on frame 3's first tick runs mode 28, which
+// makes the child and shakes the screen.
+TEST(Q4Control, RoadOfAction216) {
+    for (const kind &k : KINDS) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&vs_module);
+        for (uint32_t a :
+             {eng::F_0606D726, eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606D766, eng::F_0606DDF4,
+              eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0, eng::F_06070164})
+            f.stub(a);
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub_ret(k0::F_06009478, GT_SCRATCH + 0x1000);
+        f.put8(A + act::CHECKS, 0x04);
+        f.put8(A + done_of(8), 1);
+        f.put16(A + act::CHANGED, 0x0001);
+        f.put16(A + act::SCALE_X, 0x100);
+        f.c.r[4] = A;
+        f.run(in(k, eng::F_060C964C));
+        EXPECT_EQ(f.get8(A + act::ACTION), 216u);
+        EXPECT_EQ(f.get8(A + act::MOTION), 28u);
+        EXPECT_EQ(f.get8(A + done_of(8)), 0u);
+        EXPECT_EQ(f.calls.back().addr, eng::F_0606D766);
+        for (const call_rec &c : f.calls)
+            if (c.addr != eng::F_0606D766) {
+                EXPECT_GE(c.pr, in(k, eng::F_060C88D6));
+                EXPECT_LT(c.pr, 0x060C9CF0u + k.shift);
+            }
+        f.calls.clear();
+        f.put8(A + act::FRAME, 3);
+        f.put16(A + act::FRAME_TIMER, 0);
+        f.c.r[4] = A;
+        f.run(in(k, eng::F_060C96B0));
+        EXPECT_EQ(f.calls.back().addr, eng::F_06070164);
+        EXPECT_EQ(f.calls.back().r[5], 8u);
+        EXPECT_EQ(f.get8(GT_SCRATCH + 0x1000 + act::MOTION), 27u);
+        EXPECT_EQ(f.get32(GT_SCRATCH + 0x1000 + act::X), 0x100000u);
+    }
+}
+
+}  // namespace
