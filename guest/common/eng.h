@@ -6437,5 +6437,45 @@ constexpr uint32_t F_060C3082 = 0x060C3082u;             // type 8BE0 start 220/
 constexpr uint32_t F_060C30BA = 0x060C30BAu;             // type 8BE0 start 222/34, 64 gauge points
 constexpr sh2_saves SAVES_060BC20A{14, 13, 12, SH2_PR};  // also 060BC396, 060BDD82
 constexpr sh2_saves SAVES_060BDBBA{14, 13, SH2_PR};      // also 060BDCD6
+// Kinds 060C88C8 and 060C9CF0 (one code placed twice, the second 0x1428 higher): the set-up's blocks,
+// the button-sequence tables, the starters, the special modes, the checks and the computer player.
+constexpr uint32_t F_060C88D6 = 0x060C88D6u;     // kind 88C8 starter: action 23, mode 19, dash at 4.0
+constexpr uint32_t F_060C8908 = 0x060C8908u;     // kind 88C8 starter: action 24, mode 19, back at 2.0
+constexpr uint32_t F_060C8936 = 0x060C8936u;     // kind 88C8 starter: action 184, mode 2, onto the floor
+constexpr uint32_t F_060C896A = 0x060C896Au;     // kind 88C8 starter: action 168, mode 26, at 4.0
+constexpr uint32_t F_060C89A2 = 0x060C89A2u;     // kind 88C8 starter: action 217, mode 27
+constexpr uint32_t F_060C89D4 = 0x060C89D4u;     // kind 88C8 starter: action 216, mode 28
+constexpr uint32_t F_060C8A34 = 0x060C8A34u;     // kind 88C8 starter: action 219, mode 29, at 8.0
+constexpr uint32_t F_060C8A6C = 0x060C8A6Cu;     // kind 88C8 starter: action 218, mode 29, at 8.0
+constexpr uint32_t F_060C8AA4 = 0x060C8AA4u;     // kind 88C8 starter: action 221, mode 29, at 8.0
+constexpr uint32_t F_060C8ADC = 0x060C8ADCu;     // kind 88C8 starter: action 220, mode 29, at 8.0
+constexpr uint32_t F_060C8B14 = 0x060C8B14u;     // kind 88C8 starter: action 222, mode 30, 64 gauge
+constexpr uint32_t F_060C8B4E = 0x060C8B4Eu;     // kind 88C8 motion mode 26: the rush of action 168
+constexpr uint32_t F_060C8C30 = 0x060C8C30u;     // kind 88C8 motion mode 27: the placed child, shake 16
+constexpr uint32_t F_060C8D4C = 0x060C8D4Cu;     // kind 88C8 motion mode 28: the placed child, shake 8
+constexpr uint32_t F_060C8E7E = 0x060C8E7Eu;     // kind 88C8 motion mode 29: the rushes of 218 to 221
+constexpr uint32_t F_060C8F94 = 0x060C8F94u;     // kind 88C8 motion mode 30: the attached child
+constexpr uint32_t F_060C915E = 0x060C915Eu;     // kind 88C8 copy of the standing checks 06085EC6
+constexpr uint32_t F_060C930C = 0x060C930Cu;     // kind 88C8 move check (check flag 0x02)
+constexpr uint32_t F_060C947E = 0x060C947Eu;     // kind 88C8 air-button check (check flag 0x08)
+constexpr uint32_t F_060C9514 = 0x060C9514u;     // kind 88C8 special-move check (check flag 0x04)
+constexpr uint32_t F_060C97D2 = 0x060C97D2u;     // kind 88C8 computer player: the controller task
+constexpr uint32_t F_060C98DC = 0x060C98DCu;     // kind 88C8 computer player: the decision
+constexpr uint32_t C88_SEQ_8 = 0x060D7880u;      // kinds 88C8/9CF0: button-sequence table of slot 8
+constexpr uint32_t C88_SEQ_9 = 0x060D7892u;      // kinds 88C8/9CF0: button-sequence table of slot 9
+constexpr uint32_t C88_SEQ_10 = 0x060D7A2Au;     // kinds 88C8/9CF0: button-sequence table of slot 10
+constexpr uint32_t C88_SEQ_11 = 0x060D7A42u;     // kinds 88C8/9CF0: button-sequence table of slot 11
+constexpr uint32_t C88_SEQ_12 = 0x060D7A7Eu;     // kinds 88C8/9CF0: button-sequence table of slot 12
+constexpr uint32_t C88_SEQ_13 = 0x060D7A96u;     // kinds 88C8/9CF0: button-sequence table of slot 13
+constexpr uint32_t C88_PARAMS = 0x060D81E0u;     // kind 88C8: actor_params block
+constexpr uint32_t C9CF_PARAMS = 0x060D8420u;    // kind 9CF0: actor_params block
+constexpr sh2_saves SAVES_060C8B4E{14, SH2_PR};  // modes 26 and 29
+constexpr sh2_saves SAVES_060C8C30{14, 13, SH2_PR, SH2_MACL};  // modes 27, 28 and 30
+constexpr sh2_saves SAVES_060C9118{14, SH2_PR};  // also the reaction checks, the motion and reaction steps
+constexpr sh2_saves SAVES_060C930C{14, 13, 12, 11, SH2_PR};  // then a word: the held direction bits
+constexpr sh2_saves SAVES_060C947E{SH2_PR};                  // then a word: the held pad word
+constexpr sh2_saves SAVES_060C9514{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060C97D2{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060C98DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: |dz| / toward, |dy|
 
 }  // namespace eng
