@@ -30,7 +30,8 @@ struct rig {
     guest_fixture f{&vs_module};
     uint32_t nearest = N;
     rig(uint16_t state, uint32_t x) {
-        for (uint32_t a : {eng::F_0606D6E8, eng::F_0606D70A, eng::F_0606D806, k0::F_060093FA}) f.stub(a);
+        for (uint32_t a : {eng::F_0606D70A, eng::F_0606D806, k0::F_060093FA}) f.stub(a);
+        f.stub(eng::F_0606D6E8, [](sh2_ctx &c) { c.r[4] = 0; });
         f.stub(eng::F_0606FB20, [this](sh2_ctx &c) { c.r[0] = nearest; });
         f.stub(eng::F_0606FDEA, [](sh2_ctx &c) { c.r[0] = GT_SCRATCH + 0x600; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
@@ -185,7 +186,11 @@ TEST(Q8Cpu, FightState) {
         const bool retargets = r.countdown <= 0;
         EXPECT_EQ(g.f.get32(C + ctl::TARGET), retargets ? GT_SCRATCH + 0x600 : 0u);
         int movement = 0;
-        for (uint32_t a : addrs(g.f)) movement += a == eng::F_0606D806;
+        for (const call_rec &c : g.f.calls)
+            if (c.addr == eng::F_0606D806) {
+                ++movement;
+                EXPECT_EQ(c.r[4], C) << "the movement input takes the record";
+            }
         EXPECT_EQ(movement, retargets ? 1 : 0) << "the movement input only with a target";
     }
 }
@@ -204,6 +209,7 @@ TEST(Q8Cpu, StartAndEnd) {
         EXPECT_EQ(g.f.get16(C + ctl::STATE), 16u);
         EXPECT_EQ(addrs(g.f), (std::vector<uint32_t>{eng::F_0606D6E8, eng::F_0606D70A}));
         EXPECT_EQ(g.f.calls[0].r[4], O);
+        EXPECT_EQ(g.f.calls[1].r[4], O);
         EXPECT_EQ(g.f.get8(O + act::ACTION), 16u);
         EXPECT_EQ(g.f.get8(O + act::MOTION), 1u);
         EXPECT_EQ(g.f.get16(C + ctl::RETARGET), 0u);

@@ -288,7 +288,7 @@ TEST(Q8Walkers, RunnerAndMotionStep) {
         for (const row &r : runs) {
             SCOPED_TRACE(std::string(k.name) + ": " + r.name);
             rig g(k);
-            g.f.stub(k.walk);
+            g.f.stub(k.walk, [](sh2_ctx &c) { c.r[0] = 0x99; });  // the flags are read again after it
             g.f.stub(k.attack, [](sh2_ctx &c) { c.r[0] = 0x1FF; });
             g.f.put8(A + act::REACTION, r.reaction);
             g.f.put8(A + act::CHECKS, r.checks);
