@@ -6477,5 +6477,30 @@ constexpr sh2_saves SAVES_060C947E{SH2_PR};                  // then a word: the
 constexpr sh2_saves SAVES_060C9514{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060C97D2{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060C98DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: |dz| / toward, |dy|
+// The walker kinds 060CED54 and 060CF474 (one design: free walking in x and depth, a dash on the slot-2
+// and slot-3 sequences, the kind's button rules, the reaction table of the reaction step).
+constexpr uint32_t CED54_PARAMS = 0x060D8620u;  // kind 060CED54 actor_params
+constexpr uint32_t CF474_PARAMS = 0x060D8660u;  // kind 060CF474 actor_params
+constexpr uint32_t F_060CED62 = 0x060CED62u;  // kind 060CED54 starter 23/19 (the dash at 3.0)
+constexpr uint32_t F_060CEDB8 = 0x060CEDB8u;  // kind 060CED54 walk check (check flag 0x01)
+constexpr sh2_saves SAVES_060CEDB8{14, 13, SH2_PR};
+constexpr uint32_t F_060CEEF4 = 0x060CEEF4u;  // kind 060CED54 dash-and-attack check (check flag 0x02)
+constexpr sh2_saves SAVES_060CEEF4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060CEF5C{14, SH2_PR};
+constexpr sh2_saves SAVES_060CEF92{14, SH2_PR};
+constexpr uint32_t CED54_REACTIONS = 0x060CF020u;  // kind 060CED54 reaction offsets (18 s16, from 060CF014)
+constexpr uint32_t F_060CF056 = 0x060CF056u;  // kind 060CED54 computer player (R4 = the record)
+constexpr sh2_saves SAVES_060CF056{14, 13, 12, 11, SH2_PR};
+constexpr uint32_t F_060CF482 = 0x060CF482u;  // kind 060CF474 starter 23/19 (the dash at 2.0)
+constexpr uint32_t F_060CF4B4 = 0x060CF4B4u;  // kind 060CF474 starter 162/26 (jump attack at 2.0)
+constexpr uint32_t F_060CF4F8 = 0x060CF4F8u;  // kind 060CF474 starter 160/26 (jump attack at 3.0)
+constexpr uint32_t F_060CF53C = 0x060CF53Cu;  // kind 060CF474 motion mode 26 (the jump arc)
+constexpr uint32_t F_060CF5C8 = 0x060CF5C8u;  // kind 060CF474 walk check (check flag 0x01)
+constexpr sh2_saves SAVES_060CF5C8{14, 13, SH2_PR};
+constexpr uint32_t F_060CF704 = 0x060CF704u;  // kind 060CF474 dash-and-attack check (check flag 0x02)
+constexpr sh2_saves SAVES_060CF704{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060CF77C{14, SH2_PR};
+constexpr sh2_saves SAVES_060CF7B2{14, SH2_PR};
+constexpr uint32_t CF474_REACTIONS = 0x060CF848u;  // kind 060CF474 reaction offsets (18 s16, from 060CF83C)
 
 }  // namespace eng
