@@ -394,6 +394,27 @@ TEST(VsTypes23Frame, SelectRandomAction32) {
     }
 }
 
+// Type 82E0 walking: the move selection and its re-run from the motion-step dispatcher draw one number
+// each; the second draw's low 10 bits 0 start action 32 in the re-run.
+TEST(VsTypes23Frame, SelectRandomRerunDrawsAgain) {
+    guest_fixture f(&vs_module);
+    const type_row &t = type("82E0");
+    stub_select(f, t, 0);
+    f.stub(eng::F_0606A534, spend);
+    f.random_script({1, 0x400});
+    f.put8(A + act::ACTION, 22);
+    f.put8(A + act::CHECKS, 0x01);
+    f.c.r[4] = A;
+    f.run(t.select);
+    EXPECT_EQ(addrs(f), std::vector<uint32_t>{t.bit0});
+    f.put8(A + act::RERUN, 1);
+    f.c.r[4] = A;
+    f.run(t.motion);
+    EXPECT_EQ(f.draws(), 2);
+    EXPECT_EQ(addrs(f), (std::vector<uint32_t>{eng::F_0606A534, eng::F_060B7EB6}));
+    EXPECT_EQ(f.get8(A + act::RERUN), 0u);
+}
+
 // ---- Motion-step dispatcher.
 
 struct mode_row {
