@@ -6212,13 +6212,13 @@ constexpr sh2_saves SAVES_060B7B58{14, 13, 12, 11,
 constexpr sh2_saves SAVES_060B8764{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060B88C8{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // then two words: toward, toward + 0x20
-constexpr sh2_saves SAVES_060B934C{14, 13, SH2_PR};       // pushed one each by 060B934C, 9350, 9352
+constexpr sh2_saves SAVES_060B934C{14, 13, SH2_PR};      // pushed one each by 060B934C, 9350, 9352
 constexpr sh2_saves SAVES_060B944C{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // then two words: toward, toward + 0x20
 constexpr sh2_saves SAVES_060B9992{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060B9B10{14, SH2_PR};
-constexpr sh2_saves SAVES_060B9C08{14, 13, SH2_PR, SH2_MACL};          // then the power factor
-constexpr sh2_saves SAVES_060B9E56{14, 13, 12, SH2_PR, SH2_MACL};      // then the power factor
+constexpr sh2_saves SAVES_060B9C08{14, 13, SH2_PR, SH2_MACL};              // then the power factor
+constexpr sh2_saves SAVES_060B9E56{14, 13, 12, SH2_PR, SH2_MACL};          // then the power factor
 constexpr sh2_saves SAVES_060C31EA{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a word for r1
 constexpr sh2_saves SAVES_060C33FC{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060C34E4{14, 13, SH2_PR, SH2_MACL};
