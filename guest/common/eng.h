@@ -6204,6 +6204,40 @@ constexpr sh2_saves SAVES_060B65B2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_060B6AD0{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // then two words: toward, toward + 0x20
 constexpr sh2_saves SAVES_060B76B2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+// Types 82E0, 84A0, 89E0 and 8BE0 (blocks 060B7B58..060C3E48): the computer players of types 82E0 and
+// 84A0 and the move routine of type B6E08, and the own motion modes of types 89E0 and 8BE0.
+constexpr uint32_t F_060B8764 = 0x060B8764u;  // type 82E0 computer player's controller (R4 = the record)
+constexpr uint32_t F_060B88C8 = 0x060B88C8u;  // type 82E0 computer player's move routine (R4 = the record)
+constexpr uint32_t F_060B934A = 0x060B934Au;  // type 84A0 computer player's controller: R5 = 48
+constexpr uint32_t F_060B934C = 0x060B934Cu;  // type 84A0 controller: R14 pushed, R14 = R4 (R5 = 48)
+constexpr uint32_t F_060B9350 = 0x060B9350u;  // type 84A0 controller: R13 pushed (R14 = the record)
+constexpr uint32_t F_060B9352 = 0x060B9352u;  // type 84A0 controller: PR pushed, the body
+constexpr uint32_t F_060B944C = 0x060B944Cu;  // type 84A0 computer player's move routine (R4 = the record)
+constexpr uint32_t F_060B9992 = 0x060B9992u;  // type 89E0 motion mode 26: the quake child and debris
+constexpr uint32_t F_060B9B10 = 0x060B9B10u;  // type 89E0 motion mode 27: the braked dash with its trail
+constexpr uint32_t F_060B9C08 = 0x060B9C08u;  // type 89E0 motion mode 28: the rising effect and child
+constexpr uint32_t F_060B9E56 = 0x060B9E56u;  // type 89E0 motion mode 29: the timed stream of children
+constexpr uint32_t F_060C3120 = 0x060C3120u;  // type 8BE0 motion mode 26: x moves in frame 2
+constexpr uint32_t F_060C3156 = 0x060C3156u;  // type 8BE0 motion mode 27: the x speed by the frame
+constexpr uint32_t F_060C31BC = 0x060C31BCu;  // type 8BE0 motion mode 28: the shake of frame 2
+constexpr uint32_t F_060C31EA = 0x060C31EAu;  // type 8BE0 motion mode 29: the debris scatter
+constexpr uint32_t F_060C33FC = 0x060C33FCu;  // type 8BE0 motion mode 30: the dive
+constexpr uint32_t F_060C34E4 = 0x060C34E4u;  // type 8BE0 motion mode 34: the two launches
+constexpr sh2_saves SAVES_060B7B58{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // then two words: toward, toward + 0x20
+constexpr sh2_saves SAVES_060B8764{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060B88C8{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // then two words: toward, toward + 0x20
+constexpr sh2_saves SAVES_060B934C{14, 13, SH2_PR};      // pushed one each by 060B934C, 9350, 9352
+constexpr sh2_saves SAVES_060B944C{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // then two words: toward, toward + 0x20
+constexpr sh2_saves SAVES_060B9992{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060B9B10{14, SH2_PR};
+constexpr sh2_saves SAVES_060B9C08{14, 13, SH2_PR, SH2_MACL};              // then the power factor
+constexpr sh2_saves SAVES_060B9E56{14, 13, 12, SH2_PR, SH2_MACL};          // then the power factor
+constexpr sh2_saves SAVES_060C31EA{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a word for r1
+constexpr sh2_saves SAVES_060C33FC{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060C34E4{14, 13, SH2_PR, SH2_MACL};
 // Kind 1424 (the type set up by 060A1424): the charge-and-release routine of mode 47, the computer
 // player's controller task, its attack chooser and its steering.
 constexpr uint32_t F_060A3B54 = 0x060A3B54u;  // kind 1424 charge and release: inner entry
