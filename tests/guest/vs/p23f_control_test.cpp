@@ -271,6 +271,21 @@ TEST(P23fCpuMain, Type8760) {
     }
 }
 
+// Type 8760 in play with the countdown running: no pick and no draw, the countdown one less.
+TEST(P23fCpuMain, Type8760CountsDown) {
+    guest_fixture f(&vs_module);
+    for (uint32_t a : {eng::F_0606D806, eng::F_060BE10C, GUARD}) f.stub(a);
+    f.stub_ret(NEAR, OP);
+    f.random_script({});
+    put_record(f, 16, 5, 1, 1);
+    f.c.r[4] = CTL;
+    f.run(eng::F_060BDF3C);
+    EXPECT_EQ(f.get16(CTL + ctl::RETARGET), 4u);
+    EXPECT_EQ(gt_hex(f.get32(CTL + ctl::TARGET)), gt_hex(T0));
+    EXPECT_EQ(called(f), (std::vector<uint32_t>{eng::F_0606D806, NEAR, eng::F_060BE10C, GUARD}));
+    EXPECT_EQ(f.draws(), 0);
+}
+
 // Type 8760: an actor ended while input is suspended frees its record on the first frame without it.
 TEST(P23fCpuMain, Type8760EndsAfterTheSuspension) {
     guest_fixture f(&vs_module);
