@@ -6666,4 +6666,23 @@ constexpr uint32_t TYPE_8760_PARAMS = 0x060D8760u;  // type 8760's parameter rec
 constexpr uint32_t TYPE_89E0_PARAMS = 0x060D89E0u;  // type 89E0's parameter record
 constexpr uint32_t TYPE_8BE0_PARAMS = 0x060D8BE0u;  // type 8BE0's parameter record
 constexpr uint32_t TYPE_8CE0_PARAMS = 0x060D8CE0u;  // type 8CE0's parameter record
+// The computer players of types 8360, 8760, 89E0, 8460, 8CE0 and 8BE0: their control records' handlers
+// and their tactic routines.
+constexpr uint32_t F_060BA57A = 0x060BA57Au;  // type 89E0 computer player's main routine (R4 = the record)
+constexpr uint32_t F_060BA6A4 = 0x060BA6A4u;  // type 89E0 computer player's tactic routine (R4 = the record)
+constexpr uint32_t F_060BC562 = 0x060BC562u;  // type 8360 computer player's main routine (R4 = the record)
+constexpr uint32_t F_060BC662 = 0x060BC662u;  // type 8360 computer player's tactic routine (R4 = the record)
+constexpr uint32_t F_060BDF3C = 0x060BDF3Cu;  // type 8760 computer player's main routine (R4 = the record)
+constexpr uint32_t F_060BE10C = 0x060BE10Cu;  // type 8760 computer player's tactic routine (R4 = the record)
+constexpr uint32_t F_060C04CC = 0x060C04CCu;  // type 8460 computer player's main routine (R4 = the record)
+constexpr uint32_t F_060C05E0 = 0x060C05E0u;  // type 8460 computer player's tactic routine (R4 = the record)
+constexpr uint32_t F_060C2864 = 0x060C2864u;  // type 8CE0 computer player's main routine (R4 = the record)
+constexpr uint32_t F_060C2978 = 0x060C2978u;  // type 8CE0 computer player's tactic routine (R4 = the record)
+constexpr uint32_t F_060C3D34 = 0x060C3D34u;  // type 8BE0 computer player's main routine (R4 = the record)
+constexpr uint32_t F_060C3E48 = 0x060C3E48u;  // type 8BE0 computer player's tactic routine (R4 = the record)
+constexpr sh2_saves SAVES_060BA57A{14, 13, 12, SH2_PR};  // every main routine but type 8760's
+constexpr sh2_saves SAVES_060BA6A4{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // every tactic routine; then two words: T, T | 0x20
+constexpr sh2_saves SAVES_060BDF3C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // type 8760's main routine
+
 }  // namespace eng
