@@ -6540,15 +6540,6 @@ constexpr uint32_t CF474_REACTIONS = 0x060CF848u;  // kind 060CF474 reaction off
 // The eight character types of blocks 060B7B58..060C3E48: the frame (set-up, reaction step, move-input
 // check, move-selection and motion-step dispatchers), the move selection of types 82E0, 84A0 and 89E0,
 // and the routines they reach.
-constexpr uint32_t F_060B7E46 = 0x060B7E46u;  // type 82E0 dash starter (slots 2 and 3)
-constexpr uint32_t F_060B7E7C = 0x060B7E7Cu;  // type 82E0 slot-4 starter
-constexpr uint32_t F_060B7EB6 =
-    0x060B7EB6u;  // type 82E0 starter of action 32 (the random move while walking)
-constexpr uint32_t F_060B7EE8 = 0x060B7EE8u;  // type 82E0 starter 184
-constexpr uint32_t F_060B7F1C = 0x060B7F1Cu;  // type 82E0 starter: 0x20 held with a new 0x04
-constexpr uint32_t F_060B7F8C = 0x060B7F8Cu;  // type 82E0 starter: held 0x20 and a new 0x01 past the pad rows
-constexpr uint32_t F_060B7FC4 = 0x060B7FC4u;  // type 82E0 starter: held 0x20 and a new 0x04 past the pad rows
-constexpr uint32_t F_060B8002 = 0x060B8002u;  // type 82E0 starter of slots 8 and 9
 constexpr uint32_t F_060B8038 = 0x060B8038u;  // type 82E0 motion mode 26
 constexpr uint32_t F_060B8076 = 0x060B8076u;  // type 82E0 motion mode 27
 constexpr uint32_t F_060B80E0 = 0x060B80E0u;  // type 82E0 motion mode 28
@@ -6558,13 +6549,6 @@ constexpr uint32_t F_060B830E = 0x060B830Eu;  // type 82E0 move selection of bit
 constexpr uint32_t F_060B848E = 0x060B848Eu;  // type 82E0 move selection of bit 3
 constexpr uint32_t F_060B8500 = 0x060B8500u;  // type 82E0 move selection of bit 2
 constexpr uint32_t F_060B8546 = 0x060B8546u;  // type 82E0: R0 = 0
-constexpr uint32_t F_060B8BD4 = 0x060B8BD4u;  // type 84A0 slot-4 starter
-constexpr uint32_t F_060B8C0E =
-    0x060B8C0Eu;  // type 84A0 starter of action 32 (the random move while walking)
-constexpr uint32_t F_060B8C40 = 0x060B8C40u;  // type 84A0 starter: 0x20 held with a new 0x04
-constexpr uint32_t F_060B8C78 = 0x060B8C78u;  // type 84A0 starter: held 0x20 and a new 0x01 past the pad rows
-constexpr uint32_t F_060B8CEC = 0x060B8CECu;  // type 84A0 starter: held 0x20 and a new 0x04 past the pad rows
-constexpr uint32_t F_060B8D2A = 0x060B8D2Au;  // type 84A0 starter of slots 8 and 9
 constexpr uint32_t F_060B8D60 = 0x060B8D60u;  // type 84A0 motion mode 26
 constexpr uint32_t F_060B8D9E = 0x060B8D9Eu;  // type 84A0 motion mode 27
 constexpr uint32_t F_060B8DD4 = 0x060B8DD4u;  // type 84A0 motion mode 28
@@ -6574,17 +6558,6 @@ constexpr uint32_t F_060B9040 = 0x060B9040u;  // type 84A0 move selection of bit
 constexpr uint32_t F_060B9138 = 0x060B9138u;  // type 84A0 move selection of bit 3
 constexpr uint32_t F_060B91AA = 0x060B91AAu;  // type 84A0 move selection of bit 2
 constexpr uint32_t F_060B91F0 = 0x060B91F0u;  // type 84A0: R0 = 0
-constexpr uint32_t F_060B979A = 0x060B979Au;  // type 89E0 dash starter (slots 2 and 3)
-constexpr uint32_t F_060B97CC = 0x060B97CCu;  // type 89E0 slot-4 starter
-constexpr uint32_t F_060B9806 = 0x060B9806u;  // type 89E0 starter: a new 0x04 with 0x20 held
-constexpr uint32_t F_060B986C = 0x060B986Cu;  // type 89E0 starter of slots 10 and 11 by the changed 0x01
-constexpr uint32_t F_060B989E = 0x060B989Eu;  // type 89E0 starter of slots 10 and 11 by the changed 0x04
-constexpr uint32_t F_060B9908 = 0x060B9908u;  // type 89E0 starter of slot 9
-constexpr uint32_t F_060B9954 = 0x060B9954u;  // type 89E0 starter of slot 8
-constexpr uint32_t F_060B9992 = 0x060B9992u;  // type 89E0 motion mode 26
-constexpr uint32_t F_060B9B10 = 0x060B9B10u;  // type 89E0 motion mode 27
-constexpr uint32_t F_060B9C08 = 0x060B9C08u;  // type 89E0 motion mode 28
-constexpr uint32_t F_060B9E56 = 0x060B9E56u;  // type 89E0 motion mode 29
 constexpr uint32_t F_060BA040 = 0x060BA040u;  // type 89E0 move selection of bit 0
 constexpr uint32_t F_060BA1B6 = 0x060BA1B6u;  // type 89E0 move selection of bit 1
 constexpr uint32_t F_060BA2FC = 0x060BA2FCu;  // type 89E0 move selection of bit 3
@@ -6599,31 +6572,16 @@ constexpr uint32_t F_060BB80C = 0x060BB80Cu;  // type 8360 motion mode 30
 constexpr uint32_t F_060BBB2C = 0x060BBB2Cu;  // type 8360 motion mode 31
 constexpr uint32_t F_060BBCB2 = 0x060BBCB2u;  // type 8360 motion mode 32
 constexpr uint32_t F_060BBEFC = 0x060BBEFCu;  // type 8360 motion mode 33
-constexpr uint32_t F_060BC0B6 = 0x060BC0B6u;  // type 8360 move selection of bit 0
-constexpr uint32_t F_060BC20A = 0x060BC20Au;  // type 8360 move selection of bit 1
 constexpr uint32_t F_060BC392 = 0x060BC392u;  // type 8360: R0 = 0
-constexpr uint32_t F_060BC396 = 0x060BC396u;  // type 8360 move selection of bit 2
 constexpr uint32_t F_060BC418 = 0x060BC418u;  // type 8360: R0 = 0
-constexpr uint32_t F_060BC97A = 0x060BC97Au;  // type 8760 starter 184
-constexpr uint32_t F_060BCA44 = 0x060BCA44u;  // type 8760 motion mode 17
-constexpr uint32_t F_060BCD60 = 0x060BCD60u;  // type 8760 motion mode 26
-constexpr uint32_t F_060BD2EE = 0x060BD2EEu;  // type 8760 motion mode 27
-constexpr uint32_t F_060BD3F8 = 0x060BD3F8u;  // type 8760 motion mode 28
 constexpr uint32_t F_060BDA1E = 0x060BDA1Eu;  // type 8760 move selection of bit 0
-constexpr uint32_t F_060BDBBA = 0x060BDBBAu;  // type 8760 move selection of bit 1
-constexpr uint32_t F_060BDCD6 = 0x060BDCD6u;  // type 8760 move selection of bit 3
-constexpr uint32_t F_060BDD82 = 0x060BDD82u;  // type 8760 move selection of bit 2
 constexpr uint32_t F_060BDDD8 = 0x060BDDD8u;  // type 8760: R0 = 0
-constexpr uint32_t F_060BE772 = 0x060BE772u;  // type 8460 starter 184
-constexpr uint32_t F_060BE7E8 = 0x060BE7E8u;  // type 8460 starter 186
 constexpr uint32_t F_060BEAC8 = 0x060BEAC8u;  // type 8460 motion mode 26
 constexpr uint32_t F_060BEB34 = 0x060BEB34u;  // type 8460 motion mode 27
 constexpr uint32_t F_060BEC44 = 0x060BEC44u;  // type 8460 motion mode 28
 constexpr uint32_t F_060BEDDA = 0x060BEDDAu;  // type 8460 motion mode 29
 constexpr uint32_t F_060BEE12 = 0x060BEE12u;  // type 8460 motion mode 30
 constexpr uint32_t F_060BEE64 = 0x060BEE64u;  // type 8460 motion mode 31
-constexpr uint32_t F_060BEF3C = 0x060BEF3Cu;  // type 8460 motion mode 32
-constexpr uint32_t F_060BF5FA = 0x060BF5FAu;  // type 8460 motion mode 33
 constexpr uint32_t F_060BFC4C = 0x060BFC4Cu;  // type 8460 move selection of bit 0
 constexpr uint32_t F_060BFE12 = 0x060BFE12u;  // type 8460 move selection of bit 1
 constexpr uint32_t F_060BFFBC = 0x060BFFBCu;  // type 8460 move selection of bit 3
@@ -6644,13 +6602,6 @@ constexpr uint32_t F_060C220E = 0x060C220Eu;  // type 8CE0 move selection of bit
 constexpr uint32_t F_060C2392 = 0x060C2392u;  // type 8CE0 move selection of bit 3
 constexpr uint32_t F_060C2442 = 0x060C2442u;  // type 8CE0 move selection of bit 2
 constexpr uint32_t F_060C26C0 = 0x060C26C0u;  // type 8CE0: R0 = 0
-constexpr uint32_t F_060C2EAE = 0x060C2EAEu;  // type 8BE0 starter 184
-constexpr uint32_t F_060C3120 = 0x060C3120u;  // type 8BE0 motion mode 26
-constexpr uint32_t F_060C3156 = 0x060C3156u;  // type 8BE0 motion mode 27
-constexpr uint32_t F_060C31BC = 0x060C31BCu;  // type 8BE0 motion mode 28
-constexpr uint32_t F_060C31EA = 0x060C31EAu;  // type 8BE0 motion mode 29
-constexpr uint32_t F_060C33FC = 0x060C33FCu;  // type 8BE0 motion mode 30
-constexpr uint32_t F_060C34E4 = 0x060C34E4u;  // type 8BE0 motion mode 34
 constexpr uint32_t F_060C366A = 0x060C366Au;  // type 8BE0 move selection of bit 0
 constexpr uint32_t F_060C3822 = 0x060C3822u;  // type 8BE0 move selection of bit 1
 constexpr uint32_t F_060C39B4 = 0x060C39B4u;  // type 8BE0 move selection of bit 3
