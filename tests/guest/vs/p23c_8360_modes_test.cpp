@@ -170,6 +170,7 @@ TEST(P23c8360Modes, BurstPlacement) {
         {"narrow, lowest", eng::F_060BACBC, 0, 0, 0, 0, X0 - 0x180000, Y0},
         {"narrow, highest", eng::F_060BACBC, 0, 0, W - 1, H - 1, X0 - 0x180000 + ((W - 1) / 3) * 4,
          Y0 - (H - 1)},
+        {"narrow, draws past W and H wrap", eng::F_060BACBC, 0, 0, W + 3, H + 5, X0 - 0x180000 + 4, Y0 - 5},
         // wide: |(r mod W) * 2| - W, height |r mod (H / 4)|
         {"wide, lowest", eng::F_060BB014, 0, 0, 0, 0, X0 - W, Y0},
         {"wide, highest", eng::F_060BB014, 0, 0, W - 1, H, X0 - W + (W - 1) * 2, Y0},
@@ -251,6 +252,9 @@ TEST(P23c8360Modes, Charge) {
         EXPECT_EQ(gt_hex(r.spawns[0].y), gt_hex(gy));
         EXPECT_EQ(r.spawns[0].scale, size);
         EXPECT_EQ(r.spawns[0].action, 11u);
+        EXPECT_EQ(r.spawns[0].colour, 0x18A0u);
+        EXPECT_EQ(r.spawns[1].colour, 0x18A0u);
+        EXPECT_EQ(r.count(k0::F_0601B6A0), 4u) << "the size twice, the sine and the cosine quotients";
         EXPECT_EQ(r.spawns[0].bias, 19u);
         EXPECT_EQ(r.spawns[0].vx, 0x11111111u) << "the glow keeps the speeds left in the request";
         EXPECT_EQ(r.spawns[1].action, 9u);
@@ -368,7 +372,7 @@ TEST(P23c8360Modes, Children) {
         r.at(k.frame, k.timer, k.facing);
         r.f.put32(A + act::AX, k.var);
         if (k.name[3] == 's' && k.name[4] == 'l') r.f.put16(A + act::SCALE, 0x180);
-        r.randoms = {47};
+        r.randoms = {95};  // mod 48: 47
         r.run(k.entry);
         EXPECT_EQ(r.sounds.size(), k.sounds);
         const bool made = k.children != 0;
@@ -392,6 +396,7 @@ TEST(P23c8360Modes, Children) {
         } else if (k.entry == eng::F_060BBCB2) {
             EXPECT_EQ(r.f.get8(CHILD + act::KIND), 1u);
             EXPECT_EQ(r.f.get8(CHILD + act::ACTION), 7u);
+            EXPECT_EQ(r.f.get8(CHILD + act::MOTION), 4u);
             EXPECT_EQ(gt_hex(r.f.get32(CHILD + act::X)), gt_hex(ahead32));
             EXPECT_EQ(gt_hex(r.f.get32(CHILD + act::HEIGHT)), gt_hex(Y0 - 0x370000)) << "47 + 8 = 55.0 up";
             EXPECT_EQ(r.f.get32(CHILD + act::VX), 0x40000u);
