@@ -305,6 +305,7 @@ TEST(P23c8360Modes, Releases) {
             EXPECT_EQ(gt_hex(r.spawns[0].x), gt_hex(k.facing ? X0 - 0x3E0000 : X0 + 0x3E0000));
             EXPECT_EQ(r.spawns[0].y, Y0 - 0x460000);
             EXPECT_EQ(r.spawns[0].bias, 19u);
+            EXPECT_EQ(r.spawns[0].facing, k.facing);
             // Debris: x speed (r mod 384 - 192) * s, unsigned remainder: -0.75 to about +0.746.
             EXPECT_EQ(gt_hex(r.spawns[1].vx), gt_hex(0u - 192u * 256u));
             EXPECT_EQ(gt_hex(r.spawns[2].vx), gt_hex(191u * 256u));
@@ -401,6 +402,7 @@ TEST(P23c8360Modes, Children) {
             EXPECT_EQ(gt_hex(r.f.get32(CHILD + act::HEIGHT)), gt_hex(Y0 - 0x370000)) << "47 + 8 = 55.0 up";
             EXPECT_EQ(r.f.get32(CHILD + act::VX), 0x40000u);
             EXPECT_EQ(r.f.get16(CHILD + 182), 48u);
+            EXPECT_EQ(r.f.get16(CHILD + act::SCALE), 0x100u);
             EXPECT_EQ(r.f.get32(CHILD + 8), A);
             EXPECT_EQ(r.sounds, std::vector<uint32_t>{29});
             ASSERT_EQ(r.spawns.size(), 1u);
@@ -419,6 +421,26 @@ TEST(P23c8360Modes, Children) {
             EXPECT_EQ(r.f.get32(CHILD + act::VX), 0u);
             EXPECT_EQ(r.sounds, std::vector<uint32_t>{31});
         }
+    }
+}
+
+TEST(P23c8360Modes, Ends) {
+    struct row {
+        uint32_t entry, to;
+    };
+    const row rows[] = {{eng::F_060BB536, eng::F_0606BAF8}, {eng::F_060BB80C, eng::F_0606BAF8},
+                        {eng::F_060BBB2C, eng::F_0606BB2E}, {eng::F_060BBCB2, eng::F_0606BAF8},
+                        {eng::F_060BBEFC, eng::F_0606BAF8}, {eng::F_060BACBC, eng::F_0606BAF8},
+                        {eng::F_060BAE52, eng::F_0606BAF8}};
+    for (const row &k : rows) {
+        SCOPED_TRACE(gt_hex(k.entry));
+        rig r;
+        r.at(2, 0);
+        r.f.put8(A + act::ANIM_END, 1);
+        r.run(k.entry);
+        EXPECT_EQ(r.calls, std::vector<uint32_t>{k.to});
+        EXPECT_EQ(r.f.calls[0].r[4], A);
+        EXPECT_EQ(r.f.calls[0].pr, SH2_SENTINEL_PR);
     }
 }
 
