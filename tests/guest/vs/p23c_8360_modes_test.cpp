@@ -350,10 +350,11 @@ TEST(P23c8360Modes, Children) {
         uint32_t var;   // +148
         uint32_t room;  // what the allocation returns
         size_t children, sounds;
+        uint16_t scale = 0x100;
     };
     const row rows[] = {
         {"31 fast", eng::F_060BBB2C, 2, 0, 0, 1, CHILD, 1, 0},
-        {"31 slow at scale 0x180", eng::F_060BBB2C, 2, 1, 0, 0, CHILD, 1, 0},
+        {"31 slow at scale 0x180", eng::F_060BBB2C, 2, 1, 0, 0, CHILD, 1, 0, 0x180},
         {"31 tick 1: nothing", eng::F_060BBB2C, 2, 0, 1, 0, CHILD, 0, 0},
         {"32 tick 0", eng::F_060BBCB2, 4, 0, 0, 0, CHILD, 1, 1},
         {"32 tick -4 spawns", eng::F_060BBCB2, 4, 0, 0xFFFC, 0, CHILD, 1, 1},
@@ -372,7 +373,7 @@ TEST(P23c8360Modes, Children) {
         r.room = k.room;
         r.at(k.frame, k.timer, k.facing);
         r.f.put32(A + act::AX, k.var);
-        if (k.name[3] == 's' && k.name[4] == 'l') r.f.put16(A + act::SCALE, 0x180);
+        r.f.put16(A + act::SCALE, k.scale);
         r.randoms = {95};  // mod 48: 47
         r.run(k.entry);
         EXPECT_EQ(r.sounds.size(), k.sounds);
@@ -386,11 +387,12 @@ TEST(P23c8360Modes, Children) {
         if (k.entry == eng::F_060BBB2C) {
             EXPECT_EQ(r.f.get8(CHILD + act::ACTION), 66u);
             EXPECT_EQ(r.f.get8(CHILD + act::MOTION), 6u);
-            EXPECT_EQ(gt_hex(r.f.get32(CHILD + act::X)), gt_hex(k.facing ? X0 - 0x300000 : ahead32));
+            const uint32_t ahead = k.scale * 0x2000u;  // 32.0 at the scale
+            EXPECT_EQ(gt_hex(r.f.get32(CHILD + act::X)), gt_hex(k.facing ? X0 - ahead : X0 + ahead));
             EXPECT_EQ(r.f.get32(CHILD + act::VX), k.var ? 0x60000u : 0x20000u);
             EXPECT_EQ(r.f.get8(CHILD + act::FRAME_LEN), k.var ? 3u : 6u);
             EXPECT_EQ(r.f.get16(CHILD + 182), k.var ? 8u : 32u);
-            EXPECT_EQ(r.f.get16(CHILD + act::SCALE), k.facing ? 0x120u : 0xC0u);
+            EXPECT_EQ(r.f.get16(CHILD + act::SCALE), k.scale == 0x180 ? 0x120u : 0xC0u);
             EXPECT_EQ(r.f.get32(CHILD + act::AX), 0u);
             EXPECT_EQ(r.f.get32(CHILD + 8), 0xA5A5A5A5u) << "no parent";
             EXPECT_EQ(r.count(COPY), 0u);
