@@ -131,8 +131,10 @@ TEST(P23c8360Modes, BurstTicks) {
         r.at(k.frame, k.timer);
         r.f.put32(A + act::VX, V);
         r.f.put32(A + act::MOTION_WORD, TARGET);
+        r.f.put8(Q + 55, 0x77);
         r.run(k.entry);
         EXPECT_EQ(r.drawn, 18 * k.bursts) << "three draws per effect";
+        EXPECT_EQ(r.count(k0::F_0601BBBC), 18 * k.bursts) << "each draw through the absolute value";
         EXPECT_EQ(r.spawns.size(), 6 * k.bursts);
         EXPECT_EQ(r.sounds, k.bursts ? std::vector<uint32_t>{51} : std::vector<uint32_t>{});
         EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(k.x));
@@ -146,6 +148,7 @@ TEST(P23c8360Modes, BurstTicks) {
             EXPECT_EQ(s.action, 67u);
             EXPECT_EQ(s.colour, 0x1880u);
             EXPECT_EQ(s.bias, 20u);
+            EXPECT_EQ(s.facing, 0u);
         }
         // The sound ends the routine when the burst is the last thing it does.
         const bool more_follows = k.entry == eng::F_060BB014 && k.frame == 0;
@@ -233,6 +236,7 @@ TEST(P23c8360Modes, Charge) {
         r.f.put32(A + act::AHEIGHT, k.selector);
         r.f.put32(A + act::MOTION_WORD, k.count);
         r.randoms = {0xFFFFFD00u};  // & 0x3FF: 256, a quarter turn
+        r.f.put8(Q + 54, 0x77);
         r.run(eng::F_060BB2A2);
         EXPECT_EQ(r.f.get32(A + act::MOTION_WORD), k.count_after);
         EXPECT_EQ(r.f.get32(A + act::AX), k.power_after);
@@ -261,6 +265,10 @@ TEST(P23c8360Modes, Charge) {
         EXPECT_EQ(gt_hex(r.spawns[1].x), gt_hex(gx + size * (0x7FFF / 512) * 256));
         EXPECT_EQ(gt_hex(r.spawns[1].y), gt_hex(gy));
         EXPECT_EQ(r.spawns[1].bias, 20u);
+        for (const spawned &e : r.spawns) {
+            EXPECT_EQ(e.z, Z0);
+            EXPECT_EQ(e.b54, 0u);
+        }
         EXPECT_EQ(r.drawn, 1u);
         EXPECT_EQ(r.lines_colour, (std::vector<uint32_t>{0x18A2, 0x18A4, 0x18A2, 0x18A4}));
         // The vertical arm of the cross, drawn last: h = size << 12 (200: 12.5).

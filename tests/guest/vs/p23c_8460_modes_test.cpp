@@ -66,6 +66,7 @@ result run(uint32_t entry, const actor &k, uint32_t shift) {
     f.put32(A + act::AHEIGHT, k.ay);
     f.put16(A + act::SCALE, 0x120);
     f.put16(A + act::DEPTH_BIAS, 9);
+    f.put8(eng::SPAWN_REQUEST + 55, 0x77);  // left by an earlier user
     f.put32(A + act::DEPTH, 0x123456);
     f.c.r[4] = A;
     f.run(entry);
@@ -301,6 +302,10 @@ TEST(P23c8460Modes, JumpWithFollowUp) {
                 // forward, braked by the acceleration, the vertical step
                 EXPECT_EQ(gt_hex(got.vx), gt_hex(r.k.in.vx + r.ax));
                 EXPECT_EQ(got.ay, (int32_t)r.k.in.vy > 0 ? 0x2000u : r.k.in.ay);
+                EXPECT_EQ(got.vy, r.k.in.vy + got.ay);
+                if (r.k.in.len != 255) {
+                    EXPECT_EQ(got.y, r.k.in.y + got.vy);
+                }
             }
         });
 }
