@@ -314,6 +314,8 @@ TEST(P23c8360Modes, Releases) {
             EXPECT_EQ(r.spawns[0].y, Y0 - 0x460000);
             EXPECT_EQ(r.spawns[0].bias, 19u);
             EXPECT_EQ(r.spawns[0].facing, k.facing);
+            EXPECT_EQ(r.spawns[0].z, Z0);
+            EXPECT_EQ(r.spawns[0].vx | r.spawns[0].vy | r.spawns[0].ay, 0u);
             // Debris: x speed (r mod 384 - 192) * s, unsigned remainder: -0.75 to about +0.746.
             EXPECT_EQ(gt_hex(r.spawns[1].vx), gt_hex(0u - 192u * 256u));
             EXPECT_EQ(gt_hex(r.spawns[2].vx), gt_hex(191u * 256u));
@@ -403,6 +405,7 @@ TEST(P23c8360Modes, Children) {
             EXPECT_EQ(r.f.get16(CHILD + act::SCALE), k.scale == 0x180 ? 0x120u : 0xC0u);
             EXPECT_EQ(r.f.get32(CHILD + act::AX), 0u);
             EXPECT_EQ(r.f.get32(CHILD + 8), 0xA5A5A5A5u) << "no parent";
+            EXPECT_EQ(r.f.get16(CHILD + act::DEPTH_BIAS), 20u);
             EXPECT_EQ(r.count(COPY), 0u);
         } else if (k.entry == eng::F_060BBCB2) {
             EXPECT_EQ(r.f.get8(CHILD + act::KIND), 1u);
@@ -421,6 +424,7 @@ TEST(P23c8360Modes, Children) {
             EXPECT_EQ(r.spawns[0].colour, 0x1840u);
             EXPECT_EQ(r.spawns[0].bias, 21u);
             EXPECT_EQ(r.spawns[0].action, 16u);
+            EXPECT_EQ(r.spawns[0].facing, k.facing);
             EXPECT_EQ(r.f.calls.back().addr, SPAWN);
             EXPECT_EQ(r.f.calls.back().pr, SH2_SENTINEL_PR);
         } else {
