@@ -126,7 +126,9 @@ TEST(Q1Control, Starters) {
                 EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
                 EXPECT_GT(c.pr, last) << gt_hex(c.addr);
                 last = c.pr;
-                if (c.addr == SPEND) EXPECT_EQ(gt_hex(c.r[5]), gt_hex(r.cost));
+                if (c.addr == SPEND) {
+                    EXPECT_EQ(gt_hex(c.r[5]), gt_hex(r.cost));
+                }
             }
             if (refused) {
                 EXPECT_EQ(f.c.r[0], 0x201u);
@@ -145,8 +147,8 @@ TEST(Q1Control, Starters) {
         }
 }
 
-// The spend itself: 32 points are taken only when half of them is below the gauge (33 to 63 end
-// negative); 32 refuses and nothing changes.
+// The spend itself: 32 points are taken only when half of them (16) is below the gauge, so 17 to 31
+// end negative; 16 refuses and nothing changes.
 TEST(Q1Control, GaugeOf32) {
     struct row {
         int16_t gauge;
@@ -154,13 +156,14 @@ TEST(Q1Control, GaugeOf32) {
         int16_t after;
     };
     for (const row &r :
-         {row{16, false, 16}, row{32, false, 32}, row{33, true, 1}, row{17, true, -15}, row{63, true, 31}}) {
+         {row{16, false, 16}, row{32, true, 0}, row{33, true, 1}, row{17, true, -15}, row{63, true, 31}}) {
         SCOPED_TRACE(r.gauge);
         guest_fixture f(&vs_module);
         for (uint32_t a : {RESET, CLEAR, KEEP, eng::F_0606E5E0}) f.stub(a);
         f.stub(k0::F_0601B6A0,
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.random_script({7});
         f.put16(A + act::GAUGE, (uint16_t)r.gauge);
         f.put8(A + 271, 1);
@@ -226,7 +229,9 @@ TEST(Q1Control, SequenceMoves) {
                 EXPECT_EQ(f.calls[0].r[14], A);
             }
             EXPECT_EQ(f.get8(A + act::FACING), r.facing < 0 ? 0x5Au : (uint32_t)r.facing);
-            for (uint32_t d : r.flags) EXPECT_EQ(f.get8(A + d), d == r.cleared ? 0u : 1u) << "+" << d;
+            for (uint32_t d : r.flags) {
+                EXPECT_EQ(f.get8(A + d), d == r.cleared ? 0u : 1u) << "+" << d;
+            }
         }
 }
 
@@ -276,7 +281,9 @@ TEST(Q1Control, ButtonMoves) {
         f.run(r.entry);
         EXPECT_EQ(f.c.r[0], r.starter != 0 ? 1u : 0u);
         EXPECT_EQ(addrs(f), r.starter != 0 ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
-        if (!f.calls.empty()) EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        if (!f.calls.empty()) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        }
         EXPECT_EQ(f.get8(A + done_of(4)), r.starter == eng::F_060C4484 ? 0u : r.hop);
     }
 }
@@ -314,7 +321,9 @@ TEST(Q1Control, ReactionChecks) {
         f.c.r[4] = A;
         f.run(eng::F_060C5C70);
         EXPECT_EQ(addrs(f), r.calls);
-        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        for (const call_rec &c : f.calls) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        }
     }
     // A check that changes the flags: the later tests read the new ones.
     guest_fixture f(&vs_module);
@@ -350,7 +359,9 @@ TEST(Q1Control, MotionStep) {
             std::vector<uint32_t> want{r.callee};
             if (rerun == 1) want.push_back(eng::F_060C5C70);
             EXPECT_EQ(addrs(f), want);
-            for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+            for (const call_rec &c : f.calls) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+            }
             EXPECT_EQ(f.get8(A + act::RERUN), rerun == 1 ? 0u : rerun);
         }
 }

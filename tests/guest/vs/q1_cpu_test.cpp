@@ -120,13 +120,16 @@ TEST(Q1Cpu, EntranceStates) {
         EXPECT_EQ(g.f.get8(O + act::ACTION), r.action_after);
         EXPECT_EQ(g.f.get16(C + ctl::RETARGET), r.obj_state ? 0u : 77u);
         const bool started = r.action_after != r.action;
-        EXPECT_EQ(addrs(g.f), started ? std::vector<uint32_t>{eng::F_0606D6E8, eng::F_0606D70A}
-                                      : std::vector<uint32_t>{});
+        const std::vector<uint32_t> want =
+            started ? std::vector<uint32_t>{eng::F_0606D6E8, eng::F_0606D70A} : std::vector<uint32_t>{};
+        EXPECT_EQ(addrs(g.f), want);
         if (started) {
             EXPECT_EQ(g.f.get8(O + act::MOTION), 2u);
             EXPECT_EQ(g.f.get32(O + act::VX), 0u);
             EXPECT_EQ(g.f.get32(O + act::VHEIGHT), 0u);
-            for (const call_rec &c : g.f.calls) EXPECT_EQ(c.r[4], O);
+            for (const call_rec &c : g.f.calls) {
+                EXPECT_EQ(c.r[4], O);
+            }
         }
     }
 }
@@ -172,15 +175,21 @@ TEST(Q1Cpu, FightingStates) {
             if (c.addr != k0::F_0601BBBC && c.addr != k0::F_06012336) got.push_back(c.addr);
         EXPECT_EQ(got, r.calls);
         for (const call_rec &c : g.f.calls) {
-            if (c.addr == NP || c.addr == NO || c.addr == RO) EXPECT_EQ(c.r[4], O);
-            if (c.addr == IN1 || c.addr == IN3 || c.addr == CH || c.addr == IN2) EXPECT_EQ(c.r[4], C);
+            if (c.addr == NP || c.addr == NO || c.addr == RO) {
+                EXPECT_EQ(c.r[4], O);
+            }
+            if (c.addr == IN1 || c.addr == IN3 || c.addr == CH || c.addr == IN2) {
+                EXPECT_EQ(c.r[4], C);
+            }
         }
         EXPECT_EQ(g.f.get16(C + ctl::STATE), r.state_after);
         if (r.state == 16 && r.found) {
             EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR) << "a tail jump";
             EXPECT_EQ(g.f.calls.back().r[15], GT_STACK_TOP);
         }
-        if (r.state == 19) EXPECT_EQ(g.f.get16(C + ctl::RETARGET), r.timer ? (uint32_t)r.timer - 1 : 0x81u);
+        if (r.state == 19) {
+            EXPECT_EQ(g.f.get16(C + ctl::RETARGET), r.timer ? (uint32_t)r.timer - 1 : 0x81u);
+        }
     }
 }
 

@@ -100,16 +100,21 @@ TEST(Q1Mode29, Particle) {
     g.f.put8(A + act::FACING, 1);
     g.f.put16(A + act::MODE_TIMER, 2);
     g.f.random_script({0x00C00000u + 0x10, 0x00C00000u * 3, 0x00C00000u - 1});
+    std::vector<uint32_t> req;
+    g.f.stub(eng::F_060790F4, [&](sh2_ctx &) {
+        for (uint32_t o = 0; o < 40; o += 4) req.push_back(g.f.get32(Q + o));
+    });
     g.step();
+    ASSERT_EQ(req.size(), 10u);
     const uint32_t chest = Y0 - 0x80 * 0x3800;
-    EXPECT_EQ(gt_hex(g.f.get32(Q + 4)), gt_hex(X0 + 0x10 - 0x600000));
-    EXPECT_EQ(gt_hex(g.f.get32(Q + 8)), gt_hex(chest - 0x600000));
-    EXPECT_EQ(gt_hex(g.f.get32(Q + 12)), gt_hex(Z0 + 0xBFFFFF - 0x600000));
-    for (uint32_t o : {16u, 20u, 24u}) EXPECT_EQ(g.f.get32(Q + o), 0u);
-    EXPECT_EQ(g.f.get32(Q + 28), X0);
-    EXPECT_EQ(g.f.get32(Q + 32), chest);
-    EXPECT_EQ(g.f.get32(Q + 36), Z0);
-    EXPECT_EQ(g.f.get32(Q + 0), A);
+    EXPECT_EQ(gt_hex(req[1]), gt_hex(X0 + 0x10 - 0x600000));
+    EXPECT_EQ(gt_hex(req[2]), gt_hex(chest - 0x600000));
+    EXPECT_EQ(gt_hex(req[3]), gt_hex(Z0 + 0xBFFFFF - 0x600000));
+    for (uint32_t o : {16u, 20u, 24u}) EXPECT_EQ(req[o / 4], 0u);
+    EXPECT_EQ(req[7], X0);
+    EXPECT_EQ(req[8], chest);
+    EXPECT_EQ(req[9], Z0);
+    EXPECT_EQ(req[0], A);
     // Odd step: only the orb.
     rig h;
     h.f.put16(A + act::MODE_TIMER, 3);
@@ -221,8 +226,9 @@ TEST(Q1Mode29, FocusPoints) {
         EXPECT_EQ(g.f.get8(CAM + cam::COUNT), r.count + r.xs.size());
         for (size_t k = 0; k < r.xs.size(); ++k)
             EXPECT_EQ(gt_hex(g.f.get32(CAM + cam::POINT_X + 4 * (r.count + k))), gt_hex(r.xs[k])) << k;
-        if (r.count >= 31)
+        if (r.count >= 31) {
             EXPECT_EQ(g.f.get32(CAM + cam::POINT_H), 0xDDDDDDDDu) << "the height list untouched";
+        }
     }
 }
 
@@ -265,7 +271,9 @@ TEST(Q1Mode29, Counters) {
         EXPECT_EQ(g.f.get8(A + act::PHASE), r.phase_after);
         const bool stood = !g.f.calls.empty() && g.f.calls.back().addr == eng::F_0606BAF8;
         EXPECT_EQ(stood, r.stands);
-        if (stood) EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
+        if (stood) {
+            EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
+        }
     }
     // The wind-down's first step: the ramp back over 60 frames.
     rig g;

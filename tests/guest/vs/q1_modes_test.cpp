@@ -127,7 +127,9 @@ TEST(Q1Modes, Mode26Flashes) {
             EXPECT_EQ(l32(req, 4), X0);
             EXPECT_EQ(l32(req, 8), Y0);
             EXPECT_EQ(l32(req, 12), Z0);
-            for (uint32_t o = 16; o <= 36; o += 4) EXPECT_EQ(l32(req, o), 0u) << o;
+            for (uint32_t o = 16; o <= 36; o += 4) {
+                EXPECT_EQ(l32(req, o), 0u) << o;
+            }
             EXPECT_EQ(w16(req, 42), 0x200u);
             EXPECT_EQ(req[52], 65);
             EXPECT_EQ(req[54], 0);
@@ -184,7 +186,9 @@ TEST(Q1Modes, Mode27Leap) {
         EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), gt_hex(r.vy_after));
         EXPECT_EQ(gt_hex(g.f.get32(A + act::HEIGHT)), gt_hex(r.y_after));
         EXPECT_EQ(g.f.calls.size(), r.lands ? 1u : 0u);
-        if (r.lands) EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);
+        if (r.lands) {
+            EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);
+        }
     }
 }
 
@@ -316,7 +320,9 @@ TEST(Q1Modes, Mode28Projectile) {
         EXPECT_EQ(f.get8(P + 92), r.len);
         EXPECT_EQ(f.get16(P + 182), r.life);
         EXPECT_EQ(gt_hex(f.get16(P + 164)), gt_hex(r.pscale));
-        for (uint32_t o = 140; o <= 156; o += 4) EXPECT_EQ(f.get32(P + o), 0u) << o;
+        for (uint32_t o = 140; o <= 156; o += 4) {
+            EXPECT_EQ(f.get32(P + o), 0u) << o;
+        }
         EXPECT_EQ(f.get8(P + 187), r.facing);
         EXPECT_EQ(f.get16(P + 174), 7u);
         EXPECT_EQ(f.get8(P + 259), 5u);
@@ -328,7 +334,9 @@ TEST(Q1Modes, Mode28Projectile) {
     t.g.f.put8(A + act::ANIM_END, 1);
     t.g.f.run(eng::F_060C4B78);
     EXPECT_EQ(t.g.f.calls.back().addr, eng::F_0606BAF8);
-    for (const call_rec &c : t.g.f.calls) EXPECT_NE(c.addr, eng::F_0606DDF4);
+    for (const call_rec &c : t.g.f.calls) {
+        EXPECT_NE(c.addr, eng::F_0606DDF4);
+    }
     t.g.f.expect_ram_only({});
 }
 
