@@ -85,6 +85,12 @@ TEST(Q1Mode29, Charge) {
         }
     }
     EXPECT_EQ(particles, 72);
+    // The last step restarts the animation and clears the speeds of the object.
+    std::vector<std::pair<uint32_t, uint32_t>> resets;
+    for (const call_rec &c : g.f.calls)
+        if (c.addr == eng::F_0606D6E8 || c.addr == eng::F_0606D70A) resets.push_back({c.addr, c.r[4]});
+    EXPECT_EQ(resets,
+              (std::vector<std::pair<uint32_t, uint32_t>>{{eng::F_0606D6E8, A}, {eng::F_0606D70A, A}}));
     EXPECT_EQ(g.f.get32(A + act::MOTION_WORD), 0u) << "512 after 128 steps, back to 0";
     EXPECT_EQ(g.f.get8(A + act::ACTION), 221u);
     EXPECT_EQ(g.f.get16(A + act::MODE_TIMER), 0u);
@@ -161,7 +167,15 @@ TEST(Q1Mode29, ReleaseStart) {
     EXPECT_EQ(point_calls[1].r[5], 120u);
     EXPECT_EQ(gt_hex(point_calls[1].r[6]), gt_hex(0x0601DE34u));
     EXPECT_EQ(gt_hex(point_calls[1].r[7]), gt_hex(0x0601DE3Au));
-    // The child.
+    // The child: its set-up sequence on its blocks, then its fields.
+    std::vector<std::pair<uint32_t, uint32_t>> setups;
+    for (const call_rec &c : g.f.calls)
+        if (c.addr >= eng::F_0606DDF4 && c.addr <= eng::F_0606DEB0) setups.push_back({c.addr, c.r[4]});
+    EXPECT_EQ(setups, (std::vector<std::pair<uint32_t, uint32_t>>{{eng::F_0606DDF4, K},
+                                                                  {eng::F_0606DDFC, K + 76},
+                                                                  {eng::F_0606DE32, K + 100},
+                                                                  {eng::F_0606DE54, K + 120},
+                                                                  {eng::F_0606DEB0, K + 196}}));
     EXPECT_EQ(g.f.get8(K + 186), 1u);
     EXPECT_EQ(g.f.get8(K + 86), 12u);
     EXPECT_EQ(g.f.get8(K + 263), 0u);

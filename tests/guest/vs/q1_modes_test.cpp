@@ -87,7 +87,13 @@ TEST(Q1Modes, Mode17Pieces) {
             EXPECT_EQ(r[55], facing);
             EXPECT_EQ(w16(r, 44), 0xEEEEu) << "not written";
         }
-        EXPECT_EQ(g.f.calls.back().addr, eng::F_0606D70A);
+        // The restart and the speed clear on the object, after the last piece.
+        ASSERT_GE(g.f.calls.size(), 2u);
+        const call_rec &reset = g.f.calls[g.f.calls.size() - 2], &clear = g.f.calls.back();
+        EXPECT_EQ(reset.addr, eng::F_0606D6E8);
+        EXPECT_EQ(clear.addr, eng::F_0606D70A);
+        EXPECT_EQ(gt_hex(reset.r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(clear.r[4]), gt_hex(A));
         EXPECT_EQ(g.f.get8(A + act::ACTION), 0u);
         EXPECT_EQ(g.f.get8(A + act::MOTION), 1u);
     }
@@ -200,7 +206,10 @@ struct m28 {
         for (uint32_t a :
              {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54, eng::F_0606DEB0})
             g.f.stub(a);
-        g.f.stub_ret(k0::F_060094F4, 3);
+        g.f.stub(k0::F_060094F4, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 320u) << "the projectile's size";
+            c.r[0] = 3;
+        });
         g.f.stub(k0::F_06009478, [this, task](sh2_ctx &c) {
             handlers.push_back(c.r[7]);
             EXPECT_EQ(c.r[4], 176u);
