@@ -1720,10 +1720,37 @@ constexpr uint32_t F_060C3BE0 = 0x060C3BE0u;  // per-type check step of motion b
 constexpr uint32_t F_060C3C54 = 0x060C3C54u;  // per-type motion step of motion block 960
 constexpr uint32_t F_060C3CCA = 0x060C3CCAu;  // per-type reaction step of block 930
 constexpr uint32_t F_060C4444 = 0x060C4444u;  // per-type set-up of block 386
+constexpr uint32_t F_060C4452 = 0x060C4452u;  // kind 060C4444: starter 23/19, the dash at 4.0
+constexpr uint32_t F_060C4484 = 0x060C4484u;  // kind 060C4444: starter 24/21, the back hop
+constexpr uint32_t F_060C44BC = 0x060C44BCu;  // kind 060C4444: starter 216/26 with the momentum
+constexpr uint32_t F_060C44F2 = 0x060C44F2u;  // kind 060C4444: starter 217/26 with the momentum
+constexpr uint32_t F_060C4528 = 0x060C4528u;  // kind 060C4444: starter 218/27, the leap
+constexpr uint32_t F_060C459C = 0x060C459Cu;  // kind 060C4444: starter 219/28 (32 points), the slow shot
+constexpr uint32_t F_060C45E4 = 0x060C45E4u;  // kind 060C4444: starter 219/28 (32 points), the fast shot
+constexpr uint32_t F_060C462E = 0x060C462Eu;  // kind 060C4444: starter 220/29 (cost word +248)
+constexpr uint32_t F_060C4684 = 0x060C4684u;  // kind 060C4444: motion mode 17, the thirteen pieces
+constexpr uint32_t F_060C4A56 = 0x060C4A56u;  // kind 060C4444: motion mode 26, the flashes
+constexpr uint32_t F_060C4AF0 = 0x060C4AF0u;  // kind 060C4444: motion mode 27, the braked leap
+constexpr uint32_t F_060C4B78 = 0x060C4B78u;  // kind 060C4444: motion mode 28, particles and projectile
+constexpr uint32_t F_060C5258 = 0x060C5258u;  // kind 060C4444: motion mode 29, the three-phase burst
 constexpr uint32_t F_060C5798 = 0x060C5798u;  // per-type move-input check of block 594
+constexpr uint32_t F_060C57E6 = 0x060C57E6u;  // kind 060C4444: copy of the movement check 0608132E
+constexpr uint32_t F_060C5976 = 0x060C5976u;  // kind 060C4444: check bit 1, back hop and ground attacks
+constexpr uint32_t F_060C5A78 = 0x060C5A78u;  // kind 060C4444: check bit 3, air attacks
+constexpr uint32_t F_060C5B0C = 0x060C5B0Cu;  // kind 060C4444: check bit 2, the sequence moves
 constexpr uint32_t F_060C5C70 = 0x060C5C70u;  // per-type check step of motion block 624
 constexpr uint32_t F_060C5CDC = 0x060C5CDCu;  // per-type motion step of motion block 624
 constexpr uint32_t F_060C5D4E = 0x060C5D4Eu;  // per-type reaction step of block 594
+constexpr uint32_t F_060C5DBC = 0x060C5DBCu;  // kind 060C4444: the computer player's controller task
+constexpr uint32_t F_060C60D4 = 0x060C60D4u;  // kind 060C4444: the computer player's move chooser
+// Kind 060C4444's frames.
+constexpr sh2_saves SAVES_060C4684{14, 13, SH2_PR, SH2_MACL};                    // kind 060C4444 mode 17
+constexpr sh2_saves SAVES_060C4B78{14, 13, 12, SH2_PR, SH2_MACL};                // kind 060C4444 mode 28
+constexpr sh2_saves SAVES_060C5258{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // kind 060C4444 mode 29
+constexpr sh2_saves SAVES_060C5798{14, 13, SH2_PR};                    // kind 060C4444 move-input check
+constexpr sh2_saves SAVES_060C5DBC{14, 13, 12, 11, 10, SH2_PR};        // kind 060C4444 controller task
+constexpr sh2_saves SAVES_060C60D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // move chooser (12 bytes below)
+// The next kinds.
 constexpr uint32_t F_060C64A0 = 0x060C64A0u;  // per-type set-up of block 568
 constexpr uint32_t F_060C7C04 = 0x060C7C04u;  // per-type move-input check of block 738
 constexpr uint32_t F_060C7E94 = 0x060C7E94u;  // per-type check step of motion block 768
@@ -6110,6 +6137,7 @@ constexpr uint32_t TYPE_B5C40_PARAMS = 0x060D8120u;  // type B5C40's parameter r
 constexpr uint32_t TYPE_AE278_PARAMS = 0x060D82A0u;  // type AE278's parameter record
 constexpr uint32_t TYPE_AF978_PARAMS = 0x060D8320u;  // type AF978's parameter record
 constexpr uint32_t TYPE_B6E08_PARAMS = 0x060D84E0u;  // type B6E08's parameter record
+constexpr uint32_t KIND_C4444_PARAMS = 0x060D85A0u;  // kind 060C4444's actor_params block
 constexpr uint32_t TYPE_AD404_PARAMS = 0x060D8A60u;  // type AD404's parameter record
 constexpr uint32_t TYPE_B45FC_PARAMS = 0x060D8AE0u;  // type B45FC's parameter record
 constexpr uint32_t TYPE_B299C_PARAMS = 0x060D8CA0u;  // type B299C's parameter record
