@@ -6666,42 +6666,8 @@ constexpr sh2_saves SAVES_060BDF3C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // type 8
 // Types 8360, 8460, 8CE0 and 8BE0: the move-selection routines of types 8460, 8CE0 and 8BE0, the motion
 // routines of type 8360 (modes 16 and 26 to 33) and of types 8460 and 8CE0 (modes 26 to 31), and the
 // action starts they reach.
-constexpr uint32_t F_060BAB50 = 0x060BAB50u;  // type 8360 starter: release into mode 29 (action 160)
-constexpr uint32_t F_060BAB72 = 0x060BAB72u;  // type 8360 starter: release into mode 30 (action 160)
-constexpr uint32_t F_060BACBC = 0x060BACBCu;  // type 8360 mode 26: the x jump between two bursts
-constexpr uint32_t F_060BAE52 = 0x060BAE52u;  // type 8360 mode 27: the depth jump between two bursts
-constexpr uint32_t F_060BB014 = 0x060BB014u;  // type 8360 mode 16: the two bursts of action 107
-constexpr uint32_t F_060BB2A2 = 0x060BB2A2u;  // type 8360 mode 28: the charging stance
-constexpr uint32_t F_060BB536 = 0x060BB536u;  // type 8360 mode 29: the release with a standing child
-constexpr uint32_t F_060BB80C = 0x060BB80Cu;  // type 8360 mode 30: the release with a moving child
-constexpr uint32_t F_060BBB2C = 0x060BBB2Cu;  // type 8360 mode 31: the child of action 168
-constexpr uint32_t F_060BBCB2 = 0x060BBCB2u;  // type 8360 mode 32: up to eight children of action 218
-constexpr uint32_t F_060BBEFC = 0x060BBEFCu;  // type 8360 mode 33: the placed child of action 217
-constexpr uint32_t F_060BE686 = 0x060BE686u;  // type 8460 starter (sequence slots 2 and 3)
-constexpr uint32_t F_060BE6B8 = 0x060BE6B8u;  // type 8460 starter (sequence slot 4)
-constexpr uint32_t F_060BE6F2 = 0x060BE6F2u;  // type 8460 starter (a direction with new 0x04)
-constexpr uint32_t F_060BE73A = 0x060BE73Au;  // type 8460 starter (held 0x20 with new 0x04)
-constexpr uint32_t F_060BE822 = 0x060BE822u;  // type 8460 starter (slots 8 and 9, changed 0x01)
-constexpr uint32_t F_060BE868 = 0x060BE868u;  // type 8460 starter (slots 8 and 9, changed 0x04)
-constexpr uint32_t F_060BE8AE = 0x060BE8AEu;  // type 8460 starter (slots 16 and 17, changed 0x04)
-constexpr uint32_t F_060BE8F6 = 0x060BE8F6u;  // type 8460 starter (slots 10 and 11, changed 0x01)
-constexpr uint32_t F_060BE96C = 0x060BE96Cu;  // type 8460 starter (slots 12 and 13)
-constexpr uint32_t F_060BE9A0 = 0x060BE9A0u;  // type 8460 starter (slot 18, changed 0x01)
-constexpr uint32_t F_060BE9DA = 0x060BE9DAu;  // type 8460 starter (slot 18, changed 0x04)
-constexpr uint32_t F_060BEA14 = 0x060BEA14u;  // type 8460 starter (slots 20 and 21, changed 0x1000)
-constexpr uint32_t F_060BEA50 = 0x060BEA50u;  // type 8460 starter (slot 18, changed 0x1000)
-constexpr uint32_t F_060BEAC8 = 0x060BEAC8u;  // types 8460/8CE0 mode 26: the lunge and step back
-constexpr uint32_t F_060BEB34 = 0x060BEB34u;  // types 8460/8CE0 mode 27: the hop
-constexpr uint32_t F_060BEC44 = 0x060BEC44u;  // type 8460 mode 28: the jump with a follow-up
 constexpr sh2_saves SAVES_060BEC44{14, SH2_PR};  // also mode 31
-constexpr uint32_t F_060BEDDA = 0x060BEDDAu;  // types 8460/8CE0 mode 29: the dash of frames 0 to 2
-constexpr uint32_t F_060BEE12 = 0x060BEE12u;  // types 8460/8CE0 mode 30: the dash of frames 1 to 4
-constexpr uint32_t F_060BEE64 = 0x060BEE64u;  // type 8460 mode 31: the jump that lands in the move
-constexpr uint32_t F_060BFC4C = 0x060BFC4Cu;  // type 8460 move selection, bit 0 (basic moves, guard)
-constexpr uint32_t F_060BFE12 = 0x060BFE12u;  // type 8460 move selection, bit 1 (sequences, attacks)
 constexpr sh2_saves SAVES_060BFE12{14, 13, SH2_PR};  // every move selection that calls: R13 = 0
-constexpr uint32_t F_060BFFBC = 0x060BFFBCu;  // type 8460 move selection, bit 3 (guard, throws)
-constexpr uint32_t F_060C0042 = 0x060C0042u;  // type 8460 move selection, bit 2 (special sequences)
 constexpr uint32_t F_060C0ADA = 0x060C0ADAu;  // type 8CE0 starter (sequence slots 2 and 3)
 constexpr uint32_t F_060C0B0C = 0x060C0B0Cu;  // type 8CE0 starter (sequence slot 4)
 constexpr uint32_t F_060C0B46 = 0x060C0B46u;  // type 8CE0 starter (a direction with new 0x04)
@@ -6715,27 +6681,6 @@ constexpr uint32_t F_060C0DF4 = 0x060C0DF4u;  // type 8CE0 starter (slot 9, chan
 constexpr uint32_t F_060C0E2E = 0x060C0E2Eu;  // type 8CE0 starter (slot 9, changed 0x04)
 constexpr uint32_t F_060C0E68 = 0x060C0E68u;  // type 8CE0 starter (slot 8, changed 0x1000)
 constexpr uint32_t F_060C0EA4 = 0x060C0EA4u;  // type 8CE0 starter (slots 12 and 13, changed 0x1000)
-constexpr uint32_t F_060C1098 = 0x060C1098u;  // type 8CE0 mode 28: type 8460's, return points moved
-constexpr uint32_t F_060C12B8 = 0x060C12B8u;  // type 8CE0 mode 31: type 8460's, return points moved
-constexpr uint32_t F_060C2060 = 0x060C2060u;  // type 8CE0 move selection, bit 0 (basic moves, guard)
-constexpr uint32_t F_060C220E = 0x060C220Eu;  // type 8CE0 move selection, bit 1 (sequences, attacks)
-constexpr uint32_t F_060C2392 = 0x060C2392u;  // type 8CE0 move selection, bit 3 (guard, throws)
-constexpr uint32_t F_060C2442 = 0x060C2442u;  // type 8CE0 move selection, bit 2 (special sequences)
-constexpr uint32_t F_060C2E42 = 0x060C2E42u;  // type 8BE0 starter (sequence slots 2 and 3)
-constexpr uint32_t F_060C2E74 = 0x060C2E74u;  // type 8BE0 starter (sequence slot 4)
-constexpr uint32_t F_060C2EE2 = 0x060C2EE2u;  // type 8BE0 starter (a direction with new 0x04)
-constexpr uint32_t F_060C2F14 = 0x060C2F14u;  // type 8BE0 starter (a direction with new 0x01)
-constexpr uint32_t F_060C2F4C = 0x060C2F4Cu;  // type 8BE0 starter (slot 8, changed 0x01)
-constexpr uint32_t F_060C2FB4 = 0x060C2FB4u;  // type 8BE0 starter (slot 8, changed 0x04)
-constexpr uint32_t F_060C2FE2 = 0x060C2FE2u;  // type 8BE0 starter (slots 14 and 15, changed 0x01)
-constexpr uint32_t F_060C300E = 0x060C300Eu;  // type 8BE0 starter (slots 14 and 15, changed 0x04)
-constexpr uint32_t F_060C304C = 0x060C304Cu;  // type 8BE0 starter (slot 8 by bit 4, changed 0x01)
-constexpr uint32_t F_060C3082 = 0x060C3082u;  // type 8BE0 starter (slot 8 by bit 4, changed 0x04)
-constexpr uint32_t F_060C30BA = 0x060C30BAu;  // type 8BE0 starter (slots 14 and 15, changed 0x1000)
-constexpr uint32_t F_060C3822 = 0x060C3822u;  // type 8BE0 move selection, bit 1 (sequences, attacks)
-constexpr uint32_t F_060C39B4 = 0x060C39B4u;  // type 8BE0 move selection, bit 3 (guard, throws)
-constexpr uint32_t F_060C3A3A = 0x060C3A3Au;  // type 8BE0 move selection, bit 2 (special sequences)
-constexpr uint32_t F_060C3B86 = 0x060C3B86u;  // type 8BE0 move selection, bit 4 (slot 8)
 constexpr sh2_saves SAVES_060BACBC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // modes 26, 27, 16 of type 8360
 constexpr sh2_saves SAVES_060BB2A2{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then 4 bytes: sine, cosine
 constexpr sh2_saves SAVES_060BB536{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // modes 29, 30; 4 bytes
