@@ -301,6 +301,7 @@ TEST(Q3Cpu, AirDecision) {
         {"256.0: nothing", 256 * D, -100 * D, 0, 0, 1, 1, 0x80, P0, P0, 0, 0, false},
         {"352.0: nothing", 352 * D, -100 * D, 0, 0, 1, 1, 0x80, P0, P0, 0, 0, false},
         {"352.01: toward", 352 * D + 1, -100 * D, 0, 0, 1, 1, 0x80, 1, P0, 0, 0, true},
+        {"352.01: toward replaces the steering", 352 * D + 1, -50 * D, 20 * D, 0, 1, 1, 0x80, 1, P0, 0, 0, true},
         {"415.99: toward", -416 * D + 1, -100 * D, 0, 0, 1, 1, 0x40, 1, P0, 0, 0, true},
         {"416.0: nothing", 416 * D, -100 * D, 0, 0, 1, 1, 0x80, P0, P0, 0, 0, false},
         {"dz 192.0: nothing", 200 * D, -100 * D, 192 * D, 0, 1, 1, 0x0880, P0, P0, 0, 0, false},
