@@ -28,9 +28,10 @@ struct effect_rig : p23d_rig {
         f.c.r[4] = O;
     }
     void placed_at(int16_t x, int16_t y) {
-        f.stub(eng::F_0606E3B4, [this, x, y](sh2_ctx &) {
+        f.stub(eng::F_0606E3B4, [this, x, y](sh2_ctx &c) {
             f.put16(O + obj::SCREEN_X, (uint16_t)x);
             f.put16(O + obj::SCREEN_Y, (uint16_t)y);
+            c.r[4] = 0x0600DEADu;  // the placement may spend its arguments
         });
     }
 };
@@ -75,8 +76,8 @@ TEST(Q3Effect, Spawner) {
     }
 }
 
-// States: 0 waits while the display is paused, else sets up and runs state 1 in the same call; 1 with
-// the end of its animation becomes 3 undrawn; 2 becomes 3; 3 draws pattern 0 and frees by a jump;
+// States: 0 waits while the display is paused, else sets up and runs state 1 in the same call; 0 and 1
+// with the end of the animation become 3 undrawn; 2 becomes 3; 3 draws pattern 0 and frees by a jump;
 // 4 does nothing.
 TEST(Q3Effect, States) {
     {
@@ -112,13 +113,17 @@ TEST(Q3Effect, States) {
                   (std::vector<uint32_t>{k0::F_06005C04, k0::F_0601B6A0, k0::F_0601B6A0, eng::F_0606E766,
                                          eng::F_0606E7D6, eng::F_0606E3B4, k0::F_0600F0A8}));
     }
-    {
-        effect_rig g(1);
+    for (uint16_t state : {0, 1}) {
+        SCOPED_TRACE(state);
+        effect_rig g(state);
+        g.f.put16(effect_rig::O + obj::PATTERN, 9);
         g.f.stub(eng::F_0606E766, [&](sh2_ctx &) { g.f.put8(effect_rig::O + obj::ANIM_END, 1); });
         g.f.run(EFFECT);
         EXPECT_EQ(g.f.get16(effect_rig::O + tsk::STATE), 3u);
         EXPECT_EQ(count(g.f, k0::F_0600F0A8), 0);
         EXPECT_EQ(count(g.f, eng::F_0606E7D6), 0);
+        // The set-up's pattern 0 stays when its first advance ends the animation.
+        EXPECT_EQ(g.f.get16(effect_rig::O + obj::PATTERN), state == 0 ? 0u : 9u);
     }
     {
         effect_rig g(2);
