@@ -196,6 +196,47 @@ TEST(Q3Cpu, StartFields) {
     }
 }
 
+// The push chain: entered past its head the ending state is the caller's R3; entered past 060C800C
+// the task comes from R13 (the saves already on the stack), not from R4.
+TEST(Q3Cpu, ChainEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int pre;
+        uint32_t r3;
+        bool from_r13;
+        std::vector<uint32_t> called;
+        uint16_t state_after;
+    };
+    const row rows[] = {
+        {"head: 48", TASK, 0, 17, false, {FREE}, 49},
+        {"060C8008: R3 = 17", eng::F_060C8008, 0, 17, false, {NEAR, AIR}, 16},
+        {"060C800C: R4", eng::F_060C800C, 2, 48, false, {FREE}, 49},
+        {"060C8010: R13", eng::F_060C8010, 3, 48, true, {FREE}, 49},
+        {"060C8018: R13", eng::F_060C8018, 7, 48, true, {FREE}, 49},
+    };
+    const sh2_saves &s = eng::SAVES_060C8006;
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig g(true);
+        g.f.put16(CTL + ctl::STATE, 16);
+        g.f.put16(ME + act::STATE, 2);
+        for (int k = 0; k < r.pre; ++k) g.f.push_arg(0x0A0B0000u + s.code[k]);
+        g.f.c.r[3] = r.r3;
+        g.f.c.r[4] = r.from_r13 ? 0x0600DEADu : CTL;
+        g.f.c.r[13] = r.from_r13 ? CTL : 0x0600BEEFu;
+        g.f.run_raw(r.entry);
+        EXPECT_EQ(g.called(), r.called);
+        EXPECT_EQ(g.f.get16(CTL + ctl::STATE), r.state_after);
+        EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+        // The saves pushed before the entry come back from the stack.
+        for (int k = 0; k < r.pre; ++k) {
+            if (s.code[k] >= 16) continue;
+            EXPECT_EQ(g.f.c.r[s.code[k]], 0x0A0B0000u + s.code[k]) << k;
+        }
+    }
+}
+
 // ---- The ground decision
 
 struct ground_case {
