@@ -6688,4 +6688,37 @@ constexpr sh2_saves SAVES_060BBB2C{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060BBCB2{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060BBEFC{14, 13, SH2_PR};
 
+// Character kind 060C64A0: motion mode 40 (the charged gauge move), the computer player and the
+// effect object.
+constexpr uint32_t F_060C653E = 0x060C653Eu;        // kind 64A0 start 52/37, the free flight
+constexpr uint32_t F_060C76C8 = 0x060C76C8u;        // kind 64A0 motion mode 40, the charge and release
+constexpr sh2_saves SAVES_060C76C8{14, 13, 12, 11, SH2_PR, SH2_MACL};  // then a local long
+constexpr uint32_t F_060C8006 = 0x060C8006u;        // kind 64A0 controller task: R3 = 48, then the chain
+constexpr uint32_t F_060C8008 = 0x060C8008u;        // kind 64A0 controller task: push R14
+constexpr uint32_t F_060C800A = 0x060C800Au;        // kind 64A0 controller task: push R13
+constexpr uint32_t F_060C800C = 0x060C800Cu;        // kind 64A0 controller task: push R12, R13 = R4
+constexpr uint32_t F_060C8010 = 0x060C8010u;        // kind 64A0 controller task: push R11
+constexpr uint32_t F_060C8012 = 0x060C8012u;        // kind 64A0 controller task: push R10
+constexpr uint32_t F_060C8014 = 0x060C8014u;        // kind 64A0 controller task: push R9
+constexpr uint32_t F_060C8016 = 0x060C8016u;        // kind 64A0 controller task: push R8
+constexpr uint32_t F_060C8018 = 0x060C8018u;        // kind 64A0 controller task: push PR, the body
+constexpr sh2_saves SAVES_060C8006{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_060C8246 = 0x060C8246u;        // kind 64A0 ground decision of the controller R4
+constexpr sh2_saves SAVES_060C8246{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two locals: dy, dz
+constexpr uint32_t F_060C83C2 = 0x060C83C2u;        // kind 64A0 air decision: R0 = 124, then the chain
+constexpr uint32_t F_060C83C4 = 0x060C83C4u;        // kind 64A0 air decision: push R14
+constexpr uint32_t F_060C83C6 = 0x060C83C6u;        // kind 64A0 air decision: push R13
+constexpr uint32_t F_060C83C8 = 0x060C83C8u;        // kind 64A0 air decision: push R12
+constexpr uint32_t F_060C83CA = 0x060C83CAu;        // kind 64A0 air decision: push R11
+constexpr uint32_t F_060C83CC = 0x060C83CCu;        // kind 64A0 air decision: push R10
+constexpr uint32_t F_060C83CE = 0x060C83CEu;        // kind 64A0 air decision: push R9
+constexpr uint32_t F_060C83D0 = 0x060C83D0u;        // kind 64A0 air decision: push R8
+constexpr uint32_t F_060C83D2 = 0x060C83D2u;        // kind 64A0 air decision: push PR, the body
+constexpr sh2_saves SAVES_060C83C4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_060C85D8 = 0x060C85D8u;        // kind 64A0 handler of an effect object
+constexpr sh2_saves SAVES_060C85D8{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_060C87D8 = 0x060C87D8u;        // kind 64A0 effect object from request R4; R0 = it or 0
+constexpr sh2_saves SAVES_060C87D8{14, 13, SH2_PR};
+constexpr uint32_t GRAPHICS_64A0 = 0x060DFD10u;     // u32 x 4: patterns, animations, boxes, colours of kind 64A0
+
 }  // namespace eng

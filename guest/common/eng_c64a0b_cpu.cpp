@@ -1,0 +1,321 @@
+// Character kind 64A0 played by the computer. The controller task clears its fighter's pad words each
+// frame and, by its state, brings the fighter in (standing, dropping in from 128.0 up, or walking off to
+// the left), runs the ground state (a random target re-chosen at random intervals, the movement input
+// toward it, the ground decision against the nearest opponent and the guard reaction) or the air state
+// (the air decision), and frees itself once the fighter is gone. The two decisions turn the distances to
+// the nearest opponent and random numbers into simulated pad words. The task and the air decision begin
+// with push chains entered at every push.
+#include "guest/common/eng.h"
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t END = 48, FREE = 49;
+// Distances, 16.16.
+constexpr int32_t D16 = 0x100000, D32 = 0x200000, D96 = 0x600000, D128 = 0x800000, D160 = 0xA00000,
+                  D192 = 0xC00000, D256 = 0x1000000, D352 = 0x1600000, D416 = 0x1A00000;
+
+bool less(uint32_t a, uint32_t b) {
+    return (int32_t)a < (int32_t)b;
+}
+bool on_floor(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+
+// ---- The controller task
+
+const sh2_saves &ST = eng::SAVES_060C8006;  // R14 .. R8, PR
+
+void task_leave(sh2_ctx *c) {
+    pop_saves(c, ST);
+    RTS(c);
+}
+
+// From the push chain's step k on (R3 = the ending state; R13 = R4 set by the chain up to its fourth
+// entry). R13 = the task, R14 = the fighter; in the states R8 = 16, R9 = 1, R10 = the speed clearer,
+// R11 = the action reset, R12 = 0.
+void cpu_task(sh2_ctx *c, const sh2_reloc *m, int k) {
+    push_saves(c, ST, k);
+    if (k <= 2) c->r[13] = c->r[4];
+    c->r[14] = rd32(c->r[13] + ctl::ACTOR);
+    // A fighter being removed or gone ends the task (a state below R3 becomes R3).
+    if ((int32_t)rds16(c->r[13] + ctl::STATE) < (int32_t)c->r[3] &&
+        (rd16(c->r[14] + act::STATE) >= 2 || rd16(c->r[14] + act::RUN) == 0))
+        wr16(c->r[13] + ctl::STATE, c->r[3]);
+    if (rd8(eng::EVENT_MODE) != 0) return task_leave(c);
+    wr16(c->r[14] + act::HELD, 0);
+    wr16(c->r[14] + act::PRESSED, 0);
+    wr16(c->r[14] + act::CHANGED, 0);
+    c->r[8] = 16;
+    c->r[9] = 1;
+    c->r[10] = img(m, eng::F_0606D70A);
+    c->r[11] = img(m, eng::F_0606D6E8);
+    c->r[12] = 0;
+    switch (rd16(c->r[13] + ctl::STATE)) {
+    case 0:  // standing start
+        if (rd16(c->r[14] + act::STATE) == 0) break;
+        wr16(c->r[13] + ctl::RETARGET, c->r[12]);
+        GCALL_ARGS(c, c->r[11], img(m, 0x060C807Au), c->r[14]);
+        wr8(c->r[14] + act::ACTION, c->r[8]);
+        wr8(c->r[14] + act::MOTION, 2);
+        wr32(c->r[14] + act::VX, c->r[12]);
+        wr32(c->r[14] + act::VHEIGHT, c->r[12]);
+        wr16(c->r[13] + ctl::STATE, c->r[8]);
+        break;
+    case 1:  // dropping in: free flight from 128.0 up
+        if (rd16(c->r[14] + act::STATE) == 0) break;
+        wr16(c->r[13] + ctl::RETARGET, c->r[12]);
+        GCALL_ARGS(c, c->r[11], img(m, 0x060C809Cu), c->r[14]);
+        GCALL_ARGS(c, c->r[10], img(m, 0x060C80A2u), c->r[14]);
+        wr8(c->r[14] + act::ACTION, 52);
+        wr8(c->r[14] + act::MOTION, 37);
+        wr8(c->r[14] + act::CROUCH, c->r[12]);
+        wr32(c->r[14] + act::CARRY, c->r[12]);
+        wr32(c->r[14] + act::HEIGHT, 0xFF800000u);
+        wr16(c->r[13] + ctl::STATE, 17);
+        break;
+    case 2:  // leaving
+        if (rd16(c->r[14] + act::STATE) == 0) break;
+        wr16(c->r[13] + ctl::RETARGET, c->r[12]);
+        GCALL_ARGS(c, c->r[11], img(m, 0x060C80D2u), c->r[14]);
+        GCALL_ARGS(c, c->r[10], img(m, 0x060C80D8u), c->r[14]);
+        wr8(c->r[14] + act::ACTION, 101);
+        wr8(c->r[14] + act::MOTION, c->r[9]);
+        wr16(c->r[13] + ctl::STATE, 18);
+        break;
+    case 16:  // on the ground
+        if ((int32_t)rds16(c->r[13] + ctl::RETARGET) > 0) {
+            wr16(c->r[13] + ctl::RETARGET, rd16(c->r[13] + ctl::RETARGET) - 1u);
+        } else {
+            GCALL_ARGS(c, img(m, eng::F_0606FDEA), img(m, 0x060C80FAu), c->r[14]);
+            wr32(c->r[13] + ctl::TARGET, c->r[0]);
+            GRANDOM(c, img(m, 0x060C8104u));
+            wr16(c->r[13] + ctl::RETARGET, c->r[0] & 0x4FFu);
+        }
+        if (rd32(c->r[13] + ctl::TARGET) != 0)
+            GCALL_ARGS(c, img(m, eng::F_0606D806), img(m, 0x060C811Eu), c->r[13]);
+        GCALL_ARGS(c, img(m, eng::F_0606FB20), img(m, 0x060C8126u), c->r[14]);
+        wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
+        if (c->r[0] != 0) {
+            GCALL_ARGS(c, img(m, eng::F_060C8246), img(m, 0x060C8134u), c->r[13]);
+            GCALL_ARGS(c, img(m, eng::F_0606DCF0), img(m, 0x060C813Cu), c->r[13]);
+        }
+        if (less(rd32(c->r[14] + act::HEIGHT), rd32(c->r[14] + act::FLOOR))) wr16(c->r[13] + ctl::STATE, 17);
+        break;
+    case 17:  // in the air
+        GCALL_ARGS(c, img(m, eng::F_0606FB20), img(m, 0x060C815Eu), c->r[14]);
+        wr32(c->r[13] + ctl::OPPONENT, c->r[0]);
+        if (c->r[0] != 0) GCALL_ARGS(c, img(m, eng::F_060C83C2), img(m, 0x060C816Au), c->r[13]);
+        if (!less(rd32(c->r[14] + act::HEIGHT), rd32(c->r[14] + act::FLOOR)))
+            wr16(c->r[13] + ctl::STATE, c->r[8]);
+        break;
+    case 18:  // walking off: ends 128.0 beyond the left edge of the view
+        if (rd8(c->r[14] + act::ACTION) == 101) wr8(c->r[14] + act::MOTION, c->r[9]);
+        if (rd8(c->r[14] + act::ACTION) == 16 || rd8(c->r[14] + act::ACTION) == 107) {
+            GCALL_ARGS(c, c->r[11], img(m, 0x060C81AEu), c->r[14]);
+            GCALL_ARGS(c, c->r[10], img(m, 0x060C81B4u), c->r[14]);
+            wr8(c->r[14] + act::ACTION, 101);
+            wr8(c->r[14] + act::MOTION, c->r[9]);
+        }
+        if (less(rd32(c->r[14] + act::X), rd32(bss(m, eng::CAMERA) + cam::EDGE_L) + 0xFF800000u)) {
+            wr16(c->r[13] + ctl::STATE, END);
+            wr16(c->r[14] + act::STATE, 2);
+        }
+        break;
+    case END: wr16(c->r[13] + ctl::STATE, FREE); [[fallthrough]];
+    case FREE:
+        c->r[4] = c->r[13];
+        pop_saves(c, ST);
+        GJUMP(c, k0::F_060093FA);
+        return;
+    default: break;
+    }
+    task_leave(c);
+}
+
+// ---- The ground decision
+
+const sh2_saves &SG = eng::SAVES_060C8246;  // R14 .. R8, PR, then dy at [R15] and dz at [R15 + 4]
+
+void ground_leave(sh2_ctx *c) {
+    c->r[15] += 8;
+    pop_saves(c, SG);
+    RTS(c);
+}
+
+// Presses `held` and `pressed`, then the facing toward the opponent (R11), and returns.
+void press(sh2_ctx *c, uint32_t held, uint32_t pressed, uint32_t ret) {
+    wr16(c->r[14] + act::HELD, held);
+    wr16(c->r[14] + act::PRESSED, pressed);
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    GCALL(c, c->r[11], ret);
+    ground_leave(c);
+}
+
+// ---- The air decision
+
+const sh2_saves &SA = eng::SAVES_060C83C4;  // R14 .. R8, PR
+
+void air_leave(sh2_ctx *c) {
+    pop_saves(c, SA);
+    RTS(c);
+}
+void or_held(uint32_t a, uint32_t bits) {
+    wr16(a + act::HELD, rd16(a + act::HELD) | bits);
+}
+
+// From the push chain's step k on, R0 = the offset of x in the fighters (124). R14 the fighter, R13
+// the nearest opponent, R12 = dx, R10 = dy, R9 = dz, R8 = the bit toward the opponent, R11 the
+// absolute value routine, then 1.
+void air_decision(sh2_ctx *c, const sh2_reloc *m, int k) {
+    push_saves(c, SA, k);
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    c->r[11] = k0::F_0601BBBC;
+    GCALL_ARGS(c, c->r[11], img(m, 0x060C83E2u), rd32(c->r[14] + c->r[0]) - rd32(c->r[13] + c->r[0]));
+    c->r[12] = c->r[0];
+    GCALL_ARGS(c, c->r[11], img(m, 0x060C83F0u), rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT));
+    c->r[10] = c->r[0];
+    GCALL_ARGS(c, c->r[11], img(m, 0x060C83FEu), rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
+    c->r[9] = c->r[0];
+    {
+        const uint32_t a = c->r[14], o = c->r[13];
+        const int32_t ax = (int32_t)rd32(a + act::X), ox = (int32_t)rd32(o + act::X);
+        const int32_t ah = (int32_t)rd32(a + act::HEIGHT), oh = (int32_t)rd32(o + act::HEIGHT);
+        c->r[8] = ax < ox ? 0x80u : 0x40u;
+        // Steering: keep dx within 96.0 .. 192.0 and dy within 96.0 .. 128.0, close dz to 16.0.
+        if ((int32_t)c->r[12] < D96) or_held(a, ax > ox ? 0x80u : 0x40u);
+        if ((int32_t)c->r[12] > D192) or_held(a, ax > ox ? 0x40u : 0x80u);
+        if ((int32_t)c->r[10] < D96) or_held(a, ah > oh ? 0x20u : 0x10u);
+        if ((int32_t)c->r[10] > D128) or_held(a, ah > oh ? 0x10u : 0x20u);
+        if ((int32_t)c->r[9] > D16)
+            or_held(a, (int32_t)rd32(a + act::DEPTH) > (int32_t)rd32(o + act::DEPTH) ? 0x8000u : 0x0800u);
+    }
+    GCALL_ARGS(c, img(m, eng::F_06070050), img(m, 0x060C84EEu), c->r[14]);
+    if ((c->r[0] & 0xFFu) == 0) return air_leave(c);
+    c->r[11] = 1;
+    if ((int32_t)c->r[9] < D32) {
+        // In the gauge move: the release button within 128.0.
+        if (rd8(c->r[14] + act::MOTION) == 40) {
+            if ((int32_t)c->r[12] < D128) wr16(c->r[14] + act::PRESSED, 0x1000);
+            return air_leave(c);
+        }
+        GRANDOM(c, img(m, 0x060C8516u));
+        // One in 16, far off in height and across: the command of slot 8 (toward +x) or 9, completed.
+        if ((c->r[0] & 0xFu) == 0 && (int32_t)c->r[10] > D96 && (int32_t)c->r[12] > D128) {
+            const uint32_t a = c->r[14];
+            const uint32_t slot = less(rd32(a + act::X), rd32(c->r[13] + act::X)) ? 8 : 9;
+            wr8(a + act::COMMANDS + 4 * slot + 2, c->r[11]);
+            wr16(a + act::CHANGED, 0x1000);
+            return air_leave(c);
+        }
+        if ((int32_t)c->r[12] < D96) {
+            wr16(c->r[14] + act::HELD, 0);
+            wr16(c->r[14] + act::PRESSED, 0x0004);
+            return air_leave(c);
+        }
+    }
+    if ((int32_t)c->r[9] >= D192 || (int32_t)c->r[12] <= D160) return air_leave(c);
+    if (c->r[12] < (uint32_t)D256) {
+        wr16(c->r[14] + act::HELD, 0);
+    } else if (c->r[12] > (uint32_t)D352 && c->r[12] < (uint32_t)D416) {
+        wr16(c->r[14] + act::HELD, c->r[8]);
+    } else {
+        return air_leave(c);
+    }
+    wr16(c->r[14] + act::PRESSED, c->r[11]);
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    pop_saves(c, SA);
+    GJUMP(c, img(m, eng::F_0606FFF6));
+}
+
+}  // namespace
+
+// 060C8006: the controller task, R4 = the task record: R3 = 48, then the push chain 060C8008 ..
+// 060C8018 (each entry one push; 060C800C also takes the record into R13) and the body.
+SH2_BODY(eng_060C8006, eng::F_060C8006, eng::F_060C8008, eng::F_060C800A, eng::F_060C800C, eng::F_060C8010,
+         eng::F_060C8012, eng::F_060C8014, eng::F_060C8016, eng::F_060C8018)
+void eng_060C8006(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060C8006) c->r[3] = END;
+    const int k = entry == eng::F_060C8006 || entry == eng::F_060C8008 ? 0
+                  : entry == eng::F_060C800A                           ? 1
+                  : entry == eng::F_060C800C                           ? 2
+                  : entry == eng::F_060C8010                           ? 3
+                  : entry == eng::F_060C8012                           ? 4
+                  : entry == eng::F_060C8014                           ? 5
+                  : entry == eng::F_060C8016                           ? 6
+                                                                       : 7;
+    cpu_task(c, m, k);
+}
+
+// 060C8246: the ground decision, R4 = the task record. R14 the fighter, R13 the nearest opponent,
+// R12 = dx, R11 the facing routine, R9 the bit toward the opponent, R8 = 0, R10 = 1. After the chance
+// test: one in 16 only holds 0x10; then within 32.0 in depth, by dx with both on the floor, or against
+// an opponent in the air, a press and the facing toward it.
+SH2_BODY(eng_060C8246, eng::F_060C8246)
+void eng_060C8246(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, SG);
+    c->r[15] -= 8;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    c->r[11] = img(m, eng::F_0606FFF6);
+    c->r[8] = 0;
+    c->r[10] = 1;
+    GCALL_ARGS(c, img(m, eng::F_06070050), img(m, 0x060C8262u), c->r[14]);
+    if ((c->r[0] & 0xFFu) == 0) return ground_leave(c);
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x060C8270u));
+    c->r[12] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), img(m, 0x060C827Eu));
+    wr32(c->r[15], c->r[0]);
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x060C828Cu));
+    wr32(c->r[15] + 4, c->r[0]);
+    c->r[9] = less(rd32(c->r[14] + act::X), rd32(c->r[13] + act::X)) ? 0x80u : 0x40u;
+    GRANDOM(c, img(m, 0x060C82A0u));
+    if ((c->r[0] & 0xFu) == 0) {
+        wr16(c->r[14] + act::HELD, 0x10);
+        return ground_leave(c);
+    }
+    if ((int32_t)rd32(c->r[15] + 4) > D32) return ground_leave(c);
+    const bool own_floor = on_floor(c->r[14]);
+    if (own_floor && on_floor(c->r[13])) {
+        if ((int32_t)c->r[12] < D96) return press(c, 0x20, c->r[10], img(m, 0x060C82EEu));
+        if ((int32_t)c->r[12] < D128) {
+            GRANDOM(c, img(m, 0x060C82FEu));
+            return press(c, (c->r[0] & 1) ? c->r[9] : c->r[8], 4, img(m, 0x060C8316u));
+        }
+        if (c->r[12] < (uint32_t)D192) return press(c, c->r[8], c->r[10], img(m, 0x060C8332u));
+        if (c->r[12] < (uint32_t)D352) return press(c, c->r[9], c->r[10], img(m, 0x060C834Cu));
+    }
+    // Against an opponent in the air.
+    if (!own_floor || !less(rd32(c->r[13] + act::HEIGHT), rd32(c->r[13] + act::FLOOR)))
+        return ground_leave(c);
+    if ((int32_t)c->r[12] < D128 && (int32_t)rd32(c->r[15]) < D160)
+        return press(c, c->r[8], 4, img(m, 0x060C8390u));
+    if ((int32_t)c->r[12] < D256 && (int32_t)rd32(c->r[15]) < D160)
+        return press(c, c->r[8], c->r[10], img(m, 0x060C83ACu));
+    ground_leave(c);
+}
+
+// 060C83C2: the air decision, R4 = the task record: R0 = 124, then the push chain 060C83C4 .. 060C83D2
+// (each entry one push) and the body. The steering bits are ORed into the held word; after the chance
+// test, within 32.0 in depth: the gauge move's release, a completed command now and then, or a close
+// press; otherwise in two bands across a press and a tail jump to the facing.
+SH2_BODY(eng_060C83C2, eng::F_060C83C2, eng::F_060C83C4, eng::F_060C83C6, eng::F_060C83C8, eng::F_060C83CA,
+         eng::F_060C83CC, eng::F_060C83CE, eng::F_060C83D0, eng::F_060C83D2)
+void eng_060C83C2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060C83C2) c->r[0] = act::X;
+    const int k = entry == eng::F_060C83C2 || entry == eng::F_060C83C4 ? 0
+                  : entry == eng::F_060C83C6                           ? 1
+                  : entry == eng::F_060C83C8                           ? 2
+                  : entry == eng::F_060C83CA                           ? 3
+                  : entry == eng::F_060C83CC                           ? 4
+                  : entry == eng::F_060C83CE                           ? 5
+                  : entry == eng::F_060C83D0                           ? 6
+                                                                       : 7;
+    air_decision(c, m, k);
+}
