@@ -30,6 +30,11 @@ struct fixture {
     bool free_run = true;
     fixture() {
         tvs_stub_arith(f);
+        // The run-time remainder leaves R1 spent, as the kernel's does.
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) {
+            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0;
+            c.r[1] = 0xDEAD0001u;
+        });
         f.stub(k0::F_060082B4);
         f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)sine(c.r[4]); });
         f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = (uint32_t)cosine(c.r[4]); });
