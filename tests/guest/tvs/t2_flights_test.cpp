@@ -138,6 +138,17 @@ TEST(TvsT2Flights, Mode31Entries) {
         EXPECT_EQ(x.f.get32(A + 132), 0x00300000u + (uint32_t)(c * 320));
         EXPECT_EQ(x.f.get16(A + 180), 0xFFD0u);
     }
+    for (uint32_t y : {0x00B00000u, 0x00C10000u}) {
+        SCOPED_TRACE(y > 0x00C00000u ? "end flag below the ground: the landing"
+                                     : "end flag in the air: the fall");
+        fixture x;
+        x.f.put8(A + 88, 1);
+        x.f.put32(A + 128, y);
+        x.f.run(CIRCLE31);
+        EXPECT_EQ(x.f.get32(A + 128), y > 0x00C00000u ? 0x00C00000u : y);
+        ASSERT_EQ(x.ends(), std::vector<uint32_t>{y > 0x00C00000u ? LANDING : FALL});
+        EXPECT_EQ(x.f.calls.back().r[4], A);
+    }
     {
         SCOPED_TRACE("frame 4: depth back only");
         fixture x;
