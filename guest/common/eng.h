@@ -1929,17 +1929,25 @@ constexpr uint32_t F_06093716 = 0x06093716u;  // kind 8BA0: mode 32, the glide
 constexpr uint32_t F_0609374C = 0x0609374Cu;  // kind 8BA0: mode 32 from the x store (R0 = 124, R6 = x)
 constexpr uint32_t F_0609377C = 0x0609377Cu;  // kind 8BA0: mode 33, the steered high jump
 constexpr uint32_t F_0609378C = 0x0609378Cu;  // kind 8BA0: mode 33 from the dive test (R2, R3)
+constexpr uint32_t F_060937B4 = 0x060937B4u;  // kind 8BA0: mode 33 from the right test (R0 = 418)
 constexpr uint32_t F_060937CC = 0x060937CCu;  // kind 8BA0: mode 33 from the right steer (R0, R1, R3)
+constexpr uint32_t F_060937F4 = 0x060937F4u;  // kind 8BA0: mode 33 from the ground test (R0 = 120)
 constexpr uint32_t F_06093810 = 0x06093810u;  // kind 8BA0: mode 34, the dive
+constexpr uint32_t F_06093874 = 0x06093874u;  // kind 8BA0: mode 34 from the landing (R0 = 120, R4, R14)
 constexpr uint32_t F_0609388C = 0x0609388Cu;  // kind 8BA0: mode 34 from the impact request (R3 = x, R4)
 constexpr uint32_t F_06093580 = 0x06093580u;  // kind 8BA0: mode 30, the steered flight
 constexpr uint32_t F_0609358C = 0x0609358Cu;  // kind 8BA0: mode 30 from the steered part (R5 = the frame)
+constexpr uint32_t F_060935B4 = 0x060935B4u;  // kind 8BA0: mode 30 from the down test (R0 = 418)
 constexpr uint32_t F_060935CC = 0x060935CCu;  // kind 8BA0: mode 30 from the down steer (R0, R1, R3)
+constexpr uint32_t F_060935F4 = 0x060935F4u;  // kind 8BA0: mode 30 from the height store (R0 = 128, R2)
 constexpr uint32_t F_0609360C = 0x0609360Cu;  // kind 8BA0: mode 30's end test (T)
 constexpr uint32_t F_06093632 = 0x06093632u;  // kind 8BA0: mode 31, the half circle
+constexpr uint32_t F_06093634 = 0x06093634u;  // kind 8BA0: mode 31 from the pushes (R0 = 88)
 constexpr uint32_t F_0609364C = 0x0609364Cu;  // kind 8BA0: mode 31's landing or fall (R4 = ground, T)
 constexpr uint32_t F_0609368C = 0x0609368Cu;  // kind 8BA0: mode 31's frame tests (R0 = 87, R3 = 4)
+constexpr uint32_t F_060936B4 = 0x060936B4u;  // kind 8BA0: mode 31 after the sine (R0 = sine)
 constexpr uint32_t F_060936CC = 0x060936CCu;  // kind 8BA0: mode 31's circle step (R1-R4)
+constexpr uint32_t F_060936F4 = 0x060936F4u;  // kind 8BA0: mode 31's angle step R3, then the exit
 constexpr uint32_t F_0609370C = 0x0609370Cu;  // kind 8BA0: mode 31's depth R2 at R0, then the exit
 constexpr uint32_t KIND8BA0_PARAMS = 0x060D8BA0u;  // kind 8BA0's parameter record (image data)
 constexpr sh2_saves SAVES_060938CE{14, 13, SH2_PR};

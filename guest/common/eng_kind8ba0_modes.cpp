@@ -195,12 +195,20 @@ void eng_06093716(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     RTS(c);
 }
 
-// 0609377C (and 0609378C: R2 = the height speed, R3 = -7.0; 060937CC: R0 = 136, R1 = the x speed as
-// it was, R3 = 0.5): mode 33, the steered high jump, no stack. A press of 0x01 or 0x04 once the climb
+// 0609377C (and 0609378C: R2 = the height speed, R3 = -7.0; 060937B4: the right test, R0 = 418, on the
+// x speed as it is; 060937CC: R0 = 136, R1 = the x speed as it was, R3 = 0.5; 060937F4: the ground
+// test, R0 = 120): mode 33, the steered high jump, no stack. A press of 0x01 or 0x04 once the climb
 // is slower than 7.0 starts the dive (action 225); the held directions steer the screen-x speed by 0.5
 // inside +-4.0 (both tests on the speed as it was), then the move under gravity and the landing.
-SH2_BODY(eng_0609377C, eng::F_0609377C, eng::F_0609378C, eng::F_060937CC)
+SH2_BODY(eng_0609377C, eng::F_0609377C, eng::F_0609378C, eng::F_060937B4, eng::F_060937CC, eng::F_060937F4)
 void eng_0609377C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060937F4) goto ground;
+    if (entry == eng::F_060937B4) {
+        c->r[0] = 136;
+        c->r[1] = rd32(c->r[4] + c->r[0]);
+        c->r[3] = 0x8000;
+        goto right;
+    }
     if (entry == eng::F_060937CC) goto right;
     if (entry == eng::F_0609377C) {
         c->r[2] = rd32(c->r[4] + act::VHEIGHT);
@@ -219,6 +227,7 @@ right:
     wr32(c->r[4] + act::X, rd32(c->r[4] + act::X) + rd32(c->r[4] + act::VX));
     wr32(c->r[4] + act::VHEIGHT, rd32(c->r[4] + act::VHEIGHT) + rd32(c->r[4] + act::AHEIGHT));
     wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::HEIGHT) + rd32(c->r[4] + act::VHEIGHT));
+ground:
     if ((int32_t)rd32(c->r[4] + act::HEIGHT) >= (int32_t)rd32(c->r[4] + act::FLOOR)) {
         wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::FLOOR));
         GJUMP(c, img(m, eng::F_0606BDB8));
@@ -226,13 +235,15 @@ right:
     RTS(c);
 }
 
-// 06093810 (R14, PR pushed; 0609388C: R0 = 124, R3 = x, R4 = the effect request): mode 34, the dive.
+// 06093810 (R14, PR pushed; 06093874: the landing, R0 = 120, R4 = the effect request; 0609388C: R0 =
+// 124, R3 = x, R4 = the effect request): mode 34, the dive.
 // On frame 2 it moves along the facing; on reaching the ground it snaps to it, steps to the next frame
 // and makes the impact effect there. Standing at the animation's end.
-SH2_BODY(eng_06093810, eng::F_06093810, eng::F_0609388C)
+SH2_BODY(eng_06093810, eng::F_06093810, eng::F_06093874, eng::F_0609388C)
 void eng_06093810(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06085142;
     if (entry == eng::F_0609388C) goto impact;
+    if (entry == eng::F_06093874) goto landing;
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::FRAME) == 2) {
@@ -243,15 +254,18 @@ void eng_06093810(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) - rd32(c->r[14] + act::VX));
         wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
         if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
-            wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
-            wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
-            wr16(c->r[14] + act::FRAME_TIMER, 0);
             c->r[4] = bss(m, eng::SPAWN_REQUEST);
-            c->r[3] = rd32(c->r[14] + c->r[0]);
-            goto impact;
+            goto landing;
         }
     }
     goto end;
+landing:
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
+    wr16(c->r[14] + act::FRAME_TIMER, 0);
+    c->r[0] = 124;
+    c->r[3] = rd32(c->r[14] + c->r[0]);
+    goto impact;
 impact:
     wr32(c->r[4] + 4, c->r[3]);
     wr32(c->r[4] + 8, rd32(c->r[14] + act::HEIGHT));
@@ -270,14 +284,26 @@ end:
     RTS(c);
 }
 
-// 06093580 (and 0609358C: R5 = the frame; 060935CC: R0 = 140, R1 = the height speed as it was, R3 =
-// 0.5; 0609360C: T = the animation's end): mode 30, the steered flight, no stack. From frame 1 to the
-// last steered frame +156 (signed) the held 0x10 and 0x20 steer the height speed by 0.5 inside +-4.0
-// (both tests on the speed as it was) and the fighter moves; the height is kept off the ground; at
-// the animation's end the landing when on or below the ground, else the fall.
-SH2_BODY(eng_06093580, eng::F_06093580, eng::F_0609358C, eng::F_060935CC, eng::F_0609360C)
+// 06093580 (and 0609358C: R5 = the frame; 060935B4: the down test, R0 = 418, on the height speed as it
+// is; 060935CC: R0 = 140, R1 = the height speed as it was, R3 = 0.5; 060935F4: R0 = 128, R2 = the new
+// height, stored, then the settling; 0609360C: T = the animation's end): mode 30, the steered flight, no
+// stack. From frame 1 to the last steered frame +156 (signed) the held 0x10 and 0x20 steer the height speed
+// by 0.5 inside +-4.0 (both tests on the speed as it was) and the fighter moves; the height is kept off the
+// ground; at the animation's end the landing when on or below the ground, else the fall.
+SH2_BODY(eng_06093580, eng::F_06093580, eng::F_0609358C, eng::F_060935B4, eng::F_060935CC, eng::F_060935F4,
+         eng::F_0609360C)
 void eng_06093580(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609360C) goto end;
+    if (entry == eng::F_060935F4) {
+        wr32(c->r[4] + c->r[0], c->r[2]);
+        goto clamp;
+    }
+    if (entry == eng::F_060935B4) {
+        c->r[0] = 140;
+        c->r[1] = rd32(c->r[4] + c->r[0]);
+        c->r[3] = 0x8000;
+        goto down;
+    }
     if (entry == eng::F_060935CC) goto down;
     if (entry == eng::F_06093580) c->r[5] = (uint32_t)rds8(c->r[4] + act::FRAME);
     if ((int32_t)c->r[5] < 1 || (int32_t)c->r[5] > (int32_t)rd32(c->r[4] + act::MOTION_WORD)) goto clamp;
@@ -310,15 +336,20 @@ end:
     GJUMP(c, img(m, eng::F_0606BE84));
 }
 
-// 06093632 (R14, PR pushed and a 4-byte local, the sine) with its inner entries 0609364C (R4 = the
-// ground, T = on or below it), 0609368C (R0 = 87, R3 = 4), 060936CC (R1 = the centre x, R2 = 4 x sine,
-// R3 = sine, R4 = cosine) and 0609370C (R0 = 132, R2 = the depth to return to): mode 31, the half
+// 06093632 (R14, PR pushed and a 4-byte local, the sine) with its inner entries 06093634 (the pushes
+// on, R0 = 88), 0609364C (R4 = the ground, T = on or below it), 0609368C (R0 = 87, R3 = 4), 060936B4
+// (after the sine: R0 = the sine, the frame pushed), 060936CC (R1 = the centre x, R2 = 4 x sine, R3 =
+// sine, R4 = cosine), 060936F4 (R3 = the angle step, added, then the exit) and 0609370C (R0 = 132, R2 =
+// the depth to return to): mode 31, the half
 // circle of radius 80.0 about (+136, +144) through frames 0 to 3, the facing reversed on the first tick
 // of frame 2; back on the depth line +156 on frame 4; at the animation's end the landing or the fall.
-SH2_BODY(eng_06093632, eng::F_06093632, eng::F_0609364C, eng::F_0609368C, eng::F_060936CC, eng::F_0609370C)
+SH2_BODY(eng_06093632, eng::F_06093632, eng::F_06093634, eng::F_0609364C, eng::F_0609368C, eng::F_060936B4,
+         eng::F_060936CC, eng::F_060936F4, eng::F_0609370C)
 void eng_06093632(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_06085142;
     if (entry == eng::F_0609370C) goto depth;
+    if (entry == eng::F_060936F4) goto step;
+    if (entry == eng::F_060936B4) goto after_sine;
     if (entry == eng::F_060936CC) goto circle;
     if (entry == eng::F_0609368C) goto frames;
     if (entry == eng::F_0609364C) goto land;
@@ -344,6 +375,7 @@ frames:
         wr8(c->r[14] + act::FACING, 1u - rd8(c->r[14] + act::FACING));
     c->r[4] = (uint32_t)rds16(c->r[14] + 180);
     GCALL(c, k0::F_06009764, img(m, 0x060936A4u));
+after_sine:
     wr16(c->r[15], c->r[0]);
     c->r[4] = (uint32_t)rds16(c->r[14] + 180);
     GCALL(c, k0::F_06009772, img(m, 0x060936B0u));
@@ -355,6 +387,9 @@ circle:
     wr32(c->r[14] + act::X, c->r[1] + c->r[2] * 80u);
     wr32(c->r[14] + act::DEPTH, rd32(c->r[14] + 144) + c->r[4] * 320u);
     wr16(c->r[14] + 180, rd16(c->r[14] + 180) + rd16(c->r[14] + 154));
+    goto out;
+step:
+    wr16(c->r[14] + 180, rd16(c->r[14] + 180) + c->r[3]);
     goto out;
 depth:
     wr32(c->r[14] + c->r[0], c->r[2]);

@@ -98,4 +98,16 @@ constexpr uint32_t F_06092C5E = 0x06092C5Eu;   // kind C: action 23, mode 19 (da
 constexpr uint32_t F_06092CC2 = 0x06092CC2u;   // kind C: action 24, mode 19 (back step)
 constexpr uint32_t F_06092D28 = 0x06092D28u;   // kind C: action 161, mode 28 (lunge)
 constexpr uint32_t BOX_REQUEST = 0x060E2390u;  // box_request of the one-box routine
+// Fighter kind C's mode 29, the jump with the ring of rising children: the services it calls and its
+// frame (and two local words, the cosine at +0 and the sine at +4).
+constexpr uint32_t F_0606E1CC = 0x0606E1CCu;  // object set-up: the two longwords of record R4
+constexpr uint32_t F_0606E1D4 = 0x0606E1D4u;  // object set-up: the animation block R4
+constexpr uint32_t F_0606E20A = 0x0606E20Au;  // object set-up: the box block R4
+constexpr uint32_t F_0606E22C = 0x0606E22Cu;  // object set-up: the position block R4
+constexpr uint32_t F_0606E288 = 0x0606E288u;  // object set-up: the state block R4 of a 320-byte object
+constexpr uint32_t F_06070904 = 0x06070904u;  // copy of the six attribute bytes from R4 to R5
+constexpr uint32_t F_06079AFC = 0x06079AFCu;  // spawn the landing effect from the effect request R4
+constexpr uint32_t F_0607CABA = 0x0607CABAu;  // per-frame handler of the ring children
+constexpr uint32_t F_06093650 = 0x06093650u;  // kind C: mode 29, the jump with the ring
+constexpr sh2_saves SAVES_06093650{14, 13, 12, 11, SH2_PR, SH2_MACL};
 }  // namespace tvs
