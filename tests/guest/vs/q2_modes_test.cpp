@@ -221,6 +221,7 @@ TEST(Q2Mode34, HeldChild) {
         EXPECT_EQ(g.f.get32(A + 12), 0u);
         EXPECT_EQ(g.f.get32(o + act::X), X0 - 0x001C0000u);
         g.f.put32(o + act::X, 0);
+        g.f.c.r[4] = A;
         g.f.run(eng::F_060C725A);
         EXPECT_EQ(g.f.get32(o + act::X), 0u);
     }
