@@ -11,20 +11,25 @@ namespace {
 constexpr uint32_t DONE_2 = 290 + 8, DONE_3 = 290 + 12, DONE_4 = 290 + 16;
 constexpr uint32_t V0 = 0x11111111u, V1 = 0x22222222u, V2 = 0x33333333u;
 
-// The shared services stubbed; with `kind` the kind's own routines too (for the routines that call them).
+// The shared services stubbed; with `kind` the kind's own routines too (for the routines that call them),
+// except the entry under test. The stubs scramble R4, so a later call must set it again.
+void scramble(sh2_ctx &c) {
+    c.r[4] = 0x0BADBAD0u;
+}
+
 struct ctl_rig : af_rig {
     explicit ctl_rig(bool kind, uint32_t entry = 0) {
         for (uint32_t a :
              {eng::F_0606D70A, eng::F_0606D354, eng::F_0606BBA4, eng::F_0606BC14, eng::F_0606C004,
               eng::F_0606C036, eng::F_0606DF66, eng::F_06069058, eng::F_0606A534, eng::F_0606A638})
-            f.stub(a);
+            f.stub(a, scramble);
         if (!kind) return;
         for (uint32_t a :
              {eng::F_060C64AE, eng::F_060C64E0, eng::F_060C6512, eng::F_060C653E, eng::F_060C656A,
               eng::F_060C658C, eng::F_060C660C, eng::F_060C7C26, eng::F_060C7E82, eng::F_060C7D34,
               eng::F_060C6794, eng::F_060C6A98, eng::F_060C6F48, eng::F_060C725A, eng::F_060C73C8,
               eng::F_060C6CA4, eng::F_060C76C8, eng::F_060C7E94})
-            if (a != entry) f.stub(a);
+            if (a != entry) f.stub(a, scramble);
     }
 };
 
@@ -287,6 +292,7 @@ TEST(Q2Control, MotionStep) {
             if (rerun == 1) want.push_back(eng::F_060C7E94);
             EXPECT_EQ(addrs(g.f), want);
             EXPECT_EQ(g.f.get8(A + act::RERUN), rerun == 1 ? 0u : rerun);
+            for (const call_rec &r : g.f.calls) EXPECT_EQ(r.r[4], A);
         }
     }
 }
