@@ -23,6 +23,21 @@ struct mode_rig : af_rig {
         f.put8(A + act::BIT, 7);
         f.put8(A + act::SAVED_SIDE, 9);
     }
+    // The children's memory filled, so a field the routine leaves out shows.
+    void dirty(int n) {
+        for (int k = 0; k < n; ++k) f.fill(obj(k), obj(k) + 320, 0x5A);
+    }
+    // Each child set up in the order of every creator, its five blocks.
+    void expect_setups(const std::vector<uint32_t> &objs) const {
+        const uint32_t fns[] = {eng::F_0606DDF4, eng::F_0606DDFC, eng::F_0606DE32, eng::F_0606DE54,
+                                eng::F_0606DEB0};
+        const uint32_t offs[] = {0, 76, 100, 120, 196};
+        for (int i = 0; i < 5; ++i) {
+            std::vector<uint32_t> want;
+            for (uint32_t o : objs) want.push_back(o + offs[i]);
+            EXPECT_EQ(r4_of(f, fns[i]), want) << gt_hex(fns[i]);
+        }
+    }
     std::vector<call_rec> calls_to(uint32_t a) const {
         std::vector<call_rec> v;
         for (const call_rec &r : f.calls)
@@ -43,7 +58,7 @@ TEST(Q2Mode17, DrawsPerTickInOrder) {
         g.f.fill(REQ, REQ + 56, 0x5A);
         // line 1 (16 -> 0), colour 3 + 81, line 2 (32 -> 0), colour 11 % 6 = 5, spark roll (8 -> 0),
         // d = 100 % 96 - 48 = -44, e = 85 % 80 = 5, action roll 3 & 1 = 1.
-        g.f.random_script({16, 3, 32, 11, 8, 100, 85, 3});
+        g.f.random_script({16, 3, 32, 11, 8, 100, 85, facing == 0 ? 3u : 2u});
         std::vector<uint32_t> colours;
         g.f.stub(eng::F_06070ABA, [&](sh2_ctx &) { colours.push_back(g.f.get16(LINE + 24)); });
         g.f.run(eng::F_060C6794);
@@ -62,7 +77,7 @@ TEST(Q2Mode17, DrawsPerTickInOrder) {
         const uint32_t dx = 0x00580000u;
         EXPECT_EQ(g.f.get32(REQ + 4), facing == 0 ? X0 - dx : X0 + dx);
         EXPECT_EQ(g.f.get32(REQ + 8), Y0 - 0x00050000u);
-        EXPECT_EQ(g.f.get8(REQ + 52), 9u);
+        EXPECT_EQ(g.f.get8(REQ + 52), facing == 0 ? 9u : 4u);
         EXPECT_EQ(g.f.get16(REQ + 50), 0x1850u);
         EXPECT_EQ(g.f.get16(REQ + 46), 41u);
         EXPECT_EQ(g.f.get32(REQ + 0), 0x5A5A5A5Au);
@@ -89,8 +104,13 @@ TEST(Q2Mode17, ChildAndEnd) {
         mode_rig g;
         g.at(1, 0);
         g.f.put8(A + act::FACING, 1);
+        g.dirty(1);
         g.f.run(eng::F_060C6794);
         const uint32_t o = g.obj(0);
+        g.expect_setups({o});
+        for (uint32_t z : {act::VX, act::VHEIGHT, act::VDEPTH, act::AX, act::AHEIGHT}) {
+            EXPECT_EQ(g.f.get32(o + z), 0u) << z;
+        }
         EXPECT_EQ(g.f.get8(o + act::KIND), 1u);
         EXPECT_EQ(g.f.get8(o + act::ACTION), 12u);
         EXPECT_EQ(g.f.get8(o + act::MOTION), 44u);
@@ -139,8 +159,10 @@ TEST(Q2Mode28, Projectiles) {
         mode_rig g;
         g.at(1, 0);
         g.f.put8(A + act::FACING, facing);
+        g.dirty(2);
         g.f.run(eng::F_060C6A98);
         const uint32_t front = g.obj(0), back = g.obj(1);
+        g.expect_setups({front, back});
         const uint32_t d = 0x00300000u;
         EXPECT_EQ(g.f.get32(front + act::X), facing == 0 ? X0 + d : X0 - d);
         EXPECT_EQ(g.f.get32(back + act::X), facing == 0 ? X0 - d : X0 + d);
@@ -154,7 +176,11 @@ TEST(Q2Mode28, Projectiles) {
             EXPECT_EQ(g.f.get16(o + 182), 32u);
             EXPECT_EQ(g.f.get32(o + act::MOTION_WORD), 32u);
             EXPECT_EQ(g.f.get8(o + act::FACING), facing);
-            EXPECT_EQ(g.f.get32(o + 8), 0u);
+            EXPECT_EQ(g.f.get8(o + act::KIND), 0u);
+            EXPECT_EQ(g.f.get16(o + act::SCALE), 0x100u);
+            for (uint32_t z : {act::VHEIGHT, act::VDEPTH, act::AX, act::AHEIGHT}) {
+                EXPECT_EQ(g.f.get32(o + z), 0u) << z;
+            }
         }
         EXPECT_EQ(count(g.f, eng::F_0607052C), 0);
         for (const call_rec &r : g.f.calls)
@@ -167,6 +193,16 @@ TEST(Q2Mode28, Projectiles) {
         g.at(1, 0);
         g.f.run(eng::F_060C6A98);
         EXPECT_EQ(count(g.f, k0::F_06009478), 2);
+    }
+    for (int fr : {0, 1, 2}) {
+        for (int16_t timer : {0, 1}) {
+            if (fr == 1 && timer == 0) continue;
+            SCOPED_TRACE(testing::Message() << "frame " << fr << " timer " << timer);
+            mode_rig g;
+            g.at((uint8_t)fr, timer);
+            g.f.run(eng::F_060C6A98);
+            EXPECT_TRUE(g.f.calls.empty());
+        }
     }
     {
         mode_rig g;
@@ -282,8 +318,19 @@ TEST(Q2Mode32, Children) {
     g.f.put32(A + act::VX, X0 - 0x01800000u);
     g.f.put32(A + act::VHEIGHT, FLOOR0);
     g.f.put32(A + act::VDEPTH, 0x00D00000u);
+    g.dirty(2);
     g.f.run(eng::F_060C6F48);
     const uint32_t s = g.obj(0), b = g.obj(1);
+    g.expect_setups({s, b});
+    for (uint32_t o : {s, b}) {
+        EXPECT_EQ(g.f.get8(o + act::KIND), 0u);
+        for (uint32_t z : {act::VX, act::VHEIGHT, act::VDEPTH, act::AX}) {
+            EXPECT_EQ(g.f.get32(o + z), 0u) << z;
+        }
+    }
+    EXPECT_EQ(g.f.get8(b + act::BIT), 7u);
+    EXPECT_EQ(g.f.get8(b + act::SAVED_SIDE), 9u);
+    EXPECT_EQ(g.f.get8(b + act::FACING), 1u);
     EXPECT_EQ(g.f.get32(s + act::X), X0 - 0x001C0000u);
     EXPECT_EQ(g.f.get32(s + act::DEPTH), Z0 - 0x00040000u);
     EXPECT_EQ(g.f.get16(s + act::SCALE), 0x20u);
@@ -346,12 +393,18 @@ TEST(Q2Mode35, Strikes) {
         EXPECT_EQ(g.f.get8(REQ + 52), 11u);
         EXPECT_EQ(g.f.get16(REQ + 50), 0x1850u);
         EXPECT_EQ(g.f.get16(REQ + 46), 41u);
-        EXPECT_EQ(count(g.f, eng::F_06064424), 1);
+        const std::vector<call_rec> cs = g.calls_to(eng::F_06064424);
+        ASSERT_EQ(cs.size(), 1u);
+        EXPECT_EQ(cs[0].r[4], TABLE + 4u * 32u);
+        EXPECT_EQ(cs[0].r[5], 1045u);
+        EXPECT_EQ(cs[0].r[6], 15u);
 
         mode_rig h;
         h.at(3, 0);
         h.f.put8(A + act::FACING, facing);
+        h.dirty(2);
         h.f.run(eng::F_060C73C8);
+        h.expect_setups({h.obj(0), h.obj(1)});
         EXPECT_EQ(r4_of(h.f, k0::F_060082B4), std::vector<uint32_t>{32});
         EXPECT_EQ(h.f.get32(h.obj(0) + act::X), near);
         EXPECT_EQ(h.f.get32(h.obj(1) + act::X), far);
@@ -360,6 +413,10 @@ TEST(Q2Mode35, Strikes) {
             EXPECT_EQ(h.f.get16(o + act::COLOUR), 0x1850u);
             EXPECT_EQ(h.f.get16(o + act::DEPTH_BIAS), 41u);
             EXPECT_EQ(h.f.get16(o + act::MODE_TIMER), 32u);
+            EXPECT_EQ(h.f.get16(o + 176), 0u);
+            EXPECT_EQ(h.f.get32(o + act::DEPTH), Z0);
+            EXPECT_EQ(h.f.get8(o + act::BIT), 7u);
+            EXPECT_EQ(h.f.get8(o + act::SAVED_SIDE), 9u);
             EXPECT_EQ(h.f.get32(o + 8), A);
         }
         EXPECT_EQ(count(h.f, eng::F_0607052C), 2);
