@@ -414,6 +414,7 @@ TEST(Q2Mode35, Strikes) {
             EXPECT_EQ(h.f.get16(o + act::DEPTH_BIAS), 41u);
             EXPECT_EQ(h.f.get16(o + act::MODE_TIMER), 32u);
             EXPECT_EQ(h.f.get16(o + 176), 0u);
+            EXPECT_EQ(h.f.get16(o + act::SCALE), 0x100u);
             EXPECT_EQ(h.f.get32(o + act::DEPTH), Z0);
             EXPECT_EQ(h.f.get8(o + act::BIT), 7u);
             EXPECT_EQ(h.f.get8(o + act::SAVED_SIDE), 9u);
