@@ -1752,10 +1752,35 @@ constexpr sh2_saves SAVES_060C5DBC{14, 13, 12, 11, 10, SH2_PR};        // kind 0
 constexpr sh2_saves SAVES_060C60D4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // move chooser (12 bytes below)
 // The next kinds.
 constexpr uint32_t F_060C64A0 = 0x060C64A0u;  // per-type set-up of block 568
+constexpr uint32_t F_060C64AE = 0x060C64AEu;  // kind 060C64A0 starter: action 23, mode 19 (dash at 8.0)
+constexpr uint32_t F_060C64E0 = 0x060C64E0u;  // kind 060C64A0 starter: action 24, mode 19 (dash at -8.0)
+constexpr uint32_t F_060C6512 = 0x060C6512u;  // kind 060C64A0 starter: action 192, mode 28
+constexpr uint32_t F_060C653E = 0x060C653Eu;  // kind 060C64A0 starter: action 52, mode 37 (the flight)
+constexpr uint32_t F_060C656A = 0x060C656Au;  // kind 060C64A0 starter: action 170, mode 34, speeds kept
+constexpr uint32_t F_060C658C = 0x060C658Cu;  // kind 060C64A0 starter: action 162, mode 32, reach 128.0
+constexpr uint32_t F_060C660C = 0x060C660Cu;  // kind 060C64A0 starter: action 162, mode 32, reach 256.0
+constexpr uint32_t F_060C665C = 0x060C665Cu;  // kind 060C64A0 starter: action 162, mode 32, reach 160.0
+constexpr uint32_t F_060C66AC = 0x060C66ACu;  // kind 060C64A0 starter: action 162, mode 32, reach 384.0
+constexpr uint32_t F_060C66FC = 0x060C66FCu;  // kind 060C64A0 starter: action 176, mode 35
+constexpr uint32_t F_060C6758 = 0x060C6758u;  // kind 060C64A0 starter: action 217, mode 40, 64 gauge points
+constexpr uint32_t F_060C6794 = 0x060C6794u;  // kind 060C64A0 motion mode 17: lightning, sparks, the child
+constexpr uint32_t F_060C6A98 = 0x060C6A98u;  // kind 060C64A0 motion mode 28: the two projectiles
+constexpr uint32_t F_060C6CA4 = 0x060C6CA4u;  // kind 060C64A0 motion mode 37: the free flight
+constexpr uint32_t F_060C6F48 = 0x060C6F48u;  // kind 060C64A0 motion mode 32: the beam to the target point
+constexpr uint32_t F_060C725A = 0x060C725Au;  // kind 060C64A0 motion mode 34: the held child
+constexpr uint32_t F_060C73C8 = 0x060C73C8u;  // kind 060C64A0 motion mode 35: the two strikes
+constexpr uint32_t F_060C76C8 = 0x060C76C8u;  // kind 060C64A0 motion mode 40
 constexpr uint32_t F_060C7C04 = 0x060C7C04u;  // per-type move-input check of block 738
+constexpr uint32_t F_060C7C26 = 0x060C7C26u;  // kind 060C64A0 check of flag bit 0: movement
+constexpr uint32_t F_060C7D34 = 0x060C7D34u;  // kind 060C64A0 check of flag bit 1: moves; R0 = 1 started
+constexpr uint32_t F_060C7E82 = 0x060C7E82u;  // kind 060C64A0 check of flag bit 2: T from +422 bit 0x1000, R0 = 0
 constexpr uint32_t F_060C7E94 = 0x060C7E94u;  // per-type check step of motion block 768
 constexpr uint32_t F_060C7F08 = 0x060C7F08u;  // per-type motion step of motion block 768
 constexpr uint32_t F_060C7F92 = 0x060C7F92u;  // per-type reaction step of block 738
+constexpr uint32_t KIND_C64A0_SEQ8 = 0x060D7ADEu;    // kind 060C64A0: 6-byte steps of button sequence 8
+constexpr uint32_t KIND_C64A0_SEQ9 = 0x060D7AFCu;    // kind 060C64A0: 6-byte steps of button sequence 9
+constexpr uint32_t KIND_C64A0_PARAMS = 0x060D87A0u;  // kind 060C64A0: its actor_params block
+constexpr uint32_t KIND_C64A0_GRAPHICS = 0x060DFD10u;  // kind 060C64A0: graphics record; long +12 the colour cycle
 constexpr uint32_t F_060C88C8 = 0x060C88C8u;  // per-type set-up of block 276
 constexpr uint32_t F_060C9118 = 0x060C9118u;  // per-type move-input check of block 304
 constexpr uint32_t F_060C964C = 0x060C964Cu;  // per-type check step of motion block 328

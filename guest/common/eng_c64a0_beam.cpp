@@ -1,0 +1,120 @@
+// Kind 060C64A0: motion mode 32, the beam of action 162 to the target point its starter left in
+// +136/+140/+144. Frame 0 cycles 16 colours of the palette by the frame timer (signed remainder by 15).
+// Frame 1, per tick in this order: sound 33 every sixth tick; on the first tick the start child at the
+// beam's start (handler 0607D16C); the straight beam from 28.0 ahead, 98.0 up and 4.0 nearer to the
+// target; every second tick a burst child at the target (handler 0607C6E2); the target 24.0 nearer in
+// depth. At the end of the animation the object stands, or flies on (action 52) while above the floor.
+#include "guest/common/eng.h"
+#include "guest/common/eng_records.h"
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = eng::SAVES_0606E5E0;  // R14, R13, R12, PR, MACL
+
+void leave(sh2_ctx *c) {
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// The beam's start point beside the object a into the three longwords at p.
+void beam_start(sh2_ctx *c, uint32_t a, uint32_t p) {
+    c->macl = (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X);
+    wr32(p + 0, rd32(a + act::X) - c->macl * 0x1C00u);
+    c->macl = (uint32_t)rds16(a + act::SCALE_Y) * 0x6200u;
+    wr32(p + 4, rd32(a + act::HEIGHT) - c->macl);
+    wr32(p + 8, rd32(a + act::DEPTH) - 0x00040000u);
+}
+
+}  // namespace
+
+// 060C6F48: R14 the object, R13 each child, R12 = 0 in frame 1.
+SH2_BODY(eng_060C6F48, eng::F_060C6F48)
+void eng_060C6F48(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::ANIM_END) == 1) {
+        const bool airborne = (int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR);
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, airborne ? img(m, eng::F_060C653E) : img(m, eng::F_0606BAF8));
+    }
+    if (rd8(c->r[14] + act::FRAME) == 0) {
+        GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 15u, img(m, 0x060C6F70u));
+        c->r[4] = rd32(bss(m, eng::KIND_C64A0_GRAPHICS) + 12) + (c->r[0] << 5);
+        c->r[5] = ((uint32_t)rds16(c->r[14] + act::COLOUR) & 0x3FFu) + 0x410u;
+        c->r[6] = 15;
+        GCALL(c, img(m, eng::F_06064424), img(m, 0x060C6F86u));
+    }
+    if (rd8(c->r[14] + act::FRAME) != 1) return leave(c);
+    c->r[12] = 0;
+    GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 6u, img(m, 0x060C6F9Au));
+    if (c->r[0] == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060C6FA4u), 33u);
+    if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
+        GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607D16C), img(m, 0x060C6FB0u), img(m, 0x060C6FBCu));
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            ENG_RESET_BLOCKS(13, true, img(m, 0x060C6FC6u));
+            const uint32_t a = c->r[14], o = c->r[13];
+            wr16(o + 182, 16);
+            wr8(o + act::KIND, c->r[12]);
+            wr8(o + act::MOTION, 28);
+            wr8(o + act::BOX_PAT, 4);
+            wr16(o + act::COLOUR, 0x1850);
+            beam_start(c, a, o + act::X);
+            wr32(o + act::AHEIGHT, c->r[12]);
+            wr32(o + act::AX, c->r[12]);
+            wr32(o + act::VDEPTH, c->r[12]);
+            wr32(o + act::VHEIGHT, c->r[12]);
+            wr32(o + act::VX, c->r[12]);
+            wr32(o + act::MOTION_WORD, 16);
+            wr8(o + act::FACING, rd8(a + act::FACING));
+            wr16(o + act::SCALE, (uint32_t)((int32_t)rds16(a + act::SCALE) / 8));
+        }
+    }
+    {
+        const uint32_t a = c->r[14], L = bss(m, eng::LINE_REQUEST);
+        beam_start(c, a, L);
+        wr32(L + 12, rd32(a + act::VX));
+        wr32(L + 16, rd32(a + act::VHEIGHT));
+        wr32(L + 20, rd32(a + act::VDEPTH));
+        wr16(L + 24, 0x1858);
+        c->r[4] = L;
+    }
+    GCALL(c, img(m, eng::F_06070E98), img(m, 0x060C70B4u));
+    GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 2u, img(m, 0x060C70BEu));
+    if (c->r[0] == 0) {
+        GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x060C70CAu), img(m, 0x060C70D6u));
+        c->r[13] = c->r[0];
+        if (c->r[13] != 0) {
+            ENG_RESET_BLOCKS(13, true, img(m, 0x060C70E0u));
+            const uint32_t a = c->r[14], o = c->r[13];
+            wr8(o + act::KIND, c->r[12]);
+            wr8(o + act::ACTION, 71);
+            wr8(o + act::MOTION, 6);
+            wr16(o + act::MODE_TIMER, 32);
+            wr16(o + act::COLOUR, 0x1840);
+            wr32(o + act::X, rd32(a + act::VX));
+            wr32(o + act::HEIGHT, rd32(a + act::VHEIGHT));
+            wr32(o + act::DEPTH, rd32(a + act::VDEPTH));
+            wr32(o + act::MOTION_WORD, c->r[12]);
+            wr32(o + act::AHEIGHT, c->r[12]);
+            wr32(o + act::AX, c->r[12]);
+            wr32(o + act::VDEPTH, c->r[12]);
+            wr32(o + act::VHEIGHT, c->r[12]);
+            wr32(o + act::VX, c->r[12]);
+            wr8(o + act::FACING, rd8(a + act::FACING));
+            wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+            wr16(o + act::SCALE, (uint32_t)((int32_t)rds16(a + act::SCALE) / 4) * 3u);
+            wr8(o + act::BIT, rd8(a + act::BIT));
+            wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+            GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060C7190u), c->r[14], c->r[13]);
+            wr32(c->r[13] + act::AHEIGHT, 23);
+        }
+    }
+    wr32(c->r[14] + act::VDEPTH, rd32(c->r[14] + act::VDEPTH) - 0x00180000u);
+    leave(c);
+}

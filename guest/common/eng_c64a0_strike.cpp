@@ -1,0 +1,104 @@
+// Kind 060C64A0: motion mode 35, the two strikes of action 176. Frame 2 cycles 16 colours of the palette
+// every tick and, on even timer values, requests two effects 128.0 up, the far point (88.0 behind) first
+// and then the near point (64.0 ahead). The first tick of frame 3 plays sound 32 and spawns two strike
+// children (handler 0607E3FE) at height 0, near point first, each tried on its own. At the end of the
+// animation the object flies on (action 52, mode 37).
+#include "guest/common/eng.h"
+#include "guest/common/eng_records.h"
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = eng::SAVES_0607045C;  // R14 .. R11, PR, MACL
+
+void leave(sh2_ctx *c) {
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// The x of the far point (88.0 behind the facing) or the near point (64.0 ahead) of object a.
+uint32_t point_x(sh2_ctx *c, uint32_t a, bool far) {
+    c->macl = (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X);
+    return far ? rd32(a + act::X) + c->macl * 0x5800u : rd32(a + act::X) - c->macl * 0x4000u;
+}
+
+// A strike child's fields (R13 = the child, R14 = the object, R12 = 0, R11 = 0x1850).
+void strike(sh2_ctx *c, bool far) {
+    const uint32_t a = c->r[14], o = c->r[13];
+    wr16(o + act::COLOUR, c->r[11]);
+    wr32(o + act::X, point_x(c, a, far));
+    wr32(o + act::HEIGHT, c->r[12]);
+    wr32(o + act::DEPTH, rd32(a + act::DEPTH));
+    wr8(o + act::FACING, rd8(a + act::FACING));
+    wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
+    wr16(o + act::SCALE, rd16(a + act::SCALE));
+    wr16(o + act::MODE_TIMER, 32);
+    wr16(o + 176, c->r[12]);
+    wr8(o + act::BIT, rd8(a + act::BIT));
+    wr8(o + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr32(o + 8, a);
+}
+
+}  // namespace
+
+// 060C73C8: R14 the object, R13 the request or a child, R12 = 0, R11 = 0x1850.
+SH2_BODY(eng_060C73C8, eng::F_060C73C8)
+void eng_060C73C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[14];
+        pop_saves(c, S);
+        GJUMP(c, img(m, eng::F_060C653E));
+    }
+    c->r[11] = 0x1850;
+    c->r[12] = 0;
+    if (rd8(c->r[14] + act::FRAME) == 2) {
+        GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 15u, img(m, 0x060C73ECu));
+        c->r[4] = rd32(bss(m, eng::KIND_C64A0_GRAPHICS) + 12) + (c->r[0] << 5);
+        c->r[5] = ((uint32_t)rds16(c->r[14] + act::COLOUR) & 0x3FFu) + 0x410u;
+        c->r[6] = 15;
+        GCALL(c, img(m, eng::F_06064424), img(m, 0x060C7402u));
+        GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 2u, img(m, 0x060C740Cu));
+        if (c->r[0] == 0) {
+            c->r[13] = bss(m, eng::SPAWN_REQUEST);
+            {
+                const uint32_t a = c->r[14], R = c->r[13];
+                wr32(R + 4, point_x(c, a, true));
+                c->macl = (uint32_t)rds16(a + act::SCALE_Y) * 0x8000u;
+                wr32(R + 8, rd32(a + act::HEIGHT) - c->macl);
+                wr32(R + 12, rd32(a + act::DEPTH));
+                wr16(R + 42, rd16(a + act::SCALE));
+                wr8(R + 52, 11);
+                wr8(R + 54, c->r[12]);
+                wr16(R + 50, c->r[11]);
+                wr8(R + 55, rd8(a + act::FACING));
+                wr16(R + 46, rd16(a + act::DEPTH_BIAS) + 1u);
+            }
+            GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060C7474u), c->r[13]);
+            wr32(c->r[13] + 4, point_x(c, c->r[14], false));
+            GCALL_ARGS(c, img(m, eng::F_060791C2), img(m, 0x060C7492u), c->r[13]);
+        }
+    }
+    if (rd8(c->r[14] + act::FRAME) != 3 || rd16(c->r[14] + act::FRAME_TIMER) != 0) return leave(c);
+    GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060C74A8u), 32u);
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607E3FE), img(m, 0x060C74B2u), img(m, 0x060C74BEu));
+    c->r[13] = c->r[0];
+    if (c->r[13] != 0) {
+        ENG_RESET_BLOCKS(13, true, img(m, 0x060C74C8u));
+        strike(c, false);
+        GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060C753Eu), c->r[14], c->r[13]);
+    }
+    GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607E3FE), img(m, 0x060C7548u), img(m, 0x060C7554u));
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) return leave(c);
+    ENG_RESET_BLOCKS(13, true, img(m, 0x060C755Eu));
+    strike(c, true);
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    pop_saves(c, S);
+    GJUMP(c, img(m, eng::F_0607052C));
+}
