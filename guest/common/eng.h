@@ -6723,8 +6723,6 @@ constexpr sh2_saves SAVES_060BBEFC{14, 13, SH2_PR};
 
 // Character kind 060C64A0: motion mode 40 (the charged gauge move), the computer player and the
 // effect object.
-constexpr uint32_t F_060C653E = 0x060C653Eu;        // kind 64A0 start 52/37, the free flight
-constexpr uint32_t F_060C76C8 = 0x060C76C8u;        // kind 64A0 motion mode 40, the charge and release
 constexpr sh2_saves SAVES_060C76C8{14, 13, 12, 11, SH2_PR, SH2_MACL};  // then a local long
 constexpr uint32_t F_060C8006 = 0x060C8006u;        // kind 64A0 controller task: R3 = 48, then the chain
 constexpr uint32_t F_060C8008 = 0x060C8008u;        // kind 64A0 controller task: push R14
