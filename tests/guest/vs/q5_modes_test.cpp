@@ -47,8 +47,9 @@ TEST(Q5Modes, Mode26Phases) {
         EXPECT_EQ(gt_hex(g.f.get32(A + act::MOTION_WORD)), gt_hex(r.phase_after));
         EXPECT_EQ(g.calls_to(k0::F_060082B4).size(), r.child ? 1u : 0u);
         EXPECT_EQ(g.calls_to(STAND).size(), r.stand ? 1u : 0u);
-        if (r.stand) {
-            EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
+        for (const call_rec &c : g.calls_to(STAND)) {
+            EXPECT_EQ(c.r[4], A);
+            EXPECT_EQ(c.pr, SH2_SENTINEL_PR);
         }
         // the move: facing 0 adds the x speed
         EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), gt_hex(0x120000u));
@@ -179,6 +180,7 @@ TEST(Q5Modes, Mode27Frames) {
         {"frame 1 wraps", 1, 7, 0x3F0, 0x30, true, false},
         {"frame 2", 2, 63, 0x3F0, 0x3F0, false, false},
         {"frame 2, timer 64", 2, 64, 0x3F0, 0x3F0, false, true},
+        {"frame 0, timer 64: stands after the pulse", 0, 64, 0x3F0, 0x410, true, true},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -205,6 +207,10 @@ TEST(Q5Modes, Mode27Frames) {
         }
         EXPECT_EQ(g.f.get32(A + act::X), 0xF8000u);
         EXPECT_EQ(g.calls_to(STAND).size(), r.stand ? 1u : 0u);
+        for (const call_rec &c : g.calls_to(STAND)) {
+            EXPECT_EQ(c.r[4], A);
+            EXPECT_EQ(c.pr, SH2_SENTINEL_PR);
+        }
     }
 }
 
@@ -255,6 +261,10 @@ TEST(Q5Modes, Mode28) {
         EXPECT_EQ((int16_t)g.f.get16(A + act::MODE_TIMER), r.timer_after);
         EXPECT_EQ(g.calls_to(RESET).size(), r.reset ? 1u : 0u);
         EXPECT_EQ(g.calls_to(STAND).size(), r.stand ? 1u : 0u);
+        for (const call_rec &c : g.calls_to(STAND)) {
+            EXPECT_EQ(c.r[4], A);
+            EXPECT_EQ(c.pr, SH2_SENTINEL_PR);
+        }
         const auto pulses = g.calls_to(PULSE);
         ASSERT_EQ(pulses.size(), r.amplitude ? 1u : 0u);
         if (r.amplitude) {
@@ -297,6 +307,10 @@ TEST(Q5Modes, Mode29Actions) {
         EXPECT_EQ((int16_t)g.f.get16(A + act::MODE_TIMER), r.timer_after);
         EXPECT_EQ(g.calls_to(RESET).size(), r.reset ? 1u : 0u);
         EXPECT_EQ(g.calls_to(STAND).size(), r.stand ? 1u : 0u);
+        for (const call_rec &c : g.calls_to(STAND)) {
+            EXPECT_EQ(c.r[4], A);
+            EXPECT_EQ(c.pr, SH2_SENTINEL_PR);
+        }
         const int d = r.action == 220 ? 256 : 512;
         EXPECT_EQ((int16_t)g.f.get16(A + act::STRETCH_X), (int16_t)(256 + tdiv(q5_sine(0x100), d)));
         EXPECT_EQ((int16_t)g.f.get16(A + act::STRETCH_Y), (int16_t)(256 + tdiv(q5_sine(0x300), d)));
