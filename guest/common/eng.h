@@ -1792,10 +1792,30 @@ constexpr uint32_t F_060CAA74 = 0x060CAA74u;  // per-type check step of motion b
 constexpr uint32_t F_060CAAD8 = 0x060CAAD8u;  // per-type motion step of motion block 344
 constexpr uint32_t F_060CABA8 = 0x060CABA8u;  // per-type reaction step of block 320
 constexpr uint32_t F_060CB118 = 0x060CB118u;  // per-type set-up of block 266
+constexpr uint32_t F_060CB126 = 0x060CB126u;  // kind CB118 start 23/19, the dash at 4.0
+constexpr uint32_t F_060CB152 = 0x060CB152u;  // kind CB118 start 160/26, facing from the pad
+constexpr uint32_t F_060CB184 = 0x060CB184u;  // kind CB118 start 161/27, facing from the pad
+constexpr uint32_t F_060CB1B6 = 0x060CB1B6u;  // kind CB118 start 216/28, countdown 64
+constexpr uint32_t F_060CB1E8 = 0x060CB1E8u;  // kind CB118 start 216/28, countdown 192
+constexpr uint32_t F_060CB21A = 0x060CB21Au;  // kind CB118 start 220/29, countdown 192
+constexpr uint32_t F_060CB274 = 0x060CB274u;  // kind CB118 scale pulse of action 25
+constexpr uint32_t F_060CB2E4 = 0x060CB2E4u;  // kind CB118 scale pulse of action 26
+constexpr uint32_t F_060CB368 = 0x060CB368u;  // kind CB118 scale pulse of action 112
+constexpr uint32_t F_060CB464 = 0x060CB464u;  // kind CB118 scale pulse of action 101
+constexpr uint32_t F_060CB4E8 = 0x060CB4E8u;  // kind CB118 scale pulse of action 107
+constexpr uint32_t F_060CB58C = 0x060CB58Cu;  // kind CB118 motion mode 26, the pulsing spray
+constexpr uint32_t F_060CB8A0 = 0x060CB8A0u;  // kind CB118 motion mode 27, the pulsing shot
+constexpr uint32_t F_060CBB08 = 0x060CBB08u;  // kind CB118 motion mode 28, the steered slide
+constexpr uint32_t F_060CBC84 = 0x060CBC84u;  // kind CB118 motion mode 29, the pull
 constexpr uint32_t F_060CBF82 = 0x060CBF82u;  // per-type move-input check of block 288
+constexpr uint32_t F_060CBFB0 = 0x060CBFB0u;  // kind CB118 movement check
+constexpr uint32_t F_060CC138 = 0x060CC138u;  // kind CB118 attack check: R0 = 1 when it started one
+constexpr uint32_t F_060CC1E4 = 0x060CC1E4u;  // kind CB118 special check: R0 = 1 when it started one
 constexpr uint32_t F_060CC2A4 = 0x060CC2A4u;  // per-type reaction step of block 288
 constexpr uint32_t F_060CC2C8 = 0x060CC2C8u;  // per-type check step of motion block 312
 constexpr uint32_t F_060CC312 = 0x060CC312u;  // per-type motion step of motion block 312
+constexpr uint32_t F_060CC47A = 0x060CC47Au;  // kind CB118 computer player: R4 = the controller
+constexpr uint32_t F_060CC570 = 0x060CC570u;  // kind CB118 attack chooser: R4 = the controller
 constexpr uint32_t F_060CC7E4 = 0x060CC7E4u;  // per-type set-up of block 196
 constexpr uint32_t F_060CC826 = 0x060CC826u;  // per-type check step of motion block 200
 constexpr uint32_t F_060CC868 = 0x060CC868u;  // per-type motion step of motion block 200
@@ -6751,5 +6771,14 @@ constexpr sh2_saves SAVES_060C85D8{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060C87D8 = 0x060C87D8u;        // kind 64A0 effect object from request R4; R0 = it or 0
 constexpr sh2_saves SAVES_060C87D8{14, 13, SH2_PR};
 constexpr uint32_t GRAPHICS_64A0 = 0x060DFD10u;     // u32 x 4: patterns, animations, boxes, colours of kind 64A0
+// Kind CB118: its actor_params block (image data) and the frames of its routines.
+constexpr uint32_t CB118_PARAMS = 0x060D81A0u;
+constexpr sh2_saves SAVES_060CB368{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060CB4E8{14, 13, SH2_PR};  // also 060CBB08, 060CBF82, 060CC312
+constexpr sh2_saves SAVES_060CB58C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060CB8A0{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060CBC84{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060CBFB0{14, 13, 12, SH2_PR};  // also 060CC1E4 (and a 4-byte local), 060CC47A
+constexpr sh2_saves SAVES_060CC570{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 
 }  // namespace eng
