@@ -69,6 +69,7 @@ TEST(Q7Cpu, EndsAndFreesInOneCall) {
             EXPECT_TRUE(f.calls.empty());
         }
         EXPECT_EQ(f.get16(A + act::HELD), r.cleared ? 0u : 0x1234u);
+        EXPECT_EQ(f.get16(A + act::PRESSED), r.cleared ? 0u : 0x1234u);
         EXPECT_EQ(f.get16(A + act::CHANGED), r.cleared ? 0u : 0x1234u);
     }
 }
@@ -144,6 +145,30 @@ TEST(Q7Cpu, RoamingRetargetsAndAttacks) {
         if (f.calls.back().addr == eng::F_060CE71A) {
             EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(C));
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+        }
+    }
+}
+
+// State 17: the attack logic against the nearest only (a jump), no target of its own.
+TEST(Q7Cpu, FightingTheNearest) {
+    for (uint32_t nearest : {O, 0u}) {
+        SCOPED_TRACE(nearest ? "an opponent" : "none");
+        guest_fixture f(&vs_module);
+        f.stub_ret(eng::F_0606FB20, nearest);
+        f.stub(eng::F_060CE71A);
+        controller(f, 17, 2, 1);
+        f.put16(C + 24, 0);
+        f.put32(C + 16, 0x5A5A5A5Au);
+        f.run(eng::F_060CE53C);
+        EXPECT_EQ(addrs(f), nearest ? (std::vector<uint32_t>{eng::F_0606FB20, eng::F_060CE71A})
+                                    : std::vector<uint32_t>{eng::F_0606FB20});
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.get32(C + 16)), gt_hex(nearest));
+        EXPECT_EQ(f.get16(C + 2), 17u);
+        EXPECT_EQ(f.get16(C + 24), 0u);
+        if (nearest) {
+            EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(C));
+            EXPECT_EQ(f.calls[1].pr, SH2_SENTINEL_PR);
         }
     }
 }

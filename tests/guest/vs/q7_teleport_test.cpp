@@ -168,7 +168,8 @@ TEST(Q7Teleport, EffectDrawnOnlyOnTheWidenedScreen) {
         f.stub(k0::F_0601B6A0, divide);
         f.stub(eng::F_0606E766);
         f.stub(eng::F_0606E7D6);
-        f.stub(eng::F_0606E3B4, [&](sh2_ctx &) {
+        f.stub(eng::F_0606E3B4, [&](sh2_ctx &c) {
+            for (int k = 0; k <= 7; ++k) c.r[k] = 0x0600DE00u + (uint32_t)k;
             f.put16(E + 28, (uint32_t)r.x);
             f.put16(E + 30, (uint32_t)r.y);
         });
