@@ -6592,6 +6592,48 @@ constexpr sh2_saves SAVES_060C947E{SH2_PR};                  // then a word: the
 constexpr sh2_saves SAVES_060C9514{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060C97D2{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060C98DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes: |dz| / toward, |dy|
+// Kind 060CD814 (the flyer: dives, hops, flying dashes, the teleport and its effect object): the
+// starters, the teleports, the own motion modes, the checks, the computer player and the effect object.
+constexpr uint32_t CD814_PARAMS = 0x060D87E0u;   // kind CD814: actor_params block
+constexpr uint32_t CD814_SPRITES = 0x060DFD20u;  // kind CD814 effect: pattern table, animations, boxes
+constexpr uint32_t F_060CD822 = 0x060CD822u;     // kind CD814 starter: action 23, mode 19, run at 4.0
+constexpr uint32_t F_060CD854 = 0x060CD854u;     // kind CD814 starter: action 24, mode 2
+constexpr uint32_t F_060CD880 = 0x060CD880u;     // kind CD814 starter: action 184, mode 2, onto the ground
+constexpr uint32_t F_060CD8B4 = 0x060CD8B4u;     // kind CD814 starter: action 161, mode 25, the lunge
+constexpr uint32_t F_060CD8F8 = 0x060CD8F8u;     // kind CD814 starter: action 176, mode 26, diagonal dive
+constexpr uint32_t F_060CD92E = 0x060CD92Eu;     // kind CD814 starter: action 177, mode 26, straight dive
+constexpr uint32_t F_060CD994 = 0x060CD994u;     // kind CD814 starter: action 178, mode 5, slowed fall
+constexpr uint32_t F_060CD9DE = 0x060CD9DEu;     // kind CD814 starter: action 216, mode 27, short hop
+constexpr uint32_t F_060CDA24 = 0x060CDA24u;     // kind CD814 starter: action 216, mode 27, long hop
+constexpr uint32_t F_060CDA6A = 0x060CDA6Au;     // kind CD814 starter: action 223, mode 28, dash at 4.0
+constexpr uint32_t F_060CDA9C = 0x060CDA9Cu;     // kind CD814 starter: action 224, mode 28, dash at 8.0
+constexpr uint32_t F_060CDB08 = 0x060CDB08u;     // kind CD814 teleport: the effect request, then the spawn
+constexpr uint32_t F_060CDB5C = 0x060CDB5Cu;     // kind CD814 teleport to the camera x - 192.0
+constexpr uint32_t F_060CDB98 = 0x060CDB98u;     // kind CD814 teleport to the camera x
+constexpr uint32_t F_060CDBD0 = 0x060CDBD0u;     // kind CD814 teleport to the camera x + 192.0
+constexpr uint32_t F_060CDC0C = 0x060CDC0Cu;     // kind CD814 motion mode 26: the dives
+constexpr uint32_t F_060CDC8C = 0x060CDC8Cu;     // kind CD814 motion mode 27: the hops
+constexpr uint32_t F_060CDD40 = 0x060CDD40u;     // kind CD814 motion mode 28: the flying dashes
+constexpr uint32_t F_060CDE78 = 0x060CDE78u;     // kind CD814 ground control (check flag 0x01)
+constexpr uint32_t F_060CDFC0 = 0x060CDFC0u;     // kind CD814 run and attack check (check flag 0x02)
+constexpr uint32_t F_060CE156 = 0x060CE156u;     // kind CD814 air button check (check flag 0x08)
+constexpr uint32_t F_060CE1AC = 0x060CE1ACu;     // kind CD814 special-move check (check flag 0x04)
+constexpr uint32_t F_060CE348 = 0x060CE348u;     // kind CD814 dash check (check flag 0x10)
+constexpr uint32_t F_060CE53C = 0x060CE53Cu;     // kind CD814 computer player: the controller task
+constexpr uint32_t F_060CE71A = 0x060CE71Au;     // kind CD814 computer player: the attack logic
+constexpr uint32_t F_060CEA90 = 0x060CEA90u;     // kind CD814 effect object: the task handler
+constexpr uint32_t F_060CEC52 = 0x060CEC52u;     // kind CD814 effect object: the spawn from request R4
+constexpr sh2_saves SAVES_060CDC8C{14, SH2_PR};  // also the reaction checks, the motion and reaction steps
+constexpr sh2_saves SAVES_060CDDFE{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060CDE78{14};
+constexpr sh2_saves SAVES_060CDFC0{14, 13, 12, 11, SH2_PR};    // then a word: the held direction bits
+constexpr sh2_saves SAVES_060CE156{SH2_PR};
+constexpr sh2_saves SAVES_060CE1AC{14, 13, 12, 11, 9, SH2_PR};  // then 16 bytes of locals
+constexpr sh2_saves SAVES_060CE348{14, 13, 12, SH2_PR};         // then a long: the flag of the dash
+constexpr sh2_saves SAVES_060CE53C{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060CE71A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a long: the direction
+constexpr sh2_saves SAVES_060CEA90{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060CEC52{14, 13, SH2_PR};
 // The walker kinds 060CED54 and 060CF474 (one design: free walking in x and depth, a dash on the slot-2
 // and slot-3 sequences, the kind's button rules, the reaction table of the reaction step).
 constexpr uint32_t CED54_PARAMS = 0x060D8620u;  // kind 060CED54 actor_params
