@@ -208,7 +208,7 @@ TEST(TvsT1KindCStarters, InnerPoints) {
         f.push_arg(0xE14);
         if (r.pr_pushed) f.push_arg(SH2_SENTINEL_PR);
         f.c.r[14] = A;
-        f.c.r[4] = A;
+        f.c.r[4] = r.pr_pushed ? 0x5A5A : A;  // R4 is an input only past the push of R14
         EXPECT_EQ(f.run_raw(r.entry), (uint32_t)SH2_SENTINEL_PR);
         std::vector<call> calls;
         for (const call_rec &k : f.calls) {
