@@ -147,8 +147,10 @@ TEST(TvsT1KindCController, InnerPoints) {
         EXPECT_EQ(x.f.get16(CTL + 24), r.countdown);
         EXPECT_EQ(x.f.get32(CTL + 16), r.opponent);
         for (const call_rec &c : x.f.calls)
-            if (c.addr == DECISION_C || c.addr == GUARD) {
+            if (c.addr == DECISION_C || c.addr == GUARD || c.addr == INPUT_STEP) {
                 EXPECT_EQ(c.r[4], CTL);
+            } else if (c.addr == NEAREST) {
+                EXPECT_EQ(c.r[4], F);
             }
         for (uint32_t w : {418u, 420u, 422u}) EXPECT_EQ(x.f.get16(F + w), 0xFFFFu);  // only the head clears
         EXPECT_EQ(x.f.c.r[15], top);
