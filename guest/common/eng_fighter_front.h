@@ -29,9 +29,12 @@ enum point {
     P_COUNT,         // the countdown test on R0
     P_PICK,          // a new random target
     P_TARGET,        // +12 = R0, the countdown reloaded
+    P_TARGET_SLOT,   // +12 = R0 (the random draw's delay slot), R2 = 0x4FF: the countdown = R0 & R2
+    P_COUNTDOWN,     // the countdown = R0 & R2, then the roam
     P_ROAM_ARG,      // R4 = R14, then the nearest opponent
     P_NEAREST,       // the nearest-opponent search
     P_DECIDE,        // +16 = R0; 0: return, else the decision
+    P_DECIDE_T,      // +16 = R0; T (R0 was 0): return, else the decision
     P_GUARD,         // R4 = R14, PR popped
     P_GUARD_JUMP,    // R12, R13, R14 popped, the guard reaction's tail jump
     P_END48,         // state + 1, then the free

@@ -83,9 +83,12 @@ void eng_fighter_front(sh2_ctx *c, const sh2_reloc *m, const ffront::copy &k, ui
     case P_COUNT: goto count;
     case P_PICK: goto pick;
     case P_TARGET: goto target;
+    case P_TARGET_SLOT: goto target_slot;
+    case P_COUNTDOWN: goto countdown;
     case P_ROAM_ARG: goto roam_arg;
     case P_NEAREST: goto nearest;
     case P_DECIDE: goto decide;
+    case P_DECIDE_T: goto decide_t;
     case P_GUARD: goto guard;
     case P_GUARD_JUMP: goto guard_jump;
     case P_END48: goto end48;
@@ -169,6 +172,13 @@ target:
     wr32(c->r[14] + ctl::TARGET, c->r[0]);
     GRANDOM(c, img(m, k.random_ret));
     wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
+    goto roam;
+target_slot:
+    wr32(c->r[14] + ctl::TARGET, c->r[0]);
+    c->r[2] = 0x4FFu;
+countdown:
+    c->r[0] &= c->r[2];
+    wr16(c->r[14] + ctl::RETARGET, c->r[0]);
 roam:
     if (rd32(c->r[14] + ctl::TARGET) != 0) {
         c->r[4] = c->r[14];
@@ -183,6 +193,11 @@ nearest:
 decide:
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return leave(c);
+    goto decision;
+decide_t:
+    wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+    if (c->t) return leave(c);
+decision:
     c->r[4] = c->r[14];
     GCALL(c, img(m, k.decision), img(m, k.decision_ret));
 guard:

@@ -72,20 +72,43 @@ const starter K_060929EC{eng::F_060929EC,
                          {{180, 2, 0}, {140, 4, 0xFFF60000u}, {152, 4, 0x3800}, {156, 4, 0x200}}};
 const starter K_06092B46{eng::F_06092B46, false, 221, 32, false, {{136, 4, L}}};
 
-void plain(sh2_ctx *c, const sh2_reloc *m, const starter &k) {
-    push_saves(c, S);
+// The points a plain starter is entered at: its head; past the push of R14 (PR and the rest, R4 = the
+// fighter); before the restart call, after it (the speeds' clear), and inside the field stores: all of
+// them, from the mode byte on, from the ground height copy on. Each inner point has R14 = the fighter.
+enum at { A_HEAD, A_PR, A_RESTART, A_CLEAR, A_FIELDS, A_MODE, A_HEIGHT };
+
+void plain(sh2_ctx *c, const sh2_reloc *m, const starter &k, at p = A_HEAD) {
+    uint32_t ret = k.entry + 10u;  // the first call's return point
+    switch (p) {
+    case A_RESTART: goto restart;
+    case A_CLEAR: goto clear;
+    case A_FIELDS: goto fields;
+    case A_MODE: goto mode;
+    case A_HEIGHT: goto height;
+    default: break;
+    }
+    push_saves(c, S, p == A_PR ? 1 : 0);
     c->r[14] = c->r[4];
-    uint32_t ret = k.entry + 10u;
     if (k.carry) {
         GCALL(c, img(m, eng::F_0606D726), img(m, ret));
         ret += 6;
     }
+restart:
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606D6E8), img(m, ret));
+clear:
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606D70A), img(m, ret + 6));
-    bytes(c, k.action, k.mode);
-    if (k.floor) wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+fields:
+    c->r[0] = 86;
+    wr8(c->r[14] + c->r[0], k.action);
+mode:
+    c->r[0] = 263;
+    wr8(c->r[14] + c->r[0], k.mode);
+    if (!k.floor) goto flag_byte;
+height:
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+flag_byte:
     flag(c);
     for (const field &f : k.w) {
         if (f.off == 0) break;
@@ -126,9 +149,8 @@ void piece_06092BA8(sh2_ctx *c) {
     wr32(c->r[14] + act::CARRY, c->r[4]);
     done(c);
 }
-// 06092B8C: action R3, then mode 33 and its speeds, on in 06092BA8.
-void piece_06092B8C(sh2_ctx *c) {
-    wr8(c->r[14] + c->r[0], c->r[3]);
+// 06092B90: mode 33 and its speeds, on in 06092BA8.
+void piece_06092B90(sh2_ctx *c) {
     c->r[0] = 263;
     wr8(c->r[14] + c->r[0], 33);
     flag(c);
@@ -138,6 +160,11 @@ void piece_06092B8C(sh2_ctx *c) {
     c->r[2] = 0x3000;
     c->r[4] = 0;
     piece_06092BA8(c);
+}
+// 06092B8C: action R3, then as 06092B90.
+void piece_06092B8C(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    piece_06092B90(c);
 }
 // 06092BD8: flag byte R4, +136 = R3, +140 = R2, +212 = R4 (R0 = 272 on entry).
 void piece_06092BD8(sh2_ctx *c) {
@@ -163,52 +190,66 @@ void eng_0609284C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // The plain starters: 64/26, 23/19 (6.0 forward), 52/27 (6.0), 24/19 (6.0 back), 184/2 on the ground,
 // 161/28 with the facing from the pad, 216/29 and 217/29 (the rising ring, the carried speed kept),
-// 221/32 (1.0).
-SH2_BODY(eng_0609285A, eng::F_0609285A)
-void eng_0609285A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    plain(c, m, K_0609285A);
+// 221/32 (1.0). 06092860, 06092956: before the restart call; 06092926: after it; 060928CC, 060928FC,
+// 06092962, 060929C2, 06092B5A: the field stores after the resets; 06092A0A: from the mode byte;
+// 0609293E: from the ground height copy; 060929AA: past the push of R14 (R4 = the fighter).
+SH2_BODY(eng_0609285A, eng::F_0609285A, eng::F_06092860)
+void eng_0609285A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    plain(c, m, K_0609285A, entry == eng::F_06092860 ? A_RESTART : A_HEAD);
 }
 SH2_BODY(eng_06092886, eng::F_06092886)
 void eng_06092886(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     plain(c, m, K_06092886);
 }
-SH2_BODY(eng_060928B8, eng::F_060928B8)
-void eng_060928B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    plain(c, m, K_060928B8);
+SH2_BODY(eng_060928B8, eng::F_060928B8, eng::F_060928CC)
+void eng_060928B8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    plain(c, m, K_060928B8, entry == eng::F_060928CC ? A_FIELDS : A_HEAD);
 }
-SH2_BODY(eng_060928EA, eng::F_060928EA)
-void eng_060928EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    plain(c, m, K_060928EA);
+SH2_BODY(eng_060928EA, eng::F_060928EA, eng::F_060928FC)
+void eng_060928EA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    plain(c, m, K_060928EA, entry == eng::F_060928FC ? A_FIELDS : A_HEAD);
 }
-SH2_BODY(eng_0609291C, eng::F_0609291C)
-void eng_0609291C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    plain(c, m, K_0609291C);
+SH2_BODY(eng_0609291C, eng::F_0609291C, eng::F_06092926, eng::F_0609293E)
+void eng_0609291C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    plain(c, m, K_0609291C,
+          entry == eng::F_06092926   ? A_CLEAR
+          : entry == eng::F_0609293E ? A_HEIGHT
+                                     : A_HEAD);
 }
-SH2_BODY(eng_06092950, eng::F_06092950)
-void eng_06092950(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    plain(c, m, K_06092950);
+SH2_BODY(eng_06092950, eng::F_06092950, eng::F_06092956, eng::F_06092962)
+void eng_06092950(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    plain(c, m, K_06092950,
+          entry == eng::F_06092956   ? A_RESTART
+          : entry == eng::F_06092962 ? A_FIELDS
+                                     : A_HEAD);
 }
-SH2_BODY(eng_060929A8, eng::F_060929A8)
-void eng_060929A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    plain(c, m, K_060929A8);
+SH2_BODY(eng_060929A8, eng::F_060929A8, eng::F_060929AA, eng::F_060929C2)
+void eng_060929A8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    plain(c, m, K_060929A8, entry == eng::F_060929AA ? A_PR : entry == eng::F_060929C2 ? A_FIELDS : A_HEAD);
 }
-SH2_BODY(eng_060929EC, eng::F_060929EC)
-void eng_060929EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    plain(c, m, K_060929EC);
+SH2_BODY(eng_060929EC, eng::F_060929EC, eng::F_06092A0A)
+void eng_060929EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    plain(c, m, K_060929EC, entry == eng::F_06092A0A ? A_MODE : A_HEAD);
 }
-SH2_BODY(eng_06092B46, eng::F_06092B46)
-void eng_06092B46(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    plain(c, m, K_06092B46);
+SH2_BODY(eng_06092B46, eng::F_06092B46, eng::F_06092B5A)
+void eng_06092B46(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    plain(c, m, K_06092B46, entry == eng::F_06092B5A ? A_FIELDS : A_HEAD);
 }
 
-// 06092A30 (its piece 06092A54): action 218 in mode 30, 8.0 forward, steered up to frame 9.
-SH2_BODY(eng_06092A30, eng::F_06092A30, eng::F_06092A54)
+// 06092A30 (its piece 06092A54; 06092A46 from the mode byte): action 218 in mode 30, 8.0 forward,
+// steered up to frame 9.
+SH2_BODY(eng_06092A30, eng::F_06092A30, eng::F_06092A46, eng::F_06092A54)
 void eng_06092A30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06092A54) return piece_06092A54(c);
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    KIND8BA0_RESETS(c, m, img(m, eng::F_06092A30));
-    bytes(c, 218, 30);
+    if (entry == eng::F_06092A46) {
+        c->r[0] = 263;
+        wr8(c->r[14] + c->r[0], 30);
+    } else {
+        push_saves(c, S);
+        c->r[14] = c->r[4];
+        KIND8BA0_RESETS(c, m, img(m, eng::F_06092A30));
+        bytes(c, 218, 30);
+    }
     c->r[0] = 272;
     c->r[4] = 0;
     c->r[3] = 8 * L;
@@ -216,16 +257,19 @@ void eng_06092A30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     piece_06092A54(c);
 }
 
-// 06092A68 (its piece 06092A9C, entered with only R14 left on the stack): action 219 in mode 30, 8.0
-// forward, steered up to frame 17.
-SH2_BODY(eng_06092A68, eng::F_06092A68, eng::F_06092A9C)
+// 06092A68 (its piece 06092A9C, entered with only R14 left on the stack; 06092A6A past the push of R14,
+// R4 = the fighter; 06092A8E from the x speed): action 219 in mode 30, 8.0 forward, steered up to
+// frame 17.
+SH2_BODY(eng_06092A68, eng::F_06092A68, eng::F_06092A6A, eng::F_06092A8E, eng::F_06092A9C)
 void eng_06092A68(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry != eng::F_06092A9C) {
-        push_saves(c, S);
-        c->r[14] = c->r[4];
-        KIND8BA0_RESETS(c, m, img(m, eng::F_06092A68));
-        bytes(c, 219, 30);
-        flag(c);
+        if (entry != eng::F_06092A8E) {
+            push_saves(c, S, entry == eng::F_06092A6A ? 1 : 0);
+            c->r[14] = c->r[4];
+            KIND8BA0_RESETS(c, m, img(m, eng::F_06092A68));
+            bytes(c, 219, 30);
+            flag(c);
+        }
         wr32(c->r[14] + act::VX, 8 * L);
         wr32(c->r[14] + act::MOTION_WORD, 17);
         wr32(c->r[14] + act::CARRY, 0);
@@ -237,19 +281,30 @@ void eng_06092A68(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 06092AA0 (its piece 06092B3C): action 220 in mode 31, the half circle: its centre depth and the depth
 // to return to are the fighter's depth; by the facing (any value but 0 counts as 1) the centre 80.0
-// ahead in +136, the start angle in +180 and the angle step in +152.
-SH2_BODY(eng_06092AA0, eng::F_06092AA0, eng::F_06092B3C)
+// ahead in +136, the start angle in +180 and the angle step in +152. Inner points, R14 = the fighter:
+// 06092AA6 before the restart call, 06092ABE from the depth copies, 06092AD6 from the facing test,
+// 06092AEE the centre ahead for facing 0.
+SH2_BODY(eng_06092AA0, eng::F_06092AA0, eng::F_06092AA6, eng::F_06092ABE, eng::F_06092AD6, eng::F_06092AEE,
+         eng::F_06092B3C)
 void eng_06092AA0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06092B3C) return piece_06092B3C(c);
-    push_saves(c, S);
-    c->r[14] = c->r[4];
+    if (entry == eng::F_06092AEE) goto ahead_right;
+    if (entry == eng::F_06092AD6) goto facing;
+    if (entry == eng::F_06092ABE) goto depth;
+    if (entry == eng::F_06092AA0) {
+        push_saves(c, S);
+        c->r[14] = c->r[4];
+    }
     KIND8BA0_RESETS(c, m, img(m, eng::F_06092AA0));
     bytes(c, 220, 31);
-    flag(c);
+depth:
     wr32(c->r[14] + 144, rd32(c->r[14] + act::DEPTH));
     wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::DEPTH));
+    flag(c);
     wr32(c->r[14] + act::CARRY, 0);
+facing:
     if (rd8(c->r[14] + act::FACING) == 0) {
+    ahead_right:
         wr32(c->r[14] + act::VX, rd32(c->r[14] + act::X) + 0x500000u);
         c->r[0] = 180;
         wr16(c->r[14] + c->r[0], 0xFF00);
@@ -263,11 +318,12 @@ void eng_06092AA0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     piece_06092B3C(c);
 }
 
-// 06092B78 (its pieces 06092B8C and 06092BA8): action 224 in mode 33, rising 8.0 with 0.1875 of
-// gravity.
-SH2_BODY(eng_06092B78, eng::F_06092B78, eng::F_06092B8C, eng::F_06092BA8)
+// 06092B78 (its pieces 06092B8C, 06092B90 from the mode byte, and 06092BA8): action 224 in mode 33,
+// rising 8.0 with 0.1875 of gravity.
+SH2_BODY(eng_06092B78, eng::F_06092B78, eng::F_06092B8C, eng::F_06092B90, eng::F_06092BA8)
 void eng_06092B78(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06092BA8) return piece_06092BA8(c);
+    if (entry == eng::F_06092B90) return piece_06092B90(c);
     if (entry == eng::F_06092B8C) return piece_06092B8C(c);
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -277,20 +333,26 @@ void eng_06092B78(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     piece_06092B8C(c);
 }
 
-// 06092BB4 (its pieces 06092BC0, which runs the routine R2 on the fighter, and 06092BD8): action 225 in
+// 06092BB4 (its pieces 06092BC0, which runs the routine R2 on the fighter, 06092BCC from the mode byte,
+// and 06092BD8): action 225 in
 // mode 34, 4.0 forward and falling at 8.0.
-SH2_BODY(eng_06092BB4, eng::F_06092BB4, eng::F_06092BC0, eng::F_06092BD8)
+SH2_BODY(eng_06092BB4, eng::F_06092BB4, eng::F_06092BC0, eng::F_06092BCC, eng::F_06092BD8)
 void eng_06092BB4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06092BD8) return piece_06092BD8(c);
-    if (entry == eng::F_06092BB4) {
-        push_saves(c, S);
-        c->r[14] = c->r[4];
-        GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06092BBEu));
-        c->r[2] = img(m, eng::F_0606D70A);
+    if (entry == eng::F_06092BCC) {
+        c->r[0] = 263;
+        wr8(c->r[14] + c->r[0], 34);
+    } else {
+        if (entry == eng::F_06092BB4) {
+            push_saves(c, S);
+            c->r[14] = c->r[4];
+            GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x06092BBEu));
+            c->r[2] = img(m, eng::F_0606D70A);
+        }
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[2], img(m, 0x06092BC4u));
+        bytes(c, 225, 34);
     }
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[2], img(m, 0x06092BC4u));
-    bytes(c, 225, 34);
     c->r[0] = 272;
     c->r[4] = 0;
     c->r[3] = 4 * L;
