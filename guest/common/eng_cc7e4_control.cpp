@@ -17,8 +17,10 @@ constexpr uint32_t done_of(uint32_t slot) {
 constexpr uint32_t N = K24_NONE;
 // first return point, action, mode, +272, momentum, speed clear, +278, floor, vx, vy, ay, +212, cost, facing
 constexpr k24_start S_184{0x060CC7FCu, 184, 2, 0, false, true, false, true, N, N, N, true, 0, false};
-constexpr k24_start S_23{0x060CCCB2u, 23, 20, 0, false, false, false, false, 0x00040000u, 0, N, true, 0, false};
-constexpr k24_start S_24{0x060CCD16u, 24, 19, 1, false, false, false, false, 0xFFFD0000u, 0, N, false, 0, false};
+constexpr k24_start S_23{0x060CCCB2u, 23,          20, 0, false, false, false,
+                         false,       0x00040000u, 0,  N, true,  0,     false};
+constexpr k24_start S_24{0x060CCD16u, 24,          19, 1, false, false, false,
+                         false,       0xFFFD0000u, 0,  N, false, 0,     false};
 
 }  // namespace
 
@@ -156,7 +158,8 @@ void eng_060CCA32(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             return moves_sequence(c, 3, 1, img(m, eng::F_060CCCA8), img(m, 0x060CCA78u));
         if (c->r[1] == 24) goto buttons;
     }
-    if (rd8(c->r[14] + done_of(4)) == c->r[12]) return moves_sequence(c, 4, -1, img(m, eng::F_060CCD0C), img(m, 0x060CCA92u));
+    if (rd8(c->r[14] + done_of(4)) == c->r[12])
+        return moves_sequence(c, 4, -1, img(m, eng::F_060CCD0C), img(m, 0x060CCA92u));
 buttons:
     c->r[1] = rd16(c->r[14] + act::PRESSED);
     c->r[2] = c->r[1] & 0x0001u;

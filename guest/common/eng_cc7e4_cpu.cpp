@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr k24_cpu CPU{0x060CCDA2u, 0x060CCDECu, 0x060CCDF6u, 0x060CCE00u,
+constexpr k24_cpu CPU{0x060CCDA2u, 0x060CCDECu,     0x060CCDF6u, 0x060CCE00u,
                       0x060CCE0Au, eng::F_060CCE4E, 0x060CCE16u};
 
 }  // namespace
@@ -75,7 +75,8 @@ void eng_060CCE4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
         GRANDOM(c, img(m, 0x060CCED8u));
         if ((int32_t)c->r[12] < F96)
-            return dec_press(c, m, (c->r[0] & 1u) ? 0u : 0x0020u, (int32_t)c->r[12] < F48 ? 0x0001u : 0x0004u);
+            return dec_press(c, m, (c->r[0] & 1u) ? 0u : 0x0020u,
+                             (int32_t)c->r[12] < F48 ? 0x0001u : 0x0004u);
     }
     const uint32_t o = c->r[14], p = c->r[13];
     const int32_t ddx = (int32_t)c->r[12], dy = (int32_t)c->r[11];

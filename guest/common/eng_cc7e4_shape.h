@@ -30,10 +30,10 @@ constexpr uint32_t K24_NONE = 0xA5A5A5A5u;  // a field the starter does not writ
 struct k24_start {
     uint32_t ret;  // the first call's return point (canonical); each later call 8 bytes on
     uint8_t action, motion, crouch;
-    bool keep;     // the carried speed captured before the reset
-    bool clear;    // the speed clear after the reset
-    bool jumps;    // +278 = 0
-    bool floor;    // the height onto the ground (+128 = +120)
+    bool keep;            // the carried speed captured before the reset
+    bool clear;           // the speed clear after the reset
+    bool jumps;           // +278 = 0
+    bool floor;           // the height onto the ground (+128 = +120)
     uint32_t vx, vy, ay;  // K24_NONE: not written
     bool carry;           // +212 = 0
     uint16_t cost;        // lowered from the gauge word +246 without a test (0: not touched)
@@ -85,7 +85,7 @@ inline void k24_starter(sh2_ctx *c, const sh2_reloc *m, const k24_start &k, int 
 
 struct k24_cpu {
     uint32_t reset, pick, random, steer, nearest;  // return points (canonical)
-    uint32_t decide;      // the kind's decision (canonical)
+    uint32_t decide;                               // the kind's decision (canonical)
     uint32_t decide_ret;  // 0: the decision is a jump; else its return point, then the guard input by a jump
 };
 

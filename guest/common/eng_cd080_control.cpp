@@ -133,7 +133,8 @@ void eng_060CD138(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
         if (to == 0) {
             if (c->r[14] == 16 || c->r[14] == 1) {
-                if (!low && ((c->r[6] == 0 && (c->r[5] & DIRS) == DIR_0) || (c->r[6] == 1 && (c->r[5] & DIRS) == DIR_1)))
+                if (!low && ((c->r[6] == 0 && (c->r[5] & DIRS) == DIR_0) ||
+                             (c->r[6] == 1 && (c->r[5] & DIRS) == DIR_1)))
                     to = img(m, eng::F_0606BC14);
             } else if (c->r[14] == 22 && (c->r[5] & DIRS) == 0) {
                 to = img(m, eng::F_0606BAF8);
@@ -187,19 +188,26 @@ void eng_060CD228(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[13] = 0;
     c->r[5] = rd8(c->r[14] + act::ACTION);
     if (c->r[5] != 23) {
-        if (rd8(c->r[14] + done_of(2)) == 1) return attack_sequence(c, 2, 0, img(m, eng::F_060CD370), img(m, 0x060CD260u));
-        if (rd8(c->r[14] + done_of(3)) == 1) return attack_sequence(c, 3, 1, img(m, eng::F_060CD370), img(m, 0x060CD27Au));
+        if (rd8(c->r[14] + done_of(2)) == 1)
+            return attack_sequence(c, 2, 0, img(m, eng::F_060CD370), img(m, 0x060CD260u));
+        if (rd8(c->r[14] + done_of(3)) == 1)
+            return attack_sequence(c, 3, 1, img(m, eng::F_060CD370), img(m, 0x060CD27Au));
         if (c->r[5] == 24) goto buttons;
     }
-    if (rd8(c->r[14] + done_of(4)) == 1) return attack_sequence(c, 4, -1, img(m, eng::F_060CD3A0), img(m, 0x060CD296u));
+    if (rd8(c->r[14] + done_of(4)) == 1)
+        return attack_sequence(c, 4, -1, img(m, eng::F_060CD3A0), img(m, 0x060CD296u));
 buttons:
     d = rd32(c->r[15]);
     pressed = rd16(c->r[14] + act::PRESSED);
     starter = 0;
     if (d == 0 || d == 0x0020u) {
-        starter = (pressed & 0x0001u) ? img(m, eng::F_0606C068) : (pressed & 0x0004u) ? img(m, eng::F_0606C004) : 0;
+        starter = (pressed & 0x0001u)   ? img(m, eng::F_0606C068)
+                  : (pressed & 0x0004u) ? img(m, eng::F_0606C004)
+                                        : 0;
     } else if (d & (DIR_0 | DIR_1)) {
-        starter = (pressed & 0x0001u) ? img(m, eng::F_060CD3D4) : (pressed & 0x0004u) ? img(m, eng::F_060CD412) : 0;
+        starter = (pressed & 0x0001u)   ? img(m, eng::F_060CD3D4)
+                  : (pressed & 0x0004u) ? img(m, eng::F_060CD412)
+                                        : 0;
     }
     if (starter == 0) {
         c->r[0] = 0;
@@ -219,7 +227,8 @@ void eng_060CD30E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     const uint32_t pressed = rd16(c->r[4] + act::PRESSED);
     if (pressed & 0x0005u) {
-        GCALL(c, (pressed & 0x0001u) ? img(m, eng::F_0606C1F8) : img(m, eng::F_0606C1B4), img(m, 0x060CD328u));
+        GCALL(c, (pressed & 0x0001u) ? img(m, eng::F_0606C1F8) : img(m, eng::F_0606C1B4),
+              img(m, 0x060CD328u));
         c->r[0] = 1;
     } else {
         c->r[0] = 0;

@@ -10,7 +10,8 @@ namespace {
 
 constexpr uint32_t N = K24_NONE;
 // first return point, action, mode, +272, momentum, speed clear, +278, floor, vx, vy, ay, +212, cost, facing
-constexpr k24_start S_23{0x060CD37Au, 23, 19, 0, false, false, false, false, 0x00040000u, 0, N, true, 0, false};
+constexpr k24_start S_23{0x060CD37Au, 23,          19, 0, false, false, false,
+                         false,       0x00040000u, 0,  N, true,  0,     false};
 constexpr k24_start S_24{0x060CD3AAu, 24,          21,          0,       false, false, false,
                          false,       0xFFFC8000u, 0xFFFC0000u, 0x4000u, false, 0,     false};
 constexpr k24_start S_163{0x060CD3DEu, 163,         26,          0,       true,  false, false,
