@@ -6654,6 +6654,47 @@ constexpr sh2_saves SAVES_060CE53C{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060CE71A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a long: the direction
 constexpr sh2_saves SAVES_060CEA90{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060CEC52{14, 13, SH2_PR};
+// Kind 060CC7E4 (no motion modes of its own: three starters, the slot and pad checks, a computer player)
+// and kind 060CD080 (its own jump arc in mode 26, the gauge moves 216 and 217, a computer player).
+constexpr uint32_t F_060CC7F2 = 0x060CC7F2u;  // kind CC7E4 starter 184/2, onto the ground
+constexpr uint32_t F_060CC890 = 0x060CC890u;  // kind CC7E4 copy of the ground-move check 060AC690 (flag 0x01)
+constexpr uint32_t F_060CCA32 = 0x060CCA32u;  // kind CC7E4 slot moves and pad attacks (check flag 0x02)
+constexpr uint32_t F_060CCB7A = 0x060CCB7Au;  // kind CC7E4 air pad attacks (check flag 0x08)
+constexpr uint32_t F_060CCC10 = 0x060CCC10u;  // kind CC7E4 slot-1/slot-11 check: push R14, R0 = 294
+constexpr uint32_t F_060CCC16 = 0x060CCC16u;  // kind CC7E4 slot-1/slot-11 check: push PR, slot 1 at R0
+constexpr uint32_t F_060CCC32 = 0x060CCC32u;  // kind CC7E4 slot-1/slot-11 check: slot 11
+constexpr uint32_t F_060CCC4E = 0x060CCC4Eu;  // kind CC7E4 slot-1/slot-11 check: R0 = 0 (copy of 060A0BFA)
+constexpr uint32_t F_060CCCA8 = 0x060CCCA8u;  // kind CC7E4 starter 23/20, the dash at 4.0
+constexpr uint32_t F_060CCD0C = 0x060CCD0Cu;  // kind CC7E4 starter 24/19, the back step at -3.0
+constexpr uint32_t F_060CCD3A = 0x060CCD3Au;  // kind CC7E4 computer player: the controller task
+constexpr uint32_t F_060CCE4E = 0x060CCE4Eu;  // kind CC7E4 computer player: the decision
+constexpr uint32_t F_060CD138 = 0x060CD138u;  // kind CD080 direction handler (check flag 0x01)
+constexpr uint32_t F_060CD228 = 0x060CD228u;  // kind CD080 attack handler (check flag 0x02)
+constexpr uint32_t F_060CD30E = 0x060CD30Eu;  // kind CD080 air-attack handler (check flag 0x08)
+constexpr uint32_t F_060CD370 = 0x060CD370u;  // kind CD080 starter 23/19, the dash at 4.0
+constexpr uint32_t F_060CD3A0 = 0x060CD3A0u;  // kind CD080 starter 24/21, the back hop
+constexpr uint32_t F_060CD3D4 = 0x060CD3D4u;  // kind CD080 starter 163/26, the short jump attack
+constexpr uint32_t F_060CD412 = 0x060CD412u;  // kind CD080 starter 161/26, the long jump attack
+constexpr uint32_t F_060CD450 = 0x060CD450u;  // kind CD080 starter 217/5, 20 gauge points: push R14
+constexpr uint32_t F_060CD452 = 0x060CD452u;  // kind CD080 starter 217/5: push PR, the rest
+constexpr uint32_t F_060CD47E = 0x060CD47Eu;  // kind CD080 starter 216/5, 16 gauge points
+constexpr uint32_t F_060CD4AC = 0x060CD4ACu;  // kind CD080 motion mode 26, the jump arc
+constexpr uint32_t F_060CD520 = 0x060CD520u;  // kind CD080 computer player: the controller task
+constexpr uint32_t F_060CD62A = 0x060CD62Au;  // kind CD080 computer player: the decision
+constexpr uint32_t CD080_SEQ_8 = 0x060D7820u;   // kind CD080: button-sequence table of slot 8
+constexpr uint32_t CD080_SEQ_9 = 0x060D7838u;   // kind CD080: button-sequence table of slot 9
+constexpr uint32_t CC7E4_PARAMS = 0x060D80E0u;  // kind CC7E4: actor_params block
+constexpr uint32_t CD080_PARAMS = 0x060D8160u;  // kind CD080: actor_params block
+constexpr sh2_saves SAVES_060CC826{14, SH2_PR};  // also the motion and reaction steps, the slot-1/slot-11 check
+constexpr sh2_saves SAVES_060CCA32{14, 13, 12, SH2_PR};  // then 8 bytes: held, held AND 0xF0
+constexpr sh2_saves SAVES_060CCB7A{SH2_PR};              // then a word: the held pad word
+constexpr sh2_saves SAVES_060CCD3A{14, 13, 12, SH2_PR};  // also 060CD520
+constexpr sh2_saves SAVES_060CCE4E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060CD08E{14, SH2_PR};          // also the motion step and the move-input check
+constexpr sh2_saves SAVES_060CD138{14};
+constexpr sh2_saves SAVES_060CD228{14, 13, SH2_PR};      // then a word: the held direction bits
+constexpr sh2_saves SAVES_060CD30E{SH2_PR};
+constexpr sh2_saves SAVES_060CD62A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a word: the direction toward
 // The walker kinds 060CED54 and 060CF474 (one design: free walking in x and depth, a dash on the slot-2
 // and slot-3 sequences, the kind's button rules, the reaction table of the reaction step).
 constexpr uint32_t CED54_PARAMS = 0x060D8620u;  // kind 060CED54 actor_params
