@@ -280,6 +280,64 @@ TEST(TvsT3Rush, SteeringEntries) {
     }
 }
 
+// Mode 40: an afterimage of the current action and frame on timers 0, 3, 6 of frame 2 (not on others);
+// every call keeps the height off the floor; at the end flag the fall above the floor, else the landing
+// on it.
+TEST(TvsT3Rush, AfterimagesAndEnd) {
+    for (int16_t timer : {0, 1, 3, 6, 7}) {
+        SCOPED_TRACE(timer);
+        fixture x;
+        x.frame(2, timer, 1);
+        x.f.put8(A + 86, 218);
+        x.f.put16(A + 160, 0x0025);
+        x.f.put32(A + 120, 0x7F000000);
+        x.f.run(RUSH);
+        const bool fires = timer % 3 == 0;
+        ASSERT_EQ(x.count(AFTERIMAGE), fires ? 1u : 0u);
+        if (!fires) continue;
+        EXPECT_EQ(x.first(AFTERIMAGE)->r[4], REQ);
+        EXPECT_EQ(x.f.get32(REQ + 0), A);
+        EXPECT_EQ(x.f.get32(REQ + 4), 0x00640000u);
+        EXPECT_EQ(x.f.get32(REQ + 8), 0x00C80000u);
+        EXPECT_EQ(x.f.get32(REQ + 12), 0x00320000u);
+        EXPECT_EQ(x.f.get16(REQ + 42), 0x100u);
+        EXPECT_EQ(x.f.get16(REQ + 48), 8u);
+        EXPECT_EQ(x.f.get8(REQ + 52), 218u);
+        EXPECT_EQ(x.f.get8(REQ + 53), 2u);
+        EXPECT_EQ(x.f.get8(REQ + 54), 59u);
+        EXPECT_EQ(x.f.get16(REQ + 50), 0x1825u);
+        EXPECT_EQ(x.f.get8(REQ + 55), 1u);
+        EXPECT_EQ(x.f.get16(REQ + 46), 6u);
+    }
+    struct row {
+        const char *name;
+        int32_t y, floor;
+        bool ended;
+        uint32_t tail;
+        int32_t y_after;
+    } rows[] = {
+        {"ended above the floor falls", -0x10000, 0, true, FALL, -0x10000},
+        {"ended on the floor lands", 0, 0, true, LANDING, 0},
+        {"ended below the floor lands on it", 0x20000, 0, true, LANDING, 0},
+        {"running below the floor is lifted", 0x20000, 0, false, 0, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        fixture x;
+        x.frame(3, 0);
+        x.f.put32(A + 128, (uint32_t)r.y);
+        x.f.put32(A + 120, (uint32_t)r.floor);
+        x.f.put8(A + 88, r.ended);
+        x.f.run(RUSH);
+        EXPECT_EQ((int32_t)x.f.get32(A + 128), r.y_after);
+        EXPECT_EQ(x.count(FALL), r.tail == FALL ? 1u : 0u);
+        EXPECT_EQ(x.count(LANDING), r.tail == LANDING ? 1u : 0u);
+        if (r.tail) {
+            EXPECT_EQ(x.first(r.tail)->r[4], A);
+        }
+    }
+}
+
 // Mode 41 from its first frame to standing: phase 0 for 144 frames (a particle on even counts, a glow on
 // every frame, the charge up to 512 and back), phase 1 for 256 (an object every frame, two camera points
 // beside the fighter, the ramp to base + 200 and the kernel bit from count 40), phase 2 for 64 (the ramp
