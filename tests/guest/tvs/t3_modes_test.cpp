@@ -411,6 +411,62 @@ TEST(TvsT3GaugeAttack, GatheringPhase) {
     EXPECT_EQ(x.f.get8(A + 282), 1u);
 }
 
+// Mode 41's requests: on count 0 of phase 0 sound 46, the particle at the centre (56.0 above the feet)
+// plus its three offsets with the centre in the accelerations, then the glow at the centre; in phase 1 the
+// object at the fighter in mode 0 of its handler.
+TEST(TvsT3GaugeAttack, RequestsAndObject) {
+    constexpr uint32_t CY = 0x00C80000u - 0x100u * 0x3800u, OFF = 0x00345678u - 0x600000u;
+    fixture x;
+    x.f.stub_ret(k0::F_06012336, 0x00345678);
+    std::vector<uint32_t> particle, glow;
+    auto grab = [&x](std::vector<uint32_t> &into) {
+        return [&x, &into](sh2_ctx &) {
+            for (uint32_t o = 0; o < 56; o += 4) into.push_back(x.f.get32(REQ + o));
+        };
+    };
+    x.f.stub(PARTICLE, grab(particle));
+    x.f.stub(GLOW, grab(glow));
+    x.f.run(GAUGE41);
+    ASSERT_EQ(x.count(k0::F_060082B4), 1u);
+    EXPECT_EQ(x.first(k0::F_060082B4)->r[4], 46u);
+    ASSERT_EQ(particle.size(), 14u);
+    EXPECT_EQ(particle[0], A);
+    EXPECT_EQ(particle[1], 0x00640000u + OFF);
+    EXPECT_EQ(particle[2], CY + OFF);
+    EXPECT_EQ(particle[3], 0x00320000u + OFF);
+    EXPECT_EQ(particle[7], 0x00640000u);
+    EXPECT_EQ(particle[8], CY);
+    EXPECT_EQ(particle[9], 0x00320000u);
+    EXPECT_EQ(particle[10] & 0xFFFFu, 64u);       // word +42
+    EXPECT_EQ(particle[11] & 0xFFFFu, 7u);        // word +46
+    EXPECT_EQ(particle[12] & 0xFFFFu, 0x1840u);   // word +50
+    EXPECT_EQ(particle[13] >> 24, 17u);           // byte +52
+    EXPECT_EQ((particle[13] >> 8) & 0xFFu, 19u);  // byte +54
+    EXPECT_EQ(x.f.get8(REQ + 54), 0u);            // the glow's
+    ASSERT_EQ(glow.size(), 14u);
+    EXPECT_EQ(glow[1], 0x00640000u);
+    EXPECT_EQ(glow[2], CY);
+    EXPECT_EQ(glow[3], 0x00320000u);
+    EXPECT_EQ(x.f.get8(REQ + 52), 11u);
+    EXPECT_EQ(x.f.get16(REQ + 46), 6u);
+
+    fixture y;
+    y.f.put8(A + 282, 1);
+    y.f.put16(A + 180, 5);
+    y.f.put32(A + 156, 0x40);
+    y.f.put8(C + 263, 0xEE);
+    y.f.run(GAUGE41);
+    ASSERT_EQ(y.handler, (std::vector<uint32_t>{SHOT_RUN}));
+    EXPECT_EQ(y.f.get8(C + 186), 1u);
+    EXPECT_EQ(y.f.get8(C + 86), 12u);
+    EXPECT_EQ(y.f.get8(C + 263), 0u);
+    EXPECT_EQ(y.f.get16(C + 160), 0x1840u);
+    EXPECT_EQ(y.f.get16(C + 164), 0x140u);
+    EXPECT_EQ(y.f.get16(C + 174), 6u);
+    EXPECT_EQ(y.f.get32(C + 8), A);
+    EXPECT_EQ(y.f.get32(A + 156), 0x60u);
+}
+
 // Mode 42: the dive moves on frame 3 and on held frames; touching the ground steps the frame, spawns the
 // shock object and starts the shake (also without a free run); the end flag stands.
 TEST(TvsT3Dive, LandingAndShake) {
