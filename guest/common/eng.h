@@ -2163,6 +2163,8 @@ constexpr uint32_t F_06096D18 = 0x06096D18u;          // kind 8C20: motion mode 
 constexpr uint32_t F_06096F9E = 0x06096F9Eu;          // kind 8C20: motion mode 38
 constexpr uint32_t F_06096FDE = 0x06096FDEu;          // kind 8C20: motion mode 39
 constexpr uint32_t F_06097290 = 0x06097290u;          // kind 8C20: motion mode 40
+constexpr uint32_t F_06097324 = 0x06097324u;          // kind 8C20 mode 40: the steering (T = 0x10 not held)
+constexpr uint32_t F_06097328 = 0x06097328u;          // kind 8C20 mode 40: the up step (R3 = the limit)
 constexpr uint32_t F_06097414 = 0x06097414u;          // kind 8C20: motion mode 41
 constexpr uint32_t F_06097930 = 0x06097930u;          // kind 8C20: motion mode 42
 constexpr uint32_t KIND8C20_PARAMS = 0x060D8C20u;     // kind 8C20's parameter record (image data)
@@ -2821,7 +2823,19 @@ constexpr uint32_t F_060956C4 = 0x060956C4u;  // kind 8C20: mode 28's second lin
 constexpr uint32_t F_060956E4 = 0x060956E4u;  // kind 8C20: mode 28's second line drawn (R4 = offset)
 constexpr uint32_t F_06095774 = 0x06095774u;  // kind 8C20: mode 28's child allocation
 constexpr uint32_t F_06095784 = 0x06095784u;  // kind 8C20: mode 28's child set-up (R13 = child)
+constexpr uint32_t F_0609578C = 0x0609578Cu;  // mode 28's pillar (TVS.BIN): the second set-up call (R13 = child)
+constexpr uint32_t F_06095790 = 0x06095790u;  // mode 28's pillar (TVS.BIN): its call (R2 = the clearer, R4 = child)
+constexpr uint32_t F_06095794 = 0x06095794u;  // mode 28's pillar (TVS.BIN): the box block's clearer
+constexpr uint32_t F_0609579A = 0x0609579Au;  // mode 28's pillar (TVS.BIN): that call's delay slot (R4 = child)
+constexpr uint32_t F_0609579C = 0x0609579Cu;  // mode 28's pillar (TVS.BIN): the position and state blocks
+constexpr uint32_t F_060957AC = 0x060957ACu;  // mode 28's pillar (TVS.BIN): R2 = 0x1870, R0 = 160
+constexpr uint32_t F_060957B0 = 0x060957B0u;  // mode 28's pillar (TVS.BIN): the colour stored (R0, R2)
+constexpr uint32_t F_060957B4 = 0x060957B4u;  // mode 28's pillar (TVS.BIN): the strike x loaded (R0 = 136)
+constexpr uint32_t F_060957B8 = 0x060957B8u;  // mode 28's pillar (TVS.BIN): x stored (R0 = 124, R3)
+constexpr uint32_t F_060957BC = 0x060957BCu;  // mode 28's pillar (TVS.BIN): the strike y loaded (R0 = 140)
+constexpr uint32_t F_060957C0 = 0x060957C0u;  // mode 28's pillar (TVS.BIN): 512.0 up (R2, R3)
 constexpr uint32_t F_060957C4 = 0x060957C4u;  // kind 8C20: mode 28's child depth (R8 = 0, R13)
+constexpr uint32_t F_060957C8 = 0x060957C8u;  // mode 28's pillar (TVS.BIN): the depth and the rest (R0 = 144, R8 = 0)
 constexpr uint32_t F_060957D4 = 0x060957D4u;  // kind 8C20: mode 28's child fields, then the stats copy
 constexpr uint32_t F_060958D4 = 0x060958D4u;  // kind 8C20: mode 29's frame-4 child steps (R11 = 256)
 constexpr uint32_t F_06095B64 = 0x06095B64u;  // kind 8C20: mode 30's frame-5 test (R0 = frame)

@@ -66,7 +66,7 @@ void eng_06097930(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
                 wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
                 wr16(c->r[13] + obj::SCALE, rd16(c->r[14] + act::SCALE));
             }
-            GCALL_ARGS(c, img(m, eng::F_06070164), img(m, 0x06097A48u), eng::SHAKE, 16, 64);
+            GCALL_ARGS(c, img(m, eng::F_06070164), img(m, 0x06097A48u), bss(m, eng::SHAKE), 16, 64);
         }
     }
     c->r[4] = c->r[14];
@@ -147,7 +147,7 @@ void eng_06097414(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     case 0:
         if (rd16(c->r[14] + act::MODE_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x06097436u), 46);
         GREMAINDER(c, (uint32_t)(int32_t)rds16(c->r[14] + act::MODE_TIMER), 2, img(m, 0x06097442u));
-        c->r[13] = eng::SPAWN_REQUEST;
+        c->r[13] = bss(m, eng::SPAWN_REQUEST);
         c->r[10] = rd32(c->r[14] + act::HEIGHT) - (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE) * 0x3800u;
         if (c->r[0] == 0) {
             wr32(c->r[13] + 0, c->r[14]);
@@ -219,7 +219,7 @@ void eng_06097414(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr32(c->r[13] + obj::PARENT, c->r[14]);
             GCALL_ARGS(c, img(m, eng::F_0607052C), img(m, 0x060976F4u), c->r[14], c->r[13]);
         }
-        c->r[4] = eng::CAMERA;
+        c->r[4] = bss(m, eng::CAMERA);
         c->r[5] = rd32(c->r[14] + act::X);
     camera:
         if ((int32_t)rd32(c->r[4] + cam::EDGE_L) < (int32_t)c->r[5] &&

@@ -64,33 +64,35 @@ void lane_place(uint32_t o, uint32_t a) {
 // point 0x2400 size-units ahead and 0x2000 above (mode 10 of the large-object handler, speed 24 x the
 // sine and cosine, 1.5 times the owner's scale), sound 54 with it; the phase +180 advances by 32 on every
 // attempt, also without a free run. At the animation's end free movement.
-SH2_BODY(eng_06096AD8, eng::F_06096AD8)
-void eng_06096AD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// eng_kind8c20_sweep: the same routine; swapped keeps the fighter in R13 and the angle, then the shot,
+// in R14, as in the copies that use them so.
+void eng_kind8c20_sweep(sh2_ctx *c, const sh2_reloc *m, bool swapped) {
+    const int fr = swapped ? 13 : 14, ob = swapped ? 14 : 13;
     push_saves(c, S2);
     c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    if (rd8(c->r[14] + act::FRAME) != 4) goto end;
-    GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 4u, img(m, 0x06096AF4u));
+    c->r[fr] = c->r[4];
+    if (rd8(c->r[fr] + act::FRAME) != 4) goto end;
+    GREMAINDER(c, (uint32_t)rds16(c->r[fr] + act::FRAME_TIMER), 4u, img(m, 0x06096AF4u));
     if (c->r[0] != 0) goto end;
-    c->r[4] = rd16(c->r[14] + act::MODE_TIMER) & 0x3FFu;
+    c->r[4] = rd16(c->r[fr] + act::MODE_TIMER) & 0x3FFu;
     GCALL(c, k0::F_06009764, img(m, 0x06096B04u));
     GDIVIDE(c, (uint32_t)(int32_t)(int16_t)c->r[0], 128u, img(m, 0x06096B10u));
-    c->r[13] = 384u + c->r[0];
-    if (rd8(c->r[14] + act::FACING) != 0) c->r[13] = 1024u - c->r[13];
-    c->r[4] = c->r[13];
+    c->r[ob] = 384u + c->r[0];
+    if (rd8(c->r[fr] + act::FACING) != 0) c->r[ob] = 1024u - c->r[ob];
+    c->r[4] = c->r[ob];
     GCALL(c, k0::F_06009764, img(m, 0x06096B28u));
     wr16(c->r[15], c->r[0]);
-    c->r[4] = c->r[13];
+    c->r[4] = c->r[ob];
     GCALL(c, k0::F_06009772, img(m, 0x06096B34u));
     wr16(c->r[15] + 2, c->r[0]);
     GNEW_TASK(c, 320u, 176u, 528u, img(m, eng::F_0607C6E2), img(m, 0x06096B40u), img(m, 0x06096B4Au));
-    c->r[13] = c->r[0];
-    if (c->r[13] == 0) goto phase;
+    c->r[ob] = c->r[0];
+    if (c->r[ob] == 0) goto phase;
     c->r[4] = 54;
     GCALL(c, k0::F_060082B4, img(m, 0x06096B56u));
-    ENG_RESET_BLOCKS(13, true, img(m, 0x06096B60u));
+    ENG_RESET_BLOCKS(ob, true, img(m, 0x06096B60u));
     {
-        const uint32_t o = c->r[13], a = c->r[14];
+        const uint32_t o = c->r[ob], a = c->r[fr];
         wr8(o + obj::KIND, 1);
         wr8(o + obj::ANIMATION, 1);
         wr8(o + obj::STEP, 10);
@@ -100,32 +102,37 @@ void eng_06096AD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
     }
     c->r[1] = (uint32_t)rds16(c->r[15]) * 6144u;
-    if (rd8(c->r[14] + act::FACING) != 0) c->r[1] = 0u - c->r[1];
+    if (rd8(c->r[fr] + act::FACING) != 0) c->r[1] = 0u - c->r[1];
     GDIVIDE(c, c->r[1], 256u, img(m, 0x06096BC0u));
-    wr32(c->r[13] + obj::VX, c->r[0]);
+    wr32(c->r[ob] + obj::VX, c->r[0]);
     GDIVIDE(c, (uint32_t)rds16(c->r[15] + 2) * 0xFFFFE800u, 256u, img(m, 0x06096BD0u));
-    wr32(c->r[13] + obj::VHEIGHT, c->r[0]);
-    for (uint32_t k = obj::VDEPTH; k <= obj::ADEPTH; k += 4) wr32(c->r[13] + k, 0);
-    wr8(c->r[13] + obj::FACING, rd8(c->r[14] + act::FACING));
-    wr16(c->r[13] + obj::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS));
-    GDIVIDE(c, (uint32_t)rds16(c->r[14] + act::SCALE) * 384u, 256u, img(m, 0x06096C10u));
-    wr16(c->r[13] + obj::SCALE, c->r[0]);
-    wr8(c->r[13] + obj::BIT, rd8(c->r[14] + act::BIT));
-    wr8(c->r[13] + obj::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
-    c->r[4] = c->r[14];
-    c->r[5] = c->r[13];
+    wr32(c->r[ob] + obj::VHEIGHT, c->r[0]);
+    for (uint32_t k = obj::VDEPTH; k <= obj::ADEPTH; k += 4) wr32(c->r[ob] + k, 0);
+    wr8(c->r[ob] + obj::FACING, rd8(c->r[fr] + act::FACING));
+    wr16(c->r[ob] + obj::DEPTH_BIAS, rd16(c->r[fr] + act::DEPTH_BIAS));
+    GDIVIDE(c, (uint32_t)rds16(c->r[fr] + act::SCALE) * 384u, 256u, img(m, 0x06096C10u));
+    wr16(c->r[ob] + obj::SCALE, c->r[0]);
+    wr8(c->r[ob] + obj::BIT, rd8(c->r[fr] + act::BIT));
+    wr8(c->r[ob] + obj::SAVED_SIDE, rd8(c->r[fr] + act::SAVED_SIDE));
+    c->r[4] = c->r[fr];
+    c->r[5] = c->r[ob];
     GCALL(c, img(m, eng::F_0607052C), img(m, 0x06096C40u));
 phase:
-    wr16(c->r[14] + act::MODE_TIMER, rd16(c->r[14] + act::MODE_TIMER) + 32u);
+    wr16(c->r[fr] + act::MODE_TIMER, rd16(c->r[fr] + act::MODE_TIMER) + 32u);
 end:
     c->r[15] += 4;
-    if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
+    if (rd8(c->r[fr] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[fr];
         pop_saves(c, S2);
         GJUMP(c, img(m, eng::F_06094B36));
     }
     pop_saves(c, S2);
     RTS(c);
+}
+
+SH2_BODY(eng_06096AD8, eng::F_06096AD8)
+void eng_06096AD8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_kind8c20_sweep(c, m, false);
 }
 
 // 06096D18: mode 37, the free movement. While the event byte is set only 0x20 counts as held. The held
@@ -202,25 +209,27 @@ void eng_06096F9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // the lane in +148: an object of the owner's look in action 217 (mode 0 of the large-object handler,
 // linked), then a lasting area object (mode 21 of the pattern handler, 192 frames, growing by 8 for 60,
 // not linked) with sound 31 (neither without a free run). At the animation's end standing.
-SH2_BODY(eng_06096FDE, eng::F_06096FDE)
-void eng_06096FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// eng_kind8c20_far_pair: the same routine; swapped keeps the fighter in R13 and the new objects in R14,
+// as in the copies that use them so.
+void eng_kind8c20_far_pair(sh2_ctx *c, const sh2_reloc *m, bool swapped) {
+    const int fr = swapped ? 13 : 14, ob = swapped ? 14 : 13;
     push_saves(c, S3);
-    c->r[14] = c->r[4];
+    c->r[fr] = c->r[4];
     c->r[12] = 0;
-    if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
+    if (rd8(c->r[fr] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[fr];
         pop_saves(c, S3);
         GJUMP(c, img(m, eng::F_0606BAF8));
     }
-    if (rd8(c->r[14] + act::FRAME) != 21 || rd16(c->r[14] + act::FRAME_TIMER) != 0) {
+    if (rd8(c->r[fr] + act::FRAME) != 21 || rd16(c->r[fr] + act::FRAME_TIMER) != 0) {
         pop_saves(c, S3);
         RTS(c);
         return;
     }
-    ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
+    ENG_CREATE_RECORD(ob, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607C6E2),
                       img(m, 0x06097010u));
-    if (c->r[13] != 0) {
-        const uint32_t o = c->r[13], a = c->r[14];
+    if (c->r[ob] != 0) {
+        const uint32_t o = c->r[ob], a = c->r[fr];
         wr8(o + obj::KIND, 3);
         wr8(o + obj::ANIMATION, 217);
         wr8(o + obj::STEP, c->r[12]);
@@ -237,15 +246,15 @@ void eng_06096FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         c->r[5] = o;
         GCALL(c, img(m, eng::F_0607052C), img(m, 0x060970D0u));
     }
-    ENG_CREATE_RECORD(13, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607D16C),
+    ENG_CREATE_RECORD(ob, k0::F_060094F4, 320u, 176u, 528u, k0::F_06009478, img(m, eng::F_0607D16C),
                       img(m, 0x060970E0u));
-    if (c->r[13] == 0) {
+    if (c->r[ob] == 0) {
         pop_saves(c, S3);
         RTS(c);
         return;
     }
     {
-        const uint32_t o = c->r[13], a = c->r[14];
+        const uint32_t o = c->r[ob], a = c->r[fr];
         wr16(o + obj::LIFE, 192);
         wr16(o + obj::COUNTER, 60);
         wr8(o + obj::KIND, c->r[12]);
@@ -268,13 +277,26 @@ void eng_06096FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GJUMP(c, k0::F_060082B4);
 }
 
+SH2_BODY(eng_06096FDE, eng::F_06096FDE)
+void eng_06096FDE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_kind8c20_far_pair(c, m, false);
+}
+
 // 06097290: mode 40, the dash. On frame 2: an afterimage of the current action and frame on ticks 0, 3,
 // 6, .. (signed remainder; mode 59 of the large-object handler, 8 frames), the held 0x10 and 0x20 bend the
 // height speed by 0.5 inside +-4.0 (each tested before its step), the move (x backwards for facing 1),
 // and a contact in bits 0-2 of +284 moves on to the next frame (timer 0). Every call the height is kept off
-// the floor; at the animation's end the fall above the floor, else the landing.
-SH2_BODY(eng_06097290, eng::F_06097290)
-void eng_06097290(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// the floor; at the animation's end the fall above the floor, else the landing. TVS.BIN's copy also enters
+// at 06097324 (R14 = the fighter, R14 and PR pushed, T = 1 when 0x10 is not held: the steering on) and at
+// 06097328 (the same with 0x10 held, R3 = the up limit -4.0).
+SH2_BODY(eng_06097290, eng::F_06097290, eng::F_06097324, eng::F_06097328)
+void eng_06097290(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_06097324) {
+        if (c->t) goto down;
+        c->r[3] = 0xFFFC0000u;
+        goto up;
+    }
+    if (entry == eng::F_06097328) goto up;
     push_saves(c, S1);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::FRAME) == 2) {
@@ -297,19 +319,24 @@ void eng_06097290(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             c->r[4] = q;
             GCALL(c, img(m, eng::F_060793C4), img(m, 0x06097320u));
         }
-        const uint32_t a = c->r[14];
-        if ((rd16(a + act::HELD) & 0x10u) && (int32_t)rd32(a + act::VHEIGHT) > (int32_t)0xFFFC0000u)
-            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) - 0x8000u);
-        if ((rd16(a + act::HELD) & 0x20u) && (int32_t)rd32(a + act::VHEIGHT) < 0x40000)
-            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + 0x8000u);
-        if (rd8(a + act::FACING) == 0)
-            wr32(a + act::X, rd32(a + act::X) + rd32(a + act::VX));
+        c->t = (rd16(c->r[14] + act::HELD) & 0x10u) == 0;
+        if (c->t) goto down;
+        c->r[3] = 0xFFFC0000u;
+    up:
+        // R3 = the up limit
+        if ((int32_t)rd32(c->r[14] + act::VHEIGHT) > (int32_t)c->r[3])
+            wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) - 0x8000u);
+    down:
+        if ((rd16(c->r[14] + act::HELD) & 0x20u) && (int32_t)rd32(c->r[14] + act::VHEIGHT) < 0x40000)
+            wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + 0x8000u);
+        if (rd8(c->r[14] + act::FACING) == 0)
+            wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + rd32(c->r[14] + act::VX));
         else
-            wr32(a + act::X, rd32(a + act::X) - rd32(a + act::VX));
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-        if (rd8(a + act::CONTACTS) & 0x07u) {
-            wr16(a + act::FRAME_TIMER, 0);
-            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+            wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) - rd32(c->r[14] + act::VX));
+        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + rd32(c->r[14] + act::VHEIGHT));
+        if (rd8(c->r[14] + act::CONTACTS) & 0x07u) {
+            wr16(c->r[14] + act::FRAME_TIMER, 0);
+            wr8(c->r[14] + act::FRAME, rd8(c->r[14] + act::FRAME) + 1u);
         }
     }
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR))
