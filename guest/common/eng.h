@@ -1692,12 +1692,12 @@ constexpr uint32_t F_060BD2EE = 0x060BD2EEu;  // type 8760: mode 27, the air att
 constexpr sh2_saves SAVES_060BD2EE{14, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060BD3F8 = 0x060BD3F8u;  // type 8760: mode 28, the charge and its release
 constexpr sh2_saves SAVES_060BD3F8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local
-constexpr uint32_t F_060BD9FC = 0x060BD9FCu;  // per-type move-input check of block 722
-constexpr uint32_t F_060BDDDC = 0x060BDDDCu;  // per-type check step of motion block 752
-constexpr uint32_t F_060BDE54 = 0x060BDE54u;  // per-type motion step of motion block 752
-constexpr uint32_t F_060BDEB6 = 0x060BDEB6u;  // per-type reaction step of block 722
+constexpr uint32_t F_060BD9FC = 0x060BD9FCu;    // per-type move-input check of block 722
+constexpr uint32_t F_060BDDDC = 0x060BDDDCu;    // per-type check step of motion block 752
+constexpr uint32_t F_060BDE54 = 0x060BDE54u;    // per-type motion step of motion block 752
+constexpr uint32_t F_060BDEB6 = 0x060BDEB6u;    // per-type reaction step of block 722
 constexpr uint32_t SPRITES_8760 = 0x060DFCF0u;  // u32 x 3: pattern, animation and box tables of its children
-constexpr uint32_t F_060BE3A8 = 0x060BE3A8u;  // type 8760: handler of a sprite child
+constexpr uint32_t F_060BE3A8 = 0x060BE3A8u;    // type 8760: handler of a sprite child
 constexpr sh2_saves SAVES_060BE3A8{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060BE588 = 0x060BE588u;  // type 8760: sprite child from request R4; R0 = it or 0
 constexpr sh2_saves SAVES_060BE588{14, 13, SH2_PR};
@@ -1773,14 +1773,16 @@ constexpr uint32_t F_060C76C8 = 0x060C76C8u;  // kind 060C64A0 motion mode 40
 constexpr uint32_t F_060C7C04 = 0x060C7C04u;  // per-type move-input check of block 738
 constexpr uint32_t F_060C7C26 = 0x060C7C26u;  // kind 060C64A0 check of flag bit 0: movement
 constexpr uint32_t F_060C7D34 = 0x060C7D34u;  // kind 060C64A0 check of flag bit 1: moves; R0 = 1 started
-constexpr uint32_t F_060C7E82 = 0x060C7E82u;  // kind 060C64A0 check of flag bit 2: T from +422 bit 0x1000, R0 = 0
-constexpr uint32_t F_060C7E94 = 0x060C7E94u;  // per-type check step of motion block 768
-constexpr uint32_t F_060C7F08 = 0x060C7F08u;  // per-type motion step of motion block 768
-constexpr uint32_t F_060C7F92 = 0x060C7F92u;  // per-type reaction step of block 738
+constexpr uint32_t F_060C7E82 =
+    0x060C7E82u;  // kind 060C64A0 check of flag bit 2: T from +422 bit 0x1000, R0 = 0
+constexpr uint32_t F_060C7E94 = 0x060C7E94u;         // per-type check step of motion block 768
+constexpr uint32_t F_060C7F08 = 0x060C7F08u;         // per-type motion step of motion block 768
+constexpr uint32_t F_060C7F92 = 0x060C7F92u;         // per-type reaction step of block 738
 constexpr uint32_t KIND_C64A0_SEQ8 = 0x060D7ADEu;    // kind 060C64A0: 6-byte steps of button sequence 8
 constexpr uint32_t KIND_C64A0_SEQ9 = 0x060D7AFCu;    // kind 060C64A0: 6-byte steps of button sequence 9
 constexpr uint32_t KIND_C64A0_PARAMS = 0x060D87A0u;  // kind 060C64A0: its actor_params block
-constexpr uint32_t KIND_C64A0_GRAPHICS = 0x060DFD10u;  // kind 060C64A0: graphics record; long +12 the colour cycle
+constexpr uint32_t KIND_C64A0_GRAPHICS =
+    0x060DFD10u;                              // kind 060C64A0: graphics record; long +12 the colour cycle
 constexpr uint32_t F_060C88C8 = 0x060C88C8u;  // per-type set-up of block 276
 constexpr uint32_t F_060C9118 = 0x060C9118u;  // per-type move-input check of block 304
 constexpr uint32_t F_060C964C = 0x060C964Cu;  // per-type check step of motion block 328
@@ -2823,10 +2825,13 @@ constexpr uint32_t F_060956C4 = 0x060956C4u;  // kind 8C20: mode 28's second lin
 constexpr uint32_t F_060956E4 = 0x060956E4u;  // kind 8C20: mode 28's second line drawn (R4 = offset)
 constexpr uint32_t F_06095774 = 0x06095774u;  // kind 8C20: mode 28's child allocation
 constexpr uint32_t F_06095784 = 0x06095784u;  // kind 8C20: mode 28's child set-up (R13 = child)
-constexpr uint32_t F_0609578C = 0x0609578Cu;  // mode 28's pillar (TVS.BIN): the second set-up call (R13 = child)
-constexpr uint32_t F_06095790 = 0x06095790u;  // mode 28's pillar (TVS.BIN): its call (R2 = the clearer, R4 = child)
+constexpr uint32_t F_0609578C =
+    0x0609578Cu;  // mode 28's pillar (TVS.BIN): the second set-up call (R13 = child)
+constexpr uint32_t F_06095790 =
+    0x06095790u;  // mode 28's pillar (TVS.BIN): its call (R2 = the clearer, R4 = child)
 constexpr uint32_t F_06095794 = 0x06095794u;  // mode 28's pillar (TVS.BIN): the box block's clearer
-constexpr uint32_t F_0609579A = 0x0609579Au;  // mode 28's pillar (TVS.BIN): that call's delay slot (R4 = child)
+constexpr uint32_t F_0609579A =
+    0x0609579Au;  // mode 28's pillar (TVS.BIN): that call's delay slot (R4 = child)
 constexpr uint32_t F_0609579C = 0x0609579Cu;  // mode 28's pillar (TVS.BIN): the position and state blocks
 constexpr uint32_t F_060957AC = 0x060957ACu;  // mode 28's pillar (TVS.BIN): R2 = 0x1870, R0 = 160
 constexpr uint32_t F_060957B0 = 0x060957B0u;  // mode 28's pillar (TVS.BIN): the colour stored (R0, R2)
@@ -2835,7 +2840,8 @@ constexpr uint32_t F_060957B8 = 0x060957B8u;  // mode 28's pillar (TVS.BIN): x s
 constexpr uint32_t F_060957BC = 0x060957BCu;  // mode 28's pillar (TVS.BIN): the strike y loaded (R0 = 140)
 constexpr uint32_t F_060957C0 = 0x060957C0u;  // mode 28's pillar (TVS.BIN): 512.0 up (R2, R3)
 constexpr uint32_t F_060957C4 = 0x060957C4u;  // kind 8C20: mode 28's child depth (R8 = 0, R13)
-constexpr uint32_t F_060957C8 = 0x060957C8u;  // mode 28's pillar (TVS.BIN): the depth and the rest (R0 = 144, R8 = 0)
+constexpr uint32_t F_060957C8 =
+    0x060957C8u;  // mode 28's pillar (TVS.BIN): the depth and the rest (R0 = 144, R8 = 0)
 constexpr uint32_t F_060957D4 = 0x060957D4u;  // kind 8C20: mode 28's child fields, then the stats copy
 constexpr uint32_t F_060958D4 = 0x060958D4u;  // kind 8C20: mode 29's frame-4 child steps (R11 = 256)
 constexpr uint32_t F_06095B64 = 0x06095B64u;  // kind 8C20: mode 30's frame-5 test (R0 = frame)
@@ -6660,7 +6666,7 @@ constexpr uint32_t F_060CEC52 = 0x060CEC52u;     // kind CD814 effect object: th
 constexpr sh2_saves SAVES_060CDC8C{14, SH2_PR};  // also the reaction checks, the motion and reaction steps
 constexpr sh2_saves SAVES_060CDDFE{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060CDE78{14};
-constexpr sh2_saves SAVES_060CDFC0{14, 13, 12, 11, SH2_PR};    // then a word: the held direction bits
+constexpr sh2_saves SAVES_060CDFC0{14, 13, 12, 11, SH2_PR};  // then a word: the held direction bits
 constexpr sh2_saves SAVES_060CE156{SH2_PR};
 constexpr sh2_saves SAVES_060CE1AC{14, 13, 12, 11, 9, SH2_PR};  // then 16 bytes of locals
 constexpr sh2_saves SAVES_060CE348{14, 13, 12, SH2_PR};         // then a long: the flag of the dash
@@ -6699,29 +6705,30 @@ constexpr uint32_t CD080_SEQ_8 = 0x060D7820u;   // kind CD080: button-sequence t
 constexpr uint32_t CD080_SEQ_9 = 0x060D7838u;   // kind CD080: button-sequence table of slot 9
 constexpr uint32_t CC7E4_PARAMS = 0x060D80E0u;  // kind CC7E4: actor_params block
 constexpr uint32_t CD080_PARAMS = 0x060D8160u;  // kind CD080: actor_params block
-constexpr sh2_saves SAVES_060CC826{14, SH2_PR};  // also the motion and reaction steps, the slot-1/slot-11 check
+constexpr sh2_saves SAVES_060CC826{14,
+                                   SH2_PR};  // also the motion and reaction steps, the slot-1/slot-11 check
 constexpr sh2_saves SAVES_060CCA32{14, 13, 12, SH2_PR};  // then 8 bytes: held, held AND 0xF0
 constexpr sh2_saves SAVES_060CCB7A{SH2_PR};              // then a word: the held pad word
 constexpr sh2_saves SAVES_060CCD3A{14, 13, 12, SH2_PR};  // also 060CD520
 constexpr sh2_saves SAVES_060CCE4E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-constexpr sh2_saves SAVES_060CD08E{14, SH2_PR};          // also the motion step and the move-input check
+constexpr sh2_saves SAVES_060CD08E{14, SH2_PR};  // also the motion step and the move-input check
 constexpr sh2_saves SAVES_060CD138{14};
-constexpr sh2_saves SAVES_060CD228{14, 13, SH2_PR};      // then a word: the held direction bits
+constexpr sh2_saves SAVES_060CD228{14, 13, SH2_PR};  // then a word: the held direction bits
 constexpr sh2_saves SAVES_060CD30E{SH2_PR};
 constexpr sh2_saves SAVES_060CD62A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a word: the direction toward
 // The walker kinds 060CED54 and 060CF474 (one design: free walking in x and depth, a dash on the slot-2
 // and slot-3 sequences, the kind's button rules, the reaction table of the reaction step).
 constexpr uint32_t CED54_PARAMS = 0x060D8620u;  // kind 060CED54 actor_params
 constexpr uint32_t CF474_PARAMS = 0x060D8660u;  // kind 060CF474 actor_params
-constexpr uint32_t F_060CED62 = 0x060CED62u;  // kind 060CED54 starter 23/19 (the dash at 3.0)
-constexpr uint32_t F_060CEDB8 = 0x060CEDB8u;  // kind 060CED54 walk check (check flag 0x01)
+constexpr uint32_t F_060CED62 = 0x060CED62u;    // kind 060CED54 starter 23/19 (the dash at 3.0)
+constexpr uint32_t F_060CEDB8 = 0x060CEDB8u;    // kind 060CED54 walk check (check flag 0x01)
 constexpr sh2_saves SAVES_060CEDB8{14, 13, SH2_PR};
 constexpr uint32_t F_060CEEF4 = 0x060CEEF4u;  // kind 060CED54 dash-and-attack check (check flag 0x02)
 constexpr sh2_saves SAVES_060CEEF4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060CEF5C{14, SH2_PR};
 constexpr sh2_saves SAVES_060CEF92{14, SH2_PR};
 constexpr uint32_t CED54_REACTIONS = 0x060CF020u;  // kind 060CED54 reaction offsets (18 s16, from 060CF014)
-constexpr uint32_t F_060CF056 = 0x060CF056u;  // kind 060CED54 computer player (R4 = the record)
+constexpr uint32_t F_060CF056 = 0x060CF056u;       // kind 060CED54 computer player (R4 = the record)
 constexpr sh2_saves SAVES_060CF056{14, 13, 12, 11, SH2_PR};
 constexpr uint32_t F_060CF482 = 0x060CF482u;  // kind 060CF474 starter 23/19 (the dash at 2.0)
 constexpr uint32_t F_060CF4B4 = 0x060CF4B4u;  // kind 060CF474 starter 162/26 (jump attack at 2.0)
@@ -6738,73 +6745,73 @@ constexpr uint32_t CF474_REACTIONS = 0x060CF848u;  // kind 060CF474 reaction off
 // The eight character types of blocks 060B7B58..060C3E48: the frame (set-up, reaction step, move-input
 // check, move-selection and motion-step dispatchers), the move selection of types 82E0, 84A0 and 89E0,
 // and the routines they reach.
-constexpr uint32_t F_060B8038 = 0x060B8038u;  // type 82E0 motion mode 26
-constexpr uint32_t F_060B8076 = 0x060B8076u;  // type 82E0 motion mode 27
-constexpr uint32_t F_060B80E0 = 0x060B80E0u;  // type 82E0 motion mode 28
-constexpr uint32_t F_060B8142 = 0x060B8142u;  // type 82E0 motion mode 29
-constexpr uint32_t F_060B81A2 = 0x060B81A2u;  // type 82E0 move selection of bit 0
-constexpr uint32_t F_060B830E = 0x060B830Eu;  // type 82E0 move selection of bit 1
-constexpr uint32_t F_060B848E = 0x060B848Eu;  // type 82E0 move selection of bit 3
-constexpr uint32_t F_060B8500 = 0x060B8500u;  // type 82E0 move selection of bit 2
-constexpr uint32_t F_060B8546 = 0x060B8546u;  // type 82E0: R0 = 0
-constexpr uint32_t F_060B8D60 = 0x060B8D60u;  // type 84A0 motion mode 26
-constexpr uint32_t F_060B8D9E = 0x060B8D9Eu;  // type 84A0 motion mode 27
-constexpr uint32_t F_060B8DD4 = 0x060B8DD4u;  // type 84A0 motion mode 28
-constexpr uint32_t F_060B8E68 = 0x060B8E68u;  // type 84A0 motion mode 29
-constexpr uint32_t F_060B8EC8 = 0x060B8EC8u;  // type 84A0 move selection of bit 0
-constexpr uint32_t F_060B9040 = 0x060B9040u;  // type 84A0 move selection of bit 1
-constexpr uint32_t F_060B9138 = 0x060B9138u;  // type 84A0 move selection of bit 3
-constexpr uint32_t F_060B91AA = 0x060B91AAu;  // type 84A0 move selection of bit 2
-constexpr uint32_t F_060B91F0 = 0x060B91F0u;  // type 84A0: R0 = 0
-constexpr uint32_t F_060BA040 = 0x060BA040u;  // type 89E0 move selection of bit 0
-constexpr uint32_t F_060BA1B6 = 0x060BA1B6u;  // type 89E0 move selection of bit 1
-constexpr uint32_t F_060BA2FC = 0x060BA2FCu;  // type 89E0 move selection of bit 3
-constexpr uint32_t F_060BA35A = 0x060BA35Au;  // type 89E0 move selection of bit 2
-constexpr uint32_t F_060BA45A = 0x060BA45Au;  // type 89E0: R0 = 0
-constexpr uint32_t F_060BACBC = 0x060BACBCu;  // type 8360 motion mode 26
-constexpr uint32_t F_060BAE52 = 0x060BAE52u;  // type 8360 motion mode 27
-constexpr uint32_t F_060BB014 = 0x060BB014u;  // type 8360 motion mode 16
-constexpr uint32_t F_060BB2A2 = 0x060BB2A2u;  // type 8360 motion mode 28
-constexpr uint32_t F_060BB536 = 0x060BB536u;  // type 8360 motion mode 29
-constexpr uint32_t F_060BB80C = 0x060BB80Cu;  // type 8360 motion mode 30
-constexpr uint32_t F_060BBB2C = 0x060BBB2Cu;  // type 8360 motion mode 31
-constexpr uint32_t F_060BBCB2 = 0x060BBCB2u;  // type 8360 motion mode 32
-constexpr uint32_t F_060BBEFC = 0x060BBEFCu;  // type 8360 motion mode 33
-constexpr uint32_t F_060BC392 = 0x060BC392u;  // type 8360: R0 = 0
-constexpr uint32_t F_060BC418 = 0x060BC418u;  // type 8360: R0 = 0
-constexpr uint32_t F_060BDA1E = 0x060BDA1Eu;  // type 8760 move selection of bit 0
-constexpr uint32_t F_060BDDD8 = 0x060BDDD8u;  // type 8760: R0 = 0
-constexpr uint32_t F_060BEAC8 = 0x060BEAC8u;  // type 8460 motion mode 26
-constexpr uint32_t F_060BEB34 = 0x060BEB34u;  // type 8460 motion mode 27
-constexpr uint32_t F_060BEC44 = 0x060BEC44u;  // type 8460 motion mode 28
-constexpr uint32_t F_060BEDDA = 0x060BEDDAu;  // type 8460 motion mode 29
-constexpr uint32_t F_060BEE12 = 0x060BEE12u;  // type 8460 motion mode 30
-constexpr uint32_t F_060BEE64 = 0x060BEE64u;  // type 8460 motion mode 31
-constexpr uint32_t F_060BFC4C = 0x060BFC4Cu;  // type 8460 move selection of bit 0
-constexpr uint32_t F_060BFE12 = 0x060BFE12u;  // type 8460 move selection of bit 1
-constexpr uint32_t F_060BFFBC = 0x060BFFBCu;  // type 8460 move selection of bit 3
-constexpr uint32_t F_060C0042 = 0x060C0042u;  // type 8460 move selection of bit 2
-constexpr uint32_t F_060C0334 = 0x060C0334u;  // type 8460: R0 = 0
-constexpr uint32_t F_060C0BC6 = 0x060C0BC6u;  // type 8CE0 starter 184
-constexpr uint32_t F_060C0C3C = 0x060C0C3Cu;  // type 8CE0 starter 186
-constexpr uint32_t F_060C0F1C = 0x060C0F1Cu;  // type 8CE0 motion mode 26
-constexpr uint32_t F_060C0F88 = 0x060C0F88u;  // type 8CE0 motion mode 27
-constexpr uint32_t F_060C1098 = 0x060C1098u;  // type 8CE0 motion mode 28
-constexpr uint32_t F_060C122E = 0x060C122Eu;  // type 8CE0 motion mode 29
-constexpr uint32_t F_060C1266 = 0x060C1266u;  // type 8CE0 motion mode 30
-constexpr uint32_t F_060C12B8 = 0x060C12B8u;  // type 8CE0 motion mode 31
-constexpr uint32_t F_060C1390 = 0x060C1390u;  // type 8CE0 motion mode 32
-constexpr uint32_t F_060C1A4E = 0x060C1A4Eu;  // type 8CE0 motion mode 33
-constexpr uint32_t F_060C2060 = 0x060C2060u;  // type 8CE0 move selection of bit 0
-constexpr uint32_t F_060C220E = 0x060C220Eu;  // type 8CE0 move selection of bit 1
-constexpr uint32_t F_060C2392 = 0x060C2392u;  // type 8CE0 move selection of bit 3
-constexpr uint32_t F_060C2442 = 0x060C2442u;  // type 8CE0 move selection of bit 2
-constexpr uint32_t F_060C26C0 = 0x060C26C0u;  // type 8CE0: R0 = 0
-constexpr uint32_t F_060C366A = 0x060C366Au;  // type 8BE0 move selection of bit 0
-constexpr uint32_t F_060C3822 = 0x060C3822u;  // type 8BE0 move selection of bit 1
-constexpr uint32_t F_060C39B4 = 0x060C39B4u;  // type 8BE0 move selection of bit 3
-constexpr uint32_t F_060C3A3A = 0x060C3A3Au;  // type 8BE0 move selection of bit 2
-constexpr uint32_t F_060C3B86 = 0x060C3B86u;  // type 8BE0 move selection of bit 4
+constexpr uint32_t F_060B8038 = 0x060B8038u;        // type 82E0 motion mode 26
+constexpr uint32_t F_060B8076 = 0x060B8076u;        // type 82E0 motion mode 27
+constexpr uint32_t F_060B80E0 = 0x060B80E0u;        // type 82E0 motion mode 28
+constexpr uint32_t F_060B8142 = 0x060B8142u;        // type 82E0 motion mode 29
+constexpr uint32_t F_060B81A2 = 0x060B81A2u;        // type 82E0 move selection of bit 0
+constexpr uint32_t F_060B830E = 0x060B830Eu;        // type 82E0 move selection of bit 1
+constexpr uint32_t F_060B848E = 0x060B848Eu;        // type 82E0 move selection of bit 3
+constexpr uint32_t F_060B8500 = 0x060B8500u;        // type 82E0 move selection of bit 2
+constexpr uint32_t F_060B8546 = 0x060B8546u;        // type 82E0: R0 = 0
+constexpr uint32_t F_060B8D60 = 0x060B8D60u;        // type 84A0 motion mode 26
+constexpr uint32_t F_060B8D9E = 0x060B8D9Eu;        // type 84A0 motion mode 27
+constexpr uint32_t F_060B8DD4 = 0x060B8DD4u;        // type 84A0 motion mode 28
+constexpr uint32_t F_060B8E68 = 0x060B8E68u;        // type 84A0 motion mode 29
+constexpr uint32_t F_060B8EC8 = 0x060B8EC8u;        // type 84A0 move selection of bit 0
+constexpr uint32_t F_060B9040 = 0x060B9040u;        // type 84A0 move selection of bit 1
+constexpr uint32_t F_060B9138 = 0x060B9138u;        // type 84A0 move selection of bit 3
+constexpr uint32_t F_060B91AA = 0x060B91AAu;        // type 84A0 move selection of bit 2
+constexpr uint32_t F_060B91F0 = 0x060B91F0u;        // type 84A0: R0 = 0
+constexpr uint32_t F_060BA040 = 0x060BA040u;        // type 89E0 move selection of bit 0
+constexpr uint32_t F_060BA1B6 = 0x060BA1B6u;        // type 89E0 move selection of bit 1
+constexpr uint32_t F_060BA2FC = 0x060BA2FCu;        // type 89E0 move selection of bit 3
+constexpr uint32_t F_060BA35A = 0x060BA35Au;        // type 89E0 move selection of bit 2
+constexpr uint32_t F_060BA45A = 0x060BA45Au;        // type 89E0: R0 = 0
+constexpr uint32_t F_060BACBC = 0x060BACBCu;        // type 8360 motion mode 26
+constexpr uint32_t F_060BAE52 = 0x060BAE52u;        // type 8360 motion mode 27
+constexpr uint32_t F_060BB014 = 0x060BB014u;        // type 8360 motion mode 16
+constexpr uint32_t F_060BB2A2 = 0x060BB2A2u;        // type 8360 motion mode 28
+constexpr uint32_t F_060BB536 = 0x060BB536u;        // type 8360 motion mode 29
+constexpr uint32_t F_060BB80C = 0x060BB80Cu;        // type 8360 motion mode 30
+constexpr uint32_t F_060BBB2C = 0x060BBB2Cu;        // type 8360 motion mode 31
+constexpr uint32_t F_060BBCB2 = 0x060BBCB2u;        // type 8360 motion mode 32
+constexpr uint32_t F_060BBEFC = 0x060BBEFCu;        // type 8360 motion mode 33
+constexpr uint32_t F_060BC392 = 0x060BC392u;        // type 8360: R0 = 0
+constexpr uint32_t F_060BC418 = 0x060BC418u;        // type 8360: R0 = 0
+constexpr uint32_t F_060BDA1E = 0x060BDA1Eu;        // type 8760 move selection of bit 0
+constexpr uint32_t F_060BDDD8 = 0x060BDDD8u;        // type 8760: R0 = 0
+constexpr uint32_t F_060BEAC8 = 0x060BEAC8u;        // type 8460 motion mode 26
+constexpr uint32_t F_060BEB34 = 0x060BEB34u;        // type 8460 motion mode 27
+constexpr uint32_t F_060BEC44 = 0x060BEC44u;        // type 8460 motion mode 28
+constexpr uint32_t F_060BEDDA = 0x060BEDDAu;        // type 8460 motion mode 29
+constexpr uint32_t F_060BEE12 = 0x060BEE12u;        // type 8460 motion mode 30
+constexpr uint32_t F_060BEE64 = 0x060BEE64u;        // type 8460 motion mode 31
+constexpr uint32_t F_060BFC4C = 0x060BFC4Cu;        // type 8460 move selection of bit 0
+constexpr uint32_t F_060BFE12 = 0x060BFE12u;        // type 8460 move selection of bit 1
+constexpr uint32_t F_060BFFBC = 0x060BFFBCu;        // type 8460 move selection of bit 3
+constexpr uint32_t F_060C0042 = 0x060C0042u;        // type 8460 move selection of bit 2
+constexpr uint32_t F_060C0334 = 0x060C0334u;        // type 8460: R0 = 0
+constexpr uint32_t F_060C0BC6 = 0x060C0BC6u;        // type 8CE0 starter 184
+constexpr uint32_t F_060C0C3C = 0x060C0C3Cu;        // type 8CE0 starter 186
+constexpr uint32_t F_060C0F1C = 0x060C0F1Cu;        // type 8CE0 motion mode 26
+constexpr uint32_t F_060C0F88 = 0x060C0F88u;        // type 8CE0 motion mode 27
+constexpr uint32_t F_060C1098 = 0x060C1098u;        // type 8CE0 motion mode 28
+constexpr uint32_t F_060C122E = 0x060C122Eu;        // type 8CE0 motion mode 29
+constexpr uint32_t F_060C1266 = 0x060C1266u;        // type 8CE0 motion mode 30
+constexpr uint32_t F_060C12B8 = 0x060C12B8u;        // type 8CE0 motion mode 31
+constexpr uint32_t F_060C1390 = 0x060C1390u;        // type 8CE0 motion mode 32
+constexpr uint32_t F_060C1A4E = 0x060C1A4Eu;        // type 8CE0 motion mode 33
+constexpr uint32_t F_060C2060 = 0x060C2060u;        // type 8CE0 move selection of bit 0
+constexpr uint32_t F_060C220E = 0x060C220Eu;        // type 8CE0 move selection of bit 1
+constexpr uint32_t F_060C2392 = 0x060C2392u;        // type 8CE0 move selection of bit 3
+constexpr uint32_t F_060C2442 = 0x060C2442u;        // type 8CE0 move selection of bit 2
+constexpr uint32_t F_060C26C0 = 0x060C26C0u;        // type 8CE0: R0 = 0
+constexpr uint32_t F_060C366A = 0x060C366Au;        // type 8BE0 move selection of bit 0
+constexpr uint32_t F_060C3822 = 0x060C3822u;        // type 8BE0 move selection of bit 1
+constexpr uint32_t F_060C39B4 = 0x060C39B4u;        // type 8BE0 move selection of bit 3
+constexpr uint32_t F_060C3A3A = 0x060C3A3Au;        // type 8BE0 move selection of bit 2
+constexpr uint32_t F_060C3B86 = 0x060C3B86u;        // type 8BE0 move selection of bit 4
 constexpr uint32_t SEQ_060D79FA = 0x060D79FAu;      // button-sequence step table
 constexpr uint32_t SEQ_060D7A12 = 0x060D7A12u;      // button-sequence step table
 constexpr uint32_t TYPE_82E0_PARAMS = 0x060D82E0u;  // type 82E0's parameter record
@@ -6836,22 +6843,22 @@ constexpr sh2_saves SAVES_060BDF3C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // type 8
 // Types 8360, 8460, 8CE0 and 8BE0: the move-selection routines of types 8460, 8CE0 and 8BE0, the motion
 // routines of type 8360 (modes 16 and 26 to 33) and of types 8460 and 8CE0 (modes 26 to 31), and the
 // action starts they reach.
-constexpr sh2_saves SAVES_060BEC44{14, SH2_PR};  // also mode 31
+constexpr sh2_saves SAVES_060BEC44{14, SH2_PR};      // also mode 31
 constexpr sh2_saves SAVES_060BFE12{14, 13, SH2_PR};  // every move selection that calls: R13 = 0
-constexpr uint32_t F_060C0ADA = 0x060C0ADAu;  // type 8CE0 starter (sequence slots 2 and 3)
-constexpr uint32_t F_060C0B0C = 0x060C0B0Cu;  // type 8CE0 starter (sequence slot 4)
-constexpr uint32_t F_060C0B46 = 0x060C0B46u;  // type 8CE0 starter (a direction with new 0x04)
-constexpr uint32_t F_060C0B8E = 0x060C0B8Eu;  // type 8CE0 starter (held 0x20 with new 0x04)
-constexpr uint32_t F_060C0C76 = 0x060C0C76u;  // type 8CE0 starter (slot 8, changed 0x01)
-constexpr uint32_t F_060C0CBC = 0x060C0CBCu;  // type 8CE0 starter (slot 8, changed 0x04)
-constexpr uint32_t F_060C0D02 = 0x060C0D02u;  // type 8CE0 starter (slots 12 and 13, changed 0x04)
-constexpr uint32_t F_060C0D4A = 0x060C0D4Au;  // type 8CE0 starter (slots 12 and 13, changed 0x01)
-constexpr uint32_t F_060C0DC0 = 0x060C0DC0u;  // type 8CE0 starter (slot 10 without one direction)
-constexpr uint32_t F_060C0DF4 = 0x060C0DF4u;  // type 8CE0 starter (slot 9, changed 0x01)
-constexpr uint32_t F_060C0E2E = 0x060C0E2Eu;  // type 8CE0 starter (slot 9, changed 0x04)
-constexpr uint32_t F_060C0E68 = 0x060C0E68u;  // type 8CE0 starter (slot 8, changed 0x1000)
-constexpr uint32_t F_060C0EA4 = 0x060C0EA4u;  // type 8CE0 starter (slots 12 and 13, changed 0x1000)
-constexpr sh2_saves SAVES_060BACBC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // modes 26, 27, 16 of type 8360
+constexpr uint32_t F_060C0ADA = 0x060C0ADAu;         // type 8CE0 starter (sequence slots 2 and 3)
+constexpr uint32_t F_060C0B0C = 0x060C0B0Cu;         // type 8CE0 starter (sequence slot 4)
+constexpr uint32_t F_060C0B46 = 0x060C0B46u;         // type 8CE0 starter (a direction with new 0x04)
+constexpr uint32_t F_060C0B8E = 0x060C0B8Eu;         // type 8CE0 starter (held 0x20 with new 0x04)
+constexpr uint32_t F_060C0C76 = 0x060C0C76u;         // type 8CE0 starter (slot 8, changed 0x01)
+constexpr uint32_t F_060C0CBC = 0x060C0CBCu;         // type 8CE0 starter (slot 8, changed 0x04)
+constexpr uint32_t F_060C0D02 = 0x060C0D02u;         // type 8CE0 starter (slots 12 and 13, changed 0x04)
+constexpr uint32_t F_060C0D4A = 0x060C0D4Au;         // type 8CE0 starter (slots 12 and 13, changed 0x01)
+constexpr uint32_t F_060C0DC0 = 0x060C0DC0u;         // type 8CE0 starter (slot 10 without one direction)
+constexpr uint32_t F_060C0DF4 = 0x060C0DF4u;         // type 8CE0 starter (slot 9, changed 0x01)
+constexpr uint32_t F_060C0E2E = 0x060C0E2Eu;         // type 8CE0 starter (slot 9, changed 0x04)
+constexpr uint32_t F_060C0E68 = 0x060C0E68u;         // type 8CE0 starter (slot 8, changed 0x1000)
+constexpr uint32_t F_060C0EA4 = 0x060C0EA4u;         // type 8CE0 starter (slots 12 and 13, changed 0x1000)
+constexpr sh2_saves SAVES_060BACBC{14, 13, 12, 11, 10, 9, 8, SH2_PR};         // modes 26, 27, 16 of type 8360
 constexpr sh2_saves SAVES_060BB2A2{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then 4 bytes: sine, cosine
 constexpr sh2_saves SAVES_060BB536{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // modes 29, 30; 4 bytes
 constexpr sh2_saves SAVES_060BBB2C{14, 13, SH2_PR, SH2_MACL};
@@ -6861,33 +6868,33 @@ constexpr sh2_saves SAVES_060BBEFC{14, 13, SH2_PR};
 // Character kind 060C64A0: motion mode 40 (the charged gauge move), the computer player and the
 // effect object.
 constexpr sh2_saves SAVES_060C76C8{14, 13, 12, 11, SH2_PR, SH2_MACL};  // then a local long
-constexpr uint32_t F_060C8006 = 0x060C8006u;        // kind 64A0 controller task: R3 = 48, then the chain
-constexpr uint32_t F_060C8008 = 0x060C8008u;        // kind 64A0 controller task: push R14
-constexpr uint32_t F_060C800A = 0x060C800Au;        // kind 64A0 controller task: push R13
-constexpr uint32_t F_060C800C = 0x060C800Cu;        // kind 64A0 controller task: push R12, R13 = R4
-constexpr uint32_t F_060C8010 = 0x060C8010u;        // kind 64A0 controller task: push R11
-constexpr uint32_t F_060C8012 = 0x060C8012u;        // kind 64A0 controller task: push R10
-constexpr uint32_t F_060C8014 = 0x060C8014u;        // kind 64A0 controller task: push R9
-constexpr uint32_t F_060C8016 = 0x060C8016u;        // kind 64A0 controller task: push R8
-constexpr uint32_t F_060C8018 = 0x060C8018u;        // kind 64A0 controller task: push PR, the body
+constexpr uint32_t F_060C8006 = 0x060C8006u;  // kind 64A0 controller task: R3 = 48, then the chain
+constexpr uint32_t F_060C8008 = 0x060C8008u;  // kind 64A0 controller task: push R14
+constexpr uint32_t F_060C800A = 0x060C800Au;  // kind 64A0 controller task: push R13
+constexpr uint32_t F_060C800C = 0x060C800Cu;  // kind 64A0 controller task: push R12, R13 = R4
+constexpr uint32_t F_060C8010 = 0x060C8010u;  // kind 64A0 controller task: push R11
+constexpr uint32_t F_060C8012 = 0x060C8012u;  // kind 64A0 controller task: push R10
+constexpr uint32_t F_060C8014 = 0x060C8014u;  // kind 64A0 controller task: push R9
+constexpr uint32_t F_060C8016 = 0x060C8016u;  // kind 64A0 controller task: push R8
+constexpr uint32_t F_060C8018 = 0x060C8018u;  // kind 64A0 controller task: push PR, the body
 constexpr sh2_saves SAVES_060C8006{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-constexpr uint32_t F_060C8246 = 0x060C8246u;        // kind 64A0 ground decision of the controller R4
+constexpr uint32_t F_060C8246 = 0x060C8246u;  // kind 64A0 ground decision of the controller R4
 constexpr sh2_saves SAVES_060C8246{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two locals: dy, dz
-constexpr uint32_t F_060C83C2 = 0x060C83C2u;        // kind 64A0 air decision: R0 = 124, then the chain
-constexpr uint32_t F_060C83C4 = 0x060C83C4u;        // kind 64A0 air decision: push R14
-constexpr uint32_t F_060C83C6 = 0x060C83C6u;        // kind 64A0 air decision: push R13
-constexpr uint32_t F_060C83C8 = 0x060C83C8u;        // kind 64A0 air decision: push R12
-constexpr uint32_t F_060C83CA = 0x060C83CAu;        // kind 64A0 air decision: push R11
-constexpr uint32_t F_060C83CC = 0x060C83CCu;        // kind 64A0 air decision: push R10
-constexpr uint32_t F_060C83CE = 0x060C83CEu;        // kind 64A0 air decision: push R9
-constexpr uint32_t F_060C83D0 = 0x060C83D0u;        // kind 64A0 air decision: push R8
-constexpr uint32_t F_060C83D2 = 0x060C83D2u;        // kind 64A0 air decision: push PR, the body
+constexpr uint32_t F_060C83C2 = 0x060C83C2u;  // kind 64A0 air decision: R0 = 124, then the chain
+constexpr uint32_t F_060C83C4 = 0x060C83C4u;  // kind 64A0 air decision: push R14
+constexpr uint32_t F_060C83C6 = 0x060C83C6u;  // kind 64A0 air decision: push R13
+constexpr uint32_t F_060C83C8 = 0x060C83C8u;  // kind 64A0 air decision: push R12
+constexpr uint32_t F_060C83CA = 0x060C83CAu;  // kind 64A0 air decision: push R11
+constexpr uint32_t F_060C83CC = 0x060C83CCu;  // kind 64A0 air decision: push R10
+constexpr uint32_t F_060C83CE = 0x060C83CEu;  // kind 64A0 air decision: push R9
+constexpr uint32_t F_060C83D0 = 0x060C83D0u;  // kind 64A0 air decision: push R8
+constexpr uint32_t F_060C83D2 = 0x060C83D2u;  // kind 64A0 air decision: push PR, the body
 constexpr sh2_saves SAVES_060C83C4{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-constexpr uint32_t F_060C85D8 = 0x060C85D8u;        // kind 64A0 handler of an effect object
+constexpr uint32_t F_060C85D8 = 0x060C85D8u;  // kind 64A0 handler of an effect object
 constexpr sh2_saves SAVES_060C85D8{14, 13, 12, SH2_PR, SH2_MACL};
-constexpr uint32_t F_060C87D8 = 0x060C87D8u;        // kind 64A0 effect object from request R4; R0 = it or 0
+constexpr uint32_t F_060C87D8 = 0x060C87D8u;  // kind 64A0 effect object from request R4; R0 = it or 0
 constexpr sh2_saves SAVES_060C87D8{14, 13, SH2_PR};
-constexpr uint32_t GRAPHICS_64A0 = 0x060DFD10u;     // u32 x 4: patterns, animations, boxes, colours of kind 64A0
+constexpr uint32_t GRAPHICS_64A0 = 0x060DFD10u;  // u32 x 4: patterns, animations, boxes, colours of kind 64A0
 // Kind CB118: its actor_params block (image data) and the frames of its routines.
 constexpr uint32_t CB118_PARAMS = 0x060D81A0u;
 constexpr sh2_saves SAVES_060CB368{14, 13, 12, 11, SH2_PR};

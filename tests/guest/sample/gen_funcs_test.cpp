@@ -143,8 +143,9 @@ TEST_F(GenFuncs, FurtherMapHoldsABodyASecondTime) {
     shared_files s;
     std::string base = "--map " + file("reloc.inc", s.map) + " --holds " + file("bodies.inc", s.holds) +
                        " --body " + file("eng.cpp", s.bodies);
-    std::string holds2 = file("bodies_b.inc", "SH2_HOLDS(eng_0607ECE6)\n"
-                                              "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"not placed twice\")\n");
+    std::string holds2 =
+        file("bodies_b.inc", "SH2_HOLDS(eng_0607ECE6)\n"
+                             "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"not placed twice\")\n");
     gen_result r = gen(6, {file("a.cpp", s.own)},
                        base + " --also b " +
                            file("reloc_b.inc", "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x1E100)\n"
@@ -153,21 +154,24 @@ TEST_F(GenFuncs, FurtherMapHoldsABodyASecondTime) {
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char *want : {
              "extern const sh2_reloc st031_reloc_b;",
-             "static const sh2_reloc::range st031_reloc_b_img[] = {\n    {0x0607E000u, 0x06080000u, +0x1E100},\n};",
+             "static const sh2_reloc::range st031_reloc_b_img[] = {\n    {0x0607E000u, 0x06080000u, "
+             "+0x1E100},\n};",
              "const sh2_reloc st031_reloc_b = {st031_reloc_b_img, 1, st031_reloc_b_bss, 1, {}};",
              "void st031_0609CCE6(sh2_ctx *c) { eng_0607ECE6(c, &st031_reloc_0, 0x0607ECE6u); }",
              "void st031_0609CDE6(sh2_ctx *c) { eng_0607ECE6(c, &st031_reloc_b_0, 0x0607ECE6u); }",
              "void st031_0609CE00(sh2_ctx *c) { eng_0607ECE6(c, &st031_reloc_b_0, 0x0607ED00u); }",
-             "    {0x0609CDE6u, 0x0607ECE6u, \"st031_0609CDE6\", eng_0607ECE6, \"eng_0607ECE6\", &st031_reloc_b, "
+             "    {0x0609CDE6u, 0x0607ECE6u, \"st031_0609CDE6\", eng_0607ECE6, \"eng_0607ECE6\", "
+             "&st031_reloc_b, "
              "\"st031_reloc_b\"},",
-             "    {0x00000000u, 0x0607ED10u, \"not placed twice\", eng_0607ECE6, \"eng_0607ECE6\", &st031_reloc_b, "
+             "    {0x00000000u, 0x0607ED10u, \"not placed twice\", eng_0607ECE6, \"eng_0607ECE6\", "
+             "&st031_reloc_b, "
              "\"st031_reloc_b\"},",
          })
         EXPECT_NE(r.out.find(want), std::string::npos) << want << "\n" << r.out;
 
     r = gen(6, {file("a.cpp", s.own)},
-            base + " --also b " + file("reloc_d.inc", "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x1E000)\n") + " " +
-                holds2);
+            base + " --also b " + file("reloc_d.inc", "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x1E000)\n") +
+                " " + holds2);
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("eng_0607ECE6 entry 0x0607ECE6 binds 0x0609CCE6, already a row (st031_0609CCE6"),
               std::string::npos)
