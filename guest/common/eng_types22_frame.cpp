@@ -3,6 +3,7 @@
 // own copy of each routine at its own address; the copies share one shape and differ in the routines
 // they reach, so each shape is written once below and each copy is one body with its type's constants.
 #include "guest/common/eng.h"
+#include "guest/common/eng_types_input.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -85,58 +86,6 @@ void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_type &t) {
     c->r[4] = c->r[14];
     pop_saves(c, S);
     GJUMP(c, to);
-}
-
-// ---- Move-input check: the five shared sequences (0606DF66), then the type's own slots through the
-// matcher (R4 = the actor, R5 = the step table, R6 = the slot) in rising slot order. With `tail` the
-// matcher is loaded into R3 for each call and the last call is a jump with the frame popped (R14, PR);
-// otherwise R13 holds it (R14, R13, PR).
-struct slot_seq {
-    uint32_t slot, table;
-};
-struct input_type {
-    uint32_t entry;  // canonical entry: the base of the return points
-    const slot_seq *slots;
-    uint32_t n;
-    bool tail;
-    uint32_t first = 0x0E, slot0 = 0x16, step = 8;  // return points from the entry
-};
-
-void input(sh2_ctx *c, const sh2_reloc *m, const input_type &t) {
-    if (t.tail) {
-        push_saves(c, S);
-        c->r[3] = img(m, eng::F_0606DF66);
-        c->r[14] = c->r[4];
-        GCALL(c, c->r[3], img(m, t.entry + t.first));
-        for (uint32_t i = 0; i < t.n; ++i) {
-            c->r[3] = img(m, eng::F_06069058);
-            c->r[5] = img(m, t.slots[i].table);
-            c->r[6] = t.slots[i].slot;
-            c->r[4] = c->r[14];
-            if (i + 1 == t.n) {
-                pop_saves(c, S);
-                GJUMP(c, c->r[3]);
-                return;
-            }
-            GCALL(c, c->r[3], img(m, t.entry + t.slot0 + t.step * i));
-        }
-        pop_saves(c, S);
-        RTS(c);
-        return;
-    }
-    push_saves(c, SM);
-    c->r[3] = img(m, eng::F_0606DF66);
-    c->r[14] = c->r[4];
-    GCALL(c, c->r[3], img(m, t.entry + t.first));
-    c->r[13] = img(m, eng::F_06069058);
-    for (uint32_t i = 0; i < t.n; ++i) {
-        c->r[5] = img(m, t.slots[i].table);
-        c->r[6] = t.slots[i].slot;
-        c->r[4] = c->r[14];
-        GCALL(c, c->r[13], img(m, t.entry + t.slot0 + t.step * i));
-    }
-    pop_saves(c, SM);
-    RTS(c);
 }
 
 // ---- Flag group: nothing while a reaction is pending; then the checks that byte +273 selects in the

@@ -4,6 +4,7 @@
 // in their constants and the routines they reach, so each shape is written once below and each copy is
 // one body with its type's constants.
 #include "guest/common/eng.h"
+#include "guest/common/eng_types_input.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -103,58 +104,6 @@ void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_type &t) {
     c->r[4] = c->r[14];
     pop_saves(c, S);
     GJUMP(c, to);
-}
-
-// ---- Move-input check: the five shared sequences (0606DF66), then the type's own slots through the
-// matcher (R4 = the actor, R5 = the step table, R6 = the slot) in rising slot order. With `tail` the
-// matcher is loaded into R3 for each call and the last call is a jump with the frame popped (R14, PR);
-// otherwise R13 holds it (R14, R13, PR).
-struct slot_seq {
-    uint32_t slot, table;
-};
-struct input_type {
-    uint32_t entry;  // canonical entry: the base of the return points
-    const slot_seq *slots;
-    uint32_t n;
-    bool tail;
-    uint32_t first = 0, slot0 = 0, step = 8;  // return points from the entry (0: the shape's)
-};
-
-void input(sh2_ctx *c, const sh2_reloc *m, const input_type &t) {
-    if (t.tail) {
-        push_saves(c, S);
-        c->r[3] = img(m, eng::F_0606DF66);
-        c->r[14] = c->r[4];
-        GCALL(c, c->r[3], img(m, t.entry + (t.first ? t.first : 0x0Au)));
-        for (uint32_t i = 0; i < t.n; ++i) {
-            c->r[3] = img(m, eng::F_06069058);
-            c->r[5] = img(m, t.slots[i].table);
-            c->r[6] = t.slots[i].slot;
-            c->r[4] = c->r[14];
-            if (i + 1 == t.n) {
-                pop_saves(c, S);
-                GJUMP(c, c->r[3]);
-                return;
-            }
-            GCALL(c, c->r[3], img(m, t.entry + (t.slot0 ? t.slot0 : 0x14u) + t.step * i));
-        }
-        pop_saves(c, S);
-        RTS(c);
-        return;
-    }
-    push_saves(c, SM);
-    c->r[3] = img(m, eng::F_0606DF66);
-    c->r[14] = c->r[4];
-    GCALL(c, c->r[3], img(m, t.entry + (t.first ? t.first : 0x0Eu)));
-    c->r[13] = img(m, eng::F_06069058);
-    for (uint32_t i = 0; i < t.n; ++i) {
-        c->r[5] = img(m, t.slots[i].table);
-        c->r[6] = t.slots[i].slot;
-        c->r[4] = c->r[14];
-        GCALL(c, c->r[13], img(m, t.entry + (t.slot0 ? t.slot0 : 0x16u) + t.step * i));
-    }
-    pop_saves(c, SM);
-    RTS(c);
 }
 
 // ---- Move-selection dispatcher: nothing while a reaction is pending. Types 82E0 and 84A0 in actions 22
@@ -308,11 +257,11 @@ constexpr slot_seq IN_8CE0[] = {{8, eng::SEQ_060D77E4},
                                 {13, eng::SEQ_060D7A42}};
 constexpr slot_seq IN_8BE0[] = {{8, eng::SEQ_060D77E4}, {14, eng::SEQ_060D7A2A}, {15, eng::SEQ_060D7A42}};
 
-const input_type IN_060B8180{eng::F_060B8180, IN_82E0, 2, true};
-const input_type IN_060B8EA6{eng::F_060B8EA6, IN_82E0, 2, true};
+const input_type IN_060B8180{eng::F_060B8180, IN_82E0, 2, true, 0x0A, 0x14};
+const input_type IN_060B8EA6{eng::F_060B8EA6, IN_82E0, 2, true, 0x0A, 0x14};
 const input_type IN_060B9FB6{eng::F_060B9FB6, IN_89E0, 4, false};
-const input_type IN_060BC094{eng::F_060BC094, IN_8360, 2, true};
-const input_type IN_060BD9FC{eng::F_060BD9FC, IN_8760, 2, true};
+const input_type IN_060BC094{eng::F_060BC094, IN_8360, 2, true, 0x0A, 0x14};
+const input_type IN_060BD9FC{eng::F_060BD9FC, IN_8760, 2, true, 0x0A, 0x14};
 const input_type IN_060BFBCE{eng::F_060BFBCE, IN_8460, 13, false, 0x0A, 0x14, 0x0A};
 const input_type IN_060C2022{eng::F_060C2022, IN_8CE0, 5, false};
 const input_type IN_060C363C{eng::F_060C363C, IN_8BE0, 3, false};
