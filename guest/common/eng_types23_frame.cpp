@@ -111,6 +111,8 @@ void reaction(sh2_ctx *c, const sh2_reloc *m, const reaction_type &t) {
 // 32 by a jump. Then the routines that byte +273 selects, the byte read afresh before each test: bit 0
 // (its result not looked at), bit 2, bit 4, bit 1, bit 3; the first of bits 2, 4 and 1 whose routine
 // started a move (low byte of R0 non-zero) ends it. A routine of 0 is absent: nothing runs for its bit.
+// R0 on return: the reaction byte, the stopping or bit-3 routine's low byte, or else the last byte +273
+// read, each sign-extended as the byte loads leave them.
 struct select_type {
     uint32_t entry;  // canonical entry: the base of the return points
     uint32_t bit0, bit2, bit4, bit1, bit3;
@@ -125,7 +127,7 @@ bool select_one(sh2_ctx *c, const sh2_reloc *m, uint32_t mask, uint32_t routine,
                 bool *out) {
     *out = false;
     c->r[0] = act::CHECKS;
-    c->r[0] = rd8(c->r[14] + c->r[0]);
+    c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
     c->t = (c->r[0] & mask) == 0;
     if (c->t || routine == 0) return true;
     c->r[4] = c->r[14];
@@ -144,7 +146,7 @@ void select(sh2_ctx *c, const sh2_reloc *m, const select_type &t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = act::REACTION;
-    c->r[0] = rd8(c->r[14] + c->r[0]);
+    c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
     c->t = c->r[0] == 0;
     if (!c->t) goto leave;
     if (t.mask != 0) {
@@ -174,11 +176,12 @@ void select(sh2_ctx *c, const sh2_reloc *m, const select_type &t) {
         return;
     }
     c->r[0] = act::CHECKS;
-    c->r[0] = rd8(c->r[14] + c->r[0]);
+    c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
     c->t = (c->r[0] & 0x08u) == 0;
     if (!c->t && t.bit3 != 0) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, t.bit3), img(m, base + t.rets[4]));
+        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
     }
 leave:
     pop_saves(c, S);
