@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "guest/tvs/module.h"
@@ -100,10 +101,14 @@ TEST(TvsP36aKind, CheckRunner) {
             EXPECT_EQ(c.r[4], F);
             if (r.bit0_sets) f.put8(F + 273, r.bit0_sets);
             c.r[0] = 0x77;
+            c.r[4] = 0;  // a routine may leave R4 changed: each call loads it again
         });
-        f.stub_ret(B2, r.r2);
-        f.stub_ret(B1, r.r1);
-        f.stub_ret(B3, r.r3);
+        for (const auto &[a, r0] : {std::pair{B2, r.r2}, std::pair{B1, r.r1}, std::pair{B3, r.r3}})
+            f.stub(a, [r0 = r0](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], F);
+                c.r[0] = r0;
+                c.r[4] = 0;
+            });
         f.put8(F + 275, r.reaction);
         f.put8(F + 273, r.checks);
         f.c.r[4] = F;
