@@ -33,10 +33,26 @@ struct kind {
     uint32_t on_184;    // the starter of reaction 184
 };
 const kind KINDS[] = {
-    {"060B49D4", 0x060B57B0, 0x060B581E, 0x060B587C, 0x060B5222, 0x060B5600, 0x060B53E2, 0x060B557A,
-     {0x060B4C0A, 0x060B4D18, 0x060B4DFC, 0x060B4EE4}, 0x060B4A46},
-    {"060B6018", 0x060B67C0, 0x060B688C, 0x060B68EA, 0x060B63D0, 0x060B675A, 0x060B655C, 0x060B66E8,
-     {0x060B6264, 0x060B62D8, 0x060B630E, 0x060B6370}, 0x060B6120},
+    {"060B49D4",
+     0x060B57B0,
+     0x060B581E,
+     0x060B587C,
+     0x060B5222,
+     0x060B5600,
+     0x060B53E2,
+     0x060B557A,
+     {0x060B4C0A, 0x060B4D18, 0x060B4DFC, 0x060B4EE4},
+     0x060B4A46},
+    {"060B6018",
+     0x060B67C0,
+     0x060B688C,
+     0x060B68EA,
+     0x060B63D0,
+     0x060B675A,
+     0x060B655C,
+     0x060B66E8,
+     {0x060B6264, 0x060B62D8, 0x060B630E, 0x060B6370},
+     0x060B6120},
 };
 
 // The dispatcher: each chooser a stub that returns `r0` (the ground-movement chooser's result is never
@@ -45,8 +61,8 @@ TEST(TvsP35aFrame, DispatcherOrder) {
     struct row {
         const char *name;
         uint8_t reaction, checks;
-        uint32_t r0;         // every chooser's R0
-        uint8_t checks_then; // +273 after the first chooser that runs (0xFF: unchanged)
+        uint32_t r0;             // every chooser's R0
+        uint8_t checks_then;     // +273 after the first chooser that runs (0xFF: unchanged)
         std::vector<int> order;  // 0 ground, 1 sequence, 2 attack, 3 air
     };
     const row rows[] = {
@@ -139,7 +155,8 @@ TEST(TvsP35aFrame, Runner) {
                 SCOPED_TRACE(std::string(k.name) + " mode " + std::to_string(mode) + " rerun " +
                              std::to_string(rerun));
                 guest_fixture f(&tvs_module);
-                std::vector<uint32_t> all = {STEP, k.dispatcher, k.modes[0], k.modes[1], k.modes[2], k.modes[3]};
+                std::vector<uint32_t> all = {STEP,       k.dispatcher, k.modes[0],
+                                             k.modes[1], k.modes[2],   k.modes[3]};
                 for (uint32_t a : all) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], A); });
                 f.put8(A + 263, mode);
                 f.put8(A + 274, rerun);

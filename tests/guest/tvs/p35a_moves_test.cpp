@@ -133,7 +133,7 @@ struct chooser_row {
     uint32_t entry;
     uint8_t action, crouch, facing;
     uint16_t held, pressed;
-    uint8_t done[5];  // slots 2, 3, 4, 8, 9
+    uint8_t done[5];   // slots 2, 3, 4, 8, 9
     uint32_t starter;  // 0: none
     uint32_t r0;
     uint8_t facing_after;
@@ -144,10 +144,43 @@ constexpr uint32_t GA = 0x060B655C, AIR = 0x060B66E8, SEQ = 0x060B675A;
 
 TEST(TvsP35aMoves, AttackChoosers) {
     const chooser_row rows[] = {
-        {"slots 2 and 3: facing 0, slot 3 kept", GA, 16, 0, 1, 0, 0, {1, 1, 0, 0, 0}, 0x060B6026, 1, 0, {0, 1, 0, 0, 0}},
+        {"slots 2 and 3: facing 0, slot 3 kept",
+         GA,
+         16,
+         0,
+         1,
+         0,
+         0,
+         {1, 1, 0, 0, 0},
+         0x060B6026,
+         1,
+         0,
+         {0, 1, 0, 0, 0}},
         {"slot 3: facing 1", GA, 16, 0, 0, 0, 0, {0, 1, 0, 0, 0}, 0x060B6026, 1, 1, {0, 0, 0, 0, 0}},
-        {"action 23: slots 2 and 3 kept, slot 4 used", GA, 23, 0, 0, 0, 0, {1, 1, 1, 0, 0}, 0x060B605C, 1, 0, {1, 1, 0, 0, 0}},
-        {"action 24: slot 4 kept, the buttons", GA, 24, 0, 0, 0, 4, {0, 0, 1, 0, 0}, 0x0606C3DC, 1, 0, {0, 0, 1, 0, 0}},
+        {"action 23: slots 2 and 3 kept, slot 4 used",
+         GA,
+         23,
+         0,
+         0,
+         0,
+         0,
+         {1, 1, 1, 0, 0},
+         0x060B605C,
+         1,
+         0,
+         {1, 1, 0, 0, 0}},
+        {"action 24: slot 4 kept, the buttons",
+         GA,
+         24,
+         0,
+         0,
+         0,
+         4,
+         {0, 0, 1, 0, 0},
+         0x0606C3DC,
+         1,
+         0,
+         {0, 0, 1, 0, 0}},
         {"both buttons: 0x0001 wins", GA, 16, 0, 0, 0, 5, {0}, 0x0606C440, 1, 0, {0}},
         {"toward and 0x0001", GA, 16, 0, 0, 0x40, 1, {0}, 0x0606C472, 1, 0, {0}},
         {"down alone and 0x0001", GA, 16, 0, 0, 0x20, 1, {0}, 0x0606C528, 1, 0, {0}},
@@ -161,7 +194,18 @@ TEST(TvsP35aMoves, AttackChoosers) {
         {"air, 0x0001", AIR, 16, 0, 0, 0x80, 1, {0}, 0x0606C5D0, 1, 0, {0}},
         {"air, 0x0004", AIR, 16, 0, 0, 0, 4, {0}, 0x0606C58C, 1, 0, {0}},
         {"air, the guard button only", AIR, 16, 0, 0, 2, 2, {0}, 0, 0, 0, {0}},
-        {"slots 8 and 9: facing 0, slot 9 kept", SEQ, 16, 0, 1, 0, 0, {0, 0, 0, 1, 1}, 0x060B622E, 1, 0, {0, 0, 0, 0, 1}},
+        {"slots 8 and 9: facing 0, slot 9 kept",
+         SEQ,
+         16,
+         0,
+         1,
+         0,
+         0,
+         {0, 0, 0, 1, 1},
+         0x060B622E,
+         1,
+         0,
+         {0, 0, 0, 0, 1}},
         {"slot 9: facing 1", SEQ, 16, 0, 0, 0, 0, {0, 0, 0, 0, 1}, 0x060B622E, 1, 1, {0}},
         {"slot 8 at 2: nothing", SEQ, 16, 0, 1, 0, 0, {0, 0, 0, 2, 0}, 0, 0, 1, {0, 0, 0, 2, 0}},
     };
@@ -244,8 +288,8 @@ TEST(TvsP35aMoves, GroundMovement) {
         {"no walk from action 1", 1, 0, 0, 0x80, 0, 0},
         {"stop walking", 22, 0, 0, 0, 0x0606BED0, 0},
     };
-    const uint32_t all[] = {0x0606D72C, 0x0606C2F0, 0x0606C34C, 0x0606C294, 0x0606C01E, 0x0606BF7C, 0x0606BFC4,
-                            0x0606BF2C, 0x0606BF54, 0x0606BFEC, 0x0606BED0};
+    const uint32_t all[] = {0x0606D72C, 0x0606C2F0, 0x0606C34C, 0x0606C294, 0x0606C01E, 0x0606BF7C,
+                            0x0606BFC4, 0x0606BF2C, 0x0606BF54, 0x0606BFEC, 0x0606BED0};
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
