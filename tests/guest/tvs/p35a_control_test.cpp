@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "guest/m_0krnl/m_0krnl.h"
@@ -165,6 +166,7 @@ TEST(TvsP35aControl, Starts) {
         EXPECT_EQ(g.f.get16(CTL + 2), s ? 18u : 16u);
         EXPECT_EQ(g.f.get8(O + 285), s ? 1u : 0u);
         EXPECT_EQ(g.f.get8(O + 280), s ? 1u : 0u);
+        EXPECT_EQ(g.f.get16(CTL + 24), 0u);
     }
     rig g;
     g.f.put16(O + 2, 0);
@@ -255,6 +257,13 @@ TEST(TvsP35aControl, Approach) {
         for (uint32_t off = 136; off <= 156; off += 4) EXPECT_EQ(g.f.get32(OBJ + off), 0u) << off;
         EXPECT_EQ(g.f.get16(OBJ + 164), 0x100u);
         EXPECT_EQ(g.f.get16(OBJ + 174), 4u);
+        std::vector<std::pair<uint32_t, uint32_t>> resets;
+        for (const call_rec &c : g.f.calls)
+            if (c.addr >= 0x0606E1CC && c.addr <= 0x0606E22C) resets.push_back({c.addr, c.r[4]});
+        EXPECT_EQ(resets, (std::vector<std::pair<uint32_t, uint32_t>>{{0x0606E1CC, OBJ},
+                                                                      {0x0606E1D4, OBJ + 76},
+                                                                      {0x0606E20A, OBJ + 100},
+                                                                      {0x0606E22C, OBJ + 120}}));
     }
 }
 
@@ -290,6 +299,7 @@ TEST(TvsP35aControl, Leaving) {
         g.run(0x060B698A, 32);
         if (r.action == 16) {
             EXPECT_EQ(g.f.get8(O + 86), 65u);
+            EXPECT_EQ(g.f.get8(O + 263), 1u);
             EXPECT_EQ(g.f.get32(O + 136), 0x30000u);
             EXPECT_EQ(g.f.get8(O + 280), 1u);
         }
