@@ -22,10 +22,12 @@ struct cpu_control {
     uint32_t margin;     // how far past the view's edges the fighter may walk, 16.16
     bool entrance_aims;  // the end of the entrance clears +280, takes the nearest as target, timer 256
     bool exit_scores;    // leaving raises the score of the fighters in actor slots 1 and 2 by 8
+    bool depth_in_turn;  // the entrance takes the depth distance only once the distance across is near
 };
 
-constexpr cpu_control B5C40{eng::F_060B65B2, eng::F_060B6AD0, 0x800000u, true, true};
-constexpr cpu_control B6E08{eng::F_060B76B2, eng::F_060B7B58, 0x1000000u, false, false};
+constexpr cpu_control B5C40{eng::F_060B65B2, eng::F_060B6AD0, 0x800000u, true, true, false};
+constexpr cpu_control B5C40_IN_TURN{eng::F_060B65B2, eng::F_060B6AD0, 0x800000u, true, true, true};
+constexpr cpu_control B6E08{eng::F_060B76B2, eng::F_060B7B58, 0x1000000u, false, false, false};
 
 const sh2_saves &S = eng::SAVES_060B65B2;  // R14 .. R8, PR (the same frame in both)
 
@@ -159,10 +161,16 @@ entrance:
     c->r[4] = rd32(c->r[13] + act::X) - rd32(c->r[10] + act::X);
     GCALL(c, k0::F_0601BBBC, img(m, b + 0x150u));
     c->r[9] = c->r[0];
+    if (k.depth_in_turn && (int32_t)c->r[9] >= 0xA00000) {
+        // Too far across: no depth distance; only a fighter that has left action 64 turns.
+        if (rd8(c->r[13] + act::ACTION) == 64) return leave(c);
+        goto entrance_end;
+    }
     c->r[4] = rd32(c->r[13] + act::DEPTH) - rd32(c->r[10] + act::DEPTH);
     GCALL(c, k0::F_0601BBBC, img(m, b + 0x15Eu));
     if (!((int32_t)c->r[9] < 0xA00000 && (int32_t)c->r[0] < 0x300000) && rd8(c->r[13] + act::ACTION) == 64)
         return leave(c);
+entrance_end:
     wr8(c->r[13] + act::FACING,
         (int32_t)rd32(c->r[10] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 1u : 0u);
     c->r[4] = c->r[13];
@@ -254,6 +262,12 @@ free_record:
 SH2_BODY(eng_060B65B2, eng::F_060B65B2)
 void eng_060B65B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     cpu_control_shape(c, m, B5C40);
+}
+
+// Type B5C40's controller in the copy whose entrance takes the two distances in turn (the depth distance
+// only once the opponent is within 160.0 across), run by the holder's own entry with its map.
+void eng_b5c40_control_in_turn(sh2_ctx *c, const sh2_reloc *m) {
+    cpu_control_shape(c, m, B5C40_IN_TURN);
 }
 
 SH2_BODY(eng_060B76B2, eng::F_060B76B2)
