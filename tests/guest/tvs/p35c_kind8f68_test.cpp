@@ -484,7 +484,10 @@ TEST(TvsP35c8f68, AttackStep) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
         tvs_stub_arith(f);
-        f.stub_ret(0x06070428, r.chance);
+        f.stub(0x06070428, [&r](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], A);
+            c.r[0] = r.chance;
+        });
         f.stub(0x060703CE, [](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], A);
             EXPECT_EQ(c.r[5], E);

@@ -480,6 +480,7 @@ TEST(TvsP35c9b64, Mode26) {
         EXPECT_EQ(gt_hex(f.get32(REQ + 4)), gt_hex(X0 - sgn * 0x400000u));
         EXPECT_EQ(f.get32(REQ + 8), Y0);
         EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
+        EXPECT_EQ(f.get16(REQ + 42), 0x0100u);
         EXPECT_EQ(f.get8(REQ + 55), r.facing);
         EXPECT_EQ(f.get16(REQ + 46), 40u);
         if (r.none) continue;
@@ -578,6 +579,7 @@ TEST(TvsP35c9b64, Mode28) {
         EXPECT_EQ(count(f, 0x060794CC), 1);
         EXPECT_EQ(gt_hex(f.get32(REQ + 4)), gt_hex(X0 + sgn * 0x60000u));
         EXPECT_EQ(gt_hex(f.get32(REQ + 8)), gt_hex(Y0 - 0x780000u));
+        EXPECT_EQ(f.get16(REQ + 42), 0x0100u);
         EXPECT_EQ(f.get8(REQ + 52), 17u);
         EXPECT_EQ(f.get16(REQ + 50), 0x18A0u);
         EXPECT_EQ(f.get16(REQ + 46), 39u);
