@@ -272,6 +272,24 @@ TEST(TvsP35c8f68, InputDispatcher) {
     }
 }
 
+// The flags are read afresh before each test: a chooser that rewrites +273 decides which later ones run.
+TEST(TvsP35c8f68, InputFlagsReadAfresh) {
+    for (uint32_t k : {0x060B95E8u, 0x060BA836u}) {
+        SCOPED_TRACE(gt_hex(k));
+        const bool f8 = k == 0x060B95E8u;
+        const uint32_t basic = f8 ? BASIC : 0x060BA418u, seq = f8 ? SEQ : 0x060BA732u,
+                       ground = f8 ? GROUND : 0x060BA58Eu, air = f8 ? AIR : 0x060BA6D4u;
+        guest_fixture f(&tvs_module);
+        f.stub(basic, [](sh2_ctx &c) { wr8(c.r[4] + 273, 0x08); });
+        for (uint32_t a : {seq, ground, air}) f.stub_ret(a, 0);
+        f.put8(A + 86, 16);
+        f.put8(A + 273, 0x07);
+        f.c.r[4] = A;
+        f.run(k);
+        EXPECT_EQ(addrs(f), (std::vector<uint32_t>{basic, air}));
+    }
+}
+
 // The action runner: modes 26 to 29 to the kind's handlers, any other to the common motion step; +274
 // = 1 runs the dispatcher once and is cleared, another value stays.
 TEST(TvsP35c8f68, ActionRunner) {
