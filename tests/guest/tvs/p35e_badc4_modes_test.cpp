@@ -392,6 +392,7 @@ TEST(TvsP35eBadc4Modes, Volley) {
         guest_fixture f(&tvs_module);
         fighter(f, r.frame, (uint16_t)r.timer);
         allocator(f, true);
+        f.fill(REQ, REQ + 56, 0xEE);
         f.random_script({50});
         std::vector<request> seen;
         f.stub(EFFECT, [&](sh2_ctx &) { seen.push_back(read_request(f)); });
@@ -412,6 +413,7 @@ TEST(TvsP35eBadc4Modes, Volley) {
         EXPECT_EQ(f.calls.back().addr, EFFECT);
         EXPECT_EQ(seen[0].x, f.get32(O + 124));
         EXPECT_EQ(seen[0].y, f.get32(O + 128));
+        for (uint32_t v : seen[0].v) EXPECT_EQ(v, 0u);
         EXPECT_EQ(seen[0].b52, 16u);
         EXPECT_EQ(seen[0].w50, 0x1840u);
         EXPECT_EQ(seen[0].w46, 41u);

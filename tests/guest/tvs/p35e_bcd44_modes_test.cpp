@@ -306,6 +306,7 @@ TEST(TvsP35eBcd44Modes, AirborneAttack) {
             EXPECT_EQ(gt_hex(seen[0].y), gt_hex(y - (0x90u << 13)));
             EXPECT_EQ(seen[0].w44, 320u);
             EXPECT_EQ(seen[0].w50, 0x1841u);
+            EXPECT_EQ(seen[0].b52, 255u);
         }
         EXPECT_EQ(count(f, LAND), r.lands ? 1 : 0);
     }
@@ -358,6 +359,8 @@ TEST(TvsP35eBcd44Modes, BurstStart) {
         f.put32(0x060E00C8, 0x11111111);
         f.put32(0x060E00CC, 0x22222222);
         f.put32(0x060E00D0, 0x33333333);
+        f.fill(O, O + 212, 0xEE);
+        f.put16(O + 2, 0);
         f.put16(O + 164, 0x0200);
         for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, TIMER, DECODE}) f.stub(a);
         f.stub(PLACE, [&](sh2_ctx &c) {
@@ -378,6 +381,10 @@ TEST(TvsP35eBcd44Modes, BurstStart) {
         EXPECT_EQ(f.get32(O + 56), 0x11111111u);
         EXPECT_EQ(f.get32(O + 76), 0x22222222u);
         EXPECT_EQ(f.get32(O + 100), 0x33333333u);
+        for (uint32_t b : {87u, 88u, 89u, 188u, 189u}) EXPECT_EQ(f.get8(O + b), 0u) << "+" << b;
+        EXPECT_EQ(f.get8(O + 92), 8u);
+        EXPECT_EQ(f.get16(O + 84), 0xFFFFu);
+        EXPECT_EQ(f.get32(O + 120), 0u);
         EXPECT_EQ(f.get16(O + 166), 0x0200u);
         EXPECT_EQ(f.get16(O + 168), 0x0200u);
         EXPECT_EQ(called(f), (std::vector<uint32_t>{k0::F_06005C04, k0::F_0601B6A0, k0::F_0601B6A0, TIMER,
