@@ -108,7 +108,8 @@ TEST(TvsP35eBcd44, BitOneChooser) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
-        for (uint32_t a : {START_161, ATTACK_162, ATTACK_160, ATTACK_170, ADD_BOX}) f.stub(a);
+        for (uint32_t a : {ATTACK_162, ATTACK_160, ATTACK_170, ADD_BOX}) f.stub(a);
+        f.stub(START_161, [](sh2_ctx &c) { c.r[4] = 0; });  // the starter leaves R4 changed
         f.fill(BOX, BOX + 24, 0xEE);
         f.put16(F + 418, r.held);
         f.put16(F + 420, r.pressed);
