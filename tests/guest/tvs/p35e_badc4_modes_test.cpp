@@ -170,6 +170,7 @@ TEST(TvsP35eBadc4Modes, ChargingTick) {
                                                          {px, py - h, Z, px, py + h, Z, 0x18A4, 4}};
         EXPECT_EQ(lines, want);
         EXPECT_EQ(f.get32(F + 156), 12u);
+        EXPECT_EQ(count(f, k0::F_0601B6A0), 4);  // the size twice, the sine and the cosine / 512
     }
     guest_fixture f(&tvs_module);
     fighter(f, 1, 0);
@@ -283,7 +284,7 @@ TEST(TvsP35eBadc4Modes, LandingBursts) {
         uint16_t timer;
         bool wide;
     } rows[] = {{"frame 0", 0, 0, true}, {"frame 1, tick 8", 1, 8, false}};
-    const uint32_t r0 = 0x00123457;
+    const uint32_t r0 = 0x00723457;  // above W: the remainders count
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
@@ -299,6 +300,7 @@ TEST(TvsP35eBadc4Modes, LandingBursts) {
         const uint32_t b = r.wide ? r0 % (H / 4) : r0 % H;
         EXPECT_EQ(gt_hex(seen[5].x), gt_hex(X + a - (r.wide ? W : W / 2)));
         EXPECT_EQ(gt_hex(seen[5].y), gt_hex(Y - b - (r.wide ? 0 : 0x200000)));
+        EXPECT_EQ(seen[5].z, Z);
         EXPECT_EQ(seen[5].v[1], 0xFFFF0000u);
         EXPECT_EQ(seen[5].w42, 0x180u);
         EXPECT_EQ(seen[5].b52, 67u);
