@@ -127,6 +127,7 @@ TEST(TvsP35eBadc4Modes, ChargingTick) {
         f.put16(F + 418, 0x0004);
         f.put32(F + 156, 10);
         f.put16(F + 164, 0x180);
+        f.fill(REQ, REQ + 56, 0xEE);  // the speeds and +0/+40/+48 stay as the last requester left them
         f.random_script({0x1405});
         f.stub(k0::F_06009764, [](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], 0x005u);
@@ -159,6 +160,8 @@ TEST(TvsP35eBadc4Modes, ChargingTick) {
         EXPECT_EQ(seen[0].w50, 0x18A0u);
         EXPECT_EQ(seen[0].w46, 39u);
         EXPECT_EQ(seen[0].b55, facing);
+        for (uint32_t v : seen[1].v) EXPECT_EQ(v, 0xEEEEEEEEu);
+        for (uint32_t o : {0u, 40u, 48u}) EXPECT_EQ(f.get16(REQ + o), 0xEEEEu);
         EXPECT_EQ(gt_hex(seen[1].x), gt_hex(px + size * 16u * 256u));
         EXPECT_EQ(gt_hex(seen[1].y), gt_hex(py - size * (0u - 8u) * 256u));
         EXPECT_EQ(seen[1].b52, 9u);
