@@ -20,9 +20,9 @@ uint32_t side_x(uint32_t a) {
 }  // namespace
 
 // 060BCA44: R4 = the fighter in mode 17. R14 the fighter, R13 the line request, the spawn request or the
-// child, R10 = 0; the spark's x offset is the stack word.
-SH2_BODY(eng_060BCA44, eng::F_060BCA44)
-void eng_060BCA44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// child, R10 = 0; the spark's x offset is the stack word. `abs_depth`: the spark's height draw (r % 24)
+// goes through the absolute value in place of its offset draw (r & 63), as TVS.BIN's copy does it.
+void eng_8760_mode17(sh2_ctx *c, const sh2_reloc *m, bool abs_depth) {
     const sh2_saves &S = eng::SAVES_060BCA44;
     push_saves(c, S);
     c->r[15] -= 4;
@@ -66,10 +66,16 @@ void eng_060BCA44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         GABS(c, c->r[0] & 7u, img(m, 0x060BCB02u));
         if (c->r[0] == 0) {
             GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060BCB0Cu), 30u);
-            GRANDOM(c, img(m, 0x060BCB12u));
-            GABS(c, c->r[0] & 63u, img(m, 0x060BCB18u));
-            wr16(c->r[15], c->r[0] - 32u);
-            GRANDOM_MOD(c, 24u, img(m, 0x060BCB20u), img(m, 0x060BCB28u));
+            if (abs_depth) {
+                GRANDOM(c, img(m, 0x060BCB12u));
+                wr16(c->r[15], (c->r[0] & 63u) - 32u);
+                GRANDOM_MOD_ABS(c, 24u, img(m, 0x060BCB1Au), img(m, 0x060BCB22u), img(m, 0x060BCB28u));
+            } else {
+                GRANDOM(c, img(m, 0x060BCB12u));
+                GABS(c, c->r[0] & 63u, img(m, 0x060BCB18u));
+                wr16(c->r[15], c->r[0] - 32u);
+                GRANDOM_MOD(c, 24u, img(m, 0x060BCB20u), img(m, 0x060BCB28u));
+            }
             {
                 const uint32_t a = c->r[14], q = bss(m, eng::SPAWN_REQUEST);
                 const uint32_t s = (uint32_t)rds16(c->r[15]);
@@ -126,6 +132,11 @@ void eng_060BCA44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, S);
     c->r[4] = 24;
     GJUMP(c, k0::F_060082B4);
+}
+
+SH2_BODY(eng_060BCA44, eng::F_060BCA44)
+void eng_060BCA44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_8760_mode17(c, m, false);
 }
 
 namespace {

@@ -41,8 +41,10 @@ struct sel_box {
 };
 constexpr sel_box BOX_8760_1{184, 26, {8, -32, 0, 32, 8, 8, 32, 0, 0}};
 
-// The move `v` of actor R14, then what follows it, R0 = 1 and the frame `s` popped.
-void start(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s, const sel_move &v) {
+// The move `v` of actor R14, then what follows it (`box` the box it enters), R0 = 1 and the frame `s`
+// popped.
+void start(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s, const sel_move &v,
+           const sel_box &box = BOX_8760_1) {
     if (v.facing >= 0) {
         c->r[0] = act::FACING;
         c->r[2] = (uint32_t)v.facing;
@@ -61,7 +63,7 @@ void start(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s, const sel_move &v
         c->r[0] = v.off;
         wr32(c->r[14] + c->r[0], c->r[2]);
     } else if (v.after == AFTER_BOX) {
-        const sel_box &b = BOX_8760_1;
+        const sel_box &b = box;
         c->r[5] = bss(m, eng::BOX_REQUEST);
         wr8(c->r[5] + 4, b.b4);
         wr8(c->r[5] + 5, b.b5);
@@ -84,8 +86,9 @@ struct sel_pad {
     bool held_4;  // P2 and P4 test the held word
 };
 
-// R13 = H. Returns with the routine ended (a move started or R0 = 0).
-void pad_moves(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s, const sel_pad &t) {
+// R13 = H. Returns with the routine ended (a move started or R0 = 0); `box` is the box a move enters.
+void pad_moves(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s, const sel_pad &t,
+               const sel_box &box = BOX_8760_1) {
     c->r[0] = act::PRESSED;
     c->r[5] = rd16(c->r[14] + c->r[0]);
     c->r[6] = c->r[13] & 0xF0u;
@@ -99,12 +102,12 @@ void pad_moves(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s, const sel_pad
     if (row >= 0) {
         const sel_move &one = t.p[2 * row], &four = t.p[2 * row + 1];
         const uint32_t second = t.held_4 && row < 2 ? c->r[13] : c->r[5];
-        if ((c->r[5] & 0x01u) && one.to) return start(c, m, s, one);
-        if ((second & 0x04u) && four.to) return start(c, m, s, four);
+        if ((c->r[5] & 0x01u) && one.to) return start(c, m, s, one, box);
+        if ((second & 0x04u) && four.to) return start(c, m, s, four, box);
     }
     if (c->r[13] & 0x20u) {
-        if (c->r[5] & 0x01u) return start(c, m, s, t.p[6]);
-        if (c->r[5] & 0x04u) return start(c, m, s, t.p[7]);
+        if (c->r[5] & 0x01u) return start(c, m, s, t.p[6], box);
+        if (c->r[5] & 0x04u) return start(c, m, s, t.p[7], box);
     }
     finish(c, s, 0);
 }
@@ -254,15 +257,23 @@ const sel_pad PAD_8760{{
 
 }  // namespace
 
-// 060BDBBA, bit 1: the pad moves only (no sequence slot, the action not read). R13 = H.
-SH2_BODY(eng_060BDBBA, eng::F_060BDBBA)
-void eng_060BDBBA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// Type 8760's bit-1 routine with the words +6 to +22 of the box that the forward press's 161 enters
+// (TVS.BIN's copy of the routine enters a box of its own).
+void eng_8760_pad_moves(sh2_ctx *c, const sh2_reloc *m, const int16_t (&box)[9]) {
     const sh2_saves &S = eng::SAVES_060BDBBA;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = act::HELD;
     c->r[13] = rd16(c->r[14] + c->r[0]);
-    pad_moves(c, m, S, PAD_8760);
+    sel_box b{BOX_8760_1.b4, BOX_8760_1.b5, {}};
+    for (int i = 0; i < 9; ++i) b.w[i] = box[i];
+    pad_moves(c, m, S, PAD_8760, b);
+}
+
+// 060BDBBA, bit 1: the pad moves only (no sequence slot, the action not read). R13 = H.
+SH2_BODY(eng_060BDBBA, eng::F_060BDBBA)
+void eng_060BDBBA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_8760_pad_moves(c, m, BOX_8760_1.w);
 }
 
 // 060BDCD6, bit 3: held 0x02 the guard (action 60), else N & 0x01 action 178, N & 0x04 the type's 176.
