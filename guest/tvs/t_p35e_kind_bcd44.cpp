@@ -19,8 +19,6 @@ constexpr int16_t BOX_060BDF92[9] = {8, -32, 0, 32, 8, -32, 32, 0, -32};
 
 }  // namespace
 
-SH2_SAME(0x060BE1B0, m_0krnl_06016810)
-
 // 060BCE1C: motion mode 17 of fighter R4, the exit with its bolts, sparks and successor object.
 SH2_ENTRY void tvs_060BCE1C(sh2_ctx *c) {
     eng_8760_mode17(c, &tvs_reloc, true);
