@@ -43,7 +43,12 @@ struct rig {
     uint32_t nearest = E;
     explicit rig(const control_kind &k, uint16_t state) {
         tvs_stub_arith(f);
-        for (uint32_t a : {RESTART, CLEAR}) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], O); });
+        // Each callee checks its R4 and leaves it changed, as a callee may.
+        for (uint32_t a : {RESTART, CLEAR})
+            f.stub(a, [](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], O);
+                c.r[4] = 0;
+            });
         f.stub(PICK, [](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], O);
             c.r[0] = E;
@@ -53,7 +58,10 @@ struct rig {
             c.r[0] = nearest;
         });
         for (uint32_t a : {INPUT, INPUT_NEAR, HOLD, k.attack, k0::F_060093FA})
-            f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], C); });
+            f.stub(a, [](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], C);
+                c.r[4] = 0;
+            });
         f.put16(C + 2, state);
         f.put32(C + 8, O);
         f.put16(O, 2);
@@ -338,6 +346,10 @@ TEST(TvsP35bControl, RunOff) {
         EXPECT_EQ(g.f.get16(C + 2), r.state_after);
         EXPECT_EQ(g.f.get16(O + 2), r.state_after == 48 ? 2u : 1u);
         EXPECT_EQ(g.f.get8(O + 187), r.facing < 0 ? 5u : (uint32_t)r.facing);
+        std::vector<uint32_t> want;
+        if (r.action == 16) want = {RESTART, CLEAR};
+        if (r.state_after == 32) want.push_back(NEAREST);
+        EXPECT_EQ(call_addrs(g.f), want);
         if (r.action == 16) {
             EXPECT_EQ(g.f.get32(O + 136), 0x30000u);
             EXPECT_EQ(g.f.get8(O + 263), 1u);

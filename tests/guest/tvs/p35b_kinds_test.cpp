@@ -72,9 +72,13 @@ std::vector<uint32_t> call_addrs(const guest_fixture &f) {
     return out;
 }
 
-// Stubs that check R4 = the fighter.
+// Stubs that check R4 = the fighter and leave it changed, as a callee may.
 void stub_on_fighter(guest_fixture &f, std::initializer_list<uint32_t> addrs) {
-    for (uint32_t a : addrs) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
+    for (uint32_t a : addrs)
+        f.stub(a, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], F);
+            c.r[4] = 0;
+        });
 }
 
 TEST(TvsP35bKinds, SetUpWritesTheRecordAndScaleOnly) {
@@ -291,7 +295,11 @@ TEST(TvsP35bKinds, GroundAttacks) {
             const uint32_t own[] = {k->starters[0], k->starters[1], k->starters[4], k->starters[5],
                                     k->starters[6]};
             guest_fixture f(&tvs_module);
-            for (uint32_t a : own) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
+            for (uint32_t a : own)
+                f.stub(a, [](sh2_ctx &c) {
+                    EXPECT_EQ(c.r[4], F);
+                    c.r[4] = 0;
+                });
             stub_on_fighter(f, {0x0606C3DC, 0x0606C40E, 0x0606C440, 0x0606C472, 0x0606C528});
             f.stub(BOX, [](sh2_ctx &c) {
                 EXPECT_EQ(c.r[4], F);
@@ -407,9 +415,18 @@ TEST(TvsP35bKinds, InputDispatcher) {
                 EXPECT_EQ(c.r[4], F);
                 if (r.gm_sets_checks) f.put8(F + 273, r.gm_sets_checks);
                 c.r[0] = 1;  // ignored
+                c.r[4] = 0;
             });
-            f.stub(k->sequence, [&](sh2_ctx &c) { c.r[0] = r.r_seq; });
-            f.stub(k->ground_attack, [&](sh2_ctx &c) { c.r[0] = r.r_ga; });
+            f.stub(k->sequence, [&](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], F);
+                c.r[0] = r.r_seq;
+                c.r[4] = 0;
+            });
+            f.stub(k->ground_attack, [&](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], F);
+                c.r[0] = r.r_ga;
+                c.r[4] = 0;
+            });
             f.stub_ret(k->air, 1);
             stub_on_fighter(f, {k->starters[2]});
             f.random_script({r.draw});
