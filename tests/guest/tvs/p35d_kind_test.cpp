@@ -400,6 +400,7 @@ TEST(TvsP35dKind, ShiftAndLaneModes) {
         f.put16(F + 164, 0x0101);
         f.put16(F + 174, 0x0042);
         for (uint32_t o : {0u, 40u, 48u}) f.put16(REQUEST + o, 0xABCD);
+        for (uint32_t o = 16; o <= 36; o += 4) f.put32(REQUEST + o, 0x55555555);
         f.c.r[4] = F;
         f.run(r.entry);
         EXPECT_EQ(f.get32(F + 124), r.x_after);
@@ -407,6 +408,10 @@ TEST(TvsP35dKind, ShiftAndLaneModes) {
         EXPECT_EQ(calls_among(f, {STAND}).size(), r.end ? 1u : 0u);
         EXPECT_EQ(calls_among(f, {SOUND}).size(), r.burst ? 1u : 0u);
         EXPECT_EQ(f.draws(), r.burst ? 18 : 0);
+        // Each effect: three remainders, one division by 3, three absolute values.
+        EXPECT_EQ(calls_among(f, {k0::F_0601B86C}).size(), r.burst ? 18u : 0u);
+        EXPECT_EQ(calls_among(f, {k0::F_0601BBE0}).size(), r.burst ? 6u : 0u);
+        EXPECT_EQ(calls_among(f, {k0::F_0601BBBC}).size(), r.burst ? 18u : 0u);
         ASSERT_EQ(spawned.size(), r.burst ? 6u : 0u);
         if (!r.burst) continue;
         // Every effect after the first draws R three times.
