@@ -246,7 +246,8 @@ TEST(TvsP35gChoosers, AirborneAttacks) {
     const uint32_t e = AIR;
     const chooser_case rows[] = {
         {"guard held over 0x0001", e, 25, 0, 0, 0x0022, 1, 0, {}, 0x0606C3A8, -1, 0, nullptr, 1, 0x060C03AC},
-        {"0x0005: 0x0001 first", e, 25, 0, 0, 0x0020, 5, 0, {}, 0x0606C5D0, -1, 0, nullptr, 1},
+        {"down, 0x0005: 0x0001 first", e, 25, 0, 0, 0x0020, 5, 0, {}, 0x0606C5D0, -1, 0, nullptr, 1},
+        {"0x0001 without down", e, 25, 0, 0, 0x0080, 1, 0, {}, 0x0606C5D0, -1, 0, nullptr, 1},
         {"down, 0x0004", e, 25, 0, 0, 0x0020, 4, 0, {}, 0x0606C5AE, -1, 0, nullptr, 1},
         {"0x0004", e, 25, 0, 0, 0x0080, 4, 0, {}, 0x0606C58C, -1, 0, nullptr, 1},
         {"no button", e, 25, 0, 0, 0x0020, 0, 0, {}, 0, -1, 0, nullptr, 0},
