@@ -25,7 +25,7 @@ constexpr uint32_t SETUP[] = {0x0606E1CC, 0x0606E1D4, 0x0606E20A, 0x0606E22C, 0x
 constexpr uint32_t X0 = 0x02000000, Y0 = 0x01000000, Z0 = 0x00300000;
 
 struct request_seen {
-    uint32_t owner, x, y, z, l16, l28, l32, l36, w42, w46, w50, b52, b54, b55;
+    uint32_t owner, x, y, z, l16, l20, l24, l28, l32, l36, w42, w46, w50, b52, b54, b55;
 };
 struct line_seen {
     uint32_t x0, y0, z0, x1, y1, z1, colour, jag;
@@ -70,8 +70,9 @@ struct rig {
         f.c.r[4] = A;
     }
     request_seen seen() const {
-        return {f.get32(REQ),      f.get32(REQ + 4),  f.get32(REQ + 8),  f.get32(REQ + 12), f.get32(REQ + 16),
-                f.get32(REQ + 28), f.get32(REQ + 32), f.get32(REQ + 36), f.get16(REQ + 42), f.get16(REQ + 46),
+        return {f.get32(REQ),      f.get32(REQ + 4),  f.get32(REQ + 8),  f.get32(REQ + 12),
+                f.get32(REQ + 16), f.get32(REQ + 20), f.get32(REQ + 24), f.get32(REQ + 28),
+                f.get32(REQ + 32), f.get32(REQ + 36), f.get16(REQ + 42), f.get16(REQ + 46),
                 f.get16(REQ + 50), f.get8(REQ + 52),  f.get8(REQ + 54),  f.get8(REQ + 55)};
     }
     std::vector<call_rec> to(uint32_t a) const {
@@ -153,6 +154,7 @@ TEST(TvsP35gCharged, Particle) {
             g.f.put8(A + 187, facing);
             g.f.put16(A + 164, 0x200);
             g.f.put16(A + 166, 0x80);
+            g.f.fill(REQ, REQ + 56, 0x77);
             g.f.run(entry);
             ASSERT_EQ(g.particles.size(), 1u);
             const request_seen &p = g.particles[0];
@@ -161,7 +163,7 @@ TEST(TvsP35gCharged, Particle) {
             EXPECT_EQ(gt_hex(p.x), gt_hex(hx - 0x600000u));
             EXPECT_EQ(gt_hex(p.y), gt_hex(hy + 0xBFFFFFu - 0x600000u));
             EXPECT_EQ(gt_hex(p.z), gt_hex(Z0 + 0x80000000u % 0xC00000u - 0x600000u));
-            EXPECT_EQ(p.l16, 0u);
+            EXPECT_EQ(p.l16 | p.l20 | p.l24, 0u);
             EXPECT_EQ(gt_hex(p.l28), gt_hex(hx));
             EXPECT_EQ(gt_hex(p.l32), gt_hex(hy));
             EXPECT_EQ(p.l36, Z0);
@@ -200,6 +202,7 @@ TEST(TvsP35gCharged, HandEffect) {
         g.f.put16(A + 166, 0x90);
         g.f.put16(A + 168, 0x70);
         g.f.put16(A + 180, 100);
+        g.f.fill(REQ, REQ + 56, 0x77);
         g.f.put32(REQ, 0x5A5A5A5A);
         g.f.put32(A + 156, 0xFFF00000u);  // -16.0: -16 x 0x180 / 256 = -24
         g.f.run(r.entry);
@@ -215,6 +218,7 @@ TEST(TvsP35gCharged, HandEffect) {
         EXPECT_EQ(h.b55, 1u);
         EXPECT_EQ(h.w46, r.w46);
         EXPECT_EQ(h.owner, 0x5A5A5A5Au);
+        EXPECT_EQ(h.l16, 0x77777777u);
         EXPECT_EQ(gt_hex(g.pr_of(HAND)), gt_hex(r.entry == BEAM ? 0x060BF66Eu : 0x060BFE00u));
     }
     for (auto [entry, frame] : {std::pair{BEAM, 3}, {THROW, 5}}) {
