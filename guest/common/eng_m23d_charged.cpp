@@ -105,7 +105,7 @@ void charged_motion(sh2_ctx *c, const sh2_reloc *m, const charged &k) {
         if (rd16(c->r[14] + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, k.r_sound), 46u);
         GREMAINDER(c, (uint32_t)rds16(c->r[14] + act::FRAME_TIMER), 2u, img(m, k.r_parity));
         if (c->r[0] == 0) {
-            // A spark up to 6.0 off on each axis (the unsigned remainder: never +6.0), drawn to the hand.
+            // A spark up to 96.0 off on each axis (the unsigned remainder: never +96.0), drawn to the hand.
             GRANDOM_MOD_ABS(c, 0xC00000u, img(m, k.r_spark[0]), img(m, k.r_spark[1]), img(m, k.r_spark[2]));
             c->r[8] = c->r[0];
             GRANDOM_MOD_ABS(c, 0xC00000u, img(m, k.r_spark[3]), img(m, k.r_spark[4]), img(m, k.r_spark[5]));
