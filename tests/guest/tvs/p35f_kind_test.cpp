@@ -217,6 +217,7 @@ result run_mode(uint32_t entry, const actor &k) {
     f.put16(A + 420, k.pressed);
     f.put16(A + 180, k.follow);
     f.put16(A + 164, 0x0120);
+    f.put8(REQUEST + 55, 0x77);  // the landing writes the facing over it
     f.put16(A + 174, 0x0033);
     f.put32(A + 120, FLOOR);
     f.put32(A + 124, X0);

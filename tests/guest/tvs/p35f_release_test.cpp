@@ -74,6 +74,23 @@ struct rig {
     }
 };
 
+// The animation's end: the growth division is still made, then standing by a jump, nothing else.
+TEST(TvsP35fRelease, EndStands) {
+    rig g(4, 0);
+    g.f.put8(A + 88, 1);
+    g.f.put16(A + 246, (uint16_t)-5);
+    g.run();
+    std::vector<uint32_t> calls;
+    for (const call_rec &c : g.f.calls) calls.push_back(c.addr);
+    EXPECT_EQ(calls, (std::vector<uint32_t>{k0::F_0601B6A0, STAND}));
+    const call_rec *stand = first(g.f, STAND);
+    ASSERT_NE(stand, nullptr);
+    EXPECT_EQ(stand->r[4], A);
+    EXPECT_EQ(stand->pr, SH2_SENTINEL_PR);
+    EXPECT_EQ(stand->r[15], GT_STACK_TOP);
+    EXPECT_EQ(g.f.get32(A + 156), 0x800000u);
+}
+
 // Frame 4: the charge grows by (attribute + 1) x 8.0 / 24 and one gauge point is paid every tick; a new
 // 0x1005 bit from tick 2 on, or a negative gauge, moves the frame on (the glow then waits); the gathering
 // effect on even ticks, sound 46 on tick 0.
