@@ -103,13 +103,16 @@ TEST(TvsP35fControl, MainRoutine) {
          true,
          {}},
         {"walk-out: beyond ends the fighter", 17, 1, 1, 5, 0, 30, 0, 0, EDGE - 0x800001, 48, 2, 5, true, {}},
+        {"walk-out: 101 keeps motion mode 1", 17, 1, 1, 5, 0, 101, 0, 0, X, 17, 1, 5, true, {}},
+        {"walk-out: standing's timer held at 0", 17, 1, 1, 5, 0, 16, 0, 0, X, 17, 1, 5, true, {}},
         {"another state", 5, 1, 1, 5, 0, 30, 0, 0, X, 5, 1, 5, true, {}},
     };
     for (const main_row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
         f.random_script({0xFFFF});
-        for (uint32_t a : {RESTART, STOP, MOVE, DECIDE}) f.stub(a);
+        for (uint32_t a : {RESTART, STOP, MOVE}) f.stub(a);
+        f.stub(DECIDE, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });  // the guard input is handed the record again
         f.stub(GUARD);
         f.stub(FREE);
         f.stub_ret(PICK, r.picked);
@@ -160,6 +163,10 @@ TEST(TvsP35fControl, MainRoutine) {
         if (r.calls == std::vector<uint32_t>{RESTART} || r.action == 107) {
             EXPECT_EQ(f.get8(ME + 86), r.action == 107 ? 101u : 16u);
             EXPECT_EQ(f.get8(ME + 263), r.action == 107 ? 1u : 2u);
+        }
+        if (r.state == 17) {
+            EXPECT_EQ(f.get8(ME + 263), r.action == 107 || r.action == 101 ? 1u : 7u);
+            EXPECT_EQ(f.get16(ME + 84), r.action == 16 ? 0u : 9u);
         }
         if (r.calls == std::vector<uint32_t>{RESTART}) {
             EXPECT_EQ(f.get32(ME + 136), 0u);
