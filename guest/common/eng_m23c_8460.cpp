@@ -1,7 +1,9 @@
 // The motion routines of types 8460 and 8CE0, modes 26 to 31 (R4 = the actor): the lunge with its step
 // back, the hop, the jump with its follow-up request, two dashes and the jump that stays in its move
 // after landing. Type 8CE0 runs modes 26, 27, 29 and 30 at its own addresses as the same code, and
-// holds modes 28 and 31 again 0x2454 higher (every return point moved with them).
+// holds modes 28 and 31 again 0x2454 higher (every return point moved with them). TVS.BIN's copies of
+// modes 26, 27 and 29 run the same shapes with its own readings of the frame (eng_8460_lunge, _hop and
+// _dash, guest/tvs/t_p35f_modes.cpp).
 //
 // Forward step: x -= the x speed when the facing is not 0, else += (backward: the other way). Vertical
 // step: the y speed grows by the y acceleration, then y by the y speed. Landing: at or below the floor
@@ -65,23 +67,28 @@ void leave(sh2_ctx *c, const sh2_reloc *m, bool end_test) {
 
 }  // namespace
 
-// Mode 26: forward on frames 0 and 1, back on frame 3; standing at the end.
-SH2_BODY(eng_060BEAC8, eng::F_060BEAC8)
-void eng_060BEAC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// Mode 26: forward on frames 0 and 1, back on frame 3 (TVS.BIN's copy forward again: `ahead_on_3`);
+// standing at the end.
+void eng_8460_lunge(sh2_ctx *c, const sh2_reloc *m, bool ahead_on_3) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::ANIM_END) == 1) return stand(c, m, a);
     const uint32_t frame = rd8(a + act::FRAME);
     if (frame <= 1) forward(a);
-    if (rd8(a + act::FRAME) == 3) backward(a);
+    if (rd8(a + act::FRAME) == 3) ahead_on_3 ? forward(a) : backward(a);
     RTS(c);
+}
+SH2_BODY(eng_060BEAC8, eng::F_060BEAC8)
+void eng_060BEAC8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_8460_lunge(c, m, false);
 }
 
 // Mode 27: from frame 3 until the landing, the top of the hop sets the lighter fall (0.3125), the rise
-// is braked forward; the landing ends in the effect; standing at the end.
-SH2_BODY(eng_060BEB34, eng::F_060BEB34)
-void eng_060BEB34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// is braked forward; the landing ends in the effect; standing at the end. `signed_frame`: the frame
+// compared as a signed byte (TVS.BIN's copy), so frames 128 to 255 count as below 3.
+void eng_8460_hop(sh2_ctx *c, const sh2_reloc *m, bool signed_frame) {
     const uint32_t a = c->r[4];
-    if (rd8(a + LANDINGS) == 0 && rd8(a + act::FRAME) > 2) {
+    const bool past_2 = signed_frame ? (int32_t)rds8(a + act::FRAME) > 2 : rd8(a + act::FRAME) > 2;
+    if (rd8(a + LANDINGS) == 0 && past_2) {
         if ((int32_t)rd32(a + act::VHEIGHT) >= 0) {
             wr32(a + act::AHEIGHT, 0x5000u);
         } else {
@@ -94,6 +101,10 @@ void eng_060BEB34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     if (rd8(a + act::ANIM_END) == 1) return stand(c, m, a);
     RTS(c);
+}
+SH2_BODY(eng_060BEB34, eng::F_060BEB34)
+void eng_060BEB34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_8460_hop(c, m, false);
 }
 
 // Mode 28 (action 218): new 0x04 in frames 0 (after its first tick) to 2 asks for the follow-up, which
@@ -136,13 +147,17 @@ void eng_060BEC44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     leave(c, m, true);
 }
 
-// Mode 29: forward on frames 0 to 2; standing at the end.
-SH2_BODY(eng_060BEDDA, eng::F_060BEDDA)
-void eng_060BEDDA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// Mode 29: forward on frames 0 to 2 (`signed_frame`: and on 128 to 255, the frame compared as a signed
+// byte by TVS.BIN's copy); standing at the end.
+void eng_8460_dash(sh2_ctx *c, const sh2_reloc *m, bool signed_frame) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::ANIM_END) == 1) return stand(c, m, a);
-    if (rd8(a + act::FRAME) < 3) forward(a);
+    if (signed_frame ? (int32_t)rds8(a + act::FRAME) < 3 : rd8(a + act::FRAME) < 3) forward(a);
     RTS(c);
+}
+SH2_BODY(eng_060BEDDA, eng::F_060BEDDA)
+void eng_060BEDDA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_8460_dash(c, m, false);
 }
 
 // Mode 30: forward on frames 1 to 4; standing at the end.
