@@ -55,6 +55,9 @@ constexpr sh2_saves SAVES_060636E0{14, 13, 12, 11, 10, 9, SH2_PR};              
 constexpr sh2_saves SAVES_060638C4{SH2_PR};                                      // and the 60-byte record
 constexpr sh2_saves SAVES_0606393A{14, 13, SH2_PR};                              // and the 60-byte record
 // The fighter engine's routines that its own entries run on into.
+constexpr uint32_t F_0606C58C = 0x0606C58Cu;  // action 176, mode 5
+constexpr uint32_t F_0606C5AE = 0x0606C5AEu;  // action 177, mode 5
+constexpr uint32_t F_0606C5D0 = 0x0606C5D0u;  // action 178, mode 5
 constexpr uint32_t F_0606C5F2 = 0x0606C5F2u;  // action 179, mode 5, speeds kept
 constexpr uint32_t F_0606C614 = 0x0606C614u;  // action 192, mode 2
 constexpr uint32_t F_0606D42A = 0x0606D42Au;  // reaction kinds 28 and 29: action 116, mode 13
@@ -110,4 +113,6 @@ constexpr uint32_t F_06079AFC = 0x06079AFCu;  // spawn the landing effect from t
 constexpr uint32_t F_0607CABA = 0x0607CABAu;  // per-frame handler of the ring children
 constexpr uint32_t F_06093650 = 0x06093650u;  // kind C: mode 29, the jump with the ring
 constexpr sh2_saves SAVES_06093650{14, 13, 12, 11, SH2_PR, SH2_MACL};
+// Kind 060C6878's check of bit 3, the air attacks: PR alone saved.
+constexpr sh2_saves SAVES_060C5E50{SH2_PR};
 }  // namespace tvs
