@@ -55,8 +55,8 @@ void leave(sh2_ctx *c, uint32_t r0) {
     RTS(c);
 }
 
-void fill_box(const box_row &b) {
-    const uint32_t q = eng::BOX_REQUEST;
+void fill_box(const sh2_reloc *m, const box_row &b) {
+    const uint32_t q = bss(m, eng::BOX_REQUEST);
     wr8(q + 4, b.b4);
     wr8(q + 5, b.b5);
     for (uint32_t i = 0; i < 9; ++i) wr16(q + 6 + 2 * i, (uint16_t)b.w[i]);
@@ -64,7 +64,7 @@ void fill_box(const box_row &b) {
 
 // The box of a move (R14 = the actor, R13 = 0), then R0 = 1.
 void register_box(sh2_ctx *c, const sh2_reloc *m, const box_row &b, uint32_t ret) {
-    fill_box(b);
+    fill_box(m, b);
     c->r[4] = c->r[14];
     c->r[5] = bss(m, eng::BOX_REQUEST);
     GCALL(c, img(m, eng::F_0606F1D8), img(m, ret));
@@ -138,6 +138,7 @@ void basic_moves(sh2_ctx *c, const sh2_reloc *m) {
         return tail(c, img(m, eng::F_0606BC14));
 stop:
     if (act_ == 22 && d == 0) return tail(c, img(m, eng::F_0606BAF8));
+    c->r[0] = act_;  // nothing started: R0 = the action byte of the last test
     pop_saves(c, SG);
     RTS(c);
 }
