@@ -40,7 +40,7 @@ struct st23_row {
     bool clear = true;         // 0606D70A after the restart
     uint8_t action = 0, mode = 0, b272 = 0;
     st23_store s[6] = {};
-    bool face = false;      // ends at 0606D766
+    bool face = false;       // ends at 0606D766
     bool b272_last = false;  // +272 stored after the row's own stores (R0 = 272 on return)
 };
 

@@ -24,7 +24,7 @@ struct box_row {
     uint8_t b4, b5;
     int16_t w[9];
 };
-constexpr box_row BOX_161{184, 26, {8, -60, 0, 48, 4, 8, 32, 0, 0}};     // after the rising attack 161
+constexpr box_row BOX_161{184, 26, {8, -60, 0, 48, 4, 8, 32, 0, 0}};       // after the rising attack 161
 constexpr box_row BOX_SLOT10{186, 26, {24, -56, 0, 24, 8, 16, 32, 0, 0}};  // slot 10 toward a direction
 
 void fill_box(const box_row &b) {
@@ -138,9 +138,13 @@ SH2_ENTRY void tvs_060C281A(sh2_ctx *c) {
     };
     static constexpr uint32_t QBITS[3] = {0x0001u, 0x0004u, 0x1000u};
     static constexpr cell ROWS[3][4] = {
-        {{8, 0, 2, eng::F_060C0C76}, {12, 1, 0, eng::F_060C0D4A}, {13, 2, 1, eng::F_060C0D4A},
+        {{8, 0, 2, eng::F_060C0C76},
+         {12, 1, 0, eng::F_060C0D4A},
+         {13, 2, 1, eng::F_060C0D4A},
          {9, 3, 2, eng::F_060C0DF4}},
-        {{8, 0, 2, eng::F_060C0CBC}, {12, 1, 0, eng::F_060C0D02}, {13, 2, 1, eng::F_060C0D02},
+        {{8, 0, 2, eng::F_060C0CBC},
+         {12, 1, 0, eng::F_060C0D02},
+         {13, 2, 1, eng::F_060C0D02},
          {9, 3, 2, eng::F_060C0E2E}},
         {{8, 0, 2, eng::F_060C0E68}, {12, 1, 0, eng::F_060C0EA4}, {13, 2, 1, eng::F_060C0EA4}, {0, 0, 2, 0}},
     };
@@ -184,11 +188,15 @@ SH2_ENTRY void tvs_060C276A(sh2_ctx *c) {
     if (h & 0x02u) {
         to = eng::F_0606BFD0, ret = E3 + 0x18u;
     } else if (h & 0x20u) {
-        if (p & 0x01u) to = eng::F_0606C1F8, ret = E3 + 0x30u;
-        else if (p & 0x04u) to = eng::F_0606C1D6, ret = E3 + 0x40u;
+        if (p & 0x01u)
+            to = eng::F_0606C1F8, ret = E3 + 0x30u;
+        else if (p & 0x04u)
+            to = eng::F_0606C1D6, ret = E3 + 0x40u;
     } else {
-        if (p & 0x01u) to = eng::F_0606C1F8, ret = E3 + 0x5Au;
-        else if (p & 0x04u) to = eng::F_0606C1B4, ret = E3 + 0x6Au;
+        if (p & 0x01u)
+            to = eng::F_0606C1F8, ret = E3 + 0x5Au;
+        else if (p & 0x04u)
+            to = eng::F_0606C1B4, ret = E3 + 0x6Au;
     }
     if (to != 0) {
         c->r[4] = a;
