@@ -60,7 +60,8 @@ void cpu_main_shape(sh2_ctx *c, const sh2_reloc *m, const cpu_main &k) {
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
         wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-        wr16(c->r[14] + ctl::STATE, 16);
+        c->r[0] = 16;
+        wr16(c->r[14] + ctl::STATE, c->r[0]);
         return leave(c);
     case 16: break;
     case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];

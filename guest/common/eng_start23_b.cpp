@@ -62,10 +62,19 @@ constexpr st23_row R4_223{
     .action = 223,
     .mode = 31,
     .s = {st23_l(act::VX, 0xC0000u), st23_l(act::VHEIGHT, 0xFFFD0000u), st23_l(act::AHEIGHT, 0x3000u)}};
-constexpr st23_row R4_224{
-    .gauge = ST23_COST, .cost = 256, .action = 224, .mode = 32, .s = {st23_l(act::MOTION_WORD, 0x800000u)}};
-constexpr st23_row R4_225{
-    .gauge = ST23_COST, .cost = 256, .action = 225, .mode = 33, .s = {st23_l(act::MOTION_WORD, 0x400000u)}};
+// The two gauge starts store +272 last.
+constexpr st23_row R4_224{.gauge = ST23_COST,
+                          .cost = 256,
+                          .action = 224,
+                          .mode = 32,
+                          .s = {st23_l(act::MOTION_WORD, 0x800000u)},
+                          .b272_last = true};
+constexpr st23_row R4_225{.gauge = ST23_COST,
+                          .cost = 256,
+                          .action = 225,
+                          .mode = 33,
+                          .s = {st23_l(act::MOTION_WORD, 0x400000u)},
+                          .b272_last = true};
 
 // Type 8BE0.
 constexpr st23_row RB_23{.action = 23, .mode = 19, .s = {st23_l(act::VX, 0x50000u), ST23_CARRY0}};

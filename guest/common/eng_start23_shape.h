@@ -40,7 +40,8 @@ struct st23_row {
     bool clear = true;         // 0606D70A after the restart
     uint8_t action = 0, mode = 0, b272 = 0;
     st23_store s[6] = {};
-    bool face = false;  // ends at 0606D766
+    bool face = false;       // ends at 0606D766
+    bool b272_last = false;  // +272 stored after the row's own stores (R0 = 272 on return)
 };
 
 constexpr st23_store ST23_CARRY0{act::CARRY, 4, ST23_LIT, 0};
@@ -55,14 +56,17 @@ constexpr st23_store st23_b(uint16_t off, uint32_t v) {
     return {off, 1, ST23_LIT, v};
 }
 
-// The stores after the calls: action, motion mode, +272, the row's own (R14 = the actor).
+// The stores after the calls: action, motion mode, +272, the row's own (R14 = the actor); with
+// `b272_last` +272 comes after the row's own.
 inline void st23_stores(sh2_ctx *c, const st23_row &k) {
     c->r[3] = k.action;
     b8(c, act::ACTION, c->r[3]);
     c->r[2] = k.mode;
     b8(c, act::MOTION, c->r[2]);
-    c->r[2] = k.b272;
-    b8(c, act::CROUCH, c->r[2]);
+    if (!k.b272_last) {
+        c->r[2] = k.b272;
+        b8(c, act::CROUCH, c->r[2]);
+    }
     for (const st23_store &w : k.s) {
         if (w.off == 0) break;
         c->r[0] = act::FLOOR;
@@ -76,6 +80,10 @@ inline void st23_stores(sh2_ctx *c, const st23_row &k) {
             wr8(c->r[14] + c->r[0], c->r[3]);
         else
             wr16(c->r[14] + c->r[0], c->r[3]);
+    }
+    if (k.b272_last) {
+        c->r[2] = k.b272;
+        b8(c, act::CROUCH, c->r[2]);
     }
 }
 

@@ -115,4 +115,7 @@ constexpr uint32_t F_06093650 = 0x06093650u;  // kind C: mode 29, the jump with 
 constexpr sh2_saves SAVES_06093650{14, 13, 12, 11, SH2_PR, SH2_MACL};
 // Kind 060C6878's check of bit 3, the air attacks: PR alone saved.
 constexpr sh2_saves SAVES_060C5E50{SH2_PR};
+constexpr sh2_saves SAVES_060C25E6{14, 13, 12, 11, SH2_PR};  // kind 060C320C's bit-1 check; then +418 kept
+constexpr sh2_saves SAVES_060C276A{SH2_PR};                  // kind 060C320C's bit-3 check; then +418 kept
+constexpr sh2_saves SAVES_060C281A{14, 13, 12, SH2_PR};      // kind 060C320C's bit-2 check; four longs
 }  // namespace tvs
