@@ -268,7 +268,14 @@ TEST(TvsP36cCharged, BeamStart) {
         EXPECT_EQ(alloc[0].r[6], 3u);
         EXPECT_EQ(alloc[0].r[7], 0x0607F510u);
         EXPECT_EQ(g.calls_to(k0::F_060094F4)[0].r[4], 320u);
-        EXPECT_EQ(gt_hex(g.pr_of(0x0606E288)), gt_hex(0x060BF3C4u + D));
+        const uint32_t blocks[] = {0x0606E1CC, 0x0606E1D4, 0x0606E20A, 0x0606E22C, 0x0606E288};
+        const uint32_t at[] = {0, 76, 100, 120, 196};
+        for (uint32_t i = 0; i < 5; ++i) {
+            const auto v = g.calls_to(blocks[i]);
+            ASSERT_EQ(v.size(), 1u) << i;
+            EXPECT_EQ(v[0].r[4], OBJ + at[i]) << i;
+            EXPECT_EQ(gt_hex(v[0].pr), gt_hex(0x060BF3A4u + 8u * i + D)) << i;
+        }
         EXPECT_EQ(g.f.get32(F + 12), OBJ);
         EXPECT_EQ(g.f.get16(OBJ + 160), 0x1840u);
         EXPECT_EQ(g.f.get8(OBJ + 187), 1u);
@@ -410,6 +417,14 @@ TEST(TvsP36cCharged, Throw) {
         EXPECT_EQ(cue[0].r[4], 29u);
         EXPECT_EQ(cue[0].pr, SH2_SENTINEL_PR);
         EXPECT_EQ(gt_hex(g.pr_of(COPY_ATTRS)), gt_hex(0x060BFB9Eu + D));
+        const uint32_t blocks[] = {0x0606E1CC, 0x0606E1D4, 0x0606E20A, 0x0606E22C, 0x0606E288};
+        const uint32_t at[] = {0, 76, 100, 120, 196};
+        for (uint32_t i = 0; i < 5; ++i) {
+            const auto v = g.calls_to(blocks[i]);
+            ASSERT_EQ(v.size(), 1u) << i;
+            EXPECT_EQ(v[0].r[4], OBJ + at[i]) << i;
+            EXPECT_EQ(gt_hex(v[0].pr), gt_hex(0x060BFA66u + 8u * i + D)) << i;
+        }
         EXPECT_EQ(g.f.get8(OBJ + 186), 1u);
         EXPECT_EQ(g.f.get8(OBJ + 86), 11u);
         EXPECT_EQ(g.f.get8(OBJ + 263), 8u);
