@@ -25,7 +25,7 @@ constexpr uint32_t X0 = 0x01000000, Y0 = 0x00800000, Z0 = 0x00300000;
 
 struct rig {
     guest_fixture f{&tvs_module};
-    std::vector<uint32_t> glow_x, glow_y, glow_46, glow_42;
+    std::vector<uint32_t> glow_x, glow_y, glow_z, glow_46, glow_42;
     uint32_t spawned = OBJ;  // what the allocator hands out (0: no room)
     rig() {
         tvs_stub_arith(f);
@@ -34,6 +34,7 @@ struct rig {
             EXPECT_EQ(c.r[4], EFFECT);
             glow_x.push_back(f.get32(EFFECT + 4));
             glow_y.push_back(f.get32(EFFECT + 8));
+            glow_z.push_back(f.get32(EFFECT + 12));
             glow_46.push_back(f.get16(EFFECT + 46));
             glow_42.push_back(f.get16(EFFECT + 42));
         });
@@ -194,6 +195,7 @@ TEST(TvsP36cCharged, GlowByFrame) {
             const int32_t m = (2 * facing - 1) * 0x90;
             EXPECT_EQ(gt_hex(g.glow_x[0]), gt_hex(X0 + (uint32_t)(m * r.kx)));
             EXPECT_EQ(gt_hex(g.glow_y[0]), gt_hex(Y0 - 0x70u * r.ky));
+            EXPECT_EQ(g.glow_z[0], Z0);
             EXPECT_EQ(g.glow_46[0], r.w46);
             EXPECT_EQ(g.glow_42[0], (uint16_t)-24);
             EXPECT_EQ(g.f.get8(EFFECT + 55), facing);
@@ -336,6 +338,7 @@ TEST(TvsP36cCharged, BeamHold) {
         EXPECT_EQ(g.f.get16(OBJ + 180), r.beam_180);
         EXPECT_EQ(g.f.get16(F + 180), r.time_after);
         EXPECT_EQ(g.f.get8(F + 87), r.frame_after);
+        EXPECT_EQ(g.f.get16(F + 84), r.frame_after == 3 ? 0xFFFFu : 5u);
         EXPECT_EQ(gt_hex(g.f.get32(OBJ + 124)), gt_hex(r.beam ? X0 + 0x100u * 0x3C00u : 0x12345678u));
         EXPECT_EQ(g.f.get32(F + 148), r.beam ? 0x300000u : 0x200000u);
     }
