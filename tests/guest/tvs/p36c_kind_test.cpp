@@ -72,6 +72,7 @@ TEST(TvsP36cKind, Starters) {
                 EXPECT_EQ(c.r[4], F);
                 EXPECT_EQ(c.r[5], r.cost);
                 c.r[0] = refuse;
+                c.r[4] = 0;  // each later call loads the fighter again
             });
             for (uint32_t a : {MOMENTUM, RESTART, CLEAR, FACE})
                 f.stub(a, [](sh2_ctx &c) {
