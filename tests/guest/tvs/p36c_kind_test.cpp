@@ -156,7 +156,11 @@ TEST(TvsP36cKind, FrameRoutine) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
-        for (uint32_t a : {A192, R184, COMMON}) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
+        for (uint32_t a : {A192, R184, COMMON})
+            f.stub(a, [](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], F);
+                c.r[4] = 0;  // the jump after action 192 loads the fighter again
+            });
         f.put8(F + 86, r.action);
         f.put8(F + 275, r.reaction);
         f.put32(F + 148, (uint32_t)r.ax);
