@@ -118,4 +118,25 @@ constexpr sh2_saves SAVES_060C5E50{SH2_PR};
 constexpr sh2_saves SAVES_060C25E6{14, 13, 12, 11, SH2_PR};  // kind 060C320C's bit-1 check; then +418 kept
 constexpr sh2_saves SAVES_060C276A{SH2_PR};                  // kind 060C320C's bit-3 check; then +418 kept
 constexpr sh2_saves SAVES_060C281A{14, 13, 12, SH2_PR};      // kind 060C320C's bit-2 check; four longs
+// Fighter kind 060C481C's own check routines: the engine's starters and the kind's that they call, and
+// their frames.
+constexpr uint32_t F_0606C3A8 = 0x0606C3A8u;  // action 60, mode 5: the guard in the air
+constexpr uint32_t F_0606C58C = 0x0606C58Cu;  // action 176
+constexpr uint32_t F_0606C5AE = 0x0606C5AEu;  // action 177
+constexpr uint32_t F_0606C5D0 = 0x0606C5D0u;  // action 178
+constexpr uint32_t F_0606DA2E = 0x0606DA2Eu;  // action 46
+constexpr uint32_t F_060C321A = 0x060C321Au;  // kind 060C481C: action 23, mode 19 (the dash at 5.0)
+constexpr uint32_t F_060C324C = 0x060C324Cu;  // kind 060C481C: action 24, mode 21 (the back hop)
+constexpr uint32_t F_060C32BA = 0x060C32BAu;  // kind 060C481C: action 161, mode 27 (the lunge)
+constexpr uint32_t F_060C32EC = 0x060C32ECu;  // kind 060C481C: action 163, mode 26
+constexpr uint32_t F_060C3324 = 0x060C3324u;  // kind 060C481C: action 216, mode 2
+constexpr uint32_t F_060C338C = 0x060C338Cu;  // kind 060C481C: action 217, mode 2
+constexpr uint32_t F_060C33BA = 0x060C33BAu;  // kind 060C481C: action 218, mode 28
+constexpr uint32_t F_060C33E6 = 0x060C33E6u;  // kind 060C481C: action 219, mode 29, 32 gauge points
+constexpr uint32_t F_060C3424 = 0x060C3424u;  // kind 060C481C: action 220, mode 30 (the dive at 4.0 / 4.0)
+constexpr uint32_t F_060C345A = 0x060C345Au;  // kind 060C481C: action 220, mode 30 (the dive at 6.0 / 3.0)
+constexpr uint32_t F_060C3492 = 0x060C3492u;  // kind 060C481C: action 222, mode 34, 64 gauge points
+constexpr sh2_saves SAVES_060C3BFA{14, 13, 12, 11, SH2_PR};  // check of bit 1, and a local word (D)
+constexpr sh2_saves SAVES_060C3D8C{SH2_PR};              // check of bit 3, and a local word (the held word)
+constexpr sh2_saves SAVES_060C3E12{14, 13, 12, SH2_PR};  // check of bit 2
 }  // namespace tvs
