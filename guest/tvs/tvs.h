@@ -121,9 +121,6 @@ constexpr sh2_saves SAVES_060C281A{14, 13, 12, SH2_PR};      // kind 060C320C's 
 // Fighter kind 060C481C's own check routines: the engine's starters and the kind's that they call, and
 // their frames.
 constexpr uint32_t F_0606C3A8 = 0x0606C3A8u;  // action 60, mode 5: the guard in the air
-constexpr uint32_t F_0606C58C = 0x0606C58Cu;  // action 176
-constexpr uint32_t F_0606C5AE = 0x0606C5AEu;  // action 177
-constexpr uint32_t F_0606C5D0 = 0x0606C5D0u;  // action 178
 constexpr uint32_t F_0606DA2E = 0x0606DA2Eu;  // action 46
 constexpr uint32_t F_060C321A = 0x060C321Au;  // kind 060C481C: action 23, mode 19 (the dash at 5.0)
 constexpr uint32_t F_060C324C = 0x060C324Cu;  // kind 060C481C: action 24, mode 21 (the back hop)
