@@ -110,4 +110,6 @@ constexpr uint32_t F_06079AFC = 0x06079AFCu;  // spawn the landing effect from t
 constexpr uint32_t F_0607CABA = 0x0607CABAu;  // per-frame handler of the ring children
 constexpr uint32_t F_06093650 = 0x06093650u;  // kind C: mode 29, the jump with the ring
 constexpr sh2_saves SAVES_06093650{14, 13, 12, 11, SH2_PR, SH2_MACL};
+// Fighter kind 060C6878's mode 17 (VS.BIN's 060C4684, which saves only R14 and R13 besides PR and MACL).
+constexpr sh2_saves SAVES_060C4A5C{14, 13, 12, 11, SH2_PR, SH2_MACL};
 }  // namespace tvs
