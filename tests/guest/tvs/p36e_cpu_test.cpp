@@ -293,7 +293,11 @@ TEST(TvsP36eCpu, InputRoutine) {
         guest_fixture f(&tvs_module);
         abs_stub(f);
         f.stub_ret(CHANCE, 0x101);
-        f.stub(TURN);
+        // The three stack longs at the turn check: the controller, then TOWARD and TOWARD2.
+        std::vector<uint32_t> locals;
+        f.stub(TURN, [&](sh2_ctx &c) {
+            locals = {f.get32(c.r[15]), f.get32(c.r[15] + 4), f.get32(c.r[15] + 8)};
+        });
         std::vector<uint32_t> script = r.draws;
         size_t at = 0;
         f.stub(k0::F_06012336, [&](sh2_ctx &c) {
@@ -334,6 +338,10 @@ TEST(TvsP36eCpu, InputRoutine) {
                 EXPECT_EQ(c.r[5], T);
             }
         EXPECT_EQ(turned, r.turned);
+        if (turned) {
+            const bool left = r.at.dx < 0;
+            EXPECT_EQ(locals, (std::vector<uint32_t>{C, left ? 0x40u : 0x80u, left ? 0x60u : 0xA0u}));
+        }
     }
     // A failed chance test (low byte 0) does nothing.
     guest_fixture f(&tvs_module);

@@ -49,7 +49,10 @@ struct rig {
         for (uint32_t a :
              {0x0606E1CCu, 0x0606E1D4u, 0x0606E20Au, 0x0606E22Cu, 0x0606E288u, ATTRS, RESTART, CLEAR, STAND})
             f.stub(a);
-        f.stub_ret(k0::F_060094F4, 3);
+        f.stub(k0::F_060094F4, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 320u);
+            c.r[0] = 3;
+        });
         f.stub(k0::F_06009478, [this, child](sh2_ctx &c) {
             order.push_back(k0::F_06009478);
             EXPECT_EQ(gt_hex(c.r[7]), gt_hex(SEGMENT));
@@ -137,6 +140,10 @@ TEST(TvsP36eMode29, BeamStart) {
             EXPECT_EQ(c.r[5], K);
         }
     }
+    std::vector<uint32_t> setups;
+    for (const call_rec &c : g.f.calls)
+        if (c.addr >= 0x0606E1CC && c.addr <= 0x0606E288) setups.push_back(c.r[4] - K);
+    EXPECT_EQ(setups, (std::vector<uint32_t>{0, 76, 100, 120, 196})) << "the blocks prepared in order";
     EXPECT_EQ(g.f.get8(K + 186), 1u);
     EXPECT_EQ(g.f.get8(K + 86), 12u);
     EXPECT_EQ(g.f.get8(K + 263), 0u);

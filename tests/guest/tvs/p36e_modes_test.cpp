@@ -297,7 +297,10 @@ TEST(TvsP36eModes, Mode28Projectile) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         rig g;
-        g.f.stub_ret(k0::F_060094F4, 3);
+        g.f.stub(k0::F_060094F4, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 320u);
+            c.r[0] = 3;
+        });
         g.f.stub(k0::F_06009478, [](sh2_ctx &c) {
             EXPECT_EQ(c.r[4], 176u);
             EXPECT_EQ(c.r[5], 528u);
