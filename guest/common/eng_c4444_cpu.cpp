@@ -154,7 +154,8 @@ state20:
 }
 
 // ---- The move chooser. R14 = the object O, R13 = the target T, R8 = the controller, R12 = |dx|, R11 =
-// |dy|, R10 = |dz|, R9 = the turn routine; locals: +0 the direction code A, +4 the code B, +8 the draw r.
+// |dy|, R10 = |dz|, R9 = the turn routine; locals: +0 the direction code A, +4 the code B, +8 the draw r
+// (TVS.BIN's copy: +0 the controller, +4 A, +8 B, the draw kept in R0).
 
 const sh2_saves &SM = eng::SAVES_060C60D4;
 constexpr uint32_t LOCALS = 12;
@@ -175,9 +176,11 @@ uint32_t by_facing(uint32_t a, uint32_t first) {
     return rd8(a + act::FACING) == 0 ? first : first + 4;
 }
 
-void chooser(sh2_ctx *c, const sh2_reloc *m) {
+void chooser(sh2_ctx *c, const sh2_reloc *m, bool record_low) {
+    const uint32_t a_at = record_low ? 4 : 0, b_at = a_at + 4;
     push_saves(c, SM);
     c->r[15] -= LOCALS;
+    if (record_low) wr32(c->r[15], c->r[4]);
     c->r[8] = c->r[4];
     c->r[14] = rd32(c->r[8] + ctl::ACTOR);
     c->r[13] = rd32(c->r[8] + ctl::OPPONENT);
@@ -211,11 +214,11 @@ void chooser(sh2_ctx *c, const sh2_reloc *m) {
     }
     if ((int32_t)c->r[10] > 0x100000) return leave(c);
     if ((int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[13] + act::X)) {
-        wr32(c->r[15] + 0, 0x40);
-        wr32(c->r[15] + 4, 0x60);
+        wr32(c->r[15] + a_at, 0x40);
+        wr32(c->r[15] + b_at, 0x60);
     } else {
-        wr32(c->r[15] + 0, 0x80);
-        wr32(c->r[15] + 4, 0xA0);
+        wr32(c->r[15] + a_at, 0x80);
+        wr32(c->r[15] + b_at, 0xA0);
     }
     if (!on_ground(c->r[14]) || !on_ground(c->r[13])) goto air;
 
@@ -229,13 +232,13 @@ void chooser(sh2_ctx *c, const sh2_reloc *m) {
         }
     }
     GRANDOM(c, img(m, 0x060C61C0u));
-    wr32(c->r[15] + 8, c->r[0]);
-    if ((rd32(c->r[15] + 8) & 1u) == 0) {
+    if (!record_low) wr32(c->r[15] + 8, c->r[0]);
+    if (((record_low ? c->r[0] : rd32(c->r[15] + 8)) & 1u) == 0) {
         if (DX < 0x400000) MOVE(0x20, 1);
         if (UDX < 0x500000u) MOVE(0, 4);
-        if (UDX < 0x600000u) MOVE(rd32(c->r[15] + 4), 1);
+        if (UDX < 0x600000u) MOVE(rd32(c->r[15] + b_at), 1);
         if (UDX < 0x800000u) MOVE(0x20, 4);
-        if (UDX < 0xA00000u) MOVE(rd32(c->r[15] + 4), 4);
+        if (UDX < 0xA00000u) MOVE(rd32(c->r[15] + b_at), 4);
         goto air;
     }
     if ((int32_t)rds16(c->r[14] + act::GAUGE) > 16) {
@@ -260,8 +263,8 @@ void chooser(sh2_ctx *c, const sh2_reloc *m) {
 e:
     if (DX < 0x400000) MOVE(0, 1);
 f:
-    if (UDX < 0x800000u) MOVE(rd32(c->r[15] + 0), 1);
-    if (UDX < 0xA00000u) MOVE(rd32(c->r[15] + 0), 4);
+    if (UDX < 0x800000u) MOVE(rd32(c->r[15] + a_at), 1);
+    if (UDX < 0xA00000u) MOVE(rd32(c->r[15] + a_at), 4);
 
     // The air table.
 air:
@@ -326,5 +329,10 @@ void eng_060C5DBC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // or the air table.
 SH2_BODY(eng_060C60D4, eng::F_060C60D4)
 void eng_060C60D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    chooser(c, m);
+    chooser(c, m, false);
+}
+
+// TVS.BIN's copy of the move chooser: the same rules, the controller kept in the lowest stack long.
+void eng_c4444_chooser_record_low(sh2_ctx *c, const sh2_reloc *m) {
+    chooser(c, m, true);
 }

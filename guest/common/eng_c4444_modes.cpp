@@ -80,10 +80,9 @@ void end_or_stand(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &s) {
 // 060C4684: motion mode 17: nothing until the animation has ended; then the request's common fields
 // once (depth, no speed, gravity 0.25, scale, byte 28, colour, facing, depth bias, owner), thirteen
 // pieces of the owner's sprite around the body (only +4, +8 and the action between two calls), the
-// restart, the speed clear, action 0 and mode 1. R14 = the object, R13 = the request.
-SH2_BODY(eng_060C4684, eng::F_060C4684)
-void eng_060C4684(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    const sh2_saves &S = eng::SAVES_060C4684;
+// restart, the speed clear, action 0 and mode 1. R14 = the object, R13 = the request; `S` the frame the
+// copy builds (TVS.BIN's also saves R12 and R11).
+void eng_c4444_mode17(sh2_ctx *c, const sh2_reloc *m, const sh2_saves &S) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) != 1) {
@@ -127,6 +126,11 @@ void eng_060C4684(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     RTS(c);
 }
 
+SH2_BODY(eng_060C4684, eng::F_060C4684)
+void eng_060C4684(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_c4444_mode17(c, m, eng::SAVES_060C4684);
+}
+
 // 060C4A56: motion mode 26: a flash on the first sub-step (timer 0) of the frames 2, 10 and 18 (the
 // owner field not written), standing at the animation's end.
 SH2_BODY(eng_060C4A56, eng::F_060C4A56)
@@ -166,9 +170,9 @@ void eng_060C4AF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // frame's point of the path, scattered at random; on the first sub-step of frame 1 the flash; on the
 // first sub-step of frame 14 the 320-byte projectile (none when no records are free): 72.0 ahead at
 // scale 1.0, 8.0 fast (+148 non-zero) or 4.0 slow, three quarters of the scale; standing at the
-// animation's end. R14 = the object, R13 = the request, then the projectile, R12 = 0.
-SH2_BODY(eng_060C4B78, eng::F_060C4B78)
-void eng_060C4B78(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// animation's end. R14 = the object, R13 = the request, then the projectile, R12 = 0. `slow_len`: the
+// slow projectile's frame length byte +92 (6 here, 4 in TVS.BIN's copy; the fast one's is 3 in both).
+void eng_c4444_mode28(sh2_ctx *c, const sh2_reloc *m, uint8_t slow_len) {
     const sh2_saves &S = eng::SAVES_060C4B78;
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -229,7 +233,7 @@ void eng_060C4B78(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 wr32(o + act::DEPTH, rd32(a + act::DEPTH));
                 const bool fast = rd32(a + act::AX) != 0;
                 wr32(o + act::VX, fast ? 0x00080000u : 0x00040000u);
-                wr8(o + act::FRAME_LEN, fast ? 3 : 6);
+                wr8(o + act::FRAME_LEN, fast ? 3 : slow_len);
                 wr16(o + 182, fast ? 0x80 : 0x100);
                 c->r[1] = w16(a, act::SCALE);
                 c->r[0] = 4;
@@ -247,4 +251,9 @@ void eng_060C4B78(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         }
     }
     end_or_stand(c, m, S);
+}
+
+SH2_BODY(eng_060C4B78, eng::F_060C4B78)
+void eng_060C4B78(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_c4444_mode28(c, m, 6);
 }

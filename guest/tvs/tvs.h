@@ -136,4 +136,6 @@ constexpr uint32_t F_060C3492 = 0x060C3492u;  // kind 060C481C: action 222, mode
 constexpr sh2_saves SAVES_060C3BFA{14, 13, 12, 11, SH2_PR};  // check of bit 1, and a local word (D)
 constexpr sh2_saves SAVES_060C3D8C{SH2_PR};              // check of bit 3, and a local word (the held word)
 constexpr sh2_saves SAVES_060C3E12{14, 13, 12, SH2_PR};  // check of bit 2
+// Fighter kind 060C6878's mode 17 (VS.BIN's 060C4684, which saves only R14 and R13 besides PR and MACL).
+constexpr sh2_saves SAVES_060C4A5C{14, 13, 12, 11, SH2_PR, SH2_MACL};
 }  // namespace tvs
