@@ -22,19 +22,19 @@ void c88_moves_leave(sh2_ctx *c, uint32_t r0) {
     RTS(c);
 }
 
-// A started move: R0 = 1 and the frame popped.
+// A started move: R0 = 1 (R11) and the frame popped.
 void c88_moves_started(sh2_ctx *c) {
-    c88_moves_leave(c, c->r[13]);
+    c88_moves_leave(c, c->r[11]);
 }
 
-// The dash of a completed slot 2 or 3: the facing, the starter, the done flag cleared.
+// The dash of a completed slot 2 or 3: the facing, the starter, the done flag cleared (R13 = 0).
 // (`ret` mapped).
 void c88_dash(sh2_ctx *c, const sh2_reloc *m, uint32_t slot, uint32_t facing, uint32_t ret) {
     c->r[0] = act::FACING;
     wr8(c->r[14] + c->r[0], facing);
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_060C88D6), ret);
-    wr8(c->r[14] + done_of(slot), c->r[11]);
+    wr8(c->r[14] + done_of(slot), c->r[13]);
     c88_moves_started(c);
 }
 
@@ -50,26 +50,26 @@ constexpr uint16_t BOX_WORDS[] = {16, 0xFFE8u, 0, 16, 24, 8, 48, 0xFFF0u, 0};
 
 }  // namespace
 
-// 060C930C: the move check. R14 = the object, R13 = 1, R12 = the newly pressed word (+420), R11 = 0;
+// 060C930C: the move check. R14 = the object, R13 = 0, R12 = the newly pressed word (+420), R11 = 1;
 // the local word holds G = held (+418) AND 0x00F0.
 SH2_BODY(eng_060C930C, eng::F_060C930C)
 void eng_060C930C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, eng::SAVES_060C930C);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[13] = 1;
-    c->r[11] = 0;
+    c->r[13] = 0;
+    c->r[11] = 1;
     wr16(c->r[15], (uint32_t)rds16(c->r[14] + act::HELD) & 0x00F0u);
     c->r[1] = rd8(c->r[14] + act::ACTION);
     if (c->r[1] != 23) {
-        if (rd8(c->r[14] + done_of(2)) == c->r[13]) return c88_dash(c, m, 2, 0, img(m, 0x060C934Au));
-        if (rd8(c->r[14] + done_of(3)) == c->r[13]) return c88_dash(c, m, 3, 1, img(m, 0x060C9360u));
+        if (rd8(c->r[14] + done_of(2)) == c->r[11]) return c88_dash(c, m, 2, 0, img(m, 0x060C934Au));
+        if (rd8(c->r[14] + done_of(3)) == c->r[11]) return c88_dash(c, m, 3, 1, img(m, 0x060C9360u));
         if (c->r[1] == 24) goto buttons;
     }
-    if (rd8(c->r[14] + done_of(4)) == c->r[13]) {
+    if (rd8(c->r[14] + done_of(4)) == c->r[11]) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060C8908), img(m, 0x060C937Au));
-        wr8(c->r[14] + done_of(4), c->r[11]);
+        wr8(c->r[14] + done_of(4), c->r[13]);
         return c88_moves_started(c);
     }
 buttons:
@@ -98,10 +98,10 @@ buttons:
         if (c->r[12] & 0x0004u) return c88_move(c, img(m, eng::F_060C896A), img(m, 0x060C9434u));
     }
     // Any other direction set (0x80 or 0x40 together with 0x20, say): the low attacks while 0x20 is held.
-    if (!(rds16(c->r[14] + act::HELD) & 0x0020u)) return c88_moves_leave(c, c->r[11]);
+    if (!(rds16(c->r[14] + act::HELD) & 0x0020u)) return c88_moves_leave(c, c->r[13]);
     if (c->r[12] & 0x0001u) return c88_move(c, img(m, eng::F_0606C150), img(m, 0x060C9450u));
     if (c->r[12] & 0x0004u) return c88_move(c, img(m, eng::F_060C896A), img(m, 0x060C945Eu));
-    c88_moves_leave(c, c->r[11]);
+    c88_moves_leave(c, c->r[13]);
 }
 
 namespace {

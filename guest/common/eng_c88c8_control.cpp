@@ -178,37 +178,42 @@ void eng_060C9118(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     RTS(c);
 }
 
-// 060C964C: the reaction checks, none while a reaction is pending: by the check flags (read afresh
-// before each test) 0x01 the standing checks, 0x04 the special moves and 0x02 the moves (each of these
-// two ends the checks when it started one), 0x08 the air buttons.
+// 060C964C: the reaction checks, none while a reaction is pending (R0 = its code, sign-extended): by the
+// check flags (read afresh, sign-extended, before each test) 0x01 the standing checks, 0x04 the special
+// moves and 0x02 the moves (each of these two ends the checks when the low byte of its R0 is not 0), 0x08
+// the air buttons. R0 = the last check's low byte or the last flag byte read, sign-extended.
 SH2_BODY(eng_060C964C, eng::F_060C964C)
 void eng_060C964C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const sh2_saves &S = eng::SAVES_060C9118;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = act::REACTION;
-    if (rd8(c->r[14] + c->r[0]) != 0) goto done;
-    c->r[0] = rd8(c->r[14] + act::CHECKS);
+    c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
+    if (c->r[0] != 0) goto done;
+    c->r[0] = (uint32_t)rds8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x01u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060C915E), img(m, 0x060C9668u));
     }
-    c->r[0] = rd8(c->r[14] + act::CHECKS);
+    c->r[0] = (uint32_t)rds8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x04u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060C9514), img(m, 0x060C9676u));
-        if ((c->r[0] & 0xFFu) != 0) goto done;
+        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
+        if (c->r[0] != 0) goto done;
     }
-    c->r[0] = rd8(c->r[14] + act::CHECKS);
+    c->r[0] = (uint32_t)rds8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x02u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060C930C), img(m, 0x060C9688u));
-        if ((c->r[0] & 0xFFu) != 0) goto done;
+        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
+        if (c->r[0] != 0) goto done;
     }
-    c->r[0] = rd8(c->r[14] + act::CHECKS);
+    c->r[0] = (uint32_t)rds8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x08u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060C947E), img(m, 0x060C969Cu));
+        c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
     }
 done:
     pop_saves(c, S);
