@@ -110,4 +110,6 @@ constexpr uint32_t F_06079AFC = 0x06079AFCu;  // spawn the landing effect from t
 constexpr uint32_t F_0607CABA = 0x0607CABAu;  // per-frame handler of the ring children
 constexpr uint32_t F_06093650 = 0x06093650u;  // kind C: mode 29, the jump with the ring
 constexpr sh2_saves SAVES_06093650{14, 13, 12, 11, SH2_PR, SH2_MACL};
+// Fighter kinds 060CA0C8 and 060CB4F0: the command routine's frame (R13 = the sequence matcher).
+constexpr sh2_saves SAVES_060C94F0{14, 13, SH2_PR};
 }  // namespace tvs

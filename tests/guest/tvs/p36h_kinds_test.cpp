@@ -167,7 +167,8 @@ TEST(TvsP36hKinds, GaugeStarter) {
         }
 }
 
-// The command routine: the common sequences, then the six slots with the kinds' step tables in order.
+// The command routine: R14, R13 and PR saved, R13 = the matcher; the common sequences, then the six
+// slots with the kinds' step tables in order.
 TEST(TvsP36hKinds, CommandRoutine) {
     const uint32_t tables[6] = {0x060D7C58, 0x060D7C6A, 0x060D7E02, 0x060D7E1A, 0x060D7E56, 0x060D7E6E};
     for (const kind &k : KINDS) {
@@ -176,9 +177,17 @@ TEST(TvsP36hKinds, CommandRoutine) {
         f.stub(COMMON_SEQ, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
         f.stub(MATCH, [](sh2_ctx &c) { c.r[0] = c.r[6] * 3; });
         f.c.r[4] = F;
+        const uint32_t sp = f.c.r[15];
         f.run(COMMAND + k.d);
         ASSERT_EQ(called(f, {COMMON_SEQ, MATCH}).size(), 7u);
         EXPECT_EQ(f.calls[0].addr, COMMON_SEQ);
+        EXPECT_EQ(f.calls[0].pr, COMMAND + k.d + 0x0C);
+        for (const call_rec &c : f.calls) {
+            EXPECT_EQ(c.r[13], MATCH);    // the matcher's address kept in R13
+            EXPECT_EQ(c.r[15], sp - 12);  // R14, R13 and PR saved
+        }
+        EXPECT_EQ(f.get32(sp - 4), GT_CANARY + 14);
+        EXPECT_EQ(f.get32(sp - 8), GT_CANARY + 13);
         for (uint32_t i = 0; i < 6; ++i) {
             const call_rec &c = f.calls[1 + i];
             EXPECT_EQ(c.r[4], F);
