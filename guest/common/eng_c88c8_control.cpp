@@ -202,9 +202,10 @@ void c88_result(sh2_ctx *c, bool sx) {
 
 // The reaction checks, none while a reaction is pending: by the check flags (read afresh before each
 // test) 0x01 the standing checks, 0x04 the special moves and 0x02 the moves (each of these two ends the
-// checks when the low byte of its R0 is not 0), 0x08 the air buttons. With `sx` R0 is the pending code,
-// the last check's low byte or the last flag byte read, each sign-extended (the form TVS.BIN's copies
-// state); without it R0 = 275 when a reaction is pending, else the last check's R0 or the last flag byte.
+// checks when the low byte of its R0 is not 0), 0x08 the air buttons. With `sx` (the form TVS.BIN's
+// copies state) R0 is the pending code, the last check's low byte or the last flag byte read, each
+// sign-extended, and flag 0x10 reloads R4; without it R0 = 275 when a reaction is pending, else the
+// last check's R0 or the last flag byte.
 void eng_c88_checks(sh2_ctx *c, const sh2_reloc *m, bool sx) {
     const sh2_saves &S = eng::SAVES_060C9118;
     push_saves(c, S);
@@ -227,6 +228,11 @@ void eng_c88_checks(sh2_ctx *c, const sh2_reloc *m, bool sx) {
         GCALL(c, img(m, eng::F_060C9514), img(m, 0x060C9676u));
         c88_result(c, sx);
         if ((c->r[0] & 0xFFu) != 0) goto done;
+    }
+    if (sx) {
+        // Flag 0x10 is tested and only loads the object into R4.
+        c->r[0] = c88_byte(c, act::CHECKS, sx);
+        if (c->r[0] & 0x10u) c->r[4] = c->r[14];
     }
     c->r[0] = c88_byte(c, act::CHECKS, sx);
     if (c->r[0] & 0x02u) {

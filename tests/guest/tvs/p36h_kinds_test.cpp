@@ -360,8 +360,8 @@ TEST(TvsP36hKinds, CheckBit2) {
 }
 
 // The check runner: nothing while a reaction is pending (R0 = the code sign-extended); bits 0, 2, 1, 3 of
-// +273 read afresh before each test; the low byte of bit 2's or bit 1's result stops it; R0 is the last
-// routine's low byte or the last +273 read, sign-extended.
+// +273 read afresh before each test; the low byte of bit 2's or bit 1's result stops it; bit 4 only loads
+// R4 = the fighter; R0 is the last routine's low byte or the last +273 read, sign-extended.
 TEST(TvsP36hKinds, CheckRunner) {
     struct {
         const char *name;
@@ -379,6 +379,7 @@ TEST(TvsP36hKinds, CheckRunner) {
         {"bit 1 result 0xFF stops", 0, 0x0E, 0, 0xFF, 0, 0, {BIT2, BIT1}, 0xFFFFFFFF},
         {"bit 1 result 0x200 goes on to bit 3", 0, 0x0A, 0, 0x200, 0x1C3, 0, {BIT1, BIT3}, 0xFFFFFFC3},
         {"bit 4 calls nothing", 0, 0x10, 0, 0, 0, 0, {}, 0x10},
+        {"bit 4 after bit 2 loads R4 again", 0, 0x14, 0x100, 0, 0, 0, {BIT2}, 0x14},
         {"+273 read sign-extended", 0, 0x81, 0, 0, 0, 0, {BIT0}, 0xFFFFFF81},
         {"bit 0's routine turns on bit 3", 0, 0x01, 0, 0, 7, 0x08, {BIT0, BIT3}, 7},
     };
@@ -406,6 +407,9 @@ TEST(TvsP36hKinds, CheckRunner) {
             for (uint32_t a : r.calls) want.push_back(a + k.d);
             EXPECT_EQ(called(f, {BIT0 + k.d, BIT2 + k.d, BIT1 + k.d, BIT3 + k.d}), want);
             EXPECT_EQ(f.c.r[0], r.r0);
+            if (r.checks == 0x14) {
+                EXPECT_EQ(f.c.r[4], F);
+            }
         }
 }
 
@@ -496,7 +500,11 @@ TEST(TvsP36hKinds, FrameRoutine) {
             SCOPED_TRACE(std::string(k.name) + ": " + r.name);
             guest_fixture f(&tvs_module);
             const std::vector<uint32_t> all{A192, S184 + k.d, DISPATCH};
-            for (uint32_t a : all) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
+            for (uint32_t a : all)
+                f.stub(a, [](sh2_ctx &c) {
+                    EXPECT_EQ(c.r[4], F);
+                    c.r[4] = 0;  // the jump loads the fighter again
+                });
             f.put8(F + 86, r.action);
             f.put8(F + 275, r.reaction);
             f.put32(F + 148, (uint32_t)r.ax);
