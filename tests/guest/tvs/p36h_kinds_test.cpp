@@ -209,27 +209,28 @@ TEST(TvsP36hKinds, CheckBit1) {
         uint16_t held, pressed;
         uint32_t to;  // 0: nothing called
         uint8_t facing, d2_after, d3_after, d4_after;
+        uint16_t ret;  // the starter call's return point from the entry
     } rows[] = {
-        {"slot 2 wins with facing 0", 16, 1, 1, 0, 0, 0, S23, 0, 0, 1, 0},
-        {"slot 3 with facing 1", 16, 0, 1, 1, 0, 0, S23, 1, 0, 0, 1},
-        {"action 23: slots 2, 3 stay, slot 4 starts 24", 23, 1, 1, 1, 0, 0, S24, 7, 1, 1, 0},
-        {"action 24: slot 2 still dashes", 24, 1, 0, 1, 0, 0, S23, 0, 0, 0, 1},
-        {"action 24: slot 4 left, buttons", 24, 0, 0, 1, 0, 1, A162, 7, 0, 0, 1},
-        {"slot 4", 16, 0, 0, 1, 0, 0, S24, 7, 0, 0, 0},
-        {"flag 2 is not 1", 16, 2, 0, 0, 0, 0, 0, 7, 2, 0, 0},
-        {"no direction, 0x0001", 16, 0, 0, 0, 0x0F00, 0x0001, A162, 7, 0, 0, 0},
-        {"no direction, 0x0004", 16, 0, 0, 0, 0, 0x0004, A160, 7, 0, 0, 0},
-        {"no direction, both", 16, 0, 0, 0, 0, 0x0005, A162, 7, 0, 0, 0},
-        {"0x0040 with both: 163, no box", 16, 0, 0, 0, 0x0040, 0x0005, A163, 7, 0, 0, 0},
-        {"0x0080 with 0x0004: 161 and the box", 16, 0, 0, 0, 0x0080, 0x0004, A161, 7, 0, 0, 0},
-        {"0x0020 with 0x0001", 16, 0, 0, 0, 0x0020, 0x0001, A170, 7, 0, 0, 0},
-        {"0x0020 with 0x0004", 16, 0, 0, 0, 0x0020, 0x0004, S168, 7, 0, 0, 0},
-        {"0x00A0 with 0x0004 by the held 0x0020", 16, 0, 0, 0, 0x00A0, 0x0004, S168, 7, 0, 0, 0},
-        {"0x0060 with 0x0001 by the held 0x0020", 16, 0, 0, 0, 0x0060, 0x0001, A170, 7, 0, 0, 0},
-        {"0x0090 starts nothing", 16, 0, 0, 0, 0x0090, 0x0005, 0, 7, 0, 0, 0},
-        {"0x0050 starts nothing", 16, 0, 0, 0, 0x0050, 0x0004, 0, 7, 0, 0, 0},
-        {"0x0080 without a button", 16, 0, 0, 0, 0x0080, 0x0002, 0, 7, 0, 0, 0},
-        {"nothing pressed", 16, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0},
+        {"slot 2 wins with facing 0", 16, 1, 1, 0, 0, 0, S23, 0, 0, 1, 0, 0x3E},
+        {"slot 3 with facing 1", 16, 0, 1, 1, 0, 0, S23, 1, 0, 0, 1, 0x54},
+        {"action 23: slots 2, 3 stay, slot 4 starts 24", 23, 1, 1, 1, 0, 0, S24, 7, 1, 1, 0, 0x6E},
+        {"action 24: slot 2 still dashes", 24, 1, 0, 1, 0, 0, S23, 0, 0, 0, 1, 0x3E},
+        {"action 24: slot 4 left, buttons", 24, 0, 0, 1, 0, 1, A162, 7, 0, 0, 1, 0x94},
+        {"slot 4", 16, 0, 0, 1, 0, 0, S24, 7, 0, 0, 0, 0x6E},
+        {"flag 2 is not 1", 16, 2, 0, 0, 0, 0, 0, 7, 2, 0, 0, 0},
+        {"no direction, 0x0001", 16, 0, 0, 0, 0x0F00, 0x0001, A162, 7, 0, 0, 0, 0x94},
+        {"no direction, 0x0004", 16, 0, 0, 0, 0, 0x0004, A160, 7, 0, 0, 0, 0xA2},
+        {"no direction, both", 16, 0, 0, 0, 0, 0x0005, A162, 7, 0, 0, 0, 0x94},
+        {"0x0040 with both: 163, no box", 16, 0, 0, 0, 0x0040, 0x0005, A163, 7, 0, 0, 0, 0xBE},
+        {"0x0080 with 0x0004: 161 and the box", 16, 0, 0, 0, 0x0080, 0x0004, A161, 7, 0, 0, 0, 0xCC},
+        {"0x0020 with 0x0001", 16, 0, 0, 0, 0x0020, 0x0001, A170, 7, 0, 0, 0, 0x11A},
+        {"0x0020 with 0x0004", 16, 0, 0, 0, 0x0020, 0x0004, S168, 7, 0, 0, 0, 0x128},
+        {"0x00A0 with 0x0004 by the held 0x0020", 16, 0, 0, 0, 0x00A0, 0x0004, S168, 7, 0, 0, 0, 0x152},
+        {"0x0060 with 0x0001 by the held 0x0020", 16, 0, 0, 0, 0x0060, 0x0001, A170, 7, 0, 0, 0, 0x144},
+        {"0x0090 starts nothing", 16, 0, 0, 0, 0x0090, 0x0005, 0, 7, 0, 0, 0, 0},
+        {"0x0050 starts nothing", 16, 0, 0, 0, 0x0050, 0x0004, 0, 7, 0, 0, 0, 0},
+        {"0x0080 without a button", 16, 0, 0, 0, 0x0080, 0x0002, 0, 7, 0, 0, 0, 0},
+        {"nothing pressed", 16, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 0},
     };
     const std::vector<uint32_t> shared{A160, A161, A162, A163, A170, BOX};
     for (const kind &k : KINDS)
@@ -259,6 +260,9 @@ TEST(TvsP36hKinds, CheckBit1) {
             if (r.to) want.push_back(at(k, r.to));
             if (r.to == A161) want.push_back(BOX);
             EXPECT_EQ(called(f, all), want);
+            if (r.to) {
+                EXPECT_EQ(call_of(f, at(k, r.to))->pr, BIT1 + k.d + r.ret);
+            }
             EXPECT_EQ(f.c.r[0], r.to ? 1u : 0u);
             EXPECT_EQ(f.get8(F + 187), r.facing);
             EXPECT_EQ(f.get8(F + 298), r.d2_after);
