@@ -5,6 +5,7 @@
 // the completed sequences of slots 8 to 13 with a button of the changed pad word. Each returns R0 = 1
 // when it started a move, else 0.
 #include "guest/common/eng.h"
+#include "guest/common/eng_c88c8.h"
 #include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
@@ -22,27 +23,32 @@ void c88_moves_leave(sh2_ctx *c, uint32_t r0) {
     RTS(c);
 }
 
+// The move check's registers of 1 and 0: R13 and R11 in VS.BIN's holders, R11 and R13 in the form
+// TVS.BIN's copies state.
+struct c88_ones {
+    int one, zero;
+};
+
 // A started move: R0 = 1 and the frame popped.
-void c88_moves_started(sh2_ctx *c) {
-    c88_moves_leave(c, c->r[13]);
+void c88_moves_started(sh2_ctx *c, c88_ones k) {
+    c88_moves_leave(c, c->r[k.one]);
 }
 
-// The dash of a completed slot 2 or 3: the facing, the starter, the done flag cleared.
-// (`ret` mapped).
-void c88_dash(sh2_ctx *c, const sh2_reloc *m, uint32_t slot, uint32_t facing, uint32_t ret) {
+// The dash of a completed slot 2 or 3: the facing, the starter, the done flag cleared (`ret` mapped).
+void c88_dash(sh2_ctx *c, const sh2_reloc *m, c88_ones k, uint32_t slot, uint32_t facing, uint32_t ret) {
     c->r[0] = act::FACING;
     wr8(c->r[14] + c->r[0], facing);
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_060C88D6), ret);
-    wr8(c->r[14] + done_of(slot), c->r[11]);
-    c88_moves_started(c);
+    wr8(c->r[14] + done_of(slot), c->r[k.zero]);
+    c88_moves_started(c, k);
 }
 
 // One starter of the button tests (R4 = the object; both addresses mapped), then R0 = 1.
-void c88_move(sh2_ctx *c, uint32_t starter, uint32_t ret) {
+void c88_move(sh2_ctx *c, c88_ones k, uint32_t starter, uint32_t ret) {
     c->r[4] = c->r[14];
     GCALL(c, starter, ret);
-    c88_moves_started(c);
+    c88_moves_started(c, k);
 }
 
 // The box of the forward low attack: words +6 to +22 of the request.
@@ -50,36 +56,36 @@ constexpr uint16_t BOX_WORDS[] = {16, 0xFFE8u, 0, 16, 24, 8, 48, 0xFFF0u, 0};
 
 }  // namespace
 
-// 060C930C: the move check. R14 = the object, R13 = 1, R12 = the newly pressed word (+420), R11 = 0;
-// the local word holds G = held (+418) AND 0x00F0.
-SH2_BODY(eng_060C930C, eng::F_060C930C)
-void eng_060C930C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// The move check. R14 = the object, R12 = the newly pressed word (+420), 1 and 0 in R13 and R11
+// (`one_in_r11`: in R11 and R13); the local word holds G = held (+418) AND 0x00F0.
+void eng_c88_moves(sh2_ctx *c, const sh2_reloc *m, bool one_in_r11) {
+    const c88_ones k = one_in_r11 ? c88_ones{11, 13} : c88_ones{13, 11};
     push_saves(c, eng::SAVES_060C930C);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    c->r[13] = 1;
-    c->r[11] = 0;
+    c->r[13] = one_in_r11 ? 0 : 1;
+    c->r[11] = one_in_r11 ? 1 : 0;
     wr16(c->r[15], (uint32_t)rds16(c->r[14] + act::HELD) & 0x00F0u);
     c->r[1] = rd8(c->r[14] + act::ACTION);
     if (c->r[1] != 23) {
-        if (rd8(c->r[14] + done_of(2)) == c->r[13]) return c88_dash(c, m, 2, 0, img(m, 0x060C934Au));
-        if (rd8(c->r[14] + done_of(3)) == c->r[13]) return c88_dash(c, m, 3, 1, img(m, 0x060C9360u));
+        if (rd8(c->r[14] + done_of(2)) == c->r[k.one]) return c88_dash(c, m, k, 2, 0, img(m, 0x060C934Au));
+        if (rd8(c->r[14] + done_of(3)) == c->r[k.one]) return c88_dash(c, m, k, 3, 1, img(m, 0x060C9360u));
         if (c->r[1] == 24) goto buttons;
     }
-    if (rd8(c->r[14] + done_of(4)) == c->r[13]) {
+    if (rd8(c->r[14] + done_of(4)) == c->r[k.one]) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060C8908), img(m, 0x060C937Au));
-        wr8(c->r[14] + done_of(4), c->r[11]);
-        return c88_moves_started(c);
+        wr8(c->r[14] + done_of(4), c->r[k.zero]);
+        return c88_moves_started(c, k);
     }
 buttons:
     c->r[12] = rd16(c->r[14] + act::PRESSED);
     c->r[2] = rd16(c->r[15]);
     if (c->r[2] == 0) {
-        if (c->r[12] & 0x0001u) return c88_move(c, img(m, eng::F_0606C068), img(m, 0x060C93A0u));
-        if (c->r[12] & 0x0004u) return c88_move(c, img(m, eng::F_0606C004), img(m, 0x060C93AEu));
+        if (c->r[12] & 0x0001u) return c88_move(c, k, img(m, eng::F_0606C068), img(m, 0x060C93A0u));
+        if (c->r[12] & 0x0004u) return c88_move(c, k, img(m, eng::F_0606C004), img(m, 0x060C93AEu));
     } else if (c->r[2] == 0x80 || c->r[2] == 0x40) {
-        if (c->r[12] & 0x0001u) return c88_move(c, img(m, eng::F_0606C09A), img(m, 0x060C93CAu));
+        if (c->r[12] & 0x0001u) return c88_move(c, k, img(m, eng::F_0606C09A), img(m, 0x060C93CAu));
         if (c->r[12] & 0x0004u) {
             // The forward low attack files its box after the starter: a 184/28 box 16 ahead of the
             // object.
@@ -91,17 +97,23 @@ buttons:
             for (uint32_t i = 0; i < 9; ++i) wr16(c->r[5] + 6 + 2 * i, BOX_WORDS[i]);
             c->r[4] = c->r[14];
             GCALL(c, img(m, eng::F_0606F1D8), img(m, 0x060C9414u));
-            return c88_moves_started(c);
+            return c88_moves_started(c, k);
         }
     } else if (c->r[2] == 0x20) {
-        if (c->r[12] & 0x0001u) return c88_move(c, img(m, eng::F_0606C150), img(m, 0x060C9426u));
-        if (c->r[12] & 0x0004u) return c88_move(c, img(m, eng::F_060C896A), img(m, 0x060C9434u));
+        if (c->r[12] & 0x0001u) return c88_move(c, k, img(m, eng::F_0606C150), img(m, 0x060C9426u));
+        if (c->r[12] & 0x0004u) return c88_move(c, k, img(m, eng::F_060C896A), img(m, 0x060C9434u));
     }
     // Any other direction set (0x80 or 0x40 together with 0x20, say): the low attacks while 0x20 is held.
-    if (!(rds16(c->r[14] + act::HELD) & 0x0020u)) return c88_moves_leave(c, c->r[11]);
-    if (c->r[12] & 0x0001u) return c88_move(c, img(m, eng::F_0606C150), img(m, 0x060C9450u));
-    if (c->r[12] & 0x0004u) return c88_move(c, img(m, eng::F_060C896A), img(m, 0x060C945Eu));
-    c88_moves_leave(c, c->r[11]);
+    if (!(rds16(c->r[14] + act::HELD) & 0x0020u)) return c88_moves_leave(c, c->r[k.zero]);
+    if (c->r[12] & 0x0001u) return c88_move(c, k, img(m, eng::F_0606C150), img(m, 0x060C9450u));
+    if (c->r[12] & 0x0004u) return c88_move(c, k, img(m, eng::F_060C896A), img(m, 0x060C945Eu));
+    c88_moves_leave(c, c->r[k.zero]);
+}
+
+// 060C930C: the move check in VS.BIN's form (R13 = 1, R11 = 0).
+SH2_BODY(eng_060C930C, eng::F_060C930C)
+void eng_060C930C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_c88_moves(c, m, false);
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // check flags, the motion step (the screen shakes of actions 161 and 168, the own modes 26 to 30) and
 // the reaction step (action 192 from a falling hit, the kinds' own reaction 184).
 #include "guest/common/eng.h"
+#include "guest/common/eng_c88c8.h"
 #include "guest/common/eng_c88c8_shape.h"
 #include "guest/common/eng_starter_steps.h"
 #include "guest/common/records.h"
@@ -165,54 +166,96 @@ constexpr uint32_t SHARED_MODES = eng::F_0606A534, SHARED_RET = 0x060C9736u;
 
 }  // namespace
 
-// 060C9118: the move-input check: the common sequences, then the kinds' slots 8 to 13 (R4 = the
-// object, R5 = the slot's table, R6 = the slot).
-SH2_BODY(eng_060C9118, eng::F_060C9118)
-void eng_060C9118(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, eng::SAVES_060C9118);
+// The move-input check: the common sequences, then the kinds' slots 8 to 13 (R4 = the object, R5 = the
+// slot's table, R6 = the slot). With `r13_frame` the frame also holds R13, which keeps the matcher's
+// address for the six calls (the form TVS.BIN's copies state); without it only R14 and PR.
+void eng_c88_commands(sh2_ctx *c, const sh2_reloc *m, const sh2_saves *r13_frame) {
+    const sh2_saves &S = r13_frame ? *r13_frame : eng::SAVES_060C9118;
+    push_saves(c, S);
     c->r[14] = c->r[4];
+    if (r13_frame) c->r[13] = img(m, eng::F_06069058);
     GCALL(c, img(m, eng::F_0606DF66), img(m, 0x060C9124u));
     for (const auto &s : SEQ)
         GCALL_ARGS(c, img(m, eng::F_06069058), img(m, s.ret), c->r[14], img(m, s.table), s.slot);
-    pop_saves(c, eng::SAVES_060C9118);
+    pop_saves(c, S);
     RTS(c);
 }
 
-// 060C964C: the reaction checks, none while a reaction is pending: by the check flags (read afresh
-// before each test) 0x01 the standing checks, 0x04 the special moves and 0x02 the moves (each of these
-// two ends the checks when it started one), 0x08 the air buttons.
-SH2_BODY(eng_060C964C, eng::F_060C964C)
-void eng_060C964C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 060C9118: the move-input check in VS.BIN's frame (R14 and PR).
+SH2_BODY(eng_060C9118, eng::F_060C9118)
+void eng_060C9118(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_c88_commands(c, m, nullptr);
+}
+
+namespace {
+
+// A flag byte or a check's result as R0 holds it: `sx` sign-extended (the byte loads and the extension of
+// a result's low byte), else as VS.BIN's holders keep it (the byte zero-extended, a result whole).
+uint32_t c88_byte(sh2_ctx *c, uint32_t off, bool sx) {
+    return sx ? (uint32_t)rds8(c->r[14] + off) : rd8(c->r[14] + off);
+}
+void c88_result(sh2_ctx *c, bool sx) {
+    if (sx) c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
+}
+
+}  // namespace
+
+// The reaction checks, none while a reaction is pending: by the check flags (read afresh before each
+// test) 0x01 the standing checks, 0x04 the special moves and 0x02 the moves (each of these two ends the
+// checks when the low byte of its R0 is not 0), 0x08 the air buttons. With `sx` (the form TVS.BIN's
+// copies state) R0 is the pending code, the last check's low byte or the last flag byte read, each
+// sign-extended, and flag 0x10 reloads R4; without it R0 = 275 when a reaction is pending, else the
+// last check's R0 or the last flag byte.
+void eng_c88_checks(sh2_ctx *c, const sh2_reloc *m, bool sx) {
     const sh2_saves &S = eng::SAVES_060C9118;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = act::REACTION;
-    if (rd8(c->r[14] + c->r[0]) != 0) goto done;
-    c->r[0] = rd8(c->r[14] + act::CHECKS);
+    if (sx) {
+        c->r[0] = c88_byte(c, c->r[0], sx);
+        if (c->r[0] != 0) goto done;
+    } else if (rd8(c->r[14] + c->r[0]) != 0) {
+        goto done;
+    }
+    c->r[0] = c88_byte(c, act::CHECKS, sx);
     if (c->r[0] & 0x01u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060C915E), img(m, 0x060C9668u));
     }
-    c->r[0] = rd8(c->r[14] + act::CHECKS);
+    c->r[0] = c88_byte(c, act::CHECKS, sx);
     if (c->r[0] & 0x04u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060C9514), img(m, 0x060C9676u));
+        c88_result(c, sx);
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
-    c->r[0] = rd8(c->r[14] + act::CHECKS);
+    if (sx) {
+        // Flag 0x10 is tested and only loads the object into R4.
+        c->r[0] = c88_byte(c, act::CHECKS, sx);
+        if (c->r[0] & 0x10u) c->r[4] = c->r[14];
+    }
+    c->r[0] = c88_byte(c, act::CHECKS, sx);
     if (c->r[0] & 0x02u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060C930C), img(m, 0x060C9688u));
+        c88_result(c, sx);
         if ((c->r[0] & 0xFFu) != 0) goto done;
     }
-    c->r[0] = rd8(c->r[14] + act::CHECKS);
+    c->r[0] = c88_byte(c, act::CHECKS, sx);
     if (c->r[0] & 0x08u) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060C947E), img(m, 0x060C969Cu));
+        c88_result(c, sx);
     }
 done:
     pop_saves(c, S);
     RTS(c);
+}
+
+// 060C964C: the reaction checks in VS.BIN's form.
+SH2_BODY(eng_060C964C, eng::F_060C964C)
+void eng_060C964C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_c88_checks(c, m, false);
 }
 
 // 060C96B0: the motion step: the shake (strength 8, 16 frames) on action 161's frame 4 at timer 3 and

@@ -138,4 +138,6 @@ constexpr sh2_saves SAVES_060C3D8C{SH2_PR};              // check of bit 3, and 
 constexpr sh2_saves SAVES_060C3E12{14, 13, 12, SH2_PR};  // check of bit 2
 // Fighter kind 060C6878's mode 17 (VS.BIN's 060C4684, which saves only R14 and R13 besides PR and MACL).
 constexpr sh2_saves SAVES_060C4A5C{14, 13, 12, 11, SH2_PR, SH2_MACL};
+// Fighter kinds 060CA0C8 and 060CB4F0: the command routine's frame (R13 = the sequence matcher).
+constexpr sh2_saves SAVES_060C94F0{14, 13, SH2_PR};
 }  // namespace tvs
