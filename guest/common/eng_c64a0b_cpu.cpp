@@ -41,8 +41,9 @@ void cpu_task(sh2_ctx *c, const sh2_reloc *m, int k) {
     push_saves(c, ST, k);
     if (k <= 2) c->r[13] = c->r[4];
     c->r[14] = rd32(c->r[13] + ctl::ACTOR);
-    // A fighter being removed or gone ends the task (a state below R3 becomes R3).
-    if ((int32_t)rds16(c->r[13] + ctl::STATE) < (int32_t)c->r[3] &&
+    // A fighter being removed or gone ends the task (a state below R3 becomes R3: the state word is
+    // read zero-extended, the compare is signed).
+    if ((int32_t)rd16(c->r[13] + ctl::STATE) < (int32_t)c->r[3] &&
         (rd16(c->r[14] + act::STATE) >= 2 || rd16(c->r[14] + act::RUN) == 0))
         wr16(c->r[13] + ctl::STATE, c->r[3]);
     if (rd8(eng::EVENT_MODE) != 0) return task_leave(c);

@@ -110,4 +110,9 @@ constexpr uint32_t F_06079AFC = 0x06079AFCu;  // spawn the landing effect from t
 constexpr uint32_t F_0607CABA = 0x0607CABAu;  // per-frame handler of the ring children
 constexpr uint32_t F_06093650 = 0x06093650u;  // kind C: mode 29, the jump with the ring
 constexpr sh2_saves SAVES_06093650{14, 13, 12, 11, SH2_PR, SH2_MACL};
+// Kind 060C8CA0's check runner and frame routine (TVS.BIN's own entries): the routines they call.
+constexpr uint32_t F_0606AA10 = 0x0606AA10u;  // the shared reaction dispatch on +275 of fighter R4
+constexpr uint32_t F_060C68EA = 0x060C68EAu;  // kind 060C8CA0: action 192, mode 28
+constexpr uint32_t F_060C7FFE = 0x060C7FFEu;  // kind 060C8CA0: bit-0 check (turn, walk, depth line)
+constexpr uint32_t F_060C810C = 0x060C810Cu;  // kind 060C8CA0: bit-1 check (ground attacks); R0 = 1 started
 }  // namespace tvs
