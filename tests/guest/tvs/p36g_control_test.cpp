@@ -224,7 +224,11 @@ TEST(TvsP36gKind, ActionRunner) {
         for (uint8_t rerun : {0, 1, 2}) {
             SCOPED_TRACE("mode " + std::to_string(m.mode) + ", re-run " + std::to_string(rerun));
             guest_fixture f(&tvs_module);
-            for (uint32_t a : all) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
+            for (uint32_t a : all)
+                f.stub(a, [](sh2_ctx &c) {
+                    EXPECT_EQ(c.r[4], F);
+                    c.r[4] = 0;  // a motion routine may leave R4 changed
+                });
             f.put8(F + 263, m.mode);
             f.put8(F + 274, rerun);
             f.c.r[4] = F;

@@ -96,6 +96,7 @@ run_result handle(guest_fixture &f, uint16_t state, screen s, bool paused, bool 
         EXPECT_EQ(c.r[6], OBJ + 76);
         f.put16(OBJ + 28, (uint16_t)s.x);
         f.put16(OBJ + 30, (uint16_t)s.y);
+        c.r[4] = 0;  // the drawer's R4 is set again
     });
     f.put8(PAUSE, paused ? 1 : 0);
     f.put16(OBJ + 2, state);
@@ -174,6 +175,15 @@ TEST(TvsP36gEffect, States) {
         EXPECT_EQ(f.get16(OBJ + 170), 0x100u);
         EXPECT_EQ(f.get16(OBJ + 166), 0x180u);  // 0x100 x 1.5
         EXPECT_EQ(f.get16(OBJ + 168), 0x180u);
+    }
+    {
+        SCOPED_TRACE("new, the animation ends at once: pattern 0, undrawn");
+        guest_fixture f(&tvs_module);
+        f.put16(OBJ + 24, 7);
+        const run_result got = handle(f, 0, on, false, true);
+        EXPECT_EQ(got.calls, (std::vector<uint32_t>{k0::F_06005C04, ADVANCE}));
+        EXPECT_EQ(got.state, 3u);
+        EXPECT_EQ(f.get16(OBJ + 24), 0u);
     }
     {
         SCOPED_TRACE("running, paused: decoded, placed, drawn");
