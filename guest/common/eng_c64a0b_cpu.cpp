@@ -36,13 +36,14 @@ void task_leave(sh2_ctx *c) {
 
 // From the push chain's step k on (R3 = the ending state; R13 = R4 set by the chain up to its fourth
 // entry). R13 = the task, R14 = the fighter; in the states R8 = 16, R9 = 1, R10 = the speed clearer,
-// R11 = the action reset, R12 = 0.
-void cpu_task(sh2_ctx *c, const sh2_reloc *m, int k) {
+// R11 = the action reset, R12 = 0. `unsigned_state`: the state word enters the end test zero-extended.
+void cpu_task(sh2_ctx *c, const sh2_reloc *m, int k, bool unsigned_state) {
     push_saves(c, ST, k);
     if (k <= 2) c->r[13] = c->r[4];
     c->r[14] = rd32(c->r[13] + ctl::ACTOR);
-    // A fighter being removed or gone ends the task (a state below R3 becomes R3).
-    if ((int32_t)rds16(c->r[13] + ctl::STATE) < (int32_t)c->r[3] &&
+    // A fighter being removed or gone ends the task (a state below R3 becomes R3; signed compare).
+    const uint32_t state = unsigned_state ? rd16(c->r[13] + ctl::STATE) : rds16(c->r[13] + ctl::STATE);
+    if ((int32_t)state < (int32_t)c->r[3] &&
         (rd16(c->r[14] + act::STATE) >= 2 || rd16(c->r[14] + act::RUN) == 0))
         wr16(c->r[13] + ctl::STATE, c->r[3]);
     if (rd8(eng::EVENT_MODE) != 0) return task_leave(c);
@@ -236,11 +237,19 @@ void air_decision(sh2_ctx *c, const sh2_reloc *m, int k) {
 
 }  // namespace
 
+void eng_c64a0_task(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool unsigned_state);
+
 // 060C8006: the controller task, R4 = the task record: R3 = 48, then the push chain 060C8008 ..
 // 060C8018 (each entry one push; 060C800C also takes the record into R13) and the body.
 SH2_BODY(eng_060C8006, eng::F_060C8006, eng::F_060C8008, eng::F_060C800A, eng::F_060C800C, eng::F_060C8010,
          eng::F_060C8012, eng::F_060C8014, eng::F_060C8016, eng::F_060C8018)
 void eng_060C8006(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_c64a0_task(c, m, entry, false);
+}
+
+// The controller task from its entry `entry` (a canonical address of the chain), the state word read
+// sign-extended or (`unsigned_state`) zero-extended for the end test.
+void eng_c64a0_task(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool unsigned_state) {
     if (entry == eng::F_060C8006) c->r[3] = END;
     const int k = entry == eng::F_060C8006 || entry == eng::F_060C8008 ? 0
                   : entry == eng::F_060C800A                           ? 1
@@ -250,7 +259,7 @@ void eng_060C8006(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
                   : entry == eng::F_060C8014                           ? 5
                   : entry == eng::F_060C8016                           ? 6
                                                                        : 7;
-    cpu_task(c, m, k);
+    cpu_task(c, m, k, unsigned_state);
 }
 
 // 060C8246: the ground decision, R4 = the task record. R14 the fighter, R13 the nearest opponent,

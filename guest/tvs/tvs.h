@@ -140,4 +140,9 @@ constexpr sh2_saves SAVES_060C3E12{14, 13, 12, SH2_PR};  // check of bit 2
 constexpr sh2_saves SAVES_060C4A5C{14, 13, 12, 11, SH2_PR, SH2_MACL};
 // Fighter kinds 060CA0C8 and 060CB4F0: the command routine's frame (R13 = the sequence matcher).
 constexpr sh2_saves SAVES_060C94F0{14, 13, SH2_PR};
+// Kind 060C8CA0's check runner and frame routine (TVS.BIN's own entries): the routines they call.
+constexpr uint32_t F_0606AA10 = 0x0606AA10u;  // the shared reaction dispatch on +275 of fighter R4
+constexpr uint32_t F_060C68EA = 0x060C68EAu;  // kind 060C8CA0: action 192, mode 28
+constexpr uint32_t F_060C7FFE = 0x060C7FFEu;  // kind 060C8CA0: bit-0 check (turn, walk, depth line)
+constexpr uint32_t F_060C810C = 0x060C810Cu;  // kind 060C8CA0: bit-1 check (ground attacks); R0 = 1 started
 }  // namespace tvs
