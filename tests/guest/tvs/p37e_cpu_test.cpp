@@ -66,6 +66,8 @@ TEST(P37eCpu, ControllerStates) {
          true},
         {"18 past the edge: ends", 18, 2, 1, 0, 0x00FFFFFFu, {NEAREST, ATTACK}, 48, true},
         {"18 exactly 256.0 left: stays", 18, 2, 1, 0, 0x01000000u, {NEAREST, ATTACK}, 18, true},
+        {"18 hurt: back to 16", 18, 2, 1, 0, 0x01000000u, {NEAREST, ATTACK}, 16, true},
+        {"17 attacks the nearest", 17, 2, 1, 0, 0, {NEAREST, ATTACK}, 17, true},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
@@ -78,13 +80,20 @@ TEST(P37eCpu, ControllerStates) {
         controller(f, r.state, r.run, r.actor_state);
         f.put32(VIEW_LEFT, 0x02000000u);
         f.put32(A + act::X, r.x);
-        f.put16(A + act::POINTS, 100);
+        f.put16(A + act::POINTS, r.state == 18 && r.state_after == 16 ? 99 : 100);
+        f.put8(A + act::BOUNDS_OFF, r.state == 18 ? 1 : 0);
+        f.put32(A + act::VX, 5);
         f.put16(A + act::POINTS_MAX, 100);
         f.run(CONTROLLER);
         EXPECT_EQ(addrs(f), r.calls);
         EXPECT_EQ(f.get16(C + 2), r.state_after);
         EXPECT_EQ(f.get16(A + act::HELD), r.cleared ? 0u : 0x1234u);
-        if (r.state_after == 16 && r.state == 16) {
+        EXPECT_EQ(f.get16(A + act::PRESSED), r.cleared ? 0u : 0x1234u);
+        EXPECT_EQ(f.get16(A + act::CHANGED), r.cleared ? 0u : 0x1234u);
+        if (!f.calls.empty() && f.calls.back().addr == ATTACK) {
+            EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(C));
+        }
+        if (r.state == 16 && r.state_after == 16) {
             EXPECT_EQ(gt_hex(f.get32(C + 12)), gt_hex(O));
             EXPECT_EQ(f.get16(C + 24), 0x04FFu);
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);  // the attack logic as a jump
@@ -94,7 +103,12 @@ TEST(P37eCpu, ControllerStates) {
             EXPECT_EQ(f.get16(A + 2), r.state_after == 48 ? 2u : 1u);
         }
         if (r.state == 2) {
+            EXPECT_EQ(f.get32(A + act::VX), 0u);
             EXPECT_EQ(f.get8(A + act::BOUNDS_OFF), 1u);
+        }
+        if (r.state == 18) {
+            EXPECT_EQ(f.get8(A + act::BOUNDS_OFF), r.state_after == 16 ? 0u : 1u);
+            EXPECT_EQ(f.get8(A + act::PANEL), r.state_after == 16 ? 1u : 0u);
         }
     }
 }
