@@ -147,6 +147,8 @@ TEST(P37eCpu, AttackLogicChoices) {
          false},
         {"level: jump toward (0x90)", 129 * F, 0, false, false, 16, 0, {0x10}, 0x90, U, 0, U, false},
         {"level, odd, below 48: 0 + 1", 40 * F, 0, false, false, 16, 0, {1}, 0, 1, 0, U, true},
+        {"level, odd, below 64: dir + 1", 50 * F, 0, false, false, 16, 0, {1}, 0x80, 1, 0, U, true},
+        {"level, even, below 48: down + 1", 40 * F, 0, false, false, 16, 0, {2}, 0x20, 1, 0, U, true},
         {"level, odd, below 192: dash flag 342",
          100 * F,
          0,
