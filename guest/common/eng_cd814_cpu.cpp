@@ -134,12 +134,13 @@ const sh2_saves &SATK = eng::SAVES_060CE71A;
 
 }  // namespace
 
-// 060CE71A: the attack logic of the record R4. R14 = the object, R13 = the nearest opponent, R12 = dx,
-// R8 = dy (absolute, 16.16); the local long holds the pad direction toward the opponent. Nothing past a
-// failed chance test or a depth distance over 16.0; a press writes the held and new pad words and turns
-// the object toward the opponent (0606FFF6).
-SH2_BODY(eng_060CE71A, eng::F_060CE71A)
-void eng_060CE71A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// The attack logic of the record R4. R14 = the object, R13 = the nearest opponent, R12 = dx, R8 = dy
+// (absolute, 16.16); the local long holds the pad direction toward the opponent. Nothing past a failed
+// chance test or a depth distance over 16.0; a press writes the held and new pad words and turns the
+// object toward the opponent (0606FFF6). The teleport and hop choice against an opponent in the air is
+// taken while the object stands, or with `both_in_air` while the object itself is off its ground (TVS.BIN's
+// copy).
+void eng_cd814_attack(sh2_ctx *c, const sh2_reloc *m, bool both_in_air) {
     push_saves(c, SATK);
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -210,7 +211,7 @@ void eng_060CE71A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         goto face;
     }
 air:
-    if (cd_stands(c->r[14]) && cd_in_air(c->r[13])) {
+    if (cd_stands(c->r[14]) != both_in_air && cd_in_air(c->r[13])) {
         if ((int32_t)c->r[12] < D64 && (int32_t)c->r[8] < D96) {
             GRANDOM(c, img(m, 0x060CE912u));
             if (c->r[0] & 1u)
@@ -251,4 +252,10 @@ leave:
     c->r[15] += 4;
     pop_saves(c, SATK);
     RTS(c);
+}
+
+// 060CE71A: the attack logic, the teleport and hop choice taken while the object stands.
+SH2_BODY(eng_060CE71A, eng::F_060CE71A)
+void eng_060CE71A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    eng_cd814_attack(c, m, false);
 }
