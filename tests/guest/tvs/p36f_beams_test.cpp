@@ -162,6 +162,11 @@ TEST(TvsP36fBeams, Mode40Charge) {
         g.f.put16(F + 420, r.pressed);
         g.f.put16(F + 246, (uint16_t)r.gauge);
         g.f.put32(F + 156, 0x00800000);
+        std::vector<uint32_t> colours;
+        g.f.stub(JAGGED, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], BOLT);
+            colours.push_back(g.f.get16(BOLT + 24));
+        });
         g.f.run(M40);
         const auto div = g.to(k0::F_0601B6A0);
         ASSERT_GE(div.size(), 1u);
@@ -172,11 +177,15 @@ TEST(TvsP36fBeams, Mode40Charge) {
         ASSERT_EQ(g.to(SPEND).size(), 1u);
         EXPECT_EQ(g.to(SPEND)[0].r[5], 1u);
         EXPECT_EQ(g.to(k0::F_060082B4).size(), r.timer == 0 ? 1u : 0u);
-        EXPECT_EQ(g.to(CYCLE).size(), 1u);
+        ASSERT_EQ(g.to(CYCLE).size(), 1u);
+        EXPECT_EQ(g.to(CYCLE)[0].r[4], TABLE + 32u * (r.timer % 15u));
+        EXPECT_EQ(g.to(CYCLE)[0].r[5], 0x415u);
+        EXPECT_EQ(g.to(CYCLE)[0].r[6], 15u);
         EXPECT_EQ(g.f.get8(F + 87), r.ends ? 3u : 2u);
         EXPECT_EQ(g.f.get16(F + 84), r.ends ? 0xFFFFu : r.timer);
         EXPECT_EQ(g.to(EFFECT1).size(), r.ends ? 0u : 1u);
-        EXPECT_EQ(g.to(JAGGED).size(), r.ends ? 0u : 3u);
+        const std::vector<uint32_t> lines = {0x1842, 0x1844, 0x1846};
+        EXPECT_EQ(colours, r.ends ? std::vector<uint32_t>{} : lines);
         if (r.ends) continue;
         const uint32_t charge = 0x00800000u + r.step;
         EXPECT_EQ(g.f.get32(REQ + 4), X + 0x00080000u);  // P, 8 units behind at facing 1
@@ -186,8 +195,11 @@ TEST(TvsP36fBeams, Mode40Charge) {
         EXPECT_EQ(g.f.get16(REQ + 46), 39u);
         EXPECT_EQ(g.f.get32(BOLT + 0), X + 0x00580000u);   // A, 88 units behind
         EXPECT_EQ(g.f.get32(BOLT + 12), X - 0x00400000u);  // B, 64 units in front
-        EXPECT_EQ(g.f.get16(BOLT + 24), 0x1846u);
         EXPECT_EQ(g.f.get16(BOLT + 26), 6u);
+        EXPECT_EQ(g.f.get8(REQ + 52), 11u);
+        EXPECT_EQ(g.f.get8(REQ + 55), 1u);
+        for (uint32_t o : {4u, 16u}) EXPECT_EQ(g.f.get32(BOLT + o), Y - 0x00800000u) << o;
+        for (uint32_t o : {8u, 20u}) EXPECT_EQ(g.f.get32(BOLT + o), Z) << o;
     }
 }
 
@@ -273,6 +285,17 @@ TEST(TvsP36fBeams, Mode40Release) {
             EXPECT_EQ(g.f.get32(CAMERA + 132 + 4 * 5), Y);
             EXPECT_EQ(g.f.get32(CAMERA + 260 + 4 * 5), Z);
         }
+    }
+    {
+        SCOPED_TRACE("a beam that ends is placed once more and let go");
+        rig g(3, 4);
+        g.f.put32(F + 12, O1);
+        g.f.put16(O1 + 2, 2);
+        g.f.put16(F + 180, 20);
+        g.f.run(M40);
+        EXPECT_EQ(g.f.get32(F + 12), 0u);
+        EXPECT_EQ(g.f.get32(O1 + 124), X - 0x00080000u);
+        EXPECT_EQ(g.f.get32(F + 148), 0x00100000u);
     }
     {
         SCOPED_TRACE("the last 8 calls decay the charge; at 8 the beam's life is cut");

@@ -22,7 +22,7 @@ void fighter(guest_fixture &f, uint8_t facing) {
     f.put32(F + 132, Z);
     f.put8(F + 187, facing);
     f.c.r[4] = F;
-    f.stub(RESTART);
+    f.stub(RESTART, [](sh2_ctx &c) { c.r[4] = 0; });  // the object is reloaded from R14 for the clear
     f.stub(CLEAR, [&f](sh2_ctx &) {
         for (uint32_t o = 136; o <= 156; o += 4) f.put32(F + o, 0);
     });
