@@ -59,6 +59,15 @@ TEST(TvsP36fBeams, Mode34) {
         EXPECT_EQ(g.f.get32(O1 + 124), X + 0x001C0000u);
         EXPECT_TRUE(g.handlers.empty());
     }
+    {
+        SCOPED_TRACE("frame 2 leaves the beam where it is");
+        rig g(2, 0);
+        g.f.put32(F + 12, O1);
+        g.f.run(M34);
+        EXPECT_EQ(g.f.get32(F + 12), O1);
+        EXPECT_EQ(g.f.get32(O1 + 124), 0x5A5A5A5Au);
+        EXPECT_TRUE(g.f.calls.empty());
+    }
     rig g(1, 0);
     g.f.put8(F + 88, 1);
     g.f.run(M34);
@@ -81,6 +90,8 @@ TEST(TvsP36fBeams, Mode35) {
         g.f.run(M35);
         ASSERT_EQ(g.to(CYCLE).size(), 1u);
         EXPECT_EQ(g.to(CYCLE)[0].r[4], TABLE + 32u * (uint32_t)timer);
+        EXPECT_EQ(g.to(CYCLE)[0].r[5], 0x415u);
+        EXPECT_EQ(g.to(CYCLE)[0].r[6], 15u);
         ASSERT_EQ(xs.size(), sparks);
         if (sparks == 0) continue;
         EXPECT_EQ(xs, (std::vector<uint32_t>{X + 0x00580000u, X - 0x00400000u}));
@@ -110,10 +121,16 @@ TEST(TvsP36fBeams, Mode35) {
         EXPECT_EQ(g.to(k0::F_060082B4).size(), 1u);
         EXPECT_EQ(g.to(k0::F_060082B4)[0].r[4], 32u);
         EXPECT_EQ(g.handlers, (std::vector<uint32_t>{EMITTER, EMITTER}));
+        std::vector<uint32_t> made;
+        for (uint32_t o : r.room) {
+            if (o != 0) made.push_back(o);
+        }
+        g.expect_setups(made);
         for (int i = 0; i < 2; ++i) {
             const uint32_t o = r.room[i];
             if (o == 0) continue;
             EXPECT_EQ(g.f.get32(o + 124), i == 0 ? X + 0x00400000u : X - 0x00580000u) << i;
+            EXPECT_EQ(g.f.get16(o + 160), 0x1850u);
             EXPECT_EQ(g.f.get32(o + 128), 0u);
             EXPECT_EQ(g.f.get16(o + 180), 32u);
             EXPECT_EQ(g.f.get16(o + 176), 0u);

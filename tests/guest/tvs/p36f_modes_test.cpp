@@ -117,6 +117,8 @@ TEST(TvsP36fModes, Mode28) {
             EXPECT_EQ(g.f.get8(o + 186), 0u);
             EXPECT_EQ(g.f.get8(o + 263), 28u);
             EXPECT_EQ(g.f.get8(o + 108), 4u);
+            EXPECT_EQ(g.f.get16(o + 160), 0x1850u);
+            for (uint32_t v : {140u, 144u, 148u, 152u}) EXPECT_EQ(g.f.get32(o + v), 0u) << v;
             EXPECT_EQ(g.f.get32(o + 124), a ? X - g.m() * 0x3000u : X + g.m() * 0x3000u);
             EXPECT_EQ(g.f.get32(o + 128), Y - 0x00400000u);
             EXPECT_EQ(g.f.get32(o + 136), a ? 0x00040000u : 0xFFFC0000u);
@@ -183,7 +185,12 @@ TEST(TvsP36fModes, Mode32) {
         if (r.burst) want.push_back(RING);
         EXPECT_EQ(g.handlers, want);
         const uint32_t hx = X - g.m() * 0x1C00u, hy = Y - 0x00620000u, hz = Z - 0x00040000u;
+        std::vector<uint32_t> made;
+        if (r.blast || r.burst) made.push_back(O1);
+        if (r.blast && r.burst) made.push_back(O2);
+        g.expect_setups(made);
         if (r.blast) {
+            EXPECT_EQ(g.f.get8(O1 + 186), 0u);
             EXPECT_EQ(g.f.get32(O1 + 124), hx);
             EXPECT_EQ(g.f.get32(O1 + 128), hy);
             EXPECT_EQ(g.f.get32(O1 + 132), hz);
@@ -207,6 +214,9 @@ TEST(TvsP36fModes, Mode32) {
             EXPECT_EQ(g.f.get32(o + 124), PX);
             EXPECT_EQ(g.f.get32(o + 132), PZ);
             EXPECT_EQ(g.f.get16(o + 174), 40u);
+            EXPECT_EQ(g.f.get8(o + 186), 0u);
+            EXPECT_EQ(g.f.get8(o + 259), 3u);
+            EXPECT_EQ(g.f.get8(o + 261), 4u);
             EXPECT_EQ(g.f.get16(o + 164), (C / 4u) * 3u);
             EXPECT_EQ(g.f.get32(o + 152), 23u);
             ASSERT_EQ(g.to(ATTRS).size(), 1u);
