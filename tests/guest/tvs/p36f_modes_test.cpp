@@ -121,6 +121,7 @@ TEST(TvsP36fModes, Mode28) {
             for (uint32_t v : {140u, 144u, 148u, 152u}) EXPECT_EQ(g.f.get32(o + v), 0u) << v;
             EXPECT_EQ(g.f.get32(o + 124), a ? X - g.m() * 0x3000u : X + g.m() * 0x3000u);
             EXPECT_EQ(g.f.get32(o + 128), Y - 0x00400000u);
+            EXPECT_EQ(g.f.get32(o + 132), Z);
             EXPECT_EQ(g.f.get32(o + 136), a ? 0x00040000u : 0xFFFC0000u);
             EXPECT_EQ(g.f.get32(o + 156), 0x20u);
             EXPECT_EQ(g.f.get8(o + 187), r.facing);
