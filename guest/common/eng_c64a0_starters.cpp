@@ -38,7 +38,7 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// The stores after the calls (R14 = the object).
+// The stores after the calls (R14 = the object); R0 ends as the offset of the last one.
 void stores(sh2_ctx *c, const c64_row &k) {
     const uint32_t a = c->r[14];
     wr8(a + act::ACTION, k.action);
@@ -55,8 +55,16 @@ void stores(sh2_ctx *c, const c64_row &k) {
     c->r[0] = act::CROUCH;
     c->r[4] = 0;
     wr8(a + c->r[0], c->r[4]);
-    if (k.vx != NONE) wr32(a + act::VX, k.vx);
-    if (k.carry) wr32(a + act::CARRY, c->r[4]);
+    // The indexed stores leave R0 at the offset of the last field written (the callers' stop rule reads
+    // its low byte).
+    if (k.vx != NONE) {
+        c->r[0] = act::VX;
+        wr32(a + c->r[0], k.vx);
+    }
+    if (k.carry) {
+        c->r[0] = act::CARRY;
+        wr32(a + c->r[0], c->r[4]);
+    }
 }
 
 // The starter entered at `entry` (canonical): restart at entry + 0x0A, speed clear at entry + 0x12.
