@@ -167,6 +167,28 @@ TEST(TvsP37cModes, FullTable) {
     }
 }
 
+// Modes 26 and 27 move x against the speed for any facing but 0; y by its speed, z not at all.
+TEST(TvsP37cModes, MovementByFacing) {
+    for (uint32_t entry : {MODE26, MODE27}) {
+        for (uint8_t facing : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << gt_hex(entry) << " facing " << (int)facing);
+            p37c_rig g;
+            mode_rig(g);
+            g.f.put8(A + act::FRAME, 2);
+            g.f.put16(A + act::FRAME_TIMER, 27);
+            g.f.put8(A + act::FACING, facing);
+            g.f.put32(A + act::X, 0x100000);
+            g.f.put32(A + act::VX, 0x18000);
+            g.f.put32(A + act::VHEIGHT, 0x8000);
+            g.f.put32(A + act::VDEPTH, 0x8000);
+            g.f.run(entry);
+            EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), gt_hex(facing == 0 ? 0x118000u : 0xE8000u));
+            EXPECT_EQ(g.f.get32(A + act::HEIGHT), 0x8000u);
+            EXPECT_EQ(g.f.get32(A + act::DEPTH), 0u);
+        }
+    }
+}
+
 // Mode 27: frame 0 squashes (224 base), frame 1 restarts the counter at timer 0 and masks it, a spawn at
 // exactly 256 only.
 TEST(TvsP37cModes, Mode27Frames) {
