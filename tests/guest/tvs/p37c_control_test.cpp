@@ -139,6 +139,7 @@ TEST(TvsP37cControl, Movement) {
         {"dashing: flags kept, the jump", 23, 0, 0, 1, 1, 0x10, T_JUMP, 0, 1, 1},
         {"blocked: no dash, the jump", 16, 1, 0, 1, 0, 0x10, T_JUMP, 0, 1, 0},
         {"jumping: no jump, the turn", 25, 0, 1, 0, 0, 0x90, T_TURN, 0, 0, 0},
+        {"turn toward -x", 16, 0, 0, 0, 0, 0x40, T_TURN, 1, 0, 0},
         {"turning: no turn again", 17, 0, 0, 0, 0, 0x40, 0, 0, 0, 0},
         {"walk +x", 16, 0, 0, 0, 0, 0x80, T_WALK, 0, 0, 0},
         {"walk -x from action 1", 1, 0, 1, 0, 0, 0x40, T_WALK, 1, 0, 0},

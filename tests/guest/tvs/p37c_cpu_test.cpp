@@ -29,17 +29,7 @@ TEST(TvsP37cCpu, Handler) {
         {"48: freed, pads cleared", 48, 4, 1, 0, 0, P, {FREE}, 49, 0, true},
         {"0 waits", 0, 4, 0, 0, 7, P, {}, 0, 7, true},
         {"0 hands over", 0, 4, 1, 0, 7, P, {T_RESET}, 16, 0, true},
-        {"16 retargets",
-         16,
-         4,
-         1,
-         0,
-         0,
-         P,
-         {RANDOM_FOE, INPUT, NEAREST, DECIDE},
-         16,
-         0x4A5,
-         true},
+        {"16 retargets", 16, 4, 1, 0, 0, P, {RANDOM_FOE, INPUT, NEAREST, DECIDE}, 16, 0x4A5, true},
         {"16 counts down", 16, 4, 1, 0, 1, P, {INPUT, NEAREST, DECIDE}, 16, 0, true},
         {"16, no nearest", 16, 4, 1, 0, 3, 0, {INPUT, NEAREST}, 16, 2, true},
         {"other state", 17, 4, 1, 0, 0, P, {}, 17, 0, true},
@@ -59,6 +49,7 @@ TEST(TvsP37cCpu, Handler) {
         g.f.put8(PAUSE, r.pause);
         g.f.put8(A + act::ACTION, 99);
         g.f.put32(A + act::VX, 0x10000);
+        g.f.put32(A + act::VHEIGHT, 0x10000);
         for (uint32_t w : {418u, 420u, 422u}) g.f.put16(A + w, 0xEEEE);
         g.f.c.r[4] = C;
         g.f.run(HANDLER);
@@ -81,6 +72,7 @@ TEST(TvsP37cCpu, Handler) {
             EXPECT_EQ(g.f.get8(A + act::ACTION), 16u);
             EXPECT_EQ(g.f.get8(A + act::MOTION), 2u);
             EXPECT_EQ(g.f.get32(A + act::VX), 0u);
+            EXPECT_EQ(g.f.get32(A + act::VHEIGHT), 0u);
         }
         if (!r.calls.empty() && r.calls.back() == DECIDE) {
             EXPECT_EQ(g.f.get32(C + 16), P);
