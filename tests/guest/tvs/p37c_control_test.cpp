@@ -272,14 +272,36 @@ TEST(TvsP37cControl, Action114) {
     }
 }
 
-// A pulse routine under the map: action 101's 1.5 by 0.5 and its step.
-TEST(TvsP37cControl, Pulse101) {
-    p37c_rig g;
-    g.f.put32(A + act::MOTION_WORD, 0x0000FF80);
-    g.f.run(0x060CB83C);
-    EXPECT_EQ((int16_t)g.f.get16(A + act::STRETCH_X), (int16_t)(384 + p37c_sine(0x380) / 2048));
-    EXPECT_EQ((int16_t)g.f.get16(A + act::STRETCH_Y), (int16_t)(128 + p37c_sine(0x380 + 512) / 2048));
-    EXPECT_EQ(gt_hex(g.f.get32(A + act::MOTION_WORD)), gt_hex(0xFF90u));
+// The five pulse routines under the map: bases, angle offsets, divisors and steps.
+TEST(TvsP37cControl, Pulses) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        int base1, base2;
+        uint32_t off1, off2;
+        int d;
+        uint32_t step;
+    } rows[] = {
+        {"action 25", 0x060CB64C, 0, 256, 256, 0, 512, 128, 64},
+        {"action 26", 0x060CB6BC, 0, 256, 256, 0, 512, 128, 32},
+        {"action 112, frame 0", 0x060CB740, 0, 256, 256, 0, 512, 128, 64},
+        {"action 112, frame 1", 0x060CB740, 1, 256, 256, 0, 512, 1024, 64},
+        {"action 101", 0x060CB83C, 0, 384, 128, 0, 512, 2048, 16},
+        {"action 107", 0x060CB8C0, 0, 256, 256, 256, 768, 128, 8},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        p37c_rig g;
+        g.f.put8(A + act::FRAME, r.frame);
+        g.f.put32(A + act::MOTION_WORD, 0x0000FF80);  // angle -128: 0x380
+        g.f.run(r.entry);
+        EXPECT_EQ((int16_t)g.f.get16(A + act::STRETCH_X),
+                  (int16_t)(r.base1 + p37c_sine(0x380 + r.off1) / r.d));
+        EXPECT_EQ((int16_t)g.f.get16(A + act::STRETCH_Y),
+                  (int16_t)(r.base2 + p37c_sine(0x380 + r.off2) / r.d));
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::MOTION_WORD)), gt_hex(0xFF80u + r.step));
+    }
 }
 
 }  // namespace
