@@ -108,10 +108,12 @@ out:
         goto turn;                                                                                           \
     } while (0)
 
-// 060CC570: the attack chooser, R4 = the record. R14 = the object O, R13 = the target P, R12 = dx, R8 =
-// dy; [R15] = the direction toward P (0x80 or 0x40), [R15 + 4] = it with 0x20 (down).
-SH2_BODY(eng_060CC570, eng::F_060CC570)
-void eng_060CC570(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+// 060CC570 (canonical): the attack chooser, R4 = the record. R14 = the object O, R13 = the target P, R12 =
+// dx, R8 = dy; [R15] = the direction toward P (0x80 or 0x40), [R15 + 4] = it with 0x20 (down). The close
+// jump row holds the direction with 0x10 shifted left by `jump_shift`: VS.BIN holds 0x90 / 0x50 (a jump
+// toward P), TVS.BIN 0x9000 / 0x5000 (the depth-line bit 0x8000 toward +x, none of the bits the checks
+// read toward -x).
+void eng_cb118_choose(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, int jump_shift) {
     const uint32_t b = entry;
     push_saves(c, eng::SAVES_060CC570);
     c->r[15] -= 8;
@@ -137,7 +139,7 @@ ground:
     if (gt(c->r[12], 0x800000) && c->r[12] < 0xA00000u) {
         CB_ONE_IN_16(c, m, b + 0x98u);
         if (CB_PASSED(c)) {
-            wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
+            wr16(c->r[14] + act::HELD, (rd32(c->r[15]) | 0x10u) << jump_shift);
             goto out;
         }
     }
@@ -164,4 +166,10 @@ out:
     c->r[15] += 8;
     pop_saves(c, eng::SAVES_060CC570);
     RTS(c);
+}
+
+// 060CC570: the attack chooser with VS.BIN's jump toward P.
+SH2_BODY(eng_060CC570, eng::F_060CC570)
+void eng_060CC570(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_cb118_choose(c, m, entry, 0);
 }

@@ -238,11 +238,11 @@ out:
     RTS(c);
 }
 
-// 060CBC84: motion mode 29. R14 = the object, R13 = the request record, then the object of the table
-// entry; R8 = the sine (later the pull step), R9 = 0x200 (later the index), R10 = 0x3FF, R11 = 1.0 (later
-// the table entry), R12 = the absolute value.
-SH2_BODY(eng_060CBC84, eng::F_060CBC84)
-void eng_060CBC84(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+// 060CBC84 (canonical): motion mode 29. R14 = the object, R13 = the request record, then the object of
+// the table entry; R8 = the sine (later the pull step), R9 = 0x200 (later the index), R10 = 0x3FF, R11 =
+// 1.0 (later the table entry), R12 = the absolute value. `look` is the display word the effect request
+// carries at +50: VS.BIN writes 392 (0x0188), TVS.BIN 0x1880.
+void eng_cb118_pull(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t look) {
     const uint32_t b = entry;
     push_saves(c, eng::SAVES_060CBC84);
     c->r[14] = c->r[4];
@@ -289,7 +289,7 @@ void eng_060CBC84(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr16(c->r[13] + 42, rd16(c->r[14] + act::SCALE));
         wr8(c->r[13] + 52, 75);
         wr8(c->r[13] + 54, 20);
-        wr16(c->r[13] + 50, 392);
+        wr16(c->r[13] + 50, look);
         wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
         wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
         wr32(c->r[13] + 0, c->r[14]);
@@ -337,4 +337,10 @@ void eng_060CBC84(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 out:
     pop_saves(c, eng::SAVES_060CBC84);
     RTS(c);
+}
+
+// 060CBC84: motion mode 29 with VS.BIN's display word.
+SH2_BODY(eng_060CBC84, eng::F_060CBC84)
+void eng_060CBC84(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_cb118_pull(c, m, entry, 392);
 }
