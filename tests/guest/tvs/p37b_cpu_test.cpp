@@ -75,7 +75,7 @@ struct rig {
 };
 
 // The walking, dashing and fleeing states and their exits past 128.0 beyond the view's edges.
-TEST(TvsTvsP37bCpu, MovingStatesAndExits) {
+TEST(TvsP37bCpu, MovingStatesAndExits) {
     constexpr uint32_t RIGHT_OUT = EDGE_R + 0x800000 + 1, RIGHT_EDGE = EDGE_R + 0x800000;
     constexpr uint32_t LEFT_OUT = EDGE_L - 0x800000 - 1;
     struct row {
@@ -134,7 +134,7 @@ TEST(TvsTvsP37bCpu, MovingStatesAndExits) {
 }
 
 // Flight (34): the side flag turns within 160.0 of the nearest opponent on its depth line.
-TEST(TvsTvsP37bCpu, FlightTurns) {
+TEST(TvsP37bCpu, FlightTurns) {
     struct row {
         const char *name;
         uint16_t side;
@@ -172,7 +172,7 @@ TEST(TvsTvsP37bCpu, FlightTurns) {
 }
 
 // The fight state (16): the target countdown, the distance tests, the chance test, the button.
-TEST(TvsTvsP37bCpu, FightState) {
+TEST(TvsP37bCpu, FightState) {
     struct row {
         const char *name;
         int16_t countdown;
@@ -218,7 +218,7 @@ TEST(TvsTvsP37bCpu, FightState) {
 }
 
 // Start states, the end test, the suspend byte, the end states.
-TEST(TvsTvsP37bCpu, StartAndEnd) {
+TEST(TvsP37bCpu, StartAndEnd) {
     {
         SCOPED_TRACE("0 waits for the walker, then stands it");
         rig g(0, CAM_X);
@@ -287,7 +287,7 @@ TEST(TvsTvsP37bCpu, StartAndEnd) {
 
 // 060D0000 entered on its own inside the routine's frame: the left-edge test (strict), the exit raising
 // the last hitter's score by 8, then the routine's return through its frame.
-TEST(TvsTvsP37bCpu, LeftEdgeEntry) {
+TEST(TvsP37bCpu, LeftEdgeEntry) {
     for (uint32_t x : {0xFF7FFFFFu, 0xFF800000u}) {
         SCOPED_TRACE(gt_hex(x));
         rig g(34, CAM_X);
