@@ -209,6 +209,10 @@ TEST(TvsP37bCpu, FightState) {
         EXPECT_EQ(g.f.get32(C + ctl::TARGET), retargets ? GT_SCRATCH + 0x600 : 0u);
         int movement = 0;
         for (const call_rec &c : g.f.calls)
+            if (c.addr == RANDOM_OPP || c.addr == NEAREST || c.addr == CHANCE) {
+                EXPECT_EQ(c.r[4], O) << gt_hex(c.addr) << " takes the walker";
+            }
+        for (const call_rec &c : g.f.calls)
             if (c.addr == INPUT) {
                 ++movement;
                 EXPECT_EQ(c.r[4], C) << "the movement input takes the record";
