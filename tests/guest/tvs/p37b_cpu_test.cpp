@@ -218,7 +218,18 @@ TEST(TvsP37bCpu, FightState) {
                 EXPECT_EQ(c.r[4], C) << "the movement input takes the record";
             }
         EXPECT_EQ(movement, retargets ? 1 : 0) << "the movement input only with a target";
+        EXPECT_EQ(g.f.get32(C + ctl::OPPONENT), N);
     }
+    // No nearest opponent: +16 = 0 and nothing is measured or pressed, wherever the walker stands.
+    rig g(16, 0);
+    g.nearest = 0;
+    g.f.put32(C + ctl::OPPONENT, N);
+    g.f.put16(C + ctl::RETARGET, 5);
+    g.f.stub_ret(CHANCE, 1);
+    g.f.run(ENTRY);
+    EXPECT_EQ(g.f.get32(C + ctl::OPPONENT), 0u);
+    EXPECT_EQ(g.f.get16(O + act::PRESSED), 0u);
+    for (const call_rec &c : g.f.calls) EXPECT_NE(c.addr, CHANCE);
 }
 
 // Start states, the end test, the suspend byte, the end states.
