@@ -220,6 +220,20 @@ TEST(TvsP37bCpu, FightState) {
         EXPECT_EQ(movement, retargets ? 1 : 0) << "the movement input only with a target";
         EXPECT_EQ(g.f.get32(C + ctl::OPPONENT), N);
     }
+    // No candidate for the target: +12 = 0, no movement input, the countdown still reloaded (to 0 here,
+    // so the next frame chooses again).
+    for (uint32_t draw : {0x1400u, 0x0400u}) {
+        SCOPED_TRACE(gt_hex(draw));
+        rig g(16, CAM_X);
+        g.nearest = 0;
+        g.f.stub_ret(RANDOM_OPP, 0);
+        g.f.stub_ret(k0::F_06012336, draw);
+        g.f.put32(C + ctl::TARGET, N);
+        g.f.run(ENTRY);
+        EXPECT_EQ(g.f.get32(C + ctl::TARGET), 0u);
+        EXPECT_EQ(g.f.get16(C + ctl::RETARGET), draw & 0x4FFu);
+        EXPECT_EQ(addrs(g.f), (std::vector<uint32_t>{RANDOM_OPP, k0::F_06012336, NEAREST}));
+    }
     // No nearest opponent: +16 = 0 and nothing is measured or pressed, wherever the walker stands.
     rig g(16, 0);
     g.nearest = 0;
