@@ -6741,6 +6741,38 @@ constexpr sh2_saves SAVES_060CF704{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060CF77C{14, SH2_PR};
 constexpr sh2_saves SAVES_060CF7B2{14, SH2_PR};
 constexpr uint32_t CF474_REACTIONS = 0x060CF848u;  // kind 060CF474 reaction offsets (18 s16, from 060CF83C)
+// The walker kinds 060CFC9C, 060D03BC and 060D0B90 (060D12B0 sets up a fourth with the same design's
+// parameters): the same design with their own constants; kind 060D03BC has a jump attack in its own mode 26.
+constexpr uint32_t CFC9C_PARAMS = 0x060D86A0u;  // kind 060CFC9C actor_params
+constexpr uint32_t D03BC_PARAMS = 0x060D86E0u;  // kind 060D03BC actor_params
+constexpr uint32_t D0B90_PARAMS = 0x060D8720u;  // kind 060D0B90 actor_params
+constexpr uint32_t D12B0_PARAMS = 0x060D8DA0u;  // kind 060D12B0 actor_params
+constexpr uint32_t F_060CFCAA = 0x060CFCAAu;    // kind 060CFC9C starter 23/19 (the dash at 2.0)
+constexpr uint32_t F_060CFD00 = 0x060CFD00u;    // kind 060CFC9C walk check (check flag 0x01)
+constexpr sh2_saves SAVES_060CFD00{14, 13, SH2_PR};
+constexpr uint32_t F_060CFE3C = 0x060CFE3Cu;  // kind 060CFC9C dash-and-attack check (check flag 0x02)
+constexpr sh2_saves SAVES_060CFE3C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060CFEA4{14, SH2_PR};
+constexpr sh2_saves SAVES_060CFEDA{14, SH2_PR};
+constexpr uint32_t CFC9C_REACTIONS = 0x060CFF68u;  // kind 060CFC9C reaction offsets (18 s16, from 060CFF5C)
+constexpr uint32_t F_060D03CA = 0x060D03CAu;       // kind 060D03BC starter 23/19 (the dash at 4.0)
+constexpr uint32_t F_060D03FC = 0x060D03FCu;       // kind 060D03BC starter 160/26 (jump attack at 4.0)
+constexpr uint32_t F_060D0440 = 0x060D0440u;       // kind 060D03BC motion mode 26 (the arc, held on frame 0)
+constexpr uint32_t F_060D04CC = 0x060D04CCu;       // kind 060D03BC walk check (check flag 0x01)
+constexpr sh2_saves SAVES_060D04CC{14, 13, SH2_PR};
+constexpr uint32_t F_060D0608 = 0x060D0608u;  // kind 060D03BC dash-and-attack check (check flag 0x02)
+constexpr sh2_saves SAVES_060D0608{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060D066E{14, SH2_PR};
+constexpr sh2_saves SAVES_060D06A4{14, SH2_PR};
+constexpr uint32_t D03BC_REACTIONS = 0x060D073Cu;  // kind 060D03BC reaction offsets (18 s16, from 060D0730)
+constexpr uint32_t F_060D0B9E = 0x060D0B9Eu;       // kind 060D0B90 starter 23/19 (the dash at 2.5)
+constexpr uint32_t F_060D0BF4 = 0x060D0BF4u;       // kind 060D0B90 walk check (check flag 0x01)
+constexpr sh2_saves SAVES_060D0BF4{14, 13, SH2_PR};
+constexpr uint32_t F_060D0D30 = 0x060D0D30u;  // kind 060D0B90 dash-and-attack check (check flag 0x02)
+constexpr sh2_saves SAVES_060D0D30{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060D0D98{14, SH2_PR};
+constexpr sh2_saves SAVES_060D0DCE{14, SH2_PR};
+constexpr uint32_t D0B90_REACTIONS = 0x060D0E5Cu;  // kind 060D0B90 reaction offsets (18 s16, from 060D0E50)
 
 // The eight character types of blocks 060B7B58..060C3E48: the frame (set-up, reaction step, move-input
 // check, move-selection and motion-step dispatchers), the move selection of types 82E0, 84A0 and 89E0,

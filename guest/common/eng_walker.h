@@ -180,6 +180,28 @@ void walker_walk(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const walker_ki
     GJUMP(c, img(m, eng::F_0606BAF8));
 }
 
+// Mode 26, the jump arc (leaf): x along the facing (any non-zero facing moves toward smaller x), the
+// gravity added to the y speed and the new speed to y; on or below the ground y is put on it and the
+// walker stands (jump to the shared setter, which returns to the motion step).
+void walker_arc(sh2_ctx *c, const sh2_reloc *m) {
+    c->r[2] = rd32(c->r[4] + act::X);
+    c->r[3] = rd32(c->r[4] + act::VX);
+    c->r[0] = act::FACING;
+    if (rd8(c->r[4] + c->r[0]) == 0)
+        c->r[2] += c->r[3];
+    else
+        c->r[2] -= c->r[3];
+    wr32(c->r[4] + act::X, c->r[2]);
+    c->r[3] = rd32(c->r[4] + act::VHEIGHT) + rd32(c->r[4] + act::AHEIGHT);
+    wr32(c->r[4] + act::VHEIGHT, c->r[3]);
+    c->r[2] = rd32(c->r[4] + act::HEIGHT) + c->r[3];
+    wr32(c->r[4] + act::HEIGHT, c->r[2]);
+    c->r[3] = rd32(c->r[4] + act::FLOOR);
+    if ((int32_t)c->r[2] < (int32_t)c->r[3]) RTS(c);
+    wr32(c->r[4] + act::HEIGHT, c->r[3]);
+    GJUMP(c, img(m, eng::F_0606BAF8));
+}
+
 // Dash-and-attack check (the kind's frame; R13 = 1): outside action 23 a done slot 2 dashes facing 0,
 // else a done slot 3 facing 1 (return points 0x16 and 0x2E); then the first button rule whose bit is
 // newly pressed calls its starter (return points 0x40 and 0x50): R0 = 1; nothing started: R0 = 0.

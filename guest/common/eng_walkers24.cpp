@@ -95,27 +95,10 @@ SH2_BODY(eng_060CF4F8, eng::F_060CF4F8)
 void eng_060CF4F8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b45_starter(c, m, entry, JUMP_160);
 }
-// Mode 26, the jump arc (leaf): x along the facing (any non-zero facing moves toward smaller x), the
-// gravity added to the y speed and the new speed to y; on or below the ground y is put on it and the
-// walker stands (jump to the shared setter, which returns to the motion step).
+// Mode 26, the jump arc (leaf, eng_walker.h).
 SH2_BODY(eng_060CF53C, eng::F_060CF53C)
 void eng_060CF53C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    c->r[2] = rd32(c->r[4] + act::X);
-    c->r[3] = rd32(c->r[4] + act::VX);
-    c->r[0] = act::FACING;
-    if (rd8(c->r[4] + c->r[0]) == 0)
-        c->r[2] += c->r[3];
-    else
-        c->r[2] -= c->r[3];
-    wr32(c->r[4] + act::X, c->r[2]);
-    c->r[3] = rd32(c->r[4] + act::VHEIGHT) + rd32(c->r[4] + act::AHEIGHT);
-    wr32(c->r[4] + act::VHEIGHT, c->r[3]);
-    c->r[2] = rd32(c->r[4] + act::HEIGHT) + c->r[3];
-    wr32(c->r[4] + act::HEIGHT, c->r[2]);
-    c->r[3] = rd32(c->r[4] + act::FLOOR);
-    if ((int32_t)c->r[2] < (int32_t)c->r[3]) RTS(c);
-    wr32(c->r[4] + act::HEIGHT, c->r[3]);
-    GJUMP(c, img(m, eng::F_0606BAF8));
+    walker_arc(c, m);
 }
 SH2_BODY(eng_060CF5C8, eng::F_060CF5C8)
 void eng_060CF5C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {

@@ -145,4 +145,14 @@ constexpr uint32_t F_0606AA10 = 0x0606AA10u;  // the shared reaction dispatch on
 constexpr uint32_t F_060C68EA = 0x060C68EAu;  // kind 060C8CA0: action 192, mode 28
 constexpr uint32_t F_060C7FFE = 0x060C7FFEu;  // kind 060C8CA0: bit-0 check (turn, walk, depth line)
 constexpr uint32_t F_060C810C = 0x060C810Cu;  // kind 060C8CA0: bit-1 check (ground attacks); R0 = 1 started
+// The walker kinds' computer players (060CF42E, 060CFC56, 060D0376, 060D0B4A, 060D126A, one routine five
+// times): the services they call, the second entry of 060CFC56 and their frame (and one local word).
+constexpr uint32_t F_0606DAE2 = 0x0606DAE2u;  // clear the six speed and acceleration longs of fighter R4
+constexpr uint32_t F_0606DBDE = 0x0606DBDEu;  // the shared computer input of controller record R4
+constexpr uint32_t F_0606FEF8 = 0x0606FEF8u;  // R0 = the nearest opponent of fighter R4, or 0
+constexpr uint32_t F_060701C2 = 0x060701C2u;  // R0 = a random opponent of fighter R4, or 0
+constexpr uint32_t F_06070428 = 0x06070428u;  // R0 = 1 when the chance test of fighter R4 passes
+constexpr uint32_t F_060D0000 = 0x060D0000u;  // walker computer player 060CFC56 from its left-edge test
+constexpr uint32_t CAMERA = 0x060E2150u;      // camera_record
+constexpr sh2_saves SAVES_060CF42E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a local word
 }  // namespace tvs
