@@ -208,6 +208,7 @@ TEST(TvsP37dCpu, DecisionOfRecord8538) {
         {"A1: the jump toward N on +x", 150 * U, 0, 0, 0, true, {0x10}, 0x90, -1, false},
         {"A1 missed: A2's draw, nothing within reach", -150 * U, 0, 0, 0, true, {1, 0}, -1, -1, false},
         {"B1: N in the air, close", 40 * U, 0, 0, 90 * U, true, {}, 0, 0x0004, true},
+        {"C2: O above N within 64.0", 50 * U, 0, 30 * U, 0, true, {}, 0, 0x0004, true},
         {"C3: O above N", 90 * U, 0, 95 * U, 0, true, {}, 0x20, 0x0004, true},
         {"D: both in the air, O lower", 90 * U, 0, 10 * U, 90 * U, true, {}, 0x20, 0x0004, true},
     };
