@@ -70,11 +70,29 @@ TEST(TvsPerspective, EntriesNearAndFar) {
         for (int32_t d = -128; d <= 767; ++d) f.put16(TABLE + 2 * (uint32_t)d, (uint32_t)t_of(d));
         f.c.r[4] = (uint32_t)k.x;
         f.c.r[5] = (uint32_t)k.d;
+        f.c.r[1] = 0x11111111;
+        f.c.r[3] = 0x33333333;
         f.c.r[6] = 0x66666666;
         f.c.r[7] = 0x77777777;
         f.run(k.entry);
         EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(k.want));
+        EXPECT_EQ(gt_hex(f.c.r[1]), "11111111");
         EXPECT_EQ(gt_hex(f.c.r[7]), "77777777");
+        // F goes through R3 on the division paths (F x 65536 for the inverse); the table path leaves
+        // R5 = 2d and T = the depth's sign, and 060D23E0 4x in R4 there.
+        const bool near = k.entry != 0x060D24D0u && k.entry != 0x060D2418u && k.d >= -128 && k.d <= 767;
+        if (near) {
+            EXPECT_EQ(gt_hex(f.c.r[3]), "33333333");
+            EXPECT_EQ(gt_hex(f.c.r[5]), gt_hex(2u * (uint32_t)k.d));
+            EXPECT_EQ(f.c.t, k.d < 0 ? 1u : 0u);
+            if (k.entry == 0x060D23E0u) {
+                EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(4u * (uint32_t)k.x));
+            } else if (k.entry != 0x060D246Au) {
+                EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex((uint32_t)k.x));
+            }
+        } else {
+            EXPECT_EQ(gt_hex(f.c.r[3]), gt_hex(k.entry == 0x060D2418u ? (uint32_t)F << 16 : (uint32_t)F));
+        }
         if (k.entry != 0x060D242Cu) {
             EXPECT_EQ(gt_hex(f.c.r[6]), "66666666");
         }
