@@ -260,8 +260,8 @@ TEST(TvsBgJob, RegistersLineTableAndFloor) {
     } cases[] = {
         {"bits 0 and 1 set: screen 0 for both", {{0, 4, 0, 0, 60, 0, 3}, 3, 2, 7, 9, 11}, 0x06028878},
         {"bits clear: screen 1 for both", {{0, 4, 0, 0, 60, 0, 3}, 0, 2, 7, 9, 11}, 0x06028888},
-        {"bit 1 only", {{0, 4, 0, 2, 60, 5, 3}, 2, -3, 5, 9, 11}, 0x06028888},
-        {"bit 0 only", {{0, 4, 0, 2, 60, 5, 3}, 1, -3, 5, 9, 11}, 0x06028878},
+        {"bit 1 only", {{0, 4, 3, 2, 60, 5, 3}, 2, -3, 5, 9, 11}, 0x06028888},
+        {"bit 0 only", {{0, 4, 3, 2, 60, 5, 3}, 1, -3, 5, 9, 11}, 0x06028878},
         {"floor from line v + 112 over the backdrop", {{0, 4, 0, 0, 60, 0, 3}, 2, 2, 7, -50, 11}, 0x06028888},
         {"v + 112 negative: compared unsigned, the floor where the backdrop stopped",
          {{0, 4, 0, 0, 60, 0, 3}, 2, 2, 7, -200, 11},
