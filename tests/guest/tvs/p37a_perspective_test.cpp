@@ -87,11 +87,16 @@ TEST(TvsPerspective, EntriesNearAndFar) {
             EXPECT_EQ(f.c.t, k.d < 0 ? 1u : 0u);
             if (k.entry == 0x060D23E0u) {
                 EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(4u * (uint32_t)k.x));
-            } else if (k.entry != 0x060D246Au) {
+            } else if (k.entry == 0x060D246Au) {
+                EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(hi((int64_t)k.x * (t_of(k.d) << 2))));  // the upper word
+            } else {
                 EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex((uint32_t)k.x));
             }
         } else {
             EXPECT_EQ(gt_hex(f.c.r[3]), gt_hex(k.entry == 0x060D2418u ? (uint32_t)F << 16 : (uint32_t)F));
+            if (k.entry != 0x060D24D0u && k.entry != 0x060D2418u) {
+                EXPECT_EQ(f.c.t, k.d >= 768 ? 1u : 0u);  // left by the range test
+            }
         }
         if (k.entry != 0x060D242Cu) {
             EXPECT_EQ(gt_hex(f.c.r[6]), "66666666");
