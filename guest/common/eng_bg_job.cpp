@@ -200,14 +200,15 @@ void eng_bg_job(sh2_ctx *c, const sh2_reloc *m, const eng_bg_form &form) {
     c->r[14] = screen_of(m, 1);
     c->r[13] = (uint32_t)(int32_t)rds16(c->r[14] + 8);
     c->r[4] = 0x10000;
-    c->r[5] = c->r[13] - pv(m, 6);
+    c->r[5] = form.scale_first ? c->r[13] : c->r[13] - pv(m, 6);
     GCALL(c, img(m, eng::F_060D2092), img(m, 0x060D1BB0u));
     c->r[12] = c->r[0];
     c->r[4] = 0x10000;
-    c->r[5] = c->r[13];
+    c->r[5] = form.scale_first ? c->r[13] - pv(m, 6) : c->r[13];
     GCALL(c, img(m, eng::F_060D2092), img(m, 0x060D1BBAu));
-    c->r[4] = c->r[12];
-    c->r[5] = c->r[0];
+    c->r[4] =
+        form.scale_first ? c->r[0] : c->r[12];  // the scale at the depth less H over the one at the depth
+    c->r[5] = form.scale_first ? c->r[12] : c->r[0];
     GCALL(c, img(m, eng::F_060D213C), img(m, 0x060D1BC2u));
     c->r[4] = 0x10000;
     c->r[5] = c->r[0];
@@ -281,15 +282,27 @@ void eng_bg_job(sh2_ctx *c, const sh2_reloc *m, const eng_bg_form &form) {
     c->r[5] = 512u - pv(m, 8);
     GCALL(c, img(m, eng::F_060D2126), img(m, 0x060D1CBAu));
     c->r[11] = c->r[0];  // k, depth per map row
-    c->r[4] = pv(m, 2);
-    c->r[5] = c->r[10];
-    GCALL(c, img(m, eng::F_060D2008), img(m, 0x060D1CC4u));
-    c->r[13] = (c->r[0] << 16) + 0x00A00000u;  // x2
-    wr32(c->r[14] + 40, c->r[13]);
-    c->r[4] = 0x10000;
-    c->r[5] = c->r[10];
-    GCALL(c, img(m, eng::F_060D2092), img(m, 0x060D1CD4u));
-    c->r[12] = c->r[0];  // s4
+    if (form.scale_first) {
+        c->r[4] = 0x10000;
+        c->r[5] = c->r[10];
+        GCALL(c, img(m, eng::F_060D2092), img(m, 0x060D1CC4u));
+        c->r[12] = c->r[0];  // s4
+        c->r[4] = pv(m, 2);
+        c->r[5] = c->r[10];
+        GCALL(c, img(m, eng::F_060D2008), img(m, 0x060D1CD4u));
+        c->r[13] = (c->r[0] << 16) + 0x00A00000u;  // x2
+        wr32(c->r[14] + 40, c->r[13]);
+    } else {
+        c->r[4] = pv(m, 2);
+        c->r[5] = c->r[10];
+        GCALL(c, img(m, eng::F_060D2008), img(m, 0x060D1CC4u));
+        c->r[13] = (c->r[0] << 16) + 0x00A00000u;  // x2
+        wr32(c->r[14] + 40, c->r[13]);
+        c->r[4] = 0x10000;
+        c->r[5] = c->r[10];
+        GCALL(c, img(m, eng::F_060D2092), img(m, 0x060D1CD4u));
+        c->r[12] = c->r[0];  // s4
+    }
     c->r[4] = pv(m, 4);
     c->r[5] = c->r[10] - pv(m, 6);
     GCALL(c, img(m, eng::F_060D2008), img(m, 0x060D1CE2u));

@@ -343,6 +343,20 @@ TEST(TvsBgJob, RegistersLineTableAndFloor) {
                 EXPECT_EQ(gt_hex(f.get32(TABLE + 12 * l + 4 * w)), gt_hex(back[l][w]));
         }
         for (int l = lines; l < start && l < 224; ++l) EXPECT_EQ(gt_hex(f.get32(TABLE + 12 * l)), "77777777");
+        // The order of the calls: the zoomed screen's depth scaled before the depth less H; the floor's
+        // depth scaled before W is projected at it.
+        ASSERT_GE(f.calls.size(), 2u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(SCALE));
+        EXPECT_EQ((int32_t)f.calls[0].r[5], d0);
+        EXPECT_EQ((int32_t)f.calls[1].r[5], d0 - H);
+        size_t floor_scale = 0, floor_proj = 0;
+        for (size_t n = 12; n < f.calls.size(); ++n) {
+            if (!floor_scale && f.calls[n].addr == SCALE && (int32_t)f.calls[n].r[5] == D2) floor_scale = n;
+            if (!floor_proj && f.calls[n].addr == PROJECT && (int32_t)f.calls[n].r[5] == D2 &&
+                (int32_t)f.calls[n].r[4] == W)
+                floor_proj = n;
+        }
+        EXPECT_EQ(floor_proj, floor_scale + 1);
         // The first floor line by the division routine, only when it comes from the backdrop's end.
         int divisions = 0;
         for (const call_rec &r : f.calls)
