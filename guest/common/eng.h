@@ -820,6 +820,19 @@ constexpr uint32_t SPELL_COMMANDS_16 = 0x060D7850u;
 constexpr uint32_t SPELL_COMMANDS_17 = 0x060D7868u;
 constexpr sh2_saves SAVES_06091070{14, 13, SH2_PR};
 
+// The background projection job on the slave CPU and its map column streaming.
+constexpr uint32_t F_06009586 = 0x06009586u;     // kernel: DMA list B request, R4 = to, R5 = from, R6 = bytes
+constexpr uint32_t F_060D1B74 = 0x060D1B74u;     // queue the background job for the slave
+constexpr uint32_t F_060D1B94 = 0x060D1B94u;     // the background job (runs on the slave CPU)
+constexpr uint32_t F_060D1E24 = 0x060D1E24u;     // stream the three bands of a frame
+constexpr uint32_t F_060D1E74 = 0x060D1E74u;     // stream band R4 from map row R5 (changes R8 to R14)
+constexpr uint32_t F_060D1F58 = 0x060D1F58u;     // write cell R6 at column R4, row R5
+constexpr uint32_t BG_LINE_TABLE = 0x060DED5Cu;  // 224 lines of {x start, y source, x step}, 16.16
+constexpr uint32_t BG_SELECT = 0x060DF961u;   // u8: bit 0 the zoomed screen's record, bit 1 the line table's
+constexpr uint32_t BG_CURRENT = 0x060DF9BCu;  // u32: the screen record the cell writer uses
+constexpr sh2_saves SAVES_060D1B94{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060D1E24{SH2_PR};  // also 060D1E74
+
 // The perspective routines and the divider forms.
 constexpr uint32_t PERSPECTIVE_TABLE = 0x060D2254u;  // s16 factor of depth d at +2d, d = -128..767
 constexpr uint32_t PERSPECTIVE_FOCAL = 0x060DED4Cu;  // s16 focal length F
