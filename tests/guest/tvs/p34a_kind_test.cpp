@@ -31,6 +31,7 @@ struct kind_fixture {
             f.stub(a, [r0](sh2_ctx &c) {
                 EXPECT_EQ(c.r[4], F);
                 c.r[0] = r0;
+                c.r[4] = 0x0BAD0004;  // a callee may leave R4 changed
             });
         f.c.r[4] = F;
     }

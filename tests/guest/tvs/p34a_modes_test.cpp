@@ -172,6 +172,9 @@ TEST(TvsP34aModes, Mode26ChangeOfType) {
         s.f.put8(F + 258, 3);
         s.f.put16(F + 2, 1);
         s.f.put8(F + 272, 5);
+        s.f.put16(F + 160, 0x7777);
+        s.f.put16(F + 162, 0x7777);
+        s.f.put16(0x060DC624, 0x1C40);
         if (full) {
             s.f.put32(CHILDREN + 12, OBJ);
             s.f.put32(F + 432, LINKED);
@@ -191,9 +194,8 @@ TEST(TvsP34aModes, Mode26ChangeOfType) {
             EXPECT_EQ(s.f.calls[6].r[4], LINKED);
         }
         EXPECT_EQ(s.f.get8(F + 186), 64u);
-        const uint32_t colour = s.f.get16(0x060DC624);
-        EXPECT_EQ(s.f.get16(F + 160), colour);
-        EXPECT_EQ(s.f.get16(F + 162), colour);
+        EXPECT_EQ(s.f.get16(F + 160), 0x1C40u);
+        EXPECT_EQ(s.f.get16(F + 162), 0x1C40u);
         EXPECT_EQ(s.f.get16(F + 244), 0xFFFFu);
         EXPECT_EQ(s.f.get16(F + 248), 0xFFFFu);
         EXPECT_EQ(s.f.get16(F + 2), 0u);
@@ -256,7 +258,7 @@ TEST(TvsP34aModes, Mode27TypeThreeObject) {
         s.f.put8(F + 187, r.facing);
         s.f.put8(F + 259, 6);
         s.f.put8(F + 261, 7);
-        s.f.put32(OBJ + 148, 0x55555555);
+        s.f.fill(OBJ + 136, OBJ + 160, 0x55);
         s.f.run(M27);
         std::vector<hit> want = {{COUNT, 0x060ADC14}, {ALLOC, 0x060ADC20}};
         if (r.alloc)
@@ -280,7 +282,7 @@ TEST(TvsP34aModes, Mode27TypeThreeObject) {
         EXPECT_EQ(s.f.get32(OBJ + 128), 0x200000u - 0x50u * 0x3C00u);
         EXPECT_EQ(s.f.get32(OBJ + 132), 0x300000u);
         EXPECT_EQ(s.f.get32(OBJ + 136), 0x00080000u);
-        EXPECT_EQ(s.f.get32(OBJ + 148), 0u);
+        for (uint32_t off : {140u, 144u, 148u, 152u, 156u}) EXPECT_EQ(s.f.get32(OBJ + off), 0u) << "+" << off;
         EXPECT_EQ(s.f.get8(OBJ + 187), r.facing);
         EXPECT_EQ(s.f.get16(OBJ + 174), 0x0011u);
         EXPECT_EQ(s.f.get16(OBJ + 164), 0x0120u);
