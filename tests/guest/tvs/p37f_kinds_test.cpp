@@ -407,6 +407,7 @@ TEST(TvsP37fKinds, BreakableMode17) {
             EXPECT_EQ(g.f.get32(ER + 24), 0xC000u);
             EXPECT_EQ(g.f.get16(ER + 50), 0x1840u);
             EXPECT_EQ(g.f.get16(ER + 46), 7u);
+            EXPECT_EQ(g.f.get16(ER + 42), 0x140u);
         }
         if (r.object) {
             EXPECT_EQ(g.allocs, std::vector<uint32_t>{3});
@@ -415,7 +416,9 @@ TEST(TvsP37fKinds, BreakableMode17) {
             EXPECT_EQ(g.f.get8(B + 86), 11u);
             EXPECT_EQ(g.f.get8(B + 263), 44u);
             EXPECT_EQ(g.f.get16(B + 160), 0x1840u);
+            EXPECT_EQ(g.f.get32(B + 124), X0);
             EXPECT_EQ(g.f.get32(B + 128), Y0 - 0x40u * 0x4800u);
+            EXPECT_EQ(g.f.get32(B + 132), Z0);
             for (uint32_t o : {136u, 140u, 144u, 148u, 152u}) EXPECT_EQ(g.f.get32(B + o), 0u) << o;
             EXPECT_EQ(g.f.get32(B + 156), 40u);
             EXPECT_EQ(g.f.get16(B + 182), 64u);
