@@ -155,4 +155,26 @@ constexpr uint32_t F_06070428 = 0x06070428u;  // R0 = 1 when the chance test of 
 constexpr uint32_t F_060D0000 = 0x060D0000u;  // walker computer player 060CFC56 from its left-edge test
 constexpr uint32_t CAMERA = 0x060E2150u;      // camera_record
 constexpr sh2_saves SAVES_060CF42E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and a local word
+// The kinds of 060D1696 (the transformation), 060D19DC and 060D1C92 (the breakable kind): the services
+// they call, the routines they run on into, their records and frames.
+constexpr uint32_t F_060614D2 = 0x060614D2u;       // new control task for object R4 from table entry R5
+constexpr uint32_t F_0606445C = 0x0606445Cu;       // display-effect ramp targets: base + R4, R5, R6
+constexpr uint32_t F_06064492 = 0x06064492u;       // ramp R4 over R5 frames from words R6 to words R7
+constexpr uint32_t F_0606A90C = 0x0606A90Cu;       // the common motion step of object R4
+constexpr uint32_t F_0606DAE2 = 0x0606DAE2u;       // clear the speeds and accelerations of object R4
+constexpr uint32_t F_060791D6 = 0x060791D6u;       // per-frame handler of the flickering column
+constexpr uint32_t F_0607959A = 0x0607959Au;       // effect object of type 1 from the effect request R4
+constexpr uint32_t F_06079C74 = 0x06079C74u;       // effect object at a random angle from request R4
+constexpr uint32_t F_060D16D0 = 0x060D16D0u;       // kind 060D1696: motion mode 26, the transformation
+constexpr uint32_t F_060D19EA = 0x060D19EAu;       // kind 060D1C92: action 114, motion mode 17
+constexpr uint32_t PARAMS_060D90F8 = 0x060D90F8u;  // actor_params of kind 060D19DC
+constexpr uint32_t PARAMS_060D9138 = 0x060D9138u;  // actor_params of kind 060D1696
+constexpr uint32_t PARAMS_060D91B8 = 0x060D91B8u;  // actor_params of kind 060D1C92
+constexpr uint32_t TYPE70_COLOUR = 0x060DC65Cu;    // s16: display words +160/+162 of type 70
+constexpr uint32_t TYPE71_COLOUR = 0x060DC660u;    // s16: display words +160/+162 of type 71
+constexpr uint32_t BURST_REQUEST = 0x060E235Cu;    // effect_burst_request of the burst drawer 06070E92
+constexpr sh2_saves SAVES_060D16A4{14, SH2_PR};    // also 060D19EA's
+constexpr sh2_saves SAVES_060D16D0{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060D1A16{14, 13, 12, SH2_PR, SH2_MACL};             // mode 17, and a local word
+constexpr sh2_saves SAVES_060D1CC8{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a local word
 }  // namespace tvs
