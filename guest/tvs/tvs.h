@@ -161,7 +161,6 @@ constexpr uint32_t F_060614D2 = 0x060614D2u;       // new control task for objec
 constexpr uint32_t F_0606445C = 0x0606445Cu;       // display-effect ramp targets: base + R4, R5, R6
 constexpr uint32_t F_06064492 = 0x06064492u;       // ramp R4 over R5 frames from words R6 to words R7
 constexpr uint32_t F_0606A90C = 0x0606A90Cu;       // the common motion step of object R4
-constexpr uint32_t F_0606DAE2 = 0x0606DAE2u;       // clear the speeds and accelerations of object R4
 constexpr uint32_t F_060791D6 = 0x060791D6u;       // per-frame handler of the flickering column
 constexpr uint32_t F_0607959A = 0x0607959Au;       // effect object of type 1 from the effect request R4
 constexpr uint32_t F_06079C74 = 0x06079C74u;       // effect object at a random angle from request R4
