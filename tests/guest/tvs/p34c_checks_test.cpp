@@ -87,7 +87,10 @@ TEST(TvsP34cChecks, ThirdCheck) {
 // One direction with 0x0004: action 161, then its box entered for the fighter.
 TEST(TvsP34cChecks, ThirdCheckBox) {
     guest_fixture f(&tvs_module);
-    f.stub(0x0606C40E);
+    f.stub(0x0606C40E, [](sh2_ctx &c) {
+        EXPECT_EQ(c.r[4], F);
+        c.r[4] = 0;  // scratch at a call
+    });
     f.stub(0x0606F5B0, [](sh2_ctx &c) {
         EXPECT_EQ(c.r[4], F);
         EXPECT_EQ(c.r[5], BOX);

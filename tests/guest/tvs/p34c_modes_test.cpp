@@ -185,6 +185,7 @@ TEST(TvsP34cModes, Mode29Frame2) {
     EXPECT_EQ(f.get16(B + 84), 56u);
     EXPECT_EQ(f.get16(B + 164), 0x0100u);
     EXPECT_EQ(f.get16(B + 174), 5u);
+    EXPECT_EQ(f.get8(B + 259), 0x21u);
     EXPECT_EQ(f.get8(B + 261), 0x43u);
     EXPECT_EQ(f.get32(F + 196), B);
 }
