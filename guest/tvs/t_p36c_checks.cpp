@@ -184,10 +184,6 @@ SH2_ENTRY void tvs_060C3F5E(sh2_ctx *c) {
     RTS(c);
 }
 
-void eng_060B4E4A(sh2_ctx *, const sh2_reloc *, uint32_t);
-
 // 060C3A42: the bit-0 check of fighter R4, the movement check's code (walk, jump, crouch, turns, the depth
 // line, the guard moves), the routine kind 060B49D4 has at 060B5222.
-SH2_ENTRY void tvs_060C3A42(sh2_ctx *c) {
-    eng_060B4E4A(c, &tvs_reloc, eng::F_060B4E4A);
-}
+SH2_SAME(0x060C3A42, tvs_060B5222)

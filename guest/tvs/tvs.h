@@ -176,4 +176,16 @@ constexpr sh2_saves SAVES_060D16A4{14, SH2_PR};    // also 060D19EA's
 constexpr sh2_saves SAVES_060D16D0{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060D1A16{14, 13, 12, SH2_PR, SH2_MACL};             // mode 17, and a local word
 constexpr sh2_saves SAVES_060D1CC8{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a local word
+// Fighter kind 060B49D4's second and third checks: the starters they call and their frames.
+constexpr uint32_t F_0606C40E = 0x0606C40Eu;  // action 161, mode 2
+constexpr uint32_t F_060B49E2 = 0x060B49E2u;  // kind 060B49D4: action 23, mode 19 (the dash at 4.0)
+constexpr uint32_t F_060B4A14 = 0x060B4A14u;  // kind 060B49D4: action 24, mode 19 (the back step)
+constexpr uint32_t F_060B4A7A = 0x060B4A7Au;  // kind 060B49D4: action 216, mode 26 (the short leap)
+constexpr uint32_t F_060B4AC0 = 0x060B4AC0u;  // kind 060B49D4: action 217, mode 26 (the long leap)
+constexpr uint32_t F_060B4B44 = 0x060B4B44u;  // kind 060B49D4: action 218, mode 27
+constexpr uint32_t F_060B4B76 = 0x060B4B76u;  // kind 060B49D4: action 219, mode 28
+constexpr uint32_t F_060B4BA8 = 0x060B4BA8u;  // kind 060B49D4: action 220, mode 2
+constexpr uint32_t F_060B4BD4 = 0x060B4BD4u;  // kind 060B49D4: action 221, mode 29, 64 gauge points
+constexpr sh2_saves SAVES_060B53E2{14, 13, 12, 11, SH2_PR};  // third check, and a local word (D)
+constexpr sh2_saves SAVES_060B5600{14, 13, 12, SH2_PR};      // second check, and four local longs
 }  // namespace tvs
