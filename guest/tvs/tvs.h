@@ -145,4 +145,26 @@ constexpr uint32_t F_0606AA10 = 0x0606AA10u;  // the shared reaction dispatch on
 constexpr uint32_t F_060C68EA = 0x060C68EAu;  // kind 060C8CA0: action 192, mode 28
 constexpr uint32_t F_060C7FFE = 0x060C7FFEu;  // kind 060C8CA0: bit-0 check (turn, walk, depth line)
 constexpr uint32_t F_060C810C = 0x060C810Cu;  // kind 060C8CA0: bit-1 check (ground attacks); R0 = 1 started
+// Fighter kind 060AE650's own per-frame routines and its gauge-paid starter: what they call.
+constexpr uint32_t F_06069430 = 0x06069430u;    // step button sequence R6 of fighter R4 by table R5
+constexpr uint32_t F_0606A90C = 0x0606A90Cu;    // the common motion step (modes 0 to 25) of fighter R4
+constexpr uint32_t F_0606E33E = 0x0606E33Eu;    // step the common button sequences of fighter R4
+constexpr uint32_t F_0606E8F8 = 0x0606E8F8u;    // pay R5 gauge points of fighter R4; R0 low byte 1 = refused
+constexpr uint32_t SEQ_060D7BBC = 0x060D7BBCu;  // kind 060AE650: step table of sequence slot 8
+constexpr uint32_t SEQ_060D7C58 = 0x060D7C58u;  // kind 060AE650: step table of sequence slot 10
+constexpr uint32_t SEQ_060D7C6A = 0x060D7C6Au;  // kind 060AE650: step table of sequence slot 11
+constexpr uint32_t SEQ_060D7CBE = 0x060D7CBEu;  // kind 060AE650: step table of sequence slot 12
+constexpr uint32_t SEQ_060D7CEE = 0x060D7CEEu;  // kind 060AE650: step table of sequence slot 13
+constexpr uint32_t SEQ_060D7E02 = 0x060D7E02u;  // kind 060AE650: step table of sequence slot 14
+constexpr uint32_t SEQ_060D7E1A = 0x060D7E1Au;  // kind 060AE650: step table of sequence slot 15
+constexpr uint32_t F_060AE712 = 0x060AE712u;    // kind 060AE650: action 184, mode 2 (onto the ground)
+constexpr uint32_t F_060AE958 = 0x060AE958u;    // kind 060AE650: motion mode 26 (the jumping attacks)
+constexpr uint32_t F_060AEA70 = 0x060AEA70u;    // kind 060AE650: motion mode 27 (the slides)
+constexpr uint32_t F_060AEAD4 = 0x060AEAD4u;    // kind 060AE650: motion mode 28 (the double throw)
+constexpr uint32_t F_060AED5C = 0x060AED5Cu;    // kind 060AE650: motion mode 29 (the charged throw)
+constexpr uint32_t F_060AF222 = 0x060AF222u;    // kind 060AE650: movement check (+273 bit 0)
+constexpr uint32_t F_060AF3D2 = 0x060AF3D2u;    // kind 060AE650: third check (+273 bit 1); R0 = 1 started
+constexpr uint32_t F_060AF548 = 0x060AF548u;    // kind 060AE650: fourth check (+273 bit 3); R0 = 1 started
+constexpr uint32_t F_060AF5F2 = 0x060AF5F2u;    // kind 060AE650: second check (+273 bit 2); R0 = 1 started
+constexpr uint32_t F_060AF754 = 0x060AF754u;    // kind 060AE650: the input-check sequence of fighter R4
 }  // namespace tvs
