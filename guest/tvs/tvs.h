@@ -167,4 +167,5 @@ constexpr uint32_t F_060AF3D2 = 0x060AF3D2u;    // kind 060AE650: third check (+
 constexpr uint32_t F_060AF548 = 0x060AF548u;    // kind 060AE650: fourth check (+273 bit 3); R0 = 1 started
 constexpr uint32_t F_060AF5F2 = 0x060AF5F2u;    // kind 060AE650: second check (+273 bit 2); R0 = 1 started
 constexpr uint32_t F_060AF754 = 0x060AF754u;    // kind 060AE650: the input-check sequence of fighter R4
+constexpr sh2_saves SAVES_060AEAD4{14, 13, 12, SH2_PR, SH2_MACL};  // kind 060AE650: motion mode 28
 }  // namespace tvs
