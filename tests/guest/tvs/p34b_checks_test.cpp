@@ -298,6 +298,20 @@ TEST(TvsP34bChecks, ThirdCheck) {
          1,
          0,
          {}},
+        {"0x00A0, 0x0004: 168 by the held 0x0020",
+         THIRD,
+         16,
+         0,
+         0,
+         0x00A0,
+         0x0004,
+         0,
+         {},
+         0x0606C4A4,
+         0x060AF534,
+         1,
+         0,
+         {}},
         {"0x0010, 0x0001: nothing", THIRD, 16, 0, 0, 0x0010, 0x0001, 0, {}, 0, 0, 0, 0, {}},
     });
 }
@@ -313,6 +327,8 @@ TEST(TvsP34bChecks, HopAttackBox) {
     f.run(THIRD);
     ASSERT_EQ(f.calls.size(), 2u);
     EXPECT_EQ(f.calls[0].pr, 0x060AF4BCu);
+    EXPECT_EQ(f.calls[0].r[13], 0u);  // the value of a cleared done flag
+    EXPECT_EQ(f.calls[0].r[11], 0x20u);
     EXPECT_EQ(f.calls[1].addr, BOX);
     EXPECT_EQ(f.calls[1].r[4], F);
     EXPECT_EQ(f.calls[1].r[5], 0x060E2390u);
@@ -322,6 +338,19 @@ TEST(TvsP34bChecks, HopAttackBox) {
     EXPECT_EQ(f.get8(0x060E2390 + 5), 0x1Au);
     const uint16_t words[] = {8, 0xFFD0, 0, 0x0020, 8, 8, 0x0020, 0, 0};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(f.get16(0x060E2390 + 6 + 2 * i), words[i]) << i;
+}
+
+// The registers the third check's starters see: R13 = 0, R11 = 1 before the attack buttons.
+TEST(TvsP34bChecks, ThirdCheckRegisters) {
+    guest_fixture f(&tvs_module);
+    f.stub(0x060AE65E);
+    f.put8(F + 298, 1);
+    f.c.r[4] = F;
+    f.run(THIRD);
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(f.calls[0].r[13], 0u);
+    EXPECT_EQ(f.calls[0].r[11], 1u);
+    EXPECT_EQ(f.calls[0].r[14], F);
 }
 
 TEST(TvsP34bChecks, FourthCheck) {
