@@ -159,7 +159,10 @@ TEST(TvsP34bKind, Starters) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
         for (uint32_t a : {RESET, CLEAR, KEEP}) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
-        f.stub_ret(PAY, 0);
+        f.stub(PAY, [](sh2_ctx &c) {  // paid: only the low byte counts; R4 not kept
+            c.r[0] = 0x0100;
+            c.r[4] = 0;
+        });
         f.stub(FACING, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
         f.put8(F + 272, 5);
         f.put32(F + 212, 0x1234);
@@ -300,7 +303,11 @@ TEST(TvsP34bKind, MotionStepRunner) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
         const std::vector<uint32_t> all{0x060AE958, 0x060AEA70, 0x060AEAD4, 0x060AED5C, COMMON, SEQ};
-        for (uint32_t a : all) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
+        for (uint32_t a : all)
+            f.stub(a, [](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], F);
+                c.r[4] = 0;  // scratch for the caller
+            });
         f.put8(F + 263, r.mode);
         f.put8(F + 274, r.rerun);
         f.c.r[4] = F;
@@ -309,6 +316,9 @@ TEST(TvsP34bKind, MotionStepRunner) {
         if (r.rerun == 1) want.push_back(SEQ);
         EXPECT_EQ(called(f, all), want);
         EXPECT_EQ(f.calls[0].pr, r.ret);
+        if (r.to == COMMON) {
+            EXPECT_EQ(f.calls[0].r[3], COMMON);
+        }
         if (r.rerun == 1) {
             EXPECT_EQ(f.calls[1].pr, 0x060AF800u);
         }
@@ -338,7 +348,11 @@ TEST(TvsP34bKind, ReactionStep) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
-        for (uint32_t a : {A192, GROUND, SHARED}) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
+        for (uint32_t a : {A192, GROUND, SHARED})
+            f.stub(a, [](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], F);
+                c.r[4] = 0;
+            });
         f.put8(F + 86, r.action);
         f.put8(F + 275, r.reaction);
         f.put32(F + 148, r.ax);
