@@ -222,6 +222,7 @@ TEST(TvsP34bModes, Mode28) {
         EXPECT_EQ(called(f, {STAND}).size(), r.end ? 1u : 0u);
         if (r.rets.size() < 9) continue;
         EXPECT_EQ(f.calls[1].r[7], HANDLER);
+        EXPECT_EQ(f.calls[2].r[12], 0u);  // R12 = 0, the value of the cleared speeds
         EXPECT_EQ(f.calls[1].r[4], 176u);
         EXPECT_EQ(f.calls[1].r[5], 528u);
         EXPECT_EQ(f.calls[1].r[6], 3u);
