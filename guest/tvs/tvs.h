@@ -188,4 +188,37 @@ constexpr uint32_t F_060B4BA8 = 0x060B4BA8u;  // kind 060B49D4: action 220, mode
 constexpr uint32_t F_060B4BD4 = 0x060B4BD4u;  // kind 060B49D4: action 221, mode 29, 64 gauge points
 constexpr sh2_saves SAVES_060B53E2{14, 13, 12, 11, SH2_PR};  // third check, and a local word (D)
 constexpr sh2_saves SAVES_060B5600{14, 13, 12, SH2_PR};      // second check, and four local longs
+// Fighter kind 060AE650's own per-frame routines and its gauge-paid starter: what they call.
+constexpr uint32_t F_06069430 = 0x06069430u;    // step button sequence R6 of fighter R4 by table R5
+constexpr uint32_t F_0606A90C = 0x0606A90Cu;    // the common motion step (modes 0 to 25) of fighter R4
+constexpr uint32_t F_0606E33E = 0x0606E33Eu;    // step the common button sequences of fighter R4
+constexpr uint32_t F_0606E8F8 = 0x0606E8F8u;    // pay R5 gauge points of fighter R4; R0 low byte 1 = refused
+constexpr uint32_t SEQ_060D7BBC = 0x060D7BBCu;  // kind 060AE650: step table of sequence slot 8
+constexpr uint32_t SEQ_060D7C58 = 0x060D7C58u;  // kind 060AE650: step table of sequence slot 10
+constexpr uint32_t SEQ_060D7C6A = 0x060D7C6Au;  // kind 060AE650: step table of sequence slot 11
+constexpr uint32_t SEQ_060D7CBE = 0x060D7CBEu;  // kind 060AE650: step table of sequence slot 12
+constexpr uint32_t SEQ_060D7CEE = 0x060D7CEEu;  // kind 060AE650: step table of sequence slot 13
+constexpr uint32_t SEQ_060D7E02 = 0x060D7E02u;  // kind 060AE650: step table of sequence slot 14
+constexpr uint32_t SEQ_060D7E1A = 0x060D7E1Au;  // kind 060AE650: step table of sequence slot 15
+constexpr uint32_t F_060AE65E = 0x060AE65Eu;    // kind 060AE650: action 23, mode 19 (the dash)
+constexpr uint32_t F_060AE690 = 0x060AE690u;    // kind 060AE650: action 24, mode 21 (the back hop)
+constexpr uint32_t F_060AE6CA = 0x060AE6CAu;    // kind 060AE650: action 161, mode 21 (the hop attack)
+constexpr uint32_t F_060AE712 = 0x060AE712u;    // kind 060AE650: action 184, mode 2 (onto the ground)
+constexpr uint32_t F_060AE746 = 0x060AE746u;    // kind 060AE650: action 216, mode 26
+constexpr uint32_t F_060AE7D8 = 0x060AE7D8u;    // kind 060AE650: action 217, mode 26
+constexpr uint32_t F_060AE822 = 0x060AE822u;    // kind 060AE650: action 218, mode 27
+constexpr uint32_t F_060AE856 = 0x060AE856u;    // kind 060AE650: action 219, mode 27
+constexpr uint32_t F_060AE88A = 0x060AE88Au;    // kind 060AE650: action 222, mode 28 at 3.0
+constexpr uint32_t F_060AE8B8 = 0x060AE8B8u;    // kind 060AE650: action 222, mode 28 at 6.0
+constexpr uint32_t F_060AE91C = 0x060AE91Cu;    // kind 060AE650: action 221, mode 29, 64 gauge points
+constexpr uint32_t F_060AE958 = 0x060AE958u;    // kind 060AE650: motion mode 26 (the jumping attacks)
+constexpr uint32_t F_060AEA70 = 0x060AEA70u;    // kind 060AE650: motion mode 27 (the slides)
+constexpr uint32_t F_060AEAD4 = 0x060AEAD4u;    // kind 060AE650: motion mode 28 (the double throw)
+constexpr uint32_t F_060AED5C = 0x060AED5Cu;    // kind 060AE650: motion mode 29 (the charged throw)
+constexpr uint32_t F_060AF222 = 0x060AF222u;    // kind 060AE650: movement check (+273 bit 0)
+constexpr uint32_t F_060AF3D2 = 0x060AF3D2u;    // kind 060AE650: third check (+273 bit 1); R0 = 1 started
+constexpr uint32_t F_060AF548 = 0x060AF548u;    // kind 060AE650: fourth check (+273 bit 3); R0 = 1 started
+constexpr uint32_t F_060AF5F2 = 0x060AF5F2u;    // kind 060AE650: second check (+273 bit 2); R0 = 1 started
+constexpr uint32_t F_060AF754 = 0x060AF754u;    // kind 060AE650: the input-check sequence of fighter R4
+constexpr sh2_saves SAVES_060AEAD4{14, 13, 12, SH2_PR, SH2_MACL};  // kind 060AE650: motion mode 28
 }  // namespace tvs
