@@ -190,7 +190,6 @@ constexpr sh2_saves SAVES_060B53E2{14, 13, 12, 11, SH2_PR};  // third check, and
 constexpr sh2_saves SAVES_060B5600{14, 13, 12, SH2_PR};      // second check, and four local longs
 // Fighter kind 060AE650's own per-frame routines and its gauge-paid starter: what they call.
 constexpr uint32_t F_06069430 = 0x06069430u;    // step button sequence R6 of fighter R4 by table R5
-constexpr uint32_t F_0606A90C = 0x0606A90Cu;    // the common motion step (modes 0 to 25) of fighter R4
 constexpr uint32_t F_0606E33E = 0x0606E33Eu;    // step the common button sequences of fighter R4
 constexpr uint32_t F_0606E8F8 = 0x0606E8F8u;    // pay R5 gauge points of fighter R4; R0 low byte 1 = refused
 constexpr uint32_t SEQ_060D7BBC = 0x060D7BBCu;  // kind 060AE650: step table of sequence slot 8
