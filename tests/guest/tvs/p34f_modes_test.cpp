@@ -1,0 +1,91 @@
+// Fighter kind 060AFD50's motion modes 27, 28 and 31 at TVS.BIN's addresses: where each ends and what it
+// writes.
+#include <gtest/gtest.h>
+
+#include "guest/tvs/module.h"
+#include "harness/guest_fixture.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t F = GT_SCRATCH;
+constexpr uint32_t RESET = 0x0606DAC0, STAND = 0x0606BED0, LANDING = 0x06079AFC;
+
+// Mode 27: a contact (bit 0 only) ends it in 219/2 with the speeds 0 and the accelerations kept, before
+// the animation's end; else the end stands; else nothing.
+TEST(TvsP34fModes, Mode27ContactOrEnd) {
+    struct {
+        const char *name;
+        uint8_t contacts, end;
+        uint32_t call, pr;  // 0: no call
+        uint8_t action;
+    } rows[] = {
+        {"contact bit 0, at the end too", 0x01, 1, RESET, 0x060B05C0, 219},
+        {"bits 1 and 2 only: the end stands", 0x06, 1, STAND, SH2_SENTINEL_PR, 218},
+        {"no contact, no end", 0x00, 0, 0, 0, 218},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        f.stub(RESET);
+        f.stub(STAND);
+        f.c.r[4] = F;
+        f.put8(F + 86, 218);
+        f.put8(F + 263, 27);
+        f.put8(F + 272, 9);
+        f.put8(F + 284, r.contacts);
+        f.put8(F + 88, r.end);
+        f.put32(F + 136, 0x11111111);
+        f.put32(F + 140, 0x22222222);
+        f.put32(F + 148, 0x33333333);
+        f.put32(F + 152, 0x44444444);
+        f.run(0x060B05AC);
+        if (r.call == 0) {
+            EXPECT_TRUE(f.calls.empty());
+        } else {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(f.calls[0].addr, r.call);
+            EXPECT_EQ(f.calls[0].pr, r.pr);
+            EXPECT_EQ(f.calls[0].r[4], F);
+        }
+        const bool hit = r.action == 219;
+        EXPECT_EQ(f.get8(F + 86), r.action);
+        EXPECT_EQ(f.get8(F + 263), hit ? 2u : 27u);
+        EXPECT_EQ(f.get8(F + 272), hit ? 0u : 9u);
+        EXPECT_EQ(f.get32(F + 136), hit ? 0u : 0x11111111u);
+        EXPECT_EQ(f.get32(F + 140), hit ? 0u : 0x22222222u);
+        EXPECT_EQ(f.get32(F + 148), 0x33333333u);
+        EXPECT_EQ(f.get32(F + 152), 0x44444444u);
+    }
+}
+
+// Modes 28 and 31 are the leap's and the hop's code: the leap lands through the landing effect, the hop
+// stands at the animation's end.
+TEST(TvsP34fModes, Modes28And31AreTheSharedJumps) {
+    {
+        guest_fixture f(&tvs_module);
+        f.stub(LANDING);
+        f.c.r[4] = F;
+        f.put8(F + 87, 2);
+        f.put8(F + 92, 255);
+        f.put32(F + 120, 0x00100000);
+        f.put32(F + 128, 0x00100000);
+        f.put32(F + 140, 0x00010000);
+        f.run(0x060B05F8);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].addr, LANDING);
+        EXPECT_EQ(f.get32(F + 128), 0x00100000u);
+        EXPECT_EQ(f.get8(F + 87), 3u);
+    }
+    {
+        guest_fixture f(&tvs_module);
+        f.stub(STAND);
+        f.c.r[4] = F;
+        f.put8(F + 88, 1);
+        f.run(0x060B0A0C);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].addr, STAND);
+    }
+}
+
+}  // namespace
