@@ -2,6 +2,8 @@
 // writes.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "guest/tvs/module.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_unit.h"
@@ -85,6 +87,102 @@ TEST(TvsP34fModes, Modes28And31AreTheSharedJumps) {
         f.run(0x060B0A0C);
         ASSERT_EQ(f.calls.size(), 1u);
         EXPECT_EQ(f.calls[0].addr, STAND);
+    }
+}
+
+// Mode 29 at TVS.BIN's call sites: the bounce (action 220 only), the move and landing on frame 1 or a held
+// frame, nothing on other frames, and the end: standing, or the rebound at +152 / 20 held to -2.0 or
+// faster upwards.
+TEST(TvsP34fModes, Mode29DiveLandingAndRebound) {
+    constexpr uint32_t X0 = 0x00200000, FLOOR0 = 0x00500000;
+    struct {
+        const char *name;
+        uint8_t frame, len, contacts, end;
+        uint32_t marker, y, start;
+        std::vector<uint32_t> calls, prs;
+        uint8_t action;
+        uint32_t vy_after;  // checked for 221 and 223
+    } rows[] = {
+        {"bounce", 1, 3, 0x04, 0, 0, 0x00100000, 0, {RESET}, {0x060B073A}, 221, 0xFFFC0000},
+        {"rebounding dive ignores contacts, lands",
+         1,
+         3,
+         0x07,
+         0,
+         1,
+         FLOOR0 - 0x10000,
+         0,
+         {LANDING},
+         {0x060B0808},
+         222,
+         0x60000},
+        {"other frame: still", 2, 3, 0, 0, 0, 0x00100000, 0, {}, {}, 220, 0x60000},
+        {"end of 220 stands", 3, 3, 0, 1, 0, 0x00100000, 0, {STAND}, {SH2_SENTINEL_PR}, 220, 0x60000},
+        {"rebound at q = -1.5 gives -2.0",
+         3,
+         3,
+         0,
+         1,
+         1,
+         0x00100000,
+         0xFFE20000,
+         {RESET},
+         {0x060B081E},
+         223,
+         0xFFFE0000},
+        {"rebound at q = -5.0 keeps it",
+         3,
+         3,
+         0,
+         1,
+         1,
+         0x00100000,
+         0xFF9C0000,
+         {RESET},
+         {0x060B081E},
+         223,
+         0xFFFB0000},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        f.stub(RESET);
+        f.stub(STAND);
+        f.stub(LANDING);
+        f.stub(0x0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        f.c.r[4] = F;
+        f.put8(F + 86, r.marker ? 222 : 220);
+        f.put8(F + 87, r.frame);
+        f.put8(F + 92, r.len);
+        f.put8(F + 284, r.contacts);
+        f.put8(F + 88, r.end);
+        f.put32(F + 124, X0);
+        f.put32(F + 120, FLOOR0);
+        f.put32(F + 128, r.y);
+        f.put32(F + 136, 0x30000);
+        f.put32(F + 140, 0x60000);
+        f.put32(F + 148, r.marker);
+        f.put32(F + 152, r.start);
+        f.run(0x060B0704);
+        std::vector<uint32_t> calls, prs;
+        for (const call_rec &k : f.calls) {
+            if (k.addr == 0x0601B6A0) continue;
+            calls.push_back(k.addr);
+            prs.push_back(k.pr);
+        }
+        EXPECT_EQ(calls, r.calls);
+        EXPECT_EQ(prs, r.prs);
+        EXPECT_EQ(f.get8(F + 86), r.action);
+        EXPECT_EQ(f.get32(F + 140), r.vy_after);
+        if (r.calls == std::vector<uint32_t>{LANDING}) {
+            EXPECT_EQ(f.get32(F + 128), FLOOR0);
+            EXPECT_EQ(f.get8(F + 87), 2u);
+            EXPECT_EQ(f.get32(0x060E2324 + 4), X0 + 0x30000);
+            EXPECT_EQ(f.get32(0x060E2324 + 8), FLOOR0);
+        }
+        if (r.action == 223) {
+            EXPECT_EQ(f.get8(F + 263), 21u);
+        }
     }
 }
 
