@@ -163,6 +163,8 @@ TEST(TvsP34fModes, Mode29DiveLandingAndRebound) {
         f.put32(F + 140, 0x60000);
         f.put32(F + 148, r.marker);
         f.put32(F + 152, r.start);
+        f.put16(F + 164, 0x0123);
+        f.put16(F + 174, 40);
         f.run(0x060B0704);
         std::vector<uint32_t> calls, prs;
         for (const call_rec &k : f.calls) {
@@ -179,9 +181,12 @@ TEST(TvsP34fModes, Mode29DiveLandingAndRebound) {
             EXPECT_EQ(f.get8(F + 87), 2u);
             EXPECT_EQ(f.get32(0x060E2324 + 4), X0 + 0x30000);
             EXPECT_EQ(f.get32(0x060E2324 + 8), FLOOR0);
+            EXPECT_EQ(f.get16(0x060E2324 + 42), 0x0123u);
+            EXPECT_EQ(f.get16(0x060E2324 + 46), 40u);
         }
         if (r.action == 223) {
             EXPECT_EQ(f.get8(F + 263), 21u);
+            EXPECT_EQ(f.get32(F + 136), 0x40000u);
         }
     }
 }
