@@ -47,7 +47,7 @@ TEST(TvsP34dCpu, TaskCallSites) {
         f.stub_ret(PICK, 0x11110000);
         f.stub(INPUT);
         f.stub_ret(NEAR, 0x22220000);
-        f.stub(MOVE);
+        f.stub(MOVE, [](sh2_ctx &c) { c.r[4] = 0x0BAD0004; });
         f.stub(GUARD);
         f.random_script({0x1234});
         f.put16(CTL + 2, 16);
@@ -132,6 +132,21 @@ TEST(TvsP34dCpu, MoveOutcomes) {
         {"even, X 50, slot 11", 0x320000, 0, 0, 0, 0, 0, 0, 1, {0, 0x10}, PADS, PADS, 0, 11, true},
         {"gauge 64 no slot 16", 0x1400000, 0, 0, 0, 0, 0, 64, 1, {1}, PADS, PADS, PADS, -1, false},
         {"gauge 65 slot 16", 0x1400000, 0, 0, 0, 0, 0, 65, 1, {1, 8}, PADS, PADS, 0x1000, 16, false},
+        {"opponent in the air, X 16: slot 10",
+         0x100000,
+         0,
+         0,
+         0,
+         -0x400000,
+         0,
+         0,
+         1,
+         {0},
+         PADS,
+         PADS,
+         1,
+         10,
+         true},
         {"opponent in the air: slot 8", 0x300000, 0, 0, 0, -0x400000, 0, 0, 1, {}, PADS, PADS, 1, 8, false},
         {"own above, opponent grounded",
          0x100000,
