@@ -220,4 +220,9 @@ constexpr uint32_t F_060AF548 = 0x060AF548u;    // kind 060AE650: fourth check (
 constexpr uint32_t F_060AF5F2 = 0x060AF5F2u;    // kind 060AE650: second check (+273 bit 2); R0 = 1 started
 constexpr uint32_t F_060AF754 = 0x060AF754u;    // kind 060AE650: the input-check sequence of fighter R4
 constexpr sh2_saves SAVES_060AEAD4{14, 13, 12, SH2_PR, SH2_MACL};  // kind 060AE650: motion mode 28
+// Fighter kind 060AD7DC's computer player: the controller pair and what it calls.
+constexpr uint32_t F_0606E0C8 = 0x0606E0C8u;  // the shared guard reaction of controller record R4
+constexpr uint32_t F_060703CE = 0x060703CEu;  // turn pad words of fighter R4 toward opponent R5
+constexpr uint32_t F_060AE100 = 0x060AE100u;  // kind 060AD7DC: the computer controller task
+constexpr uint32_t F_060AE214 = 0x060AE214u;  // kind 060AD7DC: the computer move routine
 }  // namespace tvs
