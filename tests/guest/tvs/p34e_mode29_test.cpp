@@ -77,7 +77,8 @@ TEST(TvsP34eMode29, BuildUp) {
         std::vector<std::vector<uint32_t>> lines;
         f.stub(LINE, [&](sh2_ctx &c) {
             lines.push_back({f.get32(c.r[4]), f.get32(c.r[4] + 4), f.get32(c.r[4] + 12), f.get32(c.r[4] + 16),
-                             f.get16(c.r[4] + 24), f.get16(c.r[4] + 26)});
+                             f.get16(c.r[4] + 24), f.get16(c.r[4] + 26), f.get32(c.r[4] + 8),
+                             f.get32(c.r[4] + 20)});
         });
         fighter(f, 1, r.timer, r.facing, r.charge);
         f.put16(F + 420, r.pressed);
@@ -88,10 +89,10 @@ TEST(TvsP34eMode29, BuildUp) {
         // The ring piece: size x (sine / 512) x 256 across, size x (cosine / 512) x 256 down.
         EXPECT_EQ(eff[1], (std::vector<uint32_t>{gx + r.size * 64 * 256, gy + r.size * 32 * 256, r.size, 9,
                                                  0x0042, 0x1850, 0x50000}));
-        const std::vector<std::vector<uint32_t>> cross{{gx + w, gy, gx - w, gy, 0x1852, 4},
-                                                       {gx + w, gy, gx - w, gy, 0x1854, 4},
-                                                       {gx, gy - w, gx, gy + w, 0x1852, 4},
-                                                       {gx, gy - w, gx, gy + w, 0x1854, 4}};
+        const std::vector<std::vector<uint32_t>> cross{{gx + w, gy, gx - w, gy, 0x1852, 4, 0x50000, 0x50000},
+                                                       {gx + w, gy, gx - w, gy, 0x1854, 4, 0x50000, 0x50000},
+                                                       {gx, gy - w, gx, gy + w, 0x1852, 4, 0x50000, 0x50000},
+                                                       {gx, gy - w, gx, gy + w, 0x1854, 4, 0x50000, 0x50000}};
         EXPECT_EQ(lines, cross);
         EXPECT_EQ(rets(f),
                   (std::vector<uint32_t>{0x060AEE34, 0x060AEE62, 0x060AEE68, 0x060AEE70, 0x060AEE78,
