@@ -97,6 +97,7 @@ constexpr uint32_t F_0606C472 = 0x0606C472u;   // action 163, mode 2
 constexpr uint32_t F_0606C4A4 = 0x0606C4A4u;   // action 168, mode 2
 constexpr uint32_t F_0606C528 = 0x0606C528u;   // action 170, mode 2
 constexpr uint32_t F_0606D72C = 0x0606D72Cu;   // the depth-line change
+constexpr uint32_t F_0606D9BC = 0x0606D9BCu;   // the exhausted state of fighter R4 (gauge below 0)
 constexpr uint32_t F_06092C5E = 0x06092C5Eu;   // kind C: action 23, mode 19 (dash)
 constexpr uint32_t F_06092CC2 = 0x06092CC2u;   // kind C: action 24, mode 19 (back step)
 constexpr uint32_t F_06092D28 = 0x06092D28u;   // kind C: action 161, mode 28 (lunge)
@@ -225,4 +226,5 @@ constexpr uint32_t F_0606E0C8 = 0x0606E0C8u;  // the shared guard reaction of co
 constexpr uint32_t F_060703CE = 0x060703CEu;  // turn pad words of fighter R4 toward opponent R5
 constexpr uint32_t F_060AE100 = 0x060AE100u;  // kind 060AD7DC: the computer controller task
 constexpr uint32_t F_060AE214 = 0x060AE214u;  // kind 060AD7DC: the computer move routine
+constexpr sh2_saves SAVES_060AED5C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, and a local long
 }  // namespace tvs
