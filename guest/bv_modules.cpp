@@ -20,6 +20,7 @@
 #include "guest/st042/module.h"
 #include "guest/st043/module.h"
 #include "guest/st051/module.h"
+#include "guest/st05vs/module.h"
 #include "guest/st052/module.h"
 #include "guest/st061/module.h"
 #include "guest/st062/module.h"
@@ -45,8 +46,8 @@ const sh2_module *const bv_overlay_modules[] = {
     &exp_module,    &title_module, &start_module,  &mova_module,   &vnl_module,    &test_module,
     &ending_module, &vs_module,    &tvs_module,    &st011_module,  &st012_module,  &st013_module,
     &st021_module,  &st031_module, &st032_module,  &st03vs_module, &st041_module,  &st042_module,
-    &st043_module,  &st051_module, &st052_module,  &st061_module,  &st062_module,  &st071_module,
-    &st072_module,  &st081_module, &st082_module,  &st091_module,  nullptr,
+    &st043_module,  &st051_module, &st05vs_module, &st052_module,  &st061_module,  &st062_module,
+    &st071_module,  &st072_module, &st081_module,  &st082_module,  &st091_module,  nullptr,
 };
 
 // Every module's list of bindings, resident and overlay alike: the kernel's, then one per overlay in the
@@ -56,6 +57,7 @@ const sh2_binding *const bv_module_bindings[] = {
     kesp_chk_bindings, exp_bindings,    title_bindings, start_bindings,  mova_bindings,   vnl_bindings,
     test_bindings,     ending_bindings, vs_bindings,    tvs_bindings,    st011_bindings,  st012_bindings,
     st013_bindings,    st021_bindings,  st031_bindings, st032_bindings,  st03vs_bindings, st041_bindings,
-    st042_bindings,    st043_bindings,  st051_bindings, st052_bindings,  st061_bindings,  st062_bindings,
-    st071_bindings,    st072_bindings,  st081_bindings, st082_bindings,  st091_bindings,  nullptr,
+    st042_bindings,    st043_bindings,  st051_bindings, st05vs_bindings, st052_bindings,  st061_bindings,
+    st062_bindings,    st071_bindings,  st072_bindings, st081_bindings,  st082_bindings,  st091_bindings,
+    nullptr,
 };

@@ -1,0 +1,32 @@
+// The register contract of every entry of ST05VS.BIN's function table, aliases included, and
+// its bindings. Each area keeps its rows in a file of its own (contract_rows_<area>.inc, one row per
+// table entry) and their set-ups beside them (contract_setup_<area>.inc).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st05vs/module.h"
+#include "guest/st05vs/st05vs.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+#include "contract_setup_base.inc"
+
+const std::vector<sh2_contract> st05vs_rows = {
+#include "contract_rows_base.inc"
+};
+
+TEST(St05vsContract, EveryTableEntry) {
+    contract_check(&st05vs_module, st05vs_rows.data(), st05vs_rows.size(), st05vs_func_count);
+}
+
+TEST(St05vsContract, Bindings) {
+    EXPECT_TRUE(binding_faults({st05vs_bindings}).empty());
+}
+
+}  // namespace
