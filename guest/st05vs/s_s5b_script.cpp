@@ -290,9 +290,13 @@ wave:
             c->r[6] = rd32(c->r[14] + SAVED_R) + 0x01000000u;
             c->r[7] = 0x00600000u;
             GCALL(c, game::F_060620F6, 0x0609998Au);
-            c->r[4] = c->r[0];
-            GCALL(c, game::F_06061B94, 0x06099990u);
-            wr16(c->r[0] + 128, rd16(c->r[0] + 128) & c->r[9]);
+            // No free work blocks: no actor, so no display task either (and nothing written through a
+            // null task).
+            if (c->r[0] != 0) {
+                c->r[4] = c->r[0];
+                GCALL(c, game::F_06061B94, 0x06099990u);
+                if (c->r[0] != 0) wr16(c->r[0] + 128, rd16(c->r[0] + 128) & c->r[9]);
+            }
             wr32(c->r[15] + 0, rd32(c->r[15] + 0) + 1);
             wr32(c->r[15] + 4, rd32(c->r[15] + 4) + 1);
         } while ((int32_t)rd32(c->r[15] + 12) >= (int32_t)rd32(c->r[15] + 0));
@@ -416,9 +420,11 @@ intro:
             c->r[6] = rd32(c->r[11] + VIEW_R) + 0x01000000u;
             c->r[7] = 0x00600000u;
             GCALL(c, game::F_060620F6, 0x06099C10u);
-            c->r[4] = c->r[0];
-            GCALL(c, game::F_06061B94, 0x06099C16u);
-            wr16(c->r[0] + 128, rd16(c->r[0] + 128) & c->r[9]);
+            if (c->r[0] != 0) {
+                c->r[4] = c->r[0];
+                GCALL(c, game::F_06061B94, 0x06099C16u);
+                if (c->r[0] != 0) wr16(c->r[0] + 128, rd16(c->r[0] + 128) & c->r[9]);
+            }
             wr32(c->r[15] + 4, rd32(c->r[15] + 4) + 1);
             c->r[13] += 1;
         } while ((int32_t)rd32(c->r[15] + 8) >= (int32_t)rd32(c->r[15] + 4));

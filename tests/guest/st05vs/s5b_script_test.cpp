@@ -445,6 +445,47 @@ TEST(St05vsS5bScript, WaveEndSpawns) {
     }
 }
 
+// A spawn without free work blocks: no display task for a missing actor, nothing written through a
+// missing task; the loop goes on with the next slot.
+TEST(St05vsS5bScript, SpawnWithoutFreeBlocks) {
+    struct row {
+        const char *name;
+        uint8_t phase, step;
+        bool no_actor;  // else the display task is missing
+    };
+    const row rows[] = {{"intro: no actor", 1, 2, true},
+                        {"intro: no display task", 1, 2, false},
+                        {"wave end: no actor", 2, 3, true},
+                        {"wave end: no display task", 2, 3, false}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        script_rig r;
+        r.answer[game::F_06062568] = w.phase;
+        r.f.put8(PHASE, w.phase);
+        r.f.put8(ER + 11, w.step);
+        std::vector<uint32_t> rolls = {1, 0, 0};
+        size_t at = 0;
+        r.f.stub(game::F_06063504, [&](sh2_ctx &c) { c.r[0] = rolls.at(at++); });
+        r.f.stub(game::F_060620F6, [&](sh2_ctx &c) {
+            c.r[0] = w.no_actor && c.r[5] == 8 ? 0 : r.next_actor + 0x200 * (c.r[5] - 8);
+        });
+        r.f.stub(game::F_06061B94, [&](sh2_ctx &c) {
+            const uint32_t task = 0x060D4000u + 0x100 * ((c.r[4] - r.next_actor) / 0x200);
+            r.f.put16(task + 128, 0x0007);
+            c.r[0] = !w.no_actor && c.r[4] == r.next_actor ? 0 : task;
+        });
+        r.frame();
+        EXPECT_EQ(s5b_calls(r.f, game::F_060620F6).size(), 2u);
+        const auto tasks = s5b_calls(r.f, game::F_06061B94);
+        ASSERT_EQ(tasks.size(), w.no_actor ? 1u : 2u);
+        EXPECT_EQ(gt_hex(tasks.back().r[4]), gt_hex(r.next_actor + 0x200));
+        EXPECT_EQ(r.f.get16(0x060D4100u + 128), 0x0005u) << "the second enemy's task";
+        EXPECT_EQ(r.f.get16(0x060D4000u + 128), w.no_actor ? 0u : 0x0007u);
+        EXPECT_EQ(r.f.get8(ER + 11), w.step + 1u);
+        r.f.expect_ram_only({{ER, ER + 240}, {game::SPAWN, game::SPAWN + 24}, {0x060D4000u, 0x060D4200u}});
+    }
+}
+
 // The intro's steps 1 to 7.
 TEST(St05vsS5bScript, IntroSteps) {
     struct row {
