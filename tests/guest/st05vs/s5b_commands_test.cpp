@@ -64,7 +64,10 @@ struct command_rig {
         s5b_runtime(f);
         for (int k = 0; k < 10; ++k) f.put16(st05vs::COMMAND_CASES + 2 * k, OFFSETS[k]);
         for (uint32_t a : {game::F_06062810, game::F_0606C5F0, game::F_06064C34, game::F_06064B84})
-            f.stub(a, [](sh2_ctx &c) { c.r[0] = 0; });
+            f.stub(a, [](sh2_ctx &c) {
+                c.r[0] = 0;
+                c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u;  // a callee's scratch registers
+            });
         f.stub(game::F_06062970, [this](sh2_ctx &c) { c.r[0] = approach; });
         f.fill(ER, ER + 240, 0);
         f.fill(P1, P1 + 440, 0);

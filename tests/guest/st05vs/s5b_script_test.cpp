@@ -31,7 +31,10 @@ struct script_rig {
         for (uint32_t a : {game::F_06062568, game::F_0606352A, game::F_060621BC, game::F_0606261A,
                            game::F_060626F0, game::F_060624B0, game::F_06064C34, game::F_06064C3E,
                            game::F_06064BD6, game::F_060625CC, k0::F_060082B4, game::F_06063504})
-            f.stub(a, [this, a](sh2_ctx &c) { c.r[0] = answer.count(a) ? answer[a] : 0; });
+            f.stub(a, [this, a](sh2_ctx &c) {
+                c.r[0] = answer.count(a) ? answer[a] : 0;
+                c.r[4] = c.r[5] = c.r[6] = c.r[7] = 0xDEAD0000u;  // a callee's scratch registers
+            });
         f.stub(k0::F_06005C82, [this](sh2_ctx &c) {
             f.fill(c.r[4], c.r[4] + 60, 0);
             f.put16(c.r[4] + 16, 0x100);
@@ -135,7 +138,12 @@ TEST(St05vsS5bScript, RunningStartsAWaveEndOnlyWhenIdle) {
             EXPECT_EQ(s5b_calls(r.f, game::F_0606352A)[0].r[4], 8u);
             EXPECT_EQ(s5b_calls(r.f, game::F_0606352A)[0].r[5], 10u);
         }
-        EXPECT_EQ(s5b_calls(r.f, game::F_060621BC).size(), w.starts ? 1u : 0u);
+        ASSERT_EQ(s5b_calls(r.f, game::F_060621BC).size(), w.starts ? 1u : 0u);
+        ASSERT_EQ(s5b_calls(r.f, game::F_0606261A).size(), w.starts ? 1u : 0u);
+        if (w.starts) {
+            EXPECT_EQ(gt_hex(s5b_calls(r.f, game::F_060621BC)[0].r[4]), gt_hex(ER));
+            EXPECT_EQ(gt_hex(s5b_calls(r.f, game::F_0606261A)[0].r[4]), gt_hex(ER));
+        }
         EXPECT_EQ(r.polled.size(), w.starts ? 5u : 0u) << "the wave end's first step runs in the same frame";
     }
 }
@@ -350,7 +358,10 @@ TEST(St05vsS5bScript, WaveEndSteps) {
         EXPECT_EQ(r.f.get8(PHASE), sprite ? 2u : 0u);
         EXPECT_EQ(gt_hex(r.f.get32(CAM + 400)), sprite ? "00A00000" : "00100000");
         EXPECT_EQ(gt_hex(r.f.get32(CAM + 404)), sprite ? "006E0000" : "00900000");
-        EXPECT_EQ(s5b_calls(r.f, game::F_060625CC).size(), sprite ? 0u : 1u);
+        ASSERT_EQ(s5b_calls(r.f, game::F_060625CC).size(), sprite ? 0u : 1u);
+        if (!sprite) {
+            EXPECT_EQ(gt_hex(s5b_calls(r.f, game::F_060625CC)[0].r[4]), gt_hex(ER));
+        }
         EXPECT_TRUE(r.polled.size() == 5) << "the intro does not run in phase 0";
     }
     // 7's count ends the stage.
@@ -552,7 +563,8 @@ TEST(St05vsS5bScript, IntroSteps) {
             EXPECT_EQ(r.f.get32(ER + 136), 0u);
             EXPECT_EQ(s5b_calls(r.f, k0::F_060082B4).at(0).r[4], 175u);
         }
-        EXPECT_EQ(s5b_calls(r.f, game::F_060625CC).size(), w.step == 5 && w.next == 7 ? 1u : 0u);
+        ASSERT_EQ(s5b_calls(r.f, game::F_060625CC).size(), w.step == 5 && w.next == 7 ? 1u : 0u);
+        for (const call_rec &c : s5b_calls(r.f, game::F_060625CC)) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(ER));
     }
     // 6's count ends the stage.
     script_rig e;

@@ -29,8 +29,8 @@ TEST(St05vsS5bSetters, RunAction) {
         guest_fixture f(&st05vs_module);
         f.fill(A, A + 440, 0x5A);
         f.put8(A + act::FACING, facing);
-        f.stub(game::F_0606C5F0);
-        f.stub(game::F_0606C612);
+        for (uint32_t a : {game::F_0606C5F0, game::F_0606C612})
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = c.r[5] = 0xDEAD0000u; });
         // The tail 0609E818: +R0 = R3, +R0+76 = R4 at R14, then PR and R14 popped.
         f.stub(st05vs::F_0609E818, [&](sh2_ctx &c) {
             EXPECT_EQ(gt_hex(c.r[14]), gt_hex(A));
