@@ -618,6 +618,10 @@ TEST(St05vsS5bScript, IntroSpawns) {
         s.frame();
         const auto spawns = s5b_calls(s.f, game::F_060620F6);
         ASSERT_EQ(spawns.size(), n + 1);
+        const auto draws = s5b_calls(s.f, game::F_06063504);
+        ASSERT_EQ(draws.size(), n + 2);
+        EXPECT_EQ(draws[0].r[4], 3u) << "the count's bound";
+        for (uint32_t k = 1; k <= n + 1; ++k) EXPECT_EQ(draws[k].r[4], 5u) << "the kind's bound";
         const uint32_t kinds[] = {74, 72, 70};
         for (uint32_t k = 0; k <= n; ++k) {
             SCOPED_TRACE(k);
