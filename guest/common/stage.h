@@ -234,3 +234,7 @@ constexpr sh2_saves SAVES_0609B66E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the co
 constexpr uint32_t F_0609BB8C =
     0x0609BB8Cu;  // the attack decision that 0609BB8A runs on into (each stage's own)
 }  // namespace stg
+namespace stg {
+// Fighter kind P of ST05VS.BIN, whose set-up routine 0609A034 other stages hold at other addresses.
+constexpr uint32_t PARAMS_0609390C = 0x0609390Cu;  // GAME.BIN data: that kind's parameter block
+}  // namespace stg
