@@ -3,8 +3,6 @@
 // three that carry the X speed into +212 first end by taking the facing from the held pad (GAME.BIN's
 // facing routine returns to the setter's caller); action 216 clears +212 before the reset. The two
 // kinds' copies are the same code but for action 23's motion mode (20 for kind P, 19 for kind Q).
-#include <initializer_list>
-
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st05vs/st05vs.h"
@@ -26,7 +24,7 @@ struct setter {
     bool carry_clear = false;  // +212 = 0 before the reset
     uint8_t action = 0, motion = 0, crouch = 0;
     bool floor = false;  // +128 = +120, written after the motion mode
-    std::initializer_list<field> fields{};
+    field fields[3]{};   // stored in order; an offset of 0 ends the list
 };
 
 // Where a setter is entered: at its start, past its saves (R4 = the actor), or (kind Q's action 169)
@@ -53,7 +51,8 @@ void set(sh2_ctx *c, const setter &s, at from = at::start) {
         wr8(a + act::MOTION, s.motion);
         if (s.floor) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
         wr8(a + act::CROUCH, s.crouch);
-        for (const field &f : s.fields) wr32(a + f.offset, f.value);
+        for (const field &f : s.fields)
+            if (f.offset != 0) wr32(a + f.offset, f.value);
     }
 last:
     if (s.action == 169) wr32(c->r[14] + act::AX, 0xFFFFC000u);  // slowing by 0.25
