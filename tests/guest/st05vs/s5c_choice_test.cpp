@@ -225,3 +225,21 @@ TEST(St05vsKindsPQ, AttackChoiceInnerEntries) {
 }
 
 }  // namespace
+
+namespace {
+
+// Kind P's tree ends its last case in 0609AC00 (the turn returns there); kind Q writes it in place.
+TEST(St05vsKindsPQ, AttackChoiceLastCaseP) {
+    for (const kind *k : KINDS) {
+        SCOPED_TRACE(k->name);
+        guest_fixture f(&st05vs_module);
+        choice(f, {"", BOTH, 1, 5 * U, 0, U, 6 * U, 0, 0, {}, 0, 4, true});
+        f.c.r[4] = T;
+        f.run(k->choice);
+        EXPECT_EQ(f.get16(A + act::PRESSED), 4u);
+        ASSERT_EQ(order(f).back(), game::F_0606EEFE);
+        EXPECT_EQ(f.calls.back().pr == 0x0609AC0Cu, !k->q);
+    }
+}
+
+}  // namespace
