@@ -237,4 +237,6 @@ constexpr uint32_t F_0609BB8C =
 namespace stg {
 // ST05VS.BIN's kind B parameter-block setter, held by later stages at the same code.
 constexpr uint32_t PARAMS_0609404C = 0x0609404Cu;  // GAME.BIN data: kind B's parameter block
+// Fighter kind P of ST05VS.BIN, whose set-up routine 0609A034 other stages hold at other addresses.
+constexpr uint32_t PARAMS_0609390C = 0x0609390Cu;  // GAME.BIN data: that kind's parameter block
 }  // namespace stg

@@ -24,5 +24,80 @@ constexpr sh2_saves SAVES_060994CC{14, SH2_PR};
 constexpr sh2_saves SAVES_0609950C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 76 bytes of locals
 constexpr sh2_saves SAVES_06099D0E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a local word
 constexpr sh2_saves SAVES_0609E7F2{14, SH2_PR};
+// Fighter kinds P and Q: GAME.BIN data they read.
+constexpr uint32_t CMD_SLOT8 = 0x06092E1Eu;  // GAME.BIN data: command table of slot 8 (216 toward +X)
+constexpr uint32_t CMD_SLOT9 = 0x06092E42u;  // GAME.BIN data: command table of slot 9 (216 toward -X)
+constexpr uint32_t PARAMS_P = 0x0609390Cu;   // GAME.BIN data: kind P's parameter block
+constexpr uint32_t PARAMS_Q = 0x0609394Cu;   // GAME.BIN data: kind Q's parameter block
+
+// Code addresses called, jumped to or handed on.
+constexpr uint32_t F_0609A042 = 0x0609A042u;  // kind P: action 23 (the run)
+constexpr uint32_t F_0609A078 = 0x0609A078u;  // kind P: action 24 (the back jump)
+constexpr uint32_t F_0609A0B2 = 0x0609A0B2u;  // kind P: action 32 (the idle move)
+constexpr uint32_t F_0609A0E4 = 0x0609A0E4u;  // kind P: action 168
+constexpr uint32_t F_0609A11C = 0x0609A11Cu;  // kind P: action 171
+constexpr uint32_t F_0609A190 = 0x0609A190u;  // kind P: action 169
+constexpr uint32_t F_0609A1CE = 0x0609A1CEu;  // kind P: action 216
+constexpr uint32_t F_0609A204 = 0x0609A204u;  // kind P: motion mode 26
+constexpr uint32_t F_0609A242 = 0x0609A242u;  // kind P: motion mode 27
+constexpr uint32_t F_0609A278 = 0x0609A278u;  // kind P: motion mode 28
+constexpr uint32_t F_0609A30C = 0x0609A30Cu;  // kind P: motion mode 29
+constexpr uint32_t F_0609A34A = 0x0609A34Au;  // kind P: command recognisers
+constexpr uint32_t F_0609A36C = 0x0609A36Cu;  // kind P: movement check (bit 0)
+constexpr uint32_t F_0609A488 = 0x0609A488u;  //   its walk and stand rules (R14 = the held word)
+constexpr uint32_t F_0609A4E4 = 0x0609A4E4u;  // kind P: ground-attack check (bit 1)
+constexpr uint32_t F_0609A5DC = 0x0609A5DCu;  // kind P: airborne attack check (bit 3)
+constexpr uint32_t F_0609A64E = 0x0609A64Eu;  // kind P: command-special check (bit 2)
+constexpr uint32_t F_0609A6B4 = 0x0609A6B4u;  // kind P: check dispatcher
+constexpr uint32_t F_0609A73C = 0x0609A73Cu;  // kind P: motion step
+constexpr uint32_t F_0609A7AA = 0x0609A7AAu;  // kind P: reaction step
+constexpr uint32_t F_0609A7EE = 0x0609A7EEu;  // kind P: control task (R5 = 48, the end state)
+constexpr uint32_t F_0609A7F0 = 0x0609A7F0u;  //   R14 saved, R14 = the task
+constexpr uint32_t F_0609A7F4 = 0x0609A7F4u;  //   R13 saved
+constexpr uint32_t F_0609A7F6 = 0x0609A7F6u;  //   PR saved, the body
+constexpr uint32_t F_0609A860 = 0x0609A860u;  //   state 16 (R14 = the task, R13 = the fighter)
+constexpr uint32_t F_0609A8F0 = 0x0609A8F0u;  // kind P: computer attack choice
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  //   its last outcome: (0, 0x04), the turn
+constexpr uint32_t F_0609C274 = 0x0609C274u;  // kind Q: set-up
+constexpr uint32_t F_0609C282 = 0x0609C282u;  // kind Q: action 23 (the run)
+constexpr uint32_t F_0609C2B8 = 0x0609C2B8u;  // kind Q: action 24 (the back jump)
+constexpr uint32_t F_0609C2F2 = 0x0609C2F2u;  // kind Q: action 32 (the idle move)
+constexpr uint32_t F_0609C324 = 0x0609C324u;  // kind Q: action 184 (on the floor)
+constexpr uint32_t F_0609C358 = 0x0609C358u;  // kind Q: action 168
+constexpr uint32_t F_0609C3C8 = 0x0609C3C8u;  // kind Q: action 171
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  //   past its saves (R14, PR pushed)
+constexpr uint32_t F_0609C400 = 0x0609C400u;  // kind Q: action 169
+constexpr uint32_t F_0609C430 = 0x0609C430u;  //   its X acceleration and facing (R14 = the actor)
+constexpr uint32_t F_0609C43E = 0x0609C43Eu;  // kind Q: action 216
+constexpr uint32_t F_0609C474 = 0x0609C474u;  // kind Q: motion mode 26
+constexpr uint32_t F_0609C4B2 = 0x0609C4B2u;  // kind Q: motion mode 27
+constexpr uint32_t F_0609C51C = 0x0609C51Cu;  // kind Q: motion mode 28
+constexpr uint32_t F_0609C57E = 0x0609C57Eu;  // kind Q: motion mode 29
+constexpr uint32_t F_0609C5BC = 0x0609C5BCu;  // kind Q: command recognisers
+constexpr uint32_t F_0609C5DE = 0x0609C5DEu;  // kind Q: movement check (bit 0)
+constexpr uint32_t F_0609C774 = 0x0609C774u;  // kind Q: ground-attack check (bit 1)
+constexpr uint32_t F_0609C8F8 = 0x0609C8F8u;  // kind Q: airborne attack check (bit 3)
+constexpr uint32_t F_0609C96A = 0x0609C96Au;  // kind Q: command-special check (bit 2)
+constexpr uint32_t F_0609C9B4 = 0x0609C9B4u;  // kind Q: check dispatcher
+constexpr uint32_t F_0609CA64 = 0x0609CA64u;  // kind Q: motion step
+constexpr uint32_t F_0609CACC = 0x0609CACCu;  // kind Q: reaction step
+constexpr uint32_t F_0609CB1E = 0x0609CB1Eu;  // kind Q: control task
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  //   the attack choice, then the guard reaction
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  //   the last writes to the effect sprite record
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  //   state 19 with a running countdown
+constexpr uint32_t F_0609CFC4 = 0x0609CFC4u;  // kind Q: computer attack choice
+constexpr uint32_t F_0609D088 = 0x0609D088u;  //   two fighters on their floors beyond 8.0
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  //   the fighter higher up, then the floor tests
+constexpr uint32_t F_0609D24C = 0x0609D24Cu;  //   both above their floors, the fighter lower down
+
+// Frames built (push order).
+constexpr sh2_saves SAVES_0609A042{14, SH2_PR};              // the kinds' setters, steps and dispatchers
+constexpr sh2_saves SAVES_0609A36C{14};                      // kind P's movement check
+constexpr sh2_saves SAVES_0609A4E4{14, 13, 12, 11, SH2_PR};  // the ground-attack checks
+constexpr sh2_saves SAVES_0609A5DC{SH2_PR};                  // the airborne attack checks
+constexpr sh2_saves SAVES_0609A64E{14, 13, SH2_PR};          // the command-special checks
+constexpr sh2_saves SAVES_0609A7F0{14, 13, SH2_PR};          // kind P's control task
+constexpr sh2_saves SAVES_0609A8F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack choices, then 8 bytes
+constexpr sh2_saves SAVES_0609CB1E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind Q's control task
 
 }  // namespace st05vs
