@@ -23,23 +23,23 @@ struct setter {
     store more[4];
 };
 constexpr setter S_D516{0x0609D516u, false, true, 23, 19, {{act::VX, 0x40000u}, {act::CARRY, 0}}};
-constexpr setter S_D5EC{0x0609D5ECu, false, true, 176, 26,
-                        {{act::VX, 0x40000u}, {act::VHEIGHT, 0x40000u}, {act::CARRY, 0}}};
+constexpr setter S_D5EC{0x0609D5ECu, false, true,
+                        176,         26,    {{act::VX, 0x40000u}, {act::VHEIGHT, 0x40000u}, {act::CARRY, 0}}};
 constexpr setter S_D622{0x0609D622u, false, true, 177, 26, {{act::VHEIGHT, 0x60000u}, {act::CARRY, 0}}};
-constexpr setter S_D6D2{0x0609D6D2u,
-                        true,
-                        true,
-                        216,
-                        27,
-                        {{act::VX, 0x40000u}, {act::VHEIGHT, 0xFFFB0000u}, {act::AX, 0xFFFFC000u},
-                         {act::AHEIGHT, 0x4000u}}};
-constexpr setter S_D718{0x0609D718u,
-                        true,
-                        true,
-                        216,
-                        27,
-                        {{act::VX, 0x80000u}, {act::VHEIGHT, 0xFFF80000u}, {act::AX, 0xFFFFC000u},
-                         {act::AHEIGHT, 0x3800u}}};
+constexpr setter S_D6D2{
+    0x0609D6D2u,
+    true,
+    true,
+    216,
+    27,
+    {{act::VX, 0x40000u}, {act::VHEIGHT, 0xFFFB0000u}, {act::AX, 0xFFFFC000u}, {act::AHEIGHT, 0x4000u}}};
+constexpr setter S_D718{
+    0x0609D718u,
+    true,
+    true,
+    216,
+    27,
+    {{act::VX, 0x80000u}, {act::VHEIGHT, 0xFFF80000u}, {act::AX, 0xFFFFC000u}, {act::AHEIGHT, 0x3800u}}};
 constexpr setter S_D75E{0x0609D75Eu, false, true, 223, 28, {{act::VX, 0x40000u}, {act::CARRY, 0}}};
 constexpr setter S_D790{0x0609D790u, false, true, 224, 28, {{act::VX, 0x80000u}, {act::CARRY, 0}}};
 constexpr const setter *PLAIN[] = {&S_D516, &S_D5EC, &S_D622, &S_D6D2, &S_D718, &S_D75E, &S_D790};
@@ -58,8 +58,7 @@ constexpr slot SLOTS[] = {{stg::KIND_A_SLOT8, 8, 0x0609DB0Cu},
 struct teleport {
     uint32_t entry, offset;
 };
-constexpr teleport TELEPORTS[] = {
-    {0x0609D850u, 0xFF400000u}, {0x0609D88Cu, 0}, {0x0609D8C4u, 0x00C00000u}};
+constexpr teleport TELEPORTS[] = {{0x0609D850u, 0xFF400000u}, {0x0609D88Cu, 0}, {0x0609D8C4u, 0x00C00000u}};
 
 void done(sh2_ctx *c) {
     pop_saves(c, stg::SAVES_0609D516);
@@ -147,7 +146,8 @@ void request_tail(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 // The teleport's stores from the action on (R14 = the actor, R0 = the action's offset, R3 = 219): the
-// puff where the actor stands (return point `ret`), then X at the camera X plus `offset`; height and depth stay.
+// puff where the actor stands (return point `ret`), then X at the camera X plus `offset`; height and depth
+// stay.
 void teleport_tail(sh2_ctx *c, const sh2_reloc *m, uint32_t ret, uint32_t offset) {
     wr8(c->r[14] + c->r[0], c->r[3]);
     wr8(c->r[14] + act::MOTION, 2);

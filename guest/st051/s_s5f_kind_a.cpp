@@ -43,10 +43,13 @@ SH2_ENTRY void st051_0609DA34(sh2_ctx *c) {
             wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
         }
     }
-    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR))
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     c->r[0] = act::FLOOR;
     glide_end(c);
 }
 
 // 0609DAD0: the glide's end test, entered with R4 = the actor and R0 = 120 (the floor's offset).
-SH2_ENTRY void st051_0609DAD0(sh2_ctx *c) { glide_end(c); }
+SH2_ENTRY void st051_0609DAD0(sh2_ctx *c) {
+    glide_end(c);
+}
