@@ -113,8 +113,8 @@ void dash_tail(sh2_ctx *c) {
     wr16(c->r[14] + act::MODE_TIMER, 14);
     wr32(c->r[14] + act::VX, 0x60000u);
     wr32(c->r[14] + act::AX, 0xFFFFC000u);
-    pop_saves(c, stg::SAVES_0609D516);
     c->r[4] = c->r[14];
+    pop_saves(c, stg::SAVES_0609D516);
     GJUMP(c, stg::F_0606C66E);
 }
 
