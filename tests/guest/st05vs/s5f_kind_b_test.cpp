@@ -38,6 +38,11 @@ TEST(S5fKindB, SettersStoreTheirMove) {
         r.run(w.entry);
         EXPECT_EQ(r.names(), w.calls);
         for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        for (size_t i = 1; i < r.f.calls.size(); ++i) {
+            if (r.f.calls[i].addr == game::F_0606C66E) continue;
+            EXPECT_GT(r.f.calls[i].pr, r.f.calls[i - 1].pr) << "each call has its own return point";
+            EXPECT_LT(r.f.calls[i].pr, w.entry + 0x30u);
+        }
         if (r.f.calls.back().addr == game::F_0606C66E) {
             EXPECT_EQ(r.f.calls.back().pr, SH2_SENTINEL_PR) << "the facing is a tail call";
         }

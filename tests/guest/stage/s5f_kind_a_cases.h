@@ -97,6 +97,11 @@ inline void setters_store_their_move(const stage_kind_a &k) {
         r.run(w.entry);
         EXPECT_EQ(r.names(), w.calls);
         for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        for (size_t i = 1; i < r.f.calls.size(); ++i) {
+            if (r.f.calls[i].addr == game::F_0606C66E) continue;
+            EXPECT_GT(r.f.calls[i].pr, r.f.calls[i - 1].pr) << "each call has its own return point";
+            EXPECT_LT(r.f.calls[i].pr, k.at(w.entry) + 0x30u);
+        }
         EXPECT_EQ(r.f.get8(A + act::ACTION), w.action);
         EXPECT_EQ(r.f.get8(A + act::MOTION), w.motion);
         EXPECT_EQ(r.f.get8(A + act::CROUCH), 0u);
