@@ -244,6 +244,7 @@ inline void mode27_rises_slows_and_tops_out(const stage_kind_a &k) {
     r.f.put32(A + act::VHEIGHT, 0xFFF80000);
     r.f.put32(A + act::AX, 0xFFFFC000);
     r.f.put32(A + act::AHEIGHT, 0x3800);
+    r.f.put8(A + act::CROUCH, 1);
     int frames = 0;
     uint32_t x = 0x01000000, vx = 0x80000, y = 0x00C00000, vy = 0xFFF80000;
     while (r.f.get8(A + act::MOTION) != 5 && frames < 100) {
@@ -264,6 +265,7 @@ inline void mode27_rises_slows_and_tops_out(const stage_kind_a &k) {
     EXPECT_EQ(frames, 37) << "rising frames before the top";
     EXPECT_EQ(r.names(), "06C5F0 06C612");
     EXPECT_EQ(r.f.get8(A + act::ACTION), 178u);
+    EXPECT_EQ(r.f.get8(A + act::CROUCH), 0u);
     EXPECT_EQ(r.f.get32(A + act::VX), 0u);
     EXPECT_EQ(r.f.get32(A + act::VHEIGHT), 0u);
     EXPECT_EQ(r.f.get32(A + act::AHEIGHT), 0x400u);
