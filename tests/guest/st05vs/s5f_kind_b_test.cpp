@@ -193,3 +193,57 @@ TEST(S5fKindB, RecognisersRunTheStandardThenTheKindsSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+// Modes 26 to 28 (the bodies other stages hold with the same code): standing at the animation's end;
+// mode 26 moves on step 2 only, mode 27 sets the speed by the step and keeps the last one past step 3,
+// mode 28 starts the shake on the first frame of step 2 only.
+TEST(S5fKindB, Modes26To28) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t step, end;
+        uint16_t tick;
+        std::string calls;
+        uint32_t want_vx, want_x;
+    };
+    const uint32_t X = 0x01000000;
+    // clang-format off
+    const row rows[] = {
+        {"26 step 2", 0x0609EAD0, 2, 0, 0, "", 0x30000, 0x01030000},
+        {"26 step 3", 0x0609EAD0, 3, 0, 0, "", 0x30000, X},
+        {"26 end", 0x0609EAD0, 2, 1, 0, "06AA00", 0x30000, X},
+        {"27 step 1", 0x0609EB06, 1, 0, 0, "", 0x40000, 0x01040000},
+        {"27 step 2", 0x0609EB06, 2, 0, 0, "", 0x20000, 0x01020000},
+        {"27 step 3", 0x0609EB06, 3, 0, 0, "", 0, X},
+        {"27 step 4 keeps the speed", 0x0609EB06, 4, 0, 0, "", 0x30000, 0x01030000},
+        {"27 end", 0x0609EB06, 1, 1, 0, "06AA00", 0x30000, X},
+        {"28 step 2, first frame", 0x0609EB6C, 2, 0, 0, "06F06C", 0x30000, X},
+        {"28 step 2, later frame", 0x0609EB6C, 2, 0, 1, "", 0x30000, X},
+        {"28 step 1", 0x0609EB6C, 1, 0, 0, "", 0x30000, X},
+        {"28 end", 0x0609EB6C, 2, 1, 0, "06AA00", 0x30000, X},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        s5f_kind_b_rig r;
+        r.f.stub(game::F_0606F06C);
+        r.f.put8(A + act::FRAME, w.step);
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.put16(A + act::FRAME_TIMER, w.tick);
+        r.f.put32(A + act::X, X);
+        r.f.put32(A + act::VX, 0x30000);
+        r.run(w.entry);
+        EXPECT_EQ(r.names(), w.calls);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), gt_hex(w.want_vx));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(w.want_x));
+        if (w.calls == "06F06C") {
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(game::SHAKE));
+            EXPECT_EQ(r.f.calls[0].r[5], 8u);
+            EXPECT_EQ(r.f.calls[0].r[6], 64u);
+        }
+    }
+}
+
+}  // namespace
