@@ -239,4 +239,41 @@ namespace stg {
 constexpr uint32_t PARAMS_0609404C = 0x0609404Cu;  // GAME.BIN data: kind B's parameter block
 // Fighter kind P of ST05VS.BIN, whose set-up routine 0609A034 other stages hold at other addresses.
 constexpr uint32_t PARAMS_0609390C = 0x0609390Cu;  // GAME.BIN data: that kind's parameter block
+// Kind A of ST051.BIN, which ST05VS.BIN holds 0x264 lower: its action setters, teleports and effect
+// request, its rising jump (motion mode 27) and its recogniser update (the model's addresses), and what
+// they call and read.
+constexpr uint32_t KIND_A_SLOT10 = 0x06092CBCu;  // GAME.BIN data: kind A's recogniser slot 10 table
+constexpr uint32_t KIND_A_SLOT11 = 0x06092CD4u;  // GAME.BIN data: kind A's recogniser slot 11 table
+constexpr uint32_t KIND_A_SLOT8 = 0x06092CECu;   // GAME.BIN data: kind A's recogniser slot 8 table
+constexpr uint32_t KIND_A_SLOT12 = 0x06092E96u;  // GAME.BIN data: kind A's recogniser slot 12 table
+constexpr uint32_t KIND_A_SLOT13 = 0x06092EAEu;  // GAME.BIN data: kind A's recogniser slot 13 table
+constexpr uint32_t CAMERA_X = 0x06097880u;       // s32 camera_record +388: the camera X
+constexpr uint32_t F_0609D516 = 0x0609D516u;     // kind A: run (action 23)
+constexpr uint32_t F_0609D548 = 0x0609D548u;     // kind A: stop (action 24)
+constexpr uint32_t F_0609D55E = 0x0609D55Eu;     // kind A: stop, the common tail past the action store
+constexpr uint32_t F_0609D574 = 0x0609D574u;     // kind A: reaction 184 on the floor
+constexpr uint32_t F_0609D5A8 = 0x0609D5A8u;     // kind A: dash attack (action 161)
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     // kind A: dash attack past its calls (R0 = 86)
+constexpr uint32_t F_0609D5EC = 0x0609D5ECu;     // kind A: dive (action 176)
+constexpr uint32_t F_0609D622 = 0x0609D622u;     // kind A: straight dive (action 177)
+constexpr uint32_t F_0609D688 = 0x0609D688u;     // kind A: float (action 178), a quarter of the speeds
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;     // kind A: rising jump (action 216)
+constexpr uint32_t F_0609D718 = 0x0609D718u;     // kind A: long rising jump (action 216)
+constexpr uint32_t F_0609D72C = 0x0609D72Cu;     // kind A: long rising jump from its last call's delay slot
+constexpr uint32_t F_0609D75E = 0x0609D75Eu;     // kind A: steered glide (action 223)
+constexpr uint32_t F_0609D790 = 0x0609D790u;     // kind A: fast steered glide (action 224)
+constexpr uint32_t F_0609D7FC = 0x0609D7FCu;     // kind A: the puff's effect request from actor R4
+constexpr uint32_t F_0609D824 = 0x0609D824u;     // kind A: effect request from its scale store on
+constexpr uint32_t F_0609D850 = 0x0609D850u;     // kind A: teleport 192.0 left of the camera
+constexpr uint32_t F_0609D88C = 0x0609D88Cu;     // kind A: teleport to the camera
+constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;     // kind A: teleport to the camera, the action store (R0, R3)
+constexpr uint32_t F_0609D8C4 = 0x0609D8C4u;     // kind A: teleport 192.0 right of the camera
+constexpr uint32_t F_0609D980 = 0x0609D980u;     // kind A: motion mode 27, the rising jump
+constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;     // kind A: recogniser update, one instruction ahead
+constexpr uint32_t F_0609DAF2 = 0x0609DAF2u;     // kind A: recogniser update
+constexpr uint32_t F_0609DB04 = 0x0609DB04u;     // kind A: recogniser update past the standard ones
+constexpr uint32_t F_0609E946 = 0x0609E946u;     // the effect object's spawner from request R4
+constexpr sh2_saves SAVES_0609D516{14, SH2_PR};  // every kind A setter
+constexpr sh2_saves SAVES_0609D980{14, SH2_PR};  // kind A's mode 27
+constexpr sh2_saves SAVES_0609DAF2{14, 13, SH2_PR};  // kind A's recogniser update
 }  // namespace stg

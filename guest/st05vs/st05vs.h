@@ -99,5 +99,16 @@ constexpr sh2_saves SAVES_0609A64E{14, 13, SH2_PR};          // the command-spec
 constexpr sh2_saves SAVES_0609A7F0{14, 13, SH2_PR};          // kind P's control task
 constexpr sh2_saves SAVES_0609A8F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the attack choices, then 8 bytes
 constexpr sh2_saves SAVES_0609CB1E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind Q's control task
+// GAME.BIN's command tables of kind B's own recogniser slots.
+constexpr uint32_t KIND_B_SLOT8 = 0x06092C50u;   // slot 8
+constexpr uint32_t KIND_B_SLOT14 = 0x06092E96u;  // slot 14
+constexpr uint32_t KIND_B_SLOT15 = 0x06092EAEu;  // slot 15
+
+// Kind B.
+constexpr sh2_saves SAVES_0609E824{14, SH2_PR};                            // every kind B setter
+constexpr sh2_saves SAVES_0609EB9A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // then a halfword's word (dx)
+constexpr sh2_saves SAVES_0609EDAC{14, SH2_PR};                            // the leap
+constexpr sh2_saves SAVES_0609EE94{14, 13, SH2_PR, SH2_MACL};              // the throw
+constexpr sh2_saves SAVES_0609EFEC{14, 13, SH2_PR};                        // the recogniser update
 
 }  // namespace st05vs
