@@ -12,4 +12,10 @@ namespace st05vs {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A0710u;
 
+// Code addresses called, jumped to or handed on.
+constexpr uint32_t F_0609E85E = 0x0609E85Eu;  // kind B: action 184 on the floor
+
+// Frames.
+constexpr sh2_saves SAVES_0609F67A{14, SH2_PR};  // kind B's reaction step
+
 }  // namespace st05vs
