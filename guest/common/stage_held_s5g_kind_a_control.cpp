@@ -93,7 +93,7 @@ states:
         if ((int32_t)rd32(c->r[13] + act::X) < (int32_t)(rd32(stg::CAMERA + cam::EDGE_L) - 0x01000000u)) {
             wr16(c->r[14] + ctl::STATE, ENDING);
             wr16(c->r[13] + act::STATE, 2);
-        } else if (rds16(c->r[13] + act::POINTS) < rds16(c->r[13] + act::POINTS_MAX)) {
+        } else if ((int32_t)rds16(c->r[13] + act::POINTS) < (int32_t)rds16(c->r[13] + act::POINTS_MAX)) {
             wr16(c->r[14] + ctl::STATE, AGGRESSIVE);
             wr8(c->r[13] + act::BOUNDS_OFF, 0);
             wr8(c->r[13] + act::PANEL, 1);
