@@ -39,3 +39,67 @@ TEST(St051KindA, AttackChoice) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t A = s5g_kind_a_cases::A, T = s5g_kind_a_cases::T;
+
+// The entries this overlay names inside kind A's routines, each entered with its routine's frame and
+// registers: they go on from there and pop that frame.
+TEST(St051KindA, InnerEntriesGoOnInTheirRoutines) {
+    using namespace s5g_kind_a_cases;
+    {
+        SCOPED_TRACE("command-move check past the pushes of R14 and R13");
+        rig r(K);
+        r.f.put8(A + 294, 1);
+        r.f.c.r[14] = A, r.f.c.r[0] = 294;
+        EXPECT_EQ(enter_inside(r, 0x0609DEA8u, 2, false), 8u);
+        EXPECT_EQ(hexes(r.called()), gt_hex(game::F_0606C55E));
+        EXPECT_EQ(r.f.c.r[0], 1u);
+        EXPECT_EQ(r.f.get8(A + 294), 0u);
+    }
+    {
+        SCOPED_TRACE("command-move check at the slot 12 glide");
+        rig r(K);
+        r.f.put8(A + done_of(12), 1);
+        r.f.put8(A + act::FACING, 1);
+        r.f.c.r[14] = A, r.f.c.r[13] = 0;
+        EXPECT_EQ(enter_inside(r, 0x0609DF96u, 3, true), 12u);
+        EXPECT_EQ(hexes(r.called()), gt_hex(GLIDE));
+        EXPECT_EQ(r.f.get8(A + act::FACING), 0u);
+        EXPECT_EQ(r.f.get8(A + done_of(12)), 0u);
+    }
+    {
+        SCOPED_TRACE("command-move check at the 0x04 tests past slot 10: the flags from the registers");
+        rig r(K);
+        r.f.put8(A + done_of(13), 1);
+        r.f.c.r[14] = A, r.f.c.r[13] = 0, r.f.c.r[2] = 0, r.f.c.r[3] = 1, r.f.c.r[5] = 0;
+        EXPECT_EQ(enter_inside(r, 0x0609DFD6u, 3, true), 12u);
+        EXPECT_EQ(hexes(r.called()), gt_hex(GLIDE_FAST));
+        EXPECT_EQ(r.f.get8(A + act::FACING), 0u);
+        EXPECT_EQ(r.f.get8(A + done_of(12)), 0u);
+        EXPECT_EQ(r.f.get8(A + done_of(13)), 1u);
+    }
+    {
+        SCOPED_TRACE("dispatcher past the push of R14");
+        rig r(K);
+        r.f.stub_ret(K.at(ATTACK), 0);
+        r.f.put8(A + act::CHECKS, 0x02);
+        r.f.c.r[4] = A;
+        EXPECT_EQ(enter_inside(r, 0x0609E0E8u, 1, false), 4u);
+        EXPECT_EQ(hexes(r.called()), gt_hex(ATTACK));
+    }
+    {
+        SCOPED_TRACE("control task past state 18's attack choice: far left");
+        rig r(K);
+        r.f.put16(T + ctl::STATE, 18);
+        r.f.put16(A + act::STATE, 1);
+        r.f.put32(A + act::X, 0xFE000000u);
+        r.f.c.r[14] = T, r.f.c.r[13] = A;
+        EXPECT_EQ(enter_inside(r, 0x0609E3AEu, 5, true), 20u);
+        EXPECT_EQ(r.f.get16(T + ctl::STATE), 48u);
+        EXPECT_EQ(r.f.get16(A + act::STATE), 2u);
+    }
+}
+
+}  // namespace

@@ -95,6 +95,17 @@ inline std::string hexes(const std::vector<uint32_t> &v) {
     return s;
 }
 
+// Runs the module's inner entry `entry` inside its routine's frame: `words` frame words below the
+// caller's stack, the last of them PR when `pr_pushed` (a mid entry; a chain step pushes PR itself).
+// Returns how far R15 rose, the frame's size once the routine has popped it.
+inline uint32_t enter_inside(rig &r, uint32_t entry, int words, bool pr_pushed) {
+    for (int i = 0; i < words - 1; ++i) r.f.push_arg(0);
+    r.f.push_arg(pr_pushed ? r.f.c.pr : 0);
+    const uint32_t sp = r.f.c.r[15];
+    EXPECT_EQ(gt_hex(r.f.run_raw(entry)), gt_hex(r.f.c.pr));
+    return r.f.c.r[15] - sp;
+}
+
 constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
 }
