@@ -276,4 +276,75 @@ constexpr uint32_t F_0609E946 = 0x0609E946u;     // the effect object's spawner 
 constexpr sh2_saves SAVES_0609D516{14, SH2_PR};  // every kind A setter
 constexpr sh2_saves SAVES_0609D980{14, SH2_PR};  // kind A's mode 27
 constexpr sh2_saves SAVES_0609DAF2{14, 13, SH2_PR};  // kind A's recogniser update
+// Kind A of ST051.BIN, which ST05VS.BIN holds 0x264 lower: its input checks, motion step, reaction step
+// and computer control (the model's addresses), the kind's starters and motion modes they call, and the
+// GAME.BIN services and records they use.
+constexpr uint32_t CAMERA = 0x060976FCu;       // GAME.BIN's camera_record
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;  // GAME.BIN's box request record of F_0606E0E0
+constexpr uint32_t F_0606943C = 0x0606943Cu;   // the motion step of every actor (modes below 26)
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;   // action setter: action 160
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;   // action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;   // action setter: action 163
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;   // action setter: action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;   // action setter: action 170
+constexpr uint32_t F_0606B144 = 0x0606B144u;   // action setter: action 192
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;   // action setter: action 46
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;   // computer input toward the target of control record R4
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;   // a collision box of actor R4 from the box request R5
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;   // the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;   // a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;   // face the target R5: the simulated pad of actor R4
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;   // success roll of actor R4
+constexpr uint32_t F_0606EFDA = 0x0606EFDAu;   // scale pulse of stretch block R4, amplitude R5, step R6
+constexpr uint32_t F_0609D516 = 0x0609D516u;   // kind A: run (action 23)
+constexpr uint32_t F_0609D548 = 0x0609D548u;   // kind A: stop (action 24)
+constexpr uint32_t F_0609D574 = 0x0609D574u;   // kind A: action 184 on the floor
+constexpr uint32_t F_0609D5A8 = 0x0609D5A8u;   // kind A: dash attack (action 161)
+constexpr uint32_t F_0609D5EC = 0x0609D5ECu;   // kind A: dive (action 176)
+constexpr uint32_t F_0609D622 = 0x0609D622u;   // kind A: dive (action 177)
+constexpr uint32_t F_0609D688 = 0x0609D688u;   // kind A: float (action 178)
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;   // kind A: rising jump (action 216)
+constexpr uint32_t F_0609D718 = 0x0609D718u;   // kind A: long rising jump (action 216)
+constexpr uint32_t F_0609D75E = 0x0609D75Eu;   // kind A: steered glide (action 223)
+constexpr uint32_t F_0609D790 = 0x0609D790u;   // kind A: fast steered glide (action 224)
+constexpr uint32_t F_0609D850 = 0x0609D850u;   // kind A: teleport 192.0 left of the camera
+constexpr uint32_t F_0609D88C = 0x0609D88Cu;   // kind A: teleport to the camera X
+constexpr uint32_t F_0609D8C4 = 0x0609D8C4u;   // kind A: teleport 192.0 right of the camera
+constexpr uint32_t F_0609D900 = 0x0609D900u;   // kind A: motion mode 26 (dive)
+constexpr uint32_t F_0609D980 = 0x0609D980u;   // kind A: motion mode 27 (rising jump)
+constexpr uint32_t F_0609DA34 = 0x0609DA34u;   // kind A: motion mode 28 (steered glide)
+constexpr uint32_t F_0609DB6C = 0x0609DB6Cu;   // kind A: movement check (bit 0)
+constexpr uint32_t F_0609DCB4 = 0x0609DCB4u;   // kind A: attack check (bit 1)
+constexpr uint32_t F_0609DD34 = 0x0609DD34u;   // kind A: attack check from the stop command's test
+constexpr uint32_t F_0609DD54 = 0x0609DD54u;   // kind A: attack check from the buttons
+constexpr uint32_t F_0609DE4A = 0x0609DE4Au;   // kind A: extra attack check (bit 3)
+constexpr uint32_t F_0609DEA0 = 0x0609DEA0u;   // kind A: command-move check (bit 2)
+constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;   // kind A: command-move check past its first pushes
+constexpr uint32_t F_0609DF74 = 0x0609DF74u;   // kind A: command-move check: done byte R0 cleared, R0 = 1
+constexpr uint32_t F_0609DF96 = 0x0609DF96u;   // kind A: command-move check: slot 12 with button 0x01
+constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;   // kind A: command-move check: 0x04 past slot 10
+constexpr uint32_t F_0609E03C = 0x0609E03Cu;   // kind A: glide-command check (bit 4)
+constexpr uint32_t F_0609E0E6 = 0x0609E0E6u;   // kind A: input-check dispatcher
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;   // kind A: input-check dispatcher past the push of R14
+constexpr uint32_t F_0609E10C = 0x0609E10Cu;   // kind A: input-check dispatcher at the command check's return
+constexpr uint32_t F_0609E14C = 0x0609E14Cu;   // kind A: motion step
+constexpr uint32_t F_0609E1DE = 0x0609E1DEu;   // kind A: reaction step
+constexpr uint32_t F_0609E1FA = 0x0609E1FAu;   // kind A: reaction step from the acceleration test
+constexpr uint32_t F_0609E230 = 0x0609E230u;   // kind A: control task
+constexpr uint32_t F_0609E23A = 0x0609E23Au;   // kind A: control task past its register pushes
+constexpr uint32_t F_0609E34C = 0x0609E34Cu;   // kind A: control task at the nearest search's return
+constexpr uint32_t F_0609E3AE = 0x0609E3AEu;   // kind A: control task past state 18's attack choice
+constexpr uint32_t F_0609E40E = 0x0609E40Eu;   // kind A: computer attack choice
+constexpr uint32_t F_0609E5D2 = 0x0609E5D2u;   // kind A: attack choice: the press (R1 held, R2 pressed)
+constexpr uint32_t F_0609E612 = 0x0609E612u;   // kind A: attack choice past the floor tests
+constexpr sh2_saves SAVES_0609DB6C{14};        // movement check
+constexpr sh2_saves SAVES_0609DCB4{14, 13, 12, 11, SH2_PR};            // attack check
+constexpr sh2_saves SAVES_0609DE4A{SH2_PR};                            // extra attack check
+constexpr sh2_saves SAVES_0609DEA0{14, 13, SH2_PR};                    // command-move check
+constexpr sh2_saves SAVES_0609E03C{14, SH2_PR};                        // glide-command check
+constexpr sh2_saves SAVES_0609E0E6{14, SH2_PR};                        // input-check dispatcher
+constexpr sh2_saves SAVES_0609E14C{14, SH2_PR};                        // motion step
+constexpr sh2_saves SAVES_0609E1DE{14, SH2_PR};                        // reaction step
+constexpr sh2_saves SAVES_0609E230{14, 13, 12, 11, SH2_PR};            // control task
+constexpr sh2_saves SAVES_0609E40E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // attack choice
 }  // namespace stg

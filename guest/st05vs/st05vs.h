@@ -110,5 +110,10 @@ constexpr sh2_saves SAVES_0609EB9A{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // th
 constexpr sh2_saves SAVES_0609EDAC{14, SH2_PR};                            // the leap
 constexpr sh2_saves SAVES_0609EE94{14, 13, SH2_PR, SH2_MACL};              // the throw
 constexpr sh2_saves SAVES_0609EFEC{14, 13, SH2_PR};                        // the recogniser update
+// Code addresses called, jumped to or handed on.
+constexpr uint32_t F_0609E85E = 0x0609E85Eu;  // kind B: action 184 on the floor
+
+// Frames.
+constexpr sh2_saves SAVES_0609F67A{14, SH2_PR};  // kind B's reaction step
 
 }  // namespace st05vs
