@@ -234,3 +234,9 @@ constexpr sh2_saves SAVES_0609B66E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the co
 constexpr uint32_t F_0609BB8C =
     0x0609BB8Cu;  // the attack decision that 0609BB8A runs on into (each stage's own)
 }  // namespace stg
+namespace stg {
+// The special fighter's air-attack check of ST051.BIN, which ST05VS.BIN's kind B holds 0x28FA higher.
+constexpr uint32_t F_0609CA6A = 0x0609CA6Au;  // the check: the guard bit, then the pressed buttons
+constexpr uint32_t F_0609CA98 = 0x0609CA98u;  // its button tests (R0 the held word, R5 the pressed one)
+constexpr sh2_saves SAVES_0609CA6A{SH2_PR};   // then a word for the held word
+}  // namespace stg

@@ -19,12 +19,14 @@ namespace {
 #include "contract_setup_s51b.inc"
 #include "contract_setup_s51c.inc"
 #include "contract_setup_s51d.inc"
+#include "contract_setup_s5h.inc"
 
 const std::vector<sh2_contract> st051_rows = {
 #include "contract_rows_s51a.inc"
 #include "contract_rows_s51b.inc"
 #include "contract_rows_s51c.inc"
 #include "contract_rows_s51d.inc"
+#include "contract_rows_s5h.inc"
 };
 
 TEST(St051Contract, EveryTableEntry) {
