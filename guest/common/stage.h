@@ -239,4 +239,7 @@ namespace stg {
 constexpr uint32_t F_0609CA6A = 0x0609CA6Au;  // the check: the guard bit, then the pressed buttons
 constexpr uint32_t F_0609CA98 = 0x0609CA98u;  // its button tests (R0 the held word, R5 the pressed one)
 constexpr sh2_saves SAVES_0609CA6A{SH2_PR};   // then a word for the held word
+// The attack choice that the special fighter's and kind B's control tasks run (stage_choice_s5h.h).
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // turn actor R4 toward R5 when it faces away (pad words)
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // the computer's success roll for actor R4 (low byte)
 }  // namespace stg
