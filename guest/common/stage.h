@@ -242,4 +242,8 @@ constexpr sh2_saves SAVES_0609CA6A{SH2_PR};   // then a word for the held word
 // The attack choice that the special fighter's and kind B's control tasks run (stage_choice_s5h.h).
 constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // turn actor R4 toward R5 when it faces away (pad words)
 constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // the computer's success roll for actor R4 (low byte)
+// Their control task (stage_ctl_s5h.h).
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // steering pad words toward control record R4's +12
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // R0 = the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // R0 = a random opponent of actor R4, or 0
 }  // namespace stg
