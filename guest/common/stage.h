@@ -347,4 +347,15 @@ constexpr sh2_saves SAVES_0609E14C{14, SH2_PR};                        // motion
 constexpr sh2_saves SAVES_0609E1DE{14, SH2_PR};                        // reaction step
 constexpr sh2_saves SAVES_0609E230{14, 13, 12, 11, SH2_PR};            // control task
 constexpr sh2_saves SAVES_0609E40E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // attack choice
+// The special fighter's air-attack check of ST051.BIN, which ST05VS.BIN's kind B holds 0x28FA higher.
+constexpr uint32_t F_0609CA6A = 0x0609CA6Au;  // the check: the guard bit, then the pressed buttons
+constexpr uint32_t F_0609CA98 = 0x0609CA98u;  // its button tests (R0 the held word, R5 the pressed one)
+constexpr sh2_saves SAVES_0609CA6A{SH2_PR};   // then a word for the held word
+// The attack choice that the special fighter's and kind B's control tasks run (stage_choice_s5h.h).
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // turn actor R4 toward R5 when it faces away (pad words)
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // the computer's success roll for actor R4 (low byte)
+// Their control task (stage_ctl_s5h.h).
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // steering pad words toward control record R4's +12
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // R0 = the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // R0 = a random opponent of actor R4, or 0
 }  // namespace stg

@@ -89,10 +89,37 @@ constexpr uint32_t F_0609B80E =
     0x0609B80Eu;  // dash-charge control: R8..R14 popped, the guard reaction by a jump
 constexpr uint32_t F_0609BB8C = 0x0609BB8Cu;  // dash-charge control: the attack decision
 constexpr uint32_t F_0609BEC4 = 0x0609BEC4u;  // kind of block 06093F4C: set-up
+constexpr uint32_t F_0609BED2 = 0x0609BED2u;  // special fighter: action 23 (the run, slots 2 and 3)
+constexpr uint32_t F_0609BF04 = 0x0609BF04u;  // special fighter: action 24 (slot 4)
+constexpr uint32_t F_0609BF36 = 0x0609BF36u;  // special fighter: action 184 (reaction 184)
+constexpr uint32_t F_0609BF6A = 0x0609BF6Au;  // special fighter: action 216
+constexpr uint32_t F_0609BFB0 = 0x0609BFB0u;  // special fighter: action 217
+constexpr uint32_t F_0609C034 = 0x0609C034u;  // special fighter: action 218
+constexpr uint32_t F_0609C066 = 0x0609C066u;  // special fighter: action 219
+constexpr uint32_t F_0609C098 = 0x0609C098u;  // special fighter: action 220
+constexpr uint32_t F_0609C0C4 = 0x0609C0C4u;  // special fighter: action 221 (spends points)
+constexpr uint32_t F_0609C0FA = 0x0609C0FAu;  // special fighter: motion mode 26
+constexpr uint32_t F_0609C208 = 0x0609C208u;  // special fighter: motion mode 27 (short dash)
+constexpr uint32_t F_0609C2EC = 0x0609C2ECu;  // special fighter: motion mode 28 (long dash)
+constexpr uint32_t F_0609C3D4 = 0x0609C3D4u;  // special fighter: motion mode 29 (point-costing attack)
 constexpr uint32_t F_0609C6C4 = 0x0609C6C4u;  // kind of block 06093F4C: command sequences
+constexpr uint32_t F_0609C712 = 0x0609C712u;  // special fighter: move-input check (bit 0)
+constexpr uint32_t F_0609C8D2 = 0x0609C8D2u;  // special fighter: ground-attack check (bit 1)
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // special fighter: ground-attack check, the down buttons
+constexpr uint32_t F_0609CA6A = 0x0609CA6Au;  // special fighter: air-attack check (bit 3)
+constexpr uint32_t F_0609CAF0 = 0x0609CAF0u;  // special fighter: command-move check (bit 2)
 constexpr uint32_t F_0609CCA0 = 0x0609CCA0u;  // kind of block 06093F4C: flag checks
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // special fighter: flag checks past the reaction test
 constexpr uint32_t F_0609CD0E = 0x0609CD0Eu;  // kind of block 06093F4C: motion step
 constexpr uint32_t F_0609CD6C = 0x0609CD6Cu;  // kind of block 06093F4C: reaction step
+constexpr uint32_t F_0609CDBE = 0x0609CDBEu;  // special fighter: control task
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // special fighter: control task, the end test on
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // special fighter: control task, the new target's countdown on
+constexpr uint32_t F_0609CEE8 = 0x0609CEE8u;  // special fighter: control task's attack choice
+constexpr uint32_t F_0609D088 = 0x0609D088u;  // attack choice: press 0, 0x01, then the turn
+constexpr uint32_t F_0609D24C = 0x0609D24Cu;  // attack choice: changed word 0x01, return
+constexpr uint32_t F_0609D2FA = 0x0609D2FAu;  // attack choice: steps 5 to 7, the actor on its floor
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;  // attack choice: the second arm of the last height case
 constexpr uint32_t F_0609D508 = 0x0609D508u;  // kind of block 06093C4C: set-up
 constexpr uint32_t F_0609DAF2 = 0x0609DAF2u;  // kind of block 06093C4C: command sequences
 constexpr uint32_t F_0609E0E6 = 0x0609E0E6u;  // kind of block 06093C4C: flag checks
@@ -123,5 +150,11 @@ constexpr sh2_saves SAVES_0609BB8C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then t
 constexpr sh2_saves SAVES_06099A98{14, 13, 12, 11, 10, SH2_PR};
 constexpr sh2_saves SAVES_0609A576{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609AA1C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+// The special fighter's checks, steps and control.
+constexpr sh2_saves SAVES_0609C8D2{14, 13, 12, 11, SH2_PR};            // then a word for the held bits
+constexpr sh2_saves SAVES_0609CAF0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then four longwords
+constexpr sh2_saves SAVES_0609CCA0{14, SH2_PR};                        // the flag checks and the steps
+constexpr sh2_saves SAVES_0609CDBE{14, 13, 12, SH2_PR};                // the control task
+constexpr sh2_saves SAVES_0609CEE8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 
 }  // namespace st051

@@ -1,0 +1,34 @@
+// Kind B's computer attack choice (guest/common/stage_choice_s5h.h): the opponent in R12, dx in R11;
+// slot 8's commands always slot 8, then the turn.
+#include "guest/common/stage_choice_s5h.h"
+#include "guest/st05vs/st05vs.h"
+
+namespace {
+
+const stage_choice_s5h_at AT{
+    st05vs::F_0609F7F8, 12, 11, false, st05vs::SAVES_0609F7F8, 0, 0, 0, 0, st05vs::F_0609FAB8,
+    st05vs::F_0609FB2A};
+
+}  // namespace
+
+// 0609F7F8: R4 = the control task (+8 the fighter, +16 its nearest opponent).
+SH2_ENTRY void st05vs_0609F7F8(sh2_ctx *c) {
+    stage_choice_s5h(c, AT, st05vs::F_0609F7F8);
+}
+// 0609FAB8: the press of 0x20 and 0x04, then the turn.
+SH2_ENTRY void st05vs_0609FAB8(sh2_ctx *c) {
+    stage_choice_s5h(c, AT, st05vs::F_0609FAB8);
+}
+// 0609FB2A: the newly pressed word R3 (0x04) under the held word already written, then the turn.
+SH2_ENTRY void st05vs_0609FB2A(sh2_ctx *c) {
+    stage_choice_s5h(c, AT, st05vs::F_0609FB2A);
+}
+
+// 0609BFF4: the exit of the special fighter's attack choice that stores a command's finishing bits: the
+// changed word R3 of fighter R14, the two locals dropped, PR and R8-R14 popped, return.
+SH2_ENTRY void st05vs_0609BFF4(sh2_ctx *c) {
+    wr16(c->r[14] + act::CHANGED, c->r[3]);
+    c->r[15] += 8;
+    pop_saves(c, st05vs::SAVES_0609F7F8);
+    RTS(c);
+}
