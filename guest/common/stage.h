@@ -296,22 +296,7 @@ constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;   // a random opponent of actor R4,
 constexpr uint32_t F_0606EEFE = 0x0606EEFEu;   // face the target R5: the simulated pad of actor R4
 constexpr uint32_t F_0606EF58 = 0x0606EF58u;   // success roll of actor R4
 constexpr uint32_t F_0606EFDA = 0x0606EFDAu;   // scale pulse of stretch block R4, amplitude R5, step R6
-constexpr uint32_t F_0609D516 = 0x0609D516u;   // kind A: run (action 23)
-constexpr uint32_t F_0609D548 = 0x0609D548u;   // kind A: stop (action 24)
-constexpr uint32_t F_0609D574 = 0x0609D574u;   // kind A: action 184 on the floor
-constexpr uint32_t F_0609D5A8 = 0x0609D5A8u;   // kind A: dash attack (action 161)
-constexpr uint32_t F_0609D5EC = 0x0609D5ECu;   // kind A: dive (action 176)
-constexpr uint32_t F_0609D622 = 0x0609D622u;   // kind A: dive (action 177)
-constexpr uint32_t F_0609D688 = 0x0609D688u;   // kind A: float (action 178)
-constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;   // kind A: rising jump (action 216)
-constexpr uint32_t F_0609D718 = 0x0609D718u;   // kind A: long rising jump (action 216)
-constexpr uint32_t F_0609D75E = 0x0609D75Eu;   // kind A: steered glide (action 223)
-constexpr uint32_t F_0609D790 = 0x0609D790u;   // kind A: fast steered glide (action 224)
-constexpr uint32_t F_0609D850 = 0x0609D850u;   // kind A: teleport 192.0 left of the camera
-constexpr uint32_t F_0609D88C = 0x0609D88Cu;   // kind A: teleport to the camera X
-constexpr uint32_t F_0609D8C4 = 0x0609D8C4u;   // kind A: teleport 192.0 right of the camera
 constexpr uint32_t F_0609D900 = 0x0609D900u;   // kind A: motion mode 26 (dive)
-constexpr uint32_t F_0609D980 = 0x0609D980u;   // kind A: motion mode 27 (rising jump)
 constexpr uint32_t F_0609DA34 = 0x0609DA34u;   // kind A: motion mode 28 (steered glide)
 constexpr uint32_t F_0609DB6C = 0x0609DB6Cu;   // kind A: movement check (bit 0)
 constexpr uint32_t F_0609DCB4 = 0x0609DCB4u;   // kind A: attack check (bit 1)
@@ -352,10 +337,5 @@ constexpr uint32_t F_0609CA6A = 0x0609CA6Au;  // the check: the guard bit, then 
 constexpr uint32_t F_0609CA98 = 0x0609CA98u;  // its button tests (R0 the held word, R5 the pressed one)
 constexpr sh2_saves SAVES_0609CA6A{SH2_PR};   // then a word for the held word
 // The attack choice that the special fighter's and kind B's control tasks run (stage_choice_s5h.h).
-constexpr uint32_t F_0606EEFE = 0x0606EEFEu;  // turn actor R4 toward R5 when it faces away (pad words)
-constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // the computer's success roll for actor R4 (low byte)
 // Their control task (stage_ctl_s5h.h).
-constexpr uint32_t F_0606C70E = 0x0606C70Eu;  // steering pad words toward control record R4's +12
-constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // R0 = the nearest opponent of actor R4, or 0
-constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // R0 = a random opponent of actor R4, or 0
 }  // namespace stg

@@ -21,6 +21,8 @@ namespace {
 #include "contract_setup_s51c.inc"
 #include "contract_setup_s51d.inc"
 #include "contract_setup_s5f.inc"
+#include "contract_setup_s5g.inc"
+#include "contract_setup_s5h.inc"
 
 const std::vector<sh2_contract> st051_rows = {
 #include "contract_rows_s51a.inc"
@@ -28,6 +30,8 @@ const std::vector<sh2_contract> st051_rows = {
 #include "contract_rows_s51c.inc"
 #include "contract_rows_s51d.inc"
 #include "contract_rows_s5f.inc"
+#include "contract_rows_s5g.inc"
+#include "contract_rows_s5h.inc"
 };
 
 TEST(St051Contract, EveryTableEntry) {

@@ -17,10 +17,18 @@ namespace {
 
 #include "contract_setup_base.inc"
 #include "contract_setup_s5b.inc"
+#include "contract_setup_s5c.inc"
+#include "contract_setup_s5f.inc"
+#include "contract_setup_s5g.inc"
+#include "contract_setup_s5h.inc"
 
 const std::vector<sh2_contract> st05vs_rows = {
 #include "contract_rows_base.inc"
 #include "contract_rows_s5b.inc"
+#include "contract_rows_s5c.inc"
+#include "contract_rows_s5f.inc"
+#include "contract_rows_s5g.inc"
+#include "contract_rows_s5h.inc"
 };
 
 TEST(St05vsContract, EveryTableEntry) {
