@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st051/module.h"
@@ -19,12 +20,14 @@ namespace {
 #include "contract_setup_s51b.inc"
 #include "contract_setup_s51c.inc"
 #include "contract_setup_s51d.inc"
+#include "contract_setup_s5d.inc"
 
 const std::vector<sh2_contract> st051_rows = {
 #include "contract_rows_s51a.inc"
 #include "contract_rows_s51b.inc"
 #include "contract_rows_s51c.inc"
 #include "contract_rows_s51d.inc"
+#include "contract_rows_s5d.inc"
 };
 
 TEST(St051Contract, EveryTableEntry) {

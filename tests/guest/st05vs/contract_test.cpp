@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st05vs/module.h"
@@ -16,9 +17,11 @@
 namespace {
 
 #include "contract_setup_base.inc"
+#include "contract_setup_s5d.inc"
 
 const std::vector<sh2_contract> st05vs_rows = {
 #include "contract_rows_base.inc"
+#include "contract_rows_s5d.inc"
 };
 
 TEST(St05vsContract, EveryTableEntry) {
