@@ -269,3 +269,16 @@ constexpr uint32_t F_0609C6C4 = 0x0609C6C4u;       // special fighter: the comma
 constexpr sh2_saves SAVES_0609BED2{14, SH2_PR};    // every starter, the dashes, the command update
 constexpr sh2_saves SAVES_0609C3D4{14, 13, 12, 11, SH2_PR};  // the attack (R11..R14 popped last)
 }  // namespace stg
+namespace stg {
+// The animated effect object of the stage 05 overlays (ST051.BIN's addresses; ST05VS.BIN holds it 0x264
+// lower): its handler and spawner, and the GAME.BIN services and data they use.
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;  // advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;  // load the current frame of animation block R4
+constexpr uint32_t EFFECT_LOOK =
+    0x060956C4u;  // GAME.BIN data: 3 u32, the objects' pattern, animation, box tables
+constexpr uint32_t F_0609E784 = 0x0609E784u;  // effect object: the handler
+constexpr uint32_t F_0609E818 = 0x0609E818u;  // effect object: the playing step (the handler's frame)
+constexpr uint32_t F_0609E946 = 0x0609E946u;  // effect object: the spawner (R4 = the request)
+constexpr sh2_saves SAVES_0609E784{14, 13, 12, SH2_PR, SH2_MACL};  // the handler
+constexpr sh2_saves SAVES_0609E946{14, 13, SH2_PR};                // the spawner
+}  // namespace stg
