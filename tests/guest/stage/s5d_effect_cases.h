@@ -121,8 +121,10 @@ inline void setup_waits_for_the_pause(const s5d_holder &k) {
         EXPECT_EQ(r.f.get16(O + obj::STATE), 0u);
     }
     rig r(k);
+    r.f.fill(O, O + 256, 0xCC);  // what the set-up leaves alone stays so
+    r.f.put16(O + obj::STATE, 0);
     r.f.put16(O + obj::SCALE, 0x0100);
-    r.f.put8(O + obj::FRAME, 4);
+    r.f.put8(O + obj::FACING, 0);
     r.run(k);
     EXPECT_EQ(r.names(), "005C04 01B6A0 01B6A0 06D66E 06D6DE 06D2BC 00F0A8");
     EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(O + 16));
@@ -133,7 +135,8 @@ inline void setup_waits_for_the_pause(const s5d_holder &k) {
     EXPECT_EQ(gt_hex(r.f.get32(O + 100)), gt_hex(0x33333333u));
     EXPECT_EQ(gt_hex(r.f.get16(O + 84)), gt_hex(0xFFFFu));
     EXPECT_EQ(r.f.get8(O + 92), 8u);
-    EXPECT_EQ(r.f.get8(O + 87), 0u);
+    for (uint32_t b : {87u, 88u, 89u, 188u, 189u}) EXPECT_EQ(r.f.get8(O + b), 0u) << b;
+    EXPECT_EQ(r.f.get32(O + 120), 0u);
     EXPECT_EQ(r.f.get16(O + 170), 256u);
     EXPECT_EQ(r.f.get16(O + 172), 256u);
     EXPECT_EQ(gt_hex(r.f.get16(O + 166)), gt_hex(0x0100u));
