@@ -33,7 +33,9 @@ struct rig {
         f.put32(LOOK + 8, 0x33333333u);
         f.stub(k0::F_0601B6A0,
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-        f.stub(game::F_0606D66E, [this](sh2_ctx &) { f.put8(O + obj::ANIM_END, ends); });
+        f.stub(game::F_0606D66E, [this](sh2_ctx &) {
+            if (ends) f.put8(O + obj::ANIM_END, 1);
+        });
         f.stub(game::F_0606D6DE, [this](sh2_ctx &) {
             f.put16(O + obj::FRAME_X, 5);
             f.put8(O + obj::FRAME_PATTERN, 0x2A);
@@ -43,9 +45,10 @@ struct rig {
             f.put16(O + obj::SCREEN_X, (uint16_t)screen_x);
             f.put16(O + obj::SCREEN_Y, (uint16_t)screen_y);
         });
-        for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, k0::F_060094F4, k0::F_06009478,
-                           game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
+        for (uint32_t a : {k0::F_06005C04, k0::F_0600F0A8, k0::F_060093FA, k0::F_060094F4, k0::F_06009478})
             f.stub(a);
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
+            f.stub(a, [](sh2_ctx &c) { c.r[0] = c.r[4] = 0xDEAD; });
     }
     std::string names() const {
         std::string s;
