@@ -271,7 +271,6 @@ void attack(sh2_ctx *c, const sh2_reloc *m) {
     c->r[14] = c->r[4];
     c->r[12] = (rd8(c->r[14] + act::STATS + 2) << 3) & 0xFFFFu;
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[14];
         pop_saves(c, stg::SAVES_0609C3D4);
         GJUMP(c, (int32_t)rds16(c->r[4] + act::GAUGE) < 0 ? stg::F_0606C4EC : stg::F_0606AA00);
     }
@@ -316,7 +315,6 @@ void attack(sh2_ctx *c, const sh2_reloc *m) {
         wr32(f + act::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)(int32_t)rds16(a + act::SCALE_Y) * 0x4000u);
         wr32(f + act::DEPTH, rd32(a + act::DEPTH));
     }
-    c->r[0] = act::FACING;
     frame5_rest(c);
 }
 
