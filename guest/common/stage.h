@@ -338,4 +338,50 @@ constexpr uint32_t F_0609CA98 = 0x0609CA98u;  // its button tests (R0 the held w
 constexpr sh2_saves SAVES_0609CA6A{SH2_PR};   // then a word for the held word
 // The attack choice that the special fighter's and kind B's control tasks run (stage_choice_s5h.h).
 // Their control task (stage_ctl_s5h.h).
+// The special fighter of ST051.BIN (the model's addresses), which ST05VS.BIN holds 0x1294 lower: its move
+// starters, its dashes, its point-costing attack and its command update, and what they call and read.
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;       // action setter: action 9, timer from the points
+constexpr uint32_t F_06077FFC = 0x06077FFCu;       // spawn an effect object from spawn request R4
+constexpr uint32_t F_0607CBDA = 0x0607CBDAu;       // handler of the attack's companion object
+constexpr uint32_t F_0607D306 = 0x0607D306u;       // handler of the attack's effect objects
+constexpr uint32_t CMD_SLOT8_2CBC = 0x06092CBCu;   // GAME.BIN data: command table of slot 8
+constexpr uint32_t CMD_SLOT9_2CD4 = 0x06092CD4u;   // GAME.BIN data: command table of slot 9
+constexpr uint32_t CMD_SLOT10_2CEC = 0x06092CECu;  // GAME.BIN data: command table of slot 10
+constexpr uint32_t CMD_SLOT15_2D2E = 0x06092D2Eu;  // GAME.BIN data: command table of slot 15
+constexpr uint32_t CMD_SLOT14_2D3A = 0x06092D3Au;  // GAME.BIN data: command table of slot 14
+constexpr uint32_t CMD_SLOT12_2E96 = 0x06092E96u;  // GAME.BIN data: command table of slot 12
+constexpr uint32_t CMD_SLOT13_2EAE = 0x06092EAEu;  // GAME.BIN data: command table of slot 13
+constexpr uint32_t F_0609BED2 = 0x0609BED2u;       // special fighter: action 23
+constexpr uint32_t F_0609BF04 = 0x0609BF04u;       // special fighter: action 24
+constexpr uint32_t F_0609BF36 = 0x0609BF36u;       // special fighter: action 184 (on the floor)
+constexpr uint32_t F_0609BF6A = 0x0609BF6Au;       // special fighter: action 216 (the low leap)
+constexpr uint32_t F_0609BFB0 = 0x0609BFB0u;       // special fighter: action 217 (the high leap)
+constexpr uint32_t F_0609C034 = 0x0609C034u;       // special fighter: action 218 (the short dash)
+constexpr uint32_t F_0609C058 = 0x0609C058u;       // starters' tail: +136 = R3, +212 = R4, return
+constexpr uint32_t F_0609C066 = 0x0609C066u;       // special fighter: action 219 (the long dash)
+constexpr uint32_t F_0609C098 = 0x0609C098u;       // special fighter: action 220
+constexpr uint32_t F_0609C0C4 = 0x0609C0C4u;       // special fighter: action 221 for 64 points
+constexpr uint32_t F_0609C208 = 0x0609C208u;       // special fighter: motion mode 27 (the short dash)
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;       // mode 27: the move and the release (R3, R4, R5)
+constexpr uint32_t F_0609C2D2 = 0x0609C2D2u;       // mode 27: the record's facing and order, the spawn
+constexpr uint32_t F_0609C2EC = 0x0609C2ECu;       // special fighter: motion mode 28 (the long dash)
+constexpr uint32_t F_0609C378 = 0x0609C378u;       // mode 28: the record and the spawn (R0 = 124)
+constexpr uint32_t F_0609C3D4 = 0x0609C3D4u;       // special fighter: motion mode 29 (the attack)
+constexpr uint32_t F_0609C624 = 0x0609C624u;       // mode 29: the frame-5 object's set-up (R0 = 187)
+constexpr uint32_t F_0609C6C4 = 0x0609C6C4u;       // special fighter: the command recognisers
+constexpr sh2_saves SAVES_0609BED2{14, SH2_PR};    // every starter, the dashes, the command update
+constexpr sh2_saves SAVES_0609C3D4{14, 13, 12, 11, SH2_PR};  // the attack (R11..R14 popped last)
+}  // namespace stg
+namespace stg {
+// The animated effect object of the stage 05 overlays (ST051.BIN's addresses; ST05VS.BIN holds it 0x264
+// lower): its handler and spawner, and the GAME.BIN services and data they use.
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;  // advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;  // load the current frame of animation block R4
+constexpr uint32_t EFFECT_LOOK =
+    0x060956C4u;  // GAME.BIN data: 3 u32, the objects' pattern, animation, box tables
+constexpr uint32_t F_0609E784 = 0x0609E784u;  // effect object: the handler
+constexpr uint32_t F_0609E818 = 0x0609E818u;  // effect object: the playing step (the handler's frame)
+constexpr uint32_t F_0609E946 = 0x0609E946u;  // effect object: the spawner (R4 = the request)
+constexpr sh2_saves SAVES_0609E784{14, 13, 12, SH2_PR, SH2_MACL};  // the handler
+constexpr sh2_saves SAVES_0609E946{14, 13, SH2_PR};                // the spawner
 }  // namespace stg

@@ -157,5 +157,12 @@ constexpr sh2_saves SAVES_0609F536{14, 13, SH2_PR};                    // the sl
 constexpr sh2_saves SAVES_0609F590{14, SH2_PR};                        // the flag checks and the step
 constexpr sh2_saves SAVES_0609F6E4{14, 13, 12, SH2_PR};                // the control task
 constexpr sh2_saves SAVES_0609F7F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
+// Code addresses called, jumped to or handed on.
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;  // special fighter: action 216's last stores (R3), return
+constexpr uint32_t F_0609D2B2 = 0x0609D2B2u;  // kind A: action 23
+constexpr uint32_t F_0609E85E = 0x0609E85Eu;  // kind B: action 184 (on the floor)
+
+// Frames.
+constexpr sh2_saves SAVES_0609AC3E{14, SH2_PR};  // the special fighter's starters; 0609D2B2, 0609E85E too
 
 }  // namespace st05vs
