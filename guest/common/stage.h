@@ -381,7 +381,6 @@ constexpr uint32_t EFFECT_LOOK =
     0x060956C4u;  // GAME.BIN data: 3 u32, the objects' pattern, animation, box tables
 constexpr uint32_t F_0609E784 = 0x0609E784u;  // effect object: the handler
 constexpr uint32_t F_0609E818 = 0x0609E818u;  // effect object: the playing step (the handler's frame)
-constexpr uint32_t F_0609E946 = 0x0609E946u;  // effect object: the spawner (R4 = the request)
 constexpr sh2_saves SAVES_0609E784{14, 13, 12, SH2_PR, SH2_MACL};  // the handler
 constexpr sh2_saves SAVES_0609E946{14, 13, SH2_PR};                // the spawner
 }  // namespace stg

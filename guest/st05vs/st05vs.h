@@ -160,7 +160,6 @@ constexpr sh2_saves SAVES_0609F7F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then t
 // Code addresses called, jumped to or handed on.
 constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;  // special fighter: action 216's last stores (R3), return
 constexpr uint32_t F_0609D2B2 = 0x0609D2B2u;  // kind A: action 23
-constexpr uint32_t F_0609E85E = 0x0609E85Eu;  // kind B: action 184 (on the floor)
 
 // Frames.
 constexpr sh2_saves SAVES_0609AC3E{14, SH2_PR};  // the special fighter's starters; 0609D2B2, 0609E85E too
