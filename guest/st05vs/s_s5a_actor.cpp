@@ -55,17 +55,23 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 5
                              674, 690, 706, 722, 738, 786, 802, 818, 834, 850, 914, 946, 962, 978, 994};
 
 const kind_case STEP_CASES[] = {
-    {184, game::F_06080720, game::F_0608077A},     {232, game::F_06083760, game::F_060837CA},
-    {408, game::F_0608911C, game::F_06089186},     {544, game::F_0608A0FE, game::F_0608A170},
-    {576, st05vs::F_0609A6B4, st05vs::F_0609A73C}, {592, st05vs::F_0609C9B4, st05vs::F_0609CA64},
-    {784, st05vs::F_0609DE82, st05vs::F_0609DEE8}, {800, game::F_0608CF10, game::F_0608CF8C},
-    {896, st05vs::F_0609BA0C, st05vs::F_0609BA7A}, {912, game::F_0609075A, game::F_06090812},
-    {928, game::F_0608552C, game::F_06085592},     {960, st05vs::F_0609F590, st05vs::F_0609F604},
+    {184, game::F_06080720, game::F_0608077A},
+    {232, game::F_06083760, game::F_060837CA},
+    {408, game::F_0608911C, game::F_06089186},
+    {544, game::F_0608A0FE, game::F_0608A170},
+    {576, st05vs::F_0609A6B4, st05vs::F_0609A73C},
+    {592, st05vs::F_0609C9B4, st05vs::F_0609CA64},
+    {784, st05vs::F_0609DE82, st05vs::F_0609DEE8},
+    {800, game::F_0608CF10, game::F_0608CF8C},
+    {896, st05vs::F_0609BA0C, st05vs::F_0609BA7A},
+    {912, game::F_0609075A, game::F_06090812},
+    {928, game::F_0608552C, game::F_06085592},
+    {960, st05vs::F_0609F590, st05vs::F_0609F604},
     {STEP_COMMON, game::F_0606943C, 0},
 };
 const int16_t STEP_ONCE[] = {1040, 1050};
-const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360, 376, 392,
-                              560, 608, 624, 640, 656, 672, 688, 704, 720, 736, 752, 768,
+const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344,  360, 376, 392,
+                              560, 608, 624, 640, 656, 672, 688, 704, 720,  736, 752, 768,
                               816, 832, 848, 864, 880, 944, 976, 992, 1008, 1024};
 
 // The three tables' cases, the empty routine standing in where the module has none.
@@ -373,7 +379,8 @@ boxes_2:
 
     // The frame's end: the flip bits, then the drawing with the frame's pattern.
 frame_end:
-    wr16(c->r[14] + act::FLIP, ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu) << 4);
+    wr16(c->r[14] + act::FLIP, ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu)
+                                   << 4);
     c->r[0] = rd8(c->r[14] + act::BOX_PAT);
     c->r[4] = c->r[14];
     c->r[5] = c->r[14] + act::POS;
