@@ -274,9 +274,15 @@ TEST(St05vsActor, LastPiecesEnteredOnTheirOwn) {
     // 060993F0: the pattern from R0.
     actor_rig g;
     g.f.c.r[0] = 0x77;
+    g.f.c.r[5] = g.f.c.r[6] = 0xDEAD;
     g.enter(0x060993F0);
     g.expect_returned();
     EXPECT_EQ(g.f.get16(A + act::PATTERN), 0x77u);
+    const auto placed = s5a_calls_to(g.f, game::F_0606D2BC);
+    ASSERT_EQ(placed.size(), 1u);
+    EXPECT_EQ(gt_hex(placed[0].r[4]), gt_hex(A + 16));
+    EXPECT_EQ(gt_hex(placed[0].r[5]), gt_hex(A + 120)) << "the blocks set afresh at the entry";
+    EXPECT_EQ(gt_hex(placed[0].r[6]), gt_hex(A + 76));
     const auto draws = s5a_calls_to(g.f, k0::F_0600F0A8);
     ASSERT_EQ(draws.size(), 1u);
     EXPECT_EQ(gt_hex(draws[0].r[4]), gt_hex(A + 16));
