@@ -119,6 +119,30 @@ TEST(St05vsActor, RecoveryNearTheTopStaysAtTheMaximum) {
     }
 }
 
+// A frame that starts at its limit makes no sub-step: the accumulator drops by the limit and the boxes
+// are registered from the loop's first test, with the actor's blocks.
+TEST(St05vsActor, AFrameWithoutSubStepStillRegistersTheBoxes) {
+    for (const auto &[event, acc, after] :
+         {std::tuple{1, 32, 0}, std::tuple{1, 40, 8}, std::tuple{0, 33, 2}}) {
+        SCOPED_TRACE(acc);
+        actor_rig r;
+        r.f.put8(k0::STORY_EVENT, (uint8_t)event);
+        r.f.put8(A + act::SPEED, 2);
+        r.f.put16(A + act::SUBSTEP, (uint16_t)acc);
+        r.run();
+        EXPECT_EQ(r.count(game::F_0606D66E), 0u);
+        EXPECT_EQ((int16_t)r.f.get16(A + act::SUBSTEP), after);
+        const auto boxes = s5a_calls_to(r.f, game::F_0606D782);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(gt_hex(boxes[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(boxes[0].r[5]), gt_hex(A + 120));
+        EXPECT_EQ(gt_hex(boxes[0].r[6]), gt_hex(A + 76));
+        EXPECT_EQ(gt_hex(boxes[0].r[7]), gt_hex(A + 100));
+        EXPECT_EQ(gt_hex(boxes[0].pr), "06098CB2");
+        EXPECT_EQ(r.count(k0::F_0600F0A8), 1u);
+    }
+}
+
 // Entries inside the motion case, entered with the routine's frame and registers: each runs the rest of
 // its case, then the frame's end, and returns through the frame.
 TEST(St05vsActor, MotionEntriesInsideTheRoutine) {
