@@ -17,6 +17,7 @@
 namespace {
 
 #include "contract_setup_base.inc"
+#include "contract_setup_s5a.inc"
 #include "contract_setup_s5b.inc"
 #include "contract_setup_s5c.inc"
 #include "contract_setup_s5d.inc"
@@ -26,6 +27,7 @@ namespace {
 
 const std::vector<sh2_contract> st05vs_rows = {
 #include "contract_rows_base.inc"
+#include "contract_rows_s5a.inc"
 #include "contract_rows_s5b.inc"
 #include "contract_rows_s5c.inc"
 #include "contract_rows_s5d.inc"
