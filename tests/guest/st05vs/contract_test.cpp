@@ -16,9 +16,11 @@
 namespace {
 
 #include "contract_setup_base.inc"
+#include "contract_setup_s5e.inc"
 
 const std::vector<sh2_contract> st05vs_rows = {
 #include "contract_rows_base.inc"
+#include "contract_rows_s5e.inc"
 };
 
 TEST(St05vsContract, EveryTableEntry) {
