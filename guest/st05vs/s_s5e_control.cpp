@@ -34,8 +34,8 @@ void task(sh2_ctx *c, task_entry e) {
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
-    if (rds16(c->r[14] + ctl::STATE) < 48 &&
-        (rds16(c->r[13] + tsk::STATE) >= 2 || rd16(c->r[13] + tsk::RUN) == 0)) {
+    if ((int32_t)rds16(c->r[14] + ctl::STATE) < 48 &&
+        ((int32_t)rds16(c->r[13] + tsk::STATE) >= 2 || rd16(c->r[13] + tsk::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
         if (rd8(k0::STORY_EVENT) != 0) goto leave;
@@ -64,7 +64,7 @@ state0:
     wr16(c->r[14] + ctl::STATE, 16);
     goto leave;
 state16:
-    if (rds16(c->r[14] + ctl::RETARGET) < 1) {
+    if ((int32_t)rds16(c->r[14] + ctl::RETARGET) < 1) {
         GCALL_ARGS(c, game::F_0606ECF2, 0x0609BBDCu, c->r[13]);
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
         GRANDOM(c, st05vs::F_0609BBE6);
@@ -150,7 +150,7 @@ dy:
 dz:
     if (!stage_below(SAME_PLANE, c->r[0])) goto same_plane;
     // Another plane: the far specials' command-done bytes by the facing, with the changed bit 0x1000.
-    if (stage_below(c->r[12], c->r[8]) && rds16(c->r[14] + act::GAUGE) > 16) {
+    if (stage_below(c->r[12], c->r[8]) && (int32_t)rds16(c->r[14] + act::GAUGE) > 16) {
         GRANDOM(c, 0x0609BD02u);
         GABS(c, c->r[0] & 0xFu, 0x0609BD0Au);
         if (c->r[0] == 0) {
@@ -159,7 +159,7 @@ dz:
             goto leave;
         }
     }
-    if (!stage_below(0x00FFFFFFu, c->r[12]) && rds16(c->r[14] + act::GAUGE) > 128) {
+    if (!stage_below(0x00FFFFFFu, c->r[12]) && (int32_t)rds16(c->r[14] + act::GAUGE) > 128) {
         GRANDOM(c, 0x0609BD3Au);
         GABS(c, c->r[0] & 0xFu, 0x0609BD42u);
         if (c->r[0] == 0) {
@@ -222,7 +222,7 @@ floors:
                 goto done_by_facing;
             }
         }
-        if (stage_below(c->r[12], 0x02000000u) && rds16(c->r[14] + act::GAUGE) > 64) {
+        if (stage_below(c->r[12], 0x02000000u) && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
             GRANDOM(c, 0x0609BE9Au);
             GABS(c, c->r[0] & 0xFu, 0x0609BEA2u);
             if (c->r[0] == 0) {
@@ -262,7 +262,7 @@ floors:
             goto done_by_facing;
         }
     }
-    if (stage_below(c->r[12], 0x01800000u) && rds16(c->r[14] + act::GAUGE) > 64) {
+    if (stage_below(c->r[12], 0x01800000u) && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
         GRANDOM(c, 0x0609BFA2u);
         GABS(c, c->r[0] & 0xFu, 0x0609BFAAu);
         if (c->r[0] == 0) {
@@ -271,7 +271,7 @@ floors:
             goto changed_r3;
         }
     }
-    if (stage_below(c->r[12], 0x02000000u) && rds16(c->r[14] + act::GAUGE) > 64) {
+    if (stage_below(c->r[12], 0x02000000u) && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
         GRANDOM(c, 0x0609C00Cu);
         GABS(c, c->r[0] & 0xFu, 0x0609C014u);
         if (c->r[0] == 0) {
@@ -283,7 +283,7 @@ floors:
 heights:
     // Block A: the fighter on its floor, the opponent above its floor.
     if (stage_on_floor(c->r[14]) && stage_in_air(c->r[11])) {
-        if (stage_below(c->r[12], 0x00200000u) && rds16(c->r[14] + act::GAUGE) > 64) {
+        if (stage_below(c->r[12], 0x00200000u) && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
             GRANDOM(c, 0x0609C080u);
             GABS(c, c->r[0] & 0xFu, 0x0609C088u);
             if (c->r[0] == 0) {
