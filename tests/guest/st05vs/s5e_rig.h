@@ -34,8 +34,13 @@ struct s5e_rig {
         });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     }
+    // Stubs that leave R0 = 0 and the argument registers changed, as a guest routine may.
     void stubs(std::initializer_list<uint32_t> fns) {
-        for (uint32_t fn : fns) f.stub(fn);
+        for (uint32_t fn : fns)
+            f.stub(fn, [](sh2_ctx &c) {
+                c.r[0] = 0;
+                for (int n = 4; n <= 7; ++n) c.r[n] = 0x0BAD0000u + n;
+            });
     }
     // The addresses called, in order, without the random numbers and absolute values.
     std::vector<uint32_t> called() const {

@@ -34,10 +34,14 @@ TEST(S5eSteps, Dispatcher) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         s5e_rig r;
-        r.f.stub_ret(MOVE, 1);
-        r.f.stub_ret(SPECIAL, w.special_r0);
-        r.f.stub_ret(GROUND, w.ground_r0);
-        r.f.stub_ret(AIR, w.air_r0);
+        // Each check leaves R4 changed, as a guest routine may.
+        const auto check = [](uint32_t r0) {
+            return [r0](sh2_ctx &c) { c.r[0] = r0, c.r[4] = 0x0BAD0004u; };
+        };
+        r.f.stub(MOVE, check(1));
+        r.f.stub(SPECIAL, check(w.special_r0));
+        r.f.stub(GROUND, check(w.ground_r0));
+        r.f.stub(AIR, check(w.air_r0));
         r.f.put8(A + act::REACTION, w.reaction);
         r.f.put8(A + act::CHECKS, w.flags);
         r.f.c.r[4] = A;
@@ -96,8 +100,9 @@ TEST(S5eSteps, Motion) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         s5e_rig r;
-        r.stubs({st05vs::F_0609AE66, st05vs::F_0609AF74, st05vs::F_0609B058, st05vs::F_0609B140,
-                 game::F_0606943C, st05vs::F_0609BA0C});
+        for (uint32_t fn : {st05vs::F_0609AE66, st05vs::F_0609AF74, st05vs::F_0609B058, st05vs::F_0609B140,
+                            game::F_0606943C, st05vs::F_0609BA0C})
+            r.f.stub(fn, [](sh2_ctx &c) { c.r[4] = 0x0BAD0004u; });
         r.f.put8(A + act::MOTION, w.mode);
         r.f.put8(A + act::RERUN, w.rerun);
         r.f.c.r[4] = A;
