@@ -67,15 +67,17 @@ TEST(S5eSteps, DispatcherRereadsTheFlags) {
 
 TEST(S5eSteps, DispatcherPastItsPushes) {
     s5e_rig r;
+    r.f.stub_ret(MOVE, 0);
     r.f.stub_ret(GROUND, 1);
-    r.f.put8(A + act::CHECKS, 0x02);
+    r.f.put8(A + act::CHECKS, 0x03);
     r.f.c.r[15] -= 8;
     r.f.put32(r.f.c.r[15] + 4, GT_CANARY + 14);
     r.f.put32(r.f.c.r[15], SH2_SENTINEL_PR);
     r.f.c.r[14] = A;
     r.f.c.r[4] = 0;
     r.f.run_raw(st05vs::F_0609BA12);
-    EXPECT_EQ(r.called(), V{GROUND});
+    EXPECT_EQ(r.called(), (V{MOVE, GROUND}));
+    for (const call_rec &k : r.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
     EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
     EXPECT_EQ(gt_hex(r.f.c.r[14]), gt_hex(GT_CANARY + 14));
 }
@@ -117,7 +119,7 @@ TEST(S5eSteps, Motion) {
 TEST(S5eSteps, MotionClearsTheRerunAfterTheChecks) {
     s5e_rig r;
     uint32_t seen = 0xFF;
-    r.f.stub(game::F_0606943C);
+    r.stubs({game::F_0606943C});
     r.f.stub(st05vs::F_0609BA0C, [&](sh2_ctx &) { seen = r.f.get8(A + act::RERUN); });
     r.f.put8(A + act::RERUN, 1);
     r.f.c.r[15] -= 8;
@@ -126,6 +128,8 @@ TEST(S5eSteps, MotionClearsTheRerunAfterTheChecks) {
     r.f.c.r[14] = A;
     r.f.run_raw(st05vs::F_0609BA80);
     EXPECT_EQ(seen, 1u);
+    ASSERT_EQ(r.called(), (V{game::F_0606943C, st05vs::F_0609BA0C}));
+    for (const call_rec &k : r.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
     EXPECT_EQ(r.f.get8(A + act::RERUN), 0u);
     EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
 }
