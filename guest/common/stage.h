@@ -234,3 +234,8 @@ constexpr sh2_saves SAVES_0609B66E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the co
 constexpr uint32_t F_0609BB8C =
     0x0609BB8Cu;  // the attack decision that 0609BB8A runs on into (each stage's own)
 }  // namespace stg
+namespace stg {
+// The tail of ST05VS.BIN's special fighter's attack choice that other stages hold with the same code
+// (guest/common/stage_st05vs_s5e.cpp), and the frame it pops.
+constexpr sh2_saves SAVES_0609BC54{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords of locals
+}  // namespace stg

@@ -11,6 +11,11 @@
 #include "guest/st05vs/st05vs.h"
 #include "runtime/sh2_unit.h"
 
+void st05vs_0609BFF4(sh2_ctx *c);
+
+// 0609BFF4: the changed word = R3 and return (the attack choice's tail; other stages hold its code).
+SH2_SAME(0x0609BFF4, st05vs_0609BFF4)
+
 namespace {
 
 constexpr uint32_t done_of(uint32_t slot) {
@@ -98,7 +103,6 @@ enum choice_entry {
     CH_FLOORS,
     CH_HELD_ONLY,
     CH_TAIL,
-    CH_CHANGED_R3,
     CH_HEIGHTS
 };
 
@@ -123,7 +127,6 @@ void choice(sh2_ctx *c, choice_entry e) {
     case CH_FLOORS: goto floors;
     case CH_HELD_ONLY: goto held_only;
     case CH_TAIL: goto tail;
-    case CH_CHANGED_R3: goto changed_r3;
     case CH_HEIGHTS: goto heights;
     }
     push(c, c->r[14]);
@@ -408,7 +411,7 @@ SH2_ENTRY void st05vs_0609BBE6(sh2_ctx *c) {
 // 0609BC54: the attack choice of the task R4. 0609BC5C: with R14 to R11 pushed (R4 = the task).
 // 0609BC8E, 0609BCC0, 0609BCF2: past the absolute values of dx, dy and dz (R0). 0609BD24: the changed
 // word 0x1000 and return. 0609BD7C: both fighters on their floors. 0609BDEA and 0609C24C: the
-// turn-toward tail. 0609BFF4: the changed word = R3 and return. 0609C058: the height cases.
+// turn-toward tail. 0609C058: the height cases.
 SH2_ENTRY void st05vs_0609BC54(sh2_ctx *c) {
     choice(c, CH_START);
 }
@@ -432,9 +435,6 @@ SH2_ENTRY void st05vs_0609BD7C(sh2_ctx *c) {
 }
 SH2_ENTRY void st05vs_0609BDEA(sh2_ctx *c) {
     choice(c, CH_TAIL);
-}
-SH2_ENTRY void st05vs_0609BFF4(sh2_ctx *c) {
-    choice(c, CH_CHANGED_R3);
 }
 SH2_ENTRY void st05vs_0609C058(sh2_ctx *c) {
     choice(c, CH_HEIGHTS);
