@@ -31,7 +31,7 @@ void dispatch(sh2_ctx *c, bool pushed) {
         GCALL(c, st05vs::F_0609B85C, 0x0609BA32u);
         if ((c->r[0] & 0xFFu) != 0) goto leave;
     }
-    c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::CHECKS);  // bit 4 is tested and runs nothing
+    // Bit 4 selects no check.
     c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::CHECKS);
     if (c->r[0] & 0x02u) {
         c->r[4] = c->r[14];
