@@ -383,4 +383,7 @@ constexpr uint32_t F_0609E784 = 0x0609E784u;  // effect object: the handler
 constexpr uint32_t F_0609E818 = 0x0609E818u;  // effect object: the playing step (the handler's frame)
 constexpr sh2_saves SAVES_0609E784{14, 13, 12, SH2_PR, SH2_MACL};  // the handler
 constexpr sh2_saves SAVES_0609E946{14, 13, SH2_PR};                // the spawner
+// The tail of ST05VS.BIN's special fighter's attack choice that other stages hold with the same code
+// (guest/common/stage_st05vs_s5e.cpp), and the frame it pops.
+constexpr sh2_saves SAVES_0609BC54{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords of locals
 }  // namespace stg
