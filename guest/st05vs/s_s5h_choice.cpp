@@ -24,11 +24,3 @@ SH2_ENTRY void st05vs_0609FB2A(sh2_ctx *c) {
     stage_choice_s5h(c, AT, st05vs::F_0609FB2A);
 }
 
-// 0609BFF4: the exit of the special fighter's attack choice that stores a command's finishing bits: the
-// changed word R3 of fighter R14, the two locals dropped, PR and R8-R14 popped, return.
-SH2_ENTRY void st05vs_0609BFF4(sh2_ctx *c) {
-    wr16(c->r[14] + act::CHANGED, c->r[3]);
-    c->r[15] += 8;
-    pop_saves(c, st05vs::SAVES_0609F7F8);
-    RTS(c);
-}

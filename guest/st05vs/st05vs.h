@@ -246,11 +246,8 @@ constexpr uint32_t F_0609B91A = 0x0609B91Au;  // command-special check: the 0x00
 constexpr uint32_t F_0609B92A = 0x0609B92Au;  // command-special check: 0x0004 group, slot 15
 constexpr uint32_t F_0609B94C = 0x0609B94Cu;  // command-special check: 0x0004 group, slots 8 and 9
 constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // command-special check: the 0x1000 test
-constexpr uint32_t F_0609BA0C = 0x0609BA0Cu;  // special fighter: check dispatcher
 constexpr uint32_t F_0609BA12 = 0x0609BA12u;  // check dispatcher: past its pushes (R14 = the actor)
-constexpr uint32_t F_0609BA7A = 0x0609BA7Au;  // special fighter: motion step
 constexpr uint32_t F_0609BA80 = 0x0609BA80u;  // motion step: past its pushes (R14 = the actor)
-constexpr uint32_t F_0609BAD8 = 0x0609BAD8u;  // special fighter: reaction step
 constexpr uint32_t F_0609BADC = 0x0609BADCu;  // reaction step: past its pushes (R4 = the actor)
 constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  // reaction step: the pending reaction's tail
 constexpr uint32_t F_0609BB2A = 0x0609BB2Au;  // special fighter: control-task handler
@@ -266,7 +263,6 @@ constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // attack choice: changed word 0x1
 constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // attack choice: both fighters on their floors
 constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // attack choice: held 0x90 or 0x50, return
 constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  // attack choice: on to the turn-toward tail
-constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  // attack choice: changed word = R3, return
 constexpr uint32_t F_0609C058 = 0x0609C058u;  // attack choice: the height cases
 constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // attack choice: the turn-toward tail, return
 constexpr sh2_saves SAVES_0609B47E{14};       // the movement check
