@@ -23,4 +23,3 @@ SH2_ENTRY void st05vs_0609FAB8(sh2_ctx *c) {
 SH2_ENTRY void st05vs_0609FB2A(sh2_ctx *c) {
     stage_choice_s5h(c, AT, st05vs::F_0609FB2A);
 }
-
