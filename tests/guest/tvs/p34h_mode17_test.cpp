@@ -128,6 +128,7 @@ TEST(TvsP34hMode17, FrameFourDrawsTwoLines) {
 TEST(TvsP34hMode17, FrameFiveFirstTick) {
     mode17_fixture m(5, 0);
     m.f.fill(CHILD, CHILD + 0x100, 0x5A);
+    m.f.fill(REQ, REQ + 56, 0x5A);
     m.f.random_script({0x1403, 0x50});  // angle 0x003, radius 0x10: q = 0x400
     m.f.run(0x060ABBAE);
     EXPECT_EQ(m.hits(), (std::vector<hit>{{SOUND, 0x060ABCA4},  {SOUND, 0x060ABCAC}, {COUNT, 0x060ABCB4},
@@ -173,6 +174,7 @@ TEST(TvsP34hMode17, FrameFiveFirstTick) {
     EXPECT_EQ(m.f.get32(REQ + 4), X0 + 0x000C0000u);
     EXPECT_EQ(m.f.get32(REQ + 8), Y0);
     EXPECT_EQ(m.f.get32(REQ + 12), Z0 + 0x000C0000u);
+    for (uint32_t o : {16u, 20u, 24u, 28u, 36u}) EXPECT_EQ(m.f.get32(REQ + o), 0u) << o;
     EXPECT_EQ(m.f.get32(REQ + 32), 0xFFFFE000u);
     EXPECT_EQ(m.f.get16(REQ + 40), 64u);
     EXPECT_EQ(m.f.get16(REQ + 42), 0x0180u);
@@ -213,6 +215,8 @@ TEST(TvsP34hMode17, FrameFiveByTimer) {
             EXPECT_EQ(m.f.calls.back().pr, S);
             EXPECT_EQ(m.f.get32(REQ + 4), X0);
             EXPECT_EQ(m.f.get32(REQ + 12), Z0);
+            EXPECT_EQ(m.f.get8(REQ + 52), 69u);
+            EXPECT_EQ(m.f.get8(REQ + 55), 1u);
         } else {
             EXPECT_EQ(m.f.get32(REQ + 4), 0x5A5A5A5Au);
         }

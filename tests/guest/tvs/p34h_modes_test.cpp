@@ -542,6 +542,7 @@ TEST(TvsP34hMode29, JumpAndLanding) {
          5,
          0},
         {"speed 0 falls straight", 0, 5, 10, 0, 0, 0x100000, {}, X0, 0x3000, 0x103000, 5, 0},
+        {"held frame in the air", 0, 5, 255, 0, 0, 0x100000, {}, X0, 0x3000, 0x103000, 5, 0},
         {"ground on a held frame",
          0,
          5,
