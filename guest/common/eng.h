@@ -6107,6 +6107,7 @@ constexpr uint32_t F_060AB504 = 0x060AB504u;        // type 8AA0 starter 216/29,
 constexpr uint32_t F_060AB54A = 0x060AB54Au;        // type 8AA0 starter 217/29, the momentum kept
 constexpr uint32_t F_060AB580 = 0x060AB580u;        // type 8AA0 starter 217/29: +148 from R3 (R0 = 140)
 constexpr uint32_t F_060AB590 = 0x060AB590u;        // type 8AA0 starter 218/30 at 10.0, sound 188
+constexpr uint32_t F_060AB59A = 0x060AB59Au;        // type 8AA0 starter 218/30 at 10.0: the speed clear on
 constexpr uint32_t F_060AB620 = 0x060AB620u;        // type 8AA0 starter 218/30 at 6.0, sound 188
 constexpr uint32_t F_060AB668 = 0x060AB668u;        // type 8AA0 starter 224/2, the momentum kept
 constexpr uint32_t F_060AB696 = 0x060AB696u;        // type 8AA0 starter 220/31, the point 128.0 left
@@ -6132,6 +6133,7 @@ constexpr uint32_t F_060ABD5A = 0x060ABD5Au;  // type 8AA0 mode 27: the x step (
 constexpr uint32_t F_060ABD88 = 0x060ABD88u;  // type 8AA0 mode 27: the floor test (R2, R3)
 constexpr uint32_t F_060ABD9E = 0x060ABD9Eu;  // type 8AA0 motion mode 29: the dive
 constexpr uint32_t F_060ABE32 = 0x060ABE32u;  // type 8AA0 mode 29: the landing on T (R5 = 0)
+constexpr uint32_t F_060ABE4A = 0x060ABE4Au;  // type 8AA0 mode 29: the landing from its phase mark on
 constexpr uint32_t F_060ABE94 = 0x060ABE94u;  // type 8AA0 motion mode 30: the leap
 constexpr uint32_t F_060ABE9E = 0x060ABE9Eu;  // type 8AA0 mode 30: the braking
 constexpr uint32_t F_060ABF02 = 0x060ABF02u;  // type 8AA0 mode 30: the landing's jump

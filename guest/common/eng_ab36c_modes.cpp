@@ -189,10 +189,12 @@ eD88:
     GJUMP(c, img(m, eng::F_0606BDB8));
 }
 
-// 060ABD9E: mode 29, the dive. 060ABE32: the landing on T (1 = a waiting frame; R5 = 0).
-SH2_BODY(eng_060ABD9E, eng::F_060ABD9E, eng::F_060ABE32)
+// 060ABD9E: mode 29, the dive. 060ABE32: the landing on T (1 = a waiting frame; R5 = 0). 060ABE4A: the
+// landing from the phase mark on (height, frame and timer written; R0 = 282).
+SH2_BODY(eng_060ABD9E, eng::F_060ABD9E, eng::F_060ABE32, eng::F_060ABE4A)
 void eng_060ABD9E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060ABE32) goto eE32;
+    if (entry == eng::F_060ABE4A) goto eE4A;
     if (rd8(c->r[4] + act::PHASE) != 0 || rd8(c->r[4] + act::FRAME) <= 4) goto end_test;
     if ((int32_t)rd32(c->r[4] + act::VHEIGHT) < 0)
         brake_step(c);
@@ -208,6 +210,7 @@ eE32:
         wr32(c->r[4] + act::HEIGHT, rd32(c->r[4] + act::FLOOR));
         wr8(c->r[4] + act::FRAME, rd8(c->r[4] + act::FRAME) + 1u);
         wr16(c->r[4] + act::FRAME_TIMER, c->r[5]);
+    eE4A:
         wr8(c->r[4] + act::PHASE, rd8(c->r[4] + act::PHASE) + 1u);
         const uint32_t a = c->r[4], R = bss(m, eng::SPAWN_REQUEST);
         wr32(R + 4, rd32(a + act::X));

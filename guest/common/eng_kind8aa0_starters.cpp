@@ -193,11 +193,16 @@ e580:
     leave(c);
 }
 
-// The two 218/30 leaps: speeds, braking and gravity, +212 = 0, then sound 188.
+// The two 218/30 leaps: speeds, braking and gravity, +212 = 0, then sound 188. K8AA0_LEAP_ON is the
+// leap from the speed clear on.
 #define K8AA0_LEAP(c, m, r1, r2, vx, vy, ay)                                                                 \
     do {                                                                                                     \
         push_saves((c), eng::SAVES_06085142);                                                                \
         ENG_STARTER_RESET((c), (m), (r1));                                                                   \
+        K8AA0_LEAP_ON(c, m, r2, vx, vy, ay);                                                                 \
+    } while (0)
+#define K8AA0_LEAP_ON(c, m, r2, vx, vy, ay)                                                                  \
+    do {                                                                                                     \
         ENG_STARTER_SPEEDS((c), (m), (r2));                                                                  \
         stance((c), 218, 30);                                                                                \
         l32((c), act::VX, (vx));                                                                             \
@@ -208,9 +213,14 @@ e580:
         to_sound((c), 188);                                                                                  \
     } while (0)
 
-// 218/30 at 10.0 / -5.0, gravity 0.25.
-SH2_BODY(eng_060AB590, eng::F_060AB590)
-void eng_060AB590(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+// 218/30 at 10.0 / -5.0, gravity 0.25. 060AB59A: the reset's return point, entered with R14 = the
+// fighter (R14, PR pushed): the speed clear and the rest.
+SH2_BODY(eng_060AB590, eng::F_060AB590, eng::F_060AB59A)
+void eng_060AB590(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060AB59A) {
+        K8AA0_LEAP_ON(c, m, img(m, 0x060AB5A0u), 0x000A0000u, 0xFFFB0000u, 0x00004000u);
+        return;
+    }
     K8AA0_LEAP(c, m, img(m, 0x060AB59Au), img(m, 0x060AB5A0u), 0x000A0000u, 0xFFFB0000u, 0x00004000u);
 }
 
