@@ -41,12 +41,16 @@ TEST(TvsP34jCpu, TaskCallSitesAndEnds) {
         guest_fixture f(&tvs_module);
         f.stub(RESET);
         task_at(f, 0, 1);
+        f.put32(ME + 136, 0x11111111);
+        f.put32(ME + 140, 0x22222222);
         f.run(TASK);
         EXPECT_EQ(hits(f), (std::vector<hit>{{RESET, 0x060AF8D6}}));
         EXPECT_EQ(f.calls[0].r[4], ME);
         EXPECT_EQ(f.get16(CTL + 2), 16u);
         EXPECT_EQ(f.get8(ME + 86), 16u);
         EXPECT_EQ(f.get8(ME + 263), 2u);
+        EXPECT_EQ(f.get32(ME + 136), 0u);
+        EXPECT_EQ(f.get32(ME + 140), 0u);
     }
     {  // state 16, countdown run out: pick, draw, input, nearest, the move routine, the guard tail
         guest_fixture f(&tvs_module);

@@ -97,6 +97,8 @@ TEST(TvsP34jModes, Mode26Child) {
         f.stub(SPARK);
         fighter(f, r.facing, r.frame, r.timer);
         f.put32(REQ + 0, 0x77777777);
+        f.put8(REQ + 54, 0x77);
+        for (uint32_t off = 136; off <= 156; off += 4) f.put32(CHILD + off, 0x5A5A5A5A);
         f.run(0x060B03B0);
         if (!r.acts) {
             EXPECT_TRUE(f.calls.empty());
@@ -119,6 +121,7 @@ TEST(TvsP34jModes, Mode26Child) {
             EXPECT_EQ(f.get32(CHILD + 124), x);
             EXPECT_EQ(f.get32(CHILD + 128), f.get32(F + 128));
             EXPECT_EQ(f.get32(CHILD + 132), 30 * U);
+            for (uint32_t off = 136; off <= 156; off += 4) EXPECT_EQ(f.get32(CHILD + off), 0u) << off;
             EXPECT_EQ(f.get8(CHILD + 187), r.facing);
             EXPECT_EQ(f.get16(CHILD + 174), 0x0200u);
             EXPECT_EQ(f.get16(CHILD + 164), (0x0101u / 4) * 3);
@@ -139,6 +142,7 @@ TEST(TvsP34jModes, Mode26Child) {
         for (uint32_t off : {16u, 20u, 24u}) EXPECT_EQ(f.get32(REQ + off), U) << off;
         EXPECT_EQ(f.get16(REQ + 42), 0x0202u);
         EXPECT_EQ(f.get8(REQ + 52), 66u);
+        EXPECT_EQ(f.get8(REQ + 54), 0u);
         EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
         EXPECT_EQ(f.get8(REQ + 55), r.facing);
         EXPECT_EQ(f.get16(REQ + 46), 0x0200u);
@@ -205,6 +209,7 @@ TEST(TvsP34jModes, Mode30Projectile) {
         EXPECT_EQ(f.get16(CHILD + 164), 0x0181u);
         EXPECT_EQ(f.get16(CHILD + 182), 64u);
         EXPECT_EQ(f.get32(CHILD + 8), F);
+        EXPECT_EQ(f.get8(CHILD + 259), 3u);
         EXPECT_EQ(f.get8(CHILD + 261), 5u);
     }
     {  // no free records: nothing further, and no other tick acts
@@ -240,7 +245,7 @@ TEST(TvsP34jModes, Mode38Level) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
-        f.stub(STAND);
+        f.stub(STAND, [](sh2_ctx &c) { c.r[4] = 0x0BAD0004; });
         for (uint32_t a : {0x060B0224u, 0x060B025Eu, 0x060B01EAu, 0x060B02C4u, 0x060B01AAu}) f.stub(a);
         f.put32(F + 156, (uint32_t)r.count);
         f.put16(F + 180, (uint16_t)r.level);
@@ -307,6 +312,7 @@ TEST(TvsP34jModes, Mode33OneChild) {
         f.stub_ret(COSINE, 100);
         fighter(f, facing, 2, 0);
         f.put8(F + 268, 0);
+        f.put8(CHILD + 186, 0x77);
         for (uint32_t off = 16; off <= 36; off += 4) f.put32(REQ + off, 0x5A5A5A5A);
         f.run(0x060B1094);
         ASSERT_EQ(f.calls.size(), 15u);
@@ -332,6 +338,10 @@ TEST(TvsP34jModes, Mode33OneChild) {
         EXPECT_EQ(f.get32(CHILD + 128), f.get32(F + 128) - 0x100u * 0x4400u - 100u * 64u);
         EXPECT_EQ(f.get32(CHILD + 136), 3200u);
         EXPECT_EQ(f.get32(CHILD + 140), (uint32_t)(-1600));
+        EXPECT_EQ(f.get8(CHILD + 186), 0u);
+        EXPECT_EQ(f.get8(CHILD + 259), 3u);
+        EXPECT_EQ(f.get8(CHILD + 261), 5u);
+        EXPECT_EQ(f.get8(REQ + 55), facing);
         EXPECT_EQ(f.get8(CHILD + 86), 70u);
         EXPECT_EQ(f.get8(CHILD + 263), 19u);
         EXPECT_EQ(f.get16(CHILD + 160), 80u);

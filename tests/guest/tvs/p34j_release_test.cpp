@@ -113,11 +113,13 @@ TEST(TvsP34jRelease, ParticleRequest) {
     guest_fixture f(&tvs_module);
     kernel(f, CHILD);
     f.random_script({0x00C00005, 0x00000000, 0x00600000});
-    uint32_t seen[6] = {};
+    uint32_t seen[8] = {};
     f.stub(PIECE, [&](sh2_ctx &) {
         seen[0] = f.get32(REQ + 4), seen[1] = f.get32(REQ + 8), seen[2] = f.get32(REQ + 12);
         seen[3] = f.get16(REQ + 42), seen[4] = f.get8(REQ + 52), seen[5] = f.get8(REQ + 54);
+        seen[6] = f.get16(REQ + 50), seen[7] = f.get16(REQ + 46);
     });
+    f.put16(REQ + 50, 0x5A5A);
     fighter(f, 0, 0, 4, 0x00800000);
     f.run(MODE);
     const uint32_t base = (uint32_t)(-20 * (int32_t)U) - 0x0101u * 0x3800u;
@@ -127,6 +129,8 @@ TEST(TvsP34jRelease, ParticleRequest) {
     EXPECT_EQ(seen[3], 64u);
     EXPECT_EQ(seen[4], 17u);
     EXPECT_EQ(seen[5], 19u);
+    EXPECT_EQ(seen[6], 0x1850u);
+    EXPECT_EQ(seen[7], 0x0200u);
 }
 
 // The end of the charge: a press of 0x1005 once the timer is past 1, or a negative gauge; an odd tick
