@@ -158,24 +158,30 @@ TEST(TvsP34jModes, EndsOfTheMoves) {
         uint32_t entry;
         int16_t gauge;
         uint32_t to;
+        bool fan = false;  // the end on the fan's own tick (no free records)
     } rows[] = {
         {"26, gauge 0", 0x060B03B0, 0, STAND},     {"26, gauge -1", 0x060B03B0, -1, EXHAUST},
         {"30, gauge -1", 0x060B089C, -1, STAND},   {"33, gauge 0", 0x060B1094, 0, STAND},
-        {"33, gauge -1", 0x060B1094, -1, EXHAUST},
+        {"33, gauge -1", 0x060B1094, -1, EXHAUST}, {"33, on the fan's tick", 0x060B1094, 0, STAND, true},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
         f.stub(STAND);
         f.stub(EXHAUST);
-        fighter(f, 0, 5, 3);
+        fighter(f, 0, r.fan ? 2 : 5, r.fan ? 0 : 3);
+        if (r.fan) {
+            kernel(f, 0);
+            f.stub_ret(SINE, 0);
+            f.stub_ret(COSINE, 0);
+        }
         f.put8(F + 88, 1);
         f.put16(F + 246, (uint16_t)r.gauge);
         f.run(r.entry);
-        ASSERT_EQ(f.calls.size(), 1u);
-        EXPECT_EQ(f.calls[0].addr, r.to);
-        EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
-        EXPECT_EQ(f.calls[0].r[4], F);
+        ASSERT_EQ(f.calls.size(), r.fan ? 5u : 1u);
+        EXPECT_EQ(f.calls.back().addr, r.to);
+        EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+        EXPECT_EQ(f.calls.back().r[4], F);
     }
 }
 
