@@ -135,6 +135,8 @@ TEST(TvsP34gAttendant, States) {
         r.f.put16(A + obj::SCALE, 0x200);
         r.f.put8(A + act::CONTACTS, 5);
         r.f.put16(A + act::POINTS, 0);
+        r.f.put32(A + obj::FLOOR, 0x00C80000);
+        r.f.put16(A + obj::FRAME_TIMER, 5);
         r.run();
         ASSERT_GE(r.f.calls.size(), 4u);
         EXPECT_EQ(r.f.calls[0].addr, k0::F_06005C04);
@@ -149,6 +151,9 @@ TEST(TvsP34gAttendant, States) {
         EXPECT_EQ(r.f.get32(A + obj::ANIM), 0x06052000u);
         EXPECT_EQ(r.f.get32(A + obj::BOXES), 0x06053000u);
         EXPECT_EQ(r.f.get8(A + obj::FRAME_LEN), 8u);
+        EXPECT_EQ(r.f.get16(A + obj::FRAME_TIMER), 0xFFFFu);
+        EXPECT_EQ(r.f.get16(A + obj::DRAW_JOB), 1u);
+        EXPECT_EQ(r.f.get32(A + obj::FLOOR), 0u);
         EXPECT_EQ(r.f.get8(A + obj::BOX_MASK), 0xFFu);
         EXPECT_EQ(r.f.get8(A + act::CONTACTS), 0u);
         EXPECT_EQ(r.f.get8(A + obj::SIDE), 1u);
@@ -168,6 +173,14 @@ TEST(TvsP34gAttendant, States) {
         r.run();
         EXPECT_TRUE(r.f.calls.empty());
         EXPECT_EQ(r.f.get16(A + obj::STATE), 3u);
+    }
+    {
+        SCOPED_TRACE("state 4");
+        rig r;
+        r.f.put16(A + obj::STATE, 4);
+        r.run();
+        EXPECT_TRUE(r.f.calls.empty());
+        EXPECT_EQ(r.f.get16(A + obj::STATE), 4u);
     }
     {
         SCOPED_TRACE("state 3");

@@ -161,6 +161,31 @@ TEST(TvsP34gModes, Chase) {
     }
 }
 
+// The three-dimensional distance of both attacks: the differences' absolute values, the length of x and
+// height, then of that and the depth.
+TEST(TvsP34gModes, Distance) {
+    for (uint32_t mode : {M3, M4}) {
+        SCOPED_TRACE(gt_hex(mode));
+        rig r;
+        r.f.put8(A + act::PHASE, mode == M3 ? 0 : 1);
+        r.f.put32(A + obj::X, 0x02000000 - 0x30000);
+        r.f.put32(A + obj::HEIGHT, 0x01000000 + 0x50000);
+        r.f.put32(A + obj::DEPTH, 0x00400000 - 0x70000);
+        r.length = (uint32_t)-0x90000;  // its absolute value is the distance
+        r.run(mode);
+        std::vector<uint32_t> abs_in, len_in;
+        for (const call_rec &c : r.f.calls) {
+            if (c.addr == k0::F_0601BBBC) abs_in.push_back(c.r[4]);
+            if (c.addr == k0::F_060115A6) len_in.insert(len_in.end(), {c.r[4], c.r[5]});
+        }
+        ASSERT_GE(abs_in.size(), 5u);
+        EXPECT_EQ(std::vector<uint32_t>(abs_in.begin(), abs_in.begin() + 5),
+                  (std::vector<uint32_t>{(uint32_t)-0x30000, 0x50000, (uint32_t)-0x70000, (uint32_t)-0x90000,
+                                         (uint32_t)-0x90000}));
+        EXPECT_EQ(len_in, (std::vector<uint32_t>{0x30000, 0x50000, 0x90000, 0x70000}));
+    }
+}
+
 // Mode 3's approach ends on x and depth within 16.0 after the move, whatever the height.
 TEST(TvsP34gModes, HoverStarts) {
     struct {
@@ -213,6 +238,7 @@ TEST(TvsP34gModes, Hover) {
         r.f.put8(A + obj::BIT, 3);
         r.f.put8(A + obj::SAVED_SIDE, 2);
         r.f.put32(A + obj::VX, 0x10000);
+        r.f.put8(DROP + obj::FACING, 0x5A);
         const uint32_t x = r.f.get32(A + obj::X);
         r.run(M3);
         EXPECT_EQ(r.f.get32(A + obj::X), x);  // the hover does not move
@@ -254,6 +280,7 @@ TEST(TvsP34gModes, Hover) {
         EXPECT_EQ(c->r[4], A);
         EXPECT_EQ(c->r[5], DROP);
         EXPECT_EQ(r.f.get16(DROP + obj::COLOUR), 0x1850u);
+        EXPECT_EQ(r.f.get8(DROP + obj::FACING), 0u);  // the attendant's, cleared on entry
         EXPECT_EQ(r.f.get32(DROP + obj::X), 0x01000000u);
         EXPECT_EQ(r.f.get32(DROP + obj::HEIGHT), 0x00C00000u);  // the ground level, not the height
         EXPECT_EQ(r.f.get32(DROP + obj::DEPTH), 0x00400000u);
