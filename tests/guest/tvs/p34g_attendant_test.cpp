@@ -47,8 +47,10 @@ struct rig {
         });
         f.stub(k0::F_0601B6A0,
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-        f.stub(k0::F_0601B7A4,
-               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) {
+            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0;
+            c.r[4] = 0x0600DEADu;  // the remainder may leave anything in R4
+        });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         // A running attendant of form 254 at (100.0, 50.0, 20.0), its owner standing.
         f.put16(A + obj::STATE, 1);

@@ -36,8 +36,10 @@ struct rig {
         f.stub(k0::F_060115A6, [this](sh2_ctx &c) { c.r[0] = length; });
         f.stub(k0::F_0601B6A0,
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-        f.stub(k0::F_0601B7A4,
-               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) {
+            c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0;
+            c.r[4] = 0x0600DEADu;  // the remainder may leave anything in R4
+        });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.put32(A + obj::PARENT, OWN);
         f.put32(A + obj::X, 0x01000000);
@@ -107,6 +109,20 @@ TEST(TvsP34gModes, NoOpponent) {
             EXPECT_EQ(r.f.calls[1].pr, SH2_SENTINEL_PR);
             EXPECT_EQ(r.f.get8(A + obj::FACING), 0u);
         }
+}
+
+// A phase byte other than 0 and 1 makes both attacks return after the opponent search.
+TEST(TvsP34gModes, OtherPhase) {
+    for (uint32_t mode : {M3, M4}) {
+        SCOPED_TRACE(gt_hex(mode));
+        rig r;
+        r.f.put8(A + act::PHASE, 2);
+        r.f.put32(A + obj::VX, 0x10000);
+        r.run(mode);
+        EXPECT_EQ(r.f.calls.size(), 1u);
+        EXPECT_EQ(r.f.get32(A + obj::X), 0x01000000u);
+        EXPECT_EQ(r.f.get8(A + obj::FACING), 0u);
+    }
 }
 
 // The chase step of both attacks: move first, then per axis a step toward the target while under the cap.
@@ -349,7 +365,7 @@ TEST(TvsP34gModes, Ram) {
         r.f.put8(A + act::PHASE, 1);
         r.f.put16(A + act::MODE_TIMER, k.timer);
         r.f.put16(OWN + act::GAUGE, (uint16_t)k.gauge);
-        r.f.put32(BOX, 0x5A5A5A5A);
+        r.f.fill(BOX, BOX + 20, 0x5A);
         r.run(M4);
         EXPECT_EQ(r.rets(EFFECT), k.effect ? std::vector<uint32_t>{0x060AB01Cu} : std::vector<uint32_t>{});
         EXPECT_EQ(r.rets(k0::F_0601B7A4), (std::vector<uint32_t>{0x060AAFC8u, 0x060AB026u}));
@@ -358,8 +374,8 @@ TEST(TvsP34gModes, Ram) {
         EXPECT_EQ(r.count(MODE0), k.back ? 1 : 0);
         EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), k.back ? k.timer : k.timer + 1u);
         EXPECT_EQ(r.f.get_bytes(A + 104, 12), (std::vector<uint8_t>{0, 8, 0, 4, 0, 12, 1, 8, 1, 16, 1, 0}));
-        EXPECT_EQ(r.f.get_bytes(BOX, 18),
-                  (std::vector<uint8_t>{0x5A, 0x5A, 0x5A, 0x5A, 0, 0, 0, 0, 0, 0, 0, 0, 0, 8, 0, 8, 0, 8}));
+        EXPECT_EQ(r.f.get_bytes(BOX, 18), (std::vector<uint8_t>{0x5A, 0x5A, 0x5A, 0x5A, 0, 0x5A, 0, 0, 0, 0,
+                                                                0, 0, 0, 8, 0, 8, 0, 8}));
         const call_rec *a = r.find(LIST_A), *b = r.find(LIST_B);
         ASSERT_TRUE(a && b);
         EXPECT_EQ((std::vector<uint32_t>{a->r[4], a->r[5], a->pr, b->r[4], b->r[5], b->pr}),
