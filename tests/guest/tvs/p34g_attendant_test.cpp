@@ -139,6 +139,7 @@ TEST(TvsP34gAttendant, States) {
         r.f.put16(A + act::POINTS, 0);
         r.f.put32(A + obj::FLOOR, 0x00C80000);
         r.f.put16(A + obj::FRAME_TIMER, 5);
+        r.f.put8(A + obj::ANIM_END, 1);
         r.run();
         ASSERT_GE(r.f.calls.size(), 4u);
         EXPECT_EQ(r.f.calls[0].addr, k0::F_06005C04);
@@ -156,6 +157,7 @@ TEST(TvsP34gAttendant, States) {
         EXPECT_EQ(r.f.get16(A + obj::FRAME_TIMER), 0xFFFFu);
         EXPECT_EQ(r.f.get16(A + obj::DRAW_JOB), 1u);
         EXPECT_EQ(r.f.get32(A + obj::FLOOR), 0u);
+        EXPECT_EQ(r.f.get8(A + obj::ANIM_END), 0u);
         EXPECT_EQ(r.f.get8(A + obj::BOX_MASK), 0xFFu);
         EXPECT_EQ(r.f.get8(A + act::CONTACTS), 0u);
         EXPECT_EQ(r.f.get8(A + obj::SIDE), 1u);
@@ -195,6 +197,30 @@ TEST(TvsP34gAttendant, States) {
         EXPECT_EQ(r.f.calls[1].r[4], A);
         EXPECT_EQ(r.f.calls[1].pr, SH2_SENTINEL_PR);  // a jump: the free returns to the task loop
         EXPECT_EQ(r.f.get16(A + obj::PATTERN), 0u);
+    }
+}
+
+// The scaled size factors of a running attendant: the signed products of the base factors and the scale,
+// divided by 256, each axis on its own.
+TEST(TvsP34gAttendant, ScaleFactors) {
+    struct {
+        const char *name;
+        int16_t base_x, base_y, scale;
+        int16_t x, y;
+    } rows[] = {
+        {"0x80 and 0x200 at 1.0", 0x80, 0x200, 0x100, 0x80, 0x200},
+        {"1.5", 0x100, 0x40, 0x180, 0x180, 0x60},
+        {"a negative scale", 0x100, 0x80, -0x100, -0x100, -0x80},
+    };
+    for (const auto &k : rows) {
+        SCOPED_TRACE(k.name);
+        rig r;
+        r.f.put16(A + obj::STRETCH_X, (uint16_t)k.base_x);
+        r.f.put16(A + obj::STRETCH_Y, (uint16_t)k.base_y);
+        r.f.put16(A + obj::SCALE, (uint16_t)k.scale);
+        r.run();
+        EXPECT_EQ((int16_t)r.f.get16(A + obj::SCALE_X), k.x);
+        EXPECT_EQ((int16_t)r.f.get16(A + obj::SCALE_Y), k.y);
     }
 }
 

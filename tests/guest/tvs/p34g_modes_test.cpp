@@ -525,6 +525,7 @@ TEST(TvsP34gModes, InnerPoints) {
         r.f.push_arg(0x13);
         r.f.c.r[14] = A;
         r.f.c.r[0] = 187;
+        r.f.c.r[4] = 0;
         r.f.c.pr = RET;
         r.f.put16(A + act::MODE_TIMER, 7);
         EXPECT_EQ(r.f.run_raw(0x060AAD9C), RET);
@@ -533,6 +534,8 @@ TEST(TvsP34gModes, InnerPoints) {
         EXPECT_EQ(r.f.c.r[13], 0x13u);
         EXPECT_EQ(r.f.get8(A + obj::FACING), 0u);
         EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), 8u);
+        ASSERT_NE(r.find(NEAREST), nullptr);
+        EXPECT_EQ(r.find(NEAREST)->r[4], A);
     }
     {
         SCOPED_TRACE("060AAE9C: the y and z steps, then the ram");
