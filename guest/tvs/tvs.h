@@ -236,4 +236,18 @@ constexpr uint32_t F_060B01EA = 0x060B01EAu;  // kind 060AFD50: action 228, mode
 constexpr uint32_t F_060B0224 = 0x060B0224u;  // kind 060AFD50: action 228, mode 34, 32 gauge points
 constexpr uint32_t F_060B025E = 0x060B025Eu;  // kind 060AFD50: action 229, mode 35, 64 gauge points
 constexpr uint32_t F_060B02C4 = 0x060B02C4u;  // kind 060AFD50: action 230, mode 36, 192 gauge points
+// The attendant object of fighter kind 57: its handler's frame, its motion modes 0..5 and the routines
+// they hand back to.
+constexpr uint32_t F_060A9E52 = 0x060A9E52u;  // attendant: back to motion mode 0 (R4 = the attendant)
+constexpr uint32_t F_060A9F7A = 0x060A9F7Au;  // attendant: reaction to an even reaction byte (mode 5)
+constexpr uint32_t F_060AA010 = 0x060AA010u;  // attendant: reaction to an odd reaction byte (mode 5)
+constexpr uint32_t F_060AA0CC = 0x060AA0CCu;  // attendant: motion mode 0, following the owner
+constexpr uint32_t F_060AA29A = 0x060AA29Au;  // attendant: motion mode 1, the attack of form 252
+constexpr uint32_t F_060AA6C2 = 0x060AA6C2u;  // attendant: motion mode 2, the attack of form 253
+constexpr uint32_t F_060AAA40 = 0x060AAA40u;  // attendant: motion mode 3, hover and drop (form 254)
+constexpr uint32_t F_060AAD94 = 0x060AAD94u;  // attendant: motion mode 4, charge and ram (form 255)
+constexpr uint32_t F_060AB0F4 = 0x060AB0F4u;  // attendant: motion mode 5, the knock-back flight
+constexpr uint32_t F_060AB170 = 0x060AB170u;  // attendant: the task handler (R4 = the attendant)
+constexpr sh2_saves SAVES_060AAA40{14, 13, 12, 11, 10, SH2_PR};  // modes 3 and 4, and three scratch longs
+constexpr sh2_saves SAVES_060AB170{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a scratch word
 }  // namespace tvs
