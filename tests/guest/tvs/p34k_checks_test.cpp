@@ -88,6 +88,7 @@ TEST(TvsP34kChecks, ThirdCheckDashesAndButtons) {
                   {"0x00C0, 0x0004: nothing", {}, 0x00C0, 0x0004, 0, 16, 0, 0, -1, 0},
                   {"0x0010, 0x0001: nothing", {}, 0x0010, 0x0001, 0, 16, 0, 0, -1, 0},
                   {"forward, no button", {}, 0x0080, 0, 0, 16, 0, 0, -1, 0},
+                  {"0x0020, no button", {}, 0x0020, 0x0002, 0, 16, 0, 0, -1, 0},
               });
 }
 

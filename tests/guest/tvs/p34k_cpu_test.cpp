@@ -38,9 +38,13 @@ TEST(TvsP34kCpu, TaskCallSites) {
         f.put32(CTL + 8, ME);
         f.put16(ME + 0, 1);
         f.put16(ME + 2, 1);
+        f.put32(ME + 136, 0x11111111);
+        f.put32(ME + 140, 0x22222222);
         f.c.r[4] = CTL;
         f.run(TASK);
         EXPECT_EQ(hits(f), (std::vector<hit>{{RESET, 0x060B26B2}}));
+        EXPECT_EQ(f.get32(ME + 136), 0u);
+        EXPECT_EQ(f.get32(ME + 140), 0u);
         EXPECT_EQ(f.get16(CTL + 2), 16u);
         EXPECT_EQ(f.get8(ME + 86), 16u);
         EXPECT_EQ(f.get8(ME + 263), 2u);
@@ -375,6 +379,21 @@ TEST(TvsP34kCpu, MoveOutcomes) {
          {1},
          0,
          1,
+         PADS,
+         -1,
+         true},
+        {"both up, X 40 Y 90: press (0, 4)",
+         40 * U,
+         0,
+         -10 * U,
+         -100 * U,
+         0,
+         0,
+         16,
+         1,
+         {},
+         0,
+         4,
          PADS,
          -1,
          true},
