@@ -312,6 +312,13 @@ TEST(TvsP34kModes, Mode36ByTick) {
         }
         EXPECT_EQ(g.to(COPY).size(), r.angles.size());
     }
+    // No room: nothing more, and the routine returns.
+    rig g({0});
+    g.at(3, 2);
+    g.f.run(M36);
+    EXPECT_EQ(g.to(k0::F_06009478).size(), 1u);
+    EXPECT_TRUE(g.to(RESETS[0]).empty());
+    EXPECT_TRUE(g.to(COPY).empty());
 }
 
 // Mode 36's bolt: 8.0 ahead and 144.0 up, speeds k x ((sin or cos x 8) / 256) with k = b x 16 + 256, 8.0
