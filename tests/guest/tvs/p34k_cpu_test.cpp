@@ -49,6 +49,16 @@ TEST(TvsP34kCpu, TaskCallSites) {
         EXPECT_EQ(f.get8(ME + 86), 16u);
         EXPECT_EQ(f.get8(ME + 263), 2u);
     }
+    {  // state 0 with the fighter not yet active: nothing
+        guest_fixture f(&tvs_module);
+        f.stub(RESET);
+        f.put32(CTL + 8, ME);
+        f.put16(ME + 0, 1);
+        f.c.r[4] = CTL;
+        f.run(TASK);
+        EXPECT_TRUE(f.calls.empty());
+        EXPECT_EQ(f.get16(CTL + 2), 0u);
+    }
     {
         guest_fixture f(&tvs_module);
         f.stub_ret(PICK, 0x11110000);
@@ -311,6 +321,21 @@ TEST(TvsP34kCpu, MoveOutcomes) {
          40 * U,
          0,
          -90 * U,
+         0,
+         0,
+         0,
+         16,
+         1,
+         {},
+         0x20,
+         4,
+         PADS,
+         -1,
+         true},
+        {"own higher, X 60 Y 50: press (0x20, 4)",
+         60 * U,
+         0,
+         -50 * U,
          0,
          0,
          0,
