@@ -26,8 +26,9 @@ std::vector<uint32_t> addrs(const guest_fixture &f) {
 // the fighter and its own return point.
 TEST(TvsP34kFrame, CommandRoutineSteps) {
     guest_fixture f(&tvs_module);
-    f.stub(0x0606E33E);
-    f.stub(0x06069430);
+    // Both callees leave R4 changed: each call loads the fighter afresh.
+    f.stub(0x0606E33E, [](sh2_ctx &c) { c.r[4] = 0x0BAD0004; });
+    f.stub(0x06069430, [](sh2_ctx &c) { c.r[4] = 0x0BAD0004; });
     f.c.r[4] = F;
     f.run(COMMAND);
     const struct {

@@ -230,11 +230,18 @@ TEST(TvsP34kModes, Mode35RayAndCompanion) {
     g.at(3, 0);
     g.f.put8(A + 187, 1);
     g.f.put8(A + 268, 2);
+    g.f.fill(OBJ0, OBJ0 + 2 * OBJ_STEP, 0x5A);
     g.f.run(M35);
     const uint32_t p = OBJ0, o = OBJ0 + OBJ_STEP;
     EXPECT_EQ(g.f.get16(p + 160), 0x1850u);
     EXPECT_EQ(gt_hex(g.f.get32(p + 124)), gt_hex(X0 - 0x80u * 0x800u));
     EXPECT_EQ(gt_hex(g.f.get32(p + 128)), gt_hex(Y0 - 0xC0u * 0x7000u));
+    EXPECT_EQ(g.f.get32(p + 132), Z0);
+    EXPECT_EQ(g.f.get8(p + 187), 1u);
+    EXPECT_EQ(g.f.get16(p + 176), 0u);
+    EXPECT_EQ(g.f.get8(p + 259), 5u);
+    EXPECT_EQ(g.f.get8(p + 261), 6u);
+    EXPECT_EQ(g.f.get32(o + 124), 0x5A5A5A5Au);  // the companion's place is its own routine's
     EXPECT_EQ(g.f.get16(p + 164), 0x120u + 32u);
     EXPECT_EQ(g.f.get16(p + 174), 41u);
     EXPECT_EQ(g.f.get16(p + 180), 16u);
