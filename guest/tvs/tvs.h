@@ -250,4 +250,62 @@ constexpr uint32_t F_060AB0F4 = 0x060AB0F4u;  // attendant: motion mode 5, the k
 constexpr uint32_t F_060AB170 = 0x060AB170u;  // attendant: the task handler (R4 = the attendant)
 constexpr sh2_saves SAVES_060AAA40{14, 13, 12, 11, 10, SH2_PR};  // modes 3 and 4, and three scratch longs
 constexpr sh2_saves SAVES_060AB170{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a scratch word
+// Fighter kind 060AFD50's per-frame routines and computer player: the kind's starters, action routines
+// and checks they reach, the common services they call, the step tables and their frames.
+constexpr uint32_t F_0606DA52 = 0x0606DA52u;       // action 52, mode 1
+constexpr uint32_t F_060783DC = 0x060783DCu;       // per-frame handler of the kind's thrown companion
+constexpr uint32_t F_060AFD5E = 0x060AFD5Eu;       // kind 060AFD50: action 23, mode 19 (the dash at 5.0)
+constexpr uint32_t F_060AFD90 = 0x060AFD90u;       // kind 060AFD50: action 24, mode 21 (the back hop)
+constexpr uint32_t F_060AFDCA = 0x060AFDCAu;       // kind 060AFD50: action 161, mode 21
+constexpr uint32_t F_060AFE12 = 0x060AFE12u;       // kind 060AFD50: action 169, mode 20
+constexpr uint32_t F_060AFE4A = 0x060AFE4Au;       // kind 060AFD50: action 184, mode 2
+constexpr uint32_t F_060AFEC0 = 0x060AFEC0u;       // kind 060AFD50: action 216, mode 2
+constexpr uint32_t F_060AFEF2 = 0x060AFEF2u;       // kind 060AFD50: action 217, mode 26
+constexpr uint32_t F_060AFF24 = 0x060AFF24u;       // kind 060AFD50: action 218, mode 27
+constexpr uint32_t F_060AFF52 = 0x060AFF52u;       // kind 060AFD50: action 226, mode 28
+constexpr uint32_t F_060AFF98 = 0x060AFF98u;       // kind 060AFD50: action 227, mode 28
+constexpr uint32_t F_060B0014 = 0x060B0014u;       // kind 060AFD50: action 220, mode 29
+constexpr uint32_t F_060B004C = 0x060B004Cu;       // kind 060AFD50: action 222, mode 29
+constexpr uint32_t F_060B0090 = 0x060B0090u;       // kind 060AFD50: action 224, mode 5 (speeds kept)
+constexpr uint32_t F_060B00B2 = 0x060B00B2u;       // kind 060AFD50: action 225, mode 5 (speeds kept)
+constexpr uint32_t F_060B00D4 = 0x060B00D4u;       // kind 060AFD50: action 234, mode 30 at 2.5
+constexpr uint32_t F_060B010A = 0x060B010Au;       // kind 060AFD50: action 234, mode 30 at 4.5
+constexpr uint32_t F_060B0168 = 0x060B0168u;       // kind 060AFD50: action 237, mode 31
+constexpr uint32_t F_060B01AA = 0x060B01AAu;       // kind 060AFD50: action 232, mode 32, 256 gauge points
+constexpr uint32_t F_060B01EA = 0x060B01EAu;       // kind 060AFD50: action 228, mode 33, 96 gauge points
+constexpr uint32_t F_060B0224 = 0x060B0224u;       // kind 060AFD50: action 228, mode 34, 32 gauge points
+constexpr uint32_t F_060B025E = 0x060B025Eu;       // kind 060AFD50: action 229, mode 35, 64 gauge points
+constexpr uint32_t F_060B02C4 = 0x060B02C4u;       // kind 060AFD50: action 230, mode 36, 192 gauge points
+constexpr uint32_t F_060B02FE = 0x060B02FEu;       // kind 060AFD50: action 54, mode 38
+constexpr uint32_t F_060B032A = 0x060B032Au;       // kind 060AFD50: motion mode 38
+constexpr uint32_t F_060B03B0 = 0x060B03B0u;       // kind 060AFD50: motion mode 26
+constexpr uint32_t F_060B05AC = 0x060B05ACu;       // kind 060AFD50: motion mode 27
+constexpr uint32_t F_060B05F8 = 0x060B05F8u;       // kind 060AFD50: motion mode 28 (the shared leap)
+constexpr uint32_t F_060B0704 = 0x060B0704u;       // kind 060AFD50: motion mode 29
+constexpr uint32_t F_060B089C = 0x060B089Cu;       // kind 060AFD50: motion mode 30
+constexpr uint32_t F_060B0A0C = 0x060B0A0Cu;       // kind 060AFD50: motion mode 31 (the shared hop)
+constexpr uint32_t F_060B0A8E = 0x060B0A8Eu;       // kind 060AFD50: motion mode 32
+constexpr uint32_t F_060B1094 = 0x060B1094u;       // kind 060AFD50: motion mode 33
+constexpr uint32_t F_060B1398 = 0x060B1398u;       // kind 060AFD50: motion mode 34
+constexpr uint32_t F_060B1698 = 0x060B1698u;       // kind 060AFD50: motion mode 35
+constexpr uint32_t F_060B1996 = 0x060B1996u;       // kind 060AFD50: motion mode 36
+constexpr uint32_t F_060B1C76 = 0x060B1C76u;       // kind 060AFD50: movement check (+273 bit 0)
+constexpr uint32_t F_060B1E36 = 0x060B1E36u;       // kind 060AFD50: third check (+273 bit 1); R0 = 1 started
+constexpr uint32_t F_060B1FE0 = 0x060B1FE0u;       // kind 060AFD50: fourth check (+273 bit 3); R0 = 1 started
+constexpr uint32_t F_060B2066 = 0x060B2066u;       // kind 060AFD50: second check (+273 bit 2); R0 = 1 started
+constexpr uint32_t F_060B238C = 0x060B238Cu;       // kind 060AFD50: fifth check (+273 bit 4); R0 = 1 started
+constexpr uint32_t F_060B2462 = 0x060B2462u;       // kind 060AFD50: the input-check sequence of fighter R4
+constexpr uint32_t BLOCKS_060B24F8 = 0x060B24F8u;  // kind 060AFD50: the runner's call blocks, at + entry
+constexpr uint32_t MODES_060B24FC = 0x060B24FCu;   // s16 x 13: the runner's block offsets of modes 26..38
+constexpr uint32_t F_060B2764 = 0x060B2764u;       // kind 060AFD50: the computer move routine
+constexpr uint32_t SEQ_060D7C9A = 0x060D7C9Au;     // kind 060AFD50: step table of sequence slot 21
+constexpr uint32_t SEQ_060D7CA6 = 0x060D7CA6u;     // kind 060AFD50: step table of sequence slot 20
+constexpr uint32_t SEQ_060D7EB6 = 0x060D7EB6u;     // kind 060AFD50: step table of sequence slot 16
+constexpr uint32_t SEQ_060D7ED4 = 0x060D7ED4u;     // kind 060AFD50: step table of sequence slot 17
+constexpr uint32_t SEQ_060D7F2E = 0x060D7F2Eu;     // kind 060AFD50: step table of sequence slot 18
+constexpr uint32_t SEQ_060D7F4C = 0x060D7F4Cu;     // kind 060AFD50: step table of sequence slot 19
+constexpr uint32_t COMPANION_060D81DC = 0x060D81DCu;  // kind 060AFD50: the table of its thrown companion
+constexpr sh2_saves SAVES_060B1E36{14, 13, 12, 11, SH2_PR};  // third check, and a local word (the held word)
+constexpr sh2_saves SAVES_060B2066{14, 13, 12, SH2_PR};      // second check, and four local longs
+constexpr sh2_saves SAVES_060B2764{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // move routine, and two local longs
 }  // namespace tvs

@@ -1,0 +1,358 @@
+// Fighter kind 060AFD50's computer player: the controller task 060B2648 (run by the kernel's task runner
+// with the controller record in R4) and its move routine 060B2764. They do what VS.BIN's type AF978 pair
+// does, at TVS.BIN's own call sites: every turn toward the opponent returns to one call site, and the move
+// routine keeps the distances in R11 (X) and R9 (Y) with 128.0 in R8. Some upper X bounds are compared
+// unsigned (64.0, 80.0, 96.0 and 384.0 of the odd table, 64.0 and 96.0 of the even one, 96.0 of the two
+// height cases), which differs only for a distance of 0x80000000.
+//
+// Move routine: R14 = the fighter (record +8), R13 = the nearest opponent (+16), R12 = the absolute-value
+// routine for the distances and then 1 (the done flags' value), R10 = the turn routine; the stack longs
+// +0 the direction toward the opponent D (0x80 when own x < opponent x, else 0x40) and +4 D | 0x20.
+#include "guest/common/eng.h"
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/tvs/module.h"
+#include "guest/tvs/tvs.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// ---- The controller task
+
+const sh2_saves &CTL_S = eng::SAVES_060ACE98;  // R14, R13, R12, PR
+
+void ctl_leave(sh2_ctx *c) {
+    pop_saves(c, CTL_S);
+    RTS(c);
+}
+
+// ---- The move routine
+
+const sh2_saves &MOVE_S = tvs::SAVES_060B2764;  // R14 .. R8, PR
+
+constexpr uint32_t BY_FACING = 0x10000u;  // a slot: this one for facing 0, the next else
+constexpr uint32_t TURN = 0x20000u;       // a slot whose flag is followed by the turn
+constexpr uint32_t TOWARD = 0x10000u;     // held: the stack's direction word D
+constexpr uint32_t TOWARD2 = 0x20000u;    // held: D | 0x20
+constexpr uint32_t TURN_RET = 0x060B2D58u;
+
+constexpr uint32_t done_of(uint32_t slot) {
+    return act::COMMANDS + 4 * slot + 2;
+}
+bool grounded(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+bool airborne(uint32_t a) {
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
+}
+int32_t gauge(const sh2_ctx *c) {
+    return (int32_t)rds16(c->r[14] + act::GAUGE);
+}
+
+void move_leave(sh2_ctx *c) {
+    c->r[15] += 8;
+    pop_saves(c, MOVE_S);
+    RTS(c);
+}
+
+// One in 16: the random number's low four bits through the absolute value; R0 = 0 on success.
+#define DRAW16(ret)                                                                                          \
+    do {                                                                                                     \
+        GRANDOM(c, (ret));                                                                                   \
+        GABS(c, c->r[0] & 0x0Fu, (ret) + 8u);                                                                \
+    } while (0)
+
+#define SX  ((int32_t)c->r[11])
+#define UX  (c->r[11])
+#define SY  ((int32_t)c->r[9])
+#define R8S ((int32_t)c->r[8])
+
+}  // namespace
+
+// 060B2648: the controller task. A fighter that is gone (state 2 or more, or its run freed) sends a
+// controller state below 48 to 48 at once, without the idle test and with the pad words as they are;
+// otherwise the idle byte returns and the pad words are cleared. Then by the state: 0 waits for the
+// fighter and stands it, 16 runs the opponent countdown, the shared input toward the chosen opponent,
+// the nearest opponent, the move routine and the guard reaction; 48 and 49 free the record.
+SH2_ENTRY void tvs_060B2648(sh2_ctx *c) {
+    push_saves(c, CTL_S);
+    c->r[14] = c->r[4];
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[12] = 0;
+    c->r[4] = 48;
+    if (rd16(c->r[14] + ctl::STATE) < c->r[4] &&
+        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
+        wr16(c->r[14] + ctl::STATE, c->r[4]);
+    } else {
+        if (rd8(eng::IDLE_BLOCK) != 0) return ctl_leave(c);
+        wr16(c->r[13] + act::HELD, c->r[12]);
+        wr16(c->r[13] + act::PRESSED, c->r[12]);
+        wr16(c->r[13] + act::CHANGED, c->r[12]);
+    }
+    switch (rd16(c->r[14] + ctl::STATE)) {
+    case 0:
+        if (rd16(c->r[13] + act::STATE) == 0) return ctl_leave(c);
+        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
+        GCALL_ARGS(c, tvs::F_0606DAC0, 0x060B26B2u, c->r[13]);
+        wr8(c->r[13] + act::ACTION, 16);
+        wr8(c->r[13] + act::MOTION, 2);
+        wr32(c->r[13] + act::VX, c->r[12]);
+        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
+        wr16(c->r[14] + ctl::STATE, 16);
+        return ctl_leave(c);
+    case 16: break;
+    case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
+    case 49:
+        c->r[4] = c->r[14];
+        c->r[3] = k0::F_060093FA;
+        pop_saves(c, CTL_S);
+        GJUMP(c, c->r[3]);
+    default: return ctl_leave(c);
+    }
+    if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
+        wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
+    } else {
+        GCALL_ARGS(c, tvs::F_060701C2, 0x060B26DEu, c->r[13]);
+        wr32(c->r[14] + ctl::TARGET, c->r[0]);
+        GRANDOM(c, 0x060B26E4u);
+        wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
+    }
+    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, tvs::F_0606DBDE, 0x060B26F6u, c->r[14]);
+    GCALL_ARGS(c, tvs::F_0606FEF8, 0x060B26FCu, c->r[13]);
+    wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+    if (c->r[0] == 0) return ctl_leave(c);
+    GCALL_ARGS(c, tvs::F_060B2764, 0x060B2708u, c->r[14]);
+    c->r[4] = c->r[14];
+    c->r[2] = tvs::F_0606E0C8;
+    pop_saves(c, CTL_S);
+    GJUMP(c, c->r[2]);
+}
+
+// 060B2764: the move routine. After the chance test: beyond 16.0 in depth the two gauge sequences of the
+// depth line; else on the ground a hop toward the opponent, a press by the X band or a finished sequence
+// by a random parity; in the air (or where the ground bands give none) the anti-air sequences and the
+// presses by the heights.
+SH2_ENTRY void tvs_060B2764(sh2_ctx *c) {
+    uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
+    push_saves(c, MOVE_S);
+    c->r[15] -= 8;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    c->r[4] = c->r[14];
+    GCALL(c, tvs::F_06070428, 0x060B2780u);
+    if ((c->r[0] & 0xFFu) == 0) return move_leave(c);
+    c->r[12] = k0::F_0601BBBC;
+    c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X);
+    GCALL(c, c->r[12], 0x060B2796u);
+    c->r[11] = c->r[0];
+    c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT);
+    GCALL(c, c->r[12], 0x060B27A2u);
+    c->r[9] = c->r[0];
+    c->r[4] = rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH);
+    GCALL(c, c->r[12], 0x060B27AEu);
+    c->r[12] = 1;
+    c->r[8] = 0x00800000;
+    if (rd8(c->r[14] + act::ACTION) == 52) wr16(c->r[14] + act::PRESSED, 0x0002);
+    if ((int32_t)c->r[0] >= 0x00100001) {
+        // The depth line: the two gauge sequences.
+        if (SX < R8S && gauge(c) > 16) {
+            DRAW16(0x060B27DEu);
+            if (c->r[0] == 0) {
+                slot = BY_FACING | 14, changed = 0x1000;
+                goto flag;
+            }
+        }
+        if (SX < 0x01000000 && gauge(c) > 128) {
+            DRAW16(0x060B2822u);
+            if (c->r[0] == 0) {
+                slot = BY_FACING | 18, changed = 0x1000;
+                goto flag;
+            }
+        }
+        return move_leave(c);
+    }
+    {
+        const uint32_t d =
+            (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x80u : 0x40u;
+        wr32(c->r[15], d);
+        wr32(c->r[15] + 4, d | 0x20u);
+    }
+    c->r[10] = tvs::F_060703CE;
+    if (!grounded(c->r[14]) || !grounded(c->r[13])) goto air;
+    if (SX > R8S && SX < 0x00A00000) {
+        GRANDOM(c, 0x060B28CEu);
+        if ((c->r[0] & 0x0Fu) == 0) {
+            wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
+            return move_leave(c);
+        }
+    }
+    GRANDOM(c, 0x060B28F4u);
+    if (c->r[0] & 1u) {
+        // The odd table.
+        if (SX < 0x00380000) {
+            held = TOWARD, pressed = 4;
+            goto press;
+        }
+        if (UX < 0x00400000u) {
+            held = 0, pressed = 1;
+            goto press;
+        }
+        if (UX < 0x00500000u) {
+            held = TOWARD, pressed = 1;
+            goto press;
+        }
+        if (UX < 0x00600000u) {
+            held = TOWARD, pressed = 4;
+            goto press;
+        }
+        if (SX < R8S) {
+            held = 0, pressed = 4;
+            goto press;
+        }
+        if (UX < 0x01800000u) {
+            DRAW16(0x060B2990u);
+            if (c->r[0] == 0) {
+                slot = BY_FACING | 14, changed = 4;
+                goto flag;
+            }
+        }
+        if (SX < 0x02000000 && gauge(c) > 64) {
+            DRAW16(0x060B29D4u);
+            if (c->r[0] == 0) {
+                slot = BY_FACING | 16, changed = 0x1000;
+                goto flag;
+            }
+        }
+        goto air;
+    }
+    // The even table.
+    if (SX < 0x00380000) {
+        slot = BY_FACING | 20, changed = 4;
+        goto flag;
+    }
+    if (UX < 0x00400000u) {
+        held = 0x20, pressed = 1;
+        goto press;
+    }
+    if (UX < 0x00600000u) {
+        held = 0x20, pressed = 4;
+        goto press;
+    }
+    if (SX < R8S) {
+        DRAW16(0x060B2A86u);
+        if (c->r[0] == 0) {
+            slot = TURN | 10, changed = 1;
+            goto flag;
+        }
+        held = TOWARD2, pressed = 4;
+        goto press;
+    }
+    if (SX < 0x01000000) {
+        DRAW16(0x060B2ABEu);
+        if (c->r[0] == 0) {
+            slot = BY_FACING | 14, changed = 1;
+            goto flag;
+        }
+    }
+    if (SX < 0x01800000 && gauge(c) > 64) {
+        DRAW16(0x060B2AF8u);
+        if (c->r[0] == 0) {
+            slot = TURN | 8, changed = 0x1000;
+            goto flag;
+        }
+    }
+    if (SX < 0x02000000 && gauge(c) > 64) {
+        DRAW16(0x060B2B28u);
+        if (c->r[0] == 0) {
+            slot = TURN | 10, changed = 0x1000;
+            goto flag;
+        }
+    }
+air:
+    if (grounded(c->r[14]) && airborne(c->r[13])) {
+        if (SX < 0x00200000 && gauge(c) > 64) {
+            DRAW16(0x060B2B96u);
+            if (c->r[0] == 0) {
+                slot = TURN | 10, changed = 0x1000;
+                goto flag;
+            }
+        }
+        if (SX < 0x00400000 && SY < 0x00600000) {
+            slot = TURN | 8, changed = 1;
+            goto flag;
+        }
+        if (SX < R8S && SY < R8S) {
+            slot = TURN | 10, changed = 4;
+            goto flag;
+        }
+    }
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
+        // Higher up than the opponent: the low attacks, then the step sequence.
+        if (SX < 0x00300000) {
+            if (SY < 0x00500000) {
+                DRAW16(0x060B2BFAu);
+                if (c->r[0] == 0) goto slot12;
+                held = 0x20, pressed = 1;
+                goto press;
+            }
+            if (SY < 0x00600000) {
+                held = 0x20, pressed = 4;
+                goto press;
+            }
+        } else if (UX < 0x00600000u && SY < 0x00600000) {
+            held = 0x20, pressed = 4;
+            goto press;
+        }
+        if (SX < R8S && SY < R8S) {
+            DRAW16(0x060B2C80u);
+            if (c->r[0] == 0) {
+                slot = 4, changed = 1;
+                goto flag;
+            }
+        } else if (SX > R8S && SY > R8S) {
+            DRAW16(0x060B2CA4u);
+            if (c->r[0] == 0) {
+                slot = 4, changed = 4;
+                goto flag;
+            }
+        }
+    }
+    // Both in the air with the opponent higher up: the plain presses.
+    if (airborne(c->r[14]) && airborne(c->r[13]) &&
+        (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)) {
+        if (SX < 0x00300000) {
+            if (SY < 0x00500000) {
+                DRAW16(0x060B2CEEu);
+                if (c->r[0] == 0) goto slot12;
+                held = 0, pressed = 1;
+                goto press;
+            }
+            if (SY < 0x00600000) {
+                held = 0, pressed = 4;
+                goto press;
+            }
+        } else if (UX < 0x00600000u && SY < 0x00600000) {
+            held = 0, pressed = 4;
+            goto press;
+        }
+    }
+    return move_leave(c);
+slot12:
+    wr8(c->r[14] + done_of(12), c->r[12]);
+    wr16(c->r[14] + act::HELD, 0);
+    return move_leave(c);
+press:
+    wr16(c->r[14] + act::HELD, held == TOWARD ? rd32(c->r[15]) : held == TOWARD2 ? rd32(c->r[15] + 4) : held);
+    wr16(c->r[14] + act::PRESSED, pressed);
+    GCALL_ARGS(c, c->r[10], TURN_RET, c->r[14], c->r[13]);
+    return move_leave(c);
+flag : {
+    uint32_t s = slot & 0xFFu;
+    if ((slot & BY_FACING) && rds8(c->r[14] + act::FACING) != 0) s += 1;
+    wr8(c->r[14] + done_of(s), c->r[12]);
+    wr16(c->r[14] + act::CHANGED, changed);
+    if (slot & TURN) GCALL_ARGS(c, c->r[10], TURN_RET, c->r[14], c->r[13]);
+}
+    move_leave(c);
+}
