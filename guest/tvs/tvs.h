@@ -227,4 +227,8 @@ constexpr uint32_t F_060703CE = 0x060703CEu;  // turn pad words of fighter R4 to
 constexpr uint32_t F_060AE100 = 0x060AE100u;  // kind 060AD7DC: the computer controller task
 constexpr uint32_t F_060AE214 = 0x060AE214u;  // kind 060AD7DC: the computer move routine
 constexpr sh2_saves SAVES_060AED5C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, and a local long
+// Fighter kind 060AB744's mode 32, command routine, input checks, per-frame routines and computer
+// player: what they call.
+constexpr uint32_t F_060794CC = 0x060794CCu;  // effect object of type 0 from the effect request R4
+constexpr uint32_t F_0607F510 = 0x0607F510u;  // handler of the charged release's 320-byte child object
 }  // namespace tvs
