@@ -264,4 +264,5 @@ constexpr uint32_t F_060ACBDE = 0x060ACBDEu;    // kind 060AB744: third check (+
 constexpr uint32_t F_060ACD8C = 0x060ACD8Cu;    // kind 060AB744: fourth check (+273 bit 3); R0 = 1 started
 constexpr uint32_t F_060ACE12 = 0x060ACE12u;    // kind 060AB744: second check (+273 bit 2); R0 = 1 started
 constexpr uint32_t F_060AD05C = 0x060AD05Cu;    // kind 060AB744: the input-check sequence of fighter R4
+constexpr uint32_t F_060AD3A0 = 0x060AD3A0u;    // kind 060AB744: the computer move routine
 }  // namespace tvs
