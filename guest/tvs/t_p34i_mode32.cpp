@@ -129,7 +129,6 @@ SH2_ENTRY void tvs_060AC3AC(sh2_ctx *c) {
     c->r[9] = 256;
     if (rd8(c->r[14] + act::FRAME) != 2 && rd8(c->r[14] + act::FRAME) != 3) return m32_leave(c);
     // The charge effect, 10.0 in front and 46.0 x the height scale above, sized (charge / scale) / 256.
-    c->r[13] = tvs::EFFECT_REQUEST;
     c->macl = m32_side(c->r[14]) * (uint32_t)rds16(c->r[14] + act::SCALE_X);
     wr32(c->r[13] + 4, rd32(c->r[14] + act::X) - c->macl * 0xA00u);
     c->macl = (uint32_t)rds16(c->r[14] + act::SCALE_Y) * c->r[10];

@@ -68,7 +68,8 @@ TEST(TvsP34iCpu, Task) {
     for (const auto &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
-        for (uint32_t a : {RESET, INPUT, MOVE, GUARD, FREE}) f.stub(a);
+        for (uint32_t a : {RESET, INPUT, GUARD, FREE}) f.stub(a);
+        f.stub(MOVE, [](sh2_ctx &c) { c.r[4] = 0x0BAD0004; });
         f.stub_ret(PICK, 0x11110000);
         f.stub_ret(NEAR, 0x22220000);
         f.random_script({0x1234});
@@ -81,6 +82,7 @@ TEST(TvsP34iCpu, Task) {
         f.put8(IDLE, r.idle);
         f.put8(ME + 86, 0x55);
         f.put32(ME + 136, 0x777);
+        f.put32(ME + 140, 0x777);
         for (uint32_t off : {418u, 420u, 422u}) f.put16(ME + off, PADS);
         f.c.r[4] = CTL;
         f.run(TASK);
@@ -96,6 +98,7 @@ TEST(TvsP34iCpu, Task) {
             EXPECT_EQ(f.get8(ME + 86), 16u);
             EXPECT_EQ(f.get8(ME + 263), 2u);
             EXPECT_EQ(f.get32(ME + 136), 0u);
+            EXPECT_EQ(f.get32(ME + 140), 0u);
         }
         if (r.hits == full) {
             EXPECT_EQ(f.get32(CTL + 12), 0x11110000u);
@@ -116,9 +119,9 @@ TEST(TvsP34iCpu, MoveCallSites) {
         std::vector<uint32_t> draws;
         std::vector<hit> tail;  // after the head
         int done;
-        uint16_t changed;
+        uint16_t changed, held = PADS, pressed = PADS;
     } rows[] = {
-        {"hop", 0x8C0000, 0, 0, {0x30}, {{RANDOM, 0x060AD444}}, -1, PADS},
+        {"hop", 0x8C0000, 0, 0, {0x30}, {{RANDOM, 0x060AD444}}, -1, PADS, 0x90},
         {"odd, X 100: slot 10",
          0x640000,
          0,
@@ -159,6 +162,28 @@ TEST(TvsP34iCpu, MoveCallSites) {
          {{RANDOM, 0x060AD444}, {RANDOM, 0x060AD46A}, {RANDOM, 0x060AD624}, {ABS, 0x060AD62C}},
          14,
          4},
+        {"odd, X 40: press toward",
+         0x280000,
+         0,
+         0,
+         {1},
+         {{RANDOM, 0x060AD46A}, {TURN, T}},
+         -1,
+         PADS,
+         0x80,
+         4},
+        {"even, X 60: press 0x20 with 1",
+         0x3C0000,
+         0,
+         0,
+         {0},
+         {{RANDOM, 0x060AD46A}, {TURN, T}},
+         -1,
+         PADS,
+         0x20,
+         1},
+        {"opponent lifted, X 48: slot 8 with 1", 0x300000, -0x400000, 0, {}, {}, 8, 1},
+        {"opponent lifted, X 100: slot 8 with 4", 0x640000, -0x400000, 0, {}, {}, 8, 4},
         {"opponent lifted, X 16: slot 10 with 1",
          0x100000,
          -0x400000,
@@ -191,6 +216,8 @@ TEST(TvsP34iCpu, MoveCallSites) {
         want.insert(want.end(), r.tail.begin(), r.tail.end());
         EXPECT_EQ(hits(f), want);
         EXPECT_EQ(f.get16(ME + 422), r.changed);
+        EXPECT_EQ(f.get16(ME + 418), r.held);
+        EXPECT_EQ(f.get16(ME + 420), r.pressed);
         for (int s = 8; s <= 17; ++s) EXPECT_EQ(f.get8(ME + 288 + 4 * s + 2), s == r.done ? 1u : 0u) << s;
     }
 }

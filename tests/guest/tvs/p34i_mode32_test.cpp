@@ -112,6 +112,7 @@ TEST(TvsP34iMode32, PieceAndChargeEffect) {
         guest_fixture f(&tvs_module);
         kernel(f);
         f.random_script({100, 0xC00000 + 0x10000, 5});  // a = 4, b = 1.0, c = 5
+        f.fill(REQUEST, LINES, 0x66);
         fighter(f, 2, 0, facing, 0x800000);
         f.put16(F + 164, 0x0200);  // scale 2.0: the heights and the effect's size
         f.put16(F + 168, 0x0080);
@@ -143,6 +144,7 @@ TEST(TvsP34iMode32, PieceAndChargeEffect) {
                                                   0x060AC47E, 0x060AC4B4, 0x060AC4BE, 0x060AC4C2, 0x060AC4CE,
                                                   0x060AC4D8, 0x060AC4DC, 0x060AC556, 0x060AC55E, 0x060AC62C,
                                                   0x060AC634, 0x060AC660}));
+        EXPECT_EQ(f.calls[1].r[4], 46u);  // the charge's sound
         // The remainders: timer by 2, then 96 and 0xC00000; R9 and R8 hold the random and absolute value.
         EXPECT_EQ(f.calls[2].r[1], 0u);
         EXPECT_EQ(f.calls[2].r[0], 2u);
