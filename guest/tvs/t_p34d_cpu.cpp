@@ -3,7 +3,9 @@
 // AD404 pair does, at TVS.BIN's own call sites (every call returns to the instruction after its delay
 // slot in this copy, and the move routine turns the fighter from one call site only). The move routine
 // reads the first random draw of the hop without the absolute value and compares the upper bounds of
-// its X bands unsigned.
+// its X bands unsigned. Fighter kind 060AB744's pair (060AD270 and 060AD3A0, guest/tvs/t_p34i_cpu.cpp)
+// is the same code at other call sites: each routine is written once here and entered from each kind's
+// entry with its copy's return points (guest/tvs/cpu_pair.h).
 //
 // Move routine: R14 = the fighter (record +8), R13 = the nearest opponent (+16), R12 = X, R8 = Y (16.16
 // distances), R9 = 4, R10 = the turn routine, R11 = 1; the word at R15: the direction toward the
@@ -12,6 +14,7 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/tvs/cpu_pair.h"
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"
 
@@ -70,12 +73,12 @@ void move_leave(sh2_ctx *c) {
 
 }  // namespace
 
-// 060AE100: the controller task. A fighter that is gone (state 2 or more, or its run freed) sends a
+// The controller task. A fighter that is gone (state 2 or more, or its run freed) sends a
 // controller state below 48 to 48 at once, without the idle test and with the pad words as they are;
 // otherwise the idle byte returns and the pad words are cleared. Then by the state: 0 waits for the
 // fighter and stands it, 16 runs the opponent countdown, the shared input toward the chosen opponent,
 // the nearest opponent, the move routine and the guard reaction; 48 and 49 free the record.
-SH2_ENTRY void tvs_060AE100(sh2_ctx *c) {
+void tvs_cpu_pair_task(sh2_ctx *c, const tvs_cpu_task &k) {
     push_saves(c, CTL_S);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -94,7 +97,7 @@ SH2_ENTRY void tvs_060AE100(sh2_ctx *c) {
     case 0:
         if (rd16(c->r[13] + act::STATE) == 0) return ctl_leave(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, tvs::F_0606DAC0, 0x060AE16Au, c->r[13]);
+        GCALL_ARGS(c, tvs::F_0606DAC0, k.reset, c->r[13]);
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -113,43 +116,43 @@ SH2_ENTRY void tvs_060AE100(sh2_ctx *c) {
     if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
         wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
     } else {
-        GCALL_ARGS(c, tvs::F_060701C2, 0x060AE196u, c->r[13]);
+        GCALL_ARGS(c, tvs::F_060701C2, k.pick, c->r[13]);
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
-        GRANDOM(c, 0x060AE19Cu);
+        GRANDOM(c, k.draw);
         wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
     }
-    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, tvs::F_0606DBDE, 0x060AE1AEu, c->r[14]);
-    GCALL_ARGS(c, tvs::F_0606FEF8, 0x060AE1B4u, c->r[13]);
+    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, tvs::F_0606DBDE, k.input, c->r[14]);
+    GCALL_ARGS(c, tvs::F_0606FEF8, k.nearest, c->r[13]);
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] == 0) return ctl_leave(c);
-    GCALL_ARGS(c, tvs::F_060AE214, 0x060AE1C0u, c->r[14]);
+    GCALL_ARGS(c, k.move, k.moved, c->r[14]);
     c->r[4] = c->r[14];
     c->r[2] = tvs::F_0606E0C8;
     pop_saves(c, CTL_S);
     GJUMP(c, c->r[2]);
 }
 
-// 060AE214: the move routine. After the chance test and with the opponent within 16.0 in depth: on the
+// The move routine. After the chance test and with the opponent within 16.0 in depth: on the
 // ground a hop toward it, a press by the X band or a marked sequence; in the air (or where the ground
 // bands give none) the anti-air marks and the presses by the heights.
-SH2_ENTRY void tvs_060AE214(sh2_ctx *c) {
+void tvs_cpu_pair_move(sh2_ctx *c, uint32_t base) {
     uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
     push_saves(c, MOVE_S);
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     c->r[4] = c->r[14];
-    GCALL(c, tvs::F_06070428, 0x060AE230u);
+    GCALL(c, tvs::F_06070428, base + 0x1Cu);
     if ((c->r[0] & 0xFFu) == 0) return move_leave(c);
     c->r[11] = k0::F_0601BBBC;
     c->r[4] = rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X);
-    GCALL(c, c->r[11], 0x060AE246u);
+    GCALL(c, c->r[11], base + 0x32u);
     c->r[12] = c->r[0];
     c->r[4] = rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT);
-    GCALL(c, c->r[11], 0x060AE252u);
+    GCALL(c, c->r[11], base + 0x3Eu);
     c->r[8] = c->r[0];
     c->r[4] = rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH);
-    GCALL(c, c->r[11], 0x060AE25Eu);
+    GCALL(c, c->r[11], base + 0x4Au);
     if ((int32_t)c->r[0] > 0x100000) return move_leave(c);
     const bool left = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X);
     wr32(c->r[15], left ? 0x80u : 0x40u);
@@ -158,13 +161,13 @@ SH2_ENTRY void tvs_060AE214(sh2_ctx *c) {
     c->r[11] = 1;
     if (!grounded(c->r[14]) || !grounded(c->r[13])) goto air;
     if (SX > 0x800000 && UX < 0xA00000u) {
-        DRAW(0x0Fu, 0x060AE2B8u);
+        DRAW(0x0Fu, base + 0xA4u);
         if (c->r[0] == 0) {
             wr16(c->r[14] + act::HELD, left ? 0x90u : 0x50u);
             return move_leave(c);
         }
     }
-    GRANDOM(c, 0x060AE2DEu);
+    GRANDOM(c, base + 0xCAu);
     if (c->r[0] & 1u) {
         if (SX < 0x380000) {
             held = TOWARD, pressed = 4;
@@ -179,14 +182,14 @@ SH2_ENTRY void tvs_060AE214(sh2_ctx *c) {
             goto press;
         }
         if (UX < 0xC00000u) {
-            DRAW_ABS(0x0Fu, 0x060AE358u);
+            DRAW_ABS(0x0Fu, base + 0x144u);
             if (c->r[0] == 0) {
                 slot = TURN | 10, changed = left ? 2 : 4;
                 goto marked;
             }
         }
         if (SX < 0x2000000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
-            DRAW_ABS(0x07u, 0x060AE39Cu);
+            DRAW_ABS(0x07u, base + 0x188u);
             if (c->r[0] == 0) {
                 slot = BY_FACING | 16, changed = 0x1000;
                 goto marked;
@@ -195,7 +198,7 @@ SH2_ENTRY void tvs_060AE214(sh2_ctx *c) {
         goto air;
     }
     if (SX < 0x380000) {
-        DRAW_ABS(0x0Fu, 0x060AE3D2u);
+        DRAW_ABS(0x0Fu, base + 0x1BEu);
         if (c->r[0] == 0) {
             slot = TURN | 11, changed = 0;
             goto marked;
@@ -214,14 +217,14 @@ SH2_ENTRY void tvs_060AE214(sh2_ctx *c) {
         goto press;
     }
     if (UX < 0x800000u) {
-        DRAW_ABS(0x0Fu, 0x060AE468u);
+        DRAW_ABS(0x0Fu, base + 0x254u);
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 1;
             goto marked;
         }
     }
     if (SX < 0x1000000) {
-        DRAW_ABS(0x0Fu, 0x060AE498u);
+        DRAW_ABS(0x0Fu, base + 0x284u);
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 4;
             goto marked;
@@ -234,7 +237,7 @@ SH2_ENTRY void tvs_060AE214(sh2_ctx *c) {
 air:
     if (grounded(c->r[14]) && airborne(c->r[13])) {
         if (SX < 0x200000) {
-            DRAW_ABS(0x0Fu, 0x060AE4F4u);
+            DRAW_ABS(0x0Fu, base + 0x2E0u);
             if (c->r[0] == 0) {
                 slot = TURN | 10, changed = 1;
                 goto marked;
@@ -285,6 +288,17 @@ press:
     wr16(c->r[14] + act::HELD, held == TOWARD ? rd32(c->r[15]) : held);
     wr16(c->r[14] + act::PRESSED, pressed);
 turn:
-    GCALL_ARGS(c, c->r[10], 0x060AE630u, c->r[14], c->r[13]);
+    GCALL_ARGS(c, c->r[10], base + 0x41Cu, c->r[14], c->r[13]);
     move_leave(c);
+}
+
+// 060AE100: kind 060AD7DC's controller task.
+SH2_ENTRY void tvs_060AE100(sh2_ctx *c) {
+    static constexpr tvs_cpu_task K{0x060AE16Au, 0x060AE196u, 0x060AE19Cu,    0x060AE1AEu,
+                                    0x060AE1B4u, 0x060AE1C0u, tvs::F_060AE214};
+    tvs_cpu_pair_task(c, K);
+}
+// 060AE214: kind 060AD7DC's move routine.
+SH2_ENTRY void tvs_060AE214(sh2_ctx *c) {
+    tvs_cpu_pair_move(c, tvs::F_060AE214);
 }

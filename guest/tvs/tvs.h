@@ -303,4 +303,42 @@ constexpr uint32_t COMPANION_060D81DC = 0x060D81DCu;  // kind 060AFD50: the tabl
 constexpr sh2_saves SAVES_060B1E36{14, 13, 12, 11, SH2_PR};  // third check, and a local word (the held word)
 constexpr sh2_saves SAVES_060B2066{14, 13, 12, SH2_PR};      // second check, and four local longs
 constexpr sh2_saves SAVES_060B2764{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // move routine, and two local longs
+// Fighter kind 060AB744's mode 32, command routine, input checks, per-frame routines and computer
+// player: what they call.
+constexpr uint32_t F_060794CC = 0x060794CCu;    // effect object of type 0 from the effect request R4
+constexpr uint32_t F_0607F510 = 0x0607F510u;    // handler of the charged release's 320-byte child object
+constexpr uint32_t F_0607979C = 0x0607979Cu;    // effect object of 320 bytes (an after-image) from request R4
+constexpr uint32_t SEQ_060D7C28 = 0x060D7C28u;  // kind 060AB744: step table of sequence slot 8
+constexpr uint32_t SEQ_060D7C40 = 0x060D7C40u;  // kind 060AB744: step table of sequence slot 9
+constexpr uint32_t SEQ_060D7EB6 = 0x060D7EB6u;  // kind 060AB744: step table of sequence slot 16
+constexpr uint32_t SEQ_060D7ED4 = 0x060D7ED4u;  // kind 060AB744: step table of sequence slot 17
+constexpr uint32_t F_060AB752 = 0x060AB752u;    // kind 060AB744: action 23, mode 19 (the dash)
+constexpr uint32_t F_060AB784 = 0x060AB784u;    // kind 060AB744: action 24, mode 19 (the back step)
+constexpr uint32_t F_060AB7B6 = 0x060AB7B6u;    // kind 060AB744: action 184, mode 2 (onto the ground)
+constexpr uint32_t F_060AB7EA = 0x060AB7EAu;    // kind 060AB744: action 219, mode 28
+constexpr uint32_t F_060AB82C = 0x060AB82Cu;    // kind 060AB744: action 163, mode 26
+constexpr uint32_t F_060AB898 = 0x060AB898u;    // kind 060AB744: action 161, mode 27
+constexpr uint32_t F_060AB8DC = 0x060AB8DCu;    // kind 060AB744: action 216, mode 29
+constexpr uint32_t F_060AB922 = 0x060AB922u;    // kind 060AB744: action 217, mode 29
+constexpr uint32_t F_060AB968 = 0x060AB968u;    // kind 060AB744: action 218, mode 30
+constexpr uint32_t F_060AB9F8 = 0x060AB9F8u;    // kind 060AB744: action 218, mode 30 (the second form)
+constexpr uint32_t F_060ABA40 = 0x060ABA40u;    // kind 060AB744: action 224, mode 2
+constexpr uint32_t F_060ABA6E = 0x060ABA6Eu;    // kind 060AB744: action 220, mode 31, to the camera x - 128.0
+constexpr uint32_t F_060ABAB6 = 0x060ABAB6u;    // kind 060AB744: action 220, mode 31, to the camera x
+constexpr uint32_t F_060ABAFA = 0x060ABAFAu;    // kind 060AB744: action 220, mode 31, to the camera x + 128.0
+constexpr uint32_t F_060ABB78 = 0x060ABB78u;    // kind 060AB744: action 225, mode 32, 64 gauge points
+constexpr uint32_t F_060ABBAE = 0x060ABBAEu;    // kind 060AB744: motion mode 17
+constexpr uint32_t F_060ABEAC = 0x060ABEACu;    // kind 060AB744: motion mode 28
+constexpr uint32_t F_060ABF48 = 0x060ABF48u;    // kind 060AB744: motion mode 26
+constexpr uint32_t F_060AC11C = 0x060AC11Cu;    // kind 060AB744: motion mode 27
+constexpr uint32_t F_060AC176 = 0x060AC176u;    // kind 060AB744: motion mode 29
+constexpr uint32_t F_060AC26C = 0x060AC26Cu;    // kind 060AB744: motion mode 30
+constexpr uint32_t F_060AC304 = 0x060AC304u;    // kind 060AB744: motion mode 31
+constexpr uint32_t F_060AC3A8 = 0x060AC3A8u;    // kind 060AB744: motion mode 32 (R14 pushed, then 060AC3AC)
+constexpr uint32_t F_060ACA68 = 0x060ACA68u;    // kind 060AB744: movement check (+273 bit 0)
+constexpr uint32_t F_060ACBDE = 0x060ACBDEu;    // kind 060AB744: third check (+273 bit 1); R0 = 1 started
+constexpr uint32_t F_060ACD8C = 0x060ACD8Cu;    // kind 060AB744: fourth check (+273 bit 3); R0 = 1 started
+constexpr uint32_t F_060ACE12 = 0x060ACE12u;    // kind 060AB744: second check (+273 bit 2); R0 = 1 started
+constexpr uint32_t F_060AD05C = 0x060AD05Cu;    // kind 060AB744: the input-check sequence of fighter R4
+constexpr uint32_t F_060AD3A0 = 0x060AD3A0u;    // kind 060AB744: the computer move routine
 }  // namespace tvs
