@@ -305,13 +305,9 @@ constexpr sh2_saves SAVES_060B2066{14, 13, 12, SH2_PR};      // second check, an
 constexpr sh2_saves SAVES_060B2764{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // move routine, and two local longs
 // Fighter kind 060AB744's mode 32, command routine, input checks, per-frame routines and computer
 // player: what they call.
-constexpr uint32_t F_060794CC = 0x060794CCu;    // effect object of type 0 from the effect request R4
-constexpr uint32_t F_0607F510 = 0x0607F510u;    // handler of the charged release's 320-byte child object
 constexpr uint32_t F_0607979C = 0x0607979Cu;    // effect object of 320 bytes (an after-image) from request R4
 constexpr uint32_t SEQ_060D7C28 = 0x060D7C28u;  // kind 060AB744: step table of sequence slot 8
 constexpr uint32_t SEQ_060D7C40 = 0x060D7C40u;  // kind 060AB744: step table of sequence slot 9
-constexpr uint32_t SEQ_060D7EB6 = 0x060D7EB6u;  // kind 060AB744: step table of sequence slot 16
-constexpr uint32_t SEQ_060D7ED4 = 0x060D7ED4u;  // kind 060AB744: step table of sequence slot 17
 constexpr uint32_t F_060AB752 = 0x060AB752u;    // kind 060AB744: action 23, mode 19 (the dash)
 constexpr uint32_t F_060AB784 = 0x060AB784u;    // kind 060AB744: action 24, mode 19 (the back step)
 constexpr uint32_t F_060AB7B6 = 0x060AB7B6u;    // kind 060AB744: action 184, mode 2 (onto the ground)
