@@ -229,8 +229,10 @@ constexpr uint32_t F_060AE214 = 0x060AE214u;  // kind 060AD7DC: the computer mov
 constexpr sh2_saves SAVES_060AED5C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, and a local long
 // Fighter kind 060B2D74 (VS.BIN's type B299C, 0x3D8 higher): its own routines and what they call.
 constexpr uint32_t F_0606C4D6 = 0x0606C4D6u;    // action 169, mode 2
+constexpr uint32_t F_060794CC = 0x060794CCu;    // the flash effect object from the effect request R4
+constexpr uint32_t F_0607979C = 0x0607979Cu;    // the after-image object (320 bytes) from the effect request R4
+constexpr uint32_t F_0607DD0A = 0x0607DD0Au;    // per-frame handler of the diving strike's companion object
 constexpr uint32_t F_060827D2 = 0x060827D2u;    // action 225, mode 5, speeds kept
-constexpr uint32_t SEQ_060D7D06 = 0x060D7D06u;  // kind 060B2D74: step table of sequence slot 12
 constexpr uint32_t F_060B2D82 = 0x060B2D82u;    // kind 060B2D74: action 23, mode 19 (the dash at 4.0)
 constexpr uint32_t F_060B2DB4 = 0x060B2DB4u;    // kind 060B2D74: action 24, mode 21 (the back hop)
 constexpr uint32_t F_060B2DEE = 0x060B2DEEu;    // kind 060B2D74: action 184, mode 40, onto the ground
@@ -258,4 +260,6 @@ constexpr uint32_t F_060B3E26 = 0x060B3E26u;    // kind 060B2D74: fourth check (
 constexpr uint32_t F_060B3ED6 = 0x060B3ED6u;    // kind 060B2D74: second check (+273 bit 2); R0 = 1 started
 constexpr uint32_t F_060B4062 = 0x060B4062u;    // kind 060B2D74: fifth check (+273 bit 4); R0 = 1 started
 constexpr uint32_t F_060B40EE = 0x060B40EEu;    // kind 060B2D74: the input-check sequence of fighter R4
+constexpr uint32_t F_060B43A0 = 0x060B43A0u;    // kind 060B2D74: the computer move routine
+constexpr uint32_t SEQ_060D7D06 = 0x060D7D06u;  // kind 060B2D74: step table of sequence slot 12
 }  // namespace tvs
