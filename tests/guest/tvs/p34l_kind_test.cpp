@@ -171,6 +171,7 @@ struct check_case {
     uint32_t start, ret, r0;
     int facing;  // -1: unchanged (left at 7)
     std::vector<uint32_t> left;
+    bool r3 = false;  // the start is called with R3 = its address
 };
 
 constexpr uint32_t STARTERS[] = {0x060B2D82, 0x060B2DB4, 0x060B2E7E, 0x060B2ED0, 0x060B2F0A, 0x060B2F72,
@@ -203,6 +204,9 @@ void run_checks(uint32_t entry, const std::vector<check_case> &rows) {
         EXPECT_EQ(called(f, all), want);
         if (r.start) {
             EXPECT_EQ(f.calls[0].pr, r.ret);
+            if (r.r3) {
+                EXPECT_EQ(f.calls[0].r[3], r.start);
+            }
         }
         EXPECT_EQ(f.c.r[0], r.r0);
         EXPECT_EQ(f.get8(F + 187), r.facing < 0 ? 7u : (uint32_t)r.facing);
@@ -243,9 +247,21 @@ TEST(TvsP34lKind, ThirdCheck) {
              1,
              1,
              {4}},
-            {"action 24 keeps slot 4: attack", 24, 0, 0, 0x0001, 0, {4}, 0x0606C440, 0x060B3D46, 1, -1, {4}},
-            {"no direction, 0x0004: 160", 16, 0, 0, 0x0004, 0, {}, 0x0606C3DC, 0x060B3D54, 1, -1, {}},
-            {"0x0080, 0x0001: 163", 16, 0, 0x0080, 0x0005, 0, {}, 0x0606C472, 0x060B3D6E, 1, -1, {}},
+            {"action 24 keeps slot 4: attack",
+             24,
+             0,
+             0,
+             0x0001,
+             0,
+             {4},
+             0x0606C440,
+             0x060B3D46,
+             1,
+             -1,
+             {4},
+             true},
+            {"no direction, 0x0004: 160", 16, 0, 0, 0x0004, 0, {}, 0x0606C3DC, 0x060B3D54, 1, -1, {}, true},
+            {"0x0080, 0x0001: 163", 16, 0, 0x0080, 0x0005, 0, {}, 0x0606C472, 0x060B3D6E, 1, -1, {}, true},
             {"0x0040, 0x0004: 161 with its box",
              16,
              0,
@@ -257,9 +273,10 @@ TEST(TvsP34lKind, ThirdCheck) {
              0x060B3D9A,
              1,
              -1,
-             {}},
-            {"0x0020, 0x0001: 170", 16, 0, 0x0020, 0x0001, 0, {}, 0x0606C528, 0x060B3DE2, 1, -1, {}},
-            {"0x0020, 0x0004: 168", 16, 0, 0x0020, 0x0004, 0, {}, 0x0606C4A4, 0x060B3DF0, 1, -1, {}},
+             {},
+             true},
+            {"0x0020, 0x0001: 170", 16, 0, 0x0020, 0x0001, 0, {}, 0x0606C528, 0x060B3DE2, 1, -1, {}, true},
+            {"0x0020, 0x0004: 168", 16, 0, 0x0020, 0x0004, 0, {}, 0x0606C4A4, 0x060B3DF0, 1, -1, {}, true},
             {"0x0060, 0x0001: 170 by the held 0x0020",
              16,
              0,
@@ -271,8 +288,9 @@ TEST(TvsP34lKind, ThirdCheck) {
              0x060B3E04,
              1,
              -1,
-             {}},
-            {"0x00A0, 0x0004: 169", 16, 0, 0x00A0, 0x0004, 0, {}, 0x0606C4D6, 0x060B3E12, 1, -1, {}},
+             {},
+             true},
+            {"0x00A0, 0x0004: 169", 16, 0, 0x00A0, 0x0004, 0, {}, 0x0606C4D6, 0x060B3E12, 1, -1, {}, true},
             {"0x0050, 0x0001: nothing", 16, 0, 0x0050, 0x0001, 0, {}, 0, 0, 0, -1, {}},
             {"0x0040 without a button: nothing", 16, 0, 0x0040, 0x0002, 0, {}, 0, 0, 0, -1, {}},
         });
@@ -300,16 +318,17 @@ TEST(TvsP34lKind, ThirdCheckBox) {
 }
 
 TEST(TvsP34lKind, FourthCheck) {
-    run_checks(0x060B3E26,
-               {
-                   {"held 0x0002: guard", 16, 0, 0x0002, 0x0005, 0, {}, 0x0606C3A8, 0x060B3E3C, 1, -1, {}},
-                   {"0x0020 + 0x0001: 178", 16, 0, 0x0020, 0x0005, 0, {}, 0x0606C5D0, 0x060B3E64, 1, -1, {}},
-                   {"0x0020 + 0x0004: 177", 16, 0, 0x0020, 0x0004, 0, {}, 0x0606C5AE, 0x060B3E76, 1, -1, {}},
-                   {"0x0001: 178", 16, 0, 0x0080, 0x0001, 0, {}, 0x0606C5D0, 0x060B3EB2, 1, -1, {}},
-                   {"0x0004: 176", 16, 0, 0, 0x0004, 0, {}, 0x0606C58C, 0x060B3EC4, 1, -1, {}},
-                   {"0x0020 alone: nothing", 16, 0, 0x0020, 0, 0, {}, 0, 0, 0, -1, {}},
-                   {"nothing", 16, 0, 0, 0x0002, 0, {}, 0, 0, 0, -1, {}},
-               });
+    run_checks(
+        0x060B3E26,
+        {
+            {"held 0x0002: guard", 16, 0, 0x0002, 0x0005, 0, {}, 0x0606C3A8, 0x060B3E3C, 1, -1, {}},
+            {"0x0020 + 0x0001: 178", 16, 0, 0x0020, 0x0005, 0, {}, 0x0606C5D0, 0x060B3E64, 1, -1, {}, true},
+            {"0x0020 + 0x0004: 177", 16, 0, 0x0020, 0x0004, 0, {}, 0x0606C5AE, 0x060B3E76, 1, -1, {}, true},
+            {"0x0001: 178", 16, 0, 0x0080, 0x0001, 0, {}, 0x0606C5D0, 0x060B3EB2, 1, -1, {}, true},
+            {"0x0004: 176", 16, 0, 0, 0x0004, 0, {}, 0x0606C58C, 0x060B3EC4, 1, -1, {}, true},
+            {"0x0020 alone: nothing", 16, 0, 0x0020, 0, 0, {}, 0, 0, 0, -1, {}},
+            {"nothing", 16, 0, 0, 0x0002, 0, {}, 0, 0, 0, -1, {}},
+        });
 }
 
 TEST(TvsP34lKind, SecondCheck) {
@@ -317,7 +336,7 @@ TEST(TvsP34lKind, SecondCheck) {
         0x060B3ED6,
         {
             {"slot 1: 46", 16, 0, 0, 0, 0x0001, {1, 14}, 0x0606DA2E, 0x060B3EFA, 1, -1, {14}},
-            {"162 in contact, slot 6: 164", 162, 4, 0, 0, 0, {6}, 0x060B2E7E, 0x060B3F2A, 314, -1, {}},
+            {"162 in contact, slot 6: 164", 162, 4, 0, 0, 0, {6}, 0x060B2E7E, 0x060B3F2A, 314, -1, {}, true},
             {"162 in contact, slot 6, a direction: kept", 162, 1, 0x0040, 0, 0, {6}, 0, 0, 0, -1, {6}},
             {"162 without contact: kept", 162, 8, 0, 0, 0, {6}, 0, 0, 0, -1, {6}},
             {"slot 14, 0x0005: 218 facing 0",
@@ -360,7 +379,8 @@ TEST(TvsP34lKind, FifthCheck) {
                     0x060B40DC,
                     1,
                     -1,
-                    {8}},
+                    {8},
+                    true},
                    {"slot 12 with a direction: nothing", 16, 0, 0x0010, 0, 0, {12}, 0, 0, 0, -1, {12}},
                    {"nothing", 16, 0, 0, 0, 0x0001, {}, 0, 0, 0, -1, {}},
                });
