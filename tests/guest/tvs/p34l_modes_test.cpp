@@ -20,7 +20,8 @@ std::vector<uint32_t> called(const guest_fixture &f) {
     return out;
 }
 void stub_all(guest_fixture &f) {
-    for (uint32_t a : {STAND, GAUGE_MOVE, A185, BOX, AFTER, RESET, LANDING}) f.stub(a);
+    for (uint32_t a : {GAUGE_MOVE, A185, BOX, AFTER, RESET, LANDING}) f.stub(a);
+    f.stub(STAND, [](sh2_ctx &c) { c.r[4] = 0; });  // R4 is scratch to its caller
 }
 
 // Mode 39: the countdown ends on the step that brings +156 to 0 or below; then standing, and the gauge

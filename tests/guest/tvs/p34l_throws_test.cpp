@@ -200,6 +200,7 @@ TEST(TvsP34lThrows, Volley) {
         f.stub(COPY);
         f.stub(k0::F_060082B4);
         f.stub(FLASH);
+        f.put16(f.c.r[15] - 44, 0x0005);  // the loop index's word below the frame starts at 0 anyway
         f.c.r[4] = F;
         f.run(0x060B37C4);
         EXPECT_EQ(angles, r.angles);
@@ -226,8 +227,19 @@ TEST(TvsP34lThrows, Volley) {
         EXPECT_EQ(f.get32(OBJ + 8), F);
         EXPECT_EQ(f.get8(OBJ + 187), r.facing);
         EXPECT_EQ(f.get32(REQ + 4), f.get32(OBJ + 124));
+        EXPECT_EQ(f.get16(REQ + 42), 0x0100u);
         EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
         EXPECT_EQ(f.get8(REQ + 52), 16u);
+        const uint32_t offs[] = {0, 76, 100, 120, 196};
+        size_t k = 0;
+        for (const call_rec &c : f.calls)
+            for (size_t i = 0; i < SETUPS.size(); ++i)
+                if (c.addr == SETUPS[i]) {
+                    EXPECT_EQ(i, k % 5);
+                    EXPECT_EQ(c.r[4], OBJ + offs[i]) << i;
+                    ++k;
+                }
+        EXPECT_EQ(k, 5 * made_n);
     }
 }
 
