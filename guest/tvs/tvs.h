@@ -339,8 +339,6 @@ constexpr uint32_t F_060AD05C = 0x060AD05Cu;    // kind 060AB744: the input-chec
 constexpr uint32_t F_060AD3A0 = 0x060AD3A0u;    // kind 060AB744: the computer move routine
 // Fighter kind 060B2D74 (VS.BIN's type B299C, 0x3D8 higher): its own routines and what they call.
 constexpr uint32_t F_0606C4D6 = 0x0606C4D6u;  // action 169, mode 2
-constexpr uint32_t F_060794CC = 0x060794CCu;  // the flash effect object from the effect request R4
-constexpr uint32_t F_0607979C = 0x0607979Cu;  // the after-image object (320 bytes) from the effect request R4
 constexpr uint32_t F_0607DD0A = 0x0607DD0Au;  // per-frame handler of the diving strike's companion object
 constexpr uint32_t F_060827D2 = 0x060827D2u;  // action 225, mode 5, speeds kept
 constexpr uint32_t F_060B2D82 = 0x060B2D82u;  // kind 060B2D74: action 23, mode 19 (the dash at 4.0)
