@@ -379,4 +379,44 @@ TEST(TvsP31bModes, CarriedCompanion) {
     EXPECT_EQ(g.to(LAND)[0].pr, SH2_SENTINEL_PR);
 }
 
+// The closing pieces entered on their own: the last saves popped, then on through R2 or R3 with the
+// caller's PR, or back to it.
+TEST(TvsP31bModes, ClosingPieces) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int pops;      // R14 only, or R13 and R14
+        uint32_t via;  // 0: back to PR
+        int reg;
+    } rows[] = {
+        {"mode 28's end path", 0x0609C656, 2, STAND, 2}, {"mode 31's tail", 0x0609D27C, 1, FALL, 3},
+        {"mode 32's tail", 0x0609D6C4, 1, STAND18, 3},   {"mode 33's tail", 0x0609D85A, 1, LAND, 3},
+        {"mode 31's return", 0x0609D5BC, 1, 0, 0},       {"mode 32's return", 0x0609D6CE, 1, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig g(0, 0);
+        g.f.push_arg(0x14141414);
+        if (w.pops == 2) g.f.push_arg(0x13131313);
+        if (w.reg) g.f.c.r[w.reg] = w.via;
+        g.f.c.r[4] = F;
+        g.f.may_change = 1u << 13 | 1u << 14 | 1u << 15;
+        const uint32_t sp = g.f.c.r[15];
+        g.f.run(w.entry);
+        EXPECT_EQ(g.f.c.r[14], 0x14141414u);
+        EXPECT_EQ(g.f.c.r[15], sp + 4u * (uint32_t)w.pops);
+        if (w.pops == 2) {
+            EXPECT_EQ(g.f.c.r[13], 0x13131313u);
+        }
+        if (!w.via) {
+            EXPECT_TRUE(g.f.calls.empty());
+            continue;
+        }
+        ASSERT_EQ(g.f.calls.size(), 1u);
+        EXPECT_EQ(g.f.calls[0].addr, w.via);
+        EXPECT_EQ(g.f.calls[0].r[4], F);
+        EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);
+    }
+}
+
 }  // namespace
