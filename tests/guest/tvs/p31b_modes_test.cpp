@@ -54,6 +54,7 @@ struct rig {
             handlers.push_back(c.r[7]);
             EXPECT_EQ(c.r[4], 176u);
             EXPECT_EQ(c.r[5], 528u);
+            EXPECT_EQ(c.r[6], 3u);
             c.r[0] = next < room.size() ? room[next] : O + 0x200u * (uint32_t)next;
             ++next;
         });
@@ -368,15 +369,28 @@ TEST(TvsP31bModes, CarriedCompanion) {
         EXPECT_EQ(g.f.get32(F + 12), O);
         EXPECT_EQ(g.f.get16(O + 176), 480u);
         EXPECT_EQ(g.f.get16(O + 174), 6u);
+        EXPECT_EQ(g.f.get16(O + 164), 0x100u);
+        EXPECT_EQ(g.f.get32(O + 132), Z);
         EXPECT_EQ(g.f.get32(O + 124), facing ? X - 0x20000 - 0x100000 : X + 0x20000 + 0x100000);
         EXPECT_EQ(g.f.get16(O + 2), 0u);
         EXPECT_TRUE(g.to(LAND).empty());
     }
+    {
+        rig g(3, 0);
+        g.f.run(CARRY);
+        EXPECT_EQ(g.f.get16(O + 2), 2u);
+        ASSERT_EQ(g.to(LAND).size(), 1u);
+        EXPECT_EQ(g.to(LAND)[0].pr, SH2_SENTINEL_PR);
+    }
+    // No room: +12 = 0, no set-up, and the fighter still lands.
     rig g(3, 0);
+    g.room = {0};
+    g.f.put32(F + 12, 0x1234);
     g.f.run(CARRY);
-    EXPECT_EQ(g.f.get16(O + 2), 2u);
-    ASSERT_EQ(g.to(LAND).size(), 1u);
-    EXPECT_EQ(g.to(LAND)[0].pr, SH2_SENTINEL_PR);
+    EXPECT_EQ(g.f.get32(F + 12), 0u);
+    EXPECT_TRUE(g.to(ATTRS).empty());
+    EXPECT_TRUE(g.to(0x0606E1CC).empty());
+    EXPECT_EQ(g.to(LAND).size(), 1u);
 }
 
 // The closing pieces entered on their own: the last saves popped, then on through R2 or R3 with the
