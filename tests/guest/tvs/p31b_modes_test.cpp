@@ -313,6 +313,7 @@ TEST(TvsP31bModes, SweepingBeam) {
         g.f.put32(F + 140, Y);
         g.f.put32(F + 144, w.depth);
         g.f.put16(F + 418, w.pad);
+        g.f.fill(O, O + 0x400, 0x5A);
         g.f.run(BEAM);
         EXPECT_EQ(g.handlers, w.handlers);
         EXPECT_EQ(g.to(k0::F_060082B4).size(), w.sounds);
@@ -322,6 +323,27 @@ TEST(TvsP31bModes, SweepingBeam) {
         EXPECT_EQ(g.lines[0].x, X + 0x140000);
         EXPECT_EQ(g.f.get32(F + 136), X + 0x200000 + 0x180000);
         EXPECT_EQ(g.f.get32(F + 144), w.new_depth);
+        EXPECT_EQ(g.lines[0].w46, Y);
+        EXPECT_EQ(g.f.get32(LINE + 20), w.depth);
+        if (w.tick == 0) {
+            // The hand flash at O, the point object at the next run, both over a non-zero background.
+            EXPECT_EQ(g.f.get32(O + 124), X + 0x140000);
+            EXPECT_EQ(g.f.get32(O + 132), Z - 0x40000);
+            EXPECT_EQ(g.f.get32(O + 136), 0u);
+            EXPECT_EQ(g.f.get16(O + 164), 0x20u);
+            const uint32_t p = O + 0x200;
+            EXPECT_EQ(g.f.get8(p + 86), 71u);
+            EXPECT_EQ(g.f.get16(p + 180), 32u);
+            EXPECT_EQ(g.f.get32(p + 124), X + 0x200000);
+            EXPECT_EQ(g.f.get32(p + 148), 0u);
+            EXPECT_EQ(g.f.get32(p + 152), 23u);
+            EXPECT_EQ(g.f.get16(p + 164), 0xC0u);
+            ASSERT_EQ(g.to(0x0606E1D4).size(), 2u);
+            EXPECT_EQ(g.to(0x0606E1D4)[1].r[4], p + 76);
+            ASSERT_EQ(g.to(ATTRS).size(), 1u);
+            EXPECT_EQ(g.to(ATTRS)[0].r[4], F);
+            EXPECT_EQ(g.to(ATTRS)[0].r[5], p);
+        }
         expect_returns_inside(g, BEAM, 0x0609D5C0);
     }
 }
