@@ -99,8 +99,16 @@ constexpr uint32_t F_0606C528 = 0x0606C528u;   // action 170, mode 2
 constexpr uint32_t F_0606D72C = 0x0606D72Cu;   // the depth-line change
 constexpr uint32_t F_0606D9BC = 0x0606D9BCu;   // the exhausted state of fighter R4 (gauge below 0)
 constexpr uint32_t F_06092C5E = 0x06092C5Eu;   // kind C: action 23, mode 19 (dash)
+constexpr uint32_t F_06092C90 = 0x06092C90u;   // kind C: action 52, mode 27 (glide)
 constexpr uint32_t F_06092CC2 = 0x06092CC2u;   // kind C: action 24, mode 19 (back step)
 constexpr uint32_t F_06092D28 = 0x06092D28u;   // kind C: action 161, mode 28 (lunge)
+constexpr uint32_t F_06092D80 = 0x06092D80u;   // kind C: action 216, mode 29
+constexpr uint32_t F_06092DC4 = 0x06092DC4u;   // kind C: action 217, mode 29
+constexpr uint32_t F_06092E08 = 0x06092E08u;   // kind C: action 218, mode 30
+constexpr uint32_t F_06092E40 = 0x06092E40u;   // kind C: action 219, mode 30
+constexpr uint32_t F_06092E78 = 0x06092E78u;   // kind C: action 220, mode 31 (half circle)
+constexpr uint32_t F_06092F1E = 0x06092F1Eu;   // kind C: action 221, mode 32
+constexpr uint32_t F_06092F50 = 0x06092F50u;   // kind C: action 224, mode 33
 constexpr uint32_t BOX_REQUEST = 0x060E2390u;  // box_request of the one-box routine
 // Fighter kind C's mode 29, the jump with the ring of rising children: the services it calls and its
 // frame (and two local words, the cosine at +0 and the sine at +4).
