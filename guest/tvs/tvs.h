@@ -171,6 +171,7 @@ constexpr uint32_t F_0606445C = 0x0606445Cu;       // display-effect ramp target
 constexpr uint32_t F_06064492 = 0x06064492u;       // ramp R4 over R5 frames from words R6 to words R7
 constexpr uint32_t F_0606A90C = 0x0606A90Cu;       // the common motion step of object R4
 constexpr uint32_t F_060791D6 = 0x060791D6u;       // per-frame handler of the flickering column
+constexpr uint32_t F_060794CC = 0x060794CCu;       // effect object of type 0 from the effect request R4
 constexpr uint32_t F_0607959A = 0x0607959Au;       // effect object of type 1 from the effect request R4
 constexpr uint32_t F_06079C74 = 0x06079C74u;       // effect object at a random angle from request R4
 constexpr uint32_t F_060D16D0 = 0x060D16D0u;       // kind 060D1696: motion mode 26, the transformation
