@@ -68,6 +68,7 @@ constexpr sh2_saves SAVES_06069610{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 
 // The child objects and the fighter kinds A and B.
 constexpr uint32_t EFFECT_REQUEST = 0x060E2324u;  // effect_request of the effect spawners
+constexpr uint32_t LINE_REQUEST = 0x060E235Cu;    // line_request of the line drawers
 constexpr uint32_t F_060796A0 = 0x060796A0u;      // effect object of the owner's sprite, plain copy
 constexpr sh2_saves SAVES_060805B4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 
@@ -174,6 +175,7 @@ constexpr uint32_t F_060791D6 = 0x060791D6u;       // per-frame handler of the f
 constexpr uint32_t F_060794CC = 0x060794CCu;       // effect object of type 0 from the effect request R4
 constexpr uint32_t F_0607959A = 0x0607959Au;       // effect object of type 1 from the effect request R4
 constexpr uint32_t F_06079C74 = 0x06079C74u;       // effect object at a random angle from request R4
+constexpr uint32_t F_0607D544 = 0x0607D544u;       // per-frame handler of kind D's falling children
 constexpr uint32_t F_060D16D0 = 0x060D16D0u;       // kind 060D1696: motion mode 26, the transformation
 constexpr uint32_t F_060D19EA = 0x060D19EAu;       // kind 060D1C92: action 114, motion mode 17
 constexpr uint32_t PARAMS_060D90F8 = 0x060D90F8u;  // actor_params of kind 060D19DC
