@@ -125,7 +125,7 @@ TEST(TvsP30rMode17, SpawnPoints) {
         {"frame 27's tick 0 on T", 0x060955C4, 27, 1, {{T_BIT, 1}}, {SOUND, TARGET, RAMP}, {}},
         {"T clear: no ramp", 0x060955C4, 27, 1, {{T_BIT, 0}}, {}, {}},
         {"the ramp's targets from R4 to R6, then the particle", 0x060955D4, 27, 8, {{4, 5}, {5, 6}, {6, 7}},
-         {TARGET, RAMP, PARTICLE}, {{42, 2, 32}, {54, 1, 2}, {46, 2, 0}}},
+         {TARGET, RAMP, PARTICLE}, {{42, 2, 32}, {16, 4, 0}, {28, 4, 0}, {32, 4, 0x400}, {52, 1, 17}, {54, 1, 2}, {46, 2, 0}}},
         {"the particle's +54 from R1 at R13 + R0", 0x06095694, 0, 1, {{0, 54}, {1, 9}}, {PARTICLE},
          {{52, 1, 0xAA}, {54, 1, 9}, {50, 2, 0x1890}, {55, 1, 1}, {46, 2, 0}}},
         // clang-format on
@@ -140,6 +140,13 @@ TEST(TvsP30rMode17, SpawnPoints) {
         if (!r.seen.empty()) {
             ASSERT_FALSE(x.seen.empty());
             for (const field &w : r.seen) EXPECT_EQ(at(x.seen[0], w), w.v) << "+" << w.off;
+        }
+        if (r.entry == 0x060955C4 && r.calls.size() == 3) {
+            EXPECT_EQ(x.f.calls[0].r[4], 34u);
+            for (const call_rec &c : x.f.calls)
+                if (c.addr == TARGET) {
+                    EXPECT_EQ(c.r[4] | c.r[5] | c.r[6], 0u);
+                }
         }
         if (r.entry == 0x060955D4) {
             ASSERT_GE(x.f.calls.size(), 1u);
@@ -197,6 +204,57 @@ TEST(TvsP30rMode17, CameraPoints) {
             x.f.expect_ram_only({{A + 156, A + 160}});
         }
         EXPECT_EQ(x.f.get32(A + 156), 1u);
+    }
+}
+
+// From the head: the bursts by the tick counter +156 (not the frame timer), sound 38 on the first tick
+// of frames 25 and 26, frame 25's child every 16 ticks.
+TEST(TvsP30rMode17, HeadTicks) {
+    struct {
+        const char *name;
+        uint8_t frame;
+        uint16_t tick;
+        uint32_t counter;
+        std::vector<uint32_t> calls;  // sound, spawners, ramps, allocations
+    } rows[] = {
+        {"burst on counter 8", 5, 3, 8, {SOUND, PIECE, PIECE, PIECE}},
+        {"no burst on counter 9", 5, 4, 9, {}},
+        {"frame 26's first tick", 26, 0, 9, {SOUND}},
+        {"frame 26 later", 26, 1, 9, {}},
+        {"frame 25's first tick",
+         25,
+         0,
+         9,
+         {SOUND, TARGET, RAMP, k0::F_060094F4, k0::F_06009478, SINE, COSINE, RADIAL}},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        fighter x;
+        x.f.stub_ret(k0::F_060094F4, 3);
+        x.f.stub_ret(k0::F_06009478, 0);
+        x.f.put8(A + 87, r.frame);
+        x.f.put16(A + 84, r.tick);
+        x.f.put32(A + 156, r.counter);
+        x.f.c.r[4] = A;
+        x.f.run(0x06095142);
+        std::vector<uint32_t> calls;
+        for (const call_rec &c : x.f.calls)
+            if (c.addr != k0::F_0601B7A4 && c.addr != k0::F_0601B86C && c.addr != k0::F_0601BBBC &&
+                c.addr != k0::F_06012336 && c.addr != 0x06070E92)
+                calls.push_back(c.addr);
+        EXPECT_EQ(calls, r.calls);
+        for (const call_rec &c : x.f.calls) {
+            if (c.addr == SOUND) {
+                EXPECT_EQ(c.r[4], r.frame == 5 ? 23u : 38u);
+            }
+            if (c.addr == k0::F_06009478) {
+                EXPECT_EQ(c.r[4], 176u);
+                EXPECT_EQ(c.r[5], 528u);
+                EXPECT_EQ(c.r[6], 3u);
+                EXPECT_EQ(c.r[7], 0x0607D544u);
+            }
+        }
+        EXPECT_EQ(x.f.get32(A + 156), r.counter + 1);
     }
 }
 

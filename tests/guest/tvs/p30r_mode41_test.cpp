@@ -186,6 +186,9 @@ TEST(TvsP30rMode41, GlowPoints) {
 // more and returns); from 0609793C a phase byte of 1 runs phase 1's code too. Phase 1 ends at 256 or
 // more, phase 2 stands once its count passes 63.
 TEST(TvsP30rMode41, TailAndPhaseEnds) {
+    const std::vector<uint32_t> PHASE1_START = {k0::F_060082B4, 0x0606445C, 0x06064492, k0::F_060094F4,
+                                                k0::F_06009478, 0x0606E1CC, 0x0606E1D4, 0x0606E20A,
+                                                0x0606E22C,     0x0606E288, 0x06070904};
     const std::vector<uint32_t> PHASE1_CALLS = {k0::F_060094F4, k0::F_06009478, 0x0606E1CC, 0x0606E1D4,
                                                 0x0606E20A,     0x0606E22C,     0x0606E288, 0x06070904};
     struct {
@@ -206,6 +209,7 @@ TEST(TvsP30rMode41, TailAndPhaseEnds) {
         {"past the end: phase 1 next", 0x0609793C, 0, 150, 0x20, 1, 0, 0x0, {}},
         {"phase byte 1: its code runs after", 0x0609793C, 1, 9, 0x20, 1, 11, 0x44, PHASE1_CALLS},
         {"phase 1 past its end", MODE41, 1, 300, 0x1800, 2, 0, 0x1800, PHASE1_CALLS},
+        {"phase 1's first frame: sound 38 and the ramp", MODE41, 1, 0, 0x20, 1, 1, 0x40, PHASE1_START},
         {"phase 2 at 63 stands", MODE41, 2, 63, 0, 2, 64, 0, {STAND}},
         {"phase 2 past its end stands", MODE41, 2, 70, 0, 2, 71, 0, {STAND}},
         {"phase 2 at 0: the ramp back", MODE41, 2, 0, 0, 2, 1, 0, {0x0606445C, 0x06064492}},
@@ -282,6 +286,20 @@ TEST(TvsP30rMode41, CameraPoints) {
             EXPECT_EQ(x.f.get32(CAMERA + 132), 0x55555555u);
         }
     }
+}
+
+// From the head on an even count: the three offsets of the particle come from three draws in turn.
+TEST(TvsP30rMode41, HeadParticleDraws) {
+    fighter x;
+    x.f.random_script({0x100000, 0x200000, 0x300000});
+    x.f.c.r[4] = A;
+    x.f.run(MODE41);
+    ASSERT_EQ(x.particle.size(), 1u);
+    EXPECT_EQ(at(x.particle[0], {4, 4, 0}), X + 0x100000 - 0x600000);
+    EXPECT_EQ(at(x.particle[0], {8, 4, 0}), CY + 0x200000 - 0x600000);
+    EXPECT_EQ(at(x.particle[0], {12, 4, 0}), Z + 0x300000 - 0x600000);
+    EXPECT_EQ(x.f.calls[0].addr, k0::F_060082B4);
+    EXPECT_EQ(x.f.calls[0].r[4], 46u);
 }
 
 }  // namespace
