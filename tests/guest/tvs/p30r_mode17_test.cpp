@@ -247,6 +247,9 @@ TEST(TvsP30rMode17, HeadTicks) {
             if (c.addr == SOUND) {
                 EXPECT_EQ(c.r[4], r.frame == 5 ? 23u : 38u);
             }
+            if (c.addr == k0::F_060094F4) {
+                EXPECT_EQ(c.r[4], 320u);
+            }
             if (c.addr == k0::F_06009478) {
                 EXPECT_EQ(c.r[4], 176u);
                 EXPECT_EQ(c.r[5], 528u);
@@ -255,6 +258,56 @@ TEST(TvsP30rMode17, HeadTicks) {
             }
         }
         EXPECT_EQ(x.f.get32(A + 156), r.counter + 1);
+    }
+}
+
+// From the head: a lightning draw (the first of the two tests fires: its line twice, colour 81 + the
+// draw mod 6), and a burst's point from its two draws and the facing.
+TEST(TvsP30rMode17, HeadLightningAndBurst) {
+    {
+        fighter x;
+        std::vector<std::vector<uint8_t>> lines;
+        x.f.stub(0x06070E92, [&x, &lines](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 0x060E235Cu);
+            lines.push_back(x.f.get_bytes(0x060E235C, 28));
+        });
+        x.f.random_script({0x10, 0x0B, 0x01});
+        x.f.put8(A + 87, 2);
+        x.f.c.r[4] = A;
+        x.f.run(0x06095142);
+        ASSERT_EQ(lines.size(), 2u);
+        const field want[] = {
+            {0, 4, X}, {4, 4, Y - 0x200 * 0x6000}, {8, 4, Z}, {12, 4, X}, {16, 4, Y}, {20, 4, Z}, {24, 2, 86},
+            {26, 2, 4}};
+        for (const field &w : want) EXPECT_EQ(at(lines[0], w), w.v) << "+" << w.off;
+        EXPECT_EQ(lines[1], lines[0]);
+        EXPECT_EQ(x.f.get32(A + 128), Y);
+    }
+    for (uint8_t facing : {0, 1}) {
+        SCOPED_TRACE(facing);
+        fighter x;
+        x.f.stub(0x06070E92);
+        x.f.random_script({1, 1, 0x00000007, 0x00000061});
+        x.f.put8(A + 87, 5);
+        x.f.put8(A + 187, facing);
+        x.f.put16(A + 166, 0x100);
+        x.f.put32(A + 156, 4);
+        x.f.c.r[4] = A;
+        x.f.run(0x06095142);
+        ASSERT_EQ(x.seen.size(), 3u);
+        const uint32_t ox = (uint32_t)(7 - 32) * (facing ? 1u : (uint32_t)-1);
+        EXPECT_EQ(at(x.seen[0], {4, 4, 0}), X - ((0x100u * ox) << 8));
+        EXPECT_EQ(at(x.seen[0], {8, 4, 0}), Y - ((1u * 0x200u) << 8));
+        EXPECT_EQ(at(x.seen[0], {12, 4, 0}), Z);
+    }
+    {
+        fighter x;
+        x.f.put32(0x0601DD80, 0x80);
+        x.f.put8(A + 87, 25);
+        x.f.put16(A + 84, 40);
+        x.f.c.r[4] = A;
+        x.f.run(0x06095142);
+        EXPECT_EQ(x.f.get32(0x0601DD80), 0x81u);
     }
 }
 

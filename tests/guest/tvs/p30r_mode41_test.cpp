@@ -43,8 +43,9 @@ struct fighter {
             EXPECT_EQ(c.r[4], REQ);
             glow.push_back(f.get_bytes(REQ, 56));
         });
-        for (uint32_t a : {STAND, k0::F_060082B4, 0x0606445Cu, 0x06064492u, 0x0606E1CCu, 0x0606E1D4u,
-                           0x0606E20Au, 0x0606E22Cu, 0x0606E288u, 0x06070904u})
+        f.stub(STAND, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], A); });
+        for (uint32_t a : {k0::F_060082B4, 0x0606445Cu, 0x06064492u, 0x0606E1CCu, 0x0606E1D4u, 0x0606E20Au,
+                           0x0606E22Cu, 0x0606E288u, 0x06070904u})
             f.stub(a);
         f.stub_ret(k0::F_060094F4, 3);
         f.stub_ret(k0::F_06009478, OBJ);
@@ -276,6 +277,11 @@ TEST(TvsP30rMode41, CameraPoints) {
         x.f.c.r[4] = A;
         x.f.run(MODE41);
         EXPECT_EQ(x.f.get8(CAMERA + 0), r.count + r.xs.size());
+        if (r.run == OBJ) {
+            EXPECT_EQ(x.f.get32(OBJ + 124), X);
+            EXPECT_EQ(x.f.get32(OBJ + 128), Y);
+            EXPECT_EQ(x.f.get32(OBJ + 132), Z);
+        }
         for (size_t i = 0; i < r.xs.size(); ++i) {
             const uint32_t n = r.count + (uint32_t)i;
             EXPECT_EQ(x.f.get32(CAMERA + 4 + 4 * n), r.xs[i]) << i;
