@@ -142,4 +142,36 @@ TEST(TvsP30rChoosers, ReducedInnerPoints) {
 }
 // clang-format on
 
+// The reduced chooser from its head: slot 12 waits while a direction is held; slot 14 with button
+// 0x0001 faces right.
+TEST(TvsP30rChoosers, ReducedHead) {
+    struct {
+        const char *name;
+        uint32_t done;
+        uint16_t held, changed;
+        uint32_t starter;
+        int facing_after;
+    } rows[] = {
+        {"slot 12 with a direction held", 338, 0x40, 0, 0, 7},
+        {"slot 14, 0x0001", 346, 0, 1, 0x06092E08, 0},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        for (uint32_t a : STARTERS) f.stub(a, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], F); });
+        f.put8(F + 187, 7);
+        f.put8(F + r.done, 1);
+        f.put16(F + 418, r.held);
+        f.put16(F + 422, r.changed);
+        f.c.r[4] = F;
+        f.run(0x06094292);
+        std::vector<uint32_t> starts;
+        for (const call_rec &c : f.calls) starts.push_back(c.addr);
+        EXPECT_EQ(starts, r.starter ? std::vector<uint32_t>{r.starter} : std::vector<uint32_t>{});
+        EXPECT_EQ(f.c.r[0], r.starter ? 1u : 0u);
+        EXPECT_EQ(f.get8(F + r.done), r.starter ? 0u : 1u);
+        EXPECT_EQ(f.get8(F + 187), (uint32_t)r.facing_after);
+    }
+}
+
 }  // namespace

@@ -271,11 +271,11 @@ TEST(TvsP30rMode17, HeadLightningAndBurst) {
             EXPECT_EQ(c.r[4], 0x060E235Cu);
             lines.push_back(x.f.get_bytes(0x060E235C, 28));
         });
-        x.f.random_script({0x10, 0x0B, 0x01});
+        x.f.random_script({0x10, 0x0B, 0x20, 0x0B});
         x.f.put8(A + 87, 2);
         x.f.c.r[4] = A;
         x.f.run(0x06095142);
-        ASSERT_EQ(lines.size(), 2u);
+        ASSERT_EQ(lines.size(), 4u);
         const field want[] = {
             {0, 4, X}, {4, 4, Y - 0x200 * 0x6000}, {8, 4, Z}, {12, 4, X}, {16, 4, Y}, {20, 4, Z}, {24, 2, 86},
             {26, 2, 4}};
@@ -299,6 +299,21 @@ TEST(TvsP30rMode17, HeadLightningAndBurst) {
         EXPECT_EQ(at(x.seen[0], {4, 4, 0}), X - ((0x100u * ox) << 8));
         EXPECT_EQ(at(x.seen[0], {8, 4, 0}), Y - ((1u * 0x200u) << 8));
         EXPECT_EQ(at(x.seen[0], {12, 4, 0}), Z);
+        const field want[] = {{16, 4, 0xC000}, {20, 4, 0xC000}, {24, 4, 0xC000}, {42, 2, 0x100},
+                              {52, 1, 66},     {54, 1, 0},      {50, 2, 0x1840}, {46, 2, 7}};
+        for (const field &w : want) EXPECT_EQ(at(x.seen[0], w), w.v) << "+" << w.off;
+    }
+    {
+        fighter x;
+        x.f.random_script({0xFE000010, 0x01800005, 0xFE000020});
+        x.f.put8(A + 87, 27);
+        x.f.put16(A + 84, 4);
+        x.f.c.r[4] = A;
+        x.f.run(0x06095142);
+        ASSERT_EQ(x.seen.size(), 1u);
+        EXPECT_EQ(at(x.seen[0], {4, 4, 0}), X + 0x10 - 0x1000000);
+        EXPECT_EQ(at(x.seen[0], {8, 4, 0}), 0u - 5 - 0x400000);
+        EXPECT_EQ(at(x.seen[0], {12, 4, 0}), 0x20u - 0xA00000);
     }
     {
         fighter x;
