@@ -68,6 +68,7 @@ constexpr sh2_saves SAVES_06069610{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 
 // The child objects and the fighter kinds A and B.
 constexpr uint32_t EFFECT_REQUEST = 0x060E2324u;  // effect_request of the effect spawners
+constexpr uint32_t LINE_REQUEST = 0x060E235Cu;    // line_request of the line drawers
 constexpr uint32_t F_060796A0 = 0x060796A0u;      // effect object of the owner's sprite, plain copy
 constexpr sh2_saves SAVES_060805B4{14, 13, 12, 11, SH2_PR, SH2_MACL};
 
@@ -99,8 +100,16 @@ constexpr uint32_t F_0606C528 = 0x0606C528u;   // action 170, mode 2
 constexpr uint32_t F_0606D72C = 0x0606D72Cu;   // the depth-line change
 constexpr uint32_t F_0606D9BC = 0x0606D9BCu;   // the exhausted state of fighter R4 (gauge below 0)
 constexpr uint32_t F_06092C5E = 0x06092C5Eu;   // kind C: action 23, mode 19 (dash)
+constexpr uint32_t F_06092C90 = 0x06092C90u;   // kind C: action 52, mode 27 (glide)
 constexpr uint32_t F_06092CC2 = 0x06092CC2u;   // kind C: action 24, mode 19 (back step)
 constexpr uint32_t F_06092D28 = 0x06092D28u;   // kind C: action 161, mode 28 (lunge)
+constexpr uint32_t F_06092D80 = 0x06092D80u;   // kind C: action 216, mode 29
+constexpr uint32_t F_06092DC4 = 0x06092DC4u;   // kind C: action 217, mode 29
+constexpr uint32_t F_06092E08 = 0x06092E08u;   // kind C: action 218, mode 30
+constexpr uint32_t F_06092E40 = 0x06092E40u;   // kind C: action 219, mode 30
+constexpr uint32_t F_06092E78 = 0x06092E78u;   // kind C: action 220, mode 31 (half circle)
+constexpr uint32_t F_06092F1E = 0x06092F1Eu;   // kind C: action 221, mode 32
+constexpr uint32_t F_06092F50 = 0x06092F50u;   // kind C: action 224, mode 33
 constexpr uint32_t BOX_REQUEST = 0x060E2390u;  // box_request of the one-box routine
 // Fighter kind C's mode 29, the jump with the ring of rising children: the services it calls and its
 // frame (and two local words, the cosine at +0 and the sine at +4).
@@ -163,8 +172,10 @@ constexpr uint32_t F_0606445C = 0x0606445Cu;       // display-effect ramp target
 constexpr uint32_t F_06064492 = 0x06064492u;       // ramp R4 over R5 frames from words R6 to words R7
 constexpr uint32_t F_0606A90C = 0x0606A90Cu;       // the common motion step of object R4
 constexpr uint32_t F_060791D6 = 0x060791D6u;       // per-frame handler of the flickering column
+constexpr uint32_t F_060794CC = 0x060794CCu;       // effect object of type 0 from the effect request R4
 constexpr uint32_t F_0607959A = 0x0607959Au;       // effect object of type 1 from the effect request R4
 constexpr uint32_t F_06079C74 = 0x06079C74u;       // effect object at a random angle from request R4
+constexpr uint32_t F_0607D544 = 0x0607D544u;       // per-frame handler of kind D's falling children
 constexpr uint32_t F_060D16D0 = 0x060D16D0u;       // kind 060D1696: motion mode 26, the transformation
 constexpr uint32_t F_060D19EA = 0x060D19EAu;       // kind 060D1C92: action 114, motion mode 17
 constexpr uint32_t PARAMS_060D90F8 = 0x060D90F8u;  // actor_params of kind 060D19DC
