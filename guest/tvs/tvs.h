@@ -239,7 +239,6 @@ constexpr uint32_t F_060AE100 = 0x060AE100u;  // kind 060AD7DC: the computer con
 constexpr uint32_t F_060AE214 = 0x060AE214u;  // kind 060AD7DC: the computer move routine
 constexpr sh2_saves SAVES_060AED5C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, and a local long
 // Fighter kind 060AE650's computer player and kind 060AFD50's motion modes 26, 30, 32, 33 and 38.
-constexpr uint32_t F_060794CC = 0x060794CCu;  // effect object of sprite set A from the effect request R4
 constexpr uint32_t F_0607F510 = 0x0607F510u;  // per-frame handler of the charged release's child
 constexpr uint32_t F_060AF978 = 0x060AF978u;  // kind 060AE650: the computer move routine
 constexpr uint32_t F_060B01AA = 0x060B01AAu;  // kind 060AFD50: action 232, mode 32, 256 gauge points
