@@ -227,4 +227,7 @@ constexpr uint32_t F_060703CE = 0x060703CEu;  // turn pad words of fighter R4 to
 constexpr uint32_t F_060AE100 = 0x060AE100u;  // kind 060AD7DC: the computer controller task
 constexpr uint32_t F_060AE214 = 0x060AE214u;  // kind 060AD7DC: the computer move routine
 constexpr sh2_saves SAVES_060AED5C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, and a local long
+// Fighter kind D9038's motion modes 34 to 39 (VS.BIN's kind 9B480 routines, 0x3D8 lower).
+constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, SH2_PR, SH2_MACL};  // kind D9038: mode 34, 8 bytes of locals
+constexpr sh2_saves SAVES_0609DAE6{14, 13, 12, SH2_PR};            // kind D9038: mode 34's exit past MACL
 }  // namespace tvs
