@@ -230,4 +230,6 @@ constexpr sh2_saves SAVES_060AED5C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 // Fighter kind D9038's motion modes 34 to 39 (VS.BIN's kind 9B480 routines, 0x3D8 lower).
 constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, SH2_PR, SH2_MACL};  // kind D9038: mode 34, 8 bytes of locals
 constexpr sh2_saves SAVES_0609DAE6{14, 13, 12, SH2_PR};            // kind D9038: mode 34's exit past MACL
+constexpr sh2_saves SAVES_0609E3C4{14, 13, 12};                    // kind D9038: mode 39's exits past PR
+constexpr sh2_saves SAVES_0609E642{14, 13};                        // kind D9038: mode 39's last exit
 }  // namespace tvs
