@@ -88,6 +88,7 @@ TEST(TvsD9038Mode34, SparkAndEffectAtTheFighter) {
         rig g(S, r.facing);
         g.f.run(MODE34);
         ASSERT_EQ(g.count(EFFECT), 1);
+        EXPECT_EQ(g.count(COPY), 1);
         EXPECT_EQ(gt_hex(g.f.calls[g.f.calls.size() - 1].addr), gt_hex(EFFECT));
         EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), gt_hex(r.x));
         EXPECT_EQ(g.f.get8(S + obj::KIND), 1u);
@@ -122,6 +123,10 @@ TEST(TvsD9038Mode34, SparkAndEffectAtTheFighter) {
             }
             if (k.addr == k0::F_060082B4) {
                 EXPECT_EQ(k.r[4], 29u);
+            }
+            if (k.addr == COPY) {
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
+                EXPECT_EQ(gt_hex(k.r[5]), gt_hex(S));
             }
         }
     }
