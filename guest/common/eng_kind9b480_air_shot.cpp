@@ -21,7 +21,15 @@ uint32_t shot_mul16(uint32_t a, uint32_t b) {
     return (uint32_t)((int32_t)(int16_t)a * (int32_t)(int16_t)b);
 }
 
+// The record the start effect copies its place and look from: the shot (R14), or in TVS.BIN's copy of
+// the routine the fighter (R13).
+uint32_t effect_source(const sh2_ctx *c, bool from_fighter) {
+    return from_fighter ? c->r[13] : c->r[14];
+}
+
 }  // namespace
+
+void eng_air_shot_run(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool from_fighter);
 
 // 0609D4C8 (R4 the fighter). Inner entries with the frame and the locals in place, R13 the fighter
 // and R14 the shot, by step: 0609D4D4 the move (R13 = R4, R12 = 0); 0609D508 and 0609D510 the jump
@@ -43,6 +51,12 @@ SH2_BODY(eng_0609D4C8, eng::F_0609D4C8, eng::F_0609D4D4, eng::F_0609D508, eng::F
          eng::F_0609D696, eng::F_0609D6B4, eng::F_0609D6C4, eng::F_0609D6C8, eng::F_0609D6CC, eng::F_0609D6CE,
          eng::F_0609D6E8, eng::F_0609D6EC, eng::F_0609D70C, eng::F_0609D710)
 void eng_0609D4C8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_air_shot_run(c, m, entry, false);
+}
+
+// The routine from `entry` (one of the selector's entries above); `from_fighter` takes the start
+// effect's place, look and depth bias from the fighter instead of the shot.
+void eng_air_shot_run(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool from_fighter) {
     // The selector is compared unmapped.
     if (entry == eng::F_0609D4D4) goto body;
     if (entry == eng::F_0609D508 || entry == eng::F_0609D510) goto jump_test;
@@ -193,9 +207,9 @@ shot_bytes:
 request:
     // The effect at the shot's start.
     c->r[4] = bss(m, eng::SPAWN_REQUEST);
-    wr32(c->r[4] + 4, rd32(c->r[14] + obj::X));
-    wr32(c->r[4] + 8, rd32(c->r[14] + obj::HEIGHT));
-    wr32(c->r[4] + 12, rd32(c->r[14] + obj::DEPTH));
+    wr32(c->r[4] + 4, rd32(effect_source(c, from_fighter) + obj::X));
+    wr32(c->r[4] + 8, rd32(effect_source(c, from_fighter) + obj::HEIGHT));
+    wr32(c->r[4] + 12, rd32(effect_source(c, from_fighter) + obj::DEPTH));
 req_zeros:
     wr32(c->r[4] + 36, c->r[12]);
     wr32(c->r[4] + 32, c->r[12]);
@@ -204,15 +218,15 @@ req_zeros:
     wr32(c->r[4] + 20, c->r[12]);
     wr32(c->r[4] + 16, c->r[12]);
 req_scale:
-    wr16(c->r[4] + 42, rd16(c->r[14] + obj::SCALE));
+    wr16(c->r[4] + 42, rd16(effect_source(c, from_fighter) + obj::SCALE));
 req_size:
     wr8(c->r[4] + 52, 16);
 req_kind:
     wr8(c->r[4] + 54, c->r[12]);
 req_look:
-    wr16(c->r[4] + 50, rd16(c->r[14] + obj::COLOUR) | 0x1800u);
-    wr8(c->r[4] + 55, rd8(c->r[14] + obj::FACING));
-    wr16(c->r[4] + 46, rd16(c->r[14] + obj::DEPTH_BIAS));
+    wr16(c->r[4] + 50, rd16(effect_source(c, from_fighter) + obj::COLOUR) | 0x1800u);
+    wr8(c->r[4] + 55, rd8(effect_source(c, from_fighter) + obj::FACING));
+    wr16(c->r[4] + 46, rd16(effect_source(c, from_fighter) + obj::DEPTH_BIAS));
     GCALL(c, img(m, eng::F_060790F4), img(m, 0x0609D6E8u));
 landing:
     if ((int32_t)rd32(c->r[13] + act::HEIGHT) >= (int32_t)rd32(c->r[13] + act::FLOOR)) {
