@@ -296,6 +296,8 @@ TEST(TvsP31dBurst, TheObject) {
     burster(f, 3, 0);
     f.put16(A + act::DEPTH_BIAS, 0x0020);
     f.put8(A + act::FACING, 1);
+    f.put8(A + act::BIT, 5);
+    f.put8(A + act::SAVED_SIDE, 2);
     f.c.r[4] = A;
     f.run(BURST);
     const call_rec *a = first(f, k0::F_06009478);
@@ -315,6 +317,8 @@ TEST(TvsP31dBurst, TheObject) {
     EXPECT_EQ(f.get16(O + act::SCALE), 0x0900u);
     EXPECT_EQ(f.get16(O + act::DEPTH_BIAS), 0x001Fu);
     EXPECT_EQ(f.get8(O + act::FACING), 1u);
+    EXPECT_EQ(f.get8(O + act::BIT), 5u);
+    EXPECT_EQ(f.get8(O + act::SAVED_SIDE), 2u);
     EXPECT_EQ(f.get32(O + act::DEPTH), 0x00C00000u);
     const call_rec *c = first(f, ATTRIBUTES);
     ASSERT_TRUE(c);
@@ -429,7 +433,11 @@ TEST(TvsP31dDive, Passes) {
             EXPECT_EQ(f.get32(O + act::X), r.want_x + (uint32_t)ahead);
             EXPECT_EQ(f.get32(O + act::DEPTH), 0x00600000u);
             EXPECT_EQ(f.get8(O + act::FACING), r.facing);
-            EXPECT_EQ(first(f, k0::F_06009478)->r[7], IMPACT_HANDLER);
+            const call_rec *a = first(f, k0::F_06009478);
+            EXPECT_EQ(a->r[4], 176u);
+            EXPECT_EQ(a->r[5], 528u);
+            EXPECT_EQ(a->r[6], 3u);
+            EXPECT_EQ(a->r[7], IMPACT_HANDLER);
         }
         if (r.shakes) {
             const call_rec *s = first(f, SHAKE);
