@@ -221,6 +221,22 @@ TEST(TvsP31dDash, InnerEntries) {
     }
 }
 
+// Entered inside the down step (R2 not yet loaded) with down held: the step reads the speed itself.
+TEST(TvsP31dDash, DownStepEntryLoadsTheSpeed) {
+    guest_fixture f(&tvs_module);
+    stub_all(f);
+    dasher(f, 2, 1, 0);
+    f.put32(A + act::VHEIGHT, ONE);
+    f.put16(A + act::HELD, 0x20);
+    f.push_arg(0x1414);
+    f.push_arg(0x0600A000);
+    f.c.r[14] = A;
+    f.c.r[2] = 0x7777;
+    f.run_raw(0x0609E730);
+    EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(ONE + HALF));
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+}
+
 // ---- Mode 41, the burst with camera widening
 
 void burster(guest_fixture &f, uint8_t frame, int16_t timer, uint32_t x = 0x01F40000) {
