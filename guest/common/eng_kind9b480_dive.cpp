@@ -37,42 +37,75 @@ void camera_reach(sh2_ctx *c, const sh2_reloc *m) {
 // start, 0609E340 the copy's return and 0609E348 the up step, 0609E34E the down step, 0609E390 the move
 // (0609E3A8 x less the speed, 0609E3AA y), 0609E3B6..0609E3BC the contact test, 0609E3C4 and 0609E3CC
 // the floor, 0609E3DA the end test, 0609E3E4 the fall, 0609E3E8 the landing, 0609E3F8 the return.
-SH2_BODY(eng_0609E288, eng::F_0609E288, eng::F_0609E28C, eng::F_0609E294, eng::F_0609E298, eng::F_0609E29A,
-         eng::F_0609E2B4, eng::F_0609E2BC, eng::F_0609E2CC, eng::F_0609E2CE, eng::F_0609E2EE, eng::F_0609E2F0,
-         eng::F_0609E300, eng::F_0609E306, eng::F_0609E314, eng::F_0609E316, eng::F_0609E340, eng::F_0609E348,
-         eng::F_0609E34E, eng::F_0609E390, eng::F_0609E3A8, eng::F_0609E3AA, eng::F_0609E3B6, eng::F_0609E3B8,
-         eng::F_0609E3BA, eng::F_0609E3BC, eng::F_0609E3C4, eng::F_0609E3CC, eng::F_0609E3DA, eng::F_0609E3E4,
-         eng::F_0609E3E8, eng::F_0609E3F8)
+// The entries inside a step (0609E290 after the pushes, 0609E2B8, 0609E2C4..0609E338 in the request,
+// 0609E34A, 0609E358, 0609E392..0609E3AC in the move, 0609E3C8..0609E3D8 in the floor, 0609E3EC..0609E3F6
+// in the landing) run that step from its start.
+SH2_BODY(eng_0609E288, eng::F_0609E288, eng::F_0609E28C, eng::F_0609E290, eng::F_0609E294, eng::F_0609E298,
+         eng::F_0609E29A, eng::F_0609E2B4, eng::F_0609E2B8, eng::F_0609E2BC, eng::F_0609E2C4, eng::F_0609E2CC,
+         eng::F_0609E2CE, eng::F_0609E2E6, eng::F_0609E2E8, eng::F_0609E2EE, eng::F_0609E2F0, eng::F_0609E2F6,
+         eng::F_0609E2F8, eng::F_0609E300, eng::F_0609E304, eng::F_0609E306, eng::F_0609E30A, eng::F_0609E314,
+         eng::F_0609E316, eng::F_0609E31C, eng::F_0609E326, eng::F_0609E332, eng::F_0609E334, eng::F_0609E338,
+         eng::F_0609E340, eng::F_0609E348, eng::F_0609E34A, eng::F_0609E34E, eng::F_0609E358, eng::F_0609E390,
+         eng::F_0609E392, eng::F_0609E39E, eng::F_0609E3A4, eng::F_0609E3A8, eng::F_0609E3AA, eng::F_0609E3AC,
+         eng::F_0609E3B6, eng::F_0609E3B8, eng::F_0609E3BA, eng::F_0609E3BC, eng::F_0609E3C4, eng::F_0609E3C8,
+         eng::F_0609E3CC, eng::F_0609E3D6, eng::F_0609E3D8, eng::F_0609E3DA, eng::F_0609E3E4, eng::F_0609E3E8,
+         eng::F_0609E3EC, eng::F_0609E3F4, eng::F_0609E3F6, eng::F_0609E3F8)
 void eng_0609E288(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == eng::F_0609E290) goto frame;
     if (entry == eng::F_0609E294) goto frame;
     if (entry == eng::F_0609E298) goto frame;
     if (entry == eng::F_0609E29A) goto remainder;
     if (entry == eng::F_0609E2B4) goto copy_test;
+    if (entry == eng::F_0609E2B8) goto copy_test;
     if (entry == eng::F_0609E2BC) goto copy;
+    if (entry == eng::F_0609E2C4) goto copy;
     if (entry == eng::F_0609E2CC) goto copy;
     if (entry == eng::F_0609E2CE) goto copy;
+    if (entry == eng::F_0609E2E6) goto copy;
+    if (entry == eng::F_0609E2E8) goto copy;
     if (entry == eng::F_0609E2EE) goto copy;
     if (entry == eng::F_0609E2F0) goto copy;
+    if (entry == eng::F_0609E2F6) goto copy;
+    if (entry == eng::F_0609E2F8) goto copy;
     if (entry == eng::F_0609E300) goto copy;
+    if (entry == eng::F_0609E304) goto copy;
     if (entry == eng::F_0609E306) goto copy;
+    if (entry == eng::F_0609E30A) goto copy;
     if (entry == eng::F_0609E314) goto copy;
     if (entry == eng::F_0609E316) goto copy;
+    if (entry == eng::F_0609E31C) goto copy;
+    if (entry == eng::F_0609E326) goto copy;
+    if (entry == eng::F_0609E332) goto copy;
+    if (entry == eng::F_0609E334) goto copy;
+    if (entry == eng::F_0609E338) goto copy;
     if (entry == eng::F_0609E340) goto steer;
     if (entry == eng::F_0609E348) goto steer;
+    if (entry == eng::F_0609E34A) goto steer;
     if (entry == eng::F_0609E34E) goto steer_down;
+    if (entry == eng::F_0609E358) goto steer_down;
     if (entry == eng::F_0609E390) goto move;
+    if (entry == eng::F_0609E392) goto move;
+    if (entry == eng::F_0609E39E) goto move;
+    if (entry == eng::F_0609E3A4) goto move;
     if (entry == eng::F_0609E3A8) goto move_back;
     if (entry == eng::F_0609E3AA) goto move_y;
+    if (entry == eng::F_0609E3AC) goto move_y;
     if (entry == eng::F_0609E3B6) goto contact;
     if (entry == eng::F_0609E3B8) goto contact;
     if (entry == eng::F_0609E3BA) goto contact;
     if (entry == eng::F_0609E3BC) goto contact;
     if (entry == eng::F_0609E3C4) goto floor;
+    if (entry == eng::F_0609E3C8) goto floor;
     if (entry == eng::F_0609E3CC) goto floor;
+    if (entry == eng::F_0609E3D6) goto floor;
+    if (entry == eng::F_0609E3D8) goto floor;
     if (entry == eng::F_0609E3DA) goto end;
     if (entry == eng::F_0609E3E4) goto fall;
     if (entry == eng::F_0609E3E8) goto land;
+    if (entry == eng::F_0609E3EC) goto land;
+    if (entry == eng::F_0609E3F4) goto land;
+    if (entry == eng::F_0609E3F6) goto land;
     if (entry == eng::F_0609E3F8) goto leave;
     if (entry == eng::F_0609E288) {
         push(c, c->r[14]);
@@ -171,35 +204,58 @@ leave:
 // from their start; 0609E548 the copy's return and 0609E552..0609E56C the points' edge tests;
 // 0609E576..0609E5DE the right point, 0609E5E6..0609E64C the left one (R12, R1 and R3 reloaded);
 // 0609E650..0609E668 the return.
-SH2_BODY(eng_0609E3FC, eng::F_0609E3FC, eng::F_0609E3FE, eng::F_0609E400, eng::F_0609E406, eng::F_0609E40E,
-         eng::F_0609E410, eng::F_0609E414, eng::F_0609E416, eng::F_0609E436, eng::F_0609E440, eng::F_0609E444,
-         eng::F_0609E44C, eng::F_0609E44E, eng::F_0609E458, eng::F_0609E46A, eng::F_0609E470, eng::F_0609E472,
-         eng::F_0609E47C, eng::F_0609E48A, eng::F_0609E49A, eng::F_0609E49E, eng::F_0609E4A2, eng::F_0609E4C2,
-         eng::F_0609E4C6, eng::F_0609E4CA, eng::F_0609E4D2, eng::F_0609E4E0, eng::F_0609E4EC, eng::F_0609E4FC,
-         eng::F_0609E502, eng::F_0609E506, eng::F_0609E50A, eng::F_0609E50C, eng::F_0609E518, eng::F_0609E520,
-         eng::F_0609E524, eng::F_0609E548, eng::F_0609E552, eng::F_0609E554, eng::F_0609E564, eng::F_0609E56C,
-         eng::F_0609E576, eng::F_0609E57C, eng::F_0609E5D0, eng::F_0609E5DE, eng::F_0609E5E6, eng::F_0609E5EE,
-         eng::F_0609E5F0, eng::F_0609E600, eng::F_0609E604, eng::F_0609E620, eng::F_0609E626, eng::F_0609E628,
-         eng::F_0609E62A, eng::F_0609E62C, eng::F_0609E642, eng::F_0609E64C, eng::F_0609E650, eng::F_0609E660,
-         eng::F_0609E664, eng::F_0609E668)
+// The entries inside a step (0609E408, 0609E40C, 0609E432, 0609E438, 0609E43E..0609E450 in the
+// allocation, 0609E46E..0609E490 in the set-up calls, 0609E4D8..0609E540 in the fields, 0609E56E, 0609E572,
+// 0609E5EA..0609E64E in the left point) run that step from its start; 0609E43A and 0609E536 restore and
+// return, as do 0609E658..0609E684 in the return.
+SH2_BODY(eng_0609E3FC, eng::F_0609E3FC, eng::F_0609E3FE, eng::F_0609E400, eng::F_0609E406, eng::F_0609E408,
+         eng::F_0609E40C, eng::F_0609E40E, eng::F_0609E410, eng::F_0609E414, eng::F_0609E416, eng::F_0609E432,
+         eng::F_0609E436, eng::F_0609E438, eng::F_0609E43A, eng::F_0609E43E, eng::F_0609E440, eng::F_0609E444,
+         eng::F_0609E448, eng::F_0609E44C, eng::F_0609E44E, eng::F_0609E450, eng::F_0609E458, eng::F_0609E46A,
+         eng::F_0609E46E, eng::F_0609E470, eng::F_0609E472, eng::F_0609E47C, eng::F_0609E47E, eng::F_0609E480,
+         eng::F_0609E48A, eng::F_0609E48C, eng::F_0609E48E, eng::F_0609E490, eng::F_0609E49A, eng::F_0609E49E,
+         eng::F_0609E4A2, eng::F_0609E4C2, eng::F_0609E4C6, eng::F_0609E4CA, eng::F_0609E4D2, eng::F_0609E4D8,
+         eng::F_0609E4E0, eng::F_0609E4E6, eng::F_0609E4EC, eng::F_0609E4F4, eng::F_0609E4FC, eng::F_0609E502,
+         eng::F_0609E506, eng::F_0609E50A, eng::F_0609E50C, eng::F_0609E514, eng::F_0609E518, eng::F_0609E520,
+         eng::F_0609E524, eng::F_0609E536, eng::F_0609E540, eng::F_0609E548, eng::F_0609E552, eng::F_0609E554,
+         eng::F_0609E564, eng::F_0609E56C, eng::F_0609E56E, eng::F_0609E572, eng::F_0609E576, eng::F_0609E57C,
+         eng::F_0609E5D0, eng::F_0609E5DE, eng::F_0609E5E6, eng::F_0609E5EA, eng::F_0609E5EE, eng::F_0609E5F0,
+         eng::F_0609E600, eng::F_0609E604, eng::F_0609E616, eng::F_0609E620, eng::F_0609E626, eng::F_0609E628,
+         eng::F_0609E62A, eng::F_0609E62C, eng::F_0609E630, eng::F_0609E640, eng::F_0609E642, eng::F_0609E64C,
+         eng::F_0609E64E, eng::F_0609E650, eng::F_0609E658, eng::F_0609E660, eng::F_0609E664, eng::F_0609E668,
+         eng::F_0609E66C, eng::F_0609E670, eng::F_0609E67C, eng::F_0609E684)
 void eng_0609E3FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == eng::F_0609E406) goto start;
+    if (entry == eng::F_0609E408) goto end_test;
+    if (entry == eng::F_0609E40C) goto end_test;
     if (entry == eng::F_0609E40E) goto end_test;
     if (entry == eng::F_0609E410) goto stand;
     if (entry == eng::F_0609E414) goto frame;
     if (entry == eng::F_0609E416) goto frame;
+    if (entry == eng::F_0609E432) goto frame;
     if (entry == eng::F_0609E436) goto even_test;
+    if (entry == eng::F_0609E438) goto even_test;
+    if (entry == eng::F_0609E43A) goto leave;
+    if (entry == eng::F_0609E43E) goto alloc;
     if (entry == eng::F_0609E440) goto alloc;
     if (entry == eng::F_0609E444) goto alloc;
+    if (entry == eng::F_0609E448) goto alloc;
     if (entry == eng::F_0609E44C) goto alloc_count;
     if (entry == eng::F_0609E44E) goto alloc_run;
+    if (entry == eng::F_0609E450) goto alloc_run;
     if (entry == eng::F_0609E458) goto found;
     if (entry == eng::F_0609E46A) goto setup_anim;
+    if (entry == eng::F_0609E46E) goto setup_anim;
     if (entry == eng::F_0609E470) goto setup_anim;
     if (entry == eng::F_0609E472) goto setup_boxes;
     if (entry == eng::F_0609E47C) goto setup_pos;
+    if (entry == eng::F_0609E47E) goto setup_pos;
+    if (entry == eng::F_0609E480) goto setup_pos;
     if (entry == eng::F_0609E48A) goto setup_state;
+    if (entry == eng::F_0609E48C) goto setup_state;
+    if (entry == eng::F_0609E48E) goto setup_state;
+    if (entry == eng::F_0609E490) goto setup_state;
     if (entry == eng::F_0609E49A) goto fields;
     if (entry == eng::F_0609E49E) goto fields;
     if (entry == eng::F_0609E4A2) goto fields;
@@ -207,41 +263,59 @@ void eng_0609E3FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609E4C6) goto fields;
     if (entry == eng::F_0609E4CA) goto fields;
     if (entry == eng::F_0609E4D2) goto fields;
+    if (entry == eng::F_0609E4D8) goto fields;
     if (entry == eng::F_0609E4E0) goto fields;
+    if (entry == eng::F_0609E4E6) goto fields;
     if (entry == eng::F_0609E4EC) goto fields;
+    if (entry == eng::F_0609E4F4) goto fields;
     if (entry == eng::F_0609E4FC) goto fields;
     if (entry == eng::F_0609E502) goto fields;
     if (entry == eng::F_0609E506) goto fields;
     if (entry == eng::F_0609E50A) goto fields;
     if (entry == eng::F_0609E50C) goto fields;
+    if (entry == eng::F_0609E514) goto fields;
     if (entry == eng::F_0609E518) goto fields;
     if (entry == eng::F_0609E520) goto fields;
     if (entry == eng::F_0609E524) goto fields;
+    if (entry == eng::F_0609E536) goto leave;
+    if (entry == eng::F_0609E540) goto fields;
     if (entry == eng::F_0609E548) goto points;
     if (entry == eng::F_0609E552) goto points;
     if (entry == eng::F_0609E554) goto points;
     if (entry == eng::F_0609E564) goto points;
     if (entry == eng::F_0609E56C) goto points;
+    if (entry == eng::F_0609E56E) goto points;
+    if (entry == eng::F_0609E572) goto points;
     if (entry == eng::F_0609E576) goto point_right;
     if (entry == eng::F_0609E57C) goto point_right;
     if (entry == eng::F_0609E5D0) goto point_right;
     if (entry == eng::F_0609E5DE) goto point_right;
     if (entry == eng::F_0609E5E6) goto point_left;
+    if (entry == eng::F_0609E5EA) goto point_left;
     if (entry == eng::F_0609E5EE) goto point_left;
     if (entry == eng::F_0609E5F0) goto point_left;
     if (entry == eng::F_0609E600) goto point_left;
     if (entry == eng::F_0609E604) goto point_left;
+    if (entry == eng::F_0609E616) goto point_left;
     if (entry == eng::F_0609E620) goto point_left;
     if (entry == eng::F_0609E626) goto point_left;
     if (entry == eng::F_0609E628) goto point_left;
     if (entry == eng::F_0609E62A) goto point_left;
     if (entry == eng::F_0609E62C) goto point_left;
+    if (entry == eng::F_0609E630) goto point_left;
+    if (entry == eng::F_0609E640) goto point_left;
     if (entry == eng::F_0609E642) goto point_left;
     if (entry == eng::F_0609E64C) goto point_left;
+    if (entry == eng::F_0609E64E) goto point_left;
     if (entry == eng::F_0609E650) goto leave;
+    if (entry == eng::F_0609E658) goto leave;
     if (entry == eng::F_0609E660) goto leave;
     if (entry == eng::F_0609E664) goto leave;
     if (entry == eng::F_0609E668) goto leave;
+    if (entry == eng::F_0609E66C) goto leave;
+    if (entry == eng::F_0609E670) goto leave;
+    if (entry == eng::F_0609E67C) goto leave;
+    if (entry == eng::F_0609E684) goto leave;
     push_saves(c, BURST, entry == eng::F_0609E400 ? 2 : entry == eng::F_0609E3FE ? 1 : 0);
     c->r[0] = 88;
 start:
@@ -356,50 +430,86 @@ stand:
 // 0609E718..0609E744 the returns of the others; 0609E748..0609E77C the object's fields from their
 // start, 0609E780..0609E784 its x ahead of the fighter and what follows; 0609E79C the shake, 0609E7A0
 // its return and 0609E7AE the end test; 0609E7B0..0609E7CE the standing.
-SH2_BODY(eng_0609E688, eng::F_0609E688, eng::F_0609E690, eng::F_0609E69C, eng::F_0609E6A4, eng::F_0609E6BE,
-         eng::F_0609E6C0, eng::F_0609E6DC, eng::F_0609E6E2, eng::F_0609E6F4, eng::F_0609E6FE, eng::F_0609E70A,
-         eng::F_0609E70C, eng::F_0609E710, eng::F_0609E718, eng::F_0609E722, eng::F_0609E730, eng::F_0609E744,
-         eng::F_0609E748, eng::F_0609E75C, eng::F_0609E76A, eng::F_0609E776, eng::F_0609E77C, eng::F_0609E780,
-         eng::F_0609E782, eng::F_0609E784, eng::F_0609E79C, eng::F_0609E7A0, eng::F_0609E7AE, eng::F_0609E7B0,
-         eng::F_0609E7BC, eng::F_0609E7C0, eng::F_0609E7C4, eng::F_0609E7CC, eng::F_0609E7CE, eng::F_0609E7D0)
+// The entries inside a step (0609E698, 0609E6A0, 0609E6B2..0609E6BA in the move, 0609E6EA, 0609E700,
+// 0609E71A..0609E742 in the set-up calls, 0609E754..0609E778 in the fields, 0609E790, 0609E794, 0609E79E,
+// 0609E7A8, 0609E7BE and 0609E7C8 in the standing) run that step from its start; 0609E7D4 restores and
+// returns.
+SH2_BODY(eng_0609E688, eng::F_0609E688, eng::F_0609E690, eng::F_0609E698, eng::F_0609E69C, eng::F_0609E6A0,
+         eng::F_0609E6A4, eng::F_0609E6B2, eng::F_0609E6B8, eng::F_0609E6BA, eng::F_0609E6BE, eng::F_0609E6C0,
+         eng::F_0609E6DC, eng::F_0609E6E2, eng::F_0609E6EA, eng::F_0609E6F4, eng::F_0609E6FE, eng::F_0609E700,
+         eng::F_0609E70A, eng::F_0609E70C, eng::F_0609E710, eng::F_0609E718, eng::F_0609E71A, eng::F_0609E720,
+         eng::F_0609E722, eng::F_0609E724, eng::F_0609E730, eng::F_0609E732, eng::F_0609E73A, eng::F_0609E740,
+         eng::F_0609E742, eng::F_0609E744, eng::F_0609E748, eng::F_0609E754, eng::F_0609E75C, eng::F_0609E760,
+         eng::F_0609E768, eng::F_0609E76A, eng::F_0609E772, eng::F_0609E774, eng::F_0609E776, eng::F_0609E778,
+         eng::F_0609E77C, eng::F_0609E780, eng::F_0609E782, eng::F_0609E784, eng::F_0609E790, eng::F_0609E794,
+         eng::F_0609E79C, eng::F_0609E79E, eng::F_0609E7A0, eng::F_0609E7A8, eng::F_0609E7AE, eng::F_0609E7B0,
+         eng::F_0609E7BC, eng::F_0609E7BE, eng::F_0609E7C0, eng::F_0609E7C4, eng::F_0609E7C8, eng::F_0609E7CC,
+         eng::F_0609E7CE, eng::F_0609E7D0, eng::F_0609E7D4)
 void eng_0609E688(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == eng::F_0609E698) goto frame;
     if (entry == eng::F_0609E69C) goto frame;
+    if (entry == eng::F_0609E6A0) goto frame;
     if (entry == eng::F_0609E6A4) goto length;
+    if (entry == eng::F_0609E6B2) goto fly;
+    if (entry == eng::F_0609E6B8) goto fly;
+    if (entry == eng::F_0609E6BA) goto fly;
     if (entry == eng::F_0609E6BE) goto fly_back;
     if (entry == eng::F_0609E6C0) goto fly_y;
     if (entry == eng::F_0609E6DC) goto floor;
     if (entry == eng::F_0609E6E2) goto impact;
+    if (entry == eng::F_0609E6EA) goto impact;
     if (entry == eng::F_0609E6F4) goto alloc_count;
     if (entry == eng::F_0609E6FE) goto alloc_run;
+    if (entry == eng::F_0609E700) goto alloc_run;
     if (entry == eng::F_0609E70A) goto found;
     if (entry == eng::F_0609E70C) goto found_test;
     if (entry == eng::F_0609E710) goto setup;
     if (entry == eng::F_0609E718) goto setup_anim;
+    if (entry == eng::F_0609E71A) goto setup_anim;
+    if (entry == eng::F_0609E720) goto setup_anim;
     if (entry == eng::F_0609E722) goto setup_boxes;
+    if (entry == eng::F_0609E724) goto setup_boxes;
     if (entry == eng::F_0609E730) goto setup_pos;
+    if (entry == eng::F_0609E732) goto setup_pos;
+    if (entry == eng::F_0609E73A) goto setup_pos;
+    if (entry == eng::F_0609E740) goto setup_pos;
+    if (entry == eng::F_0609E742) goto setup_pos;
     if (entry == eng::F_0609E744) goto setup_state;
     if (entry == eng::F_0609E748) goto fields;
+    if (entry == eng::F_0609E754) goto fields;
     if (entry == eng::F_0609E75C) goto fields;
+    if (entry == eng::F_0609E760) goto fields;
+    if (entry == eng::F_0609E768) goto fields;
     if (entry == eng::F_0609E76A) goto fields;
+    if (entry == eng::F_0609E772) goto fields;
+    if (entry == eng::F_0609E774) goto fields;
     if (entry == eng::F_0609E776) goto fields;
+    if (entry == eng::F_0609E778) goto fields;
     if (entry == eng::F_0609E77C) goto fields;
     if (entry == eng::F_0609E780) goto offset;
     if (entry == eng::F_0609E782) goto offset;
     if (entry == eng::F_0609E784) goto offset;
+    if (entry == eng::F_0609E790) goto offset;
+    if (entry == eng::F_0609E794) goto offset;
     if (entry == eng::F_0609E79C) goto shake;
+    if (entry == eng::F_0609E79E) goto shake;
     if (entry == eng::F_0609E7A0) goto end;
+    if (entry == eng::F_0609E7A8) goto end;
     if (entry == eng::F_0609E7AE) goto end;
     if (entry == eng::F_0609E7B0) goto stand;
     if (entry == eng::F_0609E7BC) goto stand;
+    if (entry == eng::F_0609E7BE) goto stand;
     if (entry == eng::F_0609E7C0) goto stand;
     if (entry == eng::F_0609E7C4) goto stand;
+    if (entry == eng::F_0609E7C8) goto stand;
     if (entry == eng::F_0609E7CC) goto stand;
     if (entry == eng::F_0609E7CE) goto stand;
     if (entry == eng::F_0609E7D0) {
         c->r[14] = pop(c);
         goto leave;
     }
+    if (entry == eng::F_0609E7D4) goto leave;
     if (entry == eng::F_0609E688) {
         push_saves(c, DIVE);
         c->r[14] = c->r[4];
