@@ -272,18 +272,40 @@ TEST(TvsP31fModes, ChargeStepUsesTvsServices) {
     EXPECT_EQ(f.get16(REQ + 42), 144u);  // q of the start charge at scale 1.0
 }
 
-// Mode 32's epilogue: R12, R13 and R14 popped, then back to the caller.
-TEST(TvsP31fModes, EpiloguePopsThree) {
-    guest_fixture f(&tvs_module);
-    f.push_arg(0x14);
-    f.push_arg(0x13);
-    f.push_arg(0x12);
-    f.may_change = (1u << 12) | (1u << 13) | (1u << 14) | (1u << 15);
-    f.run(POP3);
-    EXPECT_EQ(f.c.r[12], 0x12u);
-    EXPECT_EQ(f.c.r[13], 0x13u);
-    EXPECT_EQ(f.c.r[14], 0x14u);
-    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+// The closing pieces entered with the mode's frame on the stack: the registers they pop (the lowest
+// first) and where they leave to.
+TEST(TvsP31fModes, ClosingPiecesPopAndLeave) {
+    struct {
+        const char *name;
+        uint32_t entry, first, last, exit;  // exit 0: back to PR
+    } cases[] = {
+        {"mode 30's exit through R3", 0x06099A68, 14, 14, STAND},
+        {"mode 32 from R8", 0x06099EB8, 8, 14, 0},
+        {"mode 32 from R10", 0x06099EBC, 10, 14, 0},
+        {"mode 32's epilogue", POP3, 12, 14, 0},
+        {"mode 33's return slot", 0x0609A85E, 14, 14, 0x0609A860},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        f.stub(STAND);
+        f.stub(0x0609A860);
+        for (uint32_t r = k.last + 1; r-- > k.first;) f.push_arg(0x100 + r);
+        f.c.r[3] = STAND;
+        f.c.r[4] = F;
+        for (uint32_t r = k.first; r <= 15; ++r) f.may_change |= 1u << r;
+        f.run(k.entry);
+        for (uint32_t r = k.first; r <= k.last; ++r) EXPECT_EQ(f.c.r[r], 0x100 + r) << "R" << r;
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        if (k.exit) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(f.calls[0].addr, k.exit);
+            EXPECT_EQ(f.calls[0].r[4], F);
+            EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+        }
+    }
 }
 
 }  // namespace
