@@ -148,18 +148,59 @@ TEST(TvsP31fModes, DashLeavesAfterImagesAndEnds) {
 }
 
 // Mode 32: the objects of frame 1 (A with sound 32, then B linked in +196) and of frame 4 (A2, whose
-// attribute copy is the tail continuation), each set up by TVS's initialisers.
+// attribute copy is the tail continuation), each made from 320 bytes, set up by TVS's initialisers and
+// written from the fighter (facing 1, so in front lies toward smaller x).
 TEST(TvsP31fModes, SpecialMoveSpawnsAtTvsAddresses) {
+    constexpr uint32_t A = OBJ, B = OBJ + 0x200;
+    struct field {
+        uint32_t at, size, want;
+    };
+    const std::vector<field> a_fields = {
+        {A + 8, 4, F},
+        {A + 124, 4, 0x1000000u + 2u * 0x800u},
+        {A + 128, 4, 0x800000u - 0x6A00u},
+        {A + 132, 4, 0x600000u},
+        {A + 160, 2, 0x1850u},
+        {A + 164, 2, 0x0100u + 32u},
+        {A + 174, 2, 6u},
+        {A + 176, 2, 0u},
+        {A + 180, 2, 16u},
+        {A + 187, 1, 1u},
+        {A + 259, 1, 0x59u},
+        {A + 261, 1, 0x61u},
+    };
+    const std::vector<field> b_fields = {
+        {B + 8, 4, F},    {B + 84, 2, 54u},    {B + 164, 2, 0x0100u}, {B + 174, 2, 5u},
+        {B + 187, 1, 1u}, {B + 259, 1, 0x59u}, {B + 261, 1, 0x61u},   {F + 196, 4, B},
+    };
+    const std::vector<field> a2_fields = {
+        {A + 8, 4, F},
+        {A + 124, 4, 0x1000000u - 2u * 0x2000u},
+        {A + 128, 4, 0x800000u - 0x4C00u},
+        {A + 132, 4, 0x600000u},
+        {A + 160, 2, 0x1850u},
+        {A + 164, 2, 0x0100u + 32u},
+        {A + 174, 2, 6u},
+        {A + 176, 2, 256u},
+        {A + 180, 2, 32u},
+        {A + 187, 1, 1u},
+        {A + 259, 1, 0x59u},
+        {A + 261, 1, 0x61u},
+    };
     for (uint32_t frame : {1u, 4u}) {
         SCOPED_TRACE(frame);
         guest_fixture f(&tvs_module);
         for (uint32_t a : INIT) f.stub(a);
         f.stub(SOUND);
         f.stub(ATTRS);
-        f.stub_ret(COUNT, 3);
-        f.stub_ret(ALLOC, OBJ);
+        f.stub(COUNT, [](sh2_ctx &c) { c.r[0] = c.r[4] == 320 ? 3 : 0; });
+        int made = 0;
+        f.stub(ALLOC, [&made](sh2_ctx &c) { c.r[0] = made++ ? B : A; });
+        f.fill(A, A + 0x400, 0xEE);
         f.put8(F + 87, frame);
         f.put8(F + 187, 1);
+        f.put8(F + 259, 0x59);
+        f.put8(F + 261, 0x61);
         f.put8(F + 268, 2);
         f.put16(F + 164, 0x0100);
         f.put16(F + 166, 2);
@@ -167,46 +208,48 @@ TEST(TvsP31fModes, SpecialMoveSpawnsAtTvsAddresses) {
         f.put16(F + 174, 5);
         f.put32(F + 124, 0x1000000);
         f.put32(F + 128, 0x800000);
+        f.put32(F + 132, 0x600000);
         f.c.r[4] = F;
         f.run(M32);
-        std::vector<uint32_t> handlers;
-        for (const call_rec &r : f.calls)
+        std::vector<uint32_t> handlers, init;
+        for (const call_rec &r : f.calls) {
             if (r.addr == ALLOC) {
                 EXPECT_EQ(r.r[4], 176u);
                 EXPECT_EQ(r.r[5], 528u);
+                EXPECT_EQ(r.r[6], 3u);
                 handlers.push_back(r.r[7]);
             }
-        std::vector<uint32_t> init;
-        for (const call_rec &r : f.calls)
             if (r.addr >= INIT[0] && r.addr <= INIT[4]) init.push_back(r.addr);
+        }
+        auto check = [&f](const std::vector<field> &fs) {
+            for (const field &e : fs) {
+                uint32_t v = e.size == 4 ? f.get32(e.at) : e.size == 2 ? f.get16(e.at) : f.get8(e.at);
+                EXPECT_EQ(v, e.want) << gt_hex(e.at);
+            }
+        };
         if (frame == 1) {
             EXPECT_EQ(handlers, (std::vector<uint32_t>{0x0607E7D6, 0x0607E0AA}));
             EXPECT_EQ(init.size(), 10u);
-            EXPECT_EQ(f.get32(F + 196), OBJ);
-            EXPECT_EQ(f.get16(OBJ + 84), 54u);  // B written last over A in the one run
+            check(a_fields);
+            check(b_fields);
             int sounds = 0;
-            for (const call_rec &r : f.calls)
+            for (const call_rec &r : f.calls) {
                 if (r.addr == SOUND) {
                     ++sounds;
                     EXPECT_EQ(r.r[4], 32u);
                 }
+            }
             EXPECT_EQ(sounds, 1);
             EXPECT_EQ(f.calls.back().addr, ATTRS);
+            EXPECT_EQ(f.calls.back().r[5], B);
             EXPECT_EQ(f.calls.back().pr, 0x06099D8Cu);
         } else {
             EXPECT_EQ(handlers, (std::vector<uint32_t>{0x0607E7D6}));
-            EXPECT_EQ((std::vector<uint32_t>(init.begin(), init.end())),
-                      (std::vector<uint32_t>(std::begin(INIT), std::end(INIT))));
-            EXPECT_EQ(f.get32(OBJ + 124), 0x1000000u - 2u * 0x2000u);
-            EXPECT_EQ(f.get32(OBJ + 128), 0x800000u - 0x4C00u);
-            EXPECT_EQ(f.get16(OBJ + 164), 0x0100u + 32u);
-            EXPECT_EQ(f.get16(OBJ + 174), 6u);
-            EXPECT_EQ(f.get16(OBJ + 176), 256u);
-            EXPECT_EQ(f.get16(OBJ + 180), 32u);
-            EXPECT_EQ(f.get32(OBJ + 8), F);
+            EXPECT_EQ(init, (std::vector<uint32_t>(std::begin(INIT), std::end(INIT))));
+            check(a2_fields);
             EXPECT_EQ(f.calls.back().addr, ATTRS);
             EXPECT_EQ(f.calls.back().r[4], F);
-            EXPECT_EQ(f.calls.back().r[5], OBJ);
+            EXPECT_EQ(f.calls.back().r[5], A);
             EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
         }
     }
