@@ -255,6 +255,26 @@ TEST(TvsP31fModes, SpecialMoveSpawnsAtTvsAddresses) {
     }
 }
 
+// Mode 32 with no free run of records: nothing is written, no sound, no link, a plain return.
+TEST(TvsP31fModes, SpecialMoveWithoutRoomReturns) {
+    for (uint32_t frame : {1u, 4u}) {
+        SCOPED_TRACE(frame);
+        guest_fixture f(&tvs_module);
+        f.stub(SOUND);
+        f.stub(ATTRS);
+        f.stub_ret(COUNT, 3);
+        f.stub_ret(ALLOC, 0);
+        f.fill(F + 192, F + 200, 0xEE);
+        f.put8(F + 87, frame);
+        f.c.r[4] = F;
+        f.run(M32);
+        std::vector<uint32_t> want = {COUNT, ALLOC};
+        if (frame == 1) want.insert(want.end(), {COUNT, ALLOC});
+        EXPECT_EQ(called(f), want);
+        EXPECT_EQ(f.get32(F + 196), 0xEEEEEEEEu);
+    }
+}
+
 // Modes 32 and 33 at the animation's end: standing, or the spent state with a negative gauge.
 TEST(TvsP31fModes, GaugePaidMovesEndByTheGauge) {
     for (uint32_t entry : {M32, M33})
