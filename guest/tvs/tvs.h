@@ -230,6 +230,14 @@ constexpr sh2_saves SAVES_060AED5C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 // Fighter kind D8DF8's choosers and action runner (TVS.BIN's own frames): the routines they call, the
 // motion-mode table and the frames.
 constexpr uint32_t F_060794CC = 0x060794CCu;       // effect object from the effect request R4
+constexpr uint32_t F_06094BA2 = 0x06094BA2u;       // kind D8DF8: action 23, mode 19, the run at 8.0
+constexpr uint32_t F_06094BD4 = 0x06094BD4u;       // kind D8DF8: action 24, mode 19, the backward run
+constexpr uint32_t F_06094C3A = 0x06094C3Au;       // kind D8DF8: action 57, mode 27, the gauge charge
+constexpr uint32_t F_06094C66 = 0x06094C66u;       // kind D8DF8: action 160, mode 28, 32 gauge points
+constexpr uint32_t F_06094CD8 = 0x06094CD8u;       // kind D8DF8: action 161, mode 29, 32 gauge points
+constexpr uint32_t F_06094D1C = 0x06094D1Cu;       // kind D8DF8: action 162, mode 30, 16 gauge points
+constexpr uint32_t F_06094D66 = 0x06094D66u;       // kind D8DF8: action 163, mode 31, 16 gauge points
+constexpr uint32_t F_06094DD4 = 0x06094DD4u;       // kind D8DF8: action 168, mode 32
 constexpr uint32_t F_06094EAE = 0x06094EAEu;       // kind D8DF8: action 177, mode 33, 16 gauge points
 constexpr uint32_t F_06094EDE = 0x06094EDEu;       // kind D8DF8: action 178, mode 34, 4 gauge points
 constexpr uint32_t F_06094F3A = 0x06094F3Au;       // kind D8DF8: action 56, mode 38
