@@ -86,3 +86,27 @@ SH2_ENTRY void tvs_060980C0(sh2_ctx *c) {
         return attack(c, tvs::F_06094C3A, 0x06098242u);
     leave(c, 0);
 }
+
+// 06098158, 06098184, 060981E8, 060981FC: the delay slots of four attack calls (R14 the fighter, the
+// frame and D built): R4 = R14, then, the call not made, R0 = 1 and the frame given back.
+static void ground_after_call(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    leave(c, 1);
+}
+SH2_ENTRY void tvs_06098158(sh2_ctx *c) {
+    ground_after_call(c);
+}
+SH2_ENTRY void tvs_06098184(sh2_ctx *c) {
+    ground_after_call(c);
+}
+SH2_ENTRY void tvs_060981E8(sh2_ctx *c) {
+    ground_after_call(c);
+}
+SH2_ENTRY void tvs_060981FC(sh2_ctx *c) {
+    ground_after_call(c);
+}
+// 06098258: the shared epilogue, R14 the last save left: R14 popped, return (R0 as it is).
+SH2_ENTRY void tvs_06098258(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    RTS(c);
+}

@@ -91,4 +91,32 @@ TEST(TvsP31gGround, Choices) {
     }
 }
 
+// The four delay-slot entries leave with R0 = 1, R4 = the fighter and no starter called, the frame
+// (saves and D) given back; the shared epilogue pops only R14 and keeps R0.
+TEST(TvsP31gGround, InnerExits) {
+    constexpr sh2_saves S{14, 13, 12, 11, SH2_PR};
+    for (uint32_t entry : {0x06098158u, 0x06098184u, 0x060981E8u, 0x060981FCu, 0x06098258u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&tvs_module);
+        for (uint32_t a : STARTERS) f.stub(a);
+        const bool epilogue = entry == 0x06098258u;
+        for (int k = 0; k < (epilogue ? 1 : S.n); ++k)
+            f.push_arg(S.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0x1000u + S.code[k]);
+        if (!epilogue) f.push_arg(0x00A00000);  // D
+        f.c.r[14] = F;
+        f.c.r[4] = 0x1234;
+        f.c.r[0] = 0x77;
+        if (epilogue) f.c.pr = SH2_SENTINEL_PR;
+        EXPECT_EQ(gt_hex(f.run_raw(entry)), gt_hex(SH2_SENTINEL_PR));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_TRUE(f.calls.empty());
+        EXPECT_EQ(f.c.r[0], epilogue ? 0x77u : 1u);
+        EXPECT_EQ(f.c.r[4], epilogue ? 0x1234u : F);
+        for (int k = 0; k < (epilogue ? 1 : S.n); ++k)
+            if (S.code[k] < 16) {
+                EXPECT_EQ(gt_hex(f.c.r[S.code[k]]), gt_hex(0x1000u + S.code[k]));
+            }
+    }
+}
+
 }  // namespace
