@@ -385,4 +385,48 @@ constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, SH2_PR, SH2_MACL};  // kind D9038
 constexpr sh2_saves SAVES_0609DAE6{14, 13, 12, SH2_PR};            // kind D9038: mode 34's exit past MACL
 constexpr sh2_saves SAVES_0609E3C4{14, 13, 12};                    // kind D9038: mode 39's exits past PR
 constexpr sh2_saves SAVES_0609E642{14, 13};                        // kind D9038: mode 39's last exit
+// Fighter kind D8DF8's choosers and action runner (TVS.BIN's own frames): the routines they call, the
+// motion-mode table and the frames.
+constexpr uint32_t F_060794CC = 0x060794CCu;       // effect object from the effect request R4
+constexpr uint32_t F_06094BA2 = 0x06094BA2u;       // kind D8DF8: action 23, mode 19, the run at 8.0
+constexpr uint32_t F_06094BD4 = 0x06094BD4u;       // kind D8DF8: action 24, mode 19, the backward run
+constexpr uint32_t F_06094C3A = 0x06094C3Au;       // kind D8DF8: action 57, mode 27, the gauge charge
+constexpr uint32_t F_06094C66 = 0x06094C66u;       // kind D8DF8: action 160, mode 28, 32 gauge points
+constexpr uint32_t F_06094CD8 = 0x06094CD8u;       // kind D8DF8: action 161, mode 29, 32 gauge points
+constexpr uint32_t F_06094D1C = 0x06094D1Cu;       // kind D8DF8: action 162, mode 30, 16 gauge points
+constexpr uint32_t F_06094D66 = 0x06094D66u;       // kind D8DF8: action 163, mode 31, 16 gauge points
+constexpr uint32_t F_06094DD4 = 0x06094DD4u;       // kind D8DF8: action 168, mode 32
+constexpr uint32_t F_06094EAE = 0x06094EAEu;       // kind D8DF8: action 177, mode 33, 16 gauge points
+constexpr uint32_t F_06094EDE = 0x06094EDEu;       // kind D8DF8: action 178, mode 34, 4 gauge points
+constexpr uint32_t F_06094F3A = 0x06094F3Au;       // kind D8DF8: action 56, mode 38
+constexpr uint32_t F_06094F80 = 0x06094F80u;       // kind D8DF8: action 216, mode 39, lane 0
+constexpr uint32_t F_06094FB0 = 0x06094FB0u;       // kind D8DF8: action 216, mode 39, lane 1
+constexpr uint32_t F_06094FE2 = 0x06094FE2u;       // kind D8DF8: action 216, mode 39, lane 2
+constexpr uint32_t F_06095014 = 0x06095014u;       // kind D8DF8: action 218, mode 40 at 8.0
+constexpr uint32_t F_06095046 = 0x06095046u;       // kind D8DF8: action 218, mode 40 at 16.0
+constexpr uint32_t F_06095078 = 0x06095078u;       // kind D8DF8: action 220, mode 41, the whole gauge maximum
+constexpr uint32_t F_060950D4 = 0x060950D4u;       // kind D8DF8: action 224, mode 42 at 2.0 / 12.0
+constexpr uint32_t F_0609510C = 0x0609510Cu;       // kind D8DF8: action 224, mode 42 at 8.0 / 8.0
+constexpr uint32_t F_06095142 = 0x06095142u;       // kind D8DF8: motion mode 17
+constexpr uint32_t F_06095724 = 0x06095724u;       // kind D8DF8: motion mode 18, the depth-line jump
+constexpr uint32_t F_06095788 = 0x06095788u;       // kind D8DF8: motion mode 27, the gauge charge
+constexpr uint32_t F_0609597C = 0x0609597Cu;       // kind D8DF8: motion mode 28
+constexpr uint32_t F_06095C14 = 0x06095C14u;       // kind D8DF8: motion mode 29
+constexpr uint32_t F_06095F20 = 0x06095F20u;       // kind D8DF8: motion mode 30
+constexpr uint32_t F_06096258 = 0x06096258u;       // kind D8DF8: motion mode 31, the line to a target point
+constexpr uint32_t F_060965CC = 0x060965CCu;       // kind D8DF8: motion mode 32
+constexpr uint32_t F_060966DE = 0x060966DEu;       // kind D8DF8: motion mode 33
+constexpr uint32_t F_060968AC = 0x060968ACu;       // kind D8DF8: motion mode 34
+constexpr uint32_t F_06096AFC = 0x06096AFCu;       // kind D8DF8: motion mode 35
+constexpr uint32_t F_06096EB0 = 0x06096EB0u;       // kind D8DF8: motion mode 36
+constexpr uint32_t F_060970F0 = 0x060970F0u;       // kind D8DF8: motion mode 37
+constexpr uint32_t F_06097376 = 0x06097376u;       // kind D8DF8: motion mode 38
+constexpr uint32_t F_060973B6 = 0x060973B6u;       // kind D8DF8: motion mode 39, the spawn at frame 21
+constexpr uint32_t F_06097668 = 0x06097668u;       // kind D8DF8: motion mode 40
+constexpr uint32_t F_060977EC = 0x060977ECu;       // kind D8DF8: motion mode 41
+constexpr uint32_t F_06097D08 = 0x06097D08u;       // kind D8DF8: motion mode 42
+constexpr uint32_t F_060985E4 = 0x060985E4u;       // kind D8DF8: the input step (the choosers by +273)
+constexpr uint32_t D8DF8_MODE_BASE = 0x0609876Eu;  // kind D8DF8's mode table: the base of its offsets
+constexpr uint32_t D8DF8_MODES = 0x060987A4u;      // kind D8DF8's modes 17-42: s16 offsets from the base
+constexpr sh2_saves SAVES_06098308{14, 13, 12, 10, SH2_PR};  // sequence-move chooser, two local words
 }  // namespace tvs
