@@ -387,7 +387,6 @@ constexpr sh2_saves SAVES_0609E3C4{14, 13, 12};                    // kind D9038
 constexpr sh2_saves SAVES_0609E642{14, 13};                        // kind D9038: mode 39's last exit
 // Fighter kind D8DF8's choosers and action runner (TVS.BIN's own frames): the routines they call, the
 // motion-mode table and the frames.
-constexpr uint32_t F_060794CC = 0x060794CCu;       // effect object from the effect request R4
 constexpr uint32_t F_06094BA2 = 0x06094BA2u;       // kind D8DF8: action 23, mode 19, the run at 8.0
 constexpr uint32_t F_06094BD4 = 0x06094BD4u;       // kind D8DF8: action 24, mode 19, the backward run
 constexpr uint32_t F_06094C3A = 0x06094C3Au;       // kind D8DF8: action 57, mode 27, the gauge charge
