@@ -227,4 +227,6 @@ constexpr uint32_t F_060703CE = 0x060703CEu;  // turn pad words of fighter R4 to
 constexpr uint32_t F_060AE100 = 0x060AE100u;  // kind 060AD7DC: the computer controller task
 constexpr uint32_t F_060AE214 = 0x060AE214u;  // kind 060AD7DC: the computer move routine
 constexpr sh2_saves SAVES_060AED5C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, and a local long
+// Fighter kind D8FF8 (parameter record 0x060D8FF8): the starters it runs on into.
+constexpr uint32_t F_06099482 = 0x06099482u;  // kind D8FF8: action 225, mode 31 (+212 cleared first)
 }  // namespace tvs
