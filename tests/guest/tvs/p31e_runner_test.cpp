@@ -52,7 +52,9 @@ TEST(TvsP31eRunner, ModesAndRerun) {
         EXPECT_EQ(addrs(f), want);
         ASSERT_FALSE(f.calls.empty());
         EXPECT_EQ(f.calls[0].pr, r.ret);
-        if (r.rerun == 1) EXPECT_EQ(f.calls[1].pr, 0x0609B0D8u);
+        if (r.rerun == 1) {
+            EXPECT_EQ(f.calls[1].pr, 0x0609B0D8u);
+        }
         EXPECT_EQ(f.get8(F + 274), r.rerun_after);
     }
 }
@@ -253,7 +255,9 @@ TEST(TvsP31eHop, InnerEntries) {
         f.run(r.entry);
         EXPECT_EQ(addrs(f), r.calls);
         EXPECT_EQ(f.get32(F + 124), r.x);
-        if (r.entry == 0x06099942) EXPECT_EQ(f.get16(REQ + 46), 0x0456u);
+        if (r.entry == 0x06099942) {
+            EXPECT_EQ(f.get16(REQ + 46), 0x0456u);
+        }
     }
 }
 
@@ -300,7 +304,9 @@ TEST(TvsP31eRebound, Steps) {
         EXPECT_EQ(f.get32(F + 128), r.y_after);
         EXPECT_EQ(f.get32(F + 136), r.vx);
         EXPECT_EQ(f.get8(F + 87), r.frame_after);
-        if (r.frame_after == 8 && r.frame != 8) EXPECT_EQ(f.get16(F + 84), 0xFFFFu);
+        if (r.frame_after == 8 && r.frame != 8) {
+            EXPECT_EQ(f.get16(F + 84), 0xFFFFu);
+        }
     }
 }
 
