@@ -251,11 +251,15 @@ TEST(TvsP31eStarters, InnerEntries) {
         k.f.c.r[4] = zero ? 0 : F;
         if (r.pushed == 0) k.f.c.r[14] = canary;
         if (r.entry == 0x06099508) k.f.c.r[0] = 1;  // the payment refused
-        EXPECT_EQ(k.f.run_raw(r.entry), S);         // back to the caller's PR
+        k.f.c.r[5] = 0;
+        EXPECT_EQ(k.f.run_raw(r.entry), S);  // back to the caller's PR
         EXPECT_EQ(k.f.c.r[15], sp);
         EXPECT_EQ(k.f.c.r[14], canary);
         EXPECT_EQ(k.hits(), r.hits);
         for (const want &w : r.fields) EXPECT_EQ(k.get(w), w.value) << "+" << std::dec << w.off;
+        // the payment's slot loads the cost, though the call is not made
+        const uint32_t cost = r.entry == 0x060994CE ? 32 : r.entry == 0x06099508 ? 64 : 0;
+        EXPECT_EQ(k.f.c.r[5], cost);
     }
 }
 
