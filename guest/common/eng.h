@@ -2467,6 +2467,7 @@ constexpr uint32_t F_0609AC8C = 0x0609AC8Cu;  // kind 8C60: motion step: mode 33
 constexpr uint32_t F_0609ACA6 = 0x0609ACA6u;  // kind 8C60: motion step: mode 28
 constexpr uint32_t F_0609ACB0 = 0x0609ACB0u;  // kind 8C60: motion step: mode 30
 constexpr uint32_t F_0609ACB2 = 0x0609ACB2u;  // kind 8C60: motion step: the mode in R3
+constexpr uint32_t F_0609ACB6 = 0x0609ACB6u;  // kind 8C60: motion step: back from the mode in R3
 constexpr uint32_t F_0609ACD4 = 0x0609ACD4u;  // kind 8C60: motion step: R4 = R14, the re-run check
 constexpr uint32_t F_0609ACDC = 0x0609ACDCu;  // kind 8C60: motion step: the mode in R3, then the re-run check
 constexpr uint32_t F_0609ACE0 = 0x0609ACE0u;  // kind 8C60: motion step: the re-run check after mode 32
@@ -2475,6 +2476,7 @@ constexpr uint32_t F_0609ACFA = 0x0609ACFAu;  // kind 8C60: motion step: the re-
 constexpr uint32_t F_0609ACFC = 0x0609ACFCu;  // kind 8C60: motion step: the chooser again
 constexpr uint32_t F_0609AD00 = 0x0609AD00u;  // kind 8C60: motion step: the flag's clear
 constexpr uint32_t F_0609AD04 = 0x0609AD04u;  // kind 8C60: motion step: the flag = R3 (R0 = 274)
+constexpr uint32_t F_0609AD06 = 0x0609AD06u;  // kind 8C60: motion step: PR and R14 popped, return
 constexpr uint32_t F_0609AD12 = 0x0609AD12u;  // kind 8C60: reaction step after its frame (R0 = 86)
 constexpr uint32_t F_0609AD14 = 0x0609AD14u;  // kind 8C60: reaction step: the action at R0
 constexpr uint32_t F_0609AD24 = 0x0609AD24u;  // kind 8C60: reaction step: the X acceleration test
@@ -2576,6 +2578,7 @@ constexpr uint32_t F_060994C8 = 0x060994C8u;  // kind 8C60: mode 27: a step of t
 constexpr uint32_t F_060994CA = 0x060994CAu;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_060994CE = 0x060994CEu;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_060994D0 = 0x060994D0u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_060994D2 = 0x060994D2u;  // kind 8C60: mode 27: the x speed read (R0 = 136)
 constexpr uint32_t F_060994D4 = 0x060994D4u;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_060994DC = 0x060994DCu;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_06099502 = 0x06099502u;  // kind 8C60: mode 27: a step of the flight
@@ -2584,11 +2587,15 @@ constexpr uint32_t F_0609950A = 0x0609950Au;  // kind 8C60: mode 27: a step of t
 constexpr uint32_t F_0609950C = 0x0609950Cu;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_06099514 = 0x06099514u;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_06099524 = 0x06099524u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099528 = 0x06099528u;  // kind 8C60: mode 27: R2 = 255, the held frame
 constexpr uint32_t F_0609952A = 0x0609952Au;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_0609952C = 0x0609952Cu;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_06099534 = 0x06099534u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099536 = 0x06099536u;  // kind 8C60: mode 27: the floor read (R0 = 120)
 constexpr uint32_t F_06099538 = 0x06099538u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_06099552 = 0x06099552u;  // kind 8C60: mode 27: R0 = 124 (R5 = the request)
 constexpr uint32_t F_06099554 = 0x06099554u;  // kind 8C60: mode 27: a step of the flight
+constexpr uint32_t F_0609956A = 0x0609956Au;  // kind 8C60: mode 27: R0 = 55, R2 = the facing
 constexpr uint32_t F_06099572 = 0x06099572u;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_06099578 = 0x06099578u;  // kind 8C60: mode 27: a step of the flight
 constexpr uint32_t F_0609959C = 0x0609959Cu;  // kind 8C60: mode 28: a step of the steering

@@ -352,9 +352,10 @@ SH2_BODY(eng_0609948E, eng::F_0609948E, eng::F_06099490, eng::F_06099492, eng::F
          eng::F_0609949C, eng::F_0609949E, eng::F_060994A0, eng::F_060994A2, eng::F_060994A4, eng::F_060994A8,
          eng::F_060994AA, eng::F_060994AC, eng::F_060994B0, eng::F_060994B2, eng::F_060994B4, eng::F_060994B8,
          eng::F_060994BA, eng::F_060994BC, eng::F_060994BE, eng::F_060994C0, eng::F_060994C6, eng::F_060994C8,
-         eng::F_060994CA, eng::F_060994CE, eng::F_060994D0, eng::F_060994D4, eng::F_060994DC, eng::F_06099502,
-         eng::F_06099508, eng::F_0609950A, eng::F_0609950C, eng::F_06099514, eng::F_06099524, eng::F_0609952A,
-         eng::F_0609952C, eng::F_06099534, eng::F_06099538, eng::F_06099554, eng::F_06099572, eng::F_06099578)
+         eng::F_060994CA, eng::F_060994CE, eng::F_060994D0, eng::F_060994D2, eng::F_060994D4, eng::F_060994DC,
+         eng::F_06099502, eng::F_06099508, eng::F_0609950A, eng::F_0609950C, eng::F_06099514, eng::F_06099524,
+         eng::F_06099528, eng::F_0609952A, eng::F_0609952C, eng::F_06099534, eng::F_06099536, eng::F_06099538,
+         eng::F_06099552, eng::F_06099554, eng::F_0609956A, eng::F_06099572, eng::F_06099578)
 void eng_0609948E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const uint32_t a = c->r[4];
     switch (at27(entry)) {
@@ -451,7 +452,9 @@ void eng_0609948E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         [[fallthrough]];
     case 0x042:  // 060994D0
         c->r[0] = 136;
-        c->r[2] = rd32(a + act::VX);
+        [[fallthrough]];
+    case 0x044:  // 060994D2
+        c->r[2] = rd32(a + c->r[0]);
         [[fallthrough]];
     case 0x046:  // 060994D4
         c->r[6] += c->r[2];
@@ -491,6 +494,8 @@ void eng_0609948E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         [[fallthrough]];
     case 0x096:  // 06099524
         if ((int32_t)c->r[1] < (int32_t)c->r[3]) goto end;
+        [[fallthrough]];
+    case 0x09A:  // 06099528
         c->r[2] = 255;
         [[fallthrough]];
     case 0x09C:  // 0609952A
@@ -502,7 +507,9 @@ void eng_0609948E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         [[fallthrough]];
     case 0x0A6:  // 06099534
         c->r[0] = 120;
-        c->r[1] = rd32(a + act::FLOOR);
+        [[fallthrough]];
+    case 0x0A8:  // 06099536
+        c->r[1] = rd32(a + c->r[0]);
         [[fallthrough]];
     case 0x0AA:  // 06099538
         wr32(a + c->r[0] + 8u, c->r[1]);
@@ -511,6 +518,8 @@ void eng_0609948E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[3] = (rd8(a + act::PHASE) + 1u) & 0xFFu;
         wr8(a + act::PHASE, c->r[3]);
         c->r[5] = bss(m, eng::SPAWN_REQUEST);
+        [[fallthrough]];
+    case 0x0C4:  // 06099552
         c->r[0] = 124;
         [[fallthrough]];
     case 0x0C6:  // 06099554
@@ -518,6 +527,8 @@ void eng_0609948E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr32(c->r[5] + 8, rd32(a + c->r[0] + 4u));
         wr32(c->r[5] + 12, rd32(a + c->r[0] + 8u));
         wr16(c->r[5] + 42, rd16(a + c->r[0] + 40u));
+        [[fallthrough]];
+    case 0x0DC:  // 0609956A
         c->r[0] = 55;
         c->r[2] = (uint32_t)rds8(a + act::FACING);
         [[fallthrough]];

@@ -16,8 +16,9 @@ const sh2_saves &S = eng::SAVES_06085142;  // R14, PR
 
 // 0609AC66: the motion step. R0 = the mode while it is compared; R3 = the routine of modes 30 and 32.
 SH2_BODY(eng_0609AC66, eng::F_0609AC66, eng::F_0609AC68, eng::F_0609AC74, eng::F_0609AC76, eng::F_0609AC7E,
-         eng::F_0609AC8C, eng::F_0609ACA6, eng::F_0609ACB0, eng::F_0609ACB2, eng::F_0609ACD4, eng::F_0609ACDC,
-         eng::F_0609ACE0, eng::F_0609ACF4, eng::F_0609ACFA, eng::F_0609ACFC, eng::F_0609AD00, eng::F_0609AD04)
+         eng::F_0609AC8C, eng::F_0609ACA6, eng::F_0609ACB0, eng::F_0609ACB2, eng::F_0609ACB6, eng::F_0609ACD4,
+         eng::F_0609ACDC, eng::F_0609ACE0, eng::F_0609ACF4, eng::F_0609ACFA, eng::F_0609ACFC, eng::F_0609AD00,
+         eng::F_0609AD04, eng::F_0609AD06)
 void eng_0609AC66(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609AC74) goto eAC74;
     if (entry == eng::F_0609AC76) goto eAC76;
@@ -31,7 +32,8 @@ void eng_0609AC66(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto rerun;
     }
     if (entry == eng::F_0609ACDC) goto eACDC;
-    if (entry == eng::F_0609ACE0 || entry == eng::F_0609ACF4) goto rerun;
+    if (entry == eng::F_0609ACB6 || entry == eng::F_0609ACE0 || entry == eng::F_0609ACF4) goto rerun;
+    if (entry == eng::F_0609AD06) goto eAD06;
     if (entry == eng::F_0609ACFA) goto eACFA;
     if (entry == eng::F_0609ACFC) goto eACFC;
     if (entry == eng::F_0609AD00) goto eAD00;
@@ -90,11 +92,7 @@ rerun:
     c->r[0] = rd8(c->r[14] + act::RERUN);
     c->t = c->r[0] == 1;
 eACFA:
-    if (!c->t) {
-        pop_saves(c, S);
-        RTS(c);
-        return;
-    }
+    if (!c->t) goto eAD06;
 eACFC:
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0609AC00), img(m, eng::F_0609AD00));
@@ -103,6 +101,7 @@ eAD00:
     c->r[3] = 0;
 eAD04:
     wr8(c->r[14] + c->r[0], c->r[3]);
+eAD06:
     pop_saves(c, S);
     RTS(c);
 }
