@@ -348,37 +348,37 @@ constexpr uint32_t F_060ACE12 = 0x060ACE12u;    // kind 060AB744: second check (
 constexpr uint32_t F_060AD05C = 0x060AD05Cu;    // kind 060AB744: the input-check sequence of fighter R4
 constexpr uint32_t F_060AD3A0 = 0x060AD3A0u;    // kind 060AB744: the computer move routine
 // Fighter kind 060B2D74 (VS.BIN's type B299C, 0x3D8 higher): its own routines and what they call.
-constexpr uint32_t F_0606C4D6 = 0x0606C4D6u;  // action 169, mode 2
-constexpr uint32_t F_0607DD0A = 0x0607DD0Au;  // per-frame handler of the diving strike's companion object
-constexpr uint32_t F_060827D2 = 0x060827D2u;  // action 225, mode 5, speeds kept
-constexpr uint32_t F_060B2D82 = 0x060B2D82u;  // kind 060B2D74: action 23, mode 19 (the dash at 4.0)
-constexpr uint32_t F_060B2DB4 = 0x060B2DB4u;  // kind 060B2D74: action 24, mode 21 (the back hop)
-constexpr uint32_t F_060B2DEE = 0x060B2DEEu;  // kind 060B2D74: action 184, mode 40, onto the ground
-constexpr uint32_t F_060B2E22 = 0x060B2E22u;  // kind 060B2D74: action 185, mode 2, onto the ground
-constexpr uint32_t F_060B2E56 = 0x060B2E56u;  // kind 060B2D74: action 54, mode 39
-constexpr uint32_t F_060B2E7E = 0x060B2E7Eu;  // kind 060B2D74: action 164, mode 2
-constexpr uint32_t F_060B2ED0 = 0x060B2ED0u;  // kind 060B2D74: action 216, mode 26 (rising at 6.0)
-constexpr uint32_t F_060B2F0A = 0x060B2F0Au;  // kind 060B2D74: action 217, mode 26 (rising at 10.0)
-constexpr uint32_t F_060B2F44 = 0x060B2F44u;  // kind 060B2D74: action 220, mode 2
-constexpr uint32_t F_060B2F72 = 0x060B2F72u;  // kind 060B2D74: action 218, mode 27 (the short dash)
-constexpr uint32_t F_060B2FA4 = 0x060B2FA4u;  // kind 060B2D74: action 219, mode 27 (the long dash)
-constexpr uint32_t F_060B2FD6 = 0x060B2FD6u;  // kind 060B2D74: action 222, mode 29 (the dive)
-constexpr uint32_t F_060B3044 = 0x060B3044u;  // kind 060B2D74: action 223, mode 30 (the diving strike)
-constexpr uint32_t F_060B309C = 0x060B309Cu;  // kind 060B2D74: action 226, mode 33, 16 gauge points
-constexpr uint32_t F_060B30D2 = 0x060B30D2u;  // kind 060B2D74: motion mode 39 (the countdown)
-constexpr uint32_t F_060B311C = 0x060B311Cu;  // kind 060B2D74: motion mode 40 (the counter)
-constexpr uint32_t F_060B3168 = 0x060B3168u;  // kind 060B2D74: motion mode 26 (the rising jump)
-constexpr uint32_t F_060B3252 = 0x060B3252u;  // kind 060B2D74: motion mode 27 (the dash)
-constexpr uint32_t F_060B33A4 = 0x060B33A4u;  // kind 060B2D74: motion mode 29 (the dive)
-constexpr uint32_t F_060B3480 = 0x060B3480u;  // kind 060B2D74: motion mode 30 (the diving strike)
-constexpr uint32_t F_060B37C4 = 0x060B37C4u;  // kind 060B2D74: motion mode 33 (the gauge volley)
-constexpr uint32_t F_060B3B06 = 0x060B3B06u;  // kind 060B2D74: movement check (+273 bit 0)
-constexpr uint32_t F_060B3CB4 = 0x060B3CB4u;  // kind 060B2D74: third check (+273 bit 1); R0 = 1 started
-constexpr uint32_t F_060B3E26 = 0x060B3E26u;  // kind 060B2D74: fourth check (+273 bit 3); R0 = 1 started
-constexpr uint32_t F_060B3ED6 = 0x060B3ED6u;  // kind 060B2D74: second check (+273 bit 2); R0 = 1 started
-constexpr uint32_t F_060B4062 = 0x060B4062u;  // kind 060B2D74: fifth check (+273 bit 4); R0 = 1 started
-constexpr uint32_t F_060B40EE = 0x060B40EEu;  // kind 060B2D74: the input-check sequence of fighter R4
-constexpr uint32_t F_060B43A0 = 0x060B43A0u;  // kind 060B2D74: the computer move routine
+constexpr uint32_t F_0606C4D6 = 0x0606C4D6u;    // action 169, mode 2
+constexpr uint32_t F_0607DD0A = 0x0607DD0Au;    // per-frame handler of the diving strike's companion object
+constexpr uint32_t F_060827D2 = 0x060827D2u;    // action 225, mode 5, speeds kept
+constexpr uint32_t F_060B2D82 = 0x060B2D82u;    // kind 060B2D74: action 23, mode 19 (the dash at 4.0)
+constexpr uint32_t F_060B2DB4 = 0x060B2DB4u;    // kind 060B2D74: action 24, mode 21 (the back hop)
+constexpr uint32_t F_060B2DEE = 0x060B2DEEu;    // kind 060B2D74: action 184, mode 40, onto the ground
+constexpr uint32_t F_060B2E22 = 0x060B2E22u;    // kind 060B2D74: action 185, mode 2, onto the ground
+constexpr uint32_t F_060B2E56 = 0x060B2E56u;    // kind 060B2D74: action 54, mode 39
+constexpr uint32_t F_060B2E7E = 0x060B2E7Eu;    // kind 060B2D74: action 164, mode 2
+constexpr uint32_t F_060B2ED0 = 0x060B2ED0u;    // kind 060B2D74: action 216, mode 26 (rising at 6.0)
+constexpr uint32_t F_060B2F0A = 0x060B2F0Au;    // kind 060B2D74: action 217, mode 26 (rising at 10.0)
+constexpr uint32_t F_060B2F44 = 0x060B2F44u;    // kind 060B2D74: action 220, mode 2
+constexpr uint32_t F_060B2F72 = 0x060B2F72u;    // kind 060B2D74: action 218, mode 27 (the short dash)
+constexpr uint32_t F_060B2FA4 = 0x060B2FA4u;    // kind 060B2D74: action 219, mode 27 (the long dash)
+constexpr uint32_t F_060B2FD6 = 0x060B2FD6u;    // kind 060B2D74: action 222, mode 29 (the dive)
+constexpr uint32_t F_060B3044 = 0x060B3044u;    // kind 060B2D74: action 223, mode 30 (the diving strike)
+constexpr uint32_t F_060B309C = 0x060B309Cu;    // kind 060B2D74: action 226, mode 33, 16 gauge points
+constexpr uint32_t F_060B30D2 = 0x060B30D2u;    // kind 060B2D74: motion mode 39 (the countdown)
+constexpr uint32_t F_060B311C = 0x060B311Cu;    // kind 060B2D74: motion mode 40 (the counter)
+constexpr uint32_t F_060B3168 = 0x060B3168u;    // kind 060B2D74: motion mode 26 (the rising jump)
+constexpr uint32_t F_060B3252 = 0x060B3252u;    // kind 060B2D74: motion mode 27 (the dash)
+constexpr uint32_t F_060B33A4 = 0x060B33A4u;    // kind 060B2D74: motion mode 29 (the dive)
+constexpr uint32_t F_060B3480 = 0x060B3480u;    // kind 060B2D74: motion mode 30 (the diving strike)
+constexpr uint32_t F_060B37C4 = 0x060B37C4u;    // kind 060B2D74: motion mode 33 (the gauge volley)
+constexpr uint32_t F_060B3B06 = 0x060B3B06u;    // kind 060B2D74: movement check (+273 bit 0)
+constexpr uint32_t F_060B3CB4 = 0x060B3CB4u;    // kind 060B2D74: third check (+273 bit 1); R0 = 1 started
+constexpr uint32_t F_060B3E26 = 0x060B3E26u;    // kind 060B2D74: fourth check (+273 bit 3); R0 = 1 started
+constexpr uint32_t F_060B3ED6 = 0x060B3ED6u;    // kind 060B2D74: second check (+273 bit 2); R0 = 1 started
+constexpr uint32_t F_060B4062 = 0x060B4062u;    // kind 060B2D74: fifth check (+273 bit 4); R0 = 1 started
+constexpr uint32_t F_060B40EE = 0x060B40EEu;    // kind 060B2D74: the input-check sequence of fighter R4
+constexpr uint32_t F_060B43A0 = 0x060B43A0u;    // kind 060B2D74: the computer move routine
 constexpr uint32_t SEQ_060D7D06 = 0x060D7D06u;  // kind 060B2D74: step table of sequence slot 12
 // Fighter kind D9038's motion modes 34 to 39 (VS.BIN's kind 9B480 routines, 0x3D8 lower).
 constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, SH2_PR, SH2_MACL};  // kind D9038: mode 34, 8 bytes of locals
