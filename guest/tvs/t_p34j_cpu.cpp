@@ -11,19 +11,11 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
+#include "guest/tvs/cpu_pair.h"
 #include "guest/tvs/tvs.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
-
-// ---- The controller task
-
-const sh2_saves &CTL_S = eng::SAVES_060ACE98;  // R14, R13, R12, PR
-
-void p34j_ctl_leave(sh2_ctx *c) {
-    pop_saves(c, CTL_S);
-    RTS(c);
-}
 
 // ---- The move routine
 
@@ -65,57 +57,9 @@ void p34j_move_leave(sh2_ctx *c) {
 // fighter and stands it, 16 runs the opponent countdown, the shared input toward the chosen opponent,
 // the nearest opponent, the move routine and the guard reaction; 48 and 49 free the record.
 SH2_ENTRY void tvs_060AF86C(sh2_ctx *c) {
-    push_saves(c, CTL_S);
-    c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
-    c->r[12] = 0;
-    c->r[4] = 48;
-    if (rd16(c->r[14] + ctl::STATE) < c->r[4] &&
-        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + ctl::STATE, c->r[4]);
-    } else {
-        if (rd8(eng::IDLE_BLOCK) != 0) return p34j_ctl_leave(c);
-        wr16(c->r[13] + act::HELD, c->r[12]);
-        wr16(c->r[13] + act::PRESSED, c->r[12]);
-        wr16(c->r[13] + act::CHANGED, c->r[12]);
-    }
-    switch (rd16(c->r[14] + ctl::STATE)) {
-    case 0:
-        if (rd16(c->r[13] + act::STATE) == 0) return p34j_ctl_leave(c);
-        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
-        GCALL_ARGS(c, tvs::F_0606DAC0, 0x060AF8D6u, c->r[13]);
-        wr8(c->r[13] + act::ACTION, 16);
-        wr8(c->r[13] + act::MOTION, 2);
-        wr32(c->r[13] + act::VX, c->r[12]);
-        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-        wr16(c->r[14] + ctl::STATE, 16);
-        return p34j_ctl_leave(c);
-    case 16: break;
-    case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
-    case 49:
-        c->r[4] = c->r[14];
-        c->r[3] = k0::F_060093FA;
-        pop_saves(c, CTL_S);
-        GJUMP(c, c->r[3]);
-    default: return p34j_ctl_leave(c);
-    }
-    if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
-        wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
-    } else {
-        GCALL_ARGS(c, tvs::F_060701C2, 0x060AF922u, c->r[13]);
-        wr32(c->r[14] + ctl::TARGET, c->r[0]);
-        GRANDOM(c, 0x060AF928u);
-        wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
-    }
-    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, tvs::F_0606DBDE, 0x060AF93Au, c->r[14]);
-    GCALL_ARGS(c, tvs::F_0606FEF8, 0x060AF940u, c->r[13]);
-    wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-    if (c->r[0] == 0) return p34j_ctl_leave(c);
-    GCALL_ARGS(c, tvs::F_060AF978, 0x060AF94Cu, c->r[14]);
-    c->r[4] = c->r[14];
-    c->r[2] = tvs::F_0606E0C8;
-    pop_saves(c, CTL_S);
-    GJUMP(c, c->r[2]);
+    static const tvs_cpu_task K = {0x060AF8D6u, 0x060AF922u, 0x060AF928u,    0x060AF93Au,
+                                   0x060AF940u, 0x060AF94Cu, tvs::F_060AF978};
+    tvs_cpu_pair_task(c, K);
 }
 
 // 060AF978: the move routine. After the chance test and with the opponent within 16.0 in depth: on the
