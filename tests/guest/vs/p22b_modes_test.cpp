@@ -180,7 +180,9 @@ TEST(P22bModes, Throw) {
         int16_t timer;
         uint32_t room;
         bool flash, object;
+        uint8_t end = 0;
     } cases[] = {
+        {"end", 3, 0, 0, OBJ, false, false, 1},
         {"frame 0", 0, 0, 3, OBJ, true, false},
         {"frame 2", 2, 0, 0, OBJ, true, false},
         {"frame 3 first tick", 3, 0, 0, OBJ, false, true},
@@ -201,19 +203,36 @@ TEST(P22bModes, Throw) {
         s.frame = k.frame;
         s.timer = k.timer;
         s.facing = k.facing;
+        s.end = k.end;
         put_air(f, s);
+        f.stub(eng::F_0606BAF8);
         f.put16(A + act::SCALE_X, 0x100);
         f.put16(A + act::SCALE_Y, 0x100);
         f.put16(A + act::COLOUR, 0x1234);
         f.put8(A + act::BIT, 3);
-        f.fill(OBJ, OBJ + 320, 0x33);
+        f.put8(A + act::SAVED_SIDE, 5);
+        f.fill(OBJ, OBJ + 320, 0x5A);
+        f.fill(eng::SPAWN_REQUEST, eng::SPAWN_REQUEST + 56, 0x77);
         f.c.r[4] = A;
         f.run(eng::F_060ABB70);
+        if (k.end) {
+            // The end of the move: the frame popped, on to standing with the fighter.
+            EXPECT_EQ(addrs(f), std::vector<uint32_t>{eng::F_0606BAF8});
+            EXPECT_EQ(f.calls[0].r[4], A);
+            EXPECT_EQ(f.calls[0].r[15], GT_STACK_TOP);
+            continue;
+        }
         int flashes = 0;
         for (const call_rec &c : f.calls) flashes += c.addr == eng::F_060792C8;
         EXPECT_EQ(flashes, k.flash ? 1 : 0);
         if (k.flash) {
+            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), X0);
+            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 8), Y0);
+            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 12), Z0);
+            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 42), 0x100u);
             EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 52), 251u + k.frame);
+            EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 54), 0u);
+            EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 55), k.facing);
             EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 50), 0x1234u);
             EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 8u);
             EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 0), A);
@@ -240,7 +259,11 @@ TEST(P22bModes, Throw) {
         EXPECT_EQ(blocks, (std::vector<uint32_t>{0, 76, 100, 120, 196}));
         EXPECT_EQ(f.get16(OBJ + act::DEPTH_BIAS), 8u);
         EXPECT_EQ(f.get16(OBJ + 182), 32u);
+        EXPECT_EQ(f.get32(OBJ + act::DEPTH), Z0);
+        EXPECT_EQ(f.get8(OBJ + act::FACING), k.facing);
+        EXPECT_EQ(f.get16(OBJ + act::SCALE), 0x100u);
         EXPECT_EQ(f.get8(OBJ + act::BIT), 3u);
+        EXPECT_EQ(f.get8(OBJ + act::SAVED_SIDE), 5u);
         EXPECT_EQ(f.get32(OBJ + 8), A);
     }
 }
@@ -267,7 +290,9 @@ TEST(P22bModes, Blink) {
         s.frame = k.frame;
         s.timer = k.timer;
         s.end = k.end;
+        s.facing = 1;
         put_air(f, s);
+        f.fill(eng::SPAWN_REQUEST, eng::SPAWN_REQUEST + 56, 0x77);
         f.put32(A + act::VX, 0x1000000);
         f.put32(A + act::VHEIGHT, 0x2000000);
         f.put32(A + act::VDEPTH, 0x600000);
@@ -282,7 +307,15 @@ TEST(P22bModes, Blink) {
         EXPECT_EQ(addrs(f), k.effect ? std::vector<uint32_t>{eng::F_060792C8} : std::vector<uint32_t>{});
         if (k.effect) {
             EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 4), k.moved ? 0x1000000u : X0);
+            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 8), k.moved ? 0x2000000u : Y0);
+            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 12), k.moved ? 0x600000u : Z0);
+            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 42), 0x100u);
             EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 52), 255u);
+            EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 54), 0u);
+            EXPECT_EQ(f.get8(eng::SPAWN_REQUEST + 55), 1u);
+            EXPECT_EQ(f.get16(eng::SPAWN_REQUEST + 46), 8u);
+            EXPECT_EQ(f.get32(eng::SPAWN_REQUEST + 0), A);
+            EXPECT_EQ(f.calls[0].r[4], eng::SPAWN_REQUEST);
             EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
         }
     }
