@@ -182,14 +182,10 @@ TEST(P22bModes, Throw) {
         bool flash, object;
         uint8_t end = 0;
     } cases[] = {
-        {"end", 3, 0, 0, OBJ, false, false, 1},
-        {"frame 0", 0, 0, 3, OBJ, true, false},
-        {"frame 2", 2, 0, 0, OBJ, true, false},
-        {"frame 3 first tick", 3, 0, 0, OBJ, false, true},
-        {"frame 3 facing 1", 3, 1, 0, OBJ, false, true},
-        {"frame 3 later tick", 3, 0, 1, OBJ, false, false},
-        {"frame 3 no room", 3, 0, 0, 0, false, false},
-        {"frame 4", 4, 0, 0, OBJ, false, false},
+        {"end", 3, 0, 0, OBJ, false, false, 1},          {"frame 0", 0, 0, 3, OBJ, true, false},
+        {"frame 2", 2, 0, 0, OBJ, true, false},          {"frame 3 first tick", 3, 0, 0, OBJ, false, true},
+        {"frame 3 facing 1", 3, 1, 0, OBJ, false, true}, {"frame 3 later tick", 3, 0, 1, OBJ, false, false},
+        {"frame 3 no room", 3, 0, 0, 0, false, false},   {"frame 4", 4, 0, 0, OBJ, false, false},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.name);
