@@ -55,6 +55,23 @@ TEST(TvsP31hDepthJump, Frames) {
     }
 }
 
+// The jump reaches whichever line +156 holds, from any line.
+TEST(TvsP31hDepthJump, EachLine) {
+    for (uint32_t from : {0u, 0x00600000u, 0x00C00000u}) {
+        for (uint32_t to : {0u, 0x00600000u, 0x00C00000u}) {
+            SCOPED_TRACE(gt_hex(from) + " to " + gt_hex(to));
+            guest_fixture f(&tvs_module);
+            f.put8(A + act::FRAME, 3);
+            f.put32(A + act::DEPTH, from);
+            f.put32(A + act::MOTION_WORD, to);
+            f.c.r[4] = A;
+            f.run(MODE18);
+            EXPECT_EQ(gt_hex(f.get32(A + act::DEPTH)), gt_hex(to));
+            EXPECT_EQ(gt_hex(f.get32(A + act::MOTION_WORD)), gt_hex(to));
+        }
+    }
+}
+
 struct charge_rig {
     guest_fixture f{&tvs_module};
     explicit charge_rig(uint8_t frame = 0, int16_t tick = 0) {
