@@ -4,7 +4,7 @@
 // 96.0 x sy / 256 above the fighter down to it; on frames 3 to 24, every fourth run, sound 23 and three
 // sparks; on frames 25 to 27 the screen effects (the flag bit, the colour ramps, sounds 38 and 34, the
 // child objects and sparks of frame 25, the scattered objects of frame 27); every run that does not end
-// keeps a point above the fighter in the camera's list and counts itself in long +156.
+// keeps a point above the fighter in the camera's list (while it has room) and counts itself in long +156.
 // Working registers: R14 the fighter, R12 = 1, R11 = 0, R9 the random routine, R10 the absolute value;
 // R8 the line drawer and R13 the line request during the bolts, then R8 the sound request and R13 the
 // spawn request. The local word at R15 holds the spark's offset, then the sine of frame 25.
@@ -807,6 +807,8 @@ eF88:
     if ((int32_t)c->r[2] >= (int32_t)c->r[1]) goto eFCE;
 eF94:
     c->r[0] = rd8(c->r[4] + cam::COUNT);
+    // The point lists hold 32 points: a full list takes no more.
+    if (c->r[0] >= 32) goto eFCE;
     c->r[1] = c->r[0] << 2;
 eF98:
     wr32(c->r[3] + cam::POINT_X + c->r[1], rd32(c->r[14] + act::X));
