@@ -204,4 +204,44 @@ TEST(TvsKind5622Flight, ActionAndAttacks) {
     }
 }
 
+// The common restore at the end of mode 41 (PR already popped): 060A35D0 pops R12, R13 and R14, and
+// 060A35D4 R14 alone, then return; a listed entry inside the steering (060A3342) resumes the routine
+// at the start of its step with the frame pushed and R14 the fighter.
+TEST(TvsKind5622Flight, CommonRestoreAndResumedEntry) {
+    {
+        guest_fixture f(&tvs_module);
+        f.push_arg(GT_CANARY + 14);
+        f.push_arg(GT_CANARY + 13);
+        f.push_arg(GT_CANARY + 12);
+        f.c.r[12] = f.c.r[13] = f.c.r[14] = 0x0600BEEFu;
+        f.run_raw(0x060A35D0);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        for (int r = 12; r <= 14; ++r) EXPECT_EQ(f.c.r[r], GT_CANARY + r) << "R" << r;
+        EXPECT_TRUE(f.calls.empty());
+    }
+    {
+        guest_fixture f(&tvs_module);
+        f.push_arg(GT_CANARY + 14);
+        f.c.r[14] = 0x0600BEEFu;
+        f.run_raw(0x060A35D4);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
+    }
+    // 060A3342 with the frame pushed (R14, R13, R12, PR), R14 the fighter, R0 the held word, R4 = -0.375.
+    guest_fixture g(&tvs_module);
+    flying(g);
+    g.put32(A + act::FLOOR, 0x01000000u);
+    for (uint32_t v : {GT_CANARY + 14, GT_CANARY + 13, GT_CANARY + 12, (uint32_t)SH2_SENTINEL_PR})
+        g.push_arg(v);
+    g.c.r[14] = A;
+    g.c.r[0] = 0x0040;
+    g.c.r[4] = 0xFFFFA000u;
+    g.put16(A + act::HELD, 0x0040);
+    g.run_raw(0x060A3342);
+    EXPECT_EQ(g.c.r[15], GT_STACK_TOP);
+    EXPECT_EQ(g.c.r[14], GT_CANARY + 14);
+    EXPECT_EQ(gt_hex(g.get32(A + act::VX)), gt_hex(0xFFFFA000u));
+    EXPECT_EQ(g.get8(A + act::FACING), 1u);
+}
+
 }  // namespace

@@ -253,4 +253,15 @@ TEST(TvsKind5622, ResumedInnerEntry) {
     EXPECT_EQ(g.f.calls[0].r[14], GT_CANARY + 14);
 }
 
+// 060A523E, the basic-move chooser's shared return: R14 popped, back to the input routine.
+TEST(TvsKind5622, BasicMoveSharedReturn) {
+    rig g;
+    g.f.push_arg(GT_CANARY + 14);
+    g.f.c.r[14] = 16;
+    g.f.run_raw(0x060A523E);
+    EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
+    EXPECT_EQ(g.f.c.r[14], GT_CANARY + 14);
+    EXPECT_TRUE(g.f.calls.empty());
+}
+
 }  // namespace
