@@ -214,7 +214,7 @@ TEST(TvsKind5622Flight, CommonRestoreAndResumedEntry) {
         f.push_arg(GT_CANARY + 13);
         f.push_arg(GT_CANARY + 12);
         f.c.r[12] = f.c.r[13] = f.c.r[14] = 0x0600BEEFu;
-        f.run_raw(0x060A35D0);
+        EXPECT_EQ(gt_hex(f.run_raw(0x060A35D0)), gt_hex(SH2_SENTINEL_PR));
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         for (int r = 12; r <= 14; ++r) EXPECT_EQ(f.c.r[r], GT_CANARY + r) << "R" << r;
         EXPECT_TRUE(f.calls.empty());
@@ -223,7 +223,7 @@ TEST(TvsKind5622Flight, CommonRestoreAndResumedEntry) {
         guest_fixture f(&tvs_module);
         f.push_arg(GT_CANARY + 14);
         f.c.r[14] = 0x0600BEEFu;
-        f.run_raw(0x060A35D4);
+        EXPECT_EQ(gt_hex(f.run_raw(0x060A35D4)), gt_hex(SH2_SENTINEL_PR));
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
     }

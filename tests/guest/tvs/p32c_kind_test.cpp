@@ -227,6 +227,7 @@ TEST(TvsKind5622, CommandMoveBoxRequest) {
         }
         EXPECT_EQ(g.f.c.r[0] & 0xFFu, 1u);
         ASSERT_EQ(g.started(), (std::vector<uint32_t>{S161, BOX}));
+        EXPECT_EQ(g.f.calls[0].r[4], A);
         EXPECT_EQ(g.f.calls[1].r[4], A);
         EXPECT_EQ(gt_hex(g.f.calls[1].r[5]), gt_hex(BOX_REQUEST));
         EXPECT_EQ(g.f.get8(BOX_REQUEST + 4), 184u);
@@ -258,7 +259,7 @@ TEST(TvsKind5622, BasicMoveSharedReturn) {
     rig g;
     g.f.push_arg(GT_CANARY + 14);
     g.f.c.r[14] = 16;
-    g.f.run_raw(0x060A523E);
+    EXPECT_EQ(gt_hex(g.f.run_raw(0x060A523E)), gt_hex(SH2_SENTINEL_PR));
     EXPECT_EQ(g.f.c.r[15], GT_STACK_TOP);
     EXPECT_EQ(g.f.c.r[14], GT_CANARY + 14);
     EXPECT_TRUE(g.f.calls.empty());
