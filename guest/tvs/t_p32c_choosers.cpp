@@ -1,8 +1,8 @@
-// The basic-move chooser and the command-move chooser's head of the fighter kind of 060A5622: VS.BIN's
-// kind 1424 choosers 0x3D8 lower. The basic-move chooser is held in bodies.inc; the listed entries that
-// lie between its points resume the routine at the start of the step that holds them, with the
-// registers and the frame that step expects. The command-move chooser runs VS.BIN's body with the box
-// request's last word +22 = 8 (VS.BIN stores 0 there).
+// The basic-move chooser and the command-move chooser's head of the fighter kind of 060A5622: VS.BIN's kind
+// 1424 choosers 0x3D8 lower. The basic-move chooser is held in bodies.inc; the listed entries that lie
+// between its points resume the routine at the start of the step that holds them, with the registers and
+// the frame that step expects. The command-move chooser runs VS.BIN's body with the box request's last word
+// +22 = 8 (VS.BIN stores 0 there).
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"

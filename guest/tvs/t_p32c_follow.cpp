@@ -1,7 +1,7 @@
-// Motion modes 34 and 37 of the fighter kind of 060A5622 (the tasks that follow the fighter): VS.BIN's
-// kind 1424 routines 0x3D8 lower, held in bodies.inc. The listed entries that lie between
-// the held bodies' points resume the routine at the start of the step that holds them, with the
-// registers and the frame that step expects.
+// Motion modes 34 and 37 of the fighter kind of 060A5622 (the tasks that follow the fighter): VS.BIN's kind
+// 1424 routines 0x3D8 lower, held in bodies.inc. The listed entries that lie between the held bodies'
+// points resume the routine at the start of the step that holds them, with the registers and the frame that
+// step expects.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"

@@ -1,5 +1,5 @@
-// Motion modes 26 to 30 of the fighter kind of 060A5622 (the depth step, the pose change, the one and
-// two released objects, the gauge charge): VS.BIN's kind 1424 routines 0x3D8 lower, held in bodies.inc. The
+// Motion modes 26 to 30 of the fighter kind of 060A5622 (the depth step, the pose change, the one and two
+// released objects, the gauge charge): VS.BIN's kind 1424 routines 0x3D8 lower, held in bodies.inc. The
 // listed entries that lie between the held bodies' points resume the routine at the start of the step that
 // holds them, with the registers and the frame that step expects.
 #include "guest/common/eng.h"
