@@ -5738,6 +5738,7 @@ constexpr uint32_t F_060A19B4 = 0x060A19B4u;  // kind 1424 starter 226/47: the p
 constexpr uint32_t F_060A19DE = 0x060A19DEu;  // kind 1424 starter 226/47: the stance at +R0 from R2
 constexpr uint32_t F_060A19E2 = 0x060A19E2u;  // kind 1424 starter 226/47: the return
 constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // kind 1424 mode 47, the charge and release
+constexpr uint32_t F_060A4C72 = 0x060A4C72u;  // kind 1424 move-input check: R14 and R13 pushed, PR on
 constexpr uint32_t F_060A4C9C = 0x060A4C9Cu;  // kind 1424 move-input check: slots 12 to 14
 constexpr uint32_t F_060A4CBC = 0x060A4CBCu;  // kind 1424 basic-move chooser
 constexpr uint32_t F_060A4D22 = 0x060A4D22u;  // kind 1424 basic-move chooser: button 0x02 by R6 and R7

@@ -246,7 +246,7 @@ eB04:
     GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A2B5Au));
     c->r[4] = 29;
     GCALL(c, k0::F_060082B4, img(m, 0x060A2B62u));
-    c->r[4] = REQ;
+    c->r[4] = bss(m, REQ);
 eB66:
     wr32(c->r[4] + 4, rd32(c->r[14] + obj::X));
     wr32(c->r[4] + 8, rd32(c->r[14] + obj::HEIGHT));
@@ -455,7 +455,7 @@ eE34:
     GCALL(c, img(m, eng::F_0607052C), img(m, 0x060A2E74u));
     c->r[4] = 29;
     GCALL(c, k0::F_060082B4, img(m, 0x060A2E7Cu));
-    c->r[4] = REQ;
+    c->r[4] = bss(m, REQ);
     c->r[3] = rd32(c->r[14] + obj::X);
 eE84:
     wr32(c->r[4] + 4, c->r[3]);
@@ -509,7 +509,7 @@ void eng_060A3224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GCALL(c, k0::F_0601B7A4, img(m, 0x060A3252u));
 e254:
     if (c->r[0] != 0) goto count;
-    c->r[4] = REQ;
+    c->r[4] = bss(m, REQ);
     wr32(c->r[4] + 4, rd32(c->r[14] + act::X));
     c->r[5] = 0;
 e262:

@@ -124,6 +124,8 @@ start:
     GJUMP(c, to);
 }
 
+void eng_kind1424_command(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t box_last);
+
 // 060A4E6A: R14 the fighter, R13 = 0, R10 = 1 (then 32), R11 = 4, R12 the direction (kept in the 16-bit
 // local), R5 = new & 0x01, R4 = new & 0x04. Slots 2 and 3 (not in action 23) dash forward with facing 0
 // and 1, slot 4 (not in action 24) back; then by the direction: none 162/33 and 160/31, one horizontal
@@ -134,6 +136,12 @@ SH2_BODY(eng_060A4E6A, eng::F_060A4E6A, eng::F_060A4E70, eng::F_060A4ED0, eng::F
          eng::F_060A4F2C, eng::F_060A4F30, eng::F_060A4F3C, eng::F_060A4F56, eng::F_060A4F5E, eng::F_060A4F66,
          eng::F_060A4F7E, eng::F_060A4FE6, eng::F_060A4FFE, eng::F_060A5000, eng::F_060A5032)
 void eng_060A4E6A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_kind1424_command(c, m, entry, 0);
+}
+
+// The command chooser from `entry` (one of the selector's entries above); `box_last` is the box
+// request's last word +22 (0 in VS.BIN; TVS.BIN's copy of the routine stores 8 there).
+void eng_kind1424_command(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t box_last) {
     if (entry == eng::F_060A4ED0) goto eED0;
     if (entry == eng::F_060A4EDE) goto eEDE;
     if (entry == eng::F_060A4EEE) goto eEEE;
@@ -250,7 +258,7 @@ eF3C:
             wr16(c->r[5] + 18, c->r[0]);
             c->r[3] = 0;
             wr16(c->r[5] + 20, c->r[3]);
-            wr16(c->r[5] + 22, c->r[3]);
+            wr16(c->r[5] + 22, box_last);
             c->r[3] = img(m, eng::F_0606F1D8);
             c->r[4] = c->r[14];
             GCALL(c, c->r[3], img(m, eng::F_060A4FE6));

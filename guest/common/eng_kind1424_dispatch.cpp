@@ -24,11 +24,12 @@ constexpr uint32_t FIRST_BLOCK = 46, BLOCK_SIZE = 10;  // block k at 060A526E + 
 }  // namespace
 
 // 060A4C6E: R14 the fighter, R13 the matcher; each slot's call loads R5 (the table) and R6 (the slot)
-// and sets R4 = R14 in its delay slot. 060A4C9C is the return point after slot 11 (R13 as found).
-SH2_BODY(eng_060A4C6E, eng::F_060A4C6E, eng::F_060A4C9C)
+// and sets R4 = R14 in its delay slot. 060A4C72 finds R14 and R13 pushed and pushes PR on; 060A4C9C is
+// the return point after slot 11 (R13 as found).
+SH2_BODY(eng_060A4C6E, eng::F_060A4C6E, eng::F_060A4C72, eng::F_060A4C9C)
 void eng_060A4C6E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A4C9C) goto eC9C;
-    push_saves(c, SM);
+    push_saves(c, SM, entry == eng::F_060A4C72 ? 2 : 0);
     c->r[3] = img(m, eng::F_0606DF66);
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, 0x060A4C7Au));
