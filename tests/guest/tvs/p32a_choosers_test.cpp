@@ -85,6 +85,31 @@ TEST(TvsP32aChoosers, BasicMoveChooser) {
     }
 }
 
+// The basic chooser's listed entry 060A0D1C resumes at its crawl test on T (R14 pushed): T set pops R14
+// and jumps to the crawl's starter, T clear goes on to the later rules (here nothing) and returns.
+TEST(TvsP32aChoosers, BasicChooserResumedEntry) {
+    for (int t : {1, 0}) {
+        SCOPED_TRACE(t);
+        guest_fixture f(&tvs_module);
+        stub_all(f);
+        f.push_arg(0x06071234u);
+        f.c.r[4] = A;
+        f.c.r[14] = 18;
+        f.c.r[5] = 0;
+        f.c.r[6] = 0;
+        f.c.t = t;
+        EXPECT_EQ(f.run_raw(0x060A0D1C), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.c.r[14], 0x06071234u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        if (t) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(CRAWL));
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+        }
+    }
+}
+
 struct cmd_row {
     const char *name;
     uint32_t chooser;
