@@ -4280,6 +4280,7 @@ constexpr uint32_t F_0609FBE2 = 0x0609FBE2u;  // kind 9FAB8 starter 49/1: inner 
 constexpr uint32_t F_0609FBE4 = 0x0609FBE4u;  // kind 9FAB8 starter 49/1: inner entry
 constexpr uint32_t F_0609FC24 = 0x0609FC24u;  // kind 9FAB8 action 216 in mode 29, R14 and PR pushed
 constexpr uint32_t F_0609FC28 = 0x0609FC28u;  // kind 9FAB8 starter 216/29: inner entry
+constexpr uint32_t F_0609FC30 = 0x0609FC30u;  // kind 9FAB8 starter 216/29: the stores after the calls
 constexpr uint32_t F_0609FC38 = 0x0609FC38u;  // kind 9FAB8 starter 216/29: inner entry
 constexpr uint32_t F_0609FC3A = 0x0609FC3Au;  // kind 9FAB8 starter 216/29: inner entry
 constexpr uint32_t F_0609FC44 = 0x0609FC44u;  // kind 9FAB8 starter 216/29: inner entry

@@ -218,16 +218,17 @@ eBE4:
 }
 
 // G, 216/29: its head (0609FC20, the two pushes) is no entry: the flight routine pushes R14 and PR
-// itself and enters here. 0609FC28 is the first call's slot alone; 0609FC38 R0 = 263; 0609FC3A the mode
-// byte from R2, then word +180; 0609FC44 the stance from R4; 0609FC46 R0 -= 60, +212 from R4 and the
-// return.
-SH2_BODY(eng_0609FC24, eng::F_0609FC24, eng::F_0609FC28, eng::F_0609FC38, eng::F_0609FC3A, eng::F_0609FC44,
-         eng::F_0609FC46)
+// itself and enters here. 0609FC28 is the first call's slot alone; 0609FC30, the second call's return
+// point, the stores from the action on; 0609FC38 R0 = 263; 0609FC3A the mode byte from R2, then word
+// +180; 0609FC44 the stance from R4; 0609FC46 R0 -= 60, +212 from R4 and the return.
+SH2_BODY(eng_0609FC24, eng::F_0609FC24, eng::F_0609FC28, eng::F_0609FC30, eng::F_0609FC38, eng::F_0609FC3A,
+         eng::F_0609FC44, eng::F_0609FC46)
 void eng_0609FC24(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609FC28) {
         c->r[14] = c->r[4];
         goto eC2A;
     }
+    if (entry == eng::F_0609FC30) goto eC30;
     if (entry == eng::F_0609FC38) goto eC38;
     if (entry == eng::F_0609FC3A) goto eC3A;
     if (entry == eng::F_0609FC44) goto eC44;
@@ -239,6 +240,7 @@ eC2A:
     c->r[3] = img(m, eng::F_0606D70A);
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], img(m, 0x0609FC30u));
+eC30:
     k9f_b8(c, act::ACTION, 216);
     c->r[2] = 29;
 eC38:
