@@ -2488,6 +2488,20 @@ constexpr uint32_t KIND8C60_COMMANDS_13 = 0x060D78B6u;  // kind 8C60's command t
 constexpr uint32_t KIND8C60_COMMANDS_20 = 0x060D78CEu;  // kind 8C60's command table of slot 20 (image data)
 constexpr uint32_t KIND8C60_COMMANDS_21 = 0x060D78C2u;  // kind 8C60's command table of slot 21 (image data)
 // Fighter kind 8C60's motion modes 26, 27, 28, 30, 31 and 32 and their inner entries.
+constexpr uint32_t F_0609919A = 0x0609919Au;  // kind 8C60: mode 26 with R14, R13 and R12 pushed
+constexpr uint32_t F_060991A0 = 0x060991A0u;  // kind 8C60: mode 26 with all but PR pushed
+constexpr uint32_t F_060991B4 = 0x060991B4u;  // kind 8C60: mode 26: the change-over's ramp back
+constexpr uint32_t F_060991C4 = 0x060991C4u;  // kind 8C60: mode 26: the change-over's child slot
+constexpr uint32_t F_060991DA = 0x060991DAu;  // kind 8C60: mode 26: the change-over's new child (freed)
+constexpr uint32_t F_060991E4 = 0x060991E4u;  // kind 8C60: mode 26: the change-over's slot release
+constexpr uint32_t F_060991EE = 0x060991EEu;  // kind 8C60: mode 26: the change-over's type 72 fields
+constexpr uint32_t F_06099216 = 0x06099216u;  // kind 8C60: mode 26: the part's type 73 fields (R13)
+constexpr uint32_t F_06099232 = 0x06099232u;  // kind 8C60: mode 26: the change-over's speed clear
+constexpr uint32_t F_0609923A = 0x0609923Au;  // kind 8C60: mode 26: the change-over's action 1, mode 1
+constexpr uint32_t F_0609929A = 0x0609929Au;  // kind 8C60: mode 26: the line part (its registers loaded)
+constexpr uint32_t F_060992AA = 0x060992AAu;  // kind 8C60: mode 26: the first roll's test (R0)
+constexpr uint32_t F_060992E6 = 0x060992E6u;  // kind 8C60: mode 26: the first pair's colour (R0 random)
+constexpr uint32_t F_06099314 = 0x06099314u;  // kind 8C60: mode 26: the second roll's test (R0)
 constexpr uint32_t F_0609936C =
     0x0609936Cu;  // kind 8C60: mode 26: the second line's end depth (R3) and spread (R0)
 constexpr uint32_t F_06099370 =
