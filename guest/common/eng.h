@@ -2632,6 +2632,7 @@ constexpr uint32_t F_06099708 = 0x06099708u;  // kind 8C60: mode 30: a step of t
 constexpr uint32_t F_0609973C = 0x0609973Cu;  // kind 8C60: mode 30: a step of the dash
 constexpr uint32_t F_06099748 = 0x06099748u;  // kind 8C60: mode 30: a step of the dash
 constexpr uint32_t F_0609977C = 0x0609977Cu;  // kind 8C60: mode 31 past its end test
+constexpr uint32_t F_060997F8 = 0x060997F8u;  // kind 8C60: mode 32 with R14, R13 and R12 pushed
 constexpr uint32_t F_06099890 = 0x06099890u;  // kind 8C60: mode 32: a step of the children
 constexpr uint32_t F_060998A2 = 0x060998A2u;  // kind 8C60: mode 32: a step of the children
 constexpr uint32_t F_060998AA = 0x060998AAu;  // kind 8C60: mode 32: a step of the children

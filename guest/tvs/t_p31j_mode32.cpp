@@ -17,9 +17,6 @@ void mode32(sh2_ctx *c, uint32_t at) {
 
 }  // namespace
 
-SH2_ENTRY void tvs_06099BD0(sh2_ctx *c) {
-    mode32(c, eng::F_060997F2);
-}
 SH2_ENTRY void tvs_06099BEC(sh2_ctx *c) {
     mode32(c, eng::F_060997F2);
 }

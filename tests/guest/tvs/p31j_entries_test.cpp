@@ -28,6 +28,7 @@ TEST(TvsP31jEntries, ResumeTheStepThatHoldsThem) {
     const frame_case rows[] = {
         {"mode 28: the landing step", 0x06099A26, 0, 0, 0, LAND, 0},
         {"mode 30: the request's fields and the after-image", 0x06099AE8, 2, 174, 0, AFTER_IMAGE, 0},
+        {"mode 32: the push sequence with three pushed, the end standing", 0x06099BD0, 3, 0, 0, STAND, 0},
         {"mode 32: object C's facing and the attribute copy", 0x06099E6C, 10, 187, 0, ATTRS, OBJ},
         {"mode 33: the end, standing", 0x06099F1A, 13, 0, 1, STAND, 0},
     };
@@ -51,7 +52,7 @@ TEST(TvsP31jEntries, ResumeTheStepThatHoldsThem) {
                 push(&f.c, i < 7 ? keep[order[i]] : i == 7 ? f.c.pr : 0);
             }
         }
-        if (r.words) f.c.pr = 0x0BADBAD0;
+        if (r.words == 2 || r.words > 7) f.c.pr = 0x0BADBAD0;  // PR is in the frame
         f.c.r[4] = r.words == 2 ? REQ : F;
         f.c.r[14] = F;
         f.c.r[13] = f.c.r[5] = OBJ;
