@@ -62,69 +62,107 @@ void line_start(sh2_ctx *c) {
 }  // namespace
 
 // 06099194 (R14, R13, R12, R11, R10, R9, PR pushed; R14 the fighter, R12 = 0 in every inner entry):
-// mode 26. The second line's entries 0609936C (R3 = the end depth, R0 = 4 the spread), 06099370 (its
+// mode 26. 0609919A and 060991A0 are the push sequence entered with its first three or six words
+// already pushed. The change-over resumes at each of its return points (060991B4-0609923A; R13 the
+// part from 06099216 on). The line part starts at 0609929A (its registers loaded there); 060992AA and
+// 06099314 are the two rolls' tests (R0 = |random & 15|), 060992E6 the first pair's colour (R0 the
+// random). The second line's entries 0609936C (R3 = the end depth, R0 = 4 the spread), 06099370 (its
 // delay slot: the spread R0 stored, R1 = R0 for the colour, no random number) and 06099378 (R0 = 6, no
 // remainder: the colour 81 + |6|) run with R9 the line routine, R10 the random, R11 the absolute value
 // and R13 the line request. The burst's entries run one step each from 0609939C (T = the first tick of
 // frame 3) to 0609947A (R13 the aura object, R0 the offset of the field copy); 0609947E-0609948C are
 // the shared epilogue's words.
-SH2_BODY(eng_06099194, eng::F_06099194, eng::F_0609936C, eng::F_06099370, eng::F_06099378, eng::F_0609939C,
-         eng::F_060993A0, eng::F_060993A8, eng::F_060993AC, eng::F_060993C0, eng::F_060993C4, eng::F_060993CC,
-         eng::F_060993D0, eng::F_060993D6, eng::F_06099420, eng::F_06099424, eng::F_06099428, eng::F_0609942A,
-         eng::F_0609942C, eng::F_0609942E, eng::F_06099430, eng::F_06099434, eng::F_06099438, eng::F_0609943C,
-         eng::F_06099440, eng::F_06099442, eng::F_06099444, eng::F_06099446, eng::F_06099448, eng::F_0609944C,
-         eng::F_0609944E, eng::F_06099450, eng::F_06099454, eng::F_06099456, eng::F_06099458, eng::F_0609945C,
-         eng::F_0609945E, eng::F_06099460, eng::F_06099464, eng::F_06099466, eng::F_06099468, eng::F_0609946A,
-         eng::F_0609946C, eng::F_0609946E, eng::F_06099470, eng::F_06099472, eng::F_06099478, eng::F_0609947A,
-         eng::F_0609947E, eng::F_06099480, eng::F_06099482, eng::F_06099484, eng::F_06099486, eng::F_06099488,
-         eng::F_0609948A, eng::F_0609948C)
+SH2_BODY(eng_06099194, eng::F_06099194, eng::F_0609919A, eng::F_060991A0, eng::F_060991B4, eng::F_060991C4,
+         eng::F_060991DA, eng::F_060991E4, eng::F_060991EE, eng::F_06099216, eng::F_06099232, eng::F_0609923A,
+         eng::F_0609929A, eng::F_060992AA, eng::F_060992E6, eng::F_06099314, eng::F_0609936C, eng::F_06099370,
+         eng::F_06099378, eng::F_0609939C, eng::F_060993A0, eng::F_060993A8, eng::F_060993AC, eng::F_060993C0,
+         eng::F_060993C4, eng::F_060993CC, eng::F_060993D0, eng::F_060993D6, eng::F_06099420, eng::F_06099424,
+         eng::F_06099428, eng::F_0609942A, eng::F_0609942C, eng::F_0609942E, eng::F_06099430, eng::F_06099434,
+         eng::F_06099438, eng::F_0609943C, eng::F_06099440, eng::F_06099442, eng::F_06099444, eng::F_06099446,
+         eng::F_06099448, eng::F_0609944C, eng::F_0609944E, eng::F_06099450, eng::F_06099454, eng::F_06099456,
+         eng::F_06099458, eng::F_0609945C, eng::F_0609945E, eng::F_06099460, eng::F_06099464, eng::F_06099466,
+         eng::F_06099468, eng::F_0609946A, eng::F_0609946C, eng::F_0609946E, eng::F_06099470, eng::F_06099472,
+         eng::F_06099478, eng::F_0609947A, eng::F_0609947E, eng::F_06099480, eng::F_06099482, eng::F_06099484,
+         eng::F_06099486, eng::F_06099488, eng::F_0609948A, eng::F_0609948C)
 void eng_06099194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (at26(entry) >= 0x2EA) {
         epilogue26(c, m, at26(entry));
         return;
     }
+    if (entry == eng::F_06099194) {
+        push_saves(c, S26);
+        goto head;
+    }
+    if (entry == eng::F_0609919A) {
+        push_saves(c, S26, 3);
+        goto head;
+    }
+    if (entry == eng::F_060991A0) {
+        push_saves(c, S26, 6);
+        goto head;
+    }
+    if (entry == eng::F_060991B4) goto ramp_back;
+    if (entry == eng::F_060991C4) goto child;
+    if (entry == eng::F_060991DA) goto new_child;
+    if (entry == eng::F_060991E4) goto release;
+    if (entry == eng::F_060991EE) goto type72;
+    if (entry == eng::F_06099216) goto type73;
+    if (entry == eng::F_06099232) goto speeds;
+    if (entry == eng::F_0609923A) goto action1;
+    if (entry == eng::F_0609929A) goto lines;
+    if (entry == eng::F_060992AA) goto roll1;
+    if (entry == eng::F_060992E6) goto colour1;
+    if (entry == eng::F_06099314) goto roll2;
     if (entry == eng::F_0609936C) goto line2_end;
     if (entry == eng::F_06099370) goto line2_spread;
     if (entry == eng::F_06099378) goto line2_six;
-    if (entry != eng::F_06099194) goto burst;
-    push_saves(c, S26);
+    goto burst;
+head:
     c->r[14] = c->r[4];
     c->r[12] = 0;
-    if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        // The change-over: the ramp back, the child task renewed, the fighter type 72 and its part 73.
-        wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
-        GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x060991B4u), c->r[12], c->r[12], c->r[12]);
-        GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x060991C4u), c->r[12], 120u, k0::COLOUR_OFFSET_A,
-                   k0::COLOUR_OFFSET_TARGET);
-        c->r[4] = rd32(k0::STORY_SUBTASKS + 4u * rd8(c->r[14] + act::SLOT));
-        if (c->r[4] != 0) {
-            GCALL(c, k0::F_060093FA, img(m, 0x060991DAu));
-            GCALL_ARGS(c, img(m, eng::F_060614D2), img(m, 0x060991E4u), c->r[14], 44u);
-        }
-        GCALL_ARGS(c, k0::F_06005D28, img(m, 0x060991EEu), c->r[14] + 16u);
-        wr8(c->r[14] + act::KIND, 72);
-        wr16(c->r[14] + act::COLOUR, rd16(img(m, eng::KIND8C60_TYPE72_WORD)));
-        wr16(c->r[14] + act::BASE_COLOUR, rd16(img(m, eng::KIND8C60_TYPE72_WORD)));
-        wr16(c->r[14] + act::GAUGE_MAX, 0xFFFF);
-        wr16(c->r[14] + act::POINTS_MAX, 0xFFFF);
-        wr16(c->r[14] + 2, c->r[12]);
-        c->r[13] = rd32(c->r[14] + act::PART2);
-        GCALL_ARGS(c, k0::F_06005D28, img(m, 0x06099216u), c->r[13] + 16u);
-        wr8(c->r[13] + act::KIND, 73);
-        wr16(c->r[13] + act::COLOUR, rd16(img(m, eng::KIND8C60_TYPE73_WORD)));
-        wr16(c->r[13] + act::BASE_COLOUR, rd16(img(m, eng::KIND8C60_TYPE73_WORD)));
-        wr16(c->r[13] + 2, c->r[12]);
-        GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x06099232u), c->r[14]);
-        GCALL_ARGS(c, img(m, eng::F_0606D70A), img(m, 0x0609923Au), c->r[14]);
-        wr8(c->r[14] + act::ACTION, 1);
-        wr8(c->r[14] + act::MOTION, 1);
-        wr8(c->r[14] + act::CROUCH, c->r[12]);
-        wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
-        epilogue26(c, m, 0x2EA);
-        return;
-    }
+    if (rd8(c->r[14] + act::ANIM_END) != 1) goto running;
+    // The change-over: the ramp back, the child task renewed, the fighter type 72 and its part 73.
+    wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
+    GCALL_ARGS(c, img(m, eng::F_06064084), img(m, 0x060991B4u), c->r[12], c->r[12], c->r[12]);
+ramp_back:
+    GCALL_ARGS(c, img(m, eng::F_060640BA), img(m, 0x060991C4u), c->r[12], 120u, k0::COLOUR_OFFSET_A,
+               k0::COLOUR_OFFSET_TARGET);
+child:
+    c->r[4] = rd32(k0::STORY_SUBTASKS + 4u * rd8(c->r[14] + act::SLOT));
+    if (c->r[4] == 0) goto release;
+    GCALL(c, k0::F_060093FA, img(m, 0x060991DAu));
+new_child:
+    GCALL_ARGS(c, img(m, eng::F_060614D2), img(m, 0x060991E4u), c->r[14], 44u);
+release:
+    GCALL_ARGS(c, k0::F_06005D28, img(m, 0x060991EEu), c->r[14] + 16u);
+type72:
+    wr8(c->r[14] + act::KIND, 72);
+    wr16(c->r[14] + act::COLOUR, rd16(img(m, eng::KIND8C60_TYPE72_WORD)));
+    wr16(c->r[14] + act::BASE_COLOUR, rd16(img(m, eng::KIND8C60_TYPE72_WORD)));
+    wr16(c->r[14] + act::GAUGE_MAX, 0xFFFF);
+    wr16(c->r[14] + act::POINTS_MAX, 0xFFFF);
+    wr16(c->r[14] + 2, c->r[12]);
+    c->r[13] = rd32(c->r[14] + act::PART2);
+    GCALL_ARGS(c, k0::F_06005D28, img(m, 0x06099216u), c->r[13] + 16u);
+type73:
+    wr8(c->r[13] + act::KIND, 73);
+    wr16(c->r[13] + act::COLOUR, rd16(img(m, eng::KIND8C60_TYPE73_WORD)));
+    wr16(c->r[13] + act::BASE_COLOUR, rd16(img(m, eng::KIND8C60_TYPE73_WORD)));
+    wr16(c->r[13] + 2, c->r[12]);
+    GCALL_ARGS(c, img(m, eng::F_0606D6E8), img(m, 0x06099232u), c->r[14]);
+speeds:
+    GCALL_ARGS(c, img(m, eng::F_0606D70A), img(m, 0x0609923Au), c->r[14]);
+action1:
+    wr8(c->r[14] + act::ACTION, 1);
+    wr8(c->r[14] + act::MOTION, 1);
+    wr8(c->r[14] + act::CROUCH, c->r[12]);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    epilogue26(c, m, 0x2EA);
+    return;
+running:
     if (rd8(c->r[14] + act::FRAME) == 1) wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - 0x4000u);
     if (rd8(c->r[14] + act::FRAME) >= 3) goto frame3;
+lines:
     c->r[9] = img(m, eng::F_06070ABA);
     c->r[10] = k0::F_06012336;
     c->r[11] = k0::F_0601BBBC;
@@ -132,25 +170,28 @@ void eng_06099194(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     GCALL(c, c->r[10], img(m, 0x060992A2u));
     c->r[4] = c->r[0] & 15u;
     GCALL(c, c->r[11], img(m, 0x060992AAu));
-    if (c->r[0] == 0) {
-        line_start(c);
-        wr32(c->r[13] + 20, rd32(c->r[14] + act::DEPTH));
-        wr16(c->r[13] + 26, 4);
-        GCALL(c, c->r[10], img(m, 0x060992E6u));
-        c->r[1] = c->r[0];
-        c->r[0] = 6;
-        GCALL(c, k0::F_0601B86C, img(m, 0x060992EEu));
-        c->r[4] = c->r[0];
-        GCALL(c, c->r[11], img(m, 0x060992F6u));
-        wr16(c->r[13] + 24, c->r[0] + 81u);
-        c->r[4] = c->r[13];
-        GCALL(c, c->r[9], img(m, 0x06099300u));
-        c->r[4] = c->r[13];
-        GCALL(c, c->r[9], img(m, 0x06099306u));
-    }
+roll1:
+    if (c->r[0] != 0) goto try2;
+    line_start(c);
+    wr32(c->r[13] + 20, rd32(c->r[14] + act::DEPTH));
+    wr16(c->r[13] + 26, 4);
+    GCALL(c, c->r[10], img(m, 0x060992E6u));
+colour1:
+    c->r[1] = c->r[0];
+    c->r[0] = 6;
+    GCALL(c, k0::F_0601B86C, img(m, 0x060992EEu));
+    c->r[4] = c->r[0];
+    GCALL(c, c->r[11], img(m, 0x060992F6u));
+    wr16(c->r[13] + 24, c->r[0] + 81u);
+    c->r[4] = c->r[13];
+    GCALL(c, c->r[9], img(m, 0x06099300u));
+    c->r[4] = c->r[13];
+    GCALL(c, c->r[9], img(m, 0x06099306u));
+try2:
     GCALL(c, c->r[10], img(m, 0x0609930Cu));
     c->r[4] = c->r[0] & 15u;
     GCALL(c, c->r[11], img(m, 0x06099314u));
+roll2:
     if (c->r[0] != 0) goto frame3;
     line_start(c);
     c->r[3] = rd32(c->r[14] + act::DEPTH);

@@ -201,25 +201,25 @@ void leave32(sh2_ctx *c) {
 }  // namespace
 
 // 060997F2 (R14, R13, R12, R11, R10, R9, R8, PR, MACL pushed and the local word W = 16 x the attribute
-// byte +268 at R15; in every inner entry R14 the fighter, R8 = 176, R9 the record count, R10 = 320, R11
-// the allocator, R12 = 528, R13 the child): mode 32. On the first tick of frame 1 a rotating ray A
-// (0x1850, 1/4 of the size ahead of the fighter per facing, 0x6A/0x100 of its height above, angle 0,
-// 16 ticks) with sound 32 when it was made, and the companion B the fighter keeps in +196 (timer 54); on
-// the first tick of frame 4 a second ray C (1.0 of the size behind, 0x4C/0x100 of the height above,
-// angle 256, 32 ticks), the attribute copy into it as the tail jump. A and C are W larger than the
-// fighter. At the animation's end the action-9 state while the gauge is negative, else standing. Inner
-// entries: 06099890 (the frame-4 test), 060998A2 (R0 = A or 0), 060998AA (R13 = A, R3 the first
-// clear), 060998D6 (R0 = 187), 06099900 (R0 = 128, R1 = the fighter's y, R2 = the height offset),
+// byte +268 at R15; 060997F8 with R14, R13 and R12 already pushed; in every inner entry R14 the fighter,
+// R8 = 176, R9 the record count, R10 = 320, R11 the allocator, R12 = 528, R13 the child): mode 32. On the
+// first tick of frame 1 a rotating ray A (0x1850, 1/4 of the size ahead of the fighter per facing, 0x6A/0x100
+// of its height above, angle 0, 16 ticks) with sound 32 when it was made, and the companion B the fighter
+// keeps in +196 (timer 54); on the first tick of frame 4 a second ray C (1.0 of the size behind, 0x4C/0x100
+// of the height above, angle 256, 32 ticks), the attribute copy into it as the tail jump. A and C are W
+// larger than the fighter. At the animation's end the action-9 state while the gauge is negative, else
+// standing. Inner entries: 06099890 (the frame-4 test), 060998A2 (R0 = A or 0), 060998AA (R13 = A, R3 the
+// first clear), 060998D6 (R0 = 187), 06099900 (R0 = 128, R1 = the fighter's y, R2 = the height offset),
 // 0609990E (R0 = 187, R1 = the facing), 0609992A (R0 = 180, R2 = 0, R3 = 16, R5 = A), 06099942 (the
 // attribute copy's delay slot: its call not made), 06099974 (R13 = B, three clears made), 06099996
 // (R0 = 261, R5 = B), 06099A26 (R13 = C, T = no C), 06099A68 (R0 = 124, R2 = the fighter's x, R3 = the
 // signed size), 06099A8A (R0 = 132, R3 = z), 06099A8E, 06099A90 (R0 = 187, R5 = C), 06099A98 (R0 = 187,
 // R2 = 256, R4 the fighter, R5 = C) and the pops 06099ACA (R9 on; R3 the tail), 06099ACE (R11 on) and
 // 06099AD2 (R12 on, R3 the tail).
-SH2_BODY(eng_060997F2, eng::F_060997F2, eng::F_06099890, eng::F_060998A2, eng::F_060998AA, eng::F_060998D6,
-         eng::F_06099900, eng::F_0609990E, eng::F_0609992A, eng::F_06099942, eng::F_06099974, eng::F_06099996,
-         eng::F_06099A26, eng::F_06099A68, eng::F_06099A8A, eng::F_06099A8E, eng::F_06099A90, eng::F_06099A98,
-         eng::F_06099ACA, eng::F_06099ACE, eng::F_06099AD2)
+SH2_BODY(eng_060997F2, eng::F_060997F2, eng::F_060997F8, eng::F_06099890, eng::F_060998A2, eng::F_060998AA,
+         eng::F_060998D6, eng::F_06099900, eng::F_0609990E, eng::F_0609992A, eng::F_06099942, eng::F_06099974,
+         eng::F_06099996, eng::F_06099A26, eng::F_06099A68, eng::F_06099A8A, eng::F_06099A8E, eng::F_06099A90,
+         eng::F_06099A98, eng::F_06099ACA, eng::F_06099ACE, eng::F_06099AD2)
 void eng_060997F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06099890) goto frame4;
     if (entry == eng::F_060998A2) goto a_made;
@@ -240,7 +240,7 @@ void eng_060997F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06099ACA) goto pop_r9;
     if (entry == eng::F_06099ACE) goto pop_r11;
     if (entry == eng::F_06099AD2) goto pop_r12;
-    push_saves(c, S32);
+    push_saves(c, S32, entry == eng::F_060997F8 ? 3 : 0);
     c->r[14] = c->r[4];
     c->r[15] -= 4;
     wr16(c->r[15], rd8(c->r[14] + 268) * 16u);
