@@ -89,6 +89,7 @@ TEST(TvsP32bCpu, TaskStates) {
         f.put16(C + ctl::RETARGET, (uint16_t)r.countdown);
         f.put8(OWN + act::ACTION, r.action);
         f.put32(OWN + act::VX, 0x7777);
+        f.put32(OWN + act::VHEIGHT, 0x7777);
         f.put32(OWN + act::HEIGHT, 0x7777);
         f.put32(OWN + act::CARRY, 0x7777);
         f.run(TASK);
@@ -101,6 +102,7 @@ TEST(TvsP32bCpu, TaskStates) {
             EXPECT_EQ(f.get8(OWN + act::ACTION), 16u);
             EXPECT_EQ(f.get8(OWN + act::MOTION), 2u);
             EXPECT_EQ(f.get32(OWN + act::VX), 0u);
+            EXPECT_EQ(f.get32(OWN + act::VHEIGHT), 0u);
         }
         if (r.state == 1 && r.fighter_state) {
             EXPECT_EQ(f.get8(OWN + act::ACTION), 52u);
