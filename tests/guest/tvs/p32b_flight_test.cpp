@@ -53,6 +53,7 @@ TEST(TvsP32bFlight, SteeringFrictionAndClamps) {
         uint32_t vx, vy, y, z;
         uint32_t vx_after, vy_after, y_after, z_after;
         uint8_t facing_after;
+        uint32_t vz = 0, vz_after = 0;
     } rows[] = {
         {"left at -4.0: no step, facing kept", 0x0040, 0, 0, 0xFFFC0000u, 0, 0, 0, 0xFFFC0000u, 0, 0,
          0xFFFC0000u, 0},
@@ -64,8 +65,10 @@ TEST(TvsP32bFlight, SteeringFrictionAndClamps) {
          0xFFFC0000u + Q, 0xFFFC0000u + Q, 0, 0},
         {"the ceiling holds y, the speed stays", 0x0010, 0, 0, 0, 0xFFFC0000u, 0xFE820000u, 0, 0, 0xFFFC0000u,
          0xFE800000u, 0, 0},
-        {"depth below -256.0", 0x0800, 0, 0, 0, 0, 0, 0xFEF00000u, 0, 0, 0, 0xFF000000u, 0},
-        {"depth above 1024.0", 0x8000, 0, 0, 0, 0, 0, 0x04100000u, 0, 0, 0, 0x04000000u, 0},
+        {"y and depth released: 2.0 to 1.75, -0.75 to -0.5", 0x00C0, 0, 0, 0, 2 * L, 0, 0, 0, 2 * L - Q,
+         2 * L - Q, 0, 0, 0u - 3 * Q, 0u - 2 * Q},
+        {"depth below -256.0", 0x0800, 0, 0, 0, 0, 0, 0xFEF00000u, 0, 0, 0, 0xFF000000u, 0, 0, Q},
+        {"depth above 1024.0", 0x8000, 0, 0, 0, 0, 0, 0x04100000u, 0, 0, 0, 0x04000000u, 0, 0, 0u - Q},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -78,6 +81,7 @@ TEST(TvsP32bFlight, SteeringFrictionAndClamps) {
         f.put32(A + act::VHEIGHT, r.vy);
         f.put32(A + act::HEIGHT, r.y);
         if (r.z) f.put32(A + act::DEPTH, r.z);
+        f.put32(A + act::VDEPTH, r.vz);
         f.run(FLY);
         EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(r.vx_after));
         EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(r.vy_after));
@@ -86,6 +90,7 @@ TEST(TvsP32bFlight, SteeringFrictionAndClamps) {
         if (r.z) {
             EXPECT_EQ(gt_hex(f.get32(A + act::DEPTH)), gt_hex(r.z_after));
         }
+        EXPECT_EQ(gt_hex(f.get32(A + act::VDEPTH)), gt_hex(r.vz_after));
         EXPECT_EQ(f.get8(A + act::FACING), r.facing_after);
         if (r.suppress) {
             EXPECT_EQ(f.get16(A + act::HELD), 0x0020u);
