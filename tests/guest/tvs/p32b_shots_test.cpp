@@ -35,7 +35,8 @@ void world(guest_fixture &f, uint32_t run, uint8_t facing, int16_t scale) {
     f.stub_ret(k0::F_060094F4, 3);
     f.stub_ret(k0::F_06009478, run);
     for (uint32_t a : SETUPS) f.stub(a);
-    for (uint32_t a : {COPY, k0::F_060082B4, FLIGHT, STAND, LAND}) f.stub(a);
+    for (uint32_t a : {k0::F_060082B4, FLIGHT, STAND, LAND}) f.stub(a);
+    f.stub(COPY, [](sh2_ctx &c) { c.r[4] = 0xDEADu; });  // the copy leaves R4 spent
     f.put32(A + act::X, 100 * L);
     f.put32(A + act::HEIGHT, 0xFFCE0000u);
     f.put32(A + act::DEPTH, 30 * L);
