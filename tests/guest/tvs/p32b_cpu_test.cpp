@@ -98,6 +98,11 @@ TEST(TvsP32bCpu, TaskStates) {
         EXPECT_EQ(seen, r.calls);
         EXPECT_EQ(f.get16(C + ctl::STATE), r.state_after);
         for (uint32_t w : {act::HELD, act::PRESSED, act::CHANGED}) EXPECT_EQ(f.get16(OWN + w), 0u);
+        for (uint32_t a : {RESTART, STILL}) {
+            if (const call_rec *k = first(f, a)) {
+                EXPECT_EQ(gt_hex(k->r[4]), gt_hex(OWN));
+            }
+        }
         if (r.state == 0 && r.fighter_state) {
             EXPECT_EQ(f.get8(OWN + act::ACTION), 16u);
             EXPECT_EQ(f.get8(OWN + act::MOTION), 2u);
@@ -174,7 +179,7 @@ TEST(TvsP32bCpu, TaskEndsAndHolds) {
     }
 }
 
-// Both fighters placed: own at (300.0, y, 50.0) on its ground line 0 unless raised; the chance test
+// Both fighters placed: own at (300.0, y, 50.0) on its ground line unless raised; the chance test
 // passing; the turn recorded; the random draws scripted.
 struct pads {
     guest_fixture f{&tvs_module};
@@ -193,14 +198,18 @@ struct pads {
         step_ = step;
     }
     int draws() const { return count(f, k0::F_06012336); }
-    // The opponent dx to the right (negative: to the left), own and opponent heights (ground 0).
+    // The opponent dx to the right (negative: to the left), own and opponent heights over their ground.
     void place(int32_t dx, int32_t own_y, int32_t other_y, int32_t dz = 0) {
         f.put32(OTHER + act::X, (uint32_t)(300 * (int32_t)L + dx));
-        f.put32(OWN + act::HEIGHT, (uint32_t)own_y);
-        f.put32(OTHER + act::HEIGHT, (uint32_t)other_y);
+        // Both ground lines at 16.0, so that no register left at a ground line passes for 0.
+        f.put32(OWN + act::FLOOR, G);
+        f.put32(OTHER + act::FLOOR, G);
+        f.put32(OWN + act::HEIGHT, G + (uint32_t)own_y);
+        f.put32(OTHER + act::HEIGHT, G + (uint32_t)other_y);
         f.put32(OTHER + act::DEPTH, (uint32_t)(50 * (int32_t)L + dz));
     }
     void run() { f.run(step_); }
+    static constexpr uint32_t G = 0x100000;
     std::vector<uint32_t> script;  // the random draws in order; 1 once they run out
     size_t next = 0;
     uint32_t step_;
@@ -316,6 +325,32 @@ TEST(TvsP32bCpu, CloseCombat) {
          1,
          DONE11,
          false},
+        {"odd draw, dx 110: slot 10, changed 4",
+         110 * 0x10000,
+         0,
+         0,
+         0,
+         0,
+         {1, 0x10},
+         2,
+         0,
+         0,
+         4,
+         DONE10,
+         false},
+        {"target airborne to the left, dx 20, dy 50: 0x60, 1",
+         -20 * 0x10000,
+         0,
+         -50 * 0x10000,
+         0,
+         0,
+         {},
+         0,
+         0x60,
+         1,
+         0,
+         0,
+         true},
         {"target airborne, dx 20, dy 50: toward + 0x20, 1",
          20 * 0x10000,
          0,

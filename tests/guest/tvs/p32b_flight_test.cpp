@@ -67,6 +67,7 @@ TEST(TvsP32bFlight, SteeringFrictionAndClamps) {
          0xFE800000u, 0, 0},
         {"y and depth released: 2.0 to 1.75, -0.75 to -0.5", 0x00C0, 0, 0, 0, 2 * L, 0, 0, 0, 2 * L - Q,
          2 * L - Q, 0, 0, 0u - 3 * Q, 0u - 2 * Q},
+        {"the depth key held, x released: x drags", 0x0800, 0, 0, 3 * Q, 0, 0, 0, 0, 0, 0, 0, 0, 0, Q},
         {"depth below -256.0", 0x0800, 0, 0, 0, 0, 0, 0xFEF00000u, 0, 0, 0, 0xFF000000u, 0, 0, Q},
         {"depth above 1024.0", 0x8000, 0, 0, 0, 0, 0, 0x04100000u, 0, 0, 0, 0x04000000u, 0, 0, 0u - Q},
     };
@@ -112,24 +113,24 @@ TEST(TvsP32bFlight, LandingActionAndAttacks) {
         uint32_t end, ret;  // ret: the return point a call leaves, 0 for a tail
         uint8_t action, facing, done2_after, done3_after;
     } rows[] = {
-        {"on the ground line: the landing only", 0x01000000u, 0, 0, 1, 1, 1, 1, LAND, 0, 0x77, 1, 1, 1},
+        {"on the ground line: the landing only", 0x01000000u, 0, 0, 1, 1, 1, 1, LAND, 0, 0x77, 0x55, 1, 1},
         {"slot 2 with bit 1: swoop K facing right", 0, 0, 0, 1, 1, 1, 1, SWOOP_K, 0x060A0AA4, 52, 0, 0, 1},
         {"slot 3 with bit 1: swoop K facing left", 0, 2 * L + Q, 0, 1, 0, 0, 1, SWOOP_K, 0x060A0AB6, 53, 1, 0,
          0},
         {"slot 2 with bit 4: swoop L", 0, 0, 2 * L + 1, 4, 0, 1, 0, SWOOP_L, 0x060A0AC8, 54, 0, 0, 0},
         {"slot 3 with bit 4: swoop L facing left", 0, 0, 0u - 2 * L - 1, 4, 0, 0, 1, SWOOP_L, 0x060A0ADC, 55,
          1, 0, 0},
-        {"bit 1 in both words, no slot done: the shot", 0, 0, 0u - 2 * L, 1, 1, 0, 0, SHOT_BODY, 0, 52, 1, 0,
-         0},
-        {"pressed 4: the burst", 0, 0, 0, 0, 4, 0, 0, BURST, 0, 52, 1, 0, 0},
-        {"nothing pressed", 0, 0, 0, 0, 0x00FA, 1, 1, 0, 0, 52, 1, 1, 1},
+        {"bit 1 in both words, no slot done: the shot", 0, 0, 0u - 2 * L, 1, 1, 0, 0, SHOT_BODY, 0, 52, 0x55,
+         0, 0},
+        {"pressed 4: the burst", 0, 0, 0, 0, 4, 0, 0, BURST, 0, 52, 0x55, 0, 0},
+        {"nothing pressed", 0, 0, 0, 0, 0x00FA, 1, 1, 0, 0, 52, 0x55, 1, 1},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f(&tvs_module);
         flying(f);
         f.put16(A + act::HELD, 0x8830);  // no x key; the y and depth pairs cancel, no friction there
-        f.put8(A + act::FACING, 1);
+        f.put8(A + act::FACING, 0x55);
         f.put8(A + act::ACTION, 0x77);
         f.put32(A + act::HEIGHT, r.y);
         f.put32(A + act::VX, r.vx);
