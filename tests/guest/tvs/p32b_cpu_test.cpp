@@ -201,7 +201,7 @@ struct pads {
     // The opponent dx to the right (negative: to the left), own and opponent heights over their ground.
     void place(int32_t dx, int32_t own_y, int32_t other_y, int32_t dz = 0) {
         f.put32(OTHER + act::X, (uint32_t)(300 * (int32_t)L + dx));
-        // Both ground lines at 16.0, so that no register left at a ground line passes for 0.
+        // Both ground lines at 16.5, so that no register left at a ground line passes for 0.
         f.put32(OWN + act::FLOOR, G);
         f.put32(OTHER + act::FLOOR, G);
         f.put32(OWN + act::HEIGHT, G + (uint32_t)own_y);
@@ -209,7 +209,7 @@ struct pads {
         f.put32(OTHER + act::DEPTH, (uint32_t)(50 * (int32_t)L + dz));
     }
     void run() { f.run(step_); }
-    static constexpr uint32_t G = 0x100000;
+    static constexpr uint32_t G = 0x108000;
     std::vector<uint32_t> script;  // the random draws in order; 1 once they run out
     size_t next = 0;
     uint32_t step_;

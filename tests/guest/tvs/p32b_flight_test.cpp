@@ -67,7 +67,8 @@ TEST(TvsP32bFlight, SteeringFrictionAndClamps) {
          0xFE800000u, 0, 0},
         {"y and depth released: 2.0 to 1.75, -0.75 to -0.5", 0x00C0, 0, 0, 0, 2 * L, 0, 0, 0, 2 * L - Q,
          2 * L - Q, 0, 0, 0u - 3 * Q, 0u - 2 * Q},
-        {"the depth key held, x released: x drags", 0x0800, 0, 0, 3 * Q, 0, 0, 0, 0, 0, 0, 0, 0, 0, Q},
+        {"the depth key held, x released: x drags", 0x0800, 0, 0, 3 * Q, 0, 0, 0, 0, 0, 0, 0, 0, 0xFFFC0000u,
+         0xFFFC4000u},
         {"depth below -256.0", 0x0800, 0, 0, 0, 0, 0, 0xFEF00000u, 0, 0, 0, 0xFF000000u, 0, 0, Q},
         {"depth above 1024.0", 0x8000, 0, 0, 0, 0, 0, 0x04100000u, 0, 0, 0, 0x04000000u, 0, 0, 0u - Q},
     };
