@@ -184,6 +184,31 @@ TEST(TvsBoundServices, FirstRampThroughTheDisplayEffectPointer) {
     EXPECT_EQ(f.get16(e + 20), 16u) << "the first target";
 }
 
+// The colour offset published through TVS.BIN's display-effect pointer: the ramp's whole parts, the
+// targets = the base offsets + R4, R5, R6 (16-bit sums).
+TEST(TvsBoundServices, ColourOffsetPublishedThroughTheDisplayEffectPointer) {
+    guest_fixture f(&tvs_module);
+    const uint32_t e = GT_SCRATCH + 0x800;
+    f.put32(tvs::DISPLAY_EFFECT, e);
+    f.put32(e + 28, 0x00120000);
+    f.put32(e + 32, 0xFFF08000);
+    f.put32(e + 36, 0x0003FFFF);
+    f.put16(k0::COLOUR_OFFSET_BASE + 0, 0x0010);
+    f.put16(k0::COLOUR_OFFSET_BASE + 2, 0xFFFF);
+    f.put16(k0::COLOUR_OFFSET_BASE + 4, 0x0100);
+    f.c.r[4] = 200;
+    f.c.r[5] = 2;
+    f.c.r[6] = 0xFFFFFF00u;
+    f.run(0x0606445C);
+    EXPECT_EQ(f.get16(k0::COLOUR_OFFSET_A + 0), 0x0012u);
+    EXPECT_EQ(f.get16(k0::COLOUR_OFFSET_A + 2), 0xFFF0u);
+    EXPECT_EQ(f.get16(k0::COLOUR_OFFSET_A + 4), 0x0003u);
+    EXPECT_EQ(f.get16(k0::COLOUR_OFFSET_TARGET + 0), 0x00D8u);
+    EXPECT_EQ(f.get16(k0::COLOUR_OFFSET_TARGET + 2), 0x0001u);
+    EXPECT_EQ(f.get16(k0::COLOUR_OFFSET_TARGET + 4), 0x0000u);
+    EXPECT_EQ(f.c.pc, SH2_SENTINEL_PR);
+}
+
 constexpr uint32_t KIND_TABLE = 0x060DC380, SPAWN_REQUEST = 0x060E05A0, HANDLER_VAR = 0x060E0598,
                    CHILD_ROUTINES_VAR = 0x060E059C;
 
