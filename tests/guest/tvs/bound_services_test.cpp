@@ -206,7 +206,7 @@ TEST(TvsBoundServices, ColourOffsetPublishedThroughTheDisplayEffectPointer) {
     EXPECT_EQ(f.get16(k0::COLOUR_OFFSET_TARGET + 0), 0x00D8u);
     EXPECT_EQ(f.get16(k0::COLOUR_OFFSET_TARGET + 2), 0x0001u);
     EXPECT_EQ(f.get16(k0::COLOUR_OFFSET_TARGET + 4), 0x0000u);
-    EXPECT_EQ(f.c.pc, SH2_SENTINEL_PR);
+    EXPECT_EQ(f.c.next, SH2_SENTINEL_PR);
 }
 
 constexpr uint32_t KIND_TABLE = 0x060DC380, SPAWN_REQUEST = 0x060E05A0, HANDLER_VAR = 0x060E0598,
