@@ -3186,6 +3186,7 @@ constexpr uint32_t F_0609CE46 = 0x0609CE46u;  // kind of 0609B480: paired bursts
 constexpr uint32_t F_0609CE54 = 0x0609CE54u;  // kind of 0609B480: paired bursts
 // Fighter kind 9B480's computer control.
 constexpr uint32_t F_0609F3D8 = 0x0609F3D8u;  // 9B480 CPU: the chooser of controller R4 (pushes the frame)
+constexpr uint32_t F_0609F3DA = 0x0609F3DAu;  // 9B480 CPU: R14 pushed, the rest of the frame on
 constexpr uint32_t F_0609F3E2 = 0x0609F3E2u;  // 9B480 CPU: pushes R10 on (R0 = 124)
 constexpr uint32_t F_0609F3E6 = 0x0609F3E6u;  // 9B480 CPU: pushes R8 and PR on (R0 = 124)
 constexpr uint32_t F_0609F410 = 0x0609F410u;  // 9B480 CPU: the depth distance (R0 = 132)
@@ -3291,6 +3292,7 @@ constexpr sh2_saves SAVES_0609F8B0{14, 13, 12,
 
 // Fighter kind 9B480's computer steering.
 constexpr uint32_t F_0609F8BE = 0x0609F8BEu;  // 9B480 CPU the steering of controller R4 (pushes the frame)
+constexpr uint32_t F_0609F8C0 = 0x0609F8C0u;  // 9B480 CPU steering: R14 pushed, the rest of the frame on
 constexpr uint32_t F_0609F8C4 = 0x0609F8C4u;  // 9B480 CPU steering: pushes R11 on, the gauge test
 constexpr uint32_t F_0609F910 = 0x0609F910u;  // 9B480 CPU steering: the distances
 constexpr uint32_t F_0609F930 = 0x0609F930u;  // 9B480 CPU steering: |dz|, R4 own z, R3 the opponent's
