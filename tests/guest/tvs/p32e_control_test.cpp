@@ -140,14 +140,18 @@ TEST(TvsKindD9038Control, KeepRangeFrame) {
     for (const row &r : rows) {
         SCOPED_TRACE(r.action);
         rig g(17);
+        g.f.put32(C + 16, 0xDEAD);
         g.f.put8(O + 86, r.action);
         g.f.run(TASK);
         EXPECT_EQ(called(g.f), (std::vector<uint32_t>{NEAREST, KEEP}));
         EXPECT_EQ(g.f.get16(C + 2), r.state_after);
+        EXPECT_EQ(g.f.get32(C + 16), E);
     }
     rig g(17, 0);
+    g.f.put32(C + 16, 0xDEAD);
     g.f.put8(O + 86, 39);
     g.f.run(TASK);
+    EXPECT_EQ(g.f.get32(C + 16), 0u);
     EXPECT_EQ(called(g.f), std::vector<uint32_t>{NEAREST});
     EXPECT_EQ(g.f.get16(C + 2), 16u);
 }
