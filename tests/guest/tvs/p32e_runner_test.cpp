@@ -242,6 +242,8 @@ TEST(TvsKindD9038Runner, ResumedEntries) {
         {"0609F47C: the dispatch on R0 = 263", 0x0609F47C, 6, 0, {MODES[0]}},
         {"0609F486: the shared step's call", 0x0609F486, 6, 1, {COMMON, INPUT}},
         {"0609F592: the shared step's call", 0x0609F592, 6, 0, {COMMON}},
+        {"0609F4F8: the offset-98 stub's call", 0x0609F4F8, 6, 0, {MODES[2]}},
+        {"0609F520: the offset-138 stub, R3 loaded", 0x0609F520, 6, 0, {MODES[6]}},
         {"0609F4EA: the re-run step", 0x0609F4EA, 6, 1, {INPUT}},
         {"0609F508: the same code as 0609F4EA", 0x0609F508, 6, 1, {INPUT}},
         {"0609F4FC: R4 = R14, the re-run step", 0x0609F4FC, 6, 1, {INPUT}},
