@@ -16,6 +16,7 @@ const sh2_saves &S = eng::SAVES_0609EFBA;  // R14, R13, R12, R11, R10, PR
 
 // 0609EFBA: R14 = the fighter; during the lines R10 = the random number, R11 = the jagged line, R12 = the
 // absolute value, R13 = the line request. The bodies of the table start at 0609F0BE + the offset.
+// 0609EFBE is entered with R14 and R13 pushed (it pushes the rest); 0609F1BA is the shared step's call.
 SH2_BODY(eng_0609EFBA, eng::F_0609EFBA, eng::F_0609EFBE, eng::F_0609EFCC, eng::F_0609EFD8, eng::F_0609EFDC,
          eng::F_0609EFE0, eng::F_0609EFEC, eng::F_0609EFEE, eng::F_0609EFF6, eng::F_0609EFFC, eng::F_0609F004,
          eng::F_0609F008, eng::F_0609F02A, eng::F_0609F02C, eng::F_0609F03A, eng::F_0609F040, eng::F_0609F056,

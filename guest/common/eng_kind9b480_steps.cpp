@@ -109,7 +109,7 @@ eF94:
 }
 
 // 0609F224: the reaction step. It never returns by itself: it ends in a jump with R4 = the fighter and
-// the frame popped.
+// the frame popped. 0609F228 is entered with R14 pushed, 0609F22C with the frame built (the two words on).
 SH2_BODY(eng_0609F224, eng::F_0609F224, eng::F_0609F228, eng::F_0609F22C, eng::F_0609F25A, eng::F_0609F25E,
          eng::F_0609F260, eng::F_0609F26C, eng::F_0609F278)
 void eng_0609F224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
