@@ -3062,6 +3062,8 @@ constexpr uint32_t F_0609EF7A = 0x0609EF7Au;  // kind 9B480 check runner: T set 
 constexpr uint32_t F_0609EF82 = 0x0609EF82u;  // kind 9B480 check runner: T clear runs special chooser B
 constexpr uint32_t F_0609EF84 = 0x0609EF84u;  // kind 9B480 check runner: special chooser B on
 constexpr uint32_t F_0609EF94 = 0x0609EF94u;  // kind 9B480 check runner: T clear runs the ground chooser
+constexpr uint32_t F_0609F228 = 0x0609F228u;  // kind 9B480 reaction step: R14 pushed, R14 = R4 and PR
+constexpr uint32_t F_0609F22C = 0x0609F22Cu;  // kind 9B480 reaction step: the frame built, the two words on
 constexpr uint32_t F_0609F25A = 0x0609F25Au;  // kind 9B480 reaction step: the routine R3 on the fighter
 constexpr uint32_t F_0609F25E = 0x0609F25Eu;  // kind 9B480 reaction step: the reaction byte's test
 constexpr uint32_t F_0609F260 = 0x0609F260u;  // kind 9B480 reaction step: the byte at +R0 against 184
@@ -3199,6 +3201,7 @@ constexpr uint32_t F_0609CE46 = 0x0609CE46u;  // kind of 0609B480: paired bursts
 constexpr uint32_t F_0609CE54 = 0x0609CE54u;  // kind of 0609B480: paired bursts
 // Fighter kind 9B480's computer control.
 constexpr uint32_t F_0609F3D8 = 0x0609F3D8u;  // 9B480 CPU: the chooser of controller R4 (pushes the frame)
+constexpr uint32_t F_0609F3DA = 0x0609F3DAu;  // 9B480 CPU: R14 pushed, the rest of the frame on
 constexpr uint32_t F_0609F3E2 = 0x0609F3E2u;  // 9B480 CPU: pushes R10 on (R0 = 124)
 constexpr uint32_t F_0609F3E6 = 0x0609F3E6u;  // 9B480 CPU: pushes R8 and PR on (R0 = 124)
 constexpr uint32_t F_0609F410 = 0x0609F410u;  // 9B480 CPU: the depth distance (R0 = 132)
@@ -3304,6 +3307,7 @@ constexpr sh2_saves SAVES_0609F8B0{14, 13, 12,
 
 // Fighter kind 9B480's computer steering.
 constexpr uint32_t F_0609F8BE = 0x0609F8BEu;  // 9B480 CPU the steering of controller R4 (pushes the frame)
+constexpr uint32_t F_0609F8C0 = 0x0609F8C0u;  // 9B480 CPU steering: R14 pushed, the rest of the frame on
 constexpr uint32_t F_0609F8C4 = 0x0609F8C4u;  // 9B480 CPU steering: pushes R11 on, the gauge test
 constexpr uint32_t F_0609F910 = 0x0609F910u;  // 9B480 CPU steering: the distances
 constexpr uint32_t F_0609F930 = 0x0609F930u;  // 9B480 CPU steering: |dz|, R4 own z, R3 the opponent's
@@ -3511,6 +3515,7 @@ constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;  // kind 9B480 motion mode: the lan
 constexpr uint32_t F_0609E288 = 0x0609E288u;  // kind 9B480 motion mode: the steered flight
 constexpr uint32_t F_0609E3FC = 0x0609E3FCu;  // kind 9B480 motion mode: the burst with camera points
 constexpr uint32_t F_0609E688 = 0x0609E688u;  // kind 9B480 motion mode: the dive and impact
+constexpr uint32_t F_0609EFBE = 0x0609EFBEu;  // kind 9B480 motion step: R14, R13 pushed; the rest
 constexpr uint32_t F_0609EFCC = 0x0609EFCCu;  // kind 9B480 motion step: entry
 constexpr uint32_t F_0609EFD8 = 0x0609EFD8u;  // kind 9B480 motion step: entry
 constexpr uint32_t F_0609EFDC = 0x0609EFDCu;  // kind 9B480 motion step: entry
@@ -3548,6 +3553,7 @@ constexpr uint32_t F_0609F18E = 0x0609F18Eu;  // kind 9B480 motion step: entry
 constexpr uint32_t F_0609F194 = 0x0609F194u;  // kind 9B480 motion step: entry
 constexpr uint32_t F_0609F1A8 = 0x0609F1A8u;  // kind 9B480 motion step: entry
 constexpr uint32_t F_0609F1B6 = 0x0609F1B6u;  // kind 9B480 motion step: entry
+constexpr uint32_t F_0609F1BA = 0x0609F1BAu;  // kind 9B480 motion step: the shared motion step's call
 constexpr uint32_t F_0609F1C6 = 0x0609F1C6u;  // kind 9B480 motion step: entry
 constexpr uint32_t F_0609F1D0 = 0x0609F1D0u;  // kind 9B480 motion step: entry
 constexpr uint32_t F_0609F1D2 = 0x0609F1D2u;  // kind 9B480 motion step: entry

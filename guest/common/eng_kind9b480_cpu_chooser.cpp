@@ -35,31 +35,34 @@ const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; then two stack long
     GRANDOM(c, (ret));                                                                                       \
     GABS(c, c->r[0] & (mask), (ret) + 6u)
 
-// 0609F3D8 (the push chain 0609F3E2, 0609F3E6) and its inner entries: the decisions of controller R4.
-// Actions 57 (far), 218 and 168 answer before the chance test; then, in order: far on the floor with a
+// 0609F3D8 (the push chain 0609F3DA, 0609F3E2, 0609F3E6) and its inner entries: the decisions of controller
+// R4. Actions 57 (far), 218 and 168 answer before the chance test; then, in order: far on the floor with a
 // low gauge, the slot 8 roll, the depth-line band (slots 10/11), the far and aimed rolls, another depth
 // line, the floor ladder (both on their floors), the air step (the opponent in the air), the height
 // step (own above) and both in the air with own lower (slots 12/13).
-SH2_BODY(eng_0609F3D8, eng::F_0609F3D8, eng::F_0609F3E2, eng::F_0609F3E6, eng::F_0609F410, eng::F_0609F412,
-         eng::F_0609F460, eng::F_0609F462, eng::F_0609F468, eng::F_0609F47C, eng::F_0609F486, eng::F_0609F488,
-         eng::F_0609F496, eng::F_0609F498, eng::F_0609F4A0, eng::F_0609F4B0, eng::F_0609F4B4, eng::F_0609F4B6,
-         eng::F_0609F4C0, eng::F_0609F4D4, eng::F_0609F4D6, eng::F_0609F4DE, eng::F_0609F4E0, eng::F_0609F4E6,
-         eng::F_0609F4EA, eng::F_0609F4F4, eng::F_0609F4F8, eng::F_0609F4FC, eng::F_0609F502, eng::F_0609F508,
-         eng::F_0609F50C, eng::F_0609F512, eng::F_0609F520, eng::F_0609F524, eng::F_0609F560, eng::F_0609F564,
-         eng::F_0609F56C, eng::F_0609F574, eng::F_0609F590, eng::F_0609F592, eng::F_0609F596, eng::F_0609F598,
-         eng::F_0609F5AC, eng::F_0609F5B2, eng::F_0609F5B6, eng::F_0609F5B8, eng::F_0609F5CA, eng::F_0609F5DE,
-         eng::F_0609F5E2, eng::F_0609F5F0, eng::F_0609F5F6, eng::F_0609F600, eng::F_0609F604, eng::F_0609F65C,
-         eng::F_0609F65E, eng::F_0609F668, eng::F_0609F66C, eng::F_0609F670, eng::F_0609F678, eng::F_0609F67A,
-         eng::F_0609F6A4, eng::F_0609F6C2, eng::F_0609F6CA, eng::F_0609F6CC, eng::F_0609F6E4, eng::F_0609F6EC,
-         eng::F_0609F6FA, eng::F_0609F6FC, eng::F_0609F702, eng::F_0609F708, eng::F_0609F738, eng::F_0609F73C,
-         eng::F_0609F744, eng::F_0609F746, eng::F_0609F748, eng::F_0609F75E, eng::F_0609F760, eng::F_0609F764,
-         eng::F_0609F766, eng::F_0609F770, eng::F_0609F77E, eng::F_0609F796, eng::F_0609F79C, eng::F_0609F7AA,
-         eng::F_0609F7B2, eng::F_0609F7CA, eng::F_0609F7CC, eng::F_0609F7CE, eng::F_0609F7D8, eng::F_0609F7E2,
-         eng::F_0609F820, eng::F_0609F82C, eng::F_0609F836, eng::F_0609F83C, eng::F_0609F84C, eng::F_0609F85C,
-         eng::F_0609F86C, eng::F_0609F87C, eng::F_0609F882, eng::F_0609F894, eng::F_0609F896, eng::F_0609F8A4)
+SH2_BODY(eng_0609F3D8, eng::F_0609F3D8, eng::F_0609F3DA, eng::F_0609F3E2, eng::F_0609F3E6, eng::F_0609F410,
+         eng::F_0609F412, eng::F_0609F460, eng::F_0609F462, eng::F_0609F468, eng::F_0609F47C, eng::F_0609F486,
+         eng::F_0609F488, eng::F_0609F496, eng::F_0609F498, eng::F_0609F4A0, eng::F_0609F4B0, eng::F_0609F4B4,
+         eng::F_0609F4B6, eng::F_0609F4C0, eng::F_0609F4D4, eng::F_0609F4D6, eng::F_0609F4DE, eng::F_0609F4E0,
+         eng::F_0609F4E6, eng::F_0609F4EA, eng::F_0609F4F4, eng::F_0609F4F8, eng::F_0609F4FC, eng::F_0609F502,
+         eng::F_0609F508, eng::F_0609F50C, eng::F_0609F512, eng::F_0609F520, eng::F_0609F524, eng::F_0609F560,
+         eng::F_0609F564, eng::F_0609F56C, eng::F_0609F574, eng::F_0609F590, eng::F_0609F592, eng::F_0609F596,
+         eng::F_0609F598, eng::F_0609F5AC, eng::F_0609F5B2, eng::F_0609F5B6, eng::F_0609F5B8, eng::F_0609F5CA,
+         eng::F_0609F5DE, eng::F_0609F5E2, eng::F_0609F5F0, eng::F_0609F5F6, eng::F_0609F600, eng::F_0609F604,
+         eng::F_0609F65C, eng::F_0609F65E, eng::F_0609F668, eng::F_0609F66C, eng::F_0609F670, eng::F_0609F678,
+         eng::F_0609F67A, eng::F_0609F6A4, eng::F_0609F6C2, eng::F_0609F6CA, eng::F_0609F6CC, eng::F_0609F6E4,
+         eng::F_0609F6EC, eng::F_0609F6FA, eng::F_0609F6FC, eng::F_0609F702, eng::F_0609F708, eng::F_0609F738,
+         eng::F_0609F73C, eng::F_0609F744, eng::F_0609F746, eng::F_0609F748, eng::F_0609F75E, eng::F_0609F760,
+         eng::F_0609F764, eng::F_0609F766, eng::F_0609F770, eng::F_0609F77E, eng::F_0609F796, eng::F_0609F79C,
+         eng::F_0609F7AA, eng::F_0609F7B2, eng::F_0609F7CA, eng::F_0609F7CC, eng::F_0609F7CE, eng::F_0609F7D8,
+         eng::F_0609F7E2, eng::F_0609F820, eng::F_0609F82C, eng::F_0609F836, eng::F_0609F83C, eng::F_0609F84C,
+         eng::F_0609F85C, eng::F_0609F86C, eng::F_0609F87C, eng::F_0609F882, eng::F_0609F894, eng::F_0609F896,
+         eng::F_0609F8A4)
 void eng_0609F3D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int pushed = 0;
-    if (entry == eng::F_0609F3E2)
+    if (entry == eng::F_0609F3DA)
+        pushed = 1;
+    else if (entry == eng::F_0609F3E2)
         pushed = 4;
     else if (entry == eng::F_0609F3E6)
         pushed = 6;
@@ -259,7 +262,7 @@ void eng_0609F3D8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto e896;
     else if (entry == eng::F_0609F8A4)
         goto e8a4;
-    if (pushed == 0) c->r[0] = act::X;
+    if (pushed < 4) c->r[0] = act::X;
     push_saves(c, D, pushed);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);

@@ -20,18 +20,21 @@ const sh2_saves &S = eng::SAVES_06091BC8;  // R14 .. R8, PR
 #define SZ              ((int32_t)c->r[8])
 #define S_OR(off, bits) wr16(c->r[14] + (off), rd16(c->r[14] + (off)) | (bits))
 
-// 0609F8BE (the push chain 0609F8C4) and its inner entries: the steering of controller R4. Every ending
-// pops the frame; the stops pop it and jump to the turn with R4 = own, R5 = the opponent.
-SH2_BODY(eng_0609F8BE, eng::F_0609F8BE, eng::F_0609F8C4, eng::F_0609F910, eng::F_0609F930, eng::F_0609F93A,
-         eng::F_0609F93C, eng::F_0609F942, eng::F_0609F944, eng::F_0609F946, eng::F_0609F94E, eng::F_0609F95A,
-         eng::F_0609F96C, eng::F_0609F970, eng::F_0609F974, eng::F_0609F97E, eng::F_0609F986, eng::F_0609F98C,
-         eng::F_0609F98E, eng::F_0609F998, eng::F_0609F9A0, eng::F_0609F9AA, eng::F_0609F9AE, eng::F_0609F9B0,
-         eng::F_0609F9C4, eng::F_0609F9C8, eng::F_0609F9F8, eng::F_0609FA04, eng::F_0609FA08, eng::F_0609FA0A,
-         eng::F_0609FA0C, eng::F_0609FA18, eng::F_0609FA24, eng::F_0609FA30, eng::F_0609FA32, eng::F_0609FA3E,
-         eng::F_0609FA42, eng::F_0609FA66, eng::F_0609FA6C, eng::F_0609FA74, eng::F_0609FA78, eng::F_0609FA8E)
+// 0609F8BE (the push chain 0609F8C0, 0609F8C4) and its inner entries: the steering of controller R4. Every
+// ending pops the frame; the stops pop it and jump to the turn with R4 = own, R5 = the opponent.
+SH2_BODY(eng_0609F8BE, eng::F_0609F8BE, eng::F_0609F8C0, eng::F_0609F8C4, eng::F_0609F910, eng::F_0609F930,
+         eng::F_0609F93A, eng::F_0609F93C, eng::F_0609F942, eng::F_0609F944, eng::F_0609F946, eng::F_0609F94E,
+         eng::F_0609F95A, eng::F_0609F96C, eng::F_0609F970, eng::F_0609F974, eng::F_0609F97E, eng::F_0609F986,
+         eng::F_0609F98C, eng::F_0609F98E, eng::F_0609F998, eng::F_0609F9A0, eng::F_0609F9AA, eng::F_0609F9AE,
+         eng::F_0609F9B0, eng::F_0609F9C4, eng::F_0609F9C8, eng::F_0609F9F8, eng::F_0609FA04, eng::F_0609FA08,
+         eng::F_0609FA0A, eng::F_0609FA0C, eng::F_0609FA18, eng::F_0609FA24, eng::F_0609FA30, eng::F_0609FA32,
+         eng::F_0609FA3E, eng::F_0609FA42, eng::F_0609FA66, eng::F_0609FA6C, eng::F_0609FA74, eng::F_0609FA78,
+         eng::F_0609FA8E)
 void eng_0609F8BE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int pushed = 0;
-    if (entry == eng::F_0609F8C4)
+    if (entry == eng::F_0609F8C0)
+        pushed = 1;
+    else if (entry == eng::F_0609F8C4)
         pushed = 3;
     else if (entry == eng::F_0609F910)
         goto e910;

@@ -16,15 +16,21 @@ const sh2_saves &S = eng::SAVES_0609EFBA;  // R14, R13, R12, R11, R10, PR
 
 // 0609EFBA: R14 = the fighter; during the lines R10 = the random number, R11 = the jagged line, R12 = the
 // absolute value, R13 = the line request. The bodies of the table start at 0609F0BE + the offset.
-SH2_BODY(eng_0609EFBA, eng::F_0609EFBA, eng::F_0609EFCC, eng::F_0609EFD8, eng::F_0609EFDC, eng::F_0609EFE0,
-         eng::F_0609EFEC, eng::F_0609EFEE, eng::F_0609EFF6, eng::F_0609EFFC, eng::F_0609F004, eng::F_0609F008,
-         eng::F_0609F02A, eng::F_0609F02C, eng::F_0609F03A, eng::F_0609F040, eng::F_0609F056, eng::F_0609F058,
-         eng::F_0609F06C, eng::F_0609F06E, eng::F_0609F076, eng::F_0609F080, eng::F_0609F094, eng::F_0609F09C,
-         eng::F_0609F0A2, eng::F_0609F10E, eng::F_0609F120, eng::F_0609F138, eng::F_0609F148, eng::F_0609F14A,
-         eng::F_0609F156, eng::F_0609F15A, eng::F_0609F178, eng::F_0609F180, eng::F_0609F18C, eng::F_0609F18E,
-         eng::F_0609F194, eng::F_0609F1A8, eng::F_0609F1B6, eng::F_0609F1C6, eng::F_0609F1D0, eng::F_0609F1D2)
+// 0609EFBE is entered with R14 and R13 pushed (it pushes the rest); 0609F1BA is the shared step's call.
+SH2_BODY(eng_0609EFBA, eng::F_0609EFBA, eng::F_0609EFBE, eng::F_0609EFCC, eng::F_0609EFD8, eng::F_0609EFDC,
+         eng::F_0609EFE0, eng::F_0609EFEC, eng::F_0609EFEE, eng::F_0609EFF6, eng::F_0609EFFC, eng::F_0609F004,
+         eng::F_0609F008, eng::F_0609F02A, eng::F_0609F02C, eng::F_0609F03A, eng::F_0609F040, eng::F_0609F056,
+         eng::F_0609F058, eng::F_0609F06C, eng::F_0609F06E, eng::F_0609F076, eng::F_0609F080, eng::F_0609F094,
+         eng::F_0609F09C, eng::F_0609F0A2, eng::F_0609F10E, eng::F_0609F120, eng::F_0609F138, eng::F_0609F148,
+         eng::F_0609F14A, eng::F_0609F156, eng::F_0609F15A, eng::F_0609F178, eng::F_0609F180, eng::F_0609F18C,
+         eng::F_0609F18E, eng::F_0609F194, eng::F_0609F1A8, eng::F_0609F1B6, eng::F_0609F1BA, eng::F_0609F1C6,
+         eng::F_0609F1D0, eng::F_0609F1D2)
 void eng_0609EFBA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t v;
+    if (entry == eng::F_0609EFBE) {
+        push_saves(c, S, 2);
+        goto eEFBE;
+    }
     if (entry == eng::F_0609EFCC) goto eEFCC;
     if (entry == eng::F_0609EFD8) goto eEFD8;
     if (entry == eng::F_0609EFDC) goto eEFDC;
@@ -65,10 +71,12 @@ void eng_0609EFBA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609F18C) goto eF18E;
     if (entry == eng::F_0609F18E) goto eF18E;
     if (entry == eng::F_0609F1A8) goto eF1A8;
+    if (entry == eng::F_0609F1BA) goto shared;
     if (entry == eng::F_0609F1C6) goto eF1C6;
     if (entry == eng::F_0609F1D0) goto eF1D0;
     if (entry == eng::F_0609F1D2) goto eF1D2;
     push_saves(c, S);
+eEFBE:
     c->r[14] = c->r[4];
     c->r[0] = act::POINTS;
     c->r[3] = (uint32_t)rds16(c->r[14] + c->r[0]);

@@ -109,10 +109,12 @@ eF94:
 }
 
 // 0609F224: the reaction step. It never returns by itself: it ends in a jump with R4 = the fighter and
-// the frame popped.
-SH2_BODY(eng_0609F224, eng::F_0609F224, eng::F_0609F25A, eng::F_0609F25E, eng::F_0609F260, eng::F_0609F26C,
-         eng::F_0609F278)
+// the frame popped. 0609F228 is entered with R14 pushed, 0609F22C with the frame built (the two words on).
+SH2_BODY(eng_0609F224, eng::F_0609F224, eng::F_0609F228, eng::F_0609F22C, eng::F_0609F25A, eng::F_0609F25E,
+         eng::F_0609F260, eng::F_0609F26C, eng::F_0609F278)
 void eng_0609F224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_0609F228) goto eF228;
+    if (entry == eng::F_0609F22C) goto eF22C;
     if (entry == eng::F_0609F25A) goto eF25A;
     if (entry == eng::F_0609F25E) goto eF25E;
     if (entry == eng::F_0609F260) goto eF260;
@@ -120,8 +122,10 @@ void eng_0609F224(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609F278) goto eF278;
     push(c, c->r[14]);
     c->r[3] = 96;
+eF228:
     c->r[14] = c->r[4];
     push(c, c->pr);
+eF22C:
     c->r[4] = 9999;
     wr16(c->r[14] + act::STUN_MAX, c->r[4]);
     c->r[0] = act::STUN;

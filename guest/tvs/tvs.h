@@ -435,4 +435,9 @@ constexpr uint32_t D8DF8_MODES = 0x060987A4u;      // kind D8DF8's modes 17-42: 
 constexpr sh2_saves SAVES_06098308{14, 13, 12, 10, SH2_PR};  // sequence-move chooser, two local words
 // Fighter kind D8FF8 (parameter record 0x060D8FF8): the starters it runs on into.
 constexpr uint32_t F_06099482 = 0x06099482u;  // kind D8FF8: action 225, mode 31 (+212 cleared first)
+// Fighter kind D9038 (parameter record 0x060D9038) played by the computer: its controller's two pad
+// steps and the controller's frame.
+constexpr uint32_t F_0609F7B0 = 0x0609F7B0u;  // kind D9038: the close-combat pad step of controller R4
+constexpr uint32_t F_0609FC96 = 0x0609FC96u;  // kind D9038: the keep-range pad step of controller R4
+constexpr sh2_saves SAVES_0609F65A{14, 13, 12, 11, SH2_PR};  // kind D9038: the controller task
 }  // namespace tvs
