@@ -106,7 +106,11 @@ void run_cpu(const cpu &r) {
     });
     f.stub(ABS, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
     f.stub(DIVIDE, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
-    f.stub_ret(CHANCE, r.chance);
+    const uint32_t chance = r.chance;
+    f.stub(CHANCE, [chance](sh2_ctx &c) {
+        EXPECT_EQ(c.r[4], ME);
+        c.r[0] = chance;
+    });
     f.stub(FACE, [](sh2_ctx &c) {
         EXPECT_EQ(c.r[4], ME);
         EXPECT_EQ(c.r[5], OP);
@@ -230,6 +234,79 @@ TEST(TvsP31kD8df8Cpu, Decision) {
     for (const auto &r : rows) run_cpu(r);
 }
 
+// The later rules, each reached past failed draws.
+TEST(TvsP31kD8df8Cpu, DecisionBands) {
+    const cpu rows[] = {
+        {.name = "far and low gauge: charge", .dx = 0xC80000, .gauge = 63, .held = 4},
+        {.name = "both in the air, the opponent higher: slot 12",
+         .dx = 0x300000,
+         .dy = -0x300000,
+         .own_air = true,
+         .opp_air = true,
+         .draws = {1, 1},
+         .pad3 = 1,
+         .slots = {12},
+         .turned = true},
+        {.name = "toward press at 1 in 32",
+         .dx = 0x640000,
+         .draws = {1, 0x40},
+         .held = 0x0080,
+         .pressed = 1,
+         .turned = true},
+        {.name = "other lane, low press at 1 in 16",
+         .dx = 0x640000,
+         .dz = 0x200000,
+         .draws = {1, 1, 0x10},
+         .held = 0x0020,
+         .pressed = 4,
+         .turned = true},
+        {.name = "dx 512.0: slot 12 at 1 in 16",
+         .dx = 0x2000000,
+         .draws = {1, 1, 1, 0x10},
+         .pad3 = 4,
+         .slots = {12},
+         .turned = true},
+        {.name = "below 64.0: toward press",
+         .dx = 0x300000,
+         .draws = {1, 1},
+         .held = 0x0080,
+         .pressed = 4,
+         .turned = true},
+        {.name = "opponent in the air, dx 100.0",
+         .dx = 0x640000,
+         .dy = -0x300000,
+         .opp_air = true,
+         .draws = {1, 1},
+         .held = 0x0080,
+         .pressed = 4,
+         .turned = true},
+        {.name = "above, dx 112.0: slot 16 with 0x0004",
+         .dx = 0x700000,
+         .dy = 0x900000,
+         .own_air = true,
+         .draws = {1, 1, 0x20},
+         .pad3 = 4,
+         .slots = {16}},
+        {.name = "above, dx 112.0, dy 160.0: low press",
+         .dx = 0x700000,
+         .dy = 0xA00000,
+         .own_air = true,
+         .draws = {1, 1, 1},
+         .held = 0x0020,
+         .pressed = 1,
+         .turned = true},
+        {.name = "above, close: press 0x0004",
+         .dx = 0x300000,
+         .dy = 0x300000,
+         .own_air = true,
+         .draws = {1, 1},
+         .held = 0,
+         .pressed = 4,
+         .turned = true},
+    };
+    for (const auto &r : rows) run_cpu(r);
+}
+
 TEST(TvsP31kD8df8Cpu, CloseRange) {
     const cpu rows[] = {
         {.name = "gauge 10 of 48", .entry = CLOSE, .gauge = 10, .held = 0x0020, .chance_run = false},
@@ -256,7 +333,7 @@ TEST(TvsP31kD8df8Cpu, CloseRange) {
         {.name = "middle: 1 in 16",
          .entry = CLOSE,
          .dx = 0xA00000,
-         .dy = 0x700000,
+         .dy = 0x100000,
          .draws = {0x10},
          .held = 0,
          .pressed = 4,

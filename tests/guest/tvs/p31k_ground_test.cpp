@@ -40,6 +40,7 @@ TEST(TvsP31kGround, ResumedEntries) {
         f.c.r[14] = F;
         f.c.r[13] = 0;
         f.c.r[11] = 1;
+        f.c.r[4] = 0;
         EXPECT_EQ(f.run_raw(r.entry), SH2_SENTINEL_PR);
         EXPECT_EQ(f.c.r[15], (uint32_t)GT_STACK_TOP);
         for (int k = 11; k <= 14; ++k) EXPECT_EQ(f.c.r[k], kept[k]) << "R" << k;
