@@ -4,6 +4,7 @@
 // the registers and the frame that step expects (the movement chooser R14 pushed and R4 the fighter;
 // the ground chooser R14..R11 and PR and the direction word below them, R14 the fighter, R13 = 0,
 // R11 = 1; the air chooser PR and the held word below it).
+// The listed entries that are the routines' ends are in t_p31k_tails.cpp.
 
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
@@ -145,9 +146,6 @@ SH2_ENTRY void tvs_0609AC00(sh2_ctx *c) {
     ground(c, eng::F_0609A7E4);
 }
 SH2_ENTRY void tvs_0609AC18(sh2_ctx *c) {
-    ground(c, eng::F_0609A83A);
-}
-SH2_ENTRY void tvs_0609AC1E(sh2_ctx *c) {
     ground(c, eng::F_0609A83A);
 }
 SH2_ENTRY void tvs_0609AC2E(sh2_ctx *c) {

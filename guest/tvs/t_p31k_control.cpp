@@ -3,6 +3,7 @@
 // held in bodies.inc. The listed entries that lie between the held bodies' points resume the routine
 // at the start of the step that holds them, with the registers and the frame that step expects (R14
 // the fighter, the saves of the step pushed; inside the move-input check R13 the sequence matcher).
+// The listed entries that are the routines' ends are in t_p31k_tails.cpp.
 
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
@@ -50,9 +51,6 @@ SH2_ENTRY void tvs_0609A8B4(sh2_ctx *c) {
 SH2_ENTRY void tvs_0609A8B6(sh2_ctx *c) {
     match(c, eng::F_0609A4D4);
 }
-SH2_ENTRY void tvs_0609A8C2(sh2_ctx *c) {
-    match(c, eng::F_0609A4D4);
-}
 SH2_ENTRY void tvs_0609AFDC(sh2_ctx *c) {
     chooser(c, eng::F_0609AC00);
 }
@@ -71,9 +69,6 @@ SH2_ENTRY void tvs_0609B024(sh2_ctx *c) {
 SH2_ENTRY void tvs_0609B034(sh2_ctx *c) {
     chooser(c, eng::F_0609AC46);
 }
-SH2_ENTRY void tvs_0609B036(sh2_ctx *c) {
-    chooser(c, eng::F_0609AC46);
-}
 SH2_ENTRY void tvs_0609B0E6(sh2_ctx *c) {
     reaction(c, eng::F_0609AD0C);
 }
@@ -85,13 +80,4 @@ SH2_ENTRY void tvs_0609B102(sh2_ctx *c) {
 }
 SH2_ENTRY void tvs_0609B104(sh2_ctx *c) {
     reaction(c, eng::F_0609AD24);
-}
-SH2_ENTRY void tvs_0609B122(sh2_ctx *c) {
-    reaction(c, eng::F_0609AD3A);
-}
-SH2_ENTRY void tvs_0609B134(sh2_ctx *c) {
-    reaction(c, eng::F_0609AD5A);
-}
-SH2_ENTRY void tvs_0609B136(sh2_ctx *c) {
-    reaction(c, eng::F_0609AD5A);
 }

@@ -4,6 +4,7 @@
 // them, with the registers and the frame that step expects (the controller R14 the record, R13 its
 // fighter, R12 = 0; the decision R14..R8 and PR and the direction word pushed, R14 the fighter, R12
 // the opponent, R11 = |dx|, R8 = |dy|, R13 = 1, R9 = 128.0, R10 the facing correction).
+// The listed entries that are the routines' ends are in t_p31k_tails.cpp.
 
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
@@ -376,7 +377,4 @@ SH2_ENTRY void tvs_0609B818(sh2_ctx *c) {
 }
 SH2_ENTRY void tvs_0609B820(sh2_ctx *c) {
     decision(c, eng::F_0609B438);
-}
-SH2_ENTRY void tvs_0609B832(sh2_ctx *c) {
-    decision(c, eng::F_0609B456);
 }

@@ -3,6 +3,7 @@
 // routine at the start of the step that holds them, with the registers and the frame that step
 // expects (R14..R12 and PR pushed and the locals below them: three longs for the full chooser, one for
 // the short one; R14 the fighter, R13 = 0, R12 = 1).
+// The listed entries that are the routines' ends are in t_p31k_tails.cpp.
 
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
@@ -67,9 +68,6 @@ SH2_ENTRY void tvs_0609AD98(sh2_ctx *c) {
 SH2_ENTRY void tvs_0609ADA6(sh2_ctx *c) {
     sequence(c, eng::F_0609A9C2);
 }
-SH2_ENTRY void tvs_0609ADA8(sh2_ctx *c) {
-    sequence(c, eng::F_0609A9C2);
-}
 SH2_ENTRY void tvs_0609ADAC(sh2_ctx *c) {
     sequence(c, eng::F_0609A9C2);
 }
@@ -88,17 +86,11 @@ SH2_ENTRY void tvs_0609ADE8(sh2_ctx *c) {
 SH2_ENTRY void tvs_0609ADEC(sh2_ctx *c) {
     sequence(c, eng::F_0609A9FC);
 }
-SH2_ENTRY void tvs_0609ADFA(sh2_ctx *c) {
-    sequence(c, eng::F_0609AA1C);
-}
 SH2_ENTRY void tvs_0609AE40(sh2_ctx *c) {
     sequence(c, eng::F_0609AA5C);
 }
 SH2_ENTRY void tvs_0609AE46(sh2_ctx *c) {
     sequence(c, eng::F_0609AA5C);
-}
-SH2_ENTRY void tvs_0609AE52(sh2_ctx *c) {
-    sequence(c, eng::F_0609AA72);
 }
 SH2_ENTRY void tvs_0609AE5A(sh2_ctx *c) {
     sequence(c, eng::F_0609AA7C);

@@ -430,5 +430,6 @@ constexpr uint32_t D8DF8_MODES = 0x060987A4u;      // kind D8DF8's modes 17-42: 
 constexpr sh2_saves SAVES_06098308{14, 13, 12, 10, SH2_PR};  // sequence-move chooser, two local words
 constexpr sh2_saves SAVES_06098AB0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // CPU decision (two longs), 06098F96
 // Fighter kind D8FF8 (parameter record 0x060D8FF8): the starters it runs on into.
+constexpr uint32_t F_06099236 = 0x06099236u;  // kind D8FF8: action 184 on the ground (its own reaction)
 constexpr uint32_t F_06099482 = 0x06099482u;  // kind D8FF8: action 225, mode 31 (+212 cleared first)
 }  // namespace tvs
