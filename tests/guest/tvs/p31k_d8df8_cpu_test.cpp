@@ -90,6 +90,7 @@ struct cpu {
     int16_t gauge = 100, gauge_max = 48;
     uint32_t vz = 0;
     std::vector<uint32_t> draws = {};
+    int direct = 0;  // draws tested without the absolute value (the 1-in-4 hop draw)
     uint16_t held = KEPT, pressed = KEPT, pad3 = KEPT;
     std::vector<int> slots = {};
     bool chance_run = true, turned = false;
@@ -155,10 +156,9 @@ void run_cpu(const cpu &r) {
     EXPECT_EQ(chances, r.chance_run ? 1 : 0);
     EXPECT_EQ(*drawn, (int)r.draws.size());
     // The distances, and every draw but the 1-in-4 hop, pass through the absolute value.
-    const bool hop = r.held == 0x0090 && r.pressed == KEPT;
     const int distance_abs =
         r.entry == CLOSE && r.held == 0x0020 && r.pressed == KEPT && !r.chance_run ? 0 : 3;
-    EXPECT_EQ(abs_calls, distance_abs + randoms - (hop ? 1 : 0));
+    EXPECT_EQ(abs_calls, distance_abs + randoms - r.direct);
 }
 
 TEST(TvsP31kD8df8Cpu, Decision) {
@@ -215,7 +215,7 @@ TEST(TvsP31kD8df8Cpu, Decision) {
          .pressed = 4,
          .turned = true},
         {.name = "dx 128.0", .dx = 0x800000, .draws = {1, 1}, .held = 0, .pressed = 1, .turned = true},
-        {.name = "dx 300.0, the hop", .dx = 0x12C0000, .draws = {1, 1, 1, 0x10}, .held = 0x0090},
+        {.name = "dx 300.0, the hop", .dx = 0x12C0000, .draws = {1, 1, 1, 0x10}, .direct = 1, .held = 0x0090},
         {.name = "command 16 uncorrected",
          .dx = 0x300000,
          .dy = 0x900000,
@@ -246,6 +246,27 @@ TEST(TvsP31kD8df8Cpu, DecisionBands) {
          .draws = {1, 1},
          .pad3 = 1,
          .slots = {12},
+         .turned = true},
+        {.name = "beyond 256.0: press 0x0004 at 1 in 32",
+         .dx = 0x1200000,
+         .draws = {1, 0x20},
+         .held = 0,
+         .pressed = 4,
+         .turned = true},
+        {.name = "288.0, no hop, no slot 12: toward press",
+         .dx = 0x1200000,
+         .draws = {1, 1, 1, 1, 1},
+         .direct = 1,
+         .held = 0x0080,
+         .pressed = 4,
+         .turned = true},
+        {.name = "above, dy 208.0: low press",
+         .dx = 0x300000,
+         .dy = 0xD00000,
+         .own_air = true,
+         .draws = {1, 1, 1, 1},
+         .held = 0x0020,
+         .pressed = 4,
          .turned = true},
         {.name = "toward press at 1 in 32",
          .dx = 0x640000,
