@@ -3,6 +3,7 @@
 // action 56. They write the fighter's pad words (+418 held, +420 newly pressed, +422 the third) and
 // the done flags of its recogniser slots, which its own move-input check and chooser then take.
 #include "guest/common/eng.h"
+#include "guest/common/eng_kind8c20_cpu.h"
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -16,6 +17,14 @@ const sh2_saves &ST = eng::SAVES_060986D8;  // R14, R13, R12, R11, R10, PR
 void leave(sh2_ctx *c, const sh2_saves &s) {
     pop_saves(c, s);
     RTS(c);
+}
+
+const k8c20::frame VS_FRAME = {ST, 0, false};
+
+// The locals dropped, the saves popped, back to PR.
+void leave_frame(sh2_ctx *c, const k8c20::frame &k) {
+    c->r[15] += 4u * (uint32_t)k.locals;
+    leave(c, k.saves);
 }
 
 }  // namespace
@@ -135,6 +144,14 @@ namespace {
 #define ROLL(mask, ret_random)                                                                               \
     GRANDOM(c, (ret_random));                                                                                \
     c->r[0] &= (mask)
+// R0 = random & mask, through the absolute value in a frame that asks for it.
+#define ROLL_K(mask, ret_random)                                                                             \
+    GRANDOM(c, (ret_random));                                                                                \
+    if (k.abs_draws) {                                                                                       \
+        GABS(c, c->r[0] & (mask), (ret_random) + 6u);                                                        \
+    } else {                                                                                                 \
+        c->r[0] &= (mask);                                                                                   \
+    }
 
 // The three distances, through the kernel's absolute value.
 #define DISTANCES(base)                                                                                      \
@@ -152,31 +169,39 @@ namespace {
 // floor, and the height rules. The first rule that applies ends it.
 SH2_BODY(eng_060986D8, eng::F_060986D8)
 void eng_060986D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, ST);
+    eng_8c20_tactic(c, m, VS_FRAME);
+}
+void eng_8c20_tactic(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
+    push_saves(c, k.saves);
+    c->r[15] -= 4u * (uint32_t)k.locals;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     DISTANCES(img(m, 0x060986EAu));
+    if (k.locals >= 2) {
+        wr32(c->r[15], TOWARD);
+        wr32(c->r[15] + 4, c->r[10]);
+    }
     switch (rd8(c->r[14] + act::ACTION)) {
     case 57:
         if (DX > 0xC00000) {
             wr16(c->r[14] + act::HELD, 4);
-            return leave(c, ST);
+            return leave_frame(c, k);
         }
         break;
-    case 218: wr16(c->r[14] + act::HELD, O_Y > P_Y ? 0x10u : 0x20u); return leave(c, ST);
+    case 218: wr16(c->r[14] + act::HELD, O_Y > P_Y ? 0x10u : 0x20u); return leave_frame(c, k);
     case 168:
         wr16(c->r[14] + act::HELD, (int32_t)rd32(c->r[14] + act::VDEPTH) < P_Z ? 0x10u : 0x20u);
-        return leave(c, ST);
+        return leave_frame(c, k);
     default: break;
     }
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_06070050), img(m, 0x06098756u));
-    if ((c->r[0] & 0xFFu) == 0) return leave(c, ST);
+    if ((c->r[0] & 0xFFu) == 0) return leave_frame(c, k);
     if (DX > 0xC00000 && O_GROUND && (int32_t)rds16(c->r[14] + act::GAUGE) < 64) {
         wr16(c->r[14] + act::HELD, 4);
-        return leave(c, ST);
+        return leave_frame(c, k);
     }
-    ROLL(31, img(m, 0x0609878Au));
+    ROLL_K(31, img(m, 0x0609878Au));
     if (c->r[0] == 0) {
         MARK(322, 4);
         goto turn;
@@ -193,18 +218,18 @@ void eng_060986D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             goto turn;
         }
         if (DX > 0x1000000) {
-            ROLL(31, img(m, 0x06098800u));
+            ROLL_K(31, img(m, 0x06098800u));
             if (c->r[0] == 0) PRESS(0, 4);
         }
     }
-    ROLL(31, img(m, 0x0609881Eu));
+    ROLL_K(31, img(m, 0x0609881Eu));
     if (c->r[0] == 0) PRESS(TOWARD, 1);
     if (DZ > 0x100000) {
         if (O_GROUND) {
-            ROLL(15, img(m, 0x06098846u));
+            ROLL_K(15, img(m, 0x06098846u));
             if (c->r[0] == 0 && DX < 0x1000000) PRESS(0x20, 4);
         }
-        return leave(c, ST);
+        return leave_frame(c, k);
     }
     if (O_GROUND && P_GROUND) {
         if (DX > 0x800000) {
@@ -213,12 +238,12 @@ void eng_060986D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
                 ROLL(3, img(m, 0x06098880u));
                 if (c->r[0] == 0) {
                     wr16(c->r[14] + act::HELD, O_X < P_X ? 0x90u : 0x50u);
-                    return leave(c, ST);
+                    return leave_frame(c, k);
                 }
                 far_roll = DX > 0x1000000;
             }
             if (far_roll) {
-                ROLL(15, img(m, 0x060988A8u));
+                ROLL_K(15, img(m, 0x060988A8u));
                 if (c->r[0] == 0) {
                     MARK(BY_FACING(338), 4);
                     goto turn;
@@ -239,18 +264,18 @@ void eng_060986D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     if (O_Y < P_Y) {
         if (DX < 0x600000 && DY > 0x800000) {
-            ROLL(15, img(m, 0x06098980u));
+            ROLL_K(15, img(m, 0x06098980u));
             if (c->r[0] == 0) {
                 MARK(354, 1);
-                return leave(c, ST);
+                return leave_frame(c, k);
             }
         }
         if (DX < 0xA00000) {
             if (DY > 0x800000) {
-                ROLL(15, img(m, 0x060989A6u));
+                ROLL_K(15, img(m, 0x060989A6u));
                 if (c->r[0] == 0) {
                     MARK(354, 4);
-                    return leave(c, ST);
+                    return leave_frame(c, k);
                 }
             }
             if (DX < 0x800000) {
@@ -270,12 +295,12 @@ both_air:
         MARK(BY_FACING(338), 1);
         goto turn;
     }
-    return leave(c, ST);
+    return leave_frame(c, k);
 turn:
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     GCALL(c, img(m, eng::F_0606FFF6), img(m, 0x06098BAAu));
-    leave(c, ST);
+    leave_frame(c, k);
 }
 
 // 06098BBE: the steering of controller R4 while its fighter holds action 56: with the gauge below a
@@ -284,13 +309,17 @@ turn:
 // presses of action 222 and of the near and middle distances.
 SH2_BODY(eng_06098BBE, eng::F_06098BBE)
 void eng_06098BBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, ST);
+    eng_8c20_steering(c, m, VS_FRAME);
+}
+void eng_8c20_steering(sh2_ctx *c, const sh2_reloc *m, const k8c20::frame &k) {
+    push_saves(c, k.saves);
+    c->r[15] -= 4u * (uint32_t)k.locals;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     GDIVIDE(c, (uint32_t)(int32_t)rds16(c->r[14] + act::GAUGE_MAX), 4, img(m, 0x06098BD2u));
     if ((int32_t)rds16(c->r[14] + act::GAUGE) < (int32_t)c->r[0]) {
         wr16(c->r[14] + act::HELD, 0x20);
-        return leave(c, ST);
+        return leave_frame(c, k);
     }
     DISTANCES(img(m, 0x06098BEAu));
     {
@@ -304,24 +333,25 @@ void eng_06098BBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_06070050), img(m, 0x06098C9Au));
-    if ((c->r[0] & 0xFFu) == 0) return leave(c, ST);
+    if ((c->r[0] & 0xFFu) == 0) return leave_frame(c, k);
     if (rd8(c->r[14] + act::ACTION) == 222) {
         if (DX < 0x800000) wr16(c->r[14] + act::PRESSED, 4);
-        return leave(c, ST);
+        return leave_frame(c, k);
     }
-    if (DZ >= 0x100000) return leave(c, ST);
+    if (DZ >= 0x100000) return leave_frame(c, k);
     if (DX < 0x600000 && DY < 0x800000) {
         wr16(c->r[14] + act::HELD, 0);
         wr16(c->r[14] + act::PRESSED, 1);
     } else {
-        if (DX >= 0x1000000) return leave(c, ST);
-        ROLL(15, img(m, 0x06098CEEu));
-        if (c->r[0] != 0) return leave(c, ST);
+        if (DX >= 0x1000000) return leave_frame(c, k);
+        ROLL_K(15, img(m, 0x06098CEEu));
+        if (c->r[0] != 0) return leave_frame(c, k);
         wr16(c->r[14] + act::HELD, 0);
         wr16(c->r[14] + act::PRESSED, 4);
     }
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    pop_saves(c, ST);
+    c->r[15] += 4u * (uint32_t)k.locals;
+    pop_saves(c, k.saves);
     GJUMP(c, img(m, eng::F_0606FFF6));
 }

@@ -35,10 +35,8 @@ void attack(sh2_ctx *c, uint32_t starter, uint32_t ret) {
     GCALL(c, starter, ret);
     leave(c, c->r[11]);
 }
-// The lunge of action 161, then its grab box whatever the starter did.
-void lunge(sh2_ctx *c) {
-    c->r[4] = c->r[14];
-    GCALL(c, tvs::F_06094CD8, 0x0609819Cu);
+// The lunge's grab box, entered for the fighter R14, then R0 = 1.
+void grab_box(sh2_ctx *c) {
     static constexpr int16_t BOX[9] = {0, -32, 0, 48, 32, 16, 32, 0, 0};
     c->r[5] = tvs::BOX_REQUEST;
     wr8(c->r[5] + 4, 184);
@@ -47,6 +45,12 @@ void lunge(sh2_ctx *c) {
     c->r[4] = c->r[14];
     GCALL(c, tvs::F_0606F5B0, 0x060981DEu);
     leave(c, c->r[11]);
+}
+// The lunge of action 161, then its grab box whatever the starter did.
+void lunge(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    GCALL(c, tvs::F_06094CD8, 0x0609819Cu);
+    grab_box(c);
 }
 
 }  // namespace
@@ -109,4 +113,106 @@ SH2_ENTRY void tvs_060981FC(sh2_ctx *c) {
 SH2_ENTRY void tvs_06098258(sh2_ctx *c) {
     c->r[14] = pop(c);
     RTS(c);
+}
+
+// The other listed entries lie between the routine's points (its head, the return points of its calls,
+// the four delay slots, the epilogue) and resume it at the start of the step that holds them, inside
+// the frame (R14 the fighter, R13 = 0, R11 = 1, D in the stack word): after a run's call the slot's
+// byte cleared and R0 = 1, after an attack's call (and the grab entry's) R0 = 1, at a delay slot as
+// above, after the lunge's starter its grab box.
+enum ground_point { AFTER_RUN2, AFTER_RUN3, AFTER_RUN4, AFTER_ATTACK, DELAY_SLOT, GRAB_BOX };
+static void ground_step(sh2_ctx *c, ground_point step) {
+    switch (step) {
+    case AFTER_RUN2: wr8(c->r[14] + done_of(2), c->r[13]); break;
+    case AFTER_RUN3: wr8(c->r[14] + done_of(3), c->r[13]); break;
+    case AFTER_RUN4: wr8(c->r[14] + done_of(4), c->r[13]); break;
+    case AFTER_ATTACK: break;
+    case DELAY_SLOT: return ground_after_call(c);
+    case GRAB_BOX: return grab_box(c);
+    }
+    leave(c, c->r[11]);
+}
+SH2_ENTRY void tvs_06098104(sh2_ctx *c) {
+    ground_step(c, AFTER_RUN2);
+}
+SH2_ENTRY void tvs_06098108(sh2_ctx *c) {
+    ground_step(c, AFTER_RUN2);
+}
+SH2_ENTRY void tvs_06098110(sh2_ctx *c) {
+    ground_step(c, AFTER_RUN3);
+}
+SH2_ENTRY void tvs_06098134(sh2_ctx *c) {
+    ground_step(c, AFTER_RUN4);
+}
+SH2_ENTRY void tvs_06098138(sh2_ctx *c) {
+    ground_step(c, AFTER_RUN4);
+}
+SH2_ENTRY void tvs_06098140(sh2_ctx *c) {
+    ground_step(c, AFTER_RUN4);
+}
+SH2_ENTRY void tvs_06098144(sh2_ctx *c) {
+    ground_step(c, AFTER_RUN4);
+}
+SH2_ENTRY void tvs_0609815C(sh2_ctx *c) {
+    ground_step(c, DELAY_SLOT);
+}
+SH2_ENTRY void tvs_06098170(sh2_ctx *c) {
+    ground_step(c, AFTER_ATTACK);
+}
+SH2_ENTRY void tvs_06098174(sh2_ctx *c) {
+    ground_step(c, AFTER_ATTACK);
+}
+SH2_ENTRY void tvs_0609817C(sh2_ctx *c) {
+    ground_step(c, AFTER_ATTACK);
+}
+SH2_ENTRY void tvs_060981AC(sh2_ctx *c) {
+    ground_step(c, GRAB_BOX);
+}
+SH2_ENTRY void tvs_060981B0(sh2_ctx *c) {
+    ground_step(c, GRAB_BOX);
+}
+SH2_ENTRY void tvs_060981B4(sh2_ctx *c) {
+    ground_step(c, GRAB_BOX);
+}
+SH2_ENTRY void tvs_060981B8(sh2_ctx *c) {
+    ground_step(c, GRAB_BOX);
+}
+SH2_ENTRY void tvs_060981BC(sh2_ctx *c) {
+    ground_step(c, GRAB_BOX);
+}
+SH2_ENTRY void tvs_060981C0(sh2_ctx *c) {
+    ground_step(c, GRAB_BOX);
+}
+SH2_ENTRY void tvs_060981CC(sh2_ctx *c) {
+    ground_step(c, GRAB_BOX);
+}
+SH2_ENTRY void tvs_060981D0(sh2_ctx *c) {
+    ground_step(c, GRAB_BOX);
+}
+SH2_ENTRY void tvs_060981D8(sh2_ctx *c) {
+    ground_step(c, GRAB_BOX);
+}
+SH2_ENTRY void tvs_060981E0(sh2_ctx *c) {
+    ground_step(c, AFTER_ATTACK);
+}
+SH2_ENTRY void tvs_060981EC(sh2_ctx *c) {
+    ground_step(c, DELAY_SLOT);
+}
+SH2_ENTRY void tvs_060981F4(sh2_ctx *c) {
+    ground_step(c, AFTER_ATTACK);
+}
+SH2_ENTRY void tvs_060981F8(sh2_ctx *c) {
+    ground_step(c, AFTER_ATTACK);
+}
+SH2_ENTRY void tvs_06098210(sh2_ctx *c) {
+    ground_step(c, AFTER_ATTACK);
+}
+SH2_ENTRY void tvs_06098228(sh2_ctx *c) {
+    ground_step(c, AFTER_ATTACK);
+}
+SH2_ENTRY void tvs_06098230(sh2_ctx *c) {
+    ground_step(c, AFTER_ATTACK);
+}
+SH2_ENTRY void tvs_06098238(sh2_ctx *c) {
+    ground_step(c, AFTER_ATTACK);
 }

@@ -433,7 +433,9 @@ constexpr uint32_t F_060985E4 = 0x060985E4u;       // kind D8DF8: the input step
 constexpr uint32_t D8DF8_MODE_BASE = 0x0609876Eu;  // kind D8DF8's mode table: the base of its offsets
 constexpr uint32_t D8DF8_MODES = 0x060987A4u;      // kind D8DF8's modes 17-42: s16 offsets from the base
 constexpr sh2_saves SAVES_06098308{14, 13, 12, 10, SH2_PR};  // sequence-move chooser, two local words
+constexpr sh2_saves SAVES_06098AB0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // CPU decision (two longs), 06098F96
 // Fighter kind D8FF8 (parameter record 0x060D8FF8): the starters it runs on into.
+constexpr uint32_t F_06099236 = 0x06099236u;  // kind D8FF8: action 184 on the ground (its own reaction)
 constexpr uint32_t F_06099482 = 0x06099482u;  // kind D8FF8: action 225, mode 31 (+212 cleared first)
 // Fighter kind D9038 (parameter record 0x060D9038) played by the computer: its controller's two pad
 // steps and the controller's frame.
