@@ -146,7 +146,7 @@ void end_keep(sh2_ctx *c, uint32_t r0) {
 
 // 060A823C: R14 the fighter, R13 = 0, R11 = 1 (32 once a direction is tested), R6 = held (signed), the
 // direction nibble D kept in the 16-bit local. Slots 2 and 3 (not in action 23) dash with facing 0 and 1,
-// slot 4 (not in actions 23 and 24) steps back; then by D: none 162/30 and 160/28; one horizontal side
+// slot 4 (not in action 24) steps back; then by D: none 162/30 and 160/28; one horizontal side
 // 163 and 161/29 with the box request; down alone 170/33 and 168/31; down with others (or down alone
 // without a press) 170/33 and 169/32. 060A82B8 takes R12 = D and R4 = 4 as found; 060A82BC R0 = 420;
 // 060A8328 the 0x04 button with one side (R4 = new & 0x04, R12 = D); 060A8372 down alone on T (R4, R5
@@ -186,12 +186,12 @@ void eng_060A823C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             wr8(c->r[14] + DONE3, c->r[13]);
             return end_dash(c, 1);
         }
-        if (c->r[5] != 24 && rds8(c->r[14] + DONE4) == 1) {
-            c->r[4] = c->r[14];
-            GCALL(c, img(m, eng::F_060A5F6C), img(m, 0x060A82A8u));
-            wr8(c->r[14] + DONE4, c->r[13]);
-            return end_dash(c, 1);
-        }
+    }
+    if (c->r[5] != 24 && rds8(c->r[14] + DONE4) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, eng::F_060A5F6C), img(m, 0x060A82A8u));
+        wr8(c->r[14] + DONE4, c->r[13]);
+        return end_dash(c, 1);
     }
     c->r[12] = (uint32_t)rds16(c->r[15]);
     c->r[4] = 4;
