@@ -111,6 +111,9 @@ constexpr int RELEASE_R = 4;  // the copy that tests after each run
 enum point : uint8_t {
     M_GROWTH,     // step 2: R1 <<= 2, the division by R10
     M_SPEND,      // step 5.5: the gauge spend, R5 = 1
+    M_END_TEST,   // step 5.7: the end test of the charge (R0 = 84, R2 = 1)
+    M_ADVANCE,    // the charge's end: the next animation frame, timer -1
+    Q_C1,         // the release's first copy from its angle (the first counter test's target)
     R_SINE_R0,    // X: R4 = R0, the sine call
     R_SINE,       // the sine of local +8
     R_SIN_DONE,   // R0 = the sine
@@ -242,7 +245,8 @@ constexpr entry ENTRIES[] = {
     {eng::F_060A434C, 4, X_434C},      {eng::F_060A4356, 4, X_4356},      {eng::F_060A4360, 4, R_B8_8},
     {eng::F_060A4362, 4, R_B8_32},     {eng::F_060A436A, 4, X_436A},      {eng::F_060A4370, 4, R_B8_ABS},
     {eng::F_060A4374, 4, R_B8_X},      {eng::F_060A4398, 4, R_B9_PUSH},   {eng::F_060A43AA, 4, R_B9_POP},
-    {eng::F_060A43C2, 4, R_B9_16},     {eng::F_060A4452, 0, M_SPEND},     {eng::F_060A44EE, 0, X_44EE},
+    {eng::F_060A43C2, 4, R_B9_16},     {eng::F_060A4452, 0, M_SPEND},     {eng::F_060A4464, 0, M_END_TEST},
+    {eng::F_060A4486, 0, M_ADVANCE},   {eng::F_060A44C4, 0, Q_C1},        {eng::F_060A44EE, 0, X_44EE},
     {eng::F_060A44F2, 0, Q_C4},        {eng::F_060A4550, 0, X_4550},      {eng::F_060A4560, 0, X_4560},
     {eng::F_060A4584, 0, X_4584},      {eng::F_060A458E, 0, Q_C7_Y},      {eng::F_060A45B2, 0, Q_C8_187},
     {eng::F_060A45B4, 0, Q_C8_174},    {eng::F_060A45E2, 0, Q_C9_259},    {eng::F_060A45E6, 0, Q_C9_261},
@@ -284,7 +288,7 @@ void leave(sh2_ctx *c) {
 #define REQ(off)   (c->r[14] + (off))
 #define CHILD(off) (c->r[14] + (off))
 
-// 060A3B30 and its 115 inner entries, each in its copy at its step (the table above).
+// 060A3B30 and its 118 inner entries, each in its copy at its step (the table above).
 SH2_BODY(eng_060A3B30, eng::F_060A3B30, eng::F_060A3B54, eng::F_060A3BE0, eng::F_060A3C04, eng::F_060A3C1A,
          eng::F_060A3C32, eng::F_060A3C46, eng::F_060A3C54, eng::F_060A3C60, eng::F_060A3C7C, eng::F_060A3CB8,
          eng::F_060A3CC4, eng::F_060A3CD6, eng::F_060A3CE2, eng::F_060A3D04, eng::F_060A3D82, eng::F_060A3DAA,
@@ -296,15 +300,15 @@ SH2_BODY(eng_060A3B30, eng::F_060A3B30, eng::F_060A3B54, eng::F_060A3BE0, eng::F
          eng::F_060A4258, eng::F_060A42A2, eng::F_060A42E6, eng::F_060A4308, eng::F_060A4310, eng::F_060A4328,
          eng::F_060A432C, eng::F_060A4338, eng::F_060A434C, eng::F_060A4356, eng::F_060A4360, eng::F_060A4362,
          eng::F_060A436A, eng::F_060A4370, eng::F_060A4374, eng::F_060A4398, eng::F_060A43AA, eng::F_060A43C2,
-         eng::F_060A4452, eng::F_060A44EE, eng::F_060A44F2, eng::F_060A4550, eng::F_060A4560, eng::F_060A4584,
-         eng::F_060A458E, eng::F_060A45B2, eng::F_060A45B4, eng::F_060A45E2, eng::F_060A45E6, eng::F_060A4608,
-         eng::F_060A460C, eng::F_060A4618, eng::F_060A461A, eng::F_060A469C, eng::F_060A46F0, eng::F_060A4726,
-         eng::F_060A4758, eng::F_060A475C, eng::F_060A478A, eng::F_060A47A6, eng::F_060A47AA, eng::F_060A47B8,
-         eng::F_060A483C, eng::F_060A485E, eng::F_060A4860, eng::F_060A489C, eng::F_060A48A8, eng::F_060A48B6,
-         eng::F_060A48EA, eng::F_060A4918, eng::F_060A491C, eng::F_060A493E, eng::F_060A4944, eng::F_060A4956,
-         eng::F_060A495C, eng::F_060A4960, eng::F_060A496C, eng::F_060A4980, eng::F_060A4982, eng::F_060A49DE,
-         eng::F_060A4A36, eng::F_060A4A6C, eng::F_060A4A8E, eng::F_060A4B8A, eng::F_060A4BE4, eng::F_060A4C08,
-         eng::F_060A4C16, eng::F_060A4C32, eng::F_060A4C4C)
+         eng::F_060A4452, eng::F_060A4464, eng::F_060A4486, eng::F_060A44C4, eng::F_060A44EE, eng::F_060A44F2,
+         eng::F_060A4550, eng::F_060A4560, eng::F_060A4584, eng::F_060A458E, eng::F_060A45B2, eng::F_060A45B4,
+         eng::F_060A45E2, eng::F_060A45E6, eng::F_060A4608, eng::F_060A460C, eng::F_060A4618, eng::F_060A461A,
+         eng::F_060A469C, eng::F_060A46F0, eng::F_060A4726, eng::F_060A4758, eng::F_060A475C, eng::F_060A478A,
+         eng::F_060A47A6, eng::F_060A47AA, eng::F_060A47B8, eng::F_060A483C, eng::F_060A485E, eng::F_060A4860,
+         eng::F_060A489C, eng::F_060A48A8, eng::F_060A48B6, eng::F_060A48EA, eng::F_060A4918, eng::F_060A491C,
+         eng::F_060A493E, eng::F_060A4944, eng::F_060A4956, eng::F_060A495C, eng::F_060A4960, eng::F_060A496C,
+         eng::F_060A4980, eng::F_060A4982, eng::F_060A49DE, eng::F_060A4A36, eng::F_060A4A6C, eng::F_060A4A8E,
+         eng::F_060A4B8A, eng::F_060A4BE4, eng::F_060A4C08, eng::F_060A4C16, eng::F_060A4C32, eng::F_060A4C4C)
 void eng_060A3B30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int k = 0;  // the copy of the loop the code stands in
     if (entry != eng::F_060A3B30) {
@@ -314,6 +318,9 @@ void eng_060A3B30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             switch (e.at) {
             case M_GROWTH: goto m_growth;
             case M_SPEND: goto m_spend;
+            case M_END_TEST: goto m_end_test;
+            case M_ADVANCE: goto m_advance;
+            case Q_C1: goto q_c1;
             case R_SINE_R0: c->r[4] = c->r[0]; goto r_sine_call;
             case R_SINE: goto r_sine;
             case R_SIN_DONE: goto r_sin_done;
@@ -695,12 +702,14 @@ m_spend:
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0606E520), img(m, 0x060A4456u));
     wr32(OBJ(CHARGE), rd32(OBJ(CHARGE)) + rd32(local(c, 16)));
-    if (((int32_t)rds16(OBJ(act::FRAME_TIMER)) > 1 && (rd16(OBJ(act::PRESSED)) & 0x1005u) != 0) ||
-        (int32_t)rds16(OBJ(act::GAUGE)) < 0) {
-        wr8(OBJ(act::FRAME), rd8(OBJ(act::FRAME)) + 1u);
-        wr16(OBJ(act::FRAME_TIMER), 0xFFFFu);
-        return leave(c);
-    }
+m_end_test:
+    if (!(((int32_t)rds16(OBJ(act::FRAME_TIMER)) > 1 && (rd16(OBJ(act::PRESSED)) & 0x1005u) != 0) ||
+          (int32_t)rds16(OBJ(act::GAUGE)) < 0))
+        goto release_gate;
+m_advance:
+    wr8(OBJ(act::FRAME), rd8(OBJ(act::FRAME)) + 1u);
+    wr16(OBJ(act::FRAME_TIMER), 0xFFFFu);
+    return leave(c);
 
     // 6: the release on frame 3 at timer 0.
 release_gate:
