@@ -105,44 +105,35 @@ SH2_ENTRY void tvs_060A42A2(sh2_ctx *c) {
 SH2_ENTRY void tvs_060A4308(sh2_ctx *c) {
     mode47(c, eng::F_060A3EE8);
 }
-SH2_ENTRY void tvs_060A4310(sh2_ctx *c) {
-    mode47(c, eng::F_060A3EE8);
-}
-SH2_ENTRY void tvs_060A4328(sh2_ctx *c) {
-    mode47(c, eng::F_060A3EE8);
-}
 SH2_ENTRY void tvs_060A432C(sh2_ctx *c) {
-    mode47(c, eng::F_060A3EE8);
+    mode47(c, eng::F_060A3F50);
 }
 SH2_ENTRY void tvs_060A4338(sh2_ctx *c) {
-    mode47(c, eng::F_060A3EE8);
+    mode47(c, eng::F_060A3F50);
 }
 SH2_ENTRY void tvs_060A434C(sh2_ctx *c) {
-    mode47(c, eng::F_060A3EE8);
+    mode47(c, eng::F_060A3F50);
 }
 SH2_ENTRY void tvs_060A4356(sh2_ctx *c) {
-    mode47(c, eng::F_060A3EE8);
-}
-SH2_ENTRY void tvs_060A4360(sh2_ctx *c) {
-    mode47(c, eng::F_060A3EE8);
+    mode47(c, eng::F_060A3F50);
 }
 SH2_ENTRY void tvs_060A4362(sh2_ctx *c) {
-    mode47(c, eng::F_060A3EE8);
+    mode47(c, eng::F_060A3F88);
 }
 SH2_ENTRY void tvs_060A436A(sh2_ctx *c) {
-    mode47(c, eng::F_060A3EE8);
+    mode47(c, eng::F_060A3F88);
 }
 SH2_ENTRY void tvs_060A4370(sh2_ctx *c) {
-    mode47(c, eng::F_060A3EE8);
+    mode47(c, eng::F_060A3F88);
 }
 SH2_ENTRY void tvs_060A4374(sh2_ctx *c) {
-    mode47(c, eng::F_060A3EE8);
+    mode47(c, eng::F_060A3F88);
 }
 SH2_ENTRY void tvs_060A4398(sh2_ctx *c) {
-    mode47(c, eng::F_060A3EE8);
+    mode47(c, eng::F_060A3F88);
 }
 SH2_ENTRY void tvs_060A43AA(sh2_ctx *c) {
-    mode47(c, eng::F_060A3EE8);
+    mode47(c, eng::F_060A3F88);
 }
 SH2_ENTRY void tvs_060A43C2(sh2_ctx *c) {
     mode47(c, eng::F_060A3FE6);
@@ -258,31 +249,16 @@ SH2_ENTRY void tvs_060A4982(sh2_ctx *c) {
 SH2_ENTRY void tvs_060A49DE(sh2_ctx *c) {
     mode47(c, eng::F_060A45E6);
 }
-SH2_ENTRY void tvs_060A4A6C(sh2_ctx *c) {
-    mode47(c, eng::F_060A461A);
-}
 SH2_ENTRY void tvs_060A4A8E(sh2_ctx *c) {
     mode47(c, eng::F_060A469C);
 }
 SH2_ENTRY void tvs_060A4B48(sh2_ctx *c) {
     mode47(c, eng::F_060A475C);
 }
-SH2_ENTRY void tvs_060A4B54(sh2_ctx *c) {
-    mode47(c, eng::F_060A475C);
-}
-SH2_ENTRY void tvs_060A4B76(sh2_ctx *c) {
-    mode47(c, eng::F_060A478A);
-}
 SH2_ENTRY void tvs_060A4B8A(sh2_ctx *c) {
     mode47(c, eng::F_060A47AA);
 }
-SH2_ENTRY void tvs_060A4C08(sh2_ctx *c) {
-    mode47(c, eng::F_060A47B8);
-}
 SH2_ENTRY void tvs_060A4C16(sh2_ctx *c) {
-    mode47(c, eng::F_060A483C);
-}
-SH2_ENTRY void tvs_060A4C32(sh2_ctx *c) {
     mode47(c, eng::F_060A483C);
 }
 SH2_ENTRY void tvs_060A4C4C(sh2_ctx *c) {
@@ -294,32 +270,23 @@ SH2_ENTRY void tvs_060A4C9C(sh2_ctx *c) {
 SH2_ENTRY void tvs_060A4CD4(sh2_ctx *c) {
     mode47(c, eng::F_060A48EA);
 }
-SH2_ENTRY void tvs_060A4D22(sh2_ctx *c) {
-    mode47(c, eng::F_060A4944);
-}
 SH2_ENTRY void tvs_060A4E1C(sh2_ctx *c) {
     mode47(c, eng::F_060A4A36);
 }
-SH2_ENTRY void tvs_060A4E70(sh2_ctx *c) {
-    mode47(c, eng::F_060A4A8E);
-}
-SH2_ENTRY void tvs_060A4ECE(sh2_ctx *c) {
-    mode47(c, eng::F_060A4A8E);
-}
 SH2_ENTRY void tvs_060A4ED0(sh2_ctx *c) {
-    mode47(c, eng::F_060A4A8E);
+    mode47(c, eng::F_060A4AF6);
 }
 SH2_ENTRY void tvs_060A4EDE(sh2_ctx *c) {
-    mode47(c, eng::F_060A4A8E);
+    mode47(c, eng::F_060A4AF6);
 }
 SH2_ENTRY void tvs_060A4EEE(sh2_ctx *c) {
-    mode47(c, eng::F_060A4A8E);
+    mode47(c, eng::F_060A4AF6);
 }
 SH2_ENTRY void tvs_060A4F56(sh2_ctx *c) {
-    mode47(c, eng::F_060A4A8E);
+    mode47(c, eng::F_060A4AF6);
 }
 SH2_ENTRY void tvs_060A4F5E(sh2_ctx *c) {
-    mode47(c, eng::F_060A4A8E);
+    mode47(c, eng::F_060A4AF6);
 }
 SH2_ENTRY void tvs_060A4F66(sh2_ctx *c) {
     mode47(c, eng::F_060A4B8A);

@@ -320,4 +320,56 @@ TEST(TvsP32dMode47, InnerEntries) {
     }
 }
 
+// Entries that the guest reaches by no branch, in a call's delay slot: each runs that one instruction
+// and goes on after the call without making it (a quotient taken as R11 or 256, a set-up, the cosine,
+// the attribute copy skipped), then the rest of the loop from its copy.
+TEST(TvsP32dMode47, DelaySlotEntries) {
+    constexpr uint32_t CH = GT_SCRATCH + 0x3000;  // the child in hand, apart from the new ones
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        uint16_t counter, angle;
+        uint32_t r14;
+        uint32_t watched;
+        int calls;  // calls of the watched routine
+        int made;   // ring effects (frame 2) or children (frame 3)
+    };
+    const row rows[] = {
+        {"060A4310: the ring's cosine skipped", 0x060A4310, 2, 2, 340, REQ, k0::F_06009772, 3, 4},
+        {"060A4328: the ring's x quotient 256", 0x060A4328, 2, 2, 340, REQ, k0::F_06009772, 3, 4},
+        {"060A4360: the ring's y quotient 256", 0x060A4360, 2, 2, 340, REQ, k0::F_06009772, 3, 4},
+        {"060A4A6C: a child without its +100 set-up", 0x060A4A6C, 3, 1, 170, CH, SETUPS[2], 4, 4},
+        {"060A4B54: a child without its attributes", 0x060A4B54, 3, 1, 170, CH, COPY, 4, 4},
+        {"060A4B76: the release's cosine skipped", 0x060A4B76, 3, 2, 340, 340, k0::F_06009772, 3, 4},
+        {"060A4C08: a child without its last set-up", 0x060A4C08, 3, 2, 340, CH, SETUPS[4], 3, 3},
+        {"060A4C32: a child's x quotient 256", 0x060A4C32, 3, 2, 340, CH, COPY, 4, 3},
+        {"060A4D22: the fourth child's set-up", 0x060A4D22, 3, 3, 510, CH, SETUPS[0], 3, 2},
+        {"060A4E70: the fourth child's sound", 0x060A4E70, 3, 3, 510, CH, k0::F_060082B4, 3, 2},
+        {"060A4ECE: back from the first set-up", 0x060A4ECE, 3, 4, 680, CH, SETUPS[0], 1, 1},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig g(r.frame, 5);
+        g.enter_inside(r.counter, r.angle, r.r14);
+        g.f.c.r[0] = 1000u - r.angle;
+        g.f.c.r[2] = Y;
+        g.f.c.r[3] = X;
+        g.f.c.r[4] = r.r14;
+        g.f.c.r[5] = r.r14;
+        g.run_inside(r.entry);
+        EXPECT_EQ(g.calls_to(r.watched), r.calls);
+        EXPECT_EQ(r.frame == 2 ? g.ring.size() : g.children.size(), (size_t)r.made);
+        if (r.entry == 0x060A4328) {
+            EXPECT_EQ(gt_hex(g.ring[0].x), gt_hex(X + 384u * 256u));
+        }
+        if (r.entry == 0x060A4360) {
+            EXPECT_EQ(gt_hex(g.ring[0].y), gt_hex(Y - 384u * 256u));
+        }
+        if (r.entry == 0x060A4C32) {
+            EXPECT_EQ(gt_hex(g.f.get32(CH + obj::X)), gt_hex(X + 384u * 256u));
+        }
+    }
+}
+
 }  // namespace
