@@ -1,10 +1,11 @@
 // Fighter kind 060A5622's motion mode 47, the charge ring and the release of six children: VS.BIN's
 // kind 1424 routine 0x3D8 lower, held in bodies.inc. The listed entries that lie between the held
-// body's points resume the routine at the start of the step that holds them, with the registers and the
-// frame that step expects (R13 the fighter, R14 the effect request in the charge and the child in the
-// release, R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, the 20 bytes of locals below the nine
-// saves). 060A5032 is the routine's exit past its locals (the shared epilogue of those nine saves);
-// 060A5044, the return's delay slot, pops R14 and runs on into the next routine, 060A5046.
+// body's points resume the routine at the start of the step that holds them (the body's last point
+// before them that is not a call's delay slot), with the registers and the frame that step expects (R13 the
+// fighter, R14 the effect request in the charge and the child in the release, R8 = 11, R9 = 170, R10 = 64,
+// R11 = 256, R12 = 0, the 20 bytes of locals below the nine saves). 060A5032 is the routine's exit past its
+// locals (the shared epilogue of those nine saves); 060A5044, the return's delay slot, pops R14 and runs on
+// into the next routine, 060A5046.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
@@ -106,34 +107,34 @@ SH2_ENTRY void tvs_060A4308(sh2_ctx *c) {
     mode47(c, eng::F_060A3EE8);
 }
 SH2_ENTRY void tvs_060A432C(sh2_ctx *c) {
-    mode47(c, eng::F_060A3F50);
+    mode47(c, eng::F_060A3EE8);
 }
 SH2_ENTRY void tvs_060A4338(sh2_ctx *c) {
-    mode47(c, eng::F_060A3F50);
+    mode47(c, eng::F_060A3EE8);
 }
 SH2_ENTRY void tvs_060A434C(sh2_ctx *c) {
-    mode47(c, eng::F_060A3F50);
+    mode47(c, eng::F_060A3EE8);
 }
 SH2_ENTRY void tvs_060A4356(sh2_ctx *c) {
-    mode47(c, eng::F_060A3F50);
+    mode47(c, eng::F_060A3EE8);
 }
 SH2_ENTRY void tvs_060A4362(sh2_ctx *c) {
-    mode47(c, eng::F_060A3F88);
+    mode47(c, eng::F_060A3EE8);
 }
 SH2_ENTRY void tvs_060A436A(sh2_ctx *c) {
-    mode47(c, eng::F_060A3F88);
+    mode47(c, eng::F_060A3EE8);
 }
 SH2_ENTRY void tvs_060A4370(sh2_ctx *c) {
-    mode47(c, eng::F_060A3F88);
+    mode47(c, eng::F_060A3EE8);
 }
 SH2_ENTRY void tvs_060A4374(sh2_ctx *c) {
-    mode47(c, eng::F_060A3F88);
+    mode47(c, eng::F_060A3EE8);
 }
 SH2_ENTRY void tvs_060A4398(sh2_ctx *c) {
-    mode47(c, eng::F_060A3F88);
+    mode47(c, eng::F_060A3EE8);
 }
 SH2_ENTRY void tvs_060A43AA(sh2_ctx *c) {
-    mode47(c, eng::F_060A3F88);
+    mode47(c, eng::F_060A3EE8);
 }
 SH2_ENTRY void tvs_060A43C2(sh2_ctx *c) {
     mode47(c, eng::F_060A3FE6);
@@ -187,7 +188,7 @@ SH2_ENTRY void tvs_060A46F0(sh2_ctx *c) {
     mode47(c, eng::F_060A4310);
 }
 SH2_ENTRY void tvs_060A4726(sh2_ctx *c) {
-    mode47(c, eng::F_060A434C);
+    mode47(c, eng::F_060A4338);
 }
 SH2_ENTRY void tvs_060A4758(sh2_ctx *c) {
     mode47(c, eng::F_060A4374);
@@ -250,10 +251,10 @@ SH2_ENTRY void tvs_060A49DE(sh2_ctx *c) {
     mode47(c, eng::F_060A45E6);
 }
 SH2_ENTRY void tvs_060A4A8E(sh2_ctx *c) {
-    mode47(c, eng::F_060A469C);
+    mode47(c, eng::F_060A461A);
 }
 SH2_ENTRY void tvs_060A4B48(sh2_ctx *c) {
-    mode47(c, eng::F_060A475C);
+    mode47(c, eng::F_060A4758);
 }
 SH2_ENTRY void tvs_060A4B8A(sh2_ctx *c) {
     mode47(c, eng::F_060A47AA);
@@ -289,10 +290,10 @@ SH2_ENTRY void tvs_060A4F5E(sh2_ctx *c) {
     mode47(c, eng::F_060A4AF6);
 }
 SH2_ENTRY void tvs_060A4F66(sh2_ctx *c) {
-    mode47(c, eng::F_060A4B8A);
+    mode47(c, eng::F_060A4AF6);
 }
 SH2_ENTRY void tvs_060A4F7E(sh2_ctx *c) {
-    mode47(c, eng::F_060A4B8A);
+    mode47(c, eng::F_060A4AF6);
 }
 SH2_ENTRY void tvs_060A4FC2(sh2_ctx *c) {
     mode47(c, eng::F_060A4BE4);

@@ -1,12 +1,13 @@
 // Fighter kind 060A5622's gauge specials, motion modes 43 to 46: VS.BIN's kind 1424 routines 0x3D8
 // lower, held in bodies.inc. The listed entries that lie between the held bodies' points resume the
-// routine at the start of the step that holds them, with the registers and the frame that step expects;
-// those that lie inside a routine's first step (before any inner point of the body) run the routine
-// from its head. The ends of the routines' frames are their own rows: 060A3A68 pops R13 and R14 and
-// returns (060A3A6A only R14), 060A3AA4 pops R13 and R14 and hands the fighter to the standing starter,
-// 060A3CC4 pops R12, R13 and R14 and requests the sound effect in R4, 060A3CD6 pops R13 and R14 and
-// returns, 060A3EE8 drops the 8 bytes of locals, pops the whole frame and hands on to the attribute copy
-// (R4 the fighter, R5 the child), 060A3F00 pops R12, R13 and R14 and returns.
+// routine at the start of the step that holds them (the body's last point before them that is not a
+// call's delay slot), with the registers and the frame that step expects; those that lie inside a
+// routine's first step (before any inner point of the body) run the routine from its head. The ends of the
+// routines' frames are their own rows: 060A3A68 pops R13 and R14 and returns (060A3A6A only R14), 060A3AA4
+// pops R13 and R14 and hands the fighter to the standing starter, 060A3CC4 pops R12, R13 and R14 and requests
+// the sound effect in R4, 060A3CD6 pops R13 and R14 and returns, 060A3EE8 drops the 8 bytes of locals, pops
+// the whole frame and hands on to the attribute copy (R4 the fighter, R5 the child), 060A3F00 pops R12, R13
+// and R14 and returns.
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/tvs/module.h"
@@ -102,7 +103,7 @@ SH2_ENTRY void tvs_060A38BC(sh2_ctx *c) {
     mode44(c, eng::F_060A34C8);
 }
 SH2_ENTRY void tvs_060A3938(sh2_ctx *c) {
-    mode44(c, eng::F_060A3558);
+    mode44(c, eng::F_060A354C);
 }
 SH2_ENTRY void tvs_060A3954(sh2_ctx *c) {
     mode44(c, eng::F_060A3566);
@@ -139,19 +140,19 @@ SH2_ENTRY void tvs_060A3B54(sh2_ctx *c) {
     mode45(c, eng::F_060A3768);
 }
 SH2_ENTRY void tvs_060A3BB8(sh2_ctx *c) {
-    mode45(c, eng::F_060A37C6);
+    mode45(c, eng::F_060A3768);
 }
 SH2_ENTRY void tvs_060A3BC0(sh2_ctx *c) {
-    mode45(c, eng::F_060A37C6);
+    mode45(c, eng::F_060A3768);
 }
 SH2_ENTRY void tvs_060A3BE0(sh2_ctx *c) {
-    mode45(c, eng::F_060A37C6);
+    mode45(c, eng::F_060A3768);
 }
 SH2_ENTRY void tvs_060A3C04(sh2_ctx *c) {
     mode45(c, eng::F_060A3812);
 }
 SH2_ENTRY void tvs_060A3C7C(sh2_ctx *c) {
-    mode45(c, eng::F_060A3894);
+    mode45(c, eng::F_060A3812);
 }
 SH2_ENTRY void tvs_060A3CB8(sh2_ctx *c) {
     mode45(c, eng::F_060A38BC);
