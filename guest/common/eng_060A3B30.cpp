@@ -111,6 +111,17 @@ constexpr int RELEASE_R = 4;  // the copy that tests after each run
 enum point : uint8_t {
     M_GROWTH,     // step 2: R1 <<= 2, the division by R10
     M_SPEND,      // step 5.5: the gauge spend, R5 = 1
+    M_END_TEST,   // step 5.7: the end test of the charge (R0 = 84, R2 = 1)
+    M_ADVANCE,    // the charge's end: the next animation frame, timer -1
+    Q_C1,         // the release's first copy from its angle (the first counter test's target)
+    X_3F38,       // the cosine call's delay slot: on with R0 as the cosine
+    X_3F50,       // the x division's delay slot: R0 = R11 taken as the quotient
+    X_3F88,       // the y division's delay slot: R0 = 256 taken as the quotient
+    Q_C1_COS,     // X: R4 = R14, the cosine call's delay slot: on with R0 as the cosine
+    Q_C4_RET0,    // back from the first set-up call: R4 = the child
+    X_4830,       // the last set-up call's delay slot: R4 += R14, on without the call
+    X_477C,       // the attribute copy's delay slot: R4 = R13, on without the copy
+    Q_C9_SOUND,   // the call of sound 29
     R_SINE_R0,    // X: R4 = R0, the sine call
     R_SINE,       // the sine of local +8
     R_SIN_DONE,   // R0 = the sine
@@ -221,45 +232,49 @@ struct entry {
     point at;
 };
 constexpr entry ENTRIES[] = {
-    {eng::F_060A3B54, 0, M_GROWTH},    {eng::F_060A3BE0, 0, R_COS_DONE},  {eng::F_060A3C04, 0, X_3C04},
-    {eng::F_060A3C1A, 0, X_3C1A},      {eng::F_060A3C32, 0, R_B4_Q},      {eng::F_060A3C46, 0, R_B5_ADD},
-    {eng::F_060A3C54, 0, R_B5_D1},     {eng::F_060A3C60, 0, R_B6},        {eng::F_060A3C7C, 0, R_B6_55},
-    {eng::F_060A3CB8, 0, X_3CB8},      {eng::F_060A3CC4, 0, R_B9},        {eng::F_060A3CD6, 0, R_B9_SUB},
-    {eng::F_060A3CE2, 0, R_B9_ABS},    {eng::F_060A3D04, 0, R_B9_42},     {eng::F_060A3D82, 1, R_SIN_DONE},
-    {eng::F_060A3DAA, 1, X_3DAA},      {eng::F_060A3DBE, 1, X_3DBE},      {eng::F_060A3DD8, 1, R_B4_MACL},
-    {eng::F_060A3E04, 1, R_B5_D2R},    {eng::F_060A3E16, 1, X_3E16},      {eng::F_060A3E26, 1, X_3E26},
-    {eng::F_060A3E36, 1, R_B6_CALL},   {eng::F_060A3E60, 1, R_B8_X},      {eng::F_060A3EA0, 1, R_B9_Z},
-    {eng::F_060A3EE8, 2, R_SINE_R0},   {eng::F_060A3FD4, 2, R_B6_55},     {eng::F_060A3FD8, 2, R_B6_46R},
-    {eng::F_060A3FE4, 2, R_B7},        {eng::F_060A3FE6, 2, R_B7},        {eng::F_060A400A, 2, X_400A},
-    {eng::F_060A4046, 2, R_B9_Y2},     {eng::F_060A40F0, 3, X_40F0},      {eng::F_060A4110, 3, R_B3_X},
-    {eng::F_060A413A, 3, R_B4_Q},      {eng::F_060A4160, 3, R_B5_D2},     {eng::F_060A418C, 3, R_B6_46W},
-    {eng::F_060A4198, 3, R_B7_RD},     {eng::F_060A41BA, 3, R_B8_X},      {eng::F_060A41D4, 3, X_41D4},
-    {eng::F_060A41EA, 3, X_41EA},      {eng::F_060A4214, 3, R_B9_54},     {eng::F_060A4218, 3, R_B9_50},
-    {eng::F_060A4230, 3, R_B10},       {eng::F_060A423C, 3, R_T1},        {eng::F_060A4240, 3, R_T1_CMP},
-    {eng::F_060A4248, 3, R_T2},        {eng::F_060A4258, 4, R_SINE},      {eng::F_060A42A2, 4, R_COS_DONE},
-    {eng::F_060A42E6, 4, R_B4_E},      {eng::F_060A4308, 4, R_B5_Z},      {eng::F_060A4310, 4, R_B5_W},
-    {eng::F_060A4328, 4, X_4328},      {eng::F_060A432C, 4, R_B6_52},     {eng::F_060A4338, 4, R_B6_FAC},
-    {eng::F_060A434C, 4, X_434C},      {eng::F_060A4356, 4, X_4356},      {eng::F_060A4360, 4, R_B8_8},
-    {eng::F_060A4362, 4, R_B8_32},     {eng::F_060A436A, 4, X_436A},      {eng::F_060A4370, 4, R_B8_ABS},
-    {eng::F_060A4374, 4, R_B8_X},      {eng::F_060A4398, 4, R_B9_PUSH},   {eng::F_060A43AA, 4, R_B9_POP},
-    {eng::F_060A43C2, 4, R_B9_16},     {eng::F_060A4452, 0, M_SPEND},     {eng::F_060A44EE, 0, X_44EE},
-    {eng::F_060A44F2, 0, Q_C4},        {eng::F_060A4550, 0, X_4550},      {eng::F_060A4560, 0, X_4560},
-    {eng::F_060A4584, 0, X_4584},      {eng::F_060A458E, 0, Q_C7_Y},      {eng::F_060A45B2, 0, Q_C8_187},
-    {eng::F_060A45B4, 0, Q_C8_174},    {eng::F_060A45E2, 0, Q_C9_259},    {eng::F_060A45E6, 0, Q_C9_261},
-    {eng::F_060A4608, 1, Q_C1_CALL},   {eng::F_060A460C, 1, Q_C1_SIN},    {eng::F_060A4618, 1, Q_C2_R3},
-    {eng::F_060A461A, 1, Q_C2_CALL},   {eng::F_060A469C, 1, X_469C},      {eng::F_060A46F0, 1, X_46F0},
-    {eng::F_060A4726, 1, Q_C8_144},    {eng::F_060A4758, 1, Q_C9_D2B},    {eng::F_060A475C, 1, X_475C},
-    {eng::F_060A478A, 1, Q_C10_ANGLE}, {eng::F_060A47A6, 2, Q_C2_CALL},   {eng::F_060A47AA, 2, Q_C2_ALLOC},
-    {eng::F_060A47B8, 2, Q_C3},        {eng::F_060A483C, 2, Q_C5_86},     {eng::F_060A485E, 2, X_485E},
-    {eng::F_060A4860, 2, X_4860},      {eng::F_060A489C, 2, X_489C},      {eng::F_060A48A8, 2, Q_C7_YW},
-    {eng::F_060A48B6, 2, Q_C8_140},    {eng::F_060A48EA, 2, Q_C9_SET},    {eng::F_060A4918, 2, X_4918},
-    {eng::F_060A491C, 2, Q_C10_STORE}, {eng::F_060A493E, 3, Q_C2_ALLOC2}, {eng::F_060A4944, 3, Q_C3},
-    {eng::F_060A4956, 3, Q_C4_DDFC},   {eng::F_060A495C, 3, Q_C4_DE32},   {eng::F_060A4960, 3, X_4960},
-    {eng::F_060A496C, 3, Q_C4_DEB0},   {eng::F_060A4980, 3, Q_C5_263},    {eng::F_060A4982, 3, Q_C5_160},
-    {eng::F_060A49DE, 3, Q_C6_MUL},    {eng::F_060A4A36, 3, Q_C7_Z},      {eng::F_060A4A6C, 3, Q_C9_D2},
-    {eng::F_060A4A8E, 3, Q_C9_261W},   {eng::F_060A4B8A, 4, X_4B8A},      {eng::F_060A4BE4, 4, Q_C8_140},
-    {eng::F_060A4C08, 4, Q_C9_D1},     {eng::F_060A4C16, 4, Q_C9_D2B},    {eng::F_060A4C32, 4, Q_C9_261W},
-    {eng::F_060A4C4C, 4, Q_R_END},
+    {eng::F_060A3B54, 0, M_GROWTH},    {eng::F_060A3BE0, 0, R_COS_DONE}, {eng::F_060A3C04, 0, X_3C04},
+    {eng::F_060A3C1A, 0, X_3C1A},      {eng::F_060A3C32, 0, R_B4_Q},     {eng::F_060A3C46, 0, R_B5_ADD},
+    {eng::F_060A3C54, 0, R_B5_D1},     {eng::F_060A3C60, 0, R_B6},       {eng::F_060A3C7C, 0, R_B6_55},
+    {eng::F_060A3CB8, 0, X_3CB8},      {eng::F_060A3CC4, 0, R_B9},       {eng::F_060A3CD6, 0, R_B9_SUB},
+    {eng::F_060A3CE2, 0, R_B9_ABS},    {eng::F_060A3D04, 0, R_B9_42},    {eng::F_060A3D82, 1, R_SIN_DONE},
+    {eng::F_060A3DAA, 1, X_3DAA},      {eng::F_060A3DBE, 1, X_3DBE},     {eng::F_060A3DD8, 1, R_B4_MACL},
+    {eng::F_060A3E04, 1, R_B5_D2R},    {eng::F_060A3E16, 1, X_3E16},     {eng::F_060A3E26, 1, X_3E26},
+    {eng::F_060A3E36, 1, R_B6_CALL},   {eng::F_060A3E60, 1, R_B8_X},     {eng::F_060A3EA0, 1, R_B9_Z},
+    {eng::F_060A3EE8, 2, R_SINE_R0},   {eng::F_060A3F38, 2, X_3F38},     {eng::F_060A3F50, 2, X_3F50},
+    {eng::F_060A3F88, 2, X_3F88},      {eng::F_060A3FD4, 2, R_B6_55},    {eng::F_060A3FD8, 2, R_B6_46R},
+    {eng::F_060A3FE4, 2, R_B7},        {eng::F_060A3FE6, 2, R_B7},       {eng::F_060A400A, 2, X_400A},
+    {eng::F_060A4046, 2, R_B9_Y2},     {eng::F_060A40F0, 3, X_40F0},     {eng::F_060A4110, 3, R_B3_X},
+    {eng::F_060A413A, 3, R_B4_Q},      {eng::F_060A4160, 3, R_B5_D2},    {eng::F_060A418C, 3, R_B6_46W},
+    {eng::F_060A4198, 3, R_B7_RD},     {eng::F_060A41BA, 3, R_B8_X},     {eng::F_060A41D4, 3, X_41D4},
+    {eng::F_060A41EA, 3, X_41EA},      {eng::F_060A4214, 3, R_B9_54},    {eng::F_060A4218, 3, R_B9_50},
+    {eng::F_060A4230, 3, R_B10},       {eng::F_060A423C, 3, R_T1},       {eng::F_060A4240, 3, R_T1_CMP},
+    {eng::F_060A4248, 3, R_T2},        {eng::F_060A4258, 4, R_SINE},     {eng::F_060A42A2, 4, R_COS_DONE},
+    {eng::F_060A42E6, 4, R_B4_E},      {eng::F_060A4308, 4, R_B5_Z},     {eng::F_060A4310, 4, R_B5_W},
+    {eng::F_060A4328, 4, X_4328},      {eng::F_060A432C, 4, R_B6_52},    {eng::F_060A4338, 4, R_B6_FAC},
+    {eng::F_060A434C, 4, X_434C},      {eng::F_060A4356, 4, X_4356},     {eng::F_060A4360, 4, R_B8_8},
+    {eng::F_060A4362, 4, R_B8_32},     {eng::F_060A436A, 4, X_436A},     {eng::F_060A4370, 4, R_B8_ABS},
+    {eng::F_060A4374, 4, R_B8_X},      {eng::F_060A4398, 4, R_B9_PUSH},  {eng::F_060A43AA, 4, R_B9_POP},
+    {eng::F_060A43C2, 4, R_B9_16},     {eng::F_060A4452, 0, M_SPEND},    {eng::F_060A4464, 0, M_END_TEST},
+    {eng::F_060A4486, 0, M_ADVANCE},   {eng::F_060A44C4, 0, Q_C1},       {eng::F_060A44EE, 0, X_44EE},
+    {eng::F_060A44F2, 0, Q_C4},        {eng::F_060A4550, 0, X_4550},     {eng::F_060A4560, 0, X_4560},
+    {eng::F_060A4584, 0, X_4584},      {eng::F_060A458E, 0, Q_C7_Y},     {eng::F_060A45B2, 0, Q_C8_187},
+    {eng::F_060A45B4, 0, Q_C8_174},    {eng::F_060A45E2, 0, Q_C9_259},   {eng::F_060A45E6, 0, Q_C9_261},
+    {eng::F_060A4608, 1, Q_C1_CALL},   {eng::F_060A460C, 1, Q_C1_SIN},   {eng::F_060A4618, 1, Q_C2_R3},
+    {eng::F_060A461A, 1, Q_C2_CALL},   {eng::F_060A4694, 1, X_4960},     {eng::F_060A469C, 1, X_469C},
+    {eng::F_060A46F0, 1, X_46F0},      {eng::F_060A4726, 1, Q_C8_144},   {eng::F_060A4758, 1, Q_C9_D2B},
+    {eng::F_060A475C, 1, X_475C},      {eng::F_060A477C, 1, X_477C},     {eng::F_060A478A, 1, Q_C10_ANGLE},
+    {eng::F_060A479E, 2, Q_C1_COS},    {eng::F_060A47A6, 2, Q_C2_CALL},  {eng::F_060A47AA, 2, Q_C2_ALLOC},
+    {eng::F_060A47B8, 2, Q_C3},        {eng::F_060A4830, 2, X_4830},     {eng::F_060A483C, 2, Q_C5_86},
+    {eng::F_060A485A, 2, X_4B8A},      {eng::F_060A485E, 2, X_485E},     {eng::F_060A4860, 2, X_4860},
+    {eng::F_060A489C, 2, X_489C},      {eng::F_060A48A8, 2, Q_C7_YW},    {eng::F_060A48B6, 2, Q_C8_140},
+    {eng::F_060A48EA, 2, Q_C9_SET},    {eng::F_060A4918, 2, X_4918},     {eng::F_060A491C, 2, Q_C10_STORE},
+    {eng::F_060A493E, 3, Q_C2_ALLOC2}, {eng::F_060A4944, 3, Q_C3},       {eng::F_060A494A, 3, Q_C4},
+    {eng::F_060A4956, 3, Q_C4_DDFC},   {eng::F_060A495C, 3, Q_C4_DE32},  {eng::F_060A4960, 3, X_4960},
+    {eng::F_060A496C, 3, Q_C4_DEB0},   {eng::F_060A4980, 3, Q_C5_263},   {eng::F_060A4982, 3, Q_C5_160},
+    {eng::F_060A49DE, 3, Q_C6_MUL},    {eng::F_060A4A36, 3, Q_C7_Z},     {eng::F_060A4A6C, 3, Q_C9_D2},
+    {eng::F_060A4A8E, 3, Q_C9_261W},   {eng::F_060A4A98, 3, Q_C9_SOUND}, {eng::F_060A4AF6, 4, Q_C4_RET0},
+    {eng::F_060A4B8A, 4, X_4B8A},      {eng::F_060A4BE4, 4, Q_C8_140},   {eng::F_060A4C08, 4, Q_C9_D1},
+    {eng::F_060A4C16, 4, Q_C9_D2B},    {eng::F_060A4C32, 4, Q_C9_261W},  {eng::F_060A4C4C, 4, Q_R_END},
 };
 
 // The signed 16-bit product of muls.w, into MACL.
@@ -284,27 +299,29 @@ void leave(sh2_ctx *c) {
 #define REQ(off)   (c->r[14] + (off))
 #define CHILD(off) (c->r[14] + (off))
 
-// 060A3B30 and its 115 inner entries, each in its copy at its step (the table above).
+// 060A3B30 and its 129 inner entries, each in its copy at its step (the table above).
 SH2_BODY(eng_060A3B30, eng::F_060A3B30, eng::F_060A3B54, eng::F_060A3BE0, eng::F_060A3C04, eng::F_060A3C1A,
          eng::F_060A3C32, eng::F_060A3C46, eng::F_060A3C54, eng::F_060A3C60, eng::F_060A3C7C, eng::F_060A3CB8,
          eng::F_060A3CC4, eng::F_060A3CD6, eng::F_060A3CE2, eng::F_060A3D04, eng::F_060A3D82, eng::F_060A3DAA,
          eng::F_060A3DBE, eng::F_060A3DD8, eng::F_060A3E04, eng::F_060A3E16, eng::F_060A3E26, eng::F_060A3E36,
-         eng::F_060A3E60, eng::F_060A3EA0, eng::F_060A3EE8, eng::F_060A3FD4, eng::F_060A3FD8, eng::F_060A3FE4,
-         eng::F_060A3FE6, eng::F_060A400A, eng::F_060A4046, eng::F_060A40F0, eng::F_060A4110, eng::F_060A413A,
-         eng::F_060A4160, eng::F_060A418C, eng::F_060A4198, eng::F_060A41BA, eng::F_060A41D4, eng::F_060A41EA,
-         eng::F_060A4214, eng::F_060A4218, eng::F_060A4230, eng::F_060A423C, eng::F_060A4240, eng::F_060A4248,
-         eng::F_060A4258, eng::F_060A42A2, eng::F_060A42E6, eng::F_060A4308, eng::F_060A4310, eng::F_060A4328,
-         eng::F_060A432C, eng::F_060A4338, eng::F_060A434C, eng::F_060A4356, eng::F_060A4360, eng::F_060A4362,
-         eng::F_060A436A, eng::F_060A4370, eng::F_060A4374, eng::F_060A4398, eng::F_060A43AA, eng::F_060A43C2,
-         eng::F_060A4452, eng::F_060A44EE, eng::F_060A44F2, eng::F_060A4550, eng::F_060A4560, eng::F_060A4584,
+         eng::F_060A3E60, eng::F_060A3EA0, eng::F_060A3EE8, eng::F_060A3F38, eng::F_060A3F50, eng::F_060A3F88,
+         eng::F_060A3FD4, eng::F_060A3FD8, eng::F_060A3FE4, eng::F_060A3FE6, eng::F_060A400A, eng::F_060A4046,
+         eng::F_060A40F0, eng::F_060A4110, eng::F_060A413A, eng::F_060A4160, eng::F_060A418C, eng::F_060A4198,
+         eng::F_060A41BA, eng::F_060A41D4, eng::F_060A41EA, eng::F_060A4214, eng::F_060A4218, eng::F_060A4230,
+         eng::F_060A423C, eng::F_060A4240, eng::F_060A4248, eng::F_060A4258, eng::F_060A42A2, eng::F_060A42E6,
+         eng::F_060A4308, eng::F_060A4310, eng::F_060A4328, eng::F_060A432C, eng::F_060A4338, eng::F_060A434C,
+         eng::F_060A4356, eng::F_060A4360, eng::F_060A4362, eng::F_060A436A, eng::F_060A4370, eng::F_060A4374,
+         eng::F_060A4398, eng::F_060A43AA, eng::F_060A43C2, eng::F_060A4452, eng::F_060A4464, eng::F_060A4486,
+         eng::F_060A44C4, eng::F_060A44EE, eng::F_060A44F2, eng::F_060A4550, eng::F_060A4560, eng::F_060A4584,
          eng::F_060A458E, eng::F_060A45B2, eng::F_060A45B4, eng::F_060A45E2, eng::F_060A45E6, eng::F_060A4608,
-         eng::F_060A460C, eng::F_060A4618, eng::F_060A461A, eng::F_060A469C, eng::F_060A46F0, eng::F_060A4726,
-         eng::F_060A4758, eng::F_060A475C, eng::F_060A478A, eng::F_060A47A6, eng::F_060A47AA, eng::F_060A47B8,
-         eng::F_060A483C, eng::F_060A485E, eng::F_060A4860, eng::F_060A489C, eng::F_060A48A8, eng::F_060A48B6,
-         eng::F_060A48EA, eng::F_060A4918, eng::F_060A491C, eng::F_060A493E, eng::F_060A4944, eng::F_060A4956,
+         eng::F_060A460C, eng::F_060A4618, eng::F_060A461A, eng::F_060A4694, eng::F_060A469C, eng::F_060A46F0,
+         eng::F_060A4726, eng::F_060A4758, eng::F_060A475C, eng::F_060A477C, eng::F_060A478A, eng::F_060A479E,
+         eng::F_060A47A6, eng::F_060A47AA, eng::F_060A47B8, eng::F_060A4830, eng::F_060A483C, eng::F_060A485A,
+         eng::F_060A485E, eng::F_060A4860, eng::F_060A489C, eng::F_060A48A8, eng::F_060A48B6, eng::F_060A48EA,
+         eng::F_060A4918, eng::F_060A491C, eng::F_060A493E, eng::F_060A4944, eng::F_060A494A, eng::F_060A4956,
          eng::F_060A495C, eng::F_060A4960, eng::F_060A496C, eng::F_060A4980, eng::F_060A4982, eng::F_060A49DE,
-         eng::F_060A4A36, eng::F_060A4A6C, eng::F_060A4A8E, eng::F_060A4B8A, eng::F_060A4BE4, eng::F_060A4C08,
-         eng::F_060A4C16, eng::F_060A4C32, eng::F_060A4C4C)
+         eng::F_060A4A36, eng::F_060A4A6C, eng::F_060A4A8E, eng::F_060A4A98, eng::F_060A4AF6, eng::F_060A4B8A,
+         eng::F_060A4BE4, eng::F_060A4C08, eng::F_060A4C16, eng::F_060A4C32, eng::F_060A4C4C)
 void eng_060A3B30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int k = 0;  // the copy of the loop the code stands in
     if (entry != eng::F_060A3B30) {
@@ -314,6 +331,17 @@ void eng_060A3B30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             switch (e.at) {
             case M_GROWTH: goto m_growth;
             case M_SPEND: goto m_spend;
+            case M_END_TEST: goto m_end_test;
+            case M_ADVANCE: goto m_advance;
+            case Q_C1: goto q_c1;
+            case X_3F38: goto r_cos_done;
+            case X_3F50: c->r[0] = c->r[11]; goto r_b3_q;
+            case X_3F88: c->r[0] = 256; goto r_b4_q;
+            case Q_C1_COS: c->r[4] = c->r[14]; goto q_c1_cos;
+            case Q_C4_RET0: goto q_c4_ret0;
+            case X_4830: c->r[4] += c->r[14]; goto q_c5;
+            case X_477C: c->r[4] = c->r[13]; goto q_c9_sound;
+            case Q_C9_SOUND: goto q_c9_sound;
             case R_SINE_R0: c->r[4] = c->r[0]; goto r_sine_call;
             case R_SINE: goto r_sine;
             case R_SIN_DONE: goto r_sin_done;
@@ -511,6 +539,7 @@ r_b3_mul:
     c->r[1] = muls(c, rd16(local(c, 12)), c->r[5]);
     c->r[0] = c->r[11];
     GCALL(c, k0::F_0601B6A0, img(m, RING[k].x_div));
+r_b3_q:
     c->r[3] += 384u * c->r[0];
 r_b3_x:
     wr32(REQ(4), c->r[3]);
@@ -695,12 +724,14 @@ m_spend:
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0606E520), img(m, 0x060A4456u));
     wr32(OBJ(CHARGE), rd32(OBJ(CHARGE)) + rd32(local(c, 16)));
-    if (((int32_t)rds16(OBJ(act::FRAME_TIMER)) > 1 && (rd16(OBJ(act::PRESSED)) & 0x1005u) != 0) ||
-        (int32_t)rds16(OBJ(act::GAUGE)) < 0) {
-        wr8(OBJ(act::FRAME), rd8(OBJ(act::FRAME)) + 1u);
-        wr16(OBJ(act::FRAME_TIMER), 0xFFFFu);
-        return leave(c);
-    }
+m_end_test:
+    if (!(((int32_t)rds16(OBJ(act::FRAME_TIMER)) > 1 && (rd16(OBJ(act::PRESSED)) & 0x1005u) != 0) ||
+          (int32_t)rds16(OBJ(act::GAUGE)) < 0))
+        goto release_gate;
+m_advance:
+    wr8(OBJ(act::FRAME), rd8(OBJ(act::FRAME)) + 1u);
+    wr16(OBJ(act::FRAME_TIMER), 0xFFFFu);
+    return leave(c);
 
     // 6: the release on frame 3 at timer 0.
 release_gate:
@@ -720,6 +751,7 @@ q_c1_sin:
     wr16(local(c, 12), c->r[0]);
     c->r[4] = c->r[14];
     GCALL(c, k0::F_06009772, img(m, RELEASE[k].cosine));
+q_c1_cos:
     wr16(local(c, 16), c->r[0]);
     c->r[4] = 320;
     // C2: a run of records for 320 bytes under the large-object handler.
@@ -742,6 +774,7 @@ q_c3:
 q_c4:
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_0606DDF4), img(m, RELEASE[k].set[0]));
+q_c4_ret0:
     c->r[4] = c->r[14];
     c->r[2] = img(m, eng::F_0606DDFC);
 q_c4_ddfc:
@@ -759,6 +792,7 @@ q_c4_196:
 q_c4_deb0:
     c->r[4] += c->r[14];
     GCALL(c, img(m, eng::F_0606DEB0), img(m, RELEASE[k].set[4]));
+q_c5:
     // C5: type 1, action 11, mode 7, colour 64.
     c->r[2] = 1;
     c->r[3] = 7;
@@ -842,6 +876,7 @@ q_c9_261w:
     wr32(CHILD(8), c->r[13]);
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0607052C), img(m, RELEASE[k].stats));
+q_c9_sound:
     GCALL_ARGS(c, k0::F_060082B4, img(m, RELEASE[k].sound), 29);
     // C10 and the way on: copies 1 to 4 run in a row, 4 ends in the first test, R tests itself.
 q_c10:

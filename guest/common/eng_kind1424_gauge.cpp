@@ -122,7 +122,7 @@ e3F8:
         goto e4C4;
     }
     // the effect at the fighter
-    c->r[4] = REQ;
+    c->r[4] = bss(m, REQ);
     wr32(c->r[4] + 4, rd32(c->r[13] + act::X));
     wr32(c->r[4] + 8, rd32(c->r[13] + act::HEIGHT));
     c->r[1] = 0;

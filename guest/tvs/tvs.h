@@ -211,6 +211,8 @@ constexpr uint32_t SEQ_060D7CBE = 0x060D7CBEu;  // kind 060AE650: step table of 
 constexpr uint32_t SEQ_060D7CEE = 0x060D7CEEu;  // kind 060AE650: step table of sequence slot 13
 constexpr uint32_t SEQ_060D7E02 = 0x060D7E02u;  // kind 060AE650: step table of sequence slot 14
 constexpr uint32_t SEQ_060D7E1A = 0x060D7E1Au;  // kind 060AE650: step table of sequence slot 15
+// Fighter kind 060A5622: where its own rows hand on.
+constexpr uint32_t F_060A5046 = 0x060A5046u;  // kind 060A5622: the command routine, after mode 47
 constexpr uint32_t F_060AE65E = 0x060AE65Eu;    // kind 060AE650: action 23, mode 19 (the dash)
 constexpr uint32_t F_060AE690 = 0x060AE690u;    // kind 060AE650: action 24, mode 21 (the back hop)
 constexpr uint32_t F_060AE6CA = 0x060AE6CAu;    // kind 060AE650: action 161, mode 21 (the hop attack)
