@@ -90,6 +90,44 @@ TEST(TvsP33cEntries, SpriteSpawnLastStep) {
     EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
 }
 
+// 060A7262: the paired spawn from its frame-8/10 test, on the frame in R4 (R0 as the caller left it):
+// frames 8 and 10 at tick 0 spawn the pair, the second by the tail call; others return.
+TEST(TvsP33cEntries, PairedSpawnFrameTest) {
+    struct Case {
+        const char *name;
+        uint32_t frame;
+        int16_t timer;
+        int spawns;
+    } cases[] = {
+        {"frame 8", 8, 0, 2},
+        {"frame 10", 10, 0, 2},
+        {"frame 8, tick 1", 8, 1, 0},
+        {"frame 6 here", 6, 0, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        f.stub_ret(SPRITE, 0);
+        f.put16(A + act::FRAME_TIMER, (uint16_t)k.timer);
+        for (int i = 0; i < 2; ++i) f.push_arg(SAVED[i]);
+        f.push_arg(SH2_SENTINEL_PR);
+        f.push_arg(0x4D4D4D4Du);
+        f.c.r[14] = A;
+        f.c.r[13] = REQ;
+        f.c.r[4] = k.frame;
+        f.c.r[0] = 55;
+        f.run_raw(0x060A7262u);
+        EXPECT_EQ(addrs(f), std::vector<uint32_t>(k.spawns, SPRITE));
+        if (k.spawns) {
+            EXPECT_EQ(f.calls[0].pr, 0x060A72BCu);
+            EXPECT_EQ(f.calls[1].pr, SH2_SENTINEL_PR);
+            EXPECT_EQ(f.calls[1].r[15], GT_STACK_TOP);
+        } else {
+            EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        }
+    }
+}
+
 // Entries that lie in a routine's first step run it from its head: with the animation's end flag set
 // each makes the same calls (address, return point, R4) as the head does.
 TEST(TvsP33cEntries, FirstStepEntriesRunTheHead) {
