@@ -396,6 +396,41 @@ TEST(TvsSatelliteAttack, RotatingSpawn) {
     EXPECT_EQ(f.get16(A + act::MODE_TIMER), 37u);
 }
 
+// Attack frames by t: mode 1's moving objects on t a multiple of 4 above 32 at angle (t << 4) & 1023 (64
+// apart), its effect requests on even t; the owner's gauge spent while above 0, never below it.
+TEST(TvsSatelliteAttack, FramesAndGauge) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        int16_t t, gauge;
+        bool effect;
+        int32_t angle;  // -1: no moving object
+    } cases[] = {
+        {"mode 1 t 32", VOLLEY, 32, 10, true, -1},       {"mode 1 t 37", VOLLEY, 37, 10, false, -1},
+        {"mode 1 t 40", VOLLEY, 40, 1, true, 640},       {"mode 1 t 288", VOLLEY, 288, 0, true, 512},
+        {"mode 1 t 99", VOLLEY, 99, -3, false, -1},      {"mode 2 t 5", STRIKE, 5, 1, false, -1},
+        {"mode 2 t 6, gauge 0", STRIKE, 6, 0, true, -1},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        world(f, 252);
+        for (uint32_t o = act::X; o <= act::DEPTH; o += 4) f.put32(A + o, f.get32(FOE + o));
+        f.put8(A + act::PHASE, 1);
+        f.put16(A + act::MODE_TIMER, (uint16_t)k.t);
+        f.put16(OWNER + act::GAUGE, (uint16_t)k.gauge);
+        f.c.r[4] = A;
+        f.run(k.entry);
+        EXPECT_EQ(count(f, EFFECT), k.effect ? 1u : 0u);
+        EXPECT_EQ(count(f, k0::F_06009478), k.angle >= 0 ? 1u : 0u);
+        if (k.angle >= 0) {
+            EXPECT_EQ(first(f, k0::F_06009764)->r[4], (uint32_t)k.angle);
+        }
+        EXPECT_EQ((int16_t)f.get16(OWNER + act::GAUGE), k.gauge > 0 ? k.gauge - 1 : k.gauge);
+        EXPECT_EQ((int16_t)f.get16(A + act::MODE_TIMER), k.t + 1);
+    }
+}
+
 // Frames of mode 2 by t: the companion at t = 32 (handler, link, fields) placed on the satellite; the
 // link dropped after the last copy once the companion's state is 2; a failed allocation; the end past 96.
 TEST(TvsSatelliteAttack, Companion) {
