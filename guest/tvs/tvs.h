@@ -256,6 +256,7 @@ constexpr uint32_t F_060AA010 = 0x060AA010u;  // attendant: reaction to an odd r
 constexpr uint32_t F_060AA0CC = 0x060AA0CCu;  // attendant: motion mode 0, following the owner
 constexpr uint32_t F_060AA29A = 0x060AA29Au;  // attendant: motion mode 1, the attack of form 252
 constexpr uint32_t F_060AA6C2 = 0x060AA6C2u;  // attendant: motion mode 2, the attack of form 253
+constexpr sh2_saves SAVES_060AAA36{14, 13, 12, 11};  // attendant: the attacks' shared epilogue
 constexpr uint32_t F_060AAA40 = 0x060AAA40u;  // attendant: motion mode 3, hover and drop (form 254)
 constexpr uint32_t F_060AAD94 = 0x060AAD94u;  // attendant: motion mode 4, charge and ram (form 255)
 constexpr uint32_t F_060AB0F4 = 0x060AB0F4u;  // attendant: motion mode 5, the knock-back flight

@@ -1,0 +1,557 @@
+// Fighter B's satellites at TVS.BIN's addresses: the motion-mode setters, the knock-back reactions, the
+// hover of mode 0 and the attacks of modes 1 and 2, run from VS.BIN's bodies under TVS.BIN's map (its
+// callees, variables and return points), and the listed entries that resume a step of them.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/tvs/module.h"
+#include "harness/guest_fixture.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t A = GT_SCRATCH;              // the satellite
+constexpr uint32_t OWNER = GT_SCRATCH + 0x400;  // fighter B, its owner
+constexpr uint32_t FOE = GT_SCRATCH + 0x800;    // the nearest opponent
+constexpr uint32_t PARAMS = GT_SCRATCH + 0xC00, FOE_PARAMS = GT_SCRATCH + 0xC80;
+constexpr uint32_t NEW = GT_SCRATCH + 0x1000;  // the object the allocation hands out
+constexpr uint32_t REQ = 0x060E2324u;          // the effect request record
+constexpr uint32_t LEN = 0x00100000u;          // every vector length: 16.0, so d / 8 = 2.0
+constexpr uint32_t CLEAR = 0x0606DAE2u, WEIGHT = 0x0606C984u, NEAREST = 0x0606FEF8u, EFFECT = 0x0607959Au,
+                   ATTRS = 0x06070904u, SHOT = 0x0607CABAu, COMPANION = 0x0607F510u;
+constexpr uint32_t RESETS[5] = {0x0606E1CCu, 0x0606E1D4u, 0x0606E20Au, 0x0606E22Cu, 0x0606E288u};
+constexpr uint32_t SET0 = 0x060A9E52u, SET1 = 0x060A9E82u, SET2 = 0x060A9EB8u, SET3 = 0x060A9EEEu;
+constexpr uint32_t EVEN = 0x060A9F7Au, ODD = 0x060AA010u, HOVER = 0x060AA0CCu, VOLLEY = 0x060AA29Au,
+                   STRIKE = 0x060AA6C2u;
+
+size_t count(const guest_fixture &f, uint32_t addr) {
+    size_t n = 0;
+    for (const call_rec &c : f.calls) n += c.addr == addr;
+    return n;
+}
+const call_rec *first(const guest_fixture &f, uint32_t addr) {
+    for (const call_rec &c : f.calls)
+        if (c.addr == addr) return &c;
+    return nullptr;
+}
+
+// The kernel's arithmetic as recorders, the speed clear and the weight's accelerations as the engine's
+// own (0x300000 and 0x480000 over weight + 128, 0 for a zero divisor), the object set-ups (and the setters,
+// unless told) as stubs; the satellite at its owner's place, the owner and the opponent 300.0 apart in x,
+// heights 32.0.
+void world(guest_fixture &f, uint8_t action, uint32_t run = NEW, bool setters = true) {
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &x) { x.r[0] = (int32_t)x.r[4] < 0 ? 0u - x.r[4] : x.r[4]; });
+    f.stub_ret(k0::F_060115A6, LEN);
+    f.stub(k0::F_0601B7A4, [](sh2_ctx &x) { x.r[0] = (uint32_t)((int32_t)x.r[1] % (int32_t)x.r[0]); });
+    f.stub(k0::F_0601B86C, [](sh2_ctx &x) { x.r[0] = x.r[1] % x.r[0]; });
+    f.stub(k0::F_0601B6A0,
+           [](sh2_ctx &x) { x.r[0] = x.r[0] ? (uint32_t)((int32_t)x.r[1] / (int32_t)x.r[0]) : 0u; });
+    f.stub_ret(k0::F_060094F4, 3);
+    f.stub_ret(k0::F_06009478, run);
+    f.stub_ret(k0::F_06009764, 0x40);
+    f.stub_ret(k0::F_06009772, 0x20);
+    f.stub(k0::F_060082B4);
+    f.stub(CLEAR, [](sh2_ctx &x) {
+        for (uint32_t o = act::VX; o <= act::MOTION_WORD; o += 4) wr32(x.r[4] + o, 0);
+    });
+    f.stub(WEIGHT, [](sh2_ctx &x) {
+        const int32_t d = (int32_t)rd32(rd32(x.r[4] + act::PARAMS) + 32) + 128;
+        wr32(x.r[4] + act::AX, d ? (uint32_t)(0x300000 / d) : 0u);
+        wr32(x.r[4] + act::AHEIGHT, d ? (uint32_t)(0x480000 / d) : 0u);
+    });
+    f.stub_ret(NEAREST, FOE);
+    for (uint32_t a : {EFFECT, ATTRS}) f.stub(a);
+    if (setters)
+        for (uint32_t a : {SET0, SET1, SET2, SET3}) f.stub(a);
+    for (uint32_t a : RESETS) f.stub(a);
+    f.put32(A + obj::PARENT, OWNER);
+    f.put8(A + act::ACTION, action);
+    f.put16(A + act::SCALE, 0x100);
+    f.put16(A + act::DEPTH_BIAS, 40);
+    f.put32(A + act::PARAMS, PARAMS);
+    for (uint32_t o = act::AX; o <= act::MOTION_WORD; o += 4) f.put32(A + o, 0x2000);
+    f.put32(OWNER + act::X, 0x00640000);
+    f.put32(OWNER + act::HEIGHT, 0x00C80000);
+    f.put32(OWNER + act::DEPTH, 0x00320000);
+    f.put32(OWNER + act::PARAMS, PARAMS);
+    f.put16(OWNER + act::GAUGE, 100);
+    f.put32(PARAMS + 28, 0x00200000);
+    f.put32(FOE + act::X, 0x01900000);
+    f.put32(FOE + act::HEIGHT, 0x00C80000);
+    f.put32(FOE + act::DEPTH, 0x00320000);
+    f.put32(FOE + act::PARAMS, FOE_PARAMS);
+    f.put32(FOE_PARAMS + 28, 0x00200000);
+    for (uint32_t o = act::X; o <= act::DEPTH; o += 4) f.put32(A + o, f.get32(OWNER + o));
+}
+
+// A frame pushed by hand for an entry inside a routine: `saves` words, then `longs` scratch longs.
+void frame(guest_fixture &f, int saves, int longs) {
+    for (int i = 0; i < saves; ++i)
+        f.push_arg(i + 1 == saves ? 0x0A000010u : 0x0A000000u + (uint32_t)(14 - i));
+    for (int i = 0; i < longs; ++i) f.push_arg(0);
+}
+
+// Every setter, and the listed entries that run a setter from its head: stopped, word +180 and long +212
+// 0, the mode and its step on all three axes, +272 cleared, +282 kept by the mode-0 setter only; the
+// speed clear called with the satellite and TVS.BIN's return point; a second call changes nothing.
+TEST(TvsSatelliteSetter, Fields) {
+    struct Case {
+        const char *name;
+        uint32_t entry, head;
+        uint8_t mode, phase;
+    } cases[] = {
+        {"mode 0", SET0, SET0, 0, 1},
+        {"mode 0 from 060A9E6A", 0x060A9E6Au, SET0, 0, 1},
+        {"mode 1", SET1, SET1, 1, 0},
+        {"mode 2", SET2, SET2, 2, 0},
+        {"mode 2 from 060A9ECE", 0x060A9ECEu, SET2, 2, 0},
+        {"mode 3", SET3, SET3, 3, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        world(f, 253, NEW, false);
+        for (uint32_t o = act::VX; o <= act::MOTION_WORD; o += 4) f.put32(A + o, 0x00031000);
+        f.put16(A + act::MODE_TIMER, 77);
+        f.put32(A + act::CARRY, 0x00050000);
+        f.put8(A + act::MOTION, 9);
+        f.put8(A + act::CROUCH, 1);
+        f.put8(A + act::PHASE, 1);
+        f.c.r[4] = A;
+        f.run(k.entry);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].addr, CLEAR);
+        EXPECT_EQ(f.calls[0].r[4], A);
+        EXPECT_EQ(f.calls[0].pr, k.head + 0x0Au);
+        EXPECT_EQ(f.get8(A + act::MOTION), k.mode);
+        for (uint32_t o = act::VX; o <= act::VDEPTH; o += 4) EXPECT_EQ(f.get32(A + o), 0u) << o;
+        for (uint32_t o = act::AX; o <= act::MOTION_WORD; o += 4) EXPECT_EQ(f.get32(A + o), 0x2000u) << o;
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), 0u);
+        EXPECT_EQ(f.get32(A + act::CARRY), 0u);
+        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+        EXPECT_EQ(f.get8(A + act::PHASE), k.phase);
+        EXPECT_EQ(f.get8(A + act::ACTION), 253u);
+        EXPECT_EQ(f.get32(A + act::X), 0x00640000u);
+        const std::vector<uint8_t> once = f.get_bytes(A, 320);
+        f.c.r[4] = A;
+        f.run(k.entry);
+        EXPECT_EQ(f.get_bytes(A, 320), once);
+    }
+}
+
+// The mode-4 setter's tail from long +212: R0 = 180, R2 = 0x8000, R3 = 4, R4 = 0, R14 and PR pushed.
+TEST(TvsSatelliteSetter, ModeFourTail) {
+    guest_fixture f(&tvs_module);
+    world(f, 255);
+    f.put32(A + act::CARRY, 0x00050000);
+    f.put8(A + act::CROUCH, 1);
+    f.put8(A + act::PHASE, 1);
+    frame(f, 2, 0);
+    f.c.r[14] = A;
+    f.c.r[0] = 180;
+    f.c.r[2] = 0x8000;
+    f.c.r[3] = 4;
+    f.c.r[4] = 0;
+    EXPECT_EQ(f.run_raw(0x060A9F58u), 0x0A000010u);
+    EXPECT_EQ(f.c.r[14], 0x0A00000Eu);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(f.get32(A + act::CARRY), 0u);
+    EXPECT_EQ(f.get8(A + act::MOTION), 4u);
+    for (uint32_t o = act::AX; o <= act::MOTION_WORD; o += 4) EXPECT_EQ(f.get32(A + o), 0x8000u) << o;
+    EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+    EXPECT_EQ(f.get8(A + act::PHASE), 0u);
+}
+
+// The knock-back: k = ((strength << 16) / 6) / 256 twice, x speed k x (+148 / 64) (negated by the even
+// reaction), y speed -(k x (+152 / 64)), +148 negated by the odd one; mode 5; a zero divisor gives 0.
+TEST(TvsSatelliteReaction, Launch) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint8_t strength;
+        uint32_t weight;
+        uint32_t vx, vy, ax, ay;
+    } cases[] = {
+        {"even 6", EVEN, 6, 0, 0xFFFE8000u, 0xFFFDC000u, 0x6000, 0x9000},
+        {"even 6 from 060A9FAE", 0x060A9FAEu, 6, 0, 0xFFFE8000u, 0xFFFDC000u, 0x6000, 0x9000},
+        {"odd 6", ODD, 6, 0, 0x18000u, 0xFFFDC000u, 0xFFFFA000u, 0x9000},
+        {"even 12", EVEN, 12, 0, 0xFFFD0000u, 0xFFFB8000u, 0x6000, 0x9000},
+        {"odd 255", ODD, 255, 0, 0x3FC000u, 0xFFA06000u, 0xFFFFA000u, 0x9000},
+        {"even 0", EVEN, 0, 0, 0, 0, 0x6000, 0x9000},
+        {"odd, weight -128", ODD, 6, 0xFFFFFF80u, 0, 0, 0, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        world(f, 254);
+        f.put32(PARAMS + 32, k.weight);
+        f.put8(A + act::STRENGTH, k.strength);
+        f.put8(A + act::MOTION, 3);
+        f.put8(A + act::CROUCH, 1);
+        f.put16(A + act::MODE_TIMER, 9);
+        f.c.r[4] = A;
+        f.run(k.entry);
+        ASSERT_GE(f.calls.size(), 2u);
+        EXPECT_EQ(f.calls[0].addr, CLEAR);
+        EXPECT_EQ(f.calls[0].pr, 0x060A9F88u + (k.entry == ODD ? 0x96u : 0u));
+        EXPECT_EQ(f.calls[1].addr, WEIGHT);
+        EXPECT_EQ(f.calls[1].r[4], A);
+        EXPECT_EQ(count(f, k0::F_0601B6A0), 6u);
+        EXPECT_EQ(f.get32(A + act::VX), k.vx);
+        EXPECT_EQ(f.get32(A + act::VHEIGHT), k.vy);
+        EXPECT_EQ(f.get32(A + act::AX), k.ax);
+        EXPECT_EQ(f.get32(A + act::AHEIGHT), k.ay);
+        EXPECT_EQ(f.get8(A + act::MOTION), 5u);
+        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), 0u);
+        EXPECT_EQ(f.get8(A + act::STRENGTH), k.strength);
+    }
+}
+
+// The hover's attack switch: with the hold byte clear one draw a frame; a remainder 0 with the owner's
+// gauge above 0 starts the attack of the action byte (252 to 254 by a call with TVS.BIN's return point,
+// 255 by the mode-4 setter run in place after the frame is popped).
+TEST(TvsSatelliteHover, AttackSwitch) {
+    struct Case {
+        const char *name;
+        uint8_t action, hold;
+        int16_t gauge;
+        uint32_t random;
+        uint32_t setter, pr;  // 0: none
+        size_t draws;
+    } cases[] = {
+        {"252", 252, 0, 1, 768, SET1, 0x060AA254u, 1},
+        {"253", 253, 0, 5, 0, SET2, 0x060AA260u, 1},
+        {"254", 254, 0, 5, 1536, SET3, 0x060AA26Cu, 1},
+        {"remainder 1", 252, 0, 5, 769, 0, 0, 1},
+        {"gauge 0", 252, 0, 0, 0, 0, 0, 1},
+        {"gauge -1", 253, 0, -1, 0, 0, 0, 1},
+        {"action 251", 251, 0, 5, 0, 0, 0, 1},
+        {"hold byte set", 252, 1, 5, 0, 0, 0, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        world(f, k.action);
+        f.put8(k0::STORY_EVENT, k.hold);
+        f.put16(OWNER + act::GAUGE, (uint16_t)k.gauge);
+        f.stub_ret(k0::F_06012336, k.random);
+        f.c.r[4] = A;
+        f.run(HOVER);
+        EXPECT_EQ(count(f, k0::F_06012336), k.draws);
+        for (uint32_t s : {SET1, SET2, SET3}) EXPECT_EQ(count(f, s), s == k.setter ? 1u : 0u) << gt_hex(s);
+        if (const call_rec *c = k.setter ? first(f, k.setter) : nullptr) {
+            EXPECT_EQ(c->r[4], A);
+            EXPECT_EQ(c->pr, k.pr);
+        }
+        EXPECT_EQ(f.get16(OWNER + act::GAUGE), (uint16_t)k.gauge);
+        EXPECT_EQ(f.get8(A + act::MOTION), 0u);
+    }
+    // 255: mode 4 with steps 0x8000, the speed clear under the caller's frame.
+    guest_fixture f(&tvs_module);
+    world(f, 255);
+    f.put8(A + act::PHASE, 1);
+    f.stub_ret(k0::F_06012336, 0);
+    f.c.r[4] = A;
+    f.run(HOVER);
+    const call_rec *c = first(f, CLEAR);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->r[4], A);
+    EXPECT_EQ(c->r[15], GT_STACK_TOP - 8);
+    EXPECT_EQ(f.get8(A + act::MOTION), 4u);
+    for (uint32_t o = act::AX; o <= act::MOTION_WORD; o += 4) EXPECT_EQ(f.get32(A + o), 0x8000u) << o;
+    EXPECT_EQ(f.get8(A + act::PHASE), 0u);
+}
+
+// The hover point: h / 2 + d / 8 + 64.0 above the owner (here 16.0 + 2.0 + 64.0); a position equal to
+// the aim lowers the speed; a speed of 1.9375 below the aim passes 2.0 once by a step and then stays.
+TEST(TvsSatelliteHover, Steering) {
+    constexpr uint32_t AIM_Y = 0x00C80000u - 0x00520000u;
+    struct Case {
+        const char *name;
+        int32_t dx;
+        uint32_t y, vx;
+        uint32_t want_vx, want_vy;
+    } cases[] = {
+        {"on the owner", 0, 0x00C80000u, 0, 0xFFFFE000u, 0xFFFFE000u},
+        {"at the aim", 0, AIM_Y, 0, 0xFFFFE000u, 0xFFFFE000u},
+        {"one unit above the aim", 0, AIM_Y - 1, 0, 0xFFFFE000u, 0x2000u},
+        {"1.9375 below the aim", -0x100000, AIM_Y, 0x1F000u, 0x21000u, 0xFFFFE000u},
+        {"2.0625 below the aim", -0x100000, AIM_Y, 0x21000u, 0x21000u, 0xFFFFE000u},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        world(f, 252);
+        f.put8(k0::STORY_EVENT, 1);
+        f.put32(A + act::X, f.get32(OWNER + act::X) + (uint32_t)k.dx);
+        f.put32(A + act::HEIGHT, k.y);
+        f.put32(A + act::VX, k.vx);
+        f.put8(A + act::FACING, 1);
+        f.c.r[4] = A;
+        f.run(HOVER);
+        EXPECT_EQ(f.get32(A + act::X), f.get32(OWNER + act::X) + (uint32_t)k.dx + k.vx);
+        EXPECT_EQ(f.get32(A + act::VX), k.want_vx);
+        EXPECT_EQ(f.get32(A + act::VHEIGHT), k.want_vy);
+        EXPECT_EQ(f.get32(A + act::VDEPTH), 0xFFFFE000u);
+        EXPECT_EQ(f.get8(A + act::FACING), 0u);
+    }
+}
+
+// The attacks of modes 1 and 2 without an opponent: the frame popped, then the mode-0 setter by a jump.
+TEST(TvsSatelliteAttack, NoOpponent) {
+    for (uint32_t entry : {VOLLEY, STRIKE}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&tvs_module);
+        world(f, 253);
+        f.stub_ret(NEAREST, 0);
+        f.put8(A + act::FACING, 1);
+        f.c.r[4] = A;
+        f.run(entry);
+        ASSERT_EQ(f.calls.size(), 2u);
+        EXPECT_EQ(f.calls[0].addr, NEAREST);
+        EXPECT_EQ(f.calls[1].addr, SET0);
+        EXPECT_EQ(f.calls[1].r[4], A);
+        EXPECT_EQ(f.calls[1].r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.calls[1].pr, SH2_SENTINEL_PR);
+        EXPECT_EQ(f.get8(A + act::FACING), 0u);
+    }
+}
+
+// The approach: mode 1 arms within 128.0 on all three axes, mode 2 within 64.0 in x and z whatever the
+// height; the arming frame only sets phase 1 and word +180 = 0.
+TEST(TvsSatelliteAttack, Approach) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        int32_t dx, dy, dz;
+        bool arms;
+    } cases[] = {
+        {"mode 1 127.5 away", VOLLEY, 0x7F8000, 0x7F8000, -0x7F8000, true},
+        {"mode 1 x at 128.0", VOLLEY, 0x800000, 0, 0, false},
+        {"mode 1 y at 128.0", VOLLEY, 0, -0x800000, 0, false},
+        {"mode 2 63.5 away, 200.0 above", STRIKE, 0x3F8000, -0xC80000, 0x3F8000, true},
+        {"mode 2 x at 64.0", STRIKE, -0x400000, 0, 0, false},
+        {"mode 2 z at 64.0", STRIKE, 0, 0, 0x400000, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        world(f, 252);
+        f.put16(A + act::MODE_TIMER, 77);
+        const int32_t d[3] = {k.dx, k.dy, k.dz};
+        for (uint32_t i = 0; i < 3; ++i) {
+            f.put32(A + act::X + 4 * i, f.get32(FOE + act::X + 4 * i) + (uint32_t)d[i]);
+            f.put32(A + act::VX + 4 * i, 0);
+        }
+        f.c.r[4] = A;
+        f.run(k.entry);
+        EXPECT_EQ(f.get8(A + act::PHASE), k.arms ? 1u : 0u);
+        EXPECT_EQ(f.get16(A + act::MODE_TIMER), k.arms ? 0u : 77u);
+        EXPECT_EQ(count(f, EFFECT), 0u);
+        EXPECT_EQ(count(f, k0::F_06009478), 0u);
+        EXPECT_EQ(f.get16(OWNER + act::GAUGE), 100u);
+    }
+}
+
+// One attack frame of mode 1 at t = 36: the effect request (colour 0x1840), the moving object of the
+// angle 576 with TVS.BIN's handler, its speeds 24 x (sine, -cosine) and scale 1.5 x, one gauge unit.
+TEST(TvsSatelliteAttack, RotatingSpawn) {
+    guest_fixture f(&tvs_module);
+    world(f, 252);
+    for (uint32_t o = act::X; o <= act::DEPTH; o += 4) f.put32(A + o, f.get32(FOE + o));
+    f.put8(A + act::PHASE, 1);
+    f.put16(A + act::MODE_TIMER, 36);
+    f.c.r[4] = A;
+    f.run(VOLLEY);
+    const call_rec *e = first(f, EFFECT);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->r[4], REQ);
+    EXPECT_EQ(e->pr, 0x060AA4CCu);
+    EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
+    EXPECT_EQ(f.get16(REQ + 42), 0x80u);
+    EXPECT_EQ(f.get16(REQ + 46), 41u);
+    EXPECT_EQ(first(f, k0::F_06009764)->r[4], 576u);
+    const call_rec *run = first(f, k0::F_06009478);
+    ASSERT_NE(run, nullptr);
+    EXPECT_EQ(run->r[7], SHOT);
+    EXPECT_EQ(first(f, k0::F_060082B4)->r[4], 54u);
+    for (uint32_t i = 0; i < 5; ++i) EXPECT_EQ(first(f, RESETS[i])->pr, 0x060AA53Eu + 8 * i) << i;
+    EXPECT_EQ(f.get8(NEW + act::KIND), 1u);
+    EXPECT_EQ(f.get8(NEW + act::ACTION), 1u);
+    EXPECT_EQ(f.get8(NEW + act::MOTION), 10u);
+    EXPECT_EQ(f.get16(NEW + act::COLOUR), 0x1840u);
+    EXPECT_EQ(f.get32(NEW + act::VX), 0x600u);
+    EXPECT_EQ(f.get32(NEW + act::VHEIGHT), 0xFFFFFD00u);
+    EXPECT_EQ(f.get16(NEW + act::SCALE), 0x180u);
+    const call_rec *attrs = first(f, ATTRS);
+    ASSERT_NE(attrs, nullptr);
+    EXPECT_EQ(attrs->r[4], A);
+    EXPECT_EQ(attrs->r[5], NEW);
+    EXPECT_EQ(f.get16(OWNER + act::GAUGE), 99u);
+    EXPECT_EQ(f.get16(A + act::MODE_TIMER), 37u);
+}
+
+// Attack frames by t: mode 1's moving objects on t a multiple of 4 above 32 at angle (t << 4) & 1023 (64
+// apart), its effect requests on even t; the owner's gauge spent while above 0, never below it.
+TEST(TvsSatelliteAttack, FramesAndGauge) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        int16_t t, gauge;
+        bool effect;
+        int32_t angle;  // -1: no moving object
+    } cases[] = {
+        {"mode 1 t 32", VOLLEY, 32, 10, true, -1},       {"mode 1 t 37", VOLLEY, 37, 10, false, -1},
+        {"mode 1 t 40", VOLLEY, 40, 1, true, 640},       {"mode 1 t 288", VOLLEY, 288, 0, true, 512},
+        {"mode 1 t 99", VOLLEY, 99, -3, false, -1},      {"mode 2 t 5", STRIKE, 5, 1, false, -1},
+        {"mode 2 t 6, gauge 0", STRIKE, 6, 0, true, -1},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        world(f, 252);
+        for (uint32_t o = act::X; o <= act::DEPTH; o += 4) f.put32(A + o, f.get32(FOE + o));
+        f.put8(A + act::PHASE, 1);
+        f.put16(A + act::MODE_TIMER, (uint16_t)k.t);
+        f.put16(OWNER + act::GAUGE, (uint16_t)k.gauge);
+        f.c.r[4] = A;
+        f.run(k.entry);
+        EXPECT_EQ(count(f, EFFECT), k.effect ? 1u : 0u);
+        EXPECT_EQ(count(f, k0::F_06009478), k.angle >= 0 ? 1u : 0u);
+        if (k.angle >= 0) {
+            EXPECT_EQ(first(f, k0::F_06009764)->r[4], (uint32_t)k.angle);
+        }
+        EXPECT_EQ((int16_t)f.get16(OWNER + act::GAUGE), k.gauge > 0 ? k.gauge - 1 : k.gauge);
+        EXPECT_EQ((int16_t)f.get16(A + act::MODE_TIMER), k.t + 1);
+    }
+}
+
+// Frames of mode 2 by t: the companion at t = 32 (handler, link, fields) placed on the satellite; the
+// link dropped after the last copy once the companion's state is 2; a failed allocation; the end past 96.
+TEST(TvsSatelliteAttack, Companion) {
+    struct Case {
+        const char *name;
+        int16_t t;
+        uint32_t run, link;
+        uint16_t state;
+        uint32_t want_link;
+        bool copied, ends;
+    } cases[] = {
+        {"t 32", 32, NEW, 0, 0, NEW, true, false},
+        {"t 32, no run free", 32, 0, 0, 0, 0, false, false},
+        {"t 40, state 1", 40, NEW, NEW, 1, NEW, true, false},
+        {"t 40, state 2", 40, NEW, NEW, 2, 0, true, false},
+        {"t 31 keeps an old link", 31, NEW, NEW, 0, NEW, false, false},
+        {"t 97", 97, NEW, NEW, 0, NEW, true, true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        world(f, 253, k.run);
+        for (uint32_t o = act::X; o <= act::DEPTH; o += 4) f.put32(A + o, f.get32(FOE + o));
+        f.put8(A + act::PHASE, 1);
+        f.put16(A + act::MODE_TIMER, (uint16_t)k.t);
+        f.put32(A + obj::LINK, k.link);
+        f.put16(NEW + obj::STATE, k.state);
+        f.c.r[4] = A;
+        f.run(STRIKE);
+        EXPECT_EQ(count(f, k0::F_06009478), k.t == 32 ? 1u : 0u);
+        if (k.t == 32) {
+            EXPECT_EQ(first(f, k0::F_06009478)->r[7], COMPANION);
+            EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
+            EXPECT_EQ(first(f, EFFECT)->pr, 0x060AA8F0u);
+        }
+        if (k.t == 32 && k.run) {
+            EXPECT_EQ(f.get16(NEW + act::COLOUR), 0x1850u);
+            EXPECT_EQ(f.get16(NEW + act::DEPTH_BIAS), 36u);
+            EXPECT_EQ(f.get16(NEW + act::MODE_TIMER), 64u);
+            EXPECT_EQ(f.get16(NEW + obj::HEADING), 512u);
+            EXPECT_EQ(f.get32(NEW + obj::PARENT), A);
+            EXPECT_EQ(first(f, ATTRS)->r[5], NEW);
+        }
+        EXPECT_EQ(f.get32(A + obj::LINK), k.want_link);
+        EXPECT_EQ(f.get32(NEW + act::X), k.copied ? f.get32(A + act::X) : 0u);
+        EXPECT_EQ(f.get16(OWNER + act::GAUGE), 99u);
+        EXPECT_EQ(count(f, SET0), k.ends ? 1u : 0u);
+        EXPECT_EQ((int16_t)f.get16(A + act::MODE_TIMER), k.ends ? k.t : k.t + 1);
+    }
+}
+
+// The listed entries that resume a step of the hover or the attacks, with the frame that step expects:
+// each reaches the body's step and leaves through the frame.
+TEST(TvsSatelliteAttack, ResumedEntries) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        int saves;
+        void (*regs)(guest_fixture &);
+        void (*check)(const guest_fixture &);
+    } cases[] = {
+        {"hover point 060AA14A", 0x060AA14Au, 4,
+         [](guest_fixture &f) {
+             f.c.r[13] = OWNER;
+             f.c.r[0] = 208;
+             f.c.r[2] = 0;
+             f.c.r[4] = 0;
+         },
+         [](const guest_fixture &f) { EXPECT_EQ(f.get32(A + act::VHEIGHT), 0xFFFFE000u); }},
+        {"switch 060AA252", 0x060AA252u, 4, [](guest_fixture &f) { f.c.t = 1; },
+         [](const guest_fixture &f) {
+             ASSERT_EQ(count(f, SET1), 1u);
+             EXPECT_EQ(first(f, SET1)->pr, 0x060AA254u);
+         }},
+        {"mode 1 trail 060AA4EC", 0x060AA4ECu, 6,
+         [](guest_fixture &f) {
+             f.c.r[4] = REQ;
+             f.c.r[2] = 0x100;
+             f.c.r[3] = 0;
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(count(f, EFFECT), 1u);
+             EXPECT_EQ(f.get16(REQ + 42), 0x80u);
+             EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
+         }},
+        {"mode 2 depth half 060AA896", 0x060AA896u, 6,
+         [](guest_fixture &f) {
+             f.put8(A + act::PHASE, 0);
+             f.c.r[0] = 132;
+             f.c.r[2] = f.get32(FOE + act::DEPTH);
+         },
+         [](const guest_fixture &f) { EXPECT_EQ(f.get8(A + act::PHASE), 1u); }},
+        {"mode 2 trail 060AA8C4", 0x060AA8C4u, 6,
+         [](guest_fixture &f) {
+             f.c.r[0] = 52;
+             f.c.r[3] = 11;
+             f.c.r[4] = REQ;
+         },
+         [](const guest_fixture &f) {
+             EXPECT_EQ(f.get8(REQ + 52), 11u);
+             EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
+         }},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        world(f, 252);
+        f.put8(k0::STORY_EVENT, 1);
+        f.put8(A + act::PHASE, 1);
+        f.put16(A + act::MODE_TIMER, 2);
+        frame(f, k.saves, 3);
+        f.c.r[14] = A;
+        f.c.r[13] = FOE;
+        f.c.r[12] = k0::F_0601BBBC;
+        f.c.r[11] = 0;
+        k.regs(f);
+        EXPECT_EQ(f.run_raw(k.entry), 0x0A000010u);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], 0x0A00000Eu);
+        k.check(f);
+    }
+}
+
+}  // namespace
