@@ -6591,9 +6591,12 @@ constexpr uint32_t F_060A3E36 = 0x060A3E36u;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A3E60 = 0x060A3E60u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3EA0 = 0x060A3EA0u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3EE8 = 0x060A3EE8u;  // kind 1424 charge and release: inner entry
-constexpr uint32_t F_060A3F38 = 0x060A3F38u;  // kind 1424 charge and release: ring copy 3, the cosine's delay slot
-constexpr uint32_t F_060A3F50 = 0x060A3F50u;  // kind 1424 charge and release: ring copy 3, the x division's delay slot
-constexpr uint32_t F_060A3F88 = 0x060A3F88u;  // kind 1424 charge and release: ring copy 3, the y division's delay slot
+constexpr uint32_t F_060A3F38 =
+    0x060A3F38u;  // kind 1424 charge and release: ring copy 3, the cosine's delay slot
+constexpr uint32_t F_060A3F50 =
+    0x060A3F50u;  // kind 1424 charge and release: ring copy 3, the x division's delay slot
+constexpr uint32_t F_060A3F88 =
+    0x060A3F88u;  // kind 1424 charge and release: ring copy 3, the y division's delay slot
 constexpr uint32_t F_060A3FD4 = 0x060A3FD4u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3FD8 = 0x060A3FD8u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A3FE4 = 0x060A3FE4u;  // kind 1424 charge and release: inner entry
@@ -6635,7 +6638,8 @@ constexpr uint32_t F_060A43AA = 0x060A43AAu;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A43C2 = 0x060A43C2u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4452 = 0x060A4452u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4464 = 0x060A4464u;  // kind 1424 charge and release: the charge's end test
-constexpr uint32_t F_060A4486 = 0x060A4486u;  // kind 1424 charge and release: the charge's end, the frame advance
+constexpr uint32_t F_060A4486 =
+    0x060A4486u;  // kind 1424 charge and release: the charge's end, the frame advance
 constexpr uint32_t F_060A44C4 = 0x060A44C4u;  // kind 1424 charge and release: the release's first copy
 constexpr uint32_t F_060A44EE = 0x060A44EEu;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A44F2 = 0x060A44F2u;  // kind 1424 charge and release: inner entry
@@ -6651,21 +6655,26 @@ constexpr uint32_t F_060A4608 = 0x060A4608u;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A460C = 0x060A460Cu;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4618 = 0x060A4618u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A461A = 0x060A461Au;  // kind 1424 charge and release: inner entry
-constexpr uint32_t F_060A4694 = 0x060A4694u;  // kind 1424 charge and release: release copy 2, a set-up's delay slot
+constexpr uint32_t F_060A4694 =
+    0x060A4694u;  // kind 1424 charge and release: release copy 2, a set-up's delay slot
 constexpr uint32_t F_060A469C = 0x060A469Cu;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A46F0 = 0x060A46F0u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4726 = 0x060A4726u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4758 = 0x060A4758u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A475C = 0x060A475Cu;  // kind 1424 charge and release: inner entry
-constexpr uint32_t F_060A477C = 0x060A477Cu;  // kind 1424 charge and release: release copy 2, the stats' delay slot
+constexpr uint32_t F_060A477C =
+    0x060A477Cu;  // kind 1424 charge and release: release copy 2, the stats' delay slot
 constexpr uint32_t F_060A478A = 0x060A478Au;  // kind 1424 charge and release: inner entry
-constexpr uint32_t F_060A479E = 0x060A479Eu;  // kind 1424 charge and release: release copy 3, the cosine's delay slot
+constexpr uint32_t F_060A479E =
+    0x060A479Eu;  // kind 1424 charge and release: release copy 3, the cosine's delay slot
 constexpr uint32_t F_060A47A6 = 0x060A47A6u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A47AA = 0x060A47AAu;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A47B8 = 0x060A47B8u;  // kind 1424 charge and release: inner entry
-constexpr uint32_t F_060A4830 = 0x060A4830u;  // kind 1424 charge and release: release copy 3, a set-up's delay slot
+constexpr uint32_t F_060A4830 =
+    0x060A4830u;  // kind 1424 charge and release: release copy 3, a set-up's delay slot
 constexpr uint32_t F_060A483C = 0x060A483Cu;  // kind 1424 charge and release: inner entry
-constexpr uint32_t F_060A485A = 0x060A485Au;  // kind 1424 charge and release: release copy 3, the x division's slot
+constexpr uint32_t F_060A485A =
+    0x060A485Au;  // kind 1424 charge and release: release copy 3, the x division's slot
 constexpr uint32_t F_060A485E = 0x060A485Eu;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4860 = 0x060A4860u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A489C = 0x060A489Cu;  // kind 1424 charge and release: inner entry
@@ -6676,7 +6685,8 @@ constexpr uint32_t F_060A4918 = 0x060A4918u;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A491C = 0x060A491Cu;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A493E = 0x060A493Eu;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4944 = 0x060A4944u;  // kind 1424 charge and release: inner entry
-constexpr uint32_t F_060A494A = 0x060A494Au;  // kind 1424 charge and release: release copy 4, the child's set-up
+constexpr uint32_t F_060A494A =
+    0x060A494Au;  // kind 1424 charge and release: release copy 4, the child's set-up
 constexpr uint32_t F_060A4956 = 0x060A4956u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A495C = 0x060A495Cu;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4960 = 0x060A4960u;  // kind 1424 charge and release: inner entry
@@ -6687,8 +6697,10 @@ constexpr uint32_t F_060A49DE = 0x060A49DEu;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A4A36 = 0x060A4A36u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4A6C = 0x060A4A6Cu;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4A8E = 0x060A4A8Eu;  // kind 1424 charge and release: inner entry
-constexpr uint32_t F_060A4A98 = 0x060A4A98u;  // kind 1424 charge and release: release copy 4, the call of sound 29
-constexpr uint32_t F_060A4AF6 = 0x060A4AF6u;  // kind 1424 charge and release: looping release, after the first set-up
+constexpr uint32_t F_060A4A98 =
+    0x060A4A98u;  // kind 1424 charge and release: release copy 4, the call of sound 29
+constexpr uint32_t F_060A4AF6 =
+    0x060A4AF6u;  // kind 1424 charge and release: looping release, after the first set-up
 constexpr uint32_t F_060A4B8A = 0x060A4B8Au;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4BE4 = 0x060A4BE4u;  // kind 1424 charge and release: inner entry
 constexpr uint32_t F_060A4C08 = 0x060A4C08u;  // kind 1424 charge and release: inner entry

@@ -213,26 +213,26 @@ constexpr uint32_t SEQ_060D7E02 = 0x060D7E02u;  // kind 060AE650: step table of 
 constexpr uint32_t SEQ_060D7E1A = 0x060D7E1Au;  // kind 060AE650: step table of sequence slot 15
 // Fighter kind 060A5622: where its own rows hand on.
 constexpr uint32_t F_060A5046 = 0x060A5046u;  // kind 060A5622: the command routine, after mode 47
-constexpr uint32_t F_060AE65E = 0x060AE65Eu;    // kind 060AE650: action 23, mode 19 (the dash)
-constexpr uint32_t F_060AE690 = 0x060AE690u;    // kind 060AE650: action 24, mode 21 (the back hop)
-constexpr uint32_t F_060AE6CA = 0x060AE6CAu;    // kind 060AE650: action 161, mode 21 (the hop attack)
-constexpr uint32_t F_060AE712 = 0x060AE712u;    // kind 060AE650: action 184, mode 2 (onto the ground)
-constexpr uint32_t F_060AE746 = 0x060AE746u;    // kind 060AE650: action 216, mode 26
-constexpr uint32_t F_060AE7D8 = 0x060AE7D8u;    // kind 060AE650: action 217, mode 26
-constexpr uint32_t F_060AE822 = 0x060AE822u;    // kind 060AE650: action 218, mode 27
-constexpr uint32_t F_060AE856 = 0x060AE856u;    // kind 060AE650: action 219, mode 27
-constexpr uint32_t F_060AE88A = 0x060AE88Au;    // kind 060AE650: action 222, mode 28 at 3.0
-constexpr uint32_t F_060AE8B8 = 0x060AE8B8u;    // kind 060AE650: action 222, mode 28 at 6.0
-constexpr uint32_t F_060AE91C = 0x060AE91Cu;    // kind 060AE650: action 221, mode 29, 64 gauge points
-constexpr uint32_t F_060AE958 = 0x060AE958u;    // kind 060AE650: motion mode 26 (the jumping attacks)
-constexpr uint32_t F_060AEA70 = 0x060AEA70u;    // kind 060AE650: motion mode 27 (the slides)
-constexpr uint32_t F_060AEAD4 = 0x060AEAD4u;    // kind 060AE650: motion mode 28 (the double throw)
-constexpr uint32_t F_060AED5C = 0x060AED5Cu;    // kind 060AE650: motion mode 29 (the charged throw)
-constexpr uint32_t F_060AF222 = 0x060AF222u;    // kind 060AE650: movement check (+273 bit 0)
-constexpr uint32_t F_060AF3D2 = 0x060AF3D2u;    // kind 060AE650: third check (+273 bit 1); R0 = 1 started
-constexpr uint32_t F_060AF548 = 0x060AF548u;    // kind 060AE650: fourth check (+273 bit 3); R0 = 1 started
-constexpr uint32_t F_060AF5F2 = 0x060AF5F2u;    // kind 060AE650: second check (+273 bit 2); R0 = 1 started
-constexpr uint32_t F_060AF754 = 0x060AF754u;    // kind 060AE650: the input-check sequence of fighter R4
+constexpr uint32_t F_060AE65E = 0x060AE65Eu;  // kind 060AE650: action 23, mode 19 (the dash)
+constexpr uint32_t F_060AE690 = 0x060AE690u;  // kind 060AE650: action 24, mode 21 (the back hop)
+constexpr uint32_t F_060AE6CA = 0x060AE6CAu;  // kind 060AE650: action 161, mode 21 (the hop attack)
+constexpr uint32_t F_060AE712 = 0x060AE712u;  // kind 060AE650: action 184, mode 2 (onto the ground)
+constexpr uint32_t F_060AE746 = 0x060AE746u;  // kind 060AE650: action 216, mode 26
+constexpr uint32_t F_060AE7D8 = 0x060AE7D8u;  // kind 060AE650: action 217, mode 26
+constexpr uint32_t F_060AE822 = 0x060AE822u;  // kind 060AE650: action 218, mode 27
+constexpr uint32_t F_060AE856 = 0x060AE856u;  // kind 060AE650: action 219, mode 27
+constexpr uint32_t F_060AE88A = 0x060AE88Au;  // kind 060AE650: action 222, mode 28 at 3.0
+constexpr uint32_t F_060AE8B8 = 0x060AE8B8u;  // kind 060AE650: action 222, mode 28 at 6.0
+constexpr uint32_t F_060AE91C = 0x060AE91Cu;  // kind 060AE650: action 221, mode 29, 64 gauge points
+constexpr uint32_t F_060AE958 = 0x060AE958u;  // kind 060AE650: motion mode 26 (the jumping attacks)
+constexpr uint32_t F_060AEA70 = 0x060AEA70u;  // kind 060AE650: motion mode 27 (the slides)
+constexpr uint32_t F_060AEAD4 = 0x060AEAD4u;  // kind 060AE650: motion mode 28 (the double throw)
+constexpr uint32_t F_060AED5C = 0x060AED5Cu;  // kind 060AE650: motion mode 29 (the charged throw)
+constexpr uint32_t F_060AF222 = 0x060AF222u;  // kind 060AE650: movement check (+273 bit 0)
+constexpr uint32_t F_060AF3D2 = 0x060AF3D2u;  // kind 060AE650: third check (+273 bit 1); R0 = 1 started
+constexpr uint32_t F_060AF548 = 0x060AF548u;  // kind 060AE650: fourth check (+273 bit 3); R0 = 1 started
+constexpr uint32_t F_060AF5F2 = 0x060AF5F2u;  // kind 060AE650: second check (+273 bit 2); R0 = 1 started
+constexpr uint32_t F_060AF754 = 0x060AF754u;  // kind 060AE650: the input-check sequence of fighter R4
 constexpr sh2_saves SAVES_060AEAD4{14, 13, 12, SH2_PR, SH2_MACL};  // kind 060AE650: motion mode 28
 // Fighter kind 060AD7DC's computer player: the controller pair and what it calls.
 constexpr uint32_t F_0606E0C8 = 0x0606E0C8u;  // the shared guard reaction of controller record R4
@@ -250,17 +250,17 @@ constexpr uint32_t F_060B025E = 0x060B025Eu;  // kind 060AFD50: action 229, mode
 constexpr uint32_t F_060B02C4 = 0x060B02C4u;  // kind 060AFD50: action 230, mode 36, 192 gauge points
 // The attendant object of fighter kind 57: its handler's frame, its motion modes 0..5 and the routines
 // they hand back to.
-constexpr uint32_t F_060A9E52 = 0x060A9E52u;  // attendant: back to motion mode 0 (R4 = the attendant)
-constexpr uint32_t F_060A9F7A = 0x060A9F7Au;  // attendant: reaction to an even reaction byte (mode 5)
-constexpr uint32_t F_060AA010 = 0x060AA010u;  // attendant: reaction to an odd reaction byte (mode 5)
-constexpr uint32_t F_060AA0CC = 0x060AA0CCu;  // attendant: motion mode 0, following the owner
-constexpr uint32_t F_060AA29A = 0x060AA29Au;  // attendant: motion mode 1, the attack of form 252
-constexpr uint32_t F_060AA6C2 = 0x060AA6C2u;  // attendant: motion mode 2, the attack of form 253
+constexpr uint32_t F_060A9E52 = 0x060A9E52u;         // attendant: back to motion mode 0 (R4 = the attendant)
+constexpr uint32_t F_060A9F7A = 0x060A9F7Au;         // attendant: reaction to an even reaction byte (mode 5)
+constexpr uint32_t F_060AA010 = 0x060AA010u;         // attendant: reaction to an odd reaction byte (mode 5)
+constexpr uint32_t F_060AA0CC = 0x060AA0CCu;         // attendant: motion mode 0, following the owner
+constexpr uint32_t F_060AA29A = 0x060AA29Au;         // attendant: motion mode 1, the attack of form 252
+constexpr uint32_t F_060AA6C2 = 0x060AA6C2u;         // attendant: motion mode 2, the attack of form 253
 constexpr sh2_saves SAVES_060AAA36{14, 13, 12, 11};  // attendant: the attacks' shared epilogue
-constexpr uint32_t F_060AAA40 = 0x060AAA40u;  // attendant: motion mode 3, hover and drop (form 254)
-constexpr uint32_t F_060AAD94 = 0x060AAD94u;  // attendant: motion mode 4, charge and ram (form 255)
-constexpr uint32_t F_060AB0F4 = 0x060AB0F4u;  // attendant: motion mode 5, the knock-back flight
-constexpr uint32_t F_060AB170 = 0x060AB170u;  // attendant: the task handler (R4 = the attendant)
+constexpr uint32_t F_060AAA40 = 0x060AAA40u;         // attendant: motion mode 3, hover and drop (form 254)
+constexpr uint32_t F_060AAD94 = 0x060AAD94u;         // attendant: motion mode 4, charge and ram (form 255)
+constexpr uint32_t F_060AB0F4 = 0x060AB0F4u;         // attendant: motion mode 5, the knock-back flight
+constexpr uint32_t F_060AB170 = 0x060AB170u;         // attendant: the task handler (R4 = the attendant)
 constexpr sh2_saves SAVES_060AAA40{14, 13, 12, 11, 10, SH2_PR};  // modes 3 and 4, and three scratch longs
 constexpr sh2_saves SAVES_060AB170{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a scratch word
 // Fighter kind 060AFD50's per-frame routines and computer player: the kind's starters, action routines
