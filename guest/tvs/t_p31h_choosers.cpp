@@ -52,9 +52,9 @@ void ground(sh2_ctx *c, uint32_t at) {
     eng_0609EA2C(c, &tvs_reloc, at);
 }
 
-// The common exit: the local dropped, R14 .. R11 and PR popped, return with R0 as found.
+// The common exit (every way there has released the local): R14 .. R11 and PR popped, return with R0
+// as found.
 void ground_exit(sh2_ctx *c) {
-    c->r[15] += 4;
     pop_saves(c, eng::SAVES_0609EAF2);
     RTS(c);
 }
@@ -217,15 +217,11 @@ SH2_ENTRY void tvs_0609EF5C(sh2_ctx *c) {
 SH2_ENTRY void tvs_0609EF62(sh2_ctx *c) {
     ground(c, eng::F_0609EB88);
 }
-SH2_ENTRY void tvs_0609EF64(sh2_ctx *c) {
-    ground(c, eng::F_0609EB88);
-}
+SH2_SAME(0x0609EF64, tvs_0609EF50)  // R0 = 1, the local released, the common exit
 SH2_ENTRY void tvs_0609EF6A(sh2_ctx *c) {
     ground(c, eng::F_0609EB88);
 }
-SH2_ENTRY void tvs_0609EF70(sh2_ctx *c) {
-    ground(c, eng::F_0609EB96);
-}
+SH2_SAME(0x0609EF70, tvs_0609EE9C)  // R4 = R14, R0 = 1, the local released, the common exit
 SH2_ENTRY void tvs_0609EF74(sh2_ctx *c) {
     ground(c, eng::F_0609EB96);
 }

@@ -241,7 +241,8 @@ TEST(TvsP31hGround, Choices) {
 }
 
 // Inside the frame (R14 .. R11, PR, then the direction word): resumed steps reach their starter and
-// leave R0 = 1; the result 0 and the common exit (R0 as found) give the frame back.
+// leave R0 = 1; the result 0 gives the frame back; the common exit finds the local released already and
+// pops the saves with R0 as found. 0609EF64 and 0609EF70 run 0609EF50's and 0609EE9C's code.
 TEST(TvsP31hGround, InnerEntries) {
     constexpr sh2_saves S{14, 13, 12, 11, SH2_PR};
     struct {
@@ -249,19 +250,20 @@ TEST(TvsP31hGround, InnerEntries) {
         uint16_t dir, pressed;
         std::vector<uint32_t> calls;
         uint32_t r0;
+        bool local = true;
     } rows[] = {
         {0x0609EE2E, 0x0000, 0, {DASH}, 1},       // the dash step
         {0x0609EEA0, 0x0000, 0x0004, {A160}, 1},  // the button step, no direction
         {0x0609EF14, 0x0040, 0x0004, {A161, GRAB}, 1},
         {0x0609EF84, 0x0040, 0x0004, {}, 0},
-        {0x0609EF94, 0x0040, 0x0004, {}, 0x77},
+        {0x0609EF94, 0x0040, 0x0004, {}, 0x77, false},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
         guest_fixture f(&tvs_module);
         for (uint32_t a : STARTERS) f.stub(a);
         for (int k = 0; k < S.n; ++k) f.push_arg(S.code[k] == SH2_PR ? SH2_SENTINEL_PR : 0x1000u + S.code[k]);
-        f.push_arg((uint32_t)r.dir << 16);
+        if (r.local) f.push_arg((uint32_t)r.dir << 16);
         f.put16(F + 420, r.pressed);
         f.c.r[14] = F;
         f.c.r[13] = 0;
