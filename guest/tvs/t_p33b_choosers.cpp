@@ -7,6 +7,7 @@
 // the leaves of the same code.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
+#include "guest/tvs/resume.h"
 #include "runtime/sh2_unit.h"
 
 void eng_060A808A(sh2_ctx *, const sh2_reloc *, uint32_t);
@@ -16,26 +17,8 @@ void eng_060A84A2(sh2_ctx *, const sh2_reloc *, uint32_t);
 void eng_060A873C(sh2_ctx *, const sh2_reloc *, uint32_t);
 void eng_060A87F4(sh2_ctx *, const sh2_reloc *, uint32_t);
 
-namespace {
-
-using body = void (*)(sh2_ctx *, const sh2_reloc *, uint32_t);
-
-// The routine from one of its points under TVS.BIN's map.
-void resume(sh2_ctx *c, body fn, uint32_t at) {
-    fn(c, &tvs_reloc, at);
-}
-
-// The routine from its head: the locals and the first `pushed` saves the entry finds are dropped and
-// popped (the caller's registers back), the object in R4 (from R14 when `in_r14`), then the head.
-void again(sh2_ctx *c, body fn, uint32_t head, const sh2_saves &s, int pushed, uint32_t locals, bool in_r14) {
-    const uint32_t object = in_r14 ? c->r[14] : c->r[4];
-    c->r[15] += locals;
-    for (int k = pushed - 1; k >= 0; --k) *sh2_save_reg(c, s.code[k]) = pop(c);
-    c->r[4] = object;
-    fn(c, &tvs_reloc, head);
-}
-
-}  // namespace
+using tvs_rows::again;
+using tvs_rows::resume;
 
 SH2_ENTRY void tvs_060A8468(sh2_ctx *c) {
     again(c, eng_060A808A, eng::F_060A808A, eng::SAVES_06085EC6, 1, 0, false);
