@@ -5783,10 +5783,12 @@ constexpr uint32_t F_060A51BA = 0x060A51BAu;  // kind 1424: R0 = 0 (called by no
 constexpr uint32_t F_060A51F0 = 0x060A51F0u;  // kind 1424 check step: the reaction byte at +R0
 constexpr uint32_t F_060A5200 = 0x060A5200u;  // kind 1424 check step: the basic-move chooser's slot alone
 constexpr uint32_t F_060A520E = 0x060A520Eu;  // kind 1424 check step: after the sequence chooser
+constexpr uint32_t F_060A5220 = 0x060A5220u;  // kind 1424 check step: the command bit's test, R0 = 273
 constexpr uint32_t F_060A523C = 0x060A523Cu;  // kind 1424 check step: after the special-button chooser
 constexpr uint32_t F_060A523E = 0x060A523Eu;  // kind 1424 check step: the last test and the return
 constexpr uint32_t F_060A52B6 = 0x060A52B6u;  // kind 1424 motion step: after mode 28
 constexpr uint32_t F_060A52BA = 0x060A52BAu;  // kind 1424 motion step: mode 29's block
+constexpr uint32_t F_060A52CA = 0x060A52CAu;  // kind 1424 motion step: after mode 30
 constexpr uint32_t F_060A52CC = 0x060A52CCu;  // kind 1424 motion step: mode 30's closing slot, into mode 31
 constexpr uint32_t F_060A532A = 0x060A532Au;  // kind 1424 motion step: mode 40's call through R3
 constexpr uint32_t F_060A5370 = 0x060A5370u;  // kind 1424 motion step: mode 47's call through R3
