@@ -6158,14 +6158,20 @@ constexpr sh2_saves SAVES_060A885E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr uint32_t F_060A91CE = 0x060A91CEu;  // types 55/57 reaction step: the button test on R2 = +148
 constexpr uint32_t KIND57_COMPANIONS = 0x060D88E0u;  // the four companions' parameter records, 64 bytes apart
 constexpr uint32_t F_060A97A4 = 0x060A97A4u;         // handler of the one-shot animation object
+constexpr uint32_t F_060A97AE = 0x060A97AEu;  // one-shot object: MACL pushed, the state switch
+constexpr uint32_t F_060A97C2 = 0x060A97C2u;  // one-shot object: states 2, 3 and others (T = state is 2)
 constexpr uint32_t F_060A9814 = 0x060A9814u;         // one-shot object: the set-up's end flag (R0 = 88)
 constexpr uint32_t F_060A9816 = 0x060A9816u;  // one-shot object: the set-up's byte clears and base width
 constexpr uint32_t F_060A9828 = 0x060A9828u;  // one-shot object: the set-up's last stores (R0 = 172)
+constexpr uint32_t F_060A985E = 0x060A985Eu;  // one-shot object: the second size from R0, then the advance
 constexpr uint32_t F_060A9874 = 0x060A9874u;  // one-shot object: after the frame advance, the end test
 constexpr uint32_t F_060A98B0 = 0x060A98B0u;  // one-shot object: x against the speed (R4 = x, R5 = speed)
 constexpr uint32_t F_060A98BE = 0x060A98BEu;  // one-shot object: y from R2, then z and the frame decode
+constexpr uint32_t F_060A98D0 = 0x060A98D0u;  // one-shot object: the frame decode through R3
 constexpr uint32_t F_060A98D6 = 0x060A98D6u;  // one-shot object: the draw step (R0 = 187)
 constexpr uint32_t F_060A9924 = 0x060A9924u;  // one-shot object: the mirrored angle (R4 = +176), the test
+constexpr uint32_t F_060A9970 = 0x060A9970u;  // one-shot object: after the last draw, MACL popped
+constexpr uint32_t F_060A9976 = 0x060A9976u;  // one-shot object: PR, R12 to R14 popped, the free
 constexpr uint32_t F_060A998E = 0x060A998Eu;  // spawner of the one-shot animation object (R4 the request)
 constexpr uint32_t F_060A999C = 0x060A999Cu;  // one-shot spawner: the allocation (R0 = the record count)
 constexpr uint32_t F_060A9A26 = 0x060A9A26u;  // one-shot spawner: the speeds from +20 on (R0 = 136)
@@ -6668,13 +6674,20 @@ constexpr uint32_t F_060A4C32 = 0x060A4C32u;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A4C4C = 0x060A4C4Cu;  // kind 1424 charge and release: inner entry
 constexpr sh2_saves SAVES_060A3B30{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060A5466 = 0x060A5466u;  // kind 1424 computer player's controller (R4 = the record)
+constexpr uint32_t F_060A5482 = 0x060A5482u;  // kind 1424 controller task: the fighter's test (R0 its state)
 constexpr uint32_t F_060A54B8 = 0x060A54B8u;  // kind 1424 controller task: inner entry
+constexpr uint32_t F_060A54C8 = 0x060A54C8u;  // kind 1424 controller task: +420 and +422 cleared, the switch
 constexpr uint32_t F_060A54E6 = 0x060A54E6u;  // kind 1424 controller task: inner entry
+constexpr uint32_t F_060A54F0 = 0x060A54F0u;  // kind 1424 controller task: state 0's test (R0)
 constexpr uint32_t F_060A5504 = 0x060A5504u;  // kind 1424 controller task: inner entry
+constexpr uint32_t F_060A552E = 0x060A552Eu;  // kind 1424 controller task: the new timer (R0 the draw)
 constexpr uint32_t F_060A5534 = 0x060A5534u;  // kind 1424 controller task: inner entry
 constexpr uint32_t F_060A553A = 0x060A553Au;  // kind 1424 controller task: inner entry
+constexpr uint32_t F_060A5560 = 0x060A5560u;  // kind 1424 controller task: action R3 against R2 (216)
 constexpr uint32_t F_060A5592 = 0x060A5592u;  // kind 1424 controller task: inner entry
 constexpr uint32_t F_060A559A = 0x060A559Au;  // kind 1424 controller task: inner entry
+constexpr uint32_t F_060A55A8 = 0x060A55A8u;  // kind 1424 controller task: action R4 against R3 (96)
+constexpr uint32_t F_060A55B2 = 0x060A55B2u;  // kind 1424 controller task: T = action above 159
 constexpr uint32_t F_060A55BC = 0x060A55BCu;  // kind 1424 controller task: inner entry
 constexpr uint32_t F_060A55D8 = 0x060A55D8u;  // kind 1424 controller task: inner entry
 constexpr sh2_saves SAVES_060A5466{14, 13, 12, 11, SH2_PR};

@@ -261,4 +261,131 @@ TEST(TvsFighterASprite, InnerEntries) {
     EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
 }
 
+// Fighter B's handler 060A9B7C: the set-up from the source object (+8), the movement along the facing
+// (none while frozen, still drawn), the end, the release; the screen test widened at the top as well.
+constexpr uint32_t HANDLER_B = 0x060A9B7C, SRC = GT_SCRATCH + 0x1800;
+
+TEST(TvsFighterBSprite, StatesAndMovement) {
+    struct row {
+        const char *name;
+        uint16_t state;
+        uint8_t facing, freeze;
+        int end_after;
+        int32_t want_x;
+        uint16_t next;
+        bool drawn, freed;
+    } rows[] = {
+        {"0: set up from the source, moved", 0, 0, 0, -1, 0x10000 + 0x3000, 1, true, false},
+        {"1 facing 1: against the speed", 1, 1, 0, -1, 0x10000 - 0x3000, 1, true, false},
+        {"1 frozen: not moved, drawn", 1, 0, 1, -1, 0x10000, 1, true, false},
+        {"1: the end, no draw, not moved", 1, 0, 0, 0, 0x10000, 3, false, false},
+        {"3: pattern 0 and freed", 3, 0, 0, -1, 0x10000, 3, false, true},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        world w;
+        w.end_after = r.end_after;
+        handler_world(f, &w);
+        running(f, r.facing);
+        f.put16(T + obj::STATE, r.state);
+        f.put8(0x0601DD6Du, r.freeze);
+        f.put32(T + 8, SRC);
+        f.put32(SRC + 56, 0x06444440);
+        f.put32(SRC + 76, 0x06555550);
+        f.put32(SRC + 100, 0x06666660);
+        f.put32(T + obj::X, 0x10000);
+        f.put32(T + obj::VX, 0x3000);
+        f.put32(T + obj::HEIGHT, 0x20000);
+        f.put32(T + obj::VHEIGHT, 0x100);
+        f.run_raw(HANDLER_B);
+        EXPECT_EQ(gt_hex(f.get32(T + obj::X)), gt_hex((uint32_t)r.want_x));
+        EXPECT_EQ(f.get16(T + obj::STATE), r.next);
+        EXPECT_EQ(drawn(f) && !r.freed, r.drawn);
+        if (r.state == 0) {
+            EXPECT_EQ(gt_hex(f.get32(T + 56)), gt_hex(0x06444440u));
+            EXPECT_EQ(gt_hex(f.get32(T + 76)), gt_hex(0x06555550u));
+            EXPECT_EQ(gt_hex(f.get32(T + 100)), gt_hex(0x06666660u));
+            EXPECT_EQ(gt_hex(f.get32(T + obj::HEIGHT)), gt_hex(0x20100u));
+        }
+        if (r.freed) {
+            EXPECT_EQ(f.get16(T + obj::PATTERN), 0u);
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(0x060A9D48u));
+            EXPECT_EQ(f.calls.back().addr, k0::F_060093FA);
+        }
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    }
+}
+
+TEST(TvsFighterBSprite, ScreenTestWidenedAtTheTop) {
+    struct row {
+        const char *name;
+        int32_t w;
+        int16_t x, y;
+        bool drawn;
+    } rows[] = {
+        {"y = -64", 0, 100, -64, false},          {"y = -63", 0, 100, -63, true},
+        {"w 53: y = -117", 53, 100, -117, false}, {"w 53: y = -116", 53, 100, -116, true},
+        {"w 53: y = 480", 53, 100, 480, false},   {"w 32: x = -96", 32, -96, 100, false},
+        {"w 32: x = 415", 32, 415, 100, true},
+    };
+    const int32_t keep = sh2_wide_x;
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        sh2_wide_x = r.w;
+        world w;
+        w.x = r.x;
+        w.y = r.y;
+        handler_world(f, &w);
+        running(f, 0);
+        f.run_raw(HANDLER_B);
+        EXPECT_EQ(drawn(f), r.drawn);
+    }
+    sh2_wide_x = keep;
+}
+
+// Inner entries: 060A9B86 pushes MACL on the four saves found; 060A9CA8 decodes through R3 and draws;
+// 060A9D2C pops PR and R12 to R14 and jumps to R3; 060A9D4E the same pops and the free.
+TEST(TvsFighterBSprite, InnerEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        int pushed;
+        uint32_t r3;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"MACL pushed, state 1",
+         0x060A9B86,
+         4,
+         0,
+         {k0::F_0601B6A0, k0::F_0601B6A0, ADVANCE, DECODE, PLACE, k0::F_0600F0A8}},
+        {"decode through R3", 0x060A9CA8, 5, DECODE, {DECODE, PLACE, k0::F_0600F0A8}},
+        {"the visible tail", 0x060A9D2C, 4, k0::F_0600F0A8, {k0::F_0600F0A8}},
+        {"the free", 0x060A9D4E, 4, 0, {k0::F_060093FA}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        world w;
+        handler_world(f, &w);
+        running(f, 0);
+        for (uint32_t k = 0; k < 3; ++k) f.push_arg(GT_CANARY + 14 - k);
+        f.push_arg(CALLER_PR);
+        if (r.pushed == 5) f.push_arg(0);  // MACL
+        f.c.r[14] = T;
+        f.c.r[13] = 0;
+        f.c.r[12] = 256;
+        f.c.r[3] = r.r3;
+        f.c.r[4] = T;
+        EXPECT_EQ(f.run_raw(r.entry), CALLER_PR);
+        std::vector<uint32_t> got;
+        for (const call_rec &c : f.calls) got.push_back(c.addr);
+        EXPECT_EQ(got, r.calls);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[14], GT_CANARY + 14);
+        EXPECT_EQ(f.c.r[12], GT_CANARY + 12);
+    }
+}
+
 }  // namespace
