@@ -6708,15 +6708,23 @@ constexpr uint32_t F_060A598A = 0x060A598Au;  // kind 1424 attack chooser: inner
 constexpr uint32_t F_060A59A4 = 0x060A59A4u;  // kind 1424 attack chooser: inner entry
 constexpr sh2_saves SAVES_060A55E2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_060A5A08 = 0x060A5A08u;  // kind 1424 computer player's steering (R4 = the record)
+constexpr uint32_t F_060A5A1A = 0x060A5A1Au;  // kind 1424 steering: the gauge test (R0 = 246)
 constexpr uint32_t F_060A5A54 = 0x060A5A54u;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5A60 = 0x060A5A60u;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5A64 = 0x060A5A64u;  // kind 1424 steering: inner entry
+constexpr uint32_t F_060A5A70 = 0x060A5A70u;  // kind 1424 steering: |dz| from R0, then the x holding
 constexpr uint32_t F_060A5A7C = 0x060A5A7Cu;  // kind 1424 steering: inner entry
+constexpr uint32_t F_060A5AA0 = 0x060A5AA0u;  // kind 1424 steering: the far x bit on T
+constexpr uint32_t F_060A5AAC = 0x060A5AACu;  // kind 1424 steering: the far x bit 0x80
 constexpr uint32_t F_060A5AB2 = 0x060A5AB2u;  // kind 1424 steering: inner entry
+constexpr uint32_t F_060A5AD2 = 0x060A5AD2u;  // kind 1424 steering: +418 = R0, then the far height test
 constexpr uint32_t F_060A5AFC = 0x060A5AFCu;  // kind 1424 steering: inner entry
+constexpr uint32_t F_060A5B44 = 0x060A5B44u;  // kind 1424 steering: the chance result on T
 constexpr uint32_t F_060A5B48 = 0x060A5B48u;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5B56 = 0x060A5B56u;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5B84 = 0x060A5B84u;  // kind 1424 steering: inner entry
+constexpr uint32_t F_060A5B8A = 0x060A5B8Au;  // kind 1424 steering: R3 at +R0, then the lane test
+constexpr uint32_t F_060A5B96 = 0x060A5B96u;  // kind 1424 steering: the near stop on T
 constexpr uint32_t F_060A5B9E = 0x060A5B9Eu;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5BB2 = 0x060A5BB2u;  // kind 1424 steering: inner entry
 constexpr sh2_saves SAVES_060A5A08{14, 13, 12, 11, 10, 9, SH2_PR};

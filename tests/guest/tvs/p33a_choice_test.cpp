@@ -14,13 +14,14 @@
 namespace {
 
 constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x400;
-constexpr uint32_t CHOICE = 0x060A59BA, CHANCE = 0x06070428, TURN = 0x060703CE;
+constexpr uint32_t CHOICE = 0x060A59BA, SPACING = 0x060A5DE0, CHANCE = 0x06070428, TURN = 0x060703CE;
 
 struct place {
     uint32_t dx, dy, dz;  // the opponent at these distances toward larger values
     bool me_air, op_air;  // above their grounds
     int16_t gauge, gauge_max;
-    bool op_up = false;  // the opponent's ground dy above the fighter's instead of below
+    bool op_up = false;    // the opponent's ground dy above the fighter's instead of below
+    bool op_left = false;  // the opponent dx toward smaller x instead of larger
 };
 
 void put_pair(guest_fixture &f, const place &p) {
@@ -34,7 +35,7 @@ void put_pair(guest_fixture &f, const place &p) {
     f.put32(ME + act::HEIGHT, ground - (p.me_air ? 1u : 0u));
     f.put32(OP + act::HEIGHT, op_ground - (p.op_air ? 1u : 0u));
     f.put32(ME + act::X, 0x100000);
-    f.put32(OP + act::X, 0x100000 + p.dx);
+    f.put32(OP + act::X, p.op_left ? 0x100000 - p.dx : 0x100000 + p.dx);
     f.put32(OP + act::DEPTH, p.dz);
     f.put16(ME + act::GAUGE, (uint16_t)p.gauge);
     f.put16(ME + act::GAUGE_MAX, (uint16_t)p.gauge_max);
@@ -173,6 +174,104 @@ TEST(TvsFighterAChoice, ResumedEntry) {
     EXPECT_EQ(f.run_raw(0x060A5D88), 0x06071234u);
     EXPECT_EQ(f.get16(ME + act::PRESSED), 1u);
     EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+}
+
+// The spacing routine of the controller's state 17: the gauge quarter (12 of 50 steers, 11 holds 0x20),
+// the holds by distance, the depth bit, the chance test, the slot-12 draw and the stops with the turn.
+TEST(TvsFighterASpacing, Holds) {
+    const outcome rows[] = {
+        {"gauge 11 of 50", {0x100000, 0, 0, false, false, 11, 50}, 1, {}, 0x20, 0, 0, 0, false},
+        {"gauge 12 of 50 steers", {0x700000, 0x700000, 0, false, false, 12, 50}, 0, {}, 0, 0, 0, 0, false},
+        {"close: away", {0x500000, 0x700000, 0, false, false, 0, 0}, 0, {}, 0x40, 0, 0, 0, false},
+        {"close, opponent on the left",
+         {0x500000, 0x700000, 0, false, false, 0, 0, false, true},
+         0,
+         {},
+         0x80,
+         0,
+         0,
+         0,
+         false},
+        {"96.0 holds nothing", {0x600000, 0x700000, 0, false, false, 0, 0}, 0, {}, 0, 0, 0, 0, false},
+        {"far: toward", {0xC00001, 0x700000, 0, false, false, 0, 0}, 0, {}, 0x80, 0, 0, 0, false},
+        {"low: away in height", {0x700000, 0x500000, 0, false, false, 0, 0}, 0, {}, 0x10, 0, 0, 0, false},
+        {"high: toward in height", {0x700000, 0x800001, 0, false, false, 0, 0}, 0, {}, 0x20, 0, 0, 0, false},
+        {"lane", {0x700000, 0x700000, 0x100001, false, false, 0, 0}, 0, {}, 0x0800, 0, 0, 0, false},
+        {"dz 16.0: no lane, no stop",
+         {0x100000, 0x700000, 0x100000, false, false, 0, 0},
+         1,
+         {1},
+         0x40,
+         0,
+         0,
+         0,
+         false},
+        {"slot 12", {0x700000, 0x600001, 0, false, false, 0, 0}, 1, {0x10}, 0, 0, 0x1000, 338, false},
+        {"dy 96.0: no slot", {0x700000, 0x600000, 0, false, false, 0, 0}, 1, {0x10}, 0, 1, 0, 0, true},
+        {"stop close: 4", {0x100000, 0x700000, 0, false, false, 0, 0}, 1, {1}, 0, 4, 0, 0, true},
+        {"stop mid: 1", {0x700000, 0x700000, 0, false, false, 0, 0}, 1, {1}, 0, 1, 0, 0, true},
+        {"dy 192.0: no stop", {0x700000, 0xC00000, 0, false, false, 0, 0}, 1, {1}, 0x20, 0, 0, 0, false},
+    };
+    for (const outcome &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        f.stub(TURN);
+        f.stub_ret(CHANCE, r.chance);
+        std::vector<uint32_t> draws = r.draws;
+        size_t next = 0;
+        f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0xDEAD; });
+        put_pair(f, r.at);
+        f.run_raw(SPACING);
+        EXPECT_EQ(next, draws.size());
+        check(f, r);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    }
+
+    // Motion mode 47: no draw; a near opponent gets 0x1000 newly pressed, the holds stay.
+    for (uint32_t dx : {0x500000u, 0x800000u}) {
+        SCOPED_TRACE(dx);
+        guest_fixture f(&tvs_module);
+        f.stub_ret(CHANCE, 1);
+        put_pair(f, {dx, 0x700000, 0, false, false, 0, 0});
+        f.put8(ME + act::MOTION, 47);
+        f.run(SPACING);
+        EXPECT_EQ(f.draws(), 0);
+        EXPECT_EQ(f.get16(ME + act::PRESSED), dx < 0x800000 ? 0x1000u : 0u);
+        EXPECT_EQ(f.get16(ME + act::HELD), dx < 0x600000 ? 0x40u : 0u);
+    }
+}
+
+// 060A5EDC, a listed entry between the body's points, resumes at the depth bit with the distances in
+// R12, R11 and R9; 060A5F6E presses on T clear (|dx| below 64.0) and turns.
+TEST(TvsFighterASpacing, ResumedEntries) {
+    for (uint32_t entry : {0x060A5EDCu, 0x060A5F6Eu}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&tvs_module);
+        f.stub(TURN);
+        f.stub_ret(CHANCE, 1);
+        f.random_script({1});
+        put_pair(f, {0x100000, 0x700000, 0x200000, false, false, 0, 0});
+        f.put32(OP + act::DEPTH, 0);  // the depth is taken from R9
+        for (uint32_t r = 14; r >= 9; --r) f.push_arg(GT_CANARY + r);
+        f.push_arg(0x06071234u);
+        f.c.r[14] = ME;
+        f.c.r[13] = OP;
+        f.c.r[12] = 0x100000;
+        f.c.r[11] = 0x700000;
+        f.c.r[9] = entry == 0x060A5EDCu ? 0x200000u : 0u;
+        f.c.t = false;
+        EXPECT_EQ(f.run_raw(entry), 0x06071234u);
+        if (entry == 0x060A5EDCu) {
+            EXPECT_EQ(f.get16(ME + act::HELD), 0x0800u);  // the depth bit, then no stop off the line
+            EXPECT_EQ(f.get16(ME + act::PRESSED), 0u);
+        } else {
+            EXPECT_EQ(f.get16(ME + act::PRESSED), 4u);
+            ASSERT_FALSE(f.calls.empty());
+            EXPECT_EQ(f.calls.back().addr, TURN);
+        }
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[9], GT_CANARY + 9);
+    }
 }
 
 }  // namespace
