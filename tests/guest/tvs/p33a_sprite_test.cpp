@@ -280,6 +280,7 @@ TEST(TvsFighterBSprite, StatesAndMovement) {
         {"1 frozen: not moved, drawn", 1, 0, 1, -1, 0x10000, 1, true, false},
         {"1: the end, no draw, not moved", 1, 0, 0, 0, 0x10000, 3, false, false},
         {"3: pattern 0 and freed", 3, 0, 0, -1, 0x10000, 3, false, true},
+        {"4: nothing", 4, 0, 0, -1, 0x10000, 4, false, false},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -298,7 +299,18 @@ TEST(TvsFighterBSprite, StatesAndMovement) {
         f.put32(T + obj::VX, 0x3000);
         f.put32(T + obj::HEIGHT, 0x20000);
         f.put32(T + obj::VHEIGHT, 0x100);
+        f.put16(T + obj::PATTERN, 0x55);
+        f.put16(T + obj::FRAME_X, 5);
+        f.put8(T + obj::FRAME_FLIP, 2);
+        if (r.state == 0) f.put16(T + obj::STRETCH_X, 0x200);  // the set-up resets it
         f.run_raw(HANDLER_B);
+        if (r.state == 4) {
+            EXPECT_TRUE(f.calls.empty());
+        }
+        if (r.drawn) {
+            EXPECT_EQ(f.get16(T + obj::FRAME_X), r.facing ? 0xFFFBu : 5u);
+            EXPECT_EQ(f.get16(T + obj::FLIP), r.facing ? 0x30u : 0x20u);
+        }
         EXPECT_EQ(gt_hex(f.get32(T + obj::X)), gt_hex((uint32_t)r.want_x));
         EXPECT_EQ(f.get16(T + obj::STATE), r.next);
         EXPECT_EQ(drawn(f) && !r.freed, r.drawn);
@@ -307,6 +319,9 @@ TEST(TvsFighterBSprite, StatesAndMovement) {
             EXPECT_EQ(gt_hex(f.get32(T + 76)), gt_hex(0x06555550u));
             EXPECT_EQ(gt_hex(f.get32(T + 100)), gt_hex(0x06666660u));
             EXPECT_EQ(gt_hex(f.get32(T + obj::HEIGHT)), gt_hex(0x20100u));
+            EXPECT_EQ(f.get16(T + obj::STRETCH_X), 0x100u);
+            ASSERT_NE(first(f, k0::F_06005C04), nullptr);
+            EXPECT_EQ(first(f, k0::F_06005C04)->r[4], T + 16);
         }
         if (r.freed) {
             EXPECT_EQ(f.get16(T + obj::PATTERN), 0u);
