@@ -194,6 +194,15 @@ TEST(TvsFighterASpacing, Holds) {
          false},
         {"96.0 holds nothing", {0x600000, 0x700000, 0, false, false, 0, 0}, 0, {}, 0, 0, 0, 0, false},
         {"far: toward", {0xC00001, 0x700000, 0, false, false, 0, 0}, 0, {}, 0x80, 0, 0, 0, false},
+        {"far, opponent on the left",
+         {0xC00001, 0x700000, 0, false, false, 0, 0, false, true},
+         0,
+         {},
+         0x40,
+         0,
+         0,
+         0,
+         false},
         {"low: away in height", {0x700000, 0x500000, 0, false, false, 0, 0}, 0, {}, 0x10, 0, 0, 0, false},
         {"high: toward in height", {0x700000, 0x800001, 0, false, false, 0, 0}, 0, {}, 0x20, 0, 0, 0, false},
         {"lane", {0x700000, 0x700000, 0x100001, false, false, 0, 0}, 0, {}, 0x0800, 0, 0, 0, false},
@@ -242,7 +251,8 @@ TEST(TvsFighterASpacing, Holds) {
 }
 
 // 060A5EDC, a listed entry between the body's points, resumes at the depth bit with the distances in
-// R12, R11 and R9; 060A5F6E presses on T clear (|dx| below 64.0) and turns.
+// R12, R11 and R9; 060A5F6E presses on T clear (|dx| below 64.0) and turns; 060A5E84 ORs the toward bit
+// 0x80 whatever T (then the depth bit); 060A5F62 stores R3 at +R0 before the lane test.
 TEST(TvsFighterASpacing, ResumedEntries) {
     for (uint32_t entry : {0x060A5EDCu, 0x060A5F6Eu}) {
         SCOPED_TRACE(gt_hex(entry));
@@ -271,6 +281,25 @@ TEST(TvsFighterASpacing, ResumedEntries) {
         }
         EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
         EXPECT_EQ(f.c.r[9], GT_CANARY + 9);
+    }
+
+    for (uint32_t entry : {0x060A5E84u, 0x060A5F62u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&tvs_module);
+        f.stub_ret(CHANCE, 0);
+        put_pair(f, {0x700000, 0x700000, 0, false, false, 0, 0, false, true});
+        for (uint32_t r = 14; r >= 9; --r) f.push_arg(GT_CANARY + r);
+        f.push_arg(0x06071234u);
+        f.c.r[14] = ME;
+        f.c.r[13] = OP;
+        f.c.r[12] = 0x700000;
+        f.c.r[11] = 0x700000;
+        f.c.r[9] = 0x200000;  // off the line: no stop
+        f.c.r[0] = 418;
+        f.c.r[3] = 0x1234;
+        f.c.t = true;
+        EXPECT_EQ(f.run_raw(entry), 0x06071234u);
+        EXPECT_EQ(gt_hex(f.get16(ME + act::HELD)), gt_hex(entry == 0x060A5E84u ? 0x0880u : 0x1234u));
     }
 }
 
