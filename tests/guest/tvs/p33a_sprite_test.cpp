@@ -137,6 +137,7 @@ TEST(TvsFighterASprite, States) {
         f.put16(T + obj::STATE, r.state);
         f.put8(0x0601DD6Du, r.freeze);
         f.put16(T + obj::PATTERN, 0x55);
+        f.put8(T + obj::FRAME, 0x55);
         f.run_raw(HANDLER);
         EXPECT_EQ(f.get16(T + obj::STATE), r.next);
         EXPECT_EQ(first(f, ADVANCE) != nullptr, r.advanced);
@@ -146,6 +147,8 @@ TEST(TvsFighterASprite, States) {
             EXPECT_EQ(gt_hex(f.get32(T + 76)), gt_hex(0x06222220u));
             EXPECT_EQ(gt_hex(f.get32(T + 100)), gt_hex(0x06333330u));
             EXPECT_EQ(f.get16(T + obj::FRAME_TIMER), 0xFFFFu);
+            EXPECT_EQ(f.get16(T + 18), 1u);  // the display record's draw job
+            EXPECT_EQ(f.get8(T + obj::FRAME), 0u);
         }
         if (r.freed) {
             ASSERT_GE(f.calls.size(), 2u);
@@ -183,8 +186,10 @@ TEST(TvsFighterASprite, ScreenTestAndPicture) {
         w.y = r.y;
         handler_world(f, &w);
         running(f, 1);
+        f.put16(T + obj::FRAME_X, 5);
         f.run_raw(HANDLER);
         EXPECT_EQ(drawn(f), r.drawn);
+        EXPECT_EQ(f.get16(T + obj::FRAME_X), 0xFFFBu);
         EXPECT_EQ(f.get16(T + obj::ANGLE), 1024u);
         EXPECT_EQ(f.get16(T + obj::SCALE_X), 0x180u);
         EXPECT_EQ(f.get16(T + obj::SCALE_Y), 0xC0u);
