@@ -4883,23 +4883,29 @@ constexpr uint32_t F_060A24FC = 0x060A24FCu;          // kind 1424 tether: inner
 constexpr uint32_t F_060A2500 = 0x060A2500u;          // kind 1424 tether: inner entry
 constexpr uint32_t F_060A2504 = 0x060A2504u;          // kind 1424 tether: inner entry
 constexpr uint32_t F_060A5BE2 = 0x060A5BE2u;          // handler of the display child (212 bytes)
+constexpr uint32_t F_060A5C48 = 0x060A5C48u;          // display child: state 0, the pause byte's address
+constexpr uint32_t F_060A5C4A = 0x060A5C4Au;          // display child: state 0, the pause test (R3)
 constexpr uint32_t F_060A5C5C = 0x060A5C5Cu;          // display child: inner entry
 constexpr uint32_t F_060A5C84 = 0x060A5C84u;          // display child: inner entry
 constexpr uint32_t F_060A5C9C = 0x060A5C9Cu;          // display child: inner entry
 constexpr uint32_t F_060A5CB4 = 0x060A5CB4u;          // display child: inner entry
 constexpr uint32_t F_060A5CB8 = 0x060A5CB8u;          // display child: inner entry
+constexpr uint32_t F_060A5CBC = 0x060A5CBCu;          // display child: +166 = R0, then +168
 constexpr uint32_t F_060A5CC6 = 0x060A5CC6u;          // display child: inner entry
 constexpr uint32_t F_060A5CCC = 0x060A5CCCu;          // display child: inner entry
 constexpr uint32_t F_060A5CDC = 0x060A5CDCu;          // display child: inner entry
 constexpr uint32_t F_060A5CF0 = 0x060A5CF0u;          // display child: inner entry
 constexpr uint32_t F_060A5D18 = 0x060A5D18u;          // display child: inner entry
+constexpr uint32_t F_060A5D32 = 0x060A5D32u;          // display child: pattern R0, placement via R3
 constexpr uint32_t F_060A5D36 = 0x060A5D36u;          // display child: inner entry
 constexpr uint32_t F_060A5D4E = 0x060A5D4Eu;          // display child: inner entry
 constexpr uint32_t F_060A5D5C = 0x060A5D5Cu;          // display child: inner entry
 constexpr uint32_t F_060A5D72 = 0x060A5D72u;          // display child: inner entry
 constexpr uint32_t F_060A5DBC = 0x060A5DBCu;          // display child: inner entry
+constexpr uint32_t F_060A5DCC = 0x060A5DCCu;          // display child: after the last draw, the free
 constexpr uint32_t F_060A5DDC = 0x060A5DDCu;          // display child: inner entry
 constexpr uint32_t F_060A5DE8 = 0x060A5DE8u;          // spawner: display child from request R4
+constexpr uint32_t F_060A5DF0 = 0x060A5DF0u;          // display child spawner: the count's routine
 constexpr uint32_t F_060A5DF2 = 0x060A5DF2u;          // display child spawner: inner entry
 constexpr uint32_t F_060A5E18 = 0x060A5E18u;          // display child spawner: inner entry
 constexpr uint32_t F_060A5E48 = 0x060A5E48u;          // display child spawner: inner entry
@@ -5806,10 +5812,12 @@ constexpr uint32_t F_060A51BA = 0x060A51BAu;  // kind 1424: R0 = 0 (called by no
 constexpr uint32_t F_060A51F0 = 0x060A51F0u;  // kind 1424 check step: the reaction byte at +R0
 constexpr uint32_t F_060A5200 = 0x060A5200u;  // kind 1424 check step: the basic-move chooser's slot alone
 constexpr uint32_t F_060A520E = 0x060A520Eu;  // kind 1424 check step: after the sequence chooser
+constexpr uint32_t F_060A5220 = 0x060A5220u;  // kind 1424 check step: the command bit's test, R0 = 273
 constexpr uint32_t F_060A523C = 0x060A523Cu;  // kind 1424 check step: after the special-button chooser
 constexpr uint32_t F_060A523E = 0x060A523Eu;  // kind 1424 check step: the last test and the return
 constexpr uint32_t F_060A52B6 = 0x060A52B6u;  // kind 1424 motion step: after mode 28
 constexpr uint32_t F_060A52BA = 0x060A52BAu;  // kind 1424 motion step: mode 29's block
+constexpr uint32_t F_060A52CA = 0x060A52CAu;  // kind 1424 motion step: after mode 30
 constexpr uint32_t F_060A52CC = 0x060A52CCu;  // kind 1424 motion step: mode 30's closing slot, into mode 31
 constexpr uint32_t F_060A532A = 0x060A532Au;  // kind 1424 motion step: mode 40's call through R3
 constexpr uint32_t F_060A5370 = 0x060A5370u;  // kind 1424 motion step: mode 47's call through R3
@@ -6173,14 +6181,20 @@ constexpr sh2_saves SAVES_060A885E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr uint32_t F_060A91CE = 0x060A91CEu;  // types 55/57 reaction step: the button test on R2 = +148
 constexpr uint32_t KIND57_COMPANIONS = 0x060D88E0u;  // the four companions' parameter records, 64 bytes apart
 constexpr uint32_t F_060A97A4 = 0x060A97A4u;         // handler of the one-shot animation object
+constexpr uint32_t F_060A97AE = 0x060A97AEu;  // one-shot object: MACL pushed, the state switch
+constexpr uint32_t F_060A97C2 = 0x060A97C2u;  // one-shot object: states 2, 3 and others (T = state is 2)
 constexpr uint32_t F_060A9814 = 0x060A9814u;         // one-shot object: the set-up's end flag (R0 = 88)
 constexpr uint32_t F_060A9816 = 0x060A9816u;  // one-shot object: the set-up's byte clears and base width
 constexpr uint32_t F_060A9828 = 0x060A9828u;  // one-shot object: the set-up's last stores (R0 = 172)
+constexpr uint32_t F_060A985E = 0x060A985Eu;  // one-shot object: the second size from R0, then the advance
 constexpr uint32_t F_060A9874 = 0x060A9874u;  // one-shot object: after the frame advance, the end test
 constexpr uint32_t F_060A98B0 = 0x060A98B0u;  // one-shot object: x against the speed (R4 = x, R5 = speed)
 constexpr uint32_t F_060A98BE = 0x060A98BEu;  // one-shot object: y from R2, then z and the frame decode
+constexpr uint32_t F_060A98D0 = 0x060A98D0u;  // one-shot object: the frame decode through R3
 constexpr uint32_t F_060A98D6 = 0x060A98D6u;  // one-shot object: the draw step (R0 = 187)
 constexpr uint32_t F_060A9924 = 0x060A9924u;  // one-shot object: the mirrored angle (R4 = +176), the test
+constexpr uint32_t F_060A9970 = 0x060A9970u;  // one-shot object: after the last draw, MACL popped
+constexpr uint32_t F_060A9976 = 0x060A9976u;  // one-shot object: PR, R12 to R14 popped, the free
 constexpr uint32_t F_060A998E = 0x060A998Eu;  // spawner of the one-shot animation object (R4 the request)
 constexpr uint32_t F_060A999C = 0x060A999Cu;  // one-shot spawner: the allocation (R0 = the record count)
 constexpr uint32_t F_060A9A26 = 0x060A9A26u;  // one-shot spawner: the speeds from +20 on (R0 = 136)
@@ -6709,13 +6723,20 @@ constexpr uint32_t F_060A4C32 = 0x060A4C32u;  // kind 1424 charge and release: i
 constexpr uint32_t F_060A4C4C = 0x060A4C4Cu;  // kind 1424 charge and release: inner entry
 constexpr sh2_saves SAVES_060A3B30{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr uint32_t F_060A5466 = 0x060A5466u;  // kind 1424 computer player's controller (R4 = the record)
+constexpr uint32_t F_060A5482 = 0x060A5482u;  // kind 1424 controller task: the fighter's test (R0 its state)
 constexpr uint32_t F_060A54B8 = 0x060A54B8u;  // kind 1424 controller task: inner entry
+constexpr uint32_t F_060A54C8 = 0x060A54C8u;  // kind 1424 controller task: +420 and +422 cleared, the switch
 constexpr uint32_t F_060A54E6 = 0x060A54E6u;  // kind 1424 controller task: inner entry
+constexpr uint32_t F_060A54F0 = 0x060A54F0u;  // kind 1424 controller task: state 0's test (R0)
 constexpr uint32_t F_060A5504 = 0x060A5504u;  // kind 1424 controller task: inner entry
+constexpr uint32_t F_060A552E = 0x060A552Eu;  // kind 1424 controller task: the new timer (R0 the draw)
 constexpr uint32_t F_060A5534 = 0x060A5534u;  // kind 1424 controller task: inner entry
 constexpr uint32_t F_060A553A = 0x060A553Au;  // kind 1424 controller task: inner entry
+constexpr uint32_t F_060A5560 = 0x060A5560u;  // kind 1424 controller task: action R3 against R2 (216)
 constexpr uint32_t F_060A5592 = 0x060A5592u;  // kind 1424 controller task: inner entry
 constexpr uint32_t F_060A559A = 0x060A559Au;  // kind 1424 controller task: inner entry
+constexpr uint32_t F_060A55A8 = 0x060A55A8u;  // kind 1424 controller task: action R4 against R3 (96)
+constexpr uint32_t F_060A55B2 = 0x060A55B2u;  // kind 1424 controller task: T = action above 159
 constexpr uint32_t F_060A55BC = 0x060A55BCu;  // kind 1424 controller task: inner entry
 constexpr uint32_t F_060A55D8 = 0x060A55D8u;  // kind 1424 controller task: inner entry
 constexpr sh2_saves SAVES_060A5466{14, 13, 12, 11, SH2_PR};
@@ -6736,15 +6757,23 @@ constexpr uint32_t F_060A598A = 0x060A598Au;  // kind 1424 attack chooser: inner
 constexpr uint32_t F_060A59A4 = 0x060A59A4u;  // kind 1424 attack chooser: inner entry
 constexpr sh2_saves SAVES_060A55E2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr uint32_t F_060A5A08 = 0x060A5A08u;  // kind 1424 computer player's steering (R4 = the record)
+constexpr uint32_t F_060A5A1A = 0x060A5A1Au;  // kind 1424 steering: the gauge test (R0 = 246)
 constexpr uint32_t F_060A5A54 = 0x060A5A54u;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5A60 = 0x060A5A60u;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5A64 = 0x060A5A64u;  // kind 1424 steering: inner entry
+constexpr uint32_t F_060A5A70 = 0x060A5A70u;  // kind 1424 steering: |dz| from R0, then the x holding
 constexpr uint32_t F_060A5A7C = 0x060A5A7Cu;  // kind 1424 steering: inner entry
+constexpr uint32_t F_060A5AA0 = 0x060A5AA0u;  // kind 1424 steering: the far x bit on T
+constexpr uint32_t F_060A5AAC = 0x060A5AACu;  // kind 1424 steering: the far x bit 0x80
 constexpr uint32_t F_060A5AB2 = 0x060A5AB2u;  // kind 1424 steering: inner entry
+constexpr uint32_t F_060A5AD2 = 0x060A5AD2u;  // kind 1424 steering: +418 = R0, then the far height test
 constexpr uint32_t F_060A5AFC = 0x060A5AFCu;  // kind 1424 steering: inner entry
+constexpr uint32_t F_060A5B44 = 0x060A5B44u;  // kind 1424 steering: the chance result on T
 constexpr uint32_t F_060A5B48 = 0x060A5B48u;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5B56 = 0x060A5B56u;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5B84 = 0x060A5B84u;  // kind 1424 steering: inner entry
+constexpr uint32_t F_060A5B8A = 0x060A5B8Au;  // kind 1424 steering: R3 at +R0, then the lane test
+constexpr uint32_t F_060A5B96 = 0x060A5B96u;  // kind 1424 steering: the near stop on T
 constexpr uint32_t F_060A5B9E = 0x060A5B9Eu;  // kind 1424 steering: inner entry
 constexpr uint32_t F_060A5BB2 = 0x060A5BB2u;  // kind 1424 steering: inner entry
 constexpr sh2_saves SAVES_060A5A08{14, 13, 12, 11, 10, 9, SH2_PR};

@@ -27,10 +27,19 @@ const sh2_saves &S_SPAWN = eng::SAVES_060790F4;  // R14, R13, PR
 // slot alone, R4 + 16 and on without placing (R4 the child); 060A5D4E the angle's store (R0 = 38, R4 the
 // angle); 060A5D5C the screen test (R4 the screen x, R5 = -64 - the widening); 060A5D72 the draw on the
 // height bound's T (T = y >= 480); 060A5DBC the state's store (R0 the state); 060A5DDC the exit.
-SH2_BODY(eng_060A5BE2, eng::F_060A5BE2, eng::F_060A5C5C, eng::F_060A5C84, eng::F_060A5C9C, eng::F_060A5CB4,
-         eng::F_060A5CB8, eng::F_060A5CC6, eng::F_060A5CCC, eng::F_060A5CDC, eng::F_060A5CF0, eng::F_060A5D18,
-         eng::F_060A5D36, eng::F_060A5D4E, eng::F_060A5D5C, eng::F_060A5D72, eng::F_060A5DBC, eng::F_060A5DDC)
+// 060A5C48 is state 0 (R3 = the pause byte's address, then 060A5C4A, its test through R3); 060A5CBC
+// the first scaled size's store (R0 the quotient); 060A5D32 the pattern's store from R0 and the
+// placement through R3 (R4 the child); 060A5DCC the free after state 3's draw.
+SH2_BODY(eng_060A5BE2, eng::F_060A5BE2, eng::F_060A5C48, eng::F_060A5C4A, eng::F_060A5C5C, eng::F_060A5C84,
+         eng::F_060A5C9C, eng::F_060A5CB4, eng::F_060A5CB8, eng::F_060A5CBC, eng::F_060A5CC6, eng::F_060A5CCC,
+         eng::F_060A5CDC, eng::F_060A5CF0, eng::F_060A5D18, eng::F_060A5D32, eng::F_060A5D36, eng::F_060A5D4E,
+         eng::F_060A5D5C, eng::F_060A5D72, eng::F_060A5DBC, eng::F_060A5DCC, eng::F_060A5DDC)
 void eng_060A5BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A5C48) goto eC48;
+    if (entry == eng::F_060A5C4A) goto eC4A;
+    if (entry == eng::F_060A5CBC) goto eCBA;
+    if (entry == eng::F_060A5D32) goto eD32;
+    if (entry == eng::F_060A5DCC) goto eDCC;
     if (entry == eng::F_060A5C5C) goto eC5C;
     if (entry == eng::F_060A5C84) goto eC84;
     if (entry == eng::F_060A5C9C) goto eC9C;
@@ -66,14 +75,18 @@ void eng_060A5BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (c->r[0] == 3) {
         wr16(c->r[14] + obj::PATTERN, c->r[13]);
         c->r[4] = c->r[14] + obj::DRAW;
-        GCALL(c, k0::F_0600F0A8, img(m, 0x060A5DCCu));
+        GCALL(c, k0::F_0600F0A8, img(m, eng::F_060A5DCC));
+    eDCC:
         c->r[4] = c->r[14];
         pop_saves(c, S_CHILD);
         GJUMP(c, k0::F_060093FA);
         return;
     }
     if (c->r[0] != 0) goto eDDC;
-    if (rds8(eng::PAUSE) != 0) goto eDDC;
+eC48:  // state 0: waits while paused
+    c->r[3] = eng::PAUSE;
+eC4A:
+    if (rds8(c->r[3]) != 0) goto eDDC;
     c->r[4] = c->r[14] + obj::DRAW;
     GCALL(c, k0::F_06005C04, img(m, 0x060A5C5Cu));
 eC5C:  // the set-up from the module's display record
@@ -137,12 +150,15 @@ eCDC:  // the animation, unless paused
     c->r[6] = c->r[14];
 eD18:  // the flip bits and the pattern, then the placement
     wr16(c->r[14] + obj::FLIP, ((rd8(c->r[5] + c->r[0]) ^ (c->r[3] & 0xFFu)) & 0xFFu) << 4);
-    wr16(c->r[14] + obj::PATTERN, rd8(c->r[14] + obj::FRAME_PATTERN));
+    c->r[0] = rd8(c->r[14] + obj::FRAME_PATTERN);
+    c->r[3] = img(m, eng::F_0606E3B4);
     c->r[4] = c->r[14];
-    c->r[5] += obj::POS;
-    c->r[6] += obj::ANIM;
+eD32:  // the pattern from R0, then the placement through R3
+    wr16(c->r[14] + obj::PATTERN, c->r[0]);
+    c->r[5] = c->r[14] + obj::POS;
+    c->r[6] = c->r[14] + obj::ANIM;
     c->r[4] += 16;
-    GCALL(c, img(m, eng::F_0606E3B4), img(m, 0x060A5D38u));
+    GCALL(c, c->r[3], img(m, 0x060A5D38u));
 eD38:
     wr16(c->r[14] + obj::DRAW_WORD, rd16(c->r[14] + obj::COLOUR));
     c->r[4] = (uint32_t)rds16(c->r[14] + obj::HEADING);
@@ -177,10 +193,11 @@ eDDC:
 // R0 = the child, or 0 when no records were free (nothing else done then). Inner entries: 060A5DF2 the
 // allocation through R3 (R13 the request); 060A5E18 the second set-up through R2 (R4 the child);
 // 060A5E48 the scale's copy (R0 = 42); 060A5E78 the action's store (R0 = 86, R2 the action);
-// 060A5E84 the facing and the rest (R0 = 55).
-SH2_BODY(eng_060A5DE8, eng::F_060A5DE8, eng::F_060A5DF2, eng::F_060A5E18, eng::F_060A5E48, eng::F_060A5E78,
-         eng::F_060A5E84)
+// 060A5E84 the facing and the rest (R0 = 55); 060A5DF0 the count's routine into R3 (R13 the request).
+SH2_BODY(eng_060A5DE8, eng::F_060A5DE8, eng::F_060A5DF0, eng::F_060A5DF2, eng::F_060A5E18, eng::F_060A5E48,
+         eng::F_060A5E78, eng::F_060A5E84)
 void eng_060A5DE8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A5DF0) goto eDF0;
     if (entry == eng::F_060A5DF2) goto eDF2;
     if (entry == eng::F_060A5E18) goto eE18;
     if (entry == eng::F_060A5E48) goto eE48;
@@ -188,6 +205,7 @@ void eng_060A5DE8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A5E84) goto eE84;
     push_saves(c, S_SPAWN);
     c->r[13] = c->r[4];
+eDF0:
     c->r[3] = k0::F_060094F4;
 eDF2:
     c->r[4] = 212;

@@ -28,11 +28,33 @@ void leave(sh2_ctx *c) {
 #define HOLD_OR(v)   wr16(c->r[14] + act::HELD, rd16(c->r[14] + act::HELD) | (v))
 
 // 060A5A08 and its inner entries (the steps they lie in, below).
-SH2_BODY(eng_060A5A08, eng::F_060A5A08, eng::F_060A5A54, eng::F_060A5A60, eng::F_060A5A64, eng::F_060A5A7C,
-         eng::F_060A5AB2, eng::F_060A5AFC, eng::F_060A5B48, eng::F_060A5B56, eng::F_060A5B84, eng::F_060A5B9E,
-         eng::F_060A5BB2)
+// Further points: 5A1A the gauge test (R14 the fighter, R4 the record); 5A70 |dz| from R0 and the x
+// holding; 5AA0 the far x bit on T (T = the opponent's x less); 5AAC the far bit 0x80; 5AD2 +418 = R0
+// and the far height test; 5B44 the chance result on T (T = failed); 5B8A R3 stored at +R0, then the
+// lane test; 5B96 the near stop on T (T = |dx| at least 64.0).
+SH2_BODY(eng_060A5A08, eng::F_060A5A08, eng::F_060A5A1A, eng::F_060A5A54, eng::F_060A5A60, eng::F_060A5A64,
+         eng::F_060A5A70, eng::F_060A5A7C, eng::F_060A5AA0, eng::F_060A5AAC, eng::F_060A5AB2, eng::F_060A5AD2,
+         eng::F_060A5AFC, eng::F_060A5B44, eng::F_060A5B48, eng::F_060A5B56, eng::F_060A5B84, eng::F_060A5B8A,
+         eng::F_060A5B96, eng::F_060A5B9E, eng::F_060A5BB2)
 void eng_060A5A08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A5A54)
+    if (entry == eng::F_060A5A1A)
+        goto e5a1a;
+    else if (entry == eng::F_060A5A70)
+        goto e5a70;
+    else if (entry == eng::F_060A5AA0)
+        goto e5aa0;
+    else if (entry == eng::F_060A5AAC) {
+        c->t = false;
+        goto e5aa0;
+    } else if (entry == eng::F_060A5AD2)
+        goto e5ad2;
+    else if (entry == eng::F_060A5B44)
+        goto e5b44;
+    else if (entry == eng::F_060A5B8A)
+        goto e5b8a;
+    else if (entry == eng::F_060A5B96)
+        goto e5b96;
+    else if (entry == eng::F_060A5A54)
         goto e5a54;
     else if (entry == eng::F_060A5A60)
         goto e5a60;
@@ -56,6 +78,7 @@ void eng_060A5A08(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto e5bb2;
     push_saves(c, S);
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+e5a1a:
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
     // 1: a gauge below a quarter of its maximum (divided toward zero): hold 0x20 only.
     if ((int32_t)rds16(c->r[14] + act::GAUGE) < (int32_t)rds16(c->r[14] + act::GAUGE_MAX) / 4) {
@@ -73,6 +96,7 @@ e5a60:
     c->r[0] = act::DEPTH;
 e5a64:
     GABS(c, rd32(c->r[14] + c->r[0]) - rd32(c->r[13] + c->r[0]), img(m, 0x060A5A6Cu));
+e5a70:
     c->r[9] = c->r[0];
     // 3: the x and height holding.
     c->r[4] = 0x600000;
@@ -81,12 +105,17 @@ e5a64:
     e5a7c:
         HOLD_OR(c->t ? 0x80u : 0x40u);
     } else if (c->r[12] > 0xC00000u) {
-        c->r[0] = rd16(c->r[14] + act::HELD) | (OPP_LESS(act::X) ? 0x40u : 0x80u);
+        c->t = OPP_LESS(act::X);
+    e5aa0:
+        c->r[0] = rd16(c->r[14] + act::HELD) | (c->t ? 0x40u : 0x80u);
         c->r[1] = act::HELD;
     e5ab2:
         wr16(c->r[14] + c->r[1], c->r[0]);
     }
-    if (DY < (int32_t)c->r[4]) HOLD_OR(OPP_LESS(act::HEIGHT) ? 0x20u : 0x10u);
+    c->r[0] = rd16(c->r[14] + act::HELD);
+    if (DY < 0x600000) c->r[0] |= OPP_LESS(act::HEIGHT) ? 0x20u : 0x10u;
+e5ad2:
+    wr16(c->r[14] + act::HELD, c->r[0]);
     if (DY > 0x800000) HOLD_OR(OPP_LESS(act::HEIGHT) ? 0x10u : 0x20u);
     // 4: the lane button.
 e5afc:
@@ -94,7 +123,9 @@ e5afc:
     // 5: the chance test.
     c->r[4] = c->r[14];
     GCALL(c, img(m, eng::F_06070050), img(m, 0x060A5B40u));
-    if ((c->r[0] & 0xFFu) == 0) return leave(c);
+    c->t = (c->r[0] & 0xFFu) == 0;
+e5b44:
+    if (c->t) return leave(c);
     c->r[0] = act::MOTION;
     // 6: in mode 47 a near opponent gets 0x1000 newly pressed.
 e5b48:
@@ -115,10 +146,16 @@ e5b48:
         wr16(c->r[14] + act::CHANGED, 0x1000);
         return leave(c);
     }
+    goto lane;
+e5b8a:
+    wr16(c->r[14] + c->r[0], c->r[3]);
+lane:
     // 8: in the same lane, a stop with a press and the turn toward the opponent.
     if (DZ >= 0x100000) return leave(c);
+    c->t = c->r[12] >= 0x400000u;
+e5b96:
     c->r[4] = 0;
-    if (DX < 0x400000) {
+    if (!c->t) {
         c->r[0] = act::HELD;
         c->r[3] = 4;
     e5b9e:

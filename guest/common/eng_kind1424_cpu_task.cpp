@@ -32,11 +32,29 @@ void leave(sh2_ctx *c) {
 
 // 060A5466 and its inner entries: 54B8 the hold test; 54E6 the test for state 49 (R0 = the state);
 // 5504 the stand's mode (R3 = 2); 5534 the target test; 553A the roaming step; 5592 state 17's search;
-// 559A its store (R0 = the opponent); 55BC back to state 16 (R0 = 16); 55D8 the exit after PR.
-SH2_BODY(eng_060A5466, eng::F_060A5466, eng::F_060A54B8, eng::F_060A54E6, eng::F_060A5504, eng::F_060A5534,
-         eng::F_060A553A, eng::F_060A5592, eng::F_060A559A, eng::F_060A55BC, eng::F_060A55D8)
+// 559A its store (R0 = the opponent); 55BC back to state 16 (R0 = 16); 55D8 the exit after PR. Further
+// points: 5482 the fighter's test (R0 its task state); 54C8 the last two pad words and the switch; 54F0
+// state 0's test (R0 the fighter's state); 552E the new timer (R0 the draw); 5560 the action R3 against
+// R2 = 216; 55A8 the action R4 against R3 = 96 (at least 40); 55B2 the test T = action above 159.
+SH2_BODY(eng_060A5466, eng::F_060A5466, eng::F_060A5482, eng::F_060A54B8, eng::F_060A54C8, eng::F_060A54E6,
+         eng::F_060A54F0, eng::F_060A5504, eng::F_060A552E, eng::F_060A5534, eng::F_060A553A, eng::F_060A5560,
+         eng::F_060A5592, eng::F_060A559A, eng::F_060A55A8, eng::F_060A55B2, eng::F_060A55BC, eng::F_060A55D8)
 void eng_060A5466(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A54B8)
+    if (entry == eng::F_060A5482)
+        goto e5482;
+    else if (entry == eng::F_060A54C8)
+        goto e54c8;
+    else if (entry == eng::F_060A54F0)
+        goto e54f0;
+    else if (entry == eng::F_060A552E)
+        goto e552e;
+    else if (entry == eng::F_060A5560)
+        goto e5560;
+    else if (entry == eng::F_060A55A8)
+        goto e55a8;
+    else if (entry == eng::F_060A55B2)
+        goto e55b2;
+    else if (entry == eng::F_060A54B8)
         goto hold;
     else if (entry == eng::F_060A54E6)
         goto e54e6;
@@ -59,14 +77,18 @@ void eng_060A5466(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
     // The liveness test: a record below 48 whose fighter is gone goes to 48 and straight to the switch.
-    if (rd16(c->r[14] + ctl::STATE) < 48 &&
-        (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
-        wr16(c->r[14] + ctl::STATE, 48);
-        goto state_switch;
+    if (rd16(c->r[14] + ctl::STATE) < 48) {
+        c->r[0] = rd16(c->r[13] + act::STATE);
+    e5482:
+        if ((c->r[0] & 0xFFFFu) >= 2 || rd16(c->r[13] + act::RUN) == 0) {
+            wr16(c->r[14] + ctl::STATE, 48);
+            goto state_switch;
+        }
     }
 hold:
     if (rd8(eng::IDLE_BLOCK) != 0) return leave(c);
     wr16(c->r[13] + act::HELD, c->r[12]);
+e54c8:
     wr16(c->r[13] + act::PRESSED, c->r[12]);
     wr16(c->r[13] + act::CHANGED, c->r[12]);
 state_switch:
@@ -82,7 +104,9 @@ e54e6:
 
     // State 0: wait for the fighter, then stand it (action 16, mode 2, no x or height speed).
 wait:
-    if (rd16(c->r[13] + act::STATE) == 0) return leave(c);
+    c->r[0] = rd16(c->r[13] + act::STATE);
+e54f0:
+    if (c->r[0] == 0) return leave(c);
     wr16(c->r[14] + ctl::RETARGET, c->r[12]);
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0606D6E8), img(m, 0x060A54FEu));
@@ -106,7 +130,8 @@ fight:
     c->r[4] = c->r[13];
     GCALL(c, img(m, eng::F_0606FDEA), img(m, 0x060A5528u));
     wr32(c->r[14] + ctl::TARGET, c->r[0]);
-    GRANDOM(c, img(m, 0x060A552Eu));
+    GRANDOM(c, img(m, eng::F_060A552E));
+e552e:
     wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
 e5534:
     if (rd32(c->r[14] + ctl::TARGET) == 0) goto nearest;
@@ -123,7 +148,10 @@ nearest:
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606DCF0), img(m, 0x060A5558u));
     }
-    if (rd8(c->r[13] + act::ACTION) == 216) wr16(c->r[14] + ctl::STATE, 17);
+    c->r[3] = rd8(c->r[13] + act::ACTION);
+    c->r[2] = 216;
+e5560:
+    if (c->r[3] == c->r[2]) wr16(c->r[14] + ctl::STATE, 17);
     return leave(c);
 
     // State 17: the nearest opponent and the steering; back to 16 in actions 0..39 and 96..159.
@@ -138,8 +166,15 @@ e559a:
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060A5A08), img(m, 0x060A55A2u));
     }
-    c->r[0] = rd8(c->r[13] + act::ACTION);
-    if (!(c->r[0] <= 39 || (c->r[0] >= 96 && c->r[0] <= 159))) return leave(c);
+    c->r[4] = rd8(c->r[13] + act::ACTION);
+    if (c->r[4] > 39) {
+        c->r[3] = 96;
+    e55a8:
+        if (c->r[4] < c->r[3]) return leave(c);
+        c->t = c->r[4] > 159;
+    e55b2:
+        if (c->t) return leave(c);
+    }
     c->r[0] = 16;
 e55bc:
     wr16(c->r[14] + ctl::STATE, c->r[0]);

@@ -71,9 +71,10 @@ eC9C:
 // basic-move chooser's result is not looked at; a sequence or command chooser that started an action
 // (low byte non-zero) ends the step. 060A51F0 reads the reaction byte at +R0 as found; 060A5200 is the
 // basic-move call's slot (R4 = R14, the call not made); 060A520E and 060A523C the return points after
-// the sequence and special-button choosers (R0 their result); 060A523E the last test (T = R0 == 0).
-SH2_BODY(eng_060A51E8, eng::F_060A51E8, eng::F_060A51F0, eng::F_060A5200, eng::F_060A520E, eng::F_060A523C,
-         eng::F_060A523E)
+// the sequence and special-button choosers (R0 their result); 060A5220 reads the flags for the command
+// bit with R0 = 273 as found; 060A523E the last test (T = R0 == 0).
+SH2_BODY(eng_060A51E8, eng::F_060A51E8, eng::F_060A51F0, eng::F_060A5200, eng::F_060A520E, eng::F_060A5220,
+         eng::F_060A523C, eng::F_060A523E)
 void eng_060A51E8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A51F0) goto e1F0;
     if (entry == eng::F_060A5200) {
@@ -81,6 +82,7 @@ void eng_060A51E8(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         goto e202;
     }
     if (entry == eng::F_060A520E) goto e20E;
+    if (entry == eng::F_060A5220) goto e220;
     if (entry == eng::F_060A523C) goto e23C;
     if (entry == eng::F_060A523E) goto e23E;
     push(c, c->r[14]);
@@ -111,11 +113,12 @@ e202:
         if (!c->t) goto out;
     }
     c->r[0] = act::CHECKS;
+e220:
     c->r[0] = (uint32_t)rds8(c->r[14] + c->r[0]);
     c->t = (c->r[0] & 0x02u) == 0;
     if (!c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A4E6A), img(m, 0x060A5220u));
+        GCALL(c, img(m, eng::F_060A4E6A), img(m, 0x060A522Au));
         c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
         c->t = c->r[0] == 0;
         if (!c->t) goto out;
@@ -138,14 +141,14 @@ out:
 // 060A524A: i = mode - 26 (unsigned); above 21 the shared motion step. Otherwise the table word off
 // takes the step to the block at 060A526E + off (R0 = off, R1 = 2i): each known block loads R3 with its
 // routine and calls it with R4 = R14; a word that is none of the 22 goes on at the computed address.
-// 060A52B6 (after mode 28) and every block's return go on to the re-run test; 060A52BA is mode 29's
-// block; 060A52CC the no-op slot closing mode 30's block, which falls into mode 31's; 060A532A and
-// 060A5370 the calls through R3 as found (modes 40 and 47); 060A53E8 the return.
-SH2_BODY(eng_060A524A, eng::F_060A524A, eng::F_060A52B6, eng::F_060A52BA, eng::F_060A52CC, eng::F_060A532A,
-         eng::F_060A5370, eng::F_060A53E8)
+// 060A52B6 (after mode 28), 060A52CA (after mode 30) and every block's return go on to the re-run
+// test; 060A52BA is mode 29's block; 060A52CC the no-op slot closing mode 30's block, which falls into
+// mode 31's; 060A532A and 060A5370 the calls through R3 as found (modes 40 and 47); 060A53E8 the return.
+SH2_BODY(eng_060A524A, eng::F_060A524A, eng::F_060A52B6, eng::F_060A52BA, eng::F_060A52CA, eng::F_060A52CC,
+         eng::F_060A532A, eng::F_060A5370, eng::F_060A53E8)
 void eng_060A524A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     uint32_t k;
-    if (entry == eng::F_060A52B6) goto rerun;
+    if (entry == eng::F_060A52B6 || entry == eng::F_060A52CA) goto rerun;
     if (entry == eng::F_060A52BA) {
         k = 3;
         goto block;
@@ -186,7 +189,7 @@ rerun:
     c->t = c->r[0] == 1;
     if (c->t) {
         c->r[4] = c->r[14];
-        GCALL(c, img(m, eng::F_060A51E8), img(m, 0x060A53E0u));
+        GCALL(c, img(m, eng::F_060A51E8), img(m, 0x060A53E2u));
         c->r[0] = act::RERUN;
         c->r[3] = 0;
         wr8(c->r[14] + c->r[0], c->r[3]);

@@ -11,6 +11,7 @@
 namespace {
 
 const sh2_saves &S_OBJ = eng::SAVES_0606E5E0;    // R14, R13, R12, PR, MACL
+constexpr sh2_saves S_OBJ4{14, 13, 12, SH2_PR};  // the same before MACL
 const sh2_saves &S_SPAWN = eng::SAVES_060790F4;  // R14, R13, PR
 
 }  // namespace
@@ -27,10 +28,19 @@ const sh2_saves &S_SPAWN = eng::SAVES_060790F4;  // R14, R13, PR
 // 060A9814 the end flag's clear (R0 = 88); 060A9816 the byte clears and +170; 060A9828 the last stores
 // (R0 = 172); 060A9874 the end test after the advance; 060A98B0 x against the speed (R0 = 124, R4 = x,
 // R5 = the speed); 060A98BE y from R2 (R0 = 128); 060A98D6 the draw step (R0 = 187); 060A9924 the
-// mirrored angle from R4 = +176.
-SH2_BODY(eng_060A97A4, eng::F_060A97A4, eng::F_060A9814, eng::F_060A9816, eng::F_060A9828, eng::F_060A9874,
-         eng::F_060A98B0, eng::F_060A98BE, eng::F_060A98D6, eng::F_060A9924)
-void eng_060A97A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+// mirrored angle from R4 = +176. Further points (for copies that enter them): 060A97AE pushes MACL
+// and switches on the state (R14 the object, the other four saves pushed); 060A97C2 the states other
+// than 0 and 1 (R0 the state, T = it is 2); 060A985E the second scaled size from R0; 060A98D0 the frame
+// decode through R3; 060A9970 after state 3's draw (MACL popped); 060A9976 the rest popped and the free.
+// `wide_y` widens the screen test's upper edge (y > -64 - w) as it does the sides.
+void eng_oneshot_handler(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool wide_y);
+void eng_oneshot_handler(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, bool wide_y) {
+    if (entry == eng::F_060A97AE) goto e7AE;
+    if (entry == eng::F_060A97C2) goto e7C2;
+    if (entry == eng::F_060A985E) goto e85E;
+    if (entry == eng::F_060A98D0) goto e8D0;
+    if (entry == eng::F_060A9970) goto e970;
+    if (entry == eng::F_060A9976) goto e976;
     if (entry == eng::F_060A9814) goto e814;
     if (entry == eng::F_060A9816) goto e816;
     if (entry == eng::F_060A9828) goto e828;
@@ -39,22 +49,32 @@ void eng_060A97A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A98BE) goto e8BE;
     if (entry == eng::F_060A98D6) goto e8D6;
     if (entry == eng::F_060A9924) goto e924;
-    push_saves(c, S_OBJ);
+    push_saves(c, S_OBJ4);
     c->r[14] = c->r[4];
+e7AE:
+    push_saves(c, S_OBJ, 4);
     c->r[12] = 0x100;
     c->r[13] = 0;
     c->r[0] = rd16(c->r[14] + obj::STATE);
     if (c->r[0] == 1) goto active;
-    if (c->r[0] == 2) {
+    c->t = c->r[0] == 2;
+e7C2:
+    if (c->t) {
         wr16(c->r[14] + obj::STATE, 3);
         goto out;
     }
     if (c->r[0] == 3) {
         wr16(c->r[14] + obj::PATTERN, c->r[13]);
         c->r[4] = c->r[14] + obj::DRAW;
-        GCALL(c, k0::F_0600F0A8, img(m, 0x060A9970u));
+        GCALL(c, k0::F_0600F0A8, img(m, eng::F_060A9970));
+    e970:
         c->r[4] = c->r[14];
-        pop_saves(c, S_OBJ);
+        c->macl = pop(c);
+    e976:
+        c->pr = pop(c);
+        c->r[12] = pop(c);
+        c->r[13] = pop(c);
+        c->r[14] = pop(c);
         GJUMP(c, k0::F_060093FA);
         return;
     }
@@ -94,6 +114,7 @@ active:  // the scaled sizes, 16-bit products divided by 256
     c->r[1] = c->macl;
     c->r[0] = c->r[12];
     GCALL(c, k0::F_0601B6A0, img(m, 0x060A985Cu));
+e85E:
     wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
     c->r[4] = c->r[14] + obj::ANIM;
     if (rd8(eng::PAUSE) != 0) {  // frozen: the current frame decoded again, no advance, no motion
@@ -121,8 +142,10 @@ move_y:
 e8BE:
     wr32(c->r[14] + c->r[0], c->r[2]);
     wr32(c->r[14] + obj::DEPTH, rd32(c->r[14] + obj::DEPTH) + rd32(c->r[14] + obj::VDEPTH));
+    c->r[3] = img(m, eng::F_0606E7D6);
+e8D0:
     c->r[4] = c->r[14] + obj::ANIM;
-    GCALL(c, img(m, eng::F_0606E7D6), img(m, 0x060A98D2u));
+    GCALL(c, c->r[3], img(m, 0x060A98D2u));
     c->r[0] = obj::FACING;
 e8D6:  // the draw step
     if ((rd8(c->r[14] + c->r[0]) & 1u) != 0)
@@ -141,9 +164,10 @@ e8D6:  // the draw step
         c->r[4] = 1024u - c->r[4];
     }
     wr16(c->r[14] + obj::ANGLE, c->r[4]);
-    {  // the screen test: x widened on both sides, y not
+    {  // the screen test: x widened on both sides, y at the top when asked
         const int32_t x = rds16(c->r[14] + obj::SCREEN_X), y = rds16(c->r[14] + obj::SCREEN_Y);
-        if (!(-64 - sh2_wide_x < x && x < 384 + sh2_wide_x && -64 < y && y < 480)) goto out;
+        const int32_t top = wide_y ? -64 - sh2_wide_x : -64;
+        if (!(-64 - sh2_wide_x < x && x < 384 + sh2_wide_x && top < y && y < 480)) goto out;
     }
     c->r[4] = c->r[14] + obj::DRAW;
     pop_saves(c, S_OBJ);
@@ -152,6 +176,13 @@ e8D6:  // the draw step
 out:
     pop_saves(c, S_OBJ);
     RTS(c);
+}
+
+// VS.BIN's copy tests y against -64 alone.
+SH2_BODY(eng_060A97A4, eng::F_060A97A4, eng::F_060A9814, eng::F_060A9816, eng::F_060A9828, eng::F_060A9874,
+         eng::F_060A98B0, eng::F_060A98BE, eng::F_060A98D6, eng::F_060A9924)
+void eng_060A97A4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    eng_oneshot_handler(c, m, entry, false);
 }
 
 // 060A998E: the spawner, R13 the request, R14 the new object. A run of 212 bytes under the handler

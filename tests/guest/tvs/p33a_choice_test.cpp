@@ -1,0 +1,306 @@
+// Fighter A's computer attack choice at TVS.BIN's addresses, on VS.BIN's kind 1424 attack chooser under
+// the map: the chance test, the charge rule, the other depth line, the same line on the ground (the
+// bands and the draws), the rules with a fighter in the air, and a resumed inner entry. The chance test,
+// the turn and the random generator are stubbed at their addresses.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/tvs/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t CTL = GT_SCRATCH, ME = GT_SCRATCH + 0x200, OP = GT_SCRATCH + 0x400;
+constexpr uint32_t CHOICE = 0x060A59BA, SPACING = 0x060A5DE0, CHANCE = 0x06070428, TURN = 0x060703CE;
+
+struct place {
+    uint32_t dx, dy, dz;  // the opponent at these distances toward larger values
+    bool me_air, op_air;  // above their grounds
+    int16_t gauge, gauge_max;
+    bool op_up = false;    // the opponent's ground dy above the fighter's instead of below
+    bool op_left = false;  // the opponent dx toward smaller x instead of larger
+};
+
+void put_pair(guest_fixture &f, const place &p) {
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    const uint32_t ground = 0x04000000u;
+    f.put32(CTL + ctl::ACTOR, ME);
+    f.put32(CTL + ctl::OPPONENT, OP);
+    f.put32(ME + act::FLOOR, ground);
+    const uint32_t op_ground = p.op_up ? ground - p.dy : ground + p.dy;
+    f.put32(OP + act::FLOOR, op_ground);
+    f.put32(ME + act::HEIGHT, ground - (p.me_air ? 1u : 0u));
+    f.put32(OP + act::HEIGHT, op_ground - (p.op_air ? 1u : 0u));
+    f.put32(ME + act::X, 0x100000);
+    f.put32(OP + act::X, p.op_left ? 0x100000 - p.dx : 0x100000 + p.dx);
+    f.put32(OP + act::DEPTH, p.dz);
+    f.put16(ME + act::GAUGE, (uint16_t)p.gauge);
+    f.put16(ME + act::GAUGE_MAX, (uint16_t)p.gauge_max);
+    f.c.r[4] = CTL;
+}
+
+struct outcome {
+    const char *name;
+    place at;
+    uint32_t chance;
+    std::vector<uint32_t> draws;
+    uint16_t held, pressed, changed;
+    uint32_t flag;  // the done flag written, 0 for none
+    bool turned;
+};
+
+void check(const guest_fixture &f, const outcome &r) {
+    EXPECT_EQ(gt_hex(f.get16(ME + act::HELD)), gt_hex(r.held));
+    EXPECT_EQ(gt_hex(f.get16(ME + act::PRESSED)), gt_hex(r.pressed));
+    EXPECT_EQ(gt_hex(f.get16(ME + act::CHANGED)), gt_hex(r.changed));
+    for (uint32_t s = 8; s <= 14; ++s)
+        EXPECT_EQ(f.get8(ME + 290 + 4 * s), 290 + 4 * s == r.flag ? 1u : 0u) << "slot " << s;
+    bool turned = false;
+    for (const call_rec &c : f.calls) {
+        if (c.addr != TURN) continue;
+        turned = true;
+        EXPECT_EQ(c.r[4], ME);
+        EXPECT_EQ(c.r[5], OP);
+    }
+    EXPECT_EQ(turned, r.turned);
+}
+
+TEST(TvsFighterAChoice, Outcomes) {
+    const outcome rows[] = {
+        {"chance fails", {0x100000, 0, 0, false, false, 0, 10}, 0, {}, 0, 0, 0, 0, false},
+        {"charge: 192.0 + 1, gauge below max",
+         {0xC00001, 0, 0, false, false, 5, 10},
+         1,
+         {},
+         4,
+         0,
+         0,
+         0,
+         false},
+        {"192.0 is no charge", {0xC00000, 0, 0, false, false, 5, 10}, 1, {1, 1, 0}, 0x80, 1, 0, 0, true},
+        {"charge needs the ground", {0xC00001, 0, 0, true, false, 5, 10}, 1, {}, 0, 4, 0, 0, true},
+        {"dz 16.0 is the same line",
+         {0x100000, 0, 0x100000, false, false, 0, 0},
+         1,
+         {1, 1, 0},
+         0x80,
+         4,
+         0,
+         0,
+         true},
+        {"other line near: slot 10",
+         {0x400000, 0, 0x100001, false, false, 0, 0},
+         1,
+         {0x10},
+         0,
+         0,
+         0x1000,
+         330,
+         true},
+        {"other line mid: slot 12",
+         {0xC00000, 0, 0x100001, false, false, 0, 0},
+         1,
+         {0x20},
+         0,
+         0,
+         0x1000,
+         338,
+         true},
+        {"0x90 without a turn", {0x900000, 0, 0, false, false, 0, 0}, 1, {0x20}, 0x90, 0, 0, 0, false},
+        {"slot 8", {0x900000, 0, 0, false, false, 0, 0}, 1, {1, 0x30}, 0, 0, 4, 322, true},
+        {"slot 14 close", {0x100000, 0, 0, false, false, 0, 0}, 1, {0x40}, 0, 0, 0x1000, 346, true},
+        {"slot 9 mid", {0x500000, 0, 0, false, false, 0, 0}, 1, {0x40}, 0, 0, 0, 326, true},
+        {"128.0: only the parity draw", {0x800000, 0, 0, false, false, 0, 0}, 1, {1}, 0, 1, 0, 0, true},
+        {"256.0 even: toward | 0x20",
+         {0x1800000, 0, 0, false, false, 10, 10},
+         1,
+         {1, 0},
+         0xA0,
+         4,
+         0,
+         0,
+         true},
+        {"512.0 on to the air rules", {0x2000000, 0, 0, false, false, 10, 10}, 1, {1, 1}, 0, 0, 0, 0, false},
+        {"opponent in the air, close", {0x100000, 0x100000, 0, false, true, 0, 0}, 1, {}, 0, 4, 0, 0, true},
+        {"opponent in the air, mid", {0x500000, 0x100000, 0, false, true, 0, 0}, 1, {}, 0, 1, 0, 0, true},
+        {"fighter higher", {0x100000, 0x100000, 0, true, true, 0, 0}, 1, {}, 0, 1, 0, 0, true},
+        {"both in the air, opponent higher, mid",
+         {0x900000, 0x100000, 0, true, true, 0, 0, true},
+         1,
+         {},
+         0,
+         4,
+         0,
+         0,
+         true},
+        {"dy 128.0 blocks", {0x900000, 0x800000, 0, true, true, 0, 0, true}, 1, {}, 0, 0, 0, 0, false},
+    };
+    for (const outcome &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        f.stub(TURN);
+        f.stub_ret(CHANCE, r.chance);
+        std::vector<uint32_t> draws = r.draws;
+        size_t next = 0;
+        f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0xDEAD; });
+        put_pair(f, r.at);
+        f.run(CHOICE);
+        EXPECT_EQ(next, draws.size());
+        check(f, r);
+    }
+}
+
+// A listed entry between the body's points resumes the step that holds it: 060A5D88 runs the rules from
+// the fighter-in-the-air test on (both in the air, the opponent higher and close: 0x01).
+TEST(TvsFighterAChoice, ResumedEntry) {
+    guest_fixture f(&tvs_module);
+    f.stub(TURN);
+    put_pair(f, {0x100000, 0x100000, 0, true, true, 0, 0, true});
+    for (uint32_t r = 14; r >= 8; --r) f.push_arg(GT_CANARY + r);
+    f.push_arg(0x06071234u);  // the caller's PR
+    for (uint32_t v : {0xA0u, 0x80u, 0x100000u}) f.push_arg(v);
+    f.c.r[14] = ME;
+    f.c.r[13] = OP;
+    f.c.r[12] = 0x100000;
+    f.c.r[8] = 0x800000;
+    f.c.r[9] = 1;
+    f.c.r[10] = 4;
+    f.c.r[11] = TURN;
+    f.c.r[4] = f.get32(OP + act::HEIGHT);  // the opponent's y
+    f.c.r[5] = f.get32(ME + act::HEIGHT);
+    EXPECT_EQ(f.run_raw(0x060A5D88), 0x06071234u);
+    EXPECT_EQ(f.get16(ME + act::PRESSED), 1u);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+}
+
+// The spacing routine of the controller's state 17: the gauge quarter (12 of 50 steers, 11 holds 0x20),
+// the holds by distance, the depth bit, the chance test, the slot-12 draw and the stops with the turn.
+TEST(TvsFighterASpacing, Holds) {
+    const outcome rows[] = {
+        {"gauge 11 of 50", {0x100000, 0, 0, false, false, 11, 50}, 1, {}, 0x20, 0, 0, 0, false},
+        {"gauge 12 of 50 steers", {0x700000, 0x700000, 0, false, false, 12, 50}, 0, {}, 0, 0, 0, 0, false},
+        {"close: away", {0x500000, 0x700000, 0, false, false, 0, 0}, 0, {}, 0x40, 0, 0, 0, false},
+        {"close, opponent on the left",
+         {0x500000, 0x700000, 0, false, false, 0, 0, false, true},
+         0,
+         {},
+         0x80,
+         0,
+         0,
+         0,
+         false},
+        {"96.0 holds nothing", {0x600000, 0x700000, 0, false, false, 0, 0}, 0, {}, 0, 0, 0, 0, false},
+        {"far: toward", {0xC00001, 0x700000, 0, false, false, 0, 0}, 0, {}, 0x80, 0, 0, 0, false},
+        {"far, opponent on the left",
+         {0xC00001, 0x700000, 0, false, false, 0, 0, false, true},
+         0,
+         {},
+         0x40,
+         0,
+         0,
+         0,
+         false},
+        {"low: away in height", {0x700000, 0x500000, 0, false, false, 0, 0}, 0, {}, 0x10, 0, 0, 0, false},
+        {"high: toward in height", {0x700000, 0x800001, 0, false, false, 0, 0}, 0, {}, 0x20, 0, 0, 0, false},
+        {"lane", {0x700000, 0x700000, 0x100001, false, false, 0, 0}, 0, {}, 0x0800, 0, 0, 0, false},
+        {"dz 16.0: no lane, no stop",
+         {0x100000, 0x700000, 0x100000, false, false, 0, 0},
+         1,
+         {1},
+         0x40,
+         0,
+         0,
+         0,
+         false},
+        {"slot 12", {0x700000, 0x600001, 0, false, false, 0, 0}, 1, {0x10}, 0, 0, 0x1000, 338, false},
+        {"dy 96.0: no slot", {0x700000, 0x600000, 0, false, false, 0, 0}, 1, {0x10}, 0, 1, 0, 0, true},
+        {"stop close: 4", {0x100000, 0x700000, 0, false, false, 0, 0}, 1, {1}, 0, 4, 0, 0, true},
+        {"stop mid: 1", {0x700000, 0x700000, 0, false, false, 0, 0}, 1, {1}, 0, 1, 0, 0, true},
+        {"dy 192.0: no stop", {0x700000, 0xC00000, 0, false, false, 0, 0}, 1, {1}, 0x20, 0, 0, 0, false},
+    };
+    for (const outcome &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        f.stub(TURN);
+        f.stub_ret(CHANCE, r.chance);
+        std::vector<uint32_t> draws = r.draws;
+        size_t next = 0;
+        f.stub(k0::F_06012336, [&](sh2_ctx &c) { c.r[0] = next < draws.size() ? draws[next++] : 0xDEAD; });
+        put_pair(f, r.at);
+        f.run_raw(SPACING);
+        EXPECT_EQ(next, draws.size());
+        check(f, r);
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    }
+
+    // Motion mode 47: no draw; a near opponent gets 0x1000 newly pressed, the holds stay.
+    for (uint32_t dx : {0x500000u, 0x800000u}) {
+        SCOPED_TRACE(dx);
+        guest_fixture f(&tvs_module);
+        f.stub_ret(CHANCE, 1);
+        put_pair(f, {dx, 0x700000, 0, false, false, 0, 0});
+        f.put8(ME + act::MOTION, 47);
+        f.run(SPACING);
+        EXPECT_EQ(f.draws(), 0);
+        EXPECT_EQ(f.get16(ME + act::PRESSED), dx < 0x800000 ? 0x1000u : 0u);
+        EXPECT_EQ(f.get16(ME + act::HELD), dx < 0x600000 ? 0x40u : 0u);
+    }
+}
+
+// 060A5EDC, a listed entry between the body's points, resumes at the depth bit with the distances in
+// R12, R11 and R9; 060A5F6E presses on T clear (|dx| below 64.0) and turns; 060A5E84 ORs the toward bit
+// 0x80 whatever T (then the depth bit); 060A5F62 stores R3 at +R0 before the lane test.
+TEST(TvsFighterASpacing, ResumedEntries) {
+    for (uint32_t entry : {0x060A5EDCu, 0x060A5F6Eu}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&tvs_module);
+        f.stub(TURN);
+        f.stub_ret(CHANCE, 1);
+        f.random_script({1});
+        put_pair(f, {0x100000, 0x700000, 0x200000, false, false, 0, 0});
+        f.put32(OP + act::DEPTH, 0);  // the depth is taken from R9
+        for (uint32_t r = 14; r >= 9; --r) f.push_arg(GT_CANARY + r);
+        f.push_arg(0x06071234u);
+        f.c.r[14] = ME;
+        f.c.r[13] = OP;
+        f.c.r[12] = 0x100000;
+        f.c.r[11] = 0x700000;
+        f.c.r[9] = entry == 0x060A5EDCu ? 0x200000u : 0u;
+        f.c.t = false;
+        EXPECT_EQ(f.run_raw(entry), 0x06071234u);
+        if (entry == 0x060A5EDCu) {
+            EXPECT_EQ(f.get16(ME + act::HELD), 0x0800u);  // the depth bit, then no stop off the line
+            EXPECT_EQ(f.get16(ME + act::PRESSED), 0u);
+        } else {
+            EXPECT_EQ(f.get16(ME + act::PRESSED), 4u);
+            ASSERT_FALSE(f.calls.empty());
+            EXPECT_EQ(f.calls.back().addr, TURN);
+        }
+        EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+        EXPECT_EQ(f.c.r[9], GT_CANARY + 9);
+    }
+
+    for (uint32_t entry : {0x060A5E84u, 0x060A5F62u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&tvs_module);
+        f.stub_ret(CHANCE, 0);
+        put_pair(f, {0x700000, 0x700000, 0, false, false, 0, 0, false, true});
+        for (uint32_t r = 14; r >= 9; --r) f.push_arg(GT_CANARY + r);
+        f.push_arg(0x06071234u);
+        f.c.r[14] = ME;
+        f.c.r[13] = OP;
+        f.c.r[12] = 0x700000;
+        f.c.r[11] = 0x700000;
+        f.c.r[9] = 0x200000;  // off the line: no stop
+        f.c.r[0] = 418;
+        f.c.r[3] = 0x1234;
+        f.c.t = true;
+        EXPECT_EQ(f.run_raw(entry), 0x06071234u);
+        EXPECT_EQ(gt_hex(f.get16(ME + act::HELD)), gt_hex(entry == 0x060A5E84u ? 0x0880u : 0x1234u));
+    }
+}
+
+}  // namespace
