@@ -297,11 +297,11 @@ TEST(TvsP33gEndToEnd, Kind57BurstSatellitesAndController) {
         std::vector<uint32_t> values;
         bool on_ground, pause;
         std::vector<uint32_t> draws;
-        uint32_t held, pressed, changed, slot14, action, mode;
+        uint32_t held, pressed, changed, slot14, action, mode, timer;
     } CPU[] = {
-        {"standing start", {}, false, false, {}, 0, 0, 0, 0, 16, 2},
-        {"re-target; in the air above the opponent: crouch press",
-         {},
+        {"standing start", {}, false, false, {}, 0, 0, 0, 0, 16, 2, 0},
+        {"re-target (timer 0xFFFF AND 0x4FF); in the air above the opponent: crouch press",
+         {1, 0xFFFF},
          false,
          false,
          {PICK, TIMER, STEER1, STEER2, CHANCE, CHANCE, GUARD},
@@ -310,7 +310,8 @@ TEST(TvsP33gEndToEnd, Kind57BurstSatellitesAndController) {
          0,
          0,
          170,
-         33},
+         33,
+         1279},
         {"on the ground, near draw hits: slot 14 with 0x1000",
          {1, 1, 1, 0x10},
          true,
@@ -321,18 +322,20 @@ TEST(TvsP33gEndToEnd, Kind57BurstSatellitesAndController) {
          0x1000,
          1,
          223,
-         41},
+         41,
+         1278},
         {"near draw misses, odd parity: toward it with 0x04",
-         {1, 1, 1, 1, 1, 3, 1},
+         {1, 1, 1, 3, 1},
          true,
          false,
-         {PICK, TIMER, STEER1, STEER2, CHANCE, NEAR, PARITY, CHANCE, GUARD},
+         {STEER1, STEER2, CHANCE, NEAR, PARITY, CHANCE, GUARD},
          0x80,
          4,
          0,
          0,
          161,
-         29},
+         29,
+         1277},
         {"even parity: crouch press",
          {1, 1, 1, 1, 2},
          true,
@@ -343,8 +346,9 @@ TEST(TvsP33gEndToEnd, Kind57BurstSatellitesAndController) {
          0,
          0,
          170,
-         33},
-        {"paused: pads kept, no draw", {}, true, true, {}, 0x20, 1, 0, 0, 170, 33},
+         33,
+         1276},
+        {"paused: pads kept, no draw", {}, true, true, {}, 0x20, 1, 0, 0, 170, 33, 1276},
     };
     for (const auto &e : CPU) {
         SCOPED_TRACE(e.name);
@@ -357,6 +361,7 @@ TEST(TvsP33gEndToEnd, Kind57BurstSatellitesAndController) {
         f.c.r[4] = T;
         f.run(CONTROLLER);
         EXPECT_EQ(f.get16(T + 2), 16u);
+        EXPECT_EQ(f.get16(T + 24), e.timer);
         EXPECT_EQ(draw_log, e.draws);
         EXPECT_EQ(f.get16(P + 418), e.held);
         EXPECT_EQ(f.get16(P + 420), e.pressed);
