@@ -6181,9 +6181,9 @@ constexpr sh2_saves SAVES_060A885E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr uint32_t F_060A91CE = 0x060A91CEu;  // types 55/57 reaction step: the button test on R2 = +148
 constexpr uint32_t KIND57_COMPANIONS = 0x060D88E0u;  // the four companions' parameter records, 64 bytes apart
 constexpr uint32_t F_060A97A4 = 0x060A97A4u;         // handler of the one-shot animation object
-constexpr uint32_t F_060A97AE = 0x060A97AEu;  // one-shot object: MACL pushed, the state switch
+constexpr uint32_t F_060A97AE = 0x060A97AEu;         // one-shot object: MACL pushed, the state switch
 constexpr uint32_t F_060A97C2 = 0x060A97C2u;  // one-shot object: states 2, 3 and others (T = state is 2)
-constexpr uint32_t F_060A9814 = 0x060A9814u;         // one-shot object: the set-up's end flag (R0 = 88)
+constexpr uint32_t F_060A9814 = 0x060A9814u;  // one-shot object: the set-up's end flag (R0 = 88)
 constexpr uint32_t F_060A9816 = 0x060A9816u;  // one-shot object: the set-up's byte clears and base width
 constexpr uint32_t F_060A9828 = 0x060A9828u;  // one-shot object: the set-up's last stores (R0 = 172)
 constexpr uint32_t F_060A985E = 0x060A985Eu;  // one-shot object: the second size from R0, then the advance
