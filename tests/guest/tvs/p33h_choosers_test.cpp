@@ -105,7 +105,7 @@ TEST(TvsFighterAChoosers, Sequence) {
             g.f.c.r[14] = A;
             g.f.c.r[13] = 0;
             g.f.c.r[12] = 1;
-            g.f.c.r[4] = r.changed;
+            g.f.c.r[4] = 0;  // the changed word is read anew by the step that needs it
         }
         if (r.entry == SEQUENCE)
             g.f.run(r.entry);

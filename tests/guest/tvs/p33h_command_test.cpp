@@ -58,6 +58,7 @@ TEST(TvsFighterACommand, InnerEntries) {
         f.c.r[12] = r.r12;
         f.c.r[4] = r.r4;
         f.c.r[5] = 0;
+        f.c.t = true;  // as a predecessor may leave it
         EXPECT_EQ(f.run_raw(r.entry), CALLER_PR);
         std::vector<uint32_t> got;
         for (const call_rec &k : f.calls) got.push_back(k.addr);
@@ -73,6 +74,8 @@ TEST(TvsFighterACommand, InnerEntries) {
             EXPECT_EQ(f.calls.back().r[4], A);
             EXPECT_EQ(f.calls.back().r[5], REQUEST);
             EXPECT_EQ(f.get16(REQUEST + 12), 32u);
+            EXPECT_EQ(f.get16(REQUEST + 6), 8u);
+            EXPECT_EQ(f.get16(REQUEST + 16), 8u);
             EXPECT_EQ(f.get16(REQUEST + 22), 8u);
         }
     }
