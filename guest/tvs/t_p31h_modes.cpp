@@ -12,6 +12,7 @@
 
 void eng_0609BFF4(sh2_ctx *, const sh2_reloc *, uint32_t);
 void eng_0609C058(sh2_ctx *, const sh2_reloc *, uint32_t);
+void tvs_0609C618(sh2_ctx *c);
 
 namespace {
 
@@ -154,3 +155,4 @@ SH2_ENTRY void tvs_0609C5C4(sh2_ctx *c) {
 SH2_ENTRY void tvs_0609C5D2(sh2_ctx *c) {
     charge(c, eng::F_0609C1F8);
 }
+SH2_SAME(0x0609C618, tvs_0609C618)  // the exit's last pops: R10 .. R14, return
