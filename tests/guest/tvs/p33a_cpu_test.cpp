@@ -127,11 +127,13 @@ TEST(TvsFighterACpu, States) {
         rig g(r.state, r.nearest);
         g.f.put16(F + 2, r.fighter_state);
         g.f.put16(C + 24, r.timer);
-        g.f.put32(C + 12, OPP);
+        const bool retarget = !r.calls.empty() && r.calls[0] == TARGET;
+        g.f.put32(C + 12, retarget ? OPP + 0x100 : OPP);  // a re-target replaces the old target
         g.f.put8(F + act::ACTION, r.action);
         g.f.put32(F + act::VX, 0x1234);
         g.f.run(TASK);
         EXPECT_EQ(g.calls(), r.calls);
+        EXPECT_EQ(g.f.get32(C + 12), OPP);
         EXPECT_EQ(g.f.get16(C + 2), r.next);
         EXPECT_EQ(g.f.get16(C + 24), r.next_timer);
         if (r.state == 0 && r.fighter_state == 1) {
