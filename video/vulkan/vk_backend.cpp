@@ -264,6 +264,10 @@ struct vk_state {
     buffer staging[2];
     int staging_next;
     buffer hd_entries, hd_palette, hd_tiles;
+    // What of the HD sprite path each atlas entry takes (HD_PATH_GLYPHS, HD_PATH_PALETTE), kept with
+    // the entries' mirror, and how many entries the sprite shaders' binding holds (0: the stand-in).
+    uint8_t hd_ent_paths[HD_ENTRIES];
+    int hd_ents_bound;
     uint32_t hd_uploaded, hd_skipped;
     uint32_t hd_tile_layers;  // bit L: the tile map replaces characters of layer L
     // What the HD bindings show while there is no atlas or no stage layer.
@@ -298,6 +302,14 @@ namespace {
 // The form (the ranked word of a job and a cache slot) of an HD sprite pipeline made for a quad variant
 // key; 0 and 1 are the general and ranked layer and compose pipelines.
 constexpr int FORM_HD_SPRITES = 2;
+// An HD sprite pipeline's key holds, above the quad variant key, what of the HD path its run's quads
+// take: the shader's specialisation constant 2 cuts the rest (a software rasteriser pays for a path in
+// every pixel, taken or not: the glyph and palette paths are most of a plain HD image's cost).
+constexpr uint32_t HD_PATH_GLYPHS = 1;   // an image of a glyph or a line of text
+constexpr uint32_t HD_PATH_PALETTE = 2;  // an image with a reference palette
+constexpr uint32_t HD_PATH_CONSOLE = 4;  // a quad of console art (the run was merged with HD ones)
+constexpr uint32_t HD_PATH_ALL = 7;
+constexpr int HD_PATH_SHIFT = 10;
 
 // The pipelines for frame states are made by a worker thread, off the frame's critical path: a frame
 // asks for one (state, ranked, scale) and draws with the general pipelines; a later begin_frame,
@@ -1459,6 +1471,7 @@ void bind_hd() {
         write_buffer_desc(ds, 8, atlas ? g.hd_palette : g.dummy_words);
     }
     write_buffer_desc(g.ds_compose, 9, atlas ? g.hd_tiles : g.dummy_words);
+    g.hd_ents_bound = atlas ? HD_ENTRIES : 0;
     bool bg = g.bg_held && g.bg_rgba.img && g.bg_index.img;
     write_image_desc(g.ds_compose, 10, SAMP, bg ? g.bg_rgba.view : g.dummy_rgba.view, RO, g.nearest);
     write_image_desc(g.ds_compose, 11, SAMP, bg ? g.bg_index.view : g.dummy_index.view, RO, g.nearest);
@@ -1553,6 +1566,7 @@ void free_hd() {
     free_buffer(&g.hd_palette);
     free_buffer(&g.hd_tiles);
     g.hd_tile_layers = 0;
+    memset(g.hd_ent_paths, 0, sizeof g.hd_ent_paths);
 }
 
 void vk_shutdown_impl(void) {
@@ -1790,6 +1804,22 @@ void set_viewport(VkCommandBuffer c, int x, int y, int w, int h) {
     vkCmdSetScissor(c, 0, 1, &sc);
 }
 
+// What of the HD path the quads of an HD run take (HD_PATH_*): a quad the shader draws as console art
+// (no slot, untextured, a slot beyond the entries' binding), and the paths of its atlas entry. Every
+// path while the pipelines are not cut to variants.
+uint32_t hd_paths(const gfx_quad *q, const gfx_quad_run &run) {
+    if (!gfx_quad_variants) return HD_PATH_ALL;
+    uint32_t paths = 0;
+    for (int i = run.first; i < run.first + run.count && paths != HD_PATH_ALL; i++) {
+        uint32_t slot = q[i].hd[0] - 1;
+        if (q[i].hd[0] == 0 || (q[i].flags >> 8 & 0xFF) != 0 || slot >= (uint32_t)g.hd_ents_bound)
+            paths |= HD_PATH_CONSOLE;
+        else
+            paths |= g.hd_ent_paths[slot];
+    }
+    return paths;
+}
+
 struct quad_push {
     int32_t first;  // unused: a draw's first quad is its first instance
     float scale;
@@ -1806,7 +1836,8 @@ VkPipeline sprite_pipeline(uint32_t key) {
     if (key & GFX_QV_HD) {
         // An HD run takes the HD pipeline made for its console paths once the worker has made it (so
         // a scene change into HD art waits for no compile), the general HD pipeline until then.
-        if (key == (GFX_QV_GENERAL | GFX_QV_HD) || g.variants_failed) return g.pipe_sprites;
+        if (key == (GFX_QV_GENERAL | GFX_QV_HD | HD_PATH_ALL << HD_PATH_SHIFT) || g.variants_failed)
+            return g.pipe_sprites;
         gfx_compose_key k = {};
         k.frame = key;
         VkPipeline p = variant(&k, FORM_HD_SPRITES, g.view.scale, true);
@@ -1878,6 +1909,7 @@ void vk_sprite_pass(const gfx_sprite_list *list) {
             }
             int runs = gfx_quad_runs(quads, first, count, 1, g.runs);
             for (int r = 0; r < runs; r++) {
+                if (g.runs[r].key & GFX_QV_HD) g.runs[r].key |= hd_paths(quads, g.runs[r]) << HD_PATH_SHIFT;
                 VkPipeline p = sprite_pipeline(g.runs[r].key);
                 if (p != bound) {
                     vkCmdBindPipeline(g.cmd, VK_PIPELINE_BIND_POINT_GRAPHICS, p);
@@ -1919,9 +1951,10 @@ VkPipeline make_variant(const gfx_compose_key *k, int ranked, int scale) {
         struct {
             float scale;
             uint32_t key;
-        } data = {(float)scale, k->frame & ~GFX_QV_HD};
-        VkSpecializationMapEntry entries[2] = {{0, 0, 4}, {1, 4, 4}};
-        VkSpecializationInfo spec = {2, entries, sizeof data, &data};
+            uint32_t paths;
+        } data = {(float)scale, k->frame & (GFX_QV_HD - 1), k->frame >> HD_PATH_SHIFT & HD_PATH_ALL};
+        VkSpecializationMapEntry entries[3] = {{0, 0, 4}, {1, 4, 4}, {2, 8, 4}};
+        VkSpecializationInfo spec = {3, entries, sizeof data, &data};
         return pipeline(g.mod_quad_vert, g.mod_quad_frag, g.pl_sprites, g.rp_sprites, true, &spec, 2);
     }
     uint32_t data[7] = {
@@ -2354,6 +2387,11 @@ void vk_hd_frame(const gfx_hd_frame *f) {
         int lo = f->ent_lo < 0 ? 0 : f->ent_lo, hi = f->ent_hi > HD_ENTRIES ? HD_ENTRIES : f->ent_hi;
         if (lo < hi)
             memcpy((uint32_t *)g.hd_entries.map + 4 * lo, f->entries + 4 * lo, (size_t)(hi - lo) * 16);
+        for (int i = lo; i < hi; i++) {
+            uint32_t w0 = f->entries[4 * i];
+            g.hd_ent_paths[i] =
+                (uint8_t)((w0 & 0x100000u ? HD_PATH_GLYPHS : 0) | ((w0 >> 8) & 0x1FFu ? HD_PATH_PALETTE : 0));
+        }
     }
     if (f->palette && f->pal_lo < f->pal_hi) {
         int lo = f->pal_lo < 0 ? 0 : f->pal_lo, hi = f->pal_hi > HD_PALETTE ? HD_PALETTE : f->pal_hi;

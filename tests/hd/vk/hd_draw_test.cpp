@@ -497,6 +497,17 @@ TEST_F(HdDraw, ADumpedSpriteRecolouredShowsOnTheNextRun) {
     EXPECT_EQ(at(SX + 3, SY + 2), 0x0080FFu);
     EXPECT_EQ(at(SX + 12, SY + 13), rgb555(0x03E0));
     EXPECT_EQ(at(SX - 1, SY), rgb555(kLayerColour));
+    gfx_shutdown();
+    // With the dump's palettes as the texpack's reference, the art's pixels of the dumped colour 2
+    // follow the game's colour 2 of the frame; the recoloured index keeps its own.
+    fs::copy_file(dir / "dump" / "meta.jsonl", dir / "tp" / "meta.jsonl");
+    vt::put16(s->zfx2_cram, 2 * 0x12, 0x001F);
+    gfx_tex_reset_for_tests();
+    gfx_tex_install_hooks();
+    start();
+    frame();
+    EXPECT_EQ(at(SX + 3, SY + 2), 0x0080FFu);
+    EXPECT_EQ(at(SX + 12, SY + 13), rgb555(0x001F));
 }
 
 }  // namespace
