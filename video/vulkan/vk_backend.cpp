@@ -247,7 +247,6 @@ struct vk_state {
 
     // Targets.
     image sprites, composite, layers;  // layers: console-resolution layer pixels (RGBA32UI)
-    image layers_hd;                   // beside layers: where the HD layers' pixels come from (RGBA32UI)
     image sprites_hd;                  // the sprite pass's HD colours (RGBA8, beside sprites)
     image sprites_depth;               // the sprite pass's depth (D32: draws front to back, docs/video.md 4)
     VkFramebuffer fb_sprites, fb_composite, fb_layers;
@@ -936,7 +935,7 @@ bool make_passes() {
     g.rp_compose = render_pass(VK_FORMAT_R8G8B8A8_UNORM, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
                                VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, false);
     g.rp_layers = render_pass(VK_FORMAT_R32G32B32A32_UINT, VK_ATTACHMENT_LOAD_OP_DONT_CARE,
-                              VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, false, VK_FORMAT_R32G32B32A32_UINT);
+                              VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, false);
     if (!g.rp_sprites || !g.rp_compose || !g.rp_layers) {
         gfx_log("Vulkan: the render passes could not be made");
         return false;
@@ -952,7 +951,7 @@ bool make_passes() {
                                           {6, SAMP, 1, F, nullptr},
                                           {7, SBUF, 1, F, nullptr},
                                           {8, SBUF, 1, F, nullptr}};
-    VkDescriptorSetLayoutBinding cb[13] = {{0, SAMP, 1, F, nullptr},
+    VkDescriptorSetLayoutBinding cb[12] = {{0, SAMP, 1, F, nullptr},
                                            {1, SBUF, 1, F, nullptr},
                                            {2, SBUF, 1, F, nullptr},
                                            {3, SAMP, 1, F, nullptr},
@@ -963,11 +962,10 @@ bool make_passes() {
                                            {8, SBUF, 1, F, nullptr},
                                            {9, SBUF, 1, F, nullptr},
                                            {10, SAMP, 1, F, nullptr},
-                                           {11, SAMP, 1, F, nullptr},
-                                           {12, SAMP, 1, F, nullptr}};
+                                           {11, SAMP, 1, F, nullptr}};
     VkDescriptorSetLayoutBinding pb[1] = {{0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, 1, F, nullptr}};
     g.dsl_sprites = set_layout(sb, 6);
-    g.dsl_compose = set_layout(cb, 13);
+    g.dsl_compose = set_layout(cb, 12);
     g.dsl_present = set_layout(pb, 1);
     g.pl_sprites = pipe_layout(g.dsl_sprites, 16, V | F);
     g.pl_compose = pipe_layout(g.dsl_compose, 8, F);
@@ -991,8 +989,8 @@ bool make_passes() {
         g.pipe_compose = pipeline(xv, cf, g.pl_compose, g.rp_compose, false);
         g.pipe_compose_ranked = pipeline(xv, rf, g.pl_compose, g.rp_compose, false);
         g.compose_scale = 1;
-        g.pipe_layers = pipeline(xv, lf, g.pl_compose, g.rp_layers, false, nullptr, 2);
-        g.pipe_layers_ranked = pipeline(xv, rlf, g.pl_compose, g.rp_layers, false, nullptr, 2);
+        g.pipe_layers = pipeline(xv, lf, g.pl_compose, g.rp_layers, false);
+        g.pipe_layers_ranked = pipeline(xv, rlf, g.pl_compose, g.rp_layers, false);
     }
     // screen.vert and present.frag stay for the present pipeline below.
     g.mod_compose_vert = xv, g.mod_compose_frag = cf, g.mod_compose_ranked_frag = rf;
@@ -1429,7 +1427,6 @@ void release_targets() {
     free_image(&g.sprites_depth);
     free_image(&g.composite);
     free_image(&g.layers);
-    free_image(&g.layers_hd);
     free_buffer(&g.readback);
     g.tw = g.th = 0;
     g.composed = 0;
@@ -1679,7 +1676,6 @@ int make_targets(const gfx_view *v) {
                    VK_IMAGE_USAGE_DEPTH_STENCIL_ATTACHMENT_BIT) &&
         make_image(&g.composite, VK_FORMAT_R8G8B8A8_UNORM, w, h, 1, U) &&
         make_image(&g.layers, VK_FORMAT_R32G32B32A32_UINT, v->width, v->height, 1, U) &&
-        make_image(&g.layers_hd, VK_FORMAT_R32G32B32A32_UINT, v->width, v->height, 1, U) &&
         make_buffer(&g.readback, (VkDeviceSize)w * (VkDeviceSize)h * 4, VK_BUFFER_USAGE_TRANSFER_DST_BIT);
     if (ok) {
         VkImageView both[3] = {g.sprites.view, g.sprites_hd.view, g.sprites_depth.view};
@@ -1687,11 +1683,7 @@ int make_targets(const gfx_view *v) {
                             VkFramebufferCreateInfo{VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO, nullptr, 0,
                                                     g.rp_sprites, 3, both, (uint32_t)w, (uint32_t)h, 1});
         g.fb_composite = make_framebuffer(g.rp_compose, g.composite.view, (uint32_t)w, (uint32_t)h);
-        VkImageView layer_views[2] = {g.layers.view, g.layers_hd.view};
-        g.fb_layers =
-            made(vkCreateFramebuffer,
-                 VkFramebufferCreateInfo{VK_STRUCTURE_TYPE_FRAMEBUFFER_CREATE_INFO, nullptr, 0, g.rp_layers,
-                                         2, layer_views, (uint32_t)v->width, (uint32_t)v->height, 1});
+        g.fb_layers = make_framebuffer(g.rp_layers, g.layers.view, (uint32_t)v->width, (uint32_t)v->height);
         ok = g.fb_sprites && g.fb_composite && g.fb_layers;
     }
     if (!ok) {
@@ -1740,7 +1732,7 @@ int make_targets(const gfx_view *v) {
     VkCommandBuffer c = once_begin();
     VkClearColorValue zero = {};
     VkImageSubresourceRange range = {VK_IMAGE_ASPECT_COLOR_BIT, 0, 1, 0, 1};
-    const image *targets[5] = {&g.sprites, &g.sprites_hd, &g.composite, &g.layers, &g.layers_hd};
+    const image *targets[4] = {&g.sprites, &g.sprites_hd, &g.composite, &g.layers};
     for (const image *im : targets) {
         to_transfer_dst(c, *im, true);
         vkCmdClearColorImage(c, im->img, VK_IMAGE_LAYOUT_TRANSFER_DST_OPTIMAL, &zero, 1, &range);
@@ -1752,8 +1744,6 @@ int make_targets(const gfx_view *v) {
     write_image_desc(g.ds_compose, 0, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.sprites.view,
                      VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
     write_image_desc(g.ds_compose, 3, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.layers.view,
-                     VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
-    write_image_desc(g.ds_compose, 12, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.layers_hd.view,
                      VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
     write_image_desc(g.ds_compose, 5, VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER, g.sprites_hd.view,
                      VK_IMAGE_LAYOUT_SHADER_READ_ONLY_OPTIMAL, g.nearest);
@@ -1966,8 +1956,7 @@ VkPipeline make_variant(const gfx_compose_key *k, int ranked, int scale) {
                         : !ranked    ? g.mod_compose_frag
                         : scale == 1 ? g.mod_compose_one_frag
                                      : g.mod_compose_ranked_frag;
-    return pipeline(g.mod_compose_vert, fs, g.pl_compose, scale ? g.rp_compose : g.rp_layers, false, &spec,
-                    scale ? 1 : 2);
+    return pipeline(g.mod_compose_vert, fs, g.pl_compose, scale ? g.rp_compose : g.rp_layers, false, &spec);
 }
 
 void *build_thread(void *) {

@@ -24,14 +24,16 @@ namespace {
 // Quadrant colours of the replacement images (0x00BBGGRR).
 const uint32_t Q[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF};
 
-// A w x h PNG whose pixel (x, y) has colour(x, y, w, h) (0x00BBGGRR), opaque.
+// A w x h PNG whose pixel (x, y) has colour(x, y, w, h) (0x00BBGGRR), opaque unless colour gives an
+// alpha in bits 24-31 (0xFF000000 for transparent: the top byte is 255 minus the alpha).
 std::string png_of(int w, int h, uint32_t (*colour)(int x, int y, int w, int h)) {
     std::vector<uint8_t> px((size_t)w * h * 4);
     for (int y = 0; y < h; y++)
         for (int x = 0; x < w; x++) {
             uint32_t c = colour(x, y, w, h);
             uint8_t *p = &px[4 * ((size_t)y * w + x)];
-            p[0] = (uint8_t)c, p[1] = (uint8_t)(c >> 8), p[2] = (uint8_t)(c >> 16), p[3] = 255;
+            p[0] = (uint8_t)c, p[1] = (uint8_t)(c >> 8), p[2] = (uint8_t)(c >> 16),
+            p[3] = (uint8_t)(255 - (c >> 24));
         }
     int len = 0;
     unsigned char *p = stbi_write_png_to_mem(px.data(), w * 4, w, h, 4, &len);
@@ -332,6 +334,56 @@ TEST_F(HdDraw, AReplacedCharacterKeepsItsTexelPerOutputPixelAndItsFlips) {
             }
         EXPECT_EQ(wrong, 0);
     }
+}
+
+// The layer pass's note of a 16-pixel character whose image is transparent in every other column of
+// output pixels at scale 2: there the layer below shows, even over the character's own pixels, and
+// where the image covers, its colour shows, even over the character's transparent cell.
+TEST_F(HdDraw, AHalfTransparentSixteenPixelCharacterOverALayer) {
+    vt::snap b;
+    vt::base(b);
+    b.reg(0x20, 0x0003);  // layers 0 and 1
+    b.reg(0x28, 0x0001);  // layer 0: 16-pixel characters of 16 colours
+    b.reg(0x30, 0x8000), b.reg(0x32, 0x8000);
+    b.reg(0x40, 0x0101), b.reg(0x42, 0x0101);  // layer 0's planes: page 1 (VRAM 0x800)
+    b.reg(0x44, 0x0202), b.reg(0x46, 0x0202);  // layer 1's: page 2 (VRAM 0x4000)
+    b.reg(0xF8, 2 << 8 | 3);                   // layer 0 above layer 1
+    // Character 4 (cells 4 to 7): index 1, its top-left cell transparent; layer 1 character 2, index 2.
+    memset(b->zfx2_vram + 4 * 32 + 32, 0x11, 96);
+    memset(b->zfx2_vram + 2 * 32, 0x22, 32);
+    for (uint32_t i = 0; i < 32 * 32; i++) vt::put16(b->zfx2_vram, 0x800 + 2 * i, 1);  // name 1: character 4
+    for (uint32_t i = 0; i < 64 * 64; i++) vt::put16(b->zfx2_vram, 0x4000 + 2 * i, 2);
+    const uint32_t ink = 0x7C00, under = 0x03E0;
+    vt::put16(b->zfx2_cram, 2, ink);
+    vt::put16(b->zfx2_cram, 4, under);
+    memcpy(s.s, b.s, sizeof *s.s);
+    uint64_t k = gfx_tex_hash(s->zfx2_vram + 4 * 32, 128, 0x8002);
+    char name[64];
+    snprintf(name, sizeof name, "%016llx_16x16_c0.png", (unsigned long long)k);
+    auto texel = [](int x, int y, int, int) -> uint32_t {
+        return x % 4 < 2 ? 0xFF000000u : (uint32_t)(4 * x) | (uint32_t)(4 * y) << 8 | 0x400000u;
+    };
+    put(dir / "tp" / "tiles" / "t" / name, png_of(64, 64, texel));
+    start();
+    for (int scale : {3, 2}) {
+        SCOPED_TRACE(scale);
+        gfx_set_scale(scale);
+        frame();
+    }
+    // At scale 2 output column 2x + sx of console pixel x takes texel column 4 (x % 16) + 2 sx + 1.
+    int wrong = 0;
+    for (int y = 0; y < 64; y++)
+        for (int x = 0; x < 64; x++) {
+            int cx = x / 2, cy = y / 2, tx = 4 * (cx % 16) + 2 * (x % 2) + 1,
+                ty = 4 * (cy % 16) + 2 * (y % 2) + 1;
+            uint32_t want = tx % 4 < 2 ? rgb555(under) : texel(tx, ty, 64, 64);
+            const uint8_t *p = &px[4 * ((size_t)y * W + x)];
+            uint32_t got = (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16;
+            if (got != want && wrong++ < 4)
+                ADD_FAILURE() << "output pixel " << x << ", " << y << ": " << std::hex << got << " not "
+                              << want;
+        }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(HdDraw, ADejaVuGlyphInTheDrawsColourWithItsShadow) {
