@@ -943,8 +943,7 @@ bool make_passes() {
     const VkShaderStageFlags F = VK_SHADER_STAGE_FRAGMENT_BIT, V = VK_SHADER_STAGE_VERTEX_BIT;
     const VkDescriptorType SBUF = VK_DESCRIPTOR_TYPE_STORAGE_BUFFER,
                            SAMP = VK_DESCRIPTOR_TYPE_COMBINED_IMAGE_SAMPLER;
-    // Bindings 6 to 12 are the HD art's: atlas, entries, palette words, tile map, stage layers, the
-    // layer pass's notes of where HD layer pixels come from.
+    // Bindings 6 to 11 are the HD art's: atlas, entries, palette words, tile map, stage layers.
     VkDescriptorSetLayoutBinding sb[6] = {{0, SBUF, 1, V | F, nullptr},
                                           {3, SBUF, 1, V | F, nullptr},
                                           {5, VK_DESCRIPTOR_TYPE_INPUT_ATTACHMENT, 1, F, nullptr},
@@ -2094,7 +2093,7 @@ void vk_compose_pass(const gfx_zfx2_params *p) {
     // HD layers differ inside a console pixel: they are never ranked in the layer pass. hd_art: per
     // layer which HD art it may show (bit 0 characters of the tile map, 1 a bitmap image, 2 stage
     // layers). Above scale 1 the layer pass gives a whole-pixel layer's console pixel and notes which
-    // HD image of the tile map or bitmap covers it and where (layers_hd), so the compose pass only
+    // HD image of the tile map or bitmap covers it and where (in the layer's word), so the compose pass only
     // samples the image per output pixel; stage layers, and every HD layer at scale 1, the compose pass
     // reads itself.
     int hd = 0, stage = 0;
