@@ -542,10 +542,13 @@ TEST_F(HdDraw, ADumpedSpriteRecolouredShowsOnTheNextRun) {
                       "' '" + (dir / "tp" / "sprites" / "m" / name).string() + "' 1=ff8000";
     ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
     // The next run shows the recoloured art for that draw; index 2 keeps its dumped colour.
-    gfx_tex_reset_for_tests();
-    gfx_tex_install_hooks();
-    start();
-    frame();
+    auto next_run = [&] {
+        gfx_tex_reset_for_tests();
+        gfx_tex_install_hooks();
+        start();
+        frame();
+    };
+    next_run();
     EXPECT_EQ(at(SX + 3, SY + 2), 0x0080FFu);
     EXPECT_EQ(at(SX + 12, SY + 13), rgb555(0x03E0));
     EXPECT_EQ(at(SX - 1, SY), rgb555(kLayerColour));
@@ -554,10 +557,7 @@ TEST_F(HdDraw, ADumpedSpriteRecolouredShowsOnTheNextRun) {
     // follow the game's colour 2 of the frame; the recoloured index keeps its own.
     fs::copy_file(dir / "dump" / "meta.jsonl", dir / "tp" / "meta.jsonl");
     vt::put16(s->zfx2_cram, 2 * 0x12, 0x001F);
-    gfx_tex_reset_for_tests();
-    gfx_tex_install_hooks();
-    start();
-    frame();
+    next_run();
     EXPECT_EQ(at(SX + 3, SY + 2), 0x0080FFu);
     EXPECT_EQ(at(SX + 12, SY + 13), rgb555(0x001F));
 }
