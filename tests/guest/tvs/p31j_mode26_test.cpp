@@ -276,6 +276,7 @@ TEST(TvsP31jMode26, ResumedEntries) {
          {TARGETS, RAMP, RELEASE, RELEASE, RESTART, CLEAR}},
         {"push sequence, six pushed", 0x06099578, 6, 0, 4, {}},
         {"the child slot", 0x060995AA, 7, 1, 0, {RELEASE, RELEASE, RESTART, CLEAR}},
+        {"back from the new child task", 0x060995C0, 7, 1, 0, {RELEASE, RELEASE, RESTART, CLEAR}},
         {"the partner's fields", 0x060995FC, 7, 1, 0, {RESTART, CLEAR}},
         {"the first chance's test", 0x06099688, 7, 0, 2, {LINES, LINES}},
         {"the burst from its sound", 0x0609977C, 7, 0, 3, {SOUND, TARGETS, RAMP, COUNT, ALLOC}},

@@ -206,6 +206,7 @@ TEST(VsKind1424Choosers, CommandBoxRequest) {
     g.f.put16(A + act::HELD, 0x80);
     g.f.put16(A + act::PRESSED, 0x04);
     g.f.put32(eng::BOX_REQUEST, 0x11223344u);
+    for (uint32_t i = 4; i < 24; ++i) g.f.put8(eng::BOX_REQUEST + i, 0xEE);  // every field written shows
     g.f.c.r[4] = A;
     g.f.run(eng::F_060A4E6A);
     ASSERT_EQ(g.f.calls.size(), 2u);

@@ -253,6 +253,9 @@ TEST(VsP20dAttacks, FiredObjects) {
         EXPECT_EQ(f.get8(O + obj::STEP), 4u);
         EXPECT_EQ(f.get16(O + obj::LIFE), 0x40u);
         EXPECT_EQ(f.get32(O + obj::PARENT), A);
+        ASSERT_EQ(count(f, eng::F_0607052C), 1);  // the fighter's attributes copied into the object
+        EXPECT_EQ(first(f, eng::F_0607052C)->r[4], A);
+        EXPECT_EQ(first(f, eng::F_0607052C)->r[5], O);
         EXPECT_EQ(sounds(f), std::vector<uint32_t>{29});
         ASSERT_EQ(count(f, eng::F_060790F4), 1);
         EXPECT_EQ(first(f, eng::F_060790F4)->r[4], REQ);
@@ -395,6 +398,9 @@ TEST(VsP20dAttacks, RisingEmitter) {
         f.put32(A + act::MOTION_WORD, r.counter);
         f.put16(A + act::SCALE, (uint16_t)r.scale);
         f.put8(A + act::FACING, 1);
+        for (uint32_t off = 16; off <= 36; off += 4) f.put32(REQ + off, 0xEEEEEEEEu);
+        f.put8(REQ + 54, 0xEE);
+        f.c.r[5] = 0x5A5A5A5Au;
         f.run(M42);
         EXPECT_EQ(f.get32(A + act::MOTION_WORD), r.counter_after);
         EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(r.y_after));
@@ -407,6 +413,8 @@ TEST(VsP20dAttacks, RisingEmitter) {
             EXPECT_EQ(f.get32(REQ + 4), 100 * L);
             EXPECT_EQ(gt_hex(f.get32(REQ + 8)), gt_hex(r.y_after));
             EXPECT_EQ(f.get32(REQ + 12), 30 * L);
+            for (uint32_t off = 16; off <= 36; off += 4) EXPECT_EQ(f.get32(REQ + off), 0u) << off;
+            EXPECT_EQ(f.get8(REQ + 54), 0u);
         }
         EXPECT_EQ(count(f, eng::F_060A1874), r.flight ? 1 : 0);
     }
@@ -530,6 +538,9 @@ TEST(VsP20dGauge, RisingPiecesEffect) {
             EXPECT_EQ(f.get16(REQ + 42), 456u + 228u);
             EXPECT_EQ(f.get16(REQ + 50), 0x1880u);
             EXPECT_EQ(f.get8(REQ + 52), 65u);
+            EXPECT_EQ(f.get32(REQ + 4), 100 * L);  // at the fighter
+            EXPECT_EQ(f.get32(REQ + 8), 0xFFCE0000u);
+            EXPECT_EQ(f.get32(REQ + 12), 30 * L);
         }
     }
 }
