@@ -387,3 +387,54 @@ constexpr sh2_saves SAVES_0609E946{14, 13, SH2_PR};                // the spawne
 // (guest/common/stage_st05vs_s5e.cpp), and the frame it pops.
 constexpr sh2_saves SAVES_0609BC54{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords of locals
 }  // namespace stg
+namespace stg {
+// Tails of the stages' movement checks that other stages hold with the same code, and the frames they pop.
+constexpr sh2_saves SAVES_0609BA70{14};  // ST031.BIN's first kind's movement check: R14 only
+}  // namespace stg
+namespace stg {
+// ST061.BIN's routines that other stages hold with the same code (guest/common/stage_st061.cpp).
+constexpr uint32_t PARAMS_060938CC = 0x060938CCu;        // GAME.BIN data: a kind's parameter block
+constexpr sh2_saves SAVES_0609D528{14};                  // the kinds' move checks: R14 only
+constexpr sh2_saves SAVES_0609D91E{14, 13, 12, SH2_PR};  // the command checks, then 16 bytes
+constexpr sh2_saves SAVES_0609DEBC{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // the computer decision, then two words
+}  // namespace stg
+namespace stg {
+// ST071.BIN's routines that other stages hold with the same code (guest/common/stage_st071.cpp).
+constexpr uint32_t PARAMS_06093E4C = 0x06093E4Cu;  // GAME.BIN data: kind C's parameter block
+constexpr uint32_t PARAMS_06093A8C = 0x06093A8Cu;  // GAME.BIN data: the walkers' parameter blocks, 1 to 5
+constexpr uint32_t PARAMS_06093ACC = 0x06093ACCu;
+constexpr uint32_t PARAMS_06093B0C = 0x06093B0Cu;
+constexpr uint32_t PARAMS_06093B4C = 0x06093B4Cu;
+constexpr uint32_t PARAMS_06093B8C = 0x06093B8Cu;
+constexpr sh2_saves SAVES_0609F598{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task, then a word
+}  // namespace stg
+namespace stg {
+// ST041.BIN's routines that other stages hold with the same code (guest/common/stage_st041.cpp).
+constexpr sh2_saves SAVES_06099656{14, SH2_PR};  // the starters, the dust requests
+constexpr sh2_saves SAVES_0609B05E{14};          // the movement check
+constexpr sh2_saves SAVES_0609B834{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // the computer decision, then two words
+}  // namespace stg
+namespace stg {
+// ST042.BIN's routines that other stages hold with the same code (guest/common/stage_st042.cpp).
+constexpr sh2_saves SAVES_060981B0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_06099482{11, 10, 9, 8, SH2_PR, SH2_MACL};    // the actor epilogue's first six words
+constexpr sh2_saves SAVES_0609A3A4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the computer chooser, then 8 bytes
+constexpr sh2_saves SAVES_0609B9A4{14, 13, 12, SH2_PR, SH2_MACL};      // the spark modes
+constexpr sh2_saves SAVES_0609D70E{14};                                // the movement check
+}  // namespace stg
+namespace stg {
+// ST03VS.BIN's actor routine's exits that other stages hold with the same code (stage_st03vs.cpp).
+constexpr sh2_saves SAVES_06099486{9, 8, SH2_PR, SH2_MACL};  // the first part of the common exit
+constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};      // its last part
+}  // namespace stg
+namespace stg {
+// ST013.BIN's actor routine's pieces and second kind's setter that other stages hold with the same code
+// (stage_st013.cpp, stage_st013_kind2.cpp).
+constexpr uint32_t F_0608A8E4 = 0x0608A8E4u;  // GAME.BIN: a kind's set-up (parameter block, scale)
+constexpr sh2_saves SAVES_060994BA{10, 9, 8, SH2_PR, SH2_MACL};              // the epilogue's low part
+constexpr sh2_saves SAVES_060994C4{14, 13, 12, 11};                          // the rest of it
+constexpr sh2_saves SAVES_060993F0{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // all but R14, before the draw
+constexpr sh2_saves SAVES_0609C15A{14, SH2_PR};                              // the second kind's setters
+}  // namespace stg

@@ -127,3 +127,17 @@ void st031_0609CAE0(sh2_ctx *c) {
     if (to) GJUMP(c, to);
     RTS(c);
 }
+
+// 0609BB1C: the upright turn toward smaller X inside a routine that pushed R14 only: the facing of actor
+// R4 from R3, R14 popped, then the turn by a tail jump.
+void st031_0609BB1C(sh2_ctx *c) {
+    wr8(c->r[4] + act::FACING, c->r[3]);
+    pop_saves(c, stg::SAVES_0609BA70);
+    GJUMP(c, stg::F_0606AAAC);
+}
+
+// 0609BB5A: the low-stance turn, the facing written already: R14 popped, then the turn by a tail jump.
+void st031_0609BB5A(sh2_ctx *c) {
+    pop_saves(c, stg::SAVES_0609BA70);
+    GJUMP(c, stg::F_0606AAF4);
+}

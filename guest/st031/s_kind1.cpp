@@ -169,17 +169,10 @@ SH2_ENTRY void st031_0609BA70(sh2_ctx *c) {
     RTS(c);
 }
 
-// 0609BB1C: the upright turn toward smaller X: the facing from R3, then the turn by a tail jump.
-SH2_ENTRY void st031_0609BB1C(sh2_ctx *c) {
-    wr8(c->r[4] + act::FACING, c->r[3]);
-    pop_saves(c, st031::SAVES_0609BA70);
-    GJUMP(c, game::F_0606AAAC);
-}
-// 0609BB5A: the low-stance turn, the facing written already.
-SH2_ENTRY void st031_0609BB5A(sh2_ctx *c) {
-    pop_saves(c, st031::SAVES_0609BA70);
-    GJUMP(c, game::F_0606AAF4);
-}
+// 0609BB1C: the upright turn toward smaller X (the code other stages hold).
+SH2_SAME(0x0609BB1C, st031_0609BB1C)
+// 0609BB5A: the low-stance turn, the facing written already (the code other stages hold).
+SH2_SAME(0x0609BB5A, st031_0609BB5A)
 // 0609BBE6: R14 popped, then the walk toward smaller X and the stop, from the actor's own fields.
 SH2_ENTRY void st031_0609BBE6(sh2_ctx *c) {
     pop_saves(c, st031::SAVES_0609BA70);
