@@ -456,10 +456,9 @@ exit:
 SH2_ENTRY void st061_060981AC(sh2_ctx *c) {
     actor(c, E_START);
 }
-// 0609820C: the jump to the address in R1 (the held set-up's way to the epilogue).
-SH2_ENTRY void st061_0609820C(sh2_ctx *c) {
-    GJUMP(c, c->r[1]);
-}
+// 0609820C: the jump to the address in R1 (the held set-up's way to the epilogue; the code other stages
+// hold).
+SH2_SAME(0x0609820C, st061_0609820C)
 // 06098276: the box data of the directory entry (R4 = the directory, R3 = the kind, R0 = its offset),
 // then the set-up case of the kind and the finish.
 SH2_ENTRY void st061_06098276(sh2_ctx *c) {

@@ -85,11 +85,8 @@ start:
     RTS(c);
 }
 
-// 0609D6D2: the walk through the move check's own tail (R14 pushed).
-SH2_ENTRY void st061_0609D6D2(sh2_ctx *c) {
-    pop_saves(c, st061::SAVES_0609D528);
-    GJUMP(c, game::F_0606AB1C);
-}
+// 0609D6D2: the walk through the move check's own tail (R14 pushed; the code other stages hold).
+SH2_SAME(0x0609D6D2, st061_0609D6D2)
 
 namespace {
 

@@ -13,52 +13,12 @@ constexpr uint32_t done_of(uint32_t slot) {
 constexpr uint32_t slot_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot;
 }
-constexpr uint32_t DIR_0 = 0x0080u, DIR_1 = 0x0040u, DIRS = 0x00F0u, DOWN = 0x0020u;
+constexpr uint32_t DIR_0 = 0x0080u, DIR_1 = 0x0040u, DIRS = 0x00F0u;
 
 }  // namespace
 
-// 0609F93C: the movement choice: the depth keys, the guards, the jump, the turns, the crouch and rise,
-// the walk and the stop, each by a tail call of GAME.BIN's setter; the first that fits.
-SH2_ENTRY void st061_0609F93C(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    push_saves(c, st061::SAVES_0609D528);
-    const uint32_t act_no = rd8(a + act::ACTION), f = rd8(a + act::FACING), q = rd8(a + act::CROUCH);
-    const uint32_t h = rd16(a + act::HELD), d = h & DIRS;
-    uint32_t setter = 0;
-    if (h & 0xA800u) {
-        setter = game::F_0606C25C;
-    } else if (h & 0x0002u) {
-        setter = (h & 0x0010u) ? game::F_0606AE20 : (h & DOWN) ? game::F_0606AE7C : game::F_0606ADC4;
-    } else if (act_no != 25 && (h & 0x0010u)) {
-        setter = game::F_0606AB4E;
-    } else {
-        for (uint32_t stance = 0; stance <= 1 && setter == 0; ++stance) {
-            if (act_no == (stance == 0 ? 17u : 19u) || q != stance) continue;
-            const uint32_t turn = stance == 0 ? game::F_0606AAAC : game::F_0606AAF4;
-            if (f == 0 && (h & DIR_1)) {
-                wr8(a + act::FACING, 1);
-                setter = turn;
-            } else if (f == 1 && (h & DIR_0)) {
-                wr8(a + act::FACING, 0);
-                setter = turn;
-            }
-        }
-        if (setter == 0) {
-            if (act_no != 20 && q == 0 && (h & DOWN))
-                setter = game::F_0606AA5C;
-            else if (act_no != 21 && q == 1 && (h & DOWN) == 0)
-                setter = game::F_0606AA84;
-            else if ((act_no == 16 || act_no == 1) && q == 0 &&
-                     ((f == 0 && d == DIR_0) || (f == 1 && d == DIR_1)))
-                setter = game::F_0606AB1C;
-            else if (act_no == 22 && d == 0)
-                setter = game::F_0606AA00;
-        }
-    }
-    pop_saves(c, st061::SAVES_0609D528);
-    if (setter != 0) GJUMP(c, setter);
-    RTS(c);
-}
+// 0609F93C: the movement choice by a tail call of GAME.BIN's setters (the code other stages hold).
+SH2_SAME(0x0609F93C, st061_0609F93C)
 
 // 0609F8FE: the command recognisers: GAME.BIN's standard ones, then the kind's slots 8, 9, 10, 12, 13.
 SH2_ENTRY void st061_0609F8FE(sh2_ctx *c) {
@@ -165,11 +125,8 @@ SH2_ENTRY void st061_0609FD1E(sh2_ctx *c) {
     special_leave(c, 0);
 }
 
-// 0609FE90: byte R14 + R0 = R13, R0 = 1, the choice's epilogue.
-SH2_ENTRY void st061_0609FE90(sh2_ctx *c) {
-    wr8(c->r[14] + c->r[0], c->r[13]);
-    special_leave(c, 1);
-}
+// 0609FE90: byte R14 + R0 = R13, R0 = 1, the choice's epilogue (the code other stages hold).
+SH2_SAME(0x0609FE90, st061_0609FE90)
 // 0609FED0: the routine R2 for the actor, then command 8's flag back to 0, R0 = 1, the epilogue.
 SH2_ENTRY void st061_0609FED0(sh2_ctx *c) {
     GCALL_ARGS(c, c->r[2], 0x0609FED6u, c->r[14]);

@@ -1,7 +1,8 @@
 // The short motion modes 26 to 31 of character kinds C and D (the same rules at each kind's own
 // entries): X moves during chosen animation frames, three of them under gravity with one landing (the
-// landing dust from GAME.BIN), and the end of the animation returns the actor to standing. Kind D's
-// modes 29 and 30 are kind C's code a second time.
+// landing dust from GAME.BIN), and the end of the animation returns the actor to standing. Modes 27, 29
+// and 30, which other stages hold, are written once in guest/common/stage_st061.cpp (kind D's are kind
+// C's code a second time).
 #include "guest/common/records.h"
 #include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
@@ -42,26 +43,6 @@ void mode26(sh2_ctx *c, mode26_from from) {
     if (rd8(a + act::FRAME) < 2) forward(a);
 back:
     if (rd8(a + act::FRAME) == 3) backward(a);
-    RTS(c);
-}
-
-// Mode 27 from its start or from its rising branch (R0 = 136, R5 = 0).
-void mode27(sh2_ctx *c, bool rising) {
-    const uint32_t a = c->r[4];
-    if (rising) goto rise;
-    if (rd8(a + LANDINGS) == 0 && rd8(a + act::FRAME) > 2) {
-        if ((int32_t)rd32(a + act::VHEIGHT) < 0) {
-        rise:
-            stage_arc_rise(a);
-        } else {
-            wr32(a + act::AHEIGHT, 0x5000u);
-        }
-        if (stage_arc_fall(a)) {
-            c->r[4] = DESC;
-            GJUMP(c, game::F_0607862C);
-        }
-    }
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
 }
 
@@ -167,22 +148,6 @@ void mode31(sh2_ctx *c, uint32_t base) {
     mode31_end(c, base);
 }
 
-// Mode 29: X moves on frames 0 to 2.
-void mode29(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
-    if (rd8(a + act::FRAME) < 3) forward(a);
-    RTS(c);
-}
-// Mode 30: X moves on frames 1 to 4.
-void mode30(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
-    const uint32_t frame = rd8(a + act::FRAME);
-    if (frame >= 1 && frame <= 4) forward(a);
-    RTS(c);
-}
-
 }  // namespace
 
 // Kind C.
@@ -192,24 +157,17 @@ SH2_ENTRY void st061_0609C3A4(sh2_ctx *c) {
 SH2_ENTRY void st061_0609C3CC(sh2_ctx *c) {
     mode26(c, M26_ADD);
 }
-SH2_ENTRY void st061_0609C410(sh2_ctx *c) {
-    mode27(c, false);
-}
-SH2_ENTRY void st061_0609C430(sh2_ctx *c) {
-    mode27(c, true);
-}
+// Modes 27, 29 and 30: the code other stages hold (kind C's mode 27 is kind D's code again).
+SH2_SAME(0x0609C410, st061_0609E864)
+SH2_SAME(0x0609C430, st061_0609C430)
 SH2_ENTRY void st061_0609C520(sh2_ctx *c) {
     mode28(c, false, 0x0609C520u);
 }
 SH2_ENTRY void st061_0609C624(sh2_ctx *c) {
     mode28(c, true, 0x0609C520u);
 }
-SH2_ENTRY void st061_0609C6B6(sh2_ctx *c) {
-    mode29(c);
-}
-SH2_ENTRY void st061_0609C6EE(sh2_ctx *c) {
-    mode30(c);
-}
+SH2_SAME(0x0609C6B6, st061_0609C6B6)
+SH2_SAME(0x0609C6EE, st061_0609C6EE)
 SH2_ENTRY void st061_0609C740(sh2_ctx *c) {
     mode31(c, 0x0609C740u);
 }
@@ -222,9 +180,7 @@ SH2_ENTRY void st061_0609E7F8(sh2_ctx *c) {
 SH2_ENTRY void st061_0609E818(sh2_ctx *c) {
     mode26(c, M26_FORWARD);
 }
-SH2_ENTRY void st061_0609E864(sh2_ctx *c) {
-    mode27(c, false);
-}
+SH2_SAME(0x0609E864, st061_0609E864)
 SH2_ENTRY void st061_0609E974(sh2_ctx *c) {
     mode28(c, false, 0x0609E974u);
 }

@@ -115,12 +115,8 @@ clear:
 
 }  // namespace
 
-// 0609BF54: the set-up of one kind (case 346): its parameter block and the scale 1.0.
-SH2_ENTRY void st061_0609BF54(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st061::KIND_C_PARAMS);
-    wr16(c->r[4] + act::SCALE, 0x100);
-    RTS(c);
-}
+// 0609BF54: the set-up of one kind (case 346), the code other stages hold.
+SH2_SAME(0x0609BF54, st061_0609BF54)
 
 // 0609BF62: action 23 (motion mode 19), the slide back.
 SH2_ENTRY void st061_0609BF62(sh2_ctx *c) {

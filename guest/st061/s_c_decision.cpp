@@ -9,6 +9,8 @@
 #include "guest/st061/st061.h"
 #include "runtime/sh2_unit.h"
 
+void st061_060A17EC(sh2_ctx *c);  // the pressed command's end (guest/common/stage_st061.cpp)
+
 namespace {
 
 const sh2_saves &D = st061::SAVES_0609DEBC;
@@ -28,7 +30,6 @@ enum from : int {
     E_172C,
     E_175C,
     E_1796,
-    E_17EC,
     E_17FC,
     E_180A,
     E_186E,
@@ -86,7 +87,6 @@ void decide(sh2_ctx *c, int from) {
     case E_172C: goto e172C;
     case E_175C: goto e175C;
     case E_1796: goto e1796;
-    case E_17EC: goto e17EC;
     case E_17FC: goto e17FC;
     case E_180A: goto e180A;
     case E_186E: goto e186E;
@@ -156,9 +156,8 @@ plane_2:
     }
     goto end;
 e17EC:
-    wr8(EA + c->r[0], c->r[13]);
-    wr16(EA + act::CHANGED, 0x1000);
-    goto end;
+    st061_060A17EC(c);
+    return;
 e17FC:
     if ((int32_t)rd32(EA + act::X) < (int32_t)rd32(c->r[12] + act::X)) {
         c->r[3] = 0x80;
@@ -456,9 +455,7 @@ SH2_ENTRY void st061_060A175C(sh2_ctx *c) {
 SH2_ENTRY void st061_060A1796(sh2_ctx *c) {
     decide(c, E_1796);
 }
-SH2_ENTRY void st061_060A17EC(sh2_ctx *c) {
-    decide(c, E_17EC);
-}
+SH2_SAME(0x060A17EC, st061_060A17EC)  // the pressed command's end, the code other stages hold
 SH2_ENTRY void st061_060A17FC(sh2_ctx *c) {
     decide(c, E_17FC);
 }

@@ -121,12 +121,9 @@ SH2_ENTRY void st061_060A0F46(sh2_ctx *c) {
 SH2_ENTRY void st061_060A0FF0(sh2_ctx *c) {
     move_check(c, M_OTHER);
 }
-// 060A1056: byte R4 + R0 = R2 (the facing), R14 popped, the turn in stance 1.
-SH2_ENTRY void st061_060A1056(sh2_ctx *c) {
-    wr8(c->r[4] + c->r[0], c->r[2]);
-    pop_saves(c, st061::SAVES_0609D528);
-    GJUMP(c, game::F_0606AAF4);
-}
+// 060A1056: byte R4 + R0 = R2 (the facing), R14 popped, the turn in stance 1 (the code other stages
+// hold).
+SH2_SAME(0x060A1056, st061_060A1056)
 // 060A10DE: the walk test for facing 1, then the stop.
 SH2_ENTRY void st061_060A10DE(sh2_ctx *c) {
     move_check(c, M_WALK_1);
