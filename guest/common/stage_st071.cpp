@@ -1,5 +1,6 @@
-// Pieces of ST071.BIN's routines that other stages hold at other addresses (position-free: they reach
-// only GAME.BIN).
+// Pieces of ST071.BIN's routines that other stages hold at the same or other addresses (position-free:
+// they reach only GAME.BIN), each under its model's name; every holder enters it through an SH2_SAME row.
+#include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
@@ -9,4 +10,98 @@ void st071_0609B0E4(sh2_ctx *c) {
     wr8(c->r[4] + c->r[0], c->r[3]);
     pop_saves(c, stg::SAVES_0609B0E4);
     GJUMP(c, stg::F_0606AAAC);
+}
+
+namespace {
+
+// A kind's set-up of actor R4: the parameter block and the scale 1.0 (R3 = the block, R0 = 164, R2 =
+// 0x100 as the guest leaves them).
+void kind_setup(sh2_ctx *c, uint32_t params) {
+    c->r[3] = params;
+    c->r[0] = act::SCALE;
+    c->r[2] = 0x100;
+    wr32(c->r[4] + act::PARAMS, c->r[3]);
+    wr16(c->r[4] + c->r[0], c->r[2]);
+    RTS(c);
+}
+
+// A walker's own motion mode 26 (the jump) of actor R4: X by the speed along the facing, the height
+// under its acceleration, and standing once the floor is reached; the second form waits out frame 0.
+void walker_jump(sh2_ctx *c, bool waits_frame0) {
+    const uint32_t a = c->r[4];
+    if (waits_frame0 && rd8(a + act::FRAME) == 0) RTS(c);
+    c->r[5] = rd32(a + act::X);
+    c->r[6] = rd32(a + act::VX);
+    c->r[3] = (uint32_t)(int32_t)rds8(a + act::FACING);
+    wr32(a + act::X, c->r[3] == 0 ? c->r[5] + c->r[6] : c->r[5] - c->r[6]);
+    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+        c->r[3] = stg::F_0606AA00;
+        GJUMP(c, stg::F_0606AA00);
+    }
+    RTS(c);
+}
+
+constexpr uint32_t WALK_FLAG = 280;  // u8 the control task's walk flag on the actor
+
+}  // namespace
+
+// 0609CD68: the set-up of kind C: its parameter block and the scale 1.0.
+void st071_0609CD68(sh2_ctx *c) {
+    wr32(c->r[4] + act::PARAMS, stg::PARAMS_06093E4C);
+    wr16(c->r[4] + act::SCALE, 0x0100);
+    RTS(c);
+}
+
+// 0609FCD4, 060A03F4, 060A0C1C, 060A133C, 060A1B10: the set-ups of the five walkers.
+void st071_0609FCD4(sh2_ctx *c) {
+    kind_setup(c, stg::PARAMS_06093A8C);
+}
+void st071_060A03F4(sh2_ctx *c) {
+    kind_setup(c, stg::PARAMS_06093ACC);
+}
+void st071_060A0C1C(sh2_ctx *c) {
+    kind_setup(c, stg::PARAMS_06093B0C);
+}
+void st071_060A133C(sh2_ctx *c) {
+    kind_setup(c, stg::PARAMS_06093B4C);
+}
+void st071_060A1B10(sh2_ctx *c) {
+    kind_setup(c, stg::PARAMS_06093B8C);
+}
+
+// 060A04BC, 060A13C0: the second and fourth walkers' jumps (the fourth waits out frame 0).
+void st071_060A04BC(sh2_ctx *c) {
+    walker_jump(c, false);
+}
+void st071_060A13C0(sh2_ctx *c) {
+    walker_jump(c, true);
+}
+
+// 060A1796: the control task's exit: its local word dropped, its frame popped (R13 = the record).
+void st071_060A1796(sh2_ctx *c) {
+    c->r[15] += 4;
+    pop_saves(c, stg::SAVES_0609F598);
+    RTS(c);
+}
+
+// 060A0104: state 1's choice of the side: state 18 when R2 >= R3 (signed), else 17; then the exit.
+void st071_060A0104(sh2_ctx *c) {
+    c->t = (int32_t)c->r[2] >= (int32_t)c->r[3];
+    c->r[0] = 17 + c->t;
+    wr16(c->r[13] + ctl::STATE, c->r[0]);
+    st071_060A1796(c);
+}
+
+// 060A180A: state 1 once active (R11 = the camera, R12 = 1): the actor standing with its walk flag,
+// then the side by its X against the camera's.
+void st071_060A180A(sh2_ctx *c) {
+    wr8(c->r[14] + act::ACTION, 16);
+    wr8(c->r[14] + act::MOTION, c->r[12]);
+    wr8(c->r[14] + WALK_FLAG, c->r[12]);
+    c->r[3] = rd32(c->r[11] + cam::X);
+    c->r[2] = rd32(c->r[14] + act::X);
+    st071_060A0104(c);
 }

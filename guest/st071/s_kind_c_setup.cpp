@@ -12,12 +12,8 @@ constexpr stage_setter RUN{0x0609CD76u, false, false, 23, 19, 0, 0x50000u, 0, 0,
 
 }  // namespace
 
-// 0609CD68: the set-up of kind C: its parameter block and the scale 1.0.
-SH2_ENTRY void st071_0609CD68(sh2_ctx *c) {
-    wr32(c->r[4] + act::PARAMS, st071::KIND_C_PARAMS);
-    wr16(c->r[4] + act::SCALE, 0x0100);
-    RTS(c);
-}
+// 0609CD68: the set-up of kind C: its parameter block and the scale 1.0 (the code other stages hold).
+SH2_SAME(0x0609CD68, st071_0609CD68)
 
 // 0609CD76: action 23, the run at 5.0 (mode 19), the carried speed cleared.
 SH2_ENTRY void st071_0609CD76(sh2_ctx *c) {

@@ -11,6 +11,9 @@
 #include "runtime/sh2_unit.h"
 
 void vs_06099AD2(sh2_ctx *c);
+// The task's exit and state 1's side choice (guest/common/stage_st071.cpp).
+void st071_060A1796(sh2_ctx *c);
+void st071_060A180A(sh2_ctx *c);
 
 // 060A1AD4: R12, R13 and R14 popped, then a jump to R3.
 SH2_SAME(0x060A1AD4, vs_06099AD2)
@@ -19,7 +22,7 @@ SH2_SAME(0x060A18A0, st071_060A1796)
 
 namespace {
 
-constexpr uint32_t REQ_PLUS_X = 298, REQ_MINUS_X = 302, WALK_FLAG = 280;
+constexpr uint32_t REQ_PLUS_X = 298, REQ_MINUS_X = 302;
 constexpr uint32_t MARGIN = 0x800000u;  // 128.0 beyond a screen edge
 
 // One member's return points and its flight credit.
@@ -53,10 +56,7 @@ enum task_entry {
     E_GONE_REST,
     E_PAUSE,
     E_DISPATCH,
-    E_EXIT,
     E_ST1_ACTIVE,
-    E_ST1_STAND,
-    E_ST1_CHOOSE,
     E_STORE_STATE,
     E_ST16_TIMER,
     E_RETARGET,
@@ -96,10 +96,7 @@ void control_task(sh2_ctx *c, const task &t, task_entry e) {
     case E_GONE_REST: goto gone_rest;
     case E_PAUSE: goto pause;
     case E_DISPATCH: goto dispatch;
-    case E_EXIT: goto leave;
     case E_ST1_ACTIVE: goto st1_active;
-    case E_ST1_STAND: goto st1_stand;
-    case E_ST1_CHOOSE: goto st1_choose;
     case E_STORE_STATE: goto store_state;
     case E_ST16_TIMER: goto st16_timer;
     case E_RETARGET: goto retarget;
@@ -177,16 +174,8 @@ setup:
         wr16(c->r[13] + ctl::RETARGET, c->r[0]);
         GCALL_ARGS(c, game::F_0606C5F0, t.s1_c5, c->r[14]);
         GCALL_ARGS(c, game::F_0606C612, t.s1_c6, c->r[14]);
-    st1_stand:
-        wr8(c->r[14] + act::ACTION, 16);
-        wr8(c->r[14] + act::MOTION, c->r[12]);
-        wr8(c->r[14] + WALK_FLAG, c->r[12]);
-        c->r[3] = rd32(c->r[11] + cam::X);
-        c->r[2] = rd32(c->r[14] + act::X);
-    st1_choose:
-        c->t = (int32_t)c->r[2] >= (int32_t)c->r[3];
-        c->r[0] = 17 + c->t;
-        goto store_state;
+        st071_060A180A(c);
+        return;
     }
     c->t = c->r[0] == 16;
 dispatch:
@@ -362,9 +351,7 @@ free_record:
     pop_saves(c, S);
     GJUMP(c, c->r[3]);
 leave:
-    c->r[15] += 4;
-    pop_saves(c, S);
-    RTS(c);
+    st071_060A1796(c);
 }
 
 }  // namespace
@@ -382,15 +369,11 @@ SH2_ENTRY void st071_060A172C(sh2_ctx *c) {
 SH2_ENTRY void st071_060A175C(sh2_ctx *c) {
     control_task(c, T230, E_DISPATCH);
 }
-SH2_ENTRY void st071_060A1796(sh2_ctx *c) {
-    control_task(c, T230, E_EXIT);
-}
+SH2_SAME(0x060A1796, st071_060A1796)  // the code other stages hold
 SH2_ENTRY void st071_060A17FC(sh2_ctx *c) {
     control_task(c, T230, E_ST1_ACTIVE);
 }
-SH2_ENTRY void st071_060A180A(sh2_ctx *c) {
-    control_task(c, T230, E_ST1_STAND);
-}
+SH2_SAME(0x060A180A, st071_060A180A)  // the code other stages hold
 SH2_ENTRY void st071_060A1830(sh2_ctx *c) {
     control_task(c, T230, E_ST16_TIMER);
 }
@@ -473,9 +456,7 @@ SH2_ENTRY void st071_060A21DE(sh2_ctx *c) {
 SH2_ENTRY void st071_0609FFD6(sh2_ctx *c) {
     control_task(c, T1, E_START);
 }
-SH2_ENTRY void st071_060A0104(sh2_ctx *c) {
-    control_task(c, T1, E_ST1_CHOOSE);
-}
+SH2_SAME(0x060A0104, st071_060A0104)  // the code other stages hold
 SH2_ENTRY void st071_060A07FE(sh2_ctx *c) {
     control_task(c, T2, E_START);
 }

@@ -90,16 +90,6 @@ constexpr walker K5{0x06093B8Cu, 0x28000u,    4,           WALK5_REACTIONS, WALK
                     0x060A1D32u, 0x060A1D44u, F_060A1B74,  F_060A1D18,      0x060A1D64u,
                     0x060A1D70u, false,       F_060A1E08};
 
-// The set-up: the member's parameter block and a scale of 1.0.
-void setup(sh2_ctx *c, const walker &w) {
-    c->r[3] = w.params;
-    c->r[0] = act::SCALE;
-    c->r[2] = 0x100;
-    wr32(c->r[4] + act::PARAMS, c->r[3]);
-    wr16(c->r[4] + c->r[0], c->r[2]);
-    RTS(c);
-}
-
 // The straight-walk setter: action 23 in mode 19 at the member's speed, no carried speed. The walker
 // kind ends in its shared tail (R0 = 86, R3 = 23, R2 = 19).
 void straight_walk(sh2_ctx *c, const walker &w) {
@@ -420,25 +410,6 @@ void jump_setter(sh2_ctx *c, uint32_t entry, uint8_t action, uint32_t vx, uint32
     GJUMP(c, game::F_0606C66E);
 }
 
-// The jump motion of mode 26 (no frame): ballistic until the height reaches the floor, then standing.
-// Member 4 holds still on animation frame 0.
-void jump_motion(sh2_ctx *c, bool waits_frame0) {
-    const uint32_t a = c->r[4];
-    if (waits_frame0 && rd8(a + act::FRAME) == 0) RTS(c);
-    c->r[5] = rd32(a + act::X);
-    c->r[6] = rd32(a + act::VX);
-    c->r[3] = (uint32_t)(int32_t)rds8(a + act::FACING);
-    wr32(a + act::X, c->r[3] == 0 ? c->r[5] + c->r[6] : c->r[5] - c->r[6]);
-    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
-        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-        c->r[3] = game::F_0606AA00;
-        GJUMP(c, game::F_0606AA00);
-    }
-    RTS(c);
-}
-
 }  // namespace
 
 // 060A1B34: the walker kind's straight-walk tail (R14 = the actor, R0 = 86, R3 = the action, R2 = the
@@ -457,9 +428,7 @@ SH2_ENTRY void st071_060A1B34(sh2_ctx *c) {
 }
 
 // Walker kind 1 (0609FCD4..).
-SH2_ENTRY void st071_0609FCD4(sh2_ctx *c) {
-    setup(c, K1);
-}
+SH2_SAME(0x0609FCD4, st071_0609FCD4)  // the set-ups and the jumps: the code other stages hold
 SH2_ENTRY void st071_0609FCE2(sh2_ctx *c) {
     straight_walk(c, K1);
 }
@@ -486,9 +455,7 @@ SH2_ENTRY void st071_0609FF58(sh2_ctx *c) {
 }
 
 // Walker kind 2 (060A03F4..), with its two jumps.
-SH2_ENTRY void st071_060A03F4(sh2_ctx *c) {
-    setup(c, K2);
-}
+SH2_SAME(0x060A03F4, st071_060A03F4)
 SH2_ENTRY void st071_060A0402(sh2_ctx *c) {
     straight_walk(c, K2);
 }
@@ -498,9 +465,7 @@ SH2_ENTRY void st071_060A0434(sh2_ctx *c) {
 SH2_ENTRY void st071_060A0478(sh2_ctx *c) {
     jump_setter(c, 0x060A0478u, 160, 0x30000u, 0xFFFE0000u, 0x1400u);
 }
-SH2_ENTRY void st071_060A04BC(sh2_ctx *c) {
-    jump_motion(c, false);
-}
+SH2_SAME(0x060A04BC, st071_060A04BC)
 SH2_ENTRY void st071_060A0548(sh2_ctx *c) {
     walk_step(c, K2, W_START);
 }
@@ -521,9 +486,7 @@ SH2_ENTRY void st071_060A0780(sh2_ctx *c) {
 }
 
 // Walker kind 3 (060A0C1C..).
-SH2_ENTRY void st071_060A0C1C(sh2_ctx *c) {
-    setup(c, K3);
-}
+SH2_SAME(0x060A0C1C, st071_060A0C1C)
 SH2_ENTRY void st071_060A0C2A(sh2_ctx *c) {
     straight_walk(c, K3);
 }
@@ -550,18 +513,14 @@ SH2_ENTRY void st071_060A0EA0(sh2_ctx *c) {
 }
 
 // Walker kind 4 (060A133C..), with its jump.
-SH2_ENTRY void st071_060A133C(sh2_ctx *c) {
-    setup(c, K4);
-}
+SH2_SAME(0x060A133C, st071_060A133C)
 SH2_ENTRY void st071_060A134A(sh2_ctx *c) {
     straight_walk(c, K4);
 }
 SH2_ENTRY void st071_060A137C(sh2_ctx *c) {
     jump_setter(c, 0x060A137Cu, 160, 0x40000u, 0xFFFD8000u, 0x2000u);
 }
-SH2_ENTRY void st071_060A13C0(sh2_ctx *c) {
-    jump_motion(c, true);
-}
+SH2_SAME(0x060A13C0, st071_060A13C0)
 SH2_ENTRY void st071_060A144C(sh2_ctx *c) {
     walk_step(c, K4, W_START);
 }
@@ -603,9 +562,7 @@ SH2_ENTRY void st071_060A169C(sh2_ctx *c) {
 }
 
 // The walker kind (060A1B10..).
-SH2_ENTRY void st071_060A1B10(sh2_ctx *c) {
-    setup(c, K5);
-}
+SH2_SAME(0x060A1B10, st071_060A1B10)
 SH2_ENTRY void st071_060A1B1E(sh2_ctx *c) {
     straight_walk(c, K5);
 }
