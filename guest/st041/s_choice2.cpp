@@ -8,6 +8,8 @@
 #include "guest/st041/st041.h"
 #include "runtime/sh2_unit.h"
 
+void st041_0609B8FE(sh2_ctx *c);  // P3's press for facing 0 (guest/common/stage_st041.cpp)
+
 namespace {
 
 enum choice_entry {
@@ -20,7 +22,6 @@ enum choice_entry {
     E_P1_STORE,
     E_EPILOGUE,
     E_P3_SLOT,
-    E_P3_STORE,
     E_LANE_RIGHT,
     E_D1_RIGHT,
     E_STORE_R1,
@@ -86,7 +87,6 @@ void choose(sh2_ctx *c, choice_entry e) {
     case E_P1_STORE: goto p1_store;
     case E_EPILOGUE: goto leave;
     case E_P3_SLOT: goto p3_slot;
-    case E_P3_STORE: goto p3_store;
     case E_LANE_RIGHT: goto lane_right;
     case E_D1_RIGHT: goto d1_right;
     case E_STORE_R1: goto store_r1;
@@ -163,10 +163,8 @@ p3_test:
         wr16(c->r[14] + act::CHANGED, 0x1000);
         goto leave;
     }
-p3_store:
-    wr8(c->r[14] + done_byte(18), c->r[13]);
-    wr16(c->r[14] + act::CHANGED, 0x1000);
-    goto leave;
+    st041_0609B8FE(c);
+    return;
 
 same_lane:
     if ((int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[11] + act::X)) {
@@ -464,9 +462,7 @@ SH2_ENTRY void st041_0609B8CA(sh2_ctx *c) {
 SH2_ENTRY void st041_0609B8E8(sh2_ctx *c) {
     choose(c, E_P3_SLOT);
 }
-SH2_ENTRY void st041_0609B8FE(sh2_ctx *c) {
-    choose(c, E_P3_STORE);
-}
+SH2_SAME(0x0609B8FE, st041_0609B8FE)  // the code other stages hold
 SH2_ENTRY void st041_0609B91A(sh2_ctx *c) {
     choose(c, E_LANE_RIGHT);
 }

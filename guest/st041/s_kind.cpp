@@ -111,10 +111,9 @@ SH2_ENTRY void st041_06099724(sh2_ctx *c) {
 SH2_ENTRY void st041_06099750(sh2_ctx *c) {
     start(c, GROUND, false);
 }
-// 06099770: action 184's stores past its resets.
-SH2_ENTRY void st041_06099770(sh2_ctx *c) {
-    start(c, GROUND, true);
-}
+// 06099770: action 184's last stores, the floor's offset in R0 and the value in R4 (the code other
+// stages hold).
+SH2_SAME(0x06099770, st041_06099770)
 SH2_ENTRY void st041_060997B0(sh2_ctx *c) {
     start(c, LOW_168, false);
 }

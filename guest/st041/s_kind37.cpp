@@ -138,10 +138,7 @@ SH2_ENTRY void st041_0609B6B8(sh2_ctx *c) {
     pop_saves(c, S);
     GJUMP(c, rd8(c->r[4] + act::REACTION) == 184 ? st041::F_0609A882 : game::F_06069540);
 }
-SH2_ENTRY void st041_0609B704(sh2_ctx *c) {
-    c->r[14] = pop(c);
-    GJUMP(c, game::F_06069540);
-}
+SH2_SAME(0x0609B704, st041_0609B704)  // the code other stages hold
 
 namespace {
 // The command recognisers from recogniser `from` on (R14 = the actor, R13 = the recogniser step).

@@ -15,7 +15,7 @@ constexpr uint16_t BOX_161[9] = {8, 0xFFF8u, 0, 24, 8, 8, 32, 0, 0};
 constexpr uint32_t DEPTH_BITS = 0xA800u, ATTACK = 0x0002u, JUMP = 0x0010u, LOW = 0x0020u;
 constexpr uint32_t DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u;
 
-enum move_entry { M_START, M_LOW_ATTACK, M_TURN_FROM_1 };
+enum move_entry { M_START, M_TURN_FROM_1 };
 
 // R4 = the actor; R5 = the held word, R6 = the action, R7 = the facing; R14 pushed.
 void movement(sh2_ctx *c, move_entry e) {
@@ -24,7 +24,6 @@ void movement(sh2_ctx *c, move_entry e) {
     uint32_t setter = 0;
     switch (e) {
     case M_START: break;
-    case M_LOW_ATTACK: setter = game::F_0606AE7C; goto start;
     case M_TURN_FROM_1: goto turn_from_1;
     }
     push_saves(c, S);
@@ -106,9 +105,7 @@ start:
 SH2_ENTRY void st041_0609B05E(sh2_ctx *c) {
     movement(c, M_START);
 }
-SH2_ENTRY void st041_0609B0E4(sh2_ctx *c) {
-    movement(c, M_LOW_ATTACK);
-}
+SH2_SAME(0x0609B0E4, st041_0609B0E4)  // the code other stages hold
 SH2_ENTRY void st041_0609B138(sh2_ctx *c) {
     movement(c, M_TURN_FROM_1);
 }

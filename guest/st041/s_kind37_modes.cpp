@@ -6,6 +6,8 @@
 #include "guest/st041/st041.h"
 #include "runtime/sh2_unit.h"
 
+void st041_0609AD0C(sh2_ctx *c);  // the dust request's tail (guest/common/stage_st041.cpp)
+
 namespace {
 
 constexpr uint32_t REQ = game::SPAWN_REQUEST;
@@ -19,7 +21,7 @@ struct mode {
 constexpr mode MODE_27{7, (1u << 1) | (1u << 5), 0x0609AB62u};
 constexpr mode MODE_28{15, (1u << 1) | (1u << 5) | (1u << 9) | (1u << 13), 0x0609AC46u};
 
-enum mode_entry { M_START, M_FRAME_TEST, M_REST, M_LAST };
+enum mode_entry { M_START, M_FRAME_TEST, M_REST };
 
 // R14 = the actor, R14 and PR pushed.
 void carried(sh2_ctx *c, const mode &m, mode_entry e) {
@@ -28,7 +30,6 @@ void carried(sh2_ctx *c, const mode &m, mode_entry e) {
     case M_START: break;
     case M_FRAME_TEST: goto frame_test;
     case M_REST: goto rest;
-    case M_LAST: goto last;
     }
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -64,10 +65,8 @@ rest:
     wr8(c->r[4] + 54, c->r[5]);
     wr8(c->r[4] + 55, 1u - rd8(c->r[14] + act::FACING));
     c->r[0] = act::DEPTH_BIAS;
-last:
-    wr16(c->r[4] + 46, rd16(c->r[14] + c->r[0]));
-    pop_saves(c, S);
-    GJUMP(c, game::F_06077FFC);
+    st041_0609AD0C(c);
+    return;
 done:
     pop_saves(c, S);
     RTS(c);
@@ -91,6 +90,4 @@ SH2_ENTRY void st041_0609AC38(sh2_ctx *c) {
 SH2_ENTRY void st041_0609AC66(sh2_ctx *c) {
     carried(c, MODE_28, M_FRAME_TEST);
 }
-SH2_ENTRY void st041_0609AD0C(sh2_ctx *c) {
-    carried(c, MODE_28, M_LAST);
-}
+SH2_SAME(0x0609AD0C, st041_0609AD0C)  // the code other stages hold
