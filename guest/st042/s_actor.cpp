@@ -1,7 +1,9 @@
 // The stage's actor routine, the handler of every actor: the state dispatch (set-up, running, ending,
 // removal), the set-up by kind, the drawing tail that ends a running frame, and the removal. The main
 // state between the dispatch and the drawing tail is the frame step (s_frame.cpp), entered with the
-// X scale's quotient. One guest routine with many entries: one body, entered at a label.
+// X scale's quotient. One guest routine with many entries: one body, entered at a label; the pieces
+// other stages hold (the drawing tail, the next state, the epilogue) are plain bodies in
+// guest/common/stage_st042.cpp.
 //
 // Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100, R4 = the freeze
 // byte's address after the prologue.
@@ -16,6 +18,9 @@ void demo_0606285C(sh2_ctx *c);
 void st011_0609ACF4(sh2_ctx *c);
 void st013_0609C14C(sh2_ctx *c);
 void st021_060A220C(sh2_ctx *c);
+// The next state and the epilogue (guest/common/stage_st042.cpp).
+void st042_06099418(sh2_ctx *c);
+void st042_06099482(sh2_ctx *c);
 
 // The epilogue's last part pops R12 to R14 and returns.
 SH2_SAME(0x0609948E, demo_0606285C)
@@ -58,12 +63,8 @@ enum entry_point {
     E_BY_KIND,    // 06098276: R4 = the resource directory, R3 = the kind
     E_SETUP_END,  // 06098524
     E_CASE_738,   // 06098582
-    E_DRAW,       // 060993B8
-    E_VERTICAL,   // 060993F0
-    E_NEXT,       // 06099418
     E_REMOVE,     // 06099448
     E_REMOVE_R4,  // 0609944C
-    E_EXIT,       // 06099482
 };
 
 void actor(sh2_ctx *c, entry_point e) {
@@ -79,12 +80,8 @@ void actor(sh2_ctx *c, entry_point e) {
         c->r[4] = c->r[14];
         GCALL(c, c->r[3], case_at(738) + 6);
         goto setup_end;
-    case E_DRAW: goto draw;
-    case E_VERTICAL: goto vertical;
-    case E_NEXT: goto next_state;
     case E_REMOVE: goto remove;
     case E_REMOVE_R4: goto remove_r4;
-    case E_EXIT: goto exit;
     }
     push_saves(c, st042::SAVES_060981B0);
     c->r[14] = c->r[4];
@@ -149,31 +146,10 @@ running:
     c->r[1] = act::SCALE_X;
     GJUMP(c, st042::F_0609864E);
 
-    // The drawing tail, R0 = the frame bits' offset, R3 = the facing byte, R5 = the actor, R6 its
-    // animation block: the flip bits, the sprite frame, the placement, then the drawing when near the
-    // visible area.
-draw:
-    wr16(c->r[14] + act::FLIP, ((c->r[3] ^ rd8(c->r[14] + c->r[0])) & 0xFFu) << 4);
-    wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
-    wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
-    c->r[4] = c->r[14] + act::DRAW;
-    c->r[5] += act::POS;
-    GCALL(c, game::F_0606D2BC, 0x060993DAu);
-    c->r[3] = (uint32_t)(-64 - sh2_wide_x);
-    if (!((int32_t)rds16(c->r[14] + act::SCREEN_X) > (int32_t)c->r[3] &&
-          (int32_t)rds16(c->r[14] + act::SCREEN_X) < 384 + sh2_wide_x))
-        goto exit;
-vertical:
-    c->r[2] = rds16(c->r[14] + act::SCREEN_Y);
-    if (!((int32_t)c->r[2] > (int32_t)c->r[3] && (int32_t)c->r[2] < 480)) goto exit;
-    c->r[4] = c->r[14] + act::DRAW;
-    pop_saves(c, st042::SAVES_060981B0);
-    GJUMP(c, k0::F_0600F0A8);
-
     // State 2 (and the end of the set-up): the next state.
 next_state:
-    wr16(c->r[14] + act::STATE, (rd16(c->r[14] + act::STATE) + 1) & 0xFFFFu);
-    goto exit;
+    st042_06099418(c);
+    return;
 
     // State 3: the slot's entries cleared, the sprite drawn with frame 0, the records freed.
 remove:
@@ -191,8 +167,7 @@ remove_r4:
     GJUMP(c, k0::F_060093FA);
 
 exit:
-    pop_saves(c, st042::SAVES_06099482);
-    demo_0606285C(c);
+    st042_06099482(c);
 }
 
 }  // namespace
@@ -219,18 +194,11 @@ SH2_ENTRY void st042_06098524(sh2_ctx *c) {
 SH2_ENTRY void st042_06098582(sh2_ctx *c) {
     actor(c, E_CASE_738);
 }
-// 060993B8: the drawing tail, R0 = 93, R3 = the facing byte, R5 = the actor, R6 = its animation block.
-SH2_ENTRY void st042_060993B8(sh2_ctx *c) {
-    actor(c, E_DRAW);
-}
-// 060993F0: the vertical test against the lower bound R3, then the drawing.
-SH2_ENTRY void st042_060993F0(sh2_ctx *c) {
-    actor(c, E_VERTICAL);
-}
-// 06099418: the next state, then the return.
-SH2_ENTRY void st042_06099418(sh2_ctx *c) {
-    actor(c, E_NEXT);
-}
+// 060993B8: the drawing tail, R0 = 93, R3 = the facing byte, R5 = the actor, R6 = its animation block;
+// 060993F0: its vertical test; 06099418: the next state, then the return (the code other stages hold).
+SH2_SAME(0x060993B8, st042_060993B8)
+SH2_SAME(0x060993F0, st042_060993F0)
+SH2_SAME(0x06099418, st042_06099418)
 // 06099448: state 3: the removal.
 SH2_ENTRY void st042_06099448(sh2_ctx *c) {
     actor(c, E_REMOVE);
@@ -239,7 +207,5 @@ SH2_ENTRY void st042_06099448(sh2_ctx *c) {
 SH2_ENTRY void st042_0609944C(sh2_ctx *c) {
     actor(c, E_REMOVE_R4);
 }
-// 06099482: the return: pops MACL, PR, R8 to R14.
-SH2_ENTRY void st042_06099482(sh2_ctx *c) {
-    actor(c, E_EXIT);
-}
+// 06099482: the epilogue (the code other stages reach through their copies).
+SH2_SAME(0x06099482, st042_06099482)

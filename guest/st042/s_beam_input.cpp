@@ -68,10 +68,9 @@ SH2_ENTRY void st042_0609D70E(sh2_ctx *c) {
 SH2_ENTRY void st042_0609D718(sh2_ctx *c) {
     movement(c);
 }
-// 0609D8A0: the walk's end: restores the caller's R14 and stands the actor in R4.
-SH2_ENTRY void st042_0609D8A0(sh2_ctx *c) {
-    move_tail(c, game::F_0606AA00);
-}
+// 0609D8A0: the walk's end: restores the caller's R14 and stands the actor in R4 (the code other stages
+// hold).
+SH2_SAME(0x0609D8A0, st042_0609D8A0)
 
 namespace {
 

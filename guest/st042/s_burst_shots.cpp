@@ -10,6 +10,8 @@
 #include "guest/st042/st042.h"
 #include "runtime/sh2_unit.h"
 
+void st042_0609BB5A(sh2_ctx *c);  // mode 32's spark request tail (guest/common/stage_st042.cpp)
+
 namespace {
 
 constexpr uint32_t Q = game::SPAWN_REQUEST;
@@ -137,7 +139,7 @@ void leave32(sh2_ctx *c) {
     RTS(c);
 }
 
-enum from32 : int { B_TOP, B_TRIGGER, B_KIND, B_DEPTH, B_OWNER, B_DESC };
+enum from32 : int { B_TOP, B_TRIGGER, B_KIND, B_DEPTH, B_OWNER };
 
 void mode32(sh2_ctx *c, from32 e) {
     uint32_t a = c->r[13];
@@ -147,7 +149,6 @@ void mode32(sh2_ctx *c, from32 e) {
     case B_KIND: goto kind;
     case B_DEPTH: goto depth;
     case B_OWNER: goto owner;
-    case B_DESC: goto desc;
     }
     push_saves(c, S32);
     c->r[13] = a = c->r[4];
@@ -207,14 +208,7 @@ owner:
     wr16(Q + 42, rd16(c->r[14] + act::SCALE));
     c->r[4] = Q;
     c->r[2] = 16;
-desc:
-    wr8(c->r[4] + 52, c->r[2]);
-    wr8(c->r[4] + 54, 0);
-    wr16(c->r[4] + 50, rd16(c->r[14] + 160) | 0x1800u);
-    wr8(c->r[4] + 55, rd8(c->r[14] + act::FACING));
-    wr16(c->r[4] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-    pop_saves(c, S32);
-    GJUMP(c, game::F_06077FFC);
+    st042_0609BB5A(c);
 }
 
 // ---- Mode 33
@@ -379,10 +373,9 @@ SH2_ENTRY void st042_0609BADC(sh2_ctx *c) {
 SH2_ENTRY void st042_0609BB1C(sh2_ctx *c) {
     mode32(c, B_OWNER);
 }
-// 0609BB5A: the rest of the effect's description (R4 = it, R2 = 16) and the spawner's tail call.
-SH2_ENTRY void st042_0609BB5A(sh2_ctx *c) {
-    mode32(c, B_DESC);
-}
+// 0609BB5A: the rest of the effect's description (R4 = it, R2 = 16) and the spawner's tail call (the
+// code other stages hold).
+SH2_SAME(0x0609BB5A, st042_0609BB5A)
 // 0609BBE6: mode 32's last restores: R13 and R14 popped, return.
 SH2_ENTRY void st042_0609BBE6(sh2_ctx *c) {
     pop_saves(c, st042::SAVES_0609BBE6);

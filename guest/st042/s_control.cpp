@@ -9,6 +9,8 @@
 #include "guest/st042/st042.h"
 #include "runtime/sh2_unit.h"
 
+void st042_0609A488(sh2_ctx *c);  // the chooser's step away (guest/common/stage_st042.cpp)
+
 namespace {
 
 constexpr uint32_t WAITING = 285;  // u8 of the fighter: 1 while it waits for an opponent
@@ -232,15 +234,12 @@ constexpr uint32_t LOCALS = 8;  // the direction toward the opponent, and with t
         }                                                                                                    \
     } while (0)
 
-enum chooser_from : int { C_TOP, C_AWAY };
-
 // The chooser. R14 = the fighter A, R13 = its opponent O, R12 = dx, R10 = dy, R8 = 1, R9 = 4, R11 =
 // the turn routine; the locals hold T and T | 0x20.
-void chooser(sh2_ctx *c, chooser_from e) {
+void chooser(sh2_ctx *c) {
     uint32_t held = 0, pressed = 0;
     bool a_ground = false, o_ground = false;
     int32_t ah = 0, oh = 0;
-    if (e == C_AWAY) goto away;
     push_saves(c, st042::SAVES_0609A3A4);
     c->r[15] -= LOCALS;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
@@ -368,7 +367,8 @@ turn:
     GCALL(c, c->r[11], 0x0609A59Au);
     goto end;
 away:
-    wr16(c->r[14] + act::HELD, 0x50);
+    st042_0609A488(c);
+    return;
 end:
     c->r[15] += LOCALS;
     pop_saves(c, st042::SAVES_0609A3A4);
@@ -381,9 +381,8 @@ end:
 
 // 0609A3A4: the input chooser, R4 = the control record (its fighter and nearest opponent).
 SH2_ENTRY void st042_0609A3A4(sh2_ctx *c) {
-    chooser(c, C_TOP);
+    chooser(c);
 }
-// 0609A488: the chooser's held word 0x50 (the opponent at smaller or equal X), then its epilogue.
-SH2_ENTRY void st042_0609A488(sh2_ctx *c) {
-    chooser(c, C_AWAY);
-}
+// 0609A488: the chooser's held word 0x50 (the opponent at smaller or equal X), then its epilogue (the
+// code other stages hold).
+SH2_SAME(0x0609A488, st042_0609A488)
