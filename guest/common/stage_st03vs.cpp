@@ -81,3 +81,49 @@ void st03vs_0609C2D0(sh2_ctx *c) {
     wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     GJUMP(c, stg::F_0606ACC0);
 }
+
+// 06099486: the actor routine's common exit: MACL, PR, R8 and R9 popped, then R10 to R14, and the return.
+void st03vs_06099486(sh2_ctx *c) {
+    pop_saves(c, stg::SAVES_06099486);
+    pop_saves(c, stg::SAVES_0609948E);
+    RTS(c);
+}
+
+// 0609941C: the actor's next task state, then the common exit.
+void st03vs_0609941C(sh2_ctx *c) {
+    c->r[0] = (rd16(c->r[14] + act::STATE) + 1) & 0xFFFFu;
+    wr16(c->r[14] + act::STATE, c->r[0]);
+    st03vs_06099486(c);
+}
+
+// 06098582: the end of the actor's set-up (R14 = the actor, R13 = 0, the routine's frame): the response
+// word from the parameter block, the stats (from the player's character record in a player slot, else
+// from the parameter block), then the next task state.
+void st03vs_06098582(sh2_ctx *c) {
+    c->r[3] = rd32(c->r[14] + act::PARAMS);
+    wr16(c->r[14] + act::RESPONSE, rd32(c->r[3] + 60));
+    c->r[3] = rd8(c->r[14] + act::SLOT);
+    c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
+    c->r[4] = c->r[14];
+    if ((int32_t)c->r[2] < 0)
+        GCALL(c, stg::F_0606F474, 0x06098622u);
+    else
+        GCALL(c, stg::F_0606F0E8, 0x0609862Cu);
+    st03vs_0609941C(c);
+}
+
+// 06098524: a set-up case's call of the kind's routine in R3 (R4 = the actor), then the set-up's end.
+void st03vs_06098524(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], 0x06098528u);
+    st03vs_06098582(c);
+}
+
+// 0609B744: a movement check's stop (R5 = the held word, T = the action is 22, R14 pushed): standing by
+// a tail jump when T and no direction bit is held, else the return; R14 popped either way.
+void st03vs_0609B744(sh2_ctx *c) {
+    const bool stand = c->t;
+    c->r[14] = pop(c);
+    if (stand && (c->r[5] & 0xF0u) == 0) GJUMP(c, stg::F_0606AA00);
+    RTS(c);
+}

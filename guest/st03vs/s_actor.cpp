@@ -2,7 +2,8 @@
 // removal), the set-up by kind, the running frame's upkeep (scale factors, the third point pair and its
 // effect, the bounds, the hold timer's shake, the pad), the kind's cases from the three kind tables, the
 // sub-step loop, the boxes, the drawing and the removal. One guest routine with many entries: one body,
-// entered at a label.
+// entered at a label; the pieces other stages hold (the set-up's end, the next state, the common exit)
+// are plain bodies in guest/common/stage_st03vs.cpp.
 //
 // Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100 until the hold timer's
 // step (1 from there on), and from the pad on R8 = the event-mode byte's address; in the sub-step loop
@@ -18,6 +19,10 @@ void st021_060A008C(sh2_ctx *c);
 void st021_060A0DE4(sh2_ctx *c);
 void tvs_0609C618(sh2_ctx *c);
 void vs_0608562A(sh2_ctx *c);
+// The set-up's end, the next state and the common exit (guest/common/stage_st03vs.cpp).
+void st03vs_06098582(sh2_ctx *c);
+void st03vs_0609941C(sh2_ctx *c);
+void st03vs_06099486(sh2_ctx *c);
 
 // Two kinds' set-ups: their parameter blocks and scales.
 SH2_SAME(0x0609A01C, st021_060A008C)
@@ -96,8 +101,6 @@ enum entry_point {
     E_START,       // 060981B4
     E_SETUP,       // 0609820C
     E_SETUP_DIR,   // 06098276
-    E_SETUP_R3,    // 06098524
-    E_SETUP_TAIL,  // 06098582
     E_RUNNING,     // 0609864E
     E_PRE_236,     // 0609895A
     E_DECAY,       // 06098DB8
@@ -116,9 +119,7 @@ enum entry_point {
     E_DRIFT_Y,     // 06099380
     E_PLACE,       // 060993B8
     E_DRAW,        // 060993F0
-    E_ADVANCE,     // 0609941C
     E_REMOVE,      // 0609944C
-    E_EXIT,        // 06099486
 };
 
 void actor(sh2_ctx *c, entry_point e) {
@@ -129,11 +130,6 @@ void actor(sh2_ctx *c, entry_point e) {
     case E_START: break;
     case E_SETUP: goto setup;
     case E_SETUP_DIR: goto setup_dir;
-    case E_SETUP_R3:
-        c->r[4] = c->r[14];
-        GCALL(c, c->r[3], 0x06098528u);
-        goto setup_tail;
-    case E_SETUP_TAIL: goto setup_tail;
     case E_RUNNING: c->r[0] = c->r[11]; goto scale_x_store;
     case E_PRE_236: d = 236, stage_table_case(PRE, d, &k); goto pre_first;
     case E_DECAY: c->r[4] = c->r[14] + act::ANIM; goto decay;
@@ -152,9 +148,7 @@ void actor(sh2_ctx *c, entry_point e) {
     case E_DRIFT_Y: goto drift_y;
     case E_PLACE: goto place;
     case E_DRAW: goto draw;
-    case E_ADVANCE: goto advance;
     case E_REMOVE: goto remove;
-    case E_EXIT: goto exit;
     }
     push(c, c->r[14]);
     c->r[14] = c->r[4];
@@ -199,16 +193,8 @@ setup_dir:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st03vs::SETUP_BASE, d) + 6);
 setup_tail:
-    c->r[3] = rd32(c->r[14] + act::PARAMS);
-    wr16(c->r[14] + act::RESPONSE, rd32(c->r[3] + 60));
-    c->r[3] = rd8(c->r[14] + act::SLOT);
-    c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
-    c->r[4] = c->r[14];
-    if ((int32_t)c->r[2] < 0)
-        GCALL(c, game::F_0606F474, 0x06098622u);
-    else
-        GCALL(c, game::F_0606F0E8, 0x0609862Cu);
-    goto advance;
+    st03vs_06098582(c);
+    return;
 
     // State 1: the scale products, then the upkeep.
 scale:
@@ -399,9 +385,8 @@ draw:
 
     // State 2 (and the end of the set-up): the next state.
 advance:
-    c->r[0] = (rd16(c->r[14] + act::STATE) + 1) & 0xFFFFu;
-    wr16(c->r[14] + act::STATE, c->r[0]);
-    goto exit;
+    st03vs_0609941C(c);
+    return;
 
     // State 3: the removal.
 remove:
@@ -418,9 +403,7 @@ remove:
     GJUMP(c, c->r[2]);
 
 exit:
-    pop_saves(c, st03vs::SAVES_06099486);
-    pop_saves(c, st03vs::SAVES_0609948E);
-    RTS(c);
+    st03vs_06099486(c);
 }
 
 }  // namespace
@@ -440,14 +423,11 @@ SH2_ENTRY void st03vs_0609820C(sh2_ctx *c) {
 SH2_ENTRY void st03vs_06098276(sh2_ctx *c) {
     actor(c, E_SETUP_DIR);
 }
-// 06098524: a set-up case's call of R3, then the common tail.
-SH2_ENTRY void st03vs_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_R3);
-}
-// 06098582: the common tail of the set-up: the parameter word, the attributes, state 1.
-SH2_ENTRY void st03vs_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_TAIL);
-}
+// 06098524: a set-up case's call of the routine in R3, then the end of the set-up (the code other stages
+// hold).
+SH2_SAME(0x06098524, st03vs_06098524)
+// 06098582: the end of the set-up (the code other stages hold).
+SH2_SAME(0x06098582, st03vs_06098582)
 // 0609864E: the horizontal scale stored from R11 (the division skipped), then the vertical scale and the
 // running frame's upkeep.
 SH2_ENTRY void st03vs_0609864E(sh2_ctx *c) {
@@ -525,15 +505,11 @@ SH2_ENTRY void st03vs_060993B8(sh2_ctx *c) {
 SH2_ENTRY void st03vs_060993F0(sh2_ctx *c) {
     actor(c, E_DRAW);
 }
-// 0609941C: the next task state, then the common exit.
-SH2_ENTRY void st03vs_0609941C(sh2_ctx *c) {
-    actor(c, E_ADVANCE);
-}
+// 0609941C: the next task state, then the common exit (the code other stages hold).
+SH2_SAME(0x0609941C, st03vs_0609941C)
 // 0609944C: state 3: the actor's slot entries cleared, its sprite drawn with pattern 0, its records freed.
 SH2_ENTRY void st03vs_0609944C(sh2_ctx *c) {
     actor(c, E_REMOVE);
 }
-// 06099486: the common exit: pops MACL, PR, R8 and R9, then R10 to R14, and returns.
-SH2_ENTRY void st03vs_06099486(sh2_ctx *c) {
-    actor(c, E_EXIT);
-}
+// 06099486: the common exit (the code other stages hold).
+SH2_SAME(0x06099486, st03vs_06099486)

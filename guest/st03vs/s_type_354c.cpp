@@ -8,6 +8,8 @@
 #include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
+void st03vs_0609B744(sh2_ctx *c);  // the movement check's stop (guest/common/stage_st03vs.cpp)
+
 void vs_0609A4E8(sh2_ctx *c);
 void vs_0609A86A(sh2_ctx *c);
 void vs_060A5098(sh2_ctx *c);
@@ -85,7 +87,7 @@ done:
 // ---- The movement check. R14 is pushed and holds the action, R5 the held word; each rule that applies
 // ends in a tail call of its GAME.BIN setter with R4 = the actor.
 
-enum move_entry { M_START, M_DEPTH, M_JUMP, M_STANCE1, M_WALK, M_STOP };
+enum move_entry { M_START, M_DEPTH, M_JUMP, M_STANCE1, M_WALK };
 
 void move_start(sh2_ctx *c, uint32_t setter) {
     c->r[14] = pop(c);
@@ -103,7 +105,6 @@ void movement(sh2_ctx *c, move_entry e) {
     case M_JUMP: goto jump;
     case M_STANCE1: goto stance1;
     case M_WALK: goto walk;
-    case M_STOP: stand = c->t; goto stop;
     }
     push(c, c->r[14]);
     c->r[5] = rds16(a + act::HELD);
@@ -152,11 +153,8 @@ walk:
         ((f == 1 && (h & 0xF0u) == 0x40u) || (f == 0 && (h & 0xF0u) == 0x80u)))
         return move_start(c, game::F_0606AB1C);
     stand = c->r[14] == 22;
-stop:
     c->t = stand;
-    if (stand && (c->r[5] & 0xF0u) == 0) return move_start(c, game::F_0606AA00);
-    c->r[14] = pop(c);
-    RTS(c);
+    st03vs_0609B744(c);
 }
 
 // ---- The ground attack check. Frame: R14, R13, R12, PR and two locals (the held word at SP, its
@@ -404,9 +402,7 @@ SH2_ENTRY void st03vs_0609B704(sh2_ctx *c) {
     movement(c, M_WALK);
 }
 // 0609B744: the movement check's stop: the stand when T (action 22) and no direction or stance bit.
-SH2_ENTRY void st03vs_0609B744(sh2_ctx *c) {
-    movement(c, M_STOP);
-}
+SH2_SAME(0x0609B744, st03vs_0609B744)  // the code other stages hold
 // 0609B756: the ground attack check of actor R4: the run and the back step from completed slots, then
 // the attacks by the pressed buttons and the held direction; R0 = 1 when one started.
 SH2_ENTRY void st03vs_0609B756(sh2_ctx *c) {
