@@ -2,7 +2,8 @@
 // be released, released), the set-up by kind, the running frame's upkeep (scale factors, the gauge and
 // its effect, the bounds, the hit shake, the pad), the kind's cases from the three kind tables, the
 // sub-step loop with its frame step, the drawing and the release. One guest routine with many entries:
-// one body, entered at a label.
+// one body, entered at a label; the pieces other stages hold (the set-up's end, the drawing, the next
+// state, the release and the exits) are plain bodies in guest/common/stage_st043.cpp.
 //
 // Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100 until the hit shake
 // (1 from there on, the facing mask), and in the sub-step loop R10 = the sub-steps begun in this frame,
@@ -15,6 +16,11 @@
 #include "runtime/sh2_unit.h"
 
 void vs_0606A50A(sh2_ctx *c);
+// The pieces of the routine that other stages hold (guest/common/stage_st043.cpp).
+void stage_st043_setup_end(sh2_ctx *c);
+void st043_060993F0(sh2_ctx *c);
+void st043_0609945C(sh2_ctx *c);
+void st043_0609948C(sh2_ctx *c);
 
 // 060994C6 is the epilogue of the routine's frame.
 SH2_SAME(0x060994C6, vs_0606A50A)
@@ -82,8 +88,6 @@ enum entry_point {
     E_STATES,      // 0609820C
     E_SETUP,       // 06098276
     E_SETUP_578,   // 06098524
-    E_SETUP_R3,    // 06098582
-    E_SETUP_872,   // 0609864E
     E_LOOP_STAT,   // 06098DB8
     E_ACTION,      // 06098DF2
     E_DISPATCH,    // 06098E24
@@ -98,24 +102,16 @@ enum entry_point {
     E_ARM_1024,    // 06099236
     E_CONTACT,     // 06099380
     E_MOVE,        // 060993B8
-    E_DRAW,        // 060993F0
-    E_STATE_STEP,  // 0609945C
-    E_RELEASE,     // 0609948C
-    E_RELEASE_R0,  // 0609948E
-    E_POP_R14,     // 060994C4
 };
 
 void actor(sh2_ctx *c, entry_point e) {
     kind_case k{};
     int16_t d = 0;
-    int32_t x = 0, y = 0, w = 0;
     switch (e) {
     case E_START: break;
     case E_STATES: goto states;
     case E_SETUP: goto setup;
     case E_SETUP_578: d = 578, c->r[3] = EMPTY; goto setup_call;
-    case E_SETUP_R3: d = 668; goto setup_call;
-    case E_SETUP_872: d = 872; goto setup_call;
     case E_LOOP_STAT: goto loop_stat;
     case E_ACTION: goto action;
     case E_DISPATCH: goto dispatch;
@@ -130,11 +126,6 @@ void actor(sh2_ctx *c, entry_point e) {
     case E_ARM_1024: d = 1024, stage_table_case(STEP, d, &k); goto step_second;
     case E_CONTACT: goto contact;
     case E_MOVE: goto move;
-    case E_DRAW: goto draw;
-    case E_STATE_STEP: goto state_step;
-    case E_RELEASE: goto release;
-    case E_RELEASE_R0: goto release_r0;
-    case E_POP_R14: c->r[14] = pop(c); goto exit;
     }
     push_saves(c, st043::SAVES_060981F4);
     c->r[14] = c->r[4];
@@ -182,16 +173,8 @@ setup_call:
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], case_at(st043::SETUP_BASE, d) + 6);
 setup_end:
-    c->r[3] = rd32(c->r[14] + act::PARAMS);
-    wr16(c->r[14] + act::RESPONSE, rd32(c->r[3] + 60));
-    c->r[3] = rd8(c->r[14] + act::SLOT);
-    c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
-    c->r[4] = c->r[14];
-    if ((int32_t)c->r[2] < 0)
-        GCALL(c, game::F_0606F474, 0x06098670u);
-    else
-        GCALL(c, game::F_0606F0E8, 0x0609867Au);
-    goto state_step;
+    stage_st043_setup_end(c);
+    return;
 
     // State 1: the two scales, then the upkeep unless the world is held.
 scale:
@@ -352,45 +335,18 @@ boxes:
     c->r[7] = c->r[14] + act::BOXES;
     GCALL(c, game::F_0606D782, 0x060993F0u);
 draw:
-    wr16(c->r[14] + act::FLIP, ((rds8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu)
-                                   << 4);
-    wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
-    wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
-    c->r[4] = c->r[14] + act::DRAW;
-    c->r[5] = c->r[14] + act::POS;
-    c->r[6] = c->r[14] + act::ANIM;
-    GCALL(c, game::F_0606D2BC, 0x06099424u);
-    w = sh2_wide_x;
-    x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
-    y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
-    if (!(x > -64 - w && x < 384 + w && y > -64 - w && y < 480)) goto exit;
-    c->macl = pop(c);
-    c->pr = pop(c);
-    c->r[4] = c->r[14] + act::DRAW;
-    c->r[3] = k0::F_0600F0A8;
-    pop_saves(c, st043::SAVES_0609944C);
-    GJUMP(c, c->r[3]);
+    st043_060993F0(c);
+    return;
 
     // State 2 (and the end of the set-up): the next state.
 state_step:
-    wr16(c->r[14] + act::STATE, rd16(c->r[14] + act::STATE) + 1);
-    goto exit;
+    st043_0609945C(c);
+    return;
 
     // State 3: the release.
 release:
-    c->r[0] = act::SLOT;
-release_r0:
-    c->r[0] = 4 * rd8(c->r[14] + c->r[0]);
-    wr32(k0::STORY_PANEL_TABLE + c->r[0], c->r[13]);
-    wr32(k0::STORY_ACTORS + c->r[0], c->r[13]);
-    wr32(k0::STORY_SUBTASKS + c->r[0], c->r[13]);
-    wr16(c->r[14] + act::PATTERN, c->r[13]);
-    c->r[4] = c->r[14] + act::DRAW;
-    GCALL(c, k0::F_0600F0A8, 0x060994AEu);
-    c->r[4] = c->r[14];
-    pop_saves(c, st043::SAVES_060981F4);
-    c->r[2] = k0::F_060093FA;
-    GJUMP(c, c->r[2]);
+    st043_0609948C(c);
+    return;
 
 exit:
     pop_saves(c, st043::SAVES_060981F4);
@@ -416,14 +372,10 @@ SH2_ENTRY void st043_06098276(sh2_ctx *c) {
 SH2_ENTRY void st043_06098524(sh2_ctx *c) {
     actor(c, E_SETUP_578);
 }
-// 06098582: set-up case 668's call of the routine in R3, then the common end.
-SH2_ENTRY void st043_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_R3);
-}
-// 0609864E: set-up case 872's call of the routine in R3, then the common end.
-SH2_ENTRY void st043_0609864E(sh2_ctx *c) {
-    actor(c, E_SETUP_872);
-}
+// 06098582: set-up case 668's call of the routine in R3, then the common end (the code other stages hold).
+SH2_SAME(0x06098582, st043_06098582)
+// 0609864E: set-up case 872's call of the routine in R3, then the common end (the code other stages hold).
+SH2_SAME(0x0609864E, st043_0609864E)
 // 06098DB8: the loop top with the threshold by the actor's speed.
 SH2_ENTRY void st043_06098DB8(sh2_ctx *c) {
     actor(c, E_LOOP_STAT);
@@ -483,29 +435,17 @@ SH2_ENTRY void st043_06099380(sh2_ctx *c) {
 SH2_ENTRY void st043_060993B8(sh2_ctx *c) {
     actor(c, E_MOVE);
 }
-// 060993F0: the flip bits, the draw record, the placement and the drawing when on screen.
-SH2_ENTRY void st043_060993F0(sh2_ctx *c) {
-    actor(c, E_DRAW);
-}
-// 0609944C: pops R8 to R14 and jumps to R3 (the drawer, which returns to the routine's caller).
-SH2_ENTRY void st043_0609944C(sh2_ctx *c) {
-    pop_saves(c, st043::SAVES_0609944C);
-    GJUMP(c, c->r[3]);
-}
-// 0609945C: the next task state, then the epilogue.
-SH2_ENTRY void st043_0609945C(sh2_ctx *c) {
-    actor(c, E_STATE_STEP);
-}
-// 0609948C: state 3: the actor's slot entries cleared, its draw record drawn with frame 0, its records
-// freed.
-SH2_ENTRY void st043_0609948C(sh2_ctx *c) {
-    actor(c, E_RELEASE);
-}
-// 0609948E: the release with R0 = the offset of the slot byte.
-SH2_ENTRY void st043_0609948E(sh2_ctx *c) {
-    actor(c, E_RELEASE_R0);
-}
-// 060994C4: pops R14, then the epilogue.
-SH2_ENTRY void st043_060994C4(sh2_ctx *c) {
-    actor(c, E_POP_R14);
-}
+// 060993F0: the flip bits, the draw record, the placement and the drawing when on screen (the code other
+// stages hold).
+SH2_SAME(0x060993F0, st043_060993F0)
+// 0609944C: pops R8 to R14 and jumps to R3 (the drawer, which returns to the routine's caller; the code
+// other stages hold).
+SH2_SAME(0x0609944C, st043_0609944C)
+// 0609945C: the next task state, then the epilogue (the code other stages hold).
+SH2_SAME(0x0609945C, st043_0609945C)
+// 0609948C: state 3: the release (the code other stages hold).
+SH2_SAME(0x0609948C, st043_0609948C)
+// 0609948E: the release with R0 = the offset of the slot byte (the code other stages hold).
+SH2_SAME(0x0609948E, st043_0609948E)
+// 060994C4: pops R14, then the epilogue (the code other stages hold).
+SH2_SAME(0x060994C4, st043_060994C4)

@@ -217,16 +217,6 @@ SH2_ENTRY void st043_0609AE0C(sh2_ctx *c) {
     stores(c, K_0609AE0C);
 }
 
-// 0609A960: the parameter block of the kinds 55 and 57 (scale 1.0); other kinds keep theirs.
-SH2_ENTRY void st043_0609A960(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    if (rd8(a + act::KIND) == 55) {
-        wr32(a + act::PARAMS, 0x06093CCCu);
-        wr16(a + act::SCALE, 0x0100);
-    }
-    if (rd8(a + act::KIND) == 57) {
-        wr32(a + act::PARAMS, 0x06093D0Cu);
-        wr16(a + act::SCALE, 0x0100);
-    }
-    RTS(c);
-}
+// 0609A960: the parameter block of the kinds 55 and 57 (scale 1.0); other kinds keep theirs (the code
+// other stages hold).
+SH2_SAME(0x0609A960, st043_0609A960)

@@ -35,7 +35,6 @@ enum hover_from {
     H_STILL,
     H_SLOT12,
     H_SLOT13_CLEAR,
-    H_POP_WORD,
 };
 
 // One damping step of the speed at R14 + off: toward 0 by 0.375 (R4 down, R5 up); R3 = the new speed.
@@ -65,7 +64,6 @@ void hover_body(sh2_ctx *c, hover_from from) {
     case H_STILL: goto still;
     case H_SLOT12: goto slot12;
     case H_SLOT13_CLEAR: goto slot13_clear;
-    case H_POP_WORD: goto pop_word;
     }
     push_saves(c, st043::SAVES_060A1910);
     c->r[14] = c->r[4];
@@ -204,12 +202,6 @@ buttons:
     pop_saves(c, st043::SAVES_060A1910);
     RTS(c);
     return;
-pop_word:
-    // Entered at the delay slot of the second button's jump: that pop of R14, then the plain return's
-    // pops of the whole frame.
-    c->r[15] += 4;  // the word popped into R14, which the frame's own pop of R14 then replaces
-    pop_saves(c, st043::SAVES_060A1910);
-    RTS(c);
 }
 
 }  // namespace
@@ -274,7 +266,6 @@ SH2_ENTRY void st043_060A1B6E(sh2_ctx *c) {
 SH2_ENTRY void st043_060A1B98(sh2_ctx *c) {
     hover_body(c, H_SLOT13_CLEAR);
 }
-// 060A1BC4: a word popped into R14 above the frame, then the frame popped and return.
-SH2_ENTRY void st043_060A1BC4(sh2_ctx *c) {
-    hover_body(c, H_POP_WORD);
-}
+// 060A1BC4: a word popped into R14 above the frame, then the frame popped and return (the code other
+// stages hold).
+SH2_SAME(0x060A1BC4, st043_060A1BC4)
