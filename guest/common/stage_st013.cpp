@@ -1,7 +1,8 @@
-// Routines of ST013.BIN's first character kind that other stage overlays hold with the same code, each
-// under its model's name; every holder enters it through an SH2_SAME row.
+// Routines of ST013.BIN's first character kind and pieces of its actor routine that other stage overlays
+// hold with the same code, each under its model's name; every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 // 0609AA4C: the kind's set-up: its parameter block and a scale of 1.0 (R0 = 164, R2 = 0x100, R3 = the
@@ -32,4 +33,72 @@ void st013_0609AE6C(sh2_ctx *c) {
     }
     if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
     RTS(c);
+}
+
+// The pieces of ST013.BIN's actor routine that other stages hold at the same addresses. Each runs inside
+// the routine's frame (R14 = the actor, R13 = 0, R12 = -1) and ends the routine's call.
+
+// 060994BA: the routine's epilogue: its frame popped in two parts, the return to the task runner.
+void st013_060994BA(sh2_ctx *c) {
+    pop_saves(c, stg::SAVES_060994BA);
+    pop_saves(c, stg::SAVES_060994C4);
+    RTS(c);
+}
+
+// 06099450: the actor's next task state, then the epilogue.
+void st013_06099450(sh2_ctx *c) {
+    wr16(c->r[14] + act::STATE, rd16(c->r[14] + act::STATE) + 1);
+    st013_060994BA(c);
+}
+
+// 0609864E: the end of the set-up: the halfword at R14 + R0 = R2 (the response word), the stats (from
+// the player's character record in a player slot, else from the parameter block), the next state.
+void st013_0609864E(sh2_ctx *c) {
+    wr16(c->r[14] + c->r[0], c->r[2]);
+    c->r[4] = c->r[14];
+    if ((int32_t)rds8(k0::STORY_PARTY + rd8(c->r[14] + act::SLOT)) < 0)
+        GCALL(c, stg::F_0606F474, 0x06098670u);
+    else
+        GCALL(c, stg::F_0606F0E8, 0x0609867Cu);
+    st013_06099450(c);
+}
+
+// 06098582: the set-up's join after a kind's routine: R3 = the parameter block, R2 = its response word,
+// R0 = the word's offset, then the end of the set-up.
+void st013_06098582(sh2_ctx *c) {
+    c->r[3] = rd32(c->r[14] + act::PARAMS);
+    c->r[2] = rd32(c->r[3] + 60);
+    c->r[0] = act::RESPONSE;
+    st013_0609864E(c);
+}
+
+// 06098524: set-up case 588: GAME.BIN's set-up of that kind (R4 = the actor), then the join.
+void st013_06098524(sh2_ctx *c) {
+    c->r[3] = stg::F_0608A8E4;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], 0x0609852Au);
+    st013_06098582(c);
+}
+
+// 060993F0: the frame's end, R0 = the frame bits' offset, R3 = the facing: the flip bits, the draw record,
+// the placement, and the drawing (through the routine's pop of R14 at 0609944C, R3 = the drawer) when
+// the sprite lies inside the screen (widened horizontally only); else the epilogue.
+void st013_060993F0(sh2_ctx *c) {
+    wr16(c->r[14] + act::FLIP, ((rd8(c->r[14] + c->r[0]) ^ c->r[3]) << 4) & 0xFF0u);
+    wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
+    wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
+    c->r[4] = c->r[14] + act::DRAW;
+    c->r[5] = c->r[14] + act::POS;
+    c->r[6] = c->r[14] + act::ANIM;
+    GCALL(c, stg::F_0606D2BC, 0x06099420u);
+    const int32_t x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
+    const int32_t y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
+    const int32_t w = sh2_wide_x;
+    if (x > -64 - w && x < 384 + w && y > -64 && y < 480) {
+        pop_saves(c, stg::SAVES_060993F0);
+        c->r[3] = k0::F_0600F0A8;
+        c->r[4] = c->r[14] + act::DRAW;
+        GJUMP(c, stg::F_0609944C);
+    }
+    st013_060994BA(c);
 }

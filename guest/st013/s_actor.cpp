@@ -1,7 +1,9 @@
 // The stage's actor routine, the handler of every actor: the task states (set-up, live, leaving,
 // removal), the live frame's upkeep (scale factors, the regenerating gauge and its effect, the bounds,
 // the stop timer's shake, the pad), the kind's cases from the three kind tables, the sub-step loop and
-// the drawing. One guest routine with many entries: one body, entered at a label.
+// the drawing. One guest routine with many entries: one body, entered at a label; the pieces other
+// stages hold (the set-up's end, the drawing, the next state, the epilogue) are plain bodies in
+// guest/common/stage_st013.cpp.
 //
 // Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100 until the stop-timer
 // step (1 from there on), and in the sub-step loop R10 = the sub-steps of this frame, R9 = 32, R8 = the
@@ -14,6 +16,12 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/st013.h"
 #include "runtime/sh2_unit.h"
+
+// The pieces of the routine that other stages hold (guest/common/stage_st013.cpp).
+void st013_06098582(sh2_ctx *c);
+void st013_060993F0(sh2_ctx *c);
+void st013_06099450(sh2_ctx *c);
+void st013_060994BA(sh2_ctx *c);
 
 namespace {
 
@@ -79,9 +87,6 @@ enum entry_point {
     E_START,        // 060981E8
     E_DISPATCH,     // 0609820C
     E_SETUP,        // 06098276
-    E_SETUP_588,    // 06098524
-    E_SETUP_SLOT,   // 06098582
-    E_SETUP_TAIL,   // 0609864E
     E_PRE_172,      // 0609895A
     E_TEST,         // 06098DB8
     E_DECAYED,      // 06098DF2
@@ -99,25 +104,19 @@ enum entry_point {
     E_STEP_1040,    // 06099236
     E_TAIL,         // 06099380
     E_HEIGHT,       // 060993B8
-    E_DRAW,         // 060993F0
-    E_NEXT_STATE,   // 06099450
     E_REMOVE,       // 06099480
     E_REMOVE_SLOT,  // 06099482
     E_REMOVE_BODY,  // 0609948E
-    E_EXIT,         // 060994BA
 };
 
 void actor(sh2_ctx *c, entry_point e) {
     kind_case k{};
     int16_t d = 0;
-    int32_t g = 0, x = 0, y = 0, w = 0;
+    int32_t g = 0;
     switch (e) {
     case E_START: break;
     case E_DISPATCH: goto dispatch;
     case E_SETUP: goto setup_fields;
-    case E_SETUP_588: d = 588; goto setup_block;
-    case E_SETUP_SLOT: goto setup_join;
-    case E_SETUP_TAIL: goto setup_tail;
     case E_PRE_172: goto pre_join;
     case E_TEST: goto test_speed;
     case E_DECAYED: goto decayed;
@@ -135,12 +134,9 @@ void actor(sh2_ctx *c, entry_point e) {
     case E_STEP_1040: d = 1040, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_TAIL: goto tail;
     case E_HEIGHT: goto height;
-    case E_DRAW: goto draw;
-    case E_NEXT_STATE: goto next_state;
     case E_REMOVE: goto remove;
     case E_REMOVE_SLOT: goto remove_slot;
     case E_REMOVE_BODY: goto remove_body;
-    case E_EXIT: goto exit;
     }
     push_saves(c, st013::SAVES_060981E8);
     c->r[14] = c->r[4];
@@ -182,24 +178,16 @@ setup_fields:
     if (rd8(c->r[14] + act::KIND) >= SETUP_KINDS) goto setup_join;
     d = (int16_t)rds16(st013::SETUP_CASES + 2 * rd8(c->r[14] + act::KIND));
     if (d == SETUP_NONE) goto setup_join;
-setup_block:
     if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st013::SETUP_BASE + (uint32_t)(int32_t)d);
     c->r[3] = k.first;
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], ret_first(st013::SETUP_BASE, d));
 setup_join:
-    c->r[2] = rd32(rd32(c->r[14] + act::PARAMS) + 60);
-    c->r[0] = act::RESPONSE;
-setup_tail:
-    wr16(c->r[14] + c->r[0], c->r[2]);
-    c->r[4] = c->r[14];
-    if ((int32_t)rds8(k0::STORY_PARTY + rd8(c->r[14] + act::SLOT)) < 0)
-        GCALL(c, game::F_0606F474, 0x06098670u);
-    else
-        GCALL(c, game::F_0606F0E8, 0x0609867Cu);
+    st013_06098582(c);
+    return;
 next_state:
-    wr16(c->r[14] + act::STATE, rd16(c->r[14] + act::STATE) + 1);
-    goto exit;
+    st013_06099450(c);
+    return;
 
     // State 1: the upkeep.
 live:
@@ -355,23 +343,8 @@ finish:
     c->r[5] = c->r[14];
     c->r[6] = c->r[14] + act::ANIM;
 draw:
-    wr16(c->r[14] + act::FLIP, ((rd8(c->r[14] + c->r[0]) ^ c->r[3]) << 4) & 0xFF0u);
-    wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + obj::BOX_PATTERN));
-    wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
-    c->r[4] = c->r[14] + act::DRAW;
-    c->r[5] = c->r[14] + act::POS;
-    c->r[6] = c->r[14] + act::ANIM;
-    GCALL(c, game::F_0606D2BC, 0x06099420u);
-    x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
-    y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
-    w = sh2_wide_x;
-    if (x > -64 - w && x < 384 + w && y > -64 && y < 480) {
-        pop_saves(c, st013::SAVES_060993F0);
-        c->r[3] = k0::F_0600F0A8;
-        c->r[4] = c->r[14] + act::DRAW;
-        GJUMP(c, st013::F_0609944C);
-    }
-    goto exit;
+    st013_060993F0(c);
+    return;
 
     // State 3: the removal.
 remove:
@@ -391,9 +364,7 @@ remove_body:
     GJUMP(c, k0::F_060093FA);
 
 exit:
-    pop_saves(c, st013::SAVES_060994BA);
-    pop_saves(c, st013::SAVES_060994C4);
-    RTS(c);
+    st013_060994BA(c);
 }
 
 }  // namespace
@@ -411,18 +382,13 @@ SH2_ENTRY void st013_0609820C(sh2_ctx *c) {
 SH2_ENTRY void st013_06098276(sh2_ctx *c) {
     actor(c, E_SETUP);
 }
-// 06098524: the set-up case that calls the kind routine of block 3C8C, then the end of the set-up.
-SH2_ENTRY void st013_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_588);
-}
-// 06098582: a set-up case past its call: the end of the set-up.
-SH2_ENTRY void st013_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_SLOT);
-}
-// 0609864E: the end of the set-up, R0 = 256, R2 = the parameter word +60; then state 1.
-SH2_ENTRY void st013_0609864E(sh2_ctx *c) {
-    actor(c, E_SETUP_TAIL);
-}
+// 06098524: the set-up case that calls the kind routine of block 3C8C, then the end of the set-up (the code
+// other stages hold).
+SH2_SAME(0x06098524, st013_06098524)
+// 06098582: a set-up case past its call: the end of the set-up (the code other stages hold).
+SH2_SAME(0x06098582, st013_06098582)
+// 0609864E: the end of the set-up from its response word (the code other stages hold).
+SH2_SAME(0x0609864E, st013_0609864E)
 // 0609895A: a reaction case past its second call: the sub-step loop.
 SH2_ENTRY void st013_0609895A(sh2_ctx *c) {
     actor(c, E_PRE_172);
@@ -491,19 +457,15 @@ SH2_ENTRY void st013_06099380(sh2_ctx *c) {
 SH2_ENTRY void st013_060993B8(sh2_ctx *c) {
     actor(c, E_HEIGHT);
 }
-// 060993F0: the placement and drawing, R0 = 93, R3 = the facing: drawn only near the visible area.
-SH2_ENTRY void st013_060993F0(sh2_ctx *c) {
-    actor(c, E_DRAW);
-}
+// 060993F0: the frame's end: the sprite fields, the placement and the drawing (the code other stages hold).
+SH2_SAME(0x060993F0, st013_060993F0)
 // 0609944C: pops R14 and continues in the routine at R3 (PR kept).
 SH2_ENTRY void st013_0609944C(sh2_ctx *c) {
     pop_saves(c, st013::SAVES_0609944C);
     GJUMP(c, c->r[3]);
 }
-// 06099450: the next task state, then the common exit.
-SH2_ENTRY void st013_06099450(sh2_ctx *c) {
-    actor(c, E_NEXT_STATE);
-}
+// 06099450: the next task state, then the epilogue (the code other stages hold).
+SH2_SAME(0x06099450, st013_06099450)
 // 06099480: state 3: the actor's table entries cleared and its records freed.
 SH2_ENTRY void st013_06099480(sh2_ctx *c) {
     actor(c, E_REMOVE);
@@ -516,10 +478,8 @@ SH2_ENTRY void st013_06099482(sh2_ctx *c) {
 SH2_ENTRY void st013_0609948E(sh2_ctx *c) {
     actor(c, E_REMOVE_BODY);
 }
-// 060994BA: the common exit: pops MACL, PR, R8 to R10, then 060994C4.
-SH2_ENTRY void st013_060994BA(sh2_ctx *c) {
-    actor(c, E_EXIT);
-}
+// 060994BA: the epilogue (the code other stages hold).
+SH2_SAME(0x060994BA, st013_060994BA)
 // 060994C4: pops R11 to R14, rts.
 SH2_ENTRY void st013_060994C4(sh2_ctx *c) {
     pop_saves(c, st013::SAVES_060994C4);

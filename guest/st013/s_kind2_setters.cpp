@@ -10,22 +10,9 @@ void st013_0609C14C(sh2_ctx *c);
 
 SH2_SAME(0x0609C14C, st013_0609C14C)
 
-// 0609C15A: action 184 in motion mode 2, standing on the floor with no carried speed.
-SH2_ENTRY void st013_0609C15A(sh2_ctx *c) {
-    push_saves(c, st013::SAVES_0609C15A);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x0609C166u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609C16Eu);
-    const uint32_t a = c->r[14];
-    wr8(a + act::ACTION, 184);
-    wr8(a + act::MOTION, 2);
-    wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    wr8(a + act::CROUCH, 0);
-    wr32(a + act::CARRY, 0);
-    pop_saves(c, st013::SAVES_0609C15A);
-    RTS(c);
-}
+// 0609C15A: action 184 in motion mode 2, standing on the floor with no carried speed (the code other
+// stages hold).
+SH2_SAME(0x0609C15A, st013_0609C15A)
 
 // 0609C18E: action 161 in motion mode 26; the speed is carried over first, the facing follows the held
 // direction last (a tail call).
