@@ -131,3 +131,23 @@ void st012_0609A206(sh2_ctx *c) {
     if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
     RTS(c);
 }
+
+// 0609B704: the end of an idle action's setter (R14 = the actor, R0 = 86, R3 = the action; R14 and PR
+// pushed): the action byte, motion mode 2, upright, no carried speed; PR and R14 popped.
+void st012_0609B704(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14, SH2_PR};
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    wr8(c->r[14] + act::MOTION, 2);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::CARRY, 0);
+    pop_saves(c, SAVES);
+    RTS(c);
+}
+
+// 0609B998: a motion mode's end of actor R4: R0 = its animation-end byte; standing by a tail jump when
+// that is 1, else the return.
+void st012_0609B998(sh2_ctx *c) {
+    c->r[0] = (uint32_t)(int32_t)rds8(c->r[4] + act::ANIM_END);
+    if (c->r[0] == 1) GJUMP(c, stg::F_0606AA00);
+    RTS(c);
+}

@@ -7,6 +7,8 @@
 #include "guest/st012/st012.h"
 #include "runtime/sh2_unit.h"
 
+void st012_0609B704(sh2_ctx *c);  // an idle setter's end (guest/common/stage_st012.cpp)
+
 namespace {
 
 constexpr uint32_t OTHER_STAT = 254;    // s16 of the actor +204 points to, lowered by the reaction step
@@ -147,9 +149,7 @@ SH2_ENTRY void st012_0609B96C(sh2_ctx *c) {
     }
     GJUMP(c, st012::F_0609B998);
 }
-SH2_ENTRY void st012_0609B998(sh2_ctx *c) {
-    end_test(c, game::F_0606AA00);
-}
+SH2_SAME(0x0609B998, st012_0609B998)  // the code other stages hold
 
 // 0609B898, 0609B9A4: lone returns.
 SH2_ENTRY void st012_0609B898(sh2_ctx *c) {
@@ -167,7 +167,6 @@ void idle(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609B692;
     switch (entry) {
     case st012::F_0609B6A8: goto tail_32;
-    case st012::F_0609B704: goto tail_64;
     case st012::F_0609B744: goto tail_184;
     default: break;
     }
@@ -201,11 +200,8 @@ tail_32:
     wr32(c->r[14] + act::CARRY, 0);
     goto done;
 tail_64:
-    wr8(c->r[14] + c->r[0], c->r[3]);
-    wr8(c->r[14] + act::MOTION, 2);
-    wr8(c->r[14] + act::CROUCH, 0);
-    wr32(c->r[14] + act::CARRY, 0);
-    goto done;
+    st012_0609B704(c);
+    return;
 tail_184:
     wr8(c->r[14] + act::CROUCH, c->r[4]);
     wr32(c->r[14] + act::CARRY, 0);
@@ -228,9 +224,7 @@ SH2_ENTRY void st012_0609B6C4(sh2_ctx *c) {
 SH2_ENTRY void st012_0609B6F0(sh2_ctx *c) {
     idle(c, st012::F_0609B6F0);
 }
-SH2_ENTRY void st012_0609B704(sh2_ctx *c) {
-    idle(c, st012::F_0609B704);
-}
+SH2_SAME(0x0609B704, st012_0609B704)  // the code other stages hold
 SH2_ENTRY void st012_0609B71C(sh2_ctx *c) {
     idle(c, st012::F_0609B71C);
 }
