@@ -22,3 +22,13 @@ void st072_0609EBF0(sh2_ctx *c) {
     }
     GJUMP(c, setter);
 }
+
+// 0609B526: motion mode 28's move and end of actor R4: the long at R4 + R0 (X) moved by the X speed along
+// the facing, then action 18 by a tail jump at the animation's end, else the return.
+void st072_0609B526(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    const uint32_t v = rd32(a + act::VX);
+    wr32(a + c->r[0], rd8(a + act::FACING) == 0 ? rd32(a + c->r[0]) + v : rd32(a + c->r[0]) - v);
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA36);
+    RTS(c);
+}

@@ -8,6 +8,7 @@
 void st011_0609AF40(sh2_ctx *c);
 void st011_0609B04C(sh2_ctx *c);
 void m_0krnl_0600440E(sh2_ctx *c);
+void st072_0609B526(sh2_ctx *c);  // mode 28's move and end (guest/common/stage_st072.cpp)
 
 SH2_SAME(0x0609B448, st011_0609AF40)    // motion mode 26: X moves on the animation frames 4 to 7
 SH2_SAME(0x0609B554, st011_0609B04C)    // motion mode 29: X moves on the animation frames 1 and 2
@@ -37,11 +38,6 @@ void mode_27(sh2_ctx *c) {
         c->r[0] = act::X;
         move_and_end(c);
     }
-    end_test(c, game::F_0606AA36);
-}
-
-void mode_28_move(sh2_ctx *c) {
-    move_and_end(c);
     end_test(c, game::F_0606AA36);
 }
 
@@ -141,12 +137,10 @@ SH2_ENTRY void st072_0609B4F2(sh2_ctx *c) {
         wr32(a + act::VX, v <= 0 ? 0u : (uint32_t)v + rd32(a + act::AX));
     }
     c->r[0] = act::X;
-    mode_28_move(c);
+    st072_0609B526(c);
 }
-// 0609B526: mode 28's move and end test (R0 = 124, X's offset).
-SH2_ENTRY void st072_0609B526(sh2_ctx *c) {
-    mode_28_move(c);
-}
+// 0609B526: mode 28's move and end test (R0 = 124, X's offset; the code other stages hold).
+SH2_SAME(0x0609B526, st072_0609B526)
 // 0609B552: the entry just before motion mode 29.
 SH2_ENTRY void st072_0609B552(sh2_ctx *c) {
     st011_0609B04C(c);
