@@ -106,3 +106,14 @@ void st051_0609BB8A(sh2_ctx *c) {
     c->r[14] = rd32(c->r[15] + 4);
     GJUMP(c, stg::F_0609BB8C);
 }
+
+// 0609DAD0: the steered glide's end test of actor R4 (R0 = the floor's offset): at the animation's end,
+// the fall while the height (8 bytes on) is above the floor, else the height onto the floor and the
+// landing, each by a tail jump; otherwise the return.
+void st051_0609DAD0(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (rd8(a + act::ANIM_END) != 1) RTS(c);
+    if ((int32_t)rd32(a + c->r[0] + 8) < (int32_t)rd32(a + c->r[0])) GJUMP(c, stg::F_0606AD8C);
+    wr32(a + c->r[0] + 8, rd32(a + c->r[0]));
+    GJUMP(c, stg::F_0606ACC0);
+}

@@ -7,22 +7,9 @@
 #include "runtime/sh2_unit.h"
 
 void st03vs_0609C19C(sh2_ctx *c);
+void st051_0609DAD0(sh2_ctx *c);  // the glide's end test (guest/common/stage_st051.cpp)
 
 SH2_SAME(0x0609D900, st03vs_0609C19C)  // mode 26: the dive, landing at the floor
-
-namespace {
-
-// The glide's end (R4 = the actor, R0 = the floor's offset, the height 8 further): at the animation's
-// end a landing when on or below the floor, else the shared fall.
-void glide_end(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    if (rd8(a + act::ANIM_END) != 1) RTS(c);
-    if ((int32_t)rd32(a + c->r[0] + 8) < (int32_t)rd32(a + c->r[0])) GJUMP(c, game::F_0606AD8C);
-    wr32(a + c->r[0] + 8, rd32(a + c->r[0]));
-    GJUMP(c, game::F_0606ACC0);
-}
-
-}  // namespace
 
 // 0609DA34: motion mode 28 of actor R4, the steered glide. In animation step 5 the held 0x10 climbs and
 // 0x20 sinks by 0.5 a frame within +-4.0, X and height move, and a contact ends the step at once; in
@@ -46,10 +33,9 @@ SH2_ENTRY void st051_0609DA34(sh2_ctx *c) {
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR))
         wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
     c->r[0] = act::FLOOR;
-    glide_end(c);
+    st051_0609DAD0(c);
 }
 
-// 0609DAD0: the glide's end test, entered with R4 = the actor and R0 = 120 (the floor's offset).
-SH2_ENTRY void st051_0609DAD0(sh2_ctx *c) {
-    glide_end(c);
-}
+// 0609DAD0: the glide's end test, entered with R4 = the actor and R0 = 120 (the floor's offset; the code
+// other stages hold).
+SH2_SAME(0x0609DAD0, st051_0609DAD0)
