@@ -11,3 +11,25 @@ void st062_0609B884(sh2_ctx *c) {
     pop_saves(c, SAVES);
     RTS(c);
 }
+
+// 0609B9A4: a command check's use of a completed command: byte R14 + R0 = R13, R0 = 1, the check's
+// frame (R14, R13, PR) popped.
+void st062_0609B9A4(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14, 13, SH2_PR};
+    wr8(c->r[14] + c->r[0], c->r[13]);
+    c->r[0] = 1;
+    pop_saves(c, SAVES);
+    RTS(c);
+}
+
+// 0609BFF4: a control state's award on a flight off the screen: unless T, the credit (+254) of the actor
+// of table entry 2 (R10 = the actor table) raised by 8; then the control routine's frame popped.
+void st062_0609BFF4(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+    if (!c->t) {
+        c->r[4] = rd32(c->r[10] + 8);
+        wr16(c->r[4] + 254, rd16(c->r[4] + 254) + 8u);
+    }
+    pop_saves(c, SAVES);
+    RTS(c);
+}

@@ -7,6 +7,8 @@
 #include "guest/st062/st062.h"
 #include "runtime/sh2_unit.h"
 
+void st062_0609B9A4(sh2_ctx *c);  // the used command's end (guest/common/stage_st062.cpp)
+
 void m_0krnl_06016652(sh2_ctx *c);
 void vs_0609A86A(sh2_ctx *c);
 
@@ -189,7 +191,6 @@ void special(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609B9D4;
     switch (entry) {
     case st062::F_0609B998: goto slot9;
-    case st062::F_0609B9A4: goto consume;
     default: break;
     }
     push_saves(c, S);
@@ -214,10 +215,7 @@ slot9:
     GCALL(c, st062::F_0609B442, 0x0609B9A2u);
     c->r[0] = SLOT9_DONE;
 consume:
-    wr8(c->r[14] + c->r[0], c->r[13]);
-    c->r[0] = 1;
-    pop_saves(c, S);
-    RTS(c);
+    st062_0609B9A4(c);
 }
 
 }  // namespace
@@ -265,6 +263,4 @@ SH2_ENTRY void st062_0609B96E(sh2_ctx *c) {
 SH2_ENTRY void st062_0609B998(sh2_ctx *c) {
     special(c, st062::F_0609B998);
 }
-SH2_ENTRY void st062_0609B9A4(sh2_ctx *c) {
-    special(c, st062::F_0609B9A4);
-}
+SH2_SAME(0x0609B9A4, st062_0609B9A4)  // the code other stages hold

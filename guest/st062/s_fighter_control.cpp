@@ -9,6 +9,8 @@
 #include "guest/st062/st062.h"
 #include "runtime/sh2_unit.h"
 
+void st062_0609BFF4(sh2_ctx *c);  // the award on a flight off the screen (guest/common/stage_st062.cpp)
+
 void st042_0609B526(sh2_ctx *c);
 
 SH2_SAME(0x0609BCF2, st042_0609B526)
@@ -49,7 +51,6 @@ void control(sh2_ctx *c, uint32_t entry) {
     case st062::F_0609BD24: goto state_17_input;
     case st062::F_0609BD7C: goto award_2;
     case st062::F_0609BDEA: goto wait_depth;
-    case st062::F_0609BFF4: goto flee_award_2;
     case st062::F_0609C058: goto flee_depth;
     default: break;
     }
@@ -280,11 +281,8 @@ flee_depth:
     goto done;
 
 flee_award_2:
-    if (!c->t) {
-        c->r[4] = rd32(c->r[10] + 8);
-        wr16(c->r[4] + CREDIT, rd16(c->r[4] + CREDIT) + 8u);
-    }
-    goto done;
+    st062_0609BFF4(c);
+    return;
 
 free_record:
     c->r[4] = c->r[13];
@@ -328,9 +326,7 @@ SH2_ENTRY void st062_0609BD7C(sh2_ctx *c) {
 SH2_ENTRY void st062_0609BDEA(sh2_ctx *c) {
     control(c, st062::F_0609BDEA);
 }
-SH2_ENTRY void st062_0609BFF4(sh2_ctx *c) {
-    control(c, st062::F_0609BFF4);
-}
+SH2_SAME(0x0609BFF4, st062_0609BFF4)  // the code other stages hold
 SH2_ENTRY void st062_0609C058(sh2_ctx *c) {
     control(c, st062::F_0609C058);
 }
