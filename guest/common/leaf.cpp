@@ -279,6 +279,19 @@ void vs_0609A572(sh2_ctx *c) {
     GJUMP(c, c->r[3]);
 }
 
+// Leaves that later stage overlays hold with the same code.
+// 0609430C: the end of a reduced command move at the delay slot of its call (R14 = the fighter, R13 = 0,
+// R12 = 1): R4 = the fighter, the flag of slot 14 (+346) cleared from R13, R0 = R12; the routine's local
+// word dropped and its frame (R14, R13, R12, PR) popped.
+void tvs_0609430C(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    wr8(c->r[14] + 346, c->r[13]);
+    c->r[0] = c->r[12];
+    c->r[15] += 4;
+    pop_saves(c, eng::SAVES_0606FE9C);
+    RTS(c);
+}
+
 // Leaves held by the stage overlay ST031.BIN.
 // 0609C618: pops R10, R11, R12, R13 and R14 in this order and returns to PR.
 void tvs_0609C618(sh2_ctx *c) {

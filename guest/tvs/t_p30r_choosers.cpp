@@ -206,7 +206,6 @@ button4:
 // from R0 = 330 at 06094344).
 void reduced(sh2_ctx *c, uint32_t entry) {
     switch (entry) {
-    case 0x0609430Cu: c->r[4] = c->r[14]; goto clear14;
     case 0x0609432Cu: c->r[0] = c->r[12]; goto button4;
     case 0x0609432Eu: goto button4;
     case 0x06094330u: goto test4;
@@ -243,7 +242,6 @@ void reduced(sh2_ctx *c, uint32_t entry) {
             wr8(c->r[14] + act::FACING, c->r[13]);
             c->r[4] = c->r[14];
             GCALL(c, tvs::F_06092E08, 0x0609430Eu);
-        clear14:
             wr8(c->r[14] + 346, c->r[13]);
             return end(c, 4, c->r[12]);
         }
@@ -324,9 +322,7 @@ SH2_ENTRY void tvs_060941CC(sh2_ctx *c) {
 SH2_ENTRY void tvs_06094292(sh2_ctx *c) {
     reduced(c, 0x06094292u);
 }
-SH2_ENTRY void tvs_0609430C(sh2_ctx *c) {
-    reduced(c, 0x0609430Cu);
-}
+SH2_SAME(0x0609430C, tvs_0609430C)  // the code other stages hold (guest/common/leaf.cpp)
 SH2_ENTRY void tvs_0609432C(sh2_ctx *c) {
     reduced(c, 0x0609432Cu);
 }
