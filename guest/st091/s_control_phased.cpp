@@ -12,6 +12,8 @@
 #include "guest/st091/st091.h"
 #include "runtime/sh2_unit.h"
 
+void st091_0609C624(sh2_ctx *c);  // the notice's set-up end (guest/common/stage_st091.cpp)
+
 namespace {
 
 const sh2_saves &S = st091::SAVES_0609C322;
@@ -82,16 +84,11 @@ void fight(sh2_ctx *c, uint32_t steer, const fight_rets &r) {
     GJUMP(c, game::F_0606CBF8);
 }
 
-// The notice's fields from +124 on (R13 = the notice, R3 = its height above the actor).
+// The notice's fields from +124 on (R13 = the notice, R3 = its height above the actor): its X, then the
+// rest at 0609C624.
 void notice_end(sh2_ctx *c) {
     wr32(c->r[13] + 124, rd32(c->r[14] + act::X));
-    wr32(c->r[13] + 128, rd32(c->r[14] + act::HEIGHT) + c->r[3]);
-    wr32(c->r[13] + 132, rd32(c->r[14] + act::DEPTH));
-    for (uint32_t off = 136; off <= 156; off += 4) wr32(c->r[13] + off, c->r[12]);
-    wr16(c->r[13] + 164, 0x0100);
-    wr8(c->r[13] + 187, c->r[12]);
-    wr16(c->r[13] + 174, 4);
-    done(c);
+    st091_0609C624(c);
 }
 
 // The opening: the actor turns to the opponent and starts action 3 in motion mode 2, no longer waiting;
@@ -276,7 +273,6 @@ SH2_ENTRY void st091_0609C430(sh2_ctx *c) {
     c->r[0] = 18;
     fight(c, game::F_0606C70E, FIGHT_16);
 }
-// 0609C624: the notice's fields from +124 on (R13 = the notice, R0 = 124, R3 = 72.0 up).
-SH2_ENTRY void st091_0609C624(sh2_ctx *c) {
-    notice_end(c);
-}
+// 0609C624: the notice's fields past its X (R13 = the notice, R0 = 124, R3 = 72.0 up; the code other
+// stages hold).
+SH2_SAME(0x0609C624, st091_0609C624)
