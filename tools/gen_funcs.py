@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Builds a translated module's function table and list of bindings from the markers in its sources.
 
-    gen_funcs.py --module NAME --rows N --out funcs.inc [--image LO:HI]... [--vars LO:HI]...
+    gen_funcs.py --module NAME [--rows ROWS] --out funcs.inc [--image LO:HI]... [--vars LO:HI]...
                  [--map MAP --holds LIST [--also NAME MAP LIST]... [--body FILE]...] SOURCE...
 
 Markers of the sources (outside comments and string literals):
@@ -28,18 +28,24 @@ the body under a view of the map whose home range (the range holding the body's 
 is tried before the search: img() then finds the body's own call targets and return points with one
 compare. The bindings list names the map itself.
 
+The module's table is stated once, in its row list (--rows, `rows.txt` beside the module's
+CMakeLists.txt): every address of the table, ascending, one per line as eight upper-case hex digits
+(`06098000`); blank lines and lines starting with `#` are skipped. The rows the markers and the held
+bodies give must be exactly the listed ones: a listed address without a row and a row not listed fail,
+one line each. Without --rows the sources may give no row (the check of the shared bodies' folder).
+
 A module that holds some bodies a second time, at other addresses of its own (a block of code placed
 twice), states a further map and list for them with --also NAME MAP LIST: the same lines, checked the
 same way, giving `const sh2_reloc NAME_reloc_<NAME>`; its bodies' entry functions run under that map. A
 body may be held once per map; an address bound under two maps is a duplicate row.
 
 The script fails (exit status 1, one line per fault on stderr) on a malformed marker or line, a name
-that is not NAME_ plus eight upper-case hex digits, an odd or duplicate address, a row count other
-than --rows, a constant F_XXXXXXXX whose value is another address, and, in a function that takes a
-`sh2_reloc` map (a shared body and its helpers), an address of the module's image (--image) not
-wrapped in img(m, ...) or of its variables (--vars) not wrapped in bss(m, ...); a comparison with the
-entry selector (`entry == F_...`) is exempt. Header files among the sources are checked for the
-constants only. Of a map and its list it refuses: ranges that overlap or whose module addresses leave
+that is not NAME_ plus eight upper-case hex digits, an odd or duplicate address, a row list line that is
+not an address or out of order, rows other than the listed ones, a constant F_XXXXXXXX whose value is
+another address, and, in a function that takes a `sh2_reloc` map (a shared body and its helpers), an
+address of the module's image (--image) not wrapped in img(m, ...) or of its variables (--vars) not
+wrapped in bss(m, ...); a comparison with the entry selector (`entry == F_...`) is exempt. Header files
+among the sources are checked for the constants only. Of a map and its list it refuses: ranges that overlap or whose module addresses leave
 the image (--image) or the variables (--vars); a held body without SH2_BODY, held twice or without any
 entry left; an absent entry the body does not have; a canonical entry in no image range of the map
 (state a range with delta 0 where an entry keeps its address); an odd entry or delta; and a bound
@@ -335,6 +341,41 @@ def bind(module, mp, ranges, holds, absent, bodies, rows, errors):
     return out_rows, bindings, absent
 
 
+def read_row_list(path, errors):
+    """The module's row list: {addr: where}; a line out of the form or out of order is a fault."""
+    raw = read(path, errors)
+    if raw is None:
+        return {}
+    listed, last = {}, None
+    for n, line in enumerate(raw.split("\n"), 1):
+        text = line.strip()
+        if not text or text.startswith("#"):
+            continue
+        where = f"{path}:{n}"
+        if not re.fullmatch(r"[0-9A-F]{8}", text):
+            errors.append(f"{where}: not an address of eight upper-case hex digits: {text}")
+            continue
+        addr = int(text, 16)
+        if addr in listed:
+            errors.append(f"{where}: 0x{addr:08X} is listed twice (first at {listed[addr]})")
+            continue
+        if last is not None and addr < last:
+            errors.append(f"{where}: 0x{addr:08X} is listed after 0x{last:08X}; the list is ascending")
+        listed[addr] = where
+        last = addr
+    return listed
+
+
+def compare_rows(listed, rows, path, errors):
+    """One line per listed address without a row and per row (addr, fn, where) not listed."""
+    given = {addr: (fn, where) for addr, fn, where in rows}
+    for addr in sorted(set(listed) - set(given)):
+        errors.append(f"{listed[addr]}: 0x{addr:08X} is listed but no marker or held body gives it a row")
+    for addr in sorted(set(given) - set(listed)):
+        fn, where = given[addr]
+        errors.append(f"{where}: row 0x{addr:08X} ({fn}) is not listed in {path}")
+
+
 def signed_hex(d):
     return f"{'-' if d < 0 else '+'}0x{abs(d):X}"
 
@@ -391,7 +432,7 @@ def generate(module, rows, maps):
 def main(argv):
     ap = argparse.ArgumentParser(description="Builds a module's function table from its sources.")
     ap.add_argument("--module", required=True)
-    ap.add_argument("--rows", required=True, type=int, help="the number of rows the table must have")
+    ap.add_argument("--rows", help="the module's row list: the table's addresses, ascending (none: no rows)")
     ap.add_argument("--out", required=True)
     ap.add_argument("--image", action="append", default=[], help="LO:HI, the module image (canonical addresses)")
     ap.add_argument("--vars", action="append", default=[], help="LO:HI, the module's variables")
@@ -465,8 +506,9 @@ def main(argv):
             errors.append(f"{where}: duplicate row for 0x{addr:08X} ({fn}; first {seen[addr][0]} at {seen[addr][1]})")
         else:
             seen[addr] = (fn, where)
-    if len(seen) != a.rows and not errors:
-        errors.append(f"{a.module}: {len(seen)} rows in the sources, {a.rows} stated")
+    listed = read_row_list(a.rows, errors) if a.rows else {}
+    if not errors:
+        compare_rows(listed, rows, a.rows or "the row list (none given: no rows)", errors)
     if errors:
         for e in errors:
             print(f"[gen_funcs] {e}", file=sys.stderr)

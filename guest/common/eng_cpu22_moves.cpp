@@ -111,16 +111,11 @@ bool height_press(sh2_ctx *c, const int32_t (&lim)[8], uint32_t *held, uint32_t 
     return true;
 }
 
-// One in N: a draw whose low bits are 0 (R0 = 0), with or without the absolute value (8 bytes later).
+// One in N: a draw whose low bits are 0 (R0 = 0), without the absolute value (GRANDOM_MASK_ABS with it).
 #define DRAW(mask, ret)                                                                                      \
     do {                                                                                                     \
         GRANDOM(c, img(m, (ret)));                                                                           \
         c->r[0] &= (mask);                                                                                   \
-    } while (0)
-#define DRAW_ABS(mask, ret)                                                                                  \
-    do {                                                                                                     \
-        GRANDOM(c, img(m, (ret)));                                                                           \
-        GABS(c, c->r[0] & (mask), img(m, (ret) + 8u));                                                       \
     } while (0)
 
 #define DX ((int32_t)c->r[12])
@@ -139,7 +134,7 @@ void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base) {
     directions(c, 1);
     if (!grounded(c->r[14]) || !grounded(c->r[13])) goto t2;
     if (DX > 0x800000 && DX < 0xA00000) {
-        DRAW_ABS(0x0Fu, base + 0x7Cu);
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x7Cu), img(m, base + 0x84u));
         if (c->r[0] == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
             return leave(c, 1);
@@ -160,7 +155,7 @@ void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base) {
             goto press;
         }
         if (DX < 0xC00000) {
-            DRAW_ABS(0x0Fu, base + 0x13Au);
+            GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x13Au), img(m, base + 0x142u));
             if (c->r[0] == 0) {
                 slot = TURN | 10;
                 changed = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 2 : 4;
@@ -168,7 +163,7 @@ void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base) {
             }
         }
         if (DX < 0x2000000 && gauge(c) > 64) {
-            DRAW_ABS(0x07u, base + 0x17Au);
+            GRANDOM_MASK_ABS(c, 0x07u, img(m, base + 0x17Au), img(m, base + 0x182u));
             if (c->r[0] == 0) {
                 slot = BY_FACING | 16, changed = 0x1000;
                 goto marked;
@@ -177,7 +172,7 @@ void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base) {
         goto t2;
     }
     if (DX < 0x380000) {
-        DRAW_ABS(0x0Fu, base + 0x1B2u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x1B2u), img(m, base + 0x1BAu));
         if (c->r[0] == 0) {
             slot = TURN | 11, changed = 0;
             goto marked;
@@ -196,14 +191,14 @@ void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base) {
         goto press;
     }
     if (DX < 0x800000) {
-        DRAW_ABS(0x0Fu, base + 0x21Au);
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x21Au), img(m, base + 0x222u));
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 1;
             goto marked;
         }
     }
     if (DX < 0x1000000) {
-        DRAW_ABS(0x0Fu, base + 0x24Eu);
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x24Eu), img(m, base + 0x256u));
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 4;
             goto marked;
@@ -216,7 +211,7 @@ void move_8aa0(sh2_ctx *c, const sh2_reloc *m, uint32_t base) {
 t2:
     if (grounded(c->r[14]) && airborne(c->r[13])) {
         if (DX < 0x200000) {
-            DRAW_ABS(0x0Fu, base + 0x2A2u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x2A2u), img(m, base + 0x2AAu));
             if (c->r[0] == 0) {
                 slot = TURN | 10, changed = 1;
                 goto marked;
@@ -317,7 +312,7 @@ void move_ae278(sh2_ctx *c, const sh2_reloc *m) {
         } else if (DX >= 0x2000000) {
             goto t2;
         }
-        DRAW_ABS(0x0Fu, base + 0x22Cu);
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, base + 0x22Cu), img(m, base + 0x234u));
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 4;
             goto marked;
@@ -423,14 +418,14 @@ void move_tree3(sh2_ctx *c, const sh2_reloc *m, const tree3 &t) {
     if (t.action52 && rd8(c->r[14] + act::ACTION) == 52) wr16(c->r[14] + act::PRESSED, 2);
     if ((int32_t)c->r[0] > 0x100000) {
         if (DX < 0x800000 && gauge(c) > 16) {
-            DRAW_ABS(0x0Fu, at(R_O1));
+            GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_O1)), img(m, at(R_O1) + 8u));
             if (c->r[0] == 0) {
                 slot = BY_FACING | 14, changed = 0x1000;
                 goto marked;
             }
         }
         if (DX < 0x1000000 && gauge(c) > 128) {
-            DRAW_ABS(0x0Fu, at(R_O2));
+            GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_O2)), img(m, at(R_O2) + 8u));
             if (c->r[0] == 0) {
                 slot = BY_FACING | 18, changed = 0x1000;
                 goto marked;
@@ -463,14 +458,14 @@ void move_tree3(sh2_ctx *c, const sh2_reloc *m, const tree3 &t) {
                 goto press;
             }
         if (DX < 0x1800000) {
-            DRAW_ABS(0x0Fu, at(R_A6));
+            GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_A6)), img(m, at(R_A6) + 8u));
             if (c->r[0] == 0) {
                 slot = BY_FACING | 14, changed = 4;
                 goto marked;
             }
         }
         if (DX < 0x2000000 && gauge(c) > 64) {
-            DRAW_ABS(0x0Fu, at(R_A7));
+            GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_A7)), img(m, at(R_A7) + 8u));
             if (c->r[0] == 0) {
                 slot = BY_FACING | 16, changed = 0x1000;
                 goto marked;
@@ -491,7 +486,7 @@ void move_tree3(sh2_ctx *c, const sh2_reloc *m, const tree3 &t) {
         goto press;
     }
     if (DX < 0x800000) {
-        DRAW_ABS(0x0Fu, at(R_B4));
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_B4)), img(m, at(R_B4) + 8u));
         if (c->r[0] == 0) {
             slot = TURN | 10, changed = 1;
             goto marked;
@@ -500,21 +495,21 @@ void move_tree3(sh2_ctx *c, const sh2_reloc *m, const tree3 &t) {
         goto press;
     }
     if (DX < 0x1000000) {
-        DRAW_ABS(0x0Fu, at(R_B5));
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_B5)), img(m, at(R_B5) + 8u));
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 1;
             goto marked;
         }
     }
     if (DX < 0x1800000 && gauge(c) > 64) {
-        DRAW_ABS(0x0Fu, at(R_B6));
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_B6)), img(m, at(R_B6) + 8u));
         if (c->r[0] == 0) {
             slot = slot8, changed = 0x1000;
             goto marked;
         }
     }
     if (DX < 0x2000000 && gauge(c) > 64) {
-        DRAW_ABS(0x0Fu, at(R_B7));
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_B7)), img(m, at(R_B7) + 8u));
         if (c->r[0] == 0) {
             slot = TURN | 10, changed = 0x1000;
             goto marked;
@@ -523,7 +518,7 @@ void move_tree3(sh2_ctx *c, const sh2_reloc *m, const tree3 &t) {
 t2:
     if (grounded(c->r[14]) && airborne(c->r[13])) {
         if (DX < 0x200000 && gauge(c) > 64) {
-            DRAW_ABS(0x0Fu, at(R_T2));
+            GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_T2)), img(m, at(R_T2) + 8u));
             if (c->r[0] == 0) {
                 slot = TURN | 10, changed = 0x1000;
                 goto marked;
@@ -542,7 +537,7 @@ t2:
         const int32_t ya = (int32_t)rd32(c->r[14] + act::HEIGHT), yo = (int32_t)rd32(c->r[13] + act::HEIGHT);
         if (ya < yo) {
             if (DX < 0x300000 && DY < 0x500000) {
-                DRAW_ABS(0x0Fu, at(R_T3));
+                GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_T3)), img(m, at(R_T3) + 8u));
                 if (c->r[0] == 0) goto slot12;
                 held = 0x20, pressed = 1;
                 goto press;
@@ -552,13 +547,13 @@ t2:
                 goto press;
             }
             if (DX < 0x800000 && DY < 0x800000) {
-                DRAW_ABS(0x0Fu, at(R_T3A));
+                GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_T3A)), img(m, at(R_T3A) + 8u));
                 if (c->r[0] == 0) {
                     slot = 4, changed = 1;
                     goto marked;
                 }
             } else if (DX > 0x800000 && DY > 0x800000) {
-                DRAW_ABS(0x0Fu, at(R_T3B));
+                GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_T3B)), img(m, at(R_T3B) + 8u));
                 if (c->r[0] == 0) {
                     slot = 4, changed = 4;
                     goto marked;
@@ -566,7 +561,7 @@ t2:
             }
         } else if (airborne(c->r[14]) && airborne(c->r[13]) && yo < ya) {
             if (DX < 0x300000 && DY < 0x500000) {
-                DRAW_ABS(0x0Fu, at(R_T4));
+                GRANDOM_MASK_ABS(c, 0x0Fu, img(m, at(R_T4)), img(m, at(R_T4) + 8u));
                 if (c->r[0] == 0) goto slot12;
                 held = 0, pressed = 1;
                 goto press;

@@ -36,11 +36,6 @@ void leave(sh2_ctx *c) {
 #define DY   ((int32_t)rd32(c->r[15]))
 #define STEP (rd32(c->r[15] + 4))
 #define LEFT ((int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X))
-#define ROLL16(ret_random, ret_abs)                                                                          \
-    do {                                                                                                     \
-        GRANDOM(c, (ret_random));                                                                            \
-        GABS(c, c->r[0] & 15u, (ret_abs));                                                                   \
-    } while (0)
 
 // 060A55E2 and its inner entries (the steps they lie in, below).
 SH2_BODY(eng_060A55E2, eng::F_060A55E2, eng::F_060A55F8, eng::F_060A5664, eng::F_060A56A2, eng::F_060A585A,
@@ -114,7 +109,7 @@ e56a2:
     // 8: the opponent in another depth lane.
     if (c->r[4] != rd32(c->r[14] + act::FLOOR)) return leave(c);
     if (DX < (int32_t)c->r[8]) {
-        ROLL16(img(m, 0x060A56BCu), img(m, 0x060A56C4u));
+        GRANDOM_MASK_ABS(c, 15u, img(m, 0x060A56BCu), img(m, 0x060A56C4u));
         if (c->r[0] == 0) {
             wr8(c->r[14] + slot_done(LEFT ? 10 : 11), c->r[9]);
             wr16(c->r[14] + act::CHANGED, 0x1000);
@@ -122,7 +117,7 @@ e56a2:
         }
     }
     if (DX >= 0x1000000) return leave(c);
-    ROLL16(img(m, 0x060A56F6u), img(m, 0x060A56FEu));
+    GRANDOM_MASK_ABS(c, 15u, img(m, 0x060A56F6u), img(m, 0x060A56FEu));
     if (c->r[0] != 0) return leave(c);
     wr8(c->r[14] + slot_done(LEFT ? 12 : 13), c->r[9]);
     wr16(c->r[14] + act::CHANGED, 0x1000);
@@ -139,7 +134,7 @@ same_lane:
                 return leave(c);
             }
         }
-        ROLL16(img(m, 0x060A579Eu), img(m, 0x060A57A6u));
+        GRANDOM_MASK_ABS(c, 15u, img(m, 0x060A579Eu), img(m, 0x060A57A6u));
         if (c->r[0] == 0) {
             wr8(c->r[14] + slot_done(8), c->r[9]);
             wr16(c->r[14] + act::CHANGED, c->r[10]);
@@ -147,7 +142,7 @@ same_lane:
         }
     }
     if (DX < 0x400000) {
-        ROLL16(img(m, 0x060A57C2u), img(m, 0x060A57CAu));
+        GRANDOM_MASK_ABS(c, 15u, img(m, 0x060A57C2u), img(m, 0x060A57CAu));
         if (c->r[0] == 0) {
             wr8(c->r[14] + slot_done(14), c->r[9]);
             wr16(c->r[14] + act::CHANGED, 0x1000);
@@ -155,7 +150,7 @@ same_lane:
         }
     }
     if (DX < (int32_t)c->r[8]) {
-        ROLL16(img(m, 0x060A57E6u), img(m, 0x060A57EEu));
+        GRANDOM_MASK_ABS(c, 15u, img(m, 0x060A57E6u), img(m, 0x060A57EEu));
         if (c->r[0] == 0) {
             wr8(c->r[14] + slot_done(9), c->r[9]);
             goto turn;

@@ -62,10 +62,6 @@ const entry_point ENTRIES[] = {
 #define OWN_FL          ((int32_t)rd32(c->r[14] + act::FLOOR))
 #define OPP_FL          ((int32_t)rd32(c->r[13] + act::FLOOR))
 #define BY_FACING(a, b) (rd8(c->r[14] + act::FACING) == 0 ? 290u + 4u * (a) : 290u + 4u * (b))
-// One roll: R0 = |random & 15|, 0 on success.
-#define ROLL(ret)                                                                                            \
-    GRANDOM(c, (ret));                                                                                       \
-    GABS(c, c->r[0] & 15u, (ret) + 8u)
 // press(h, p): held, newly pressed, then the turn.
 #define PRESS(h, p)                                                                                          \
     do {                                                                                                     \
@@ -132,7 +128,7 @@ void eng_06094268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[12] = 1;
     if ((int32_t)c->r[0] > 0x100000) {
         if (DX < (int32_t)c->r[8] && (int32_t)rds16(c->r[14] + act::GAUGE) > 16) {
-            ROLL(img(m, 0x060942BEu));
+            GRANDOM_MASK_ABS(c, 15u, img(m, 0x060942BEu), img(m, 0x060942C6u));
             if (c->r[0] == 0) {
                 wr8(c->r[14] + BY_FACING(14, 15), c->r[12]);
                 wr16(c->r[14] + act::CHANGED, 0x1000);
@@ -149,7 +145,7 @@ void eng_06094268(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[1] = (uint32_t)(int32_t)rds16(c->r[14] + c->r[0]);
     gauge_test:
         if ((int32_t)c->r[1] > (int32_t)c->r[3]) {
-            ROLL(img(m, 0x0609434Cu));
+            GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609434Cu), img(m, 0x06094354u));
             if (c->r[0] == 0) {
                 wr8(c->r[14] + BY_FACING(18, 19), c->r[12]);
                 wr16(c->r[14] + act::CHANGED, 0x1000);
@@ -193,14 +189,14 @@ odd_192_set:
     c->r[3] = 0xC00000;
 odd_192:
     if (DX < (int32_t)c->r[3]) {
-        ROLL(img(m, 0x06094480u));
+        GRANDOM_MASK_ABS(c, 15u, img(m, 0x06094480u), img(m, 0x06094488u));
         if (c->r[0] == 0) {
             MARK(BY_FACING(14, 15), 1);
             goto done;
         }
     }
     if (DX < 0x1000000) {
-        ROLL(img(m, 0x060944ACu));
+        GRANDOM_MASK_ABS(c, 15u, img(m, 0x060944ACu), img(m, 0x060944B4u));
         if (c->r[0] == 0) {
             wr8(c->r[14] + BY_FACING(14, 15), c->r[12]);
             c->r[3] = 4;
@@ -216,20 +212,20 @@ odd_512_set_skip:
     c->r[2] = 0x2000000;
 odd_512:
     if (DX < (int32_t)c->r[2]) {
-        ROLL(img(m, 0x060944E2u));
+        GRANDOM_MASK_ABS(c, 15u, img(m, 0x060944E2u), img(m, 0x060944EAu));
         if (c->r[0] == 0) PRESS(AIM, 4);
     }
     goto air_off;
 even:
     if (DX < 0x300000) {
-        ROLL(img(m, 0x06094518u));
+        GRANDOM_MASK_ABS(c, 15u, img(m, 0x06094518u), img(m, 0x06094520u));
         if (c->r[0] == 0) {
             MARK(290u + 4u * 12u, 1);
             goto turn;
         }
     }
     if (DX < (int32_t)c->r[8]) {
-        ROLL(img(m, 0x0609453Au));
+        GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609453Au), img(m, 0x06094542u));
         if (c->r[0] == 0) {
             MARK(290u + 4u * 11u, 0);
             goto turn;
@@ -238,7 +234,7 @@ even:
     if (DX < 0x400000) PRESS(0x20, 1);
     if (DX < 0x600000) PRESS(0x20, 4);
     if (DX < 0xC00000) {
-        ROLL(img(m, 0x06094594u));
+        GRANDOM_MASK_ABS(c, 15u, img(m, 0x06094594u), img(m, 0x0609459Cu));
         if (c->r[0] == 0) {
             MARK(290u + 4u * 10u, 4);
             goto turn;
@@ -272,7 +268,7 @@ air_dy:
 own_above:
     if (OWN_Y < OPP_Y) {
         if (DX < 0x300000 && DY < 0x500000) {
-            ROLL(img(m, 0x0609463Cu));
+            GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609463Cu), img(m, 0x06094644u));
             if (c->r[0] == 0) {
                 wr8(c->r[14] + 290u + 4u * 12u, c->r[12]);
                 wr16(c->r[14] + act::HELD, 0);
@@ -282,14 +278,14 @@ own_above:
         }
         if (DX < 0x600000 && DY < 0x600000) PRESS(0x20, 4);
         if (DX < (int32_t)c->r[8] && DY < (int32_t)c->r[8]) {
-            ROLL(img(m, 0x06094698u));
+            GRANDOM_MASK_ABS(c, 15u, img(m, 0x06094698u), img(m, 0x060946A0u));
             if (c->r[0] == 0) {
                 MARK(290u + 4u * 4u, 1);
                 goto done;
             }
         }
         if (DX > (int32_t)c->r[8] && DY > (int32_t)c->r[8]) {
-            ROLL(img(m, 0x060946C0u));
+            GRANDOM_MASK_ABS(c, 15u, img(m, 0x060946C0u), img(m, 0x060946C8u));
             if (c->r[0] == 0) {
                 MARK(290u + 4u * 4u, 4);
                 goto done;
@@ -298,7 +294,7 @@ own_above:
     }
     if (OWN_Y < OWN_FL && OPP_Y < OPP_FL && OPP_Y < OWN_Y) {
         if (DX < 0x300000 && DY < 0x500000) {
-            ROLL(img(m, 0x060946F6u));
+            GRANDOM_MASK_ABS(c, 15u, img(m, 0x060946F6u), img(m, 0x060946FEu));
             if (c->r[0] == 0) {
                 wr8(c->r[14] + 290u + 4u * 12u, c->r[12]);
                 wr16(c->r[14] + act::HELD, 0);

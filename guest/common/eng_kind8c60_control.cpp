@@ -29,10 +29,6 @@ const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; the direction below
 #define OPP_FL          ((int32_t)rd32(c->r[12] + act::FLOOR))
 #define FLAG(slot)      (290u + 4u * (slot))
 #define BY_FACING(a, b) (rd8(c->r[14] + act::FACING) == 0 ? FLAG(a) : FLAG(b))
-// A roll: R0 = |random & mask|, 0 on success.
-#define ROLL(mask, ret)                                                                                      \
-    GRANDOM(c, (ret));                                                                                       \
-    GABS(c, c->r[0] & (mask), (ret) + 6u)
 // held h, newly pressed p, then the turn and the end.
 #define PRESS(h, p)                                                                                          \
     do {                                                                                                     \
@@ -280,7 +276,7 @@ dy_call:
         c->t = GAUGE > 128;
     far_lane_gauge:
         if (c->t) {
-            ROLL(15u, img(m, 0x0609AF06u));
+            GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609AF06u), img(m, 0x0609AF0Cu));
             if (c->r[0] == 0) MARK(FLAG(8), 0x1000, done);
         }
         goto done;
@@ -299,7 +295,7 @@ dy_call:
 opp_floor_test:
     if (rd32(c->r[12] + c->r[0]) != c->r[3]) goto ground_step_own;
     if (DX > R9S && DX < 0xA00000) {
-        ROLL(15u, img(m, 0x0609AF6Eu));
+        GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609AF6Eu), img(m, 0x0609AF74u));
         if (c->r[0] == 0) {
             c->r[2] = rd32(c->r[14] + act::X);
             c->r[3] = rd32(c->r[12] + act::X);
@@ -362,7 +358,7 @@ odd_roll_test:
     if (DX < R9S) PRESS(AIM, 4);
 far_band:
     if (DX < 0x1000000) {
-        ROLL(15u, img(m, 0x0609B0B0u));
+        GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609B0B0u), img(m, 0x0609B0B6u));
         if (c->r[0] == 0) MARK(BY_FACING(14, 15), 4, done);
     }
     if (DX >= 0x2000000) goto ground_step_own;
@@ -390,7 +386,7 @@ far_word:
     goto done;
 even:
     if (DX < 0x400000) {
-        ROLL(7u, img(m, 0x0609B116u));
+        GRANDOM_MASK_ABS(c, 7u, img(m, 0x0609B116u), img(m, 0x0609B11Cu));
         c->t = c->r[0] == 0;
     even_test:
         if (c->t) {

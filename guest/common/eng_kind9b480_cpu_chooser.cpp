@@ -30,10 +30,6 @@ const sh2_saves &D = eng::SAVES_06091BC8;  // R14 .. R8, PR; then two stack long
 #define OPP_FL      ((int32_t)rd32(c->r[13] + act::FLOOR))
 #define W16(off, v) wr16(c->r[14] + (off), (v))
 #define W8(off, v)  wr8(c->r[14] + (off), (v))
-// A roll: R0 = |random & mask|, 0 on success.
-#define ROLL(mask, ret)                                                                                      \
-    GRANDOM(c, (ret));                                                                                       \
-    GABS(c, c->r[0] & (mask), (ret) + 6u)
 
 // 0609F3D8 (the push chain 0609F3DA, 0609F3E2, 0609F3E6) and its inner entries: the decisions of controller
 // R4. Actions 57 (far), 218 and 168 answer before the chance test; then, in order: far on the floor with a
@@ -414,7 +410,7 @@ e592:
 e596:
     if (!c->t) goto e5b8;
 e598:
-    ROLL(31u, img(m, 0x0609F59Eu));
+    GRANDOM_MASK_ABS(c, 31u, img(m, 0x0609F59Eu), img(m, 0x0609F5A4u));
     if (c->r[0] != 0) goto e5b8;
     c->r[3] = 0;
 e5ac:
@@ -425,7 +421,7 @@ e5b2:
     goto turn;
 e5b6:
 e5b8:
-    ROLL(31u, img(m, 0x0609F5BEu));
+    GRANDOM_MASK_ABS(c, 31u, img(m, 0x0609F5BEu), img(m, 0x0609F5C4u));
     if (c->r[0] == 0) goto e5ca;
     c->r[3] = 0x100000;
     c->r[2] = (uint32_t)DZ;
@@ -490,7 +486,7 @@ e67a:
     goto leave;
 ladder_far:
     if (DX > 0x1000000) {
-        ROLL(15u, img(m, 0x0609F690u));
+        GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609F690u), img(m, 0x0609F696u));
         if (c->r[0] == 0) {
             c->r[0] = act::FACING;
             goto e6a4;
@@ -602,7 +598,7 @@ e7aa:
     if (!c->t && DY > 0x800000) goto e7b2;
     goto e7ce;
 e7b2:
-    ROLL(15u, img(m, 0x0609F7B8u));
+    GRANDOM_MASK_ABS(c, 15u, img(m, 0x0609F7B8u), img(m, 0x0609F7BEu));
     if (c->r[0] != 0) goto e7ce;
     W8(354u, c->r[11]);
     c->r[0] = act::CHANGED;

@@ -56,11 +56,6 @@ void mark4(sh2_ctx *c, uint32_t slot_byte, uint32_t third) {
 
 }  // namespace
 
-// r16: a random value & 0xF through the kernel's absolute value, in R0.
-#define R16(ret)                                                                                             \
-    GRANDOM(c, ret);                                                                                         \
-    GABS(c, c->r[0] & 15u, ret + 6u)
-
 // 0608A52C: the decision against the nearest opponent of control R4 (GAME.BIN's fourth kind, TVS.BIN's
 // kind 8778), after a success roll: the 0x1000 commands across depth planes, the moves by distance on
 // the floor (odd or even random value), the answers to an opponent in the air and the moves from below
@@ -86,7 +81,7 @@ void eng_0608A52C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     if (rd8(c->r[14] + 86) == 52) wr16(c->r[14] + 420, 2);
     if ((int32_t)c->r[10] > 0x100000) {
         if ((int32_t)c->r[12] < 0x400000 && points(c) > 64) {
-            R16(img(m, 0x0608A588u));
+            GRANDOM_MASK_ABS(c, 15u, img(m, 0x0608A588u), img(m, 0x0608A58Eu));
             if (c->r[0] == 0) {
                 wr8(c->r[14] + 334, 1);
                 wr16(c->r[14] + 422, 0x1000);
@@ -94,11 +89,11 @@ void eng_0608A52C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             }
         }
         if ((int32_t)c->r[12] < 0x800000 && points(c) > 64) {
-            R16(img(m, 0x0608A5ACu));
+            GRANDOM_MASK_ABS(c, 15u, img(m, 0x0608A5ACu), img(m, 0x0608A5B2u));
             if (c->r[0] == 0) return mark4(c, paired(c, 322), 0x1000);
         }
         if ((int32_t)c->r[12] < 0x1000000 && points(c) > 16) {
-            R16(img(m, 0x0608A5CCu));
+            GRANDOM_MASK_ABS(c, 15u, img(m, 0x0608A5CCu), img(m, 0x0608A5D2u));
             if (c->r[0] == 0) return mark4(c, paired(c, 346), 0x1000);
         }
         return end4(c);
@@ -121,7 +116,7 @@ void eng_0608A52C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             if (dx < 0x600000) return hold4(c, 0, 4, m, img(m, 0x0608A66Cu));
             if (dx < 0x800000) return hold4(c, c->r[8], 4, m, img(m, 0x0608A67Cu));
             if (dx < 0x2000000 && points(c) > 64) {
-                R16(img(m, 0x0608A68Cu));
+                GRANDOM_MASK_ABS(c, 15u, img(m, 0x0608A68Cu), img(m, 0x0608A692u));
                 if (c->r[0] == 0) return mark4(c, paired(c, 354), 0x1000);
             }
         } else {
@@ -132,7 +127,7 @@ void eng_0608A52C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     if (on_floor(c->r[14]) && above_floor(c->r[11])) {
         if ((int32_t)c->r[12] < 0x400000 && points(c) > 64) {
-            R16(img(m, 0x0608A6E8u));
+            GRANDOM_MASK_ABS(c, 15u, img(m, 0x0608A6E8u), img(m, 0x0608A6EEu));
             if (c->r[0] == 0) return mark4(c, paired(c, 362), 0x1000);
         }
         if ((int32_t)c->r[12] < 0x200000 && (int32_t)c->r[9] < 0x600000)
@@ -163,4 +158,3 @@ void eng_0608A52C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     }
     end4(c);
 }
-#undef R16

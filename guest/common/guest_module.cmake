@@ -1,11 +1,13 @@
-# bv_guest_module(NAME ROWS n [IMAGE lo:hi ...] [VARS lo:hi ...] [MAP file HOLDS file [BODIES dir ...]]
+# bv_guest_module(NAME [IMAGE lo:hi ...] [VARS lo:hi ...] [MAP file HOLDS file [BODIES dir ...]]
 #                 [ALSO name map holds ...] [DEPS ...]): the static library guest_NAME of a translated module. Every .cpp of the calling
 # folder is compiled with the guest flags; funcs.inc, the module's function table and list of bindings,
 # is generated from the SH2_ENTRY / SH2_SAME markers of those sources and, for a module that holds shared
 # bodies, from its address map (MAP, SH2_RANGE lines; the generator defines NAME_reloc from it), its list
 # of held bodies (HOLDS, SH2_HOLDS / SH2_ABSENT lines) and the SH2_BODY markers of the folder's sources
-# and of the BODIES folders (relative to the project; the bodies' library goes in DEPS). The build fails
-# when the markers give other than n rows or an address twice, when an F_XXXXXXXX constant of the
+# and of the BODIES folders (relative to the project; the bodies' library goes in DEPS). The table is
+# stated once in rows.txt beside the folder's CMakeLists.txt, its addresses ascending, one per line. The
+# build fails when the markers give a row that is not listed or leave a listed address without a row,
+# give an address twice, when an F_XXXXXXXX constant of the
 # folder's headers holds another address, when a shared body uses an address of the IMAGE or VARS ranges
 # (hex, canonical addresses) without img() / bss(), and when a held body's entry does not land on a new
 # even address of the image through the map. ALSO names, in threes, a further map and list for bodies the
@@ -17,8 +19,13 @@ function(bv_guest_module name)
   cmake_parse_arguments(A "" "ROWS;MAP;HOLDS" "DEPS;IMAGE;VARS;BODIES;ALSO" ${ARGN})
   # The guard above keeps the first includer's find_package result in that folder's scope only.
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
-  if(NOT DEFINED A_ROWS)
-    message(FATAL_ERROR "bv_guest_module(${name}): ROWS is required")
+  if(DEFINED A_ROWS)
+    message(FATAL_ERROR "bv_guest_module(${name}): ROWS ${A_ROWS} is gone: the module's rows are listed in "
+                        "rows.txt beside its CMakeLists.txt, one address per line")
+  endif()
+  set(row_list ${CMAKE_CURRENT_SOURCE_DIR}/rows.txt)
+  if(NOT EXISTS ${row_list})
+    message(FATAL_ERROR "bv_guest_module(${name}): no rows.txt beside ${CMAKE_CURRENT_LIST_FILE}")
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
@@ -65,8 +72,8 @@ function(bv_guest_module name)
   add_custom_command(
     OUTPUT ${inc}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${gen_dir}
-    COMMAND ${Python3_EXECUTABLE} ${gen} --module ${name} --rows ${A_ROWS} --out ${inc} ${ranges} ${shared} ${srcs} ${hdrs}
-    DEPENDS ${gen} ${srcs} ${hdrs} ${shared_deps}
+    COMMAND ${Python3_EXECUTABLE} ${gen} --module ${name} --rows ${row_list} --out ${inc} ${ranges} ${shared} ${srcs} ${hdrs}
+    DEPENDS ${gen} ${row_list} ${srcs} ${hdrs} ${shared_deps}
     COMMENT "Function table of ${name}"
     VERBATIM)
   add_library(guest_${name} STATIC ${srcs} ${inc})

@@ -59,6 +59,26 @@
         GABS((c), (c)->r[0], (ret_abs));                                                                     \
     } while (0)
 
+// R0 = |random & mask|: the random number's low bits through the absolute value (R4 = random & mask);
+// the one-in-N draws of the computer-control routines, 0 passing.
+#define GRANDOM_MASK_ABS(c, mask, ret_random, ret_abs)                                                       \
+    do {                                                                                                     \
+        GRANDOM((c), (ret_random));                                                                          \
+        GABS((c), (c)->r[0] & (mask), (ret_abs));                                                            \
+    } while (0)
+
+// The computer player's difficulty gate: goes to `yes` at difficulty 2 and, at difficulty 1, when a
+// random draw (returning to `ret`) has its low four bits 0; goes on at difficulty 0 and otherwise.
+#define GDIFFICULTY_GATE(c, ret, yes)                                                                        \
+    do {                                                                                                     \
+        const int32_t gate_level = (int32_t)rds8(k0::DIFFICULTY);                                            \
+        if (gate_level == 2) goto yes;                                                                       \
+        if (gate_level == 1) {                                                                               \
+            GRANDOM((c), (ret));                                                                             \
+            if (((c)->r[0] & 15u) == 0) goto yes;                                                            \
+        }                                                                                                    \
+    } while (0)
+
 // ---- Tasks
 
 // R0 = a task of `bytes` bytes with `handler`: the record count from `count_fn` (R4 = bytes), then the

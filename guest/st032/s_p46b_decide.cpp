@@ -72,12 +72,6 @@ enum node {
 
 }  // namespace
 
-// A one-in-16 test: a draw, its low four bits through the absolute value; R0 = 0 passes.
-#define CHANCE(c, ret_random, ret_abs)                                                                       \
-    do {                                                                                                     \
-        GRANDOM((c), (ret_random));                                                                          \
-        GABS((c), (c)->r[0] & 15u, (ret_abs));                                                               \
-    } while (0)
 // The turn toward the opponent, then the exit.
 #define TURN(c)                                                                                              \
     do {                                                                                                     \
@@ -159,7 +153,7 @@ dy:
     if (!lt(c->r[4], 0x100001)) {
         // Another depth line.
         if (lt(c->r[12], c->r[8]) && gauge(c) > 16) {
-            CHANCE(c, 0x060A17C2u, 0x060A17CAu);
+            GRANDOM_MASK_ABS(c, 15u, 0x060A17C2u, 0x060A17CAu);
             if (c->r[0] == 0) COMPLETE(c, by_facing(c, 346), 0x1000);
         }
         c->t = !lt(c->r[12], 0x1000000);
@@ -250,7 +244,7 @@ odd_chance:
     if (!lt(c->r[12], 0x2000000)) goto floor_check;
 far_16:
     if (gauge(c) <= 64) goto floor_check;
-    CHANCE(c, 0x060A19B4u, 0x060A19BCu);
+    GRANDOM_MASK_ABS(c, 15u, 0x060A19B4u, 0x060A19BCu);
     if (c->r[0] == 0) COMPLETE(c, by_facing(c, 354), 0x1000);
     goto floor_check;
 even:
@@ -299,7 +293,7 @@ t_held_r1_r2:
     wr16(c->r[14] + c->r[0], c->r[2]);
     TURN(c);
 even_near:
-    CHANCE(c, 0x060A1A66u, 0x060A1A6Eu);
+    GRANDOM_MASK_ABS(c, 15u, 0x060A1A66u, 0x060A1A6Eu);
     if (c->r[0] == 0) {
         c->r[0] = 330;
         goto t_slot_10;
@@ -316,7 +310,7 @@ t_slot_10:
     wr16(c->r[14] + c->r[0], c->r[13]);
     TURN(c);
 slot_8:
-    CHANCE(c, 0x060A1AD8u, 0x060A1AE0u);
+    GRANDOM_MASK_ABS(c, 15u, 0x060A1AD8u, 0x060A1AE0u);
     if (c->r[0] == 0) {
         c->r[3] = 0x1000;
         COMPLETE(c, by_facing(c, 322), 0x1000);
@@ -325,7 +319,7 @@ slot_8:
     goto floor_check;
 slot_10:
     if (gauge(c) > 64) {
-        CHANCE(c, 0x060A1B14u, 0x060A1B1Cu);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A1B14u, 0x060A1B1Cu);
         if (c->r[0] == 0) {
             wr8(c->r[14] + 330, c->r[13]);
             c->r[3] = 0x1000;
@@ -339,7 +333,7 @@ slot_10:
 air_below:
     if (c->t) goto airborne;
     if (lt(c->r[12], 0x200000) && gauge(c) > 64) {
-        CHANCE(c, 0x060A1B86u, 0x060A1B8Eu);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A1B86u, 0x060A1B8Eu);
         if (c->r[0] == 0) {
             wr8(c->r[14] + 330, c->r[13]);
             c->r[0] = 330, c->r[3] = 0x1000;
@@ -363,7 +357,7 @@ air_close:
 airborne:
     if (!lt(rd32(c->r[14] + act::HEIGHT), rd32(c->r[11] + act::HEIGHT))) goto both_air;
     if (lt(c->r[12], 0x300000) && lt(c->r[9], 0x500000)) {
-        CHANCE(c, 0x060A1BF6u, 0x060A1BFEu);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A1BF6u, 0x060A1BFEu);
         if (c->r[0] == 0) {
             wr8(c->r[14] + 338, c->r[13]);
             c->r[0] = 338, c->r[3] = 0;
@@ -384,7 +378,7 @@ t_held_r2_one:
     wr16(c->r[14] + c->r[0], c->r[13]);
     TURN(c);
 higher_chance:
-    CHANCE(c, 0x060A1C7Eu, 0x060A1C86u);
+    GRANDOM_MASK_ABS(c, 15u, 0x060A1C7Eu, 0x060A1C86u);
     if (c->r[0] == 0) COMPLETE(c, c->r[14] + 306, c->r[13]);
 far_range:
     if ((int32_t)c->r[12] <= (int32_t)c->r[8] || (int32_t)c->r[9] <= (int32_t)c->r[8]) goto both_air;
@@ -407,7 +401,7 @@ both_air:
     goto t_pressed_r2;
 both_close:
     if (lt(c->r[9], 0x500000)) {
-        CHANCE(c, 0x060A1CECu, 0x060A1CF4u);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A1CECu, 0x060A1CF4u);
         if (c->r[0] == 0) {
             wr8(c->r[14] + 338, c->r[13]);
             wr16(c->r[14] + act::HELD, 0);
@@ -429,7 +423,6 @@ leave:
 
 }  // namespace
 
-#undef CHANCE
 #undef TURN
 #undef PRESS
 #undef COMPLETE

@@ -322,13 +322,6 @@ const sh2_saves &SB = st03vs::SAVES_0609E2F8;
 
 enum b_from : int { B_TOP, B_RARE };
 
-// The rare roll: R0 = |random & 0x3F|, 0 one time in 64.
-#define RARE(c, ret)                                                                                         \
-    do {                                                                                                     \
-        GRANDOM((c), (ret));                                                                                 \
-        GABS((c), (c)->r[0] & 0x3Fu, (ret) + 8u);                                                            \
-    } while (0)
-
 // Task B's decision from its entries. R14 = me, R13 = the opponent, R12 = dx; [SP] = dz, later
 // toward; [SP + 4] = dy. B_RARE joins after the rare roll of the standing pair (R0 = its result).
 void decide_b(sh2_ctx *c, int from) {
@@ -346,7 +339,7 @@ void decide_b(sh2_ctx *c, int from) {
     GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x0609E33Au);
     wr32(c->r[15], c->r[0]);
     if (!stands(c->r[14]) || !stands(c->r[13])) goto depth;
-    RARE(c, 0x0609E362u);
+    GRANDOM_MASK_ABS(c, 0x3Fu, 0x0609E362u, 0x0609E36Au);
 rare:
     if (c->r[0] == 0) {
         if ((int32_t)c->r[12] < D256) {
@@ -386,20 +379,20 @@ depth:
             goto leave;
         }
         if ((int32_t)c->r[12] < D160) {
-            RARE(c, 0x0609E42Au);
+            GRANDOM_MASK_ABS(c, 0x3Fu, 0x0609E42Au, 0x0609E432u);
             if (c->r[0] == 0) {
                 complete(c->r[14], by_facing(c->r[14], 10), 1);
                 goto leave;
             }
         }
         if ((int32_t)c->r[12] < D320) {
-            RARE(c, 0x0609E44Eu);
+            GRANDOM_MASK_ABS(c, 0x3Fu, 0x0609E44Eu, 0x0609E456u);
             if (c->r[0] == 0) {
                 complete(c->r[14], by_facing(c->r[14], 10), 4);
                 goto leave;
             }
         }
-        RARE(c, 0x0609E472u);
+        GRANDOM_MASK_ABS(c, 0x3Fu, 0x0609E472u, 0x0609E47Au);
         if (c->r[0] == 0) {
             wr8(c->r[14] + done_of(9), 1);
             goto face;
@@ -415,14 +408,14 @@ depth:
         goto face;
     }
     if ((int32_t)c->r[12] < D160) {
-        RARE(c, 0x0609E4BAu);
+        GRANDOM_MASK_ABS(c, 0x3Fu, 0x0609E4BAu, 0x0609E4C2u);
         if (c->r[0] == 0) {
             complete(c->r[14], by_facing(c->r[14], 12), 1);
             goto leave;
         }
     }
     if ((int32_t)c->r[12] < D320) {
-        RARE(c, 0x0609E4DEu);
+        GRANDOM_MASK_ABS(c, 0x3Fu, 0x0609E4DEu, 0x0609E4E6u);
         if (c->r[0] == 0) {
             complete(c->r[14], by_facing(c->r[14], 12), 4);
             goto leave;
@@ -458,8 +451,6 @@ leave:
     pop_saves(c, SB);
     RTS(c);
 }
-
-#undef RARE
 
 }  // namespace
 

@@ -223,16 +223,6 @@ namespace {
 
 constexpr uint32_t LOCALS = 8;  // the direction toward the opponent, and with the low-posture bit
 
-// The difficulty condition: true at difficulty 2, a 1-in-16 draw at 1, false at 0.
-#define DIFFICULTY_HOLDS(c, ret, yes)                                                                        \
-    do {                                                                                                     \
-        const int32_t level = (int32_t)rds8(k0::DIFFICULTY);                                                 \
-        if (level == 2) goto yes;                                                                            \
-        if (level == 1) {                                                                                    \
-            GRANDOM((c), (ret));                                                                             \
-            if (((c)->r[0] & 15u) == 0) goto yes;                                                            \
-        }                                                                                                    \
-    } while (0)
 
 // The chooser. R14 = the fighter A, R13 = its opponent O, R12 = dx, R10 = dy, R8 = 1, R9 = 4, R11 =
 // the turn routine; the locals hold T and T | 0x20.
@@ -296,9 +286,9 @@ void chooser(sh2_ctx *c) {
         held = 0x20, pressed = 1;
         goto turn;
     }
-    if ((int32_t)c->r[12] < 0x300000) DIFFICULTY_HOLDS(c, 0x0609A4D6u, even2);
-    if ((int32_t)c->r[12] < 0x400000) DIFFICULTY_HOLDS(c, 0x0609A4F6u, even3);
-    if ((int32_t)c->r[12] < 0x500000) DIFFICULTY_HOLDS(c, 0x0609A516u, even4);
+    if ((int32_t)c->r[12] < 0x300000) GDIFFICULTY_GATE(c, 0x0609A4D6u, even2);
+    if ((int32_t)c->r[12] < 0x400000) GDIFFICULTY_GATE(c, 0x0609A4F6u, even3);
+    if ((int32_t)c->r[12] < 0x500000) GDIFFICULTY_GATE(c, 0x0609A516u, even4);
     goto heights;
 even2:
     held = rd32(c->r[15] + 4), pressed = 1;
@@ -374,8 +364,6 @@ end:
     pop_saves(c, st042::SAVES_0609A3A4);
     RTS(c);
 }
-
-#undef DIFFICULTY_HOLDS
 
 }  // namespace
 

@@ -211,13 +211,6 @@ void choose_end(sh2_ctx *c) {
         return;                                                                                              \
     } while (0)
 
-// A 1-in-16 draw through the absolute value: R0 = |random AND 15|, true when 0.
-#define CHOOSE_DRAW(c, ret_random, ret_abs)                                                                  \
-    do {                                                                                                     \
-        GRANDOM((c), (ret_random));                                                                          \
-        GABS((c), (c)->r[0] & 0x0Fu, (ret_abs));                                                             \
-    } while (0)
-
 // Byte `p` of the actor when it lies at smaller X than the opponent, else byte `q`.
 void mark(sh2_ctx *c, uint32_t p, uint32_t q) {
     const bool left = (int32_t)rd32(c->r[13] + act::X) < (int32_t)rd32(c->r[12] + act::X);
@@ -280,7 +273,7 @@ void choose(sh2_ctx *c) {
     if (gt(c->r[9], 0x00100000u)) {
         if (!on_floor(a)) return choose_end(c);
         if (lt(c->r[11], 0x00800000u)) {
-            CHOOSE_DRAW(c, 0x060A4042u, 0x060A404Au);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A4042u, 0x060A404Au);
             if (c->r[0] == 0) {
                 mark(c, SLOT10, SLOT11);
                 wr16(c->r[13] + act::CHANGED, 0x1000);
@@ -288,7 +281,7 @@ void choose(sh2_ctx *c) {
             }
         }
         if (!lt(c->r[11], 0x01000000u)) return choose_end(c);
-        CHOOSE_DRAW(c, 0x060A4082u, 0x060A408Au);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A4082u, 0x060A408Au);
         if (c->r[0] != 0) return choose_end(c);
         mark(c, SLOT12, SLOT13);
         wr16(c->r[13] + act::CHANGED, 0x1000);
@@ -303,7 +296,7 @@ void choose(sh2_ctx *c) {
                 return choose_end(c);
             }
         }
-        CHOOSE_DRAW(c, 0x060A40FEu, 0x060A4106u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A40FEu, 0x060A4106u);
         if (c->r[0] == 0) {
             wr8(c->r[13] + SLOT8, 1);
             wr16(c->r[13] + act::CHANGED, 0x0004);
@@ -311,7 +304,7 @@ void choose(sh2_ctx *c) {
         }
     }
     if (lt(c->r[11], 0x00400000u)) {
-        CHOOSE_DRAW(c, 0x060A412Eu, 0x060A4136u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A412Eu, 0x060A4136u);
         if (c->r[0] == 0) {
             wr8(c->r[13] + SLOT14, 1);
             wr16(c->r[13] + act::CHANGED, 0x1000);
@@ -319,7 +312,7 @@ void choose(sh2_ctx *c) {
         }
     }
     if (lt(c->r[11], 0x00800000u)) {
-        CHOOSE_DRAW(c, 0x060A415Eu, 0x060A4166u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A415Eu, 0x060A4166u);
         if (c->r[0] == 0) {
             wr8(c->r[13] + SLOT9, 1);
             CHOOSE_TURN(c, 0x060A4176u);

@@ -24,18 +24,6 @@ constexpr uint32_t LOCALS = 8;
 
 enum dec_from : int { D_TOP, D_DISTANCES, D_TOWARD, D_STANDING, D_JUMP, D_FIRE1, D_TW80 };
 
-// The difficulty's leave for a block: always at difficulty 2, a 1-in-16 draw at 1, never at 0.
-#define DASH_ALLOWED(c, ret, yes)                                                                            \
-    do {                                                                                                     \
-        const int32_t level = (int32_t)rds8(k0::DIFFICULTY);                                                 \
-        if (level == 1) {                                                                                    \
-            GRANDOM((c), (ret));                                                                             \
-            if (((c)->r[0] & 15u) == 0) goto yes;                                                            \
-        } else if (level == 2) {                                                                             \
-            goto yes;                                                                                        \
-        }                                                                                                    \
-    } while (0)
-
 void decide(sh2_ctx *c, dec_from e) {
     uint32_t held = 0, pressed = 0;
     switch (e) {
@@ -118,9 +106,9 @@ standing:
         held = 0x20, pressed = c->r[8];
         goto fire;
     }
-    if ((int32_t)c->r[12] < 0x00300000) DASH_ALLOWED(c, 0x0609BD1Au, td1);
-    if ((int32_t)c->r[12] < 0x00400000) DASH_ALLOWED(c, 0x0609BD54u, down4);
-    if ((int32_t)c->r[12] < 0x00500000) DASH_ALLOWED(c, 0x0609BD7Cu, td4);
+    if ((int32_t)c->r[12] < 0x00300000) GDIFFICULTY_GATE(c, 0x0609BD1Au, td1);
+    if ((int32_t)c->r[12] < 0x00400000) GDIFFICULTY_GATE(c, 0x0609BD54u, down4);
+    if ((int32_t)c->r[12] < 0x00500000) GDIFFICULTY_GATE(c, 0x0609BD7Cu, td4);
     goto airborne;
 td1:
     held = rd32(c->r[15]), pressed = c->r[8];
@@ -166,8 +154,6 @@ end:
     pop_saves(c, S);
     RTS(c);
 }
-
-#undef DASH_ALLOWED
 
 }  // namespace
 

@@ -35,13 +35,6 @@ void leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// One-in-sixteen: R0 = |random & 15| (0 passes), the draw returning to `ret`, the absolute value 8 later.
-#define DRAW16(ret)                                                                                          \
-    do {                                                                                                     \
-        GRANDOM(c, (ret));                                                                                   \
-        GABS(c, c->r[0] & 0x0Fu, (ret) + 8u);                                                                \
-    } while (0)
-
 void decide(sh2_ctx *c, from at) {
     const sh2_saves &S = st052::SAVES_0609E6A0;
     uint32_t held = 0, pressed = 0, flag = 0, changed = 0;
@@ -63,7 +56,7 @@ void decide(sh2_ctx *c, from at) {
     c->r[13] = 1;
     if ((int32_t)c->r[0] > 0x00100000) {
         if ((int32_t)c->r[12] < 0x00800000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 16) {
-            DRAW16(0x0609E6FAu);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609E6FAu, 0x0609E702u);
             if (c->r[0] == 0) {
                 flag = BY_FACING | kind_ab_done_of(14), changed = 0x1000;
                 goto complete;
@@ -71,7 +64,7 @@ void decide(sh2_ctx *c, from at) {
         }
         if ((int32_t)c->r[12] >= 0x01000000) return leave(c);
         if ((int32_t)rds16(c->r[14] + act::GAUGE) > 128) {
-            DRAW16(0x0609E728u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609E728u, 0x0609E730u);
             if (c->r[0] == 0) {
                 flag = BY_FACING | kind_ab_done_of(18), changed = 0x1000;
                 goto complete;
@@ -105,14 +98,14 @@ tables:
             goto press;
         }
         if (dx < 0x01800000) {
-            DRAW16(0x0609E8B0u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609E8B0u, 0x0609E8B8u);
             if (c->r[0] == 0) {
                 flag = BY_FACING | kind_ab_done_of(14), changed = 4;
                 goto complete;
             }
         }
         if ((int32_t)c->r[12] < 0x02000000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
-            DRAW16(0x0609E8E4u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609E8E4u, 0x0609E8ECu);
             if (c->r[0] == 0) {
                 flag = BY_FACING | kind_ab_done_of(16), changed = 0x1000;
                 goto complete;
@@ -129,7 +122,7 @@ tables:
         goto press;
     }
     if (dx < 0x00800000) {
-        DRAW16(0x0609E976u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609E976u, 0x0609E97Eu);
         if (c->r[0] == 0) {
             flag = TURN | kind_ab_done_of(10), changed = 1;
             goto complete;
@@ -138,21 +131,21 @@ tables:
         goto press;
     }
     if (dx < 0x01000000) {
-        DRAW16(0x0609E9B6u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609E9B6u, 0x0609E9BEu);
         if (c->r[0] == 0) {
             flag = BY_FACING | kind_ab_done_of(14), changed = 1;
             goto complete;
         }
     }
     if ((int32_t)c->r[12] < 0x01800000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
-        DRAW16(0x0609E9F0u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609E9F0u, 0x0609E9F8u);
         if (c->r[0] == 0) {
             flag = BY_FACING | kind_ab_done_of(8), changed = 0x1000;
             goto complete;
         }
     }
     if ((int32_t)c->r[12] < 0x02000000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
-        DRAW16(0x0609EA2Au);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609EA2Au, 0x0609EA32u);
         if (c->r[0] == 0) {
             flag = TURN | kind_ab_done_of(10), changed = 0x1000;
             goto complete;
@@ -161,7 +154,7 @@ tables:
 t_rules:
     if (kind_ab_grounded(c->r[14]) && kind_ab_airborne(c->r[11])) {
         if ((int32_t)c->r[12] < 0x00200000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
-            DRAW16(0x0609EA7Au);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609EA7Au, 0x0609EA82u);
             if (c->r[0] == 0) {
                 flag = TURN | kind_ab_done_of(10), changed = 0x1000;
                 goto complete;
@@ -180,7 +173,7 @@ t_rules:
     dx = (int32_t)c->r[12], dy = (int32_t)c->r[9];
     if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[11] + act::HEIGHT)) {
         if (dx < 0x00300000 && dy < 0x00500000) {
-            DRAW16(0x0609EB1Au);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609EB1Au, 0x0609EB22u);
             if (c->r[0] == 0) goto slot_12;
             held = 0x20, pressed = 1;
             goto press;
@@ -190,7 +183,7 @@ t_rules:
             goto press;
         }
         if (dx < 0x00800000 && dy < 0x00800000) {
-            DRAW16(0x0609EB8Au);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609EB8Au, 0x0609EB92u);
             if (c->r[0] == 0) {
                 flag = kind_ab_done_of(4), changed = 1;
                 goto complete;
@@ -214,7 +207,7 @@ t_rules:
         return leave(c);
     dx = (int32_t)c->r[12], dy = (int32_t)c->r[9];
     if (dx < 0x00300000 && dy < 0x00500000) {
-        DRAW16(0x0609EC5Au);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609EC5Au, 0x0609EC62u);
         if (c->r[0] == 0) goto slot_12;
         held = 0, pressed = 1;
         goto press;
@@ -240,8 +233,6 @@ complete:
     if (flag & TURN) GCALL_ARGS(c, c->r[10], 0x0609ECE6u, c->r[14], c->r[11]);
     leave(c);
 }
-
-#undef DRAW16
 
 }  // namespace
 

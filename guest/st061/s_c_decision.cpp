@@ -70,12 +70,6 @@ enum from : int {
 #define EDX    (c->r[11])
 #define EDY    (c->r[9])
 #define EGAUGE ((int32_t)rds16(EA + act::GAUGE))
-// A roll: a draw's low four bits through the absolute value; R0 = 0 on success.
-#define EROLL(ret_draw, ret_abs)                                                                             \
-    do {                                                                                                     \
-        GRANDOM(c, (ret_draw));                                                                              \
-        GABS(c, c->r[0] & 15u, (ret_abs));                                                                   \
-    } while (0)
 // Completed command `slot` (its facing pair's by the actor's facing when `pair`).
 #define EFLAG(slot, pair)                                                                                    \
     wr8(EA + done_of((slot) + ((pair) && rd8(EA + act::FACING) != 0 ? 1u : 0u)), c->r[13])
@@ -140,7 +134,7 @@ e175C:
     if (c->r[0] <= 0x00100000u) goto e17FC;
     // Another depth plane: the long-range specials.
     if (!(EDX < c->r[8] && EGAUGE > 16)) goto plane_2;
-    EROLL(0x060A178Eu, 0x060A1796u);
+    GRANDOM_MASK_ABS(c, 15u, 0x060A178Eu, 0x060A1796u);
 e1796:
     if (c->r[0] == 0) {
         c->r[0] = done_of(rd8(EA + act::FACING) != 0 ? 15u : 14u);
@@ -148,7 +142,7 @@ e1796:
     }
 plane_2:
     if (EDX < 0x01000000u && EGAUGE > 128) {
-        EROLL(0x060A17B8u, 0x060A17C0u);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A17B8u, 0x060A17C0u);
         if (c->r[0] == 0) {
             c->r[0] = done_of(rd8(EA + act::FACING) != 0 ? 19u : 18u);
             goto e17EC;
@@ -231,7 +225,7 @@ rule_p:
     c->t = EGAUGE > 64;
 e1974:
     if (c->t) {
-        EROLL(0x060A197Cu, 0x060A1984u);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A197Cu, 0x060A1984u);
         if (c->r[0] == 0) {
             EFLAG(16u, true);
             wr16(EA + act::CHANGED, 0x1000);
@@ -292,7 +286,7 @@ e1A62:
         if (EDX < 0x01800000u) goto rule_q1;
         goto rule_q2;
     }
-    EROLL(0x060A1A6Au, 0x060A1A72u);
+    GRANDOM_MASK_ABS(c, 15u, 0x060A1A6Au, 0x060A1A72u);
     c->t = c->r[0] == 0;
 e1A74:
     if (c->t) {
@@ -326,7 +320,7 @@ rule_h:
 e1B34:
     // Against an opponent in the air.
     if (EDX < 0x00200000u && EGAUGE > (int32_t)c->r[2]) {
-        EROLL(0x060A1B40u, 0x060A1B48u);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A1B40u, 0x060A1B48u);
         if (c->r[0] == 0) {
             EFLAG(10u, false);
             wr16(EA + act::CHANGED, 0x1000);
@@ -360,7 +354,7 @@ e1B98:
         c->t = EDX >= 0x00600000u;
         goto e1C08;
     }
-    EROLL(0x060A1BBCu, 0x060A1BC4u);
+    GRANDOM_MASK_ABS(c, 15u, 0x060A1BBCu, 0x060A1BC4u);
 e1BC4:
     if (c->r[0] == 0) {
         EFLAG(12u, false);
@@ -377,7 +371,7 @@ e1C08:
         goto e19E6;
     }
     if (EDX < c->r[8] && EDY < c->r[8]) {
-        EROLL(0x060A1C28u, 0x060A1C30u);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A1C28u, 0x060A1C30u);
         if (c->r[0] == 0) {
             EFLAG(4u, false);
             wr16(EA + act::CHANGED, 1);
@@ -405,7 +399,7 @@ e1C78:
     if ((int32_t)rd32(c->r[12] + act::HEIGHT) >= (int32_t)c->r[1]) goto end;
     if ((int32_t)c->r[4] <= (int32_t)rd32(c->r[12] + act::HEIGHT)) goto end;
     if (EDX < 0x00300000u && EDY < 0x00500000u) {
-        EROLL(0x060A1C98u, 0x060A1CA0u);
+        GRANDOM_MASK_ABS(c, 15u, 0x060A1C98u, 0x060A1CA0u);
         goto e1CA0;
     }
     if (EDX < 0x00600000u && EDY < 0x00600000u) {
@@ -439,7 +433,6 @@ end:
 #undef EDX
 #undef EDY
 #undef EGAUGE
-#undef EROLL
 #undef EFLAG
 
 // 060A1724: the decision (R4 = the control record); the other entries join it inside (see `decide`).

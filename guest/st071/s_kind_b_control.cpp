@@ -236,17 +236,6 @@ namespace {
 
 constexpr uint32_t LOCALS = 8;  // the direction toward the opponent, and it with the down bit
 
-// The difficulty's leave for a band: always at difficulty 2, a 1-in-16 draw at 1, never at 0.
-#define KIND_B_ALLOWED(c, ret, yes)                                                                          \
-    do {                                                                                                     \
-        const int32_t level = (int32_t)rds8(k0::DIFFICULTY);                                                 \
-        if (level == 2) goto yes;                                                                            \
-        if (level == 1) {                                                                                    \
-            GRANDOM((c), (ret));                                                                             \
-            if (((c)->r[0] & 15u) == 0) goto yes;                                                            \
-        }                                                                                                    \
-    } while (0)
-
 enum chooser_from : int { CH_TOP, CH_DOWN_4 };
 
 // The chooser. R14 = the fighter A, R13 = its opponent B, R12 = dx, R10 = dh, R8 = 1, R9 = 4, R11 =
@@ -314,9 +303,9 @@ void chooser(sh2_ctx *c, chooser_from e) {
         held = 0x20, pressed = 1;
         goto press;
     }
-    if ((int32_t)c->r[12] < 0x300000) KIND_B_ALLOWED(c, 0x0609CB62u, low1);
-    if ((int32_t)c->r[12] < 0x400000) KIND_B_ALLOWED(c, 0x0609CB82u, down4);
-    if ((int32_t)c->r[12] < 0x500000) KIND_B_ALLOWED(c, 0x0609CBA2u, low4);
+    if ((int32_t)c->r[12] < 0x300000) GDIFFICULTY_GATE(c, 0x0609CB62u, low1);
+    if ((int32_t)c->r[12] < 0x400000) GDIFFICULTY_GATE(c, 0x0609CB82u, down4);
+    if ((int32_t)c->r[12] < 0x500000) GDIFFICULTY_GATE(c, 0x0609CBA2u, low4);
     goto heights;
 low1:
     held = rd32(c->r[15] + 4), pressed = 1;
@@ -388,8 +377,6 @@ end:
     pop_saves(c, st071::SAVES_0609CA30);
     RTS(c);
 }
-
-#undef KIND_B_ALLOWED
 
 }  // namespace
 

@@ -146,13 +146,6 @@ void decide_done(sh2_ctx *c) {
     RTS(c);
 }
 
-// One chance in 16: the random number's low four bits through the absolute value, a hit when 0.
-#define ROLL16(c, ret)                                                                                       \
-    do {                                                                                                     \
-        GRANDOM((c), (ret));                                                                                 \
-        GABS((c), (c)->r[0] & 0xFu, (ret) + 8u);                                                             \
-    } while (0)
-
 // A request: the held and newly pressed words, then the turn toward O.
 #define REQUEST(c, h, n)                                                                                     \
     do {                                                                                                     \
@@ -207,14 +200,14 @@ rolled:
     // Same depth line, both on their floors: four chances of a jump or a command, then a pad move by
     // the distance.
     if (DX > (int32_t)c->r[8] && DX < 0x01000000) {
-        ROLL16(c, 0x060A2DE4u);
+        GRANDOM_MASK_ABS(c, 0xFu, 0x060A2DE4u, 0x060A2DECu);
         if (c->r[0] == 0) {
             wr16(c->r[14] + act::HELD, TOWARD | 0x10u);
             return decide_done(c);
         }
     }
     if (DX > (int32_t)c->r[8]) {
-        ROLL16(c, 0x060A2E0Cu);
+        GRANDOM_MASK_ABS(c, 0xFu, 0x060A2E0Cu, 0x060A2E14u);
         if (c->r[0] == 0) {
             wr8(c->r[14] + done_of(8), c->r[9]);
             wr16(c->r[14] + act::CHANGED, c->r[10]);
@@ -222,7 +215,7 @@ rolled:
         }
     }
     if (DX < 0x00400000) {
-        ROLL16(c, 0x060A2E3Au);
+        GRANDOM_MASK_ABS(c, 0xFu, 0x060A2E3Au, 0x060A2E42u);
         if (c->r[0] == 0) {
             wr8(c->r[14] + done_of(14), c->r[9]);
             wr16(c->r[14] + act::CHANGED, 0x1000);
@@ -230,7 +223,7 @@ rolled:
         }
     }
     if (DX < (int32_t)c->r[8]) {
-        ROLL16(c, 0x060A2E66u);
+        GRANDOM_MASK_ABS(c, 0xFu, 0x060A2E66u, 0x060A2E6Eu);
         if (c->r[0] == 0) {
             wr8(c->r[14] + done_of(9), c->r[9]);
             goto turn;
@@ -265,7 +258,7 @@ high_tests:
 other_line:
     if (!on_floor(c->r[14])) return decide_done(c);
     if (DX < (int32_t)c->r[8]) {
-        ROLL16(c, 0x060A30A6u);
+        GRANDOM_MASK_ABS(c, 0xFu, 0x060A30A6u, 0x060A30AEu);
         if (c->r[0] == 0) {
             const bool toward_greater = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X);
             wr8(c->r[14] + done_of(toward_greater ? 10 : 11), c->r[9]);
@@ -274,7 +267,7 @@ other_line:
         }
     }
     if (DX >= 0x01000000) return decide_done(c);
-    ROLL16(c, 0x060A30EEu);
+    GRANDOM_MASK_ABS(c, 0xFu, 0x060A30EEu, 0x060A30F6u);
     if (c->r[0] == 0) {
         const bool toward_greater = (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X);
         wr8(c->r[14] + done_of(toward_greater ? 12 : 13), c->r[9]);

@@ -55,16 +55,11 @@ void move_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// One in N: a draw whose low bits are 0 (R0 = 0), with or without the absolute value (8 bytes later).
+// One in N: a draw whose low bits are 0 (R0 = 0), without the absolute value (GRANDOM_MASK_ABS with it).
 #define DRAW(mask, ret)                                                                                      \
     do {                                                                                                     \
         GRANDOM(c, (ret));                                                                                   \
         c->r[0] &= (mask);                                                                                   \
-    } while (0)
-#define DRAW_ABS(mask, ret)                                                                                  \
-    do {                                                                                                     \
-        GRANDOM(c, (ret));                                                                                   \
-        GABS(c, c->r[0] & (mask), (ret) + 8u);                                                               \
     } while (0)
 
 #define SX ((int32_t)c->r[12])
@@ -182,14 +177,14 @@ void tvs_cpu_pair_move(sh2_ctx *c, uint32_t base) {
             goto press;
         }
         if (UX < 0xC00000u) {
-            DRAW_ABS(0x0Fu, base + 0x144u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, base + 0x144u, base + 0x14Cu);
             if (c->r[0] == 0) {
                 slot = TURN | 10, changed = left ? 2 : 4;
                 goto marked;
             }
         }
         if (SX < 0x2000000 && (int32_t)rds16(c->r[14] + act::GAUGE) > 64) {
-            DRAW_ABS(0x07u, base + 0x188u);
+            GRANDOM_MASK_ABS(c, 0x07u, base + 0x188u, base + 0x190u);
             if (c->r[0] == 0) {
                 slot = BY_FACING | 16, changed = 0x1000;
                 goto marked;
@@ -198,7 +193,7 @@ void tvs_cpu_pair_move(sh2_ctx *c, uint32_t base) {
         goto air;
     }
     if (SX < 0x380000) {
-        DRAW_ABS(0x0Fu, base + 0x1BEu);
+        GRANDOM_MASK_ABS(c, 0x0Fu, base + 0x1BEu, base + 0x1C6u);
         if (c->r[0] == 0) {
             slot = TURN | 11, changed = 0;
             goto marked;
@@ -217,14 +212,14 @@ void tvs_cpu_pair_move(sh2_ctx *c, uint32_t base) {
         goto press;
     }
     if (UX < 0x800000u) {
-        DRAW_ABS(0x0Fu, base + 0x254u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, base + 0x254u, base + 0x25Cu);
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 1;
             goto marked;
         }
     }
     if (SX < 0x1000000) {
-        DRAW_ABS(0x0Fu, base + 0x284u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, base + 0x284u, base + 0x28Cu);
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 4;
             goto marked;
@@ -237,7 +232,7 @@ void tvs_cpu_pair_move(sh2_ctx *c, uint32_t base) {
 air:
     if (grounded(c->r[14]) && airborne(c->r[13])) {
         if (SX < 0x200000) {
-            DRAW_ABS(0x0Fu, base + 0x2E0u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, base + 0x2E0u, base + 0x2E8u);
             if (c->r[0] == 0) {
                 slot = TURN | 10, changed = 1;
                 goto marked;

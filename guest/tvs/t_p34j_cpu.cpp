@@ -37,13 +37,6 @@ void p34j_move_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// One in N: a draw whose low bits are 0 (R0 = 0), through the absolute value (8 bytes later).
-#define DRAW_ABS(mask, ret)                                                                                  \
-    do {                                                                                                     \
-        GRANDOM(c, (ret));                                                                                   \
-        GABS(c, c->r[0] & (mask), (ret) + 8u);                                                               \
-    } while (0)
-
 #define SX ((int32_t)c->r[12])
 #define UX (c->r[12])
 #define SY ((int32_t)c->r[8])
@@ -97,7 +90,7 @@ SH2_ENTRY void tvs_060AF978(sh2_ctx *c) {
         if (SX < 0x800000) wr16(c->r[14] + act::PRESSED, 0x1000);
         return p34j_move_leave(c);
     }
-    DRAW_ABS(0x3Fu, 0x060AFAA6u);
+    GRANDOM_MASK_ABS(c, 0x3Fu, 0x060AFAA6u, 0x060AFAAEu);
     if (c->r[0] == 0) {
         slot = BY_FACING | 14, changed = 0x1000;
         goto marked;
@@ -119,14 +112,14 @@ SH2_ENTRY void tvs_060AF978(sh2_ctx *c) {
                 goto press;
             }
         if (UX < 0x1000000u) {
-            DRAW_ABS(0x0Fu, 0x060AFB74u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060AFB74u, 0x060AFB7Cu);
             if (c->r[0] == 0) {
                 slot = BY_FACING | 14, changed = 1;
                 goto marked;
             }
         }
         if (UX >= 0x2000000u) goto air;
-        DRAW_ABS(0x0Fu, 0x060AFBA4u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060AFBA4u, 0x060AFBACu);
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 4;
             goto marked;
@@ -146,7 +139,7 @@ SH2_ENTRY void tvs_060AF978(sh2_ctx *c) {
         goto marked;
     }
     if (UX < 0x1000000u) {
-        DRAW_ABS(0x0Fu, 0x060AFC0Cu);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060AFC0Cu, 0x060AFC14u);
         if (c->r[0] == 0) {
             slot = 10, changed = 4;
             goto marked;

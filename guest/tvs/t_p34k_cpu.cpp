@@ -48,13 +48,6 @@ void move_leave(sh2_ctx *c) {
     RTS(c);
 }
 
-// One in 16: the random number's low four bits through the absolute value; R0 = 0 on success.
-#define DRAW16(ret)                                                                                          \
-    do {                                                                                                     \
-        GRANDOM(c, (ret));                                                                                   \
-        GABS(c, c->r[0] & 0x0Fu, (ret) + 8u);                                                                \
-    } while (0)
-
 #define SX  ((int32_t)c->r[11])
 #define UX  (c->r[11])
 #define SY  ((int32_t)c->r[9])
@@ -101,14 +94,14 @@ SH2_ENTRY void tvs_060B2764(sh2_ctx *c) {
     if ((int32_t)c->r[0] >= 0x00100001) {
         // The depth line: the two gauge sequences.
         if (SX < R8S && gauge(c) > 16) {
-            DRAW16(0x060B27DEu);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B27DEu, 0x060B27E6u);
             if (c->r[0] == 0) {
                 slot = BY_FACING | 14, changed = 0x1000;
                 goto flag;
             }
         }
         if (SX < 0x01000000 && gauge(c) > 128) {
-            DRAW16(0x060B2822u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2822u, 0x060B282Au);
             if (c->r[0] == 0) {
                 slot = BY_FACING | 18, changed = 0x1000;
                 goto flag;
@@ -155,14 +148,14 @@ SH2_ENTRY void tvs_060B2764(sh2_ctx *c) {
             goto press;
         }
         if (UX < 0x01800000u) {
-            DRAW16(0x060B2990u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2990u, 0x060B2998u);
             if (c->r[0] == 0) {
                 slot = BY_FACING | 14, changed = 4;
                 goto flag;
             }
         }
         if (SX < 0x02000000 && gauge(c) > 64) {
-            DRAW16(0x060B29D4u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B29D4u, 0x060B29DCu);
             if (c->r[0] == 0) {
                 slot = BY_FACING | 16, changed = 0x1000;
                 goto flag;
@@ -184,7 +177,7 @@ SH2_ENTRY void tvs_060B2764(sh2_ctx *c) {
         goto press;
     }
     if (SX < R8S) {
-        DRAW16(0x060B2A86u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2A86u, 0x060B2A8Eu);
         if (c->r[0] == 0) {
             slot = TURN | 10, changed = 1;
             goto flag;
@@ -193,21 +186,21 @@ SH2_ENTRY void tvs_060B2764(sh2_ctx *c) {
         goto press;
     }
     if (SX < 0x01000000) {
-        DRAW16(0x060B2ABEu);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2ABEu, 0x060B2AC6u);
         if (c->r[0] == 0) {
             slot = BY_FACING | 14, changed = 1;
             goto flag;
         }
     }
     if (SX < 0x01800000 && gauge(c) > 64) {
-        DRAW16(0x060B2AF8u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2AF8u, 0x060B2B00u);
         if (c->r[0] == 0) {
             slot = TURN | 8, changed = 0x1000;
             goto flag;
         }
     }
     if (SX < 0x02000000 && gauge(c) > 64) {
-        DRAW16(0x060B2B28u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2B28u, 0x060B2B30u);
         if (c->r[0] == 0) {
             slot = TURN | 10, changed = 0x1000;
             goto flag;
@@ -216,7 +209,7 @@ SH2_ENTRY void tvs_060B2764(sh2_ctx *c) {
 air:
     if (grounded(c->r[14]) && airborne(c->r[13])) {
         if (SX < 0x00200000 && gauge(c) > 64) {
-            DRAW16(0x060B2B96u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2B96u, 0x060B2B9Eu);
             if (c->r[0] == 0) {
                 slot = TURN | 10, changed = 0x1000;
                 goto flag;
@@ -235,7 +228,7 @@ air:
         // Higher up than the opponent: the low attacks, then the step sequence.
         if (SX < 0x00300000) {
             if (SY < 0x00500000) {
-                DRAW16(0x060B2BFAu);
+                GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2BFAu, 0x060B2C02u);
                 if (c->r[0] == 0) goto slot12;
                 held = 0x20, pressed = 1;
                 goto press;
@@ -249,13 +242,13 @@ air:
             goto press;
         }
         if (SX < R8S && SY < R8S) {
-            DRAW16(0x060B2C80u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2C80u, 0x060B2C88u);
             if (c->r[0] == 0) {
                 slot = 4, changed = 1;
                 goto flag;
             }
         } else if (SX > R8S && SY > R8S) {
-            DRAW16(0x060B2CA4u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2CA4u, 0x060B2CACu);
             if (c->r[0] == 0) {
                 slot = 4, changed = 4;
                 goto flag;
@@ -267,7 +260,7 @@ air:
         (int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::HEIGHT)) {
         if (SX < 0x00300000) {
             if (SY < 0x00500000) {
-                DRAW16(0x060B2CEEu);
+                GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B2CEEu, 0x060B2CF6u);
                 if (c->r[0] == 0) goto slot12;
                 held = 0, pressed = 1;
                 goto press;

@@ -75,13 +75,6 @@ void mark(sh2_ctx *c, uint32_t slot, uint32_t third) {
     move_leave(c);
 }
 
-// One chance in 16: the random value & 15 through the absolute value (R0 = 0 passes).
-#define CHANCE(ret)                                                                                          \
-    do {                                                                                                     \
-        GRANDOM(c, (ret));                                                                                   \
-        GABS(c, c->r[0] & 0x0Fu, (ret) + 8u);                                                                \
-    } while (0)
-
 #define DX ((int32_t)c->r[12])
 #define DY ((int32_t)c->r[9])
 
@@ -174,11 +167,11 @@ SH2_ENTRY void tvs_060B43A0(sh2_ctx *c) {
     c->r[13] = 1;
     if ((int32_t)c->r[4] > 0x00100000) {
         if (DX < 0x00800000 && gauge(c) > 16) {
-            CHANCE(0x060B441Au);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B441Au, 0x060B4422u);
             if (c->r[0] == 0) return mark(c, BY_FACING | 14, 0x1000);
         }
         if (DX < 0x01000000 && gauge(c) > 128) {
-            CHANCE(0x060B445Eu);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B445Eu, 0x060B4466u);
             if (c->r[0] == 0) return mark(c, BY_FACING | 18, 0x1000);
         }
         return move_leave(c);
@@ -210,11 +203,11 @@ SH2_ENTRY void tvs_060B43A0(sh2_ctx *c) {
         for (const band &b : ODD)
             if (DX < b.below) return press(c, b.held, b.pressed);
         if (DX < 0x01800000) {
-            CHANCE(0x060B45CCu);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B45CCu, 0x060B45D4u);
             if (c->r[0] == 0) return mark(c, BY_FACING | 14, 4);
         }
         if (DX < 0x02000000 && gauge(c) > 64) {
-            CHANCE(0x060B4610u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B4610u, 0x060B4618u);
             if (c->r[0] == 0) return mark(c, BY_FACING | 16, 0x1000);
         }
         goto air;
@@ -223,26 +216,26 @@ SH2_ENTRY void tvs_060B43A0(sh2_ctx *c) {
     if (DX < 0x00400000) return press(c, 0x0020, 1);
     if (DX < 0x00600000) return press(c, 0x0020, 4);
     if (DX < 0x00800000) {
-        CHANCE(0x060B46C2u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B46C2u, 0x060B46CAu);
         if (c->r[0] == 0) return mark(c, FACE | 10, 1);
         return press(c, T1, 4);
     }
     if (DX < 0x01000000) {
-        CHANCE(0x060B46FAu);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B46FAu, 0x060B4702u);
         if (c->r[0] == 0) return mark(c, BY_FACING | 14, 1);
     }
     if (DX < 0x01800000 && gauge(c) > 64) {
-        CHANCE(0x060B4734u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B4734u, 0x060B473Cu);
         if (c->r[0] == 0) return mark(c, BY_FACING | 8, 0x1000);
     }
     if (DX < 0x02000000 && gauge(c) > 64) {
-        CHANCE(0x060B4770u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B4770u, 0x060B4778u);
         if (c->r[0] == 0) return mark(c, FACE | 10, 0x1000);
     }
 air:
     if (grounded(c->r[14]) && airborne(c->r[11])) {
         if (DX < 0x00200000 && gauge(c) > 64) {
-            CHANCE(0x060B47E2u);
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B47E2u, 0x060B47EAu);
             if (c->r[0] == 0) return mark(c, FACE | 10, 0x1000);
         }
         if (DX < 0x00400000 && DY < 0x00600000) return mark(c, BY_FACING | 8, 1);
@@ -252,21 +245,21 @@ air:
         const int32_t ya = (int32_t)rd32(c->r[14] + act::HEIGHT), yo = (int32_t)rd32(c->r[11] + act::HEIGHT);
         if (ya < yo) {
             if (DX < 0x00300000 && DY < 0x00500000) {
-                CHANCE(0x060B4852u);
+                GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B4852u, 0x060B485Au);
                 if (c->r[0] == 0) goto slot12;
                 return press(c, 0x0020, 1);
             }
             if (DX < 0x00600000 && DY < 0x00600000) return press(c, 0x0020, 4);
             if (DX < 0x00800000 && DY < 0x00800000) {
-                CHANCE(0x060B48DAu);
+                GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B48DAu, 0x060B48E2u);
                 if (c->r[0] == 0) return mark(c, 4, 1);
             } else if (DX > 0x00800000 && DY > 0x00800000) {
-                CHANCE(0x060B48FEu);
+                GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B48FEu, 0x060B4906u);
                 if (c->r[0] == 0) return mark(c, 4, 4);
             }
         } else if (airborne(c->r[14]) && airborne(c->r[11]) && yo < ya) {
             if (DX < 0x00300000 && DY < 0x00500000) {
-                CHANCE(0x060B4948u);
+                GRANDOM_MASK_ABS(c, 0x0Fu, 0x060B4948u, 0x060B4950u);
                 if (c->r[0] == 0) goto slot12;
                 return press(c, 0, 1);
             }

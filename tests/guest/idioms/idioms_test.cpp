@@ -42,6 +42,22 @@ void random_routine(sh2_ctx *c) {
     GRANDOM_MOD_ABS(c, rd32(BOUND_AT), RET, RET + 8, RET + 14);
     leave(c);
 }
+void random_mask_routine(sh2_ctx *c) {
+    enter(c);
+    GRANDOM_MASK_ABS(c, rd32(BOUND_AT), RET, RET + 6);
+    leave(c);
+}
+// R1 = 1 where the gate passed, 0 where the routine went on.
+void gate_routine(sh2_ctx *c) {
+    enter(c);
+    c->r[1] = 0;
+    GDIFFICULTY_GATE(c, RET, yes);
+    leave(c);
+    return;
+yes:
+    c->r[1] = 1;
+    leave(c);
+}
 void random_mod_routine(sh2_ctx *c) {
     enter(c);
     GRANDOM_MOD(c, 45, RET, RET + 8);
@@ -117,6 +133,52 @@ TEST_F(Idioms, RandomRemainderTakesTheBoundAfterTheDrawAndHandsItOn) {
     EXPECT_EQ(f.c.r[0], 0xFFFFFFF3u % 10u);
 }
 
+TEST_F(Idioms, RandomMaskHandsTheLowBitsToTheAbsoluteValue) {
+    install(random_mask_routine);
+    f.put32(BOUND_AT, 0x0Fu);
+    f.stub(k0::F_06012336, [this](sh2_ctx &x) {
+        x.r[0] = 0x8000002Du;
+        f.put32(BOUND_AT, 0x3Fu);  // the mask is read after the draw
+    });
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &x) { x.r[0] = x.r[4] + 0x100u; });
+    f.run(ENTRY);
+    using t = std::vector<std::pair<uint32_t, uint32_t>>;
+    EXPECT_EQ(trail(), (t{{k0::F_06012336, RET}, {k0::F_0601BBBC, RET + 6}}));
+    ASSERT_EQ(f.calls.size(), 2u);
+    EXPECT_EQ(gt_hex(f.calls[1].r[4]), gt_hex(0x2Du)) << "R4 = random & the mask read after the draw";
+    EXPECT_EQ(gt_hex(f.calls[1].r[0]), gt_hex(0x8000002Du)) << "R0 keeps the draw for the callee";
+    EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(0x12Du)) << "R0 = what the absolute value returned";
+    EXPECT_TRUE(g_after);
+}
+
+TEST_F(Idioms, DifficultyGatePassesAtTwoAndOnALowDrawAtOne) {
+    struct row {
+        const char *name;
+        uint32_t difficulty, draw;
+        bool drawn, passes;
+    } rows[] = {
+        {"difficulty 0", 0, 0, false, false},
+        {"difficulty 1, low bits 0", 1, 0x12340, true, true},
+        {"difficulty 1, low bits set", 1, 0x12348, true, false},
+        {"difficulty 2", 2, 0x1, false, true},
+        {"a negative byte", 0xFE, 0, false, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture g;
+        sh2_ftab_h[sh2_slot_index(ENTRY)] = gate_routine;
+        g.put8(k0::DIFFICULTY, r.difficulty);
+        g.stub(k0::F_06012336, [&](sh2_ctx &x) { x.r[0] = r.draw; });
+        g.run(ENTRY);
+        ASSERT_EQ(g.calls.size(), r.drawn ? 1u : 0u);
+        if (r.drawn) {
+            EXPECT_EQ(gt_hex(g.calls[0].pr), gt_hex(RET));
+        }
+        EXPECT_EQ(g.c.r[1], r.passes ? 1u : 0u);
+        EXPECT_TRUE(g_after);
+    }
+}
+
 TEST_F(Idioms, ScreenLoopLeavesOnTheStepsLowHalfwordOrAfterTheCombinationsFrame) {
     using trail_t = std::vector<std::pair<uint32_t, uint32_t>>;
     const trail_t check = {{k0::F_06007FF4, RET}};
@@ -173,6 +235,8 @@ TEST_F(Idioms, ACalleeThatEndsElsewhereEndsTheRoutine) {
     const row rows[] = {
         {"call with arguments", args_routine, CALLEE},
         {"random remainder", random_mod_routine, k0::F_06012336},
+        {"random under a mask", random_mask_routine, k0::F_06012336},
+        {"difficulty gate", gate_routine, k0::F_06012336},
         {"new task", task_routine, k0::F_060094F4},
         {"pad read", pad_routine, k0::F_06007EAC},
         {"screen loop", screen_routine, k0::F_06007FF4},
@@ -183,6 +247,7 @@ TEST_F(Idioms, ACalleeThatEndsElsewhereEndsTheRoutine) {
         guest_fixture g;
         sh2_ftab_h[sh2_slot_index(ENTRY)] = r.routine;
         g.stub(r.first, [](sh2_ctx &x) { x.next = ELSEWHERE; });
+        g.put8(k0::DIFFICULTY, 1);  // the difficulty gate draws
         g.run_raw(ENTRY);
         ASSERT_EQ(g.calls.size(), 1u) << "only the first callee ran";
         EXPECT_EQ(g.calls[0].addr, r.first);

@@ -1,5 +1,6 @@
 // The function-table generator: its output and each way it refuses a module's sources.
 #include <gtest/gtest.h>
+#include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -29,12 +30,24 @@ protected:
         std::ofstream(p) << text;
         return p;
     }
-    // The module st031 with its image at 0x06098000..0x060A0000 and its variables up to 0x060A8000;
-    // `extra`: more options (a map, a list of held bodies, sources of bodies).
-    gen_result gen(int rows, const std::vector<std::string> &srcs, const std::string &extra = "") {
+    // The module st031 with its image at 0x06098000..0x060A0000 and its variables up to 0x060A8000, its
+    // row list `rows`; `extra`: more options (a map, a list of held bodies, sources of bodies).
+    gen_result gen(const std::vector<uint32_t> &rows, const std::vector<std::string> &srcs,
+                   const std::string &extra = "") {
+        std::string list;
+        for (uint32_t a : rows) {
+            char line[16];
+            snprintf(line, sizeof line, "%08X\n", a);
+            list += line;
+        }
+        return gen_list(list, srcs, extra);
+    }
+    // The same with the row list's text as given.
+    gen_result gen_list(const std::string &list, const std::vector<std::string> &srcs,
+                        const std::string &extra = "") {
         std::string out = dir + "/funcs.inc", err = dir + "/err.txt";
         std::string cmd = std::string(BV_PYTHON) + " " BV_GEN_FUNCS " --module st031 --rows " +
-                          std::to_string(rows) + " --out " + out +
+                          file("rows.txt", list) + " --out " + out +
                           " --image 06098000:060A0000 --vars 060A0000:060A8000 " + extra;
         for (const std::string &s : srcs) cmd += " " + s;
         cmd += " 2>" + err;
@@ -59,7 +72,7 @@ const char *kGood = "SH2_ENTRY void st031_0609B4CE(sh2_ctx *c) { RTS(c); }\n"
                     "static const char *s = \"SH2_ENTRY void st031_0609E002(\";\n";
 
 TEST_F(GenFuncs, RowsSortedWithTheEndRow) {
-    gen_result r = gen(3, {file("a.cpp", kGood)});
+    gen_result r = gen({0x0609B4BE, 0x0609B4CE, 0x0609F520}, {file("a.cpp", kGood)});
     ASSERT_EQ(r.status, 0) << r.err;
     size_t p1 = r.out.find("{0x0609B4BEu, 0, st031_0609B4BE},");
     size_t p2 = r.out.find("{0x0609B4CEu, 0, st031_0609B4CE},");
@@ -99,7 +112,7 @@ struct shared_files {
 
 TEST_F(GenFuncs, HeldBodiesGetTheirEntriesThroughTheMap) {
     shared_files s;
-    gen_result r = gen(4, {file("a.cpp", s.own)},
+    gen_result r = gen({0x0609B000, 0x0609B4BE, 0x0609CCE6, 0x0609CD00}, {file("a.cpp", s.own)},
                        "--map " + file("reloc.inc", s.map) + " --holds " + file("bodies.inc", s.holds) +
                            " --body " + file("eng.cpp", s.bodies));
     ASSERT_EQ(r.status, 0) << r.err;
@@ -146,11 +159,12 @@ TEST_F(GenFuncs, FurtherMapHoldsABodyASecondTime) {
     std::string holds2 =
         file("bodies_b.inc", "SH2_HOLDS(eng_0607ECE6)\n"
                              "SH2_ABSENT(eng_0607ECE6, vs::F_0607ED10, \"not placed twice\")\n");
-    gen_result r = gen(6, {file("a.cpp", s.own)},
-                       base + " --also b " +
-                           file("reloc_b.inc", "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x1E100)\n"
-                                               "SH2_RANGE(bss, 0x060E0000, 0x060E8000, -0x40000)\n") +
-                           " " + holds2);
+    gen_result r =
+        gen({0x0609B000, 0x0609B4BE, 0x0609CCE6, 0x0609CD00, 0x0609CDE6, 0x0609CE00}, {file("a.cpp", s.own)},
+            base + " --also b " +
+                file("reloc_b.inc", "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x1E100)\n"
+                                    "SH2_RANGE(bss, 0x060E0000, 0x060E8000, -0x40000)\n") +
+                " " + holds2);
     ASSERT_EQ(r.status, 0) << r.err;
     for (const char *want : {
              "extern const sh2_reloc st031_reloc_b;",
@@ -169,7 +183,7 @@ TEST_F(GenFuncs, FurtherMapHoldsABodyASecondTime) {
          })
         EXPECT_NE(r.out.find(want), std::string::npos) << want << "\n" << r.out;
 
-    r = gen(6, {file("a.cpp", s.own)},
+    r = gen({0x0609B000, 0x0609B4BE, 0x0609CCE6, 0x0609CD00, 0x0609CDE6, 0x0609CE00}, {file("a.cpp", s.own)},
             base + " --also b " + file("reloc_d.inc", "SH2_RANGE(img, 0x0607E000, 0x06080000, +0x1E000)\n") +
                 " " + holds2);
     EXPECT_EQ(r.status, 1);
@@ -267,7 +281,7 @@ TEST_F(GenFuncs, MapAndListRefusals) {
     };
     for (auto &t : cases) {
         SCOPED_TRACE(t.name);
-        gen_result r = gen(4, {file("a.cpp", t.s.own)},
+        gen_result r = gen({0x0609B000, 0x0609B4BE, 0x0609CCE6, 0x0609CD00}, {file("a.cpp", t.s.own)},
                            "--map " + file("reloc.inc", t.s.map) + " --holds " +
                                file("bodies.inc", t.s.holds) + " --body " + file("eng.cpp", t.s.bodies));
         EXPECT_EQ(r.status, 1) << t.name;
@@ -289,7 +303,7 @@ const char *kBody = "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t 
                     "}\n";
 
 TEST_F(GenFuncs, ASharedBodyWithEveryAddressMappedPasses) {
-    gen_result r = gen(0, {file("a.cpp", kBody)});
+    gen_result r = gen({}, {file("a.cpp", kBody)});
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
@@ -297,72 +311,135 @@ TEST_F(GenFuncs, Refusals) {
     struct {
         const char *name;
         std::vector<std::pair<const char *, const char *>> files;
-        int rows;
         const char *message;
     } cases[] = {
-        {"row count differs from the stated count", {{"a.cpp", kGood}}, 4, "3 rows in the sources, 4 stated"},
         {"duplicate entry across files",
          {{"a.cpp", kGood}, {"b.cpp", "SH2_ENTRY void st031_0609B4CE(sh2_ctx *c) {}\n"}},
-         4,
          "duplicate row for 0x0609B4CE"},
         {"alias on an entry's address",
          {{"a.cpp", kGood}, {"b.cpp", "SH2_SAME(0x0609B4BE, vs_0606A50A)\n"}},
-         4,
          "duplicate row for 0x0609B4BE"},
         {"lower-case hex digits",
          {{"a.cpp", "SH2_ENTRY void st031_0609b4ce(sh2_ctx *c) {}\n"}},
-         1,
          "is not st031_ plus eight upper-case hex digits"},
         {"another module's name",
          {{"a.cpp", "SH2_ENTRY void st032_0609B4CE(sh2_ctx *c) {}\n"}},
-         1,
          "is not st031_ plus eight upper-case hex digits"},
-        {"malformed alias", {{"a.cpp", "SH2_SAME(st013_0609AA4C)\n"}}, 0, "malformed SH2_SAME marker"},
+        {"malformed alias", {{"a.cpp", "SH2_SAME(st013_0609AA4C)\n"}}, "malformed SH2_SAME marker"},
         {"odd address",
          {{"a.cpp", "SH2_ENTRY void st031_0609B4CF(sh2_ctx *c) {}\n"}},
-         1,
          "is not a code address"},
-        {"missing source", {{"", ""}}, 0, "cannot read"},
+        {"missing source", {{"", ""}}, "cannot read"},
         {"constant naming another address",
          {{"a.h", "constexpr uint32_t F_0609A010 = 0x0609A012u;\n"}, {"a.cpp", kBody}},
-         0,
          "a.h:1: F_0609A010 holds 0x0609A012, another address"},
         {"image literal not mapped",
          {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
                     "    c->r[1] = 0x0609A020;\n}\n"}},
-         0,
          "a.cpp:2: 0x0609A020 in eng_0609A000 lies in the module's image and is not wrapped in img(m, ...)"},
         {"call target constant not mapped",
          {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
                     "    GCALL(c, st031::F_0609B000, img(m, 0x0609A00A));\n}\n"}},
-         0,
          "st031::F_0609B000 in eng_0609A000 lies in the module's image and is not wrapped in img(m, ...)"},
         {"variable not mapped",
          {{"a.cpp", "static void helper(sh2_ctx *c, const sh2_reloc *m) {\n"
                     "    wr32(0x060A1D58u, 0);\n}\n"}},
-         0,
          "0x060A1D58u in helper lies in the module's variables and is not wrapped in bss(m, ...)"},
         {"variable through the image map",
          {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
                     "    wr32(img(m, 0x060A1D58), 0);\n}\n"}},
-         0,
          "lies in the module's variables but is wrapped in img(); use bss(m, ...)"},
         {"image address in an expression inside img",
          {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
                     "    c->r[1] = img(m, 0x0609A020 + 4);\n}\n"}},
-         0,
          "0x0609A020 in eng_0609A000 lies in the module's image and is not wrapped in img(m, ...)"},
     };
     for (auto &t : cases) {
         SCOPED_TRACE(t.name);
         std::vector<std::string> srcs;
         for (auto &[n, text] : t.files) srcs.push_back(*n ? file(n, text) : dir + "/absent.cpp");
-        gen_result r = gen(t.rows, srcs);
+        gen_result r = gen({}, srcs);  // each case fails before the rows are compared
         EXPECT_EQ(r.status, 1) << t.name;
         EXPECT_NE(r.err.find(t.message), std::string::npos) << t.name << ": " << r.err;
         EXPECT_NE(r.err.find("[gen_funcs] "), std::string::npos) << t.name;
         unlink((dir + "/funcs.inc").c_str());
     }
+}
+
+// The row list states the table: each listed address without a row and each row not listed is one
+// line, at the list's line or the marker's; a list out of its form is refused before any comparison.
+TEST_F(GenFuncs, RowListMustMatchTheRows) {
+    struct {
+        const char *name, *list;
+        std::vector<const char *> messages;
+    } cases[] = {
+        {"a listed address without a row",
+         "0609B4BE\n0609B4CE\n0609D000\n0609F520\n",
+         {"rows.txt:3: 0x0609D000 is listed but no marker or held body gives it a row"}},
+        {"a row not listed",
+         "0609B4BE\n0609F520\n",
+         {"a.cpp:1: row 0x0609B4CE (st031_0609B4CE) is not listed in "}},
+        {"an alias row not listed",
+         "0609B4BE\n0609B4CE\n",
+         {"a.cpp:3: row 0x0609F520 (st013_0609AA4C) is not listed in "}},
+        {"one line for each fault",
+         "0609B000\n0609B4BE\n0609F520\n0609F600\n",
+         {"rows.txt:1: 0x0609B000 is listed but", "rows.txt:4: 0x0609F600 is listed but",
+          "row 0x0609B4CE (st031_0609B4CE) is not listed"}},
+        {"an empty list", "", {"row 0x0609B4BE", "row 0x0609B4CE", "row 0x0609F520"}},
+        {"out of order",
+         "0609B4CE\n0609B4BE\n0609F520\n",
+         {"rows.txt:2: 0x0609B4BE is listed after 0x0609B4CE; the list is ascending"}},
+        {"listed twice",
+         "0609B4BE\n0609B4CE\n0609B4CE\n0609F520\n",
+         {"rows.txt:3: 0x0609B4CE is listed twice (first at "}},
+        {"lower-case digits", "0609b4be\n0609B4CE\n0609F520\n", {"rows.txt:1: not an address of eight"}},
+        {"a prefixed address", "0x0609B4BE\n0609B4CE\n0609F520\n", {"rows.txt:1: not an address of eight"}},
+        {"a short address", "609B4BE\n0609B4CE\n0609F520\n", {"rows.txt:1: not an address of eight"}},
+    };
+    for (auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        gen_result r = gen_list(t.list, {file("a.cpp", kGood)});
+        EXPECT_EQ(r.status, 1);
+        size_t lines = 0;
+        for (size_t p = r.err.find("[gen_funcs] "); p != std::string::npos;
+             p = r.err.find("[gen_funcs] ", p + 1))
+            ++lines;
+        EXPECT_EQ(lines, t.messages.size()) << r.err;
+        for (const char *m : t.messages) EXPECT_NE(r.err.find(m), std::string::npos) << m << "\n" << r.err;
+        EXPECT_EQ(slurp(dir + "/funcs.inc"), "") << "no table is written";
+    }
+
+    // Comments and blank lines are no rows; a list that names every row passes.
+    gen_result r =
+        gen_list("# st031\n\n0609B4BE\n  0609B4CE\n# the alias\n0609F520\n", {file("a.cpp", kGood)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    // A missing list is refused.
+    std::string cmd = std::string(BV_PYTHON) + " " BV_GEN_FUNCS " --module st031 --rows " + dir +
+                      "/none.txt --out " + dir + "/funcs2.inc " + file("a.cpp", kGood) + " 2>" + dir +
+                      "/err2.txt";
+    EXPECT_NE(system(cmd.c_str()), 0);
+    EXPECT_NE(slurp(dir + "/err2.txt").find("none.txt: cannot read"), std::string::npos);
+    // Without a list the sources may give no row.
+    cmd = std::string(BV_PYTHON) + " " BV_GEN_FUNCS " --module st031 --out " + dir + "/funcs3.inc " +
+          file("a.cpp", kGood) + " 2>" + dir + "/err3.txt";
+    EXPECT_NE(system(cmd.c_str()), 0);
+    EXPECT_NE(
+        slurp(dir + "/err3.txt").find("row 0x0609B4BE (st031_0609B4BE) is not listed in the row list (none"),
+        std::string::npos)
+        << slurp(dir + "/err3.txt");
+}
+
+// A held body's generated entries are rows like the markers': the list names them too.
+TEST_F(GenFuncs, RowListNamesTheHeldBodiesEntries) {
+    shared_files s;
+    gen_result r = gen({0x0609B000, 0x0609B4BE, 0x0609CCE6}, {file("a.cpp", s.own)},
+                       "--map " + file("reloc.inc", s.map) + " --holds " + file("bodies.inc", s.holds) +
+                           " --body " + file("eng.cpp", s.bodies));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("bodies.inc:1: row 0x0609CD00 (st031_0609CD00) is not listed in "),
+              std::string::npos)
+        << r.err;
 }
 
 }  // namespace

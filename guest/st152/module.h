@@ -1,0 +1,9 @@
+// The stage overlay ST152.BIN as host code sees it.
+#pragma once
+#include "guest/st152/st152.h"
+#include "runtime/sh2_types.h"
+
+extern const sh2_module st152_module;
+extern const sh2_func_entry st152_funcs[];  // ascending, ended by an all-zero row
+extern const int st152_func_count;
+extern const sh2_binding st152_bindings[];  // ended by an all-zero row

@@ -1,0 +1,162 @@
+// The stage overlays registered before their routines are translated: each descriptor names its file,
+// loads at the stage overlay address, has the file's size where it is fixed in the program (else 0,
+// taken from the disc by the wiring) and is listed for activation; each table and list of bindings is
+// empty and passes the contract check. A stage that gains rows takes its module out of this table into
+// a test folder of its own (tests/guest/<module>) with its contract rows.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/st092/module.h"
+#include "guest/st093/module.h"
+#include "guest/st101/module.h"
+#include "guest/st102/module.h"
+#include "guest/st103/module.h"
+#include "guest/st111/module.h"
+#include "guest/st112/module.h"
+#include "guest/st121/module.h"
+#include "guest/st122/module.h"
+#include "guest/st12vs/module.h"
+#include "guest/st131/module.h"
+#include "guest/st141/module.h"
+#include "guest/st151/module.h"
+#include "guest/st152/module.h"
+#include "guest/st153/module.h"
+#include "guest/st161/module.h"
+#include "guest/st162/module.h"
+#include "guest/st171/module.h"
+#include "guest/st181/module.h"
+#include "guest/st182/module.h"
+#include "guest/st183/module.h"
+#include "guest/st193/module.h"
+#include "guest/st201/module.h"
+#include "guest/st211/module.h"
+#include "guest/st212/module.h"
+#include "guest/st221/module.h"
+#include "guest/st222/module.h"
+#include "guest/st231/module.h"
+#include "guest/st232/module.h"
+#include "guest/st241/module.h"
+#include "guest/st242/module.h"
+#include "guest/st251/module.h"
+#include "guest/st252/module.h"
+#include "guest/st261/module.h"
+#include "guest/st262/module.h"
+#include "guest/st271/module.h"
+#include "guest/st272/module.h"
+#include "guest/st281/module.h"
+#include "guest/st282/module.h"
+#include "guest/st291/module.h"
+#include "guest/st292/module.h"
+#include "guest/st301/module.h"
+#include "harness/guest_contract.h"
+
+namespace {
+
+struct registered {
+    const sh2_module *m;
+    const char *file;
+    uint32_t image_end;  // the header's IMAGE_END
+    uint32_t size;       // 0: the size comes from the disc
+    const sh2_func_entry *funcs;
+    const int *count;
+    const sh2_binding *bindings;
+};
+
+const registered kStages[] = {
+    {&st092_module, "ST092.BIN", st092::IMAGE_END, 45364, st092_funcs, &st092_func_count, st092_bindings},
+    {&st093_module, "ST093.BIN", st093::IMAGE_END, 0, st093_funcs, &st093_func_count, st093_bindings},
+    {&st101_module, "ST101.BIN", st101::IMAGE_END, 39528, st101_funcs, &st101_func_count, st101_bindings},
+    {&st102_module, "ST102.BIN", st102::IMAGE_END, 16692, st102_funcs, &st102_func_count, st102_bindings},
+    {&st103_module, "ST103.BIN", st103::IMAGE_END, 84832, st103_funcs, &st103_func_count, st103_bindings},
+    {&st111_module, "ST111.BIN", st111::IMAGE_END, 28528, st111_funcs, &st111_func_count, st111_bindings},
+    {&st112_module, "ST112.BIN", st112::IMAGE_END, 79840, st112_funcs, &st112_func_count, st112_bindings},
+    {&st121_module, "ST121.BIN", st121::IMAGE_END, 35124, st121_funcs, &st121_func_count, st121_bindings},
+    {&st122_module, "ST122.BIN", st122::IMAGE_END, 75532, st122_funcs, &st122_func_count, st122_bindings},
+    {&st12vs_module, "ST12VS.BIN", st12vs::IMAGE_END, 41208, st12vs_funcs, &st12vs_func_count,
+     st12vs_bindings},
+    {&st131_module, "ST131.BIN", st131::IMAGE_END, 35160, st131_funcs, &st131_func_count, st131_bindings},
+    {&st141_module, "ST141.BIN", st141::IMAGE_END, 41764, st141_funcs, &st141_func_count, st141_bindings},
+    {&st151_module, "ST151.BIN", st151::IMAGE_END, 23552, st151_funcs, &st151_func_count, st151_bindings},
+    {&st152_module, "ST152.BIN", st152::IMAGE_END, 31848, st152_funcs, &st152_func_count, st152_bindings},
+    {&st153_module, "ST153.BIN", st153::IMAGE_END, 37444, st153_funcs, &st153_func_count, st153_bindings},
+    {&st161_module, "ST161.BIN", st161::IMAGE_END, 28396, st161_funcs, &st161_func_count, st161_bindings},
+    {&st162_module, "ST162.BIN", st162::IMAGE_END, 38912, st162_funcs, &st162_func_count, st162_bindings},
+    {&st171_module, "ST171.BIN", st171::IMAGE_END, 47356, st171_funcs, &st171_func_count, st171_bindings},
+    {&st181_module, "ST181.BIN", st181::IMAGE_END, 23552, st181_funcs, &st181_func_count, st181_bindings},
+    {&st182_module, "ST182.BIN", st182::IMAGE_END, 32004, st182_funcs, &st182_func_count, st182_bindings},
+    {&st183_module, "ST183.BIN", st183::IMAGE_END, 40376, st183_funcs, &st183_func_count, st183_bindings},
+    {&st193_module, "ST193.BIN", st193::IMAGE_END, 39056, st193_funcs, &st193_func_count, st193_bindings},
+    {&st201_module, "ST201.BIN", st201::IMAGE_END, 18948, st201_funcs, &st201_func_count, st201_bindings},
+    {&st211_module, "ST211.BIN", st211::IMAGE_END, 32564, st211_funcs, &st211_func_count, st211_bindings},
+    {&st212_module, "ST212.BIN", st212::IMAGE_END, 36032, st212_funcs, &st212_func_count, st212_bindings},
+    {&st221_module, "ST221.BIN", st221::IMAGE_END, 32004, st221_funcs, &st221_func_count, st221_bindings},
+    {&st222_module, "ST222.BIN", st222::IMAGE_END, 65836, st222_funcs, &st222_func_count, st222_bindings},
+    {&st231_module, "ST231.BIN", st231::IMAGE_END, 28768, st231_funcs, &st231_func_count, st231_bindings},
+    {&st232_module, "ST232.BIN", st232::IMAGE_END, 20164, st232_funcs, &st232_func_count, st232_bindings},
+    {&st241_module, "ST241.BIN", st241::IMAGE_END, 29796, st241_funcs, &st241_func_count, st241_bindings},
+    {&st242_module, "ST242.BIN", st242::IMAGE_END, 50068, st242_funcs, &st242_func_count, st242_bindings},
+    {&st251_module, "ST251.BIN", st251::IMAGE_END, 38668, st251_funcs, &st251_func_count, st251_bindings},
+    {&st252_module, "ST252.BIN", st252::IMAGE_END, 36308, st252_funcs, &st252_func_count, st252_bindings},
+    {&st261_module, "ST261.BIN", st261::IMAGE_END, 28724, st261_funcs, &st261_func_count, st261_bindings},
+    {&st262_module, "ST262.BIN", st262::IMAGE_END, 20708, st262_funcs, &st262_func_count, st262_bindings},
+    {&st271_module, "ST271.BIN", st271::IMAGE_END, 65788, st271_funcs, &st271_func_count, st271_bindings},
+    {&st272_module, "ST272.BIN", st272::IMAGE_END, 50228, st272_funcs, &st272_func_count, st272_bindings},
+    {&st281_module, "ST281.BIN", st281::IMAGE_END, 45896, st281_funcs, &st281_func_count, st281_bindings},
+    {&st282_module, "ST282.BIN", st282::IMAGE_END, 21668, st282_funcs, &st282_func_count, st282_bindings},
+    {&st291_module, "ST291.BIN", st291::IMAGE_END, 39888, st291_funcs, &st291_func_count, st291_bindings},
+    {&st292_module, "ST292.BIN", st292::IMAGE_END, 21920, st292_funcs, &st292_func_count, st292_bindings},
+    {&st301_module, "ST301.BIN", st301::IMAGE_END, 36892, st301_funcs, &st301_func_count, st301_bindings},
+};
+
+TEST(StageDescriptors, NameLoadAddressSizeAndTable) {
+    for (const registered &s : kStages) {
+        SCOPED_TRACE(s.file);
+        EXPECT_STREQ(s.m->name, s.file);
+        EXPECT_EQ(gt_hex(s.m->addr), gt_hex(0x06098000));
+        EXPECT_EQ(s.m->size, s.size);
+        if (s.size) {
+            EXPECT_EQ(gt_hex(s.image_end), gt_hex(s.m->addr + s.size)) << "the header's image is the file";
+        } else {
+            EXPECT_GT(s.image_end, s.m->addr) << "IMAGE_END bounds the addresses the routines name";
+        }
+        EXPECT_EQ(s.m->hash, 0u) << "taken from the disc-facts table or the checked disc by the wiring";
+        EXPECT_EQ(s.m->table, s.funcs);
+        int listed = 0;
+        for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == s.m;
+        EXPECT_EQ(listed, 1) << "registered once for activation by content hash";
+    }
+}
+
+TEST(StageDescriptors, TheStageEighteenOverlaysStandBetweenSeventeenAndNineteen) {
+    std::vector<std::string> names;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) names.push_back((*m)->name);
+    const size_t i = std::find(names.begin(), names.end(), "ST171.BIN") - names.begin();
+    ASSERT_LE(i + 5, names.size());
+    EXPECT_EQ(std::vector<std::string>(names.begin() + i, names.begin() + i + 5),
+              (std::vector<std::string>{"ST171.BIN", "ST181.BIN", "ST182.BIN", "ST183.BIN", "ST193.BIN"}));
+}
+
+TEST(StageDescriptors, EmptyTablesPassTheContract) {
+    for (const registered &s : kStages) {
+        SCOPED_TRACE(s.file);
+        EXPECT_EQ(*s.count, 0);
+        contract_check(s.m, nullptr, 0, *s.count);
+        EXPECT_TRUE(binding_faults({s.bindings}).empty());
+        EXPECT_EQ(s.bindings[0].body, nullptr) << "no shared body bound yet";
+    }
+}
+
+TEST(StageDescriptors, EveryBindingsListIsRegistered) {
+    for (const registered &s : kStages) {
+        SCOPED_TRACE(s.file);
+        int listed = 0;
+        for (const sh2_binding *const *b = bv_module_bindings; *b; ++b) listed += *b == s.bindings;
+        EXPECT_EQ(listed, 1);
+    }
+}
+
+}  // namespace
