@@ -209,7 +209,9 @@ words:
         c->r[3] = img(m, eng::F_0606D6E8);
         goto stand;
     }
-    GCALL_ARGS(c, k0::F_06005D28, img(m, 0x06092CA0u), c->r[13] + 16u);
+    // Without a linked part nothing is released through the zero link (the release would free the slot
+    // chain the bytes at the zero address name); the part's stores land in ROM as the guest's.
+    if (c->r[13] != 0) GCALL_ARGS(c, k0::F_06005D28, img(m, 0x06092CA0u), c->r[13] + 16u);
     c->r[3] = 61;
 part:
     wr8(c->r[13] + act::KIND, c->r[3]);

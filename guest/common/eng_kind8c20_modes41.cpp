@@ -104,9 +104,11 @@ const uint32_t CLOSING_MOVE_ENTRIES[] = {eng::F_060978D0, eng::F_060978D4, eng::
 const uint32_t CLOSING_COUNT_ENTRIES[] = {eng::F_060978F4, eng::F_060978FA, eng::F_060978FE, eng::F_06097902,
                                           eng::F_06097904, eng::F_06097906, eng::F_06097908};
 
-// One camera point appended at the count byte of the camera record R4.
+// One camera point appended at the count byte of the camera record R4; the point lists hold 32 points,
+// so a full list takes no more (the guest appends past the end).
 void camera_point(sh2_ctx *c, uint32_t x) {
     const uint32_t i = rd8(c->r[4] + cam::COUNT);
+    if (i >= 32) return;
     wr32(c->r[4] + cam::POINT_X + 4u * i, x);
     wr32(c->r[4] + cam::POINT_H + 4u * i, rd32(c->r[14] + act::HEIGHT));
     wr32(c->r[4] + cam::POINT_Z + 4u * i, rd32(c->r[14] + act::DEPTH));

@@ -143,7 +143,9 @@ type72:
     wr16(c->r[14] + act::POINTS_MAX, 0xFFFF);
     wr16(c->r[14] + 2, c->r[12]);
     c->r[13] = rd32(c->r[14] + act::PART2);
-    GCALL_ARGS(c, k0::F_06005D28, img(m, 0x06099216u), c->r[13] + 16u);
+    // Without a linked part nothing is released through the zero link (the release would free the slot
+    // chain the bytes at the zero address name); the part's stores land in ROM as the guest's.
+    if (c->r[13] != 0) GCALL_ARGS(c, k0::F_06005D28, img(m, 0x06099216u), c->r[13] + 16u);
 type73:
     wr8(c->r[13] + act::KIND, 73);
     wr16(c->r[13] + act::COLOUR, rd16(img(m, eng::KIND8C60_TYPE73_WORD)));

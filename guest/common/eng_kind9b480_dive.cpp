@@ -388,6 +388,8 @@ point_right:
     camera_reach(c, m);
 right:
     c->r[0] = rd8(c->r[12] + cam::COUNT);
+    // The point lists hold 32 points: a full list takes no more (the guest appends past the end).
+    if (c->r[0] >= 32) goto leave;
     c->r[2] = c->r[1] + c->r[3];
     c->r[5] = rd32(c->r[12] + cam::EDGE_R) - EDGE_MARGIN;
     if ((int32_t)c->r[2] >= (int32_t)c->r[5]) c->r[2] = c->r[5];
@@ -400,6 +402,7 @@ point_left:
     camera_reach(c, m);
 left:
     c->r[0] = rd8(c->r[12] + cam::COUNT);
+    if (c->r[0] >= 32) goto leave;
     c->r[2] = c->r[1] - c->r[3];
     c->r[5] = rd32(c->r[12] + cam::EDGE_L) + EDGE_MARGIN;
     if ((int32_t)c->r[2] <= (int32_t)c->r[5]) c->r[2] = c->r[5];

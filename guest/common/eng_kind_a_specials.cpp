@@ -336,6 +336,9 @@ void release_points(sh2_ctx *c, const sh2_reloc *m, bool stored) {
         const int32_t d = (int32_t)(rds16(c->r[13] + 164) << 13);
         for (int side = 0; side < 2; ++side) {
             const uint32_t i = rd8(cam + cam::COUNT);
+            // The point lists hold 32 points: a full list takes no more (the guest appends past the
+            // end).
+            if (i >= 32) break;
             if (!(stored && side == 0)) {
                 int32_t p = side == 0 ? x + d : x - d;
                 if (side == 0 && p >= right - 0x100000) p = right - 0x100000;
@@ -395,6 +398,6 @@ void eng_full_gauge_special(sh2_ctx *c, const sh2_reloc *m, uint32_t zfx) {
 // 06081174 (canonical): inside the release, the first focus point's clamped x stored (R1 = its place,
 // R5 = the right edge less 16.0), then the rest of the frame; the frame and R14, R13 in place.
 void eng_full_gauge_point1(sh2_ctx *c, const sh2_reloc *m) {
-    wr32(c->r[1], c->r[5]);
+    if (rd8(bss(m, eng::CAMERA) + cam::COUNT) < 32) wr32(c->r[1], c->r[5]);  // a full list takes none
     release_points(c, m, true);
 }

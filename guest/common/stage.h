@@ -437,4 +437,18 @@ constexpr sh2_saves SAVES_060994BA{10, 9, 8, SH2_PR, SH2_MACL};              // 
 constexpr sh2_saves SAVES_060994C4{14, 13, 12, 11};                          // the rest of it
 constexpr sh2_saves SAVES_060993F0{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // all but R14, before the draw
 constexpr sh2_saves SAVES_0609C15A{14, SH2_PR};                              // the second kind's setters
+// The transformation of ST032.BIN's fifth kind's first type (ST032.BIN's addresses; ST082.BIN holds it
+// 0xFD0 lower): its motion step and motion mode 26, and the GAME.BIN services and data they use.
+constexpr uint32_t F_06061C5E = 0x06061C5Eu;    // new stage sub-task R5 for actor R4
+constexpr uint32_t F_06063760 = 0x06063760u;    // display-effect ramp: end values = base + R4, R5, R6
+constexpr uint32_t F_06063796 = 0x06063796u;    // display-effect ramp R4 over R5 frames, R6 to R7
+constexpr uint32_t F_06077D06 = 0x06077D06u;    // handler of a glow object
+constexpr uint32_t TYPE70_CHARS = 0x06094608u;  // GAME.BIN data: s16 type 70's character word
+constexpr uint32_t TYPE71_CHARS = 0x0609460Cu;  // GAME.BIN data: s16 type 71's character word
+constexpr uint32_t F_060A4654 = 0x060A4654u;    // the transformation (motion mode 26), R4 = the actor
+constexpr uint32_t F_060A4666 = 0x060A4666u;    // the transformation past its prologue (R14, R0 = 88)
+constexpr uint32_t F_060A467C = 0x060A467Cu;    // the animation's end from its second ramp call on
+constexpr uint32_t F_060A4776 = 0x060A4776u;    // the lightning from the first roll's random number on
+constexpr uint32_t F_060A4944 = 0x060A4944u;    // the motion step: mode 26 the transformation
+constexpr sh2_saves SAVES_060A4654{14, 13, 12, 11, 10, 9, SH2_PR};  // the transformation
 }  // namespace stg

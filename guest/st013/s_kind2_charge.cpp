@@ -12,6 +12,7 @@
 
 namespace {
 
+constexpr uint32_t CAMERA_POINTS = 32;  // the entries of each camera point list
 constexpr uint32_t D = game::SPAWN_REQUEST;
 constexpr uint32_t E = game::EFFECT_REQUEST;
 constexpr uint32_t RELEASE = 12;     // u32 of the actor: its release record, 0 = none
@@ -51,8 +52,9 @@ void countdown(sh2_ctx *c) {
 void tip(sh2_ctx *c) {
     const uint32_t a = c->r[14];
     const int32_t x = (int32_t)rd32(a + act::X), right = (int32_t)rd32(c->r[2]);
-    if (x < right) {
-        const uint32_t i = rd8(game::CAMERA + cam::COUNT);
+    const uint32_t i = rd8(game::CAMERA + cam::COUNT);
+    // The point lists hold 32 points: a full list takes no more (the guest appends past the end).
+    if (x < right && i < CAMERA_POINTS) {
         const int32_t left = (int32_t)rd32(game::CAMERA + cam::EDGE_L);
         const uint32_t reach = rd32(a + act::AX);
         int32_t p = (int32_t)(rd8(a + act::FACING) != 0 ? (uint32_t)x - reach : (uint32_t)x + reach);

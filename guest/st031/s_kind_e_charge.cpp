@@ -27,6 +27,8 @@ void charge_return(sh2_ctx *c) {
         (c)->r[0] = (uint32_t)((int32_t)(c)->r[0] / 256);                                                    \
     } while (0)
 
+constexpr uint32_t CAMERA_POINTS = 32;  // the entries of each camera point list
+
 // The emitter point beside actor a into the three longwords at p.
 void emitter(uint32_t a, uint32_t p) {
     const uint32_t s = 2u * rds8(a + act::FACING) - 1u;
@@ -40,6 +42,8 @@ void emitter(uint32_t a, uint32_t p) {
 void shot_tail(sh2_ctx *c, bool pushed);
 
 void camera_point(sh2_ctx *c) {
+    // The point lists hold 32 points: a full list takes no more (the guest appends past the end).
+    if (c->r[1] >= CAMERA_POINTS) return shot_tail(c, true);
     const uint32_t e = c->r[2] + 4 + 4 * c->r[1];
     if ((int32_t)rd32(e) >= (int32_t)c->r[6]) wr32(e, c->r[6]);
     const uint32_t left = rd32(c->r[2] + cam::EDGE_L) + c->r[5];
@@ -63,6 +67,7 @@ void shot_tail(sh2_ctx *c, bool pushed) {
             c->r[5] = EDGE_MARGIN;
             c->r[6] = rd32(cam + cam::EDGE_R) - EDGE_MARGIN;
             const uint32_t lead = rd32(c->r[14] + 148);
+            if (c->r[1] >= CAMERA_POINTS) return camera_point(c);
             wr32(cam + 4 + 4 * c->r[1],
                  rd8(c->r[14] + act::FACING) == 0 ? (uint32_t)x + lead : (uint32_t)x - lead);
             camera_point(c);

@@ -13,6 +13,7 @@
 
 namespace {
 
+constexpr uint32_t CAMERA_POINTS = 32;           // the entries of each camera point list
 constexpr uint32_t DESC = game::SPAWN_REQUEST;   // the shared spawn_description
 constexpr uint32_t LINE = game::EFFECT_REQUEST;  // the jagged line's two points
 constexpr uint32_t BEAM = 12;                    // u32 the actor's beam record (0 = none)
@@ -182,14 +183,18 @@ hold:
             const int32_t right = (int32_t)rd32(game::CAMERA + cam::EDGE_R);
             if (rd8(k0::STORY_EVENT) == 0 && left < x && x < right) {
                 const uint32_t n = rd8(game::CAMERA + cam::COUNT);
-                int32_t v = rds8(a + act::FACING) == 0 ? x + (int32_t)rd32(a + act::AX)
-                                                       : x - (int32_t)rd32(a + act::AX);
-                if (v >= right - 0x100000) v = right - 0x100000;
-                if (v <= left + 0x100000) v = left + 0x100000;
-                wr32(game::CAMERA + 4 + 4 * n, (uint32_t)v);
-                wr32(game::CAMERA + 132 + 4 * n, rd32(a + act::HEIGHT));
-                wr32(game::CAMERA + 260 + 4 * n, rd32(a + act::DEPTH));
-                wr8(game::CAMERA + cam::COUNT, n + 1);
+                // The point lists hold 32 points: a full list takes no more (the guest appends past
+                // the end).
+                if (n < CAMERA_POINTS) {
+                    int32_t v = rds8(a + act::FACING) == 0 ? x + (int32_t)rd32(a + act::AX)
+                                                           : x - (int32_t)rd32(a + act::AX);
+                    if (v >= right - 0x100000) v = right - 0x100000;
+                    if (v <= left + 0x100000) v = left + 0x100000;
+                    wr32(game::CAMERA + 4 + 4 * n, (uint32_t)v);
+                    wr32(game::CAMERA + 132 + 4 * n, rd32(a + act::HEIGHT));
+                    wr32(game::CAMERA + 260 + 4 * n, rd32(a + act::DEPTH));
+                    wr8(game::CAMERA + cam::COUNT, n + 1);
+                }
             }
         }
         if ((int32_t)rds16(a + act::MODE_TIMER) < 8)

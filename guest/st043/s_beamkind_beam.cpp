@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr uint32_t CAMERA_POINTS = 32;        // the entries of each camera point list
 constexpr uint32_t BEAM_LINK = 12;            // u32 the actor's link to its beam object, 0 = none
 constexpr uint32_t RELEASE = 0x1005u;         // the newly pressed buttons that end the charge
 constexpr uint32_t SPREAD = 0x00C00000u;      // the particle's random spread in height and depth (192.0)
@@ -230,6 +231,8 @@ camera : {
     const int32_t x = (int32_t)rd32(a + act::X);
     if (rd8(c->r[1]) == 0 && (int32_t)rd32(cam + cam::EDGE_L) < x && x < (int32_t)rd32(cam + cam::EDGE_R)) {
         const uint32_t i = rd8(cam + cam::COUNT), reach = rd32(a + act::AX);
+        // The point lists hold 32 points: a full list takes no more (the guest appends past the end).
+        if (i >= CAMERA_POINTS) goto countdown;
         uint32_t p = rd8(a + act::FACING) == 0 ? (uint32_t)x + reach : (uint32_t)x - reach;
         const uint32_t right = rd32(cam + cam::EDGE_R) - c->r[5], left = rd32(cam + cam::EDGE_L) + c->r[5];
         if ((int32_t)p >= (int32_t)right) p = right;

@@ -14,6 +14,7 @@ void vs_0608562A(sh2_ctx *c);
 namespace {
 
 constexpr uint32_t MARGIN = 0x00100000u;
+constexpr uint32_t CAMERA_POINTS = 32;  // the entries of each camera point list
 
 // d x xs of actor a: the facing sign (-1 for facing 0) times the X scale.
 uint32_t side(uint32_t a) {
@@ -121,6 +122,7 @@ void countdown(sh2_ctx *c) {
 // the left edge + 16.0), the count, then the countdown.
 void focus_tail(sh2_ctx *c) {
     const uint32_t n = rd8(c->r[4]);
+    if (n >= CAMERA_POINTS) return countdown(c);
     if ((int32_t)c->r[1] <= (int32_t)c->r[6]) wr32(c->r[4] + 4 + 4 * n, c->r[6]);
     wr32(c->r[4] + 132 + 4 * n, rd32(c->r[14] + act::HEIGHT));
     wr32(c->r[4] + 260 + 4 * n, rd32(c->r[14] + act::DEPTH));
@@ -130,6 +132,8 @@ void focus_tail(sh2_ctx *c) {
 
 // The focus point from the slot's write on (R2 = the slot's X, R6 = the slot): the right clamp.
 void focus_clamp(sh2_ctx *c) {
+    // The point lists hold 32 points: a full list takes no more (the guest appends past the end).
+    if (rd8(c->r[4] + cam::COUNT) >= CAMERA_POINTS) return countdown(c);
     wr32(c->r[6], c->r[2]);
     const uint32_t right = rd32(c->r[4] + cam::EDGE_R) - c->r[5];
     if ((int32_t)rd32(c->r[6]) >= (int32_t)right) wr32(c->r[6], right);

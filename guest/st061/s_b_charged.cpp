@@ -17,6 +17,7 @@
 
 namespace {
 
+constexpr uint32_t CAMERA_POINTS = 32;  // the entries of each camera point list
 constexpr uint32_t DESC = game::SPAWN_REQUEST, EFF = game::EFFECT_REQUEST, CAM = game::CAMERA;
 constexpr uint32_t HELD_OBJECT = 12;  // u32 of the actor: the beam object, 0 = none
 constexpr uint32_t RATE_STAT = 268;   // u8 stat byte that sets the charge rate
@@ -99,6 +100,8 @@ void countdown(sh2_ctx *c) {
 
 // The focus point's height and depth at index i, the count raised.
 void focus_store(sh2_ctx *c, uint32_t i) {
+    // The point lists hold 32 points: a full list takes no more (the guest appends past the end).
+    if (i >= CAMERA_POINTS) return countdown(c);
     const uint32_t a = c->r[14];
     wr32(CAM + cam::POINT_H + 4 * i, rd32(a + act::HEIGHT));
     wr32(CAM + cam::POINT_Z + 4 * i, rd32(a + act::DEPTH));
@@ -110,6 +113,7 @@ void focus_left(sh2_ctx *c, uint32_t p) {
     const uint32_t left = rd32(CAM + cam::EDGE_L) + 0x100000u;
     if ((int32_t)p <= (int32_t)left) p = left;
     const uint32_t i = rd8(CAM + cam::COUNT);
+    if (i >= CAMERA_POINTS) return countdown(c);
     wr32(CAM + cam::POINT_X + 4 * i, p);
     focus_store(c, i);
 }

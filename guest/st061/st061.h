@@ -98,6 +98,7 @@ constexpr uint32_t F_0609B2D0 = 0x0609B2D0u;                           // kind B
 constexpr uint32_t F_0609B45C = 0x0609B45Cu;                           // kind B's air attack check
 constexpr uint32_t F_0609B4CE = 0x0609B4CEu;                           // kind B's command check
 constexpr sh2_saves SAVES_0609A606{14, SH2_PR};          // kind A's and B's check, motion and reaction steps
+constexpr sh2_saves SAVES_0609B144{14};                  // kind B's move check
 constexpr sh2_saves SAVES_0609B534{14, 13, SH2_PR};      // kind B's check routine
 constexpr uint32_t F_0609ABA2 = 0x0609ABA2u;             // the pursuit control's attack input choice
 constexpr sh2_saves SAVES_0609AA98{14, 13, 12, SH2_PR};  // the pursuit control task

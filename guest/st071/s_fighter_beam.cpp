@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr uint32_t CAMERA_POINTS = 32;  // the entries of each camera point list
 uint32_t dir_of(uint32_t a) {
     return 2u * (uint32_t)(int32_t)rds8(a + act::FACING) - 1u;
 }
@@ -198,6 +199,9 @@ held:
         const int32_t x = (int32_t)rd32(a + act::X);
         if (!((int32_t)rd32(CAM + cam::EDGE_L) < x && x < (int32_t)rd32(CAM + cam::EDGE_R))) goto countdown;
         c->r[1] = (uint32_t)(int32_t)rds8(CAM + cam::COUNT);
+        // The point lists hold 32 points: a full list takes no more (the guest appends past the end,
+        // or before the start once the signed count is negative).
+        if (c->r[1] >= CAMERA_POINTS) goto countdown;
         const uint32_t len = rd32(a + act::AX);
         const uint32_t px = rd8(a + act::FACING) == 1 ? (uint32_t)x - len : (uint32_t)x + len;
         wr32(CAM + cam::POINT_X + 4 * c->r[1], px);
@@ -207,6 +211,7 @@ held:
         if ((int32_t)px < (int32_t)c->r[6]) goto left_clamp;
     }
 right_clamp:
+    if (c->r[1] >= CAMERA_POINTS) goto countdown;
     wr32(c->r[4] + cam::POINT_X + 4 * c->r[1], c->r[6]);
 left_clamp : {
     const uint32_t at = c->r[4] + cam::POINT_X + 4 * c->r[1];

@@ -89,6 +89,7 @@ void ground_burst(sh2_ctx *c, bool rear) {
 // R11 = 0x100 from the spark on, R12 = 8 in the blast.
 
 constexpr uint32_t MARGIN = 0x00100000u;
+constexpr uint32_t CAMERA_POINTS = 32;    // the entries of each camera point list
 constexpr uint32_t REACH = act::AX;       // s32 the blast's reach ahead of the flyer
 constexpr uint32_t DRAIN = act::AHEIGHT;  // s32 the charge's drain step in the blast's last calls
 constexpr uint32_t CHARGE = act::MOTION_WORD;
@@ -135,6 +136,8 @@ void camera_point(uint32_t a) {
     if (rds8(k0::STORY_EVENT) != 0) return;
     if (!((int32_t)rd32(cam + cam::EDGE_L) < x && x < (int32_t)rd32(cam + cam::EDGE_R))) return;
     const uint32_t n = rd8(cam + cam::COUNT);
+    // The point lists hold 32 points: a full list takes no more (the guest appends past the end).
+    if (n >= CAMERA_POINTS) return;
     const uint32_t reach = rd32(a + REACH);
     uint32_t p = rd8(a + act::FACING) != 0 ? (uint32_t)x - reach : (uint32_t)x + reach;
     const uint32_t right = rd32(cam + cam::EDGE_R) - MARGIN;

@@ -321,7 +321,10 @@ capture:
     wr16(c->r[13] + act::STATE, 0);
     wr16(c->r[13] + act::POINTS, (uint16_t)(int16_t)((int32_t)rds16(c->r[13] + act::POINTS_MAX) / 4));
     c->r[12] = rd32(c->r[13] + act::PART2);
-    GCALL_ARGS(c, k0::F_06005D28, 0x0609D14Au, c->r[12] + act::DRAW);
+    // Without a linked part (+432 = 0) its pattern slots are not released: the release would free the
+    // slot chain that the bytes at the zero address name. The part's stores land there as the guest
+    // makes them (in ROM).
+    if (c->r[12] != 0) GCALL_ARGS(c, k0::F_06005D28, 0x0609D14Au, c->r[12] + act::DRAW);
     wr8(c->r[12] + act::KIND, RIDDEN_PART);
     wr16(c->r[12] + act::STATE, 0);
     c->r[4] = c->r[14];
@@ -365,7 +368,8 @@ depth:
     wr8(c->r[14] + act::KIND, FREED_KIND);
     wr16(c->r[14] + act::STATE, 0);
     c->r[14] = rd32(c->r[14] + act::PART2);
-    GCALL_ARGS(c, k0::F_06005D28, 0x0609D244u, c->r[14] + act::DRAW);
+    // Without a linked part nothing is released through the zero link (as at the capture).
+    if (c->r[14] != 0) GCALL_ARGS(c, k0::F_06005D28, 0x0609D244u, c->r[14] + act::DRAW);
     c->r[0] = act::KIND;
     c->r[2] = FREED_PART;
     c->r[4] = c->r[13];

@@ -169,7 +169,9 @@ SH2_ENTRY void tvs_060D16D0(sh2_ctx *c) {
         wr16(c->r[14] + act::POINTS_MAX, c->r[9]);
         wr16(c->r[14] + act::STATE, c->r[12]);
         c->r[13] = rd32(c->r[14] + act::PART2);
-        GCALL_ARGS(c, k0::F_06005D28, 0x060D1746u, c->r[13] + act::DRAW);
+        // Without a linked part nothing is released through the zero link (the release would free the
+        // slot chain the bytes at the zero address name); the part's stores land in ROM as the guest's.
+        if (c->r[13] != 0) GCALL_ARGS(c, k0::F_06005D28, 0x060D1746u, c->r[13] + act::DRAW);
         wr8(c->r[13] + act::KIND, 71);
         c->r[10] = rds16(tvs::TYPE71_COLOUR);
         wr16(c->r[13] + act::COLOUR, c->r[10]);

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/module.h"
+#include "harness/camera_full.h"
 #include "harness/guest_fixture.h"
 
 void m_0krnl_06009478(sh2_ctx *);
@@ -278,6 +279,25 @@ TEST(St013Charge, CountdownAndCameraTip) {
         EXPECT_EQ(k.f.get8(A + 87), r.countdown == 0 ? 6u : 5u);
         EXPECT_EQ(k.f.get16(A + 84), r.countdown == 0 ? 0xFFFFu : 1u);
     }
+}
+
+// A full point list takes no more: the record is still placed and the countdown runs, but nothing of
+// the camera record is written and the count stays 32.
+TEST(St013Charge, CameraTipLeavesAFullListAlone) {
+    constexpr uint32_t N = 0x060C3000u;
+    charge k(5, 1);
+    k.f.fill(N, N + 384, 0);
+    k.f.put16(N + 2, 1);
+    k.f.put32(A + 12, N);
+    k.f.put32(A + 124, 0x01000000);
+    camera_full_fill(k.f, CAM);
+    k.f.put32(CAM + 408, 0x00800000);
+    k.f.put32(CAM + 412, 0x01800000);
+    k.f.put16(A + 180, 20);
+    k.run();
+    camera_full_expect_kept(k.f, CAM);
+    EXPECT_EQ(k.f.get16(A + 180), 19u);
+    EXPECT_EQ(gt_hex(k.f.get32(N + 124)), gt_hex(0x01000000u + (0x100u << 13)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "actor_rig.h"
+#include "harness/camera_full.h"
 #include "guest/st031/st031.h"
 
 namespace {
@@ -142,6 +143,20 @@ TEST(St031KindECharge, ShotSizeLifeAndCameraLead) {
     EXPECT_EQ(d.f.get32(A + 12), 0u);
     EXPECT_EQ(gt_hex(d.f.get32(SHOT + act::X)), "00480000");
     EXPECT_EQ(gt_hex(d.f.get32(game::CAMERA + 4)), "01300000") << "the right edge less 16.0";
+}
+
+// A full point list takes no more: the shot is held and the life runs down, but nothing of the camera
+// record is written and the count stays 32.
+TEST(St031KindECharge, ShotLeavesAFullCameraListAlone) {
+    charge_rig r(3, 1);
+    r.f.put32(A + 12, SHOT);
+    r.f.put16(SHOT + act::STATE, 1);
+    r.f.put16(A + act::MODE_TIMER, 20);
+    camera_full_fill(r.f, game::CAMERA);
+    r.run();
+    camera_full_expect_kept(r.f, game::CAMERA);
+    EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), 19u) << "the countdown still runs";
+    EXPECT_EQ(gt_hex(r.f.get32(SHOT + act::X)), "00480000") << "the shot is held at the emitter";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/module.h"
 #include "guest/st032/st032.h"
+#include "harness/camera_full.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_mem.h"
 
@@ -277,6 +278,25 @@ TEST(St032CharB, BeamHoldAndCountdown) {
             EXPECT_EQ(gt_hex(f.get32(CAM + 4 + 8)), gt_hex((uint32_t)w.want_point));
         }
     }
+}
+
+// A full point list takes no more: the beam is still placed and the countdown runs, but nothing of the
+// camera record is written and the count stays 32.
+TEST(St032CharB, BeamHoldLeavesAFullCameraListAlone) {
+    guest_fixture f(&st032_module);
+    charger(f, BEAM);
+    f.put8(B + act::FRAME, 2);
+    f.put16(B + act::FRAME_TIMER, 30);
+    f.put16(B + act::MODE_TIMER, 20);
+    f.put32(B + 12, BEAM);
+    f.put16(BEAM + tsk::STATE, 1);
+    camera_full_fill(f, CAM);
+    f.put32(CAM + cam::EDGE_L, 0x00800000);
+    f.put32(CAM + cam::EDGE_R, 0x01800000);
+    f.run(0x0609E44E);
+    camera_full_expect_kept(f, CAM);
+    EXPECT_EQ(gt_hex(f.get32(BEAM + act::X)), gt_hex((uint32_t)(X + 0x280000)));
+    EXPECT_EQ(f.get16(B + act::MODE_TIMER), 19u);
 }
 
 TEST(St032CharB, BeamEnd) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/camera_full.h"
 #include "typeb_rig.h"
 
 namespace {
@@ -302,6 +303,22 @@ TEST(St043BeamKindBeam, LinkedBeamAndCamera) {
         }
         EXPECT_TRUE(calls_to(f, k0::F_06009478).empty());  // made on the first tick only
     }
+}
+
+// A full point list takes no more: the beam is still placed and the countdown runs, but nothing of the
+// camera record is written and the count stays 32.
+TEST(St043BeamKindBeam, CameraLeavesAFullListAlone) {
+    guest_fixture f(&st043_module);
+    rig(f, 5, 4);
+    f.put32(TB_A + 12, TB_C2);
+    f.put16(TB_C2 + tsk::STATE, 1);
+    f.put16(TB_A + act::MODE_TIMER, 20);
+    camera_full_fill(f, CAM);
+    f.put32(CAM + cam::EDGE_L, TB_X - 0x00A00000u);
+    f.put32(CAM + cam::EDGE_R, TB_X + 0x00A00000u);
+    f.run(st043::F_060A5334);
+    camera_full_expect_kept(f, CAM);
+    EXPECT_EQ(f.get16(TB_A + act::MODE_TIMER), 19u);
 }
 
 TEST(St043BeamKindBeam, InnerEntries) {

@@ -2,6 +2,7 @@
 // released object, the camera focus and the countdown).
 #include <gtest/gtest.h>
 
+#include "harness/camera_full.h"
 #include "kind_d_rig.h"
 
 namespace {
@@ -115,6 +116,20 @@ struct build_rig : kind_d_rig {
         f.put16(A + act::GAUGE, 10);
     }
 };
+
+// A full point list takes no more: the object is held and the countdown runs, but nothing of the
+// camera record is written and the count stays 32.
+TEST(St052KindDCharge, FocusLeavesAFullCameraListAlone) {
+    build_rig d(3, 9);
+    d.f.put32(A + 12, OBJ1);
+    d.f.put16(OBJ1 + act::STATE, 1);
+    d.f.put16(A + act::MODE_TIMER, 20);
+    d.f.put32(A + act::X, 0x00500000);
+    camera_full_fill(d.f, game::CAMERA);
+    d.run(st052::F_060A10B0);
+    camera_full_expect_kept(d.f, game::CAMERA);
+    EXPECT_EQ(d.f.get16(A + act::MODE_TIMER), 19u) << "the countdown still runs";
+}
 
 TEST(St052KindDCharge, BuildUpGrowsByTheStatUntilCut) {
     struct row {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "b_rig.h"
+#include "harness/camera_full.h"
 
 namespace {
 
@@ -360,6 +361,29 @@ TEST(St061Charged, BeamFollowAndFocus) {
             EXPECT_EQ(g.f.get16(A + 180), 7u);
             EXPECT_EQ(gt_hex(g.f.get32(A + 156)), gt_hex(0x800000));
         }
+}
+
+// A full point list takes no more: the object still follows and the countdown runs, but nothing of the
+// camera record is written and the count stays 32.
+TEST(St061Charged, BeamFocusLeavesAFullCameraListAlone) {
+    for (uint32_t entry : {0x0609C818u, 0x0609EC6Cu}) {
+        SCOPED_TRACE(gt_hex(entry));
+        b_rig g;
+        services(g);
+        actor(g, 2, 3, 0);
+        g.f.put32(A + 124, X0);
+        g.f.put16(A + 180, 8);
+        g.f.put32(A + 12, OBJ);
+        g.f.fill(OBJ, OBJ + 320, 0x66);
+        g.f.put16(OBJ + 2, 1);
+        camera_full_fill(g.f, CAM);
+        g.f.put32(CAM + 408, 0x00800000);
+        g.f.put32(CAM + 412, 0x01800000);
+        g.run(entry);
+        camera_full_expect_kept(g.f, CAM);
+        EXPECT_EQ(g.f.get16(OBJ + 180), 8u);
+        EXPECT_EQ(g.f.get16(A + 180), 7u);
+    }
 }
 
 // The countdown's last steps: the charge shrinks below 8, the frame moves on below zero.

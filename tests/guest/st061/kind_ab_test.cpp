@@ -280,6 +280,45 @@ TEST(St061KindAB, CheckRoutines) {
     }
 }
 
+// Kind B's move check is the shared movement reaction: from the held word one of GAME.BIN's movement
+// setters by a tail jump with R4 = the actor, or a plain return; the turns flip the facing first.
+TEST(St061KindAB, MoveCheckJumpsToOneMovementSetter) {
+    struct row {
+        const char *name;
+        uint8_t action, posture, facing;
+        uint16_t held;
+        uint32_t to;  // 0: a return
+        uint8_t facing_after;
+    };
+    const row rows[] = {
+        {"a plane change", 16, 0, 0, 0x0800, game::F_0606C25C, 0},
+        {"button 2 with down: 44", 16, 0, 0, 0x0022, game::F_0606AE7C, 0},
+        {"up: the jump", 16, 0, 0, 0x0010, game::F_0606AB4E, 0},
+        {"facing 0, 0x40: the turn", 16, 0, 0, 0x0040, game::F_0606AAAC, 1},
+        {"walking, nothing held: stand", 22, 0, 0, 0x0000, game::F_0606AA00, 0},
+        {"up while jumping: nothing", 25, 0, 0, 0x0010, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st061_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::CROUCH, w.posture);
+        f.put8(A + act::FACING, w.facing);
+        f.put16(A + act::HELD, w.held);
+        if (w.to != 0) f.stub(w.to);
+        f.c.r[4] = A;
+        f.run(st061::F_0609B144);
+        ASSERT_EQ(f.calls.size(), w.to == 0 ? 0u : 1u);
+        if (w.to != 0) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.to));
+            EXPECT_EQ(f.calls[0].pr, SH2_SENTINEL_PR);
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        }
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
+    }
+}
+
 TEST(St061KindAB, MotionRoutinesAndTheReCheck) {
     struct row {
         uint32_t entry;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "fighter_rig.h"
+#include "harness/camera_full.h"
 
 namespace {
 
@@ -252,6 +253,31 @@ TEST(St071FighterBeam, ReleaseTicks) {
         if (r.points) {
             EXPECT_EQ((int32_t)g.f.get32(CAM + cam::POINT_X + 8), r.tip);
         }
+    }
+}
+
+// A full point list takes no more: the child still follows and the countdown runs, but nothing of the
+// camera record is written and the count stays 32 (also a count of 128 or more, which the guest takes
+// as a negative index).
+TEST(St071FighterBeam, ReleaseLeavesAFullCameraListAlone) {
+    for (const uint8_t n : {uint8_t{32}, uint8_t{200}}) {
+        SCOPED_TRACE(n);
+        beam_rig g(5, 3);
+        g.f.put16(FT + act::MODE_TIMER, 20);
+        g.f.put32(FT + 12, CH);
+        g.f.put16(CH + act::STATE, 1);
+        camera_full_fill(g.f, CAM);
+        g.f.fill(CAM - 0x100, CAM, 0xEE);
+        g.f.put8(CAM + cam::COUNT, n);
+        g.f.put32(CAM + cam::EDGE_L, 0x00800000);
+        g.f.put32(CAM + cam::EDGE_R, 0x02000000);
+        g.run(st071::F_0609EA54);
+        EXPECT_EQ(g.f.get8(CAM + cam::COUNT), n);
+        g.f.put8(CAM + cam::COUNT, CAMERA_FULL);
+        camera_full_expect_kept(g.f, CAM);
+        for (uint32_t a = CAM - 0x100; a < CAM; a += 4) EXPECT_EQ(g.f.get32(a), 0xEEEEEEEEu) << gt_hex(a);
+        EXPECT_EQ(g.f.get32(CH + act::X), X0 + 0x200000);
+        EXPECT_EQ((int16_t)g.f.get16(FT + act::MODE_TIMER), 19);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "flyer_rig.h"
+#include "harness/camera_full.h"
 
 namespace {
 
@@ -502,6 +503,21 @@ TEST(St072FlyerBlast, CameraPointAheadInsideTheEdges) {
         EXPECT_EQ(gt_hex(r.f.get32(game::CAMERA + cam::POINT_H + 8)), gt_hex(H0));
         EXPECT_EQ(gt_hex(r.f.get32(game::CAMERA + cam::POINT_Z + 8)), gt_hex(D0));
     }
+}
+
+// A full point list takes no more: nothing of the camera record is written, the count stays 32.
+TEST(St072FlyerBlast, CameraPointNotAppendedToAFullList) {
+    blast_rig r;
+    r.f.put8(A + act::FRAME, 3);
+    r.f.put16(A + act::FRAME_TIMER, 3);
+    r.f.put16(A + act::MODE_TIMER, 20);
+    r.f.put32(A + act::X, 0x00800000u);
+    r.f.put32(A + 12, C1);
+    r.f.put32(game::CAMERA + cam::EDGE_L, 0);
+    r.f.put32(game::CAMERA + cam::EDGE_R, 0x01400000u);
+    camera_full_fill(r.f, game::CAMERA);
+    r.run(st072::F_060A059C);
+    camera_full_expect_kept(r.f, game::CAMERA);
 }
 
 }  // namespace

@@ -524,6 +524,41 @@ TEST(St091Rider, RidingAndRelease) {
     }
 }
 
+// A host without a linked part (+432 = 0): the capture and the release free only the host's pattern
+// slots, nothing through the zero link, and go on as with a part.
+TEST(St091Rider, CaptureAndReleaseWithoutAPart) {
+    for (const bool capture : {true, false}) {
+        SCOPED_TRACE(capture ? "capture" : "release");
+        rider_rig g;
+        for (uint32_t a : {game::F_0606C078, k0::F_060093FA, game::F_06061C5E, k0::F_06005D28,
+                           st091::F_0609CBFE, st091::F_0609CB98})
+            g.f.stub(a);
+        g.f.put32(k0::STORY_SUBTASKS + 4 * 9, 0);
+        if (capture) {
+            g.candidate(T, 9, 0xFFFFF, -0xFFFFF, 0xFFFFF);
+            g.f.put8(T + act::SLOT, 9);
+            g.f.put16(T + act::POINTS_MAX, 100);
+            g.f.put8(R + act::MOTION, 27);
+        } else {
+            g.f.put32(R + HOST, T);
+            g.f.put8(R + act::MOTION, 28);
+            g.f.put8(T + act::SLOT, 9);
+            g.f.put16(T + act::POINTS, 0xFFFF);
+        }
+        g.f.put8(T + act::KIND, capture ? 17 : 36);
+        g.f.put32(T + act::PART2, 0);
+        g.run(capture ? st091::F_0609CF64 : st091::F_0609D1D0);
+        std::vector<uint32_t> want =
+            capture ? std::vector<uint32_t>{game::F_0606C078} : std::vector<uint32_t>{};
+        want.insert(want.end(), {k0::F_06005D28, capture ? st091::F_0609CBFE : st091::F_0609CB98});
+        std::vector<uint32_t> got;
+        for (const call_rec &c : g.f.calls) got.push_back(c.addr);
+        EXPECT_EQ(got, want);
+        EXPECT_EQ(calls_to(g.f, k0::F_06005D28)[0].r[4], T + act::DRAW);
+        EXPECT_EQ(g.f.get8(T + act::KIND), capture ? 36u : 17u);
+    }
+}
+
 // The homing button with nothing in reach: the same frame's motion routine flies again from rest.
 TEST(St091Rider, HomingButtonWithoutTargetStopsTheRider) {
     rider_rig g;

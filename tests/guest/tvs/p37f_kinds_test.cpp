@@ -200,6 +200,24 @@ TEST(TvsP37fKinds, Transformation) {
     }
 }
 
+// Without a linked part (+432 = 0) only the actor's own pattern slots are released: nothing through the
+// zero link; the rest of the transformation as with a part.
+TEST(TvsP37fKinds, TransformationWithoutAPart) {
+    rig g;
+    g.f.put8(A + act::ANIM_END, 1);
+    g.f.put8(A + act::SLOT, 5);
+    g.f.put32(TASKS + 20, 0);
+    g.f.put32(A + act::PART2, 0);
+    g.f.run(0x060D16D0);
+    std::vector<uint32_t> released;
+    for (const call_rec &k : g.f.calls)
+        if (k.addr == k0::F_06005D28) released.push_back(k.r[4]);
+    EXPECT_EQ(released, (std::vector<uint32_t>{A + 16}));
+    EXPECT_EQ(g.f.get8(A + act::KIND), 70u);
+    EXPECT_EQ(g.f.get8(A + act::ACTION), 1u);
+    EXPECT_EQ(g.f.calls.back().addr, CLEAR);
+}
+
 // Before the end: two spark chances on frames 0 to 3 (a draw with low four bits 0 hits; the burst runs
 // from 0x5000 scaled above the feet to the feet, kinds 81 + draw % 6, drawn twice), the display effect
 // on frame 4's first tick only (sound 38, ramp 255, a 212-byte column at the feet).

@@ -8,6 +8,7 @@
 #include "guest/common/eng.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "harness/camera_full.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_link.h"
 
@@ -398,6 +399,52 @@ TEST(VsFighterKinds, FullGaugeReleaseAndItsInnerEntry) {
             EXPECT_EQ(f.get32(eng::CAMERA + 260 + 4 * 3), 0x00200000u);
             EXPECT_EQ(f.get8(eng::CAMERA), 4u);
             EXPECT_EQ(f.get16(OBJ + 180), 8u);
+        }
+    }
+}
+
+// The point lists hold 32 points: with one entry left the release adds only its first point; a full
+// list takes none, from the head or from the entry that stores the first point's X, and nothing of the
+// camera record is written.
+TEST(VsFighterKinds, FullGaugeReleaseLeavesAFullCameraListAlone) {
+    for (uint32_t entry : {0x06080DA0u, 0x06081174u}) {
+        for (const bool full : {false, true}) {
+            SCOPED_TRACE(gt_hex(entry) + (full ? " full" : " one left"));
+            guest_fixture f(&vs_module);
+            for (uint32_t a : {k0::F_060082B4, eng::F_06064084, eng::F_060640BA, eng::F_0607052C}) f.stub(a);
+            f.stub_ret(k0::F_060094F4, 3);
+            f.stub_ret(k0::F_06009478, 0);
+            f.put8(OBJ + 282, 1);
+            f.put16(OBJ + 180, entry == 0x06080DA0u ? 0 : 7);
+            f.put32(OBJ + 124, 0x00800000);
+            f.put32(OBJ + 128, 0x00100000);
+            f.put32(OBJ + 132, 0x00200000);
+            camera_full_fill(f, eng::CAMERA);
+            if (!full) f.put8(eng::CAMERA, 31);
+            f.put32(eng::CAMERA + 408, 0);
+            f.put32(eng::CAMERA + 412, 0x01000000);
+            f.c.r[4] = OBJ;
+            if (entry == 0x06080DA0u) {
+                f.run(entry);
+            } else {
+                const uint32_t sp = f.c.r[15];
+                for (int k = 0; k < 9; ++k) f.put32(sp - 4 - 4 * k, 0xC0DE0000u + k);
+                f.c.r[15] = sp - 36;
+                f.c.r[1] = eng::CAMERA + 4 + 4 * (full ? 32 : 31);
+                f.c.r[5] = 0x00F00000;
+                f.c.r[13] = 0;
+                f.c.r[14] = OBJ;
+                f.run_raw(entry);
+                EXPECT_EQ(f.c.r[15], sp);
+            }
+            if (full) {
+                camera_full_expect_kept(f, eng::CAMERA);
+                continue;
+            }
+            EXPECT_EQ(f.get8(eng::CAMERA), 32u);
+            EXPECT_EQ(f.get32(eng::CAMERA + 132 + 4 * 31), 0x00100000u);
+            EXPECT_EQ(f.get32(eng::CAMERA + 132), camera_full_word(132)) << "no second point past the end";
+            EXPECT_EQ(f.get32(eng::CAMERA + cam::X), camera_full_word(cam::X));
         }
     }
 }

@@ -245,6 +245,27 @@ TEST(VsKind8BA0Change, FinaleWithAndWithoutChild) {
     }
 }
 
+// Without a linked part (+432 = 0) only the fighter's own pattern slots are released: nothing through
+// the zero link; the change goes on as with a part.
+TEST(VsKind8BA0Change, FinaleWithoutAPart) {
+    guest_fixture f(&vs_module);
+    change_stubs(f);
+    fighter(f);
+    f.put8(A + act::ANIM_END, 1);
+    f.put8(A + 258, 3);
+    f.put32(k0::STORY_SUBTASKS + 12, 0);
+    f.put32(A + 432, 0);
+    f.c.r[4] = A;
+    f.run(CHANGE);
+    std::vector<uint32_t> released;
+    for (const call_rec &r : f.calls)
+        if (r.addr == k0::F_06005D28) released.push_back(r.r[4]);
+    EXPECT_EQ(released, (std::vector<uint32_t>{A + 16}));
+    EXPECT_EQ(f.get8(A + act::KIND), 60u);
+    EXPECT_EQ(first(f, eng::F_0606D6E8)->r[4], A);
+    EXPECT_EQ(f.get8(A + act::ACTION), 1u);
+}
+
 // Mode 29: a fighter in frame 4 of a timed frame, rising, with the ring parameter `p`.
 void jumper(guest_fixture &f, uint32_t p, int16_t count) {
     fighter(f);

@@ -259,6 +259,28 @@ TEST(VsKind8C60Change, ChangeOverWithAndWithoutChild) {
     }
 }
 
+// Without a linked part (+432 = 0) only the fighter's own pattern slots are released: nothing through
+// the zero link; the change-over goes on as with a part.
+TEST(VsKind8C60Change, ChangeOverWithoutAPart) {
+    guest_fixture f(&vs_module);
+    change_stubs(f);
+    fighter(f);
+    f.put8(A + act::ANIM_END, 1);
+    f.put8(A + act::FRAME, 3);
+    f.put8(A + act::SLOT, 3);
+    f.put32(k0::STORY_SUBTASKS + 12, 0);
+    f.put32(A + act::PART2, 0);
+    f.c.r[4] = A;
+    f.run(CHANGE);
+    std::vector<uint32_t> order;
+    for (const call_rec &r : f.calls) order.push_back(r.addr);
+    EXPECT_EQ(order, (std::vector<uint32_t>{eng::F_06064084, eng::F_060640BA, k0::F_06005D28, eng::F_0606D6E8,
+                                            eng::F_0606D70A}));
+    EXPECT_EQ(first(f, k0::F_06005D28)->r[4], A + 16);
+    EXPECT_EQ(f.get8(A + act::KIND), 72u);
+    EXPECT_EQ(f.get8(A + act::ACTION), 1u);
+}
+
 // The inner entries take the registers of their step: the second line's delay slot and colour, a
 // step of the field copy, the epilogue's last word that runs on into mode 27.
 TEST(VsKind8C60Change, InnerEntries) {

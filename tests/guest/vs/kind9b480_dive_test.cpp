@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "harness/camera_full.h"
 #include "harness/guest_fixture.h"
 #include "kind9b480_cases.h"
 
@@ -519,6 +520,27 @@ TEST(VsKind9B480CameraBurst, CameraPoints) {
         }
         EXPECT_EQ(g.f.get32(CAM + cam::POINT_X + 4u * r.n + 8), 0xCDCDCDCDu);
     }
+}
+
+// The point lists hold 32 points: with one entry left only the right point goes in; a full list takes
+// neither, and nothing of the camera record is written.
+TEST(VsKind9B480CameraBurst, FullListTakesNoMore) {
+    {
+        burst_rig g;
+        g.fighter(3, 1);
+        g.f.put8(CAM + cam::COUNT, 31);
+        g.f.fill(CAM + cam::POINT_X, CAM + cam::X + 12, 0xCD);
+        g.run();
+        EXPECT_EQ(g.f.get8(CAM + cam::COUNT), 32u);
+        EXPECT_EQ(gt_hex(g.f.get32(CAM + cam::POINT_X + 4 * 31)), gt_hex(MID_X + 0x00900000));
+        EXPECT_EQ(g.f.get32(CAM + cam::POINT_H), 0xCDCDCDCDu) << "no left point past the end";
+        EXPECT_EQ(g.f.get32(CAM + cam::X), 0xCDCDCDCDu);
+    }
+    burst_rig g;
+    g.fighter(3, 1);
+    camera_full_fill(g.f, CAM);
+    g.run();
+    camera_full_expect_kept(g.f, CAM);
 }
 
 // No free run: no set-up, no copy; the points still come, 96.0 per 1.0 of the fighter's own scale.

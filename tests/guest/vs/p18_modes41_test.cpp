@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/vs/module.h"
+#include "harness/camera_full.h"
 #include "harness/guest_fixture.h"
 
 namespace {
@@ -386,6 +387,21 @@ TEST(VsKind8C20Mode41, MainPhase) {
         EXPECT_EQ((int16_t)f.get16(A + act::MODE_TIMER), r.frame_after);
         EXPECT_EQ(f.get8(A + act::PHASE), r.phase_after);
     }
+}
+
+// The point lists hold 32 points: a full list takes no more, and nothing of the camera record is
+// written; the phase goes on as with room.
+TEST(VsKind8C20Mode41, FullCameraListTakesNoMore) {
+    guest_fixture f(&vs_module);
+    callees(f, O);
+    fighter41(f, 1, 7, 0);
+    camera_full_fill(f, eng::CAMERA);
+    f.put32(eng::CAMERA + cam::EDGE_L, 0);
+    f.put32(eng::CAMERA + cam::EDGE_R, 0x1000000);
+    f.c.r[4] = A;
+    f.run(eng::F_06097414);
+    camera_full_expect_kept(f, eng::CAMERA);
+    EXPECT_EQ((int16_t)f.get16(A + act::MODE_TIMER), 8);
 }
 
 TEST(VsKind8C20Mode41, ClosingPhase) {

@@ -1,0 +1,322 @@
+// The transformation of ST032.BIN's fifth kind's first type (its motion mode 26), which ST032.BIN holds at
+// the model's addresses and ST082.BIN 0xFD0 lower (one body for both): lightning in the first four
+// frames, the flash and the glow object at frame 4, the hand-over to types 70 and 71 at the animation's
+// end, and the motion step that sends mode 26 there. Each module's test names its module and shift and
+// runs these cases; the addresses below are the model's.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "harness/guest_fixture.h"
+
+struct stage_transform {
+    const sh2_module *m;
+    uint32_t shift;  // the module's address of a model address a is a + shift
+    uint32_t at(uint32_t a) const { return a + shift; }
+};
+
+namespace stage_transform_cases {
+
+constexpr uint32_t A = 0x060C5000u, P = 0x060C5400u, GLOW = 0x06033000u, SUB = 0x06034000u;
+constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u;
+const uint32_t LINE = stg::F_0606F9C2, LINES = stg::EFFECT_REQUEST;
+
+inline std::vector<uint32_t> order(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &c : f.calls)
+        if (c.addr != k0::F_06012336 && c.addr != k0::F_0601B86C && c.addr != k0::F_0601BBBC)
+            v.push_back(c.addr);
+    return v;
+}
+
+inline void actor(guest_fixture &f) {
+    f.fill(A, A + 440, 0);
+    f.fill(P, P + 440, 0);
+    f.put32(A + act::X, 0x00500000u);
+    f.put32(A + act::HEIGHT, 0x00300000u);
+    f.put32(A + act::FLOOR, 0x00340000u);
+    f.put32(A + act::DEPTH, 0x00120000u);
+    f.put16(A + act::SCALE_Y, 2);
+    f.put16(A + act::SCALE, 0x0120);
+    f.put16(A + act::DEPTH_BIAS, 7);
+    f.put32(A + act::PART2, P);
+    f.put8(A + act::SLOT, 5);
+    f.put8(A + act::MOTION, 26);
+    f.fill(LINES, LINES + 28, 0xEE);
+    for (uint32_t s : {LINE, k0::F_060082B4, game::F_06063760, game::F_06063796, game::F_0606CCFC,
+                       game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_06061C5E,
+                       game::F_0606C5F0, game::F_0606C612, k0::F_06005D28, k0::F_060093FA})
+        f.stub(s);
+    f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] == 0 ? 0u : c.r[1] % c.r[0]; });
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    f.stub_ret(k0::F_060094F4, 2);
+    f.stub_ret(k0::F_06009478, GLOW);
+    f.c.r[4] = A;
+}
+
+// The random numbers of a table row, in order.
+inline void draws(guest_fixture &f, const std::vector<uint32_t> &script, size_t &drawn) {
+    f.stub(k0::F_06012336, [&script, &drawn](sh2_ctx &x) {
+        ASSERT_LT(drawn, script.size()) << "a draw beyond the script";
+        x.r[0] = script[drawn++];
+    });
+}
+
+// The frame of the transformation (R14 .. R9, PR) as its prologue leaves it.
+inline void push_frame(guest_fixture &f) {
+    for (uint32_t i = 0; i < 6; ++i) f.push_arg(OWN_R14 + 4u * i);
+    f.push_arg(OWN_PR);
+}
+
+// The motion step: mode 26 to the transformation, every other mode to GAME.BIN's step, by a tail jump.
+inline void motion_step(const stage_transform &k) {
+    for (const uint32_t mode : {26u, 25u, 27u, 0u, 17u}) {
+        SCOPED_TRACE(mode);
+        guest_fixture f(k.m);
+        actor(f);
+        f.stub(k.at(stg::F_060A4654));
+        f.stub(game::F_0606943C);
+        f.put8(A + act::MOTION, mode);
+        f.run(k.at(stg::F_060A4944));
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(mode == 26 ? k.at(stg::F_060A4654) : game::F_0606943C));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR));
+    }
+}
+
+// Frames 0 to 3: two rolls of one in 16, each success two lines of one colour (81 to 86) from 0.3125 of the
+// scaled height above the feet down to them.
+inline void lightning(const stage_transform &k) {
+    struct row {
+        const char *name;
+        uint32_t frame, timer;
+        std::vector<uint32_t> script;
+        std::vector<uint32_t> colours;  // one per line
+    };
+    const row rows[] = {
+        {"frame 0, both succeed: four lines", 0, 0, {0x30, 7, 0x10, 0x1D}, {82, 82, 86, 86}},
+        {"frame 3, the second succeeds", 3, 9, {0x31, 0x20, 0x06}, {81, 81}},
+        {"frame 1, the first succeeds", 1, 0, {0xF0, 0x0B, 0x0F}, {86, 86}},
+        {"frame 2, none", 2, 0, {0x0F, 0xFFFFFFF1u}, {}},
+        {"frame 5: no roll", 5, 0, {}, {}},
+        {"frame 4 at a later tick: nothing", 4, 1, {}, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(k.m);
+        actor(f);
+        size_t drawn = 0;
+        draws(f, w.script, drawn);
+        f.put8(A + act::FRAME, w.frame);
+        f.put16(A + act::FRAME_TIMER, w.timer);
+        std::vector<uint32_t> colours;
+        f.stub(LINE, [&](sh2_ctx &x) {
+            EXPECT_EQ(gt_hex(x.r[4]), gt_hex(LINES));
+            colours.push_back(f.get16(LINES + 24));
+        });
+        f.run(k.at(stg::F_060A4654));
+        EXPECT_EQ(colours, w.colours);
+        EXPECT_EQ(drawn, w.script.size());
+        EXPECT_EQ(order(f), std::vector<uint32_t>(w.colours.size(), LINE));
+        if (!w.colours.empty()) {
+            EXPECT_EQ(gt_hex(f.get32(LINES + 0)), "00500000");
+            EXPECT_EQ(gt_hex(f.get32(LINES + 4)), "002F6000");  // 2 x 0x5000 above
+            EXPECT_EQ(gt_hex(f.get32(LINES + 8)), "00120000");
+            EXPECT_EQ(gt_hex(f.get32(LINES + 12)), "00500000");
+            EXPECT_EQ(gt_hex(f.get32(LINES + 16)), "00300000");
+            EXPECT_EQ(gt_hex(f.get32(LINES + 20)), "00120000");
+            EXPECT_EQ(f.get16(LINES + 26), 4u);
+        } else {
+            EXPECT_EQ(f.get16(LINES + 26), 0xEEEEu);
+        }
+    }
+}
+
+// Frame 4's first tick: sound 38, the ramp toward base + 255, the glow object on the floor; without a
+// free record the sound and the ramp still happen.
+inline void flash(const stage_transform &k) {
+    for (const bool room : {true, false}) {
+        SCOPED_TRACE(room ? "a free record" : "none free");
+        guest_fixture f(k.m);
+        actor(f);
+        f.random_script({});
+        if (!room) f.stub_ret(k0::F_06009478, 0);
+        f.fill(GLOW, GLOW + 212, 0xEE);
+        f.put16(k0::ZFX2_OFFSET_ENABLE, 0);
+        f.put8(A + act::FRAME, 4);
+        f.put8(A + act::FACING, 1);
+        f.run(k.at(stg::F_060A4654));
+        std::vector<uint32_t> want = {k0::F_060082B4, game::F_06063760, game::F_06063796, k0::F_060094F4,
+                                      k0::F_06009478};
+        if (room)
+            want.insert(want.end(), {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C});
+        ASSERT_EQ(order(f), want);
+        EXPECT_EQ(f.calls[0].r[4], 38u);
+        EXPECT_EQ(f.calls[1].r[4], 255u);
+        EXPECT_EQ(f.calls[1].r[5], 255u);
+        EXPECT_EQ(f.calls[1].r[6], 255u);
+        EXPECT_EQ(f.calls[2].r[4], 0u);
+        EXPECT_EQ(f.calls[2].r[5], 120u);
+        EXPECT_EQ(gt_hex(f.calls[2].r[6]), "0601DE34");
+        EXPECT_EQ(gt_hex(f.calls[2].r[7]), "0601DE3A");
+        EXPECT_EQ(f.calls[3].r[4], 212u);
+        EXPECT_EQ(gt_hex(f.calls[4].r[4]), "000000B0");
+        EXPECT_EQ(gt_hex(f.calls[4].r[5]), "00000210");
+        EXPECT_EQ(f.calls[4].r[6], 2u);
+        EXPECT_EQ(gt_hex(f.calls[4].r[7]), gt_hex(game::F_06077D06));
+        EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 0x63u);
+        if (!room) {
+            EXPECT_EQ(f.get16(GLOW + obj::COLOUR), 0xEEEEu);
+            continue;
+        }
+        EXPECT_EQ(gt_hex(f.calls[5].r[4]), gt_hex(GLOW));
+        EXPECT_EQ(gt_hex(f.calls[6].r[4]), gt_hex(GLOW + 76));
+        EXPECT_EQ(gt_hex(f.calls[7].r[4]), gt_hex(GLOW + 100));
+        EXPECT_EQ(gt_hex(f.calls[8].r[4]), gt_hex(GLOW + 120));
+        EXPECT_EQ(gt_hex(f.get32(GLOW + obj::X)), "00500000");
+        EXPECT_EQ(gt_hex(f.get32(GLOW + obj::HEIGHT)), "00340000");  // on the floor
+        EXPECT_EQ(gt_hex(f.get32(GLOW + obj::DEPTH)), "00120000");
+        EXPECT_EQ(f.get16(GLOW + obj::COLOUR), 0x1850u);
+        EXPECT_EQ(f.get16(GLOW + obj::SCALE), 0x480u);
+        EXPECT_EQ(f.get8(GLOW + obj::FACING), 0u);
+        EXPECT_EQ(f.get16(GLOW + obj::DEPTH_BIAS), 6u);
+        EXPECT_EQ(f.get16(GLOW + obj::COUNTER), 0x100u);
+        EXPECT_EQ(f.draws(), 0);
+    }
+}
+
+// The animation's end (even at frame 4's first tick): the ramp back, the sub-task replaced when the slot
+// has one, the actor and its part retyped 70 and 71 and set up again, action 1 with motion mode 1.
+inline void hand_over(const stage_transform &k) {
+    for (const bool with_sub : {true, false}) {
+        SCOPED_TRACE(with_sub ? "with a sub-task" : "without one");
+        guest_fixture f(k.m);
+        actor(f);
+        f.random_script({});
+        f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
+        if (with_sub) f.put32(k0::STORY_SUBTASKS + 4 * 5, SUB);
+        f.put16(stg::TYPE70_CHARS, 0x1234);
+        f.put16(stg::TYPE71_CHARS, 0x5678);
+        f.put8(A + act::ANIM_END, 1);
+        f.put8(A + act::FRAME, 4);
+        f.put16(A + act::STATE, 1), f.put16(P + act::STATE, 1);
+        f.put8(A + act::CROUCH, 1), f.put8(A + act::KIND, 69), f.put8(A + act::ACTION, 68);
+        f.run(k.at(stg::F_060A4654));
+        std::vector<uint32_t> want = {game::F_06063760, game::F_06063796};
+        if (with_sub) want.insert(want.end(), {k0::F_060093FA, game::F_06061C5E});
+        want.insert(want.end(), {k0::F_06005D28, k0::F_06005D28, game::F_0606C5F0, game::F_0606C612});
+        ASSERT_EQ(order(f), want);
+        EXPECT_EQ(f.calls[0].r[4] | f.calls[0].r[5] | f.calls[0].r[6], 0u);
+        EXPECT_EQ(f.calls[1].r[4], 0u);
+        EXPECT_EQ(f.calls[1].r[5], 120u);
+        EXPECT_EQ(gt_hex(f.calls[1].r[6]), "0601DE34");
+        EXPECT_EQ(gt_hex(f.calls[1].r[7]), "0601DE3A");
+        size_t i = 2;
+        if (with_sub) {
+            EXPECT_EQ(gt_hex(f.calls[2].r[4]), gt_hex(SUB));
+            EXPECT_EQ(gt_hex(f.calls[3].r[4]), gt_hex(A));
+            EXPECT_EQ(f.calls[3].r[5], 43u);
+            i = 4;
+        }
+        EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(A + 16));
+        EXPECT_EQ(gt_hex(f.calls[i + 1].r[4]), gt_hex(P + 16));
+        EXPECT_EQ(gt_hex(f.calls[i + 2].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(f.calls[i + 3].r[4]), gt_hex(A));
+        EXPECT_EQ(f.get8(A + act::KIND), 70u);
+        EXPECT_EQ(f.get8(P + act::KIND), 71u);
+        EXPECT_EQ(f.get16(A + act::COLOUR), 0x1234u);
+        EXPECT_EQ(f.get16(A + act::BASE_COLOUR), 0x1234u);
+        EXPECT_EQ(f.get16(P + act::COLOUR), 0x5678u);
+        EXPECT_EQ(f.get16(P + act::BASE_COLOUR), 0x5678u);
+        EXPECT_EQ(f.get16(A + act::GAUGE_MAX), 0xFFFFu);
+        EXPECT_EQ(f.get16(A + act::POINTS_MAX), 0xFFFFu);
+        EXPECT_EQ(f.get16(A + act::STATE), 0u);
+        EXPECT_EQ(f.get16(P + act::STATE), 0u);
+        EXPECT_EQ(f.get8(A + act::ACTION), 1u);
+        EXPECT_EQ(f.get8(A + act::MOTION), 1u);
+        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+        EXPECT_EQ(f.get16(k0::ZFX2_OFFSET_ENABLE), 0x63u);
+    }
+}
+
+// The inner entries run on from the registers and the frame the routine has built (a holder that has
+// them as rows).
+inline void inner_entries(const stage_transform &k) {
+    {
+        SCOPED_TRACE("past the prologue: the end flag read by R0 from R14");
+        guest_fixture f(k.m);
+        actor(f);
+        f.random_script({});
+        f.put8(A + act::ANIM_END, 1);
+        push_frame(f);
+        f.c.r[14] = A;
+        f.c.r[0] = act::ANIM_END;
+        EXPECT_EQ(gt_hex(f.run_raw(k.at(stg::F_060A4666))), gt_hex(OWN_PR));
+        EXPECT_EQ(f.get8(A + act::KIND), 70u);
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+    }
+    {
+        SCOPED_TRACE("from the second ramp call on");
+        guest_fixture f(k.m);
+        actor(f);
+        f.random_script({});
+        f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
+        push_frame(f);
+        f.c.r[14] = A;
+        f.c.r[12] = 0;
+        EXPECT_EQ(gt_hex(f.run_raw(k.at(stg::F_060A467C))), gt_hex(OWN_PR));
+        EXPECT_EQ(order(f), (std::vector<uint32_t>{game::F_06063796, k0::F_06005D28, k0::F_06005D28,
+                                                   game::F_0606C5F0, game::F_0606C612}));
+        EXPECT_EQ(f.get8(P + act::KIND), 71u);
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+    }
+    {
+        SCOPED_TRACE("the first roll from the random number in R0");
+        guest_fixture f(k.m);
+        actor(f);
+        size_t drawn = 0;
+        const std::vector<uint32_t> script = {3, 0x21};  // the colour (84), then the second roll (fails)
+        draws(f, script, drawn);
+        std::vector<uint32_t> colours;
+        f.stub(LINE, [&](sh2_ctx &) { colours.push_back(f.get16(LINES + 24)); });
+        f.put8(A + act::FRAME, 2);
+        push_frame(f);
+        f.c.r[14] = A;
+        f.c.r[13] = LINES;
+        f.c.r[12] = 0;
+        f.c.r[9] = LINE;
+        f.c.r[10] = k0::F_06012336;
+        f.c.r[11] = k0::F_0601BBBC;
+        f.c.r[4] = 15;
+        f.c.r[0] = 0x40;
+        EXPECT_EQ(gt_hex(f.run_raw(k.at(stg::F_060A4776))), gt_hex(OWN_PR));
+        EXPECT_EQ(drawn, script.size());
+        EXPECT_EQ(colours, (std::vector<uint32_t>{84, 84}));
+        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+    }
+}
+
+// Without a linked part (+432 = 0) nothing is released through the zero link: one release (the
+// actor's own), the rest of the hand-over as with a part.
+inline void hand_over_without_a_part(const stage_transform &k) {
+    guest_fixture f(k.m);
+    actor(f);
+    f.random_script({});
+    f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
+    f.put32(A + act::PART2, 0);
+    f.put8(A + act::ANIM_END, 1);
+    f.run(k.at(stg::F_060A4654));
+    ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_06063760, game::F_06063796, k0::F_06005D28,
+                                               game::F_0606C5F0, game::F_0606C612}));
+    EXPECT_EQ(gt_hex(f.calls[2].r[4]), gt_hex(A + 16));
+    EXPECT_EQ(f.get8(A + act::KIND), 70u);
+    EXPECT_EQ(f.get8(A + act::ACTION), 1u);
+}
+
+}  // namespace stage_transform_cases
