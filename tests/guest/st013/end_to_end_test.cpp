@@ -192,14 +192,7 @@ TEST(St013EndToEnd, ActorsFromSetUpThroughRunningFramesToRemoval) {
     EXPECT_EQ(r.count(game::F_0606F474), 1u);
 
     // Sixteen running frames at speed 0: 15 sub-steps of 2 pixels each; one frame frozen among them.
-    r.log.clear();
-    r.actor_frames(16, 7);
-    r.actor_frame();
-    EXPECT_EQ(gt_hex(f.get32(a3 + act::X)), "011E0000") << "15 sub-steps in 16 running frames";
-    EXPECT_EQ(gt_hex(f.get32(a5 + act::X)), "011E0000");
-    EXPECT_EQ(r.count(k0::F_0600F0A8), 34u) << "both drawn every frame, the frozen one too";
-    EXPECT_EQ(r.count(game::F_0606D782), 32u) << "no boxes in the frozen frame";
-    EXPECT_EQ(r.count(game::F_0606CEA6), 16u) << "the player's pad, not in the frozen frame";
+    r.run_frames_with_a_frozen_one();
     EXPECT_EQ(r.count(st013::F_0609D696), 16u) << "the stage kind's reaction step every running frame";
     EXPECT_EQ(r.count(st013::F_0609D1DC), 16u) << "and its recognisers";
     EXPECT_EQ(r.count(st013::F_0609D5BC), 15u) << "its check step every sub-step";

@@ -60,15 +60,7 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
 
     // GAME.BIN's system task: its first frame sets itself up and calls the frame hook (the scene
     // routine, stubbed here) with its record.
-    f.stub(st032::F_06099554);
-    f.fill(STAGE_TASK, STAGE_TASK + 240, 0);
-    f.put8(k0::STORY_EVENT, 0);
-    f.put8(k0::STORY_PAUSE, 0);
-    r.system_frame();
-    EXPECT_EQ(f.get16(STAGE_TASK + 2), 1u);
-    const auto hooked = r.called(st032::F_06099554);
-    ASSERT_EQ(hooked.size(), 1u);
-    EXPECT_EQ(gt_hex(hooked[0].r[4]), gt_hex(STAGE_TASK));
+    r.expect_hook_frame(st032::F_06099554);
 
     // The world the two fighters run in: the kernel's drawers and GAME.BIN's frame loader, timers,
     // carried speeds, placement, boxes, reaction step, common motion step and pad reader stand in.

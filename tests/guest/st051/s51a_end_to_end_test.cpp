@@ -37,15 +37,7 @@ TEST(St051EndToEnd, EntryHooksThenActorsFromSetUpToRelease) {
 
     // GAME.BIN's system task: its first frame sets itself up and calls the event hook (the stage event
     // routine, stubbed here) with its record.
-    f.stub(st051::F_0609949C);
-    f.fill(STAGE_TASK, STAGE_TASK + 240, 0);
-    f.put8(k0::STORY_EVENT, 0);
-    f.put8(k0::STORY_PAUSE, 0);
-    r.system_frame();
-    EXPECT_EQ(f.get16(STAGE_TASK + 2), 1u);
-    const auto hooked = r.called(st051::F_0609949C);
-    ASSERT_EQ(hooked.size(), 1u);
-    EXPECT_EQ(gt_hex(hooked[0].r[4]), gt_hex(STAGE_TASK));
+    r.expect_hook_frame(st051::F_0609949C);
 
     // Two actors as GAME.BIN's spawn leaves them, run on the actor hook: kind 3 (a GAME kind's set-up,
     // the common motion) in slot 1, kind 5 (the stage's dash-charge kind, its routines stood in) in
@@ -67,14 +59,7 @@ TEST(St051EndToEnd, EntryHooksThenActorsFromSetUpToRelease) {
     EXPECT_EQ(r.count(game::F_0606F474), 1u);
 
     // Sixteen running frames at speed 0: 15 sub-steps of 2 pixels each; one frame held among them.
-    r.log.clear();
-    r.actor_frames(16, 7);
-    r.actor_frame();
-    EXPECT_EQ(gt_hex(f.get32(a3 + act::X)), "011E0000") << "15 sub-steps in 16 running frames";
-    EXPECT_EQ(gt_hex(f.get32(a5 + act::X)), "011E0000");
-    EXPECT_EQ(r.count(k0::F_0600F0A8), 34u) << "both drawn every frame, the held one too";
-    EXPECT_EQ(r.count(game::F_0606D782), 32u) << "no boxes in the held frame";
-    EXPECT_EQ(r.count(game::F_0606CEA6), 16u) << "the player's pad, not in the held frame";
+    r.run_frames_with_a_frozen_one();
     EXPECT_EQ(r.count(st051::F_0609B5CE), 16u) << "the character's reaction step every running frame";
     EXPECT_EQ(r.count(st051::F_0609B092), 16u);
     EXPECT_EQ(r.count(st051::F_0609B4A4), 15u) << "its checks and motion every sub-step";

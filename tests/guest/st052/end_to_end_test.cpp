@@ -38,15 +38,7 @@ TEST(St052EndToEnd, EntryHooksThenActorsFromSetUpToRemoval) {
 
     // GAME.BIN's system task: its first frame sets itself up and calls the frame hook (the scene
     // routine, stubbed here) with its record.
-    f.stub(st052::F_06099524);
-    f.fill(STAGE_TASK, STAGE_TASK + 240, 0);
-    f.put8(k0::STORY_EVENT, 0);
-    f.put8(k0::STORY_PAUSE, 0);
-    r.system_frame();
-    EXPECT_EQ(f.get16(STAGE_TASK + 2), 1u);
-    const auto hooked = r.called(st052::F_06099524);
-    ASSERT_EQ(hooked.size(), 1u);
-    EXPECT_EQ(gt_hex(hooked[0].r[4]), gt_hex(STAGE_TASK));
+    r.expect_hook_frame(st052::F_06099524);
 
     // Two actors as GAME.BIN's spawn leaves them, run on the actor hook: kind 3 (a GAME kind's set-up,
     // the common motion) in slot 1, the player's; kind 5 (the stage's own kind) in slot 9. The kernel's
@@ -70,16 +62,9 @@ TEST(St052EndToEnd, EntryHooksThenActorsFromSetUpToRemoval) {
     EXPECT_EQ(r.count(game::F_0606F474), 1u);
 
     // Sixteen main-state frames at speed 0: 15 sub-steps of 2 pixels each; one held frame among them.
-    r.log.clear();
-    r.actor_frames(16, 7);
-    r.actor_frame();
-    EXPECT_EQ(gt_hex(f.get32(a3 + act::X)), "011E0000") << "15 sub-steps in 16 main-state frames";
-    EXPECT_EQ(gt_hex(f.get32(a5 + act::X)), "011E0000");
+    r.run_frames_with_a_frozen_one();
     EXPECT_EQ(f.get16(a3 + act::TICKS), 15u);
     EXPECT_EQ(f.get16(a5 + act::SCALE_Y), 0x180u);
-    EXPECT_EQ(r.count(k0::F_0600F0A8), 34u) << "both drawn every frame, the held one too";
-    EXPECT_EQ(r.count(game::F_0606D782), 32u) << "no boxes in the held frame";
-    EXPECT_EQ(r.count(game::F_0606CEA6), 16u) << "the player's pad, not in the held frame";
     EXPECT_EQ(r.count(st052::F_0609C030), 16u);
     EXPECT_EQ(r.count(st052::F_0609BFC8), 15u);
     EXPECT_EQ(r.count(game::F_0606943C), 15u);

@@ -75,14 +75,7 @@ TEST(St071EndToEnd, EntryHooksFlowThenActorsFromSetUpToRelease) {
     EXPECT_EQ(r.count(game::F_0606F474), 1u);
 
     // Sixteen running frames at speed 0: 15 sub-steps of 2 pixels each; one frame held among them.
-    r.log.clear();
-    r.actor_frames(16, 7);
-    r.actor_frame();
-    EXPECT_EQ(gt_hex(f.get32(a3 + act::X)), "011E0000") << "15 sub-steps in 16 running frames";
-    EXPECT_EQ(gt_hex(f.get32(a5 + act::X)), "011E0000");
-    EXPECT_EQ(r.count(k0::F_0600F0A8), 34u) << "both drawn every frame, the held one too";
-    EXPECT_EQ(r.count(game::F_0606D782), 32u) << "no boxes in the held frame";
-    EXPECT_EQ(r.count(game::F_0606CEA6), 16u) << "the player's pad, not in the held frame";
+    r.run_frames_with_a_frozen_one();
     EXPECT_EQ(r.count(st071::F_0609B668), 16u) << "kind A's reaction step every running frame";
     EXPECT_EQ(r.count(st071::F_0609B024), 16u);
     EXPECT_EQ(r.count(st071::F_0609B5A4), 15u) << "its checks and motion every sub-step";

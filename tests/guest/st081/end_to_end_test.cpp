@@ -67,7 +67,7 @@ TEST(St081EndToEnd, EntryHooksOpeningThenActorsFromSetUpToRemoval) {
     r.actor_world(
         {st081::F_0609DEA4, st081::F_0609E776, st081::F_0609E23A, st081::F_0609E64C, st081::F_0609E718});
     const uint32_t a3 = r.add_actor({.slot = 1, .kind = 3, .player = true, .params = 0x060C7300});
-    const uint32_t a4 = r.add_actor({.slot = 9, .kind = 4, .params = 0x060C7300});
+    r.add_actor({.slot = 9, .kind = 4, .params = 0x060C7300});
     auto frame = [&] { r.actor_frame(); };
     auto count = [&](uint32_t addr) { return r.count(addr); };
     r.log.clear();
@@ -79,14 +79,7 @@ TEST(St081EndToEnd, EntryHooksOpeningThenActorsFromSetUpToRemoval) {
     EXPECT_EQ(count(game::F_0606F474), 1u);
 
     // Sixteen running frames at speed 0: 15 sub-steps of 2 pixels each; one frame frozen among them.
-    r.log.clear();
-    r.actor_frames(16, 7);
-    frame();
-    EXPECT_EQ(gt_hex(f.get32(a3 + act::X)), "011E0000") << "15 sub-steps in 16 running frames";
-    EXPECT_EQ(gt_hex(f.get32(a4 + act::X)), "011E0000");
-    EXPECT_EQ(count(k0::F_0600F0A8), 34u) << "both drawn every frame, the frozen one too";
-    EXPECT_EQ(count(game::F_0606D782), 32u) << "no boxes in the frozen frame";
-    EXPECT_EQ(count(game::F_0606CEA6), 16u) << "the player's pad, not in the frozen frame";
+    r.run_frames_with_a_frozen_one();
     EXPECT_EQ(count(st081::F_0609E776), 16u) << "the stage kind's reaction step every running frame";
     EXPECT_EQ(count(st081::F_0609E23A), 16u) << "its command recognisers";
     EXPECT_EQ(count(st081::F_0609E718), 15u) << "its motion routine every sub-step";

@@ -40,16 +40,8 @@ TEST(St082EndToEnd, EntryHooksOpeningThenActorsFromSetUpToRemoval) {
 
     // GAME.BIN's system task: its first frame sets itself up and calls the stage hook (its routine lies
     // in another part of this overlay, stubbed here) with its record.
-    f.stub(st082::F_060994E4);
-    f.fill(STAGE_TASK, STAGE_TASK + 240, 0);
     f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
-    f.put8(k0::STORY_EVENT, 0);
-    f.put8(k0::STORY_PAUSE, 0);
-    r.system_frame();
-    EXPECT_EQ(f.get16(STAGE_TASK + 2), 1u);
-    const auto hooked = r.called(st082::F_060994E4);
-    ASSERT_EQ(hooked.size(), 1u);
-    EXPECT_EQ(gt_hex(hooked[0].r[4]), gt_hex(STAGE_TASK));
+    r.expect_hook_frame(st082::F_060994E4);
 
     // Two actors as GAME.BIN's spawn leaves them, run on the actor routine: kind 3 (a GAME kind's
     // set-up, the common motion) in slot 1, kind 4 (the stage's kind, its routines stubbed) in slot 9.
@@ -58,7 +50,7 @@ TEST(St082EndToEnd, EntryHooksOpeningThenActorsFromSetUpToRemoval) {
     r.actor_world(
         {st082::F_0609D488, st082::F_0609E650, st082::F_0609E00C, st082::F_0609E58C, st082::F_0609E5E6});
     const uint32_t a3 = r.add_actor({.slot = 1, .kind = 3, .player = true, .params = 0x060C7300});
-    const uint32_t a4 = r.add_actor({.slot = 9, .kind = 4, .params = 0x060C7300});
+    r.add_actor({.slot = 9, .kind = 4, .params = 0x060C7300});
     r.log.clear();
     r.actor_frame();
     r.expect_set_up();
@@ -68,14 +60,7 @@ TEST(St082EndToEnd, EntryHooksOpeningThenActorsFromSetUpToRemoval) {
     EXPECT_EQ(r.count(game::F_0606F474), 1u);
 
     // Sixteen running frames at speed 0: 15 sub-steps of 2 pixels each; one frame frozen among them.
-    r.log.clear();
-    r.actor_frames(16, 7);
-    r.actor_frame();
-    EXPECT_EQ(gt_hex(f.get32(a3 + act::X)), "011E0000") << "15 sub-steps in 16 running frames";
-    EXPECT_EQ(gt_hex(f.get32(a4 + act::X)), "011E0000");
-    EXPECT_EQ(r.count(k0::F_0600F0A8), 34u) << "both drawn every frame, the frozen one too";
-    EXPECT_EQ(r.count(game::F_0606D782), 32u) << "no boxes in the frozen frame";
-    EXPECT_EQ(r.count(game::F_0606CEA6), 16u) << "the player's pad, not in the frozen frame";
+    r.run_frames_with_a_frozen_one();
     EXPECT_EQ(r.count(st082::F_0609E650), 16u) << "the stage kind's reaction step every running frame";
     EXPECT_EQ(r.count(st082::F_0609E00C), 16u) << "its command recognisers";
     EXPECT_EQ(r.count(st082::F_0609E58C), 15u) << "its check routine every sub-step";

@@ -131,11 +131,24 @@ int stage_rig::system_frames(int n, const std::function<void(int)> &each, const 
     return k;
 }
 
+void stage_rig::expect_hook_frame(uint32_t hook) {
+    f.stub(hook);
+    f.fill(STAGE_TASK, STAGE_TASK + 240, 0);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    system_frame();
+    EXPECT_EQ(f.get16(STAGE_TASK + 2), 1u) << "the system task set itself up";
+    const std::vector<call_rec> hooked = called(hook);
+    ASSERT_EQ(hooked.size(), 1u) << "the hook " << gt_hex(hook) << " called once";
+    EXPECT_EQ(gt_hex(hooked[0].r[4]), gt_hex(STAGE_TASK)) << "with the task's record";
+}
+
 void stage_rig::actor_world(std::initializer_list<uint32_t> extra, uint8_t dx,
                             std::initializer_list<uint32_t> native) {
     for (uint32_t a : WORLD)
         if (std::find(native.begin(), native.end(), a) == native.end()) f.stub(a);
     for (uint32_t a : extra) f.stub(a);
+    dx_ = dx;
     f.stub(game::F_0606D6DE, [this, dx](sh2_ctx &c) {
         const uint32_t a = c.r[4] - act::ANIM;
         f.put8(a + act::FRAME_DX, dx);
@@ -197,6 +210,23 @@ void stage_rig::expect_set_up() const {
         EXPECT_EQ(f.get16(a + act::FRAME_TIMER), 0xFFFFu) << "slot " << k.slot << ": the frame timer reset";
     }
     EXPECT_EQ(count(k0::F_0600F0A8), 0u) << "the set-up frame draws nothing";
+}
+
+void stage_rig::run_frames_with_a_frozen_one() {
+    log.clear();
+    actor_frames(16, 7);
+    actor_frame();
+    size_t players = 0;
+    for (const stage_cast &k : actors_) {
+        players += k.player;
+        const uint32_t a = stage_actor_at(k.slot);
+        EXPECT_EQ(gt_hex(f.get32(a + act::X)), gt_hex((uint32_t)k.x + 15u * ((uint32_t)dx_ << 16)))
+            << "slot " << k.slot << ": 15 sub-steps in 16 running frames";
+    }
+    EXPECT_EQ(count(k0::F_0600F0A8), 17 * actors_.size())
+        << "every actor drawn every frame, the frozen one too";
+    EXPECT_EQ(count(game::F_0606D782), 16 * actors_.size()) << "no boxes in the frozen frame";
+    EXPECT_EQ(count(game::F_0606CEA6), 16 * players) << "a player's pad, not in the frozen frame";
 }
 
 void stage_rig::expect_removal(uint32_t slot, std::initializer_list<uint32_t> stays, bool clears_panel) {

@@ -101,6 +101,10 @@ public:
     // The task set-up reached once by a jump (PR the entry's own return), with these R4, R5, R6.
     void expect_setup_jump(uint32_t r4, uint32_t r5, uint32_t r6) const;
 
+    // GAME.BIN's first system frame on a zeroed STAGE_TASK (event and pause bytes 0) with the hook
+    // routine at `hook` stubbed: the task set itself up (state 1) and called the hook once with its
+    // record.
+    void expect_hook_frame(uint32_t hook);
     // GAME.BIN's system task (06062238) on `task`: one frame; `frames` runs n of them, `each(k)` after
     // frame k, stopping early when `until()` holds after a frame. Returns the frames run.
     void system_frame(uint32_t task = STAGE_TASK);
@@ -122,6 +126,10 @@ public:
     void actor_frames(int n, int frozen = -1);
     // After the set-up frame: every actor in state 1, its frame timer 0xFFFF, nothing drawn.
     void expect_set_up() const;
+    // Sixteen running frames with the seventh frozen, then one more, the calls of all in `log`: at
+    // speed 0 each actor moved 15 sub-steps of `dx` pixels, every actor drawn in every frame, its
+    // boxes and a player's pad read in the 16 that were not frozen.
+    void run_frames_with_a_frozen_one();
     // State 2 set from outside: one quiet frame to state 3, then the removal: the slot's entries in the
     // three tables cleared (the panel entry kept when `clears_panel` is false), the kernel's removal
     // called once with the record, `stays` untouched.
@@ -135,5 +143,6 @@ public:
 
 private:
     std::vector<stage_cast> actors_;
+    uint8_t dx_ = 2;
     uint32_t entry_pr_ = 0;
 };
