@@ -52,9 +52,12 @@ guest_fixture::~guest_fixture() {
 }
 
 void guest_fixture::stub(uint32_t addr, std::function<void(sh2_ctx &)> action) {
+    // A stub set again writes its recorder into the slot again: the slot may have been given other code
+    // since (a table function put back, a slot emptied), and the new action must take effect.
     for (size_t i = 0; i < stubs_.size(); ++i)
         if (stubs_[i].addr == addr) {
             stubs_[i].action = std::move(action);
+            sh2_override(addr, g_trampolines[i]);
             return;
         }
     if (stubs_.size() >= (size_t)kTrampolines) {
@@ -199,6 +202,13 @@ uint32_t guest_fixture::run_raw(uint32_t addr) {
                          "kernel image, and this test cannot";
         return c.next;
     }
+    // A recorder whose slot was written behind the fixture (a table function put back, the slot
+    // emptied) would let the code it stands for run unseen.
+    for (size_t i = 0; i < stubs_.size(); ++i)
+        if (sh2_slot_fn(stubs_[i].addr) != g_trampolines[i])
+            ADD_FAILURE() << "[guest test] the stub of " << gt_hex(stubs_[i].addr)
+                          << " is no longer in its slot (the slot was written after the stub was set): "
+                             "set the stub again after that write";
     sh2_call(&c, addr);
     if (budget_hit_)
         ADD_FAILURE() << "[guest test] " << gt_hex(addr) << " made more than " << GT_CALL_BUDGET

@@ -61,6 +61,9 @@ void clobbers_r11(sh2_ctx *c) {
     c->r[11] += 1;
     RTS(c);
 }
+void leaf(sh2_ctx *c) {
+    RTS(c);
+}
 void calls_the_unknown(sh2_ctx *c) {
     push(c, c->pr);
     GCALL(c, 0x06099000, A + 8);
@@ -174,6 +177,17 @@ TEST(HarnessSelfTest, FixtureCatchesAStrayWrite) {
             f.expect_ram_only({});
         },
         "stray write at 060FE004");
+}
+TEST(HarnessSelfTest, FixtureCatchesAStubWrittenOverBehindIt) {
+    one_entry_module mod(good);
+    expect_failure(
+        [&] {
+            guest_fixture f(&mod.m);
+            f.stub(CALLEE);
+            *sh2_slot(CALLEE) = leaf;  // other code put into the slot behind the fixture
+            f.run(A);
+        },
+        "the stub of 06098100 is no longer in its slot");
 }
 
 }  // namespace

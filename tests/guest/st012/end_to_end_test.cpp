@@ -1,70 +1,54 @@
-// The second area end to end: GAME.BIN's table, a synthetic ST012.BIN written at 0x06098000 and
-// activated by its hash; the stage entry (loaders stubbed) stores the hooks; frames of GAME.BIN's
-// system task run the frame hook through the opening scene (blink, cast placed and dropped in, four
-// enemies, the camera pan and back, five messages, the cast leaving); then a synthetic ST011.BIN
-// loaded over it deactivates the area's table.
+// The second area end to end on the stage rig: GAME.BIN's table, a synthetic ST012.BIN written at 0x06098000
+// and activated by its hash; the stage entry (loaders stubbed) stores the hooks; frames of GAME.BIN's system
+// task run the frame hook through the opening scene (blink, cast placed and dropped in, four enemies, the
+// camera pan and back, five messages, the cast leaving); then a synthetic ST011.BIN loaded over it
+// deactivates the area's table.
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <vector>
 
-#include "guest/game/module.h"
 #include "guest/st011/module.h"
 #include "guest/st012/st012.h"
-#include "runtime/sh2.h"
+#include "stage/stage_rig.h"
 #include "st012_rig.h"
 
 namespace {
 
-constexpr uint32_t TASK = 0x060C4000u;  // GAME.BIN's system task record (the stage_hook_record)
+constexpr uint32_t TASK = STAGE_TASK;  // GAME.BIN's system task record (the stage_hook_record)
 constexpr uint32_t EFFECT = 0x060CC000u;
 
 uint32_t actor_at(uint32_t slot) {
-    return 0x060C8000u + 0x200 * slot;
-}
-
-// A synthetic overlay image: zeros, and two halfwords of `fill` at `at` (the module data the code reads).
-std::vector<uint8_t> image_of(uint32_t size, uint32_t at, uint16_t a, uint16_t b) {
-    std::vector<uint8_t> image(size, 0);
-    const uint32_t o = at - st012::IMAGE;
-    image[o] = (uint8_t)(a >> 8), image[o + 1] = (uint8_t)a;
-    image[o + 2] = (uint8_t)(b >> 8), image[o + 3] = (uint8_t)b;
-    return image;
+    return stage_actor_at(slot);
 }
 
 TEST(St012EndToEnd, EntryThenTheOpeningSceneThenTheNextArea) {
-    guest_fixture f{nullptr};
-    sh2_test_install(&game_module);
-    sh2_module st012 = st012_module, st011 = st011_module;
-    const std::vector<uint8_t> img12 = image_of(st012.size, st012::BLINK_A, 0x1111, 0x2222);
-    const std::vector<uint8_t> img11 = image_of(st011.size, 0x06098100, 0x3333, 0x4444);
-    st012.hash = sh2_fnv1a64(img12.data(), img12.size());
-    st011.hash = sh2_fnv1a64(img11.data(), img11.size());
-    const sh2_module *list[] = {&st012, &st011, nullptr};
-    sh2_overlay_register(list);
-    f.put_bytes(st012::IMAGE, img12);
-    sh2_overlay_loaded("ST012.BIN", st012::IMAGE, st012.size);
-    ASSERT_TRUE(sh2_overlay_is_active(&st012));
+    // Zeros, and two halfwords at the blink colours (the module data the code reads); the next area's
+    // file zeros but for two halfwords of its own.
+    stage_rig r(st012_module);
+    guest_fixture &f = r.f;
+    r.image16s(st012::BLINK_A, {0x1111, 0x2222});
+    sh2_module st011 = st011_module;
+    std::vector<uint8_t> img11(st011.size, 0);
+    img11[0x100] = 0x33, img11[0x101] = 0x33, img11[0x102] = 0x44, img11[0x103] = 0x44;
+    stage_rig::hash_of(st011, img11);
+    r.load({&st011});
     ASSERT_FALSE(sh2_overlay_is_active(&st011));
 
     // The stage entry: player 1 on character 1, player 2 absent; the loaders are the disc's business.
     st012_runtime(f);
-    for (uint32_t a : {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06063B00,
-                       game::F_060620D0, k0::F_06008714, game::F_06061778})
-        f.stub(a);
-    f.stub(game::F_06060DFE, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x1000; });
-    f.stub(game::F_06062D58, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x5000; });
+    r.loaders({game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06063B00, game::F_060620D0,
+               k0::F_06008714},
+              {{game::F_06060DFE, 0x1000}, {game::F_06062D58, 0x5000}});
     f.put8(k0::STORY_PARTY + 0, 0xFF);
     f.put8(k0::STORY_PARTY + 1, 1);
     f.put8(k0::STORY_PARTY + 2, 0xFF);
     for (uint32_t s = 3; s < 12; ++s) f.put8(k0::STORY_PARTY + s, 0xFF);
-    f.c.r[4] = 0x00258000;
-    f.c.r[5] = 0x40;
-    f.run(game::F_06098000);
-    EXPECT_EQ(gt_hex(f.get32(game::STAGE_FRAME_HOOK)), "060994E8");
-    EXPECT_EQ(gt_hex(f.get32(game::STAGE_ACTOR_ROUTINE)), "060981EC");
-    EXPECT_EQ(gt_hex(f.get32(game::STAGE_SUBTASK_TABLE)), "0609D198");
-    EXPECT_EQ(gt_hex(calls_to(f, game::F_06062D58)[0].r[5]), "00088880");
+    r.run_entry(0x00258000, 0x40);
+    r.expect_hooks({.frame = 0x060994E8, .subtasks = 0x0609D198, .actor = 0x060981EC});
+    EXPECT_EQ(r.setup_calls.size(), 1u) << "GAME.BIN's system tasks set up once";
+    ASSERT_EQ(r.called(game::F_06062D58).size(), 1u);
+    EXPECT_EQ(gt_hex(r.called(game::F_06062D58)[0].r[5]), "00088880");
 
     // The area's actors and GAME.BIN's services around them: recorders; the rest of GAME.BIN native.
     std::vector<uint32_t> blink, messages, spawns;
@@ -82,7 +66,7 @@ TEST(St012EndToEnd, EntryThenTheOpeningSceneThenTheNextArea) {
         return a;
     };
     f.stub(game::F_06062BC4, [&](sh2_ctx &) {
-        for (uint32_t r = 0; r < 5; ++r) make_actor(f.get32(game::FIXED_SLOTS + 4 * r));
+        for (uint32_t k = 0; k < 5; ++k) make_actor(f.get32(game::FIXED_SLOTS + 4 * k));
     });
     f.stub(game::F_060620F6, [&](sh2_ctx &c) {
         spawns.push_back(c.r[4] << 8 | c.r[5]);
@@ -115,8 +99,7 @@ TEST(St012EndToEnd, EntryThenTheOpeningSceneThenTheNextArea) {
     bool cast_placed = false;
     for (; frame < 600 && f.get8(TASK + 11) != 8; ++frame) {
         f.put32(k0::STORY_FRAMES, (uint32_t)frame);
-        f.c.r[4] = TASK;
-        f.run(game::F_06062238);
+        r.system_frame();
         if (f.get16(EFFECT + 12)) f.put16(EFFECT + 12, f.get16(EFFECT + 12) - 1);
         if (frame % 8 == 7 && !queue.empty()) queue.pop_front();  // one message shown every 8 frames
         for (uint32_t slot = 1; slot <= 11; ++slot) {  // the walkers' motion (their actor routine's)
@@ -164,7 +147,7 @@ TEST(St012EndToEnd, EntryThenTheOpeningSceneThenTheNextArea) {
     // The next area's file over the same range: the table of this one goes.
     f.put_bytes(st012::IMAGE, img11);
     sh2_overlay_loaded("ST011.BIN", st012::IMAGE, st011.size);
-    EXPECT_FALSE(sh2_overlay_is_active(&st012));
+    EXPECT_FALSE(sh2_overlay_is_active(&r.desc));
     EXPECT_TRUE(sh2_overlay_is_active(&st011));
 }
 

@@ -1,85 +1,66 @@
-// The stage end to end: GAME.BIN's table, a synthetic ST013.BIN written at 0x06098000 and activated by
-// its hash; the stage entry (loaders stubbed) stores the three hooks and jumps to GAME.BIN's system-task
-// set-up; frames of GAME.BIN's story event task run the frame hook through the opening up to the
+// The stage end to end on the stage rig: GAME.BIN's table, a synthetic ST013.BIN written at 0x06098000 and
+// activated by its hash; the stage entry (loaders stubbed) stores the three hooks and jumps to GAME.BIN's
+// system-task set-up; frames of GAME.BIN's story event task run the frame hook through the opening up to the
 // boss's arrival (the start, the cast placed and walking in, the camera following, the four messages,
-// the boss spawned with its points and the fight's commands).
+// the boss spawned with its points and the fight's commands); and two actors on the actor hook from
+// their set-up through running frames (a frozen frame among them) to the removal.
 #include <gtest/gtest.h>
 
 #include <deque>
 #include <vector>
 
-#include "guest/game/module.h"
 #include "guest/st013/st013.h"
-#include "runtime/sh2.h"
 #include "st013_rig.h"
+#include "stage/stage_rig.h"
 
 namespace {
 
-constexpr uint32_t TASK = 0x060C4000u;  // the story event task's event_record
+constexpr uint32_t TASK = STAGE_TASK;  // the story event task's event_record
 
 uint32_t actor_at(uint32_t slot) {
-    return 0x060C8000u + 0x200 * slot;
+    return stage_actor_at(slot);
 }
 
 // The event command handlers' offsets, as the stage's file holds them at its command table.
 constexpr int16_t CMD_OFFSETS[31] = {64,   84,   142,  164,  190,  278,  360,  420,  484,  586,  634,
                                      648,  772,  804,  846,  902,  1114, 1282, 1324, 1370, 1402, 1504,
                                      1570, 1708, 1798, 1984, 2126, 2216, 2270, 2294, 2316};
+// The kinds the actors' test runs: kind 3 (a GAME kind) and kind 5 (the second character kind), their
+// offsets in the three kind tables.
+struct kind_offsets {
+    uint32_t kind;
+    int16_t setup, pre, step;
+};
+constexpr kind_offsets KINDS[] = {{3, 186, 1026, 1316}, {5, 558, 722, 752}};
 
-// A synthetic overlay image: zeros and the command table (the module data the frames read).
-std::vector<uint8_t> synthetic_image(uint32_t size) {
-    std::vector<uint8_t> image(size, 0);
-    for (uint32_t k = 0; k < 31; ++k) {
-        const uint32_t o = st013::COMMANDS - st013::IMAGE + 2 * k;
-        image[o] = (uint8_t)((uint16_t)CMD_OFFSETS[k] >> 8), image[o + 1] = (uint8_t)CMD_OFFSETS[k];
+// A synthetic image (zeros, the command table and the two kinds' table entries) loaded; the stage
+// entry run with player 1 on character 1 and player 2 absent. The loaders are the disc's and the
+// video's business; GAME.BIN's task set-up is recorded with the hooks as they are at the jump.
+void enter(stage_rig &r) {
+    guest_fixture &f = r.f;
+    for (uint32_t k = 0; k < 31; ++k) r.image16(st013::COMMANDS + 2 * k, (uint16_t)CMD_OFFSETS[k]);
+    for (const kind_offsets &k : KINDS) {
+        r.image16(st013::SETUP_CASES + 2 * k.kind, (uint16_t)k.setup);
+        r.image16(st013::PRE_CASES + 2 * k.kind, (uint16_t)k.pre);
+        r.image16(st013::STEP_CASES + 2 * k.kind, (uint16_t)k.step);
     }
-    return image;
+    r.load();
+    st013_runtime(f);
+    r.loaders({game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06063B00, game::F_060620D0,
+               k0::F_06008714},
+              {{game::F_06060DFE, 0x1000}, {game::F_06060DA8, 0x5000}});
+    for (uint32_t s = 0; s < 24; ++s) f.put8(k0::STORY_PARTY + s, 0xFF);
+    f.put8(k0::STORY_PARTY + 1, 1);
+    r.run_entry(0x00258000, 0x220);
+    r.expect_hooks({.frame = 0x060994E4, .subtasks = 0x0609E978, .actor = 0x060981E8});
+    r.expect_setup_jump(0x0609DE58, 0x0609E9F8, 0x0609E23C);
+    EXPECT_EQ(r.called(game::F_06060DFE).size(), 3u) << "resources 0, 7 and 44; 1 is the player's";
 }
 
 TEST(St013EndToEnd, EntryThenTheOpeningUpToTheBoss) {
-    guest_fixture f{nullptr};
-    sh2_test_install(&game_module);
-    sh2_module st013 = st013_module;
-    const std::vector<uint8_t> image = synthetic_image(st013.size);
-    st013.hash = sh2_fnv1a64(image.data(), image.size());
-    const sh2_module *list[] = {&st013, nullptr};
-    sh2_overlay_register(list);
-    ASSERT_FALSE(sh2_overlay_is_active(&st013));
-    f.put_bytes(st013::IMAGE, image);
-    sh2_overlay_loaded("ST013.BIN", st013::IMAGE, st013.size);
-    ASSERT_TRUE(sh2_overlay_is_active(&st013));
-
-    // The stage entry: player 1 on character 1, player 2 absent. The loaders are the disc's and the
-    // video's business; GAME.BIN's task set-up is recorded with the hooks as they are at the jump.
-    st013_runtime(f);
-    for (uint32_t a : {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06063B00,
-                       game::F_060620D0, k0::F_06008714})
-        f.stub(a);
-    f.stub(game::F_06060DFE, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x1000; });
-    f.stub(game::F_06060DA8, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x5000; });
-    uint32_t hooks_at_tail[3] = {};
-    f.stub(game::F_06061778, [&](sh2_ctx &) {
-        hooks_at_tail[0] = f.get32(game::STAGE_FRAME_HOOK);
-        hooks_at_tail[1] = f.get32(game::STAGE_SUBTASK_TABLE);
-        hooks_at_tail[2] = f.get32(game::STAGE_ACTOR_ROUTINE);
-    });
-    for (uint32_t a : {game::STAGE_FRAME_HOOK, game::STAGE_SUBTASK_TABLE, game::STAGE_ACTOR_ROUTINE})
-        f.put32(a, 0);
-    for (uint32_t s = 0; s < 24; ++s) f.put8(k0::STORY_PARTY + s, 0xFF);
-    f.put8(k0::STORY_PARTY + 1, 1);
-    f.c.r[4] = 0x00258000;
-    f.c.r[5] = 0x220;
-    f.run(0x06098000);
-    EXPECT_EQ(gt_hex(hooks_at_tail[0]), "060994E4");
-    EXPECT_EQ(gt_hex(hooks_at_tail[1]), "0609E978");
-    EXPECT_EQ(gt_hex(hooks_at_tail[2]), "060981E8");
-    const auto tail = calls_to(f, game::F_06061778);
-    ASSERT_EQ(tail.size(), 1u);
-    EXPECT_EQ(gt_hex(tail[0].r[4]), "0609DE58");
-    EXPECT_EQ(gt_hex(tail[0].r[5]), "0609E9F8");
-    EXPECT_EQ(gt_hex(tail[0].r[6]), "0609E23C");
-    EXPECT_EQ(gt_hex(tail[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a jump: the set-up returns to the caller";
-    EXPECT_EQ(calls_to(f, game::F_06060DFE).size(), 3u) << "resources 0, 7 and 44; 1 is the player's";
+    stage_rig r(st013_module);
+    guest_fixture &f = r.f;
+    enter(r);
 
     // The cast GAME.BIN's tasks set up, and its services around the event: the spawner makes a record,
     // the message window is a queue that shows one message every 8 frames; the rest of GAME.BIN native.
@@ -122,10 +103,7 @@ TEST(St013EndToEnd, EntryThenTheOpeningUpToTheBoss) {
 
     // The first frame: the task's set-up, then the hook's first call starts the opening and runs its
     // first step.
-    auto frame = [&] {
-        f.c.r[4] = TASK;
-        f.run(game::F_06062238);
-    };
+    auto frame = [&] { r.system_frame(); };
     frame();
     for (uint32_t k = 0; k < 5; ++k) EXPECT_EQ(f.get32(game::FIXED_SLOTS + 4 * k), k + 1) << k;
     EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u);
@@ -189,6 +167,40 @@ TEST(St013EndToEnd, EntryThenTheOpeningUpToTheBoss) {
     }
     for (uint32_t s = 3; s <= 5; ++s) EXPECT_EQ(f.get8(TASK + 12 + s), 1u) << s;
     EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "still the opening";
+    EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
+}
+
+// Two actors as GAME.BIN's spawn leaves them, run on the actor hook: kind 3 (a GAME kind's set-up, the
+// common motion) in slot 1, the player's; kind 5 (the second character kind, its routines stubbed) in
+// slot 9. The kernel's drawers, GAME.BIN's frame loader, placement and boxes stand in: each sub-step
+// loads a frame that moves 2 pixels, the placement puts the actor on screen.
+TEST(St013EndToEnd, ActorsFromSetUpThroughRunningFramesToRemoval) {
+    stage_rig r(st013_module);
+    guest_fixture &f = r.f;
+    enter(r);
+    r.actor_world(
+        {st013::F_0609C14C, st013::F_0609D696, st013::F_0609D1DC, st013::F_0609D5BC, st013::F_0609D634});
+    const uint32_t a3 = r.add_actor({.slot = 1, .kind = 3, .player = true, .params = 0x060C7300});
+    const uint32_t a5 = r.add_actor({.slot = 9, .kind = 5, .params = 0x060C7300});
+    r.log.clear();
+    r.actor_frame();
+    r.expect_set_up();
+    EXPECT_EQ(gt_hex(f.get32(a3 + act::PARAMS)), "0609350C") << "GAME.BIN's kind set-up ran natively";
+    EXPECT_EQ(r.count(st013::F_0609C14C), 1u) << "the stage kind's set-up";
+    EXPECT_EQ(gt_hex(r.logged(st013::F_0609C14C)[0].r[4]), gt_hex(a5));
+    EXPECT_EQ(r.count(game::F_0606F0E8), 1u) << "slot 1 has a character record";
+    EXPECT_EQ(r.count(game::F_0606F474), 1u);
+
+    // Sixteen running frames at speed 0: 15 sub-steps of 2 pixels each; one frame frozen among them.
+    r.run_frames_with_a_frozen_one();
+    EXPECT_EQ(r.count(st013::F_0609D696), 16u) << "the stage kind's reaction step every running frame";
+    EXPECT_EQ(r.count(st013::F_0609D1DC), 16u) << "and its recognisers";
+    EXPECT_EQ(r.count(st013::F_0609D5BC), 15u) << "its check step every sub-step";
+    EXPECT_EQ(r.count(st013::F_0609D634), 15u) << "its motion step every sub-step";
+    EXPECT_EQ(r.count(game::F_0606943C), 15u) << "the GAME kind's common motion every sub-step";
+
+    r.expect_removal(9, {1});
+    EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 
 }  // namespace

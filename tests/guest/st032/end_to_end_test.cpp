@@ -1,9 +1,10 @@
-// The stage end to end: GAME.BIN's table and the kernel, a synthetic ST032.BIN written at 0x06098000 and
-// activated by its hash; the stage entry (loaders stubbed) stores its three hooks and hands on to
-// GAME.BIN's system tasks; then two fighters of the stage's own kinds run on the actor hook from their
-// set-up through running frames: a player-style fighter of the second character's kind fed a short pad
-// script until its command move starts and its motion mode runs, and a computer-played fighter of the
-// kind at 060A0742 driven each frame by its control task, whose decision starts one of its attacks.
+// The stage end to end on the stage rig: GAME.BIN's table and the kernel, a synthetic ST032.BIN written at
+// 0x06098000 and activated by its hash; the stage entry (loaders stubbed) stores its three hooks and hands on
+// to GAME.BIN's system tasks, whose first frame calls the frame hook; then two fighters of the stage's own
+// kinds run on the actor hook from their set-up through running frames: a player-style fighter of the second
+// character's kind fed a short pad script until its command move starts and its motion mode runs, and a
+// computer-played fighter of the kind at 060A0742 driven each frame by its control task, whose decision
+// starts one of its attacks, until the computer's fighter is removed.
 #include <gtest/gtest.h>
 
 #include <iterator>
@@ -17,7 +18,7 @@
 #include "guest/st032/module.h"
 #include "guest/st032/st032.h"
 #include "harness/guest_fixture.h"
-#include "runtime/sh2.h"
+#include "stage/stage_rig.h"
 
 namespace {
 
@@ -27,38 +28,20 @@ constexpr uint32_t CONTROL = 0x060C7800u;   // the computer-played fighter's con
 constexpr uint32_t DONE_11 = 290 + 4 * 11;  // completed byte of recogniser slot 11
 
 uint32_t actor_at(uint32_t slot) {
-    return 0x060C8000u + 0x200 * slot;
-}
-
-// A synthetic overlay image: zeros but for the three kind-table entries of the two kinds used here.
-std::vector<uint8_t> synthetic_image(uint32_t size) {
-    std::vector<uint8_t> image(size, 0);
-    auto put16i = [&](uint32_t a, int16_t v) {
-        image[a - st032::IMAGE] = (uint8_t)((uint16_t)v >> 8);
-        image[a - st032::IMAGE + 1] = (uint8_t)v;
-    };
-    put16i(st032::SETUP_CASES + 2 * KIND_A, 306);
-    put16i(st032::PRE_CASES + 2 * KIND_A, 352);
-    put16i(st032::STEP_CASES + 2 * KIND_A, 376);
-    put16i(st032::SETUP_CASES + 2 * KIND_B, 648);
-    put16i(st032::PRE_CASES + 2 * KIND_B, 866);
-    put16i(st032::STEP_CASES + 2 * KIND_B, 896);
-    return image;
+    return stage_actor_at(slot);
 }
 
 TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
-    guest_fixture f{nullptr};
-    sh2_test_install(&m_0krnl_module);
-    sh2_test_install(&game_module);
-    sh2_module st032 = st032_module;
-    const std::vector<uint8_t> image = synthetic_image(st032.size);
-    st032.hash = sh2_fnv1a64(image.data(), image.size());
-    const sh2_module *list[] = {&st032, nullptr};
-    sh2_overlay_register(list);
-    ASSERT_FALSE(sh2_overlay_is_active(&st032));
-    f.put_bytes(st032::IMAGE, image);
-    sh2_overlay_loaded("ST032.BIN", st032::IMAGE, st032.size);
-    ASSERT_TRUE(sh2_overlay_is_active(&st032));
+    // A synthetic image: zeros but for the three kind-table entries of the two kinds used here.
+    stage_rig r(st032_module, {&m_0krnl_module, &game_module});
+    guest_fixture &f = r.f;
+    r.image16(st032::SETUP_CASES + 2 * KIND_A, 306);
+    r.image16(st032::PRE_CASES + 2 * KIND_A, 352);
+    r.image16(st032::STEP_CASES + 2 * KIND_A, 376);
+    r.image16(st032::SETUP_CASES + 2 * KIND_B, 648);
+    r.image16(st032::PRE_CASES + 2 * KIND_B, 866);
+    r.image16(st032::STEP_CASES + 2 * KIND_B, 896);
+    r.load();
 
     // The kernel's run-time division and remainder.
     f.stub(k0::F_0601B6A0,
@@ -67,42 +50,23 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
 
     // The stage entry: the loaders are the disc's and the video's business; GAME.BIN's task set-up is
-    // recorded.
-    for (uint32_t a : {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DA8,
-                       game::F_06063B00, game::F_060620D0, k0::F_06008714, game::F_06061778})
-        f.stub(a);
-    f.stub(game::F_06060DFE, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x1000; });
-    for (uint32_t a : {game::STAGE_FRAME_HOOK, game::STAGE_SUBTASK_TABLE, game::STAGE_ACTOR_ROUTINE})
-        f.put32(a, 0);
-    f.c.r[4] = 0x00258000;
-    f.c.r[5] = 0x220;
-    f.run(0x06098000);
-    ASSERT_EQ(gt_hex(f.get32(game::STAGE_ACTOR_ROUTINE)), "06098258");
-    ASSERT_EQ(gt_hex(f.get32(game::STAGE_FRAME_HOOK)), "06099554");
-    ASSERT_EQ(gt_hex(f.get32(game::STAGE_SUBTASK_TABLE)), "060A923C");
-    {
-        const std::vector<call_rec> &v = f.calls;
-        size_t n = 0;
-        for (const call_rec &r : v)
-            if (r.addr == game::F_06061778) {
-                ++n;
-                EXPECT_EQ(gt_hex(r.r[4]), "060A6690");
-                EXPECT_EQ(gt_hex(r.r[5]), gt_hex(st032::PLACEMENT));
-                EXPECT_EQ(gt_hex(r.r[6]), gt_hex(st032::MESSAGES));
-            }
-        EXPECT_EQ(n, 1u) << "GAME.BIN's system tasks set up once";
-    }
+    // recorded with the hooks as they are at the jump.
+    r.loaders({game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DA8, game::F_06063B00,
+               game::F_060620D0, k0::F_06008714},
+              {{game::F_06060DFE, 0x1000}});
+    r.run_entry(0x00258000, 0x220);
+    r.expect_hooks({.frame = 0x06099554, .subtasks = 0x060A923C, .actor = 0x06098258});
+    r.expect_setup_jump(0x060A6690, st032::PLACEMENT, st032::MESSAGES);
+
+    // GAME.BIN's system task: its first frame sets itself up and calls the frame hook (the scene
+    // routine, stubbed here) with its record.
+    r.expect_hook_frame(st032::F_06099554);
 
     // The world the two fighters run in: the kernel's drawers and GAME.BIN's frame loader, timers,
     // carried speeds, placement, boxes, reaction step, common motion step and pad reader stand in.
     // Every loaded frame carries the check flags 0x07: the movement, attack and command inputs run in
     // each sub-step.
-    f.put8(k0::STORY_EVENT, 0);
-    f.put8(k0::STORY_PAUSE, 0);
-    for (uint32_t a : {k0::F_06005C04, k0::F_060082B4, k0::F_0600F0A8, k0::F_060093FA, game::F_0606D782,
-                       game::F_0606D044, game::F_0606F0E8, game::F_0606F474, game::F_0606D66E,
-                       game::F_0606CF74, game::F_06069540, game::F_0606CE6E, game::F_0606943C})
-        f.stub(a);
+    r.actor_world({game::F_06069540, game::F_0606CE6E}, 0);
     f.stub(game::F_0606D6DE, [&](sh2_ctx &c) {
         const uint32_t a = c.r[4] - act::ANIM;
         f.put8(a + act::FRAME_DX, 0);
@@ -110,36 +74,9 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
         f.put16(a + act::FRAME_TIMER, 0);
         f.put8(a + act::FRAME_CHECK, 0x07);
     });
-    f.stub(game::F_0606D2BC, [&](sh2_ctx &c) {
-        f.put16(c.r[4] + 12, 160);
-        f.put16(c.r[4] + 14, 112);
-    });
-    f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
-    f.fill(k0::STORY_PANEL_TABLE, k0::STORY_PANEL_TABLE + 128, 0);
-    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
 
-    struct cast {
-        uint32_t slot, kind, pad;
-        int32_t x;
-    };
-    const cast actors[] = {{SLOT_A, KIND_A, 0, 0x00A00000}, {SLOT_B, KIND_B, 0xFF, 0x00C00000}};
-    for (const cast &k : actors) {
-        const uint32_t a = actor_at(k.slot);
-        f.fill(a, a + 440, 0);
-        f.put16(a + act::RUN, 4);
-        f.put32(a + act::HANDLER, f.get32(game::STAGE_ACTOR_ROUTINE));
-        f.put8(a + act::SLOT, k.slot);
-        f.put8(a + act::KIND, k.kind);
-        f.put8(a + act::PAD, k.pad);
-        f.put16(a + act::STUN, 100);
-        f.put16(a + act::STUN_MAX, 100);
-        f.put16(a + act::POINTS, 100);
-        f.put32(a + act::X, (uint32_t)k.x);
-        f.put8(k0::STORY_PARTY + k.slot, k.pad == 0 ? 0 : 0x80);
-        f.put32(k0::STORY_ACTORS + 4 * k.slot, a);
-        f.put32(k0::STORY_SUBTASKS + 4 * k.slot, 0x060C7000);
-        f.put32(k0::STORY_PANEL_TABLE + 4 * k.slot, 0x060C7100);
-    }
+    r.add_actor({.slot = SLOT_A, .kind = KIND_A, .player = true, .x = 0x00A00000, .points = 100});
+    r.add_actor({.slot = SLOT_B, .kind = KIND_B, .x = 0x00C00000, .points = 100});
     const uint32_t a = actor_at(SLOT_A), b = actor_at(SLOT_B);
 
     // The player's pad script, one newly pressed word a frame; GAME.BIN's recogniser of slot 11
@@ -171,27 +108,13 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
     f.stub_ret(game::F_0606EA28, a);
     f.random_script({5, 0, 7, 3, 2, 0, 9, 1, 4, 6, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0});
 
-    std::vector<call_rec> log;
     auto frame = [&] {
-        f.calls.clear();
         f.c.r[4] = CONTROL;
-        f.run(f.get32(CONTROL + ctl::HANDLER));
-        log.insert(log.end(), f.calls.begin(), f.calls.end());
-        for (const cast &k : actors) {
-            const uint32_t x = actor_at(k.slot);
-            if (f.get32(k0::STORY_ACTORS + 4 * k.slot) != x) continue;
-            f.calls.clear();
-            f.c.r[4] = x;
-            f.run(f.get32(x + act::HANDLER));
-            log.insert(log.end(), f.calls.begin(), f.calls.end());
-        }
+        r.run(f.get32(CONTROL + ctl::HANDLER));
+        r.actor_frame();
         ++frame_no;
     };
-    auto count = [&](uint32_t addr) {
-        size_t n = 0;
-        for (const call_rec &r : log) n += r.addr == addr;
-        return n;
-    };
+    auto count = [&](uint32_t addr) { return r.count(addr); };
 
     // Frame by frame. Frame 0 is both set-ups (their parameter blocks, the character records by side;
     // nothing drawn) while the control record still waits for its fighter. From frame 1 on both run
@@ -229,7 +152,7 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
     for (size_t n = 0; n < std::size(table); ++n) {
         SCOPED_TRACE(::testing::Message() << "frame " << n);
         const row &w = table[n];
-        log.clear();
+        r.log.clear();
         if (n == 6) f.put8(a + act::CONTACTS, 1);
         frame();
         EXPECT_EQ(f.get16(a + act::STATE), 1u);
@@ -263,6 +186,9 @@ TEST(St032EndToEnd, EntryHooksThenPlayerAndComputerFighters) {
         }
     }
     EXPECT_GT(f.draws(), 0) << "the decision drew";
+
+    // The computer's fighter ends from outside: one quiet frame, then the removal; the player stays.
+    r.expect_removal(SLOT_B, {SLOT_A});
     EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 

@@ -1,72 +1,44 @@
-// The stage end to end: GAME.BIN's table, a synthetic ST071.BIN written at 0x06098000 and activated by
-// its hash; the stage entry (loaders stubbed) stores the hooks and jumps to GAME.BIN's system-task
-// set-up; the flow hook runs under GAME.BIN's system task and opens scene 1; two actors run on the actor
-// hook from their set-up through running frames (a held frame among them) to their release.
+// The stage end to end on the stage rig: GAME.BIN's table, a synthetic ST071.BIN written at 0x06098000
+// and activated by its hash; the stage entry (loaders stubbed) stores the hooks and jumps to GAME.BIN's
+// system-task set-up; the flow hook runs under GAME.BIN's system task and opens scene 1; two actors run
+// on the actor hook from their set-up through running frames (a held frame among them) to their release.
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "guest/game/module.h"
 #include "guest/st071/st071.h"
-#include "runtime/sh2.h"
 #include "st071_rig.h"
+#include "stage/stage_rig.h"
 
 namespace {
 
-constexpr uint32_t TASK = 0x060C4000u;  // the system task's record
-
-uint32_t actor_at(uint32_t slot) {
-    return 0x060C8000u + 0x200 * slot;
-}
-
-// A synthetic overlay image: zeros but for the tables the code reads, as the stage's file holds them:
-// the kind tables of the two kinds used here (kind 3 a GAME kind, kind 5 kind A of the stage) and the
-// scene command table.
-std::vector<uint8_t> synthetic_image(uint32_t size) {
-    std::vector<uint8_t> image(size, 0);
-    auto put16i = [&](uint32_t a, int16_t v) {
-        image[a - st071::IMAGE] = (uint8_t)((uint16_t)v >> 8);
-        image[a - st071::IMAGE + 1] = (uint8_t)v;
-    };
-    put16i(st071::SETUP_CASES + 2 * 3, 186);
-    put16i(st071::PRE_CASES + 2 * 3, 1026);
-    put16i(st071::STEP_CASES + 2 * 3, 1316);
-    put16i(st071::SETUP_CASES + 2 * 5, 296);
-    put16i(st071::PRE_CASES + 2 * 5, 336);
-    put16i(st071::STEP_CASES + 2 * 5, 360);
-    const int16_t commands[] = {28, 54, 164, 284, 338, 458, 532, 736, 892, 1002};
-    for (uint32_t i = 0; i < 10; ++i) put16i(st071::COMMANDS + 2 * i, commands[i]);
-    return image;
-}
+constexpr uint32_t TASK = STAGE_TASK;  // the system task's record
 
 TEST(St071EndToEnd, EntryHooksFlowThenActorsFromSetUpToRelease) {
-    guest_fixture f{nullptr};
-    sh2_test_install(&game_module);
-    sh2_module st071 = st071_module;
-    const std::vector<uint8_t> image = synthetic_image(st071.size);
-    st071.hash = sh2_fnv1a64(image.data(), image.size());
-    const sh2_module *list[] = {&st071, nullptr};
-    sh2_overlay_register(list);
-    ASSERT_FALSE(sh2_overlay_is_active(&st071));
-    f.put_bytes(st071::IMAGE, image);
-    sh2_overlay_loaded("ST071.BIN", st071::IMAGE, st071.size);
-    ASSERT_TRUE(sh2_overlay_is_active(&st071));
+    // A synthetic image: zeros but for the tables the code reads, as the stage's file holds them: the
+    // kind tables of the two kinds used here (kind 3 a GAME kind, kind 5 kind A of the stage) and the
+    // scene command table.
+    stage_rig r(st071_module);
+    guest_fixture &f = r.f;
+    r.image16s(st071::SETUP_CASES + 2 * 3, {186});
+    r.image16s(st071::PRE_CASES + 2 * 3, {1026});
+    r.image16s(st071::STEP_CASES + 2 * 3, {1316});
+    r.image16s(st071::SETUP_CASES + 2 * 5, {296});
+    r.image16s(st071::PRE_CASES + 2 * 5, {336});
+    r.image16s(st071::STEP_CASES + 2 * 5, {360});
+    r.image16s(st071::COMMANDS, {28, 54, 164, 284, 338, 458, 532, 736, 892, 1002});
+    r.load();
 
     // The stage entry: the loaders are the disc's and the video's business; GAME.BIN's task set-up is
-    // recorded.
+    // recorded with the hooks as they are at its call.
     st071_runtime(f);
-    for (uint32_t a : {game::F_060609EE, game::F_06060A58, game::F_06060E5C, game::F_06063B00,
-                       game::F_060620D0, k0::F_06008714, game::F_06061778})
-        f.stub(a);
-    f.stub(game::F_06060DFE, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x1000; });
-    for (uint32_t a : {game::STAGE_FRAME_HOOK, game::STAGE_SUBTASK_TABLE, game::STAGE_ACTOR_ROUTINE})
-        f.put32(a, 0);
-    f.c.r[4] = 0x00258000;
-    f.c.r[5] = 0x220;
-    f.run(0x06098000);
-    ASSERT_EQ(gt_hex(f.get32(game::STAGE_ACTOR_ROUTINE)), "06098230");
-    ASSERT_EQ(gt_hex(f.get32(game::STAGE_FRAME_HOOK)), "0609952C");
-    EXPECT_EQ(calls_to(f, game::F_06061778).size(), 1u);
+    r.loaders({game::F_060609EE, game::F_06060A58, game::F_06060E5C, game::F_06063B00, game::F_060620D0,
+               k0::F_06008714},
+              {{game::F_06060DFE, 0x1000}});
+    r.run_entry(0x00258000, 0x220);
+    EXPECT_EQ(gt_hex(r.hooks().actor), "06098230");
+    EXPECT_EQ(gt_hex(r.hooks().frame), "0609952C");
+    EXPECT_EQ(gt_hex(r.hooks_at_setup.actor), "06098230") << "at the task set-up";
+    EXPECT_EQ(gt_hex(r.hooks_at_setup.frame), "0609952C") << "at the task set-up";
+    EXPECT_EQ(r.setup_calls.size(), 1u);
 
     // GAME.BIN's system task: its first frame sets itself up and calls the flow hook, which opens
     // scene 1 (GAME.BIN's record reset and camera framing run as built) and runs its first step.
@@ -76,119 +48,42 @@ TEST(St071EndToEnd, EntryHooksFlowThenActorsFromSetUpToRelease) {
     f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
     f.put8(k0::STORY_EVENT, 0);
     f.put8(k0::STORY_PAUSE, 0);
-    f.calls.clear();
-    f.c.r[4] = TASK;
-    f.run(game::F_06062238);
+    r.system_frame();
     EXPECT_EQ(f.get16(TASK + 2), 1u);
     EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "scene 1 runs";
     EXPECT_EQ(f.get8(TASK + 10), 1u) << "the first fight's state";
     EXPECT_EQ(f.get32(TASK + 52), 15u) << "scene 1's first step counted in the same frame";
-    EXPECT_EQ(calls_to(f, game::F_06063B00).size(), 3u) << "the colour cycle";
+    EXPECT_EQ(r.called(game::F_06063B00).size(), 3u) << "the colour cycle";
 
     // Two actors as GAME.BIN's spawn leaves them, run on the actor hook: kind 3 (a GAME kind's set-up,
     // the common motion) in slot 1, kind 5 (kind A of the stage, its routines stood in) in slot 9. The
     // kernel's drawers, GAME.BIN's frame loader, motion step, placement and boxes stand in: each
     // sub-step loads a frame that moves 2 pixels, the placement puts the actor on screen.
-    f.put8(k0::STORY_EVENT, 0);
-    for (uint32_t a : {k0::F_06005C04, k0::F_060082B4, k0::F_0600F0A8, k0::F_060093FA, game::F_0606D782,
-                       game::F_0606943C, game::F_0606D044, game::F_0606CEA6, game::F_0606F0E8,
-                       game::F_0606F474, game::F_0606D66E, game::F_0606CF74})
-        f.stub(a);
-    f.stub(game::F_0606D6DE, [&](sh2_ctx &c) {
-        const uint32_t a = c.r[4] - act::ANIM;
-        f.put8(a + act::FRAME_DX, 2);
-        f.put8(a + act::FRAME_DY, 0);
-        f.put16(a + act::FRAME_TIMER, 0);
-    });
-    f.stub(game::F_0606D2BC, [&](sh2_ctx &c) {
-        f.put16(c.r[4] + 12, 160);
-        f.put16(c.r[4] + 14, 112);
-    });
+    r.actor_world({st071::F_0609B668, st071::F_0609B024, st071::F_0609B5A4, st071::F_0609B5FE});
     f.stub(st071::F_0609A4A0, [&](sh2_ctx &c) {
         f.put32(c.r[4] + act::PARAMS, 0x0609370C);
         f.put16(c.r[4] + act::SCALE, 0x100);
     });
-    for (uint32_t a : {st071::F_0609B668, st071::F_0609B024, st071::F_0609B5A4, st071::F_0609B5FE}) f.stub(a);
-    f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
-    f.fill(k0::STORY_PANEL_TABLE, k0::STORY_PANEL_TABLE + 128, 0);
-    struct cast {
-        uint32_t slot, kind;
-    };
-    const cast actors[] = {{1, 3}, {9, 5}};
-    for (const cast &k : actors) {
-        const uint32_t a = actor_at(k.slot);
-        f.fill(a, a + 440, 0);
-        f.put16(a + act::RUN, 4);
-        f.put32(a + act::HANDLER, f.get32(game::STAGE_ACTOR_ROUTINE));
-        f.put8(a + act::SLOT, k.slot);
-        f.put8(a + act::KIND, k.kind);
-        f.put8(a + act::PAD, k.slot == 1 ? 0 : 0xFF);
-        f.put16(a + act::STUN, 100);
-        f.put16(a + act::STUN_MAX, 100);
-        f.put32(a + act::X, 0x01000000);
-        f.put8(k0::STORY_PARTY + k.slot, k.slot == 1 ? 0 : 0x80);
-        f.put32(k0::STORY_ACTORS + 4 * k.slot, a);
-        f.put32(k0::STORY_SUBTASKS + 4 * k.slot, 0x060C7000);
-        f.put32(k0::STORY_PANEL_TABLE + 4 * k.slot, 0x060C7100);
-    }
-    std::vector<call_rec> log;  // the calls of the frames since the last clear
-    auto frame = [&] {
-        for (const cast &k : actors) {
-            const uint32_t a = actor_at(k.slot);
-            if (f.get32(k0::STORY_ACTORS + 4 * k.slot) != a) continue;
-            f.calls.clear();
-            f.c.r[4] = a;
-            f.run(f.get32(a + act::HANDLER));
-            log.insert(log.end(), f.calls.begin(), f.calls.end());
-        }
-    };
-    auto count = [&](uint32_t addr) {
-        size_t n = 0;
-        for (const call_rec &r : log) n += r.addr == addr;
-        return n;
-    };
-    frame();
-    const uint32_t a3 = actor_at(1), a5 = actor_at(9);
-    for (uint32_t a : {a3, a5}) {
-        EXPECT_EQ(f.get16(a + act::STATE), 1u) << gt_hex(a);
-        EXPECT_EQ(f.get16(a + act::FRAME_TIMER), 0xFFFFu);
-    }
+    const uint32_t a3 = r.add_actor({.slot = 1, .kind = 3, .player = true});
+    const uint32_t a5 = r.add_actor({.slot = 9, .kind = 5});
+    r.log.clear();
+    r.actor_frame();
+    r.expect_set_up();
     EXPECT_EQ(gt_hex(f.get32(a3 + act::PARAMS)), "0609350C") << "GAME.BIN's kind set-up ran natively";
     EXPECT_EQ(gt_hex(f.get32(a5 + act::PARAMS)), "0609370C");
-    EXPECT_EQ(count(game::F_0606F0E8), 1u) << "slot 1 has a character record";
-    EXPECT_EQ(count(game::F_0606F474), 1u);
-    EXPECT_EQ(count(k0::F_0600F0A8), 0u) << "the set-up frame draws nothing";
+    EXPECT_EQ(r.count(game::F_0606F0E8), 1u) << "slot 1 has a character record";
+    EXPECT_EQ(r.count(game::F_0606F474), 1u);
 
     // Sixteen running frames at speed 0: 15 sub-steps of 2 pixels each; one frame held among them.
-    log.clear();
-    for (int n = 0; n < 16; ++n) {
-        f.put8(k0::STORY_PAUSE, n == 7 ? 1 : 0);
-        frame();
-    }
-    f.put8(k0::STORY_PAUSE, 0);
-    frame();
-    EXPECT_EQ(gt_hex(f.get32(a3 + act::X)), "011E0000") << "15 sub-steps in 16 running frames";
-    EXPECT_EQ(gt_hex(f.get32(a5 + act::X)), "011E0000");
-    EXPECT_EQ(count(k0::F_0600F0A8), 34u) << "both drawn every frame, the held one too";
-    EXPECT_EQ(count(game::F_0606D782), 32u) << "no boxes in the held frame";
-    EXPECT_EQ(count(game::F_0606CEA6), 16u) << "the player's pad, not in the held frame";
-    EXPECT_EQ(count(st071::F_0609B668), 16u) << "kind A's reaction step every running frame";
-    EXPECT_EQ(count(st071::F_0609B024), 16u);
-    EXPECT_EQ(count(st071::F_0609B5A4), 15u) << "its checks and motion every sub-step";
-    EXPECT_EQ(count(st071::F_0609B5FE), 15u);
-    EXPECT_EQ(count(game::F_0606943C), 15u) << "the GAME kind's common motion";
+    r.run_frames_with_a_frozen_one();
+    EXPECT_EQ(r.count(st071::F_0609B668), 16u) << "kind A's reaction step every running frame";
+    EXPECT_EQ(r.count(st071::F_0609B024), 16u);
+    EXPECT_EQ(r.count(st071::F_0609B5A4), 15u) << "its checks and motion every sub-step";
+    EXPECT_EQ(r.count(st071::F_0609B5FE), 15u);
+    EXPECT_EQ(r.count(game::F_0606943C), 15u) << "the GAME kind's common motion";
 
-    // State 2 from outside: one quiet frame, then the release.
-    f.put16(a5 + act::STATE, 2);
-    log.clear();
-    frame();
-    EXPECT_EQ(f.get16(a5 + act::STATE), 3u);
-    frame();
-    EXPECT_EQ(f.get32(k0::STORY_ACTORS + 4 * 9), 0u);
-    EXPECT_EQ(f.get32(k0::STORY_SUBTASKS + 4 * 9), 0u);
-    EXPECT_EQ(f.get32(k0::STORY_PANEL_TABLE + 4 * 9), 0u);
-    EXPECT_EQ(gt_hex(f.get32(k0::STORY_ACTORS + 4 * 1)), gt_hex(a3)) << "the other actor stays";
-    ASSERT_EQ(count(k0::F_060093FA), 1u);
+    // State 2 from outside: one quiet frame, then the release; the other actor stays.
+    r.expect_removal(9, {1});
     EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 

@@ -1,77 +1,45 @@
-// The stage end to end: GAME.BIN's table, a synthetic ST081.BIN written at 0x06098000 and activated by
-// its hash; the stage entry (loaders stubbed) stores the hooks and jumps to GAME.BIN's system-task
-// set-up; the event hook runs under GAME.BIN's system task, starts the opening and spawns its actors in
-// the same frame; two actors run on the actor routine from their set-up through running frames (a frozen
-// frame among them) to the removal.
+// The stage end to end on the stage rig: GAME.BIN's table, a synthetic ST081.BIN written at 0x06098000 and
+// activated by its hash; the stage entry (loaders stubbed) stores the hooks and jumps to GAME.BIN's
+// system-task set-up; the event hook runs under GAME.BIN's system task, starts the opening and spawns its
+// actors in the same frame; two actors run on the actor routine from their set-up through running frames (a
+// frozen frame among them) to the removal.
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "guest/game/module.h"
 #include "guest/st081/st081.h"
-#include "runtime/sh2.h"
+#include "stage/stage_rig.h"
 #include "st081_rig.h"
 
 namespace {
 
-constexpr uint32_t TASK = 0x060C4000u;  // the system task's record
+constexpr uint32_t TASK = STAGE_TASK;  // the system task's record
 
-uint32_t actor_at(uint32_t slot) {
-    return 0x060C8000u + 0x200 * slot;
-}
-
-// A synthetic overlay image: zeros but for the tables the code reads, as the stage's file holds them:
-// the kind tables of kind 3 (a GAME kind) and kind 4 (a stage kind whose routines lie past this code,
-// stubbed), and event 2's step table.
-std::vector<uint8_t> synthetic_image(uint32_t size) {
-    std::vector<uint8_t> image(size, 0);
-    auto put16i = [&](uint32_t a, int16_t v) {
-        image[a - st081::IMAGE] = (uint8_t)((uint16_t)v >> 8);
-        image[a - st081::IMAGE + 1] = (uint8_t)v;
-    };
+TEST(St081EndToEnd, EntryHooksOpeningThenActorsFromSetUpToRemoval) {
+    // A synthetic image: zeros but for the tables the code reads, as the stage's file holds them: the
+    // kind tables of kind 3 (a GAME kind) and kind 4 (a stage kind whose routines lie past this code,
+    // stubbed), and event 2's step table.
+    stage_rig r(st081_module);
+    guest_fixture &f = r.f;
     struct kind {
         uint32_t k;
         int16_t setup, pre, step;
     };
     for (const kind &k : {kind{3, 186, 1026, 1316}, kind{4, 226, 236, 248}}) {
-        put16i(st081::SETUP_CASES + 2 * k.k, k.setup);
-        put16i(st081::PRE_CASES + 2 * k.k, k.pre);
-        put16i(st081::STEP_CASES + 2 * k.k, k.step);
+        r.image16s(st081::SETUP_CASES + 2 * k.k, {k.setup});
+        r.image16s(st081::PRE_CASES + 2 * k.k, {k.pre});
+        r.image16s(st081::STEP_CASES + 2 * k.k, {k.step});
     }
-    const int16_t steps[] = {72, 106, 204, 412, 452, 482, 510, 588, 618, 650, 712, 762};
-    for (uint32_t i = 0; i < 12; ++i) put16i(st081::MODE2_STEPS + 2 * i, steps[i]);
-    return image;
-}
-
-TEST(St081EndToEnd, EntryHooksOpeningThenActorsFromSetUpToRemoval) {
-    guest_fixture f{nullptr};
-    sh2_test_install(&game_module);
-    sh2_module st081 = st081_module;
-    const std::vector<uint8_t> image = synthetic_image(st081.size);
-    st081.hash = sh2_fnv1a64(image.data(), image.size());
-    const sh2_module *list[] = {&st081, nullptr};
-    sh2_overlay_register(list);
-    ASSERT_FALSE(sh2_overlay_is_active(&st081));
-    f.put_bytes(st081::IMAGE, image);
-    sh2_overlay_loaded("ST081.BIN", st081::IMAGE, st081.size);
-    ASSERT_TRUE(sh2_overlay_is_active(&st081));
+    r.image16s(st081::MODE2_STEPS, {72, 106, 204, 412, 452, 482, 510, 588, 618, 650, 712, 762});
+    r.load();
 
     // The stage entry: the loaders are the disc's and the video's business; GAME.BIN's task set-up is
-    // recorded.
+    // recorded with the hooks as they are at its call.
     st081_runtime(f);
-    for (uint32_t a : {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06063B00,
-                       game::F_060620D0, game::F_06060DA8, k0::F_06008714, game::F_06061778})
-        f.stub(a);
-    f.stub(game::F_06060DFE, [](sh2_ctx &c) { c.r[0] = c.r[4] + 0x1000; });
-    for (uint32_t a : {game::STAGE_FRAME_HOOK, game::STAGE_SUBTASK_TABLE, game::STAGE_ACTOR_ROUTINE})
-        f.put32(a, 0);
-    f.c.r[4] = 0x00258000;
-    f.c.r[5] = 544;
-    f.run(0x06098000);
-    ASSERT_EQ(gt_hex(f.get32(game::STAGE_ACTOR_ROUTINE)), "060981B8");
-    ASSERT_EQ(gt_hex(f.get32(game::STAGE_FRAME_HOOK)), "060994B4");
-    ASSERT_EQ(gt_hex(f.get32(game::STAGE_SUBTASK_TABLE)), "060A16FC");
-    EXPECT_EQ(calls_to(f, game::F_06061778).size(), 1u);
+    r.loaders({game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06063B00, game::F_060620D0,
+               game::F_06060DA8, k0::F_06008714},
+              {{game::F_06060DFE, 0x1000}});
+    r.run_entry(0x00258000, 544);
+    r.expect_hooks({.frame = 0x060994B4, .subtasks = 0x060A16FC, .actor = 0x060981B8});
+    EXPECT_EQ(r.setup_calls.size(), 1u);
 
     // GAME.BIN's system task: its first frame sets itself up and calls the stage hook, which starts the
     // opening and spawns its eight actors in the same frame. The command step lies past this code.
@@ -83,117 +51,43 @@ TEST(St081EndToEnd, EntryHooksOpeningThenActorsFromSetUpToRemoval) {
     f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
     f.put8(k0::STORY_EVENT, 0);
     f.put8(k0::STORY_PAUSE, 0);
-    f.calls.clear();
-    f.c.r[4] = TASK;
-    f.run(game::F_06062238);
+    r.system_frame();
     EXPECT_EQ(f.get16(TASK + 2), 1u);
     EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "the opening runs";
     EXPECT_EQ(f.get8(TASK + 10), 1u);
     EXPECT_EQ(f.get8(TASK + 11), 1u) << "its step 0 ran";
-    EXPECT_EQ(calls_to(f, game::F_060620F6).size(), 8u);
-    EXPECT_EQ(calls_to(f, st081::F_06099E9C).size(), 14u);
+    EXPECT_EQ(r.called(game::F_060620F6).size(), 8u);
+    EXPECT_EQ(r.called(st081::F_06099E9C).size(), 14u);
     for (uint32_t s = 8; s <= 15; ++s) EXPECT_EQ(f.get8(TASK + 12 + s), 5u) << "slot " << s;
 
     // Two actors as GAME.BIN's spawn leaves them, run on the actor routine: kind 3 (a GAME kind's
     // set-up, the common motion) in slot 1, kind 4 (the stage's kind, its routines stubbed) in slot 9.
     // The kernel's drawers, GAME.BIN's frame loader, placement and boxes stand in: each sub-step loads a
     // frame that moves 2 pixels, the placement puts the actor on screen.
-    f.put8(k0::STORY_EVENT, 0);
-    for (uint32_t a : {k0::F_06005C04, k0::F_060082B4, k0::F_0600F0A8, k0::F_060093FA, game::F_0606D782,
-                       game::F_0606943C, game::F_0606D044, game::F_0606CEA6, game::F_0606F0E8,
-                       game::F_0606F474, game::F_0606D66E, game::F_0606CF74, st081::F_0609DEA4,
-                       st081::F_0609E776, st081::F_0609E23A, st081::F_0609E64C, st081::F_0609E718})
-        f.stub(a);
-    f.stub(game::F_0606D6DE, [&](sh2_ctx &c) {
-        const uint32_t a = c.r[4] - act::ANIM;
-        f.put8(a + act::FRAME_DX, 2);
-        f.put8(a + act::FRAME_DY, 0);
-        f.put16(a + act::FRAME_TIMER, 0);
-    });
-    f.stub(game::F_0606D2BC, [&](sh2_ctx &c) {
-        f.put16(c.r[4] + 12, 160);
-        f.put16(c.r[4] + 14, 112);
-    });
-    f.fill(k0::STORY_SUBTASKS, k0::STORY_SUBTASKS + 128, 0);
-    f.fill(k0::STORY_PANEL_TABLE, k0::STORY_PANEL_TABLE + 128, 0);
-    struct cast {
-        uint32_t slot, kind;
-    };
-    const cast actors[] = {{1, 3}, {9, 4}};
-    for (const cast &k : actors) {
-        const uint32_t a = actor_at(k.slot);
-        f.fill(a, a + 440, 0);
-        f.put16(a + act::RUN, 4);
-        f.put32(a + act::HANDLER, f.get32(game::STAGE_ACTOR_ROUTINE));
-        f.put8(a + act::SLOT, k.slot);
-        f.put8(a + act::KIND, k.kind);
-        f.put8(a + act::PAD, k.slot == 1 ? 0 : 0xFF);
-        f.put16(a + act::STUN, 100);
-        f.put16(a + act::STUN_MAX, 100);
-        f.put32(a + act::X, 0x01000000);
-        f.put32(a + act::PARAMS, 0x060C7300);
-        f.put8(k0::STORY_PARTY + k.slot, k.slot == 1 ? 0 : 0x80);
-        f.put32(k0::STORY_ACTORS + 4 * k.slot, a);
-        f.put32(k0::STORY_SUBTASKS + 4 * k.slot, 0x060C7000);
-        f.put32(k0::STORY_PANEL_TABLE + 4 * k.slot, 0x060C7100);
-    }
-    std::vector<call_rec> log;  // the calls of the frames since the last clear
-    auto frame = [&] {
-        for (const cast &k : actors) {
-            const uint32_t a = actor_at(k.slot);
-            if (f.get32(k0::STORY_ACTORS + 4 * k.slot) != a) continue;
-            f.calls.clear();
-            f.c.r[4] = a;
-            f.run(f.get32(a + act::HANDLER));
-            log.insert(log.end(), f.calls.begin(), f.calls.end());
-        }
-    };
-    auto count = [&](uint32_t addr) {
-        size_t n = 0;
-        for (const call_rec &r : log) n += r.addr == addr;
-        return n;
-    };
+    r.actor_world(
+        {st081::F_0609DEA4, st081::F_0609E776, st081::F_0609E23A, st081::F_0609E64C, st081::F_0609E718});
+    const uint32_t a3 = r.add_actor({.slot = 1, .kind = 3, .player = true, .params = 0x060C7300});
+    r.add_actor({.slot = 9, .kind = 4, .params = 0x060C7300});
+    auto frame = [&] { r.actor_frame(); };
+    auto count = [&](uint32_t addr) { return r.count(addr); };
+    r.log.clear();
     frame();
-    const uint32_t a3 = actor_at(1), a4 = actor_at(9);
-    for (uint32_t a : {a3, a4}) {
-        EXPECT_EQ(f.get16(a + act::STATE), 1u) << gt_hex(a);
-        EXPECT_EQ(f.get16(a + act::FRAME_TIMER), 0xFFFFu);
-    }
+    r.expect_set_up();
     EXPECT_EQ(gt_hex(f.get32(a3 + act::PARAMS)), "0609350C") << "GAME.BIN's kind set-up ran natively";
     EXPECT_EQ(count(st081::F_0609DEA4), 1u) << "the stage kind's set-up";
     EXPECT_EQ(count(game::F_0606F0E8), 1u) << "slot 1 has a character record";
     EXPECT_EQ(count(game::F_0606F474), 1u);
-    EXPECT_EQ(count(k0::F_0600F0A8), 0u) << "the set-up frame draws nothing";
 
     // Sixteen running frames at speed 0: 15 sub-steps of 2 pixels each; one frame frozen among them.
-    log.clear();
-    for (int n = 0; n < 16; ++n) {
-        f.put8(k0::STORY_PAUSE, n == 7 ? 1 : 0);
-        frame();
-    }
-    f.put8(k0::STORY_PAUSE, 0);
-    frame();
-    EXPECT_EQ(gt_hex(f.get32(a3 + act::X)), "011E0000") << "15 sub-steps in 16 running frames";
-    EXPECT_EQ(gt_hex(f.get32(a4 + act::X)), "011E0000");
-    EXPECT_EQ(count(k0::F_0600F0A8), 34u) << "both drawn every frame, the frozen one too";
-    EXPECT_EQ(count(game::F_0606D782), 32u) << "no boxes in the frozen frame";
-    EXPECT_EQ(count(game::F_0606CEA6), 16u) << "the player's pad, not in the frozen frame";
+    r.run_frames_with_a_frozen_one();
     EXPECT_EQ(count(st081::F_0609E776), 16u) << "the stage kind's reaction step every running frame";
     EXPECT_EQ(count(st081::F_0609E23A), 16u) << "its command recognisers";
     EXPECT_EQ(count(st081::F_0609E718), 15u) << "its motion routine every sub-step";
     EXPECT_EQ(count(game::F_0606943C), 15u) << "the GAME kind's common motion every sub-step";
 
-    // State 2 from outside: one quiet frame, then the removal.
-    f.put16(a4 + act::STATE, 2);
-    log.clear();
-    frame();
-    EXPECT_EQ(f.get16(a4 + act::STATE), 3u);
-    frame();
-    EXPECT_EQ(f.get32(k0::STORY_ACTORS + 4 * 9), 0u);
-    EXPECT_EQ(f.get32(k0::STORY_SUBTASKS + 4 * 9), 0u);
-    EXPECT_EQ(gt_hex(f.get32(k0::STORY_PANEL_TABLE + 4 * 9)), "060C7100") << "no panel entry cleared";
-    EXPECT_EQ(gt_hex(f.get32(k0::STORY_ACTORS + 4 * 1)), gt_hex(a3)) << "the other actor stays";
-    ASSERT_EQ(count(k0::F_060093FA), 1u);
+    // State 2 from outside: one quiet frame, then the removal, which leaves the panel entry; the other
+    // actor stays.
+    r.expect_removal(9, {1}, false);
     EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 
