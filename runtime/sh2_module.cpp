@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "runtime/sh2_call.h"
+#include "runtime/sh2_fault.h"
 #include "runtime/sh2_internal.h"
 #include "runtime/sh2_runtime.h"
 

@@ -18,10 +18,6 @@ void sh2_overlay_register(const sh2_module *const *list);
 // deactivated, candidates hashed and activated on a match.
 void sh2_overlay_loaded(const char *name, uint32_t addr, uint32_t size);
 
-// The disc file (its name without ";1") whose bytes the latest load that covers the address put
-// there, or null when no load covered it.
-const char *sh2_loaded_file_at(uint32_t addr);
-
 // The registered module whose range holds the address (the active one first), or null.
 const sh2_module *sh2_overlay_find(uint32_t addr);
 int sh2_overlay_is_active(const sh2_module *m);

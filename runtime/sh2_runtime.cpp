@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "runtime/sh2_fault.h"
 #include "runtime/sh2_internal.h"
 
 int32_t sh2_wide_x;

@@ -21,10 +21,6 @@ void sh2_dump(const sh2_ctx *c);
     __attribute__((format(printf, 3, 4)));
 // Prints the eight instructions from pc - 8 to pc + 6 under "[sh2]" lines, pc marked "=>".
 void sh2_dump_code(uint32_t pc);
-// The end of the program at a fault of the guest code (sh2_fatal_at: an instruction no SH-2 runs),
-// called with the context, the faulting address and the message in place of the report and the abort;
-// it does not return. Null (the default): the report and the abort.
-extern void (*sh2_on_guest_fault)(const sh2_ctx *c, uint32_t pc, const char *message);
 // Prints "[sh2] <message>" and aborts, for faults with no CPU context at hand.
 [[noreturn]] void sh2_abort(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 

@@ -15,6 +15,7 @@
 #include "machine/hle.h"
 #include "machine/hle_file.h"
 #include "platform/os/bv_log.h"
+#include "runtime/sh2_fault.h"
 #include "runtime/sh2_module.h"
 #include "runtime/sh2_runtime.h"
 #include "sound/hle_audio.h"
