@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+ssize_t (*bv_fs_write_fn)(int fd, const void *buf, size_t n) = write;
+
 namespace {
 
 // Deeper trees than this are not removed: each level holds one descriptor while it is walked.
@@ -24,7 +26,7 @@ constexpr int kMaxTreeDepth = 256;
 bool write_all(int fd, const void *data, size_t size) {
     const char *p = static_cast<const char *>(data);
     while (size > 0) {
-        ssize_t n = write(fd, p, size);
+        ssize_t n = bv_fs_write_fn(fd, p, size);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;

@@ -3,6 +3,8 @@
 // follows a symbolic link. Paths are UTF-8 byte strings; results are 1 for success and 0 for failure
 // unless a function says otherwise.
 #pragma once
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -68,6 +70,9 @@ typedef int (*bv_fs_fill_fn)(void *user, int fd);
 int bv_fs_write_atomic(const char *path, const char *tmp, unsigned mode, bv_fs_fill_fn fill, void *user);
 
 // Writes all the bytes to the descriptor (retrying short writes); 1 on success.
+// Test support: the write(2) that bv_fs_write_all and the saves go through; a test puts one in place
+// that fails (ENOSPC, a full disk played) and puts write back.
+extern ssize_t (*bv_fs_write_fn)(int fd, const void *buf, size_t n);
 int bv_fs_write_all(int fd, const void *data, size_t size);
 
 // bv_fs_write_atomic of the bytes through the temporary name tmp, mode 0644.
