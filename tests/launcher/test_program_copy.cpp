@@ -182,7 +182,7 @@ TEST_F(CopyTest, Failures) {
     bv_task_get(&task, &info);
     EXPECT_EQ(info.state, BV_TASK_FAILED);
     EXPECT_EQ(std::string(info.error), "brimvale is missing next to the setup (unpack the whole package)");
-    EXPECT_FALSE(lc::exists(inst + "/version.json"));
+    EXPECT_FALSE(lc::exists(inst)) << "the folder the run made is gone";
 
     bv_task_reset(&task);
     lc::put(setup + "/brimvale", "g", 0755);
@@ -255,6 +255,17 @@ TEST_F(CopyTest, AFullDiskIsToldAndTheRunLeavesNothingBehind) {
     // Over an installation: the files that were there stay, those the run added go.
     ProgramCopyFile = g_real_copy;
     ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
+    // A reinstall adds nothing, but each file's old and new bytes are on the disk until its rename.
+    g_room = 2 << 20;
+    lc::put(setup + "/brimvale", std::string(3 << 20, 'h'), 0755);
+    bv_task_reset(&task);
+    EXPECT_FALSE(CopyProgramFilesFrom(setup, inst, &task));
+    BvTaskInfo info;
+    bv_task_get(&task, &info);
+    EXPECT_EQ(std::string(info.error),
+              "no room on the disk: the installation needs 3.0 MB free in " + inst + ", and 2.0 MB are free");
+    EXPECT_EQ(file_text(inst + "/brimvale"), std::string(3 << 20, 'g'));
+    g_room = 1ll << 40;
     bv_fs_remove((inst + "/readme.txt").c_str());
     bv_fs_remove_tree((inst + "/lib").c_str());
     lc::put(inst + "/saves/slot1.sav", "save");
@@ -264,7 +275,7 @@ TEST_F(CopyTest, AFullDiskIsToldAndTheRunLeavesNothingBehind) {
     EXPECT_FALSE(CopyProgramFilesFrom(setup, inst, &task));
     ProgramCopyFile = g_real_copy;
     bv_fs_free_bytes_hook = nullptr;
-    EXPECT_EQ(file_text(inst + "/brimvale"), file_text(setup + "/brimvale"));
+    EXPECT_EQ(file_text(inst + "/brimvale"), file_text(setup + "/brimvale")) << "replaced: it stays";
     EXPECT_EQ(file_text(inst + "/saves/slot1.sav"), "save");
     EXPECT_FALSE(lc::exists(inst + "/lib")) << "made by the failed run";
     EXPECT_FALSE(lc::exists(inst + "/readme.txt"));
