@@ -54,12 +54,23 @@ void bv_disc_facts_use(const bv_disc_facts *facts) {
 
 int bv_disc_check(disc_image *img, const bv_disc_facts *f, int imported) {
     const disc_track *t = disc_track_get(img, 1);
-    int ok = t && !t->audio && t->length == f->data_sectors;
-    if (ok) {
-        uint8_t s0[2048];
-        ok = disc_read_data(img, t, 0, 1, s0) == 0 && disc_bytes_hold(s0, sizeof s0, f->product) &&
-             disc_bytes_hold(s0, sizeof s0, f->version);
+    // The sector count first, at once: an image of another size is never read, let alone hashed (a
+    // sheet may name a BIN of many gigabytes).
+    if (!t || t->audio || t->length != f->data_sectors) {
+        const char *refused = bv_disc_import_message(BV_DISC_ERR_NOT_SUPPORTED, 0);
+        if (!t)
+            fprintf(stderr, "[disc] %s The image has no track 1.\n", refused);
+        else if (t->audio)
+            fprintf(stderr, "[disc] %s Its track 1 is an audio track.\n", refused);
+        else
+            fprintf(stderr, "[disc] %s Its track 1 has %u sectors; the supported disc's data track has %u.\n",
+                    refused, t->length, f->data_sectors);
+        fprintf(stderr, "[disc] this is not the supported disc (%s %s)\n", f->product, f->version);
+        return -1;
     }
+    uint8_t s0[2048];
+    int ok = disc_read_data(img, t, 0, 1, s0) == 0 && disc_bytes_hold(s0, sizeof s0, f->product) &&
+             disc_bytes_hold(s0, sizeof s0, f->version);
     // The import has hashed an imported image already; any other image is hashed here.
     int hashed = 0;
     if (ok && !imported) {
@@ -75,9 +86,9 @@ int bv_disc_check(disc_image *img, const bv_disc_facts *f, int imported) {
         }
     }
     if (!ok) {
-        // A refused image's digest as well: it tells which image it is.
+        // A refused image of the right size shows its digest as well: it tells which image it is.
         char hex[65];
-        if (!imported && t && !t->audio && !hashed && bv_disc_data_sha256(img, t, hex) == 0)
+        if (!imported && !hashed && bv_disc_data_sha256(img, t, hex) == 0)
             fprintf(stderr, "[disc] data track SHA-256 %s\n", hex);
         fprintf(stderr, "[disc] this is not the supported disc (%s %s)\n", f->product, f->version);
         return -1;

@@ -12,6 +12,7 @@
 #include "platform/sdlx/sdlx.h"
 #include "runtime/sh2_runtime.h"
 
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -180,6 +181,31 @@ void bv_mount_pack(void) {
     if (bv_fs_is_file(path)) bv_host_ops.pack_mount(path);
 }
 
+// One game per saves folder: a second copy on the same folder would write the same saves and settings
+// as the first. The folder's lock is held while bv_main runs (and to the end of the process when the
+// program ends from inside the game); a folder held by another copy ends the start with its name.
+namespace {
+struct saves_lock {
+    int fd = -1;
+    ~saves_lock() { bv_fs_unlock_folder(fd); }
+    bool take(const char *dir) {
+        bv_fs_mkdirs(dir);
+        fd = bv_fs_lock_folder(dir);
+        if (fd >= 0 || (errno != EWOULDBLOCK && errno != EAGAIN)) return true;
+        char real[4096];
+        const char *name = realpath(dir, real) ? real : dir;
+        char line[4400];
+        snprintf(
+            line, sizeof line,
+            "[hle] another copy of the game is running on the saves folder %s: close it first (two games "
+            "on one saves folder would overwrite each other's saves)",
+            name);
+        bv_show_error(line, line + 6);
+        return false;
+    }
+};
+}  // namespace
+
 int bv_main(int argc, char **argv) {
     bv_options opt;
     int r = bv_parse_options(argc, argv, &opt, stdout, stderr);
@@ -204,6 +230,9 @@ int bv_main(int argc, char **argv) {
     const char *disc = opt.disc;
     if (!disc) disc = getenv("BV_DISC");
     if (disc && !*disc) disc = nullptr;
+
+    saves_lock saves;
+    if (!saves.take(bv_port_saves_dir())) return 1;
 
     bv_step("port.cfg");
     bv_port_load();

@@ -95,9 +95,9 @@ bool unframe(const fs::path &p, std::vector<uint8_t> &payload, bool *present) {
     return true;
 }
 
-// Writes the bytes through "<file>.tmp" and renames them into place once they are on the disk. Only a
-// regular file (or nothing) is replaced: a FIFO, device, folder or link planted at the save's name
-// stays, and the save is not written.
+// Writes the bytes through a temporary file of this write's own ("<file>.tmp.XXXXXX") and renames them
+// into place once they are on the disk. Only a regular file (or nothing) is replaced: a FIFO, device,
+// folder or link planted at the save's name stays, and the save is not written.
 bool write_atomic(const fs::path &p, const std::vector<uint8_t> &bytes) {
     if (!bv_fs_replaceable(p.c_str())) {
         fprintf(stderr, "[hle] save: %s is not a regular file\n", p.c_str());

@@ -5,6 +5,7 @@
 #include <strings.h>
 
 #include "runtime/sh2_call.h"
+#include "runtime/sh2_fault.h"
 #include "runtime/sh2_internal.h"
 #include "runtime/sh2_runtime.h"
 
@@ -212,6 +213,39 @@ static bool same_file_name(const char *a, const char *b) {
     return la == lb && !strncasecmp(a, b, la);
 }
 
+// The disc files loaded into guest RAM, oldest first; a load drops the earlier ones it covers whole,
+// and the oldest goes when the list is full. The newest one holding an address put its bytes there.
+struct loaded_file {
+    char name[32];
+    uint32_t start, end;
+};
+static loaded_file loaded_files[64];
+static int loaded_count;
+
+static void note_loaded(const char *name, uint32_t start, uint32_t end) {
+    int n = 0;
+    for (int i = 0; i < loaded_count; ++i)
+        if (!(start <= loaded_files[i].start && loaded_files[i].end <= end))
+            loaded_files[n++] = loaded_files[i];
+    loaded_count = n;
+    if (loaded_count == (int)(sizeof loaded_files / sizeof loaded_files[0])) {
+        memmove(loaded_files, loaded_files + 1, sizeof loaded_files - sizeof loaded_files[0]);
+        --loaded_count;
+    }
+    loaded_file &f = loaded_files[loaded_count++];
+    snprintf(f.name, sizeof f.name, "%s", name ? name : "?");
+    f.name[strcspn(f.name, ";")] = 0;
+    f.start = start;
+    f.end = end;
+}
+
+const char *sh2_loaded_file_at(uint32_t addr) {
+    const uint32_t a = plain_addr(addr);
+    for (int i = loaded_count - 1; i >= 0; --i)
+        if (loaded_files[i].start <= a && a < loaded_files[i].end) return loaded_files[i].name;
+    return nullptr;
+}
+
 void sh2_overlay_loaded(const char *name, uint32_t addr, uint32_t size) {
     ++load_epoch;
     ++sh2_lazy_candidate_gen;
@@ -219,6 +253,7 @@ void sh2_overlay_loaded(const char *name, uint32_t addr, uint32_t size) {
     uint32_t start = plain_addr(addr);
     uint32_t end = start + size;
     if (end < start) end = 0xFFFFFFFFu;
+    note_loaded(name, start, end);
     for (int i = 0; i < reg_count; ++i)
         if (reg[i].active && overlaps(reg[i], start, end)) deactivate(reg[i]);
     for (int i = 0; i < reg_count; ++i) {
@@ -294,6 +329,7 @@ void sh2_test_install(const sh2_module *m) {
 void sh2_module_reset(void) {
     memset(reg, 0, sizeof reg);
     reg_count = 0;
+    loaded_count = 0;
     load_epoch = 1;
     ++sh2_lazy_candidate_gen;
     override_count = 0;

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "runtime/sh2_fault.h"
 #include "runtime/sh2_internal.h"
 
 int32_t sh2_wide_x;
@@ -56,7 +57,18 @@ void sh2_fatal(const sh2_ctx *c, const char *fmt, ...) {
     abort();
 }
 
+void (*sh2_on_guest_fault)(const sh2_ctx *c, uint32_t pc, const char *message);
+
 void sh2_fatal_at(const sh2_ctx *c, uint32_t pc, const char *fmt, ...) {
+    if (sh2_on_guest_fault) {
+        char msg[512];
+        va_list ap;
+        va_start(ap, fmt);
+        vsnprintf(msg, sizeof msg, fmt, ap);
+        va_end(ap);
+        if (sh2_test_on_fatal) sh2_test_on_fatal(msg);
+        sh2_on_guest_fault(c, pc, msg);
+    }
     va_list ap;
     va_start(ap, fmt);
     print_line(fmt, ap);

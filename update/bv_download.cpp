@@ -21,6 +21,7 @@
 #include "update/bv_net.h"
 
 int bv_dl_pause_step_ms = 100;
+ssize_t (*bv_dl_pwrite)(int fd, const void *buf, size_t n, off_t at) = pwrite;
 
 namespace {
 struct dl_job {
@@ -35,6 +36,7 @@ struct dl_job {
     size_t cursor = 0;
     bool error = false;
     bool range_ignored = false;
+    std::atomic<bool> no_room{false};  // a write found the disk full
     char error_text[512] = {0};
     BvTask *task;
     int fd = -1;
@@ -80,9 +82,10 @@ static int block_sink(void *vctx, const void *data, size_t len) {
     size_t left = len;
     off_t at = (off_t)(s->out_offset + s->written);
     while (left) {
-        ssize_t w = pwrite(s->job->fd, p, left, at);
+        ssize_t w = bv_dl_pwrite(s->job->fd, p, left, at);
         if (w < 0 && errno == EINTR) continue;
         if (w <= 0) {
+            if (w < 0 && (errno == ENOSPC || errno == EDQUOT)) s->job->no_room = true;
             s->write_failed = true;
             return 0;
         }
@@ -369,6 +372,35 @@ static void verify_file(dl_job *job, int64_t total, bool *read_fail, int *bad_pa
     close(fd);
 }
 
+// The folder part of the destination ("." when it has none).
+static std::string folder_of(const char *dest) {
+    std::string d(dest);
+    size_t cut = d.rfind('/');
+    if (cut == std::string::npos) return ".";
+    return cut == 0 ? "/" : d.substr(0, cut);
+}
+
+std::string bv_megabytes(int64_t bytes, bool up) {
+    const int64_t mib = 1 << 20;
+    if (bytes < 0) bytes = 0;
+    const int64_t t = bytes / mib * 10 + ((bytes % mib) * 10 + (up ? mib - 1 : 0)) / mib;
+    return std::to_string(t / 10) + "." + std::to_string(t % 10) + " MB";
+}
+
+// The end of a download that found the disk full: the unfinished file and its map go, so the disk is
+// not left full (the next save of the game goes to the same disk).
+static int fail_no_room(dl_job *job, const char *dest) {
+    unlink(job->part_path.c_str());
+    unlink(job->map_path.c_str());
+    std::string dir = folder_of(dest);
+    std::string text =
+        bv_msg("no hay sitio en el disco: se ha borrado la descarga a medias; libera espacio en ",
+               "no room on the disk: the unfinished download was removed; free some space in ") +
+        dir + bv_msg(" y vuelve a intentarlo", " and try again");
+    bv_task_fail(job->task, text.c_str());
+    return 0;
+}
+
 int bv_download(const bv_download_part *parts, int count, int64_t total, const char *sha256, const char *dest,
                 BvTask *task, int threads) {
     dl_job job;
@@ -421,6 +453,26 @@ int bv_download(const bv_download_part *parts, int count, int64_t total, const c
             if (map[65 + (size_t)i] != '0' && map[65 + (size_t)i] != '1') resume = false;
         if (resume) job.states = map.substr(65, (size_t)n);
     }
+    // The room the rest of the download takes (the blocks a resumed one holds are on the disk already),
+    // compared with the room left before anything is fetched or made.
+    int64_t kept = 0;
+    for (int i = 0; i < n; i++)
+        if (resume && job.states[(size_t)i] == '1') kept += (int64_t)job.blocks[(size_t)i].length;
+    const int64_t room = bv_fs_free_bytes(folder_of(dest).c_str());
+    if (room >= 0 && room < total - kept) {
+        if (!resume) {
+            // A left-over of another download is of no use: it goes too.
+            bv_fs_remove(job.part_path.c_str());
+            bv_fs_remove(job.map_path.c_str());
+        }
+        std::string text = std::string(bv_msg("no hay sitio en el disco: la descarga necesita ",
+                                              "no room on the disk: the download needs ")) +
+                           bv_megabytes(total - kept, true) + bv_msg(" libres en ", " free in ") +
+                           folder_of(dest) + bv_msg(" y hay ", ", and ") + bv_megabytes(room, false) +
+                           bv_msg(" libres", " are free");
+        bv_task_fail(task, text.c_str());
+        return 0;
+    }
     if (!resume) {
         job.states.assign((size_t)n, '0');
         // Whatever is at the .part name goes first (a link is removed as a link, never followed; a
@@ -430,9 +482,11 @@ int bv_download(const bv_download_part *parts, int count, int64_t total, const c
         bool ok = fd >= 0;
         if (ok && total > 0) {
             char zero = 0;
-            ok = pwrite(fd, &zero, 1, (off_t)(total - 1)) == 1;
+            ok = bv_dl_pwrite(fd, &zero, 1, (off_t)(total - 1)) == 1;
+            if (!ok && (errno == ENOSPC || errno == EDQUOT)) job.no_room = true;
         }
         if (fd >= 0 && close(fd) != 0) ok = false;
+        if (job.no_room) return fail_no_room(&job, dest);
         if (!ok) {
             unlink(job.part_path.c_str());
             bv_task_fail(task, bv_msg("no se puede escribir el fichero (¿espacio libre?)",
@@ -440,12 +494,9 @@ int bv_download(const bv_download_part *parts, int count, int64_t total, const c
             return 0;
         }
     }
-    int64_t kept = 0;
     {
         std::lock_guard<std::mutex> lock(job.map_mutex);
         save_map(&job);
-        for (int i = 0; i < n; i++)
-            if (job.states[(size_t)i] == '1') kept += (int64_t)job.blocks[(size_t)i].length;
     }
     bv_task_set(task, kept, total);
     bv_task_phase(task, bv_msg("Descargando", "Downloading"));
@@ -474,11 +525,15 @@ int bv_download(const bv_download_part *parts, int count, int64_t total, const c
             if (!whole_part_fallback(&job, total)) job.error = true;
         }
         // The blocks reach the disk before the file can be moved into place.
-        if (!job.error && !bv_task_cancelled(task) && fsync(job.fd) != 0) job.error = true;
+        if (!job.error && !bv_task_cancelled(task) && fsync(job.fd) != 0) {
+            if (errno == ENOSPC || errno == EDQUOT) job.no_room = true;
+            job.error = true;
+        }
         if (close(job.fd) != 0) job.error = true;
         job.fd = -1;
     }
 
+    if (job.no_room) return fail_no_room(&job, dest);
     if (bv_task_cancelled(task)) {
         bv_task_fail(task, bv_msg("cancelado", "cancelled"));
         return 0;

@@ -14,7 +14,10 @@
 #include "settings/bv_port.h"
 #include "machine/hle.h"
 #include "machine/hle_file.h"
+#include "platform/os/bv_log.h"
+#include "runtime/sh2_fault.h"
 #include "runtime/sh2_module.h"
+#include "runtime/sh2_runtime.h"
 #include "sound/hle_audio.h"
 #include "update/bv_pending_pack.h"
 #include "update/bv_version.h"
@@ -24,6 +27,7 @@
 
 #include <stdio.h>
 #include <string.h>
+#include <unistd.h>
 
 struct wire_progress {
     int (*fn)(void *, uint64_t, uint64_t);
@@ -167,7 +171,37 @@ static int wire_installed_version(const char *dir, char *out, size_t size) {
     return bv_version_json_read(dir, out, size, nullptr);
 }
 
+// A fault of the guest code (on a damaged module: an instruction no SH-2 runs) ends the game with one
+// line naming the disc file whose bytes hold the address, the message, the register dump and the code
+// around it in the log (on the terminal only when there is no log file), and status 1.
+[[noreturn]] static void wire_guest_fault(const sh2_ctx *c, uint32_t pc, const char *message) {
+    const sh2_module *m = sh2_overlay_find(pc);
+    const char *file = sh2_loaded_file_at(pc);
+    if (!file && m) file = m->name;
+    FILE *terminal = stderr;
+    FILE *log = bv_log_file_only();
+    stderr = log ? log : terminal;
+    const size_t n = strlen(message);
+    fprintf(stderr, "[sh2] %s%s", message, n && message[n - 1] == '\n' ? "" : "\n");
+    sh2_dump(c);
+    sh2_dump_code(pc);
+    fflush(stderr);
+    stderr = terminal;
+    char line[200];
+    if (file)
+        snprintf(line, sizeof line, "[sh2] %s from the disc does not run at %08X: the image may be damaged",
+                 file, pc);
+    else
+        snprintf(line, sizeof line,
+                 "[sh2] the game's code does not run at %08X: the disc image may be damaged", pc);
+    bv_show_error(line, line + 6);
+    fflush(stdout);
+    fflush(stderr);
+    _exit(1);
+}
+
 void bv_host_wire(void) {
+    sh2_on_guest_fault = wire_guest_fault;
     bv_host_ops_neutral();
     bv_host_ops.disc_import = wire_disc_import;
     bv_host_ops.apply_pending_pack = bv_apply_pending_pack;

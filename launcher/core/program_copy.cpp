@@ -14,6 +14,7 @@
 #include "launcher/core/install_dir.h"
 #include "launcher/core/options.h"
 #include "platform/fs/bv_fs.h"
+#include "update/bv_download.h"
 
 namespace {
 
@@ -124,15 +125,42 @@ bool copy_program_file(const std::string &from, const std::string &to) {
         if (n < 0) ok = false;
         if (n <= 0) break;
     }
+    int e = ok ? 0 : errno;
     close(in);
-    if (ok && fchmod(out, st.st_mode & 0777) != 0) ok = false;
-    if (close(out) != 0) ok = false;
-    if (ok && rename(tmp.c_str(), to.c_str()) != 0) ok = false;
-    if (!ok) unlink(tmp.c_str());
+    if (ok && fchmod(out, st.st_mode & 0777) != 0) ok = false, e = errno;
+    if (close(out) != 0 && ok) ok = false, e = errno;
+    if (ok && rename(tmp.c_str(), to.c_str()) != 0) ok = false, e = errno;
+    if (!ok) {
+        unlink(tmp.c_str());
+        errno = e;
+    }
     return ok;
 }
 
+// What one run of the copy made, so that a run that fails leaves nothing of its own behind: the files
+// it created (a file it replaced keeps its new bytes) and the folders it made, the install folder and
+// any parent of it included.
+struct made_by_run {
+    std::vector<std::string> files;
+    std::vector<std::string> folders;  // in the order made: parents first
+    // Makes the folder and its missing parents, noting each one that was missing.
+    void mkdirs(const std::string &dir) {
+        std::vector<std::string> missing;
+        for (std::string d = dir; !d.empty() && !bv_fs_exists(d.c_str()); d = parent_of(d))
+            missing.push_back(d);
+        bv_fs_mkdirs(dir.c_str());
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it)
+            if (bv_fs_is_dir(it->c_str())) folders.push_back(*it);
+    }
+    void undo() const {
+        for (const std::string &f : files) bv_fs_remove(f.c_str());
+        for (auto it = folders.rbegin(); it != folders.rend(); ++it) bv_fs_remove(it->c_str());
+    }
+};
+
 }  // namespace
+
+bool (*ProgramCopyFile)(const std::string &from, const std::string &to) = copy_program_file;
 
 std::vector<std::pair<std::string, std::string>> ProgramCopyList(const std::string &setup_dir) {
     std::vector<std::pair<std::string, std::string>> list;
@@ -196,12 +224,15 @@ bool CopyProgramFiles(const std::string &install_dir, BvTask *task) {
 }
 
 bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &install_dir, BvTask *task) {
-    if (!bv_fs_mkdirs(install_dir.c_str())) {
+    made_by_run made;
+    made.mkdirs(install_dir);
+    if (!bv_fs_is_dir(install_dir.c_str())) {
         bv_task_fail(task,
                      L("no se puede crear la carpeta de instalación", "cannot create the install folder"));
         return false;
     }
     if (!IsRegularFile(PathJoin(setup_dir, BV_GAME_EXE))) {
+        made.undo();
         bv_task_fail(task, L("falta brimvale junto al asistente (descomprime todo el paquete)",
                              "brimvale is missing next to the setup (unpack the whole package)"));
         return false;
@@ -225,12 +256,35 @@ bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &insta
         std::string msg =
             PathJoin(install_dir, rel) + L(" es un enlace o no se puede abrir: no se instala a través de él",
                                            " is a link or cannot be opened: nothing is installed through it");
+        made.undo();
         bv_task_fail(task, msg.c_str());
         return false;
     }
+    bool same = same_folder(setup_dir, install_dir);
+    if (!same) {
+        // The room the copy takes at its fullest: what the files add over those they replace, and the
+        // largest file replaced, whose old and new bytes are both on the disk until its rename.
+        int64_t need = 0, overlap = 0;
+        for (size_t i = 0; i < list.size(); i++) {
+            int64_t old = bv_fs_size(PathJoin(install_dir, list[i].second).c_str());
+            if (old < 0) old = 0;
+            need += sizes[i] > old ? sizes[i] - old : 0;
+            overlap = std::max(overlap, std::min(sizes[i], old));
+        }
+        need += overlap;
+        const int64_t room = bv_fs_free_bytes(install_dir.c_str());
+        if (room >= 0 && room < need) {
+            made.undo();
+            std::string msg = std::string(L("no hay sitio en el disco: la instalación necesita ",
+                                            "no room on the disk: the installation needs ")) +
+                              bv_megabytes(need, true) + L(" libres en ", " free in ") + install_dir +
+                              L(" y hay ", ", and ") + bv_megabytes(room, false) + L(" libres", " are free");
+            bv_task_fail(task, msg.c_str());
+            return false;
+        }
+    }
     bv_task_set(task, 0, total);
     bv_task_phase(task, L("Copiando el programa", "Copying the program"));
-    bool same = same_folder(setup_dir, install_dir);
     std::vector<std::string> names;
     std::string made_parent;
     for (size_t i = 0; i < list.size(); i++) {
@@ -240,14 +294,21 @@ bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &insta
             std::string dest = PathJoin(install_dir, name);
             std::string parent = parent_of(dest);
             if (parent != made_parent) {
-                bv_fs_mkdirs(parent.c_str());
+                made.mkdirs(parent);
                 made_parent = parent;
             }
-            if (!copy_program_file(list[i].first, dest)) {
+            const bool existed = bv_fs_exists(dest.c_str());
+            if (!ProgramCopyFile(list[i].first, dest)) {
+                const int e = errno;
                 std::string msg = std::string(L("no se pudo copiar ", "could not copy ")) + name;
+                if (e == ENOSPC || e == EDQUOT)
+                    msg += L(": no hay sitio en el disco (se ha quitado lo copiado)",
+                             ": no room on the disk (what was copied has been removed)");
+                made.undo();
                 bv_task_fail(task, msg.c_str());
                 return false;
             }
+            if (!existed) made.files.push_back(dest);
         }
         bv_task_add(task, sizes[i]);
     }

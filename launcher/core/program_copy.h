@@ -9,8 +9,13 @@
 
 // The copy from the launcher's own folder.
 bool CopyProgramFiles(const std::string &install_dir, BvTask *task);
-// The same from a given setup folder.
+// The same from a given setup folder. The free space is checked first; a run that fails removes the
+// files it created and the folders it made (the install folder too, when it made it).
 bool CopyProgramFilesFrom(const std::string &setup_dir, const std::string &install_dir, BvTask *task);
+
+// The copy of one program file (through "<to>.new" and a rename, keeping the permission bits); false
+// with errno on failure (ENOSPC for a full disk). Tests put their own in place.
+extern bool (*ProgramCopyFile)(const std::string &from, const std::string &to);
 
 // The pairs (source path, destination name relative to the install folder, '/' separated) that a
 // setup folder installs: BVLauncher, brimvale, icon.png, leeme.txt and readme.txt (names compared with

@@ -3,15 +3,20 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
+
+ssize_t (*bv_fs_write_fn)(int fd, const void *buf, size_t n) = write;
 
 namespace {
 
@@ -21,7 +26,7 @@ constexpr int kMaxTreeDepth = 256;
 bool write_all(int fd, const void *data, size_t size) {
     const char *p = static_cast<const char *>(data);
     while (size > 0) {
-        ssize_t n = write(fd, p, size);
+        ssize_t n = bv_fs_write_fn(fd, p, size);
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -248,18 +253,55 @@ int bv_fs_write_all(int fd, const void *data, size_t size) {
     return write_all(fd, data, size) ? 1 : 0;
 }
 
+namespace {
+
+// Six letters or digits for a temporary name: from the kernel's random source, else from the time, the
+// process and a counter (a name taken already is only tried again).
+void random_suffix(char out[7]) {
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static unsigned counter;
+    unsigned char r[6];
+    if (getentropy(r, sizeof r) != 0) {
+        unsigned long long v = static_cast<unsigned long long>(time(nullptr)) * 2654435761u ^
+                               static_cast<unsigned long long>(getpid()) << 20 ^ ++counter * 40503u;
+        for (unsigned char &b : r) {
+            b = static_cast<unsigned char>(v);
+            v = v * 6364136223846793005ull + 1442695040888963407ull;
+            b ^= static_cast<unsigned char>(v >> 56);
+        }
+    }
+    for (int i = 0; i < 6; ++i) out[i] = kChars[r[i] % 62];
+    out[6] = 0;
+}
+
+}  // namespace
+
 int bv_fs_write_atomic(const char *path, const char *tmp, unsigned mode, bv_fs_fill_fn fill, void *user) {
     if (!path || !tmp || !fill || !*path || std::strcmp(path, tmp) == 0) return 0;
-    if (unlink(tmp) != 0 && errno != ENOENT) return 0;
-    int fd =
-        open(tmp, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, static_cast<mode_t>(mode & 07777));
+    // What an earlier version left at the bare temporary name (it wrote through that one name) goes;
+    // this one never writes there, so two programs never remove each other's file.
+    unlink(tmp);
+    // Each write gets a name of its own beside the target, so that a second writer of the same file
+    // (another copy of the program) never renames this one's unfinished bytes into place.
+    std::string own;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+        char suffix[7];
+        random_suffix(suffix);
+        own = std::string(tmp) + "." + suffix;
+        fd = open(own.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                  static_cast<mode_t>(mode & 07777));
+        if (fd < 0 && errno != EEXIST) return 0;
+    }
     if (fd < 0) return 0;
     bool ok = fill(user, fd) == 1;
     if (ok && fsync(fd) != 0) ok = false;
     if (close(fd) != 0) ok = false;
-    if (ok && rename(tmp, path) != 0) ok = false;
+    if (ok && rename(own.c_str(), path) != 0) ok = false;
     if (!ok) {
-        unlink(tmp);
+        const int e = errno;
+        unlink(own.c_str());
+        errno = e;
         return 0;
     }
     sync_parent(path);
@@ -350,6 +392,38 @@ int bv_fs_remove_tree(const char *path) {
     struct stat st;
     if (lstat(path, &st) != 0) return errno == ENOENT ? 1 : 0;
     return remove_at(AT_FDCWD, path, st.st_dev, 0);
+}
+
+int64_t (*bv_fs_free_bytes_hook)(const char *path);
+
+int64_t bv_fs_free_bytes(const char *path) {
+    if (!path) return -1;
+    if (bv_fs_free_bytes_hook) return bv_fs_free_bytes_hook(path);
+    struct statvfs v;
+    if (statvfs(path, &v) != 0) return -1;
+    const unsigned __int128 bytes = static_cast<unsigned __int128>(v.f_bavail) * v.f_frsize;
+    return bytes > static_cast<unsigned __int128>(INT64_MAX) ? INT64_MAX : static_cast<int64_t>(bytes);
+}
+
+int bv_fs_lock_folder(const char *dir) {
+    if (!dir || !*dir) {
+        errno = EINVAL;
+        return -1;
+    }
+    int fd = open(dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        const int e = errno;
+        close(fd);
+        errno = e;
+        return -1;
+    }
+    return fd;
+}
+
+void bv_fs_unlock_folder(int fd) {
+    if (fd >= 0) close(fd);
 }
 
 int bv_fs_join(char *out, size_t size, const char *folder, const char *name) {

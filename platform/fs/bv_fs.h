@@ -3,6 +3,8 @@
 // follows a symbolic link. Paths are UTF-8 byte strings; results are 1 for success and 0 for failure
 // unless a function says otherwise.
 #pragma once
+#include <sys/types.h>
+
 #include <cstddef>
 #include <cstdint>
 
@@ -57,31 +59,37 @@ int bv_fs_mkdirs(const char *path);
 // Fills an open file; 1 when everything was written, else 0.
 typedef int (*bv_fs_fill_fn)(void *user, int fd);
 
-// The one way the program replaces a file: whatever is at the temporary name tmp (a stale file, or a
-// link planted there) is removed, tmp is created afresh with O_CREAT|O_EXCL|O_NOFOLLOW (so nothing is
-// ever written through a link), filled, flushed to disk with fsync, renamed over path, and the folder
-// is flushed so that the rename lasts. A reader sees either the old or the new file whole. The file
-// gets mode (less the umask). On failure the old file is left as it was and tmp is removed.
+// The one way the program replaces a file: a temporary file of its own, tmp followed by "." and six
+// random letters or digits, is created beside the target with O_CREAT|O_EXCL|O_NOFOLLOW (so nothing is
+// ever written through a link, and two writers of the same file, two copies of the program say, never
+// share one), filled, flushed to disk with fsync, renamed over path, and the folder is flushed so that
+// the rename lasts. A reader sees either the old or the new file whole, and 1 means these bytes are
+// the file. Whatever is at the bare name tmp (a stale file of an earlier version, or a link planted
+// there) is removed first. The file gets mode (less the umask). On failure the old file is left as it
+// was, the temporary file is removed and errno tells why (ENOSPC for a full disk).
 int bv_fs_write_atomic(const char *path, const char *tmp, unsigned mode, bv_fs_fill_fn fill, void *user);
 
 // Writes all the bytes to the descriptor (retrying short writes); 1 on success.
+// Test support: the write(2) that bv_fs_write_all and the saves go through; a test puts one in place
+// that fails (ENOSPC, a full disk played) and puts write back.
+extern ssize_t (*bv_fs_write_fn)(int fd, const void *buf, size_t n);
 int bv_fs_write_all(int fd, const void *data, size_t size);
 
 // bv_fs_write_atomic of the bytes through the temporary name tmp, mode 0644.
 int bv_fs_save_via(const char *path, const char *tmp, const void *data, size_t size);
 
-// bv_fs_save_via through "<path>.new".
+// bv_fs_save_via through "<path>.new.XXXXXX".
 int bv_fs_save(const char *path, const void *data, size_t size);
 
 // 1 when nothing is at the path or a regular file is (not a link, FIFO, device or folder): a target
 // that a save may replace.
 int bv_fs_replaceable(const char *path);
 
-// Copies a regular file the same way (through "<to>.new"), keeping the source's permission bits.
+// Copies a regular file the same way (through "<to>.new.XXXXXX"), keeping the source's permission bits.
 int bv_fs_copy(const char *from, const char *to);
 
 // Moves a file over the target, replacing it. Across file systems the file is copied through
-// "<to>.new" and the source removed.
+// "<to>.new.XXXXXX" and the source removed.
 int bv_fs_move(const char *from, const char *to);
 
 // Removes a file, a link (never what it points to) or an empty folder. 1 when nothing is left at the
@@ -92,6 +100,20 @@ int bv_fs_remove(const char *path);
 // system: a link is removed as a link. A path that is a file or a link is removed alone. 1 when
 // nothing is left at the path.
 int bv_fs_remove_tree(const char *path);
+
+// Bytes an unprivileged program may still write on the file system holding the path (statvfs's
+// f_bavail blocks), or -1 when it cannot be told.
+int64_t bv_fs_free_bytes(const char *path);
+// Test support: answers bv_fs_free_bytes in place of the file system when set (a full disk, played).
+extern int64_t (*bv_fs_free_bytes_hook)(const char *path);
+
+// Takes the advisory lock of a folder (flock on the folder itself, exclusive, without waiting), so
+// that two programs sharing it can tell: the lock lasts until bv_fs_unlock_folder or the end of the
+// process. The lock's descriptor (>= 0), or -1 with errno EWOULDBLOCK when another open of the folder
+// holds it (also one of this process), another errno when the folder cannot be opened.
+int bv_fs_lock_folder(const char *dir);
+// Gives the lock up (a descriptor below 0 is ignored).
+void bv_fs_unlock_folder(int fd);
 
 // Joins a folder text and a name: the folder, then "/" unless it already ends in "/" or "\", then
 // the name. 1 when the result fit into out (size bytes with the NUL), else 0 with out empty.

@@ -1,6 +1,7 @@
 #include "platform/os/bv_log.h"
 
 #include <errno.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -17,12 +18,15 @@ struct log_sink {
     bool line_start;
 };
 log_sink g_log;
+log_sink g_file_only;  // the same file without the terminal
 
 // Writes a time stamp before every line of the file; the terminal gets the bytes as they are.
 ssize_t log_write(void *cookie, const char *buf, size_t size) {
     log_sink *s = (log_sink *)cookie;
-    fwrite(buf, 1, size, s->terminal);
-    fflush(s->terminal);
+    if (s->terminal) {
+        fwrite(buf, 1, size, s->terminal);
+        fflush(s->terminal);
+    }
     size_t at = 0;
     while (at < size) {
         if (s->line_start) {
@@ -55,6 +59,37 @@ bool make_dirs(char *path) {
     return mkdir(path, 0700) == 0 || errno == EEXIST;
 }
 
+// Opens the log file for writing without following a link and without waiting on a FIFO, and takes
+// only a regular file with no other name (a hard link would be someone else's file): whatever the
+// rename could not move aside stays as it is. Null with the reason in *why otherwise.
+FILE *open_log_file(const char *path, const char **why) {
+    int fd = open(path, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        *why = errno == ELOOP   ? "it is a symbolic link"
+               : errno == ENXIO ? "it is not a regular file"
+                                : strerror(errno);
+        return nullptr;
+    }
+    struct stat st;
+    int flags = 0;
+    *why = nullptr;
+    if (fstat(fd, &st) != 0)
+        *why = strerror(errno);
+    else if (!S_ISREG(st.st_mode))
+        *why = "it is not a regular file";
+    else if (st.st_nlink != 1)
+        *why = "it has another name (a hard link)";
+    else if (ftruncate(fd, 0) != 0 || (flags = fcntl(fd, F_GETFL)) < 0 ||
+             fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        *why = strerror(errno);
+    FILE *f = *why ? nullptr : fdopen(fd, "w");
+    if (!f) {
+        if (!*why) *why = strerror(errno);
+        close(fd);
+    }
+    return f;
+}
+
 }  // namespace
 
 bool bv_log_dir(char *out, size_t size) {
@@ -77,8 +112,12 @@ bool bv_log_start(const char *name, char *path, size_t size) {
     snprintf(file, sizeof file, "%s/%s.log", dir, name);
     snprintf(old, sizeof old, "%s.1", file);
     rename(file, old);
-    FILE *f = fopen(file, "w");
-    if (!f) return false;
+    const char *why = nullptr;
+    FILE *f = open_log_file(file, &why);
+    if (!f) {
+        fprintf(stderr, "[log] no log file: %s is not written (%s); going on without one\n", file, why);
+        return false;
+    }
     int fd = dup(fileno(stderr));
     FILE *terminal = fd >= 0 ? fdopen(fd, "w") : nullptr;
     if (!terminal) {
@@ -100,4 +139,16 @@ bool bv_log_start(const char *name, char *path, size_t size) {
     stderr = both;
     if (path) snprintf(path, size, "%s", file);
     return true;
+}
+
+FILE *bv_log_file_only(void) {
+    static FILE *only;
+    if (!g_log.file) return nullptr;
+    if (!only) {
+        g_file_only = {nullptr, g_log.file, true};
+        cookie_io_functions_t io = {nullptr, log_write, nullptr, nullptr};
+        only = fopencookie(&g_file_only, "w", io);
+        if (only) setvbuf(only, nullptr, _IOLBF, 0);
+    }
+    return only;
 }

@@ -3,9 +3,16 @@
 // ~/.local/state. The previous run's file is kept as "<name>.log.1".
 #pragma once
 #include <stddef.h>
+#include <stdio.h>
 
 // Starts the log of this program; stderr keeps writing to the terminal as before. False (and stderr
-// unchanged) when the folder or the file cannot be made. The file's path goes to path (may be null).
+// unchanged) when the folder or the file cannot be made; the file is opened without following a link
+// or waiting on a FIFO, and anything but a regular file of its own at its name (a FIFO, a link, a
+// second name of another file) is left alone, with one line on stderr. The file's path goes to path
+// (may be null).
 bool bv_log_start(const char *name, char *path, size_t size);
 // The folder the logs go in, ending in "/brimvale"; false when neither variable gives one.
 bool bv_log_dir(char *out, size_t size);
+// The log file alone (time-stamped as the rest, not on the terminal), for details the terminal need not
+// show; null when no log file is open.
+FILE *bv_log_file_only(void);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -304,6 +305,9 @@ TEST(DiscCheck, SupportedDiscRules) {
     wrong_digest.data_sha256 = bad.c_str();
     unknown.data_sha256 = nullptr;
     const std::string refused = "[disc] this is not the supported disc (QT-40712 V1.002)\n";
+    const std::string size_refused = "[disc] That image is not Brimvale (USA) or it is damaged: its data "
+                                     "track does not match. Its track 1 "
+                                     "has 40 sectors; the supported disc's data track has 32934.\n";
     struct {
         const char *what;
         const bv_disc_facts *f;
@@ -316,7 +320,9 @@ TEST(DiscCheck, SupportedDiscRules) {
         {"wrong product code", &wrong_product, 0, -1,
          "[disc] data track SHA-256 " + d.digest +
              "\n[disc] this is not the supported disc (QT-40713 V1.002)\n"},
-        {"wrong sector count", &wrong_size, 1, -1, refused},
+        {"wrong sector count", &wrong_size, 1, -1, size_refused + refused},
+        // Refused by its size at once: an image of another size is never hashed.
+        {"wrong sector count, given by path", &wrong_size, 0, -1, size_refused + refused},
         {"wrong digest", &wrong_digest, 0, -1,
          "[disc] data track SHA-256 " + d.digest + " (expected " + bad + ")\n" + refused},
         {"imported images were hashed by the import", &wrong_digest, 1, 0, ""},
@@ -358,6 +364,40 @@ TEST(DiscCheck, SupportedDiscRules) {
     EXPECT_EQ(bv_disc_supported.data_sectors, 32934u);
     EXPECT_STREQ(bv_disc_supported.product, "QT-40712");
     EXPECT_STREQ(bv_disc_supported.version, "V1.002");
+}
+
+// A sheet naming a BIN of 20 GiB (sparse here) is refused by its sector count at once, before a byte of
+// it is read; an audio track 1 the same way.
+TEST(DiscCheck, AnImageOfAnotherSizeIsRefusedAtOnce) {
+    std::string dir = tmp_dir("check_size");
+    ASSERT_EQ(run("truncate -s 20G '" + dir + "/huge.bin'"), 0);
+    write_text(dir + "/huge.cue", "FILE \"huge.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
+    write_bytes(dir + "/tone.bin", std::vector<uint8_t>(10 * 2352, 0));
+    write_text(dir + "/audio.cue", "FILE \"tone.bin\" BINARY\n  TRACK 01 AUDIO\n    INDEX 01 00:00:00\n");
+    const std::string sentence =
+        "[disc] That image is not Brimvale (USA) or it is damaged: its data track does not match. ";
+    const std::string refused = "[disc] this is not the supported disc (QT-40712 V1.002)\n";
+    struct {
+        const char *sheet;
+        std::string err;
+    } cases[] = {
+        {"huge.cue", sentence +
+                         "Its track 1 has 9130457 sectors; the supported disc's data track has 32934.\n" +
+                         refused},
+        {"audio.cue", sentence + "Its track 1 is an audio track.\n" + refused},
+    };
+    for (auto &k : cases) {
+        SCOPED_TRACE(k.sheet);
+        disc_image img;
+        ASSERT_EQ(disc_open(&img, (dir + "/" + k.sheet).c_str()), 0);
+        auto t0 = std::chrono::steady_clock::now();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(bv_disc_check(&img, &bv_disc_supported, 0), -1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), k.err);
+        EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(500));
+        disc_close(&img);
+    }
+    run("rm -rf '" + dir + "'");
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // removal that never follows a link.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,11 +42,17 @@ TEST(FsSave, FailureKeepsTheOldFile) {
     temp_dir d{"bvfs_test"};
     std::string f = d.at("record.txt");
     ASSERT_TRUE(put(f, "old"));
-    // The temporary file cannot be made: a folder with something in it holds its name.
+    // The temporary file cannot be made: its name would be longer than a name may be.
+    std::string longest = d.at(std::string(250, 'n'));
+    ASSERT_TRUE(put(longest, "old"));
+    EXPECT_EQ(bv_fs_save(longest.c_str(), "new", 3), 0);
+    EXPECT_EQ(errno, ENAMETOOLONG);
+    EXPECT_EQ(file_text(longest), "old");
+    // A folder with something in it at the bare temporary name is no obstacle, and stays.
     ASSERT_EQ(mkdir((f + ".new").c_str(), 0755), 0);
     ASSERT_TRUE(put(f + ".new/keep", "k"));
-    EXPECT_EQ(bv_fs_save(f.c_str(), "new", 3), 0);
-    EXPECT_EQ(file_text(f), "old");
+    EXPECT_EQ(bv_fs_save(f.c_str(), "new", 3), 1);
+    EXPECT_EQ(file_text(f), "new");
     EXPECT_EQ(file_text(f + ".new/keep"), "k");
 
     // The rename cannot happen: the target is a folder. The temporary file goes away.
@@ -112,6 +121,63 @@ TEST(FsSave, WriteAtomicThroughTheCallersTemporaryName) {
         EXPECT_TRUE(S_ISREG(st.st_mode));
         EXPECT_EQ(bv_fs_exists(tmp.c_str()), 0);
     }
+}
+
+// The folder's names, sorted.
+std::vector<std::string> names_in(const std::string &dir) {
+    std::vector<std::string> names;
+    bv_fs_enumerate(
+        dir.c_str(),
+        [](void *user, const char *, const char *name) {
+            static_cast<std::vector<std::string> *>(user)->push_back(name);
+            return static_cast<int>(BV_FS_ENUM_CONTINUE);
+        },
+        &names);
+    return names;
+}
+
+// Two programs saving the same file through the same temporary name at once (two copies of the game
+// on one saves folder): each write has a temporary file of its own, so every save either lands whole
+// or reports its failure, a reader sees one writer's whole file or the other's, never a mix or an
+// empty file, and no temporary file stays behind.
+TEST(FsSave, TwoWritersOfOneFileNeverPublishEachOthersUnfinishedBytes) {
+    temp_dir d{"bvfs_race"};
+    const std::string f = d.at("SAVE.bin"), tmp = d.at("SAVE.bin.tmp");
+    const int kWrites = 300;
+    auto content = [](int who) { return std::string(8192, static_cast<char>('a' + who)); };
+    ASSERT_EQ(bv_fs_save_via(f.c_str(), tmp.c_str(), content(0).data(), content(0).size()), 1);
+    pid_t pids[2];
+    for (int who = 0; who < 2; ++who) {
+        pids[who] = fork();
+        ASSERT_GE(pids[who], 0);
+        if (pids[who] == 0) {
+            const std::string mine = content(who);
+            int failed = 0;
+            for (int i = 0; i < kWrites; ++i)
+                if (bv_fs_save_via(f.c_str(), tmp.c_str(), mine.data(), mine.size()) != 1) ++failed;
+            _exit(failed > 200 ? 200 : failed);
+        }
+    }
+    int bad_reads = 0;
+    std::string bad;
+    int status[2] = {-1, -1};
+    while (status[0] == -1 || status[1] == -1) {
+        const std::string now = file_text(f);
+        if (now != content(0) && now != content(1)) {
+            ++bad_reads;
+            bad = now.substr(0, 16);
+        }
+        for (int who = 0; who < 2; ++who) {
+            int st = 0;
+            if (status[who] == -1 && waitpid(pids[who], &st, WNOHANG) == pids[who])
+                status[who] = WIFEXITED(st) ? WEXITSTATUS(st) : 255;
+        }
+    }
+    EXPECT_EQ(status[0], 0) << "saves reported as failed by the first writer";
+    EXPECT_EQ(status[1], 0) << "saves reported as failed by the second writer";
+    EXPECT_EQ(bad_reads, 0) << "e.g. \"" << bad << "\"";
+    EXPECT_TRUE(file_text(f) == content(0) || file_text(f) == content(1));
+    EXPECT_EQ(names_in(d.path), std::vector<std::string>{"SAVE.bin"});
 }
 
 TEST(FsCopyMove, CopyKeepsBytesAndModeAndMoveReplaces) {

@@ -2,13 +2,17 @@
 #include "settings/bv_port.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+
+#include "platform/fs/bv_fs.h"
 
 namespace fs = std::filesystem;
 
@@ -148,11 +152,15 @@ TEST_F(PortFile, ABrokenFileReadsAsDefaultsWithALine) {
 
 TEST_F(PortFile, AFailedSaveLeavesTheOldFileWhole) {
     write_cfg("scale=9\n");
-    // A folder where the temporary file would go makes the write fail before the rename.
-    fs::create_directories(dir / "saves" / "port.cfg.new");
+    // A full disk makes the write fail before the rename.
+    bv_fs_write_fn = [](int, const void *, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
     bv_port_defaults(&bv_port);
     testing::internal::CaptureStderr();
     EXPECT_NE(bv_port_save(), 0);
+    bv_fs_write_fn = write;
     EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write"), std::string::npos);
     EXPECT_EQ(read_text(dir / "saves" / "port.cfg"), "scale=9\n");
 }

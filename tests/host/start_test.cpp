@@ -4,6 +4,7 @@
 #include "host/bv_start.h"
 #include "host/bv_watchdog.h"
 #include "host_fixture.h"
+#include "platform/fs/bv_fs.h"
 #include "runtime/sh2_call.h"
 #include "runtime/sh2_mem.h"
 #include "runtime/sh2_module.h"
@@ -366,6 +367,37 @@ TEST_F(StartTest, UnknownOptionPrintsTheUsageAndGivesTwo) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("usage: brimvale"), std::string::npos);
     EXPECT_TRUE(steps.empty());  // nothing started
+}
+
+// A second game on the same saves folder does not start: the first one's lock on the folder (here
+// taken as another copy of the game would take it) ends it before anything is read or shown, with the
+// folder's name. Once the folder is free the start goes on, and bv_main gives the lock back.
+TEST_F(StartTest, ASecondGameOnTheSameSavesFolderRefusesToStart) {
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    const fs::path saves = dir / "saves";
+    fs::create_directories(saves);
+    int held = bv_fs_lock_folder(saves.c_str());
+    ASSERT_GE(held, 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(run({"--disc", "given.cue"}), 1);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("[hle] another copy of the game is running on the saves folder " +
+                       fs::canonical(saves).string() + ": close it first"),
+              std::string::npos)
+        << err;
+    EXPECT_TRUE(steps.empty()) << "nothing started";
+    bv_fs_unlock_folder(held);
+
+    testing::internal::CaptureStderr();
+    run({"--disc", "given.cue"});
+    err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err.find("another copy of the game"), std::string::npos) << err;
+    EXPECT_NE(std::find(steps.begin(), steps.end(), "port.cfg"), steps.end());
+    held = bv_fs_lock_folder(saves.c_str());
+    EXPECT_GE(held, 0) << "the lock was given back when bv_main returned";
+    bv_fs_unlock_folder(held);
 }
 
 TEST(Watchdog, ParseTable) {

@@ -182,7 +182,7 @@ TEST_F(CopyTest, Failures) {
     bv_task_get(&task, &info);
     EXPECT_EQ(info.state, BV_TASK_FAILED);
     EXPECT_EQ(std::string(info.error), "brimvale is missing next to the setup (unpack the whole package)");
-    EXPECT_FALSE(lc::exists(inst + "/version.json"));
+    EXPECT_FALSE(lc::exists(inst)) << "the folder the run made is gone";
 
     bv_task_reset(&task);
     lc::put(setup + "/brimvale", "g", 0755);
@@ -200,6 +200,86 @@ TEST_F(CopyTest, Failures) {
     EXPECT_EQ(std::string(info.error), "could not copy readme.txt");
     EXPECT_FALSE(lc::exists(inst + "/update/instalados.txt"));
     EXPECT_FALSE(lc::exists(inst + "/version.json"));
+}
+
+// A full disk, played through the file layer's free-space answer and the copy of one file: too little
+// room is told before anything is copied, with the room needed; a disk found full on the way names the
+// cause, and the run leaves neither the files it copied nor the folders it made (the install folder
+// and its parent here). A reinstall keeps what was there before.
+int64_t g_room;
+int64_t room_left(const char *) {
+    return g_room;
+}
+int g_copies_left;
+bool (*g_real_copy)(const std::string &, const std::string &);
+bool copy_until_full(const std::string &from, const std::string &to) {
+    if (g_copies_left-- <= 0) {
+        errno = ENOSPC;
+        return false;
+    }
+    return g_real_copy(from, to);
+}
+
+TEST_F(CopyTest, AFullDiskIsToldAndTheRunLeavesNothingBehind) {
+    g_es = 0;
+    lc::put(setup + "/brimvale", std::string(3 << 20, 'g'), 0755);
+    bv_fs_free_bytes_hook = room_left;
+    g_real_copy = ProgramCopyFile;
+    struct full_case {
+        const char *what;
+        int64_t room;
+        int copies;  // files copied before the disk is full
+        const char *error;
+    } cases[] = {
+        {"too little room, told before the copy", 2 << 20, 100,
+         "no room on the disk: the installation needs 3.1 MB free in @, and 2.0 MB are free"},
+        {"the disk full after two files", 1ll << 40, 2,
+         "could not copy brimvale: no room on the disk (what was copied has been removed)"},
+        {"the disk full at the first file", 1ll << 40, 0,
+         "could not copy BVLauncher: no room on the disk (what was copied has been removed)"},
+    };
+    for (const full_case &k : cases) {
+        SCOPED_TRACE(k.what);
+        g_room = k.room;
+        g_copies_left = k.copies;
+        ProgramCopyFile = copy_until_full;
+        bv_task_reset(&task);
+        EXPECT_FALSE(CopyProgramFilesFrom(setup, inst, &task));
+        BvTaskInfo info;
+        bv_task_get(&task, &info);
+        std::string want = k.error;
+        if (size_t at = want.find('@'); at != std::string::npos) want.replace(at, 1, inst);
+        EXPECT_EQ(std::string(info.error), want);
+        EXPECT_FALSE(lc::exists(t.at("games"))) << "the folders the run made are gone";
+    }
+    // Over an installation: the files that were there stay, those the run added go.
+    ProgramCopyFile = g_real_copy;
+    ASSERT_TRUE(CopyProgramFilesFrom(setup, inst, &task));
+    // A reinstall adds nothing, but each file's old and new bytes are on the disk until its rename.
+    g_room = 2 << 20;
+    lc::put(setup + "/brimvale", std::string(3 << 20, 'h'), 0755);
+    bv_task_reset(&task);
+    EXPECT_FALSE(CopyProgramFilesFrom(setup, inst, &task));
+    BvTaskInfo info;
+    bv_task_get(&task, &info);
+    EXPECT_EQ(std::string(info.error),
+              "no room on the disk: the installation needs 3.0 MB free in " + inst + ", and 2.0 MB are free");
+    EXPECT_EQ(file_text(inst + "/brimvale"), std::string(3 << 20, 'g'));
+    g_room = 1ll << 40;
+    bv_fs_remove((inst + "/readme.txt").c_str());
+    bv_fs_remove_tree((inst + "/lib").c_str());
+    lc::put(inst + "/saves/slot1.sav", "save");
+    g_copies_left = 6;
+    ProgramCopyFile = copy_until_full;
+    bv_task_reset(&task);
+    EXPECT_FALSE(CopyProgramFilesFrom(setup, inst, &task));
+    ProgramCopyFile = g_real_copy;
+    bv_fs_free_bytes_hook = nullptr;
+    EXPECT_EQ(file_text(inst + "/brimvale"), file_text(setup + "/brimvale")) << "replaced: it stays";
+    EXPECT_EQ(file_text(inst + "/saves/slot1.sav"), "save");
+    EXPECT_FALSE(lc::exists(inst + "/lib")) << "made by the failed run";
+    EXPECT_FALSE(lc::exists(inst + "/readme.txt"));
+    EXPECT_TRUE(lc::exists(inst + "/update/instalados.txt"));
 }
 
 }  // namespace

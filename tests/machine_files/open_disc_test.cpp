@@ -78,7 +78,11 @@ TEST_F(OpenDisc, RefusedDiscs) {
     facts.product = "QT-40712";
     facts.data_sectors = 51;
     ASSERT_EQ(open(1, &err), -1);
-    EXPECT_EQ(err, "[disc] this is not the supported disc (QT-40712 V1.002)\n");
+    EXPECT_EQ(
+        err,
+        "[disc] That image is not Brimvale (USA) or it is damaged: its data track does not match. Its track "
+        "1 has 50 sectors; the supported disc's data track has 51.\n"
+        "[disc] this is not the supported disc (QT-40712 V1.002)\n");
     EXPECT_FALSE(hle_disc_ready);
 }
 

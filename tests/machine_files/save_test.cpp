@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 #include "common/in_time.h"
 #include "machine_files/machine_files.h"
+#include "platform/fs/bv_fs.h"
 #include "runtime/sh2_module.h"
 
 namespace {
@@ -184,14 +187,20 @@ TEST_F(Saves, AnInterruptedWriteLeavesTheOldSave) {
 // make the write a failure.
 TEST_F(Saves, TheDataFileDecidesTheWrite) {
     ASSERT_EQ(write("BRIMVALE_01", 1160, 1), 0u);
-    std::string blocker = std::string(hle_save_dir) + "/BRIMVALE_01.dir.tmp";
-    ASSERT_EQ(mkdir(blocker.c_str(), 0700), 0);
+    // The disk is full after the data file: the directory file's bytes find no room.
+    static int writes;
+    writes = 0;
+    bv_fs_write_fn = [](int fd, const void *buf, size_t n) -> ssize_t {
+        if (++writes == 1) return ::write(fd, buf, n);
+        errno = ENOSPC;
+        return -1;
+    };
     testing::internal::CaptureStderr();
     EXPECT_EQ(write("BRIMVALE_01", 500, 2), 0u);
+    bv_fs_write_fn = ::write;
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("[hle] save: cannot write "), std::string::npos) << err;
     EXPECT_NE(err.find("the save itself is written"), std::string::npos) << err;
-    rmdir(blocker.c_str());
     ASSERT_EQ(read("BRIMVALE_01"), 0u);
     EXPECT_EQ(read_back(500), test_pattern(500, 2));
 }

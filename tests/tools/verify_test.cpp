@@ -6,6 +6,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -283,6 +284,72 @@ TEST(VerifierProgram, RefusesAMissingOrWrongDiscWithStatus2) {
         std::string out;
         EXPECT_EQ(run_capture(k.program + " --no-progress " + k.args, &out), 2) << out;
         EXPECT_NE(out.find(k.message), std::string::npos) << out;
+    }
+    run("rm -rf '" + dir + "'");
+}
+
+// The module files' sizes are checked against what the modules, the work-RAM bank and the data track
+// allow before anything is read, whatever size a directory record claims: each refusal names the file
+// and its size, with status 2 (and no allocation of the claimed size: the run is limited to 2 GiB).
+TEST(VerifierProgram, RefusesModuleFilesOfTheWrongSizeBeforeReadingThem) {
+    std::string dir = tmp_dir("verify_size");
+    const std::vector<uint8_t> kernel(104100, 0x09);
+    // A directory record whose size says more than the image holds.
+    auto claiming = [](std::vector<uint8_t> iso, const std::string &name, uint32_t size) {
+        const uint8_t *root = iso.data() + (size_t)ISO_ROOT_SECTOR * 2048;
+        const uint8_t *at = std::search(root, root + 2048, name.begin(), name.end());
+        EXPECT_NE(at, root + 2048) << name;
+        uint8_t *rec = iso.data() + (at - iso.data()) - 33;
+        for (int i = 0; i < 4; i++) {
+            rec[10 + i] = (uint8_t)(size >> (8 * i));
+            rec[17 - i] = (uint8_t)(size >> (8 * i));
+        }
+        return iso;
+    };
+    struct size_case {
+        const char *what;
+        std::vector<uint8_t> iso;
+        const char *module;  // --module, or null
+        std::string message;
+    };
+    const size_case cases[] = {
+        {"an empty stage overlay", iso_build({{"0KRNL.BIN;1", kernel}, {"ST031.BIN;1", {}}}, "SAMPLE DISC"),
+         "ST031.BIN", "bv_verify: ST031.BIN on the disc is empty\n"},
+        {"an empty kernel", iso_build({{"0KRNL.BIN;1", {}}}, "SAMPLE DISC"), nullptr,
+         "bv_verify: 0KRNL.BIN on the disc is empty\n"},
+        {"a kernel of 2 MiB",
+         iso_build({{"0KRNL.BIN;1", std::vector<uint8_t>(2u << 20, 0x09)}}, "SAMPLE DISC"), nullptr,
+         "bv_verify: 0KRNL.BIN is 2097152 bytes; the module has 104100\n"},
+        {"a kernel record claiming 4 GiB",
+         claiming(iso_build({{"0KRNL.BIN;1", kernel}}, "SAMPLE DISC"), "0KRNL.BIN", 0xFFFFFFFFu), nullptr,
+         "bv_verify: 0KRNL.BIN is 4294967295 bytes; the module has 104100\n"},
+        {"a stage overlay past the end of its bank",
+         iso_build({{"0KRNL.BIN;1", kernel}, {"ST031.BIN;1", std::vector<uint8_t>(425985, 0x09)}},
+                   "SAMPLE DISC"),
+         "ST031.BIN", "bv_verify: ST031.BIN is 425985 bytes; from 06098000 its work-RAM bank holds 425984\n"},
+        {"a stage overlay record claiming more than the track holds",
+         claiming(iso_build({{"0KRNL.BIN;1", kernel}, {"ST031.BIN;1", {1, 2, 3}}}, "SAMPLE DISC"),
+                  "ST031.BIN", 400000),
+         "ST031.BIN",
+         "bv_verify: ST031.BIN is 400000 bytes from sector 77; the data track that holds it has 78 "
+         "sectors\n"},
+    };
+    for (const size_case &k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::string d = dir + "/" + std::to_string(&k - cases);
+        run("mkdir -p '" + d + "'");
+        write_bytes(d + "/disc.bin", wrap_2352(k.iso));
+        write_text(d + "/disc.cue",
+                   "FILE \"disc.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n");
+        std::string out;
+        const std::string only = k.module ? std::string(" --module ") + k.module : "";
+        EXPECT_EQ(run_capture("ulimit -v 2097152; " + std::string(BV_VERIFY) + " --no-progress" + only + " " +
+                                  d + "/disc.cue",
+                              &out),
+                  2)
+            << out;
+        EXPECT_EQ(out.rfind(k.message, 0), 0u) << out;
+        EXPECT_NE(out.find("is not the disc the modules were translated from"), std::string::npos) << out;
     }
     run("rm -rf '" + dir + "'");
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <set>
@@ -13,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/fs/bv_fs.h"
 #include "update/bv_download.h"
 #include "update/bv_http.h"
 #include "update/bv_net.h"
@@ -378,6 +380,53 @@ TEST_F(DownloadTest, PlantedLinksAndOddFilesAtThePartNamesAreNotFollowed) {
         EXPECT_FALSE(file_exists(dest + ".part.map"));
         unlink(dest.c_str());
     }
+}
+
+// A full disk, played through the file layer's free-space answer and the download's write: too little
+// room is told before anything is fetched, with the room needed; a disk found full on the way ends
+// the download with "no room on the disk" and leaves neither the unfinished file nor its map.
+static std::atomic<int64_t> g_write_budget;
+static ssize_t write_until_full(int fd, const void *buf, size_t n, off_t at) {
+    if (g_write_budget.fetch_sub((int64_t)n) < (int64_t)n) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return pwrite(fd, buf, n, at);
+}
+static int64_t g_free_bytes;
+static int64_t free_bytes(const char *) {
+    return g_free_bytes;
+}
+
+TEST_F(DownloadTest, AFullDiskIsToldAndLeftAsItWas) {
+    make_parts({3 * MiB, 2 * MiB});
+    bv_fs_free_bytes_hook = free_bytes;
+    g_free_bytes = 5 * MiB - 1;
+    w->https1.clear_log();
+    EXPECT_EQ(run(2), 0);
+    EXPECT_EQ(std::string(info().error), "no room on the disk: the download needs 5.0 MB free in " + dir +
+                                             "/packs, and 4.9 MB are free");
+    EXPECT_TRUE(log_for(sub).empty()) << "nothing fetched";
+    EXPECT_FALSE(file_exists(dest + ".part"));
+    EXPECT_FALSE(file_exists(dest + ".part.map"));
+
+    // Room enough by the count, and the disk full after the first megabyte written.
+    g_free_bytes = 1ll << 40;
+    g_write_budget = MiB;
+    bv_dl_pwrite = write_until_full;
+    EXPECT_EQ(run(2), 0);
+    bv_dl_pwrite = pwrite;
+    bv_fs_free_bytes_hook = nullptr;
+    EXPECT_EQ(std::string(info().error),
+              "no room on the disk: the unfinished download was removed; free some "
+              "space in " +
+                  dir + "/packs and try again");
+    EXPECT_FALSE(file_exists(dest + ".part"));
+    EXPECT_FALSE(file_exists(dest + ".part.map"));
+    EXPECT_FALSE(file_exists(dest));
+    // With the room back the same download goes through.
+    ASSERT_EQ(run(2), 1) << info().error;
+    EXPECT_TRUE(read_file(dest) == whole);
 }
 
 // A cancel ends a transfer within about a second wherever it stands: while the answer is held back

@@ -10,6 +10,7 @@
 
 #include "disc/bv_disc.h"
 #include "disc/disc.h"
+#include "runtime/sh2_mem.h"
 #include "runtime/sh2_module.h"
 #include "tools/verify/verify.h"
 
@@ -62,7 +63,9 @@ struct loaded {
 };
 
 // Reads the module's file from the disc and checks it is the one the table was translated from: as
-// long as the descriptor's (or else the disc-facts table's) hash says so, and as many bytes.
+// long as the descriptor says (a descriptor of size 0 takes the file's, which must fit its work-RAM
+// bank), not empty, inside the data track, and hashing as the descriptor's (or else the disc-facts
+// table's) hash says.
 bool load_module(disc_image *img, const sh2_module *m, loaded *out) {
     const int i = disc_find(img, m->name);
     if (i < 0) {
@@ -70,6 +73,31 @@ bool load_module(disc_image *img, const sh2_module *m, loaded *out) {
         return false;
     }
     const disc_file *f = &img->entries[i];
+    // The directory record's size is the disc's claim: it is bounded by the module, the work-RAM bank
+    // the file is loaded into and the data track before any of it is read.
+    const uint32_t bank_room =
+        sh2_is_hi(m->addr) || sh2_is_lo(m->addr) ? 0x100000u - (m->addr & 0xFFFFFu) : 0;
+    const disc_track *t = disc_track_get(img, 1);
+    const uint64_t track_bytes = t && !t->audio ? (uint64_t)t->length * 2048 : 0;
+    if (f->size == 0) {
+        fprintf(stderr, "bv_verify: %s on the disc is empty\n", m->name);
+        return false;
+    }
+    if (m->size && f->size > m->size) {
+        fprintf(stderr, "bv_verify: %s is %u bytes; the module has %u\n", m->name, f->size, m->size);
+        return false;
+    }
+    if (!m->size && f->size > bank_room) {
+        fprintf(stderr, "bv_verify: %s is %u bytes; from %08X its work-RAM bank holds %u\n", m->name, f->size,
+                m->addr, bank_room);
+        return false;
+    }
+    if ((uint64_t)f->sector * 2048 + f->size > track_bytes) {
+        fprintf(stderr,
+                "bv_verify: %s is %u bytes from sector %u; the data track that holds it has %llu sectors\n",
+                m->name, f->size, f->sector, (unsigned long long)(track_bytes / 2048));
+        return false;
+    }
     if (f->size < m->size) {
         fprintf(stderr, "bv_verify: %s on the disc has %u bytes; the translated module has %u\n", m->name,
                 f->size, m->size);
@@ -85,7 +113,7 @@ bool load_module(disc_image *img, const sh2_module *m, loaded *out) {
     if (!want)
         for (const bv_module_fact *k = bv_disc_facts_active()->modules; k && k->name; ++k)
             if (!strcasecmp(k->name, m->name)) want = k->hash;
-    const uint64_t have = sh2_fnv1a64(out->bytes.data(), m->size);
+    const uint64_t have = sh2_fnv1a64(out->bytes.data(), out->bytes.size());
     if (want && have != want) {
         fprintf(stderr,
                 "bv_verify: %s on the disc is not the file the module was translated from (%016llX, expected "

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -39,10 +40,13 @@ TEST(VersionJson, FailedWriteKeepsTheOldRecord) {
     // Too long to fit the line whole: refused rather than cut.
     EXPECT_EQ(bv_version_json_write(d.path.c_str(), std::string(120, '9').c_str(), 1), 0);
     EXPECT_EQ(file_text(d.at("version.json")), old);
-    // The temporary file cannot be made.
-    ASSERT_EQ(mkdir(d.at("version.json.new").c_str(), 0755), 0);
-    ASSERT_TRUE(tw_write_file(d.at("version.json.new/x"), "x"));
+    // The disk is full: the temporary file cannot be filled.
+    bv_fs_write_fn = [](int, const void *, size_t) -> ssize_t {
+        errno = ENOSPC;
+        return -1;
+    };
     EXPECT_EQ(bv_version_json_write(d.path.c_str(), "0.3.0", 6), 0);
+    bv_fs_write_fn = write;
     EXPECT_EQ(file_text(d.at("version.json")), old);
     EXPECT_EQ(bv_version_json_write(d.at("missing").c_str(), "0.3.0", 6), 0);
 }
