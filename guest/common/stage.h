@@ -387,3 +387,15 @@ constexpr sh2_saves SAVES_0609E946{14, 13, SH2_PR};                // the spawne
 // (guest/common/stage_st05vs_s5e.cpp), and the frame it pops.
 constexpr sh2_saves SAVES_0609BC54{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords of locals
 }  // namespace stg
+namespace stg {
+// Tails of stage routines that other stages run at their own addresses with the same code (no call, so no
+// return point of their own): the frames they pop.
+constexpr sh2_saves SAVES_0609BB84{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // ST011.BIN's close-range choice, 8 bytes
+                                                         // of locals below
+constexpr sh2_saves SAVES_0609D522{14};                  // ST021.BIN's movement check
+constexpr sh2_saves SAVES_0609B43C{14, 13, 12,
+                                   SH2_PR};  // ST041.BIN's special-move check, 16 bytes of locals below
+constexpr sh2_saves SAVES_060A19EE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // ST052.BIN's kind D control task
+constexpr sh2_saves SAVES_060A16AC{14, 13, SH2_PR};                    // ST072.BIN's one-shot spawner
+}  // namespace stg
