@@ -366,9 +366,7 @@ ALIAS_EXCEPTIONS = {
     ("st032", 0x060A5664): "game_060898B8",
     ("st03vs", 0x0609DB7A): "game_06084DCE",
     ("st043", 0x0609CB12): "game_06084DCE",
-    ("st05vs", 0x0609E818): "vs_0609B90E",
     ("st081", 0x0609F3D6): "game_06080236",
-    ("tvs", 0x060A6720): "vs_0609B87A",
 }
 
 DEFINED_FN_RE = re.compile(r"\bvoid\s+([A-Za-z_]\w*)\s*\(\s*sh2_ctx\s*\*\s*\w*\s*\)\s*\{")

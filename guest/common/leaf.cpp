@@ -613,3 +613,23 @@ void vs_060A1724(sh2_ctx *c) {
     pop_saves(c, eng::SAVES_06085142);
     RTS(c);
 }
+
+// 0609B87A: the end of kind 9B480's starter 216/39: the carried speed of the fighter R14 = 0 (R0 = 212);
+// PR and R14 popped, return.
+void vs_0609B87A(sh2_ctx *c) {
+    c->r[0] = 212;
+    wr32(c->r[14] + c->r[0], 0);
+    pop_saves(c, eng::SAVES_06085142);
+    RTS(c);
+}
+
+// 0609B90E: the end of kind 9B480's starter 218/40: the X speed of the fighter R14 = 8.0 (R0 = 136), its
+// carried speed = 0 (R0 = 212); PR and R14 popped, return.
+void vs_0609B90E(sh2_ctx *c) {
+    c->r[0] = 136;
+    wr32(c->r[14] + c->r[0], 0x80000u);
+    c->r[0] = 212;
+    wr32(c->r[14] + c->r[0], 0);
+    pop_saves(c, eng::SAVES_06085142);
+    RTS(c);
+}

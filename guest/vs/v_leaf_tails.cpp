@@ -21,3 +21,5 @@ SH2_SAME(0x060A0A28, vs_060A0A28)  // kind 9FAB8's sequence exit: R0 = 1, the fr
 SH2_SAME(0x060A1F7E, vs_060A1F7E)  // kind 1424's ray mode exit
 SH2_SAME(0x0609390C, vs_0609390C)  // kind 8BA0's slot steps exit
 SH2_SAME(0x060A1724, vs_060A1724)  // kind 1424's paid starter end: the stance, PR and R14 popped
+SH2_SAME(0x0609B87A, vs_0609B87A)  // kind 9B480's starter 216/39 end: +212 = 0, PR and R14 popped
+SH2_SAME(0x0609B90E, vs_0609B90E)  // kind 9B480's starter 218/40 end: +136, +212, PR and R14 popped
