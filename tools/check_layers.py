@@ -232,7 +232,8 @@ def symbol_problems(root, files, rooms):
     for f in files:
         if f.startswith("guest/common/") and f.endswith(".cpp"):
             with open(os.path.join(root, f), errors="replace") as fh:
-                plain.update(m.group(1) for m in gen_funcs.DEFINED_FN_RE.finditer(gen_funcs.strip_comments(fh.read())))
+                text = gen_funcs.strip_comments_fast(fh.read())
+            plain.update(m.group(1) for m in gen_funcs.DEFINED_FN_RE.finditer(text))
     waiting = {}
     for (module, _), target in gen_funcs.ALIAS_EXCEPTIONS.items():
         waiting.setdefault(module, set()).add(target)
@@ -243,7 +244,7 @@ def symbol_problems(root, files, rooms):
             continue
         own = {n for n, d in modules.items() if d == folder}
         with open(os.path.join(root, f), errors="replace") as fh:
-            text = gen_funcs.strip_comments(fh.read())
+            text = gen_funcs.strip_comments_fast(fh.read())
         seen = set()
         for m in SYMBOL.finditer(text):
             name, prefix = m.group(0), m.group(1)

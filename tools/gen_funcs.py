@@ -162,7 +162,9 @@ def check_mapped(path, text, image, variables, errors, named=None):
             after = text[m.end():m.end() + 8]
             if re.search(r"\bentry\s*[!=]=\s*$", before):
                 continue
-            if handed_on(text, start, m) or (not ADDR_RE.fullmatch(m.group(0)) and named_use_mapped(text, start, m, want)):
+            if handed_on(text, start, m):
+                continue
+            if not ADDR_RE.fullmatch(m.group(0)) and named_use_mapped(text, start, m, want):
                 continue
             wrap = re.search(r"\b(img|bss)\s*\(\s*[^(),]+,\s*$", before)
             where = f"{path}:{line_of(text, m.start())}"
@@ -269,7 +271,7 @@ def header_constants(paths, errors):
         raw = read(path, errors)
         if raw is None:
             continue
-        for ns, consts in named_constants(strip_comments(raw)).items():
+        for ns, consts in named_constants(strip_comments_fast(raw)).items():
             if ns:
                 out.setdefault(ns, {}).update(consts)
     return out
@@ -369,6 +371,15 @@ ALIAS_EXCEPTIONS = {
     ("st081", 0x0609F3D6): "game_06080236",
 }
 
+COMMENT_OR_LITERAL_RE = re.compile(r"//[^\n]*|/\*.*?(?:\*/|\Z)|\"(?:\\.|[^\"\\\n])*\"?|'(?:\\.|[^'\\\n])*'?", re.S)
+
+
+def strip_comments_fast(text):
+    """strip_comments by one regular expression, for reading many files: comments and literals blanked,
+    line breaks kept."""
+    return COMMENT_OR_LITERAL_RE.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
+
+
 DEFINED_FN_RE = re.compile(r"\bvoid\s+([A-Za-z_]\w*)\s*\(\s*sh2_ctx\s*\*\s*\w*\s*\)\s*\{")
 
 
@@ -385,7 +396,7 @@ def plain_functions(folders, errors):
         for f in files:
             text = read(os.path.join(folder, f), errors)
             if text is not None:
-                names.update(m.group(1) for m in DEFINED_FN_RE.finditer(strip_comments(text)))
+                names.update(m.group(1) for m in DEFINED_FN_RE.finditer(strip_comments_fast(text)))
     return names
 
 
