@@ -362,6 +362,10 @@ def scan(path, module, errors, bodies, image=(), variables=(), named=None):
 # body under that module's map), (module, address): the target. Each runs the body under the other
 # module's map inside this one, right only while that path reaches no address the two maps place apart.
 # Give the module the body through its own map or the entry as a plain function; the list only shrinks.
+# The rows left name GAME.BIN's entries into whole engine routines (the movement checks of 0608132E and
+# 06085EC6, kind 2's motion step 06082D30, kind 5's parameter block 0608A9B0) that only jump to GAME.BIN's
+# routines or read its data, with no return point of their own, so GAME.BIN's map is right for the
+# stage's copy; they wait for the stages to hold such bodies through their own maps.
 ALIAS_EXCEPTIONS = {
     ("st021", 0x060A03F6): "game_06080236",
     ("st032", 0x0609E3CC): "game_06081C38",
