@@ -6,8 +6,9 @@ rooms its row of ROOMS names; the table itself has no cycle, so every arrow poin
 every #include "..." of the C and C++ sources and every link of the CMake files (bv_library DEPS,
 bv_guest_module DEPS, target_link_libraries), outside tests/ and the build trees.
 
-A module folder's sources also name no routine of another module folder (a `<module>_XXXXXXXX` of a
-module that guest/CMake declares elsewhere), neither by a declaration nor by a call or an alias row: what
+A module folder's sources also name no symbol of another module folder (a routine `<module>_XXXXXXXX`,
+the table, maps or descriptor of a module that guest/CMake declares elsewhere), neither by a declaration
+nor by a call or an alias row: what
 several modules run is a plain function of guest/common under the model's name. The kernel's and GAME.BIN's
 names stay open to every module (they are loaded under it), and the rows the generator still lets name
 another module's generated entry (gen_funcs.ALIAS_EXCEPTIONS) may name it.
@@ -205,7 +206,8 @@ def link_edges(root, files):
 
 # Module folders whose routines every module may name: the kernel and GAME.BIN, loaded under every module.
 NAMES_OPEN = ("guest/m_0krnl", "guest/game")
-SYMBOL = re.compile(r"\b([a-z][a-z0-9_]*?)_([0-9A-F]{8})\b")
+# A module's routines, its table, its maps and its descriptor: <module>_XXXXXXXX, <module>_funcs, ...
+SYMBOL = re.compile(r"\b([a-z][a-z0-9_]*?)_([0-9A-F]{8}|reloc(?:_[a-z0-9_]+)?|funcs|func_count|bindings|module)\b")
 
 
 def module_folders(root, files):
@@ -254,8 +256,8 @@ def symbol_problems(root, files, rooms):
             if any(name in waiting.get(o, ()) for o in own):
                 continue
             seen.add(name)
-            problems.append(f"{f}:{gen_funcs.line_of(text, m.start())}: names {name}, a routine of {home}/; "
-                            "make it a plain function of guest/common under that name")
+            problems.append(f"{f}:{gen_funcs.line_of(text, m.start())}: names {name}, a symbol of {home}/; "
+                            "a routine several modules run is a plain function of guest/common under that name")
     return problems
 
 

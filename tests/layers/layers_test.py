@@ -61,11 +61,14 @@ CASES = [
     ("a module names another module's routine",
      {**MODULES, "guest/st012/s_same.cpp": "// demo_06060000 in a comment is no name\n"
                                            "void demo_06060000(sh2_ctx *c);\nSH2_SAME(0x06098000, demo_06060000)\n"},
-     "guest/st012/s_same.cpp:2: names demo_06060000, a routine of guest/demo/; make it a plain function of "
-     "guest/common under that name"),
+     "guest/st012/s_same.cpp:2: names demo_06060000, a symbol of guest/demo/; a routine several modules "
+     "run is a plain function of guest/common under that name"),
     ("by a call", {**MODULES, "guest/st012/s_call.cpp": "void f(sh2_ctx *c) { demo_06060010(c); }\n"},
-     "guest/st012/s_call.cpp:1: names demo_06060010, a routine of guest/demo/; make it a plain function of "
-     "guest/common under that name"),
+     "guest/st012/s_call.cpp:1: names demo_06060010, a symbol of guest/demo/; a routine several modules "
+     "run is a plain function of guest/common under that name"),
+    ("or its map", {**MODULES, "guest/st012/s_map.cpp": "void f(sh2_ctx *c) { eng_x(c, &demo_reloc, 0); }\n"},
+     "guest/st012/s_map.cpp:1: names demo_reloc, a symbol of guest/demo/; a routine several modules run is a "
+     "plain function of guest/common under that name"),
     ("a plain function of guest/common under the model's name, the kernel's and GAME's routines, its own",
      {**MODULES, "guest/common/stage_demo.cpp": "void demo_06060000(sh2_ctx *c) {\n    RTS(c);\n}\n",
       "guest/st012/s_same.cpp": "void demo_06060000(sh2_ctx *c);\nSH2_SAME(0x06098000, demo_06060000)\n"
