@@ -5,11 +5,21 @@ Every folder of code is a room. A room may include the headers of, and link the 
 rooms its row of ROOMS names; the table itself has no cycle, so every arrow points down. The check reads
 every #include "..." of the C and C++ sources and every link of the CMake files (bv_library DEPS,
 bv_guest_module DEPS, target_link_libraries), outside tests/ and the build trees.
+
+A module folder's sources also name no symbol of another module folder (a routine `<module>_XXXXXXXX`,
+the table, maps or descriptor of a module that guest/CMake declares elsewhere), neither by a declaration
+nor by a call or an alias row: what
+several modules run is a plain function of guest/common under the model's name. The kernel's and GAME.BIN's
+names stay open to every module (they are loaded under it), and the rows the generator still lets name
+another module's generated entry (gen_funcs.ALIAS_EXCEPTIONS) may name it.
 """
 import argparse
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_funcs  # noqa: E402
 
 # Room -> the rooms it may reach. "guest/*" stands for any one module folder of guest/.
 ROOMS = {
@@ -194,6 +204,63 @@ def link_edges(root, files):
     return where, [(f, t, d) for f, t, d in links if t in where and d in where]
 
 
+# Module folders whose routines every module may name: the kernel and GAME.BIN, loaded under every module.
+NAMES_OPEN = ("guest/m_0krnl", "guest/game")
+# A module's routines, its table, its maps and its descriptor: <module>_XXXXXXXX, <module>_funcs, ...
+SYMBOL = re.compile(r"\b([a-z][a-z0-9_]*?)_([0-9A-F]{8}|reloc(?:_[a-z0-9_]+)?|funcs|func_count|bindings|module)\b")
+
+
+def module_folders(root, files):
+    """Module name -> its folder, from the bv_guest_module lines (and the variants they declare)."""
+    out = {}
+    for f in files:
+        if not (f.startswith("guest/") and f.endswith("CMakeLists.txt")):
+            continue
+        with open(os.path.join(root, f)) as fh:
+            text = fh.read()
+        for cmd, args in cmake_commands(text):
+            if cmd == "bv_guest_module" and args:
+                out[args[0]] = os.path.dirname(f)
+                for i, a in enumerate(args[:-1]):
+                    if a == "VARIANT":
+                        out[args[i + 1]] = os.path.dirname(f)
+    return out
+
+
+def symbol_problems(root, files, rooms):
+    """One line per name of another module folder's routine in a module folder's source."""
+    modules = module_folders(root, files)
+    plain = set()
+    for f in files:
+        if f.startswith("guest/common/") and f.endswith(".cpp"):
+            with open(os.path.join(root, f), errors="replace") as fh:
+                text = gen_funcs.strip_comments_fast(fh.read())
+            plain.update(m.group(1) for m in gen_funcs.DEFINED_FN_RE.finditer(text))
+    waiting = {}
+    for (module, _), target in gen_funcs.ALIAS_EXCEPTIONS.items():
+        waiting.setdefault(module, set()).add(target)
+    problems = []
+    for f in files:
+        folder = os.path.dirname(f)
+        if not CODE.search(f) or room_row(room_of(folder, rooms), rooms) != "guest/*" or folder == "guest/common":
+            continue
+        own = {n for n, d in modules.items() if d == folder}
+        with open(os.path.join(root, f), errors="replace") as fh:
+            text = gen_funcs.strip_comments_fast(fh.read())
+        seen = set()
+        for m in SYMBOL.finditer(text):
+            name, prefix = m.group(0), m.group(1)
+            home = modules.get(prefix)
+            if home is None or home == folder or home in NAMES_OPEN or name in plain or name in seen:
+                continue
+            if any(name in waiting.get(o, ()) for o in own):
+                continue
+            seen.add(name)
+            problems.append(f"{f}:{gen_funcs.line_of(text, m.start())}: names {name}, a symbol of {home}/; "
+                            "a routine several modules run is a plain function of guest/common under that name")
+    return problems
+
+
 def check(root, rooms=ROOMS, show=False):
     """The problems of the tree at root, one line each (none when every arrow points down)."""
     problems = []
@@ -217,6 +284,7 @@ def check(root, rooms=ROOMS, show=False):
         a, b = room_of(where[t], rooms), room_of(where[d], rooms)
         if a != b:
             arrows.setdefault((a, b), f"{f}: {t} links {d}")
+    problems += symbol_problems(root, files, rooms)
     for (a, b), at in sorted(arrows.items()):
         ok = allowed(a, b, rooms)
         if show:

@@ -2,7 +2,8 @@
 """Builds a translated module's function table and list of bindings from the markers in its sources.
 
     gen_funcs.py --module NAME [--rows ROWS] --out funcs.inc [--image LO:HI]... [--vars LO:HI]...
-                 [--map MAP --holds LIST [--also NAME MAP LIST]... [--body FILE]...] SOURCE...
+                 [--map MAP --holds LIST [--also NAME MAP LIST]... [--body FILE]...]
+                 [--variant NAME ROWS_FILE LIST]... [--plain DIR]... [--consts HEADER]... SOURCE...
 
 Markers of the sources (outside comments and string literals):
     SH2_ENTRY void NAME_XXXXXXXX(sh2_ctx *c) ...       an entry of this module at 0xXXXXXXXX
@@ -50,6 +51,23 @@ the image (--image) or the variables (--vars); a held body without SH2_BODY, hel
 entry left; an absent entry the body does not have; a canonical entry in no image range of the map
 (state a range with delta 0 where an entry keeps its address); an odd entry or delta; and a bound
 address that is already a row.
+
+The map check reads hex literals, F_XXXXXXXX constants and named data constants: the hex constexpr
+values of the namespaces of the headers among the sources and of --consts headers (`eng::CAMERA`), and
+the unit's own; a header's inline bodies are checked too. A named constant may head the wrapped address
+(`bss(m, eng::CAMERA + cam::X)`), and any address handed whole to a call that passes the map as well is
+the callee's to map.
+
+With --plain folders every SH2_SAME row names a routine those folders' sources define (a plain function
+of guest/common, the kernel's and GAME.BIN's routines) or one of the module's own: never an entry
+function a generator makes from a held body, nor another module's routine (ALIAS_EXCEPTIONS lists the
+rows still waiting).
+
+A whole-table variant (--variant NAME ROWS_FILE LIST) is the module's table with the rows of ROWS_FILE (a
+source scanned as NAME's) in place of the module's at the same address or added, its addresses listed in
+LIST (the form of --rows, compared the same way); the
+output then also defines NAME_funcs, NAME_func_count and NAME_bindings (the module's bindings: a variant
+row where the module binds a held body is refused).
 """
 
 import argparse
@@ -127,15 +145,18 @@ def body_end(text, brace):
     return len(text)
 
 
-def check_mapped(path, text, image, variables, errors):
-    """Every module address in a function that takes a map goes through the map."""
+def check_mapped(path, text, image, variables, errors, named=None):
+    """Every module address in a function that takes a map goes through the map: hex literals, F_
+    constants and, with `named`, the named data constants it resolves (see named_uses)."""
     if not image and not variables:
         return
     for fm in MAPPED_FN_RE.finditer(text):
         start = fm.end() - 1
         end = body_end(text, start)
-        for m in ADDR_RE.finditer(text, start, end):
-            v = int(m.group(1), 16) if m.group(1) else int(m.group(2), 16)
+        uses = [(m, int(m.group(1), 16) if m.group(1) else int(m.group(2), 16))
+                for m in ADDR_RE.finditer(text, start, end)]
+        uses += named_uses(text, start, end, named)
+        for m, v in sorted(uses, key=lambda u: u[0].start()):
             if in_ranges(v, image):
                 want, other = "img", "bss"
                 area = "image"
@@ -148,14 +169,119 @@ def check_mapped(path, text, image, variables, errors):
             after = text[m.end():m.end() + 8]
             if re.search(r"\bentry\s*[!=]=\s*$", before):
                 continue
+            if handed_on(text, start, m):
+                continue
+            if not ADDR_RE.fullmatch(m.group(0)) and named_use_mapped(text, start, m, want):
+                continue
             wrap = re.search(r"\b(img|bss)\s*\(\s*[^(),]+,\s*$", before)
             where = f"{path}:{line_of(text, m.start())}"
             what = f"{m.group(0)} in {fm.group(1)} lies in the module's {area}"
-            if wrap and re.match(r"\s*\)", after):
+            named_head = not ADDR_RE.fullmatch(m.group(0)) and re.match(r"\s*\+", after)
+            if wrap and (re.match(r"\s*\)", after) or named_head):
                 if wrap.group(1) == other:
                     errors.append(f"{where}: {what} but is wrapped in {other}(); use {want}(m, ...)")
             else:
                 errors.append(f"{where}: {what} and is not wrapped in {want}(m, ...)")
+
+
+NAMESPACE_RE = re.compile(r"\bnamespace\s*([A-Za-z_]\w*)?\s*\{")
+NAMED_CONST_RE = re.compile(r"\b([A-Za-z_]\w*)\s*=\s*0[xX]([0-9A-Fa-f]+)[uUlL]*\s*(?=[,;])")
+QUALIFIED_RE = re.compile(r"\b([A-Za-z_]\w*)::([A-Za-z_]\w*)\b")
+
+
+def named_constants(text):
+    """The named data constants of one file (comments stripped): {namespace: {name: value}}, the file's
+    own (anonymous namespace or none) under "". Only hex values count: the addresses are written in hex.
+    F_ constants are left to ADDR_RE, saves lists and offsets are no addresses."""
+    spans = [(m.end() - 1, body_end(text, m.end() - 1), m.group(1) or "") for m in NAMESPACE_RE.finditer(text)]
+    out = {}
+    for line in re.finditer(r"\bconstexpr\b[^;]*;", text):
+        for m in NAMED_CONST_RE.finditer(text, line.start(), line.end()):
+            name = m.group(1)
+            if name.startswith("F_"):
+                continue
+            inner = [sp for sp in spans if sp[0] < m.start() < sp[1]]
+            ns = max(inner, key=lambda sp: sp[0])[2] if inner else ""
+            out.setdefault(ns, {})[name] = int(m.group(2), 16)
+    return out
+
+
+def named_uses(text, start, end, named):
+    """(match, value) for every named data constant used in text[start:end]: ns::NAME of a header's
+    namespace, and NAME alone for the unit's own constants (named[""])."""
+    if not named:
+        return []
+    out = []
+    for m in QUALIFIED_RE.finditer(text, start, end):
+        v = named.get(m.group(1), {}).get(m.group(2)) if m.group(1) else None
+        if v is not None:
+            out.append((m, v))
+    own = named.get("", {})
+    if own:
+        own_re = re.compile(r"(?<![\w:.>])(" + "|".join(map(re.escape, sorted(own))) + r")\b(?!::)")
+        out += [(m, own[m.group(1)]) for m in own_re.finditer(text, start, end)]
+    return out
+
+
+def named_use_mapped(text, start, m, want):
+    """A named data constant is mapped when it heads the address inside the wrapper, `img(m, NAME)` or
+    `bss(m, NAME + offset)` (a field of the record or an entry of the table it names)."""
+    before = text[max(start, m.start() - 200):m.start()]
+    after = text[m.end():m.end() + 8]
+    return bool(re.search(r"\b" + want + r"\s*\(\s*[^(),]+,\s*$", before) and re.match(r"\s*[)+]", after))
+
+
+def handed_on(text, start, m):
+    """An address that is a whole argument of a call handing on the map too (`param_block(c, m, NAME)`)
+    is the callee's to map: the callee takes the map and is checked itself."""
+    before = text[max(start, m.start() - 200):m.start()]
+    after = text[m.end():m.end() + 8]
+    if not re.search(r"[(,]\s*$", before) or not re.match(r"\s*[,)]", after):
+        return False
+    depth, i = 0, m.start() - 1
+    while i >= start:  # the open parenthesis of the call whose argument this is
+        if text[i] == ")":
+            depth += 1
+        elif text[i] == "(":
+            if depth == 0:
+                break
+            depth -= 1
+        i -= 1
+    callee = re.search(r"\b([A-Za-z_]\w*)\s*$", text[max(start, i - 80):i]) if i >= start else None
+    if not callee or callee.group(1) in ("img", "bss"):
+        return False
+    depth, j, args, arg = 0, i + 1, [], ""
+    while j < len(text):  # the call's arguments, split at the top level
+        ch = text[j]
+        if ch in "([{":
+            depth += 1
+        elif ch in ")]}":
+            if depth == 0:
+                break
+            depth -= 1
+        if ch == "," and depth == 0:
+            args.append(arg.strip())
+            arg = ""
+        else:
+            arg += ch
+        j += 1
+    args.append(arg.strip())
+    return "m" in args
+
+
+def header_constants(paths, errors):
+    """The named data constants of the headers among paths, by namespace (see named_constants)."""
+    out = {}
+    for path in paths:
+        if not path.endswith((".h", ".hpp")):
+            continue
+        raw = read(path, errors)
+        if raw is None:
+            continue
+        for ns, consts in named_constants(strip_comments_fast(raw)).items():
+            if ns:
+                out.setdefault(ns, {}).update(consts)
+    return out
 
 
 def read(path, errors):
@@ -196,16 +322,19 @@ def scan_bodies(path, text, bodies, errors):
             bodies[name] = (entries, where)
 
 
-def scan(path, module, errors, bodies, image=(), variables=()):
-    """Returns rows (addr, fn, where) of one source file; collects its SH2_BODY markers."""
+def scan(path, module, errors, bodies, image=(), variables=(), named=None):
+    """Returns rows (addr, fn, where) of one source file; collects its SH2_BODY markers. `named`: the
+    headers' named data constants by namespace, which the map check resolves with the file's own."""
     raw = read(path, errors)
     if raw is None:
         return []
     text = strip_comments(raw)
     check_constants(path, text, errors)
+    if named is not None:
+        named = {**named, "": named_constants(text).get("", {})}
+    check_mapped(path, text, image, variables, errors, named)  # a header's inline bodies too
     if path.endswith((".h", ".hpp")):
         return []
-    check_mapped(path, text, image, variables, errors)
     scan_bodies(path, text, bodies, errors)
     name_re = re.compile(re.escape(module) + r"_([0-9A-F]{8})$")
     rows = []
@@ -234,6 +363,75 @@ def scan(path, module, errors, bodies, image=(), variables=()):
         else:
             errors.append(f"{where}: malformed SH2_{kind} marker")
     return rows
+
+
+# Alias rows that still name a generated entry of another module (an entry function that runs a held
+# body under that module's map), (module, address): the target. Each runs the body under the other
+# module's map inside this one, right only while that path reaches no address the two maps place apart.
+# Give the module the body through its own map or the entry as a plain function; the list only shrinks.
+# The rows left name GAME.BIN's entries into whole engine routines (the movement checks of 0608132E and
+# 06085EC6, kind 2's motion step 06082D30, kind 5's parameter block 0608A9B0) that only jump to GAME.BIN's
+# routines or read its data, with no return point of their own, so GAME.BIN's map is right for the
+# stage's copy; they wait for the stages to hold such bodies through their own maps.
+ALIAS_EXCEPTIONS = {
+    ("st021", 0x060A03F6): "game_06080236",
+    ("st032", 0x0609E3CC): "game_06081C38",
+    ("st032", 0x060A5664): "game_060898B8",
+    ("st03vs", 0x0609DB7A): "game_06084DCE",
+    ("st043", 0x0609CB12): "game_06084DCE",
+    ("st081", 0x0609F3D6): "game_06080236",
+}
+
+COMMENT_OR_LITERAL_RE = re.compile(r"//[^\n]*|/\*.*?(?:\*/|\Z)|\"(?:\\.|[^\"\\\n])*\"?|'(?:\\.|[^'\\\n])*'?", re.S)
+
+
+def strip_comments_fast(text):
+    """strip_comments by one regular expression, for reading many files: comments and literals blanked,
+    line breaks kept."""
+    return COMMENT_OR_LITERAL_RE.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
+
+
+DEFINED_FN_RE = re.compile(r"\bvoid\s+([A-Za-z_]\w*)\s*\(\s*sh2_ctx\s*\*\s*\w*\s*\)\s*\{")
+
+
+def plain_functions(folders, errors):
+    """The routines the sources of the folders define (plain functions and SH2_ENTRY routines), the only
+    targets an alias row of another module may name: never an entry function a module's generator makes."""
+    names = set()
+    for folder in folders:
+        try:
+            files = sorted(f for f in os.listdir(folder) if f.endswith(".cpp"))
+        except OSError as e:
+            errors.append(f"--plain {folder}: cannot list: {e.strerror}")
+            continue
+        for f in files:
+            text = read(os.path.join(folder, f), errors)
+            if text is not None:
+                names.update(m.group(1) for m in DEFINED_FN_RE.finditer(strip_comments_fast(text)))
+    return names
+
+
+def check_alias_targets(module, own, sources, plain, errors):
+    """Every SH2_SAME row names one of the module's own routines (`own`: the prefixes of its names) or a
+    plain function of the --plain folders, never a generated entry or a routine of another module's folder;
+    ALIAS_EXCEPTIONS lists the rows still waiting."""
+    for path in sources:
+        if path.endswith((".h", ".hpp")):
+            continue
+        raw = read(path, errors)
+        if raw is None:
+            continue
+        text = strip_comments(raw)
+        for m in SAME_RE.finditer(text):
+            target, addr = m.group(2), int(m.group(1), 16)
+            if target in plain or any(target.startswith(p + "_") for p in own):
+                continue
+            if ALIAS_EXCEPTIONS.get((module, addr)) == target:
+                continue
+            errors.append(f"{path}:{line_of(text, m.start())}: SH2_SAME(0x{addr:08X}, {target}) names no plain "
+                          "function of guest/common, the kernel or GAME.BIN (another module's routine or an entry "
+                          "its generator makes from a held body); hold the body through the module's map or "
+                          "alias a plain function")
 
 
 def marker_lines(path, errors):
@@ -429,6 +627,34 @@ def generate(module, rows, maps):
     return "\n".join(out)
 
 
+def variant_rows(module, rows, bound, name, path, own, errors):
+    """The table of a whole-table variant that its model's folder declares: the model's rows with the
+    variant's own rows (`own`, from its file of differing rows) in place of the model's at the same
+    address and added where the model has none. The variant runs the model's held bodies as they are, so
+    a row of its own where the model binds a body's entry is refused."""
+    by_addr = {addr: (fn, where) for addr, fn, where in rows}
+    out = dict(by_addr)
+    for addr, fn, where in own:
+        if addr in bound:
+            errors.append(f"{where}: {name} row 0x{addr:08X} ({fn}) stands where {module} binds a held body's entry "
+                          f"({by_addr[addr][0]}); a variant runs the model's held bodies as they are")
+        out[addr] = (fn, where)
+    return sorted((addr, fn, where) for addr, (fn, where) in out.items())
+
+
+def generate_variant(name, rows, model_names, model_bindings_text):
+    """The variant's function table and list of bindings (the model's), after the model's."""
+    out = [f"// The variant {name}: the model's table with the variant's own rows.", ""]
+    out += [f"void {fn}(sh2_ctx *);" for fn in sorted({fn for _, fn, _ in rows} - model_names)]
+    out += ["", f"extern const sh2_func_entry {name}_funcs[];", f"extern const int {name}_func_count;",
+            f"const sh2_func_entry {name}_funcs[] = {{"]
+    out += [f"    {{0x{addr:08X}u, 0, {fn}}}," for addr, fn, _ in rows]
+    out += ["    {0, 0, nullptr},", "};", f"const int {name}_func_count = {len(rows)};", ""]
+    out += [f"extern const sh2_binding {name}_bindings[];", f"const sh2_binding {name}_bindings[] = {{"]
+    out += model_bindings_text + ["};", ""]
+    return "\n".join(out)
+
+
 def main(argv):
     ap = argparse.ArgumentParser(description="Builds a module's function table from its sources.")
     ap.add_argument("--module", required=True)
@@ -441,6 +667,17 @@ def main(argv):
     ap.add_argument("--also", action="append", nargs=3, default=[], metavar=("NAME", "MAP", "HOLDS"),
                     help="a further map and list of bodies held a second time: defines NAME_reloc_<NAME>")
     ap.add_argument("--body", action="append", default=[], help="a source of shared bodies (SH2_BODY markers)")
+    ap.add_argument("--variant", action="append", nargs=3, default=[], metavar=("NAME", "ROWS_FILE", "LIST"),
+                    help="a whole-table variant of the module: the model's table with the rows of ROWS_FILE (its "
+                    "SH2_ENTRY NAME_XXXXXXXX routines and SH2_SAME rows) in place or added, its addresses listed "
+                    "in LIST as the module's in --rows; "
+                    "defines NAME_funcs, NAME_func_count and NAME_bindings")
+    ap.add_argument("--plain", action="append", default=[],
+                    help="a folder whose sources' routines alias rows may name (guest/common, the kernel, GAME); "
+                    "with it every SH2_SAME row names one of them or one of the module's own")
+    ap.add_argument("--consts", action="append", default=[],
+                    help="a header whose named data constants the map check resolves besides those of the "
+                    "headers among the sources")
     ap.add_argument("sources", nargs="*")
     a = ap.parse_args(argv)
 
@@ -468,14 +705,17 @@ def main(argv):
         errors.append("--map needs the module's --image")
     rows = []
     bodies = {}
+    named = header_constants(a.sources + a.consts, errors)
     for src in a.sources:
-        rows += scan(src, a.module, errors, bodies, image, variables)
+        rows += scan(src, a.module, errors, bodies, image, variables, named)
     for src in a.body:
         if src in a.sources:
             continue
         text = read(src, errors)
         if text is not None:
             scan_bodies(src, strip_comments(text), bodies, errors)
+    if a.plain:
+        check_alias_targets(a.module, [a.module], a.sources, plain_functions(a.plain, errors), errors)
     the_map = read_map(a.map, image, variables, errors) if a.map else None
     maps = []
     if a.holds and the_map is not None:
@@ -509,12 +749,32 @@ def main(argv):
     listed = read_row_list(a.rows, errors) if a.rows else {}
     if not errors:
         compare_rows(listed, rows, a.rows or "the row list (none given: no rows)", errors)
+    variants = []
+    for name, path, vlist in a.variant:
+        if not re.fullmatch(r"[a-z][a-z0-9_]*", name) or name == a.module:
+            errors.append(f"--variant {name}: not a module name of its own")
+            continue
+        own = scan(path, name, errors, bodies, image, variables, named)
+        if a.plain:
+            check_alias_targets(name, [name, a.module], [path], plain_functions(a.plain, errors), errors)
+        bound = {b[0] for _, _, bl, _ in maps for b in bl}
+        vrows = variant_rows(a.module, rows, bound, name, path, own, errors)
+        vlisted = read_row_list(vlist, errors)
+        if not errors:
+            compare_rows(vlisted, vrows, vlist, errors)
+        variants.append((name, vrows))
     if errors:
         for e in errors:
             print(f"[gen_funcs] {e}", file=sys.stderr)
         return 1
 
     text = generate(a.module, rows, maps)
+    if variants:
+        lines = text.split("\n")
+        start = lines.index(f"const sh2_binding {a.module}_bindings[] = {{") + 1
+        listed = lines[start:lines.index("};", start)]
+        names = {fn for _, fn, _ in rows}
+        text += "\n" + "\n".join(generate_variant(name, vr, names, listed) for name, vr in variants)
     try:
         with open(a.out, encoding="utf-8") as f:
             if f.read() == text:

@@ -5,6 +5,8 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+void vs_0606BCC8(sh2_ctx *c);  // PR and R14 popped, return (leaf.cpp)
+
 namespace {
 
 // Action +86 of actor R14 by the sign of its X speed: 27 at rest, 28 forward, 29 backward.
@@ -18,15 +20,11 @@ void airborne_action(sh2_ctx *c) {
 }  // namespace
 
 // 0606BC82 (canonical): end of the take-off of actor R4: the action reset only (the take-off speeds
-// carry it), the airborne action by the X speed, mode 5, crouch 0, one air jump. 0606BCC8 pops the
-// frame and returns.
+// carry it), the airborne action by the X speed, mode 5, crouch 0, one air jump; its tail 0606BCC8 pops
+// the frame and returns (the leaf vs_0606BCC8).
 // 0606BCA0: the airborne action from the X speed's sign test (T = 1 when it is above 0).
-SH2_BODY(eng_0606BC82, eng::F_0606BC82, eng::F_0606BCC8, eng::F_0606BCA0)
+SH2_BODY(eng_0606BC82, eng::F_0606BC82, eng::F_0606BCA0)
 void eng_0606BC82(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606BCC8) {
-        pop_saves(c, eng::SAVES_0606BC82);
-        RTS(c);
-    }
     if (entry == eng::F_0606BCA0) {
         if (c->t) wr8(c->r[14] + act::ACTION, 28);
         if ((int32_t)rd32(c->r[14] + act::VX) < 0) wr8(c->r[14] + act::ACTION, 29);
@@ -41,8 +39,7 @@ mode:
     wr8(c->r[14] + c->r[0], 5);
     wr8(c->r[14] + c->r[0] + 9, 0);
     wr8(c->r[14] + act::AIR_JUMPS, 1);
-    pop_saves(c, eng::SAVES_0606BC82);
-    RTS(c);
+    vs_0606BCC8(c);
 }
 
 // 0606BCCE (canonical): a jump in the air of actor R4: reset and clear; height speed 7 x (take-off

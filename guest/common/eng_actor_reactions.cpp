@@ -111,12 +111,12 @@ SH2_BODY(eng_0606C3D4, eng::F_0606C3D4)
 void eng_0606C3D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     light_reaction(c, m, L_0606C3D4);
 }
-// Kinds 64 to 66 inside their frames (R14 = the actor, PR and R14 saved): 0606C4EC stores the X speed
-// R3 at R14 + R0 (R0 = 136) and the brake R2 12 bytes on; 0606C528 halves the strength at R14 + R0 (R0
-// = 276) into the backward push; 0606C55E is kind 66 with R14 pushed; 0606C582 stores the mode R2 at
-// R14 + R0 (R0 = 263), the posture flag 1 and the backward push.
-// 0606C4DC: the backward push of the strength in R3's low byte with R2 = 0, and its brake.
-SH2_BODY(eng_0606C4AA, eng::F_0606C4AA, eng::F_0606C4EC, eng::F_0606C4DC)
+// Kinds 64 to 66 inside their frames (R14 = the actor, PR and R14 saved): 0606C4EC (the leaf vs_0606C4EC)
+// stores the X speed R3 at R14 + R0 (R0 = 136) and the brake R2 12 bytes on; 0606C528 halves the strength at
+// R14 + R0 (R0 = 276) into the backward push; 0606C55E is kind 66 with R14 pushed; 0606C582 stores the mode
+// R2 at R14 + R0 (R0 = 263), the posture flag 1 and the backward push. 0606C4DC: the backward push of the
+// strength in R3's low byte with R2 = 0, and its brake.
+SH2_BODY(eng_0606C4AA, eng::F_0606C4AA, eng::F_0606C4DC)
 void eng_0606C4AA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0606C4DC) {
         c->r[3] &= 0xFFu;
@@ -124,13 +124,6 @@ void eng_0606C4AA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         wr32(c->r[14] + act::VX, 0u - c->r[3]);
         c->r[2] = 0xA000;
         wr32(c->r[14] + act::AX, c->r[2]);
-        pop_saves(c, eng::SAVES_0606C264);
-        RTS(c);
-    }
-    if (entry == eng::F_0606C4EC) {
-        wr32(c->r[14] + c->r[0], c->r[3]);
-        c->r[0] += 12;
-        wr32(c->r[14] + c->r[0], c->r[2]);
         pop_saves(c, eng::SAVES_0606C264);
         RTS(c);
     }
@@ -253,14 +246,9 @@ void knock_back(sh2_ctx *c, const sh2_reloc *m, const knock &k) {
 
 }  // namespace
 
-// 0606C8B4: its last store, long [R14 + R0] = R3, inside the frame.
-SH2_BODY(eng_0606C87E, eng::F_0606C87E, eng::F_0606C8B4)
-void eng_0606C87E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606C8B4) {
-        wr32(c->r[14] + c->r[0], c->r[3]);
-        pop_saves(c, eng::SAVES_0606C264);
-        RTS(c);
-    }
+// 0606C8B4, its last store inside the frame, is the leaf vs_0606C8B4.
+SH2_BODY(eng_0606C87E, eng::F_0606C87E)
+void eng_0606C87E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606C87E);
 }
 SH2_BODY(eng_0606C8E0, eng::F_0606C8E0)
@@ -271,17 +259,9 @@ SH2_BODY(eng_0606CD7A, eng::F_0606CD7A)
 void eng_0606CD7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606CD7A);
 }
-// 0606D044: the shared tail inside the frame: byte +272 = R4 and long +212 = R4 (R0 = 263, left at 212).
-SH2_BODY(eng_0606D020, eng::F_0606D020, eng::F_0606D044)
-void eng_0606D020(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_0606D044) {
-        c->r[0] += 9;
-        wr8(c->r[14] + c->r[0], c->r[4]);
-        c->r[0] -= 60;
-        wr32(c->r[14] + c->r[0], c->r[4]);
-        pop_saves(c, eng::SAVES_0606C264);
-        RTS(c);
-    }
+// 0606D044, the shared tail inside the frame (byte +272 = R4 and long +212 = R4), is the leaf vs_0606D044.
+SH2_BODY(eng_0606D020, eng::F_0606D020)
+void eng_0606D020(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     knock_back(c, m, K_0606D020);
 }
 SH2_BODY(eng_0606D052, eng::F_0606D052)

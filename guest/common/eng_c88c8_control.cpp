@@ -271,12 +271,12 @@ void eng_060C96B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
             rd16(c->r[14] + act::FRAME_TIMER) == k.timer)
             GCALL_ARGS(c, img(m, eng::F_06070164), img(m, k.ret), bss(m, eng::SHAKE), 8u, 16u);
     {
-        uint32_t fn = SHARED_MODES, ret = SHARED_RET;
+        uint32_t fn = img(m, SHARED_MODES), ret = img(m, SHARED_RET);
         c->r[0] = rd8(c->r[14] + act::MOTION);
         for (const auto &k : MODES)
-            if (c->r[0] == k.mode) fn = k.fn, ret = k.ret;
+            if (c->r[0] == k.mode) fn = img(m, k.fn), ret = img(m, k.ret);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, fn), img(m, ret));
+        GCALL(c, fn, ret);
     }
     c->r[0] = act::RERUN;
     if (rd8(c->r[14] + c->r[0]) == 1) {

@@ -41,12 +41,12 @@ void eng_060CE458(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         wr16(c->r[14] + act::STRETCH_Y, c->r[2]);
     }
     {
-        uint32_t fn = CD_SHARED, ret = CD_SHARED_RET;
+        uint32_t fn = img(m, CD_SHARED), ret = img(m, CD_SHARED_RET);
         c->r[0] = rd8(c->r[14] + act::MOTION);
         for (const auto &k : CD_MODES)
-            if (c->r[0] == k.mode) fn = k.fn, ret = k.ret;
+            if (c->r[0] == k.mode) fn = img(m, k.fn), ret = img(m, k.ret);
         c->r[4] = c->r[14];
-        GCALL(c, img(m, fn), img(m, ret));
+        GCALL(c, fn, ret);
     }
     if (rd8(c->r[14] + act::RERUN) == 1) {
         c->r[4] = c->r[14];

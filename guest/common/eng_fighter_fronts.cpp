@@ -12,6 +12,8 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+void vs_0609AE5E(sh2_ctx *c);  // R12, R13, R14 popped, then the kernel's free (leaf.cpp)
+
 namespace {
 
 const sh2_saves &S = eng::SAVES_06091AB6;  // R14, R13, R12, PR
@@ -49,7 +51,7 @@ const ffront::copy KIND_8C60 = {
      {eng::F_0609AE34, ffront::P_NEAREST},    {eng::F_0609AE40, ffront::P_DECIDE},
      {eng::F_0609AE46, ffront::P_GUARD},      {eng::F_0609AE4A, ffront::P_GUARD_JUMP},
      {eng::F_0609AE52, ffront::P_END48},      {eng::F_0609AE5A, ffront::P_FREE},
-     {eng::F_0609AE5C, ffront::P_FREE_POP},   {eng::F_0609AE5E, ffront::P_FREE_JUMP}}};
+     {eng::F_0609AE5C, ffront::P_FREE_POP}}};
 
 void leave(sh2_ctx *c) {
     pop_saves(c, S);
@@ -218,11 +220,7 @@ free_pop:
     c->pr = rd32(c->r[15]);
     c->r[15] += 4;
 free_jump:
-    c->r[12] = rd32(c->r[15]);
-    c->r[13] = rd32(c->r[15] + 4);
-    c->r[14] = rd32(c->r[15] + 8);
-    c->r[15] += 12;
-    GJUMP(c, k0::F_060093FA);
+    vs_0609AE5E(c);
 }
 
 // 0609415C (0609418C: the hold test; 060941CC: the fighter stood, R0 = 86, R4 = 16; 0609420C: a new
@@ -237,7 +235,7 @@ SH2_BODY(eng_0609AD60, eng::F_0609AD60, eng::F_0609AD6E, eng::F_0609AD70, eng::F
          eng::F_0609AD82, eng::F_0609ADBA, eng::F_0609ADD0, eng::F_0609ADDA, eng::F_0609ADE8, eng::F_0609ADEC,
          eng::F_0609ADF4, eng::F_0609ADFA, eng::F_0609AE00, eng::F_0609AE0A, eng::F_0609AE0C, eng::F_0609AE1A,
          eng::F_0609AE32, eng::F_0609AE34, eng::F_0609AE40, eng::F_0609AE46, eng::F_0609AE4A, eng::F_0609AE52,
-         eng::F_0609AE5A, eng::F_0609AE5C, eng::F_0609AE5E)
+         eng::F_0609AE5A, eng::F_0609AE5C)
 void eng_0609AD60(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     eng_fighter_front(c, m, KIND_8C60, entry);
 }

@@ -10,6 +10,8 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+void vs_060A1F7E(sh2_ctx *c);  // MACL, PR, R13 and R14 popped (leaf.cpp)
+
 namespace {
 
 uint32_t k14b_muls(sh2_ctx *c, uint32_t a, uint32_t b) {
@@ -162,7 +164,7 @@ done:
 // plain exit.
 SH2_BODY(eng_060A1E7A, eng::F_060A1E7A, eng::F_060A1E7C, eng::F_060A1EBA, eng::F_060A1EEA, eng::F_060A1EF0,
          eng::F_060A1EF6, eng::F_060A1F08, eng::F_060A1F38, eng::F_060A1F46, eng::F_060A1F54, eng::F_060A1F6A,
-         eng::F_060A1F7C, eng::F_060A1F7E)
+         eng::F_060A1F7C)
 void eng_060A1E7A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A1E7C) goto eE7C;
     if (entry == eng::F_060A1EBA) goto eEBA;
@@ -178,7 +180,6 @@ void eng_060A1E7A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[14] = pop(c);
         goto eF7E;
     }
-    if (entry == eng::F_060A1F7E) goto eF7E;
     c->r[0] = act::ANIM_END;
 eE7C:
     push_saves(c, S_RAY);
@@ -274,8 +275,7 @@ eF6A:
     GJUMP(c, c->r[2]);
     return;
 eF7E:
-    pop_saves(c, S_RAY);
-    RTS(c);
+    vs_060A1F7E(c);
 }
 
 // 060A1F88: the ray and the ray carrier, R14 the fighter, R13 the child, R12 = 0 from the frame test

@@ -9,6 +9,9 @@
 #include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
+void vs_060A1724(sh2_ctx *c);  // the stance byte, PR and R14 popped (leaf.cpp)
+void vs_060A148C(sh2_ctx *c);  // carried speed R4, PR and R14 popped (leaf.cpp)
+
 namespace {
 
 const sh2_saves &S = eng::SAVES_06085142;   // R14, PR
@@ -77,10 +80,9 @@ e460:
 }
 
 // 24/19 at -6.0, +212 = 0. 060A148A: the speed at +R0 from R3; 060A148C: +212 from R4.
-SH2_BODY(eng_060A1464, eng::F_060A1464, eng::F_060A148A, eng::F_060A148C)
+SH2_BODY(eng_060A1464, eng::F_060A1464, eng::F_060A148A)
 void eng_060A1464(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A148A) goto e48A;
-    if (entry == eng::F_060A148C) goto e48C;
     push_saves(c, S);
     ENG_STARTER_RESET(c, m, img(m, 0x060A146Eu));
     ENG_STARTER_SPEEDS(c, m, img(m, 0x060A1474u));
@@ -94,9 +96,7 @@ void eng_060A1464(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[0] = act::VX;
 e48A:
     wr32(c->r[14] + c->r[0], c->r[3]);
-e48C:
-    l32(c, act::CARRY, c->r[4]);
-    leave(c);
+    vs_060A148C(c);
 }
 
 // 184/27: onto the floor (height = floor before the stance), +212 = 0. 060A149C calls the routine R3
@@ -421,9 +421,8 @@ out:
 }
 
 // 168/35 (16 points), the speeds kept. 060A1724: the stance at +R0 from R2.
-SH2_BODY(eng_060A16FC, eng::F_060A16FC, eng::F_060A1724)
-void eng_060A16FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_060A1724) goto e724;
+SH2_BODY(eng_060A16FC, eng::F_060A16FC)
+void eng_060A16FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, S);
     c->r[14] = c->r[4];
     K14_PAY(c, m, 16, img(m, 0x060A1708u));
@@ -435,8 +434,7 @@ void eng_060A16FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     b8(c, act::MOTION, c->r[3]);
     c->r[2] = 0;
     c->r[0] = act::CROUCH;
-e724:
-    wr8(c->r[14] + c->r[0], c->r[2]);
+    return vs_060A1724(c);
 out:
     leave(c);
 }

@@ -152,20 +152,14 @@ eFA4:
 
 // 160/28 with the momentum, word +180 = 0. 060A5FE6 is the speed clear's slot (R4 = R14, the call not
 // made); 060A5FF8 the stance at +R0 from R4 and the word; 060A6002 the jump through R3 as found (PR
-// popped, the saved R14 on top).
-SH2_BODY(eng_060A5FD2, eng::F_060A5FD2, eng::F_060A5FE6, eng::F_060A5FF8, eng::F_060A6002)
+// popped, the saved R14 on top: the leaf vs_060A6002).
+SH2_BODY(eng_060A5FD2, eng::F_060A5FD2, eng::F_060A5FE6, eng::F_060A5FF8)
 void eng_060A5FD2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A5FE6) {
         c->r[4] = c->r[14];
         goto eFE8;
     }
     if (entry == eng::F_060A5FF8) goto eFF8;
-    if (entry == eng::F_060A6002) {
-        c->r[4] = c->r[14];
-        c->r[14] = pop(c);
-        GJUMP(c, c->r[3]);
-        return;
-    }
     push_saves(c, S);
     K55_MOMENTUM(c, m, img(m, 0x060A5FDCu), img(m, 0x060A5FE2u), img(m, 0x060A5FE8u));
 eFE8:

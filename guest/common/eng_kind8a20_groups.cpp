@@ -29,13 +29,11 @@ void end(sh2_ctx *c, const sh2_saves &s, uint32_t locals, uint32_t r0) {
 // 06093DCC: R3 = R6 = the fighter + 320 (slot 8), R4 = c, R5 / R7 = the done bytes of slots 15 / 14,
 // R12 = 1, R13 = 0; 06093E0C: T = slot 8 done, R6 = its done byte, the rest as before; 06093E4C: R0 = 1
 // and the end; 06093E8C: slot 15's clear from R13, R0 = R12 and the end.
-SH2_BODY(eng_06093D1E, eng::F_06093D1E, eng::F_06093D8C, eng::F_06093DCC, eng::F_06093E0C, eng::F_06093E4C,
-         eng::F_06093E8C)
+SH2_BODY(eng_06093D1E, eng::F_06093D1E, eng::F_06093D8C, eng::F_06093DCC, eng::F_06093E0C, eng::F_06093E8C)
 void eng_06093D1E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06093D8C) goto slot12;
     if (entry == eng::F_06093DCC) goto button1;
     if (entry == eng::F_06093E0C) goto slot8;
-    if (entry == eng::F_06093E4C) return end(c, SA, 12, 1);
     if (entry == eng::F_06093E8C) goto clear15;
     push_saves(c, SA);
     c->r[15] -= 12;

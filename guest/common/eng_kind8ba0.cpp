@@ -7,6 +7,9 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+void vs_0609390C(sh2_ctx *c);  // the slot steps' frame popped (leaf.cpp)
+void vs_06092A9C(sh2_ctx *c);  // R14 popped, return (leaf.cpp)
+
 namespace {
 
 const sh2_saves &S = eng::SAVES_06085142;  // R14, PR
@@ -257,26 +260,23 @@ void eng_06092A30(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     piece_06092A54(c);
 }
 
-// 06092A68 (its piece 06092A9C, entered with only R14 left on the stack; 06092A6A past the push of R14,
-// R4 = the fighter; 06092A8E from the x speed): action 219 in mode 30, 8.0 forward, steered up to
+// 06092A68 (its piece 06092A9C, entered with only R14 left on the stack, a plain leaf; 06092A6A past the push
+// of R14, R4 = the fighter; 06092A8E from the x speed): action 219 in mode 30, 8.0 forward, steered up to
 // frame 17.
-SH2_BODY(eng_06092A68, eng::F_06092A68, eng::F_06092A6A, eng::F_06092A8E, eng::F_06092A9C)
+SH2_BODY(eng_06092A68, eng::F_06092A68, eng::F_06092A6A, eng::F_06092A8E)
 void eng_06092A68(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry != eng::F_06092A9C) {
-        if (entry != eng::F_06092A8E) {
-            push_saves(c, S, entry == eng::F_06092A6A ? 1 : 0);
-            c->r[14] = c->r[4];
-            KIND8BA0_RESETS(c, m, img(m, eng::F_06092A68));
-            bytes(c, 219, 30);
-            flag(c);
-        }
-        wr32(c->r[14] + act::VX, 8 * L);
-        wr32(c->r[14] + act::MOTION_WORD, 17);
-        wr32(c->r[14] + act::CARRY, 0);
-        c->pr = pop(c);
+    if (entry != eng::F_06092A8E) {
+        push_saves(c, S, entry == eng::F_06092A6A ? 1 : 0);
+        c->r[14] = c->r[4];
+        KIND8BA0_RESETS(c, m, img(m, eng::F_06092A68));
+        bytes(c, 219, 30);
+        flag(c);
     }
-    c->r[14] = pop(c);
-    RTS(c);
+    wr32(c->r[14] + act::VX, 8 * L);
+    wr32(c->r[14] + act::MOTION_WORD, 17);
+    wr32(c->r[14] + act::CARRY, 0);
+    c->pr = pop(c);
+    vs_06092A9C(c);
 }
 
 // 06092AA0 (its piece 06092B3C): action 220 in mode 31, the half circle: its centre depth and the depth
@@ -375,7 +375,7 @@ const slot_table SLOTS[] = {{eng::KIND3_COMMANDS_8, 8},   {eng::KIND3_COMMANDS_1
 // 060938CE (060938CC pops R14 first; 0609390C is its exit; 060938F4 goes on from slot 12 with the frame
 // built, R13 the recogniser and R14 the fighter): the command recogniser: the common
 // sequences, then slots 8, 10, 11, 12, 14 and 15 through the recogniser in R13.
-SH2_BODY(eng_060938CE, eng::F_060938CE, eng::F_060938CC, eng::F_0609390C, eng::F_060938F4)
+SH2_BODY(eng_060938CE, eng::F_060938CE, eng::F_060938CC, eng::F_060938F4)
 void eng_060938CE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &R = eng::SAVES_060938CE;
     uint32_t from = 0;  // the first own slot stepped
@@ -384,7 +384,7 @@ void eng_060938CE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         from = 3;
         goto slots;
     }
-    if (entry != eng::F_0609390C) {
+    {
         push_saves(c, R);
         c->r[14] = c->r[4];
         c->r[13] = img(m, eng::F_06069058);
@@ -397,8 +397,7 @@ void eng_060938CE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
             GCALL(c, c->r[13], img(m, 0x060938E4u) + 8u * i);
         }
     }
-    pop_saves(c, R);
-    RTS(c);
+    vs_0609390C(c);
 }
 
 namespace {

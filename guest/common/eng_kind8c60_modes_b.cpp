@@ -6,6 +6,8 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+void vs_06099AD2(sh2_ctx *c);  // R12, R13, R14 popped, then the routine at R3 (leaf.cpp)
+
 // 06099594: mode 28, no registers saved. From frame 2 to the last steering frame +156 (signed) the held
 // 0x10 lowers the height speed by 0.5 while it is above -4.0, then the held 0x20 raises it by 0.5 while
 // it is below 4.0, and the fighter moves by its speeds; on every call it is kept off the ground; at the
@@ -219,7 +221,7 @@ void leave32(sh2_ctx *c) {
 SH2_BODY(eng_060997F2, eng::F_060997F2, eng::F_060997F8, eng::F_06099890, eng::F_060998A2, eng::F_060998AA,
          eng::F_060998D6, eng::F_06099900, eng::F_0609990E, eng::F_0609992A, eng::F_06099942, eng::F_06099974,
          eng::F_06099996, eng::F_06099A26, eng::F_06099A68, eng::F_06099A8A, eng::F_06099A8E, eng::F_06099A90,
-         eng::F_06099A98, eng::F_06099ACA, eng::F_06099ACE, eng::F_06099AD2)
+         eng::F_06099A98, eng::F_06099ACA, eng::F_06099ACE)
 void eng_060997F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06099890) goto frame4;
     if (entry == eng::F_060998A2) goto a_made;
@@ -239,7 +241,6 @@ void eng_060997F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_06099A98) goto c_rest;
     if (entry == eng::F_06099ACA) goto pop_r9;
     if (entry == eng::F_06099ACE) goto pop_r11;
-    if (entry == eng::F_06099AD2) goto pop_r12;
     push_saves(c, S32, entry == eng::F_060997F8 ? 3 : 0);
     c->r[14] = c->r[4];
     c->r[15] -= 4;
@@ -395,9 +396,5 @@ pop_r9:
 pop_r11:
     c->r[11] = pop(c);
     c->r[3] = img(m, eng::F_0607052C);
-pop_r12:
-    c->r[12] = pop(c);
-    c->r[13] = pop(c);
-    c->r[14] = pop(c);
-    GJUMP(c, c->r[3]);
+    vs_06099AD2(c);
 }

@@ -13,6 +13,8 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+void vs_0609BFE2(sh2_ctx *c);  // PR and R8 to R14 popped, return (leaf.cpp)
+
 namespace {
 
 const sh2_saves &S = eng::SAVES_0606E3B4;  // R14 .. R8, PR, MACL; then the local long
@@ -194,8 +196,7 @@ SH2_BODY(eng_0609BA12, eng::F_0609BA12, eng::F_0609BA2C, eng::F_0609BA44, eng::F
          eng::F_0609BF64, eng::F_0609BF68, eng::F_0609BF74, eng::F_0609BF78, eng::F_0609BF7E, eng::F_0609BF84,
          eng::F_0609BF86, eng::F_0609BF88, eng::F_0609BF94, eng::F_0609BF98, eng::F_0609BFA0, eng::F_0609BFA4,
          eng::F_0609BFA6, eng::F_0609BFA8, eng::F_0609BFAA, eng::F_0609BFAC, eng::F_0609BFB2, eng::F_0609BFC8,
-         eng::F_0609BFCE, eng::F_0609BFD4, eng::F_0609BFDC, eng::F_0609BFDE, eng::F_0609BFE0, eng::F_0609BFE2,
-         eng::F_0609BFF2)
+         eng::F_0609BFCE, eng::F_0609BFD4, eng::F_0609BFDC, eng::F_0609BFDE, eng::F_0609BFE0, eng::F_0609BFF2)
 void eng_0609BA12(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     int step = 0;
     // The selector is compared unmapped.
@@ -473,7 +474,6 @@ void eng_0609BA12(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609BFDC) goto eFDC;
     if (entry == eng::F_0609BFDE) goto eFDE;
     if (entry == eng::F_0609BFE0) goto eFE0;
-    if (entry == eng::F_0609BFE2) goto eFE2;
     if (entry == eng::F_0609BFF2) {
         c->r[14] = pop(c);
         GJUMP(c, img(m, eng::F_0609BFF4));
@@ -837,14 +837,5 @@ eFDE:
     c->r[15] += 4;
 eFE0:
     c->macl = pop(c);
-eFE2:
-    c->pr = pop(c);
-    c->r[8] = pop(c);
-    c->r[9] = pop(c);
-    c->r[10] = pop(c);
-    c->r[11] = pop(c);
-    c->r[12] = pop(c);
-    c->r[13] = pop(c);
-    c->r[14] = pop(c);
-    RTS(c);
+    vs_0609BFE2(c);
 }

@@ -29,8 +29,8 @@ constexpr uint32_t STEP = 0x00006000u;  // 0.375, the steering and drag step
 // 0609DF34 the absolute x speed, 0609DF3C the fast test of R0, 0609DF54 the slow test, 0609DF56 its
 // restart, 0609DF5E action 52; 0609DF62..0609DF6C the buttons (R0 the pressed word at 0609DF64);
 // 0609DF7A and 0609DF7C the way into the 0x0001 move (R4 as found at 0609DF7C, PR popped); 0609DF8C
-// the way into the 0x0004 move; 0609DF8E the delay slot of that jump: R14 popped, then the routine's
-// own exit.
+// the way into the 0x0004 move. 0609DF8E, the delay slot of that jump (R14 popped, then the routine's
+// own exit), is the leaf vs_0609DF8E.
 SH2_BODY(eng_0609DD10, eng::F_0609DD10, eng::F_0609DD18, eng::F_0609DD34, eng::F_0609DD36, eng::F_0609DD3C,
          eng::F_0609DD44, eng::F_0609DD56, eng::F_0609DD58, eng::F_0609DD60, eng::F_0609DD68, eng::F_0609DD70,
          eng::F_0609DDA8, eng::F_0609DDAC, eng::F_0609DDCE, eng::F_0609DDEC, eng::F_0609DDF4, eng::F_0609DDF6,
@@ -41,7 +41,7 @@ SH2_BODY(eng_0609DD10, eng::F_0609DD10, eng::F_0609DD18, eng::F_0609DD34, eng::F
          eng::F_0609DEBE, eng::F_0609DEC4, eng::F_0609DEC8, eng::F_0609DECE, eng::F_0609DED6, eng::F_0609DEDE,
          eng::F_0609DEE6, eng::F_0609DEE8, eng::F_0609DEEC, eng::F_0609DEFC, eng::F_0609DF34, eng::F_0609DF3C,
          eng::F_0609DF54, eng::F_0609DF56, eng::F_0609DF5E, eng::F_0609DF62, eng::F_0609DF64, eng::F_0609DF6C,
-         eng::F_0609DF7A, eng::F_0609DF7C, eng::F_0609DF8C, eng::F_0609DF8E)
+         eng::F_0609DF7A, eng::F_0609DF7C, eng::F_0609DF8C)
 void eng_0609DD10(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = eng::SAVES_0606BAF8;  // R14, PR
     // The selector is compared unmapped.
@@ -106,10 +106,6 @@ void eng_0609DD10(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_0609DF7A) goto eF7A;
     if (entry == eng::F_0609DF7C) goto eF7C;
     if (entry == eng::F_0609DF8C) goto eF8C;
-    if (entry == eng::F_0609DF8E) {
-        c->r[14] = pop(c);
-        goto out;
-    }
     push_saves(c, S);
     c->r[14] = c->r[4];
     if (rd8(eng::EVENT_MODE) != 0) wr16(c->r[14] + act::HELD, 0x0020);

@@ -9,6 +9,8 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+void vs_0609D480(sh2_ctx *c);  // R13 and R14 popped, then the routine at R3 (leaf.cpp)
+
 namespace {
 
 const sh2_saves &SH = eng::SAVES_0609D2FA;  // R14, R13, PR, MACL
@@ -31,7 +33,7 @@ SH2_BODY(eng_0609D2FA, eng::F_0609D2FA, eng::F_0609D304, eng::F_0609D310, eng::F
          eng::F_0609D35C, eng::F_0609D36C, eng::F_0609D388, eng::F_0609D38E, eng::F_0609D390, eng::F_0609D3A0,
          eng::F_0609D3B0, eng::F_0609D3BA, eng::F_0609D3C0, eng::F_0609D3E0, eng::F_0609D3F0, eng::F_0609D3F4,
          eng::F_0609D402, eng::F_0609D430, eng::F_0609D442, eng::F_0609D454, eng::F_0609D458, eng::F_0609D45E,
-         eng::F_0609D464, eng::F_0609D474, eng::F_0609D480, eng::F_0609D484, eng::F_0609D488)
+         eng::F_0609D464, eng::F_0609D474, eng::F_0609D484, eng::F_0609D488)
 void eng_0609D2FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped; 0609D304 runs on into the move.
     if (entry == eng::F_0609D2FA) {
@@ -107,12 +109,9 @@ void eng_0609D2FA(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     // The two tails into the routine in R3 (the landing here; other routines run on into them with their
     // own R3): 0609D464 pops PR, R13 and R14, 0609D480 R13 and R14, and R4 to R7 pass as found.
-    if (entry == eng::F_0609D464) c->pr = pop(c);
-    if (entry == eng::F_0609D464 || entry == eng::F_0609D480) {
-        c->r[13] = pop(c);
-        c->r[14] = pop(c);
-        GJUMP(c, c->r[3]);
-        return;
+    if (entry == eng::F_0609D464) {
+        c->pr = pop(c);
+        return vs_0609D480(c);
     }
     if (entry == eng::F_0609D488) {
         pop_saves(c, PAST_MACL);

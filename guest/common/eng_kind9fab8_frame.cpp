@@ -191,9 +191,9 @@ eC78:
 // 060A0C94 takes T of the compare with 28 and R0 as found; 060A0CA4 takes T of the compare with 32;
 // 060A0CB6, the return point of mode 27's call, begins the re-run test; 060A0CD8 makes mode 31's call;
 // 060A0CDA and 060A0CE2, the slots of modes 31 and 32, set R4 = R14 and go to the re-run test without a
-// call; 060A0CF8, the slot of the re-run call, sets R4 = R14, clears +274 and returns.
+// call; 060A0CF8, the slot of the re-run call (R4 = R14, +274 cleared, return), is the leaf vs_060A0CF8.
 SH2_BODY(eng_060A0C7E, eng::F_060A0C7E, eng::F_060A0C80, eng::F_060A0C94, eng::F_060A0CA4, eng::F_060A0CB6,
-         eng::F_060A0CD8, eng::F_060A0CDA, eng::F_060A0CE2, eng::F_060A0CF8)
+         eng::F_060A0CD8, eng::F_060A0CDA, eng::F_060A0CE2)
 void eng_060A0C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A0C80) {
         push_saves(c, S_STEP, 1);
@@ -206,10 +206,6 @@ void eng_060A0C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A0CDA || entry == eng::F_060A0CE2) {
         c->r[4] = c->r[14];
         goto rerun;
-    }
-    if (entry == eng::F_060A0CF8) {
-        c->r[4] = c->r[14];
-        goto cleared;
     }
     push_saves(c, S_STEP);
 eC82:
@@ -263,7 +259,6 @@ rerun:
     if (rds8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_060A0C18), img(m, 0x060A0CFAu));
-    cleared:
         c->r[3] = 0;
         c->r[0] = act::RERUN;
         wr8(c->r[14] + c->r[0], c->r[3]);

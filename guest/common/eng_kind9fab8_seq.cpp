@@ -10,6 +10,8 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+void vs_060A0A28(sh2_ctx *c);  // R0 = 1, PR and R12 to R14 popped (leaf.cpp)
+
 namespace {
 
 const sh2_saves &S4 = eng::SAVES_0606FE9C;   // R14, R13, R12, PR
@@ -174,8 +176,7 @@ void eng_060A0BBC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // starts slot 4's move on T; 060A0A02 the pressed buttons with R6 = 4; 060A0A12 branches on T; 060A0A28
 // is the return point of the press-4 call (R0 = 1, the end); 060A0A38 the moves of nibble 0x40, 0x80.
 SH2_BODY(eng_060A0978, eng::F_060A0978, eng::F_060A0988, eng::F_060A0994, eng::F_060A099C, eng::F_060A09B2,
-         eng::F_060A09B4, eng::F_060A09B8, eng::F_060A09D6, eng::F_060A0A02, eng::F_060A0A12, eng::F_060A0A28,
-         eng::F_060A0A38)
+         eng::F_060A09B4, eng::F_060A09B8, eng::F_060A09D6, eng::F_060A0A02, eng::F_060A0A12, eng::F_060A0A38)
 void eng_060A0978(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A0988) goto e988;
     if (entry == eng::F_060A0994) goto e994;
@@ -186,7 +187,6 @@ void eng_060A0978(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == eng::F_060A09D6) goto e9D6;
     if (entry == eng::F_060A0A02) goto eA02;
     if (entry == eng::F_060A0A12) goto eA12;
-    if (entry == eng::F_060A0A28) goto eA28;
     if (entry == eng::F_060A0A38) goto eA38;
     push(c, c->r[14]);
     push(c, c->r[13]);
@@ -273,9 +273,7 @@ eA12:
     if (c->r[6] != 0) {
         c->r[4] = c->r[14];
         GCALL(c, img(m, eng::F_0606C004), img(m, eng::F_060A0A28));
-    eA28:
-        c->r[0] = 1;
-        goto end;
+        return vs_060A0A28(c);
     }
     c->r[2] = 0x80;
     c->r[0] = 0;

@@ -416,10 +416,10 @@ SH2_BODY(eng_0608415A, eng::F_0608415A)
 void eng_0608415A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit1_check(c, m, B1_0608415A);
 }
-// 06089D50: its common exit after the box request (the frame and the local word pushed), R0 = 1.
-SH2_BODY(eng_06089B52, eng::F_06089B52, eng::F_06089D50)
-void eng_06089B52(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == eng::F_06089D50) return finish(c, eng::SAVES_06089B52, 4, 1);
+// Its common exit after the box request, 06089D50 (R0 = 1, the local word and the frame popped), is the
+// leaf vs_06089D50.
+SH2_BODY(eng_06089B52, eng::F_06089B52)
+void eng_06089B52(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     bit1_check(c, m, B1_06089B52);
 }
 // The same check with its own last halfword +22 of the box request (TVS.BIN's copy writes 8 where VS.BIN's

@@ -53,15 +53,15 @@ inline void t23_basic(sh2_ctx *c, const sh2_reloc *m, uint32_t depth, bool guard
     if (c->r[6] != 25 && (c->r[5] & 0x10u)) return t23_jump(c, img(m, eng::F_0606BC46));
     for (uint32_t stance = 0; stance <= 1; ++stance) {
         const uint32_t action = stance ? 19u : 17u;
-        const uint32_t to = stance ? eng::F_0606BBEC : eng::F_0606BBA4;
+        const uint32_t to = stance ? img(m, eng::F_0606BBEC) : img(m, eng::F_0606BBA4);
         if (c->r[6] == action || (uint32_t)rds8(c->r[14] + act::CROUCH) != stance) continue;
         if (c->r[7] == 1 && (c->r[5] & 0x80u)) {
             wr8(c->r[14] + act::FACING, 0);
-            return t23_jump(c, img(m, to));
+            return t23_jump(c, to);
         }
         if (c->r[7] == 0 && (c->r[5] & 0x40u)) {
             wr8(c->r[14] + act::FACING, 1);
-            return t23_jump(c, img(m, to));
+            return t23_jump(c, to);
         }
     }
     if (c->r[6] != 20) {

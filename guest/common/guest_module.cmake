@@ -1,5 +1,5 @@
 # bv_guest_module(NAME [IMAGE lo:hi ...] [VARS lo:hi ...] [MAP file HOLDS file [BODIES dir ...]]
-#                 [ALSO name map holds ...] [DEPS ...]): the static library guest_NAME of a translated module. Every .cpp of the calling
+#                 [ALSO name map holds ...] [VARIANT name rows-file list ...] [DEPS ...]): the static library guest_NAME of a translated module. Every .cpp of the calling
 # folder is compiled with the guest flags; funcs.inc, the module's function table and list of bindings,
 # is generated from the SH2_ENTRY / SH2_SAME markers of those sources and, for a module that holds shared
 # bodies, from its address map (MAP, SH2_RANGE lines; the generator defines NAME_reloc from it), its list
@@ -12,11 +12,17 @@
 # (hex, canonical addresses) without img() / bss(), and when a held body's entry does not land on a new
 # even address of the image through the map. ALSO names, in threes, a further map and list for bodies the
 # module holds a second time at other addresses of its own (the generator defines NAME_reloc_<name>).
+# VARIANT names, in threes, a whole-table variant of the module that runs its code at the same addresses:
+# its name, its file of differing rows (SH2_ENTRY <variant>_XXXXXXXX routines and SH2_SAME rows, in place
+# of the model's at the same address or added) and its row list (the variant's table, in the form of
+# rows.txt); the generator defines <variant>_funcs,
+# <variant>_func_count and <variant>_bindings beside the model's, for the folder's module.cpp to declare
+# <variant>_module. Alias rows name plain functions of guest/common, the kernel and GAME.BIN only.
 include_guard(GLOBAL)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 function(bv_guest_module name)
-  cmake_parse_arguments(A "" "ROWS;MAP;HOLDS" "DEPS;IMAGE;VARS;BODIES;ALSO" ${ARGN})
+  cmake_parse_arguments(A "" "ROWS;MAP;HOLDS" "DEPS;IMAGE;VARS;BODIES;ALSO;VARIANT" ${ARGN})
   # The guard above keeps the first includer's find_package result in that folder's scope only.
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   if(DEFINED A_ROWS)
@@ -29,6 +35,24 @@ function(bv_guest_module name)
   endif()
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  # VARIANT names, in threes, a whole-table variant the folder declares: its name, its file of differing
+  # rows (a .cpp of the folder, compiled with the rest but scanned as the variant's) and its row list.
+  set(variants)
+  set(variant_lists)
+  set(gen_srcs ${srcs})
+  list(LENGTH A_VARIANT n_variant)
+  math(EXPR odd "${n_variant} % 3")
+  if(NOT odd EQUAL 0)
+    message(FATAL_ERROR "bv_guest_module(${name}): VARIANT takes a name, a file of rows and a row list for each variant")
+  endif()
+  while(A_VARIANT)
+    list(POP_FRONT A_VARIANT v_name v_file v_rows)
+    set(v_file ${CMAKE_CURRENT_SOURCE_DIR}/${v_file})
+    set(v_rows ${CMAKE_CURRENT_SOURCE_DIR}/${v_rows})
+    list(REMOVE_ITEM gen_srcs ${v_file})
+    list(APPEND variants --variant ${v_name} ${v_file} ${v_rows})
+    list(APPEND variant_lists ${v_rows})
+  endwhile()
   set(ranges)
   foreach(r IN LISTS A_IMAGE)
     list(APPEND ranges --image ${r})
@@ -66,14 +90,28 @@ function(bv_guest_module name)
       list(APPEND shared_deps ${body_srcs})
     endforeach()
   endif()
+  # Alias rows name plain functions of guest/common, the kernel and GAME.BIN only, and the map check
+  # resolves the named data constants of guest/common's headers.
+  set(plain)
+  set(plain_deps)
+  foreach(dir IN ITEMS guest/common guest/m_0krnl guest/game)
+    list(APPEND plain --plain ${PROJECT_SOURCE_DIR}/${dir})
+    file(GLOB dir_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND plain_deps ${dir_srcs})
+  endforeach()
+  file(GLOB common_hdrs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/guest/common/*.h)
+  foreach(h IN LISTS common_hdrs)
+    list(APPEND plain --consts ${h})
+  endforeach()
+  list(APPEND plain_deps ${common_hdrs})
   set(gen_dir ${CMAKE_CURRENT_BINARY_DIR}/gen)
   set(inc ${gen_dir}/funcs.inc)
   set(gen ${PROJECT_SOURCE_DIR}/tools/gen_funcs.py)
   add_custom_command(
     OUTPUT ${inc}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${gen_dir}
-    COMMAND ${Python3_EXECUTABLE} ${gen} --module ${name} --rows ${row_list} --out ${inc} ${ranges} ${shared} ${srcs} ${hdrs}
-    DEPENDS ${gen} ${row_list} ${srcs} ${hdrs} ${shared_deps}
+    COMMAND ${Python3_EXECUTABLE} ${gen} --module ${name} --rows ${row_list} --out ${inc} ${ranges} ${shared} ${plain} ${variants} ${gen_srcs} ${hdrs}
+    DEPENDS ${gen} ${row_list} ${variant_lists} ${srcs} ${hdrs} ${shared_deps} ${plain_deps}
     COMMENT "Function table of ${name}"
     VERBATIM)
   add_library(guest_${name} STATIC ${srcs} ${inc})

@@ -465,3 +465,184 @@ void vs_060A13EE(sh2_ctx *c) {
     for (int r = 8; r <= 14; ++r) c->r[r] = pop(c);
     RTS(c);
 }
+
+// Tails of held engine bodies that other modules run at their own addresses with the same code: the body
+// calls its tail, and each module that has the tail lists it with an SH2_SAME row.
+
+// 06092A9C: kind 8BA0's common end: R14 popped, return.
+void vs_06092A9C(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    RTS(c);
+}
+
+// 0606BCC8: the end of the jump take-off: PR and R14 popped, return.
+void vs_0606BCC8(sh2_ctx *c) {
+    pop_saves(c, eng::SAVES_0606BC82);
+    RTS(c);
+}
+
+// 0606C4EC: the end of a light reaction under its frame (R14 = the actor): long R14 + R0 = R3, R0 += 12,
+// long R14 + R0 = R2 (the push and its brake); PR and R14 popped, return.
+void vs_0606C4EC(sh2_ctx *c) {
+    wr32(c->r[14] + c->r[0], c->r[3]);
+    c->r[0] += 12;
+    wr32(c->r[14] + c->r[0], c->r[2]);
+    pop_saves(c, eng::SAVES_0606C264);
+    RTS(c);
+}
+
+// 0606D044: the end of a fixed reaction under its frame (R14 = the actor): byte R14 + R0 + 9 = R4, then
+// long R14 + R0 - 51 = R4; PR and R14 popped, return.
+void vs_0606D044(sh2_ctx *c) {
+    c->r[0] += 9;
+    wr8(c->r[14] + c->r[0], c->r[4]);
+    c->r[0] -= 60;
+    wr32(c->r[14] + c->r[0], c->r[4]);
+    pop_saves(c, eng::SAVES_0606C264);
+    RTS(c);
+}
+
+// 0606C8B4: the last store of a knock-back under its frame (R14 = the actor): long R14 + R0 = R3; PR and
+// R14 popped, return.
+void vs_0606C8B4(sh2_ctx *c) {
+    wr32(c->r[14] + c->r[0], c->r[3]);
+    pop_saves(c, eng::SAVES_0606C264);
+    RTS(c);
+}
+
+// 06099AD2: the end of kind 8C60's ray modes: R12, R13 and R14 popped in this order, then the routine at R3
+// (PR kept).
+void vs_06099AD2(sh2_ctx *c) {
+    c->r[12] = pop(c);
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[3]);
+}
+
+// 0609AE5E: the end of the fighters' controller task: R12, R13 and R14 popped, then the kernel's record
+// free (R4 = the record, PR kept).
+void vs_0609AE5E(sh2_ctx *c) {
+    c->r[12] = rd32(c->r[15]);
+    c->r[13] = rd32(c->r[15] + 4);
+    c->r[14] = rd32(c->r[15] + 8);
+    c->r[15] += 12;
+    GJUMP(c, k0::F_060093FA);
+}
+
+// 0609BFE2: the common exit of kind 9B480's bolt routine: PR, R8, R9, R10, R11, R12, R13 and R14 popped in
+// this order, return.
+void vs_0609BFE2(sh2_ctx *c) {
+    c->pr = pop(c);
+    for (int r = 8; r <= 14; ++r) c->r[r] = pop(c);
+    RTS(c);
+}
+
+// 0609DF8E: an exit of kind 9B480's flight step: a longword popped into R14, then the frame of R14 and PR
+// popped, return.
+void vs_0609DF8E(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    pop_saves(c, eng::SAVES_0606BAF8);
+    RTS(c);
+}
+
+// 060A0CF8: the delay slot of kind 9FAB8's re-run call, R4 = R14, then the re-run byte of the actor R14
+// cleared (R3 = 0, R0 = 274); PR and R14 popped, return.
+void vs_060A0CF8(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    c->r[3] = 0;
+    c->r[0] = act::RERUN;
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    pop_saves(c, eng::SAVES_06085142);
+    RTS(c);
+}
+
+// 060A148C: the end of kind 1424's starter 24/19: the carried speed of the fighter R14 = R4 (R0 = 212); PR
+// and R14 popped, return.
+void vs_060A148C(sh2_ctx *c) {
+    c->r[0] = act::CARRY;
+    wr32(c->r[14] + c->r[0], c->r[4]);
+    pop_saves(c, eng::SAVES_06085142);
+    RTS(c);
+}
+
+// 060A6002: the delay slot of a kind 55 starter's tail jump: R4 = R14, R14 popped, then the routine at R3
+// (PR kept).
+void vs_060A6002(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[3]);
+}
+
+// 0609D480: the tail of kind 9B480's held modes: R13 and R14 popped, then the routine at R3 (PR and R4 to
+// R7 as found).
+void vs_0609D480(sh2_ctx *c) {
+    c->r[13] = pop(c);
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[3]);
+}
+
+// 06093E4C: the exit of kind 8A20's command groups with a move started: R0 = 1, 12 bytes of locals
+// dropped, PR, R12, R13 and R14 popped, return.
+void vs_06093E4C(sh2_ctx *c) {
+    c->r[0] = 1;
+    c->r[15] += 12;
+    pop_saves(c, eng::SAVES_0606FE9C);
+    RTS(c);
+}
+
+// 06089D50: the exit of a kind's command check with a move started: R0 = 1, 4 bytes of locals dropped,
+// the check's frame popped, return.
+void vs_06089D50(sh2_ctx *c) {
+    c->r[0] = 1;
+    c->r[15] += 4;
+    pop_saves(c, eng::SAVES_06089B52);
+    RTS(c);
+}
+
+// 060A0A28: the return point of kind 9FAB8's sequence call, an exit with a move started: R0 = 1, PR,
+// R12, R13 and R14 popped, return.
+void vs_060A0A28(sh2_ctx *c) {
+    c->r[0] = 1;
+    pop_saves(c, eng::SAVES_0606FE9C);
+    RTS(c);
+}
+
+// 060A1F7E: the common exit of kind 1424's ray mode: MACL, PR, R13 and R14 popped, return.
+void vs_060A1F7E(sh2_ctx *c) {
+    pop_saves(c, eng::SAVES_0606E520);
+    RTS(c);
+}
+
+// 0609390C: the exit of kind 8BA0's slot steps: the frame of 060938CE popped, return.
+void vs_0609390C(sh2_ctx *c) {
+    pop_saves(c, eng::SAVES_060938CE);
+    RTS(c);
+}
+
+// 060A1724: the end of kind 1424's paid starter 168/35: byte R14 + R0 = R2 (the stance); PR and R14
+// popped, return.
+void vs_060A1724(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], c->r[2]);
+    pop_saves(c, eng::SAVES_06085142);
+    RTS(c);
+}
+
+// 0609B87A: the end of kind 9B480's starter 216/39: the carried speed of the fighter R14 = 0 (R0 = 212);
+// PR and R14 popped, return.
+void vs_0609B87A(sh2_ctx *c) {
+    c->r[0] = 212;
+    wr32(c->r[14] + c->r[0], 0);
+    pop_saves(c, eng::SAVES_06085142);
+    RTS(c);
+}
+
+// 0609B90E: the end of kind 9B480's starter 218/40: the X speed of the fighter R14 = 8.0 (R0 = 136), its
+// carried speed = 0 (R0 = 212); PR and R14 popped, return.
+void vs_0609B90E(sh2_ctx *c) {
+    c->r[0] = 136;
+    wr32(c->r[14] + c->r[0], 0x80000u);
+    c->r[0] = 212;
+    wr32(c->r[14] + c->r[0], 0);
+    pop_saves(c, eng::SAVES_06085142);
+    RTS(c);
+}

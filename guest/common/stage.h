@@ -451,4 +451,14 @@ constexpr uint32_t F_060A467C = 0x060A467Cu;    // the animation's end from its 
 constexpr uint32_t F_060A4776 = 0x060A4776u;    // the lightning from the first roll's random number on
 constexpr uint32_t F_060A4944 = 0x060A4944u;    // the motion step: mode 26 the transformation
 constexpr sh2_saves SAVES_060A4654{14, 13, 12, 11, 10, 9, SH2_PR};  // the transformation
+// Tails of stage routines that other stages run at their own addresses with the same code (no call, so no
+// return point of their own): the frames they pop.
+constexpr sh2_saves SAVES_0609BB84{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // ST011.BIN's close-range choice, 8 bytes
+                                                         // of locals below
+constexpr sh2_saves SAVES_0609D522{14};                  // ST021.BIN's movement check
+constexpr sh2_saves SAVES_0609B43C{14, 13, 12,
+                                   SH2_PR};  // ST041.BIN's special-move check, 16 bytes of locals below
+constexpr sh2_saves SAVES_060A19EE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // ST052.BIN's kind D control task
+constexpr sh2_saves SAVES_060A16AC{14, 13, SH2_PR};                    // ST072.BIN's one-shot spawner
 }  // namespace stg

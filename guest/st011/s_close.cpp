@@ -9,6 +9,8 @@
 #include "guest/st011/st011.h"
 #include "runtime/sh2_unit.h"
 
+void st011_0609BC5C(sh2_ctx *c);
+
 namespace {
 
 constexpr uint32_t MAX_DEPTH = 0x00100000u;  // 16.0
@@ -24,7 +26,6 @@ void close_range(sh2_ctx *c, uint32_t entry) {
     case st011::F_0609BBBA: goto heights;
     case st011::F_0609BBE6: goto right;
     case st011::F_0609BC2C: goto h_cases;
-    case st011::F_0609BC5C: goto held_only;
     case st011::F_0609BC8E: goto odd_from_3;
     case st011::F_0609BCC0: goto out_r1_4;
     case st011::F_0609BD24:
@@ -144,8 +145,7 @@ h_cases:
     goto leave;
 
 held_only:
-    wr16(c->r[14] + act::HELD, (int32_t)c->r[2] >= (int32_t)c->r[3] ? 0x50 : 0x90);
-    goto leave;
+    return st011_0609BC5C(c);
 out_r1_4:
     h = c->r[1], p = 4;
     goto out;
@@ -186,9 +186,7 @@ SH2_ENTRY void st011_0609BBE6(sh2_ctx *c) {
 SH2_ENTRY void st011_0609BC2C(sh2_ctx *c) {
     close_range(c, st011::F_0609BC2C);
 }
-SH2_ENTRY void st011_0609BC5C(sh2_ctx *c) {
-    close_range(c, st011::F_0609BC5C);
-}
+SH2_SAME(0x0609BC5C, st011_0609BC5C)  // the held-only end
 SH2_ENTRY void st011_0609BC8E(sh2_ctx *c) {
     close_range(c, st011::F_0609BC8E);
 }

@@ -25,17 +25,9 @@ constexpr uint32_t DIRS = 0x00F0u;
 
 }  // namespace
 
-// 0609D522: the movement check of actor R4: the first basic action that applies, by a tail call of its
-// setter (which returns to the dispatcher), or nothing.
-SH2_ENTRY void st021_0609D522(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609D522);
-    c->r[14] = rd8(c->r[4] + act::ACTION);
-    c->r[5] = rd16(c->r[4] + act::HELD);
-    const uint32_t setter = stage_leaper_movement(c->r[4], c->r[14], c->r[5], rds8(c->r[4] + act::FACING));
-    pop_saves(c, st021::SAVES_0609D522);
-    if (setter != 0) GJUMP(c, setter);
-    RTS(c);
-}
+// 0609D522: the movement check of actor R4, which another stage runs with the same code.
+void st021_0609D522(sh2_ctx *c);
+SH2_SAME(0x0609D522, st021_0609D522)
 
 namespace {
 

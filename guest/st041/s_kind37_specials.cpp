@@ -6,13 +6,15 @@
 #include "guest/st041/st041.h"
 #include "runtime/sh2_unit.h"
 
+void st041_0609B552(sh2_ctx *c);  // the exit with R0 = R12, which another stage runs with the same code
+
 namespace {
 
 constexpr uint32_t done_of(uint32_t slot) {
     return 288 + 4 * slot + 2;
 }
 
-enum special_entry { SP_START, SP_FLAGS, SP_BUTTON1, SP_SLOT12, SP_BUTTON4, SP_STARTED, SP_BUTTON1000 };
+enum special_entry { SP_START, SP_FLAGS, SP_BUTTON1, SP_SLOT12, SP_BUTTON4, SP_BUTTON1000 };
 
 // R14 = the actor, R13 = 0, R12 = 1, R4 = the changed word; the completed flags of slots 8, 9, 12 and
 // 13 in R7, R1, R5 and R0 (read once, before the tests).
@@ -26,7 +28,6 @@ void specials(sh2_ctx *c, special_entry e) {
     case SP_BUTTON1: goto button1;
     case SP_SLOT12: goto slot12;
     case SP_BUTTON4: goto button4;
-    case SP_STARTED: goto started;
     case SP_BUTTON1000: goto button1000;
     }
     push_saves(c, S);
@@ -95,7 +96,7 @@ start:
     GCALL(c, starter, ret);
     wr8(c->r[14] + done_of(slot), c->r[13]);
 started:
-    c->r[0] = c->r[12];
+    return st041_0609B552(c);
 leave:
     c->r[15] += 16;
     pop_saves(c, S);
@@ -122,9 +123,7 @@ SH2_ENTRY void st041_0609B4F2(sh2_ctx *c) {
 SH2_ENTRY void st041_0609B526(sh2_ctx *c) {
     specials(c, SP_BUTTON4);
 }
-SH2_ENTRY void st041_0609B552(sh2_ctx *c) {
-    specials(c, SP_STARTED);
-}
+SH2_SAME(0x0609B552, st041_0609B552)
 SH2_ENTRY void st041_0609B5C0(sh2_ctx *c) {
     specials(c, SP_BUTTON1000);
 }

@@ -458,11 +458,10 @@ SH2_ENTRY void st052_060A1A74(sh2_ctx *c) {
 SH2_ENTRY void st052_060A1AA4(sh2_ctx *c) {
     fly_in(c);
 }
-// 060A1B04: the delay slot of state 2's second call: R4 = R14, then the stores past the calls.
-SH2_ENTRY void st052_060A1B04(sh2_ctx *c) {
-    c->r[4] = c->r[14];
-    leave_stores(c);
-}
+// 060A1B04: the delay slot of state 2's second call: R4 = R14, then the stores past the calls; another
+// stage runs it with the same code.
+void st052_060A1B04(sh2_ctx *c);
+SH2_SAME(0x060A1B04, st052_060A1B04)
 SH2_ENTRY void st052_060A1B34(sh2_ctx *c) {
     fight_floor(c);
 }

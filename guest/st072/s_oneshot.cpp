@@ -10,6 +10,7 @@
 
 void vs_0609A572(sh2_ctx *c);
 void vs_0608562A(sh2_ctx *c);
+void st072_060A175C(sh2_ctx *c);  // the spawner's last stores and return
 
 SH2_SAME(0x060A1646, vs_0609A572)  // R14 popped, then the routine in R3
 SH2_SAME(0x060A169C, vs_0608562A)  // R14 popped, then the routine in R2
@@ -163,14 +164,6 @@ void spawn_exit(sh2_ctx *c) {
     RTS(c);
 }
 
-// The last stores: the halfword R2 at R14 + R0 (+174), the owner at +8; R0 = the task.
-void spawn_last(sh2_ctx *c) {
-    wr16(c->r[14] + c->r[0], c->r[2]);
-    wr32(c->r[14] + 8, rd32(c->r[13]));
-    c->r[0] = c->r[14];
-    spawn_exit(c);
-}
-
 // The copy from the speed at +152 on (R0 = 152).
 void spawn_from_152(sh2_ctx *c) {
     const uint32_t t = c->r[14], q = c->r[13];
@@ -182,7 +175,7 @@ void spawn_from_152(sh2_ctx *c) {
     wr16(t + obj::HEADING, rd16(q + 44));
     c->r[0] = obj::DEPTH_BIAS;
     c->r[2] = (uint32_t)(int32_t)rds16(q + 46);
-    spawn_last(c);
+    st072_060A175C(c);
 }
 
 // The copy of the placement from X on (R0 = 124, R2 = the request's X).
@@ -274,7 +267,6 @@ SH2_ENTRY void st072_060A16FC(sh2_ctx *c) {
 SH2_ENTRY void st072_060A172C(sh2_ctx *c) {
     spawn_from_152(c);
 }
-// 060A175C: the last stores (R0 = 174, R2 = the request's +46 sign-extended) and the return.
-SH2_ENTRY void st072_060A175C(sh2_ctx *c) {
-    spawn_last(c);
-}
+// 060A175C: the last stores (R0 = 174, R2 = the request's +46 sign-extended) and the return, which
+// another stage runs with the same code.
+SH2_SAME(0x060A175C, st072_060A175C)

@@ -470,9 +470,5 @@ SH2_ENTRY void tvs_0609C3AE(sh2_ctx *c) {
 SH2_ENTRY void tvs_0609C3B2(sh2_ctx *c) {
     bolt(c, eng::F_0609BFD4);
 }
-SH2_ENTRY void tvs_0609C3BE(sh2_ctx *c) {
-    bolt(c, eng::F_0609BFE2);
-}
-SH2_ENTRY void tvs_0609C3C4(sh2_ctx *c) {
-    bolt(c, eng::F_0609BFE2);
-}
+SH2_SAME(0x0609C3BE, vs_0609BFE2)  // the epilogue's pops and the return (a leaf)
+SH2_SAME(0x0609C3C4, vs_0609BFE2)

@@ -83,9 +83,7 @@ SH2_ENTRY void tvs_060A0DFC(sh2_ctx *c) {
 SH2_ENTRY void tvs_060A0DFE(sh2_ctx *c) {
     chooser_a(c, eng::F_060A0A12);
 }
-SH2_ENTRY void tvs_060A0E0C(sh2_ctx *c) {
-    chooser_a(c, eng::F_060A0A28);
-}
+SH2_SAME(0x060A0E0C, vs_060A0A28)  // the exit with a move started (a leaf)
 SH2_ENTRY void tvs_060A0E24(sh2_ctx *c) {
     chooser_a(c, eng::F_060A0A38);
 }

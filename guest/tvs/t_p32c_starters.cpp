@@ -185,9 +185,7 @@ SH2_ENTRY void tvs_060A1AE4(sh2_ctx *c) {
 SH2_ENTRY void tvs_060A1AEC(sh2_ctx *c) {
     run_060A16FC(c, eng::F_060A16FC);
 }
-SH2_ENTRY void tvs_060A1AFE(sh2_ctx *c) {
-    run_060A16FC(c, eng::F_060A1724);
-}
+SH2_SAME(0x060A1AFE, vs_060A1724)  // the stance byte and the return (a leaf)
 SH2_ENTRY void tvs_060A1B06(sh2_ctx *c) {
     run_060A172C(c, eng::F_060A172C);
 }

@@ -24,6 +24,14 @@ BASE = {
     "guest/game/module.h": "#pragma once\n",
 }
 
+# Module folders as guest/CMake declares them, for the name check.
+MODULES = {
+    "guest/demo/CMakeLists.txt": "bv_guest_module(demo ROWS 2)\n",
+    "guest/game/CMakeLists.txt": "bv_guest_module(game ROWS 1)\n",
+    "guest/m_0krnl/CMakeLists.txt": "bv_guest_module(m_0krnl ROWS 1)\n",
+    "guest/st012/CMakeLists.txt": "bv_guest_module(st012 ROWS 4)\n",
+}
+
 CASES = [
     # (what, files added to BASE, the line the check prints or None)
     ("every arrow down", {}, None),
@@ -50,6 +58,24 @@ CASES = [
      None),
     ("but not another module's", {"guest/st012/s_hook.cpp": '#include "guest/demo/demo.h"\n'},
      'guest/st012/s_hook.cpp:1: #include "guest/demo/demo.h": guest/st012 may not reach guest/demo'),
+    ("a module names another module's routine",
+     {**MODULES, "guest/st012/s_same.cpp": "// demo_06060000 in a comment is no name\n"
+                                           "void demo_06060000(sh2_ctx *c);\nSH2_SAME(0x06098000, demo_06060000)\n"},
+     "guest/st012/s_same.cpp:2: names demo_06060000, a symbol of guest/demo/; a routine several modules "
+     "run is a plain function of guest/common under that name"),
+    ("by a call", {**MODULES, "guest/st012/s_call.cpp": "void f(sh2_ctx *c) { demo_06060010(c); }\n"},
+     "guest/st012/s_call.cpp:1: names demo_06060010, a symbol of guest/demo/; a routine several modules "
+     "run is a plain function of guest/common under that name"),
+    ("or its map", {**MODULES, "guest/st012/s_map.cpp": "void f(sh2_ctx *c) { eng_x(c, &demo_reloc, 0); }\n"},
+     "guest/st012/s_map.cpp:1: names demo_reloc, a symbol of guest/demo/; a routine several modules run is a "
+     "plain function of guest/common under that name"),
+    ("a plain function of guest/common under the model's name, the kernel's and GAME's routines, its own",
+     {**MODULES, "guest/common/stage_demo.cpp": "void demo_06060000(sh2_ctx *c) {\n    RTS(c);\n}\n",
+      "guest/st012/s_same.cpp": "void demo_06060000(sh2_ctx *c);\nSH2_SAME(0x06098000, demo_06060000)\n"
+                                "SH2_SAME(0x06098010, game_0606A000)\nSH2_SAME(0x06098020, m_0krnl_06009764)\n"
+                                "SH2_ENTRY void st012_06098030(sh2_ctx *c) { st012_06098040(c); }\n"
+                                "void piece_06098040(sh2_ctx *c);\n"},
+     None),
     ("a folder without a row", {"extra/x.cpp": '#include "runtime/sh2.h"\n'},
      "extra/x.cpp: the folder extra/ has no row in the table of rooms"),
     ("tests, comments and build trees are not rooms",

@@ -3,6 +3,7 @@
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -192,6 +193,69 @@ TEST_F(GenFuncs, FurtherMapHoldsABodyASecondTime) {
         << r.err;
 }
 
+// A whole-table variant declared by its model's folder: the model's rows (its held bodies' entries among
+// them) with the variant's own in place or added, under the variant's name; the variant may not stand
+// where the model binds a held body, and its row list is compared like the model's.
+TEST_F(GenFuncs, VariantIsTheModelsTableWithItsOwnRows) {
+    shared_files s;
+    std::string base = "--map " + file("reloc.inc", s.map) + " --holds " + file("bodies.inc", s.holds) +
+                       " --body " + file("eng.cpp", s.bodies);
+    std::string rows = file("st032_rows.cpp", "SH2_ENTRY void st032_0609B4BE(sh2_ctx *c) { RTS(c); }\n"
+                                              "SH2_SAME(0x0609E000, st031_0609B4BE)\n");
+    const std::vector<uint32_t> model = {0x0609B000, 0x0609B4BE, 0x0609CCE6, 0x0609CD00};
+    auto list = [&](const char *name, std::vector<uint32_t> rows) {
+        std::string text;
+        for (uint32_t a : rows) {
+            char line[16];
+            snprintf(line, sizeof line, "%08X\n", a);
+            text += line;
+        }
+        return file(name, text);
+    };
+    std::vector<uint32_t> with_own = model;
+    with_own.push_back(0x0609E000);
+    gen_result r = gen(model, {file("a.cpp", s.own)},
+                       base + " --variant st032 " + rows + " " + list("st032_list.txt", with_own));
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char *want : {
+             "const sh2_func_entry st031_funcs[] = {\n    {0x0609B000u, 0, st031_0609B000},\n"
+             "    {0x0609B4BEu, 0, st031_0609B4BE},",
+             "void st032_0609B4BE(sh2_ctx *);",
+             "const sh2_func_entry st032_funcs[] = {\n    {0x0609B000u, 0, st031_0609B000},\n"
+             "    {0x0609B4BEu, 0, st032_0609B4BE},\n    {0x0609CCE6u, 0, st031_0609CCE6},\n"
+             "    {0x0609CD00u, 0, st031_0609CD00},\n    {0x0609E000u, 0, st031_0609B4BE},\n    {0, 0, "
+             "nullptr},",
+             "const int st032_func_count = 5;",
+             "const sh2_binding st032_bindings[] = {\n    {0x0609CCE6u, 0x0607ECE6u, \"st031_0609CCE6\", "
+             "eng_0607ECE6,",
+         })
+        EXPECT_NE(r.out.find(want), std::string::npos) << want << "\n" << r.out;
+
+    struct {
+        const char *name, *rows;
+        std::vector<uint32_t> listed;
+        const char *message;
+    } cases[] = {
+        {"a row where the model binds a held body", "SH2_ENTRY void st032_0609CD00(sh2_ctx *c) { RTS(c); }\n",
+         model,
+         "st032 row 0x0609CD00 (st032_0609CD00) stands where st031 binds a held body's entry "
+         "(st031_0609CD00)"},
+        {"a listed address without a row", "SH2_ENTRY void st032_0609B4BE(sh2_ctx *c) { RTS(c); }\n", with_own,
+         "0x0609E000 is listed but no marker or held body gives it a row"},
+        {"the model's name in the variant's file", "SH2_ENTRY void st031_0609E002(sh2_ctx *c) { RTS(c); }\n",
+         with_own, "SH2_ENTRY name st031_0609E002 is not st032_ plus eight upper-case hex digits"},
+    };
+    for (auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        r = gen(model, {file("a.cpp", s.own)},
+                base + " --variant st032 " + file("st032_rows.cpp", t.rows) + " " +
+                    list("st032_list.txt", t.listed));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(t.message), std::string::npos) << r.err;
+        unlink((dir + "/funcs.inc").c_str());
+    }
+}
+
 // Maps and lists that break one rule each, and the fault named; everything else as above.
 TEST_F(GenFuncs, MapAndListRefusals) {
     struct {
@@ -290,6 +354,41 @@ TEST_F(GenFuncs, MapAndListRefusals) {
     }
 }
 
+// With the folders of plain functions given, an alias row names one of their routines or one of the
+// module's own; a generated entry of another module (defined in no source) or another module's routine
+// outside those folders is refused, naming the row.
+TEST_F(GenFuncs, AliasRowsNamePlainFunctionsOnly) {
+    std::string plain = dir + "/common";
+    ASSERT_EQ(mkdir(plain.c_str(), 0755), 0);
+    file("common/leaf.cpp", "// void vs_06092A9C(sh2_ctx *c) { RTS(c); } in a comment defines nothing\n"
+                            "void st013_0609AA4C(sh2_ctx *c) {\n    RTS(c);\n}\n"
+                            "SH2_ENTRY void m_0krnl_06009764(sh2_ctx *c) { RTS(c); }\n");
+    std::string opts = "--plain " + plain;
+    gen_result r =
+        gen({0x0609B4BE, 0x0609F520, 0x0609F530, 0x0609F540},
+            {file("a.cpp", "SH2_SAME(0x0609F520, st013_0609AA4C)\nSH2_SAME(0x0609F530, m_0krnl_06009764)\n"
+                           "SH2_ENTRY void st031_0609B4BE(sh2_ctx *c) { RTS(c); }\n"
+                           "SH2_SAME(0x0609F540, st031_0609B4BE)\n")},
+            opts);
+    EXPECT_EQ(r.status, 0) << r.err;
+    struct {
+        const char *name, *row, *message;
+    } cases[] = {
+        {"a generated entry of another module", "SH2_SAME(0x0609F550, vs_06092A9C)\n",
+         "b.cpp:1: SH2_SAME(0x0609F550, vs_06092A9C) names no plain function of guest/common, the kernel or "
+         "GAME.BIN"},
+        {"a routine of another module's folder", "\n\nSH2_SAME(0x0609F550, st041_0609B552)\n",
+         "b.cpp:3: SH2_SAME(0x0609F550, st041_0609B552) names no plain function"},
+    };
+    for (auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        r = gen({0x0609F550}, {file("b.cpp", t.row)}, opts);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(t.message), std::string::npos) << r.err;
+        unlink((dir + "/funcs.inc").c_str());
+    }
+}
+
 // A shared body of st031 (canonical addresses): every address of the image or the variables goes
 // through the map; kernel addresses, small numbers and the entry selector stay as they are.
 const char *kBody = "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {\n"
@@ -304,6 +403,25 @@ const char *kBody = "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t 
 
 TEST_F(GenFuncs, ASharedBodyWithEveryAddressMappedPasses) {
     gen_result r = gen({}, {file("a.cpp", kBody)});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+// Named data constants of a header's namespace and of the unit itself count as addresses: mapped when
+// they head the wrapped address (a record's field, a table's entry) or when a call that hands on the map
+// takes them whole; a header's inline body is checked too.
+const char *kNamed =
+    "#pragma once\nnamespace st031 {\nconstexpr uint32_t CAMERA = 0x060A1D58u;  // camera record\n"
+    "constexpr uint32_t TABLE = 0x0609A100u, SMALL = 0x100u;\n}  // namespace st031\n";
+
+TEST_F(GenFuncs, NamedConstantsThroughTheMapPass) {
+    gen_result r =
+        gen({}, {file("a.h", kNamed),
+                file("a.cpp", "namespace {\nconstexpr uint32_t OWN = 0x0609A200u;\n}\n"
+                              "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {\n"
+                              "    c->r[0] = rd32(bss(m, st031::CAMERA + cam::X));\n"
+                              "    c->r[1] = img(m, st031::TABLE) + st031::SMALL;\n"
+                              "    param_block(c, m, st031::TABLE, img(m, OWN + 4 * c->r[0]));\n"
+                              "}\n")});
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
@@ -349,6 +467,37 @@ TEST_F(GenFuncs, Refusals) {
          {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
                     "    wr32(img(m, 0x060A1D58), 0);\n}\n"}},
          "lies in the module's variables but is wrapped in img(); use bss(m, ...)"},
+        {"named variable not mapped",
+         {{"a.h", kNamed},
+          {"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
+                    "    c->r[0] = rd32(st031::CAMERA + 8);\n}\n"}},
+         0,
+         "a.cpp:2: st031::CAMERA in eng_0609A000 lies in the module's variables and is not wrapped in bss(m, "
+         "...)"},
+        {"named variable through the image map",
+         {{"a.h", kNamed},
+          {"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
+                    "    wr32(img(m, st031::CAMERA + 8), 0);\n}\n"}},
+         0,
+         "st031::CAMERA in eng_0609A000 lies in the module's variables but is wrapped in img(); use bss(m, "
+         "...)"},
+        {"the unit's own named image address",
+         {{"a.cpp", "constexpr uint32_t TABLE = 0x0609A100u;\n"
+                    "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
+                    "    c->r[1] = rd32(TABLE + 4 * c->r[0]);\n}\n"}},
+         0,
+         "a.cpp:3: TABLE in eng_0609A000 lies in the module's image and is not wrapped in img(m, ...)"},
+        {"named address handed on without the map",
+         {{"a.h", kNamed},
+          {"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
+                    "    param_block(c, st031::TABLE);\n}\n"}},
+         0,
+         "a.cpp:2: st031::TABLE in eng_0609A000 lies in the module's image and is not wrapped in img(m, "
+         "...)"},
+        {"an inline body of a header",
+         {{"a.h", "inline void helper(sh2_ctx *c, const sh2_reloc *m) {\n    wr32(0x060A1D58u, 0);\n}\n"}},
+         0,
+         "a.h:2: 0x060A1D58u in helper lies in the module's variables and is not wrapped in bss(m, ...)"},
         {"image address in an expression inside img",
          {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
                     "    c->r[1] = img(m, 0x0609A020 + 4);\n}\n"}},

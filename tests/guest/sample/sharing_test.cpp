@@ -17,6 +17,12 @@ void tsam_06060000(sh2_ctx *);
 void tsam_06060100(sh2_ctx *);
 void tsam_06060102(sh2_ctx *);
 extern const sh2_reloc tsam_reloc;
+extern const sh2_module tsamv_module;
+extern const sh2_func_entry tsamv_funcs[];
+extern const int tsamv_func_count;
+extern const sh2_binding tsamv_bindings[];
+void tsamv_06060000(sh2_ctx *);
+void tsamv_06060200(sh2_ctx *);
 extern const sh2_binding tsam_bindings[];
 void eng_06070000(sh2_ctx *, const sh2_reloc *, uint32_t);
 
@@ -207,6 +213,50 @@ TEST(AliasRow, RunsTheModelUnderThisModulesTable) {
     f.c.r[4] = 5;
     f.run(0x06098000);
     EXPECT_EQ(f.c.r[0], 0xFFFF8001u);
+}
+
+// The variant's table: the model's rows (its held body's entries and its alias among them), the
+// variant's routine in place of the model's at 06060000 and its own entry added; its bindings are the
+// model's; and a routine of the model run under the variant's table calls the variant's callee.
+TEST(Variant, TheModelsTableWithItsOwnRows) {
+    struct {
+        uint32_t addr;
+        sh2_fn fn;
+    } want[] = {{0x06060000, tsamv_06060000},
+                {0x06060100, tsam_06060100},
+                {0x06060102, tsam_06060102},
+                {0x06060200, tsamv_06060200},
+                {0x0606EF08, tsam_0606EF08},
+                {0x0606EF12, tsam_0606EF12},
+                {0x06098000, fn_at(m_0krnl_funcs, 0x06009764)}};
+    ASSERT_EQ(tsamv_func_count, (int)std::size(want));
+    for (size_t i = 0; i < std::size(want); ++i) {
+        SCOPED_TRACE(gt_hex(want[i].addr));
+        EXPECT_EQ(gt_hex(tsamv_funcs[i].addr), gt_hex(want[i].addr));
+        EXPECT_EQ(tsamv_funcs[i].fn, want[i].fn);
+    }
+    EXPECT_EQ(tsamv_funcs[std::size(want)].fn, nullptr) << "the end row";
+    EXPECT_EQ(fn_at(tsam_funcs, 0x06060000), tsam_06060000) << "the model keeps its own";
+    EXPECT_EQ(fn_at(tsam_funcs, 0x06060200), nullptr);
+    EXPECT_STREQ(tsamv_module.name, "TSAMV.BIN");
+    EXPECT_NE(tsamv_module.hash, tsam_module.hash);
+    size_t n = 0;
+    for (; tsam_bindings[n].body; ++n) {
+        EXPECT_EQ(tsamv_bindings[n].addr, tsam_bindings[n].addr);
+        EXPECT_EQ(tsamv_bindings[n].map, &tsam_reloc);
+    }
+    EXPECT_GT(n, 0u);
+    EXPECT_EQ(tsamv_bindings[n].body, nullptr) << "the same list, ended the same way";
+    EXPECT_TRUE(binding_faults({tsamv_bindings}).empty());
+
+    for (const sh2_module *mod : {&tsam_module, &tsamv_module}) {
+        SCOPED_TRACE(mod->name);
+        guest_fixture f(mod);
+        f.c.r[4] = 40;
+        f.c.r[5] = 2;
+        f.run(0x06060100);
+        EXPECT_EQ(f.c.r[0], mod == &tsam_module ? 82u : 78u) << "R4 + R5 or R4 - R5 from the callee, plus R4";
+    }
 }
 
 void frame_for_return_point(guest_fixture &f) {
