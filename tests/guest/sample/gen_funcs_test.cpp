@@ -240,8 +240,8 @@ TEST_F(GenFuncs, VariantIsTheModelsTableWithItsOwnRows) {
          model,
          "st032 row 0x0609CD00 (st032_0609CD00) stands where st031 binds a held body's entry "
          "(st031_0609CD00)"},
-        {"a listed address without a row", "SH2_ENTRY void st032_0609B4BE(sh2_ctx *c) { RTS(c); }\n", with_own,
-         "0x0609E000 is listed but no marker or held body gives it a row"},
+        {"a listed address without a row", "SH2_ENTRY void st032_0609B4BE(sh2_ctx *c) { RTS(c); }\n",
+         with_own, "0x0609E000 is listed but no marker or held body gives it a row"},
         {"the model's name in the variant's file", "SH2_ENTRY void st031_0609E002(sh2_ctx *c) { RTS(c); }\n",
          with_own, "SH2_ENTRY name st031_0609E002 is not st032_ plus eight upper-case hex digits"},
     };
@@ -416,12 +416,12 @@ const char *kNamed =
 TEST_F(GenFuncs, NamedConstantsThroughTheMapPass) {
     gen_result r =
         gen({}, {file("a.h", kNamed),
-                file("a.cpp", "namespace {\nconstexpr uint32_t OWN = 0x0609A200u;\n}\n"
-                              "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {\n"
-                              "    c->r[0] = rd32(bss(m, st031::CAMERA + cam::X));\n"
-                              "    c->r[1] = img(m, st031::TABLE) + st031::SMALL;\n"
-                              "    param_block(c, m, st031::TABLE, img(m, OWN + 4 * c->r[0]));\n"
-                              "}\n")});
+                 file("a.cpp", "namespace {\nconstexpr uint32_t OWN = 0x0609A200u;\n}\n"
+                               "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {\n"
+                               "    c->r[0] = rd32(bss(m, st031::CAMERA + cam::X));\n"
+                               "    c->r[1] = img(m, st031::TABLE) + st031::SMALL;\n"
+                               "    param_block(c, m, st031::TABLE, img(m, OWN + 4 * c->r[0]));\n"
+                               "}\n")});
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
@@ -471,32 +471,27 @@ TEST_F(GenFuncs, Refusals) {
          {{"a.h", kNamed},
           {"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
                     "    c->r[0] = rd32(st031::CAMERA + 8);\n}\n"}},
-         0,
          "a.cpp:2: st031::CAMERA in eng_0609A000 lies in the module's variables and is not wrapped in bss(m, "
          "...)"},
         {"named variable through the image map",
          {{"a.h", kNamed},
           {"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
                     "    wr32(img(m, st031::CAMERA + 8), 0);\n}\n"}},
-         0,
          "st031::CAMERA in eng_0609A000 lies in the module's variables but is wrapped in img(); use bss(m, "
          "...)"},
         {"the unit's own named image address",
          {{"a.cpp", "constexpr uint32_t TABLE = 0x0609A100u;\n"
                     "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
                     "    c->r[1] = rd32(TABLE + 4 * c->r[0]);\n}\n"}},
-         0,
          "a.cpp:3: TABLE in eng_0609A000 lies in the module's image and is not wrapped in img(m, ...)"},
         {"named address handed on without the map",
          {{"a.h", kNamed},
           {"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
                     "    param_block(c, st031::TABLE);\n}\n"}},
-         0,
          "a.cpp:2: st031::TABLE in eng_0609A000 lies in the module's image and is not wrapped in img(m, "
          "...)"},
         {"an inline body of a header",
          {{"a.h", "inline void helper(sh2_ctx *c, const sh2_reloc *m) {\n    wr32(0x060A1D58u, 0);\n}\n"}},
-         0,
          "a.h:2: 0x060A1D58u in helper lies in the module's variables and is not wrapped in bss(m, ...)"},
         {"image address in an expression inside img",
          {{"a.cpp", "void eng_0609A000(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {\n"
