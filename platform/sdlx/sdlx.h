@@ -21,6 +21,10 @@ bool sdlx_Init(uint32_t flags);
 void sdlx_QuitSubSystem(uint32_t flags);
 void sdlx_Quit(void);
 const char *sdlx_GetError(void);
+// SIGTERM and SIGINT (when at their default action as the first sdlx_Init of video or events finds
+// them) ask the program to end: each is reported once by sdlx_PollEvent as SDLX_EVENT_QUIT, a file
+// dialog open then ends as cancelled and a message box as not shown. The signal that asked, or 0.
+int sdlx_QuitSignal(void);
 bool sdlx_SetHint(const char *name, const char *value);
 // The hint's value in effect (an environment variable of its name wins over SetHint), or null.
 const char *sdlx_GetHint(const char *name);
