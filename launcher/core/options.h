@@ -19,8 +19,9 @@ struct Options {
     bool pack_servidor = false;
     bool auto_actualizar = false;
     int32_t conexiones = 4;
-    bool help = false;    // --help or -h: the usage text, and nothing else
-    std::string unknown;  // the first argument that is no option of the launcher
+    bool help = false;     // --help or -h: the usage text, and nothing else
+    bool version = false;  // --version outside the helpers: the version, and nothing else
+    std::string unknown;   // the first argument that is no option of the launcher
 };
 
 extern Options g_opt;

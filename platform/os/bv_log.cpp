@@ -19,10 +19,14 @@ struct log_sink {
 log_sink g_log;
 
 // Writes a time stamp before every line of the file; the terminal gets the bytes as they are.
+ssize_t log_file_write(log_sink *s, const char *buf, size_t size);
 ssize_t log_write(void *cookie, const char *buf, size_t size) {
     log_sink *s = (log_sink *)cookie;
     fwrite(buf, 1, size, s->terminal);
     fflush(s->terminal);
+    return log_file_write(s, buf, size);
+}
+ssize_t log_file_write(log_sink *s, const char *buf, size_t size) {
     size_t at = 0;
     while (at < size) {
         if (s->line_start) {
@@ -100,4 +104,11 @@ bool bv_log_start(const char *name, char *path, size_t size) {
     stderr = both;
     if (path) snprintf(path, size, "%s", file);
     return true;
+}
+
+void bv_log_note(const char *line) {
+    if (!g_log.file) return;
+    fflush(stderr);
+    log_file_write(&g_log, line, strlen(line));
+    log_file_write(&g_log, "\n", 1);
 }

@@ -9,3 +9,6 @@
 bool bv_log_start(const char *name, char *path, size_t size);
 // The folder the logs go in, ending in "/brimvale"; false when neither variable gives one.
 bool bv_log_dir(char *out, size_t size);
+// Writes one line, time-stamped, to the log file alone (the terminal does not get it): the lines a
+// program starts its log with. Nothing when no log was started.
+void bv_log_note(const char *line);
