@@ -59,11 +59,15 @@ test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
   ;;
 esac
 
+# One query for every package: a run with nothing to install takes a few milliseconds.
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
+  awk '$2 == "install" && $3 == "ok" && $4 == "installed" { sub(/:.*/, "", $1); printf "%s ", $1 }')"
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  case "$installed" in
+  *" $p "*) ;;
+  *) missing+=("$p") ;;
+  esac
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
