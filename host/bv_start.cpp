@@ -20,6 +20,7 @@
 #include <string>
 
 void (*bv_start_step)(const char *step);
+void (*bv_window_made)(sdlx_window *window);
 void (*bv_start_log)(void);
 
 static void bv_step(const char *s) {
@@ -266,6 +267,7 @@ static int bv_start_video(void) {
             fprintf(stderr, "[hle] cannot make a window for %s: %s\n", names[b], sdlx_GetError());
             continue;
         }
+        if (bv_window_made) bv_window_made(win);
         if (bv_host_ops.backend_start(win, (bv_backend)b) == 0) {
             bv_window = win;
             bv_apply_forget_window();
@@ -408,6 +410,7 @@ int bv_main(int argc, char **argv) {
     if (opt.scale) bv_port_set_scale_override(opt.scale);
 
     bv_step("sdl");
+    sdlx_SetWindowClass(BV_WINDOW_CLASS);
     if (!sdlx_Init(SDLX_INIT_VIDEO | SDLX_INIT_EVENTS | SDLX_INIT_GAMEPAD)) {
         fprintf(stderr, "[hle] cannot start SDL: %s\n", sdlx_GetError());
         if (!bv_display_named() || !sdlx_GetCurrentVideoDriver()) fprintf(stderr, "%s\n", bv_no_display);

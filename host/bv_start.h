@@ -2,6 +2,8 @@
 #pragma once
 #include <stddef.h>
 
+struct sdlx_window;
+
 #include <string>
 
 // Runs the game program: returns the exit status (2 for a bad command line, 1 when it cannot start,
@@ -32,6 +34,13 @@ int bv_first_start_import(const char *datos_dir);
 // "<data>/packs/hd.bvp" is mounted; "0" mounts none; any other value is the pack's path. Only a file
 // that exists is mounted.
 void bv_mount_pack(void);
+
+// The class of the game's window (X11 WM_CLASS), the launcher's too: the desktop entries the launcher
+// makes name it as StartupWMClass.
+#define BV_WINDOW_CLASS "BrimvaleHDRemaster"
+
+// Called with the game's window once it is made (the entry puts the window's icon in); null: nothing.
+extern void (*bv_window_made)(sdlx_window *window);
 
 // The width, in characters, the lines of a message box are wrapped to.
 constexpr size_t BV_BOX_WIDTH = 60;

@@ -103,7 +103,7 @@ void ParseOptions(int argc, char **argv, Options *opt, std::string *mode) {
 void LauncherUsage(FILE *f) {
     std::fputs(
         "usage: BVLauncher [option...]\n"
-        "The installer, launcher and updater of BRIMVALE HD Remaster. Without options it opens its window:\n"
+        "The installer, launcher and updater of Brimvale HD Remaster. Without options it opens its window:\n"
         "the install wizard, or the launcher page when its own folder (or --carpeta) is an installation.\n"
         "\n"
         "  --carpeta DIR       the install folder to act on\n"
@@ -160,9 +160,9 @@ int RunUninstallConfirmation(void) {
         box.flags = SDLX_MESSAGEBOX_INFORMATION;
         box.title = BV_BOX_TITLE;
         box.message =
-            L("¿Desinstalar BRIMVALE HD Remaster? Se borran el programa, los datos del disco importados y "
+            L("¿Desinstalar Brimvale HD Remaster? Se borran el programa, los datos del disco importados y "
               "el pack HD. Tus partidas se conservan salvo que elijas borrarlas.",
-              "Uninstall BRIMVALE HD Remaster? The program, the imported disc data and the HD pack are "
+              "Uninstall Brimvale HD Remaster? The program, the imported disc data and the HD pack are "
               "deleted. Your saves are kept unless you choose to delete them.");
         box.numbuttons = 3;
         box.buttons = buttons;

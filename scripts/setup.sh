@@ -38,6 +38,8 @@ TEST_PACKAGES=(
   # the SH-2 test programs: cross tools and the reference machine
   binutils-sh-elf gcc-sh4-linux-gnu qemu-user-static
   sox xorriso xvfb xauth
+  # the window tests read the windows' class and icon with xprop
+  x11-utils
   # the intro movie tests: AV1 test clips and the reference decoder
   aom-tools dav1d
   # the update client's loopback test servers, certificates and the curl comparison

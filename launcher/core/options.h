@@ -35,4 +35,4 @@ inline const char *L(const char *es, const char *en) {
 // The game version this launcher installs.
 #define BV_GAME_VERSION "0.1.0"
 // Title of every message box.
-#define BV_BOX_TITLE "BRIMVALE HD Remaster"
+#define BV_BOX_TITLE "Brimvale HD Remaster"

@@ -195,7 +195,7 @@ int RunUninstallHelper(int argc, char **argv) {
         if (InstalledLineUsable(line)) listed.push_back(line);
 
     RemoveShortcuts(folder);
-    UnregisterUninstall();
+    UnregisterUninstall(folder);
     for (const std::string &rel : listed) DeleteListedNoFollow(folder, rel);
     bv_fs_remove(PathJoin(folder, "version.json").c_str());
     // lib holds the bundled libraries; like LICENSES it goes whole once its listed files are gone.

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "launcher/core/options.h"
+#include "launcher/core/shortcuts.h"
 #include "launcher/ui/ui.h"
 #include "launcher/update/update_ops.h"
 #include "platform/sdlx/sdlx.h"
@@ -258,6 +259,7 @@ int RunUi(void) {
 
     int rc = 0;
     std::string err;
+    sdlx_SetWindowClass(BV_WM_CLASS);
     if (!sdlx_ui_InitSDL(&err)) {
         std::fprintf(stderr,
                      "SDL_Init: %s; there is no display to open the window on (start it from the desktop, or "

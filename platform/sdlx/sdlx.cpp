@@ -89,6 +89,10 @@ bool sdlx_SetHint(const char *name, const char *value) {
 const char *sdlx_GetHint(const char *name) {
     return SDL_GetHint(name);
 }
+void sdlx_SetWindowClass(const char *name) {
+    // SDL2 reads the class from the environment when its X11 driver starts.
+    setenv("SDL_VIDEO_X11_WMCLASS", name, 0);
+}
 const char *sdlx_GetCurrentVideoDriver(void) {
     return SDL_GetCurrentVideoDriver();
 }
@@ -273,6 +277,15 @@ bool sdlx_GetWindowSizeInPixels(sdlx_window *w, int *width, int *height) {
         SDL_GetWindowSizeInPixels((SDL_Window *)w, width, height);
     return true;
 }
+bool sdlx_SetWindowIcon(sdlx_window *win, const uint8_t *rgba, int w, int h) {
+    SDL_Surface *s =
+        SDL_CreateRGBSurfaceWithFormatFrom((void *)rgba, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    SDL_SetWindowIcon((SDL_Window *)win, s);
+    SDL_FreeSurface(s);
+    return true;
+}
+
 bool sdlx_SetWindowTitle(sdlx_window *w, const char *title) {
     if (!w) return false;
     SDL_SetWindowTitle((SDL_Window *)w, title);

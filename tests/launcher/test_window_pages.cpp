@@ -492,6 +492,15 @@ TEST_F(ServerPages, LauncherPageControls) {
         waitpid(game, nullptr, 0);
         game = 0;
     });
+    // Escape closes the view, and Return answers Cancel, which has the focus: neither uninstalls.
+    for (uint32_t key : {41u, 40u}) {  // Escape, Return
+        s.click("Uninstall");
+        wait_until(s, "view for a key", [] { return A->uninstall_open && find_button("Cancel"); });
+        auto frames = std::make_shared<int>(0);
+        s.add("settle", [frames](sdlx_ui *) { return ++*frames > 5; });
+        s.add("key", [key](sdlx_ui *ui) { return sdlx_ui_PushKey(ui, key); });
+        wait_until(s, "closed by the key", [] { return !A->uninstall_open && !find_button("Cancel"); });
+    }
     // Uninstall starts the helper and ends the window.
     s.click("Uninstall");
     wait_until(s, "view for good", [] { return A->uninstall_open && find_button("Cancel"); });
