@@ -85,6 +85,8 @@ void PageFolder(void) {
     }
     if (!A->error.empty()) Text(kBad, "%s", A->error.c_str());
     running = JobRunning();
+    const char *why =
+        running ? nullptr : L("Escribe o elige una carpeta primero.", "Type or choose a folder first.");
     Nav(
         L("Siguiente", "Next"), !running && A->dir_edit[0] != 0, true,
         [target] {
@@ -104,7 +106,7 @@ void PageFolder(void) {
 #endif
             StartJob(JOB_COPY, [setup, dir, task] { return CopyProgramFilesFrom(setup, dir, task); });
         },
-        [] { GoPage(PAGE_WELCOME); });
+        [] { GoPage(PAGE_WELCOME); }, why);
 }
 
 void PageShortcuts(void) {

@@ -239,7 +239,8 @@ TEST(LauncherWindow, InstallRoad) {
         return true;
     });
     s.add("Next greyed", [&](sdlx_ui *) {
-        next_greyed_when_empty = find_button("Next") && !enabled("Next");
+        next_greyed_when_empty =
+            find_button("Next") && !enabled("Next") && drawn("Type or choose a folder first.");
         std::strcpy(A->dir_edit, (target + "/a\nb").c_str());
         return true;
     });
@@ -269,7 +270,7 @@ TEST(LauncherWindow, InstallRoad) {
     });
     bool disc_next_greyed = false;
     s.add("disc data", [&](sdlx_ui *) {
-        disc_next_greyed = find_button("Next") && !enabled("Next");
+        disc_next_greyed = find_button("Next") && !enabled("Next") && drawn("Import your disc first.");
         lc::put(A->install_dir + "/datos/bv.cue", "");
         return true;
     });
