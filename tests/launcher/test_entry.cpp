@@ -392,6 +392,38 @@ TEST(LauncherProgram, TermAndIntEndTheWindowWithinASecond) {
     }
 }
 
+// A second launcher window of the user does not open: the second start says the first is running and
+// ends, and the first comes to the front.
+TEST(LauncherProgram, ASecondStartBringsTheFirstWindowToTheFront) {
+    lc::temp_home h;
+    std::string errf = h.root.at("first.txt");
+    pid_t first =
+        lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
+                  {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + h.root.at("state")}, "", errf);
+    ASSERT_GT(first, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    lc::run_result second =
+        lc::run({"/usr/bin/timeout", "-s", "KILL", "10", BV_TEST_LAUNCHER, "--prueba"},
+                {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + h.root.at("state")});
+    bool raised = lc::wait_for_text(errf, "[launcher] started again: this window comes to the front", 3000);
+    kill(first, SIGTERM);
+    int st = 0;
+    waitpid(first, &st, 0);
+    EXPECT_EQ(second.code, 0);
+    EXPECT_EQ(second.err, "BVLauncher is already running: its window comes to the front.\n");
+    EXPECT_TRUE(raised) << file_text(errf);
+    EXPECT_FALSE(lc::exists(h.runtime + "/brimvale-launcher.lock.raise"));
+    // Once the first has ended, a start opens its window again.
+    std::string againf = h.root.at("again.txt");
+    pid_t again = lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
+                            {"LANG=C", "SDL_VIDEODRIVER=offscreen"}, "", againf);
+    ASSERT_GT(again, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(waitpid(again, &st, WNOHANG), 0) << "the window is open: " << file_text(againf);
+    kill(again, SIGTERM);
+    waitpid(again, &st, 0);
+}
+
 // Return, pressed by habit, keeps everything: only Cancel answers either key.
 TEST(LauncherUninstall, ConfirmationKeysPickCancel) {
     for (uint8_t es : {0, 1}) {
