@@ -155,7 +155,9 @@ void bv_show_error(const char *line, const char *box) {
 struct bv_import_progress {
     int last;
 };
+// Reports every new percent; SIGTERM or SIGINT stops the import (which leaves nothing behind).
 static int bv_import_cb(void *user, uint64_t done, uint64_t total) {
+    if (sdlx_QuitSignal()) return 1;
     bv_import_progress *p = (bv_import_progress *)user;
     int pc = total ? (int)(done * 100 / total) : 0;
     if (pc != p->last) {
@@ -239,6 +241,11 @@ int bv_first_start_import(const char *datos_dir) {
     }
     bv_import_progress p = {-1};
     int res = bv_host_ops.disc_import(cue, datos_dir, bv_import_cb, &p);
+    if (res != 0 && sdlx_QuitSignal()) {
+        fprintf(stderr, "[hle] asked to end (signal %d) during the import of %s; nothing was kept\n",
+                sdlx_QuitSignal(), cue);
+        return BV_START_ENDED;
+    }
     if (res != 0) {
         char line[2300];
         snprintf(line, sizeof line, "[disc] the import of %s failed (%d)", cue, res);

@@ -26,7 +26,7 @@ extern void (*bv_error_box)(const char *text);
 
 // The first start without a disc path: asks for a CUE sheet and imports it into "<data>/datos". 0 when
 // the imported sheet "<data>/datos/bv.cue" is ready, BV_START_ENDED when SIGTERM or SIGINT ended the
-// picker, else the exit status.
+// picker or the import, else the exit status.
 constexpr int BV_START_ENDED = -1;
 int bv_first_start_import(const char *datos_dir);
 

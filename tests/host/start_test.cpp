@@ -550,6 +550,43 @@ TEST_F(StartTest, EndsOnASignalWhileTheDiscPickerIsOpen) {
     }
 }
 
+// During the first start's import the request stops the import and ends the game with 0.
+TEST_F(StartTest, EndsOnASignalDuringTheImport) {
+    fflush(stdout);
+    fflush(stderr);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 2);
+        close(fds[0]);
+        bv_ask_disc = [](char *out, size_t size) {
+            snprintf(out, size, "/games/game.cue");
+            return 1;
+        };
+        // An import that reports its progress until it is told to stop, the signal coming at 10 %.
+        bv_host_ops.disc_import = [](const char *, const char *, int (*progress)(void *, uint64_t, uint64_t),
+                                     void *user) {
+            for (uint64_t done = 0; done <= 1000; ++done) {
+                if (done == 100) raise(SIGTERM);
+                if (progress(user, done, 1000) != 0) return done > 100 ? -1 : -2;
+            }
+            return 0;
+        };
+        _exit(run({}) + 100);
+    }
+    close(fds[1]);
+    int st = 0;
+    std::string err = child_output(fds[0], pid, &st);
+    ASSERT_TRUE(WIFEXITED(st)) << err;
+    EXPECT_EQ(WEXITSTATUS(st), 100) << err;
+    EXPECT_NE(
+        err.find("[hle] asked to end (signal 15) during the import of /games/game.cue; nothing was kept"),
+        std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("import 11%"), std::string::npos) << "the import stopped at once: " << err;
+}
+
 // During play the request ends the game as closing its window does: the settings saved, exit 0.
 TEST_F(StartTest, EndsOnASignalDuringPlayWithTheSettingsSaved) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
