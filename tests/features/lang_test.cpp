@@ -75,6 +75,24 @@ TEST(LangFile, ReaderTable) {
     }
 }
 
+// An object entry's src is the hexadecimal source address it was translated from; a plain string has none.
+TEST(LangFile, ObjectEntriesCarryTheirSource) {
+    ft_env f;
+    err_capture e;
+    ASSERT_EQ(
+        f.lang(1, R"({"A:1": {"text": "x", "src": "601f"}, "B:1": "y", "C:1": {"src": "2", "text": "z"}})"),
+        1);
+    e.take();
+    text_entry *a = ft_lookup(1, "A:1"), *b = ft_lookup(1, "B:1"), *c = ft_lookup(1, "C:1");
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(a->has_src, 1);
+    EXPECT_EQ(a->src, 0x601Fu);
+    EXPECT_EQ(b->has_src, 0);
+    EXPECT_EQ(c->has_src, 1);
+    EXPECT_EQ(c->src, 2u);
+    EXPECT_STREQ(c->text, "z");
+}
+
 TEST(LangFile, EveryKeyOfALargeFileIsFound) {
     ft_env f;
     std::string json = "{";

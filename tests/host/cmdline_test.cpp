@@ -90,6 +90,7 @@ TEST(CommandLine, HelpAndUnknownOption) {
     fclose(out);
     std::string help(buf, len);
     free(buf);
+    EXPECT_EQ(help.rfind("usage: brimvale", 0), 0u) << help;
     for (const char *w :
          {"--disc PATH", "--scale N", "--version", "--help", "--disc=PATH", "arrows", "Return", "Z X C",
           "A S D", "Q W", "F12", "F9", "saves/port.cfg", "saves/", "capturas/",
