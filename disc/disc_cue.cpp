@@ -1,4 +1,5 @@
 // CUE sheet parser and the track reader over the BIN files it names.
+#include <dirent.h>
 #include <errno.h>
 #include <stdlib.h>
 #include <string.h>
@@ -231,6 +232,69 @@ int file_size(FILE *fp, uint64_t *out) {
     return 0;
 }
 
+// A sheet names its tracks on TRACK lines; text without one is some other file.
+bool has_track_line(const char *text, size_t n) {
+    for (size_t i = 0; i < n;) {
+        size_t j = i;
+        while (j < n && (text[j] == ' ' || text[j] == '\t')) j++;
+        if (n - j >= 6 && ieq(text + j, 5, "TRACK") && (text[j + 5] == ' ' || text[j + 5] == '\t'))
+            return true;
+        while (j < n && text[j] != '\n') j++;
+        i = j + 1;
+    }
+    return false;
+}
+
+// How many CUE sheets folder holds (regular files named *.cue of a sheet's size whose text has a
+// TRACK line, skip left out); the path of the first goes to out.
+int sheets_in(const char *folder, const char *skip, char *out, size_t size) {
+    DIR *d = opendir(folder);
+    if (!d) return 0;
+    int found = 0;
+    const char *skip_name = skip ? strrchr(skip, '/') : nullptr;
+    skip_name = skip_name ? skip_name + 1 : skip;
+    size_t fl = strlen(folder);
+    while (fl > 1 && folder[fl - 1] == '/') fl--;
+    while (struct dirent *e = readdir(d)) {
+        size_t n = strlen(e->d_name);
+        if (n < 5 || !ieq(e->d_name + n - 4, 4, ".cue")) continue;
+        if (skip_name && !strcmp(e->d_name, skip_name)) continue;
+        char path[DISC_PATH_MAX];
+        if (snprintf(path, sizeof path, "%.*s/%s", (int)fl, folder, e->d_name) >= (int)sizeof path) continue;
+        struct stat st;
+        if (stat(path, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0 || st.st_size >= (1 << 20))
+            continue;
+        int odd = 0;
+        FILE *f = open_regular(path, &odd);
+        if (!f) continue;
+        static char head[65536];
+        size_t k = fread(head, 1, sizeof head, f);
+        fclose(f);
+        if (memchr(head, 0, k) || !has_track_line(head, k)) continue;
+        if (++found == 1) snprintf(out, size, "%s", path);
+    }
+    closedir(d);
+    return found;
+}
+
+// What to pass instead of path: the one sheet beside it when there is exactly one.
+void what_to_pass(const char *path, char *out, size_t size) {
+    char folder[DISC_PATH_MAX];
+    snprintf(folder, sizeof folder, "%s", path);
+    char *slash = strrchr(folder, '/');
+    if (slash == folder)
+        folder[1] = 0;
+    else if (slash)
+        *slash = 0;
+    else
+        snprintf(folder, sizeof folder, ".");
+    char sheet[DISC_PATH_MAX];
+    if (sheets_in(folder, path, sheet, sizeof sheet) == 1)
+        snprintf(out, size, "pass the .cue sheet beside it: --disc \"%s\"", sheet);
+    else
+        snprintf(out, size, "pass the .cue sheet that came with your disc image's .bin files");
+}
+
 }  // namespace
 
 void disc_close(disc_image *img) {
@@ -383,16 +447,32 @@ int disc_open(disc_image *img, const char *cue_path) {
     int why = errno;
     if (odd) {
         struct stat st;
-        if (stat(cue_path, &st) == 0 && S_ISDIR(st.st_mode))
-            fprintf(stderr,
-                    "[disc] the sheet \"%s\" is not a regular file; refused: it is a folder; pass the .cue "
-                    "inside it, e.g. --disc %s/game.cue\n",
-                    cue_path, cue_path);
-        else
+        if (stat(cue_path, &st) == 0 && S_ISDIR(st.st_mode)) {
+            char sheet[DISC_PATH_MAX];
+            int sheets = sheets_in(cue_path, nullptr, sheet, sizeof sheet);
+            if (sheets == 1)
+                fprintf(stderr,
+                        "[disc] \"%s\" is a folder, not a CUE sheet; refused: pass the .cue inside it: "
+                        "--disc \"%s\"\n",
+                        cue_path, sheet);
+            else if (sheets > 1)
+                fprintf(stderr,
+                        "[disc] \"%s\" is a folder, not a CUE sheet; refused: pass one of the .cue sheets "
+                        "inside it "
+                        "with --disc\n",
+                        cue_path);
+            else
+                fprintf(stderr,
+                        "[disc] \"%s\" is a folder, not a CUE sheet; refused: it holds no .cue; pass the "
+                        ".cue sheet "
+                        "that came with your disc image's .bin files\n",
+                        cue_path);
+        } else {
             fprintf(
                 stderr,
                 "[disc] the sheet \"%s\" is not a regular file; refused: pass the .cue of your disc image\n",
                 cue_path);
+        }
         return -1;
     }
     if (!fp) {
@@ -407,10 +487,16 @@ int disc_open(disc_image *img, const char *cue_path) {
     char *text = (char *)malloc(CUE_MAX);
     size_t n = text ? fread(text, 1, CUE_MAX, fp) : 0;
     int too_big = text && n == CUE_MAX;
+    uint64_t bytes = 0;
+    if (file_size(fp, &bytes) != 0) bytes = n;
     fclose(fp);
+    char pass[DISC_PATH_MAX + 64];
     if (!text || too_big) {
         free(text);
-        fprintf(stderr, "[disc] \"%s\" is not a CUE sheet (too large)\n", cue_path);
+        what_to_pass(cue_path, pass, sizeof pass);
+        fprintf(stderr,
+                "[disc] \"%s\" is not a CUE sheet but a file of %llu MiB (a track of a disc image?); %s\n",
+                cue_path, (unsigned long long)(bytes >> 20), pass);
         return -1;
     }
     size_t lead =
@@ -423,6 +509,21 @@ int disc_open(disc_image *img, const char *cue_path) {
                 "[disc] the sheet \"%s\" is empty; pass the .cue that came with your disc image's .bin files "
                 "(a copy made again if it is damaged)\n",
                 cue_path);
+        return -1;
+    }
+    // A sheet is text: a file with NUL bytes is some binary file (a track, a picture) named .cue.
+    if (memchr(text, 0, n)) {
+        free(text);
+        what_to_pass(cue_path, pass, sizeof pass);
+        fprintf(stderr, "[disc] \"%s\" is not a CUE sheet but a binary file (a sheet is text); %s\n",
+                cue_path, pass);
+        return -1;
+    }
+    if (!has_track_line(text, n)) {
+        free(text);
+        what_to_pass(cue_path, pass, sizeof pass);
+        fprintf(stderr, "[disc] \"%s\" is not a CUE sheet but some other text (it names no TRACK); %s\n",
+                cue_path, pass);
         return -1;
     }
     int rc = disc_parse_cue(img, text, n, cue_path, 1, nullptr);

@@ -1,6 +1,7 @@
 // The language-file reader: a JSON object of entries per language, kept in a hashed record per slot.
-// It depends on nothing but the C library, so it can be fuzzed on its own.
+// It depends on nothing but the C library and jansson, so it can be fuzzed on its own.
 #include <errno.h>
+#include <jansson.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -21,7 +22,8 @@ int ft_selftest, ft_test_choice;
 
 namespace {
 
-// The reader: a position in a NUL-ended buffer. A failure stops everything.
+// The file is one JSON object walked member by member: its punctuation here, every key and value read
+// by jansson, so a fault stops the reading where it lies and the entries before it are kept.
 struct reader {
     const char *buf;
     size_t len, pos;
@@ -39,176 +41,66 @@ int peek(reader &r) {
     return r.pos < r.len ? (unsigned char)r.buf[r.pos] : 0;
 }
 
-// Growing byte buffer for one string.
-struct sbuf {
-    char *p = nullptr;
-    size_t n = 0, cap = 0;
-    bool put(char ch) {
-        if (n + 1 >= cap) {
-            size_t nc = cap ? cap * 2 : 64;
-            char *q = (char *)realloc(p, nc);
-            if (!q) return false;
-            p = q;
-            cap = nc;
+// How deeply the value nests (a string or number is 0).
+int nesting(json_t *v, int limit) {
+    if (limit < 0) return 0;
+    int deepest = 0;
+    if (json_is_object(v)) {
+        const char *k;
+        json_t *m;
+        json_object_foreach(v, k, m) {
+            int d = nesting(m, limit - 1);
+            if (d > deepest) deepest = d;
         }
-        p[n++] = ch;
-        p[n] = 0;
-        return true;
+        return deepest + 1;
     }
-    char *take() {
-        if (!p) put(0), n = 0;
-        char *q = p;
-        p = nullptr;
-        n = cap = 0;
-        return q;
+    if (json_is_array(v)) {
+        size_t i;
+        json_t *m;
+        json_array_foreach(v, i, m) {
+            int d = nesting(m, limit - 1);
+            if (d > deepest) deepest = d;
+        }
+        return deepest + 1;
     }
-    ~sbuf() { free(p); }
-};
-
-void put_utf8(sbuf &b, uint32_t cp) {
-    if (cp < 0x80)
-        b.put((char)cp);
-    else if (cp < 0x800) {
-        b.put((char)(0xC0 | cp >> 6));
-        b.put((char)(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        b.put((char)(0xE0 | cp >> 12));
-        b.put((char)(0x80 | ((cp >> 6) & 0x3F)));
-        b.put((char)(0x80 | (cp & 0x3F)));
-    } else {
-        b.put((char)(0xF0 | cp >> 18));
-        b.put((char)(0x80 | ((cp >> 12) & 0x3F)));
-        b.put((char)(0x80 | ((cp >> 6) & 0x3F)));
-        b.put((char)(0x80 | (cp & 0x3F)));
-    }
+    return 0;
 }
 
-bool hex4(reader &r, uint32_t *out) {
-    if (r.pos + 4 > r.len) return false;
-    uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) {
-        char ch = r.buf[r.pos + i];
-        int d = ch >= '0' && ch <= '9'   ? ch - '0'
-                : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
-                : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
-                                         : -1;
-        if (d < 0) return false;
-        v = v << 4 | (uint32_t)d;
+// One value (after optional whitespace) at depth (the top object's members are at 1); null with the
+// reader marked failed, at the byte jansson stopped on, when it is not JSON or nests deeper than
+// FT_JSON_DEPTH.
+json_t *read_value(reader &r, int depth) {
+    ws(r);
+    json_error_t e;
+    size_t at = r.pos;
+    json_t *v = json_loadb(r.buf + at, r.len - at, JSON_DECODE_ANY | JSON_DISABLE_EOF_CHECK, &e);
+    if (!v) {
+        r.failed = true;
+        r.pos = at + (e.position > 0 ? (size_t)e.position : 0);
+        return nullptr;
     }
-    *out = v;
-    r.pos += 4;
-    return true;
+    if (depth + nesting(v, FT_JSON_DEPTH) > FT_JSON_DEPTH) {
+        json_decref(v);
+        r.failed = true;
+        return nullptr;
+    }
+    r.pos = at + (size_t)e.position;
+    return v;
 }
 
-// A string (after optional whitespace); null on failure. With keep false the text is dropped.
-char *read_string(reader &r, bool keep = true) {
+// A string value as a malloc'd copy; null (the reader failed) for anything else.
+char *read_string(reader &r) {
     ws(r);
     if (peek(r) != '"') {
         r.failed = true;
         return nullptr;
     }
-    ++r.pos;
-    sbuf b;
-    for (;;) {
-        if (r.pos >= r.len) {
-            r.failed = true;
-            return nullptr;
-        }
-        char ch = r.buf[r.pos++];
-        if (ch == '"') break;
-        if (ch != '\\') {
-            if (keep && !b.put(ch)) return r.failed = true, nullptr;
-            continue;
-        }
-        if (r.pos >= r.len) {
-            r.failed = true;
-            return nullptr;
-        }
-        char e = r.buf[r.pos++];
-        uint32_t cp = 0;
-        switch (e) {
-        case 'b': b.put('\b'); break;
-        case 'f': b.put('\f'); break;
-        case 'n': b.put('\n'); break;
-        case 'r': b.put('\r'); break;
-        case 't': b.put('\t'); break;
-        case 'u':
-            if (!hex4(r, &cp)) {
-                b.put('u');  // not a valid escape: the letter stands for itself
-                break;
-            }
-            if (cp >= 0xD800 && cp <= 0xDBFF && r.pos + 6 <= r.len && r.buf[r.pos] == '\\' &&
-                r.buf[r.pos + 1] == 'u') {
-                reader t = r;
-                t.pos += 2;
-                uint32_t lo = 0;
-                if (hex4(t, &lo) && lo >= 0xDC00 && lo <= 0xDFFF) {
-                    cp = (cp - 0xD800) * 1024 + (lo - 0xDC00) + 0x10000;
-                    r.pos = t.pos;
-                }
-            }
-            put_utf8(b, cp);
-            break;
-        default: b.put(e); break;
-        }
-    }
-    if (!keep) return (char *)"";
-    return b.take();
-}
-
-// Skips one value; nesting deeper than FT_JSON_DEPTH is an error.
-void skip_value(reader &r, int depth) {
-    ws(r);
-    int ch = peek(r);
-    if (ch == '"') {
-        read_string(r, false);
-        return;
-    }
-    if (ch == '{' || ch == '[') {
-        if (depth >= FT_JSON_DEPTH) {
-            r.failed = true;
-            return;
-        }
-        char close = ch == '{' ? '}' : ']';
-        ++r.pos;
-        ws(r);
-        if (peek(r) == close) {
-            ++r.pos;
-            return;
-        }
-        for (;;) {
-            if (ch == '{') {
-                read_string(r, false);
-                if (r.failed) return;
-                ws(r);
-                if (peek(r) != ':') {
-                    r.failed = true;
-                    return;
-                }
-                ++r.pos;
-            }
-            skip_value(r, depth + 1);
-            if (r.failed) return;
-            ws(r);
-            int n = peek(r);
-            if (n == ',') {
-                ++r.pos;
-                continue;
-            }
-            if (n == close) {
-                ++r.pos;
-                return;
-            }
-            r.failed = true;
-            return;
-        }
-    }
-    while (r.pos < r.len) {
-        char c = r.buf[r.pos];
-        if (c == ',' || c == '}' || c == ']' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == 0)
-            break;
-        ++r.pos;
-    }
+    json_t *v = read_value(r, 0);
+    if (!v) return nullptr;
+    char *s = strdup(json_string_value(v));
+    json_decref(v);
+    if (!s) r.failed = true;
+    return s;
 }
 
 bool ends_member(reader &r) {
@@ -302,71 +194,36 @@ void store_entry(text_lang &L, char *key, char *text, const char *src, const cha
     if (num > L.tables[t].max_index) L.tables[t].max_index = (int32_t)num;
 }
 
-// An entry value: a string or {"text": ..., "src": ...}; other kinds are skipped.
+// An entry value: a string or {"text": ..., "src": ...} (the last of a repeated member counts); other
+// kinds are skipped.
 void read_entry(reader &r, text_lang &L, char *key, const char *path) {
-    ws(r);
-    int ch = peek(r);
-    if (ch == '"') {
-        char *t = read_string(r);
-        if (r.failed) {
+    json_t *v = read_value(r, 1);
+    if (!v) {
+        free(key);
+        return;
+    }
+    const char *text = nullptr, *src = nullptr;
+    if (json_is_string(v)) {
+        text = json_string_value(v);
+    } else if (json_is_object(v)) {
+        json_t *t = json_object_get(v, "text"), *s = json_object_get(v, "src");
+        // A text or src that is not a string is a fault of the file, as a hand-written reader finds it.
+        if ((t && !json_is_string(t)) || (s && !json_is_string(s))) {
+            json_decref(v);
             free(key);
+            r.failed = true;
             return;
         }
-        store_entry(L, key, t, nullptr, path);
-        return;
-    }
-    if (ch != '{') {
+        text = json_string_value(t);
+        src = json_string_value(s);
+    } else {
+        json_decref(v);
         free(key);
-        skip_value(r, 1);
         return;
     }
-    ++r.pos;
-    char *text = nullptr, *src = nullptr;
-    ws(r);
-    if (peek(r) == '}')
-        ++r.pos;
-    else
-        for (;;) {
-            char *name = read_string(r);
-            if (r.failed) break;
-            ws(r);
-            if (peek(r) != ':') {
-                free(name);
-                r.failed = true;
-                break;
-            }
-            ++r.pos;
-            if (!strcmp(name, "text") || !strcmp(name, "src")) {
-                char *v = read_string(r);
-                char *&dst = name[0] == 't' ? text : src;
-                if (!r.failed) {
-                    free(dst);
-                    dst = v;
-                }
-            } else
-                skip_value(r, 2);
-            free(name);
-            if (r.failed) break;
-            ws(r);
-            if (peek(r) == ',') {
-                ++r.pos;
-                continue;
-            }
-            if (peek(r) == '}') {
-                ++r.pos;
-                break;
-            }
-            r.failed = true;
-            break;
-        }
-    if (r.failed) {
-        free(key);
-        free(text);
-        free(src);
-        return;
-    }
-    store_entry(L, key, text, src, path);
-    free(src);
+    char *copy = text ? strdup(text) : nullptr;
+    store_entry(L, key, copy, src, path);
+    json_decref(v);
 }
 
 void build_index(text_lang &L) {
@@ -457,7 +314,7 @@ int ft_lang_parse(int slot, const char *text, size_t len, const char *path) {
                     read_entry(r, L, key, path);
                 } else {
                     free(key);
-                    skip_value(r, 1);
+                    json_decref(read_value(r, 1));
                 }
                 if (r.failed || ends_member(r)) break;
             }

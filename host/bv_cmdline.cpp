@@ -5,7 +5,7 @@
 #include <string.h>
 
 void bv_usage(FILE *f) {
-    fprintf(f, "usage: brimvale [--disc <image.cue>] [--scale <1-10>]\n");
+    fprintf(f, "usage: brimvale [--disc <image.cue> | <image.cue>] [--scale <1-10>]\n");
 }
 
 void bv_help(FILE *f) {
@@ -15,8 +15,9 @@ void bv_help(FILE *f) {
         "Brimvale HD Remaster: the game, played from your own disc image (the US release, QT-40712 V1.002).\n"
         "\n"
         "Options (also as --disc=PATH and --scale=N):\n"
-        "  --disc PATH    the CUE sheet of your disc image (else BV_DISC; else the disc the launcher\n"
-        "                 imported beside the program, or a file dialog on the first start)\n"
+        "  --disc PATH    the CUE sheet of your disc image, also given bare (brimvale game.cue) or dropped\n"
+        "                 on the program (else BV_DISC; else the disc the launcher imported beside the\n"
+        "                 program, or a file dialog on the first start)\n"
         "  --scale N      the internal scale, 1 to 10 (else the one in the settings)\n"
         "  --version      the version of the installed game (version.json beside the program)\n"
         "  --help, -h     this text\n"
@@ -38,7 +39,8 @@ void bv_help(FILE *f) {
         "  log            $XDG_STATE_HOME/brimvale/brimvale.log (else ~/.local/state/brimvale/brimvale.log)\n"
         "  imported disc  datos/ beside the program; HD pack: packs/hd.bvp beside it (else BV_PACK)\n"
         "\n"
-        "The installer, launcher and updater is BVLauncher (bash scripts/run.sh --launcher).\n",
+        "The installer, launcher and updater is BVLauncher, beside the program (in a source folder: bash\n"
+        "scripts/run.sh --launcher).\n",
         f);
 }
 
@@ -72,6 +74,12 @@ int bv_parse_options(int argc, char **argv, bv_options *o, FILE *out, FILE *err)
                 return 2;
             }
             if (name[2] == 'd') {
+                if (o->disc && strcmp(o->disc, v)) {
+                    fprintf(err, "brimvale: two disc images given (\"%s\" and \"%s\"); see brimvale --help\n",
+                            o->disc, v);
+                    bv_usage(err);
+                    return 2;
+                }
                 o->disc = v;
                 continue;
             }
@@ -84,6 +92,19 @@ int bv_parse_options(int argc, char **argv, bv_options *o, FILE *out, FILE *err)
                 return 2;
             }
             o->scale = (int32_t)(n < 1 ? 1 : n > 10 ? 10 : n);
+            if (o->scale != n)
+                fprintf(err, "brimvale: --scale %s is outside 1 to 10; using %d\n", v, (int)o->scale);
+            continue;
+        }
+        // A bare path is the disc (a file dropped on the program arrives so).
+        if (a[0] != '-' || !strcmp(a, "-")) {
+            if (o->disc && strcmp(o->disc, a)) {
+                fprintf(err, "brimvale: two disc images given (\"%s\" and \"%s\"); see brimvale --help\n",
+                        o->disc, a);
+                bv_usage(err);
+                return 2;
+            }
+            o->disc = a;
             continue;
         }
         fprintf(err, "brimvale: unknown option \"%s\"; see brimvale --help\n", a);

@@ -98,6 +98,8 @@ static void bv_frame_events(void) {
     sdlx_event e;
     while (sdlx_PollEvent(&e)) {
         if (e.type == SDLX_EVENT_QUIT || e.type == SDLX_EVENT_WINDOW_CLOSE_REQUESTED) {
+            if (e.type == SDLX_EVENT_QUIT && sdlx_QuitSignal())
+                fprintf(stderr, "[hle] asked to end (signal %d); saving and closing\n", sdlx_QuitSignal());
             bv_frame.exit_program(0);
             continue;
         }

@@ -16,8 +16,12 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
+
+#include <string>
 
 void (*bv_start_step)(const char *step);
+void (*bv_window_made)(sdlx_window *window);
 void (*bv_start_log)(void);
 
 static void bv_step(const char *s) {
@@ -25,26 +29,136 @@ static void bv_step(const char *s) {
 }
 
 static const char bv_title[] = "Brimvale HD Remaster";
-static const char bv_need_disc[] =
-    "Brimvale needs your own disc image of the game (the US release, QT-40712 V1.002) as a CUE sheet "
-    "with its BIN tracks.\n\nStart it with --disc <path to the .cue sheet>, or import the disc with "
-    "BVLauncher.";
+static const char bv_needs[] = "the game needs your own image of the US release (QT-40712 V1.002)";
+
+std::string bv_wrap_text(const std::string &text, size_t width) {
+    std::string out;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t nl = text.find('\n', at);
+        std::string para = text.substr(at, nl == std::string::npos ? std::string::npos : nl - at);
+        size_t col = 0, i = 0;
+        while (i < para.size()) {
+            while (i < para.size() && para[i] == ' ') ++i;
+            if (i >= para.size()) break;
+            size_t j = para.find(' ', i);
+            std::string word = para.substr(i, j == std::string::npos ? std::string::npos : j - i);
+            i = j == std::string::npos ? para.size() : j;
+            // A word longer than a line (a long path) is cut, after a '/' where one is near the end.
+            while (word.size() > width) {
+                if (col) out += '\n', col = 0;
+                size_t cut = word.rfind('/', width - 1);
+                cut = cut != std::string::npos && cut >= width / 2 ? cut + 1 : width;
+                out += word.substr(0, cut) + '\n';
+                word.erase(0, cut);
+            }
+            if (word.empty()) continue;
+            if (col && col + 1 + word.size() > width) out += '\n', col = 0;
+            if (col) out += ' ', ++col;
+            out += word;
+            col += word.size();
+        }
+        if (nl == std::string::npos) break;
+        out += '\n';
+        at = nl + 1;
+    }
+    return out;
+}
+
+std::string bv_launcher_hint(const char *program_dir) {
+    std::string dir = program_dir ? program_dir : "";
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    // Built by scripts/run.sh: the program folder is <tree>/<build folder>/program.
+    std::string tree = dir;
+    for (int up = 0; up < 2 && !tree.empty(); ++up) {
+        size_t cut = tree.rfind('/');
+        tree = cut == std::string::npos || cut == 0 ? std::string() : tree.substr(0, cut);
+    }
+    std::string version_json = dir + "/version.json";
+    if (!tree.empty() && !bv_fs_is_file(version_json.c_str()) &&
+        bv_fs_is_file((tree + "/scripts/run.sh").c_str()) &&
+        bv_fs_is_file((tree + "/CMakeLists.txt").c_str()))
+        return "the launcher (bash scripts/run.sh --launcher in the source folder)";
+    // Installed: the menu entry the launcher made for this folder.
+    std::string apps;
+    const char *data = getenv("XDG_DATA_HOME");
+    const char *home = getenv("HOME");
+    if (data && data[0] == '/')
+        apps = std::string(data) + "/applications";
+    else if (home && home[0] == '/')
+        apps = std::string(home) + "/.local/share/applications";
+    if (!apps.empty()) {
+        std::string entry = apps + "/" + bv_title + ".desktop";
+        if (char *text = bv_fs_load(entry.c_str(), 65536, nullptr)) {
+            bool ours = strstr(text, (dir + "/BVLauncher").c_str()) != nullptr;
+            free(text);
+            if (ours) {
+                std::string r = "the \"";
+                r += bv_title;
+                r += "\" entry of your applications menu";
+                return r;
+            }
+        }
+    }
+    return "BVLauncher in " + dir;
+}
+
+static std::string bv_launcher_here(void) {
+    return bv_launcher_hint(bv_path_data_dir());
+}
+
+std::string bv_disc_error_box(const std::string &said) {
+    // The cause is the last line the disc check wrote, without its "[disc] " tag.
+    std::string cause;
+    size_t end = said.size();
+    while (end > 0 && cause.empty()) {
+        size_t stop = end;
+        while (stop > 0 && said[stop - 1] == '\n') --stop;
+        size_t start = said.rfind('\n', stop ? stop - 1 : 0);
+        start = start == std::string::npos || stop == 0 ? 0 : start + 1;
+        cause = said.substr(start, stop - start);
+        end = start;
+    }
+    if (cause.size() > 2 && cause[0] == '[') {
+        size_t tag = cause.find("] ");
+        if (tag != std::string::npos) cause.erase(0, tag + 2);
+    }
+    if (!cause.empty() && cause[0] >= 'a' && cause[0] <= 'z') cause[0] = (char)(cause[0] - 32);
+    if (cause.empty()) cause = "The disc image cannot be used.";
+    std::string todo =
+        std::string("The game needs your own image of the US release (QT-40712 V1.002). Start it "
+                    "with --disc and the image's .cue sheet, or import the disc with ") +
+        bv_launcher_here() + ".";
+    return bv_wrap_text(cause, BV_BOX_WIDTH) + "\n\n" + bv_wrap_text(todo, BV_BOX_WIDTH);
+}
 
 bool bv_dialogs_allowed(void) {
     return !sh2_switch_on("BV_NODIALOGS");
+}
+
+static void bv_error_box_sdl(const char *text) {
+    if (!sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_ERROR, bv_title, text, bv_window) && sdlx_QuitSignal())
+        fprintf(stderr, "[hle] asked to end (signal %d) while the error box was open\n", sdlx_QuitSignal());
+}
+void (*bv_error_box)(const char *text) = bv_error_box_sdl;
+
+static void bv_show_box(const char *box) {
+    if (box && bv_dialogs_allowed()) bv_error_box(box);
 }
 
 void bv_show_error(const char *line, const char *box) {
     if (line) fprintf(stderr, "%s\n", line);
     // The box's text is on the terminal too: a box may never show, or be closed unread.
     if (box && (!line || !strstr(line, box))) fprintf(stderr, "%s\n", box);
-    if (bv_dialogs_allowed()) sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_ERROR, bv_title, box, bv_window);
+    bv_show_box(box);
 }
 
 struct bv_import_progress {
     int last;
 };
+// Reports every new percent; SIGTERM or SIGINT stops the import (which leaves nothing behind).
 static int bv_import_cb(void *user, uint64_t done, uint64_t total) {
+    if (sdlx_QuitSignal()) return 1;
     bv_import_progress *p = (bv_import_progress *)user;
     int pc = total ? (int)(done * 100 / total) : 0;
     if (pc != p->last) {
@@ -101,11 +215,26 @@ int bv_first_start_import(const char *datos_dir) {
     char cue[2048];
     int r = bv_ask_disc(cue, sizeof cue);
     if (r < 0) {
-        bv_show_error(
-            "[hle] no disc image: run with --disc <path to the game's .cue sheet>, or import the disc "
-            "with BVLauncher (your own copy of the US release, QT-40712 V1.002)",
-            bv_need_disc);
+        std::string launcher = bv_launcher_here();
+        std::string line =
+            "[hle] no disc image: run with --disc <path to the game's .cue sheet>, or import the "
+            "disc with " +
+            launcher + " (your own copy of the US release, QT-40712 V1.002)";
+        std::string box =
+            bv_wrap_text("Brimvale needs your own disc image of the game (the US release, "
+                         "QT-40712 V1.002) as a CUE sheet with its BIN tracks.",
+                         BV_BOX_WIDTH) +
+            "\n\n" +
+            bv_wrap_text("Start it with --disc and the path of the .cue sheet, or import the disc "
+                         "with " +
+                             launcher + ".",
+                         BV_BOX_WIDTH);
+        bv_show_error(line.c_str(), box.c_str());
         return 1;
+    }
+    if (r == 0 && sdlx_QuitSignal()) {
+        fprintf(stderr, "[hle] asked to end (signal %d) while the disc picker was open\n", sdlx_QuitSignal());
+        return BV_START_ENDED;
     }
     if (r == 0) {
         fprintf(stderr, "[hle] no disc image chosen\n");
@@ -113,6 +242,11 @@ int bv_first_start_import(const char *datos_dir) {
     }
     bv_import_progress p = {-1};
     int res = bv_host_ops.disc_import(cue, datos_dir, bv_import_cb, &p);
+    if (res != 0 && sdlx_QuitSignal()) {
+        fprintf(stderr, "[hle] asked to end (signal %d) during the import of %s; nothing was kept\n",
+                sdlx_QuitSignal(), cue);
+        return BV_START_ENDED;
+    }
     if (res != 0) {
         char line[2300];
         snprintf(line, sizeof line, "[disc] the import of %s failed (%d)", cue, res);
@@ -141,6 +275,7 @@ static int bv_start_video(void) {
             fprintf(stderr, "[hle] cannot make a window for %s: %s\n", names[b], sdlx_GetError());
             continue;
         }
+        if (bv_window_made) bv_window_made(win);
         if (bv_host_ops.backend_start(win, (bv_backend)b) == 0) {
             bv_window = win;
             bv_apply_forget_window();
@@ -206,13 +341,77 @@ struct saves_lock {
 };
 }  // namespace
 
+// True when the game can show a window: a display is named, or a video driver asked for by name.
+static bool bv_display_named(void) {
+    for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char *e = getenv(v);
+        if (e && *e) return true;
+    }
+    return false;
+}
+
+static const char bv_no_display[] =
+    "[hle] no display: the game shows its picture in a window and needs a desktop session (neither X11 nor "
+    "Wayland answered; DISPLAY and WAYLAND_DISPLAY are not set or not reachable)";
+
+// The first lines of the log: the version, the arguments and the disc the game starts with.
+static void bv_log_header(int argc, char **argv, const char *version, const char *disc) {
+    std::string args;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) args += ' ';
+        bool plain = *argv[i] && !strpbrk(argv[i], " \t\"'\\");
+        if (!plain) args += '"';
+        args += argv[i];
+        if (!plain) args += '"';
+    }
+    fprintf(stderr, "[hle] brimvale %s\n", version);
+    fprintf(stderr, "[hle] arguments: %s\n", argc > 1 ? args.c_str() : "(none)");
+    if (disc) {
+        char *real = realpath(disc, nullptr);
+        fprintf(stderr, "[hle] disc: %s\n", real ? real : disc);
+        free(real);
+    } else {
+        fprintf(stderr, "[hle] disc: %sdatos/bv.cue (the imported disc)\n", bv_path_data_dir());
+    }
+}
+
+// Calls the disc check with what it writes on stderr also kept in said (its last 16 KiB).
+struct bv_tap {
+    FILE *prev;
+    std::string said;
+};
+static ssize_t bv_tap_write(void *cookie, const char *buf, size_t size) {
+    bv_tap *t = (bv_tap *)cookie;
+    fwrite(buf, 1, size, t->prev);
+    fflush(t->prev);
+    t->said.append(buf, size);
+    if (t->said.size() > 16384) t->said.erase(0, t->said.size() - 16384);
+    return (ssize_t)size;
+}
+static int bv_disc_open_said(const char *disc, int imported, std::string *said) {
+    bv_tap tap = {stderr, {}};
+    cookie_io_functions_t io = {nullptr, bv_tap_write, nullptr, nullptr};
+    FILE *f = fopencookie(&tap, "w", io);
+    if (!f) return bv_host_ops.disc_open(disc, imported);
+    setvbuf(f, nullptr, _IOLBF, 0);
+    fflush(stderr);
+    stderr = f;
+    int r = bv_host_ops.disc_open(disc, imported);
+    fflush(f);
+    stderr = tap.prev;
+    fclose(f);
+    *said = tap.said;
+    return r;
+}
+
 int bv_main(int argc, char **argv) {
     bv_options opt;
     int r = bv_parse_options(argc, argv, &opt, stdout, stderr);
     if (r == 1) return 0;
+    char version[64];
+    bool installed = bv_host_ops.installed_version(bv_path_data_dir(), version, sizeof version) == 1;
     if (r == 3) {
-        char version[64];
-        if (bv_host_ops.installed_version(bv_path_data_dir(), version, sizeof version) == 1)
+        if (installed)
             printf("brimvale %s\n", version);
         else
             printf("brimvale %s (no version.json beside the program: not installed by BVLauncher)\n",
@@ -230,6 +429,13 @@ int bv_main(int argc, char **argv) {
     const char *disc = opt.disc;
     if (!disc) disc = getenv("BV_DISC");
     if (disc && !*disc) disc = nullptr;
+    bv_log_header(argc, argv, installed ? version : BV_GAME_BUILD_VERSION " (not installed)", disc);
+    // Without a display nobody would see the game: it ends before SDL is asked (which would fall
+    // back to drawing off screen) and before any file picker.
+    if (!bv_display_named()) {
+        fprintf(stderr, "%s\n", bv_no_display);
+        return 1;
+    }
 
     saves_lock saves;
     if (!saves.take(bv_port_saves_dir())) return 1;
@@ -240,8 +446,17 @@ int bv_main(int argc, char **argv) {
     if (opt.scale) bv_port_set_scale_override(opt.scale);
 
     bv_step("sdl");
+    sdlx_SetWindowClass(BV_WINDOW_CLASS);
     if (!sdlx_Init(SDLX_INIT_VIDEO | SDLX_INIT_EVENTS | SDLX_INIT_GAMEPAD)) {
         fprintf(stderr, "[hle] cannot start SDL: %s\n", sdlx_GetError());
+        if (!bv_display_named() || !sdlx_GetCurrentVideoDriver()) fprintf(stderr, "%s\n", bv_no_display);
+        return 1;
+    }
+    const char *driver = sdlx_GetCurrentVideoDriver();
+    const char *asked = getenv("SDL_VIDEODRIVER");
+    if (driver && (!strcmp(driver, "offscreen") || !strcmp(driver, "dummy")) && !(asked && *asked)) {
+        fprintf(stderr, "%s\n", bv_no_display);
+        sdlx_Quit();
         return 1;
     }
     if (!sdlx_Init(SDLX_INIT_AUDIO)) {
@@ -264,22 +479,20 @@ int bv_main(int argc, char **argv) {
             int st = bv_first_start_import(datos);
             if (st != 0) {
                 sdlx_Quit();
-                return st;
+                return st == BV_START_ENDED ? 0 : st;
             }
         }
         disc = cue;
         imported = 1;
     }
     // The image is checked before any window opens: a wrong one ends the program with its reason.
-    if (bv_host_ops.disc_open(disc, imported) != 0) {
-        char line[2400];
-        snprintf(
-            line, sizeof line,
-            "[hle] the disc image \"%s\" cannot be used (the line above says why); the game needs your own "
-            "image of the US release (QT-40712 V1.002): start it with --disc <its .cue sheet>, or import "
-            "it with BVLauncher (bash scripts/run.sh --launcher)",
-            disc);
-        bv_show_error(line, line + 6);
+    std::string said;
+    if (bv_disc_open_said(disc, imported, &said) != 0) {
+        std::string line = std::string("[hle] the disc image \"") + disc +
+                           "\" cannot be used (the line above says why); " + bv_needs +
+                           ": start it with --disc <its .cue sheet>, or import it with " + bv_launcher_here();
+        fprintf(stderr, "%s\n", line.c_str());
+        bv_show_box(bv_disc_error_box(said).c_str());
         sdlx_Quit();
         return 1;
     }

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 #include "launcher/core/install_dir.h"
@@ -29,10 +30,28 @@ void ParseOptions(int argc, char **argv, Options *opt, std::string *mode) {
     if (base && *base) opt->base_url = base;
     if (const char *s = std::getenv("BV_LAUNCHER_SALIR_TRAS")) opt->salir_tras = std::atoi(s);
     mode->clear();
+    static const char *const value_options[] = {"--disco",    "--idioma",     "--captura",    "--carpeta",
+                                                "--base-url", "--salir-tras", "--pack-local", "--conexiones"};
+    bool saw_version = false;
     for (int i = 1; i < argc; i++) {
         std::string a = argv[i];
         bool has_value = i + 1 < argc;
         const char *value = has_value ? argv[i + 1] : nullptr;
+        // "--name=value" of an option that takes a value is "--name value".
+        size_t eq = a.find('=');
+        std::string inline_value;
+        bool is_inline = false;
+        if (a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            for (const char *o : value_options)
+                if (a.compare(0, eq, o) == 0) is_inline = true;
+            if (is_inline) {
+                inline_value = a.substr(eq + 1);
+                a.resize(eq);
+                has_value = true;
+                value = inline_value.c_str();
+                i--;  // the value is not the next argument: the option's own i++ stays on this one
+            }
+        }
         if (a == "--deck") {
             opt->deck = true;
         } else if (a == "--auto") {
@@ -70,17 +89,21 @@ void ParseOptions(int argc, char **argv, Options *opt, std::string *mode) {
             *mode = a;
         } else if (a == "--help" || a == "-h") {
             opt->help = true;
-        } else if (opt->unknown.empty() && a != "--origen" && a != "--pid" && a != "--version" &&
-                   a != "--esperar" && a != "--borrar-partidas") {
+        } else if (a == "--version") {
+            saw_version = true;
+        } else if (opt->unknown.empty() && a != "--origen" && a != "--pid" && a != "--esperar" &&
+                   a != "--borrar-partidas") {
             opt->unknown = a;
         }
     }
+    // The update helper takes "--version V" as its own argument.
+    opt->version = saw_version && *mode != "--aplicar";
 }
 
 void LauncherUsage(FILE *f) {
     std::fputs(
         "usage: BVLauncher [option...]\n"
-        "The installer, launcher and updater of BRIMVALE HD Remaster. Without options it opens its window:\n"
+        "The installer, launcher and updater of Brimvale HD Remaster. Without options it opens its window:\n"
         "the install wizard, or the launcher page when its own folder (or --carpeta) is an installation.\n"
         "\n"
         "  --carpeta DIR       the install folder to act on\n"
@@ -100,7 +123,9 @@ void LauncherUsage(FILE *f) {
         "  --desinstalar       ask, then uninstall the installation\n"
         "  --desinstalar-ahora the uninstall helper (started by the launcher itself)\n"
         "  --aplicar           the update helper (started by the game itself)\n"
+        "  --version           the version of this launcher\n"
         "  --help, -h          this text\n"
+        "Every option that takes a value also takes it as --option=value.\n"
         "\n"
         "Exit codes without a window (--auto, --auto-actualizar):\n"
         "   0 done, or no newer build     1 could not start\n"
@@ -135,9 +160,9 @@ int RunUninstallConfirmation(void) {
         box.flags = SDLX_MESSAGEBOX_INFORMATION;
         box.title = BV_BOX_TITLE;
         box.message =
-            L("¿Desinstalar BRIMVALE HD Remaster? Se borran el programa, los datos del disco importados y "
+            L("¿Desinstalar Brimvale HD Remaster? Se borran el programa, los datos del disco importados y "
               "el pack HD. Tus partidas se conservan salvo que elijas borrarlas.",
-              "Uninstall BRIMVALE HD Remaster? The program, the imported disc data and the HD pack are "
+              "Uninstall Brimvale HD Remaster? The program, the imported disc data and the HD pack are "
               "deleted. Your saves are kept unless you choose to delete them.");
         box.numbuttons = 3;
         box.buttons = buttons;
@@ -183,6 +208,36 @@ void record_start(int argc, char **argv) {
 #endif
 }
 
+// The log's first lines (the file's alone: the terminal keeps only what a player needs): the version,
+// the arguments and the disc the launcher acts on.
+void log_header(int argc, char **argv, const std::string &mode) {
+    std::string line = std::string("[launcher] BVLauncher ") + BV_GAME_VERSION;
+    if (!mode.empty()) line += " " + mode;
+    bv_log_note(line.c_str());
+    std::string args;
+    for (int i = 1; i < argc; i++) {
+        const char *a = argv[i];
+        bool plain = *a && !std::strpbrk(a, " \t\"'\\");
+        if (i > 1) args += ' ';
+        if (!plain) args += '"';
+        args += a;
+        if (!plain) args += '"';
+    }
+    bv_log_note(("[launcher] arguments: " + (argc > 1 ? args : std::string("(none)"))).c_str());
+    std::string folder = g_opt.carpeta.empty() ? ExeDir() : g_opt.carpeta;
+    std::string disc;
+    if (!g_opt.disco.empty()) {
+        char *real = realpath(g_opt.disco.c_str(), nullptr);
+        disc = real ? real : g_opt.disco;
+        std::free(real);
+    } else if (HasDiscData(folder)) {
+        disc = PathJoin(PathJoin(folder, "datos"), "bv.cue") + " (imported)";
+    } else {
+        disc = "none imported in " + folder;
+    }
+    bv_log_note(("[launcher] disc: " + disc).c_str());
+}
+
 }  // namespace
 
 int LauncherMain(int argc, char **argv) {
@@ -191,6 +246,10 @@ int LauncherMain(int argc, char **argv) {
     ParseOptions(argc, argv, &g_opt, &mode);
     if (g_opt.help) {
         LauncherUsage(stdout);
+        return 0;
+    }
+    if (g_opt.version) {
+        std::printf("BVLauncher %s\n", BV_GAME_VERSION);
         return 0;
     }
     // The helpers read their own arguments; any other mode refuses one it does not know.
@@ -205,6 +264,7 @@ int LauncherMain(int argc, char **argv) {
                      : mode == "--desinstalar-ahora" ? "BVLauncher-desinstalar"
                                                      : "BVLauncher",
                      nullptr, 0);
+    log_header(argc, argv, mode);
     g_es = ChooseSpanish(g_opt);
     bv_net_init(g_es);
     bv_net_set_base(g_opt.base_url.c_str());

@@ -12,7 +12,13 @@ cd "$ROOT"
 bash scripts/setup.sh run
 BUILD=${BV_BUILD_DIR:-build-game}
 case "$BUILD" in /*) ;; *) BUILD="$ROOT/$BUILD" ;; esac
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_BUILD_TESTS=OFF >/dev/null
+# Configured when the build folder is new or a CMake file changed since; otherwise the build alone
+# (which has nothing to do when nothing changed) keeps a second start to about a second.
+if [ ! -f "$BUILD/build.ninja" ] ||
+  [ -n "$(find . \( -path ./.git -o -path "./build*" -o -path "$BUILD" \) -prune -o \
+    \( -name CMakeLists.txt -o -name '*.cmake' \) -newer "$BUILD/build.ninja" -print -quit)" ]; then
+  cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBV_BUILD_TESTS=OFF >/dev/null
+fi
 cmake --build "$BUILD" -j "$(nproc)" --target program
 cd "$HERE"
 if [ "${1:-}" = "--launcher" ]; then

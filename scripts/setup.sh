@@ -38,6 +38,8 @@ TEST_PACKAGES=(
   # the SH-2 test programs: cross tools and the reference machine
   binutils-sh-elf gcc-sh4-linux-gnu qemu-user-static
   sox xorriso xvfb xauth
+  # the window tests read the windows' class and icon with xprop
+  x11-utils
   # the intro movie tests: AV1 test clips and the reference decoder
   aom-tools dav1d
   # the update client's loopback test servers, certificates and the curl comparison
@@ -59,11 +61,15 @@ test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
   ;;
 esac
 
+# One query for every package: a run with nothing to install takes a few milliseconds.
+installed=" $(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null |
+  awk '$2 == "install" && $3 == "ok" && $4 == "installed" { sub(/:.*/, "", $1); printf "%s ", $1 }')"
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$p")
-  fi
+  case "$installed" in
+  *" $p "*) ;;
+  *) missing+=("$p") ;;
+  esac
 done
 
 if [ ${#missing[@]} -gt 0 ]; then

@@ -11,6 +11,10 @@
 #include "guest/m_0krnl/module.h"
 #include "host/bv_frame.h"
 #include "host/bv_host.h"
+#include "host/bv_start.h"
+#include "platform/fs/bv_fs.h"
+#include "platform/sdlx/sdlx.h"
+#include "settings/bv_paths.h"
 #include "settings/bv_port.h"
 #include "machine/hle.h"
 #include "machine/hle_file.h"
@@ -26,6 +30,7 @@
 #include "video/vulkan/vk_backend.h"
 
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -167,6 +172,25 @@ static const char *wire_hd_model_name(int kind, int index) {
     return index >= 0 && index < gfx_hd_model_count(kind) ? gfx_hd_model_name(kind, index) : nullptr;
 }
 
+// The window's icon: icon.png beside the program (the launcher's, copied there with the programs).
+static void bv_wire_window_icon(sdlx_window *win) {
+    char path[2100];
+    snprintf(path, sizeof path, "%sicon.png", bv_path_data_dir());
+    uint64_t size = 0;
+    char *bytes = bv_fs_load(path, 4u << 20, &size);
+    if (!bytes) return;
+    int w = 0, h = 0, why = 0;
+    void *px = tex_png_decode(bytes, (size_t)size, 1024, 1024, 0, &w, &h, &why);
+    free(bytes);
+    if (!px) {
+        fprintf(stderr, "[hle] %s is not a PNG picture of at most 1024 x 1024; the window has no icon\n",
+                path);
+        return;
+    }
+    sdlx_SetWindowIcon(win, (const uint8_t *)px, w, h);
+    free(px);
+}
+
 static int wire_installed_version(const char *dir, char *out, size_t size) {
     return bv_version_json_read(dir, out, size, nullptr);
 }
@@ -203,6 +227,7 @@ static int wire_installed_version(const char *dir, char *out, size_t size) {
 void bv_host_wire(void) {
     sh2_on_guest_fault = wire_guest_fault;
     bv_host_ops_neutral();
+    bv_window_made = bv_wire_window_icon;
     bv_host_ops.disc_import = wire_disc_import;
     bv_host_ops.apply_pending_pack = bv_apply_pending_pack;
     bv_host_ops.pack_mount = bvpack_mount;

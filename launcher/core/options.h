@@ -19,8 +19,9 @@ struct Options {
     bool pack_servidor = false;
     bool auto_actualizar = false;
     int32_t conexiones = 4;
-    bool help = false;    // --help or -h: the usage text, and nothing else
-    std::string unknown;  // the first argument that is no option of the launcher
+    bool help = false;     // --help or -h: the usage text, and nothing else
+    bool version = false;  // --version outside the helpers: the version, and nothing else
+    std::string unknown;   // the first argument that is no option of the launcher
 };
 
 extern Options g_opt;
@@ -34,4 +35,4 @@ inline const char *L(const char *es, const char *en) {
 // The game version this launcher installs.
 #define BV_GAME_VERSION "0.1.0"
 // Title of every message box.
-#define BV_BOX_TITLE "BRIMVALE HD Remaster"
+#define BV_BOX_TITLE "Brimvale HD Remaster"

@@ -88,18 +88,22 @@ std::string uninstall_entry_text(const std::string &install_dir, const std::stri
     std::string launcher = PathJoin(install_dir, BV_LAUNCHER_EXE);
     std::string exec = ExecArg(launcher) + " --desinstalar";
     if (g_opt.prueba) exec += " --prueba";
-    std::string name = g_opt.prueba ? "BRIMVALE HD Remaster (PRUEBA)" : "BRIMVALE HD Remaster";
+    std::string name = std::string(L("Desinstalar ", "Uninstall ")) + BV_INSTALL_NAME;
+    if (g_opt.prueba) name += " (PRUEBA)";
     uint64_t kib = TreeBytes(install_dir) / 1024;
     std::string t = "[Desktop Entry]\n";
     t += "Type=Application\n";
     t += "Version=1.0\n";
     t += "Name=" + name + "\n";
-    t += std::string("Comment=") + L("Desinstalar BRIMVALE HD Remaster", "Uninstall BRIMVALE HD Remaster") +
+    t += std::string("Comment=") +
+         L("Quita el programa, el disco importado y el pack HD; tus partidas se conservan si quieres",
+           "Removes the program, the imported disc and the HD pack; your saves can be kept") +
          "\n";
     t += "Exec=" + EntryString(exec) + "\n";
     t += "Path=" + EntryString(install_dir) + "\n";
     t += "Icon=" + EntryString(PathJoin(install_dir, "icon.png")) + "\n";
     t += "Terminal=false\n";
+    t += std::string("StartupWMClass=") + BV_WM_CLASS + "\n";
     // Shown in the menu among the system's settings, apart from the game's own item.
     t += "Categories=Settings;\n";
     t += "X-BV-DisplayVersion=" + version + "\n";
@@ -216,11 +220,14 @@ std::string StartMenuDir(const std::string &install_dir) {
     return data.empty() ? "" : PathJoin(data, "applications");
 }
 
-std::string UninstallEntryPath(void) {
+std::string UninstallEntryPath(const std::string &install_dir) {
+    // Test mode writes nothing into the real applications folder.
+    if (g_opt.prueba)
+        return PathJoin(PathJoin(test_links_dir(install_dir), "applications"),
+                        "BrimvaleHDRemaster_PRUEBA.desktop");
     std::string data = XdgDataHome();
     if (data.empty()) return "";
-    return PathJoin(PathJoin(data, "applications"),
-                    g_opt.prueba ? "BrimvaleHDRemaster_PRUEBA.desktop" : "BrimvaleHDRemaster.desktop");
+    return PathJoin(PathJoin(data, "applications"), "BrimvaleHDRemaster.desktop");
 }
 
 // A desktop entry in a folder the system cannot name fails instead of landing where the program runs.
@@ -245,6 +252,8 @@ bool MakeLink(const std::string &link_file, const std::string &target, const std
     t += "Path=" + EntryString(dir) + "\n";
     t += "Icon=" + EntryString(PathJoin(dir, "icon.png")) + "\n";
     t += "Terminal=false\n";
+    // The launcher's and the game's windows carry this class: the desktop puts them under this entry.
+    t += std::string("StartupWMClass=") + BV_WM_CLASS + "\n";
     t += "Categories=Game;\n";
     return save_entry(link_file, t);
 }
@@ -275,7 +284,7 @@ void RemoveShortcuts(const std::string &install_dir) {
 bool RegisterUninstall(const std::string &install_dir, const std::string &version, std::string *err) {
     // Only a version of the form a.b.c and a folder of UTF-8 text without control characters reach
     // the entry.
-    std::string entry = UninstallEntryPath();
+    std::string entry = UninstallEntryPath(install_dir);
     if (!bv_version_valid(version.c_str()) || InstallFolderProblem(install_dir) || entry.empty() ||
         !save_entry(entry, uninstall_entry_text(install_dir, version))) {
         if (err) *err = L("no se pudo registrar el desinstalador", "could not register the uninstaller");
@@ -284,8 +293,8 @@ bool RegisterUninstall(const std::string &install_dir, const std::string &versio
     return true;
 }
 
-void UpdateUninstallVersion(const std::string &version) {
-    std::string path = UninstallEntryPath();
+void UpdateUninstallVersion(const std::string &install_dir, const std::string &version) {
+    std::string path = UninstallEntryPath(install_dir);
     if (path.empty() || !IsRegularFile(path) || !bv_version_valid(version.c_str())) return;
     char *text = bv_fs_load(path.c_str(), BV_FS_MAX_RECORD, nullptr);
     if (!text) return;
@@ -303,7 +312,7 @@ void UpdateUninstallVersion(const std::string &version) {
     save_entry(path, out);
 }
 
-void UnregisterUninstall(void) {
-    std::string path = UninstallEntryPath();
+void UnregisterUninstall(const std::string &install_dir) {
+    std::string path = UninstallEntryPath(install_dir);
     if (!path.empty()) bv_fs_remove(path.c_str());
 }

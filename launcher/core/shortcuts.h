@@ -7,20 +7,23 @@
 #include <string>
 
 #define BV_LINK_NAME "Brimvale HD Remaster.desktop"
+// The class of the launcher's and the game's windows (X11 WM_CLASS), named by the entries' StartupWMClass.
+#define BV_WM_CLASS "BrimvaleHDRemaster"
 
 bool CreateShortcuts(const std::string &install_dir, bool desktop, bool menu, std::string *err);
 void RemoveShortcuts(const std::string &install_dir);
 bool RegisterUninstall(const std::string &install_dir, const std::string &version, std::string *err);
-void UpdateUninstallVersion(const std::string &version);
-void UnregisterUninstall(void);
+void UpdateUninstallVersion(const std::string &install_dir, const std::string &version);
+void UnregisterUninstall(const std::string &install_dir);
 
 // Writes one desktop entry that starts target in the working folder; mode 0755, replaced atomically.
 bool MakeLink(const std::string &link_file, const std::string &target, const std::string &cwd,
               const std::string &description);
 std::string DesktopDir(const std::string &install_dir);
 std::string StartMenuDir(const std::string &install_dir);
-// The uninstall entry's file (the test one in test mode).
-std::string UninstallEntryPath(void);
+// The uninstall entry's file of the installation: in the applications folder, or in test mode among
+// the installation's test places.
+std::string UninstallEntryPath(const std::string &install_dir);
 
 // Desktop Entry quoting: one argument of an Exec key (quoted, with '"', '`', '$' and '\' escaped and
 // '%' doubled) and any string value (backslash and leading blank escaped). The results still go

@@ -195,7 +195,7 @@ int RunUninstallHelper(int argc, char **argv) {
         if (InstalledLineUsable(line)) listed.push_back(line);
 
     RemoveShortcuts(folder);
-    UnregisterUninstall();
+    UnregisterUninstall(folder);
     for (const std::string &rel : listed) DeleteListedNoFollow(folder, rel);
     bv_fs_remove(PathJoin(folder, "version.json").c_str());
     // lib holds the bundled libraries; like LICENSES it goes whole once its listed files are gone.
@@ -213,10 +213,10 @@ int RunUninstallHelper(int argc, char **argv) {
         rmdir(folder.c_str());
     }
     std::string report = UninstallReport(folder, linked ? target : "", delete_saves);
-    // Without a display the box cannot show; the line on standard error then carries the report.
-    if (g_opt.prueba ||
-        !sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_INFORMATION, BV_BOX_TITLE, report.c_str(), nullptr))
-        std::fprintf(stderr, "[desinstalar] %s\n", report.c_str());
+    // The report goes to the log whether or not the box can show.
+    std::fprintf(stderr, "[desinstalar] %s\n", report.c_str());
+    if (!g_opt.prueba)
+        sdlx_ShowSimpleMessageBox(SDLX_MESSAGEBOX_INFORMATION, BV_BOX_TITLE, report.c_str(), nullptr);
 
     // A running program may remove its own file here, so the helper's folder goes last, and only a
     // private helper folder of this user.

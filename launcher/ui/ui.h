@@ -114,8 +114,9 @@ void OpenDialog(int kind);
 void DrawFrame(void);
 void Text(const ImVec4 &colour, const char *fmt, ...) IM_FMTARGS(2);
 bool Button(const char *label, bool accent, bool enabled, float width);
+// The page's Back and next buttons at the bottom; a dimmed next button has why (when given) above it.
 void Nav(const char *label, bool enabled, bool show_back, const std::function<void()> &next,
-         const std::function<void()> &back);
+         const std::function<void()> &back, const char *why = nullptr);
 void Progress(void);
 void CancelButton(void);
 void Title(const char *text);

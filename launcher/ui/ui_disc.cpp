@@ -174,6 +174,9 @@ void PageDisc(void) {
     }
     if (A->wizard) {
         bool running = JobRunning();
+        const char *why = running
+                              ? L("Espera a que termine la importación.", "Wait for the import to finish.")
+                              : L("Importa tu disco primero.", "Import your disc first.");
         Nav(
             L("Siguiente", "Next"), have_disc() && !running, !running,
             [] {
@@ -181,7 +184,7 @@ void PageDisc(void) {
                 FetchManifests(false);
                 GoPage(PAGE_PACK);
             },
-            [] { GoPage(PAGE_FOLDER); });
+            [] { GoPage(PAGE_FOLDER); }, why);
     }
 }
 

@@ -216,8 +216,21 @@ bool JobRunning(void) {
 }
 
 void Nav(const char *label, bool enabled, bool show_back, const std::function<void()> &next,
-         const std::function<void()> &back) {
+         const std::function<void()> &back, const char *why) {
     float s = g_scale;
+    // A dimmed button says why, on the line above it, against the right edge.
+    if (!enabled && why && *why) {
+        float w = ImGui::CalcTextSize(why).x;
+        ImGui::SetCursorPosY(ImGui::GetWindowHeight() - 46 * s - 26 * s -
+                             ImGui::GetTextLineHeightWithSpacing() - 4 * s);
+        ImGui::SetCursorPosX(ImGui::GetWindowWidth() - w - 28 * s);
+        ImGui::PushStyleColor(ImGuiCol_Text, kDim);
+        ImGui::TextUnformatted(why);
+        ImGui::PopStyleColor();
+#ifdef BV_TEST_BUILD
+        g_ui_texts.push_back({why, kDim});
+#endif
+    }
     ImGui::SetCursorPosY(ImGui::GetWindowHeight() - 46 * s - 26 * s);
     ImGui::Separator();
     ImGui::Dummy(ImVec2(0, 4 * s));

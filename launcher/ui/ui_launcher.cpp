@@ -136,6 +136,7 @@ void uninstall_view(void) {
     ImGui::Checkbox(L("Borrar también mis partidas y ajustes", "Also delete my saves and settings"),
                     &A->delete_saves);
     Gap(8);
+    // Cancel is the default, and Escape and Return answer it: a key pressed by habit deletes nothing.
     if (Button(L("Desinstalar", "Uninstall"), true, true, 0)) {
         if (IsGameRunning(A->install_dir)) {
             A->error = L("Cierra el juego antes de desinstalar.", "Close the game before uninstalling.");
@@ -149,9 +150,13 @@ void uninstall_view(void) {
         A->uninstall_open = false;
         ImGui::CloseCurrentPopup();
     }
-    ImGui::SetItemDefaultFocus();
     ImGui::SameLine();
-    if (Button(L("Cancelar", "Cancel"), false, true, 0) || A->back_button) {
+    bool esc = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false) ||
+               ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter), false) ||
+               ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_KeyPadEnter), false);
+    bool cancel = Button(L("Cancelar", "Cancel"), false, true, 0);
+    ImGui::SetItemDefaultFocus();
+    if (cancel || A->back_button || esc) {
         A->uninstall_open = false;
         ImGui::CloseCurrentPopup();
     }
@@ -163,7 +168,7 @@ void uninstall_view(void) {
 void PageLauncher(void) {
     float s = g_scale;
     ImGui::PushFont(g_font_title);
-    Text(kGold, "%s", "BRIMVALE HD Remaster");
+    Text(kGold, "%s", BV_INSTALL_NAME);
     ImGui::PopFont();
     if (A->installed.pack >= 0)
         Text(kDim, "%s %s   -   %s %d", L("Juego", "Game"), A->installed.game.c_str(),

@@ -60,6 +60,12 @@ void PagePack(void) {
         Z = A->pack_manifest.size;
     }
     bool present = A->pack_installed_now || (wizard && HasPack(A->install_dir));
+    // Without the server nothing can be downloaded: the wizard's choice moves to Not now once (the
+    // player may choose Download again and Retry).
+    static int seen_state = -1;
+    if (wizard && !present && S == MF_FAILED && seen_state != MF_FAILED && A->pack_choice == 0)
+        A->pack_choice = 2;
+    seen_state = S;
     bool can_install = !running && !present && A->pack_choice == 0 && S == MF_RECEIVED;
     if (running) {
         Progress();
@@ -102,6 +108,13 @@ void PagePack(void) {
                 [] { GoPage(PAGE_DISC); });
         } else {
             bool later = A->pack_choice == 2;
+            const char *why = running          ? nullptr
+                              : S == MF_ASKING ? L("Esperando al servidor...", "Waiting for the server...")
+                              : S == MF_FAILED
+                                  ? L("Sin conexión con el servidor: elige \"No instalarlo ahora\" o "
+                                      "reintenta.",
+                                      "No connection to the server: choose Not now, or Retry.")
+                                  : nullptr;
             Nav(
                 later ? L("Siguiente", "Next") : L("Instalar el pack", "Install the pack"),
                 can_install || later, !running,
@@ -111,7 +124,7 @@ void PagePack(void) {
                     else
                         start_pack_job();
                 },
-                [] { GoPage(PAGE_DISC); });
+                [] { GoPage(PAGE_DISC); }, why);
         }
         return;
     }

@@ -1,10 +1,17 @@
 // The window mode: which page opens, the window with its renderer, the look, the fonts, the main loop
 // and the teardown.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "launcher/core/options.h"
+#include "launcher/core/shortcuts.h"
 #include "launcher/ui/ui.h"
 #include "launcher/update/update_ops.h"
 #include "platform/sdlx/sdlx.h"
@@ -189,6 +196,40 @@ constexpr uint64_t kFrameMs = 16;
 // An idle window still draws once in this while (the close timer, a game that ended).
 constexpr uint32_t kIdleMs = 1000;
 
+// One launcher window per user: the first holds a lock in the runtime folder; a second start leaves a
+// request beside it, which the first answers by coming to the front, and ends.
+std::string instance_lock_path(void) {
+    const char *run = std::getenv("XDG_RUNTIME_DIR");
+    if (run && run[0] == '/') return std::string(run) + "/brimvale-launcher.lock";
+    return "/tmp/brimvale-launcher-" + std::to_string(getuid()) + ".lock";
+}
+
+// The lock's descriptor, or -1 when another launcher holds it (-2 when it cannot be made: then the
+// window opens anyway).
+int take_instance_lock(void) {
+    int fd = open(instance_lock_path().c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) return -2;
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return fd;
+    close(fd);
+    return -1;
+}
+
+void ask_first_to_raise(void) {
+    int fd = open((instance_lock_path() + ".raise").c_str(),
+                  O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0) close(fd);
+}
+
+// Answers a second start's request (looked at once a frame, and at least once a second when idle).
+void answer_raise_request(App &app) {
+    std::string req = instance_lock_path() + ".raise";
+    struct stat st;
+    if (lstat(req.c_str(), &st) != 0) return;
+    unlink(req.c_str());
+    std::fprintf(stderr, "[launcher] started again: this window comes to the front\n");
+    sdlx_ui_Raise(app.window);
+}
+
 void main_loop(void) {
     App &app = *A;
     uint64_t start = sdlx_ui_Ticks();
@@ -203,6 +244,7 @@ void main_loop(void) {
         if (g_opt.salir_tras > 0 && sdlx_ui_Ticks() - start > (uint64_t)g_opt.salir_tras * 1000)
             app.quit = true;
         take_dialog_result();
+        answer_raise_request(app);
         sdlx_ui_NewFrame(app.window);
         ImGui::NewFrame();
 #ifdef BV_TEST_BUILD
@@ -234,6 +276,18 @@ int RunUi(void) {
     bv_task_init(&app.task);
     PickerReset();
     app.capture = !g_opt.captura.empty();
+    int instance = app.capture ? -2 : take_instance_lock();
+    if (instance == -1) {
+        ask_first_to_raise();
+        std::fprintf(stderr, "%s\n",
+                     L("BVLauncher ya está abierto: su ventana pasa al frente.",
+                       "BVLauncher is already running: its window comes to the front."));
+        bv_task_free(&app.task);
+        A = nullptr;
+        return 0;
+    }
+    // A request left before this window existed is not for it.
+    if (instance >= 0) unlink((instance_lock_path() + ".raise").c_str());
     {
         std::lock_guard<std::mutex> lock(g_dialog_life);
         g_dialog_app = &app;
@@ -258,6 +312,7 @@ int RunUi(void) {
 
     int rc = 0;
     std::string err;
+    sdlx_SetWindowClass(BV_WM_CLASS);
     if (!sdlx_ui_InitSDL(&err)) {
         std::fprintf(stderr,
                      "SDL_Init: %s; there is no display to open the window on (start it from the desktop, or "
@@ -313,5 +368,6 @@ int RunUi(void) {
     teardown();
     bv_task_free(&app.task);
     A = nullptr;
+    if (instance >= 0) close(instance);
     return rc;
 }

@@ -22,10 +22,10 @@ void set_dir_edit(const std::string &text) {
 void PageWelcome(void) {
     Title(L("Bienvenido", "Welcome"));
     Text(kText, "%s",
-         L("Este asistente instala BRIMVALE HD Remaster: la recompilación nativa para PC del clásico de "
+         L("Este asistente instala Brimvale HD Remaster: la recompilación nativa para PC del clásico de "
            "Vantrel para "
            "Mova Keldar, con resolución alta, pantalla panorámica, traducción y un pack HD opcional.",
-           "This wizard installs BRIMVALE HD Remaster: the native PC recompilation of Vantrel's Mova Keldar "
+           "This wizard installs Brimvale HD Remaster: the native PC recompilation of Vantrel's Mova Keldar "
            "classic, "
            "with high resolution, widescreen, translations and an optional HD pack."));
     Gap(10);
@@ -85,6 +85,8 @@ void PageFolder(void) {
     }
     if (!A->error.empty()) Text(kBad, "%s", A->error.c_str());
     running = JobRunning();
+    const char *why =
+        running ? nullptr : L("Escribe o elige una carpeta primero.", "Type or choose a folder first.");
     Nav(
         L("Siguiente", "Next"), !running && A->dir_edit[0] != 0, true,
         [target] {
@@ -104,7 +106,7 @@ void PageFolder(void) {
 #endif
             StartJob(JOB_COPY, [setup, dir, task] { return CopyProgramFilesFrom(setup, dir, task); });
         },
-        [] { GoPage(PAGE_WELCOME); });
+        [] { GoPage(PAGE_WELCOME); }, why);
 }
 
 void PageShortcuts(void) {
@@ -135,7 +137,7 @@ void PageShortcuts(void) {
 void PageFinish(void) {
     float s = g_scale;
     Title(L("¡Listo!", "Done!"));
-    Text(kText, "%s", L("BRIMVALE HD Remaster está instalado.", "BRIMVALE HD Remaster is installed."));
+    Text(kText, "%s", L("Brimvale HD Remaster está instalado.", "Brimvale HD Remaster is installed."));
     Gap(6);
     Text(kDim, "%s", A->install_dir.c_str());
     Gap(6);

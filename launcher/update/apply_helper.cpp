@@ -319,7 +319,7 @@ int RunApplyHelper(int argc, char **argv) {
         Log("actualizacion aplicada");
         JournalAdd(journal, "OK");
         test_stop("ok", files.size());
-        UpdateUninstallVersion(a.version);
+        UpdateUninstallVersion(a.carpeta, a.version);
     } else {
         Log("FALLO " + error + ": se restaura la version anterior");
         if (journal >= 0) {

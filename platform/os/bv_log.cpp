@@ -21,12 +21,16 @@ log_sink g_log;
 log_sink g_file_only;  // the same file without the terminal
 
 // Writes a time stamp before every line of the file; the terminal gets the bytes as they are.
+ssize_t log_file_write(log_sink *s, const char *buf, size_t size);
 ssize_t log_write(void *cookie, const char *buf, size_t size) {
     log_sink *s = (log_sink *)cookie;
     if (s->terminal) {
         fwrite(buf, 1, size, s->terminal);
         fflush(s->terminal);
     }
+    return log_file_write(s, buf, size);
+}
+ssize_t log_file_write(log_sink *s, const char *buf, size_t size) {
     size_t at = 0;
     while (at < size) {
         if (s->line_start) {
@@ -151,4 +155,11 @@ FILE *bv_log_file_only(void) {
         if (only) setvbuf(only, nullptr, _IOLBF, 0);
     }
     return only;
+}
+
+void bv_log_note(const char *line) {
+    if (!g_log.file) return;
+    fflush(stderr);
+    log_file_write(&g_log, line, strlen(line));
+    log_file_write(&g_log, "\n", 1);
 }

@@ -16,3 +16,6 @@ bool bv_log_dir(char *out, size_t size);
 // The log file alone (time-stamped as the rest, not on the terminal), for details the terminal need not
 // show; null when no log file is open.
 FILE *bv_log_file_only(void);
+// Writes one line, time-stamped, to the log file alone (the terminal does not get it): the lines a
+// program starts its log with. Nothing when no log was started.
+void bv_log_note(const char *line);

@@ -5,7 +5,10 @@
 #include <SDL2/SDL_vulkan.h>
 
 #include <errno.h>
+#include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <stdarg.h>
 #include <stdio.h>
@@ -15,7 +18,46 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
 extern char **environ;
+
+// ---- The request to end ---------------------------------------------------------------------------
+//
+// SIGTERM and SIGINT only note the request here; the event loop reports it as a quit event, and the
+// waits of this layer (a file dialog's helper, a message box) end on it.
+
+static volatile sig_atomic_t sdlx_quit_sig;
+static volatile sig_atomic_t sdlx_quit_count;
+static sig_atomic_t sdlx_quit_reported;
+
+static void sdlx_on_quit_signal(int sig) {
+    sdlx_quit_sig = sig;
+    sdlx_quit_count = sdlx_quit_count + 1;
+}
+
+// Only a signal at its default action is taken: one the caller ignores (nohup) stays ignored.
+static void sdlx_catch_quit_signals(void) {
+    static bool done;
+    if (done) return;
+    done = true;
+    for (int sig : {SIGTERM, SIGINT}) {
+        struct sigaction old;
+        if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL) continue;
+        struct sigaction sa = {};
+        sa.sa_handler = sdlx_on_quit_signal;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(sig, &sa, nullptr);
+    }
+}
+
+int sdlx_QuitSignal(void) {
+    return sdlx_quit_sig;
+}
 
 // ---- Initialisation -------------------------------------------------------------------------------
 
@@ -29,6 +71,7 @@ static Uint32 sdlx_init_flags(uint32_t f) {
 }
 
 bool sdlx_Init(uint32_t flags) {
+    if (flags & (SDLX_INIT_VIDEO | SDLX_INIT_EVENTS)) sdlx_catch_quit_signals();
     return SDL_InitSubSystem(sdlx_init_flags(flags)) == 0;
 }
 void sdlx_QuitSubSystem(uint32_t flags) {
@@ -45,6 +88,10 @@ bool sdlx_SetHint(const char *name, const char *value) {
 }
 const char *sdlx_GetHint(const char *name) {
     return SDL_GetHint(name);
+}
+void sdlx_SetWindowClass(const char *name) {
+    // SDL2 reads the class from the environment when its X11 driver starts.
+    setenv("SDL_VIDEO_X11_WMCLASS", name, 0);
 }
 const char *sdlx_GetCurrentVideoDriver(void) {
     return SDL_GetCurrentVideoDriver();
@@ -230,6 +277,15 @@ bool sdlx_GetWindowSizeInPixels(sdlx_window *w, int *width, int *height) {
         SDL_GetWindowSizeInPixels((SDL_Window *)w, width, height);
     return true;
 }
+bool sdlx_SetWindowIcon(sdlx_window *win, const uint8_t *rgba, int w, int h) {
+    SDL_Surface *s =
+        SDL_CreateRGBSurfaceWithFormatFrom((void *)rgba, w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return false;
+    SDL_SetWindowIcon((SDL_Window *)win, s);
+    SDL_FreeSurface(s);
+    return true;
+}
+
 bool sdlx_SetWindowTitle(sdlx_window *w, const char *title) {
     if (!w) return false;
     SDL_SetWindowTitle((SDL_Window *)w, title);
@@ -273,12 +329,77 @@ float sdlx_GetDisplayContentScale(sdlx_window *w) {
 
 // ---- Message boxes and dialogs --------------------------------------------------------------------
 
+// The processes whose parent is this one.
+static std::vector<pid_t> sdlx_children(void) {
+    std::vector<pid_t> out;
+    DIR *d = opendir("/proc");
+    if (!d) return out;
+    pid_t self = getpid();
+    while (struct dirent *e = readdir(d)) {
+        char *end = nullptr;
+        long pid = strtol(e->d_name, &end, 10);
+        if (*end || pid <= 0) continue;
+        char path[64], buf[512];
+        snprintf(path, sizeof path, "/proc/%ld/stat", pid);
+        int fd = open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        ssize_t n = read(fd, buf, sizeof buf - 1);
+        close(fd);
+        if (n <= 0) continue;
+        buf[n] = 0;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses, so after the last ')'.
+        const char *p = strrchr(buf, ')');
+        int ppid = 0;
+        char state = 0;
+        if (p && sscanf(p + 1, " %c %d", &state, &ppid) == 2 && ppid == self) out.push_back((pid_t)pid);
+    }
+    closedir(d);
+    return out;
+}
+
+// SDL's box waits for the user (on X11 in a process of its own, until it is closed). It runs on a
+// thread of its own while this one watches for the request to end: then the processes the box
+// started are ended, and the box counts as not shown. show returns SDL's result (0 shown).
+template <class F> static bool sdlx_box_until_quit(F show, int *buttonid) {
+    struct job {
+        std::atomic<bool> done{false};
+        int result = -1;
+        int id = -1;
+    };
+    if (sdlx_quit_sig) return false;
+    std::vector<pid_t> before = sdlx_children();
+    auto j = std::make_shared<job>();
+    std::thread t([j, show]() {
+        j->result = show(&j->id);
+        j->done = true;
+    });
+    while (!j->done && !sdlx_quit_sig) usleep(10000);
+    if (!j->done) {
+        for (pid_t p : sdlx_children()) {
+            bool old = false;
+            for (pid_t b : before) old |= b == p;
+            // The box's process has this one's signal handling: only SIGKILL ends it.
+            if (!old) kill(p, SIGKILL);
+        }
+        for (int i = 0; i < 200 && !j->done; ++i) usleep(10000);
+    }
+    if (!j->done) {
+        t.detach();
+        return false;
+    }
+    t.join();
+    if (sdlx_quit_sig && j->result != 0) return false;
+    if (buttonid) *buttonid = j->id;
+    return j->result == 0;
+}
+
 bool sdlx_ShowSimpleMessageBox(uint32_t flags, const char *title, const char *message, sdlx_window *w) {
     Uint32 f = 0;
     if (flags & SDLX_MESSAGEBOX_ERROR) f |= SDL_MESSAGEBOX_ERROR;
     if (flags & SDLX_MESSAGEBOX_WARNING) f |= SDL_MESSAGEBOX_WARNING;
     if (flags & SDLX_MESSAGEBOX_INFORMATION) f |= SDL_MESSAGEBOX_INFORMATION;
-    return SDL_ShowSimpleMessageBox(f, title, message, (SDL_Window *)w) == 0;
+    return sdlx_box_until_quit(
+        [=](int *) { return SDL_ShowSimpleMessageBox(f, title, message, (SDL_Window *)w); }, nullptr);
 }
 
 bool sdlx_ShowMessageBox(const sdlx_messagebox_data *data, int *buttonid) {
@@ -306,7 +427,7 @@ bool sdlx_ShowMessageBox(const sdlx_messagebox_data *data, int *buttonid) {
     box.numbuttons = data->numbuttons;
     box.buttons = buttons;
     int id = -1;
-    if (SDL_ShowMessageBox(&box, &id) != 0) return false;
+    if (!sdlx_box_until_quit([&box](int *out) { return SDL_ShowMessageBox(&box, out); }, &id)) return false;
     if (buttonid) *buttonid = id;
     return true;
 }
@@ -316,7 +437,8 @@ bool sdlx_OpenURL(const char *url) {
 }
 
 // Runs argv[0] from PATH with no shell and reads its standard output into out. Returns the exit status,
-// or -1 when the program could not be started.
+// -1 when the program could not be started, -2 when the request to end came first (the program is
+// ended).
 static int sdlx_run_capture(char *const argv[], char *out, size_t out_size) {
     int fds[2];
     if (pipe(fds) != 0) return -1;
@@ -334,7 +456,18 @@ static int sdlx_run_capture(char *const argv[], char *out, size_t out_size) {
         return -1;
     }
     size_t n = 0;
+    bool stopped = false;
     for (;;) {
+        // The request to end is looked at between reads: the helper is ended and the wait with it.
+        if (sdlx_quit_sig) {
+            kill(pid, SIGTERM);
+            stopped = true;
+            break;
+        }
+        struct pollfd pf = {fds[0], POLLIN, 0};
+        int r = poll(&pf, 1, 50);
+        if (r < 0 && errno != EINTR) break;
+        if (r <= 0) continue;
         char buf[512];
         ssize_t k = read(fds[0], buf, sizeof buf);
         if (k < 0 && errno == EINTR) continue;
@@ -346,6 +479,7 @@ static int sdlx_run_capture(char *const argv[], char *out, size_t out_size) {
     if (out_size) out[n] = 0;
     int st = 0;
     while (waitpid(pid, &st, 0) < 0 && errno == EINTR) {}
+    if (stopped) return -2;
     if (!WIFEXITED(st)) return -1;
     return WEXITSTATUS(st);
 }
@@ -367,6 +501,10 @@ int sdlx_ShowOpenFileDialog(const char *title, const char *filter_name, const ch
     char *const *tries[] = {zen, kde};
     for (char *const *argv : tries) {
         int st = sdlx_run_capture(argv, out, out_size);
+        if (st == -2) {
+            out[0] = 0;
+            return 0;
+        }
         if (st < 0 || st == 127) continue;
         size_t n = strlen(out);
         while (n && (out[n - 1] == '\n' || out[n - 1] == '\r')) out[--n] = 0;
@@ -390,6 +528,10 @@ int sdlx_ShowOpenFolderDialog(const char *title, const char *start, char *out, s
     char *const *tries[] = {zen, kde};
     for (char *const *argv : tries) {
         int st = sdlx_run_capture(argv, out, out_size);
+        if (st == -2) {
+            out[0] = 0;
+            return 0;
+        }
         if (st < 0 || st == 127) continue;
         size_t n = strlen(out);
         while (n && (out[n - 1] == '\n' || out[n - 1] == '\r')) out[--n] = 0;
@@ -413,6 +555,14 @@ static SDL_JoystickID sdlx_sdl_id(uint32_t id) {
 }  // SDL user event that carries an sdlx_event queued by sdlx_PushEvent
 
 bool sdlx_PollEvent(sdlx_event *e) {
+    // Each SIGTERM or SIGINT is reported once, as the quit event SDL makes of it.
+    if (sdlx_quit_reported != sdlx_quit_count) {
+        sdlx_quit_reported = sdlx_quit_count;
+        memset(e, 0, sizeof *e);
+        e->timestamp = sdlx_GetTicksNS();
+        e->type = SDLX_EVENT_QUIT;
+        return true;
+    }
     SDL_Event ev;
     if (!SDL_PollEvent(&ev)) return false;
     memset(e, 0, sizeof *e);

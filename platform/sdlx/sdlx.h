@@ -21,9 +21,16 @@ bool sdlx_Init(uint32_t flags);
 void sdlx_QuitSubSystem(uint32_t flags);
 void sdlx_Quit(void);
 const char *sdlx_GetError(void);
+// SIGTERM and SIGINT (when at their default action as the first sdlx_Init of video or events finds
+// them) ask the program to end: each is reported once by sdlx_PollEvent as SDLX_EVENT_QUIT, a file
+// dialog open then ends as cancelled and a message box as not shown. The signal that asked, or 0.
+int sdlx_QuitSignal(void);
 bool sdlx_SetHint(const char *name, const char *value);
 // The hint's value in effect (an environment variable of its name wins over SetHint), or null.
 const char *sdlx_GetHint(const char *name);
+// Called before video starts: the class (X11 WM_CLASS) of every window, which desktop entries name as
+// StartupWMClass (SDL_VIDEO_X11_WMCLASS in the environment wins).
+void sdlx_SetWindowClass(const char *name);
 // Name of the video or audio driver in use, or null.
 const char *sdlx_GetCurrentVideoDriver(void);
 const char *sdlx_GetCurrentAudioDriver(void);
@@ -101,6 +108,8 @@ bool sdlx_GetWindowSize(sdlx_window *w, int *width, int *height);
 // The drawable size in pixels (differs from the window size on high-density displays).
 bool sdlx_GetWindowSizeInPixels(sdlx_window *w, int *width, int *height);
 bool sdlx_SetWindowTitle(sdlx_window *w, const char *title);
+// The window's icon from RGBA32 pixels (rows w * 4 bytes apart); the pixels are copied.
+bool sdlx_SetWindowIcon(sdlx_window *win, const uint8_t *rgba, int w, int h);
 bool sdlx_SetWindowPosition(sdlx_window *w, int x, int y);
 constexpr int SDLX_WINDOWPOS_CENTERED = 0x2FFF0000;
 bool sdlx_ShowWindow(sdlx_window *w);

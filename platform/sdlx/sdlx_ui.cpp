@@ -352,6 +352,10 @@ void sdlx_ui_PollEvents(sdlx_ui *ui, sdlx_ui_events *out) {
     }
 }
 
+void sdlx_ui_Raise(sdlx_ui *ui) {
+    if (SDL_GetWindowFlags(ui->window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(ui->window);
+    SDL_RaiseWindow(ui->window);
+}
 bool sdlx_ui_Minimized(sdlx_ui *ui) {
     return (SDL_GetWindowFlags(ui->window) & SDL_WINDOW_MINIMIZED) != 0;
 }

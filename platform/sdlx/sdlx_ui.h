@@ -53,6 +53,8 @@ struct sdlx_ui_events {
 // gamepad's back button (an edge: one press, one report).
 void sdlx_ui_PollEvents(sdlx_ui *ui, sdlx_ui_events *out);
 bool sdlx_ui_Minimized(sdlx_ui *ui);
+// Shows the window (restored when minimised) and asks the desktop to bring it to the front.
+void sdlx_ui_Raise(sdlx_ui *ui);
 bool sdlx_ui_Fullscreen(sdlx_ui *ui);
 // The platform and renderer halves of ImGui's new frame (ImGui::NewFrame comes after).
 void sdlx_ui_NewFrame(sdlx_ui *ui);

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,7 +185,7 @@ TEST(CueSheet, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
         const char *line;
     } cases[] = {
         {"FIFO as the sheet", "fifo", "file", "is not a regular file; refused"},
-        {"folder as the sheet", "dir", "file", "is not a regular file; refused"},
+        {"folder as the sheet", "dir", "file", "is a folder, not a CUE sheet; refused"},
         {"FIFO as the track file", "file", "fifo", "named by the sheet is not a regular file; refused"},
         {"folder as the track file", "file", "dir", "named by the sheet is not a regular file; refused"},
         {"device as the track file", "file", "dev", "named by the sheet is not a regular file; refused"},
@@ -233,6 +234,89 @@ TEST(CueSheet, FilesThatAreNotRegularAreRefusedWithoutWaiting) {
         std::string err(e.begin(), e.end());
         EXPECT_EQ(err.rfind("[disc] ", 0), 0u) << err;
         EXPECT_NE(err.find(k.line), std::string::npos) << err;
+    }
+    run("rm -rf " + dir);
+}
+
+// A file that is no sheet is named for what it is, with what to pass instead: the one real sheet
+// beside it (or inside the folder) when there is exactly one, else the sheet of the image in general.
+TEST(CueSheet, FilesThatAreNoSheetSayWhatTheyAreAndWhatToPass) {
+    std::string dir = tmp_dir("cue_what");
+    const std::string sheet = "FILE \"t.bin\" BINARY\n  TRACK 01 MODE1/2352\n    INDEX 01 00:00:00\n";
+    struct {
+        const char *what;
+        const char *given;                // inside the case's folder
+        std::vector<std::string> sheets;  // real sheets written beside it
+        std::string said;                 // after "[disc] \"<given path>\" "
+        bool names_sheet;                 // the line ends in --disc "<the one sheet>"
+    } cases[] = {
+        {"text named .cue, one sheet beside",
+         "notes.cue",
+         {"game.cue"},
+         "is not a CUE sheet but some other text (it names no TRACK); pass the .cue sheet beside it",
+         true},
+        {"text named .cue alone",
+         "notes.cue",
+         {},
+         "is not a CUE sheet but some other text (it names no TRACK); pass the .cue sheet that came with "
+         "your "
+         "disc image's .bin files",
+         false},
+        {"text named .cue, two sheets beside",
+         "notes.cue",
+         {"a.cue", "b.cue"},
+         "is not a CUE sheet but some other text (it names no TRACK); pass the .cue sheet that came with "
+         "your "
+         "disc image's .bin files",
+         false},
+        {"a track given as the sheet",
+         "t.bin",
+         {"game.cue"},
+         "is not a CUE sheet but a file of 2 MiB (a track of a disc image?); pass the .cue sheet beside it",
+         true},
+        {"a small binary file",
+         "pic.cue",
+         {"game.cue"},
+         "is not a CUE sheet but a binary file (a sheet is text); pass the .cue sheet beside it",
+         true},
+        {"a folder with one sheet",
+         "images",
+         {"images/game.cue"},
+         "is a folder, not a CUE sheet; refused: pass the .cue inside it",
+         true},
+        {"a folder with two sheets",
+         "images",
+         {"images/a.cue", "images/B.CUE"},
+         "is a folder, not a CUE sheet; refused: pass one of the .cue sheets inside it with --disc",
+         false},
+        {"a folder without a sheet",
+         "images",
+         {},
+         "is a folder, not a CUE sheet; refused: it holds no .cue",
+         false},
+    };
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string d = dir + "/c";
+        run("rm -rf '" + d + "' && mkdir -p '" + d + "/images'");
+        write_text(d + "/notes.cue", "Shopping list:\n  milk\n  a FILE cabinet\n");
+        std::vector<uint8_t> pic(600, 0);
+        memcpy(pic.data(), "\x89PNG", 4);
+        write_bytes(d + "/pic.cue", pic);
+        write_bytes(d + "/t.bin", {});
+        ASSERT_EQ(truncate((d + "/t.bin").c_str(), 2 << 20), 0);
+        for (const std::string &n : c.sheets) write_text(d + "/" + n, sheet);
+        std::string given = d + "/" + c.given;
+        disc_image img;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(disc_open(&img, given.c_str()), -1);
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind("[disc] \"" + given + "\" " + c.said, 0), 0u) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << "one line: " << err;
+        if (c.names_sheet) {
+            std::string want = "--disc \"" + d + "/" + c.sheets[0] + "\"\n";
+            EXPECT_EQ(err.size() >= want.size() ? err.substr(err.size() - want.size()) : err, want);
+        }
     }
     run("rm -rf " + dir);
 }

@@ -31,7 +31,16 @@ TEST(LangFile, ReaderTable) {
         {"byte-order mark", "\xEF\xBB\xBF{\"A:1\": \"x\"}", 1, "A:1", "x", ""},
         {"escape of U+00E9", R"({"A:1": "caf\u00e9"})", 1, "A:1", "caf\xC3\xA9", ""},
         {"surrogate pair", R"({"A:1": "\ud83d\ude00"})", 1, "A:1", "\xF0\x9F\x98\x80", ""},
-        {"lone high surrogate", R"({"A:1": "\ud83dx"})", 1, "A:1", "\xED\xA0\xBDx", ""},
+        // A lone surrogate stands for no character (its bytes would not be UTF-8): the file is at fault.
+        {"lone high surrogate", R"({"A:1": "\ud83dx"})", 0, "A:1", "<none>", "JSON error near byte"},
+        {"lone surrogate after a good entry", R"({"A:1": "x", "B:1": "\udc00"})", 1, "A:1", "x",
+         "JSON error near byte"},
+        {"unknown escape", R"({"A:1": "x", "B:1": "a\qb"})", 1, "B:1", "<none>", "JSON error near byte"},
+        {"a text that is not a string", R"({"A:1": "x", "B:1": {"text": 5}, "C:1": "y"})", 1, "C:1", "<none>",
+         "JSON error"},
+        {"numbers, literals and arrays between entries", R"({"n": -1.5e3, "t": true, "z": null, "l": [1, "a"],
+           "A:1": {"text": "x", "src": "1f"}})",
+         1, "A:1", "x", ""},
         {"simple escapes", R"({"A:1": "a\tb\"c\\d\/e"})", 1, "A:1", "a\tb\"c\\d/e", ""},
         {"entries object and keys with a colon", R"({"language": "es", "entries": {"A:1": "x"}, "B:2": "y"})",
          1, "B:2", "y", "[text] language: es"},
@@ -64,6 +73,24 @@ TEST(LangFile, ReaderTable) {
             EXPECT_EQ(err.find("JSON error"), std::string::npos) << err;
         }
     }
+}
+
+// An object entry's src is the hexadecimal source address it was translated from; a plain string has none.
+TEST(LangFile, ObjectEntriesCarryTheirSource) {
+    ft_env f;
+    err_capture e;
+    ASSERT_EQ(
+        f.lang(1, R"({"A:1": {"text": "x", "src": "601f"}, "B:1": "y", "C:1": {"src": "2", "text": "z"}})"),
+        1);
+    e.take();
+    text_entry *a = ft_lookup(1, "A:1"), *b = ft_lookup(1, "B:1"), *c = ft_lookup(1, "C:1");
+    ASSERT_TRUE(a && b && c);
+    EXPECT_EQ(a->has_src, 1);
+    EXPECT_EQ(a->src, 0x601Fu);
+    EXPECT_EQ(b->has_src, 0);
+    EXPECT_EQ(c->has_src, 1);
+    EXPECT_EQ(c->src, 2u);
+    EXPECT_STREQ(c->text, "z");
 }
 
 TEST(LangFile, EveryKeyOfALargeFileIsFound) {

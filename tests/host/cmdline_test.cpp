@@ -13,19 +13,26 @@ TEST(CommandLine, OptionsTable) {
         int result;
         const char *disc;
         int scale;
+        const char *said = nullptr;  // what the error stream holds, when it matters
     } cases[] = {
         {{}, 0, nullptr, 0},
         {{"--disc", "a b.cue"}, 0, "a b.cue", 0},
         {{"--scale", "3", "--disc", "x.cue"}, 0, "x.cue", 3},
-        {{"--scale", "0"}, 0, nullptr, 1},
-        {{"--scale", "99"}, 0, nullptr, 10},
-        {{"--scale", "-2"}, 0, nullptr, 1},
+        {{"--scale", "0"}, 0, nullptr, 1, "brimvale: --scale 0 is outside 1 to 10; using 1\n"},
+        {{"--scale", "99"}, 0, nullptr, 10, "brimvale: --scale 99 is outside 1 to 10; using 10\n"},
+        {{"--scale=-2"}, 0, nullptr, 1, "using 1\n"},
+        {{"--scale", "10"}, 0, nullptr, 10, ""},
         {{"--scale", "4x"}, 2, nullptr, 0},
         {{"--scale", ""}, 2, nullptr, 0},
         {{"--scale"}, 2, nullptr, 0},
         {{"--disc"}, 2, nullptr, 0},
         {{"--fullscreen"}, 2, nullptr, 0},
-        {{"game.cue"}, 2, nullptr, 0},
+        // A bare path (a file dropped on the program) is the disc; two discs are refused.
+        {{"game.cue"}, 0, "game.cue", 0},
+        {{"/x/My Game.cue", "--scale", "2"}, 0, "/x/My Game.cue", 2},
+        {{"a.cue", "b.cue"}, 2, nullptr, 0, "two disc images given (\"a.cue\" and \"b.cue\")"},
+        {{"--disc", "a.cue", "b.cue"}, 2, nullptr, 0, "two disc images given"},
+        {{"--disc=a.cue", "a.cue"}, 0, "a.cue", 0},
         {{"-h"}, 1, nullptr, 0},
         {{"--disc=a b.cue"}, 0, "a b.cue", 0},
         {{"--scale=3", "--disc=x=y.cue"}, 0, "x=y.cue", 3},
@@ -44,6 +51,15 @@ TEST(CommandLine, OptionsTable) {
         int r = bv_parse_options((int)argv.size() - 1, argv.data(), &o, sink, sink);
         std::string what = c.args.empty() ? "(none)" : c.args[0];
         EXPECT_EQ(r, c.result) << what;
+        if (c.said) {
+            rewind(sink);
+            char buf[512] = {};
+            std::string err(buf, fread(buf, 1, sizeof buf - 1, sink));
+            if (*c.said)
+                EXPECT_NE(err.find(c.said), std::string::npos) << what << ": " << err;
+            else
+                EXPECT_EQ(err, "") << what;
+        }
         if (r == 0) {
             EXPECT_STREQ(o.disc ? o.disc : "", c.disc ? c.disc : "") << what;
             EXPECT_EQ(o.scale, c.scale) << what;
@@ -74,6 +90,7 @@ TEST(CommandLine, HelpAndUnknownOption) {
     fclose(out);
     std::string help(buf, len);
     free(buf);
+    EXPECT_EQ(help.rfind("usage: brimvale", 0), 0u) << help;
     for (const char *w :
          {"--disc PATH", "--scale N", "--version", "--help", "--disc=PATH", "arrows", "Return", "Z X C",
           "A S D", "Q W", "F12", "F9", "saves/port.cfg", "saves/", "capturas/",

@@ -10,6 +10,8 @@
 #include "runtime/sh2_module.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -291,6 +293,19 @@ std::vector<uint8_t> assemble_kernel(const std::string &src, const fs::path &dir
     return code;
 }
 
+// A kernel that calls the frame end for ever.
+const char endless_kernel_src[] = R"(
+        .text
+        .global _start
+_start: mov.l   fe, r0
+        jsr     @r0
+        nop
+        bra     _start
+        nop
+        .align 2
+fe:     .long   0x060043DC
+)";
+
 TEST_F(StartTest, AssembledKernelRunsItsFramesThenReturnsToTheBios) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
     unsetenv("SDL_VIDEODRIVER");
@@ -313,18 +328,7 @@ TEST_F(StartTest, FrameLimitStopsAKernelThatNeverReturns) {
     ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
     unsetenv("SDL_VIDEODRIVER");
     fail_vulkan = 0;
-    kernel_image = assemble_kernel(R"(
-        .text
-        .global _start
-_start: mov.l   fe, r0
-        jsr     @r0
-        nop
-        bra     _start
-        nop
-        .align 2
-fe:     .long   0x060043DC
-)",
-                                   dir);
+    kernel_image = assemble_kernel(endless_kernel_src, dir);
     ASSERT_FALSE(kernel_image.empty()) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
     // The real exit ends the process: run it in a child and look at its status and lines.
     fflush(stdout);
@@ -489,4 +493,374 @@ TEST_F(StartTest, DatosWithoutASheetIsMovedAsideOrReportedByName) {
     }
     bv_ask_disc = old_ask;
     unsetenv("BV_NODIALOGS");
+}
+
+namespace {
+
+// Waits up to ms milliseconds for the child to end: true with its status in *st.
+bool child_ended(pid_t pid, int *st, int ms) {
+    for (int t = 0; t < ms; t += 10) {
+        if (waitpid(pid, st, WNOHANG) == pid) return true;
+        usleep(10000);
+    }
+    return false;
+}
+
+template <class F> bool soon(F cond, int ms) {
+    for (int t = 0; t < ms; t += 10) {
+        if (cond()) return true;
+        usleep(10000);
+    }
+    return cond();
+}
+
+// The processes whose parent is pid.
+std::vector<pid_t> children_of(pid_t pid) {
+    std::vector<pid_t> out;
+    for (const auto &e : fs::directory_iterator("/proc")) {
+        std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::ifstream f(e.path() / "stat");
+        std::string line;
+        std::getline(f, line);
+        size_t close = line.rfind(')');
+        if (close == std::string::npos) continue;
+        std::istringstream rest(line.substr(close + 1));
+        char state;
+        int ppid = 0;
+        if (rest >> state >> ppid && ppid == pid) out.push_back((pid_t)std::stoi(name));
+    }
+    return out;
+}
+
+std::string slurp(const fs::path &p) {
+    std::ifstream f(p);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+}  // namespace
+
+// SIGTERM or SIGINT while the disc picker waits ends the picker's program and the game, at once and
+// with 0 (the player asked to stop; nothing failed).
+TEST_F(StartTest, EndsOnASignalWhileTheDiscPickerIsOpen) {
+    fs::create_directories(dir / "bin");
+    fs::path marker = dir / "picker.pid";
+    {
+        std::ofstream z(dir / "bin" / "zenity");
+        z << "#!/bin/sh\necho $$ > '" << marker.string() << "'\nexec /bin/sleep 60\n";
+    }
+    fs::permissions(dir / "bin" / "zenity", fs::perms::owner_all);
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        fs::remove(marker);
+        fflush(stdout);
+        fflush(stderr);
+        pid_t pid = fork();
+        if (pid == 0) {
+            int null = open("/dev/null", O_WRONLY);
+            dup2(null, 2);
+            setenv("PATH", (dir / "bin").c_str(), 1);
+            if (!getenv("DISPLAY")) setenv("DISPLAY", ":0", 1);  // the picker only looks at the name
+            unsetenv("BV_NODIALOGS");
+            _exit(run({}) + 100);
+        }
+        ASSERT_TRUE(soon([&] { return fs::exists(marker) && fs::file_size(marker) > 0; }, 10000))
+            << "the picker never started";
+        pid_t picker = (pid_t)std::stoi(slurp(marker));
+        uint64_t t0 = sdlx_GetTicksNS();
+        kill(pid, sig);
+        int st = 0;
+        bool ended = child_ended(pid, &st, 5000);
+        if (!ended) kill(pid, SIGKILL), waitpid(pid, &st, 0);
+        kill(picker, SIGKILL);
+        ASSERT_TRUE(ended) << "the game went on waiting for the picker";
+        EXPECT_LT((double)(sdlx_GetTicksNS() - t0) / 1e9, 1.0);
+        ASSERT_TRUE(WIFEXITED(st));
+        EXPECT_EQ(WEXITSTATUS(st), 100);
+        errno = 0;
+        EXPECT_NE(kill(picker, 0), 0) << "the picker's program was left running";
+    }
+}
+
+// During the first start's import the request stops the import and ends the game with 0.
+TEST_F(StartTest, EndsOnASignalDuringTheImport) {
+    fflush(stdout);
+    fflush(stderr);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 2);
+        close(fds[0]);
+        bv_ask_disc = [](char *out, size_t size) {
+            snprintf(out, size, "/games/game.cue");
+            return 1;
+        };
+        // An import that reports its progress until it is told to stop, the signal coming at 10 %.
+        bv_host_ops.disc_import = [](const char *, const char *, int (*progress)(void *, uint64_t, uint64_t),
+                                     void *user) {
+            for (uint64_t done = 0; done <= 1000; ++done) {
+                if (done == 100) raise(SIGTERM);
+                if (progress(user, done, 1000) != 0) return done > 100 ? -1 : -2;
+            }
+            return 0;
+        };
+        _exit(run({}) + 100);
+    }
+    close(fds[1]);
+    int st = 0;
+    std::string err = child_output(fds[0], pid, &st);
+    ASSERT_TRUE(WIFEXITED(st)) << err;
+    EXPECT_EQ(WEXITSTATUS(st), 100) << err;
+    EXPECT_NE(
+        err.find("[hle] asked to end (signal 15) during the import of /games/game.cue; nothing was kept"),
+        std::string::npos)
+        << err;
+    EXPECT_EQ(err.find("import 11%"), std::string::npos) << "the import stopped at once: " << err;
+}
+
+// During play the request ends the game as closing its window does: the settings saved, exit 0.
+TEST_F(StartTest, EndsOnASignalDuringPlayWithTheSettingsSaved) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    unsetenv("SDL_VIDEODRIVER");
+    fail_vulkan = 0;
+    kernel_image = assemble_kernel(endless_kernel_src, dir);
+    ASSERT_FALSE(kernel_image.empty()) << "sh-elf-as/sh-elf-ld (binutils-sh-elf) failed or missing";
+    static std::string running;
+    running = (dir / "running").string();
+    for (int sig : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(sig);
+        fs::remove(running);
+        fs::remove_all(dir / "saves");
+        fflush(stdout);
+        fflush(stderr);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(fds[1], 2);
+            close(fds[0]);
+            bv_frame.exit_program = nullptr;  // the program's own exit
+            bv_start_step = [](const char *step) {
+                if (!strcmp(step, "run")) std::ofstream(running) << "1";
+            };
+            _exit(run({"--disc", "k.cue"}) + 100);
+        }
+        close(fds[1]);
+        bool started = soon([&] { return fs::exists(running); }, 20000);
+        usleep(200000);  // frames go by
+        kill(pid, sig);
+        int st = 0;
+        std::string err = child_output(fds[0], pid, &st);
+        ASSERT_TRUE(started) << err;
+        ASSERT_TRUE(WIFEXITED(st)) << err;
+        EXPECT_EQ(WEXITSTATUS(st), 0) << err;
+        EXPECT_NE(err.find("[hle] asked to end (signal " + std::to_string(sig) + ")"), std::string::npos)
+            << err;
+        EXPECT_TRUE(fs::exists(dir / "saves" / "port.cfg"));
+    }
+}
+
+// The error box waits for the player; the request ends it (the box's own process too) and the game.
+TEST_F(StartTest, EndsOnASignalWhileTheErrorBoxWaits) {
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "no X display: run the tests under xvfb-run";
+    // Whatever the box leaves behind comes to this process once the game has ended.
+    ASSERT_EQ(prctl(PR_SET_CHILD_SUBREAPER, 1), 0);
+    fflush(stdout);
+    fflush(stderr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        int null = open("/dev/null", O_WRONLY);
+        dup2(null, 2);
+        unsetenv("SDL_VIDEODRIVER");
+        unsetenv("BV_NODIALOGS");
+        bv_show_error("[hle] a line", "A box that waits for the player.");
+        _exit(7);
+    }
+    bool shown = soon([&] { return !children_of(pid).empty(); }, 10000);
+    usleep(300000);
+    uint64_t t0 = sdlx_GetTicksNS();
+    kill(pid, SIGTERM);
+    int st = 0;
+    bool ended = child_ended(pid, &st, 5000);
+    if (!ended) kill(pid, SIGKILL), waitpid(pid, &st, 0);
+    // Every process the box started is gone (reaped here) within a moment.
+    bool none_left = soon(
+        [] {
+            while (waitpid(-1, nullptr, WNOHANG) > 0) {}
+            return waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
+        },
+        3000);
+    for (pid_t p : children_of(getpid())) kill(p, SIGKILL), waitpid(p, nullptr, 0);
+    prctl(PR_SET_CHILD_SUBREAPER, 0);
+    ASSERT_TRUE(shown) << "the box never started";
+    ASSERT_TRUE(ended) << "the game went on waiting for the box";
+    EXPECT_LT((double)(sdlx_GetTicksNS() - t0) / 1e9, 1.0);
+    ASSERT_TRUE(WIFEXITED(st));
+    EXPECT_EQ(WEXITSTATUS(st), 7);
+    EXPECT_TRUE(none_left) << "the box was left on the screen";
+}
+
+// With no display the game says so first and ends with 1, before SDL could draw off screen and
+// before any file picker.
+TEST_F(StartTest, WithoutADisplayItSaysSoFirstAndEndsBeforeAnyPicker) {
+    struct {
+        const char *what;
+        const char *display;  // null: unset
+    } cases[] = {{"nothing named", nullptr}, {"an X display nobody answers", ":4242"}};
+    for (auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        fflush(stdout);
+        fflush(stderr);
+        int fds[2];
+        ASSERT_EQ(pipe(fds), 0);
+        pid_t pid = fork();
+        if (pid == 0) {
+            dup2(fds[1], 2);
+            close(fds[0]);
+            for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR"})
+                unsetenv(v);
+            if (c.display) setenv("DISPLAY", c.display, 1);
+            unsetenv("BV_NODIALOGS");
+            bv_ask_disc = [](char *, size_t) {
+                fprintf(stderr, "PICKER\n");
+                return 0;
+            };
+            _exit(run({}) + 100);
+        }
+        close(fds[1]);
+        int st = 0;
+        std::string err = child_output(fds[0], pid, &st);
+        ASSERT_TRUE(WIFEXITED(st)) << err;
+        EXPECT_EQ(WEXITSTATUS(st), 101) << err;
+        EXPECT_EQ(err.rfind("[hle] brimvale ", 0), 0u) << err;
+        EXPECT_NE(err.find("[hle] no display: the game shows its picture in a window"), std::string::npos)
+            << err;
+        EXPECT_EQ(err.find("PICKER"), std::string::npos) << err;
+        EXPECT_EQ(std::find(steps.begin(), steps.end(), "window vulkan"), steps.end());
+    }
+}
+
+namespace {
+std::vector<std::string> boxes;
+int disc_refused(const char *, int) {
+    fprintf(stderr, "[disc] data track SHA-256 0123\n");
+    fprintf(stderr,
+            "[disc] the sheet \"/home/player/Games/Some Long Folder Name/game.cue\" is empty; pass the "
+            ".cue that came with your disc image's .bin files\n");
+    return -1;
+}
+}  // namespace
+
+// The log's first lines: the version, the arguments and the disc; a disc that cannot be used shows a
+// box with the cause, then what to do, wrapped to a readable width, naming the launcher by where it is.
+TEST_F(StartTest, LogBeginsWithVersionArgumentsAndDiscAndTheBoxSaysTheCause) {
+    unsetenv("BV_NODIALOGS");
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    bv_host_ops.disc_open = disc_refused;
+    boxes.clear();
+    void (*old_box)(const char *) = bv_error_box;
+    bv_error_box = [](const char *t) { boxes.push_back(t); };
+    std::ofstream(dir / "my game.cue") << "FILE";
+    std::string cue = (dir / "my game.cue").string();
+    testing::internal::CaptureStderr();
+    int rc = run({"--scale=2", cue.c_str()});
+    std::string err = testing::internal::GetCapturedStderr();
+    bv_error_box = old_box;
+    EXPECT_EQ(rc, 1);
+    std::string real = fs::canonical(cue).string();
+    EXPECT_EQ(err.rfind("[hle] brimvale 0.1.0 (not installed)\n[hle] arguments: --scale=2 \"" + cue +
+                            "\"\n[hle] disc: " + real + "\n",
+                        0),
+              0u)
+        << err;
+    ASSERT_EQ(boxes.size(), 1u) << err;
+    const std::string &box = boxes[0];
+    std::string box_flat = box;
+    std::replace(box_flat.begin(), box_flat.end(), '\n', ' ');
+    EXPECT_EQ(
+        box_flat.rfind("The sheet \"/home/player/Games/Some Long Folder Name/game.cue\" is empty; pass the "
+                       ".cue that came with your disc image's .bin files  The game needs",
+                       0),
+        0u)
+        << box;
+    EXPECT_EQ(box.find("line above"), std::string::npos) << box;
+    EXPECT_EQ(box.find("run.sh"), std::string::npos) << box;
+    std::string dir_name = dir.string();
+    size_t gap = box.find("\n\n");
+    ASSERT_NE(gap, std::string::npos) << box;
+    std::string todo = box.substr(gap + 2);
+    EXPECT_NE(todo.find("--disc"), std::string::npos) << box;
+    std::string flat = todo;
+    std::replace(flat.begin(), flat.end(), '\n', ' ');
+    EXPECT_NE(flat.find("import the disc with BVLauncher in " + dir_name), std::string::npos) << box;
+    std::istringstream lines(box);
+    std::string line;
+    int todo_lines = 0;
+    bool past_gap = false;
+    while (std::getline(lines, line)) {
+        EXPECT_LE(line.size(), BV_BOX_WIDTH) << line;
+        if (line.empty())
+            past_gap = true;
+        else if (past_gap)
+            todo_lines++;
+    }
+    EXPECT_GE(todo_lines, 2);
+    EXPECT_LE(todo_lines, 4);  // three, and one more for a long folder name
+    // The terminal keeps its two lines: the cause, then what to do.
+    EXPECT_NE(err.find("[hle] the disc image \"" + cue + "\" cannot be used (the line above says why)"),
+              std::string::npos)
+        << err;
+}
+
+TEST(ErrorBox, WrapTable) {
+    struct {
+        std::string text;
+        size_t width;
+        std::string wrapped;
+    } cases[] = {
+        {"short", 10, "short"},
+        {"one two three four", 9, "one two\nthree\nfour"},
+        {"one two\n\nthree", 20, "one two\n\nthree"},
+        {"  blanks   between  ", 20, "blanks between"},
+        {"see /a/long/path/of/folders.cue now", 12, "see\n/a/long/\npath/of/\nfolders.cue\nnow"},
+        {"xxxxxxxxxxxxxxx", 6, "xxxxxx\nxxxxxx\nxxx"},
+        {"", 10, ""},
+    };
+    for (auto &c : cases) EXPECT_EQ(bv_wrap_text(c.text, c.width), c.wrapped) << c.text;
+}
+
+// The launcher is named as the player can find it: in a source tree the run.sh command, installed the
+// menu entry that starts this folder's launcher, else the program beside the game.
+TEST(ErrorBox, LauncherHintByWhereTheProgramIs) {
+    fs::path t = fs::path(testing::TempDir()) / ("hint_" + std::to_string(getpid()));
+    fs::remove_all(t);
+    fs::path prog = t / "tree" / "build-game" / "program";
+    fs::create_directories(prog);
+    fs::create_directories(t / "tree" / "scripts");
+    std::ofstream(t / "tree" / "scripts" / "run.sh") << "#";
+    std::ofstream(t / "tree" / "CMakeLists.txt") << "#";
+    fs::path inst = t / "Games" / "Brimvale";
+    fs::create_directories(inst);
+    std::ofstream(inst / "version.json") << "{}";
+    fs::path apps = t / "data" / "applications";
+    fs::create_directories(apps);
+    std::string old_data = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+    setenv("XDG_DATA_HOME", (t / "data").c_str(), 1);
+    EXPECT_EQ(bv_launcher_hint((prog.string() + "/").c_str()),
+              "the launcher (bash scripts/run.sh --launcher in the source folder)");
+    EXPECT_EQ(bv_launcher_hint(inst.c_str()), "BVLauncher in " + inst.string());
+    std::ofstream(apps / "Brimvale HD Remaster.desktop")
+        << "[Desktop Entry]\nExec=\"" << (inst / "BVLauncher").string() << "\"\n";
+    EXPECT_EQ(bv_launcher_hint((inst.string() + "/").c_str()),
+              "the \"Brimvale HD Remaster\" entry of your applications menu");
+    // An entry of another installation names another folder's launcher.
+    fs::path other = t / "Other";
+    fs::create_directories(other);
+    EXPECT_EQ(bv_launcher_hint(other.c_str()), "BVLauncher in " + other.string());
+    if (old_data.empty())
+        unsetenv("XDG_DATA_HOME");
+    else
+        setenv("XDG_DATA_HOME", old_data.c_str(), 1);
+    fs::remove_all(t);
 }

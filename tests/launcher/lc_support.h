@@ -109,6 +109,15 @@ inline bool wait_for(const std::string &path, int ms) {
     return exists(path);
 }
 
+// Waits up to ms for a file to hold the text.
+inline bool wait_for_text(const std::string &path, const std::string &text, int ms) {
+    for (int i = 0; i < ms / 10; i++) {
+        if (file_text(path).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return file_text(path).find(text) != std::string::npos;
+}
+
 struct run_result {
     int code = -1;
     std::string err;

@@ -142,6 +142,33 @@ TEST(LauncherOptions, CommandLineTable) {
              EXPECT_TRUE(p.opt.pack_servidor);
              EXPECT_TRUE(p.opt.prueba);
          }},
+        {"values as --name=value, the value taken whole",
+         {"--carpeta=/a b", "--disco=x=y.cue", "--salir-tras=3", "--idioma=es", "--conexiones=2",
+          "--base-url=https://h/", "--captura=c", "--pack-local=p.bvp", "--prueba"},
+         [](const parsed &p) {
+             EXPECT_EQ(p.opt.carpeta, "/a b");
+             EXPECT_EQ(p.opt.disco, "x=y.cue");
+             EXPECT_EQ(p.opt.salir_tras, 3);
+             EXPECT_EQ(p.opt.idioma, "es");
+             EXPECT_EQ(p.opt.conexiones, 2);
+             EXPECT_EQ(p.opt.base_url, "https://h/");
+             EXPECT_EQ(p.opt.captura, "c");
+             EXPECT_EQ(p.opt.pack_local, "p.bvp");
+             EXPECT_TRUE(p.opt.prueba) << "the next argument is not taken as a value";
+             EXPECT_EQ(p.opt.unknown, "");
+         }},
+        {"an empty inline value",
+         {"--carpeta=/x", "--carpeta="},
+         [](const parsed &p) { EXPECT_EQ(p.opt.carpeta, ""); }},
+        {"--version is the launcher's own outside the update helper",
+         {"--prueba", "--version"},
+         [](const parsed &p) {
+             EXPECT_TRUE(p.opt.version);
+             EXPECT_EQ(p.opt.unknown, "");
+         }},
+        {"--version is the update helper's argument",
+         {"--aplicar", "--version", "1.2.3"},
+         [](const parsed &p) { EXPECT_FALSE(p.opt.version); }},
         {"values",
          {"--captura", "c", "--pack-local", "p.bvp", "--base-url", "https://127.0.0.1/bv/"},
          [](const parsed &p) {
@@ -312,6 +339,16 @@ TEST(LauncherProgram, HelpAndUnknownOptions) {
     }
 }
 
+// --version prints the version alone, with or without a display, and opens no window.
+TEST(LauncherProgram, VersionPrintsTheVersion) {
+    lc::temp_home h;
+    for (const char *display : {"DISPLAY=", "SDL_VIDEODRIVER=offscreen"}) {
+        lc::run_result r = run_both({"--version"}, {"LANG=C", display});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(r.err, std::string("BVLauncher ") + BV_GAME_VERSION + "\n");
+    }
+}
+
 TEST(LauncherProgram, NoDisplayIsOneLine) {
     lc::temp_home h;
     lc::run_result r = lc::run({"/usr/bin/timeout", "-s", "KILL", "10", BV_TEST_LAUNCHER, "--prueba",
@@ -355,6 +392,38 @@ TEST(LauncherProgram, TermAndIntEndTheWindowWithinASecond) {
     }
 }
 
+// A second launcher window of the user does not open: the second start says the first is running and
+// ends, and the first comes to the front.
+TEST(LauncherProgram, ASecondStartBringsTheFirstWindowToTheFront) {
+    lc::temp_home h;
+    std::string errf = h.root.at("first.txt");
+    pid_t first =
+        lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
+                  {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + h.root.at("state")}, "", errf);
+    ASSERT_GT(first, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    lc::run_result second =
+        lc::run({"/usr/bin/timeout", "-s", "KILL", "10", BV_TEST_LAUNCHER, "--prueba"},
+                {"LANG=C", "SDL_VIDEODRIVER=offscreen", "XDG_STATE_HOME=" + h.root.at("state")});
+    bool raised = lc::wait_for_text(errf, "[launcher] started again: this window comes to the front", 3000);
+    kill(first, SIGTERM);
+    int st = 0;
+    waitpid(first, &st, 0);
+    EXPECT_EQ(second.code, 0);
+    EXPECT_EQ(second.err, "BVLauncher is already running: its window comes to the front.\n");
+    EXPECT_TRUE(raised) << file_text(errf);
+    EXPECT_FALSE(lc::exists(h.runtime + "/brimvale-launcher.lock.raise"));
+    // Once the first has ended, a start opens its window again.
+    std::string againf = h.root.at("again.txt");
+    pid_t again = lc::spawn({BV_TEST_LAUNCHER, "--prueba", "--carpeta", h.root.at("none")},
+                            {"LANG=C", "SDL_VIDEODRIVER=offscreen"}, "", againf);
+    ASSERT_GT(again, 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    EXPECT_EQ(waitpid(again, &st, WNOHANG), 0) << "the window is open: " << file_text(againf);
+    kill(again, SIGTERM);
+    waitpid(again, &st, 0);
+}
+
 // Return, pressed by habit, keeps everything: only Cancel answers either key.
 TEST(LauncherUninstall, ConfirmationKeysPickCancel) {
     for (uint8_t es : {0, 1}) {
@@ -383,24 +452,32 @@ TEST(ProgramLogs, LinesGoToTheStateFolderWithTimeStamps) {
         const char *name;
         std::vector<std::string> argv;
         std::string state, log, line;
+        std::vector<std::string> head;  // the log's first lines, without their time stamps
     };
     const std::string nope = h.root.at("nope.cue");
+    const std::vector<std::string> launcher_head = {std::string("[launcher] BVLauncher ") + BV_GAME_VERSION,
+                                                    "[launcher] arguments: --auto-actualizar --carpeta " +
+                                                        h.root.at("none"),
+                                                    "[launcher] disc: none imported in " + h.root.at("none")};
     const std::vector<row> rows = {
         {"launcher, XDG_STATE_HOME",
          {BV_TEST_LAUNCHER, "--auto-actualizar", "--carpeta", h.root.at("none")},
          "XDG_STATE_HOME=" + h.root.at("state"),
          h.root.at("state") + "/brimvale/BVLauncher.log",
-         "[auto] " + h.root.at("none") + " no es una instalacion\n"},
+         "[auto] " + h.root.at("none") + " no es una instalacion\n",
+         launcher_head},
         {"launcher, relative XDG_STATE_HOME",
          {BV_TEST_LAUNCHER, "--auto-actualizar", "--carpeta", h.root.at("none")},
          "XDG_STATE_HOME=state",
          h.home + "/.local/state/brimvale/BVLauncher.log",
-         "[auto] " + h.root.at("none") + " no es una instalacion\n"},
+         "[auto] " + h.root.at("none") + " no es una instalacion\n",
+         launcher_head},
         {"game, no XDG_STATE_HOME",
          {game, "--disc", nope},
          "XDG_STATE_HOME=",
          h.home + "/.local/state/brimvale/brimvale.log",
-         "[disc] cannot open the sheet \"" + nope + "\": no such file"},
+         "[disc] cannot open the sheet \"" + nope + "\": no such file",
+         {"[hle] brimvale " BV_GAME_VERSION, "[hle] arguments: --disc " + nope, "[hle] disc: " + nope}},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -418,6 +495,16 @@ TEST(ProgramLogs, LinesGoToTheStateFolderWithTimeStamps) {
             EXPECT_TRUE(log[start + 4] == '-' && log[start + 10] == ' ' && log[start + 13] == ':' &&
                         log[start + 19] == '.')
                 << log.substr(start, 24);
+            std::istringstream lines(log);
+            for (const std::string &want : r.head) {
+                std::string got;
+                std::getline(lines, got);
+                EXPECT_EQ(got.size() > 24 ? got.substr(24, want.size()) : got, want) << log;
+            }
+            // The launcher's first lines are the log's alone.
+            if (r.head[0].rfind("[launcher]", 0) == 0) {
+                EXPECT_EQ(res.err.find("[launcher]"), std::string::npos);
+            }
         }
         EXPECT_NE(file_text(r.log + ".1").find(r.line), std::string::npos) << "the run before";
         bv_fs_remove_tree((h.home + "/.local/state").c_str());

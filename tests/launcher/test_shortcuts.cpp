@@ -6,6 +6,7 @@
 
 #include "launcher/core/install_dir.h"
 #include "launcher/core/program_copy.h"
+#include "host/bv_start.h"
 #include "launcher/core/shortcuts.h"
 #include "lc_support.h"
 
@@ -142,12 +143,15 @@ TEST(Shortcuts, ExecAndPathLeadBackToTheLauncher) {
         ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err));
         std::string menu = inst + "/_accesos_prueba/Menu Inicio/Brimvale HD Remaster.desktop";
         EXPECT_EQ(validate(menu), 0);
-        EXPECT_EQ(validate(UninstallEntryPath()), 0);
+        EXPECT_EQ(validate(UninstallEntryPath(inst)), 0);
+        // Test mode writes nothing into the real applications folder.
+        EXPECT_FALSE(lc::exists(h.data + "/applications"));
         struct want {
             std::string file;
             std::vector<std::string> args;
         };
-        for (const want &w : {want{menu, {}}, want{UninstallEntryPath(), {"--desinstalar", "--prueba"}}}) {
+        for (const want &w :
+             {want{menu, {}}, want{UninstallEntryPath(inst), {"--desinstalar", "--prueba"}}}) {
             std::vector<std::string> argv = exec_args(entry_value(w.file, "Exec"));
             std::string cwd = unescape_string(entry_value(w.file, "Path"));
             ASSERT_FALSE(argv.empty());
@@ -162,7 +166,9 @@ TEST(Shortcuts, ExecAndPathLeadBackToTheLauncher) {
             EXPECT_EQ(std::vector<std::string>(got.begin() + 1, got.end()), w.args);
             EXPECT_EQ(lc::echo_values(rec, "cwd"), std::vector<std::string>{inst});
         }
-        EXPECT_EQ(unescape_string(entry_value(UninstallEntryPath(), "X-BV-InstallLocation")), inst);
+        EXPECT_EQ(unescape_string(entry_value(UninstallEntryPath(inst), "X-BV-InstallLocation")), inst);
+        for (const std::string &e : {menu, UninstallEntryPath(inst)})
+            EXPECT_EQ(entry_value(e, "StartupWMClass"), BV_WINDOW_CLASS) << "the windows' class";
     }
 }
 
@@ -192,7 +198,7 @@ TEST(Shortcuts, ControlCharactersNonUtf8NamesAndBadVersionsNeverReachAnEntry) {
         EXPECT_FALSE(RegisterUninstall(good, v, &err));
         EXPECT_EQ(err, "could not register the uninstaller");
     }
-    EXPECT_FALSE(lc::exists(UninstallEntryPath()));
+    EXPECT_FALSE(lc::exists(UninstallEntryPath(good)));
 }
 
 TEST(Shortcuts, RelativeHomeValuesAreNeverUsed) {
@@ -202,7 +208,7 @@ TEST(Shortcuts, RelativeHomeValuesAreNeverUsed) {
     h.set("XDG_CONFIG_HOME", "relative/config");
     // Either the user database's home folder or nothing: never a folder below the working folder.
     for (const std::string &d :
-         {HomeDir(), XdgDataHome(), DesktopDir("/x"), StartMenuDir("/x"), UninstallEntryPath()}) {
+         {HomeDir(), XdgDataHome(), DesktopDir("/x"), StartMenuDir("/x"), UninstallEntryPath("/x")}) {
         SCOPED_TRACE(d);
         EXPECT_TRUE(d.empty() || d[0] == '/');
         EXPECT_EQ(d.find("relative"), std::string::npos);
@@ -217,41 +223,41 @@ TEST(Shortcuts, UninstallEntry) {
     ASSERT_EQ(symlink("/usr", (inst + "/link").c_str()), 0);  // not followed when measuring
     std::string err;
     // An update when no entry exists makes none.
-    UpdateUninstallVersion("0.2.0");
-    EXPECT_FALSE(lc::exists(UninstallEntryPath()));
+    UpdateUninstallVersion(inst, "0.2.0");
+    EXPECT_FALSE(lc::exists(UninstallEntryPath(inst)));
 
     ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err));
-    std::string e = UninstallEntryPath();
+    std::string e = UninstallEntryPath(inst);
     EXPECT_EQ(e, h.data + "/applications/BrimvaleHDRemaster.desktop");
     EXPECT_EQ(validate(e), 0);
-    EXPECT_EQ(entry_value(e, "Name"), "BRIMVALE HD Remaster");
+    EXPECT_EQ(entry_value(e, "Name"), "Uninstall Brimvale HD Remaster");
     EXPECT_EQ(entry_value(e, "X-BV-DisplayVersion"), "0.1.0");
     EXPECT_EQ(entry_value(e, "X-BV-Publisher"), "Quorvik");
     EXPECT_EQ(entry_value(e, "X-BV-EstimatedSizeKiB"), "1") << "1,500 bytes";
     EXPECT_EQ(exec_args(entry_value(e, "Exec")),
               (std::vector<std::string>{inst + "/BVLauncher", "--desinstalar"}));
     std::string before = file_text(e);
-    UpdateUninstallVersion("0.3.1");
+    UpdateUninstallVersion(inst, "0.3.1");
     EXPECT_EQ(entry_value(e, "X-BV-DisplayVersion"), "0.3.1");
     std::string after = file_text(e);
     after.replace(after.find("0.3.1"), 5, "0.1.0");
     EXPECT_EQ(after, before) << "only the version changes";
     EXPECT_FALSE(lc::exists(e + ".new"));
-    UpdateUninstallVersion("bad\nversion");
+    UpdateUninstallVersion(inst, "bad\nversion");
     EXPECT_EQ(entry_value(e, "X-BV-DisplayVersion"), "0.3.1");
 
     // Test mode has its own entry; the real one stays.
     g_opt.prueba = true;
     ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err));
-    std::string te = UninstallEntryPath();
-    EXPECT_EQ(te, h.data + "/applications/BrimvaleHDRemaster_PRUEBA.desktop");
-    EXPECT_EQ(entry_value(te, "Name"), "BRIMVALE HD Remaster (PRUEBA)");
+    std::string te = UninstallEntryPath(inst);
+    EXPECT_EQ(te, inst + "/_accesos_prueba/applications/BrimvaleHDRemaster_PRUEBA.desktop");
+    EXPECT_EQ(entry_value(te, "Name"), "Uninstall Brimvale HD Remaster (PRUEBA)");
     EXPECT_EQ(exec_args(entry_value(te, "Exec")).back(), "--prueba");
-    UnregisterUninstall();
+    UnregisterUninstall(inst);
     EXPECT_FALSE(lc::exists(te));
     EXPECT_TRUE(lc::exists(e));
     g_opt.prueba = false;
-    UnregisterUninstall();
+    UnregisterUninstall(inst);
     EXPECT_FALSE(lc::exists(e));
 }
 
@@ -276,14 +282,14 @@ TEST(Shortcuts, AnInstallFromTheProgramFolderLeavesAVisibleEntryWithItsIcon) {
     ASSERT_TRUE(RegisterUninstall(inst, "0.1.0", &err));
     for (const std::string &f :
          {inst + "/_accesos_prueba/Escritorio/Brimvale HD Remaster.desktop",
-          inst + "/_accesos_prueba/Menu Inicio/Brimvale HD Remaster.desktop", UninstallEntryPath()}) {
+          inst + "/_accesos_prueba/Menu Inicio/Brimvale HD Remaster.desktop", UninstallEntryPath(inst)}) {
         SCOPED_TRACE(f);
         EXPECT_EQ(validate(f), 0);
         std::string icon = unescape_string(entry_value(f, "Icon"));
         EXPECT_EQ(file_text(icon).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << icon;
     }
-    EXPECT_EQ(entry_value(UninstallEntryPath(), "NoDisplay"), "<none>");
-    EXPECT_EQ(entry_value(UninstallEntryPath(), "Hidden"), "<none>");
+    EXPECT_EQ(entry_value(UninstallEntryPath(inst), "NoDisplay"), "<none>");
+    EXPECT_EQ(entry_value(UninstallEntryPath(inst), "Hidden"), "<none>");
 }
 
 }  // namespace

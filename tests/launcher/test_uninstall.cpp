@@ -88,6 +88,14 @@ TEST_F(UninstallTest, ConfirmationInTestModeKeepsTheSaves) {
     expect_program_gone();
     EXPECT_EQ(file_text(inst + "/saves/slot1.sav"), "save");
     EXPECT_TRUE(helper_folders(h.runtime).empty()) << "the helper removed its own folder";
+    // The helper's log says what it was started with and what it did.
+    std::string log = file_text(h.home + "/.local/state/brimvale/BVLauncher-desinstalar.log");
+    EXPECT_NE(log.find("[launcher] BVLauncher " BV_GAME_VERSION " --desinstalar-ahora\n"), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("[launcher] arguments: --desinstalar-ahora --carpeta \"" + inst + "\" --pid "),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find("[desinstalar] Brimvale HD Remaster was uninstalled."), std::string::npos) << log;
 }
 
 // The helper's report says what was done: saves kept or deleted, files of the user's left, and an

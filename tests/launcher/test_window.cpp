@@ -239,7 +239,8 @@ TEST(LauncherWindow, InstallRoad) {
         return true;
     });
     s.add("Next greyed", [&](sdlx_ui *) {
-        next_greyed_when_empty = find_button("Next") && !enabled("Next");
+        next_greyed_when_empty =
+            find_button("Next") && !enabled("Next") && drawn("Type or choose a folder first.");
         std::strcpy(A->dir_edit, (target + "/a\nb").c_str());
         return true;
     });
@@ -269,7 +270,7 @@ TEST(LauncherWindow, InstallRoad) {
     });
     bool disc_next_greyed = false;
     s.add("disc data", [&](sdlx_ui *) {
-        disc_next_greyed = find_button("Next") && !enabled("Next");
+        disc_next_greyed = find_button("Next") && !enabled("Next") && drawn("Import your disc first.");
         lc::put(A->install_dir + "/datos/bv.cue", "");
         return true;
     });
@@ -307,7 +308,7 @@ TEST(LauncherWindow, InstallRoad) {
     ASSERT_EQ(stat((want_dir + "/" BV_GAME_EXE).c_str(), &st), 0);
     EXPECT_TRUE(st.st_mode & S_IXUSR);
     EXPECT_FALSE(lc::exists(target + "/a\nb"));
-    EXPECT_TRUE(lc::exists(UninstallEntryPath()));
+    EXPECT_TRUE(lc::exists(UninstallEntryPath(want_dir)));
     ASSERT_TRUE(lc::wait_for(play_log, 5000));
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(file_text(play_log), want_dir + "\n");
@@ -484,8 +485,9 @@ TEST(LauncherWindow, KeptFrameIsTheFrameDrawnAnew) {
         return read_both(ui, &still);
     });
     s.add("keep again", [n = 0](sdlx_ui *) mutable { return ++n >= 4; });
+    // Onto the popup's Uninstall (Cancel, the default, already shows as chosen).
     s.add("move", [](sdlx_ui *ui) {
-        const UiButton *b = find_button("Cancel");
+        const UiButton *b = find_button("Uninstall");
         return b && sdlx_ui_PushMotion(ui, (int)(b->min.x + b->max.x) / 2, (int)(b->min.y + b->max.y) / 2);
     });
     s.add("hover", [&, n = 0](sdlx_ui *ui) mutable {
@@ -505,7 +507,7 @@ TEST(LauncherWindow, KeptFrameIsTheFrameDrawnAnew) {
     EXPECT_LT(hover.kept_lists, lists);
     EXPECT_EQ(hover.anew_lists, 0);
     EXPECT_TRUE(hover.kept.px == hover.anew.px);
-    EXPECT_FALSE(hover.kept.px == still.kept.px);  // the hovered Cancel shows
+    EXPECT_FALSE(hover.kept.px == still.kept.px);  // the hovered Uninstall shows
 }
 
 }  // namespace

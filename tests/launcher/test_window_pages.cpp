@@ -492,6 +492,15 @@ TEST_F(ServerPages, LauncherPageControls) {
         waitpid(game, nullptr, 0);
         game = 0;
     });
+    // Escape closes the view, and Return answers Cancel, which has the focus: neither uninstalls.
+    for (uint32_t key : {41u, 40u}) {  // Escape, Return
+        s.click("Uninstall");
+        wait_until(s, "view for a key", [] { return A->uninstall_open && find_button("Cancel"); });
+        auto frames = std::make_shared<int>(0);
+        s.add("settle", [frames](sdlx_ui *) { return ++*frames > 5; });
+        s.add("key", [key](sdlx_ui *ui) { return sdlx_ui_PushKey(ui, key); });
+        wait_until(s, "closed by the key", [] { return !A->uninstall_open && !find_button("Cancel"); });
+    }
     // Uninstall starts the helper and ends the window.
     s.click("Uninstall");
     wait_until(s, "view for good", [] { return A->uninstall_open && find_button("Cancel"); });
@@ -666,11 +675,16 @@ TEST(LauncherWindow, PackPageInTheWizard) {
         bool not_now;
         std::string label;
         std::string green;
+        bool download_again = false;  // Download chosen again once the server could not be reached
+        std::string why = "";         // the line above the dimmed button
     };
     const std::vector<row> rows = {
         {"a pack already there", true, false, "Next", "HD pack installed: version 3."},
         {"not now, without a server", false, true, "Next", ""},
-        {"download chosen, without a server", false, false, "Install the pack", ""},
+        // Offline, Download gives way to Not now; chosen again, the dimmed button says why.
+        {"download chosen, without a server", false, false, "Next", ""},
+        {"download chosen again, without a server", false, false, "Install the pack", "", true,
+         "No connection to the server: choose Not now, or Retry."},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -685,7 +699,8 @@ TEST(LauncherWindow, PackPageInTheWizard) {
         g_opt.carpeta = inst;
         g_opt.asistente = true;
         bool label_enabled = false;
-        std::string green;
+        std::string green, why;
+        int choice = -1;
         int page = -1;
         ui_script s;
         step(s, "to the pack page", [&] {
@@ -699,10 +714,15 @@ TEST(LauncherWindow, PackPageInTheWizard) {
             std::lock_guard<std::mutex> lock(A->manifest_mutex);
             return A->pack_state == MF_FAILED;
         });
+        step(s, "a frame", [] {});
+        if (r.download_again) step(s, "download again", [] { A->pack_choice = 0; });
         step(s, "look", [&] {
             label_enabled = enabled(r.label);
+            choice = A->pack_choice;
             const UiText *t = find_text("HD pack installed");
             green = t && same_colour(t->colour, kOk) ? t->text : "";
+            const UiText *w = find_text("No connection to the server");
+            why = w && same_colour(w->colour, kDim) ? w->text : "";
         });
         if (r.label == "Next") {
             s.click("Next");
@@ -715,6 +735,10 @@ TEST(LauncherWindow, PackPageInTheWizard) {
         EXPECT_EQ(s.stuck, "");
         EXPECT_EQ(label_enabled, r.label == "Next");
         EXPECT_EQ(green, r.green);
+        EXPECT_EQ(why, r.why);
+        if (!r.has_pack) {
+            EXPECT_EQ(choice, r.download_again ? 0 : 2);
+        }
         if (r.label == "Next") {
             EXPECT_EQ(page, PAGE_SHORTCUTS);
         }

@@ -101,6 +101,13 @@ struct ui_script {
     }
 };
 
+// True when a text of exactly these words was drawn in the last frame.
+inline bool drawn(const std::string &text) {
+    for (const UiText &t : g_ui_texts)
+        if (t.text == text) return true;
+    return false;
+}
+
 inline bool enabled(const std::string &label) {
     const UiButton *b = find_button(label);
     return b && b->enabled;

@@ -256,10 +256,10 @@ TEST_F(BootDisc, DiscErrorsSayWhatAndWhatToDoBeforeAnyWindow) {
              "/empty.cue\" is empty; pass the .cue that came with your disc image's .bin files",
          false},
         {"folder", d + "/images",
-         "[disc] the sheet \"" + d +
-             "/images\" is not a regular file; refused: it is a folder; pass the .cue inside "
-             "it, e.g. --disc " +
-             d + "/images/game.cue\n",
+         "[disc] \"" + d +
+             "/images\" is a folder, not a CUE sheet; refused: it holds no .cue; pass the .cue sheet that "
+             "came "
+             "with your disc image's .bin files\n",
          false},
         {"wrong disc", good, "[disc] this is not the supported disc (QT-40799 V1.002)\n", true},
     };
