@@ -388,8 +388,16 @@ TEST(TvsMatchFlow, ResultsDecideOrOvertime) {
         bool overtime;
         std::vector<uint32_t> places;
         uint32_t winners;
+        int ghost = -1;  // >= 0: slot 3 out of play still holds a fighter of this side
     };
     const row rows[] = {
+        {"a fighter in a slot out of play counts for no side",
+         {0, 1, 0, -1, -1, -1},
+         {10, 5, 7, 50, 0, 0},
+         false,
+         {0, 6, 1, 0, 0, 0},
+         2,
+         1},
         {"A (0, 2) 17 over B (1) 5",
          {0, 1, 0, -1, -1, -1},
          {10, 5, 7, 0, 0, 0},
@@ -421,6 +429,10 @@ TEST(TvsMatchFlow, ResultsDecideOrOvertime) {
         for (int i = 0; i < 6; ++i) {
             if (r.sides[i] >= 0) k.fight(i, r.sides[i]);
             k.f.put32(tvs::POINTS + 4 * i, r.points[i]);
+        }
+        if (r.ghost >= 0) {
+            k.fight(3, r.ghost);
+            k.f.put8(k0::MATCH_ID + 3, 0xFF);
         }
         k.run();
         if (r.overtime) {
