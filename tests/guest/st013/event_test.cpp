@@ -497,6 +497,51 @@ TEST(St013Command, OneFrameOfTheActionCommands) {
     }
 }
 
+TEST(St013Command, EighteenRestoresThePointsAndSpeaks) {
+    struct row {
+        const char *name;
+        int16_t points;
+        uint8_t action;
+        uint32_t counter;
+        int8_t after;
+        uint32_t points_after, stun_after, counter_after, message;  // message 0: none
+        bool press;
+    };
+    const row rows[] = {
+        {"standing, counter 0: half the points, message 11", 40, 16, 0, 1, 45, 70, 0, 11, false},
+        {"standing, counter running: move 4", 40, 16, 3, 18, 45, 70, 0, 0, true},
+        {"not standing: the points only", 40, 9, 0, 18, 45, 70, 0, 0, false},
+        {"points at the maximum: the stun stays", 90, 9, 0, 18, 90, 5, 0, 0, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        command_rig r;
+        r.f.put16(r.a + act::POINTS, (uint16_t)w.points);
+        r.f.put16(r.a + act::POINTS_MAX, 90);
+        r.f.put16(r.a + act::STUN, 5);
+        r.f.put16(r.a + act::STUN_MAX, 70);
+        r.f.put8(r.a + act::ACTION, w.action);
+        r.set_counter(w.counter);
+        EXPECT_EQ((int32_t)r.run(18), w.after);
+        EXPECT_EQ(r.f.get16(r.a + act::POINTS), w.points_after);
+        EXPECT_EQ(r.f.get16(r.a + act::STUN), w.stun_after);
+        EXPECT_EQ(r.counter(), w.counter_after);
+        auto msgs = calls_to(r.f, game::F_06064B84);
+        ASSERT_EQ(msgs.size(), w.message ? 1u : 0u);
+        if (w.message) {
+            EXPECT_EQ(msgs[0].r[4], w.message);
+            EXPECT_EQ(calls_to(r.f, game::F_0606C5F0).size(), 1u);
+            EXPECT_EQ(r.f.get8(r.a + act::ACTION), 9u);
+            EXPECT_EQ(r.f.get8(r.a + act::MOTION), 1u);
+        }
+        auto presses = calls_to(r.f, game::F_0606285C);
+        ASSERT_EQ(presses.size(), w.press ? 1u : 0u);
+        if (w.press) {
+            EXPECT_EQ(presses[0].r[5], 4u);
+        }
+    }
+}
+
 TEST(St013Command, ShrinkAndVanish) {
     command_rig r;
     r.f.put16(r.a + act::STRETCH_X, 0x100);
@@ -846,6 +891,33 @@ TEST(St013MidFight, CastMemberTwoArrives) {
             EXPECT_EQ(r.cmd(s), w.message == 10 ? 2 : 0) << s;
             EXPECT_EQ(gt_hex(r.f.get32(EV + 80 + 4 * s)), w.message == 10 ? "03400000" : "00000000") << s;
         }
+    }
+}
+
+TEST(St013MidFight, TheEndCountdown) {
+    for (uint32_t played : {0u, 1u}) {
+        SCOPED_TRACE(played);
+        cast_rig r;
+        r.f.stub(game::F_06062588, [&](sh2_ctx &c) { c.r[0] = played; });
+        r.f.put32(game::FIXED_SLOTS + 4, 2);      // cast member 2 in slot 2
+        const uint32_t rec = k0::CHARS + 36 * 2;  // its character record
+        r.f.fill(rec, rec + 36, 0x5A);
+        r.f.put8(k0::STORY_END, 0);
+        r.f.put32(EV + 52, 2);
+        r.run_step(16);
+        EXPECT_EQ(r.f.get32(EV + 52), 1u);
+        EXPECT_EQ(r.f.get8(k0::STORY_END), 0u);
+        EXPECT_TRUE(calls_to(r.f, game::F_06062480).empty());
+        EXPECT_EQ(r.ev_step(), 16);
+        r.run_step(16);
+        EXPECT_EQ(r.f.get8(k0::STORY_END), 0xFFu);
+        const auto cleared = calls_to(r.f, game::F_06062480);
+        ASSERT_EQ(cleared.size(), 1u);
+        EXPECT_EQ(gt_hex(cleared[0].r[4]), "00030001");
+        EXPECT_EQ(calls_to(r.f, game::F_06062588).at(0).r[4], 2u);
+        for (uint32_t k = 0; k < 36; ++k)
+            EXPECT_EQ(r.f.get8(rec + k), played && k >= 27 && k <= 32 ? 0u : 0x5Au) << k;
+        EXPECT_EQ(r.ev_step(), 18);
     }
 }
 
