@@ -186,8 +186,16 @@ TEST(St061Hook, EventTwoScriptSteps) {
              EXPECT_EQ(h.cmd(8), 6u);
              for (uint32_t s : {0u, 1u, 2u}) EXPECT_EQ(h.cmd(s), 5u);
          }},
-        {"2: party sum 0 keeps message 7", 2, [](hook_rig &h) { h.f.put32(R + 56, 0x01000000); }, 3,
+        {"2: party sum 0 keeps message 7", 2,
          [](hook_rig &h) {
+             h.f.put32(R + 56, 0x01000000);
+             h.f.fill(game::SPAWN, game::SPAWN + 12, 0xEE);
+         },
+         3,
+         [](hook_rig &h) {
+             EXPECT_EQ(h.f.get8(game::SPAWN + 1), 0u);
+             EXPECT_EQ(h.f.get8(game::SPAWN + 6), 1u) << "the spawn request's level";
+             EXPECT_EQ(h.f.get16(game::SPAWN + 8), 0u);
              EXPECT_EQ(h.messages(), std::vector<uint32_t>{7});
              EXPECT_TRUE(calls_to(h.f, game::F_06064BAA).empty());
              const auto sp = calls_to(h.f, game::F_060620F6);
@@ -259,10 +267,13 @@ TEST(St061Hook, EventTwoScriptSteps) {
              EXPECT_EQ(gt_hex(calls_to(h.f, game::F_06062452).at(0).r[4]), "00040004");
              EXPECT_EQ(gt_hex(h.f.get32(R + 76)), "01000000");
          }},
+        {"5: waits for the queue", 5, [](hook_rig &h) { h.queue = 4; }, 5,
+         [](hook_rig &h) { EXPECT_TRUE(h.messages().empty()); }},
         {"5: sum not negative", 5, nullptr, 7,
          [](hook_rig &h) {
              for (uint32_t s : {14u, 15u, 16u}) EXPECT_EQ(h.cmd(s), 12u);
              EXPECT_EQ(h.par(14), 0x20u);
+             EXPECT_EQ(h.par(15), 0x10u);
              EXPECT_EQ(h.par(16), 1u);
              EXPECT_EQ(h.f.get32(R + 52), 0x20u);
          }},
@@ -273,6 +284,8 @@ TEST(St061Hook, EventTwoScriptSteps) {
              for (uint32_t s = 7; s <= 13; ++s) EXPECT_EQ(h.cmd(s), 14u) << s;
              EXPECT_EQ(h.messages(), std::vector<uint32_t>{10});
          }},
+        {"6: waits for slot 7's command", 6, [](hook_rig &h) { h.result[7] = 14; }, 6,
+         [](hook_rig &h) { EXPECT_EQ(h.cmd(0), 0u); }},
         {"6: slot 7 done", 6, [](hook_rig &h) { h.result[7] = 1; }, 10,
          [](hook_rig &h) {
              for (uint32_t s : {0u, 1u, 2u}) EXPECT_EQ(h.cmd(s), 7u);
