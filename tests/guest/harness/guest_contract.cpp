@@ -4,6 +4,9 @@
 
 #include "runtime/sh2_unit.h"
 
+#include <stdio.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -14,6 +17,7 @@ const sh2_module *g_module;
 struct outcome {
     bool had_callee = false;
     std::vector<uint32_t> words_at_callee;  // the frame words below the entry R15 at the first callee
+    std::vector<uint32_t> misses;           // the calls that reached no native function
 };
 
 const char *shape_name(uint8_t s) {
@@ -93,7 +97,8 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
                 f.c.pr = 0xA5A50010u;
         }
     }
-    for (const uint32_t *a = row.allow; a < row.allow + 6 && *a; ++a) f.allow_miss(*a);
+    for (uint32_t a : row.allow)
+        if (a) f.allow_miss(a);
     if (row.any_miss) f.allow_any_miss();
     if (row.setup) row.setup(f);
     sh2_ctx at_entry = f.c;
@@ -112,6 +117,7 @@ outcome run_row(const sh2_module *m, const sh2_contract &row, bool resume_mode) 
     };
     uint32_t next = f.run_raw(row.addr);
     f.on_callee = nullptr;
+    out.misses = f.misses;
 
     if (resume_mode) {
         if (row.shape == C_TAIL) {
@@ -252,14 +258,38 @@ void contract_check(const sh2_module *m, const sh2_contract *rows, size_t n_rows
             found = found || e->addr == rows[i].addr;
         EXPECT_TRUE(found) << "contract row " << gt_hex(rows[i].addr) << " names no table entry";
     }
+    // Rows with the miss check off, counted in every failure of the check and in the summary.
+    int unchecked = 0, checked = 0;
+    for (size_t i = 0; i < n_rows; ++i)
+        if (rows[i].shape != C_NORET) ++(rows[i].any_miss ? unchecked : checked);
+    SCOPED_TRACE(std::string(m->name) + ": " + std::to_string(unchecked) + " of " +
+                 std::to_string(unchecked + checked) + " rows have the miss check off (any_miss)");
+    std::string summary;
     for (size_t i = 0; i < n_rows; ++i) {
         const sh2_contract &row = rows[i];
         if (row.shape == C_NORET) {
             EXPECT_NE(row.why, nullptr) << "entry " << gt_hex(row.addr) << ": an exempt row gives its reason";
             continue;
         }
+        for (uint32_t a : row.allow)
+            for (const sh2_func_entry *e = m->table; a && (e->addr || e->fn); ++e)
+                if (e->addr == a) {
+                    ADD_FAILURE() << "entry " << gt_hex(row.addr) << ": allows a miss of " << gt_hex(a)
+                                  << ", a table entry of the module (it never misses)";
+                }
         outcome o = run_row(m, row, false);
         if (o.had_callee) run_row(m, row, true);
+        if (row.any_miss) {
+            summary += "\n  " + gt_hex(row.addr) + ":";
+            std::vector<uint32_t> seen;
+            for (uint32_t a : o.misses)
+                if (std::find(seen.begin(), seen.end(), a) == seen.end()) {
+                    seen.push_back(a);
+                    summary += " " + gt_hex(a);
+                }
+        }
     }
+    printf("[contract] %s: %d of %d rows have the miss check off (any_miss)%s%s\n", m->name, unchecked,
+           unchecked + checked, unchecked ? "; the calls each made:" : "", summary.c_str());
     g_module = nullptr;
 }

@@ -24,6 +24,9 @@ enum : uint8_t {
     C_NORET,  // exempt (never returns); `why` says why
 };
 
+// The most callees a row's `allow` list holds (a longer list does not compile).
+constexpr int CT_MAX_CALLEES = 32;
+
 // One row per table entry; write rows with designated initialisers, naming only what differs.
 struct sh2_contract {
     uint32_t addr = 0;
@@ -33,8 +36,12 @@ struct sh2_contract {
     uint16_t may_change = 0;  // bit r: Rr (8..14) may change, where the routine's contract says so
     uint32_t tail_to = 0;     // C_TAIL: the expected jump target, 0 = any
     void (*setup)(guest_fixture &) = nullptr;  // makes the entry reach its normal exit
-    uint32_t allow[6] = {};     // misses the entry may make (callees outside the module), 0-ended
-    bool any_miss = false;      // the entry calls through a pointer: any miss is allowed
+    // The callees outside the module the entry may call (every such call is a miss here), 0-ended:
+    // what the routine passes to GCALL/GJUMP/GHANDLER, itself or through the idioms it uses.
+    uint32_t allow[CT_MAX_CALLEES] = {};
+    // Only for a call through a pointer the test cannot name: any miss is allowed. The check's summary
+    // counts these rows and lists the calls each made.
+    bool any_miss = false;
     const char *why = nullptr;  // C_NORET: the reason
     // Stack arguments: the caller's words at the entry R15 (the first at R15), checked unchanged on
     // return like the rest of the caller's stack.

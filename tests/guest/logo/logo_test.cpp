@@ -42,14 +42,22 @@ TEST(LogoContract, EveryTableEntry) {
         SCOPED_TRACE(lm.name);
         const sh2_saves main{14, 13, 12, 11, 10, 9, 8, SH2_PR};
         const sh2_contract rows[] = {
-            {.addr = 0x06060000, .saves = main, .setup = reset_pressed, .any_miss = true},
+            {.addr = 0x06060000,
+             .saves = main,
+             .setup = reset_pressed,
+             .allow = {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_06006314, k0::F_060043DC,
+                       k0::F_06006276, k0::F_0600D730, k0::F_060071D4, k0::F_0600413A}},
             {.addr = 0x06060004,
              .shape = C_CHAIN,
              .saves = main,
              .pre = 2,
              .setup = reset_pressed,
-             .any_miss = true},
-            {.addr = lm.task, .saves = {14, SH2_PR}, .setup = first_run, .any_miss = true},
+             .allow = {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_06006314, k0::F_060043DC,
+                       k0::F_06006276, k0::F_0600D730, k0::F_060071D4, k0::F_0600413A}},
+            {.addr = lm.task,
+             .saves = {14, SH2_PR},
+             .setup = first_run,
+             .allow = {k0::F_06009908, k0::F_060098F4, k0::F_06005C82}},
         };
         contract_check(lm.m, rows, std::size(rows), *lm.count);
     }

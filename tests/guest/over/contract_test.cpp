@@ -19,16 +19,22 @@ void done(guest_fixture &f) {
 }
 
 const sh2_contract over_rows[] = {
-    {.addr = 0x06060000, .saves = over::SAVES_06060000, .setup = combo, .any_miss = true},
+    {.addr = 0x06060000,
+     .saves = over::SAVES_06060000,
+     .setup = combo,
+     .allow = {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A048, k0::F_06007128, k0::F_06006314,
+               k0::F_060043DC, k0::F_06006276, k0::F_0600D730, k0::F_060071D4, k0::F_0600413A}},
     {.addr = 0x06060004,
      .shape = C_CHAIN,
      .saves = over::SAVES_06060000,
      .pre = 1,
      .setup = combo,
-     .any_miss = true},
+     .allow = {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A048, k0::F_06007128, k0::F_06006314,
+               k0::F_060043DC, k0::F_06006276, k0::F_0600D730, k0::F_060071D4, k0::F_06008A0C,
+               k0::F_0600413A}},
     {.addr = 0x06060120, .saves = over::SAVES_06060120, .setup = done},
-    {.addr = 0x0606034E, .saves = over::SAVES_0606034E, .any_miss = true},
-    {.addr = 0x060604B8, .saves = over::SAVES_060604B8, .any_miss = true},
+    {.addr = 0x0606034E, .saves = over::SAVES_0606034E, .allow = {k0::F_0600A19A, k0::F_0600A1EE}},
+    {.addr = 0x060604B8, .saves = over::SAVES_060604B8, .allow = {k0::F_0600A19A}},
 };
 
 TEST(OverContract, EveryTableEntry) {

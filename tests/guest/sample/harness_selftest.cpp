@@ -71,6 +71,15 @@ void calls_the_unknown(sh2_ctx *c) {
     RTS(c);
 }
 
+// Calls seven routines outside the module, one after the other.
+constexpr uint32_t OUTSIDE = 0x06099000u;
+void calls_seven_outside(sh2_ctx *c) {
+    push(c, c->pr);
+    for (uint32_t k = 0; k < 7; ++k) GCALL(c, OUTSIDE + 0x10 * k, A + 8 + 4 * k);
+    c->pr = pop(c);
+    RTS(c);
+}
+
 struct one_entry_module {
     sh2_func_entry table[3];
     sh2_module m;
@@ -135,6 +144,24 @@ TEST(HarnessSelfTest, CatchesATailJumpWithItsFrameLeft) {
 TEST(HarnessSelfTest, CatchesAnUnexpectedInterpretedCallee) {
     expect_failure([] { check(calls_the_unknown, {.addr = A, .saves = {SH2_PR}}); },
                    "reached no native function");
+}
+TEST(HarnessSelfTest, RowListsEveryOutsideCallee) {
+    sh2_contract row = {.addr = A, .saves = {SH2_PR}, .allow = {}};
+    for (uint32_t k = 0; k < 7; ++k) row.allow[k] = OUTSIDE + 0x10 * k;
+    check(calls_seven_outside, row);
+    row.allow[6] = 0;
+    expect_failure([&] { check(calls_seven_outside, row); }, "call to 06099060 reached no native function");
+}
+TEST(HarnessSelfTest, CatchesAnAllowedMissOfATableEntry) {
+    expect_failure(
+        [] {
+            check(good, {.addr = A, .saves = {14, SH2_PR}, .allow = {CALLEE}});
+        },
+        "allows a miss of 06098100, a table entry of the module");
+}
+TEST(HarnessSelfTest, FailuresCountTheRowsWithoutTheMissCheck) {
+    expect_failure([] { check(clobbers_r8, {.addr = A, .any_miss = true}); },
+                   "TEST.BIN: 1 of 2 rows have the miss check off");
 }
 TEST(HarnessSelfTest, CatchesAnEntryWithoutARow) {
     one_entry_module mod(good);

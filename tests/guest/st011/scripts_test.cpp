@@ -292,6 +292,8 @@ TEST(St011Scripts, WalkingOffActor) {
         script s(1);
         s.f.put8(A + 86, r.action);
         s.f.put32(A + 124, r.x);
+        // The action reset may leave any R4: the stop is handed the actor again.
+        s.f.stub(game::F_0606C5F0, [](sh2_ctx &c) { c.r[4] = 0x060F0000u; });
         s.run(WALK);
         EXPECT_EQ(s.count(game::F_0606C5F0), r.starts ? 1 : 0);
         EXPECT_EQ(s.count(game::F_060627F0), r.starts ? 1 : 0);

@@ -2,6 +2,10 @@
 // mid-fight steps, the opening steps and the event command step.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "guest/st013/st013.h"
 #include "st013_rig.h"
 
@@ -316,6 +320,228 @@ TEST(St013Command, RangeCommandsAroundTheFightingArea) {
     EXPECT_EQ(gt_hex(calls_to(t.f, game::F_06062810).at(0).r[5]), "04600000");
 }
 
+// One frame of the commands that test the action, the counter or the depth and end in another
+// command: the calls they make (in order, with the input slot or message in R5 or R4) and the fields
+// they write.
+TEST(St013Command, OneFrameOfTheActionCommands) {
+    constexpr uint32_t ANY = 0xFFFFFFFFu;
+    struct call {
+        uint32_t addr, r4, r5;  // ANY: not checked
+    };
+    struct field {
+        uint32_t off, width, value;
+    };
+    struct row {
+        const char *name;
+        uint8_t command, action, facing;
+        uint32_t counter;
+        bool boss_depth;    // the actor's depth is the boss's
+        uint32_t anim_end;  // R0 of game_0606EFB8
+        int8_t after;
+        std::vector<call> calls;
+        std::vector<field> fields;
+    };
+    const uint32_t A = actor(command_rig::SLOT);
+    const row rows[] = {
+        {"11 waits for standing", 11, 9, 0, 5, false, 0, 11, {}, {{act::CHANGED, 2, 0}}},
+        {"11 presses move 17",
+         11,
+         16,
+         0,
+         5,
+         false,
+         0,
+         12,
+         {{game::F_0606285C, A, 17}},
+         {{act::CHANGED, 2, 0x1000}}},
+        {"12 waits for standing", 12, 9, 0, 5, false, 0, 12, {}, {}},
+        {"12 ends when standing", 12, 16, 0, 5, false, 0, 1, {}, {}},
+        {"13 counts down", 13, 16, 0, 2, false, 0, 13, {}, {{act::ACTION, 1, 16}}},
+        {"13 off the boss's depth jumps back and turns",
+         13,
+         16,
+         1,
+         1,
+         false,
+         0,
+         1,
+         {{game::F_06062876, A, 0x02800000}},
+         {{act::ACTION, 1, 29}, {act::FACING, 1, 0}, {act::VX, 4, 0xFFFF0000u}}},
+        {"13 at the boss's depth stands and presses move 4",
+         13,
+         9,
+         1,
+         1,
+         true,
+         0,
+         14,
+         {{game::F_0606C5F0, A, ANY}, {game::F_060627F0, A, ANY}, {game::F_0606285C, A, 4}},
+         {{act::ACTION, 1, 16}, {act::MOTION, 1, 1}, {act::BOX_MASK, 1, 0xFF}, {act::VX, 4, 0x00010000}}},
+        {"16 resets to action 65",
+         16,
+         9,
+         0,
+         5,
+         false,
+         0,
+         1,
+         {{game::F_0606C5F0, A, ANY}},
+         {{act::ACTION, 1, 65}, {act::MOTION, 1, 1}}},
+        {"23 waits for standing", 23, 9, 0, 5, false, 0, 23, {}, {{act::ACTION, 1, 9}}},
+        {"23 resets to action 9",
+         23,
+         16,
+         0,
+         5,
+         false,
+         0,
+         1,
+         {{game::F_0606C5F0, A, ANY}},
+         {{act::ACTION, 1, 9}, {act::MOTION, 1, 1}}},
+        {"27 counts its wait", 27, 9, 0, 3, false, 0, 27, {}, {{act::ACTION, 1, 9}}},
+        {"27 starts action 12",
+         27,
+         9,
+         0,
+         0,
+         false,
+         0,
+         27,
+         {{game::F_0606C5F0, A, ANY}},
+         {{act::ACTION, 1, 12}}},
+        {"27 waits for the animation",
+         27,
+         12,
+         0,
+         0,
+         false,
+         0x100,
+         27,
+         {{game::F_0606EFB8, A, ANY}},
+         {{act::ACTION, 1, 12}}},
+        {"27 ends with the animation",
+         27,
+         12,
+         0,
+         0,
+         false,
+         1,
+         1,
+         {{game::F_0606EFB8, A, ANY}, {game::F_0606C5F0, A, ANY}},
+         {{act::ACTION, 1, 16}}},
+        {"29 facing right presses move 12",
+         29,
+         16,
+         0,
+         1,
+         false,
+         0,
+         1,
+         {{game::F_0606285C, A, 12}},
+         {{act::CHANGED, 2, 4}}},
+        {"29 facing left presses move 13", 29, 16, 1, 1, false, 0, 1, {{game::F_0606285C, A, 13}}, {}},
+        {"29 waits for standing", 29, 9, 0, 1, false, 0, 29, {}, {{act::CHANGED, 2, 0}}},
+        {"30 leaves the scene",
+         30,
+         16,
+         0,
+         5,
+         false,
+         0,
+         33,
+         {},
+         {{act::BOX_MASK, 1, 0xFF}, {act::POINTS, 2, 0}}},
+        {"31 resets to action 88",
+         31,
+         16,
+         0,
+         5,
+         false,
+         0,
+         1,
+         {{game::F_0606C5F0, A, ANY}},
+         {{act::ACTION, 1, 88}}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        command_rig r;
+        r.f.stub(game::F_0606EFB8, [&](sh2_ctx &c) { c.r[0] = w.anim_end; });
+        r.f.put8(r.a + act::ACTION, w.action);
+        r.f.put8(r.a + act::FACING, w.facing);
+        r.f.put8(r.a + act::MOTION, 5);
+        r.f.put32(r.a + act::VX, 0x00010000);
+        r.f.put16(r.a + act::POINTS, 40);
+        r.f.put32(r.a + act::DEPTH, 0x00400000);
+        r.f.put32(BOSS + act::DEPTH, w.boss_depth ? 0x00400000 : 0x00200000);
+        r.f.put32(EV + 56, 0x03000000);
+        r.set_counter(w.counter);
+        EXPECT_EQ((int32_t)r.run(w.command), w.after);
+        ASSERT_EQ(r.f.calls.size(), w.calls.size());
+        for (size_t k = 0; k < w.calls.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(gt_hex(r.f.calls[k].addr), gt_hex(w.calls[k].addr));
+            if (w.calls[k].r4 != ANY) {
+                EXPECT_EQ(gt_hex(r.f.calls[k].r[4]), gt_hex(w.calls[k].r4));
+            }
+            if (w.calls[k].r5 != ANY) {
+                EXPECT_EQ(gt_hex(r.f.calls[k].r[5]), gt_hex(w.calls[k].r5));
+            }
+        }
+        for (const field &x : w.fields) {
+            SCOPED_TRACE(x.off);
+            const uint32_t v = x.width == 1   ? r.f.get8(r.a + x.off)
+                               : x.width == 2 ? r.f.get16(r.a + x.off)
+                                              : r.f.get32(r.a + x.off);
+            EXPECT_EQ(gt_hex(v), gt_hex(x.value));
+        }
+    }
+}
+
+TEST(St013Command, EighteenRestoresThePointsAndSpeaks) {
+    struct row {
+        const char *name;
+        int16_t points;
+        uint8_t action;
+        uint32_t counter;
+        int8_t after;
+        uint32_t points_after, stun_after, counter_after, message;  // message 0: none
+        bool press;
+    };
+    const row rows[] = {
+        {"standing, counter 0: half the points, message 11", 40, 16, 0, 1, 45, 70, 0, 11, false},
+        {"standing, counter running: move 4", 40, 16, 3, 18, 45, 70, 0, 0, true},
+        {"not standing: the points only", 40, 9, 0, 18, 45, 70, 0, 0, false},
+        {"points at the maximum: the stun stays", 90, 9, 0, 18, 90, 5, 0, 0, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        command_rig r;
+        r.f.put16(r.a + act::POINTS, (uint16_t)w.points);
+        r.f.put16(r.a + act::POINTS_MAX, 90);
+        r.f.put16(r.a + act::STUN, 5);
+        r.f.put16(r.a + act::STUN_MAX, 70);
+        r.f.put8(r.a + act::ACTION, w.action);
+        r.set_counter(w.counter);
+        EXPECT_EQ((int32_t)r.run(18), w.after);
+        EXPECT_EQ(r.f.get16(r.a + act::POINTS), w.points_after);
+        EXPECT_EQ(r.f.get16(r.a + act::STUN), w.stun_after);
+        EXPECT_EQ(r.counter(), w.counter_after);
+        auto msgs = calls_to(r.f, game::F_06064B84);
+        ASSERT_EQ(msgs.size(), w.message ? 1u : 0u);
+        if (w.message) {
+            EXPECT_EQ(msgs[0].r[4], w.message);
+            EXPECT_EQ(calls_to(r.f, game::F_0606C5F0).size(), 1u);
+            EXPECT_EQ(r.f.get8(r.a + act::ACTION), 9u);
+            EXPECT_EQ(r.f.get8(r.a + act::MOTION), 1u);
+        }
+        auto presses = calls_to(r.f, game::F_0606285C);
+        ASSERT_EQ(presses.size(), w.press ? 1u : 0u);
+        if (w.press) {
+            EXPECT_EQ(presses[0].r[5], 4u);
+        }
+    }
+}
+
 TEST(St013Command, ShrinkAndVanish) {
     command_rig r;
     r.f.put16(r.a + act::STRETCH_X, 0x100);
@@ -356,6 +582,56 @@ TEST(St013Command, CommandTwentyEightWritesSlotZerosCounter) {
     EXPECT_EQ(j.r[7], 64u);
 }
 
+TEST(St013Command, DescendAndDropTheObject) {
+    command_rig r;
+    uint32_t object = 0;
+    r.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 6; });
+    r.f.stub(k0::F_06009478, [&](sh2_ctx &c) { c.r[0] = object; });
+    for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}) r.f.stub(a);
+    r.f.put16(k0::ZFX2_SHADOW + 0xEC, 0x0023);
+    r.f.put16(r.a + act::BASE_COLOUR, 0x0456);
+    r.f.put32(r.a + act::HEIGHT, 0xFF000000u);
+    r.set_counter(1);
+    // The first frame starts the descent; above the level nothing more.
+    EXPECT_EQ(r.run(26), 26u);
+    EXPECT_EQ(r.f.get16(k0::ZFX2_SHADOW + 0xEC), 0x0123u);
+    EXPECT_EQ(r.f.get16(r.a + act::COLOUR), 0x0456u);
+    EXPECT_EQ(gt_hex(r.f.get32(r.a + act::VHEIGHT)), "00008000");
+    EXPECT_EQ(r.counter(), 0u);
+    EXPECT_TRUE(r.f.calls.empty());
+    // At the level without an object: held there, retried.
+    r.f.put32(r.a + act::HEIGHT, 0xFFC00000u);
+    EXPECT_EQ(r.run(26), 26u);
+    EXPECT_EQ(gt_hex(r.f.get32(r.a + act::HEIGHT)), "FFB00000");
+    EXPECT_EQ(calls_to(r.f, k0::F_060094F4).at(0).r[4], 212u);
+    EXPECT_EQ(gt_hex(calls_to(r.f, k0::F_06009478).at(0).r[7]), gt_hex(game::F_0607794C));
+    EXPECT_TRUE(calls_to(r.f, game::F_0606CCFC).empty());
+    // With the object: its four parts, its place and look, the link.
+    object = 0x060CD000;
+    r.f.fill(object, object + 440, 0xEE);
+    r.f.put32(r.a + act::X, 0x03000000);
+    r.f.put32(r.a + act::DEPTH, 0x00400000);
+    EXPECT_EQ(r.run(26), 27u);
+    std::vector<uint32_t> order, args;
+    for (const call_rec &k : r.f.calls) order.push_back(k.addr), args.push_back(k.r[4]);
+    EXPECT_EQ(order,
+              (std::vector<uint32_t>{game::F_060627F0, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,
+                                     game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}));
+    EXPECT_EQ(gt_hex(args[3]), gt_hex(object));
+    EXPECT_EQ(gt_hex(args[4]), gt_hex(object + 76));
+    EXPECT_EQ(gt_hex(args[5]), gt_hex(object + 100));
+    EXPECT_EQ(gt_hex(args[6]), gt_hex(object + 120));
+    EXPECT_EQ(gt_hex(r.f.get32(object + act::X)), "03000000");
+    EXPECT_EQ(gt_hex(r.f.get32(object + act::HEIGHT)), "FFB00000");
+    EXPECT_EQ(gt_hex(r.f.get32(object + act::DEPTH)), "00400000");
+    EXPECT_EQ(r.f.get16(object + act::COLOUR), 0x1450u);
+    EXPECT_EQ(r.f.get16(object + act::SCALE), 0x0200u);
+    EXPECT_EQ(r.f.get8(object + act::FACING), 0u);
+    EXPECT_EQ(r.f.get16(object + 174), 0xFFFCu);
+    EXPECT_EQ(gt_hex(r.f.get32(r.a + 12)), gt_hex(object));
+    EXPECT_EQ(r.counter(), 160u);
+}
+
 TEST(St013Command, DoubleSpawnRetriedUntilTheBlockExists) {
     command_rig r;
     uint32_t block = 0;
@@ -389,6 +665,8 @@ TEST(St013Command, DoubleSpawnRetriedUntilTheBlockExists) {
     EXPECT_EQ(gt_hex(r.f.get32(actor(0) + act::X)), "02E00000");
     EXPECT_EQ(gt_hex(r.f.get32(actor(0) + act::DEPTH)), "00400000");
     EXPECT_EQ(r.f.get8(r.a + 285), 1u);
+    EXPECT_EQ(r.f.get8(r.a + act::BOX_MASK), 0xFFu);
+    EXPECT_EQ(r.f.get8(block + act::BOX_MASK), 0xFFu);
     EXPECT_EQ(r.counter(), 1u);
     auto init = calls_to(r.f, game::F_060627D0).at(0);
     EXPECT_EQ(gt_hex(init.r[4]), gt_hex(block + 196));
@@ -537,6 +815,150 @@ TEST(St013MidFight, MemberTwoSpawnedBeyondTheLeftEdge) {
     }
 }
 
+// Cast member 1 in slot 11 and cast member 2 in slot 12, so that the slots the steps name by number
+// (1 and 2) differ from the cast's.
+struct cast_rig : mid_rig {
+    std::vector<std::pair<uint32_t, uint32_t>> stepped;  // (slot, cast index) of the command steps
+    std::map<uint32_t, uint32_t> result;                 // a command step's result by slot (default 1)
+    cast_rig() {
+        for (uint32_t k = 0; k < 5; ++k) f.put32(game::FIXED_SLOTS + 4 * k, 11 + k);
+        f.stub(game::F_06064C34, [](sh2_ctx &c) { c.r[0] = 0; });  // the message queue empty
+        f.stub(st013::F_0609A060, [this](sh2_ctx &c) {
+            stepped.push_back({c.r[4], c.r[6]});
+            EXPECT_EQ(gt_hex(c.r[5]), gt_hex(EV));
+            c.r[0] = result.count(c.r[4]) ? result[c.r[4]] : 1;
+        });
+    }
+};
+
+TEST(St013MidFight, CastStepsThenTheStep) {
+    cast_rig r;
+    r.run_step(18);
+    EXPECT_EQ(r.stepped, (std::vector<std::pair<uint32_t, uint32_t>>{
+                             {0, 0}, {11, 1}, {12, 2}, {13, 3}, {14, 4}, {15, 5}, {7, 255}}));
+    EXPECT_EQ(r.ev_step(), 18);
+    // All stand: the cast's first line-up.
+    cast_rig a;
+    a.f.stub(game::F_060624B0, [](sh2_ctx &c) { c.r[0] = 0; });
+    a.f.put32(game::CAMERA + cam::LIMIT_L, 0x01000000);
+    a.run_step(0);
+    EXPECT_EQ(a.f.get32(game::CAMERA + cam::LIMIT_L), 0u);
+    EXPECT_EQ(gt_hex(a.f.get32(game::CAMERA + cam::LIMIT_R)), "7FFF0000");
+    for (uint32_t s : {11u, 2u, 1u}) EXPECT_EQ(a.cmd(s), 6) << s;
+    EXPECT_EQ(a.cmd(12), 0);
+    EXPECT_EQ(a.ev_step(), 2);
+}
+
+TEST(St013MidFight, CastMemberTwoArrives) {
+    struct row {
+        const char *name;
+        int8_t step;
+        uint32_t played;          // game_06062588(2)
+        uint8_t action;           // cast member 2's action
+        uint32_t member2_result;  // its command step's result
+        uint32_t message;         // queued, 0 = none
+        int8_t step_after;
+    };
+    const row rows[] = {
+        {"played and standing: message 6", 3, 1, 16, 1, 6, 6},
+        {"played, not standing", 3, 1, 9, 1, 0, 3},
+        {"spawned, standing, its command done: message 10", 4, 0, 16, 1, 10, 6},
+        {"spawned, its command running", 4, 0, 16, 15, 0, 4},
+        {"spawned, not standing", 4, 0, 9, 1, 0, 4},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        cast_rig r;
+        r.f.stub(game::F_06062588, [&](sh2_ctx &c) { c.r[0] = w.played; });
+        r.result[12] = w.member2_result;
+        r.place(12);
+        r.f.put8(actor(12) + act::ACTION, w.action);
+        r.f.put32(actor(12) + act::X, 0x03400000);
+        r.f.put32(EV + 56, 0x02000000);
+        r.f.put32(EV + 68, 0x02000000);
+        r.f.put32(EV + 76, 5);
+        r.run_step(w.step);
+        auto msgs = calls_to(r.f, game::F_06064B84);
+        ASSERT_EQ(msgs.size(), w.message ? 1u : 0u);
+        EXPECT_EQ(r.ev_step(), w.step_after);
+        if (!w.message) continue;
+        EXPECT_EQ(msgs[0].r[4], w.message);
+        EXPECT_EQ(r.cmd(12), 16);
+        EXPECT_EQ(gt_hex(r.f.get32(EV + 56)), "03400000");
+        EXPECT_EQ(r.f.get32(EV + 76), 0u);
+        EXPECT_EQ(r.f.get32(EV + 52), 64u);
+        for (uint32_t s : {11u, 2u, 1u}) {
+            EXPECT_EQ(r.cmd(s), w.message == 10 ? 2 : 0) << s;
+            EXPECT_EQ(gt_hex(r.f.get32(EV + 80 + 4 * s)), w.message == 10 ? "03400000" : "00000000") << s;
+        }
+    }
+}
+
+TEST(St013MidFight, TheEndCountdown) {
+    for (uint32_t played : {0u, 1u}) {
+        SCOPED_TRACE(played);
+        cast_rig r;
+        r.f.stub(game::F_06062588, [&](sh2_ctx &c) { c.r[0] = played; });
+        r.f.put32(game::FIXED_SLOTS + 4, 2);      // cast member 2 in slot 2
+        const uint32_t rec = k0::CHARS + 36 * 2;  // its character record
+        r.f.fill(rec, rec + 36, 0x5A);
+        r.f.put8(k0::STORY_END, 0);
+        r.f.put32(EV + 52, 2);
+        r.run_step(16);
+        EXPECT_EQ(r.f.get32(EV + 52), 1u);
+        EXPECT_EQ(r.f.get8(k0::STORY_END), 0u);
+        EXPECT_TRUE(calls_to(r.f, game::F_06062480).empty());
+        EXPECT_EQ(r.ev_step(), 16);
+        r.run_step(16);
+        EXPECT_EQ(r.f.get8(k0::STORY_END), 0xFFu);
+        const auto cleared = calls_to(r.f, game::F_06062480);
+        ASSERT_EQ(cleared.size(), 1u);
+        EXPECT_EQ(gt_hex(cleared[0].r[4]), "00030001");
+        EXPECT_EQ(calls_to(r.f, game::F_06062588).at(0).r[4], 2u);
+        for (uint32_t k = 0; k < 36; ++k)
+            EXPECT_EQ(r.f.get8(rec + k), played && k >= 27 && k <= 32 ? 0u : 0x5Au) << k;
+        EXPECT_EQ(r.ev_step(), 18);
+    }
+}
+
+TEST(St013MidFight, SlotZeroSpawnedWithItsCompanion) {
+    cast_rig r;
+    const uint32_t a0 = 0x060CF000, k = 0x060CF400;
+    r.f.fill(a0, a0 + 0x200, 0);
+    r.f.fill(k, k + 0x200, 0);
+    r.f.fill(game::SPAWN, game::SPAWN + 24, 0xEE);
+    r.f.put16(game::KINDS + 2, 0x1234);
+    r.f.put16(game::KINDS + 4, 0x5678);
+    r.f.put16(game::KINDS + 6, 0x9ABC);
+    r.f.put16(game::KINDS + 8, 0xDEF0);
+    r.f.stub(game::F_06061EA6, [&](sh2_ctx &c) { c.r[0] = a0; });
+    r.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 9; });
+    r.f.stub(k0::F_06009478, [&](sh2_ctx &c) { c.r[0] = k; });
+    r.f.put32(EV + 56, 0x02000000);
+    r.f.put32(EV + 68, 0x02000000);
+    r.f.put32(EV + 52, 1);
+    r.run_step(5);
+    const uint8_t want[6] = {0, 0x80, 0x34, 0, 0, 0};
+    for (uint32_t b = 0; b < 6; ++b) EXPECT_EQ(r.f.get8(game::SPAWN + b), want[b]) << b;
+    EXPECT_EQ(r.f.get8(game::SPAWN + 6), 30u);
+    EXPECT_EQ(r.f.get16(game::SPAWN + 8), 0u);
+    EXPECT_EQ(r.f.get16(game::SPAWN + 10), 0x5678u);
+    EXPECT_EQ(gt_hex(calls_to(r.f, game::F_06061EA6).at(0).r[4]), gt_hex(game::SPAWN));
+    EXPECT_EQ(r.f.get8(a0 + act::ACTION), 40u);
+    const call_rec alloc = calls_to(r.f, k0::F_06009478).at(0);
+    EXPECT_EQ(alloc.r[4], 0x20u);
+    EXPECT_EQ(alloc.r[5], 0xB0u);
+    EXPECT_EQ(alloc.r[6], 9u);
+    EXPECT_EQ(calls_to(r.f, k0::F_060094F4).at(0).r[4], 200u);
+    EXPECT_EQ(gt_hex(r.f.get32(k + 8)), gt_hex(a0));
+    EXPECT_EQ(r.f.get8(k + act::KIND), 0xBCu);
+    EXPECT_EQ(r.f.get16(k + act::COLOUR), 0xDEF0u);
+    EXPECT_EQ(gt_hex(r.f.get32(EV + 116)), gt_hex(k));
+    EXPECT_EQ(r.cmd(12), 17) << "cast member 2's slot";
+    EXPECT_EQ(r.f.get32(EV + 52), 112u);
+    EXPECT_EQ(r.ev_step(), 7);
+}
+
 // The opening block: the camera moves forward only, the last step waits for both extras.
 TEST(St013Opening, CameraForwardOnlyAndTheReturnToFreePlay) {
     event_rig r;
@@ -579,6 +1001,27 @@ TEST(St013Opening, CameraForwardOnlyAndTheReturnToFreePlay) {
     m.hook();
     EXPECT_EQ(m.cmd(8), 3) << "no opening cast steps in mode 2";
     EXPECT_EQ(m.f.get32(actor(8) + act::X), 0u);
+}
+
+TEST(St013Opening, StepThreeSendsTheCastToTheFight) {
+    for (uint32_t target : {0x045FFFFFu, 0x04600000u, 0x04800000u}) {
+        SCOPED_TRACE(target);
+        event_rig r;
+        for (uint32_t k = 0; k < 5; ++k) r.f.put32(game::FIXED_SLOTS + 4 * k, 11 + k);
+        r.f.put8(EV + 10, 2);
+        r.f.put8(k0::STORY_EVENT, 1);
+        r.f.put8(EV + 11, 3);
+        r.f.put32(EV + 56, target);
+        for (uint32_t s : {11u, 2u, 1u}) r.f.put32(EV + 80 + 4 * s, 7);
+        r.hook();
+        const bool goes = target >= 0x04600000u;
+        for (uint32_t s : {11u, 2u, 1u}) {
+            EXPECT_EQ(r.f.get32(EV + 80 + 4 * s), goes ? 1u : 7u) << s;
+            EXPECT_EQ(r.cmd(s), goes ? 13 : 0) << s;
+        }
+        EXPECT_EQ(gt_hex(r.f.get32(EV + 56)), gt_hex(goes ? 0x04600000u : target));
+        EXPECT_EQ(r.f.get8(EV + 11), goes ? 4u : 3u);
+    }
 }
 
 TEST(St013Opening, FourthMessageEntrySetsStepTwo) {

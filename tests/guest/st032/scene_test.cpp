@@ -158,6 +158,7 @@ TEST(St032Scene, SectionStatesStartThePhases) {
         {"2: a scene still runs", 2, 1, 0, 0, 2, true, 2, 0},
         {"3: the object appears", 3, 1, 0, 0, 0, true, 4, 0},
         {"3: no object", 3, 0, 0, 0, 0, false, 3, 0},
+        {"3: the object at state 3: phase 4 a frame later", 3, 0, 3, 0, 0, true, 4, 0},
         {"4: object at state 3 starts phase 4", 4, 0, 3, 0, 0, true, 5, 4},
         {"4: object at state 4", 4, 0, 4, 0, 0, true, 4, 0},
         {"4: a scene still runs", 4, 1, 3, 0, 0, true, 4, 0},
@@ -621,9 +622,13 @@ TEST(St032Scene, PhaseFour) {
     EXPECT_EQ(gt_hex(r.f.get32(REC + 56)), "02000000");
     EXPECT_EQ(r.f.get32(REC + 60), 0x10000u);
     r.status[0] = 1;
-    r.frames(64);
+    r.frames(63);
+    r.f.c.r[1] = 0x060E0000u;  // whatever the caller leaves in R1: the countdown's end finds the record
+    r.frame();
     EXPECT_EQ(r.step(), 7u);
+    EXPECT_EQ(r.cmd(1), 8u);
     EXPECT_EQ(r.cmd(2), 8u);
+    EXPECT_EQ(r.timer(), 64u);
     r.frames(64);
     EXPECT_EQ(r.step(), 9u);
     EXPECT_EQ(r.cmd(1), 48u);

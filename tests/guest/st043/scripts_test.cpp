@@ -87,9 +87,14 @@ TEST(St043Scripts, ClosingEvent) {
         expect_cmds(r, {2, 1}, there ? 22 : 0);
     }
     {
-        SCOPED_TRACE("step 2: command 18, 32 frames");
+        SCOPED_TRACE("step 2: command 18, 32 frames, once the queue is empty");
         event_rig r;
         r.event(3, 2);
+        r.queue = 5;
+        r.run();
+        EXPECT_EQ(r.step(), 2u);
+        expect_cmds(r, {3, 2, 1, 0}, 0);
+        r.queue = 0;
         r.run();
         expect_cmds(r, {3, 2, 1, 0}, 18);
         EXPECT_EQ(r.f.get32(EV + 52), 32u);

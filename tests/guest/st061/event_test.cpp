@@ -186,8 +186,16 @@ TEST(St061Hook, EventTwoScriptSteps) {
              EXPECT_EQ(h.cmd(8), 6u);
              for (uint32_t s : {0u, 1u, 2u}) EXPECT_EQ(h.cmd(s), 5u);
          }},
-        {"2: party sum 0 keeps message 7", 2, [](hook_rig &h) { h.f.put32(R + 56, 0x01000000); }, 3,
+        {"2: party sum 0 keeps message 7", 2,
          [](hook_rig &h) {
+             h.f.put32(R + 56, 0x01000000);
+             h.f.fill(game::SPAWN, game::SPAWN + 12, 0xEE);
+         },
+         3,
+         [](hook_rig &h) {
+             EXPECT_EQ(h.f.get8(game::SPAWN + 1), 0u);
+             EXPECT_EQ(h.f.get8(game::SPAWN + 6), 1u) << "the spawn request's level";
+             EXPECT_EQ(h.f.get16(game::SPAWN + 8), 0u);
              EXPECT_EQ(h.messages(), std::vector<uint32_t>{7});
              EXPECT_TRUE(calls_to(h.f, game::F_06064BAA).empty());
              const auto sp = calls_to(h.f, game::F_060620F6);
@@ -259,10 +267,13 @@ TEST(St061Hook, EventTwoScriptSteps) {
              EXPECT_EQ(gt_hex(calls_to(h.f, game::F_06062452).at(0).r[4]), "00040004");
              EXPECT_EQ(gt_hex(h.f.get32(R + 76)), "01000000");
          }},
+        {"5: waits for the queue", 5, [](hook_rig &h) { h.queue = 4; }, 5,
+         [](hook_rig &h) { EXPECT_TRUE(h.messages().empty()); }},
         {"5: sum not negative", 5, nullptr, 7,
          [](hook_rig &h) {
              for (uint32_t s : {14u, 15u, 16u}) EXPECT_EQ(h.cmd(s), 12u);
              EXPECT_EQ(h.par(14), 0x20u);
+             EXPECT_EQ(h.par(15), 0x10u);
              EXPECT_EQ(h.par(16), 1u);
              EXPECT_EQ(h.f.get32(R + 52), 0x20u);
          }},
@@ -273,19 +284,27 @@ TEST(St061Hook, EventTwoScriptSteps) {
              for (uint32_t s = 7; s <= 13; ++s) EXPECT_EQ(h.cmd(s), 14u) << s;
              EXPECT_EQ(h.messages(), std::vector<uint32_t>{10});
          }},
+        {"6: waits for slot 7's command", 6, [](hook_rig &h) { h.result[7] = 14; }, 6,
+         [](hook_rig &h) { EXPECT_EQ(h.cmd(0), 0u); }},
         {"6: slot 7 done", 6, [](hook_rig &h) { h.result[7] = 1; }, 10,
          [](hook_rig &h) {
              for (uint32_t s : {0u, 1u, 2u}) EXPECT_EQ(h.cmd(s), 7u);
          }},
         {"8: queue empty", 8, nullptr, 9,
          [](hook_rig &h) {
-             EXPECT_EQ(h.par(13), 0x28u);
+             const uint32_t par[7] = {0, 0x50, 0x20, 0x38, 0x30, 0x40, 0x28};  // slots 7 to 13
+             for (uint32_t s = 7; s <= 13; ++s) EXPECT_EQ(h.par(s), par[s - 7]) << s;
              for (uint32_t s = 7; s <= 13; ++s) EXPECT_EQ(h.cmd(s), 17u) << s;
+             EXPECT_EQ(h.f.get32(R + 52), 0x20u);
          }},
         {"9: runs out", 9, [](hook_rig &h) { h.f.put32(R + 52, 1); }, 10,
          [](hook_rig &h) {
-             EXPECT_EQ(h.par(0), 0x60u);
-             EXPECT_EQ(h.cmd(14), 12u);
+             for (uint32_t s : {0u, 1u, 2u}) EXPECT_EQ(h.par(s), 0x60u) << s;
+             for (uint32_t s : {0u, 1u, 2u}) EXPECT_EQ(h.cmd(s), 7u) << s;
+             EXPECT_EQ(h.par(14), 0x20u);
+             EXPECT_EQ(h.par(15), 0x10u);
+             EXPECT_EQ(h.par(16), 1u);
+             for (uint32_t s : {14u, 15u, 16u}) EXPECT_EQ(h.cmd(s), 12u) << s;
          }},
         {"10: difficulty 0", 10, [](hook_rig &h) { h.result[0] = 1; }, 11,
          [](hook_rig &h) {
@@ -326,7 +345,17 @@ TEST(St061Hook, EventOneScriptSteps) {
         SCOPED_TRACE("0: the six spawns");
         hook_rig h(1, 1, 0);
         h.f.put32(R + 56, 0x03000000);
+        std::vector<std::pair<uint32_t, uint32_t>> request;  // the request's level and word at each spawn
+        h.f.stub(game::F_060620F6, [&](sh2_ctx &c) {
+            request.push_back({h.f.get8(game::SPAWN + 6), h.f.get16(game::SPAWN + 8)});
+            c.r[0] = actor_at(c.r[5]);
+        });
         h.run();
+        EXPECT_EQ(request,
+                  (std::vector<std::pair<uint32_t, uint32_t>>{
+                      {0x12, 0x31}, {0x12, 0x31}, {0x12, 0x31}, {0x12, 0x31}, {0x14, 0x2E}, {0x1E, 0}}));
+        const uint32_t par[] = {0x50, 0x30, 0x40, 0x50, 0x50};  // slots 8 to 12
+        for (uint32_t s = 8; s <= 12; ++s) EXPECT_EQ(h.par(s), par[s - 8]) << s;
         EXPECT_EQ(h.f.get8(R + 11), 1u);
         const auto sp = calls_to(h.f, game::F_060620F6);
         ASSERT_EQ(sp.size(), 6u);
@@ -382,6 +411,35 @@ TEST(St061Hook, EventOneScriptSteps) {
         EXPECT_EQ(h.f.get8(R + 11), 5u);
         EXPECT_EQ(h.cmd(1), 16u);
         EXPECT_EQ(h.cmd(2), 16u);
+    }
+    {
+        SCOPED_TRACE("2: message 2 once slot 7's command is done");
+        hook_rig h(1, 1, 2);
+        h.result[7] = 3;
+        h.run();
+        EXPECT_EQ(h.f.get8(R + 11), 2u);
+        EXPECT_TRUE(h.messages().empty());
+        h.result[7] = 1;
+        h.run();
+        EXPECT_EQ(h.f.get8(R + 11), 3u);
+        EXPECT_EQ(h.messages(), std::vector<uint32_t>{2});
+    }
+    {
+        SCOPED_TRACE("5: slot 8 to the right limit once the queue is empty");
+        hook_rig h(1, 1, 5);
+        h.f.put32(game::CAMERA + cam::LIMIT_R, 0x05800000);
+        h.f.put32(R + 56, 0x03000000);
+        h.queue = 6;
+        h.run();
+        EXPECT_EQ(h.f.get8(R + 11), 5u);
+        EXPECT_EQ(h.cmd(8), 0u);
+        h.queue = 0;
+        h.run();
+        EXPECT_EQ(h.f.get8(R + 11), 6u);
+        EXPECT_EQ(gt_hex(h.par(8)), "05800000");
+        EXPECT_EQ(h.cmd(8), 2u);
+        EXPECT_EQ(h.messages(), std::vector<uint32_t>{6});
+        EXPECT_EQ(gt_hex(h.f.get32(R + 56)), "03800000");
     }
     {
         SCOPED_TRACE("7: the event ends");

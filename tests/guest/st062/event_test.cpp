@@ -323,6 +323,10 @@ TEST(St062Event, SceneTwo) {
     EXPECT_EQ(r.count(game::F_060624B0), 0u);
     EXPECT_EQ(r.count(game::F_06064C34), 0u);
     r.f.put32(R + 68, 0x02A00000);
+    r.busy = 1;
+    r.run();
+    EXPECT_EQ(r.step(), 1u) << "a fixed actor busy";
+    r.busy = 0;
     r.queue = {6};
     r.run();
     EXPECT_EQ(r.step(), 1u) << "a line pending";
@@ -357,6 +361,11 @@ TEST(St062Event, SceneThree) {
     r.run();
     EXPECT_EQ(r.step(), 0u) << "waits for slot 7 to stand";
     r.f.put8(a7 + act::ACTION, 16);
+    r.busy = 1;
+    r.run();
+    EXPECT_EQ(r.step(), 0u) << "waits while a fixed actor is busy";
+    EXPECT_EQ(r.f.get32(LIMIT_L), 0x00100000u);
+    r.busy = 0;
     r.run();
     EXPECT_EQ(r.step(), 1u);
     EXPECT_EQ(r.f.get32(LIMIT_L), 0u);

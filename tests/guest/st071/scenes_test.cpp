@@ -292,7 +292,17 @@ TEST(St071Scenes, SceneThreeClosesTheStage) {
     EXPECT_EQ(a.f.get16(game::SPAWN + 8), 49u);
     EXPECT_EQ(a.f.get32(REC + COUNT), 64u);
     EXPECT_EQ(a.f.get8(REC + STEP), 2u);
-    // Step 2: the group faces the right limit, messages 10 and 11 (11 only with one of slots 9 to 12).
+    // Step 2: the group faces the right limit, messages 10 and 11 (11 only with one of slots 9 to 12),
+    // after its 64 frames.
+    {
+        flow_rig s(4, 3, 2);
+        s.f.put32(REC + COUNT, 2);
+        s.run();
+        EXPECT_EQ(s.f.get32(REC + COUNT), 1u);
+        EXPECT_EQ(s.cmd(7), 0u);
+        EXPECT_TRUE(args_of(s, game::F_06064B84).empty());
+        EXPECT_EQ(s.f.get8(REC + STEP), 2u);
+    }
     for (uint32_t occupied : {0u, 2u}) {
         SCOPED_TRACE(occupied);
         flow_rig s(4, 3, 2);

@@ -32,16 +32,30 @@ void first_run(guest_fixture &f) {
 
 TEST(TestContract, EveryTableEntry) {
     const sh2_contract rows[] = {
-        {.addr = 0x06060000, .saves = tst::SAVES_06060000, .setup = reset_pressed, .any_miss = true},
+        {.addr = 0x06060000,
+         .saves = tst::SAVES_06060000,
+         .setup = reset_pressed,
+         .allow = {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A3E0, k0::F_0600A048,
+                   k0::F_06007128, k0::F_06006314, k0::F_060043DC, k0::F_06006276, k0::F_0600D730,
+                   k0::F_060071D4, k0::F_0600413A}},
         {.addr = 0x06060004,
          .shape = C_CHAIN,
          .saves = tst::SAVES_06060000,
          .pre = 2,
          .setup = reset_pressed,
-         .any_miss = true},
-        {.addr = 0x0606015C, .saves = tst::SAVES_0606015C, .setup = closing, .any_miss = true},
-        {.addr = 0x0606039C, .saves = tst::SAVES_0606039C, .setup = first_run, .any_miss = true},
-        {.addr = 0x0606048E, .saves = tst::SAVES_0606039C, .setup = first_run, .any_miss = true},
+         .allow = {k0::F_06004270, k0::F_060060E8, k0::F_0600938C, k0::F_0600A3E0, k0::F_0600A048,
+                   k0::F_06007128, k0::F_06006314, k0::F_060043DC, k0::F_06006276, k0::F_0600D730,
+                   k0::F_060071D4, k0::F_0600413A}},
+        {.addr = 0x0606015C, .saves = tst::SAVES_0606015C, .setup = closing, .allow = {k0::F_06006276}},
+        {.addr = 0x0606039C,
+         .saves = tst::SAVES_0606039C,
+         .setup = first_run,
+         .allow = {k0::F_0600A19A, k0::F_0600A49C, k0::F_06005E26, k0::F_06005DC6, k0::F_06005D4C,
+                   k0::F_06005E98, k0::F_0600A076, k0::F_0600A422}},
+        {.addr = 0x0606048E,
+         .saves = tst::SAVES_0606039C,
+         .setup = first_run,
+         .allow = {k0::F_0600A49C, k0::F_06005E26, k0::F_0600A422}},
     };
     contract_check(&test_module, rows, std::size(rows), test_func_count);
 }

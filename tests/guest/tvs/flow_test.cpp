@@ -333,6 +333,10 @@ TEST(TvsMatchFlow, OpeningWaitsForTheRampAndTheBanner) {
     EXPECT_EQ(k.commands(), six(4));
     EXPECT_EQ(k.f.get8(REC + 21), 5u);
     EXPECT_EQ(k.count(k0::F_060082B4), 1u);
+    k.f.put32(tvs::TIME_REF, 77);
+    k.run();
+    EXPECT_EQ(k.f.get8(REC + 11), 2u) << "the banner still shows";
+    EXPECT_EQ(k.count(tvs::F_06061E40), 0u);
     k.f.put8(REC + 21, 0);
     k.f.put8(PAUSE, 0);
     k.pressed[0] = 0x0008;
@@ -340,6 +344,7 @@ TEST(TvsMatchFlow, OpeningWaitsForTheRampAndTheBanner) {
     k.run();
     EXPECT_EQ(k.f.get8(PHASE), 0u);
     EXPECT_EQ(k.f.get8(REC + 11), 3u);
+    EXPECT_EQ(k.f.get32(tvs::TIME_REF), 0u);
     EXPECT_EQ(k.count(tvs::F_06061E40), 1u);
     EXPECT_EQ(k.f.get8(PAUSE), 1u) << "the pause block runs in the frame the fight begins";
 }
@@ -373,8 +378,10 @@ TEST(TvsMatchFlow, OvertimeOpening) {
     EXPECT_EQ(k.f.get8(REC + 21), 5u) << "the fight banner replaces caption 183";
     EXPECT_EQ(k.f.get8(REC + 11), 2u);
     for (int i = 0; i < 6; ++i) k.f.put32(tvs::POINTS + 4 * i, 9);
+    k.f.put32(tvs::TIME_REF, 77);
     k.f.put8(REC + 21, 0);
     k.run();
+    EXPECT_EQ(k.f.get32(tvs::TIME_REF), 0u);
     EXPECT_EQ(k.f.get8(PHASE), 0u);
     EXPECT_EQ(k.f.get8(REC + 10), 1u);
     for (int i = 0; i < 6; ++i) EXPECT_EQ(k.points(i), 0);
@@ -388,8 +395,22 @@ TEST(TvsMatchFlow, ResultsDecideOrOvertime) {
         bool overtime;
         std::vector<uint32_t> places;
         uint32_t winners;
+        int ghost = -1;  // >= 0: slot 3 out of play still holds a fighter of this side
     };
     const row rows[] = {
+        {"points of an empty slot out of play count for no side",
+         {1, 0, 1, -1, -1, -1},
+         {10, 5, 7, 0, 50, 0},
+         false,
+         {0, 6, 1, 0, 0, 0},
+         2},
+        {"a fighter in a slot out of play counts for no side",
+         {0, 1, 0, -1, -1, -1},
+         {10, 5, 7, 50, 0, 0},
+         false,
+         {0, 6, 1, 0, 0, 0},
+         2,
+         1},
         {"A (0, 2) 17 over B (1) 5",
          {0, 1, 0, -1, -1, -1},
          {10, 5, 7, 0, 0, 0},
@@ -421,6 +442,10 @@ TEST(TvsMatchFlow, ResultsDecideOrOvertime) {
         for (int i = 0; i < 6; ++i) {
             if (r.sides[i] >= 0) k.fight(i, r.sides[i]);
             k.f.put32(tvs::POINTS + 4 * i, r.points[i]);
+        }
+        if (r.ghost >= 0) {
+            k.fight(3, r.ghost);
+            k.f.put8(k0::MATCH_ID + 3, 0xFF);
         }
         k.run();
         if (r.overtime) {

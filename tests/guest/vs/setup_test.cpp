@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -37,23 +38,23 @@ std::vector<call_rec> calls_to(const guest_fixture &f, uint32_t addr) {
 TEST(VsSetup, StageCases) {
     struct {
         int stage;
-        uint32_t sprites, background, third, screen, r5, left, right, depth, block, track, prio;
+        uint32_t sprites, background, third, screen, r5, r6, r7, left, right, depth, block, track, prio;
     } rows[] = {
-        {0, 0, 0x060D2FC8, 0x25E58000, vs::F_0606076E, 0x140, 0x00A00000, 0x06E00000, 400, 0x060DBF88, 15,
-         0x0204},
-        {9, 0, 0x060D2FC8, 0x25E58000, vs::F_0606076E, 0x140, 0x00A00000, 0x06E00000, 400, 0x060DBF88, 15,
-         0x0204},
-        {-1, 0, 0x060D2FC8, 0x25E58000, vs::F_0606076E, 0x140, 0x00A00000, 0x06E00000, 400, 0x060DBF88, 15,
-         0x0204},
-        {1, 0x060D2FF4, 0x060D2FDF, 0x25E47000, vs::F_0606076E, 0x17F, 0x00A00000, 0x12000000, 400,
+        {0, 0, 0x060D2FC8, 0x25E58000, vs::F_0606076E, 0x140, 0x96, 0, 0x00A00000, 0x06E00000, 400,
+         0x060DBF88, 15, 0x0204},
+        {9, 0, 0x060D2FC8, 0x25E58000, vs::F_0606076E, 0x140, 0x96, 0, 0x00A00000, 0x06E00000, 400,
+         0x060DBF88, 15, 0x0204},
+        {-1, 0, 0x060D2FC8, 0x25E58000, vs::F_0606076E, 0x140, 0x96, 0, 0x00A00000, 0x06E00000, 400,
+         0x060DBF88, 15, 0x0204},
+        {1, 0x060D2FF4, 0x060D2FDF, 0x25E47000, vs::F_0606076E, 0x17F, 0x50, 0, 0x00A00000, 0x12000000, 400,
          0x060DC36C, 10, 0x0404},
-        {4, 0x060D3057, 0x060D3042, 0x25E52000, vs::F_0606076E, 0x150, 0x02000000, 0x08000000, 400,
-         0x060DD60C, 9, 0x0204},
-        {5, 0x060D3078, 0x060D3063, 0x25E48000, vs::F_0606076E, 0x140, 0x02000000, 0x08000000, 300,
-         0x060DE16C, 24, 0x0404},
-        {7, 0x060D30BA, 0x060D30A5, 0x25E08000, vs::F_06060728, 0x180, 0x00A00000, 0x13000000, 150,
+        {4, 0x060D3057, 0x060D3042, 0x25E52000, vs::F_0606076E, 0x150, 0x12C, 0x38, 0x02000000, 0x08000000,
+         400, 0x060DD60C, 9, 0x0204},
+        {5, 0x060D3078, 0x060D3063, 0x25E48000, vs::F_0606076E, 0x140, 0x190, 0x38, 0x02000000, 0x08000000,
+         300, 0x060DE16C, 24, 0x0404},
+        {7, 0x060D30BA, 0x060D30A5, 0x25E08000, vs::F_06060728, 0x180, 0x96, 0, 0x00A00000, 0x13000000, 150,
          0x060DE84C, 23, 0x0204},
-        {8, 0x060D30BA, 0x060D30C6, 0x25E68000, vs::F_0606076E, 0x17E, 0x01CC0000, 0x044C0000, 300,
+        {8, 0x060D30BA, 0x060D30C6, 0x25E68000, vs::F_0606076E, 0x17E, 0x96, 0, 0x01CC0000, 0x044C0000, 300,
          0x060DED2C, 16, 0x0204},
     };
     for (auto &r : rows) {
@@ -75,6 +76,8 @@ TEST(VsSetup, StageCases) {
         ASSERT_EQ(screen.size(), 1u);
         EXPECT_EQ(screen[0].r[4], vs::MAP_FILE);
         EXPECT_EQ(screen[0].r[5], r.r5);
+        EXPECT_EQ(screen[0].r[6], r.r6);
+        EXPECT_EQ(screen[0].r[7], r.r7);
         EXPECT_TRUE(calls_to(f, r.screen == vs::F_0606076E ? vs::F_06060728 : vs::F_0606076E).empty());
         EXPECT_EQ(f.get32(CAM + LIMIT_L), r.left);
         EXPECT_EQ(f.get32(CAM + LIMIT_R), r.right);
@@ -121,8 +124,21 @@ TEST(VsSetup, DefaultsAndHooks) {
     for (uint32_t t : {k0::STORY_ACTORS, k0::STORY_SUBTASKS, k0::STORY_PANEL_TABLE}) f.fill(t, t + 128, 0x77);
     f.fill(0x0601DD68, 0x0601DD74, 0x55);
     f.fill(CAM, CAM + 420, 0x66);
+    f.fill(k0::ZFX2_SHADOW + 0xF0, k0::ZFX2_SHADOW + 0x120, 0x44);
+    f.fill(k0::COLOUR_OFFSET_A, k0::COLOUR_OFFSET_BASE + 6, 0x33);
+    f.fill(vs::VIEWPOINT, vs::VIEWPOINT + 6, 0x22);
     f.put8(k0::STORY_STAGE, 3);
     f.run(vs::F_060607CC);
+    // The zfx2 shadow words, the projection's focal length and viewpoint.
+    const std::pair<uint32_t, uint32_t> shadow[] = {
+        {0xF0, 0x0506},  {0xF2, 0},       {0xF4, 0x0503}, {0xF6, 0},       {0xF8, 0x0204},
+        {0xFA, 0},       {0x110, 0x0063}, {0x112, 0},     {0x114, 0xFF01}, {0x116, 0xFF01},
+        {0x118, 0xFF24}, {0x11A, 0},      {0x11C, 0},     {0x11E, 0}};
+    for (const auto &[off, v] : shadow) EXPECT_EQ(gt_hex(f.get16(k0::ZFX2_SHADOW + off)), gt_hex(v)) << off;
+    EXPECT_EQ(f.get16(eng::PERSPECTIVE_FOCAL), 400u);
+    EXPECT_EQ(f.get16(vs::VIEWPOINT), 160u);
+    EXPECT_EQ(f.get16(vs::VIEWPOINT + 2), 96u);
+    EXPECT_EQ(f.get16(vs::VIEWPOINT + 4), 0u);
     for (uint32_t t : {k0::STORY_ACTORS, k0::STORY_SUBTASKS, k0::STORY_PANEL_TABLE})
         for (uint32_t i = 0; i < 32; ++i) EXPECT_EQ(f.get32(t + 4 * i), 0u) << std::hex << t << " " << i;
     EXPECT_EQ(f.get32(k0::STORY_FRAMES), 0u);
@@ -155,6 +171,28 @@ TEST(VsSetup, DefaultsAndHooks) {
         if (f.calls[i].addr == vs::F_06061112) fighters = i;
     }
     EXPECT_LT(tasks, fighters);
+}
+
+// The first half's calls in their order: the display clear, the layout arrays, the flag clear, then
+// the stage's loads and the pad read.
+TEST(VsSetup, FirstHalfCallsInOrder) {
+    guest_fixture f(&vs_module);
+    stub_all(f);
+    f.put8(k0::STORY_STAGE, 3);
+    f.fill(k0::STORY_FRAMES, k0::STORY_FRAMES + 4, 0x5A);
+    uint32_t frames_at_flag = 0;
+    f.stub(eng::F_06061CF4, [&](sh2_ctx &) { frames_at_flag = f.get32(k0::STORY_FRAMES); });
+    f.run(vs::F_060607CC);
+    ASSERT_GE(f.calls.size(), 7u);
+    const uint32_t want[7] = {k0::F_06005BE0,  eng::F_060645EA, eng::F_06061CF4, eng::F_060602BA,
+                              eng::F_06060324, vs::F_0606076E,  k0::F_06007DF8};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(gt_hex(f.calls[i].addr), gt_hex(want[i])) << i;
+    EXPECT_EQ(f.calls[0].r[4], 0x8000u);
+    EXPECT_EQ(f.calls[0].r[5], 0x18000u);
+    EXPECT_EQ(gt_hex(f.calls[2].r[4]), "00030000");
+    EXPECT_EQ(frames_at_flag, 0u) << "the frame count cleared before the flag";
+    EXPECT_EQ(calls_to(f, eng::F_060645EA).size(), 1u);
+    EXPECT_EQ(calls_to(f, eng::F_06061CF4).size(), 1u);
 }
 
 // The sound set words handed to the kernel: groups sorted, equal groups once, the first three only,
