@@ -686,7 +686,7 @@ std::string qemu_program(const std::vector<const row *> &list) {
         lit("m", r->in.m << 31);
         lit("mach", r->in.mach);
         lit("macl", r->in.macl);
-        char name[8];
+        char name[16];
         for (int w = 0; w < 4; ++w) {
             snprintf(name, sizeof name, "w%d", w);
             lit(name, w < (int)r->mem.size() ? r->mem[w] : 0);

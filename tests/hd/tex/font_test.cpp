@@ -98,7 +98,7 @@ TEST_F(TexFont, FontFoldersCodeLinesAndGlyphEntries) {
 TEST_F(TexFont, TheSeventeenthFontFolderIsScannedForImages) {
     ASSERT_TRUE(fs::exists(kDejaVu)) << "fonts-dejavu-core is missing: scripts/setup.sh installs it";
     for (int i = 0; i < 17; i++) {
-        char name[8];
+        char name[16];
         snprintf(name, sizeof name, "f%02d", i);
         font(dir / "tp" / "glyphs" / name);
         put(dir / "tp" / "glyphs" / name / "0000000000000001.png", png(1, 1, 0));

@@ -150,7 +150,7 @@ TEST_F(TexPassDump, ClassesNamesAndContextPictures) {
     std::string pal;
     for (uint32_t i = 0x20; i < 0x30; i++) {
         uint32_t c = rgb(gfx_be16(snap->zfx2_cram, 2 * i));
-        char h[8];
+        char h[16];
         snprintf(h, sizeof h, "%02x%02x%02x", c & 0xFF, (c >> 8) & 0xFF, c >> 16);
         pal += h;
     }
