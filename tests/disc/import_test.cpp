@@ -46,7 +46,9 @@ struct small_disc {
         write_bytes(dir + "/t4.bin", a4);
         char text[1024];
         uint32_t d = data_sectors;
-        auto m = [](uint32_t f, char *o) { snprintf(o, 16, "%02u:%02u:%02u", f / 4500, f / 75 % 60, f % 75); };
+        auto m = [](uint32_t f, char *o) {
+            snprintf(o, 16, "%02u:%02u:%02u", f / 4500, f / 75 % 60, f % 75);
+        };
         char i2a[16], i2b[16], i3[16];
         m(d, i2a);
         m(d + 50, i2b);
