@@ -452,3 +452,21 @@ constexpr uint32_t F_060A4776 = 0x060A4776u;    // the lightning from the first 
 constexpr uint32_t F_060A4944 = 0x060A4944u;    // the motion step: mode 26 the transformation
 constexpr sh2_saves SAVES_060A4654{14, 13, 12, 11, 10, 9, SH2_PR};  // the transformation
 }  // namespace stg
+namespace stg {
+// ST021.BIN's kind A (ST021.BIN's addresses; ST081.BIN holds it 0x1AC lower as its fighter B): the
+// action setters.
+constexpr uint32_t F_0609C95E = 0x0609C95Eu;     // action 23 (mode 19) at 6.0
+constexpr uint32_t F_0609C990 = 0x0609C990u;     // action 24 (mode 21), the back hop
+constexpr uint32_t F_0609C9CA = 0x0609C9CAu;     // action 161 (mode 21), the carried speed kept
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;     // its tail: +140 = R2, +152 = R3, +278 = R4, the facing
+constexpr uint32_t F_0609CA12 = 0x0609CA12u;     // action 184 (mode 2) on the floor
+constexpr uint32_t F_0609CA46 = 0x0609CA46u;     // action 216 (mode 26), the leap
+constexpr uint32_t F_0609CAD8 = 0x0609CAD8u;     // action 217 (mode 26), the long leap
+constexpr uint32_t F_0609CB22 = 0x0609CB22u;     // action 218 (mode 27), the slide
+constexpr uint32_t F_0609CB56 = 0x0609CB56u;     // action 219 (mode 27), the slide
+constexpr uint32_t F_0609CB8A = 0x0609CB8Au;     // action 222 (mode 28) at 3.0
+constexpr uint32_t F_0609CBAA = 0x0609CBAAu;     // its tail: +272 = R3, +136 = R2
+constexpr uint32_t F_0609CBB8 = 0x0609CBB8u;     // action 222 (mode 28) at 6.0
+constexpr uint32_t F_0609CC1C = 0x0609CC1Cu;     // action 221 (mode 29) when 64 points can be spent
+constexpr sh2_saves SAVES_0609C95E{14, SH2_PR};  // every kind A setter
+}  // namespace stg
