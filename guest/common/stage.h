@@ -470,3 +470,17 @@ constexpr uint32_t F_0609CBB8 = 0x0609CBB8u;     // action 222 (mode 28) at 6.0
 constexpr uint32_t F_0609CC1C = 0x0609CC1Cu;     // action 221 (mode 29) when 64 points can be spent
 constexpr sh2_saves SAVES_0609C95E{14, SH2_PR};  // every kind A setter
 }  // namespace stg
+namespace stg {
+// ST021.BIN's fighter kind B (ST021.BIN's addresses; ST081.BIN holds it 0x1020 lower as its kind D): the
+// action setters.
+constexpr uint32_t F_060A009A = 0x060A009Au;  // action 23 (mode 20) at 4.0
+constexpr uint32_t F_060A00D0 = 0x060A00D0u;  // action 24 (mode 21), the back hop
+constexpr uint32_t F_060A0104 = 0x060A0104u;  // its end: R14 and PR popped
+constexpr uint32_t F_060A010A = 0x060A010Au;  // action 32 (mode 26), the idle variation
+constexpr uint32_t F_060A013C = 0x060A013Cu;  // action 184 (mode 2) on the floor
+constexpr uint32_t F_060A0170 = 0x060A0170u;  // action 168 (mode 27), the carried speed kept
+constexpr uint32_t F_060A01E0 = 0x060A01E0u;  // action 171 (mode 27), the carried speed kept
+constexpr uint32_t F_060A0218 = 0x060A0218u;  // action 169 (mode 28), the carried speed kept
+constexpr uint32_t F_060A0244 = 0x060A0244u;  // its tail: +136 = R3, the slowing, the facing
+constexpr uint32_t F_060A0256 = 0x060A0256u;  // action 216 (mode 29) at 8.0
+}  // namespace stg

@@ -1,11 +1,11 @@
 // Fighter kind B's framework: its set-up, motion mode 28, its air and special-command checks, the
 // dispatcher with the walking idle special, the motion step with the effect of action 12 and the
-// reaction step. Modes 26, 27 and 29 are routines of other kinds.
+// reaction step. Modes 26, 27 and 29 are routines of other kinds; the action setters are a held body
+// (guest/common/stage_held_fighter_b_setters.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/fighter.h"
-#include "guest/st021/kind_setter.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
@@ -37,55 +37,6 @@ const fighter_hooks HOOKS_B{{st021::F_060A03F6, st021::F_060A0754, st021::F_060A
 // 060A008C: the set-up of a new actor: the kind's parameter block and scale 1.0 (written once with the
 // overlays that hold the same code).
 SH2_SAME(0x060A008C, st021_060A008C)
-
-namespace {
-
-// The kind's action setters (R4 = the actor; R14 and PR saved).
-const kind_c_setter SET_060A009A{0x060A009Au,           false, false, 23, 20, 0, 0x00040000u, 0, 0, 0,
-                                 S_VX | S_VH | S_CARRY, false};
-const kind_c_setter SET_060A00D0{
-    0x060A00D0u,        false, false, 24, 21, 0, 0xFFFC0000u, 0xFFFD0000u, 0, 0x00004000u,
-    S_VX | S_VH | S_AH, false};
-const kind_c_setter SET_060A010A{0x060A010Au, false, false,          32,   26, 0, 0x00028000u, 0,
-                                 0,           0,     S_VX | S_CARRY, false};
-const kind_c_setter SET_060A013C{0x060A013Cu, false, false, 184, 2, 0, 0, 0, 0, 0, S_FLOOR | S_CARRY, false};
-const kind_c_setter SET_060A0170{0x060A0170u, true, false, 168, 27, 1, 0x00038000u, 0, 0, 0, S_VX, true};
-const kind_c_setter SET_060A01E0{0x060A01E0u, true, false, 171, 27, 1, 0x00030000u, 0, 0, 0, S_VX, true};
-const kind_c_setter SET_060A0218{0x060A0218u, true, false,       169, 28,          0,
-                                 0x00040000u, 0,    0xFFFFC000u, 0,   S_VX | S_AX, true};
-const kind_c_setter SET_060A0256{0x060A0256u, false, true, 216, 29, 0, 0x00080000u, 0, 0, 0, S_VX, false};
-
-}  // namespace
-
-SH2_ENTRY void st021_060A009A(sh2_ctx *c) {
-    kind_c_set(c, SET_060A009A);
-}
-SH2_ENTRY void st021_060A00D0(sh2_ctx *c) {
-    kind_c_set(c, SET_060A00D0);
-}
-// 060A0104: the end of 060A00D0: R14 and PR popped.
-SH2_ENTRY void st021_060A0104(sh2_ctx *c) {
-    pop_saves(c, st021::SAVES_0609F738);
-    RTS(c);
-}
-SH2_ENTRY void st021_060A010A(sh2_ctx *c) {
-    kind_c_set(c, SET_060A010A);
-}
-SH2_ENTRY void st021_060A013C(sh2_ctx *c) {
-    kind_c_set(c, SET_060A013C);
-}
-SH2_ENTRY void st021_060A0170(sh2_ctx *c) {
-    kind_c_set(c, SET_060A0170);
-}
-SH2_ENTRY void st021_060A01E0(sh2_ctx *c) {
-    kind_c_set(c, SET_060A01E0);
-}
-SH2_ENTRY void st021_060A0218(sh2_ctx *c) {
-    kind_c_set(c, SET_060A0218);
-}
-SH2_ENTRY void st021_060A0256(sh2_ctx *c) {
-    kind_c_set(c, SET_060A0256);
-}
 
 // 060A03D4: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
 SH2_ENTRY void st021_060A03D4(sh2_ctx *c) {

@@ -1,9 +1,9 @@
-// Fighter kind D: its set-up (another stage's routine), action setters, motion modes 26 to 29, command
-// recognisers, GAME.BIN's ground control, attack, special and air checks, the check dispatch with the
-// walking idle action, the motion step with the effect of action 12 and the reaction step. The pieces
-// it runs as kind C does are in guest/st081/s_kind_c.cpp.
+// Fighter kind D: its set-up (another stage's routine), motion modes 26 to 29, command recognisers,
+// GAME.BIN's ground control, attack, special and air checks, the check dispatch with the walking idle
+// action, the motion step with the effect of action 12 and the reaction step. The pieces it runs as kind C
+// does are in guest/st081/s_kind_c.cpp; its action setters are another stage's kind's, held through the
+// module's map (guest/common/stage_held_fighter_b_setters.cpp).
 #include "guest/common/records.h"
-#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/kind_cd.h"
@@ -30,18 +30,6 @@ SH2_SAME(0x0609F77A, m_0krnl_06016810)  // the special check's R0 = 0 tail
 
 namespace {
 
-const stage_setter SET_0609F07A{0x0609F07Au,           false, false, 23, 20, 0, 0x00040000u, 0, 0, 0,
-                                S_VX | S_VH | S_CARRY, false};
-const stage_setter SET_0609F0B0{
-    0x0609F0B0u,        false, false, 24, 21, 0, 0xFFFC0000u, 0xFFFD0000u, 0, 0x00004000u,
-    S_VX | S_VH | S_AH, false};
-const stage_setter SET_0609F0EA{0x0609F0EAu, false, false,          32,   26, 0, 0x00028000u, 0,
-                                0,           0,     S_VX | S_CARRY, false};
-const stage_setter SET_0609F11C{0x0609F11Cu, false, false, 184, 2, 0, 0, 0, 0, 0, S_FLOOR | S_CARRY, false};
-const stage_setter SET_0609F150{0x0609F150u, true, false, 168, 27, 1, 0x00038000u, 0, 0, 0, S_VX, true};
-const stage_setter SET_0609F1C0{0x0609F1C0u, true, false, 171, 27, 1, 0x00030000u, 0, 0, 0, S_VX, true};
-const stage_setter SET_0609F236{0x0609F236u, false, true, 216, 29, 0, 0x00080000u, 0, 0, 0, S_VX, false};
-
 // X moved by the speed R5 from R6 along the facing (the byte at actor + R0).
 void x_from(sh2_ctx *c) {
     const uint32_t a = c->r[4];
@@ -49,53 +37,6 @@ void x_from(sh2_ctx *c) {
 }
 
 }  // namespace
-
-// The action setters (R4 = the actor; R14 and PR saved).
-SH2_ENTRY void st081_0609F07A(sh2_ctx *c) {
-    stage_set(c, SET_0609F07A, false);
-}
-SH2_ENTRY void st081_0609F0B0(sh2_ctx *c) {
-    stage_set(c, SET_0609F0B0, false);
-}
-SH2_ENTRY void st081_0609F0EA(sh2_ctx *c) {
-    stage_set(c, SET_0609F0EA, false);
-}
-SH2_ENTRY void st081_0609F11C(sh2_ctx *c) {
-    stage_set(c, SET_0609F11C, false);
-}
-SH2_ENTRY void st081_0609F150(sh2_ctx *c) {
-    stage_set(c, SET_0609F150, false);
-}
-SH2_ENTRY void st081_0609F1C0(sh2_ctx *c) {
-    stage_set(c, SET_0609F1C0, false);
-}
-// 0609F1F8: action 169 in motion mode 28 (the speed carried first), then its continuation with R3 = 4.0.
-SH2_ENTRY void st081_0609F1F8(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609DEB2);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C62E, 0x0609F202u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C5F0, 0x0609F20Au);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609F212u);
-    wr8(c->r[14] + act::ACTION, 169);
-    wr8(c->r[14] + act::MOTION, 28);
-    wr8(c->r[14] + act::CROUCH, 0);
-    c->r[3] = 0x00040000u;
-    GJUMP(c, st081::F_0609F224);
-}
-// 0609F224: R3 stored as the X speed, the X acceleration -0.25, then the facing from the held word (R14
-// and PR popped).
-SH2_ENTRY void st081_0609F224(sh2_ctx *c) {
-    wr32(c->r[14] + act::VX, c->r[3]);
-    wr32(c->r[14] + act::AX, 0xFFFFC000u);
-    c->r[4] = c->r[14];
-    pop_saves(c, st081::SAVES_0609DEB2);
-    GJUMP(c, game::F_0606C66E);
-}
-SH2_ENTRY void st081_0609F236(sh2_ctx *c) {
-    stage_set(c, SET_0609F236, false);
-}
 
 // 0609F282: mode 26's move and end: X = R6 +- the X speed (R0 = 124), standing once the animation ends.
 SH2_ENTRY void st081_0609F282(sh2_ctx *c) {

@@ -12,6 +12,7 @@
 #include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "harness/guest_fixture.h"
+#include "stage/setter_calls.h"
 
 struct stage_kind_a_setters {
     const sh2_module *m;
@@ -25,46 +26,25 @@ namespace stage_kind_a_setters_cases {
 constexpr uint32_t A = 0x060C1004u;
 constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u;
 
-// Each setter's calls in order with their return points (model addresses; 0: the facing's tail jump,
-// which returns to the setter's caller).
+// Each setter's calls in order with their return points.
 inline void return_points(const stage_kind_a_setters &K) {
     constexpr uint32_t CARRY = stg::F_0606C62E, RESTART = stg::F_0606C5F0, CLEAR = stg::F_0606C612,
                        FACE = stg::F_0606C66E, SPEND = stg::F_0606D428;
-    struct step {
-        uint32_t fn, ret;
-    };
-    const struct {
-        uint32_t entry;
-        std::vector<step> calls;
-    } rows[] = {
-        {stg::F_0609C95E, {{RESTART, 0x0609C968}, {CLEAR, 0x0609C970}}},
-        {stg::F_0609C990, {{RESTART, 0x0609C99A}, {CLEAR, 0x0609C9A2}}},
-        {stg::F_0609C9CA, {{CARRY, 0x0609C9D4}, {RESTART, 0x0609C9DC}, {CLEAR, 0x0609C9E4}, {FACE, 0}}},
-        {stg::F_0609CA12, {{RESTART, 0x0609CA1C}, {CLEAR, 0x0609CA24}}},
-        {stg::F_0609CA46, {{CARRY, 0x0609CA50}, {RESTART, 0x0609CA58}, {CLEAR, 0x0609CA60}, {FACE, 0}}},
-        {stg::F_0609CAD8, {{CARRY, 0x0609CAE2}, {RESTART, 0x0609CAEA}, {CLEAR, 0x0609CAF2}, {FACE, 0}}},
-        {stg::F_0609CB22, {{RESTART, 0x0609CB2C}, {CLEAR, 0x0609CB34}}},
-        {stg::F_0609CB56, {{RESTART, 0x0609CB60}, {CLEAR, 0x0609CB68}}},
-        {stg::F_0609CB8A, {{RESTART, 0x0609CB94}, {CLEAR, 0x0609CB9C}}},
-        {stg::F_0609CBB8, {{RESTART, 0x0609CBC2}, {CLEAR, 0x0609CBCA}}},
-        {stg::F_0609CC1C, {{SPEND, 0x0609CC28}, {RESTART, 0x0609CC34}, {CLEAR, 0x0609CC3C}}},
-    };
-    for (auto &r : rows) {
-        SCOPED_TRACE(gt_hex(r.entry));
-        guest_fixture f(K.m);
-        f.fill(A, A + 440, 0xEE);
-        for (uint32_t s : {CARRY, RESTART, CLEAR, FACE}) f.stub(s);
-        f.stub_ret(SPEND, 0);
-        f.c.r[4] = A;
-        f.run(K.at(r.entry));
-        ASSERT_EQ(f.calls.size(), r.calls.size());
-        for (size_t i = 0; i < r.calls.size(); i++) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(gt_hex(f.calls[i].addr), gt_hex(r.calls[i].fn));
-            EXPECT_EQ(gt_hex(f.calls[i].pr), gt_hex(r.calls[i].ret ? K.at(r.calls[i].ret) : f.entry.pr));
-            EXPECT_EQ(gt_hex(f.calls[i].r[4]), gt_hex(A));
-        }
-    }
+    expect_setter_calls(
+        K.m, K.shift,
+        {
+            {stg::F_0609C95E, {{RESTART, 0x0609C968}, {CLEAR, 0x0609C970}}},
+            {stg::F_0609C990, {{RESTART, 0x0609C99A}, {CLEAR, 0x0609C9A2}}},
+            {stg::F_0609C9CA, {{CARRY, 0x0609C9D4}, {RESTART, 0x0609C9DC}, {CLEAR, 0x0609C9E4}, {FACE, 0}}},
+            {stg::F_0609CA12, {{RESTART, 0x0609CA1C}, {CLEAR, 0x0609CA24}}},
+            {stg::F_0609CA46, {{CARRY, 0x0609CA50}, {RESTART, 0x0609CA58}, {CLEAR, 0x0609CA60}, {FACE, 0}}},
+            {stg::F_0609CAD8, {{CARRY, 0x0609CAE2}, {RESTART, 0x0609CAEA}, {CLEAR, 0x0609CAF2}, {FACE, 0}}},
+            {stg::F_0609CB22, {{RESTART, 0x0609CB2C}, {CLEAR, 0x0609CB34}}},
+            {stg::F_0609CB56, {{RESTART, 0x0609CB60}, {CLEAR, 0x0609CB68}}},
+            {stg::F_0609CB8A, {{RESTART, 0x0609CB94}, {CLEAR, 0x0609CB9C}}},
+            {stg::F_0609CBB8, {{RESTART, 0x0609CBC2}, {CLEAR, 0x0609CBCA}}},
+            {stg::F_0609CC1C, {{SPEND, 0x0609CC28}, {RESTART, 0x0609CC34}, {CLEAR, 0x0609CC3C}}},
+        });
 }
 
 // The two setters that run on into a tail leave the tail's values in R0, R2 and R3: action 161 at its
