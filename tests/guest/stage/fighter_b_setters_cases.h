@@ -37,12 +37,29 @@ inline void return_points(const stage_fighter_b_setters &K) {
             {stg::F_060A0170, {{CARRY, 0x060A017A}, {RESTART, 0x060A0182}, {CLEAR, 0x060A018A}, {FACE, 0}}},
             {stg::F_060A01E0, {{CARRY, 0x060A01EA}, {RESTART, 0x060A01F2}, {CLEAR, 0x060A01FA}, {FACE, 0}}},
             {stg::F_060A0218, {{CARRY, 0x060A0222}, {RESTART, 0x060A022A}, {CLEAR, 0x060A0232}, {FACE, 0}}},
-            {stg::F_060A0256, {{RESTART, 0x060A0260}, {CLEAR, 0x060A0268}}},
+            {stg::F_060A0256, {{RESTART, 0x060A0266}, {CLEAR, 0x060A026E}}},
         });
 }
 
-// The action 169 setter hands its tail the X speed 4.0 in R3 and jumps to the facing with R14 popped.
+// The action 169 setter hands its tail the X speed 4.0 in R3 and jumps to the facing with R14 popped; the
+// action 216 setter clears the carried speed before its calls and stores the X speed 8.0 through the common
+// end from R2 at +R0.
 inline void tail_register(const stage_fighter_b_setters &K) {
+    {
+        guest_fixture f(K.m);
+        f.fill(A, A + 440, 0xEE);
+        f.stub(stg::F_0606C5F0,
+               [&f](sh2_ctx &) { EXPECT_EQ(f.get32(A + act::CARRY), 0u) << "cleared first"; });
+        f.stub(stg::F_0606C612);
+        f.c.r[4] = A;
+        f.run(K.at(stg::F_060A0256));
+        EXPECT_EQ(gt_hex(f.c.r[2]), "00080000");
+        EXPECT_EQ(f.c.r[0], act::VX);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00080000");
+        EXPECT_EQ(f.get8(A + act::ACTION), 216u);
+        EXPECT_EQ(f.get8(A + act::MOTION), 29u);
+        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+    }
     guest_fixture f(K.m);
     f.fill(A, A + 440, 0xEE);
     for (uint32_t s : {stg::F_0606C62E, stg::F_0606C5F0, stg::F_0606C612, stg::F_0606C66E}) f.stub(s);
