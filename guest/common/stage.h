@@ -484,3 +484,22 @@ constexpr uint32_t F_060A0218 = 0x060A0218u;  // action 169 (mode 28), the carri
 constexpr uint32_t F_060A0244 = 0x060A0244u;  // its tail: +136 = R3, the slowing, the facing
 constexpr uint32_t F_060A0256 = 0x060A0256u;  // action 216 (mode 29) at 8.0
 }  // namespace stg
+namespace stg {
+// ST021.BIN's kind C (ST021.BIN's addresses; ST081.BIN holds it 0x1020 lower as its kind C): the action
+// setters.
+constexpr uint32_t F_0609EED2 = 0x0609EED2u;  // action 23 (mode 19) at 4.0
+constexpr uint32_t F_0609EF08 = 0x0609EF08u;  // action 24 (mode 21), the back hop
+constexpr uint32_t F_0609EF42 = 0x0609EF42u;  // action 32 (mode 26), the idle variation
+constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // its stores past the speed clear's call
+constexpr uint32_t F_0609EF74 = 0x0609EF74u;  // action 11 (mode 2)
+constexpr uint32_t F_0609EFA0 = 0x0609EFA0u;  // action 64 (mode 2)
+constexpr uint32_t F_0609EFB6 = 0x0609EFB6u;  // its end: motion mode 2 through 0609EFBA
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // the byte at +R0 from R2, stance 0, +212 = 0
+constexpr uint32_t F_0609EFCC = 0x0609EFCCu;  // action 184 (mode 2) on the floor
+constexpr uint32_t F_0609EFF6 = 0x0609EFF6u;  // its end: the long at +R0 - 60 from R4
+constexpr uint32_t F_0609F02C = 0x0609F02Cu;  // action 168 (mode 27), the carried speed kept
+constexpr uint32_t F_0609F064 = 0x0609F064u;  // action 171 (mode 27), the carried speed kept
+constexpr uint32_t F_0609F09C = 0x0609F09Cu;  // action 169 (mode 28), the carried speed kept
+constexpr uint32_t F_0609F0DA = 0x0609F0DAu;  // action 216 (mode 29) at 8.0
+constexpr uint32_t F_0609F108 = 0x0609F108u;  // the setters' common end: the long at +R0 from R2
+}  // namespace stg
