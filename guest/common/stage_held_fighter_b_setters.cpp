@@ -53,31 +53,11 @@ void slide_setter(sh2_ctx *c, const sh2_reloc *m) {
     slide_tail(c);
 }
 
-// 060A0256: action 216 in motion mode 29, no carried speed (+212 cleared before the reset, so the calls
-// return 6 bytes later than a plain setter's), then the long store at +R0 from R2 (the X speed 8.0) of
-// the setters' common end at 060A0284.
-void dash_setter(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    wr32(c->r[14] + act::CARRY, 0);
-    c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x060A0266u));
-    c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x060A026Eu));
-    wr8(c->r[14] + act::ACTION, 216);
-    wr8(c->r[14] + act::MOTION, 29);
-    wr8(c->r[14] + act::CROUCH, 0);
-    c->r[2] = 0x00080000u;
-    c->r[0] = act::VX;
-    wr32(c->r[14] + c->r[0], c->r[2]);
-    pop_saves(c, S);
-    RTS(c);
-}
-
 }  // namespace
 
 // 060A009A (canonical) .. 060A0256: the setters, R4 = the actor. 060A0104 is 060A00D0's end (R14 and PR
-// popped) and 060A0244 060A0218's tail (the frame pushed, R14 = the actor, R3 = the X speed).
+// popped) and 060A0244 060A0218's tail (the frame pushed, R14 = the actor, R3 = the X speed); 060A0256's
+// common end lies at 060A0284.
 SH2_BODY(stg_060A009A, stg::F_060A009A, stg::F_060A00D0, stg::F_060A0104, stg::F_060A010A, stg::F_060A013C,
          stg::F_060A0170, stg::F_060A01E0, stg::F_060A0218, stg::F_060A0244, stg::F_060A0256)
 void stg_060A009A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
@@ -92,6 +72,6 @@ void stg_060A009A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_060A01E0) return set(c, SET_171, img(m, stg::F_060A01E0));
     if (entry == stg::F_060A0218) return slide_setter(c, m);
     if (entry == stg::F_060A0244) return slide_tail(c);
-    if (entry == stg::F_060A0256) return dash_setter(c, m);
+    if (entry == stg::F_060A0256) return stage_set_216(c, img(m, stg::F_060A0256));
     set(c, SET_23, img(m, stg::F_060A009A));
 }

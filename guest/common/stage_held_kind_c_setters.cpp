@@ -77,30 +77,13 @@ void setter_184(sh2_ctx *c, const sh2_reloc *m) {
     long_end(c);
 }
 
-// 0609F108: R2 stored as the long at the actor R14 + R0; R14 and PR popped.
+// 0609F108: R2 stored as the long at the actor R14 + R0 (the end of the action 216 setter,
+// stage_set_216); R14 and PR popped.
 void common_end(sh2_ctx *c) {
     wr32(c->r[14] + c->r[0], c->r[2]);
     pop_saves(c, S);
     RTS(c);
 }
-// 0609F0DA: action 216 in motion mode 29, no carried speed (+212 cleared before the reset, so the calls
-// return 6 bytes later than a plain setter's), then the common end with R2 = the X speed 8.0.
-void setter_216(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    wr32(c->r[14] + act::CARRY, 0);
-    c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C5F0, img(m, 0x0609F0EAu));
-    c->r[4] = c->r[14];
-    GCALL(c, stg::F_0606C612, img(m, 0x0609F0F2u));
-    wr8(c->r[14] + act::ACTION, 216);
-    wr8(c->r[14] + act::MOTION, 29);
-    wr8(c->r[14] + act::CROUCH, 0);
-    c->r[2] = 0x00080000u;
-    c->r[0] = act::VX;
-    common_end(c);
-}
-
 }  // namespace
 
 // 0609EED2 (canonical) .. 0609F0DA: the setters, R4 = the actor. 0609EF50 is the action 32 setter's
@@ -122,7 +105,7 @@ void stg_0609EED2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_0609F02C) return set(c, SET_168, img(m, stg::F_0609F02C));
     if (entry == stg::F_0609F064) return set(c, SET_171, img(m, stg::F_0609F064));
     if (entry == stg::F_0609F09C) return set(c, SET_169, img(m, stg::F_0609F09C));
-    if (entry == stg::F_0609F0DA) return setter_216(c, m);
+    if (entry == stg::F_0609F0DA) return stage_set_216(c, img(m, stg::F_0609F0DA));
     if (entry == stg::F_0609F108) return common_end(c);
     set(c, SET_23, img(m, stg::F_0609EED2));
 }

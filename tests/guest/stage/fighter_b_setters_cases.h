@@ -21,7 +21,6 @@ struct stage_fighter_b_setters {
 namespace stage_fighter_b_setters_cases {
 
 constexpr uint32_t A = 0x060C1004u;
-constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u;
 
 // Each setter's calls in order with their return points.
 inline void return_points(const stage_fighter_b_setters &K) {
@@ -90,21 +89,15 @@ inline void pieces(const stage_fighter_b_setters &K) {
         guest_fixture f(K.m);
         f.fill(A, A + 440, 0xEE);
         f.stub(stg::F_0606C66E);
-        f.push_arg(OWN_R14);
-        f.push_arg(OWN_PR);
-        f.c.r[14] = A;
         f.c.r[3] = 0x00012345u;
-        f.c.pr = 0x06001230u;  // the piece's own PR is not where it goes back to
-        EXPECT_EQ(gt_hex(f.run_raw(K.at(r.entry))), gt_hex(OWN_PR));
-        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
-        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        run_setter_piece(f, K.at(r.entry), A);
         if (r.entry == stg::F_060A0244) {
             EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00012345");
             EXPECT_EQ(gt_hex(f.get32(A + act::AX)), "FFFFC000");
             ASSERT_EQ(f.calls.size(), 1u);
             EXPECT_EQ(f.calls[0].addr, stg::F_0606C66E);
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
-            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(OWN_PR));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SETTER_OWN_PR));
             f.expect_ram_only({{A + act::VX, A + act::VX + 4}, {A + act::AX, A + act::AX + 4}});
         } else {
             EXPECT_TRUE(f.calls.empty());

@@ -24,7 +24,6 @@ struct stage_kind_a_setters {
 namespace stage_kind_a_setters_cases {
 
 constexpr uint32_t A = 0x060C1004u;
-constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u;
 
 // Each setter's calls in order with their return points.
 inline void return_points(const stage_kind_a_setters &K) {
@@ -97,18 +96,12 @@ inline void tails(const stage_kind_a_setters &K) {
         guest_fixture f(K.m);
         f.fill(A, A + 440, 0xEE);
         f.stub(stg::F_0606C66E);
-        f.push_arg(OWN_R14);
-        f.push_arg(OWN_PR);
-        f.c.r[14] = A;
         f.c.r[0] = act::VHEIGHT;
         f.c.r[2] = 0x00012345u;
         f.c.r[3] = 0x00000678u;
         f.c.r[4] = 0x1F3u;
-        f.c.pr = 0x06001230u;  // the tail's own PR is not where it goes back to
-        EXPECT_EQ(gt_hex(f.run_raw(K.at(r.entry))), gt_hex(OWN_PR));
-        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
-        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
-        EXPECT_EQ(gt_hex(f.c.pr), gt_hex(OWN_PR));
+        run_setter_piece(f, K.at(r.entry), A);
+        EXPECT_EQ(gt_hex(f.c.pr), gt_hex(SETTER_OWN_PR));
         if (r.entry == stg::F_0609C9FE) {
             EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), "00012345");
             EXPECT_EQ(gt_hex(f.get32(A + act::AHEIGHT)), "00000678");
@@ -116,14 +109,17 @@ inline void tails(const stage_kind_a_setters &K) {
             ASSERT_EQ(f.calls.size(), 1u);
             EXPECT_EQ(f.calls[0].addr, stg::F_0606C66E);
             EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
-            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(OWN_PR));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SETTER_OWN_PR));
+            f.expect_ram_only({{A + act::VHEIGHT, A + act::VHEIGHT + 4},
+                               {A + act::AHEIGHT, A + act::AHEIGHT + 4},
+                               {A + act::AIR_JUMPS, A + act::AIR_JUMPS + 1}});
         } else {
             EXPECT_EQ(f.get8(A + act::CROUCH), 0x78u);
             EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00012345");
             EXPECT_TRUE(f.calls.empty());
             EXPECT_EQ(gt_hex(f.c.r[4]), "000001F3");
+            f.expect_ram_only({{A + act::CROUCH, A + act::CROUCH + 1}, {A + act::VX, A + act::VX + 4}});
         }
-        f.expect_ram_only({{A, A + 440}});
     }
 }
 

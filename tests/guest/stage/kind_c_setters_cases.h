@@ -21,7 +21,6 @@ struct stage_kind_c_setters {
 namespace stage_kind_c_setters_cases {
 
 constexpr uint32_t A = 0x060C1004u;
-constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u;
 
 // Each setter's calls in order with their return points.
 inline void return_points(const stage_kind_c_setters &K) {
@@ -103,16 +102,10 @@ inline void pieces(const stage_kind_c_setters &K) {
         SCOPED_TRACE(r.name);
         guest_fixture f(K.m);
         f.fill(A, A + 440, 0xEE);
-        f.push_arg(OWN_R14);
-        f.push_arg(OWN_PR);
-        f.c.r[14] = A;
         f.c.r[0] = r.r0;
         f.c.r[2] = 0x00012345u;
         f.c.r[4] = 0x00006789u;
-        f.c.pr = 0x06001230u;  // the piece's own PR is not where it goes back to
-        EXPECT_EQ(gt_hex(f.run_raw(K.at(r.entry))), gt_hex(OWN_PR));
-        EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
-        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+        run_setter_piece(f, K.at(r.entry), A);
         EXPECT_TRUE(f.calls.empty());
         if (r.entry == stg::F_0609EF50) {
             EXPECT_EQ(f.get8(A + act::ACTION), 32u);

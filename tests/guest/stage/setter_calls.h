@@ -9,6 +9,21 @@
 #include "guest/common/stage.h"
 #include "harness/guest_fixture.h"
 
+constexpr uint32_t SETTER_OWN_R14 = 0x0600E000u, SETTER_OWN_PR = 0x06004440u;
+
+// Runs the piece at `addr` of a setter as the setter reaches it, the registers the piece takes set by the
+// caller: R14 = the actor, R14 and PR pushed. It pops them and goes back to the pushed PR (not to its own
+// PR), with R15 as the caller's.
+inline void run_setter_piece(guest_fixture &f, uint32_t addr, uint32_t actor) {
+    f.push_arg(SETTER_OWN_R14);
+    f.push_arg(SETTER_OWN_PR);
+    f.c.r[14] = actor;
+    f.c.pr = 0x06001230u;
+    EXPECT_EQ(gt_hex(f.run_raw(addr)), gt_hex(SETTER_OWN_PR));
+    EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(SETTER_OWN_R14));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+}
+
 struct setter_call {
     uint32_t fn, ret;
 };
