@@ -503,3 +503,17 @@ constexpr uint32_t F_0609F09C = 0x0609F09Cu;  // action 169 (mode 28), the carri
 constexpr uint32_t F_0609F0DA = 0x0609F0DAu;  // action 216 (mode 29) at 8.0
 constexpr uint32_t F_0609F108 = 0x0609F108u;  // the setters' common end: the long at +R0 from R2
 }  // namespace stg
+namespace stg {
+// ST021.BIN's kind C and fighter kind B (ST021.BIN's addresses; ST081.BIN holds them 0x1020 lower as its
+// kinds C and D): the command recognisers and the air attack checks, and the GAME.BIN data they use.
+constexpr uint32_t F_0606B122 = 0x0606B122u;     // action setter: action 179, the velocities kept
+constexpr uint32_t CMD_C_SLOT8 = 0x06092E1Eu;    // GAME.BIN data: the kinds' command table of slot 8
+constexpr uint32_t CMD_C_SLOT9 = 0x06092E42u;    // slot 9
+constexpr uint32_t F_0609F25A = 0x0609F25Au;     // kind C: the command recognisers of actor R4
+constexpr uint32_t F_0609F594 = 0x0609F594u;     // kind C: the air attack check, R0 = 1 when one started
+constexpr uint32_t F_0609F5FC = 0x0609F5FCu;     // its exit without one: R0 = 0, the word dropped
+constexpr uint32_t F_060A03D4 = 0x060A03D4u;     // fighter kind B: the command recognisers of actor R4
+constexpr uint32_t F_060A06E2 = 0x060A06E2u;     // fighter kind B: the air attack check
+constexpr sh2_saves SAVES_0609F25A{14, SH2_PR};  // the recognisers
+constexpr sh2_saves SAVES_0609F594{SH2_PR};      // the air checks, then a word for the held word
+}  // namespace stg

@@ -1,7 +1,7 @@
-// Fighter kind B's framework: its set-up, motion mode 28, its air and special-command checks, the
-// dispatcher with the walking idle special, the motion step with the effect of action 12 and the
-// reaction step. Modes 26, 27 and 29 are routines of other kinds; the action setters are a held body
-// (guest/common/stage_held_fighter_b_setters.cpp).
+// Fighter kind B's framework: its set-up, motion mode 28, its special-command check, the dispatcher with
+// the walking idle special, the motion step with the effect of action 12 and the reaction step. Modes 26,
+// 27 and 29 are routines of other kinds; the action setters, the command recognisers and the air attack
+// check are held bodies (guest/common/stage_held_fighter_b_setters.cpp, stage_held_kind_cd_checks.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -37,44 +37,6 @@ const fighter_hooks HOOKS_B{{st021::F_060A03F6, st021::F_060A0754, st021::F_060A
 // 060A008C: the set-up of a new actor: the kind's parameter block and scale 1.0 (written once with the
 // overlays that hold the same code).
 SH2_SAME(0x060A008C, st021_060A008C)
-
-// 060A03D4: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
-SH2_ENTRY void st021_060A03D4(sh2_ctx *c) {
-    const sh2_saves &S = st021::SAVES_0609F738;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x060A03DEu);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A03E8u, c->r[14], st021::CMD_C_SLOT8, 8);
-    c->r[4] = c->r[14];
-    c->r[5] = st021::CMD_C_SLOT9;
-    c->r[6] = 9;
-    pop_saves(c, S);
-    GJUMP(c, game::F_0606925C);
-}
-
-// 060A06E2: the air attack check: with 0x0020 held a newly pressed 0x0001 is action 179 and 0x0004
-// action 177, without it 178 and 176. R0 = 1 when one started.
-SH2_ENTRY void st021_060A06E2(sh2_ctx *c) {
-    const sh2_saves &S = st021::SAVES_060A06E2;
-    push_saves(c, S);
-    c->r[15] -= 4;
-    wr16(c->r[15], rd16(c->r[4] + act::HELD));
-    const uint32_t pressed = rd16(c->r[4] + act::PRESSED);
-    const bool down = (rd16(c->r[15]) & 0x0020u) != 0;
-    uint32_t setter = 0;
-    if (pressed & 0x0001u)
-        setter = down ? game::F_0606B122 : game::F_0606B100;
-    else if (pressed & 0x0004u)
-        setter = down ? game::F_0606B0DE : game::F_0606B0BC;
-    c->r[0] = 0;
-    if (setter != 0) {
-        GCALL(c, setter, 0x060A0740u);
-        c->r[0] = 1;
-    }
-    c->r[15] += 4;
-    pop_saves(c, S);
-    RTS(c);
-}
 
 namespace {
 

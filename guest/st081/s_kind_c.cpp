@@ -1,8 +1,9 @@
-// Fighter kind C: its set-up, motion modes 26 to 29 (routines of other stages), command recognisers,
-// ground control with the guard branch, attack, special and air checks, the check dispatch with the
-// walking idle variation, the motion step and the reaction step; and the pieces of those routines that
-// kind D runs the same way (guest/st081/kind_cd.h). Its action setters are another stage's kind's, held
-// through the module's map (guest/common/stage_held_kind_c_setters.cpp).
+// Fighter kind C: its set-up, motion modes 26 to 29 (routines of other stages), ground control with the
+// guard branch, attack and special checks, the check dispatch with the walking idle variation, the motion
+// step and the reaction step; and the pieces of those routines that kind D runs the same way
+// (guest/st081/kind_cd.h). Its action setters, command recognisers and air attack check are another
+// stage's kind's, held through the module's map (guest/common/stage_held_kind_c_setters.cpp,
+// stage_held_kind_cd_checks.cpp).
 #include <initializer_list>
 
 #include "guest/common/records.h"
@@ -214,19 +215,6 @@ SH2_ENTRY void st081_0609DEA8(sh2_ctx *c) {
     RTS(c);
 }
 
-// 0609E23A: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
-SH2_ENTRY void st081_0609E23A(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609DEB2);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x0609E244u);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609E24Eu, c->r[14], st081::CMD_C_SLOT8, 8);
-    c->r[4] = c->r[14];
-    c->r[5] = st081::CMD_C_SLOT9;
-    c->r[6] = 9;
-    pop_saves(c, st081::SAVES_0609DEB2);
-    GJUMP(c, game::F_0606925C);
-}
-
 namespace {
 
 // The ground control from its entries: the start, 0609E36E (the crouch test on, R14 pushed) and 0609E3AE
@@ -347,29 +335,6 @@ SH2_ENTRY void st081_0609E3AE(sh2_ctx *c) {
 // 0609E3E8: the ground attack check of actor R4. R0 = 1 when an action was started.
 SH2_ENTRY void st081_0609E3E8(sh2_ctx *c) {
     kind_cd_ground_attacks(c, ATTACKS_C, 0);
-}
-
-// 0609E574: the air attack check: with down held a newly pressed 0x0001 is action 179 and 0x0004 action
-// 177, else 178 and 176. R0 = 1 when one was started.
-SH2_ENTRY void st081_0609E574(sh2_ctx *c) {
-    const sh2_saves &S = st081::SAVES_0609E574;
-    push_saves(c, S);
-    c->r[15] -= 4;
-    wr16(c->r[15], rd16(c->r[4] + act::HELD));
-    const uint32_t h = rd16(c->r[15]), p = rd16(c->r[4] + act::PRESSED);
-    uint32_t setter = 0;
-    if (p & 0x0001u)
-        setter = (h & DOWN) ? game::F_0606B122 : game::F_0606B100;
-    else if (p & 0x0004u)
-        setter = (h & DOWN) ? game::F_0606B0DE : game::F_0606B0BC;
-    c->r[0] = 0;
-    if (setter != 0) {
-        GCALL(c, setter, 0x0609E5CEu);
-        c->r[0] = 1;
-    }
-    c->r[15] += 4;
-    pop_saves(c, S);
-    RTS(c);
 }
 
 // 0609E5E6: the special commands: slot 8 (facing 0) before slot 9 (facing 1), action 216.

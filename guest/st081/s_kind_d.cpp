@@ -1,8 +1,9 @@
-// Fighter kind D: its set-up (another stage's routine), motion modes 26 to 29, command recognisers,
-// GAME.BIN's ground control, attack, special and air checks, the check dispatch with the walking idle
-// action, the motion step with the effect of action 12 and the reaction step. The pieces it runs as kind C
-// does are in guest/st081/s_kind_c.cpp; its action setters are another stage's kind's, held through the
-// module's map (guest/common/stage_held_fighter_b_setters.cpp).
+// Fighter kind D: its set-up (another stage's routine), motion modes 26 to 29, GAME.BIN's ground control,
+// attack and special checks, the check dispatch with the walking idle action, the motion step with the
+// effect of action 12 and the reaction step. The pieces it runs as kind C does are in
+// guest/st081/s_kind_c.cpp; its action setters, command recognisers and air attack check are another
+// stage's kind's, held through the module's map (guest/common/stage_held_fighter_b_setters.cpp,
+// stage_held_kind_cd_checks.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -59,19 +60,6 @@ SH2_ENTRY void st081_0609F328(sh2_ctx *c) {
     RTS(c);
 }
 
-// 0609F3B4: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
-SH2_ENTRY void st081_0609F3B4(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609DEB2);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x0609F3BEu);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609F3C8u, c->r[14], st081::CMD_C_SLOT8, 8);
-    c->r[4] = c->r[14];
-    c->r[5] = st081::CMD_C_SLOT9;
-    c->r[6] = 9;
-    pop_saves(c, st081::SAVES_0609DEB2);
-    GJUMP(c, game::F_0606925C);
-}
-
 namespace {
 
 const kind_cd_attacks ATTACKS_D{
@@ -97,30 +85,6 @@ SH2_ENTRY void st081_0609F5FC(sh2_ctx *c) {
 }
 SH2_ENTRY void st081_0609F65A(sh2_ctx *c) {
     kind_cd_ground_attacks(c, ATTACKS_D, 2);
-}
-
-// 0609F6C2: the air attack check: with down held a newly pressed 0x0001 is action 179 and 0x0004 action
-// 177, else 178 and 176. R0 = 1 when one was started.
-SH2_ENTRY void st081_0609F6C2(sh2_ctx *c) {
-    const sh2_saves &S = st081::SAVES_0609E574;
-    push_saves(c, S);
-    c->r[15] -= 4;
-    wr16(c->r[15], rd16(c->r[4] + act::HELD));
-    const uint32_t pressed = rd16(c->r[4] + act::PRESSED);
-    const bool down = (rd16(c->r[15]) & 0x0020u) != 0;
-    uint32_t setter = 0;
-    if (pressed & 0x0001u)
-        setter = down ? game::F_0606B122 : game::F_0606B100;
-    else if (pressed & 0x0004u)
-        setter = down ? game::F_0606B0DE : game::F_0606B0BC;
-    c->r[0] = 0;
-    if (setter != 0) {
-        GCALL(c, setter, 0x0609F720u);
-        c->r[0] = 1;
-    }
-    c->r[15] += 4;
-    pop_saves(c, S);
-    RTS(c);
 }
 
 // 0609F734: the special commands: slot 8 (facing 0) before slot 9 (facing 1), action 216.
