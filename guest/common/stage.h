@@ -517,3 +517,11 @@ constexpr uint32_t F_060A06E2 = 0x060A06E2u;     // fighter kind B: the air atta
 constexpr sh2_saves SAVES_0609F25A{14, SH2_PR};  // the recognisers
 constexpr sh2_saves SAVES_0609F594{SH2_PR};      // the air checks, then a word for the held word
 }  // namespace stg
+namespace stg {
+// Their special checks (kind C's 0609F606, fighter kind B's 060A0754).
+constexpr uint32_t F_0609F606 = 0x0609F606u;         // kind C: the special commands of actor R4
+constexpr uint32_t F_060A0754 = 0x060A0754u;         // fighter kind B: the special commands of actor R4
+constexpr uint32_t F_060A075C = 0x060A075Cu;         // the same with R14 = the actor and R14, R13 pushed
+constexpr sh2_saves SAVES_0609F606{14, 13, SH2_PR};  // the special checks
+constexpr sh2_saves SAVES_060A0754{14, 13};          // then PR at 060A075C
+}  // namespace stg

@@ -1,7 +1,9 @@
-// ST021.BIN's kind C's and fighter kind B's command recognisers and air attack checks, written once
-// against ST021.BIN's addresses for the stage that holds them at a shift (ST081.BIN's kinds C and D, 0x1020
-// lower). The two kinds run the same code at their own places, so each routine is one body per kind over
-// one helper.
+// ST021.BIN's kind C's and fighter kind B's command recognisers, air attack and special checks, written
+// once against ST021.BIN's addresses for the stage that holds them at a shift (ST081.BIN's kinds C and D,
+// 0x1020 lower). The two kinds run the same code at their own places, so each routine is one body per
+// kind over one helper.
+#include <initializer_list>
+
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
@@ -50,6 +52,27 @@ void air_check(sh2_ctx *c, uint32_t ret) {
     air_leave(c, 1);
 }
 
+// The special commands (the frame `S` pushed, R14 = the actor): a completed slot 8 starts `setter` facing
+// 0, else a completed slot 9 starts it facing 1; the slot's done byte cleared from R13 = 0. R0 = 1 when
+// one was taken. `ret` is the setter call's return point for slot 8 (slot 9's lies 0x1E later).
+void specials(sh2_ctx *c, const sh2_saves &S, uint32_t setter, uint32_t ret) {
+    c->r[13] = 0;
+    for (uint32_t slot : {8u, 9u}) {
+        const uint32_t done = c->r[14] + act::COMMANDS + 4 * slot + 2;
+        if (rd8(done) != 1) continue;
+        wr8(c->r[14] + act::FACING, slot == 8 ? 0 : 1);
+        c->r[4] = c->r[14];
+        GCALL(c, setter, slot == 8 ? ret : ret + 0x1Eu);
+        wr8(done, c->r[13]);
+        c->r[0] = 1;
+        pop_saves(c, S);
+        RTS(c);
+    }
+    c->r[0] = 0;
+    pop_saves(c, S);
+    RTS(c);
+}
+
 }  // namespace
 
 // 0609F25A (canonical): kind C's command recognisers.
@@ -76,4 +99,25 @@ void stg_060A03D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A06E2, stg::F_060A06E2)
 void stg_060A06E2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     air_check(c, img(m, 0x060A0740u));
+}
+
+// 0609F606 (canonical): kind C's special commands, action 216.
+SH2_BODY(stg_0609F606, stg::F_0609F606)
+void stg_0609F606(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg::SAVES_0609F606);
+    c->r[14] = c->r[4];
+    specials(c, stg::SAVES_0609F606, img(m, stg::F_0609F0DA), img(m, 0x0609F61Cu));
+}
+
+// 060A0754 (canonical): fighter kind B's special commands, action 216: R14 and R13 pushed, R14 = the
+// actor and R0 = 322 (slot 8's done byte), then PR pushed at 060A075C.
+SH2_BODY(stg_060A0754, stg::F_060A0754, stg::F_060A075C)
+void stg_060A0754(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry != stg::F_060A075C) {
+        push_saves(c, stg::SAVES_060A0754);
+        c->r[14] = c->r[4];
+        c->r[0] = act::COMMANDS + 4 * 8 + 2;
+    }
+    push_saves(c, stg::SAVES_0609F606, 2);
+    specials(c, stg::SAVES_0609F606, img(m, stg::F_060A0256), img(m, 0x060A076Eu));
 }

@@ -38,27 +38,6 @@ const fighter_hooks HOOKS_B{{st021::F_060A03F6, st021::F_060A0754, st021::F_060A
 // overlays that hold the same code).
 SH2_SAME(0x060A008C, st021_060A008C)
 
-namespace {
-
-void specials_b(sh2_ctx *c) {
-    push_saves(c, sh2_saves{SH2_PR});
-    fighter_specials(c, st021::SAVES_060A075C, st021::F_060A0256, 0x060A076Eu);
-}
-
-}  // namespace
-
-// 060A0754: the special commands of kind B: slot 8 (facing 0) before slot 9 (facing 1), action 216.
-SH2_ENTRY void st021_060A0754(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_060A0754);
-    c->r[14] = c->r[4];
-    c->r[0] = 322;
-    specials_b(c);
-}
-// 060A075C: the same with R14 = the actor and R14, R13 pushed.
-SH2_ENTRY void st021_060A075C(sh2_ctx *c) {
-    specials_b(c);
-}
-
 // 060A079E: nothing while a reaction is pending; a walking actor takes action 32 one time in 1024;
 // otherwise the input checks the check flags select.
 SH2_ENTRY void st021_060A079E(sh2_ctx *c) {

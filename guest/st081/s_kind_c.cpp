@@ -70,28 +70,6 @@ void kind_cd_motion(sh2_ctx *c, const sh2_saves &S, const kind_cd_hooks &h) {
     RTS(c);
 }
 
-// The special commands: a completed slot 8 starts `setter` facing 0, else a completed slot 9 starts it
-// facing 1; the slot's flag is cleared. R0 = 1 when one was taken. R13 = 0 (the cleared value); `ret` is
-// the return address of the setter call for slot 8 (slot 9's follows 0x1E later).
-void kind_cd_specials(sh2_ctx *c, const sh2_saves &S, uint32_t setter, uint32_t ret) {
-    c->r[13] = 0;
-    for (uint32_t slot : {8u, 9u}) {
-        const uint32_t done = c->r[14] + done_of(slot);
-        if (rd8(done) != 1) continue;
-        wr8(c->r[14] + act::FACING, slot == 8 ? 0 : 1);
-        c->r[4] = c->r[14];
-        GCALL(c, setter, slot == 8 ? ret : ret + 0x1Eu);
-        wr8(done, c->r[13]);
-        c->r[0] = 1;
-        pop_saves(c, S);
-        RTS(c);
-        return;
-    }
-    c->r[0] = 0;
-    pop_saves(c, S);
-    RTS(c);
-}
-
 // The end of the reaction step: a newly pressed 0x0004 while the X acceleration is negative in actions
 // 96 to 98 starts action 192; then reaction 184 goes to the kind's own setter and every other one to
 // GAME.BIN's reaction handler.
@@ -335,13 +313,6 @@ SH2_ENTRY void st081_0609E3AE(sh2_ctx *c) {
 // 0609E3E8: the ground attack check of actor R4. R0 = 1 when an action was started.
 SH2_ENTRY void st081_0609E3E8(sh2_ctx *c) {
     kind_cd_ground_attacks(c, ATTACKS_C, 0);
-}
-
-// 0609E5E6: the special commands: slot 8 (facing 0) before slot 9 (facing 1), action 216.
-SH2_ENTRY void st081_0609E5E6(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609E5E6);
-    c->r[14] = c->r[4];
-    kind_cd_specials(c, st081::SAVES_0609E5E6, st081::F_0609E0BA, 0x0609E5FCu);
 }
 
 // 0609E64C: nothing while a reaction is pending; a walking or dashing actor takes an idle action one

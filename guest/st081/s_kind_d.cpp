@@ -87,13 +87,6 @@ SH2_ENTRY void st081_0609F65A(sh2_ctx *c) {
     kind_cd_ground_attacks(c, ATTACKS_D, 2);
 }
 
-// 0609F734: the special commands: slot 8 (facing 0) before slot 9 (facing 1), action 216.
-SH2_ENTRY void st081_0609F734(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609E5E6);
-    c->r[14] = c->r[4];
-    kind_cd_specials(c, st081::SAVES_0609E5E6, st081::F_0609F236, 0x0609F74Eu);
-}
-
 // 0609F77E: nothing while a reaction is pending; a walking or dashing actor takes action 32 one time in
 // 1024; otherwise the checks the check flags select.
 SH2_ENTRY void st081_0609F77E(sh2_ctx *c) {

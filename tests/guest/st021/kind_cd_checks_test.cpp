@@ -15,6 +15,9 @@ TEST(St021KindCDChecks, Recognisers) {
 TEST(St021KindCDChecks, AirChecks) {
     stage_kind_cd_checks_cases::air_checks(K);
 }
+TEST(St021KindCDChecks, Specials) {
+    stage_kind_cd_checks_cases::specials(K);
+}
 TEST(St021KindCDChecks, ExitC) {
     stage_kind_cd_checks_cases::exit_c(K);
 }

@@ -15,5 +15,8 @@ TEST(St081KindCDChecks, Recognisers) {
 TEST(St081KindCDChecks, AirChecks) {
     stage_kind_cd_checks_cases::air_checks(K);
 }
+TEST(St081KindCDChecks, Specials) {
+    stage_kind_cd_checks_cases::specials(K);
+}
 
 }  // namespace

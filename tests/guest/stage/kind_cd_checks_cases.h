@@ -1,11 +1,12 @@
-// ST021.BIN's kind C's and fighter kind B's command recognisers and air attack checks, which ST021.BIN
-// holds at the model's addresses and ST081.BIN 0x1020 lower as its kinds C and D (one body each): the
-// recognisers' calls and hand-overs, and the air checks' choice by pressed button and held down. Each
-// module's test names its module, shift and whether it is entered at the kind C check's exit; the
-// addresses below are the model's.
+// ST021.BIN's kind C's and fighter kind B's command recognisers, air attack and special checks, which
+// ST021.BIN holds at the model's addresses and ST081.BIN 0x1020 lower as its kinds C and D (one body
+// each): the recognisers' calls and hand-overs, the air checks' choice by pressed button and held down,
+// the special checks' slots. Each module's test names its module, shift and whether it is entered at the
+// kind C check's exit; the addresses below are the model's.
 #pragma once
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
 
 #include "guest/common/records.h"
@@ -82,6 +83,47 @@ inline void air_checks(const stage_kind_cd_checks &K) {
                 EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(K.at(ret)));
             }
             f.expect_ram_only({});
+        }
+    }
+}
+
+// The special checks: a completed slot 8 starts the kind's action 216 setter facing 0 (slot 8 first when
+// both are done), else slot 9 facing 1; the slot's done byte cleared. R0 = 1 when one was taken.
+inline void specials(const stage_kind_cd_checks &K) {
+    struct {
+        const char *name;
+        bool done8, done9;
+        int facing;  // -1: none taken
+    } rows[] = {
+        {"slot 8", true, false, 0},
+        {"slot 9", false, true, 1},
+        {"both: slot 8", true, true, 0},
+        {"neither", false, false, -1},
+    };
+    for (const auto &[entry, setter, ret] : {std::tuple{stg::F_0609F606, stg::F_0609F0DA, 0x0609F61Cu},
+                                             std::tuple{stg::F_060A0754, stg::F_060A0256, 0x060A076Eu}}) {
+        for (auto &r : rows) {
+            SCOPED_TRACE(gt_hex(entry) + " " + r.name);
+            guest_fixture f(K.m);
+            f.fill(A, A + 440, 0xEE);
+            f.stub(K.at(setter));
+            const uint32_t d8 = A + act::COMMANDS + 4 * 8 + 2, d9 = A + act::COMMANDS + 4 * 9 + 2;
+            f.put8(d8, r.done8 ? 1 : 2);
+            f.put8(d9, r.done9 ? 1 : 0);
+            f.c.r[4] = A;
+            f.run(K.at(entry));
+            EXPECT_EQ(f.c.r[0], r.facing >= 0 ? 1u : 0u);
+            if (r.facing < 0) {
+                EXPECT_TRUE(f.calls.empty());
+                f.expect_ram_only({});
+                continue;
+            }
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(K.at(r.facing == 0 ? ret : ret + 0x1E)));
+            EXPECT_EQ(f.get8(A + act::FACING), (uint32_t)r.facing);
+            EXPECT_EQ(f.get8(r.facing == 0 ? d8 : d9), 0u);
+            EXPECT_EQ(f.get8(r.facing == 0 ? d9 : d8), r.facing == 0 ? (r.done9 ? 1u : 0u) : 2u);
         }
     }
 }
