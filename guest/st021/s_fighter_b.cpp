@@ -1,7 +1,7 @@
 // Fighter kind B's framework: its set-up, motion mode 28, its special-command check, the dispatcher with
 // the walking idle special, the motion step with the effect of action 12 and the reaction step. Modes 26,
 // 27 and 29 are routines of other kinds; the action setters, the command recognisers and the air attack
-// check are held bodies (guest/common/stage_held_fighter_b_setters.cpp, stage_held_kind_cd_checks.cpp).
+// check are held bodies (guest/common/stage_held_kind_cd_setters.cpp, stage_held_kind_cd_checks.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"

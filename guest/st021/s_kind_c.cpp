@@ -1,6 +1,6 @@
 // The third stage kind's motion modes 26 to 29. Its set-up and mode 26 are shared with another stage
 // (guest/common/stage_st011.cpp); its action setters are a held body
-// (guest/common/stage_held_kind_c_setters.cpp).
+// (guest/common/stage_held_kind_cd_setters.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st021/st021.h"

@@ -2,7 +2,7 @@
 // guard branch, attack and special checks, the check dispatch with the walking idle variation, the motion
 // step and the reaction step; and the pieces of those routines that kind D runs the same way
 // (guest/st081/kind_cd.h). Its action setters, command recognisers and air attack check are another
-// stage's kind's, held through the module's map (guest/common/stage_held_kind_c_setters.cpp,
+// stage's kind's, held through the module's map (guest/common/stage_held_kind_cd_setters.cpp,
 // stage_held_kind_cd_checks.cpp).
 #include <initializer_list>
 

@@ -2,7 +2,7 @@
 // attack and special checks, the check dispatch with the walking idle action, the motion step with the
 // effect of action 12 and the reaction step. The pieces it runs as kind C does are in
 // guest/st081/s_kind_c.cpp; its action setters, command recognisers and air attack check are another
-// stage's kind's, held through the module's map (guest/common/stage_held_fighter_b_setters.cpp,
+// stage's kind's, held through the module's map (guest/common/stage_held_kind_cd_setters.cpp,
 // stage_held_kind_cd_checks.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"

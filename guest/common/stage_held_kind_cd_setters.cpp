@@ -1,8 +1,8 @@
-// ST021.BIN's kind C's action setters, written once against ST021.BIN's addresses for the stage that
-// holds them at a shift (ST081.BIN's kind C, 0x1020 lower): each saves R14 and PR, keeps the carried speed
-// first where the row asks, resets the action fields and the speeds, stores the row's action, motion mode,
-// stance and speeds, and returns or turns the actor to its held direction by a tail jump. Three end in
-// stores from registers that other pieces share.
+// ST021.BIN's kind C's and fighter kind B's action setters, written once against ST021.BIN's addresses for
+// the stage that holds them at a shift (ST081.BIN's kinds C and D, 0x1020 lower): each saves R14 and PR,
+// keeps the carried speed first where the row asks, resets the action fields and the speeds, stores the
+// row's action, motion mode, stance and speeds, and returns or turns the actor to its held direction by a
+// tail jump. Some end in stores from registers that other pieces share.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_setter.h"
@@ -12,8 +12,11 @@ namespace {
 
 const sh2_saves &S = STAGE_SETTER_SAVES;
 
-// The rows in the shared form (their entries filled in per module).
+// The rows in the shared form (their entries filled in per module); kind C's action 23 is in mode 19,
+// fighter kind B's in mode 20.
 const stage_setter SET_23{0, false, false, 23, 19, 0, 0x00040000u, 0, 0, 0, S_VX | S_VH | S_CARRY, false};
+const stage_setter SET_23_20{0, false, false, 23, 20, 0, 0x00040000u, 0, 0, 0, S_VX | S_VH | S_CARRY, false};
+const stage_setter SET_184{0, false, false, 184, 2, 0, 0, 0, 0, 0, S_FLOOR | S_CARRY, false};
 const stage_setter SET_24{
     0, false, false, 24, 21, 0, 0xFFFC0000u, 0xFFFD0000u, 0, 0x00004000u, S_VX | S_VH | S_AH, false};
 const stage_setter SET_32{0, false, false, 32, 26, 0, 0x00028000u, 0, 0, 0, S_VX | S_CARRY, false};
@@ -84,6 +87,32 @@ void common_end(sh2_ctx *c) {
     pop_saves(c, S);
     RTS(c);
 }
+// 060A0244: the X speed from R3, the X acceleration -0.25, then the facing from the held word (R14 and
+// PR popped).
+void slide_tail(sh2_ctx *c) {
+    wr32(c->r[14] + act::VX, c->r[3]);
+    wr32(c->r[14] + act::AX, 0xFFFFC000u);
+    c->r[4] = c->r[14];
+    pop_saves(c, S);
+    GJUMP(c, stg::F_0606C66E);
+}
+
+// 060A0218: action 169 in motion mode 28 (the speed carried first), then its tail with R3 = 4.0.
+void slide_setter(sh2_ctx *c, const sh2_reloc *m) {
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    GCALL(c, stg::F_0606C62E, img(m, 0x060A0222u));
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606C5F0, img(m, 0x060A022Au));
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606C612, img(m, 0x060A0232u));
+    wr8(c->r[14] + act::ACTION, 169);
+    wr8(c->r[14] + act::MOTION, 28);
+    wr8(c->r[14] + act::CROUCH, 0);
+    c->r[3] = 0x00040000u;
+    slide_tail(c);
+}
+
 }  // namespace
 
 // 0609EED2 (canonical) .. 0609F0DA: the setters, R4 = the actor. 0609EF50 is the action 32 setter's
@@ -108,4 +137,25 @@ void stg_0609EED2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg::F_0609F0DA) return stage_set_216(c, img(m, stg::F_0609F0DA));
     if (entry == stg::F_0609F108) return common_end(c);
     set(c, SET_23, img(m, stg::F_0609EED2));
+}
+
+// 060A009A (canonical) .. 060A0256: the setters, R4 = the actor. 060A0104 is 060A00D0's end (R14 and PR
+// popped) and 060A0244 060A0218's tail (the frame pushed, R14 = the actor, R3 = the X speed); 060A0256's
+// common end lies at 060A0284.
+SH2_BODY(stg_060A009A, stg::F_060A009A, stg::F_060A00D0, stg::F_060A0104, stg::F_060A010A, stg::F_060A013C,
+         stg::F_060A0170, stg::F_060A01E0, stg::F_060A0218, stg::F_060A0244, stg::F_060A0256)
+void stg_060A009A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_060A00D0) return set(c, SET_24, img(m, stg::F_060A00D0));
+    if (entry == stg::F_060A0104) {
+        pop_saves(c, S);
+        RTS(c);
+    }
+    if (entry == stg::F_060A010A) return set(c, SET_32, img(m, stg::F_060A010A));
+    if (entry == stg::F_060A013C) return set(c, SET_184, img(m, stg::F_060A013C));
+    if (entry == stg::F_060A0170) return set(c, SET_168, img(m, stg::F_060A0170));
+    if (entry == stg::F_060A01E0) return set(c, SET_171, img(m, stg::F_060A01E0));
+    if (entry == stg::F_060A0218) return slide_setter(c, m);
+    if (entry == stg::F_060A0244) return slide_tail(c);
+    if (entry == stg::F_060A0256) return stage_set_216(c, img(m, stg::F_060A0256));
+    set(c, SET_23_20, img(m, stg::F_060A009A));
 }
