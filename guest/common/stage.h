@@ -462,3 +462,76 @@ constexpr sh2_saves SAVES_0609B43C{14, 13, 12,
 constexpr sh2_saves SAVES_060A19EE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // ST052.BIN's kind D control task
 constexpr sh2_saves SAVES_060A16AC{14, 13, SH2_PR};                    // ST072.BIN's one-shot spawner
 }  // namespace stg
+namespace stg {
+// ST021.BIN's kind A (ST021.BIN's addresses; ST081.BIN holds it 0x1AC lower as its fighter B): the
+// action setters.
+constexpr uint32_t F_0609C95E = 0x0609C95Eu;     // action 23 (mode 19) at 6.0
+constexpr uint32_t F_0609C990 = 0x0609C990u;     // action 24 (mode 21), the back hop
+constexpr uint32_t F_0609C9CA = 0x0609C9CAu;     // action 161 (mode 21), the carried speed kept
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;     // its tail: +140 = R2, +152 = R3, +278 = R4, the facing
+constexpr uint32_t F_0609CA12 = 0x0609CA12u;     // action 184 (mode 2) on the floor
+constexpr uint32_t F_0609CA46 = 0x0609CA46u;     // action 216 (mode 26), the leap
+constexpr uint32_t F_0609CAD8 = 0x0609CAD8u;     // action 217 (mode 26), the long leap
+constexpr uint32_t F_0609CB22 = 0x0609CB22u;     // action 218 (mode 27), the slide
+constexpr uint32_t F_0609CB56 = 0x0609CB56u;     // action 219 (mode 27), the slide
+constexpr uint32_t F_0609CB8A = 0x0609CB8Au;     // action 222 (mode 28) at 3.0
+constexpr uint32_t F_0609CBAA = 0x0609CBAAu;     // its tail: +272 = R3, +136 = R2
+constexpr uint32_t F_0609CBB8 = 0x0609CBB8u;     // action 222 (mode 28) at 6.0
+constexpr uint32_t F_0609CC1C = 0x0609CC1Cu;     // action 221 (mode 29) when 64 points can be spent
+constexpr sh2_saves SAVES_0609C95E{14, SH2_PR};  // every kind A setter
+}  // namespace stg
+namespace stg {
+// ST021.BIN's fighter kind B (ST021.BIN's addresses; ST081.BIN holds it 0x1020 lower as its kind D): the
+// action setters.
+constexpr uint32_t F_060A009A = 0x060A009Au;  // action 23 (mode 20) at 4.0
+constexpr uint32_t F_060A00D0 = 0x060A00D0u;  // action 24 (mode 21), the back hop
+constexpr uint32_t F_060A0104 = 0x060A0104u;  // its end: R14 and PR popped
+constexpr uint32_t F_060A010A = 0x060A010Au;  // action 32 (mode 26), the idle variation
+constexpr uint32_t F_060A013C = 0x060A013Cu;  // action 184 (mode 2) on the floor
+constexpr uint32_t F_060A0170 = 0x060A0170u;  // action 168 (mode 27), the carried speed kept
+constexpr uint32_t F_060A01E0 = 0x060A01E0u;  // action 171 (mode 27), the carried speed kept
+constexpr uint32_t F_060A0218 = 0x060A0218u;  // action 169 (mode 28), the carried speed kept
+constexpr uint32_t F_060A0244 = 0x060A0244u;  // its tail: +136 = R3, the slowing, the facing
+constexpr uint32_t F_060A0256 = 0x060A0256u;  // action 216 (mode 29) at 8.0
+}  // namespace stg
+namespace stg {
+// ST021.BIN's kind C (ST021.BIN's addresses; ST081.BIN holds it 0x1020 lower as its kind C): the action
+// setters.
+constexpr uint32_t F_0609EED2 = 0x0609EED2u;  // action 23 (mode 19) at 4.0
+constexpr uint32_t F_0609EF08 = 0x0609EF08u;  // action 24 (mode 21), the back hop
+constexpr uint32_t F_0609EF42 = 0x0609EF42u;  // action 32 (mode 26), the idle variation
+constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // its stores past the speed clear's call
+constexpr uint32_t F_0609EF74 = 0x0609EF74u;  // action 11 (mode 2)
+constexpr uint32_t F_0609EFA0 = 0x0609EFA0u;  // action 64 (mode 2)
+constexpr uint32_t F_0609EFB6 = 0x0609EFB6u;  // its end: motion mode 2 through 0609EFBA
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // the byte at +R0 from R2, stance 0, +212 = 0
+constexpr uint32_t F_0609EFCC = 0x0609EFCCu;  // action 184 (mode 2) on the floor
+constexpr uint32_t F_0609EFF6 = 0x0609EFF6u;  // its end: the long at +R0 - 60 from R4
+constexpr uint32_t F_0609F02C = 0x0609F02Cu;  // action 168 (mode 27), the carried speed kept
+constexpr uint32_t F_0609F064 = 0x0609F064u;  // action 171 (mode 27), the carried speed kept
+constexpr uint32_t F_0609F09C = 0x0609F09Cu;  // action 169 (mode 28), the carried speed kept
+constexpr uint32_t F_0609F0DA = 0x0609F0DAu;  // action 216 (mode 29) at 8.0
+constexpr uint32_t F_0609F108 = 0x0609F108u;  // the setters' common end: the long at +R0 from R2
+}  // namespace stg
+namespace stg {
+// ST021.BIN's kind C and fighter kind B (ST021.BIN's addresses; ST081.BIN holds them 0x1020 lower as its
+// kinds C and D): the command recognisers and the air attack checks, and the GAME.BIN data they use.
+constexpr uint32_t F_0606B122 = 0x0606B122u;     // action setter: action 179, the velocities kept
+constexpr uint32_t CMD_C_SLOT8 = 0x06092E1Eu;    // GAME.BIN data: the kinds' command table of slot 8
+constexpr uint32_t CMD_C_SLOT9 = 0x06092E42u;    // slot 9
+constexpr uint32_t F_0609F25A = 0x0609F25Au;     // kind C: the command recognisers of actor R4
+constexpr uint32_t F_0609F594 = 0x0609F594u;     // kind C: the air attack check, R0 = 1 when one started
+constexpr uint32_t F_0609F5FC = 0x0609F5FCu;     // its exit without one: R0 = 0, the word dropped
+constexpr uint32_t F_060A03D4 = 0x060A03D4u;     // fighter kind B: the command recognisers of actor R4
+constexpr uint32_t F_060A06E2 = 0x060A06E2u;     // fighter kind B: the air attack check
+constexpr sh2_saves SAVES_0609F25A{14, SH2_PR};  // the recognisers
+constexpr sh2_saves SAVES_0609F594{SH2_PR};      // the air checks, then a word for the held word
+}  // namespace stg
+namespace stg {
+// Their special checks (kind C's 0609F606, fighter kind B's 060A0754).
+constexpr uint32_t F_0609F606 = 0x0609F606u;         // kind C: the special commands of actor R4
+constexpr uint32_t F_060A0754 = 0x060A0754u;         // fighter kind B: the special commands of actor R4
+constexpr uint32_t F_060A075C = 0x060A075Cu;         // the same with R14 = the actor and R14, R13 pushed
+constexpr sh2_saves SAVES_0609F606{14, 13, SH2_PR};  // the special checks
+constexpr sh2_saves SAVES_060A0754{14, 13};          // then PR at 060A075C
+}  // namespace stg

@@ -57,3 +57,25 @@ stores:
     if (k.face) GJUMP(c, stg::F_0606C66E);
     RTS(c);
 }
+
+// The action 216 setter at `at` (the module's address) of ST021.BIN's kind C and fighter kind B: +212
+// cleared before the calls (so they return 6 bytes later than a plain setter's), action 216 in motion
+// mode 29, stance 0, then the setters' common end storing R2 (the X speed 8.0) at the actor R14 + R0 (the
+// X speed's offset). Only as the last statement of an entry.
+inline void stage_set_216(sh2_ctx *c, uint32_t at) {
+    push_saves(c, STAGE_SETTER_SAVES);
+    c->r[14] = c->r[4];
+    wr32(c->r[14] + act::CARRY, 0);
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606C5F0, at + 0x10u);
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606C612, at + 0x18u);
+    wr8(c->r[14] + act::ACTION, 216);
+    wr8(c->r[14] + act::MOTION, 29);
+    wr8(c->r[14] + act::CROUCH, 0);
+    c->r[2] = 0x00080000u;
+    c->r[0] = act::VX;
+    wr32(c->r[14] + c->r[0], c->r[2]);
+    pop_saves(c, STAGE_SETTER_SAVES);
+    RTS(c);
+}

@@ -15,5 +15,4 @@ struct fighter_hooks {
 
 void fighter_checks(sh2_ctx *c, const sh2_saves &S, const fighter_hooks &h);
 void fighter_motion(sh2_ctx *c, const sh2_saves &S, const fighter_hooks &h);
-void fighter_specials(sh2_ctx *c, const sh2_saves &S, uint32_t setter, uint32_t ret);
 void fighter_reaction(sh2_ctx *c, const sh2_saves &S, uint32_t own, uint32_t ret);

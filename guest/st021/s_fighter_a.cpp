@@ -49,28 +49,6 @@ void fighter_motion(sh2_ctx *c, const sh2_saves &S, const fighter_hooks &h) {
     RTS(c);
 }
 
-// The special commands of a fighter: a completed slot 8 starts `setter` facing 0, else a completed slot
-// 9 starts it facing 1; the slot is consumed. R0 = 1 when one was taken. R14 = the actor, R13 free, the
-// frame `S` pushed; `ret` is the return address of the setter call for slot 8 (slot 9's follows).
-void fighter_specials(sh2_ctx *c, const sh2_saves &S, uint32_t setter, uint32_t ret) {
-    c->r[13] = 0;
-    for (uint32_t slot : {8u, 9u}) {
-        const uint32_t done = c->r[14] + kind_done_of(slot);
-        if (rd8(done) != 1) continue;
-        wr8(c->r[14] + act::FACING, slot == 8 ? 0 : 1);
-        c->r[4] = c->r[14];
-        GCALL(c, setter, slot == 8 ? ret : ret + 0x1Eu);
-        wr8(done, c->r[13]);
-        c->r[0] = 1;
-        pop_saves(c, S);
-        RTS(c);
-        return;
-    }
-    c->r[0] = 0;
-    pop_saves(c, S);
-    RTS(c);
-}
-
 // The end of a fighter's reaction step (R14 = the actor, the frame `S` pushed): a newly pressed 0x0004
 // while falling in actions 96 to 98 turns into action 192; then reaction 184 goes to the kind's own
 // setter and every other one to GAME.BIN's switch.
@@ -96,13 +74,6 @@ const fighter_hooks HOOKS_A{{st021::F_0609F27C, st021::F_0609F606, st021::F_0609
                             st021::F_0609F66C};
 
 }  // namespace
-
-// 0609F606: the special commands of kind A.
-SH2_ENTRY void st021_0609F606(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609F606);
-    c->r[14] = c->r[4];
-    fighter_specials(c, st021::SAVES_0609F606, st021::F_0609F0DA, 0x0609F61Cu);
-}
 
 // 0609F66C: nothing while a reaction is pending; a walking actor takes an idle special one time in 512
 // (one of three, chosen by a second draw); otherwise the input checks the check flags select.

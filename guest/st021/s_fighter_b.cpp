@@ -1,11 +1,11 @@
-// Fighter kind B's framework: its set-up, motion mode 28, its air and special-command checks, the
-// dispatcher with the walking idle special, the motion step with the effect of action 12 and the
-// reaction step. Modes 26, 27 and 29 are routines of other kinds.
+// Fighter kind B's framework: its set-up, motion mode 28, its special-command check, the dispatcher with
+// the walking idle special, the motion step with the effect of action 12 and the reaction step. Modes 26,
+// 27 and 29 are routines of other kinds; the action setters, the command recognisers and the air attack
+// check are held bodies (guest/common/stage_held_kind_cd_setters.cpp, stage_held_kind_cd_checks.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st021/fighter.h"
-#include "guest/st021/kind_setter.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
@@ -37,114 +37,6 @@ const fighter_hooks HOOKS_B{{st021::F_060A03F6, st021::F_060A0754, st021::F_060A
 // 060A008C: the set-up of a new actor: the kind's parameter block and scale 1.0 (written once with the
 // overlays that hold the same code).
 SH2_SAME(0x060A008C, st021_060A008C)
-
-namespace {
-
-// The kind's action setters (R4 = the actor; R14 and PR saved).
-const kind_c_setter SET_060A009A{0x060A009Au,           false, false, 23, 20, 0, 0x00040000u, 0, 0, 0,
-                                 S_VX | S_VH | S_CARRY, false};
-const kind_c_setter SET_060A00D0{
-    0x060A00D0u,        false, false, 24, 21, 0, 0xFFFC0000u, 0xFFFD0000u, 0, 0x00004000u,
-    S_VX | S_VH | S_AH, false};
-const kind_c_setter SET_060A010A{0x060A010Au, false, false,          32,   26, 0, 0x00028000u, 0,
-                                 0,           0,     S_VX | S_CARRY, false};
-const kind_c_setter SET_060A013C{0x060A013Cu, false, false, 184, 2, 0, 0, 0, 0, 0, S_FLOOR | S_CARRY, false};
-const kind_c_setter SET_060A0170{0x060A0170u, true, false, 168, 27, 1, 0x00038000u, 0, 0, 0, S_VX, true};
-const kind_c_setter SET_060A01E0{0x060A01E0u, true, false, 171, 27, 1, 0x00030000u, 0, 0, 0, S_VX, true};
-const kind_c_setter SET_060A0218{0x060A0218u, true, false,       169, 28,          0,
-                                 0x00040000u, 0,    0xFFFFC000u, 0,   S_VX | S_AX, true};
-const kind_c_setter SET_060A0256{0x060A0256u, false, true, 216, 29, 0, 0x00080000u, 0, 0, 0, S_VX, false};
-
-}  // namespace
-
-SH2_ENTRY void st021_060A009A(sh2_ctx *c) {
-    kind_c_set(c, SET_060A009A);
-}
-SH2_ENTRY void st021_060A00D0(sh2_ctx *c) {
-    kind_c_set(c, SET_060A00D0);
-}
-// 060A0104: the end of 060A00D0: R14 and PR popped.
-SH2_ENTRY void st021_060A0104(sh2_ctx *c) {
-    pop_saves(c, st021::SAVES_0609F738);
-    RTS(c);
-}
-SH2_ENTRY void st021_060A010A(sh2_ctx *c) {
-    kind_c_set(c, SET_060A010A);
-}
-SH2_ENTRY void st021_060A013C(sh2_ctx *c) {
-    kind_c_set(c, SET_060A013C);
-}
-SH2_ENTRY void st021_060A0170(sh2_ctx *c) {
-    kind_c_set(c, SET_060A0170);
-}
-SH2_ENTRY void st021_060A01E0(sh2_ctx *c) {
-    kind_c_set(c, SET_060A01E0);
-}
-SH2_ENTRY void st021_060A0218(sh2_ctx *c) {
-    kind_c_set(c, SET_060A0218);
-}
-SH2_ENTRY void st021_060A0256(sh2_ctx *c) {
-    kind_c_set(c, SET_060A0256);
-}
-
-// 060A03D4: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
-SH2_ENTRY void st021_060A03D4(sh2_ctx *c) {
-    const sh2_saves &S = st021::SAVES_0609F738;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x060A03DEu);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A03E8u, c->r[14], st021::CMD_C_SLOT8, 8);
-    c->r[4] = c->r[14];
-    c->r[5] = st021::CMD_C_SLOT9;
-    c->r[6] = 9;
-    pop_saves(c, S);
-    GJUMP(c, game::F_0606925C);
-}
-
-// 060A06E2: the air attack check: with 0x0020 held a newly pressed 0x0001 is action 179 and 0x0004
-// action 177, without it 178 and 176. R0 = 1 when one started.
-SH2_ENTRY void st021_060A06E2(sh2_ctx *c) {
-    const sh2_saves &S = st021::SAVES_060A06E2;
-    push_saves(c, S);
-    c->r[15] -= 4;
-    wr16(c->r[15], rd16(c->r[4] + act::HELD));
-    const uint32_t pressed = rd16(c->r[4] + act::PRESSED);
-    const bool down = (rd16(c->r[15]) & 0x0020u) != 0;
-    uint32_t setter = 0;
-    if (pressed & 0x0001u)
-        setter = down ? game::F_0606B122 : game::F_0606B100;
-    else if (pressed & 0x0004u)
-        setter = down ? game::F_0606B0DE : game::F_0606B0BC;
-    c->r[0] = 0;
-    if (setter != 0) {
-        GCALL(c, setter, 0x060A0740u);
-        c->r[0] = 1;
-    }
-    c->r[15] += 4;
-    pop_saves(c, S);
-    RTS(c);
-}
-
-namespace {
-
-void specials_b(sh2_ctx *c) {
-    push_saves(c, sh2_saves{SH2_PR});
-    fighter_specials(c, st021::SAVES_060A075C, st021::F_060A0256, 0x060A076Eu);
-}
-
-}  // namespace
-
-// 060A0754: the special commands of kind B: slot 8 (facing 0) before slot 9 (facing 1), action 216.
-SH2_ENTRY void st021_060A0754(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_060A0754);
-    c->r[14] = c->r[4];
-    c->r[0] = 322;
-    specials_b(c);
-}
-// 060A075C: the same with R14 = the actor and R14, R13 pushed.
-SH2_ENTRY void st021_060A075C(sh2_ctx *c) {
-    specials_b(c);
-}
 
 // 060A079E: nothing while a reaction is pending; a walking actor takes action 32 one time in 1024;
 // otherwise the input checks the check flags select.

@@ -1,5 +1,6 @@
-// The third stage kind's command recogniser and input checks: the movement check (GAME.BIN's basic
-// actions from the held pad, with the stance's own turn and rise), and the ground and air attack checks.
+// The third stage kind's input checks: the movement check (GAME.BIN's basic actions from the held pad,
+// with the stance's own turn and rise) and the ground attack check. Its command recogniser and air attack
+// check are held bodies (guest/common/stage_held_kind_cd_checks.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st021/kind_checks.h"
@@ -14,19 +15,6 @@ constexpr uint32_t done_of(uint32_t slot) {
 constexpr uint32_t DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u, DOWN = 0x0020u;
 
 }  // namespace
-
-// 0609F25A: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
-SH2_ENTRY void st021_0609F25A(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609EED2);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x0609F264u);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609F26Eu, c->r[14], st021::CMD_C_SLOT8, 8);
-    c->r[4] = c->r[14];
-    c->r[5] = st021::CMD_C_SLOT9;
-    c->r[6] = 9;
-    pop_saves(c, st021::SAVES_0609EED2);
-    GJUMP(c, game::F_0606925C);
-}
 
 namespace {
 
@@ -204,33 +192,4 @@ SH2_ENTRY void st021_0609F408(sh2_ctx *c) {
         st021::F_0609F02C, st021::F_0609F064,
         st021::F_0609F09C, {0x0609F428u, 0x0609F440u, 0x0609F45Cu, 0x0609F4F6u, 0x0609F504u, 0x0609F54Au}};
     kind_ground_attacks(c, K);
-}
-
-// 0609F594: the air attack check: with down held a newly pressed 0x0001 is action 179 and 0x0004 action
-// 177, else 178 and 176. R0 = 1 when one was started; nothing leaves through 0609F5FC.
-SH2_ENTRY void st021_0609F594(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_0609F594);
-    c->r[15] -= 4;
-    wr16(c->r[15], rd16(c->r[4] + act::HELD));
-    const uint32_t h = rd16(c->r[15]), p = rd16(c->r[4] + act::PRESSED);
-    uint32_t setter;
-    if (p & 0x0001u)
-        setter = (h & DOWN) ? game::F_0606B122 : game::F_0606B100;
-    else if (p & 0x0004u)
-        setter = (h & DOWN) ? game::F_0606B0DE : game::F_0606B0BC;
-    else
-        GJUMP(c, st021::F_0609F5FC);
-    GCALL(c, setter, 0x0609F5EEu);
-    c->r[0] = 1;
-    c->r[15] += 4;
-    pop_saves(c, st021::SAVES_0609F594);
-    RTS(c);
-}
-
-// 0609F5FC: the common exit: R0 = 0, the word at R15 dropped, PR popped.
-SH2_ENTRY void st021_0609F5FC(sh2_ctx *c) {
-    c->r[0] = 0;
-    c->r[15] += 4;
-    pop_saves(c, st021::SAVES_0609F594);
-    RTS(c);
 }

@@ -1,6 +1,6 @@
 // What the stage's fighter kinds C and D share (guest/st081/s_kind_c.cpp, s_kind_d.cpp): the check run
-// over the check flags, the motion step over the modes 26 to 29, the special commands of slots 8 and 9,
-// the end of the reaction step and the ground attack check with its boxed attack.
+// over the check flags, the motion step over the modes 26 to 29, the end of the reaction step and the
+// ground attack check with its boxed attack.
 #pragma once
 #include <stdint.h>
 
@@ -28,7 +28,6 @@ struct kind_cd_attacks {
 // The rest of each routine with R14 = the actor and the frame `S` pushed.
 void kind_cd_checks(sh2_ctx *c, const sh2_saves &S, const kind_cd_hooks &h);
 void kind_cd_motion(sh2_ctx *c, const sh2_saves &S, const kind_cd_hooks &h);
-void kind_cd_specials(sh2_ctx *c, const sh2_saves &S, uint32_t setter, uint32_t ret);
 void kind_cd_reaction(sh2_ctx *c, const sh2_saves &S, uint32_t own, uint32_t ret);
 // The ground attack check: `entry` 0 from the start (R4 = the actor), 1 at the rows of a non-zero
 // direction nibble, 2 at the row of nibble 0x20 (both with the frame pushed, R14 = the actor, R13 = 0,

@@ -1,6 +1,7 @@
-// Fighter B: its action setters, command recognisers, check dispatch, motion step and reaction step, and
+// Fighter B: its command recognisers, check dispatch, motion step and reaction step, and
 // the four decisions the dispatch runs (ground movement, specials, attacks, air moves). Its motion modes
-// 26 to 29 are in guest/st081/s_fighter_b_modes.cpp.
+// 26 to 29 are in guest/st081/s_fighter_b_modes.cpp; its action setters are another stage's kind's, held
+// through the module's map (guest/common/stage_held_kind_a_setters.cpp).
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
 #include "guest/common/stage_leaper.h"
@@ -18,64 +19,7 @@ constexpr uint16_t BOX_161[9] = {8, 0xFFD0u, 0, 32, 8, 8, 32, 0, 0};
 
 constexpr uint32_t DOWN = 0x0020u, DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u;
 
-const sh2_saves &SET = st081::SAVES_0609C7B2;
-
 }  // namespace
-
-// The action setters (R4 = the actor; R14 and PR saved): the carried speed kept first where the setter
-// asks, the action fields reset, the speeds cleared, then the action's fields; some turn the actor to
-// its held direction by a tail jump.
-SH2_ENTRY void st081_0609C7B2(sh2_ctx *c) {
-    stage_leaper_start(c, stage_leaper_starter(0, 0x0609C7B2u), SET);
-}
-SH2_ENTRY void st081_0609C7E4(sh2_ctx *c) {
-    stage_leaper_start(c, stage_leaper_starter(1, 0x0609C7E4u), SET);
-}
-// 0609C81E: action 161 (mode 21) with the carried speed kept and the air jumps cleared; the facing.
-SH2_ENTRY void st081_0609C81E(sh2_ctx *c) {
-    stage_leaper_start(c, stage_leaper_starter(2, 0x0609C81Eu), SET);
-}
-SH2_ENTRY void st081_0609C866(sh2_ctx *c) {
-    stage_leaper_start(c, stage_leaper_starter(3, 0x0609C866u), SET);
-}
-SH2_ENTRY void st081_0609C89A(sh2_ctx *c) {
-    stage_leaper_start(c, stage_leaper_starter(4, 0x0609C89Au), SET);
-}
-SH2_ENTRY void st081_0609C92C(sh2_ctx *c) {
-    stage_leaper_start(c, stage_leaper_starter(5, 0x0609C92Cu), SET);
-}
-SH2_ENTRY void st081_0609C976(sh2_ctx *c) {
-    stage_leaper_start(c, stage_leaper_starter(6, 0x0609C976u), SET);
-}
-SH2_ENTRY void st081_0609C9AA(sh2_ctx *c) {
-    stage_leaper_start(c, stage_leaper_starter(7, 0x0609C9AAu), SET);
-}
-// 0609C9DE: action 222 (mode 28) at 3.0, its stance and speed written by the tail from R3 and R2.
-SH2_ENTRY void st081_0609C9DE(sh2_ctx *c) {
-    push_saves(c, SET);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606C5F0, 0x0609C9E8u, c->r[14]);
-    GCALL_ARGS(c, game::F_0606C612, 0x0609C9F0u, c->r[14]);
-    wr8(c->r[14] + act::ACTION, 222);
-    wr8(c->r[14] + act::MOTION, 28);
-    c->r[3] = 0;
-    c->r[2] = 0x00030000u;
-    GJUMP(c, st081::F_0609C9FE);
-}
-// 0609C9FE: the stance from R3 and the X speed from R2 on the actor R14; R14 and PR popped.
-SH2_ENTRY void st081_0609C9FE(sh2_ctx *c) {
-    wr8(c->r[14] + act::CROUCH, c->r[3]);
-    wr32(c->r[14] + act::VX, c->r[2]);
-    pop_saves(c, SET);
-    RTS(c);
-}
-SH2_ENTRY void st081_0609CA0C(sh2_ctx *c) {
-    stage_leaper_start(c, stage_leaper_starter(9, 0x0609CA0Cu), SET);
-}
-// 0609CA70: action 221 (mode 29, charge 64) when 64 points can be spent; else nothing changes.
-SH2_ENTRY void st081_0609CA70(sh2_ctx *c) {
-    stage_leaper_charged_start(c, 0x0609CA70u, SET);
-}
 
 // 0609D328: the command recognisers of actor R4: GAME.BIN's standard slots, then seven of the kind's.
 SH2_ENTRY void st081_0609D328(sh2_ctx *c) {

@@ -1,12 +1,13 @@
-// Fighter kind C: its set-up, action setters, motion modes 26 to 29 (routines of other stages), command
-// recognisers, ground control with the guard branch, attack, special and air checks, the check
-// dispatch with the walking idle variation, the motion step and the reaction step; and the pieces of
-// those routines that kind D runs the same way (guest/st081/kind_cd.h).
+// Fighter kind C: its set-up, motion modes 26 to 29 (routines of other stages), ground control with the
+// guard branch, attack and special checks, the check dispatch with the walking idle variation, the motion
+// step and the reaction step; and the pieces of those routines that kind D runs the same way
+// (guest/st081/kind_cd.h). Its action setters, command recognisers and air attack check are another
+// stage's kind's, held through the module's map (guest/common/stage_held_kind_cd_setters.cpp,
+// stage_held_kind_cd_checks.cpp).
 #include <initializer_list>
 
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
-#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/kind_cd.h"
@@ -65,28 +66,6 @@ void kind_cd_motion(sh2_ctx *c, const sh2_saves &S, const kind_cd_hooks &h) {
         GCALL(c, h.dispatcher, h.mode_ret + 0x0Eu);
         wr8(c->r[14] + act::RERUN, 0);
     }
-    pop_saves(c, S);
-    RTS(c);
-}
-
-// The special commands: a completed slot 8 starts `setter` facing 0, else a completed slot 9 starts it
-// facing 1; the slot's flag is cleared. R0 = 1 when one was taken. R13 = 0 (the cleared value); `ret` is
-// the return address of the setter call for slot 8 (slot 9's follows 0x1E later).
-void kind_cd_specials(sh2_ctx *c, const sh2_saves &S, uint32_t setter, uint32_t ret) {
-    c->r[13] = 0;
-    for (uint32_t slot : {8u, 9u}) {
-        const uint32_t done = c->r[14] + done_of(slot);
-        if (rd8(done) != 1) continue;
-        wr8(c->r[14] + act::FACING, slot == 8 ? 0 : 1);
-        c->r[4] = c->r[14];
-        GCALL(c, setter, slot == 8 ? ret : ret + 0x1Eu);
-        wr8(done, c->r[13]);
-        c->r[0] = 1;
-        pop_saves(c, S);
-        RTS(c);
-        return;
-    }
-    c->r[0] = 0;
     pop_saves(c, S);
     RTS(c);
 }
@@ -200,23 +179,6 @@ leave:
     RTS(c);
 }
 
-namespace {
-
-const stage_setter SET_0609DEB2{0x0609DEB2u,           false, false, 23, 19, 0, 0x00040000u, 0, 0, 0,
-                                S_VX | S_VH | S_CARRY, false};
-const stage_setter SET_0609DEE8{
-    0x0609DEE8u,        false, false, 24, 21, 0, 0xFFFC0000u, 0xFFFD0000u, 0, 0x00004000u,
-    S_VX | S_VH | S_AH, false};
-const stage_setter SET_0609DF22{0x0609DF22u, false, false,          32,   26, 0, 0x00028000u, 0,
-                                0,           0,     S_VX | S_CARRY, false};
-const stage_setter SET_0609DF54{0x0609DF54u, false, false, 11, 2, 0, 0, 0, 0, 0, S_CARRY, false};
-const stage_setter SET_0609E00C{0x0609E00Cu, true, false, 168, 27, 1, 0x00038000u, 0, 0, 0, S_VX, true};
-const stage_setter SET_0609E044{0x0609E044u, true, false, 171, 27, 1, 0x00030000u, 0, 0, 0, S_VX, true};
-const stage_setter SET_0609E07C{0x0609E07Cu, true, false,       169, 28,          0,
-                                0x00040000u, 0,    0xFFFFC000u, 0,   S_VX | S_AX, true};
-
-}  // namespace
-
 // 0609DEA4: the set-up of a new actor: R3 = the kind's parameter block, R0 = its field's offset, then the
 // shared tail.
 SH2_ENTRY void st081_0609DEA4(sh2_ctx *c) {
@@ -229,105 +191,6 @@ SH2_ENTRY void st081_0609DEA8(sh2_ctx *c) {
     wr32(c->r[4] + c->r[0], c->r[3]);
     wr16(c->r[4] + c->r[0] - 44, 0x0100);
     RTS(c);
-}
-
-// The action setters (R4 = the actor; R14 and PR saved).
-SH2_ENTRY void st081_0609DEB2(sh2_ctx *c) {
-    stage_set(c, SET_0609DEB2, false);
-}
-SH2_ENTRY void st081_0609DEE8(sh2_ctx *c) {
-    stage_set(c, SET_0609DEE8, false);
-}
-SH2_ENTRY void st081_0609DF22(sh2_ctx *c) {
-    stage_set(c, SET_0609DF22, false);
-}
-SH2_ENTRY void st081_0609DF54(sh2_ctx *c) {
-    stage_set(c, SET_0609DF54, false);
-}
-// 0609DF80: action 64, then the shared tail.
-SH2_ENTRY void st081_0609DF80(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609DEB2);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x0609DF8Au);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609DF92u);
-    wr8(c->r[14] + act::ACTION, 64);
-    GJUMP(c, st081::F_0609DF96);
-}
-// 0609DF96: motion mode 2, stance 0 and no carried speed on the actor R14; R14 and PR popped.
-SH2_ENTRY void st081_0609DF96(sh2_ctx *c) {
-    wr8(c->r[14] + act::MOTION, 2);
-    wr8(c->r[14] + act::CROUCH, 0);
-    wr32(c->r[14] + act::CARRY, 0);
-    pop_saves(c, st081::SAVES_0609DEB2);
-    RTS(c);
-}
-// 0609DFAC: action 184 standing on the floor level, then the shared tail with R4 = 0, R0 = 272.
-SH2_ENTRY void st081_0609DFAC(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609DEB2);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x0609DFB6u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609DFBEu);
-    const uint32_t a = c->r[14];
-    wr8(a + act::ACTION, 184);
-    wr8(a + act::MOTION, 2);
-    wr8(a + act::CROUCH, 0);
-    wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    c->r[4] = 0;
-    c->r[0] = act::CROUCH;
-    GJUMP(c, st081::F_0609DFD6);
-}
-// 0609DFD6: R4 stored at the actor R14 + R0 - 60; R14 and PR popped.
-SH2_ENTRY void st081_0609DFD6(sh2_ctx *c) {
-    wr32(c->r[14] + c->r[0] - 60, c->r[4]);
-    pop_saves(c, st081::SAVES_0609DEB2);
-    RTS(c);
-}
-SH2_ENTRY void st081_0609E00C(sh2_ctx *c) {
-    stage_set(c, SET_0609E00C, false);
-}
-SH2_ENTRY void st081_0609E044(sh2_ctx *c) {
-    stage_set(c, SET_0609E044, false);
-}
-SH2_ENTRY void st081_0609E07C(sh2_ctx *c) {
-    stage_set(c, SET_0609E07C, false);
-}
-// 0609E0BA: action 216 in motion mode 29 (no carried speed, written before the reset), then the shared
-// tail with R2 = the X speed 8.0 and R0 = its offset.
-SH2_ENTRY void st081_0609E0BA(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609DEB2);
-    c->r[14] = c->r[4];
-    wr32(c->r[14] + act::CARRY, 0);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C5F0, 0x0609E0CAu);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609E0D2u);
-    wr8(c->r[14] + act::ACTION, 216);
-    wr8(c->r[14] + act::MOTION, 29);
-    wr8(c->r[14] + act::CROUCH, 0);
-    c->r[2] = 0x00080000u;
-    c->r[0] = act::VX;
-    GJUMP(c, st081::F_0609E0E8);
-}
-// 0609E0E8: R2 stored at the actor R14 + R0; R14 and PR popped.
-SH2_ENTRY void st081_0609E0E8(sh2_ctx *c) {
-    wr32(c->r[14] + c->r[0], c->r[2]);
-    pop_saves(c, st081::SAVES_0609DEB2);
-    RTS(c);
-}
-
-// 0609E23A: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
-SH2_ENTRY void st081_0609E23A(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609DEB2);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x0609E244u);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609E24Eu, c->r[14], st081::CMD_C_SLOT8, 8);
-    c->r[4] = c->r[14];
-    c->r[5] = st081::CMD_C_SLOT9;
-    c->r[6] = 9;
-    pop_saves(c, st081::SAVES_0609DEB2);
-    GJUMP(c, game::F_0606925C);
 }
 
 namespace {
@@ -450,36 +313,6 @@ SH2_ENTRY void st081_0609E3AE(sh2_ctx *c) {
 // 0609E3E8: the ground attack check of actor R4. R0 = 1 when an action was started.
 SH2_ENTRY void st081_0609E3E8(sh2_ctx *c) {
     kind_cd_ground_attacks(c, ATTACKS_C, 0);
-}
-
-// 0609E574: the air attack check: with down held a newly pressed 0x0001 is action 179 and 0x0004 action
-// 177, else 178 and 176. R0 = 1 when one was started.
-SH2_ENTRY void st081_0609E574(sh2_ctx *c) {
-    const sh2_saves &S = st081::SAVES_0609E574;
-    push_saves(c, S);
-    c->r[15] -= 4;
-    wr16(c->r[15], rd16(c->r[4] + act::HELD));
-    const uint32_t h = rd16(c->r[15]), p = rd16(c->r[4] + act::PRESSED);
-    uint32_t setter = 0;
-    if (p & 0x0001u)
-        setter = (h & DOWN) ? game::F_0606B122 : game::F_0606B100;
-    else if (p & 0x0004u)
-        setter = (h & DOWN) ? game::F_0606B0DE : game::F_0606B0BC;
-    c->r[0] = 0;
-    if (setter != 0) {
-        GCALL(c, setter, 0x0609E5CEu);
-        c->r[0] = 1;
-    }
-    c->r[15] += 4;
-    pop_saves(c, S);
-    RTS(c);
-}
-
-// 0609E5E6: the special commands: slot 8 (facing 0) before slot 9 (facing 1), action 216.
-SH2_ENTRY void st081_0609E5E6(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609E5E6);
-    c->r[14] = c->r[4];
-    kind_cd_specials(c, st081::SAVES_0609E5E6, st081::F_0609E0BA, 0x0609E5FCu);
 }
 
 // 0609E64C: nothing while a reaction is pending; a walking or dashing actor takes an idle action one

@@ -1,9 +1,10 @@
-// Fighter kind D: its set-up (another stage's routine), action setters, motion modes 26 to 29, command
-// recognisers, GAME.BIN's ground control, attack, special and air checks, the check dispatch with the
-// walking idle action, the motion step with the effect of action 12 and the reaction step. The pieces
-// it runs as kind C does are in guest/st081/s_kind_c.cpp.
+// Fighter kind D: its set-up (another stage's routine), motion modes 26 to 29, GAME.BIN's ground control,
+// attack and special checks, the check dispatch with the walking idle action, the motion step with the
+// effect of action 12 and the reaction step. The pieces it runs as kind C does are in
+// guest/st081/s_kind_c.cpp; its action setters, command recognisers and air attack check are another
+// stage's kind's, held through the module's map (guest/common/stage_held_kind_cd_setters.cpp,
+// stage_held_kind_cd_checks.cpp).
 #include "guest/common/records.h"
-#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/kind_cd.h"
@@ -30,18 +31,6 @@ SH2_SAME(0x0609F77A, m_0krnl_06016810)  // the special check's R0 = 0 tail
 
 namespace {
 
-const stage_setter SET_0609F07A{0x0609F07Au,           false, false, 23, 20, 0, 0x00040000u, 0, 0, 0,
-                                S_VX | S_VH | S_CARRY, false};
-const stage_setter SET_0609F0B0{
-    0x0609F0B0u,        false, false, 24, 21, 0, 0xFFFC0000u, 0xFFFD0000u, 0, 0x00004000u,
-    S_VX | S_VH | S_AH, false};
-const stage_setter SET_0609F0EA{0x0609F0EAu, false, false,          32,   26, 0, 0x00028000u, 0,
-                                0,           0,     S_VX | S_CARRY, false};
-const stage_setter SET_0609F11C{0x0609F11Cu, false, false, 184, 2, 0, 0, 0, 0, 0, S_FLOOR | S_CARRY, false};
-const stage_setter SET_0609F150{0x0609F150u, true, false, 168, 27, 1, 0x00038000u, 0, 0, 0, S_VX, true};
-const stage_setter SET_0609F1C0{0x0609F1C0u, true, false, 171, 27, 1, 0x00030000u, 0, 0, 0, S_VX, true};
-const stage_setter SET_0609F236{0x0609F236u, false, true, 216, 29, 0, 0x00080000u, 0, 0, 0, S_VX, false};
-
 // X moved by the speed R5 from R6 along the facing (the byte at actor + R0).
 void x_from(sh2_ctx *c) {
     const uint32_t a = c->r[4];
@@ -49,53 +38,6 @@ void x_from(sh2_ctx *c) {
 }
 
 }  // namespace
-
-// The action setters (R4 = the actor; R14 and PR saved).
-SH2_ENTRY void st081_0609F07A(sh2_ctx *c) {
-    stage_set(c, SET_0609F07A, false);
-}
-SH2_ENTRY void st081_0609F0B0(sh2_ctx *c) {
-    stage_set(c, SET_0609F0B0, false);
-}
-SH2_ENTRY void st081_0609F0EA(sh2_ctx *c) {
-    stage_set(c, SET_0609F0EA, false);
-}
-SH2_ENTRY void st081_0609F11C(sh2_ctx *c) {
-    stage_set(c, SET_0609F11C, false);
-}
-SH2_ENTRY void st081_0609F150(sh2_ctx *c) {
-    stage_set(c, SET_0609F150, false);
-}
-SH2_ENTRY void st081_0609F1C0(sh2_ctx *c) {
-    stage_set(c, SET_0609F1C0, false);
-}
-// 0609F1F8: action 169 in motion mode 28 (the speed carried first), then its continuation with R3 = 4.0.
-SH2_ENTRY void st081_0609F1F8(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609DEB2);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C62E, 0x0609F202u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C5F0, 0x0609F20Au);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609F212u);
-    wr8(c->r[14] + act::ACTION, 169);
-    wr8(c->r[14] + act::MOTION, 28);
-    wr8(c->r[14] + act::CROUCH, 0);
-    c->r[3] = 0x00040000u;
-    GJUMP(c, st081::F_0609F224);
-}
-// 0609F224: R3 stored as the X speed, the X acceleration -0.25, then the facing from the held word (R14
-// and PR popped).
-SH2_ENTRY void st081_0609F224(sh2_ctx *c) {
-    wr32(c->r[14] + act::VX, c->r[3]);
-    wr32(c->r[14] + act::AX, 0xFFFFC000u);
-    c->r[4] = c->r[14];
-    pop_saves(c, st081::SAVES_0609DEB2);
-    GJUMP(c, game::F_0606C66E);
-}
-SH2_ENTRY void st081_0609F236(sh2_ctx *c) {
-    stage_set(c, SET_0609F236, false);
-}
 
 // 0609F282: mode 26's move and end: X = R6 +- the X speed (R0 = 124), standing once the animation ends.
 SH2_ENTRY void st081_0609F282(sh2_ctx *c) {
@@ -116,19 +58,6 @@ SH2_ENTRY void st081_0609F328(sh2_ctx *c) {
         return;
     }
     RTS(c);
-}
-
-// 0609F3B4: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 of the kind.
-SH2_ENTRY void st081_0609F3B4(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609DEB2);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x0609F3BEu);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609F3C8u, c->r[14], st081::CMD_C_SLOT8, 8);
-    c->r[4] = c->r[14];
-    c->r[5] = st081::CMD_C_SLOT9;
-    c->r[6] = 9;
-    pop_saves(c, st081::SAVES_0609DEB2);
-    GJUMP(c, game::F_0606925C);
 }
 
 namespace {
@@ -156,37 +85,6 @@ SH2_ENTRY void st081_0609F5FC(sh2_ctx *c) {
 }
 SH2_ENTRY void st081_0609F65A(sh2_ctx *c) {
     kind_cd_ground_attacks(c, ATTACKS_D, 2);
-}
-
-// 0609F6C2: the air attack check: with down held a newly pressed 0x0001 is action 179 and 0x0004 action
-// 177, else 178 and 176. R0 = 1 when one was started.
-SH2_ENTRY void st081_0609F6C2(sh2_ctx *c) {
-    const sh2_saves &S = st081::SAVES_0609E574;
-    push_saves(c, S);
-    c->r[15] -= 4;
-    wr16(c->r[15], rd16(c->r[4] + act::HELD));
-    const uint32_t pressed = rd16(c->r[4] + act::PRESSED);
-    const bool down = (rd16(c->r[15]) & 0x0020u) != 0;
-    uint32_t setter = 0;
-    if (pressed & 0x0001u)
-        setter = down ? game::F_0606B122 : game::F_0606B100;
-    else if (pressed & 0x0004u)
-        setter = down ? game::F_0606B0DE : game::F_0606B0BC;
-    c->r[0] = 0;
-    if (setter != 0) {
-        GCALL(c, setter, 0x0609F720u);
-        c->r[0] = 1;
-    }
-    c->r[15] += 4;
-    pop_saves(c, S);
-    RTS(c);
-}
-
-// 0609F734: the special commands: slot 8 (facing 0) before slot 9 (facing 1), action 216.
-SH2_ENTRY void st081_0609F734(sh2_ctx *c) {
-    push_saves(c, st081::SAVES_0609E5E6);
-    c->r[14] = c->r[4];
-    kind_cd_specials(c, st081::SAVES_0609E5E6, st081::F_0609F236, 0x0609F74Eu);
 }
 
 // 0609F77E: nothing while a reaction is pending; a walking or dashing actor takes action 32 one time in
