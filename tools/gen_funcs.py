@@ -56,7 +56,7 @@ entry left; an absent entry the body does not have; a canonical entry in no imag
 address that is already a row.
 
 Of an SH2_INNER marker (a separate pass, inner_rows) it refuses: a marker out of its form, an entry not
-a named constant or literal, an odd entry, an entry named twice or by two markers, an entry that is
+a named constant or literal, an odd entry, an entry named twice or by two markers, a body named by two markers, an entry that is
 already a row, a marker for a body not defined beside it as a non-static `void body(sh2_ctx *, uint32_t)`
 at namespace scope outside an unnamed namespace, a body not named NAME_ plus a word (the name is
 global: every program links every module) or named like an entry, and an entry the body does not
@@ -325,9 +325,13 @@ def inner_rows(module, sources, rows, errors):
     """The separate pass of the inner entries: [(addr, fn, where)] for the table and
     [(addr, fn, body)] for the generated entry functions."""
     taken = {addr: (fn, where) for addr, fn, where in rows}
-    out_rows, thunks = [], []
+    out_rows, thunks, marked = [], [], {}
     for src in sources:
         for body, entries, where in scan_inner(src, module, errors):
+            if body in marked:
+                errors.append(f"{where}: second SH2_INNER for {body} (first at {marked[body]}); one body, one name")
+                continue
+            marked[body] = where
             for v in entries:
                 if v in taken:
                     errors.append(f"{where}: {body} entry 0x{v:08X} is already a row ({taken[v][0]} at "

@@ -506,6 +506,10 @@ TEST_F(GenFuncs, InnerEntryRefusals) {
          "SH2_INNER(st031_walk, 0x0609B000u, 0x0609B010u)\n" + def +
              "SH2_INNER(st031_run, 0x0609B010u)\nvoid st031_run(sh2_ctx *c, uint32_t e) {}\n",
          "b.cpp:6: st031_run entry 0x0609B010 is already a row (st031_0609B010 at "},
+        {"one body name in two markers",
+         "SH2_INNER(st031_walk, 0x0609B000u, 0x0609B010u)\n" + def +
+             "SH2_INNER(st031_walk, 0x0609B020u)\nvoid st031_walk(sh2_ctx *c, uint32_t e) {}\n",
+         "b.cpp:6: second SH2_INNER for st031_walk (first at "},
         {"an entry that is already an SH2_ENTRY",
          "SH2_INNER(st031_walk, 0x0609B4BEu)\nvoid st031_walk(sh2_ctx *c, uint32_t e) {}\n",
          "b.cpp:1: st031_walk entry 0x0609B4BE is already a row (st031_0609B4BE at "},
