@@ -60,7 +60,8 @@ a named constant or literal, an odd entry, an entry named twice or by two marker
 already a row, a marker for a body not defined beside it as a non-static `void body(sh2_ctx *, uint32_t)`
 at namespace scope outside an unnamed namespace, a body not named NAME_ plus a word (the name is
 global: every program links every module) or named like an entry, and an entry the body does not
-dispatch (a `case` label or a comparison with the selector names its address), the lowest entry aside,
+dispatch (a `case` label or a comparison with the selector names its address, or a name the file gives
+it, NAME = 0xXXXXXXXX), the lowest entry aside,
 which may be the body's head.
 """
 
@@ -309,8 +310,12 @@ def scan_inner(path, module, errors):
             ok = False
         sel = re.escape(d.group(2))
         body = text[d.end() - 1:body_end(text, d.end() - 1)]
+        named = {}  # the file's own names of addresses: enumerators and constants NAME = 0xXXXXXXXX
+        for nm in re.finditer(r"\b([A-Za-z_]\w*)\s*=\s*0[xX]([0-9A-Fa-f]{8})[uU]?\b", text):
+            named.setdefault(int(nm.group(2), 16), []).append(re.escape(nm.group(1)))
         for v in sorted(entries)[1:]:
-            lit = r"(?:0[xX]0*%X[uU]?|(?:[A-Za-z_]\w*::)?F_%08X)\b" % (v, v)
+            lit = r"(?:0[xX]0*%X[uU]?|(?:[A-Za-z_]\w*::)?F_%08X%s)\b" % (
+                v, v, "".join("|" + n for n in named.get(v, [])))
             if not re.search(r"\bcase\s+" + lit + r"\s*:|\b" + sel + r"\s*[!=]=\s*" + lit + r"|" + lit +
                              r"\s*[!=]=\s*" + sel + r"\b", body, re.I):
                 errors.append(f"{where}: {name} does not dispatch its entry 0x{v:08X} (no case or comparison "

@@ -472,6 +472,18 @@ TEST_F(GenFuncs, InnerEntriesAreRowsOfTheModulesOwnBody) {
          })
         EXPECT_NE(r.out.find(want), std::string::npos) << want << "\n" << r.out;
 
+    // The body may name its entries through names the file gives them (an enumeration of the entries).
+    const char *named = "enum walk_from : uint32_t { W_STEP = 0x0609B010u, W_TAIL = 0x0609B020u };\n"
+                        "SH2_INNER(st031_walk, 0x0609B000u, 0x0609B010u, 0x0609B020u)\n"
+                        "void st031_walk(sh2_ctx *c, uint32_t from) {\n"
+                        "    if (from == W_TAIL) RTS(c);\n"
+                        "    switch (from) {\n    case W_STEP: break;\n    }\n}\n";
+    r = gen({0x0609B000, 0x0609B010, 0x0609B020, 0x0609B4BE, 0x0609B4CE, 0x0609F520},
+            {file("a.cpp", kGood), file("b.cpp", named)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("void st031_0609B010(sh2_ctx *c) { st031_walk(c, 0x0609B010u); }"),
+              std::string::npos);
+
     // The generated rows are compared with the row list like every other.
     r = gen({0x0609B000, 0x0609B010, 0x0609B4BE, 0x0609B4CE, 0x0609F520},
             {file("a.cpp", kGood), file("b.cpp", kInner)});
@@ -495,6 +507,11 @@ TEST_F(GenFuncs, InnerEntryRefusals) {
          "SH2_INNER(st031_walk, 0x0609B000u, 0x0609B010u, 0x0609B014u)\n" + def,
          "b.cpp:1: st031_walk does not dispatch its entry 0x0609B014 (no case or comparison with entry names "
          "it)"},
+        {"an entry whose name holds another address",
+         "enum walk_from : uint32_t { W_STEP = 0x0609B012u };\nSH2_INNER(st031_walk, 0x0609B000u, "
+         "0x0609B014u)\n"
+         "void st031_walk(sh2_ctx *c, uint32_t from) {\n    if (from == W_STEP) RTS(c);\n}\n",
+         "st031_walk does not dispatch its entry 0x0609B014 (no case or comparison with from names it)"},
         {"an entry named only in a call, not dispatched",
          "SH2_INNER(st031_walk, 0x0609B000u, 0x0609B010u)\n"
          "void st031_walk(sh2_ctx *c, uint32_t entry) {\n    GCALL(c, 0x06001000u, 0x0609B010u);\n}\n",
