@@ -223,7 +223,6 @@ namespace {
 
 constexpr uint32_t LOCALS = 8;  // the direction toward the opponent, and with the low-posture bit
 
-
 // The chooser. R14 = the fighter A, R13 = its opponent O, R12 = dx, R10 = dy, R8 = 1, R9 = 4, R11 =
 // the turn routine; the locals hold T and T | 0x20.
 void chooser(sh2_ctx *c) {
