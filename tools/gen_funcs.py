@@ -12,6 +12,10 @@ Markers of the sources (outside comments and string literals):
                                                        taking a map) and every canonical entry of it, named
                                                        constants (maybe ns::); it stands beside the body's
                                                        definition, in a SOURCE or a --body file
+    SH2_INNER(body, F_XXXXXXXX, ...)                   a body of the module's own, void body(sh2_ctx *,
+                                                       uint32_t entry), and the entries it is entered at,
+                                                       named constants or eight-digit hex literals: each
+                                                       is a row NAME_XXXXXXXX running body(c, 0xXXXXXXXX)
 A sharing module's address map (--map), one line per range, canonical addresses, half-open:
     SH2_RANGE(img, 0xLO, 0xHI, +0xD)                   image: module address = canonical address + D
     SH2_RANGE(bss, 0xLO, 0xHI, -0xD)                   the variables after the image
@@ -68,6 +72,15 @@ source scanned as NAME's) in place of the module's at the same address or added,
 LIST (the form of --rows, compared the same way); the
 output then also defines NAME_funcs, NAME_func_count and NAME_bindings (the module's bindings: a variant
 row where the module binds a held body is refused).
+
+Of an SH2_INNER marker (a separate pass, inner_rows) it refuses: a marker out of its form, an entry not
+a named constant or literal, an odd entry, an entry named twice or by two markers, a body named by two markers, an entry that is
+already a row, a marker for a body not defined beside it as a non-static `void body(sh2_ctx *, uint32_t)`
+at namespace scope outside an unnamed namespace, a body not named NAME_ plus a word (the name is
+global: every program links every module) or named like an entry, and an entry the body does not
+dispatch (a `case` label or a comparison with the selector names its address, or a name the file gives
+it, NAME = 0xXXXXXXXX), the lowest entry aside,
+which may be the body's head.
 """
 
 import argparse
@@ -434,6 +447,116 @@ def check_alias_targets(module, own, sources, plain, errors):
                           "alias a plain function")
 
 
+INNER_RE = re.compile(r"\bSH2_INNER\s*\(\s*([A-Za-z_]\w*)\s*((?:,\s*[^,()]*?\s*)*)\)")
+INNER_ENTRY_RE = re.compile(r"(?:(?:[A-Za-z_]\w*::)?F_([0-9A-F]{8})|0[xX]([0-9A-Fa-f]{8})[uU]?)$")
+
+
+def unnamed_namespaces(text):
+    """The [start, end) spans of the unnamed namespaces of a text without comments."""
+    return [(m.start(), body_end(text, m.end() - 1)) for m in re.finditer(r"\bnamespace\s*\{", text)]
+
+
+def scan_inner(path, module, errors):
+    """The SH2_INNER markers of one source: [(body, [entries], where)]. Each stands beside the body's
+    definition, which takes the entry selector and dispatches every entry but the lowest on it."""
+    raw = read(path, errors)
+    if raw is None or path.endswith((".h", ".hpp")):
+        return []
+    text = strip_comments(raw)
+    out = []
+    good = {m.start(): m for m in INNER_RE.finditer(text)}
+    for mark in re.finditer(r"\bSH2_INNER\b", text):
+        where = f"{path}:{line_of(text, mark.start())}"
+        m = good.get(mark.start())
+        if not m:
+            errors.append(f"{where}: malformed SH2_INNER marker")
+            continue
+        name = m.group(1)
+        args = [a.strip() for a in m.group(2).split(",")[1:]]
+        entries, ok = [], True
+        for a in args:
+            em = INNER_ENTRY_RE.match(a)
+            if not em:
+                errors.append(f"{where}: SH2_INNER entry {a!r} of {name} is neither a named constant F_XXXXXXXX "
+                              "nor an eight-digit hex literal")
+                ok = False
+                continue
+            v = int(em.group(1) or em.group(2), 16)
+            if v & 1 or v == 0:
+                errors.append(f"{where}: SH2_INNER entry {a} of {name} is not a code address")
+                ok = False
+            if v in entries:
+                errors.append(f"{where}: SH2_INNER names the entry {a} of {name} twice")
+                ok = False
+            entries.append(v)
+        if not args:
+            errors.append(f"{where}: SH2_INNER({name}) names no entry")
+            continue
+        if not name.startswith(module + "_") or re.fullmatch(re.escape(module) + r"_[0-9A-Fa-f]{8}", name):
+            errors.append(f"{where}: SH2_INNER body {name} is not named {module}_ plus a word (not an address)")
+            ok = False
+        d = re.search(r"(\bstatic\s+)?\bvoid\s+" + re.escape(name) +
+                      r"\s*\(\s*sh2_ctx\s*\*\s*\w*\s*,\s*uint32_t\s+(\w+)\s*\)\s*\{", text)
+        if not d:
+            errors.append(f"{where}: SH2_INNER({name}) stands where no body void {name}(sh2_ctx *, uint32_t "
+                          "entry) is defined")
+            continue
+        spans = unnamed_namespaces(text)
+        if d.group(1) or any(lo <= d.start() < hi or lo <= m.start() < hi for lo, hi in spans):
+            errors.append(f"{where}: SH2_INNER body {name} has internal linkage (static or in an unnamed "
+                          "namespace); the generated entries call it from the module's table")
+            ok = False
+        sel = re.escape(d.group(2))
+        body = text[d.end() - 1:body_end(text, d.end() - 1)]
+        named = {}  # the file's own names of addresses: enumerators and constants NAME = 0xXXXXXXXX
+        for nm in re.finditer(r"\b([A-Za-z_]\w*)\s*=\s*0[xX]([0-9A-Fa-f]{8})[uU]?\b", text):
+            named.setdefault(int(nm.group(2), 16), []).append(re.escape(nm.group(1)))
+        for v in sorted(entries)[1:]:
+            lit = r"(?:0[xX]0*%X[uU]?|(?:[A-Za-z_]\w*::)?F_%08X%s)\b" % (
+                v, v, "".join("|" + n for n in named.get(v, [])))
+            if not re.search(r"\bcase\s+" + lit + r"\s*:|\b" + sel + r"\s*[!=]=\s*" + lit + r"|" + lit +
+                             r"\s*[!=]=\s*" + sel + r"\b", body, re.I):
+                errors.append(f"{where}: {name} does not dispatch its entry 0x{v:08X} (no case or comparison "
+                              f"with {d.group(2)} names it): entered there it would run from its head")
+                ok = False
+        if ok:
+            out.append((name, entries, where))
+    return out
+
+
+def inner_rows(module, sources, rows, errors):
+    """The separate pass of the inner entries: [(addr, fn, where)] for the table and
+    [(addr, fn, body)] for the generated entry functions."""
+    taken = {addr: (fn, where) for addr, fn, where in rows}
+    out_rows, thunks, marked = [], [], {}
+    for src in sources:
+        for body, entries, where in scan_inner(src, module, errors):
+            if body in marked:
+                errors.append(f"{where}: second SH2_INNER for {body} (first at {marked[body]}); one body, one name")
+                continue
+            marked[body] = where
+            for v in entries:
+                if v in taken:
+                    errors.append(f"{where}: {body} entry 0x{v:08X} is already a row ({taken[v][0]} at "
+                                  f"{taken[v][1]})")
+                    continue
+                fn = f"{module}_{v:08X}"
+                taken[v] = (fn, where)
+                out_rows.append((v, fn, where))
+                thunks.append((v, fn, body))
+    return out_rows, thunks
+
+
+def generate_inner(thunks):
+    """The entry functions of the inner entries, after the table."""
+    if not thunks:
+        return ""
+    out = ["// The module's own bodies and their entries (SH2_INNER)."]
+    out += [f"void {b}(sh2_ctx *, uint32_t);" for b in sorted({b for _, _, b in thunks})]
+    out += [f"void {fn}(sh2_ctx *c) {{ {b}(c, 0x{v:08X}u); }}" for v, fn, b in sorted(thunks)]
+    return "\n".join(out) + "\n"
+
+
 def marker_lines(path, errors):
     """The lines of a map or a list without their comments: (line number, text), blank lines left out."""
     raw = read(path, errors)
@@ -738,6 +861,8 @@ def main(argv):
             maps.append((mp, ranges, bindings, absent))
     elif the_map is not None:
         maps.append((f"{a.module}_reloc", the_map, [], {}))
+    more, thunks = inner_rows(a.module, a.sources, rows, errors)
+    rows += more
     seen = {}
     for addr, fn, where in rows:
         if addr & 1 or addr == 0:
@@ -768,7 +893,7 @@ def main(argv):
             print(f"[gen_funcs] {e}", file=sys.stderr)
         return 1
 
-    text = generate(a.module, rows, maps)
+    text = generate(a.module, rows, maps) + generate_inner(thunks)
     if variants:
         lines = text.split("\n")
         start = lines.index(f"const sh2_binding {a.module}_bindings[] = {{") + 1

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st011/st011.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st011_0609BC5C(sh2_ctx *c);
@@ -15,10 +16,15 @@ namespace {
 
 constexpr uint32_t MAX_DEPTH = 0x00100000u;  // 16.0
 
+}  // namespace
+
 // The choice from its entries. R8 = 1, R9 = 4, R10 = dh, R11 = 0606EEFE, R12 = dx, R13 = the opponent,
 // R14 = the actor; the locals [R15] = toward | 0x20, [R15 + 4] = toward (0x40: the opponent at the
 // actor's X or left of it, 0x80: right of it); from the height cases on R4 = 0x00600000.
-void close_range(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st011_close_range, st011::F_0609BB84, st011::F_0609BB8A, st011::F_0609BBBA, st011::F_0609BBE6,
+          st011::F_0609BC2C, st011::F_0609BC8E, st011::F_0609BCC0, st011::F_0609BD24, st011::F_0609BD7C,
+          st011::F_0609BDB4, st011::F_0609BDEA)
+void st011_close_range(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st011::SAVES_0609BB84;
     uint32_t h, p;  // the output's pad words, set just before it
     switch (entry) {
@@ -169,39 +175,4 @@ leave:
     RTS(c);
 }
 
-}  // namespace
-
-SH2_ENTRY void st011_0609BB84(sh2_ctx *c) {
-    close_range(c, st011::F_0609BB84);
-}
-SH2_ENTRY void st011_0609BB8A(sh2_ctx *c) {
-    close_range(c, st011::F_0609BB8A);
-}
-SH2_ENTRY void st011_0609BBBA(sh2_ctx *c) {
-    close_range(c, st011::F_0609BBBA);
-}
-SH2_ENTRY void st011_0609BBE6(sh2_ctx *c) {
-    close_range(c, st011::F_0609BBE6);
-}
-SH2_ENTRY void st011_0609BC2C(sh2_ctx *c) {
-    close_range(c, st011::F_0609BC2C);
-}
 SH2_SAME(0x0609BC5C, st011_0609BC5C)  // the held-only end
-SH2_ENTRY void st011_0609BC8E(sh2_ctx *c) {
-    close_range(c, st011::F_0609BC8E);
-}
-SH2_ENTRY void st011_0609BCC0(sh2_ctx *c) {
-    close_range(c, st011::F_0609BCC0);
-}
-SH2_ENTRY void st011_0609BD24(sh2_ctx *c) {
-    close_range(c, st011::F_0609BD24);
-}
-SH2_ENTRY void st011_0609BD7C(sh2_ctx *c) {
-    close_range(c, st011::F_0609BD7C);
-}
-SH2_ENTRY void st011_0609BDB4(sh2_ctx *c) {
-    close_range(c, st011::F_0609BDB4);
-}
-SH2_ENTRY void st011_0609BDEA(sh2_ctx *c) {
-    close_range(c, st011::F_0609BDEA);
-}

@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st011/st011.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st011_0609ACF4(sh2_ctx *c);
@@ -112,11 +113,10 @@ SH2_ENTRY void st011_0609ADFC(sh2_ctx *c) {
     idle(c, IDLE_0609ADFC);
 }
 
-namespace {
-
 // The reaction step from its two entries: the start (R14 = the actor) and the continuation at
 // 0609B604 (R0 = 86, the action's offset, PR and R14 pushed).
-void reaction_step(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st011_reaction_step, st011::F_0609B5C6, st011::F_0609B604)
+void st011_reaction_step(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st011::SAVES_0609B5C6;
     if (entry == st011::F_0609B604) goto rest;
     push_saves(c, S);
@@ -142,15 +142,6 @@ rest : {
     GJUMP(c, target);
 }
 
-}  // namespace
-
-SH2_ENTRY void st011_0609B5C6(sh2_ctx *c) {
-    reaction_step(c, st011::F_0609B5C6);
-}
-SH2_ENTRY void st011_0609B604(sh2_ctx *c) {
-    reaction_step(c, st011::F_0609B604);
-}
-
 // 0609B08A: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 from their tables.
 SH2_ENTRY void st011_0609B08A(sh2_ctx *c) {
     const sh2_saves &S = st011::SAVES_0609B5C6;
@@ -165,12 +156,11 @@ SH2_ENTRY void st011_0609B08A(sh2_ctx *c) {
     GJUMP(c, game::F_0606925C);
 }
 
-namespace {
-
 // The input checks from their entries: the start, the random idle draw of actions 22 and 23 at
 // 0609B4C0 (R2 = the scene byte's address), its case 1 at 0609B4F2 (R13 = the drawn case) and the
 // flag bits 1 and 3 at 0609B526 (R0 = 273). R14 = the actor, R14, R13 and PR pushed.
-void input_checks(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st011_input_checks, st011::F_0609B49C, st011::F_0609B4C0, st011::F_0609B4F2, st011::F_0609B526)
+void st011_input_checks(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st011::SAVES_0609B49C;
     if (entry == st011::F_0609B4C0) goto idle_draw;
     if (entry == st011::F_0609B4F2) goto idle_1;
@@ -227,21 +217,6 @@ bits_1_3:
 done:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st011_0609B49C(sh2_ctx *c) {
-    input_checks(c, st011::F_0609B49C);
-}
-SH2_ENTRY void st011_0609B4C0(sh2_ctx *c) {
-    input_checks(c, st011::F_0609B4C0);
-}
-SH2_ENTRY void st011_0609B4F2(sh2_ctx *c) {
-    input_checks(c, st011::F_0609B4F2);
-}
-SH2_ENTRY void st011_0609B526(sh2_ctx *c) {
-    input_checks(c, st011::F_0609B526);
 }
 
 // 0609B568: the motion step: the kind's modes 26 to 29, GAME.BIN's motion step for the others; then the

@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st011/st011.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -17,9 +18,13 @@ constexpr uint32_t DIR_1 = 0x0040u;  // toward facing 1
 constexpr uint32_t DIR_0 = 0x0080u;  // toward facing 0
 constexpr uint32_t DIRS = 0x00F0u;
 
+}  // namespace
+
 // R4 = the actor throughout; from 0609B138 on R5 = the held word, R6 = the action, R7 = the facing
 // (signed) and R14 = the held stance bit, with R14 pushed.
-void pad_step(sh2_ctx *c, uint32_t entry) {
+// 0609B0AC: the step; 0609B138: its turn rule on, entered with the registers above.
+SH2_INNER(st011_pad_step, st011::F_0609B0AC, st011::F_0609B138)
+void st011_pad_step(sh2_ctx *c, uint32_t entry) {
     const uint32_t a = c->r[4];
     uint32_t starter;
     if (entry == st011::F_0609B138) goto turn;
@@ -94,14 +99,4 @@ done:
 start:
     c->r[14] = pop(c);
     GJUMP(c, starter);
-}
-
-}  // namespace
-
-// 0609B0AC: the step; 0609B138: its turn rule on, entered with the registers above.
-SH2_ENTRY void st011_0609B0AC(sh2_ctx *c) {
-    pad_step(c, st011::F_0609B0AC);
-}
-SH2_ENTRY void st011_0609B138(sh2_ctx *c) {
-    pad_step(c, st011::F_0609B138);
 }

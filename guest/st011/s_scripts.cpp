@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st011/st011.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -185,12 +186,11 @@ SH2_ENTRY void st011_0609AA7C(sh2_ctx *c) {
     RTS(c);
 }
 
-namespace {
-
 // The walking-off script from its three entries: the start (the common start, then the dispatch with
 // R0 = the state and T = (state == 0)), the dispatch (R11 = 1 from here) and the exit test of state 1
 // (R3 = the exit X). R12 = 0, R13 = the record, R14 = the actor throughout.
-void walk_off(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st011_walk_off, st011::F_0609ABB6, st011::F_0609AC00, st011::F_0609AC66)
+void st011_walk_off(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st011::SAVES_0609ABB6;
     if (entry == st011::F_0609AC00) goto dispatch;
     if (entry == st011::F_0609AC66) goto exit_test;
@@ -250,16 +250,4 @@ exit_test:
 done:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st011_0609ABB6(sh2_ctx *c) {
-    walk_off(c, st011::F_0609ABB6);
-}
-SH2_ENTRY void st011_0609AC00(sh2_ctx *c) {
-    walk_off(c, st011::F_0609AC00);
-}
-SH2_ENTRY void st011_0609AC66(sh2_ctx *c) {
-    walk_off(c, st011::F_0609AC66);
 }

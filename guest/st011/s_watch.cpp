@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st011/st011.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -28,10 +29,17 @@ constexpr uint32_t TURN_X = 0x00800000u;      // 128.0
 constexpr uint32_t NOTICE_BYTES = 212;
 constexpr uint32_t NOTICE_FIRST = 0xB0u, NOTICE_END = 0x210u;
 
+}  // namespace
+
 // The task from every entry. R13 = the record (the notice's task from 0609B92A to the end of the
 // notice), R14 = the actor, R8 = 48, R9 = 0606EA28, R10 = the actor table (the opponent in the notice
 // test), R11 = 1, R12 = 0; the frame R14, R13, R12, R11, R10, R9, R8, PR.
-void watch(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st011_watch, st011::F_0609B666, st011::F_0609B6A8, st011::F_0609B704, st011::F_0609B782,
+          st011::F_0609B7B2, st011::F_0609B7E2, st011::F_0609B80E, st011::F_0609B854, st011::F_0609B884,
+          st011::F_0609B898, st011::F_0609B8B6, st011::F_0609B8CA, st011::F_0609B8E8, st011::F_0609B8FE,
+          st011::F_0609B91A, st011::F_0609B92A, st011::F_0609B94C, st011::F_0609B998, st011::F_0609BA12,
+          st011::F_0609BA80, st011::F_0609BB1C, st011::F_0609BB5A)
+void st011_watch(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st011::SAVES_0609B666;
     switch (entry) {
     case st011::F_0609B6A8: goto pads;
@@ -304,73 +312,4 @@ free_record:
 done:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st011_0609B666(sh2_ctx *c) {
-    watch(c, st011::F_0609B666);
-}
-SH2_ENTRY void st011_0609B6A8(sh2_ctx *c) {
-    watch(c, st011::F_0609B6A8);
-}
-SH2_ENTRY void st011_0609B704(sh2_ctx *c) {
-    watch(c, st011::F_0609B704);
-}
-SH2_ENTRY void st011_0609B782(sh2_ctx *c) {
-    watch(c, st011::F_0609B782);
-}
-SH2_ENTRY void st011_0609B7B2(sh2_ctx *c) {
-    watch(c, st011::F_0609B7B2);
-}
-SH2_ENTRY void st011_0609B7E2(sh2_ctx *c) {
-    watch(c, st011::F_0609B7E2);
-}
-SH2_ENTRY void st011_0609B80E(sh2_ctx *c) {
-    watch(c, st011::F_0609B80E);
-}
-SH2_ENTRY void st011_0609B854(sh2_ctx *c) {
-    watch(c, st011::F_0609B854);
-}
-SH2_ENTRY void st011_0609B884(sh2_ctx *c) {
-    watch(c, st011::F_0609B884);
-}
-SH2_ENTRY void st011_0609B898(sh2_ctx *c) {
-    watch(c, st011::F_0609B898);
-}
-SH2_ENTRY void st011_0609B8B6(sh2_ctx *c) {
-    watch(c, st011::F_0609B8B6);
-}
-SH2_ENTRY void st011_0609B8CA(sh2_ctx *c) {
-    watch(c, st011::F_0609B8CA);
-}
-SH2_ENTRY void st011_0609B8E8(sh2_ctx *c) {
-    watch(c, st011::F_0609B8E8);
-}
-SH2_ENTRY void st011_0609B8FE(sh2_ctx *c) {
-    watch(c, st011::F_0609B8FE);
-}
-SH2_ENTRY void st011_0609B91A(sh2_ctx *c) {
-    watch(c, st011::F_0609B91A);
-}
-SH2_ENTRY void st011_0609B92A(sh2_ctx *c) {
-    watch(c, st011::F_0609B92A);
-}
-SH2_ENTRY void st011_0609B94C(sh2_ctx *c) {
-    watch(c, st011::F_0609B94C);
-}
-SH2_ENTRY void st011_0609B998(sh2_ctx *c) {
-    watch(c, st011::F_0609B998);
-}
-SH2_ENTRY void st011_0609BA12(sh2_ctx *c) {
-    watch(c, st011::F_0609BA12);
-}
-SH2_ENTRY void st011_0609BA80(sh2_ctx *c) {
-    watch(c, st011::F_0609BA80);
-}
-SH2_ENTRY void st011_0609BB1C(sh2_ctx *c) {
-    watch(c, st011::F_0609BB1C);
-}
-SH2_ENTRY void st011_0609BB5A(sh2_ctx *c) {
-    watch(c, st011::F_0609BB5A);
 }

@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st012/st012.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -86,38 +87,74 @@ uint32_t ret_second(uint32_t base, const kind_case &k) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,        // 060981EC
-    E_DISPATCH,     // 0609820C
-    E_SETUP,        // 06098276
-    E_SETUP_578,    // 06098524
-    E_SETUP_678,    // 06098582
-    E_SETUP_TAIL,   // 0609864E
-    E_PRE_172,      // 0609895A
-    E_TEST,         // 06098DB8
-    E_LOGIC,        // 06098DF2
-    E_STEP_CASE,    // 06098E24
-    E_STEP_232,     // 06098F14
-    E_STEP_312,     // 06098F5E
-    E_STEP_376,     // 06098FA8
-    E_STEP_576,     // 06099074
-    E_STEP_640,     // 060990AA
-    E_STEP_704,     // 060990EC
-    E_STEP_768,     // 06099126
-    E_STEP_864,     // 06099194
-    E_STEP_928,     // 060991CA
-    E_STEP_976,     // 060991FC
-    E_STEP_1040,    // 06099236
-    E_HEAD,         // 06099380
-    E_HEIGHT,       // 060993B8
-    E_DRAW,         // 060993F0
-    E_NEXT_STATE,   // 06099454
-    E_REMOVE,       // 06099484
-    E_REMOVE_BODY,  // 0609948E
-    E_EXIT,         // 060994BE
+enum entry_point : uint32_t {
+    E_START = 0x060981ECu,
+    E_DISPATCH = 0x0609820Cu,
+    E_SETUP = 0x06098276u,
+    E_SETUP_578 = 0x06098524u,
+    E_SETUP_678 = 0x06098582u,
+    E_SETUP_TAIL = 0x0609864Eu,
+    E_PRE_172 = 0x0609895Au,
+    E_TEST = 0x06098DB8u,
+    E_LOGIC = 0x06098DF2u,
+    E_STEP_CASE = 0x06098E24u,
+    E_STEP_232 = 0x06098F14u,
+    E_STEP_312 = 0x06098F5Eu,
+    E_STEP_376 = 0x06098FA8u,
+    E_STEP_576 = 0x06099074u,
+    E_STEP_640 = 0x060990AAu,
+    E_STEP_704 = 0x060990ECu,
+    E_STEP_768 = 0x06099126u,
+    E_STEP_864 = 0x06099194u,
+    E_STEP_928 = 0x060991CAu,
+    E_STEP_976 = 0x060991FCu,
+    E_STEP_1040 = 0x06099236u,
+    E_HEAD = 0x06099380u,
+    E_HEIGHT = 0x060993B8u,
+    E_DRAW = 0x060993F0u,
+    E_NEXT_STATE = 0x06099454u,
+    E_REMOVE = 0x06099484u,
+    E_REMOVE_BODY = 0x0609948Eu,
+    E_EXIT = 0x060994BEu,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060981EC: the actor routine, R4 = the actor: pushes R14 to R8, R14 = R4, and goes on in 0609820C.
+// 0609820C: pushes PR and MACL; the state dispatch, the set-up's first part, the upkeep of state 1,
+// the kind's pre-step case and the step loop.
+// 06098276: the set-up after the sprite record's defaults: fields, resource directory, set-up case.
+// 06098524: the end of a set-up case: the set-up join.
+// 06098582: the set-up case that calls the empty routine, then the join.
+// 0609864E: the set-up's tail: halfword +256 and the stats, then state 1.
+// 0609895A: the second call of a pre-step case (the command recognisers), then the step loop.
+// 06098DB8: the loop test by the speed byte (R4 = byte +270), then a step.
+// 06098DF2: the logic part of a step: speed decay, check flags, the kind's step case, the step join.
+// 06098E24: the step case of displacement R0, then the step join.
+// 06098F14: a step case's motion call alone, then the step join.
+// 06098F5E: the step case that follows (the empty routine twice).
+// 06098FA8: the second call of a step case, to the routine in R2, then the step join.
+// 06099074: the end of a step case: the step join.
+// 060990AA: a step case with R2 loaded: the routine in R2, the empty routine, the step join.
+// 060990EC: the second call of a step case (the empty routine), then the step join.
+// 06099126: the step case that follows (the empty routine twice).
+// 06099194: the end of a step case: the step join.
+// 060991CA: a step case with R2 loaded: the routine in R2, then the kind's motion, the step join.
+// 060991FC: the second call of a step case (the empty routine), then the step join.
+// 06099236: the step case that follows (the empty routine once).
+// 06099380: the loop head after a step: mirrored frames, the frame displacement, the step counter.
+// 060993B8: the height displacement (R0 = 97), then the rest of the loop head.
+// 060993F0: the drawing, R3 = the facing byte: drawn only near the visible area.
+// 06099454: the next task state (the end of the set-up; state 2), then the common exit.
+// 06099484: state 3, the actor's table entries cleared and its records freed.
+// 0609948E: the removal's body.
+// 060994BE: the common exit: pops MACL, PR and R8, then 060994C4.
+SH2_INNER(st012_actor, 0x060981ECu, 0x0609820Cu, 0x06098276u, 0x06098524u, 0x06098582u, 0x0609864Eu,
+          0x0609895Au, 0x06098DB8u, 0x06098DF2u, 0x06098E24u, 0x06098F14u, 0x06098F5Eu, 0x06098FA8u,
+          0x06099074u, 0x060990AAu, 0x060990ECu, 0x06099126u, 0x06099194u, 0x060991CAu, 0x060991FCu,
+          0x06099236u, 0x06099380u, 0x060993B8u, 0x060993F0u, 0x06099454u, 0x06099484u, 0x0609948Eu,
+          0x060994BEu)
+void st012_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     uint32_t x = 0, y = 0, w = 0;
@@ -455,77 +492,6 @@ exit:
     RTS(c);
 }
 
-}  // namespace
-
-// 060981EC: the actor routine, R4 = the actor: pushes R14 to R8, R14 = R4, and goes on in 0609820C.
-SH2_ENTRY void st012_060981EC(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: pushes PR and MACL; the state dispatch, the set-up's first part, the upkeep of state 1,
-// the kind's pre-step case and the step loop.
-SH2_ENTRY void st012_0609820C(sh2_ctx *c) {
-    actor(c, E_DISPATCH);
-}
-// 06098276: the set-up after the sprite record's defaults: fields, resource directory, set-up case.
-SH2_ENTRY void st012_06098276(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
-// 06098524: the end of a set-up case: the set-up join.
-SH2_ENTRY void st012_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_578);
-}
-// 06098582: the set-up case that calls the empty routine, then the join.
-SH2_ENTRY void st012_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_678);
-}
-// 0609864E: the set-up's tail: halfword +256 and the stats, then state 1.
-SH2_ENTRY void st012_0609864E(sh2_ctx *c) {
-    actor(c, E_SETUP_TAIL);
-}
-// 0609895A: the second call of a pre-step case (the command recognisers), then the step loop.
-SH2_ENTRY void st012_0609895A(sh2_ctx *c) {
-    actor(c, E_PRE_172);
-}
-// 06098DB8: the loop test by the speed byte (R4 = byte +270), then a step.
-SH2_ENTRY void st012_06098DB8(sh2_ctx *c) {
-    actor(c, E_TEST);
-}
-// 06098DF2: the logic part of a step: speed decay, check flags, the kind's step case, the step join.
-SH2_ENTRY void st012_06098DF2(sh2_ctx *c) {
-    actor(c, E_LOGIC);
-}
-// 06098E24: the step case of displacement R0, then the step join.
-SH2_ENTRY void st012_06098E24(sh2_ctx *c) {
-    actor(c, E_STEP_CASE);
-}
-// 06098F14: a step case's motion call alone, then the step join.
-SH2_ENTRY void st012_06098F14(sh2_ctx *c) {
-    actor(c, E_STEP_232);
-}
-// 06098F5E: the step case that follows (the empty routine twice).
-SH2_ENTRY void st012_06098F5E(sh2_ctx *c) {
-    actor(c, E_STEP_312);
-}
-// 06098FA8: the second call of a step case, to the routine in R2, then the step join.
-SH2_ENTRY void st012_06098FA8(sh2_ctx *c) {
-    actor(c, E_STEP_376);
-}
-// 06099074: the end of a step case: the step join.
-SH2_ENTRY void st012_06099074(sh2_ctx *c) {
-    actor(c, E_STEP_576);
-}
-// 060990AA: a step case with R2 loaded: the routine in R2, the empty routine, the step join.
-SH2_ENTRY void st012_060990AA(sh2_ctx *c) {
-    actor(c, E_STEP_640);
-}
-// 060990EC: the second call of a step case (the empty routine), then the step join.
-SH2_ENTRY void st012_060990EC(sh2_ctx *c) {
-    actor(c, E_STEP_704);
-}
-// 06099126: the step case that follows (the empty routine twice).
-SH2_ENTRY void st012_06099126(sh2_ctx *c) {
-    actor(c, E_STEP_768);
-}
 // 06099190: the routine in R3 for the actor, then 06099194.
 SH2_SAME(0x06099190, st012_06099190)
 // 0609B614: the set-up of kind 358C (its parameter block and scale), shared with the first area.
@@ -533,54 +499,10 @@ SH2_SAME(0x0609B614, st011_0609ACF4)
 // 0609B9DC, 0609BA80: the stage character's recognisers end here: pop R14, continue in R3.
 SH2_SAME(0x0609B9DC, vs_0609A572)
 SH2_SAME(0x0609BA80, vs_0609A572)
-// 06099194: the end of a step case: the step join.
-SH2_ENTRY void st012_06099194(sh2_ctx *c) {
-    actor(c, E_STEP_864);
-}
-// 060991CA: a step case with R2 loaded: the routine in R2, then the kind's motion, the step join.
-SH2_ENTRY void st012_060991CA(sh2_ctx *c) {
-    actor(c, E_STEP_928);
-}
-// 060991FC: the second call of a step case (the empty routine), then the step join.
-SH2_ENTRY void st012_060991FC(sh2_ctx *c) {
-    actor(c, E_STEP_976);
-}
-// 06099236: the step case that follows (the empty routine once).
-SH2_ENTRY void st012_06099236(sh2_ctx *c) {
-    actor(c, E_STEP_1040);
-}
-// 06099380: the loop head after a step: mirrored frames, the frame displacement, the step counter.
-SH2_ENTRY void st012_06099380(sh2_ctx *c) {
-    actor(c, E_HEAD);
-}
-// 060993B8: the height displacement (R0 = 97), then the rest of the loop head.
-SH2_ENTRY void st012_060993B8(sh2_ctx *c) {
-    actor(c, E_HEIGHT);
-}
-// 060993F0: the drawing, R3 = the facing byte: drawn only near the visible area.
-SH2_ENTRY void st012_060993F0(sh2_ctx *c) {
-    actor(c, E_DRAW);
-}
 // 0609944C: pops R12, R13, R14 and continues in the routine at R3 (PR kept).
 SH2_ENTRY void st012_0609944C(sh2_ctx *c) {
     pop_saves(c, st012::SAVES_0609944C);
     GJUMP(c, c->r[3]);
-}
-// 06099454: the next task state (the end of the set-up; state 2), then the common exit.
-SH2_ENTRY void st012_06099454(sh2_ctx *c) {
-    actor(c, E_NEXT_STATE);
-}
-// 06099484: state 3, the actor's table entries cleared and its records freed.
-SH2_ENTRY void st012_06099484(sh2_ctx *c) {
-    actor(c, E_REMOVE);
-}
-// 0609948E: the removal's body.
-SH2_ENTRY void st012_0609948E(sh2_ctx *c) {
-    actor(c, E_REMOVE_BODY);
-}
-// 060994BE: the common exit: pops MACL, PR and R8, then 060994C4.
-SH2_ENTRY void st012_060994BE(sh2_ctx *c) {
-    actor(c, E_EXIT);
 }
 // 060994C4: pops R9 to R14, rts.
 SH2_ENTRY void st012_060994C4(sh2_ctx *c) {

@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st012/st012.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st012_0609B704(sh2_ctx *c);  // an idle setter's end (guest/common/stage_st012.cpp)
@@ -68,11 +69,14 @@ tail:
     RTS(c);
 }
 
+}  // namespace
+
 // Motion mode 28: the stance flag 0 up to frame 3, then 1, and past frame 3 the X speed runs on by the X
 // acceleration while positive (else 0); X moves every frame. Entries: 0609B91A (T = frame > 3, R5 = 0),
 // 0609B92A (the speed plus the acceleration), 0609B94C (toward facing 0: X = R5 + R2, R5 = X, R2 = the
 // speed).
-void mode_28(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st012_mode_28, st012::F_0609B90A, st012::F_0609B91A, st012::F_0609B92A, st012::F_0609B94C)
+void st012_mode_28(sh2_ctx *c, uint32_t entry) {
     const uint32_t a = c->r[4];
     switch (entry) {
     case st012::F_0609B91A: goto tested;
@@ -105,8 +109,6 @@ end:
     end_test(c, game::F_0606AA36);
 }
 
-}  // namespace
-
 SH2_ENTRY void st012_0609B860(sh2_ctx *c) {
     mode_26(c, st012::F_0609B860);
 }
@@ -124,18 +126,6 @@ SH2_ENTRY void st012_0609B8E8(sh2_ctx *c) {
 }
 SH2_ENTRY void st012_0609B8FE(sh2_ctx *c) {
     mode_27(c, st012::F_0609B8FE);
-}
-SH2_ENTRY void st012_0609B90A(sh2_ctx *c) {
-    mode_28(c, st012::F_0609B90A);
-}
-SH2_ENTRY void st012_0609B91A(sh2_ctx *c) {
-    mode_28(c, st012::F_0609B91A);
-}
-SH2_ENTRY void st012_0609B92A(sh2_ctx *c) {
-    mode_28(c, st012::F_0609B92A);
-}
-SH2_ENTRY void st012_0609B94C(sh2_ctx *c) {
-    mode_28(c, st012::F_0609B94C);
 }
 
 // 0609B96C: motion mode 29: X moves on the animation frames 1 and 2; 0609B998: standing once the
@@ -282,11 +272,10 @@ SH2_ENTRY void st012_0609BE88(sh2_ctx *c) {
     RTS(c);
 }
 
-namespace {
-
 // The input checks: the random idle draw of the actions 22 and 23 (0609BDEA: after the first draw, R0 =
 // the value), then the flag steps in the order of the bits 0, 2, 1, 3.
-void input_checks(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st012_input_checks, st012::F_0609BDBC, st012::F_0609BDEA)
+void st012_input_checks(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609BDBC;
     if (entry == st012::F_0609BDEA) goto drawn;
     push_saves(c, S);
@@ -334,13 +323,4 @@ flags:
 done:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st012_0609BDBC(sh2_ctx *c) {
-    input_checks(c, st012::F_0609BDBC);
-}
-SH2_ENTRY void st012_0609BDEA(sh2_ctx *c) {
-    input_checks(c, st012::F_0609BDEA);
 }

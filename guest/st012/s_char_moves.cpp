@@ -3,6 +3,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st012/st012.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -11,13 +12,18 @@ namespace {
 constexpr uint32_t SLOT2_DONE = 298, SLOT3_DONE = 302, SLOT4_DONE = 306, SLOT8_DONE = 322, SLOT9_DONE = 326;
 constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's box parameter block, read from +4 by the box service
 
+}  // namespace
+
 // The starters from their entries. Each pushes R14 and PR, resets the action fields and clears the
 // motion longs (those that keep the carried speed call 0606C62E first), writes its action, and either
 // returns or, facing by the held direction, ends in GAME.BIN's facing service. Tails: 0609B63A (R2 = the
 // mode), 0609B782 (R3 = 0606C62E), 0609B7B2 (the delay slot of 0609B782's last jump: R14 popped, then
 // into 0609B7B4), 0609B7E2 (R0 = 136, R3 = the speed), 0609B80E (R3 = the mode), 0609B854 (R0 = 272,
 // R3 = 0, R2 = the speed), 0609B858 (R2 = the speed).
-void starter(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st012_starter, st012::F_0609B622, st012::F_0609B63A, st012::F_0609B658, st012::F_0609B77C,
+          st012::F_0609B782, st012::F_0609B7B2, st012::F_0609B7B4, st012::F_0609B7E2, st012::F_0609B7EC,
+          st012::F_0609B80E, st012::F_0609B82A, st012::F_0609B854, st012::F_0609B858)
+void st012_starter(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609B622;
     switch (entry) {
     case st012::F_0609B63A: goto dash_tail;
@@ -140,56 +146,14 @@ face:
     GJUMP(c, game::F_0606C66E);
 }
 
-}  // namespace
-
-SH2_ENTRY void st012_0609B622(sh2_ctx *c) {
-    starter(c, st012::F_0609B622);
-}
-SH2_ENTRY void st012_0609B63A(sh2_ctx *c) {
-    starter(c, st012::F_0609B63A);
-}
-SH2_ENTRY void st012_0609B658(sh2_ctx *c) {
-    starter(c, st012::F_0609B658);
-}
-SH2_ENTRY void st012_0609B77C(sh2_ctx *c) {
-    starter(c, st012::F_0609B77C);
-}
-SH2_ENTRY void st012_0609B782(sh2_ctx *c) {
-    starter(c, st012::F_0609B782);
-}
-SH2_ENTRY void st012_0609B7B2(sh2_ctx *c) {
-    starter(c, st012::F_0609B7B2);
-}
-SH2_ENTRY void st012_0609B7B4(sh2_ctx *c) {
-    starter(c, st012::F_0609B7B4);
-}
-SH2_ENTRY void st012_0609B7E2(sh2_ctx *c) {
-    starter(c, st012::F_0609B7E2);
-}
-SH2_ENTRY void st012_0609B7EC(sh2_ctx *c) {
-    starter(c, st012::F_0609B7EC);
-}
-SH2_ENTRY void st012_0609B80E(sh2_ctx *c) {
-    starter(c, st012::F_0609B80E);
-}
-SH2_ENTRY void st012_0609B82A(sh2_ctx *c) {
-    starter(c, st012::F_0609B82A);
-}
-SH2_ENTRY void st012_0609B854(sh2_ctx *c) {
-    starter(c, st012::F_0609B854);
-}
-SH2_ENTRY void st012_0609B858(sh2_ctx *c) {
-    starter(c, st012::F_0609B858);
-}
-
-namespace {
-
 // The command-move and attack step from its entries: 0609BB58 pushes R14, 0609BB5A the rest (R13 = 0,
 // R11 = 1, R7 = the held word signed, R6 = its direction bits, R4 = the action); 0609BB8A is the delay
 // slot of the slot-2 dash call (R4 = R14, then the flag cleared); 0609BBE6 the attack inputs; 0609BC2C and
 // 0609BC8E return 1; 0609BC5C finishes the box block (R4 = the block, R5 = 8, R3 = 0606E0E0) and calls the
 // box service; 0609BCC0 the held-0x20 attacks (T = pressed bit 0x01 clear, R4 = pressed bit 0x04).
-void moves(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st012_moves, st012::F_0609BB58, st012::F_0609BB5A, st012::F_0609BB8A, st012::F_0609BBE6,
+          st012::F_0609BC2C, st012::F_0609BC5C, st012::F_0609BC8E, st012::F_0609BCC0)
+void st012_moves(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609BB58;
     switch (entry) {
     case st012::F_0609BB5A: goto body;
@@ -306,33 +270,6 @@ box_words:
     goto started;
 }
 
-}  // namespace
-
-SH2_ENTRY void st012_0609BB58(sh2_ctx *c) {
-    moves(c, st012::F_0609BB58);
-}
-SH2_ENTRY void st012_0609BB5A(sh2_ctx *c) {
-    moves(c, st012::F_0609BB5A);
-}
-SH2_ENTRY void st012_0609BB8A(sh2_ctx *c) {
-    moves(c, st012::F_0609BB8A);
-}
-SH2_ENTRY void st012_0609BBE6(sh2_ctx *c) {
-    moves(c, st012::F_0609BBE6);
-}
-SH2_ENTRY void st012_0609BC2C(sh2_ctx *c) {
-    moves(c, st012::F_0609BC2C);
-}
-SH2_ENTRY void st012_0609BC5C(sh2_ctx *c) {
-    moves(c, st012::F_0609BC5C);
-}
-SH2_ENTRY void st012_0609BC8E(sh2_ctx *c) {
-    moves(c, st012::F_0609BC8E);
-}
-SH2_ENTRY void st012_0609BCC0(sh2_ctx *c) {
-    moves(c, st012::F_0609BCC0);
-}
-
 // 0609BD24: R0 = 1, return; 0609BD9C: R0 = 0, return (the shared exits of the two steps below).
 SH2_ENTRY void st012_0609BD24(sh2_ctx *c) {
     c->r[0] = 1;
@@ -389,11 +326,10 @@ SH2_ENTRY void st012_0609BCF2(sh2_ctx *c) {
     keep_attacks(c, st012::F_0609BCF2);
 }
 
-namespace {
-
 // The slot-8/slot-9 command: action 216 toward facing 0 (slot 8) or 1 (slot 9); 0609BD7C: the slot-9
 // test with R0 = its flag.
-void slots_8_9(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st012_slots_8_9, st012::F_0609BD56, st012::F_0609BD7C)
+void st012_slots_8_9(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609BD56;
     if (entry == st012::F_0609BD7C) goto slot9;
     push_saves(c, S);
@@ -421,13 +357,4 @@ started:
     c->r[0] = 1;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st012_0609BD56(sh2_ctx *c) {
-    slots_8_9(c, st012::F_0609BD56);
-}
-SH2_ENTRY void st012_0609BD7C(sh2_ctx *c) {
-    slots_8_9(c, st012::F_0609BD7C);
 }

@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st012/st012.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -15,10 +16,13 @@ constexpr uint32_t DIR_1 = 0x0040u;  // toward facing 1
 constexpr uint32_t DIR_0 = 0x0080u;  // toward facing 0
 constexpr uint32_t DIRS = 0x00F0u;
 
+}  // namespace
+
 // R4 = the actor throughout, R14 pushed. At 0609BA12: R5 = the held word, R7 = its bit 0x10, R14 = 0x20,
 // T = bit 0x02 clear. At 0609BADC: R5 = the held word, R6 = the action, R7 = the facing (signed), R14 =
 // the held stance bit; at 0609BB1C the same with T = (facing 0).
-void pad_step(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st012_pad_step, st012::F_0609B9CC, st012::F_0609BA12, st012::F_0609BADC, st012::F_0609BB1C)
+void st012_pad_step(sh2_ctx *c, uint32_t entry) {
     const uint32_t a = c->r[4];
     switch (entry) {
     case st012::F_0609BA12: goto guard;
@@ -93,21 +97,6 @@ done:
 start:
     c->r[14] = pop(c);
     GJUMP(c, c->r[3]);
-}
-
-}  // namespace
-
-SH2_ENTRY void st012_0609B9CC(sh2_ctx *c) {
-    pad_step(c, st012::F_0609B9CC);
-}
-SH2_ENTRY void st012_0609BA12(sh2_ctx *c) {
-    pad_step(c, st012::F_0609BA12);
-}
-SH2_ENTRY void st012_0609BADC(sh2_ctx *c) {
-    pad_step(c, st012::F_0609BADC);
-}
-SH2_ENTRY void st012_0609BB1C(sh2_ctx *c) {
-    pad_step(c, st012::F_0609BB1C);
 }
 
 // 0609B9AA: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 from their tables.

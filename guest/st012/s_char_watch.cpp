@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st012/st012.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,12 +21,16 @@ constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L;
 constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
 constexpr uint32_t OFF_SCREEN = 0x00800000u;  // 128.0
 
+}  // namespace
+
 // The task from its entries. R8 = 48, R9 = 0606EA28, R10 = the actor table, R11 = 1, R12 = 0, R13 = the
 // record, R14 = the actor; the frame R14, R13, R12, R11, R10, R9, R8, PR. 0609BFF4: the states but 0, 1
 // and 16 (R0 = the state, T = state 17, R4 = the actor's task state, R5 = the timer); 0609C24C: the
 // notice task in R13 set up; 0609C3CC: the escape credit (T = table entry 1 empty); 0609C430: the turn
 // of a fleeing actor (R0 = its action).
-void watch(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st012_watch, st012::F_0609BF86, st012::F_0609BFF4, st012::F_0609C24C, st012::F_0609C3CC,
+          st012::F_0609C430)
+void st012_watch(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609BF86;
     switch (entry) {
     case st012::F_0609BFF4: goto other_states;
@@ -221,24 +226,6 @@ done:
     RTS(c);
 }
 
-}  // namespace
-
-SH2_ENTRY void st012_0609BF86(sh2_ctx *c) {
-    watch(c, st012::F_0609BF86);
-}
-SH2_ENTRY void st012_0609BFF4(sh2_ctx *c) {
-    watch(c, st012::F_0609BFF4);
-}
-SH2_ENTRY void st012_0609C24C(sh2_ctx *c) {
-    watch(c, st012::F_0609C24C);
-}
-SH2_ENTRY void st012_0609C3CC(sh2_ctx *c) {
-    watch(c, st012::F_0609C3CC);
-}
-SH2_ENTRY void st012_0609C430(sh2_ctx *c) {
-    watch(c, st012::F_0609C430);
-}
-
 namespace {
 
 bool on_ground(uint32_t a) {
@@ -251,10 +238,13 @@ bool below(uint32_t v, uint32_t bound) {
     return (int32_t)v < (int32_t)bound;
 }
 
+}  // namespace
+
 // The close-range choice. R8 = 1, R9 = 4, R10 = dh, R11 = 0606EEFE, R12 = dx, R13 = the opponent, R14 =
 // the actor; [R15] = T2 (toward | 0x20), [R15 + 4] = T1 (toward: 0x40 with the opponent at the actor's X
 // or left of it, else 0x80). 0609C624: the difficulty rows.
-void close_range(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st012_close_range, st012::F_0609C4A4, st012::F_0609C624)
+void st012_close_range(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609C4A4;
     uint32_t h, p;  // the press, set just before it
     if (entry == st012::F_0609C624) goto rows;
@@ -378,13 +368,4 @@ leave:
     c->r[15] += 8;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st012_0609C4A4(sh2_ctx *c) {
-    close_range(c, st012::F_0609C4A4);
-}
-SH2_ENTRY void st012_0609C624(sh2_ctx *c) {
-    close_range(c, st012::F_0609C624);
 }

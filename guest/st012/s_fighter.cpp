@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st012/st012.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st012_06099FD0(sh2_ctx *c);
@@ -326,14 +327,13 @@ SH2_ENTRY void st012_0609AB76(sh2_ctx *c) {
     RTS(c);
 }
 
-namespace {
-
 // The special command check from its entries: 0609ABFC pushes R14 (R14 = the actor), 0609AC00 the rest
 // and four local longs; 0609AC66 goes on with R12 = 1, R13 = 0, R3 = 288, R4 = the changed word, R7 =
 // slot 8's completed byte, R0 = slot 9's; 0609AD0C is the return tail of slot 15 (that of slot 12, 0609AD60,
 // is held in guest/common). The completed bytes of slots 8, 9, 12 and 13 are read once, before the tests
 // (kept in the locals).
-void specials(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st012_specials, st012::F_0609ABFC, st012::F_0609AC00, st012::F_0609AC66, st012::F_0609AD0C)
+void st012_specials(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st012::SAVES_0609ABFC;
     uint32_t slot;  // the slot whose completed byte is cleared, set after the call
     switch (entry) {
@@ -456,21 +456,6 @@ leave:
     c->r[15] += 16;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st012_0609ABFC(sh2_ctx *c) {
-    specials(c, st012::F_0609ABFC);
-}
-SH2_ENTRY void st012_0609AC00(sh2_ctx *c) {
-    specials(c, st012::F_0609AC00);
-}
-SH2_ENTRY void st012_0609AC66(sh2_ctx *c) {
-    specials(c, st012::F_0609AC66);
-}
-SH2_ENTRY void st012_0609AD0C(sh2_ctx *c) {
-    specials(c, st012::F_0609AD0C);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/st013.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // The pieces of the routine that other stages hold (guest/common/stage_st013.cpp).
@@ -83,33 +84,63 @@ uint32_t ret_second(uint32_t base, int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,        // 060981E8
-    E_DISPATCH,     // 0609820C
-    E_SETUP,        // 06098276
-    E_PRE_172,      // 0609895A
-    E_TEST,         // 06098DB8
-    E_DECAYED,      // 06098DF2
-    E_STEP_232,     // 06098F14
-    E_STEP_312,     // 06098F5E
-    E_STEP_376,     // 06098FA8
-    E_STEP_592,     // 06099074
-    E_STEP_640,     // 060990AA
-    E_STEP_704,     // 060990EC
-    E_STEP_768,     // 06099126
-    E_STEP_864,     // 06099190
-    E_STEP_880,     // 06099194
-    E_STEP_928,     // 060991CA
-    E_STEP_976,     // 060991FC
-    E_STEP_1040,    // 06099236
-    E_TAIL,         // 06099380
-    E_HEIGHT,       // 060993B8
-    E_REMOVE,       // 06099480
-    E_REMOVE_SLOT,  // 06099482
-    E_REMOVE_BODY,  // 0609948E
+enum entry_point : uint32_t {
+    E_START = 0x060981E8u,
+    E_DISPATCH = 0x0609820Cu,
+    E_SETUP = 0x06098276u,
+    E_PRE_172 = 0x0609895Au,
+    E_TEST = 0x06098DB8u,
+    E_DECAYED = 0x06098DF2u,
+    E_STEP_232 = 0x06098F14u,
+    E_STEP_312 = 0x06098F5Eu,
+    E_STEP_376 = 0x06098FA8u,
+    E_STEP_592 = 0x06099074u,
+    E_STEP_640 = 0x060990AAu,
+    E_STEP_704 = 0x060990ECu,
+    E_STEP_768 = 0x06099126u,
+    E_STEP_864 = 0x06099190u,
+    E_STEP_880 = 0x06099194u,
+    E_STEP_928 = 0x060991CAu,
+    E_STEP_976 = 0x060991FCu,
+    E_STEP_1040 = 0x06099236u,
+    E_TAIL = 0x06099380u,
+    E_HEIGHT = 0x060993B8u,
+    E_REMOVE = 0x06099480u,
+    E_REMOVE_SLOT = 0x06099482u,
+    E_REMOVE_BODY = 0x0609948Eu,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060981E8: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the task state.
+// 0609820C: the state dispatch, R0 = the state, R4 = the freeze byte's address.
+// 06098276: the set-up by kind, R0 = 184, R3 = 8, R4 = the resource directory.
+// 0609895A: a reaction case past its second call: the sub-step loop.
+// 06098DB8: the threshold from the speed byte in R4, then the sub-step loop.
+// 06098DF2: a sub-step past the speed decay: the check bits and the motion case.
+// 06098F14: a motion case's second call, to R3.
+// 06098F5E: a motion case's first call, to R3, then its second.
+// 06098FA8: the end of a motion case.
+// 06099074: a motion case from its start.
+// 060990AA: a motion case's second call, with its load.
+// 060990EC: a motion case's second call, to R3.
+// 06099126: a motion case's first call, to R2, then its second.
+// 06099190: the end of a motion case.
+// 06099194: a motion case from its start.
+// 060991CA: a motion case's second call, with its load.
+// 060991FC: a motion case's second call, to R2.
+// 06099236: a one-call motion case's call, to R3.
+// 06099380: the sub-step tail, R3 = the facing byte: mirrored frames, the displacement, the counters.
+// 060993B8: the height displacement, R0 = 128, R3 = the frame's byte +97; then the rest of the tail.
+// 06099480: state 3: the actor's table entries cleared and its records freed.
+// 06099482: the removal, R0 = 258.
+// 0609948E: the removal, R3 = the actor table, R4 = 4 x slot.
+SH2_INNER(st013_actor, 0x060981E8u, 0x0609820Cu, 0x06098276u, 0x0609895Au, 0x06098DB8u, 0x06098DF2u,
+          0x06098F14u, 0x06098F5Eu, 0x06098FA8u, 0x06099074u, 0x060990AAu, 0x060990ECu, 0x06099126u,
+          0x06099190u, 0x06099194u, 0x060991CAu, 0x060991FCu, 0x06099236u, 0x06099380u, 0x060993B8u,
+          0x06099480u, 0x06099482u, 0x0609948Eu)
+void st013_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int32_t g = 0;
@@ -367,21 +398,6 @@ exit:
     st013_060994BA(c);
 }
 
-}  // namespace
-
-// 060981E8: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the task state.
-SH2_ENTRY void st013_060981E8(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: the state dispatch, R0 = the state, R4 = the freeze byte's address.
-SH2_ENTRY void st013_0609820C(sh2_ctx *c) {
-    actor(c, E_DISPATCH);
-}
-// 06098276: the set-up by kind, R0 = 184, R3 = 8, R4 = the resource directory.
-SH2_ENTRY void st013_06098276(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
 // 06098524: the set-up case that calls the kind routine of block 3C8C, then the end of the set-up (the code
 // other stages hold).
 SH2_SAME(0x06098524, st013_06098524)
@@ -389,74 +405,6 @@ SH2_SAME(0x06098524, st013_06098524)
 SH2_SAME(0x06098582, st013_06098582)
 // 0609864E: the end of the set-up from its response word (the code other stages hold).
 SH2_SAME(0x0609864E, st013_0609864E)
-// 0609895A: a reaction case past its second call: the sub-step loop.
-SH2_ENTRY void st013_0609895A(sh2_ctx *c) {
-    actor(c, E_PRE_172);
-}
-// 06098DB8: the threshold from the speed byte in R4, then the sub-step loop.
-SH2_ENTRY void st013_06098DB8(sh2_ctx *c) {
-    actor(c, E_TEST);
-}
-// 06098DF2: a sub-step past the speed decay: the check bits and the motion case.
-SH2_ENTRY void st013_06098DF2(sh2_ctx *c) {
-    actor(c, E_DECAYED);
-}
-// 06098F14: a motion case's second call, to R3.
-SH2_ENTRY void st013_06098F14(sh2_ctx *c) {
-    actor(c, E_STEP_232);
-}
-// 06098F5E: a motion case's first call, to R3, then its second.
-SH2_ENTRY void st013_06098F5E(sh2_ctx *c) {
-    actor(c, E_STEP_312);
-}
-// 06098FA8: the end of a motion case.
-SH2_ENTRY void st013_06098FA8(sh2_ctx *c) {
-    actor(c, E_STEP_376);
-}
-// 06099074: a motion case from its start.
-SH2_ENTRY void st013_06099074(sh2_ctx *c) {
-    actor(c, E_STEP_592);
-}
-// 060990AA: a motion case's second call, with its load.
-SH2_ENTRY void st013_060990AA(sh2_ctx *c) {
-    actor(c, E_STEP_640);
-}
-// 060990EC: a motion case's second call, to R3.
-SH2_ENTRY void st013_060990EC(sh2_ctx *c) {
-    actor(c, E_STEP_704);
-}
-// 06099126: a motion case's first call, to R2, then its second.
-SH2_ENTRY void st013_06099126(sh2_ctx *c) {
-    actor(c, E_STEP_768);
-}
-// 06099190: the end of a motion case.
-SH2_ENTRY void st013_06099190(sh2_ctx *c) {
-    actor(c, E_STEP_864);
-}
-// 06099194: a motion case from its start.
-SH2_ENTRY void st013_06099194(sh2_ctx *c) {
-    actor(c, E_STEP_880);
-}
-// 060991CA: a motion case's second call, with its load.
-SH2_ENTRY void st013_060991CA(sh2_ctx *c) {
-    actor(c, E_STEP_928);
-}
-// 060991FC: a motion case's second call, to R2.
-SH2_ENTRY void st013_060991FC(sh2_ctx *c) {
-    actor(c, E_STEP_976);
-}
-// 06099236: a one-call motion case's call, to R3.
-SH2_ENTRY void st013_06099236(sh2_ctx *c) {
-    actor(c, E_STEP_1040);
-}
-// 06099380: the sub-step tail, R3 = the facing byte: mirrored frames, the displacement, the counters.
-SH2_ENTRY void st013_06099380(sh2_ctx *c) {
-    actor(c, E_TAIL);
-}
-// 060993B8: the height displacement, R0 = 128, R3 = the frame's byte +97; then the rest of the tail.
-SH2_ENTRY void st013_060993B8(sh2_ctx *c) {
-    actor(c, E_HEIGHT);
-}
 // 060993F0: the frame's end: the sprite fields, the placement and the drawing (the code other stages hold).
 SH2_SAME(0x060993F0, st013_060993F0)
 // 0609944C: pops R14 and continues in the routine at R3 (PR kept).
@@ -466,18 +414,6 @@ SH2_ENTRY void st013_0609944C(sh2_ctx *c) {
 }
 // 06099450: the next task state, then the epilogue (the code other stages hold).
 SH2_SAME(0x06099450, st013_06099450)
-// 06099480: state 3: the actor's table entries cleared and its records freed.
-SH2_ENTRY void st013_06099480(sh2_ctx *c) {
-    actor(c, E_REMOVE);
-}
-// 06099482: the removal, R0 = 258.
-SH2_ENTRY void st013_06099482(sh2_ctx *c) {
-    actor(c, E_REMOVE_SLOT);
-}
-// 0609948E: the removal, R3 = the actor table, R4 = 4 x slot.
-SH2_ENTRY void st013_0609948E(sh2_ctx *c) {
-    actor(c, E_REMOVE_BODY);
-}
 // 060994BA: the epilogue (the code other stages hold).
 SH2_SAME(0x060994BA, st013_060994BA)
 // 060994C4: pops R11 to R14, rts.

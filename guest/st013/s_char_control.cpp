@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/st013.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -29,9 +30,12 @@ struct pads {
 };
 constexpr uint16_t TOWARD = 0xFFFF;
 
+}  // namespace
+
 // The pad input from its entries: R14 = A, R13 = O, R12 = dx, R8 = dy, R9 = 4, R10 = the turn routine,
 // R11 = 1, the toward bit in the local word.
-void pad_input(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st013_pad_input, st013::F_0609BD74, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u)
+void st013_pad_input(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st013::SAVES_0609BD74;
     pads out{0, 0};
     uint32_t slot = 0, changed = 0;
@@ -192,35 +196,17 @@ leave:
     RTS(c);
 }
 
-}  // namespace
-
-SH2_ENTRY void st013_0609BD74(sh2_ctx *c) {
-    pad_input(c, st013::F_0609BD74);
-}
-SH2_ENTRY void st013_0609BD7C(sh2_ctx *c) {
-    pad_input(c, 0x0609BD7Cu);
-}
-SH2_ENTRY void st013_0609BDB4(sh2_ctx *c) {
-    pad_input(c, 0x0609BDB4u);
-}
-SH2_ENTRY void st013_0609BDEA(sh2_ctx *c) {
-    pad_input(c, 0x0609BDEAu);
-}
-SH2_ENTRY void st013_0609BFF4(sh2_ctx *c) {
-    pad_input(c, 0x0609BFF4u);
-}
-SH2_ENTRY void st013_0609C058(sh2_ctx *c) {
-    pad_input(c, 0x0609C058u);
-}
-
 namespace {
 
 // Control task states.
 constexpr uint32_t START = 0, RUNNING = 16, ENDING = 48, FREEING = 49;
 constexpr uint32_t RETARGET_MASK = 0x04FF;  // 0-255 or 1024-1279 frames
 
+}  // namespace
+
 // The control task from its entries: R14 = the control record C, R13 = its actor A, R12 = 0.
-void control(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st013_control, st013::F_0609BC68, 0x0609BC8Eu, 0x0609BCC0u, 0x0609BCF2u, 0x0609BD24u)
+void st013_control(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st013::SAVES_0609BC68;
     switch (entry) {
     case 0x0609BC8Eu: goto live;
@@ -292,22 +278,4 @@ states:
 done:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st013_0609BC68(sh2_ctx *c) {
-    control(c, st013::F_0609BC68);
-}
-SH2_ENTRY void st013_0609BC8E(sh2_ctx *c) {
-    control(c, 0x0609BC8Eu);
-}
-SH2_ENTRY void st013_0609BCC0(sh2_ctx *c) {
-    control(c, 0x0609BCC0u);
-}
-SH2_ENTRY void st013_0609BCF2(sh2_ctx *c) {
-    control(c, 0x0609BCF2u);
-}
-SH2_ENTRY void st013_0609BD24(sh2_ctx *c) {
-    control(c, 0x0609BD24u);
 }

@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/st013.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
@@ -65,11 +66,15 @@ constexpr uint32_t DIR_1 = 0x0040u;  // toward facing 1
 constexpr uint32_t DIR_0 = 0x0080u;  // toward facing 0
 constexpr uint32_t DIRS = 0x00F0u;
 
+}  // namespace
+
 // The ground input from its entries (R4 = the actor throughout, R14 pushed): a GAME.BIN starter entered
 // by a jump with R14 popped, or nothing. 0609B63A: R5 = the held word, R6 = its jump bit, R7 = 0x20, R2
 // = 2. 0609B704: besides, R14 = the action, R6 = the facing, R7 = the stance bit, T = facing 0.
 // 0609B744: R14 popped first and taken as the action for rules 7 to 10. 0609B782: R14 popped, into R3.
-void ground(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st013_ground, st013::F_0609B61E, st013::F_0609B63A, st013::F_0609B704, st013::F_0609B744,
+          st013::F_0609B782)
+void st013_ground(sh2_ctx *c, uint32_t entry) {
     const uint32_t a = c->r[4];
     switch (entry) {
     case st013::F_0609B63A: goto guard;
@@ -152,24 +157,6 @@ done:
 tail:
     c->r[14] = pop(c);
     GJUMP(c, c->r[3]);
-}
-
-}  // namespace
-
-SH2_ENTRY void st013_0609B61E(sh2_ctx *c) {
-    ground(c, st013::F_0609B61E);
-}
-SH2_ENTRY void st013_0609B63A(sh2_ctx *c) {
-    ground(c, st013::F_0609B63A);
-}
-SH2_ENTRY void st013_0609B704(sh2_ctx *c) {
-    ground(c, st013::F_0609B704);
-}
-SH2_ENTRY void st013_0609B744(sh2_ctx *c) {
-    ground(c, st013::F_0609B744);
-}
-SH2_ENTRY void st013_0609B782(sh2_ctx *c) {
-    ground(c, st013::F_0609B782);
 }
 
 // 0609B944, 0609B94C: the input of check bit 3: action 60 on the held guard button, else 178, 177 or 176

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/st013.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st013_0609AA4C(sh2_ctx *c);
@@ -167,10 +168,14 @@ void throw_tail(sh2_ctx *c) {
     stage_throw_tail(c->r[14], c->r[13], c->r[12], c->r[1]);
 }
 
+}  // namespace
+
 // Motion mode 28 from its entries: the first throw on the first tick of frame 4, the second on the first
 // tick of frame 6, each a 320-byte object of GAME.BIN's thrown-object handler with sound 34; standing
 // once the animation ends.
-void double_throw(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st013_double_throw, st013::F_0609AED0, st013::F_0609AFD8, st013::F_0609B03E, st013::F_0609B0E4,
+          st013::F_0609B138)
+void st013_double_throw(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st013::SAVES_0609AED0;
     switch (entry) {
     case st013::F_0609AFD8: goto first_end;
@@ -233,22 +238,4 @@ end:
     pop_saves(c, S);
     if (c->r[0] == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st013_0609AED0(sh2_ctx *c) {
-    double_throw(c, st013::F_0609AED0);
-}
-SH2_ENTRY void st013_0609AFD8(sh2_ctx *c) {
-    double_throw(c, st013::F_0609AFD8);
-}
-SH2_ENTRY void st013_0609B03E(sh2_ctx *c) {
-    double_throw(c, st013::F_0609B03E);
-}
-SH2_ENTRY void st013_0609B0E4(sh2_ctx *c) {
-    double_throw(c, st013::F_0609B0E4);
-}
-SH2_ENTRY void st013_0609B138(sh2_ctx *c) {
-    double_throw(c, st013::F_0609B138);
 }

@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/st013.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -13,10 +14,14 @@ constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
 }
 
+}  // namespace
+
 // The attack input from its entries: R14 = the actor, R13 = 0, R11 = 1, the held direction nibble in
 // the local word. The entries past the prologue carry the registers the guest has there; each ends
 // through the routine's exit.
-void attacks(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st013_attacks, st013::F_0609B7CE, 0x0609B7E2u, 0x0609B80Eu, 0x0609B854u, 0x0609B858u, 0x0609B866u,
+          0x0609B884u, 0x0609B8B6u, 0x0609B8CAu, 0x0609B8E8u, 0x0609B8FEu, 0x0609B91Au, 0x0609B92Au)
+void st013_attacks(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st013::SAVES_0609B7CE;
     uint32_t slot = 0, starter = 0, ret = 0;
     switch (entry) {
@@ -146,53 +151,10 @@ leave:
     RTS(c);
 }
 
-}  // namespace
-
-SH2_ENTRY void st013_0609B7CE(sh2_ctx *c) {
-    attacks(c, st013::F_0609B7CE);
-}
-SH2_ENTRY void st013_0609B7E2(sh2_ctx *c) {
-    attacks(c, 0x0609B7E2u);
-}
-SH2_ENTRY void st013_0609B80E(sh2_ctx *c) {
-    attacks(c, 0x0609B80Eu);
-}
-SH2_ENTRY void st013_0609B854(sh2_ctx *c) {
-    attacks(c, 0x0609B854u);
-}
-SH2_ENTRY void st013_0609B858(sh2_ctx *c) {
-    attacks(c, 0x0609B858u);
-}
-SH2_ENTRY void st013_0609B866(sh2_ctx *c) {
-    attacks(c, 0x0609B866u);
-}
-SH2_ENTRY void st013_0609B884(sh2_ctx *c) {
-    attacks(c, 0x0609B884u);
-}
-SH2_ENTRY void st013_0609B8B6(sh2_ctx *c) {
-    attacks(c, 0x0609B8B6u);
-}
-SH2_ENTRY void st013_0609B8CA(sh2_ctx *c) {
-    attacks(c, 0x0609B8CAu);
-}
-SH2_ENTRY void st013_0609B8E8(sh2_ctx *c) {
-    attacks(c, 0x0609B8E8u);
-}
-SH2_ENTRY void st013_0609B8FE(sh2_ctx *c) {
-    attacks(c, 0x0609B8FEu);
-}
-SH2_ENTRY void st013_0609B91A(sh2_ctx *c) {
-    attacks(c, 0x0609B91Au);
-}
-SH2_ENTRY void st013_0609B92A(sh2_ctx *c) {
-    attacks(c, 0x0609B92Au);
-}
-
-namespace {
-
 // The sequence-move input from its entries: R14 = the actor, R13 = 0, R12 = 1; a completed slot is
 // served when its button is in the changed word (slot 1 needs none).
-void seq_moves(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st013_seq_moves, st013::F_0609B9EE, 0x0609BA12u, 0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu)
+void st013_seq_moves(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st013::SAVES_0609B9EE;
     uint32_t slot = 0, starter = 0, ret = 0;
     int facing = -1;
@@ -286,30 +248,12 @@ leave:
     RTS(c);
 }
 
-}  // namespace
-
-SH2_ENTRY void st013_0609B9EE(sh2_ctx *c) {
-    seq_moves(c, st013::F_0609B9EE);
-}
-SH2_ENTRY void st013_0609BA12(sh2_ctx *c) {
-    seq_moves(c, 0x0609BA12u);
-}
-SH2_ENTRY void st013_0609BA80(sh2_ctx *c) {
-    seq_moves(c, 0x0609BA80u);
-}
-SH2_ENTRY void st013_0609BADC(sh2_ctx *c) {
-    seq_moves(c, 0x0609BADCu);
-}
-SH2_ENTRY void st013_0609BB1C(sh2_ctx *c) {
-    seq_moves(c, 0x0609BB1Cu);
-}
-
 // The check dispatch from its entries (R14 = the actor, R14 and PR pushed): no check while a reaction
 // is pending, else the checks of bits 0, 2, 1, 3, the second and third ending it when they start an
 // action. 0609BB5A: R0 = the reaction byte; 0609BB8A: from the bit-1 check on.
-namespace {
 
-void checks(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st013_checks, st013::F_0609BB50, 0x0609BB5Au, 0x0609BB8Au)
+void st013_checks(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st013::SAVES_0609BB50;
     if (entry == 0x0609BB5Au) goto test;
     if (entry == 0x0609BB8Au) goto bit1;
@@ -337,7 +281,8 @@ done:
 // The motion dispatch: the kind's modes 26 to 29, GAME.BIN's motion step for the others, then the
 // checks once more when the re-run flag is 1. 0609BBBA: every mode but 26 (R0 = the mode); 0609BBE6:
 // after the motion routine.
-void motion(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st013_motion, st013::F_0609BBAA, 0x0609BBBAu, st013::F_0609BBE6)
+void st013_motion(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st013::SAVES_0609BB50;
     if (entry == 0x0609BBBAu) goto others;
     if (entry == st013::F_0609BBE6) goto rerun;
@@ -365,34 +310,13 @@ rerun:
     RTS(c);
 }
 
-}  // namespace
-
-SH2_ENTRY void st013_0609BB50(sh2_ctx *c) {
-    checks(c, st013::F_0609BB50);
-}
-SH2_ENTRY void st013_0609BB5A(sh2_ctx *c) {
-    checks(c, 0x0609BB5Au);
-}
-SH2_ENTRY void st013_0609BB8A(sh2_ctx *c) {
-    checks(c, 0x0609BB8Au);
-}
-SH2_ENTRY void st013_0609BBAA(sh2_ctx *c) {
-    motion(c, st013::F_0609BBAA);
-}
-SH2_ENTRY void st013_0609BBBA(sh2_ctx *c) {
-    motion(c, 0x0609BBBAu);
-}
-SH2_ENTRY void st013_0609BBE6(sh2_ctx *c) {
-    motion(c, st013::F_0609BBE6);
-}
-
 // 0609BC14: the reaction step: action 192 out of actions 96 to 98 on a newly pressed bit 0x0004 while
 // the X acceleration is negative, then the pending reaction: 184 is the kind's own starter, the rest
 // GAME.BIN's dispatch (both entered by a jump). 0609BC2C: from the action-192 test; 0609BC5C: inside the
 // 184 exit, R14 popped once more before the common dispatch.
-namespace {
 
-void reaction(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st013_reaction, st013::F_0609BC14, 0x0609BC2Cu, 0x0609BC5Cu)
+void st013_reaction(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st013::SAVES_0609BB50;
     if (entry == 0x0609BC5Cu) {
         c->r[14] = pop(c);
@@ -415,16 +339,4 @@ void reaction(sh2_ctx *c, uint32_t entry) {
     const uint32_t target = rd8(c->r[14] + act::REACTION) == 184 ? st013::F_0609AB0E : game::F_06069540;
     pop_saves(c, S);
     GJUMP(c, target);
-}
-
-}  // namespace
-
-SH2_ENTRY void st013_0609BC14(sh2_ctx *c) {
-    reaction(c, st013::F_0609BC14);
-}
-SH2_ENTRY void st013_0609BC2C(sh2_ctx *c) {
-    reaction(c, 0x0609BC2Cu);
-}
-SH2_ENTRY void st013_0609BC5C(sh2_ctx *c) {
-    reaction(c, 0x0609BC5Cu);
 }

@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/st013.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -40,7 +41,11 @@ void charge_size(sh2_ctx *c) {
     c->r[0] = c->r[9];
 }
 
-void shot(sh2_ctx *c, uint32_t entry) {
+}  // namespace
+
+SH2_INNER(st013_shot, st013::F_0609B158, st013::F_0609B480, st013::F_0609B48E, st013::F_0609B4C0,
+          st013::F_0609B4F2, st013::F_0609B526)
+void st013_shot(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st013::SAVES_0609B158;
     switch (entry) {
     case st013::F_0609B480: c->r[4] += c->r[13]; goto state_block;
@@ -191,27 +196,6 @@ end:
     c->macl = pop(c);
     c->pr = pop(c);
     GJUMP(c, st013::F_0609B5C0);
-}
-
-}  // namespace
-
-SH2_ENTRY void st013_0609B158(sh2_ctx *c) {
-    shot(c, st013::F_0609B158);
-}
-SH2_ENTRY void st013_0609B480(sh2_ctx *c) {
-    shot(c, st013::F_0609B480);
-}
-SH2_ENTRY void st013_0609B48E(sh2_ctx *c) {
-    shot(c, st013::F_0609B48E);
-}
-SH2_ENTRY void st013_0609B4C0(sh2_ctx *c) {
-    shot(c, st013::F_0609B4C0);
-}
-SH2_ENTRY void st013_0609B4F2(sh2_ctx *c) {
-    shot(c, st013::F_0609B4F2);
-}
-SH2_ENTRY void st013_0609B526(sh2_ctx *c) {
-    shot(c, st013::F_0609B526);
 }
 
 // 0609B5C0: the shared epilogue: pops R8 to R14 and returns.

@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/st013.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -35,7 +36,15 @@ void burst_return(sh2_ctx *c) {
         }                                                                                                    \
     } while (0)
 
-void burst(sh2_ctx *c, uint32_t entry) {
+}  // namespace
+
+// 0609C224: motion mode 17 of actor R4. R14 = the actor, R13 = the description (later the new object),
+// R10 = 0; the random routine in R12 and the absolute value in R11 while the effects are drawn; a word
+// local holds the piece's random offset.
+// 0609C3CC: the piece from the write of D+50 = R3 on.
+// 0609C430: the object's fourth block set-up, the routine in R2 for R4 = the object.
+SH2_INNER(st013_burst, st013::F_0609C224, st013::F_0609C3CC, st013::F_0609C430)
+void st013_burst(sh2_ctx *c, uint32_t entry) {
     if (entry == st013::F_0609C3CC) goto piece_tail;
     if (entry == st013::F_0609C430) goto fourth_block;
     push_saves(c, S);
@@ -160,21 +169,4 @@ fourth_block:
     c->r[15] += 4;
     pop_saves(c, S);
     GJUMP(c, k0::F_060082B4);
-}
-
-}  // namespace
-
-// 0609C224: motion mode 17 of actor R4. R14 = the actor, R13 = the description (later the new object),
-// R10 = 0; the random routine in R12 and the absolute value in R11 while the effects are drawn; a word
-// local holds the piece's random offset.
-SH2_ENTRY void st013_0609C224(sh2_ctx *c) {
-    burst(c, st013::F_0609C224);
-}
-// 0609C3CC: the piece from the write of D+50 = R3 on.
-SH2_ENTRY void st013_0609C3CC(sh2_ctx *c) {
-    burst(c, st013::F_0609C3CC);
-}
-// 0609C430: the object's fourth block set-up, the routine in R2 for R4 = the object.
-SH2_ENTRY void st013_0609C430(sh2_ctx *c) {
-    burst(c, st013::F_0609C430);
 }

@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st013/st013.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -294,7 +295,16 @@ void spark(sh2_ctx *c) {
     spark_height(c);
 }
 
-void charge(sh2_ctx *c, uint32_t entry) {
+}  // namespace
+
+// 0609CBD8: motion mode 28 of actor R4.
+// 0609CCB0: inside the spark, at the copy of the hand height into R8 (R0 = the height draw).
+// 0609CDD6: the glow (R0 = 0x57).
+// 0609CE74: the release part.
+// 0609D088: the camera tip (R2 = the right edge's address, R5 = 0x100000, R10 = 8).
+SH2_INNER(st013_charge, st013::F_0609CBD8, st013::F_0609CCB0, st013::F_0609CDD6, st013::F_0609CE74,
+          st013::F_0609D088)
+void st013_charge(sh2_ctx *c, uint32_t entry) {
     if (entry == st013::F_0609CCB0) {
         spark_height(c);
         return;
@@ -338,27 +348,4 @@ void charge(sh2_ctx *c, uint32_t entry) {
         GCALL(c, k0::F_060082B4, 0x0609CC3Eu);
     }
     spark(c);
-}
-
-}  // namespace
-
-// 0609CBD8: motion mode 28 of actor R4.
-SH2_ENTRY void st013_0609CBD8(sh2_ctx *c) {
-    charge(c, st013::F_0609CBD8);
-}
-// 0609CCB0: inside the spark, at the copy of the hand height into R8 (R0 = the height draw).
-SH2_ENTRY void st013_0609CCB0(sh2_ctx *c) {
-    charge(c, st013::F_0609CCB0);
-}
-// 0609CDD6: the glow (R0 = 0x57).
-SH2_ENTRY void st013_0609CDD6(sh2_ctx *c) {
-    charge(c, st013::F_0609CDD6);
-}
-// 0609CE74: the release part.
-SH2_ENTRY void st013_0609CE74(sh2_ctx *c) {
-    charge(c, st013::F_0609CE74);
-}
-// 0609D088: the camera tip (R2 = the right edge's address, R5 = 0x100000, R10 = 8).
-SH2_ENTRY void st013_0609D088(sh2_ctx *c) {
-    charge(c, st013::F_0609D088);
 }

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/st021/kind_checks.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -29,11 +30,10 @@ constexpr uint32_t DIRS = 0x00F0u;
 void st021_0609D522(sh2_ctx *c);
 SH2_SAME(0x0609D522, st021_0609D522)
 
-namespace {
-
 // The ground attack check from its start and from 0609D718, the branch on the slot-3 test (T = its flag
 // is 1, R4 = the action). R14 = the actor, R13 = 0, R11 = 1, the held directions in the frame's halfword.
-void ground_attack(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st021_ground_attack, st021::F_0609D6D2, st021::F_0609D718)
+void st021_ground_attack(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st021::SAVES_0609D6D2;
     uint32_t setter = 0;
     if (entry == st021::F_0609D718) goto slot3;
@@ -96,15 +96,6 @@ leave:
     c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st021_0609D6D2(sh2_ctx *c) {
-    ground_attack(c, st021::F_0609D6D2);
-}
-SH2_ENTRY void st021_0609D718(sh2_ctx *c) {
-    ground_attack(c, st021::F_0609D718);
 }
 
 // 0609D848: the second attack check: the guard bit held is action 60; else a newly pressed 0x0001 is

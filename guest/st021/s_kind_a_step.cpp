@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void m_0krnl_06016810(sh2_ctx *c);
@@ -48,11 +49,10 @@ done:
     RTS(c);
 }
 
-namespace {
-
 // The motion step from its entries: the start, the call of the motion routine in R3 at 0609DAF0 and the
 // closing test of the re-run flag at 0609DAD0 (both with R14 = the actor, PR and R14 pushed).
-void motion_step(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st021_motion_step, st021::F_0609DAAE, st021::F_0609DAD0, st021::F_0609DAF0)
+void st021_motion_step(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st021::SAVES_0609DA54;
     if (entry == st021::F_0609DAD0) goto rerun;
     if (entry == st021::F_0609DAF0) goto call;
@@ -76,18 +76,6 @@ rerun:
     }
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st021_0609DAAE(sh2_ctx *c) {
-    motion_step(c, st021::F_0609DAAE);
-}
-SH2_ENTRY void st021_0609DAD0(sh2_ctx *c) {
-    motion_step(c, st021::F_0609DAD0);
-}
-SH2_ENTRY void st021_0609DAF0(sh2_ctx *c) {
-    motion_step(c, st021::F_0609DAF0);
 }
 
 // 0609DB18: the reaction step: a newly pressed 0x0004 while falling in actions 96 to 98 turns into

@@ -5,6 +5,7 @@
 #include "guest/game/game.h"
 #include "guest/st021/kind_checks.h"
 #include "guest/st021/st021.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -21,7 +22,8 @@ namespace {
 // The movement check from its entries: the start, 0609F282 (R0 = 418, R3 = 0xA800), the turn from facing
 // 1 at 0609F328 and the second half at 0609F392 (R5 = the held word, R6 = the action, R7 = the facing,
 // R14 = the held down bit). R4 = the actor, R14 pushed.
-void movement(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st021_movement, st021::F_0609F27C, st021::F_0609F282, st021::F_0609F328, st021::F_0609F392)
+void st021_movement(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st021::SAVES_0609F27C;
     const uint32_t a = c->r[4];
     uint32_t setter = 0;
@@ -108,21 +110,6 @@ turn_from_1:
 start:
     pop_saves(c, S);
     GJUMP(c, setter);
-}
-
-}  // namespace
-
-SH2_ENTRY void st021_0609F27C(sh2_ctx *c) {
-    movement(c, st021::F_0609F27C);
-}
-SH2_ENTRY void st021_0609F282(sh2_ctx *c) {
-    movement(c, st021::F_0609F282);
-}
-SH2_ENTRY void st021_0609F328(sh2_ctx *c) {
-    movement(c, st021::F_0609F328);
-}
-SH2_ENTRY void st021_0609F392(sh2_ctx *c) {
-    movement(c, st021::F_0609F392);
 }
 
 // The ground attack check of a kind with setters k: GAME.BIN's slots 2 and 3 (the dash, not during it)

@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st031/st031.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -87,37 +88,75 @@ uint32_t case_at(uint32_t base, int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,       // 060981A8
-    E_SETUP,       // 0609820C
-    E_SETUP_DIR,   // 06098276
-    E_SETUP_NONE,  // 06098524
-    E_SETUP_746,   // 06098582
-    E_RUNNING,     // 0609864E
-    E_PRE_NONE,    // 0609895A
-    E_MERGE,       // 06098DB8
-    E_STEP_296,    // 06098F14
-    E_STEP_376,    // 06098F5E
-    E_STEP_560,    // 06099018
-    E_STEP_656,    // 06099074
-    E_STEP_704,    // 060990AA
-    E_STEP_768,    // 060990EC
-    E_STEP_832,    // 06099126
-    E_STEP_928,    // 06099190
-    E_STEP_944,    // 06099194
-    E_STEP_992,    // 060991CA
-    E_STEP_1040,   // 060991FC
-    E_STEP_END,    // 06099336
-    E_LOOP,        // 06099380
-    E_PLACE,       // 060993B8
-    E_DRAW,        // 060993F0
-    E_ADVANCE,     // 06099410
-    E_REMOVE,      // 06099440
-    E_REMOVE_2,    // 0609944C
-    E_EXIT,        // 0609947A
+enum entry_point : uint32_t {
+    E_START = 0x060981A8u,
+    E_SETUP = 0x0609820Cu,
+    E_SETUP_DIR = 0x06098276u,
+    E_SETUP_NONE = 0x06098524u,
+    E_SETUP_746 = 0x06098582u,
+    E_RUNNING = 0x0609864Eu,
+    E_PRE_NONE = 0x0609895Au,
+    E_MERGE = 0x06098DB8u,
+    E_STEP_296 = 0x06098F14u,
+    E_STEP_376 = 0x06098F5Eu,
+    E_STEP_560 = 0x06099018u,
+    E_STEP_656 = 0x06099074u,
+    E_STEP_704 = 0x060990AAu,
+    E_STEP_768 = 0x060990ECu,
+    E_STEP_832 = 0x06099126u,
+    E_STEP_928 = 0x06099190u,
+    E_STEP_944 = 0x06099194u,
+    E_STEP_992 = 0x060991CAu,
+    E_STEP_1040 = 0x060991FCu,
+    E_STEP_END = 0x06099336u,
+    E_LOOP = 0x06099380u,
+    E_PLACE = 0x060993B8u,
+    E_DRAW = 0x060993F0u,
+    E_ADVANCE = 0x06099410u,
+    E_REMOVE = 0x06099440u,
+    E_REMOVE_2 = 0x0609944Cu,
+    E_EXIT = 0x0609947Au,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060981A8: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the task state.
+// 0609820C: the set-up: the sprite object's defaults, the field defaults, the kind's directory entry,
+// the kind's set-up case, then the parameter word, the attributes and state 1.
+// 06098276: the set-up from the frame box store (R0 = its offset, R4 + R3 = the directory entry).
+// 06098524: a set-up case without a call: R4 = the actor, then the common end.
+// 06098582: a set-up case calling the interpreted kind routine, then the common end.
+// 0609864E: the vertical scale (R3 x scale / 256), then the running frame's upkeep and the pre-step.
+// 0609895A: a pre-step case without a call: R4 = the actor, then the sub-step loop.
+// 06098DB8: a sub-step: the frame's check flags merged while the input delay R3 is 0, the kind's
+// sub-step case, the sub-step end.
+// 06098F14: a sub-step case's second call, to R3; then the sub-step end.
+// 06098F5E: a sub-step case's call of R3, then of the interpreted routine.
+// 06099018: a sub-step case's second call, of the interpreted routine.
+// 06099074: a sub-step case calling the interpreted routine twice.
+// 060990AA: a sub-step case's second call, of the interpreted routine.
+// 060990EC: a sub-step case's second call, to R3 (kind E's motion step).
+// 06099126: a sub-step case's call of R2, then of the interpreted routine.
+// 06099190: a sub-step case past its calls: the sub-step end.
+// 06099194: a sub-step case calling the interpreted routine twice.
+// 060991CA: a sub-step case's second call, of the interpreted routine.
+// 060991FC: one call of the interpreted routine, then the sub-step end.
+// 06099336: the end of a sub-step: the contact word -1 when T, the mirrored frame, the displacement.
+// 06099380: the head of the sub-step loop: the reaction cleared, the tick counter, the budget test.
+// 060993B8: the sprite's placement, R4 = the flip bits, R5 = the position block, R6 = the animation
+// block: drawn only near the visible area.
+// 060993F0: the last screen test on R0 = the screen Y, then the drawing with the frame popped.
+// 06099410: the next task state, then the common return.
+// 06099440: state 3: the actor's slot entries cleared, its sprite drawn with pattern 0, its records freed.
+// 0609944C: the removal from the slot tables' clearing, R0 = the panel table, R3 = the actor table,
+// R4 = 4 x slot.
+// 0609947A: the common return: pops MACL, PR, R8 and R9, then 06099482.
+SH2_INNER(st031_actor, 0x060981A8u, 0x0609820Cu, 0x06098276u, 0x06098524u, 0x06098582u, 0x0609864Eu,
+          0x0609895Au, 0x06098DB8u, 0x06098F14u, 0x06098F5Eu, 0x06099018u, 0x06099074u, 0x060990AAu,
+          0x060990ECu, 0x06099126u, 0x06099190u, 0x06099194u, 0x060991CAu, 0x060991FCu, 0x06099336u,
+          0x06099380u, 0x060993B8u, 0x060993F0u, 0x06099410u, 0x06099440u, 0x0609944Cu, 0x0609947Au)
+void st031_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int32_t x = 0, y = 0, w = 0;
@@ -429,122 +468,6 @@ exit:
     pop_saves(c, st031::SAVES_0609947A);
     pop_saves(c, st031::SAVES_06099482);
     RTS(c);
-}
-
-}  // namespace
-
-// 060981A8: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the task state.
-SH2_ENTRY void st031_060981A8(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: the set-up: the sprite object's defaults, the field defaults, the kind's directory entry,
-// the kind's set-up case, then the parameter word, the attributes and state 1.
-SH2_ENTRY void st031_0609820C(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
-// 06098276: the set-up from the frame box store (R0 = its offset, R4 + R3 = the directory entry).
-SH2_ENTRY void st031_06098276(sh2_ctx *c) {
-    actor(c, E_SETUP_DIR);
-}
-// 06098524: a set-up case without a call: R4 = the actor, then the common end.
-SH2_ENTRY void st031_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_NONE);
-}
-// 06098582: a set-up case calling the interpreted kind routine, then the common end.
-SH2_ENTRY void st031_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_746);
-}
-// 0609864E: the vertical scale (R3 x scale / 256), then the running frame's upkeep and the pre-step.
-SH2_ENTRY void st031_0609864E(sh2_ctx *c) {
-    actor(c, E_RUNNING);
-}
-// 0609895A: a pre-step case without a call: R4 = the actor, then the sub-step loop.
-SH2_ENTRY void st031_0609895A(sh2_ctx *c) {
-    actor(c, E_PRE_NONE);
-}
-// 06098DB8: a sub-step: the frame's check flags merged while the input delay R3 is 0, the kind's
-// sub-step case, the sub-step end.
-SH2_ENTRY void st031_06098DB8(sh2_ctx *c) {
-    actor(c, E_MERGE);
-}
-// 06098F14: a sub-step case's second call, to R3; then the sub-step end.
-SH2_ENTRY void st031_06098F14(sh2_ctx *c) {
-    actor(c, E_STEP_296);
-}
-// 06098F5E: a sub-step case's call of R3, then of the interpreted routine.
-SH2_ENTRY void st031_06098F5E(sh2_ctx *c) {
-    actor(c, E_STEP_376);
-}
-// 06099018: a sub-step case's second call, of the interpreted routine.
-SH2_ENTRY void st031_06099018(sh2_ctx *c) {
-    actor(c, E_STEP_560);
-}
-// 06099074: a sub-step case calling the interpreted routine twice.
-SH2_ENTRY void st031_06099074(sh2_ctx *c) {
-    actor(c, E_STEP_656);
-}
-// 060990AA: a sub-step case's second call, of the interpreted routine.
-SH2_ENTRY void st031_060990AA(sh2_ctx *c) {
-    actor(c, E_STEP_704);
-}
-// 060990EC: a sub-step case's second call, to R3 (kind E's motion step).
-SH2_ENTRY void st031_060990EC(sh2_ctx *c) {
-    actor(c, E_STEP_768);
-}
-// 06099126: a sub-step case's call of R2, then of the interpreted routine.
-SH2_ENTRY void st031_06099126(sh2_ctx *c) {
-    actor(c, E_STEP_832);
-}
-// 06099190: a sub-step case past its calls: the sub-step end.
-SH2_ENTRY void st031_06099190(sh2_ctx *c) {
-    actor(c, E_STEP_928);
-}
-// 06099194: a sub-step case calling the interpreted routine twice.
-SH2_ENTRY void st031_06099194(sh2_ctx *c) {
-    actor(c, E_STEP_944);
-}
-// 060991CA: a sub-step case's second call, of the interpreted routine.
-SH2_ENTRY void st031_060991CA(sh2_ctx *c) {
-    actor(c, E_STEP_992);
-}
-// 060991FC: one call of the interpreted routine, then the sub-step end.
-SH2_ENTRY void st031_060991FC(sh2_ctx *c) {
-    actor(c, E_STEP_1040);
-}
-// 06099336: the end of a sub-step: the contact word -1 when T, the mirrored frame, the displacement.
-SH2_ENTRY void st031_06099336(sh2_ctx *c) {
-    actor(c, E_STEP_END);
-}
-// 06099380: the head of the sub-step loop: the reaction cleared, the tick counter, the budget test.
-SH2_ENTRY void st031_06099380(sh2_ctx *c) {
-    actor(c, E_LOOP);
-}
-// 060993B8: the sprite's placement, R4 = the flip bits, R5 = the position block, R6 = the animation
-// block: drawn only near the visible area.
-SH2_ENTRY void st031_060993B8(sh2_ctx *c) {
-    actor(c, E_PLACE);
-}
-// 060993F0: the last screen test on R0 = the screen Y, then the drawing with the frame popped.
-SH2_ENTRY void st031_060993F0(sh2_ctx *c) {
-    actor(c, E_DRAW);
-}
-// 06099410: the next task state, then the common return.
-SH2_ENTRY void st031_06099410(sh2_ctx *c) {
-    actor(c, E_ADVANCE);
-}
-// 06099440: state 3: the actor's slot entries cleared, its sprite drawn with pattern 0, its records freed.
-SH2_ENTRY void st031_06099440(sh2_ctx *c) {
-    actor(c, E_REMOVE);
-}
-// 0609944C: the removal from the slot tables' clearing, R0 = the panel table, R3 = the actor table,
-// R4 = 4 x slot.
-SH2_ENTRY void st031_0609944C(sh2_ctx *c) {
-    actor(c, E_REMOVE_2);
-}
-// 0609947A: the common return: pops MACL, PR, R8 and R9, then 06099482.
-SH2_ENTRY void st031_0609947A(sh2_ctx *c) {
-    actor(c, E_EXIT);
 }
 
 void tvs_0609C618(sh2_ctx *c);

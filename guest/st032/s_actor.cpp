@@ -14,6 +14,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // 06099018 and 06099190 end their cases as 06098FA8 does: the common tail.
@@ -104,36 +105,72 @@ unsigned step_first_reg(int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,        // 06098258
-    E_DISPATCH,     // 06098276
-    E_SETUP_568,    // 06098582: case 568's call of R3
-    E_SETUP_668,    // 060985E4
-    E_ACTION,       // 060988FC
-    E_TEST,         // 06098E24
-    E_MOTION,       // 06098E5E
-    E_S200,         // 06098F5E: case 200's first call, to R2
-    E_TAIL,         // 06098FA8
-    E_S328,         // 06098FE0: case 328 from its first call's delay slot
-    E_S592,         // 060990EC: case 592's second call, to R2
-    E_S656,         // 06099126: case 656's first call, to R3
-    E_S768,         // 06099194
-    E_S816,         // 060991CA: case 816 past its first call
-    E_S864,         // 060991FC: case 864's second call, to R3
-    E_S928,         // 06099236: case 928's first call, to R2
-    E_S976,         // 0609926A: case 976 past its first call
-    E_S1316,        // 060993B8
-    E_SUBSTEP_END,  // 060993F0
-    E_DRAW_TAIL,    // 0609944C
-    E_PLACE,        // 06099482
-    E_SCREEN,       // 0609948E
-    E_ADVANCE,      // 060994C0
-    E_STORE_STATE,  // 060994C4
-    E_REMOVE,       // 060994F0
-    E_REMOVE_2,     // 060994FE
+enum entry_point : uint32_t {
+    E_START = 0x06098258u,
+    E_DISPATCH = 0x06098276u,
+    E_SETUP_568 = 0x06098582u,  // 06098582: case 568's call of R3
+    E_SETUP_668 = 0x060985E4u,
+    E_ACTION = 0x060988FCu,
+    E_TEST = 0x06098E24u,
+    E_MOTION = 0x06098E5Eu,
+    E_S200 = 0x06098F5Eu,  // 06098F5E: case 200's first call, to R2
+    E_TAIL = 0x06098FA8u,
+    E_S328 = 0x06098FE0u,  // 06098FE0: case 328 from its first call's delay slot
+    E_S592 = 0x060990ECu,  // 060990EC: case 592's second call, to R2
+    E_S656 = 0x06099126u,  // 06099126: case 656's first call, to R3
+    E_S768 = 0x06099194u,
+    E_S816 = 0x060991CAu,  // 060991CA: case 816 past its first call
+    E_S864 = 0x060991FCu,  // 060991FC: case 864's second call, to R3
+    E_S928 = 0x06099236u,  // 06099236: case 928's first call, to R2
+    E_S976 = 0x0609926Au,  // 0609926A: case 976 past its first call
+    E_S1316 = 0x060993B8u,
+    E_SUBSTEP_END = 0x060993F0u,
+    E_DRAW_TAIL = 0x0609944Cu,
+    E_PLACE = 0x06099482u,
+    E_SCREEN = 0x0609948Eu,
+    E_ADVANCE = 0x060994C0u,
+    E_STORE_STATE = 0x060994C4u,
+    E_REMOVE = 0x060994F0u,
+    E_REMOVE_2 = 0x060994FEu,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 06098258: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the state word.
+// 06098276: the state dispatch on R0 = the state word (R4 = the freeze byte's address), R13 cleared.
+// 06098582: set-up case 568's call of the routine in R3, then the end of the set-up.
+// 060985E4: set-up case 668, then the end of the set-up.
+// 060988FC: the action step of the kind in the low byte of R0, then the sub-step loop.
+// 06098E24: the sub-step test with the speed's threshold, then the loop.
+// 06098E5E: a sub-step past its animation timer: the carried speeds, the check flags, the motion case.
+// 06098F5E: motion case 200's first call, to R2; then its second and the tail.
+// 06098FA8: a motion case past its calls: the check flags cleared, the frame loaded, the sub-step's end.
+// 06098FE0: motion case 328 from its first call's delay slot: R4 = the actor, the second call, the tail.
+// 060990EC: motion case 592's second call, to R2; then the tail.
+// 06099126: motion case 656's first call, to R3; then its second and the tail.
+// 06099194: motion case 768 from its start (the interpreted routine twice).
+// 060991CA: motion case 816 past its first call: the second (the interpreted routine), the tail.
+// 060991FC: motion case 864's second call, to R3; then the tail.
+// 06099236: motion case 928's first call, to R2; then its second and the tail.
+// 0609926A: motion case 976 past its first call: the second (the interpreted routine), the tail.
+// 060993B8: the common motion case (kinds 84 and up), then the tail.
+// 060993F0: the end of a sub-step, R3 = the facing sign-extended: the mirrored frame, the displacement,
+// the reaction cleared, the step counter; then the next sub-step test.
+// 0609944C: the drawing tail: the routine in R3 on the actor, its position block and R6, R7; then the
+// flip bits, the placement and the screen test.
+// 06099482: the placement of the actor R4 (R5 = the position block, R6 = the animation block), then the
+// screen test.
+// 0609948E: the screen test: drawn with the frame popped when inside, else the common exit.
+// 060994C0: the next state, then the common exit.
+// 060994C4: R0 stored as the state word, then the common exit.
+// 060994F0: state 3: the actor's slot entries cleared, its sprite drawn with frame 0, its records freed.
+// 060994FE: the removal from the actor table's entry, R0 = 4 x the slot.
+SH2_INNER(st032_actor, 0x06098258u, 0x06098276u, 0x06098582u, 0x060985E4u, 0x060988FCu, 0x06098E24u,
+          0x06098E5Eu, 0x06098F5Eu, 0x06098FA8u, 0x06098FE0u, 0x060990ECu, 0x06099126u, 0x06099194u,
+          0x060991CAu, 0x060991FCu, 0x06099236u, 0x0609926Au, 0x060993B8u, 0x060993F0u, 0x0609944Cu,
+          0x06099482u, 0x0609948Eu, 0x060994C0u, 0x060994C4u, 0x060994F0u, 0x060994FEu)
+void st032_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     unsigned r1 = 2;
@@ -423,115 +460,4 @@ remove_2:
 exit:
     pop_saves(c, st032::SAVES_06098258);
     RTS(c);
-}
-
-}  // namespace
-
-// 06098258: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the state word.
-SH2_ENTRY void st032_06098258(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 06098276: the state dispatch on R0 = the state word (R4 = the freeze byte's address), R13 cleared.
-SH2_ENTRY void st032_06098276(sh2_ctx *c) {
-    actor(c, E_DISPATCH);
-}
-// 06098582: set-up case 568's call of the routine in R3, then the end of the set-up.
-SH2_ENTRY void st032_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_568);
-}
-// 060985E4: set-up case 668, then the end of the set-up.
-SH2_ENTRY void st032_060985E4(sh2_ctx *c) {
-    actor(c, E_SETUP_668);
-}
-// 060988FC: the action step of the kind in the low byte of R0, then the sub-step loop.
-SH2_ENTRY void st032_060988FC(sh2_ctx *c) {
-    actor(c, E_ACTION);
-}
-// 06098E24: the sub-step test with the speed's threshold, then the loop.
-SH2_ENTRY void st032_06098E24(sh2_ctx *c) {
-    actor(c, E_TEST);
-}
-// 06098E5E: a sub-step past its animation timer: the carried speeds, the check flags, the motion case.
-SH2_ENTRY void st032_06098E5E(sh2_ctx *c) {
-    actor(c, E_MOTION);
-}
-// 06098F5E: motion case 200's first call, to R2; then its second and the tail.
-SH2_ENTRY void st032_06098F5E(sh2_ctx *c) {
-    actor(c, E_S200);
-}
-// 06098FA8: a motion case past its calls: the check flags cleared, the frame loaded, the sub-step's end.
-SH2_ENTRY void st032_06098FA8(sh2_ctx *c) {
-    actor(c, E_TAIL);
-}
-// 06098FE0: motion case 328 from its first call's delay slot: R4 = the actor, the second call, the tail.
-SH2_ENTRY void st032_06098FE0(sh2_ctx *c) {
-    actor(c, E_S328);
-}
-// 060990EC: motion case 592's second call, to R2; then the tail.
-SH2_ENTRY void st032_060990EC(sh2_ctx *c) {
-    actor(c, E_S592);
-}
-// 06099126: motion case 656's first call, to R3; then its second and the tail.
-SH2_ENTRY void st032_06099126(sh2_ctx *c) {
-    actor(c, E_S656);
-}
-// 06099194: motion case 768 from its start (the interpreted routine twice).
-SH2_ENTRY void st032_06099194(sh2_ctx *c) {
-    actor(c, E_S768);
-}
-// 060991CA: motion case 816 past its first call: the second (the interpreted routine), the tail.
-SH2_ENTRY void st032_060991CA(sh2_ctx *c) {
-    actor(c, E_S816);
-}
-// 060991FC: motion case 864's second call, to R3; then the tail.
-SH2_ENTRY void st032_060991FC(sh2_ctx *c) {
-    actor(c, E_S864);
-}
-// 06099236: motion case 928's first call, to R2; then its second and the tail.
-SH2_ENTRY void st032_06099236(sh2_ctx *c) {
-    actor(c, E_S928);
-}
-// 0609926A: motion case 976 past its first call: the second (the interpreted routine), the tail.
-SH2_ENTRY void st032_0609926A(sh2_ctx *c) {
-    actor(c, E_S976);
-}
-// 060993B8: the common motion case (kinds 84 and up), then the tail.
-SH2_ENTRY void st032_060993B8(sh2_ctx *c) {
-    actor(c, E_S1316);
-}
-// 060993F0: the end of a sub-step, R3 = the facing sign-extended: the mirrored frame, the displacement,
-// the reaction cleared, the step counter; then the next sub-step test.
-SH2_ENTRY void st032_060993F0(sh2_ctx *c) {
-    actor(c, E_SUBSTEP_END);
-}
-// 0609944C: the drawing tail: the routine in R3 on the actor, its position block and R6, R7; then the
-// flip bits, the placement and the screen test.
-SH2_ENTRY void st032_0609944C(sh2_ctx *c) {
-    actor(c, E_DRAW_TAIL);
-}
-// 06099482: the placement of the actor R4 (R5 = the position block, R6 = the animation block), then the
-// screen test.
-SH2_ENTRY void st032_06099482(sh2_ctx *c) {
-    actor(c, E_PLACE);
-}
-// 0609948E: the screen test: drawn with the frame popped when inside, else the common exit.
-SH2_ENTRY void st032_0609948E(sh2_ctx *c) {
-    actor(c, E_SCREEN);
-}
-// 060994C0: the next state, then the common exit.
-SH2_ENTRY void st032_060994C0(sh2_ctx *c) {
-    actor(c, E_ADVANCE);
-}
-// 060994C4: R0 stored as the state word, then the common exit.
-SH2_ENTRY void st032_060994C4(sh2_ctx *c) {
-    actor(c, E_STORE_STATE);
-}
-// 060994F0: state 3: the actor's slot entries cleared, its sprite drawn with frame 0, its records freed.
-SH2_ENTRY void st032_060994F0(sh2_ctx *c) {
-    actor(c, E_REMOVE);
-}
-// 060994FE: the removal from the actor table's entry, R0 = 4 x the slot.
-SH2_ENTRY void st032_060994FE(sh2_ctx *c) {
-    actor(c, E_REMOVE_2);
 }

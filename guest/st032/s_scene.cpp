@@ -14,6 +14,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -25,26 +26,26 @@ constexpr uint32_t CAM_X = game::CAMERA + cam::X, EDGE = game::CAMERA + cam::EDG
 constexpr uint32_t REQ = game::SPAWN;  // the spawn request: +1 flags, +6 level, +8 sub-task
 constexpr uint32_t STEP = 11, TIMER = 52, TIMER2 = 48, CENTRE = 56, SPEED = 60, AT = 68, HALF = 76;
 
-enum entry_point {
-    E_START,     // 06099554
-    E_SECTION,   // 0609956C: the section state in R0
-    E_CLEAR0,    // 06099594: section 0's call of R3
-    E_SLOT39,    // 06099670: section 3 with R3 = the slot-39 pointer
-    E_P4_LAST,   // 06099770: the delay slot of phase 4's last command step
-    E_P4_FADE,   // 060997F2: phase 4's fade with R3 = the countdown >> 3
-    E_P4_0_END,  // 06099866
-    E_P4_1_END,  // 0609996C
-    E_P4_3_END,  // 06099A48
-    E_P4_47,     // 06099AF0
-    E_P4_8,      // 06099B48
-    E_P4_49,     // 06099BCA
-    E_P3_1,      // 06099EC8
-    E_P2_5,      // 0609A488
-    E_P2_14,     // 0609A860
-    E_P1_WAVE,   // 0609AC00
-    E_P1_1_END,  // 0609AC66
-    E_P1_2_END,  // 0609AD0C
-    E_P1_4,      // 0609AD60
+enum entry_point : uint32_t {
+    E_START = 0x06099554u,
+    E_SECTION = 0x0609956Cu,  // 0609956C: the section state in R0
+    E_CLEAR0 = 0x06099594u,   // 06099594: section 0's call of R3
+    E_SLOT39 = 0x06099670u,   // 06099670: section 3 with R3 = the slot-39 pointer
+    E_P4_LAST = 0x06099770u,  // 06099770: the delay slot of phase 4's last command step
+    E_P4_FADE = 0x060997F2u,  // 060997F2: phase 4's fade with R3 = the countdown >> 3
+    E_P4_0_END = 0x06099866u,
+    E_P4_1_END = 0x0609996Cu,
+    E_P4_3_END = 0x06099A48u,
+    E_P4_47 = 0x06099AF0u,
+    E_P4_8 = 0x06099B48u,
+    E_P4_49 = 0x06099BCAu,
+    E_P3_1 = 0x06099EC8u,
+    E_P2_5 = 0x0609A488u,
+    E_P2_14 = 0x0609A860u,
+    E_P1_WAVE = 0x0609AC00u,
+    E_P1_1_END = 0x0609AC66u,
+    E_P1_2_END = 0x0609AD0Cu,
+    E_P1_4 = 0x0609AD60u,
 };
 
 // A command step of a phase block: the slot (a fixed number, or the slot a long of GAME.BIN names),
@@ -129,7 +130,31 @@ void request(uint32_t b1, uint32_t b6, uint32_t h8) {
     wr16(REQ + 8, h8);
 }
 
-void scene(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 06099554: the scene routine, R4 = the system task's record.
+// 0609956C: the section-state dispatch on R0, then the phase blocks.
+// 06099594: section 0's call of R3 (R4 = the record) and the rest of that state.
+// 06099670: section 3 with R3 = the slot-39 pointer.
+// 06099770: the delay slot of phase 4's last command step: R4 = 7, then R0 stored and the step dispatch.
+// 060997F2: phase 4's fade with R3 = the countdown >> 3 and R2 = the level routine.
+// 06099866: R1 = the record: half-width 0, timer 128, step 1.
+// 0609996C: R3 = the record, R0 = slot 1's command: slots 9 and 8 on, the camera at the edge, step 2.
+// 06099A48: the step byte of the record at F + R0 = R2.
+// 06099AF0: R3 = the record + 13, R2 = R0 = the command, R1 = the record: slot 8's slow camera, step 8.
+// 06099B48: R1 = the record, R3 = the command for slots 2 and 1; timer 64, step 7.
+// 06099BCA: the party's command 49, step 11.
+// 06099EC8: phase 3 step 1 with R0 = the queue's head, sign-extended.
+// 0609A488: phase 2 step 5 with R6 = the colour index (also at F+0), R7 = 0, F+80 = slot 8's actor.
+// 0609A860: phase 2 step 14 with F+84 = slot 10's actor.
+// 0609AC00: the delay slot of slot 13's spawn in phase 1 step 1: R4 = 36, the rest of the wave.
+// 0609AC66: R2 = R3 = the record, R11 = the command of slots 11 and 10; step 2.
+// 0609AD0C: step 3 in the record at F + R0.
+// 0609AD60: R2 = the timer, R3 = the record: the countdown of phase 1 step 4.
+SH2_INNER(st032_scene, 0x06099554u, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u, 0x060997F2u,
+          0x06099866u, 0x0609996Cu, 0x06099A48u, 0x06099AF0u, 0x06099B48u, 0x06099BCAu, 0x06099EC8u,
+          0x0609A488u, 0x0609A860u, 0x0609AC00u, 0x0609AC66u, 0x0609AD0Cu, 0x0609AD60u)
+void st032_scene(sh2_ctx *c, uint32_t e) {
     uint32_t target = 0;
     int k = 0;
     switch (e) {
@@ -865,83 +890,4 @@ leave:
     c->r[15] += st032::SCENE_FRAME;
     pop_saves(c, st032::SAVES_06099554);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099554: the scene routine, R4 = the system task's record.
-SH2_ENTRY void st032_06099554(sh2_ctx *c) {
-    scene(c, E_START);
-}
-// 0609956C: the section-state dispatch on R0, then the phase blocks.
-SH2_ENTRY void st032_0609956C(sh2_ctx *c) {
-    scene(c, E_SECTION);
-}
-// 06099594: section 0's call of R3 (R4 = the record) and the rest of that state.
-SH2_ENTRY void st032_06099594(sh2_ctx *c) {
-    scene(c, E_CLEAR0);
-}
-// 06099670: section 3 with R3 = the slot-39 pointer.
-SH2_ENTRY void st032_06099670(sh2_ctx *c) {
-    scene(c, E_SLOT39);
-}
-// 06099770: the delay slot of phase 4's last command step: R4 = 7, then R0 stored and the step dispatch.
-SH2_ENTRY void st032_06099770(sh2_ctx *c) {
-    scene(c, E_P4_LAST);
-}
-// 060997F2: phase 4's fade with R3 = the countdown >> 3 and R2 = the level routine.
-SH2_ENTRY void st032_060997F2(sh2_ctx *c) {
-    scene(c, E_P4_FADE);
-}
-// 06099866: R1 = the record: half-width 0, timer 128, step 1.
-SH2_ENTRY void st032_06099866(sh2_ctx *c) {
-    scene(c, E_P4_0_END);
-}
-// 0609996C: R3 = the record, R0 = slot 1's command: slots 9 and 8 on, the camera at the edge, step 2.
-SH2_ENTRY void st032_0609996C(sh2_ctx *c) {
-    scene(c, E_P4_1_END);
-}
-// 06099A48: the step byte of the record at F + R0 = R2.
-SH2_ENTRY void st032_06099A48(sh2_ctx *c) {
-    scene(c, E_P4_3_END);
-}
-// 06099AF0: R3 = the record + 13, R2 = R0 = the command, R1 = the record: slot 8's slow camera, step 8.
-SH2_ENTRY void st032_06099AF0(sh2_ctx *c) {
-    scene(c, E_P4_47);
-}
-// 06099B48: R1 = the record, R3 = the command for slots 2 and 1; timer 64, step 7.
-SH2_ENTRY void st032_06099B48(sh2_ctx *c) {
-    scene(c, E_P4_8);
-}
-// 06099BCA: the party's command 49, step 11.
-SH2_ENTRY void st032_06099BCA(sh2_ctx *c) {
-    scene(c, E_P4_49);
-}
-// 06099EC8: phase 3 step 1 with R0 = the queue's head, sign-extended.
-SH2_ENTRY void st032_06099EC8(sh2_ctx *c) {
-    scene(c, E_P3_1);
-}
-// 0609A488: phase 2 step 5 with R6 = the colour index (also at F+0), R7 = 0, F+80 = slot 8's actor.
-SH2_ENTRY void st032_0609A488(sh2_ctx *c) {
-    scene(c, E_P2_5);
-}
-// 0609A860: phase 2 step 14 with F+84 = slot 10's actor.
-SH2_ENTRY void st032_0609A860(sh2_ctx *c) {
-    scene(c, E_P2_14);
-}
-// 0609AC00: the delay slot of slot 13's spawn in phase 1 step 1: R4 = 36, the rest of the wave.
-SH2_ENTRY void st032_0609AC00(sh2_ctx *c) {
-    scene(c, E_P1_WAVE);
-}
-// 0609AC66: R2 = R3 = the record, R11 = the command of slots 11 and 10; step 2.
-SH2_ENTRY void st032_0609AC66(sh2_ctx *c) {
-    scene(c, E_P1_1_END);
-}
-// 0609AD0C: step 3 in the record at F + R0.
-SH2_ENTRY void st032_0609AD0C(sh2_ctx *c) {
-    scene(c, E_P1_2_END);
-}
-// 0609AD60: R2 = the timer, R3 = the record: the countdown of phase 1 step 4.
-SH2_ENTRY void st032_0609AD60(sh2_ctx *c) {
-    scene(c, E_P1_4);
 }

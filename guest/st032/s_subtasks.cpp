@@ -10,6 +10,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st032/st032.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -18,24 +19,43 @@ constexpr uint32_t STATE = 2, TARGET = 12, NEAREST = 16, TIMER = 24;  // control
 constexpr uint32_t MARK = act::BOX_MASK;
 constexpr uint32_t SLOT8 = k0::STORY_ACTORS + 4 * 8;
 
-enum escape_point {
-    X_START,        // 0609BA6A
-    X_END_TESTS,    // 0609BA80
-    X_DISPATCH,     // 0609BADC
-    X_STATE1,       // 0609BB1C
-    X_WEAK,         // 0609BB5A
-    X_AFTER_RESET,  // 0609BB8A
-    X_ESCAPE_END,   // 0609BBBA
-    X_FAST_DEPTH,   // 0609BC2C
-    X_TIMER,        // 0609BC5C
-    X_SPAWN,        // 0609BC8E
-    X_STATE3,       // 0609BCF2
-    X_JUMP,         // 0609BD24
-    X_NO_SLOT8,     // 0609BD7C
-    X_OWN_FLOOR,    // 0609BDB4
+enum escape_point : uint32_t {
+    X_START = 0x0609BA6Au,
+    X_END_TESTS = 0x0609BA80u,
+    X_DISPATCH = 0x0609BADCu,
+    X_STATE1 = 0x0609BB1Cu,
+    X_WEAK = 0x0609BB5Au,
+    X_AFTER_RESET = 0x0609BB8Au,
+    X_ESCAPE_END = 0x0609BBBAu,
+    X_FAST_DEPTH = 0x0609BC2Cu,
+    X_TIMER = 0x0609BC5Cu,
+    X_SPAWN = 0x0609BC8Eu,
+    X_STATE3 = 0x0609BCF2u,
+    X_JUMP = 0x0609BD24u,
+    X_NO_SLOT8 = 0x0609BD7Cu,
+    X_OWN_FLOOR = 0x0609BDB4u,
 };
 
-void escape(sh2_ctx *c, escape_point e) {
+}  // namespace
+
+// 0609BA6A: the escape's handler, R4 = the control record.
+// 0609BA80: its end tests, the pause test and the pad words' clear.
+// 0609BADC: its state dispatch.
+// 0609BB1C: state 1, fighting.
+// 0609BB5A: after the stage's input routine: the weakness test and the escape's start.
+// 0609BB8A: the delay slot of the escape start's reset: the rest without the call.
+// 0609BBBA: the escape start's timer and state.
+// 0609BC2C: the flight with a depth speed of 5.0 or more.
+// 0609BC5C: the flight's timer and the replacement up to the spawn.
+// 0609BC8E: the replacement's spawn with R4..R7 set.
+// 0609BCF2: state 3, the walk-off.
+// 0609BD24: the walk-off's jump from the motion mode on, and its timer.
+// 0609BD7C: state 4 with slot 8 empty.
+// 0609BDB4: state 4 with the actor's own height as its floor, then the hop.
+SH2_INNER(st032_escape, 0x0609BA6Au, 0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu, 0x0609BB5Au, 0x0609BB8Au,
+          0x0609BBBAu, 0x0609BC2Cu, 0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCF2u, 0x0609BD24u, 0x0609BD7Cu,
+          0x0609BDB4u)
+void st032_escape(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case X_START: break;
     case X_END_TESTS: goto end_tests;
@@ -222,6 +242,8 @@ leave:
     RTS(c);
 }
 
+namespace {
+
 void yield(sh2_ctx *c) {
     push_saves(c, st032::SAVES_0609BE40);
     c->r[13] = c->r[4];
@@ -308,62 +330,6 @@ leave:
 
 }  // namespace
 
-// 0609BA6A: the escape's handler, R4 = the control record.
-SH2_ENTRY void st032_0609BA6A(sh2_ctx *c) {
-    escape(c, X_START);
-}
-// 0609BA80: its end tests, the pause test and the pad words' clear.
-SH2_ENTRY void st032_0609BA80(sh2_ctx *c) {
-    escape(c, X_END_TESTS);
-}
-// 0609BADC: its state dispatch.
-SH2_ENTRY void st032_0609BADC(sh2_ctx *c) {
-    escape(c, X_DISPATCH);
-}
-// 0609BB1C: state 1, fighting.
-SH2_ENTRY void st032_0609BB1C(sh2_ctx *c) {
-    escape(c, X_STATE1);
-}
-// 0609BB5A: after the stage's input routine: the weakness test and the escape's start.
-SH2_ENTRY void st032_0609BB5A(sh2_ctx *c) {
-    escape(c, X_WEAK);
-}
-// 0609BB8A: the delay slot of the escape start's reset: the rest without the call.
-SH2_ENTRY void st032_0609BB8A(sh2_ctx *c) {
-    escape(c, X_AFTER_RESET);
-}
-// 0609BBBA: the escape start's timer and state.
-SH2_ENTRY void st032_0609BBBA(sh2_ctx *c) {
-    escape(c, X_ESCAPE_END);
-}
-// 0609BC2C: the flight with a depth speed of 5.0 or more.
-SH2_ENTRY void st032_0609BC2C(sh2_ctx *c) {
-    escape(c, X_FAST_DEPTH);
-}
-// 0609BC5C: the flight's timer and the replacement up to the spawn.
-SH2_ENTRY void st032_0609BC5C(sh2_ctx *c) {
-    escape(c, X_TIMER);
-}
-// 0609BC8E: the replacement's spawn with R4..R7 set.
-SH2_ENTRY void st032_0609BC8E(sh2_ctx *c) {
-    escape(c, X_SPAWN);
-}
-// 0609BCF2: state 3, the walk-off.
-SH2_ENTRY void st032_0609BCF2(sh2_ctx *c) {
-    escape(c, X_STATE3);
-}
-// 0609BD24: the walk-off's jump from the motion mode on, and its timer.
-SH2_ENTRY void st032_0609BD24(sh2_ctx *c) {
-    escape(c, X_JUMP);
-}
-// 0609BD7C: state 4 with slot 8 empty.
-SH2_ENTRY void st032_0609BD7C(sh2_ctx *c) {
-    escape(c, X_NO_SLOT8);
-}
-// 0609BDB4: state 4 with the actor's own height as its floor, then the hop.
-SH2_ENTRY void st032_0609BDB4(sh2_ctx *c) {
-    escape(c, X_OWN_FLOOR);
-}
 // 0609BE40: the yield's handler, R4 = the control record.
 SH2_ENTRY void st032_0609BE40(sh2_ctx *c) {
     yield(c);

@@ -13,6 +13,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st03vs/st03vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st021_060A008C(sh2_ctx *c);
@@ -97,32 +98,68 @@ uint32_t case_at(uint32_t base, int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,       // 060981B4
-    E_SETUP,       // 0609820C
-    E_SETUP_DIR,   // 06098276
-    E_RUNNING,     // 0609864E
-    E_PRE_236,     // 0609895A
-    E_DECAY,       // 06098DB8
-    E_STEP_280,    // 06098F14
-    E_STEP_360,    // 06098F5E
-    E_STEP_544,    // 06099018
-    E_STEP_640,    // 06099074
-    E_STEP_688,    // 060990AA
-    E_STEP_752,    // 060990EC
-    E_STEP_816,    // 06099126
-    E_STEP_928,    // 06099190
-    E_STEP_928_2,  // 06099194
-    E_STEP_976,    // 060991CA
-    E_STEP_1024,   // 060991FC
-    E_MARK,        // 06099336
-    E_DRIFT_Y,     // 06099380
-    E_PLACE,       // 060993B8
-    E_DRAW,        // 060993F0
-    E_REMOVE,      // 0609944C
+enum entry_point : uint32_t {
+    E_START = 0x060981B4u,
+    E_SETUP = 0x0609820Cu,
+    E_SETUP_DIR = 0x06098276u,
+    E_RUNNING = 0x0609864Eu,
+    E_PRE_236 = 0x0609895Au,
+    E_DECAY = 0x06098DB8u,
+    E_STEP_280 = 0x06098F14u,
+    E_STEP_360 = 0x06098F5Eu,
+    E_STEP_544 = 0x06099018u,
+    E_STEP_640 = 0x06099074u,
+    E_STEP_688 = 0x060990AAu,
+    E_STEP_752 = 0x060990ECu,
+    E_STEP_816 = 0x06099126u,
+    E_STEP_928 = 0x06099190u,
+    E_STEP_928_2 = 0x06099194u,
+    E_STEP_976 = 0x060991CAu,
+    E_STEP_1024 = 0x060991FCu,
+    E_MARK = 0x06099336u,
+    E_DRIFT_Y = 0x06099380u,
+    E_PLACE = 0x060993B8u,
+    E_DRAW = 0x060993F0u,
+    E_REMOVE = 0x0609944Cu,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060981B4: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the task state.
+// 0609820C: the set-up, R4 = the pause byte's address: left for the next frame while it is set, else the
+// display object's defaults, the field defaults, the kind's directory entry, the kind's set-up case,
+// then the parameter word, the attributes and state 1.
+// 06098276: the set-up from the frame box store (R4 = the directory entry).
+// 0609864E: the horizontal scale stored from R11 (the division skipped), then the vertical scale and the
+// running frame's upkeep.
+// 0609895A: into the input case of displacement 236 (the interpreted routine twice), then the loop.
+// 06098DB8: a sub-step past its animation timer: the speed decay, the frame's check flags merged while
+// the input delay is 0, the kind's motion case, the sub-step end.
+// 06098F14: past a motion case's calls: the sub-step end.
+// 06098F5E: a motion case's second call, of the interpreted routine.
+// 06099018: a motion case's second call, to R3.
+// 06099074: a motion case's first call skipped, its second made (the interpreted routine).
+// 060990AA: a motion case's second call skipped: the sub-step end.
+// 060990EC: past a motion case's calls: the sub-step end.
+// 06099126: a motion case's second call, of the interpreted routine.
+// 06099190: the motion case of the kind of 0608552C and 06085592, whole.
+// 06099194: that case with its first call skipped.
+// 060991CA: a motion case's second call skipped: the sub-step end.
+// 060991FC: past a motion case's calls: the sub-step end.
+// 06099336: the contact mark's test of the frame timer and the hold timer, then the mirror, the drift
+// and the sub-step's end.
+// 06099380: the height drift, then the sub-step's end and the loop head.
+// 060993B8: the sprite's placement, R3 = the facing (sign-extended): the flip bits, the pattern, the
+// draw word, the screen place; drawn only near the visible area.
+// 060993F0: the screen tests from the right edge on (R1 = 384 + w, R3 = -64 - w, R4 = the screen X),
+// then the drawing with the frame popped.
+// 0609944C: state 3: the actor's slot entries cleared, its sprite drawn with pattern 0, its records freed.
+SH2_INNER(st03vs_actor, 0x060981B4u, 0x0609820Cu, 0x06098276u, 0x0609864Eu, 0x0609895Au, 0x06098DB8u,
+          0x06098F14u, 0x06098F5Eu, 0x06099018u, 0x06099074u, 0x060990AAu, 0x060990ECu, 0x06099126u,
+          0x06099190u, 0x06099194u, 0x060991CAu, 0x060991FCu, 0x06099336u, 0x06099380u, 0x060993B8u,
+          0x060993F0u, 0x0609944Cu)
+void st03vs_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int32_t x = 0, w = 0;
@@ -406,110 +443,12 @@ exit:
     st03vs_06099486(c);
 }
 
-}  // namespace
-
-// 060981B4: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the task state.
-SH2_ENTRY void st03vs_060981B4(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: the set-up, R4 = the pause byte's address: left for the next frame while it is set, else the
-// display object's defaults, the field defaults, the kind's directory entry, the kind's set-up case,
-// then the parameter word, the attributes and state 1.
-SH2_ENTRY void st03vs_0609820C(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
-// 06098276: the set-up from the frame box store (R4 = the directory entry).
-SH2_ENTRY void st03vs_06098276(sh2_ctx *c) {
-    actor(c, E_SETUP_DIR);
-}
 // 06098524: a set-up case's call of the routine in R3, then the end of the set-up (the code other stages
 // hold).
 SH2_SAME(0x06098524, st03vs_06098524)
 // 06098582: the end of the set-up (the code other stages hold).
 SH2_SAME(0x06098582, st03vs_06098582)
-// 0609864E: the horizontal scale stored from R11 (the division skipped), then the vertical scale and the
-// running frame's upkeep.
-SH2_ENTRY void st03vs_0609864E(sh2_ctx *c) {
-    actor(c, E_RUNNING);
-}
-// 0609895A: into the input case of displacement 236 (the interpreted routine twice), then the loop.
-SH2_ENTRY void st03vs_0609895A(sh2_ctx *c) {
-    actor(c, E_PRE_236);
-}
-// 06098DB8: a sub-step past its animation timer: the speed decay, the frame's check flags merged while
-// the input delay is 0, the kind's motion case, the sub-step end.
-SH2_ENTRY void st03vs_06098DB8(sh2_ctx *c) {
-    actor(c, E_DECAY);
-}
-// 06098F14: past a motion case's calls: the sub-step end.
-SH2_ENTRY void st03vs_06098F14(sh2_ctx *c) {
-    actor(c, E_STEP_280);
-}
-// 06098F5E: a motion case's second call, of the interpreted routine.
-SH2_ENTRY void st03vs_06098F5E(sh2_ctx *c) {
-    actor(c, E_STEP_360);
-}
-// 06099018: a motion case's second call, to R3.
-SH2_ENTRY void st03vs_06099018(sh2_ctx *c) {
-    actor(c, E_STEP_544);
-}
-// 06099074: a motion case's first call skipped, its second made (the interpreted routine).
-SH2_ENTRY void st03vs_06099074(sh2_ctx *c) {
-    actor(c, E_STEP_640);
-}
-// 060990AA: a motion case's second call skipped: the sub-step end.
-SH2_ENTRY void st03vs_060990AA(sh2_ctx *c) {
-    actor(c, E_STEP_688);
-}
-// 060990EC: past a motion case's calls: the sub-step end.
-SH2_ENTRY void st03vs_060990EC(sh2_ctx *c) {
-    actor(c, E_STEP_752);
-}
-// 06099126: a motion case's second call, of the interpreted routine.
-SH2_ENTRY void st03vs_06099126(sh2_ctx *c) {
-    actor(c, E_STEP_816);
-}
-// 06099190: the motion case of the kind of 0608552C and 06085592, whole.
-SH2_ENTRY void st03vs_06099190(sh2_ctx *c) {
-    actor(c, E_STEP_928);
-}
-// 06099194: that case with its first call skipped.
-SH2_ENTRY void st03vs_06099194(sh2_ctx *c) {
-    actor(c, E_STEP_928_2);
-}
-// 060991CA: a motion case's second call skipped: the sub-step end.
-SH2_ENTRY void st03vs_060991CA(sh2_ctx *c) {
-    actor(c, E_STEP_976);
-}
-// 060991FC: past a motion case's calls: the sub-step end.
-SH2_ENTRY void st03vs_060991FC(sh2_ctx *c) {
-    actor(c, E_STEP_1024);
-}
-// 06099336: the contact mark's test of the frame timer and the hold timer, then the mirror, the drift
-// and the sub-step's end.
-SH2_ENTRY void st03vs_06099336(sh2_ctx *c) {
-    actor(c, E_MARK);
-}
-// 06099380: the height drift, then the sub-step's end and the loop head.
-SH2_ENTRY void st03vs_06099380(sh2_ctx *c) {
-    actor(c, E_DRIFT_Y);
-}
-// 060993B8: the sprite's placement, R3 = the facing (sign-extended): the flip bits, the pattern, the
-// draw word, the screen place; drawn only near the visible area.
-SH2_ENTRY void st03vs_060993B8(sh2_ctx *c) {
-    actor(c, E_PLACE);
-}
-// 060993F0: the screen tests from the right edge on (R1 = 384 + w, R3 = -64 - w, R4 = the screen X),
-// then the drawing with the frame popped.
-SH2_ENTRY void st03vs_060993F0(sh2_ctx *c) {
-    actor(c, E_DRAW);
-}
 // 0609941C: the next task state, then the common exit (the code other stages hold).
 SH2_SAME(0x0609941C, st03vs_0609941C)
-// 0609944C: state 3: the actor's slot entries cleared, its sprite drawn with pattern 0, its records freed.
-SH2_ENTRY void st03vs_0609944C(sh2_ctx *c) {
-    actor(c, E_REMOVE);
-}
 // 06099486: the common exit (the code other stages hold).
 SH2_SAME(0x06099486, st03vs_06099486)

@@ -11,6 +11,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st03vs/st03vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -35,20 +36,34 @@ bool finished(uint32_t r) {
     return (int32_t)r < 0 || r == 1;
 }
 
-enum director_entry {
-    D_START,      // 060994F0
-    D_BODY,       // 060994FE
-    D_WAVE_SET,   // 06099594
-    D_BANNER_9,   // 06099770
-    D_WAVE_5,     // 060997F2
-    D_WAVE_LOOP,  // 0609996C
-    D_WAVE_END,   // 06099A48
-    D_OPENING,    // 06099AF0
-    D_OPEN_1,     // 06099B48
-    D_OPEN_LOOP,  // 06099BCA
+enum director_entry : uint32_t {
+    D_START = 0x060994F0u,
+    D_BODY = 0x060994FEu,
+    D_WAVE_SET = 0x06099594u,
+    D_BANNER_9 = 0x06099770u,
+    D_WAVE_5 = 0x060997F2u,
+    D_WAVE_LOOP = 0x0609996Cu,
+    D_WAVE_END = 0x06099A48u,
+    D_OPENING = 0x06099AF0u,
+    D_OPEN_1 = 0x06099B48u,
+    D_OPEN_LOOP = 0x06099BCAu,
 };
 
-void director(sh2_ctx *c, director_entry e) {
+}  // namespace
+
+// 060994F0: the event director, R4 = the event record: pushes R14, R14 = R4, pushes R13 to R9.
+// 060994FE: the director's body: pushes R8 and PR, the locals, the whole frame, the epilogue.
+// 06099594: a wave's start past the event record's clearing: the framing, slot 11's byte, the frame.
+// 06099770: the end of banner state 9 (R6 = its pattern), the drawing and the rest of the frame.
+// 060997F2: the wave's states from 5 on, R0 = the state.
+// 0609996C: the wave's spawn loop past an extra's spawn, R0 = the new actor.
+// 06099A48: the end of a wave: the actors marked, the event mode 0, the camera limits back.
+// 06099AF0: the opening script's states from 1 on, R0 = the state, R4 = slot 10's command result.
+// 06099B48: the end of the opening's state 1: message 1, state 2.
+// 06099BCA: the opening's spawn loop past the kind roll, R0 = the kind index, R13 = the slot.
+SH2_INNER(st03vs_director, 0x060994F0u, 0x060994FEu, 0x06099594u, 0x06099770u, 0x060997F2u, 0x0609996Cu,
+          0x06099A48u, 0x06099AF0u, 0x06099B48u, 0x06099BCAu)
+void st03vs_director(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case D_START: break;
     case D_BODY: goto body;
@@ -465,6 +480,8 @@ epilogue:
     RTS(c);
 }
 
+namespace {
+
 // The command step of slot R12: R13 = the event record, R9 = 4 x slot, R14 = the actor, R10 = 0, R11 = 1,
 // R7 = depth 96.0, R8 = -64.0, the frame's local word = the actor's X at the start.
 enum command_entry { K_START, K_ARRIVAL };
@@ -675,47 +692,6 @@ SH2_ENTRY void st03vs_060994B0(sh2_ctx *c) {
 // 060994C4: the roll from player 1's level.
 SH2_ENTRY void st03vs_060994C4(sh2_ctx *c) {
     level_roll(c, true);
-}
-
-// 060994F0: the event director, R4 = the event record: pushes R14, R14 = R4, pushes R13 to R9.
-SH2_ENTRY void st03vs_060994F0(sh2_ctx *c) {
-    director(c, D_START);
-}
-// 060994FE: the director's body: pushes R8 and PR, the locals, the whole frame, the epilogue.
-SH2_ENTRY void st03vs_060994FE(sh2_ctx *c) {
-    director(c, D_BODY);
-}
-// 06099594: a wave's start past the event record's clearing: the framing, slot 11's byte, the frame.
-SH2_ENTRY void st03vs_06099594(sh2_ctx *c) {
-    director(c, D_WAVE_SET);
-}
-// 06099770: the end of banner state 9 (R6 = its pattern), the drawing and the rest of the frame.
-SH2_ENTRY void st03vs_06099770(sh2_ctx *c) {
-    director(c, D_BANNER_9);
-}
-// 060997F2: the wave's states from 5 on, R0 = the state.
-SH2_ENTRY void st03vs_060997F2(sh2_ctx *c) {
-    director(c, D_WAVE_5);
-}
-// 0609996C: the wave's spawn loop past an extra's spawn, R0 = the new actor.
-SH2_ENTRY void st03vs_0609996C(sh2_ctx *c) {
-    director(c, D_WAVE_LOOP);
-}
-// 06099A48: the end of a wave: the actors marked, the event mode 0, the camera limits back.
-SH2_ENTRY void st03vs_06099A48(sh2_ctx *c) {
-    director(c, D_WAVE_END);
-}
-// 06099AF0: the opening script's states from 1 on, R0 = the state, R4 = slot 10's command result.
-SH2_ENTRY void st03vs_06099AF0(sh2_ctx *c) {
-    director(c, D_OPENING);
-}
-// 06099B48: the end of the opening's state 1: message 1, state 2.
-SH2_ENTRY void st03vs_06099B48(sh2_ctx *c) {
-    director(c, D_OPEN_1);
-}
-// 06099BCA: the opening's spawn loop past the kind roll, R0 = the kind index, R13 = the slot.
-SH2_ENTRY void st03vs_06099BCA(sh2_ctx *c) {
-    director(c, D_OPEN_LOOP);
 }
 
 // 06099CF6: the command step, R4 = an actor-table slot, R5 = the event record: one frame of the slot's

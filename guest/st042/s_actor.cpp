@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st042/st042.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void demo_0606285C(sh2_ctx *c);
@@ -57,17 +58,30 @@ uint32_t case_at(int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,      // 060981B0
-    E_SETUP,      // 0609820C: T = not frozen
-    E_BY_KIND,    // 06098276: R4 = the resource directory, R3 = the kind
-    E_SETUP_END,  // 06098524
-    E_CASE_738,   // 06098582
-    E_REMOVE,     // 06099448
-    E_REMOVE_R4,  // 0609944C
+enum entry_point : uint32_t {
+    E_START = 0x060981B0u,
+    E_SETUP = 0x0609820Cu,    // 0609820C: T = not frozen
+    E_BY_KIND = 0x06098276u,  // 06098276: R4 = the resource directory, R3 = the kind
+    E_SETUP_END = 0x06098524u,
+    E_CASE_738 = 0x06098582u,
+    E_REMOVE = 0x06099448u,
+    E_REMOVE_R4 = 0x0609944Cu,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060981B0: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the state word.
+// 0609820C: the set-up of state 0 when T is set (the actors not frozen), else the return.
+// 06098276: the set-up by kind, R4 = the resource directory, R3 = the kind: its directory entry, its
+// set-up case, then the common end.
+// 06098524: the common end of the set-up: the parameter word, the attributes, state 1.
+// 06098582: a set-up case calling the interpreted routine, then the common end.
+// 06099448: state 3: the removal.
+// 0609944C: the removal with R4 = the slot.
+SH2_INNER(st042_actor, 0x060981B0u, 0x0609820Cu, 0x06098276u, 0x06098524u, 0x06098582u, 0x06099448u,
+          0x0609944Cu)
+void st042_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     switch (e) {
@@ -170,42 +184,10 @@ exit:
     st042_06099482(c);
 }
 
-}  // namespace
-
-// 060981B0: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the state word.
-SH2_ENTRY void st042_060981B0(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: the set-up of state 0 when T is set (the actors not frozen), else the return.
-SH2_ENTRY void st042_0609820C(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
-// 06098276: the set-up by kind, R4 = the resource directory, R3 = the kind: its directory entry, its
-// set-up case, then the common end.
-SH2_ENTRY void st042_06098276(sh2_ctx *c) {
-    actor(c, E_BY_KIND);
-}
-// 06098524: the common end of the set-up: the parameter word, the attributes, state 1.
-SH2_ENTRY void st042_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_END);
-}
-// 06098582: a set-up case calling the interpreted routine, then the common end.
-SH2_ENTRY void st042_06098582(sh2_ctx *c) {
-    actor(c, E_CASE_738);
-}
 // 060993B8: the drawing tail, R0 = 93, R3 = the facing byte, R5 = the actor, R6 = its animation block;
 // 060993F0: its vertical test; 06099418: the next state, then the return (the code other stages hold).
 SH2_SAME(0x060993B8, st042_060993B8)
 SH2_SAME(0x060993F0, st042_060993F0)
 SH2_SAME(0x06099418, st042_06099418)
-// 06099448: state 3: the removal.
-SH2_ENTRY void st042_06099448(sh2_ctx *c) {
-    actor(c, E_REMOVE);
-}
-// 0609944C: the removal with R4 = the slot.
-SH2_ENTRY void st042_0609944C(sh2_ctx *c) {
-    actor(c, E_REMOVE_R4);
-}
 // 06099482: the epilogue (the code other stages reach through their copies).
 SH2_SAME(0x06099482, st042_06099482)

@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st042/st042.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // 06099126 holds a copy of 06098F5E's code.
@@ -66,25 +67,47 @@ unsigned step_first_reg(int16_t d) {
     return d == 640 || d == 928 ? 2 : 3;
 }
 
-enum entry_point {
-    E_START,        // 0609864E: the X scale in R0, stored at R14 + R1
-    E_PRE_236,      // 0609895A: input case 236's first call, to R3
-    E_SPEED_DECAY,  // 06098DB8: the call to R2 after the animation timer
-    E_CASE_296,     // 06098F14
-    E_ARG_ONLY,     // 06098F5E: a second call's delay slot, then the end of the motion step
-    E_STEP_END,     // 06099018
-    E_R3_640,       // 06099074: case 640's second call, to R3
-    E_CASE_704,     // 060990AA
-    E_CASE_768,     // 060990EC
-    E_ARG_928,      // 06099190: case 928 from its first call's delay slot
-    E_R3_928,       // 06099194: case 928's second call, to R3
-    E_CASE_992,     // 060991CA
-    E_CASE_1040,    // 060991FC
-    E_CONTACT_T,    // 06099336: T = the frame timer is 0
-    E_HEIGHT,       // 06099380: the height by R3 at R14 + R0
+enum entry_point : uint32_t {
+    E_START = 0x0609864Eu,        // 0609864E: the X scale in R0, stored at R14 + R1
+    E_PRE_236 = 0x0609895Au,      // 0609895A: input case 236's first call, to R3
+    E_SPEED_DECAY = 0x06098DB8u,  // 06098DB8: the call to R2 after the animation timer
+    E_CASE_296 = 0x06098F14u,
+    E_ARG_ONLY = 0x06098F5Eu,  // 06098F5E: a second call's delay slot, then the end of the motion step
+    E_STEP_END = 0x06099018u,
+    E_R3_640 = 0x06099074u,  // 06099074: case 640's second call, to R3
+    E_CASE_704 = 0x060990AAu,
+    E_CASE_768 = 0x060990ECu,
+    E_ARG_928 = 0x06099190u,  // 06099190: case 928 from its first call's delay slot
+    E_R3_928 = 0x06099194u,   // 06099194: case 928's second call, to R3
+    E_CASE_992 = 0x060991CAu,
+    E_CASE_1040 = 0x060991FCu,
+    E_CONTACT_T = 0x06099336u,  // 06099336: T = the frame timer is 0
+    E_HEIGHT = 0x06099380u,     // 06099380: the height by R3 at R14 + R0
 };
 
-void frame_step(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 0609864E: the actor routine's main state from the X scale (R0 at R14 + R1) on.
+// 0609895A: the row-4 kind's input step from its first call (to R3), then the sub-step loop.
+// 06098DB8: a sub-step from the call to R2 (the speed decay) on.
+// 06098F14: a motion case calling the interpreted routine twice, then the end of the sub-step.
+// 06098F5E: R4 = the actor (a second call's delay slot), then the end of the sub-step.
+// 06099018: the end of the motion step: the check flags cleared, the frame reloaded.
+// 06099074: a motion case's second call, to R3; then the end of the sub-step.
+// 060990AA: the last (empty) instruction of a motion case, then the case after it (the interpreted
+// routine twice).
+// 060990EC: a motion case calling the interpreted routine twice.
+// 06099190: a motion case from its first call's delay slot: R4 = the actor, its second routine, the call.
+// 06099194: a motion case's second call, to R3; then the end of the sub-step.
+// 060991CA: the last (empty) instruction of a motion case, then the case after it.
+// 060991FC: a motion case calling the interpreted routine once.
+// 06099336: the contact word when T (the frame timer is 0) and no hit-stop, then the rest of the
+// sub-step.
+// 06099380: the height by R3 (R0 = its offset), then the end of the sub-step and the loop.
+SH2_INNER(st042_frame_step, 0x0609864Eu, 0x0609895Au, 0x06098DB8u, 0x06098F14u, 0x06098F5Eu, 0x06099018u,
+          0x06099074u, 0x060990AAu, 0x060990ECu, 0x06099190u, 0x06099194u, 0x060991CAu, 0x060991FCu,
+          0x06099336u, 0x06099380u)
+void st042_frame_step(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     unsigned r1 = 3;
@@ -274,69 +297,4 @@ draw:
     c->r[5] = c->r[14];
     c->r[6] = c->r[14] + act::ANIM;
     GJUMP(c, st042::F_060993B8);
-}
-
-}  // namespace
-
-// 0609864E: the actor routine's main state from the X scale (R0 at R14 + R1) on.
-SH2_ENTRY void st042_0609864E(sh2_ctx *c) {
-    frame_step(c, E_START);
-}
-// 0609895A: the row-4 kind's input step from its first call (to R3), then the sub-step loop.
-SH2_ENTRY void st042_0609895A(sh2_ctx *c) {
-    frame_step(c, E_PRE_236);
-}
-// 06098DB8: a sub-step from the call to R2 (the speed decay) on.
-SH2_ENTRY void st042_06098DB8(sh2_ctx *c) {
-    frame_step(c, E_SPEED_DECAY);
-}
-// 06098F14: a motion case calling the interpreted routine twice, then the end of the sub-step.
-SH2_ENTRY void st042_06098F14(sh2_ctx *c) {
-    frame_step(c, E_CASE_296);
-}
-// 06098F5E: R4 = the actor (a second call's delay slot), then the end of the sub-step.
-SH2_ENTRY void st042_06098F5E(sh2_ctx *c) {
-    frame_step(c, E_ARG_ONLY);
-}
-// 06099018: the end of the motion step: the check flags cleared, the frame reloaded.
-SH2_ENTRY void st042_06099018(sh2_ctx *c) {
-    frame_step(c, E_STEP_END);
-}
-// 06099074: a motion case's second call, to R3; then the end of the sub-step.
-SH2_ENTRY void st042_06099074(sh2_ctx *c) {
-    frame_step(c, E_R3_640);
-}
-// 060990AA: the last (empty) instruction of a motion case, then the case after it (the interpreted
-// routine twice).
-SH2_ENTRY void st042_060990AA(sh2_ctx *c) {
-    frame_step(c, E_CASE_704);
-}
-// 060990EC: a motion case calling the interpreted routine twice.
-SH2_ENTRY void st042_060990EC(sh2_ctx *c) {
-    frame_step(c, E_CASE_768);
-}
-// 06099190: a motion case from its first call's delay slot: R4 = the actor, its second routine, the call.
-SH2_ENTRY void st042_06099190(sh2_ctx *c) {
-    frame_step(c, E_ARG_928);
-}
-// 06099194: a motion case's second call, to R3; then the end of the sub-step.
-SH2_ENTRY void st042_06099194(sh2_ctx *c) {
-    frame_step(c, E_R3_928);
-}
-// 060991CA: the last (empty) instruction of a motion case, then the case after it.
-SH2_ENTRY void st042_060991CA(sh2_ctx *c) {
-    frame_step(c, E_CASE_992);
-}
-// 060991FC: a motion case calling the interpreted routine once.
-SH2_ENTRY void st042_060991FC(sh2_ctx *c) {
-    frame_step(c, E_CASE_1040);
-}
-// 06099336: the contact word when T (the frame timer is 0) and no hit-stop, then the rest of the
-// sub-step.
-SH2_ENTRY void st042_06099336(sh2_ctx *c) {
-    frame_step(c, E_CONTACT_T);
-}
-// 06099380: the height by R3 (R0 = its offset), then the end of the sub-step and the loop.
-SH2_ENTRY void st042_06099380(sh2_ctx *c) {
-    frame_step(c, E_HEIGHT);
 }

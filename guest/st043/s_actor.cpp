@@ -13,6 +13,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0606A50A(sh2_ctx *c);
@@ -83,28 +84,52 @@ uint32_t case_at(uint32_t base, int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,       // 060981F4
-    E_STATES,      // 0609820C
-    E_SETUP,       // 06098276
-    E_SETUP_578,   // 06098524
-    E_LOOP_STAT,   // 06098DB8
-    E_ACTION,      // 06098DF2
-    E_DISPATCH,    // 06098E24
-    E_ARM_END,     // 06098F14, 060990EC, 060991FC
-    E_ARM_296,     // 06098F5E
-    E_ARM_376,     // 06098FA8
-    E_ARM_576,     // 06099074
-    E_ARM_R4,      // 060990AA, 060991CA
-    E_ARM_752,     // 06099126
-    E_ARM_864,     // 06099190
-    E_ARM_864_R4,  // 06099194
-    E_ARM_1024,    // 06099236
-    E_CONTACT,     // 06099380
-    E_MOVE,        // 060993B8
+enum entry_point : uint32_t {
+    E_START = 0x060981F4u,
+    E_STATES = 0x0609820Cu,
+    E_SETUP = 0x06098276u,
+    E_SETUP_578 = 0x06098524u,
+    E_LOOP_STAT = 0x06098DB8u,
+    E_ACTION = 0x06098DF2u,
+    E_DISPATCH = 0x06098E24u,
+    E_ARM_END = 0x06098F14u,  // 06098F14, 060990EC, 060991FC
+    E_ARM_296 = 0x06098F5Eu,
+    E_ARM_376 = 0x06098FA8u,
+    E_ARM_576 = 0x06099074u,
+    E_ARM_R4 = 0x060990AAu,  // 060990AA, 060991CA
+    E_ARM_752 = 0x06099126u,
+    E_ARM_864 = 0x06099190u,
+    E_ARM_864_R4 = 0x06099194u,
+    E_ARM_1024 = 0x06099236u,
+    E_CONTACT = 0x06099380u,
+    E_MOVE = 0x060993B8u,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060981F4: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the task state.
+// 0609820C: the task state's dispatch (R4 = the held byte's address for state 0).
+// 06098276: the set-up by kind, R4 = the resource directory; then the next state.
+// 06098524: set-up case 578 entered from the delay slot before it: its routine, then the common end.
+// 06098DB8: the loop top with the threshold by the actor's speed.
+// 06098DF2: a sub-step's timers and check flags, the kind's motion case, then the frame step.
+// 06098E24: the motion table's read for the kind in R0 (below 84), its case, then the frame step.
+// 06098F14 (and 060990EC, 060991FC): the end of a motion case: the check flags cleared, the frame step.
+// 06098F5E: motion case 296's second call, then the frame step.
+// 06098FA8: motion case 376: both calls, then the frame step.
+// 06099074: motion case 576 from its first call's delay slot: R4 = the actor, the second call.
+// 060990AA (and 060991CA): a motion case's last delay slot, R4 = the actor, then the frame step.
+// 06099126: motion case 752's second call, then the frame step.
+// 06099190: motion case 864: both calls, then the frame step.
+// 06099194: motion case 864 from its first call's delay slot: R4 = the actor, the second call.
+// 06099236: motion case 1024's second call, then the frame step.
+// 06099380: the contact mark when the hit stop R2 is 0, then the rest of the frame step.
+// 060993B8: the frame's movement, R2 added to the long at R14 + R0, the height step, then the counters.
+SH2_INNER(st043_actor, 0x060981F4u, 0x0609820Cu, 0x06098276u, 0x06098524u, 0x06098DB8u, 0x06098DF2u,
+          0x06098E24u, 0x06098F14u, 0x06098F5Eu, 0x06098FA8u, 0x06099074u, 0x060990AAu, 0x06099126u,
+          0x06099190u, 0x06099194u, 0x06099236u, 0x06099380u, 0x060993B8u)
+void st043_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     switch (e) {
@@ -353,88 +378,13 @@ exit:
     RTS(c);
 }
 
-}  // namespace
-
-// 060981F4: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the task state.
-SH2_ENTRY void st043_060981F4(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: the task state's dispatch (R4 = the held byte's address for state 0).
-SH2_ENTRY void st043_0609820C(sh2_ctx *c) {
-    actor(c, E_STATES);
-}
-// 06098276: the set-up by kind, R4 = the resource directory; then the next state.
-SH2_ENTRY void st043_06098276(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
-// 06098524: set-up case 578 entered from the delay slot before it: its routine, then the common end.
-SH2_ENTRY void st043_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_578);
-}
 // 06098582: set-up case 668's call of the routine in R3, then the common end (the code other stages hold).
 SH2_SAME(0x06098582, st043_06098582)
 // 0609864E: set-up case 872's call of the routine in R3, then the common end (the code other stages hold).
 SH2_SAME(0x0609864E, st043_0609864E)
-// 06098DB8: the loop top with the threshold by the actor's speed.
-SH2_ENTRY void st043_06098DB8(sh2_ctx *c) {
-    actor(c, E_LOOP_STAT);
-}
-// 06098DF2: a sub-step's timers and check flags, the kind's motion case, then the frame step.
-SH2_ENTRY void st043_06098DF2(sh2_ctx *c) {
-    actor(c, E_ACTION);
-}
-// 06098E24: the motion table's read for the kind in R0 (below 84), its case, then the frame step.
-SH2_ENTRY void st043_06098E24(sh2_ctx *c) {
-    actor(c, E_DISPATCH);
-}
-// 06098F14 (and 060990EC, 060991FC): the end of a motion case: the check flags cleared, the frame step.
-SH2_ENTRY void st043_06098F14(sh2_ctx *c) {
-    actor(c, E_ARM_END);
-}
 SH2_SAME(0x060990EC, st043_06098F14)
 SH2_SAME(0x060991FC, st043_06098F14)
-// 06098F5E: motion case 296's second call, then the frame step.
-SH2_ENTRY void st043_06098F5E(sh2_ctx *c) {
-    actor(c, E_ARM_296);
-}
-// 06098FA8: motion case 376: both calls, then the frame step.
-SH2_ENTRY void st043_06098FA8(sh2_ctx *c) {
-    actor(c, E_ARM_376);
-}
-// 06099074: motion case 576 from its first call's delay slot: R4 = the actor, the second call.
-SH2_ENTRY void st043_06099074(sh2_ctx *c) {
-    actor(c, E_ARM_576);
-}
-// 060990AA (and 060991CA): a motion case's last delay slot, R4 = the actor, then the frame step.
-SH2_ENTRY void st043_060990AA(sh2_ctx *c) {
-    actor(c, E_ARM_R4);
-}
 SH2_SAME(0x060991CA, st043_060990AA)
-// 06099126: motion case 752's second call, then the frame step.
-SH2_ENTRY void st043_06099126(sh2_ctx *c) {
-    actor(c, E_ARM_752);
-}
-// 06099190: motion case 864: both calls, then the frame step.
-SH2_ENTRY void st043_06099190(sh2_ctx *c) {
-    actor(c, E_ARM_864);
-}
-// 06099194: motion case 864 from its first call's delay slot: R4 = the actor, the second call.
-SH2_ENTRY void st043_06099194(sh2_ctx *c) {
-    actor(c, E_ARM_864_R4);
-}
-// 06099236: motion case 1024's second call, then the frame step.
-SH2_ENTRY void st043_06099236(sh2_ctx *c) {
-    actor(c, E_ARM_1024);
-}
-// 06099380: the contact mark when the hit stop R2 is 0, then the rest of the frame step.
-SH2_ENTRY void st043_06099380(sh2_ctx *c) {
-    actor(c, E_CONTACT);
-}
-// 060993B8: the frame's movement, R2 added to the long at R14 + R0, the height step, then the counters.
-SH2_ENTRY void st043_060993B8(sh2_ctx *c) {
-    actor(c, E_MOVE);
-}
 // 060993F0: the flip bits, the draw record, the placement and the drawing when on screen (the code other
 // stages hold).
 SH2_SAME(0x060993F0, st043_060993F0)

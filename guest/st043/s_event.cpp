@@ -14,6 +14,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st043/st043.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -86,19 +87,33 @@ void shift_record(sh2_ctx *c, uint32_t h, uint32_t from, uint32_t n) {
     c->r[4] = r;
 }
 
-enum hook_entry {
-    H_START,     // 060994F0
-    H_CYCLE,     // 060994FE
-    H_BLINKS,    // 0609956C
-    H_PHASES,    // 06099594
-    H_STRENGTH,  // 06099670
-    H_REVIVED,   // 06099770
-    H_SHIFTED,   // 06099866
-    H_EFFECT_X,  // 0609996C
-    H_EVENT2_4,  // 06099B48
+enum hook_entry : uint32_t {
+    H_START = 0x060994F0u,
+    H_CYCLE = 0x060994FEu,
+    H_BLINKS = 0x0609956Cu,
+    H_PHASES = 0x06099594u,
+    H_STRENGTH = 0x06099670u,
+    H_REVIVED = 0x06099770u,
+    H_SHIFTED = 0x06099866u,
+    H_EFFECT_X = 0x0609996Cu,
+    H_EVENT2_4 = 0x06099B48u,
 };
 
-void hook(sh2_ctx *c, hook_entry e) {
+}  // namespace
+
+// 060994F0: the hook, R4 = the event record: pushes R14 to R10, R14 = the record, R5 = 627; on at
+// 060994FE.
+// 060994FE: pushes R9, R8, PR and the locals, the colour cycle and the blinks up to colour 625.
+// 0609956C: colour 625 = R5, colour 626, the registers of the rest, then the phases.
+// 06099594: the phases, the effect spawner and the running event.
+// 06099670: the boss fight's strength test (after the shake of frame 900).
+// 06099770: the revived first party member's motion mode and what follows (R15 + 0 the member).
+// 06099866: the red shift's second block copied from its start, and what follows.
+// 0609996C: the effect spawner's object with R0 = its random X.
+// 06099B48: event 2's command of the fourth party member (R4 = its slot, R6 = 4), then the rest.
+SH2_INNER(st043_hook, 0x060994F0u, 0x060994FEu, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u,
+          0x06099866u, 0x0609996Cu, 0x06099B48u)
+void st043_hook(sh2_ctx *c, uint32_t e) {
     int16_t d = 0;
     uint32_t t = 0;
     switch (e) {
@@ -626,44 +641,4 @@ end:
     c->r[15] += 24;
     pop_saves(c, st043::SAVES_060994F0);
     RTS(c);
-}
-
-}  // namespace
-
-// 060994F0: the hook, R4 = the event record: pushes R14 to R10, R14 = the record, R5 = 627; on at
-// 060994FE.
-SH2_ENTRY void st043_060994F0(sh2_ctx *c) {
-    hook(c, H_START);
-}
-// 060994FE: pushes R9, R8, PR and the locals, the colour cycle and the blinks up to colour 625.
-SH2_ENTRY void st043_060994FE(sh2_ctx *c) {
-    hook(c, H_CYCLE);
-}
-// 0609956C: colour 625 = R5, colour 626, the registers of the rest, then the phases.
-SH2_ENTRY void st043_0609956C(sh2_ctx *c) {
-    hook(c, H_BLINKS);
-}
-// 06099594: the phases, the effect spawner and the running event.
-SH2_ENTRY void st043_06099594(sh2_ctx *c) {
-    hook(c, H_PHASES);
-}
-// 06099670: the boss fight's strength test (after the shake of frame 900).
-SH2_ENTRY void st043_06099670(sh2_ctx *c) {
-    hook(c, H_STRENGTH);
-}
-// 06099770: the revived first party member's motion mode and what follows (R15 + 0 the member).
-SH2_ENTRY void st043_06099770(sh2_ctx *c) {
-    hook(c, H_REVIVED);
-}
-// 06099866: the red shift's second block copied from its start, and what follows.
-SH2_ENTRY void st043_06099866(sh2_ctx *c) {
-    hook(c, H_SHIFTED);
-}
-// 0609996C: the effect spawner's object with R0 = its random X.
-SH2_ENTRY void st043_0609996C(sh2_ctx *c) {
-    hook(c, H_EFFECT_X);
-}
-// 06099B48: event 2's command of the fourth party member (R4 = its slot, R6 = 4), then the rest.
-SH2_ENTRY void st043_06099B48(sh2_ctx *c) {
-    hook(c, H_EVENT2_4);
 }

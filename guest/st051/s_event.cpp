@@ -18,6 +18,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st051/st051.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -41,15 +42,15 @@ constexpr uint32_t MARK_DEPTH = 0x00C00000u;  // 192.0: the depth of the better 
 constexpr uint32_t FADE_FRAMES = 112;
 constexpr uint32_t TRACK = 10, TRACK_MODE = 15, TRACK_SECTORS = 2170;
 
-enum entry_point {
-    E_START,    // 0609949C
-    E_STEP2,    // 060994C4
-    E_COUNTED,  // 060994FE
-    E_EXIT,     // 0609956C
-    E_MARKS,    // 06099594
-    E_SPAWNED,  // 06099670
-    E_CLEAR,    // 060997F2
-    E_ENDING3,  // 06099866
+enum entry_point : uint32_t {
+    E_START = 0x0609949Cu,
+    E_STEP2 = 0x060994C4u,
+    E_COUNTED = 0x060994FEu,
+    E_EXIT = 0x0609956Cu,
+    E_MARKS = 0x06099594u,
+    E_SPAWNED = 0x06099670u,
+    E_CLEAR = 0x060997F2u,
+    E_ENDING3 = 0x06099866u,
 };
 
 uint32_t field(const sh2_ctx *c, uint32_t off) {
@@ -102,7 +103,20 @@ constexpr spawn GUARDS[] = {
     {10, 0x00600000u, 0x060996CAu, 0x060996D2u},
 };
 
-void event(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 0609949C: the event routine, R4 = the event record.
+// 060994C4: the event step tested against 2, T = (step == 2).
+// 060994FE: play's count of the occupied slots 8 to 12 in R0.
+// 0609956C: the exit check, R3 = the kernel's wave byte.
+// 06099594: the exit bytes set, R6 = slot 0's actor, R4 = 192.0, R5 = the kernel's next-stage byte: the
+// better exit's depth test.
+// 06099670: the opening's first spawn made, R0 = the slot-7 actor, R8 = the spawn request.
+// 060997F2: the closing scene's shared tail: the record longword at R0 cleared, scene step 1.
+// 06099866: the ending with message 3, R6 = the CD-DA sector offset: slot 7 reset, track 10 fading in.
+SH2_INNER(st051_event, 0x0609949Cu, 0x060994C4u, 0x060994FEu, 0x0609956Cu, 0x06099594u, 0x06099670u,
+          0x060997F2u, 0x06099866u)
+void st051_event(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_START: break;
     case E_STEP2: goto step2_test;
@@ -316,40 +330,4 @@ closing:
 done:
     pop_saves(c, st051::SAVES_0609949C);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609949C: the event routine, R4 = the event record.
-SH2_ENTRY void st051_0609949C(sh2_ctx *c) {
-    event(c, E_START);
-}
-// 060994C4: the event step tested against 2, T = (step == 2).
-SH2_ENTRY void st051_060994C4(sh2_ctx *c) {
-    event(c, E_STEP2);
-}
-// 060994FE: play's count of the occupied slots 8 to 12 in R0.
-SH2_ENTRY void st051_060994FE(sh2_ctx *c) {
-    event(c, E_COUNTED);
-}
-// 0609956C: the exit check, R3 = the kernel's wave byte.
-SH2_ENTRY void st051_0609956C(sh2_ctx *c) {
-    event(c, E_EXIT);
-}
-// 06099594: the exit bytes set, R6 = slot 0's actor, R4 = 192.0, R5 = the kernel's next-stage byte: the
-// better exit's depth test.
-SH2_ENTRY void st051_06099594(sh2_ctx *c) {
-    event(c, E_MARKS);
-}
-// 06099670: the opening's first spawn made, R0 = the slot-7 actor, R8 = the spawn request.
-SH2_ENTRY void st051_06099670(sh2_ctx *c) {
-    event(c, E_SPAWNED);
-}
-// 060997F2: the closing scene's shared tail: the record longword at R0 cleared, scene step 1.
-SH2_ENTRY void st051_060997F2(sh2_ctx *c) {
-    event(c, E_CLEAR);
-}
-// 06099866: the ending with message 3, R6 = the CD-DA sector offset: slot 7 reset, track 10 fading in.
-SH2_ENTRY void st051_06099866(sh2_ctx *c) {
-    event(c, E_ENDING3);
 }

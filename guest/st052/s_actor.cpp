@@ -11,6 +11,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/st052.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st052_06098524(sh2_ctx *c);
@@ -100,29 +101,54 @@ unsigned step_first_reg(int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,        // 06098228
-    E_SETUP_618,    // 06098582
-    E_SETUP_718,    // 060985E4
-    E_THRESHOLD,    // 06098DF2
-    E_FULL_STEP,    // 06098E24
-    E_DISPATCH,     // 06098E5E
-    E_R3_248,       // 06098F5E: case 248's first call, to R3
-    E_STEP_JOIN,    // 06098FA8
-    E_ARG_376,      // 06098FE0: case 376 from the delay slot of its first call
-    E_SECOND_576,   // 060990AA
-    E_R3_640,       // 060990EC: case 640's second call, to R3
-    E_R2_704,       // 06099126: case 704's first call, to R2
-    E_CASE_816,     // 06099194
-    E_SECOND_864,   // 060991CA
-    E_R2_912,       // 060991FC: case 912's second call, to R2
-    E_R3_976,       // 06099236: case 976's first call, to R3
-    E_SECOND_1024,  // 0609926A
-    E_CONTACT,      // 060993B8
-    E_STEP_X,       // 060993F0
+enum entry_point : uint32_t {
+    E_START = 0x06098228u,
+    E_SETUP_618 = 0x06098582u,
+    E_SETUP_718 = 0x060985E4u,
+    E_THRESHOLD = 0x06098DF2u,
+    E_FULL_STEP = 0x06098E24u,
+    E_DISPATCH = 0x06098E5Eu,
+    E_R3_248 = 0x06098F5Eu,  // 06098F5E: case 248's first call, to R3
+    E_STEP_JOIN = 0x06098FA8u,
+    E_ARG_376 = 0x06098FE0u,  // 06098FE0: case 376 from the delay slot of its first call
+    E_SECOND_576 = 0x060990AAu,
+    E_R3_640 = 0x060990ECu,  // 060990EC: case 640's second call, to R3
+    E_R2_704 = 0x06099126u,  // 06099126: case 704's first call, to R2
+    E_CASE_816 = 0x06099194u,
+    E_SECOND_864 = 0x060991CAu,
+    E_R2_912 = 0x060991FCu,  // 060991FC: case 912's second call, to R2
+    E_R3_976 = 0x06099236u,  // 06099236: case 976's first call, to R3
+    E_SECOND_1024 = 0x0609926Au,
+    E_CONTACT = 0x060993B8u,
+    E_STEP_X = 0x060993F0u,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 06098228: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the state word.
+// 06098582: a set-up case of the interpreted routine, then the end of the set-up.
+// 060985E4: the set-up case past it (the interpreted routine), then the end of the set-up.
+// 06098DF2: the threshold from R4 = the speed byte (R3 = 0), then the sub-step loop.
+// 06098E24: a full sub-step from its animation timer.
+// 06098E5E: the motion case of the displacement at R0 + R1.
+// 06098F5E: a motion case's first call, to R3; then its second and the join.
+// 06098FA8: a motion case past its calls: the check flags cleared, the frame reloaded.
+// 06098FE0: a motion case from its first call's delay slot: R4 = the actor, the second call, the join.
+// 060990AA: a motion case's second call (the interpreted routine), then the join.
+// 060990EC: a motion case's second call, to R3; then the join.
+// 06099126: a motion case's first call, to R2; then its second and the join.
+// 06099194: a motion case from its start (the interpreted routine twice).
+// 060991CA: a motion case's second call (the kind's motion routine), then the join.
+// 060991FC: a motion case's second call, to R2; then the join.
+// 06099236: a motion case's first call, to R3; then its second and the join.
+// 0609926A: a motion case's second call (the interpreted routine), then the join.
+// 060993B8: the contact word = R12, then the mirrored frame and the frame step.
+// 060993F0: the frame step's X store (R2 at R14 + R0), the height, then the end of the sub-step.
+SH2_INNER(st052_actor, 0x06098228u, 0x06098582u, 0x060985E4u, 0x06098DF2u, 0x06098E24u, 0x06098E5Eu,
+          0x06098F5Eu, 0x06098FA8u, 0x06098FE0u, 0x060990AAu, 0x060990ECu, 0x06099126u, 0x06099194u,
+          0x060991CAu, 0x060991FCu, 0x06099236u, 0x0609926Au, 0x060993B8u, 0x060993F0u)
+void st052_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     unsigned r1 = 3;
@@ -387,85 +413,6 @@ plain_return:
     st052_060994FA(c);
 }
 
-}  // namespace
-
-// 06098228: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the state word.
-SH2_ENTRY void st052_06098228(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 06098582: a set-up case of the interpreted routine, then the end of the set-up.
-SH2_ENTRY void st052_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_618);
-}
-// 060985E4: the set-up case past it (the interpreted routine), then the end of the set-up.
-SH2_ENTRY void st052_060985E4(sh2_ctx *c) {
-    actor(c, E_SETUP_718);
-}
-// 06098DF2: the threshold from R4 = the speed byte (R3 = 0), then the sub-step loop.
-SH2_ENTRY void st052_06098DF2(sh2_ctx *c) {
-    actor(c, E_THRESHOLD);
-}
-// 06098E24: a full sub-step from its animation timer.
-SH2_ENTRY void st052_06098E24(sh2_ctx *c) {
-    actor(c, E_FULL_STEP);
-}
-// 06098E5E: the motion case of the displacement at R0 + R1.
-SH2_ENTRY void st052_06098E5E(sh2_ctx *c) {
-    actor(c, E_DISPATCH);
-}
-// 06098F5E: a motion case's first call, to R3; then its second and the join.
-SH2_ENTRY void st052_06098F5E(sh2_ctx *c) {
-    actor(c, E_R3_248);
-}
-// 06098FA8: a motion case past its calls: the check flags cleared, the frame reloaded.
-SH2_ENTRY void st052_06098FA8(sh2_ctx *c) {
-    actor(c, E_STEP_JOIN);
-}
-// 06098FE0: a motion case from its first call's delay slot: R4 = the actor, the second call, the join.
-SH2_ENTRY void st052_06098FE0(sh2_ctx *c) {
-    actor(c, E_ARG_376);
-}
-// 060990AA: a motion case's second call (the interpreted routine), then the join.
-SH2_ENTRY void st052_060990AA(sh2_ctx *c) {
-    actor(c, E_SECOND_576);
-}
-// 060990EC: a motion case's second call, to R3; then the join.
-SH2_ENTRY void st052_060990EC(sh2_ctx *c) {
-    actor(c, E_R3_640);
-}
-// 06099126: a motion case's first call, to R2; then its second and the join.
-SH2_ENTRY void st052_06099126(sh2_ctx *c) {
-    actor(c, E_R2_704);
-}
-// 06099194: a motion case from its start (the interpreted routine twice).
-SH2_ENTRY void st052_06099194(sh2_ctx *c) {
-    actor(c, E_CASE_816);
-}
-// 060991CA: a motion case's second call (the kind's motion routine), then the join.
-SH2_ENTRY void st052_060991CA(sh2_ctx *c) {
-    actor(c, E_SECOND_864);
-}
-// 060991FC: a motion case's second call, to R2; then the join.
-SH2_ENTRY void st052_060991FC(sh2_ctx *c) {
-    actor(c, E_R2_912);
-}
-// 06099236: a motion case's first call, to R3; then its second and the join.
-SH2_ENTRY void st052_06099236(sh2_ctx *c) {
-    actor(c, E_R3_976);
-}
-// 0609926A: a motion case's second call (the interpreted routine), then the join.
-SH2_ENTRY void st052_0609926A(sh2_ctx *c) {
-    actor(c, E_SECOND_1024);
-}
-// 060993B8: the contact word = R12, then the mirrored frame and the frame step.
-SH2_ENTRY void st052_060993B8(sh2_ctx *c) {
-    actor(c, E_CONTACT);
-}
-// 060993F0: the frame step's X store (R2 at R14 + R0), the height, then the end of the sub-step.
-SH2_ENTRY void st052_060993F0(sh2_ctx *c) {
-    actor(c, E_STEP_X);
-}
 // 06099482: pops R9 to R14 and jumps to R3.
 SH2_ENTRY void st052_06099482(sh2_ctx *c) {
     pop_saves(c, st052::SAVES_06099482);

@@ -13,6 +13,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/kind_records.h"
 #include "guest/st052/st052.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -48,11 +49,11 @@ constexpr engage_user SIMPLE_B{game::F_0606C70E,
 
 void engage(sh2_ctx *c, const engage_user &u, bool draw = false);
 
-enum entry_point {
-    E_START,    // 0609C082
-    E_WATCH,    // 0609C24C
-    E_STATE19,  // 0609C3CC: state 19 past its vitality test, on T
-    E_RETREAT,  // 0609C430
+enum entry_point : uint32_t {
+    E_START = 0x0609C082u,
+    E_WATCH = 0x0609C24Cu,
+    E_STATE19 = 0x0609C3CCu,  // 0609C3CC: state 19 past its vitality test, on T
+    E_RETREAT = 0x0609C430u,
 };
 
 // Routine A from step 4 on, R0 = the scene mode byte.
@@ -241,7 +242,14 @@ void retreat(sh2_ctx *c, bool start) {
 
 #undef ABS_DIFF
 
-void control(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 0609C082: the computer control's main routine, R4 = the control record.
+// 0609C24C: the watch (state 18).
+// 0609C3CC: state 19 past its vitality test: the retreat unless T, else the engagement.
+// 0609C430: the retreat's start (state 32 in action 16).
+SH2_INNER(st052_control, 0x0609C082u, 0x0609C24Cu, 0x0609C3CCu, 0x0609C430u)
+void st052_control(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_START: break;
     case E_WATCH: watch(c); return;
@@ -323,25 +331,6 @@ void control(sh2_ctx *c, entry_point e) {
     default: break;
     }
     leave(c);
-}
-
-}  // namespace
-
-// 0609C082: the computer control's main routine, R4 = the control record.
-SH2_ENTRY void st052_0609C082(sh2_ctx *c) {
-    control(c, E_START);
-}
-// 0609C24C: the watch (state 18).
-SH2_ENTRY void st052_0609C24C(sh2_ctx *c) {
-    control(c, E_WATCH);
-}
-// 0609C3CC: state 19 past its vitality test: the retreat unless T, else the engagement.
-SH2_ENTRY void st052_0609C3CC(sh2_ctx *c) {
-    control(c, E_STATE19);
-}
-// 0609C430: the retreat's start (state 32 in action 16).
-SH2_ENTRY void st052_0609C430(sh2_ctx *c) {
-    control(c, E_RETREAT);
 }
 
 namespace {

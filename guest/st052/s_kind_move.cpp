@@ -7,22 +7,35 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st052/st052.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-enum entry_point {
-    E_START,      // 0609BB42
-    E_BUTTONS,    // 0609BB5A: the actions 40, 42 and 44
-    E_JUMP,       // 0609BBBA: the jump, R0 = the action
-    E_TURN_LEFT,  // 0609BBE6: the upright turn toward -X
-    E_LOW_RIGHT,  // 0609BC2C: the low turn toward +X, R0 = the facing
-    E_RAISE,      // 0609BC5C: raising, R0 = the action
-    E_WALK,       // 0609BC8E: walking, R0 = the action
-    E_STAND,      // 0609BCC0: R14 popped, then standing
+enum entry_point : uint32_t {
+    E_START = 0x0609BB42u,
+    E_BUTTONS = 0x0609BB5Au,    // 0609BB5A: the actions 40, 42 and 44
+    E_JUMP = 0x0609BBBAu,       // 0609BBBA: the jump, R0 = the action
+    E_TURN_LEFT = 0x0609BBE6u,  // 0609BBE6: the upright turn toward -X
+    E_LOW_RIGHT = 0x0609BC2Cu,  // 0609BC2C: the low turn toward +X, R0 = the facing
+    E_RAISE = 0x0609BC5Cu,      // 0609BC5C: raising, R0 = the action
+    E_WALK = 0x0609BC8Eu,       // 0609BC8E: walking, R0 = the action
+    E_STAND = 0x0609BCC0u,      // 0609BCC0: R14 popped, then standing
 };
 
-void move_check(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 0609BB42: the movement check, R4 = the actor.
+// 0609BB5A: the check from the actions 40, 42 and 44 on, R5 = the held word.
+// 0609BBBA: the check from the jump on, R0 = the action.
+// 0609BBE6: the upright turn toward -X.
+// 0609BC2C: the low turn toward +X for facing R0 = 1, then the posture tests.
+// 0609BC5C: the check from raising on, R0 = the action.
+// 0609BC8E: the check from walking on, R0 = the action.
+// 0609BCC0: pops R14, then the standing test, which pops R14 again.
+SH2_INNER(st052_move_check, 0x0609BB42u, 0x0609BB5Au, 0x0609BBBAu, 0x0609BBE6u, 0x0609BC2Cu, 0x0609BC5Cu,
+          0x0609BC8Eu, 0x0609BCC0u)
+void st052_move_check(sh2_ctx *c, uint32_t e) {
     const uint32_t a = c->r[4];
     uint32_t target = 0;
     switch (e) {
@@ -107,39 +120,4 @@ leave:
     pop_saves(c, st052::SAVES_0609BB42);
     if (target) GJUMP(c, target);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609BB42: the movement check, R4 = the actor.
-SH2_ENTRY void st052_0609BB42(sh2_ctx *c) {
-    move_check(c, E_START);
-}
-// 0609BB5A: the check from the actions 40, 42 and 44 on, R5 = the held word.
-SH2_ENTRY void st052_0609BB5A(sh2_ctx *c) {
-    move_check(c, E_BUTTONS);
-}
-// 0609BBBA: the check from the jump on, R0 = the action.
-SH2_ENTRY void st052_0609BBBA(sh2_ctx *c) {
-    move_check(c, E_JUMP);
-}
-// 0609BBE6: the upright turn toward -X.
-SH2_ENTRY void st052_0609BBE6(sh2_ctx *c) {
-    move_check(c, E_TURN_LEFT);
-}
-// 0609BC2C: the low turn toward +X for facing R0 = 1, then the posture tests.
-SH2_ENTRY void st052_0609BC2C(sh2_ctx *c) {
-    move_check(c, E_LOW_RIGHT);
-}
-// 0609BC5C: the check from raising on, R0 = the action.
-SH2_ENTRY void st052_0609BC5C(sh2_ctx *c) {
-    move_check(c, E_RAISE);
-}
-// 0609BC8E: the check from walking on, R0 = the action.
-SH2_ENTRY void st052_0609BC8E(sh2_ctx *c) {
-    move_check(c, E_WALK);
-}
-// 0609BCC0: pops R14, then the standing test, which pops R14 again.
-SH2_ENTRY void st052_0609BCC0(sh2_ctx *c) {
-    move_check(c, E_STAND);
 }

@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/st052.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -47,23 +48,23 @@ uint32_t actor_in(uint32_t slot) {
     return rd32(k0::STORY_ACTORS + 4 * slot);
 }
 
-enum entry_point {
-    E_START,       // 06099524
-    E_HELD,        // 0609956C: phase 0 after the camera framing, R3 = the held X
-    E_COUNTDOWN,   // 06099594: phase 1 after the suppression query, on T
-    E_PASS3,       // 06099670: the mode-3 slot pass from its second step
-    E_FADE3,       // 06099770: mode-3 state 0's level call, R0 = R5 = the level
-    E_EVENT3,      // 060997F2: mode-3 state 0's event set-up
-    E_STATE3_1,    // 06099866: the end of mode-3 state 0, R0 = 64
-    E_SPAWN3,      // 0609996C: mode-3 state 2's spawn, R0 = the request flags' address
-    E_SLOT12_3,    // 06099A48: mode-3 state 4 past its queue query
-    E_END3,        // 06099AF0: mode-3 state 7 at the difficulty test, on T
-    E_SCENE2_B48,  // 06099B48: the mode-2 slot pass from its third step's result
-    E_SCENE2_BCA,  // 06099BCA: the mode-2 slot pass from slot 18
-    E_SCENE2_END,  // 06099EC8: the end of the mode-2 block's state 2
-    E_OBJECT,      // 0609A488: mode-1 state 2's object cleared from its first block
-    E_IDLE_TEST,   // 0609AC00: mode-1 state 11's test of the idle query
-    E_SCENE1_END,  // 0609AC66: mode-1 state 12 past its re-marking
+enum entry_point : uint32_t {
+    E_START = 0x06099524u,
+    E_HELD = 0x0609956Cu,        // 0609956C: phase 0 after the camera framing, R3 = the held X
+    E_COUNTDOWN = 0x06099594u,   // 06099594: phase 1 after the suppression query, on T
+    E_PASS3 = 0x06099670u,       // 06099670: the mode-3 slot pass from its second step
+    E_FADE3 = 0x06099770u,       // 06099770: mode-3 state 0's level call, R0 = R5 = the level
+    E_EVENT3 = 0x060997F2u,      // 060997F2: mode-3 state 0's event set-up
+    E_STATE3_1 = 0x06099866u,    // 06099866: the end of mode-3 state 0, R0 = 64
+    E_SPAWN3 = 0x0609996Cu,      // 0609996C: mode-3 state 2's spawn, R0 = the request flags' address
+    E_SLOT12_3 = 0x06099A48u,    // 06099A48: mode-3 state 4 past its queue query
+    E_END3 = 0x06099AF0u,        // 06099AF0: mode-3 state 7 at the difficulty test, on T
+    E_SCENE2_B48 = 0x06099B48u,  // 06099B48: the mode-2 slot pass from its third step's result
+    E_SCENE2_BCA = 0x06099BCAu,  // 06099BCA: the mode-2 slot pass from slot 18
+    E_SCENE2_END = 0x06099EC8u,  // 06099EC8: the end of the mode-2 block's state 2
+    E_OBJECT = 0x0609A488u,      // 0609A488: mode-1 state 2's object cleared from its first block
+    E_IDLE_TEST = 0x0609AC00u,   // 0609AC00: mode-1 state 11's test of the idle query
+    E_SCENE1_END = 0x0609AC66u,  // 0609AC66: mode-1 state 12 past its re-marking
 };
 
 // A spawn of kind k in slot s at (x, z); R13 = the new actor.
@@ -73,8 +74,31 @@ enum entry_point {
         (c)->r[13] = (c)->r[0];                                                                              \
     } while (0)
 
+}  // namespace
+
 // The record's phase, then the blocks.
-void scene(sh2_ctx *c, entry_point e) {
+// 06099524: the scene routine, R4 = the scene record.
+// 0609956C: phase 0 past its camera framing: R0 = 64 (the record's frame word), R3 = the held X.
+// 06099594: phase 1 past its suppression query: on with the countdown when T is set.
+// 06099670: the mode-3 slot pass from its second step: R2 = the slot step, R3 = the fixed-slot words, R5
+// = the record, R6 = 1.
+// 06099770: mode-3 state 0's level call through R3, R0 = the level.
+// 060997F2: mode-3 state 0's event set-up: R0 = the first fixed slot's step byte, R2 = the record, F+60
+// = slot 12's actor.
+// 06099866: the end of mode-3 state 0, R0 = 64 (the record's frame word): state 1.
+// 0609996C: mode-3 state 2's spawn: R0 = the request flags' address, R1 = 0, R3 = 1 (the level).
+// 06099A48: mode-3 state 4 past its queue query: slot 12's growing effect.
+// 06099AF0: mode-3 state 7 at its difficulty test: the flags unless T, the stage-end code.
+// 06099B48: the mode-2 slot pass from its third step's result in R0.
+// 06099BCA: the mode-2 slot pass from slot 18, R0 = 64 (the record's frame word), R3 = the slot step.
+// 06099EC8: the end of the mode-2 block's state 2: R0 = 86, R2 = slot 12's actor, R3 = 16.
+// 0609A488: mode-1 state 2's object, R4 = it (also at F+52), cleared from its first block on.
+// 0609AC00: mode-1 state 11 from its test of the idle query's R0.
+// 0609AC66: mode-1 state 12 past its re-marking: the stage limits, slot 7's actor shown.
+SH2_INNER(st052_scene, 0x06099524u, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u, 0x060997F2u,
+          0x06099866u, 0x0609996Cu, 0x06099A48u, 0x06099AF0u, 0x06099B48u, 0x06099BCAu, 0x06099EC8u,
+          0x0609A488u, 0x0609AC00u, 0x0609AC66u)
+void st052_scene(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_START: break;
     case E_HELD: goto held;
@@ -895,73 +919,8 @@ epilogue:
     RTS(c);
 }
 
+namespace {
+
 #undef SPAWN
 
 }  // namespace
-
-// 06099524: the scene routine, R4 = the scene record.
-SH2_ENTRY void st052_06099524(sh2_ctx *c) {
-    scene(c, E_START);
-}
-// 0609956C: phase 0 past its camera framing: R0 = 64 (the record's frame word), R3 = the held X.
-SH2_ENTRY void st052_0609956C(sh2_ctx *c) {
-    scene(c, E_HELD);
-}
-// 06099594: phase 1 past its suppression query: on with the countdown when T is set.
-SH2_ENTRY void st052_06099594(sh2_ctx *c) {
-    scene(c, E_COUNTDOWN);
-}
-// 06099670: the mode-3 slot pass from its second step: R2 = the slot step, R3 = the fixed-slot words, R5
-// = the record, R6 = 1.
-SH2_ENTRY void st052_06099670(sh2_ctx *c) {
-    scene(c, E_PASS3);
-}
-// 06099770: mode-3 state 0's level call through R3, R0 = the level.
-SH2_ENTRY void st052_06099770(sh2_ctx *c) {
-    scene(c, E_FADE3);
-}
-// 060997F2: mode-3 state 0's event set-up: R0 = the first fixed slot's step byte, R2 = the record, F+60
-// = slot 12's actor.
-SH2_ENTRY void st052_060997F2(sh2_ctx *c) {
-    scene(c, E_EVENT3);
-}
-// 06099866: the end of mode-3 state 0, R0 = 64 (the record's frame word): state 1.
-SH2_ENTRY void st052_06099866(sh2_ctx *c) {
-    scene(c, E_STATE3_1);
-}
-// 0609996C: mode-3 state 2's spawn: R0 = the request flags' address, R1 = 0, R3 = 1 (the level).
-SH2_ENTRY void st052_0609996C(sh2_ctx *c) {
-    scene(c, E_SPAWN3);
-}
-// 06099A48: mode-3 state 4 past its queue query: slot 12's growing effect.
-SH2_ENTRY void st052_06099A48(sh2_ctx *c) {
-    scene(c, E_SLOT12_3);
-}
-// 06099AF0: mode-3 state 7 at its difficulty test: the flags unless T, the stage-end code.
-SH2_ENTRY void st052_06099AF0(sh2_ctx *c) {
-    scene(c, E_END3);
-}
-// 06099B48: the mode-2 slot pass from its third step's result in R0.
-SH2_ENTRY void st052_06099B48(sh2_ctx *c) {
-    scene(c, E_SCENE2_B48);
-}
-// 06099BCA: the mode-2 slot pass from slot 18, R0 = 64 (the record's frame word), R3 = the slot step.
-SH2_ENTRY void st052_06099BCA(sh2_ctx *c) {
-    scene(c, E_SCENE2_BCA);
-}
-// 06099EC8: the end of the mode-2 block's state 2: R0 = 86, R2 = slot 12's actor, R3 = 16.
-SH2_ENTRY void st052_06099EC8(sh2_ctx *c) {
-    scene(c, E_SCENE2_END);
-}
-// 0609A488: mode-1 state 2's object, R4 = it (also at F+52), cleared from its first block on.
-SH2_ENTRY void st052_0609A488(sh2_ctx *c) {
-    scene(c, E_OBJECT);
-}
-// 0609AC00: mode-1 state 11 from its test of the idle query's R0.
-SH2_ENTRY void st052_0609AC00(sh2_ctx *c) {
-    scene(c, E_IDLE_TEST);
-}
-// 0609AC66: mode-1 state 12 past its re-marking: the stage limits, slot 7's actor shown.
-SH2_ENTRY void st052_0609AC66(sh2_ctx *c) {
-    scene(c, E_SCENE1_END);
-}

@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st052/st052.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -25,19 +26,19 @@ constexpr uint32_t BODIES[18] = {0x0609AD98, 0x0609ADC6, 0x0609ADDE, 0x0609ADF4,
                                  0x0609AE8C, 0x0609AEF2, 0x0609AF74, 0x0609AFB8, 0x0609B070, 0x0609B124,
                                  0x0609B368, 0x0609B38E, 0x0609B3FC, 0x0609B458, 0x0609B4BE, 0x0609B546};
 
-enum entry_point {
-    E_START,         // 0609ACCC
-    E_DISPATCH,      // 0609AD60
-    E_FORMATION_B,   // 0609AFD8: state 11's targets of slots 17 to 20
-    E_FORMATION_AT,  // 0609B03E: state 11's arrival
-    E_BESIDE_TEST,   // 0609B0E4: state 12's test of the walk's class
-    E_GROW,          // 0609B138: state 13 from its clamp, R12 = value / 32, R1 = 4
-    E_AFTER_1,       // 0609B480: state 17's path of index 1
-    E_AFTER_4,       // 0609B48E: state 17's path of index 4
-    E_PLAYER,        // 0609B4C0: state 18 at its queue query
-    E_PLAYER_TAIL,   // 0609B4F2: state 18's second queue test
-    E_PLAYER_4,      // 0609B526: state 18's path of index 4
-    E_THREE,         // 0609B552: state 19's choice by index
+enum entry_point : uint32_t {
+    E_START = 0x0609ACCCu,
+    E_DISPATCH = 0x0609AD60u,
+    E_FORMATION_B = 0x0609AFD8u,   // 0609AFD8: state 11's targets of slots 17 to 20
+    E_FORMATION_AT = 0x0609B03Eu,  // 0609B03E: state 11's arrival
+    E_BESIDE_TEST = 0x0609B0E4u,   // 0609B0E4: state 12's test of the walk's class
+    E_GROW = 0x0609B138u,          // 0609B138: state 13 from its clamp, R12 = value / 32, R1 = 4
+    E_AFTER_1 = 0x0609B480u,       // 0609B480: state 17's path of index 1
+    E_AFTER_4 = 0x0609B48Eu,       // 0609B48E: state 17's path of index 4
+    E_PLAYER = 0x0609B4C0u,        // 0609B4C0: state 18 at its queue query
+    E_PLAYER_TAIL = 0x0609B4F2u,   // 0609B4F2: state 18's second queue test
+    E_PLAYER_4 = 0x0609B526u,      // 0609B526: state 18's path of index 4
+    E_THREE = 0x0609B552u,         // 0609B552: state 19's choice by index
 };
 
 uint32_t step_byte(sh2_ctx *c) {
@@ -47,7 +48,24 @@ uint32_t value_at(sh2_ctx *c) {
     return c->r[13] + 80 + c->r[10];
 }
 
-void slot_step(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 0609ACCC: the per-slot step, R4 = slot, R5 = the scene record, R6 = the caller's index; R0 = the
+// slot's step byte after the step, -1 for an empty slot.
+// 0609AD60: the dispatch on the displacement at R0 + R1.
+// 0609AFD8: state 11's walk targets of slots 17 to 20.
+// 0609B03E: state 11's arrival: the value = slot 12's X, state 3.
+// 0609B0E4: state 12 from its walk's delay slot: R4 = the actor, then the test of R0.
+// 0609B138: state 13 from its clamp of R12 = value / 32 against R1.
+// 0609B480: state 17's index-1 messages from message 6.
+// 0609B48E: state 17's index-4 messages from message 20.
+// 0609B4C0: state 18 from its queue query (state 1 set in its delay slot).
+// 0609B4F2: state 18's second queue test.
+// 0609B526: state 18's index-4 message 23, then its second queue test.
+// 0609B552: state 19's three messages by the caller's index.
+SH2_INNER(st052_slot_step, 0x0609ACCCu, 0x0609AD60u, 0x0609AFD8u, 0x0609B03Eu, 0x0609B0E4u, 0x0609B138u,
+          0x0609B480u, 0x0609B48Eu, 0x0609B4C0u, 0x0609B4F2u, 0x0609B526u, 0x0609B552u)
+void st052_slot_step(sh2_ctx *c, uint32_t e) {
     uint32_t target = 0;
     int32_t v = 0;
     switch (e) {
@@ -497,56 +515,4 @@ leave:
     c->r[15] += st052::SLOT_FRAME;
     pop_saves(c, st052::SAVES_0609ACCC);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609ACCC: the per-slot step, R4 = slot, R5 = the scene record, R6 = the caller's index; R0 = the
-// slot's step byte after the step, -1 for an empty slot.
-SH2_ENTRY void st052_0609ACCC(sh2_ctx *c) {
-    slot_step(c, E_START);
-}
-// 0609AD60: the dispatch on the displacement at R0 + R1.
-SH2_ENTRY void st052_0609AD60(sh2_ctx *c) {
-    slot_step(c, E_DISPATCH);
-}
-// 0609AFD8: state 11's walk targets of slots 17 to 20.
-SH2_ENTRY void st052_0609AFD8(sh2_ctx *c) {
-    slot_step(c, E_FORMATION_B);
-}
-// 0609B03E: state 11's arrival: the value = slot 12's X, state 3.
-SH2_ENTRY void st052_0609B03E(sh2_ctx *c) {
-    slot_step(c, E_FORMATION_AT);
-}
-// 0609B0E4: state 12 from its walk's delay slot: R4 = the actor, then the test of R0.
-SH2_ENTRY void st052_0609B0E4(sh2_ctx *c) {
-    slot_step(c, E_BESIDE_TEST);
-}
-// 0609B138: state 13 from its clamp of R12 = value / 32 against R1.
-SH2_ENTRY void st052_0609B138(sh2_ctx *c) {
-    slot_step(c, E_GROW);
-}
-// 0609B480: state 17's index-1 messages from message 6.
-SH2_ENTRY void st052_0609B480(sh2_ctx *c) {
-    slot_step(c, E_AFTER_1);
-}
-// 0609B48E: state 17's index-4 messages from message 20.
-SH2_ENTRY void st052_0609B48E(sh2_ctx *c) {
-    slot_step(c, E_AFTER_4);
-}
-// 0609B4C0: state 18 from its queue query (state 1 set in its delay slot).
-SH2_ENTRY void st052_0609B4C0(sh2_ctx *c) {
-    slot_step(c, E_PLAYER);
-}
-// 0609B4F2: state 18's second queue test.
-SH2_ENTRY void st052_0609B4F2(sh2_ctx *c) {
-    slot_step(c, E_PLAYER_TAIL);
-}
-// 0609B526: state 18's index-4 message 23, then its second queue test.
-SH2_ENTRY void st052_0609B526(sh2_ctx *c) {
-    slot_step(c, E_PLAYER_4);
-}
-// 0609B552: state 19's three messages by the caller's index.
-SH2_ENTRY void st052_0609B552(sh2_ctx *c) {
-    slot_step(c, E_THREE);
 }

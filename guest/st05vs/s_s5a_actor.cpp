@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st05vs/st05vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_0606A50A(sh2_ctx *c);
@@ -85,36 +86,72 @@ uint32_t case_at(uint32_t base, int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,       // 060981D0
-    E_JUMP_R0,     // 0609820C
-    E_SETUP,       // 06098276
-    E_SETUP_R4,    // 06098524
-    E_SETUP_708,   // 06098582
-    E_SETUP_F0E8,  // 0609864E
-    E_PRE_204,     // 0609895A
-    E_STEP,        // 06098DF2
-    E_STEP_264,    // 06098F14
-    E_STEP_ARG,    // 06098F5E
-    E_STEP_408,    // 06098FA8
-    E_STEP_608,    // 06099074
-    E_STEP_672,    // 060990AA
-    E_STEP_736,    // 060990EC
-    E_STEP_896,    // 06099190
-    E_STEP_R3,     // 06099194
-    E_STEP_960,    // 060991CA
-    E_STEP_1008,   // 060991FC
-    E_STEP_END,    // 06099336
-    E_CONTINUE,    // 06099380
-    E_STORE_END,   // 060993B8
-    E_DRAW,        // 060993F0
-    E_ADVANCE,     // 06099438
-    E_REMOVE,      // 06099468
-    E_BLANK,       // 06099482
-    E_FREE,        // 0609948E
+enum entry_point : uint32_t {
+    E_START = 0x060981D0u,
+    E_JUMP_R0 = 0x0609820Cu,
+    E_SETUP = 0x06098276u,
+    E_SETUP_R4 = 0x06098524u,
+    E_SETUP_708 = 0x06098582u,
+    E_SETUP_F0E8 = 0x0609864Eu,
+    E_PRE_204 = 0x0609895Au,
+    E_STEP = 0x06098DF2u,
+    E_STEP_264 = 0x06098F14u,
+    E_STEP_ARG = 0x06098F5Eu,
+    E_STEP_408 = 0x06098FA8u,
+    E_STEP_608 = 0x06099074u,
+    E_STEP_672 = 0x060990AAu,
+    E_STEP_736 = 0x060990ECu,
+    E_STEP_896 = 0x06099190u,
+    E_STEP_R3 = 0x06099194u,
+    E_STEP_960 = 0x060991CAu,
+    E_STEP_1008 = 0x060991FCu,
+    E_STEP_END = 0x06099336u,
+    E_CONTINUE = 0x06099380u,
+    E_STORE_END = 0x060993B8u,
+    E_DRAW = 0x060993F0u,
+    E_ADVANCE = 0x06099438u,
+    E_REMOVE = 0x06099468u,
+    E_BLANK = 0x06099482u,
+    E_FREE = 0x0609948Eu,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060981D0: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the task state.
+// 0609820C: a jump to the address in R0 (state 3 goes to the removal this way).
+// 06098276: the set-up by kind, R4 + R3 = the kind's directory entry: the graphics pointers, the kind's
+// set-up case, the parameter word, the status and state 1.
+// 06098524: a set-up case's argument (R4 = R14), then the common end.
+// 06098582: into the set-up case 708 (the interpreted routine), then the common end.
+// 0609864E: the status from the character record, then state 1.
+// 0609895A: reaction case 204 from its first call, to R3 (then the interpreted routine); then the loop.
+// 06098DF2: the motion case of the kind byte at R14 + R0.
+// 06098F14: motion case 264 (the interpreted routine twice).
+// 06098F5E: a motion case's second argument (R4 = R14), then past the motion step.
+// 06098FA8: motion case 408 from its first argument: its second call.
+// 06099074: motion case 608's second call, to R3.
+// 060990AA: past a motion case, into case 672 (the interpreted routine twice).
+// 060990EC: motion case 736 (the interpreted routine twice).
+// 06099190: motion case 896 from its first argument: R3 = its second routine, then its call.
+// 06099194: a motion case's second call, to R3.
+// 060991CA: past a motion case, into case 960.
+// 060991FC: motion case 1008 (the interpreted routine twice).
+// 06099336: past the motion step: the check flags cleared, the frame's load, contact mark and mirror,
+// then the continuation.
+// 06099380: the sub-step's continuation, R2 = the frame timer: the displacement, the counters, the loop
+// test, another sub-step or the frame's end.
+// 060993B8: the halfword R3 at R14 + R0, then the frame's boxes, flip bits and drawing.
+// 060993F0: the placement with pattern R0 and the drawing when near the visible area.
+// 06099438: the next task state, then the epilogue.
+// 06099468: the removal: the slot's entries cleared, the sprite drawn blank, the records freed.
+// 06099482: the pattern R0, the drawing through R3, MACL popped, then the records freed.
+// 0609948E: PR and R8 to R14 popped, then the records of R4 freed.
+SH2_INNER(st05vs_actor, 0x060981D0u, 0x0609820Cu, 0x06098276u, 0x06098524u, 0x06098582u, 0x0609864Eu,
+          0x0609895Au, 0x06098DF2u, 0x06098F14u, 0x06098F5Eu, 0x06098FA8u, 0x06099074u, 0x060990AAu,
+          0x060990ECu, 0x06099190u, 0x06099194u, 0x060991CAu, 0x060991FCu, 0x06099336u, 0x06099380u,
+          0x060993B8u, 0x060993F0u, 0x06099438u, 0x06099468u, 0x06099482u, 0x0609948Eu)
+void st05vs_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int32_t w = 0, y = 0;
@@ -434,115 +471,4 @@ free:
 exit:
     pop_saves(c, st05vs::SAVES_060981D0);
     RTS(c);
-}
-
-}  // namespace
-
-// 060981D0: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the task state.
-SH2_ENTRY void st05vs_060981D0(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: a jump to the address in R0 (state 3 goes to the removal this way).
-SH2_ENTRY void st05vs_0609820C(sh2_ctx *c) {
-    actor(c, E_JUMP_R0);
-}
-// 06098276: the set-up by kind, R4 + R3 = the kind's directory entry: the graphics pointers, the kind's
-// set-up case, the parameter word, the status and state 1.
-SH2_ENTRY void st05vs_06098276(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
-// 06098524: a set-up case's argument (R4 = R14), then the common end.
-SH2_ENTRY void st05vs_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_R4);
-}
-// 06098582: into the set-up case 708 (the interpreted routine), then the common end.
-SH2_ENTRY void st05vs_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_708);
-}
-// 0609864E: the status from the character record, then state 1.
-SH2_ENTRY void st05vs_0609864E(sh2_ctx *c) {
-    actor(c, E_SETUP_F0E8);
-}
-// 0609895A: reaction case 204 from its first call, to R3 (then the interpreted routine); then the loop.
-SH2_ENTRY void st05vs_0609895A(sh2_ctx *c) {
-    actor(c, E_PRE_204);
-}
-// 06098DF2: the motion case of the kind byte at R14 + R0.
-SH2_ENTRY void st05vs_06098DF2(sh2_ctx *c) {
-    actor(c, E_STEP);
-}
-// 06098F14: motion case 264 (the interpreted routine twice).
-SH2_ENTRY void st05vs_06098F14(sh2_ctx *c) {
-    actor(c, E_STEP_264);
-}
-// 06098F5E: a motion case's second argument (R4 = R14), then past the motion step.
-SH2_ENTRY void st05vs_06098F5E(sh2_ctx *c) {
-    actor(c, E_STEP_ARG);
-}
-// 06098FA8: motion case 408 from its first argument: its second call.
-SH2_ENTRY void st05vs_06098FA8(sh2_ctx *c) {
-    actor(c, E_STEP_408);
-}
-// 06099074: motion case 608's second call, to R3.
-SH2_ENTRY void st05vs_06099074(sh2_ctx *c) {
-    actor(c, E_STEP_608);
-}
-// 060990AA: past a motion case, into case 672 (the interpreted routine twice).
-SH2_ENTRY void st05vs_060990AA(sh2_ctx *c) {
-    actor(c, E_STEP_672);
-}
-// 060990EC: motion case 736 (the interpreted routine twice).
-SH2_ENTRY void st05vs_060990EC(sh2_ctx *c) {
-    actor(c, E_STEP_736);
-}
-// 06099190: motion case 896 from its first argument: R3 = its second routine, then its call.
-SH2_ENTRY void st05vs_06099190(sh2_ctx *c) {
-    actor(c, E_STEP_896);
-}
-// 06099194: a motion case's second call, to R3.
-SH2_ENTRY void st05vs_06099194(sh2_ctx *c) {
-    actor(c, E_STEP_R3);
-}
-// 060991CA: past a motion case, into case 960.
-SH2_ENTRY void st05vs_060991CA(sh2_ctx *c) {
-    actor(c, E_STEP_960);
-}
-// 060991FC: motion case 1008 (the interpreted routine twice).
-SH2_ENTRY void st05vs_060991FC(sh2_ctx *c) {
-    actor(c, E_STEP_1008);
-}
-// 06099336: past the motion step: the check flags cleared, the frame's load, contact mark and mirror,
-// then the continuation.
-SH2_ENTRY void st05vs_06099336(sh2_ctx *c) {
-    actor(c, E_STEP_END);
-}
-// 06099380: the sub-step's continuation, R2 = the frame timer: the displacement, the counters, the loop
-// test, another sub-step or the frame's end.
-SH2_ENTRY void st05vs_06099380(sh2_ctx *c) {
-    actor(c, E_CONTINUE);
-}
-// 060993B8: the halfword R3 at R14 + R0, then the frame's boxes, flip bits and drawing.
-SH2_ENTRY void st05vs_060993B8(sh2_ctx *c) {
-    actor(c, E_STORE_END);
-}
-// 060993F0: the placement with pattern R0 and the drawing when near the visible area.
-SH2_ENTRY void st05vs_060993F0(sh2_ctx *c) {
-    actor(c, E_DRAW);
-}
-// 06099438: the next task state, then the epilogue.
-SH2_ENTRY void st05vs_06099438(sh2_ctx *c) {
-    actor(c, E_ADVANCE);
-}
-// 06099468: the removal: the slot's entries cleared, the sprite drawn blank, the records freed.
-SH2_ENTRY void st05vs_06099468(sh2_ctx *c) {
-    actor(c, E_REMOVE);
-}
-// 06099482: the pattern R0, the drawing through R3, MACL popped, then the records freed.
-SH2_ENTRY void st05vs_06099482(sh2_ctx *c) {
-    actor(c, E_BLANK);
-}
-// 0609948E: PR and R8 to R14 popped, then the records of R4 freed.
-SH2_ENTRY void st05vs_0609948E(sh2_ctx *c) {
-    actor(c, E_FREE);
 }

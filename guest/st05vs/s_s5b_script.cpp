@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st05vs/st05vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -37,21 +38,38 @@ bool settled(uint32_t r) {
     return (int32_t)r < 0 || r == 1;
 }
 
-enum script_entry {
-    S_START,      // 0609950C
-    S_RUNNING,    // 06099594
-    S_DRAW,       // 06099670
-    S_BANNER_8,   // 06099770
-    S_WAVE,       // 060997F2
-    S_WAVE_0,     // 06099866
-    S_WAVE_LOOP,  // 0609996C
-    S_WAVE_5,     // 06099A48
-    S_INTRO,      // 06099AF0
-    S_INTRO_1,    // 06099B48
-    S_INTRO_LOOP  // 06099BCA
+enum script_entry : uint32_t {
+    S_START = 0x0609950Cu,
+    S_RUNNING = 0x06099594u,
+    S_DRAW = 0x06099670u,
+    S_BANNER_8 = 0x06099770u,
+    S_WAVE = 0x060997F2u,
+    S_WAVE_0 = 0x06099866u,
+    S_WAVE_LOOP = 0x0609996Cu,
+    S_WAVE_5 = 0x06099A48u,
+    S_INTRO = 0x06099AF0u,
+    S_INTRO_1 = 0x06099B48u,
+    S_INTRO_LOOP = 0x06099BCAu
 };
 
-void script(sh2_ctx *c, script_entry e) {
+}  // namespace
+
+// 0609950C: the stage script, R4 = the script record (GAME.BIN's event task, once per frame).
+// 06099594: the running state past the update-suppression test, R0 = its result.
+// 06099670: the message sprite's pattern R0 stored, the drawing and the sequences.
+// 06099770: the end of message-sprite state 8 (R3 = the counter, R4 = the full size), the drawing and
+// the sequences.
+// 060997F2: the wave end past slot 10's command, R0 = its status.
+// 06099866: the end of the wave end's step 0, R0 = the players' command, R3 = the countdown.
+// 0609996C: the wave end's spawn loop at the enemy's spawn-request word, R0 = 2 x the kind index,
+// R1 = the table of the words.
+// 06099A48: the wave end's step 5, R3 = the message-sprite sequence (5).
+// 06099AF0: the intro past slot 8's command, R0 = its status.
+// 06099B48: the intro's step 1: message 1 once the display effect and the countdown are done.
+// 06099BCA: the intro's spawn loop, R13 = the slot, the counters in the frame.
+SH2_INNER(st05vs_script, 0x0609950Cu, 0x06099594u, 0x06099670u, 0x06099770u, 0x060997F2u, 0x06099866u,
+          0x0609996Cu, 0x06099A48u, 0x06099AF0u, 0x06099B48u, 0x06099BCAu)
+void st05vs_script(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case S_START: break;
     case S_RUNNING: goto running;
@@ -475,53 +493,4 @@ epilogue:
     c->r[15] += LOCALS;
     pop_saves(c, st05vs::SAVES_0609950C);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609950C: the stage script, R4 = the script record (GAME.BIN's event task, once per frame).
-SH2_ENTRY void st05vs_0609950C(sh2_ctx *c) {
-    script(c, S_START);
-}
-// 06099594: the running state past the update-suppression test, R0 = its result.
-SH2_ENTRY void st05vs_06099594(sh2_ctx *c) {
-    script(c, S_RUNNING);
-}
-// 06099670: the message sprite's pattern R0 stored, the drawing and the sequences.
-SH2_ENTRY void st05vs_06099670(sh2_ctx *c) {
-    script(c, S_DRAW);
-}
-// 06099770: the end of message-sprite state 8 (R3 = the counter, R4 = the full size), the drawing and
-// the sequences.
-SH2_ENTRY void st05vs_06099770(sh2_ctx *c) {
-    script(c, S_BANNER_8);
-}
-// 060997F2: the wave end past slot 10's command, R0 = its status.
-SH2_ENTRY void st05vs_060997F2(sh2_ctx *c) {
-    script(c, S_WAVE);
-}
-// 06099866: the end of the wave end's step 0, R0 = the players' command, R3 = the countdown.
-SH2_ENTRY void st05vs_06099866(sh2_ctx *c) {
-    script(c, S_WAVE_0);
-}
-// 0609996C: the wave end's spawn loop at the enemy's spawn-request word, R0 = 2 x the kind index,
-// R1 = the table of the words.
-SH2_ENTRY void st05vs_0609996C(sh2_ctx *c) {
-    script(c, S_WAVE_LOOP);
-}
-// 06099A48: the wave end's step 5, R3 = the message-sprite sequence (5).
-SH2_ENTRY void st05vs_06099A48(sh2_ctx *c) {
-    script(c, S_WAVE_5);
-}
-// 06099AF0: the intro past slot 8's command, R0 = its status.
-SH2_ENTRY void st05vs_06099AF0(sh2_ctx *c) {
-    script(c, S_INTRO);
-}
-// 06099B48: the intro's step 1: message 1 once the display effect and the countdown are done.
-SH2_ENTRY void st05vs_06099B48(sh2_ctx *c) {
-    script(c, S_INTRO_1);
-}
-// 06099BCA: the intro's spawn loop, R13 = the slot, the counters in the frame.
-SH2_ENTRY void st05vs_06099BCA(sh2_ctx *c) {
-    script(c, S_INTRO_LOOP);
 }

@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st061/st061.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // 06099190 runs the routine in R3 and goes on at 06099194, the join, which is 06099074's code.
@@ -86,34 +87,70 @@ uint32_t case_at(uint32_t base, int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,       // 060981AC
-    E_SETUP,       // 06098276
-    E_SETUP_648,   // 06098524
-    E_SETUP_END,   // 06098582
-    E_RUNNING,     // 0609864E
-    E_PRE_236,     // 0609895A
-    E_MOTION,      // 06098DB8
-    E_STEP_296,    // 06098F14
-    E_STEP_376,    // 06098F5E
-    E_STEP_560,    // 06099018
-    E_JOIN,        // 06099074
-    E_STEP_704,    // 060990AA
-    E_STEP_768,    // 060990EC
-    E_STEP_832,    // 06099126
-    E_STEP_992,    // 060991CA
-    E_STEP_1040,   // 060991FC
-    E_REARM,       // 06099336
-    E_HEIGHT,      // 06099380
-    E_DISPLAY,     // 060993B8
-    E_DRAW_TEST,   // 060993F0
-    E_STATE_STEP,  // 06099414
-    E_RELEASE,     // 06099444
-    E_RELEASE_2,   // 0609944C
-    E_EXIT,        // 0609947E
+enum entry_point : uint32_t {
+    E_START = 0x060981ACu,
+    E_SETUP = 0x06098276u,
+    E_SETUP_648 = 0x06098524u,
+    E_SETUP_END = 0x06098582u,
+    E_RUNNING = 0x0609864Eu,
+    E_PRE_236 = 0x0609895Au,
+    E_MOTION = 0x06098DB8u,
+    E_STEP_296 = 0x06098F14u,
+    E_STEP_376 = 0x06098F5Eu,
+    E_STEP_560 = 0x06099018u,
+    E_JOIN = 0x06099074u,
+    E_STEP_704 = 0x060990AAu,
+    E_STEP_768 = 0x060990ECu,
+    E_STEP_832 = 0x06099126u,
+    E_STEP_992 = 0x060991CAu,
+    E_STEP_1040 = 0x060991FCu,
+    E_REARM = 0x06099336u,
+    E_HEIGHT = 0x06099380u,
+    E_DISPLAY = 0x060993B8u,
+    E_DRAW_TEST = 0x060993F0u,
+    E_STATE_STEP = 0x06099414u,
+    E_RELEASE = 0x06099444u,
+    E_RELEASE_2 = 0x0609944Cu,
+    E_EXIT = 0x0609947Eu,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060981AC: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the task state.
+// 06098276: the box data of the directory entry (R4 = the directory, R3 = the kind, R0 = its offset),
+// then the set-up case of the kind and the finish.
+// 06098524: set-up case 648, the interpreted routine on the actor, then the finish.
+// 06098582: a set-up case's delay slot (R4 = the actor), then the finish (parameter word, attributes,
+// state 1).
+// 0609864E: the running frame from the vertical scale on (R4 = the held byte's address, R11 = 0x100).
+// 0609895A: per-frame case 236's second call, then the sub-step loop.
+// 06098DB8: the motion dispatch of a sub-step.
+// 06098F14: motion case 296 from its first call's delay slot: the second call only.
+// 06098F5E: the end of motion case 360, then both calls of case 376.
+// 06099018: motion case 560: the stage kind's check and motion routines.
+// 06099074: a motion case's branch to the join: the frame step at once.
+// 060990AA: motion case 704's call of the routine in R2, then its second call.
+// 060990EC: motion case 768 from its first call's delay slot: the second call only.
+// 06099126: the end of motion case 816, then both calls of case 832.
+// 060991CA: motion case 992's call of the routine in R2, then its second call.
+// 060991FC: motion case 1040 from its call's delay slot: nothing more, the join.
+// 06099336: the contact re-arm's hit-shake test (R0 = the countdown's offset), then the rest of the
+// frame step.
+// 06099380: the height R2 + R3 stored at R14 + R0, then the rest of the frame step.
+// 060993B8: the draw record from R3 (facing) and R4 (frame flip bits), the placement of R5, R6 and the
+// drawing when on screen.
+// 060993F0: the rest of the visibility test (T from the screen Y's lower bound), then the draw tail.
+// 06099414: the next task state, then the epilogue.
+// 06099444: state 3: the actor's slot entries cleared, its draw record drawn with frame 0, its records
+// freed.
+// 0609944C: the release, R4 = the slot, R3 = the actor table.
+// 0609947E: the epilogue: pops MACL, PR, R8 to R14 and returns.
+SH2_INNER(st061_actor, 0x060981ACu, 0x06098276u, 0x06098524u, 0x06098582u, 0x0609864Eu, 0x0609895Au,
+          0x06098DB8u, 0x06098F14u, 0x06098F5Eu, 0x06099018u, 0x06099074u, 0x060990AAu, 0x060990ECu,
+          0x06099126u, 0x060991CAu, 0x060991FCu, 0x06099336u, 0x06099380u, 0x060993B8u, 0x060993F0u,
+          0x06099414u, 0x06099444u, 0x0609944Cu, 0x0609947Eu)
+void st061_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int32_t x = 0, w = 0;
@@ -449,113 +486,9 @@ exit:
     RTS(c);
 }
 
-}  // namespace
-
-// 060981AC: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the task state.
-SH2_ENTRY void st061_060981AC(sh2_ctx *c) {
-    actor(c, E_START);
-}
 // 0609820C: the jump to the address in R1 (the held set-up's way to the epilogue; the code other stages
 // hold).
 SH2_SAME(0x0609820C, st061_0609820C)
-// 06098276: the box data of the directory entry (R4 = the directory, R3 = the kind, R0 = its offset),
-// then the set-up case of the kind and the finish.
-SH2_ENTRY void st061_06098276(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
-// 06098524: set-up case 648, the interpreted routine on the actor, then the finish.
-SH2_ENTRY void st061_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_648);
-}
-// 06098582: a set-up case's delay slot (R4 = the actor), then the finish (parameter word, attributes,
-// state 1).
-SH2_ENTRY void st061_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_END);
-}
-// 0609864E: the running frame from the vertical scale on (R4 = the held byte's address, R11 = 0x100).
-SH2_ENTRY void st061_0609864E(sh2_ctx *c) {
-    actor(c, E_RUNNING);
-}
-// 0609895A: per-frame case 236's second call, then the sub-step loop.
-SH2_ENTRY void st061_0609895A(sh2_ctx *c) {
-    actor(c, E_PRE_236);
-}
-// 06098DB8: the motion dispatch of a sub-step.
-SH2_ENTRY void st061_06098DB8(sh2_ctx *c) {
-    actor(c, E_MOTION);
-}
-// 06098F14: motion case 296 from its first call's delay slot: the second call only.
-SH2_ENTRY void st061_06098F14(sh2_ctx *c) {
-    actor(c, E_STEP_296);
-}
-// 06098F5E: the end of motion case 360, then both calls of case 376.
-SH2_ENTRY void st061_06098F5E(sh2_ctx *c) {
-    actor(c, E_STEP_376);
-}
-// 06099018: motion case 560: the stage kind's check and motion routines.
-SH2_ENTRY void st061_06099018(sh2_ctx *c) {
-    actor(c, E_STEP_560);
-}
-// 06099074: a motion case's branch to the join: the frame step at once.
-SH2_ENTRY void st061_06099074(sh2_ctx *c) {
-    actor(c, E_JOIN);
-}
-// 060990AA: motion case 704's call of the routine in R2, then its second call.
-SH2_ENTRY void st061_060990AA(sh2_ctx *c) {
-    actor(c, E_STEP_704);
-}
-// 060990EC: motion case 768 from its first call's delay slot: the second call only.
-SH2_ENTRY void st061_060990EC(sh2_ctx *c) {
-    actor(c, E_STEP_768);
-}
-// 06099126: the end of motion case 816, then both calls of case 832.
-SH2_ENTRY void st061_06099126(sh2_ctx *c) {
-    actor(c, E_STEP_832);
-}
-// 060991CA: motion case 992's call of the routine in R2, then its second call.
-SH2_ENTRY void st061_060991CA(sh2_ctx *c) {
-    actor(c, E_STEP_992);
-}
-// 060991FC: motion case 1040 from its call's delay slot: nothing more, the join.
-SH2_ENTRY void st061_060991FC(sh2_ctx *c) {
-    actor(c, E_STEP_1040);
-}
-// 06099336: the contact re-arm's hit-shake test (R0 = the countdown's offset), then the rest of the
-// frame step.
-SH2_ENTRY void st061_06099336(sh2_ctx *c) {
-    actor(c, E_REARM);
-}
-// 06099380: the height R2 + R3 stored at R14 + R0, then the rest of the frame step.
-SH2_ENTRY void st061_06099380(sh2_ctx *c) {
-    actor(c, E_HEIGHT);
-}
-// 060993B8: the draw record from R3 (facing) and R4 (frame flip bits), the placement of R5, R6 and the
-// drawing when on screen.
-SH2_ENTRY void st061_060993B8(sh2_ctx *c) {
-    actor(c, E_DISPLAY);
-}
-// 060993F0: the rest of the visibility test (T from the screen Y's lower bound), then the draw tail.
-SH2_ENTRY void st061_060993F0(sh2_ctx *c) {
-    actor(c, E_DRAW_TEST);
-}
-// 06099414: the next task state, then the epilogue.
-SH2_ENTRY void st061_06099414(sh2_ctx *c) {
-    actor(c, E_STATE_STEP);
-}
-// 06099444: state 3: the actor's slot entries cleared, its draw record drawn with frame 0, its records
-// freed.
-SH2_ENTRY void st061_06099444(sh2_ctx *c) {
-    actor(c, E_RELEASE);
-}
-// 0609944C: the release, R4 = the slot, R3 = the actor table.
-SH2_ENTRY void st061_0609944C(sh2_ctx *c) {
-    actor(c, E_RELEASE_2);
-}
-// 0609947E: the epilogue: pops MACL, PR, R8 to R14 and returns.
-SH2_ENTRY void st061_0609947E(sh2_ctx *c) {
-    actor(c, E_EXIT);
-}
 // 06099482: the epilogue past MACL and PR: pops R8 to R14 and returns.
 SH2_ENTRY void st061_06099482(sh2_ctx *c) {
     pop_saves(c, st061::SAVES_06099482);

@@ -13,6 +13,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st061/s_party.h"
 #include "guest/st061/st061.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -37,19 +38,19 @@ void next_state(sh2_ctx *c, uint32_t s) {
     wr8(c->r[14] + STATE, s);
 }
 
-enum entry_point {
-    E_START,     // 060994A8
-    E_PROGRESS,  // 060994C4
-    E_DISPATCH,  // 0609956C
-    E_EV2,       // 06099594
-    E_EV2_S0,    // 06099670
-    E_EV2_S3,    // 06099770
-    E_EV2_S4,    // 060997F2
-    E_EV2_S5,    // 06099866
-    E_EV2_S8,    // 0609996C
-    E_EV1,       // 06099A48
-    E_EV1_S0,    // 06099B48
-    E_EV1_S0B,   // 06099BCA
+enum entry_point : uint32_t {
+    E_START = 0x060994A8u,
+    E_PROGRESS = 0x060994C4u,
+    E_DISPATCH = 0x0609956Cu,
+    E_EV2 = 0x06099594u,
+    E_EV2_S0 = 0x06099670u,
+    E_EV2_S3 = 0x06099770u,
+    E_EV2_S4 = 0x060997F2u,
+    E_EV2_S5 = 0x06099866u,
+    E_EV2_S8 = 0x0609996Cu,
+    E_EV1 = 0x06099A48u,
+    E_EV1_S0 = 0x06099B48u,
+    E_EV1_S0B = 0x06099BCAu,
 };
 
 // The command routine for slot R4 = `slot` with party index `index`, returning to `ret`.
@@ -57,7 +58,24 @@ enum entry_point {
 // The spawn of kind `kind` in slot `slot` at X `x`, depth `z`, through R9.
 #define SPAWN_AT(c, kind, slot, x, z, ret) GCALL_ARGS(c, (c)->r[9], ret, kind, slot, x, z)
 
-void hook(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060994A8: the frame hook, R4 = the event record.
+// 060994C4: the check of a non-zero progress byte R0.
+// 0609956C: the event dispatch on the event mode byte R0.
+// 06099594: event 2 past its third command call: the remaining calls and the script.
+// 06099670: event 2's state 0 with the idle test's result R0.
+// 06099770: event 2's state 3 past the music level, R2 = the timer.
+// 060997F2: event 2's state 4 past its parameters: the commands R0, message 9 through R3, the music,
+// the spawns.
+// 06099866: event 2's state 5 with the message queue empty.
+// 0609996C: event 2's state 8.
+// 06099A48: event 1's command calls from slot [R3] with index R6, then the script.
+// 06099B48: event 1's state 0 from its second spawn (slot R5, depth R7).
+// 06099BCA: event 1's state 0 past its parameters: the commands R0 at R4, message 1 through R3.
+SH2_INNER(st061_hook, 0x060994A8u, 0x060994C4u, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u,
+          0x060997F2u, 0x06099866u, 0x0609996Cu, 0x06099A48u, 0x06099B48u, 0x06099BCAu)
+void st061_hook(sh2_ctx *c, uint32_t e) {
     uint32_t v = 0;
     switch (e) {
     case E_START: break;
@@ -457,56 +475,4 @@ exit:
     c->r[15] += 16;
     pop_saves(c, st061::SAVES_060994A8);
     RTS(c);
-}
-
-}  // namespace
-
-// 060994A8: the frame hook, R4 = the event record.
-SH2_ENTRY void st061_060994A8(sh2_ctx *c) {
-    hook(c, E_START);
-}
-// 060994C4: the check of a non-zero progress byte R0.
-SH2_ENTRY void st061_060994C4(sh2_ctx *c) {
-    hook(c, E_PROGRESS);
-}
-// 0609956C: the event dispatch on the event mode byte R0.
-SH2_ENTRY void st061_0609956C(sh2_ctx *c) {
-    hook(c, E_DISPATCH);
-}
-// 06099594: event 2 past its third command call: the remaining calls and the script.
-SH2_ENTRY void st061_06099594(sh2_ctx *c) {
-    hook(c, E_EV2);
-}
-// 06099670: event 2's state 0 with the idle test's result R0.
-SH2_ENTRY void st061_06099670(sh2_ctx *c) {
-    hook(c, E_EV2_S0);
-}
-// 06099770: event 2's state 3 past the music level, R2 = the timer.
-SH2_ENTRY void st061_06099770(sh2_ctx *c) {
-    hook(c, E_EV2_S3);
-}
-// 060997F2: event 2's state 4 past its parameters: the commands R0, message 9 through R3, the music,
-// the spawns.
-SH2_ENTRY void st061_060997F2(sh2_ctx *c) {
-    hook(c, E_EV2_S4);
-}
-// 06099866: event 2's state 5 with the message queue empty.
-SH2_ENTRY void st061_06099866(sh2_ctx *c) {
-    hook(c, E_EV2_S5);
-}
-// 0609996C: event 2's state 8.
-SH2_ENTRY void st061_0609996C(sh2_ctx *c) {
-    hook(c, E_EV2_S8);
-}
-// 06099A48: event 1's command calls from slot [R3] with index R6, then the script.
-SH2_ENTRY void st061_06099A48(sh2_ctx *c) {
-    hook(c, E_EV1);
-}
-// 06099B48: event 1's state 0 from its second spawn (slot R5, depth R7).
-SH2_ENTRY void st061_06099B48(sh2_ctx *c) {
-    hook(c, E_EV1_S0);
-}
-// 06099BCA: event 1's state 0 past its parameters: the commands R0 at R4, message 1 through R3.
-SH2_ENTRY void st061_06099BCA(sh2_ctx *c) {
-    hook(c, E_EV1_S0B);
 }

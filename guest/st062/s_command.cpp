@@ -10,6 +10,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st062/st062.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -52,12 +53,18 @@ uint32_t glow_count(uint32_t w) {
     return (uint32_t)(k > 3 ? 3 : k);
 }
 
-enum entry_point {
-    E_START,    // 06099C3C
-    E_ARRIVED,  // 06099EC8
+enum entry_point : uint32_t {
+    E_START = 0x06099C3Cu,
+    E_ARRIVED = 0x06099EC8u,
 };
 
-void command(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 06099C3C: one step of the command of slot R4 (record R5, party member R6: 1 to 5, 0 for slot 0, 255
+// for others); R0 = the slot's command byte afterwards, or -1 for an empty slot.
+// 06099EC8: the walk's arrival: the parameter = the centre, command 2, then the routine's exit.
+SH2_INNER(st062_command, 0x06099C3Cu, 0x06099EC8u)
+void st062_command(sh2_ctx *c, uint32_t e) {
     int16_t h = 0;
     if (e == E_ARRIVED) goto arrived;
     push_saves(c, st062::SAVES_06099C3C);
@@ -293,16 +300,4 @@ exit_pop:
     c->r[15] += 4;
     pop_saves(c, st062::SAVES_06099C3C);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099C3C: one step of the command of slot R4 (record R5, party member R6: 1 to 5, 0 for slot 0, 255
-// for others); R0 = the slot's command byte afterwards, or -1 for an empty slot.
-SH2_ENTRY void st062_06099C3C(sh2_ctx *c) {
-    command(c, E_START);
-}
-// 06099EC8: the walk's arrival: the parameter = the centre, command 2, then the routine's exit.
-SH2_ENTRY void st062_06099EC8(sh2_ctx *c) {
-    command(c, E_ARRIVED);
 }

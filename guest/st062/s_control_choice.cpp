@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st062/st062.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -27,10 +28,13 @@ bool below(uint32_t v, uint32_t bound) {
     return (int32_t)v < (int32_t)bound;
 }
 
+}  // namespace
+
 // The choice from its entries: the start, the common end (0609AFD8), the middle-distance roll (0609B03E)
 // and the slot-8 store (0609B138: R4 = A + 320, R0 = 1). R14 = A, R13 = O, R12 = dx, R8 = dy, R9 = 4,
 // R10 = the facing check, R11 = 1, the toward word in the frame's local.
-void choice(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_choice, st062::F_0609ADF0, st062::F_0609B03E, st062::F_0609B138)
+void st062_choice(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609ADF0;
     uint32_t held = 0, pressed = 0, flag = 0, changed = 0;
     bool turn_after_flag = false;
@@ -202,18 +206,7 @@ leave:
     RTS(c);
 }
 
-}  // namespace
-
-SH2_ENTRY void st062_0609ADF0(sh2_ctx *c) {
-    choice(c, st062::F_0609ADF0);
-}
 SH2_ENTRY void st062_0609AFD8(sh2_ctx *c) {
-    choice(c, st062::F_0609AFD8);
+    st062_choice(c, st062::F_0609AFD8);
 }
 SH2_SAME(0x0609B0E4, st062_0609AFD8)
-SH2_ENTRY void st062_0609B03E(sh2_ctx *c) {
-    choice(c, st062::F_0609B03E);
-}
-SH2_ENTRY void st062_0609B138(sh2_ctx *c) {
-    choice(c, st062::F_0609B138);
-}

@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st062/st062.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -13,9 +14,12 @@ namespace {
 constexpr uint32_t WAITING = 0, FIGHTING = 16, ENDING = 48, FREEING = 49;
 constexpr uint32_t RETARGET_MASK = 0x4FF;  // the retarget timer: 0 to 1279 frames
 
+}  // namespace
+
 // The handler from its start, the event test (0609AD0C: R3 = the event byte's address) and the fight
 // state (0609AD60). R14 = the record, R13 = the actor, R12 = 0; R14, R13, R12 and PR pushed.
-void handler(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_handler, st062::F_0609ACDC, st062::F_0609AD0C, st062::F_0609AD60)
+void st062_handler(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609ACDC;
     switch (entry) {
     case st062::F_0609AD0C: goto event_test;
@@ -77,16 +81,4 @@ fight:
 done:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st062_0609ACDC(sh2_ctx *c) {
-    handler(c, st062::F_0609ACDC);
-}
-SH2_ENTRY void st062_0609AD0C(sh2_ctx *c) {
-    handler(c, st062::F_0609AD0C);
-}
-SH2_ENTRY void st062_0609AD60(sh2_ctx *c) {
-    handler(c, st062::F_0609AD60);
 }

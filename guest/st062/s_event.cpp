@@ -11,6 +11,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st062/st062.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -48,21 +49,21 @@ void request(sh2_ctx *c, uint32_t level, uint32_t subtask) {
     wr16(c->r[10] + 8, subtask);
 }
 
-enum entry_point {
-    E_START,     // 06099488
-    E_HEAD,      // 0609948E
-    E_OPEN1,     // 060994C4
-    E_OPEN2,     // 060994FE
-    E_OPEN3,     // 0609956C
-    E_SCENE1,    // 06099594
-    E_S1_WAVE,   // 06099670
-    E_S1_FADE,   // 06099770
-    E_S1_MUSIC,  // 060997F2
-    E_S1_END,    // 06099866
-    E_SCENE3,    // 06099A48
-    E_S3_CMDS,   // 06099AF0
-    E_S3_NEAR,   // 06099B48
-    E_S3_TRACK,  // 06099BCA
+enum entry_point : uint32_t {
+    E_START = 0x06099488u,
+    E_HEAD = 0x0609948Eu,
+    E_OPEN1 = 0x060994C4u,
+    E_OPEN2 = 0x060994FEu,
+    E_OPEN3 = 0x0609956Cu,
+    E_SCENE1 = 0x06099594u,
+    E_S1_WAVE = 0x06099670u,
+    E_S1_FADE = 0x06099770u,
+    E_S1_MUSIC = 0x060997F2u,
+    E_S1_END = 0x06099866u,
+    E_SCENE3 = 0x06099A48u,
+    E_S3_CMDS = 0x06099AF0u,
+    E_S3_NEAR = 0x06099B48u,
+    E_S3_TRACK = 0x06099BCAu,
 };
 
 // The command routine for slot R4 = `slot` with member number `index`, returning to `ret`.
@@ -70,7 +71,27 @@ enum entry_point {
 // The spawn of kind `kind` in slot `slot` at X `x`, depth `z`.
 #define SPAWN_AT(c, kind, slot, x, z, ret) GCALL_ARGS(c, game::F_060620F6, ret, kind, slot, x, z)
 
-void hook(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 06099488: the frame hook, R4 = the event record: pushes R14 and R13, R14 = the record.
+// 0609948E: the rest of the saves and the local, the routine's registers, the progress step.
+// 060994C4: the end of scene 1's opening: the window at X 512 with no width, progress 1.
+// 060994FE: scene 2's opening from its second reset (R11), progress 2.
+// 0609956C: scene 3's opening past its second reset: R4 = the record, progress 3.
+// 06099594: scene 1 from its third command call, then its script.
+// 06099670: scene 1's wave from the slot-8 actor's status panel (R0 = the actor).
+// 06099770: scene 1's fade-out, T set when the queue is empty.
+// 060997F2: scene 1's new music, R0 = the queue's head.
+// 06099866: scene 1's end past the sub-task call: the slot-7 actor's fields, step 5.
+// 06099A48: scene 3's script with R4 = R0 as slot 7's result.
+// 06099AF0: scene 3's commands R0 for slots 7, 2, 1, the leader's (R3) and 0 (R4 = the command bytes),
+// line 4, step 1.
+// 06099B48: scene 3's step 2, T set when nothing is busy.
+// 06099BCA: scene 3's track 6, then the rest of step 5.
+SH2_INNER(st062_hook, 0x06099488u, 0x0609948Eu, 0x060994C4u, 0x060994FEu, 0x0609956Cu, 0x06099594u,
+          0x06099670u, 0x06099770u, 0x060997F2u, 0x06099866u, 0x06099A48u, 0x06099AF0u, 0x06099B48u,
+          0x06099BCAu)
+void st062_hook(sh2_ctx *c, uint32_t e) {
     uint32_t v = 0;
     switch (e) {
     case E_START: break;
@@ -440,64 +461,4 @@ exit:
     c->r[15] += 4;
     pop_saves(c, st062::SAVES_06099488);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099488: the frame hook, R4 = the event record: pushes R14 and R13, R14 = the record.
-SH2_ENTRY void st062_06099488(sh2_ctx *c) {
-    hook(c, E_START);
-}
-// 0609948E: the rest of the saves and the local, the routine's registers, the progress step.
-SH2_ENTRY void st062_0609948E(sh2_ctx *c) {
-    hook(c, E_HEAD);
-}
-// 060994C4: the end of scene 1's opening: the window at X 512 with no width, progress 1.
-SH2_ENTRY void st062_060994C4(sh2_ctx *c) {
-    hook(c, E_OPEN1);
-}
-// 060994FE: scene 2's opening from its second reset (R11), progress 2.
-SH2_ENTRY void st062_060994FE(sh2_ctx *c) {
-    hook(c, E_OPEN2);
-}
-// 0609956C: scene 3's opening past its second reset: R4 = the record, progress 3.
-SH2_ENTRY void st062_0609956C(sh2_ctx *c) {
-    hook(c, E_OPEN3);
-}
-// 06099594: scene 1 from its third command call, then its script.
-SH2_ENTRY void st062_06099594(sh2_ctx *c) {
-    hook(c, E_SCENE1);
-}
-// 06099670: scene 1's wave from the slot-8 actor's status panel (R0 = the actor).
-SH2_ENTRY void st062_06099670(sh2_ctx *c) {
-    hook(c, E_S1_WAVE);
-}
-// 06099770: scene 1's fade-out, T set when the queue is empty.
-SH2_ENTRY void st062_06099770(sh2_ctx *c) {
-    hook(c, E_S1_FADE);
-}
-// 060997F2: scene 1's new music, R0 = the queue's head.
-SH2_ENTRY void st062_060997F2(sh2_ctx *c) {
-    hook(c, E_S1_MUSIC);
-}
-// 06099866: scene 1's end past the sub-task call: the slot-7 actor's fields, step 5.
-SH2_ENTRY void st062_06099866(sh2_ctx *c) {
-    hook(c, E_S1_END);
-}
-// 06099A48: scene 3's script with R4 = R0 as slot 7's result.
-SH2_ENTRY void st062_06099A48(sh2_ctx *c) {
-    hook(c, E_SCENE3);
-}
-// 06099AF0: scene 3's commands R0 for slots 7, 2, 1, the leader's (R3) and 0 (R4 = the command bytes),
-// line 4, step 1.
-SH2_ENTRY void st062_06099AF0(sh2_ctx *c) {
-    hook(c, E_S3_CMDS);
-}
-// 06099B48: scene 3's step 2, T set when nothing is busy.
-SH2_ENTRY void st062_06099B48(sh2_ctx *c) {
-    hook(c, E_S3_NEAR);
-}
-// 06099BCA: scene 3's track 6, then the rest of step 5.
-SH2_ENTRY void st062_06099BCA(sh2_ctx *c) {
-    hook(c, E_S3_TRACK);
 }

@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st062/st062.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st062_0609B9A4(sh2_ctx *c);  // the used command's end (guest/common/stage_st062.cpp)
@@ -21,13 +22,17 @@ namespace {
 constexpr uint32_t SLOT2_DONE = 298, SLOT3_DONE = 302, SLOT4_DONE = 306, SLOT8_DONE = 322, SLOT9_DONE = 326;
 constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's attack box template
 
+}  // namespace
+
 // The command-move chooser from its entries (R14 = the actor, R13 = 0, R14, R13, R12, R11 and PR
 // pushed): 0609B782 (R0 = 418, R6 = 0xF0), 0609B7B2 (the slot-3 test: T = its flag is 1, R4 = the
 // action, R6 = the held direction, R7 = the held word, R11 = 1), 0609B80E (the button choice: T = no
 // direction, R12 = the direction, R2 = the pressed word, R4 = 4, R5 = its bit 0x01, R7 = the held word),
 // 0609B854 / 0609B858 / 0609B866 (the box of action 161: R5 = 8, then R3 = the box service and R4 = the
 // template, then R0 = -30); the return-1 tail 0609B884 is written once in guest/common.
-void moves(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_moves, st062::F_0609B770, st062::F_0609B782, st062::F_0609B7B2, st062::F_0609B80E,
+          st062::F_0609B854, st062::F_0609B858, st062::F_0609B866)
+void st062_moves(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609B770;
     switch (entry) {
     case st062::F_0609B782: goto pushed;
@@ -141,7 +146,8 @@ started:
 // The air-attack chooser, PR and a stack word (the held word) pushed: by the held bit 0x20 and the
 // pressed buttons. 0609B91A: the bit set, R4 = the actor, R5 = the pressed word, R6 = 4, R7 = its bit
 // 0x01.
-void air(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_air, st062::F_0609B8FC, st062::F_0609B8FE, st062::F_0609B91A)
+void st062_air(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609B8FC;
     switch (entry) {
     case st062::F_0609B8FE: goto pushed;
@@ -187,7 +193,8 @@ none:
 // The special-command chooser: action 216 toward facing 0 (slot 8) or 1 (slot 9), the slot's flag
 // consumed. 0609B998: the slot-9 branch; 0609B9A4: R0 = the flag's offset, consumed, R0 = 1. R14 = the
 // actor, R13 = 0, R14, R13 and PR pushed.
-void special(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_special, st062::F_0609B96E, st062::F_0609B998)
+void st062_special(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609B9D4;
     switch (entry) {
     case st062::F_0609B998: goto slot9;
@@ -218,49 +225,10 @@ consume:
     st062_0609B9A4(c);
 }
 
-}  // namespace
-
-SH2_ENTRY void st062_0609B770(sh2_ctx *c) {
-    moves(c, st062::F_0609B770);
-}
-SH2_ENTRY void st062_0609B782(sh2_ctx *c) {
-    moves(c, st062::F_0609B782);
-}
-SH2_ENTRY void st062_0609B7B2(sh2_ctx *c) {
-    moves(c, st062::F_0609B7B2);
-}
-SH2_ENTRY void st062_0609B80E(sh2_ctx *c) {
-    moves(c, st062::F_0609B80E);
-}
-SH2_ENTRY void st062_0609B854(sh2_ctx *c) {
-    moves(c, st062::F_0609B854);
-}
-SH2_ENTRY void st062_0609B858(sh2_ctx *c) {
-    moves(c, st062::F_0609B858);
-}
-SH2_ENTRY void st062_0609B866(sh2_ctx *c) {
-    moves(c, st062::F_0609B866);
-}
 // The return-1 tail, written once for the stages that hold it.
 void st062_0609B884(sh2_ctx *c);
 SH2_SAME(0x0609B884, st062_0609B884)
 SH2_SAME(0x0609B898, st062_0609B884)
 SH2_SAME(0x0609B8E8, st062_0609B884)
 
-SH2_ENTRY void st062_0609B8FC(sh2_ctx *c) {
-    air(c, st062::F_0609B8FC);
-}
-SH2_ENTRY void st062_0609B8FE(sh2_ctx *c) {
-    air(c, st062::F_0609B8FE);
-}
-SH2_ENTRY void st062_0609B91A(sh2_ctx *c) {
-    air(c, st062::F_0609B91A);
-}
-
-SH2_ENTRY void st062_0609B96E(sh2_ctx *c) {
-    special(c, st062::F_0609B96E);
-}
-SH2_ENTRY void st062_0609B998(sh2_ctx *c) {
-    special(c, st062::F_0609B998);
-}
 SH2_SAME(0x0609B9A4, st062_0609B9A4)  // the code other stages hold

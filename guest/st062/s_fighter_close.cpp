@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st062/st062.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st021_060A265E(sh2_ctx *c);
@@ -17,11 +18,14 @@ namespace {
 
 constexpr uint32_t MAX_DEPTH = 0x00100000u;  // 16.0
 
+}  // namespace
+
 // The choice from its start and from the chance draw of the nearest band at difficulty 1 (0609C24C:
 // R1 = the random routine). R8 = 1, R9 = 4, R10 = dy, R11 = 0606EEFE, R12 = dx, R13 = the opponent,
 // R14 = the fighter; the locals [R15] = toward | 0x20, [R15 + 4] = toward (0x40: the opponent at the
 // fighter's X or below it, 0x80: above it).
-void close_range(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_close_range, st062::F_0609C0BC, st062::F_0609C24C)
+void st062_close_range(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609C0BC;
     uint32_t h, p;  // the pad words, set just before the output
     if (entry == st062::F_0609C24C) goto band_b_draw;
@@ -143,13 +147,4 @@ leave:
     c->r[15] += 8;
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st062_0609C0BC(sh2_ctx *c) {
-    close_range(c, st062::F_0609C0BC);
-}
-SH2_ENTRY void st062_0609C24C(sh2_ctx *c) {
-    close_range(c, st062::F_0609C24C);
 }

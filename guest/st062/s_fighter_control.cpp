@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st062/st062.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st062_0609BFF4(sh2_ctx *c);  // the award on a flight off the screen (guest/common/stage_st062.cpp)
@@ -34,11 +35,16 @@ constexpr uint32_t TURN_X = 0x00800000u;      // 128.0
 constexpr uint32_t NOTICE_BYTES = 212;
 constexpr uint32_t NOTICE_FIRST = 176, NOTICE_END = 528;
 
+}  // namespace
+
 // The task from every entry. R13 = the record (the opponent from the fleeing depth test on, the
 // notice's task once allocated), R14 = the fighter, R8 = 48, R9 = 0606EA28, R10 = the actor table (the
 // opponent in the waiting state's tests), R11 = 1, R12 = 0; the frame R14, R13, R12, R11, R10, R9, R8,
 // PR.
-void control(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_control, st062::F_0609BB9E, st062::F_0609BBBA, st062::F_0609BBE6, st062::F_0609BC2C,
+          st062::F_0609BC5C, st062::F_0609BC8E, st062::F_0609BCC0, st062::F_0609BD24, st062::F_0609BD7C,
+          st062::F_0609BDEA, st062::F_0609C058)
+void st062_control(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609BB9E;
     uint32_t input;  // the fight states' input step
     switch (entry) {
@@ -294,39 +300,4 @@ done:
     RTS(c);
 }
 
-}  // namespace
-
-SH2_ENTRY void st062_0609BB9E(sh2_ctx *c) {
-    control(c, st062::F_0609BB9E);
-}
-SH2_ENTRY void st062_0609BBBA(sh2_ctx *c) {
-    control(c, st062::F_0609BBBA);
-}
-SH2_ENTRY void st062_0609BBE6(sh2_ctx *c) {
-    control(c, st062::F_0609BBE6);
-}
-SH2_ENTRY void st062_0609BC2C(sh2_ctx *c) {
-    control(c, st062::F_0609BC2C);
-}
-SH2_ENTRY void st062_0609BC5C(sh2_ctx *c) {
-    control(c, st062::F_0609BC5C);
-}
-SH2_ENTRY void st062_0609BC8E(sh2_ctx *c) {
-    control(c, st062::F_0609BC8E);
-}
-SH2_ENTRY void st062_0609BCC0(sh2_ctx *c) {
-    control(c, st062::F_0609BCC0);
-}
-SH2_ENTRY void st062_0609BD24(sh2_ctx *c) {
-    control(c, st062::F_0609BD24);
-}
-SH2_ENTRY void st062_0609BD7C(sh2_ctx *c) {
-    control(c, st062::F_0609BD7C);
-}
-SH2_ENTRY void st062_0609BDEA(sh2_ctx *c) {
-    control(c, st062::F_0609BDEA);
-}
 SH2_SAME(0x0609BFF4, st062_0609BFF4)  // the code other stages hold
-SH2_ENTRY void st062_0609C058(sh2_ctx *c) {
-    control(c, st062::F_0609C058);
-}

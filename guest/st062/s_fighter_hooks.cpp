@@ -6,6 +6,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st062/st062.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -13,10 +14,13 @@ namespace {
 constexpr uint32_t LINKED_POINTS = 254;  // s16 of the actor +204 points to, lowered by the reaction step
 constexpr uint32_t CHECKS_AGAIN = 274;   // s8: 1 = run the checks once more after the motion step
 
+}  // namespace
+
 // The check routine from its entries: the start, past the pushes of R14 and R13 at 0609B9DC (R0 = 275,
 // PR still to push), the drawn idle case at 0609BA12 (R0 = the second draw, R3 = the remainder
 // routine) and the common return at 0609BA80 (R0 = the last chooser's result). R14 = the actor.
-void checks(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_checks, st062::F_0609B9D4, st062::F_0609B9DC, st062::F_0609BA12, st062::F_0609BA80)
+void st062_checks(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609B9D4;
     switch (entry) {
     case st062::F_0609B9DC: push_saves(c, S, 2); goto pushed;
@@ -77,7 +81,8 @@ done:
 
 // The motion step from its start and from 0609BADC, where every mode routine returns (R14 = the actor;
 // R14 and PR pushed).
-void motion(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_motion, st062::F_0609BAA0, st062::F_0609BADC)
+void st062_motion(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609BAA0;
     if (entry == st062::F_0609BADC) goto back;
     push_saves(c, S);
@@ -104,7 +109,8 @@ back:
 // The reaction step from its start, from the test of the actions 65 and 66 at 0609BB1C (R0 = the action,
 // a reaction pending) and from the test of the pad bit at 0609BB5A (R0 = the newly pressed pad word).
 // R14 = the actor; R14 and PR pushed.
-void reaction(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_reaction, st062::F_0609BAFE, st062::F_0609BB1C, st062::F_0609BB5A)
+void st062_reaction(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609BAA0;
     switch (entry) {
     case st062::F_0609BB1C: goto not_64;
@@ -139,34 +145,4 @@ tail:
         pop_saves(c, S);
         GJUMP(c, target);
     }
-}
-
-}  // namespace
-
-SH2_ENTRY void st062_0609B9D4(sh2_ctx *c) {
-    checks(c, st062::F_0609B9D4);
-}
-SH2_ENTRY void st062_0609B9DC(sh2_ctx *c) {
-    checks(c, st062::F_0609B9DC);
-}
-SH2_ENTRY void st062_0609BA12(sh2_ctx *c) {
-    checks(c, st062::F_0609BA12);
-}
-SH2_ENTRY void st062_0609BA80(sh2_ctx *c) {
-    checks(c, st062::F_0609BA80);
-}
-SH2_ENTRY void st062_0609BAA0(sh2_ctx *c) {
-    motion(c, st062::F_0609BAA0);
-}
-SH2_ENTRY void st062_0609BADC(sh2_ctx *c) {
-    motion(c, st062::F_0609BADC);
-}
-SH2_ENTRY void st062_0609BAFE(sh2_ctx *c) {
-    reaction(c, st062::F_0609BAFE);
-}
-SH2_ENTRY void st062_0609BB1C(sh2_ctx *c) {
-    reaction(c, st062::F_0609BB1C);
-}
-SH2_ENTRY void st062_0609BB5A(sh2_ctx *c) {
-    reaction(c, st062::F_0609BB5A);
 }

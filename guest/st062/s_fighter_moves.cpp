@@ -4,6 +4,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st062/st062.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st011_0609ACF4(sh2_ctx *c);
@@ -54,10 +55,13 @@ void mode_27(sh2_ctx *c, uint32_t entry) {
     end_test(c, game::F_0606AA36);
 }
 
+}  // namespace
+
 // Mode 28: the crouch flag 0 up to frame 3, then 1, and past frame 3 the speed runs on by the
 // acceleration while positive (else 0); X moves every frame; action 18 once the animation ends.
 // 0609B526: R0 = 272, R5 = the crouch flag to store; 0609B552: R0 = 136, R5 = the speed to store.
-void mode_28(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_mode_28, st062::F_0609B522, st062::F_0609B526, st062::F_0609B552)
+void st062_mode_28(sh2_ctx *c, uint32_t entry) {
     const uint32_t a = c->r[4];
     switch (entry) {
     case st062::F_0609B526: goto crouch;
@@ -83,15 +87,21 @@ move:
     end_test(c, game::F_0606AA36);
 }
 
+namespace {
+
 constexpr uint32_t DIR_1 = 0x0040u;  // toward facing 1
 constexpr uint32_t DIR_0 = 0x0080u;  // toward facing 0
 constexpr uint32_t DIRS = 0x00F0u;
+
+}  // namespace
 
 // The movement routine, R4 = the actor, the caller's R14 pushed. R5 = the held word, R6 = the action,
 // R7 = the facing (signed), R14 = the held bit 0x20. Entries: 0609B63A (the guard choice, T = bit 0x20
 // clear), 0609B6A8 (the crouched turn, T = crouch flag 1), 0609B704 (the crouch test of crouch flag 0,
 // T = bit 0x20 clear) and 0609B744 (two words pushed: the first popped, then the late walk test).
-void movement(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_movement, st062::F_0609B5E4, st062::F_0609B63A, st062::F_0609B6A8, st062::F_0609B704,
+          st062::F_0609B744)
+void st062_movement(sh2_ctx *c, uint32_t entry) {
     const uint32_t a = c->r[4];
     switch (entry) {
     case st062::F_0609B63A: goto guard;
@@ -192,8 +202,6 @@ start:
     GJUMP(c, c->r[3]);
 }
 
-}  // namespace
-
 SH2_ENTRY void st062_0609B478(sh2_ctx *c) {
     mode_26(c, st062::F_0609B478);
 }
@@ -208,31 +216,6 @@ SH2_ENTRY void st062_0609B4EC(sh2_ctx *c) {
 }
 SH2_ENTRY void st062_0609B4F2(sh2_ctx *c) {
     mode_27(c, st062::F_0609B4F2);
-}
-SH2_ENTRY void st062_0609B522(sh2_ctx *c) {
-    mode_28(c, st062::F_0609B522);
-}
-SH2_ENTRY void st062_0609B526(sh2_ctx *c) {
-    mode_28(c, st062::F_0609B526);
-}
-SH2_ENTRY void st062_0609B552(sh2_ctx *c) {
-    mode_28(c, st062::F_0609B552);
-}
-
-SH2_ENTRY void st062_0609B5E4(sh2_ctx *c) {
-    movement(c, st062::F_0609B5E4);
-}
-SH2_ENTRY void st062_0609B63A(sh2_ctx *c) {
-    movement(c, st062::F_0609B63A);
-}
-SH2_ENTRY void st062_0609B6A8(sh2_ctx *c) {
-    movement(c, st062::F_0609B6A8);
-}
-SH2_ENTRY void st062_0609B704(sh2_ctx *c) {
-    movement(c, st062::F_0609B704);
-}
-SH2_ENTRY void st062_0609B744(sh2_ctx *c) {
-    movement(c, st062::F_0609B744);
 }
 
 namespace {

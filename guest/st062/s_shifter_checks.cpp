@@ -3,6 +3,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st062/st062.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st021_0609E5FE(sh2_ctx *c);
@@ -14,9 +15,12 @@ namespace {
 constexpr uint32_t SLOT1_DONE = act::COMMANDS + 4 * 1 + 2, SLOT4_DONE = act::COMMANDS + 4 * 4 + 2;
 constexpr uint32_t DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u, DOWN = 0x0020u;
 
+}  // namespace
+
 // The check routine from its start and from the air-attack check at 0609AC66 (T = the flag clear; R14 =
 // the actor; R14 and PR pushed).
-void checks(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_shifter_checks, st062::F_0609AC18, st062::F_0609AC66)
+void st062_shifter_checks(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609ABC0;
     if (entry == st062::F_0609AC66) goto air;
     push_saves(c, S);
@@ -46,15 +50,6 @@ air:
 done:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st062_0609AC18(sh2_ctx *c) {
-    checks(c, st062::F_0609AC18);
-}
-SH2_ENTRY void st062_0609AC66(sh2_ctx *c) {
-    checks(c, st062::F_0609AC66);
 }
 
 // 0609ABC0: the slot-1 command is action 46; R0 = 1 when it was started.

@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st062/st062.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st052_0609CCB0(sh2_ctx *c);
@@ -17,8 +18,11 @@ namespace {
 
 constexpr uint32_t ZFX2_VALUE = 0x0063;  // what the ramps write to the kernel's zfx2 shadow word
 
+}  // namespace
+
 // Mode 26 from its start and from 0609A488 (R14 to R9 pushed, R14 = the actor, R0 = 88).
-void transformation(sh2_ctx *c, uint32_t entry) {
+SH2_INNER(st062_transformation, st062::F_0609A478, st062::F_0609A488)
+void st062_transformation(sh2_ctx *c, uint32_t entry) {
     const sh2_saves &S = st062::SAVES_0609A478;
     if (entry == st062::F_0609A488) {
         push_saves(c, S, 6);
@@ -108,15 +112,6 @@ pushed:
 leave:
     pop_saves(c, S);
     RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st062_0609A478(sh2_ctx *c) {
-    transformation(c, st062::F_0609A478);
-}
-SH2_ENTRY void st062_0609A488(sh2_ctx *c) {
-    transformation(c, st062::F_0609A488);
 }
 
 // 0609A742: motion mode 27 of actor R4.

@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/st071.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void vs_060A3678(sh2_ctx *c);
@@ -107,31 +108,61 @@ void draw_exit(sh2_ctx *c) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,       // 06098230
-    E_SETUP_518,   // 06098524
-    E_SETUP_R3,    // 06098582
-    E_SETUP_708,   // 060985E4
-    E_LOOP,        // 06098E24
-    E_STEP_READ,   // 06098E5E
-    E_STEP_R4,     // 06098F5E
-    E_STEP_312,    // 06098FA8
-    E_JOIN,        // 06098FE0
-    E_STEP_576,    // 060990AA
-    E_STEP_640,    // 060990EC
-    E_STEP_800,    // 06099190
-    E_STEP_R3,     // 06099194
-    E_STEP_864,    // 060991CA
-    E_STEP_912,    // 060991FC
-    E_STEP_1024,   // 0609926A
-    E_MARK,        // 060993B8
-    E_DISPLACE,    // 060993F0
-    E_DRAW,        // 0609944C
-    E_STATE_STEP,  // 06099498
-    E_RELEASE,     // 060994C8
+enum entry_point : uint32_t {
+    E_START = 0x06098230u,
+    E_SETUP_518 = 0x06098524u,
+    E_SETUP_R3 = 0x06098582u,
+    E_SETUP_708 = 0x060985E4u,
+    E_LOOP = 0x06098E24u,
+    E_STEP_READ = 0x06098E5Eu,
+    E_STEP_R4 = 0x06098F5Eu,
+    E_STEP_312 = 0x06098FA8u,
+    E_JOIN = 0x06098FE0u,
+    E_STEP_576 = 0x060990AAu,
+    E_STEP_640 = 0x060990ECu,
+    E_STEP_800 = 0x06099190u,
+    E_STEP_R3 = 0x06099194u,
+    E_STEP_864 = 0x060991CAu,
+    E_STEP_912 = 0x060991FCu,
+    E_STEP_1024 = 0x0609926Au,
+    E_MARK = 0x060993B8u,
+    E_DISPLACE = 0x060993F0u,
+    E_DRAW = 0x0609944Cu,
+    E_STATE_STEP = 0x06099498u,
+    E_RELEASE = 0x060994C8u,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 06098230: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the task state.
+// 06098524: set-up case 518 entered from the delay slot before it: its routine, then the common end.
+// 06098582: set-up case 608's call of the routine in R3, then the common end.
+// 060985E4: set-up case 708, the interpreted routine on the actor, then the common end.
+// 06098E24: the top of a sub-step (R3 = the hit-stop countdown read before it).
+// 06098E5E: the motion table's read for the kind in R0 (below 84), its case, then the frame step.
+// 06098F5E: a motion case's last delay slot, R4 = the actor, then the frame step.
+// 06098FA8: motion case 312 from its first call's delay slot: the second call, then the frame step.
+// 06098FE0: the end of motion case 360: the frame step.
+// 060990AA: motion case 576 from the delay slot before it: both calls, then the frame step.
+// 060990EC: motion case 640: both calls, then the frame step.
+// 06099190: motion case 800 from its first call's delay slot: R3 = the kind's motion step, then its call.
+// 06099194: the call of the routine in R3 on the actor, then the frame step.
+// 060991CA: motion case 864 from the delay slot before it: both calls, then the frame step.
+// 060991FC: motion case 912: both calls, then the frame step.
+// 0609926A: motion case 1024 from the delay slot before it: both calls, then the frame step.
+// 060993B8: the contact mark (R12 into the contact word), then the rest of the frame step.
+// 060993F0: the frame's displacement, R2 = its X step already mirrored, then the rest of the frame step.
+// 0609944C: the draw record's frame from the byte at R14 + R0, its colour, the placement and the drawing
+// when on screen.
+// 06099498: the next task state, then the epilogue.
+// 060994C8: state 3: the actor's slot entries cleared, its draw record drawn with frame 0, its records
+// freed.
+SH2_INNER(st071_actor, 0x06098230u, 0x06098524u, 0x06098582u, 0x060985E4u, 0x06098E24u, 0x06098E5Eu,
+          0x06098F5Eu, 0x06098FA8u, 0x06098FE0u, 0x060990AAu, 0x060990ECu, 0x06099190u, 0x06099194u,
+          0x060991CAu, 0x060991FCu, 0x0609926Au, 0x060993B8u, 0x060993F0u, 0x0609944Cu, 0x06099498u,
+          0x060994C8u)
+void st071_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int32_t x = 0, y = 0, w = 0;
@@ -409,97 +440,8 @@ exit:
     RTS(c);
 }
 
-}  // namespace
-
-// 06098230: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the task state.
-SH2_ENTRY void st071_06098230(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 06098524: set-up case 518 entered from the delay slot before it: its routine, then the common end.
-SH2_ENTRY void st071_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_518);
-}
-// 06098582: set-up case 608's call of the routine in R3, then the common end.
-SH2_ENTRY void st071_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_R3);
-}
-// 060985E4: set-up case 708, the interpreted routine on the actor, then the common end.
-SH2_ENTRY void st071_060985E4(sh2_ctx *c) {
-    actor(c, E_SETUP_708);
-}
-// 06098E24: the top of a sub-step (R3 = the hit-stop countdown read before it).
-SH2_ENTRY void st071_06098E24(sh2_ctx *c) {
-    actor(c, E_LOOP);
-}
-// 06098E5E: the motion table's read for the kind in R0 (below 84), its case, then the frame step.
-SH2_ENTRY void st071_06098E5E(sh2_ctx *c) {
-    actor(c, E_STEP_READ);
-}
-// 06098F5E: a motion case's last delay slot, R4 = the actor, then the frame step.
-SH2_ENTRY void st071_06098F5E(sh2_ctx *c) {
-    actor(c, E_STEP_R4);
-}
-// 06098FA8: motion case 312 from its first call's delay slot: the second call, then the frame step.
-SH2_ENTRY void st071_06098FA8(sh2_ctx *c) {
-    actor(c, E_STEP_312);
-}
-// 06098FE0: the end of motion case 360: the frame step.
-SH2_ENTRY void st071_06098FE0(sh2_ctx *c) {
-    actor(c, E_JOIN);
-}
-// 060990AA: motion case 576 from the delay slot before it: both calls, then the frame step.
-SH2_ENTRY void st071_060990AA(sh2_ctx *c) {
-    actor(c, E_STEP_576);
-}
-// 060990EC: motion case 640: both calls, then the frame step.
-SH2_ENTRY void st071_060990EC(sh2_ctx *c) {
-    actor(c, E_STEP_640);
-}
-// 06099190: motion case 800 from its first call's delay slot: R3 = the kind's motion step, then its call.
-SH2_ENTRY void st071_06099190(sh2_ctx *c) {
-    actor(c, E_STEP_800);
-}
-// 06099194: the call of the routine in R3 on the actor, then the frame step.
-SH2_ENTRY void st071_06099194(sh2_ctx *c) {
-    actor(c, E_STEP_R3);
-}
-// 060991CA: motion case 864 from the delay slot before it: both calls, then the frame step.
-SH2_ENTRY void st071_060991CA(sh2_ctx *c) {
-    actor(c, E_STEP_864);
-}
-// 060991FC: motion case 912: both calls, then the frame step.
-SH2_ENTRY void st071_060991FC(sh2_ctx *c) {
-    actor(c, E_STEP_912);
-}
-// 0609926A: motion case 1024 from the delay slot before it: both calls, then the frame step.
-SH2_ENTRY void st071_0609926A(sh2_ctx *c) {
-    actor(c, E_STEP_1024);
-}
-// 060993B8: the contact mark (R12 into the contact word), then the rest of the frame step.
-SH2_ENTRY void st071_060993B8(sh2_ctx *c) {
-    actor(c, E_MARK);
-}
-// 060993F0: the frame's displacement, R2 = its X step already mirrored, then the rest of the frame step.
-SH2_ENTRY void st071_060993F0(sh2_ctx *c) {
-    actor(c, E_DISPLACE);
-}
-// 0609944C: the draw record's frame from the byte at R14 + R0, its colour, the placement and the drawing
-// when on screen.
-SH2_ENTRY void st071_0609944C(sh2_ctx *c) {
-    actor(c, E_DRAW);
-}
 // 06099482: the drawing exit past MACL: pops PR and R8 to R14 and jumps to the drawer with the draw
 // record of the actor R4.
 SH2_ENTRY void st071_06099482(sh2_ctx *c) {
     draw_exit(c);
-}
-// 06099498: the next task state, then the epilogue.
-SH2_ENTRY void st071_06099498(sh2_ctx *c) {
-    actor(c, E_STATE_STEP);
-}
-// 060994C8: state 3: the actor's slot entries cleared, its draw record drawn with frame 0, its records
-// freed.
-SH2_ENTRY void st071_060994C8(sh2_ctx *c) {
-    actor(c, E_RELEASE);
 }

@@ -11,6 +11,7 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st071/s_flow.h"
 #include "guest/st071/st071.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 using namespace st071_flow;
@@ -19,18 +20,27 @@ namespace {
 
 constexpr uint32_t BOSS_SLOT = k0::STORY_ACTORS + 4 * 7;
 
-enum entry_point {
-    E_START,      // 0609952C
-    E_THIRD,      // 0609956C
-    E_STATES,     // 06099594
-    E_WARNING,    // 06099670
-    E_SCENE3_P3,  // 06099770
+enum entry_point : uint32_t {
+    E_START = 0x0609952Cu,
+    E_THIRD = 0x0609956Cu,
+    E_STATES = 0x06099594u,
+    E_WARNING = 0x06099670u,
+    E_SCENE3_P3 = 0x06099770u,
 };
 
 // The command of slot R4 = `slot` with index `index`, returning to `ret`.
 #define COMMAND(c, slot, index, ret) GCALL_ARGS(c, st071::F_06099F62, ret, slot, (c)->r[14], index)
 
-void flow(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 0609952C: the stage flow routine, R4 = the flow record.
+// 0609956C: the third colour of the cycle (R11 = the colours, R12 = the loader, R13 = the frame count),
+// then the stage's states.
+// 06099594: the states from 2 on, T = (the state is 2), R0 = the state.
+// 06099670: the boss warning's countdown, R0 = the message at the head of the queue, R13 = the boss.
+// 06099770: scene 3's command runs from the third player on (R3 = a word it reads first).
+SH2_INNER(st071_flow_flow, 0x0609952Cu, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u)
+void st071_flow_flow(sh2_ctx *c, uint32_t e) {
     int32_t v = 0;
     switch (e) {
     case E_START: break;
@@ -183,28 +193,4 @@ scene3_p3:
     }
     c->t = rd8(k0::STORY_EVENT) == 2;
     scenes(c, SC_DISPATCH);
-}
-
-}  // namespace
-
-// 0609952C: the stage flow routine, R4 = the flow record.
-SH2_ENTRY void st071_0609952C(sh2_ctx *c) {
-    flow(c, E_START);
-}
-// 0609956C: the third colour of the cycle (R11 = the colours, R12 = the loader, R13 = the frame count),
-// then the stage's states.
-SH2_ENTRY void st071_0609956C(sh2_ctx *c) {
-    flow(c, E_THIRD);
-}
-// 06099594: the states from 2 on, T = (the state is 2), R0 = the state.
-SH2_ENTRY void st071_06099594(sh2_ctx *c) {
-    flow(c, E_STATES);
-}
-// 06099670: the boss warning's countdown, R0 = the message at the head of the queue, R13 = the boss.
-SH2_ENTRY void st071_06099670(sh2_ctx *c) {
-    flow(c, E_WARNING);
-}
-// 06099770: scene 3's command runs from the third player on (R3 = a word it reads first).
-SH2_ENTRY void st071_06099770(sh2_ctx *c) {
-    flow(c, E_SCENE3_P3);
 }

@@ -11,6 +11,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -34,9 +35,9 @@ enum : int16_t {
     REMOVAL = 1516,
 };
 
-enum entry_point {
-    E_START,  // 06099CC4
-    E_BURST,  // 06099EC8
+enum entry_point : uint32_t {
+    E_START = 0x06099CC4u,
+    E_BURST = 0x06099EC8u,
 };
 
 uint32_t cmd_at(sh2_ctx *c) {
@@ -49,7 +50,15 @@ uint32_t arg(sh2_ctx *c) {
     return rd32(c->r[15]);
 }
 
-void step(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 06099CC4: the command step of slot R4 with the event task R5 and the argument R6 (0 for slot 0, 1 to
+// 5 for the characters' slots, 0xFF for the others); R0 = the command byte after the step
+// (sign-extended), or -1 when the slot is empty.
+// 06099EC8: the burst loop from its first random call's delay slot: R4 shifted left, then the absolute
+// value of R0 and the rest of the pass.
+SH2_INNER(st072_step, 0x06099CC4u, 0x06099EC8u)
+void st072_step(sh2_ctx *c, uint32_t e) {
     int16_t d = 0;
     uint32_t v = 0, x = 0, z = 0, block = 0;
     if (e == E_BURST) {
@@ -347,18 +356,4 @@ end:
     c->r[15] += 8;
     pop_saves(c, st072::SAVES_06099CC4);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099CC4: the command step of slot R4 with the event task R5 and the argument R6 (0 for slot 0, 1 to
-// 5 for the characters' slots, 0xFF for the others); R0 = the command byte after the step
-// (sign-extended), or -1 when the slot is empty.
-SH2_ENTRY void st072_06099CC4(sh2_ctx *c) {
-    step(c, E_START);
-}
-// 06099EC8: the burst loop from its first random call's delay slot: R4 shifted left, then the absolute
-// value of R0 and the rest of the pass.
-SH2_ENTRY void st072_06099EC8(sh2_ctx *c) {
-    step(c, E_BURST);
 }

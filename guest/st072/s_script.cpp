@@ -14,6 +14,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st072/st072.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -24,18 +25,18 @@ constexpr uint32_t CAM_X = 388, CAM_Z = 396, LIMIT_L = 400, LIMIT_R = 404, EDGE_
                    EDGE_R = 412;  // fields of the camera
 constexpr uint32_t PHASE = k0::STORY_EVENT;
 
-enum entry_point {
-    E_START,       // 06099524
-    E_STATE0_END,  // 0609956C
-    E_EDGE_TEST,   // 06099594
-    E_END_STEPS,   // 06099670
-    E_END_LINE,    // 06099770
-    E_END_STEP6,   // 06099866
-    E_IN_SLOT15,   // 0609996C
-    E_IN_GUARDS,   // 06099A48
-    E_IN_TALK,     // 06099AF0
-    E_IN_FADE,     // 06099B48
-    E_IN_WAIT,     // 06099BCA
+enum entry_point : uint32_t {
+    E_START = 0x06099524u,
+    E_STATE0_END = 0x0609956Cu,
+    E_EDGE_TEST = 0x06099594u,
+    E_END_STEPS = 0x06099670u,
+    E_END_LINE = 0x06099770u,
+    E_END_STEP6 = 0x06099866u,
+    E_IN_SLOT15 = 0x0609996Cu,
+    E_IN_GUARDS = 0x06099A48u,
+    E_IN_TALK = 0x06099AF0u,
+    E_IN_FADE = 0x06099B48u,
+    E_IN_WAIT = 0x06099BCAu,
 };
 
 // The step of slot `slot` with argument `arg`, returning to `ret`; R0 = its command byte or -1.
@@ -64,7 +65,23 @@ uint32_t level(sh2_ctx *c) {
     return shar(field(c, TIMER), 4);
 }
 
-void script(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 06099524: the event script, R4 = the event task.
+// 0609956C: the end of state 0: the step byte = R0, the state = R13 (1), then the phase blocks.
+// 06099594: state 1's edge test, R0 = the camera's right limit, R2 = the right screen edge + 1.0.
+// 06099670: the ending's steps from 2 on, R0 = the step.
+// 06099770: the ending's line-up, R4 = the command bytes, R0 = 4, R2 = character 1's slot.
+// 06099866: the ending's step 6.
+// 0609996C: the entrance's slot steps from slot 15 on, then its step.
+// 06099A48: the entrance's spawns past the boss's: R4 = the boss, R0 = 86, R5 = 8, R2 = the spawner, R3 =
+// the guard's X offset, R7 = 0.
+// 06099AF0: the entrance's step 2 past its idle test, R0 = the test's result.
+// 06099B48: the entrance's fade, R11 = the timer / 2.
+// 06099BCA: the entrance's step 4, T = (the boss reported 1).
+SH2_INNER(st072_script, 0x06099524u, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u, 0x06099866u,
+          0x0609996Cu, 0x06099A48u, 0x06099AF0u, 0x06099B48u, 0x06099BCAu)
+void st072_script(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_START: break;
     case E_STATE0_END: goto state0_end;
@@ -439,52 +456,4 @@ end:
     c->r[15] += 8;
     pop_saves(c, st072::SAVES_06099524);
     RTS(c);
-}
-
-}  // namespace
-
-// 06099524: the event script, R4 = the event task.
-SH2_ENTRY void st072_06099524(sh2_ctx *c) {
-    script(c, E_START);
-}
-// 0609956C: the end of state 0: the step byte = R0, the state = R13 (1), then the phase blocks.
-SH2_ENTRY void st072_0609956C(sh2_ctx *c) {
-    script(c, E_STATE0_END);
-}
-// 06099594: state 1's edge test, R0 = the camera's right limit, R2 = the right screen edge + 1.0.
-SH2_ENTRY void st072_06099594(sh2_ctx *c) {
-    script(c, E_EDGE_TEST);
-}
-// 06099670: the ending's steps from 2 on, R0 = the step.
-SH2_ENTRY void st072_06099670(sh2_ctx *c) {
-    script(c, E_END_STEPS);
-}
-// 06099770: the ending's line-up, R4 = the command bytes, R0 = 4, R2 = character 1's slot.
-SH2_ENTRY void st072_06099770(sh2_ctx *c) {
-    script(c, E_END_LINE);
-}
-// 06099866: the ending's step 6.
-SH2_ENTRY void st072_06099866(sh2_ctx *c) {
-    script(c, E_END_STEP6);
-}
-// 0609996C: the entrance's slot steps from slot 15 on, then its step.
-SH2_ENTRY void st072_0609996C(sh2_ctx *c) {
-    script(c, E_IN_SLOT15);
-}
-// 06099A48: the entrance's spawns past the boss's: R4 = the boss, R0 = 86, R5 = 8, R2 = the spawner, R3 =
-// the guard's X offset, R7 = 0.
-SH2_ENTRY void st072_06099A48(sh2_ctx *c) {
-    script(c, E_IN_GUARDS);
-}
-// 06099AF0: the entrance's step 2 past its idle test, R0 = the test's result.
-SH2_ENTRY void st072_06099AF0(sh2_ctx *c) {
-    script(c, E_IN_TALK);
-}
-// 06099B48: the entrance's fade, R11 = the timer / 2.
-SH2_ENTRY void st072_06099B48(sh2_ctx *c) {
-    script(c, E_IN_FADE);
-}
-// 06099BCA: the entrance's step 4, T = (the boss reported 1).
-SH2_ENTRY void st072_06099BCA(sh2_ctx *c) {
-    script(c, E_IN_WAIT);
 }

@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/st081.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void tvs_06064BAA(sh2_ctx *c);
@@ -100,35 +101,71 @@ unsigned step_first_reg(int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,        // 060981B8
-    E_SETUP_DIR,    // 06098276
-    E_SETUP_638,    // 06098524: set-up case 638 from the instruction before it
-    E_SETUP_728,    // 06098582: set-up case 728's call, to R3
-    E_RUNNING,      // 0609864E
-    E_PRE_ARG,      // 0609895A: the delay slot of case 220's second call
-    E_MOTION,       // 06098DB8
-    E_R2_280,       // 06098F14: case 280's second call, to R2
-    E_R2_360,       // 06098F5E: case 360's first call, to R2
-    E_SECOND_544,   // 06099018
-    E_CASE_640,     // 06099074
-    E_SECOND_688,   // 060990AA
-    E_R2_752,       // 060990EC: case 752's second call, to R2
-    E_R3_816,       // 06099126: case 816's first call, to R3
-    E_MOTION_JOIN,  // 06099190
-    E_CASE_928,     // 06099194
-    E_SECOND_976,   // 060991CA
-    E_R3_1024,      // 060991FC: case 1024's second call, to R3
-    E_FLAGGED,      // 06099336
-    E_STEP_X,       // 06099380
-    E_PLACE,        // 060993B8
-    E_VISIBLE,      // 060993F0
-    E_ADVANCE,      // 06099420
-    E_REMOVE,       // 06099450
-    E_EXIT,         // 0609948A
+enum entry_point : uint32_t {
+    E_START = 0x060981B8u,
+    E_SETUP_DIR = 0x06098276u,
+    E_SETUP_638 = 0x06098524u,  // 06098524: set-up case 638 from the instruction before it
+    E_SETUP_728 = 0x06098582u,  // 06098582: set-up case 728's call, to R3
+    E_RUNNING = 0x0609864Eu,
+    E_PRE_ARG = 0x0609895Au,  // 0609895A: the delay slot of case 220's second call
+    E_MOTION = 0x06098DB8u,
+    E_R2_280 = 0x06098F14u,  // 06098F14: case 280's second call, to R2
+    E_R2_360 = 0x06098F5Eu,  // 06098F5E: case 360's first call, to R2
+    E_SECOND_544 = 0x06099018u,
+    E_CASE_640 = 0x06099074u,
+    E_SECOND_688 = 0x060990AAu,
+    E_R2_752 = 0x060990ECu,  // 060990EC: case 752's second call, to R2
+    E_R3_816 = 0x06099126u,  // 06099126: case 816's first call, to R3
+    E_MOTION_JOIN = 0x06099190u,
+    E_CASE_928 = 0x06099194u,
+    E_SECOND_976 = 0x060991CAu,
+    E_R3_1024 = 0x060991FCu,  // 060991FC: case 1024's second call, to R3
+    E_FLAGGED = 0x06099336u,
+    E_STEP_X = 0x06099380u,
+    E_PLACE = 0x060993B8u,
+    E_VISIBLE = 0x060993F0u,
+    E_ADVANCE = 0x06099420u,
+    E_REMOVE = 0x06099450u,
+    E_EXIT = 0x0609948Au,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060981B8: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the state word.
+// 06098276: the type switch of the set-up: R2 = the directory entry's animation table, R4 = the
+// directory; the frame-box table, the kind's set-up case, then the join.
+// 06098524: the last instruction of set-up case 628, then case 638 (the interpreted routine) and the
+// join.
+// 06098582: set-up case 728's call of the routine in R3, then the join.
+// 0609864E: state 1 from its first division (R1 = MACL, R0 = R11, through R3): the scales, then the
+// running frame's upkeep, or the placement while frozen.
+// 0609895A: the delay slot of per-frame case 220's second call: R4 = the actor, then the sub-step loop.
+// 06098DB8: the motion step from its start (R4 = R14 = the actor), then the rest of the loop.
+// 06098F14: motion case 280's second call, to R2; then the motion join.
+// 06098F5E: motion case 360's first call, to R2; then its second and the motion join.
+// 06099018: motion case 544's second call, then the motion join.
+// 06099074: motion case 640 from its start (the interpreted routine twice).
+// 060990AA: motion case 688's second call (the interpreted routine), then the motion join.
+// 060990EC: motion case 752's second call, to R2; then the motion join.
+// 06099126: motion case 816's first call, to R3; then its second and the motion join.
+// 06099190: past motion case 912's calls: the motion join.
+// 06099194: motion case 928 from its start.
+// 060991CA: motion case 976's second call (the interpreted routine), then the motion join.
+// 060991FC: motion case 1024's second call, to R3; then the motion join.
+// 06099336: after the frame load, T = 1 when the frame flag +90 is 0: the contact word, the mirrored
+// frame, the displacement, the end of the sub-step.
+// 06099380: the displacement's X store (R2 at R14 + R0), the height, then the end of the sub-step.
+// 060993B8: the placement, R0 = 187, R6 = the actor: drawn only inside the widened window.
+// 060993F0: the window test from T (X above R3 = -64 - width), R4 = X: the other bounds, the drawing.
+// 06099420: the next state, then the common exit.
+// 06099450: state 3: the slot's entries cleared, the sprite drawn with pattern 0, the records freed.
+// 0609948A: the common exit: pops MACL and PR, then R8 to R14, and returns.
+SH2_INNER(st081_actor, 0x060981B8u, 0x06098276u, 0x06098524u, 0x06098582u, 0x0609864Eu, 0x0609895Au,
+          0x06098DB8u, 0x06098F14u, 0x06098F5Eu, 0x06099018u, 0x06099074u, 0x060990AAu, 0x060990ECu,
+          0x06099126u, 0x06099190u, 0x06099194u, 0x060991CAu, 0x060991FCu, 0x06099336u, 0x06099380u,
+          0x060993B8u, 0x060993F0u, 0x06099420u, 0x06099450u, 0x0609948Au)
+void st081_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     unsigned r1 = 3;
@@ -443,112 +480,4 @@ exit:
     pop_saves(c, st081::SAVES_0609948A);
     pop_saves(c, st081::SAVES_0609948E);
     RTS(c);
-}
-
-}  // namespace
-
-// 060981B8: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the state word.
-SH2_ENTRY void st081_060981B8(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 06098276: the type switch of the set-up: R2 = the directory entry's animation table, R4 = the
-// directory; the frame-box table, the kind's set-up case, then the join.
-SH2_ENTRY void st081_06098276(sh2_ctx *c) {
-    actor(c, E_SETUP_DIR);
-}
-// 06098524: the last instruction of set-up case 628, then case 638 (the interpreted routine) and the
-// join.
-SH2_ENTRY void st081_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_638);
-}
-// 06098582: set-up case 728's call of the routine in R3, then the join.
-SH2_ENTRY void st081_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_728);
-}
-// 0609864E: state 1 from its first division (R1 = MACL, R0 = R11, through R3): the scales, then the
-// running frame's upkeep, or the placement while frozen.
-SH2_ENTRY void st081_0609864E(sh2_ctx *c) {
-    actor(c, E_RUNNING);
-}
-// 0609895A: the delay slot of per-frame case 220's second call: R4 = the actor, then the sub-step loop.
-SH2_ENTRY void st081_0609895A(sh2_ctx *c) {
-    actor(c, E_PRE_ARG);
-}
-// 06098DB8: the motion step from its start (R4 = R14 = the actor), then the rest of the loop.
-SH2_ENTRY void st081_06098DB8(sh2_ctx *c) {
-    actor(c, E_MOTION);
-}
-// 06098F14: motion case 280's second call, to R2; then the motion join.
-SH2_ENTRY void st081_06098F14(sh2_ctx *c) {
-    actor(c, E_R2_280);
-}
-// 06098F5E: motion case 360's first call, to R2; then its second and the motion join.
-SH2_ENTRY void st081_06098F5E(sh2_ctx *c) {
-    actor(c, E_R2_360);
-}
-// 06099018: motion case 544's second call, then the motion join.
-SH2_ENTRY void st081_06099018(sh2_ctx *c) {
-    actor(c, E_SECOND_544);
-}
-// 06099074: motion case 640 from its start (the interpreted routine twice).
-SH2_ENTRY void st081_06099074(sh2_ctx *c) {
-    actor(c, E_CASE_640);
-}
-// 060990AA: motion case 688's second call (the interpreted routine), then the motion join.
-SH2_ENTRY void st081_060990AA(sh2_ctx *c) {
-    actor(c, E_SECOND_688);
-}
-// 060990EC: motion case 752's second call, to R2; then the motion join.
-SH2_ENTRY void st081_060990EC(sh2_ctx *c) {
-    actor(c, E_R2_752);
-}
-// 06099126: motion case 816's first call, to R3; then its second and the motion join.
-SH2_ENTRY void st081_06099126(sh2_ctx *c) {
-    actor(c, E_R3_816);
-}
-// 06099190: past motion case 912's calls: the motion join.
-SH2_ENTRY void st081_06099190(sh2_ctx *c) {
-    actor(c, E_MOTION_JOIN);
-}
-// 06099194: motion case 928 from its start.
-SH2_ENTRY void st081_06099194(sh2_ctx *c) {
-    actor(c, E_CASE_928);
-}
-// 060991CA: motion case 976's second call (the interpreted routine), then the motion join.
-SH2_ENTRY void st081_060991CA(sh2_ctx *c) {
-    actor(c, E_SECOND_976);
-}
-// 060991FC: motion case 1024's second call, to R3; then the motion join.
-SH2_ENTRY void st081_060991FC(sh2_ctx *c) {
-    actor(c, E_R3_1024);
-}
-// 06099336: after the frame load, T = 1 when the frame flag +90 is 0: the contact word, the mirrored
-// frame, the displacement, the end of the sub-step.
-SH2_ENTRY void st081_06099336(sh2_ctx *c) {
-    actor(c, E_FLAGGED);
-}
-// 06099380: the displacement's X store (R2 at R14 + R0), the height, then the end of the sub-step.
-SH2_ENTRY void st081_06099380(sh2_ctx *c) {
-    actor(c, E_STEP_X);
-}
-// 060993B8: the placement, R0 = 187, R6 = the actor: drawn only inside the widened window.
-SH2_ENTRY void st081_060993B8(sh2_ctx *c) {
-    actor(c, E_PLACE);
-}
-// 060993F0: the window test from T (X above R3 = -64 - width), R4 = X: the other bounds, the drawing.
-SH2_ENTRY void st081_060993F0(sh2_ctx *c) {
-    actor(c, E_VISIBLE);
-}
-// 06099420: the next state, then the common exit.
-SH2_ENTRY void st081_06099420(sh2_ctx *c) {
-    actor(c, E_ADVANCE);
-}
-// 06099450: state 3: the slot's entries cleared, the sprite drawn with pattern 0, the records freed.
-SH2_ENTRY void st081_06099450(sh2_ctx *c) {
-    actor(c, E_REMOVE);
-}
-// 0609948A: the common exit: pops MACL and PR, then R8 to R14, and returns.
-SH2_ENTRY void st081_0609948A(sh2_ctx *c) {
-    actor(c, E_EXIT);
 }

@@ -12,6 +12,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st081/st081.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -24,18 +25,18 @@ constexpr uint32_t EDGE_L = 0x06097894u, EDGE_R = 0x06097898u;    // camera_reco
 constexpr uint32_t SLOT7 = k0::STORY_ACTORS + 4 * 7, SLOT18 = k0::STORY_ACTORS + 4 * 18;
 constexpr uint32_t MARK_D9 = 0x0601D7D9u, MARK_EA = 0x0601D7EAu, MARK_0E = 0x0601D80Eu;  // kernel bytes
 
-enum entry_point {
-    E_START,       // 060994B4
-    E_FRAME,       // 060994C4
-    E_PHASE0_END,  // 060994FE
-    E_ACTION_114,  // 0609956C
-    E_NEW_PHASE,   // 06099594
-    E_PAUSE_3,     // 06099670
-    E_MODE2_REST,  // 06099866
-    E_STEP1_END,   // 0609996C
-    E_STEP6_END,   // 06099AF0
-    E_STEP9_END,   // 06099B48
-    E_STEP11_END,  // 06099BCA
+enum entry_point : uint32_t {
+    E_START = 0x060994B4u,
+    E_FRAME = 0x060994C4u,
+    E_PHASE0_END = 0x060994FEu,
+    E_ACTION_114 = 0x0609956Cu,
+    E_NEW_PHASE = 0x06099594u,
+    E_PAUSE_3 = 0x06099670u,
+    E_MODE2_REST = 0x06099866u,
+    E_STEP1_END = 0x0609996Cu,
+    E_STEP6_END = 0x06099AF0u,
+    E_STEP9_END = 0x06099B48u,
+    E_STEP11_END = 0x06099BCAu,
 };
 
 // The command step of slot `slot` with speaker `who`, returning to `ret`; R0 = its command byte or -1.
@@ -74,7 +75,28 @@ void request(sh2_ctx *c, uint32_t level, uint32_t control) {
     wr16(c->r[9] + 8, control);
 }
 
-void hook(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060994B4: the frame hook, R4 = the event record: pushes R14 to R10, R14 = the record, R11 = 0,
+// R12 = 0xFF, then the rest of the frame.
+// 060994C4: the rest of the prologue (R9, R8, PR and two locals; R8, R9, R13 set), the phase step, the
+// scripts. Entered with R14 to R10 pushed, R14 = the record, R11 = 0, R12 = 0xFF.
+// 060994FE: the end of phase 0: R0 = R13 (phase 1) stored, then the scripts.
+// 0609956C: phase 2's test of R0 = slot 7's action (R10 = that actor) against 114, the closing event's
+// start, then the scripts.
+// 06099594: the new phase R0 stored, then the scripts.
+// 06099670: the closing event's step 0 at its pause call (the routine in R1), then its idle test and
+// the rest of the frame.
+// 06099866: the second event's frame after the steps of slot 0 and characters 1 to 3 (R3 = character
+// 4's variable): the other steps, the event's step, the opening event's test and the epilogue.
+// 0609996C: the end of the second event's step 1, R0 = 12, R4 = the command bytes (frame in place).
+// 06099AF0: the end of the second event's step 6 at the return of its spawn, R0 = the new actor.
+// 06099B48: the second event's step 9 count, R3 = the counter less one.
+// 06099BCA: the end of the second event's step 11, R0 = the left camera limit's address, R2 = the left
+// screen edge, R3 = -0x02000000.
+SH2_INNER(st081_hook, 0x060994B4u, 0x060994C4u, 0x060994FEu, 0x0609956Cu, 0x06099594u, 0x06099670u,
+          0x06099866u, 0x0609996Cu, 0x06099AF0u, 0x06099B48u, 0x06099BCAu)
+void st081_hook(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_START: break;
     case E_FRAME: goto frame;
@@ -602,57 +624,4 @@ epilogue:
     c->r[15] += 8;
     pop_saves(c, st081::SAVES_060994C4);
     RTS(c);
-}
-
-}  // namespace
-
-// 060994B4: the frame hook, R4 = the event record: pushes R14 to R10, R14 = the record, R11 = 0,
-// R12 = 0xFF, then the rest of the frame.
-SH2_ENTRY void st081_060994B4(sh2_ctx *c) {
-    hook(c, E_START);
-}
-// 060994C4: the rest of the prologue (R9, R8, PR and two locals; R8, R9, R13 set), the phase step, the
-// scripts. Entered with R14 to R10 pushed, R14 = the record, R11 = 0, R12 = 0xFF.
-SH2_ENTRY void st081_060994C4(sh2_ctx *c) {
-    hook(c, E_FRAME);
-}
-// 060994FE: the end of phase 0: R0 = R13 (phase 1) stored, then the scripts.
-SH2_ENTRY void st081_060994FE(sh2_ctx *c) {
-    hook(c, E_PHASE0_END);
-}
-// 0609956C: phase 2's test of R0 = slot 7's action (R10 = that actor) against 114, the closing event's
-// start, then the scripts.
-SH2_ENTRY void st081_0609956C(sh2_ctx *c) {
-    hook(c, E_ACTION_114);
-}
-// 06099594: the new phase R0 stored, then the scripts.
-SH2_ENTRY void st081_06099594(sh2_ctx *c) {
-    hook(c, E_NEW_PHASE);
-}
-// 06099670: the closing event's step 0 at its pause call (the routine in R1), then its idle test and
-// the rest of the frame.
-SH2_ENTRY void st081_06099670(sh2_ctx *c) {
-    hook(c, E_PAUSE_3);
-}
-// 06099866: the second event's frame after the steps of slot 0 and characters 1 to 3 (R3 = character
-// 4's variable): the other steps, the event's step, the opening event's test and the epilogue.
-SH2_ENTRY void st081_06099866(sh2_ctx *c) {
-    hook(c, E_MODE2_REST);
-}
-// 0609996C: the end of the second event's step 1, R0 = 12, R4 = the command bytes (frame in place).
-SH2_ENTRY void st081_0609996C(sh2_ctx *c) {
-    hook(c, E_STEP1_END);
-}
-// 06099AF0: the end of the second event's step 6 at the return of its spawn, R0 = the new actor.
-SH2_ENTRY void st081_06099AF0(sh2_ctx *c) {
-    hook(c, E_STEP6_END);
-}
-// 06099B48: the second event's step 9 count, R3 = the counter less one.
-SH2_ENTRY void st081_06099B48(sh2_ctx *c) {
-    hook(c, E_STEP9_END);
-}
-// 06099BCA: the end of the second event's step 11, R0 = the left camera limit's address, R2 = the left
-// screen edge, R3 = -0x02000000.
-SH2_ENTRY void st081_06099BCA(sh2_ctx *c) {
-    hook(c, E_STEP11_END);
 }

@@ -13,6 +13,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st082/st082.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -91,37 +92,75 @@ uint32_t ret_second(uint32_t base, int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,       // 060981E8
-    E_DISPATCH,    // 0609820C
-    E_SETUP,       // 06098276
-    E_PRE_172,     // 0609895A
-    E_TEST,        // 06098DB8
-    E_DECAYED,     // 06098DF2
-    E_STEP_232,    // 06098F14
-    E_STEP_312,    // 06098F5E
-    E_STEP_376,    // 06098FA8
-    E_STEP_592,    // 06099074
-    E_STEP_640,    // 060990AA
-    E_STEP_704,    // 060990EC
-    E_STEP_768,    // 06099126
-    E_STEP_864,    // 06099190
-    E_STEP_880,    // 06099194
-    E_STEP_928,    // 060991CA
-    E_STEP_976,    // 060991FC
-    E_STEP_1040,   // 06099236
-    E_TAIL,        // 06099380
-    E_HEIGHT,      // 060993B8
-    E_SETUP_588,   // 06098524
-    E_SETUP_SLOT,  // 06098582
-    E_SETUP_TAIL,  // 0609864E
-    E_DRAW,        // 060993F0
-    E_NEXT_STATE,  // 06099450
-    E_REMOVE,      // 06099480
-    E_EXIT,        // 060994BA
+enum entry_point : uint32_t {
+    E_START = 0x060981E8u,
+    E_DISPATCH = 0x0609820Cu,
+    E_SETUP = 0x06098276u,
+    E_PRE_172 = 0x0609895Au,
+    E_TEST = 0x06098DB8u,
+    E_DECAYED = 0x06098DF2u,
+    E_STEP_232 = 0x06098F14u,
+    E_STEP_312 = 0x06098F5Eu,
+    E_STEP_376 = 0x06098FA8u,
+    E_STEP_592 = 0x06099074u,
+    E_STEP_640 = 0x060990AAu,
+    E_STEP_704 = 0x060990ECu,
+    E_STEP_768 = 0x06099126u,
+    E_STEP_864 = 0x06099190u,
+    E_STEP_880 = 0x06099194u,
+    E_STEP_928 = 0x060991CAu,
+    E_STEP_976 = 0x060991FCu,
+    E_STEP_1040 = 0x06099236u,
+    E_TAIL = 0x06099380u,
+    E_HEIGHT = 0x060993B8u,
+    E_SETUP_588 = 0x06098524u,
+    E_SETUP_SLOT = 0x06098582u,
+    E_SETUP_TAIL = 0x0609864Eu,
+    E_DRAW = 0x060993F0u,
+    E_NEXT_STATE = 0x06099450u,
+    E_REMOVE = 0x06099480u,
+    E_EXIT = 0x060994BAu,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060981E8: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the task state.
+// 0609820C: the state dispatch, R0 = the state, R4 = the freeze byte's address.
+// 06098276: the set-up by kind, R0 = 184 (the sub-step counter's offset), R3 = 8, R4 = the resource
+// directory.
+// 06098524: set-up case 588 (GAME.BIN's kind set-up), then the end of the set-up.
+// 06098582: the end of the set-up: the parameter word, the attributes, state 1.
+// 0609864E: the end of the set-up, R0 = 256, R2 = the parameter word +60; then state 1.
+// 0609895A: the delay slot of reaction case 172's second call (R4 = the actor): the sub-step loop.
+// 06098DB8: the threshold from the speed byte in R4, then the sub-step loop.
+// 06098DF2: a sub-step past the speed decay: the check bits and the motion case.
+// 06098F14: motion case 232's second call, to R3. The same code as ST013.BIN's at this address, but the
+// loop it runs on into calls this stage's motion cases: this module's own.
+// 06098F5E: motion case 312's first call, to R3, then its second (the interpreted routine).
+// 06098FA8: the end of motion case 376 (own for the same reason as 06098F14).
+// 06099074: motion case 592 from its start: the check routine, then the motion routine of its kind.
+// 060990AA: motion case 640's second call, with its load (the interpreted routine).
+// 060990EC: motion case 704's second call, to R3 (own for the same reason as 06098F14).
+// 06099126: motion case 768's first call, to R2, then its second (the interpreted routine).
+// 06099190: the end of motion case 864 (own for the same reason as 06098F14).
+// 06099194: motion case 880 from its start (the interpreted routine twice).
+// 060991CA: motion case 928's second call, with its load (own for the same reason as 06098F14).
+// 060991FC: motion case 976's second call, to R2 (own for the same reason as 06098F14).
+// 06099236: motion case 1040's one call, to R3 (own for the same reason as 06098F14).
+// 06099380: the sub-step tail, R3 = the facing byte sign-extended: mirrored frames, the displacement,
+// the counters, then the next test.
+// 060993B8: the displacement added at R0 (128, the height), R3 = the signed pixels; then the rest of
+// the tail.
+// 060993F0: the placement and drawing, R0 = 93, R3 = the facing: drawn only near the visible area.
+// 06099450: the next task state, then the common exit.
+// 06099480: state 3: the actor's table entries cleared and its records freed.
+// 060994BA: the common exit: pops MACL, PR, R8 to R10, then R11 to R14, and returns.
+SH2_INNER(st082_actor, 0x060981E8u, 0x0609820Cu, 0x06098276u, 0x06098524u, 0x06098582u, 0x0609864Eu,
+          0x0609895Au, 0x06098DB8u, 0x06098DF2u, 0x06098F14u, 0x06098F5Eu, 0x06098FA8u, 0x06099074u,
+          0x060990AAu, 0x060990ECu, 0x06099126u, 0x06099190u, 0x06099194u, 0x060991CAu, 0x060991FCu,
+          0x06099236u, 0x06099380u, 0x060993B8u, 0x060993F0u, 0x06099450u, 0x06099480u, 0x060994BAu)
+void st082_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int32_t g = 0, x = 0, y = 0, w = 0;
@@ -405,123 +444,8 @@ exit:
     RTS(c);
 }
 
-}  // namespace
-
-// 060981E8: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the task state.
-SH2_ENTRY void st082_060981E8(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: the state dispatch, R0 = the state, R4 = the freeze byte's address.
-SH2_ENTRY void st082_0609820C(sh2_ctx *c) {
-    actor(c, E_DISPATCH);
-}
-// 06098276: the set-up by kind, R0 = 184 (the sub-step counter's offset), R3 = 8, R4 = the resource
-// directory.
-SH2_ENTRY void st082_06098276(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
-// 0609895A: the delay slot of reaction case 172's second call (R4 = the actor): the sub-step loop.
-SH2_ENTRY void st082_0609895A(sh2_ctx *c) {
-    actor(c, E_PRE_172);
-}
-// 06098DB8: the threshold from the speed byte in R4, then the sub-step loop.
-SH2_ENTRY void st082_06098DB8(sh2_ctx *c) {
-    actor(c, E_TEST);
-}
-// 06098DF2: a sub-step past the speed decay: the check bits and the motion case.
-SH2_ENTRY void st082_06098DF2(sh2_ctx *c) {
-    actor(c, E_DECAYED);
-}
-// 06098F14: motion case 232's second call, to R3. The same code as ST013.BIN's at this address, but the
-// loop it runs on into calls this stage's motion cases: this module's own.
-SH2_ENTRY void st082_06098F14(sh2_ctx *c) {
-    actor(c, E_STEP_232);
-}
-// 06098F5E: motion case 312's first call, to R3, then its second (the interpreted routine).
-SH2_ENTRY void st082_06098F5E(sh2_ctx *c) {
-    actor(c, E_STEP_312);
-}
-// 06098FA8: the end of motion case 376 (own for the same reason as 06098F14).
-SH2_ENTRY void st082_06098FA8(sh2_ctx *c) {
-    actor(c, E_STEP_376);
-}
-// 06099074: motion case 592 from its start: the check routine, then the motion routine of its kind.
-SH2_ENTRY void st082_06099074(sh2_ctx *c) {
-    actor(c, E_STEP_592);
-}
-// 060990AA: motion case 640's second call, with its load (the interpreted routine).
-SH2_ENTRY void st082_060990AA(sh2_ctx *c) {
-    actor(c, E_STEP_640);
-}
-// 060990EC: motion case 704's second call, to R3 (own for the same reason as 06098F14).
-SH2_ENTRY void st082_060990EC(sh2_ctx *c) {
-    actor(c, E_STEP_704);
-}
-// 06099126: motion case 768's first call, to R2, then its second (the interpreted routine).
-SH2_ENTRY void st082_06099126(sh2_ctx *c) {
-    actor(c, E_STEP_768);
-}
-// 06099190: the end of motion case 864 (own for the same reason as 06098F14).
-SH2_ENTRY void st082_06099190(sh2_ctx *c) {
-    actor(c, E_STEP_864);
-}
-// 06099194: motion case 880 from its start (the interpreted routine twice).
-SH2_ENTRY void st082_06099194(sh2_ctx *c) {
-    actor(c, E_STEP_880);
-}
-// 060991CA: motion case 928's second call, with its load (own for the same reason as 06098F14).
-SH2_ENTRY void st082_060991CA(sh2_ctx *c) {
-    actor(c, E_STEP_928);
-}
-// 060991FC: motion case 976's second call, to R2 (own for the same reason as 06098F14).
-SH2_ENTRY void st082_060991FC(sh2_ctx *c) {
-    actor(c, E_STEP_976);
-}
-// 06099236: motion case 1040's one call, to R3 (own for the same reason as 06098F14).
-SH2_ENTRY void st082_06099236(sh2_ctx *c) {
-    actor(c, E_STEP_1040);
-}
-// 06099380: the sub-step tail, R3 = the facing byte sign-extended: mirrored frames, the displacement,
-// the counters, then the next test.
-SH2_ENTRY void st082_06099380(sh2_ctx *c) {
-    actor(c, E_TAIL);
-}
-// 060993B8: the displacement added at R0 (128, the height), R3 = the signed pixels; then the rest of
-// the tail.
-SH2_ENTRY void st082_060993B8(sh2_ctx *c) {
-    actor(c, E_HEIGHT);
-}
-// 06098524: set-up case 588 (GAME.BIN's kind set-up), then the end of the set-up.
-SH2_ENTRY void st082_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_588);
-}
-// 06098582: the end of the set-up: the parameter word, the attributes, state 1.
-SH2_ENTRY void st082_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_SLOT);
-}
-// 0609864E: the end of the set-up, R0 = 256, R2 = the parameter word +60; then state 1.
-SH2_ENTRY void st082_0609864E(sh2_ctx *c) {
-    actor(c, E_SETUP_TAIL);
-}
-// 060993F0: the placement and drawing, R0 = 93, R3 = the facing: drawn only near the visible area.
-SH2_ENTRY void st082_060993F0(sh2_ctx *c) {
-    actor(c, E_DRAW);
-}
 // 0609944C: pops R14 and continues in the routine at R3 (PR kept).
 SH2_ENTRY void st082_0609944C(sh2_ctx *c) {
     pop_saves(c, st082::SAVES_0609944C);
     GJUMP(c, c->r[3]);
-}
-// 06099450: the next task state, then the common exit.
-SH2_ENTRY void st082_06099450(sh2_ctx *c) {
-    actor(c, E_NEXT_STATE);
-}
-// 06099480: state 3: the actor's table entries cleared and its records freed.
-SH2_ENTRY void st082_06099480(sh2_ctx *c) {
-    actor(c, E_REMOVE);
-}
-// 060994BA: the common exit: pops MACL, PR, R8 to R10, then R11 to R14, and returns.
-SH2_ENTRY void st082_060994BA(sh2_ctx *c) {
-    actor(c, E_EXIT);
 }

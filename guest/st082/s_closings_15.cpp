@@ -4,43 +4,81 @@
 // 39, flashes the screen twice and fills the colour table. Events 15 and 16 end in the exit request 0xFF,
 // event 17 in 0xFE. Then the event-2 test (0609BD24). The frame: scene.h.
 #include "guest/st082/scene.h"
+#include "runtime/sh2_inner.h"
 
 namespace {
 
 using namespace st082_scene;
 
-enum entry_point {
-    E_PASS15,      // 0609B744
-    E_ROLE4_15,    // 0609B782
-    E_SWITCH15,    // 0609B7B2
-    E_FRAME15,     // 0609B80E
-    E_SLOT2_15,    // 0609B854
-    E_SLOT1_15,    // 0609B858
-    E_STEP1_15,    // 0609B866
-    E_ARRIVED15,   // 0609B884
-    E_STEP2_15,    // 0609B898
-    E_TIMER15,     // 0609B8B6
-    E_STEP3_15,    // 0609B8E8
-    E_END15,       // 0609B8FE
-    E_EVENT16,     // 0609B91A
-    E_SLOT0_16,    // 0609B92A
-    E_ROLE2_16,    // 0609B94C
-    E_SLOT8_16,    // 0609B998
-    E_SWITCH16,    // 0609B9A4
-    E_STEP1_16,    // 0609B9DC
-    E_ROLE2_17,    // 0609BA80
-    E_SWITCH17,    // 0609BADC
-    E_STEP0END17,  // 0609BB1C
-    E_FADE17,      // 0609BB8A
-    E_STEP2END17,  // 0609BBBA
-    E_HAND_OVER,   // 0609BBE6
-    E_STEP4_17,    // 0609BC2C
-    E_STEP5_17,    // 0609BC5C
-    E_FILL_A17,    // 0609BCC0
-    E_FILL_B17,    // 0609BCF2
+enum entry_point : uint32_t {
+    E_PASS15 = 0x0609B744u,
+    E_ROLE4_15 = 0x0609B782u,
+    E_SWITCH15 = 0x0609B7B2u,
+    E_FRAME15 = 0x0609B80Eu,
+    E_SLOT2_15 = 0x0609B854u,
+    E_SLOT1_15 = 0x0609B858u,
+    E_STEP1_15 = 0x0609B866u,
+    E_ARRIVED15 = 0x0609B884u,
+    E_STEP2_15 = 0x0609B898u,
+    E_TIMER15 = 0x0609B8B6u,
+    E_STEP3_15 = 0x0609B8E8u,
+    E_END15 = 0x0609B8FEu,
+    E_EVENT16 = 0x0609B91Au,
+    E_SLOT0_16 = 0x0609B92Au,
+    E_ROLE2_16 = 0x0609B94Cu,
+    E_SLOT8_16 = 0x0609B998u,
+    E_SWITCH16 = 0x0609B9A4u,
+    E_STEP1_16 = 0x0609B9DCu,
+    E_ROLE2_17 = 0x0609BA80u,
+    E_SWITCH17 = 0x0609BADCu,
+    E_STEP0END17 = 0x0609BB1Cu,
+    E_FADE17 = 0x0609BB8Au,
+    E_STEP2END17 = 0x0609BBBAu,
+    E_HAND_OVER = 0x0609BBE6u,
+    E_STEP4_17 = 0x0609BC2Cu,
+    E_STEP5_17 = 0x0609BC5Cu,
+    E_FILL_A17 = 0x0609BCC0u,
+    E_FILL_B17 = 0x0609BCF2u,
 };
 
-void closings_15(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 0609B744: event 15's command steps after slot 0's (R0 = its result).
+// 0609B782: R0 (role 3's result) stored at [R1], then role 4 (slot [R3], role R6), role 5 and slot 8.
+// 0609B7B2: slot 8's result R0 stored at [R1], event 15's step.
+// 0609B80E: event 15's step 0 once the cast is idle: the framing and the walk.
+// 0609B854: command R8 (5) to [R9] (slot 2), then slot 1 (R1 = the record), [R0] and slot 0 (R2).
+// 0609B858: command R8 to R1 + R3 (slot 1), to [R0] (the cast-1 slot) and to slot 0 of the record R2.
+// 0609B866: step 1 into the record R3, then the event-16 test.
+// 0609B884: event 15's step 1 with R1 = the camera centre, R2 = its target.
+// 0609B898: event 15's step 2.
+// 0609B8B6: the timer R3 (64) into the record R2, step 3.
+// 0609B8E8: event 15's step 3, R2 = slot 8's result.
+// 0609B8FE: event 15's end, R0 = the difficulty (sign-extended).
+// 0609B91A: the event-16 test of R0 = the event number.
+// 0609B92A: the delay slot of event 16's slot-0 step (R4 = R6), then what follows its return (R0 = its
+// result).
+// 0609B94C: event 16's step of role R6 (2) in slot [R3], record R5, then the rest of its steps.
+// 0609B998: slot 8's result R0 stored at R1 + 88, T = (step == 0), event 16's step.
+// 0609B9A4: event 16's step R0 (T = R0 is 0).
+// 0609B9DC: event 16's step 1, R0 = 148.
+// 0609BA80: event 17's role-1 result R0 stored at [R1], then role R6 (2) in slot [R3] and the rest.
+// 0609BADC: event 17's step R0.
+// 0609BB1C: event 17's step 1 set, then the event-2 test.
+// 0609BB8A: event 17's fade, R0 = 68, R2 = the timer, R3 = the level routine.
+// 0609BBBA: event 17's timer 64 and step 3, R0 = 148.
+// 0609BBE6: the event-2 test's registers, then the jump to it.
+// 0609BC2C: event 17's step 4, T = the ramp has run out.
+// 0609BC5C: event 17's step 5.
+// 0609BCC0: a pass of event 17's colour fill, R0 = 92 (the counter's frame word), R9 = the table.
+// 0609BCF2: the rest of a fill pass (R2, R3, R1 = the byte offsets of entries i, i + 1, i + 2, R0 = the
+// counter + 4, R8 = its frame word), then the loop test.
+SH2_INNER(st082_closings_15, 0x0609B744u, 0x0609B782u, 0x0609B7B2u, 0x0609B80Eu, 0x0609B854u, 0x0609B858u,
+          0x0609B866u, 0x0609B884u, 0x0609B898u, 0x0609B8B6u, 0x0609B8E8u, 0x0609B8FEu, 0x0609B91Au,
+          0x0609B92Au, 0x0609B94Cu, 0x0609B998u, 0x0609B9A4u, 0x0609B9DCu, 0x0609BA80u, 0x0609BADCu,
+          0x0609BB1Cu, 0x0609BB8Au, 0x0609BBBAu, 0x0609BBE6u, 0x0609BC2Cu, 0x0609BC5Cu, 0x0609BCC0u,
+          0x0609BCF2u)
+void st082_closings_15(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_PASS15: break;
     case E_ROLE4_15: goto role4_15;
@@ -354,120 +392,4 @@ hand_over:
     c->r[0] = rds8(c->r[3]);
     c->t = c->r[0] == 2;
     GJUMP(c, st082::F_0609BD24);
-}
-
-}  // namespace
-// 0609B744: event 15's command steps after slot 0's (R0 = its result).
-SH2_ENTRY void st082_0609B744(sh2_ctx *c) {
-    closings_15(c, E_PASS15);
-}
-// 0609B782: R0 (role 3's result) stored at [R1], then role 4 (slot [R3], role R6), role 5 and slot 8.
-SH2_ENTRY void st082_0609B782(sh2_ctx *c) {
-    closings_15(c, E_ROLE4_15);
-}
-// 0609B7B2: slot 8's result R0 stored at [R1], event 15's step.
-SH2_ENTRY void st082_0609B7B2(sh2_ctx *c) {
-    closings_15(c, E_SWITCH15);
-}
-// 0609B80E: event 15's step 0 once the cast is idle: the framing and the walk.
-SH2_ENTRY void st082_0609B80E(sh2_ctx *c) {
-    closings_15(c, E_FRAME15);
-}
-// 0609B854: command R8 (5) to [R9] (slot 2), then slot 1 (R1 = the record), [R0] and slot 0 (R2).
-SH2_ENTRY void st082_0609B854(sh2_ctx *c) {
-    closings_15(c, E_SLOT2_15);
-}
-// 0609B858: command R8 to R1 + R3 (slot 1), to [R0] (the cast-1 slot) and to slot 0 of the record R2.
-SH2_ENTRY void st082_0609B858(sh2_ctx *c) {
-    closings_15(c, E_SLOT1_15);
-}
-// 0609B866: step 1 into the record R3, then the event-16 test.
-SH2_ENTRY void st082_0609B866(sh2_ctx *c) {
-    closings_15(c, E_STEP1_15);
-}
-// 0609B884: event 15's step 1 with R1 = the camera centre, R2 = its target.
-SH2_ENTRY void st082_0609B884(sh2_ctx *c) {
-    closings_15(c, E_ARRIVED15);
-}
-// 0609B898: event 15's step 2.
-SH2_ENTRY void st082_0609B898(sh2_ctx *c) {
-    closings_15(c, E_STEP2_15);
-}
-// 0609B8B6: the timer R3 (64) into the record R2, step 3.
-SH2_ENTRY void st082_0609B8B6(sh2_ctx *c) {
-    closings_15(c, E_TIMER15);
-}
-// 0609B8E8: event 15's step 3, R2 = slot 8's result.
-SH2_ENTRY void st082_0609B8E8(sh2_ctx *c) {
-    closings_15(c, E_STEP3_15);
-}
-// 0609B8FE: event 15's end, R0 = the difficulty (sign-extended).
-SH2_ENTRY void st082_0609B8FE(sh2_ctx *c) {
-    closings_15(c, E_END15);
-}
-// 0609B91A: the event-16 test of R0 = the event number.
-SH2_ENTRY void st082_0609B91A(sh2_ctx *c) {
-    closings_15(c, E_EVENT16);
-}
-// 0609B92A: the delay slot of event 16's slot-0 step (R4 = R6), then what follows its return (R0 = its
-// result).
-SH2_ENTRY void st082_0609B92A(sh2_ctx *c) {
-    closings_15(c, E_SLOT0_16);
-}
-// 0609B94C: event 16's step of role R6 (2) in slot [R3], record R5, then the rest of its steps.
-SH2_ENTRY void st082_0609B94C(sh2_ctx *c) {
-    closings_15(c, E_ROLE2_16);
-}
-// 0609B998: slot 8's result R0 stored at R1 + 88, T = (step == 0), event 16's step.
-SH2_ENTRY void st082_0609B998(sh2_ctx *c) {
-    closings_15(c, E_SLOT8_16);
-}
-// 0609B9A4: event 16's step R0 (T = R0 is 0).
-SH2_ENTRY void st082_0609B9A4(sh2_ctx *c) {
-    closings_15(c, E_SWITCH16);
-}
-// 0609B9DC: event 16's step 1, R0 = 148.
-SH2_ENTRY void st082_0609B9DC(sh2_ctx *c) {
-    closings_15(c, E_STEP1_16);
-}
-// 0609BA80: event 17's role-1 result R0 stored at [R1], then role R6 (2) in slot [R3] and the rest.
-SH2_ENTRY void st082_0609BA80(sh2_ctx *c) {
-    closings_15(c, E_ROLE2_17);
-}
-// 0609BADC: event 17's step R0.
-SH2_ENTRY void st082_0609BADC(sh2_ctx *c) {
-    closings_15(c, E_SWITCH17);
-}
-// 0609BB1C: event 17's step 1 set, then the event-2 test.
-SH2_ENTRY void st082_0609BB1C(sh2_ctx *c) {
-    closings_15(c, E_STEP0END17);
-}
-// 0609BB8A: event 17's fade, R0 = 68, R2 = the timer, R3 = the level routine.
-SH2_ENTRY void st082_0609BB8A(sh2_ctx *c) {
-    closings_15(c, E_FADE17);
-}
-// 0609BBBA: event 17's timer 64 and step 3, R0 = 148.
-SH2_ENTRY void st082_0609BBBA(sh2_ctx *c) {
-    closings_15(c, E_STEP2END17);
-}
-// 0609BBE6: the event-2 test's registers, then the jump to it.
-SH2_ENTRY void st082_0609BBE6(sh2_ctx *c) {
-    closings_15(c, E_HAND_OVER);
-}
-// 0609BC2C: event 17's step 4, T = the ramp has run out.
-SH2_ENTRY void st082_0609BC2C(sh2_ctx *c) {
-    closings_15(c, E_STEP4_17);
-}
-// 0609BC5C: event 17's step 5.
-SH2_ENTRY void st082_0609BC5C(sh2_ctx *c) {
-    closings_15(c, E_STEP5_17);
-}
-// 0609BCC0: a pass of event 17's colour fill, R0 = 92 (the counter's frame word), R9 = the table.
-SH2_ENTRY void st082_0609BCC0(sh2_ctx *c) {
-    closings_15(c, E_FILL_A17);
-}
-// 0609BCF2: the rest of a fill pass (R2, R3, R1 = the byte offsets of entries i, i + 1, i + 2, R0 = the
-// counter + 4, R8 = its frame word), then the loop test.
-SH2_ENTRY void st082_0609BCF2(sh2_ctx *c) {
-    closings_15(c, E_FILL_B17);
 }

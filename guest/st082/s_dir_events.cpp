@@ -15,6 +15,7 @@
 // Slot 7's actor is read without a test by the guest in event 2's step 0 and event 1's steps 2 and 4:
 // an empty slot (a failed spawn) keeps step 0 waiting and leaves the other steps' writes to it undone.
 #include "guest/st082/dir_frame.h"
+#include "runtime/sh2_inner.h"
 
 namespace {
 
@@ -25,15 +26,15 @@ constexpr uint32_t ZFX2_100 = k0::ZFX2_SHADOW + 0x100;  // u16 copy of zfx2 regi
 constexpr uint32_t REQ_FLAGS = game::SPAWN + 1, REQ_PALETTE = game::SPAWN + 5, REQ_LEVEL = game::SPAWN + 6,
                    REQ_CONTROL = game::SPAWN + 8;  // the spawn request's fields preset before a spawn
 
-enum entry_point {
-    E_CHOICE,     // 0609BD24
-    E_PASS2_END,  // 0609BD7C
-    E_STEPS2,     // 0609BDB4
-    E_STEP2_6,    // 0609BDEA
-    E_STEP2_4,    // 0609C058
-    E_PASS1_END,  // 0609C24C
-    E_STEP1_3,    // 0609C3CC
-    E_STEP1_4,    // 0609C430
+enum entry_point : uint32_t {
+    E_CHOICE = 0x0609BD24u,
+    E_PASS2_END = 0x0609BD7Cu,
+    E_STEPS2 = 0x0609BDB4u,
+    E_STEP2_6 = 0x0609BDEAu,
+    E_STEP2_4 = 0x0609C058u,
+    E_PASS1_END = 0x0609C24Cu,
+    E_STEP1_3 = 0x0609C3CCu,
+    E_STEP1_4 = 0x0609C430u,
 };
 
 // The actor steps of slot 0 and cast members 1 to 5, with their return points.
@@ -62,7 +63,20 @@ bool count_down(const sh2_ctx *c) {
         if (((c)->r[0] & 0xFFFFu) != 0) goto out;                                                            \
     } while (0)
 
-void blocks(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 0609BD24: the choice between the blocks, T = 1 when the event number is 2 (R3 = the event byte's
+// address, R0 = the event number): event 2's block and then the event-1 test, or the event-1 test.
+// 0609BD7C: event 2's actor pass at slot 7's return, R0 = its result: slot 8's step, then the script.
+// 0609BDB4: event 2's script step, then the event-1 test.
+// 0609BDEA: event 2's step 6, then the event-1 test.
+// 0609C058: event 2's step 4 at its spawn's return: the placement and the fades' start.
+// 0609C24C: event 1's actor pass at slot 7's return, R0 = its result: the script step.
+// 0609C3CC: event 1's step 3 at its message's return: slot 7's command 3.
+// 0609C430: event 1's step 4 at the display task's return, R0 = the task.
+SH2_INNER(st082_blocks, 0x0609BD24u, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu, 0x0609C058u, 0x0609C24Cu,
+          0x0609C3CCu, 0x0609C430u)
+void st082_blocks(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_CHOICE: break;
     case E_PASS2_END: goto pass2_end;
@@ -308,40 +322,4 @@ done:
     c->r[15] += LOCALS;
     pop_saves(c, st082::SAVES_060994E4);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609BD24: the choice between the blocks, T = 1 when the event number is 2 (R3 = the event byte's
-// address, R0 = the event number): event 2's block and then the event-1 test, or the event-1 test.
-SH2_ENTRY void st082_0609BD24(sh2_ctx *c) {
-    blocks(c, E_CHOICE);
-}
-// 0609BD7C: event 2's actor pass at slot 7's return, R0 = its result: slot 8's step, then the script.
-SH2_ENTRY void st082_0609BD7C(sh2_ctx *c) {
-    blocks(c, E_PASS2_END);
-}
-// 0609BDB4: event 2's script step, then the event-1 test.
-SH2_ENTRY void st082_0609BDB4(sh2_ctx *c) {
-    blocks(c, E_STEPS2);
-}
-// 0609BDEA: event 2's step 6, then the event-1 test.
-SH2_ENTRY void st082_0609BDEA(sh2_ctx *c) {
-    blocks(c, E_STEP2_6);
-}
-// 0609C058: event 2's step 4 at its spawn's return: the placement and the fades' start.
-SH2_ENTRY void st082_0609C058(sh2_ctx *c) {
-    blocks(c, E_STEP2_4);
-}
-// 0609C24C: event 1's actor pass at slot 7's return, R0 = its result: the script step.
-SH2_ENTRY void st082_0609C24C(sh2_ctx *c) {
-    blocks(c, E_PASS1_END);
-}
-// 0609C3CC: event 1's step 3 at its message's return: slot 7's command 3.
-SH2_ENTRY void st082_0609C3CC(sh2_ctx *c) {
-    blocks(c, E_STEP1_3);
-}
-// 0609C430: event 1's step 4 at the display task's return, R0 = the task.
-SH2_ENTRY void st082_0609C430(sh2_ctx *c) {
-    blocks(c, E_STEP1_4);
 }

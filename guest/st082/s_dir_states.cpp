@@ -14,23 +14,24 @@
 // Slots 7, 8 and cast member 1's are read without a test in the states; an empty one leaves the state
 // waiting and writes nothing through it.
 #include "guest/st082/dir_frame.h"
+#include "runtime/sh2_inner.h"
 
 namespace {
 
 using namespace st082_dir;
 
-enum entry_point {
-    E_START,        // 060994E4
-    E_DISPATCH,     // 060994FE
-    E_S1_ACTOR,     // 0609956C
-    E_S1_ACT,       // 06099594
-    E_SET6,         // 06099670
-    E_S3_REVIVED,   // 06099770
-    E_S4_WATCH,     // 060997F2
-    E_S4_STATUS,    // 06099866
-    E_SET6_RECORD,  // 0609996C
-    E_S5_REVIVE,    // 06099A48
-    E_STORE,        // 06099AF0
+enum entry_point : uint32_t {
+    E_START = 0x060994E4u,
+    E_DISPATCH = 0x060994FEu,
+    E_S1_ACTOR = 0x0609956Cu,
+    E_S1_ACT = 0x06099594u,
+    E_SET6 = 0x06099670u,
+    E_S3_REVIVED = 0x06099770u,
+    E_S4_WATCH = 0x060997F2u,
+    E_S4_STATUS = 0x06099866u,
+    E_SET6_RECORD = 0x0609996Cu,
+    E_S5_REVIVE = 0x06099A48u,
+    E_STORE = 0x06099AF0u,
 };
 
 // The return points of one watch state's calls.
@@ -56,7 +57,25 @@ uint32_t eighth(uint32_t v) {
         GCALL_ARGS((c), game::F_0606261A, (ret2), record(c));                                                \
     } while (0)
 
-void director(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060994E4: the scene director, R4 = the event_script_record: pushes R10, R9, R8 and PR, 152 bytes of
+// locals, the record at R15 + 148; scene state 0 here, any other state through 060994FE.
+// 060994FE: the dispatch on the scene state R0 (1 to 5; anything else only the event test).
+// 0609956C: state 1 past its suppression test: slot 7's points test.
+// 06099594: state 1's start of event 2, the slot-7 actor at R15 + 144.
+// 06099670: the new scene state 6 stored, then the event test.
+// 06099770: state 3's revival end, R0 = the display task table, R2 = cast member 1's slot: its display
+// task's state 2, then slot 8's test.
+// 060997F2: state 4 past its suppression test.
+// 06099866: state 4's revival test, R1 = the player status bytes, R3 = cast member 1's slot word, the
+// member's actor at R15 + 144.
+// 0609996C: the new scene state 6, R0 = 148 (the record's frame offset).
+// 06099A48: the rest of state 5's revival, R0 = 144 (the actor's frame offset), R1 = -1.
+// 06099AF0: R0 = the new scene state, R2 = the record: stored, then the event test.
+SH2_INNER(st082_director, 0x060994E4u, 0x060994FEu, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u,
+          0x060997F2u, 0x06099866u, 0x0609996Cu, 0x06099A48u, 0x06099AF0u)
+void st082_director(sh2_ctx *c, uint32_t e) {
     uint32_t n = 3;  // the watch state being run (3, 4 or 5)
     switch (e) {
     case E_START: break;
@@ -215,54 +234,4 @@ event_test:
     set_frame(c, f_role(2), c->r[0]);
     DIR_STEP(c, cast_slot(3), 3u, st082::F_06099B48);
     GJUMP(c, st082::F_06099B48);
-}
-
-}  // namespace
-
-// 060994E4: the scene director, R4 = the event_script_record: pushes R10, R9, R8 and PR, 152 bytes of
-// locals, the record at R15 + 148; scene state 0 here, any other state through 060994FE.
-SH2_ENTRY void st082_060994E4(sh2_ctx *c) {
-    director(c, E_START);
-}
-// 060994FE: the dispatch on the scene state R0 (1 to 5; anything else only the event test).
-SH2_ENTRY void st082_060994FE(sh2_ctx *c) {
-    director(c, E_DISPATCH);
-}
-// 0609956C: state 1 past its suppression test: slot 7's points test.
-SH2_ENTRY void st082_0609956C(sh2_ctx *c) {
-    director(c, E_S1_ACTOR);
-}
-// 06099594: state 1's start of event 2, the slot-7 actor at R15 + 144.
-SH2_ENTRY void st082_06099594(sh2_ctx *c) {
-    director(c, E_S1_ACT);
-}
-// 06099670: the new scene state 6 stored, then the event test.
-SH2_ENTRY void st082_06099670(sh2_ctx *c) {
-    director(c, E_SET6);
-}
-// 06099770: state 3's revival end, R0 = the display task table, R2 = cast member 1's slot: its display
-// task's state 2, then slot 8's test.
-SH2_ENTRY void st082_06099770(sh2_ctx *c) {
-    director(c, E_S3_REVIVED);
-}
-// 060997F2: state 4 past its suppression test.
-SH2_ENTRY void st082_060997F2(sh2_ctx *c) {
-    director(c, E_S4_WATCH);
-}
-// 06099866: state 4's revival test, R1 = the player status bytes, R3 = cast member 1's slot word, the
-// member's actor at R15 + 144.
-SH2_ENTRY void st082_06099866(sh2_ctx *c) {
-    director(c, E_S4_STATUS);
-}
-// 0609996C: the new scene state 6, R0 = 148 (the record's frame offset).
-SH2_ENTRY void st082_0609996C(sh2_ctx *c) {
-    director(c, E_SET6_RECORD);
-}
-// 06099A48: the rest of state 5's revival, R0 = 144 (the actor's frame offset), R1 = -1.
-SH2_ENTRY void st082_06099A48(sh2_ctx *c) {
-    director(c, E_S5_REVIVE);
-}
-// 06099AF0: R0 = the new scene state, R2 = the record: stored, then the event test.
-SH2_ENTRY void st082_06099AF0(sh2_ctx *c) {
-    director(c, E_STORE);
 }

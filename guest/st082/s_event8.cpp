@@ -5,16 +5,17 @@
 // messages. The steps 16 and up, the step store and the picture tail are in s_event8_end.cpp.
 #include "guest/common/idioms.h"
 #include "guest/st082/event8.h"
+#include "runtime/sh2_inner.h"
 
 using namespace st082_ev8;
 
 namespace {
 
-enum entry_point {
-    E_ROLE3_DONE,  // 06099B48
-    E_ROLE5_DONE,  // 06099BCA
-    E_TALK_WAIT,   // 06099EC8
-    E_PAIR_CMDS,   // 0609A488
+enum entry_point : uint32_t {
+    E_ROLE3_DONE = 0x06099B48u,
+    E_ROLE5_DONE = 0x06099BCAu,
+    E_TALK_WAIT = 0x06099EC8u,
+    E_PAIR_CMDS = 0x0609A488u,
 };
 
 // The command step of actor slot `slot` with role number `role` through R3, returning to ret; the
@@ -29,7 +30,15 @@ enum entry_point {
         (c)->r[3] = st082::F_0609C486;                                                                       \
     } while (0)
 
-void script(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 06099B48: the cast's command steps after role 3's (R0 = its result, kept), then the step.
+// 06099BCA: the steps after role 5's: R0 = its result, stored at R1 (its frame word); R3 = the command
+// step, called at once for slot 7.
+// 06099EC8: step 5 past its queue test, R0 = the record's frame offset: the camera test and the talk.
+// 0609A488: the end of step 12: slot 11's command R3, step 13, the tail.
+SH2_INNER(st082_script, 0x06099B48u, 0x06099BCAu, 0x06099EC8u, 0x0609A488u)
+void st082_script(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_ROLE3_DONE: break;
     case E_ROLE5_DONE: goto role5_done;
@@ -335,24 +344,4 @@ step15:
 
 tail:
     st082_ev8_end(c, E8_TAIL);
-}
-
-}  // namespace
-
-// 06099B48: the cast's command steps after role 3's (R0 = its result, kept), then the step.
-SH2_ENTRY void st082_06099B48(sh2_ctx *c) {
-    script(c, E_ROLE3_DONE);
-}
-// 06099BCA: the steps after role 5's: R0 = its result, stored at R1 (its frame word); R3 = the command
-// step, called at once for slot 7.
-SH2_ENTRY void st082_06099BCA(sh2_ctx *c) {
-    script(c, E_ROLE5_DONE);
-}
-// 06099EC8: step 5 past its queue test, R0 = the record's frame offset: the camera test and the talk.
-SH2_ENTRY void st082_06099EC8(sh2_ctx *c) {
-    script(c, E_TALK_WAIT);
-}
-// 0609A488: the end of step 12: slot 11's command R3, step 13, the tail.
-SH2_ENTRY void st082_0609A488(sh2_ctx *c) {
-    script(c, E_PAIR_CMDS);
 }

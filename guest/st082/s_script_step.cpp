@@ -16,6 +16,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st082/st082.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -147,20 +148,35 @@ uint32_t burst_count(int32_t v, int32_t n) {
         set_action((c), (a));                                                                                \
     } while (0)
 
-enum step_entry {
-    S_HEAD,         // 0609C486
-    S_PLACE_ROLE,   // 0609C624
-    S_CHARGE_POSE,  // 0609C9FE
-    S_FLY_UP_TEST,  // 0609CCB0
-    S_DESCEND_SET,  // 0609CDD6
-    S_SPARKLE_END,  // 0609D088
-    S_LEAP_LAND,    // 0609D1E8
-    S_CHASE_WAIT,   // 0609D24C
-    S_PULSE_COUNT,  // 0609D2FA
-    S_TAIL,         // 0609D458
+enum step_entry : uint32_t {
+    S_HEAD = 0x0609C486u,
+    S_PLACE_ROLE = 0x0609C624u,
+    S_CHARGE_POSE = 0x0609C9FEu,
+    S_FLY_UP_TEST = 0x0609CCB0u,
+    S_DESCEND_SET = 0x0609CDD6u,
+    S_SPARKLE_END = 0x0609D088u,
+    S_LEAP_LAND = 0x0609D1E8u,
+    S_CHASE_WAIT = 0x0609D24Cu,
+    S_PULSE_COUNT = 0x0609D2FAu,
+    S_TAIL = 0x0609D458u,
 };
 
-void step(sh2_ctx *c, step_entry e) {
+}  // namespace
+
+// 0609C486: the actor step, R4 = the actor-table slot, R5 = the event record, R6 = the role number (0,
+// 1 to 5, or 0xFF); R0 = the slot's command byte afterwards (sign-extended), -1 for an empty slot.
+// 0609C624: command 4 after the placement: the role-3 test and the slot-6 actor brought along.
+// 0609C9FE: command 14 after the pad words and the reaction bytes: the pose, the sparks and the counter.
+// 0609CCB0: command 20 after the fly-up's start: the test of the actor's middle against the floor.
+// 0609CDD6: command 25 at the return of its reset: action 3, the position, the speed, command 26.
+// 0609D088: command 34 at the return of the particle's spawn: the end test.
+// 0609D1E8: command 36 once the actor's middle has passed the floor: the landing set-up, done.
+// 0609D24C: command 37 while its count runs: the parameter lowered by 1.
+// 0609D2FA: command 39 at the return of its sparks: the count, then standing.
+// 0609D458: the common tail (command 45's handler): R0 = the slot's command byte, the frame released.
+SH2_INNER(st082_step, 0x0609C486u, 0x0609C624u, 0x0609C9FEu, 0x0609CCB0u, 0x0609CDD6u, 0x0609D088u,
+          0x0609D1E8u, 0x0609D24Cu, 0x0609D2FAu, 0x0609D458u)
+void st082_step(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case S_HEAD: break;
     case S_PLACE_ROLE: goto place_role;
@@ -855,50 +871,6 @@ release:
     c->r[15] += LOCALS;
     pop_saves(c, st082::SAVES_0609C486);
     RTS(c);
-}
-
-}  // namespace
-
-// 0609C486: the actor step, R4 = the actor-table slot, R5 = the event record, R6 = the role number (0,
-// 1 to 5, or 0xFF); R0 = the slot's command byte afterwards (sign-extended), -1 for an empty slot.
-SH2_ENTRY void st082_0609C486(sh2_ctx *c) {
-    step(c, S_HEAD);
-}
-// 0609C624: command 4 after the placement: the role-3 test and the slot-6 actor brought along.
-SH2_ENTRY void st082_0609C624(sh2_ctx *c) {
-    step(c, S_PLACE_ROLE);
-}
-// 0609C9FE: command 14 after the pad words and the reaction bytes: the pose, the sparks and the counter.
-SH2_ENTRY void st082_0609C9FE(sh2_ctx *c) {
-    step(c, S_CHARGE_POSE);
-}
-// 0609CCB0: command 20 after the fly-up's start: the test of the actor's middle against the floor.
-SH2_ENTRY void st082_0609CCB0(sh2_ctx *c) {
-    step(c, S_FLY_UP_TEST);
-}
-// 0609CDD6: command 25 at the return of its reset: action 3, the position, the speed, command 26.
-SH2_ENTRY void st082_0609CDD6(sh2_ctx *c) {
-    step(c, S_DESCEND_SET);
-}
-// 0609D088: command 34 at the return of the particle's spawn: the end test.
-SH2_ENTRY void st082_0609D088(sh2_ctx *c) {
-    step(c, S_SPARKLE_END);
-}
-// 0609D1E8: command 36 once the actor's middle has passed the floor: the landing set-up, done.
-SH2_ENTRY void st082_0609D1E8(sh2_ctx *c) {
-    step(c, S_LEAP_LAND);
-}
-// 0609D24C: command 37 while its count runs: the parameter lowered by 1.
-SH2_ENTRY void st082_0609D24C(sh2_ctx *c) {
-    step(c, S_CHASE_WAIT);
-}
-// 0609D2FA: command 39 at the return of its sparks: the count, then standing.
-SH2_ENTRY void st082_0609D2FA(sh2_ctx *c) {
-    step(c, S_PULSE_COUNT);
-}
-// 0609D458: the common tail (command 45's handler): R0 = the slot's command byte, the frame released.
-SH2_ENTRY void st082_0609D458(sh2_ctx *c) {
-    step(c, S_TAIL);
 }
 
 // 0609D45E: the frame's release alone: the locals dropped, PR and R8 to R14 restored, R0 kept.

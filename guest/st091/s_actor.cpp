@@ -13,6 +13,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 // 06099190 is the end of a motion case like 06098FA8; 060994AA pops the routine's frame and returns.
@@ -83,36 +84,72 @@ uint32_t ret_second(uint32_t base, int16_t d) {
 }
 
 // Entry points of the body.
-enum entry_point {
-    E_START,           // 060981D8
-    E_DISPATCH,        // 0609820C
-    E_SETUP,           // 06098276
-    E_SETUP_JOIN,      // 06098524
-    E_SETUP_698,       // 06098582
-    E_SETUP_COMPUTER,  // 0609864E
-    E_PRE_188,         // 0609895A
-    E_LOOP_EXIT,       // 06098DB8
-    E_MERGE,           // 06098DF2
-    E_STEP_248,        // 06098F14
-    E_STEP_328,        // 06098F5E
-    E_STEP_JOIN,       // 06098FA8
-    E_STEP_608,        // 06099074
-    E_STEP_656,        // 060990AA
-    E_STEP_720,        // 060990EC
-    E_STEP_784,        // 06099126
-    E_STEP_896,        // 06099194
-    E_STEP_944,        // 060991CA
-    E_STEP_992,        // 060991FC
-    E_MIRROR_DX,       // 06099380
-    E_HEAD,            // 060993B8
-    E_FRAME_END,       // 060993F0
-    E_NEXT_STATE,      // 06099440
-    E_REMOVE,          // 06099470
-    E_REMOVE_TABLES,   // 06099482
-    E_REMOVE_DRAW,     // 0609948E
+enum entry_point : uint32_t {
+    E_START = 0x060981D8u,
+    E_DISPATCH = 0x0609820Cu,
+    E_SETUP = 0x06098276u,
+    E_SETUP_JOIN = 0x06098524u,
+    E_SETUP_698 = 0x06098582u,
+    E_SETUP_COMPUTER = 0x0609864Eu,
+    E_PRE_188 = 0x0609895Au,
+    E_LOOP_EXIT = 0x06098DB8u,
+    E_MERGE = 0x06098DF2u,
+    E_STEP_248 = 0x06098F14u,
+    E_STEP_328 = 0x06098F5Eu,
+    E_STEP_JOIN = 0x06098FA8u,
+    E_STEP_608 = 0x06099074u,
+    E_STEP_656 = 0x060990AAu,
+    E_STEP_720 = 0x060990ECu,
+    E_STEP_784 = 0x06099126u,
+    E_STEP_896 = 0x06099194u,
+    E_STEP_944 = 0x060991CAu,
+    E_STEP_992 = 0x060991FCu,
+    E_MIRROR_DX = 0x06099380u,
+    E_HEAD = 0x060993B8u,
+    E_FRAME_END = 0x060993F0u,
+    E_NEXT_STATE = 0x06099440u,
+    E_REMOVE = 0x06099470u,
+    E_REMOVE_TABLES = 0x06099482u,
+    E_REMOVE_DRAW = 0x0609948Eu,
 };
 
-void actor(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060981D8: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the task state.
+// 0609820C: the dispatch's last test, R0 = the state: 3 is the removal, anything else returns.
+// 06098276: the kind's directory entry and set-up case, R0 = 186 (the type byte's offset), R4 = the
+// resource directory.
+// 06098524: the end of the set-up: the parameter word, the attributes, state 1.
+// 06098582: set-up case 698 (the interpreted routine), then the end of the set-up.
+// 0609864E: the attributes of a computer's slot from its parameter block, then state 1.
+// 0609895A: the delay slot of per-frame case 188's second call (R4 = the actor): the sub-step loop.
+// 06098DB8: the loop's exit, R5 = the remainder carried to the next frame; then the frame end.
+// 06098DF2: a sub-step's merge of R3 into the flags at R0 (273), then the motion case.
+// 06098F14: motion case 248's second call, to R2.
+// 06098F5E: motion case 328's first call, to R2, then its second (the interpreted routine).
+// 06098FA8: the end of motion case 392: the common tail.
+// 06099074: motion case 608 from its start: the rider kind's check routine, then its motion routine.
+// 060990AA: motion case 656's second call, with its load (the interpreted routine).
+// 060990EC: motion case 720's second call, to R2.
+// 06099126: motion case 784's first call, to R3, then its second (the interpreted routine).
+// 06099194: motion case 896 from its start (the interpreted routine twice).
+// 060991CA: motion case 944's second call, with its load (the interpreted routine).
+// 060991FC: motion case 992's second call, to R3.
+// 06099380: the mirrored X step, R3 = the frame's byte +96, R0 = 96: negated and stored; then the
+// displacement and the end of the sub-step.
+// 060993B8: the loop head, R0 = 236, R2 = 1023: the clock counted, then the next sub-step or the exit.
+// 060993F0: the frame end, R5 = the position block, R6 = the animation block: drawn only near the
+// visible area.
+// 06099440: the next task state, then the return.
+// 06099470: state 3: the actor's table entries cleared and its records freed.
+// 06099482: the removal, R3 = the actor's actor-table entry, R0 = the sub-task table, R4 = 4 x slot.
+// 0609948E: the removal's drawing, R3 = the drawer, R4 = the actor; then the records freed.
+SH2_INNER(st091_actor, 0x060981D8u, 0x0609820Cu, 0x06098276u, 0x06098524u, 0x06098582u, 0x0609864Eu,
+          0x0609895Au, 0x06098DB8u, 0x06098DF2u, 0x06098F14u, 0x06098F5Eu, 0x06098FA8u, 0x06099074u,
+          0x060990AAu, 0x060990ECu, 0x06099126u, 0x06099194u, 0x060991CAu, 0x060991FCu, 0x06099380u,
+          0x060993B8u, 0x060993F0u, 0x06099440u, 0x06099470u, 0x06099482u, 0x0609948Eu)
+void st091_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
     int32_t x = 0, y = 0, w = 0;
@@ -393,115 +430,4 @@ remove_draw:
 exit:
     pop_saves(c, st091::SAVES_060981D8);
     RTS(c);
-}
-
-}  // namespace
-
-// 060981D8: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the task state.
-SH2_ENTRY void st091_060981D8(sh2_ctx *c) {
-    actor(c, E_START);
-}
-// 0609820C: the dispatch's last test, R0 = the state: 3 is the removal, anything else returns.
-SH2_ENTRY void st091_0609820C(sh2_ctx *c) {
-    actor(c, E_DISPATCH);
-}
-// 06098276: the kind's directory entry and set-up case, R0 = 186 (the type byte's offset), R4 = the
-// resource directory.
-SH2_ENTRY void st091_06098276(sh2_ctx *c) {
-    actor(c, E_SETUP);
-}
-// 06098524: the end of the set-up: the parameter word, the attributes, state 1.
-SH2_ENTRY void st091_06098524(sh2_ctx *c) {
-    actor(c, E_SETUP_JOIN);
-}
-// 06098582: set-up case 698 (the interpreted routine), then the end of the set-up.
-SH2_ENTRY void st091_06098582(sh2_ctx *c) {
-    actor(c, E_SETUP_698);
-}
-// 0609864E: the attributes of a computer's slot from its parameter block, then state 1.
-SH2_ENTRY void st091_0609864E(sh2_ctx *c) {
-    actor(c, E_SETUP_COMPUTER);
-}
-// 0609895A: the delay slot of per-frame case 188's second call (R4 = the actor): the sub-step loop.
-SH2_ENTRY void st091_0609895A(sh2_ctx *c) {
-    actor(c, E_PRE_188);
-}
-// 06098DB8: the loop's exit, R5 = the remainder carried to the next frame; then the frame end.
-SH2_ENTRY void st091_06098DB8(sh2_ctx *c) {
-    actor(c, E_LOOP_EXIT);
-}
-// 06098DF2: a sub-step's merge of R3 into the flags at R0 (273), then the motion case.
-SH2_ENTRY void st091_06098DF2(sh2_ctx *c) {
-    actor(c, E_MERGE);
-}
-// 06098F14: motion case 248's second call, to R2.
-SH2_ENTRY void st091_06098F14(sh2_ctx *c) {
-    actor(c, E_STEP_248);
-}
-// 06098F5E: motion case 328's first call, to R2, then its second (the interpreted routine).
-SH2_ENTRY void st091_06098F5E(sh2_ctx *c) {
-    actor(c, E_STEP_328);
-}
-// 06098FA8: the end of motion case 392: the common tail.
-SH2_ENTRY void st091_06098FA8(sh2_ctx *c) {
-    actor(c, E_STEP_JOIN);
-}
-// 06099074: motion case 608 from its start: the rider kind's check routine, then its motion routine.
-SH2_ENTRY void st091_06099074(sh2_ctx *c) {
-    actor(c, E_STEP_608);
-}
-// 060990AA: motion case 656's second call, with its load (the interpreted routine).
-SH2_ENTRY void st091_060990AA(sh2_ctx *c) {
-    actor(c, E_STEP_656);
-}
-// 060990EC: motion case 720's second call, to R2.
-SH2_ENTRY void st091_060990EC(sh2_ctx *c) {
-    actor(c, E_STEP_720);
-}
-// 06099126: motion case 784's first call, to R3, then its second (the interpreted routine).
-SH2_ENTRY void st091_06099126(sh2_ctx *c) {
-    actor(c, E_STEP_784);
-}
-// 06099194: motion case 896 from its start (the interpreted routine twice).
-SH2_ENTRY void st091_06099194(sh2_ctx *c) {
-    actor(c, E_STEP_896);
-}
-// 060991CA: motion case 944's second call, with its load (the interpreted routine).
-SH2_ENTRY void st091_060991CA(sh2_ctx *c) {
-    actor(c, E_STEP_944);
-}
-// 060991FC: motion case 992's second call, to R3.
-SH2_ENTRY void st091_060991FC(sh2_ctx *c) {
-    actor(c, E_STEP_992);
-}
-// 06099380: the mirrored X step, R3 = the frame's byte +96, R0 = 96: negated and stored; then the
-// displacement and the end of the sub-step.
-SH2_ENTRY void st091_06099380(sh2_ctx *c) {
-    actor(c, E_MIRROR_DX);
-}
-// 060993B8: the loop head, R0 = 236, R2 = 1023: the clock counted, then the next sub-step or the exit.
-SH2_ENTRY void st091_060993B8(sh2_ctx *c) {
-    actor(c, E_HEAD);
-}
-// 060993F0: the frame end, R5 = the position block, R6 = the animation block: drawn only near the
-// visible area.
-SH2_ENTRY void st091_060993F0(sh2_ctx *c) {
-    actor(c, E_FRAME_END);
-}
-// 06099440: the next task state, then the return.
-SH2_ENTRY void st091_06099440(sh2_ctx *c) {
-    actor(c, E_NEXT_STATE);
-}
-// 06099470: state 3: the actor's table entries cleared and its records freed.
-SH2_ENTRY void st091_06099470(sh2_ctx *c) {
-    actor(c, E_REMOVE);
-}
-// 06099482: the removal, R3 = the actor's actor-table entry, R0 = the sub-task table, R4 = 4 x slot.
-SH2_ENTRY void st091_06099482(sh2_ctx *c) {
-    actor(c, E_REMOVE_TABLES);
-}
-// 0609948E: the removal's drawing, R3 = the drawer, R4 = the actor; then the records freed.
-SH2_ENTRY void st091_0609948E(sh2_ctx *c) {
-    actor(c, E_REMOVE_DRAW);
 }

@@ -16,6 +16,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st091/st091.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -37,17 +38,17 @@ constexpr uint32_t LIMIT_R = game::CAMERA + cam::LIMIT_R;
 constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L;
 constexpr uint32_t STANDING = 16;  // action of an actor that stands
 
-enum entry_point {
-    E_START,     // 060994D4
-    E_STATES,    // 060994FE
-    E_QUARTER,   // 06099594
-    E_S3_END0,   // 06099770
-    E_S3_END2,   // 060997F2
-    E_S2_SLOT7,  // 06099866
-    E_S2_STEP1,  // 0609996C
-    E_S1_CAST2,  // 06099A48
-    E_S1_SET15,  // 06099B48
-    E_S1_SPAWN,  // 06099BCA
+enum entry_point : uint32_t {
+    E_START = 0x060994D4u,
+    E_STATES = 0x060994FEu,
+    E_QUARTER = 0x06099594u,
+    E_S3_END0 = 0x06099770u,
+    E_S3_END2 = 0x060997F2u,
+    E_S2_SLOT7 = 0x06099866u,
+    E_S2_STEP1 = 0x0609996Cu,
+    E_S1_CAST2 = 0x06099A48u,
+    E_S1_SET15 = 0x06099B48u,
+    E_S1_SPAWN = 0x06099BCAu,
 };
 
 // The opening's spawns: kind, slot, X offset from the camera target, depth, and for the kind-22 actors
@@ -111,7 +112,28 @@ void request(const sh2_ctx *c, uint32_t level, uint32_t subtask) {
 // Queue message `n`.
 #define EV_MESSAGE(c, n, ret) GCALL_ARGS((c), game::F_06064B84, (ret), (n))
 
-void hook(sh2_ctx *c, entry_point e) {
+}  // namespace
+
+// 060994D4: the frame hook, R4 = the stage_event_record: pushes R8 to R14 and PR, sets the routine's
+// registers, runs the stage state, then the running scene's frame.
+// 060994FE: the stage state R0 past states 0 and 1: state 2's point test, nothing in any other.
+// 06099594: state 2's point test, R4 = slot 7's actor, R0 = the offset of its maximum points.
+// 06099770: the end of the third scene's step 0, R4 = the record's role bytes, R3 = the message queue
+// service: roles 6, message 8, the half-width target 0, step 1.
+// 060997F2: the end of the third scene's step 2, R4 = the record's role bytes, R0 = the role (6), R3 =
+// the count (96).
+// 06099866: the second scene past the fixed characters' steps, R5 = the record, R6 = 0xFF: slot 7's
+// step, then the script.
+// 0609996C: the second scene's step 1: waits for the camera, then the cast's walk in.
+// 06099A48: the opening from the second fixed character's step on, R3 = its slot word, R5 = the
+// record, R6 = 2.
+// 06099B48: the opening's step 0 at the slot-15 actor's set-up, R4 = the actor, R0 = the offset of its
+// motion mode, R3 = its height.
+// 06099BCA: the opening's step 0 from the slot-11 spawn on, R3 = its X offset, R5 = the slot, R7 = its
+// depth.
+SH2_INNER(st091_hook, 0x060994D4u, 0x060994FEu, 0x06099594u, 0x06099770u, 0x060997F2u, 0x06099866u,
+          0x0609996Cu, 0x06099A48u, 0x06099B48u, 0x06099BCAu)
+void st091_hook(sh2_ctx *c, uint32_t e) {
     uint32_t i = 0;  // the opening spawn being made
     switch (e) {
     case E_START: break;
@@ -453,54 +475,4 @@ s1_cast2:
 done:
     pop_saves(c, st091::SAVES_060994D4);
     RTS(c);
-}
-
-}  // namespace
-
-// 060994D4: the frame hook, R4 = the stage_event_record: pushes R8 to R14 and PR, sets the routine's
-// registers, runs the stage state, then the running scene's frame.
-SH2_ENTRY void st091_060994D4(sh2_ctx *c) {
-    hook(c, E_START);
-}
-// 060994FE: the stage state R0 past states 0 and 1: state 2's point test, nothing in any other.
-SH2_ENTRY void st091_060994FE(sh2_ctx *c) {
-    hook(c, E_STATES);
-}
-// 06099594: state 2's point test, R4 = slot 7's actor, R0 = the offset of its maximum points.
-SH2_ENTRY void st091_06099594(sh2_ctx *c) {
-    hook(c, E_QUARTER);
-}
-// 06099770: the end of the third scene's step 0, R4 = the record's role bytes, R3 = the message queue
-// service: roles 6, message 8, the half-width target 0, step 1.
-SH2_ENTRY void st091_06099770(sh2_ctx *c) {
-    hook(c, E_S3_END0);
-}
-// 060997F2: the end of the third scene's step 2, R4 = the record's role bytes, R0 = the role (6), R3 =
-// the count (96).
-SH2_ENTRY void st091_060997F2(sh2_ctx *c) {
-    hook(c, E_S3_END2);
-}
-// 06099866: the second scene past the fixed characters' steps, R5 = the record, R6 = 0xFF: slot 7's
-// step, then the script.
-SH2_ENTRY void st091_06099866(sh2_ctx *c) {
-    hook(c, E_S2_SLOT7);
-}
-// 0609996C: the second scene's step 1: waits for the camera, then the cast's walk in.
-SH2_ENTRY void st091_0609996C(sh2_ctx *c) {
-    hook(c, E_S2_STEP1);
-}
-// 06099A48: the opening from the second fixed character's step on, R3 = its slot word, R5 = the
-// record, R6 = 2.
-SH2_ENTRY void st091_06099A48(sh2_ctx *c) {
-    hook(c, E_S1_CAST2);
-}
-// 06099B48: the opening's step 0 at the slot-15 actor's set-up, R4 = the actor, R0 = the offset of its
-// motion mode, R3 = its height.
-SH2_ENTRY void st091_06099B48(sh2_ctx *c) {
-    hook(c, E_S1_SET15);
-}
-// 06099BCA: the opening's step 0 from the slot-11 spawn on, R3 = its X offset, R5 = the slot, R7 = its
-// depth.
-SH2_ENTRY void st091_06099BCA(sh2_ctx *c) {
-    hook(c, E_S1_SPAWN);
 }

@@ -586,4 +586,133 @@ TEST_F(GenFuncs, RowListNamesTheHeldBodiesEntries) {
         << r.err;
 }
 
+// A body of the module's own with its inner entries stated beside it: each entry a row and an entry
+// function that runs the body from that address; the head falls to the selector's other values.
+const char *kInner = "SH2_INNER(st031_walk, st031::F_0609B000, 0x0609B010u, st031::F_0609B020)\n"
+                     "void st031_walk(sh2_ctx *c, uint32_t entry) {\n"
+                     "    switch (entry) {\n"
+                     "    case 0x0609B010u: goto step;\n"
+                     "    default: break;\n"
+                     "    }\n"
+                     "    if (entry == st031::F_0609B020) goto tail;\n"
+                     "step:\n"
+                     "tail:\n"
+                     "    RTS(c);\n"
+                     "}\n";
+
+TEST_F(GenFuncs, InnerEntriesAreRowsOfTheModulesOwnBody) {
+    gen_result r = gen({0x0609B000, 0x0609B010, 0x0609B020, 0x0609B4BE, 0x0609B4CE, 0x0609F520},
+                       {file("a.cpp", kGood), file("b.cpp", kInner)});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const char *want : {
+             "void st031_0609B000(sh2_ctx *);",
+             "    {0x0609B000u, 0, st031_0609B000},\n    {0x0609B010u, 0, st031_0609B010},\n"
+             "    {0x0609B020u, 0, st031_0609B020},\n    {0x0609B4BEu, 0, st031_0609B4BE},",
+             "const int st031_func_count = 6;", "void st031_walk(sh2_ctx *, uint32_t);",
+             "void st031_0609B000(sh2_ctx *c) { st031_walk(c, 0x0609B000u); }",
+             "void st031_0609B010(sh2_ctx *c) { st031_walk(c, 0x0609B010u); }",
+             "void st031_0609B020(sh2_ctx *c) { st031_walk(c, 0x0609B020u); }",
+             "const sh2_binding st031_bindings[] = {\n    {0, 0, nullptr",  // no map, no bindings
+         })
+        EXPECT_NE(r.out.find(want), std::string::npos) << want << "\n" << r.out;
+
+    // The body may name its entries through names the file gives them (an enumeration of the entries).
+    const char *named = "enum walk_from : uint32_t { W_STEP = 0x0609B010u, W_TAIL = 0x0609B020u };\n"
+                        "SH2_INNER(st031_walk, 0x0609B000u, 0x0609B010u, 0x0609B020u)\n"
+                        "void st031_walk(sh2_ctx *c, uint32_t from) {\n"
+                        "    if (from == W_TAIL) RTS(c);\n"
+                        "    switch (from) {\n    case W_STEP: break;\n    }\n}\n";
+    r = gen({0x0609B000, 0x0609B010, 0x0609B020, 0x0609B4BE, 0x0609B4CE, 0x0609F520},
+            {file("a.cpp", kGood), file("b.cpp", named)});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("void st031_0609B010(sh2_ctx *c) { st031_walk(c, 0x0609B010u); }"),
+              std::string::npos);
+
+    // The generated rows are compared with the row list like every other.
+    r = gen({0x0609B000, 0x0609B010, 0x0609B4BE, 0x0609B4CE, 0x0609F520},
+            {file("a.cpp", kGood), file("b.cpp", kInner)});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("b.cpp:1: row 0x0609B020 (st031_0609B020) is not listed in "), std::string::npos)
+        << r.err;
+}
+
+// Inner-entry markers that break one rule each, beside the module's entries of kGood, and the fault.
+TEST_F(GenFuncs, InnerEntryRefusals) {
+    const std::string def = "void st031_walk(sh2_ctx *c, uint32_t entry) {\n"
+                            "    if (entry == 0x0609B010u) RTS(c);\n"
+                            "    if (0x0609B012u == entry) RTS(c);\n"
+                            "}\n";
+    struct {
+        const char *name;
+        std::string text;
+        const char *message;
+    } cases[] = {
+        {"an entry the body does not dispatch",
+         "SH2_INNER(st031_walk, 0x0609B000u, 0x0609B010u, 0x0609B014u)\n" + def,
+         "b.cpp:1: st031_walk does not dispatch its entry 0x0609B014 (no case or comparison with entry names "
+         "it)"},
+        {"an entry whose name holds another address",
+         "enum walk_from : uint32_t { W_STEP = 0x0609B012u };\nSH2_INNER(st031_walk, 0x0609B000u, "
+         "0x0609B014u)\n"
+         "void st031_walk(sh2_ctx *c, uint32_t from) {\n    if (from == W_STEP) RTS(c);\n}\n",
+         "st031_walk does not dispatch its entry 0x0609B014 (no case or comparison with from names it)"},
+        {"an entry named only in a call, not dispatched",
+         "SH2_INNER(st031_walk, 0x0609B000u, 0x0609B010u)\n"
+         "void st031_walk(sh2_ctx *c, uint32_t entry) {\n    GCALL(c, 0x06001000u, 0x0609B010u);\n}\n",
+         "st031_walk does not dispatch its entry 0x0609B010"},
+        {"an entry twice in one marker",
+         "SH2_INNER(st031_walk, 0x0609B000u, 0x0609B010u, st031::F_0609B010)\n" + def,
+         "b.cpp:1: SH2_INNER names the entry st031::F_0609B010 of st031_walk twice"},
+        {"an entry twice over two markers",
+         "SH2_INNER(st031_walk, 0x0609B000u, 0x0609B010u)\n" + def +
+             "SH2_INNER(st031_run, 0x0609B010u)\nvoid st031_run(sh2_ctx *c, uint32_t e) {}\n",
+         "b.cpp:6: st031_run entry 0x0609B010 is already a row (st031_0609B010 at "},
+        {"one body name in two markers",
+         "SH2_INNER(st031_walk, 0x0609B000u, 0x0609B010u)\n" + def +
+             "SH2_INNER(st031_walk, 0x0609B020u)\nvoid st031_walk(sh2_ctx *c, uint32_t e) {}\n",
+         "b.cpp:6: second SH2_INNER for st031_walk (first at "},
+        {"an entry that is already an SH2_ENTRY",
+         "SH2_INNER(st031_walk, 0x0609B4BEu)\nvoid st031_walk(sh2_ctx *c, uint32_t e) {}\n",
+         "b.cpp:1: st031_walk entry 0x0609B4BE is already a row (st031_0609B4BE at "},
+        {"an entry that is already an alias row",
+         "SH2_INNER(st031_walk, 0x0609F520u)\nvoid st031_walk(sh2_ctx *c, uint32_t e) {}\n",
+         "entry 0x0609F520 is already a row (st013_0609AA4C at "},
+        {"an odd entry", "SH2_INNER(st031_walk, 0x0609B001u)\n" + def,
+         "SH2_INNER entry 0x0609B001u of st031_walk is not a code address"},
+        {"a short literal", "SH2_INNER(st031_walk, 0x609B000u)\n" + def,
+         "SH2_INNER entry '0x609B000u' of st031_walk is neither a named constant F_XXXXXXXX nor an "
+         "eight-digit "
+         "hex literal"},
+        {"a malformed marker", "SH2_INNER(0x0609B000u, st031_walk)\n" + def,
+         "b.cpp:1: malformed SH2_INNER marker"},
+        {"a marker without entries", "SH2_INNER(st031_walk)\n" + def, "SH2_INNER(st031_walk) names no entry"},
+        {"a marker away from its body",
+         "SH2_INNER(st031_walk, 0x0609B000u)\nvoid st031_run(sh2_ctx *c, uint32_t entry) {}\n",
+         "SH2_INNER(st031_walk) stands where no body void st031_walk(sh2_ctx *, uint32_t entry) is defined"},
+        {"a held body's form",
+         "SH2_INNER(st031_walk, 0x0609B000u)\nvoid st031_walk(sh2_ctx *c, const sh2_reloc *m, uint32_t e) "
+         "{}\n",
+         "stands where no body void st031_walk(sh2_ctx *, uint32_t entry) is defined"},
+        {"a static body", "SH2_INNER(st031_walk, 0x0609B000u)\nstatic " + def,
+         "SH2_INNER body st031_walk has internal linkage"},
+        {"a body in an unnamed namespace", "namespace {\nSH2_INNER(st031_walk, 0x0609B000u)\n" + def + "}\n",
+         "SH2_INNER body st031_walk has internal linkage"},
+        {"a body without the module's name",
+         "SH2_INNER(walk, 0x0609B000u)\nvoid walk(sh2_ctx *c, uint32_t e) {}\n",
+         "SH2_INNER body walk is not named st031_ plus a word"},
+        {"a body named like an entry",
+         "SH2_INNER(st031_0609B000, 0x0609B000u)\nvoid st031_0609B000(sh2_ctx *c, uint32_t e) {}\n",
+         "SH2_INNER body st031_0609B000 is not named st031_ plus a word (not an address)"},
+    };
+    for (auto &t : cases) {
+        SCOPED_TRACE(t.name);
+        gen_result r = gen({0x0609B000, 0x0609B010, 0x0609B4BE, 0x0609B4CE, 0x0609F520},
+                           {file("a.cpp", kGood), file("b.cpp", t.text)});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find(t.message), std::string::npos) << r.err;
+        EXPECT_EQ(slurp(dir + "/funcs.inc"), "") << "no table is written";
+        unlink((dir + "/funcs.inc").c_str());
+    }
+}
+
 }  // namespace
