@@ -329,6 +329,8 @@ TEST(St032Scene, PhaseThree) {
     ASSERT_EQ(r.spawns.size(), 2u);
     EXPECT_EQ(r.spawns[0], (std::vector<uint32_t>{10, 9, EDGE + 0x1000000, 0}));
     EXPECT_EQ(r.spawns[1], (std::vector<uint32_t>{13, 7, EDGE + 0xC00000, 0}));
+    EXPECT_EQ(r.f.get8(r.actor(9) + act::FACING), 1u);
+    EXPECT_EQ(r.f.get8(r.actor(7) + act::FACING), 1u);
     EXPECT_EQ(r.f.get8(game::SPAWN + 6), 40u);
     EXPECT_EQ(r.f.get16(game::SPAWN + 8), 50u);
     EXPECT_EQ(r.queued, (std::vector<uint32_t>{45, 46}));
@@ -495,9 +497,11 @@ TEST(St032Scene, PhaseTwoColoursAndArrivals) {
     r.frame();
     EXPECT_EQ(r.cmd(10), 21u);
     r.status[10] = -1;
+    r.f.put8(game::SPAWN + 1, 5);
     r.f.put8(game::SPAWN + 6, 77);
     r.frame();
     EXPECT_EQ(r.step(), 9u);
+    EXPECT_EQ(r.f.get8(game::SPAWN + 1), 0u);
     ASSERT_EQ(r.spawns.size(), 5u);
     EXPECT_EQ(r.spawns[2], (std::vector<uint32_t>{13, 10, EDGE + 0xC00000, 0}));
     EXPECT_EQ(r.spawns[3], (std::vector<uint32_t>{49, 11, EDGE + 0x1000000, 0x600000}));
@@ -630,9 +634,12 @@ TEST(St032Scene, PhaseFour) {
     EXPECT_EQ(r.timer(), 80u);
     r.f.put32(r.actor(8) + act::X, 0x02800000);
     r.status[7] = -1;
-    r.frames(80);
+    r.frames(79);
+    r.f.c.r[1] = 0x060E0000u;  // the record for slots 1 and 0 comes from the frame, not from R1
+    r.frame();
     EXPECT_EQ(r.step(), 8u);
     EXPECT_EQ(r.cmd(0), 47u);
+    EXPECT_EQ(r.cmd(1), 47u);
     EXPECT_EQ(gt_hex(r.f.get32(REC + 56)), "02000000");
     EXPECT_EQ(r.f.get32(REC + 60), 0x10000u);
     r.status[0] = 1;
