@@ -116,6 +116,12 @@ struct scene_rig {
         for (const call_rec &c : f.calls) n += c.addr == addr;
         return n;
     }
+    std::vector<call_rec> calls_to(uint32_t addr) const {
+        std::vector<call_rec> out;
+        for (const call_rec &c : f.calls)
+            if (c.addr == addr) out.push_back(c);
+        return out;
+    }
 };
 
 using slots = std::vector<std::pair<uint32_t, uint32_t>>;
@@ -323,6 +329,8 @@ TEST(St032Scene, PhaseThree) {
     ASSERT_EQ(r.spawns.size(), 2u);
     EXPECT_EQ(r.spawns[0], (std::vector<uint32_t>{10, 9, EDGE + 0x1000000, 0}));
     EXPECT_EQ(r.spawns[1], (std::vector<uint32_t>{13, 7, EDGE + 0xC00000, 0}));
+    EXPECT_EQ(r.f.get8(r.actor(9) + act::FACING), 1u);
+    EXPECT_EQ(r.f.get8(r.actor(7) + act::FACING), 1u);
     EXPECT_EQ(r.f.get8(game::SPAWN + 6), 40u);
     EXPECT_EQ(r.f.get16(game::SPAWN + 8), 50u);
     EXPECT_EQ(r.queued, (std::vector<uint32_t>{45, 46}));
@@ -361,6 +369,9 @@ TEST(St032Scene, PhaseThree) {
     r.frame();
     EXPECT_EQ(r.phase(), 0u);
     EXPECT_EQ(r.step(), 4u);
+    const auto ends = r.calls_to(game::F_060625CC);
+    ASSERT_EQ(ends.size(), 1u) << "the scene's end call, in the completing frame only";
+    EXPECT_EQ(gt_hex(ends[0].r[4]), gt_hex(REC));
     EXPECT_EQ(r.f.get16(TASKS + 128), 0xFFFCu);
     EXPECT_EQ(r.f.get8(r.actor(7) + 260), 1u);
     EXPECT_EQ(gt_hex(r.f.get32(game::CAMERA + cam::LIMIT_L)), gt_hex(CAM_X - 0x2000000));
@@ -486,9 +497,11 @@ TEST(St032Scene, PhaseTwoColoursAndArrivals) {
     r.frame();
     EXPECT_EQ(r.cmd(10), 21u);
     r.status[10] = -1;
+    r.f.put8(game::SPAWN + 1, 5);
     r.f.put8(game::SPAWN + 6, 77);
     r.frame();
     EXPECT_EQ(r.step(), 9u);
+    EXPECT_EQ(r.f.get8(game::SPAWN + 1), 0u);
     ASSERT_EQ(r.spawns.size(), 5u);
     EXPECT_EQ(r.spawns[2], (std::vector<uint32_t>{13, 10, EDGE + 0xC00000, 0}));
     EXPECT_EQ(r.spawns[3], (std::vector<uint32_t>{49, 11, EDGE + 0x1000000, 0x600000}));
@@ -552,9 +565,14 @@ TEST(St032Scene, PhaseTwoTalkAndExit) {
     EXPECT_EQ(r.cmd(9), 31u);
     EXPECT_EQ(r.operand(10), 1u);
     EXPECT_EQ(r.timer(), 48u);
-    r.frames(48);
+    r.frames(47);
+    EXPECT_EQ(r.count(game::F_060625CC), 0);
+    r.frame();
     EXPECT_EQ(r.phase(), 0u);
     EXPECT_EQ(r.step(), 19u);
+    const auto ends = r.calls_to(game::F_060625CC);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(gt_hex(ends[0].r[4]), gt_hex(REC));
     EXPECT_EQ(r.f.get8(k0::STORY_WAVES), 0xFFu);
     EXPECT_EQ(gt_hex(r.f.get32(game::CAMERA + cam::LIMIT_L)), "04000000");
     EXPECT_EQ(gt_hex(r.f.get32(game::CAMERA + cam::LIMIT_R)), "0C000000");
@@ -616,9 +634,12 @@ TEST(St032Scene, PhaseFour) {
     EXPECT_EQ(r.timer(), 80u);
     r.f.put32(r.actor(8) + act::X, 0x02800000);
     r.status[7] = -1;
-    r.frames(80);
+    r.frames(79);
+    r.f.c.r[1] = 0x060E0000u;  // the record for slots 1 and 0 comes from the frame, not from R1
+    r.frame();
     EXPECT_EQ(r.step(), 8u);
     EXPECT_EQ(r.cmd(0), 47u);
+    EXPECT_EQ(r.cmd(1), 47u);
     EXPECT_EQ(gt_hex(r.f.get32(REC + 56)), "02000000");
     EXPECT_EQ(r.f.get32(REC + 60), 0x10000u);
     r.status[0] = 1;
@@ -664,6 +685,53 @@ TEST(St032Scene, PhaseFourEndings) {
     t.f.put16(st032::P4_CASES + 6, 0x06099BE8 - st032::P4_BASE);
     t.frame();
     EXPECT_EQ(t.step(), 12u);
+}
+
+// Every wait on the message queue: a head with a non-zero low half holds the step and changes nothing
+// (phase 4 step 10 waits on the message window the same way); a low half of 0 lets the step run.
+TEST(St032Scene, QueueWaitsHoldTheStep) {
+    struct row {
+        const char *name;
+        uint8_t phase, step;
+        bool window;  // the wait is on the message window, not on the queue's head
+        uint8_t next;
+        uint32_t timer;  // the timer the step sets (0: none)
+        slots commands;  // (slot, command) the step gives; every other slot keeps 0
+    };
+    // clang-format off
+    const row rows[] = {
+        {"phase 4 step 2", 4, 2, false, 3, 0, {{9, 37}, {7, 41}}},
+        {"phase 4 step 9", 4, 9, false, 10, 0, {}},
+        {"phase 4 step 10", 4, 10, true, 11, 0, {{2, 49}, {1, 49}}},
+        {"phase 4 step 11", 4, 11, false, 12, 0, {}},
+        {"phase 3 step 2", 3, 2, false, 3, 0, {{9, 50}}},
+        {"phase 2 step 4", 2, 4, false, 5, 256, {{8, 15}, {2, 16}, {1, 16}, {0, 16}}},
+        {"phase 2 step 7", 2, 7, false, 8, 0, {{8, 20}, {10, 21}}},
+        {"phase 2 step 9", 2, 9, false, 10, 0, {{9, 22}}},
+        {"phase 2 step 10", 2, 10, false, 11, 0, {{12, 23}, {11, 23}, {10, 23}}},
+        {"phase 2 step 13", 2, 13, false, 14, 64, {{9, 26}, {10, 27}, {12, 28}, {11, 28}}},
+        {"phase 2 step 15", 2, 15, false, 17, 32, {{10, 27}, {12, 32}, {11, 32}}},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        scene_rig r(5, w.phase, w.step);
+        uint32_t &wait = w.window ? r.message : r.head;
+        wait = 0x00010005u;
+        r.frames(2);
+        EXPECT_EQ(r.step(), w.step);
+        for (uint32_t s = 0; s < 17; ++s) EXPECT_EQ(r.cmd(s), 0u) << s;
+        EXPECT_EQ(r.timer(), 0u);
+        EXPECT_EQ(r.queued.size() + r.tracks.size(), 0u);
+        EXPECT_EQ(r.count(game::F_06064BD6), 0);
+        wait = 0xFFFF0000u;  // only the low half counts
+        r.frame();
+        EXPECT_EQ(r.step(), w.next);
+        std::map<uint32_t, uint32_t> want;
+        for (const auto &[slot, command] : w.commands) want[slot] = command;
+        for (uint32_t s = 0; s < 17; ++s) EXPECT_EQ(r.cmd(s), want[s]) << s;
+        EXPECT_EQ(r.timer(), w.timer);
+    }
 }
 
 }  // namespace

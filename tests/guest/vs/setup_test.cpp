@@ -228,6 +228,39 @@ TEST(VsSetup, SoundSets) {
         EXPECT_EQ(sound[0].r[4], vs::LOAD_BUFFER);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(static_cast<int32_t>(sound[0].r[5 + i]), r.sets[i]) << i;
     }
+    // Entered at the duplicate shift (R7 = k + 1, frame +4 = k = 2 of groups 1, 2, 2, 2, 3): after the
+    // shift the same k is tested again from frame +4, whatever the caller left in R13, so the third
+    // group 2 goes too and the words are those of kinds 10, 11 and 14.
+    for (uint32_t r13 : {4u, 0x06001234u}) {
+        SCOPED_TRACE(gt_hex(r13));
+        guest_fixture f(&vs_module);
+        stub_all(f);
+        for (uint32_t m = 0; m < 6; ++m) f.put8(k0::STORY_PARTY + m, 0xFF);
+        for (uint32_t k = 0; k < 16; ++k) f.put16(k0::ENTRY_INVERSE + 2 * k, 100 + k);
+        for (uint32_t w : {0u, 0u, 0u, 0u, 0u, 0u, 0u, SH2_SENTINEL_PR}) f.push_arg(w);  // R14..R8, PR
+        f.c.r[15] -= 72;
+        for (uint32_t o = 0; o < 72; o += 4) f.put32(f.c.r[15] + o, 0);
+        const uint8_t groups[6] = {1, 2, 2, 2, 3, 0x40}, kinds[6] = {10, 11, 12, 13, 14, 15};
+        for (uint32_t i = 0; i < 6; ++i) {
+            f.put8(f.c.r[15] + 48 + i, groups[i]);
+            f.put8(f.c.r[15] + 56 + i, kinds[i]);
+        }
+        f.put32(f.c.r[15] + 4, 2);
+        f.c.r[4] = f.c.r[15] + 48;
+        f.c.r[5] = f.c.r[15] + 56;
+        f.c.r[6] = 5;
+        f.c.r[7] = 3;
+        f.c.r[2] = f.c.r[4] + 2;
+        f.c.r[13] = r13;
+        f.c.r[8] = eng::PART_SETS;
+        f.c.r[10] = vs::F_06064424;
+        EXPECT_EQ(gt_hex(f.run_raw(0x06060E5Cu)), gt_hex(SH2_SENTINEL_PR));
+        const auto sound = calls_to(f, k0::F_06008E34);
+        ASSERT_EQ(sound.size(), 1u);
+        EXPECT_EQ(sound[0].r[5], 110u);
+        EXPECT_EQ(sound[0].r[6], 111u);
+        EXPECT_EQ(sound[0].r[7], 114u);
+    }
 }
 
 // Each kind's file once, for its lowest slot, the load buffer chained; every present fighter its own
