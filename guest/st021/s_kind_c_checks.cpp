@@ -17,8 +17,6 @@ constexpr uint32_t DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u, DOWN = 0x00
 
 }  // namespace
 
-namespace {
-
 // The movement check from its entries: the start, 0609F282 (R0 = 418, R3 = 0xA800), the turn from facing
 // 1 at 0609F328 and the second half at 0609F392 (R5 = the held word, R6 = the action, R7 = the facing,
 // R14 = the held down bit). R4 = the actor, R14 pushed.
