@@ -452,3 +452,19 @@ constexpr uint32_t F_060A4776 = 0x060A4776u;    // the lightning from the first 
 constexpr uint32_t F_060A4944 = 0x060A4944u;    // the motion step: mode 26 the transformation
 constexpr sh2_saves SAVES_060A4654{14, 13, 12, 11, 10, 9, SH2_PR};  // the transformation
 }  // namespace stg
+namespace stg {
+// The per-frame steps of ST032.BIN's third kind that other stages hold at a shift (ST032.BIN's
+// addresses; ST091.BIN's second fighter kind holds them 0x63C8 lower): the command recognisers, the
+// command-special step and the reaction step (stage_held_kind_c_steps.cpp).
+constexpr uint32_t KIND_C_SLOT8 = 0x06092E1Eu;  // GAME.BIN data: the kind's slot-8 command table
+constexpr uint32_t KIND_C_SLOT9 = 0x06092E42u;  // GAME.BIN data: the kind's slot-9 command table
+constexpr uint32_t F_060A1E80 = 0x060A1E80u;    // the kind's reaction-184 starter, R4 = the actor
+constexpr uint32_t F_060A1F8E = 0x060A1F8Eu;    // the kind's action-216 starter, R4 = the actor
+constexpr uint32_t F_060A210E = 0x060A210Eu;    // the command recognisers, R4 = the actor
+constexpr uint32_t F_060A24BA = 0x060A24BAu;    // the command-special step, R4 = the actor
+constexpr uint32_t F_060A264A = 0x060A264Au;    // the reaction step, R4 = the actor
+constexpr uint32_t F_060A265E = 0x060A265Eu;    // the reaction step with a reaction pending (R0 = the action)
+constexpr sh2_saves SAVES_060A210E{14, SH2_PR};      // the command recognisers
+constexpr sh2_saves SAVES_060A24BA{14, 13, SH2_PR};  // the command-special step
+constexpr sh2_saves SAVES_060A264A{14, SH2_PR};      // the reaction step
+}  // namespace stg
