@@ -456,15 +456,40 @@ namespace stg {
 // The per-frame steps of ST032.BIN's third kind that other stages hold at a shift (ST032.BIN's
 // addresses; ST091.BIN's second fighter kind holds them 0x63C8 lower): the command recognisers, the
 // command-special step and the reaction step (stage_held_kind_c_steps.cpp).
-constexpr uint32_t KIND_C_SLOT8 = 0x06092E1Eu;  // GAME.BIN data: the kind's slot-8 command table
-constexpr uint32_t KIND_C_SLOT9 = 0x06092E42u;  // GAME.BIN data: the kind's slot-9 command table
-constexpr uint32_t F_060A1E80 = 0x060A1E80u;    // the kind's reaction-184 starter, R4 = the actor
-constexpr uint32_t F_060A1F8E = 0x060A1F8Eu;    // the kind's action-216 starter, R4 = the actor
-constexpr uint32_t F_060A210E = 0x060A210Eu;    // the command recognisers, R4 = the actor
-constexpr uint32_t F_060A24BA = 0x060A24BAu;    // the command-special step, R4 = the actor
-constexpr uint32_t F_060A264A = 0x060A264Au;    // the reaction step, R4 = the actor
-constexpr uint32_t F_060A265E = 0x060A265Eu;    // the reaction step with a reaction pending (R0 = the action)
+constexpr uint32_t SLOT8_216 =
+    0x06092E1Eu;  // GAME.BIN data: slot 8's command table of the kinds with action 216
+constexpr uint32_t SLOT9_216 = 0x06092E42u;   // GAME.BIN data: slot 9's command table of those kinds
+constexpr uint32_t F_060A1E80 = 0x060A1E80u;  // the kind's reaction-184 starter, R4 = the actor
+constexpr uint32_t F_060A1F8E = 0x060A1F8Eu;  // the kind's action-216 starter, R4 = the actor
+constexpr uint32_t F_060A210E = 0x060A210Eu;  // the command recognisers, R4 = the actor
+constexpr uint32_t F_060A24BA = 0x060A24BAu;  // the command-special step, R4 = the actor
+constexpr uint32_t F_060A264A = 0x060A264Au;  // the reaction step, R4 = the actor
+constexpr uint32_t F_060A265E = 0x060A265Eu;  // the reaction step with a reaction pending (R0 = the action)
 constexpr sh2_saves SAVES_060A210E{14, SH2_PR};      // the command recognisers
 constexpr sh2_saves SAVES_060A24BA{14, 13, SH2_PR};  // the command-special step
 constexpr sh2_saves SAVES_060A264A{14, SH2_PR};      // the reaction step
+}  // namespace stg
+namespace stg {
+// The fighter kind of parameter block 0609394C of ST051.BIN that other stages hold at a shift (ST051.BIN's
+// addresses; ST082.BIN's second fighter kind holds them 0xA234 higher): its starters, command
+// recognisers, command check, motion step and reaction step (stage_held_kind394c.cpp).
+constexpr uint32_t F_06099CDA = 0x06099CDAu;     // action 23, the run
+constexpr uint32_t F_06099D10 = 0x06099D10u;     // action 24, the back jump
+constexpr uint32_t F_06099D4A = 0x06099D4Au;     // action 32, the idle move
+constexpr uint32_t F_06099D7C = 0x06099D7Cu;     // action 184 on the floor
+constexpr uint32_t F_06099DB0 = 0x06099DB0u;     // action 168, crouched, the facing from the pad
+constexpr uint32_t F_06099E20 = 0x06099E20u;     // action 171, crouched, the facing from the pad
+constexpr uint32_t F_06099E58 = 0x06099E58u;     // action 169, the slide, the facing from the pad
+constexpr uint32_t F_06099E96 = 0x06099E96u;     // action 216, +212 cleared first
+constexpr uint32_t F_06099ECC = 0x06099ECCu;     // motion mode 26
+constexpr uint32_t F_06099F0A = 0x06099F0Au;     // motion mode 27
+constexpr uint32_t F_06099F74 = 0x06099F74u;     // motion mode 28
+constexpr uint32_t F_06099FD6 = 0x06099FD6u;     // motion mode 29
+constexpr uint32_t F_0609A014 = 0x0609A014u;     // the command recognisers, R4 = the actor
+constexpr uint32_t F_0609A3C2 = 0x0609A3C2u;     // the command check (slots 8 and 9), R4 = the actor
+constexpr uint32_t F_0609A40C = 0x0609A40Cu;     // the check step (the stage's own), R4 = the actor
+constexpr uint32_t F_0609A4BC = 0x0609A4BCu;     // the motion step, R4 = the actor
+constexpr uint32_t F_0609A524 = 0x0609A524u;     // the reaction step, R4 = the actor
+constexpr sh2_saves SAVES_06099CDA{14, SH2_PR};  // every starter, the recognisers, motion and reaction steps
+constexpr sh2_saves SAVES_0609A3C2{14, 13, SH2_PR};  // the command check
 }  // namespace stg

@@ -47,11 +47,11 @@ void stg_060A210E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[14] = c->r[4];
     GCALL(c, stg::F_0606CE6E, img(m, 0x060A2118u));
     c->r[4] = c->r[14];
-    c->r[5] = stg::KIND_C_SLOT8;
+    c->r[5] = stg::SLOT8_216;
     c->r[6] = 8;
     GCALL(c, stg::F_0606925C, img(m, 0x060A2124u));
     c->r[4] = c->r[14];
-    c->r[5] = stg::KIND_C_SLOT9;
+    c->r[5] = stg::SLOT9_216;
     c->r[6] = 9;
     pop_saves(c, stg::SAVES_060A210E);
     GJUMP(c, stg::F_0606925C);

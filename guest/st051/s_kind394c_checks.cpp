@@ -1,7 +1,7 @@
 // The input checks of the fighter kind of parameter block 0609394C: the move-input check (the same code
-// as other stages'), the command check (the kind's slots 8 and 9), the ground-attack check (the run and
-// back-jump commands, then the pressed buttons by the directions held) and the air-attack check. The
-// checks that return R0 give 1 when they started an action, else 0.
+// as other stages'), the ground-attack check (the run and back-jump commands, then the pressed buttons by
+// the directions held) and the air-attack check, which return R0 = 1 when they started an action, else
+// 0. The command check (slots 8 and 9) is a held body (guest/common/stage_held_kind394c.cpp).
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
@@ -127,31 +127,6 @@ SH2_ENTRY void st051_0609A350(sh2_ctx *c) {
         return leave(c, S);
     }
     GCALL(c, setter, 0x0609A3A4u);
-    c->r[0] = 1;
-    leave(c, S);
-}
-
-// 0609A3C2: the command check of actor R4 (R13 = 0): a completed slot 8 starts action 216 facing 0, else
-// a completed slot 9 facing 1; the slot's flag is consumed. R0 = 1 when one was taken, else 0.
-SH2_ENTRY void st051_0609A3C2(sh2_ctx *c) {
-    const sh2_saves &S = st051::SAVES_0609A3C2;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    if (rd8(c->r[14] + done_of(8)) == 1) {
-        wr8(c->r[14] + act::FACING, 0);
-        c->r[4] = c->r[14];
-        GCALL(c, st051::F_06099E96, 0x0609A3D8u);
-        wr8(c->r[14] + done_of(8), c->r[13]);
-    } else if (rd8(c->r[14] + done_of(9)) == 1) {
-        wr8(c->r[14] + act::FACING, 1);
-        c->r[4] = c->r[14];
-        GCALL(c, st051::F_06099E96, 0x0609A3F6u);
-        wr8(c->r[14] + done_of(9), c->r[13]);
-    } else {
-        c->r[0] = 0;
-        return leave(c, S);
-    }
     c->r[0] = 1;
     leave(c, S);
 }
