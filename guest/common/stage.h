@@ -493,3 +493,25 @@ constexpr uint32_t F_0609A524 = 0x0609A524u;     // the reaction step, R4 = the 
 constexpr sh2_saves SAVES_06099CDA{14, SH2_PR};  // every starter, the recognisers, motion and reaction steps
 constexpr sh2_saves SAVES_0609A3C2{14, 13, SH2_PR};  // the command check
 }  // namespace stg
+namespace stg {
+// The frame steps of ST071.BIN's kind A that other stages hold at a shift (ST071.BIN's addresses;
+// ST082.BIN's fighter kind holds them 0x2FE8 higher): the input checks, the motion step and the reaction
+// step (stage_held_st071_kind_a_frame.cpp), and the kind's routines they reach.
+constexpr uint32_t F_0609A562 = 0x0609A562u;     // the kind's action-184 starter, R4 = the actor
+constexpr uint32_t F_0609A7A8 = 0x0609A7A8u;     // the kind's motion mode 26
+constexpr uint32_t F_0609A8C0 = 0x0609A8C0u;     // the kind's motion mode 27
+constexpr uint32_t F_0609A924 = 0x0609A924u;     // the kind's motion mode 28
+constexpr uint32_t F_0609ABAC = 0x0609ABACu;     // the kind's motion mode 29
+constexpr uint32_t F_0609B072 = 0x0609B072u;     // the kind's movement check (check bit 0)
+constexpr uint32_t F_0609B222 = 0x0609B222u;     // the kind's button check (check bit 1)
+constexpr uint32_t F_0609B398 = 0x0609B398u;     // the kind's air check (check bit 3)
+constexpr uint32_t F_0609B442 = 0x0609B442u;     // the kind's command check (check bit 2)
+constexpr uint32_t F_0609B5A4 = 0x0609B5A4u;     // the input checks, R4 = the actor
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     // the input checks from the flags' second reading (R0 = 273)
+constexpr uint32_t F_0609B5FE = 0x0609B5FEu;     // the motion step, R4 = the actor
+constexpr uint32_t F_0609B604 = 0x0609B604u;     // the motion step past its pushes: the mode dispatch
+constexpr uint32_t F_0609B63A = 0x0609B63Au;     // the motion step's re-run test after the mode's routine
+constexpr uint32_t F_0609B668 = 0x0609B668u;     // the reaction step, R4 = the actor
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // the reaction step's hand-over to the action-184 starter
+constexpr sh2_saves SAVES_0609B5A4{14, SH2_PR};  // the input checks, the motion and reaction steps
+}  // namespace stg

@@ -1,0 +1,151 @@
+// The frame steps of ST071.BIN's kind A, which ST071.BIN holds at the model's addresses and ST082.BIN
+// (its fighter kind) 0x2FE8 higher, one body for both: the reaction step, the input checks and the
+// motion step. Each module's test names its module and shift and runs these cases; the addresses below
+// are the model's.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "harness/guest_fixture.h"
+#include "runtime/sh2_mem.h"
+
+struct stage_kind_a_frame {
+    const sh2_module *m;
+    uint32_t shift;  // the module's address of a model address a is a + shift
+    uint32_t at(uint32_t a) const { return a + shift; }
+};
+
+namespace stage_kind_a_frame_cases {
+
+constexpr uint32_t KA = 0x060C5000u;  // the actor
+
+inline void ka_actor(guest_fixture &f) {
+    f.fill(KA, KA + act::SIZE, 0);
+    f.c.r[4] = KA;
+}
+
+inline std::vector<uint32_t> ka_order(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &k : f.calls) v.push_back(k.addr);
+    return v;
+}
+
+inline void reaction_step(const stage_kind_a_frame &kind) {
+    struct row {
+        const char *name;
+        uint32_t action, ax, pressed, reaction;
+        std::vector<uint32_t> calls;
+    };
+    const uint32_t FALL = game::F_0606B144, OWN = kind.at(stg::F_0609A562), COMMON = game::F_06069540;
+    const row rows[] = {
+        {"96 slowing, button 4", 96, 0xFFFF0000u, 0x0004, 0, {FALL, COMMON}},
+        {"98 slowing, reaction 184", 98, 0x80000000u, 0x0005, 184, {FALL, OWN}},
+        {"99 does not fall", 99, 0xFFFF0000u, 0x0004, 0, {COMMON}},
+        {"95 does not fall", 95, 0xFFFF0000u, 0x0004, 0, {COMMON}},
+        {"97 not slowing", 97, 0, 0x0004, 184, {OWN}},
+        {"97 another button", 97, 0xFFFF0000u, 0x0001, 7, {COMMON}},
+        {"reaction 183 is shared", 16, 0, 0, 183, {COMMON}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(kind.m);
+        ka_actor(f);
+        f.stub(FALL, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });  // the reaction gets the actor afresh
+        for (uint32_t s : {OWN, COMMON}) f.stub(s);
+        f.put8(KA + act::ACTION, w.action);
+        f.put32(KA + act::AX, w.ax);
+        f.put16(KA + act::PRESSED, w.pressed);
+        f.put8(KA + act::REACTION, w.reaction);
+        f.run(kind.at(stg::F_0609B668));
+        EXPECT_EQ(ka_order(f), w.calls);
+        for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
+        EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR));  // a tail call
+    }
+}
+
+inline void input_checks(const stage_kind_a_frame &kind) {
+    const uint32_t MOVE = kind.at(stg::F_0609B072), SPECIAL = kind.at(stg::F_0609B442),
+                   DASH = kind.at(stg::F_0609B222), GUARD = kind.at(stg::F_0609B398);
+    struct row {
+        const char *name;
+        uint32_t checks, reaction;
+        std::vector<uint32_t> started;  // the checks that report a start
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"all bits, nothing starts", 0x0F, 0, {}, {MOVE, SPECIAL, DASH, GUARD}},
+        {"a special move ends the chain", 0x0F, 0, {SPECIAL}, {MOVE, SPECIAL}},
+        {"the movement result never stops it", 0x0F, 0, {MOVE}, {MOVE, SPECIAL, DASH, GUARD}},
+        {"a dash ends it", 0x0E, 0, {DASH}, {SPECIAL, DASH}},
+        {"the guard attack alone", 0x08, 0, {GUARD}, {GUARD}},
+        {"bit 4 selects nothing", 0xF0, 0, {}, {}},
+        {"a pending reaction: nothing", 0x0F, 184, {}, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(kind.m);
+        ka_actor(f);
+        for (uint32_t s : {MOVE, SPECIAL, DASH, GUARD}) {
+            bool starts = false;
+            for (uint32_t t : w.started) starts |= t == s;
+            f.stub_ret(s, starts ? 0x101u : 0x100u);  // only the low byte counts
+        }
+        f.put8(KA + act::CHECKS, w.checks);
+        f.put8(KA + act::REACTION, w.reaction);
+        f.run(kind.at(stg::F_0609B5A4));
+        EXPECT_EQ(ka_order(f), w.calls);
+        for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
+    }
+}
+
+// A check that changes the flags is seen by the next test.
+inline void input_checks_read_the_flags_again(const stage_kind_a_frame &kind) {
+    const uint32_t MOVE = kind.at(stg::F_0609B072), GUARD = kind.at(stg::F_0609B398);
+    guest_fixture f(kind.m);
+    ka_actor(f);
+    f.stub(MOVE, [&f](sh2_ctx &) { f.put8(KA + act::CHECKS, 0x08); });
+    f.stub_ret(GUARD, 0);
+    f.put8(KA + act::CHECKS, 0x07);
+    f.run(kind.at(stg::F_0609B5A4));
+    EXPECT_EQ(ka_order(f), (std::vector<uint32_t>{MOVE, GUARD}));
+}
+
+inline void motion_step(const stage_kind_a_frame &kind) {
+    struct row {
+        const char *name;
+        uint32_t mode, rerun;
+        std::vector<uint32_t> calls;
+        uint32_t rerun_after;
+    };
+    const uint32_t CHECKS = kind.at(stg::F_0609B5A4);
+    const row rows[] = {
+        {"mode 26", 26, 0, {kind.at(stg::F_0609A7A8)}, 0},
+        {"mode 27", 27, 1, {kind.at(stg::F_0609A8C0), CHECKS}, 0},
+        {"mode 28", 28, 0, {kind.at(stg::F_0609A924)}, 0},
+        {"mode 29", 29, 0, {kind.at(stg::F_0609ABAC)}, 0},
+        {"mode 25 is common", 25, 1, {game::F_0606943C, CHECKS}, 0},
+        {"mode 30 is common", 30, 0, {game::F_0606943C}, 0},
+        {"a re-run flag of 2 is left", 2, 2, {game::F_0606943C}, 2},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(kind.m);
+        ka_actor(f);
+        for (uint32_t s : {kind.at(stg::F_0609A7A8), kind.at(stg::F_0609A8C0), kind.at(stg::F_0609A924),
+                           kind.at(stg::F_0609ABAC), game::F_0606943C, CHECKS})
+            f.stub(s);
+        f.put8(KA + act::MOTION, w.mode);
+        f.put8(KA + act::RERUN, w.rerun);
+        f.run(kind.at(stg::F_0609B5FE));
+        EXPECT_EQ(ka_order(f), w.calls);
+        for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
+        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(kind.at(0x0609B63Au)));
+        EXPECT_EQ(f.get8(KA + act::RERUN), w.rerun_after);
+    }
+}
+
+}  // namespace stage_kind_a_frame_cases
