@@ -14,13 +14,10 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
+#include "stage/held_at.h"
 #include "runtime/sh2_mem.h"
 
-struct stage_kind394c {
-    const sh2_module *m;
-    uint32_t shift;  // the module's address of a model address a is a + shift
-    uint32_t at(uint32_t a) const { return a + shift; }
-};
+using stage_kind394c = stage_held_at;
 
 namespace stage_kind394c_cases {
 

@@ -11,13 +11,10 @@
 #include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "harness/guest_fixture.h"
+#include "stage/held_at.h"
 #include "runtime/sh2_mem.h"
 
-struct stage_kind_a_frame {
-    const sh2_module *m;
-    uint32_t shift;  // the module's address of a model address a is a + shift
-    uint32_t at(uint32_t a) const { return a + shift; }
-};
+using stage_kind_a_frame = stage_held_at;
 
 namespace stage_kind_a_frame_cases {
 
