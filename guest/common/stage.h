@@ -515,3 +515,12 @@ constexpr uint32_t F_0609B668 = 0x0609B668u;     // the reaction step, R4 = the 
 constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // the reaction step's hand-over to the action-184 starter
 constexpr sh2_saves SAVES_0609B5A4{14, SH2_PR};  // the input checks, the motion and reaction steps
 }  // namespace stg
+namespace stg {
+// ST071.BIN's kind A's dash-and-attack check that other stages hold at a shift (ST082.BIN, 0x2FE8
+// higher; stage_held_st071_kind_a_checks.cpp) and the starters it reaches.
+constexpr uint32_t F_0609A4AE = 0x0609A4AEu;                 // kind A's dash, R4 = the actor
+constexpr uint32_t F_0609A4E0 = 0x0609A4E0u;                 // kind A's back hop, R4 = the actor
+constexpr uint32_t F_0609A51A = 0x0609A51Au;                 // kind A's action 161, R4 = the actor
+constexpr uint32_t F_0609B386 = 0x0609B386u;                 // the dash-and-attack check's exit with R0 = 0
+constexpr sh2_saves SAVES_0609B222{14, 13, 12, 11, SH2_PR};  // the dash-and-attack check, then a word
+}  // namespace stg

@@ -1,7 +1,7 @@
-// The frame steps of ST071.BIN's kind A, which ST071.BIN holds at the model's addresses and ST082.BIN
-// (its fighter kind) 0x2FE8 higher, one body for both: the reaction step, the input checks and the
-// motion step. Each module's test names its module and shift and runs these cases; the addresses below
-// are the model's.
+// The frame steps and the dash-and-attack check of ST071.BIN's kind A, which ST071.BIN holds at the
+// model's addresses and ST082.BIN (its fighter kind) 0x2FE8 higher, one body for both: the reaction step,
+// the input checks, the motion step and the dash-and-attack check. Each module's test names its module and
+// shift and runs these cases; the addresses below are the model's.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -23,6 +23,10 @@ constexpr uint32_t KA = 0x060C5000u;  // the actor
 inline void ka_actor(guest_fixture &f) {
     f.fill(KA, KA + act::SIZE, 0);
     f.c.r[4] = KA;
+}
+
+constexpr uint32_t done_of(uint32_t slot) {
+    return act::COMMANDS + 4 * slot + 2;
 }
 
 inline std::vector<uint32_t> ka_order(const guest_fixture &f) {
@@ -142,6 +146,69 @@ inline void motion_step(const stage_kind_a_frame &kind) {
         for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
         EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(kind.at(0x0609B63Au)));
         EXPECT_EQ(f.get8(KA + act::RERUN), w.rerun_after);
+    }
+}
+
+// The dash-and-attack check: the completed commands of slots 2 to 4 by action, then the newly pressed
+// buttons by the held directions (action 161 with its hit box); R0 = 1 when it started an action.
+inline void dash_and_attack(const stage_kind_a_frame &kind) {
+    struct row {
+        const char *name;
+        uint32_t action, held, pressed, d2, d3, d4;
+        std::vector<uint32_t> calls;
+        uint32_t result, facing_after, d2_after, d3_after, d4_after;
+    };
+    const uint32_t DASH = kind.at(stg::F_0609A4AE), BACK = kind.at(stg::F_0609A4E0),
+                   A161 = kind.at(stg::F_0609A51A), BOX = game::F_0606E0E0;
+    const row rows[] = {
+        {"slot 2 wins, a button pressed too", 16, 0, 1, 1, 1, 1, {DASH}, 1, 0, 0, 1, 1},
+        {"slot 3 faces 1", 16, 0, 0, 0, 1, 0, {DASH}, 1, 1, 0, 0, 0},
+        {"slot 4", 16, 0, 0, 0, 0, 1, {BACK}, 1, 9, 0, 0, 0},
+        {"in action 23 only slot 4", 23, 0, 0, 1, 1, 1, {BACK}, 1, 9, 1, 1, 0},
+        {"in action 24 not slot 4", 24, 0, 0, 0, 0, 1, {}, 0, 9, 0, 0, 1},
+        {"in action 24 the dash", 24, 0, 0, 0, 1, 1, {DASH}, 1, 1, 0, 0, 1},
+        {"a completed byte of 2 is no command", 16, 0, 0, 2, 0, 0, {}, 0, 9, 2, 0, 0},
+        {"no direction, button 1", 16, 0, 5, 0, 0, 0, {game::F_0606AF70}, 1, 9, 0, 0, 0},
+        {"no direction, button 4", 16, 0, 4, 0, 0, 0, {game::F_0606AF0C}, 1, 9, 0, 0, 0},
+        {"forward, button 1", 16, 0x80, 1, 0, 0, 0, {game::F_0606AFA2}, 1, 9, 0, 0, 0},
+        {"back, button 4: action 161 and its box", 16, 0x40, 4, 0, 0, 0, {A161, BOX}, 1, 9, 0, 0, 0},
+        {"down, button 1", 16, 0x20, 1, 0, 0, 0, {game::F_0606B058}, 1, 9, 0, 0, 0},
+        {"down-forward, button 1", 16, 0xA0, 1, 0, 0, 0, {game::F_0606B058}, 1, 9, 0, 0, 0},
+        {"down-back, button 4", 16, 0x60, 4, 0, 0, 0, {game::F_0606AFD4}, 1, 9, 0, 0, 0},
+        {"up and a button: nothing", 16, 0x10, 1, 0, 0, 0, {}, 0, 9, 0, 0, 0},
+        {"forward, no button", 16, 0x80, 0x1000, 0, 0, 0, {}, 0, 9, 0, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(kind.m);
+        ka_actor(f);
+        for (uint32_t s : {game::F_0606AF0C, game::F_0606AF70, game::F_0606AFA2, game::F_0606AFD4,
+                           game::F_0606B058, game::F_0606E0E0, DASH, BACK, A161})
+            f.stub(s, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });  // the callers hand on the actor afresh
+        f.put8(KA + act::ACTION, w.action);
+        f.put8(KA + act::FACING, 9);
+        f.put16(KA + act::HELD, w.held);
+        f.put16(KA + act::PRESSED, w.pressed);
+        f.put8(KA + done_of(2), w.d2);
+        f.put8(KA + done_of(3), w.d3);
+        f.put8(KA + done_of(4), w.d4);
+        f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xEE);
+        f.run(kind.at(stg::F_0609B222));
+        EXPECT_EQ(ka_order(f), w.calls);
+        for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
+        EXPECT_EQ(f.c.r[0], w.result);
+        EXPECT_EQ(f.get8(KA + act::FACING), w.facing_after);
+        EXPECT_EQ(f.get8(KA + done_of(2)), w.d2_after);
+        EXPECT_EQ(f.get8(KA + done_of(3)), w.d3_after);
+        EXPECT_EQ(f.get8(KA + done_of(4)), w.d4_after);
+        if (w.calls.size() == 2) {
+            EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
+            EXPECT_EQ(f.get_bytes(game::BOX_REQUEST, 24),
+                      (std::vector<uint8_t>{0xEE, 0xEE, 0xEE, 0xEE, 184, 26, 0, 8,  0xFF, 0xD0, 0, 0,
+                                            0,    32,   0,    8,    0,   8,  0, 32, 0,    0,    0, 0}));
+        } else {
+            EXPECT_EQ(f.get8(game::BOX_REQUEST + 4), 0xEEu);
+        }
     }
 }
 
