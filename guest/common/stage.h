@@ -524,3 +524,30 @@ constexpr uint32_t F_0609A51A = 0x0609A51Au;                 // kind A's action 
 constexpr uint32_t F_0609B386 = 0x0609B386u;                 // the dash-and-attack check's exit with R0 = 0
 constexpr sh2_saves SAVES_0609B222{14, 13, 12, 11, SH2_PR};  // the dash-and-attack check, then a word
 }  // namespace stg
+namespace stg {
+// ST071.BIN's kind A's command step and special-move check that other stages hold at a shift (ST082.BIN,
+// 0x2FE8 higher; stage_held_st071_kind_a_checks.cpp), the starters they reach and the kind's tables.
+constexpr uint32_t ST071_A_SLOT8 = 0x06092C50u;      // GAME.BIN data: kind A's command table of slot 8
+constexpr uint32_t ST071_A_SLOT10 = 0x06092CECu;     // slot 10
+constexpr uint32_t ST071_A_SLOT11 = 0x06092CFEu;     // slot 11
+constexpr uint32_t ST071_A_SLOT12 = 0x06092D52u;     // slot 12
+constexpr uint32_t ST071_A_SLOT13 = 0x06092D82u;     // slot 13
+constexpr uint32_t ST071_A_SLOT14 = 0x06092E96u;     // slot 14
+constexpr uint32_t ST071_A_SLOT15 = 0x06092EAEu;     // slot 15
+constexpr uint32_t F_0609A596 = 0x0609A596u;         // kind A's starter of slot 8, button 0x0001
+constexpr uint32_t F_0609A628 = 0x0609A628u;         // kind A's starter of slot 8, button 0x0004
+constexpr uint32_t F_0609A672 = 0x0609A672u;         // kind A's starter of slot 10, button 0x0001
+constexpr uint32_t F_0609A6A6 = 0x0609A6A6u;         // kind A's action 219 (slot 10, button 0x0004)
+constexpr uint32_t F_0609A6DA = 0x0609A6DAu;         // kind A's throw of slots 14 and 15, button 0x0001
+constexpr uint32_t F_0609A708 = 0x0609A708u;         // kind A's throw of slots 14 and 15, button 0x0004
+constexpr uint32_t F_0609A76C = 0x0609A76Cu;         // kind A's charged shot (64 points)
+constexpr uint32_t F_0609B024 = 0x0609B024u;         // the command step, R4 = the actor
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;         // the command step from the slot-10 recogniser call on
+constexpr uint32_t F_0609B480 = 0x0609B480u;         // the special-move check from slot 8's buttons on
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;         // the check from slot 8's button-0x0004 test on
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;         // the check's tail after action 219
+constexpr uint32_t F_0609B526 = 0x0609B526u;         // the check from slot 15 on (R0 = its completed byte)
+constexpr uint32_t F_0609B552 = 0x0609B552u;         // the check from button 0x1000 on
+constexpr sh2_saves SAVES_0609B024{14, 13, SH2_PR};  // the command step
+constexpr sh2_saves SAVES_0609B442{14, 13, 12, 11, SH2_PR};  // the special-move check, then a longword
+}  // namespace stg

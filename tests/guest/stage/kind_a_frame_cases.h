@@ -1,7 +1,7 @@
-// The frame steps and the dash-and-attack check of ST071.BIN's kind A, which ST071.BIN holds at the
-// model's addresses and ST082.BIN (its fighter kind) 0x2FE8 higher, one body for both: the reaction step,
-// the input checks, the motion step and the dash-and-attack check. Each module's test names its module and
-// shift and runs these cases; the addresses below are the model's.
+// The frame steps and checks of ST071.BIN's kind A, which ST071.BIN holds at the model's addresses and
+// ST082.BIN (its fighter kind) 0x2FE8 higher, one body for both: the reaction step, the input checks, the
+// motion step, the dash-and-attack check, the command step and the special-move check. Each module's test
+// names its module and shift and runs these cases; the addresses below are the model's.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -209,6 +209,86 @@ inline void dash_and_attack(const stage_kind_a_frame &kind) {
         } else {
             EXPECT_EQ(f.get8(game::BOX_REQUEST + 4), 0xEEu);
         }
+    }
+}
+
+// The command step: GAME.BIN's standard recognisers, then the kind's slots 8 and 10 to 15 with their
+// tables, each call returning past the step's start.
+inline void command_step(const stage_kind_a_frame &kind) {
+    const uint32_t slots[] = {8, 10, 11, 12, 13, 14, 15};
+    const uint32_t tables[] = {0x06092C50, 0x06092CEC, 0x06092CFE, 0x06092D52,
+                               0x06092D82, 0x06092E96, 0x06092EAE};
+    const uint32_t rets[] = {0x0609B038, 0x0609B044, 0x0609B04C, 0x0609B054,
+                             0x0609B05C, 0x0609B064, 0x0609B06A};
+    guest_fixture f(kind.m);
+    ka_actor(f);
+    f.stub(game::F_0606CE6E);
+    f.stub(game::F_0606925C);
+    f.run(kind.at(stg::F_0609B024));
+    ASSERT_EQ(f.calls.size(), 8u);
+    EXPECT_EQ(f.calls[0].addr, game::F_0606CE6E);
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(KA));
+    EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(kind.at(0x0609B02E)));
+    for (size_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE(slots[i]);
+        const call_rec &k = f.calls[1 + i];
+        EXPECT_EQ(k.addr, game::F_0606925C);
+        EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
+        EXPECT_EQ(gt_hex(k.r[5]), gt_hex(tables[i]));
+        EXPECT_EQ(k.r[6], slots[i]);
+        EXPECT_EQ(gt_hex(k.pr), gt_hex(kind.at(rets[i])));
+    }
+}
+
+// The special-move check: slot 1, then slots 8, 10, 14 and 15 on a changed attack button (0x0001 before
+// 0x0004), then slots 14 and 15 on a changed 0x1000; the slot consumed, R0 = 1.
+inline void special_move_check(const stage_kind_a_frame &kind) {
+    struct row {
+        const char *name;
+        uint32_t changed;
+        std::vector<uint32_t> done;  // completed bytes of slots 1, 8, 10, 14, 15
+        uint32_t starter;            // canonical; 0: none
+        std::vector<uint32_t> done_after;
+        uint32_t facing_after;
+    };
+    const uint32_t A46 = game::F_0606C55E;
+    const row rows[] = {
+        {"slot 1 needs no button", 0, {1, 1, 0, 0, 0}, A46, {0, 1, 0, 0, 0}, 9},
+        {"slot 8, button 1 wins", 5, {0, 1, 1, 0, 0}, stg::F_0609A596, {0, 0, 1, 0, 0}, 9},
+        {"slot 8, button 4", 4, {0, 1, 0, 0, 0}, stg::F_0609A628, {0, 0, 0, 0, 0}, 9},
+        {"slot 10, button 1", 1, {0, 0, 1, 1, 1}, stg::F_0609A672, {0, 0, 0, 1, 1}, 9},
+        {"slot 10, button 4", 4, {0, 0, 1, 0, 0}, stg::F_0609A6A6, {0, 0, 0, 0, 0}, 9},
+        {"slot 14 faces 0", 1, {0, 0, 0, 1, 1}, stg::F_0609A6DA, {0, 0, 0, 0, 1}, 0},
+        {"slot 14 fast", 4, {0, 0, 0, 1, 0}, stg::F_0609A708, {0, 0, 0, 0, 0}, 0},
+        {"slot 15 faces 1", 1, {0, 0, 0, 0, 1}, stg::F_0609A6DA, {0, 0, 0, 0, 0}, 1},
+        {"slot 15 fast", 4, {0, 0, 0, 2, 1}, stg::F_0609A708, {0, 0, 0, 2, 0}, 1},
+        {"0x1000 with slot 14", 0x1000, {0, 1, 1, 1, 1}, stg::F_0609A76C, {0, 1, 1, 0, 1}, 0},
+        {"0x1000 with slot 15", 0x1000, {0, 0, 0, 0, 1}, stg::F_0609A76C, {0, 0, 0, 0, 0}, 1},
+        {"0x1000 with slots 8 and 10 only", 0x1000, {0, 1, 1, 0, 0}, 0, {0, 1, 1, 0, 0}, 9},
+        {"no button", 0, {0, 1, 1, 1, 1}, 0, {0, 1, 1, 1, 1}, 9},
+        {"a completed byte of 2 is none", 1, {2, 2, 2, 2, 2}, 0, {2, 2, 2, 2, 2}, 9},
+    };
+    const uint32_t done_slots[] = {1, 8, 10, 14, 15};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(kind.m);
+        ka_actor(f);
+        f.stub(A46);
+        for (uint32_t s : {stg::F_0609A596, stg::F_0609A628, stg::F_0609A672, stg::F_0609A6A6,
+                           stg::F_0609A6DA, stg::F_0609A708, stg::F_0609A76C})
+            f.stub(kind.at(s));
+        f.put16(KA + act::CHANGED, w.changed);
+        f.put8(KA + act::FACING, 9);
+        for (size_t i = 0; i < 5; ++i) f.put8(KA + done_of(done_slots[i]), w.done[i]);
+        f.run(kind.at(stg::F_0609B442));
+        const uint32_t want = w.starter == 0 || w.starter == A46 ? w.starter : kind.at(w.starter);
+        EXPECT_EQ(ka_order(f), want ? std::vector<uint32_t>{want} : std::vector<uint32_t>{});
+        for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
+        EXPECT_EQ(f.c.r[0], w.starter ? 1u : 0u);
+        std::vector<uint32_t> after;
+        for (uint32_t s : done_slots) after.push_back(f.get8(KA + done_of(s)));
+        EXPECT_EQ(after, w.done_after);
+        EXPECT_EQ(f.get8(KA + act::FACING), w.facing_after);
     }
 }
 
