@@ -551,3 +551,10 @@ constexpr uint32_t F_0609B552 = 0x0609B552u;         // the check from button 0x
 constexpr sh2_saves SAVES_0609B024{14, 13, SH2_PR};  // the command step
 constexpr sh2_saves SAVES_0609B442{14, 13, 12, 11, SH2_PR};  // the special-move check, then a longword
 }  // namespace stg
+namespace stg {
+// ST071.BIN's kind A's motion mode 28 (the throw) that other stages hold at a shift (ST082.BIN, 0x2FE8
+// higher; stage_held_st071_kind_a_throw.cpp).
+constexpr uint32_t F_0609AAE8 = 0x0609AAE8u;  // the second shot's fields from its height on
+constexpr uint32_t F_0609AB08 = 0x0609AB08u;  // the second shot's fields from its accelerations on
+constexpr sh2_saves SAVES_0609A924{14, 13, 12, SH2_PR, SH2_MACL};  // motion mode 28
+}  // namespace stg
