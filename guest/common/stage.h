@@ -558,3 +558,14 @@ constexpr uint32_t F_0609AAE8 = 0x0609AAE8u;  // the second shot's fields from i
 constexpr uint32_t F_0609AB08 = 0x0609AB08u;  // the second shot's fields from its accelerations on
 constexpr sh2_saves SAVES_0609A924{14, 13, 12, SH2_PR, SH2_MACL};  // motion mode 28
 }  // namespace stg
+namespace stg {
+// ST071.BIN's kind A's motion mode 29 (the charged shot) that other stages hold at a shift (ST082.BIN,
+// 0x2FE8 higher; stage_held_st071_kind_a_charge.cpp): its inner entries.
+constexpr uint32_t F_0609AC66 = 0x0609AC66u;  // the charge branch from the spark point's height on
+// F_0609AD0C (above, the same address in ST031.BIN's kind E): the charge branch at the second spark's height
+constexpr uint32_t F_0609AD28 = 0x0609AD28u;  // the second spark from its animation byte on
+constexpr uint32_t F_0609AD60 = 0x0609AD60u;  // the charge branch from the first pair of bursts on
+constexpr uint32_t F_0609AEC0 = 0x0609AEC0u;  // the shot's set-up after its position and motion blocks
+constexpr uint32_t F_0609AFEE = 0x0609AFEEu;  // the recoil update of step 2
+constexpr sh2_saves SAVES_0609ABAC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
+}  // namespace stg
