@@ -17,60 +17,26 @@ namespace {
 using stage_leaper_cases::A;
 using stage_leaper_cases::O;
 
-// The shared cases' rig over this module, with the calls to one address.
-struct rig : stage_leaper_cases::rig {
-    rig() : stage_leaper_cases::rig(&st071_module) {}
-    std::vector<call_rec> calls_to(uint32_t addr) const {
-        std::vector<call_rec> v;
-        for (auto &k : f.calls)
-            if (k.addr == addr) v.push_back(k);
-        return v;
-    }
-};
-
-// Mode 29: the kernel's division, sine, cosine and absolute value answered here.
-struct charge_rig : rig {
-    charge_rig() {
-        f.stub(k0::F_0601B6A0,
-               [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
-        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = c.r[4] == 0x123 ? 0x400u : 0xBADu; });
-        f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = c.r[4] == 0x123 ? 0xFFFFFE00u : 0xBADu; });
-        stub_all({game::F_060780CA, game::F_0606F9C2, game::F_0606D428, game::F_0606AA00, game::F_0606C4EC,
-                  game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
-                  game::F_0606F434, k0::F_060082B4, k0::F_060094F4});
-        f.put32(A + act::X, 0x01000000);
-        f.put32(A + act::HEIGHT, 0x00500000);
-        f.put32(A + act::DEPTH, 0x00600000);
-        f.put16(A + act::SCALE, 0x100);
-        f.put16(A + act::DEPTH_BIAS, 0x40);
-        f.put32(A + act::MOTION_WORD, 64);
-        f.put8(A + act::ANIM_END, 0);
-        f.put8(A + act::FACING, 0);
-        f.put16(A + act::PRESSED, 0);
-        f.put8(A + act::BIT, 3);
-        f.put8(A + act::SAVED_SIDE, 4);
-    }
-};
+const stage_held_at KIND{&st071_module, 0};
 
 TEST(St071KindACharge, ChargeSubStep) {
-    stage_kind_a_charge_cases::charge_sub_step(stage_held_at{&st071_module, 0});
+    stage_kind_a_charge_cases::charge_sub_step(KIND);
 }
 
 TEST(St071KindACharge, FirstBurstPairAndRecoilSpeed) {
-    stage_kind_a_charge_cases::first_burst_pair_and_recoil_speed(stage_held_at{&st071_module, 0});
+    stage_kind_a_charge_cases::first_burst_pair_and_recoil_speed(KIND);
 }
 
 TEST(St071KindACharge, Release) {
-    stage_kind_a_charge_cases::release(stage_held_at{&st071_module, 0});
+    stage_kind_a_charge_cases::release(KIND);
 }
 
 TEST(St071KindACharge, ShotAndRecoil) {
-    stage_kind_a_charge_cases::shot_and_recoil(stage_held_at{&st071_module, 0});
+    stage_kind_a_charge_cases::shot_and_recoil(KIND);
 }
 
 TEST(St071KindACharge, EndOfTheMove) {
-    stage_kind_a_charge_cases::end_of_the_move(stage_held_at{&st071_module, 0});
+    stage_kind_a_charge_cases::end_of_the_move(KIND);
 }
 
 // The inner entries of the charge branch, with the nine saves and the local pushed: from the spark's
@@ -82,7 +48,7 @@ TEST(St071KindACharge, ChargeBranchInside) {
     };
     for (const row &r : {row{0x0609AC66, 2, 4}, row{0x0609AD0C, 1, 4}, row{0x0609AD60, 0, 4}}) {
         SCOPED_TRACE(gt_hex(r.entry));
-        charge_rig k;
+        stage_kind_a_charge_cases::charge_rig k(KIND);
         k.f.random_script({0x123});
         k.f.put8(A + act::FRAME, 1);
         k.f.put16(game::SPAWN_REQUEST + 42, 64);
