@@ -569,3 +569,10 @@ constexpr uint32_t F_0609AEC0 = 0x0609AEC0u;  // the shot's set-up after its pos
 constexpr uint32_t F_0609AFEE = 0x0609AFEEu;  // the recoil update of step 2
 constexpr sh2_saves SAVES_0609ABAC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
 }  // namespace stg
+namespace stg {
+// The ground-attack check of ST051.BIN's kind of block 0609394C (ST082.BIN holds it 0xA234 higher;
+// stage_held_kind394c_ground.cpp).
+constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;                 // GAME.BIN: action setter, action 161
+constexpr uint32_t F_0609A1CC = 0x0609A1CCu;                 // the ground-attack check, R4 = the actor
+constexpr sh2_saves SAVES_0609A1CC{14, 13, 12, 11, SH2_PR};  // the ground-attack check
+}  // namespace stg

@@ -1,8 +1,8 @@
 // The fighter kind of parameter block 0609394C, which ST051.BIN holds at the model's addresses and
 // ST082.BIN (its second fighter kind) 0xA234 higher, one body for both: the starters, the command
-// recognisers, the command check, the motion step (with the modes 26 to 29 it reaches) and the reaction
-// step. Each module's test names its module and shift and runs these cases; the addresses below are the
-// model's.
+// recognisers, the command check, the ground-attack check, the motion step (with the modes 26 to 29 it
+// reaches) and the reaction step. Each module's test names its module and shift and runs these cases; the
+// addresses below are the model's.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -311,6 +311,76 @@ inline void starters(const stage_kind394c &kind) {
         for (const field &fl : r.fields) written.push_back({A + fl.offset, A + fl.offset + 4});
         f.expect_ram_only(written);
     }
+}
+
+inline void ground_attack(const stage_kind394c &kind) {
+    struct row {
+        const char *name;
+        uint32_t action, held, pressed, d2, d3, d4;
+        uint32_t setter;  // 0: nothing started
+        uint32_t facing_after, d2_after, d3_after, d4_after;
+    };
+    const row rows[] = {
+        {"slot 2 wins, facing 0", 16, 0, 1, 1, 1, 1, kind.at(stg::F_06099CDA), 0, 0, 1, 1},
+        {"slot 3 runs facing 1", 16, 0, 1, 0, 1, 1, kind.at(stg::F_06099CDA), 1, 0, 0, 1},
+        {"in action 23 slot 4 still jumps back", 23, 0, 1, 1, 1, 1, kind.at(stg::F_06099D10), 7, 1, 1, 0},
+        {"in action 24 slot 4 is ignored", 24, 0, 0x0004, 0, 0, 1, game::F_0606AF0C, 7, 0, 0, 1},
+        {"a flag of 2 is no command", 16, 0, 0, 2, 2, 2, 0, 7, 2, 2, 2},
+        {"both buttons: 0x0001 wins", 16, 0, 0x0005, 0, 0, 0, game::F_0606AF70, 7, 0, 0, 0},
+        {"side and 0x0001", 16, 0x0040, 0x0001, 0, 0, 0, game::F_0606AFA2, 7, 0, 0, 0},
+        {"down and 0x0001", 16, 0x0020, 0x0001, 0, 0, 0, game::F_0606B058, 7, 0, 0, 0},
+        {"down and 0x0004", 16, 0x0020, 0x0004, 0, 0, 0, kind.at(stg::F_06099DB0), 7, 0, 0, 0},
+        {"down-left and 0x0001", 16, 0x0060, 0x0001, 0, 0, 0, kind.at(stg::F_06099E20), 7, 0, 0, 0},
+        {"down-left and 0x0004", 16, 0x0060, 0x0004, 0, 0, 0, kind.at(stg::F_06099E58), 7, 0, 0, 0},
+        {"down with up, 0x0004", 16, 0x0030, 0x0004, 0, 0, 0, kind.at(stg::F_06099E58), 7, 0, 0, 0},
+        {"up-right: nothing", 16, 0x0090, 0x0005, 0, 0, 0, 0, 7, 0, 0, 0},
+        {"no button", 16, 0x0040, 0x0002, 0, 0, 0, 0, 7, 0, 0, 0},
+        {"down, no button", 16, 0x0020, 0x0002, 0, 0, 0, 0, 7, 0, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(kind.m);
+        actor(f, kind);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::FACING, 7);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.put8(A + done_of(2), w.d2);
+        f.put8(A + done_of(3), w.d3);
+        f.put8(A + done_of(4), w.d4);
+        f.run(kind.at(stg::F_0609A1CC));
+        EXPECT_EQ(f.c.r[0], w.setter != 0 ? 1u : 0u);
+        if (w.setter == 0) {
+            EXPECT_TRUE(f.calls.empty());
+        } else {
+            ASSERT_EQ(order(f), std::vector<uint32_t>{w.setter});
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        }
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
+        EXPECT_EQ(f.get8(A + done_of(2)), w.d2_after);
+        EXPECT_EQ(f.get8(A + done_of(3)), w.d3_after);
+        EXPECT_EQ(f.get8(A + done_of(4)), w.d4_after);
+    }
+}
+
+inline void ground_attack_box(const stage_kind394c &kind) {
+    guest_fixture f(kind.m);
+    actor(f, kind);
+    f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 28, 0xEE);
+    f.put16(A + act::HELD, 0x0080);
+    f.put16(A + act::PRESSED, 0x0004);
+    f.run(kind.at(stg::F_0609A1CC));
+    EXPECT_EQ(f.c.r[0], 1u);
+    ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_0606AF3E, game::F_0606E0E0}));
+    EXPECT_EQ(f.calls[1].r[4], A);
+    EXPECT_EQ(f.calls[1].r[5], game::BOX_REQUEST);
+    const uint32_t b = game::BOX_REQUEST;
+    EXPECT_EQ(f.get32(b), 0xEEEEEEEEu);
+    EXPECT_EQ(f.get8(b + 4), 184u);
+    EXPECT_EQ(f.get8(b + 5), 26u);
+    const uint16_t words[9] = {8, 0xFFE2, 0, 32, 4, 8, 0, 0, 0};
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(f.get16(b + 6 + 2 * i), words[i]) << i;
+    EXPECT_EQ(f.get8(b + 24), 0xEEu);
 }
 
 }  // namespace stage_kind394c_cases
