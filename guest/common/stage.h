@@ -535,3 +535,127 @@ constexpr uint32_t F_060A075C = 0x060A075Cu;         // the same with R14 = the 
 constexpr sh2_saves SAVES_0609F606{14, 13, SH2_PR};  // the special checks
 constexpr sh2_saves SAVES_060A0754{14, 13};          // then PR at 060A075C
 }  // namespace stg
+namespace stg {
+// The per-frame steps of ST032.BIN's third kind that other stages hold at a shift (ST032.BIN's
+// addresses; ST091.BIN's second fighter kind holds them 0x63C8 lower): the command recognisers, the
+// command-special step and the reaction step (stage_held_kind_c_steps.cpp).
+constexpr uint32_t SLOT8_216 =
+    0x06092E1Eu;  // GAME.BIN data: slot 8's command table of the kinds with action 216
+constexpr uint32_t SLOT9_216 = 0x06092E42u;   // GAME.BIN data: slot 9's command table of those kinds
+constexpr uint32_t F_060A1E80 = 0x060A1E80u;  // the kind's reaction-184 starter, R4 = the actor
+constexpr uint32_t F_060A1F8E = 0x060A1F8Eu;  // the kind's action-216 starter, R4 = the actor
+constexpr uint32_t F_060A210E = 0x060A210Eu;  // the command recognisers, R4 = the actor
+constexpr uint32_t F_060A24BA = 0x060A24BAu;  // the command-special step, R4 = the actor
+constexpr uint32_t F_060A264A = 0x060A264Au;  // the reaction step, R4 = the actor
+constexpr uint32_t F_060A265E = 0x060A265Eu;  // the reaction step with a reaction pending (R0 = the action)
+constexpr sh2_saves SAVES_060A210E{14, SH2_PR};      // the command recognisers
+constexpr sh2_saves SAVES_060A24BA{14, 13, SH2_PR};  // the command-special step
+constexpr sh2_saves SAVES_060A264A{14, SH2_PR};      // the reaction step
+}  // namespace stg
+namespace stg {
+// The fighter kind of parameter block 0609394C of ST051.BIN that other stages hold at a shift (ST051.BIN's
+// addresses; ST082.BIN's second fighter kind holds them 0xA234 higher): its starters, command
+// recognisers, command check, motion step and reaction step (stage_held_kind394c.cpp).
+constexpr uint32_t F_06099CDA = 0x06099CDAu;     // action 23, the run
+constexpr uint32_t F_06099D10 = 0x06099D10u;     // action 24, the back jump
+constexpr uint32_t F_06099D4A = 0x06099D4Au;     // action 32, the idle move
+constexpr uint32_t F_06099D7C = 0x06099D7Cu;     // action 184 on the floor
+constexpr uint32_t F_06099DB0 = 0x06099DB0u;     // action 168, crouched, the facing from the pad
+constexpr uint32_t F_06099E20 = 0x06099E20u;     // action 171, crouched, the facing from the pad
+constexpr uint32_t F_06099E58 = 0x06099E58u;     // action 169, the slide, the facing from the pad
+constexpr uint32_t F_06099E96 = 0x06099E96u;     // action 216, +212 cleared first
+constexpr uint32_t F_06099ECC = 0x06099ECCu;     // motion mode 26
+constexpr uint32_t F_06099F0A = 0x06099F0Au;     // motion mode 27
+constexpr uint32_t F_06099F74 = 0x06099F74u;     // motion mode 28
+constexpr uint32_t F_06099FD6 = 0x06099FD6u;     // motion mode 29
+constexpr uint32_t F_0609A014 = 0x0609A014u;     // the command recognisers, R4 = the actor
+constexpr uint32_t F_0609A3C2 = 0x0609A3C2u;     // the command check (slots 8 and 9), R4 = the actor
+constexpr uint32_t F_0609A40C = 0x0609A40Cu;     // the check step (the stage's own), R4 = the actor
+constexpr uint32_t F_0609A4BC = 0x0609A4BCu;     // the motion step, R4 = the actor
+constexpr uint32_t F_0609A524 = 0x0609A524u;     // the reaction step, R4 = the actor
+constexpr sh2_saves SAVES_06099CDA{14, SH2_PR};  // every starter, the recognisers, motion and reaction steps
+constexpr sh2_saves SAVES_0609A3C2{14, 13, SH2_PR};  // the command check
+}  // namespace stg
+namespace stg {
+// The frame steps of ST071.BIN's kind A that other stages hold at a shift (ST071.BIN's addresses;
+// ST082.BIN's fighter kind holds them 0x2FE8 higher): the input checks, the motion step and the reaction
+// step (stage_held_st071_kind_a_frame.cpp), and the kind's routines they reach.
+constexpr uint32_t F_0609A562 = 0x0609A562u;     // the kind's action-184 starter, R4 = the actor
+constexpr uint32_t F_0609A7A8 = 0x0609A7A8u;     // the kind's motion mode 26
+constexpr uint32_t F_0609A8C0 = 0x0609A8C0u;     // the kind's motion mode 27
+constexpr uint32_t F_0609A924 = 0x0609A924u;     // the kind's motion mode 28
+constexpr uint32_t F_0609ABAC = 0x0609ABACu;     // the kind's motion mode 29
+constexpr uint32_t F_0609B072 = 0x0609B072u;     // the kind's movement check (check bit 0)
+constexpr uint32_t F_0609B222 = 0x0609B222u;     // the kind's button check (check bit 1)
+constexpr uint32_t F_0609B398 = 0x0609B398u;     // the kind's air check (check bit 3)
+constexpr uint32_t F_0609B442 = 0x0609B442u;     // the kind's command check (check bit 2)
+constexpr uint32_t F_0609B5A4 = 0x0609B5A4u;     // the input checks, R4 = the actor
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;     // the input checks from the flags' second reading (R0 = 273)
+constexpr uint32_t F_0609B5FE = 0x0609B5FEu;     // the motion step, R4 = the actor
+constexpr uint32_t F_0609B604 = 0x0609B604u;     // the motion step past its pushes: the mode dispatch
+constexpr uint32_t F_0609B63A = 0x0609B63Au;     // the motion step's re-run test after the mode's routine
+constexpr uint32_t F_0609B668 = 0x0609B668u;     // the reaction step, R4 = the actor
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // the reaction step's hand-over to the action-184 starter
+constexpr sh2_saves SAVES_0609B5A4{14, SH2_PR};  // the input checks, the motion and reaction steps
+}  // namespace stg
+namespace stg {
+// ST071.BIN's kind A's dash-and-attack check that other stages hold at a shift (ST082.BIN, 0x2FE8
+// higher; stage_held_st071_kind_a_checks.cpp) and the starters it reaches.
+constexpr uint32_t F_0609A4AE = 0x0609A4AEu;                 // kind A's dash, R4 = the actor
+constexpr uint32_t F_0609A4E0 = 0x0609A4E0u;                 // kind A's back hop, R4 = the actor
+constexpr uint32_t F_0609A51A = 0x0609A51Au;                 // kind A's action 161, R4 = the actor
+constexpr uint32_t F_0609B386 = 0x0609B386u;                 // the dash-and-attack check's exit with R0 = 0
+constexpr sh2_saves SAVES_0609B222{14, 13, 12, 11, SH2_PR};  // the dash-and-attack check, then a word
+}  // namespace stg
+namespace stg {
+// ST071.BIN's kind A's command step and special-move check that other stages hold at a shift (ST082.BIN,
+// 0x2FE8 higher; stage_held_st071_kind_a_checks.cpp), the starters they reach and the kind's tables.
+constexpr uint32_t ST071_A_SLOT8 = 0x06092C50u;      // GAME.BIN data: kind A's command table of slot 8
+constexpr uint32_t ST071_A_SLOT10 = 0x06092CECu;     // slot 10
+constexpr uint32_t ST071_A_SLOT11 = 0x06092CFEu;     // slot 11
+constexpr uint32_t ST071_A_SLOT12 = 0x06092D52u;     // slot 12
+constexpr uint32_t ST071_A_SLOT13 = 0x06092D82u;     // slot 13
+constexpr uint32_t ST071_A_SLOT14 = 0x06092E96u;     // slot 14
+constexpr uint32_t ST071_A_SLOT15 = 0x06092EAEu;     // slot 15
+constexpr uint32_t F_0609A596 = 0x0609A596u;         // kind A's starter of slot 8, button 0x0001
+constexpr uint32_t F_0609A628 = 0x0609A628u;         // kind A's starter of slot 8, button 0x0004
+constexpr uint32_t F_0609A672 = 0x0609A672u;         // kind A's starter of slot 10, button 0x0001
+constexpr uint32_t F_0609A6A6 = 0x0609A6A6u;         // kind A's action 219 (slot 10, button 0x0004)
+constexpr uint32_t F_0609A6DA = 0x0609A6DAu;         // kind A's throw of slots 14 and 15, button 0x0001
+constexpr uint32_t F_0609A708 = 0x0609A708u;         // kind A's throw of slots 14 and 15, button 0x0004
+constexpr uint32_t F_0609A76C = 0x0609A76Cu;         // kind A's charged shot (64 points)
+constexpr uint32_t F_0609B024 = 0x0609B024u;         // the command step, R4 = the actor
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;         // the command step from the slot-10 recogniser call on
+constexpr uint32_t F_0609B480 = 0x0609B480u;         // the special-move check from slot 8's buttons on
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;         // the check from slot 8's button-0x0004 test on
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;         // the check's tail after action 219
+constexpr uint32_t F_0609B526 = 0x0609B526u;         // the check from slot 15 on (R0 = its completed byte)
+constexpr uint32_t F_0609B552 = 0x0609B552u;         // the check from button 0x1000 on
+constexpr sh2_saves SAVES_0609B024{14, 13, SH2_PR};  // the command step
+constexpr sh2_saves SAVES_0609B442{14, 13, 12, 11, SH2_PR};  // the special-move check, then a longword
+}  // namespace stg
+namespace stg {
+// ST071.BIN's kind A's motion mode 28 (the throw) that other stages hold at a shift (ST082.BIN, 0x2FE8
+// higher; stage_held_st071_kind_a_throw.cpp).
+constexpr uint32_t F_0609AAE8 = 0x0609AAE8u;  // the second shot's fields from its height on
+constexpr uint32_t F_0609AB08 = 0x0609AB08u;  // the second shot's fields from its accelerations on
+constexpr sh2_saves SAVES_0609A924{14, 13, 12, SH2_PR, SH2_MACL};  // motion mode 28
+}  // namespace stg
+namespace stg {
+// ST071.BIN's kind A's motion mode 29 (the charged shot) that other stages hold at a shift (ST082.BIN,
+// 0x2FE8 higher; stage_held_st071_kind_a_charge.cpp): its inner entries.
+constexpr uint32_t F_0609AC66 = 0x0609AC66u;  // the charge branch from the spark point's height on
+// F_0609AD0C (above, the same address in ST031.BIN's kind E): the charge branch at the second spark's height
+constexpr uint32_t F_0609AD28 = 0x0609AD28u;  // the second spark from its animation byte on
+constexpr uint32_t F_0609AD60 = 0x0609AD60u;  // the charge branch from the first pair of bursts on
+constexpr uint32_t F_0609AEC0 = 0x0609AEC0u;  // the shot's set-up after its position and motion blocks
+constexpr uint32_t F_0609AFEE = 0x0609AFEEu;  // the recoil update of step 2
+constexpr sh2_saves SAVES_0609ABAC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // mode 29, one local
+}  // namespace stg
+namespace stg {
+// The ground-attack check of ST051.BIN's kind of block 0609394C (ST082.BIN holds it 0xA234 higher;
+// stage_held_kind394c_ground.cpp).
+constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;                 // GAME.BIN: action setter, action 161
+constexpr uint32_t F_0609A1CC = 0x0609A1CCu;                 // the ground-attack check, R4 = the actor
+constexpr sh2_saves SAVES_0609A1CC{14, 13, 12, 11, SH2_PR};  // the ground-attack check
+}  // namespace stg

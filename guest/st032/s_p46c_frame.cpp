@@ -1,7 +1,6 @@
-// The third kind's routines for the stage's actor routine: its action step (the charge on the actor
-// that hit it, the action-192 rule, then the pending reaction), its button sequences, its re-run
-// routine (one of three actions drawn now and then while walking, else the input routines its check
-// byte selects) and its motion step (its own modes 26 to 29, the common step for the rest).
+// The third kind's re-run routine (one of three actions drawn now and then while walking, else the input
+// routines its check byte selects) and its motion step (its own modes 26 to 29, the common step for the
+// rest). Its button sequences and action step are held bodies (guest/common/stage_held_kind_c_steps.cpp).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -10,36 +9,6 @@
 #include "runtime/sh2_unit.h"
 
 namespace {
-
-// The action step from its pending reaction on: R0 = the action, R14 = the actor, the frame pushed.
-// In actions 64 to 66 the actor at +204 loses 4 from its score.
-void action_step_reacting(sh2_ctx *c) {
-    const uint32_t a = c->r[14];
-    if (c->r[0] == 64 || rd8(a + act::ACTION) == 65 || rd8(a + act::ACTION) == 66) {
-        const uint32_t p = rd32(a + act::HITTER);
-        if (p != 0) wr16(p + act::SCORE, rd16(p + act::SCORE) - 4u);
-    }
-}
-
-void action_step(sh2_ctx *c, bool reacting) {
-    if (!reacting) {
-        push_saves(c, st032::SAVES_060A264A);
-        c->r[14] = c->r[4];
-        if (rd8(c->r[14] + act::REACTION) != 0) {
-            c->r[0] = rd8(c->r[14] + act::ACTION);
-            reacting = true;
-        }
-    }
-    if (reacting) action_step_reacting(c);
-    c->r[3] = rd8(c->r[14] + act::ACTION);
-    if (c->r[3] >= 96 && c->r[3] <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
-        (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0)
-        GCALL_ARGS(c, game::F_0606B144, 0x060A26A6u, c->r[14]);
-    c->r[0] = rd8(c->r[14] + act::REACTION);
-    c->r[4] = c->r[14];
-    pop_saves(c, st032::SAVES_060A264A);
-    GJUMP(c, c->r[0] == 184 ? st032::F_060A1E80 : game::F_06069540);
-}
 
 // The re-run routine's attack and airborne inputs (R14 = the actor, the frame pushed).
 void rerun_attack(sh2_ctx *c) {
@@ -86,18 +55,6 @@ leave:
 
 }  // namespace
 
-// 060A210E: the button sequences, R4 = the actor: GAME.BIN's standard slots, then slots 8 and 9.
-SH2_ENTRY void st032_060A210E(sh2_ctx *c) {
-    push_saves(c, st032::SAVES_060A210E);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606CE6E, 0x060A2118u, c->r[14]);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A2124u, c->r[14], st032::SEQ_C8, 8u);
-    c->r[4] = c->r[14];
-    c->r[5] = st032::SEQ_C9;
-    c->r[6] = 9;
-    pop_saves(c, st032::SAVES_060A210E);
-    GJUMP(c, game::F_0606925C);
-}
 // 060A2520: the re-run routine, R4 = the actor.
 SH2_ENTRY void st032_060A2520(sh2_ctx *c) {
     rerun(c);
@@ -123,12 +80,4 @@ SH2_ENTRY void st032_060A25EC(sh2_ctx *c) {
     }
     pop_saves(c, st032::SAVES_060A25EC);
     RTS(c);
-}
-// 060A264A: the action step, R4 = the actor.
-SH2_ENTRY void st032_060A264A(sh2_ctx *c) {
-    action_step(c, false);
-}
-// 060A265E: the action step with a reaction pending (R0 = the action, R14 = the actor, the frame pushed).
-SH2_ENTRY void st032_060A265E(sh2_ctx *c) {
-    action_step(c, true);
 }

@@ -1,5 +1,6 @@
 // The third kind's input routines: the pad words (a player's, or the ones its computer control writes)
-// and the completed sequences of slots 2, 3, 4, 8 and 9 turned into actions.
+// and the completed sequences of slots 2, 3 and 4 turned into actions. The command-move input (slots 8
+// and 9) is a held body (guest/common/stage_held_kind_c_steps.cpp).
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
@@ -12,7 +13,7 @@ SH2_SAME(0x060A217C, st032_060A217C)
 
 namespace {
 
-constexpr uint32_t DONE_2 = 298, DONE_3 = 302, DONE_4 = 306, DONE_8 = 322, DONE_9 = 326;  // completed bytes
+constexpr uint32_t DONE_2 = 298, DONE_3 = 302, DONE_4 = 306;  // completed bytes
 
 // The movement input's turn with facing 0 (R0 = the facing's offset): R14 popped, the turn as a tail.
 void turn_to_0(sh2_ctx *c) {
@@ -223,26 +224,6 @@ void airborne(sh2_ctx *c) {
     RTS(c);
 }
 
-// The command-move input, R4 = the actor: action 216 from slot 8 (facing 0) or slot 9 (facing 1); R0 = 1
-// when it started.
-void command_move(sh2_ctx *c) {
-    push_saves(c, st032::SAVES_060A24BA);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[0] = 0;
-    for (uint32_t slot = 8; slot <= 9; slot++) {
-        const uint32_t done = slot == 8 ? DONE_8 : DONE_9;
-        if (rds8(c->r[14] + done) != 1) continue;
-        wr8(c->r[14] + act::FACING, slot - 8);
-        GCALL_ARGS(c, st032::F_060A1F8E, slot == 8 ? 0x060A24D4u : 0x060A24F0u, c->r[14]);
-        wr8(c->r[14] + done, c->r[13]);
-        c->r[0] = 1;
-        break;
-    }
-    pop_saves(c, st032::SAVES_060A24BA);
-    RTS(c);
-}
-
 }  // namespace
 
 // 060A2130: the movement input, R4 = the actor.
@@ -272,8 +253,4 @@ SH2_ENTRY void st032_060A23C0(sh2_ctx *c) {
 // 060A2448: the airborne input, R4 = the actor; R0 = 1 when it started an action.
 SH2_ENTRY void st032_060A2448(sh2_ctx *c) {
     airborne(c);
-}
-// 060A24BA: the command-move input, R4 = the actor; R0 = 1 when it started an action.
-SH2_ENTRY void st032_060A24BA(sh2_ctx *c) {
-    command_move(c);
 }

@@ -1,8 +1,7 @@
-// The fighter kind of parameter block 0609394C: its set-up (the same code as other stages'), its action
-// step (action 192 out of the knock-back actions, the kind's own action 184 for that reaction), its
-// command recognisers with the kind's slots 8 and 9, its check step (the rare idle move while walking
-// or running, else the checks the flag byte selects) and its motion step (the kind's modes 26 to 29,
-// the same code as other stages' kinds, else GAME.BIN's; then the asked-for second check step).
+// The fighter kind of parameter block 0609394C: its set-up and modes (the same code as other stages') and
+// its check step (the rare idle move while walking or running, else the checks the flag byte selects).
+// Its starters, command recognisers, motion step and reaction step are held bodies that ST082.BIN holds
+// too (guest/common/stage_held_kind394c.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -66,19 +65,6 @@ void checks(sh2_ctx *c, bool after_command) {
 
 }  // namespace
 
-// 0609A014: GAME.BIN's standard command recognisers, then the kind's slots 8 and 9.
-SH2_ENTRY void st051_0609A014(sh2_ctx *c) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x0609A01Eu);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609A028u, c->r[14], st051::CMD_SLOT8, 8);
-    c->r[4] = c->r[14];
-    c->r[5] = st051::CMD_SLOT9;
-    c->r[6] = 9;
-    pop_saves(c, S);
-    GJUMP(c, game::F_0606925C);
-}
-
 // 0609A40C: nothing while a reaction is pending; a walking or running actor takes the idle move one
 // time in 2048 outside scripted scenes (no check in that call); otherwise the checks the flags select.
 SH2_ENTRY void st051_0609A40C(sh2_ctx *c) {
@@ -101,40 +87,4 @@ SH2_ENTRY void st051_0609A40C(sh2_ctx *c) {
 // 0609A488: the check step at the return of the command check, R0 = its result.
 SH2_ENTRY void st051_0609A488(sh2_ctx *c) {
     checks(c, true);
-}
-
-// 0609A4BC: the motion routine of the mode (the kind's 26 to 29, GAME.BIN's for the others), then the
-// asked-for second check step (a re-run flag of exactly 1, cleared after it).
-SH2_ENTRY void st051_0609A4BC(sh2_ctx *c) {
-    static const uint32_t MODES[4] = {st051::F_06099ECC, st051::F_06099F0A, st051::F_06099F74,
-                                      st051::F_06099FD6};
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    const uint32_t mode = rd8(c->r[14] + act::MOTION);
-    c->r[3] = mode >= 26 && mode <= 29 ? MODES[mode - 26] : game::F_0606943C;
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], 0x0609A4F6u);
-    if (rds8(c->r[14] + act::RERUN) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, st051::F_0609A40C, 0x0609A504u);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    leave(c);
-}
-
-// 0609A524: a newly pressed 0x0004 while the X acceleration is negative in actions 96 to 98 starts action
-// 192; then reaction 184 goes to the kind's own starter and every other one to GAME.BIN's reactions.
-SH2_ENTRY void st051_0609A524(sh2_ctx *c) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    const uint32_t action = rd8(c->r[14] + act::ACTION);
-    if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
-        (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606B144, 0x0609A550u);
-    }
-    c->r[4] = c->r[14];
-    const uint32_t target = rd8(c->r[14] + act::REACTION) == 184 ? st051::F_06099D7C : game::F_06069540;
-    pop_saves(c, S);
-    GJUMP(c, target);
 }

@@ -1,8 +1,10 @@
-// The second fighter kind: its reaction step, its command recognisers with the two extra commands of
-// slots 8 and 9, its check step with the walking idle step and the handlers it runs (extra commands,
-// ground buttons, air buttons), and its motion step with the modes 26 to 29 of other stages' code.
+// The second fighter kind: its check step with the walking idle step and the handlers it runs (ground
+// buttons, air buttons), and its motion modes 26 to 29 of other stages' code. Its starters, command
+// recognisers, extra-command handler, motion step and reaction step are ST051.BIN's kind of block
+// 0609394C, held 0xA234 higher (guest/common/stage_held_kind394c*.cpp), and so are its ground buttons;
+// the check step and the air buttons stay this stage's own (their return points and the air buttons'
+// stack word differ).
 #include "guest/common/records.h"
-#include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st082/st082.h"
@@ -23,11 +25,7 @@ SH2_SAME(0x060A426A, st051_0609A036)  // the pad-movement step from the held wor
 
 namespace {
 
-constexpr uint32_t DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u, DOWN = 0x0020u;
-
-constexpr uint32_t done_of(uint32_t slot) {
-    return act::COMMANDS + 4 * slot + 2;
-}
+constexpr uint32_t DOWN = 0x0020u;
 
 const sh2_saves &S2 = st082::SAVES_060A4248;
 
@@ -57,96 +55,6 @@ void checks(sh2_ctx *c) {
 
 }  // namespace
 
-// 060A4248: GAME.BIN's standard command recognisers, then the kind's slots 8 and 9.
-SH2_ENTRY void st082_060A4248(sh2_ctx *c) {
-    push_saves(c, S2);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x060A4252u);
-    GCALL_ARGS(c, game::F_0606925C, 0x060A425Cu, c->r[14], st082::KIND2_SLOT8, 8);
-    c->r[4] = c->r[14];
-    c->r[5] = st082::KIND2_SLOT9;
-    c->r[6] = 9;
-    pop_saves(c, S2);
-    GJUMP(c, game::F_0606925C);
-}
-
-// 060A4400: the ground buttons of actor R4. Outside action 23 a completed slot 2 or 3 starts the dash
-// (facing 0 or 1); outside action 24 a completed slot 4 starts the back hop; then the newly pressed
-// 0x0001 (before 0x0004) by the directions held. R0 = 1 when an action was started, else 0.
-SH2_ENTRY void st082_060A4400(sh2_ctx *c) {
-    const sh2_saves &S = st082::SAVES_060A4400;
-    uint32_t setter = 0;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[12] = 1;
-    c->r[11] = rd8(c->r[14] + act::ACTION);
-    if (c->r[11] != 23) {
-        if (rd8(c->r[14] + done_of(2)) == 1) {
-            wr8(c->r[14] + act::FACING, 0);
-            c->r[4] = c->r[14];
-            GCALL(c, st082::F_060A3F0E, 0x060A4424u);
-            wr8(c->r[14] + done_of(2), c->r[13]);
-            goto yes;
-        }
-        if (rd8(c->r[14] + done_of(3)) == 1) {
-            wr8(c->r[14] + act::FACING, 1);
-            c->r[4] = c->r[14];
-            GCALL(c, st082::F_060A3F0E, 0x060A443Cu);
-            wr8(c->r[14] + done_of(3), c->r[13]);
-            goto yes;
-        }
-        if (c->r[11] == 24) goto buttons;
-    }
-    if (rd8(c->r[14] + done_of(4)) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, st082::F_060A3F44, 0x060A4458u);
-        wr8(c->r[14] + done_of(4), c->r[13]);
-        goto yes;
-    }
-buttons : {
-    const uint32_t h = rd16(c->r[14] + act::HELD);
-    const uint32_t m = h & DIRS;
-    const uint32_t p = rd16(c->r[14] + act::PRESSED);
-    uint32_t one = 0, four = 0;
-    if (m == 0) {
-        one = game::F_0606AF70;
-        four = game::F_0606AF0C;
-    } else if (m == DIR_0 || m == DIR_1) {
-        one = game::F_0606AFA2;
-        four = game::F_0606AF3E;
-    } else if (m == DOWN) {
-        one = game::F_0606B058;
-        four = st082::F_060A3FE4;
-    } else if (h & DOWN) {
-        one = st082::F_060A4054;
-        four = st082::F_060A408C;
-    }
-    if (p & 0x0001u)
-        setter = one;
-    else if (p & 0x0004u)
-        setter = four;
-}
-    if (setter == 0) goto no;
-    c->r[4] = c->r[14];
-    if (setter != game::F_0606AF3E) {
-        GCALL(c, setter, 0x060A4540u);
-        goto yes;
-    }
-    GCALL(c, game::F_0606AF3E, 0x060A4548u);
-    stage_box_template(game::BOX_REQUEST, STAGE_BOX_161);
-    c->r[4] = c->r[14];
-    c->r[5] = game::BOX_REQUEST;
-    GCALL(c, game::F_0606E0E0, 0x060A4570u);
-yes:
-    c->r[0] = c->r[12];
-    leave(c, S);
-    return;
-no:
-    c->r[0] = c->r[13];
-    leave(c, S);
-}
-
 // 060A4584: the air buttons of actor R4: with 0x0020 held a newly pressed 0x0001 is action 179 and 0x0004
 // action 177, else 178 and 176. The held word is kept in a stack word. R0 = 1 when one was started.
 SH2_ENTRY void st082_060A4584(sh2_ctx *c) {
@@ -169,32 +77,6 @@ SH2_ENTRY void st082_060A4584(sh2_ctx *c) {
     leave(c, S);
 }
 
-// 060A45F6: the extra commands: a completed slot 8 starts action 216 facing 0, else a completed slot 9
-// facing 1; the slot's flag is cleared. R0 = 1 when one was taken, else 0.
-SH2_ENTRY void st082_060A45F6(sh2_ctx *c) {
-    const sh2_saves &S = st082::SAVES_060A45F6;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    if (rd8(c->r[14] + done_of(8)) == 1) {
-        wr8(c->r[14] + act::FACING, 0);
-        c->r[4] = c->r[14];
-        GCALL(c, st082::F_060A40CA, 0x060A460Cu);
-        wr8(c->r[14] + done_of(8), c->r[13]);
-    } else if (rd8(c->r[14] + done_of(9)) == 1) {
-        wr8(c->r[14] + act::FACING, 1);
-        c->r[4] = c->r[14];
-        GCALL(c, st082::F_060A40CA, 0x060A462Au);
-        wr8(c->r[14] + done_of(9), c->r[13]);
-    } else {
-        c->r[0] = 0;
-        leave(c, S);
-        return;
-    }
-    c->r[0] = 1;
-    leave(c, S);
-}
-
 // 060A4640: nothing while a reaction is pending; a walking or dashing actor takes the idle step one time
 // in 2048 outside scripted scenes; otherwise the handlers the check flags select.
 SH2_ENTRY void st082_060A4640(sh2_ctx *c) {
@@ -213,40 +95,4 @@ SH2_ENTRY void st082_060A4640(sh2_ctx *c) {
         }
     }
     checks(c);
-}
-
-// 060A46F0: the motion routine of the mode (the kind's 26 to 29, GAME.BIN's for the others), then the
-// asked-for second check step (a re-run flag of exactly 1, cleared after it).
-SH2_ENTRY void st082_060A46F0(sh2_ctx *c) {
-    static const uint32_t MODES[4] = {st082::F_060A4100, st082::F_060A413E, st082::F_060A41A8,
-                                      st082::F_060A420A};
-    push_saves(c, S2);
-    c->r[14] = c->r[4];
-    const uint32_t mode = rd8(c->r[14] + act::MOTION);
-    c->r[3] = mode >= 26 && mode <= 29 ? MODES[mode - 26] : game::F_0606943C;
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], 0x060A472Au);
-    if (rds8(c->r[14] + act::RERUN) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, st082::F_060A4640, 0x060A4738u);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    leave(c, S2);
-}
-
-// 060A4758: a newly pressed 0x0004 while the X acceleration is negative in actions 96 to 98 starts action
-// 192; then reaction 184 goes to the kind's own setter and every other one to GAME.BIN's reactions.
-SH2_ENTRY void st082_060A4758(sh2_ctx *c) {
-    push_saves(c, S2);
-    c->r[14] = c->r[4];
-    const uint32_t action = rd8(c->r[14] + act::ACTION);
-    if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
-        (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606B144, 0x060A4784u);
-    }
-    c->r[4] = c->r[14];
-    const uint32_t target = rd8(c->r[14] + act::REACTION) == 184 ? st082::F_060A3FB0 : game::F_06069540;
-    pop_saves(c, S2);
-    GJUMP(c, target);
 }

@@ -1,8 +1,7 @@
-// The second fighter kind's routines for the stage's actor routine: its command recognisers (GAME.BIN's
-// standard slots, then slots 8 and 9), its check step (one of three actions drawn now and then while
-// walking, else the input steps its check flags select), its motion step (its own modes 26 to 29, the
-// common step for the rest, then the check step again when asked) and its reaction step (the charge on
-// the actor that hit it, the action-192 rule, then the pending reaction).
+// The second fighter kind's check step (one of three actions drawn now and then while walking, else the
+// input steps its check flags select) and motion step (its own modes 26 to 29, the common step for the
+// rest, then the check step again when asked). Its command recognisers and reaction step are ST032.BIN's
+// third kind's, held 0x63C8 lower (guest/common/stage_held_kind_c_steps.cpp).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -85,18 +84,6 @@ leave:
 
 }  // namespace
 
-// 0609BD46: the command recognisers, R4 = the actor: GAME.BIN's standard slots, then slots 8 and 9.
-SH2_ENTRY void st091_0609BD46(sh2_ctx *c) {
-    push_saves(c, st091::SAVES_0609BD46);
-    c->r[14] = c->r[4];
-    GCALL_ARGS(c, game::F_0606CE6E, 0x0609BD50u, c->r[14]);
-    GCALL_ARGS(c, game::F_0606925C, 0x0609BD5Cu, c->r[14], game::ST061_B_SLOT8, 8u);
-    c->r[4] = c->r[14];
-    c->r[5] = game::ST061_B_SLOT9;
-    c->r[6] = 9;
-    pop_saves(c, st091::SAVES_0609BD46);
-    GJUMP(c, game::F_0606925C);
-}
 // 0609C158: the check step, R4 = the actor.
 SH2_ENTRY void st091_0609C158(sh2_ctx *c) {
     check(c);
@@ -108,24 +95,4 @@ SH2_ENTRY void st091_0609C224(sh2_ctx *c) {
 // 0609C24C: the motion step's mode-27 case and its tail (R14 = the actor, the frame pushed).
 SH2_ENTRY void st091_0609C24C(sh2_ctx *c) {
     motion_27(c);
-}
-// 0609C282: the reaction step, R4 = the actor. In actions 64 to 66 with a reaction pending the actor
-// at +204 loses 4 from its score.
-SH2_ENTRY void st091_0609C282(sh2_ctx *c) {
-    push_saves(c, st091::SAVES_0609C282);
-    c->r[14] = c->r[4];
-    const uint32_t a = c->r[14];
-    if (rd8(a + act::REACTION) != 0) {
-        const uint32_t action = rd8(a + act::ACTION);
-        const uint32_t p = rd32(a + act::HITTER);
-        if (action >= 64 && action <= 66 && p != 0) wr16(p + act::SCORE, rd16(p + act::SCORE) - 4u);
-    }
-    c->r[3] = rd8(a + act::ACTION);
-    if (c->r[3] >= 96 && c->r[3] <= 98 && (int32_t)rd32(a + act::AX) < 0 &&
-        (rd16(a + act::PRESSED) & 0x0004u) != 0)
-        GCALL_ARGS(c, game::F_0606B144, 0x0609C2DEu, c->r[14]);
-    c->r[0] = rd8(c->r[14] + act::REACTION);
-    c->r[4] = c->r[14];
-    pop_saves(c, st091::SAVES_0609C282);
-    GJUMP(c, c->r[0] == 184 ? st091::F_0609BAB8 : game::F_06069540);
 }

@@ -1,6 +1,7 @@
 // The second fighter kind's input steps: the pad words (a player's, or the ones its computer control
-// writes) and the completed command slots 2, 3, 4, 8 and 9 turned into actions. The ground-move step
-// ends in a tail call of its starter; the other three return R0 = 1 when they started an action.
+// writes) and the completed command slots 2, 3 and 4 turned into actions. The ground-move step ends in a
+// tail call of its starter; the other two return R0 = 1 when they started an action. The command-special
+// step (slots 8 and 9) is ST032.BIN's third kind's, held 0x63C8 lower.
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
@@ -13,7 +14,7 @@ SH2_SAME(0x0609BDB4, st032_060A217C)  // the guard case of the ground-move step
 
 namespace {
 
-constexpr uint32_t DONE_2 = 298, DONE_3 = 302, DONE_4 = 306, DONE_8 = 322, DONE_9 = 326;  // completed bytes
+constexpr uint32_t DONE_2 = 298, DONE_3 = 302, DONE_4 = 306;  // completed bytes
 
 // The ground-move step from its posture and walk decisions on, R4 = the actor, R14 pushed: the first
 // decision that applies ends in a tail call.
@@ -164,26 +165,6 @@ void air(sh2_ctx *c) {
     RTS(c);
 }
 
-// The command-special step, R4 = the actor: action 216 from slot 8 (facing 0) or slot 9 (facing 1);
-// R0 = 1 when it started.
-void special(sh2_ctx *c) {
-    push_saves(c, st091::SAVES_0609C0F2);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[0] = 0;
-    for (uint32_t slot = 8; slot <= 9; slot++) {
-        const uint32_t done = slot == 8 ? DONE_8 : DONE_9;
-        if (rds8(c->r[14] + done) != 1) continue;
-        wr8(c->r[14] + act::FACING, slot - 8);
-        GCALL_ARGS(c, st091::F_0609BBC6, slot == 8 ? 0x0609C10Cu : 0x0609C128u, c->r[14]);
-        wr8(c->r[14] + done, c->r[13]);
-        c->r[0] = 1;
-        break;
-    }
-    pop_saves(c, st091::SAVES_0609C0F2);
-    RTS(c);
-}
-
 }  // namespace
 
 // 0609BD68: the ground-move step, R4 = the actor.
@@ -210,8 +191,4 @@ SH2_ENTRY void st091_0609C058(sh2_ctx *c) {
 // 0609C080: the air-attack step, R4 = the actor; R0 = 1 when it started an action.
 SH2_ENTRY void st091_0609C080(sh2_ctx *c) {
     air(c);
-}
-// 0609C0F2: the command-special step, R4 = the actor; R0 = 1 when it started an action.
-SH2_ENTRY void st091_0609C0F2(sh2_ctx *c) {
-    special(c);
 }

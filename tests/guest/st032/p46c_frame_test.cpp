@@ -11,11 +11,14 @@
 #include "guest/st032/st032.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_mem.h"
+#include "stage/kind_c_steps_cases.h"
 
 namespace {
 
+const stage_kind_c KIND_C{&st032_module, 0};
+
 constexpr uint32_t A = 0x060C5400u, OTHER = 0x060C5800u;
-constexpr uint32_t SEQUENCES = 0x060A210Eu, RERUN = 0x060A2520u, MOTION = 0x060A25ECu, ACTION = 0x060A264Au;
+constexpr uint32_t RERUN = 0x060A2520u, MOTION = 0x060A25ECu;
 const uint32_t MOVE = st032::F_060A2130, COMMAND = st032::F_060A24BA, ATTACK = st032::F_060A22BC,
                AIR = st032::F_060A2448;
 const uint32_t R32 = st032::F_060A1DF6, R11 = st032::F_060A1E28, R64 = st032::F_060A1E54;
@@ -31,65 +34,13 @@ void actor(guest_fixture &f) {
     f.c.r[4] = A;
 }
 
+// The button sequences and the action step are held bodies: their cases run at both holders' shifts.
 TEST(St032KindCFrame, ButtonSequences) {
-    guest_fixture f(&st032_module);
-    actor(f);
-    f.stub(game::F_0606CE6E);
-    f.stub(game::F_0606925C, [](sh2_ctx &x) { x.r[4] = 0; });  // R4 is the callee's to change
-    f.run(SEQUENCES);
-    ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_0606CE6E, game::F_0606925C, game::F_0606925C}));
-    EXPECT_EQ(gt_hex(f.calls[1].r[5]), "06092E1E");
-    EXPECT_EQ(f.calls[1].r[6], 8u);
-    EXPECT_EQ(gt_hex(f.calls[2].r[5]), "06092E42");
-    EXPECT_EQ(f.calls[2].r[6], 9u);
-    for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
-    EXPECT_EQ(gt_hex(f.calls[2].pr), gt_hex(SH2_SENTINEL_PR));  // the last one as a tail call
-    EXPECT_EQ(gt_hex(f.calls[2].r[14]), gt_hex(GT_CANARY + 14));
+    stage_kind_c_cases::command_recognisers(KIND_C);
 }
 
 TEST(St032KindCFrame, ActionStep) {
-    struct row {
-        const char *name;
-        uint32_t action, ax, pressed, reaction, hitter;
-        std::vector<uint32_t> calls;
-        uint32_t score_after;
-    };
-    const uint32_t FALL = game::F_0606B144, R184 = st032::F_060A1E80, COMMON = game::F_06069540;
-    // clang-format off
-    const row rows[] = {
-        {"65 reacting, no hitter", 65, 0, 0, 7, 0, {COMMON}, 0x8000},
-        {"65 reacting: the hitter loses 4, wrapping", 65, 0, 0, 7, OTHER, {COMMON}, 0x7FFC},
-        {"64 reacting", 64, 0, 0, 184, OTHER, {R184}, 0x7FFC},
-        {"66 reacting", 66, 0, 0, 3, OTHER, {COMMON}, 0x7FFC},
-        {"67 reacting: no charge", 67, 0, 0, 3, OTHER, {COMMON}, 0x8000},
-        {"65 not reacting: no charge", 65, 0, 0, 0, OTHER, {COMMON}, 0x8000},
-        {"96 slowing, button 4, then 184", 96, 0xFFFF0000u, 0x0004, 184, 0, {FALL, R184}, 0x8000},
-        {"98 slowing, button 4", 98, 0x80000000u, 0x0005, 0, 0, {FALL, COMMON}, 0x8000},
-        {"99 does not fall", 99, 0xFFFF0000u, 0x0004, 0, 0, {COMMON}, 0x8000},
-        {"96 not slowing", 96, 0, 0x0004, 0, 0, {COMMON}, 0x8000},
-        {"97 another button", 97, 0xFFFF0000u, 0x0001, 0, 0, {COMMON}, 0x8000},
-    };
-    // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st032_module);
-        actor(f);
-        f.fill(OTHER, OTHER + 440, 0);
-        f.put16(OTHER + act::SCORE, 0x8000);
-        f.stub(FALL, [](sh2_ctx &x) { x.r[4] = 0; });  // R4 is the callee's to change
-        for (uint32_t s : {R184, COMMON}) f.stub(s);
-        f.put8(A + act::ACTION, w.action);
-        f.put32(A + act::AX, w.ax);
-        f.put16(A + act::PRESSED, w.pressed);
-        f.put8(A + act::REACTION, w.reaction);
-        f.put32(A + act::HITTER, w.hitter);
-        f.run(ACTION);
-        EXPECT_EQ(order(f), w.calls);
-        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR));
-        EXPECT_EQ(gt_hex(f.get16(OTHER + act::SCORE)), gt_hex(w.score_after));
-        f.expect_ram_only({{OTHER + act::SCORE, OTHER + act::SCORE + 2}});
-    }
+    stage_kind_c_cases::reaction_step(KIND_C);
 }
 
 // Entered with a reaction pending: R0 is the action tested first, the byte itself afterwards.

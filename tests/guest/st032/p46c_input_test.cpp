@@ -9,6 +9,7 @@
 #include "guest/st032/st032.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_mem.h"
+#include "stage/kind_c_steps_cases.h"
 
 namespace {
 
@@ -183,35 +184,9 @@ TEST(St032KindCInput, Airborne) {
     }
 }
 
+// The command-move input is a held body: its cases run at both holders' shifts.
 TEST(St032KindCInput, CommandMove) {
-    struct row {
-        const char *name;
-        uint32_t done8, done9, r0;
-        int facing;
-        uint32_t done8_after, done9_after;
-    };
-    const row rows[] = {
-        {"slot 8 first, facing 0", 1, 1, 1, 0, 0, 1},
-        {"slot 9, facing 1", 0, 1, 1, 1, 0, 0},
-        {"a done byte of 2 is not done", 2, 0, 0, 2, 2, 0},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st032_module);
-        actor(f, 16, 0, 0, 2, 0);
-        f.put8(A + 322, w.done8), f.put8(A + 326, w.done9);
-        uint32_t facing_at_start = 0xFF;
-        f.stub(st032::F_060A1F8E, [&](sh2_ctx &) { facing_at_start = f.get8(A + act::FACING); });
-        f.run(COMMAND);
-        EXPECT_EQ(f.c.r[0], w.r0);
-        EXPECT_EQ(f.calls.size(), w.r0);
-        if (w.r0) {
-            EXPECT_EQ((int)facing_at_start, w.facing);
-        }
-        EXPECT_EQ((int)f.get8(A + act::FACING), w.facing);
-        EXPECT_EQ(f.get8(A + 322), w.done8_after);
-        EXPECT_EQ(f.get8(A + 326), w.done9_after);
-    }
+    stage_kind_c_cases::command_specials(stage_kind_c{&st032_module, 0});
 }
 
 // The entries inside the routines: the guard choice, the turn to facing 0, the lowering, the plain

@@ -7,11 +7,15 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st082/st082.h"
+#include "stage/kind394c_cases.h"
 #include "st082_rig.h"
 
 namespace {
 
 constexpr uint32_t A = 0x060C6000u;
+// The extra-command handler, the motion and reaction steps and the command recognisers are ST051.BIN's
+// kind of block 0609394C, held 0xA234 higher: their cases run at both shifts.
+const stage_kind394c KIND{&st082_module, 0xA234u};
 constexpr uint32_t P = SH2_SENTINEL_PR;
 
 constexpr uint32_t done_of(uint32_t slot) {
@@ -146,31 +150,7 @@ TEST(St082Kind2, AirButtons) {
 }
 
 TEST(St082Kind2, ExtraCommands) {
-    struct row {
-        const char *name;
-        uint32_t d8, d9;
-        bool started;
-        uint32_t facing, d8_after, d9_after;
-    };
-    const row rows[] = {
-        {"slot 8 first, facing 0", 1, 1, true, 0, 0, 1},
-        {"slot 9, facing 1", 0, 1, true, 1, 0, 0},
-        {"a flag of 2 is no command", 2, 2, false, 7, 2, 2},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st082_module);
-        actor(f);
-        f.put8(A + act::FACING, 7);
-        f.put8(A + done_of(8), w.d8);
-        f.put8(A + done_of(9), w.d9);
-        f.run(st082::F_060A45F6);
-        EXPECT_EQ(f.c.r[0], w.started ? 1u : 0u);
-        EXPECT_EQ(order(f), w.started ? std::vector<uint32_t>{st082::F_060A40CA} : std::vector<uint32_t>{});
-        EXPECT_EQ(f.get8(A + act::FACING), w.facing);
-        EXPECT_EQ(f.get8(A + done_of(8)), w.d8_after);
-        EXPECT_EQ(f.get8(A + done_of(9)), w.d9_after);
-    }
+    stage_kind394c_cases::command_check(KIND);
 }
 
 // ---- The check step: the pending reaction, the idle roll, then the handlers by flag.
@@ -242,36 +222,7 @@ TEST(St082Kind2, CheckStepReadsFlagsAfresh) {
 // ---- The motion step: the mode's routine, then the asked-for second check step.
 
 TEST(St082Kind2, MotionStep) {
-    struct row {
-        const char *name;
-        uint32_t mode, rerun;
-        std::vector<uint32_t> calls;
-        uint32_t rerun_after;
-    };
-    const row rows[] = {
-        {"mode 26", 26, 0, {st082::F_060A4100}, 0},
-        {"mode 27", 27, 0, {st082::F_060A413E}, 0},
-        {"mode 28", 28, 0, {st082::F_060A41A8}, 0},
-        {"mode 29", 29, 0, {st082::F_060A420A}, 0},
-        {"mode 25 is GAME.BIN's", 25, 0, {game::F_0606943C}, 0},
-        {"mode 30 is GAME.BIN's", 30, 0, {game::F_0606943C}, 0},
-        {"the re-run", 2, 1, {game::F_0606943C, st082::F_060A4640}, 0},
-        {"a re-run flag of 2 stays", 2, 2, {game::F_0606943C}, 2},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st082_module);
-        actor(f);
-        for (uint32_t m :
-             {st082::F_060A4100, st082::F_060A413E, st082::F_060A41A8, st082::F_060A420A, st082::F_060A4640})
-            f.stub(m, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });
-        f.put8(A + act::MOTION, w.mode);
-        f.put8(A + act::RERUN, w.rerun);
-        f.run(st082::F_060A46F0);
-        ASSERT_EQ(order(f), w.calls);
-        for (const call_rec &k : f.calls) EXPECT_EQ(k.r[4], A);
-        EXPECT_EQ(f.get8(A + act::RERUN), w.rerun_after);
-    }
+    stage_kind394c_cases::motion_step(KIND);
 }
 
 // Mode 28 through the motion step: X runs on by the speed along the facing; from frame 4 the speed is
@@ -313,54 +264,11 @@ TEST(St082Kind2, ModeTwentyEightSlide) {
 // ---- The reaction step and the command recognisers.
 
 TEST(St082Kind2, ReactionStep) {
-    struct row {
-        const char *name;
-        uint32_t action;
-        int32_t ax;
-        uint32_t pressed, reaction;
-        std::vector<uint32_t> calls;
-    };
-    const row rows[] = {
-        {"action 96 braking, 0x0004", 96, -1, 0x0004, 0, {game::F_0606B144, game::F_06069540}},
-        {"action 98", 98, -0x10000, 0x0005, 0, {game::F_0606B144, game::F_06069540}},
-        {"action 99", 99, -1, 0x0004, 0, {game::F_06069540}},
-        {"action 95", 95, -1, 0x0004, 0, {game::F_06069540}},
-        {"no braking", 97, 0, 0x0004, 0, {game::F_06069540}},
-        {"0x0001 only", 97, -1, 0x0001, 0, {game::F_06069540}},
-        {"reaction 184 is the kind's own", 16, 0, 0, 184, {st082::F_060A3FB0}},
-        {"after action 192, reaction 184", 97, -1, 0x0004, 184, {game::F_0606B144, st082::F_060A3FB0}},
-        {"another reaction", 16, 0, 0, 183, {game::F_06069540}},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st082_module);
-        actor(f);
-        f.put8(A + act::ACTION, w.action);
-        f.put32(A + act::AX, (uint32_t)w.ax);
-        f.put16(A + act::PRESSED, w.pressed);
-        f.put8(A + act::REACTION, w.reaction);
-        f.run(st082::F_060A4758);
-        ASSERT_EQ(order(f), w.calls);
-        for (const call_rec &k : f.calls) EXPECT_EQ(k.r[4], A);
-        EXPECT_EQ(f.calls.back().pr, P);  // the reaction is a tail call
-    }
+    stage_kind394c_cases::reaction_step(KIND);
 }
 
 TEST(St082Kind2, CommandRecognisers) {
-    guest_fixture f(&st082_module);
-    actor(f);
-    f.stub(game::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });
-    f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });
-    f.run(st082::F_060A4248);
-    ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_0606CE6E, game::F_0606925C, game::F_0606925C}));
-    EXPECT_EQ(f.calls[0].r[4], A);
-    EXPECT_EQ(f.calls[1].r[4], A);
-    EXPECT_EQ(f.calls[1].r[5], st082::KIND2_SLOT8);
-    EXPECT_EQ(f.calls[1].r[6], 8u);
-    EXPECT_EQ(f.calls[2].r[4], A);
-    EXPECT_EQ(f.calls[2].r[5], st082::KIND2_SLOT9);
-    EXPECT_EQ(f.calls[2].r[6], 9u);
-    EXPECT_EQ(f.calls[2].pr, P);  // the last one is a tail call
+    stage_kind394c_cases::command_recognisers(KIND);
 }
 
 }  // namespace

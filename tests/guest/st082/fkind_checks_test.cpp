@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "stage/kind_a_frame_cases.h"
 #include "guest/game/game.h"
 #include "guest/st082/st082.h"
 #include "fkind_rig.h"
@@ -71,63 +72,10 @@ TEST(St082FighterChecks, Movement) {
     }
 }
 
+// The dash-and-attack check is a held body (ST071.BIN's kind A, ST082.BIN's fighter kind 0x2FE8 higher):
+// its cases run at both shifts.
 TEST(St082FighterChecks, DashAndAttack) {
-    struct row {
-        const char *name;
-        uint32_t action, held, pressed, d2, d3, d4;
-        std::vector<uint32_t> calls;
-        uint32_t result, facing_after, d2_after, d3_after, d4_after;
-    };
-    const uint32_t DASH = st082::F_0609D496, BACK = st082::F_0609D4C8, A161 = st082::F_0609D502,
-                   BOX = game::F_0606E0E0;
-    const row rows[] = {
-        {"slot 2 wins, a button pressed too", 16, 0, 1, 1, 1, 1, {DASH}, 1, 0, 0, 1, 1},
-        {"slot 3 faces 1", 16, 0, 0, 0, 1, 0, {DASH}, 1, 1, 0, 0, 0},
-        {"slot 4", 16, 0, 0, 0, 0, 1, {BACK}, 1, 9, 0, 0, 0},
-        {"in action 23 only slot 4", 23, 0, 0, 1, 1, 1, {BACK}, 1, 9, 1, 1, 0},
-        {"in action 24 not slot 4", 24, 0, 0, 0, 0, 1, {}, 0, 9, 0, 0, 1},
-        {"in action 24 the dash", 24, 0, 0, 0, 1, 1, {DASH}, 1, 1, 0, 0, 1},
-        {"a completed byte of 2 is no command", 16, 0, 0, 2, 0, 0, {}, 0, 9, 2, 0, 0},
-        {"no direction, button 1", 16, 0, 5, 0, 0, 0, {game::F_0606AF70}, 1, 9, 0, 0, 0},
-        {"no direction, button 4", 16, 0, 4, 0, 0, 0, {game::F_0606AF0C}, 1, 9, 0, 0, 0},
-        {"forward, button 1", 16, 0x80, 1, 0, 0, 0, {game::F_0606AFA2}, 1, 9, 0, 0, 0},
-        {"back, button 4: action 161 and its box", 16, 0x40, 4, 0, 0, 0, {A161, BOX}, 1, 9, 0, 0, 0},
-        {"down, button 1", 16, 0x20, 1, 0, 0, 0, {game::F_0606B058}, 1, 9, 0, 0, 0},
-        {"down-forward, button 1", 16, 0xA0, 1, 0, 0, 0, {game::F_0606B058}, 1, 9, 0, 0, 0},
-        {"down-back, button 4", 16, 0x60, 4, 0, 0, 0, {game::F_0606AFD4}, 1, 9, 0, 0, 0},
-        {"up and a button: nothing", 16, 0x10, 1, 0, 0, 0, {}, 0, 9, 0, 0, 0},
-        {"forward, no button", 16, 0x80, 0x1000, 0, 0, 0, {}, 0, 9, 0, 0, 0},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st082_module);
-        ka_actor(f);
-        stub_setters(f);
-        f.put8(KA + act::ACTION, w.action);
-        f.put8(KA + act::FACING, 9);
-        f.put16(KA + act::HELD, w.held);
-        f.put16(KA + act::PRESSED, w.pressed);
-        f.put8(KA + ka_done(2), w.d2);
-        f.put8(KA + ka_done(3), w.d3);
-        f.put8(KA + ka_done(4), w.d4);
-        f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xEE);
-        f.run(0x0609E20A);
-        EXPECT_EQ(ka_order(f), w.calls);
-        for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
-        EXPECT_EQ(f.c.r[0], w.result);
-        EXPECT_EQ(f.get8(KA + act::FACING), w.facing_after);
-        EXPECT_EQ(f.get8(KA + ka_done(2)), w.d2_after);
-        EXPECT_EQ(f.get8(KA + ka_done(3)), w.d3_after);
-        EXPECT_EQ(f.get8(KA + ka_done(4)), w.d4_after);
-        if (w.calls.size() == 2) {
-            EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
-            EXPECT_EQ(f.get_bytes(game::BOX_REQUEST, 24),
-                      (std::vector<uint8_t>{0xEE, 0xEE, 0xEE, 0xEE, 184, 26, 0, 8,  0xFF, 0xD0, 0, 0,
-                                            0,    32,   0,    8,    0,   8,  0, 32, 0,    0,    0, 0}));
-        } else {
-            EXPECT_EQ(f.get8(game::BOX_REQUEST + 4), 0xEEu);
-        }
-    }
+    stage_kind_a_frame_cases::dash_and_attack(stage_kind_a_frame{&st082_module, 0x2FE8u});
 }
 
 TEST(St082FighterChecks, GuardAttack) {

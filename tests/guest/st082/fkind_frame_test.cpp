@@ -1,126 +1,29 @@
 // The fighter kind's reaction step, input checks and motion step.
 #include <gtest/gtest.h>
 
-#include <vector>
-
-#include "guest/game/game.h"
-#include "guest/st082/st082.h"
-#include "fkind_rig.h"
+#include "guest/st082/module.h"
+#include "stage/kind_a_frame_cases.h"
 
 namespace {
 
-const uint32_t MOVE = st082::F_0609E05A, SPECIAL = st082::F_0609E42A, DASH = st082::F_0609E20A,
-               GUARD = st082::F_0609E380;
+// The reaction step, the input checks and the motion step are held bodies (ST071.BIN's kind A, ST082.BIN's
+// fighter kind 0x2FE8 higher): their cases run at both shifts.
+const stage_kind_a_frame KIND{&st082_module, 0x2FE8u};
 
 TEST(St082FighterFrame, ReactionStep) {
-    struct row {
-        const char *name;
-        uint32_t action, ax, pressed, reaction;
-        std::vector<uint32_t> calls;
-    };
-    const uint32_t FALL = game::F_0606B144, OWN = st082::F_0609D54A, COMMON = game::F_06069540;
-    const row rows[] = {
-        {"96 slowing, button 4", 96, 0xFFFF0000u, 0x0004, 0, {FALL, COMMON}},
-        {"98 slowing, reaction 184", 98, 0x80000000u, 0x0005, 184, {FALL, OWN}},
-        {"99 does not fall", 99, 0xFFFF0000u, 0x0004, 0, {COMMON}},
-        {"95 does not fall", 95, 0xFFFF0000u, 0x0004, 0, {COMMON}},
-        {"97 not slowing", 97, 0, 0x0004, 184, {OWN}},
-        {"97 another button", 97, 0xFFFF0000u, 0x0001, 7, {COMMON}},
-        {"reaction 183 is shared", 16, 0, 0, 183, {COMMON}},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st082_module);
-        ka_actor(f);
-        f.stub(FALL, [](sh2_ctx &c) { c.r[4] = 0x0BAD0000u; });  // the reaction gets the actor afresh
-        for (uint32_t s : {OWN, COMMON}) f.stub(s);
-        f.put8(KA + act::ACTION, w.action);
-        f.put32(KA + act::AX, w.ax);
-        f.put16(KA + act::PRESSED, w.pressed);
-        f.put8(KA + act::REACTION, w.reaction);
-        f.run(0x0609E650);
-        EXPECT_EQ(ka_order(f), w.calls);
-        for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
-        EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR));  // a tail call
-    }
+    stage_kind_a_frame_cases::reaction_step(KIND);
 }
 
 TEST(St082FighterFrame, InputChecks) {
-    struct row {
-        const char *name;
-        uint32_t checks, reaction;
-        std::vector<uint32_t> started;  // the checks that report a start
-        std::vector<uint32_t> calls;
-    };
-    const row rows[] = {
-        {"all bits, nothing starts", 0x0F, 0, {}, {MOVE, SPECIAL, DASH, GUARD}},
-        {"a special move ends the chain", 0x0F, 0, {SPECIAL}, {MOVE, SPECIAL}},
-        {"the movement result never stops it", 0x0F, 0, {MOVE}, {MOVE, SPECIAL, DASH, GUARD}},
-        {"a dash ends it", 0x0E, 0, {DASH}, {SPECIAL, DASH}},
-        {"the guard attack alone", 0x08, 0, {GUARD}, {GUARD}},
-        {"bit 4 selects nothing", 0xF0, 0, {}, {}},
-        {"a pending reaction: nothing", 0x0F, 184, {}, {}},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st082_module);
-        ka_actor(f);
-        for (uint32_t s : {MOVE, SPECIAL, DASH, GUARD}) {
-            bool starts = false;
-            for (uint32_t t : w.started) starts |= t == s;
-            f.stub_ret(s, starts ? 0x101u : 0x100u);  // only the low byte counts
-        }
-        f.put8(KA + act::CHECKS, w.checks);
-        f.put8(KA + act::REACTION, w.reaction);
-        f.run(0x0609E58C);
-        EXPECT_EQ(ka_order(f), w.calls);
-        for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
-    }
+    stage_kind_a_frame_cases::input_checks(KIND);
 }
 
-// A check that changes the flags is seen by the next test.
 TEST(St082FighterFrame, InputChecksReadTheFlagsAgain) {
-    guest_fixture f(&st082_module);
-    ka_actor(f);
-    f.stub(MOVE, [&f](sh2_ctx &) { f.put8(KA + act::CHECKS, 0x08); });
-    f.stub_ret(GUARD, 0);
-    f.put8(KA + act::CHECKS, 0x07);
-    f.run(0x0609E58C);
-    EXPECT_EQ(ka_order(f), (std::vector<uint32_t>{MOVE, GUARD}));
+    stage_kind_a_frame_cases::input_checks_read_the_flags_again(KIND);
 }
 
 TEST(St082FighterFrame, MotionStep) {
-    struct row {
-        const char *name;
-        uint32_t mode, rerun;
-        std::vector<uint32_t> calls;
-        uint32_t rerun_after;
-    };
-    const uint32_t CHECKS = st082::F_0609E58C;
-    const row rows[] = {
-        {"mode 26", 26, 0, {st082::F_0609D790}, 0},
-        {"mode 27", 27, 1, {st082::F_0609D8A8, CHECKS}, 0},
-        {"mode 28", 28, 0, {st082::F_0609D90C}, 0},
-        {"mode 29", 29, 0, {st082::F_0609DB94}, 0},
-        {"mode 25 is common", 25, 1, {game::F_0606943C, CHECKS}, 0},
-        {"mode 30 is common", 30, 0, {game::F_0606943C}, 0},
-        {"a re-run flag of 2 is left", 2, 2, {game::F_0606943C}, 2},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st082_module);
-        ka_actor(f);
-        for (uint32_t s : {st082::F_0609D790, st082::F_0609D8A8, st082::F_0609D90C, st082::F_0609DB94,
-                           game::F_0606943C, CHECKS})
-            f.stub(s);
-        f.put8(KA + act::MOTION, w.mode);
-        f.put8(KA + act::RERUN, w.rerun);
-        f.run(0x0609E5E6);
-        EXPECT_EQ(ka_order(f), w.calls);
-        for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(KA));
-        EXPECT_EQ(gt_hex(f.calls[0].pr), "0609E622");
-        EXPECT_EQ(f.get8(KA + act::RERUN), w.rerun_after);
-    }
+    stage_kind_a_frame_cases::motion_step(KIND);
 }
 
 }  // namespace

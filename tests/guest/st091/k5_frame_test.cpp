@@ -11,10 +11,13 @@
 #include "guest/st091/st091.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_mem.h"
+#include "stage/kind_c_steps_cases.h"
 
 namespace {
 
-constexpr uint32_t A = 0x060C5400u, OTHER = 0x060C5800u;
+const stage_kind_c KIND_C{&st091_module, 0u - 0x63C8u};
+
+constexpr uint32_t A = 0x060C5400u;
 const uint32_t GROUND = st091::F_0609BD68, SPECIAL = st091::F_0609C0F2, BUTTONS = st091::F_0609BEF4,
                AIR = st091::F_0609C080;
 const uint32_t R32 = st091::F_0609BA2E, R11 = st091::F_0609BA60, R64 = st091::F_0609BA8C;
@@ -30,68 +33,13 @@ void actor(guest_fixture &f) {
     f.c.r[4] = A;
 }
 
+// The command recognisers and the reaction step are ST032.BIN's third kind's, 0x63C8 lower.
 TEST(St091Fighter2Frame, CommandRecognisers) {
-    guest_fixture f(&st091_module);
-    actor(f);
-    f.stub(game::F_0606CE6E);
-    f.stub(game::F_0606925C, [](sh2_ctx &x) { x.r[4] = 0; });  // R4 is the callee's to change
-    f.run(st091::F_0609BD46);
-    ASSERT_EQ(order(f), (std::vector<uint32_t>{game::F_0606CE6E, game::F_0606925C, game::F_0606925C}));
-    EXPECT_EQ(gt_hex(f.calls[1].r[5]), "06092E1E");
-    EXPECT_EQ(f.calls[1].r[6], 8u);
-    EXPECT_EQ(gt_hex(f.calls[2].r[5]), "06092E42");
-    EXPECT_EQ(f.calls[2].r[6], 9u);
-    for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
-    EXPECT_EQ(gt_hex(f.calls[2].pr), gt_hex(SH2_SENTINEL_PR));  // the last one as a tail call
-    EXPECT_EQ(gt_hex(f.calls[2].r[14]), gt_hex(GT_CANARY + 14));
+    stage_kind_c_cases::command_recognisers(KIND_C);
 }
 
 TEST(St091Fighter2Frame, ReactionStep) {
-    struct row {
-        const char *name;
-        uint32_t action, ax, pressed, reaction, hitter;
-        std::vector<uint32_t> calls;
-        uint32_t score_after;
-    };
-    const uint32_t FALL = game::F_0606B144, R184 = st091::F_0609BAB8, COMMON = game::F_06069540;
-    // clang-format off
-    const row rows[] = {
-        {"65 reacting, no hitter", 65, 0, 0, 7, 0, {COMMON}, 0x8000},
-        {"65 reacting 184: the hitter loses 4 first", 65, 0, 0, 184, OTHER, {R184}, 0x7FFC},
-        {"64 reacting", 64, 0, 0, 3, OTHER, {COMMON}, 0x7FFC},
-        {"66 reacting", 66, 0, 0, 3, OTHER, {COMMON}, 0x7FFC},
-        {"63 reacting: no charge", 63, 0, 0, 3, OTHER, {COMMON}, 0x8000},
-        {"67 reacting: no charge", 67, 0, 0, 3, OTHER, {COMMON}, 0x8000},
-        {"65 not reacting: no charge", 65, 0, 0, 0, OTHER, {COMMON}, 0x8000},
-        {"184 outside 64..66: straight to its starter", 16, 0, 0, 184, OTHER, {R184}, 0x8000},
-        {"96 slowing, button 4, then 184", 96, 0xFFFF0000u, 0x0004, 184, 0, {FALL, R184}, 0x8000},
-        {"98 slowing, button 4", 98, 0x80000000u, 0x0005, 0, 0, {FALL, COMMON}, 0x8000},
-        {"95 does not fall", 95, 0xFFFF0000u, 0x0004, 0, 0, {COMMON}, 0x8000},
-        {"99 does not fall", 99, 0xFFFF0000u, 0x0004, 0, 0, {COMMON}, 0x8000},
-        {"96 not slowing", 96, 0, 0x0004, 0, 0, {COMMON}, 0x8000},
-        {"97 another button", 97, 0xFFFF0000u, 0x0001, 0, 0, {COMMON}, 0x8000},
-    };
-    // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st091_module);
-        actor(f);
-        f.fill(OTHER, OTHER + 440, 0);
-        f.put16(OTHER + act::SCORE, 0x8000);
-        f.stub(FALL, [](sh2_ctx &x) { x.r[4] = 0; });  // R4 is the callee's to change
-        for (uint32_t s : {R184, COMMON}) f.stub(s);
-        f.put8(A + act::ACTION, w.action);
-        f.put32(A + act::AX, w.ax);
-        f.put16(A + act::PRESSED, w.pressed);
-        f.put8(A + act::REACTION, w.reaction);
-        f.put32(A + act::HITTER, w.hitter);
-        f.run(st091::F_0609C282);
-        EXPECT_EQ(order(f), w.calls);
-        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR));
-        EXPECT_EQ(gt_hex(f.get16(OTHER + act::SCORE)), gt_hex(w.score_after));
-        f.expect_ram_only({{OTHER + act::SCORE, OTHER + act::SCORE + 2}});
-    }
+    stage_kind_c_cases::reaction_step(KIND_C);
 }
 
 TEST(St091Fighter2Frame, CheckStep) {

@@ -9,11 +9,12 @@
 #include "guest/st091/st091.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_mem.h"
+#include "stage/kind_c_steps_cases.h"
 
 namespace {
 
 constexpr uint32_t A = 0x060C5400u;
-constexpr uint32_t DONE_2 = 298, DONE_3 = 302, DONE_4 = 306, DONE_8 = 322, DONE_9 = 326;
+constexpr uint32_t DONE_2 = 298, DONE_3 = 302, DONE_4 = 306;
 
 void actor(guest_fixture &f) {
     f.fill(A, A + 440, 0);
@@ -192,36 +193,9 @@ TEST(St091Fighter2Input, AirAttacks) {
     }
 }
 
+// The command-special step is ST032.BIN's third kind's, 0x63C8 lower.
 TEST(St091Fighter2Input, CommandSpecials) {
-    struct row {
-        const char *name;
-        uint32_t done8, done9;
-        bool starts;
-        uint32_t facing_after, done8_after, done9_after;
-    };
-    const row rows[] = {
-        {"slot 8: facing 0", 1, 0, true, 0, 0, 0},
-        {"slots 8 and 9: slot 8 only", 1, 1, true, 0, 0, 1},
-        {"slot 9: facing 1", 0, 1, true, 1, 0, 0},
-        {"flag 2 is not complete", 2, 0, false, 7, 2, 0},
-        {"none", 0, 0, false, 7, 0, 0},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st091_module);
-        actor(f);
-        stub_starters(f);
-        f.put8(A + act::FACING, 7);
-        f.put8(A + DONE_8, w.done8);
-        f.put8(A + DONE_9, w.done9);
-        f.run(st091::F_0609C0F2);
-        EXPECT_EQ(order(f), w.starts ? std::vector<uint32_t>{st091::F_0609BBC6} : std::vector<uint32_t>{});
-        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        EXPECT_EQ(f.c.r[0], w.starts ? 1u : 0u);
-        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
-        EXPECT_EQ(f.get8(A + DONE_8), w.done8_after);
-        EXPECT_EQ(f.get8(A + DONE_9), w.done9_after);
-    }
+    stage_kind_c_cases::command_specials(stage_kind_c{&st091_module, 0u - 0x63C8u});
 }
 
 // The inner entries with the button-attack frame built: the box part and the crouching exit.

@@ -1,18 +1,19 @@
-// The fighter kind's motion mode 29, the charged shot: while at step 1 the charge grows, a point a sub-step
-// drains and two sparks and four bursts mark a point in front of the fighter; a pressed button releases it,
-// and at step 2 a projectile sized by the charge is fired while the recoil pushes the fighter back.
+// Motion mode 29 of ST071.BIN's kind A, the charged shot, written once against ST071.BIN's addresses for
+// the stages that hold the kind at a shift (ST082.BIN's fighter kind, 0x2FE8 higher): while at step 1
+// the charge grows, a point a sub-step drains and two sparks and four bursts mark a point in front of the
+// fighter; a pressed button releases it, and at step 2 a projectile sized by the charge is fired while
+// the recoil pushes the fighter back.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/common/stage_leaper.h"
-#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st082/st082.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = st082::SAVES_0609DB94;
-constexpr uint32_t SPAWN = game::SPAWN_REQUEST, BURST = game::EFFECT_REQUEST;
+const sh2_saves &S = stg::SAVES_0609ABAC;
+constexpr uint32_t SPAWN = stg::SPAWN_REQUEST, BURST = stg::EFFECT_REQUEST;
 
 void leave(sh2_ctx *c) {
     c->r[15] += 4;
@@ -31,19 +32,22 @@ void leave(sh2_ctx *c) {
         wr32(BURST + 20, rd32((c)->r[14] + act::DEPTH));                                                     \
         wr16(BURST + 26, 4);                                                                                 \
         wr16(BURST + 24, 0x1852);                                                                            \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret1), (c)->r[12]);                                               \
+        GCALL_ARGS((c), stg::F_0606F9C2, (ret1), (c)->r[12]);                                                \
         wr16(BURST + 24, 0x1854);                                                                            \
-        GCALL_ARGS((c), game::F_0606F9C2, (ret2), (c)->r[12]);                                               \
+        GCALL_ARGS((c), stg::F_0606F9C2, (ret2), (c)->r[12]);                                                \
     } while (0)
 
-enum charge_entry { C_START, C_SECOND_SPARK, C_SHOT_SIZE, C_RECOIL };
+enum charge_entry { C_START, C_HEIGHT, C_SECOND_HEIGHT, C_SECOND_SPARK, C_BURSTS, C_SHOT_SIZE, C_RECOIL };
 
 // R14 = the fighter, R13 = the spawn request, R12 = the burst request (from the bursts on), R11 = the
 // spark point's X, R10 = its height, R9 = 0x100, R8 = 0; a halfword local (the sine).
-void charged_shot(sh2_ctx *c, charge_entry e) {
+void charged_shot(sh2_ctx *c, const sh2_reloc *m, charge_entry e) {
     switch (e) {
     case C_START: break;
+    case C_HEIGHT: goto height;
+    case C_SECOND_HEIGHT: goto second_height;
     case C_SECOND_SPARK: goto second_spark;
+    case C_BURSTS: goto bursts;
     case C_SHOT_SIZE: goto shot_size;
     case C_RECOIL: goto recoil;
     }
@@ -52,7 +56,7 @@ void charged_shot(sh2_ctx *c, charge_entry e) {
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
         c->r[4] = c->r[14];
-        c->r[2] = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? game::F_0606C4EC : game::F_0606AA00;
+        c->r[2] = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? stg::F_0606C4EC : stg::F_0606AA00;
         c->r[15] += 4;
         pop_saves(c, S);
         GJUMP(c, c->r[2]);
@@ -71,31 +75,35 @@ void charged_shot(sh2_ctx *c, charge_entry e) {
         c->r[10] = rd32(a + act::HEIGHT);
         c->r[0] = act::HEIGHT;
     }
+height:
     c->r[10] -= c->macl;
     wr32(c->r[13] + 8, c->r[10]);
     wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
-    GDIVIDE(c, rds16(c->r[14] + act::SCALE) * rd32(c->r[14] + act::MOTION_WORD), c->r[9], 0x0609DC66u);
+    GDIVIDE(c, rds16(c->r[14] + act::SCALE) * rd32(c->r[14] + act::MOTION_WORD), c->r[9],
+            img(m, 0x0609AC7Eu));
     wr16(c->r[13] + 42, c->r[0]);
     wr8(c->r[13] + 52, 11);
     wr8(c->r[13] + 54, c->r[8]);
     wr16(c->r[13] + 50, 0x1850);
     wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS) - 1);
-    GCALL_ARGS(c, game::F_060780CA, 0x0609DC8Eu, c->r[13]);
+    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609ACA6u), c->r[13]);
     // The second spark on a circle of radius S around the point, at a random angle.
-    GRANDOM(c, 0x0609DC94u);
-    GABS(c, c->r[0] & 0x3FFu, 0x0609DC9Cu);
+    GRANDOM(c, img(m, 0x0609ACACu));
+    GABS(c, c->r[0] & 0x3FFu, img(m, 0x0609ACB4u));
     c->r[12] = c->r[0];
-    GCALL_ARGS(c, k0::F_06009764, 0x0609DCA4u, c->r[12]);
+    GCALL_ARGS(c, k0::F_06009764, img(m, 0x0609ACBCu), c->r[12]);
     wr16(c->r[15], c->r[0]);
-    GCALL_ARGS(c, k0::F_06009772, 0x0609DCACu, c->r[12]);
+    GCALL_ARGS(c, k0::F_06009772, img(m, 0x0609ACC4u), c->r[12]);
     c->r[12] = c->r[0];
-    GDIVIDE(c, rds16(c->r[14] + act::SCALE) * rd32(c->r[14] + act::MOTION_WORD), c->r[9], 0x0609DCBCu);
+    GDIVIDE(c, rds16(c->r[14] + act::SCALE) * rd32(c->r[14] + act::MOTION_WORD), c->r[9],
+            img(m, 0x0609ACD4u));
     wr16(c->r[13] + 42, c->r[0]);
-    GDIVIDE(c, rds16(c->r[15]), 512u, 0x0609DCD0u);
+    GDIVIDE(c, rds16(c->r[15]), 512u, img(m, 0x0609ACE8u));
     wr32(c->r[13] + 4, c->r[11] + c->r[0] * rds16(c->r[13] + 42) * c->r[9]);
-    GDIVIDE(c, c->r[12], 512u, 0x0609DCF0u);
+    GDIVIDE(c, c->r[12], 512u, img(m, 0x0609AD08u));
     c->r[4] = c->r[0];
+second_height:
     c->r[0] = c->r[4];
     wr32(c->r[13] + 8, c->r[10] - c->r[0] * rds16(c->r[13] + 42) * c->r[9]);
     wr32(c->r[13] + 12, rd32(c->r[14] + act::DEPTH));
@@ -105,28 +113,29 @@ second_spark:
     wr16(c->r[13] + 50, 0x1850);
     wr8(c->r[13] + 55, rd8(c->r[14] + act::FACING));
     wr16(c->r[13] + 46, rd16(c->r[14] + act::DEPTH_BIAS));
-    GCALL_ARGS(c, game::F_060780CA, 0x0609DD2Cu, c->r[13]);
+    GCALL_ARGS(c, stg::F_060780CA, img(m, 0x0609AD44u), c->r[13]);
     c->r[12] = BURST;
     wr32(c->r[12] + 0, c->r[11] + rds16(c->r[13] + 42) * 0x1000u);
     c->r[0] = act::DEPTH;
+bursts : {
+    const uint32_t k = rds16(c->r[13] + 42) * 0x1000u;
+    wr32(c->r[12] + 4, c->r[10]);
+    wr32(c->r[12] + 8, rd32(c->r[14] + c->r[0]));
+    wr32(c->r[12] + 12, c->r[11] - k);
+    wr32(c->r[12] + 16, c->r[10]);
+    wr32(c->r[12] + 20, rd32(c->r[14] + act::DEPTH));
+    wr16(c->r[12] + 26, 4);
+    wr16(c->r[12] + 24, 0x1852);
+    GCALL_ARGS(c, stg::F_0606F9C2, img(m, 0x0609AD8Au), c->r[12]);
+    wr16(c->r[12] + 24, 0x1854);
+    GCALL_ARGS(c, stg::F_0606F9C2, img(m, 0x0609AD92u), c->r[12]);
+}
     {
         const uint32_t k = rds16(c->r[13] + 42) * 0x1000u;
-        wr32(c->r[12] + 4, c->r[10]);
-        wr32(c->r[12] + 8, rd32(c->r[14] + c->r[0]));
-        wr32(c->r[12] + 12, c->r[11] - k);
-        wr32(c->r[12] + 16, c->r[10]);
-        wr32(c->r[12] + 20, rd32(c->r[14] + act::DEPTH));
-        wr16(c->r[12] + 26, 4);
-        wr16(c->r[12] + 24, 0x1852);
-        GCALL_ARGS(c, game::F_0606F9C2, 0x0609DD72u, c->r[12]);
-        wr16(c->r[12] + 24, 0x1854);
-        GCALL_ARGS(c, game::F_0606F9C2, 0x0609DD7Au, c->r[12]);
+        BURST_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, img(m, 0x0609ADCEu),
+                   img(m, 0x0609ADD6u));
     }
-    {
-        const uint32_t k = rds16(c->r[13] + 42) * 0x1000u;
-        BURST_PAIR(c, c->r[11], c->r[10] - k, c->r[11], c->r[10] + k, 0x0609DDB6u, 0x0609DDBEu);
-    }
-    GCALL_ARGS(c, game::F_0606D428, 0x0609DDC8u, c->r[14], 1u);
+    GCALL_ARGS(c, stg::F_0606D428, img(m, 0x0609ADE0u), c->r[14], 1u);
     wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 4);
     wr32(c->r[14] + act::VX, (0u - (uint32_t)((int32_t)rd32(c->r[14] + act::MOTION_WORD) / 32)) << 16);
     if ((int32_t)rds16(c->r[14] + act::FRAME_TIMER) > 1 && (rd16(c->r[14] + act::PRESSED) & 0x1005u) != 0) {
@@ -137,23 +146,23 @@ second_spark:
 step2:
     if (rd8(c->r[14] + act::FRAME) != 2) return leave(c);
     if (rd16(c->r[14] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x0609DE18u, 0x0609DE22u);
+        GNEW_TASK(c, 320, 176, 528, stg::F_0607B5EA, img(m, 0x0609AE30u), img(m, 0x0609AE3Au));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            GCALL_ARGS(c, game::F_0606CCFC, 0x0609DE2Cu, c->r[13]);
-            GCALL_ARGS(c, game::F_0606CD04, 0x0609DE34u, c->r[13] + act::ANIM);
-            GCALL_ARGS(c, game::F_0606CD3A, 0x0609DE3Cu, c->r[13] + act::BOXES);
-            GCALL_ARGS(c, game::F_0606CD5C, 0x0609DE44u, c->r[13] + act::POS);
-            GCALL_ARGS(c, game::F_0606CDB8, 0x0609DE4Cu, c->r[13] + act::STATUS_OBJ);
+            GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x0609AE44u), c->r[13]);
+            GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x0609AE4Cu), c->r[13] + act::ANIM);
+            GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x0609AE54u), c->r[13] + act::BOXES);
+            GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x0609AE5Cu), c->r[13] + act::POS);
+            GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x0609AE64u), c->r[13] + act::STATUS_OBJ);
             stage_leaper_spark_point(c, c->r[14]);
             stage_leaper_shot_head(c, c->r[14], c->r[13], c->r[8]);
         shot_size:
             GDIVIDE(c, rds16(c->r[14] + act::SCALE) * rd32(c->r[14] + act::MOTION_WORD), c->r[9],
-                    0x0609DEBCu);
+                    img(m, 0x0609AED4u));
             wr16(c->r[13] + obj::SCALE, c->r[0]);
             stage_leaper_shot_tail(c->r[14], c->r[13]);
-            GCALL_ARGS(c, game::F_0606F434, 0x0609DEEEu, c->r[14], c->r[13]);
-            GCALL_ARGS(c, k0::F_060082B4, 0x0609DEF6u, 29u);
+            GCALL_ARGS(c, stg::F_0606F434, img(m, 0x0609AF06u), c->r[14], c->r[13]);
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x0609AF0Eu), 29u);
         }
     }
 recoil:
@@ -163,23 +172,21 @@ recoil:
 
 }  // namespace
 
-// 0609DB94: motion mode 29, the charged shot of actor R4.
-SH2_ENTRY void st082_0609DB94(sh2_ctx *c) {
-    charged_shot(c, C_START);
-}
-// 0609DD10: the charging step's second half: the second spark from its animation byte on (its position
-// and size in the request R13), the cross of trails, the point paid, the charge, the recoil speed and
-// the release test.
-SH2_ENTRY void st082_0609DD10(sh2_ctx *c) {
-    charged_shot(c, C_SECOND_SPARK);
-}
-// 0609DEA8: the shot's set-up after its position and motion blocks: its size (scale x charge / 256), the
-// lifetime, bytes and owner, the stat copy, sound 29 and the recoil (R13 = the shot).
-SH2_ENTRY void st082_0609DEA8(sh2_ctx *c) {
-    charged_shot(c, C_SHOT_SIZE);
-}
-// 0609DFD6: the recoil update of step 2: X by the speed against the facing, the speed back by 0.25, the
-// next step once it has run out.
-SH2_ENTRY void st082_0609DFD6(sh2_ctx *c) {
-    charged_shot(c, C_RECOIL);
+// 0609ABAC (canonical): motion mode 29, the charged shot of actor R4. Its inner entries continue with the
+// routine's registers and frame: 0609AC66 the charge branch from the spark point's height on (MACL =
+// scale x 0x2C00, R10 = height), 0609AD0C at the second spark's height (R4 = the cosine / 512), 0609AD28
+// the second spark from its animation byte on (its position and size in the request R13), 0609AD60 from
+// the first pair of bursts on (R12 = the burst request), 0609AEC0 the shot's set-up after its position
+// and motion blocks (R13 = the shot), 0609AFEE the recoil update of step 2.
+SH2_BODY(stg_0609ABAC, stg::F_0609ABAC, stg::F_0609AC66, stg::F_0609AD0C, stg::F_0609AD28, stg::F_0609AD60,
+         stg::F_0609AEC0, stg::F_0609AFEE)
+void stg_0609ABAC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    charge_entry e = C_START;
+    if (entry == stg::F_0609AC66) e = C_HEIGHT;
+    if (entry == stg::F_0609AD0C) e = C_SECOND_HEIGHT;
+    if (entry == stg::F_0609AD28) e = C_SECOND_SPARK;
+    if (entry == stg::F_0609AD60) e = C_BURSTS;
+    if (entry == stg::F_0609AEC0) e = C_SHOT_SIZE;
+    if (entry == stg::F_0609AFEE) e = C_RECOIL;
+    charged_shot(c, m, e);
 }
