@@ -2,16 +2,14 @@
 // from R7 - d. Each byte is read after the one before it was stored, so a distance below the count
 // repeats the last d bytes. Counts above 16 end with the continuation in R9 (16 more bytes from the
 // running R1); counts 24 to 32 call the handler of count - 16 first, PR saved around the call.
+#include "guest/m_0krnl/k_lz_bytes.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 // The copy itself: R0 = each byte sign-extended, R1 the running source, stores at R7 + k; R7 += n.
-static inline void copy_from_r1(sh2_ctx *c, uint32_t n) {
-    for (uint32_t k = 0; k < n; ++k) {
-        c->r[0] = rds8(c->r[1]);
-        c->r[1] += 1;
-        wr8(c->r[7] + k, c->r[0]);
-    }
+__attribute__((always_inline)) static inline void copy_from_r1(sh2_ctx *c, uint32_t n) {
+    c->r[0] = lz_copy_bytes(c->r[1], c->r[7], n);
+    c->r[1] += n;
     c->r[7] += n;
 }
 
@@ -23,7 +21,7 @@ static inline void distance_byte(sh2_ctx *c) {
 }
 
 // Counts 2 to 16: the distance, n bytes, back to PR.
-static void backref(sh2_ctx *c, uint32_t n) {
+__attribute__((always_inline)) static inline void backref(sh2_ctx *c, uint32_t n) {
     distance_byte(c);
     copy_from_r1(c, n);
     RTS(c);
@@ -90,7 +88,7 @@ SH2_ENTRY void m_0krnl_0600B6C6(sh2_ctx *c) {
 // 0600B70C / 0600B712: one routine. The count-16 entry reads the distance byte and runs on into the
 // continuation (the address R9 holds), which copies 16 more bytes from the running R1 and reads no
 // stream byte.
-static void backref16(sh2_ctx *c, bool distance) {
+__attribute__((always_inline)) static inline void backref16(sh2_ctx *c, bool distance) {
     if (distance) distance_byte(c);
     copy_from_r1(c, 16);
     RTS(c);

@@ -1,6 +1,7 @@
 // LZ copies at the reference distance: eight families of sixteen, n = 1 to 16 bytes from R7 - R12 or
 // R7 - R13 (twice the distance), shifted by a bias of -2 to +2. They read no stream byte and touch
 // only R0, R1, R7 and the output; each byte is stored before the next is read, so overlaps repeat.
+#include "guest/m_0krnl/k_lz_bytes.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
@@ -8,11 +9,8 @@
 static void at_distance(sh2_ctx *c, uint32_t base, int32_t bias, uint32_t n) {
     c->r[1] -= base;
     c->r[1] += (uint32_t)bias;
-    for (uint32_t k = 0; k < n; ++k) {
-        c->r[0] = rds8(c->r[1]);
-        c->r[1] += 1;
-        wr8(c->r[7] + k, c->r[0]);
-    }
+    c->r[0] = lz_copy_bytes(c->r[1], c->r[7], n);
+    c->r[1] += n;
     c->r[7] += n;
     RTS(c);
 }

@@ -1,12 +1,13 @@
 // LZ fills: a stream byte (counts 2 to 17), zero (1 to 16) or the output byte before the run (1 to
 // 16, and 32 to 256 in steps of 16 through a chain of nested calls that each add 16 more copies with
 // the continuation in R11). Every byte is its own 8-bit store, in ascending order.
+#include "guest/m_0krnl/k_lz_bytes.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 // The low byte of R0 at R7 + k for k < n; R7 += n.
 static inline void store_r0(sh2_ctx *c, uint32_t n) {
-    for (uint32_t k = 0; k < n; ++k) wr8(c->r[7] + k, c->r[0]);
+    lz_store_bytes(c->r[7], c->r[0], n);
     c->r[7] += n;
 }
 

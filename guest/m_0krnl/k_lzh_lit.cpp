@@ -1,20 +1,18 @@
 // LZ literal runs of 1 to 32 bytes: the literals follow the code byte, the count is the handler's.
 // Counts above 16 end with the continuation in R10 (16 more literals); counts 24 to 32 call the
 // handler of count - 16 first, PR saved around the call.
+#include "guest/m_0krnl/k_lz_bytes.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
 // n literals from R6 to R7, R0 = each one sign-extended; both pointers advance by n.
-static inline void literals(sh2_ctx *c, uint32_t n) {
-    for (uint32_t k = 0; k < n; ++k) {
-        c->r[0] = rds8(c->r[6]);
-        c->r[6] += 1;
-        wr8(c->r[7] + k, c->r[0]);
-    }
+__attribute__((always_inline)) static inline void literals(sh2_ctx *c, uint32_t n) {
+    c->r[0] = lz_copy_bytes(c->r[6], c->r[7], n);
+    c->r[6] += n;
     c->r[7] += n;
 }
 
-static void literal_run(sh2_ctx *c, uint32_t n) {
+__attribute__((always_inline)) static inline void literal_run(sh2_ctx *c, uint32_t n) {
     literals(c, n);
     RTS(c);
 }

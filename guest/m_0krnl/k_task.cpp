@@ -7,30 +7,40 @@
 // must lie wholly below R5. Only the first record's 8-byte header is written; R0 = its address or 0.
 SH2_ENTRY void m_0krnl_06009478(sh2_ctx *c) {
     push_saves(c, k0::SAVES_06009478);
-    c->r[9] = c->r[4] & 0xFFFFu;   // candidate start index
-    c->r[10] = c->r[5] & 0xFFFFu;  // end index
-    c->r[11] = c->r[6] & 0xFFFFu;  // records wanted
-    c->r[14] = k0::TASKS;
-    c->r[0] = 0;
-    for (;;) {
-        c->r[4] = c->r[14] + c->r[9] * k0::TASK_SIZE;                     // start of the run being examined
-        if (c->r[9] >= c->r[10] || c->r[9] + c->r[11] > c->r[10]) break;  // nothing fits below R5
-        c->r[12] = 0;                                                     // free records seen
-        while (c->r[12] < c->r[11]) {
-            c->r[1] = c->r[9] + c->r[12];
-            c->r[2] = rd16(c->r[14] + c->r[1] * k0::TASK_SIZE);
-            if (c->r[2] != 0) break;
-            c->r[12] += 1;
+    // The search keeps its registers in locals (no call or store inside it can see them); R9 to R12
+    // and R14 come back from the frame, so only R0, R1, R2 (the last record read) and R4 are left.
+    const uint32_t end = c->r[5] & 0xFFFFu, want = c->r[6] & 0xFFFFu;
+    uint32_t start = c->r[4] & 0xFFFFu, r1 = c->r[1], r2 = c->r[2], run = 0, found = 0;
+    // The search, given how a record's header is read. Every record read lies below R5; when those
+    // all sit in the high bank the headers come from its host bytes.
+    auto search = [&](auto header) {
+        for (;;) {
+            run = k0::TASKS + start * k0::TASK_SIZE;        // start of the run being examined
+            if (start >= end || start + want > end) break;  // nothing fits below R5
+            uint32_t seen = 0;                              // free records seen
+            for (; seen < want; ++seen) {
+                r1 = start + seen;
+                r2 = header(r1);
+                if (r2 != 0) break;
+            }
+            if (seen == want) {
+                wr16(run, want);
+                wr16(run + 2, 0);
+                wr32(run + 4, c->r[7]);
+                found = run;
+                break;
+            }
+            start = r1 + r2;  // jump over the used run that blocked this start
         }
-        if (c->r[12] == c->r[11]) {
-            wr16(c->r[4], c->r[11]);
-            wr16(c->r[4] + 2, 0);
-            wr32(c->r[4] + 4, c->r[7]);
-            c->r[0] = c->r[4];
-            break;
-        }
-        c->r[9] = c->r[1] + c->r[2];  // jump over the used run that blocked this start
-    }
+    };
+    if ((k0::TASKS & 0xFFFFFu) + end * k0::TASK_SIZE <= 0x100000u)
+        search([heads = sh2_hi_ptr(k0::TASKS)](uint32_t i) { return sh2_be16(heads + i * k0::TASK_SIZE); });
+    else
+        search([](uint32_t i) { return rd16(k0::TASKS + i * k0::TASK_SIZE); });
+    c->r[0] = found;
+    c->r[1] = r1;
+    c->r[2] = r2;
+    c->r[4] = run;
     pop_saves(c, k0::SAVES_06009478);
     RTS(c);
 }

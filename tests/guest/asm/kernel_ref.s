@@ -1,6 +1,6 @@
 ! Hand-assembled SH-2 reference versions of kernel routines, written from the same contracts as the
-! translated ones: the task allocator and the LZ stream decoder with an end code and a literal-run
-! code. Interpreted, they give the differential tests and the native-against-interpreted benchmarks.
+! translated ones: the task allocator and the LZ stream decoder with an end code, a literal-run
+! code and a 16-byte back-reference. Interpreted, they give the differential tests and the native-against-interpreted benchmarks.
 ! Linked at 0x06009478; each routine sits at its kernel address.
         .text
         .global _start
@@ -118,6 +118,21 @@ lz_loop:
         mov.l   @(r0,r8),r1
         jmp     @r1
         mov     r7,r1
+
+! ---- 0x0600B70C: a back-reference of 16: the distance byte d, then 16 bytes from R7 - d (R1 = R7
+! on entry), each stored before the next is read; only R0, R1, R6 and R7 change ----
+        .org    0x0600B70C - 0x06009478
+lz_backref16:
+        mov.b   @r6+,r0
+        extu.b  r0,r0
+        sub     r0,r1
+        .rept   16
+        mov.b   @r1+,r0
+        mov.b   r0,@r7
+        add     #1,r7
+        .endr
+        rts
+        nop
 
 ! ---- 0x0600B866: a literal run of (code) bytes ----
         .org    0x0600B866 - 0x06009478

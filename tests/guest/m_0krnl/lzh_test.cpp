@@ -290,6 +290,57 @@ TEST(LzHandlers, DistanceCopyIntoLowWorkRam) {
     EXPECT_EQ(f.get_bytes(LOW + 5, 2), (std::vector<uint8_t>{0x80, 0x11}));
 }
 
+// A run that reaches past the end of high work RAM: the bytes inside the bank are read and stored
+// there, the rest go over the bus (none here: unmapped reads give 0, writes are dropped), and nothing
+// wraps round to the bank's first bytes.
+TEST(LzHandlers, RunsAcrossTheEndOfHighWorkRam) {
+    constexpr uint32_t END = 0x06100000u;
+    struct row {
+        const char *name;
+        uint32_t entry, r6, r7;
+        uint64_t reads, writes;     // unmapped accesses
+        std::vector<uint8_t> tail;  // the last 8 bytes of the bank after the run
+    } const rows[] = {
+        {"literals stored across the end",
+         0x0600BA82,
+         0x06050000,
+         END - 8,
+         0,
+         8,
+         {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18}},
+        {"literals read across the end", 0x0600BA82, END - 8, 0x06050000, 8, 0, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"zeros stored across the end", 0x0600BECC, 0x06050000, END - 8, 0, 8, {0, 0, 0, 0, 0, 0, 0, 0}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&m_0krnl_module);
+        f.put_bytes(0x06050000, {0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18, 0x19, 0x1A, 0x1B, 0x1C, 0x1D,
+                                 0x1E, 0x1F, 0x20});
+        f.put_bytes(END - 8, {1, 2, 3, 4, 5, 6, 7, 8});
+        f.put_bytes(0x06000000, {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA});
+        f.c.r[6] = r.r6;
+        f.c.r[7] = f.c.r[1] = r.r7;
+        f.c.pr = k0::F_0600AC54;
+        const uint64_t reads = sh2_unmapped_reads, writes = sh2_unmapped_writes;
+        f.run(r.entry);
+        EXPECT_EQ(sh2_unmapped_reads - reads, r.reads);
+        EXPECT_EQ(sh2_unmapped_writes - writes, r.writes);
+        EXPECT_EQ(f.get_bytes(END - 8, 8), r.tail);
+        EXPECT_EQ(f.get_bytes(0x06000000, 8), std::vector<uint8_t>(8, 0xAA));
+        EXPECT_EQ(gt_hex(f.c.r[7]), gt_hex(r.r7 + 16));
+    }
+    // Read across the end, the last byte read is the bus's 0.
+    guest_fixture f(&m_0krnl_module);
+    f.put_bytes(END - 8, {1, 2, 3, 4, 5, 6, 7, 0x80});
+    f.c.r[6] = END - 8;
+    f.c.r[7] = f.c.r[1] = 0x06050000;
+    f.c.pr = k0::F_0600AC54;
+    f.run(0x0600BA82);
+    EXPECT_EQ(f.get_bytes(0x06050000, 16),
+              (std::vector<uint8_t>{1, 2, 3, 4, 5, 6, 7, 0x80, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(0u));
+}
+
 // Whole streams through the stream decoder: a table that names every family, codes chosen at random,
 // the reference distance set now and then; the output against the model decoder.
 TEST(LzHandlers, StreamsDecodeThroughEveryFamily) {

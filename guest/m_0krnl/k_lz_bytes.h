@@ -1,0 +1,49 @@
+// The byte loops every LZ handler runs: n bytes read one at a time and stored one at a time in
+// ascending order (each byte is stored before the next is read, so an overlapping back-reference
+// repeats), or one byte stored n times. When both runs lie wholly in the high work RAM bank the loop
+// works on its host bytes, with the registers in locals; otherwise every access goes through the bus
+// in the guest's order. The caller writes the registers the guest leaves: the last byte read
+// (sign-extended, as mov.b loads it) and the advanced pointers.
+#pragma once
+#include <string.h>
+
+#include "runtime/sh2_unit.h"
+
+// [a, a + n) lies in one high-bank megabyte, so its host bytes are contiguous.
+static inline bool lz_in_hi(uint32_t a, uint32_t n) {
+    return sh2_is_hi(a) && (a & 0xFFFFFu) + n <= 0x100000u;
+}
+
+// n >= 1 bytes from src to dst; returns the last byte read, sign-extended.
+__attribute__((always_inline)) static inline uint32_t lz_copy_bytes(uint32_t src, uint32_t dst, uint32_t n) {
+    uint32_t v = 0;
+    if (lz_in_hi(src, n) && lz_in_hi(dst, n)) {
+        const uint8_t *s = sh2_hi_ptr(src);
+        uint8_t *d = sh2_hi_ptr(dst);
+        if (d >= s + n || d + n <= s) {  // apart: no byte read was stored by this run
+            memcpy(d, s, n);
+            return sx8(s[n - 1]);
+        }
+        for (uint32_t k = 0; k < n; ++k) {
+            const uint8_t b = s[k];
+            d[k] = b;
+            v = b;
+        }
+        return sx8(v);
+    }
+    for (uint32_t k = 0; k < n; ++k) {
+        v = rds8(src + k);
+        wr8(dst + k, v);
+    }
+    return v;
+}
+
+// The low byte of v at dst + k for k < n.
+__attribute__((always_inline)) static inline void lz_store_bytes(uint32_t dst, uint32_t v, uint32_t n) {
+    if (lz_in_hi(dst, n)) {
+        uint8_t *d = sh2_hi_ptr(dst);
+        for (uint32_t k = 0; k < n; ++k) d[k] = (uint8_t)v;
+        return;
+    }
+    for (uint32_t k = 0; k < n; ++k) wr8(dst + k, v);
+}
