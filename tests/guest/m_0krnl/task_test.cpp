@@ -47,18 +47,32 @@ TEST_P(Alloc, Case) {
         // The run's other records hold task data, also in their +0 words: never read by the search.
         for (uint32_t k = 1; k < u.length; ++k) f.put16(rec(u.index + k), 0xBEEF);
     }
+    // A record freed earlier keeps its old header word +2 (freeing clears +0 only); taking it clears it.
+    if (t.want >= 0) f.put16(rec((uint32_t)t.want) + 2, 0x5A5A);
     f.c.r[4] = t.r4;
     f.c.r[5] = t.r5;
     f.c.r[6] = t.r6;
     f.c.r[7] = 0x06061234;
+    f.c.r[1] = 0x11111111;
+    f.c.r[2] = 0x22222222;
     f.run(0x06009478);
     if (t.want < 0) {
         EXPECT_EQ(f.c.r[0], 0u);
+        if (t.used.empty()) {  // no record read: R1 and R2 as they came, R4 the refused start
+            EXPECT_EQ(gt_hex(f.c.r[1]), gt_hex(0x11111111u));
+            EXPECT_EQ(gt_hex(f.c.r[2]), gt_hex(0x22222222u));
+            EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(rec(t.r4 & 0xFFFF)));
+        }
         f.expect_ram_only({});
         return;
     }
     uint32_t a = rec((uint32_t)t.want);
     EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(a));
+    // The scratch registers as the search leaves them: R4 the run taken, R1 its last record's index
+    // and R2 that record's (zero) header.
+    EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(a));
+    EXPECT_EQ(f.c.r[1], (uint32_t)t.want + (t.r6 & 0xFFFF) - 1);
+    EXPECT_EQ(f.c.r[2], 0u);
     EXPECT_EQ(f.get16(a), t.r6 & 0xFFFF);
     EXPECT_EQ(f.get16(a + 2), 0u);
     EXPECT_EQ(f.get32(a + 4), 0x06061234u);
