@@ -56,7 +56,7 @@ void task_rig(guest_fixture &f, uint16_t state, uint16_t actor_state) {
     for (uint32_t s : {AP, GU, DE, RS, SP, FR}) f.stub(s);
 }
 
-TEST(S43dBeamTask, States) {
+TEST(St043BeamKindTask, States) {
     struct row {
         const char *name;
         uint16_t state, actor_state, actor_run;
@@ -125,7 +125,7 @@ TEST(S43dBeamTask, States) {
 
 // State 17: 107 settles into 101 in motion mode 1, 101 keeps motion mode 1, action 16 its timer word
 // at 0; the end 128.0 behind the left edge.
-TEST(S43dBeamTask, Passive) {
+TEST(St043BeamKindTask, Passive) {
     struct row {
         const char *name;
         uint8_t action;
@@ -196,7 +196,7 @@ void decide_rig(guest_fixture &f, const placing &p, uint32_t roll) {
     f.stub(game::F_0606EEFE);
 }
 
-TEST(S43dBeamDecide, Decision) {
+TEST(St043BeamKindDecide, Decision) {
     struct row {
         const char *name;
         placing p;
@@ -263,7 +263,7 @@ TEST(S43dBeamDecide, Decision) {
 
 // The beam request: more than 64 gauge points and a draw of 0 in its low 4 bits; slot 16 for facing 0,
 // slot 17 for any other facing; the other pad words left as the approach wrote them, no turn.
-TEST(S43dBeamDecide, BeamRequest) {
+TEST(St043BeamKindDecide, BeamRequest) {
     struct row {
         const char *name;
         int16_t gauge;
@@ -302,7 +302,7 @@ TEST(S43dBeamDecide, BeamRequest) {
 }
 
 // A distance of exactly -2^31 counts as the smallest: the first row of each test takes it.
-TEST(S43dBeamDecide, SmallestDistance) {
+TEST(St043BeamKindDecide, SmallestDistance) {
     guest_fixture f(&st043_module);
     decide_rig(f, {0, 0, 0, 0}, 1);
     f.put32(A + act::X, 0x80000000u);
@@ -316,7 +316,7 @@ TEST(S43dBeamDecide, SmallestDistance) {
 
 // The continuations inside the frame: the jump right (0x90, no turn) and the press of the toward bit
 // with R2; both release the frame and return to the caller.
-TEST(S43dBeamDecide, Continuations) {
+TEST(St043BeamKindDecide, Continuations) {
     struct row {
         const char *name;
         uint32_t entry;

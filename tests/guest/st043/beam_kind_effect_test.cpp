@@ -55,7 +55,7 @@ struct effect_rig {
 };
 
 // The first call sets the object up from GAME.BIN's sprites and plays the first frame at once.
-TEST(S43cEffect, SetUp) {
+TEST(St043BeamKindEffect, SetUp) {
     effect_rig r(0);
     r.f.fill(O + 80, O + 200, 0x77);
     r.f.put16(O + obj::SCALE, 0x180);
@@ -83,7 +83,7 @@ TEST(S43cEffect, SetUp) {
 }
 
 // The running frame: scales, the frame loaded, the placement, the angle, the screen window.
-TEST(S43cEffect, Running) {
+TEST(St043BeamKindEffect, Running) {
     struct row {
         const char *name;
         int32_t wide, x, y;
@@ -130,7 +130,7 @@ TEST(S43cEffect, Running) {
 }
 
 // Updates held, the animation's end, and the states after.
-TEST(S43cEffect, Lifecycle) {
+TEST(St043BeamKindEffect, Lifecycle) {
     struct row {
         const char *name;
         uint16_t state;
@@ -166,7 +166,7 @@ TEST(S43cEffect, Lifecycle) {
 }
 
 // The inner entries go on as the handler does from there.
-TEST(S43cEffect, InnerEntries) {
+TEST(St043BeamKindEffect, InnerEntries) {
     {
         SCOPED_TRACE("060A6344: the art set in R4, the pattern R0");
         effect_rig r(0);

@@ -73,7 +73,7 @@ struct ctl_rig {
     }
 };
 
-TEST(S43cControl, StartAndIdleStates) {
+TEST(St043DashKindControl, StartAndIdleStates) {
     struct row {
         const char *name;
         uint16_t state, actor_state;
@@ -116,7 +116,7 @@ TEST(S43cControl, StartAndIdleStates) {
     }
 }
 
-TEST(S43cControl, Fight) {
+TEST(St043DashKindControl, Fight) {
     struct row {
         const char *name;
         uint16_t state;
@@ -167,7 +167,7 @@ TEST(S43cControl, Fight) {
     }
 }
 
-TEST(S43cControl, Rest) {
+TEST(St043DashKindControl, Rest) {
     struct row {
         const char *name;
         int32_t ax, ox, az, oz;
@@ -239,7 +239,7 @@ TEST(S43cControl, Rest) {
     }
 }
 
-TEST(S43cControl, FleeAndEnd) {
+TEST(St043DashKindControl, FleeAndEnd) {
     struct row {
         const char *name;
         uint16_t state;
@@ -297,7 +297,7 @@ struct pos {
     int32_t x, h, z, floor;
 };
 
-TEST(S43cAttackDecision, Inputs) {
+TEST(St043DashKindAttackDecision, Inputs) {
     struct row {
         const char *name;
         pos a, o;
@@ -404,7 +404,7 @@ TEST(S43cAttackDecision, Inputs) {
 }
 
 // The inner entries go on from the registers and the two stack words.
-TEST(S43cAttackDecision, InnerEntries) {
+TEST(St043DashKindAttackDecision, InnerEntries) {
     struct row {
         const char *name;
         uint32_t entry, r0, r3, r4, t, dx, dy;

@@ -35,7 +35,7 @@ void actor(guest_fixture &f) {
     f.c.r[4] = A;
 }
 
-TEST(S43cDashKind, SetUp) {
+TEST(St043DashKind, SetUp) {
     guest_fixture f(&st043_module);
     actor(f);
     f.run(0x060A65B4);
@@ -45,7 +45,7 @@ TEST(S43cDashKind, SetUp) {
     f.expect_ram_only({{A + act::SCALE, A + act::SCALE + 2}, {A + act::PARAMS, A + act::PARAMS + 4}});
 }
 
-TEST(S43cDashKind, MovementCheck) {
+TEST(St043DashKind, MovementCheck) {
     struct row {
         const char *name;
         uint16_t held;
@@ -97,7 +97,7 @@ TEST(S43cDashKind, MovementCheck) {
     }
 }
 
-TEST(S43cDashKind, GroundMoveCheck) {
+TEST(St043DashKind, GroundMoveCheck) {
     struct row {
         const char *name;
         uint8_t action, s2, s3, s4;
@@ -162,7 +162,7 @@ TEST(S43cDashKind, GroundMoveCheck) {
     }
 }
 
-TEST(S43cDashKind, AirAndChargeChecks) {
+TEST(St043DashKind, AirAndChargeChecks) {
     struct row {
         const char *name;
         uint32_t entry;
@@ -204,7 +204,7 @@ TEST(S43cDashKind, AirAndChargeChecks) {
     }
 }
 
-TEST(S43cDashKind, Starters) {
+TEST(St043DashKind, Starters) {
     struct row {
         uint32_t entry;
         std::vector<uint32_t> calls;
@@ -258,7 +258,7 @@ TEST(S43cDashKind, Starters) {
 }
 
 // The starters' inner entries: the pops that run into the next starter, and the pieces past a call.
-TEST(S43cDashKind, StarterInnerEntries) {
+TEST(St043DashKind, StarterInnerEntries) {
     struct row {
         uint32_t entry;
         int pushed;  // 1: R14 pushed (a pop entry); 2: the starter's frame
@@ -299,7 +299,7 @@ TEST(S43cDashKind, StarterInnerEntries) {
     }
 }
 
-TEST(S43cDashKind, ActionStep) {
+TEST(St043DashKind, ActionStep) {
     struct row {
         const char *name;
         uint8_t reaction, action;
@@ -340,7 +340,7 @@ TEST(S43cDashKind, ActionStep) {
     }
 }
 
-TEST(S43cDashKind, SequenceUpdate) {
+TEST(St043DashKind, SequenceUpdate) {
     guest_fixture f(&st043_module);
     actor(f);
     for (uint32_t a : {game::F_0606CE6E, game::F_0606925C}) f.stub(a, clobber_r4);
@@ -353,7 +353,7 @@ TEST(S43cDashKind, SequenceUpdate) {
     for (const call_rec &r : f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
 }
 
-TEST(S43cDashKind, CheckDispatcher) {
+TEST(St043DashKind, CheckDispatcher) {
     struct row {
         const char *name;
         uint8_t reaction, action, event, flags;
@@ -404,7 +404,7 @@ TEST(S43cDashKind, CheckDispatcher) {
     }
 }
 
-TEST(S43cDashKind, MotionStep) {
+TEST(St043DashKind, MotionStep) {
     struct row {
         uint8_t mode, rerun;
         uint32_t to;

@@ -43,7 +43,7 @@ void rig(guest_fixture &f, uint16_t state, uint16_t actor_state) {
     f.c.r[4] = R;
 }
 
-TEST(S43aControl, Handler) {
+TEST(St043SequenceKindControl, Handler) {
     struct row {
         const char *name;
         uint16_t state, actor_state, actor_run;
@@ -158,7 +158,7 @@ TEST(S43aControl, Handler) {
 }
 
 // State 16's continuation takes the approach from T, not from the target field.
-TEST(S43aControl, RoamFollowsT) {
+TEST(St043SequenceKindControl, RoamFollowsT) {
     for (int t : {0, 1}) {
         SCOPED_TRACE(t);
         guest_fixture f(&st043_module);
@@ -204,7 +204,7 @@ uint32_t slot(uint32_t k) {
     return A + act::COMMANDS + 4 * k + 2;
 }
 
-TEST(S43aControl, CloseCombat) {
+TEST(St043SequenceKindControl, CloseCombat) {
     struct row {
         const char *name;
         placing p;
@@ -365,7 +365,7 @@ TEST(S43aControl, CloseCombat) {
 }
 
 // The chooser's cases: the placing, the gauge, the draws, and what it writes.
-TEST(S43aControl, Chooser) {
+TEST(St043SequenceKindControl, Chooser) {
     struct row {
         const char *name;
         placing p;

@@ -42,7 +42,7 @@ struct effect_rig {
     size_t n(uint32_t a) const { return calls_to(f, a).size(); }
 };
 
-TEST(S43aEffect, Spawn) {
+TEST(St043SequenceKindEffect, Spawn) {
     for (bool free_records : {true, false}) {
         SCOPED_TRACE(free_records);
         guest_fixture f{&st043_module};
@@ -97,7 +97,7 @@ TEST(S43aEffect, Spawn) {
 }
 
 // The first call sets the object up from GAME.BIN's sprites and plays the first frame at once.
-TEST(S43aEffect, SetUp) {
+TEST(St043SequenceKindEffect, SetUp) {
     effect_rig r(0);
     r.f.fill(O + 80, O + 200, 0x77);
     r.f.put16(O + obj::SCALE, 0x180);
@@ -125,7 +125,7 @@ TEST(S43aEffect, SetUp) {
 }
 
 // The running frame: scales, the frame loaded, the placement, the angle, the screen window.
-TEST(S43aEffect, Running) {
+TEST(St043SequenceKindEffect, Running) {
     struct row {
         const char *name;
         int32_t wide, x, y;
@@ -172,7 +172,7 @@ TEST(S43aEffect, Running) {
 }
 
 // Updates held, the animation's end, and the states after.
-TEST(S43aEffect, Lifecycle) {
+TEST(St043SequenceKindEffect, Lifecycle) {
     struct row {
         const char *name;
         uint16_t state;

@@ -29,7 +29,7 @@ uint32_t done(uint32_t slot) {
     return A + act::COMMANDS + 4 * slot + 2;
 }
 
-TEST(S43aSteps, FlagChecksOrder) {
+TEST(St043SequenceKindSteps, FlagChecksOrder) {
     struct row {
         const char *name;
         uint8_t reaction, checks;
@@ -68,7 +68,7 @@ TEST(S43aSteps, FlagChecksOrder) {
     }
 }
 
-TEST(S43aSteps, ButtonCheck) {
+TEST(St043SequenceKindSteps, ButtonCheck) {
     struct row {
         const char *name;
         uint16_t pressed, held;
@@ -95,7 +95,7 @@ TEST(S43aSteps, ButtonCheck) {
     }
 }
 
-TEST(S43aSteps, SequenceCheck) {
+TEST(St043SequenceKindSteps, SequenceCheck) {
     struct row {
         const char *name;
         std::vector<uint32_t> slots;  // completed (1), or 2 in `twos`
@@ -159,7 +159,7 @@ TEST(S43aSteps, SequenceCheck) {
 }
 
 // The sequence check's result exit returns R12 and pops its frame.
-TEST(S43aSteps, SequenceExit) {
+TEST(St043SequenceKindSteps, SequenceExit) {
     guest_fixture f(&st043_module);
     const uint32_t sp = f.c.r[15], pr = f.c.pr;
     f.c.r[15] -= 16;
@@ -173,7 +173,7 @@ TEST(S43aSteps, SequenceExit) {
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
 }
 
-TEST(S43aSteps, MotionStep) {
+TEST(St043SequenceKindSteps, MotionStep) {
     struct row {
         const char *name;
         uint8_t mode;
@@ -218,7 +218,7 @@ TEST(S43aSteps, MotionStep) {
 }
 
 // An offset the table holds that is none of the cases goes on at its address, as a jump.
-TEST(S43aSteps, MotionStepUnknownCase) {
+TEST(St043SequenceKindSteps, MotionStepUnknownCase) {
     guest_fixture f(&st043_module);
     actor(f);
     f.put8(A + act::MOTION, 40);
@@ -232,7 +232,7 @@ TEST(S43aSteps, MotionStepUnknownCase) {
     EXPECT_EQ(gt_hex(f.calls[0].r[15]), gt_hex(sp - 8)) << "entered with the step's frame still pushed";
 }
 
-TEST(S43aSteps, ActionStep) {
+TEST(St043SequenceKindSteps, ActionStep) {
     struct row {
         const char *name;
         uint8_t action;

@@ -44,7 +44,7 @@ void rig(guest_fixture &f, const placing &p, uint32_t roll) {
     f.stub(game::F_0606EEFE);
 }
 
-TEST(S51dAttack, Decision) {
+TEST(St051ControlAttack, Decision) {
     struct row {
         const char *name;
         placing p;
@@ -108,7 +108,7 @@ TEST(S51dAttack, Decision) {
 }
 
 // The continuation 0609AC00: the held word R3 with button 1, the turn, the frame released.
-TEST(S51dAttack, ContinuationFires) {
+TEST(St051ControlAttack, ContinuationFires) {
     guest_fixture f(&st051_module);
     rig(f, {20 * U, 0, 60 * U, 0}, 1);
     const uint32_t sp = f.c.r[15], pr = f.c.pr;

@@ -57,7 +57,7 @@ const uint32_t EC = game::F_0606ECF2, EA = game::F_0606EA28, AP = game::F_0606C7
                DE = st051::F_0609AA1C, RS = game::F_0606C5F0, MQ = game::F_06064B84, FR = k0::F_060093FA;
 
 // The states, the freeze bytes and the release of the record.
-TEST(S51dEscape, States) {
+TEST(St051ControlEscape, States) {
     struct row {
         const char *name;
         uint16_t state, actor_state, actor_run;
@@ -140,7 +140,7 @@ TEST(S51dEscape, States) {
 }
 
 // State 1's left bound and the neutral turn of action 114; state 2 ignores both.
-TEST(S51dEscape, LeftBoundAndNeutralTurn) {
+TEST(St051ControlEscape, LeftBoundAndNeutralTurn) {
     struct row {
         const char *name;
         uint16_t state;
@@ -190,7 +190,7 @@ TEST(S51dEscape, LeftBoundAndNeutralTurn) {
 
 // State 2: the left bit dropped from the held word, right when nothing is left; beaten (message 4,
 // the mark above difficulty 0) or 4608.0 reached (the actor ended).
-TEST(S51dEscape, EscapeRun) {
+TEST(St051ControlEscape, EscapeRun) {
     struct row {
         const char *name;
         uint16_t steer;
@@ -237,7 +237,7 @@ TEST(S51dEscape, EscapeRun) {
 }
 
 // The continuation at the state dispatch (R0 = 418) and at the neutral turn's end (R0 = 286).
-TEST(S51dEscape, Continuations) {
+TEST(St051ControlEscape, Continuations) {
     guest_fixture f(&st051_module);
     rig(f, 3, 1);
     f.put8(A + act::PANEL, 7);

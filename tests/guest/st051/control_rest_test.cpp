@@ -72,7 +72,7 @@ void rig(guest_fixture &f, uint16_t state, uint16_t actor_state) {
 }
 
 // The states, the scene byte and the release.
-TEST(S51dRest, States) {
+TEST(St051ControlRest, States) {
     struct row {
         const char *name;
         uint16_t state, actor_state, actor_run;
@@ -151,7 +151,7 @@ TEST(S51dRest, States) {
 }
 
 // The rest: the end behind the left edge, the wake-up test, the turn and the marker.
-TEST(S51dRest, WakeUp) {
+TEST(St051ControlRest, WakeUp) {
     struct row {
         const char *name;
         int32_t x, ox, dz;
@@ -234,7 +234,7 @@ TEST(S51dRest, WakeUp) {
 
 // The retreat: the run away (re)started from action 16, the ends 256.0 past either edge, the turn
 // away from a near opponent only while running.
-TEST(S51dRest, Retreat) {
+TEST(St051ControlRest, Retreat) {
     struct row {
         const char *name;
         uint8_t action;

@@ -3,18 +3,18 @@
 
 #include <vector>
 
-#include "s51c_rig.h"
+#include "dash_kind_rig.h"
 
 namespace {
 
 using V = std::vector<uint32_t>;
-constexpr uint32_t A = s51c_rig::A;
+constexpr uint32_t A = dashk_rig::A;
 
 constexpr uint32_t slot_done(uint32_t k) {
     return act::COMMANDS + 4 * k + 2;
 }
 
-TEST(S51cChecks, MoveInput) {
+TEST(St051DashKindChecks, MoveInput) {
     struct row {
         const char *name;
         uint16_t held;
@@ -54,7 +54,7 @@ TEST(S51cChecks, MoveInput) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        s51c_rig r;
+        dashk_rig r;
         r.stubs({game::F_0606C25C, game::F_0606ADC4, game::F_0606AE20, game::F_0606AE7C, game::F_0606AB4E,
                  game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C, game::F_0606AA84, game::F_0606AB1C,
                  game::F_0606AA00});
@@ -73,8 +73,8 @@ TEST(S51cChecks, MoveInput) {
     }
 }
 
-TEST(S51cChecks, MoveInputFromTheTurn) {
-    s51c_rig r;
+TEST(St051DashKindChecks, MoveInputFromTheTurn) {
+    dashk_rig r;
     r.stubs({game::F_0606AAAC});
     r.f.put8(A + act::CROUCH, 0);
     r.f.c.r[15] -= 4;
@@ -85,7 +85,7 @@ TEST(S51cChecks, MoveInputFromTheTurn) {
     EXPECT_EQ(r.f.get8(A + act::FACING), 0u);
 }
 
-TEST(S51cChecks, CommandsOfSlots8And9) {
+TEST(St051DashKindChecks, CommandsOfSlots8And9) {
     struct row {
         const char *name;
         uint8_t s8, s9;
@@ -101,7 +101,7 @@ TEST(S51cChecks, CommandsOfSlots8And9) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        s51c_rig r;
+        dashk_rig r;
         uint32_t facing_at_call = 99;
         r.f.stub(st051::F_0609AF12, [&](sh2_ctx &) { facing_at_call = r.f.get8(A + act::FACING); });
         r.f.put8(A + act::FACING, 7);
@@ -120,7 +120,7 @@ TEST(S51cChecks, CommandsOfSlots8And9) {
     }
 }
 
-TEST(S51cChecks, GroundAttacks) {
+TEST(St051DashKindChecks, GroundAttacks) {
     struct row {
         const char *name;
         uint8_t action, s2, s3, s4;
@@ -151,7 +151,7 @@ TEST(S51cChecks, GroundAttacks) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        s51c_rig r;
+        dashk_rig r;
         r.stubs({st051::F_0609AD0A, st051::F_0609AD40, st051::F_0609AE64, st051::F_0609AE9C,
                  st051::F_0609AED4, game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2, game::F_0606AF3E,
                  game::F_0606B058, game::F_0606E0E0});
@@ -173,10 +173,10 @@ TEST(S51cChecks, GroundAttacks) {
     }
 }
 
-TEST(S51cChecks, Action161FillsTheBoxRequest) {
+TEST(St051DashKindChecks, Action161FillsTheBoxRequest) {
     for (uint16_t dir : {0x80, 0x40}) {
         SCOPED_TRACE(dir);
-        s51c_rig r;
+        dashk_rig r;
         r.stubs({game::F_0606AF3E, game::F_0606E0E0});
         const uint32_t q = game::BOX_REQUEST;
         r.f.fill(q, q + 24, 0xCC);
@@ -196,7 +196,7 @@ TEST(S51cChecks, Action161FillsTheBoxRequest) {
     }
 }
 
-TEST(S51cChecks, AirAttacks) {
+TEST(St051DashKindChecks, AirAttacks) {
     struct row {
         const char *name;
         uint16_t held, pressed;
@@ -209,7 +209,7 @@ TEST(S51cChecks, AirAttacks) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        s51c_rig r;
+        dashk_rig r;
         r.stubs({game::F_0606B122, game::F_0606B0DE, game::F_0606B100, game::F_0606B0BC});
         r.f.put16(A + act::HELD, w.held);
         r.f.put16(A + act::PRESSED, w.pressed);

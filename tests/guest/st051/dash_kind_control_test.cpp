@@ -4,16 +4,16 @@
 
 #include <vector>
 
-#include "s51c_rig.h"
+#include "dash_kind_rig.h"
 
 namespace {
 
 using V = std::vector<uint32_t>;
-constexpr uint32_t A = s51c_rig::A, B = s51c_rig::B, R = s51c_rig::R, M = s51c_rig::M;
+constexpr uint32_t A = dashk_rig::A, B = dashk_rig::B, R = dashk_rig::R, M = dashk_rig::M;
 constexpr uint32_t T1 = 0x060C7000u, T2 = 0x060C7400u;  // the player actors 1 and 2
 constexpr uint32_t X0 = 0x02000000u;
 
-struct ctl_rig : s51c_rig {
+struct ctl_rig : dashk_rig {
     uint32_t target = 0, nearest = 0, marker = M;
     int nearest_calls = 0;
     ctl_rig(uint16_t state) {
@@ -49,7 +49,7 @@ struct ctl_rig : s51c_rig {
     }
 };
 
-TEST(S51cControl, SceneByteAndEndedActors) {
+TEST(St051DashKindControl, SceneByteAndEndedActors) {
     struct row {
         const char *name;
         uint16_t state, actor_state, run;
@@ -92,7 +92,7 @@ TEST(S51cControl, SceneByteAndEndedActors) {
     }
 }
 
-TEST(S51cControl, SetUpStates) {
+TEST(St051DashKindControl, SetUpStates) {
     for (uint16_t state : {0, 1}) {
         SCOPED_TRACE(state);
         ctl_rig r(state);
@@ -108,7 +108,7 @@ TEST(S51cControl, SetUpStates) {
     }
 }
 
-TEST(S51cControl, Fights) {
+TEST(St051DashKindControl, Fights) {
     struct row {
         const char *name;
         uint16_t state;
@@ -163,7 +163,7 @@ TEST(S51cControl, Fights) {
     }
 }
 
-TEST(S51cControl, FleesBelowHalfItsPoints) {
+TEST(St051DashKindControl, FleesBelowHalfItsPoints) {
     struct row {
         const char *name;
         int16_t points, max;
@@ -195,7 +195,7 @@ struct rest_case {
     uint8_t facing;
 };
 
-TEST(S51cControl, RestUntilAnOpponentComesNear) {
+TEST(St051DashKindControl, RestUntilAnOpponentComesNear) {
     const rest_case rows[] = {
         {"exactly 160.0 away: rests", 64, 0x00A00000, 0, false, 9},
         {"160.0 to the left: rests", 64, -0x00A00000, 0, false, 9},
@@ -237,7 +237,7 @@ TEST(S51cControl, RestUntilAnOpponentComesNear) {
     }
 }
 
-TEST(S51cControl, WakeUpMarker) {
+TEST(St051DashKindControl, WakeUpMarker) {
     ctl_rig r(18);
     r.nearest = B;
     r.f.fill(M, M + 212, 0xDD);
@@ -271,7 +271,7 @@ TEST(S51cControl, WakeUpMarker) {
     EXPECT_EQ(r.f.get16(M + 176), 0xDDDDu);
 }
 
-TEST(S51cControl, WakeUpWithoutRoomForTheMarker) {
+TEST(St051DashKindControl, WakeUpWithoutRoomForTheMarker) {
     ctl_rig r(18);
     r.nearest = B;
     r.marker = 0;
@@ -282,7 +282,7 @@ TEST(S51cControl, WakeUpWithoutRoomForTheMarker) {
     EXPECT_EQ(r.called().back(), k0::F_06009478);
 }
 
-TEST(S51cControl, RestNoOpponent) {
+TEST(St051DashKindControl, RestNoOpponent) {
     ctl_rig r(18);
     r.f.put8(A + act::ACTION, 100);
     r.run();
@@ -290,7 +290,7 @@ TEST(S51cControl, RestNoOpponent) {
     EXPECT_EQ(r.called(), V{game::F_0606EA28});
 }
 
-TEST(S51cControl, EndingTheActor) {
+TEST(St051DashKindControl, EndingTheActor) {
     struct row {
         const char *name;
         uint16_t state;
@@ -325,7 +325,7 @@ TEST(S51cControl, EndingTheActor) {
     }
 }
 
-TEST(S51cControl, FleeRunAndTurnAway) {
+TEST(St051DashKindControl, FleeRunAndTurnAway) {
     struct row {
         const char *name;
         uint8_t action;

@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "s51c_rig.h"
+#include "dash_kind_rig.h"
 
 namespace {
 
 using V = std::vector<uint32_t>;
-constexpr uint32_t A = s51c_rig::A, B = s51c_rig::B, R = s51c_rig::R;
+constexpr uint32_t A = dashk_rig::A, B = dashk_rig::B, R = dashk_rig::R;
 constexpr uint32_t X0 = 0x02000000u, FLOOR = 0x00800000u;
 constexpr uint16_t KEEP = 0x7777;  // the pad words as the movement input left them
 
@@ -26,7 +26,7 @@ struct dec_case {
 
 void run_case(const dec_case &w) {
     SCOPED_TRACE(w.name);
-    s51c_rig r;
+    dashk_rig r;
     r.randoms = w.randoms;
     r.f.stub_ret(game::F_0606EF58, 1);
     r.stubs({game::F_0606EEFE});
@@ -56,7 +56,7 @@ void run_case(const dec_case &w) {
 
 constexpr int32_t U = 0x10000;  // 1.0
 
-TEST(S51cDecision, RollAndDepth) {
+TEST(St051DashKindDecision, RollAndDepth) {
     const dec_case rows[] = {
         {"dz 16.0 still decides", 10 * U, 0, 0, 16 * U, 0, {0}, 0x20, 1, true},
         {"dz 16.0 and a unit returns", 10 * U, 0, 0, 16 * U + 1, 0, {}, -1, -1, false},
@@ -64,7 +64,7 @@ TEST(S51cDecision, RollAndDepth) {
     };
     for (const dec_case &w : rows) run_case(w);
     // A failed success roll (its low byte 0) returns at once.
-    s51c_rig r;
+    dashk_rig r;
     r.f.stub_ret(game::F_0606EF58, 0x100);
     r.f.put32(R + ctl::ACTOR, A);
     r.f.put32(R + ctl::OPPONENT, B);
@@ -73,7 +73,7 @@ TEST(S51cDecision, RollAndDepth) {
     EXPECT_EQ(r.called(), V{game::F_0606EF58});
 }
 
-TEST(S51cDecision, BothStanding) {
+TEST(St051DashKindDecision, BothStanding) {
     const dec_case rows[] = {
         {"odd, below 32.0", 31 * U, 0, 0, 0, 0, {1}, 0, 1, true},
         {"odd, below 48.0", 40 * U, 0, 0, 0, 0, {3}, 0, 4, true},
@@ -102,7 +102,7 @@ TEST(S51cDecision, BothStanding) {
     for (const dec_case &w : rows) run_case(w);
 }
 
-TEST(S51cDecision, Heights) {
+TEST(St051DashKindDecision, Heights) {
     const dec_case rows[] = {
         // The actor on its floor, the opponent in the air.
         {"air, close and low", 20 * U, 0, 50 * U, 0, 0, {}, 0xA0, 1, true},

@@ -8,7 +8,7 @@
 
 #include "st051_rig.h"
 
-struct s51c_rig {
+struct dashk_rig {
     static constexpr uint32_t A = 0x060C6000u;  // the actor
     static constexpr uint32_t B = 0x060C6400u;  // the opponent
     static constexpr uint32_t R = 0x060C6800u;  // the control record
@@ -18,7 +18,7 @@ struct s51c_rig {
     std::vector<uint32_t> randoms;
     size_t drawn = 0;
 
-    s51c_rig() {
+    dashk_rig() {
         f.fill(A, A + 440, 0);
         f.fill(B, B + 440, 0);
         f.fill(R, R + 36, 0);

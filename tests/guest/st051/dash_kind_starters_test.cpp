@@ -3,15 +3,15 @@
 
 #include <vector>
 
-#include "s51c_rig.h"
+#include "dash_kind_rig.h"
 
 namespace {
 
 using V = std::vector<uint32_t>;
-constexpr uint32_t A = s51c_rig::A;
+constexpr uint32_t A = dashk_rig::A;
 constexpr uint32_t JUNK = 0xEEEEEEEEu;
 
-TEST(S51cStarters, FieldsAndCalls) {
+TEST(St051DashKindStarters, FieldsAndCalls) {
     struct row {
         const char *name;
         uint32_t entry;
@@ -38,7 +38,7 @@ TEST(S51cStarters, FieldsAndCalls) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        s51c_rig r;
+        dashk_rig r;
         r.stubs({game::F_0606C5F0, game::F_0606C612, game::F_0606C62E, game::F_0606C66E});
         r.f.fill(A + 80, A + 300, 0xEE);
         r.f.put32(A + act::FLOOR, 0x00700000u);
@@ -64,10 +64,10 @@ TEST(S51cStarters, FieldsAndCalls) {
     }
 }
 
-TEST(S51cStarters, CarriedSpeedClearedFirstOnlyBy216) {
+TEST(St051DashKindStarters, CarriedSpeedClearedFirstOnlyBy216) {
     for (uint32_t entry : {0x0609AF12u, 0x0609AD7Au, 0x0609AE04u}) {
         SCOPED_TRACE(gt_hex(entry));
-        s51c_rig r;
+        dashk_rig r;
         uint32_t at_reset = 0;
         r.f.stub(game::F_0606C5F0, [&](sh2_ctx &) { at_reset = r.f.get32(A + act::CARRY); });
         r.stubs({game::F_0606C612});
@@ -79,10 +79,10 @@ TEST(S51cStarters, CarriedSpeedClearedFirstOnlyBy216) {
     }
 }
 
-TEST(S51cStarters, InnerEntries) {
+TEST(St051DashKindStarters, InnerEntries) {
     // 0609AD0C with R14 pushed by its caller; 0609AD60 with the frame and R0 = 272, R3 = 0.
     {
-        s51c_rig r;
+        dashk_rig r;
         r.stubs({game::F_0606C5F0, game::F_0606C612});
         r.f.push_arg(r.f.c.r[14]);
         r.f.c.r[4] = A;
@@ -91,7 +91,7 @@ TEST(S51cStarters, InnerEntries) {
         EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
     }
     {
-        s51c_rig r;
+        dashk_rig r;
         r.f.put8(A + act::CROUCH, 1);
         r.f.push_arg(r.f.c.r[14]);
         r.f.push_arg(r.f.c.pr);
@@ -106,7 +106,7 @@ TEST(S51cStarters, InnerEntries) {
 
 constexpr uint32_t X0 = 0x01000000u;
 
-TEST(S51cStarters, Mode27StepsOnFrame1) {
+TEST(St051DashKindStarters, Mode27StepsOnFrame1) {
     struct row {
         const char *name;
         uint8_t frame, facing, end;
@@ -124,7 +124,7 @@ TEST(S51cStarters, Mode27StepsOnFrame1) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        s51c_rig r;
+        dashk_rig r;
         r.stubs({game::F_0606AA36});
         r.f.put32(A + act::X, X0);
         r.f.put32(A + act::VX, 0x30000u);
@@ -140,7 +140,7 @@ TEST(S51cStarters, Mode27StepsOnFrame1) {
     }
 }
 
-TEST(S51cStarters, Mode28SlidesAndSlows) {
+TEST(St051DashKindStarters, Mode28SlidesAndSlows) {
     struct row {
         const char *name;
         uint8_t frame, facing, end;
@@ -159,7 +159,7 @@ TEST(S51cStarters, Mode28SlidesAndSlows) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        s51c_rig r;
+        dashk_rig r;
         r.stubs({game::F_0606AA36});
         r.f.put32(A + act::X, X0);
         r.f.put32(A + act::VX, (uint32_t)w.vx);

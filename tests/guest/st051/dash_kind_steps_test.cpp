@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "s51c_rig.h"
+#include "dash_kind_rig.h"
 
 namespace {
 
 using V = std::vector<uint32_t>;
-constexpr uint32_t A = s51c_rig::A, B = s51c_rig::B;
+constexpr uint32_t A = dashk_rig::A, B = dashk_rig::B;
 
-TEST(S51cSteps, ReactionStep) {
+TEST(St051DashKindSteps, ReactionStep) {
     struct row {
         const char *name;
         int8_t reaction;
@@ -40,7 +40,7 @@ TEST(S51cSteps, ReactionStep) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        s51c_rig r;
+        dashk_rig r;
         r.stubs({game::F_06069540, game::F_0606B144, st051::F_0609AE04});
         r.f.put8(A + act::REACTION, (uint8_t)w.reaction);
         r.f.put8(A + act::ACTION, w.action);
@@ -56,8 +56,8 @@ TEST(S51cSteps, ReactionStep) {
     }
 }
 
-TEST(S51cSteps, SequencesStandardThenSlots8And9) {
-    s51c_rig r;
+TEST(St051DashKindSteps, SequencesStandardThenSlots8And9) {
+    dashk_rig r;
     r.stubs({game::F_0606CE6E, game::F_0606925C});
     r.f.c.r[4] = A;
     r.f.run(0x0609B092);
@@ -70,7 +70,7 @@ TEST(S51cSteps, SequencesStandardThenSlots8And9) {
 }
 
 // The checks and idle starters stubbed; R0 of each check as given.
-struct checks_rig : s51c_rig {
+struct checks_rig : dashk_rig {
     uint32_t r_move = 0, r_cmd = 0, r_ground = 0, r_air = 0;
     checks_rig() {
         stubs({st051::F_0609AD7A, st051::F_0609ADAC, st051::F_0609ADD8});
@@ -81,7 +81,7 @@ struct checks_rig : s51c_rig {
     }
 };
 
-TEST(S51cSteps, IdleDrawWhileWalkingOrRunning) {
+TEST(St051DashKindSteps, IdleDrawWhileWalkingOrRunning) {
     struct row {
         const char *name;
         uint8_t action, scene, checks;
@@ -115,7 +115,7 @@ TEST(S51cSteps, IdleDrawWhileWalkingOrRunning) {
     }
 }
 
-TEST(S51cSteps, PendingReactionSkipsEverything) {
+TEST(St051DashKindSteps, PendingReactionSkipsEverything) {
     checks_rig r;
     r.f.put8(A + act::REACTION, 0x85);
     r.f.put8(A + act::ACTION, 22);
@@ -127,7 +127,7 @@ TEST(S51cSteps, PendingReactionSkipsEverything) {
     EXPECT_EQ(gt_hex(r.f.c.r[0]), gt_hex(0xFFFFFF85u));
 }
 
-TEST(S51cSteps, FlagChecksInOrderAndTheirStops) {
+TEST(St051DashKindSteps, FlagChecksInOrderAndTheirStops) {
     const uint32_t MV = st051::F_0609B0B4, CM = st051::F_0609B43E, GR = st051::F_0609B240,
                    AI = st051::F_0609B3CC;
     struct row {
@@ -163,7 +163,7 @@ TEST(S51cSteps, FlagChecksInOrderAndTheirStops) {
     }
 }
 
-TEST(S51cSteps, MotionStepByModeAndTheRerun) {
+TEST(St051DashKindSteps, MotionStepByModeAndTheRerun) {
     struct row {
         const char *name;
         uint8_t mode, rerun;
@@ -182,7 +182,7 @@ TEST(S51cSteps, MotionStepByModeAndTheRerun) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        s51c_rig r;
+        dashk_rig r;
         r.stubs({st051::F_0609AF48, st051::F_0609AFBC, st051::F_0609AFF2, st051::F_0609B054, game::F_0606943C,
                  st051::F_0609B4A4});
         r.f.put8(A + act::MOTION, w.mode);

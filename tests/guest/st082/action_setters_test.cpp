@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "f82b_rig.h"
+#include "cpu_effect_rig.h"
 
 namespace {
 
-using namespace f82b;
+using namespace cpufx;
 
 constexpr uint32_t OLD = 0x11111111u;  // what the actor holds before the setter
 const uint32_t P = SH2_SENTINEL_PR;
@@ -16,7 +16,7 @@ struct field {
     uint32_t offset, value;
 };
 
-TEST(St082F82bSetters, ActionModeAndFields) {
+TEST(St082ActionSetters, ActionModeAndFields) {
     struct row {
         uint32_t entry;
         calls made;
@@ -129,7 +129,7 @@ TEST(St082F82bSetters, ActionModeAndFields) {
     }
 }
 
-TEST(St082F82bSetters, KindSetUp) {
+TEST(St082ActionSetters, KindSetUp) {
     rig g;
     g.f.fill(A, A + 440, 0x11);
     g.run(0x060A3F00, A);

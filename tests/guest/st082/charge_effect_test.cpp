@@ -4,17 +4,17 @@
 
 #include <vector>
 
-#include "f82b_rig.h"
+#include "cpu_effect_rig.h"
 #include "runtime/sh2_link.h"
 
 namespace {
 
-using namespace f82b;
+using namespace cpufx;
 
 constexpr uint32_t GRAPHICS = 0x06095634u;  // GAME.BIN's resource entry of the effect
 const uint32_t P = SH2_SENTINEL_PR;
 
-TEST(St082F82bEffect, SpawnWithoutFreeRecords) {
+TEST(St082ChargeEffect, SpawnWithoutFreeRecords) {
     rig g;
     g.f.stub_ret(k0::F_060094F4, 2);
     g.f.stub_ret(k0::F_06009478, 0);
@@ -30,7 +30,7 @@ TEST(St082F82bEffect, SpawnWithoutFreeRecords) {
     g.f.expect_ram_only({});
 }
 
-TEST(St082F82bEffect, SpawnCopiesTheRequest) {
+TEST(St082ChargeEffect, SpawnCopiesTheRequest) {
     rig g;
     g.f.stub_ret(k0::F_060094F4, 2);
     g.f.stub_ret(k0::F_06009478, OBJ);
@@ -102,7 +102,7 @@ struct frame_rig : rig {
     }
 };
 
-TEST(St082F82bEffect, FirstFrame) {
+TEST(St082ChargeEffect, FirstFrame) {
     frame_rig g;
     g.f.fill(OBJ + 76, OBJ + 100, 0x77);
     g.f.put8(OBJ + obj::NUDGE_X, 0x77);
@@ -133,7 +133,7 @@ TEST(St082F82bEffect, FirstFrame) {
     EXPECT_EQ(g.f.get16(OBJ + obj::PATTERN), 0x77u);  // the byte +91 of the picture once loaded
 }
 
-TEST(St082F82bEffect, NewObjectWaitsWhileSuspended) {
+TEST(St082ChargeEffect, NewObjectWaitsWhileSuspended) {
     frame_rig g;
     g.f.put8(k0::STORY_PAUSE, 1);
     g.run(0x060A3346, OBJ);
@@ -141,7 +141,7 @@ TEST(St082F82bEffect, NewObjectWaitsWhileSuspended) {
     EXPECT_EQ(g.f.get16(OBJ + obj::STATE), 0u);
 }
 
-TEST(St082F82bEffect, RunningFrames) {
+TEST(St082ChargeEffect, RunningFrames) {
     struct row {
         const char *name;
         uint8_t facing, pause, end;
@@ -211,7 +211,7 @@ TEST(St082F82bEffect, RunningFrames) {
     }
 }
 
-TEST(St082F82bEffect, EndingStates) {
+TEST(St082ChargeEffect, EndingStates) {
     struct row {
         const char *name;
         uint16_t state;

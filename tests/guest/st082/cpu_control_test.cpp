@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "f82b_rig.h"
+#include "cpu_effect_rig.h"
 
 namespace {
 
-using namespace f82b;
+using namespace cpufx;
 
 constexpr uint16_t KEPT = 0x5555;  // what the tests leave in the pad words
 // Distances in steps of 0x00100000 (16.0), the unit of the thresholds.
@@ -33,7 +33,7 @@ struct task_rig : rig {
     }
 };
 
-TEST(St082F82bControl, TaskStates) {
+TEST(St082CpuControl, TaskStates) {
     struct row {
         const char *name;
         uint16_t state, actor_state, run;
@@ -130,7 +130,7 @@ TEST(St082F82bControl, TaskStates) {
     }
 }
 
-TEST(St082F82bControl, TargetTimer) {
+TEST(St082CpuControl, TargetTimer) {
     struct row {
         const char *name;
         int16_t timer;
@@ -177,7 +177,7 @@ TEST(St082F82bControl, TargetTimer) {
 }
 
 // The alive test entered past the state test: a gone actor ends the task whatever its state.
-TEST(St082F82bControl, AliveTestEntry) {
+TEST(St082CpuControl, AliveTestEntry) {
     task_rig g;
     g.f.put16(REC + ctl::STATE, 49);
     g.f.put16(A + act::STATE, 2);
@@ -244,7 +244,7 @@ pos at(double x, double h = 0, double floor = 0, double z = 0) {
     return {M(x), M(h), M(floor), M(z)};
 }
 
-TEST(St082F82bControl, Decision) {
+TEST(St082CpuControl, Decision) {
     const decide_case rows[] = {
         {.name = "no success: nothing", .a = AT0, .o = at(1), .success = false},
         {.name = "far, standing, points to gain", .a = AT0, .o = at(13), .held = 4, .points = 3},
@@ -433,7 +433,7 @@ TEST(St082F82bControl, Decision) {
 }
 
 // The inner entries: the off-floor cases and their shared tests, with the routine's registers and locals.
-TEST(St082F82bControl, DecisionInnerEntries) {
+TEST(St082CpuControl, DecisionInnerEntries) {
     struct row {
         const char *name;
         uint32_t entry;
@@ -489,7 +489,7 @@ struct d216_case {
     bool success = true;
 };
 
-TEST(St082F82bControl, DecisionDuring216) {
+TEST(St082CpuControl, DecisionDuring216) {
     const d216_case rows[] = {
         {.name = "points below a quarter: down only",
          .o = at(30, 0, 0, 5),
@@ -571,7 +571,7 @@ TEST(St082F82bControl, DecisionDuring216) {
 }
 
 // The inner entries of the decision during action 216 with the routine's registers.
-TEST(St082F82bControl, During216InnerEntries) {
+TEST(St082CpuControl, During216InnerEntries) {
     struct row {
         const char *name;
         uint32_t entry;

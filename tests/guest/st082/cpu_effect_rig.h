@@ -10,7 +10,7 @@
 #include "guest/st082/st082.h"
 #include "st082_rig.h"
 
-namespace f82b {
+namespace cpufx {
 
 constexpr uint32_t A = 0x060C1000u, O = 0x060C1400u, REC = 0x060C1800u, OBJ = 0x060C2000u, REQ = 0x060C2200u;
 
@@ -71,4 +71,4 @@ struct rig {
     }
 };
 
-}  // namespace f82b
+}  // namespace cpufx

@@ -1,6 +1,6 @@
 // The second fighter kind's starters, its modes 26 to 29 through the motion step and its ground buttons, from
 // the bodies written once for this stage and ST051.BIN (its kind of parameter block 0609394C): the shared
-// cases 0xA234 above the model's addresses (the kind's other shared cases run in f82c_kind_test.cpp).
+// cases 0xA234 above the model's addresses (the kind's other shared cases run in kind2_test.cpp).
 #include "guest/st082/module.h"
 #include "stage/kind394c_cases.h"
 

@@ -2,14 +2,14 @@
 // handler.
 #include <gtest/gtest.h>
 
-#include "f82a_rig.h"
+#include "kind626_rig.h"
 
 namespace {
 
 using list = std::vector<uint32_t>;
 
-TEST(St082F82aButtons, Recognisers) {
-    f82a_rig r;
+TEST(St082Kind626Buttons, Recognisers) {
+    k626_rig r;
     r.run(st082::F_060A23D2);
     ASSERT_EQ(r.callees(), (list{game::F_0606CE6E, game::F_0606925C, game::F_0606925C, game::F_0606925C,
                                  game::F_0606925C, game::F_0606925C, game::F_0606925C, game::F_0606925C}));
@@ -24,7 +24,7 @@ TEST(St082F82aButtons, Recognisers) {
     r.f.expect_ram_only({});
 }
 
-TEST(St082F82aButtons, CompletedCommands) {
+TEST(St082Kind626Buttons, CompletedCommands) {
     struct row {
         const char *name;
         std::vector<uint32_t> done;  // slots whose flag is 1
@@ -52,17 +52,17 @@ TEST(St082F82aButtons, CompletedCommands) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        f82a_rig r;
-        for (uint32_t s : w.done) r.put8(f82a_done(s), 1);
-        r.put8(f82a_done(6), 1);  // slot 6 is not read here
-        r.put8(f82a_done(2), 1);  // nor slot 2
+        k626_rig r;
+        for (uint32_t s : w.done) r.put8(k626_done(s), 1);
+        r.put8(k626_done(6), 1);  // slot 6 is not read here
+        r.put8(k626_done(2), 1);  // nor slot 2
         r.put16(act::CHANGED, w.changed);
         r.put8(act::FACING, w.facing);
         uint32_t facing_seen = 0xFF, flag_seen = 0xFF;
         if (w.to)
             r.f.stub(w.to, [&](sh2_ctx &c) {
                 facing_seen = r.get8(act::FACING);
-                flag_seen = r.get8(f82a_done(w.consumed));
+                flag_seen = r.get8(k626_done(w.consumed));
                 c.r[0] = 0;
             });
         EXPECT_EQ(r.run(st082::F_060A280E), w.to ? 1u : 0u);
@@ -73,22 +73,22 @@ TEST(St082F82aButtons, CompletedCommands) {
             EXPECT_EQ(flag_seen, 1u) << "the flag is cleared after the call";
         }
         EXPECT_EQ(r.get8(act::FACING), w.facing_after);
-        for (uint32_t s : w.done) EXPECT_EQ(r.get8(f82a_done(s)), s == w.consumed ? 0u : 1u) << "slot " << s;
-        r.f.expect_ram_only({{F82A + act::FACING, F82A + act::FACING + 1},
-                             {F82A + f82a_done(w.consumed), F82A + f82a_done(w.consumed) + 1}});
+        for (uint32_t s : w.done) EXPECT_EQ(r.get8(k626_done(s)), s == w.consumed ? 0u : 1u) << "slot " << s;
+        r.f.expect_ram_only({{K626 + act::FACING, K626 + act::FACING + 1},
+                             {K626 + k626_done(w.consumed), K626 + k626_done(w.consumed) + 1}});
     }
 }
 
 // Only a flag of exactly 1 is a completed command.
-TEST(St082F82aButtons, FlagOtherThanOne) {
-    f82a_rig r;
-    for (uint32_t s : {1u, 8u, 9u, 10u, 11u, 12u, 13u, 14u}) r.put8(f82a_done(s), 2);
+TEST(St082Kind626Buttons, FlagOtherThanOne) {
+    k626_rig r;
+    for (uint32_t s : {1u, 8u, 9u, 10u, 11u, 12u, 13u, 14u}) r.put8(k626_done(s), 2);
     r.put16(act::CHANGED, 0xFFFF);
     EXPECT_EQ(r.run(st082::F_060A280E), 0u);
     EXPECT_TRUE(r.f.calls.empty());
 }
 
-TEST(St082F82aButtons, Moves) {
+TEST(St082Kind626Buttons, Moves) {
     struct row {
         const char *name;
         uint8_t action;
@@ -138,10 +138,10 @@ TEST(St082F82aButtons, Moves) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        f82a_rig r;
+        k626_rig r;
         r.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 32, 0x77);
         r.put8(act::ACTION, w.action);
-        for (uint32_t s : w.done) r.put8(f82a_done(s), 1);
+        for (uint32_t s : w.done) r.put8(k626_done(s), 1);
         r.put16(act::HELD, w.held);
         r.put16(act::PRESSED, w.pressed);
         r.put16(act::GAUGE, (uint16_t)w.gauge);
@@ -151,10 +151,10 @@ TEST(St082F82aButtons, Moves) {
         EXPECT_EQ(r.callees(), w.called);
         EXPECT_TRUE(r.all_given_actor());
         EXPECT_EQ(r.get8(act::FACING), w.facing_after);
-        for (uint32_t s : w.done) EXPECT_EQ(r.get8(f82a_done(s)), s == w.consumed ? 0u : 1u) << "slot " << s;
+        for (uint32_t s : w.done) EXPECT_EQ(r.get8(k626_done(s)), s == w.consumed ? 0u : 1u) << "slot " << s;
         const bool box = w.called.size() == 2;
-        std::vector<ram_range> allowed = {{F82A + act::FACING, F82A + act::FACING + 1}};
-        if (w.consumed) allowed.push_back({F82A + f82a_done(w.consumed), F82A + f82a_done(w.consumed) + 1});
+        std::vector<ram_range> allowed = {{K626 + act::FACING, K626 + act::FACING + 1}};
+        if (w.consumed) allowed.push_back({K626 + k626_done(w.consumed), K626 + k626_done(w.consumed) + 1});
         if (box) {
             EXPECT_EQ(gt_hex(r.f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
             EXPECT_EQ(r.f.get8(game::BOX_REQUEST + 4), 184u);
@@ -169,8 +169,8 @@ TEST(St082F82aButtons, Moves) {
 }
 
 // The box is registered after the starter, also when the starter was not paid.
-TEST(St082F82aButtons, BoxAfterTheStarter) {
-    f82a_rig r;
+TEST(St082Kind626Buttons, BoxAfterTheStarter) {
+    k626_rig r;
     uint32_t kind_at_starter = 0;
     r.f.stub(st082::F_0609EDAA, [&](sh2_ctx &c) {
         kind_at_starter = r.f.get8(game::BOX_REQUEST + 4);
@@ -184,13 +184,13 @@ TEST(St082F82aButtons, BoxAfterTheStarter) {
 }
 
 // 060A265E: the starter in R2, slot 4's flag cleared, R0 = R10.
-TEST(St082F82aButtons, SlotFourEntry) {
-    f82a_rig r;
-    r.put8(f82a_done(4), 1);
+TEST(St082Kind626Buttons, SlotFourEntry) {
+    k626_rig r;
+    r.put8(k626_done(4), 1);
     r.f.push_arg(0x11111111u);  // R14 .. R10, PR as pushed
     for (uint32_t k = 1; k < 6; ++k) r.f.push_arg(0x22222220u + k);
     r.f.push_arg(0);  // the local word
-    r.f.c.r[14] = F82A;
+    r.f.c.r[14] = K626;
     r.f.c.r[13] = 0;
     r.f.c.r[10] = 1;
     r.f.c.r[2] = st082::F_0609EC5A;
@@ -199,14 +199,14 @@ TEST(St082F82aButtons, SlotFourEntry) {
     r.f.run_raw(0x060A265Eu);
     EXPECT_EQ(r.callees(), list{st082::F_0609EC5A});
     EXPECT_TRUE(r.all_given_actor());
-    EXPECT_EQ(r.get8(f82a_done(4)), 0u);
+    EXPECT_EQ(r.get8(k626_done(4)), 0u);
     EXPECT_EQ(r.f.c.r[0], 1u);
     EXPECT_EQ(gt_hex(r.f.c.r[14]), gt_hex(0x11111111u));
     EXPECT_EQ(gt_hex(r.f.c.next), gt_hex(0x22222225u));
     EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(GT_STACK_TOP));
 }
 
-TEST(St082F82aButtons, Handler) {
+TEST(St082Kind626Buttons, Handler) {
     struct row {
         const char *name;
         uint16_t pressed;
@@ -221,7 +221,7 @@ TEST(St082F82aButtons, Handler) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        f82a_rig r;
+        k626_rig r;
         r.put16(act::HELD, 0x0005);  // the held word decides nothing
         r.put16(act::PRESSED, w.pressed);
         EXPECT_EQ(r.run(st082::F_060A279C), w.to ? 1u : 0u);
@@ -232,18 +232,18 @@ TEST(St082F82aButtons, Handler) {
 }
 
 // 060A27B0: the buttons by R5 (against R7 first, then R6).
-TEST(St082F82aButtons, HandlerAfterThePadWords) {
+TEST(St082Kind626Buttons, HandlerAfterThePadWords) {
     struct row {
         uint32_t r5;
         uint32_t to;
     };
     for (const row &w : {row{0x0004, st082::F_0609EF50}, row{0x0001, st082::F_0609EF94}, row{0x0100, 0}}) {
         SCOPED_TRACE(w.r5);
-        f82a_rig r;
+        k626_rig r;
         r.put16(act::PRESSED, 0x0005);
         r.f.push_arg(0x22222222u);  // PR
         r.f.push_arg(0);            // the local word
-        r.f.c.r[4] = F82A;
+        r.f.c.r[4] = K626;
         r.f.c.r[5] = w.r5;
         r.f.c.r[6] = 4;
         r.f.c.r[7] = 1;
@@ -257,8 +257,8 @@ TEST(St082F82aButtons, HandlerAfterThePadWords) {
 }
 
 // 060A291E: R0 = 0 and return.
-TEST(St082F82aButtons, ZeroRoutine) {
-    f82a_rig r;
+TEST(St082Kind626Buttons, ZeroRoutine) {
+    k626_rig r;
     r.f.c.r[0] = 5;
     r.run(0x060A291Eu);
     EXPECT_EQ(r.f.c.r[0], 0u);

@@ -2,15 +2,15 @@
 // movement, and the check step choosing between the commands, the button moves and the buttons.
 #include <gtest/gtest.h>
 
-#include "f82a_rig.h"
+#include "kind626_rig.h"
 
 namespace {
 
 using list = std::vector<uint32_t>;
 
 // A motion routine that asks for the re-run; the checks then walk the standing actor.
-TEST(St082F82aChain, RerunWalks) {
-    f82a_rig r;
+TEST(St082Kind626Chain, RerunWalks) {
+    k626_rig r;
     for (uint32_t i = 0; i < 22; ++i) r.f.put16(st082::MOTION_SITES + 2 * i, 46 + 10 * i);
     r.f.stub(st082::F_0609F508, [&r](sh2_ctx &c) {
         r.put8(act::RERUN, 1);
@@ -26,7 +26,7 @@ TEST(St082F82aChain, RerunWalks) {
     EXPECT_EQ(r.get8(act::RERUN), 0u);
 }
 
-TEST(St082F82aChain, CheckStep) {
+TEST(St082Kind626Chain, CheckStep) {
     struct row {
         const char *name;
         uint8_t flags;
@@ -51,10 +51,10 @@ TEST(St082F82aChain, CheckStep) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        f82a_rig r;
+        k626_rig r;
         r.put8(act::ACTION, 16);
         r.put8(act::CHECKS, w.flags);
-        for (uint32_t s : w.done) r.put8(f82a_done(s), 1);
+        for (uint32_t s : w.done) r.put8(k626_done(s), 1);
         r.put16(act::HELD, w.held);
         r.put16(act::PRESSED, w.pressed);
         r.put16(act::CHANGED, w.changed);

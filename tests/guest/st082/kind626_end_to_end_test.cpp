@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "f82a_rig.h"
+#include "kind626_rig.h"
 #include "guest/game/module.h"
 #include "runtime/sh2.h"
 
@@ -15,7 +15,7 @@ namespace {
 constexpr uint32_t SLOT = 2, KIND = 5;
 constexpr uint32_t ACTOR = 0x060C8000u;
 
-std::vector<uint8_t> f82a_image(uint32_t size) {
+std::vector<uint8_t> k626_image(uint32_t size) {
     std::vector<uint8_t> image(size, 0);
     auto put16i = [&](uint32_t a, uint16_t v) {
         image[a - st082::IMAGE] = (uint8_t)(v >> 8);
@@ -28,12 +28,12 @@ std::vector<uint8_t> f82a_image(uint32_t size) {
     return image;
 }
 
-TEST(St082F82aEndToEnd, ActorOfTheKindRunsItsSteps) {
+TEST(St082Kind626EndToEnd, ActorOfTheKindRunsItsSteps) {
     guest_fixture f{nullptr};
     sh2_test_install(&game_module);
     sh2_module st082 = st082_module;
     st082.size = st082::IMAGE_END - st082::IMAGE;
-    const std::vector<uint8_t> image = f82a_image(st082.size);
+    const std::vector<uint8_t> image = k626_image(st082.size);
     st082.hash = sh2_fnv1a64(image.data(), image.size());
     const sh2_module *list[] = {&st082, nullptr};
     sh2_overlay_register(list);

@@ -1,7 +1,7 @@
 // The fighter kind of case 626: its pad movement.
 #include <gtest/gtest.h>
 
-#include "f82a_rig.h"
+#include "kind626_rig.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ const uint32_t DEPTH = st082::F_0609ECD4, G40 = game::F_0606ADC4, G42 = game::F_
                TURN_1 = game::F_0606AAF4, DOWN = game::F_0606AA5C, UP = game::F_0606AA84,
                WALK = game::F_0606AB1C, STAND = game::F_0606AA00;
 
-TEST(St082F82aPad, Rules) {
+TEST(St082Kind626Pad, Rules) {
     const pad_row rows[] = {
         {"0x8002: the depth change first", 0x8002, 16, 0, 0, DEPTH, 0},
         {"0x2000: the depth change", 0x2000, 16, 0, 0, DEPTH, 0},
@@ -68,7 +68,7 @@ TEST(St082F82aPad, Rules) {
     };
     for (const pad_row &w : rows) {
         SCOPED_TRACE(w.name);
-        f82a_rig r;
+        k626_rig r;
         r.put16(act::HELD, w.held);
         r.put8(act::ACTION, w.action);
         r.put8(act::FACING, w.facing);
@@ -80,18 +80,18 @@ TEST(St082F82aPad, Rules) {
             EXPECT_TRUE(r.f.calls.empty());
         } else {
             ASSERT_EQ(r.callees(), std::vector<uint32_t>{w.to});
-            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(F82A));
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(K626));
             EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
             EXPECT_EQ(seen_facing, w.facing_after);
         }
         EXPECT_EQ(r.get8(act::FACING), w.facing_after);
-        r.f.expect_ram_only({{F82A + act::FACING, F82A + act::FACING + 1}});
+        r.f.expect_ram_only({{K626 + act::FACING, K626 + act::FACING + 1}});
     }
 }
 
 // 060A2506: the posture-1 turn of facing 0 and the rules after it, on the registers (R5 held, R6
 // facing, R7 held & 0x0020, R14 action, the caller's R14 pushed) rather than on the actor's fields.
-TEST(St082F82aPad, PostureTurnEntry) {
+TEST(St082Kind626Pad, PostureTurnEntry) {
     struct row {
         const char *name;
         uint32_t r5, r7, r14;
@@ -109,12 +109,12 @@ TEST(St082F82aPad, PostureTurnEntry) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        f82a_rig r;
+        k626_rig r;
         r.put8(act::CROUCH, w.posture);
         r.put16(act::HELD, 0xFFFF);  // the entry goes by R5, not by the field
         r.put8(act::ACTION, 99);
         r.f.push_arg(0x11111111u);
-        r.f.c.r[4] = F82A;
+        r.f.c.r[4] = K626;
         r.f.c.r[5] = w.r5;
         r.f.c.r[6] = 0;
         r.f.c.r[7] = w.r7;
@@ -134,18 +134,18 @@ TEST(St082F82aPad, PostureTurnEntry) {
 }
 
 // 060A25B6: the first word popped is the action the stop test reads; the second restores R14.
-TEST(St082F82aPad, LateStopEntry) {
+TEST(St082Kind626Pad, LateStopEntry) {
     struct row {
         uint32_t action_word, r5;
         uint32_t to;
     };
     for (const row &w : {row{22, 0x0100, STAND}, row{22, 0x0040, NONE}, row{16, 0, NONE}}) {
         SCOPED_TRACE(w.action_word);
-        f82a_rig r;
+        k626_rig r;
         r.put8(act::ACTION, 22);
         r.f.push_arg(0x11111111u);
         r.f.push_arg(w.action_word);
-        r.f.c.r[4] = F82A;
+        r.f.c.r[4] = K626;
         r.f.c.r[5] = w.r5;
         r.f.c.r[14] = 0x33333333u;
         r.f.calls.clear();

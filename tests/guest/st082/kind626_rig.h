@@ -9,10 +9,10 @@
 #include "guest/st082/st082.h"
 #include "st082_rig.h"
 
-constexpr uint32_t F82A = 0x060C3800u;
+constexpr uint32_t K626 = 0x060C3800u;
 
 // The 22 routines of the stage's motion modes.
-inline const std::vector<uint32_t> &f82a_motion_routines() {
+inline const std::vector<uint32_t> &k626_motion_routines() {
     static const std::vector<uint32_t> v = {
         st082::F_0609F14A, st082::F_0609F1C6, st082::F_0609F2FC, st082::F_0609F194, st082::F_0609F508,
         st082::F_0609F5DE, st082::F_0609F6EC, st082::F_0609F942, st082::F_0609FB24, st082::F_0609FC6A,
@@ -22,11 +22,11 @@ inline const std::vector<uint32_t> &f82a_motion_routines() {
     return v;
 }
 
-struct f82a_rig {
+struct k626_rig {
     guest_fixture f{&st082_module};
-    f82a_rig() {
-        f.fill(F82A - 64, F82A + act::SIZE + 64, 0xEE);
-        f.fill(F82A, F82A + act::SIZE, 0);
+    k626_rig() {
+        f.fill(K626 - 64, K626 + act::SIZE + 64, 0xEE);
+        f.fill(K626, K626 + act::SIZE, 0);
         for (uint32_t a :
              {game::F_0606C55E,  game::F_0606CE6E,  game::F_0606925C,  game::F_0606943C,  game::F_06069540,
               game::F_0606E0E0,  game::F_0606ADC4,  game::F_0606AE20,  game::F_0606AE7C,  game::F_0606AB4E,
@@ -37,7 +37,7 @@ struct f82a_rig {
               st082::F_0609EF94, st082::F_0609F004, st082::F_0609F02C, st082::F_0609F06C, st082::F_0609F0A2,
               st082::F_0609F0D8})
             answer(a, 0xFFu);
-        for (uint32_t a : f82a_motion_routines()) answer(a, 0xFFu);
+        for (uint32_t a : k626_motion_routines()) answer(a, 0xFFu);
     }
     // A stub that clobbers R4 and answers R0 = r0.
     void answer(uint32_t addr, uint32_t r0) {
@@ -46,13 +46,13 @@ struct f82a_rig {
             c.r[0] = r0;
         });
     }
-    void put8(uint32_t off, uint32_t v) { f.put8(F82A + off, v); }
-    void put16(uint32_t off, uint32_t v) { f.put16(F82A + off, v); }
-    void put32(uint32_t off, uint32_t v) { f.put32(F82A + off, v); }
-    uint32_t get8(uint32_t off) const { return f.get8(F82A + off); }
+    void put8(uint32_t off, uint32_t v) { f.put8(K626 + off, v); }
+    void put16(uint32_t off, uint32_t v) { f.put16(K626 + off, v); }
+    void put32(uint32_t off, uint32_t v) { f.put32(K626 + off, v); }
+    uint32_t get8(uint32_t off) const { return f.get8(K626 + off); }
     uint32_t run(uint32_t entry) {
         f.calls.clear();
-        f.c.r[4] = F82A;
+        f.c.r[4] = K626;
         f.run(entry);
         return f.c.r[0];
     }
@@ -64,12 +64,12 @@ struct f82a_rig {
     // Every callee was handed the actor in R4.
     bool all_given_actor() const {
         for (const call_rec &c : f.calls)
-            if (c.r[4] != F82A) return false;
+            if (c.r[4] != K626) return false;
         return true;
     }
 };
 
 // The completed flag of command slot n.
-constexpr uint32_t f82a_done(uint32_t slot) {
+constexpr uint32_t k626_done(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
 }

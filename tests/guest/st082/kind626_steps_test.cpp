@@ -1,7 +1,7 @@
 // The fighter kind of case 626: its check step, motion step and reaction step.
 #include <gtest/gtest.h>
 
-#include "f82a_rig.h"
+#include "kind626_rig.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using list = std::vector<uint32_t>;
 constexpr uint32_t PAD = st082::F_060A2420, COMMANDS = st082::F_060A280E, MOVES = st082::F_060A25CE,
                    BUTTONS = st082::F_060A279C;
 
-TEST(St082F82aChecks, HandlersByFlags) {
+TEST(St082Kind626Checks, HandlersByFlags) {
     struct row {
         const char *name;
         uint8_t reaction, flags;
@@ -31,7 +31,7 @@ TEST(St082F82aChecks, HandlersByFlags) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        f82a_rig r;
+        k626_rig r;
         for (uint32_t a : {PAD, BUTTONS}) r.answer(a, 0xFF);
         r.answer(COMMANDS, w.commands_r0);
         r.answer(MOVES, w.moves_r0);
@@ -45,8 +45,8 @@ TEST(St082F82aChecks, HandlersByFlags) {
 }
 
 // The flags are read again before each test: a handler that changes them changes what follows.
-TEST(St082F82aChecks, FlagsReadAfresh) {
-    f82a_rig r;
+TEST(St082Kind626Checks, FlagsReadAfresh) {
+    k626_rig r;
     r.f.stub(PAD, [&r](sh2_ctx &c) {
         r.put8(act::CHECKS, 0x08);
         c.r[0] = 0;
@@ -58,15 +58,15 @@ TEST(St082F82aChecks, FlagsReadAfresh) {
 }
 
 // 060A298E: after the button moves, with their answer in R0.
-TEST(St082F82aChecks, AfterTheMoves) {
+TEST(St082Kind626Checks, AfterTheMoves) {
     for (uint32_t r0 : {0u, 0x200u, 1u}) {
         SCOPED_TRACE(r0);
-        f82a_rig r;
+        k626_rig r;
         r.answer(BUTTONS, 0x33);
         r.put8(act::CHECKS, 0x08);
         r.f.push_arg(0x11111111u);  // the caller's R14 and PR as the frame holds them
         r.f.push_arg(0x22222222u);
-        r.f.c.r[14] = F82A;
+        r.f.c.r[14] = K626;
         r.f.c.r[0] = r0;
         r.f.calls.clear();
         r.f.run_raw(0x060A298Eu);
@@ -80,18 +80,18 @@ TEST(St082F82aChecks, AfterTheMoves) {
 
 // The motion table as the stage image holds it: mode 26 + i at offset 46 + 10 i, with a few rows moved
 // to show that the table is read at run time.
-void motion_table(f82a_rig &r) {
+void motion_table(k626_rig &r) {
     for (uint32_t i = 0; i < 22; ++i) r.f.put16(st082::MOTION_SITES + 2 * i, 46 + 10 * i);
 }
 
-TEST(St082F82aMotion, ModesAndRerun) {
+TEST(St082Kind626Motion, ModesAndRerun) {
     struct row {
         const char *name;
         uint8_t mode, rerun;
         list called;
         uint8_t rerun_after;
     };
-    const std::vector<uint32_t> &M = f82a_motion_routines();
+    const std::vector<uint32_t> &M = k626_motion_routines();
     const uint32_t G = game::F_0606943C, C = st082::F_060A294C;
     const row rows[] = {
         {"mode 0: GAME.BIN's", 0, 0, {G}, 0},
@@ -108,7 +108,7 @@ TEST(St082F82aMotion, ModesAndRerun) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        f82a_rig r;
+        k626_rig r;
         r.answer(C, 0);
         motion_table(r);
         r.put8(act::MOTION, w.mode);
@@ -117,13 +117,13 @@ TEST(St082F82aMotion, ModesAndRerun) {
         EXPECT_EQ(r.callees(), w.called);
         EXPECT_TRUE(r.all_given_actor());
         EXPECT_EQ(r.get8(act::RERUN), w.rerun_after);
-        r.f.expect_ram_only({{F82A + act::RERUN, F82A + act::RERUN + 1}});
+        r.f.expect_ram_only({{K626 + act::RERUN, K626 + act::RERUN + 1}});
     }
 }
 
 // The site is the table's: a moved entry calls the routine of its offset.
-TEST(St082F82aMotion, TableReadAtRunTime) {
-    const std::vector<uint32_t> &M = f82a_motion_routines();
+TEST(St082Kind626Motion, TableReadAtRunTime) {
+    const std::vector<uint32_t> &M = k626_motion_routines();
     struct row {
         uint8_t mode;
         uint16_t offset;
@@ -131,7 +131,7 @@ TEST(St082F82aMotion, TableReadAtRunTime) {
     };
     for (const row &w : {row{26, 256, M[21]}, row{47, 46, M[0]}, row{40, 76, M[3]}}) {
         SCOPED_TRACE(w.mode);
-        f82a_rig r;
+        k626_rig r;
         motion_table(r);
         r.f.put16(st082::MOTION_SITES + 2 * (w.mode - 26), w.offset);
         r.put8(act::MOTION, w.mode);
@@ -141,24 +141,24 @@ TEST(St082F82aMotion, TableReadAtRunTime) {
 }
 
 // An offset the step has no site for sends it to that address of its code, the frame as it is.
-TEST(St082F82aMotion, OffsetWithoutSite) {
-    f82a_rig r;
+TEST(St082Kind626Motion, OffsetWithoutSite) {
+    k626_rig r;
     motion_table(r);
     r.put16(0, 0);
     r.f.put16(st082::MOTION_SITES + 2 * 4, 0xFFF0);  // -16
     r.put8(act::MOTION, 30);
     r.f.allow_miss(st082::MOTION_SITE_BASE - 16);
-    r.f.c.r[4] = F82A;
+    r.f.c.r[4] = K626;
     r.f.run_raw(st082::F_060A29AE);
     EXPECT_EQ(r.callees(), list{st082::MOTION_SITE_BASE - 16});
-    EXPECT_EQ(gt_hex(r.f.calls[0].r[14]), gt_hex(F82A));
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[14]), gt_hex(K626));
     EXPECT_EQ(gt_hex(r.f.calls[0].r[15]), gt_hex(GT_STACK_TOP - 8));
 }
 
 // A pending reaction stops the checks, not the motion step: the re-run runs a check step that does
 // nothing, and the flag is cleared all the same.
-TEST(St082F82aMotion, PendingReactionStillMoves) {
-    f82a_rig r;
+TEST(St082Kind626Motion, PendingReactionStillMoves) {
+    k626_rig r;
     for (uint32_t a : {PAD, COMMANDS, MOVES, BUTTONS}) r.answer(a, 0);
     motion_table(r);
     r.put8(act::MOTION, 27);
@@ -166,20 +166,20 @@ TEST(St082F82aMotion, PendingReactionStillMoves) {
     r.put8(act::REACTION, 9);
     r.put8(act::CHECKS, 0x0F);
     r.run(st082::F_060A29AE);
-    EXPECT_EQ(r.callees(), list{f82a_motion_routines()[1]});
+    EXPECT_EQ(r.callees(), list{k626_motion_routines()[1]});
     EXPECT_EQ(r.get8(act::RERUN), 0u);
 }
 
 // 060A2A36: the tail alone.
-TEST(St082F82aMotion, CommonTail) {
+TEST(St082Kind626Motion, CommonTail) {
     for (uint8_t rerun : {0, 1}) {
         SCOPED_TRACE(rerun);
-        f82a_rig r;
+        k626_rig r;
         r.answer(st082::F_060A294C, 0);
         r.put8(act::RERUN, rerun);
         r.f.push_arg(0x11111111u);
         r.f.push_arg(0x22222222u);
-        r.f.c.r[14] = F82A;
+        r.f.c.r[14] = K626;
         r.f.calls.clear();
         r.f.run_raw(0x060A2A36u);
         EXPECT_EQ(r.callees(), rerun ? list{st082::F_060A294C} : list{});
@@ -189,7 +189,7 @@ TEST(St082F82aMotion, CommonTail) {
     }
 }
 
-TEST(St082F82aReaction, FollowUpAndReactions) {
+TEST(St082Kind626Reaction, FollowUpAndReactions) {
     struct row {
         const char *name;
         uint8_t action;
@@ -221,7 +221,7 @@ TEST(St082F82aReaction, FollowUpAndReactions) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        f82a_rig r;
+        k626_rig r;
         r.put8(act::ACTION, w.action);
         r.put32(act::AX, w.ax);
         r.put16(act::PRESSED, w.pressed);
@@ -237,8 +237,8 @@ TEST(St082F82aReaction, FollowUpAndReactions) {
 }
 
 // The reaction byte is read after the follow-up's starter: what the starter leaves counts.
-TEST(St082F82aReaction, ReadAfterTheFollowUp) {
-    f82a_rig r;
+TEST(St082Kind626Reaction, ReadAfterTheFollowUp) {
+    k626_rig r;
     r.f.stub(st082::F_0609EC2E, [&r](sh2_ctx &) { r.put8(act::REACTION, 184); });
     r.put8(act::ACTION, 97);
     r.put32(act::AX, 0xFFFFFFFFu);
@@ -248,23 +248,23 @@ TEST(St082F82aReaction, ReadAfterTheFollowUp) {
 }
 
 // 060A2B88: the reaction in R4 decides, not the byte in the actor.
-TEST(St082F82aReaction, FromTheLoadedByte) {
+TEST(St082Kind626Reaction, FromTheLoadedByte) {
     struct row {
         uint32_t r4;
         uint32_t to;
     };
     for (const row &w : {row{184, st082::F_0609EBFA}, row{0, game::F_06069540}, row{3, game::F_06069540}}) {
         SCOPED_TRACE(w.r4);
-        f82a_rig r;
+        k626_rig r;
         r.put8(act::REACTION, 184);
         r.f.push_arg(0x11111111u);
         r.f.push_arg(0x22222222u);
-        r.f.c.r[14] = F82A;
+        r.f.c.r[14] = K626;
         r.f.c.r[4] = w.r4;
         r.f.calls.clear();
         r.f.run_raw(0x060A2B88u);
         ASSERT_EQ(r.callees(), list{w.to});
-        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(F82A));
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(K626));
         EXPECT_EQ(gt_hex(r.f.calls[0].r[14]), gt_hex(0x11111111u));
         EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(0x22222222u));
     }

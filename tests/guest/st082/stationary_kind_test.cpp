@@ -69,7 +69,7 @@ void actor(guest_fixture &f, uint32_t life, uint32_t full, uint32_t mode) {
 
 // Every frame: the second pair held at 9999, the side copied, the actor back home while its life is not
 // negative; the destruction starts only on a hit with the life below 0.
-TEST(St082F82dStationary, ReactionStep) {
+TEST(St082StationaryKind, ReactionStep) {
     struct row {
         const char *name;
         uint32_t life, reaction;
@@ -108,7 +108,7 @@ TEST(St082F82dStationary, ReactionStep) {
 
 // The rolls follow the life ratio r = (life << 8) / maximum: lines one in max(r, 1) each, a spark one in
 // max(r, 8); full life rolls nothing.
-TEST(St082F82dStationary, DamageEffects) {
+TEST(St082StationaryKind, DamageEffects) {
     struct row {
         const char *name;
         uint32_t life, full;
@@ -192,7 +192,7 @@ TEST(St082F82dStationary, DamageEffects) {
 }
 
 // The spark's sideways offset turns with the facing; an even last draw gives action 4.
-TEST(St082F82dStationary, SparkFacing) {
+TEST(St082StationaryKind, SparkFacing) {
     struct row {
         const char *name;
         uint32_t facing, w, last;
@@ -222,7 +222,7 @@ TEST(St082F82dStationary, SparkFacing) {
 
 // Motion mode 17 (at full life, so no roll first): the removal at the animation's end, three sparks every
 // fourth tick of frame 0.
-TEST(St082F82dStationary, Destruction) {
+TEST(St082StationaryKind, Destruction) {
     struct row {
         const char *name;
         uint32_t end, frame, timer;
@@ -275,7 +275,7 @@ TEST(St082F82dStationary, Destruction) {
 
 // Frame 1's first tick: the large object, filled field by field, then sound 24 as the tail; without a
 // free record neither.
-TEST(St082F82dStationary, DestructionObject) {
+TEST(St082StationaryKind, DestructionObject) {
     for (const bool room : {true, false}) {
         SCOPED_TRACE(room ? "a free record" : "none free");
         guest_fixture f(&st082_module);
@@ -330,7 +330,7 @@ TEST(St082F82dStationary, DestructionObject) {
 }
 
 // A positive scale: the object's +156 is scale x 32 / 256.
-TEST(St082F82dStationary, DestructionObjectDepthWord) {
+TEST(St082StationaryKind, DestructionObjectDepthWord) {
     guest_fixture f(&st082_module);
     actor(f, 1000, 1000, 17);
     f.random_script({});
@@ -351,7 +351,7 @@ void push_frame(guest_fixture &f, int n, bool macl) {
 }
 
 // The inner entries take what the routine has built in its frame and registers.
-TEST(St082F82dStationary, InnerEntries) {
+TEST(St082StationaryKind, InnerEntries) {
     {
         SCOPED_TRACE("060A3CDC: the divisor from R10, the start depth from R3, the end X by R0");
         guest_fixture f(&st082_module);

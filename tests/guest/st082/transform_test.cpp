@@ -7,22 +7,22 @@ namespace {
 
 const stage_transform K{&st082_module, 0u - 0xFD0u};
 
-TEST(St082F82dTransform, MotionStep) {
+TEST(St082Transform, MotionStep) {
     stage_transform_cases::motion_step(K);
 }
-TEST(St082F82dTransform, Lightning) {
+TEST(St082Transform, Lightning) {
     stage_transform_cases::lightning(K);
 }
-TEST(St082F82dTransform, Flash) {
+TEST(St082Transform, Flash) {
     stage_transform_cases::flash(K);
 }
-TEST(St082F82dTransform, HandOver) {
+TEST(St082Transform, HandOver) {
     stage_transform_cases::hand_over(K);
 }
-TEST(St082F82dTransform, HandOverWithoutAPart) {
+TEST(St082Transform, HandOverWithoutAPart) {
     stage_transform_cases::hand_over_without_a_part(K);
 }
-TEST(St082F82dTransform, InnerEntries) {
+TEST(St082Transform, InnerEntries) {
     stage_transform_cases::inner_entries(K);
 }
 
