@@ -6,11 +6,11 @@ kind8c20, type1424), the motion mode or task, the role (t_kind_d8ff8_starters.cp
 vs_charged_throw_test.cpp). A section number carries no meaning for a reader, so the check fails on
 
   - a tracked file whose name has a number token: one or two letters, at least one of them outside the
-    hex digits, and two digits (p31c_, t30a_, s43b_, ev13_), a p or q with one or two digits (q8_,
-    p19bolt.inc), or a
-    number on one of the words types, cpu, kinds (types22_, cpu23e_, kinds24_);
+    hex digits, and two digits (p31c_, t30a_, s43b_, ev13_); one such letter, a digit and a letter
+    (s5d_); a p or q with one or two digits (q8_, p19bolt.inc); or a number on one of the words types,
+    cpu, kinds (types22_, cpu23e_, kinds24_);
   - a TEST / TEST_F / TEST_P suite of such a form in CamelCase (TvsP35c9b64, TvsT30cModes, Q7Kind,
-    VsTypes22Frame);
+    S5dChoice, VsTypes22Frame);
   - a comment of a C or C++ source that names such a token as a prefix (p21a_motion) or speaks of a Part
     in mid-sentence ("the registers the Part gives").
 
@@ -26,14 +26,13 @@ import sys
 
 CODE = re.compile(r"\.(h|hpp|c|cc|cpp|inc)$")
 
-# One or two letters with at least one outside a-f, then exactly two digits and an optional letter; or p/q
-# with one or two digits and any letters (p19bolt); or a number on types/cpu/kinds. A register (r13_frame)
-# is no number.
-_TOKEN = (r"(?!r\d)(?:(?:[g-z][a-z]?|[a-z][g-z])\d{2}(?!\d)[a-z]?|[pq]\d{1,2}(?!\d)[a-z]*"
+# The number tokens the docstring lists. A register (r13_frame) is no number.
+_TOKEN = (r"(?!r\d)(?:(?:[g-z][a-z]?|[a-z][g-z])\d{2}(?!\d)[a-z]?|[g-z]\d[a-z]|[pq]\d{1,2}(?!\d)[a-z]*"
           r"|(?:types|cpu|kinds)\d{2}(?!\d)[a-z]?)")
 FILE_TOKEN = re.compile(r"(?:^|_)" + _TOKEN + r"(?=[_.])")
 COMMENT_TOKEN = re.compile(r"(?<![A-Za-z0-9_])" + _TOKEN + r"_")
-SUITE_TOKEN = re.compile(r"(?:^|(?<=[a-z0-9]))(?:[G-Z][a-z]?\d{2}|[PQ]\d|(?:Types|Cpu|Kinds)\d{2})(?!\d)[a-z]?"
+SUITE_TOKEN = re.compile(r"(?:^|(?<=[a-z0-9]))(?:[G-Z][a-z]?\d{2}(?!\d)[a-z]?|[G-Z]\d[a-z]|[PQ]\d(?!\d)[a-z]?"
+                         r"|(?:Types|Cpu|Kinds)\d{2}(?!\d)[a-z]?)"
                          r"(?=[A-Z0-9_]|$)")
 PART = re.compile(r"(?<=[a-z,;] )Parts?\b|\bParts? \d")
 SUITE = re.compile(r"^\s*TEST(?:_F|_P)?\(\s*(\w+)\s*,", re.M)

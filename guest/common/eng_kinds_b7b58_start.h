@@ -21,44 +21,44 @@
 namespace {
 
 // The gauge step: none, a fixed cost, or a sixteenth of word +244 (signed, toward zero).
-enum st23_gauge : uint8_t { ST23_NO_GAUGE, ST23_COST, ST23_COST_244 };
+enum b7b58_gauge : uint8_t { ST23_NO_GAUGE, ST23_COST, ST23_COST_244 };
 // Where a store's value comes from: the row's literal, or the floor level long +120 at that point.
-enum st23_src : uint8_t { ST23_LIT, ST23_FLOOR };
+enum b7b58_src : uint8_t { ST23_LIT, ST23_FLOOR };
 
-struct st23_store {
+struct b7b58_store {
     uint16_t off = 0;  // 0 ends the list
     uint8_t width = 4;
-    st23_src src = ST23_LIT;
+    b7b58_src src = ST23_LIT;
     uint32_t value = 0;
 };
 
-struct st23_row {
-    st23_gauge gauge = ST23_NO_GAUGE;
+struct b7b58_row {
+    b7b58_gauge gauge = ST23_NO_GAUGE;
     uint16_t cost = 0;
     bool carry_first = false;  // +212 = 0 before any call
     bool momentum = false;     // 0606D726 before the restart
     bool clear = true;         // 0606D70A after the restart
     uint8_t action = 0, mode = 0, b272 = 0;
-    st23_store s[6] = {};
+    b7b58_store s[6] = {};
     bool face = false;       // ends at 0606D766
     bool b272_last = false;  // +272 stored after the row's own stores (R0 = 272 on return)
 };
 
-constexpr st23_store ST23_CARRY0{act::CARRY, 4, ST23_LIT, 0};
-constexpr st23_store ST23_ON_FLOOR{act::HEIGHT, 4, ST23_FLOOR, 0};
-constexpr st23_store st23_l(uint16_t off, uint32_t v) {
+constexpr b7b58_store ST23_CARRY0{act::CARRY, 4, ST23_LIT, 0};
+constexpr b7b58_store ST23_ON_FLOOR{act::HEIGHT, 4, ST23_FLOOR, 0};
+constexpr b7b58_store b7b58_l(uint16_t off, uint32_t v) {
     return {off, 4, ST23_LIT, v};
 }
-constexpr st23_store st23_w(uint16_t off, uint32_t v) {
+constexpr b7b58_store b7b58_w(uint16_t off, uint32_t v) {
     return {off, 2, ST23_LIT, v};
 }
-constexpr st23_store st23_b(uint16_t off, uint32_t v) {
+constexpr b7b58_store b7b58_b(uint16_t off, uint32_t v) {
     return {off, 1, ST23_LIT, v};
 }
 
 // The stores after the calls: action, motion mode, +272, the row's own (R14 = the actor); with
 // `b272_last` +272 comes after the row's own.
-inline void st23_stores(sh2_ctx *c, const st23_row &k) {
+inline void b7b58_stores(sh2_ctx *c, const b7b58_row &k) {
     c->r[3] = k.action;
     b8(c, act::ACTION, c->r[3]);
     c->r[2] = k.mode;
@@ -67,7 +67,7 @@ inline void st23_stores(sh2_ctx *c, const st23_row &k) {
         c->r[2] = k.b272;
         b8(c, act::CROUCH, c->r[2]);
     }
-    for (const st23_store &w : k.s) {
+    for (const b7b58_store &w : k.s) {
         if (w.off == 0) break;
         c->r[0] = act::FLOOR;
         c->r[3] = w.src == ST23_FLOOR ? rd32(c->r[14] + c->r[0]) : w.value;
@@ -90,8 +90,8 @@ inline void st23_stores(sh2_ctx *c, const st23_row &k) {
 // The start entered at `entry` (canonical) with R4 = the actor, up to its stores; `tail` (may be null)
 // runs after the stores, before the end, with R14 = the actor. Its calls are made here: the entry's body
 // tail-calls it.
-inline void st23_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const st23_row &k,
-                       void (*tail)(sh2_ctx *) = nullptr) {
+inline void b7b58_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const b7b58_row &k,
+                        void (*tail)(sh2_ctx *) = nullptr) {
     push_saves(c, eng::SAVES_06085142);
     uint32_t ret = entry + 0x0Au;
     if (k.carry_first) {
@@ -131,7 +131,7 @@ inline void st23_start(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, const st2
     c->r[14] = c->r[4];
     GCALL(c, c->r[3], img(m, ret));
     if (k.clear) ENG_STARTER_SPEEDS(c, m, img(m, ret + 6));
-    st23_stores(c, k);
+    b7b58_stores(c, k);
     if (tail) tail(c);
     if (!k.face) return leave(c);
     c->r[3] = img(m, eng::F_0606D766);

@@ -16,7 +16,8 @@ BASE = {
     "guest/st032/s_kind_e1.cpp": "// The fifth kind's first type.\n",
     "guest/st082/s_fighter_cpu216.cpp": "// with r13_frame the frame also holds R13\n",
     "guest/tvs/t_kind_d8ff8_starters.cpp": "int p2_points; // the score of p2 and kind55_x\n",
-    "tests/guest/vs/kind1424_charge_test.cpp": "TEST(VsKind1424Charge, Ring) {}\nTEST(St032KindE1Charge, A) {}\n"
+    "tests/guest/vs/kind1424_charge_test.cpp": "TEST(VsKind1424Charge, Ring) {}\n"
+                                               "TEST(St032KindE1Charge, A) {}\n"
                                                'const char *s = "p31c_ the Part";\n',
     "tests/guest/st051/kind394c_test.cpp": "TEST_F(VsKinds8A20CpuControl, A) {}\n// Parts after the first.\n",
 }
@@ -28,12 +29,15 @@ CASES = [
     ("a numbered word", "guest/common/eng_cpu23e_control.cpp", "", "cpu23e"),
     ("a numbered word in a header", "guest/common/eng_types22_frame.h", "", "types22"),
     ("a numbered stage section", "tests/guest/st043/s43b_beam_test.cpp", "", "s43b"),
+    ("a one-digit stage section", "guest/st05vs/s_s5h_steps.cpp", "", "s5h"),
     ("a numbered include file", "tests/guest/vs/contract_rows_p19bolt.inc", "", "p19bolt"),
     ("a name that says what it holds", "guest/vs/v_kind9b480_fan_same.cpp", "", None),
     ("a hex kind", "tests/guest/st082/kind626_rig.h", "", None),
     ("a suite", "tests/guest/tvs/modes_test.cpp", "TEST(TvsP35c9b64, A) {}\n", "P35c"),
-    ("a suite with a section letter", "tests/guest/tvs/modes_test.cpp", "TEST_F(TvsT30cModes, A) {}\n", "T30c"),
+    ("a suite with a section letter", "tests/guest/tvs/modes_test.cpp", "TEST_F(TvsT30cModes, A) {}\n",
+     "T30c"),
     ("a suite of one digit", "tests/guest/vs/x_test.cpp", "TEST_P(Q7Kind, A) {}\n", "Q7"),
+    ("a suite of a one-digit section", "tests/guest/st051/x_test.cpp", "TEST(S5dChoice, A) {}\n", "S5d"),
     ("a suite of a numbered word", "tests/guest/vs/x_test.cpp", "TEST(VsTypes22Frame, A) {}\n", "Types22"),
     ("a suite of a hex kind", "tests/guest/vs/x_test.cpp", "TEST(VsKindAF978Beam, A) {}\n", None),
     ("a comment naming a numbered routine", "tests/guest/vs/x.inc", "// as p21a_motion does\n", "p21a_"),
