@@ -3,7 +3,7 @@
 // the motion step (the kind's modes 17 and 26 to 29, the shared modes otherwise) and the reaction step.
 // R14 = the object in every routine that calls.
 #include "guest/common/eng.h"
-#include "guest/common/eng_kinds24_start.h"
+#include "guest/common/eng_kinds_c4444_start.h"
 #include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
@@ -24,57 +24,57 @@ void leave_r0(sh2_ctx *c, uint32_t r0) {
     leave(c);
 }
 
-using W = k24_write;
-constexpr k24_start S_23{.spend = k24_start::NO_COST,
-                         .cost = 0,
-                         .keep = false,
-                         .action = 23,
-                         .motion = 19,
-                         .writes = {W{act::VX, 4, 0x00040000u}, W{act::CARRY, 4, 0}}};
-constexpr k24_start S_24{
-    .spend = k24_start::NO_COST,
+using W = kinds_c4444_write;
+constexpr kinds_c4444_start S_23{.spend = kinds_c4444_start::NO_COST,
+                                 .cost = 0,
+                                 .keep = false,
+                                 .action = 23,
+                                 .motion = 19,
+                                 .writes = {W{act::VX, 4, 0x00040000u}, W{act::CARRY, 4, 0}}};
+constexpr kinds_c4444_start S_24{
+    .spend = kinds_c4444_start::NO_COST,
     .cost = 0,
     .keep = false,
     .action = 24,
     .motion = 21,
     .writes = {W{act::VX, 4, 0xFFFD0000u}, W{act::VHEIGHT, 4, 0xFFFD0000u}, W{act::AHEIGHT, 4, 0x3000u}}};
-constexpr k24_start S_216{.spend = k24_start::NO_COST,
-                          .cost = 0,
-                          .keep = true,
-                          .action = 216,
-                          .motion = 26,
-                          .writes = {W{act::VX, 4, 0}, W{act::VHEIGHT, 4, 0}}};
-constexpr k24_start S_217{.spend = k24_start::NO_COST,
-                          .cost = 0,
-                          .keep = true,
-                          .action = 217,
-                          .motion = 26,
-                          .writes = {W{act::VX, 4, 0}, W{act::VHEIGHT, 4, 0}}};
-constexpr k24_start S_218{.spend = k24_start::NO_COST,
-                          .cost = 0,
-                          .keep = false,
-                          .action = 218,
-                          .motion = 27,
-                          .writes = {W{act::VX, 4, 0x00060000u}, W{act::VHEIGHT, 4, 0xFFFA0000u},
-                                     W{act::AX, 4, 0xFFFFE000u}, W{act::AHEIGHT, 4, 0x3000u}}};
-constexpr k24_start S_219_0{.spend = k24_start::COST,
-                            .cost = 32,
-                            .keep = true,
-                            .action = 219,
-                            .motion = 28,
-                            .writes = {W{act::VX, 4, 0}, W{act::VHEIGHT, 4, 0}, W{act::AX, 4, 0}}};
-constexpr k24_start S_219_1{.spend = k24_start::COST,
-                            .cost = 32,
-                            .keep = true,
-                            .action = 219,
-                            .motion = 28,
-                            .writes = {W{act::VX, 4, 0}, W{act::VHEIGHT, 4, 0}, W{act::AX, 4, 1}}};
-constexpr k24_start S_220{.spend = k24_start::COST_WORD,
-                          .cost = act::GAUGE_MAX,
-                          .keep = false,
-                          .action = 220,
-                          .motion = 29,
-                          .writes = {W{act::MODE_TIMER, 2, 0}}};
+constexpr kinds_c4444_start S_216{.spend = kinds_c4444_start::NO_COST,
+                                  .cost = 0,
+                                  .keep = true,
+                                  .action = 216,
+                                  .motion = 26,
+                                  .writes = {W{act::VX, 4, 0}, W{act::VHEIGHT, 4, 0}}};
+constexpr kinds_c4444_start S_217{.spend = kinds_c4444_start::NO_COST,
+                                  .cost = 0,
+                                  .keep = true,
+                                  .action = 217,
+                                  .motion = 26,
+                                  .writes = {W{act::VX, 4, 0}, W{act::VHEIGHT, 4, 0}}};
+constexpr kinds_c4444_start S_218{.spend = kinds_c4444_start::NO_COST,
+                                  .cost = 0,
+                                  .keep = false,
+                                  .action = 218,
+                                  .motion = 27,
+                                  .writes = {W{act::VX, 4, 0x00060000u}, W{act::VHEIGHT, 4, 0xFFFA0000u},
+                                             W{act::AX, 4, 0xFFFFE000u}, W{act::AHEIGHT, 4, 0x3000u}}};
+constexpr kinds_c4444_start S_219_0{.spend = kinds_c4444_start::COST,
+                                    .cost = 32,
+                                    .keep = true,
+                                    .action = 219,
+                                    .motion = 28,
+                                    .writes = {W{act::VX, 4, 0}, W{act::VHEIGHT, 4, 0}, W{act::AX, 4, 0}}};
+constexpr kinds_c4444_start S_219_1{.spend = kinds_c4444_start::COST,
+                                    .cost = 32,
+                                    .keep = true,
+                                    .action = 219,
+                                    .motion = 28,
+                                    .writes = {W{act::VX, 4, 0}, W{act::VHEIGHT, 4, 0}, W{act::AX, 4, 1}}};
+constexpr kinds_c4444_start S_220{.spend = kinds_c4444_start::COST_WORD,
+                                  .cost = act::GAUGE_MAX,
+                                  .keep = false,
+                                  .action = 220,
+                                  .motion = 29,
+                                  .writes = {W{act::MODE_TIMER, 2, 0}}};
 
 // The kind's button sequences: slot, step table, the call's return point.
 struct sequence {
@@ -137,42 +137,42 @@ void eng_060C4444(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 060C4452: 23/19, the dash at 4.0 with the momentum +212 cleared.
 SH2_BODY(eng_060C4452, eng::F_060C4452)
 void eng_060C4452(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    eng_kinds24_starter(c, m, entry, S_23);
+    eng_kinds_c4444_starter(c, m, entry, S_23);
 }
 // 060C4484: 24/21, the back hop: -3.0 in x and y, gravity 0.1875.
 SH2_BODY(eng_060C4484, eng::F_060C4484)
 void eng_060C4484(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    eng_kinds24_starter(c, m, entry, S_24);
+    eng_kinds_c4444_starter(c, m, entry, S_24);
 }
 // 060C44BC: 216/26 standing, the momentum captured first.
 SH2_BODY(eng_060C44BC, eng::F_060C44BC)
 void eng_060C44BC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    eng_kinds24_starter(c, m, entry, S_216);
+    eng_kinds_c4444_starter(c, m, entry, S_216);
 }
 // 060C44F2: 217/26 standing, the momentum captured first.
 SH2_BODY(eng_060C44F2, eng::F_060C44F2)
 void eng_060C44F2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    eng_kinds24_starter(c, m, entry, S_217);
+    eng_kinds_c4444_starter(c, m, entry, S_217);
 }
 // 060C4528: 218/27, the leap: 6.0 forward, 6.0 up, braked by 0.125, gravity 0.1875.
 SH2_BODY(eng_060C4528, eng::F_060C4528)
 void eng_060C4528(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    eng_kinds24_starter(c, m, entry, S_218);
+    eng_kinds_c4444_starter(c, m, entry, S_218);
 }
 // 060C459C: 32 gauge points, then 219/28 with the variant +148 = 0 (the slow projectile).
 SH2_BODY(eng_060C459C, eng::F_060C459C)
 void eng_060C459C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    eng_kinds24_starter(c, m, entry, S_219_0);
+    eng_kinds_c4444_starter(c, m, entry, S_219_0);
 }
 // 060C45E4: 32 gauge points, then 219/28 with the variant +148 = 1 (the fast projectile).
 SH2_BODY(eng_060C45E4, eng::F_060C45E4)
 void eng_060C45E4(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    eng_kinds24_starter(c, m, entry, S_219_1);
+    eng_kinds_c4444_starter(c, m, entry, S_219_1);
 }
 // 060C462E: the cost word +248 in gauge points, then 220/29 with its phase counter +180 = 0.
 SH2_BODY(eng_060C462E, eng::F_060C462E)
 void eng_060C462E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    eng_kinds24_starter(c, m, entry, S_220);
+    eng_kinds_c4444_starter(c, m, entry, S_220);
 }
 
 // 060C5798: the move-input check: the five shared sequences, then the kind's slots 8 and 10 to 15 in

@@ -16,11 +16,11 @@ constexpr uint32_t done_of(uint32_t slot) {
 
 constexpr uint32_t N = K24_NONE;
 // first return point, action, mode, +272, momentum, speed clear, +278, floor, vx, vy, ay, +212, cost, facing
-constexpr k24_start S_184{0x060CC7FCu, 184, 2, 0, false, true, false, true, N, N, N, true, 0, false};
-constexpr k24_start S_23{0x060CCCB2u, 23,          20, 0, false, false, false,
-                         false,       0x00040000u, 0,  N, true,  0,     false};
-constexpr k24_start S_24{0x060CCD16u, 24,          19, 1, false, false, false,
-                         false,       0xFFFD0000u, 0,  N, false, 0,     false};
+constexpr kinds_c4444_start S_184{0x060CC7FCu, 184, 2, 0, false, true, false, true, N, N, N, true, 0, false};
+constexpr kinds_c4444_start S_23{0x060CCCB2u, 23,          20, 0, false, false, false,
+                                 false,       0x00040000u, 0,  N, true,  0,     false};
+constexpr kinds_c4444_start S_24{0x060CCD16u, 24,          19, 1, false, false, false,
+                                 false,       0xFFFD0000u, 0,  N, false, 0,     false};
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void eng_060CC7E4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 184/2, the answer to reaction 184: reset, speeds cleared, onto the ground, +212 = 0.
 SH2_BODY(eng_060CC7F2, eng::F_060CC7F2)
 void eng_060CC7F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    k24_starter(c, m, S_184);
+    kinds_c4444_starter(c, m, S_184);
 }
 
 // The reaction checks, none while a reaction is pending: by the check flags (read afresh before each
@@ -287,11 +287,11 @@ void eng_060CCC56(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 // 23/20, the dash at 4.0 (y speed 0, +212 cleared).
 SH2_BODY(eng_060CCCA8, eng::F_060CCCA8)
 void eng_060CCCA8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    k24_starter(c, m, S_23);
+    kinds_c4444_starter(c, m, S_23);
 }
 
 // 24/19, the back step at -3.0 (y speed 0, in the low stance +272 = 1, +212 kept).
 SH2_BODY(eng_060CCD0C, eng::F_060CCD0C)
 void eng_060CCD0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    k24_starter(c, m, S_24);
+    kinds_c4444_starter(c, m, S_24);
 }

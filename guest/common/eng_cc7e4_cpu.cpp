@@ -11,15 +11,15 @@
 
 namespace {
 
-constexpr k24_cpu CPU{0x060CCDA2u, 0x060CCDECu,     0x060CCDF6u, 0x060CCE00u,
-                      0x060CCE0Au, eng::F_060CCE4E, 0x060CCE16u};
+constexpr kinds_c4444_cpu CPU{0x060CCDA2u, 0x060CCDECu,     0x060CCDF6u, 0x060CCE00u,
+                              0x060CCE0Au, eng::F_060CCE4E, 0x060CCE16u};
 
 }  // namespace
 
 // The controller task (R4 = the record).
 SH2_BODY(eng_060CCD3A, eng::F_060CCD3A)
 void eng_060CCD3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    k24_controller(c, m, CPU);
+    kinds_c4444_controller(c, m, CPU);
 }
 
 namespace {
@@ -63,7 +63,7 @@ void eng_060CCE4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[10] = c->r[0];
     if ((int32_t)c->r[10] > F16) return dec_leave(c);
     const int32_t dx = (int32_t)c->r[12];
-    if (k24_grounded(c->r[14]) && k24_grounded(c->r[13])) {
+    if (kinds_c4444_grounded(c->r[14]) && kinds_c4444_grounded(c->r[13])) {
         // Between 128.0 and 160.0 one call in sixteen holds the jump toward P (no button, no turn).
         if (dx > F128 && dx < F160) {
             GRANDOM(c, img(m, 0x060CCEC4u));
@@ -81,7 +81,7 @@ void eng_060CCE4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     const uint32_t o = c->r[14], p = c->r[13];
     const int32_t ddx = (int32_t)c->r[12], dy = (int32_t)c->r[11];
     const int32_t oh = (int32_t)rd32(o + act::HEIGHT), ph = (int32_t)rd32(p + act::HEIGHT);
-    if (k24_grounded(o) && k24_airborne(p) && dy < F96) {
+    if (kinds_c4444_grounded(o) && kinds_c4444_airborne(p) && dy < F96) {
         if (ddx < F48) return dec_press(c, m, 0, 0x0004u);
         if (ddx < F96) return dec_press(c, m, 0, 0x0001u);
     }
@@ -90,7 +90,7 @@ void eng_060CCE4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         if (ddx < F64 && dy < F80) return dec_press(c, m, 0, 0x0004u);
         if (ddx < F96 && dy < F96) return dec_press(c, m, 0x0020u, 0x0004u);
     }
-    if (k24_airborne(o) && k24_airborne(p) && oh > ph && ddx < F96 && dy < F96)
+    if (kinds_c4444_airborne(o) && kinds_c4444_airborne(p) && oh > ph && ddx < F96 && dy < F96)
         return dec_press(c, m, 0x0020u, 0x0004u);
     dec_leave(c);
 }

@@ -27,7 +27,7 @@ namespace {
 
 constexpr uint32_t K24_NONE = 0xA5A5A5A5u;  // a field the starter does not write
 
-struct k24_start {
+struct kinds_c4444_start {
     uint32_t ret;  // the first call's return point (canonical); each later call 8 bytes on
     uint8_t action, motion, crouch;
     bool keep;            // the carried speed captured before the reset
@@ -41,7 +41,7 @@ struct k24_start {
 };
 
 // The starter `k` with `pushed` of its saves already on the stack, R4 = the object.
-inline void k24_starter(sh2_ctx *c, const sh2_reloc *m, const k24_start &k, int pushed = 0) {
+inline void kinds_c4444_starter(sh2_ctx *c, const sh2_reloc *m, const kinds_c4444_start &k, int pushed = 0) {
     push_saves(c, eng::SAVES_06085142, pushed);
     uint32_t ret = k.ret;
     c->r[14] = c->r[4];
@@ -83,18 +83,18 @@ inline void k24_starter(sh2_ctx *c, const sh2_reloc *m, const k24_start &k, int 
     GJUMP(c, img(m, eng::F_0606D766));
 }
 
-struct k24_cpu {
+struct kinds_c4444_cpu {
     uint32_t reset, pick, random, steer, nearest;  // return points (canonical)
     uint32_t decide;                               // the kind's decision (canonical)
     uint32_t decide_ret;  // 0: the decision is a jump; else its return point, then the guard input by a jump
 };
 
-inline void k24_cpu_leave(sh2_ctx *c) {
+inline void kinds_c4444_cpu_leave(sh2_ctx *c) {
     pop_saves(c, eng::SAVES_060CCD3A);
     RTS(c);
 }
 
-inline void k24_controller(sh2_ctx *c, const sh2_reloc *m, const k24_cpu &k) {
+inline void kinds_c4444_controller(sh2_ctx *c, const sh2_reloc *m, const kinds_c4444_cpu &k) {
     push_saves(c, eng::SAVES_060CCD3A);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -103,14 +103,14 @@ inline void k24_controller(sh2_ctx *c, const sh2_reloc *m, const k24_cpu &k) {
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
-        if (rd8(eng::IDLE_BLOCK) != 0) return k24_cpu_leave(c);
+        if (rd8(eng::IDLE_BLOCK) != 0) return kinds_c4444_cpu_leave(c);
         wr16(c->r[13] + act::HELD, c->r[12]);
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);
     }
     switch (rd16(c->r[14] + ctl::STATE)) {
     case 0:
-        if (rd16(c->r[13] + act::STATE) == 0) return k24_cpu_leave(c);
+        if (rd16(c->r[13] + act::STATE) == 0) return kinds_c4444_cpu_leave(c);
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_0606D6E8), img(m, k.reset));
@@ -119,7 +119,7 @@ inline void k24_controller(sh2_ctx *c, const sh2_reloc *m, const k24_cpu &k) {
         wr32(c->r[13] + act::VX, c->r[12]);
         wr32(c->r[13] + act::VHEIGHT, c->r[12]);
         wr16(c->r[14] + ctl::STATE, 16);
-        return k24_cpu_leave(c);
+        return kinds_c4444_cpu_leave(c);
     case 16:
         c->r[0] = (uint32_t)rds16(c->r[14] + ctl::RETARGET);
         if ((int32_t)c->r[0] > 0) {
@@ -138,7 +138,7 @@ inline void k24_controller(sh2_ctx *c, const sh2_reloc *m, const k24_cpu &k) {
         c->r[4] = c->r[13];
         GCALL(c, img(m, eng::F_0606FB20), img(m, k.nearest));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
-        if (c->r[0] == 0) return k24_cpu_leave(c);
+        if (c->r[0] == 0) return kinds_c4444_cpu_leave(c);
         c->r[4] = c->r[14];
         if (k.decide_ret == 0) {
             pop_saves(c, eng::SAVES_060CCD3A);
@@ -153,15 +153,15 @@ inline void k24_controller(sh2_ctx *c, const sh2_reloc *m, const k24_cpu &k) {
         c->r[4] = c->r[14];
         pop_saves(c, eng::SAVES_060CCD3A);
         GJUMP(c, k0::F_060093FA);
-    default: return k24_cpu_leave(c);
+    default: return kinds_c4444_cpu_leave(c);
     }
 }
 
 // The distance tests of the decisions.
-inline bool k24_grounded(uint32_t a) {
+inline bool kinds_c4444_grounded(uint32_t a) {
     return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
 }
-inline bool k24_airborne(uint32_t a) {
+inline bool kinds_c4444_airborne(uint32_t a) {
     return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
 }
 

@@ -12,14 +12,15 @@
 
 namespace {
 
-constexpr k24_cpu CPU{0x060CD594u, 0x060CD5D2u, 0x060CD5DAu, 0x060CD5FAu, 0x060CD604u, eng::F_060CD62A, 0};
+constexpr kinds_c4444_cpu CPU{
+    0x060CD594u, 0x060CD5D2u, 0x060CD5DAu, 0x060CD5FAu, 0x060CD604u, eng::F_060CD62A, 0};
 
 }  // namespace
 
 // The controller task (R4 = the record).
 SH2_BODY(eng_060CD520, eng::F_060CD520)
 void eng_060CD520(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    k24_controller(c, m, CPU);
+    kinds_c4444_controller(c, m, CPU);
 }
 
 namespace {
@@ -63,7 +64,7 @@ void eng_060CD62A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[9] = c->r[0];
     if ((int32_t)c->r[9] > (int32_t)F16) return dec_leave(c);
     wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x0080u : 0x0040u);
-    if (k24_grounded(c->r[14]) && k24_grounded(c->r[13])) {
+    if (kinds_c4444_grounded(c->r[14]) && kinds_c4444_grounded(c->r[13])) {
         if ((int32_t)c->r[12] <= (int32_t)F96) goto bands;
         if (c->r[12] >= F128) goto air;
         GRANDOM(c, img(m, 0x060CD6BAu));
@@ -93,11 +94,11 @@ air : {
     const uint32_t o = c->r[14], n = c->r[13], dx = c->r[12], dy = c->r[10];
     const int32_t ho = (int32_t)rd32(o + act::HEIGHT), hn = (int32_t)rd32(n + act::HEIGHT);
     held = 0;
-    if (k24_grounded(o) && k24_airborne(n) && lt(dx, F64) && lt(dy, F48)) {
+    if (kinds_c4444_grounded(o) && kinds_c4444_airborne(n) && lt(dx, F64) && lt(dy, F48)) {
         pressed = 0x0004u;
     } else if (ho < hn && lt(dx, F80) && lt(dy, F80)) {
         pressed = 0x0001u;
-    } else if (k24_airborne(o) && k24_airborne(n) && hn < ho && lt(dx, F96) && lt(dy, F64)) {
+    } else if (kinds_c4444_airborne(o) && kinds_c4444_airborne(n) && hn < ho && lt(dx, F96) && lt(dy, F64)) {
         pressed = 0x0004u;
     } else {
         return dec_leave(c);

@@ -8,7 +8,7 @@
 namespace {
 
 // The move-input check of the fighter types of VS.BIN 060AB856..060C3E48 (each type has its own copy,
-// eng_types22_frame.cpp and eng_types23_frame.cpp): the five shared sequences (0606DF66), then the
+// eng_kinds_ab856_frame.cpp and eng_kinds_b7b58_frame.cpp): the five shared sequences (0606DF66), then the
 // type's own slots through the matcher (R4 = the actor, R5 = the step table, R6 = the slot) in rising slot
 // order. With `tail` the matcher is loaded into R3 for each call and the last call is a jump with the frame
 // popped (R14, PR); otherwise R13 holds it (R14, R13, PR). Internal to each unit that includes it.

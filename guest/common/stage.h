@@ -336,8 +336,8 @@ constexpr sh2_saves SAVES_0609E40E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // attack
 constexpr uint32_t F_0609CA6A = 0x0609CA6Au;  // the check: the guard bit, then the pressed buttons
 constexpr uint32_t F_0609CA98 = 0x0609CA98u;  // its button tests (R0 the held word, R5 the pressed one)
 constexpr sh2_saves SAVES_0609CA6A{SH2_PR};   // then a word for the held word
-// The attack choice that the special fighter's and kind B's control tasks run (stage_choice_s5h.h).
-// Their control task (stage_ctl_s5h.h).
+// The attack choice that the special fighter's and kind B's control tasks run (stage_special_choice.h).
+// Their control task (stage_special_ctl.h).
 // The special fighter of ST051.BIN (the model's addresses), which ST05VS.BIN holds 0x1294 lower: its move
 // starters, its dashes, its point-costing attack and its command update, and what they call and read.
 constexpr uint32_t F_0606C4EC = 0x0606C4ECu;       // action setter: action 9, timer from the points
@@ -384,7 +384,7 @@ constexpr uint32_t F_0609E818 = 0x0609E818u;  // effect object: the playing step
 constexpr sh2_saves SAVES_0609E784{14, 13, 12, SH2_PR, SH2_MACL};  // the handler
 constexpr sh2_saves SAVES_0609E946{14, 13, SH2_PR};                // the spawner
 // The tail of ST05VS.BIN's special fighter's attack choice that other stages hold with the same code
-// (guest/common/stage_st05vs_s5e.cpp), and the frame it pops.
+// (guest/common/stage_st05vs_special.cpp), and the frame it pops.
 constexpr sh2_saves SAVES_0609BC54{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords of locals
 }  // namespace stg
 namespace stg {

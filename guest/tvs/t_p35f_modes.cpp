@@ -1,5 +1,5 @@
 // The kind of tvs_060BEA50 (VS.BIN's type 8460): motion modes 26, 27 and 29, the shared shapes of
-// guest/common/eng_m23c_8460.cpp in the form of TVS.BIN's copies. Mode 26 steps forward on frame 3 as on
+// guest/common/eng_kind8460_modes.cpp in the form of TVS.BIN's copies. Mode 26 steps forward on frame 3 as on
 // frames 0 and 1 (VS.BIN's steps back there); modes 27 and 29 compare the frame as a signed byte.
 #include "guest/tvs/module.h"
 #include "runtime/sh2_unit.h"

@@ -4,12 +4,12 @@
 // mostly with a button bit in the changed word +422). Most draws pass their masked value through the
 // kernel's absolute value before the test; the height regions test the signed distance first and the
 // unsigned bound after it, so a distance of 0x80000000 takes the region's last test. The frame, the
-// outcomes and the facing correction are the computer players' shared ones (eng_cpu23f_frame.h), taken
-// to TVS.BIN's addresses by its map.
-#include "guest/common/eng_cpu23f_frame.h"
+// outcomes and the facing correction are the computer players' shared ones (eng_kinds_b7b58_tactic_frame.h),
+// taken to TVS.BIN's addresses by its map.
+#include "guest/common/eng_kinds_b7b58_tactic_frame.h"
 #include "guest/tvs/module.h"
 
-using namespace cpu23f;
+using namespace cpu_tactic;
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Kind 060C320C's check routines of bits 1, 2 and 3 (R4 = the fighter): the dashes and plain attacks, the
 // command moves of the completed button sequences, and the attacks in the air. They decide as VS.BIN's
-// type 8CE0 routines do (eng_sel23c_moves.cpp) but build other frames: bit 1 saves R14, R13, R12, R11 and
-// PR (R13 = 0, R11 = 1) and keeps the held word +418 in a stack long; bit 2 saves R14, R13, R12 and PR
+// type 8CE0 routines do (eng_kind8460_8be0_select.cpp) but build other frames: bit 1 saves R14, R13, R12, R11
+// and PR (R13 = 0, R11 = 1) and keeps the held word +418 in a stack long; bit 2 saves R14, R13, R12 and PR
 // (R13 = 0, R12 = 1) and keeps the done flags of slots 8, 12, 13 and 9 in four stack longs; bit 3 saves
 // PR only and keeps +418 in a stack long. A routine that starts a move (or enters a box, or consumes a
 // done flag) returns R0 = 1, else R0 = 0. H is the held word, D = H & 0xF0, P the newly pressed word

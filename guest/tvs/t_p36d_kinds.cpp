@@ -3,11 +3,11 @@
 // its height regions test the signed distance first and the unsigned bound after it), kind 060C6878's
 // check of bit 0 (the same code as the first kind's basic-movement check) and its check of bit 3 (the air
 // attacks, PR alone saved, the object handed on in R4 as it came).
-#include "guest/common/eng_cpu23f_frame.h"
+#include "guest/common/eng_kinds_b7b58_tactic_frame.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
 
-using namespace cpu23f;
+using namespace cpu_tactic;
 
 // 060C5BBE: kind 060C6878's check of bit 0, the basic movement from the held pad word.
 SH2_SAME(0x060C5BBE, tvs_06081706)

@@ -25,7 +25,7 @@ namespace {
 #include "contract_kind2_modes_setup.inc"
 #include "contract_kind5_setup.inc"
 #include "contract_spell_setup.inc"
-#include "contract_kinds67_setup.inc"
+#include "contract_kind6_kind7_setup.inc"
 #include "contract_displays_setup.inc"
 
 const sh2_contract game_rows[] = {
@@ -45,7 +45,7 @@ const sh2_contract game_rows[] = {
 #include "contract_kind2_modes.inc"
 #include "contract_kind5.inc"
 #include "contract_spell.inc"
-#include "contract_kinds67.inc"
+#include "contract_kind6_kind7.inc"
 #include "contract_displays.inc"
 };
 

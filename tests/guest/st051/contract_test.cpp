@@ -16,24 +16,24 @@
 
 namespace {
 
-#include "contract_setup_s51a.inc"
-#include "contract_setup_s51b.inc"
-#include "contract_setup_s51c.inc"
-#include "contract_setup_s51d.inc"
-#include "contract_setup_s5d.inc"
-#include "contract_setup_s5f.inc"
-#include "contract_setup_s5g.inc"
-#include "contract_setup_s5h.inc"
+#include "contract_setup_stage.inc"
+#include "contract_setup_event_kind394c.inc"
+#include "contract_setup_dash_kind.inc"
+#include "contract_setup_control.inc"
+#include "contract_setup_special_fighter_starts.inc"
+#include "contract_setup_kind_a_moves.inc"
+#include "contract_setup_kind_a_steps.inc"
+#include "contract_setup_special_steps.inc"
 
 const std::vector<sh2_contract> st051_rows = {
-#include "contract_rows_s51a.inc"
-#include "contract_rows_s51b.inc"
-#include "contract_rows_s51c.inc"
-#include "contract_rows_s51d.inc"
-#include "contract_rows_s5d.inc"
-#include "contract_rows_s5f.inc"
-#include "contract_rows_s5g.inc"
-#include "contract_rows_s5h.inc"
+#include "contract_rows_stage.inc"
+#include "contract_rows_event_kind394c.inc"
+#include "contract_rows_dash_kind.inc"
+#include "contract_rows_control.inc"
+#include "contract_rows_special_fighter_starts.inc"
+#include "contract_rows_kind_a_moves.inc"
+#include "contract_rows_kind_a_steps.inc"
+#include "contract_rows_special_steps.inc"
 };
 
 TEST(St051Contract, EveryTableEntry) {

@@ -17,25 +17,25 @@
 namespace {
 
 #include "contract_setup_base.inc"
-#include "contract_setup_s5a.inc"
-#include "contract_setup_s5b.inc"
-#include "contract_setup_s5c.inc"
-#include "contract_setup_s5d.inc"
-#include "contract_setup_s5e.inc"
-#include "contract_setup_s5f.inc"
-#include "contract_setup_s5g.inc"
-#include "contract_setup_s5h.inc"
+#include "contract_setup_stage.inc"
+#include "contract_setup_script.inc"
+#include "contract_setup_kinds_pq.inc"
+#include "contract_setup_special_fighter_starts.inc"
+#include "contract_setup_special.inc"
+#include "contract_setup_kinds_a_b_moves.inc"
+#include "contract_setup_kind_a.inc"
+#include "contract_setup_kind_b.inc"
 
 const std::vector<sh2_contract> st05vs_rows = {
 #include "contract_rows_base.inc"
-#include "contract_rows_s5a.inc"
-#include "contract_rows_s5b.inc"
-#include "contract_rows_s5c.inc"
-#include "contract_rows_s5d.inc"
-#include "contract_rows_s5e.inc"
-#include "contract_rows_s5f.inc"
-#include "contract_rows_s5g.inc"
-#include "contract_rows_s5h.inc"
+#include "contract_rows_stage.inc"
+#include "contract_rows_script.inc"
+#include "contract_rows_kinds_pq.inc"
+#include "contract_rows_special_fighter_starts.inc"
+#include "contract_rows_special.inc"
+#include "contract_rows_kinds_a_b_moves.inc"
+#include "contract_rows_kind_a.inc"
+#include "contract_rows_kind_b.inc"
 };
 
 TEST(St05vsContract, EveryTableEntry) {

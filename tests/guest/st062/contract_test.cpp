@@ -18,12 +18,12 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_event.inc"
-#include "contract_setup_p56.inc"
+#include "contract_setup_fighter_shifter.inc"
 
 const std::vector<sh2_contract> st062_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
-#include "contract_rows_p56.inc"
+#include "contract_rows_fighter_shifter.inc"
 };
 
 TEST(St062Contract, EveryTableEntry) {

@@ -53,7 +53,7 @@ TEST(St071KindACommands, SpecialMoveCheck) {
     stage_kind_a_frame_cases::special_move_check(stage_kind_a_frame{&st071_module, 0});
 }
 
-// The inner entries, with the five saves, the local and the registers the Part names.
+// The inner entries, with the five saves, the local and the registers each entry finds.
 void frame_of_special(guest_fixture &f) {
     f.push_arg(0x0600E000u);
     for (int i = 0; i < 4; ++i) f.push_arg(0x0600D000u + i);

@@ -131,7 +131,7 @@ TEST(VstartScreens, LoopPasses) {
     }
 }
 
-// The key assignment loop's inner entries, each with its Part's registers and the frame pushed.
+// The key assignment loop's inner entries, each with the registers it finds and the frame pushed.
 TEST(VstartScreens, KeyLoopInnerEntries) {
     struct row {
         const char *name;

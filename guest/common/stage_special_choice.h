@@ -1,0 +1,305 @@
+// The attack choice of the computer control of ST051.BIN's special fighter and ST05VS.BIN's kind B: from
+// the distances to the nearest opponent, whether each stands on its floor, the fighter's points and
+// random numbers it writes the fighter's simulated pad words (a held direction with a newly pressed
+// button, then GAME.BIN's turn toward the opponent) or a completed command (a command-done byte with the
+// finishing bit in the changed word), or nothing. Both overlays run the same tree at their own
+// addresses; they differ in the registers of the opponent and of dx, in their entries, and in two
+// commands of slot 8 (by the facing in ST051.BIN, always slot 8 and then the turn in ST05VS.BIN). Each
+// module's entries call `stage_special_choice` with its own `stage_special_choice_at`.
+#pragma once
+#include <stdint.h>
+
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+struct stage_special_choice_at {
+    uint32_t start;        // the routine's head; its calls return at start + their offsets below
+    uint8_t rn, rdx;       // the registers of the opponent and of dx
+    bool slot8_by_facing;  // slot 8 or 9 by the facing with no turn (else slot 8 and the turn)
+    const sh2_saves &saves;
+    // Entries inside the routine (0: the module has none there).
+    uint32_t press0_01;   // A+418 = 0, A+420 = R13, the turn
+    uint32_t changed_01;  // A+422 = R13 (the done byte already written), return
+    uint32_t floor_on;    // steps 5 to 7 with the fighter on its floor: R0 = 128, R3 = N's floor
+    uint32_t above_arm2;  // step 7's second arm, 0x300000 <= dx < 0x600000
+    uint32_t press20_04;  // A+418 = 0x20, A+420 = 4, the turn
+    uint32_t pressed_r3;  // A+420 = R3 (A+418 already written), the turn
+};
+
+// R0 = a 1-in-16 roll: the random value's low four bits through the absolute value (0: success).
+#define SPECIAL_ROLL(c, at, off)                                                                             \
+    do {                                                                                                     \
+        GCALL((c), k0::F_06012336, (at).start + (off));                                                      \
+        (c)->r[4] = (c)->r[0] & 0xFu;                                                                        \
+        GCALL((c), k0::F_0601BBBC, (at).start + (off) + 2);                                                  \
+    } while (0)
+
+// The choice from `entry` (the head or one of the entries above). R14 = A, R8 = 0x800000, R9 = dy,
+// R10 = the turn routine, R13 = 1; the locals [R15] = dirB (the direction toward N plus 0x20),
+// [R15 + 4] = dir (0x80 when A's X is smaller than N's, else 0x40).
+inline void stage_special_choice(sh2_ctx *c, const stage_special_choice_at &at, uint32_t entry) {
+    uint32_t &n = c->r[at.rn];
+    uint32_t &dx = c->r[at.rdx];
+    uint32_t h = 0, p = 0;  // a press's pad words, set just before it
+    uint32_t slot = 0;      // a command's slot, set just before it
+    const auto below = [](uint32_t v, uint32_t bound) { return (int32_t)v < (int32_t)bound; };
+    const auto points = [c]() { return (int32_t)rds16(c->r[14] + act::GAUGE); };
+    const auto on_floor = [](uint32_t a) { return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR); };
+    // A pair of slots by the facing: s when A faces larger X, s + 1 otherwise.
+    const auto paired = [c](uint32_t s) { return rd8(c->r[14] + act::FACING) == 0 ? s : s + 1; };
+
+    if (entry != at.start) {
+        if (entry == at.press0_01) goto press0_01;
+        if (entry == at.changed_01) goto changed_01;
+        if (entry == at.floor_on) goto floor_on;
+        if (entry == at.above_arm2) goto above_arm2;
+        if (entry == at.press20_04) goto press20_04;
+        if (entry == at.pressed_r3) goto pressed_r3;
+    }
+    push_saves(c, at.saves);
+    c->r[15] -= 8;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    n = rd32(c->r[4] + ctl::OPPONENT);
+    c->r[8] = 0x00800000u;
+    c->r[10] = stg::F_0606EEFE;
+    c->r[13] = 1;
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606EF58, at.start + 0x10);
+    if ((c->r[0] & 0xFFu) == 0) goto leave;
+    GCALL_ARGS(c, k0::F_0601BBBC, at.start + 0x14, rd32(c->r[14] + act::X) - rd32(n + act::X));
+    dx = c->r[0];
+    GCALL_ARGS(c, k0::F_0601BBBC, at.start + 0x18, rd32(c->r[14] + act::HEIGHT) - rd32(n + act::HEIGHT));
+    c->r[9] = c->r[0];
+    GCALL_ARGS(c, k0::F_0601BBBC, at.start + 0x1C, rd32(c->r[14] + act::DEPTH) - rd32(n + act::DEPTH));
+
+    // Another depth lane: only the two lane-crossing commands.
+    if (below(0x00100000u, c->r[0])) {
+        if (below(dx, c->r[8]) && points() > 16) {
+            SPECIAL_ROLL(c, at, 0x20);
+            if (c->r[0] == 0) {
+                slot = paired(14), p = 0x1000;
+                goto command;
+            }
+        }
+        if (below(dx, 0x01000000u) && points() > 128) {
+            SPECIAL_ROLL(c, at, 0x24);
+            if (c->r[0] == 0) {
+                slot = paired(18), p = 0x1000;
+                goto command;
+            }
+        }
+        goto leave;
+    }
+
+    if (below(rd32(c->r[14] + act::X), rd32(n + act::X))) {
+        wr32(c->r[15], 0xA0);
+        wr32(c->r[15] + 4, 0x80);
+    } else {
+        wr32(c->r[15], 0x60);
+        wr32(c->r[15] + 4, 0x40);
+    }
+    if (!on_floor(c->r[14]) || !on_floor(n)) goto step5;
+
+    // Both on their floors.
+    if (below(c->r[8], dx) && below(dx, 0x00A00000u)) {
+        GCALL(c, k0::F_06012336, at.start + 0x28);
+        if ((c->r[0] & 0xFu) == 0) {
+            wr16(c->r[14] + act::HELD, rd32(c->r[15] + 4) | 0x10u);
+            goto leave;
+        }
+    }
+    GCALL(c, k0::F_06012336, at.start + 0x2C);
+    if (c->r[0] & 1u) {
+        if (below(dx, 0x00380000u)) {
+            h = rd32(c->r[15] + 4), p = 4;
+            goto press;
+        }
+        if (below(dx, 0x00400000u)) goto press0_01;
+        if (below(dx, 0x00500000u)) {
+            h = rd32(c->r[15] + 4), p = 1;
+            goto press;
+        }
+        if (below(dx, 0x00600000u)) {
+            h = rd32(c->r[15] + 4), p = 4;
+            goto press;
+        }
+        if (below(dx, c->r[8])) {
+            h = 0, p = 4;
+            goto press;
+        }
+        if (below(dx, 0x01800000u)) {
+            SPECIAL_ROLL(c, at, 0x30);
+            if (c->r[0] == 0) {
+                slot = paired(14), p = 4;
+                goto command;
+            }
+        }
+        if (below(dx, 0x02000000u) && points() > 64) {
+            SPECIAL_ROLL(c, at, 0x34);
+            if (c->r[0] == 0) {
+                slot = paired(16), p = 0x1000;
+                goto command;
+            }
+        }
+        goto step5;
+    }
+    if (below(dx, 0x00380000u)) {
+        slot = paired(20), p = 4;
+        goto command;
+    }
+    if (below(dx, 0x00400000u)) {
+        h = 0x20, p = 1;
+        goto press;
+    }
+    if (below(dx, 0x00600000u)) goto press20_04;
+    if (below(dx, c->r[8])) {
+        SPECIAL_ROLL(c, at, 0x38);
+        if (c->r[0] == 0) {
+            slot = 10, p = 1;
+            goto command_turned;
+        }
+        wr16(c->r[14] + act::HELD, rd32(c->r[15]));
+        c->r[3] = 4;
+        goto pressed_r3;
+    }
+    if (below(dx, 0x01000000u)) {
+        SPECIAL_ROLL(c, at, 0x3C);
+        if (c->r[0] == 0) {
+            wr8(c->r[14] + act::COMMANDS + 4 * paired(14) + 2, c->r[13]);
+            goto changed_01;
+        }
+    }
+    if (below(dx, 0x01800000u) && points() > 64) {
+        SPECIAL_ROLL(c, at, 0x40);
+        if (c->r[0] == 0) {
+            p = 0x1000;
+            goto slot8;
+        }
+    }
+    if (below(dx, 0x02000000u) && points() > 64) {
+        SPECIAL_ROLL(c, at, 0x44);
+        if (c->r[0] == 0) {
+            slot = 10, p = 0x1000;
+            goto command_turned;
+        }
+    }
+
+step5:
+    if (!on_floor(c->r[14])) goto step6;
+    c->r[0] = act::HEIGHT;
+    c->r[3] = rd32(n + act::FLOOR);
+floor_on:
+    // The fighter on its floor: the commands against an airborne opponent.
+    if (below(rd32(n + c->r[0]), c->r[3])) {
+        if (below(dx, 0x00200000u) && points() > 64) {
+            SPECIAL_ROLL(c, at, 0x48);
+            if (c->r[0] == 0) {
+                slot = 10, p = 0x1000;
+                goto command_turned;
+            }
+        }
+        if (below(dx, 0x00400000u) && below(c->r[9], 0x00600000u)) {
+            p = 1;
+            goto slot8;
+        }
+        if (below(dx, c->r[8]) && below(c->r[9], c->r[8])) {
+            slot = 10, p = 4;
+            goto command_turned;
+        }
+    }
+
+step6:
+    // The fighter higher up than the opponent.
+    if (below(rd32(c->r[14] + act::HEIGHT), rd32(n + act::HEIGHT))) {
+        if (below(dx, 0x00300000u)) {
+            if (below(c->r[9], 0x00500000u)) {
+                SPECIAL_ROLL(c, at, 0x4C);
+                if (c->r[0] == 0) goto slot12;
+                h = 0x20, p = 1;
+                goto press;
+            }
+            if (below(c->r[9], 0x00600000u)) goto press20_04;
+        } else if (below(dx, 0x00600000u)) {
+            if (below(c->r[9], 0x00600000u)) goto press20_04;
+        }
+        if (below(dx, c->r[8]) && below(c->r[9], c->r[8])) {
+            SPECIAL_ROLL(c, at, 0x50);
+            if (c->r[0] == 0) {
+                slot = 4, p = 1;
+                goto command;
+            }
+        } else if (below(c->r[8], dx) && below(c->r[8], c->r[9])) {
+            SPECIAL_ROLL(c, at, 0x54);
+            if (c->r[0] == 0) {
+                slot = 4, p = 4;
+                goto command;
+            }
+        }
+    }
+
+    // Both airborne with the opponent higher up.
+    if (!below(rd32(c->r[14] + act::HEIGHT), rd32(c->r[14] + act::FLOOR))) goto leave;
+    if (!below(rd32(n + act::HEIGHT), rd32(n + act::FLOOR))) goto leave;
+    if (!below(rd32(n + act::HEIGHT), rd32(c->r[14] + act::HEIGHT))) goto leave;
+    if (below(dx, 0x00300000u)) {
+        if (below(c->r[9], 0x00500000u)) {
+            SPECIAL_ROLL(c, at, 0x58);
+            if (c->r[0] == 0) goto slot12;
+            goto press0_01;
+        }
+        if (!below(c->r[9], 0x00600000u)) goto leave;
+        h = 0, p = 4;
+        goto press;
+    }
+    if (!below(dx, 0x00600000u)) goto leave;
+above_arm2:
+    if (!below(c->r[9], 0x00600000u)) goto leave;
+    h = 0, p = 4;
+    goto press;
+
+slot12:
+    // Slot 12's command with the held word cleared: no finishing bit is written.
+    wr8(c->r[14] + act::COMMANDS + 4 * 12 + 2, c->r[13]);
+    wr16(c->r[14] + act::HELD, 0);
+    goto leave;
+slot8:
+    if (at.slot8_by_facing) {
+        slot = paired(8);
+        goto command;
+    }
+    slot = 8;
+command_turned:
+    wr8(c->r[14] + act::COMMANDS + 4 * slot + 2, c->r[13]);
+    wr16(c->r[14] + act::CHANGED, p);
+    goto turn;
+command:
+    wr8(c->r[14] + act::COMMANDS + 4 * slot + 2, c->r[13]);
+    wr16(c->r[14] + act::CHANGED, p);
+    goto leave;
+changed_01:
+    wr16(c->r[14] + act::CHANGED, c->r[13]);
+    goto leave;
+press0_01:
+    h = 0, p = c->r[13];
+    goto press;
+press20_04:
+    h = 0x20, p = 4;
+press:
+    wr16(c->r[14] + act::HELD, h);
+pressed:
+    wr16(c->r[14] + act::PRESSED, p);
+turn:
+    c->r[4] = c->r[14];
+    c->r[5] = n;
+    GCALL(c, c->r[10], at.start + 0x60);
+leave:
+    c->r[15] += 8;
+    pop_saves(c, at.saves);
+    RTS(c);
+    return;
+pressed_r3:
+    p = c->r[3];
+    goto pressed;
+}

@@ -1,0 +1,119 @@
+// VS.BIN's fighter type AF978: the projectile fans of modes 33 and 34 (count and angles by byte +268,
+// the mirror of facing 1, the pieces' fields and launch effects, fewer free records than pieces, the end).
+#include "kindaf978_rig.h"
+
+namespace {
+
+struct fan_case {
+    uint32_t entry;
+    uint8_t strength, facing;
+    std::vector<uint32_t> angles;  // R4 of the sine calls
+};
+
+TEST(VsKindAF978Fans, CountAndAngles) {
+    const uint32_t M33 = eng::F_060B0CBC, M34 = eng::F_060B0FC0;
+    const fan_case rows[] = {
+        {M33, 0, 0, {256}},
+        {M33, 3, 0, {256}},
+        {M33, 4, 0, {232, 280}},
+        {M33, 7, 0, {232, 280}},
+        {M33, 24, 0, {112, 160, 208, 256, 304, 352, 400}},
+        {M33, 255, 0, {112, 160, 208, 256, 304, 352, 400}},
+        {M33, 4, 1, {1024 - 232, 1024 - 280}},
+        {M34, 0, 0, {256}},
+        {M34, 12, 0, {160, 224, 288, 352}},
+        {M34, 12, 1, {864, 800, 736, 672}},
+        {M34, 27, 0, {64, 128, 192, 256, 320, 384, 448}},
+        {M34, 200, 0, {64, 128, 192, 256, 320, 384, 448}},
+    };
+    for (const fan_case &r : rows) {
+        SCOPED_TRACE(testing::Message() << std::hex << r.entry << std::dec << " B " << int(r.strength)
+                                        << " facing " << int(r.facing));
+        af_rig g;
+        g.at(2, 0);
+        g.f.put8(A + act::STATS + 2, r.strength);
+        g.f.put8(A + act::FACING, r.facing);
+        g.f.run(r.entry);
+        EXPECT_EQ(r4_of(g.f, k0::F_06009764), r.angles);
+        EXPECT_EQ(r4_of(g.f, k0::F_06009772), r.angles);
+        EXPECT_EQ(count(g.f, k0::F_060082B4), (int)r.angles.size());
+        EXPECT_EQ(count(g.f, eng::F_060790F4), (int)r.angles.size());
+    }
+}
+
+// The pieces: mode 33 plain pieces with |sin x 16|, mode 34 type-1 pieces whose accelerations grow with
+// the strength; both 32.0 ahead and 68.0 up plus 64.0 along the angle, with a launch effect at the piece.
+TEST(VsKindAF978Fans, PieceFields) {
+    for (uint32_t e : {eng::F_060B0CBC, eng::F_060B0FC0}) {
+        SCOPED_TRACE(gt_hex(e));
+        const bool m33 = e == eng::F_060B0CBC;
+        af_rig g;
+        g.at(2, 0);
+        g.f.put8(A + act::FACING, 1);
+        g.f.put8(A + act::STATS + 2, 1);  // one piece at 256, mirrored to 768
+        g.f.put8(A + act::BIT, 5);
+        g.f.put8(A + act::SAVED_SIDE, 6);
+        g.f.put16(A + act::SCALE, 0x120);
+        g.f.fill(g.obj(0), g.obj(0) + 0x140, 0x5A);
+        g.f.run(e);
+        const uint32_t p = g.obj(0);
+        const int32_t s = rig_sin(768), co = rig_cos(768);
+        EXPECT_EQ(g.f.get8(p + act::KIND), m33 ? 0u : 1u);
+        EXPECT_EQ(g.f.get8(p + act::ACTION), m33 ? 70u : 7u);
+        EXPECT_EQ(g.f.get8(p + act::MOTION), m33 ? 19u : 5u);
+        EXPECT_EQ(g.f.get16(p + act::COLOUR), m33 ? 80u : 64u);
+        EXPECT_EQ(gt_hex(g.f.get32(p + act::X)), gt_hex(X0 - 0x200000 + (uint32_t)((s * 256 / 256) * 64)));
+        EXPECT_EQ(gt_hex(g.f.get32(p + act::HEIGHT)),
+                  gt_hex(Y0 - 0x440000 - (uint32_t)((co * 256 / 256) * 64)));
+        EXPECT_EQ(g.f.get32(p + act::DEPTH), Z0);
+        EXPECT_EQ((int32_t)g.f.get32(p + act::VX), m33 ? (s < 0 ? -s : s) * 16 : s * 16);
+        EXPECT_EQ((int32_t)g.f.get32(p + act::VHEIGHT), -co * 16);
+        EXPECT_EQ(g.f.get32(p + act::VDEPTH), 0u);
+        const uint32_t acc = m33 ? 0u : 0x4000u + 512u;
+        for (uint32_t off : {148u, 152u, 156u}) EXPECT_EQ(g.f.get32(p + off), acc) << off;
+        EXPECT_EQ(g.f.get8(p + act::FACING), 1u);
+        EXPECT_EQ(g.f.get16(p + act::DEPTH_BIAS), 41u);
+        EXPECT_EQ(g.f.get16(p + act::SCALE), 0x120u);
+        EXPECT_EQ(g.f.get16(p + 182), m33 ? 0x400u : 128u);
+        EXPECT_EQ(g.f.get8(p + act::BIT), 5u);
+        EXPECT_EQ(g.f.get8(p + act::SAVED_SIDE), 6u);
+        EXPECT_EQ(g.f.get32(p + 8), A);
+        const uint32_t q = eng::SPAWN_REQUEST;
+        EXPECT_EQ(g.f.get32(q + 4), g.f.get32(p + act::X));
+        EXPECT_EQ(g.f.get32(q + 8), g.f.get32(p + act::HEIGHT));
+        EXPECT_EQ(g.f.get16(q + 42), 0x120u);
+        EXPECT_EQ(g.f.get8(q + 52), 16u);
+        EXPECT_EQ(g.f.get16(q + 50), (m33 ? 80u : 64u) | 0x1800u);
+        EXPECT_EQ(g.f.get16(q + 46), 41u);
+        EXPECT_EQ(g.f.calls[3].r[7], eng::F_0607C6E2);
+    }
+}
+
+// Fewer free records than pieces: the first pieces that find room are thrown, the rest skipped (their
+// angles still taken); the end after the fan exhausts with a negative gauge.
+TEST(VsKindAF978Fans, FewerRecordsThanPiecesThenTheEnd) {
+    for (uint32_t e : {eng::F_060B0CBC, eng::F_060B0FC0}) {
+        af_rig g(2);
+        g.at(2, 0);
+        g.f.put8(A + act::STATS + 2, 24);
+        g.f.put8(A + act::ANIM_END, 1);
+        g.f.put16(A + act::GAUGE, (uint16_t)-5);
+        g.f.run(e);
+        EXPECT_EQ(count(g.f, k0::F_06009764), 7);
+        EXPECT_EQ(count(g.f, k0::F_06009478), 7);
+        EXPECT_EQ(count(g.f, k0::F_060082B4), 2);
+        EXPECT_EQ(count(g.f, eng::F_060790F4), 2);
+        EXPECT_EQ(g.f.calls.back().addr, eng::F_0606D5E4);
+        EXPECT_EQ(g.f.calls.back().pr, SH2_SENTINEL_PR);
+    }
+    // Not the first tick of frame 2: no fan; the end at a gauge of 0 stands.
+    for (uint32_t e : {eng::F_060B0CBC, eng::F_060B0FC0}) {
+        af_rig g;
+        g.at(2, 1);
+        g.f.put8(A + act::ANIM_END, 1);
+        g.f.run(e);
+        EXPECT_EQ(addrs(g.f), std::vector<uint32_t>{eng::F_0606BAF8});
+    }
+}
+
+}  // namespace
