@@ -1,14 +1,15 @@
-// Fighter kind D8DF8's air attack chooser and its two sequence-move choosers (R4 = the fighter). A
-// chooser that calls a starter returns R0 = 1 after it (the done byte it acted on cleared once the
-// starter has returned, also when the starter refused for its gauge cost), else R0 = 0. H is the held
-// word +418, N the newly pressed +420, K the third pad word +422. Slots 10/11 and 12/13 are the two
-// screen sides of one move: the even slot faces 0, the odd one 1.
+// Fighter kind D8DF8's move choosers at TVS.BIN's addresses.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
 #include "runtime/sh2_unit.h"
 
+// Fighter kind D8DF8's air attack chooser and its two sequence-move choosers (R4 = the fighter). A
+// chooser that calls a starter returns R0 = 1 after it (the done byte it acted on cleared once the
+// starter has returned, also when the starter refused for its gauge cost), else R0 = 0. H is the held
+// word +418, N the newly pressed +420, K the third pad word +422. Slots 10/11 and 12/13 are the two
+// screen sides of one move: the even slot faces 0, the odd one 1.
 namespace {
 
 constexpr uint32_t done_of(uint32_t slot) {
@@ -142,3 +143,9 @@ SH2_ENTRY void tvs_060984E4(sh2_ctx *c) {
     }
     sequence_leave(c, S, 8);
 }
+
+// Fighter kind D8DF8's movement chooser of check bit 0x01: a byte copy of the engine's basic movement
+// check (0608629E) inside the kind's block.
+void tvs_0608629E(sh2_ctx *c);
+
+SH2_SAME(0x06097F0A, tvs_0608629E)

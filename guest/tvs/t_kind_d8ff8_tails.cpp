@@ -1,11 +1,13 @@
-// Fighter kind D8FF8: the listed entries of its control routines, choosers and move decision that are
-// their ends (epilogues and tail jumps). Each pops what is left of its routine's frame at that point
-// and returns, or jumps on.
+// Fighter kind D8FF8's listed entries that are the ends of its routines: the epilogues and tail jumps of
+// its control routines, choosers, move decision and motion modes.
 #include "guest/common/eng.h"
 #include "guest/tvs/module.h"
 #include "guest/tvs/tvs.h"
 #include "runtime/sh2_unit.h"
 
+// Fighter kind D8FF8: the listed entries of its control routines, choosers and move decision that are
+// their ends (epilogues and tail jumps). Each pops what is left of its routine's frame at that point
+// and returns, or jumps on.
 namespace {
 
 // R14 the last save left: popped, back to PR.
@@ -68,3 +70,36 @@ SH2_ENTRY void tvs_0609B136(sh2_ctx *c) {
 SH2_ENTRY void tvs_0609B832(sh2_ctx *c) {
     pop_r14_return(c);
 }
+
+// Closing pieces of fighter kind D8FF8's motion modes 30, 32 and 33 that TVS.BIN enters at their own
+// addresses, with the mode's frame still on the guest stack.
+// 06099A68: mode 30's shared exit (PR already popped): R14 popped, on through R3.
+SH2_ENTRY void tvs_06099A68(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[3]);
+}
+
+// 06099EB8: mode 32's last pops from R8 (MACL, PR and the local word already gone): R8 to R14, back to PR.
+SH2_ENTRY void tvs_06099EB8(sh2_ctx *c) {
+    c->r[8] = pop(c);
+    c->r[9] = pop(c);
+    for (int r = 10; r <= 14; ++r) c->r[r] = pop(c);
+    RTS(c);
+}
+
+// 06099EBC: the same from R10: R10 to R14, back to PR.
+SH2_ENTRY void tvs_06099EBC(sh2_ctx *c) {
+    for (int r = 10; r <= 14; ++r) c->r[r] = pop(c);
+    RTS(c);
+}
+
+// 0609A85E: mode 33's return slot entered on its own: R14 popped, then on into the next routine, the
+// kind's command routine at 0609A860, with the registers as they are.
+SH2_ENTRY void tvs_0609A85E(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    GJUMP(c, 0x0609A860u);
+}
+
+// Fighter kind D8FF8's entries that hold the code of a shared routine at their own address.
+// Mode 32's epilogue: R12, R13 and R14 popped, then back to PR.
+SH2_SAME(0x06099EC0, demo_0606285C)

@@ -1,13 +1,30 @@
+// Kind C's motion modes 26 and 29 at TVS.BIN's addresses.
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/tvs/module.h"
+#include "guest/tvs/tvs.h"
+#include "runtime/sh2_unit.h"
+
+// Kind C's motion mode 26, the change into kinds 60 and 61: the shared routine of VS.BIN's kind 8BA0
+// (guest/common/eng_kind8ba0_change.cpp) entered at its head under TVS.BIN's map, with the linked part
+// object's steps left out when the fighter has none.
+void eng_kind8ba0_change(sh2_ctx *, const sh2_reloc *, uint32_t, bool);
+
+// 06092FF0: mode 26 of fighter R4, the change of kind, entered at its head.
+SH2_ENTRY void tvs_06092FF0(sh2_ctx *c) {
+    eng_kind8ba0_change(c, &tvs_reloc, eng::F_06092C18, true);
+}
+
+// 06093B0C: mode 32's closing piece, the jump to the routine in R3 (the common leaf).
+void tvs_06093B0C(sh2_ctx *c);
+SH2_SAME(0x06093B0C, tvs_06093B0C)
+
 // Kind C's motion mode 29: the jump straight up that throws out a ring of rising children, one every
 // second tick of a timed frame, a full turn every 32 ticks. TVS.BIN's routine keeps the angle and then
 // the child in R13, a zero in R12 for the cleared fields, the mode's strength (long +156) in R11, and
 // the cosine and sine in two local words (+0, +4); its inner entries take over the registers their
 // comments name, with the frame pushed.
-#include "guest/common/records.h"
-#include "guest/m_0krnl/m_0krnl.h"
-#include "guest/tvs/tvs.h"
-#include "runtime/sh2_unit.h"
-
 namespace {
 
 const sh2_saves &S = tvs::SAVES_06093650;  // R14, R13, R12, R11, PR, MACL
