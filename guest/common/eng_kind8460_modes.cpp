@@ -3,7 +3,7 @@
 // after landing. Type 8CE0 runs modes 26, 27, 29 and 30 at its own addresses as the same code, and
 // holds modes 28 and 31 again 0x2454 higher (every return point moved with them). TVS.BIN's copies of
 // modes 26, 27 and 29 run the same shapes with its own readings of the frame (eng_8460_lunge, _hop and
-// _dash, guest/tvs/t_p35f_modes.cpp).
+// _dash, guest/tvs/t_kinds_b6018_bea50.cpp).
 //
 // Forward step: x -= the x speed when the facing is not 0, else += (backward: the other way). Vertical
 // step: the y speed grows by the y acceleration, then y by the y speed. Landing: at or below the floor

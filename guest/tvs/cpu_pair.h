@@ -1,7 +1,7 @@
 // The computer-player controller pair that TVS.BIN's fighter kinds 060AB744 and 060AD7DC share in
-// shape (kinds 060AE650 and 060AFD50 run its controller task too) (guest/tvs/t_p34d_cpu.cpp): the controller
-// task (the kernel's task runner calls it with the controller record in R4) and its move routine, each run
-// from an entry of its kind with that copy's call sites.
+// shape (kinds 060AE650 and 060AFD50 run its controller task too) (guest/tvs/t_kind_ad7dc_cpu.cpp): the
+// controller task (the kernel's task runner calls it with the controller record in R4) and its move routine,
+// each run from an entry of its kind with that copy's call sites.
 #pragma once
 #include <stdint.h>
 

@@ -1,0 +1,376 @@
+// Fighter B (kinds 55 and 57) at TVS.BIN's addresses: the action runner's motion-mode dispatch through
+// the image's table and its re-run, the action-3 burst with kind 57's four satellites, the ground
+// sparks, and the first per-frame routine.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/tvs/module.h"
+#include "harness/guest_fixture.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t F = GT_SCRATCH;
+constexpr uint32_t RUNNER = 0x060A8C36, INPUT = 0x060A8BCC, COMMON = 0x0606A90C, MODES = 0x060A9408,
+                   CASES = 0x060A93D6, SPAWN = 0x060A9D66, SPARK = 0x060794CC, REQ = 0x060E2324,
+                   SATELLITE = 0x060AB170;
+// The handlers of case offsets 124, 134, ..., 294 in case order.
+constexpr uint32_t HANDLERS[18] = {0x060A6A98, 0x060A6796, 0x060A6D60, 0x060A6E42, 0x060A6F38, 0x060A71CA,
+                                   0x060A730A, 0x060A740C, 0x060A7516, 0x060A767A, 0x060A777C, 0x060A78E8,
+                                   0x060A7A1C, 0x060A7B04, 0x060A7C08, 0x060A7D58, 0x060A7EE6, 0x060A808C};
+
+// The calls other than the kernel's.
+std::vector<uint32_t> addrs(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &c : f.calls)
+        if (c.addr >= 0x06060000u) v.push_back(c.addr);
+    return v;
+}
+void spend(sh2_ctx &c) {
+    c.r[4] = 0x0600DEADu;
+}
+
+// The kernel's arithmetic, sine and record count as the routines compute them (the sine table at
+// k0::SINE in test memory).
+void kernel(guest_fixture &f) {
+    f.stub(k0::F_0601B7A4,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
+    f.stub(k0::F_0601B6A0,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    f.stub(k0::F_06009764,
+           [&f](sh2_ctx &c) { c.r[0] = (uint32_t)(int16_t)f.get16(k0::SINE + 2 * (c.r[4] & 1023)); });
+    f.stub(k0::F_06009772,
+           [&f](sh2_ctx &c) { c.r[0] = (uint32_t)(int16_t)f.get16(k0::SINE + 2 * ((c.r[4] + 256) & 1023)); });
+    f.stub_ret(k0::F_060094F4, 3);
+}
+
+// A fighter on its floor (y = ground = 200.0) in action 0, no burst and no sparks; every handler, the
+// common step, the input routine and the spawners logged.
+void rig(guest_fixture &f, uint8_t kind = 57) {
+    kernel(f);
+    for (uint32_t a : HANDLERS) f.stub(a, spend);
+    for (uint32_t a : {COMMON, INPUT, SPAWN, SPARK}) f.stub(a, spend);
+    f.put32(F + 120, 0x00C80000);
+    f.put32(F + 128, 0x00C80000);
+    f.put32(F + 124, 0x00640000);
+    f.put32(F + 132, 0x00140000);
+    f.put8(F + 186, kind);
+    f.put16(F + 236, 1);  // no sparks unless a case sets it
+    for (uint32_t i = 0; i < 37; ++i) f.put16(MODES + 2 * i, 304);
+    f.c.r[4] = F;
+}
+
+// Modes 0 to 4 and 42 to 255 take the default without the table; modes 5 to 41 take the case the table
+// names, offset 304 the common step; each case returns to its own point and then the re-run test.
+TEST(TvsFighterBRunner, ModeDispatch) {
+    struct row {
+        const char *name;
+        uint8_t mode;
+        int16_t word;
+        uint32_t routine, ret;
+    } rows[] = {
+        {"mode 0", 0, 124, COMMON, 0x060A950C},
+        {"mode 4", 4, 124, COMMON, 0x060A950C},
+        {"mode 42", 42, 124, COMMON, 0x060A950C},
+        {"mode 255", 255, 124, COMMON, 0x060A950C},
+        {"mode 5, 124", 5, 124, HANDLERS[0], CASES + 124 + 6},
+        {"mode 26, 134", 26, 134, HANDLERS[1], CASES + 134 + 6},
+        {"mode 41, 294", 41, 294, HANDLERS[17], CASES + 294 + 6},
+        {"mode 30, 144", 30, 144, HANDLERS[2], 0x060A946C},
+        {"mode 9, 304", 9, 304, COMMON, 0x060A950C},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        rig(f);
+        for (uint32_t i = 0; i < 37; ++i) f.put16(MODES + 2 * i, 124);
+        if (r.mode >= 5 && r.mode <= 41) f.put16(MODES + 2 * (r.mode - 5), (uint16_t)r.word);
+        f.put8(F + 263, r.mode);
+        f.run(RUNNER);
+        ASSERT_EQ(addrs(f), std::vector<uint32_t>{r.routine});
+        EXPECT_EQ(f.calls[0].r[4], F);
+        EXPECT_EQ(f.calls[0].pr, r.ret);
+    }
+}
+
+// The re-run flag: 1 runs the input routine once more and clears the flag, 2 is left alone; the return
+// point of case 144 goes on with the same test.
+TEST(TvsFighterBRunner, ReRun) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t flag;
+        std::vector<uint32_t> calls;
+        uint8_t after;
+    } rows[] = {
+        {"flag 1", RUNNER, 1, {COMMON, INPUT}, 0},
+        {"flag 2", RUNNER, 2, {COMMON}, 2},
+        {"case 144's return, flag 1", 0x060A946C, 1, {INPUT}, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        rig(f);
+        f.put8(F + 274, r.flag);
+        if (r.entry == RUNNER) {
+            f.run(r.entry);
+        } else {
+            for (uint8_t code : {14, 13, 12, 11, 10, 9, 8}) f.push_arg(0x06070000u + code);
+            f.push_arg(0x06071234u);  // the caller's PR
+            f.push_arg(0);            // MACL
+            f.push_arg(0);
+            f.push_arg(0);
+            f.c.r[14] = F;
+            f.c.r[12] = 0;
+            EXPECT_EQ(f.run_raw(r.entry), 0x06071234u);
+            EXPECT_EQ(f.c.r[14], 0x0607000Eu);
+        }
+        EXPECT_EQ(addrs(f), r.calls);
+        if (r.flag == 1) {
+            EXPECT_EQ(f.calls.back().pr, 0x060A9518u);
+        }
+        EXPECT_EQ(f.get8(F + 274), r.after);
+    }
+}
+
+// The spark tests: less than 64.0 above the ground, action 16 or more (as 0 to 255), +242 not
+// negative, +236 a multiple of 4 (the remainder keeps the dividend's sign).
+TEST(TvsFighterBRunner, SparkTests) {
+    struct row {
+        const char *name;
+        int32_t above;
+        uint8_t action;
+        int16_t w242, w236;
+        bool spark;
+    } rows[] = {
+        {"on the ground", 0, 16, 0, 0, true},
+        {"63.99 above", 0x003FFFFF, 16, 0, 0, true},
+        {"exactly 64.0 above", 0x00400000, 16, 0, 0, false},
+        {"action 15", 0, 15, 0, 0, false},
+        {"action 200", 0, 200, 0, 8, true},
+        {"+242 negative", 0, 16, -1, 0, false},
+        {"+236 = -4", 0, 16, 0, -4, true},
+        {"+236 = -3", 0, 16, 0, -3, false},
+        {"action 3 frame 3 timer 1", 0, 3, 0, 0, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        rig(f);
+        f.put32(F + 128, 0x00C80000u - (uint32_t)r.above);
+        f.put8(F + 86, r.action);
+        f.put8(F + 87, 3);
+        f.put16(F + 84, 1);
+        f.put16(F + 242, (uint16_t)r.w242);
+        f.put16(F + 236, (uint16_t)r.w236);
+        f.random_script({5, 7});
+        f.run(RUNNER);
+        std::vector<uint32_t> want = {COMMON};
+        if (r.spark) want.insert(want.begin(), SPARK);
+        EXPECT_EQ(addrs(f), want);
+    }
+}
+
+// One spark: the angle from the first draw (its sine and cosine from the kernel's table), the radius
+// factor from the second (r = draw % 80, q = 0x4000 / r); x + offset, z - offset, the request filled
+// and the owner, word +44 and word +48 left as they were.
+TEST(TvsFighterBRunner, SparkPlacement) {
+    struct row {
+        const char *name;
+        uint32_t r2;
+        int16_t scale;
+        int32_t x, z;
+    } rows[] = {
+        // a = 100: sine 0x4000, cosine 0x2000; r = 1: q = 0x4000, dx = 1, dz = 0.
+        {"r = 1", 81, 0x100, 0x00640000 + (0x100 << 8), 0x00140000},
+        // r = 79: q = 207, dx = 0x4000 / 207 = 79, dz = 0x2000 / 207 = 39.
+        {"r = 79", 79, 0x100, 0x00640000 + ((79 * 0x100) << 8), 0x00140000 - ((39 * 0x100) << 8)},
+        {"negative scale", 79, -0x100, 0x00640000 - ((79 * 0x100) << 8), 0x00140000 + ((39 * 0x100) << 8)},
+        {"r = 0", 160, 0x100, 0x00640000, 0x00140000},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        rig(f);
+        f.put16(k0::SINE + 2 * 100, 0x4000);
+        f.put16(k0::SINE + 2 * 356, 0x2000);
+        f.put8(F + 86, 16);
+        f.put8(F + 187, 1);
+        f.put16(F + 164, (uint16_t)r.scale);
+        f.put16(F + 236, 0);
+        f.put32(REQ + 0, 0x0BEEF000);
+        f.put16(REQ + 44, 0x4444);
+        f.put16(REQ + 48, 0x4848);
+        f.random_script({0x12345400u + 100, r.r2});
+        f.run(RUNNER);
+        ASSERT_EQ(addrs(f), (std::vector<uint32_t>{SPARK, COMMON}));
+        for (const call_rec &c : f.calls) {
+            if (c.addr == SPARK) {
+                EXPECT_EQ(c.r[4], REQ);
+            }
+        }
+        EXPECT_EQ(f.draws(), 2);
+        EXPECT_EQ(f.get32(REQ + 4), (uint32_t)r.x);
+        EXPECT_EQ(f.get32(REQ + 8), 0x00C80000u);
+        EXPECT_EQ(f.get32(REQ + 12), (uint32_t)r.z);
+        for (uint32_t off : {16u, 20u, 24u, 28u, 36u}) EXPECT_EQ(f.get32(REQ + off), 0u) << off;
+        EXPECT_EQ(f.get32(REQ + 32), 0xFFFFF000u);
+        EXPECT_EQ(f.get16(REQ + 40), 64u);
+        EXPECT_EQ(f.get16(REQ + 42), 256u);
+        EXPECT_EQ(f.get8(REQ + 52), 75u);
+        EXPECT_EQ(f.get8(REQ + 54), 2u);
+        EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
+        EXPECT_EQ(f.get8(REQ + 55), 1u);
+        EXPECT_EQ(f.get16(REQ + 46), 0u);
+        EXPECT_EQ(f.get32(REQ + 0), 0x0BEEF000u);
+        EXPECT_EQ(f.get16(REQ + 44), 0x4444u);
+        EXPECT_EQ(f.get16(REQ + 48), 0x4848u);
+    }
+}
+
+// The burst on frame 3's first tick of action 3: the effect request and its spawn, then for kind 57 four
+// satellites, here with two free runs: satellites 1 and 2 (actions 252, 253) are made, 3 and 4 not.
+TEST(TvsFighterBRunner, BurstAndSatellites) {
+    for (uint8_t kind : {55, 57}) {
+        SCOPED_TRACE(kind);
+        guest_fixture f(&tvs_module);
+        rig(f, kind);
+        f.put8(F + 86, 3);
+        f.put8(F + 87, 3);
+        f.put16(F + 84, 0);
+        f.put16(F + 160, 0x1230);
+        f.put16(F + 164, 0x0100);
+        f.put16(F + 166, 16);
+        f.put16(F + 168, 32);
+        f.put16(F + 174, 7);
+        f.put8(F + 187, 1);
+        f.put8(F + 258, 0x58);
+        f.put8(F + 259, 0x59);
+        f.put8(F + 261, 0x61);
+        f.put8(F + 265, 255);
+        f.put16(REQ + 40, 0x4040);
+        f.put8(REQ + 53, 0x53);
+        // angle 128: sine 0x2D41, cosine 0x2D41; angle 384: sine 0x2D41, cosine -0x2D41.
+        f.put16(k0::SINE + 2 * 128, 0x2D41);
+        f.put16(k0::SINE + 2 * 384, 0x2D41);
+        f.put16(k0::SINE + 2 * 640, (uint16_t)-0x2D41);
+        const uint32_t runs[] = {GT_SCRATCH + 0x800, GT_SCRATCH + 0xA00, 0, 0};
+        int n = 0;
+        f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 176u);
+            EXPECT_EQ(c.r[5], 528u);
+            EXPECT_EQ(c.r[7], SATELLITE);
+            c.r[0] = runs[n++];
+        });
+        f.run(RUNNER);
+        EXPECT_EQ(f.calls[0].addr, SPAWN);
+        EXPECT_EQ(f.calls[0].r[4], REQ);
+        EXPECT_EQ(f.get32(REQ + 16), 0xFFFE0000u);
+        EXPECT_EQ(f.get32(REQ + 20), 0xFFFF0000u);
+        EXPECT_EQ(f.get8(REQ + 52), 255u);
+        EXPECT_EQ(f.get16(REQ + 50), 0x1230u);
+        EXPECT_EQ(f.get32(REQ + 0), F);
+        EXPECT_EQ(f.get16(REQ + 40), 0x4040u);  // not written
+        EXPECT_EQ(f.get8(REQ + 53), 0x53u);
+        EXPECT_EQ(n, kind == 57 ? 4 : 0);
+        if (kind != 57) continue;
+        struct sat {
+            uint32_t run;
+            uint8_t action;
+            uint32_t params;
+            int32_t s, c;
+        } sats[] = {{runs[0], 252, 0x060D8CB8, 0x2D41, 0x2D41}, {runs[1], 253, 0x060D8CF8, 0x2D41, -0x2D41}};
+        for (const sat &s : sats) {
+            SCOPED_TRACE(s.action);
+            const uint32_t o = s.run;
+            EXPECT_EQ(f.get32(o + 208), s.params);
+            EXPECT_EQ(f.get8(o + 86), s.action);
+            EXPECT_EQ(f.get8(o + 263), 0u);
+            EXPECT_EQ(f.get16(o + 160), 0x1240u);
+            EXPECT_EQ(f.get32(o + 124), 0x00640000u + (uint32_t)(((s.s * 16) / 256) * 64));
+            EXPECT_EQ(f.get32(o + 128), 0x00C80000u - 32u * 0x4000u - (uint32_t)(((32 * s.c) / 256) * 64));
+            EXPECT_EQ(f.get32(o + 132), 0x00140000u);
+            EXPECT_EQ(f.get32(o + 136), (uint32_t)(s.s * 8));
+            EXPECT_EQ(f.get32(o + 140), (uint32_t)(-(s.c * 8)));
+            for (uint32_t off : {148u, 152u, 156u}) EXPECT_EQ(f.get32(o + off), 0x2000u);
+            EXPECT_EQ(f.get8(o + 187), 0u);
+            EXPECT_EQ(f.get16(o + 174), 7u);
+            EXPECT_EQ(f.get16(o + 164), 0x100u);
+            EXPECT_EQ(f.get8(o + 258), 0x58u);
+            EXPECT_EQ(f.get8(o + 259), 0x59u);
+            EXPECT_EQ(f.get8(o + 261), 0x61u);
+            EXPECT_EQ(f.get8(o + 265), 64u);
+            EXPECT_EQ(f.get32(o + 8), F);
+        }
+    }
+}
+
+// A listed entry inside the burst resumes the routine: 060A923C finishes satellite 4 from its y speed
+// (R1 = its speeds, R4 = the cosine << 3) and goes on with the sparks and the dispatch.
+TEST(TvsFighterBRunner, ResumedBurstEntry) {
+    guest_fixture f(&tvs_module);
+    rig(f);
+    const uint32_t o = GT_SCRATCH + 0x800;
+    for (uint8_t code : {14, 13, 12, 11, 10, 9, 8}) f.push_arg(0x06070000u + code);
+    f.push_arg(0x06071234u);
+    f.push_arg(0);
+    f.push_arg(0);
+    f.push_arg(0);
+    f.c.r[14] = F;
+    f.c.r[13] = REQ;
+    f.c.r[12] = 0;
+    f.c.r[11] = o;
+    f.c.r[10] = 256;
+    f.c.r[9] = k0::F_06009772;
+    f.c.r[8] = k0::F_06009764;
+    f.c.r[1] = o + 136;
+    f.c.r[4] = 0x1000;
+    f.c.t = 0;
+    EXPECT_EQ(f.run_raw(0x060A923C), 0x06071234u);
+    EXPECT_EQ(f.get32(o + 140), 0xFFFFF000u);
+    EXPECT_EQ(f.get32(o + 8), F);
+    EXPECT_EQ(addrs(f).back(), COMMON);
+}
+
+// The first per-frame routine: +250 and +252 = 9999; the break-out of actions 96..98 with a negative x
+// acceleration and button 0x04 new; reaction 184 goes to the starter, any other to the common dispatch.
+TEST(TvsFighterBFirstStep, BreakOutAndReaction) {
+    constexpr uint32_t BREAK = 0x0606C614, OWN = 0x060A6376, DISPATCH = 0x0606AA10;
+    struct row {
+        const char *name;
+        uint8_t action;
+        int32_t ax;
+        uint16_t pressed;
+        uint8_t reaction;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"action 95", 95, -1, 4, 0, {DISPATCH}},
+        {"action 96", 96, -1, 4, 0, {BREAK, DISPATCH}},
+        {"action 98, reaction 184", 98, -1, 4, 184, {BREAK, OWN}},
+        {"action 99", 99, -1, 4, 0, {DISPATCH}},
+        {"action 97, +148 = 0", 97, 0, 4, 0, {DISPATCH}},
+        {"action 97, button 0x01", 97, -1, 1, 184, {OWN}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        for (uint32_t a : {BREAK, OWN, DISPATCH}) f.stub(a, spend);
+        f.put8(F + 86, r.action);
+        f.put32(F + 148, (uint32_t)r.ax);
+        f.put16(F + 420, r.pressed);
+        f.put8(F + 275, r.reaction);
+        f.c.r[4] = F;
+        f.run(0x060A9580);
+        EXPECT_EQ(addrs(f), r.calls);
+        for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], F);
+        EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);
+        EXPECT_EQ(f.get16(F + 250), 9999u);
+        EXPECT_EQ(f.get16(F + 252), 9999u);
+    }
+}
+
+}  // namespace

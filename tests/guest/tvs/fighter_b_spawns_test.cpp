@@ -1,0 +1,406 @@
+// TVS.BIN's fighter B (kind bytes 55 and 57) at its own addresses, on VS.BIN's routines under the map:
+// the handlers that spawn on chosen animation frames while the fighter stands (the two paired spawns,
+// the frame-1 effect pair, the frontal effect pair, the sub-object launch) and their ends.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/tvs/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = GT_SCRATCH;
+constexpr uint32_t OBJ = GT_SCRATCH + 0x400;
+constexpr uint32_t REQ = 0x060E2324u;
+constexpr uint32_t X = 0x00640000, Y = 0x00A00000, Z = 0x00140000;
+
+// The request record as a spawner found it.
+struct seen {
+    uint32_t addr, pr, r4;
+    uint32_t owner, x, y, z;
+    uint32_t speeds[6];
+    uint16_t w40, scale, w44, w46, w48, colour;
+    uint8_t b52, b54, b55;
+};
+
+// Stubs the spawners (and the setters) so each call records the request it was handed.
+void watch(guest_fixture &f, std::vector<seen> &log) {
+    const uint32_t spawners[] = {0x060A9D66u, 0x060794CCu, 0x0607959Au, 0x0606BED0u, 0x0606BF06u};
+    for (uint32_t s : spawners)
+        f.stub(s, [&f, &log, s](sh2_ctx &c) {
+            seen v{s,
+                   c.pr,
+                   c.r[4],
+                   f.get32(REQ),
+                   f.get32(REQ + 4),
+                   f.get32(REQ + 8),
+                   f.get32(REQ + 12),
+                   {},
+                   (uint16_t)f.get16(REQ + 40),
+                   (uint16_t)f.get16(REQ + 42),
+                   (uint16_t)f.get16(REQ + 44),
+                   (uint16_t)f.get16(REQ + 46),
+                   (uint16_t)f.get16(REQ + 48),
+                   (uint16_t)f.get16(REQ + 50),
+                   (uint8_t)f.get8(REQ + 52),
+                   (uint8_t)f.get8(REQ + 54),
+                   (uint8_t)f.get8(REQ + 55)};
+            for (int i = 0; i < 6; ++i) v.speeds[i] = f.get32(REQ + 16 + 4 * i);
+            log.push_back(v);
+            c.r[0] = 0;
+            c.r[4] = 0x0600DEADu;
+        });
+}
+
+// A fighter at (100.0, 160.0, 20.0), scale 1.0, on frame `frame` at tick `timer`; the request record
+// full of 0xEE.
+void put_fighter(guest_fixture &f, uint8_t frame, int16_t timer, uint8_t facing) {
+    f.put32(A + act::X, X);
+    f.put32(A + act::HEIGHT, Y);
+    f.put32(A + act::DEPTH, Z);
+    f.put16(A + act::SCALE, 0x100);
+    f.put16(A + act::SCALE_X, 0x100);
+    f.put16(A + act::SCALE_Y, 0x100);
+    f.put16(A + act::BASE_COLOUR, 0x0030);
+    f.put16(A + act::COLOUR, 0x0123);
+    f.put16(A + act::DEPTH_BIAS, 7);
+    f.put8(A + act::FACING, facing);
+    f.put8(A + act::FRAME, frame);
+    f.put16(A + act::FRAME_TIMER, (uint16_t)timer);
+    f.fill(REQ, REQ + 56, 0xEE);
+}
+
+// The common fields the child pair and the twin spawn write on every call that is not the end.
+void expect_common(guest_fixture &f, uint8_t facing) {
+    EXPECT_EQ(f.get32(REQ), A);
+    EXPECT_EQ(f.get32(REQ + 12), Z);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(f.get32(REQ + 16 + 4 * i), 0u) << "speed " << i;
+    EXPECT_EQ(f.get16(REQ + 42), 0x100u);
+    EXPECT_EQ(f.get16(REQ + 46), 7u);
+    EXPECT_EQ(f.get16(REQ + 50), 0x1840u);
+    EXPECT_EQ(f.get8(REQ + 52), 254u);
+    EXPECT_EQ(f.get8(REQ + 55), facing);
+    EXPECT_EQ(f.get16(REQ + 40), 0xEEEEu);
+    EXPECT_EQ(f.get16(REQ + 48), 0xEEEEu);
+    EXPECT_EQ(f.get8(REQ + 54), 0xEEu);
+}
+
+// The two one-shot animation objects of the child pair and the twin spawn: created on the first tick
+// of their frames only, at their offsets (forward is +x for facing 0), the first by a call returning
+// into the routine, the second by the jump that ends it. The common fields are rewritten on every
+// frame; the place fields only when the objects are made.
+TEST(TvsFighterBSpawns, ObjectPairsOnTheirFrames) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        int16_t timer;
+        uint8_t facing;
+        bool made;
+        int32_t dx1, dy1, dx2, dy2;  // offsets from the fighter of the first and second object
+        uint32_t ret1;
+    } cases[] = {
+        {"pair frame 4", 0x060A71CAu, 4, 0, 0, true, 0x180000, -0x3C0000, 0x300000, -0x3E0000, 0x060A72BC},
+        {"pair frame 6", 0x060A71CAu, 6, 0, 0, true, 0x180000, -0x3C0000, 0x300000, -0x3E0000, 0x060A72BC},
+        {"pair frame 8", 0x060A71CAu, 8, 0, 0, true, 0x180000, -0x3C0000, 0x300000, -0x3E0000, 0x060A72BC},
+        {"pair frame 10 facing 1", 0x060A71CAu, 10, 0, 1, true, -0x180000, -0x3C0000, -0x300000, -0x3E0000,
+         0x060A72BC},
+        {"pair frame 5", 0x060A71CAu, 5, 0, 0, false, 0, 0, 0, 0, 0},
+        {"pair frame 4 tick 1", 0x060A71CAu, 4, 1, 0, false, 0, 0, 0, 0, 0},
+        {"pair frame 12", 0x060A71CAu, 12, 0, 0, false, 0, 0, 0, 0, 0},
+        {"pair frame 2", 0x060A71CAu, 2, 0, 0, false, 0, 0, 0, 0, 0},
+        {"twin frame 2", 0x060A7516u, 2, 0, 0, true, -0x40000, -0x180000, 0x180000, -0x180000, 0x060A7620},
+        {"twin frame 4", 0x060A7516u, 4, 0, 0, true, -0x40000, -0x180000, 0x180000, -0x180000, 0x060A7620},
+        {"twin frame 6 facing 1", 0x060A7516u, 6, 0, 1, true, 0x40000, -0x180000, -0x180000, -0x180000,
+         0x060A7620},
+        {"twin frame 8", 0x060A7516u, 8, 0, 0, true, -0x40000, -0x180000, 0x180000, -0x180000, 0x060A7620},
+        {"twin frame 2 tick 1", 0x060A7516u, 2, 1, 0, false, 0, 0, 0, 0, 0},
+        {"twin frame 4 tick -1", 0x060A7516u, 4, -1, 0, false, 0, 0, 0, 0, 0},
+        {"twin frame 8 tick 2", 0x060A7516u, 8, 2, 0, false, 0, 0, 0, 0, 0},
+        {"twin frame 3", 0x060A7516u, 3, 0, 0, false, 0, 0, 0, 0, 0},
+        {"twin frame 10", 0x060A7516u, 10, 0, 0, false, 0, 0, 0, 0, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        std::vector<seen> log;
+        watch(f, log);
+        put_fighter(f, k.frame, k.timer, k.facing);
+        f.c.r[4] = A;
+        f.run(k.entry);
+        expect_common(f, k.facing);
+        if (!k.made) {
+            EXPECT_TRUE(log.empty());
+            EXPECT_EQ(f.get32(REQ + 4), 0xEEEEEEEEu);
+            EXPECT_EQ(f.get32(REQ + 8), 0xEEEEEEEEu);
+            EXPECT_EQ(f.get16(REQ + 44), 0xEEEEu);
+            continue;
+        }
+        ASSERT_EQ(log.size(), 2u);
+        const int32_t dx[2] = {k.dx1, k.dx2}, dy[2] = {k.dy1, k.dy2};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(log[i].addr, 0x060A9D66u);
+            EXPECT_EQ(log[i].r4, REQ);
+            EXPECT_EQ(log[i].x, X + (uint32_t)dx[i]);
+            EXPECT_EQ(log[i].y, Y + (uint32_t)dy[i]);
+            EXPECT_EQ(log[i].w44, 255u);
+            EXPECT_EQ(log[i].owner, A);
+            EXPECT_EQ(log[i].b52, 254u);
+        }
+        EXPECT_EQ(log[0].pr, k.ret1);
+        EXPECT_EQ(log[1].pr, SH2_SENTINEL_PR);
+    }
+}
+
+// The scaled width and height words place the objects, and the colour word is (+162 + 16) | 0x1800 in
+// 16 bits: the addition carries before the OR.
+TEST(TvsFighterBSpawns, ObjectPairsScaleAndColour) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint16_t w162, w166, w168, colour;
+        int32_t dx1, dy1;
+    } cases[] = {
+        {"pair, 0x0030", 0x060A71CAu, 0x0030, 0x80, 0x200, 0x1840, 0xC0000, -0x780000},
+        {"pair, 0x1FF0", 0x060A71CAu, 0x1FF0, 0x100, 0x100, 0x3800, 0x180000, -0x3C0000},
+        {"pair, 0xFFF0", 0x060A71CAu, 0xFFF0, 0x100, 0x100, 0x1800, 0x180000, -0x3C0000},
+        {"twin, 0x0030", 0x060A7516u, 0x0030, 0x200, 0x80, 0x1840, -0x80000, -0xC0000},
+        {"twin, 0x1FF0", 0x060A7516u, 0x1FF0, 0x100, 0x100, 0x3800, -0x40000, -0x180000},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        std::vector<seen> log;
+        watch(f, log);
+        put_fighter(f, 4, 0, 0);
+        f.put16(A + act::BASE_COLOUR, k.w162);
+        f.put16(A + act::SCALE_X, k.w166);
+        f.put16(A + act::SCALE_Y, k.w168);
+        f.put16(A + act::SCALE, 0x140);
+        f.c.r[4] = A;
+        f.run(k.entry);
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0].colour, k.colour);
+        EXPECT_EQ(log[1].colour, k.colour);
+        EXPECT_EQ(log[0].scale, 0x140u);
+        EXPECT_EQ(log[0].x, X + (uint32_t)k.dx1);
+        EXPECT_EQ(log[0].y, Y + (uint32_t)k.dy1);
+    }
+}
+
+// The effect pairs: on the first tick of frame 1 two effects at one point (offsets by the scale word
+// +164, not by +166 / +168): action 17 with +174 - 1 through the plain spawner, then action 5 with +174
+// through the second one by the ending jump. The owner, +40, +44 and +48 keep what the record held.
+TEST(TvsFighterBSpawns, EffectPairsOnFrameOne) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        int16_t timer;
+        uint8_t facing;
+        uint16_t scale;
+        bool made;
+        int32_t dx, dy;
+        uint32_t ret1;
+    } cases[] = {
+        {"near, scale 1.0", 0x060A730Au, 1, 0, 0, 0x100, true, 0x380000, -0x440000, 0x060A73CC},
+        {"near, scale 0.5, facing 1", 0x060A730Au, 1, 0, 1, 0x80, true, -0x1C0000, -0x220000, 0x060A73CC},
+        {"near, tick 1", 0x060A730Au, 1, 1, 0, 0x100, false, 0, 0, 0},
+        {"near, frame 0", 0x060A730Au, 0, 0, 0, 0x100, false, 0, 0, 0},
+        {"near, frame 2", 0x060A730Au, 2, 0, 0, 0x100, false, 0, 0, 0},
+        {"far, scale 1.0", 0x060A767Au, 1, 0, 0, 0x100, true, 0x480000, -0x300000, 0x060A7740},
+        {"far, scale 0.5, facing 1", 0x060A767Au, 1, 0, 1, 0x80, true, -0x240000, -0x180000, 0x060A7740},
+        {"far, tick 1", 0x060A767Au, 1, 1, 0, 0x100, false, 0, 0, 0},
+        {"far, frame 2", 0x060A767Au, 2, 0, 0, 0x100, false, 0, 0, 0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        std::vector<seen> log;
+        watch(f, log);
+        put_fighter(f, k.frame, k.timer, k.facing);
+        f.put16(A + act::SCALE, k.scale);
+        f.put16(A + act::SCALE_X, 0x300);
+        f.put16(A + act::SCALE_Y, 0x300);
+        f.c.r[4] = A;
+        f.run(k.entry);
+        if (!k.made) {
+            EXPECT_TRUE(log.empty());
+            EXPECT_EQ(f.get32(REQ + 4), 0xEEEEEEEEu);
+            EXPECT_EQ(f.get16(REQ + 42), 0xEEEEu);
+            continue;
+        }
+        ASSERT_EQ(log.size(), 2u);
+        EXPECT_EQ(log[0].addr, 0x060794CCu);
+        EXPECT_EQ(log[1].addr, 0x0607959Au);
+        EXPECT_EQ(log[0].pr, k.ret1);
+        EXPECT_EQ(log[1].pr, SH2_SENTINEL_PR);
+        const uint8_t action[2] = {17, 5};
+        const uint16_t w46[2] = {6, 7};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            const seen &v = log[i];
+            EXPECT_EQ(v.r4, REQ);
+            EXPECT_EQ(v.x, X + (uint32_t)k.dx);
+            EXPECT_EQ(v.y, Y + (uint32_t)k.dy);
+            EXPECT_EQ(v.z, Z);
+            for (uint32_t s : v.speeds) EXPECT_EQ(s, 0u);
+            EXPECT_EQ(v.scale, k.scale);
+            EXPECT_EQ(v.b52, action[i]);
+            EXPECT_EQ(v.w46, w46[i]);
+            EXPECT_EQ(v.b54, 0u);
+            EXPECT_EQ(v.colour, 0x1850u);
+            EXPECT_EQ(v.b55, k.facing);
+            EXPECT_EQ(v.owner, 0xEEEEEEEEu);
+            EXPECT_EQ(v.w40, 0xEEEEu);
+            EXPECT_EQ(v.w44, 0xEEEEu);
+            EXPECT_EQ(v.w48, 0xEEEEu);
+        }
+    }
+}
+
+void stub_launch(guest_fixture &f, uint32_t obj) {
+    f.stub_ret(k0::F_060094F4, 3);
+    f.stub_ret(k0::F_06009478, obj);
+    const uint32_t resets[] = {0x0606E1CCu, 0x0606E1D4u, 0x0606E20Au, 0x0606E22Cu, 0x0606E288u, 0x06070904u};
+    for (uint32_t r : resets) f.stub(r, [](sh2_ctx &c) { c.r[4] = c.r[5] = 0x0600DEADu; });
+}
+
+// The end of the animation: the child pair and the near effect pair stand the fighter up, the three
+// standing modes put it into the low stance, each by a jump with R4 = the fighter and the caller's PR.
+// Only the launch still creates its object in that call; the others leave the request alone.
+TEST(TvsFighterBSpawns, AnimationEnd) {
+    struct Case {
+        const char *name;
+        uint32_t entry;
+        uint8_t frame;
+        uint32_t setter;
+        bool launches;
+    } cases[] = {
+        {"child pair", 0x060A71CAu, 4, 0x0606BED0u, false},
+        {"near effect pair", 0x060A730Au, 1, 0x0606BED0u, false},
+        {"launch", 0x060A740Cu, 4, 0x0606BF06u, true},
+        {"launch off frame", 0x060A740Cu, 3, 0x0606BF06u, false},
+        {"twin spawn", 0x060A7516u, 2, 0x0606BF06u, false},
+        {"far effect pair", 0x060A767Au, 1, 0x0606BF06u, false},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        std::vector<seen> log;
+        watch(f, log);
+        stub_launch(f, OBJ);
+        put_fighter(f, k.frame, 0, 0);
+        f.put8(A + act::ANIM_END, 1);
+        f.c.r[4] = A;
+        f.run(k.entry);
+        ASSERT_FALSE(f.calls.empty());
+        const call_rec &last = f.calls.back();
+        EXPECT_EQ(last.addr, k.setter);
+        EXPECT_EQ(last.r[4], A);
+        EXPECT_EQ(last.pr, SH2_SENTINEL_PR);
+        EXPECT_EQ(f.calls.size(), k.launches ? 9u : 1u);
+        EXPECT_EQ(f.get32(REQ), 0xEEEEEEEEu);
+        EXPECT_EQ(f.get32(REQ + 12), 0xEEEEEEEEu);
+    }
+}
+
+// The launch on the first tick of frame 4: a run of three records in the slots 176..527 under the
+// travelling box's handler, its blocks reset in order, then its fields: 56.0 forward at the fighter's
+// scale, 8.0 along the facing, twice the scale, life 64, the fighter's facing, +174, contact bytes and
+// stat bytes.
+TEST(TvsFighterBSpawns, LaunchedObject) {
+    struct Case {
+        const char *name;
+        uint8_t facing;
+        uint16_t scale;
+        int32_t dx;
+    } cases[] = {
+        {"facing 0, scale 1.0", 0, 0x100, 0x380000},
+        {"facing 0, scale 0.5", 0, 0x80, 0x1C0000},
+        {"facing 1, scale 1.0", 1, 0x100, -0x380000},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        stub_launch(f, OBJ);
+        put_fighter(f, 4, 0, k.facing);
+        f.put16(A + act::SCALE, k.scale);
+        f.put16(A + act::SCALE_X, 0x300);
+        f.put8(A + act::BIT, 5);
+        f.put8(A + act::SAVED_SIDE, 6);
+        f.fill(OBJ, OBJ + 320, 0xEE);
+        f.c.r[4] = A;
+        f.run(0x060A740Cu);
+        ASSERT_EQ(f.calls.size(), 8u);
+        EXPECT_EQ(f.calls[0].addr, k0::F_060094F4);
+        EXPECT_EQ(f.calls[0].r[4], 320u);
+        EXPECT_EQ(f.calls[1].addr, k0::F_06009478);
+        EXPECT_EQ(f.calls[1].r[4], 176u);
+        EXPECT_EQ(f.calls[1].r[5], 528u);
+        EXPECT_EQ(f.calls[1].r[6], 3u);
+        EXPECT_EQ(f.calls[1].r[7], 0x0607D108u);
+        const uint32_t resets[][2] = {{0x0606E1CCu, OBJ},
+                                      {0x0606E1D4u, OBJ + 76},
+                                      {0x0606E20Au, OBJ + 100},
+                                      {0x0606E22Cu, OBJ + 120},
+                                      {0x0606E288u, OBJ + 196}};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(f.calls[2 + i].addr, resets[i][0]) << i;
+            EXPECT_EQ(f.calls[2 + i].r[4], resets[i][1]) << i;
+        }
+        EXPECT_EQ(f.calls[7].addr, 0x06070904u);
+        EXPECT_EQ(f.calls[7].r[4], A);
+        EXPECT_EQ(f.calls[7].r[5], OBJ);
+        EXPECT_EQ(f.get8(OBJ + act::KIND), 0u);
+        EXPECT_EQ(f.get8(OBJ + act::ACTION), 66u);
+        EXPECT_EQ(f.get8(OBJ + act::MOTION), 0u);
+        EXPECT_EQ(f.get16(OBJ + act::COLOUR), 0x1850u);
+        EXPECT_EQ(f.get32(OBJ + act::X), X + (uint32_t)k.dx);
+        EXPECT_EQ(f.get32(OBJ + act::HEIGHT), Y);
+        EXPECT_EQ(f.get32(OBJ + act::DEPTH), Z);
+        EXPECT_EQ(f.get32(OBJ + act::VX), 0x80000u);
+        EXPECT_EQ(f.get8(OBJ + act::FRAME_LEN), 3u);
+        EXPECT_EQ(f.get16(OBJ + 182), 64u);
+        EXPECT_EQ(f.get16(OBJ + act::SCALE), 2u * k.scale);
+        for (uint32_t off : {140u, 144u, 148u, 152u, 156u}) EXPECT_EQ(f.get32(OBJ + off), 0u) << off;
+        EXPECT_EQ(f.get8(OBJ + act::FACING), k.facing);
+        EXPECT_EQ(f.get16(OBJ + act::DEPTH_BIAS), 7u);
+        EXPECT_EQ(f.get8(OBJ + act::BIT), 5u);
+        EXPECT_EQ(f.get8(OBJ + act::SAVED_SIDE), 6u);
+        f.expect_ram_only({{OBJ, OBJ + 320}});
+    }
+}
+
+// No launch off the first tick of frame 4, and none when the task table has no room: the fighter and
+// the request stay as they were.
+TEST(TvsFighterBSpawns, NoLaunch) {
+    struct Case {
+        const char *name;
+        uint8_t frame;
+        int16_t timer;
+        uint32_t got;
+        size_t calls;
+    } cases[] = {
+        {"frame 4 tick 1", 4, 1, OBJ, 0}, {"frame 4 tick -1", 4, -1, OBJ, 0},
+        {"frame 3", 3, 0, OBJ, 0},        {"frame 5", 5, 0, OBJ, 0},
+        {"no room", 4, 0, 0, 2},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&tvs_module);
+        stub_launch(f, k.got);
+        put_fighter(f, k.frame, k.timer, 0);
+        f.c.r[4] = A;
+        EXPECT_EQ(f.run(0x060A740Cu), SH2_SENTINEL_PR);
+        EXPECT_EQ(f.calls.size(), k.calls);
+        f.expect_ram_only({});
+    }
+}
+
+}  // namespace

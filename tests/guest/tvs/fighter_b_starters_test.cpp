@@ -1,0 +1,338 @@
+// Fighter B (kinds 55 and 57) at TVS.BIN's addresses: the set-up, the twenty-one action starters (the
+// calls, the action, the motion mode, +272 and each member's own fields), the gauge move paid or refused,
+// a resumed entry, and the retiring handler (the task state at the animation's end, the sparkle lines and
+// the spark of frame 0, the spawned object of frame 1).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/tvs/module.h"
+#include "harness/guest_fixture.h"
+#include "runtime/sh2_mem.h"
+
+namespace {
+
+constexpr uint32_t F = GT_SCRATCH;
+constexpr uint32_t RESET = 0x0606DAC0, CLEAR = 0x0606DAE2, KEEP = 0x0606DAFE, FACE = 0x0606DB3E,
+                   PAY = 0x0606E8F8;
+constexpr uint32_t OLD = 0x11111111u;
+
+std::vector<uint32_t> addrs(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &c : f.calls) v.push_back(c.addr);
+    return v;
+}
+void spend(sh2_ctx &c) {
+    c.r[4] = 0x0600DEADu;
+}
+
+// A fighter with stale speeds, momentum and word +180, its ground at 160.0 and its height elsewhere;
+// the speed clear clears the six longs as the service does.
+void stale(guest_fixture &f) {
+    for (uint32_t off : {136u, 140u, 144u, 148u, 152u, 156u, 212u}) f.put32(F + off, OLD);
+    f.put16(F + 180, 0x3333);
+    f.put32(F + 120, 0x00A00000);
+    f.put32(F + 128, 0x00500000);
+    f.put8(F + 272, 0x55);
+    for (uint32_t a : {RESET, KEEP}) f.stub(a, spend);
+    f.stub(FACE);
+    f.stub(CLEAR, [](sh2_ctx &c) {
+        for (uint32_t off : {136u, 140u, 144u, 148u, 152u, 156u}) sh2_bus_wr32(c.r[4] + off, 0);
+        spend(c);
+    });
+    f.stub_ret(PAY, 0x100);  // only the low byte counts: paid
+    f.c.r[4] = F;
+}
+
+TEST(TvsFighterBStarters, SetUp) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t kind;
+        uint32_t params;
+    } rows[] = {
+        {"kind 55", 0x060A62B0, 55, 0x060D8C38},
+        {"kind 57", 0x060A62B0, 57, 0x060D8C78},
+        {"kind 56", 0x060A62B0, 56, 0},
+        {"kind 57 at the second test", 0x060A62BC, 57, 0x060D8C78},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        f.put8(F + 186, r.kind);
+        f.c.r[4] = F;
+        f.c.r[0] = 256;
+        f.c.r[5] = 256;
+        f.run(r.entry);
+        EXPECT_EQ(f.get32(F + 208), r.params);
+        EXPECT_EQ(f.get16(F + 164), r.params ? 0x100u : 0u);
+        if (!r.params) f.expect_ram_only({});
+    }
+}
+
+// Every member from its head: the calls in order (each with R4 = the fighter), then the action, the
+// motion mode, +272 and the further fields; a field a member does not write keeps its stale value.
+TEST(TvsFighterBStarters, Members) {
+    struct want {
+        uint16_t off;
+        uint8_t width;
+        uint32_t value;
+    };
+    struct row {
+        uint32_t entry;
+        std::vector<uint32_t> calls;
+        uint8_t action, mode, b272;
+        std::vector<want> fields;
+    };
+    const std::vector<uint32_t> PLAIN = {RESET, CLEAR}, MOMENTUM = {KEEP, RESET, CLEAR, FACE};
+    const row rows[] = {
+        {0x060A62E0, PLAIN, 23, 26, 0, {{148, 4, 0x6000}, {212, 4, 0}}},
+        {0x060A6312, PLAIN, 220, 27, 0, {{136, 4, 0x80000}, {212, 4, 0}}},
+        {0x060A6344, PLAIN, 24, 26, 0, {{148, 4, 0xFFFFA000}, {212, 4, 0}}},
+        {0x060A6376, PLAIN, 184, 2, 0, {{128, 4, 0x00A00000}, {212, 4, 0}}},
+        {0x060A63AA, MOMENTUM, 160, 28, 0, {{180, 2, 0}, {212, 4, OLD}}},
+        {0x060A6414, MOMENTUM, 161, 29, 0, {{180, 2, 0x3333}, {212, 4, OLD}}},
+        {0x060A6446, MOMENTUM, 162, 30, 0, {{212, 4, OLD}}},
+        {0x060A6478, MOMENTUM, 168, 31, 1, {{212, 4, OLD}}},
+        {0x060A64AA, MOMENTUM, 169, 32, 1, {{212, 4, OLD}}},
+        {0x060A64DC, MOMENTUM, 170, 33, 1, {{212, 4, OLD}}},
+        {0x060A650E, {RESET}, 178, 34, 0, {{136, 4, OLD}, {148, 4, OLD}, {212, 4, OLD}}},
+        {0x060A6550, PLAIN, 216, 35, 0, {{180, 2, 0}, {136, 4, 0x80000}, {148, 4, 0xFFFFC000}, {212, 4, 0}}},
+        {0x060A658C, PLAIN, 217, 36, 0, {{212, 4, 0}, {180, 2, 0x3333}}},
+        {0x060A65B8,
+         PLAIN,
+         218,
+         37,
+         0,
+         {{180, 2, 0}, {136, 4, 0x20000}, {140, 4, 0xFFF80000}, {152, 4, 0x4000}, {212, 4, OLD}}},
+        {0x060A65F6,
+         PLAIN,
+         219,
+         38,
+         0,
+         {{136, 4, 0xC0000}, {140, 4, 0xFFFD0000}, {152, 4, 0x3000}, {212, 4, OLD}, {180, 2, 0x3333}}},
+        {0x060A6630, PLAIN, 221, 39, 0, {{136, 4, 0x60000}, {212, 4, 0}}},
+        {0x060A6662, PLAIN, 221, 39, 0, {{136, 4, 0xC0000}, {212, 4, 0}}},
+        {0x060A66C8, PLAIN, 222, 40, 0, {{148, 4, 0}, {212, 4, 0}}},
+        {0x060A66F8, PLAIN, 222, 40, 0, {{148, 4, 1}, {212, 4, 0}}},
+        {0x060A672A, PLAIN, 222, 40, 0, {{148, 4, 2}, {212, 4, 0}}},
+        {0x060A675C, {PAY, RESET, CLEAR}, 223, 41, 0, {{212, 4, 0}}},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.entry);
+        guest_fixture f(&tvs_module);
+        stale(f);
+        f.run(r.entry);
+        EXPECT_EQ(addrs(f), r.calls);
+        for (const call_rec &c : f.calls) EXPECT_EQ(c.r[4], F);
+        if (r.calls.back() == FACE) {
+            EXPECT_EQ(f.calls.back().pr, SH2_SENTINEL_PR);  // a jump: the facing returns to the caller
+            EXPECT_EQ(f.calls.back().r[15], GT_STACK_TOP);
+        }
+        if (r.calls[0] == PAY) {
+            EXPECT_EQ(f.calls[0].r[5], 64u);
+        }
+        EXPECT_EQ(f.get8(F + 86), r.action);
+        EXPECT_EQ(f.get8(F + 263), r.mode);
+        EXPECT_EQ(f.get8(F + 272), r.b272);
+        for (const want &w : r.fields) {
+            uint32_t got = w.width == 2 ? f.get16(F + w.off) : f.get32(F + w.off);
+            EXPECT_EQ(got, w.value) << "+" << w.off;
+        }
+    }
+}
+
+// The gauge move with the gauge spend run (its award of points stubbed): 32 points are refused (nothing
+// reset, nothing started), 33 pay the 64 and leave -31.
+TEST(TvsFighterBStarters, GaugeMove) {
+    for (int16_t gauge : {32, 33}) {
+        SCOPED_TRACE(gauge);
+        guest_fixture f(&tvs_module);
+        f.allow_any_miss();
+        f.stub(RESET);
+        f.stub(CLEAR);
+        f.stub(0x0606E9B8);
+        f.put16(F + 246, (uint16_t)gauge);
+        f.c.r[4] = F;
+        f.run(0x060A675C);
+        const std::vector<uint32_t> v = addrs(f);
+        EXPECT_EQ(std::count(v.begin(), v.end(), RESET), gauge == 32 ? 0 : 1);
+        EXPECT_EQ(f.get16(F + 246), gauge == 32 ? 32u : (uint16_t)-31);
+        EXPECT_EQ(f.get8(F + 86), gauge == 32 ? 0u : 223u);
+    }
+}
+
+// A listed entry inside a starter: 060A62E4 finds R14 and PR pushed and runs the starter on R4, its
+// frame given back as the caller left it.
+TEST(TvsFighterBStarters, ResumedEntry) {
+    guest_fixture f(&tvs_module);
+    stale(f);
+    f.push_arg(0x06075000u);  // the caller's R14
+    f.push_arg(0x06071234u);  // the caller's PR
+    EXPECT_EQ(f.run_raw(0x060A62E4), 0x06071234u);
+    EXPECT_EQ(f.c.r[14], 0x06075000u);
+    EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
+    EXPECT_EQ(addrs(f), (std::vector<uint32_t>{RESET, CLEAR}));
+    EXPECT_EQ(f.get8(F + 86), 23u);
+    EXPECT_EQ(f.get8(F + 263), 26u);
+}
+
+// ---- The retiring handler
+
+constexpr uint32_t RETIRE = 0x060A6796, OBJ = GT_SCRATCH + 0x800, LINES = 0x06070E92, SPARK = 0x0607959A,
+                   LINE = 0x060E235C, REQ = 0x060E2324;
+
+void retire_rig(guest_fixture &f, uint8_t frame, int16_t timer) {
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
+    f.stub_ret(k0::F_060094F4, 3);
+    f.stub_ret(k0::F_06009478, OBJ);
+    f.stub(k0::F_060082B4, spend);
+    for (uint32_t a :
+         {LINES, SPARK, 0x0606E1CCu, 0x0606E1D4u, 0x0606E20Au, 0x0606E22Cu, 0x0606E288u, 0x06070904u})
+        f.stub(a, spend);
+    f.put32(F + 124, 0x00640000);
+    f.put32(F + 128, 0x00A00000);
+    f.put32(F + 132, 0x00140000);
+    f.put16(F + 164, 0x100);
+    f.put16(F + 166, 16);
+    f.put16(F + 168, 32);
+    f.put16(F + 174, 7);
+    f.put8(F + 259, 4);
+    f.put16(F + 2, 1);
+    f.put8(F + 87, frame);
+    f.put16(F + 84, (uint16_t)timer);
+    f.c.r[4] = F;
+}
+
+// Which frames do what: the end flag only sets the task state; frame 1 tick 0 spawns (with sound 24),
+// other ticks and frames do nothing.
+TEST(TvsFighterBRetire, Frames) {
+    struct row {
+        const char *name;
+        uint8_t frame, end;
+        int16_t timer;
+        uint32_t run;
+        bool retired, spawned;
+    } rows[] = {
+        {"ended on frame 0", 0, 1, 0, OBJ, true, false}, {"ended on frame 1", 1, 1, 0, OBJ, true, false},
+        {"frame 1 tick 0", 1, 0, 0, OBJ, false, true},   {"frame 1 tick 3", 1, 0, 3, OBJ, false, false},
+        {"frame 1, no room", 1, 0, 0, 0, false, false},  {"frame 2", 2, 0, 0, OBJ, false, false},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        retire_rig(f, r.frame, r.timer);
+        f.stub_ret(k0::F_06009478, r.run);
+        f.random_script({});
+        f.put8(F + 88, r.end);
+        f.run(RETIRE);
+        EXPECT_EQ(f.draws(), 0);
+        EXPECT_EQ(f.get16(F + 2), r.retired ? 2u : 1u);
+        const std::vector<uint32_t> v = addrs(f);
+        EXPECT_EQ(std::count(v.begin(), v.end(), k0::F_060082B4), r.spawned ? 1 : 0);
+        EXPECT_EQ(std::count(v.begin(), v.end(), 0x06070904u), r.spawned ? 1 : 0);
+    }
+}
+
+// The spawned object: kind 1, action 12, mode 44, word +160 0x1840, +261 254 whatever the fighter's, long
+// +156 = scale x 32 / 256 toward zero; sound 24 by a jump with the frame popped.
+TEST(TvsFighterBRetire, SpawnedObject) {
+    for (int16_t scale : {-8, 7, 0x100}) {
+        SCOPED_TRACE(scale);
+        guest_fixture f(&tvs_module);
+        retire_rig(f, 1, 0);
+        f.put16(F + 164, (uint16_t)scale);
+        f.put8(F + 187, 1);
+        f.put16(F + 160, 0x7777);
+        f.put8(F + 261, 9);
+        f.run(RETIRE);
+        const call_rec &last = f.calls.back();
+        EXPECT_EQ(last.addr, k0::F_060082B4);
+        EXPECT_EQ(last.r[4], 24u);
+        EXPECT_EQ(last.pr, SH2_SENTINEL_PR);
+        EXPECT_EQ(last.r[15], GT_STACK_TOP);
+        for (const call_rec &c : f.calls) {
+            if (c.addr == k0::F_06009478) {
+                EXPECT_EQ(c.r[4], 176u);
+                EXPECT_EQ(c.r[5], 528u);
+                EXPECT_EQ(c.r[7], 0x0607CABAu);
+            }
+        }
+        EXPECT_EQ(f.get8(OBJ + 186), 1u);
+        EXPECT_EQ(f.get8(OBJ + 86), 12u);
+        EXPECT_EQ(f.get8(OBJ + 263), 44u);
+        EXPECT_EQ(f.get16(OBJ + 160), 0x1840u);
+        EXPECT_EQ(f.get32(OBJ + 124), 0x00640000u);
+        EXPECT_EQ(f.get32(OBJ + 128), 0x00A00000u);
+        EXPECT_EQ(f.get32(OBJ + 132), 0x00140000u);
+        for (uint32_t o : {136u, 140u, 144u, 148u, 152u}) EXPECT_EQ(f.get32(OBJ + o), 0u) << o;
+        EXPECT_EQ(f.get32(OBJ + 156), (uint32_t)((int32_t)scale * 32 / 256));
+        EXPECT_EQ(f.get16(OBJ + 182), 64u);
+        EXPECT_EQ(f.get8(OBJ + 187), 1u);
+        EXPECT_EQ(f.get16(OBJ + 174), 8u);
+        EXPECT_EQ(f.get16(OBJ + 164), (uint16_t)scale);
+        EXPECT_EQ(f.get8(OBJ + 259), 4u);
+        EXPECT_EQ(f.get8(OBJ + 261), 254u);
+        EXPECT_EQ(f.get32(OBJ + 8), F);
+    }
+}
+
+// Frame 0: two 1-in-16 sparkle lines between the points above and below the fighter, then a 1-in-8
+// spark whose x offset mirrors with the facing: dx = -32 and +166 = 16 give x -/+ 0x20000.
+TEST(TvsFighterBRetire, FrameZeroLinesAndSpark) {
+    struct row {
+        const char *name;
+        std::vector<uint32_t> draws;
+        uint8_t facing;
+        int lines;
+        bool spark;
+        uint32_t x;
+    } rows[] = {
+        {"no line, no spark", {1, 1, 1}, 0, 0, false, 0},
+        {"both lines", {16, 5, 32, 0, 1}, 0, 2, false, 0},
+        // spark: the 1-in-8 draw, dx from 0 (0 - 32), dy 0, then the action choice.
+        {"spark facing 0", {1, 1, 8, 0, 24, 1}, 0, 0, true, 0x00640000u - 0x20000u},
+        {"spark facing 1", {1, 1, 8, 0, 24, 0}, 1, 0, true, 0x00640000u + 0x20000u},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f(&tvs_module);
+        retire_rig(f, 0, 0);
+        f.put8(F + 187, r.facing);
+        std::vector<uint32_t> lines_kind;
+        f.stub(LINES, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], LINE);
+            lines_kind.push_back(f.get16(LINE + 24));
+        });
+        if (r.draws.size() == 3) f.random_script({1, 1, 1});
+        if (r.draws.size() == 5) f.random_script({16, 5, 32, 0, 1});
+        if (r.draws.size() == 6 && r.facing == 0) f.random_script({1, 1, 8, 0, 24, 1});
+        if (r.draws.size() == 6 && r.facing == 1) f.random_script({1, 1, 8, 0, 24, 0});
+        f.run(RETIRE);
+        EXPECT_EQ(f.draws(), (int)r.draws.size());
+        EXPECT_EQ((int)lines_kind.size(), r.lines);
+        if (r.lines == 2) {
+            EXPECT_EQ(lines_kind, (std::vector<uint32_t>{97 + 5, 97 + 0}));
+            EXPECT_EQ(f.get32(LINE + 4), 0x00A00000u - 32u * 0x2000u);
+            EXPECT_EQ(f.get32(LINE + 16), 0x00A00000u + 32u * 0x2000u);
+            EXPECT_EQ(f.get16(LINE + 26), 4u);
+        }
+        const std::vector<uint32_t> v = addrs(f);
+        EXPECT_EQ(std::count(v.begin(), v.end(), SPARK), r.spark ? 1 : 0);
+        if (r.spark) {
+            EXPECT_EQ(f.get32(REQ + 4), r.x);
+            EXPECT_EQ(f.get32(REQ + 8), 0x00A00000u);
+            EXPECT_EQ(f.get8(REQ + 52), r.facing == 0 ? 9u : 4u);
+            EXPECT_EQ(f.get16(REQ + 50), 0x1850u);
+            EXPECT_EQ(f.get8(REQ + 55), r.facing);
+            EXPECT_EQ(f.get16(REQ + 46), 8u);
+            EXPECT_EQ(std::count(v.begin(), v.end(), k0::F_060082B4), 1);
+        }
+        EXPECT_EQ(f.get16(F + 2), 1u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,231 @@
+// Fighter kind D9038's motion modes 28 to 33 entered inside their routines at TVS.BIN's addresses: the
+// exits whose frames are partly popped already, and one resumed step per routine, each with the frame
+// that step expects on the guest stack. Callees, request records and exits are TVS.BIN's.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "guest/common/eng.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/tvs/module.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t STAND = 0x0606BED0, LAND = 0x0606C190, FALL = 0x0609BBBA, SHAKER = 0x0607053C;
+constexpr uint32_t SPAWN0 = 0x060794CC, SPAWN1 = 0x0607959A;
+constexpr uint32_t REQ = 0x060E2324, SHAKE_REC = 0x060E2304;
+constexpr uint32_t F = GT_SCRATCH, O = GT_SCRATCH + 0x1000;
+constexpr uint32_t X = 0x00640000, Y = 0x00C80000, Z = 0x00300000;
+
+struct rig {
+    guest_fixture f{&tvs_module};
+    rig() {
+        for (uint32_t a : {STAND, LAND, FALL, SHAKER, SPAWN0, SPAWN1}) f.stub(a);
+        f.put32(F + 124, X);
+        f.put32(F + 128, Y);
+        f.put32(F + 132, Z);
+        f.put32(F + 120, Y);
+        f.put16(F + 164, 0x100);
+        f.put16(F + 166, 0x100);
+        f.put16(F + 168, 0x100);
+        f.put16(F + 174, 10);
+        f.c.macl = 0x4D4D4D4D;
+    }
+    // The routine's frame over the caller's registers, in push order (the first `n` saves), then
+    // `locals` bytes of cleared locals.
+    void frame(const sh2_saves &s, int n, uint32_t locals = 0) {
+        for (int k = 0; k < n; ++k) {
+            const uint8_t code = s.code[k];
+            f.push_arg(code < 16 ? f.c.r[code] : code == SH2_PR ? f.c.pr : f.c.macl);
+        }
+        for (uint32_t k = 0; k < locals; k += 4) f.push_arg(0);
+        f.c.macl = 0;
+    }
+    // Runs the entry with the frame standing in for R8-R15: on the way out they hold the caller's values.
+    void run(uint32_t entry, const sh2_ctx &caller) {
+        f.may_change = 0xFF00u;
+        f.run(entry);
+        for (int r = 8; r <= 15; ++r) EXPECT_EQ(gt_hex(f.c.r[r]), gt_hex(caller.r[r])) << "R" << r;
+    }
+    int count(uint32_t a) const {
+        int n = 0;
+        for (const call_rec &r : f.calls) n += r.addr == a;
+        return n;
+    }
+};
+
+// The exits entered with their frames partly popped: the saves still on the stack are restored, then
+// the return to the caller or the jump into the next routine with R4 the fighter and the caller's PR.
+TEST(TvsKindD9038Entries, PartlyPoppedExits) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        sh2_saves left;  // the saves still on the stack, in push order
+        uint32_t exit;   // 0: back to the caller
+    } rows[] = {
+        {"mode 28 past R9", 0x0609CDCA, {14, 13, 12, 11, 10}, 0},
+        {"mode 28's last pops", 0x0609CDD0, {14, 13}, 0},
+        {"mode 29 past R11", 0x0609D080, {14, 13, 12}, 0},
+        {"mode 30's end: standing", 0x0609D0A6, eng::SAVES_06097930, STAND},
+        {"mode 31's end in the air: falling", 0x0609D280, {14}, FALL},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig g;
+        const sh2_ctx caller = g.f.c;
+        g.frame(w.left, w.left.n);
+        for (int k = 0; k < w.left.n; ++k)
+            if (w.left.code[k] < 16) g.f.c.r[w.left.code[k]] = 0xBAD00000u + w.left.code[k];
+        g.f.c.r[w.left.n == 1 ? 14 : 13] = F;  // the fighter, where the routine keeps it
+        g.f.c.r[4] = 0;
+        g.run(w.entry, caller);
+        bool macl = false;
+        for (int k = 0; k < w.left.n; ++k) macl |= w.left.code[k] == SH2_MACL;
+        EXPECT_EQ(gt_hex(g.f.c.macl), gt_hex(macl ? caller.macl : 0u));
+        if (!w.exit) {
+            EXPECT_TRUE(g.f.calls.empty());
+            continue;
+        }
+        ASSERT_EQ(g.f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(g.f.calls[0].addr), gt_hex(w.exit));
+        EXPECT_EQ(g.f.calls[0].r[4], F);
+        EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);
+    }
+}
+
+// One listed entry of each routine that lies between the held body's points: it runs the step that
+// holds it and the rest of the routine, and leaves with the caller's registers and return.
+TEST(TvsKindD9038Entries, ResumedSteps) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        std::function<void(rig &)> prep, check;
+    } rows[] = {
+        {"mode 28: a fan projectile's flash, then the epilogue", 0x0609C906,
+         [](rig &g) {
+             g.frame(eng::SAVES_0606E3B4, 9, 16);
+             g.f.put16(F + 84, 1);
+             g.f.put16(O + 164, 0x123);
+             g.f.put16(O + 160, 0x60);
+             g.f.put8(O + 187, 1);
+             g.f.put16(O + 174, 11);
+             g.f.c.r[13] = F;
+             g.f.c.r[12] = O;
+             g.f.c.r[14] = REQ;
+             g.f.c.r[9] = 16;
+             g.f.c.r[11] = 0;
+         },
+         [](rig &g) {
+             ASSERT_EQ(g.count(SPAWN0), 1);
+             EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(0x0609C91Au));
+             EXPECT_EQ(g.f.calls[0].r[4], REQ);
+             EXPECT_EQ(g.f.get16(REQ + 42), 0x123u);
+             EXPECT_EQ(g.f.get8(REQ + 52), 16u);
+             EXPECT_EQ(g.f.get16(REQ + 50), 0x1860u);
+             EXPECT_EQ(g.f.get8(REQ + 55), 1u);
+             EXPECT_EQ(g.f.get16(REQ + 46), 11u);
+         }},
+        {"mode 29: the held orb's height and depth", 0x0609D068,
+         [](rig &g) {
+             g.frame(eng::SAVES_0607045C, 6);
+             g.f.c.r[14] = F;
+             g.f.c.r[4] = O;
+         },
+         [](rig &g) {
+             EXPECT_TRUE(g.f.calls.empty());
+             EXPECT_EQ(gt_hex(g.f.get32(O + 128)), gt_hex(Y - 0x480000u));
+             EXPECT_EQ(gt_hex(g.f.get32(O + 132)), gt_hex(Z));
+         }},
+        {"mode 30: frame 2's second flash", 0x0609D16E,
+         [](rig &g) {
+             g.frame(eng::SAVES_06097930, 5);
+             g.f.put8(F + 87, 2);
+             g.f.c.r[13] = F;
+             g.f.c.r[14] = REQ;
+             g.f.c.r[12] = 0;
+         },
+         [](rig &g) {
+             ASSERT_EQ(g.f.calls.size(), 1u);
+             EXPECT_EQ(gt_hex(g.f.calls[0].addr), gt_hex(SPAWN1));
+             EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(0x0609D180u));
+             EXPECT_EQ(g.f.get8(REQ + 52), 5u);
+             EXPECT_EQ(g.f.get16(REQ + 46), 10u);
+         }},
+        {"mode 30: frame 5's pair, the second flash by the jump", 0x0609D1EC,
+         [](rig &g) {
+             g.frame(eng::SAVES_06097930, 5);
+             g.f.put8(F + 87, 5);
+             g.f.c.r[13] = F;
+             g.f.c.r[14] = REQ;
+             g.f.c.r[12] = 0;
+         },
+         [](rig &g) {
+             ASSERT_EQ(g.f.calls.size(), 2u);
+             EXPECT_EQ(gt_hex(g.f.calls[0].addr), gt_hex(SPAWN0));
+             EXPECT_EQ(gt_hex(g.f.calls[0].pr), gt_hex(0x0609D1F2u));
+             EXPECT_EQ(gt_hex(g.f.calls[1].addr), gt_hex(SPAWN1));
+             EXPECT_EQ(g.f.calls[1].pr, SH2_SENTINEL_PR);
+             EXPECT_EQ(g.f.get8(REQ + 52), 5u);
+             EXPECT_EQ(g.f.get16(REQ + 46), 10u);
+         }},
+        {"mode 31: the beam's depth held at 1024.0", 0x0609D592,
+         [](rig &g) {
+             g.frame(eng::SAVES_0609CE74, 6);
+             g.f.put32(F + 144, 0x05000000);
+             g.f.c.r[14] = F;
+         },
+         [](rig &g) {
+             EXPECT_TRUE(g.f.calls.empty());
+             EXPECT_EQ(gt_hex(g.f.get32(F + 144)), gt_hex(0x04000000u));
+         }},
+        {"mode 32: the flash's place, then the shake", 0x0609D696,
+         [](rig &g) {
+             g.frame(eng::SAVES_0609D1E8, 4);
+             g.f.put8(F + 187, 1);
+             g.f.c.r[13] = F;
+             g.f.c.r[14] = O;
+         },
+         [](rig &g) {
+             EXPECT_EQ(gt_hex(g.f.get32(O + 128)), gt_hex(Y));
+             EXPECT_EQ(gt_hex(g.f.get32(O + 132)), gt_hex(Z));
+             EXPECT_EQ(g.f.get32(O + 156), 64u);
+             EXPECT_EQ(g.f.get8(O + 187), 1u);
+             EXPECT_EQ(g.f.get16(O + 164), 0x100u);
+             ASSERT_EQ(g.f.calls.size(), 1u);
+             EXPECT_EQ(gt_hex(g.f.calls[0].addr), gt_hex(SHAKER));
+             EXPECT_EQ(g.f.calls[0].r[4], SHAKE_REC);
+             EXPECT_EQ(g.f.calls[0].r[5], 16u);
+             EXPECT_EQ(g.f.calls[0].r[6], 64u);
+             EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);
+         }},
+        {"mode 33: the companion at the hand, then the landing", 0x0609D80A,
+         [](rig &g) {
+             g.frame(eng::SAVES_0609D2FA, 4);
+             g.f.put8(F + 187, 1);
+             g.f.c.r[14] = F;
+             g.f.c.r[4] = O;
+         },
+         [](rig &g) {
+             EXPECT_EQ(gt_hex(g.f.get32(O + 124)), gt_hex(X - 0x100000u));
+             EXPECT_EQ(gt_hex(g.f.get32(O + 128)), gt_hex(Y - 0x40000u));
+             EXPECT_EQ(gt_hex(g.f.get32(O + 132)), gt_hex(Z));
+             EXPECT_EQ(g.f.get16(O + 2), 2u);
+             ASSERT_EQ(g.f.calls.size(), 1u);
+             EXPECT_EQ(gt_hex(g.f.calls[0].addr), gt_hex(LAND));
+             EXPECT_EQ(g.f.calls[0].r[4], F);
+             EXPECT_EQ(g.f.calls[0].pr, SH2_SENTINEL_PR);
+         }},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig g;
+        const sh2_ctx caller = g.f.c;
+        w.prep(g);
+        g.run(w.entry, caller);
+        EXPECT_EQ(gt_hex(g.f.c.macl), gt_hex(caller.macl));
+        w.check(g);
+    }
+}
+
+}  // namespace
