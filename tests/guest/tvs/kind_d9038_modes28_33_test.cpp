@@ -103,7 +103,7 @@ void expect_returns_inside(const rig &g, uint32_t lo, uint32_t hi) {
 }
 
 // The end flag leaves every mode through its own exit, at once, with the caller's return.
-TEST(TvsKindD9038Modes28To33, EndFlagExits) {
+TEST(TvsKindD9038LateModes, EndFlagExits) {
     struct row {
         const char *name;
         uint32_t entry, exit;
@@ -128,7 +128,7 @@ TEST(TvsKindD9038Modes28To33, EndFlagExits) {
 
 // Mode 28, frame 2 tick 0: the random projectile, then fans A and B with the facing's mirrored angles;
 // every projectile with TVS.BIN's handler, sound 29 and a flash; a full table drops only that one.
-TEST(TvsKindD9038Modes28To33, FanOnFrameTwo) {
+TEST(TvsKindD9038LateModes, FanOnFrameTwo) {
     struct row {
         const char *name;
         uint8_t facing;
@@ -171,7 +171,7 @@ TEST(TvsKindD9038Modes28To33, FanOnFrameTwo) {
 
 // Mode 28, frame 1: the three charge effects (N, A, B) on even ticks only; frame 2 tick 6 the random
 // projectile alone.
-TEST(TvsKindD9038Modes28To33, FanChargeAndLaterTicks) {
+TEST(TvsKindD9038LateModes, FanChargeAndLaterTicks) {
     {
         rig g(1, 2);
         g.f.run(FAN);
@@ -205,7 +205,7 @@ TEST(TvsKindD9038Modes28To33, FanChargeAndLaterTicks) {
 // Mode 29: frame 3 tick 0 cues 46, the orb effect and three streaks, and grows the size by 8 from tick 0
 // to 15 only; frame 4 tick 0 makes the held orb (TVS.BIN's handler), placed at the orb point, let go
 // when its state reaches 2.
-TEST(TvsKindD9038Modes28To33, Orb) {
+TEST(TvsKindD9038LateModes, Orb) {
     {
         rig g(3, 0);
         g.f.put32(F + 156, 16);
@@ -258,7 +258,7 @@ TEST(TvsKindD9038Modes28To33, Orb) {
 
 // Mode 30: a flash pair on the first ticks of frames 2 and 5 (type 0 then type 1, actions 17 and 5,
 // words 9 and 10); frame 5's second spawner is the tail jump; other ticks nothing.
-TEST(TvsKindD9038Modes28To33, TwinFlash) {
+TEST(TvsKindD9038LateModes, TwinFlash) {
     struct row {
         const char *name;
         uint8_t frame, facing;
@@ -291,7 +291,7 @@ TEST(TvsKindD9038Modes28To33, TwinFlash) {
 
 // Mode 31, frame 2: sound 33 on multiples of six, the hand flash on tick 0, the line every tick, a point
 // object on even ticks; the end point runs 24.0 ahead and the pad steers its depth within its bounds.
-TEST(TvsKindD9038Modes28To33, SweepingBeam) {
+TEST(TvsKindD9038LateModes, SweepingBeam) {
     struct row {
         const char *name;
         int16_t tick;
@@ -350,7 +350,7 @@ TEST(TvsKindD9038Modes28To33, SweepingBeam) {
 
 // Mode 32: on frame 4 tick 0 the flash (TVS.BIN's handler) and the shake of TVS.BIN's record as the tail
 // jump, also without room; other ticks nothing.
-TEST(TvsKindD9038Modes28To33, ShakingFlash) {
+TEST(TvsKindD9038LateModes, ShakingFlash) {
     for (uint32_t room : {O, 0u}) {
         SCOPED_TRACE(room);
         rig g(4, 0);
@@ -375,7 +375,7 @@ TEST(TvsKindD9038Modes28To33, ShakingFlash) {
 
 // Mode 33: the jump goes on along the facing; on frame 3 tick 0 the companion (TVS.BIN's handler) at the
 // hand; landing on that tick tells it to end and lands the fighter.
-TEST(TvsKindD9038Modes28To33, CarriedCompanion) {
+TEST(TvsKindD9038LateModes, CarriedCompanion) {
     for (uint8_t facing : {0, 1}) {
         SCOPED_TRACE(int(facing));
         rig g(3, 0, facing);
@@ -417,7 +417,7 @@ TEST(TvsKindD9038Modes28To33, CarriedCompanion) {
 
 // The closing pieces entered on their own: the last saves popped, then on through R2 or R3 with the
 // caller's PR, or back to it.
-TEST(TvsKindD9038Modes28To33, ClosingPieces) {
+TEST(TvsKindD9038LateModes, ClosingPieces) {
     struct row {
         const char *name;
         uint32_t entry;
