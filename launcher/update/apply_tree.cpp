@@ -109,6 +109,41 @@ void delete_no_follow(int dir, const std::string &rel) {
     close(p);
 }
 
+// The temporary files a save of dir/rel leaves when its run is killed before the rename
+// (bv_fs_write_atomic's "<leaf>.new." and six letters or digits): regular files only, reached without
+// following links. The records the helper rewrites last (version.json, the installed list) are saved
+// that way, so a run killed inside those saves leaves one beside them.
+void delete_save_leftovers(int dir, const std::string &rel) {
+    std::string leaf;
+    int p = OpenParentNoFollow(dir, rel, false, &leaf);
+    if (p < 0) return;
+    int scan = dup(p);
+    DIR *d = scan >= 0 ? fdopendir(scan) : nullptr;
+    if (!d) {
+        if (scan >= 0) close(scan);
+        close(p);
+        return;
+    }
+    const std::string prefix = leaf + ".new.";
+    std::vector<std::string> gone;
+    while (const dirent *e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        bool random_tail = true;
+        for (size_t i = prefix.size(); i < name.size(); i++) {
+            char c = name[i];
+            random_tail =
+                random_tail && ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'));
+        }
+        struct stat st;
+        if (random_tail && fstatat(p, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+            gone.push_back(name);
+    }
+    closedir(d);
+    for (const std::string &name : gone) unlinkat(p, name.c_str(), 0);
+    close(p);
+}
+
 // True when a/rel and b/rel are one file (reached without following links).
 bool same_inode(int a, int b, const std::string &rel) {
     struct stat sa, sb;
@@ -290,6 +325,8 @@ int RollbackJournal(int install_fd) {
         close(p);
     }
     if (backup >= 0) close(backup);
+    delete_save_leftovers(install_fd, "version.json");
+    delete_save_leftovers(install_fd, "update/instalados.txt");
     if (all) all = JournalAdd(fd, "OK");
     close(fd);
     return all ? 1 : -1;

@@ -413,6 +413,27 @@ TEST_F(ApplyTest, RunsKilledWhileCopyingEndFullyOldOrFullyNew) {
     EXPECT_GT(half_done, 0) << "no kill found a copy half-done in " << rounds << " rounds";
 }
 
+// A run killed inside its last saves (version.json, the installed list) leaves their temporary files
+// beside them: the rollback removes those, and only those (a name of another form, a link, stays).
+TEST_F(ApplyTest, RollbackRemovesTheTemporaryFilesOfInterruptedSaves) {
+    lc::put(inst + "/update/backup/journal", "B brimvale\nB version.json\nB update/instalados.txt\n");
+    lc::put(inst + "/update/backup/brimvale", "older game", 0755);
+    lc::put(inst + "/version.json.new.y01KTh", "{\"game\":\"0.2.0\",\"pack\":3}\n");
+    lc::put(inst + "/update/instalados.txt.new.SKKdED", "BVLauncher\n");
+    lc::put(inst + "/version.json.new.keep", "not a save's");
+    lc::put(outside + "/target", "theirs");
+    ASSERT_EQ(symlink((outside + "/target").c_str(), (inst + "/version.json.new.L1nk00").c_str()), 0);
+    lc::run_result r = lc::run({inst + "/BVLauncher", "--prueba"}, env());
+    EXPECT_EQ(r.code, 1) << "no video driver";
+    EXPECT_EQ(file_text(inst + "/brimvale"), "older game");
+    EXPECT_FALSE(lc::exists(inst + "/version.json.new.y01KTh"));
+    EXPECT_FALSE(lc::exists(inst + "/update/instalados.txt.new.SKKdED"));
+    EXPECT_TRUE(lc::exists(inst + "/version.json.new.keep"));
+    struct stat st;
+    EXPECT_EQ(lstat((inst + "/version.json.new.L1nk00").c_str(), &st), 0);
+    EXPECT_EQ(file_text(outside + "/target"), "theirs");
+}
+
 TEST_F(ApplyTest, CleanupLeavesTheFolderOfARunningHelperAlone) {
     // A launcher started from the install's update/aplicar is the helper's copy: nothing is removed.
     std::string aplicar = inst + "/update/aplicar";
