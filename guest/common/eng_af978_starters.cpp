@@ -29,7 +29,7 @@ struct af_starter {
     bool keep_speeds;
     uint8_t action, motion, stance;
     bool to_facing;
-    af_field f[4];
+    af_field f[5];
 };
 
 // The starter's calls and writes; `entry` (canonical) gives the return points.
@@ -184,7 +184,7 @@ void eng_060AFBC0(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFBC0);
 }
 // The dives of mode 29: 220 at 3.0 / 6.0; 222 at 6.0 / 6.0 with the rebound marker (+148 = 1) and the
-// start height in +152.
+// start height in +152. Both end with the carried speed +212 = 0.
 constexpr af_starter S_060AFC3C{
     P_NONE, 0, false, 220,
     29,     0, false, {{act::VX, 4, V_LIT, 0x30000u}, {act::VHEIGHT, 4, V_LIT, 0x60000u}, CARRY0}};
@@ -202,7 +202,8 @@ constexpr af_starter S_060AFC74{P_NONE,
                                 {{act::VX, 4, V_LIT, 0x60000u},
                                  {act::VHEIGHT, 4, V_LIT, 0x60000u},
                                  {act::AX, 4, V_LIT, 1},
-                                 {act::AHEIGHT, 4, V_HEIGHT, 0}}};
+                                 {act::AHEIGHT, 4, V_HEIGHT, 0},
+                                 CARRY0}};
 SH2_BODY(eng_060AFC74, eng::F_060AFC74)
 void eng_060AFC74(sh2_ctx *c, const sh2_reloc *m, uint32_t e) {
     af_start(c, m, e, S_060AFC74);
