@@ -11,4 +11,19 @@ namespace st112 {
 // Module image: the file's 79,840 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060AB7E0u;
+
+// The slot command step's table: s16 x 55, command c's case at SLOT_BASE + entry (c - 2).
+constexpr uint32_t SLOT_COMMANDS = 0x0609CAD4u;
+constexpr uint32_t SLOT_BASE = 0x0609CACEu;
+
+constexpr uint32_t F_0609CA50 = 0x0609CA50u;  // the slot command step: R4 = slot, R5 = scene record
+constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // command 5: slot 10's depth, R2 = the actor
+constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // command 6: the walk not there yet
+constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // command 7: slot 7's target (R1 + R2, depth 0) and walk
+constexpr uint32_t F_0609D088 = 0x0609D088u;  // command 11: arrived, R2 = the scene record
+constexpr uint32_t F_0609E7CC = 0x0609E7CCu;  // the step's tail: byte R2 = R0, then the exit
+constexpr uint32_t F_0609E7CE = 0x0609E7CEu;  // the step's exit: R0 = the slot's command byte
+
+// Frames: the slot command step pushes R8 and PR, then 36 bytes of locals.
+constexpr sh2_saves SAVES_0609CA50{8, SH2_PR};
 }  // namespace st112

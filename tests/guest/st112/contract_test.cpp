@@ -1,0 +1,138 @@
+// ST112.BIN's descriptor and the register contract of every entry of its function table, aliases and
+// held bodies' entries included, and its bindings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st112/module.h"
+#include "guest/st112/st112.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t RECORD = 0x060C3000u, ACTOR = 0x060C1004u, SLOT = 4;
+
+// The slot step's world: slot 4's actor standing, command `cmd`, the overlay's table entry for it.
+void slot_world(guest_fixture &f, uint8_t cmd, uint16_t value) {
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.put8(ACTOR + act::ACTION, 16);
+    f.put32(k0::STORY_ACTORS + 4 * SLOT, ACTOR);
+    f.put8(RECORD + 12 + SLOT, cmd);
+    f.put16(st112::SLOT_COMMANDS + 2 * (cmd - 2), value);
+}
+void slot_head(guest_fixture &f) {
+    slot_world(f, 2, 116);
+    f.c.r[4] = SLOT, f.c.r[5] = RECORD, f.c.r[6] = 255;
+}
+// Inside the step: R8 and PR pushed by the harness, the 36 bytes of locals below them.
+void slot_inside(guest_fixture &f, uint8_t cmd) {
+    slot_world(f, cmd, 116);
+    f.c.r[15] -= 36;
+    f.put32(f.c.r[15] + 32, SLOT);
+    f.put32(f.c.r[15] + 28, RECORD);
+    f.put32(f.c.r[15] + 24, 255);
+    f.put32(f.c.r[15] + 20, ACTOR);
+    f.c.r[2] = ACTOR;
+}
+void slot_depth(guest_fixture &f) {
+    slot_inside(f, 1);
+}
+void slot_walk(guest_fixture &f) {
+    slot_inside(f, 7);
+    f.c.r[1] = 0x01000000u, f.c.r[2] = 0x00400000u;
+}
+void slot_arrived(guest_fixture &f) {
+    slot_inside(f, 11);
+    f.c.r[2] = RECORD;
+}
+void slot_store(guest_fixture &f) {
+    slot_inside(f, 11);
+    f.c.r[2] = RECORD + 12 + SLOT, f.c.r[0] = 1;
+}
+void slot_exit(guest_fixture &f) {
+    slot_inside(f, 1);
+}
+void actor(guest_fixture &f) {
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.c.r[4] = ACTOR;
+}
+
+#define SLOT_MID(a, s, ...)                                                                                  \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st112::SAVES_0609CA50, .pre = 2, .setup = s, .allow = {          \
+            __VA_ARGS__                                                                                      \
+        }                                                                                                    \
+    }
+#define SETTER(a)                                                                                            \
+    {                                                                                                        \
+        .addr = a, .saves = stg::SAVES_0609C95E, .setup = actor, .allow = {                                  \
+            game::F_0606C5F0,                                                                                \
+            game::F_0606C612                                                                                 \
+        }                                                                                                    \
+    }
+#define CARRY(a)                                                                                             \
+    {                                                                                                        \
+        .addr = a, .saves = stg::SAVES_0609C95E, .setup = actor, .allow = {                                  \
+            game::F_0606C62E,                                                                                \
+            game::F_0606C5F0,                                                                                \
+            game::F_0606C612,                                                                                \
+            game::F_0606C66E                                                                                 \
+        }                                                                                                    \
+    }
+
+const std::vector<sh2_contract> st112_rows = {
+    {.addr = 0x0609CA50, .saves = st112::SAVES_0609CA50, .setup = slot_head, .allow = {game::F_06062810}},
+    SLOT_MID(0x0609CCB0, slot_depth, game::F_06061B94),
+    SLOT_MID(0x0609CDD6, slot_exit),
+    SLOT_MID(0x0609CE74, slot_walk, game::F_06062970),
+    SLOT_MID(0x0609D088, slot_arrived),
+    SLOT_MID(0x0609E7CC, slot_store),
+    SLOT_MID(0x0609E7CE, slot_exit),
+    SETTER(0x0609E80A),
+    SETTER(0x0609E83C),
+    CARRY(0x0609E876),
+    SETTER(0x0609E8BE),
+    CARRY(0x0609E8F2),
+    CARRY(0x0609E984),
+    SETTER(0x0609E9CE),
+    SETTER(0x0609EA02),
+    SETTER(0x0609EA36),
+    SETTER(0x0609EA64),
+    {.addr = 0x0609EAC8,
+     .saves = stg::SAVES_0609C95E,
+     .setup = actor,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609EB04, .setup = actor, .allow = {game::F_0606AA00, game::F_0607862C}},
+    {.addr = 0x0609EC1C, .setup = actor, .allow = {game::F_0606AA36}},
+};
+
+TEST(St112Module, Descriptor) {
+    EXPECT_STREQ(st112_module.name, "ST112.BIN");
+    EXPECT_EQ(gt_hex(st112_module.addr), gt_hex(st112::IMAGE));
+    EXPECT_EQ(st112_module.size, 79840u);
+    EXPECT_EQ(gt_hex(st112::IMAGE_END), gt_hex(st112_module.addr + st112_module.size));
+    EXPECT_EQ(st112_module.hash, 0u) << "taken from the disc-facts table or the checked disc by the wiring";
+    EXPECT_EQ(st112_module.table, st112_funcs);
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st112_module;
+    EXPECT_EQ(listed, 1);
+}
+
+TEST(St112Contract, EveryTableEntry) {
+    contract_check(&st112_module, st112_rows.data(), st112_rows.size(), st112_func_count);
+}
+
+TEST(St112Contract, Bindings) {
+    std::vector<const sh2_binding *> all;
+    for (const sh2_binding *const *b = bv_module_bindings; *b; ++b) all.push_back(*b);
+    EXPECT_EQ(binding_faults(all), std::vector<std::string>{});
+}
+
+}  // namespace

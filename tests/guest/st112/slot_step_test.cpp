@@ -1,0 +1,519 @@
+// The scene slot command step: its contract on every path (empty slot, codes outside the table, the
+// holding code, a table value with no case here), the first twelve commands one row each, and the
+// inner entries entered with the step's frame in place.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st112/module.h"
+#include "guest/st112/st112.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t R = 0x060C3000u;  // the scene record
+constexpr uint32_t A = 0x060C1004u;  // the slot's actor
+constexpr uint32_t B = 0x060C1404u;  // slot 7's actor
+constexpr uint32_t SCENE_X = 0x01000000u, EDGE = 0x00800000u;
+constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L;
+
+// The overlay's command table: entry c - 2 for the codes 2 to 56.
+constexpr uint16_t TABLE[55] = {116,  166,  204,  394,  642,  814,  1130, 1226, 1288, 1442, 1494,
+                                1540, 1712, 1974, 2342, 2522, 2662, 2720, 2766, 3034, 3106, 3326,
+                                3480, 3630, 3898, 3950, 4142, 4334, 4396, 4554, 4770, 4878, 4916,
+                                4954, 5000, 5068, 5174, 5248, 5300, 5410, 5506, 5598, 5738, 5802,
+                                6234, 6360, 6582, 6698, 6854, 7010, 7170, 7294, 7330, 7386, 7424};
+
+constexpr uint32_t TURN = game::F_06062810, RESET = game::F_0606C5F0, STOP = game::F_060627F0,
+                   WALK = game::F_06062970, JUMP = game::F_06062876, KIND = game::F_060620D0,
+                   TASK = game::F_06061B94;
+
+struct rig {
+    guest_fixture f{&st112_module};
+    uint32_t slot;
+    rig(uint32_t n, int8_t cmd, uint32_t counter) : slot(n) {
+        for (int i = 0; i < 55; ++i) f.put16(st112::SLOT_COMMANDS + 2 * i, TABLE[i]);
+        f.fill(R, R + 240, 0);
+        f.fill(A, A + 440, 0x11);
+        f.put32(A + act::X, 0x00400000u);
+        f.put32(A + act::DEPTH, 0);
+        f.put32(k0::STORY_ACTORS + 4 * n, A);
+        f.put8(R + 12 + n, (uint8_t)cmd);
+        f.put32(R + 80 + 4 * n, counter);
+        f.put32(R + 56, SCENE_X);
+        f.put32(EDGE_L, EDGE);
+        for (uint32_t s : {TURN, RESET, STOP, KIND, TASK, JUMP}) f.stub(s);
+        f.stub_ret(WALK, 1);
+    }
+    int32_t step(uint32_t who = 255) {
+        f.c.r[4] = slot;
+        f.c.r[5] = R;
+        f.c.r[6] = who;
+        f.run(st112::F_0609CA50);
+        return (int32_t)f.c.r[0];
+    }
+    std::vector<uint32_t> called() const {
+        std::vector<uint32_t> v;
+        for (auto &k : f.calls) v.push_back(k.addr);
+        return v;
+    }
+    uint32_t counter() const { return f.get32(R + 80 + 4 * slot); }
+    int8_t cmd() const { return (int8_t)f.get8(R + 12 + slot); }
+};
+
+TEST(St112SlotStep, EmptySlotAndCodesOutsideTheTableTouchNothing) {
+    struct {
+        const char *name;
+        bool empty;
+        int8_t cmd;
+        int32_t r0;
+    } rows[] = {
+        {"empty slot", true, 2, -1},       {"cleared", false, 0, 0}, {"finished", false, 1, 1},
+        {"holding", false, 56, 56},        {"left", false, 57, 57},  {"0x80", false, (int8_t)0x80, -128},
+        {"0xFF", false, (int8_t)0xFF, -1},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(5, r.cmd, 7);
+        if (r.empty) k.f.put32(k0::STORY_ACTORS + 4 * 5, 0);
+        EXPECT_EQ(k.step(), r.r0);
+        EXPECT_TRUE(k.f.calls.empty());
+        EXPECT_EQ(k.cmd(), r.cmd);
+        k.f.expect_ram_only({});
+    }
+}
+
+// A table value with no case here (another image's table, or a command left to the interpreter) goes
+// to its guest address with the frame built and R0 = the value.
+TEST(St112SlotStep, OtherTableValuesContinueAtTheirAddress) {
+    for (uint32_t v : {1712u, 4000u}) {
+        SCOPED_TRACE(v);
+        rig k(3, 14, 0);
+        k.f.put16(st112::SLOT_COMMANDS + 2 * 12, v);
+        uint32_t r15 = 0;
+        k.f.stub(st112::SLOT_BASE + v, [&](sh2_ctx &c) {
+            r15 = c.r[15];
+            c.r[15] += 36;
+            c.pr = k.f.get32(c.r[15]);
+            c.r[8] = k.f.get32(c.r[15] + 4);
+            c.r[15] += 8;
+        });
+        k.f.c.r[4] = 3;
+        k.f.c.r[5] = R;
+        k.f.c.r[6] = 3;
+        k.f.run(st112::F_0609CA50);
+        ASSERT_EQ(k.f.calls.size(), 1u);
+        EXPECT_EQ(k.f.calls[0].r[0], v);
+        EXPECT_EQ(gt_hex(r15), gt_hex(GT_STACK_TOP - 44));
+        EXPECT_EQ(k.f.get32(r15 + 32), 3u);
+        EXPECT_EQ(gt_hex(k.f.get32(r15 + 28)), gt_hex(R));
+        EXPECT_EQ(k.f.get32(r15 + 24), 3u);
+        EXPECT_EQ(gt_hex(k.f.get32(r15 + 20)), gt_hex(A));
+    }
+}
+
+struct command_row {
+    const char *name;
+    uint32_t slot;
+    int8_t cmd;
+    uint32_t counter;
+    std::function<void(rig &)> setup;
+    int32_t r0;
+    std::vector<uint32_t> calls;
+    std::function<void(rig &)> check;
+};
+
+void run_rows(const std::vector<command_row> &rows) {
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(r.slot, r.cmd, r.counter);
+        if (r.setup) r.setup(k);
+        EXPECT_EQ(k.step(), r.r0);
+        EXPECT_EQ(k.cmd(), r.r0);
+        EXPECT_EQ(k.called(), r.calls);
+        for (auto &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(c.addr == KIND ? 29u : A));
+        if (r.check) r.check(k);
+    }
+}
+
+auto action(uint8_t a) {
+    return [a](rig &k) { k.f.put8(A + act::ACTION, a); };
+}
+
+TEST(St112SlotStep, TurnStandAndPlacements) {
+    run_rows({
+        {"2 standing: turn toward the counter",
+         1,
+         2,
+         0x123456,
+         action(16),
+         1,
+         {TURN},
+         [](rig &k) { EXPECT_EQ(gt_hex(k.f.calls[0].r[5]), "00123456"); }},
+        {"2 not standing: waits", 1, 2, 0x123456, action(5), 2, {}, nullptr},
+        {"3: action 3, motion mode 2",
+         2,
+         3,
+         0,
+         nullptr,
+         1,
+         {RESET},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 3u);
+             EXPECT_EQ(k.f.get8(A + act::MOTION), 2u);
+         }},
+        {"4 slot 8: at the scene X, colour bit 12",
+         8,
+         4,
+         0,
+         [](rig &k) { k.f.put16(A + act::COLOUR, 0x0203); },
+         1,
+         {},
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::X)), gt_hex(SCENE_X));
+             EXPECT_EQ(k.f.get32(A + act::DEPTH), 0u);
+             EXPECT_EQ(gt_hex(k.f.get16(A + act::COLOUR)), "00001203");
+         }},
+        {"4 slot 11",
+         11,
+         4,
+         0,
+         nullptr,
+         1,
+         {},
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::X)), gt_hex(SCENE_X + 0x1400000u));
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::DEPTH)), "00600000");
+         }},
+        {"4 another slot: unchanged",
+         3,
+         4,
+         0,
+         nullptr,
+         1,
+         {},
+         [](rig &k) {
+             k.f.expect_ram_only({{R + 12 + 3, R + 13 + 3}});
+         }},
+        {"5 slot 9: colour, kind 29, its place, the display task",
+         9,
+         5,
+         0,
+         [](rig &k) { k.f.put16(A + act::BASE_COLOUR, 0xFFF8); },
+         1,
+         {RESET, KIND, TASK},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 1u);
+             EXPECT_EQ(gt_hex(k.f.get16(A + act::BASE_COLOUR)), "00000008");
+             EXPECT_EQ(gt_hex(k.f.get16(A + act::COLOUR)), "00000008");
+             EXPECT_EQ(k.f.calls[1].r[5], 8u);
+             EXPECT_EQ(k.f.calls[1].r[6], 0u);
+             EXPECT_EQ(k.f.calls[1].r[7], 0u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::X)), "04800000");
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::DEPTH)), "00600000");
+         }},
+        {"5 slot 10",
+         10,
+         5,
+         0,
+         nullptr,
+         1,
+         {TASK},
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::X)), "04800000");
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::DEPTH)), "00C00000");
+         }},
+        {"5 slot 13",
+         13,
+         5,
+         0,
+         nullptr,
+         1,
+         {TASK},
+         [](rig &k) { EXPECT_EQ(gt_hex(k.f.get32(A + act::X)), "04C00000"); }},
+        {"5 another slot: only the display task",
+         2,
+         5,
+         0,
+         nullptr,
+         1,
+         {TASK},
+         [](rig &k) {
+             k.f.expect_ram_only({{R + 12 + 2, R + 13 + 2}});
+         }},
+        {"12: right of the scene X, facing left",
+         4,
+         12,
+         0,
+         nullptr,
+         1,
+         {},
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::X)), gt_hex(SCENE_X + 0x700000u));
+             EXPECT_EQ(k.f.get32(A + act::DEPTH), 0u);
+             EXPECT_EQ(k.f.get8(A + act::FACING), 1u);
+         }},
+    });
+}
+
+auto walk_to(uint32_t x, uint32_t depth) {
+    return [x, depth](rig &k) {
+        ASSERT_FALSE(k.f.calls.empty());
+        EXPECT_EQ(gt_hex(k.f.calls.back().r[5]), gt_hex(x));
+        EXPECT_EQ(gt_hex(k.f.calls.back().r[6]), gt_hex(depth));
+    };
+}
+
+TEST(St112SlotStep, FormationWalks) {
+    run_rows({
+        {"6 waits for a standing actor",
+         10,
+         6,
+         0,
+         action(5),
+         6,
+         {},
+         [](rig &k) { EXPECT_EQ(k.counter(), 0u); }},
+        {"6 on its way, slot 10",
+         10,
+         6,
+         0,
+         action(16),
+         6,
+         {WALK},
+         [](rig &k) {
+             walk_to(SCENE_X + 0x300000u, 0xC00000u)(k);
+             EXPECT_EQ(k.counter(), 1u);
+         }},
+        {"6 arrived: 2 toward the scene X",
+         12,
+         6,
+         1,
+         [](rig &k) {
+             k.f.put8(A + act::ACTION, 5);
+             k.f.stub_ret(WALK, 0);
+         },
+         2,
+         {WALK},
+         [](rig &k) {
+             walk_to(SCENE_X + 0x300000u, 0)(k);
+             EXPECT_EQ(gt_hex(k.counter()), gt_hex(SCENE_X));
+         }},
+        {"7 slot 0", 0, 7, 0, nullptr, 7, {WALK}, walk_to(SCENE_X - 0xA00000u, 0)},
+        {"7 slot 3", 3, 7, 0, nullptr, 7, {WALK}, walk_to(SCENE_X - 0x200000u, 0x600000u)},
+        {"7 slot 7", 7, 7, 0, nullptr, 7, {WALK}, walk_to(SCENE_X + 0x400000u, 0)},
+        {"7 slot 13 follows slot 7's actor",
+         13,
+         7,
+         0,
+         [](rig &k) {
+             k.f.put32(k0::STORY_ACTORS + 4 * 7, B);
+             k.f.put32(B + act::X, 0x02000000u);
+             k.f.put32(B + act::DEPTH, 0x00300000u);
+             k.f.stub_ret(WALK, 0);
+         },
+         2,
+         {WALK},
+         walk_to(0x02400000u, 0x00300000u)},
+        {"11 on its way", 4, 11, 0, nullptr, 11, {WALK}, walk_to(SCENE_X, 0x600000u)},
+        {"11 arrived: 2 toward the left edge",
+         4,
+         11,
+         0,
+         [](rig &k) { k.f.stub_ret(WALK, 0); },
+         2,
+         {WALK},
+         [](rig &k) { EXPECT_EQ(gt_hex(k.counter()), gt_hex(EDGE)); }},
+    });
+}
+
+auto at_x(uint32_t x, uint8_t a) {
+    return [x, a](rig &k) {
+        k.f.put32(A + act::X, x);
+        k.f.put8(A + act::ACTION, a);
+    };
+}
+
+TEST(St112SlotStep, WalksRunsAndRemovals) {
+    run_rows({
+        {"8 already past: action 68 and removed in one call",
+         2,
+         8,
+         0,
+         at_x(SCENE_X + 0x1000000u, 16),
+         57,
+         {RESET, STOP},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 68u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::VX)), "00010000");
+             EXPECT_EQ(k.f.get8(A + act::MOTION), 0u);
+             EXPECT_EQ(k.f.get16(A + act::STATE), 2u);
+         }},
+        {"8 on its way",
+         2,
+         8,
+         0,
+         at_x(SCENE_X + 0xFFFFFFu, 68),
+         8,
+         {},
+         [](rig &k) { EXPECT_NE(k.f.get16(A + act::STATE), 2u); }},
+        {"9 counter 1: turn toward X = 0",
+         2,
+         9,
+         1,
+         nullptr,
+         1,
+         {TURN},
+         [](rig &k) {
+             EXPECT_EQ(k.f.calls[0].r[5], 0u);
+             EXPECT_EQ(k.counter(), 0u);
+         }},
+        {"9 counter 0 wraps",
+         2,
+         9,
+         0,
+         nullptr,
+         9,
+         {},
+         [](rig &k) { EXPECT_EQ(gt_hex(k.counter()), "FFFFFFFF"); }},
+        {"10 starts the walk right",
+         1,
+         10,
+         0,
+         at_x(SCENE_X, 16),
+         10,
+         {RESET, STOP},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get16(A + act::HELD), 0x80u);
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 22u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::VX)), "00010000");
+         }},
+        {"10 there: stop", 1, 10, 0, at_x(SCENE_X + 0x1400000u, 22), 1, {STOP}, nullptr},
+        {"13 off the line, not standing: nothing",
+         6,
+         13,
+         0,
+         at_x(SCENE_X, 5),
+         13,
+         {},
+         [](rig &k) { k.f.expect_ram_only({}); }},
+        {"13 off the line, standing: the jump",
+         6,
+         13,
+         0,
+         at_x(SCENE_X, 16),
+         13,
+         {JUMP},
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.calls[0].r[5]), gt_hex(SCENE_X - 0x800000u));
+             EXPECT_EQ(gt_hex(k.f.calls[0].r[6]), "00C00000");
+             EXPECT_EQ(k.f.calls[0].r[7], 0u);
+         }},
+        {"13 on the line: the run left",
+         6,
+         13,
+         0,
+         [](rig &k) {
+             at_x(SCENE_X, 16)(k);
+             k.f.put32(A + act::DEPTH, 0xC00000u);
+         },
+         13,
+         {RESET, STOP},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 23u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::VX)), "00040000");
+             EXPECT_EQ(k.f.get8(A + act::FACING), 1u);
+         }},
+        {"13 past the left edge: removed",
+         6,
+         13,
+         0,
+         [](rig &k) {
+             at_x(EDGE - 0x800000u, 23)(k);
+             k.f.put32(A + act::DEPTH, 0xC00000u);
+         },
+         57,
+         {},
+         [](rig &k) { EXPECT_EQ(k.f.get16(A + act::STATE), 2u); }},
+    });
+}
+
+// The inner entries with the step's frame in place: the guest's registers at each, then the exit.
+TEST(St112SlotStep, InnerEntries) {
+    struct {
+        const char *name;
+        uint32_t entry, slot;
+        int8_t cmd;
+        std::function<void(rig &)> regs;
+        int32_t r0;
+        std::vector<uint32_t> calls;
+        std::function<void(rig &)> check;
+    } rows[] = {
+        {"command 5 at slot 10's depth",
+         st112::F_0609CCB0,
+         10,
+         1,
+         [](rig &k) { k.f.c.r[2] = A; },
+         1,
+         {TASK},
+         [](rig &k) { EXPECT_EQ(gt_hex(k.f.get32(A + act::DEPTH)), "00C00000"); }},
+        {"command 6 on its way", st112::F_0609CDD6, 10, 6, nullptr, 6, {}, nullptr},
+        {"command 7 at slot 7's target",
+         st112::F_0609CE74,
+         7,
+         7,
+         [](rig &k) {
+             k.f.c.r[1] = 0x00200000u;
+             k.f.c.r[2] = 0x00400000u;
+         },
+         7,
+         {WALK},
+         walk_to(0x00600000u, 0)},
+        {"command 11 arrived",
+         st112::F_0609D088,
+         4,
+         11,
+         [](rig &k) { k.f.c.r[2] = R; },
+         2,
+         {},
+         [](rig &k) { EXPECT_EQ(gt_hex(k.counter()), gt_hex(EDGE)); }},
+        {"the tail stores the low byte",
+         st112::F_0609E7CC,
+         4,
+         11,
+         [](rig &k) {
+             k.f.c.r[2] = R + 12 + 4;
+             k.f.c.r[0] = 0x1FF;
+         },
+         -1,
+         {},
+         nullptr},
+        {"the exit", st112::F_0609E7CE, 4, 33, nullptr, 33, {}, nullptr},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(r.slot, r.cmd, 0);
+        const uint32_t own_pr = 0x06004440u, own_r8 = 0x0600E000u;
+        k.f.push_arg(own_r8);
+        k.f.push_arg(own_pr);
+        for (uint32_t w : {A, 0u, 0u, 0u, 0u}) k.f.push_arg(w);  // +16 .. +0 pushed last
+        k.f.c.r[15] -= 16;
+        k.f.put32(k.f.c.r[15] + 32, r.slot);
+        k.f.put32(k.f.c.r[15] + 28, R);
+        k.f.put32(k.f.c.r[15] + 24, 255);
+        k.f.put32(k.f.c.r[15] + 20, A);
+        if (r.regs) r.regs(k);
+        EXPECT_EQ(gt_hex(k.f.run_raw(r.entry)), gt_hex(own_pr));
+        EXPECT_EQ(gt_hex(k.f.c.r[8]), gt_hex(own_r8));
+        EXPECT_EQ(gt_hex(k.f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ((int32_t)k.f.c.r[0], r.r0);
+        EXPECT_EQ(k.called(), r.calls);
+        if (r.check) r.check(k);
+    }
+}
+
+}  // namespace
