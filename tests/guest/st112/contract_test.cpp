@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "guest/bv_modules.h"
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/game/game.h"
@@ -63,6 +64,18 @@ void actor(guest_fixture &f) {
     f.fill(ACTOR, ACTOR + 440, 0);
     f.c.r[4] = ACTOR;
 }
+// Inside a third-kind setter: R14 = the actor, its frame pushed by the harness, R0 a field offset.
+void starter_mid(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[0] = act::CROUCH;
+}
+// 060A0D16: R14 pushed, R14 = the actor, R3 = the payment.
+void starter_pay(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[3] = game::F_0606D428;
+}
+
+constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612;
 
 #define SLOT_MID(a, s, ...)                                                                                  \
     {                                                                                                        \
@@ -111,6 +124,7 @@ const std::vector<sh2_contract> st112_rows = {
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609EB04, .setup = actor, .allow = {game::F_0606AA00, game::F_0607862C}},
     {.addr = 0x0609EC1C, .setup = actor, .allow = {game::F_0606AA36}},
+#include "contract_rows_third_kind.inc"
 };
 
 TEST(St112Module, Descriptor) {
