@@ -24,6 +24,19 @@ constexpr uint32_t F_0609D088 = 0x0609D088u;  // command 11: arrived, R2 = the s
 constexpr uint32_t F_0609E7CC = 0x0609E7CCu;  // the step's tail: byte R2 = R0, then the exit
 constexpr uint32_t F_0609E7CE = 0x0609E7CEu;  // the step's exit: R0 = the slot's command byte
 
+constexpr uint32_t F_0609E8BE = 0x0609E8BEu;  // the charge fighter: action 184 (motion mode 2), on the floor
+constexpr uint32_t F_0609EB04 = 0x0609EB04u;  // the charge fighter: motion mode 26, the leap
+constexpr uint32_t F_0609EC1C = 0x0609EC1Cu;  // the charge fighter: motion mode 27, the dash
+constexpr uint32_t F_0609EC80 = 0x0609EC80u;  // the charge fighter: motion mode 28, the twin throw
+constexpr uint32_t F_0609EF08 = 0x0609EF08u;  // the charge fighter: motion mode 29, the charge and release
+constexpr uint32_t F_0609F3CE = 0x0609F3CEu;  // the charge fighter: the movement check
+constexpr uint32_t F_0609F57E = 0x0609F57Eu;  // the charge fighter: the ground move check
+constexpr uint32_t F_0609F6F4 = 0x0609F6F4u;  // the charge fighter: the airborne attack check
+constexpr uint32_t F_0609F79E = 0x0609F79Eu;  // the charge fighter: the special move check
+constexpr uint32_t F_0609F900 = 0x0609F900u;  // the charge fighter: the input checks by its check byte
+
 // Frames: the slot command step pushes R8 and PR, then 36 bytes of locals.
 constexpr sh2_saves SAVES_0609CA50{8, SH2_PR};
+constexpr sh2_saves SAVES_0609F3CE{14};          // the charge fighter's movement check
+constexpr sh2_saves SAVES_0609F900{14, SH2_PR};  // the charge fighter's checks, motion and action steps
 }  // namespace st112

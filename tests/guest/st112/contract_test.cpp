@@ -64,6 +64,11 @@ void actor(guest_fixture &f) {
     f.fill(ACTOR, ACTOR + 440, 0);
     f.c.r[4] = ACTOR;
 }
+// Every check bit set, no reaction pending.
+void checks(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::CHECKS, 0x0F);
+}
 // Inside a third-kind setter: R14 = the actor, its frame pushed by the harness, R0 a field offset.
 void starter_mid(guest_fixture &f) {
     actor(f);
@@ -124,6 +129,18 @@ const std::vector<sh2_contract> st112_rows = {
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609EB04, .setup = actor, .allow = {game::F_0606AA00, game::F_0607862C}},
     {.addr = 0x0609EC1C, .setup = actor, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609F3CE, .saves = st112::SAVES_0609F3CE, .setup = actor},
+    {.addr = 0x0609F900,
+     .saves = st112::SAVES_0609F900,
+     .setup = checks,
+     .allow = {st112::F_0609F79E, st112::F_0609F57E, st112::F_0609F6F4}},
+    {.addr = 0x0609F95A, .saves = st112::SAVES_0609F900, .setup = actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609F9C4,
+     .shape = C_TAIL,
+     .saves = st112::SAVES_0609F900,
+     .tail_to = game::F_06069540,
+     .setup = actor,
+     .allow = {game::F_0606B144, game::F_06069540}},
 #include "contract_rows_third_kind.inc"
 };
 
