@@ -35,7 +35,9 @@ constexpr uint32_t F_0609F6F4 = 0x0609F6F4u;  // the charge fighter: the airborn
 constexpr uint32_t F_0609F79E = 0x0609F79Eu;  // the charge fighter: the special move check
 constexpr uint32_t F_0609F900 = 0x0609F900u;  // the charge fighter: the input checks by its check byte
 
-// Frames: the slot command step pushes R8 and PR, then 36 bytes of locals.
+// Frames: the scene routine pushes R10, R9, R8 and PR, then 156 bytes of locals; the slot command step
+// pushes R8 and PR, then 36 bytes of locals.
+constexpr sh2_saves SAVES_060994BC{10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609CA50{8, SH2_PR};
 constexpr sh2_saves SAVES_0609F3CE{14};          // the charge fighter's movement check
 constexpr sh2_saves SAVES_0609F900{14, SH2_PR};  // the charge fighter's checks, motion and action steps

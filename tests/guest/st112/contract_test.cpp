@@ -64,6 +64,38 @@ void actor(guest_fixture &f) {
     f.fill(ACTOR, ACTOR + 440, 0);
     f.c.r[4] = ACTOR;
 }
+// Inside the scene routine: R10, R9, R8 and PR pushed by the harness, the 156 bytes below them with
+// +152 = the scene record; event mode 2, the director in `state`.
+void scene(guest_fixture &f, uint8_t state) {
+    f.fill(RECORD, RECORD + 240, 0);
+    f.put8(RECORD + 11, state);
+    f.put8(k0::STORY_EVENT, 2);
+    f.c.r[15] -= 156;
+    f.put32(f.c.r[15] + 152, RECORD);
+    f.c.r[1] = f.c.r[15];
+}
+void scene_run(guest_fixture &f) {
+    scene(f, 13);
+}
+void scene_greeting(guest_fixture &f) {
+    scene(f, 1);
+    f.c.r[3] = game::F_06062588;
+}
+void scene_leave(guest_fixture &f) {
+    scene(f, 3);
+}
+void scene_spawn(guest_fixture &f) {
+    scene(f, 7);
+    f.c.r[1] = game::F_060620F6;
+}
+
+#define SCENE_MID(a, s, ...)                                                                                 \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st112::SAVES_060994BC, .pre = 4, .setup = s, .allow = {          \
+            __VA_ARGS__                                                                                      \
+        }                                                                                                    \
+    }
+
 // Every check bit set, no reaction pending.
 void checks(guest_fixture &f) {
     actor(f);
@@ -106,6 +138,12 @@ constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = gam
     }
 
 const std::vector<sh2_contract> st112_rows = {
+    SCENE_MID(0x0609BD7C, scene_run),
+    SCENE_MID(0x0609BDB4, scene_run),
+    SCENE_MID(0x0609BDEA, scene_run),
+    SCENE_MID(0x0609BFF4, scene_greeting, game::F_06062588, game::F_06064B84),
+    SCENE_MID(0x0609C058, scene_leave),
+    SCENE_MID(0x0609C24C, scene_spawn, game::F_060620F6),
     {.addr = 0x0609CA50, .saves = st112::SAVES_0609CA50, .setup = slot_head, .allow = {game::F_06062810}},
     SLOT_MID(0x0609CCB0, slot_depth, game::F_06061B94),
     SLOT_MID(0x0609CDD6, slot_exit),

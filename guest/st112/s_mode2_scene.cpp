@@ -1,0 +1,280 @@
+// The mode-2 event scene of the stage's scene routine (060994BC), from the third of its slot steps on:
+// the rest of the slot-step run, the director's dispatch on the state byte and its states 0 to 7 (the
+// formation, the first messages, the music fade and the reinforcements, the arrival of slot 8's actor).
+// Every path goes on with the routine's mode-1 test: any other mode returns through the routine's
+// epilogue; mode 1 goes on with the mode-1 scene at its guest address.
+//
+// Frame (the scene routine's): R10, R9, R8 and PR pushed, then 156 bytes: +152 the scene record, +120
+// down to +72 this frame's slot-step results, +148 slot 9's actor, +68 the fade's CD-DA level.
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st112/st112.h"
+#include "runtime/sh2_inner.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t LOCALS = 156;
+constexpr uint32_t W_RECORD = 152, W_SLOT9 = 148, W_LEVEL = 68;
+constexpr uint32_t STATE = 11, CMD = 12, COUNTDOWN = 52, FADE = 48, SCENE_X = 56, HALF = 72, HALF_TARGET = 76,
+                   COUNTER = 80;
+constexpr uint32_t LIMIT_L = game::CAMERA + cam::LIMIT_L, LIMIT_R = game::CAMERA + cam::LIMIT_R;
+constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
+constexpr uint32_t SPAWN_FLAGS = game::SPAWN + 1, SPAWN_MOOD = game::SPAWN + 5, SPAWN_LEVEL = game::SPAWN + 6,
+                   SPAWN_SUBTASK = game::SPAWN + 8;
+constexpr uint32_t SHADOW_EC = k0::ZFX2_SHADOW + 0xEC, SHADOW_100 = k0::ZFX2_SHADOW + 0x100;
+constexpr uint32_t PARTY1 = game::FIXED_SLOTS;  // u32: participant 1's actor-table slot
+
+// The slot steps from the third on: R4 the slot (a participant's from its word), R6 its number, the
+// result word, the step's return point.
+struct slot_step {
+    uint32_t slot_word, slot, who, word, ret;
+};
+constexpr slot_step STEPS[] = {
+    {game::FIXED_SLOTS + 8, 0, 3, 108, 0x0609BD9Eu},
+    {game::FIXED_SLOTS + 12, 0, 4, 104, 0x0609BDAEu},
+    {game::FIXED_SLOTS + 16, 0, 5, 100, 0x0609BDB2u},
+    {0, 7, 255, 96, 0x0609BDC6u},
+    {0, 8, 255, 92, 0x0609BDD6u},
+    {0, 13, 255, 88, 0x0609BDE4u},
+    {0, 12, 255, 84, 0x0609BDFAu},
+    {0, 11, 255, 80, 0x0609BE0Au},
+    {0, 10, 255, 76, 0x0609BE1Au},
+    {0, 9, 255, 72, 0x0609BE2Au},
+};
+enum { STEP_P5 = 2, STEP_SLOT12 = 6 };
+
+// The director's table: s16 x 13 from DISPATCH_BASE, states 0 to 12.
+constexpr uint32_t DISPATCH = 0x0609BE6Cu, DISPATCH_BASE = 0x0609BE44u;
+enum state_value : uint32_t {
+    V_SETUP = 0x0609BE86u - DISPATCH_BASE,
+    V_FORMATION = 0x0609BF9Cu - DISPATCH_BASE,
+    V_SLOT9_TURN = 0x0609C014u - DISPATCH_BASE,
+    V_LEAVE = 0x0609C048u - DISPATCH_BASE,
+    V_FADE = 0x0609C0A0u - DISPATCH_BASE,
+    V_SLOT7_THERE = 0x0609C154u - DISPATCH_BASE,
+    V_SLOT7_TURN = 0x0609C17Au - DISPATCH_BASE,
+    V_ARRIVAL = 0x0609C204u - DISPATCH_BASE,
+};
+constexpr uint32_t MODE1_TEST = 0x0609C680u;  // the mode-1 test: the byte compared with 1
+
+enum scene_entry : uint32_t {
+    E_RUN = 0x0609BD7Cu,
+    E_SLOT7 = 0x0609BDB4u,
+    E_SLOT12 = 0x0609BDEAu,
+    E_GREETING = 0x0609BFF4u,
+    E_LEAVE = 0x0609C058u,
+    E_SPAWN8 = 0x0609C24Cu,
+};
+
+uint32_t record(sh2_ctx *c) {
+    return rd32(c->r[15] + W_RECORD);
+}
+int32_t result(sh2_ctx *c, uint32_t word) {
+    return (int32_t)rd32(c->r[15] + word);
+}
+bool finished(sh2_ctx *c, uint32_t word) {
+    return result(c, word) == 1;
+}
+bool gone_or_finished(sh2_ctx *c, uint32_t word) {
+    return result(c, word) < 0 || result(c, word) == 1;
+}
+void set_cmd(sh2_ctx *c, uint32_t slot, uint32_t cmd) {
+    wr8(record(c) + CMD + slot, cmd);
+}
+void set_counter(sh2_ctx *c, uint32_t slot, uint32_t v) {
+    wr32(record(c) + COUNTER + 4 * slot, v);
+}
+void set_state(sh2_ctx *c, uint32_t s) {
+    wr8(record(c) + STATE, s);
+}
+void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
+    wr8(SPAWN_FLAGS, flags);
+    wr8(SPAWN_LEVEL, level);
+    wr16(SPAWN_SUBTASK, subtask);
+}
+
+}  // namespace
+
+// 0609BD7C: the run after participant 2's step (R0 = its result). 0609BDB4: before slot 7's step (R0 =
+// participant 5's result, R1 = R15). 0609BDEA: before slot 12's step (slot 13's result stored, R6 =
+// 255). 0609BFF4: state 1 at its call through R3 (the character test). 0609C058: state 3 past the
+// message queue's test. 0609C24C: state 7 at its spawn call through R1 (R5 = 8, R6 = the X, R7 = 0).
+SH2_INNER(st112_mode2_scene, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu)
+void st112_mode2_scene(sh2_ctx *c, uint32_t e) {
+    int step = 0;
+    switch (e) {
+    case E_RUN: wr32(c->r[15] + 112, c->r[0]); break;
+    case E_SLOT7:
+        wr32(c->r[1] + 100, c->r[0]);
+        step = STEP_P5 + 1;
+        break;
+    case E_SLOT12: step = STEP_SLOT12; break;
+    case E_GREETING: goto greeting;
+    case E_LEAVE: goto leave;
+    case E_SPAWN8: goto spawn8;
+    }
+    for (; step < (int)(sizeof STEPS / sizeof STEPS[0]); ++step) {
+        const slot_step &s = STEPS[step];
+        c->r[4] = s.slot_word ? rd32(s.slot_word) : s.slot;
+        c->r[5] = record(c);
+        c->r[6] = s.who;
+        GCALL(c, st112::F_0609CA50, s.ret);
+        wr32(c->r[15] + s.word, c->r[0]);
+    }
+
+    c->r[0] = rds8(record(c) + STATE);
+    if (c->r[0] >= 13) goto next_mode;
+    c->r[0] = (uint32_t)rds16(DISPATCH + 2 * c->r[0]);
+    switch (c->r[0]) {
+    case V_SETUP: goto setup;
+    case V_FORMATION: goto formation;
+    case V_SLOT9_TURN: goto slot9_turn;
+    case V_LEAVE: goto leave_wait;
+    case V_FADE: goto fade;
+    case V_SLOT7_THERE: goto slot7_there;
+    case V_SLOT7_TURN: goto slot7_turn;
+    case V_ARRIVAL: goto arrival;
+    default: GJUMP(c, DISPATCH_BASE + c->r[0]); return;
+    }
+
+setup:  // 0: the fixed slots idle and slot 9 standing: limits, slot 13's spawn, the formation commands
+    GCALL(c, game::F_060624B0, 0x0609BE8Eu);
+    if (c->r[0] != 0) goto next_mode;
+    wr32(c->r[15] + W_SLOT9, rd32(k0::STORY_ACTORS + 4 * 9));
+    // Slot 9's action is read as the guest reads it, an empty slot included.
+    if (rd8(rd32(c->r[15] + W_SLOT9) + act::ACTION) != 16) goto next_mode;
+    wr32(LIMIT_L, 0);
+    wr32(LIMIT_R, 0x70000000u);
+    spawn_request(0, 0, 0);
+    GCALL_ARGS(c, game::F_060620F6, 0x0609BEC6u, 12u, 13u, 0x04800000u, 0u);
+    set_cmd(c, 2, 7);
+    set_cmd(c, 1, 7);
+    set_cmd(c, rd32(PARTY1), 7);
+    set_cmd(c, 0, 7);
+    set_cmd(c, 13, 12);
+    set_cmd(c, 9, 11);
+    for (uint32_t s = 10; s <= 12; ++s) set_counter(c, s, 0);
+    for (uint32_t s = 10; s <= 12; ++s) set_cmd(c, s, 6);
+    wr32(record(c) + SCENE_X, rd32(EDGE_R) + 0x00800000u);
+    set_state(c, 1);
+    goto next_mode;
+
+formation:  // 1: the formation done (slots 12 to 10 gone or finished, slot 9 finished), the greetings
+    GCALL(c, game::F_060624B0, 0x0609BFA4u);
+    if (c->r[0] != 0) goto next_mode;
+    if (!gone_or_finished(c, 84) || !gone_or_finished(c, 80) || !gone_or_finished(c, 76)) goto next_mode;
+    if (!finished(c, 72)) goto next_mode;
+    c->r[3] = game::F_06062588;
+greeting:
+    c->r[4] = 2;
+    GCALL(c, c->r[3], 0x0609BFF8u);
+    if (c->r[0] != 0) GCALL_ARGS(c, game::F_06064B84, 0x0609C002u, 44u);
+    GCALL_ARGS(c, game::F_06064B84, 0x0609C00Au, 45u);
+    set_state(c, 2);
+    goto next_mode;
+
+slot9_turn:  // 2: the queue empty: slot 9 turns toward the right edge, message 46
+    GCALL(c, game::F_06064C34, 0x0609C01Cu);
+    if ((c->r[0] & 0xFFFFu) != 0) goto next_mode;
+    set_counter(c, 9, rd32(EDGE_R));
+    set_cmd(c, 9, 2);
+    GCALL_ARGS(c, game::F_06064B84, 0x0609C03Eu, 46u);
+    set_state(c, 3);
+    goto next_mode;
+
+leave_wait:  // 3: the queue empty: slots 9 to 12 leave to the left, the fade's countdown
+    GCALL(c, game::F_06064C34, 0x0609C050u);
+    if ((c->r[0] & 0xFFFFu) != 0) goto next_mode;
+leave:
+    for (uint32_t s = 9; s <= 12; ++s) set_cmd(c, s, 13);
+    wr32(record(c) + COUNTDOWN, 112);
+    set_state(c, 4);
+    goto next_mode;
+
+fade:  // 4: the music faded out and paused, slot 10 gone: slot 7's actor and participant 1's come in
+    if ((int32_t)rd32(record(c) + COUNTDOWN) > 0) {
+        wr32(c->r[15] + W_LEVEL, shar(rd32(record(c) + COUNTDOWN), 4));
+        GCALL_ARGS(c, k0::F_060086D4, 0x0609C0B6u, rd32(c->r[15] + W_LEVEL), rd32(c->r[15] + W_LEVEL));
+        wr32(record(c) + COUNTDOWN, rd32(record(c) + COUNTDOWN) - 1u);
+        if (rd32(record(c) + COUNTDOWN) != 0) goto next_mode;
+        GCALL(c, k0::F_060089BA, 0x0609C0C8u);
+    }
+    if (result(c, 76) >= 0) goto next_mode;
+    spawn_request(0, 30, 0);
+    GCALL_ARGS(c, game::F_060620F6, 0x0609C0EEu, 10u, 7u, rd32(EDGE_R) + 0x01800000u, 0u);
+    if (rd32(k0::STORY_ACTORS + 4 * rd32(PARTY1)) == 0) {
+        wr8(SPAWN_LEVEL, 35);
+        wr16(SPAWN_SUBTASK, 2);
+        GCALL_ARGS(c, game::F_060620F6, 0x0609C120u, 1u, rd32(PARTY1),
+                   rd32(record(c) + SCENE_X) - 0x02000000u, 0x00600000u);
+    }
+    set_cmd(c, 7, 7);
+    GCALL_ARGS(c, k0::F_06008714, 0x0609C13Cu, 6u, 15u);
+    set_state(c, 5);
+    goto next_mode;
+
+slot7_there:  // 5: slot 7 finished: messages 47 to 49
+    if (!finished(c, 96)) goto next_mode;
+    GCALL_ARGS(c, game::F_06064B84, 0x0609C162u, 47u);
+    GCALL_ARGS(c, game::F_06064B84, 0x0609C168u, 48u);
+    GCALL_ARGS(c, game::F_06064B84, 0x0609C16Eu, 49u);
+    set_state(c, 6);
+    goto next_mode;
+
+slot7_turn:  // 6: the queue empty: slot 7 turns toward the right limit, messages 50 and 51, a pause
+    GCALL(c, game::F_06064C34, 0x0609C182u);
+    if ((c->r[0] & 0xFFFFu) != 0) goto next_mode;
+    set_counter(c, 7, rd32(LIMIT_R));
+    set_cmd(c, 7, 2);
+    GCALL_ARGS(c, game::F_06064B84, 0x0609C1B0u, 50u);
+    GCALL_ARGS(c, game::F_06064B84, 0x0609C1B6u, 51u);
+    wr32(record(c) + COUNTDOWN, 48);
+    set_state(c, 7);
+    goto next_mode;
+
+arrival:  // 7: the queue empty and the pause over: slot 8's actor arrives, the others' commands
+    GCALL(c, game::F_06064C34, 0x0609C20Cu);
+    if ((c->r[0] & 0xFFFFu) != 0) goto next_mode;
+    wr32(record(c) + COUNTDOWN, rd32(record(c) + COUNTDOWN) - 1u);
+    if (rd32(record(c) + COUNTDOWN) != 0) goto next_mode;
+    spawn_request(2, 80, 24);
+    wr8(SPAWN_MOOD, 24);
+    c->r[1] = game::F_060620F6;
+    c->r[5] = 8, c->r[6] = rd32(EDGE_R) + 0x01000000u, c->r[7] = 0;
+spawn8:
+    c->r[4] = 8;
+    GCALL(c, c->r[1], 0x0609C250u);
+    set_cmd(c, 8, 4);
+    wr16(SHADOW_EC, rd16(SHADOW_EC) & 0xFEFFu);
+    wr16(SHADOW_100, (rd16(SHADOW_100) & 0xFF00u) | 31u);
+    set_counter(c, 2, 16);
+    set_counter(c, 1, 16);
+    set_counter(c, rd32(PARTY1), 16);
+    set_counter(c, 0, 16);
+    set_cmd(c, 2, 20);
+    set_cmd(c, 1, 20);
+    set_cmd(c, rd32(PARTY1), 20);
+    set_cmd(c, 0, 20);
+    set_counter(c, 7, 0);
+    set_counter(c, 13, 0);
+    set_cmd(c, 13, 14);
+    set_cmd(c, 7, 15);
+    wr32(record(c) + COUNTDOWN, 256);
+    set_counter(c, 8, 256);
+    wr32(record(c) + HALF, 0x00400000u);
+    wr32(record(c) + FADE, 112);
+    wr32(record(c) + HALF_TARGET, 0x00A00000u);
+    set_state(c, 8);
+
+next_mode:  // the mode-1 test: any other mode returns through the routine's epilogue
+    c->r[0] = rds8(k0::STORY_EVENT);
+    if (c->r[0] == 1) {
+        GJUMP(c, MODE1_TEST);
+        return;
+    }
+    c->r[15] += LOCALS;
+    pop_saves(c, st112::SAVES_060994BC);
+    RTS(c);
+}

@@ -1,0 +1,400 @@
+// The mode-2 event scene inside the scene routine's frame: the slot-step run from each of its entries,
+// the director's states 0 to 7 one row each (waits and steps), the states it leaves to their guest
+// code, and the mode-1 test at the end.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st112/module.h"
+#include "guest/st112/st112.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t R = 0x060C3000u;  // the scene record
+constexpr uint32_t S9 = 0x060C1004u, P1 = 0x060C1404u;
+constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R, LIMIT_L = game::CAMERA + cam::LIMIT_L,
+                   LIMIT_R = game::CAMERA + cam::LIMIT_R;
+constexpr uint32_t OWN_PR = 0x06004440u, OWN_R8 = 0x0600E008u, OWN_R9 = 0x0600E009u, OWN_R10 = 0x0600E00Au;
+constexpr uint32_t STEP = st112::F_0609CA50, IDLE = game::F_060624B0, SPAWN = game::F_060620F6,
+                   HOLDS = game::F_06062588, QUEUE = game::F_06064B84, HEAD = game::F_06064C34,
+                   LEVEL = k0::F_060086D4, PAUSE = k0::F_060089BA, PLAY = k0::F_06008714;
+constexpr uint32_t TARGETS[13] = {0x0609BE86, 0x0609BF9C, 0x0609C014, 0x0609C048, 0x0609C0A0,
+                                  0x0609C154, 0x0609C17A, 0x0609C204, 0x0609C360, 0x0609C43A,
+                                  0x0609C4C8, 0x0609C56A, 0x0609C5B4};
+
+struct rig {
+    guest_fixture f{&st112_module};
+    std::map<uint32_t, int32_t> results;               // slot -> the slot step's result (1 by default)
+    std::vector<std::pair<uint32_t, uint32_t>> steps;  // (slot, participant) in order
+    uint32_t frame = 0;
+    explicit rig(int8_t state) {
+        for (int i = 0; i < 13; ++i) f.put16(0x0609BE6Cu + 2 * i, TARGETS[i] - 0x0609BE44u);
+        f.fill(R, R + 240, 0);
+        f.put8(R + 11, (uint8_t)state);
+        f.put8(k0::STORY_EVENT, 2);
+        for (uint32_t i = 0; i < 5; ++i) f.put32(game::FIXED_SLOTS + 4 * i, 3 + i);
+        f.put32(EDGE_R, 0x01000000u);
+        f.put32(k0::STORY_ACTORS + 4 * 9, S9);
+        f.fill(S9, S9 + 440, 0);
+        f.put8(S9 + act::ACTION, 16);
+        f.stub(STEP, [this](sh2_ctx &c) {
+            steps.push_back({c.r[4], c.r[6]});
+            c.r[0] = results.count(c.r[4]) ? (uint32_t)results[c.r[4]] : 1u;
+        });
+        for (uint32_t s : {IDLE, SPAWN, QUEUE, HEAD, LEVEL, PAUSE, PLAY}) f.stub_ret(s, 0);
+        f.stub_ret(HOLDS, 0);
+    }
+    // The scene routine's frame: R10, R9, R8 and PR pushed, 156 bytes below with +152 = the record.
+    void build_frame() {
+        for (uint32_t v : {OWN_R10, OWN_R9, OWN_R8, OWN_PR}) f.push_arg(v);
+        f.c.r[15] -= 156;
+        frame = f.c.r[15];
+        f.put32(frame + 152, R);
+    }
+    void run(uint32_t entry = 0x0609BD7Cu) {
+        build_frame();
+        EXPECT_EQ(gt_hex(f.run_raw(entry)), gt_hex(OWN_PR));
+        EXPECT_EQ(gt_hex(f.c.r[8]), gt_hex(OWN_R8));
+        EXPECT_EQ(gt_hex(f.c.r[9]), gt_hex(OWN_R9));
+        EXPECT_EQ(gt_hex(f.c.r[10]), gt_hex(OWN_R10));
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(GT_STACK_TOP));
+    }
+    // The director's calls (the slot steps left out).
+    std::vector<uint32_t> director() const {
+        std::vector<uint32_t> v;
+        for (auto &k : f.calls)
+            if (k.addr != STEP) v.push_back(k.addr);
+        return v;
+    }
+    const call_rec &call(uint32_t addr, int nth = 0) const {
+        for (auto &k : f.calls)
+            if (k.addr == addr && nth-- == 0) return k;
+        static call_rec none{};
+        ADD_FAILURE() << "no call " << gt_hex(addr);
+        return none;
+    }
+    uint8_t cmd(uint32_t slot) const { return f.get8(R + 12 + slot); }
+    uint32_t counter(uint32_t slot) const { return f.get32(R + 80 + 4 * slot); }
+    uint8_t state() const { return f.get8(R + 11); }
+};
+
+TEST(St112Mode2Scene, SlotStepRunFromEachEntry) {
+    using steps_t = std::vector<std::pair<uint32_t, uint32_t>>;
+    const steps_t all = {{5, 3},    {6, 4},    {7, 5},    {7, 255},  {8, 255},
+                         {13, 255}, {12, 255}, {11, 255}, {10, 255}, {9, 255}};
+    struct {
+        const char *name;
+        uint32_t entry, first_word;
+        size_t from;
+    } rows[] = {
+        {"after participant 2", 0x0609BD7C, 112, 0},
+        {"before slot 7", 0x0609BDB4, 100, 3},
+        {"before slot 12", 0x0609BDEA, 0, 6},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(13);
+        for (uint32_t s = 0; s < 14; ++s) k.results[s] = 0x40 + (int32_t)s;
+        k.results[7] = -1;
+        k.f.c.r[0] = 0x77;
+        k.f.c.r[1] = GT_STACK_TOP - 16 - 156;  // R15 at the entry
+        k.run(r.entry);
+        EXPECT_EQ(k.steps, steps_t(all.begin() + r.from, all.end()));
+        for (auto &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[5]), gt_hex(R));
+        if (r.first_word) {
+            EXPECT_EQ(k.f.get32(k.frame + r.first_word), 0x77u);
+        }
+        if (r.from <= 3) {
+            EXPECT_EQ(gt_hex(k.f.get32(k.frame + 96)), "FFFFFFFF");  // slot 7's result
+        }
+        EXPECT_EQ(k.f.get32(k.frame + 72), 0x49u);  // slot 9's, the last
+        EXPECT_TRUE(k.director().empty()) << "state 13 runs no director step";
+        EXPECT_EQ(k.state(), 13u);
+    }
+}
+
+// States past the director's table or negative run nothing; states 8 to 12 go to their guest code.
+TEST(St112Mode2Scene, StatesOutsideThisPart) {
+    for (int8_t s : {(int8_t)13, (int8_t)-1, (int8_t)0x7F}) {
+        SCOPED_TRACE(int(s));
+        rig k(s);
+        k.run();
+        EXPECT_TRUE(k.director().empty());
+    }
+    rig k(9);
+    uint32_t r15 = 0;
+    k.f.stub(0x0609C43A, [&](sh2_ctx &c) { r15 = c.r[15]; });
+    k.build_frame();
+    k.f.run_raw(0x0609BD7C);
+    EXPECT_EQ(gt_hex(r15), gt_hex(k.frame)) << "state 9's code reached with the frame in place";
+}
+
+TEST(St112Mode2Scene, ModeOneTestAtTheEnd) {
+    rig k(13);
+    k.f.put8(k0::STORY_EVENT, 1);
+    uint32_t r0 = 0, r15 = 0;
+    k.f.stub(0x0609C680, [&](sh2_ctx &c) { r0 = c.r[0], r15 = c.r[15]; });
+    k.build_frame();
+    k.f.run_raw(0x0609BD7C);
+    EXPECT_EQ(k.director(), std::vector<uint32_t>{0x0609C680u});
+    EXPECT_EQ(r0, 1u);
+    EXPECT_EQ(gt_hex(r15), gt_hex(k.frame));
+}
+
+struct state_row {
+    const char *name;
+    int8_t state;
+    std::function<void(rig &)> setup;
+    std::vector<uint32_t> calls;
+    uint8_t after;
+    std::function<void(rig &)> check;
+};
+
+void run_states(const std::vector<state_row> &rows) {
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(r.state);
+        if (r.setup) r.setup(k);
+        k.run();
+        EXPECT_EQ(k.director(), r.calls);
+        EXPECT_EQ(k.state(), r.after);
+        if (r.check) r.check(k);
+    }
+}
+
+auto queued(std::vector<uint32_t> msgs) {
+    return [msgs](rig &k) {
+        for (size_t i = 0; i < msgs.size(); ++i) EXPECT_EQ(k.call(QUEUE, (int)i).r[4], msgs[i]);
+    };
+}
+
+TEST(St112Mode2Scene, StatesZeroToThree) {
+    run_states({
+        {"0 waits for the idle slots", 0, [](rig &k) { k.f.stub_ret(IDLE, 3); }, {IDLE}, 0, nullptr},
+        {"0 waits for slot 9 to stand",
+         0,
+         [](rig &k) { k.f.put8(S9 + act::ACTION, 5); },
+         {IDLE},
+         0,
+         [](rig &k) { EXPECT_EQ(gt_hex(k.f.get32(k.frame + 148)), gt_hex(S9)); }},
+        {"0 the set-up",
+         0,
+         nullptr,
+         {IDLE, SPAWN},
+         1,
+         [](rig &k) {
+             const call_rec &s = k.call(SPAWN);
+             EXPECT_EQ(s.r[4], 12u);
+             EXPECT_EQ(s.r[5], 13u);
+             EXPECT_EQ(gt_hex(s.r[6]), "04800000");
+             EXPECT_EQ(s.r[7], 0u);
+             EXPECT_EQ(k.f.get32(LIMIT_L), 0u);
+             EXPECT_EQ(gt_hex(k.f.get32(LIMIT_R)), "70000000");
+             for (uint32_t slot : {2u, 1u, 3u, 0u}) EXPECT_EQ(k.cmd(slot), 7u) << slot;
+             EXPECT_EQ(k.cmd(13), 12u);
+             EXPECT_EQ(k.cmd(9), 11u);
+             for (uint32_t slot : {10u, 11u, 12u}) EXPECT_EQ(k.cmd(slot), 6u) << slot;
+             EXPECT_EQ(gt_hex(k.f.get32(R + 56)), "01800000");
+         }},
+        {"1 waits for slot 9", 1, [](rig &k) { k.results[9] = 2; }, {IDLE}, 1, nullptr},
+        {"1 an unfinished slot 11 waits", 1, [](rig &k) { k.results[11] = 6; }, {IDLE}, 1, nullptr},
+        {"1 absent slots 10 to 12 pass, message 45 alone",
+         1,
+         [](rig &k) {
+             for (uint32_t s : {10u, 11u, 12u}) k.results[s] = -1;
+         },
+         {IDLE, HOLDS, QUEUE},
+         2,
+         [](rig &k) {
+             EXPECT_EQ(k.call(HOLDS).r[4], 2u);
+             queued({45})(k);
+         }},
+        {"1 with character 2 held: messages 44 and 45",
+         1,
+         [](rig &k) { k.f.stub_ret(HOLDS, 1); },
+         {IDLE, HOLDS, QUEUE, QUEUE},
+         2,
+         queued({44, 45})},
+        {"2 waits for the queue", 2, [](rig &k) { k.f.stub_ret(HEAD, 0x10000u | 7u); }, {HEAD}, 2, nullptr},
+        {"2 slot 9 turns to the right edge",
+         2,
+         [](rig &k) { k.f.stub_ret(HEAD, 0x10000u); },
+         {HEAD, QUEUE},
+         3,
+         [](rig &k) {
+             EXPECT_EQ(k.cmd(9), 2u);
+             EXPECT_EQ(gt_hex(k.counter(9)), "01000000");
+             queued({46})(k);
+         }},
+        {"3 slots 9 to 12 leave",
+         3,
+         nullptr,
+         {HEAD},
+         4,
+         [](rig &k) {
+             for (uint32_t s : {9u, 10u, 11u, 12u}) EXPECT_EQ(k.cmd(s), 13u) << s;
+             EXPECT_EQ(k.f.get32(R + 52), 112u);
+         }},
+    });
+}
+
+TEST(St112Mode2Scene, StatesFourToSeven) {
+    auto countdown = [](uint32_t n) { return [n](rig &k) { k.f.put32(R + 52, n); }; };
+    run_states({
+        {"4 the fade: level from the countdown",
+         4,
+         countdown(100),
+         {LEVEL},
+         4,
+         [](rig &k) {
+             EXPECT_EQ(k.call(LEVEL).r[4], 6u);
+             EXPECT_EQ(k.call(LEVEL).r[5], 6u);
+             EXPECT_EQ(k.f.get32(R + 52), 99u);
+             EXPECT_EQ(k.f.get32(k.frame + 68), 6u);
+         }},
+        {"4 the fade's last frame pauses, slot 10 still there",
+         4,
+         countdown(1),
+         {LEVEL, PAUSE},
+         4,
+         [](rig &k) { EXPECT_EQ(k.call(LEVEL).r[4], 0u); }},
+        {"4 reinforcements, participant 1 present",
+         4,
+         [](rig &k) {
+             k.results[10] = -1;
+             k.f.put32(k0::STORY_ACTORS + 4 * 3, P1);
+         },
+         {SPAWN, PLAY},
+         5,
+         [](rig &k) {
+             const call_rec &s = k.call(SPAWN);
+             EXPECT_EQ(s.r[4], 10u);
+             EXPECT_EQ(s.r[5], 7u);
+             EXPECT_EQ(gt_hex(s.r[6]), "02800000");
+             EXPECT_EQ(k.f.get8(game::SPAWN + 6), 30u);
+             EXPECT_EQ(k.cmd(7), 7u);
+             EXPECT_EQ(k.call(PLAY).r[4], 6u);
+             EXPECT_EQ(k.call(PLAY).r[5], 15u);
+         }},
+        {"4 participant 1 brought back",
+         4,
+         [](rig &k) {
+             k.results[10] = -1;
+             k.f.put32(R + 56, 0x03000000u);
+         },
+         {SPAWN, SPAWN, PLAY},
+         5,
+         [](rig &k) {
+             const call_rec &s = k.call(SPAWN, 1);
+             EXPECT_EQ(s.r[4], 1u);
+             EXPECT_EQ(s.r[5], 3u);
+             EXPECT_EQ(gt_hex(s.r[6]), "01000000");
+             EXPECT_EQ(gt_hex(s.r[7]), "00600000");
+             EXPECT_EQ(k.f.get8(game::SPAWN + 6), 35u);
+             EXPECT_EQ(k.f.get16(game::SPAWN + 8), 2u);
+         }},
+        {"5 waits for slot 7", 5, [](rig &k) { k.results[7] = 7; }, {}, 5, nullptr},
+        {"5 messages 47 to 49", 5, nullptr, {QUEUE, QUEUE, QUEUE}, 6, queued({47, 48, 49})},
+        {"6 slot 7 turns to the right limit",
+         6,
+         [](rig &k) { k.f.put32(LIMIT_R, 0x05000000u); },
+         {HEAD, QUEUE, QUEUE},
+         7,
+         [](rig &k) {
+             EXPECT_EQ(k.cmd(7), 2u);
+             EXPECT_EQ(gt_hex(k.counter(7)), "05000000");
+             EXPECT_EQ(k.f.get32(R + 52), 48u);
+             queued({50, 51})(k);
+         }},
+        {"7 waits for the queue before it counts",
+         7,
+         [](rig &k) {
+             k.f.put32(R + 52, 1);
+             k.f.stub_ret(HEAD, 51);
+         },
+         {HEAD},
+         7,
+         [](rig &k) { EXPECT_EQ(k.f.get32(R + 52), 1u); }},
+        {"7 counts", 7, countdown(2), {HEAD}, 7, [](rig &k) { EXPECT_EQ(k.f.get32(R + 52), 1u); }},
+        {"7 slot 8 arrives",
+         7,
+         [](rig &k) {
+             k.f.put32(R + 52, 1);
+             k.f.put16(0x060288F4u, 0xFFFF);
+             k.f.put16(0x06028908u, 0x1234);
+         },
+         {HEAD, SPAWN},
+         8,
+         [](rig &k) {
+             const call_rec &s = k.call(SPAWN);
+             EXPECT_EQ(s.r[4], 8u);
+             EXPECT_EQ(s.r[5], 8u);
+             EXPECT_EQ(gt_hex(s.r[6]), "02000000");
+             EXPECT_EQ(k.f.get8(game::SPAWN + 1), 2u);
+             EXPECT_EQ(k.f.get8(game::SPAWN + 5), 24u);
+             EXPECT_EQ(k.f.get8(game::SPAWN + 6), 80u);
+             EXPECT_EQ(k.f.get16(game::SPAWN + 8), 24u);
+             EXPECT_EQ(k.cmd(8), 4u);
+             EXPECT_EQ(gt_hex(k.f.get16(0x060288F4u)), "0000FEFF");
+             EXPECT_EQ(gt_hex(k.f.get16(0x06028908u)), "0000121F");
+             for (uint32_t slot : {2u, 1u, 3u, 0u}) {
+                 EXPECT_EQ(k.cmd(slot), 20u) << slot;
+                 EXPECT_EQ(k.counter(slot), 16u) << slot;
+             }
+             EXPECT_EQ(k.cmd(13), 14u);
+             EXPECT_EQ(k.cmd(7), 15u);
+             EXPECT_EQ(k.f.get32(R + 52), 256u);
+             EXPECT_EQ(k.counter(8), 256u);
+             EXPECT_EQ(gt_hex(k.f.get32(R + 72)), "00400000");
+             EXPECT_EQ(k.f.get32(R + 48), 112u);
+             EXPECT_EQ(gt_hex(k.f.get32(R + 76)), "00A00000");
+         }},
+    });
+}
+
+// The entries inside the states: the call through R3 of state 1, past the queue test of state 3, the
+// spawn call through R1 of state 7.
+TEST(St112Mode2Scene, InnerEntries) {
+    struct {
+        const char *name;
+        uint32_t entry;
+        int8_t state;
+        std::function<void(rig &)> regs;
+        std::vector<uint32_t> calls;
+        uint8_t after;
+    } rows[] = {
+        {"state 1 at the character test",
+         0x0609BFF4,
+         1,
+         [](rig &k) { k.f.c.r[3] = HOLDS; },
+         {HOLDS, QUEUE},
+         2},
+        {"state 3 past the queue", 0x0609C058, 3, nullptr, {}, 4},
+        {"state 7 at the spawn",
+         0x0609C24C,
+         7,
+         [](rig &k) {
+             k.f.c.r[1] = SPAWN;
+             k.f.c.r[5] = 8, k.f.c.r[6] = 0x02000000u, k.f.c.r[7] = 0;
+         },
+         {SPAWN},
+         8},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(r.state);
+        if (r.regs) r.regs(k);
+        k.run(r.entry);
+        EXPECT_EQ(k.director(), r.calls);
+        EXPECT_TRUE(k.steps.empty()) << "no slot step from inside a state";
+        EXPECT_EQ(k.state(), r.after);
+    }
+}
+
+}  // namespace
