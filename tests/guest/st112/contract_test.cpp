@@ -112,6 +112,27 @@ void starter_pay(guest_fixture &f) {
     f.c.r[14] = ACTOR, f.c.r[3] = game::F_0606D428;
 }
 
+// The third kind's motion modes: the actor at animation frame 2 on its floor, an allocation that
+// succeeds (a child record in scratch memory).
+constexpr uint32_t CHILD = 0x060C2004u;
+void mode_world(guest_fixture &f) {
+    actor(f);
+    f.fill(CHILD, CHILD + 440, 0);
+    f.put8(ACTOR + act::FRAME, 2);
+    f.put32(ACTOR + act::FLOOR, 0x01000000u);
+    f.put32(game::CAMERA + cam::EDGE_R, 0x01000000u);
+    f.stub_ret(k0::F_06009478, CHILD);
+}
+// Inside mode 34: the actor in R14, its child in R13 (also the actor's +12), the child's services in R2
+// and R3, T set.
+void mode34_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = CHILD, f.c.r[0] = 132, f.c.r[1] = 0;
+    f.c.r[2] = game::F_0606CD5C, f.c.r[3] = game::F_0606CD3A;
+    f.c.r[4] = f.c.r[5] = CHILD, f.c.r[6] = 3, f.c.r[7] = 0, f.c.t = 1;
+    f.put32(ACTOR + 12, CHILD);
+}
+
 constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612;
 
 #define SLOT_MID(a, s, ...)                                                                                  \
@@ -180,6 +201,74 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = actor,
      .allow = {game::F_0606B144, game::F_06069540}},
 #include "contract_rows_third_kind.inc"
+    {.addr = 0x060A0DCC, .saves = eng::SAVES_0606BAF8, .setup = mode_world},
+    {.addr = 0x060A0DFE,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A0F34,
+     .saves = eng::SAVES_0607045C,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1140, .saves = eng::SAVES_0606BAF8, .setup = mode_world},
+    {.addr = 0x060A1216,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1324,
+     .saves = eng::SAVES_0606E5E0,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A157A, .saves = eng::SAVES_0606E5E0, .setup = mode_world},
+    {.addr = 0x060A175C,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A183C, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = mode34_mid},
+    {.addr = 0x060A18A0,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0606E13C,
+     .pre = 1,
+     .tail_to = 0x060A18A2,
+     .setup = mode_world},
+    {.addr = 0x060A18A2,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A19FA,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1B4C,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A1D2A,
+     .saves = eng::SAVES_0606E5E0,
+     .setup = mode_world,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1F7E,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A208C,
+     .saves = eng::SAVES_0606E5E0,
+     .setup = mode_world,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A22DC, .saves = eng::SAVES_0606FE9C, .setup = mode_world, .allow = {k0::F_0601BBBC}},
 };
 
 TEST(St112Module, Descriptor) {
