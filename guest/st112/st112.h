@@ -24,11 +24,23 @@ constexpr uint32_t F_0609D088 = 0x0609D088u;  // command 11: arrived, R2 = the s
 constexpr uint32_t F_0609E7CC = 0x0609E7CCu;  // the step's tail: byte R2 = R0, then the exit
 constexpr uint32_t F_0609E7CE = 0x0609E7CEu;  // the step's exit: R0 = the slot's command byte
 
+constexpr uint32_t F_0609E80A = 0x0609E80Au;  // the charge fighter: action 23 (motion mode 19), the dash
+constexpr uint32_t F_0609E83C = 0x0609E83Cu;  // the charge fighter: action 24 (motion mode 21), the back hop
+constexpr uint32_t F_0609E876 = 0x0609E876u;  // the charge fighter: action 161 (motion mode 21)
 constexpr uint32_t F_0609E8BE = 0x0609E8BEu;  // the charge fighter: action 184 (motion mode 2), on the floor
+constexpr uint32_t F_0609E8F2 = 0x0609E8F2u;  // the charge fighter: action 216 (motion mode 26)
+constexpr uint32_t F_0609E984 = 0x0609E984u;  // the charge fighter: action 217 (motion mode 26)
+constexpr uint32_t F_0609E9CE = 0x0609E9CEu;  // the charge fighter: action 218 (motion mode 27)
+constexpr uint32_t F_0609EA02 = 0x0609EA02u;  // the charge fighter: action 219 (motion mode 27)
+constexpr uint32_t F_0609EA36 = 0x0609EA36u;  // the charge fighter: action 222 at 3.0 (motion mode 28)
+constexpr uint32_t F_0609EA64 = 0x0609EA64u;  // the charge fighter: action 222 at 6.0 (motion mode 28)
+constexpr uint32_t F_0609EAC8 = 0x0609EAC8u;  // the charge fighter: action 221 (motion mode 29), 64 points
 constexpr uint32_t F_0609EB04 = 0x0609EB04u;  // the charge fighter: motion mode 26, the leap
 constexpr uint32_t F_0609EC1C = 0x0609EC1Cu;  // the charge fighter: motion mode 27, the dash
 constexpr uint32_t F_0609EC80 = 0x0609EC80u;  // the charge fighter: motion mode 28, the twin throw
 constexpr uint32_t F_0609EF08 = 0x0609EF08u;  // the charge fighter: motion mode 29, the charge and release
+constexpr uint32_t F_0609F380 = 0x0609F380u;  // the charge fighter: the command recognisers
+constexpr uint32_t F_0609F392 = 0x0609F392u;  // the same at the call of its first slot (8)
 constexpr uint32_t F_0609F3CE = 0x0609F3CEu;  // the charge fighter: the movement check
 constexpr uint32_t F_0609F57E = 0x0609F57Eu;  // the charge fighter: the ground move check
 constexpr uint32_t F_0609F6F4 = 0x0609F6F4u;  // the charge fighter: the airborne attack check
@@ -39,6 +51,10 @@ constexpr uint32_t F_0609F900 = 0x0609F900u;  // the charge fighter: the input c
 // pushes R8 and PR, then 36 bytes of locals.
 constexpr sh2_saves SAVES_060994BC{10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609CA50{8, SH2_PR};
-constexpr sh2_saves SAVES_0609F3CE{14};          // the charge fighter's movement check
+constexpr sh2_saves SAVES_0609F380{14, 13, SH2_PR};          // the charge fighter's command recognisers
+constexpr sh2_saves SAVES_0609F3CE{14};                      // the charge fighter's movement check
+constexpr sh2_saves SAVES_0609F57E{14, 13, 12, 11, SH2_PR};  // ground moves, then a word (held directions)
+constexpr sh2_saves SAVES_0609F6F4{SH2_PR};                  // airborne attack, then a word (held word)
+constexpr sh2_saves SAVES_0609F79E{14, 13, 12, 11, SH2_PR};  // special moves, then a word (changed word)
 constexpr sh2_saves SAVES_0609F900{14, SH2_PR};  // the charge fighter's checks, motion and action steps
 }  // namespace st112

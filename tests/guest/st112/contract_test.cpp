@@ -96,6 +96,19 @@ void scene_spawn(guest_fixture &f) {
         }                                                                                                    \
     }
 
+// Inside the recognisers at slot 8's call: R14 the actor, R13 GAME.BIN's slot step, R5 the table.
+void recognisers_mid(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = game::F_0606925C, f.c.r[5] = 0x06092C50u, f.c.r[6] = 8;
+}
+// Inside the ground moves at the button choice: the word of held directions below the frame.
+void ground_mid(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+    f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[11] = 1;
+}
+
 // Every check bit set, no reaction pending.
 void checks(guest_fixture &f) {
     actor(f);
@@ -188,11 +201,22 @@ const std::vector<sh2_contract> st112_rows = {
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609EB04, .setup = actor, .allow = {game::F_0606AA00, game::F_0607862C}},
     {.addr = 0x0609EC1C, .setup = actor, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609F380,
+     .saves = st112::SAVES_0609F380,
+     .setup = actor,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609F392,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609F380,
+     .pre = 3,
+     .setup = recognisers_mid,
+     .allow = {game::F_0606925C}},
     {.addr = 0x0609F3CE, .saves = st112::SAVES_0609F3CE, .setup = actor},
-    {.addr = 0x0609F900,
-     .saves = st112::SAVES_0609F900,
-     .setup = checks,
-     .allow = {st112::F_0609F79E, st112::F_0609F57E, st112::F_0609F6F4}},
+    {.addr = 0x0609F57E, .saves = st112::SAVES_0609F57E, .setup = actor},
+    {.addr = 0x0609F5FC, .shape = C_MID, .saves = st112::SAVES_0609F57E, .pre = 5, .setup = ground_mid},
+    {.addr = 0x0609F6F4, .saves = st112::SAVES_0609F6F4, .setup = actor},
+    {.addr = 0x0609F79E, .saves = st112::SAVES_0609F79E, .setup = actor},
+    {.addr = 0x0609F900, .saves = st112::SAVES_0609F900, .setup = checks},
     {.addr = 0x0609F95A, .saves = st112::SAVES_0609F900, .setup = actor, .allow = {game::F_0606943C}},
     {.addr = 0x0609F9C4,
      .shape = C_TAIL,
