@@ -20,10 +20,12 @@ namespace {
 
 constexpr uint32_t CMD = 12, SCENE_X = 56,
                    COUNTER = 80;  // scene record: command bytes, reference X, counters
-constexpr uint32_t L_DEPTH = 4, L_X = 8, L_OTHER = 16, L_ACTOR = 20, L_WHO = 24, L_RECORD = 28, L_SLOT = 32;
+constexpr uint32_t L_COUNT = 0, L_DEPTH = 4, L_X = 8, L_CHILD = 12, L_OTHER = 16, L_ACTOR = 20, L_WHO = 24,
+                   L_RECORD = 28, L_SLOT = 32;
 constexpr uint32_t LOCALS = 36;
-constexpr uint32_t SLOT7 = k0::STORY_ACTORS + 4 * 7;
-constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L;
+constexpr uint32_t SLOT6 = k0::STORY_ACTORS + 4 * 6, SLOT7 = k0::STORY_ACTORS + 4 * 7,
+                   SLOT13 = k0::STORY_ACTORS + 4 * 13;
+constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L, EDGE_R = game::CAMERA + cam::EDGE_R;
 
 // Table values of the commands written here (the case of command c is SLOT_BASE + value).
 enum command_value : uint32_t {
@@ -39,6 +41,15 @@ enum command_value : uint32_t {
     V_WALK_IN = 1442,     // 11
     V_PLACE_SIDE = 1494,  // 12
     V_LEAVE_LEFT = 1540,  // 13
+    V_RIDE = 1712,        // 14
+    V_RUN_UP = 1974,      // 15
+    V_BACK_OFF = 2342,    // 16
+    V_BURSTS = 2522,      // 17
+    V_COLOURS = 2662,     // 18
+    V_PART_MASK = 2720,   // 19
+    V_RELEASE = 2766,     // 20
+    V_HOLD_POSE = 3034,   // 21
+    V_LINES = 3106,       // 22
     V_HOLD = 7424,        // 56: the exit itself
 };
 constexpr uint32_t at(uint32_t value, uint32_t n) {
@@ -53,6 +64,12 @@ enum step_entry : uint32_t {
     E_FORM_WAIT_ON = 0x0609CDD6u,
     E_FORM_SLOT7 = 0x0609CE74u,
     E_WALK_IN_THERE = 0x0609D088u,
+    E_RIDE_STEP = 0x0609D1E8u,
+    E_RIDE_DONE = 0x0609D24Cu,
+    E_RUN_UP_CHILD = 0x0609D2FAu,
+    E_BURSTS_FEWER = 0x0609D4C8u,
+    E_HOLD_STEP = 0x0609D6D2u,
+    E_LINES_OUT = 0x0609D718u,
     E_STORE = 0x0609E7CCu,
     E_EXIT = 0x0609E7CEu,
 };
@@ -83,6 +100,22 @@ void place(uint32_t a, uint32_t x, uint32_t depth) {
     wr32(a + act::DEPTH, depth);
 }
 
+// The child task that commands 15 and 20 release at actor a.
+void child_fields(uint32_t a, uint32_t o) {
+    wr16(o + obj::COLOUR, 80);
+    wr32(o + obj::X, rd32(a + act::X));
+    wr32(o + obj::HEIGHT, 0);
+    wr32(o + obj::DEPTH, rd32(a + act::DEPTH) - 1u);
+    wr8(o + act::FACING, rd8(a + act::FACING));
+    wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+    wr16(o + act::SCALE, rd16(a + act::SCALE));
+    wr16(o + 176, 0);
+    wr8(o + act::BIT, rd8(a + act::BIT));
+    wr8(o + act::SAVED_SIDE, rd8(a + act::SIDE));
+    wr32(o + obj::PARENT, a);
+    wr16(o + act::MODE_TIMER, 48);
+}
+
 // Command 4's placements: slot, X from the scene X (or absolute), depth.
 struct placement {
     uint32_t slot, dx, depth;
@@ -110,7 +143,8 @@ constexpr placement FORM_7[] = {{0, 0u - 0xA00000u, 0},
 // on arrival (R2 = the scene record). 0609E7CC: the command byte R2 = R0, then the exit. 0609E7CE: the
 // exit: R0 = the command byte read again, the frame released.
 SH2_INNER(st112_slot_step, st112::F_0609CA50, st112::F_0609CCB0, st112::F_0609CDD6, st112::F_0609CE74,
-          st112::F_0609D088, st112::F_0609E7CC, st112::F_0609E7CE)
+          st112::F_0609D088, st112::F_0609D1E8, st112::F_0609D24C, st112::F_0609D2FA, st112::F_0609D4C8,
+          st112::F_0609D6D2, st112::F_0609D718, st112::F_0609E7CC, st112::F_0609E7CE)
 void st112_slot_step(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_HEAD: break;
@@ -118,6 +152,12 @@ void st112_slot_step(sh2_ctx *c, uint32_t e) {
     case E_FORM_WAIT_ON: goto exit;
     case E_FORM_SLOT7: goto form_slot7;
     case E_WALK_IN_THERE: goto walk_in_there;
+    case E_RIDE_STEP: goto ride_step;
+    case E_RIDE_DONE: goto ride_done;
+    case E_RUN_UP_CHILD: goto run_up_child;
+    case E_BURSTS_FEWER: goto bursts_fewer;
+    case E_HOLD_STEP: goto hold_step;
+    case E_LINES_OUT: goto exit;
     case E_STORE: goto store;
     case E_EXIT: goto exit;
     }
@@ -151,6 +191,15 @@ void st112_slot_step(sh2_ctx *c, uint32_t e) {
     case V_WALK_IN: goto walk_in;
     case V_PLACE_SIDE: goto place_side;
     case V_LEAVE_LEFT: goto leave_left;
+    case V_RIDE: goto ride;
+    case V_RUN_UP: goto run_up;
+    case V_BACK_OFF: goto back_off;
+    case V_BURSTS: goto bursts;
+    case V_COLOURS: goto colours;
+    case V_PART_MASK: goto part_mask;
+    case V_RELEASE: goto release;
+    case V_HOLD_POSE: goto hold;
+    case V_LINES: goto lines;
     case V_HOLD: goto exit;
     default: GJUMP(c, st112::SLOT_BASE + c->r[0]); return;
     }
@@ -306,6 +355,162 @@ leave_left:  // 13: a jump to depth 192.0, then a run left past the screen edge;
     if ((int32_t)rd32(actor(c) + act::X) > (int32_t)(rd32(EDGE_L) - 0x800000u)) goto exit;
     wr16(actor(c) + act::STATE, 2);
     wr8(cmd_at(c), 57);
+    goto exit;
+
+ride:  // 14: once counted in, ride along with slot 7's actor until slot 7 is done; then 7
+    if (rd32(counter_at(c)) == 0) {
+        wr8(actor(c) + act::MOTION, 0);
+        wr16(actor(c) + act::DEPTH_BIAS, 16);
+        goto exit;
+    }
+    wr32(c->r[15] + L_OTHER, rd32(SLOT7));
+    c->r[2] = act::ACTION;
+ride_step:
+    if (rd8(actor(c) + c->r[2]) == 67) {
+        if (rd8(actor(c) + act::FRAME) == 1) wr16(actor(c) + act::FRAME_TIMER, 0);
+    } else {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_RIDE, 0x7A), actor(c));
+        wr8(actor(c) + act::ACTION, 67);
+    }
+    // Slot 7's actor is read as the guest reads it, a zero entry included.
+    wr32(actor(c) + act::X, rd32(frame(c, L_OTHER) + act::X) + 0x100000u);
+    wr32(actor(c) + act::HEIGHT, rd32(frame(c, L_OTHER) + act::HEIGHT));
+    if (rd8(record(c) + CMD + 7) != 1) goto exit;
+    GCALL_ARGS(c, game::F_0606C5F0, st112::F_0609D24C, actor(c));
+ride_done:
+    wr8(actor(c) + act::ACTION, 16);
+    wr8(actor(c) + act::MOTION, 1);
+    c->r[0] = 7;
+    goto finish;
+
+run_up:  // 15: run up to slot 13's actor, release a child task there and jump on; then 2
+    wr32(c->r[15] + L_OTHER, rd32(SLOT13));
+    if (rd8(actor(c) + act::ACTION) != 23) {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_RUN_UP, 0x12), actor(c));
+        GCALL_ARGS(c, game::F_060627F0, at(V_RUN_UP, 0x1A), actor(c));
+        wr8(actor(c) + act::MOTION, 0);
+        wr8(actor(c) + act::ACTION, 23);
+        wr32(actor(c) + act::VX, 0x40000u);
+    }
+    if ((int32_t)(rd32(actor(c) + act::X) + 0x100000u) < (int32_t)rd32(frame(c, L_OTHER) + act::X)) goto exit;
+    GCALL_ARGS(c, k0::F_060094F4, at(V_RUN_UP, 0x56), 320u);
+    GCALL_ARGS(c, k0::F_06009478, at(V_RUN_UP, 0x66), 176u, 528u, c->r[0], game::F_0607D306);
+    wr32(c->r[15] + L_CHILD, c->r[0]);
+    if (c->r[0] == 0) goto exit;
+    c->r[2] = c->r[0];
+run_up_child:
+    child_fields(actor(c), c->r[2]);
+    GCALL_ARGS(c, game::F_06062876, at(V_RUN_UP, 0xFA), actor(c), rd32(actor(c) + act::X) + 0x800000u,
+               rd32(actor(c) + act::DEPTH), 48u);
+    wr32(record(c) + COUNTER + 4 * 13, 1);
+    wr32(counter_at(c), scene_x(c));
+    c->r[0] = 2;
+    goto finish;
+
+back_off:  // 16: back off in action 69 while the count runs, then run right past the edge; removed, 57
+    if (rd32(counter_at(c)) != 0) {
+        if (rd8(actor(c) + act::ACTION) != 69) {
+            GCALL_ARGS(c, game::F_0606C5F0, at(V_BACK_OFF, 0x16), actor(c));
+            GCALL_ARGS(c, game::F_060627F0, at(V_BACK_OFF, 0x1E), actor(c));
+            wr8(actor(c) + act::ACTION, 69);
+            wr32(actor(c) + act::VX, 0xFFFF8000u);
+        }
+        wr32(counter_at(c), rd32(counter_at(c)) - 1u);
+        goto exit;
+    }
+    if (rd8(actor(c) + act::ACTION) != 23) {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_BACK_OFF, 0x64), actor(c));
+        GCALL_ARGS(c, game::F_060627F0, at(V_BACK_OFF, 0x6C), actor(c));
+        wr8(actor(c) + act::ACTION, 23);
+        wr32(actor(c) + act::VX, 0x20000u);
+        wr8(actor(c) + act::FACING, 0);
+    }
+    if ((int32_t)rd32(actor(c) + act::X) < (int32_t)(rd32(EDGE_R) + 0x600000u)) goto exit;
+    wr16(actor(c) + act::STATE, 2);
+    c->r[0] = 57;
+    goto finish;
+
+bursts:  // 17: bursts while the count runs down, fewer particles near its end; done
+    wr32(c->r[15] + L_COUNT, 3);
+    c->r[3] = rd32(counter_at(c));
+    if ((int32_t)c->r[3] < 128) {
+    bursts_fewer:
+        wr32(c->r[15] + L_COUNT, (uint32_t)((int32_t)c->r[3] / 32));
+    }
+    GCALL_ARGS(c, game::F_06062AE8, at(V_BURSTS, 0x3A), actor(c), 16u, frame(c, L_COUNT));
+    wr32(counter_at(c), rd32(counter_at(c)) - 1u);
+    if (rd32(counter_at(c)) != 0) goto exit;
+    goto done;
+
+colours:  // 18: done at once, the colour from the base colour (and slot 6's for participant 3)
+    wr8(cmd_at(c), 1);
+    wr16(actor(c) + act::COLOUR, rd16(actor(c) + act::BASE_COLOUR));
+    if (frame(c, L_WHO) == 3) {
+        // Slot 6's actor is read and written as the guest does, a zero entry included.
+        wr32(c->r[15] + L_OTHER, rd32(SLOT6));
+        wr16(frame(c, L_OTHER) + act::COLOUR, rd16(frame(c, L_OTHER) + act::BASE_COLOUR));
+    }
+    goto exit;
+
+part_mask:  // 19: done at once; participant 5 clears bits 10 to 12 of its linked record's colour word
+    wr8(cmd_at(c), 1);
+    if (frame(c, L_WHO) == 5) {
+        // The link at +432 is followed as the guest follows it, a zero link included.
+        c->r[2] = rd32(actor(c) + act::PART2);
+        wr16(c->r[2] + 160, rd16(c->r[2] + 160) & 0xE3FFu);
+    }
+    goto exit;
+
+release:  // 20: when the count has run out, release a child task and mark command slot 4; done
+    if (rd32(counter_at(c)) != 0) {
+        wr32(counter_at(c), rd32(counter_at(c)) - 1u);
+        goto exit;  // through the jump to R3 = the exit
+    }
+    GCALL_ARGS(c, k0::F_060094F4, at(V_RELEASE, 0x20), 320u);
+    GCALL_ARGS(c, k0::F_06009478, at(V_RELEASE, 0x30), 176u, 528u, c->r[0], game::F_0607D306);
+    wr32(c->r[15] + L_CHILD, c->r[0]);
+    if (c->r[0] == 0) goto exit;
+    child_fields(actor(c), c->r[0]);
+    GCALL_ARGS(c, game::F_0606285C, at(V_RELEASE, 0xF8), actor(c), 4u);
+    goto done;
+
+hold:  // 21: action 97 held at its step 2 with bursts (stays)
+    if (rd8(actor(c) + act::ACTION) != 97) {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_HOLD_POSE, 0x12), actor(c));
+        wr8(actor(c) + act::ACTION, 97);
+    }
+    if (rd8(actor(c) + act::FRAME) >= 2) {
+        c->r[2] = 2;
+    hold_step:
+        wr8(actor(c) + act::FRAME, c->r[2]);
+        wr16(actor(c) + act::FRAME_TIMER, 0);
+    }
+    GCALL_ARGS(c, game::F_06062AE8, at(V_HOLD_POSE, 0x42), actor(c), 16u, 3u);
+    goto exit;
+
+lines:  // 22: done at once; with the queue empty and the slot's player in, the participant's lines
+    wr8(cmd_at(c), 1);
+    GCALL(c, game::F_06064C34, at(V_LINES, 0x0C));
+    if ((c->r[0] & 0xFFFFu) != 0) goto exit;
+    if ((int32_t)rds8(k0::STORY_PARTY + slot(c)) < 0) goto exit;
+    GCALL_ARGS(c, game::F_06064B84, at(V_LINES, 0x30), 1u);
+    GCALL_ARGS(c, game::F_06064B84, at(V_LINES, 0x36), 2u);
+    GCALL_ARGS(c, game::F_06064B84, at(V_LINES, 0x3C), 3u);
+    switch (frame(c, L_WHO)) {
+    case 1:
+        if (slot(c) == 1 && (int32_t)rds8(k0::STORY_PARTY + 2) >= 0)
+            GCALL_ARGS(c, game::F_06064BAA, at(V_LINES, 0x62), 0u);
+        if (slot(c) == 2 && (int32_t)rds8(k0::STORY_PARTY + 1) >= 0)
+            GCALL_ARGS(c, game::F_06064BAA, at(V_LINES, 0x7A), 0u);
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5: GCALL_ARGS(c, game::F_06064B84, at(V_LINES, 0x8E), frame(c, L_WHO) + 2u); break;
+    default: break;
+    }
+    GCALL(c, game::F_06064C34, at(V_LINES, 0x9C));
+    if ((c->r[0] & 0xFFFFu) != 0) GCALL_ARGS(c, game::F_06064B84, at(V_LINES, 0xA8), 8u);
     goto exit;
 
 done:

@@ -21,6 +21,12 @@ constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // command 5: slot 10's depth, R2 
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // command 6: the walk not there yet
 constexpr uint32_t F_0609CE74 = 0x0609CE74u;  // command 7: slot 7's target (R1 + R2, depth 0) and walk
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // command 11: arrived, R2 = the scene record
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  // command 14: the ride-along step, R2 = 86
+constexpr uint32_t F_0609D24C = 0x0609D24Cu;  // command 14: slot 7 done, past the reset call
+constexpr uint32_t F_0609D2FA = 0x0609D2FAu;  // command 15: the child's fields and the jump, R2 = the child
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;  // command 17: below 128, R3 = the counter
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  // command 21: the step held, R2 = 2
+constexpr uint32_t F_0609D718 = 0x0609D718u;  // command 22: the slot's player out
 constexpr uint32_t F_0609E7CC = 0x0609E7CCu;  // the step's tail: byte R2 = R0, then the exit
 constexpr uint32_t F_0609E7CE = 0x0609E7CEu;  // the step's exit: R0 = the slot's command byte
 

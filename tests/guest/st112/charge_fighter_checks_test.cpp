@@ -78,6 +78,7 @@ void run_checks(uint32_t entry, uint32_t pad_at, const std::vector<check_row> &r
         for (uint32_t s : r.done) k.f.put8(A + DONE + 4 * s, 1);
         EXPECT_EQ(k.run(entry), r.r0);
         EXPECT_EQ(k.called(), r.calls);
+        for (auto &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
         EXPECT_EQ(k.f.get8(A + act::FACING), r.facing < 0 ? 7u : (uint32_t)r.facing);
         if (r.cleared >= 0) {
             EXPECT_EQ(k.f.get8(A + DONE + 4 * r.cleared), 0u);

@@ -53,6 +53,22 @@ void slot_arrived(guest_fixture &f) {
     slot_inside(f, 11);
     f.c.r[2] = RECORD;
 }
+void slot_ride(guest_fixture &f) {
+    slot_inside(f, 14);
+    f.put32(f.c.r[15] + 16, ACTOR);
+    f.c.r[2] = act::ACTION;
+}
+void slot_child(guest_fixture &f) {
+    slot_inside(f, 15);
+    f.c.r[2] = ACTOR + 0x400;
+}
+void slot_bursts(guest_fixture &f) {
+    slot_inside(f, 17);
+    f.c.r[3] = 64;
+}
+void slot_hold(guest_fixture &f) {
+    slot_inside(f, 21);
+}
 void slot_store(guest_fixture &f) {
     slot_inside(f, 11);
     f.c.r[2] = RECORD + 12 + SLOT, f.c.r[0] = 1;
@@ -183,6 +199,12 @@ const std::vector<sh2_contract> st112_rows = {
     SLOT_MID(0x0609CDD6, slot_exit),
     SLOT_MID(0x0609CE74, slot_walk, game::F_06062970),
     SLOT_MID(0x0609D088, slot_arrived),
+    SLOT_MID(0x0609D1E8, slot_ride, game::F_0606C5F0),
+    SLOT_MID(0x0609D24C, slot_exit),
+    SLOT_MID(0x0609D2FA, slot_child, game::F_06062876),
+    SLOT_MID(0x0609D4C8, slot_bursts, game::F_06062AE8),
+    SLOT_MID(0x0609D6D2, slot_hold, game::F_06062AE8),
+    SLOT_MID(0x0609D718, slot_exit),
     SLOT_MID(0x0609E7CC, slot_store),
     SLOT_MID(0x0609E7CE, slot_exit),
     SETTER(0x0609E80A),

@@ -46,7 +46,12 @@ struct rig {
         f.put32(R + 80 + 4 * n, counter);
         f.put32(R + 56, SCENE_X);
         f.put32(EDGE_L, EDGE);
-        for (uint32_t s : {TURN, RESET, STOP, KIND, TASK, JUMP}) f.stub(s);
+        for (uint32_t s : {TURN, RESET, STOP, KIND, TASK, JUMP, game::F_06062AE8, game::F_0606285C,
+                           game::F_06064B84, game::F_06064BAA})
+            f.stub(s);
+        f.stub_ret(game::F_06064C34, 0);
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub_ret(k0::F_06009478, 0);
         f.stub_ret(WALK, 1);
     }
     int32_t step(uint32_t who = 255) {
@@ -90,7 +95,7 @@ TEST(St112SlotStep, EmptySlotAndCodesOutsideTheTableTouchNothing) {
 // A table value with no case here (another image's table, or a command left to the interpreter) goes
 // to its guest address with the frame built and R0 = the value.
 TEST(St112SlotStep, OtherTableValuesContinueAtTheirAddress) {
-    for (uint32_t v : {1712u, 4000u}) {
+    for (uint32_t v : {3326u, 4000u}) {
         SCOPED_TRACE(v);
         rig k(3, 14, 0);
         k.f.put16(st112::SLOT_COMMANDS + 2 * 12, v);
@@ -135,7 +140,17 @@ void run_rows(const std::vector<command_row> &rows) {
         EXPECT_EQ(k.step(), r.r0);
         EXPECT_EQ(k.cmd(), r.r0);
         EXPECT_EQ(k.called(), r.calls);
-        for (auto &c : k.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(c.addr == KIND ? 29u : A));
+        for (auto &c : k.f.calls) {
+            if (c.addr == KIND) {
+                EXPECT_EQ(c.r[4], 29u);
+            }
+            for (uint32_t on_actor :
+                 {TURN, RESET, STOP, WALK, JUMP, TASK, game::F_06062AE8, game::F_0606285C}) {
+                if (c.addr == on_actor) {
+                    EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+                }
+            }
+        }
         if (r.check) r.check(k);
     }
 }
@@ -442,6 +457,301 @@ TEST(St112SlotStep, WalksRunsAndRemovals) {
     });
 }
 
+constexpr uint32_t S7 = 0x060C1804u, S13 = 0x060C1C04u, CHILD = 0x060C2404u;
+constexpr uint32_t ALLOC = k0::F_06009478, COUNT = k0::F_060094F4, BURST = game::F_06062AE8,
+                   MARK = game::F_0606285C, HEAD = game::F_06064C34, QUEUE = game::F_06064B84,
+                   CLEARQ = game::F_06064BAA;
+
+void with_slot7(rig &k, uint8_t cmd7) {
+    k.f.put32(k0::STORY_ACTORS + 4 * 7, S7);
+    k.f.put32(S7 + act::X, 0x00300000u);
+    k.f.put32(S7 + act::HEIGHT, 0x00200000u);
+    k.f.put8(R + 12 + 7, cmd7);
+}
+void with_child(rig &k) {
+    k.f.fill(CHILD, CHILD + 320, 0x5A);
+    k.f.stub_ret(COUNT, 3);
+    k.f.stub_ret(ALLOC, CHILD);
+}
+// The child's fields both releases write.
+void child_written(rig &k) {
+    EXPECT_EQ(k.f.get16(CHILD + 160), 80u);
+    EXPECT_EQ(gt_hex(k.f.get32(CHILD + 124)), "00400000");
+    EXPECT_EQ(k.f.get32(CHILD + 128), 0u);
+    EXPECT_EQ(gt_hex(k.f.get32(CHILD + 132)), "FFFFFFFF");
+    EXPECT_EQ(k.f.get8(CHILD + 187), 0x11u);
+    EXPECT_EQ(k.f.get16(CHILD + 176), 0u);
+    EXPECT_EQ(gt_hex(k.f.get32(CHILD + 8)), gt_hex(A));
+    EXPECT_EQ(k.f.get16(CHILD + 180), 48u);
+    EXPECT_EQ(k.f.get8(CHILD + 261), 0x11u);
+    const call_rec &a = k.f.calls[1];
+    EXPECT_EQ(a.r[4], 176u);
+    EXPECT_EQ(a.r[5], 528u);
+    EXPECT_EQ(a.r[6], 3u);
+    EXPECT_EQ(gt_hex(a.r[7]), gt_hex(game::F_0607D306));
+}
+
+TEST(St112SlotStep, RidesReleasesAndBursts) {
+    run_rows({
+        {"14 not counted in: motion 0, +174 = 16",
+         3,
+         14,
+         0,
+         nullptr,
+         14,
+         {},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::MOTION), 0u);
+             EXPECT_EQ(k.f.get16(A + act::DEPTH_BIAS), 16u);
+         }},
+        {"14 rides with slot 7",
+         3,
+         14,
+         1,
+         [](rig &k) { with_slot7(k, 14); },
+         14,
+         {RESET},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 67u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::X)), "00400000");
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::HEIGHT)), "00200000");
+         }},
+        {"14 holds the first step",
+         3,
+         14,
+         1,
+         [](rig &k) {
+             with_slot7(k, 14);
+             k.f.put8(A + act::ACTION, 67);
+             k.f.put8(A + act::FRAME, 1);
+         },
+         14,
+         {},
+         [](rig &k) { EXPECT_EQ(k.f.get16(A + act::FRAME_TIMER), 0u); }},
+        {"14 slot 7 done: then 7",
+         3,
+         14,
+         1,
+         [](rig &k) {
+             with_slot7(k, 1);
+             k.f.put8(A + act::ACTION, 67);
+         },
+         7,
+         {RESET},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 16u);
+             EXPECT_EQ(k.f.get8(A + act::MOTION), 1u);
+         }},
+        {"15 short of slot 13: runs",
+         4,
+         15,
+         0,
+         [](rig &k) {
+             k.f.put32(k0::STORY_ACTORS + 4 * 13, S13);
+             k.f.put32(S13 + act::X, 0x00600000u);
+         },
+         15,
+         {RESET, STOP},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 23u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::VX)), "00040000");
+         }},
+        {"15 there, no room: tries again",
+         4,
+         15,
+         0,
+         [](rig &k) {
+             k.f.put32(k0::STORY_ACTORS + 4 * 13, S13);
+             k.f.put32(S13 + act::X, 0x00500000u);
+             k.f.put8(A + act::ACTION, 23);
+             k.f.stub_ret(COUNT, 3);
+             k.f.stub_ret(ALLOC, 0);
+         },
+         15,
+         {COUNT, ALLOC},
+         nullptr},
+        {"15 there: the child and the jump; then 2",
+         4,
+         15,
+         0,
+         [](rig &k) {
+             k.f.put32(k0::STORY_ACTORS + 4 * 13, S13);
+             k.f.put32(S13 + act::X, 0x00500000u);
+             k.f.put8(A + act::ACTION, 23);
+             with_child(k);
+         },
+         2,
+         {COUNT, ALLOC, JUMP},
+         [](rig &k) {
+             child_written(k);
+             EXPECT_EQ(gt_hex(k.f.calls[2].r[5]), "00C00000");
+             EXPECT_EQ(k.f.calls[2].r[7], 48u);
+             EXPECT_EQ(k.f.get32(R + 80 + 4 * 13), 1u);
+             EXPECT_EQ(gt_hex(k.counter()), gt_hex(SCENE_X));
+         }},
+        {"16 backs off while counting",
+         5,
+         16,
+         2,
+         nullptr,
+         16,
+         {RESET, STOP},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 69u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::VX)), "FFFF8000");
+             EXPECT_EQ(k.counter(), 1u);
+         }},
+        {"16 past the right edge: removed",
+         5,
+         16,
+         0,
+         [](rig &k) {
+             k.f.put32(game::CAMERA + cam::EDGE_R, 0x00100000u);
+             k.f.put32(A + act::X, 0x00700000u);
+         },
+         57,
+         {RESET, STOP},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 23u);
+             EXPECT_EQ(k.f.get8(A + act::FACING), 0u);
+             EXPECT_EQ(k.f.get16(A + act::STATE), 2u);
+         }},
+        {"17 a high count: 3",
+         5,
+         17,
+         200,
+         nullptr,
+         17,
+         {BURST},
+         [](rig &k) {
+             EXPECT_EQ(k.f.calls[0].r[5], 16u);
+             EXPECT_EQ(k.f.calls[0].r[6], 3u);
+         }},
+        {"17 below 128: count / 32",
+         5,
+         17,
+         100,
+         nullptr,
+         17,
+         {BURST},
+         [](rig &k) { EXPECT_EQ(k.f.calls[0].r[6], 3u); }},
+        {"17 the last: one particle, done",
+         5,
+         17,
+         1,
+         nullptr,
+         1,
+         {BURST},
+         [](rig &k) { EXPECT_EQ(k.f.calls[0].r[6], 0u); }},
+        {"20 counting", 5, 20, 3, nullptr, 20, {}, [](rig &k) { EXPECT_EQ(k.counter(), 2u); }},
+        {"20 the child and command slot 4",
+         5,
+         20,
+         0,
+         with_child,
+         1,
+         {COUNT, ALLOC, MARK},
+         [](rig &k) {
+             child_written(k);
+             EXPECT_EQ(k.f.calls[2].r[5], 4u);
+         }},
+        {"21 held at step 2",
+         5,
+         21,
+         0,
+         [](rig &k) { k.f.put8(A + act::FRAME, 3); },
+         21,
+         {RESET, BURST},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 97u);
+             EXPECT_EQ(k.f.get8(A + act::FRAME), 2u);
+             EXPECT_EQ(k.f.get16(A + act::FRAME_TIMER), 0u);
+         }},
+    });
+}
+
+TEST(St112SlotStep, ColoursAndLines) {
+    auto queue_head = [](uint32_t head) { return [head](rig &k) { k.f.stub_ret(HEAD, head); }; };
+    run_rows({
+        {"18 the colour from the base",
+         2,
+         18,
+         0,
+         [](rig &k) { k.f.put16(A + act::BASE_COLOUR, 0x0123); },
+         1,
+         {},
+         [](rig &k) { EXPECT_EQ(k.f.get16(A + act::COLOUR), 0x0123u); }},
+        {"19 another participant: only done",
+         2,
+         19,
+         0,
+         nullptr,
+         1,
+         {},
+         [](rig &k) {
+             k.f.expect_ram_only({{R + 12 + 2, R + 13 + 2}});
+         }},
+        {"22 the queue not empty", 2, 22, 0, queue_head(9), 1, {HEAD}, nullptr},
+        {"22 the slot's player out",
+         2,
+         22,
+         0,
+         [](rig &k) { k.f.put8(k0::STORY_PARTY + 2, 0x80); },
+         1,
+         {HEAD},
+         nullptr},
+    });
+}
+
+// Commands 18, 19 and 22 by the participant number the scene passes.
+TEST(St112SlotStep, ByParticipant) {
+    constexpr uint32_t S6 = 0x060C1C04u, PART = 0x060C2804u;
+    struct {
+        const char *name;
+        uint32_t slot, who;
+        int8_t cmd;
+        std::vector<uint32_t> calls;
+        std::vector<uint32_t> msgs;  // queued, in order
+    } rows[] = {
+        {"18 participant 3 also slot 6", 3, 3, 18, {}, {}},
+        {"19 participant 5 masks its part", 5, 5, 19, {}, {}},
+        {"22 participant 2", 2, 2, 22, {HEAD, QUEUE, QUEUE, QUEUE, QUEUE, HEAD, QUEUE}, {1, 2, 3, 4, 8}},
+        {"22 participant 1 in slot 1, slot 2's player in",
+         1,
+         1,
+         22,
+         {HEAD, QUEUE, QUEUE, QUEUE, CLEARQ, HEAD, QUEUE},
+         {1, 2, 3, 8}},
+        {"22 another participant", 9, 255, 22, {HEAD, QUEUE, QUEUE, QUEUE, HEAD, QUEUE}, {1, 2, 3, 8}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(r.slot, r.cmd, 0);
+        k.f.put32(k0::STORY_ACTORS + 4 * 6, S6);
+        k.f.put16(S6 + act::BASE_COLOUR, 0x0456);
+        k.f.put32(A + act::PART2, PART);
+        k.f.put16(PART + 160, 0xFFFF);
+        k.f.put16(A + act::BASE_COLOUR, 0x0123);
+        for (uint32_t s : {QUEUE, CLEARQ}) k.f.stub(s);
+        // The head reads 0 first, then what has been queued.
+        int heads = 0;
+        k.f.stub(HEAD, [&](sh2_ctx &c) { c.r[0] = heads++ == 0 ? 0x10000u : 1u; });
+        EXPECT_EQ(k.step(r.who), 1);
+        EXPECT_EQ(k.called(), r.calls);
+        std::vector<uint32_t> msgs;
+        for (auto &c : k.f.calls)
+            if (c.addr == QUEUE) msgs.push_back(c.r[4]);
+        EXPECT_EQ(msgs, r.msgs);
+        if (r.cmd == 18) {
+            EXPECT_EQ(k.f.get16(A + act::COLOUR), 0x0123u);
+            EXPECT_EQ(k.f.get16(S6 + act::COLOUR), 0x0456u);
+        }
+        if (r.cmd == 19) {
+            EXPECT_EQ(gt_hex(k.f.get16(PART + 160)), "0000E3FF");
+        }
+    }
+}
+
 // The inner entries with the step's frame in place: the guest's registers at each, then the exit.
 TEST(St112SlotStep, InnerEntries) {
     struct {
@@ -481,6 +791,54 @@ TEST(St112SlotStep, InnerEntries) {
          2,
          {},
          [](rig &k) { EXPECT_EQ(gt_hex(k.counter()), gt_hex(EDGE)); }},
+        {"command 14 at the ride-along step",
+         st112::F_0609D1E8,
+         3,
+         14,
+         [](rig &k) {
+             with_slot7(k, 14);
+             k.f.put32(k.f.c.r[15] + 16, S7);
+             k.f.c.r[2] = act::ACTION;
+         },
+         14,
+         {RESET},
+         [](rig &k) { EXPECT_EQ(k.f.get8(A + act::ACTION), 67u); }},
+        {"command 14 past its reset",
+         st112::F_0609D24C,
+         3,
+         14,
+         nullptr,
+         7,
+         {},
+         [](rig &k) { EXPECT_EQ(k.f.get8(A + act::MOTION), 1u); }},
+        {"command 15 at the child",
+         st112::F_0609D2FA,
+         4,
+         15,
+         [](rig &k) {
+             k.f.fill(CHILD, CHILD + 320, 0x5A);
+             k.f.c.r[2] = CHILD;
+         },
+         2,
+         {JUMP},
+         [](rig &k) { EXPECT_EQ(k.f.get16(CHILD + 160), 80u); }},
+        {"command 17 below 128",
+         st112::F_0609D4C8,
+         4,
+         17,
+         [](rig &k) { k.f.c.r[3] = 64; },
+         17,
+         {BURST},
+         [](rig &k) { EXPECT_EQ(k.f.calls[0].r[6], 2u); }},
+        {"command 21 holding step 2",
+         st112::F_0609D6D2,
+         4,
+         21,
+         [](rig &k) { k.f.c.r[2] = 2; },
+         21,
+         {BURST},
+         [](rig &k) { EXPECT_EQ(k.f.get8(A + act::FRAME), 2u); }},
+        {"command 22 with the player out", st112::F_0609D718, 4, 1, nullptr, 1, {}, nullptr},
         {"the tail stores the low byte",
          st112::F_0609E7CC,
          4,
