@@ -24,33 +24,46 @@ constexpr uint32_t L_COUNT = 0, L_DEPTH = 4, L_X = 8, L_CHILD = 12, L_OTHER = 16
                    L_RECORD = 28, L_SLOT = 32;
 constexpr uint32_t LOCALS = 36;
 constexpr uint32_t SLOT6 = k0::STORY_ACTORS + 4 * 6, SLOT7 = k0::STORY_ACTORS + 4 * 7,
-                   SLOT13 = k0::STORY_ACTORS + 4 * 13;
+                   SLOT8 = k0::STORY_ACTORS + 4 * 8, SLOT13 = k0::STORY_ACTORS + 4 * 13;
 constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L, EDGE_R = game::CAMERA + cam::EDGE_R;
 
 // Table values of the commands written here (the case of command c is SLOT_BASE + value).
 enum command_value : uint32_t {
-    V_FACE = 116,         // 2
-    V_STAND_UP = 166,     // 3
-    V_PLACE = 204,        // 4
-    V_PLACE_TASK = 394,   // 5
-    V_FORM_WAIT = 642,    // 6
-    V_FORM = 814,         // 7
-    V_WALK_OUT = 1130,    // 8
-    V_TURN_LATER = 1226,  // 9
-    V_WALK_RIGHT = 1288,  // 10
-    V_WALK_IN = 1442,     // 11
-    V_PLACE_SIDE = 1494,  // 12
-    V_LEAVE_LEFT = 1540,  // 13
-    V_RIDE = 1712,        // 14
-    V_RUN_UP = 1974,      // 15
-    V_BACK_OFF = 2342,    // 16
-    V_BURSTS = 2522,      // 17
-    V_COLOURS = 2662,     // 18
-    V_PART_MASK = 2720,   // 19
-    V_RELEASE = 2766,     // 20
-    V_HOLD_POSE = 3034,   // 21
-    V_LINES = 3106,       // 22
-    V_HOLD = 7424,        // 56: the exit itself
+    V_FACE = 116,            // 2
+    V_STAND_UP = 166,        // 3
+    V_PLACE = 204,           // 4
+    V_PLACE_TASK = 394,      // 5
+    V_FORM_WAIT = 642,       // 6
+    V_FORM = 814,            // 7
+    V_WALK_OUT = 1130,       // 8
+    V_TURN_LATER = 1226,     // 9
+    V_WALK_RIGHT = 1288,     // 10
+    V_WALK_IN = 1442,        // 11
+    V_PLACE_SIDE = 1494,     // 12
+    V_LEAVE_LEFT = 1540,     // 13
+    V_RIDE = 1712,           // 14
+    V_RUN_UP = 1974,         // 15
+    V_BACK_OFF = 2342,       // 16
+    V_BURSTS = 2522,         // 17
+    V_COLOURS = 2662,        // 18
+    V_PART_MASK = 2720,      // 19
+    V_RELEASE = 2766,        // 20
+    V_HOLD_POSE = 3034,      // 21
+    V_LINES = 3106,          // 22
+    V_HOLD_RUN = 3326,       // 23
+    V_TWO_PHASES = 3480,     // 24
+    V_GROWING = 3630,        // 25
+    V_FACE_LEADER = 3898,    // 26
+    V_REPORT = 3950,         // 27
+    V_EFFECT = 4142,         // 28
+    V_EFFECT_BURSTS = 4334,  // 29
+    V_DRAW_ORDER = 4396,     // 30
+    V_RISE = 4554,           // 31
+    V_STAND_AT_X = 4770,     // 32
+    V_ACTION_DONE = 4878,    // 33
+    V_ACTION_THEN = 4916,    // 34
+    V_ACTION_END = 4954,     // 35
+    V_HOLD = 7424,           // 56: the exit itself
 };
 constexpr uint32_t at(uint32_t value, uint32_t n) {
     return st112::SLOT_BASE + value + n;  // a return point n bytes into a command
@@ -70,6 +83,9 @@ enum step_entry : uint32_t {
     E_BURSTS_FEWER = 0x0609D4C8u,
     E_HOLD_STEP = 0x0609D6D2u,
     E_LINES_OUT = 0x0609D718u,
+    E_SECOND_PHASE = 0x0609D8A0u,
+    E_REPORT_DONE = 0x0609DAD0u,
+    E_RISE_TEST = 0x0609DD10u,
     E_STORE = 0x0609E7CCu,
     E_EXIT = 0x0609E7CEu,
 };
@@ -144,7 +160,8 @@ constexpr placement FORM_7[] = {{0, 0u - 0xA00000u, 0},
 // exit: R0 = the command byte read again, the frame released.
 SH2_INNER(st112_slot_step, st112::F_0609CA50, st112::F_0609CCB0, st112::F_0609CDD6, st112::F_0609CE74,
           st112::F_0609D088, st112::F_0609D1E8, st112::F_0609D24C, st112::F_0609D2FA, st112::F_0609D4C8,
-          st112::F_0609D6D2, st112::F_0609D718, st112::F_0609E7CC, st112::F_0609E7CE)
+          st112::F_0609D6D2, st112::F_0609D718, st112::F_0609D8A0, st112::F_0609DAD0, st112::F_0609DD10,
+          st112::F_0609E7CC, st112::F_0609E7CE)
 void st112_slot_step(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_HEAD: break;
@@ -158,6 +175,9 @@ void st112_slot_step(sh2_ctx *c, uint32_t e) {
     case E_BURSTS_FEWER: goto bursts_fewer;
     case E_HOLD_STEP: goto hold_step;
     case E_LINES_OUT: goto exit;
+    case E_SECOND_PHASE: goto second_phase;
+    case E_REPORT_DONE: goto report_done;
+    case E_RISE_TEST: goto rise_test;
     case E_STORE: goto store;
     case E_EXIT: goto exit;
     }
@@ -200,6 +220,19 @@ void st112_slot_step(sh2_ctx *c, uint32_t e) {
     case V_RELEASE: goto release;
     case V_HOLD_POSE: goto hold;
     case V_LINES: goto lines;
+    case V_HOLD_RUN: goto hold_run;
+    case V_TWO_PHASES: goto two_phases;
+    case V_GROWING: goto growing;
+    case V_FACE_LEADER: goto face_leader;
+    case V_REPORT: goto report;
+    case V_EFFECT: goto effect;
+    case V_EFFECT_BURSTS: goto effect_bursts;
+    case V_DRAW_ORDER: goto draw_order;
+    case V_RISE: goto rise;
+    case V_STAND_AT_X: goto stand_at_x;
+    case V_ACTION_DONE: goto action_done;
+    case V_ACTION_THEN: goto action_then;
+    case V_ACTION_END: goto action_end;
     case V_HOLD: goto exit;
     default: GJUMP(c, st112::SLOT_BASE + c->r[0]); return;
     }
@@ -512,6 +545,184 @@ lines:  // 22: done at once; with the queue empty and the slot's player in, the 
     GCALL(c, game::F_06064C34, at(V_LINES, 0x9C));
     if ((c->r[0] & 0xFFFFu) != 0) GCALL_ARGS(c, game::F_06064B84, at(V_LINES, 0xA8), 8u);
     goto exit;
+
+hold_run:  // 23: action 88 while the counter climbs to 128, then a run right; done
+    if (rd32(counter_at(c)) == 0) {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_HOLD_RUN, 0x10), actor(c));
+        GCALL_ARGS(c, game::F_060627F0, at(V_HOLD_RUN, 0x18), actor(c));
+        wr8(actor(c) + act::ACTION, 88);
+        wr8(actor(c) + act::MOTION, 2);
+        wr32(counter_at(c), 1);
+        goto exit;
+    }
+    wr32(counter_at(c), rd32(counter_at(c)) + 1u);
+    if ((int32_t)rd32(counter_at(c)) < 128) goto exit;
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_HOLD_RUN, 0x6A), actor(c));
+    wr8(actor(c) + act::ACTION, 23);
+    wr32(actor(c) + act::VX, 0x40000u);
+    wr8(actor(c) + act::FACING, 0);
+    goto done;
+
+two_phases:  // 24: a timed phase, then one more in action 88; done
+    wr32(counter_at(c), rd32(counter_at(c)) - 1u);
+    if (rd32(counter_at(c)) != 0) goto exit;
+    if (rd8(actor(c) + act::ACTION) == 88) {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_TWO_PHASES, 0x20), actor(c));
+        wr8(actor(c) + act::ACTION, 16);
+        goto done;
+    }
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_TWO_PHASES, 0x30), actor(c));
+    wr8(actor(c) + act::ACTION, 88);
+    c->r[0] = record(c), c->r[3] = slot(c), c->r[1] = 128;
+second_phase:
+    wr32(c->r[0] + COUNTER + 4 * c->r[3], c->r[1]);
+    goto exit;
+
+growing:  // 25: action 97 with bursts that grow as the counter climbs to 192; then 21
+    if ((int32_t)rd32(counter_at(c)) < 0) {
+        wr16(actor(c) + act::HELD, 0x80);
+        wr16(actor(c) + act::PRESSED, 4);
+    }
+    if (rd32(counter_at(c)) == 0) {
+        wr8(actor(c) + act::REACTION, 14);
+        wr8(actor(c) + act::STRENGTH, 26);
+    }
+    if (rd8(actor(c) + act::ACTION) == 16) {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_GROWING, 0x4A), actor(c));
+        wr8(actor(c) + act::ACTION, 97);
+    }
+    if (rd8(actor(c) + act::ACTION) == 97 || (int32_t)rd32(counter_at(c)) < 0) {
+        if (rd8(actor(c) + act::FRAME) == 2) wr16(actor(c) + act::FRAME_TIMER, 0);
+    }
+    wr32(c->r[15] + L_COUNT, (uint32_t)((int32_t)rd32(counter_at(c)) / 64));
+    GCALL_ARGS(c, game::F_06062AE8, at(V_GROWING, 0xC2), actor(c), 16u, frame(c, L_COUNT));
+    wr32(counter_at(c), rd32(counter_at(c)) + 1u);
+    if ((int32_t)rd32(counter_at(c)) < 192) goto exit;
+    wr32(counter_at(c), 192);
+    if (rd8(actor(c) + act::ACTION) != 97) goto exit;
+    c->r[0] = 21;
+    goto finish;
+
+face_leader:  // 26: turn toward slot 0's actor (stays)
+    // Slot 0's actor is read as the guest reads it, a zero entry included.
+    wr32(c->r[15] + L_OTHER, rd32(k0::STORY_ACTORS));
+    GCALL_ARGS(c, game::F_06062810, at(V_FACE_LEADER, 0x1A), actor(c), rd32(frame(c, L_OTHER) + act::X));
+    goto exit;
+
+report:  // 27: walk up to slot 8's actor, face it and hand over to it; done
+    // Slot 8's actor is read as the guest reads it, a zero entry included.
+    wr32(c->r[15] + L_OTHER, rd32(SLOT8));
+    if (rd32(counter_at(c)) == 0) {
+        wr32(c->r[15] + L_X, rd32(frame(c, L_OTHER) + act::X) - 0x500000u);
+        wr32(c->r[15] + L_DEPTH, rd32(frame(c, L_OTHER) + act::DEPTH));
+        GCALL_ARGS(c, game::F_06062970, at(V_REPORT, 0x30), actor(c), frame(c, L_X), frame(c, L_DEPTH));
+        if (c->r[0] == 0) wr32(counter_at(c), 1);
+        goto exit;
+    }
+    if (rd8(actor(c) + act::ACTION) != 16) goto exit;
+    GCALL_ARGS(c, game::F_06062810, at(V_REPORT, 0x62), actor(c), rd32(frame(c, L_OTHER) + act::X));
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_REPORT, 0x6A), actor(c));
+    wr8(actor(c) + act::ACTION, 16);
+    GCALL_ARGS(c, game::F_0606285C, at(V_REPORT, 0x7A), actor(c), 10u);
+    wr16(actor(c) + act::CHANGED, 1);
+    wr32(record(c) + COUNTER + 4 * 8, 1);
+report_done:
+    wr8(cmd_at(c), 1);
+    goto exit;
+
+effect:  // 28: a burst, and once counted in an effect object; then 29 with 16
+    GCALL_ARGS(c, game::F_06062AE8, at(V_EFFECT, 0x10), actor(c), 0u, 2u);
+    if (rd32(counter_at(c)) == 0) goto exit;
+    {
+        const uint32_t a = actor(c), d = game::SPAWN_REQUEST;
+        wr32(d + 4, rd32(a + act::X));
+        wr32(d + 8, rd32(a + act::HEIGHT) - (uint32_t)((int32_t)rd32(rd32(a + act::PARAMS) + 28) / 2));
+        wr32(d + 12, rd32(a + act::DEPTH));
+        for (uint32_t off = 16; off <= 36; off += 4) wr32(d + off, 0);
+        wr16(d + 42, 0x200);
+        wr16(d + 46, rd16(a + act::DEPTH_BIAS));
+        wr16(d + 50, 0x1440);
+        wr8(d + 52, 16);
+        wr8(d + 54, 1);
+        wr8(d + 55, rd8(a + act::FACING));
+    }
+    GCALL_ARGS(c, game::F_06077FFC, at(V_EFFECT, 0xA8), game::SPAWN_REQUEST);
+    if (c->r[0] == 0) goto exit;
+    wr32(counter_at(c), 16);
+    c->r[0] = 29;
+    goto finish;
+
+effect_bursts:  // 29: bursts while the count runs down, then action 0; done
+    GCALL_ARGS(c, game::F_06062AE8, at(V_EFFECT_BURSTS, 0x10), actor(c), 0u, 2u);
+    wr32(counter_at(c), rd32(counter_at(c)) - 1u);
+    if (rd32(counter_at(c)) != 0) goto exit;
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_EFFECT_BURSTS, 0x2C), actor(c));
+    wr8(actor(c) + act::ACTION, 0);
+    goto done;
+
+draw_order:  // 30: the depth-key bias by the depth line; then 31
+    switch (rd32(actor(c) + act::DEPTH)) {
+    case 0: wr16(actor(c) + act::DEPTH_BIAS, 504); break;
+    case 0x600000u: wr16(actor(c) + act::DEPTH_BIAS, 503); break;
+    case 0xC00000u: wr16(actor(c) + act::DEPTH_BIAS, 502); break;
+    default: break;
+    }
+    c->r[0] = 31;
+    goto finish;
+
+rise:  // 31: rise in action 27 to half the body height above the floor, then motion mode 5; done
+    if (rd8(actor(c) + act::ACTION) != 27) {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_RISE, 0x12), actor(c));
+        GCALL_ARGS(c, game::F_060627F0, at(V_RISE, 0x1A), actor(c));
+        c->r[2] = actor(c);
+        wr8(c->r[2] + act::ACTION, 27);
+        wr8(c->r[2] + act::FRAME, 1);
+        wr8(c->r[2] + act::MOTION, 0);
+        wr32(c->r[2] + act::VHEIGHT, (uint32_t)(-((int32_t)rd32(rd32(c->r[2] + act::PARAMS) + 16) / 8)));
+        wr32(c->r[2] + act::AHEIGHT, (uint32_t)(-((int32_t)rd32(rd32(c->r[2] + act::PARAMS) + 20) / 8)));
+        wr32(c->r[2] + act::FLOOR, 0xFFE00000u);
+    }
+    c->r[2] = c->r[3] = actor(c);
+rise_test:
+    if ((int32_t)rd32(c->r[2] + act::HEIGHT) >
+        (int32_t)(rd32(c->r[2] + act::FLOOR) -
+                  (uint32_t)((int32_t)rd32(rd32(c->r[2] + act::PARAMS) + 28) / 2)))
+        goto exit;
+    wr32(c->r[2] + act::AHEIGHT, 0u - rd32(c->r[2] + act::AHEIGHT));
+    wr32(c->r[2] + act::VHEIGHT, (uint32_t)((int32_t)rd32(c->r[2] + act::VHEIGHT) / 2));
+    wr32(c->r[2] + act::AHEIGHT, (uint32_t)((int32_t)rd32(c->r[2] + act::AHEIGHT) / 2));
+    wr8(c->r[2] + act::MOTION, 5);
+    goto done;
+
+stand_at_x:  // 32: standing at the scene X, high above the floor line; done
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_STAND_AT_X, 0x10), actor(c));
+    GCALL_ARGS(c, game::F_060627F0, at(V_STAND_AT_X, 0x18), actor(c));
+    wr8(actor(c) + act::ACTION, 0);
+    wr8(actor(c) + act::MOTION, 0);
+    wr32(actor(c) + act::X, scene_x(c));
+    wr32(actor(c) + act::FLOOR, 0xFFC00000u);
+    wr32(actor(c) + act::HEIGHT, 0xFFC00000u);
+    wr16(actor(c) + act::DEPTH_BIAS, 506);
+    goto done;
+
+action_done:  // 33: the action from the counter; done
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_ACTION_DONE, 0x0E), actor(c));
+    wr8(actor(c) + act::ACTION, rd32(counter_at(c)));
+    goto done;
+
+action_then:  // 34: the action from the counter; then 35
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_ACTION_THEN, 0x0E), actor(c));
+    wr8(actor(c) + act::ACTION, rd32(counter_at(c)));
+    c->r[0] = 35;
+    goto finish;
+
+action_end:  // 35: at the animation's end, action 0; then 32
+    GCALL_ARGS(c, game::F_0606EFB8, at(V_ACTION_END, 0x0C), actor(c));
+    if ((c->r[0] & 0xFFu) == 0) goto exit;
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_ACTION_END, 0x1A), actor(c));
+    wr8(actor(c) + act::ACTION, 0);
+    c->r[0] = 32;
+    goto finish;
 
 done:
     c->r[0] = 1;

@@ -27,6 +27,9 @@ constexpr uint32_t F_0609D2FA = 0x0609D2FAu;  // command 15: the child's fields 
 constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;  // command 17: below 128, R3 = the counter
 constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  // command 21: the step held, R2 = 2
 constexpr uint32_t F_0609D718 = 0x0609D718u;  // command 22: the slot's player out
+constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  // command 24: the second phase, R0 = the record, R3 = the slot
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // command 27: done
+constexpr uint32_t F_0609DD10 = 0x0609DD10u;  // command 31: the rise test, R2 = R3 = the actor
 constexpr uint32_t F_0609E7CC = 0x0609E7CCu;  // the step's tail: byte R2 = R0, then the exit
 constexpr uint32_t F_0609E7CE = 0x0609E7CEu;  // the step's exit: R0 = the slot's command byte
 

@@ -69,6 +69,17 @@ void slot_bursts(guest_fixture &f) {
 void slot_hold(guest_fixture &f) {
     slot_inside(f, 21);
 }
+void slot_phase(guest_fixture &f) {
+    slot_inside(f, 24);
+    f.c.r[0] = RECORD, f.c.r[3] = SLOT, f.c.r[1] = 128;
+}
+// Command 31's rise test: the actor's parameter block at +208, its height far below the limit.
+void slot_rise(guest_fixture &f) {
+    slot_inside(f, 31);
+    f.put32(ACTOR + act::PARAMS, ACTOR + 0x400);
+    f.put32(ACTOR + act::HEIGHT, 0x01000000u);
+    f.c.r[3] = ACTOR;
+}
 void slot_store(guest_fixture &f) {
     slot_inside(f, 11);
     f.c.r[2] = RECORD + 12 + SLOT, f.c.r[0] = 1;
@@ -205,6 +216,9 @@ const std::vector<sh2_contract> st112_rows = {
     SLOT_MID(0x0609D4C8, slot_bursts, game::F_06062AE8),
     SLOT_MID(0x0609D6D2, slot_hold, game::F_06062AE8),
     SLOT_MID(0x0609D718, slot_exit),
+    SLOT_MID(0x0609D8A0, slot_phase),
+    SLOT_MID(0x0609DAD0, slot_exit),
+    SLOT_MID(0x0609DD10, slot_rise),
     SLOT_MID(0x0609E7CC, slot_store),
     SLOT_MID(0x0609E7CE, slot_exit),
     SETTER(0x0609E80A),

@@ -47,7 +47,7 @@ struct rig {
         f.put32(R + 56, SCENE_X);
         f.put32(EDGE_L, EDGE);
         for (uint32_t s : {TURN, RESET, STOP, KIND, TASK, JUMP, game::F_06062AE8, game::F_0606285C,
-                           game::F_06064B84, game::F_06064BAA})
+                           game::F_06064B84, game::F_06064BAA, game::F_06077FFC, game::F_0606EFB8})
             f.stub(s);
         f.stub_ret(game::F_06064C34, 0);
         f.stub_ret(k0::F_060094F4, 3);
@@ -95,7 +95,7 @@ TEST(St112SlotStep, EmptySlotAndCodesOutsideTheTableTouchNothing) {
 // A table value with no case here (another image's table, or a command left to the interpreter) goes
 // to its guest address with the frame built and R0 = the value.
 TEST(St112SlotStep, OtherTableValuesContinueAtTheirAddress) {
-    for (uint32_t v : {3326u, 4000u}) {
+    for (uint32_t v : {5000u, 4002u}) {
         SCOPED_TRACE(v);
         rig k(3, 14, 0);
         k.f.put16(st112::SLOT_COMMANDS + 2 * 12, v);
@@ -700,6 +700,321 @@ TEST(St112SlotStep, ColoursAndLines) {
          1,
          {HEAD},
          nullptr},
+    });
+}
+
+constexpr uint32_t PARAMS_AT = 0x060C2C04u;
+constexpr uint32_t SPAWN_FX = game::F_06077FFC, ENDED = game::F_0606EFB8;
+
+auto with_params = [](rig &k) {
+    k.f.put32(A + act::PARAMS, PARAMS_AT);
+    k.f.put32(PARAMS_AT + 16, 0x00080000u);
+    k.f.put32(PARAMS_AT + 20, 0x00004000u);
+    k.f.put32(PARAMS_AT + 28, 0x00400000u);
+};
+
+TEST(St112SlotStep, TimedPosesAndHandOvers) {
+    run_rows({
+        {"23 counter 0: action 88 in mode 2",
+         2,
+         23,
+         0,
+         nullptr,
+         23,
+         {RESET, STOP},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 88u);
+             EXPECT_EQ(k.f.get8(A + act::MOTION), 2u);
+             EXPECT_EQ(k.counter(), 1u);
+         }},
+        {"23 climbing", 2, 23, 5, nullptr, 23, {}, [](rig &k) { EXPECT_EQ(k.counter(), 6u); }},
+        {"23 from 127: the run",
+         2,
+         23,
+         127,
+         nullptr,
+         1,
+         {RESET},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 23u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::VX)), "00040000");
+             EXPECT_EQ(k.f.get8(A + act::FACING), 0u);
+         }},
+        {"24 at 1 in action 88: done",
+         2,
+         24,
+         1,
+         action(88),
+         1,
+         {RESET},
+         [](rig &k) { EXPECT_EQ(k.f.get8(A + act::ACTION), 16u); }},
+        {"24 at 1 otherwise: the second phase",
+         2,
+         24,
+         1,
+         action(5),
+         24,
+         {RESET},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 88u);
+             EXPECT_EQ(k.counter(), 128u);
+         }},
+        {"25 negative: the pad, the step held",
+         2,
+         25,
+         0xFFFFFFFFu,
+         [](rig &k) {
+             k.f.put8(A + act::ACTION, 5);
+             k.f.put8(A + act::FRAME, 2);
+         },
+         25,
+         {BURST},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get16(A + act::HELD), 0x80u);
+             EXPECT_EQ(k.f.get16(A + act::PRESSED), 4u);
+             EXPECT_EQ(k.f.get16(A + act::FRAME_TIMER), 0u);
+             EXPECT_EQ(k.f.calls[0].r[6], 0u);
+             EXPECT_EQ(k.counter(), 0u);
+         }},
+        {"25 at 0: the reaction, action 97",
+         2,
+         25,
+         0,
+         action(16),
+         25,
+         {RESET, BURST},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::REACTION), 14u);
+             EXPECT_EQ(k.f.get8(A + act::STRENGTH), 26u);
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 97u);
+         }},
+        {"25 at 191 in action 97: then 21",
+         2,
+         25,
+         191,
+         action(97),
+         21,
+         {BURST},
+         [](rig &k) {
+             EXPECT_EQ(k.f.calls[0].r[6], 2u);
+             EXPECT_EQ(k.counter(), 192u);
+         }},
+        {"25 at 191 in another action: stays",
+         2,
+         25,
+         191,
+         action(5),
+         25,
+         {BURST},
+         [](rig &k) { EXPECT_EQ(k.counter(), 192u); }},
+        {"26 turns toward the leader",
+         3,
+         26,
+         0,
+         [](rig &k) {
+             k.f.put32(k0::STORY_ACTORS, S7);
+             k.f.put32(S7 + act::X, 0x00123456u);
+         },
+         26,
+         {TURN},
+         [](rig &k) { EXPECT_EQ(gt_hex(k.f.calls[0].r[5]), "00123456"); }},
+        {"27 on its way to slot 8",
+         3,
+         27,
+         0,
+         [](rig &k) {
+             k.f.put32(k0::STORY_ACTORS + 4 * 8, S7);
+             k.f.put32(S7 + act::X, 0x00800000u);
+             k.f.put32(S7 + act::DEPTH, 0x00600000u);
+         },
+         27,
+         {WALK},
+         [](rig &k) {
+             walk_to(0x00300000u, 0x00600000u)(k);
+             EXPECT_EQ(k.counter(), 0u);
+         }},
+        {"27 arrived",
+         3,
+         27,
+         0,
+         [](rig &k) {
+             k.f.put32(k0::STORY_ACTORS + 4 * 8, S7);
+             k.f.stub_ret(WALK, 0);
+         },
+         27,
+         {WALK},
+         [](rig &k) { EXPECT_EQ(k.counter(), 1u); }},
+        {"27 not standing yet",
+         3,
+         27,
+         1,
+         [](rig &k) {
+             k.f.put32(k0::STORY_ACTORS + 4 * 8, S7);
+             k.f.put8(A + act::ACTION, 5);
+         },
+         27,
+         {},
+         nullptr},
+        {"27 hands over to slot 8",
+         3,
+         27,
+         1,
+         [](rig &k) {
+             k.f.put32(k0::STORY_ACTORS + 4 * 8, S7);
+             k.f.put32(S7 + act::X, 0x00800000u);
+             k.f.put8(A + act::ACTION, 16);
+         },
+         1,
+         {TURN, RESET, MARK},
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.calls[0].r[5]), "00800000");
+             EXPECT_EQ(k.f.calls[2].r[5], 10u);
+             EXPECT_EQ(k.f.get16(A + act::CHANGED), 1u);
+             EXPECT_EQ(k.f.get32(R + 80 + 4 * 8), 1u);
+         }},
+    });
+}
+
+TEST(St112SlotStep, EffectsRiseAndActions) {
+    run_rows({
+        {"28 not counted in: the burst alone",
+         2,
+         28,
+         0,
+         nullptr,
+         28,
+         {BURST},
+         [](rig &k) {
+             EXPECT_EQ(k.f.calls[0].r[5], 0u);
+             EXPECT_EQ(k.f.calls[0].r[6], 2u);
+         }},
+        {"28 the effect object; then 29",
+         2,
+         28,
+         1,
+         [](rig &k) {
+             with_params(k);
+             k.f.put32(A + act::HEIGHT, 0x00A00000u);
+             k.f.stub_ret(SPAWN_FX, 1);
+         },
+         29,
+         {BURST, SPAWN_FX},
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.calls[1].r[4]), gt_hex(game::SPAWN_REQUEST));
+             EXPECT_EQ(gt_hex(k.f.get32(game::SPAWN_REQUEST + 8)), "00800000");
+             EXPECT_EQ(k.f.get16(game::SPAWN_REQUEST + 42), 0x200u);
+             EXPECT_EQ(k.f.get16(game::SPAWN_REQUEST + 50), 0x1440u);
+             EXPECT_EQ(k.f.get8(game::SPAWN_REQUEST + 52), 16u);
+             EXPECT_EQ(k.counter(), 16u);
+         }},
+        {"28 the spawn fails: again next call",
+         2,
+         28,
+         1,
+         [](rig &k) {
+             with_params(k);
+             k.f.stub_ret(SPAWN_FX, 0);
+         },
+         28,
+         {BURST, SPAWN_FX},
+         [](rig &k) { EXPECT_EQ(k.counter(), 1u); }},
+        {"29 the last burst: action 0",
+         2,
+         29,
+         1,
+         nullptr,
+         1,
+         {BURST, RESET},
+         [](rig &k) { EXPECT_EQ(k.f.get8(A + act::ACTION), 0u); }},
+        {"30 on line 96.0",
+         2,
+         30,
+         0,
+         [](rig &k) { k.f.put32(A + act::DEPTH, 0x600000u); },
+         31,
+         {},
+         [](rig &k) { EXPECT_EQ(k.f.get16(A + act::DEPTH_BIAS), 503u); }},
+        {"30 between lines: unchanged",
+         2,
+         30,
+         0,
+         [](rig &k) { k.f.put32(A + act::DEPTH, 0x300000u); },
+         31,
+         {},
+         [](rig &k) { EXPECT_EQ(k.f.get16(A + act::DEPTH_BIAS), 0x1111u); }},
+        {"31 starts the rise",
+         2,
+         31,
+         0,
+         [](rig &k) {
+             with_params(k);
+             k.f.put8(A + act::ACTION, 5);
+             k.f.put32(A + act::HEIGHT, 0);
+         },
+         31,
+         {RESET, STOP},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 27u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::VHEIGHT)), "FFFF0000");
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::AHEIGHT)), "FFFFF800");
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::FLOOR)), "FFE00000");
+         }},
+        {"31 high enough: motion mode 5",
+         2,
+         31,
+         0,
+         [](rig &k) {
+             with_params(k);
+             k.f.put8(A + act::ACTION, 27);
+             k.f.put32(A + act::FLOOR, 0xFFE00000u);
+             k.f.put32(A + act::HEIGHT, 0xFFC00000u);
+             k.f.put32(A + act::VHEIGHT, 0xFFFF0000u);
+             k.f.put32(A + act::AHEIGHT, 0xFFFFF800u);
+         },
+         1,
+         {},
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::VHEIGHT)), "FFFF8000");
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::AHEIGHT)), "00000400");
+             EXPECT_EQ(k.f.get8(A + act::MOTION), 5u);
+         }},
+        {"32 standing at the scene X",
+         2,
+         32,
+         0,
+         nullptr,
+         1,
+         {RESET, STOP},
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::X)), gt_hex(SCENE_X));
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::HEIGHT)), "FFC00000");
+             EXPECT_EQ(k.f.get16(A + act::DEPTH_BIAS), 506u);
+         }},
+        {"33 the action from the counter",
+         2,
+         33,
+         0x145,
+         nullptr,
+         1,
+         {RESET},
+         [](rig &k) { EXPECT_EQ(k.f.get8(A + act::ACTION), 0x45u); }},
+        {"34 the same, then 35",
+         2,
+         34,
+         0x46,
+         nullptr,
+         35,
+         {RESET},
+         [](rig &k) { EXPECT_EQ(k.f.get8(A + act::ACTION), 0x46u); }},
+        {"35 the animation runs", 2, 35, 0, [](rig &k) { k.f.stub_ret(ENDED, 0x100); }, 35, {ENDED}, nullptr},
+        {"35 at its end: action 0, then 32",
+         2,
+         35,
+         0,
+         [](rig &k) { k.f.stub_ret(ENDED, 1); },
+         32,
+         {ENDED, RESET},
+         [](rig &k) { EXPECT_EQ(k.f.get8(A + act::ACTION), 0u); }},
     });
 }
 
