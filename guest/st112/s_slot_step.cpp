@@ -63,6 +63,16 @@ enum command_value : uint32_t {
     V_ACTION_DONE = 4878,    // 33
     V_ACTION_THEN = 4916,    // 34
     V_ACTION_END = 4954,     // 35
+    V_DROP_IN = 5000,        // 36
+    V_LAND = 5068,           // 37
+    V_STRETCH_5 = 5174,      // 38
+    V_LATER_7 = 5248,        // 39
+    V_BESIDE = 5300,         // 40
+    V_STRETCH_11 = 5410,     // 41
+    V_PLAY_12 = 5506,        // 42
+    V_RELEASE_THREE = 5598,  // 43
+    V_SIGNAL_8 = 5738,       // 44
+    V_APPEAR = 5802,         // 45
     V_HOLD = 7424,           // 56: the exit itself
 };
 constexpr uint32_t at(uint32_t value, uint32_t n) {
@@ -86,6 +96,10 @@ enum step_entry : uint32_t {
     E_SECOND_PHASE = 0x0609D8A0u,
     E_REPORT_DONE = 0x0609DAD0u,
     E_RISE_TEST = 0x0609DD10u,
+    E_LAND_BRAKE = 0x0609DEA8u,
+    E_BESIDE_SIDE = 0x0609DF96u,
+    E_BESIDE_HEIGHT = 0x0609DFD6u,
+    E_RELEASE_COUNT = 0x0609E0E8u,
     E_STORE = 0x0609E7CCu,
     E_EXIT = 0x0609E7CEu,
 };
@@ -161,7 +175,8 @@ constexpr placement FORM_7[] = {{0, 0u - 0xA00000u, 0},
 SH2_INNER(st112_slot_step, st112::F_0609CA50, st112::F_0609CCB0, st112::F_0609CDD6, st112::F_0609CE74,
           st112::F_0609D088, st112::F_0609D1E8, st112::F_0609D24C, st112::F_0609D2FA, st112::F_0609D4C8,
           st112::F_0609D6D2, st112::F_0609D718, st112::F_0609D8A0, st112::F_0609DAD0, st112::F_0609DD10,
-          st112::F_0609E7CC, st112::F_0609E7CE)
+          st112::F_0609DEA8, st112::F_0609DF96, st112::F_0609DFD6, st112::F_0609E0E8, st112::F_0609E7CC,
+          st112::F_0609E7CE)
 void st112_slot_step(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_HEAD: break;
@@ -178,6 +193,10 @@ void st112_slot_step(sh2_ctx *c, uint32_t e) {
     case E_SECOND_PHASE: goto second_phase;
     case E_REPORT_DONE: goto report_done;
     case E_RISE_TEST: goto rise_test;
+    case E_LAND_BRAKE: goto land_brake;
+    case E_BESIDE_SIDE: goto beside_side;
+    case E_BESIDE_HEIGHT: goto beside_height;
+    case E_RELEASE_COUNT: goto release_count;
     case E_STORE: goto store;
     case E_EXIT: goto exit;
     }
@@ -233,6 +252,16 @@ void st112_slot_step(sh2_ctx *c, uint32_t e) {
     case V_ACTION_DONE: goto action_done;
     case V_ACTION_THEN: goto action_then;
     case V_ACTION_END: goto action_end;
+    case V_DROP_IN: goto drop_in;
+    case V_LAND: goto land;
+    case V_STRETCH_5: goto stretch_5;
+    case V_LATER_7: goto later_7;
+    case V_BESIDE: goto beside;
+    case V_STRETCH_11: goto stretch_11;
+    case V_PLAY_12: goto play_12;
+    case V_RELEASE_THREE: goto release_three;
+    case V_SIGNAL_8: goto signal_8;
+    case V_APPEAR: goto appear;
     case V_HOLD: goto exit;
     default: GJUMP(c, st112::SLOT_BASE + c->r[0]); return;
     }
@@ -723,6 +752,136 @@ action_end:  // 35: at the animation's end, action 0; then 32
     wr8(actor(c) + act::ACTION, 0);
     c->r[0] = 32;
     goto finish;
+
+drop_in:  // 36: high above the floor beside the scene X, falling slowly; then 37
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_DROP_IN, 0x0E), actor(c));
+    wr8(actor(c) + act::ACTION, 3);
+    wr32(actor(c) + act::X, scene_x(c) + 0xC0000u);
+    wr32(actor(c) + act::HEIGHT, rd32(actor(c) + act::FLOOR) - 0xC00000u);
+    wr32(actor(c) + act::VHEIGHT, 0x8000);
+    c->r[0] = 37;
+    goto finish;
+
+land:  // 37: near the floor the fall is braked until it stops; done
+    c->r[2] = actor(c);
+    c->r[3] = rd32(c->r[2] + act::FLOOR) - 0x700000u;
+    c->r[0] = act::HEIGHT;
+land_brake:
+    if ((int32_t)rd32(c->r[2] + c->r[0]) < (int32_t)c->r[3]) goto exit;
+    wr32(c->r[2] + act::VHEIGHT, rd32(c->r[2] + act::VHEIGHT) - 256u);
+    if ((int32_t)rd32(c->r[2] + act::VHEIGHT) > 0) goto exit;
+    GCALL_ARGS(c, game::F_060627F0, at(V_LAND, 0x3E), actor(c));
+    goto done;
+
+stretch_5:   // 38: action 5 while the width stretch grows to 256; done
+stretch_11:  // 41: the same in action 11
+    if (rd8(actor(c) + act::ACTION) != (rds8(cmd_at(c)) == 38 ? 5u : 11u)) {
+        GCALL_ARGS(c, game::F_0606C5F0,
+                   rds8(cmd_at(c)) == 38 ? at(V_STRETCH_5, 0x12) : at(V_STRETCH_11, 0x12), actor(c));
+        wr8(actor(c) + act::ACTION, rds8(cmd_at(c)) == 38 ? 5u : 11u);
+        wr16(actor(c) + act::STRETCH_X, 0);
+    }
+    wr16(actor(c) + act::STRETCH_X, rd16(actor(c) + act::STRETCH_X) + 4u);
+    if ((int32_t)rds16(actor(c) + act::STRETCH_X) < 256) goto exit;
+    goto done;
+
+later_7:  // 39: when the count runs out, action 7; done
+    wr32(counter_at(c), rd32(counter_at(c)) - 1u);
+    if (rd32(counter_at(c)) != 0) goto exit;
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_LATER_7, 0x1A), actor(c));
+    wr8(actor(c) + act::ACTION, 7);
+    goto done;
+
+beside:  // 40: action 9 beside the scene X, right of it unless the counter is 0, raised; done
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_BESIDE, 0x0E), actor(c));
+    wr8(actor(c) + act::ACTION, 9);
+    c->r[2] = record(c), c->r[3] = slot(c);
+beside_side:
+    if (rd32(c->r[2] + COUNTER + 4 * c->r[3]) != 0) {
+        wr32(actor(c) + act::X, scene_x(c) + 0x300000u);
+        wr8(actor(c) + act::FACING, 1);
+    } else {
+        wr32(actor(c) + act::X, scene_x(c) - 0x300000u);
+        wr8(actor(c) + act::FACING, 0);
+    }
+    c->r[0] = act::FLOOR, c->r[2] = actor(c);
+beside_height:
+    wr32(c->r[2] + act::HEIGHT, rd32(c->r[2] + act::FLOOR) - 0x600000u);
+    goto done;
+
+play_12:  // 42: action 12 to its animation's end, then action 3 raised above the floor; done
+    if (rd8(actor(c) + act::ACTION) != 12) {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_PLAY_12, 0x10), actor(c));
+        wr8(actor(c) + act::ACTION, 12);
+    }
+    GCALL_ARGS(c, game::F_0606EFB8, at(V_PLAY_12, 0x1E), actor(c));
+    if ((c->r[0] & 0xFFu) == 0) goto exit;
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_PLAY_12, 0x2C), actor(c));
+    wr8(actor(c) + act::ACTION, 3);
+    wr32(actor(c) + act::HEIGHT, rd32(actor(c) + act::FLOOR) - 0x300000u);
+    goto done;
+
+release_three:  // 43: action 13 while the height stretch grows, then a count; slots 10 to 12 get 32; then 44
+    if (rd8(actor(c) + act::ACTION) != 13) {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_RELEASE_THREE, 0x10), actor(c));
+        wr8(actor(c) + act::ACTION, 13);
+        wr16(actor(c) + act::STRETCH_Y, 0);
+    }
+    if ((int32_t)rds16(actor(c) + act::STRETCH_Y) < 256) {
+        wr16(actor(c) + act::STRETCH_Y, rd16(actor(c) + act::STRETCH_Y) + 4u);
+        goto exit;
+    }
+release_count:
+    wr32(counter_at(c), rd32(counter_at(c)) - 1u);
+    if (rd32(counter_at(c)) != 0) goto exit;
+    for (uint32_t s = 10; s <= 12; ++s) wr8(record(c) + CMD + s, 32);
+    wr32(counter_at(c), 192);
+    c->r[0] = 44;
+    goto finish;
+
+signal_8:  // 44: when the count runs out, slot 8's counter = 1; done
+    wr32(counter_at(c), rd32(counter_at(c)) - 1u);
+    if (rd32(counter_at(c)) != 0) goto exit;
+    wr32(record(c) + COUNTER + 4 * 8, 1);
+    goto done;
+
+appear:  // 45: once counted in, standing at the scene X, growing in with an effect object every fourth call
+    if (rd32(counter_at(c)) == 0) goto exit;
+    if (rd8(actor(c) + act::ACTION) != 16) {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_APPEAR, 0x16), actor(c));
+        GCALL_ARGS(c, game::F_060627F0, at(V_APPEAR, 0x1E), actor(c));
+        c->r[2] = actor(c);
+        wr8(c->r[2] + act::ACTION, 16);
+        wr8(c->r[2] + act::MOTION, 0);
+        wr32(c->r[2] + act::X, scene_x(c));
+        wr32(c->r[2] + act::FLOOR, 0xFFC00000u);
+        wr32(c->r[2] + act::HEIGHT, 0xFFC00000u);
+        wr16(c->r[2] + act::DEPTH_BIAS, 504);
+        wr16(c->r[2] + act::STRETCH_X, 0);
+    }
+    wr16(actor(c) + act::STRETCH_X, rd16(actor(c) + act::STRETCH_X) + 4u);
+    if ((rd16(actor(c) + act::STRETCH_X) & 0xCu) != 0) goto exit;
+    GCALL_ARGS(c, game::F_06063504, at(V_APPEAR, 0x8E),
+               (uint32_t)((int32_t)rd32(rd32(actor(c) + act::PARAMS) + 24) / 2));
+    wr32(game::SPAWN_REQUEST + 4, rd32(actor(c) + act::X) + c->r[0]);
+    GCALL_ARGS(c, game::F_06063504, at(V_APPEAR, 0xAE),
+               (uint32_t)((int32_t)rd32(rd32(actor(c) + act::PARAMS) + 28) / 2));
+    {
+        const uint32_t a = actor(c), d = game::SPAWN_REQUEST;
+        wr32(d + 8,
+             rd32(a + act::HEIGHT) - (uint32_t)((int32_t)rd32(rd32(a + act::PARAMS) + 28) / 2) + c->r[0]);
+        wr32(d + 12, rd32(a + act::DEPTH));
+        for (uint32_t off = 16; off <= 36; off += 4) wr32(d + off, off == 32 ? 0xFFFFE000u : 0u);
+        wr16(d + 42, rd16(a + act::SCALE));
+        wr16(d + 46, rd16(a + act::DEPTH_BIAS) + 1u);
+        wr16(d + 50, 80);
+        wr8(d + 52, 22);
+        wr8(d + 54, 1);
+        wr8(d + 55, rd8(a + act::FACING));
+    }
+    GCALL_ARGS(c, game::F_06077FFC, at(V_APPEAR, 0x15C), game::SPAWN_REQUEST);
+    if ((int32_t)rds16(actor(c) + act::STRETCH_X) < 256) goto exit;
+    goto done;
 
 done:
     c->r[0] = 1;

@@ -30,6 +30,10 @@ constexpr uint32_t F_0609D718 = 0x0609D718u;  // command 22: the slot's player o
 constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  // command 24: the second phase, R0 = the record, R3 = the slot
 constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // command 27: done
 constexpr uint32_t F_0609DD10 = 0x0609DD10u;  // command 31: the rise test, R2 = R3 = the actor
+constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;  // command 37: the braking test, R2 = the actor, R3 = the limit
+constexpr uint32_t F_0609DF96 = 0x0609DF96u;  // command 40: the side, R2 = the record, R3 = the slot
+constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;  // command 40: the height, R2 = the actor
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // command 43: the count after the stretch
 constexpr uint32_t F_0609E7CC = 0x0609E7CCu;  // the step's tail: byte R2 = R0, then the exit
 constexpr uint32_t F_0609E7CE = 0x0609E7CEu;  // the step's exit: R0 = the slot's command byte
 

@@ -80,6 +80,15 @@ void slot_rise(guest_fixture &f) {
     f.put32(ACTOR + act::HEIGHT, 0x01000000u);
     f.c.r[3] = ACTOR;
 }
+// Command 37's braking test with the actor still high; command 40's side.
+void slot_land(guest_fixture &f) {
+    slot_inside(f, 37);
+    f.c.r[0] = act::HEIGHT, f.c.r[3] = 0x01000000u;
+}
+void slot_beside(guest_fixture &f) {
+    slot_inside(f, 40);
+    f.c.r[2] = RECORD, f.c.r[3] = SLOT;
+}
 void slot_store(guest_fixture &f) {
     slot_inside(f, 11);
     f.c.r[2] = RECORD + 12 + SLOT, f.c.r[0] = 1;
@@ -219,6 +228,10 @@ const std::vector<sh2_contract> st112_rows = {
     SLOT_MID(0x0609D8A0, slot_phase),
     SLOT_MID(0x0609DAD0, slot_exit),
     SLOT_MID(0x0609DD10, slot_rise),
+    SLOT_MID(0x0609DEA8, slot_land),
+    SLOT_MID(0x0609DF96, slot_beside),
+    SLOT_MID(0x0609DFD6, slot_exit),
+    SLOT_MID(0x0609E0E8, slot_exit),
     SLOT_MID(0x0609E7CC, slot_store),
     SLOT_MID(0x0609E7CE, slot_exit),
     SETTER(0x0609E80A),

@@ -46,8 +46,9 @@ struct rig {
         f.put32(R + 80 + 4 * n, counter);
         f.put32(R + 56, SCENE_X);
         f.put32(EDGE_L, EDGE);
-        for (uint32_t s : {TURN, RESET, STOP, KIND, TASK, JUMP, game::F_06062AE8, game::F_0606285C,
-                           game::F_06064B84, game::F_06064BAA, game::F_06077FFC, game::F_0606EFB8})
+        for (uint32_t s :
+             {TURN, RESET, STOP, KIND, TASK, JUMP, game::F_06062AE8, game::F_0606285C, game::F_06064B84,
+              game::F_06064BAA, game::F_06077FFC, game::F_0606EFB8, game::F_06063504})
             f.stub(s);
         f.stub_ret(game::F_06064C34, 0);
         f.stub_ret(k0::F_060094F4, 3);
@@ -95,7 +96,7 @@ TEST(St112SlotStep, EmptySlotAndCodesOutsideTheTableTouchNothing) {
 // A table value with no case here (another image's table, or a command left to the interpreter) goes
 // to its guest address with the frame built and R0 = the value.
 TEST(St112SlotStep, OtherTableValuesContinueAtTheirAddress) {
-    for (uint32_t v : {5000u, 4002u}) {
+    for (uint32_t v : {6234u, 4002u}) {
         SCOPED_TRACE(v);
         rig k(3, 14, 0);
         k.f.put16(st112::SLOT_COMMANDS + 2 * 12, v);
@@ -1015,6 +1016,192 @@ TEST(St112SlotStep, EffectsRiseAndActions) {
          32,
          {ENDED, RESET},
          [](rig &k) { EXPECT_EQ(k.f.get8(A + act::ACTION), 0u); }},
+    });
+}
+
+TEST(St112SlotStep, DropsStretchesAndAppearances) {
+    constexpr uint32_t RAND = game::F_06063504;
+    auto on_floor = [](uint32_t h, uint32_t vh) {
+        return [h, vh](rig &k) {
+            k.f.put32(A + act::FLOOR, 0x01000000u);
+            k.f.put32(A + act::HEIGHT, h);
+            k.f.put32(A + act::VHEIGHT, vh);
+        };
+    };
+    run_rows({
+        {"36 the drop from high above; then 37",
+         2,
+         36,
+         0,
+         on_floor(0, 0),
+         37,
+         {RESET},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 3u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::X)), gt_hex(SCENE_X + 0xC0000u));
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::HEIGHT)), "00400000");
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::VHEIGHT)), "00008000");
+         }},
+        {"37 still high",
+         2,
+         37,
+         0,
+         on_floor(0x008FFFFFu, 0x8000),
+         37,
+         {},
+         [](rig &k) { EXPECT_EQ(gt_hex(k.f.get32(A + act::VHEIGHT)), "00008000"); }},
+        {"37 braking",
+         2,
+         37,
+         0,
+         on_floor(0x00900000u, 0x8000),
+         37,
+         {},
+         [](rig &k) { EXPECT_EQ(gt_hex(k.f.get32(A + act::VHEIGHT)), "00007F00"); }},
+        {"37 at 256 or less: stopped, done", 2, 37, 0, on_floor(0x00900000u, 0x100), 1, {STOP}, nullptr},
+        {"38 entering: the stretch from 0",
+         2,
+         38,
+         0,
+         action(16),
+         38,
+         {RESET},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 5u);
+             EXPECT_EQ(k.f.get16(A + act::STRETCH_X), 4u);
+         }},
+        {"41 already in action 11 at 252: done",
+         2,
+         41,
+         0,
+         [](rig &k) {
+             k.f.put8(A + act::ACTION, 11);
+             k.f.put16(A + act::STRETCH_X, 252);
+         },
+         1,
+         {},
+         [](rig &k) { EXPECT_EQ(k.f.get16(A + act::STRETCH_X), 256u); }},
+        {"39 the count out: action 7",
+         2,
+         39,
+         1,
+         nullptr,
+         1,
+         {RESET},
+         [](rig &k) { EXPECT_EQ(k.f.get8(A + act::ACTION), 7u); }},
+        {"40 a negative counter: right of the scene X",
+         2,
+         40,
+         0xFFFFFFFFu,
+         on_floor(0, 0),
+         1,
+         {RESET},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 9u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::X)), gt_hex(SCENE_X + 0x300000u));
+             EXPECT_EQ(k.f.get8(A + act::FACING), 1u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::HEIGHT)), "00A00000");
+         }},
+        {"40 counter 0: left of it",
+         2,
+         40,
+         0,
+         nullptr,
+         1,
+         {RESET},
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::X)), gt_hex(SCENE_X - 0x300000u));
+             EXPECT_EQ(k.f.get8(A + act::FACING), 0u);
+         }},
+        {"42 the animation runs",
+         2,
+         42,
+         0,
+         [](rig &k) { k.f.stub_ret(ENDED, 0); },
+         42,
+         {RESET, ENDED},
+         [](rig &k) { EXPECT_EQ(k.f.get8(A + act::ACTION), 12u); }},
+        {"42 at its end: action 3 raised",
+         2,
+         42,
+         0,
+         [on_floor](rig &k) {
+             on_floor(0, 0)(k);
+             k.f.put8(A + act::ACTION, 12);
+             k.f.stub_ret(ENDED, 1);
+         },
+         1,
+         {ENDED, RESET},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 3u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::HEIGHT)), "00D00000");
+         }},
+        {"43 the height stretch grows",
+         2,
+         43,
+         5,
+         action(16),
+         43,
+         {RESET},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get16(A + act::STRETCH_Y), 4u);
+             EXPECT_EQ(k.counter(), 5u);
+         }},
+        {"43 then the count: slots 10 to 12 get 32; then 44",
+         2,
+         43,
+         1,
+         [](rig &k) {
+             k.f.put8(A + act::ACTION, 13);
+             k.f.put16(A + act::STRETCH_Y, 256);
+         },
+         44,
+         {},
+         [](rig &k) {
+             for (uint32_t s : {10u, 11u, 12u}) EXPECT_EQ(k.f.get8(R + 12 + s), 32u) << s;
+             EXPECT_EQ(k.counter(), 192u);
+         }},
+        {"44 the count out: slot 8's counter",
+         2,
+         44,
+         1,
+         nullptr,
+         1,
+         {},
+         [](rig &k) { EXPECT_EQ(k.f.get32(R + 80 + 4 * 8), 1u); }},
+        {"45 counter 0 waits", 2, 45, 0, nullptr, 45, {}, [](rig &k) { k.f.expect_ram_only({}); }},
+        {"45 the first call: standing, no object yet",
+         2,
+         45,
+         1,
+         [](rig &k) { k.f.put8(A + act::ACTION, 5); },
+         45,
+         {RESET, STOP},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get16(A + act::STRETCH_X), 4u);
+             EXPECT_EQ(k.f.get16(A + act::DEPTH_BIAS), 504u);
+         }},
+        {"45 every fourth call an object; done at 256",
+         2,
+         45,
+         1,
+         [RAND](rig &k) {
+             with_params(k);
+             k.f.put8(A + act::ACTION, 16);
+             k.f.put16(A + act::STRETCH_X, 252);
+             k.f.put32(PARAMS_AT + 24, 0x00200000u);
+             k.f.stub_ret(RAND, 0x10);
+         },
+         1,
+         {RAND, RAND, SPAWN_FX},
+         [RAND](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.calls[0].r[4]), "00100000");
+             EXPECT_EQ(gt_hex(k.f.calls[1].r[4]), "00200000");
+             EXPECT_EQ(gt_hex(k.f.get32(game::SPAWN_REQUEST + 4)), "00400010");
+             EXPECT_EQ(gt_hex(k.f.get32(game::SPAWN_REQUEST + 32)), "FFFFE000");
+             EXPECT_EQ(k.f.get16(game::SPAWN_REQUEST + 50), 80u);
+             EXPECT_EQ(k.f.get8(game::SPAWN_REQUEST + 52), 22u);
+         }},
     });
 }
 
