@@ -29,51 +29,61 @@ constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L, EDGE_R = game::CAMERA + 
 
 // Table values of the commands written here (the case of command c is SLOT_BASE + value).
 enum command_value : uint32_t {
-    V_FACE = 116,            // 2
-    V_STAND_UP = 166,        // 3
-    V_PLACE = 204,           // 4
-    V_PLACE_TASK = 394,      // 5
-    V_FORM_WAIT = 642,       // 6
-    V_FORM = 814,            // 7
-    V_WALK_OUT = 1130,       // 8
-    V_TURN_LATER = 1226,     // 9
-    V_WALK_RIGHT = 1288,     // 10
-    V_WALK_IN = 1442,        // 11
-    V_PLACE_SIDE = 1494,     // 12
-    V_LEAVE_LEFT = 1540,     // 13
-    V_RIDE = 1712,           // 14
-    V_RUN_UP = 1974,         // 15
-    V_BACK_OFF = 2342,       // 16
-    V_BURSTS = 2522,         // 17
-    V_COLOURS = 2662,        // 18
-    V_PART_MASK = 2720,      // 19
-    V_RELEASE = 2766,        // 20
-    V_HOLD_POSE = 3034,      // 21
-    V_LINES = 3106,          // 22
-    V_HOLD_RUN = 3326,       // 23
-    V_TWO_PHASES = 3480,     // 24
-    V_GROWING = 3630,        // 25
-    V_FACE_LEADER = 3898,    // 26
-    V_REPORT = 3950,         // 27
-    V_EFFECT = 4142,         // 28
-    V_EFFECT_BURSTS = 4334,  // 29
-    V_DRAW_ORDER = 4396,     // 30
-    V_RISE = 4554,           // 31
-    V_STAND_AT_X = 4770,     // 32
-    V_ACTION_DONE = 4878,    // 33
-    V_ACTION_THEN = 4916,    // 34
-    V_ACTION_END = 4954,     // 35
-    V_DROP_IN = 5000,        // 36
-    V_LAND = 5068,           // 37
-    V_STRETCH_5 = 5174,      // 38
-    V_LATER_7 = 5248,        // 39
-    V_BESIDE = 5300,         // 40
-    V_STRETCH_11 = 5410,     // 41
-    V_PLAY_12 = 5506,        // 42
-    V_RELEASE_THREE = 5598,  // 43
-    V_SIGNAL_8 = 5738,       // 44
-    V_APPEAR = 5802,         // 45
-    V_HOLD = 7424,           // 56: the exit itself
+    V_FACE = 116,             // 2
+    V_STAND_UP = 166,         // 3
+    V_PLACE = 204,            // 4
+    V_PLACE_TASK = 394,       // 5
+    V_FORM_WAIT = 642,        // 6
+    V_FORM = 814,             // 7
+    V_WALK_OUT = 1130,        // 8
+    V_TURN_LATER = 1226,      // 9
+    V_WALK_RIGHT = 1288,      // 10
+    V_WALK_IN = 1442,         // 11
+    V_PLACE_SIDE = 1494,      // 12
+    V_LEAVE_LEFT = 1540,      // 13
+    V_RIDE = 1712,            // 14
+    V_RUN_UP = 1974,          // 15
+    V_BACK_OFF = 2342,        // 16
+    V_BURSTS = 2522,          // 17
+    V_COLOURS = 2662,         // 18
+    V_PART_MASK = 2720,       // 19
+    V_RELEASE = 2766,         // 20
+    V_HOLD_POSE = 3034,       // 21
+    V_LINES = 3106,           // 22
+    V_HOLD_RUN = 3326,        // 23
+    V_TWO_PHASES = 3480,      // 24
+    V_GROWING = 3630,         // 25
+    V_FACE_LEADER = 3898,     // 26
+    V_REPORT = 3950,          // 27
+    V_EFFECT = 4142,          // 28
+    V_EFFECT_BURSTS = 4334,   // 29
+    V_DRAW_ORDER = 4396,      // 30
+    V_RISE = 4554,            // 31
+    V_STAND_AT_X = 4770,      // 32
+    V_ACTION_DONE = 4878,     // 33
+    V_ACTION_THEN = 4916,     // 34
+    V_ACTION_END = 4954,      // 35
+    V_DROP_IN = 5000,         // 36
+    V_LAND = 5068,            // 37
+    V_STRETCH_5 = 5174,       // 38
+    V_LATER_7 = 5248,         // 39
+    V_BESIDE = 5300,          // 40
+    V_STRETCH_11 = 5410,      // 41
+    V_PLAY_12 = 5506,         // 42
+    V_RELEASE_THREE = 5598,   // 43
+    V_SIGNAL_8 = 5738,        // 44
+    V_APPEAR = 5802,          // 45
+    V_POSE_HAND_OVER = 6234,  // 46
+    V_RISE_FLOOR = 6360,      // 47
+    V_PAD_LATER = 6582,       // 48
+    V_RUN_OFF = 6698,         // 49
+    V_POSE_BURSTS = 6854,     // 50
+    V_BEHIND_LEADER = 7010,   // 51
+    V_RETREAT = 7170,         // 52
+    V_KNOCK_DOWN = 7294,      // 53
+    V_LATER_88 = 7330,        // 54
+    V_EXPIRE = 7386,          // 55
+    V_HOLD = 7424,            // 56: the exit itself
 };
 constexpr uint32_t at(uint32_t value, uint32_t n) {
     return st112::SLOT_BASE + value + n;  // a return point n bytes into a command
@@ -100,6 +110,8 @@ enum step_entry : uint32_t {
     E_BESIDE_SIDE = 0x0609DF96u,
     E_BESIDE_HEIGHT = 0x0609DFD6u,
     E_RELEASE_COUNT = 0x0609E0E8u,
+    E_HAND_OVER = 0x0609E36Eu,
+    E_RISE_FLOOR = 0x0609E3AEu,
     E_STORE = 0x0609E7CCu,
     E_EXIT = 0x0609E7CEu,
 };
@@ -156,6 +168,8 @@ constexpr placement PLACE_4[] = {
 constexpr placement PLACE_5[] = {{11, 0x4800000u, 0x300000u}, {12, 0x4A00000u, 0}, {13, 0x4C00000u, 0}};
 // The formation walks' targets: slot, X offset from the scene X, depth.
 constexpr placement FORM_6[] = {{10, 0x300000u, 0xC00000u}, {11, 0x700000u, 0x600000u}, {12, 0x300000u, 0}};
+// Command 51's targets behind slot 0's actor: slot, X offset from its X, depth.
+constexpr placement BEHIND_0[] = {{1, 0x300000u, 0}, {2, 0x300000u, 0x600000u}, {3, 0x700000u, 0x600000u}};
 constexpr placement FORM_7[] = {{0, 0u - 0xA00000u, 0},
                                 {1, 0u - 0x600000u, 0},
                                 {2, 0u - 0x600000u, 0x600000u},
@@ -175,8 +189,8 @@ constexpr placement FORM_7[] = {{0, 0u - 0xA00000u, 0},
 SH2_INNER(st112_slot_step, st112::F_0609CA50, st112::F_0609CCB0, st112::F_0609CDD6, st112::F_0609CE74,
           st112::F_0609D088, st112::F_0609D1E8, st112::F_0609D24C, st112::F_0609D2FA, st112::F_0609D4C8,
           st112::F_0609D6D2, st112::F_0609D718, st112::F_0609D8A0, st112::F_0609DAD0, st112::F_0609DD10,
-          st112::F_0609DEA8, st112::F_0609DF96, st112::F_0609DFD6, st112::F_0609E0E8, st112::F_0609E7CC,
-          st112::F_0609E7CE)
+          st112::F_0609DEA8, st112::F_0609DF96, st112::F_0609DFD6, st112::F_0609E0E8, st112::F_0609E36E,
+          st112::F_0609E3AE, st112::F_0609E7CC, st112::F_0609E7CE)
 void st112_slot_step(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_HEAD: break;
@@ -197,6 +211,8 @@ void st112_slot_step(sh2_ctx *c, uint32_t e) {
     case E_BESIDE_SIDE: goto beside_side;
     case E_BESIDE_HEIGHT: goto beside_height;
     case E_RELEASE_COUNT: goto release_count;
+    case E_HAND_OVER: goto hand_over;
+    case E_RISE_FLOOR: goto rise_floor_test;
     case E_STORE: goto store;
     case E_EXIT: goto exit;
     }
@@ -262,6 +278,16 @@ void st112_slot_step(sh2_ctx *c, uint32_t e) {
     case V_RELEASE_THREE: goto release_three;
     case V_SIGNAL_8: goto signal_8;
     case V_APPEAR: goto appear;
+    case V_POSE_HAND_OVER: goto pose_hand_over;
+    case V_RISE_FLOOR: goto rise_floor;
+    case V_PAD_LATER: goto pad_later;
+    case V_RUN_OFF: goto run_off;
+    case V_POSE_BURSTS: goto pose_bursts;
+    case V_BEHIND_LEADER: goto behind_leader;
+    case V_RETREAT: goto retreat;
+    case V_KNOCK_DOWN: goto knock_down;
+    case V_LATER_88: goto later_88;
+    case V_EXPIRE: goto expire;
     case V_HOLD: goto exit;
     default: GJUMP(c, st112::SLOT_BASE + c->r[0]); return;
     }
@@ -882,6 +908,148 @@ appear:  // 45: once counted in, standing at the scene X, growing in with an eff
     GCALL_ARGS(c, game::F_06077FFC, at(V_APPEAR, 0x15C), game::SPAWN_REQUEST);
     if ((int32_t)rds16(actor(c) + act::STRETCH_X) < 256) goto exit;
     goto done;
+
+pose_hand_over
+    :  // 46: action 88 for 128 steps, handing slot 9 command 34 (action 14) at 96; then standing; done
+    if (rd8(actor(c) + act::ACTION) != 88) {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_POSE_HAND_OVER, 0x12), actor(c));
+        wr8(actor(c) + act::ACTION, 88);
+        wr32(counter_at(c), 128);
+    }
+    if (rd32(counter_at(c)) == 96) {
+        wr32(record(c) + COUNTER + 4 * 9, 14);
+        c->r[2] = record(c), c->r[3] = 34;
+    hand_over:
+        wr8(c->r[2] + CMD + 9, c->r[3]);
+    }
+    wr32(counter_at(c), rd32(counter_at(c)) - 1u);
+    if (rd32(counter_at(c)) != 0) goto exit;
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_POSE_HAND_OVER, 0x6A), actor(c));
+    wr8(actor(c) + act::ACTION, 16);
+    goto done;
+
+rise_floor
+    :  // 47: rise in action 27 to half the body height above the floor, then motion mode 5, floor 0; done
+    c->r[0] = rd8(actor(c) + act::ACTION);
+rise_floor_test:
+    if (c->r[0] != 27) {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_RISE_FLOOR, 0x14), actor(c));
+        GCALL_ARGS(c, game::F_060627F0, at(V_RISE_FLOOR, 0x1C), actor(c));
+        c->r[2] = actor(c);
+        wr8(c->r[2] + act::ACTION, 27);
+        wr8(c->r[2] + act::MOTION, 0);
+        wr16(c->r[2] + act::DEPTH_BIAS, 0);
+        wr32(c->r[2] + act::VHEIGHT, (uint32_t)(-((int32_t)rd32(rd32(c->r[2] + act::PARAMS) + 16) / 8)));
+        wr32(c->r[2] + act::AHEIGHT, (uint32_t)(-((int32_t)rd32(rd32(c->r[2] + act::PARAMS) + 20) / 8)));
+    }
+    c->r[2] = actor(c);
+    if ((int32_t)rd32(c->r[2] + act::HEIGHT) >
+        (int32_t)(rd32(c->r[2] + act::FLOOR) -
+                  (uint32_t)((int32_t)rd32(rd32(c->r[2] + act::PARAMS) + 28) / 2)))
+        goto exit;
+    wr32(c->r[2] + act::AHEIGHT, 0u - rd32(c->r[2] + act::AHEIGHT));
+    wr32(c->r[2] + act::AHEIGHT, (uint32_t)((int32_t)rd32(c->r[2] + act::AHEIGHT) / 2));
+    wr32(c->r[2] + act::FLOOR, 0);
+    wr8(c->r[2] + act::MOTION, 5);
+    goto done;
+
+pad_later:  // 48: when the count is out, the pad presses until the actor leaves action 16; then 2 toward the
+            // leader
+    if (rd32(counter_at(c)) != 0) {
+        wr32(counter_at(c), rd32(counter_at(c)) - 1u);
+        goto exit;
+    }
+    wr8(actor(c) + act::BOX_MASK, 0xFF);
+    wr16(actor(c) + act::HELD, 0xA0);
+    wr16(actor(c) + act::PRESSED, 4);
+    if (rd8(actor(c) + act::ACTION) == 16) goto exit;
+    // Slot 0's actor is read as the guest reads it, a zero entry included.
+    wr32(c->r[15] + L_OTHER, rd32(k0::STORY_ACTORS));
+    wr32(counter_at(c), rd32(frame(c, L_OTHER) + act::X));
+    c->r[0] = 2;
+    goto finish;
+
+run_off:  // 49: the pad runs the actor off the right edge; removed, 57
+    if (rd32(counter_at(c)) != 0) {
+        if (rd8(actor(c) + act::STRENGTH) != 0) {
+            wr32(actor(c) + act::AX, 0);
+            wr8(actor(c) + act::STRENGTH, rd8(actor(c) + act::STRENGTH) + 1u);
+        }
+    } else {
+        wr8(actor(c) + act::BOX_MASK, 0xFF);
+        wr32(counter_at(c), rd32(counter_at(c)) + 1u);
+    }
+    wr16(actor(c) + act::HELD, 2);
+    wr8(actor(c) + act::FACING, 1);
+    if ((int32_t)rd32(actor(c) + act::X) < (int32_t)(rd32(EDGE_R) + 0x300000u)) goto exit;
+    wr16(actor(c) + act::STATE, 2);
+    c->r[0] = 57;
+    goto finish;
+
+pose_bursts:  // 50: action 88 with bursts for 128 steps, then standing; done
+    if (rd8(actor(c) + act::ACTION) != 88) {
+        GCALL_ARGS(c, game::F_0606C5F0, at(V_POSE_BURSTS, 0x12), actor(c));
+        wr8(actor(c) + act::ACTION, 88);
+        wr32(counter_at(c), 128);
+    }
+    wr32(c->r[15] + L_COUNT, 3);
+    if ((int32_t)rd32(counter_at(c)) < 128)
+        wr32(c->r[15] + L_COUNT, (uint32_t)((int32_t)rd32(counter_at(c)) / 32));
+    GCALL_ARGS(c, game::F_06062AE8, at(V_POSE_BURSTS, 0x5A), actor(c), 16u, frame(c, L_COUNT));
+    wr32(counter_at(c), rd32(counter_at(c)) - 1u);
+    if (rd32(counter_at(c)) != 0) goto exit;
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_POSE_BURSTS, 0x86), actor(c));
+    wr8(actor(c) + act::ACTION, 16);
+    goto done;
+
+behind_leader:  // 51: the walk into formation behind slot 0's actor; then 2 toward the scene X
+    // Slot 0's actor is read as the guest reads it, a zero entry included.
+    wr32(c->r[15] + L_OTHER, rd32(k0::STORY_ACTORS));
+    for (const placement &p : BEHIND_0)
+        if (slot(c) == p.slot) {
+            wr32(c->r[15] + L_X, rd32(frame(c, L_OTHER) + act::X) + p.dx);
+            wr32(c->r[15] + L_DEPTH, p.depth);
+        }
+    GCALL_ARGS(c, game::F_06062970, at(V_BEHIND_LEADER, 0x70), actor(c), frame(c, L_X), frame(c, L_DEPTH));
+    if (c->r[0] != 0) goto exit;
+    wr32(counter_at(c), scene_x(c));
+    c->r[0] = 2;
+    goto finish;
+
+retreat:  // 52: done at once, unless the slot's player is out: then a retreat jump off the left edge; 56
+    wr8(cmd_at(c), 1);
+    if ((int32_t)rds8(k0::STORY_PARTY + slot(c)) >= 0) goto exit;
+    GCALL_ARGS(c, game::F_06062876, at(V_RETREAT, 0x36), actor(c), rd32(EDGE_L) - 0x1000000u,
+               rd32(actor(c) + act::DEPTH), 0u);
+    wr32(counter_at(c), c->r[0]);
+    wr8(actor(c) + act::ACTION, 29);
+    wr8(actor(c) + act::FACING, rd8(actor(c) + act::FACING) ^ 1u);
+    wr32(actor(c) + act::VX, 0u - rd32(actor(c) + act::VX));
+    wr32(counter_at(c), rd32(counter_at(c)) - 8u);
+    c->r[0] = 56;
+    goto finish;
+
+knock_down:  // 53: action 114 in motion mode 17; 57
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_KNOCK_DOWN, 0x0E), actor(c));
+    wr8(actor(c) + act::ACTION, 114);
+    wr8(actor(c) + act::MOTION, 17);
+    c->r[0] = 57;
+    goto finish;
+
+later_88:  // 54: when the count runs out, action 88 in motion mode 2; done
+    wr32(counter_at(c), rd32(counter_at(c)) - 1u);
+    if (rd32(counter_at(c)) != 0) goto exit;
+    GCALL_ARGS(c, game::F_0606C5F0, at(V_LATER_88, 0x1A), actor(c));
+    wr8(actor(c) + act::ACTION, 88);
+    wr8(actor(c) + act::MOTION, 2);
+    goto done;
+
+expire:  // 55: when the count runs out, removed; 57
+    wr32(counter_at(c), rd32(counter_at(c)) - 1u);
+    if (rd32(counter_at(c)) != 0) goto exit;
+    wr16(actor(c) + act::STATE, 2);
+    c->r[0] = 57;
+    goto finish;
 
 done:
     c->r[0] = 1;

@@ -34,6 +34,8 @@ constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;  // command 37: the braking test, R
 constexpr uint32_t F_0609DF96 = 0x0609DF96u;  // command 40: the side, R2 = the record, R3 = the slot
 constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;  // command 40: the height, R2 = the actor
 constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // command 43: the count after the stretch
+constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // command 46: slot 9's command byte = R3, R2 = the record
+constexpr uint32_t F_0609E3AE = 0x0609E3AEu;  // command 47: the action test, R0 = the action byte
 constexpr uint32_t F_0609E7CC = 0x0609E7CCu;  // the step's tail: byte R2 = R0, then the exit
 constexpr uint32_t F_0609E7CE = 0x0609E7CEu;  // the step's exit: R0 = the slot's command byte
 

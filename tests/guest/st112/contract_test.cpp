@@ -89,6 +89,17 @@ void slot_beside(guest_fixture &f) {
     slot_inside(f, 40);
     f.c.r[2] = RECORD, f.c.r[3] = SLOT;
 }
+void slot_hand_over(guest_fixture &f) {
+    slot_inside(f, 46);
+    f.c.r[2] = RECORD, f.c.r[3] = 34;
+}
+// Command 47's action test with the actor in action 27, far below its limit.
+void slot_rise_floor(guest_fixture &f) {
+    slot_inside(f, 47);
+    f.put32(ACTOR + act::PARAMS, ACTOR + 0x400);
+    f.put32(ACTOR + act::HEIGHT, 0x01000000u);
+    f.c.r[0] = 27;
+}
 void slot_store(guest_fixture &f) {
     slot_inside(f, 11);
     f.c.r[2] = RECORD + 12 + SLOT, f.c.r[0] = 1;
@@ -232,6 +243,8 @@ const std::vector<sh2_contract> st112_rows = {
     SLOT_MID(0x0609DF96, slot_beside),
     SLOT_MID(0x0609DFD6, slot_exit),
     SLOT_MID(0x0609E0E8, slot_exit),
+    SLOT_MID(0x0609E36E, slot_hand_over),
+    SLOT_MID(0x0609E3AE, slot_rise_floor),
     SLOT_MID(0x0609E7CC, slot_store),
     SLOT_MID(0x0609E7CE, slot_exit),
     SETTER(0x0609E80A),

@@ -96,7 +96,7 @@ TEST(St112SlotStep, EmptySlotAndCodesOutsideTheTableTouchNothing) {
 // A table value with no case here (another image's table, or a command left to the interpreter) goes
 // to its guest address with the frame built and R0 = the value.
 TEST(St112SlotStep, OtherTableValuesContinueAtTheirAddress) {
-    for (uint32_t v : {6234u, 4002u}) {
+    for (uint32_t v : {7500u, 4002u}) {
         SCOPED_TRACE(v);
         rig k(3, 14, 0);
         k.f.put16(st112::SLOT_COMMANDS + 2 * 12, v);
@@ -1202,6 +1202,173 @@ TEST(St112SlotStep, DropsStretchesAndAppearances) {
              EXPECT_EQ(k.f.get16(game::SPAWN_REQUEST + 50), 80u);
              EXPECT_EQ(k.f.get8(game::SPAWN_REQUEST + 52), 22u);
          }},
+    });
+}
+
+TEST(St112SlotStep, LastCommands) {
+    run_rows({
+        {"46 entering: 128 steps",
+         2,
+         46,
+         0,
+         action(16),
+         46,
+         {RESET},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 88u);
+             EXPECT_EQ(k.counter(), 127u);
+         }},
+        {"46 at 96: slot 9 gets command 34 with action 14",
+         2,
+         46,
+         96,
+         action(88),
+         46,
+         {},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get32(R + 80 + 4 * 9), 14u);
+             EXPECT_EQ(k.f.get8(R + 12 + 9), 34u);
+             EXPECT_EQ(k.counter(), 95u);
+         }},
+        {"46 the last step: standing",
+         2,
+         46,
+         1,
+         action(88),
+         1,
+         {RESET},
+         [](rig &k) { EXPECT_EQ(k.f.get8(A + act::ACTION), 16u); }},
+        {"47 high enough: floor 0, motion mode 5",
+         2,
+         47,
+         0,
+         [](rig &k) {
+             with_params(k);
+             k.f.put8(A + act::ACTION, 27);
+             k.f.put32(A + act::FLOOR, 0);
+             k.f.put32(A + act::HEIGHT, 0xFFD00000u);
+             k.f.put32(A + act::VHEIGHT, 0xFFFF0000u);
+             k.f.put32(A + act::AHEIGHT, 0xFFFFF800u);
+         },
+         1,
+         {},
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::VHEIGHT)), "FFFF0000") << "kept, unlike command 31";
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::AHEIGHT)), "00000400");
+             EXPECT_EQ(k.f.get8(A + act::MOTION), 5u);
+         }},
+        {"48 counting", 2, 48, 2, nullptr, 48, {}, [](rig &k) { EXPECT_EQ(k.counter(), 1u); }},
+        {"48 standing: the pad presses",
+         2,
+         48,
+         0,
+         action(16),
+         48,
+         {},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::BOX_MASK), 0xFFu);
+             EXPECT_EQ(k.f.get16(A + act::HELD), 0xA0u);
+             EXPECT_EQ(k.f.get16(A + act::PRESSED), 4u);
+         }},
+        {"48 out of action 16: 2 toward the leader",
+         2,
+         48,
+         0,
+         [](rig &k) {
+             k.f.put8(A + act::ACTION, 23);
+             k.f.put32(k0::STORY_ACTORS, S7);
+             k.f.put32(S7 + act::X, 0x00654321u);
+         },
+         2,
+         {},
+         [](rig &k) { EXPECT_EQ(gt_hex(k.counter()), "00654321"); }},
+        {"49 past the right edge: removed",
+         2,
+         49,
+         0,
+         [](rig &k) {
+             k.f.put32(game::CAMERA + cam::EDGE_R, 0x00100000u);
+             k.f.put32(A + act::X, 0x00400000u);
+         },
+         57,
+         {},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get16(A + act::HELD), 2u);
+             EXPECT_EQ(k.f.get8(A + act::FACING), 1u);
+             EXPECT_EQ(k.f.get16(A + act::STATE), 2u);
+             EXPECT_EQ(k.counter(), 1u);
+         }},
+        {"50 entering, bursts of 3",
+         2,
+         50,
+         0,
+         action(16),
+         50,
+         {RESET, BURST},
+         [](rig &k) { EXPECT_EQ(k.f.calls[1].r[6], 3u); }},
+        {"51 slot 3 behind the leader, arrived",
+         3,
+         51,
+         0,
+         [](rig &k) {
+             k.f.put32(k0::STORY_ACTORS, S7);
+             k.f.put32(S7 + act::X, 0x00200000u);
+             k.f.stub_ret(WALK, 0);
+         },
+         2,
+         {WALK},
+         [](rig &k) {
+             walk_to(0x00900000u, 0x00600000u)(k);
+             EXPECT_EQ(gt_hex(k.counter()), gt_hex(SCENE_X));
+         }},
+        {"52 the player in: done", 1, 52, 0, nullptr, 1, {}, nullptr},
+        {"52 the player out: the retreat; 56",
+         1,
+         52,
+         0,
+         [](rig &k) {
+             k.f.put8(k0::STORY_PARTY + 1, 0x80);
+             k.f.put8(A + act::FACING, 0);
+             k.f.stub_ret(JUMP, 40);
+         },
+         56,
+         {JUMP},
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.calls[0].r[5]), gt_hex(EDGE - 0x1000000u));
+             EXPECT_EQ(k.f.calls[0].r[7], 0u);
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 29u);
+             EXPECT_EQ(k.f.get8(A + act::FACING), 1u);
+             EXPECT_EQ(gt_hex(k.f.get32(A + act::VX)), "EEEEEEEF");
+             EXPECT_EQ(k.counter(), 32u);
+         }},
+        {"53 knocked down; 57",
+         2,
+         53,
+         0,
+         nullptr,
+         57,
+         {RESET},
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(A + act::ACTION), 114u);
+             EXPECT_EQ(k.f.get8(A + act::MOTION), 17u);
+         }},
+        {"54 the count out: action 88",
+         2,
+         54,
+         1,
+         nullptr,
+         1,
+         {RESET},
+         [](rig &k) { EXPECT_EQ(k.f.get8(A + act::MOTION), 2u); }},
+        {"55 counting", 2, 55, 2, nullptr, 55, {}, nullptr},
+        {"55 the count out: removed",
+         2,
+         55,
+         1,
+         nullptr,
+         57,
+         {},
+         [](rig &k) { EXPECT_EQ(k.f.get16(A + act::STATE), 2u); }},
     });
 }
 
