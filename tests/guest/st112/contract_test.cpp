@@ -131,6 +131,12 @@ void scene_greeting(guest_fixture &f) {
 void scene_leave(guest_fixture &f) {
     scene(f, 3);
 }
+void scene_companion(guest_fixture &f) {
+    scene(f, 4);
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.put32(f.c.r[15] + 148, ACTOR);
+    f.c.r[0] = 148, f.c.r[3] = game::F_06061B94;
+}
 void scene_spawn(guest_fixture &f) {
     scene(f, 7);
     f.c.r[1] = game::F_060620F6;
@@ -225,6 +231,7 @@ const std::vector<sh2_contract> st112_rows = {
     SCENE_MID(0x0609BFF4, scene_greeting, game::F_06062588, game::F_06064B84),
     SCENE_MID(0x0609C058, scene_leave),
     SCENE_MID(0x0609C24C, scene_spawn, game::F_060620F6),
+    SCENE_MID(0x0609C9FE, scene_companion, game::F_06061B94),
     {.addr = 0x0609CA50, .saves = st112::SAVES_0609CA50, .setup = slot_head, .allow = {game::F_06062810}},
     SLOT_MID(0x0609CCB0, slot_depth, game::F_06061B94),
     SLOT_MID(0x0609CDD6, slot_exit),

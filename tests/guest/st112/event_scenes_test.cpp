@@ -49,6 +49,7 @@ struct rig {
         });
         for (uint32_t s : {IDLE, SPAWN, QUEUE, HEAD, LEVEL, PAUSE, PLAY}) f.stub_ret(s, 0);
         f.stub_ret(HOLDS, 0);
+        for (uint32_t s : {game::F_06064BAA, game::F_060625CC, game::F_06061B94}) f.stub(s);
     }
     // The scene routine's frame: R10, R9, R8 and PR pushed, 156 bytes below with +152 = the record.
     void build_frame() {
@@ -135,16 +136,107 @@ TEST(St112Mode2Scene, StatesOutsideThisPart) {
     EXPECT_EQ(gt_hex(r15), gt_hex(k.frame)) << "state 9's code reached with the frame in place";
 }
 
-TEST(St112Mode2Scene, ModeOneTestAtTheEnd) {
+auto queued(std::vector<uint32_t> msgs) {
+    return [msgs](rig &k) {
+        for (size_t i = 0; i < msgs.size(); ++i) EXPECT_EQ(k.call(QUEUE, (int)i).r[4], msgs[i]);
+    };
+}
+
+// With event mode 1 the mode-1 scene follows in the same frame: its own slot steps (slots 7 and 8 left
+// out), then its director by the same state byte.
+TEST(St112Mode2Scene, ModeOneSceneFollows) {
+    using steps_t = std::vector<std::pair<uint32_t, uint32_t>>;
     rig k(13);
     k.f.put8(k0::STORY_EVENT, 1);
-    uint32_t r0 = 0, r15 = 0;
-    k.f.stub(0x0609C680, [&](sh2_ctx &c) { r0 = c.r[0], r15 = c.r[15]; });
-    k.build_frame();
-    k.f.run_raw(0x0609BD7C);
-    EXPECT_EQ(k.director(), std::vector<uint32_t>{0x0609C680u});
-    EXPECT_EQ(r0, 1u);
-    EXPECT_EQ(gt_hex(r15), gt_hex(k.frame));
+    k.run();
+    const steps_t mode1 = {{0, 0},    {3, 1},    {4, 2},    {5, 3},    {6, 4},  {7, 5},
+                           {13, 255}, {12, 255}, {11, 255}, {10, 255}, {9, 255}};
+    ASSERT_EQ(k.steps.size(), 10u + mode1.size());
+    EXPECT_EQ(steps_t(k.steps.begin() + 10, k.steps.end()), mode1);
+    EXPECT_TRUE(k.director().empty());
+}
+
+// The mode-1 director after a waiting mode-2 state: each row holds the mode-2 state on its wait, then
+// the mode-1 state of the same number runs.
+TEST(St112Mode2Scene, ModeOneStates) {
+    struct {
+        const char *name;
+        int8_t state;
+        std::function<void(rig &)> setup;
+        std::vector<uint32_t> calls;
+        uint8_t after;
+        std::function<void(rig &)> check;
+    } rows[] = {
+        {"0 the spawns",
+         0,
+         [](rig &k) { k.f.stub_ret(IDLE, 3); },
+         {IDLE, SPAWN, SPAWN, SPAWN, SPAWN, SPAWN},
+         1,
+         [](rig &k) {
+             EXPECT_EQ(k.call(SPAWN, 0).r[5], 9u);
+             EXPECT_EQ(k.call(SPAWN, 4).r[4], 12u);
+             EXPECT_EQ(k.call(SPAWN, 4).r[5], 13u);
+             EXPECT_EQ(k.f.get8(game::SPAWN + 6), 20u);
+             EXPECT_EQ(k.f.get16(game::SPAWN + 8), 0u);
+             for (uint32_t s : {13u, 9u, 10u, 11u, 12u}) EXPECT_EQ(k.cmd(s), 5u) << s;
+             for (uint32_t s : {2u, 1u, 0u}) EXPECT_EQ(k.cmd(s), 7u) << s;
+         }},
+        {"2 slot 13 gone: 40 and 41",
+         2,
+         [](rig &k) {
+             k.f.stub_ret(HEAD, 5);
+             k.results[13] = -1;
+             int n = 0;
+             k.f.stub(HOLDS, [n](sh2_ctx &c) mutable { c.r[0] = n++ == 0 ? 1u : 0u; });
+         },
+         {HEAD, QUEUE, HOLDS, QUEUE, HOLDS},
+         3,
+         [](rig &k) {
+             queued({40, 41})(k);
+             EXPECT_EQ(k.call(HOLDS, 1).r[4], 2u);
+         }},
+        {"3 waits for the queue", 3, [](rig &k) { k.f.stub_ret(HEAD, 5); }, {HEAD, HEAD}, 3, nullptr},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(r.state);
+        k.f.put8(k0::STORY_EVENT, 1);
+        if (r.setup) r.setup(k);
+        k.run();
+        EXPECT_EQ(k.director(), r.calls);
+        EXPECT_EQ(k.state(), r.after);
+        if (r.check) r.check(k);
+    }
+}
+
+// 0609C9FE: the end of the event at its call of the companion task (R3, R0 = 148).
+TEST(St112Mode2Scene, EventEnd) {
+    for (uint32_t task : {0x060C2A00u, 0u}) {
+        SCOPED_TRACE(gt_hex(task));
+        rig k(4);
+        k.f.put8(k0::STORY_EVENT, 1);
+        k.f.put8(S9 + act::LIMITS, 0x80);
+        if (task) k.f.put16(task + 128, 0x0003);
+        k.f.stub_ret(game::F_06061B94, task);
+        k.build_frame();
+        k.f.put32(k.frame + 148, S9);
+        k.f.c.r[0] = 148;
+        k.f.c.r[3] = game::F_06061B94;
+        EXPECT_EQ(gt_hex(k.f.run_raw(0x0609C9FE)), gt_hex(OWN_PR));
+        EXPECT_EQ(gt_hex(k.f.c.r[15]), gt_hex(GT_STACK_TOP));
+        ASSERT_EQ(k.f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(k.f.calls[0].r[4]), gt_hex(S9));
+        EXPECT_EQ(gt_hex(k.f.get32(k.frame + 140)), gt_hex(task));
+        if (task) {
+            EXPECT_EQ(k.f.get16(task + 128), 2u);
+        }
+        EXPECT_EQ(k.f.get8(S9 + act::LIMITS), 0u);
+        EXPECT_EQ(k.f.get8(S9 + act::CAMERA_MARK), 1u);
+        EXPECT_EQ(k.f.get8(k0::STORY_EVENT), 0u);
+        EXPECT_EQ(gt_hex(k.f.get32(LIMIT_L)), "01000000");
+        EXPECT_EQ(gt_hex(k.f.get32(LIMIT_R)), "06000000");
+        EXPECT_EQ(k.state(), 5u);
+    }
 }
 
 struct state_row {
@@ -166,12 +258,6 @@ void run_states(const std::vector<state_row> &rows) {
         EXPECT_EQ(k.state(), r.after);
         if (r.check) r.check(k);
     }
-}
-
-auto queued(std::vector<uint32_t> msgs) {
-    return [msgs](rig &k) {
-        for (size_t i = 0; i < msgs.size(); ++i) EXPECT_EQ(k.call(QUEUE, (int)i).r[4], msgs[i]);
-    };
 }
 
 TEST(St112Mode2Scene, StatesZeroToThree) {

@@ -1,8 +1,10 @@
-// The mode-2 event scene of the stage's scene routine (060994BC), from the third of its slot steps on:
+// The tail of the stage's scene routine (060994BC): the mode-2 event scene from the third of its slot
+// steps on:
 // the rest of the slot-step run, the director's dispatch on the state byte and its states 0 to 7 (the
 // formation, the first messages, the music fade and the reinforcements, the arrival of slot 8's actor).
-// Every path goes on with the routine's mode-1 test: any other mode returns through the routine's
-// epilogue; mode 1 goes on with the mode-1 scene at its guest address.
+// Every path goes on with the routine's mode-1 test and, in mode 1, the mode-1 scene (its spawns, the
+// formation, the messages by the players' characters and the end of the event); the routine then
+// returns through its epilogue.
 //
 // Frame (the scene routine's): R10, R9, R8 and PR pushed, then 156 bytes: +152 the scene record, +120
 // down to +72 this frame's slot-step results, +148 slot 9's actor, +68 the fade's CD-DA level.
@@ -16,7 +18,7 @@
 namespace {
 
 constexpr uint32_t LOCALS = 156;
-constexpr uint32_t W_RECORD = 152, W_SLOT9 = 148, W_LEVEL = 68;
+constexpr uint32_t W_RECORD = 152, W_SLOT9 = 148, W_TASK = 140, W_LEVEL = 68;
 constexpr uint32_t STATE = 11, CMD = 12, COUNTDOWN = 52, FADE = 48, SCENE_X = 56, HALF = 72, HALF_TARGET = 76,
                    COUNTER = 80;
 constexpr uint32_t LIMIT_L = game::CAMERA + cam::LIMIT_L, LIMIT_R = game::CAMERA + cam::LIMIT_R;
@@ -57,7 +59,20 @@ enum state_value : uint32_t {
     V_SLOT7_TURN = 0x0609C17Au - DISPATCH_BASE,
     V_ARRIVAL = 0x0609C204u - DISPATCH_BASE,
 };
-constexpr uint32_t MODE1_TEST = 0x0609C680u;  // the mode-1 test: the byte compared with 1
+// The mode-1 scene's slot steps (slots 7 and 8 are not stepped there).
+constexpr slot_step MODE1_STEPS[] = {
+    {0, 0, 0, 120, 0x0609C696u},
+    {game::FIXED_SLOTS, 0, 1, 116, 0x0609C6A8u},
+    {game::FIXED_SLOTS + 4, 0, 2, 112, 0x0609C6BAu},
+    {game::FIXED_SLOTS + 8, 0, 3, 108, 0x0609C6CCu},
+    {game::FIXED_SLOTS + 12, 0, 4, 104, 0x0609C6DEu},
+    {game::FIXED_SLOTS + 16, 0, 5, 100, 0x0609C6F0u},
+    {0, 13, 255, 88, 0x0609C6FEu},
+    {0, 12, 255, 84, 0x0609C70Cu},
+    {0, 11, 255, 80, 0x0609C71Au},
+    {0, 10, 255, 76, 0x0609C728u},
+    {0, 9, 255, 72, 0x0609C736u},
+};
 
 enum scene_entry : uint32_t {
     E_RUN = 0x0609BD7Cu,
@@ -66,6 +81,7 @@ enum scene_entry : uint32_t {
     E_GREETING = 0x0609BFF4u,
     E_LEAVE = 0x0609C058u,
     E_SPAWN8 = 0x0609C24Cu,
+    E_COMPANION = 0x0609C9FEu,
 };
 
 uint32_t record(sh2_ctx *c) {
@@ -101,7 +117,9 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 // participant 5's result, R1 = R15). 0609BDEA: before slot 12's step (slot 13's result stored, R6 =
 // 255). 0609BFF4: state 1 at its call through R3 (the character test). 0609C058: state 3 past the
 // message queue's test. 0609C24C: state 7 at its spawn call through R1 (R5 = 8, R6 = the X, R7 = 0).
-SH2_INNER(st112_mode2_scene, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu)
+// 0609C9FE: the mode-1 scene's last state at its call through R3 (the companion task, R0 = 148).
+SH2_INNER(st112_mode2_scene, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu,
+          0x0609C9FEu)
 void st112_mode2_scene(sh2_ctx *c, uint32_t e) {
     int step = 0;
     switch (e) {
@@ -114,6 +132,7 @@ void st112_mode2_scene(sh2_ctx *c, uint32_t e) {
     case E_GREETING: goto greeting;
     case E_LEAVE: goto leave;
     case E_SPAWN8: goto spawn8;
+    case E_COMPANION: goto companion;
     }
     for (; step < (int)(sizeof STEPS / sizeof STEPS[0]); ++step) {
         const slot_step &s = STEPS[step];
@@ -270,10 +289,97 @@ spawn8:
 
 next_mode:  // the mode-1 test: any other mode returns through the routine's epilogue
     c->r[0] = rds8(k0::STORY_EVENT);
-    if (c->r[0] == 1) {
-        GJUMP(c, MODE1_TEST);
-        return;
+    if (c->r[0] != 1) goto epilogue;
+    for (const slot_step &s : MODE1_STEPS) {
+        c->r[4] = s.slot_word ? rd32(s.slot_word) : s.slot;
+        c->r[5] = record(c);
+        c->r[6] = s.who;
+        GCALL(c, st112::F_0609CA50, s.ret);
+        wr32(c->r[15] + s.word, c->r[0]);
     }
+    switch (rds8(record(c) + STATE)) {
+    case 0: goto m1_spawns;
+    case 1: goto m1_formation;
+    case 2: goto m1_messages;
+    case 3: goto m1_walk;
+    case 4: goto m1_end;
+    default: goto epilogue;
+    }
+
+m1_spawns:  // 0: five actors spawned, their commands; one frame
+    spawn_request(0, 30, 42);
+    GCALL_ARGS(c, game::F_060620F6, 0x0609C776u, 29u, 9u, 0x02800000u, 0u);
+    wr8(SPAWN_LEVEL, 20);
+    GCALL_ARGS(c, game::F_060620F6, 0x0609C788u, 29u, 12u, 0x04800000u, 0u);
+    GCALL_ARGS(c, game::F_060620F6, 0x0609C796u, 29u, 11u, 0x04800000u, 0u);
+    GCALL_ARGS(c, game::F_060620F6, 0x0609C7A4u, 29u, 10u, 0x04800000u, 0u);
+    wr16(SPAWN_SUBTASK, 0);
+    GCALL_ARGS(c, game::F_060620F6, 0x0609C7B6u, 12u, 13u, 0x04800000u, 0u);
+    set_cmd(c, 13, 5);
+    set_cmd(c, 9, 5);
+    for (uint32_t s = 10; s <= 12; ++s) set_cmd(c, s, 5);
+    set_cmd(c, 2, 7);
+    set_cmd(c, 1, 7);
+    set_cmd(c, 0, 7);
+    set_state(c, 1);
+    goto epilogue;
+
+m1_formation:  // 1: the display effect over and the fixed slots idle: the walks into formation
+    if (rd16(rd32(game::DISPLAY_EFFECT_PTR) + 12) != 0) goto epilogue;
+    GCALL(c, game::F_060624B0, 0x0609C816u);
+    if (c->r[0] != 0) goto epilogue;
+    set_counter(c, 9, 64);
+    set_cmd(c, 9, 9);
+    set_cmd(c, 13, 8);
+    for (uint32_t s = 10; s <= 12; ++s) set_cmd(c, s, 10);
+    set_cmd(c, 2, 7);
+    set_cmd(c, 1, 7);
+    set_cmd(c, 0, 7);
+    wr32(record(c) + SCENE_X, 0x04800000u);
+    set_state(c, 2);
+    goto epilogue;
+
+m1_messages:  // 2: slot 13 gone: message 40, and 41 or 42 by the players' characters
+    if (result(c, 88) >= 0) goto epilogue;
+    GCALL_ARGS(c, game::F_06064B84, 0x0609C87Au, 40u);
+    GCALL_ARGS(c, game::F_06062588, 0x0609C882u, 1u);
+    if (c->r[0] != 0) GCALL_ARGS(c, game::F_06064B84, 0x0609C88Eu, 41u);
+    GCALL_ARGS(c, game::F_06062588, 0x0609C896u, 2u);
+    if (c->r[0] != 0) GCALL_ARGS(c, game::F_06064BAA, 0x0609C8A2u, 42u);
+    set_state(c, 3);
+    goto epilogue;
+
+m1_walk:  // 3: the queue empty: slots 10 to 12 walk into formation, message 43
+    GCALL(c, game::F_06064C34, 0x0609C8BAu);
+    if ((c->r[0] & 0xFFFFu) != 0) goto epilogue;
+    for (uint32_t s = 10; s <= 12; ++s) set_counter(c, s, 0);
+    for (uint32_t s = 10; s <= 12; ++s) set_cmd(c, s, 6);
+    GCALL_ARGS(c, game::F_06064B84, 0x0609C8F2u, 43u);
+    set_state(c, 4);
+    goto epilogue;
+
+m1_end:  // 4: the queue empty: slot 9's companion task, the camera range, the event over
+    GCALL(c, game::F_06064C34, 0x0609C90Au);
+    if ((c->r[0] & 0xFFFFu) != 0) goto epilogue;
+    // Slot 9's actor is handed on and written as the guest does, an empty slot included.
+    wr32(c->r[15] + W_SLOT9, rd32(k0::STORY_ACTORS + 4 * 9));
+    GCALL_ARGS(c, game::F_060625CC, 0x0609C9F6u, record(c));
+    c->r[0] = W_SLOT9;
+    c->r[3] = game::F_06061B94;
+companion:
+    c->r[4] = rd32(c->r[15] + c->r[0]);
+    GCALL(c, c->r[3], 0x0609CA02u);
+    wr32(c->r[15] + W_TASK, c->r[0]);
+    if (c->r[0] != 0) wr16(c->r[0] + 128, rd16(c->r[0] + 128) & 0xFFFEu);
+    c->r[2] = rd32(c->r[15] + W_SLOT9);
+    wr8(c->r[2] + act::LIMITS, 0);
+    wr8(c->r[2] + act::CAMERA_MARK, 1);
+    wr8(k0::STORY_EVENT, 0);
+    wr32(LIMIT_L, 0x01000000u);
+    wr32(LIMIT_R, 0x06000000u);
+    set_state(c, 5);
+
+epilogue:
     c->r[15] += LOCALS;
     pop_saves(c, st112::SAVES_060994BC);
     RTS(c);
