@@ -27,6 +27,11 @@ constexpr uint32_t SPAWN_FLAGS = game::SPAWN + 1, SPAWN_MOOD = game::SPAWN + 5, 
                    SPAWN_SUBTASK = game::SPAWN + 8;
 constexpr uint32_t SHADOW_EC = k0::ZFX2_SHADOW + 0xEC, SHADOW_100 = k0::ZFX2_SHADOW + 0x100;
 constexpr uint32_t PARTY1 = game::FIXED_SLOTS;  // u32: participant 1's actor-table slot
+constexpr uint32_t PAN_BACK = 136, HANDLE_1 = 176, HANDLE_2 = 180, LOAD_AT = 208, SECOND_AT = 212;  // record
+constexpr uint32_t W_FILE = 64;                 // frame: the first file's colours
+constexpr uint32_t CENTRE = 68;                 // record: the event camera window's centre
+constexpr uint32_t SECOND_NAME = 0x06092B8Cu;   // GAME.BIN's u32: the second file's name
+constexpr uint32_t KIND_ENTRIES = 0x060945EAu;  // GAME.BIN's s16 x 3 (4 apart): the directory entries
 
 // The slot steps from the third on: R4 the slot (a participant's from its word), R6 its number, the
 // result word, the step's return point.
@@ -58,6 +63,11 @@ enum state_value : uint32_t {
     V_SLOT7_THERE = 0x0609C154u - DISPATCH_BASE,
     V_SLOT7_TURN = 0x0609C17Au - DISPATCH_BASE,
     V_ARRIVAL = 0x0609C204u - DISPATCH_BASE,
+    V_PAUSE = 0x0609C360u - DISPATCH_BASE,
+    V_PAN = 0x0609C43Au - DISPATCH_BASE,
+    V_STREAM = 0x0609C4C8u - DISPATCH_BASE,
+    V_PAN_BACK = 0x0609C56Au - DISPATCH_BASE,
+    V_AREA = 0x0609C5B4u - DISPATCH_BASE,
 };
 // The mode-1 scene's slot steps (slots 7 and 8 are not stepped there).
 constexpr slot_step MODE1_STEPS[] = {
@@ -82,6 +92,9 @@ enum scene_entry : uint32_t {
     E_LEAVE = 0x0609C058u,
     E_SPAWN8 = 0x0609C24Cu,
     E_COMPANION = 0x0609C9FEu,
+    E_PAUSE_CMD = 0x0609C3CCu,
+    E_TO_NINE = 0x0609C430u,
+    E_KIND50 = 0x0609C624u,
 };
 
 uint32_t record(sh2_ctx *c) {
@@ -117,9 +130,11 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 // participant 5's result, R1 = R15). 0609BDEA: before slot 12's step (slot 13's result stored, R6 =
 // 255). 0609BFF4: state 1 at its call through R3 (the character test). 0609C058: state 3 past the
 // message queue's test. 0609C24C: state 7 at its spawn call through R1 (R5 = 8, R6 = the X, R7 = 0).
+// 0609C3CC: state 8 past its fades (slot 8's command). 0609C430: state 8 at its last message (state 9
+// without it). 0609C624: state 12 at kind 50's parameters (R5 = 768, R7 = 0).
 // 0609C9FE: the mode-1 scene's last state at its call through R3 (the companion task, R0 = 148).
 SH2_INNER(st112_mode2_scene, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu,
-          0x0609C9FEu)
+          0x0609C3CCu, 0x0609C430u, 0x0609C624u, 0x0609C9FEu)
 void st112_mode2_scene(sh2_ctx *c, uint32_t e) {
     int step = 0;
     switch (e) {
@@ -133,6 +148,9 @@ void st112_mode2_scene(sh2_ctx *c, uint32_t e) {
     case E_LEAVE: goto leave;
     case E_SPAWN8: goto spawn8;
     case E_COMPANION: goto companion;
+    case E_PAUSE_CMD: goto pause_cmd;
+    case E_TO_NINE: goto to_nine;
+    case E_KIND50: goto kind50;
     }
     for (; step < (int)(sizeof STEPS / sizeof STEPS[0]); ++step) {
         const slot_step &s = STEPS[step];
@@ -155,6 +173,11 @@ void st112_mode2_scene(sh2_ctx *c, uint32_t e) {
     case V_SLOT7_THERE: goto slot7_there;
     case V_SLOT7_TURN: goto slot7_turn;
     case V_ARRIVAL: goto arrival;
+    case V_PAUSE: goto pause;
+    case V_PAN: goto pan;
+    case V_STREAM: goto stream;
+    case V_PAN_BACK: goto pan_back;
+    case V_AREA: goto area;
     default: GJUMP(c, DISPATCH_BASE + c->r[0]); return;
     }
 
@@ -286,6 +309,89 @@ spawn8:
     wr32(record(c) + FADE, 112);
     wr32(record(c) + HALF_TARGET, 0x00A00000u);
     set_state(c, 8);
+    goto next_mode;
+
+pause:  // 8: the music and the ratio fade out over the long pause; the camera pans right, messages 52 to 54
+    if (rd32(record(c) + FADE) != 0) {
+        wr32(c->r[15] + W_LEVEL, shar(rd32(record(c) + FADE), 4));
+        wr32(record(c) + FADE, rd32(record(c) + FADE) - 1u);
+        GCALL_ARGS(c, k0::F_060086D4, 0x0609C382u, rd32(c->r[15] + W_LEVEL), rd32(c->r[15] + W_LEVEL));
+        if (rd32(record(c) + FADE) == 0) GCALL(c, k0::F_060089BA, 0x0609C392u);
+    }
+    if ((int32_t)rd32(record(c) + COUNTDOWN) < 128)
+        wr8(SHADOW_100 + 1, (uint32_t)((int32_t)rd32(record(c) + COUNTDOWN) / 4));
+pause_cmd:
+    set_cmd(c, 8, 17);
+    wr32(record(c) + COUNTDOWN, rd32(record(c) + COUNTDOWN) - 1u);
+    if (rd32(record(c) + COUNTDOWN) != 0) goto next_mode;
+    set_cmd(c, 8, 18);
+    wr32(record(c) + PAN_BACK, rd32(record(c) + SCENE_X));
+    wr32(record(c) + SCENE_X, rd32(record(c) + SCENE_X) + 0x00C00000u);
+    set_counter(c, 7, rd32(LIMIT_R));
+    set_cmd(c, 7, 2);
+    GCALL_ARGS(c, game::F_06064B84, 0x0609C41Eu, 52u);
+    GCALL_ARGS(c, game::F_06064B84, 0x0609C428u, 53u);
+    GCALL_ARGS(c, game::F_06064B84, 0x0609C432u, 54u);
+to_nine:
+    set_state(c, 9);
+    goto next_mode;
+
+pan:  // 9: the window there and the queue empty: slot 7 turns back, slot 13 backs off, a count
+    if (rd32(record(c) + CENTRE) != rd32(record(c) + SCENE_X)) goto next_mode;
+    GCALL(c, game::F_06064C34, 0x0609C44Eu);
+    if ((c->r[0] & 0xFFFFu) != 0) goto next_mode;
+    set_counter(c, 7, rd32(record(c) + PAN_BACK));
+    set_cmd(c, 7, 2);
+    set_counter(c, 13, 80);
+    set_cmd(c, 13, 16);
+    wr32(record(c) + COUNTDOWN, 128);
+    set_state(c, 10);
+    goto next_mode;
+
+stream:  // 10: the two files of the next area streamed in, the second past the first
+    wr16(SHADOW_EC, rd16(SHADOW_EC) | 0x0100u);
+    wr32(record(c) + LOAD_AT, 0x002CD000u);
+    GCALL_ARGS(c, k0::F_0600920C, 0x0609C4E4u, st112::AREA_FILE);
+    wr32(record(c) + HANDLE_1, c->r[0]);
+    GCALL_ARGS(c, k0::F_06009262, 0x0609C4F6u, rd32(record(c) + HANDLE_1), rd32(record(c) + LOAD_AT), 0u);
+    wr32(record(c) + SECOND_AT, c->r[0]);
+    wr32(record(c) + SECOND_AT,
+         (rd32(record(c) + SECOND_AT) & 0xFFFFFFF0u) + 16u + rd32(record(c) + LOAD_AT));
+    GCALL_ARGS(c, k0::F_0600920C, 0x0609C526u, rd32(SECOND_NAME));
+    wr32(record(c) + HANDLE_2, c->r[0]);
+    GCALL_ARGS(c, k0::F_06009262, 0x0609C53Au, rd32(record(c) + HANDLE_2), rd32(record(c) + SECOND_AT), 0u);
+    set_state(c, 11);
+    goto next_mode;
+
+pan_back:  // 11: slot 13 gone: the window pans back
+    if (result(c, 88) >= 0) goto next_mode;
+    wr32(record(c) + SCENE_X, rd32(record(c) + PAN_BACK));
+    set_state(c, 12);
+    goto next_mode;
+
+area:  // 12: the window back and both reads done: the files closed, the next area's music and data; mode 8
+    if (rd32(record(c) + CENTRE) != rd32(record(c) + SCENE_X)) goto next_mode;
+    GCALL_ARGS(c, k0::F_060092C2, 0x0609C5CEu, rd32(record(c) + HANDLE_1), 0u);
+    if (c->r[0] == 0) goto next_mode;
+    GCALL_ARGS(c, k0::F_060092C2, 0x0609C5DAu, rd32(record(c) + HANDLE_2), 0u);
+    if (c->r[0] == 0) goto next_mode;
+    GCALL_ARGS(c, k0::F_06009362, 0x0609C5E4u, rd32(record(c) + HANDLE_1));
+    GCALL_ARGS(c, k0::F_06009362, 0x0609C5ECu, rd32(record(c) + HANDLE_2));
+    GCALL_ARGS(c, k0::F_06008714, 0x0609C5F6u, 4u, 15u);
+    GCALL_ARGS(c, game::F_06060CFE, 0x0609C616u, rd32(record(c) + SECOND_AT), rds16(KIND_ENTRIES),
+               rds16(KIND_ENTRIES + 4), rds16(KIND_ENTRIES + 8));
+    c->r[5] = 768, c->r[7] = 0;
+kind50:
+    c->r[4] = 50, c->r[6] = 0;
+    GCALL(c, game::F_060620D0, 0x0609C628u);
+    wr32(c->r[15] + W_FILE, rd32(record(c) + LOAD_AT) + rd32(rd32(record(c) + LOAD_AT)));
+    GCALL_ARGS(c, k0::F_06009908, 0x0609C63Au, 0x0602B83Cu, rd32(c->r[15] + W_FILE), 256u);
+    GCALL_ARGS(c, k0::F_06009908, 0x0609C646u, 0x0602BA3Cu, 0x0602AA3Cu, 256u);
+    if (rd8(k0::DIFFICULTY) != 0) wr8(k0::STORY_MARK_EF, 1);
+    wr32(LIMIT_L, 0x01000000u);
+    wr32(LIMIT_R, 0x0A000000u);
+    wr8(k0::STORY_EVENT, 8);
+    set_state(c, 13);
 
 next_mode:  // the mode-1 test: any other mode returns through the routine's epilogue
     c->r[0] = rds8(k0::STORY_EVENT);

@@ -12,6 +12,9 @@ namespace st112 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060AB7E0u;
 
+// The name of the next area's first file (NUL-terminated), which the mode-2 scene streams in.
+constexpr uint32_t AREA_FILE = 0x060AAC8Cu;
+
 // The slot command step's table: s16 x 55, command c's case at SLOT_BASE + entry (c - 2).
 constexpr uint32_t SLOT_COMMANDS = 0x0609CAD4u;
 constexpr uint32_t SLOT_BASE = 0x0609CACEu;

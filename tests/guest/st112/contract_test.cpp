@@ -131,6 +131,14 @@ void scene_greeting(guest_fixture &f) {
 void scene_leave(guest_fixture &f) {
     scene(f, 3);
 }
+void scene_pause(guest_fixture &f) {
+    scene(f, 8);
+    f.put32(RECORD + 52, 5);
+}
+void scene_kind50(guest_fixture &f) {
+    scene(f, 12);
+    f.c.r[5] = 768, f.c.r[7] = 0;
+}
 void scene_companion(guest_fixture &f) {
     scene(f, 4);
     f.fill(ACTOR, ACTOR + 440, 0);
@@ -231,6 +239,9 @@ const std::vector<sh2_contract> st112_rows = {
     SCENE_MID(0x0609BFF4, scene_greeting, game::F_06062588, game::F_06064B84),
     SCENE_MID(0x0609C058, scene_leave),
     SCENE_MID(0x0609C24C, scene_spawn, game::F_060620F6),
+    SCENE_MID(0x0609C3CC, scene_pause),
+    SCENE_MID(0x0609C430, scene_pause),
+    SCENE_MID(0x0609C624, scene_kind50, game::F_060620D0, k0::F_06009908),
     SCENE_MID(0x0609C9FE, scene_companion, game::F_06061B94),
     {.addr = 0x0609CA50, .saves = st112::SAVES_0609CA50, .setup = slot_head, .allow = {game::F_06062810}},
     SLOT_MID(0x0609CCB0, slot_depth, game::F_06061B94),

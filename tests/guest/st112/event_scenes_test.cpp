@@ -120,7 +120,8 @@ TEST(St112Mode2Scene, SlotStepRunFromEachEntry) {
     }
 }
 
-// States past the director's table or negative run nothing; states 8 to 12 go to their guest code.
+// States past the director's table or negative run nothing; a table value no case knows goes to its
+// guest address.
 TEST(St112Mode2Scene, StatesOutsideThisPart) {
     for (int8_t s : {(int8_t)13, (int8_t)-1, (int8_t)0x7F}) {
         SCOPED_TRACE(int(s));
@@ -129,11 +130,12 @@ TEST(St112Mode2Scene, StatesOutsideThisPart) {
         EXPECT_TRUE(k.director().empty());
     }
     rig k(9);
+    k.f.put16(0x0609BE6Cu + 2 * 9, 0x0700);  // a table value no case here knows
     uint32_t r15 = 0;
-    k.f.stub(0x0609C43A, [&](sh2_ctx &c) { r15 = c.r[15]; });
+    k.f.stub(0x0609BE44u + 0x0700, [&](sh2_ctx &c) { r15 = c.r[15]; });
     k.build_frame();
     k.f.run_raw(0x0609BD7C);
-    EXPECT_EQ(gt_hex(r15), gt_hex(k.frame)) << "state 9's code reached with the frame in place";
+    EXPECT_EQ(gt_hex(r15), gt_hex(k.frame)) << "its guest address reached with the frame in place";
 }
 
 auto queued(std::vector<uint32_t> msgs) {
@@ -446,6 +448,130 @@ TEST(St112Mode2Scene, StatesFourToSeven) {
              EXPECT_EQ(gt_hex(k.f.get32(R + 72)), "00400000");
              EXPECT_EQ(k.f.get32(R + 48), 112u);
              EXPECT_EQ(gt_hex(k.f.get32(R + 76)), "00A00000");
+         }},
+    });
+}
+
+TEST(St112Mode2Scene, StatesEightToTwelve) {
+    constexpr uint32_t OPEN = k0::F_0600920C, READ = k0::F_06009262, POLL = k0::F_060092C2,
+                       CLOSE = k0::F_06009362, COPY = k0::F_06009908, DIR = game::F_06060CFE,
+                       KIND = game::F_060620D0;
+    auto at_centre = [](rig &k) { k.f.put32(R + 68, k.f.get32(R + 56)); };
+    run_states({
+        {"8 the fades run while it waits",
+         8,
+         [](rig &k) {
+             k.f.put32(R + 48, 112);
+             k.f.put32(R + 52, 100);
+             k.f.put16(0x06028908u, 0x1200);
+         },
+         {LEVEL},
+         8,
+         [](rig &k) {
+             EXPECT_EQ(k.call(LEVEL).r[4], 7u);
+             EXPECT_EQ(k.f.get32(R + 48), 111u);
+             EXPECT_EQ(gt_hex(k.f.get16(0x06028908u)), "00001219");
+             EXPECT_EQ(k.cmd(8), 17u);
+             EXPECT_EQ(k.f.get32(R + 52), 99u);
+         }},
+        {"8 the fade's end pauses",
+         8,
+         [](rig &k) {
+             k.f.put32(R + 48, 1);
+             k.f.put32(R + 52, 200);
+         },
+         {LEVEL, PAUSE},
+         8,
+         nullptr},
+        {"8 the pause over: the pan, messages 52 to 54",
+         8,
+         [](rig &k) {
+             k.f.put32(R + 52, 1);
+             k.f.put32(R + 56, 0x01000000u);
+             k.f.put32(LIMIT_R, 0x05000000u);
+         },
+         {QUEUE, QUEUE, QUEUE},
+         9,
+         [](rig &k) {
+             EXPECT_EQ(k.cmd(8), 18u);
+             EXPECT_EQ(gt_hex(k.f.get32(R + 136)), "01000000");
+             EXPECT_EQ(gt_hex(k.f.get32(R + 56)), "01C00000");
+             EXPECT_EQ(gt_hex(k.counter(7)), "05000000");
+             queued({52, 53, 54})(k);
+         }},
+        {"9 waits for the window", 9, [](rig &k) { k.f.put32(R + 68, 1); }, {}, 9, nullptr},
+        {"9 slot 7 back, slot 13 backs off",
+         9,
+         [at_centre](rig &k) {
+             at_centre(k);
+             k.f.put32(R + 136, 0x00700000u);
+         },
+         {HEAD},
+         10,
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.counter(7)), "00700000");
+             EXPECT_EQ(k.cmd(13), 16u);
+             EXPECT_EQ(k.counter(13), 80u);
+             EXPECT_EQ(k.f.get32(R + 52), 128u);
+         }},
+        {"10 the two files",
+         10,
+         [](rig &k) {
+             k.f.put32(0x06092B8Cu, 0x06093000u);
+             int n = 0;
+             k.f.stub(OPEN, [n](sh2_ctx &c) mutable { c.r[0] = n++ == 0 ? 11u : 12u; });
+             k.f.stub_ret(READ, 0x1230);
+         },
+         {OPEN, READ, OPEN, READ},
+         11,
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.call(OPEN, 0).r[4]), gt_hex(st112::AREA_FILE));
+             EXPECT_EQ(gt_hex(k.call(OPEN, 1).r[4]), "06093000");
+             EXPECT_EQ(k.call(READ, 0).r[4], 11u);
+             EXPECT_EQ(gt_hex(k.call(READ, 0).r[5]), "002CD000");
+             EXPECT_EQ(gt_hex(k.f.get32(R + 212)), "002CE240") << "16 bytes past a multiple of 16";
+             EXPECT_EQ(k.call(READ, 1).r[4], 12u);
+             EXPECT_EQ(gt_hex(k.call(READ, 1).r[5]), "002CE240");
+         }},
+        {"11 slot 13 gone: the pan back",
+         11,
+         [](rig &k) {
+             k.results[13] = -1;
+             k.f.put32(R + 136, 0x00700000u);
+         },
+         {},
+         12,
+         [](rig &k) { EXPECT_EQ(gt_hex(k.f.get32(R + 56)), "00700000"); }},
+        {"12 the second read not done",
+         12,
+         [at_centre](rig &k) {
+             at_centre(k);
+             int n = 0;
+             k.f.stub(POLL, [n](sh2_ctx &c) mutable { c.r[0] = n++ == 0 ? 1u : 0u; });
+         },
+         {POLL, POLL},
+         12,
+         nullptr},
+        {"12 the area change: mode 8",
+         12,
+         [at_centre](rig &k) {
+             at_centre(k);
+             k.f.stub_ret(POLL, 1);
+             for (uint32_t s : {CLOSE, COPY, DIR, KIND}) k.f.stub(s);
+             k.f.put32(R + 208, 0x002CD000u);
+             k.f.put32(0x002CD000u, 0x40);
+             k.f.put8(k0::DIFFICULTY, 1);
+         },
+         {POLL, POLL, CLOSE, CLOSE, PLAY, DIR, KIND, COPY, COPY},
+         13,
+         [](rig &k) {
+             EXPECT_EQ(k.call(PLAY).r[4], 4u);
+             EXPECT_EQ(k.call(KIND).r[4], 50u);
+             EXPECT_EQ(k.call(KIND).r[5], 768u);
+             EXPECT_EQ(gt_hex(k.call(COPY, 0).r[5]), "002CD040");
+             EXPECT_EQ(k.f.get8(k0::STORY_MARK_EF), 1u);
+             EXPECT_EQ(gt_hex(k.f.get32(LIMIT_R)), "0A000000");
+             EXPECT_EQ(k.f.get8(k0::STORY_EVENT), 8u);
          }},
     });
 }
