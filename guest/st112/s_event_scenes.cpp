@@ -1,5 +1,4 @@
-// The tail of the stage's scene routine (060994BC): the mode-2 event scene from the third of its slot
-// steps on:
+// The tail of the stage's scene routine (060994BC): the mode-2 test and the mode-2 event scene:
 // the rest of the slot-step run, the director's dispatch on the state byte and its states 0 to 7 (the
 // formation, the first messages, the music fade and the reinforcements, the arrival of slot 8's actor).
 // Every path goes on with the routine's mode-1 test and, in mode 1, the mode-1 scene (its spawns, the
@@ -33,11 +32,18 @@ constexpr uint32_t CENTRE = 68;                 // record: the event camera wind
 constexpr uint32_t SECOND_NAME = 0x06092B8Cu;   // GAME.BIN's u32: the second file's name
 constexpr uint32_t KIND_ENTRIES = 0x060945EAu;  // GAME.BIN's s16 x 3 (4 apart): the directory entries
 
-// The slot steps from the third on: R4 the slot (a participant's from its word), R6 its number, the
-// result word, the step's return point.
+// A slot step of a scene: R4 the slot (a participant's from its word), R6 its number, the result word,
+// the step's return point.
 struct slot_step {
     uint32_t slot_word, slot, who, word, ret;
 };
+// The mode-2 scene's first slot steps (slot 0, participants 1 and 2; the last result goes on in R0).
+constexpr slot_step HEAD_STEPS[] = {
+    {0, 0, 0, 120, 0x0609BB36u},
+    {game::FIXED_SLOTS, 0, 1, 116, 0x0609BB4Au},
+};
+constexpr uint32_t HEAD_P2_RET = 0x0609BB5Au;
+// The mode-2 scene's slot steps from the third on.
 constexpr slot_step STEPS[] = {
     {game::FIXED_SLOTS + 8, 0, 3, 108, 0x0609BD9Eu},
     {game::FIXED_SLOTS + 12, 0, 4, 104, 0x0609BDAEu},
@@ -85,6 +91,7 @@ constexpr slot_step MODE1_STEPS[] = {
 };
 
 enum scene_entry : uint32_t {
+    E_MODE2_TEST = 0x0609BB1Cu,
     E_RUN = 0x0609BD7Cu,
     E_SLOT7 = 0x0609BDB4u,
     E_SLOT12 = 0x0609BDEAu,
@@ -126,18 +133,32 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 
 }  // namespace
 
-// 0609BD7C: the run after participant 2's step (R0 = its result). 0609BDB4: before slot 7's step (R0 =
+// 0609BB1C: the mode-2 test, where the scenes before it end (the frame only). 0609BD7C: the run after
+// participant 2's step (R0 = its result). 0609BDB4: before slot 7's step (R0 =
 // participant 5's result, R1 = R15). 0609BDEA: before slot 12's step (slot 13's result stored, R6 =
 // 255). 0609BFF4: state 1 at its call through R3 (the character test). 0609C058: state 3 past the
 // message queue's test. 0609C24C: state 7 at its spawn call through R1 (R5 = 8, R6 = the X, R7 = 0).
 // 0609C3CC: state 8 past its fades (slot 8's command). 0609C430: state 8 at its last message (state 9
 // without it). 0609C624: state 12 at kind 50's parameters (R5 = 768, R7 = 0).
 // 0609C9FE: the mode-1 scene's last state at its call through R3 (the companion task, R0 = 148).
-SH2_INNER(st112_mode2_scene, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu,
-          0x0609C3CCu, 0x0609C430u, 0x0609C624u, 0x0609C9FEu)
+SH2_INNER(st112_mode2_scene, 0x0609BB1Cu, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u,
+          0x0609C24Cu, 0x0609C3CCu, 0x0609C430u, 0x0609C624u, 0x0609C9FEu)
 void st112_mode2_scene(sh2_ctx *c, uint32_t e) {
     int step = 0;
     switch (e) {
+    case E_MODE2_TEST:
+        c->r[0] = rds8(k0::STORY_EVENT);
+        if (c->r[0] != 2) goto next_mode;
+        for (const slot_step &s : HEAD_STEPS) {
+            c->r[4] = s.slot_word ? rd32(s.slot_word) : s.slot;
+            c->r[5] = record(c);
+            c->r[6] = s.who;
+            GCALL(c, st112::F_0609CA50, s.ret);
+            wr32(c->r[15] + s.word, c->r[0]);
+        }
+        GCALL_ARGS(c, st112::F_0609CA50, HEAD_P2_RET, rd32(game::FIXED_SLOTS + 4), record(c), 2u);
+        wr32(c->r[15] + 112, c->r[0]);
+        break;
     case E_RUN: wr32(c->r[15] + 112, c->r[0]); break;
     case E_SLOT7:
         wr32(c->r[1] + 100, c->r[0]);

@@ -233,6 +233,7 @@ constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = gam
     }
 
 const std::vector<sh2_contract> st112_rows = {
+    SCENE_MID(0x0609BB1C, scene_run),
     SCENE_MID(0x0609BD7C, scene_run),
     SCENE_MID(0x0609BDB4, scene_run),
     SCENE_MID(0x0609BDEA, scene_run),

@@ -3,6 +3,7 @@
 // code, and the mode-1 test at the end.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -117,6 +118,33 @@ TEST(St112Mode2Scene, SlotStepRunFromEachEntry) {
         EXPECT_EQ(k.f.get32(k.frame + 72), 0x49u);  // slot 9's, the last
         EXPECT_TRUE(k.director().empty()) << "state 13 runs no director step";
         EXPECT_EQ(k.state(), 13u);
+    }
+}
+
+// 0609BB1C: the mode-2 test reads the mode again: mode 2 steps slot 0 and participants 1 and 2 first;
+// mode 1 goes straight to the mode-1 scene; any other mode returns.
+TEST(St112Mode2Scene, ModeTwoTest) {
+    using steps_t = std::vector<std::pair<uint32_t, uint32_t>>;
+    struct {
+        uint8_t mode;
+        size_t steps;
+        steps_t first;
+    } rows[] = {
+        {2, 13, {{0, 0}, {3, 1}, {4, 2}, {5, 3}}},
+        {1, 11, {{0, 0}, {3, 1}, {4, 2}, {5, 3}}},
+        {8, 0, {}},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(int(r.mode));
+        rig k(13);
+        k.f.put8(k0::STORY_EVENT, r.mode);
+        k.results[4] = 0x33;
+        k.run(0x0609BB1C);
+        EXPECT_EQ(k.steps.size(), r.steps);
+        EXPECT_EQ(steps_t(k.steps.begin(), k.steps.begin() + std::min<size_t>(4, k.steps.size())), r.first);
+        if (r.mode == 2) {
+            EXPECT_EQ(k.f.get32(k.frame + 112), 0x33u) << "participant 2's result";
+        }
     }
 }
 
