@@ -1,4 +1,6 @@
-// The tail of the stage's scene routine (060994BC): the mode-2 test and the mode-2 event scene:
+// The tail of the stage's scene routine (060994BC): the end of the mode-17 event scene (its last slot
+// steps and states 0 to 5: the music fade, the colour ramps, the colour table painted), the mode-2 test
+// and the mode-2 event scene:
 // the rest of the slot-step run, the director's dispatch on the state byte and its states 0 to 7 (the
 // formation, the first messages, the music fade and the reinforcements, the arrival of slot 8's actor).
 // Every path goes on with the routine's mode-1 test and, in mode 1, the mode-1 scene (its spawns, the
@@ -39,10 +41,13 @@ struct slot_step {
 };
 // The mode-2 scene's first slot steps (slot 0, participants 1 and 2; the last result goes on in R0).
 constexpr slot_step HEAD_STEPS[] = {
-    {0, 0, 0, 120, 0x0609BB36u},
-    {game::FIXED_SLOTS, 0, 1, 116, 0x0609BB4Au},
+    {0, 0, 0, 120, 0x0609BB2Cu},
+    {game::FIXED_SLOTS, 0, 1, 116, 0x0609BB3Cu},
 };
-constexpr uint32_t HEAD_P2_RET = 0x0609BB5Au;
+constexpr uint32_t HEAD_P2_RET = 0x0609BB4Cu;
+// The mode-17 scene's last slot steps: participant 5 (its slot word in R3), slot 8.
+constexpr uint32_t M17_P5_RET = 0x0609BAE4u, M17_SLOT8_RET = 0x0609BAF2u;
+constexpr uint32_t COLOUR_ENABLE = k0::ZFX2_SHADOW + 0x110;  // u16: the colour-offset enable bits
 // The mode-2 scene's slot steps from the third on.
 constexpr slot_step STEPS[] = {
     {game::FIXED_SLOTS + 8, 0, 3, 108, 0x0609BD9Eu},
@@ -91,6 +96,15 @@ constexpr slot_step MODE1_STEPS[] = {
 };
 
 enum scene_entry : uint32_t {
+    E_M17_P5 = 0x0609BADCu,
+    E_M17_WAITED = 0x0609BB5Au,
+    E_M17_LEVEL = 0x0609BBBAu,
+    E_M17_FADED = 0x0609BBE6u,
+    E_M17_RAMP2 = 0x0609BC2Cu,
+    E_M17_FLASH = 0x0609BC5Cu,
+    E_M17_FINAL = 0x0609BC8Eu,
+    E_M17_FILL = 0x0609BCF2u,
+    E_M17_FILL_STORES = 0x0609BD24u,
     E_MODE2_TEST = 0x0609BB1Cu,
     E_RUN = 0x0609BD7Cu,
     E_SLOT7 = 0x0609BDB4u,
@@ -133,7 +147,12 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 
 }  // namespace
 
-// 0609BB1C: the mode-2 test, where the scenes before it end (the frame only). 0609BD7C: the run after
+// 0609BADC: the mode-17 scene's slot step of participant 5 (R3 = its slot word, R5 = the record, R6 = 5).
+// 0609BB5A: its state 1 at the timer's end. 0609BBBA: state 2's level call (R3 = the routine, R2 = R5 =
+// the level). 0609BBE6: state 2's end (state 3). 0609BC2C: state 3 past its first ramp (R6 = the base
+// offsets). 0609BC5C: state 4's ramp. 0609BC8E: state 5 past its ramp test (R0 = R3 = the record, R1 =
+// 14, R2 = 19). 0609BCF2 and 0609BD24: the colour-table fill's two halves (registers as the fill has
+// them). 0609BB1C: the mode-2 test, where the scenes before it end (the frame only). 0609BD7C: the run after
 // participant 2's step (R0 = its result). 0609BDB4: before slot 7's step (R0 =
 // participant 5's result, R1 = R15). 0609BDEA: before slot 12's step (slot 13's result stored, R6 =
 // 255). 0609BFF4: state 1 at its call through R3 (the character test). 0609C058: state 3 past the
@@ -141,12 +160,23 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 // 0609C3CC: state 8 past its fades (slot 8's command). 0609C430: state 8 at its last message (state 9
 // without it). 0609C624: state 12 at kind 50's parameters (R5 = 768, R7 = 0).
 // 0609C9FE: the mode-1 scene's last state at its call through R3 (the companion task, R0 = 148).
-SH2_INNER(st112_mode2_scene, 0x0609BB1Cu, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u,
-          0x0609C24Cu, 0x0609C3CCu, 0x0609C430u, 0x0609C624u, 0x0609C9FEu)
-void st112_mode2_scene(sh2_ctx *c, uint32_t e) {
+SH2_INNER(st112_scene_tail, 0x0609BADCu, 0x0609BB1Cu, 0x0609BB5Au, 0x0609BBBAu, 0x0609BBE6u, 0x0609BC2Cu,
+          0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCF2u, 0x0609BD24u, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu,
+          0x0609BFF4u, 0x0609C058u, 0x0609C24Cu, 0x0609C3CCu, 0x0609C430u, 0x0609C624u, 0x0609C9FEu)
+void st112_scene_tail(sh2_ctx *c, uint32_t e) {
     int step = 0;
     switch (e) {
+    case E_M17_P5: goto m17_p5;
+    case E_M17_WAITED: goto m17_waited;
+    case E_M17_LEVEL: goto m17_level;
+    case E_M17_FADED: goto m17_faded;
+    case E_M17_RAMP2: goto m17_ramp2;
+    case E_M17_FLASH: goto m17_flash;
+    case E_M17_FINAL: goto m17_final;
+    case E_M17_FILL: goto m17_fill;
+    case E_M17_FILL_STORES: goto m17_fill_stores;
     case E_MODE2_TEST:
+    mode2_test:
         c->r[0] = rds8(k0::STORY_EVENT);
         if (c->r[0] != 2) goto next_mode;
         for (const slot_step &s : HEAD_STEPS) {
@@ -331,6 +361,102 @@ spawn8:
     wr32(record(c) + HALF_TARGET, 0x00A00000u);
     set_state(c, 8);
     goto next_mode;
+
+m17_p5:  // the mode-17 scene's last slot steps, then its director by the state byte
+    c->r[4] = rd32(c->r[3]);
+    GCALL(c, st112::F_0609CA50, M17_P5_RET);
+    wr32(c->r[15] + 100, c->r[0]);
+    GCALL_ARGS(c, st112::F_0609CA50, M17_SLOT8_RET, 8u, record(c), 255u);
+    wr32(c->r[15] + 92, c->r[0]);
+    switch (rds8(record(c) + STATE)) {
+    case 0:  // slot 8 on command 28, a 96-frame wait
+        set_counter(c, 8, 0);
+        set_cmd(c, 8, 28);
+        wr32(record(c) + COUNTDOWN, 96);
+        set_state(c, 1);
+        goto mode2_test;
+    case 1:  // the wait over: slot 8's effect object, the fade's 112 frames
+        wr32(record(c) + COUNTDOWN, rd32(record(c) + COUNTDOWN) - 1u);
+        if (rd32(record(c) + COUNTDOWN) != 0) goto mode2_test;
+    m17_waited:
+        set_counter(c, 8, 1);
+        wr32(record(c) + COUNTDOWN, 112);
+        set_state(c, 2);
+        goto mode2_test;
+    case 2:  // slot 8 done: the music faded out and paused, message 39, 64 frames
+        if (result(c, 92) != 1) goto mode2_test;
+        c->r[2] = c->r[5] = shar(rd32(record(c) + COUNTDOWN), 4);
+        wr32(c->r[15] + W_LEVEL, c->r[2]);
+        c->r[3] = k0::F_060086D4;
+    m17_level:
+        c->r[4] = c->r[2];
+        GCALL(c, c->r[3], 0x0609BBBEu);
+        wr32(record(c) + COUNTDOWN, rd32(record(c) + COUNTDOWN) - 1u);
+        if (rd32(record(c) + COUNTDOWN) != 0) goto mode2_test;
+        GCALL(c, k0::F_060089BA, 0x0609BBD2u);
+        GCALL_ARGS(c, game::F_06064B84, 0x0609BBDAu, 39u);
+        wr32(record(c) + COUNTDOWN, 64);
+        c->r[0] = W_RECORD;
+    m17_faded:
+        wr8(rd32(c->r[15] + c->r[0]) + STATE, 3);
+        goto mode2_test;
+    case 3:  // the queue empty and 64 frames: the colour offsets brightened over 60 frames
+        GCALL(c, game::F_06064C34, 0x0609BBF8u);
+        if ((c->r[0] & 0xFFFFu) != 0) goto mode2_test;
+        wr32(record(c) + COUNTDOWN, rd32(record(c) + COUNTDOWN) - 1u);
+        if (rd32(record(c) + COUNTDOWN) != 0) goto mode2_test;
+        wr16(COLOUR_ENABLE, 0x0063);
+        GCALL_ARGS(c, game::F_06063760, 0x0609BC1Au, 110u, 110u, 130u);
+        GCALL_ARGS(c, game::F_06063796, 0x0609BC28u, 0u, 60u, k0::COLOUR_OFFSET_A, k0::COLOUR_OFFSET_TARGET);
+        c->r[6] = k0::COLOUR_OFFSET_BASE;
+    m17_ramp2:
+        c->r[4] = 0, c->r[5] = c->r[6];
+        GCALL(c, game::F_060635E0, 0x0609BC32u);
+        GCALL_ARGS(c, game::F_06062452, 0x0609BC3Au, 0x00030000u);
+        set_state(c, 4);
+        goto mode2_test;
+    case 4:  // the ramp over: a 15-frame flash
+        if (rds16(rd32(game::DISPLAY_EFFECT_PTR) + 12) != 0) goto mode2_test;
+        GCALL_ARGS(c, game::F_06063760, 0x0609BC58u, 240u, 240u, 255u);
+    m17_flash:
+        GCALL_ARGS(c, game::F_06063796, 0x0609BC6Au, 0u, 15u, k0::COLOUR_OFFSET_A, k0::COLOUR_OFFSET_TARGET);
+        set_state(c, 5);
+        goto mode2_test;
+    case 5:  // the flash over: slots 1 and 2 on command 19, the colour table painted, the end mark
+        if (rds16(rd32(game::DISPLAY_EFFECT_PTR) + 12) != 0) goto mode2_test;
+        c->r[0] = c->r[3] = record(c), c->r[1] = CMD + 2, c->r[2] = 19;
+    m17_final:
+        wr8(c->r[0] + c->r[1], c->r[2]);
+        wr8(c->r[3] + CMD + 1, 19);
+        wr32(c->r[15] + 96, 0);
+        for (;;) {
+            if ((int32_t)rd32(c->r[15] + 96) >= 2048) break;
+            c->r[9] = k0::COLOURS;
+            c->r[8] = c->r[15] + 96;
+            c->r[2] = rd32(c->r[15] + 96);
+            wr32(c->r[15] + 96, c->r[2] + 1u);
+        m17_fill:
+            c->r[2] *= 2;
+            wr32(c->r[8], rd32(c->r[8]) + 1u);
+            c->r[3] = 2 * (rd32(c->r[8]) - 1u);
+            wr32(c->r[8], rd32(c->r[8]) + 1u);
+            c->r[1] = 2 * (rd32(c->r[8]) - 1u);
+            wr32(c->r[8], rd32(c->r[8]) + 1u);
+            c->r[0] = 2 * (rd32(c->r[8]) - 1u);
+            c->r[8] = 0x5210;
+            c->r[9] += c->r[0];
+            wr16(c->r[9], 0x5210);
+            c->r[0] = k0::COLOURS;
+        m17_fill_stores:
+            wr16(c->r[0] + c->r[1], c->r[8]);
+            wr16(c->r[0] + c->r[3], c->r[8]);
+            wr16(c->r[0] + c->r[2], c->r[8]);
+        }
+        wr8(k0::STORY_END, 0xFE);
+        set_state(c, 6);
+        goto mode2_test;
+    default: goto mode2_test;
+    }
 
 pause:  // 8: the music and the ratio fade out over the long pause; the camera pans right, messages 52 to 54
     if (rd32(record(c) + FADE) != 0) {

@@ -121,6 +121,43 @@ void scene(guest_fixture &f, uint8_t state) {
     f.put32(f.c.r[15] + 152, RECORD);
     f.c.r[1] = f.c.r[15];
 }
+// The mode-17 scene: event mode 17, its entries' registers.
+void scene_m17(guest_fixture &f) {
+    scene(f, 6);
+    f.put8(k0::STORY_EVENT, 17);
+    f.c.r[3] = game::FIXED_SLOTS + 16, f.c.r[5] = RECORD, f.c.r[6] = 5;
+}
+void scene_m17_at(guest_fixture &f) {
+    scene_m17(f);
+}
+void scene_m17_level(guest_fixture &f) {
+    scene_m17(f);
+    f.put32(RECORD + 52, 5);
+    f.c.r[3] = k0::F_060086D4, f.c.r[2] = f.c.r[5] = 1;
+}
+void scene_m17_r0(guest_fixture &f) {
+    scene_m17(f);
+    f.c.r[0] = 152;
+}
+void scene_m17_tint(guest_fixture &f) {
+    scene_m17(f);
+    f.c.r[6] = k0::COLOUR_OFFSET_BASE;
+}
+void scene_m17_final(guest_fixture &f) {
+    scene_m17(f);
+    f.c.r[0] = f.c.r[3] = RECORD, f.c.r[1] = 14, f.c.r[2] = 19;
+}
+// Inside the fill at its last group (entry 2044), the counter past it.
+void scene_m17_fill(guest_fixture &f) {
+    scene_m17(f);
+    f.put32(f.c.r[15] + 96, 2045);
+    f.c.r[2] = 2044, f.c.r[8] = f.c.r[15] + 96, f.c.r[9] = k0::COLOURS;
+}
+void scene_m17_stores(guest_fixture &f) {
+    scene_m17(f);
+    f.put32(f.c.r[15] + 96, 2048);
+    f.c.r[0] = k0::COLOURS, f.c.r[1] = 2 * 2046, f.c.r[3] = 2 * 2045, f.c.r[2] = 2 * 2044, f.c.r[8] = 0x5210;
+}
 void scene_run(guest_fixture &f) {
     scene(f, 13);
 }
@@ -233,7 +270,16 @@ constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = gam
     }
 
 const std::vector<sh2_contract> st112_rows = {
+    SCENE_MID(0x0609BADC, scene_m17),
     SCENE_MID(0x0609BB1C, scene_run),
+    SCENE_MID(0x0609BB5A, scene_m17_at),
+    SCENE_MID(0x0609BBBA, scene_m17_level, k0::F_060086D4),
+    SCENE_MID(0x0609BBE6, scene_m17_r0),
+    SCENE_MID(0x0609BC2C, scene_m17_tint, game::F_060635E0, game::F_06062452),
+    SCENE_MID(0x0609BC5C, scene_m17_at, game::F_06063796),
+    SCENE_MID(0x0609BC8E, scene_m17_final),
+    SCENE_MID(0x0609BCF2, scene_m17_fill),
+    SCENE_MID(0x0609BD24, scene_m17_stores),
     SCENE_MID(0x0609BD7C, scene_run),
     SCENE_MID(0x0609BDB4, scene_run),
     SCENE_MID(0x0609BDEA, scene_run),

@@ -148,6 +148,145 @@ TEST(St112Mode2Scene, ModeTwoTest) {
     }
 }
 
+auto queued(std::vector<uint32_t> msgs) {
+    return [msgs](rig &k) {
+        for (size_t i = 0; i < msgs.size(); ++i) EXPECT_EQ(k.call(QUEUE, (int)i).r[4], msgs[i]);
+    };
+}
+
+// The mode-17 scene from its participant-5 step (R3 = its slot word): its two slot steps, one state,
+// then the mode-2 test (event mode 17 here: it returns).
+TEST(St112Mode2Scene, ModeSeventeenStates) {
+    constexpr uint32_t RAMP = game::F_06063796, PUBLISH = game::F_06063760, TINT = game::F_060635E0,
+                       FLAG = game::F_06062452;
+    constexpr uint32_t EFFECT_REC = 0x060C2E00u;
+    auto timer = [](uint32_t n) { return [n](rig &k) { k.f.put32(R + 52, n); }; };
+    struct {
+        const char *name;
+        int8_t state;
+        std::function<void(rig &)> setup;
+        std::vector<uint32_t> calls;
+        uint8_t after;
+        std::function<void(rig &)> check;
+    } rows[] = {
+        {"0 slot 8 on command 28",
+         0,
+         nullptr,
+         {},
+         1,
+         [](rig &k) {
+             EXPECT_EQ(k.cmd(8), 28u);
+             EXPECT_EQ(k.f.get32(R + 52), 96u);
+         }},
+        {"1 waits", 1, timer(2), {}, 1, [](rig &k) { EXPECT_EQ(k.f.get32(R + 52), 1u); }},
+        {"1 the wait over",
+         1,
+         timer(1),
+         {},
+         2,
+         [](rig &k) {
+             EXPECT_EQ(k.counter(8), 1u);
+             EXPECT_EQ(k.f.get32(R + 52), 112u);
+         }},
+        {"2 slot 8 not done: no level, no count",
+         2,
+         [](rig &k) {
+             k.f.put32(R + 52, 112);
+             k.results[8] = 29;
+         },
+         {},
+         2,
+         [](rig &k) { EXPECT_EQ(k.f.get32(R + 52), 112u); }},
+        {"2 the level",
+         2,
+         timer(112),
+         {LEVEL},
+         2,
+         [](rig &k) {
+             EXPECT_EQ(k.call(LEVEL).r[4], 7u);
+             EXPECT_EQ(k.call(LEVEL).r[5], 7u);
+         }},
+        {"2 the last frame: pause, message 39",
+         2,
+         timer(1),
+         {LEVEL, PAUSE, QUEUE},
+         3,
+         [](rig &k) {
+             queued({39})(k);
+             EXPECT_EQ(k.f.get32(R + 52), 64u);
+         }},
+        {"3 a message at the head stops the count",
+         3,
+         [](rig &k) {
+             k.f.put32(R + 52, 1);
+             k.f.stub_ret(HEAD, 0x10027);
+         },
+         {HEAD},
+         3,
+         [](rig &k) { EXPECT_EQ(k.f.get32(R + 52), 1u); }},
+        {"3 the brightening",
+         3,
+         timer(1),
+         {HEAD, PUBLISH, RAMP, TINT, FLAG},
+         4,
+         [](rig &k) {
+             EXPECT_EQ(k.f.get16(0x06028918u), 0x63u);
+             EXPECT_EQ(k.call(PUBLISH).r[6], 130u);
+             EXPECT_EQ(k.call(RAMP).r[5], 60u);
+             EXPECT_EQ(gt_hex(k.call(RAMP).r[6]), gt_hex(k0::COLOUR_OFFSET_A));
+             EXPECT_EQ(gt_hex(k.call(TINT).r[5]), gt_hex(k0::COLOUR_OFFSET_BASE));
+             EXPECT_EQ(gt_hex(k.call(TINT).r[6]), gt_hex(k0::COLOUR_OFFSET_BASE));
+             EXPECT_EQ(gt_hex(k.call(FLAG).r[4]), "00030000");
+         }},
+        {"4 the ramp runs",
+         4,
+         [](rig &k) {
+             k.f.put32(game::DISPLAY_EFFECT_PTR, EFFECT_REC);
+             k.f.put16(EFFECT_REC + 12, 3);
+         },
+         {},
+         4,
+         nullptr},
+        {"4 the flash",
+         4,
+         [](rig &k) { k.f.put32(game::DISPLAY_EFFECT_PTR, EFFECT_REC); },
+         {PUBLISH, RAMP},
+         5,
+         [](rig &k) { EXPECT_EQ(k.call(RAMP).r[5], 15u); }},
+        {"5 the colour table and the end mark",
+         5,
+         [](rig &k) {
+             k.f.put32(game::DISPLAY_EFFECT_PTR, EFFECT_REC);
+             k.f.put16(k0::COLOURS + 4096, 0x1234);
+         },
+         {},
+         6,
+         [](rig &k) {
+             EXPECT_EQ(k.cmd(1), 19u);
+             EXPECT_EQ(k.cmd(2), 19u);
+             for (uint32_t i : {0u, 1u, 2u, 3u, 1000u, 2047u})
+                 EXPECT_EQ(k.f.get16(k0::COLOURS + 2 * i), 0x5210u) << i;
+             EXPECT_EQ(k.f.get16(k0::COLOURS + 4096), 0x1234u) << "the second table untouched";
+             EXPECT_EQ(k.f.get8(k0::STORY_END), 0xFEu);
+         }},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(r.state);
+        k.f.put8(k0::STORY_EVENT, 17);
+        for (uint32_t st : {RAMP, PUBLISH, TINT, FLAG}) k.f.stub(st);
+        if (r.setup) r.setup(k);
+        k.f.c.r[3] = game::FIXED_SLOTS + 16;
+        k.f.c.r[5] = R;
+        k.f.c.r[6] = 5;
+        k.run(0x0609BADC);
+        EXPECT_EQ(k.steps, (std::vector<std::pair<uint32_t, uint32_t>>{{7, 5}, {8, 255}}));
+        EXPECT_EQ(k.director(), r.calls);
+        EXPECT_EQ(k.state(), r.after);
+        if (r.check) r.check(k);
+    }
+}
+
 // States past the director's table or negative run nothing; a table value no case knows goes to its
 // guest address.
 TEST(St112Mode2Scene, StatesOutsideThisPart) {
@@ -164,12 +303,6 @@ TEST(St112Mode2Scene, StatesOutsideThisPart) {
     k.build_frame();
     k.f.run_raw(0x0609BD7C);
     EXPECT_EQ(gt_hex(r15), gt_hex(k.frame)) << "its guest address reached with the frame in place";
-}
-
-auto queued(std::vector<uint32_t> msgs) {
-    return [msgs](rig &k) {
-        for (size_t i = 0; i < msgs.size(); ++i) EXPECT_EQ(k.call(QUEUE, (int)i).r[4], msgs[i]);
-    };
 }
 
 // With event mode 1 the mode-1 scene follows in the same frame: its own slot steps (slots 7 and 8 left
