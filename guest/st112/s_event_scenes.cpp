@@ -45,6 +45,13 @@ constexpr slot_step HEAD_STEPS[] = {
     {game::FIXED_SLOTS, 0, 1, 116, 0x0609BB3Cu},
 };
 constexpr uint32_t HEAD_P2_RET = 0x0609BB4Cu;
+// The mode-17 scene's first slot steps, participants 1 to 4 (slot 0's is made through R2).
+constexpr slot_step M17_STEPS[] = {
+    {game::FIXED_SLOTS, 0, 1, 116, 0x0609BA98u},
+    {game::FIXED_SLOTS + 4, 0, 2, 112, 0x0609BAAAu},
+    {game::FIXED_SLOTS + 8, 0, 3, 108, 0x0609BABCu},
+    {game::FIXED_SLOTS + 12, 0, 4, 104, 0x0609BACEu},
+};
 // The mode-17 scene's last slot steps: participant 5 (its slot word in R3), slot 8.
 constexpr uint32_t M17_P5_RET = 0x0609BAE4u, M17_SLOT8_RET = 0x0609BAF2u;
 constexpr uint32_t COLOUR_ENABLE = k0::ZFX2_SHADOW + 0x110;  // u16: the colour-offset enable bits
@@ -96,6 +103,7 @@ constexpr slot_step MODE1_STEPS[] = {
 };
 
 enum scene_entry : uint32_t {
+    E_M17_HEAD = 0x0609BA80u,
     E_M17_P5 = 0x0609BADCu,
     E_M17_WAITED = 0x0609BB5Au,
     E_M17_LEVEL = 0x0609BBBAu,
@@ -147,11 +155,12 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 
 }  // namespace
 
-// 0609BADC: the mode-17 scene's slot step of participant 5 (R3 = its slot word, R5 = the record, R6 = 5).
-// 0609BB5A: its state 1 at the timer's end. 0609BBBA: state 2's level call (R3 = the routine, R2 = R5 =
-// the level). 0609BBE6: state 2's end (state 3). 0609BC2C: state 3 past its first ramp (R6 = the base
-// offsets). 0609BC5C: state 4's ramp. 0609BC8E: state 5 past its ramp test (R0 = R3 = the record, R1 =
-// 14, R2 = 19). 0609BCF2 and 0609BD24: the colour-table fill's two halves (registers as the fill has
+// 0609BA80: the mode-17 scene's slot step of slot 0 through R2 (R6 = 0, R5 = the record), then
+// participants 1 to 4. 0609BADC: the mode-17 scene's slot step of participant 5 (R3 = its slot word, R5 = the
+// record, R6 = 5). 0609BB5A: its state 1 at the timer's end. 0609BBBA: state 2's level call (R3 = the
+// routine, R2 = R5 = the level). 0609BBE6: state 2's end (state 3). 0609BC2C: state 3 past its first ramp (R6
+// = the base offsets). 0609BC5C: state 4's ramp. 0609BC8E: state 5 past its ramp test (R0 = R3 = the record,
+// R1 = 14, R2 = 19). 0609BCF2 and 0609BD24: the colour-table fill's two halves (registers as the fill has
 // them). 0609BB1C: the mode-2 test, where the scenes before it end (the frame only). 0609BD7C: the run after
 // participant 2's step (R0 = its result). 0609BDB4: before slot 7's step (R0 =
 // participant 5's result, R1 = R15). 0609BDEA: before slot 12's step (slot 13's result stored, R6 =
@@ -160,12 +169,14 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 // 0609C3CC: state 8 past its fades (slot 8's command). 0609C430: state 8 at its last message (state 9
 // without it). 0609C624: state 12 at kind 50's parameters (R5 = 768, R7 = 0).
 // 0609C9FE: the mode-1 scene's last state at its call through R3 (the companion task, R0 = 148).
-SH2_INNER(st112_scene_tail, 0x0609BADCu, 0x0609BB1Cu, 0x0609BB5Au, 0x0609BBBAu, 0x0609BBE6u, 0x0609BC2Cu,
-          0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCF2u, 0x0609BD24u, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu,
-          0x0609BFF4u, 0x0609C058u, 0x0609C24Cu, 0x0609C3CCu, 0x0609C430u, 0x0609C624u, 0x0609C9FEu)
+SH2_INNER(st112_scene_tail, 0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu, 0x0609BB5Au, 0x0609BBBAu, 0x0609BBE6u,
+          0x0609BC2Cu, 0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCF2u, 0x0609BD24u, 0x0609BD7Cu, 0x0609BDB4u,
+          0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu, 0x0609C3CCu, 0x0609C430u, 0x0609C624u,
+          0x0609C9FEu)
 void st112_scene_tail(sh2_ctx *c, uint32_t e) {
     int step = 0;
     switch (e) {
+    case E_M17_HEAD: goto m17_head;
     case E_M17_P5: goto m17_p5;
     case E_M17_WAITED: goto m17_waited;
     case E_M17_LEVEL: goto m17_level;
@@ -362,6 +373,19 @@ spawn8:
     set_state(c, 8);
     goto next_mode;
 
+m17_head:  // the mode-17 scene's slot steps of slot 0 and participants 1 to 4
+    c->r[4] = c->r[6];
+    GCALL(c, c->r[2], 0x0609BA84u);
+    wr32(c->r[15] + 120, c->r[0]);
+    for (const slot_step &s : M17_STEPS) {
+        c->r[4] = rd32(s.slot_word);
+        c->r[5] = record(c);
+        c->r[6] = s.who;
+        GCALL(c, st112::F_0609CA50, s.ret);
+        wr32(c->r[15] + s.word, c->r[0]);
+    }
+    c->r[3] = game::FIXED_SLOTS + 16, c->r[6] = 5, c->r[1] = c->r[15] + 104;
+    c->r[0] = W_RECORD, c->r[5] = record(c);
 m17_p5:  // the mode-17 scene's last slot steps, then its director by the state byte
     c->r[4] = rd32(c->r[3]);
     GCALL(c, st112::F_0609CA50, M17_P5_RET);

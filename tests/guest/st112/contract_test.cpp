@@ -127,6 +127,10 @@ void scene_m17(guest_fixture &f) {
     f.put8(k0::STORY_EVENT, 17);
     f.c.r[3] = game::FIXED_SLOTS + 16, f.c.r[5] = RECORD, f.c.r[6] = 5;
 }
+void scene_m17_head(guest_fixture &f) {
+    scene_m17(f);
+    f.c.r[0] = 152, f.c.r[2] = st112::F_0609CA50, f.c.r[6] = 0;
+}
 void scene_m17_at(guest_fixture &f) {
     scene_m17(f);
 }
@@ -270,6 +274,7 @@ constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = gam
     }
 
 const std::vector<sh2_contract> st112_rows = {
+    SCENE_MID(0x0609BA80, scene_m17_head),
     SCENE_MID(0x0609BADC, scene_m17),
     SCENE_MID(0x0609BB1C, scene_run),
     SCENE_MID(0x0609BB5A, scene_m17_at),

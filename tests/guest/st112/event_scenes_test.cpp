@@ -287,6 +287,20 @@ TEST(St112Mode2Scene, ModeSeventeenStates) {
     }
 }
 
+// 0609BA80: the mode-17 scene from slot 0's step (through R2, R4 = R6 = 0): all seven of its slot steps.
+TEST(St112Mode2Scene, ModeSeventeenHead) {
+    rig k(6);
+    k.f.put8(k0::STORY_EVENT, 17);
+    k.f.put32(game::FIXED_SLOTS + 4, 0);  // participant 2 absent: stepped as slot 0
+    k.f.c.r[2] = st112::F_0609CA50;
+    k.f.c.r[5] = R;
+    k.f.c.r[6] = 0;
+    k.run(0x0609BA80);
+    EXPECT_EQ(k.steps, (std::vector<std::pair<uint32_t, uint32_t>>{
+                           {0, 0}, {3, 1}, {0, 2}, {5, 3}, {6, 4}, {7, 5}, {8, 255}}));
+    EXPECT_TRUE(k.director().empty());
+}
+
 // States past the director's table or negative run nothing; a table value no case knows goes to its
 // guest address.
 TEST(St112Mode2Scene, StatesOutsideThisPart) {
