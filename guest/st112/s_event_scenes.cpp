@@ -1,4 +1,5 @@
-// The tail of the stage's scene routine (060994BC): the end of the mode-17 event scene (its last slot
+// The tail of the stage's scene routine (060994BC): the mode-16 event scene (its slot steps and states
+// 0 to 2), the mode-17 test and scene (its last slot
 // steps and states 0 to 5: the music fade, the colour ramps, the colour table painted), the mode-2 test
 // and the mode-2 event scene:
 // the rest of the slot-step run, the director's dispatch on the state byte and its states 0 to 7 (the
@@ -45,6 +46,12 @@ constexpr slot_step HEAD_STEPS[] = {
     {game::FIXED_SLOTS, 0, 1, 116, 0x0609BB3Cu},
 };
 constexpr uint32_t HEAD_P2_RET = 0x0609BB4Cu;
+// The mode-16 scene's slot steps from participant 2 to 4 (then participant 5 and slot 8 on their own).
+constexpr slot_step M16_STEPS[] = {
+    {game::FIXED_SLOTS + 4, 0, 2, 112, 0x0609B962u},
+    {game::FIXED_SLOTS + 8, 0, 3, 108, 0x0609B976u},
+    {game::FIXED_SLOTS + 12, 0, 4, 104, 0x0609B98Au},
+};
 // The mode-17 scene's first slot steps, participants 1 to 4 (slot 0's is made through R2).
 constexpr slot_step M17_STEPS[] = {
     {game::FIXED_SLOTS, 0, 1, 116, 0x0609BA98u},
@@ -103,6 +110,12 @@ constexpr slot_step MODE1_STEPS[] = {
 };
 
 enum scene_entry : uint32_t {
+    E_M16_NOT = 0x0609B92Au,
+    E_M16_P1_SLOT = 0x0609B94Cu,
+    E_M16_P5 = 0x0609B998u,
+    E_M16_SLOT8 = 0x0609B9A4u,
+    E_M16_CMD = 0x0609B9DCu,
+    E_M16_TIMER = 0x0609BA12u,
     E_M17_HEAD = 0x0609BA80u,
     E_M17_P5 = 0x0609BADCu,
     E_M17_WAITED = 0x0609BB5Au,
@@ -155,6 +168,11 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 
 }  // namespace
 
+// 0609B92A: the mode-16 test's jump to the mode-17 test (R3 = the event mode's address in its slot).
+// 0609B94C: participant 1's step call at its delay slot (R4 from R3, the call not made, R0 = the result
+// to store). 0609B998: participant 5's step (R3 = its slot word). 0609B9A4: past it (R0 = its result,
+// R1 = R15 + 100): slot 8's step and the states. 0609B9DC: state 0 at slot 8's command (R2 = 28, R3 =
+// the record). 0609BA12: state 1 at the timer's store (R2 = the record, R3 = 64).
 // 0609BA80: the mode-17 scene's slot step of slot 0 through R2 (R6 = 0, R5 = the record), then
 // participants 1 to 4. 0609BADC: the mode-17 scene's slot step of participant 5 (R3 = its slot word, R5 = the
 // record, R6 = 5). 0609BB5A: its state 1 at the timer's end. 0609BBBA: state 2's level call (R3 = the
@@ -169,13 +187,19 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 // 0609C3CC: state 8 past its fades (slot 8's command). 0609C430: state 8 at its last message (state 9
 // without it). 0609C624: state 12 at kind 50's parameters (R5 = 768, R7 = 0).
 // 0609C9FE: the mode-1 scene's last state at its call through R3 (the companion task, R0 = 148).
-SH2_INNER(st112_scene_tail, 0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu, 0x0609BB5Au, 0x0609BBBAu, 0x0609BBE6u,
-          0x0609BC2Cu, 0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCF2u, 0x0609BD24u, 0x0609BD7Cu, 0x0609BDB4u,
-          0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu, 0x0609C3CCu, 0x0609C430u, 0x0609C624u,
-          0x0609C9FEu)
+SH2_INNER(st112_scene_tail, 0x0609B92Au, 0x0609B94Cu, 0x0609B998u, 0x0609B9A4u, 0x0609B9DCu, 0x0609BA12u,
+          0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu, 0x0609BB5Au, 0x0609BBBAu, 0x0609BBE6u, 0x0609BC2Cu,
+          0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCF2u, 0x0609BD24u, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu,
+          0x0609BFF4u, 0x0609C058u, 0x0609C24Cu, 0x0609C3CCu, 0x0609C430u, 0x0609C624u, 0x0609C9FEu)
 void st112_scene_tail(sh2_ctx *c, uint32_t e) {
     int step = 0;
     switch (e) {
+    case E_M16_NOT: goto m17_test;
+    case E_M16_P1_SLOT: goto m16_p1_slot;
+    case E_M16_P5: goto m16_p5;
+    case E_M16_SLOT8: goto m16_slot8;
+    case E_M16_CMD: goto m16_cmd;
+    case E_M16_TIMER: goto m16_timer;
     case E_M17_HEAD: goto m17_head;
     case E_M17_P5: goto m17_p5;
     case E_M17_WAITED: goto m17_waited;
@@ -373,6 +397,59 @@ spawn8:
     set_state(c, 8);
     goto next_mode;
 
+m16_p1_slot:  // the mode-16 scene past participant 1's call: its result, participants 2 to 4
+    c->r[4] = rd32(c->r[3]);
+    wr32(c->r[15] + 116, c->r[0]);
+    for (const slot_step &s : M16_STEPS) {
+        c->r[4] = rd32(s.slot_word);
+        c->r[5] = record(c);
+        c->r[6] = s.who;
+        GCALL(c, st112::F_0609CA50, s.ret);
+        wr32(c->r[15] + s.word, c->r[0]);
+    }
+    c->r[0] = W_RECORD, c->r[2] = st112::F_0609CA50, c->r[3] = game::FIXED_SLOTS + 16, c->r[6] = 5;
+m16_p5:
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = rd32(c->r[15] + c->r[0]);
+    GCALL(c, c->r[2], 0x0609B99Eu);
+    c->r[1] = c->r[15] + 100, c->r[6] = 255;
+m16_slot8:
+    wr32(c->r[1], c->r[0]);
+    GCALL_ARGS(c, st112::F_0609CA50, 0x0609B9B0u, 8u, record(c), c->r[6]);
+    wr32(c->r[15] + 92, c->r[0]);
+    switch (rds8(record(c) + STATE)) {
+    case 0:  // slot 8 on command 28, a 96-frame wait
+        set_counter(c, 8, 0);
+        c->r[2] = 28, c->r[3] = record(c);
+    m16_cmd:
+        wr8(c->r[3] + CMD + 8, c->r[2]);
+        wr32(c->r[3] + COUNTDOWN, 96);
+        wr8(c->r[3] + STATE, 1);
+        goto m17_test;
+    case 1:  // the wait over: slot 8's effect object, 64 frames
+        wr32(record(c) + COUNTDOWN, rd32(record(c) + COUNTDOWN) - 1u);
+        if (rd32(record(c) + COUNTDOWN) != 0) goto m17_test;
+        set_counter(c, 8, 1);
+        c->r[2] = record(c), c->r[3] = 64;
+    m16_timer:
+        wr32(c->r[2] + COUNTDOWN, c->r[3]);
+        wr8(c->r[2] + STATE, 2);
+        goto m17_test;
+    case 2:  // 64 frames on which slot 8 is done: the end mark
+        if (result(c, 92) != 1) goto m17_test;
+        wr32(record(c) + COUNTDOWN, rd32(record(c) + COUNTDOWN) - 1u);
+        if (rd32(record(c) + COUNTDOWN) != 0) goto m17_test;
+        wr8(k0::STORY_END, 0xFF);
+        set_state(c, 3);
+        goto m17_test;
+    default: goto m17_test;
+    }
+
+m17_test:  // the mode-17 test
+    c->r[3] = k0::STORY_EVENT;
+    c->r[0] = rds8(c->r[3]);
+    if (c->r[0] != 17) goto mode2_test;
+    c->r[0] = W_RECORD, c->r[6] = 0, c->r[2] = st112::F_0609CA50, c->r[5] = record(c);
 m17_head:  // the mode-17 scene's slot steps of slot 0 and participants 1 to 4
     c->r[4] = c->r[6];
     GCALL(c, c->r[2], 0x0609BA84u);

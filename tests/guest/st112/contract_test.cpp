@@ -127,6 +127,31 @@ void scene_m17(guest_fixture &f) {
     f.put8(k0::STORY_EVENT, 17);
     f.c.r[3] = game::FIXED_SLOTS + 16, f.c.r[5] = RECORD, f.c.r[6] = 5;
 }
+// The mode-16 scene: event mode 16 (state 6: no handler), its entries' registers.
+void scene_m16(guest_fixture &f) {
+    scene(f, 6);
+    f.put8(k0::STORY_EVENT, 16);
+}
+void scene_m16_p1(guest_fixture &f) {
+    scene_m16(f);
+    f.c.r[3] = game::FIXED_SLOTS;
+}
+void scene_m16_p5(guest_fixture &f) {
+    scene_m16(f);
+    f.c.r[0] = 152, f.c.r[2] = st112::F_0609CA50, f.c.r[3] = game::FIXED_SLOTS + 16, f.c.r[6] = 5;
+}
+void scene_m16_slot8(guest_fixture &f) {
+    scene_m16(f);
+    f.c.r[1] = f.c.r[15] + 100, f.c.r[6] = 255;
+}
+void scene_m16_cmd(guest_fixture &f) {
+    scene_m16(f);
+    f.c.r[2] = 28, f.c.r[3] = RECORD;
+}
+void scene_m16_timer(guest_fixture &f) {
+    scene_m16(f);
+    f.c.r[2] = RECORD, f.c.r[3] = 64;
+}
 void scene_m17_head(guest_fixture &f) {
     scene_m17(f);
     f.c.r[0] = 152, f.c.r[2] = st112::F_0609CA50, f.c.r[6] = 0;
@@ -274,6 +299,12 @@ constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = gam
     }
 
 const std::vector<sh2_contract> st112_rows = {
+    SCENE_MID(0x0609B92A, scene_m16),
+    SCENE_MID(0x0609B94C, scene_m16_p1),
+    SCENE_MID(0x0609B998, scene_m16_p5),
+    SCENE_MID(0x0609B9A4, scene_m16_slot8),
+    SCENE_MID(0x0609B9DC, scene_m16_cmd),
+    SCENE_MID(0x0609BA12, scene_m16_timer),
     SCENE_MID(0x0609BA80, scene_m17_head),
     SCENE_MID(0x0609BADC, scene_m17),
     SCENE_MID(0x0609BB1C, scene_run),

@@ -301,6 +301,69 @@ TEST(St112Mode2Scene, ModeSeventeenHead) {
     EXPECT_TRUE(k.director().empty());
 }
 
+// The mode-16 scene from participant 5's step (0609B998): its last two slot steps, one state, then the
+// mode-17 test (event mode 16 here: on through the mode-2 test to the epilogue).
+TEST(St112Mode2Scene, ModeSixteenStates) {
+    auto timer = [](uint32_t n) { return [n](rig &k) { k.f.put32(R + 52, n); }; };
+    struct {
+        const char *name;
+        int8_t state;
+        std::function<void(rig &)> setup;
+        uint8_t after;
+        std::function<void(rig &)> check;
+    } rows[] = {
+        {"0 slot 8 on command 28", 0, nullptr, 1,
+         [](rig &k) {
+             EXPECT_EQ(k.cmd(8), 28u);
+             EXPECT_EQ(k.counter(8), 0u);
+             EXPECT_EQ(k.f.get32(R + 52), 96u);
+         }},
+        {"1 the wait over: 64 frames", 1, timer(1), 2,
+         [](rig &k) {
+             EXPECT_EQ(k.counter(8), 1u);
+             EXPECT_EQ(k.f.get32(R + 52), 64u);
+         }},
+        {"2 slot 8 not done: no count", 2,
+         [](rig &k) {
+             k.f.put32(R + 52, 1);
+             k.results[8] = 28;
+         },
+         2, [](rig &k) { EXPECT_EQ(k.f.get32(R + 52), 1u); }},
+        {"2 the end mark", 2, timer(1), 3, [](rig &k) { EXPECT_EQ(k.f.get8(k0::STORY_END), 0xFFu); }},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(r.state);
+        k.f.put8(k0::STORY_EVENT, 16);
+        if (r.setup) r.setup(k);
+        k.f.c.r[0] = 152, k.f.c.r[2] = st112::F_0609CA50, k.f.c.r[3] = game::FIXED_SLOTS + 16, k.f.c.r[6] = 5;
+        k.run(0x0609B998);
+        EXPECT_EQ(k.steps, (std::vector<std::pair<uint32_t, uint32_t>>{{7, 5}, {8, 255}}));
+        EXPECT_TRUE(k.director().empty());
+        EXPECT_EQ(k.state(), r.after);
+        if (r.check) r.check(k);
+    }
+}
+
+// 0609B94C: participant 1's call at its delay slot (the call not made): R0 stored as its result, then
+// participants 2 to 5 and slot 8; with event mode 17 the mode-17 scene follows in the same frame.
+TEST(St112Mode2Scene, ModeSixteenIntoSeventeen) {
+    for (uint8_t mode : {16, 17}) {
+        SCOPED_TRACE(int(mode));
+        rig k(6);
+        k.f.put8(k0::STORY_EVENT, mode);
+        k.f.c.r[0] = 0x66, k.f.c.r[3] = game::FIXED_SLOTS;
+        k.run(0x0609B94C);
+        ASSERT_EQ(k.steps.size(), mode == 16 ? 5u : 12u);
+        EXPECT_EQ(k.steps[0], (std::pair<uint32_t, uint32_t>{4, 2}));
+        if (mode == 16) {
+            EXPECT_EQ(k.f.get32(k.frame + 116), 0x66u);
+        } else {
+            EXPECT_EQ(k.steps[5], (std::pair<uint32_t, uint32_t>{0, 0})) << "the mode-17 scene's slot 0";
+        }
+    }
+}
+
 // States past the director's table or negative run nothing; a table value no case knows goes to its
 // guest address.
 TEST(St112Mode2Scene, StatesOutsideThisPart) {
