@@ -1,12 +1,11 @@
-// The tail of the stage's scene routine (060994BC): the mode-16 event scene (its slot steps and states
-// 0 to 2), the mode-17 test and scene (its last slot
-// steps and states 0 to 5: the music fade, the colour ramps, the colour table painted), the mode-2 test
-// and the mode-2 event scene:
-// the rest of the slot-step run, the director's dispatch on the state byte and its states 0 to 7 (the
-// formation, the first messages, the music fade and the reinforcements, the arrival of slot 8's actor).
-// Every path goes on with the routine's mode-1 test and, in mode 1, the mode-1 scene (its spawns, the
-// formation, the messages by the players' characters and the end of the event); the routine then
-// returns through its epilogue.
+// The tail of the stage's scene routine (060994BC): the mode-15 event scene past its slot 0 step (the
+// formation behind slot 8's actor, message 33, slot 8's exit), the mode-16 test and scene (its slot steps and
+// states 0 to 2), the mode-17 test and scene (its last slot steps and states 0 to 5: the music fade, the
+// colour ramps, the colour table painted), the mode-2 test and the mode-2 event scene: the rest of the
+// slot-step run, the director's dispatch on the state byte and its states 0 to 7 (the formation, the first
+// messages, the music fade and the reinforcements, the arrival of slot 8's actor). Every path goes on with
+// the routine's mode-1 test and, in mode 1, the mode-1 scene (its spawns, the formation, the messages by the
+// players' characters and the end of the event); the routine then returns through its epilogue.
 //
 // Frame (the scene routine's): R10, R9, R8 and PR pushed, then 156 bytes: +152 the scene record, +120
 // down to +72 this frame's slot-step results, +148 slot 9's actor, +68 the fade's CD-DA level.
@@ -46,6 +45,14 @@ constexpr slot_step HEAD_STEPS[] = {
     {game::FIXED_SLOTS, 0, 1, 116, 0x0609BB3Cu},
 };
 constexpr uint32_t HEAD_P2_RET = 0x0609BB4Cu;
+// The mode-15 scene's slot steps from participant 1 to 5.
+constexpr slot_step M15_STEPS[] = {
+    {game::FIXED_SLOTS, 0, 1, 116, 0x0609B756u},      {game::FIXED_SLOTS + 4, 0, 2, 112, 0x0609B76Au},
+    {game::FIXED_SLOTS + 8, 0, 3, 108, 0x0609B77Eu},  {game::FIXED_SLOTS + 12, 0, 4, 104, 0x0609B792u},
+    {game::FIXED_SLOTS + 16, 0, 5, 100, 0x0609B7A6u},
+};
+enum { M15_P4 = 3 };
+constexpr uint32_t MARK_DA = 0x0601D7DAu;  // kernel u8: set at the mode-15 scene's end above difficulty 0
 // The mode-16 scene's slot steps from participant 2 to 4 (then participant 5 and slot 8 on their own).
 constexpr slot_step M16_STEPS[] = {
     {game::FIXED_SLOTS + 4, 0, 2, 112, 0x0609B962u},
@@ -110,6 +117,15 @@ constexpr slot_step MODE1_STEPS[] = {
 };
 
 enum scene_entry : uint32_t {
+    E_M15_RUN = 0x0609B744u,
+    E_M15_P4 = 0x0609B782u,
+    E_M15_SLOT8 = 0x0609B7B2u,
+    E_M15_IDLE = 0x0609B80Eu,
+    E_M15_CENTRED = 0x0609B884u,
+    E_M15_NO_MSG = 0x0609B898u,
+    E_M15_CMD54 = 0x0609B8B6u,
+    E_M15_COUNT = 0x0609B8FEu,
+    E_M15_MARK = 0x0609B91Au,
     E_M16_NOT = 0x0609B92Au,
     E_M16_P1_SLOT = 0x0609B94Cu,
     E_M16_P5 = 0x0609B998u,
@@ -168,6 +184,12 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 
 }  // namespace
 
+// 0609B744: the mode-15 scene past slot 0's step (R0 = its result, R1 = R15). 0609B782: before participant
+// 4's step (R0 = participant 3's result, R1 = R15, R3 = participant 4's slot word). 0609B7B2: slot 8's
+// step (R0 = 152, R3 = the step, R6 = 255). 0609B80E: state 0 at its call through R3. 0609B884: state 1
+// past the idle test. 0609B898: state 1 at its message call's delay slot (the call not made).
+// 0609B8B6: state 2 past the queue test (R0 = 152, R3 = 54). 0609B8FE: state 3's count (R2 = the timer,
+// R3 = the record). 0609B91A: state 3's end (R0 = 152, R1 = the end mark's address, R3 = -1).
 // 0609B92A: the mode-16 test's jump to the mode-17 test (R3 = the event mode's address in its slot).
 // 0609B94C: participant 1's step call at its delay slot (R4 from R3, the call not made, R0 = the result
 // to store). 0609B998: participant 5's step (R3 = its slot word). 0609B9A4: past it (R0 = its result,
@@ -187,13 +209,24 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 // 0609C3CC: state 8 past its fades (slot 8's command). 0609C430: state 8 at its last message (state 9
 // without it). 0609C624: state 12 at kind 50's parameters (R5 = 768, R7 = 0).
 // 0609C9FE: the mode-1 scene's last state at its call through R3 (the companion task, R0 = 148).
-SH2_INNER(st112_scene_tail, 0x0609B92Au, 0x0609B94Cu, 0x0609B998u, 0x0609B9A4u, 0x0609B9DCu, 0x0609BA12u,
-          0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu, 0x0609BB5Au, 0x0609BBBAu, 0x0609BBE6u, 0x0609BC2Cu,
-          0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCF2u, 0x0609BD24u, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu,
-          0x0609BFF4u, 0x0609C058u, 0x0609C24Cu, 0x0609C3CCu, 0x0609C430u, 0x0609C624u, 0x0609C9FEu)
+SH2_INNER(st112_scene_tail, 0x0609B744u, 0x0609B782u, 0x0609B7B2u, 0x0609B80Eu, 0x0609B884u, 0x0609B898u,
+          0x0609B8B6u, 0x0609B8FEu, 0x0609B91Au, 0x0609B92Au, 0x0609B94Cu, 0x0609B998u, 0x0609B9A4u,
+          0x0609B9DCu, 0x0609BA12u, 0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu, 0x0609BB5Au, 0x0609BBBAu,
+          0x0609BBE6u, 0x0609BC2Cu, 0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCF2u, 0x0609BD24u, 0x0609BD7Cu,
+          0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu, 0x0609C3CCu, 0x0609C430u,
+          0x0609C624u, 0x0609C9FEu)
 void st112_scene_tail(sh2_ctx *c, uint32_t e) {
     int step = 0;
     switch (e) {
+    case E_M15_RUN: goto m15_run;
+    case E_M15_P4: goto m15_p4;
+    case E_M15_SLOT8: goto m15_slot8;
+    case E_M15_IDLE: goto m15_idle;
+    case E_M15_CENTRED: goto m15_centred;
+    case E_M15_NO_MSG: goto m15_no_msg;
+    case E_M15_CMD54: goto m15_cmd54;
+    case E_M15_COUNT: goto m15_count;
+    case E_M15_MARK: goto m15_mark;
     case E_M16_NOT: goto m17_test;
     case E_M16_P1_SLOT: goto m16_p1_slot;
     case E_M16_P5: goto m16_p5;
@@ -397,8 +430,91 @@ spawn8:
     set_state(c, 8);
     goto next_mode;
 
+m15_run:  // the mode-15 scene's slot steps from slot 0's result on, then its director
+    wr32(c->r[1] + 120, c->r[0]);
+    step = 0;
+    goto m15_steps;
+m15_p4:
+    wr32(c->r[1] + 108, c->r[0]);
+    step = M15_P4;
+m15_steps:
+    for (; step < (int)(sizeof M15_STEPS / sizeof M15_STEPS[0]); ++step) {
+        const slot_step &s = M15_STEPS[step];
+        c->r[4] = rd32(s.slot_word);
+        c->r[5] = record(c);
+        c->r[6] = s.who;
+        GCALL(c, st112::F_0609CA50, s.ret);
+        wr32(c->r[15] + s.word, c->r[0]);
+    }
+    c->r[0] = W_RECORD, c->r[3] = st112::F_0609CA50, c->r[6] = 255;
+m15_slot8:
+    c->r[4] = 8, c->r[5] = rd32(c->r[15] + c->r[0]);
+    GCALL(c, c->r[3], 0x0609B7B8u);
+    wr32(c->r[15] + 92, c->r[0]);
+    switch (rds8(record(c) + STATE)) {
+    case 0:  // the fixed slots idle: the camera range, the reference X at slot 8's actor, the formation
+        c->r[3] = game::F_060624B0;
+    m15_idle:
+        GCALL(c, c->r[3], 0x0609B812u);
+        if (c->r[0] != 0) goto m16_test;
+        // Slot 8's actor is read as the guest reads it, an empty slot included.
+        wr32(c->r[15] + W_SLOT9, rd32(k0::STORY_ACTORS + 4 * 8));
+        wr32(LIMIT_L, 0);
+        wr32(LIMIT_R, 0x70000000u);
+        wr32(record(c) + SCENE_X, rd32(rd32(c->r[15] + W_SLOT9) + act::X));
+        wr32(record(c) + HALF_TARGET, 0);
+        set_cmd(c, 2, 7);
+        set_cmd(c, 1, 7);
+        set_cmd(c, rd32(PARTY1), 7);
+        set_cmd(c, 0, 7);
+        set_state(c, 1);
+        goto m16_test;
+    case 1:  // the window centred: message 33
+        GCALL(c, game::F_060624B0, 0x0609B880u);
+        if (c->r[0] != 0) goto m16_test;
+    m15_centred:
+        if (rd32(record(c) + SCENE_X) != rd32(record(c) + CENTRE)) goto m16_test;
+        GCALL_ARGS(c, game::F_06064B84, 0x0609B89Au, 33u);
+    m15_no_msg:
+        set_state(c, 2);
+        goto m16_test;
+    case 2:  // the queue empty: slot 8 on command 54, 64 frames
+        GCALL(c, game::F_06064C34, 0x0609B8ACu);
+        if ((c->r[0] & 0xFFFFu) != 0) goto m16_test;
+        c->r[0] = W_RECORD, c->r[3] = 54;
+    m15_cmd54:
+        wr8(rd32(c->r[15] + c->r[0]) + CMD + 8, c->r[3]);
+        wr32(record(c) + COUNTDOWN, 64);
+        set_state(c, 3);
+        goto m16_test;
+    case 3:  // 64 frames with slot 8 gone: the difficulty mark, the end mark
+        if (result(c, 92) >= 0) goto m16_test;
+        c->r[3] = record(c), c->r[2] = rd32(c->r[3] + COUNTDOWN);
+    m15_count:
+        wr32(c->r[3] + COUNTDOWN, c->r[2] - 1u);
+        if (rd32(c->r[3] + COUNTDOWN) != 0) goto m16_test;
+        if (rd8(k0::DIFFICULTY) != 0) wr8(MARK_DA, 1);
+        c->r[0] = W_RECORD, c->r[1] = k0::STORY_END, c->r[3] = 0xFFFFFFFFu;
+    m15_mark:
+        wr8(c->r[1], c->r[3]);
+        wr8(rd32(c->r[15] + c->r[0]) + STATE, 4);
+        goto m16_test;
+    default: goto m16_test;
+    }
+
+m16_test:  // the mode-16 test: its slot steps of slot 0 and participant 1
+    c->r[0] = rds8(k0::STORY_EVENT);
+    if (c->r[0] != 16) goto m17_test;
+    GCALL_ARGS(c, st112::F_0609CA50, 0x0609B93Au, 0u, record(c), 0u);
+    wr32(c->r[15] + 120, c->r[0]);
+    c->r[3] = game::FIXED_SLOTS;
+    c->r[4] = rd32(c->r[3]), c->r[5] = record(c), c->r[6] = 1;
+    GCALL(c, st112::F_0609CA50, 0x0609B94Eu);
+    goto m16_after_p1;
+
 m16_p1_slot:  // the mode-16 scene past participant 1's call: its result, participants 2 to 4
     c->r[4] = rd32(c->r[3]);
+m16_after_p1:
     wr32(c->r[15] + 116, c->r[0]);
     for (const slot_step &s : M16_STEPS) {
         c->r[4] = rd32(s.slot_word);

@@ -127,6 +127,40 @@ void scene_m17(guest_fixture &f) {
     f.put8(k0::STORY_EVENT, 17);
     f.c.r[3] = game::FIXED_SLOTS + 16, f.c.r[5] = RECORD, f.c.r[6] = 5;
 }
+// The mode-15 scene: event mode 15 (state 6: no handler), its entries' registers.
+void scene_m15(guest_fixture &f) {
+    scene(f, 6);
+    f.put8(k0::STORY_EVENT, 15);
+}
+void scene_m15_run(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[1] = f.c.r[15];
+}
+void scene_m15_p4(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[1] = f.c.r[15], f.c.r[3] = game::FIXED_SLOTS + 12;
+}
+void scene_m15_slot8(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[0] = 152, f.c.r[3] = st112::F_0609CA50, f.c.r[6] = 255;
+}
+void scene_m15_idle(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[3] = game::F_060624B0;
+    f.stub_ret(game::F_060624B0, 1);
+}
+void scene_m15_cmd(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[0] = 152, f.c.r[3] = 54;
+}
+void scene_m15_count(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[2] = 5, f.c.r[3] = RECORD;
+}
+void scene_m15_mark(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[0] = 152, f.c.r[1] = k0::STORY_END, f.c.r[3] = 0xFFFFFFFFu;
+}
 // The mode-16 scene: event mode 16 (state 6: no handler), its entries' registers.
 void scene_m16(guest_fixture &f) {
     scene(f, 6);
@@ -299,6 +333,15 @@ constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = gam
     }
 
 const std::vector<sh2_contract> st112_rows = {
+    SCENE_MID(0x0609B744, scene_m15_run),
+    SCENE_MID(0x0609B782, scene_m15_p4),
+    SCENE_MID(0x0609B7B2, scene_m15_slot8),
+    SCENE_MID(0x0609B80E, scene_m15_idle, game::F_060624B0),
+    SCENE_MID(0x0609B884, scene_m15, game::F_06064B84),
+    SCENE_MID(0x0609B898, scene_m15),
+    SCENE_MID(0x0609B8B6, scene_m15_cmd),
+    SCENE_MID(0x0609B8FE, scene_m15_count),
+    SCENE_MID(0x0609B91A, scene_m15_mark),
     SCENE_MID(0x0609B92A, scene_m16),
     SCENE_MID(0x0609B94C, scene_m16_p1),
     SCENE_MID(0x0609B998, scene_m16_p5),

@@ -364,6 +364,76 @@ TEST(St112Mode2Scene, ModeSixteenIntoSeventeen) {
     }
 }
 
+// The mode-15 scene past slot 0's step (0609B744, R0 = its result, R1 = R15): its slot steps, one state,
+// then the mode-16 test (event mode 15: on to the epilogue).
+TEST(St112Mode2Scene, ModeFifteenStates) {
+    constexpr uint32_t S8 = 0x060C1804u;
+    struct {
+        const char *name;
+        int8_t state;
+        std::function<void(rig &)> setup;
+        std::vector<uint32_t> calls;
+        uint8_t after;
+        std::function<void(rig &)> check;
+    } rows[] = {
+        {"0 waits for the idle slots", 0, [](rig &k) { k.f.stub_ret(IDLE, 2); }, {IDLE}, 0, nullptr},
+        {"0 the formation behind slot 8",
+         0,
+         [](rig &k) {
+             k.f.put32(k0::STORY_ACTORS + 4 * 8, S8);
+             k.f.put32(S8 + act::X, 0x02200000u);
+             k.f.put32(R + 76, 5);
+         },
+         {IDLE},
+         1,
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.f.get32(R + 56)), "02200000");
+             EXPECT_EQ(k.f.get32(R + 76), 0u);
+             EXPECT_EQ(gt_hex(k.f.get32(LIMIT_R)), "70000000");
+             for (uint32_t s : {2u, 1u, 3u, 0u}) EXPECT_EQ(k.cmd(s), 7u) << s;
+         }},
+        {"1 the window not centred", 1, [](rig &k) { k.f.put32(R + 68, 1); }, {IDLE}, 1, nullptr},
+        {"1 message 33", 1, nullptr, {IDLE, QUEUE}, 2, queued({33})},
+        {"2 slot 8 on command 54",
+         2,
+         nullptr,
+         {HEAD},
+         3,
+         [](rig &k) {
+             EXPECT_EQ(k.cmd(8), 54u);
+             EXPECT_EQ(k.f.get32(R + 52), 64u);
+         }},
+        {"3 slot 8 still there", 3, [](rig &k) { k.f.put32(R + 52, 1); }, {}, 3, nullptr},
+        {"3 the end marks",
+         3,
+         [](rig &k) {
+             k.f.put32(R + 52, 1);
+             k.results[8] = -1;
+             k.f.put8(k0::DIFFICULTY, 1);
+         },
+         {},
+         4,
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(0x0601D7DAu), 1u);
+             EXPECT_EQ(k.f.get8(k0::STORY_END), 0xFFu);
+         }},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(r.state);
+        k.f.put8(k0::STORY_EVENT, 15);
+        if (r.setup) r.setup(k);
+        k.f.c.r[0] = 0x44;
+        k.f.c.r[1] = GT_STACK_TOP - 16 - 156;
+        k.run(0x0609B744);
+        EXPECT_EQ(k.f.get32(k.frame + 120), 0x44u);
+        EXPECT_EQ(k.steps.size(), 6u);
+        EXPECT_EQ(k.director(), r.calls);
+        EXPECT_EQ(k.state(), r.after);
+        if (r.check) r.check(k);
+    }
+}
+
 // States past the director's table or negative run nothing; a table value no case knows goes to its
 // guest address.
 TEST(St112Mode2Scene, StatesOutsideThisPart) {
