@@ -1,4 +1,6 @@
-// The tail of the stage's scene routine (060994BC): the mode-15 event scene past its slot 0 step (the
+// The tail of the stage's scene routine (060994BC): the mode-14 event scene from the second half of its
+// state 2 (the three kind-19 actors and their palettes, their formation, message 30, their exits), the
+// mode-15 test and scene (the
 // formation behind slot 8's actor, message 33, slot 8's exit), the mode-16 test and scene (its slot steps and
 // states 0 to 2), the mode-17 test and scene (its last slot steps and states 0 to 5: the music fade, the
 // colour ramps, the colour table painted), the mode-2 test and the mode-2 event scene: the rest of the
@@ -117,6 +119,12 @@ constexpr slot_step MODE1_STEPS[] = {
 };
 
 enum scene_entry : uint32_t {
+    E_M14_LOADED = 0x0609B526u,
+    E_M14_PALETTE2 = 0x0609B552u,
+    E_M14_CMDS = 0x0609B5C0u,
+    E_M14_FORM = 0x0609B604u,
+    E_M14_EXITS = 0x0609B6A8u,
+    E_M14_TIMER = 0x0609B704u,
     E_M15_RUN = 0x0609B744u,
     E_M15_P4 = 0x0609B782u,
     E_M15_SLOT8 = 0x0609B7B2u,
@@ -184,6 +192,12 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 
 }  // namespace
 
+// 0609B526: the mode-14 scene's state 2 with its data file read (R4 = the record, R5 to R7 = kind 19's
+// directory entries). 0609B552: at its second palette (R0 = 62, R3 = 1040, R4 = directory entry 39).
+// 0609B5C0: at the commands of slots 10 to 12 (R8 = 22, R1 = R2 = R3 = the record). 0609B604: state 3
+// at its last command store (R0 = 7, R2 = the record + 24). 0609B6A8: state 5 past its queue test (R3 =
+// 1, R2 = the record, R8 = 22). 0609B704: state 6 at its timer's store (R2 = the record, R3 = the
+// timer - 1).
 // 0609B744: the mode-15 scene past slot 0's step (R0 = its result, R1 = R15). 0609B782: before participant
 // 4's step (R0 = participant 3's result, R1 = R15, R3 = participant 4's slot word). 0609B7B2: slot 8's
 // step (R0 = 152, R3 = the step, R6 = 255). 0609B80E: state 0 at its call through R3. 0609B884: state 1
@@ -209,15 +223,22 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 // 0609C3CC: state 8 past its fades (slot 8's command). 0609C430: state 8 at its last message (state 9
 // without it). 0609C624: state 12 at kind 50's parameters (R5 = 768, R7 = 0).
 // 0609C9FE: the mode-1 scene's last state at its call through R3 (the companion task, R0 = 148).
-SH2_INNER(st112_scene_tail, 0x0609B744u, 0x0609B782u, 0x0609B7B2u, 0x0609B80Eu, 0x0609B884u, 0x0609B898u,
-          0x0609B8B6u, 0x0609B8FEu, 0x0609B91Au, 0x0609B92Au, 0x0609B94Cu, 0x0609B998u, 0x0609B9A4u,
-          0x0609B9DCu, 0x0609BA12u, 0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu, 0x0609BB5Au, 0x0609BBBAu,
-          0x0609BBE6u, 0x0609BC2Cu, 0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCF2u, 0x0609BD24u, 0x0609BD7Cu,
-          0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu, 0x0609C3CCu, 0x0609C430u,
-          0x0609C624u, 0x0609C9FEu)
+SH2_INNER(st112_scene_tail, 0x0609B526u, 0x0609B552u, 0x0609B5C0u, 0x0609B604u, 0x0609B6A8u, 0x0609B704u,
+          0x0609B744u, 0x0609B782u, 0x0609B7B2u, 0x0609B80Eu, 0x0609B884u, 0x0609B898u, 0x0609B8B6u,
+          0x0609B8FEu, 0x0609B91Au, 0x0609B92Au, 0x0609B94Cu, 0x0609B998u, 0x0609B9A4u, 0x0609B9DCu,
+          0x0609BA12u, 0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu, 0x0609BB5Au, 0x0609BBBAu, 0x0609BBE6u,
+          0x0609BC2Cu, 0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCF2u, 0x0609BD24u, 0x0609BD7Cu, 0x0609BDB4u,
+          0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu, 0x0609C3CCu, 0x0609C430u, 0x0609C624u,
+          0x0609C9FEu)
 void st112_scene_tail(sh2_ctx *c, uint32_t e) {
     int step = 0;
     switch (e) {
+    case E_M14_LOADED: goto m14_loaded;
+    case E_M14_PALETTE2: goto m14_palette2;
+    case E_M14_CMDS: goto m14_cmds;
+    case E_M14_FORM: goto m14_form;
+    case E_M14_EXITS: goto m14_exits;
+    case E_M14_TIMER: goto m14_timer;
     case E_M15_RUN: goto m15_run;
     case E_M15_P4: goto m15_p4;
     case E_M15_SLOT8: goto m15_slot8;
@@ -430,6 +451,58 @@ spawn8:
     set_state(c, 8);
     goto next_mode;
 
+m14_loaded:  // mode 14, state 2: kind 19's data, its two palettes and parameters, three actors off the edge
+    c->r[4] = rd32(c->r[4] + LOAD_AT);
+    GCALL(c, game::F_06060CFE, 0x0609B530u);
+    wr16(c->r[15] + 62, 0x220);
+    wr16(c->r[15] + 62, rd16(c->r[15] + 62) + 64u);
+    GCALL_ARGS(c, game::F_06063B00, 0x0609B54Eu, rd32(game::RES_DIR + 16 * 38 + 12),
+               rds16(c->r[15] + 62) + 1024u, 15u);
+    c->r[0] = 62, c->r[3] = 1040, c->r[4] = game::RES_DIR + 16 * 39;
+m14_palette2:
+    c->r[4] = rd32(c->r[4] + 12);
+    c->r[5] = rds16(c->r[15] + c->r[0]) + c->r[3];
+    c->r[6] = 15;
+    GCALL(c, game::F_06063B00, 0x0609B55Cu);
+    GCALL_ARGS(c, game::F_060620D0, 0x0609B56Au, 19u, 608u, 624u, 0u);
+    spawn_request(0, 20, 0);
+    GCALL_ARGS(c, game::F_060620F6, 0x0609B586u, 19u, 12u, rd32(EDGE_R) + 0x01800000u, 0u);
+    GCALL_ARGS(c, game::F_060620F6, 0x0609B59Au, 19u, 11u, rd32(EDGE_R) + 0x01800000u, 0u);
+    GCALL_ARGS(c, game::F_060620F6, 0x0609B5AEu, 19u, 10u, rd32(EDGE_R) + 0x01800000u, 0u);
+    c->r[8] = CMD + 10, c->r[1] = c->r[2] = c->r[3] = record(c);
+m14_cmds:
+    for (uint32_t i = 0; i < 3; ++i) wr8(c->r[3] + c->r[8] + i, 4);
+    wr8(c->r[3] + STATE, 3);
+    goto m15_test;
+m14_form:  // mode 14, state 3 at its last store: the formation walk of slots 10 to 12, 32 frames
+    wr8(c->r[2], c->r[0]);
+    wr32(record(c) + COUNTDOWN, 32);
+    set_state(c, 4);
+    goto m15_test;
+m14_exits:  // mode 14, state 5 with the queue empty: slots 12, 10 and 11 leave one after the other
+    wr32(c->r[2] + c->r[3] + 127, 1);
+    wr32(c->r[2] + COUNTER + 4 * 11, 32);
+    wr32(c->r[2] + COUNTER + 4 * 10, 16);
+    for (uint32_t i = 0; i < 3; ++i) wr8(c->r[2] + c->r[8] + i, 55);
+    wr32(c->r[2] + COUNTDOWN, 128);
+    wr8(c->r[2] + STATE, 6);
+    goto m15_test;
+m14_timer:  // mode 14, state 6: at the timer's end the marks, state 7
+    wr32(c->r[2] + COUNTDOWN, c->r[3]);
+    if (c->r[3] != 0) goto m15_test;
+    if (rd8(k0::DIFFICULTY) != 0) {
+        wr8(k0::STORY_MARK_E5, 1);
+        wr8(MARK_DA, 1);
+    }
+    wr8(k0::STORY_END, 0xFF);
+    set_state(c, 7);
+    goto m15_test;
+
+m15_test:  // the mode-15 test: its slot step of slot 0
+    c->r[0] = rds8(k0::STORY_EVENT);
+    if (c->r[0] != 15) goto m16_test;
+    GCALL_ARGS(c, st112::F_0609CA50, 0x0609B742u, 0u, record(c), 0u);
+    c->r[1] = c->r[15];
 m15_run:  // the mode-15 scene's slot steps from slot 0's result on, then its director
     wr32(c->r[1] + 120, c->r[0]);
     step = 0;

@@ -127,6 +127,35 @@ void scene_m17(guest_fixture &f) {
     f.put8(k0::STORY_EVENT, 17);
     f.c.r[3] = game::FIXED_SLOTS + 16, f.c.r[5] = RECORD, f.c.r[6] = 5;
 }
+// The mode-14 scene: event mode 14, its entries' registers.
+void scene_m14(guest_fixture &f) {
+    scene(f, 6);
+    f.put8(k0::STORY_EVENT, 14);
+}
+void scene_m14_loaded(guest_fixture &f) {
+    scene_m14(f);
+    f.c.r[4] = RECORD, f.c.r[5] = 1, f.c.r[6] = 2, f.c.r[7] = 3;
+}
+void scene_m14_palette2(guest_fixture &f) {
+    scene_m14(f);
+    f.c.r[0] = 62, f.c.r[3] = 1040, f.c.r[4] = game::RES_DIR + 16 * 39;
+}
+void scene_m14_cmds(guest_fixture &f) {
+    scene_m14(f);
+    f.c.r[8] = 22, f.c.r[1] = f.c.r[2] = f.c.r[3] = RECORD;
+}
+void scene_m14_form(guest_fixture &f) {
+    scene_m14(f);
+    f.c.r[0] = 7, f.c.r[2] = RECORD + 24;
+}
+void scene_m14_exits(guest_fixture &f) {
+    scene_m14(f);
+    f.c.r[3] = 1, f.c.r[2] = RECORD, f.c.r[8] = 22;
+}
+void scene_m14_timer(guest_fixture &f) {
+    scene_m14(f);
+    f.c.r[2] = RECORD, f.c.r[3] = 4;
+}
 // The mode-15 scene: event mode 15 (state 6: no handler), its entries' registers.
 void scene_m15(guest_fixture &f) {
     scene(f, 6);
@@ -333,6 +362,13 @@ constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = gam
     }
 
 const std::vector<sh2_contract> st112_rows = {
+    SCENE_MID(0x0609B526, scene_m14_loaded, game::F_06060CFE, game::F_06063B00, game::F_060620D0,
+              game::F_060620F6),
+    SCENE_MID(0x0609B552, scene_m14_palette2, game::F_06063B00, game::F_060620D0, game::F_060620F6),
+    SCENE_MID(0x0609B5C0, scene_m14_cmds),
+    SCENE_MID(0x0609B604, scene_m14_form),
+    SCENE_MID(0x0609B6A8, scene_m14_exits),
+    SCENE_MID(0x0609B704, scene_m14_timer),
     SCENE_MID(0x0609B744, scene_m15_run),
     SCENE_MID(0x0609B782, scene_m15_p4),
     SCENE_MID(0x0609B7B2, scene_m15_slot8),

@@ -434,6 +434,105 @@ TEST(St112Mode2Scene, ModeFifteenStates) {
     }
 }
 
+// The mode-14 scene's entries (event mode 14: each goes on through the later mode tests to the end).
+TEST(St112Mode2Scene, ModeFourteenEntries) {
+    constexpr uint32_t DIRFILE = game::F_06060CFE, COLOURS = game::F_06063B00, KIND = game::F_060620D0;
+    struct {
+        const char *name;
+        uint32_t entry;
+        int8_t state;
+        std::function<void(rig &)> regs;
+        std::vector<uint32_t> calls;
+        uint8_t after;
+        std::function<void(rig &)> check;
+    } rows[] = {
+        {"state 2 with the file read",
+         0x0609B526,
+         2,
+         [](rig &k) {
+             k.f.put32(R + 208, 0x002CD000u);
+             k.f.put32(game::RES_DIR + 16 * 38 + 12, 0x00111100u);
+             k.f.put32(game::RES_DIR + 16 * 39 + 12, 0x00222200u);
+             k.f.c.r[4] = R, k.f.c.r[5] = 7, k.f.c.r[6] = 8, k.f.c.r[7] = 9;
+         },
+         {DIRFILE, COLOURS, COLOURS, KIND, SPAWN, SPAWN, SPAWN},
+         3,
+         [](rig &k) {
+             EXPECT_EQ(gt_hex(k.call(DIRFILE).r[4]), "002CD000");
+             EXPECT_EQ(k.call(DIRFILE).r[7], 9u);
+             EXPECT_EQ(gt_hex(k.call(COLOURS, 0).r[4]), "00111100");
+             EXPECT_EQ(k.call(COLOURS, 0).r[5], 1632u);
+             EXPECT_EQ(gt_hex(k.call(COLOURS, 1).r[4]), "00222200");
+             EXPECT_EQ(k.call(COLOURS, 1).r[5], 1648u);
+             EXPECT_EQ(k.call(KIND).r[5], 608u);
+             EXPECT_EQ(k.call(KIND).r[6], 624u);
+             EXPECT_EQ(k.call(SPAWN, 0).r[5], 12u);
+             EXPECT_EQ(k.call(SPAWN, 2).r[5], 10u);
+             EXPECT_EQ(gt_hex(k.call(SPAWN, 1).r[6]), "02800000");
+             for (uint32_t s : {10u, 11u, 12u}) EXPECT_EQ(k.cmd(s), 4u) << s;
+         }},
+        {"state 3 at its last store",
+         0x0609B604,
+         3,
+         [](rig &k) {
+             k.f.c.r[0] = 7;
+             k.f.c.r[2] = R + 24;
+         },
+         {},
+         4,
+         [](rig &k) {
+             EXPECT_EQ(k.cmd(12), 7u);
+             EXPECT_EQ(k.f.get32(R + 52), 32u);
+         }},
+        {"state 5 past the queue",
+         0x0609B6A8,
+         5,
+         [](rig &k) { k.f.c.r[3] = 1, k.f.c.r[2] = R, k.f.c.r[8] = 22; },
+         {},
+         6,
+         [](rig &k) {
+             EXPECT_EQ(k.counter(12), 1u);
+             EXPECT_EQ(k.counter(11), 32u);
+             EXPECT_EQ(k.counter(10), 16u);
+             for (uint32_t s : {10u, 11u, 12u}) EXPECT_EQ(k.cmd(s), 55u) << s;
+             EXPECT_EQ(k.f.get32(R + 52), 128u);
+         }},
+        {"state 6 counting",
+         0x0609B704,
+         6,
+         [](rig &k) { k.f.c.r[2] = R, k.f.c.r[3] = 5; },
+         {},
+         6,
+         [](rig &k) { EXPECT_EQ(k.f.get32(R + 52), 5u); }},
+        {"state 6 at its end",
+         0x0609B704,
+         6,
+         [](rig &k) {
+             k.f.c.r[2] = R, k.f.c.r[3] = 0;
+             k.f.put8(k0::DIFFICULTY, 2);
+         },
+         {},
+         7,
+         [](rig &k) {
+             EXPECT_EQ(k.f.get8(k0::STORY_MARK_E5), 1u);
+             EXPECT_EQ(k.f.get8(0x0601D7DAu), 1u);
+             EXPECT_EQ(k.f.get8(k0::STORY_END), 0xFFu);
+         }},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig k(r.state);
+        k.f.put8(k0::STORY_EVENT, 14);
+        for (uint32_t st : {DIRFILE, COLOURS, KIND}) k.f.stub(st);
+        if (r.regs) r.regs(k);
+        k.run(r.entry);
+        EXPECT_TRUE(k.steps.empty());
+        EXPECT_EQ(k.director(), r.calls);
+        EXPECT_EQ(k.state(), r.after);
+        if (r.check) r.check(k);
+    }
+}
+
 // States past the director's table or negative run nothing; a table value no case knows goes to its
 // guest address.
 TEST(St112Mode2Scene, StatesOutsideThisPart) {
