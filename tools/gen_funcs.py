@@ -570,8 +570,15 @@ def marker_lines(path, errors):
     return out
 
 
-def read_map(path, image, variables, errors):
-    """SH2_RANGE lines: {'img': [(lo, hi, delta, where)], 'bss': [...]}."""
+# A stage overlay runs under GAME.BIN: a body held there may call GAME.BIN's engine, so a stage's map may
+# move image addresses into GAME.BIN's image as well as into its own.
+GAME_IMAGE = (0x06060000, 0x060946F0)
+STAGE_MODULE = re.compile(r"^st[0-9]{2}([0-9]|vs)$")
+
+
+def read_map(path, image, variables, errors, under=()):
+    """SH2_RANGE lines: {'img': [(lo, hi, delta, where)], 'bss': [...]}. `under`: further areas an image
+    range may land in (the resident image the module runs under)."""
     ranges = {"img": [], "bss": []}
     for n, line in marker_lines(path, errors):
         where = f"{path}:{n}"
@@ -589,7 +596,7 @@ def read_map(path, image, variables, errors):
         for olo, ohi, _, owhere in ranges[kind]:
             if lo < ohi and olo < hi:
                 errors.append(f"{where}: range 0x{lo:08X}..0x{hi:08X} overlaps the range at {owhere}")
-        area, area_name = (image, "image") if kind == "img" else (variables, "variables")
+        area, area_name = (list(image) + list(under), "image") if kind == "img" else (variables, "variables")
         if area and not any(alo <= lo + delta and hi + delta <= ahi for alo, ahi in area):
             errors.append(f"{where}: range 0x{lo:08X}..0x{hi:08X} {signed_hex(delta)} lands at 0x{lo + delta:08X}.."
                           f"0x{hi + delta:08X}, outside the module's {area_name}")
@@ -839,7 +846,8 @@ def main(argv):
             scan_bodies(src, strip_comments(text), bodies, errors)
     if a.plain:
         check_alias_targets(a.module, [a.module], a.sources, plain_functions(a.plain, errors), errors)
-    the_map = read_map(a.map, image, variables, errors) if a.map else None
+    under = [GAME_IMAGE] if STAGE_MODULE.match(a.module) else []
+    the_map = read_map(a.map, image, variables, errors, under) if a.map else None
     maps = []
     if a.holds and the_map is not None:
         holds, gone = read_holds(a.holds, errors)
@@ -854,7 +862,7 @@ def main(argv):
                 errors.append(f"--also {name}: a second map of that name")
                 continue
             names.add(mp)
-            ranges = read_map(map_path, image, variables, errors)
+            ranges = read_map(map_path, image, variables, errors, under)
             holds, gone = read_holds(holds_path, errors)
             more, bindings, absent = bind(a.module, mp, ranges, holds, gone, bodies, rows, errors)
             rows += more

@@ -248,7 +248,12 @@ constexpr uint32_t KIND_A_SLOT8 = 0x06092CECu;   // GAME.BIN data: kind A's reco
 constexpr uint32_t KIND_A_SLOT12 = 0x06092E96u;  // GAME.BIN data: kind A's recogniser slot 12 table
 constexpr uint32_t KIND_A_SLOT13 = 0x06092EAEu;  // GAME.BIN data: kind A's recogniser slot 13 table
 constexpr uint32_t CAMERA_X = 0x06097880u;       // s32 camera_record +388: the camera X
+constexpr uint32_t F_0609CC58 = 0x0609CC58u;     // ST021.BIN's kind A: motion mode 26, the leap
+constexpr uint32_t F_0609CD70 = 0x0609CD70u;     // ST021.BIN's kind A: motion mode 27, the dash
+constexpr uint32_t F_0609CDD4 = 0x0609CDD4u;     // ST021.BIN's kind A: motion mode 28, the twin throw
+constexpr uint32_t F_0609D05C = 0x0609D05Cu;     // ST021.BIN's kind A: motion mode 29, the charge
 constexpr uint32_t F_0609D516 = 0x0609D516u;     // kind A: run (action 23)
+constexpr uint32_t F_0609D522 = 0x0609D522u;     // ST021.BIN's kind A: the movement check
 constexpr uint32_t F_0609D548 = 0x0609D548u;     // kind A: stop (action 24)
 constexpr uint32_t F_0609D55E = 0x0609D55Eu;     // kind A: stop, the common tail past the action store
 constexpr uint32_t F_0609D574 = 0x0609D574u;     // kind A: reaction 184 on the floor
@@ -257,24 +262,31 @@ constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     // kind A: dash attack past its
 constexpr uint32_t F_0609D5EC = 0x0609D5ECu;     // kind A: dive (action 176)
 constexpr uint32_t F_0609D622 = 0x0609D622u;     // kind A: straight dive (action 177)
 constexpr uint32_t F_0609D688 = 0x0609D688u;     // kind A: float (action 178), a quarter of the speeds
-constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;     // kind A: rising jump (action 216)
-constexpr uint32_t F_0609D718 = 0x0609D718u;     // kind A: long rising jump (action 216)
-constexpr uint32_t F_0609D72C = 0x0609D72Cu;     // kind A: long rising jump from its last call's delay slot
-constexpr uint32_t F_0609D75E = 0x0609D75Eu;     // kind A: steered glide (action 223)
-constexpr uint32_t F_0609D790 = 0x0609D790u;     // kind A: fast steered glide (action 224)
-constexpr uint32_t F_0609D7FC = 0x0609D7FCu;     // kind A: the puff's effect request from actor R4
-constexpr uint32_t F_0609D824 = 0x0609D824u;     // kind A: effect request from its scale store on
-constexpr uint32_t F_0609D850 = 0x0609D850u;     // kind A: teleport 192.0 left of the camera
-constexpr uint32_t F_0609D88C = 0x0609D88Cu;     // kind A: teleport to the camera
-constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;     // kind A: teleport to the camera, the action store (R0, R3)
-constexpr uint32_t F_0609D8C4 = 0x0609D8C4u;     // kind A: teleport 192.0 right of the camera
-constexpr uint32_t F_0609D980 = 0x0609D980u;     // kind A: motion mode 27, the rising jump
-constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;     // kind A: recogniser update, one instruction ahead
-constexpr uint32_t F_0609DAF2 = 0x0609DAF2u;     // kind A: recogniser update
-constexpr uint32_t F_0609DB04 = 0x0609DB04u;     // kind A: recogniser update past the standard ones
-constexpr uint32_t F_0609E946 = 0x0609E946u;     // the effect object's spawner from request R4
-constexpr sh2_saves SAVES_0609D516{14, SH2_PR};  // every kind A setter
-constexpr sh2_saves SAVES_0609D980{14, SH2_PR};  // kind A's mode 27
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  // kind A: rising jump (action 216); ST021.BIN's: ground moves
+constexpr uint32_t F_0609D718 = 0x0609D718u;  // kind A: long rising jump (action 216)
+constexpr uint32_t F_0609D72C = 0x0609D72Cu;  // kind A: long rising jump from its last call's delay slot
+constexpr uint32_t F_0609D75E = 0x0609D75Eu;  // kind A: steered glide (action 223)
+constexpr uint32_t F_0609D790 = 0x0609D790u;  // kind A: fast steered glide (action 224)
+constexpr uint32_t F_0609D7FC = 0x0609D7FCu;  // kind A: the puff's effect request from actor R4
+constexpr uint32_t F_0609D824 = 0x0609D824u;  // kind A: effect request from its scale store on
+constexpr uint32_t F_0609D848 = 0x0609D848u;  // ST021.BIN's kind A: the airborne attack check
+constexpr uint32_t F_0609D850 = 0x0609D850u;  // kind A: teleport 192.0 left of the camera
+constexpr uint32_t F_0609D88C = 0x0609D88Cu;  // kind A: teleport to the camera
+constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  // kind A: teleport to the camera, the action store (R0, R3)
+constexpr uint32_t F_0609D8C4 = 0x0609D8C4u;  // kind A: teleport 192.0 right of the camera
+constexpr uint32_t F_0609D8F2 = 0x0609D8F2u;  // ST021.BIN's kind A: the special move check
+constexpr uint32_t F_0609D980 = 0x0609D980u;  // kind A: motion mode 27, the rising jump
+constexpr uint32_t F_0609DA54 = 0x0609DA54u;  // ST021.BIN's kind A: the input checks by the check byte
+constexpr uint32_t F_0609DAAE = 0x0609DAAEu;  // ST021.BIN's kind A: the motion step
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // ST021.BIN's kind A: the motion step's re-run test
+constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;  // kind A: recogniser update, one instruction ahead;
+                                              // ST021.BIN's: the motion step's call of R3
+constexpr uint32_t F_0609DAF2 = 0x0609DAF2u;  // kind A: recogniser update
+constexpr uint32_t F_0609DB04 = 0x0609DB04u;  // kind A: recogniser update past the standard ones
+constexpr uint32_t F_0609DB18 = 0x0609DB18u;  // ST021.BIN's kind A: the action step
+constexpr uint32_t F_0609E946 = 0x0609E946u;  // the effect object's spawner from request R4
+constexpr sh2_saves SAVES_0609D516{14, SH2_PR};      // every kind A setter
+constexpr sh2_saves SAVES_0609D980{14, SH2_PR};      // kind A's mode 27
 constexpr sh2_saves SAVES_0609DAF2{14, 13, SH2_PR};  // kind A's recogniser update
 // Kind A of ST051.BIN, which ST05VS.BIN holds 0x264 lower: its input checks, motion step, reaction step
 // and computer control (the model's addresses), the kind's starters and motion modes they call, and the
@@ -479,6 +491,8 @@ constexpr uint32_t F_0609CBAA = 0x0609CBAAu;     // its tail: +272 = R3, +136 = 
 constexpr uint32_t F_0609CBB8 = 0x0609CBB8u;     // action 222 (mode 28) at 6.0
 constexpr uint32_t F_0609CC1C = 0x0609CC1Cu;     // action 221 (mode 29) when 64 points can be spent
 constexpr sh2_saves SAVES_0609C95E{14, SH2_PR};  // every kind A setter
+constexpr sh2_saves SAVES_0609DA54{14,
+                                   SH2_PR};  // ST021.BIN's kind A: its input checks, motion and action steps
 }  // namespace stg
 namespace stg {
 // ST021.BIN's fighter kind B (ST021.BIN's addresses; ST081.BIN holds it 0x1020 lower as its kind D): the

@@ -1,7 +1,7 @@
-// Fighter B: its command recognisers, check dispatch, motion step and reaction step, and
-// the four decisions the dispatch runs (ground movement, specials, attacks, air moves). Its motion modes
-// 26 to 29 are in guest/st081/s_fighter_b_modes.cpp; its action setters are another stage's kind's, held
-// through the module's map (guest/common/stage_held_kind_a_setters.cpp).
+// Fighter B: its command recognisers and the four decisions its check dispatch runs (ground movement,
+// specials, attacks, air moves). Its motion modes 26 to 29 are in guest/st081/s_fighter_b_modes.cpp; its
+// action setters and frame routines (the check dispatch, the motion and reaction steps) are another
+// stage's kind's, held through the module's map (guest/common/stage_held_kind_a_*.cpp).
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
 #include "guest/common/stage_leaper.h"
@@ -277,73 +277,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);
-}
-
-// 0609D8A8: the decisions of actor R4 by its check flags, none while a reaction is pending: movement
-// (its result ignored), specials and attacks (a non-zero low byte of R0 ends the run), air moves.
-SH2_ENTRY void st081_0609D8A8(sh2_ctx *c) {
-    const sh2_saves &S = st081::SAVES_0609D8A8;
-    static const uint8_t BITS[4] = {0x01, 0x04, 0x02, 0x08};
-    static const uint32_t CHECKS[4] = {st081::F_0609D376, st081::F_0609D746, st081::F_0609D526,
-                                       st081::F_0609D69C};
-    static const uint32_t RET[4] = {0x0609D8BCu, 0x0609D8CCu, 0x0609D8E0u, 0x0609D8F4u};
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::REACTION);
-    if (c->r[0] == 0) {
-        for (int i = 0; i < 4; ++i) {
-            c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::CHECKS);
-            if ((c->r[0] & BITS[i]) == 0) continue;
-            c->r[4] = c->r[14];
-            GCALL(c, CHECKS[i], RET[i]);
-            if (i == 0) continue;
-            c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
-            if (c->r[0] != 0) break;
-        }
-    }
-    pop_saves(c, S);
-    RTS(c);
-}
-
-// 0609D902: the motion step: the kind's modes 26 to 29, GAME.BIN's for the others, then the asked-for
-// second dispatch (a re-run flag of exactly 1, cleared after it).
-SH2_ENTRY void st081_0609D902(sh2_ctx *c) {
-    const sh2_saves &S = st081::SAVES_0609D8A8;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: c->r[3] = st081::F_0609CAAC; break;
-    case 27: c->r[3] = st081::F_0609CBC4; break;
-    case 28: c->r[3] = st081::F_0609CC28; break;
-    case 29: c->r[3] = st081::F_0609CEB0; break;
-    default: c->r[3] = game::F_0606943C; break;
-    }
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], 0x0609D948u);
-    if (rds8(c->r[14] + act::RERUN) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, st081::F_0609D8A8, 0x0609D930u);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    pop_saves(c, S);
-    RTS(c);
-}
-
-// 0609D96C: the reaction step: a newly pressed 0x0004 while the X acceleration is negative in actions
-// 96 to 98 starts action 192; then reaction 184 goes to the kind's own setter and every other one to
-// GAME.BIN's reaction handler.
-SH2_ENTRY void st081_0609D96C(sh2_ctx *c) {
-    const sh2_saves &S = st081::SAVES_0609D8A8;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    const uint32_t action = rd8(c->r[14] + act::ACTION);
-    if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
-        (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606B144, 0x0609D992u);
-    }
-    c->r[4] = c->r[14];
-    const uint32_t target = rd8(c->r[14] + act::REACTION) == 184 ? st081::F_0609C866 : game::F_06069540;
-    pop_saves(c, S);
-    GJUMP(c, target);
 }

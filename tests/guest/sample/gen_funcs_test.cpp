@@ -256,6 +256,18 @@ TEST_F(GenFuncs, VariantIsTheModelsTableWithItsOwnRows) {
     }
 }
 
+// A stage overlay runs under GAME.BIN: its map may move image addresses into GAME.BIN's image (the
+// engine a held body calls), not only into its own.
+TEST_F(GenFuncs, StageMapMayLandInGameImage) {
+    shared_files s;
+    const std::string map = std::string(s.map) + "SH2_RANGE(img, 0x06070000, 0x06071000, -0x10F8)\n";
+    gen_result r = gen({0x0609B000, 0x0609B4BE, 0x0609CCE6, 0x0609CD00}, {file("a.cpp", s.own)},
+                       "--map " + file("reloc.inc", map.c_str()) + " --holds " + file("bodies.inc", s.holds) +
+                           " --body " + file("eng.cpp", s.bodies));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("{0x06070000u, 0x06071000u, -0x10F8}"), std::string::npos) << r.out;
+}
+
 // Maps and lists that break one rule each, and the fault named; everything else as above.
 TEST_F(GenFuncs, MapAndListRefusals) {
     struct {

@@ -16,7 +16,6 @@
 #include "guest/st102/module.h"
 #include "guest/st103/module.h"
 #include "guest/st111/module.h"
-#include "guest/st112/module.h"
 #include "guest/st121/module.h"
 #include "guest/st122/module.h"
 #include "guest/st12vs/module.h"
@@ -73,7 +72,6 @@ const registered kStages[] = {
     {&st102_module, "ST102.BIN", st102::IMAGE_END, 16692, st102_funcs, &st102_func_count, st102_bindings},
     {&st103_module, "ST103.BIN", st103::IMAGE_END, 84832, st103_funcs, &st103_func_count, st103_bindings},
     {&st111_module, "ST111.BIN", st111::IMAGE_END, 28528, st111_funcs, &st111_func_count, st111_bindings},
-    {&st112_module, "ST112.BIN", st112::IMAGE_END, 79840, st112_funcs, &st112_func_count, st112_bindings},
     {&st121_module, "ST121.BIN", st121::IMAGE_END, 35124, st121_funcs, &st121_func_count, st121_bindings},
     {&st122_module, "ST122.BIN", st122::IMAGE_END, 75532, st122_funcs, &st122_func_count, st122_bindings},
     {&st12vs_module, "ST12VS.BIN", st12vs::IMAGE_END, 41208, st12vs_funcs, &st12vs_func_count,

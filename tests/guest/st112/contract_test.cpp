@@ -1,0 +1,562 @@
+// ST112.BIN's descriptor and the register contract of every entry of its function table, aliases and
+// held bodies' entries included, and its bindings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st112/module.h"
+#include "guest/st112/st112.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t RECORD = 0x060C3000u, ACTOR = 0x060C1004u, SLOT = 4;
+
+// The slot step's world: slot 4's actor standing, command `cmd`, the overlay's table entry for it.
+void slot_world(guest_fixture &f, uint8_t cmd, uint16_t value) {
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.put8(ACTOR + act::ACTION, 16);
+    f.put32(k0::STORY_ACTORS + 4 * SLOT, ACTOR);
+    f.put8(RECORD + 12 + SLOT, cmd);
+    f.put16(st112::SLOT_COMMANDS + 2 * (cmd - 2), value);
+}
+void slot_head(guest_fixture &f) {
+    slot_world(f, 2, 116);
+    f.c.r[4] = SLOT, f.c.r[5] = RECORD, f.c.r[6] = 255;
+}
+// Inside the step: R8 and PR pushed by the harness, the 36 bytes of locals below them.
+void slot_inside(guest_fixture &f, uint8_t cmd) {
+    slot_world(f, cmd, 116);
+    f.c.r[15] -= 36;
+    f.put32(f.c.r[15] + 32, SLOT);
+    f.put32(f.c.r[15] + 28, RECORD);
+    f.put32(f.c.r[15] + 24, 255);
+    f.put32(f.c.r[15] + 20, ACTOR);
+    f.c.r[2] = ACTOR;
+}
+void slot_depth(guest_fixture &f) {
+    slot_inside(f, 1);
+}
+void slot_walk(guest_fixture &f) {
+    slot_inside(f, 7);
+    f.c.r[1] = 0x01000000u, f.c.r[2] = 0x00400000u;
+}
+void slot_arrived(guest_fixture &f) {
+    slot_inside(f, 11);
+    f.c.r[2] = RECORD;
+}
+void slot_ride(guest_fixture &f) {
+    slot_inside(f, 14);
+    f.put32(f.c.r[15] + 16, ACTOR);
+    f.c.r[2] = act::ACTION;
+}
+void slot_child(guest_fixture &f) {
+    slot_inside(f, 15);
+    f.c.r[2] = ACTOR + 0x400;
+}
+void slot_bursts(guest_fixture &f) {
+    slot_inside(f, 17);
+    f.c.r[3] = 64;
+}
+void slot_hold(guest_fixture &f) {
+    slot_inside(f, 21);
+}
+void slot_phase(guest_fixture &f) {
+    slot_inside(f, 24);
+    f.c.r[0] = RECORD, f.c.r[3] = SLOT, f.c.r[1] = 128;
+}
+// Command 31's rise test: the actor's parameter block at +208, its height far below the limit.
+void slot_rise(guest_fixture &f) {
+    slot_inside(f, 31);
+    f.put32(ACTOR + act::PARAMS, ACTOR + 0x400);
+    f.put32(ACTOR + act::HEIGHT, 0x01000000u);
+    f.c.r[3] = ACTOR;
+}
+// Command 37's braking test with the actor still high; command 40's side.
+void slot_land(guest_fixture &f) {
+    slot_inside(f, 37);
+    f.c.r[0] = act::HEIGHT, f.c.r[3] = 0x01000000u;
+}
+void slot_beside(guest_fixture &f) {
+    slot_inside(f, 40);
+    f.c.r[2] = RECORD, f.c.r[3] = SLOT;
+}
+void slot_hand_over(guest_fixture &f) {
+    slot_inside(f, 46);
+    f.c.r[2] = RECORD, f.c.r[3] = 34;
+}
+// Command 47's action test with the actor in action 27, far below its limit.
+void slot_rise_floor(guest_fixture &f) {
+    slot_inside(f, 47);
+    f.put32(ACTOR + act::PARAMS, ACTOR + 0x400);
+    f.put32(ACTOR + act::HEIGHT, 0x01000000u);
+    f.c.r[0] = 27;
+}
+void slot_store(guest_fixture &f) {
+    slot_inside(f, 11);
+    f.c.r[2] = RECORD + 12 + SLOT, f.c.r[0] = 1;
+}
+void slot_exit(guest_fixture &f) {
+    slot_inside(f, 1);
+}
+void actor(guest_fixture &f) {
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.c.r[4] = ACTOR;
+}
+// Inside the scene routine: R10, R9, R8 and PR pushed by the harness, the 156 bytes below them with
+// +152 = the scene record; event mode 2, the director in `state`.
+void scene(guest_fixture &f, uint8_t state) {
+    f.fill(RECORD, RECORD + 240, 0);
+    f.put8(RECORD + 11, state);
+    f.put8(k0::STORY_EVENT, 2);
+    f.c.r[15] -= 156;
+    f.put32(f.c.r[15] + 152, RECORD);
+    f.c.r[1] = f.c.r[15];
+}
+// The mode-17 scene: event mode 17, its entries' registers.
+void scene_m17(guest_fixture &f) {
+    scene(f, 6);
+    f.put8(k0::STORY_EVENT, 17);
+    f.c.r[3] = game::FIXED_SLOTS + 16, f.c.r[5] = RECORD, f.c.r[6] = 5;
+}
+// The mode-14 scene: event mode 14, its entries' registers.
+void scene_m14(guest_fixture &f) {
+    scene(f, 6);
+    f.put8(k0::STORY_EVENT, 14);
+}
+void scene_m14_loaded(guest_fixture &f) {
+    scene_m14(f);
+    f.c.r[4] = RECORD, f.c.r[5] = 1, f.c.r[6] = 2, f.c.r[7] = 3;
+}
+void scene_m14_palette2(guest_fixture &f) {
+    scene_m14(f);
+    f.c.r[0] = 62, f.c.r[3] = 1040, f.c.r[4] = game::RES_DIR + 16 * 39;
+}
+void scene_m14_cmds(guest_fixture &f) {
+    scene_m14(f);
+    f.c.r[8] = 22, f.c.r[1] = f.c.r[2] = f.c.r[3] = RECORD;
+}
+void scene_m14_form(guest_fixture &f) {
+    scene_m14(f);
+    f.c.r[0] = 7, f.c.r[2] = RECORD + 24;
+}
+void scene_m14_exits(guest_fixture &f) {
+    scene_m14(f);
+    f.c.r[3] = 1, f.c.r[2] = RECORD, f.c.r[8] = 22;
+}
+void scene_m14_timer(guest_fixture &f) {
+    scene_m14(f);
+    f.c.r[2] = RECORD, f.c.r[3] = 4;
+}
+// The mode-15 scene: event mode 15 (state 6: no handler), its entries' registers.
+void scene_m15(guest_fixture &f) {
+    scene(f, 6);
+    f.put8(k0::STORY_EVENT, 15);
+}
+void scene_m15_run(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[1] = f.c.r[15];
+}
+void scene_m15_p4(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[1] = f.c.r[15], f.c.r[3] = game::FIXED_SLOTS + 12;
+}
+void scene_m15_slot8(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[0] = 152, f.c.r[3] = st112::F_0609CA50, f.c.r[6] = 255;
+}
+void scene_m15_idle(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[3] = game::F_060624B0;
+    f.stub_ret(game::F_060624B0, 1);
+}
+void scene_m15_cmd(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[0] = 152, f.c.r[3] = 54;
+}
+void scene_m15_count(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[2] = 5, f.c.r[3] = RECORD;
+}
+void scene_m15_mark(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[0] = 152, f.c.r[1] = k0::STORY_END, f.c.r[3] = 0xFFFFFFFFu;
+}
+// The mode-16 scene: event mode 16 (state 6: no handler), its entries' registers.
+void scene_m16(guest_fixture &f) {
+    scene(f, 6);
+    f.put8(k0::STORY_EVENT, 16);
+}
+void scene_m16_p1(guest_fixture &f) {
+    scene_m16(f);
+    f.c.r[3] = game::FIXED_SLOTS;
+}
+void scene_m16_p5(guest_fixture &f) {
+    scene_m16(f);
+    f.c.r[0] = 152, f.c.r[2] = st112::F_0609CA50, f.c.r[3] = game::FIXED_SLOTS + 16, f.c.r[6] = 5;
+}
+void scene_m16_slot8(guest_fixture &f) {
+    scene_m16(f);
+    f.c.r[1] = f.c.r[15] + 100, f.c.r[6] = 255;
+}
+void scene_m16_cmd(guest_fixture &f) {
+    scene_m16(f);
+    f.c.r[2] = 28, f.c.r[3] = RECORD;
+}
+void scene_m16_timer(guest_fixture &f) {
+    scene_m16(f);
+    f.c.r[2] = RECORD, f.c.r[3] = 64;
+}
+void scene_m17_head(guest_fixture &f) {
+    scene_m17(f);
+    f.c.r[0] = 152, f.c.r[2] = st112::F_0609CA50, f.c.r[6] = 0;
+}
+void scene_m17_at(guest_fixture &f) {
+    scene_m17(f);
+}
+void scene_m17_level(guest_fixture &f) {
+    scene_m17(f);
+    f.put32(RECORD + 52, 5);
+    f.c.r[3] = k0::F_060086D4, f.c.r[2] = f.c.r[5] = 1;
+}
+void scene_m17_r0(guest_fixture &f) {
+    scene_m17(f);
+    f.c.r[0] = 152;
+}
+void scene_m17_tint(guest_fixture &f) {
+    scene_m17(f);
+    f.c.r[6] = k0::COLOUR_OFFSET_BASE;
+}
+void scene_m17_final(guest_fixture &f) {
+    scene_m17(f);
+    f.c.r[0] = f.c.r[3] = RECORD, f.c.r[1] = 14, f.c.r[2] = 19;
+}
+// Inside the fill at its last group (entry 2044), the counter past it.
+void scene_m17_fill(guest_fixture &f) {
+    scene_m17(f);
+    f.put32(f.c.r[15] + 96, 2045);
+    f.c.r[2] = 2044, f.c.r[8] = f.c.r[15] + 96, f.c.r[9] = k0::COLOURS;
+}
+void scene_m17_stores(guest_fixture &f) {
+    scene_m17(f);
+    f.put32(f.c.r[15] + 96, 2048);
+    f.c.r[0] = k0::COLOURS, f.c.r[1] = 2 * 2046, f.c.r[3] = 2 * 2045, f.c.r[2] = 2 * 2044, f.c.r[8] = 0x5210;
+}
+void scene_run(guest_fixture &f) {
+    scene(f, 13);
+}
+void scene_greeting(guest_fixture &f) {
+    scene(f, 1);
+    f.c.r[3] = game::F_06062588;
+}
+void scene_leave(guest_fixture &f) {
+    scene(f, 3);
+}
+void scene_pause(guest_fixture &f) {
+    scene(f, 8);
+    f.put32(RECORD + 52, 5);
+}
+void scene_kind50(guest_fixture &f) {
+    scene(f, 12);
+    f.c.r[5] = 768, f.c.r[7] = 0;
+}
+void scene_companion(guest_fixture &f) {
+    scene(f, 4);
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.put32(f.c.r[15] + 148, ACTOR);
+    f.c.r[0] = 148, f.c.r[3] = game::F_06061B94;
+}
+void scene_spawn(guest_fixture &f) {
+    scene(f, 7);
+    f.c.r[1] = game::F_060620F6;
+}
+
+#define SCENE_MID(a, s, ...)                                                                                 \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st112::SAVES_060994BC, .pre = 4, .setup = s, .allow = {          \
+            __VA_ARGS__                                                                                      \
+        }                                                                                                    \
+    }
+
+// Inside the recognisers at slot 8's call: R14 the actor, R13 GAME.BIN's slot step, R5 the table.
+void recognisers_mid(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = game::F_0606925C, f.c.r[5] = 0x06092C50u, f.c.r[6] = 8;
+}
+// Inside the ground moves at the button choice: the word of held directions below the frame.
+void ground_mid(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+    f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[11] = 1;
+}
+
+// Every check bit set, no reaction pending.
+void checks(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::CHECKS, 0x0F);
+}
+// Inside a third-kind setter: R14 = the actor, its frame pushed by the harness, R0 a field offset.
+void starter_mid(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[0] = act::CROUCH;
+}
+// 060A0D16: R14 pushed, R14 = the actor, R3 = the payment.
+void starter_pay(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[3] = game::F_0606D428;
+}
+
+// The third kind's motion modes: the actor at animation frame 2 on its floor, an allocation that
+// succeeds (a child record in scratch memory).
+constexpr uint32_t CHILD = 0x060C2004u;
+void mode_world(guest_fixture &f) {
+    actor(f);
+    f.fill(CHILD, CHILD + 440, 0);
+    f.put8(ACTOR + act::FRAME, 2);
+    f.put32(ACTOR + act::FLOOR, 0x01000000u);
+    f.put32(game::CAMERA + cam::EDGE_R, 0x01000000u);
+    f.stub_ret(k0::F_06009478, CHILD);
+}
+// Inside mode 34: the actor in R14, its child in R13 (also the actor's +12), the child's services in R2
+// and R3, T set.
+void mode34_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = CHILD, f.c.r[0] = 132, f.c.r[1] = 0;
+    f.c.r[2] = game::F_0606CD5C, f.c.r[3] = game::F_0606CD3A;
+    f.c.r[4] = f.c.r[5] = CHILD, f.c.r[6] = 3, f.c.r[7] = 0, f.c.t = 1;
+    f.put32(ACTOR + 12, CHILD);
+}
+
+constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612;
+
+#define SLOT_MID(a, s, ...)                                                                                  \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st112::SAVES_0609CA50, .pre = 2, .setup = s, .allow = {          \
+            __VA_ARGS__                                                                                      \
+        }                                                                                                    \
+    }
+#define SETTER(a)                                                                                            \
+    {                                                                                                        \
+        .addr = a, .saves = stg::SAVES_0609C95E, .setup = actor, .allow = {                                  \
+            game::F_0606C5F0,                                                                                \
+            game::F_0606C612                                                                                 \
+        }                                                                                                    \
+    }
+#define CARRY(a)                                                                                             \
+    {                                                                                                        \
+        .addr = a, .saves = stg::SAVES_0609C95E, .setup = actor, .allow = {                                  \
+            game::F_0606C62E,                                                                                \
+            game::F_0606C5F0,                                                                                \
+            game::F_0606C612,                                                                                \
+            game::F_0606C66E                                                                                 \
+        }                                                                                                    \
+    }
+
+const std::vector<sh2_contract> st112_rows = {
+    SCENE_MID(0x0609B526, scene_m14_loaded, game::F_06060CFE, game::F_06063B00, game::F_060620D0,
+              game::F_060620F6),
+    SCENE_MID(0x0609B552, scene_m14_palette2, game::F_06063B00, game::F_060620D0, game::F_060620F6),
+    SCENE_MID(0x0609B5C0, scene_m14_cmds),
+    SCENE_MID(0x0609B604, scene_m14_form),
+    SCENE_MID(0x0609B6A8, scene_m14_exits),
+    SCENE_MID(0x0609B704, scene_m14_timer),
+    SCENE_MID(0x0609B744, scene_m15_run),
+    SCENE_MID(0x0609B782, scene_m15_p4),
+    SCENE_MID(0x0609B7B2, scene_m15_slot8),
+    SCENE_MID(0x0609B80E, scene_m15_idle, game::F_060624B0),
+    SCENE_MID(0x0609B884, scene_m15, game::F_06064B84),
+    SCENE_MID(0x0609B898, scene_m15),
+    SCENE_MID(0x0609B8B6, scene_m15_cmd),
+    SCENE_MID(0x0609B8FE, scene_m15_count),
+    SCENE_MID(0x0609B91A, scene_m15_mark),
+    SCENE_MID(0x0609B92A, scene_m16),
+    SCENE_MID(0x0609B94C, scene_m16_p1),
+    SCENE_MID(0x0609B998, scene_m16_p5),
+    SCENE_MID(0x0609B9A4, scene_m16_slot8),
+    SCENE_MID(0x0609B9DC, scene_m16_cmd),
+    SCENE_MID(0x0609BA12, scene_m16_timer),
+    SCENE_MID(0x0609BA80, scene_m17_head),
+    SCENE_MID(0x0609BADC, scene_m17),
+    SCENE_MID(0x0609BB1C, scene_run),
+    SCENE_MID(0x0609BB5A, scene_m17_at),
+    SCENE_MID(0x0609BBBA, scene_m17_level, k0::F_060086D4),
+    SCENE_MID(0x0609BBE6, scene_m17_r0),
+    SCENE_MID(0x0609BC2C, scene_m17_tint, game::F_060635E0, game::F_06062452),
+    SCENE_MID(0x0609BC5C, scene_m17_at, game::F_06063796),
+    SCENE_MID(0x0609BC8E, scene_m17_final),
+    SCENE_MID(0x0609BCF2, scene_m17_fill),
+    SCENE_MID(0x0609BD24, scene_m17_stores),
+    SCENE_MID(0x0609BD7C, scene_run),
+    SCENE_MID(0x0609BDB4, scene_run),
+    SCENE_MID(0x0609BDEA, scene_run),
+    SCENE_MID(0x0609BFF4, scene_greeting, game::F_06062588, game::F_06064B84),
+    SCENE_MID(0x0609C058, scene_leave),
+    SCENE_MID(0x0609C24C, scene_spawn, game::F_060620F6),
+    SCENE_MID(0x0609C3CC, scene_pause),
+    SCENE_MID(0x0609C430, scene_pause),
+    SCENE_MID(0x0609C624, scene_kind50, game::F_060620D0, k0::F_06009908),
+    SCENE_MID(0x0609C9FE, scene_companion, game::F_06061B94),
+    {.addr = 0x0609CA50, .saves = st112::SAVES_0609CA50, .setup = slot_head, .allow = {game::F_06062810}},
+    SLOT_MID(0x0609CCB0, slot_depth, game::F_06061B94),
+    SLOT_MID(0x0609CDD6, slot_exit),
+    SLOT_MID(0x0609CE74, slot_walk, game::F_06062970),
+    SLOT_MID(0x0609D088, slot_arrived),
+    SLOT_MID(0x0609D1E8, slot_ride, game::F_0606C5F0),
+    SLOT_MID(0x0609D24C, slot_exit),
+    SLOT_MID(0x0609D2FA, slot_child, game::F_06062876),
+    SLOT_MID(0x0609D4C8, slot_bursts, game::F_06062AE8),
+    SLOT_MID(0x0609D6D2, slot_hold, game::F_06062AE8),
+    SLOT_MID(0x0609D718, slot_exit),
+    SLOT_MID(0x0609D8A0, slot_phase),
+    SLOT_MID(0x0609DAD0, slot_exit),
+    SLOT_MID(0x0609DD10, slot_rise),
+    SLOT_MID(0x0609DEA8, slot_land),
+    SLOT_MID(0x0609DF96, slot_beside),
+    SLOT_MID(0x0609DFD6, slot_exit),
+    SLOT_MID(0x0609E0E8, slot_exit),
+    SLOT_MID(0x0609E36E, slot_hand_over),
+    SLOT_MID(0x0609E3AE, slot_rise_floor),
+    SLOT_MID(0x0609E7CC, slot_store),
+    SLOT_MID(0x0609E7CE, slot_exit),
+    SETTER(0x0609E80A),
+    SETTER(0x0609E83C),
+    CARRY(0x0609E876),
+    SETTER(0x0609E8BE),
+    CARRY(0x0609E8F2),
+    CARRY(0x0609E984),
+    SETTER(0x0609E9CE),
+    SETTER(0x0609EA02),
+    SETTER(0x0609EA36),
+    SETTER(0x0609EA64),
+    {.addr = 0x0609EAC8,
+     .saves = stg::SAVES_0609C95E,
+     .setup = actor,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609EB04, .setup = actor, .allow = {game::F_0606AA00, game::F_0607862C}},
+    {.addr = 0x0609EC1C, .setup = actor, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609F380,
+     .saves = st112::SAVES_0609F380,
+     .setup = actor,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609F392,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609F380,
+     .pre = 3,
+     .setup = recognisers_mid,
+     .allow = {game::F_0606925C}},
+    {.addr = 0x0609F3CE, .saves = st112::SAVES_0609F3CE, .setup = actor},
+    {.addr = 0x0609F57E, .saves = st112::SAVES_0609F57E, .setup = actor},
+    {.addr = 0x0609F5FC, .shape = C_MID, .saves = st112::SAVES_0609F57E, .pre = 5, .setup = ground_mid},
+    {.addr = 0x0609F6F4, .saves = st112::SAVES_0609F6F4, .setup = actor},
+    {.addr = 0x0609F79E, .saves = st112::SAVES_0609F79E, .setup = actor},
+    {.addr = 0x0609F900, .saves = st112::SAVES_0609F900, .setup = checks},
+    {.addr = 0x0609F95A, .saves = st112::SAVES_0609F900, .setup = actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609F9C4,
+     .shape = C_TAIL,
+     .saves = st112::SAVES_0609F900,
+     .tail_to = game::F_06069540,
+     .setup = actor,
+     .allow = {game::F_0606B144, game::F_06069540}},
+#include "contract_rows_third_kind.inc"
+    {.addr = 0x060A0DCC, .saves = eng::SAVES_0606BAF8, .setup = mode_world},
+    {.addr = 0x060A0DFE,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A0F34,
+     .saves = eng::SAVES_0607045C,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1140, .saves = eng::SAVES_0606BAF8, .setup = mode_world},
+    {.addr = 0x060A1216,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1324,
+     .saves = eng::SAVES_0606E5E0,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A157A, .saves = eng::SAVES_0606E5E0, .setup = mode_world},
+    {.addr = 0x060A175C,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A183C, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = mode34_mid},
+    {.addr = 0x060A18A0,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0606E13C,
+     .pre = 1,
+     .tail_to = 0x060A18A2,
+     .setup = mode_world},
+    {.addr = 0x060A18A2,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A19FA,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1B4C,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A1D2A,
+     .saves = eng::SAVES_0606E5E0,
+     .setup = mode_world,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1F7E,
+     .saves = eng::SAVES_0606E520,
+     .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A208C,
+     .saves = eng::SAVES_0606E5E0,
+     .setup = mode_world,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A22DC, .saves = eng::SAVES_0606FE9C, .setup = mode_world, .allow = {k0::F_0601BBBC}},
+};
+
+TEST(St112Module, Descriptor) {
+    EXPECT_STREQ(st112_module.name, "ST112.BIN");
+    EXPECT_EQ(gt_hex(st112_module.addr), gt_hex(st112::IMAGE));
+    EXPECT_EQ(st112_module.size, 79840u);
+    EXPECT_EQ(gt_hex(st112::IMAGE_END), gt_hex(st112_module.addr + st112_module.size));
+    EXPECT_EQ(st112_module.hash, 0u) << "taken from the disc-facts table or the checked disc by the wiring";
+    EXPECT_EQ(st112_module.table, st112_funcs);
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st112_module;
+    EXPECT_EQ(listed, 1);
+}
+
+TEST(St112Contract, EveryTableEntry) {
+    contract_check(&st112_module, st112_rows.data(), st112_rows.size(), st112_func_count);
+}
+
+TEST(St112Contract, Bindings) {
+    std::vector<const sh2_binding *> all;
+    for (const sh2_binding *const *b = bv_module_bindings; *b; ++b) all.push_back(*b);
+    EXPECT_EQ(binding_faults(all), std::vector<std::string>{});
+}
+
+}  // namespace
