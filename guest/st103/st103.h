@@ -36,6 +36,10 @@ constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // type A: mode 27 from its move o
 constexpr uint32_t F_0609FA18 = 0x0609FA18u;  // type A: the button moves (check bit 3)
 constexpr uint32_t F_0609FAB0 = 0x0609FAB0u;  // type A: the button moves' return point after a setter
 
+constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // type B: the ground control's unused exit to action 40
+constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // type B: the command moves from a delay slot
+constexpr uint32_t F_060A3F08 = 0x060A3F08u;  // type B: the sequence moves' common tail
+
 constexpr sh2_saves SAVES_0609CD60{8, SH2_PR};   // the event-script step, then 36 bytes of frame
 constexpr sh2_saves SAVES_0609EB2E{14, SH2_PR};  // every type A setter
 constexpr sh2_saves SAVES_0609FA18{SH2_PR};      // the button moves, then a word for the held word
