@@ -664,6 +664,8 @@ namespace stg {
 // type B, 0x42C higher): its per-frame routines (stage_held_st043_type_b_frame.cpp), its setters
 // (stage_held_st043_type_b_setters.cpp), the motion routines they reach, and the motion step's case
 // table in the image.
+// F_060A0104 (above, another stage's address): the action-169 setter with the payment routine in R3
+// F_060A0244 (above, another stage's address): setter: action 53, mode 41 (free flight)
 constexpr uint32_t F_0609FE02 = 0x0609FE02u;  // setter: action 23, the dash to facing 0's side
 constexpr uint32_t F_0609FE34 = 0x0609FE34u;  // setter: action 24, the step back
 constexpr uint32_t F_0609FE66 = 0x0609FE66u;  // setter: action 184, mode 27, onto the floor
@@ -680,58 +682,66 @@ constexpr uint32_t F_060A006C = 0x060A006Cu;  // setter: action 162
 constexpr uint32_t F_060A009C = 0x060A009Cu;  // setter: action 163
 constexpr uint32_t F_060A00CC = 0x060A00CCu;  // setter: action 168
 constexpr uint32_t F_060A00FC = 0x060A00FCu;  // setter: action 169
-// F_060A0104 (above, another stage's address): the action-169 setter with the payment routine in R3
 constexpr uint32_t F_060A012C = 0x060A012Cu;  // setter: action 224, mode 39 (16 points)
 constexpr uint32_t F_060A0166 = 0x060A0166u;  // setter: action 225, mode 40 (4 points)
 constexpr uint32_t F_060A01BC = 0x060A01BCu;  // setter: action 176, mode 37 (16 points)
 constexpr uint32_t F_060A0200 = 0x060A0200u;  // setter: action 178, mode 38 (4 points)
-// F_060A0244 (above, another stage's address): setter: action 53, mode 41 (free flight)
-constexpr uint32_t F_060A0270 = 0x060A0270u;     // setter: action 216, mode 42
-constexpr uint32_t F_060A0298 = 0x060A0298u;     // setter: action 219, mode 43
-constexpr uint32_t F_060A02D8 = 0x060A02D8u;     // setter: action 220, mode 44 (32 points)
-constexpr uint32_t F_060A030E = 0x060A030Eu;     // setter: action 221, mode 45 (32 points)
-constexpr uint32_t F_060A0344 = 0x060A0344u;     // setter: action 221, mode 46 (32 points)
-constexpr uint32_t F_060A037A = 0x060A037Au;     // setter: action 226, mode 47 (64 points)
-constexpr uint32_t F_060A03B6 = 0x060A03B6u;     // motion routine (case 46)
-constexpr uint32_t F_060A0400 = 0x060A0400u;     // motion routine (case 76)
-constexpr uint32_t F_060A0432 = 0x060A0432u;     // motion routine (case 56)
-constexpr uint32_t F_060A0568 = 0x060A0568u;     // motion routine (case 66)
-constexpr uint32_t F_060A0774 = 0x060A0774u;     // motion routine: the gauge charge (case 86)
-constexpr uint32_t F_060A084A = 0x060A084Au;     // motion routine (case 96)
-constexpr uint32_t F_060A0958 = 0x060A0958u;     // motion routine (case 106)
-constexpr uint32_t F_060A0BAE = 0x060A0BAEu;     // motion routine (case 116)
-constexpr uint32_t F_060A0D90 = 0x060A0D90u;     // motion routine (case 126)
-constexpr uint32_t F_060A0ED6 = 0x060A0ED6u;     // motion routine (case 136)
-constexpr uint32_t F_060A102E = 0x060A102Eu;     // motion routine (case 146)
-constexpr uint32_t F_060A1180 = 0x060A1180u;     // motion routine (case 156, through R3)
-constexpr uint32_t F_060A135E = 0x060A135Eu;     // motion routine (case 166)
-constexpr uint32_t F_060A15B2 = 0x060A15B2u;     // motion routine (case 176)
-constexpr uint32_t F_060A16C0 = 0x060A16C0u;     // motion routine (case 186)
-constexpr uint32_t F_060A1910 = 0x060A1910u;     // motion routine (case 196)
-constexpr uint32_t F_060A1BF4 = 0x060A1BF4u;     // motion routine (case 206)
-constexpr uint32_t F_060A1CA4 = 0x060A1CA4u;     // motion routine (case 216)
-constexpr uint32_t F_060A1D9E = 0x060A1D9Eu;     // motion routine (case 226)
-constexpr uint32_t F_060A2066 = 0x060A2066u;     // motion routine (case 236)
-constexpr uint32_t F_060A22D4 = 0x060A22D4u;     // motion routine (case 246)
-constexpr uint32_t F_060A2500 = 0x060A2500u;     // motion routine (case 256)
-constexpr uint32_t F_060A363E = 0x060A363Eu;     // the command recogniser, R4 = the actor
-constexpr uint32_t F_060A3642 = 0x060A3642u;     // the recogniser past its pushes of R14 and R13
-constexpr uint32_t F_060A368C = 0x060A368Cu;     // the movement check (check bit 0)
-constexpr uint32_t F_060A3696 = 0x060A3696u;     // the movement check with R14 pushed, R5 = held, R3 = lanes
-constexpr uint32_t F_060A383A = 0x060A383Au;     // the command check (check bit 1)
-constexpr uint32_t F_060A3A08 = 0x060A3A08u;     // the button check (check bit 3)
-constexpr uint32_t F_060A3A7A = 0x060A3A7Au;     // the sequence check (check bit 2)
-constexpr uint32_t F_060A3B30 = 0x060A3B30u;     // the sequence check's result exit (R0 = R12)
-constexpr uint32_t F_060A3BB8 = 0x060A3BB8u;     // the check dispatcher
-constexpr uint32_t F_060A3C1A = 0x060A3C1Au;     // the motion step
-constexpr uint32_t F_060A3CDC = 0x060A3CDCu;     // the motion step's call of the routine in R3
-constexpr uint32_t F_060A3DBE = 0x060A3DBEu;     // the action step
-constexpr uint32_t SEQ_CASES = 0x060A3C3Eu;      // base of the motion step's call cases
-constexpr uint32_t SEQ_MODES = 0x060A3C40u;      // s16 x 22: the case of motion modes 26-47, from SEQ_CASES
-constexpr sh2_saves SAVES_0609FE02{14, SH2_PR};  // every setter
+constexpr uint32_t F_060A0270 = 0x060A0270u;  // setter: action 216, mode 42
+constexpr uint32_t F_060A0298 = 0x060A0298u;  // setter: action 219, mode 43
+constexpr uint32_t F_060A02D8 = 0x060A02D8u;  // setter: action 220, mode 44 (32 points)
+constexpr uint32_t F_060A030E = 0x060A030Eu;  // setter: action 221, mode 45 (32 points)
+constexpr uint32_t F_060A0344 = 0x060A0344u;  // setter: action 221, mode 46 (32 points)
+constexpr uint32_t F_060A037A = 0x060A037Au;  // setter: action 226, mode 47 (64 points)
+constexpr uint32_t F_060A03B6 = 0x060A03B6u;  // motion routine (case 46)
+constexpr uint32_t F_060A0400 = 0x060A0400u;  // motion routine (case 76)
+constexpr uint32_t F_060A0432 = 0x060A0432u;  // motion routine (case 56)
+constexpr uint32_t F_060A0568 = 0x060A0568u;  // motion routine (case 66)
+constexpr uint32_t F_060A0774 = 0x060A0774u;  // motion routine: the gauge charge (case 86)
+constexpr uint32_t F_060A084A = 0x060A084Au;  // motion routine (case 96)
+constexpr uint32_t F_060A0958 = 0x060A0958u;  // motion routine (case 106)
+constexpr uint32_t F_060A0BAE = 0x060A0BAEu;  // motion routine (case 116)
+constexpr uint32_t F_060A0C18 = 0x060A0C18u;  // case 116 after the debris's animation block service
+constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  // case 116: the debris's fields from its depth on
+constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // case 116: the debris's fields from its scale word on
+constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // case 116: the debris's fields from its second mark on
+constexpr uint32_t F_060A0D90 = 0x060A0D90u;  // motion routine (case 126)
+constexpr uint32_t F_060A0ED6 = 0x060A0ED6u;  // motion routine (case 136)
+constexpr uint32_t F_060A102E = 0x060A102Eu;  // motion routine (case 146)
+constexpr uint32_t F_060A1180 = 0x060A1180u;  // motion routine (case 156, through R3)
+constexpr uint32_t F_060A135E = 0x060A135Eu;  // motion routine (case 166)
+constexpr uint32_t F_060A15B2 = 0x060A15B2u;  // motion routine (case 176)
+constexpr uint32_t F_060A16C0 = 0x060A16C0u;  // motion routine (case 186)
+constexpr uint32_t F_060A1910 = 0x060A1910u;  // motion routine (case 196)
+constexpr uint32_t F_060A1BF4 = 0x060A1BF4u;  // motion routine (case 206)
+constexpr uint32_t F_060A1CA4 = 0x060A1CA4u;  // motion routine (case 216)
+constexpr uint32_t F_060A1D9E = 0x060A1D9Eu;  // motion routine (case 226)
+constexpr uint32_t F_060A2066 = 0x060A2066u;  // motion routine (case 236)
+constexpr uint32_t F_060A22D4 = 0x060A22D4u;  // motion routine (case 246)
+constexpr uint32_t F_060A2500 = 0x060A2500u;  // motion routine (case 256)
+constexpr uint32_t F_060A363E = 0x060A363Eu;  // the command recogniser, R4 = the actor
+constexpr uint32_t F_060A3642 = 0x060A3642u;  // the recogniser past its pushes of R14 and R13
+constexpr uint32_t F_060A368C = 0x060A368Cu;  // the movement check (check bit 0)
+constexpr uint32_t F_060A3696 = 0x060A3696u;  // the movement check with R14 pushed, R5 = held, R3 = lanes
+constexpr uint32_t F_060A383A = 0x060A383Au;  // the command check (check bit 1)
+constexpr uint32_t F_060A3A08 = 0x060A3A08u;  // the button check (check bit 3)
+constexpr uint32_t F_060A3A7A = 0x060A3A7Au;  // the sequence check (check bit 2)
+constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // the sequence check's result exit (R0 = R12)
+constexpr uint32_t F_060A3BB8 = 0x060A3BB8u;  // the check dispatcher
+constexpr uint32_t F_060A3C1A = 0x060A3C1Au;  // the motion step
+constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // the motion step's call of the routine in R3
+constexpr uint32_t F_060A3DBE = 0x060A3DBEu;  // the action step
+constexpr uint32_t SEQ_CASES = 0x060A3C3Eu;   // base of the motion step's call cases
+constexpr uint32_t SEQ_MODES = 0x060A3C40u;   // s16 x 22: the case of motion modes 26-47, from SEQ_CASES
+constexpr uint32_t F_060A47B8 = 0x060A47B8u;  // the stage's effect object from the spawn request R4
+constexpr sh2_saves SAVES_0609FE02{14, SH2_PR};                  // every setter
 constexpr sh2_saves SAVES_060A363E{14, 13, SH2_PR};              // the command recogniser
 constexpr sh2_saves SAVES_060A368C{14};                          // the movement check
 constexpr sh2_saves SAVES_060A383A{14, 13, 12, 11, 10, SH2_PR};  // the command check, then a word
 constexpr sh2_saves SAVES_060A3A08{14, SH2_PR};                  // the button check, dispatcher, steps
 constexpr sh2_saves SAVES_060A3A7A{14, 13, 12, SH2_PR};          // the sequence check
+constexpr sh2_saves SAVES_060A0400{14, SH2_PR};
+constexpr sh2_saves SAVES_060A0432{14, 13, SH2_PR,
+                                   SH2_MACL};  // also 060A084A, 060A0D90, 060A1180, 060A0ED6...
+constexpr sh2_saves SAVES_060A0568{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A0958{14, 13, 12, SH2_PR, SH2_MACL};  // also 060A0BAE
 }  // namespace stg

@@ -121,6 +121,13 @@ void start_or_chain(sh2_ctx *c, const sh2_reloc *m, const starter &k, uint32_t t
     stores(c, k);
 }
 
+// The setters' shared tail: the longword at R14 + R0 - 60 = R4, PR and R14 popped, return.
+void setter_tail(sh2_ctx *c) {
+    wr32(c->r[14] + c->r[0] - 60u, c->r[4]);
+    pop_saves(c, stg::SAVES_0609FE02);
+    RTS(c);
+}
+
 }  // namespace
 
 // 0609FE02 (canonical): action 23, common mode 19, X speed 6.0.
@@ -133,8 +140,8 @@ SH2_BODY(stg_0609FE34, stg::F_0609FE34)
 void stg_0609FE34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     start(c, m, K_FE34);
 }
-// 0609FE66 (canonical): action 184, mode 27, back onto the floor; the carried speed cleared through the
-// shared tail.
+// 0609FE66 (canonical): action 184, mode 27, back onto the floor; the carried speed cleared by the
+// shared tail, run in place (ST043.BIN jumps to it at 0609FE90; other holders have no entry there).
 SH2_BODY(stg_0609FE66, stg::F_0609FE66)
 void stg_0609FE66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, stg::SAVES_0609FE02);
@@ -149,14 +156,12 @@ void stg_0609FE66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     wr8(a + act::CROUCH, 0);
     c->r[0] = act::CROUCH;
     c->r[4] = 0;
-    GJUMP(c, img(m, stg::F_0609FE90));
+    setter_tail(c);
 }
 // 0609FE90 (canonical): the shared tail: the longword at R14 + R0 - 60 = R4, PR and R14 popped, return.
 SH2_BODY(stg_0609FE90, stg::F_0609FE90)
 void stg_0609FE90(sh2_ctx *c, const sh2_reloc *, uint32_t) {
-    wr32(c->r[14] + c->r[0] - 60u, c->r[4]);
-    pop_saves(c, stg::SAVES_0609FE02);
-    RTS(c);
+    setter_tail(c);
 }
 // 0609FE9A (canonical): action 192, mode 28.
 SH2_BODY(stg_0609FE9A, stg::F_0609FE9A)

@@ -5,3 +5,9 @@
 void st043_0609FDF4(sh2_ctx *c);
 
 SH2_SAME(0x0609FDF4, st043_0609FDF4)
+
+void st043_060A03B6(sh2_ctx *c);
+
+// 060A03B6: the lane change's motion, the code other stages hold. The other motion routines are held
+// bodies (guest/common/stage_held_st043_type_b_modes.cpp).
+SH2_SAME(0x060A03B6, st043_060A03B6)
