@@ -669,9 +669,9 @@ namespace stg {
 constexpr uint32_t F_0609FE02 = 0x0609FE02u;  // setter: action 23, the dash to facing 0's side
 constexpr uint32_t F_0609FE34 = 0x0609FE34u;  // setter: action 24, the step back
 constexpr uint32_t F_0609FE66 = 0x0609FE66u;  // setter: action 184, mode 27, onto the floor
+constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // the setters' tail: +(R0 - 60) of R14 = R4, PR and R14 popped
 constexpr uint32_t F_0609FE9A = 0x0609FE9Au;  // setter: action 192, mode 28
 constexpr uint32_t F_0609FEC6 = 0x0609FEC6u;  // setter: the gauge charge (action 52)
-constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // the setters' tail: +(R0 - 60) of R14 = R4, PR and R14 popped
 constexpr uint32_t F_0609FED0 = 0x0609FED0u;  // the gauge charge's setter after its action reset
 constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // setter: action 64, mode 29
 constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // the action-64 setter after both resets
@@ -706,42 +706,51 @@ constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // case 116: the debris's fields f
 constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // case 116: the debris's fields from its second mark on
 constexpr uint32_t F_060A0D90 = 0x060A0D90u;  // motion routine (case 126)
 constexpr uint32_t F_060A0ED6 = 0x060A0ED6u;  // motion routine (case 136)
+constexpr uint32_t F_060A0FF0 = 0x060A0FF0u;  // the effect child from its X speed on (R0 = 136, R3 = 8, R4 =
+                                              // 0, R13 the actor, R14 the child).
 constexpr uint32_t F_060A102E = 0x060A102Eu;  // motion routine (case 146)
+constexpr uint32_t F_060A10DE =
+    0x060A10DEu;  // the part from its type byte on (R0 = 186, R4 = 0, R13 the actor, R14 the part).
+constexpr uint32_t F_060A10EE = 0x060A10EEu;  // the part from its mode on (R0 = 263, R3 = 0x1840, R5 = 6).
 constexpr uint32_t F_060A1180 = 0x060A1180u;  // motion routine (case 156, through R3)
 constexpr uint32_t F_060A135E = 0x060A135Eu;  // motion routine (case 166)
 constexpr uint32_t F_060A15B2 = 0x060A15B2u;  // motion routine (case 176)
-constexpr uint32_t F_060A16C0 = 0x060A16C0u;  // motion routine (case 186)
-constexpr uint32_t F_060A1910 = 0x060A1910u;  // motion routine (case 196)
-constexpr uint32_t F_060A1BF4 = 0x060A1BF4u;  // motion routine (case 206)
-constexpr uint32_t F_060A1CA4 = 0x060A1CA4u;  // motion routine (case 216)
-constexpr uint32_t F_060A1D9E = 0x060A1D9Eu;  // motion routine (case 226)
-constexpr uint32_t F_060A2066 = 0x060A2066u;  // motion routine (case 236)
-constexpr uint32_t F_060A22D4 = 0x060A22D4u;  // motion routine (case 246)
-constexpr uint32_t F_060A2500 = 0x060A2500u;  // motion routine (case 256)
-constexpr uint32_t F_060A363E = 0x060A363Eu;  // the command recogniser, R4 = the actor
-constexpr uint32_t F_060A3642 = 0x060A3642u;  // the recogniser past its pushes of R14 and R13
-constexpr uint32_t F_060A368C = 0x060A368Cu;  // the movement check (check bit 0)
-constexpr uint32_t F_060A3696 = 0x060A3696u;  // the movement check with R14 pushed, R5 = held, R3 = lanes
-constexpr uint32_t F_060A383A = 0x060A383Au;  // the command check (check bit 1)
-constexpr uint32_t F_060A3A08 = 0x060A3A08u;  // the button check (check bit 3)
-constexpr uint32_t F_060A3A7A = 0x060A3A7Au;  // the sequence check (check bit 2)
-constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // the sequence check's result exit (R0 = R12)
-constexpr uint32_t F_060A3BB8 = 0x060A3BB8u;  // the check dispatcher
-constexpr uint32_t F_060A3C1A = 0x060A3C1Au;  // the motion step
-constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // the motion step's call of the routine in R3
-constexpr uint32_t F_060A3DBE = 0x060A3DBEu;  // the action step
-constexpr uint32_t SEQ_CASES = 0x060A3C3Eu;   // base of the motion step's call cases
-constexpr uint32_t SEQ_MODES = 0x060A3C40u;   // s16 x 22: the case of motion modes 26-47, from SEQ_CASES
-constexpr uint32_t F_060A47B8 = 0x060A47B8u;  // the stage's effect object from the spawn request R4
-constexpr sh2_saves SAVES_0609FE02{14, SH2_PR};                  // every setter
-constexpr sh2_saves SAVES_060A363E{14, 13, SH2_PR};              // the command recogniser
-constexpr sh2_saves SAVES_060A368C{14};                          // the movement check
-constexpr sh2_saves SAVES_060A383A{14, 13, 12, 11, 10, SH2_PR};  // the command check, then a word
-constexpr sh2_saves SAVES_060A3A08{14, SH2_PR};                  // the button check, dispatcher, steps
-constexpr sh2_saves SAVES_060A3A7A{14, 13, 12, SH2_PR};          // the sequence check
+constexpr uint32_t F_060A1616 =
+    0x060A1616u;  // after the allocation (T set when it failed, R13 the actor, R14 the strike).
+constexpr uint32_t F_060A1646 = 0x060A1646u;  // the strike from its colour on (R0 = 160, R4 = 0).
+constexpr uint32_t F_060A169C =
+    0x060A169Cu;  // the strike from its second mark on (R0 = 261, R5 = the strike).
+constexpr uint32_t F_060A16C0 = 0x060A16C0u;     // motion routine (case 186)
+constexpr uint32_t F_060A1910 = 0x060A1910u;     // motion routine (case 196)
+constexpr uint32_t F_060A1BF4 = 0x060A1BF4u;     // motion routine (case 206)
+constexpr uint32_t F_060A1CA4 = 0x060A1CA4u;     // motion routine (case 216)
+constexpr uint32_t F_060A1D9E = 0x060A1D9Eu;     // motion routine (case 226)
+constexpr uint32_t F_060A2066 = 0x060A2066u;     // motion routine (case 236)
+constexpr uint32_t F_060A22D4 = 0x060A22D4u;     // motion routine (case 246)
+constexpr uint32_t F_060A2500 = 0x060A2500u;     // motion routine (case 256)
+constexpr uint32_t F_060A363E = 0x060A363Eu;     // the command recogniser, R4 = the actor
+constexpr uint32_t F_060A3642 = 0x060A3642u;     // the recogniser past its pushes of R14 and R13
+constexpr uint32_t F_060A368C = 0x060A368Cu;     // the movement check (check bit 0)
+constexpr uint32_t F_060A3696 = 0x060A3696u;     // the movement check with R14 pushed, R5 = held, R3 = lanes
+constexpr uint32_t F_060A383A = 0x060A383Au;     // the command check (check bit 1)
+constexpr uint32_t F_060A3A08 = 0x060A3A08u;     // the button check (check bit 3)
+constexpr uint32_t F_060A3A7A = 0x060A3A7Au;     // the sequence check (check bit 2)
+constexpr uint32_t F_060A3B30 = 0x060A3B30u;     // the sequence check's result exit (R0 = R12)
+constexpr uint32_t F_060A3BB8 = 0x060A3BB8u;     // the check dispatcher
+constexpr uint32_t F_060A3C1A = 0x060A3C1Au;     // the motion step
+constexpr uint32_t F_060A3CDC = 0x060A3CDCu;     // the motion step's call of the routine in R3
+constexpr uint32_t F_060A3DBE = 0x060A3DBEu;     // the action step
+constexpr uint32_t F_060A47B8 = 0x060A47B8u;     // the stage's effect object from the spawn request R4
+constexpr uint32_t SEQ_CASES = 0x060A3C3Eu;      // base of the motion step's call cases
+constexpr uint32_t SEQ_MODES = 0x060A3C40u;      // s16 x 22: the case of motion modes 26-47, from SEQ_CASES
+constexpr sh2_saves SAVES_0609FE02{14, SH2_PR};  // every setter
 constexpr sh2_saves SAVES_060A0400{14, SH2_PR};
-constexpr sh2_saves SAVES_060A0432{14, 13, SH2_PR,
-                                   SH2_MACL};  // also 060A084A, 060A0D90, 060A1180, 060A0ED6...
+constexpr sh2_saves SAVES_060A0432{14, 13, SH2_PR, SH2_MACL};  // also the modes of 060A084A, 0D90, 0ED6, 1180
 constexpr sh2_saves SAVES_060A0568{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A0958{14, 13, 12, SH2_PR, SH2_MACL};  // also 060A0BAE
+constexpr sh2_saves SAVES_060A363E{14, 13, SH2_PR};                // the command recogniser
+constexpr sh2_saves SAVES_060A368C{14};                            // the movement check
+constexpr sh2_saves SAVES_060A383A{14, 13, 12, 11, 10, SH2_PR};    // the command check, then a word
+constexpr sh2_saves SAVES_060A3A08{14, SH2_PR};                    // the button check, dispatcher, steps
+constexpr sh2_saves SAVES_060A3A7A{14, 13, 12, SH2_PR};            // the sequence check
 }  // namespace stg
