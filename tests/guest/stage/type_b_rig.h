@@ -13,6 +13,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "harness/guest_fixture.h"
+#include "stage/type_b_calls.h"
 
 constexpr uint32_t TB_A = 0x060C6000u;                                          // the actor
 constexpr uint32_t TB_C1 = 0x060C7000u, TB_C2 = 0x060C7200u;                    // children handed out
@@ -70,14 +71,6 @@ inline void tb_rig(guest_fixture &f, uint8_t facing, uint8_t frame, uint16_t tim
                        stg::F_060A0244 + shift, stg::F_060A47B8 + shift, game::F_0606ABD6})
         f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });  // the argument register spent
     f.c.r[4] = TB_A;
-}
-
-// The calls to `addr`, in order, with the registers they were entered with.
-inline std::vector<call_rec> tb_calls_to(const guest_fixture &f, uint32_t addr) {
-    std::vector<call_rec> v;
-    for (const call_rec &r : f.calls)
-        if (r.addr == addr) v.push_back(r);
-    return v;
 }
 
 // The calls of one created child, in order: the count, the allocation and the five block services.
