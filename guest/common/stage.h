@@ -811,8 +811,7 @@ constexpr uint32_t F_060A298E =
     0x060A298Eu;  // the third copy after the size divisions (R0 = the size word, R1 = 42, R3 = 0x1840, R4 =
 constexpr uint32_t F_060A2A36 =
     0x060A2A36u;  // the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
-constexpr uint32_t F_060A2B88 = 0x060A2B88u;  // the fourth copy's delay slot of the absolute value (R0, R4 as
-                                              // found: R4 &= R0, the X from R0).
+constexpr uint32_t F_060A2B88 = 0x060A2B88u;  // found: R4 &= R0, the X from R0).
 constexpr uint32_t F_060A2BE2 =
     0x060A2BE2u;  // the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
 constexpr uint32_t F_060A2CF0 =
@@ -844,10 +843,18 @@ constexpr uint32_t F_060A3BB8 = 0x060A3BB8u;  // the check dispatcher
 constexpr uint32_t F_060A3C1A = 0x060A3C1Au;  // the motion step
 constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // the motion step's call of the routine in R3
 constexpr uint32_t F_060A3DBE = 0x060A3DBEu;  // the action step
-constexpr uint32_t F_060A47B8 = 0x060A47B8u;  // the stage's effect object from the spawn request R4
-constexpr uint32_t AIR_JUMP = 0x0606ABD6u;    // GAME.BIN's further directional jump in the air
-constexpr uint32_t SEQ_CASES = 0x060A3C3Eu;   // base of the motion step's call cases
-constexpr uint32_t SEQ_MODES = 0x060A3C40u;   // s16 x 22: the case of motion modes 26-47, from SEQ_CASES
+constexpr uint32_t F_060A3E36 = 0x060A3E36u;  // the control task's handler, R4 = its record.
+constexpr uint32_t F_060A3F08 =
+    0x060A3F08u;  // state 16 past the retarget (R14 = the record, R13 = the actor, T = 1 when there is no
+constexpr uint32_t F_060A3FB2 = 0x060A3FB2u;     // the control task's engagement chooser
+constexpr uint32_t F_060A43D8 = 0x060A43D8u;     // the control task's close-combat step
+constexpr uint32_t F_060A45B2 = 0x060A45B2u;     // the charge effect's handler
+constexpr uint32_t F_060A47B8 = 0x060A47B8u;     // the stage's effect object from the spawn request R4
+constexpr uint32_t AIR_JUMP = 0x0606ABD6u;       // GAME.BIN's further directional jump in the air
+constexpr uint32_t OBJECT_HOLD = 0x0601DD6Du;    // u8 object-update hold (kernel)
+constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t SEQ_CASES = 0x060A3C3Eu;      // base of the motion step's call cases
+constexpr uint32_t SEQ_MODES = 0x060A3C40u;      // s16 x 22: the case of motion modes 26-47, from SEQ_CASES
 constexpr sh2_saves SAVES_0609FE02{14, SH2_PR};  // every setter
 constexpr sh2_saves SAVES_060A0400{14, SH2_PR};
 constexpr sh2_saves SAVES_060A0432{14, 13, SH2_PR, SH2_MACL};  // also the modes of 060A084A, 0D90, 0ED6, 1180
@@ -867,4 +874,9 @@ constexpr sh2_saves SAVES_060A368C{14};                                         
 constexpr sh2_saves SAVES_060A383A{14, 13, 12, 11, 10, SH2_PR};  // the command check, then a word
 constexpr sh2_saves SAVES_060A3A08{14, SH2_PR};                  // the button check, dispatcher, steps
 constexpr sh2_saves SAVES_060A3A7A{14, 13, 12, SH2_PR};          // the sequence check
+constexpr sh2_saves SAVES_060A3E36{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060A3FB2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060A43D8{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060A45B2{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A47B8{14, 13, SH2_PR};
 }  // namespace stg

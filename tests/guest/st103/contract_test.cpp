@@ -30,6 +30,7 @@ const std::vector<sh2_contract> st103_rows = {
 #include "contract_rows_type_b_modes.inc"
 #include "contract_rows_type_b_launch.inc"
 #include "contract_rows_type_b_flight.inc"
+#include "contract_rows_type_b_control.inc"
 };
 
 TEST(St103Contract, Descriptor) {
