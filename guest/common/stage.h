@@ -700,6 +700,7 @@ constexpr uint32_t F_060A0432 = 0x060A0432u;  // motion routine (case 56)
 constexpr uint32_t F_060A0568 = 0x060A0568u;  // motion routine (case 66)
 constexpr uint32_t F_060A0774 = 0x060A0774u;  // motion routine: the gauge charge (case 86)
 constexpr uint32_t F_060A084A = 0x060A084Au;  // motion routine (case 96)
+constexpr uint32_t F_060A0852 = 0x060A0852u;  // case 96 past its pushes of R14, R13 and PR (R0 = 88)
 constexpr uint32_t F_060A0958 = 0x060A0958u;  // motion routine (case 106)
 constexpr uint32_t F_060A0BAE = 0x060A0BAEu;  // motion routine (case 116)
 constexpr uint32_t F_060A0C18 = 0x060A0C18u;  // case 116 after the debris's animation block service

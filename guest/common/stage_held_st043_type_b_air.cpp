@@ -7,7 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st043/moves.h"
+#include "guest/common/stage_st043_moves.h"
 #include "guest/common/stage_st043_type_b.h"
 #include "runtime/sh2_unit.h"
 

@@ -246,9 +246,13 @@ void stg_060A0774(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060A084A: one ground strike 48.0 in front on frame 2's first tick, owned, then sound 32.
-SH2_BODY(stg_060A084A, stg::F_060A084A)
-void stg_060A084A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, stg::SAVES_060A0432);
+// 060A0852 is the routine past its pushes of R14, R13 and PR (R0 = 88): MACL pushed, R13 = the actor.
+SH2_BODY(stg_060A084A, stg::F_060A084A, stg::F_060A0852)
+void stg_060A084A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_060A0852)
+        push_saves(c, stg::SAVES_060A0432, 3);
+    else
+        push_saves(c, stg::SAVES_060A0432);
     c->r[13] = c->r[4];
     if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0432, c->r[13]);
     if (at(c->r[13], 2, 0)) {

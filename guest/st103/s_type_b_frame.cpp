@@ -2,7 +2,7 @@
 // button-sequence step, the check dispatcher, the checks, the motion step and the action step are
 // held bodies, guest/common/stage_held_st043_type_b_frame.cpp): the inner points of the checks that
 // are entries of this stage alone, and the routines of this area that other stages share: mode 26, a
-// set-up, an empty routine and the type C character's exit.
+// set-up, an empty routine and the type C character's exit; and an exit of motion mode 33.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/game/game.h"
@@ -45,4 +45,11 @@ SH2_ENTRY void st103_060A3F08(sh2_ctx *c) {
     c->r[0] = 1;
     pop_saves(c, stg::SAVES_060A3A7A);
     RTS(c);
+}
+
+// 060A0FF0: motion mode 33's exit at the animation's end (R4 = the actor, the five saves pushed): the
+// frame popped, then GAME.BIN's standing setter.
+SH2_ENTRY void st103_060A0FF0(sh2_ctx *c) {
+    pop_saves(c, stg::SAVES_060A0958);
+    GJUMP(c, game::F_0606AA00);
 }
