@@ -90,8 +90,9 @@ TEST(St103TypeBChecks, InnerEntries) {
         f.fill(A, A + act::SIZE, 0x11);
         push_frame(f, 5, 1);
         const uint32_t sp = f.c.r[15] + 28;
-        f.c.r[14] = A, f.c.r[13] = 0, f.c.r[10] = 1;
+        f.c.r[14] = A, f.c.r[13] = 0, f.c.r[10] = 1, f.c.r[4] = 0;
         EXPECT_EQ(gt_hex(f.run_raw(st103::F_060A3CDC)), gt_hex(OWN_PR));
+        EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(A)) << "the delay slot's R4 = R14";
         EXPECT_EQ(f.get8(A + act::COMMANDS + 14), 0u);
         EXPECT_EQ(f.get8(A + act::COMMANDS + 10), 0x11u);
         EXPECT_EQ(f.c.r[0], 1u);
