@@ -673,3 +673,225 @@ constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;                 // GAME.BIN: action
 constexpr uint32_t F_0609A1CC = 0x0609A1CCu;                 // the ground-attack check, R4 = the actor
 constexpr sh2_saves SAVES_0609A1CC{14, 13, 12, 11, SH2_PR};  // the ground-attack check
 }  // namespace stg
+namespace stg {
+// ST043.BIN's type B character (its sequence-move kind) that other stages hold at a shift (ST103.BIN's
+// type B, 0x42C higher): its per-frame routines (stage_held_st043_type_b_frame.cpp), its setters
+// (stage_held_st043_type_b_setters.cpp), the motion routines they reach, and the motion step's case
+// table in the image.
+// F_060A0104 (above, another stage's address): the action-169 setter with the payment routine in R3
+// F_060A0244 (above, another stage's address): setter: action 53, mode 41 (free flight)
+constexpr uint32_t F_0607C074 = 0x0607C074u;  // handler of the spinning hit-effect object
+constexpr uint32_t F_0607DBEE = 0x0607DBEEu;  // handler of a beam carrier (one upright beam)
+constexpr uint32_t F_0609FE02 = 0x0609FE02u;  // setter: action 23, the dash to facing 0's side
+constexpr uint32_t F_0609FE34 = 0x0609FE34u;  // setter: action 24, the step back
+constexpr uint32_t F_0609FE66 = 0x0609FE66u;  // setter: action 184, mode 27, onto the floor
+constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // the setters' tail: +(R0 - 60) of R14 = R4, PR and R14 popped
+constexpr uint32_t F_0609FE9A = 0x0609FE9Au;  // setter: action 192, mode 28
+constexpr uint32_t F_0609FEC6 = 0x0609FEC6u;  // setter: the gauge charge (action 52)
+constexpr uint32_t F_0609FED0 = 0x0609FED0u;  // the gauge charge's setter after its action reset
+constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // setter: action 64, mode 29
+constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // the action-64 setter after both resets
+constexpr uint32_t F_0609FF40 = 0x0609FF40u;  // setter: the depth-lane change (action 50)
+constexpr uint32_t F_0609FFE6 = 0x0609FFE6u;  // setter: action 160
+constexpr uint32_t F_060A0016 = 0x060A0016u;  // setter: action 161
+constexpr uint32_t F_060A006C = 0x060A006Cu;  // setter: action 162
+constexpr uint32_t F_060A009C = 0x060A009Cu;  // setter: action 163
+constexpr uint32_t F_060A00CC = 0x060A00CCu;  // setter: action 168
+constexpr uint32_t F_060A00FC = 0x060A00FCu;  // setter: action 169
+constexpr uint32_t F_060A012C = 0x060A012Cu;  // setter: action 224, mode 39 (16 points)
+constexpr uint32_t F_060A0166 = 0x060A0166u;  // setter: action 225, mode 40 (4 points)
+constexpr uint32_t F_060A01BC = 0x060A01BCu;  // setter: action 176, mode 37 (16 points)
+constexpr uint32_t F_060A0200 = 0x060A0200u;  // setter: action 178, mode 38 (4 points)
+constexpr uint32_t F_060A0270 = 0x060A0270u;  // setter: action 216, mode 42
+constexpr uint32_t F_060A0298 = 0x060A0298u;  // setter: action 219, mode 43
+constexpr uint32_t F_060A02D8 = 0x060A02D8u;  // setter: action 220, mode 44 (32 points)
+constexpr uint32_t F_060A030E = 0x060A030Eu;  // setter: action 221, mode 45 (32 points)
+constexpr uint32_t F_060A0344 = 0x060A0344u;  // setter: action 221, mode 46 (32 points)
+constexpr uint32_t F_060A037A = 0x060A037Au;  // setter: action 226, mode 47 (64 points)
+constexpr uint32_t F_060A03B6 = 0x060A03B6u;  // motion routine (case 46)
+constexpr uint32_t F_060A0400 = 0x060A0400u;  // motion routine (case 76)
+constexpr uint32_t F_060A0432 = 0x060A0432u;  // motion routine (case 56)
+constexpr uint32_t F_060A0568 = 0x060A0568u;  // motion routine (case 66)
+constexpr uint32_t F_060A0774 = 0x060A0774u;  // motion routine: the gauge charge (case 86)
+constexpr uint32_t F_060A084A = 0x060A084Au;  // motion routine (case 96)
+constexpr uint32_t F_060A0852 = 0x060A0852u;  // case 96 past its pushes of R14, R13 and PR (R0 = 88)
+constexpr uint32_t F_060A0958 = 0x060A0958u;  // motion routine (case 106)
+constexpr uint32_t F_060A0BAE = 0x060A0BAEu;  // motion routine (case 116)
+constexpr uint32_t F_060A0C18 = 0x060A0C18u;  // case 116 after the debris's animation block service
+constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  // case 116: the debris's fields from its depth on
+constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // case 116: the debris's fields from its scale word on
+constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // case 116: the debris's fields from its second mark on
+constexpr uint32_t F_060A0D90 = 0x060A0D90u;  // motion routine (case 126)
+constexpr uint32_t F_060A0ED6 = 0x060A0ED6u;  // motion routine (case 136)
+constexpr uint32_t F_060A0FF0 = 0x060A0FF0u;  // 0, R13 the actor, R14 the child).
+constexpr uint32_t F_060A102E = 0x060A102Eu;  // motion routine (case 146)
+constexpr uint32_t F_060A10DE =
+    0x060A10DEu;  // the part from its type byte on (R0 = 186, R4 = 0, R13 the actor, R14 the part).
+constexpr uint32_t F_060A10EE = 0x060A10EEu;  // the part from its mode on (R0 = 263, R3 = 0x1840, R5 = 6).
+constexpr uint32_t F_060A1180 = 0x060A1180u;  // motion routine (case 156, through R3)
+constexpr uint32_t F_060A135E = 0x060A135Eu;  // motion routine (case 166)
+constexpr uint32_t F_060A1424 =
+    0x060A1424u;  // after the child's box block service (R13 the actor, R14 the child, frame and locals).
+constexpr uint32_t F_060A1432 = 0x060A1432u;  // after the child's last block service.
+constexpr uint32_t F_060A1464 =
+    0x060A1464u;  // the child's X from R2 (the actor's X) less 4 x R3 (s x scale x 0x1000) on.
+constexpr uint32_t F_060A1496 = 0x060A1496u;  // the child's height speed from R3 (the cosine) on; R12 = 0.
+constexpr uint32_t F_060A14CA = 0x060A14CAu;  // the child's +182 on (R12 = 0).
+constexpr uint32_t F_060A1570 =
+    0x060A1570u;  // the flash's spawn from the filled request in R4, then the landing test.
+constexpr uint32_t F_060A15B2 = 0x060A15B2u;  // motion routine (case 176)
+constexpr uint32_t F_060A1616 =
+    0x060A1616u;  // after the allocation (T set when it failed, R13 the actor, R14 the strike).
+constexpr uint32_t F_060A1646 = 0x060A1646u;  // the strike from its colour on (R0 = 160, R4 = 0).
+constexpr uint32_t F_060A169C =
+    0x060A169Cu;  // the strike from its second mark on (R0 = 261, R5 = the strike).
+constexpr uint32_t F_060A16C0 = 0x060A16C0u;  // motion routine (case 186)
+constexpr uint32_t F_060A16CC =
+    0x060A16CCu;  // R14 to PR pushed, R13 the actor, R0 = 88: the rest of the frame, then the end test.
+constexpr uint32_t F_060A172C = 0x060A172Cu;  // frame 2 found (full frame): the timer test on.
+constexpr uint32_t F_060A175C =
+    0x060A175Cu;  // the record count through R3 (R4 = 320) on; the sine and cosine under the frame.
+constexpr uint32_t F_060A1796 =
+    0x060A1796u;  // after the part block's service: R4 = 196, the last block service on.
+constexpr uint32_t F_060A17EC = 0x060A17ECu;  // the child's height on (R12 = 0).
+constexpr uint32_t F_060A17FC = 0x060A17FCu;  // the child's height speed from the cosine under the frame on.
+constexpr uint32_t F_060A180A = 0x060A180Au;  // the child's accelerations (R12 = 0) on.
+constexpr uint32_t F_060A1830 = 0x060A1830u;  // the child's scale word on.
+constexpr uint32_t F_060A183C = 0x060A183Cu;  // the child's second mark (R0 = 261 into R5) on.
+constexpr uint32_t F_060A186E =
+    0x060A186Eu;  // the flash's request from the child's scale word on (R4 the request, R0 = 164).
+constexpr uint32_t F_060A1874 = 0x060A1874u;  // the request's scale word from R3 and action from R2 on.
+constexpr uint32_t F_060A18FA =
+    0x060A18FAu;  // an exit no routine reaches: R14 = the word at R15, 12 bytes dropped, then MACL, PR, R12,
+constexpr uint32_t F_060A1910 = 0x060A1910u;  // motion routine (case 196)
+constexpr uint32_t F_060A193E =
+    0x060A193Eu;  // the left step's outcome (T = the X speed above -6.0, R0 = 136, R4 = -0.375, R12 = 1).
+constexpr uint32_t F_060A1948 = 0x060A1948u;  // the left step's facing (R12 = 1), then the right step.
+constexpr uint32_t F_060A1974 =
+    0x060A1974u;  // the height steps (R0 = the held word, R4/R5 the steps, R6 = 0x20).
+constexpr uint32_t F_060A19AA = 0x060A19AAu;  // the depth steps (R0 = 418, R4/R5 the steps).
+constexpr uint32_t F_060A19E6 =
+    0x060A19E6u;  // the X damping's input test (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0).
+constexpr uint32_t F_060A19EE = 0x060A19EEu;  // the damping from T = no horizontal input.
+constexpr uint32_t F_060A1A30 =
+    0x060A1A30u;  // the X damping's zeroing (R3 = the damped speed, R6 = 0xFFFF0000, R13 = 0).
+constexpr uint32_t F_060A1A62 = 0x060A1A62u;  // the height damping's zeroing from T (R13 = 0).
+constexpr uint32_t F_060A1A74 =
+    0x060A1A74u;  // the depth damping (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0), then the move.
+constexpr uint32_t F_060A1AA4 =
+    0x060A1AA4u;  // the move from the X store (R0 = 124, R2 = X, R3 = the X speed, R4 = the ceiling).
+constexpr uint32_t F_060A1AD4 = 0x060A1AD4u;  // the near depth bound from T (R4 = the bound), then the rest.
+constexpr uint32_t F_060A1B34 =
+    0x060A1B34u;  // the switch for an X speed of 0 (R0 = the action byte as loaded).
+constexpr uint32_t F_060A1B6E = 0x060A1B6Eu;  // the commands from slot 12's test (R0 = its completed byte).
+constexpr uint32_t F_060A1B98 = 0x060A1B98u;  // the clear of R14 + R0 (R13 = 0), then the buttons.
+constexpr uint32_t F_060A1BF4 = 0x060A1BF4u;  // motion routine (case 206)
+constexpr uint32_t F_060A1C08 =
+    0x060A1C08u;  // the climb of frame 16 (R0 = 128, R3 = -8.0, R14 the actor), then the end test.
+constexpr uint32_t F_060A1C4C =
+    0x060A1C4Cu;  // the trail effect's request from its last zero speed (R0 = 164, R1 = 0, R4 = the request,
+constexpr uint32_t F_060A1C78 =
+    0x060A1C78u;  // its drawing order (R0 = 174, R4 = the request), the spawn and the count.
+constexpr uint32_t F_060A1CA0 = 0x060A1CA0u;  // return sequence: R14 popped, return
+constexpr uint32_t F_060A1CA4 = 0x060A1CA4u;  // motion routine (case 216)
+constexpr uint32_t F_060A1CE0 = 0x060A1CE0u;  // from its frame test (R13 the actor).
+constexpr uint32_t F_060A1D16 =
+    0x060A1D16u;  // from the animation block's set-up (R2 = its routine, R4 = the child).
+constexpr uint32_t F_060A1D4C = 0x060A1D4Cu;  // from the colour (R0 = 108, R3 = 0x1850, R4 = 0).
+constexpr uint32_t F_060A1D82 = 0x060A1D82u;  // from the X speed (R0 = 140).
+constexpr uint32_t F_060A1D9E = 0x060A1D9Eu;  // motion routine (case 226)
+constexpr uint32_t F_060A1DA4 = 0x060A1DA4u;  // the rest of its frame (R14 and R13 pushed, R13 the actor).
+constexpr uint32_t F_060A1DBE =
+    0x060A1DBEu;  // from its size base (R0 = the end flag, R10 = 256, R11 = the stat byte).
+constexpr uint32_t F_060A1E3A = 0x060A1E3Au;  // its trail effect's request (R0 = 124, R4 = the request).
+constexpr uint32_t F_060A1E7A =
+    0x060A1E7Au;  // the request's facing (R1) and drawing order, the spawn, then the burst.
+constexpr uint32_t F_060A2066 = 0x060A2066u;  // motion routine (case 236)
+constexpr uint32_t F_060A217C =
+    0x060A217Cu;  // the spray child's allocation (R2 = the routine, R5, R6, R7 its arguments but R4 = R12).
+constexpr uint32_t F_060A21DE = 0x060A21DEu;  // the spray child from its height (R0 = 124, R4 = 0, R5 = 256).
+constexpr uint32_t F_060A22D4 = 0x060A22D4u;  // motion routine (case 246)
+constexpr uint32_t F_060A2360 = 0x060A2360u;  // from the angle (R0 = 84, R3 = 0x3FF).
+constexpr uint32_t F_060A23C0 =
+    0x060A23C0u;  // the child's fields (R2 = 1, R11 = 256, R12 = K, R14 the child).
+constexpr uint32_t F_060A2500 = 0x060A2500u;  // motion routine (case 256)
+constexpr uint32_t F_060A2506 = 0x060A2506u;  // the same with R14, R13 and R12 pushed.
+constexpr uint32_t F_060A25B6 =
+    0x060A25B6u;  // Inside the ring loop (the driver's frame and registers, R14 the request).
+constexpr uint32_t F_060A2798 =
+    0x060A2798u;  // the second copy's height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s).
+constexpr uint32_t F_060A27B0 =
+    0x060A27B0u;  // the second copy after the height division (R0 = the quotient, R2 = the centre height).
+constexpr uint32_t F_060A298E =
+    0x060A298Eu;  // the third copy after the size divisions (R0 = the size word, R1 = 42, R3 = 0x1840, R4 =
+constexpr uint32_t F_060A2A36 =
+    0x060A2A36u;  // the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
+constexpr uint32_t F_060A2B88 = 0x060A2B88u;  // found: R4 &= R0, the X from R0).
+constexpr uint32_t F_060A2BE2 =
+    0x060A2BE2u;  // the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
+constexpr uint32_t F_060A2CF0 =
+    0x060A2CF0u;  // the further copy after the size divisions (R0 = the size word).
+constexpr uint32_t F_060A2D66 =
+    0x060A2D66u;  // the further copy's scatter height (R1 = the height, R3 = +164 * 0x3000).
+constexpr uint32_t F_060A2F40 =
+    0x060A2F40u;  // Inside the launch (the driver's frame and registers, R14 the child).
+constexpr uint32_t F_060A2FBA =
+    0x060A2FBAu;  // body A's store of +261 (R0 = 261, R2 = the byte, R3 = the stat copy, R5 = the child).
+constexpr uint32_t F_060A30C8 =
+    0x060A30C8u;  // body B's centre height (R0 = 128, R3 = +168 * 0x3000, R4 = +168).
+constexpr uint32_t F_060A3224 =
+    0x060A3224u;  // body C's X division (R0 = the sine, R4 = +166, R3 = X - R12, R2 = the division).
+constexpr uint32_t F_060A32D4 =
+    0x060A32D4u;  // body C's owner and stat copy (R3 = the stat copy, R5 = the child).
+constexpr uint32_t F_060A3318 = 0x060A3318u;  // body D without a child: the counter and the angle.
+constexpr uint32_t F_060A33CE = 0x060A33CEu;  // body D from the load of +168 (R0 = 168).
+constexpr uint32_t F_060A35FC = 0x060A35FCu;  // body E from the stat copy's load (R0 = 259, R5 = the child).
+constexpr uint32_t F_060A363E = 0x060A363Eu;  // the command recogniser, R4 = the actor
+constexpr uint32_t F_060A3642 = 0x060A3642u;  // the recogniser past its pushes of R14 and R13
+constexpr uint32_t F_060A368C = 0x060A368Cu;  // the movement check (check bit 0)
+constexpr uint32_t F_060A3696 = 0x060A3696u;  // the movement check with R14 pushed, R5 = held, R3 = lanes
+constexpr uint32_t F_060A383A = 0x060A383Au;  // the command check (check bit 1)
+constexpr uint32_t F_060A3A08 = 0x060A3A08u;  // the button check (check bit 3)
+constexpr uint32_t F_060A3A7A = 0x060A3A7Au;  // the sequence check (check bit 2)
+constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // the sequence check's result exit (R0 = R12)
+constexpr uint32_t F_060A3BB8 = 0x060A3BB8u;  // the check dispatcher
+constexpr uint32_t F_060A3C1A = 0x060A3C1Au;  // the motion step
+constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // the motion step's call of the routine in R3
+constexpr uint32_t F_060A3DBE = 0x060A3DBEu;  // the action step
+constexpr uint32_t F_060A3E36 = 0x060A3E36u;  // the control task's handler, R4 = its record.
+constexpr uint32_t F_060A3F08 =
+    0x060A3F08u;  // state 16 past the retarget (R14 = the record, R13 = the actor, T = 1 when there is no
+constexpr uint32_t F_060A3FB2 = 0x060A3FB2u;     // the control task's engagement chooser
+constexpr uint32_t F_060A43D8 = 0x060A43D8u;     // the control task's close-combat step
+constexpr uint32_t F_060A45B2 = 0x060A45B2u;     // the charge effect's handler
+constexpr uint32_t F_060A47B8 = 0x060A47B8u;     // the stage's effect object from the spawn request R4
+constexpr uint32_t AIR_JUMP = 0x0606ABD6u;       // GAME.BIN's further directional jump in the air
+constexpr uint32_t OBJECT_HOLD = 0x0601DD6Du;    // u8 object-update hold (kernel)
+constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t SEQ_CASES = 0x060A3C3Eu;      // base of the motion step's call cases
+constexpr uint32_t SEQ_MODES = 0x060A3C40u;      // s16 x 22: the case of motion modes 26-47, from SEQ_CASES
+constexpr sh2_saves SAVES_0609FE02{14, SH2_PR};  // every setter
+constexpr sh2_saves SAVES_060A0400{14, SH2_PR};
+constexpr sh2_saves SAVES_060A0432{14, 13, SH2_PR, SH2_MACL};  // also the modes of 060A084A, 0D90, 0ED6, 1180
+constexpr sh2_saves SAVES_060A0568{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A0958{14, 13, 12, SH2_PR, SH2_MACL};  // also 060A0BAE
+constexpr sh2_saves SAVES_060A135E{14, 13, 12, SH2_PR, SH2_MACL};  // then 8 bytes of locals; also 060A16C0
+constexpr sh2_saves SAVES_060A16C0{14, 13, 12, SH2_PR};            // its pushes before its end test
+constexpr sh2_saves SAVES_060A1910{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A1BF4{14, SH2_PR};
+constexpr sh2_saves SAVES_060A1CA4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A1D9E{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // then 8 bytes of locals
+constexpr sh2_saves SAVES_060A2066{14, 13, 12, 11, SH2_PR, SH2_MACL};            // then 8 bytes of locals
+constexpr sh2_saves SAVES_060A22D4{14, 13, 12, 11, SH2_PR, SH2_MACL};            // then 8 bytes of locals
+constexpr sh2_saves SAVES_060A2500{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 20 bytes of locals
+constexpr sh2_saves SAVES_060A363E{14, 13, SH2_PR};                              // the command recogniser
+constexpr sh2_saves SAVES_060A368C{14};                                          // the movement check
+constexpr sh2_saves SAVES_060A383A{14, 13, 12, 11, 10, SH2_PR};  // the command check, then a word
+constexpr sh2_saves SAVES_060A3A08{14, SH2_PR};                  // the button check, dispatcher, steps
+constexpr sh2_saves SAVES_060A3A7A{14, 13, 12, SH2_PR};          // the sequence check
+constexpr sh2_saves SAVES_060A3E36{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060A3FB2{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_060A43D8{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060A45B2{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A47B8{14, 13, SH2_PR};
+}  // namespace stg

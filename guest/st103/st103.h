@@ -11,4 +11,36 @@ namespace st103 {
 // Module image: the file's 84,832 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060ACB60u;
+
+// The event-script step's command table: s16 x 53, the case of command c at COMMAND_BASE + entry c - 2.
+constexpr uint32_t COMMAND_BASE = 0x0609CDCEu;
+constexpr uint32_t COMMANDS = 0x0609CDD4u;
+
+constexpr uint32_t F_0609CD60 = 0x0609CD60u;  // the event-script step of one actor-table slot
+constexpr uint32_t F_0609EAF0 = 0x0609EAF0u;  // the step's exit writing the new command byte (R0 at R2)
+constexpr uint32_t F_0609EAF2 = 0x0609EAF2u;  // the step's common exit: the command byte read again
+constexpr uint32_t F_0609EB2E = 0x0609EB2Eu;  // type A: action 23, the dash
+constexpr uint32_t F_0609EB60 = 0x0609EB60u;  // type A: action 24, the back hop
+constexpr uint32_t F_0609EB9A = 0x0609EB9Au;  // type A: action 161
+constexpr uint32_t F_0609EBE2 = 0x0609EBE2u;  // type A: reaction 184 (action 184 on the floor)
+constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // type A: reaction 184's writes, from the delay slot
+constexpr uint32_t F_0609EC16 = 0x0609EC16u;  // type A: action 216, the leap (mode 26)
+constexpr uint32_t F_0609ECA8 = 0x0609ECA8u;  // type A: action 217, the long leap (mode 26)
+constexpr uint32_t F_0609ECF2 = 0x0609ECF2u;  // type A: action 218, the rush (mode 27)
+constexpr uint32_t F_0609ED26 = 0x0609ED26u;  // type A: action 219, the rush (mode 27)
+constexpr uint32_t F_0609ED5A = 0x0609ED5Au;  // type A: action 222 at 3.0 (mode 28)
+constexpr uint32_t F_0609ED88 = 0x0609ED88u;  // type A: action 222 at 6.0 (mode 28)
+constexpr uint32_t F_0609EDEC = 0x0609EDECu;  // type A: action 221, the charged shot (mode 29), paid
+constexpr uint32_t F_0609EF40 = 0x0609EF40u;  // type A: motion mode 27, the rush
+constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // type A: mode 27 from its move of X on (R6 = the speed)
+constexpr uint32_t F_0609FA18 = 0x0609FA18u;  // type A: the button moves (check bit 3)
+constexpr uint32_t F_0609FAB0 = 0x0609FAB0u;  // type A: the button moves' return point after a setter
+
+constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // type B: the ground control's unused exit to action 40
+constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // type B: the command moves from a delay slot
+constexpr uint32_t F_060A3F08 = 0x060A3F08u;  // type B: the sequence moves' common tail
+
+constexpr sh2_saves SAVES_0609CD60{8, SH2_PR};   // the event-script step, then 36 bytes of frame
+constexpr sh2_saves SAVES_0609EB2E{14, SH2_PR};  // every type A setter
+constexpr sh2_saves SAVES_0609FA18{SH2_PR};      // the button moves, then a word for the held word
 }  // namespace st103

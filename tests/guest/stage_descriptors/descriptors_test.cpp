@@ -14,7 +14,6 @@
 #include "guest/st093/module.h"
 #include "guest/st101/module.h"
 #include "guest/st102/module.h"
-#include "guest/st103/module.h"
 #include "guest/st111/module.h"
 #include "guest/st121/module.h"
 #include "guest/st122/module.h"
@@ -70,7 +69,6 @@ const registered kStages[] = {
     {&st093_module, "ST093.BIN", st093::IMAGE_END, 0, st093_funcs, &st093_func_count, st093_bindings},
     {&st101_module, "ST101.BIN", st101::IMAGE_END, 39528, st101_funcs, &st101_func_count, st101_bindings},
     {&st102_module, "ST102.BIN", st102::IMAGE_END, 16692, st102_funcs, &st102_func_count, st102_bindings},
-    {&st103_module, "ST103.BIN", st103::IMAGE_END, 84832, st103_funcs, &st103_func_count, st103_bindings},
     {&st111_module, "ST111.BIN", st111::IMAGE_END, 28528, st111_funcs, &st111_func_count, st111_bindings},
     {&st121_module, "ST121.BIN", st121::IMAGE_END, 35124, st121_funcs, &st121_func_count, st121_bindings},
     {&st122_module, "ST122.BIN", st122::IMAGE_END, 75532, st122_funcs, &st122_func_count, st122_bindings},

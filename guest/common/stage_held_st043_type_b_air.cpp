@@ -1,18 +1,14 @@
-// Motion routines of the second fighter kind that throw debris on frame 2's first tick: a child 64.0 in
-// front and 16.0 up, sent at 32 x (sine, -cosine) of a random angle of the steps 320 to 383, owned,
-// then sound 29 and a flash at the child through GAME.BIN's spawn. The airborne one falls, may jump
-// again on a newly pressed 0x10 and lands on its floor; the standing one ends at action 53 with its
-// animation. Both keep R13 the actor, R14 the child, R12 0 while it is filled, and the sine and cosine
-// halfwords at R15 + 4 and R15 + 0 under their frame.
+// Motion routines of ST043.BIN's type B character for modes 38 and 40, written once against ST043.BIN's
+// addresses for the stages that hold the character at a shift (ST103.BIN's type B, 0x42C higher): the air
+// shot and the second flight attack.
 #include <initializer_list>
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/game/game.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st043/moves.h"
-#include "guest/st043/st043.h"
-#include "guest/st043/typeb.h"
+#include "guest/common/stage_st043_moves.h"
+#include "guest/common/stage_st043_type_b.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -21,9 +17,9 @@ constexpr uint32_t DEBRIS_HANDLER = 0x0607B5EAu;  // GAME.BIN's handler of the d
 constexpr uint32_t LOCALS = 8;                    // the cosine and sine words
 
 // The locals and the frame removed.
-inline void unframe(sh2_ctx *c) {
+inline void unframe(sh2_ctx *c, const sh2_reloc *) {
     c->r[15] += LOCALS;
-    pop_saves(c, st043::SAVES_060A135E);
+    pop_saves(c, stg::SAVES_060A135E);
 }
 
 // Where a routine is entered: its heads, then its inner entries (by the step they lie in).
@@ -49,7 +45,7 @@ enum from {
     STAND_REQ_SCALE  // 060A1874: R2 = 16, R3 the child's scale word
 };
 
-void body(sh2_ctx *c, from e) {
+void body(sh2_ctx *c, const sh2_reloc *m, from e) {
     const bool air = e < STAND_HEAD;
     uint32_t a, p;
     switch (e) {
@@ -74,65 +70,65 @@ void body(sh2_ctx *c, from e) {
     case STAND_REQ_SCALE: goto req_scale;
     }
     // The airborne head: the frame, the fall, the further jump, then the throw on its tick.
-    push_saves(c, st043::SAVES_060A135E);
+    push_saves(c, stg::SAVES_060A135E);
     c->r[15] -= LOCALS;
     c->r[13] = c->r[4];
     move_step_x(c->r[13]);
     move_fall(c->r[13]);
     if ((rd16(c->r[13] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[13] + act::AIR_JUMPS) != 0) {
         c->r[4] = c->r[13];
-        GCALL(c, st043::AIR_JUMP, 0x060A13A0u);
+        GCALL(c, stg::AIR_JUMP, img(m, 0x060A13A0u));
     }
     a = c->r[13];
     if (rd8(a + act::FRAME) != 2 || rd16(a + act::FRAME_TIMER) != 0) goto landing;
     goto draw;
 stand:
-    push_saves(c, st043::SAVES_060A16C0);
+    push_saves(c, stg::SAVES_060A16C0);
     c->r[13] = c->r[4];
     c->r[0] = act::ANIM_END;
 framed:
-    push_saves(c, st043::SAVES_060A135E, 4);
+    push_saves(c, stg::SAVES_060A135E, 4);
     c->r[15] -= LOCALS;
     if (rd8(c->r[13] + c->r[0]) == 1) {
         c->r[4] = c->r[13];
-        unframe(c);
-        GJUMP(c, st043::F_060A0244);
+        unframe(c, m);
+        GJUMP(c, img(m, stg::F_060A0244));
     }
     if (rd8(c->r[13] + act::FRAME) != 2) goto leave;
 timer:
     if (rd16(c->r[13] + act::FRAME_TIMER) != 0) goto leave;
 draw:
-    GRANDOM(c, air ? 0x060A13BCu : 0x060A1736u);
+    GRANDOM(c, air ? img(m, 0x060A13BCu) : img(m, 0x060A1736u));
     c->r[12] = (c->r[0] & 0x3Fu) | 0x140u;
     c->r[4] = c->r[12];
-    GCALL(c, k0::F_06009764, air ? 0x060A13C8u : 0x060A1742u);
+    GCALL(c, k0::F_06009764, air ? img(m, 0x060A13C8u) : img(m, 0x060A1742u));
     wr16(c->r[15] + 4, c->r[0]);
     c->r[4] = c->r[12];
-    GCALL(c, k0::F_06009772, air ? 0x060A13D2u : 0x060A174Cu);
+    GCALL(c, k0::F_06009772, air ? img(m, 0x060A13D2u) : img(m, 0x060A174Cu));
     wr16(c->r[15], c->r[0]);
     c->r[3] = k0::F_060094F4;
     c->r[4] = 320;
 count:
-    GCALL(c, c->r[3], air ? 0x060A13DCu : 0x060A1762u);
+    GCALL(c, c->r[3], air ? img(m, 0x060A13DCu) : img(m, 0x060A1762u));
     c->r[6] = c->r[0];
     c->r[4] = 0xB0;
     c->r[5] = 0x210;
     c->r[7] = DEBRIS_HANDLER;
-    GCALL(c, k0::F_06009478, air ? 0x060A13EAu : 0x060A1770u);
+    GCALL(c, k0::F_06009478, air ? img(m, 0x060A13EAu) : img(m, 0x060A1770u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) {
         if (air) goto landing;
         goto leave;
     }
-    GCALL_ARGS(c, game::F_0606CCFC, air ? 0x060A13F8u : 0x060A177Au, c->r[14]);
-    GCALL_ARGS(c, game::F_0606CD04, air ? 0x060A1408u : 0x060A1784u, c->r[14] + 76);
-    GCALL_ARGS(c, game::F_0606CD3A, air ? 0x060A1424u : 0x060A178Eu, c->r[14] + 100);
+    GCALL_ARGS(c, stg::F_0606CCFC, air ? img(m, 0x060A13F8u) : img(m, 0x060A177Au), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606CD04, air ? img(m, 0x060A1408u) : img(m, 0x060A1784u), c->r[14] + 76);
+    GCALL_ARGS(c, stg::F_0606CD3A, air ? img(m, 0x060A1424u) : img(m, 0x060A178Eu), c->r[14] + 100);
 cleared3:
-    GCALL_ARGS(c, game::F_0606CD5C, air ? 0x060A142Cu : 0x060A1796u, c->r[14] + 120);
+    GCALL_ARGS(c, stg::F_0606CD5C, air ? img(m, 0x060A142Cu) : img(m, 0x060A1796u), c->r[14] + 120);
     c->r[4] = 196;
 cleared4:
     c->r[4] += c->r[14];
-    GCALL(c, game::F_0606CDB8, air ? 0x060A1432u : 0x060A17A0u);
+    GCALL(c, stg::F_0606CDB8, air ? img(m, 0x060A1432u) : img(m, 0x060A17A0u));
 cleared5:
     c->r[12] = 0;
     a = c->r[13];
@@ -178,9 +174,9 @@ mark:
     wr32(c->r[14] + 8, a);
     c->r[4] = a;
     c->r[5] = c->r[14];
-    GCALL(c, game::F_0606F434, air ? 0x060A14E4u : 0x060A1850u);
-    GCALL_ARGS(c, k0::F_060082B4, air ? 0x060A14ECu : 0x060A1858u, 29u);
-    c->r[4] = game::SPAWN_REQUEST;
+    GCALL(c, stg::F_0606F434, air ? img(m, 0x060A14E4u) : img(m, 0x060A1850u));
+    GCALL_ARGS(c, k0::F_060082B4, air ? img(m, 0x060A14ECu) : img(m, 0x060A1858u), 29u);
+    c->r[4] = stg::SPAWN_REQUEST;
     {
         const uint32_t s = c->r[4];
         p = c->r[14];
@@ -204,107 +200,127 @@ req_scale : {
     wr16(s + 46, rd16(p + act::DEPTH_BIAS));
 }
     if (!air) {
-        unframe(c);
-        GJUMP(c, game::F_06077FFC);
+        unframe(c, m);
+        GJUMP(c, stg::F_06077FFC);
     }
 spawn:
-    GCALL(c, game::F_06077FFC, 0x060A1578u);
+    GCALL(c, stg::F_06077FFC, img(m, 0x060A1578u));
 landing:
     a = c->r[13];
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
-        unframe(c);
+        unframe(c, m);
         c->r[4] = a;
-        GJUMP(c, game::F_0606ACC0);
+        GJUMP(c, stg::F_0606ACC0);
     }
 leave:
-    unframe(c);
+    unframe(c, m);
     RTS(c);
 }
 
 }  // namespace
 
 // 060A135E: the airborne throw.
-SH2_ENTRY void st043_060A135E(sh2_ctx *c) {
-    body(c, AIR_HEAD);
+SH2_BODY(stg_060A135E, stg::F_060A135E)
+void stg_060A135E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_HEAD);
 }
 // 060A1424: after the child's box block service (R13 the actor, R14 the child, frame and locals).
-SH2_ENTRY void st043_060A1424(sh2_ctx *c) {
-    body(c, AIR_CLEARED3);
+SH2_BODY(stg_060A1424, stg::F_060A1424)
+void stg_060A1424(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_CLEARED3);
 }
 // 060A1432: after the child's last block service.
-SH2_ENTRY void st043_060A1432(sh2_ctx *c) {
-    body(c, AIR_CLEARED5);
+SH2_BODY(stg_060A1432, stg::F_060A1432)
+void stg_060A1432(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_CLEARED5);
 }
 // 060A1464: the child's X from R2 (the actor's X) less 4 x R3 (s x scale x 0x1000) on.
-SH2_ENTRY void st043_060A1464(sh2_ctx *c) {
-    body(c, AIR_X);
+SH2_BODY(stg_060A1464, stg::F_060A1464)
+void stg_060A1464(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_X);
 }
 // 060A1496: the child's height speed from R3 (the cosine) on; R12 = 0.
-SH2_ENTRY void st043_060A1496(sh2_ctx *c) {
-    body(c, AIR_VH);
+SH2_BODY(stg_060A1496, stg::F_060A1496)
+void stg_060A1496(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_VH);
 }
 // 060A14CA: the child's +182 on (R12 = 0).
-SH2_ENTRY void st043_060A14CA(sh2_ctx *c) {
-    body(c, AIR_LOOK);
+SH2_BODY(stg_060A14CA, stg::F_060A14CA)
+void stg_060A14CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_LOOK);
 }
 // 060A1570: the flash's spawn from the filled request in R4, then the landing test.
-SH2_ENTRY void st043_060A1570(sh2_ctx *c) {
-    body(c, AIR_SPAWN);
+SH2_BODY(stg_060A1570, stg::F_060A1570)
+void stg_060A1570(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_SPAWN);
 }
 // 060A16C0: the standing throw.
-SH2_ENTRY void st043_060A16C0(sh2_ctx *c) {
-    body(c, STAND_HEAD);
+SH2_BODY(stg_060A16C0, stg::F_060A16C0)
+void stg_060A16C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_HEAD);
 }
 // 060A16CC: R14 to PR pushed, R13 the actor, R0 = 88: the rest of the frame, then the end test.
-SH2_ENTRY void st043_060A16CC(sh2_ctx *c) {
-    body(c, STAND_FRAMED);
+SH2_BODY(stg_060A16CC, stg::F_060A16CC)
+void stg_060A16CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_FRAMED);
 }
 // 060A172C: frame 2 found (full frame): the timer test on.
-SH2_ENTRY void st043_060A172C(sh2_ctx *c) {
-    body(c, STAND_TIMER);
+SH2_BODY(stg_060A172C, stg::F_060A172C)
+void stg_060A172C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_TIMER);
 }
 // 060A175C: the record count through R3 (R4 = 320) on; the sine and cosine under the frame.
-SH2_ENTRY void st043_060A175C(sh2_ctx *c) {
-    body(c, STAND_COUNT);
+SH2_BODY(stg_060A175C, stg::F_060A175C)
+void stg_060A175C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_COUNT);
 }
 // 060A1796: after the part block's service: R4 = 196, the last block service on.
-SH2_ENTRY void st043_060A1796(sh2_ctx *c) {
-    body(c, STAND_CLEARED4);
+SH2_BODY(stg_060A1796, stg::F_060A1796)
+void stg_060A1796(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_CLEARED4);
 }
 // 060A17EC: the child's height on (R12 = 0).
-SH2_ENTRY void st043_060A17EC(sh2_ctx *c) {
-    body(c, STAND_HEIGHT);
+SH2_BODY(stg_060A17EC, stg::F_060A17EC)
+void stg_060A17EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_HEIGHT);
 }
 // 060A17FC: the child's height speed from the cosine under the frame on.
-SH2_ENTRY void st043_060A17FC(sh2_ctx *c) {
+SH2_BODY(stg_060A17FC, stg::F_060A17FC)
+void stg_060A17FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = rds16(c->r[15]);
-    body(c, STAND_VH);
+    body(c, m, STAND_VH);
 }
 // 060A180A: the child's accelerations (R12 = 0) on.
-SH2_ENTRY void st043_060A180A(sh2_ctx *c) {
-    body(c, STAND_ZEROS);
+SH2_BODY(stg_060A180A, stg::F_060A180A)
+void stg_060A180A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_ZEROS);
 }
 // 060A1830: the child's scale word on.
-SH2_ENTRY void st043_060A1830(sh2_ctx *c) {
-    body(c, STAND_SCALE);
+SH2_BODY(stg_060A1830, stg::F_060A1830)
+void stg_060A1830(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_SCALE);
 }
 // 060A183C: the child's second mark (R0 = 261 into R5) on.
-SH2_ENTRY void st043_060A183C(sh2_ctx *c) {
-    body(c, STAND_MARK);
+SH2_BODY(stg_060A183C, stg::F_060A183C)
+void stg_060A183C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_MARK);
 }
 // 060A186E: the flash's request from the child's scale word on (R4 the request, R0 = 164).
-SH2_ENTRY void st043_060A186E(sh2_ctx *c) {
-    body(c, STAND_REQ);
+SH2_BODY(stg_060A186E, stg::F_060A186E)
+void stg_060A186E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_REQ);
 }
 // 060A1874: the request's scale word from R3 and action from R2 on.
-SH2_ENTRY void st043_060A1874(sh2_ctx *c) {
-    body(c, STAND_REQ_SCALE);
+SH2_BODY(stg_060A1874, stg::F_060A1874)
+void stg_060A1874(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_REQ_SCALE);
 }
 // 060A18FA: an exit no routine reaches: R14 = the word at R15, 12 bytes dropped, then MACL, PR, R12,
 // R13 and R14 popped; return.
-SH2_ENTRY void st043_060A18FA(sh2_ctx *c) {
+SH2_BODY(stg_060A18FA, stg::F_060A18FA)
+void stg_060A18FA(sh2_ctx *c, const sh2_reloc *, uint32_t) {
     c->r[14] = rd32(c->r[15]);
     c->r[15] += 12;
-    pop_saves(c, st043::SAVES_060A135E);
+    pop_saves(c, stg::SAVES_060A135E);
     RTS(c);
 }

@@ -1,18 +1,11 @@
-// The second fighter's ring charge: while frame 2 shows, a ring of six effect objects around it every
-// frame (and a scatter of six more on every eighth tick), a point spent and the charge grown each
-// frame, until a button or an empty gauge moves the animation on; on frame 3's first tick six children
-// sized by the charge on an ellipse around it; the hover at the end of the animation.
-//
-// The guest code holds the ring's iteration four times in a row and a fifth time with its own back
-// edge, and the launch's iteration five times; each is one loop here, the copy it runs in kept only
-// for its return points and its entries.
+// Motion mode 47 of ST043.BIN's type B character, the ring move, written once against ST043.BIN's
+// addresses for the stages that hold the character at a shift (ST103.BIN's type B, 0x42C higher).
 #include <initializer_list>
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/game/game.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -20,7 +13,7 @@ namespace {
 // Locals (from R15): the angle, the counter, the angle's copy, its sine, and the charge step (the
 // launch keeps the cosine in its upper half).
 constexpr uint32_t L_ANGLE = 0, L_COUNT = 4, L_ARG = 8, L_SINE = 12, L_STEP = 16, L_BYTES = 20;
-constexpr uint32_t DESC = game::SPAWN_REQUEST;
+constexpr uint32_t DESC = stg::SPAWN_REQUEST;
 
 // Return points of one copy of the ring's iteration.
 struct ring_copy {
@@ -72,14 +65,14 @@ enum ring_step {
 
 enum launch_step { N_TOP, N_HEIGHT_Q, N_SIDE, N_HEIGHT_LOAD, N_X_Q, N_OWNER, N_NEXT, N_HEIGHT_S, N_SIDE_A };
 
-void ring_return(sh2_ctx *c) {
+void ring_return(sh2_ctx *c, const sh2_reloc *) {
     c->r[15] += L_BYTES;
-    pop_saves(c, st043::SAVES_060A2500);
+    pop_saves(c, stg::SAVES_060A2500);
     RTS(c);
 }
 
 // Body k = 0..4 (A to E of the guest's copies); `from` the point an entry joins it.
-void launch_loop(sh2_ctx *c, int k, launch_step from) {
+void launch_loop(sh2_ctx *c, const sh2_reloc *m, int k, launch_step from) {
     uint32_t a, o;
     switch (from) {
     case N_TOP: goto top;
@@ -102,19 +95,19 @@ top:
 body:
     c->r[14] = (uint32_t)local16(c, L_ANGLE);
     c->r[4] = c->r[14];
-    GCALL(c, k0::F_06009764, LAUNCH[k].sine);
+    GCALL(c, k0::F_06009764, img(m, LAUNCH[k].sine));
     wr16(c->r[15] + L_SINE, c->r[0]);
     c->r[4] = c->r[14];
-    GCALL(c, k0::F_06009772, LAUNCH[k].cosine);
+    GCALL(c, k0::F_06009772, img(m, LAUNCH[k].cosine));
     wr16(c->r[15] + L_STEP, c->r[0]);
-    GNEW_TASK(c, 0x140, 0xB0, 0x210, game::F_0607B5EA, LAUNCH[k].count, LAUNCH[k].alloc);
+    GNEW_TASK(c, 0x140, 0xB0, 0x210, stg::F_0607B5EA, img(m, LAUNCH[k].count), img(m, LAUNCH[k].alloc));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto next;
-    GCALL_ARGS(c, game::F_0606CCFC, LAUNCH[k].b0, c->r[14]);
-    GCALL_ARGS(c, game::F_0606CD04, LAUNCH[k].b1, c->r[14] + 76);
-    GCALL_ARGS(c, game::F_0606CD3A, LAUNCH[k].b2, c->r[14] + 100);
-    GCALL_ARGS(c, game::F_0606CD5C, LAUNCH[k].b3, c->r[14] + 120);
-    GCALL_ARGS(c, game::F_0606CDB8, LAUNCH[k].b4, c->r[14] + 196);
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, LAUNCH[k].b0), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606CD04, img(m, LAUNCH[k].b1), c->r[14] + 76);
+    GCALL_ARGS(c, stg::F_0606CD3A, img(m, LAUNCH[k].b2), c->r[14] + 100);
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, LAUNCH[k].b3), c->r[14] + 120);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, LAUNCH[k].b4), c->r[14] + 196);
     o = c->r[14];
     c->r[2] = 1;
     c->r[3] = 7;
@@ -130,7 +123,7 @@ x_q:
     // R0 = the sine, R4 = +166, R3 = X - R12, R2 = the division.
     c->r[1] = c->r[0] * c->r[4];
     c->r[0] = c->r[11];
-    GCALL(c, c->r[2], LAUNCH[k].div_x);
+    GCALL(c, c->r[2], img(m, LAUNCH[k].div_x));
     wr32(c->r[14] + obj::X, c->r[3] + c->r[0] * 384u);
     c->r[0] = act::SCALE_Y;
 height_s:
@@ -147,7 +140,7 @@ height_q:
     c->r[2] = c->r[1];
     c->r[1] = c->r[0] * c->r[4];
     c->r[0] = c->r[11];
-    GCALL(c, k0::F_0601B6A0, LAUNCH[k].div_h);
+    GCALL(c, k0::F_0601B6A0, img(m, LAUNCH[k].div_h));
     a = c->r[13];
     o = c->r[14];
     wr32(o + obj::HEIGHT, c->r[2] - c->r[0] * 384u);
@@ -155,8 +148,9 @@ height_q:
     for (uint32_t off : {144u, 140u, 136u, 156u, 152u, 148u}) wr32(o + off, c->r[12]);
     wr8(o + obj::FACING, c->r[12]);
     wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
-    GDIVIDE(c, rd32(c->r[13] + act::MOTION_WORD), (uint32_t)rds16(c->r[13] + act::SCALE), LAUNCH[k].div_z1);
-    GDIVIDE(c, c->r[0], c->r[11], LAUNCH[k].div_z2);
+    GDIVIDE(c, rd32(c->r[13] + act::MOTION_WORD), (uint32_t)rds16(c->r[13] + act::SCALE),
+            img(m, LAUNCH[k].div_z1));
+    GDIVIDE(c, c->r[0], c->r[11], img(m, LAUNCH[k].div_z2));
     c->r[5] = c->r[14];
     wr16(c->r[14] + obj::SCALE, c->r[0]);
     wr16(c->r[14] + obj::LIFE, c->r[10]);
@@ -164,7 +158,7 @@ height_q:
     wr8(c->r[14] + c->r[0], rd8(c->r[13] + c->r[0]));
 side_a:
     // R0 = 259, R5 = R14 = the child.
-    c->r[3] = game::F_0606F434;
+    c->r[3] = stg::F_0606F434;
     c->r[0] += 2;
     c->r[2] = (uint32_t)rds8(c->r[13] + c->r[0]);
 side:
@@ -174,8 +168,8 @@ owner:
     // R3 = the stat copy, R5 = R14 = the child.
     wr32(c->r[14] + obj::PARENT, c->r[13]);
     c->r[4] = c->r[13];
-    GCALL(c, c->r[3], LAUNCH[k].stats);
-    GCALL_ARGS(c, k0::F_060082B4, LAUNCH[k].sound, 29);
+    GCALL(c, c->r[3], img(m, LAUNCH[k].stats));
+    GCALL_ARGS(c, k0::F_060082B4, img(m, LAUNCH[k].sound), 29);
 next:
     wr16(c->r[15] + L_COUNT, local16(c, L_COUNT) + 1);
     wr16(c->r[15] + L_ANGLE, local16(c, L_ANGLE) + c->r[9]);
@@ -192,36 +186,36 @@ next:
         goto body;
     }
 leave:
-    ring_return(c);
+    ring_return(c, m);
 }
 
 // ---- The ring phase's end, the launch test and the return ----
 
-void ring_tail(sh2_ctx *c) {
+void ring_tail(sh2_ctx *c, const sh2_reloc *m) {
     uint32_t a = c->r[13];
-    if (rds16(a + act::FRAME_TIMER) == 1) GCALL_ARGS(c, k0::F_060082B4, 0x060A2E3Au, 46);
-    GCALL_ARGS(c, game::F_0606D428, 0x060A2E46u, c->r[13], 1);
+    if (rds16(a + act::FRAME_TIMER) == 1) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A2E3Au), 46);
+    GCALL_ARGS(c, stg::F_0606D428, img(m, 0x060A2E46u), c->r[13], 1);
     a = c->r[13];
     wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) + rd32(c->r[15] + L_STEP));
     if (((int32_t)rds16(a + act::FRAME_TIMER) > 1 && (rd16(a + act::PRESSED) & 0x1005) != 0) ||
         (int32_t)rds16(a + act::GAUGE) < 0) {
         wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
         wr16(a + act::FRAME_TIMER, 0xFFFF);
-        ring_return(c);
+        ring_return(c, m);
         return;
     }
     if (rd8(a + act::FRAME) == 3 && rd16(a + act::FRAME_TIMER) == 0) {
         wr16(c->r[15] + L_COUNT, 0);
         wr16(c->r[15] + L_ANGLE, 0);
-        launch_loop(c, 0, N_TOP);
+        launch_loop(c, m, 0, N_TOP);
         return;
     }
-    ring_return(c);
+    ring_return(c, m);
 }
 
 // ---- The ring loop (R14 the request; the driver's other registers) ----
 
-void ring_loop(sh2_ctx *c, int k, ring_step from) {
+void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     uint32_t a;
     switch (from) {
     case G_TOP: goto top;
@@ -239,17 +233,17 @@ top:
 iteration:
     wr16(c->r[15] + L_ARG, local16(c, L_ANGLE));
     c->r[4] = (uint32_t)local16(c, L_ARG);
-    GCALL(c, k0::F_06009764, RING[k].sine);
+    GCALL(c, k0::F_06009764, img(m, RING[k].sine));
     wr16(c->r[15] + L_SINE, c->r[0]);
     c->r[4] = (uint32_t)local16(c, L_ARG);
-    GCALL(c, k0::F_06009772, RING[k].cosine);
+    GCALL(c, k0::F_06009772, img(m, RING[k].cosine));
     c->r[4] = c->r[0];
     c->r[2] = k0::F_0601B6A0;
 x:
     // R4 = the cosine, R2 = the division.
     c->r[1] = (uint32_t)local16(c, L_SINE) * (uint32_t)rds16(c->r[13] + act::SCALE_X);
     c->r[0] = c->r[11];
-    GCALL(c, c->r[2], RING[k].div_x);
+    GCALL(c, c->r[2], img(m, RING[k].div_x));
     wr32(DESC + 4, rd32(c->r[13] + act::X) - c->r[12] + c->r[0] * 384u);
     c->r[0] = act::SCALE_Y;
     c->r[5] = (uint32_t)rds16(c->r[13] + c->r[0]);
@@ -260,14 +254,15 @@ height:
     c->r[2] = rd32(c->r[13] + c->r[0] - 40) - c->r[3];
     c->r[1] = (uint32_t)(int32_t)(int16_t)c->r[4] * c->r[5];
     c->r[0] = c->r[11];
-    GCALL(c, k0::F_0601B6A0, RING[k].div_h);
+    GCALL(c, k0::F_0601B6A0, img(m, RING[k].div_h));
     c->r[3] = c->r[0];
 height_q:
     // R0 = the quotient, R2 = the centre height.
     wr32(DESC + 8, c->r[2] - c->r[0] * 384u);
     wr32(DESC + 12, rd32(c->r[13] + act::DEPTH));
-    GDIVIDE(c, rd32(c->r[13] + act::MOTION_WORD), (uint32_t)rds16(c->r[13] + act::SCALE), RING[k].div_z1);
-    GDIVIDE(c, c->r[0], c->r[11], RING[k].div_z2);
+    GDIVIDE(c, rd32(c->r[13] + act::MOTION_WORD), (uint32_t)rds16(c->r[13] + act::SCALE),
+            img(m, RING[k].div_z1));
+    GDIVIDE(c, c->r[0], c->r[11], img(m, RING[k].div_z2));
     c->r[1] = 42;
     c->r[3] = 0x1840;
     c->r[4] = DESC;
@@ -286,17 +281,17 @@ size:
     wr8(c->r[4] + 55, rd8(a + act::FACING));
     wr16(c->r[4] + 46, rd16(a + act::DEPTH_BIAS) - 1);
     c->r[4] = c->r[14];
-    GCALL(c, game::F_060780CA, RING[k].ring);
+    GCALL(c, stg::F_060780CA, img(m, RING[k].ring));
 scatter:
-    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 8, RING[k].rem);
+    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 8, img(m, RING[k].rem));
     if (c->r[0] != 0) goto next;
     wr32(DESC + 28, rd32(DESC + 4));
     wr32(DESC + 32, rd32(DESC + 8));
     wr32(DESC + 36, rd32(DESC + 12));
-    GRANDOM(c, RING[k].rand1);
+    GRANDOM(c, img(m, RING[k].rand1));
     c->r[4] = 0x3FFFFF;
     c->r[4] &= c->r[0];
-    GCALL(c, k0::F_0601BBBC, RING[k].abs1);
+    GCALL(c, k0::F_0601BBBC, img(m, RING[k].abs1));
     goto dx_value;
 dx:
     // The delay slot of the absolute value entered: its AND, the call not made.
@@ -308,9 +303,9 @@ dx_value:
 dh:
     // R1 = the height, R3 = +164 * 0x3000: the centre pushed across the second draw.
     push(c, c->r[1] - c->r[3]);
-    GRANDOM(c, RING[k].rand2);
+    GRANDOM(c, img(m, RING[k].rand2));
     c->r[4] = c->r[0] & 0x3FFFFF;
-    GCALL(c, k0::F_0601BBBC, RING[k].abs2);
+    GCALL(c, k0::F_0601BBBC, img(m, RING[k].abs2));
     c->r[1] = pop(c);
     wr32(DESC + 8, c->r[1] + c->r[0] - 0x200000u);
     wr32(DESC + 12, rd32(c->r[13] + act::DEPTH));
@@ -330,7 +325,7 @@ last:
     wr8(c->r[4] + 55, rd8(a + act::FACING));
     wr16(c->r[4] + 46, rd16(a + act::DEPTH_BIAS));
     wr32(c->r[4] + 0, a);
-    GCALL(c, game::F_06077FFC, RING[k].scatter);
+    GCALL(c, stg::F_06077FFC, img(m, RING[k].scatter));
 next:
     wr16(c->r[15] + L_COUNT, local16(c, L_COUNT) + 1);
     wr16(c->r[15] + L_ANGLE, local16(c, L_ANGLE) + c->r[9]);
@@ -348,12 +343,12 @@ further:
         k = 4;
         goto iteration;
     }
-    ring_tail(c);
+    ring_tail(c, m);
 }
 
 // ---- The driver (R13 the actor) ----
 
-void ring_body(sh2_ctx *c, bool pushed) {
+void ring_body(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
     uint32_t a;
     if (!pushed) {
         push(c, c->r[14]);
@@ -361,121 +356,141 @@ void ring_body(sh2_ctx *c, bool pushed) {
         push(c, c->r[12]);
     }
     c->r[13] = c->r[4];
-    push_saves(c, st043::SAVES_060A2500, 3);
+    push_saves(c, stg::SAVES_060A2500, 3);
     c->r[10] = 64;
     c->r[15] -= L_BYTES;
-    GDIVIDE(c, ((uint32_t)rd8(c->r[13] + act::STATS + 2) + 1) << 18, c->r[10], 0x060A2520u);
+    GDIVIDE(c, ((uint32_t)rd8(c->r[13] + act::STATS + 2) + 1) << 18, c->r[10], img(m, 0x060A2520u));
     wr32(c->r[15] + L_STEP, c->r[0]);
     a = c->r[13];
     if (rds8(a + act::ANIM_END) == 1) {
         c->r[4] = a;
         c->r[15] += L_BYTES;
-        pop_saves(c, st043::SAVES_060A2500);
-        GJUMP(c, st043::F_060A0244);
+        pop_saves(c, stg::SAVES_060A2500);
+        GJUMP(c, img(m, stg::F_060A0244));
     }
     c->r[8] = 11;
     c->r[9] = 170;
     c->r[11] = c->r[9] + 86;
     c->r[12] = 0;
     if (rd8(a + act::FRAME) == 2) {
-        if (rd16(a + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, 0x060A2548u, 46);
+        if (rd16(a + act::FRAME_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A2548u), 46);
         c->r[14] = DESC;
         wr16(c->r[15] + L_COUNT, 0);
         wr16(c->r[15] + L_ANGLE, 0);
-        ring_loop(c, 0, G_TOP);
+        ring_loop(c, m, 0, G_TOP);
         return;
     }
     if (rd8(a + act::FRAME) == 3 && rd16(a + act::FRAME_TIMER) == 0) {
         wr16(c->r[15] + L_COUNT, 0);
         wr16(c->r[15] + L_ANGLE, 0);
-        launch_loop(c, 0, N_TOP);
+        launch_loop(c, m, 0, N_TOP);
         return;
     }
-    ring_return(c);
+    ring_return(c, m);
 }
 
 }  // namespace
 
 // 060A2500: the ring charge, once per frame (R4 = the actor).
-SH2_ENTRY void st043_060A2500(sh2_ctx *c) {
-    ring_body(c, false);
+SH2_BODY(stg_060A2500, stg::F_060A2500)
+void stg_060A2500(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_body(c, m, false);
 }
 // 060A2506: the same with R14, R13 and R12 pushed.
-SH2_ENTRY void st043_060A2506(sh2_ctx *c) {
-    ring_body(c, true);
+SH2_BODY(stg_060A2506, stg::F_060A2506)
+void stg_060A2506(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_body(c, m, true);
 }
 // Inside the ring loop (the driver's frame and registers, R14 the request).
 // 060A25B6: the first copy after the cosine (R4 = the cosine, R2 = the division).
-SH2_ENTRY void st043_060A25B6(sh2_ctx *c) {
-    ring_loop(c, 0, G_X);
+SH2_BODY(stg_060A25B6, stg::F_060A25B6)
+void stg_060A25B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_X);
 }
 // 060A265E: the first copy after the ring object's spawn.
-SH2_ENTRY void st043_060A265E(sh2_ctx *c) {
-    ring_loop(c, 0, G_SCATTER);
+SH2_BODY(stg_060A265E, stg::F_060A265E)
+void stg_060A265E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_SCATTER);
 }
 // 060A2798: the second copy's height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s).
-SH2_ENTRY void st043_060A2798(sh2_ctx *c) {
-    ring_loop(c, 1, G_HEIGHT);
+SH2_BODY(stg_060A2798, stg::F_060A2798)
+void stg_060A2798(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 1, G_HEIGHT);
 }
 // 060A27B0: the second copy after the height division (R0 = the quotient, R2 = the centre height).
-SH2_ENTRY void st043_060A27B0(sh2_ctx *c) {
-    ring_loop(c, 1, G_HEIGHT_Q);
+SH2_BODY(stg_060A27B0, stg::F_060A27B0)
+void stg_060A27B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 1, G_HEIGHT_Q);
 }
 // 060A298E: the third copy after the size divisions (R0 = the size word, R1 = 42, R3 = 0x1840, R4 =
 // the request).
-SH2_ENTRY void st043_060A298E(sh2_ctx *c) {
-    ring_loop(c, 2, G_SIZE);
+SH2_BODY(stg_060A298E, stg::F_060A298E)
+void stg_060A298E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 2, G_SIZE);
 }
 // 060A2A36: the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
-SH2_ENTRY void st043_060A2A36(sh2_ctx *c) {
-    ring_loop(c, 2, G_LAST);
+SH2_BODY(stg_060A2A36, stg::F_060A2A36)
+void stg_060A2A36(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 2, G_LAST);
 }
 // 060A2B88: the fourth copy's delay slot of the absolute value (R0, R4 as found: R4 &= R0, the X from R0).
-SH2_ENTRY void st043_060A2B88(sh2_ctx *c) {
-    ring_loop(c, 3, G_DX);
+SH2_BODY(stg_060A2B88, stg::F_060A2B88)
+void stg_060A2B88(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_DX);
 }
 // 060A2BE2: the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
-SH2_ENTRY void st043_060A2BE2(sh2_ctx *c) {
-    ring_loop(c, 3, G_LAST);
+SH2_BODY(stg_060A2BE2, stg::F_060A2BE2)
+void stg_060A2BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_LAST);
 }
 // 060A2CF0: the further copy after the size divisions (R0 = the size word).
-SH2_ENTRY void st043_060A2CF0(sh2_ctx *c) {
-    ring_loop(c, 4, G_SIZE);
+SH2_BODY(stg_060A2CF0, stg::F_060A2CF0)
+void stg_060A2CF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 4, G_SIZE);
 }
 // 060A2D66: the further copy's scatter height (R1 = the height, R3 = +164 * 0x3000).
-SH2_ENTRY void st043_060A2D66(sh2_ctx *c) {
-    ring_loop(c, 4, G_DH);
+SH2_BODY(stg_060A2D66, stg::F_060A2D66)
+void stg_060A2D66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 4, G_DH);
 }
 // Inside the launch (the driver's frame and registers, R14 the child).
 // 060A2F40: body A's height division (R1 = the centre height, R4 = +168).
-SH2_ENTRY void st043_060A2F40(sh2_ctx *c) {
-    launch_loop(c, 0, N_HEIGHT_Q);
+SH2_BODY(stg_060A2F40, stg::F_060A2F40)
+void stg_060A2F40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_HEIGHT_Q);
 }
 // 060A2FBA: body A's store of +261 (R0 = 261, R2 = the byte, R3 = the stat copy, R5 = the child).
-SH2_ENTRY void st043_060A2FBA(sh2_ctx *c) {
-    launch_loop(c, 0, N_SIDE);
+SH2_BODY(stg_060A2FBA, stg::F_060A2FBA)
+void stg_060A2FBA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_SIDE);
 }
 // 060A30C8: body B's centre height (R0 = 128, R3 = +168 * 0x3000, R4 = +168).
-SH2_ENTRY void st043_060A30C8(sh2_ctx *c) {
-    launch_loop(c, 1, N_HEIGHT_LOAD);
+SH2_BODY(stg_060A30C8, stg::F_060A30C8)
+void stg_060A30C8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 1, N_HEIGHT_LOAD);
 }
 // 060A3224: body C's X division (R0 = the sine, R4 = +166, R3 = X - R12, R2 = the division).
-SH2_ENTRY void st043_060A3224(sh2_ctx *c) {
-    launch_loop(c, 2, N_X_Q);
+SH2_BODY(stg_060A3224, stg::F_060A3224)
+void stg_060A3224(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 2, N_X_Q);
 }
 // 060A32D4: body C's owner and stat copy (R3 = the stat copy, R5 = the child).
-SH2_ENTRY void st043_060A32D4(sh2_ctx *c) {
-    launch_loop(c, 2, N_OWNER);
+SH2_BODY(stg_060A32D4, stg::F_060A32D4)
+void stg_060A32D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 2, N_OWNER);
 }
 // 060A3318: body D without a child: the counter and the angle.
-SH2_ENTRY void st043_060A3318(sh2_ctx *c) {
-    launch_loop(c, 3, N_NEXT);
+SH2_BODY(stg_060A3318, stg::F_060A3318)
+void stg_060A3318(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 3, N_NEXT);
 }
 // 060A33CE: body D from the load of +168 (R0 = 168).
-SH2_ENTRY void st043_060A33CE(sh2_ctx *c) {
-    launch_loop(c, 3, N_HEIGHT_S);
+SH2_BODY(stg_060A33CE, stg::F_060A33CE)
+void stg_060A33CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 3, N_HEIGHT_S);
 }
 // 060A35FC: body E from the stat copy's load (R0 = 259, R5 = the child).
-SH2_ENTRY void st043_060A35FC(sh2_ctx *c) {
-    launch_loop(c, 4, N_SIDE_A);
+SH2_BODY(stg_060A35FC, stg::F_060A35FC)
+void stg_060A35FC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 4, N_SIDE_A);
 }

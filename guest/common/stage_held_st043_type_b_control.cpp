@@ -1,52 +1,52 @@
-// The sequence-move kind's control task: it plays its actor as a player would, clearing the pad words
-// each frame and writing new ones, or marking one of the kind's button sequences complete with the pad
-// bit the sequence check wants. State 0 waits for the actor, 16 roams (a random target, GAME.BIN's
-// approach, the engagement chooser against the nearest opponent, the guard), 17 fights at close range
-// while the actor's move of slot 8 lasts, 48 and 49 free the task once the actor is gone.
+// The computer control of ST043.BIN's type B character, written once against ST043.BIN's addresses for the
+// stages that hold the character at a shift (ST103.BIN's type B, 0x42C higher): the control task (it plays
+// its actor as a player would, clearing the pad words each frame and writing new ones, or marking one of
+// the character's button sequences complete with the pad bit the sequence check wants; state 0 waits for
+// the actor, 16 roams, 17 fights at close range while the actor's move of slot 8 lasts, 48 and 49 free the
+// task once the actor is gone), the engagement chooser and the close-combat step.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/game/game.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &SH = st043::SAVES_060A3E36;
-const sh2_saves &SC = st043::SAVES_060A43D8;
-const sh2_saves &SE = st043::SAVES_060A3FB2;
+const sh2_saves &SH = stg::SAVES_060A3E36;
+const sh2_saves &SC = stg::SAVES_060A43D8;
+const sh2_saves &SE = stg::SAVES_060A3FB2;
 
 constexpr uint32_t SLOT8 = 322, SLOT9 = 326, SLOT10 = 330, SLOT11 = 334, SLOT12 = 338, SLOT13 = 342,
                    SLOT14 = 346;  // the completed bytes of the kind's sequence slots
 
 // ---- The handler. Frame R14, R13, R12, R11, PR; R14 = the record, R13 = the actor.
 
-void handler_end(sh2_ctx *c) {
+void handler_end(sh2_ctx *c, const sh2_reloc *) {
     pop_saves(c, SH);
     RTS(c);
 }
 
 // The roaming state past the retarget: the approach while there is a target (T = 1 when there is
 // none), the chooser and the guard against the nearest opponent, close combat once in action 216.
-void roam(sh2_ctx *c) {
+void roam(sh2_ctx *c, const sh2_reloc *m) {
     if (c->t == 0) {
         c->r[4] = c->r[14];
-        GCALL(c, game::F_0606C70E, 0x060A3F0Eu);
+        GCALL(c, stg::F_0606C70E, img(m, 0x060A3F0Eu));
     }
     c->r[4] = c->r[13];
-    GCALL(c, game::F_0606EA28, 0x060A3F16u);
+    GCALL(c, stg::F_0606EA28, img(m, 0x060A3F16u));
     wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
     if (c->r[0] != 0) {
         c->r[4] = c->r[14];
-        GCALL(c, st043::F_060A3FB2, 0x060A3F22u);
+        GCALL(c, img(m, stg::F_060A3FB2), img(m, 0x060A3F22u));
         c->r[4] = c->r[14];
-        GCALL(c, game::F_0606CBF8, 0x060A3F2Au);
+        GCALL(c, stg::F_0606CBF8, img(m, 0x060A3F2Au));
     }
     if (rd8(c->r[13] + act::ACTION) == 216) wr16(c->r[14] + ctl::STATE, 17);
-    handler_end(c);
+    handler_end(c, m);
 }
 
-void handler(sh2_ctx *c) {
+void handler(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SH);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
@@ -54,48 +54,48 @@ void handler(sh2_ctx *c) {
     if (rd16(c->r[14] + ctl::STATE) < 48 && (rd16(a + tsk::STATE) >= 2 || rd16(a + tsk::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
-        if (rd8(k0::STORY_EVENT) != 0) return handler_end(c);
+        if (rd8(k0::STORY_EVENT) != 0) return handler_end(c, m);
         wr16(a + act::HELD, 0);
         wr16(a + act::PRESSED, 0);
         wr16(a + act::CHANGED, 0);
     }
     switch (rd16(c->r[14] + ctl::STATE)) {
     case 0:
-        if (rd16(a + tsk::STATE) == 0) return handler_end(c);
+        if (rd16(a + tsk::STATE) == 0) return handler_end(c, m);
         wr16(c->r[14] + ctl::RETARGET, 0);
         c->r[4] = c->r[13];
-        GCALL(c, game::F_0606C5F0, 0x060A3E8Au);
+        GCALL(c, stg::F_0606C5F0, img(m, 0x060A3E8Au));
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, 0);
         wr32(c->r[13] + act::VHEIGHT, 0);
         wr16(c->r[14] + ctl::STATE, 16);
-        return handler_end(c);
+        return handler_end(c, m);
     case 16: {
         const int32_t t = (int32_t)rds16(c->r[14] + ctl::RETARGET);
         if (t <= 0) {
             c->r[4] = c->r[13];
-            GCALL(c, game::F_0606ECF2, 0x060A3EE2u);
+            GCALL(c, stg::F_0606ECF2, img(m, 0x060A3EE2u));
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
-            GRANDOM(c, 0x060A3EEAu);
+            GRANDOM(c, img(m, 0x060A3EEAu));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
         } else {
             wr16(c->r[14] + ctl::RETARGET, (uint32_t)(t - 1));
         }
         c->t = rd32(c->r[14] + ctl::TARGET) == 0;
-        return roam(c);
+        return roam(c, m);
     }
     case 17: {
         c->r[4] = c->r[13];
-        GCALL(c, game::F_0606EA28, 0x060A3F4Au);
+        GCALL(c, stg::F_0606EA28, img(m, 0x060A3F4Au));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, st043::F_060A43D8, 0x060A3F56u);
+            GCALL(c, img(m, stg::F_060A43D8), img(m, 0x060A3F56u));
         }
         const uint32_t n = rd8(c->r[13] + act::ACTION);
         if (n < 40 || n - 96u < 64u) wr16(c->r[14] + ctl::STATE, 16);
-        return handler_end(c);
+        return handler_end(c, m);
     }
     case 48: wr16(c->r[14] + ctl::STATE, 49); [[fallthrough]];
     case 49:
@@ -103,7 +103,7 @@ void handler(sh2_ctx *c) {
         pop_saves(c, SH);
         GJUMP(c, k0::F_060093FA);
         return;
-    default: return handler_end(c);
+    default: return handler_end(c, m);
     }
 }
 
@@ -135,31 +135,31 @@ inline bool in_air(uint32_t a) {
 // ---- The close-combat step. Frame R14 to R9, PR; R14 = the record, R13 = the actor, R12 = the
 // opponent.
 
-void close_end(sh2_ctx *c) {
+void close_end(sh2_ctx *c, const sh2_reloc *) {
     pop_saves(c, SC);
     RTS(c);
 }
 
 // Both pad words set, then on to GAME.BIN's turn toward the opponent.
-void close_press(sh2_ctx *c, uint16_t pressed) {
+void close_press(sh2_ctx *c, const sh2_reloc *, uint16_t pressed) {
     wr16(c->r[13] + act::HELD, 0);
     wr16(c->r[13] + act::PRESSED, pressed);
     c->r[4] = c->r[13];
     c->r[5] = c->r[12];
     pop_saves(c, SC);
-    GJUMP(c, game::F_0606EEFE);
+    GJUMP(c, stg::F_0606EEFE);
 }
 
-void close_step(sh2_ctx *c) {
+void close_step(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SC);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = rd32(c->r[14] + ctl::OPPONENT);
     if ((int32_t)rds16(c->r[13] + act::GAUGE) < (int32_t)rds16(c->r[13] + act::GAUGE_MAX) / 4) {
         wr16(c->r[13] + act::HELD, 0x0020);
-        return close_end(c);
+        return close_end(c, m);
     }
-    GDISTANCES(c, 0x060A4412u, 0x060A4422u, 0x060A4432u);
+    GDISTANCES(c, img(m, 0x060A4412u), img(m, 0x060A4422u), img(m, 0x060A4432u));
     {
         const uint32_t a = c->r[13], o = c->r[12], dx = c->r[11], dh = c->r[10], dz = c->r[9];
         const bool right = (int32_t)rd32(a + act::X) > (int32_t)rd32(o + act::X);
@@ -174,29 +174,29 @@ void close_step(sh2_ctx *c) {
         wr16(a + act::HELD, held);
     }
     c->r[4] = c->r[13];
-    GCALL(c, game::F_0606EF58, 0x060A44C6u);
-    if ((c->r[0] & 0xFFu) == 0) return close_end(c);
+    GCALL(c, stg::F_0606EF58, img(m, 0x060A44C6u));
+    if ((c->r[0] & 0xFFu) == 0) return close_end(c, m);
     if (rd8(c->r[13] + act::MOTION) == 47) {
         if (lt(c->r[11], 0x00800000u)) wr16(c->r[13] + act::PRESSED, 0x1000);
-        return close_end(c);
+        return close_end(c, m);
     }
-    GRANDOM(c, 0x060A44E8u);
+    GRANDOM(c, img(m, 0x060A44E8u));
     if ((c->r[0] & 0x0Fu) == 0 && gt(c->r[10], 0x00600000u)) {
         const bool left = (int32_t)rd32(c->r[13] + act::X) < (int32_t)rd32(c->r[12] + act::X);
         wr8(c->r[13] + (left ? SLOT12 : SLOT13), 1);
         wr16(c->r[13] + act::CHANGED, 0x1000);
-        return close_end(c);
+        return close_end(c, m);
     }
-    if (!lt(c->r[9], 0x00100000u)) return close_end(c);
-    if (lt(c->r[11], 0x00400000u)) return close_press(c, 0x0004);
-    if (c->r[11] < 0x01000000u && lt(c->r[10], 0x00C00000u)) return close_press(c, 0x0001);
-    close_end(c);
+    if (!lt(c->r[9], 0x00100000u)) return close_end(c, m);
+    if (lt(c->r[11], 0x00400000u)) return close_press(c, m, 0x0004);
+    if (c->r[11] < 0x01000000u && lt(c->r[10], 0x00C00000u)) return close_press(c, m, 0x0001);
+    close_end(c, m);
 }
 
 // ---- The engagement chooser. Frame R14 to R8, PR; R14 = the record, R13 = the actor, R12 = the
 // opponent, R11/R10/R9 = |dX|/|dH|/|dZ|, R8 = the pad bit toward the opponent.
 
-void choose_end(sh2_ctx *c) {
+void choose_end(sh2_ctx *c, const sh2_reloc *) {
     pop_saves(c, SE);
     RTS(c);
 }
@@ -206,154 +206,158 @@ void choose_end(sh2_ctx *c) {
     do {                                                                                                     \
         (c)->r[4] = (c)->r[13];                                                                              \
         (c)->r[5] = (c)->r[12];                                                                              \
-        GCALL((c), game::F_0606EEFE, (ret));                                                                 \
-        choose_end(c);                                                                                       \
+        GCALL((c), stg::F_0606EEFE, (ret));                                                                  \
+        choose_end(c, m);                                                                                    \
         return;                                                                                              \
     } while (0)
 
 // Byte `p` of the actor when it lies at smaller X than the opponent, else byte `q`.
-void mark(sh2_ctx *c, uint32_t p, uint32_t q) {
+void mark(sh2_ctx *c, const sh2_reloc *, uint32_t p, uint32_t q) {
     const bool left = (int32_t)rd32(c->r[13] + act::X) < (int32_t)rd32(c->r[12] + act::X);
     wr8(c->r[13] + (left ? p : q), 1);
 }
 
-void pads(sh2_ctx *c, uint32_t held, uint32_t pressed) {
+void pads(sh2_ctx *c, const sh2_reloc *, uint32_t held, uint32_t pressed) {
     wr16(c->r[13] + act::HELD, held);
     wr16(c->r[13] + act::PRESSED, pressed);
 }
 
 // The height situations: a line taken writes both pad words and turns; none, the plain return.
-void heights(sh2_ctx *c) {
+void heights(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t a = c->r[13], o = c->r[12], dx = c->r[11], dh = c->r[10], t = c->r[8];
     const int32_t ah = (int32_t)rd32(a + act::HEIGHT), oh = (int32_t)rd32(o + act::HEIGHT);
     bool taken = false;
     if (on_floor(a) && in_air(o)) {
         if (lt(dx, 0x00400000u) && lt(dh, 0x00800000u)) {
-            pads(c, 0, 0x0004);
+            pads(c, m, 0, 0x0004);
             taken = true;
         } else if (lt(dx, 0x00800000u) && lt(dh, 0x00800000u)) {
-            pads(c, 0, 0x0001);
+            pads(c, m, 0, 0x0001);
             taken = true;
         } else if (lt(dx, 0x01000000u) && gt(dh, 0x00400000u)) {
-            pads(c, t, 0x0004);
+            pads(c, m, t, 0x0004);
             taken = true;
         }
     }
     if (!taken && (ah < oh || (in_air(a) && in_air(o) && ah > oh))) {
         if (lt(dx, 0x00800000u) && lt(dh, 0x00800000u)) {
-            pads(c, 0, 0x0001);
+            pads(c, m, 0, 0x0001);
             taken = true;
         } else if (lt(dx, 0x01000000u) && lt(dh, 0x00800000u)) {
-            pads(c, 0, 0x0004);
+            pads(c, m, 0, 0x0004);
             taken = true;
         }
     }
-    if (!taken) return choose_end(c);
-    CHOOSE_TURN(c, 0x060A43C8u);
+    if (!taken) return choose_end(c, m);
+    CHOOSE_TURN(c, img(m, 0x060A43C8u));
 }
 
-void choose(sh2_ctx *c) {
+void choose(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SE);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = rd32(c->r[14] + ctl::OPPONENT);
     c->r[4] = c->r[13];
-    GCALL(c, game::F_0606EF58, 0x060A3FC6u);
-    if ((c->r[0] & 0xFFu) == 0) return choose_end(c);
-    GDISTANCES(c, 0x060A3FDAu, 0x060A3FEAu, 0x060A3FFAu);
+    GCALL(c, stg::F_0606EF58, img(m, 0x060A3FC6u));
+    if ((c->r[0] & 0xFFu) == 0) return choose_end(c, m);
+    GDISTANCES(c, img(m, 0x060A3FDAu), img(m, 0x060A3FEAu), img(m, 0x060A3FFAu));
     c->r[8] = (int32_t)rd32(c->r[13] + act::X) < (int32_t)rd32(c->r[12] + act::X) ? 0x0080u : 0x0040u;
     const uint32_t a = c->r[13], o = c->r[12];
     // Far away with gauge to fill: the charge button held.
     if (gt(c->r[11], 0x00C00000u) && on_floor(a) &&
         (int32_t)rds16(a + act::GAUGE) < (int32_t)rds16(a + act::GAUGE_MAX)) {
         wr16(a + act::HELD, 0x0004);
-        return choose_end(c);
+        return choose_end(c, m);
     }
     // Depth apart: the moves of slots 10/11 near, 12/13 farther.
     if (gt(c->r[9], 0x00100000u)) {
-        if (!on_floor(a)) return choose_end(c);
+        if (!on_floor(a)) return choose_end(c, m);
         if (lt(c->r[11], 0x00800000u)) {
-            GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A4042u, 0x060A404Au);
+            GRANDOM_MASK_ABS(c, 0x0Fu, img(m, 0x060A4042u), img(m, 0x060A404Au));
             if (c->r[0] == 0) {
-                mark(c, SLOT10, SLOT11);
+                mark(c, m, SLOT10, SLOT11);
                 wr16(c->r[13] + act::CHANGED, 0x1000);
-                CHOOSE_TURN(c, 0x060A4070u);
+                CHOOSE_TURN(c, img(m, 0x060A4070u));
             }
         }
-        if (!lt(c->r[11], 0x01000000u)) return choose_end(c);
-        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A4082u, 0x060A408Au);
-        if (c->r[0] != 0) return choose_end(c);
-        mark(c, SLOT12, SLOT13);
+        if (!lt(c->r[11], 0x01000000u)) return choose_end(c, m);
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, 0x060A4082u), img(m, 0x060A408Au));
+        if (c->r[0] != 0) return choose_end(c, m);
+        mark(c, m, SLOT12, SLOT13);
         wr16(c->r[13] + act::CHANGED, 0x1000);
-        CHOOSE_TURN(c, 0x060A40B0u);
+        CHOOSE_TURN(c, img(m, 0x060A40B0u));
     }
-    if (!(on_floor(a) && on_floor(o))) return heights(c);
+    if (!(on_floor(a) && on_floor(o))) return heights(c, m);
     if (gt(c->r[11], 0x00800000u)) {
         if (lt(c->r[11], 0x01000000u)) {
-            GRANDOM(c, 0x060A40DAu);
+            GRANDOM(c, img(m, 0x060A40DAu));
             if ((c->r[0] & 0x0Fu) == 0) {
                 wr16(c->r[13] + act::HELD, c->r[8] | 0x0010u);
-                return choose_end(c);
+                return choose_end(c, m);
             }
         }
-        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A40FEu, 0x060A4106u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, 0x060A40FEu), img(m, 0x060A4106u));
         if (c->r[0] == 0) {
             wr8(c->r[13] + SLOT8, 1);
             wr16(c->r[13] + act::CHANGED, 0x0004);
-            CHOOSE_TURN(c, 0x060A411Cu);
+            CHOOSE_TURN(c, img(m, 0x060A411Cu));
         }
     }
     if (lt(c->r[11], 0x00400000u)) {
-        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A412Eu, 0x060A4136u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, 0x060A412Eu), img(m, 0x060A4136u));
         if (c->r[0] == 0) {
             wr8(c->r[13] + SLOT14, 1);
             wr16(c->r[13] + act::CHANGED, 0x1000);
-            CHOOSE_TURN(c, 0x060A414Cu);
+            CHOOSE_TURN(c, img(m, 0x060A414Cu));
         }
     }
     if (lt(c->r[11], 0x00800000u)) {
-        GRANDOM_MASK_ABS(c, 0x0Fu, 0x060A415Eu, 0x060A4166u);
+        GRANDOM_MASK_ABS(c, 0x0Fu, img(m, 0x060A415Eu), img(m, 0x060A4166u));
         if (c->r[0] == 0) {
             wr8(c->r[13] + SLOT9, 1);
-            CHOOSE_TURN(c, 0x060A4176u);
+            CHOOSE_TURN(c, img(m, 0x060A4176u));
         }
     }
-    GRANDOM(c, 0x060A4180u);
+    GRANDOM(c, img(m, 0x060A4180u));
     {
         const uint32_t dx = c->r[11], t = c->r[8];
         const bool odd = (c->r[0] & 1u) != 0;
         if (lt(dx, 0x00200000u))
-            pads(c, t, 0x0004);
+            pads(c, m, t, 0x0004);
         else if (dx < 0x00400000u)
-            pads(c, 0, 0x0004);
+            pads(c, m, 0, 0x0004);
         else if (lt(dx, 0x00800000u))
-            pads(c, 0x0020, 0x0004);
+            pads(c, m, 0x0020, 0x0004);
         else if (dx < 0x01000000u)
-            pads(c, odd ? 0 : t, 0x0001);
+            pads(c, m, odd ? 0 : t, 0x0001);
         else if (dx < 0x02000000u)
-            pads(c, odd ? t : (t | 0x0020u), 0x0004);
+            pads(c, m, odd ? t : (t | 0x0020u), 0x0004);
         else
-            return heights(c);
+            return heights(c, m);
     }
-    CHOOSE_TURN(c, 0x060A4228u);
+    CHOOSE_TURN(c, img(m, 0x060A4228u));
 }
 
 }  // namespace
 
 // 060A3E36: the control task's handler, R4 = its record.
-SH2_ENTRY void st043_060A3E36(sh2_ctx *c) {
-    handler(c);
+SH2_BODY(stg_060A3E36, stg::F_060A3E36)
+void stg_060A3E36(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    handler(c, m);
 }
 // 060A3F08: state 16 past the retarget (R14 = the record, R13 = the actor, T = 1 when there is no
 // target, the frame pushed).
-SH2_ENTRY void st043_060A3F08(sh2_ctx *c) {
-    roam(c);
+SH2_BODY(stg_060A3F08, stg::F_060A3F08)
+void stg_060A3F08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    roam(c, m);
 }
 // 060A3FB2: the engagement chooser of control record R4 (its +16 the nearest opponent).
-SH2_ENTRY void st043_060A3FB2(sh2_ctx *c) {
-    choose(c);
+SH2_BODY(stg_060A3FB2, stg::F_060A3FB2)
+void stg_060A3FB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    choose(c, m);
 }
 // 060A43D8: the close-combat step of control record R4 (its +16 the nearest opponent).
-SH2_ENTRY void st043_060A43D8(sh2_ctx *c) {
-    close_step(c);
+SH2_BODY(stg_060A43D8, stg::F_060A43D8)
+void stg_060A43D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    close_step(c, m);
 }

@@ -5,14 +5,10 @@
 #include <initializer_list>
 
 #include "guest/common/records.h"
-#include "guest/game/game.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st043/st043.h"
-#include "guest/st043/typeb.h"
+#include "guest/common/stage_st043_type_b.h"
 #include "runtime/sh2_unit.h"
-
-// 060A03B6: the lane change's motion, the code other stages hold.
-SH2_SAME(0x060A03B6, st043_060A03B6)
 
 namespace {
 
@@ -27,7 +23,7 @@ constexpr uint32_t DEBRIS_HANDLER = 0x0607B5EAu;  // GAME.BIN's handler of the d
         const uint32_t actor_ = (a);                                                                         \
         pop_saves((c), (saves));                                                                             \
         (c)->r[4] = actor_;                                                                                  \
-        GJUMP((c), game::F_0606AA00);                                                                        \
+        GJUMP((c), stg::F_0606AA00);                                                                         \
     } while (0)
 
 // The tick on which the animation shows `frame` with the timer at `timer`.
@@ -79,7 +75,7 @@ void ground_fields(uint32_t a, uint32_t p, uint16_t timer, bool spray) {
 // (0C7E), 2 at its scale word (0D06), 3 at its second mark (0D16).
 enum debris_from { D_HEAD, D_DEPTH, D_SCALE, D_MARK };
 
-void debris(sh2_ctx *c, debris_from from) {
+void debris(sh2_ctx *c, const sh2_reloc *m, debris_from from) {
     uint32_t a = c->r[13], p = c->r[14];
     switch (from) {
     case D_HEAD: break;
@@ -110,102 +106,110 @@ mark:
     wr32(p + 8, a);
     c->r[4] = a;
     c->r[5] = p;
-    GCALL(c, game::F_0606F434, 0x060A0D24u);
-    GCALL_ARGS(c, k0::F_060082B4, 0x060A0D2Cu, 29u);
+    GCALL(c, stg::F_0606F434, img(m, 0x060A0D24u));
+    GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A0D2Cu), 29u);
     tb_request_from(c->r[14]);
-    pop_saves(c, st043::SAVES_060A0958);
-    c->r[4] = game::SPAWN_REQUEST;
-    GJUMP(c, game::F_06077FFC);
+    pop_saves(c, stg::SAVES_060A0958);
+    c->r[4] = stg::SPAWN_REQUEST;
+    GJUMP(c, stg::F_06077FFC);
 }
 
 // 060A0BAE from the return of the animation block's service on: the other block services, then the fields.
-void debris_blocks(sh2_ctx *c) {
-    GCALL_ARGS(c, game::F_0606CD3A, 0x060A0C22u, c->r[14] + 100);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x060A0C2Cu, c->r[14] + 120);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x060A0C36u, c->r[14] + 196);
-    debris(c, D_HEAD);
+void debris_blocks(sh2_ctx *c, const sh2_reloc *m) {
+    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A0C22u), c->r[14] + 100);
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A0C2Cu), c->r[14] + 120);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A0C36u), c->r[14] + 196);
+    debris(c, m, D_HEAD);
 }
 
 }  // namespace
 
 // 060A0400: the recovery: at the end of the animation action 114, common mode 17, speeds cleared.
-SH2_ENTRY void st043_060A0400(sh2_ctx *c) {
-    push_saves(c, st043::SAVES_060A0400);
+SH2_BODY(stg_060A0400, stg::F_060A0400)
+void stg_060A0400(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg::SAVES_060A0400);
     c->r[14] = c->r[4];
     if (rds8(c->r[14] + act::ANIM_END) == 1) {
-        GCALL(c, game::F_0606C5F0, 0x060A0414u);
+        GCALL(c, stg::F_0606C5F0, img(m, 0x060A0414u));
         c->r[4] = c->r[14];
-        GCALL(c, game::F_0606C612, 0x060A041Au);
+        GCALL(c, stg::F_0606C612, img(m, 0x060A041Au));
         const uint32_t a = c->r[14];
         wr8(a + act::ACTION, 114);
         wr8(a + act::MOTION, 17);
         wr8(a + act::CROUCH, 0);
     }
-    pop_saves(c, st043::SAVES_060A0400);
+    pop_saves(c, stg::SAVES_060A0400);
     RTS(c);
 }
 
 // 060A0432: one effect child 32.0 in front (48.0 up) on frame 2's first tick.
-SH2_ENTRY void st043_060A0432(sh2_ctx *c) {
-    push_saves(c, st043::SAVES_060A0432);
+SH2_BODY(stg_060A0432, stg::F_060A0432)
+void stg_060A0432(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg::SAVES_060A0432);
     c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0432, c->r[13]);
+    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0432, c->r[13]);
     if (at(c->r[13], 2, 0)) {
-        GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, 0x060A0460u, 0x060A046Cu);
+        GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, img(m, 0x060A0460u), img(m, 0x060A046Cu));
         c->r[14] = c->r[0];
         if (c->r[14] != 0) {
-            TB_CLEAR(c, c->r[14], 0x060A0476u, 0x060A0480u, 0x060A048Au, 0x060A0494u, 0x060A049Eu);
+            TB_CLEAR(c, c->r[14], img(m, 0x060A0476u), img(m, 0x060A0480u), img(m, 0x060A048Au),
+                     img(m, 0x060A0494u), img(m, 0x060A049Eu));
             effect_fields(c->r[13], c->r[14], 1, 0, true);
             effect_end(c->r[13], c->r[14]);
         }
     }
-    pop_saves(c, st043::SAVES_060A0432);
+    pop_saves(c, stg::SAVES_060A0432);
     RTS(c);
 }
 
 // 060A0568: the mirrored pair on frame 2's first tick: one in front moving at 4.0, one behind at -4.0
 // (each tried on its own).
-SH2_ENTRY void st043_060A0568(sh2_ctx *c) {
-    push_saves(c, st043::SAVES_060A0568);
+SH2_BODY(stg_060A0568, stg::F_060A0568)
+void stg_060A0568(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg::SAVES_060A0568);
     c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0568, c->r[13]);
+    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0568, c->r[13]);
     if (!at(c->r[13], 2, 0)) {
-        pop_saves(c, st043::SAVES_060A0568);
+        pop_saves(c, stg::SAVES_060A0568);
         RTS(c);
         return;
     }
-    GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, 0x060A059Au, 0x060A05A6u);
+    GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, img(m, 0x060A059Au), img(m, 0x060A05A6u));
     c->r[14] = c->r[0];
     if (c->r[14] != 0) {
-        TB_CLEAR(c, c->r[14], 0x060A05B0u, 0x060A05BAu, 0x060A05C4u, 0x060A05CEu, 0x060A05D8u);
+        TB_CLEAR(c, c->r[14], img(m, 0x060A05B0u), img(m, 0x060A05BAu), img(m, 0x060A05C4u),
+                 img(m, 0x060A05CEu), img(m, 0x060A05D8u));
         effect_fields(c->r[13], c->r[14], 1, 0x00040000u, false);
         effect_end(c->r[13], c->r[14]);
     }
-    GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, 0x060A0686u, 0x060A0692u);
+    GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, img(m, 0x060A0686u), img(m, 0x060A0692u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) {
-        pop_saves(c, st043::SAVES_060A0568);
+        pop_saves(c, stg::SAVES_060A0568);
         RTS(c);
         return;
     }
-    TB_CLEAR(c, c->r[14], 0x060A069Cu, 0x060A06A6u, 0x060A06B0u, 0x060A06BAu, 0x060A06C4u);
+    TB_CLEAR(c, c->r[14], img(m, 0x060A069Cu), img(m, 0x060A06A6u), img(m, 0x060A06B0u), img(m, 0x060A06BAu),
+             img(m, 0x060A06C4u));
     effect_fields(c->r[13], c->r[14], 0xFFFFFFFFu, 0xFFFC0000u, false);
     effect_end(c->r[13], c->r[14]);
-    pop_saves(c, st043::SAVES_060A0568);
+    pop_saves(c, stg::SAVES_060A0568);
     RTS(c);
 }
 // 060A075C: the pair's last part, R13 the actor, R14 the second child (fields up to +156 written).
-SH2_ENTRY void st043_060A075C(sh2_ctx *c) {
+SH2_BODY(stg_060A075C, stg::F_060A075C)
+void stg_060A075C(sh2_ctx *c, const sh2_reloc *, uint32_t) {
     effect_end(c->r[13], c->r[14]);
-    pop_saves(c, st043::SAVES_060A0568);
+    pop_saves(c, stg::SAVES_060A0568);
     RTS(c);
 }
 
 // 060A0774: the gauge gathering: the gauge rises by a 256th of its maximum (at least 1) every tick up to
 // the maximum; the effect requested on the animation's first tick; at its end standing, with the
 // movement, command and sequence checks enabled and run again this frame.
-SH2_ENTRY void st043_060A0774(sh2_ctx *c) {
-    push_saves(c, st043::SAVES_060A0400);
+SH2_BODY(stg_060A0774, stg::F_060A0774)
+void stg_060A0774(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg::SAVES_060A0400);
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
     int32_t g = (int32_t)rds16(a + act::GAUGE_MAX) / 256;
@@ -214,15 +218,15 @@ SH2_ENTRY void st043_060A0774(sh2_ctx *c) {
     if ((int32_t)rds16(a + act::GAUGE) > (int32_t)rds16(a + act::GAUGE_MAX))
         wr16(a + act::GAUGE, rd16(a + act::GAUGE_MAX));
     if (rds8(a + act::ANIM_END) == 1) {
-        GCALL(c, game::F_0606AA00, 0x060A07B0u);
+        GCALL(c, stg::F_0606AA00, img(m, 0x060A07B0u));
         wr8(c->r[14] + act::RERUN, 1);
         wr8(c->r[14] + act::CHECKS, 7);
-        pop_saves(c, st043::SAVES_060A0400);
+        pop_saves(c, stg::SAVES_060A0400);
         RTS(c);
         return;
     }
     if (at(a, 0, 0)) {
-        const uint32_t s = game::SPAWN_REQUEST;
+        const uint32_t s = stg::SPAWN_REQUEST;
         wr32(s + 4, rd32(a + act::X));
         wr32(s + 8, rd32(a + act::HEIGHT));
         wr32(s + 12, rd32(a + act::DEPTH));
@@ -233,109 +237,123 @@ SH2_ENTRY void st043_060A0774(sh2_ctx *c) {
         wr8(s + 55, rd8(a + act::FACING));
         wr16(s + 44, 0);
         wr16(s + 46, rd16(a + act::DEPTH_BIAS) - 1u);
-        pop_saves(c, st043::SAVES_060A0400);
+        pop_saves(c, stg::SAVES_060A0400);
         c->r[4] = s;
-        GJUMP(c, st043::F_060A47B8);
+        GJUMP(c, img(m, stg::F_060A47B8));
     }
-    pop_saves(c, st043::SAVES_060A0400);
+    pop_saves(c, stg::SAVES_060A0400);
     RTS(c);
 }
 
 // 060A084A: one ground strike 48.0 in front on frame 2's first tick, owned, then sound 32.
-SH2_ENTRY void st043_060A084A(sh2_ctx *c) {
-    push_saves(c, st043::SAVES_060A0432);
+// 060A0852 is the routine past its pushes of R14, R13 and PR (R0 = 88): MACL pushed, R13 = the actor.
+SH2_BODY(stg_060A084A, stg::F_060A084A, stg::F_060A0852)
+void stg_060A084A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg::F_060A0852)
+        push_saves(c, stg::SAVES_060A0432, 3);
+    else
+        push_saves(c, stg::SAVES_060A0432);
     c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0432, c->r[13]);
+    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0432, c->r[13]);
     if (at(c->r[13], 2, 0)) {
-        GNEW_TASK(c, 320, 0xB0, 0x210, STRIKE_HANDLER, 0x060A0878u, 0x060A0884u);
+        GNEW_TASK(c, 320, 0xB0, 0x210, STRIKE_HANDLER, img(m, 0x060A0878u), img(m, 0x060A0884u));
         c->r[14] = c->r[0];
         if (c->r[14] != 0) {
-            TB_CLEAR(c, c->r[14], 0x060A088Eu, 0x060A0898u, 0x060A08A2u, 0x060A08ACu, 0x060A08B6u);
+            TB_CLEAR(c, c->r[14], img(m, 0x060A088Eu), img(m, 0x060A0898u), img(m, 0x060A08A2u),
+                     img(m, 0x060A08ACu), img(m, 0x060A08B6u));
             ground_fields(c->r[13], c->r[14], 32, false);
             c->r[4] = c->r[13];
             c->r[5] = c->r[14];
-            GCALL(c, game::F_0606F434, 0x060A0936u);
-            pop_saves(c, st043::SAVES_060A0432);
+            GCALL(c, stg::F_0606F434, img(m, 0x060A0936u));
+            pop_saves(c, stg::SAVES_060A0432);
             c->r[4] = 32;
             GJUMP(c, k0::F_060082B4);
         }
     }
-    pop_saves(c, st043::SAVES_060A0432);
+    pop_saves(c, stg::SAVES_060A0432);
     RTS(c);
 }
 
 // 060A0958: on frame 2 a ground strike at the timer's 0 (sound 32), a spray moving at 8.0 at its 16
 // (sound 32), both owned; R14 the actor, R13 the child.
-SH2_ENTRY void st043_060A0958(sh2_ctx *c) {
-    push_saves(c, st043::SAVES_060A0958);
+SH2_BODY(stg_060A0958, stg::F_060A0958)
+void stg_060A0958(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg::SAVES_060A0958);
     c->r[14] = c->r[4];
-    if (rds8(c->r[14] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0958, c->r[14]);
+    if (rds8(c->r[14] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0958, c->r[14]);
     if (at(c->r[14], 2, 0)) {
-        GNEW_TASK(c, 320, 0xB0, 0x210, STRIKE_HANDLER, 0x060A0988u, 0x060A0994u);
+        GNEW_TASK(c, 320, 0xB0, 0x210, STRIKE_HANDLER, img(m, 0x060A0988u), img(m, 0x060A0994u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            TB_CLEAR(c, c->r[13], 0x060A099Eu, 0x060A09A8u, 0x060A09B2u, 0x060A09BCu, 0x060A09C6u);
+            TB_CLEAR(c, c->r[13], img(m, 0x060A099Eu), img(m, 0x060A09A8u), img(m, 0x060A09B2u),
+                     img(m, 0x060A09BCu), img(m, 0x060A09C6u));
             ground_fields(c->r[14], c->r[13], 16, false);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, game::F_0606F434, 0x060A0A46u);
-            GCALL_ARGS(c, k0::F_060082B4, 0x060A0A4Eu, 32u);
+            GCALL(c, stg::F_0606F434, img(m, 0x060A0A46u));
+            GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A0A4Eu), 32u);
         }
     }
     if (at(c->r[14], 2, 16)) {
-        GNEW_TASK(c, 320, 0xB0, 0x210, SPRAY_HANDLER, 0x060A0A6Cu, 0x060A0A78u);
+        GNEW_TASK(c, 320, 0xB0, 0x210, SPRAY_HANDLER, img(m, 0x060A0A6Cu), img(m, 0x060A0A78u));
         c->r[13] = c->r[0];
         if (c->r[13] != 0) {
-            TB_CLEAR(c, c->r[13], 0x060A0A82u, 0x060A0A8Cu, 0x060A0A96u, 0x060A0AA0u, 0x060A0AAAu);
+            TB_CLEAR(c, c->r[13], img(m, 0x060A0A82u), img(m, 0x060A0A8Cu), img(m, 0x060A0A96u),
+                     img(m, 0x060A0AA0u), img(m, 0x060A0AAAu));
             ground_fields(c->r[14], c->r[13], 48, true);
             c->r[4] = c->r[14];
             c->r[5] = c->r[13];
-            GCALL(c, game::F_0606F434, 0x060A0B8Eu);
-            pop_saves(c, st043::SAVES_060A0958);
+            GCALL(c, stg::F_0606F434, img(m, 0x060A0B8Eu));
+            pop_saves(c, stg::SAVES_060A0958);
             c->r[4] = 32;
             GJUMP(c, k0::F_060082B4);
         }
     }
-    pop_saves(c, st043::SAVES_060A0958);
+    pop_saves(c, stg::SAVES_060A0958);
     RTS(c);
 }
 
 // 060A0BAE: on frame 1's first tick a debris child 36.0 in front and 50.0 up, moving away at 4.0 and
 // slowing, owned; then sound 29 and a flash at the child through GAME.BIN's spawn.
-SH2_ENTRY void st043_060A0BAE(sh2_ctx *c) {
-    push_saves(c, st043::SAVES_060A0958);
+SH2_BODY(stg_060A0BAE, stg::F_060A0BAE)
+void stg_060A0BAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg::SAVES_060A0958);
     c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, st043::SAVES_060A0958, c->r[13]);
+    if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0958, c->r[13]);
     if (!at(c->r[13], 1, 0)) {
-        pop_saves(c, st043::SAVES_060A0958);
+        pop_saves(c, stg::SAVES_060A0958);
         RTS(c);
         return;
     }
-    GNEW_TASK(c, 320, 0xB0, 0x210, DEBRIS_HANDLER, 0x060A0BF6u, 0x060A0C02u);
+    GNEW_TASK(c, 320, 0xB0, 0x210, DEBRIS_HANDLER, img(m, 0x060A0BF6u), img(m, 0x060A0C02u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) {
-        pop_saves(c, st043::SAVES_060A0958);
+        pop_saves(c, stg::SAVES_060A0958);
         RTS(c);
         return;
     }
-    GCALL_ARGS(c, game::F_0606CCFC, 0x060A0C0Eu, c->r[14]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x060A0C18u, c->r[14] + 76);
-    debris_blocks(c);
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A0C0Eu), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A0C18u), c->r[14] + 76);
+    debris_blocks(c, m);
 }
 // 060A0C18: 060A0BAE after the animation block's service (R13 the actor, R14 the child): the other
 // block services, then the child's fields.
-SH2_ENTRY void st043_060A0C18(sh2_ctx *c) {
-    debris_blocks(c);
+SH2_BODY(stg_060A0C18, stg::F_060A0C18)
+void stg_060A0C18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    debris_blocks(c, m);
 }
 // 060A0C7E: the child's fields from its depth on (its height written).
-SH2_ENTRY void st043_060A0C7E(sh2_ctx *c) {
-    debris(c, D_DEPTH);
+SH2_BODY(stg_060A0C7E, stg::F_060A0C7E)
+void stg_060A0C7E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    debris(c, m, D_DEPTH);
 }
 // 060A0D06: the child's fields from its scale word on.
-SH2_ENTRY void st043_060A0D06(sh2_ctx *c) {
-    debris(c, D_SCALE);
+SH2_BODY(stg_060A0D06, stg::F_060A0D06)
+void stg_060A0D06(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    debris(c, m, D_SCALE);
 }
 // 060A0D16: the child's fields from its second mark on.
-SH2_ENTRY void st043_060A0D16(sh2_ctx *c) {
-    debris(c, D_MARK);
+SH2_BODY(stg_060A0D16, stg::F_060A0D16)
+void stg_060A0D16(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    debris(c, m, D_MARK);
 }

@@ -1,15 +1,13 @@
-// Motion routines of the second fighter kind that launch one child object on frame 2's first tick: the
-// two with a companion linked both ways and held in front of the actor through frame 2 (standing, and
-// falling until the landing), and the three that launch a child and leave it to its handler (the
-// effect, the thrown part and the ground strike).
+// Motion routines of ST043.BIN's type B character for modes 34 to 37 and 39, written once against
+// ST043.BIN's addresses for the stages that hold the character at a shift (ST103.BIN's type B, 0x42C
+// higher): the held effect, the burst, the shot emitter, the jump attack and the first flight attack.
 #include <initializer_list>
 
 #include "guest/common/records.h"
-#include "guest/game/game.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st043/moves.h"
-#include "guest/st043/st043.h"
-#include "guest/st043/typeb.h"
+#include "guest/common/stage_st043_moves.h"
+#include "guest/common/stage_st043_type_b.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -21,7 +19,7 @@ constexpr uint32_t STRIKE_HANDLER = 0x0607D306u;     // GAME.BIN's handler of th
 constexpr uint32_t LINK = 12;                        // the actor's linked companion
 constexpr uint32_t ENDING = 2;                       // a companion's task state from its ending on
 
-constexpr sh2_saves SAVES = st043::SAVES_060A0432;  // R14, R13, PR, MACL: every routine here
+constexpr sh2_saves SAVES = stg::SAVES_060A0432;  // R14, R13, PR, MACL: every routine here
 
 // The tick on which the animation shows frame 2 with the timer at 0.
 inline bool spawn_tick(uint32_t a) {
@@ -73,20 +71,22 @@ void place(uint32_t a, uint32_t kx, uint32_t ky, uint32_t *placed) {
 
 // 060A0D90: standing; a companion 36.0 in front and 50.0 up through frame 2 (a quarter of the scale,
 // timer 16, step 288); at the end of the animation on to standing.
-SH2_ENTRY void st043_060A0D90(sh2_ctx *c) {
+SH2_BODY(stg_060A0D90, stg::F_060A0D90)
+void stg_060A0D90(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SAVES);
     c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], game::F_0606AA00);
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], stg::F_0606AA00);
     if (spawn_tick(c->r[13])) {
-        GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, 0x060A0DBEu, 0x060A0DCAu);
+        GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, img(m, 0x060A0DBEu), img(m, 0x060A0DCAu));
         c->r[14] = c->r[0];
         wr32(c->r[13] + LINK, c->r[14]);
         if (c->r[14] != 0) {
-            TB_CLEAR(c, c->r[14], 0x060A0DD8u, 0x060A0DE2u, 0x060A0DECu, 0x060A0DF6u, 0x060A0E00u);
+            TB_CLEAR(c, c->r[14], img(m, 0x060A0DD8u), img(m, 0x060A0DE2u), img(m, 0x060A0DECu),
+                     img(m, 0x060A0DF6u), img(m, 0x060A0E00u));
             companion_fields(c->r[13], c->r[14], 4, 16, 288);
             c->r[4] = c->r[13];
             c->r[5] = c->r[14];
-            GCALL(c, game::F_0606F434, 0x060A0E5Cu);
+            GCALL(c, stg::F_0606F434, img(m, 0x060A0E5Cu));
         }
     }
     place(c->r[13], 0x2400u, 0x3200u, &c->r[14]);
@@ -96,28 +96,30 @@ SH2_ENTRY void st043_060A0D90(sh2_ctx *c) {
 // 060A1180: falling (X by the speed along the facing, height under gravity); a companion 64.0 in front
 // and 16.0 up through frame 2 (half the scale, timer 64, step 352); on reaching the floor the companion
 // placed this tick is ended and the actor lands.
-SH2_ENTRY void st043_060A1180(sh2_ctx *c) {
+SH2_BODY(stg_060A1180, stg::F_060A1180)
+void stg_060A1180(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SAVES);
     c->r[13] = c->r[4];
     move_step_x(c->r[13]);
     move_fall(c->r[13]);
     if (spawn_tick(c->r[13])) {
-        GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, 0x060A11CEu, 0x060A11DAu);
+        GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, img(m, 0x060A11CEu), img(m, 0x060A11DAu));
         c->r[14] = c->r[0];
         wr32(c->r[13] + LINK, c->r[14]);
         if (c->r[14] != 0) {
-            TB_CLEAR(c, c->r[14], 0x060A11E8u, 0x060A11F2u, 0x060A11FCu, 0x060A1206u, 0x060A1210u);
+            TB_CLEAR(c, c->r[14], img(m, 0x060A11E8u), img(m, 0x060A11F2u), img(m, 0x060A11FCu),
+                     img(m, 0x060A1206u), img(m, 0x060A1210u));
             companion_fields(c->r[13], c->r[14], 2, 64, 352);
             c->r[4] = c->r[13];
             c->r[5] = c->r[14];
-            GCALL(c, game::F_0606F434, 0x060A126Cu);
+            GCALL(c, stg::F_0606F434, img(m, 0x060A126Cu));
         }
     }
     const uint32_t a = c->r[13];
     place(a, 0x4000u, 0x1000u, &c->r[14]);
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
         if (c->r[14] != 0) wr16(c->r[14] + tsk::STATE, ENDING);
-        TB_LEAVE(c, a, game::F_0606ACC0);
+        TB_LEAVE(c, a, stg::F_0606ACC0);
     }
     TB_RETURN(c);
 }
@@ -125,7 +127,7 @@ SH2_ENTRY void st043_060A1180(sh2_ctx *c) {
 namespace {
 
 // 060A0ED6's effect child from its speed on (0FF0: R0 = 136, R3 = its +156, R4 = its X speed).
-void effect_tail(sh2_ctx *c) {
+void effect_tail(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t a = c->r[13], p = c->r[14];
     wr32(p + c->r[0], c->r[4]);
     wr32(p + act::MOTION_WORD, c->r[3]);
@@ -135,7 +137,7 @@ void effect_tail(sh2_ctx *c) {
     wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     c->r[4] = a;
     c->r[5] = p;
-    GCALL(c, game::F_0606F434, 0x060A1018u);
+    GCALL(c, stg::F_0606F434, img(m, 0x060A1018u));
     pop_saves(c, SAVES);
     c->r[4] = 31;
     GJUMP(c, k0::F_060082B4);
@@ -143,7 +145,7 @@ void effect_tail(sh2_ctx *c) {
 
 // 060A102E's part from its type byte on (10DE: R0 = 186, R4 = 0) or its mode on (10EE: R0 = 263,
 // R3 = its colour, R4 = 0, R5 = its mode).
-void part_tail(sh2_ctx *c, bool from_mode) {
+void part_tail(sh2_ctx *c, const sh2_reloc *, bool from_mode) {
     const uint32_t a = c->r[13], p = c->r[14];
     if (!from_mode) {
         wr8(p + c->r[0], c->r[4]);
@@ -175,7 +177,7 @@ void part_tail(sh2_ctx *c, bool from_mode) {
 // height), 169C at its second mark.
 enum strike_from { S_ALLOCATED, S_COLOUR, S_MARK };
 
-void strike(sh2_ctx *c, strike_from from) {
+void strike(sh2_ctx *c, const sh2_reloc *m, strike_from from) {
     uint32_t a, p;
     switch (from) {
     case S_ALLOCATED: break;
@@ -183,7 +185,8 @@ void strike(sh2_ctx *c, strike_from from) {
     case S_MARK: goto mark;
     }
     if (c->t) TB_RETURN(c);
-    TB_CLEAR(c, c->r[14], 0x060A1620u, 0x060A162Au, 0x060A1634u, 0x060A163Eu, 0x060A1644u);
+    TB_CLEAR(c, c->r[14], img(m, 0x060A1620u), img(m, 0x060A162Au), img(m, 0x060A1634u), img(m, 0x060A163Eu),
+             img(m, 0x060A1644u));
     c->r[0] = act::COLOUR;
     c->r[4] = 0;
 colour:
@@ -207,7 +210,7 @@ mark:
     wr32(c->r[14] + 8, a);
     c->r[4] = a;
     c->r[5] = c->r[14];
-    GCALL(c, game::F_0606F434, 0x060A16AAu);
+    GCALL(c, stg::F_0606F434, img(m, 0x060A16AAu));
     pop_saves(c, SAVES);
     c->r[4] = 32;
     GJUMP(c, k0::F_060082B4);
@@ -217,15 +220,17 @@ mark:
 
 // 060A0ED6: on frame 2's first tick an effect child 80.0 in front at the actor's height, at rest
 // (+156 = 8), stats copied, then sound 31; at the end of the animation on to action 18.
-SH2_ENTRY void st043_060A0ED6(sh2_ctx *c) {
+SH2_BODY(stg_060A0ED6, stg::F_060A0ED6)
+void stg_060A0ED6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SAVES);
     c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], game::F_0606AA36);
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], stg::F_0606AA36);
     if (!spawn_tick(c->r[13])) TB_RETURN(c);
-    GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, 0x060A0F04u, 0x060A0F10u);
+    GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, img(m, 0x060A0F04u), img(m, 0x060A0F10u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) TB_RETURN(c);
-    TB_CLEAR(c, c->r[14], 0x060A0F1Au, 0x060A0F24u, 0x060A0F2Eu, 0x060A0F38u, 0x060A0F42u);
+    TB_CLEAR(c, c->r[14], img(m, 0x060A0F1Au), img(m, 0x060A0F24u), img(m, 0x060A0F2Eu), img(m, 0x060A0F38u),
+             img(m, 0x060A0F42u));
     const uint32_t a = c->r[13], p = c->r[14];
     wr16(p + 182, 0x0101);
     wr16(p + act::MODE_TIMER, 0x0040);
@@ -240,59 +245,68 @@ SH2_ENTRY void st043_060A0ED6(sh2_ctx *c) {
     c->r[0] = act::VX;
     c->r[3] = 8;
     c->r[4] = 0;
-    effect_tail(c);
+    effect_tail(c, m);
 }
 // 060A0FF0: the effect child from its X speed on (R0 = 136, R3 = 8, R4 = 0, R13 the actor, R14 the child).
-SH2_ENTRY void st043_060A0FF0(sh2_ctx *c) {
-    effect_tail(c);
+SH2_BODY(stg_060A0FF0, stg::F_060A0FF0)
+void stg_060A0FF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    effect_tail(c, m);
 }
 
 // 060A102E: on frame 2's first tick a thrown part (action 71, mode 6) 80.0 per unit of the scale word
 // in front, moving at 4.0, three quarters of the quarter scale; no stats, no owner, no sound; at the end
 // of the animation on to action 18.
-SH2_ENTRY void st043_060A102E(sh2_ctx *c) {
+SH2_BODY(stg_060A102E, stg::F_060A102E)
+void stg_060A102E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SAVES);
     c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], game::F_0606AA36);
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], stg::F_0606AA36);
     if (!spawn_tick(c->r[13])) TB_RETURN(c);
-    GNEW_TASK(c, 320, 0xB0, 0x210, PART_HANDLER, 0x060A105Cu, 0x060A1068u);
+    GNEW_TASK(c, 320, 0xB0, 0x210, PART_HANDLER, img(m, 0x060A105Cu), img(m, 0x060A1068u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) TB_RETURN(c);
-    TB_CLEAR(c, c->r[14], 0x060A1072u, 0x060A107Cu, 0x060A1086u, 0x060A1090u, 0x060A109Au);
+    TB_CLEAR(c, c->r[14], img(m, 0x060A1072u), img(m, 0x060A107Cu), img(m, 0x060A1086u), img(m, 0x060A1090u),
+             img(m, 0x060A109Au));
     c->r[0] = act::KIND;
     c->r[4] = 0;
-    part_tail(c, false);
+    part_tail(c, m, false);
 }
 // 060A10DE: the part from its type byte on (R0 = 186, R4 = 0, R13 the actor, R14 the part).
-SH2_ENTRY void st043_060A10DE(sh2_ctx *c) {
-    part_tail(c, false);
+SH2_BODY(stg_060A10DE, stg::F_060A10DE)
+void stg_060A10DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    part_tail(c, m, false);
 }
 // 060A10EE: the part from its mode on (R0 = 263, R3 = 0x1840, R5 = 6).
-SH2_ENTRY void st043_060A10EE(sh2_ctx *c) {
-    part_tail(c, true);
+SH2_BODY(stg_060A10EE, stg::F_060A10EE)
+void stg_060A10EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    part_tail(c, m, true);
 }
 
 // 060A15B2: on frame 2's first tick an owned ground strike 48.0 in front at height 0, then sound 32; at
 // the end of the animation on to action 53.
-SH2_ENTRY void st043_060A15B2(sh2_ctx *c) {
+SH2_BODY(stg_060A15B2, stg::F_060A15B2)
+void stg_060A15B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     push_saves(c, SAVES);
     c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], st043::F_060A0244);
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], img(m, stg::F_060A0244));
     if (!spawn_tick(c->r[13])) TB_RETURN(c);
-    GNEW_TASK(c, 320, 0xB0, 0x210, STRIKE_HANDLER, 0x060A1608u, 0x060A1614u);
+    GNEW_TASK(c, 320, 0xB0, 0x210, STRIKE_HANDLER, img(m, 0x060A1608u), img(m, 0x060A1614u));
     c->r[14] = c->r[0];
     c->t = c->r[14] == 0;
-    strike(c, S_ALLOCATED);
+    strike(c, m, S_ALLOCATED);
 }
 // 060A1616: after the allocation (T set when it failed, R13 the actor, R14 the strike).
-SH2_ENTRY void st043_060A1616(sh2_ctx *c) {
-    strike(c, S_ALLOCATED);
+SH2_BODY(stg_060A1616, stg::F_060A1616)
+void stg_060A1616(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_ALLOCATED);
 }
 // 060A1646: the strike from its colour on (R0 = 160, R4 = 0).
-SH2_ENTRY void st043_060A1646(sh2_ctx *c) {
-    strike(c, S_COLOUR);
+SH2_BODY(stg_060A1646, stg::F_060A1646)
+void stg_060A1646(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_COLOUR);
 }
 // 060A169C: the strike from its second mark on (R0 = 261, R5 = the strike).
-SH2_ENTRY void st043_060A169C(sh2_ctx *c) {
-    strike(c, S_MARK);
+SH2_BODY(stg_060A169C, stg::F_060A169C)
+void stg_060A169C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_MARK);
 }

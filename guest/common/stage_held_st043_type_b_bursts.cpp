@@ -1,0 +1,575 @@
+// Motion routines of ST043.BIN's type B character for modes 42 to 46, written once against ST043.BIN's
+// addresses for the stages that hold the character at a shift (ST103.BIN's type B, 0x42C higher): the
+// take-off with its trail, the object above, the rotating ring, the companion with the radial spray and
+// the falling spray.
+#include <initializer_list>
+
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+void vs_06092A9C(sh2_ctx *c);  // R14 popped, return (guest/common/leaf.cpp)
+
+namespace {
+
+constexpr uint32_t CHILD_BYTES = 0x140;  // 320 bytes: three task records
+constexpr uint32_t CHILD_LO = 0xB0, CHILD_HI = 0x210;
+
+// The five block set-ups of a new child (R14), each with its return point.
+#define CHILD_BLOCKS(c, r1, r2, r3, r4, r5)                                                                  \
+    do {                                                                                                     \
+        GCALL_ARGS((c), stg::F_0606CCFC, (r1), (c)->r[14]);                                                  \
+        GCALL_ARGS((c), stg::F_0606CD04, (r2), (c)->r[14] + 76);                                             \
+        GCALL_ARGS((c), stg::F_0606CD3A, (r3), (c)->r[14] + 100);                                            \
+        GCALL_ARGS((c), stg::F_0606CD5C, (r4), (c)->r[14] + 120);                                            \
+        GCALL_ARGS((c), stg::F_0606CDB8, (r5), (c)->r[14] + 196);                                            \
+    } while (0)
+
+// The trail effect's request from the actor `a`, from the zeroed speeds on: scale k + k16 / 2, colour
+// `colour`, action 65.
+inline void trail_tail(uint32_t k, uint32_t k16, uint32_t colour) {
+    const uint32_t s = stg::SPAWN_REQUEST;
+    for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(s + off, 0);
+    wr16(s + 42, k + (uint32_t)((int32_t)k16 / 2));
+    wr8(s + 52, 65);
+    wr8(s + 54, 0);
+    wr16(s + 50, colour);
+}
+inline void trail_position(uint32_t a) {
+    const uint32_t s = stg::SPAWN_REQUEST;
+    wr32(s + 4, rd32(a + act::X));
+    wr32(s + 8, rd32(a + act::HEIGHT));
+    wr32(s + 12, rd32(a + act::DEPTH));
+}
+
+// ---- The take-off (R14 the actor) ----
+
+enum takeoff_from { T_START, T_LIFT, T_TRAIL, T_SPAWN };
+
+void takeoff_body(sh2_ctx *c, const sh2_reloc *m, takeoff_from from) {
+    uint32_t a, s, k;
+    switch (from) {
+    case T_START: break;
+    case T_LIFT: goto lift;
+    case T_TRAIL: goto trail;
+    case T_SPAWN: goto spawn;
+    }
+    push_saves(c, stg::SAVES_060A1BF4);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::FRAME) == 16) {
+        c->r[0] = act::HEIGHT;
+        c->r[3] = 0xFFF80000u;
+        goto lift;
+    }
+    if (rd8(c->r[14] + act::FRAME) >= 16) goto end_test;
+    GREMAINDER(c, rd32(c->r[14] + act::MOTION_WORD), 20, img(m, 0x060A1C26u));
+    if (c->r[0] != 0) goto count;
+    c->r[4] = stg::SPAWN_REQUEST;
+    trail_position(c->r[14]);
+    c->r[1] = 0;
+    for (uint32_t off : {36u, 32u, 28u, 24u, 20u}) wr32(c->r[4] + off, c->r[1]);
+    c->r[0] = act::SCALE;
+    c->r[5] = 0;
+trail:
+    // R0 = 164, R1 = 0, R4 = the request, R5 = 0: the last zero speed on.
+    a = c->r[14];
+    s = c->r[4];
+    wr32(s + 16, c->r[1]);
+    k = (uint32_t)rds16(a + c->r[0]);
+    wr16(s + 42, k + (uint32_t)((int32_t)k / 2));
+    wr8(s + 52, 65);
+    wr8(s + 54, c->r[5]);
+    wr16(s + 50, 0x1850);
+    wr8(s + 55, rd8(a + act::FACING));
+    c->r[0] = act::DEPTH_BIAS;
+spawn:
+    wr16(c->r[4] + 46, rd16(c->r[14] + c->r[0]));
+    GCALL(c, stg::F_06077FFC, img(m, 0x060A1C82u));
+count:
+    wr32(c->r[14] + act::MOTION_WORD, rd32(c->r[14] + act::MOTION_WORD) + 1);
+    goto end_test;
+lift:
+    wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) + c->r[3]);
+end_test:
+    c->r[4] = c->r[14];
+    if (rds8(c->r[14] + act::ANIM_END) == 1) {
+        pop_saves(c, stg::SAVES_060A1BF4);
+        GJUMP(c, img(m, stg::F_060A0244));
+    }
+    // PR popped, then the shared epilogue's pop of R14 and the return, run in place (ST043.BIN jumps to
+    // its copy at 060A1CA0; other holders have no entry there).
+    c->pr = pop(c);
+    vs_06092A9C(c);
+}
+
+// ---- The single child (R13 the actor, R14 the child) ----
+
+enum single_from { S_START, S_FRAME, S_BLOCKS, S_FIELDS, S_LAST };
+
+void single_body(sh2_ctx *c, const sh2_reloc *m, single_from from) {
+    uint32_t a, o;
+    switch (from) {
+    case S_START: break;
+    case S_FRAME: goto frame;
+    case S_BLOCKS: goto blocks;
+    case S_FIELDS: goto fields;
+    case S_LAST: goto last;
+    }
+    push_saves(c, stg::SAVES_060A1CA4);
+    c->r[13] = c->r[4];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 still the actor
+        pop_saves(c, stg::SAVES_060A1CA4);
+        GJUMP(c, stg::F_0606AA00);
+    }
+frame:
+    if (rd8(c->r[13] + act::FRAME) != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) goto done;
+    GNEW_TASK(c, CHILD_BYTES, CHILD_LO, CHILD_HI, stg::F_0607C074, img(m, 0x060A1CF4u), img(m, 0x060A1D04u));
+    if (c->r[0] == 0) goto done;
+    c->r[14] = c->r[0];
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A1D16u), c->r[14]);
+    c->r[2] = stg::F_0606CD04;
+    c->r[4] = c->r[14];
+blocks:
+    // R2 = the animation block's set-up, R4 = the child.
+    c->r[4] += 76;
+    GCALL(c, c->r[2], img(m, 0x060A1D1Eu));
+    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A1D26u), c->r[14] + 100);
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A1D2Eu), c->r[14] + 120);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A1D36u), c->r[14] + 196);
+    o = c->r[14];
+    wr16(o + obj::LIFE, 32);
+    wr8(o + obj::KIND, 0);
+    wr8(o + obj::STEP, 28);
+    c->r[0] = 108;
+    wr8(o + c->r[0], 3);
+    c->r[3] = 0x1850;
+    c->r[4] = 0;
+    c->r[5] = 32;
+fields:
+    // R0 = 108, R3 = the colour, R4 = 0: the colour, the position and the speeds down to +140.
+    a = c->r[13];
+    o = c->r[14];
+    c->r[0] += 52;
+    wr16(o + c->r[0], c->r[3]);
+    wr32(o + obj::X, rd32(a + act::X));
+    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - ((uint32_t)rds16(a + act::SCALE_Y) << 14));
+    wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
+    for (uint32_t off : {152u, 148u, 144u, 140u}) wr32(o + off, c->r[4]);
+    c->r[0] = 140;
+last:
+    // R0 = 140: the X speed, the counter, the facing and the scale.
+    a = c->r[13];
+    o = c->r[14];
+    c->r[0] -= 4;
+    wr32(o + c->r[0], 0);
+    wr32(o + obj::ADEPTH, 32);
+    wr8(o + obj::FACING, rd8(a + act::FACING));
+    wr16(o + obj::SCALE, rd16(a + act::SCALE));
+done:
+    pop_saves(c, stg::SAVES_060A1CA4);
+    RTS(c);
+}
+
+// ---- The spiral burst (R13 the actor, R14 the child; R9 = K16, R10 = 256, R11 = K, R12 = 0) ----
+
+enum spiral_from { P_START, P_REST, P_SIZE, P_TRAIL, P_SPAWN };
+
+void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
+    uint32_t a, o, s;
+    switch (from) {
+    case P_START: break;
+    case P_REST: goto rest;
+    case P_SIZE: goto size;
+    case P_TRAIL: goto trail;
+    case P_SPAWN: goto spawn;
+    }
+    push(c, c->r[14]);
+    push(c, c->r[13]);
+    c->r[13] = c->r[4];
+rest:
+    push_saves(c, stg::SAVES_060A1D9E, 2);
+    c->r[15] -= 8;
+    c->r[10] = 256;
+    c->r[11] = (uint32_t)rds8(c->r[13] + act::STATS + 2);
+    c->r[0] = (uint32_t)rds8(c->r[13] + act::ANIM_END);
+size:
+    // R0 = the end flag, R10 = 256, R11 = the stat byte.
+    c->r[11] = (c->r[11] & 0xFFu) * 20 + c->r[10];
+    c->r[9] = (uint32_t)(int32_t)(int16_t)c->r[11];
+    if (c->r[0] == 1) {
+        c->r[4] = c->r[13];
+        c->r[15] += 8;
+        pop_saves(c, stg::SAVES_060A1D9E);
+        GJUMP(c, stg::F_0606AA00);
+    }
+    c->r[12] = 0;
+    if (rd8(c->r[13] + act::FRAME) >= 3) goto burst;
+    GREMAINDER(c, rd32(c->r[13] + act::MOTION_WORD), 20, img(m, 0x060A1E0Cu));
+    if (c->r[0] != 0) goto count;
+    c->r[4] = stg::SPAWN_REQUEST;
+    c->r[0] = act::X;
+trail:
+    // R0 = 124, R4 = the request: the position, the zeroed speeds, the scale and the colour.
+    a = c->r[13];
+    s = c->r[4];
+    wr32(s + 4, rd32(a + c->r[0]));
+    wr32(s + 8, rd32(a + act::HEIGHT));
+    wr32(s + 12, rd32(a + act::DEPTH));
+    trail_tail(c->r[11], c->r[9], 0x1880);
+    c->r[0] = act::FACING;
+    c->r[1] = (uint32_t)rds8(a + c->r[0]);
+spawn:
+    // R1 = the facing, R4 = the request.
+    wr8(c->r[4] + 55, c->r[1]);
+    wr16(c->r[4] + 46, rd16(c->r[13] + act::DEPTH_BIAS));
+    GCALL(c, stg::F_06077FFC, img(m, 0x060A1E88u));
+count:
+    wr32(c->r[13] + act::MOTION_WORD, rd32(c->r[13] + act::MOTION_WORD) + 1);
+burst:
+    if (rd8(c->r[13] + act::FRAME) != 2) goto done;
+    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 64, img(m, 0x060A1EA2u));
+    if (c->r[0] == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A1EAAu), 34);
+    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x060A1EB4u));
+    if (c->r[0] != 0) goto done;
+    c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
+    GCALL(c, k0::F_06009764, img(m, 0x060A1EC4u));
+    wr16(c->r[15] + 0, c->r[0]);
+    c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
+    GCALL(c, k0::F_06009772, img(m, 0x060A1ED4u));
+    wr16(c->r[15] + 4, c->r[0]);
+    GNEW_TASK(c, CHILD_BYTES, CHILD_LO, CHILD_HI, stg::F_0607B5EA, img(m, 0x060A1EDEu), img(m, 0x060A1EEAu));
+    if (c->r[0] == 0) goto done;
+    c->r[14] = c->r[0];
+    CHILD_BLOCKS(c, img(m, 0x060A1EFAu), img(m, 0x060A1F02u), img(m, 0x060A1F0Au), img(m, 0x060A1F12u),
+                 img(m, 0x060A1F1Au));
+    o = c->r[14];
+    a = c->r[13];
+    wr8(o + obj::KIND, 1);
+    wr8(o + obj::ANIMATION, 10);
+    wr8(o + obj::STEP, 35);
+    wr16(o + obj::COLOUR, 0x1880);
+    GDIVIDE(c, (uint32_t)rds16(c->r[13] + act::SCALE_X) * (uint32_t)rds16(c->r[15] + 0), c->r[10],
+            img(m, 0x060A1F40u));
+    wr32(c->r[14] + obj::X, rd32(a + act::X) + (uint32_t)(((int32_t)c->r[9] / 32) * 4) * c->r[0]);
+    wr32(c->r[14] + obj::HEIGHT, rd32(a + act::HEIGHT));
+    GDIVIDE(c, (uint32_t)rds16(c->r[13] + act::SCALE_Y) * (uint32_t)rds16(c->r[15] + 4), c->r[10],
+            img(m, 0x060A1F6Cu));
+    a = c->r[13];
+    o = c->r[14];
+    wr32(o + obj::DEPTH, rd32(a + act::DEPTH) - (uint32_t)(((int32_t)c->r[9] / 32) * 4) * c->r[0]);
+    wr32(o + obj::VX, c->r[12]);
+    wr32(o + obj::VHEIGHT, 0u - (c->r[9] << 10));
+    wr32(o + obj::VDEPTH, c->r[12]);
+    for (uint32_t off : {156u, 152u, 148u}) wr32(o + off, c->r[12]);
+    wr8(o + obj::FACING, rd8(a + act::FACING));
+    wr16(o + obj::HEADING, c->r[12]);
+    wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+    wr16(o + obj::SCALE, c->r[11]);
+    wr16(o + obj::LIFE, 32);
+    wr8(o + obj::BIT, rd8(a + act::BIT) - 4);
+    wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    c->r[4] = a;
+    c->r[5] = o;
+    c->r[15] += 8;
+    pop_saves(c, stg::SAVES_060A1D9E);
+    GJUMP(c, stg::F_0606F434);
+done:
+    c->r[15] += 8;
+    pop_saves(c, stg::SAVES_060A1D9E);
+    RTS(c);
+}
+
+// ---- The radial burst (R13 the actor, R14 the child; R11 = 256, R12 = K) ----
+
+enum radial_from { R_START, R_ANGLE, R_FIELDS };
+
+void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
+    uint32_t a, o;
+    switch (from) {
+    case R_START: break;
+    case R_ANGLE: goto angle;
+    case R_FIELDS: goto fields;
+    }
+    push_saves(c, stg::SAVES_060A22D4);
+    c->r[15] -= 8;
+    c->r[13] = c->r[4];
+    c->r[11] = 256;
+    c->r[12] = (uint32_t)rd8(c->r[13] + act::STATS + 2) * 16 + c->r[11];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) {  // R4 still the actor
+        c->r[15] += 8;
+        pop_saves(c, stg::SAVES_060A22D4);
+        GJUMP(c, stg::F_0606AA00);
+    }
+    if (rd8(c->r[13] + act::FRAME) != 2) goto done;
+    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 64, img(m, 0x060A2326u));
+    if (c->r[0] == 0) GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A232Eu), 35);
+    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 2, img(m, 0x060A2338u));
+    if (c->r[0] != 0) goto done;
+    c->r[0] = act::FRAME_TIMER;
+    c->r[3] = 0x3FF;
+angle:
+    // R0 = 84, R3 = 0x3FF.
+    c->r[4] = ((uint32_t)rds16(c->r[13] + c->r[0]) << 5) & c->r[3];
+    GCALL(c, k0::F_06009764, img(m, 0x060A2368u));
+    wr16(c->r[15] + 4, c->r[0]);
+    c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
+    GCALL(c, k0::F_06009772, img(m, 0x060A2376u));
+    wr16(c->r[15] + 0, c->r[0]);
+    GNEW_TASK(c, CHILD_BYTES, CHILD_LO, CHILD_HI, stg::F_0607B5EA, img(m, 0x060A2380u), img(m, 0x060A238Cu));
+    if (c->r[0] == 0) goto done;
+    c->r[14] = c->r[0];
+    CHILD_BLOCKS(c, img(m, 0x060A239Cu), img(m, 0x060A23A4u), img(m, 0x060A23ACu), img(m, 0x060A23B4u),
+                 img(m, 0x060A23BCu));
+    c->r[2] = 1;
+fields:
+    // R2 = 1, R11 = 256, R12 = K.
+    a = c->r[13];
+    o = c->r[14];
+    wr8(o + obj::KIND, c->r[2]);
+    wr8(o + obj::ANIMATION, 17);
+    wr8(o + obj::STEP, 22);
+    wr16(o + obj::COLOUR, 0x1850);
+    c->macl = (2u * (uint32_t)rds8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X);
+    wr32(o + obj::X, rd32(a + act::X) - (c->macl << 11));
+    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)rds16(a + act::SCALE_Y) * 0x9000u);
+    wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
+    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 4) * 8u, c->r[11], img(m, 0x060A2402u));
+    wr32(c->r[14] + obj::VX, (uint32_t)(int32_t)(int16_t)c->r[12] * c->r[0]);
+    wr32(c->r[14] + obj::VHEIGHT, 0x00080000u);
+    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 0) * 8u, c->r[11], img(m, 0x060A2416u));
+    a = c->r[13];
+    o = c->r[14];
+    wr32(o + obj::VDEPTH, (uint32_t)(int32_t)(int16_t)c->r[12] * c->r[0]);
+    wr32(o + obj::AX, 0);
+    wr32(o + obj::AHEIGHT, 0xFFFFC000u);
+    wr32(o + obj::ADEPTH, 0);
+    wr8(o + obj::FACING, rd8(a + act::FACING));
+    wr16(o + obj::HEADING, 0);
+    wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+    wr16(o + obj::SCALE, c->r[12]);
+    wr16(o + obj::LIFE, 64);
+    wr8(o + obj::BIT, rd8(a + act::BIT) - 4);
+    wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    c->r[4] = a;
+    c->r[5] = o;
+    c->r[15] += 8;
+    pop_saves(c, stg::SAVES_060A22D4);
+    GJUMP(c, stg::F_0606F434);
+done:
+    c->r[15] += 8;
+    pop_saves(c, stg::SAVES_060A22D4);
+    RTS(c);
+}
+
+// ---- The anchored spray (R11 = K, R12 = 0xB0, R13 the actor, R14 the child) ----
+
+enum spray_from { A_START, A_ALLOC, A_FIELDS };
+
+void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
+    uint32_t a, o;
+    switch (from) {
+    case A_START: break;
+    case A_ALLOC: goto alloc;
+    case A_FIELDS: goto fields;
+    }
+    push_saves(c, stg::SAVES_060A2066);
+    c->r[15] -= 8;
+    c->r[13] = c->r[4];
+    c->r[12] = CHILD_LO;
+    c->r[11] = ((uint32_t)rd8(c->r[13] + act::STATS + 2) << 3) + c->r[12];
+    if (rds8(c->r[13] + act::ANIM_END) == 1) {
+        c->r[4] = c->r[13];
+        c->r[15] += 8;
+        pop_saves(c, stg::SAVES_060A2066);
+        GJUMP(c, stg::F_0606AA00);
+    }
+    if (rd8(c->r[13] + act::FRAME) != 2) goto done;
+    if (rd16(c->r[13] + act::FRAME_TIMER) == 0) {
+        GNEW_TASK(c, CHILD_BYTES, c->r[12], CHILD_HI, stg::F_0607CBDA, img(m, 0x060A20A6u),
+                  img(m, 0x060A20B2u));
+        if (c->r[0] != 0) {
+            c->r[14] = c->r[0];
+            CHILD_BLOCKS(c, img(m, 0x060A20C2u), img(m, 0x060A20CAu), img(m, 0x060A20D2u),
+                         img(m, 0x060A20DAu), img(m, 0x060A20E2u));
+            a = c->r[13];
+            o = c->r[14];
+            wr32(o + obj::PARENT, a);
+            wr16(o + obj::FRAME_TIMER, 64);
+            wr8(o + obj::BIT, rd8(a + act::BIT));
+            wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+            wr16(o + obj::SCALE, rd16(a + act::SCALE));
+            wr8(o + obj::FACING, rd8(a + act::FACING));
+            wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+            wr32(a + act::STATUS_OBJ, o);
+            c->r[4] = a;
+            c->r[5] = o;
+            GCALL(c, stg::F_0606F434, img(m, 0x060A2114u));
+        }
+    }
+    GREMAINDER(c, (uint32_t)rds16(c->r[13] + act::FRAME_TIMER), 4, img(m, 0x060A2120u));
+    if (c->r[0] != 0) goto done;
+    c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
+    GCALL(c, k0::F_06009764, img(m, 0x060A2136u));
+    wr16(c->r[15] + 4, c->r[0]);
+    c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
+    GCALL(c, k0::F_06009772, img(m, 0x060A2148u));
+    wr16(c->r[15] + 0, c->r[0]);
+    GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A2152u), CHILD_BYTES);
+    c->r[2] = k0::F_06009478;
+    c->r[5] = CHILD_HI;
+    c->r[6] = c->r[0];
+    c->r[7] = stg::F_0607DBEE;
+alloc:
+    // R2 = the allocation, R5 = the end index, R6 = the record count, R7 = the spray's handler.
+    c->r[4] = c->r[12];
+    GCALL(c, c->r[2], img(m, 0x060A2180u));
+    if (c->r[0] == 0) goto done;
+    c->r[14] = c->r[0];
+    CHILD_BLOCKS(c, img(m, 0x060A2190u), img(m, 0x060A2198u), img(m, 0x060A21A0u), img(m, 0x060A21A8u),
+                 img(m, 0x060A21B0u));
+    a = c->r[13];
+    o = c->r[14];
+    wr16(o + obj::COLOUR, 0x1850);
+    wr32(o + obj::X, rd32(a + act::X) - (2u * (uint32_t)rds8(a + act::FACING) - 1u) *
+                                            (uint32_t)rds16(a + act::SCALE_X) * 9216u);
+    c->r[0] = act::X;
+    c->r[4] = 0;
+    c->r[5] = 0x100;
+fields:
+    // R0 = 124, R4 = 0 (the height), R5 = 256 (the divisor).
+    wr32(c->r[14] + c->r[0] + 4, c->r[4]);
+    wr32(c->r[14] + obj::DEPTH, rd32(c->r[13] + act::DEPTH));
+    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 4) * 32u, c->r[5], img(m, 0x060A21F0u));
+    wr32(c->r[14] + obj::VX, (uint32_t)(int32_t)(int16_t)c->r[11] * c->r[0]);
+    wr32(c->r[14] + obj::VHEIGHT, 0);
+    GDIVIDE(c, (uint32_t)rds16(c->r[15] + 0) * 32u, 0x100, img(m, 0x060A2204u));
+    a = c->r[13];
+    o = c->r[14];
+    wr32(o + obj::VDEPTH, (uint32_t)(int32_t)(int16_t)c->r[11] * c->r[0]);
+    for (uint32_t off : {156u, 152u, 148u}) wr32(o + off, 0);
+    wr8(o + obj::FACING, rd8(a + act::FACING));
+    wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
+    wr16(o + obj::SCALE, c->r[11]);
+    wr16(o + obj::COUNTER, 16);
+    wr16(o + obj::HEADING, 0);
+    wr8(o + obj::BIT, rd8(a + act::BIT));
+    wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr32(o + obj::PARENT, a);
+    c->r[4] = a;
+    c->r[5] = o;
+    GCALL(c, stg::F_0606F434, img(m, 0x060A224Au));
+    c->r[4] = 32;
+    c->r[15] += 8;
+    pop_saves(c, stg::SAVES_060A2066);
+    GJUMP(c, k0::F_060082B4);
+done:
+    c->r[15] += 8;
+    pop_saves(c, stg::SAVES_060A2066);
+    RTS(c);
+}
+
+}  // namespace
+
+// 060A1BF4: the take-off, once per frame (R4 = the actor).
+SH2_BODY(stg_060A1BF4, stg::F_060A1BF4)
+void stg_060A1BF4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    takeoff_body(c, m, T_START);
+}
+// 060A1C08: the climb of frame 16 (R0 = 128, R3 = -8.0, R14 the actor), then the end test.
+SH2_BODY(stg_060A1C08, stg::F_060A1C08)
+void stg_060A1C08(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    takeoff_body(c, m, T_LIFT);
+}
+// 060A1C4C: the trail effect's request from its last zero speed (R0 = 164, R1 = 0, R4 = the request,
+// R5 = 0).
+SH2_BODY(stg_060A1C4C, stg::F_060A1C4C)
+void stg_060A1C4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    takeoff_body(c, m, T_TRAIL);
+}
+// 060A1C78: its drawing order (R0 = 174, R4 = the request), the spawn and the count.
+SH2_BODY(stg_060A1C78, stg::F_060A1C78)
+void stg_060A1C78(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    takeoff_body(c, m, T_SPAWN);
+}
+// 060A1CA4: the single child, once per frame (R4 = the actor).
+SH2_BODY(stg_060A1CA4, stg::F_060A1CA4)
+void stg_060A1CA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_START);
+}
+// 060A1CE0: from its frame test (R13 the actor).
+SH2_BODY(stg_060A1CE0, stg::F_060A1CE0)
+void stg_060A1CE0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_FRAME);
+}
+// 060A1D16: from the animation block's set-up (R2 = its routine, R4 = the child).
+SH2_BODY(stg_060A1D16, stg::F_060A1D16)
+void stg_060A1D16(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_BLOCKS);
+}
+// 060A1D4C: from the colour (R0 = 108, R3 = 0x1850, R4 = 0).
+SH2_BODY(stg_060A1D4C, stg::F_060A1D4C)
+void stg_060A1D4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_FIELDS);
+}
+// 060A1D82: from the X speed (R0 = 140).
+SH2_BODY(stg_060A1D82, stg::F_060A1D82)
+void stg_060A1D82(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_LAST);
+}
+// 060A1D9E: the spiral burst, once per frame (R4 = the actor).
+SH2_BODY(stg_060A1D9E, stg::F_060A1D9E)
+void stg_060A1D9E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_START);
+}
+// 060A1DA4: the rest of its frame (R14 and R13 pushed, R13 the actor).
+SH2_BODY(stg_060A1DA4, stg::F_060A1DA4)
+void stg_060A1DA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_REST);
+}
+// 060A1DBE: from its size base (R0 = the end flag, R10 = 256, R11 = the stat byte).
+SH2_BODY(stg_060A1DBE, stg::F_060A1DBE)
+void stg_060A1DBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_SIZE);
+}
+// 060A1E3A: its trail effect's request (R0 = 124, R4 = the request).
+SH2_BODY(stg_060A1E3A, stg::F_060A1E3A)
+void stg_060A1E3A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_TRAIL);
+}
+// 060A1E7A: the request's facing (R1) and drawing order, the spawn, then the burst.
+SH2_BODY(stg_060A1E7A, stg::F_060A1E7A)
+void stg_060A1E7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_SPAWN);
+}
+// 060A2066: the anchored spray, once per frame (R4 = the actor).
+SH2_BODY(stg_060A2066, stg::F_060A2066)
+void stg_060A2066(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_START);
+}
+// 060A217C: the spray child's allocation (R2 = the routine, R5, R6, R7 its arguments but R4 = R12).
+SH2_BODY(stg_060A217C, stg::F_060A217C)
+void stg_060A217C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_ALLOC);
+}
+// 060A21DE: the spray child from its height (R0 = 124, R4 = 0, R5 = 256).
+SH2_BODY(stg_060A21DE, stg::F_060A21DE)
+void stg_060A21DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_FIELDS);
+}
+// 060A22D4: the radial burst, once per frame (R4 = the actor).
+SH2_BODY(stg_060A22D4, stg::F_060A22D4)
+void stg_060A22D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_START);
+}
+// 060A2360: from the angle (R0 = 84, R3 = 0x3FF).
+SH2_BODY(stg_060A2360, stg::F_060A2360)
+void stg_060A2360(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_ANGLE);
+}
+// 060A23C0: the child's fields (R2 = 1, R11 = 256, R12 = K, R14 the child).
+SH2_BODY(stg_060A23C0, stg::F_060A23C0)
+void stg_060A23C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_FIELDS);
+}

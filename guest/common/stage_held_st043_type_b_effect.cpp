@@ -1,0 +1,106 @@
+// The charge effect of ST043.BIN's type B character, written once against ST043.BIN's addresses for the
+// stages that hold the character at a shift (ST103.BIN's type B, 0x42C higher): a 212-byte object made from
+// the spawn request that plays one animation of GAME.BIN's effect sprites (resource entry 45) where it was
+// spawned, scaled and mirrored, drawn while it lies in the (widened) screen window, and freed the frame
+// after the animation ends.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_effect.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &SS = stg::SAVES_060A45B2;
+
+constexpr uint32_t GRAPHICS = stg::RES_DIR + 16 * 45;  // pattern table, animation table, third word
+static_assert(GRAPHICS == 0x06095634u);
+
+void leave(sh2_ctx *c, const sh2_reloc *) {
+    pop_saves(c, SS);
+    RTS(c);
+}
+
+// The running frame: the scales, the animation advanced unless updates are held (the object ends,
+// undrawn, once it has played out), the frame loaded and mirrored, the placement and the draw.
+void running(sh2_ctx *c, const sh2_reloc *m) {
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) * (int32_t)rds16(c->r[14] + obj::STRETCH_X));
+    GDIVIDE(c, c->macl, c->r[12], img(m, 0x060A464Au));
+    wr16(c->r[14] + obj::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + obj::SCALE) * (int32_t)rds16(c->r[14] + obj::STRETCH_Y));
+    GDIVIDE(c, c->macl, c->r[12], img(m, 0x060A465Eu));
+    wr16(c->r[14] + obj::SCALE_Y, c->r[0]);
+    if (rd8(stg::OBJECT_HOLD) == 0) {
+        GCALL_ARGS(c, stg::F_0606D66E, img(m, 0x060A466Eu), c->r[14] + obj::ANIM);
+        if (rds8(c->r[14] + obj::ANIM_END) == 1) {
+            wr16(c->r[14] + obj::STATE, 3);
+            return leave(c, m);
+        }
+    }
+    GCALL_ARGS(c, stg::F_0606D6DE, img(m, 0x060A4680u), c->r[14] + obj::ANIM);
+    stage_effect_frame(c->r[14]);
+    GCALL_ARGS(c, stg::F_0606D2BC, img(m, 0x060A46B0u), c->r[14] + obj::DRAW, c->r[14] + obj::POS,
+               c->r[14] + obj::ANIM);
+    if (!stage_effect_placed(c->r[14])) return leave(c, m);
+    c->r[4] = c->r[14] + obj::DRAW;
+    pop_saves(c, SS);
+    GJUMP(c, k0::F_0600F0A8);
+}
+
+void handler(sh2_ctx *c, const sh2_reloc *m) {
+    push_saves(c, SS);
+    c->r[14] = c->r[4];
+    c->r[12] = 0x100;
+    c->r[13] = 0;
+    switch (rd16(c->r[14] + obj::STATE)) {
+    case 0:
+        // New: waits while updates are held; else the draw record, the sprites and the animation.
+        if (rd8(stg::OBJECT_HOLD) != 0) return leave(c, m);
+        GCALL_ARGS(c, k0::F_06005C04, img(m, 0x060A45DAu), c->r[14] + obj::DRAW);
+        stage_effect_start(c->r[14], GRAPHICS);
+        stage_effect_start_end(c->r[14]);
+        wr16(c->r[14] + obj::STATE, 1);
+        return running(c, m);
+    case 1: return running(c, m);
+    case 2: wr16(c->r[14] + obj::STATE, 3); return leave(c, m);
+    case 3:
+        // The last draw with pattern 0, then the object frees its records.
+        wr16(c->r[14] + obj::PATTERN, c->r[13]);
+        GCALL_ARGS(c, k0::F_0600F0A8, img(m, 0x060A462Au), c->r[14] + obj::DRAW);
+        c->r[4] = c->r[14];
+        pop_saves(c, SS);
+        GJUMP(c, k0::F_060093FA);
+        return;
+    default: return leave(c, m);
+    }
+}
+
+}  // namespace
+
+// 060A45B2: the handler of the charge-effect object R4.
+SH2_BODY(stg_060A45B2, stg::F_060A45B2)
+void stg_060A45B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    handler(c, m);
+}
+
+// 060A47B8: the charge-effect object from the spawn request R4: R0 = the object, or 0 when no task
+// records were free.
+SH2_BODY(stg_060A47B8, stg::F_060A47B8)
+void stg_060A47B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, stg::SAVES_060A47B8);
+    c->r[13] = c->r[4];
+    GNEW_TASK(c, 212, 176, 528, img(m, stg::F_060A45B2), img(m, 0x060A47C6u), img(m, 0x060A47D4u));
+    c->r[14] = c->r[0];
+    if (c->r[14] != 0) {
+        GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A47E2u), c->r[14]);
+        GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A47EAu), c->r[14] + obj::ANIM);
+        GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A47F2u), c->r[14] + obj::BOXES);
+        GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A47FAu), c->r[14] + obj::POS);
+        stage_effect_copy(c->r[14], c->r[13]);
+        stage_effect_copy_rest(c->r[14], c->r[13]);
+    }
+    c->r[0] = c->r[14];
+    pop_saves(c, stg::SAVES_060A47B8);
+    RTS(c);
+}

@@ -1,0 +1,280 @@
+// Motion mode 41 of ST043.BIN's type B character, the free flight, written once against ST043.BIN's
+// addresses for the stages that hold the character at a shift (ST103.BIN's type B, 0x42C higher).
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t STEP_DOWN = 0xFFFFA000u;  // -0.375 per frame
+constexpr uint32_t STEP_UP = 0x00006000u;
+constexpr int32_t LIMIT = 0x00060000;         // 6.0 either way
+constexpr uint32_t CEILING = 0xFE800000u;     // the highest height (-384.0)
+constexpr uint32_t NEAR_DEPTH = 0xFF000000u;  // depth bounds: -256.0 ..
+constexpr uint32_t FAR_DEPTH = 0x04000000u;   // .. 1024.0
+constexpr uint32_t SLOT12_DONE = 338;         // completed bytes of button-sequence slots 12 and 13
+constexpr uint32_t SLOT13_DONE = 342;
+
+enum hover_from {
+    H_START,
+    H_LEFT_T,
+    H_LEFT_FACING,
+    H_HEIGHT,
+    H_DEPTH,
+    H_DAMP_TEST,
+    H_DAMP,
+    H_ZERO_X,
+    H_ZERO_HEIGHT,
+    H_DAMP_DEPTH,
+    H_MOVE,
+    H_NEAR_CLAMP,
+    H_STILL,
+    H_SLOT12,
+    H_SLOT13_CLEAR,
+};
+
+// One damping step of the speed at R14 + off: toward 0 by 0.375 (R4 down, R5 up); R3 = the new speed.
+inline void damp(sh2_ctx *c, const sh2_reloc *, uint32_t off) {
+    uint32_t v = rd32(c->r[14] + off);
+    v += (int32_t)v > 0 ? c->r[4] : c->r[5];
+    wr32(c->r[14] + off, v);
+    c->r[3] = v;
+}
+
+// R14 the actor, R12 = 1 and R13 = 0 (the two facings), R4/R5 the steps, R6 = 0x20 then 0xFFFF0000.
+void hover_body(sh2_ctx *c, const sh2_reloc *m, hover_from from) {
+    uint32_t a;
+    switch (from) {
+    case H_START: break;
+    case H_LEFT_T: goto left_t;
+    case H_LEFT_FACING: goto left_facing;
+    case H_HEIGHT: goto height;
+    case H_DEPTH: goto depth;
+    case H_DAMP_TEST: goto damp_test;
+    case H_DAMP: goto damp_x;
+    case H_ZERO_X: goto zero_x;
+    case H_ZERO_HEIGHT: goto zero_height;
+    case H_DAMP_DEPTH: goto damp_depth;
+    case H_MOVE: goto move;
+    case H_NEAR_CLAMP: goto near_clamp;
+    case H_STILL: goto still;
+    case H_SLOT12: goto slot12;
+    case H_SLOT13_CLEAR: goto slot13_clear;
+    }
+    push_saves(c, stg::SAVES_060A1910);
+    c->r[14] = c->r[4];
+    if (rd8(k0::STORY_EVENT) != 0) wr16(c->r[14] + act::HELD, 0x0020);
+    c->r[6] = 0x0020;
+    c->r[4] = STEP_DOWN;
+    c->r[12] = 1;
+    if ((rd16(c->r[14] + act::HELD) & 0x0040) != 0) {
+        c->r[0] = act::VX;
+        c->t = (int32_t)rd32(c->r[14] + c->r[0]) > -LIMIT;
+        goto left_t;
+    }
+    goto right;
+left_t:
+    if (!c->t) goto right;
+    wr32(c->r[14] + c->r[0], rd32(c->r[14] + c->r[0]) + c->r[4]);
+left_facing:
+    wr8(c->r[14] + act::FACING, c->r[12]);
+right:
+    c->r[5] = STEP_UP;
+    c->r[13] = 0;
+    a = c->r[14];
+    if ((rd16(a + act::HELD) & 0x0080) != 0 && (int32_t)rd32(a + act::VX) < LIMIT) {
+        wr32(a + act::VX, rd32(a + act::VX) + c->r[5]);
+        wr8(a + act::FACING, c->r[13]);
+    }
+    c->r[0] = (uint32_t)rds16(a + act::HELD);
+height:
+    a = c->r[14];
+    if ((c->r[0] & 0x0010) != 0 && (int32_t)rd32(a + act::VHEIGHT) > -LIMIT)
+        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + c->r[4]);
+    c->r[0] = act::HELD;
+    if ((rd16(a + c->r[0]) & c->r[6]) != 0 && (int32_t)rd32(a + act::VHEIGHT) < LIMIT)
+        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + c->r[5]);
+depth:
+    a = c->r[14];
+    if ((rd16(a + c->r[0]) & 0x8000) != 0 && (int32_t)rd32(a + act::VDEPTH) > -LIMIT)
+        wr32(a + act::VDEPTH, rd32(a + act::VDEPTH) + c->r[4]);
+    if ((rd16(a + c->r[0]) & 0x0800) != 0 && (int32_t)rd32(a + act::VDEPTH) < LIMIT)
+        wr32(a + act::VDEPTH, rd32(a + act::VDEPTH) + c->r[5]);
+    c->r[6] = 0xFFFF0000u;
+damp_test:
+    c->t = (rd16(c->r[14] + act::HELD) & 0x00C0) == 0;
+damp_x:
+    if (!c->t) goto damp_height;
+    damp(c, m, act::VX);
+zero_x:
+    if ((c->r[3] & c->r[6]) == 0) wr32(c->r[14] + act::VX, c->r[13]);
+damp_height:
+    if ((rd16(c->r[14] + act::HELD) & 0x0030) != 0) goto damp_depth;
+    damp(c, m, act::VHEIGHT);
+    c->t = (c->r[3] & c->r[6]) == 0;
+zero_height:
+    if (c->t) wr32(c->r[14] + act::VHEIGHT, c->r[13]);
+damp_depth:
+    if ((rd16(c->r[14] + act::HELD) & 0x8800) == 0) {
+        damp(c, m, act::VDEPTH);
+        if ((c->r[3] & c->r[6]) == 0) wr32(c->r[14] + act::VDEPTH, c->r[13]);
+    }
+    c->r[0] = act::X;
+    c->r[2] = rd32(c->r[14] + act::X);
+    c->r[3] = rd32(c->r[14] + act::VX);
+    c->r[4] = CEILING;
+move:
+    a = c->r[14];
+    wr32(a + c->r[0], c->r[2] + c->r[3]);
+    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)c->r[4]) wr32(a + act::HEIGHT, c->r[4]);
+    wr32(a + act::DEPTH, rd32(a + act::DEPTH) + rd32(a + act::VDEPTH));
+    c->r[4] = NEAR_DEPTH;
+    c->r[3] = rd32(a + act::DEPTH);
+    c->t = (int32_t)c->r[3] >= (int32_t)c->r[4];
+near_clamp:
+    a = c->r[14];
+    if (!c->t) wr32(a + act::DEPTH, c->r[4]);
+    if ((int32_t)rd32(a + act::DEPTH) > (int32_t)FAR_DEPTH) wr32(a + act::DEPTH, FAR_DEPTH);
+    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
+        c->r[4] = a;
+        pop_saves(c, stg::SAVES_060A1910);
+        GJUMP(c, stg::F_0606ACC0);
+    }
+    c->r[4] = rd32(a + act::VX);
+    GCALL(c, k0::F_0601BBBC, img(m, 0x060A1B1Cu));
+    if (c->r[0] == 0) {
+        c->r[0] = (uint32_t)rds8(c->r[14] + act::ACTION);
+        goto still;
+    }
+    if (rd8(c->r[14] + act::ACTION) == 53) {
+        c->r[4] = c->r[14];
+        GCALL(c, stg::F_0606C5F0, img(m, 0x060A1B2Cu));
+        wr8(c->r[14] + act::ACTION, 54);
+    }
+    goto commands;
+still:
+    if ((c->r[0] & 0xFFu) == 54) {
+        c->r[4] = c->r[14];
+        GCALL(c, stg::F_0606C5F0, img(m, 0x060A1B44u));
+        wr8(c->r[14] + act::ACTION, 53);
+    }
+commands:
+    if ((rd16(c->r[14] + act::CHANGED) & 0x1000) == 0) goto buttons;
+    c->r[0] = (uint32_t)rds8(c->r[14] + SLOT12_DONE);
+slot12:
+    if (c->r[0] == 1) {
+        wr8(c->r[14] + act::FACING, c->r[13]);
+        c->r[4] = c->r[14];
+        GCALL(c, img(m, stg::F_060A037A), img(m, 0x060A1B7Eu));
+        wr8(c->r[14] + SLOT12_DONE, c->r[13]);
+        pop_saves(c, stg::SAVES_060A1910);
+        RTS(c);
+        return;
+    }
+    if (rds8(c->r[14] + SLOT13_DONE) != 1) goto buttons;
+    wr8(c->r[14] + act::FACING, c->r[12]);
+    c->r[4] = c->r[14];
+    GCALL(c, img(m, stg::F_060A037A), img(m, 0x060A1B94u));
+    c->r[0] = SLOT13_DONE;
+    wr8(c->r[14] + c->r[0], c->r[13]);
+    pop_saves(c, stg::SAVES_060A1910);
+    RTS(c);
+    return;
+slot13_clear:
+    // Entered at the delay slot of the slot-13 case's branch: the clear, then the button tests.
+    wr8(c->r[14] + c->r[0], c->r[13]);
+buttons:
+    c->r[0] = rd16(c->r[14] + act::PRESSED);
+    c->r[4] = c->r[14];
+    if ((c->r[0] & c->r[12]) != 0) {
+        pop_saves(c, stg::SAVES_060A1910);
+        GJUMP(c, img(m, stg::F_060A0166));
+    }
+    if ((c->r[0] & 0x0004) != 0) {
+        pop_saves(c, stg::SAVES_060A1910);
+        GJUMP(c, img(m, stg::F_060A012C));
+    }
+    pop_saves(c, stg::SAVES_060A1910);
+    RTS(c);
+    return;
+}
+
+}  // namespace
+
+// 060A1910: the hover, once per frame (R4 = the actor).
+SH2_BODY(stg_060A1910, stg::F_060A1910)
+void stg_060A1910(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_START);
+}
+// 060A193E: the left step's outcome (T = the X speed above -6.0, R0 = 136, R4 = -0.375, R12 = 1).
+SH2_BODY(stg_060A193E, stg::F_060A193E)
+void stg_060A193E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_LEFT_T);
+}
+// 060A1948: the left step's facing (R12 = 1), then the right step.
+SH2_BODY(stg_060A1948, stg::F_060A1948)
+void stg_060A1948(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_LEFT_FACING);
+}
+// 060A1974: the height steps (R0 = the held word, R4/R5 the steps, R6 = 0x20).
+SH2_BODY(stg_060A1974, stg::F_060A1974)
+void stg_060A1974(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_HEIGHT);
+}
+// 060A19AA: the depth steps (R0 = 418, R4/R5 the steps).
+SH2_BODY(stg_060A19AA, stg::F_060A19AA)
+void stg_060A19AA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_DEPTH);
+}
+// 060A19E6: the X damping's input test (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0).
+SH2_BODY(stg_060A19E6, stg::F_060A19E6)
+void stg_060A19E6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_DAMP_TEST);
+}
+// 060A19EE: the damping from T = no horizontal input.
+SH2_BODY(stg_060A19EE, stg::F_060A19EE)
+void stg_060A19EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_DAMP);
+}
+// 060A1A30: the X damping's zeroing (R3 = the damped speed, R6 = 0xFFFF0000, R13 = 0).
+SH2_BODY(stg_060A1A30, stg::F_060A1A30)
+void stg_060A1A30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_ZERO_X);
+}
+// 060A1A62: the height damping's zeroing from T (R13 = 0).
+SH2_BODY(stg_060A1A62, stg::F_060A1A62)
+void stg_060A1A62(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_ZERO_HEIGHT);
+}
+// 060A1A74: the depth damping (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0), then the move.
+SH2_BODY(stg_060A1A74, stg::F_060A1A74)
+void stg_060A1A74(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_DAMP_DEPTH);
+}
+// 060A1AA4: the move from the X store (R0 = 124, R2 = X, R3 = the X speed, R4 = the ceiling).
+SH2_BODY(stg_060A1AA4, stg::F_060A1AA4)
+void stg_060A1AA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_MOVE);
+}
+// 060A1AD4: the near depth bound from T (R4 = the bound), then the rest.
+SH2_BODY(stg_060A1AD4, stg::F_060A1AD4)
+void stg_060A1AD4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_NEAR_CLAMP);
+}
+// 060A1B34: the switch for an X speed of 0 (R0 = the action byte as loaded).
+SH2_BODY(stg_060A1B34, stg::F_060A1B34)
+void stg_060A1B34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_STILL);
+}
+// 060A1B6E: the commands from slot 12's test (R0 = its completed byte).
+SH2_BODY(stg_060A1B6E, stg::F_060A1B6E)
+void stg_060A1B6E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_SLOT12);
+}
+// 060A1B98: the clear of R14 + R0 (R13 = 0), then the buttons.
+SH2_BODY(stg_060A1B98, stg::F_060A1B98)
+void stg_060A1B98(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_SLOT13_CLEAR);
+}

@@ -1,0 +1,156 @@
+// The type A character: ST071.BIN's kind A at this stage's shift (0x4680 higher). Its frame steps, its
+// command and sequence moves and its motion modes 28 and 29 are held bodies, its setters, mode 26 and
+// the button moves the rules other stages state at their own addresses: the shared cases run here.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st103/module.h"
+#include "guest/st103/st103.h"
+#include "stage/kind_a_charge_cases.h"
+#include "stage/kind_a_frame_cases.h"
+#include "stage/leaper_cases.h"
+
+namespace {
+
+const stage_kind_a_frame KIND{&st103_module, 0x4680u};
+
+const stage_leaper K{&st103_module,
+                     {0x0609EB2E, 0x0609EB60, 0x0609EB9A, 0x0609EBE2, 0x0609EC16, 0x0609ECA8, 0x0609ECF2,
+                      0x0609ED26, 0x0609ED5A, 0x0609ED88},
+                     0x0609EDEC,
+                     0x0609EE28,
+                     0x0609EFA4};
+
+TEST(St103TypeAFrame, ActionStep) {
+    stage_kind_a_frame_cases::reaction_step(KIND);
+}
+TEST(St103TypeAFrame, CheckDispatcher) {
+    stage_kind_a_frame_cases::input_checks(KIND);
+    stage_kind_a_frame_cases::input_checks_read_the_flags_again(KIND);
+}
+TEST(St103TypeAFrame, MotionStep) {
+    stage_kind_a_frame_cases::motion_step(KIND);
+}
+TEST(St103TypeAMoves, CommandMoves) {
+    stage_kind_a_frame_cases::dash_and_attack(KIND);
+}
+TEST(St103TypeAMoves, SequenceStepAndMoves) {
+    stage_kind_a_frame_cases::command_step(KIND);
+    stage_kind_a_frame_cases::special_move_check(KIND);
+}
+TEST(St103TypeASetters, Setters) {
+    stage_leaper_cases::stage_leaper_Setters(K);
+    stage_leaper_cases::stage_leaper_ChargedSetter(K);
+}
+TEST(St103TypeAModes, JumpArcAndShots) {
+    stage_leaper_cases::stage_leaper_ArcTicks(K);
+    stage_leaper_cases::stage_leaper_Throws(K);
+}
+TEST(St103TypeAModes, ChargedShot) {
+    stage_kind_a_charge_cases::charge_sub_step(KIND);
+    stage_kind_a_charge_cases::first_burst_pair_and_recoil_speed(KIND);
+    stage_kind_a_charge_cases::release(KIND);
+    stage_kind_a_charge_cases::shot_and_recoil(KIND);
+    stage_kind_a_charge_cases::end_of_the_move(KIND);
+}
+
+constexpr uint32_t A = 0x060C5000u;
+
+// Reaction 184 from the second reset call's delay slot: the writes without any call, then the frame
+// popped (R14 and PR pushed by the setter's head).
+TEST(St103TypeASetters, Reaction184FromTheDelaySlot) {
+    guest_fixture f(&st103_module);
+    f.fill(A, A + act::SIZE, 0xEE);
+    f.put32(A + act::FLOOR, 0x00500000u);
+    f.put32(A + act::HEIGHT, 0x00200000u);
+    constexpr uint32_t OWN_R14 = 0x0600E000u, OWN_PR = 0x06004440u;
+    f.push_arg(OWN_R14);
+    f.push_arg(OWN_PR);
+    const uint32_t sp = f.c.r[15] + 8;
+    f.c.r[14] = A, f.c.r[4] = 0;
+    EXPECT_EQ(gt_hex(f.run_raw(st103::F_0609EBF0)), gt_hex(OWN_PR));
+    EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(OWN_R14));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(A));
+    EXPECT_EQ(f.get8(A + act::ACTION), 184u);
+    EXPECT_EQ(f.get8(A + act::MOTION), 2u);
+    EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+    EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), gt_hex(0x00500000u));
+    EXPECT_EQ(f.get32(A + act::CARRY), 0u);
+    EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(0xEEEEEEEEu)) << "no clearing call from here";
+}
+
+// Mode 27 past its step test: X moved by R6 (not by the record's speed), the slowing from step 11 on
+// and the stand once the animation ends.
+TEST(St103TypeAModes, RushFromTheMove) {
+    struct row {
+        const char *name;
+        uint8_t facing, frame, end;
+        uint32_t vx, ax, x_after, vx_after;
+        bool stands;
+    };
+    const row rows[] = {
+        {"forward by R6", 0, 3, 0, 0x000C0000u, 0xFFFFC000u, 0x00130000u, 0x000C0000u, false},
+        {"backward by R6", 1, 3, 0, 0x000C0000u, 0xFFFFC000u, 0x000D0000u, 0x000C0000u, false},
+        {"slowing from step 11", 0, 11, 0, 0x000C0000u, 0xFFFFC000u, 0x00130000u, 0x000BC000u, false},
+        {"stopped, not reversed", 0, 12, 0, 0x00002000u, 0xFFFFC000u, 0x00130000u, 0, false},
+        {"standing at the end", 0, 12, 1, 0x00010000u, 0, 0x00130000u, 0x00010000u, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st103_module);
+        f.fill(A, A + act::SIZE, 0);
+        f.stub(game::F_0606AA36);
+        f.put32(A + act::X, 0x00100000u);
+        f.put8(A + act::FACING, w.facing);
+        f.put8(A + act::FRAME, w.frame);
+        f.put8(A + act::ANIM_END, w.end);
+        f.put32(A + act::VX, w.vx);
+        f.put32(A + act::AX, w.ax);
+        f.c.r[4] = A;
+        f.c.r[6] = 0x00030000u;
+        f.run(st103::F_0609EF50);
+        EXPECT_EQ(gt_hex(f.get32(A + act::X)), gt_hex(w.x_after));
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(w.vx_after));
+        EXPECT_EQ(f.calls.size(), w.stands ? 1u : 0u);
+    }
+}
+
+// The button moves: the guard bit, then 0x0001, then 0x0004 by the held down bit; R0 = 1 with a move.
+TEST(St103TypeAMoves, ButtonMoves) {
+    struct row {
+        const char *name;
+        uint32_t held, pressed, setter, result;
+    };
+    const row rows[] = {
+        {"guard wins over both buttons", 0x0002, 0x0005, game::F_0606AED8, 1},
+        {"button 1 before 4", 0x0020, 0x0005, game::F_0606B100, 1},
+        {"button 4 low", 0x0020, 0x0004, game::F_0606B0DE, 1},
+        {"button 4", 0x0000, 0x0004, game::F_0606B0BC, 1},
+        {"nothing", 0x00F0, 0x0002, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st103_module);
+        f.fill(A, A + act::SIZE, 0);
+        for (uint32_t s : {game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}) f.stub(s);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.c.r[4] = A;
+        f.run(st103::F_0609FA18);
+        EXPECT_EQ(f.c.r[0], w.result);
+        if (w.setter) {
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.setter));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(st103::F_0609FAB0));
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+        }
+    }
+}
+
+}  // namespace
