@@ -11,4 +11,92 @@ namespace st101 {
 // Module image: the file's 39,528 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A1A68u;
+
+// The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
+constexpr uint32_t SETUP_BASE = 0x06098328u;
+constexpr uint32_t SETUP_CASES = 0x06098338u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x060988F4u;
+constexpr uint32_t PRE_CASES = 0x060988F8u;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098E74u;
+constexpr uint32_t STEP_CASES = 0x06098E84u;  // s16 x 84: motion case of each kind, from STEP_BASE
+
+// The stage entry's data (past the translated code).
+constexpr uint32_t EMPTY_STEP = 0x060A0D1Cu;   // interpreted routine of the kind cases; also the event script
+constexpr uint32_t BG_NAME = 0x060A1064u;      // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x060A106Du;     // NUL-terminated name of the screen set-up record's file
+constexpr uint32_t SPRITE_NAME = 0x060A1079u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A10A4u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A10ACu;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A12ACu;  // the table GAME.BIN keeps at 0x060958E4
+constexpr uint32_t SUBTASKS = 0x060A177Cu;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A1838u;    // list handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
+constexpr uint32_t BG_VRAM = 0x25E55000u;      // where the background's third image part goes
+
+// The frame hook's end of the stage: the camera X that ends it (16.16), the event step from which an
+// empty field of actor slots 8 to 31 ends it, and the flags set past difficulty 0.
+constexpr int32_t END_X = 0x0EC00000;
+constexpr int8_t END_STEP = 4;
+
+constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
+constexpr uint32_t F_06098238 = 0x06098238u;  // the actor routine
+constexpr uint32_t F_0609944C = 0x0609944Cu;  // the actor routine's sprite placement
+constexpr uint32_t F_060994A0 = 0x060994A0u;  // the actor routine's state advance
+constexpr uint32_t F_060994D0 = 0x060994D0u;  // the actor routine's removal
+constexpr uint32_t F_060994FE =
+    0x060994FEu;  // the actor routine's exit: R10 to R14 popped, on to the routine in R2
+constexpr uint32_t F_06099534 = 0x06099534u;  // the stage's frame hook
+constexpr uint32_t F_060995CC = 0x060995CCu;  // an event actor turned toward its target X
+constexpr uint32_t F_0609964C = 0x0609964Cu;  // kind of set-up case 226: set-up (parameters 0609358C)
+constexpr uint32_t F_060999E2 = 0x060999E2u;  // fighter kind A: command recognisers
+constexpr uint32_t F_06099DF4 = 0x06099DF4u;  // fighter kind A: check step
+constexpr uint32_t F_06099EC0 = 0x06099EC0u;  // fighter kind A: motion step
+constexpr uint32_t F_06099F1E = 0x06099F1Eu;  // fighter kind A: reaction step
+constexpr uint32_t F_0609A814 = 0x0609A814u;  // kind of set-up case 648: set-up (parameters 06093F4C)
+constexpr uint32_t F_0609B014 = 0x0609B014u;  // fighter kind B: command recognisers
+constexpr uint32_t F_0609B5F0 = 0x0609B5F0u;  // fighter kind B: check step
+constexpr uint32_t F_0609B65E = 0x0609B65Eu;  // fighter kind B: motion step
+constexpr uint32_t F_0609B6BC = 0x0609B6BCu;  // fighter kind B: reaction step
+constexpr uint32_t F_0609BE58 =
+    0x0609BE58u;  // kind of set-up case 276: set-up (parameters 0609364C, scale 1.5)
+constexpr uint32_t F_0609C6A8 = 0x0609C6A8u;  // fighter kind C: command recognisers
+constexpr uint32_t F_0609CBDC = 0x0609CBDCu;  // fighter kind C: check step
+constexpr uint32_t F_0609CC40 = 0x0609CC40u;  // fighter kind C: motion step
+constexpr uint32_t F_0609CD10 = 0x0609CD10u;  // fighter kind C: reaction step
+constexpr uint32_t F_0609D280 = 0x0609D280u;  // kind of set-up case 578: set-up (parameters 06093C4C)
+constexpr uint32_t F_0609D86A = 0x0609D86Au;  // flying fighter: command recognisers
+constexpr uint32_t F_0609DE5E = 0x0609DE5Eu;  // flying fighter: check step
+constexpr uint32_t F_0609DEC4 = 0x0609DEC4u;  // flying fighter: motion step
+constexpr uint32_t F_0609DF56 = 0x0609DF56u;  // flying fighter: reaction step
+constexpr uint32_t F_0609E7C0 = 0x0609E7C0u;  // kind of set-up case 508: set-up
+constexpr uint32_t F_0609E800 = 0x0609E800u;  // kind of case 642: command recognisers
+constexpr uint32_t F_0609E9C8 = 0x0609E9C8u;  // kind of case 672: check step
+constexpr uint32_t F_0609E9FE = 0x0609E9FEu;  // kind of case 672: motion step
+constexpr uint32_t F_0609EA44 = 0x0609EA44u;  // kind of case 642: reaction step
+constexpr uint32_t F_0609EEE0 = 0x0609EEE0u;  // kind of set-up case 518: set-up
+constexpr uint32_t F_0609EFF6 = 0x0609EFF6u;  // kind of case 658: command recognisers
+constexpr uint32_t F_0609F1E8 = 0x0609F1E8u;  // kind of case 688: check step
+constexpr uint32_t F_0609F21E = 0x0609F21Eu;  // kind of case 688: motion step
+constexpr uint32_t F_0609F26C = 0x0609F26Cu;  // kind of case 658: reaction step
+constexpr uint32_t F_0609F708 = 0x0609F708u;  // kind of set-up case 528: set-up
+constexpr uint32_t F_0609F748 = 0x0609F748u;  // kind of case 674: command recognisers
+constexpr uint32_t F_0609F910 = 0x0609F910u;  // kind of case 704: check step
+constexpr uint32_t F_0609F946 = 0x0609F946u;  // kind of case 704: motion step
+constexpr uint32_t F_0609F98C = 0x0609F98Cu;  // kind of case 674: reaction step
+constexpr uint32_t F_0609FE28 = 0x0609FE28u;  // kind of set-up case 538: set-up
+constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // kind of case 690: command recognisers
+constexpr uint32_t F_060A00DA = 0x060A00DAu;  // kind of case 720: check step
+constexpr uint32_t F_060A0110 = 0x060A0110u;  // kind of case 720: motion step
+constexpr uint32_t F_060A0160 = 0x060A0160u;  // kind of case 690: reaction step
+constexpr uint32_t F_060A05FC = 0x060A05FCu;  // kind of set-up case 548: set-up
+constexpr uint32_t F_060A063C = 0x060A063Cu;  // kind of case 706: command recognisers
+constexpr uint32_t F_060A0804 = 0x060A0804u;  // kind of case 736: check step
+constexpr uint32_t F_060A083A = 0x060A083Au;  // kind of case 736: motion step
+constexpr uint32_t F_060A0880 = 0x060A0880u;  // kind of case 706: reaction step
+
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then the load buffer's word
+constexpr sh2_saves SAVES_06098238{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // past MACL
+constexpr sh2_saves SAVES_06099534{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060995CC{14, 13, SH2_PR};
 }  // namespace st101
