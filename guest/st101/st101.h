@@ -43,12 +43,30 @@ constexpr uint32_t F_06098238 = 0x06098238u;  // the actor routine
 constexpr uint32_t F_0609944C = 0x0609944Cu;  // the actor routine's sprite placement
 constexpr uint32_t F_060994A0 = 0x060994A0u;  // the actor routine's state advance
 constexpr uint32_t F_060994D0 = 0x060994D0u;  // the actor routine's removal
-constexpr uint32_t F_060994FE =
-    0x060994FEu;  // the actor routine's exit: R10 to R14 popped, on to the routine in R2
+constexpr uint32_t F_060994FE = 0x060994FEu;  // the actor routine's last pops, on to R2
 constexpr uint32_t F_06099534 = 0x06099534u;  // the stage's frame hook
 constexpr uint32_t F_060995CC = 0x060995CCu;  // an event actor turned toward its target X
 constexpr uint32_t F_0609964C = 0x0609964Cu;  // kind of set-up case 226: set-up (parameters 0609358C)
+constexpr uint32_t F_0609965A = 0x0609965Au;  // fighter kind A: action 23, the run
+constexpr uint32_t F_06099690 = 0x06099690u;  // fighter kind A: action 24, the hop back
+constexpr uint32_t F_060996CA = 0x060996CAu;  // fighter kind A: idle action 32
+constexpr uint32_t F_060996FC = 0x060996FCu;  // fighter kind A: idle action 11
+constexpr uint32_t F_06099728 = 0x06099728u;  // fighter kind A: idle action 64
+constexpr uint32_t F_06099754 = 0x06099754u;  // fighter kind A: action 184, its own reaction
+constexpr uint32_t F_060997B4 = 0x060997B4u;  // fighter kind A: action 168
+constexpr uint32_t F_060997EC = 0x060997ECu;  // fighter kind A: action 171
+constexpr uint32_t F_06099824 = 0x06099824u;  // fighter kind A: action 169
+constexpr uint32_t F_06099862 = 0x06099862u;  // fighter kind A: action 216, the dash command's move
+constexpr uint32_t F_06099898 = 0x06099898u;  // fighter kind A: motion mode 26
+constexpr uint32_t F_0609990C = 0x0609990Cu;  // fighter kind A: motion mode 27
+constexpr uint32_t F_06099942 = 0x06099942u;  // fighter kind A: motion mode 28
+constexpr uint32_t F_060999A4 = 0x060999A4u;  // fighter kind A: motion mode 29
 constexpr uint32_t F_060999E2 = 0x060999E2u;  // fighter kind A: command recognisers
+constexpr uint32_t F_06099A04 = 0x06099A04u;  // fighter kind A: movement check
+constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // fighter kind A: the lowered turn's tail (R14 popped)
+constexpr uint32_t F_06099B90 = 0x06099B90u;  // fighter kind A: ground moves; R0 = 1 when started
+constexpr uint32_t F_06099D1C = 0x06099D1Cu;  // fighter kind A: air attacks; R0 = 1 when started
+constexpr uint32_t F_06099D8E = 0x06099D8Eu;  // fighter kind A: the dash command; R0 = 1 when started
 constexpr uint32_t F_06099DF4 = 0x06099DF4u;  // fighter kind A: check step
 constexpr uint32_t F_06099EC0 = 0x06099EC0u;  // fighter kind A: motion step
 constexpr uint32_t F_06099F1E = 0x06099F1Eu;  // fighter kind A: reaction step
@@ -57,8 +75,7 @@ constexpr uint32_t F_0609B014 = 0x0609B014u;  // fighter kind B: command recogni
 constexpr uint32_t F_0609B5F0 = 0x0609B5F0u;  // fighter kind B: check step
 constexpr uint32_t F_0609B65E = 0x0609B65Eu;  // fighter kind B: motion step
 constexpr uint32_t F_0609B6BC = 0x0609B6BCu;  // fighter kind B: reaction step
-constexpr uint32_t F_0609BE58 =
-    0x0609BE58u;  // kind of set-up case 276: set-up (parameters 0609364C, scale 1.5)
+constexpr uint32_t F_0609BE58 = 0x0609BE58u;  // set-up case 276 (parameters 0609364C, scale 1.5)
 constexpr uint32_t F_0609C6A8 = 0x0609C6A8u;  // fighter kind C: command recognisers
 constexpr uint32_t F_0609CBDC = 0x0609CBDCu;  // fighter kind C: check step
 constexpr uint32_t F_0609CC40 = 0x0609CC40u;  // fighter kind C: motion step
@@ -97,6 +114,13 @@ constexpr uint32_t F_060A0880 = 0x060A0880u;  // kind of case 706: reaction step
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then the load buffer's word
 constexpr sh2_saves SAVES_06098238{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // past MACL
+constexpr sh2_saves SAVES_0609965A{14, SH2_PR};  // every starter of the kind's own actions
+constexpr sh2_saves SAVES_060999E2{14, SH2_PR};
+constexpr sh2_saves SAVES_06099B90{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06099D1C{SH2_PR};  // and one stack word, the held word
+constexpr sh2_saves SAVES_06099D8E{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06099DF4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06099EC0{14, SH2_PR};  // also the reaction step
 constexpr sh2_saves SAVES_06099534{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060995CC{14, 13, SH2_PR};
 }  // namespace st101

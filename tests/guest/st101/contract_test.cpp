@@ -17,9 +17,11 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_kind_a.inc"
 
 const std::vector<sh2_contract> st101_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_kind_a.inc"
 };
 
 TEST(St101Contract, EveryTableEntry) {
