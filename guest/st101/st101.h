@@ -70,6 +70,8 @@ constexpr uint32_t F_06099D8E = 0x06099D8Eu;  // fighter kind A: the dash comman
 constexpr uint32_t F_06099DF4 = 0x06099DF4u;  // fighter kind A: check step
 constexpr uint32_t F_06099EC0 = 0x06099EC0u;  // fighter kind A: motion step
 constexpr uint32_t F_06099F1E = 0x06099F1Eu;  // fighter kind A: reaction step
+constexpr uint32_t F_06099FBE = 0x06099FBEu;  // the computer-control task with walk-in and retreat
+constexpr uint32_t F_0609A4DC = 0x0609A4DCu;  // the control task's attack choice
 constexpr uint32_t F_0609A814 = 0x0609A814u;  // kind of set-up case 648: set-up (parameters 06093F4C)
 constexpr uint32_t F_0609B014 = 0x0609B014u;  // fighter kind B: command recognisers
 constexpr uint32_t F_0609B5F0 = 0x0609B5F0u;  // fighter kind B: check step
@@ -120,7 +122,10 @@ constexpr sh2_saves SAVES_06099B90{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06099D1C{SH2_PR};  // and one stack word, the held word
 constexpr sh2_saves SAVES_06099D8E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06099DF4{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_06099EC0{14, SH2_PR};  // also the reaction step
+constexpr sh2_saves SAVES_06099EC0{14, SH2_PR};                        // also the reaction step
+constexpr sh2_saves SAVES_06099FBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
+constexpr sh2_saves SAVES_0609A166{14, 13, 12, 11, 10};                // what its exit tail pops
+constexpr sh2_saves SAVES_0609A4DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
 constexpr sh2_saves SAVES_06099534{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060995CC{14, 13, SH2_PR};
 }  // namespace st101
