@@ -73,7 +73,25 @@ constexpr uint32_t F_06099F1E = 0x06099F1Eu;  // fighter kind A: reaction step
 constexpr uint32_t F_06099FBE = 0x06099FBEu;  // the computer-control task with walk-in and retreat
 constexpr uint32_t F_0609A4DC = 0x0609A4DCu;  // the control task's attack choice
 constexpr uint32_t F_0609A814 = 0x0609A814u;  // kind of set-up case 648: set-up (parameters 06093F4C)
+constexpr uint32_t F_0609A822 = 0x0609A822u;  // fighter kind B: action 23, the dash
+constexpr uint32_t F_0609A854 = 0x0609A854u;  // fighter kind B: action 24, the back-step
+constexpr uint32_t F_0609A886 = 0x0609A886u;  // fighter kind B: action 184, its own reaction
+constexpr uint32_t F_0609A8BA = 0x0609A8BAu;  // fighter kind B: action 216
+constexpr uint32_t F_0609A900 = 0x0609A900u;  // fighter kind B: action 217
+constexpr uint32_t F_0609A984 = 0x0609A984u;  // fighter kind B: action 218
+constexpr uint32_t F_0609A9B6 = 0x0609A9B6u;  // fighter kind B: action 219
+constexpr uint32_t F_0609A9E8 = 0x0609A9E8u;  // fighter kind B: action 220
+constexpr uint32_t F_0609AA14 = 0x0609AA14u;  // fighter kind B: action 221 when 64 points are spent
+constexpr uint32_t F_0609AA4A = 0x0609AA4Au;  // fighter kind B: motion mode 26
+constexpr uint32_t F_0609AB58 = 0x0609AB58u;  // fighter kind B: motion mode 27
+constexpr uint32_t F_0609AC3C = 0x0609AC3Cu;  // fighter kind B: motion mode 28
+constexpr uint32_t F_0609AD24 = 0x0609AD24u;  // fighter kind B: motion mode 29
+constexpr uint32_t F_0609AD60 = 0x0609AD60u;  // fighter kind B: mode 29's exit (R8 to R14 popped, on to R2)
 constexpr uint32_t F_0609B014 = 0x0609B014u;  // fighter kind B: command recognisers
+constexpr uint32_t F_0609B062 = 0x0609B062u;  // fighter kind B: movement input
+constexpr uint32_t F_0609B222 = 0x0609B222u;  // fighter kind B: ground attacks; R0 = 1 when started
+constexpr uint32_t F_0609B3BA = 0x0609B3BAu;  // fighter kind B: air attacks; R0 = 1 when started
+constexpr uint32_t F_0609B440 = 0x0609B440u;  // fighter kind B: special commands; R0 = 1 when taken
 constexpr uint32_t F_0609B5F0 = 0x0609B5F0u;  // fighter kind B: check step
 constexpr uint32_t F_0609B65E = 0x0609B65Eu;  // fighter kind B: motion step
 constexpr uint32_t F_0609B6BC = 0x0609B6BCu;  // fighter kind B: reaction step
@@ -122,7 +140,15 @@ constexpr sh2_saves SAVES_06099B90{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_06099D1C{SH2_PR};  // and one stack word, the held word
 constexpr sh2_saves SAVES_06099D8E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06099DF4{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_06099EC0{14, SH2_PR};                        // also the reaction step
+constexpr sh2_saves SAVES_06099EC0{14, SH2_PR};  // also the reaction step
+constexpr sh2_saves SAVES_0609A822{14, SH2_PR};  // every action setter of fighter kind B
+constexpr sh2_saves SAVES_0609AB58{14, SH2_PR};  // the slides
+constexpr sh2_saves SAVES_0609AD24{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one stack word
+constexpr sh2_saves SAVES_0609B014{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B222{14, 13, 12, 11, SH2_PR};            // and one stack word
+constexpr sh2_saves SAVES_0609B3BA{SH2_PR};                            // and one stack word
+constexpr sh2_saves SAVES_0609B440{14, 13, 12, SH2_PR};                // and four stack longs
+constexpr sh2_saves SAVES_0609B6BC{14, SH2_PR};                        // also the check and motion steps
 constexpr sh2_saves SAVES_06099FBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609A166{14, 13, 12, 11, 10};                // what its exit tail pops
 constexpr sh2_saves SAVES_0609A4DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals

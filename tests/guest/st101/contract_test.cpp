@@ -18,10 +18,12 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_kind_a.inc"
+#include "contract_setup_kind_b.inc"
 
 const std::vector<sh2_contract> st101_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_kind_a.inc"
+#include "contract_rows_kind_b.inc"
 };
 
 TEST(St101Contract, EveryTableEntry) {
