@@ -95,6 +95,8 @@ constexpr uint32_t F_0609B440 = 0x0609B440u;  // fighter kind B: special command
 constexpr uint32_t F_0609B5F0 = 0x0609B5F0u;  // fighter kind B: check step
 constexpr uint32_t F_0609B65E = 0x0609B65Eu;  // fighter kind B: motion step
 constexpr uint32_t F_0609B6BC = 0x0609B6BCu;  // fighter kind B: reaction step
+constexpr uint32_t F_0609B70E = 0x0609B70Eu;  // fighter kind B: the computer-control task
+constexpr uint32_t F_0609B838 = 0x0609B838u;  // fighter kind B: the control task's attack choice
 constexpr uint32_t F_0609BE58 = 0x0609BE58u;  // set-up case 276 (parameters 0609364C, scale 1.5)
 constexpr uint32_t F_0609C6A8 = 0x0609C6A8u;  // fighter kind C: command recognisers
 constexpr uint32_t F_0609CBDC = 0x0609CBDCu;  // fighter kind C: check step
@@ -145,10 +147,12 @@ constexpr sh2_saves SAVES_0609A822{14, SH2_PR};  // every action setter of fight
 constexpr sh2_saves SAVES_0609AB58{14, SH2_PR};  // the slides
 constexpr sh2_saves SAVES_0609AD24{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one stack word
 constexpr sh2_saves SAVES_0609B014{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_0609B222{14, 13, 12, 11, SH2_PR};            // and one stack word
-constexpr sh2_saves SAVES_0609B3BA{SH2_PR};                            // and one stack word
-constexpr sh2_saves SAVES_0609B440{14, 13, 12, SH2_PR};                // and four stack longs
-constexpr sh2_saves SAVES_0609B6BC{14, SH2_PR};                        // also the check and motion steps
+constexpr sh2_saves SAVES_0609B222{14, 13, 12, 11, SH2_PR};  // and one stack word
+constexpr sh2_saves SAVES_0609B3BA{SH2_PR};                  // and one stack word
+constexpr sh2_saves SAVES_0609B440{14, 13, 12, SH2_PR};      // and four stack longs
+constexpr sh2_saves SAVES_0609B6BC{14, SH2_PR};              // also the check and motion steps
+constexpr sh2_saves SAVES_0609B70E{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609B838{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 2 locals
 constexpr sh2_saves SAVES_06099FBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609A166{14, 13, 12, 11, 10};                // what its exit tail pops
 constexpr sh2_saves SAVES_0609A4DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
