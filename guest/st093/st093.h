@@ -11,4 +11,33 @@ namespace st093 {
 // Module image.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A7F20u;  // past the data the routines name (the size comes from the disc)
+
+constexpr uint32_t F_0609E7AE = 0x0609E7AEu;  // gauge fighter: action 23, the run at 6.0
+constexpr uint32_t F_0609E7E0 = 0x0609E7E0u;  // gauge fighter: action 24, the back run
+constexpr uint32_t F_0609E872 = 0x0609E872u;  // gauge fighter: action 52, the gauge charge
+constexpr uint32_t F_0609E992 = 0x0609E992u;  // gauge fighter: action 160 (16 points)
+constexpr uint32_t F_0609E9C2 = 0x0609E9C2u;  // gauge fighter: action 161 (16 points)
+constexpr uint32_t F_0609EA18 = 0x0609EA18u;  // gauge fighter: action 162 (4 points)
+constexpr uint32_t F_0609EA48 = 0x0609EA48u;  // gauge fighter: action 163 (8 points)
+constexpr uint32_t F_0609EA78 = 0x0609EA78u;  // gauge fighter: action 168 (16 points)
+constexpr uint32_t F_0609EAA8 = 0x0609EAA8u;  // gauge fighter: action 169 (16 points)
+constexpr uint32_t F_0609EAD8 = 0x0609EAD8u;  // gauge fighter: action 176's continuation in action 225
+constexpr uint32_t F_0609EB12 = 0x0609EB12u;  // gauge fighter: action 178's continuation in action 225
+constexpr uint32_t F_0609EB68 = 0x0609EB68u;  // gauge fighter: action 176 (16 points)
+constexpr uint32_t F_0609EBAC = 0x0609EBACu;  // gauge fighter: action 178 (4 points)
+constexpr uint32_t F_0609EC1C = 0x0609EC1Cu;  // gauge fighter: action 216
+constexpr uint32_t F_0609EC44 = 0x0609EC44u;  // gauge fighter: action 219
+constexpr uint32_t F_0609EC84 = 0x0609EC84u;  // gauge fighter: action 220 (32 points)
+constexpr uint32_t F_0609ECBA = 0x0609ECBAu;  // gauge fighter: action 221, mode 45 (32 points)
+constexpr uint32_t F_0609ECF0 = 0x0609ECF0u;  // gauge fighter: action 221, mode 46 (32 points)
+constexpr uint32_t F_060A2038 = 0x060A2038u;  // gauge fighter: movement check
+constexpr uint32_t F_060A21E6 = 0x060A21E6u;  // gauge fighter: command and pad check; R0 = 1 when started
+constexpr uint32_t F_060A23B4 = 0x060A23B4u;  // gauge fighter: button check; R0 = 1 when started
+constexpr uint32_t F_060A2426 = 0x060A2426u;  // gauge fighter: special-move check; R0 = 1 when taken
+
+constexpr sh2_saves SAVES_0609E7AE{14, SH2_PR};                  // every action setter of the gauge fighter
+constexpr sh2_saves SAVES_060A21E6{14, 13, 12, 11, 10, SH2_PR};  // and one stack word, the held directions
+constexpr sh2_saves SAVES_060A23B4{SH2_PR};
+constexpr sh2_saves SAVES_060A2426{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A2564{14, SH2_PR};
 }  // namespace st093

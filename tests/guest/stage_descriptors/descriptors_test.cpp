@@ -11,7 +11,6 @@
 
 #include "guest/bv_modules.h"
 #include "guest/st092/module.h"
-#include "guest/st093/module.h"
 #include "guest/st102/module.h"
 #include "guest/st103/module.h"
 #include "guest/st111/module.h"
@@ -67,7 +66,6 @@ struct registered {
 
 const registered kStages[] = {
     {&st092_module, "ST092.BIN", st092::IMAGE_END, 45364, st092_funcs, &st092_func_count, st092_bindings},
-    {&st093_module, "ST093.BIN", st093::IMAGE_END, 0, st093_funcs, &st093_func_count, st093_bindings},
     {&st102_module, "ST102.BIN", st102::IMAGE_END, 16692, st102_funcs, &st102_func_count, st102_bindings},
     {&st103_module, "ST103.BIN", st103::IMAGE_END, 84832, st103_funcs, &st103_func_count, st103_bindings},
     {&st111_module, "ST111.BIN", st111::IMAGE_END, 28528, st111_funcs, &st111_func_count, st111_bindings},

@@ -1,0 +1,126 @@
+// The register contract of every entry of ST093.BIN's function table and its bindings, and its
+// descriptor.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st093/module.h"
+#include "guest/st093/st093.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t CT_ACTOR = 0x060C1000u;
+
+void gauge_fighter(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[4] = CT_ACTOR;
+}
+// Inside the command and pad check (R14 the actor, R10 1, R13 0, R4 the action, T clear), its exit,
+// the button check's tests and the special check's slot 11 move.
+void pad_check_inside(guest_fixture &f) {
+    gauge_fighter(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[10] = 1, f.c.r[13] = 0, f.c.r[4] = 16, f.c.t = 0;
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0);
+}
+void button_tests(guest_fixture &f) {
+    gauge_fighter(f);
+    f.c.r[3] = 0, f.c.r[6] = 4, f.c.r[7] = 1;
+}
+void special_slot11(guest_fixture &f) {
+    gauge_fighter(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::FACING, f.c.r[12] = 1, f.c.r[13] = 0, f.c.r[3] = st093::F_0609ECBA;
+}
+
+#define CT_RESETS game::F_0606C5F0, game::F_0606C612
+const std::vector<sh2_contract> st093_rows = {
+    {.addr = 0x0609E7AE, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x0609E7E0, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x0609E872, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x0609E992,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609E9C2,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609EA18,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609EA48,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609EA78,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609EAA8,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609EB68,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609EBAC,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609EC1C, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x0609EC44, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x0609EC84,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609ECBA,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609ECF0,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x060A21E6, .saves = st093::SAVES_060A21E6, .setup = gauge_fighter},
+    {.addr = 0x060A2252, .shape = C_MID, .saves = st093::SAVES_060A21E6, .pre = 6, .setup = pad_check_inside},
+    {.addr = 0x060A2360, .shape = C_MID, .saves = st093::SAVES_060A21E6, .pre = 6, .setup = pad_check_inside},
+    {.addr = 0x060A23B4, .saves = st093::SAVES_060A23B4, .setup = gauge_fighter},
+    {.addr = 0x060A23C0, .shape = C_MID, .saves = st093::SAVES_060A23B4, .pre = 1, .setup = button_tests},
+    {.addr = 0x060A2426, .saves = st093::SAVES_060A2426, .setup = gauge_fighter},
+    {.addr = 0x060A2506, .shape = C_MID, .saves = st093::SAVES_060A2426, .pre = 4, .setup = special_slot11},
+    {.addr = 0x060A2564, .saves = st093::SAVES_060A2564, .setup = gauge_fighter},
+    {.addr = 0x060A25B6, .shape = C_MID, .saves = st093::SAVES_060A2564, .pre = 2},
+};
+#undef CT_RESETS
+
+TEST(St093Contract, EveryTableEntry) {
+    contract_check(&st093_module, st093_rows.data(), st093_rows.size(), st093_func_count);
+}
+
+TEST(St093Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st093_bindings}).empty());
+}
+
+// The descriptor: the file's name and load address, the size and hash left to the wiring (no size is
+// known for this file yet), the table, and one registration for activation by content hash.
+TEST(St093Contract, Descriptor) {
+    EXPECT_STREQ(st093_module.name, "ST093.BIN");
+    EXPECT_EQ(gt_hex(st093_module.addr), "06098000");
+    EXPECT_EQ(st093_module.size, 0u);
+    EXPECT_GT(st093::IMAGE_END, st093_module.addr) << "IMAGE_END bounds the addresses the routines name";
+    EXPECT_EQ(st093_module.hash, 0u);
+    EXPECT_EQ(st093_module.table, st093_funcs);
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st093_module;
+    EXPECT_EQ(listed, 1);
+}
+
+}  // namespace
