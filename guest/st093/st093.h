@@ -34,8 +34,31 @@ constexpr uint32_t F_060A2038 = 0x060A2038u;  // gauge fighter: movement check
 constexpr uint32_t F_060A21E6 = 0x060A21E6u;  // gauge fighter: command and pad check; R0 = 1 when started
 constexpr uint32_t F_060A23B4 = 0x060A23B4u;  // gauge fighter: button check; R0 = 1 when started
 constexpr uint32_t F_060A2426 = 0x060A2426u;  // gauge fighter: special-move check; R0 = 1 when taken
+constexpr uint32_t F_060A3B26 = 0x060A3B26u;  // dashing fighter: action 23, the dash
+constexpr uint32_t F_060A3B5C = 0x060A3B5Cu;  // dashing fighter: action 24, the back hop
+constexpr uint32_t F_060A3B96 = 0x060A3B96u;  // dashing fighter: action 32, the random idle move
+constexpr uint32_t F_060A3BC8 = 0x060A3BC8u;  // dashing fighter: action 184, its own reaction
+constexpr uint32_t F_060A3BFC = 0x060A3BFCu;  // dashing fighter: action 168
+constexpr uint32_t F_060A3C6C = 0x060A3C6Cu;  // dashing fighter: action 171
+constexpr uint32_t F_060A3CA4 = 0x060A3CA4u;  // dashing fighter: action 169, the sliding attack
+constexpr uint32_t F_060A3CDC =
+    0x060A3CDCu;  // dashing fighter: the sliding attack's tail (PR and R14 popped, on to R3)
+constexpr uint32_t F_060A3CE2 = 0x060A3CE2u;  // dashing fighter: action 216, the rush
+constexpr uint32_t F_060A3D18 = 0x060A3D18u;  // dashing fighter: motion mode 26
+constexpr uint32_t F_060A3D56 = 0x060A3D56u;  // dashing fighter: motion mode 27
+constexpr uint32_t F_060A3DC0 = 0x060A3DC0u;  // dashing fighter: motion mode 28
+constexpr uint32_t F_060A3E22 = 0x060A3E22u;  // dashing fighter: motion mode 29
+constexpr uint32_t F_060A3E82 = 0x060A3E82u;  // dashing fighter: movement check
+constexpr uint32_t F_060A4018 = 0x060A4018u;  // dashing fighter: attack check; R0 = 1 when started
+constexpr uint32_t F_060A419C = 0x060A419Cu;  // dashing fighter: button check; R0 = 1 when started
+constexpr uint32_t F_060A420E = 0x060A420Eu;  // dashing fighter: rush check; R0 = 1 when started
+constexpr uint32_t F_060A4258 = 0x060A4258u;  // dashing fighter: check routine
 
-constexpr sh2_saves SAVES_0609E7AE{14, SH2_PR};                  // every action setter of the gauge fighter
+constexpr sh2_saves SAVES_0609E7AE{14, SH2_PR};  // every action setter of the gauge fighter
+constexpr sh2_saves SAVES_060A3B26{14, SH2_PR};  // the dashing fighter's setters and hooks
+constexpr sh2_saves SAVES_060A4018{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060A419C{SH2_PR};  // and one stack word, the held word
+constexpr sh2_saves SAVES_060A420E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A21E6{14, 13, 12, 11, 10, SH2_PR};  // and one stack word, the held directions
 constexpr sh2_saves SAVES_060A23B4{SH2_PR};
 constexpr sh2_saves SAVES_060A2426{14, 13, 12, SH2_PR};

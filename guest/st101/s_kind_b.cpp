@@ -608,10 +608,10 @@ void st101_missile(sh2_ctx *c, uint32_t entry) {
         c->r[4] = c->r[14];
         c->r[15] += 4;
         if ((int32_t)rds16(c->r[4] + POINTS) < 0) {
-            c->macl = pop(c);
-            c->pr = pop(c);
+            // Through the exit 0609AD60 (MACL and PR popped here, R8 to R14 there, on to R2).
             c->r[2] = game::F_0606C4EC;
-            GJUMP(c, st101::F_0609AD60);
+            pop_saves(c, S);
+            GJUMP(c, c->r[2]);
         }
         pop_saves(c, S);
         GJUMP(c, game::F_0606AA00);

@@ -38,6 +38,15 @@ void special_slot11(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[0] = act::FACING, f.c.r[12] = 1, f.c.r[13] = 0, f.c.r[3] = st093::F_0609ECBA;
 }
 
+void actor_in_r14(guest_fixture &f) {
+    gauge_fighter(f);
+    f.c.r[14] = CT_ACTOR;
+}
+void tail_r3(guest_fixture &f) {
+    gauge_fighter(f);
+    f.c.r[3] = game::F_0606C66E;
+}
+
 #define CT_RESETS game::F_0606C5F0, game::F_0606C612
 const std::vector<sh2_contract> st093_rows = {
     {.addr = 0x0609E7AE, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
@@ -98,6 +107,55 @@ const std::vector<sh2_contract> st093_rows = {
     {.addr = 0x060A2506, .shape = C_MID, .saves = st093::SAVES_060A2426, .pre = 4, .setup = special_slot11},
     {.addr = 0x060A2564, .saves = st093::SAVES_060A2564, .setup = gauge_fighter},
     {.addr = 0x060A25B6, .shape = C_MID, .saves = st093::SAVES_060A2564, .pre = 2},
+    {.addr = 0x060A3B26, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3B30,
+     .shape = C_MID,
+     .saves = st093::SAVES_060A3B26,
+     .pre = 2,
+     .setup = actor_in_r14,
+     .allow = {game::F_0606C612}},
+    {.addr = 0x060A3B5C, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3B96, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3BC8, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3BFC,
+     .saves = st093::SAVES_060A3B26,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606C62E, CT_RESETS, game::F_0606C66E}},
+    {.addr = 0x060A3C6C,
+     .saves = st093::SAVES_060A3B26,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606C62E, CT_RESETS, game::F_0606C66E}},
+    {.addr = 0x060A3CA4,
+     .saves = st093::SAVES_060A3B26,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606C62E, CT_RESETS, game::F_0606C66E}},
+    {.addr = 0x060A3CDC,
+     .shape = C_TAIL,
+     .saves = st093::SAVES_060A3B26,
+     .pre = 2,
+     .tail_to = game::F_0606C66E,
+     .setup = tail_r3,
+     .allow = {game::F_0606C66E}},
+    {.addr = 0x060A3CE2, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3D18, .setup = gauge_fighter},
+    {.addr = 0x060A3D56, .setup = gauge_fighter},
+    {.addr = 0x060A3DC0, .setup = gauge_fighter},
+    {.addr = 0x060A3E22, .setup = gauge_fighter},
+    {.addr = 0x060A3E60,
+     .saves = st093::SAVES_060A3B26,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x060A4018, .saves = st093::SAVES_060A4018, .setup = gauge_fighter},
+    {.addr = 0x060A419C, .saves = st093::SAVES_060A419C, .setup = gauge_fighter},
+    {.addr = 0x060A420E, .saves = st093::SAVES_060A420E, .setup = gauge_fighter},
+    {.addr = 0x060A4258, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter},
+    {.addr = 0x060A4308, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {game::F_0606943C}},
+    {.addr = 0x060A4370,
+     .shape = C_TAIL,
+     .saves = st093::SAVES_060A3B26,
+     .tail_to = game::F_06069540,
+     .setup = gauge_fighter,
+     .allow = {game::F_06069540}},
 };
 #undef CT_RESETS
 
