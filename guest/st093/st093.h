@@ -12,9 +12,16 @@ namespace st093 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A7F20u;  // past the data the routines name (the size comes from the disc)
 
+// The gauge fighter's motion mode table: s16 offsets of the cases of modes 26 to 47, from MODE_BASE.
+constexpr uint32_t MODE_BASE = 0x060A25EAu;
+constexpr uint32_t MODE_CASES = 0x060A25ECu;
+
 constexpr uint32_t F_0609E7AE = 0x0609E7AEu;  // gauge fighter: action 23, the run at 6.0
 constexpr uint32_t F_0609E7E0 = 0x0609E7E0u;  // gauge fighter: action 24, the back run
+constexpr uint32_t F_0609E812 = 0x0609E812u;  // gauge fighter: action 184, its own reaction
+constexpr uint32_t F_0609E846 = 0x0609E846u;  // gauge fighter: action 192, the recovery
 constexpr uint32_t F_0609E872 = 0x0609E872u;  // gauge fighter: action 52, the gauge charge
+constexpr uint32_t F_0609E89E = 0x0609E89Eu;  // gauge fighter: action 64, knocked out on the floor
 constexpr uint32_t F_0609E992 = 0x0609E992u;  // gauge fighter: action 160 (16 points)
 constexpr uint32_t F_0609E9C2 = 0x0609E9C2u;  // gauge fighter: action 161 (16 points)
 constexpr uint32_t F_0609EA18 = 0x0609EA18u;  // gauge fighter: action 162 (4 points)
@@ -30,10 +37,33 @@ constexpr uint32_t F_0609EC44 = 0x0609EC44u;  // gauge fighter: action 219
 constexpr uint32_t F_0609EC84 = 0x0609EC84u;  // gauge fighter: action 220 (32 points)
 constexpr uint32_t F_0609ECBA = 0x0609ECBAu;  // gauge fighter: action 221, mode 45 (32 points)
 constexpr uint32_t F_0609ECF0 = 0x0609ECF0u;  // gauge fighter: action 221, mode 46 (32 points)
+constexpr uint32_t F_0609ED62 = 0x0609ED62u;  // gauge fighter: motion mode 26
+constexpr uint32_t F_0609EDAC = 0x0609EDACu;  // gauge fighter: motion mode 29
+constexpr uint32_t F_0609EDDE = 0x0609EDDEu;  // gauge fighter: motion mode 27
+constexpr uint32_t F_0609EF14 = 0x0609EF14u;  // gauge fighter: motion mode 28
+constexpr uint32_t F_0609F120 = 0x0609F120u;  // gauge fighter: motion mode 30, the gauge charge
+constexpr uint32_t F_0609F1F6 = 0x0609F1F6u;  // gauge fighter: motion mode 31
+constexpr uint32_t F_0609F304 = 0x0609F304u;  // gauge fighter: motion mode 32
+constexpr uint32_t F_0609F55A = 0x0609F55Au;  // gauge fighter: motion mode 33
+constexpr uint32_t F_0609F73C = 0x0609F73Cu;  // gauge fighter: motion mode 34
+constexpr uint32_t F_0609F882 = 0x0609F882u;  // gauge fighter: motion mode 35
+constexpr uint32_t F_0609F9DA = 0x0609F9DAu;  // gauge fighter: motion mode 36
+constexpr uint32_t F_0609FB2C = 0x0609FB2Cu;  // gauge fighter: motion mode 37
+constexpr uint32_t F_0609FD0A = 0x0609FD0Au;  // gauge fighter: motion mode 38
+constexpr uint32_t F_0609FF5E = 0x0609FF5Eu;  // gauge fighter: motion mode 39
+constexpr uint32_t F_060A006C = 0x060A006Cu;  // gauge fighter: motion mode 40
+constexpr uint32_t F_060A02BC = 0x060A02BCu;  // gauge fighter: motion mode 41
+constexpr uint32_t F_060A05A0 = 0x060A05A0u;  // gauge fighter: motion mode 42
+constexpr uint32_t F_060A0650 = 0x060A0650u;  // gauge fighter: motion mode 43
+constexpr uint32_t F_060A074A = 0x060A074Au;  // gauge fighter: motion mode 44
+constexpr uint32_t F_060A0A12 = 0x060A0A12u;  // gauge fighter: motion mode 45
+constexpr uint32_t F_060A0C80 = 0x060A0C80u;  // gauge fighter: motion mode 46
+constexpr uint32_t F_060A0EAC = 0x060A0EACu;  // gauge fighter: motion mode 47
 constexpr uint32_t F_060A2038 = 0x060A2038u;  // gauge fighter: movement check
 constexpr uint32_t F_060A21E6 = 0x060A21E6u;  // gauge fighter: command and pad check; R0 = 1 when started
 constexpr uint32_t F_060A23B4 = 0x060A23B4u;  // gauge fighter: button check; R0 = 1 when started
 constexpr uint32_t F_060A2426 = 0x060A2426u;  // gauge fighter: special-move check; R0 = 1 when taken
+constexpr uint32_t F_060A2564 = 0x060A2564u;  // gauge fighter: check routine
 constexpr uint32_t F_060A3B26 = 0x060A3B26u;  // dashing fighter: action 23, the dash
 constexpr uint32_t F_060A3B5C = 0x060A3B5Cu;  // dashing fighter: action 24, the back hop
 constexpr uint32_t F_060A3B96 = 0x060A3B96u;  // dashing fighter: action 32, the random idle move

@@ -42,6 +42,10 @@ void actor_in_r14(guest_fixture &f) {
     gauge_fighter(f);
     f.c.r[14] = CT_ACTOR;
 }
+void floor_test(guest_fixture &f) {
+    gauge_fighter(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::FLOOR, f.c.r[2] = 1, f.c.r[4] = 7;
+}
 void tail_r3(guest_fixture &f) {
     gauge_fighter(f);
     f.c.r[3] = game::F_0606C66E;
@@ -107,6 +111,33 @@ const std::vector<sh2_contract> st093_rows = {
     {.addr = 0x060A2506, .shape = C_MID, .saves = st093::SAVES_060A2426, .pre = 4, .setup = special_slot11},
     {.addr = 0x060A2564, .saves = st093::SAVES_060A2564, .setup = gauge_fighter},
     {.addr = 0x060A25B6, .shape = C_MID, .saves = st093::SAVES_060A2564, .pre = 2},
+    {.addr = 0x060A25C6, .saves = st093::SAVES_060A2564, .setup = gauge_fighter, .allow = {game::F_0606943C}},
+    {.addr = 0x060A265E,
+     .shape = C_MID,
+     .saves = st093::SAVES_060A2564,
+     .pre = 2,
+     .setup = actor_in_r14,
+     .allow = {st093::F_0609F55A}},
+    {.addr = 0x060A276A,
+     .shape = C_TAIL,
+     .saves = st093::SAVES_060A2564,
+     .tail_to = game::F_06069540,
+     .setup = gauge_fighter,
+     .allow = {game::F_06069540}},
+    {.addr = 0x060A2798,
+     .shape = C_TAIL,
+     .saves = st093::SAVES_060A2564,
+     .pre = 2,
+     .tail_to = game::F_06069540,
+     .setup = actor_in_r14,
+     .allow = {game::F_06069540}},
+    {.addr = 0x060A27B0,
+     .shape = C_TAIL,
+     .saves = st093::SAVES_060A2564,
+     .pre = 2,
+     .tail_to = game::F_06069540,
+     .setup = floor_test,
+     .allow = {game::F_06069540}},
     {.addr = 0x060A3B26, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x060A3B30,
      .shape = C_MID,
