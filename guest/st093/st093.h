@@ -64,6 +64,8 @@ constexpr uint32_t F_060A21E6 = 0x060A21E6u;  // gauge fighter: command and pad 
 constexpr uint32_t F_060A23B4 = 0x060A23B4u;  // gauge fighter: button check; R0 = 1 when started
 constexpr uint32_t F_060A2426 = 0x060A2426u;  // gauge fighter: special-move check; R0 = 1 when taken
 constexpr uint32_t F_060A2564 = 0x060A2564u;  // gauge fighter: check routine
+constexpr uint32_t F_060A295E = 0x060A295Eu;  // gauge fighter: the control task's attack choice
+constexpr uint32_t F_060A2D84 = 0x060A2D84u;  // gauge fighter: the control task's keep-away choice
 constexpr uint32_t F_060A3B26 = 0x060A3B26u;  // dashing fighter: action 23, the dash
 constexpr uint32_t F_060A3B5C = 0x060A3B5Cu;  // dashing fighter: action 24, the back hop
 constexpr uint32_t F_060A3B96 = 0x060A3B96u;  // dashing fighter: action 32, the random idle move
@@ -92,5 +94,8 @@ constexpr sh2_saves SAVES_060A420E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A21E6{14, 13, 12, 11, 10, SH2_PR};  // and one stack word, the held directions
 constexpr sh2_saves SAVES_060A23B4{SH2_PR};
 constexpr sh2_saves SAVES_060A2426{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A27E2{14, 13, 12, 11, SH2_PR};            // the gauge fighter's control task
+constexpr sh2_saves SAVES_060A295E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three stack longs
+constexpr sh2_saves SAVES_060A2D84{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060A2564{14, SH2_PR};
 }  // namespace st093

@@ -46,6 +46,38 @@ void floor_test(guest_fixture &f) {
     gauge_fighter(f);
     f.c.r[14] = CT_ACTOR, f.c.r[0] = act::FLOOR, f.c.r[2] = 1, f.c.r[4] = 7;
 }
+constexpr uint32_t CT_TASK = 0x060C3000u, CT_OPP = 0x060C2000u;
+void control_fighting(guest_fixture &f) {
+    f.fill(CT_TASK, CT_TASK + 64, 0);
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put16(CT_TASK + 2, 16);
+    f.put32(CT_TASK + 8, CT_ACTOR);
+    f.put16(CT_ACTOR + 0, 4);
+    f.put16(CT_ACTOR + 2, 1);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = CT_TASK;
+}
+void control_inside(guest_fixture &f) {
+    control_fighting(f);
+    f.c.r[14] = CT_TASK, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[11] = 16, f.c.t = 0;
+}
+void control_choice(guest_fixture &f) {
+    control_fighting(f);
+    f.fill(CT_OPP, CT_OPP + 440, 0);
+    f.put32(CT_TASK + 16, CT_OPP);
+}
+// Inside the attack choice: its registers and three locals (D, D | 0x20, dy).
+void choice_inside(guest_fixture &f) {
+    control_choice(f);
+    f.c.r[15] -= 12;
+    f.put32(f.c.r[15], 0x80), f.put32(f.c.r[15] + 4, 0xA0), f.put32(f.c.r[15] + 8, 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_OPP, f.c.r[12] = 0x100000, f.c.r[8] = 0x800000, f.c.r[9] = 1,
+    f.c.r[10] = 4, f.c.r[11] = game::F_0606EEFE, f.c.r[0] = 1, f.c.r[1] = 0x80, f.c.t = 0;
+}
+void choice_from_dx(guest_fixture &f) {
+    choice_inside(f);
+    f.c.r[0] = 0x2000000;
+}
 void tail_r3(guest_fixture &f) {
     gauge_fighter(f);
     f.c.r[3] = game::F_0606C66E;
@@ -138,6 +170,49 @@ const std::vector<sh2_contract> st093_rows = {
      .tail_to = game::F_06069540,
      .setup = floor_test,
      .allow = {game::F_06069540}},
+    {.addr = 0x060A27E2,
+     .saves = st093::SAVES_060A27E2,
+     .setup = control_fighting,
+     .allow = {game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28, game::F_0606CBF8}},
+    {.addr = 0x060A28DE, .shape = C_MID, .saves = st093::SAVES_060A27E2, .pre = 5, .setup = control_inside},
+    {.addr = 0x060A295E,
+     .saves = st093::SAVES_060A295E,
+     .setup = control_choice,
+     .allow = {game::F_0606EF58}},
+    {.addr = 0x060A298E,
+     .shape = C_MID,
+     .saves = st093::SAVES_060A295E,
+     .pre = 8,
+     .setup = choice_from_dx,
+     .allow = {k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x060A2A36,
+     .shape = C_MID,
+     .saves = st093::SAVES_060A295E,
+     .pre = 8,
+     .setup = choice_inside,
+     .allow = {k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x060A2B88,
+     .shape = C_MID,
+     .saves = st093::SAVES_060A295E,
+     .pre = 8,
+     .setup = choice_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x060A2CF0,
+     .shape = C_MID,
+     .saves = st093::SAVES_060A295E,
+     .pre = 8,
+     .setup = choice_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x060A2D66,
+     .shape = C_MID,
+     .saves = st093::SAVES_060A295E,
+     .pre = 8,
+     .setup = choice_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x060A2D84,
+     .saves = st093::SAVES_060A2D84,
+     .setup = control_choice,
+     .allow = {k0::F_0601BBBC, game::F_0606EF58, k0::F_06012336, game::F_0606EEFE}},
     {.addr = 0x060A3B26, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x060A3B30,
      .shape = C_MID,
