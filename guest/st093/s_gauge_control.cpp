@@ -48,10 +48,14 @@ void st093_gauge_control(sh2_ctx *c, uint32_t entry) {
         wr16(c->r[14] + tsk::STATE, ENDING);
     } else {
         if (rd8(k0::STORY_EVENT) != 0) goto done;
+        // A gone actor's record may already be another task's (state 48 set after it went): its pad words
+        // are left alone.
+        if (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0) goto dispatch;
         wr16(c->r[13] + act::HELD, c->r[12]);
         wr16(c->r[13] + act::PRESSED, c->r[12]);
         wr16(c->r[13] + act::CHANGED, c->r[12]);
     }
+dispatch:
     switch (rd16(c->r[14] + tsk::STATE)) {
     case WAITING:
         if (rd16(c->r[13] + act::STATE) == 0) goto done;

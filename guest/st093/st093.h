@@ -85,6 +85,8 @@ constexpr uint32_t F_060A4018 = 0x060A4018u;  // dashing fighter: attack check; 
 constexpr uint32_t F_060A419C = 0x060A419Cu;  // dashing fighter: button check; R0 = 1 when started
 constexpr uint32_t F_060A420E = 0x060A420Eu;  // dashing fighter: rush check; R0 = 1 when started
 constexpr uint32_t F_060A4258 = 0x060A4258u;  // dashing fighter: check routine
+constexpr uint32_t F_060A43C2 = 0x060A43C2u;  // the stage's computer-control task
+constexpr uint32_t F_060A4868 = 0x060A4868u;  // the stage's control task's attack choice
 
 constexpr sh2_saves SAVES_0609E7AE{14, SH2_PR};  // every action setter of the gauge fighter
 constexpr sh2_saves SAVES_060A3B26{14, SH2_PR};  // the dashing fighter's setters and hooks
@@ -97,5 +99,7 @@ constexpr sh2_saves SAVES_060A2426{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_060A27E2{14, 13, 12, 11, SH2_PR};            // the gauge fighter's control task
 constexpr sh2_saves SAVES_060A295E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three stack longs
 constexpr sh2_saves SAVES_060A2D84{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060A43C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the stage's control task
+constexpr sh2_saves SAVES_060A4868{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack longs
 constexpr sh2_saves SAVES_060A2564{14, SH2_PR};
 }  // namespace st093

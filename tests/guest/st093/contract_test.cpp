@@ -262,6 +262,14 @@ const std::vector<sh2_contract> st093_rows = {
      .tail_to = game::F_06069540,
      .setup = gauge_fighter,
      .allow = {game::F_06069540}},
+    {.addr = 0x060A43C2,
+     .saves = st093::SAVES_060A43C2,
+     .setup = control_fighting,
+     .allow = {game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28, game::F_0606CBF8}},
+    {.addr = 0x060A4868,
+     .saves = st093::SAVES_060A4868,
+     .setup = control_choice,
+     .allow = {game::F_0606EF58}},
 };
 #undef CT_RESETS
 

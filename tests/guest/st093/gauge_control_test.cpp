@@ -74,6 +74,27 @@ TEST(St093GaugeControl, KeepAwayState) {
     }
 }
 
+// State 48 set after the actor went (task state 2, or its record freed): its pad words are left alone,
+// the record frees itself; a live actor's are cleared first.
+TEST(St093GaugeControl, GoneActorKeepsItsPadWords) {
+    struct row {
+        const char *name;
+        uint16_t run, state;
+        bool cleared;
+    };
+    const row rows[] = {{"task state 2", 4, 2, false}, {"freed", 0, 1, false}, {"live", 4, 1, true}};
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        cases::task_rig t(K);
+        t.f.put16(A + act::RUN, w.run);
+        t.f.put16(A + act::STATE, w.state);
+        t.task(48);
+        EXPECT_EQ(t.pads_cleared(), w.cleared);
+        EXPECT_EQ(t.f.get16(R + ctl::STATE), 49u);
+        EXPECT_EQ(cases::calls_to(t.f, k0::F_060093FA).size(), 1u);
+    }
+}
+
 struct choice_rig {
     guest_fixture f{&st093_module};
     choice_rig(int32_t dx, int32_t dh, int32_t dz, uint8_t roll) {
