@@ -12,6 +12,9 @@ namespace st093 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A7F20u;  // past the data the routines name (the size comes from the disc)
 
+// GAME.BIN's three longwords of the effect objects' look (pattern table, animation table, boxes).
+constexpr uint32_t EFFECT_LOOK = 0x06095634u;
+
 // The gauge fighter's motion mode table: s16 offsets of the cases of modes 26 to 47, from MODE_BASE.
 constexpr uint32_t MODE_BASE = 0x060A25EAu;
 constexpr uint32_t MODE_CASES = 0x060A25ECu;
@@ -66,6 +69,8 @@ constexpr uint32_t F_060A2426 = 0x060A2426u;  // gauge fighter: special-move che
 constexpr uint32_t F_060A2564 = 0x060A2564u;  // gauge fighter: check routine
 constexpr uint32_t F_060A295E = 0x060A295Eu;  // gauge fighter: the control task's attack choice
 constexpr uint32_t F_060A2D84 = 0x060A2D84u;  // gauge fighter: the control task's keep-away choice
+constexpr uint32_t F_060A2F5E = 0x060A2F5Eu;  // the stage's effect object: its handler
+constexpr uint32_t F_060A3164 = 0x060A3164u;  // the stage's effect object: its spawner from an effect request
 constexpr uint32_t F_060A3B26 = 0x060A3B26u;  // dashing fighter: action 23, the dash
 constexpr uint32_t F_060A3B5C = 0x060A3B5Cu;  // dashing fighter: action 24, the back hop
 constexpr uint32_t F_060A3B96 = 0x060A3B96u;  // dashing fighter: action 32, the random idle move
@@ -101,5 +106,7 @@ constexpr sh2_saves SAVES_060A295E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and th
 constexpr sh2_saves SAVES_060A2D84{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060A43C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the stage's control task
 constexpr sh2_saves SAVES_060A4868{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack longs
+constexpr sh2_saves SAVES_060A2F5E{14, 13, 12, SH2_PR, SH2_MACL};      // the effect object's handler
+constexpr sh2_saves SAVES_060A3164{14, 13, SH2_PR};                    // its spawner
 constexpr sh2_saves SAVES_060A2564{14, SH2_PR};
 }  // namespace st093

@@ -78,6 +78,19 @@ void choice_from_dx(guest_fixture &f) {
     choice_inside(f);
     f.c.r[0] = 0x2000000;
 }
+void effect_object(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 212, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    f.c.r[4] = CT_ACTOR;
+}
+void effect_facing(guest_fixture &f) {
+    effect_object(f);
+    f.put16(CT_ACTOR + 28, 1000);  // off screen: not drawn
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 256, f.c.r[4] = 0x30;
+}
+void effect_request(guest_fixture &f) {
+    f.c.r[4] = 0x060978D0u;
+}
 void tail_r3(guest_fixture &f) {
     gauge_fighter(f);
     f.c.r[3] = game::F_0606C66E;
@@ -213,6 +226,17 @@ const std::vector<sh2_contract> st093_rows = {
      .saves = st093::SAVES_060A2D84,
      .setup = control_choice,
      .allow = {k0::F_0601BBBC, game::F_0606EF58, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x060A2F5E,
+     .saves = st093::SAVES_060A2F5E,
+     .setup = effect_object,
+     .allow = {k0::F_06005C04, k0::F_0601B6A0, game::F_0606D66E, game::F_0606D6DE, game::F_0606D2BC,
+               k0::F_0600F0A8}},
+    {.addr = 0x060A30C8, .shape = C_MID, .saves = st093::SAVES_060A2F5E, .pre = 5, .setup = effect_facing},
+    {.addr = 0x060A3164,
+     .saves = st093::SAVES_060A3164,
+     .setup = effect_request,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C}},
     {.addr = 0x060A3B26, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x060A3B30,
      .shape = C_MID,
