@@ -108,5 +108,6 @@ constexpr sh2_saves SAVES_060A43C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the st
 constexpr sh2_saves SAVES_060A4868{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack longs
 constexpr sh2_saves SAVES_060A2F5E{14, 13, 12, SH2_PR, SH2_MACL};      // the effect object's handler
 constexpr sh2_saves SAVES_060A3164{14, 13, SH2_PR};                    // its spawner
+constexpr sh2_saves SAVES_060A3270{14, SH2_PR};                        // the transforming actor's setter
 constexpr sh2_saves SAVES_060A2564{14, SH2_PR};
 }  // namespace st093

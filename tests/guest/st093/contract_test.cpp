@@ -6,6 +6,7 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st093/module.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr uint32_t CT_ACTOR = 0x060C1000u;
+constexpr sh2_saves CT_SAVES_R14{14};  // the movement check's pushed R14
 
 void gauge_fighter(guest_fixture &f) {
     f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
@@ -90,6 +92,11 @@ void effect_facing(guest_fixture &f) {
 }
 void effect_request(guest_fixture &f) {
     f.c.r[4] = 0x060978D0u;
+}
+// The transformation past its lightning and flash frames, before the end.
+void transform_late(guest_fixture &f) {
+    gauge_fighter(f);
+    f.put8(CT_ACTOR + act::FRAME, 5);
 }
 void tail_r3(guest_fixture &f) {
     gauge_fighter(f);
@@ -237,28 +244,12 @@ const std::vector<sh2_contract> st093_rows = {
      .setup = effect_request,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C}},
-    {.addr = 0x060A3B26, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x060A3B30,
      .shape = C_MID,
      .saves = st093::SAVES_060A3B26,
      .pre = 2,
      .setup = actor_in_r14,
      .allow = {game::F_0606C612}},
-    {.addr = 0x060A3B5C, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {CT_RESETS}},
-    {.addr = 0x060A3B96, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {CT_RESETS}},
-    {.addr = 0x060A3BC8, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {CT_RESETS}},
-    {.addr = 0x060A3BFC,
-     .saves = st093::SAVES_060A3B26,
-     .setup = gauge_fighter,
-     .allow = {game::F_0606C62E, CT_RESETS, game::F_0606C66E}},
-    {.addr = 0x060A3C6C,
-     .saves = st093::SAVES_060A3B26,
-     .setup = gauge_fighter,
-     .allow = {game::F_0606C62E, CT_RESETS, game::F_0606C66E}},
-    {.addr = 0x060A3CA4,
-     .saves = st093::SAVES_060A3B26,
-     .setup = gauge_fighter,
-     .allow = {game::F_0606C62E, CT_RESETS, game::F_0606C66E}},
     {.addr = 0x060A3CDC,
      .shape = C_TAIL,
      .saves = st093::SAVES_060A3B26,
@@ -266,26 +257,12 @@ const std::vector<sh2_contract> st093_rows = {
      .tail_to = game::F_0606C66E,
      .setup = tail_r3,
      .allow = {game::F_0606C66E}},
-    {.addr = 0x060A3CE2, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x060A3D18, .setup = gauge_fighter},
     {.addr = 0x060A3D56, .setup = gauge_fighter},
     {.addr = 0x060A3DC0, .setup = gauge_fighter},
     {.addr = 0x060A3E22, .setup = gauge_fighter},
-    {.addr = 0x060A3E60,
-     .saves = st093::SAVES_060A3B26,
-     .setup = gauge_fighter,
-     .allow = {game::F_0606CE6E, game::F_0606925C}},
-    {.addr = 0x060A4018, .saves = st093::SAVES_060A4018, .setup = gauge_fighter},
     {.addr = 0x060A419C, .saves = st093::SAVES_060A419C, .setup = gauge_fighter},
-    {.addr = 0x060A420E, .saves = st093::SAVES_060A420E, .setup = gauge_fighter},
     {.addr = 0x060A4258, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter},
-    {.addr = 0x060A4308, .saves = st093::SAVES_060A3B26, .setup = gauge_fighter, .allow = {game::F_0606943C}},
-    {.addr = 0x060A4370,
-     .shape = C_TAIL,
-     .saves = st093::SAVES_060A3B26,
-     .tail_to = game::F_06069540,
-     .setup = gauge_fighter,
-     .allow = {game::F_06069540}},
     {.addr = 0x060A43C2,
      .saves = st093::SAVES_060A43C2,
      .setup = control_fighting,
@@ -294,6 +271,44 @@ const std::vector<sh2_contract> st093_rows = {
      .saves = st093::SAVES_060A4868,
      .setup = control_choice,
      .allow = {game::F_0606EF58}},
+    {.addr = 0x060A3270, .saves = st093::SAVES_060A3270, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A329C, .saves = stg::SAVES_060A4654, .setup = transform_late},
+    {.addr = 0x060A358C,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606943C,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x060A3B26, .saves = stg::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3B5C, .saves = stg::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3B96, .saves = stg::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3BC8, .saves = stg::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3BFC,
+     .saves = stg::SAVES_06099CDA,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606C62E, CT_RESETS, game::F_0606C66E}},
+    {.addr = 0x060A3C6C,
+     .saves = stg::SAVES_06099CDA,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606C62E, CT_RESETS, game::F_0606C66E}},
+    {.addr = 0x060A3CA4,
+     .saves = stg::SAVES_06099CDA,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606C62E, CT_RESETS, game::F_0606C66E}},
+    {.addr = 0x060A3CE2, .saves = stg::SAVES_06099CDA, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3E60,
+     .saves = stg::SAVES_06099CDA,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x060A3E82, .saves = CT_SAVES_R14, .setup = gauge_fighter},
+    {.addr = 0x060A4018, .saves = stg::SAVES_0609A1CC, .setup = gauge_fighter},
+    {.addr = 0x060A420E, .saves = stg::SAVES_0609A3C2, .setup = gauge_fighter},
+    {.addr = 0x060A4308, .saves = stg::SAVES_06099CDA, .setup = gauge_fighter, .allow = {game::F_0606943C}},
+    {.addr = 0x060A4370,
+     .shape = C_TAIL,
+     .saves = stg::SAVES_06099CDA,
+     .tail_to = game::F_06069540,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606B144, game::F_06069540}},
 };
 #undef CT_RESETS
 

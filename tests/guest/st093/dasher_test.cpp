@@ -1,7 +1,7 @@
 // The dashing fighter: the cases its rules share with the stage characters of the first areas
 // (stage/char_cases.h: motion modes, motion step, recognisers, command moves and attacks), then the
-// rules it states its own way: one idle move drawn one time in 2048, the reaction step without the hit
-// counter, and its setters.
+// rules it states its own way: one idle move drawn one time in 2048, and the dash's entry from its
+// second reset. The held bodies' own cases are in held_test.cpp.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -85,76 +85,9 @@ TEST(St093Dasher, CheckRoutine) {
     }
 }
 
-// The reaction step: action 192 from the actions 96-98, then reaction 184 by the kind's own setter.
-TEST(St093Dasher, ReactionStep) {
-    struct row {
-        const char *name;
-        uint8_t action, reaction;
-        uint32_t ax;
-        uint16_t pressed;
-        std::vector<uint32_t> calls;
-    };
-    const row rows[] = {
-        {"action 97 backing off, 0x04 pressed: 192, then GAME.BIN's",
-         97,
-         3,
-         0xFFFF0000,
-         4,
-         {game::F_0606B144, game::F_06069540}},
-        {"action 99: no 192", 99, 3, 0xFFFF0000, 4, {game::F_06069540}},
-        {"reaction 184: its own setter", 16, 184, 0, 0, {0x060A3BC8}},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f{&st093_module};
-        for (uint32_t a : {game::F_0606B144, game::F_06069540, 0x060A3BC8u}) f.stub(a);
-        f.fill(A, A + 440, 0);
-        f.put8(A + act::ACTION, w.action);
-        f.put8(A + act::REACTION, w.reaction);
-        f.put32(A + act::AX, w.ax);
-        f.put16(A + act::PRESSED, w.pressed);
-        f.put16(A + 254, 7);
-        f.c.r[4] = A;
-        f.run(0x060A4370);
-        EXPECT_EQ(called(f), w.calls);
-        EXPECT_EQ(f.get16(A + 254), 7u) << "no hit counter here";
-    }
-}
-
-// The setters' stores; the sliding attack ends through the shared tail to the facing service.
-TEST(St093Dasher, Setters) {
-    struct row {
-        uint32_t entry;
-        uint8_t action, motion, posture;
-        uint32_t vx, carry;
-        std::vector<uint32_t> calls;
-    };
-    const uint32_t R1 = game::F_0606C5F0, R2 = game::F_0606C612, C = game::F_0606C62E, F = game::F_0606C66E;
-    const row rows[] = {
-        {0x060A3B26, 23, 19, 0, 0x40000, 0, {R1, R2}},
-        {0x060A3B5C, 24, 21, 0, 0xFFFC0000, 0xEEEEEEEE, {R1, R2}},
-        {0x060A3B96, 32, 26, 0, 0x28000, 0, {R1, R2}},
-        {0x060A3BC8, 184, 2, 0, 0xEEEEEEEE, 0, {R1, R2}},
-        {0x060A3BFC, 168, 27, 1, 0x38000, 0xEEEEEEEE, {C, R1, R2, F}},
-        {0x060A3C6C, 171, 27, 1, 0x30000, 0xEEEEEEEE, {C, R1, R2, F}},
-        {0x060A3CA4, 169, 28, 0, 0x40000, 0xEEEEEEEE, {C, R1, R2, F}},
-        {0x060A3CE2, 216, 29, 0, 0x80000, 0, {R1, R2}},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(gt_hex(w.entry));
-        guest_fixture f{&st093_module};
-        for (uint32_t a : {R1, R2, C, F}) f.stub(a);
-        f.fill(A, A + 440, 0xEE);
-        f.c.r[4] = A;
-        f.run(w.entry);
-        EXPECT_EQ(called(f), w.calls);
-        EXPECT_EQ(f.get8(A + act::ACTION), w.action);
-        EXPECT_EQ(f.get8(A + act::MOTION), w.motion);
-        EXPECT_EQ(f.get8(A + act::CROUCH), w.posture);
-        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(w.vx));
-        EXPECT_EQ(gt_hex(f.get32(A + act::CARRY)), gt_hex(w.carry));
-    }
-    // The dash from its second reset.
+// The dash from its second reset (the held model has no entry there).
+TEST(St093Dasher, DashFromItsSecondReset) {
+    const uint32_t R2 = game::F_0606C612;
     guest_fixture f{&st093_module};
     f.stub(R2);
     f.fill(A, A + 440, 0xEE);
