@@ -71,6 +71,7 @@ constexpr uint32_t F_060A295E = 0x060A295Eu;  // gauge fighter: the control task
 constexpr uint32_t F_060A2D84 = 0x060A2D84u;  // gauge fighter: the control task's keep-away choice
 constexpr uint32_t F_060A2F5E = 0x060A2F5Eu;  // the stage's effect object: its handler
 constexpr uint32_t F_060A3164 = 0x060A3164u;  // the stage's effect object: its spawner from an effect request
+constexpr uint32_t F_060A35B6 = 0x060A35B6u;  // the stationary actor: the destruction's setter
 constexpr uint32_t F_060A3B26 = 0x060A3B26u;  // dashing fighter: action 23, the dash
 constexpr uint32_t F_060A3B5C = 0x060A3B5Cu;  // dashing fighter: action 24, the back hop
 constexpr uint32_t F_060A3B96 = 0x060A3B96u;  // dashing fighter: action 32, the random idle move
@@ -109,5 +110,8 @@ constexpr sh2_saves SAVES_060A4868{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and tw
 constexpr sh2_saves SAVES_060A2F5E{14, 13, 12, SH2_PR, SH2_MACL};      // the effect object's handler
 constexpr sh2_saves SAVES_060A3164{14, 13, SH2_PR};                    // its spawner
 constexpr sh2_saves SAVES_060A3270{14, SH2_PR};                        // the transforming actor's setter
+constexpr sh2_saves SAVES_060A35B6{14, SH2_PR};                        // the stationary actor's setter
+constexpr sh2_saves SAVES_060A3696{14, 13, 12, SH2_PR, SH2_MACL};      // the destruction step, one stack word
+constexpr sh2_saves SAVES_060A3894{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the stationary motion step
 constexpr sh2_saves SAVES_060A2564{14, SH2_PR};
 }  // namespace st093

@@ -98,6 +98,28 @@ void transform_late(guest_fixture &f) {
     gauge_fighter(f);
     f.put8(CT_ACTOR + act::FRAME, 5);
 }
+// The destruction's burst from its height and from its speeds (the step's frame and word pushed).
+void burst_height(guest_fixture &f) {
+    gauge_fighter(f);
+    f.push_arg(0);
+    f.c.r[14] = CT_ACTOR, f.c.r[12] = 0, f.c.r[4] = 0x060978D0u, f.c.r[3] = 0, f.c.r[5] = 0, f.c.r[0] = 128;
+}
+void burst_speeds(guest_fixture &f) {
+    burst_height(f);
+    f.c.r[3] = 0xC000, f.c.r[0] = act::SCALE, f.c.r[13] = game::F_060787A4;
+}
+void stationary_full(guest_fixture &f) {
+    gauge_fighter(f);
+    f.put16(CT_ACTOR + 242, 100), f.put16(CT_ACTOR + 244, 100);
+}
+void stationary_chances(guest_fixture &f) {
+    stationary_full(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0x06097908u, f.c.r[10] = 256, f.c.r[2] = 0, f.c.r[3] = 0x10000;
+}
+void stationary_piece(guest_fixture &f) {
+    stationary_full(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0x060978D0u, f.c.r[0] = 55;
+}
 void tail_r3(guest_fixture &f) {
     gauge_fighter(f);
     f.c.r[3] = game::F_0606C66E;
@@ -309,6 +331,39 @@ const std::vector<sh2_contract> st093_rows = {
      .tail_to = game::F_06069540,
      .setup = gauge_fighter,
      .allow = {game::F_0606B144, game::F_06069540}},
+    {.addr = 0x060A35B6, .saves = st093::SAVES_060A35B6, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x060A3696,
+     .shape = C_MID,
+     .saves = st093::SAVES_060A3696,
+     .pre = 5,
+     .setup = burst_height,
+     .allow = {game::F_060787A4}},
+    {.addr = 0x060A36AC,
+     .shape = C_MID,
+     .saves = st093::SAVES_060A3696,
+     .pre = 5,
+     .setup = burst_speeds,
+     .allow = {game::F_060787A4}},
+    {.addr = 0x060A3894,
+     .shape = C_TAIL,
+     .saves = st093::SAVES_060A3894,
+     .tail_to = game::F_0606943C,
+     .setup = stationary_full,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x060A3904,
+     .shape = C_MID,
+     .saves = st093::SAVES_060A3894,
+     .pre = 8,
+     .setup = stationary_chances,
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, game::F_0606F9C2, k0::F_0601B6A0,
+               k0::F_060082B4, game::F_060780CA, game::F_0606943C}},
+    {.addr = 0x060A3A6E,
+     .shape = C_MID,
+     .saves = st093::SAVES_060A3894,
+     .pre = 8,
+     .setup = stationary_piece,
+     .allow = {game::F_060780CA, game::F_0606943C}},
+    {.addr = 0x060A3AB8, .setup = gauge_fighter},
 };
 #undef CT_RESETS
 
