@@ -1,7 +1,7 @@
 // The dashing fighter: ST051.BIN's fighter kind of parameter block 0609394C, held 0x9E4C higher (its
 // setters, recognisers, command and ground-attack checks, motion step and reaction step: reloc.inc,
-// bodies.inc). Its own here: the dash's rest from its second reset, motion mode 28, the button check and
-// the check routine; its motion modes 26, 27 and 29, the sliding attack's tail and the movement check
+// bodies.inc). Its own here: the dash's rest from its second reset, the button check and the check routine;
+// its motion modes 26 to 29, the sliding attack's tail and the movement check
 // are other modules' plain code.
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
@@ -16,10 +16,12 @@ void st011_0609B04C(sh2_ctx *c);
 void st021_0609F184(sh2_ctx *c);
 void vs_0609B5F8(sh2_ctx *c);
 void st051_0609A036(sh2_ctx *c);
+void st021_0609F1BA(sh2_ctx *c);
 
 SH2_SAME(0x060A3CDC, vs_0609B5F8)     // PR and R14 popped, on to the routine in R3
 SH2_SAME(0x060A3D18, st011_0609AF40)  // motion mode 26
 SH2_SAME(0x060A3D56, st021_0609F184)  // motion mode 27
+SH2_SAME(0x060A3DC0, st021_0609F1BA)  // motion mode 28
 SH2_SAME(0x060A3E22, st011_0609B04C)  // motion mode 29
 SH2_SAME(0x060A3E82, st051_0609A036)  // the movement check
 
@@ -40,12 +42,6 @@ void stores(uint32_t a, uint8_t action, uint8_t motion) {
     wr8(a + act::CROUCH, 0);
 }
 
-void x_step(uint32_t a) {
-    const uint32_t v = rd32(a + act::VX);
-    const uint32_t x = rd32(a + act::X);
-    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
-}
-
 }  // namespace
 
 // 060A3B30: the dash's rest from its second reset (the model has no entry there), R14 = the actor, R14
@@ -58,21 +54,6 @@ SH2_ENTRY void st093_060A3B30(sh2_ctx *c) {
     wr32(c->r[14] + act::VHEIGHT, 0);
     wr32(c->r[14] + act::CARRY, 0);
     pop_saves(c, st093::SAVES_060A3B26);
-    RTS(c);
-}
-
-// 060A3DC0: motion mode 28: the posture 0 up to step 3, then 1, and past step 3 the X speed runs on by the
-// X acceleration while it is positive (else it is 0); X moves every frame; action 18 at the end.
-SH2_ENTRY void st093_060A3DC0(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    wr8(a + act::CROUCH, 0);
-    if (rd8(a + act::FRAME) > 3) {
-        wr8(a + act::CROUCH, 1);
-        const uint32_t v = rd32(a + act::VX);
-        wr32(a + act::VX, (int32_t)v > 0 ? v + rd32(a + act::AX) : 0u);
-    }
-    x_step(a);
-    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
     RTS(c);
 }
 

@@ -13,12 +13,14 @@ void st011_0609ACF4(sh2_ctx *c);
 void st011_0609AF40(sh2_ctx *c);
 void st011_0609B04C(sh2_ctx *c);
 void st021_0609F184(sh2_ctx *c);
+void st021_0609F1BA(sh2_ctx *c);
 void st031_0609BB5A(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
 
 SH2_SAME(0x0609964C, st011_0609ACF4)    // the set-up: parameters 0609358C, scale 1.0
 SH2_SAME(0x06099898, st011_0609AF40)    // motion mode 26
 SH2_SAME(0x0609990C, st021_0609F184)    // motion mode 27
+SH2_SAME(0x06099942, st021_0609F1BA)    // motion mode 28
 SH2_SAME(0x060999A4, st011_0609B04C)    // motion mode 29
 SH2_SAME(0x06099AF0, st031_0609BB5A)    // the lowered turn: R14 popped, action 19 by a tail jump
 SH2_SAME(0x06099DD4, m_0krnl_06016810)  // R0 = 0
@@ -210,26 +212,11 @@ store:
     RTS(c);
 }
 
-// 06099942: motion mode 28: the posture 0 up to frame 3, then 1, and past frame 3 the X speed runs on by
-// the X acceleration while it is positive (else it is 0); X moves every sub-step; action 18 once the
-// animation has ended. 0609996C: the speed's store, R2 = the new speed, R0 = 136.
-SH2_INNER(st101_mode28, 0x06099942u, 0x0609996Cu)
-void st101_mode28(sh2_ctx *c, uint32_t entry) {
+// 0609996C: motion mode 28's speed store (its head is other code, above), R2 = the new speed, R0 = 136,
+// R4 = the actor: then the move along the facing and the end test.
+SH2_ENTRY void st101_0609996C(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    if (entry == 0x0609996Cu) goto store;
-    wr8(a + act::CROUCH, 0);
-    if (rd8(a + act::FRAME) <= 3) goto move;
-    wr8(a + act::CROUCH, 1);
-    c->r[0] = act::VX;
-    c->r[2] = rd32(a + act::VX);
-    if ((int32_t)c->r[2] <= 0) {
-        wr32(a + act::VX, 0);
-        goto move;
-    }
-    c->r[2] += rd32(a + act::AX);
-store:
     wr32(a + c->r[0], c->r[2]);
-move:
     x_step(a);
     if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
     RTS(c);
