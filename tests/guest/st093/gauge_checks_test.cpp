@@ -118,6 +118,7 @@ TEST(St093GaugeFighter, CheckRoutineAndPadCheck) {
         f.c.r[4] = A;
         f.run(0x060A2564);
         EXPECT_EQ(called(f), w.calls);
+        for (const call_rec &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A)) << gt_hex(k.addr);
     }
     struct pad {
         const char *name;
@@ -131,6 +132,7 @@ TEST(St093GaugeFighter, CheckRoutineAndPadCheck) {
     const uint32_t RUN = 0x0609E7AE, BACK = 0x0609E7E0;
     const pad pads[] = {
         {"slot 2: the run facing 0", 16, 1, 0, 0, 0, 0, 0, 0, {RUN}, 1},
+        {"slot 3: the run facing 1", 16, 0, 1, 0, 0, 0, 0, 0, {RUN}, 1},
         {"action 23: slots 2 and 3 ignored, slot 4 backs", 23, 1, 1, 1, 0, 0, 0, 0, {BACK}, 1},
         {"action 24: slot 4 ignored", 24, 0, 0, 1, 0, 0, 0, 0, {}, 0},
         {"nothing held, button 1", 16, 0, 0, 0, 0, 1, 0, 0, {0x0609EA18}, 1},
@@ -160,12 +162,18 @@ TEST(St093GaugeFighter, CheckRoutineAndPadCheck) {
         f.fill(0x0609793C, 0x0609793C + 24, 0);
         f.put8(A + act::ACTION, w.action);
         f.put8(A + 298, w.slot2), f.put8(A + 302, w.slot3), f.put8(A + 306, w.slot4);
+        f.put8(A + act::FACING, 0xEE);
         f.put16(A + act::HELD, w.held), f.put16(A + act::PRESSED, w.pressed);
         f.put16(A + act::GAUGE, (uint16_t)w.points), f.put16(A + act::GAUGE_MAX, (uint16_t)w.max);
         f.c.r[4] = A;
         f.run(0x060A21E6);
         EXPECT_EQ(called(f), w.calls);
         EXPECT_EQ(f.c.r[0], w.r0);
+        if (w.calls == std::vector<uint32_t>{RUN}) {
+            EXPECT_EQ(f.get8(A + act::FACING), w.slot2 ? 0u : 1u);
+            EXPECT_EQ(f.get8(A + 298), 0u) << "the taken slot cleared";
+            EXPECT_EQ(f.get8(A + 302), 0u);
+        }
         if (w.calls.size() == 2) {
             EXPECT_EQ(f.get8(0x0609793C + 4), 184u);
             EXPECT_EQ(f.get16(0x0609793C + 8), 0xFFC4u);
