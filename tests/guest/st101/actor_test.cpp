@@ -161,6 +161,8 @@ TEST(St101Actor, SpentBudgetEndsTheFrameBeforeTheLoop) {
     const auto boxes = calls_to(r.f, game::F_0606D782);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(gt_hex(boxes[0].pr), gt_hex(RET_EARLY_BOXES));
+    EXPECT_EQ(gt_hex(boxes[0].r[4]), gt_hex(A));
+    EXPECT_EQ(gt_hex(boxes[0].r[7]), gt_hex(A + 100));
     EXPECT_EQ(r.f.get16(A + act::FLIP), 0x20u);
 }
 
