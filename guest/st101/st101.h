@@ -33,6 +33,9 @@ constexpr uint32_t PLACEMENT = 0x060A1838u;    // list handed to GAME.BIN's syst
 constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
 constexpr uint32_t BG_VRAM = 0x25E55000u;      // where the background's third image part goes
 
+// GAME.BIN's three longwords of the vanishing effect's look (pattern table, animation table, boxes).
+constexpr uint32_t VANISH_LOOK = 0x060956C4u;
+
 // The frame hook's end of the stage: the camera X that ends it (16.16), the event step from which an
 // empty field of actor slots 8 to 31 ends it, and the flags set past difficulty 0.
 constexpr int32_t END_X = 0x0EC00000;
@@ -107,6 +110,8 @@ constexpr uint32_t F_0609D86A = 0x0609D86Au;  // flying fighter: command recogni
 constexpr uint32_t F_0609DE5E = 0x0609DE5Eu;  // flying fighter: check step
 constexpr uint32_t F_0609DEC4 = 0x0609DEC4u;  // flying fighter: motion step
 constexpr uint32_t F_0609DF56 = 0x0609DF56u;  // flying fighter: reaction step
+constexpr uint32_t F_0609E4FC = 0x0609E4FCu;  // the vanishing effect: its handler
+constexpr uint32_t F_0609E6BE = 0x0609E6BEu;  // the vanishing effect: its spawner from an effect request
 constexpr uint32_t F_0609E7C0 = 0x0609E7C0u;  // kind of set-up case 508: set-up
 constexpr uint32_t F_0609E800 = 0x0609E800u;  // kind of case 642: command recognisers
 constexpr uint32_t F_0609E9C8 = 0x0609E9C8u;  // kind of case 672: check step
@@ -153,6 +158,8 @@ constexpr sh2_saves SAVES_0609B440{14, 13, 12, SH2_PR};      // and four stack l
 constexpr sh2_saves SAVES_0609B6BC{14, SH2_PR};              // also the check and motion steps
 constexpr sh2_saves SAVES_0609B70E{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609B838{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 2 locals
+constexpr sh2_saves SAVES_0609E4FC{14, 13, 12, SH2_PR, SH2_MACL};      // the vanishing effect's handler
+constexpr sh2_saves SAVES_0609E6BE{14, 13, SH2_PR};                    // its spawner
 constexpr sh2_saves SAVES_06099FBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609A166{14, 13, 12, 11, 10};                // what its exit tail pops
 constexpr sh2_saves SAVES_0609A4DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
