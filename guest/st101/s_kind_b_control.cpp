@@ -20,16 +20,27 @@ constexpr uint32_t RETARGET_MASK = 0x4FF;  // the retarget timer: 0-255 or 1024-
 
 }  // namespace
 
-// 0609B70E: the control task, R4 = its control_record; R14 = the record, R13 = the actor, R12 = 0.
-// 0609B782: state 0's test, R0 = the actor's task state. 0609B7B2: the fight state's countdown store,
-// R0 = the countdown. 0609B7E2: the attack choice once a nearest opponent was found, then the guard.
-SH2_INNER(st101_kind_b_control, 0x0609B70Eu, 0x0609B782u, 0x0609B7B2u, 0x0609B7E2u)
-void st101_kind_b_control(sh2_ctx *c, uint32_t entry) {
+namespace {
+
+// The control tasks of fighter kinds B and C: their return points and attack choice.
+struct control_kind {
+    uint32_t ret_reset, ret_target, ret_draw, ret_move, ret_nearest, choice, ret_choice;
+};
+constexpr control_kind KIND_B{0x0609B790u, 0x0609B7C6u,       0x0609B7CEu, 0x0609B7D8u,
+                              0x0609B7DEu, st101::F_0609B838, 0x0609B7E8u};
+constexpr control_kind KIND_C{0x0609CDC8u, 0x0609CE00u,       0x0609CE08u, 0x0609CE12u,
+                              0x0609CE18u, st101::F_0609CE6C, 0x0609CE22u};
+
+enum control_point { C_TOP, C_WAITING, C_COUNT_DOWN, C_CHOOSE, C_WAITING_TAIL };
+
+// The task from its entries, R4 = its control_record; R14 = the record, R13 = the actor, R12 = 0.
+void control(sh2_ctx *c, const control_kind &K, control_point from) {
     const sh2_saves &S = st101::SAVES_0609B70E;
-    switch (entry) {
-    case 0x0609B782u: goto waiting;
-    case 0x0609B7B2u: goto count_down;
-    case 0x0609B7E2u: goto choose;
+    switch (from) {
+    case C_WAITING: goto waiting;
+    case C_COUNT_DOWN: goto count_down;
+    case C_CHOOSE: goto choose;
+    case C_WAITING_TAIL: goto waiting_tail;
     default: break;
     }
     push_saves(c, S);
@@ -58,12 +69,16 @@ void st101_kind_b_control(sh2_ctx *c, uint32_t entry) {
 waiting:
     if (c->r[0] == 0) goto done;
     wr16(c->r[14] + 24, c->r[12]);
-    GCALL_ARGS(c, game::F_0606C5F0, 0x0609B790u, c->r[13]);
+    GCALL_ARGS(c, game::F_0606C5F0, K.ret_reset, c->r[13]);
     wr8(c->r[13] + act::ACTION, 0x10);
-    wr8(c->r[13] + act::MOTION, 2);
+    c->r[4] = ENGAGED;
+    c->r[3] = 2;
+    c->r[0] = act::MOTION;
+waiting_tail:
+    wr8(c->r[13] + c->r[0], c->r[3]);
     wr32(c->r[13] + act::VX, c->r[12]);
     wr32(c->r[13] + act::VHEIGHT, c->r[12]);
-    wr16(c->r[14] + tsk::STATE, ENGAGED);
+    wr16(c->r[14] + tsk::STATE, c->r[4]);
     goto done;
 engaged:
     c->r[0] = rd16(c->r[14] + 24);
@@ -71,23 +86,44 @@ engaged:
     count_down:
         wr16(c->r[14] + 24, c->r[0] - 1);
     } else {
-        GCALL_ARGS(c, game::F_0606ECF2, 0x0609B7C6u, c->r[13]);
+        GCALL_ARGS(c, game::F_0606ECF2, K.ret_target, c->r[13]);
         wr32(c->r[14] + ctl::TARGET, c->r[0]);
-        GRANDOM(c, 0x0609B7CEu);
+        GRANDOM(c, K.ret_draw);
         wr16(c->r[14] + 24, c->r[0] & RETARGET_MASK);
     }
-    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, 0x0609B7D8u, c->r[14]);
-    GCALL_ARGS(c, game::F_0606EA28, 0x0609B7DEu, c->r[13]);
+    if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, K.ret_move, c->r[14]);
+    GCALL_ARGS(c, game::F_0606EA28, K.ret_nearest, c->r[13]);
     wr32(c->r[14] + 16, c->r[0]);
     if (c->r[0] == 0) goto done;
 choose:
-    GCALL_ARGS(c, st101::F_0609B838, 0x0609B7E8u, c->r[14]);
+    GCALL_ARGS(c, K.choice, K.ret_choice, c->r[14]);
     c->r[4] = c->r[14];
     pop_saves(c, S);
     GJUMP(c, game::F_0606CBF8);
 done:
     pop_saves(c, S);
     RTS(c);
+}
+
+}  // namespace
+
+// 0609B70E: fighter kind B's control task. 0609B782: state 0's test, R0 = the actor's task state.
+// 0609B7B2: the fight state's countdown store, R0 = the countdown. 0609B7E2: the attack choice once a
+// nearest opponent was found, then the guard.
+SH2_INNER(st101_kind_b_control, 0x0609B70Eu, 0x0609B782u, 0x0609B7B2u, 0x0609B7E2u)
+void st101_kind_b_control(sh2_ctx *c, uint32_t entry) {
+    control(c, KIND_B,
+            entry == 0x0609B782u   ? C_WAITING
+            : entry == 0x0609B7B2u ? C_COUNT_DOWN
+            : entry == 0x0609B7E2u ? C_CHOOSE
+                                   : C_TOP);
+}
+
+// 0609CD62: fighter kind C's control task (its attack choice at 0609CE6C). 0609CDD6: state 0's tail after
+// the reset, R4 = 16 (the next state), R3 = 2 (the motion mode), R0 = 263, R13 = the actor, R12 = 0.
+SH2_INNER(st101_kind_c_control, 0x0609CD62u, 0x0609CDD6u)
+void st101_kind_c_control(sh2_ctx *c, uint32_t entry) {
+    control(c, KIND_C, entry == 0x0609CDD6u ? C_WAITING_TAIL : C_TOP);
 }
 
 namespace {

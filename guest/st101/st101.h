@@ -105,6 +105,7 @@ constexpr uint32_t F_0609C6A8 = 0x0609C6A8u;  // fighter kind C: command recogni
 constexpr uint32_t F_0609CBDC = 0x0609CBDCu;  // fighter kind C: check step
 constexpr uint32_t F_0609CC40 = 0x0609CC40u;  // fighter kind C: motion step
 constexpr uint32_t F_0609CD10 = 0x0609CD10u;  // fighter kind C: reaction step
+constexpr uint32_t F_0609CE6C = 0x0609CE6Cu;  // fighter kind C: the control task's attack choice
 constexpr uint32_t F_0609D280 = 0x0609D280u;  // kind of set-up case 578: set-up (parameters 06093C4C)
 constexpr uint32_t F_0609D86A = 0x0609D86Au;  // flying fighter: command recognisers
 constexpr uint32_t F_0609DE5E = 0x0609DE5Eu;  // flying fighter: check step

@@ -26,6 +26,31 @@ TEST(St101KindBControl, WorkingFrames) {
     cases::stage_control_WorkingFrames(K);
 }
 
+// Fighter kind C's control task: the same state machine with its own attack choice.
+const stage_control KC{&st101_module, 0x0609CD62u, 0x0609CE6Cu};
+TEST(St101KindCControl, StartStep) {
+    cases::stage_control_StartStep(KC);
+}
+TEST(St101KindCControl, LeavingAndOtherStates) {
+    cases::stage_control_LeavingAndOtherStates(KC);
+}
+TEST(St101KindCControl, WorkingFrames) {
+    cases::stage_control_WorkingFrames(KC);
+}
+// State 0's tail: the motion mode at R0 from R3, no speeds, the next state from R4.
+TEST(St101KindCControl, WaitingTail) {
+    cases::task_rig t(KC);
+    t.f.put32(A + act::VX, 5);
+    for (uint32_t r : {14u, 13u, 12u, 0xA5A50001u}) t.f.push_arg(r);
+    t.f.c.r[14] = R, t.f.c.r[13] = A, t.f.c.r[12] = 0, t.f.c.r[4] = 16, t.f.c.r[3] = 2, t.f.c.r[0] = 263;
+    t.f.run_raw(0x0609CDD6);
+    EXPECT_EQ(gt_hex(t.f.c.next), "A5A50001");
+    EXPECT_EQ(t.f.get8(A + act::MOTION), 2u);
+    EXPECT_EQ(t.f.get32(A + act::VX), 0u);
+    EXPECT_EQ(t.f.get16(R + ctl::STATE), 16u);
+    EXPECT_TRUE(t.f.calls.empty());
+}
+
 // The inner entries with the task's frame pushed (R14, R13, R12, PR) and its registers.
 TEST(St101KindBControl, InnerEntries) {
     struct row {
