@@ -107,10 +107,21 @@ constexpr uint32_t F_0609CC40 = 0x0609CC40u;  // fighter kind C: motion step
 constexpr uint32_t F_0609CD10 = 0x0609CD10u;  // fighter kind C: reaction step
 constexpr uint32_t F_0609CE6C = 0x0609CE6Cu;  // fighter kind C: the control task's attack choice
 constexpr uint32_t F_0609D280 = 0x0609D280u;  // kind of set-up case 578: set-up (parameters 06093C4C)
+constexpr uint32_t F_0609D2EC = 0x0609D2ECu;  // the flying kind: action 184, its own reaction
 constexpr uint32_t F_0609D4C8 =
     0x0609D4C8u;  // the flying kind: action 216's accelerations (R0 = 148, R3 = the X one)
 constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  // the vanishing effect: its request's end
+constexpr uint32_t F_0609D678 = 0x0609D678u;  // the flying kind: motion mode 26, the arc
+constexpr uint32_t F_0609D6F8 = 0x0609D6F8u;  // the flying kind: motion mode 27, the rise
+constexpr uint32_t F_0609D7AC = 0x0609D7ACu;  // the flying kind: motion mode 28, the hover
 constexpr uint32_t F_0609D86A = 0x0609D86Au;  // flying fighter: command recognisers
+constexpr uint32_t F_0609D8E4 = 0x0609D8E4u;  // the flying kind: movement input
+constexpr uint32_t F_0609DA2C = 0x0609DA2Cu;  // the flying kind: ground attack check; R0 = 1 when started
+constexpr uint32_t F_0609DBC2 = 0x0609DBC2u;  // the flying kind: air attack check
+constexpr uint32_t F_0609DC18 =
+    0x0609DC18u;  // the flying kind: ground special-move check; R0 = 1 when started
+constexpr uint32_t F_0609DDB4 =
+    0x0609DDB4u;  // the flying kind: short special-move check; R0 = 1 when started
 constexpr uint32_t F_0609DE5E = 0x0609DE5Eu;  // flying fighter: check step
 constexpr uint32_t F_0609DEC4 = 0x0609DEC4u;  // flying fighter: motion step
 constexpr uint32_t F_0609DF56 = 0x0609DF56u;  // flying fighter: reaction step
@@ -165,6 +176,7 @@ constexpr sh2_saves SAVES_0609B838{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 2
 constexpr sh2_saves SAVES_0609E4FC{14, 13, 12, SH2_PR, SH2_MACL};      // the vanishing effect's handler
 constexpr sh2_saves SAVES_0609E6BE{14, 13, SH2_PR};                    // its spawner
 constexpr sh2_saves SAVES_0609D28E{14, SH2_PR};                        // every setter of the flying kind
+constexpr sh2_saves SAVES_0609D86A{14, 13, SH2_PR};  // the flying kind's recognisers (exit 0609D8A0)
 constexpr sh2_saves SAVES_06099FBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609A166{14, 13, 12, 11, 10};                // what its exit tail pops
 constexpr sh2_saves SAVES_0609A4DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
