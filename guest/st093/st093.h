@@ -11,4 +11,107 @@ namespace st093 {
 // Module image.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A7F20u;  // past the data the routines name (the size comes from the disc)
+
+// GAME.BIN's three longwords of the effect objects' look (pattern table, animation table, boxes).
+constexpr uint32_t EFFECT_LOOK = 0x06095634u;
+
+// The gauge fighter's motion mode table: s16 offsets of the cases of modes 26 to 47, from MODE_BASE.
+constexpr uint32_t MODE_BASE = 0x060A25EAu;
+constexpr uint32_t MODE_CASES = 0x060A25ECu;
+
+constexpr uint32_t F_0609E7AE = 0x0609E7AEu;  // gauge fighter: action 23, the run at 6.0
+constexpr uint32_t F_0609E7E0 = 0x0609E7E0u;  // gauge fighter: action 24, the back run
+constexpr uint32_t F_0609E812 = 0x0609E812u;  // gauge fighter: action 184, its own reaction
+constexpr uint32_t F_0609E846 = 0x0609E846u;  // gauge fighter: action 192, the recovery
+constexpr uint32_t F_0609E872 = 0x0609E872u;  // gauge fighter: action 52, the gauge charge
+constexpr uint32_t F_0609E89E = 0x0609E89Eu;  // gauge fighter: action 64, knocked out on the floor
+constexpr uint32_t F_0609E992 = 0x0609E992u;  // gauge fighter: action 160 (16 points)
+constexpr uint32_t F_0609E9C2 = 0x0609E9C2u;  // gauge fighter: action 161 (16 points)
+constexpr uint32_t F_0609EA18 = 0x0609EA18u;  // gauge fighter: action 162 (4 points)
+constexpr uint32_t F_0609EA48 = 0x0609EA48u;  // gauge fighter: action 163 (8 points)
+constexpr uint32_t F_0609EA78 = 0x0609EA78u;  // gauge fighter: action 168 (16 points)
+constexpr uint32_t F_0609EAA8 = 0x0609EAA8u;  // gauge fighter: action 169 (16 points)
+constexpr uint32_t F_0609EAD8 = 0x0609EAD8u;  // gauge fighter: action 176's continuation in action 225
+constexpr uint32_t F_0609EB12 = 0x0609EB12u;  // gauge fighter: action 178's continuation in action 225
+constexpr uint32_t F_0609EB68 = 0x0609EB68u;  // gauge fighter: action 176 (16 points)
+constexpr uint32_t F_0609EBAC = 0x0609EBACu;  // gauge fighter: action 178 (4 points)
+constexpr uint32_t F_0609EC1C = 0x0609EC1Cu;  // gauge fighter: action 216
+constexpr uint32_t F_0609EC44 = 0x0609EC44u;  // gauge fighter: action 219
+constexpr uint32_t F_0609EC84 = 0x0609EC84u;  // gauge fighter: action 220 (32 points)
+constexpr uint32_t F_0609ECBA = 0x0609ECBAu;  // gauge fighter: action 221, mode 45 (32 points)
+constexpr uint32_t F_0609ECF0 = 0x0609ECF0u;  // gauge fighter: action 221, mode 46 (32 points)
+constexpr uint32_t F_0609ED62 = 0x0609ED62u;  // gauge fighter: motion mode 26
+constexpr uint32_t F_0609EDAC = 0x0609EDACu;  // gauge fighter: motion mode 29
+constexpr uint32_t F_0609EDDE = 0x0609EDDEu;  // gauge fighter: motion mode 27
+constexpr uint32_t F_0609EF14 = 0x0609EF14u;  // gauge fighter: motion mode 28
+constexpr uint32_t F_0609F120 = 0x0609F120u;  // gauge fighter: motion mode 30, the gauge charge
+constexpr uint32_t F_0609F1F6 = 0x0609F1F6u;  // gauge fighter: motion mode 31
+constexpr uint32_t F_0609F304 = 0x0609F304u;  // gauge fighter: motion mode 32
+constexpr uint32_t F_0609F55A = 0x0609F55Au;  // gauge fighter: motion mode 33
+constexpr uint32_t F_0609F73C = 0x0609F73Cu;  // gauge fighter: motion mode 34
+constexpr uint32_t F_0609F882 = 0x0609F882u;  // gauge fighter: motion mode 35
+constexpr uint32_t F_0609F9DA = 0x0609F9DAu;  // gauge fighter: motion mode 36
+constexpr uint32_t F_0609FB2C = 0x0609FB2Cu;  // gauge fighter: motion mode 37
+constexpr uint32_t F_0609FD0A = 0x0609FD0Au;  // gauge fighter: motion mode 38
+constexpr uint32_t F_0609FF5E = 0x0609FF5Eu;  // gauge fighter: motion mode 39
+constexpr uint32_t F_060A006C = 0x060A006Cu;  // gauge fighter: motion mode 40
+constexpr uint32_t F_060A02BC = 0x060A02BCu;  // gauge fighter: motion mode 41
+constexpr uint32_t F_060A05A0 = 0x060A05A0u;  // gauge fighter: motion mode 42
+constexpr uint32_t F_060A0650 = 0x060A0650u;  // gauge fighter: motion mode 43
+constexpr uint32_t F_060A074A = 0x060A074Au;  // gauge fighter: motion mode 44
+constexpr uint32_t F_060A0A12 = 0x060A0A12u;  // gauge fighter: motion mode 45
+constexpr uint32_t F_060A0C80 = 0x060A0C80u;  // gauge fighter: motion mode 46
+constexpr uint32_t F_060A0EAC = 0x060A0EACu;  // gauge fighter: motion mode 47
+constexpr uint32_t F_060A2038 = 0x060A2038u;  // gauge fighter: movement check
+constexpr uint32_t F_060A21E6 = 0x060A21E6u;  // gauge fighter: command and pad check; R0 = 1 when started
+constexpr uint32_t F_060A23B4 = 0x060A23B4u;  // gauge fighter: button check; R0 = 1 when started
+constexpr uint32_t F_060A2426 = 0x060A2426u;  // gauge fighter: special-move check; R0 = 1 when taken
+constexpr uint32_t F_060A2564 = 0x060A2564u;  // gauge fighter: check routine
+constexpr uint32_t F_060A295E = 0x060A295Eu;  // gauge fighter: the control task's attack choice
+constexpr uint32_t F_060A2D84 = 0x060A2D84u;  // gauge fighter: the control task's keep-away choice
+constexpr uint32_t F_060A2F5E = 0x060A2F5Eu;  // the stage's effect object: its handler
+constexpr uint32_t F_060A3164 = 0x060A3164u;  // the stage's effect object: its spawner from an effect request
+constexpr uint32_t F_060A35B6 = 0x060A35B6u;  // the stationary actor: the destruction's setter
+constexpr uint32_t F_060A3B26 = 0x060A3B26u;  // dashing fighter: action 23, the dash
+constexpr uint32_t F_060A3B5C = 0x060A3B5Cu;  // dashing fighter: action 24, the back hop
+constexpr uint32_t F_060A3B96 = 0x060A3B96u;  // dashing fighter: action 32, the random idle move
+constexpr uint32_t F_060A3BC8 = 0x060A3BC8u;  // dashing fighter: action 184, its own reaction
+constexpr uint32_t F_060A3BFC = 0x060A3BFCu;  // dashing fighter: action 168
+constexpr uint32_t F_060A3C6C = 0x060A3C6Cu;  // dashing fighter: action 171
+constexpr uint32_t F_060A3CA4 = 0x060A3CA4u;  // dashing fighter: action 169, the sliding attack
+constexpr uint32_t F_060A3CDC =
+    0x060A3CDCu;  // dashing fighter: the sliding attack's tail (PR and R14 popped, on to R3)
+constexpr uint32_t F_060A3CE2 = 0x060A3CE2u;  // dashing fighter: action 216, the rush
+constexpr uint32_t F_060A3D18 = 0x060A3D18u;  // dashing fighter: motion mode 26
+constexpr uint32_t F_060A3D56 = 0x060A3D56u;  // dashing fighter: motion mode 27
+constexpr uint32_t F_060A3DC0 = 0x060A3DC0u;  // dashing fighter: motion mode 28
+constexpr uint32_t F_060A3E22 = 0x060A3E22u;  // dashing fighter: motion mode 29
+constexpr uint32_t F_060A3E82 = 0x060A3E82u;  // dashing fighter: movement check
+constexpr uint32_t F_060A4018 = 0x060A4018u;  // dashing fighter: attack check; R0 = 1 when started
+constexpr uint32_t F_060A419C = 0x060A419Cu;  // dashing fighter: button check; R0 = 1 when started
+constexpr uint32_t F_060A420E = 0x060A420Eu;  // dashing fighter: rush check; R0 = 1 when started
+constexpr uint32_t F_060A4258 = 0x060A4258u;  // dashing fighter: check routine
+constexpr uint32_t F_060A43C2 = 0x060A43C2u;  // the stage's computer-control task
+constexpr uint32_t F_060A4868 = 0x060A4868u;  // the stage's control task's attack choice
+
+constexpr sh2_saves SAVES_0609E7AE{14, SH2_PR};  // every action setter of the gauge fighter
+constexpr sh2_saves SAVES_060A3B26{14, SH2_PR};  // the dashing fighter's setters and hooks
+constexpr sh2_saves SAVES_060A4018{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_060A419C{SH2_PR};  // and one stack word, the held word
+constexpr sh2_saves SAVES_060A420E{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A21E6{14, 13, 12, 11, 10, SH2_PR};  // and one stack word, the held directions
+constexpr sh2_saves SAVES_060A23B4{SH2_PR};
+constexpr sh2_saves SAVES_060A2426{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_060A27E2{14, 13, 12, 11, SH2_PR};            // the gauge fighter's control task
+constexpr sh2_saves SAVES_060A295E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three stack longs
+constexpr sh2_saves SAVES_060A2D84{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060A43C2{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the stage's control task
+constexpr sh2_saves SAVES_060A4868{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two stack longs
+constexpr sh2_saves SAVES_060A2F5E{14, 13, 12, SH2_PR, SH2_MACL};      // the effect object's handler
+constexpr sh2_saves SAVES_060A3164{14, 13, SH2_PR};                    // its spawner
+constexpr sh2_saves SAVES_060A3270{14, SH2_PR};                        // the transforming actor's setter
+constexpr sh2_saves SAVES_060A35B6{14, SH2_PR};                        // the stationary actor's setter
+constexpr sh2_saves SAVES_060A3696{14, 13, 12, SH2_PR, SH2_MACL};      // the destruction step, one stack word
+constexpr sh2_saves SAVES_060A3894{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the stationary motion step
+constexpr sh2_saves SAVES_060A2564{14, SH2_PR};
 }  // namespace st093

@@ -1,0 +1,571 @@
+// Fighter kind A: its action starters, motion mode 28, command recognisers, movement check, command
+// moves and attacks, and its check, motion and reaction steps (the hooks the actor routine calls). Its
+// set-up, motion modes 26, 27 and 29, the lowered turn's tail and the empty check are other stages' code.
+#include "guest/common/records.h"
+#include "guest/common/stage_control.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st101/st101.h"
+#include "runtime/sh2_inner.h"
+#include "runtime/sh2_unit.h"
+
+void st011_0609ACF4(sh2_ctx *c);
+void st011_0609AF40(sh2_ctx *c);
+void st011_0609B04C(sh2_ctx *c);
+void st021_0609F184(sh2_ctx *c);
+void st021_0609F1BA(sh2_ctx *c);
+void st031_0609BB5A(sh2_ctx *c);
+void m_0krnl_06016810(sh2_ctx *c);
+
+SH2_SAME(0x0609964C, st011_0609ACF4)    // the set-up: parameters 0609358C, scale 1.0
+SH2_SAME(0x06099898, st011_0609AF40)    // motion mode 26
+SH2_SAME(0x0609990C, st021_0609F184)    // motion mode 27
+SH2_SAME(0x06099942, st021_0609F1BA)    // motion mode 28
+SH2_SAME(0x060999A4, st011_0609B04C)    // motion mode 29
+SH2_SAME(0x06099AF0, st031_0609BB5A)    // the lowered turn: R14 popped, action 19 by a tail jump
+SH2_SAME(0x06099DD4, m_0krnl_06016810)  // R0 = 0
+
+namespace {
+
+constexpr uint32_t OTHER_STAT = 254;  // s16 of the actor +204 points to, lowered by the reaction step
+constexpr uint32_t SLOT8_TABLE = 0x06092E1Eu;  // GAME.BIN data: the command table of slot 8
+constexpr uint32_t SLOT9_TABLE = 0x06092E42u;  // and of slot 9
+// Completed flags of the command recogniser slots (+288 + 4n + 2).
+constexpr uint32_t SLOT2_DONE = 298, SLOT3_DONE = 302, SLOT4_DONE = 306, SLOT8_DONE = 322, SLOT9_DONE = 326;
+constexpr uint32_t BOX = 0x0609793Cu;  // GAME.BIN's attack box template, read from +4 by the box service
+
+// The two resets every starter makes, from the record R14 (R4 set before each call).
+#define RESETS(c, ret1, ret2)                                                                                \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL(c, game::F_0606C5F0, ret1);                                                                    \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL(c, game::F_0606C612, ret2);                                                                    \
+    } while (0)
+
+// The idle actions and reaction 184: the resets, then the action, the motion mode, (for reaction 184 the
+// height on the floor,) the posture 0, the X speed where one is given, and the carried speed 0.
+struct idle_action {
+    uint32_t entry;
+    uint8_t action, motion;
+    bool sets_speed;
+    uint32_t speed;
+};
+constexpr idle_action IDLE_32{0x060996CAu, 32, 26, true, 0x28000u};
+constexpr idle_action IDLE_11{0x060996FCu, 11, 2, false, 0};
+constexpr idle_action IDLE_64{0x06099728u, 64, 2, false, 0};
+
+void idle(sh2_ctx *c, const idle_action &k) {
+    push_saves(c, st101::SAVES_0609965A);
+    c->r[14] = c->r[4];
+    RESETS(c, k.entry + 0x0Au, k.entry + 0x12u);
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, k.action);
+    wr8(a + act::MOTION, k.motion);
+    wr8(a + act::CROUCH, 0);
+    if (k.sets_speed) wr32(a + act::VX, k.speed);
+    wr32(a + act::CARRY, 0);
+    pop_saves(c, st101::SAVES_0609965A);
+    RTS(c);
+}
+
+// The attacks that face by the held direction: the carried speed first, the resets, the action, the
+// motion mode, the posture, the X speed (and the X acceleration), then GAME.BIN's facing service.
+struct facing_move {
+    uint32_t entry;
+    uint8_t action, motion, stance;
+    uint32_t speed;
+    uint32_t ax;  // 0: not written
+};
+constexpr facing_move MOVE_168{0x060997B4u, 168, 27, 1, 0x38000u, 0};
+constexpr facing_move MOVE_171{0x060997ECu, 171, 27, 1, 0x30000u, 0};
+constexpr facing_move MOVE_169{0x06099824u, 169, 28, 0, 0x40000u, 0xFFFFC000u};
+
+// From `first`: true at the head (the saves and the carry's call), false at the call of R3 on R4.
+void facing(sh2_ctx *c, const facing_move &k, bool head) {
+    if (head) {
+        push_saves(c, st101::SAVES_0609965A);
+        c->r[3] = game::F_0606C62E;
+    }
+    c->r[14] = c->r[4];
+    GCALL(c, c->r[3], k.entry + 0x0Au);
+    RESETS(c, k.entry + 0x12u, k.entry + 0x1Au);
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, k.action);
+    wr8(a + act::MOTION, k.motion);
+    wr8(a + act::CROUCH, k.stance);
+    wr32(a + act::VX, k.speed);
+    if (k.ax) wr32(a + act::AX, k.ax);
+    c->r[4] = a;
+    pop_saves(c, st101::SAVES_0609965A);
+    GJUMP(c, game::F_0606C66E);
+}
+
+// X along the facing: + the X speed when the facing is 0, - for any other facing value.
+void x_step(uint32_t a) {
+    const uint32_t v = rd32(a + act::VX);
+    const uint32_t x = rd32(a + act::X);
+    wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
+}
+
+}  // namespace
+
+// 0609965A: action 23, the run (mode 19, 4.0 along the facing the caller set); 06099670: its stores
+// after the resets, R3 = the action, R2 = the motion mode, R0 = 86.
+SH2_INNER(st101_run, 0x0609965Au, 0x06099670u)
+void st101_run(sh2_ctx *c, uint32_t entry) {
+    if (entry == 0x06099670u) goto stores;
+    push_saves(c, st101::SAVES_0609965A);
+    c->r[14] = c->r[4];
+    RESETS(c, 0x06099664u, 0x0609966Cu);
+    c->r[0] = act::ACTION;
+    c->r[3] = 23;
+    c->r[2] = 19;
+stores:
+    wr8(c->r[14] + c->r[0], c->r[3]);
+    wr8(c->r[14] + act::MOTION, c->r[2]);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::VX, 0x40000u);
+    wr32(c->r[14] + act::VHEIGHT, 0);
+    wr32(c->r[14] + act::CARRY, 0);
+    pop_saves(c, st101::SAVES_0609965A);
+    RTS(c);
+}
+
+// 06099690: action 24, the hop back (mode 21, -4.0 along the facing, rising at 3.0 and slowing by 0.25).
+SH2_ENTRY void st101_06099690(sh2_ctx *c) {
+    push_saves(c, st101::SAVES_0609965A);
+    c->r[14] = c->r[4];
+    RESETS(c, 0x0609969Au, 0x060996A2u);
+    wr8(c->r[14] + act::ACTION, 24);
+    wr8(c->r[14] + act::MOTION, 21);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::VX, 0xFFFC0000u);
+    wr32(c->r[14] + act::VHEIGHT, 0xFFFD0000u);
+    wr32(c->r[14] + act::AHEIGHT, 0x4000u);
+    pop_saves(c, st101::SAVES_0609965A);
+    RTS(c);
+}
+
+SH2_ENTRY void st101_060996CA(sh2_ctx *c) {
+    idle(c, IDLE_32);
+}
+SH2_ENTRY void st101_060996FC(sh2_ctx *c) {
+    idle(c, IDLE_11);
+}
+SH2_ENTRY void st101_06099728(sh2_ctx *c) {
+    idle(c, IDLE_64);
+}
+
+// 06099754: action 184, the kind's own reaction (mode 2, on the floor); 06099770: its stores after the
+// action's, R2 = the motion mode, R4 = 0 (the posture and the carried speed), R0 = 263.
+SH2_INNER(st101_reaction_184, 0x06099754u, 0x06099770u)
+void st101_reaction_184(sh2_ctx *c, uint32_t entry) {
+    if (entry == 0x06099770u) goto stores;
+    push_saves(c, st101::SAVES_0609965A);
+    c->r[14] = c->r[4];
+    RESETS(c, 0x0609975Eu, 0x06099766u);
+    wr8(c->r[14] + act::ACTION, 184);
+    c->r[0] = act::MOTION;
+    c->r[2] = 2;
+    c->r[4] = 0;
+stores:
+    wr8(c->r[14] + c->r[0], c->r[2]);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    wr8(c->r[14] + act::CROUCH, c->r[4]);
+    wr32(c->r[14] + act::CARRY, c->r[4]);
+    pop_saves(c, st101::SAVES_0609965A);
+    RTS(c);
+}
+
+SH2_ENTRY void st101_060997B4(sh2_ctx *c) {
+    facing(c, MOVE_168, true);
+}
+// 060997EC: action 171; 060997F2: its call of R3 (the carried speed's service), the saves pushed.
+SH2_ENTRY void st101_060997EC(sh2_ctx *c) {
+    facing(c, MOVE_171, true);
+}
+SH2_ENTRY void st101_060997F2(sh2_ctx *c) {
+    facing(c, MOVE_171, false);
+}
+SH2_ENTRY void st101_06099824(sh2_ctx *c) {
+    facing(c, MOVE_169, true);
+}
+
+// 06099862: action 216, the dash command's move (mode 29, 8.0 along the facing the caller set), the
+// carried speed cleared before the resets; 06099866: that store, R3 = 0, R0 = 212, the saves pushed.
+SH2_INNER(st101_dash, 0x06099862u, 0x06099866u)
+void st101_dash(sh2_ctx *c, uint32_t entry) {
+    if (entry == 0x06099866u) goto store;
+    push_saves(c, st101::SAVES_0609965A);
+    c->r[14] = c->r[4];
+    c->r[3] = 0;
+    c->r[0] = act::CARRY;
+store:
+    wr32(c->r[14] + c->r[0], c->r[3]);
+    RESETS(c, 0x06099872u, 0x0609987Au);
+    wr8(c->r[14] + act::ACTION, 216);
+    wr8(c->r[14] + act::MOTION, 29);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::VX, 0x80000u);
+    pop_saves(c, st101::SAVES_0609965A);
+    RTS(c);
+}
+
+// 0609996C: motion mode 28's speed store (its head is other code, above), R2 = the new speed, R0 = 136,
+// R4 = the actor: then the move along the facing and the end test.
+SH2_ENTRY void st101_0609996C(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr32(a + c->r[0], c->r[2]);
+    x_step(a);
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA36);
+    RTS(c);
+}
+
+// 060999E2: the command recognisers: GAME.BIN's standard ones, then slots 8 and 9 from their tables.
+SH2_ENTRY void st101_060999E2(sh2_ctx *c) {
+    push_saves(c, st101::SAVES_060999E2);
+    c->r[14] = c->r[4];
+    GCALL(c, game::F_0606CE6E, 0x060999ECu);
+    GCALL_ARGS(c, game::F_0606925C, 0x060999F6u, c->r[14], SLOT8_TABLE, 8);
+    c->r[4] = c->r[14];
+    c->r[5] = SLOT9_TABLE;
+    c->r[6] = 9;
+    pop_saves(c, st101::SAVES_060999E2);
+    GJUMP(c, game::F_0606925C);
+}
+
+namespace {
+
+// Pad bits of the held word.
+constexpr uint32_t DEPTH_BITS = 0xA800u;  // the depth-plane bits
+constexpr uint32_t ATTACK = 0x0002u;
+constexpr uint32_t JUMP = 0x0010u;
+constexpr uint32_t LOWER = 0x0020u;
+constexpr uint32_t DIR_1 = 0x0040u;  // toward facing 1
+constexpr uint32_t DIR_0 = 0x0080u;  // toward facing 0
+constexpr uint32_t DIRS = 0x00F0u;
+
+}  // namespace
+
+// 06099A04: the movement check, R4 = the actor throughout, R14 pushed: from the held word it starts at
+// most one action by a tail jump into its starter (which returns to the check step). 06099A48: from the
+// attack rule on, R5 = the held word, R7 = its jump bit, R2 = 2, R14 = 32 (ANDed with the held word).
+// 06099B48: the walk rule, T = (the action is 16), R6 = the action, R7 = the facing, R5 = the held word.
+SH2_INNER(st101_movement, 0x06099A04u, 0x06099A48u, 0x06099B48u)
+void st101_movement(sh2_ctx *c, uint32_t entry) {
+    const uint32_t a = c->r[4];
+    uint32_t starter = 0;
+    if (entry == 0x06099A48u) goto attack;
+    if (entry == 0x06099B48u) goto walk;
+    push(c, c->r[14]);
+    c->r[5] = rd16(a + act::HELD);
+    if ((c->r[5] & DEPTH_BITS) != 0) {
+        starter = game::F_0606C25C;
+        goto start;
+    }
+    c->r[7] = c->r[5] & JUMP;
+    c->r[2] = ATTACK;
+    c->r[14] = LOWER;
+attack:
+    c->r[14] &= c->r[5];
+    if ((c->r[5] & c->r[2]) != 0) {
+        starter = c->r[7] != 0 ? game::F_0606AE20 : c->r[14] != 0 ? game::F_0606AE7C : game::F_0606ADC4;
+        goto start;
+    }
+    c->r[6] = rd8(a + act::ACTION);
+    if (c->r[6] != 25 && (c->r[5] & JUMP) != 0) {
+        starter = game::F_0606AB4E;
+        goto start;
+    }
+    c->r[7] = rd8(a + act::FACING);
+    // The turn in the normal posture, not during the turn itself.
+    if (c->r[6] != 17 && rd8(a + act::CROUCH) == 0) {
+        if (c->r[7] == 1 && (c->r[5] & DIR_0) != 0) {
+            wr8(a + act::FACING, 0);
+            starter = game::F_0606AAAC;
+            goto start;
+        }
+        if (c->r[7] == 0 && (c->r[5] & DIR_1) != 0) {
+            wr8(a + act::FACING, 1);
+            starter = game::F_0606AAAC;
+            goto start;
+        }
+    }
+    if (c->r[6] != 17 && c->r[6] == 19) goto lower;
+    // The turn in the lowered posture, through the shared tail that pops R14.
+    if (rd8(a + act::CROUCH) == 1) {
+        if (c->r[7] == 1 && (c->r[5] & DIR_0) != 0) {
+            wr8(a + act::FACING, 0);
+            GJUMP(c, st101::F_06099AF0);
+        }
+        if (c->r[7] == 0 && (c->r[5] & DIR_1) != 0) {
+            wr8(a + act::FACING, 1);
+            GJUMP(c, st101::F_06099AF0);
+        }
+    }
+    if (c->r[6] == 20) goto rise;
+lower:
+    if (rd8(a + act::CROUCH) == 0 && c->r[14] != 0) {
+        starter = game::F_0606AA5C;
+        goto start;
+    }
+    if (c->r[6] == 21) goto walk_test;
+rise:
+    if (rd8(a + act::CROUCH) == 1 && c->r[14] == 0) {
+        starter = game::F_0606AA84;
+        goto start;
+    }
+walk_test:
+    c->t = c->r[6] == 16;
+walk:
+    if (c->t && rd8(a + act::CROUCH) == 0) {
+        if ((c->r[7] == 1 && (c->r[5] & DIRS) == DIR_1) || (c->r[7] == 0 && (c->r[5] & DIRS) == DIR_0)) {
+            starter = game::F_0606AB1C;
+            goto start;
+        }
+    }
+    if (c->r[6] == 22 && (c->r[5] & DIRS) == 0) {
+        starter = game::F_0606AA00;
+        goto start;
+    }
+    c->r[14] = pop(c);
+    RTS(c);
+    return;
+start:
+    c->r[14] = pop(c);
+    GJUMP(c, starter);
+}
+
+// 06099B90: the ground moves: the run of slot 2 (facing 0) or slot 3 (facing 1), the hop back of slot 4,
+// else an attack by the held direction and the pressed buttons; R0 = 1 when an action started.
+// 06099BCA: from the slot 3 test, R14 = the actor, R11 = 1, R13 = 0, R4 = the action, R6 = the held
+// direction group, R7 = the held word.
+SH2_INNER(st101_ground_moves, 0x06099B90u, 0x06099BCAu)
+void st101_ground_moves(sh2_ctx *c, uint32_t entry) {
+    const sh2_saves &S = st101::SAVES_06099B90;
+    uint32_t fn = 0, p = 0, d = 0;
+    bool box = false;
+    if (entry == 0x06099BCAu) goto slot3;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[11] = 1;
+    c->r[7] = (uint32_t)(int32_t)rds16(c->r[14] + act::HELD);
+    c->r[6] = c->r[7] & 0xF0u;
+    c->r[4] = rd8(c->r[14] + act::ACTION);
+    if (c->r[4] == 23) goto slot4;
+    if (rd8(c->r[14] + SLOT2_DONE) == 1) {
+        wr8(c->r[14] + act::FACING, c->r[13]);
+        c->r[4] = c->r[14];
+        GCALL(c, st101::F_0609965A, 0x06099BB6u);
+        wr8(c->r[14] + SLOT2_DONE, c->r[13]);
+        goto started;
+    }
+slot3:
+    if (rd8(c->r[14] + SLOT3_DONE) == 1) {
+        wr8(c->r[14] + act::FACING, c->r[11]);
+        c->r[4] = c->r[14];
+        GCALL(c, st101::F_0609965A, 0x06099BDCu);
+        wr8(c->r[14] + SLOT3_DONE, c->r[13]);
+        goto started;
+    }
+    if (c->r[4] == 24) goto attacks;
+slot4:
+    if (rd8(c->r[14] + SLOT4_DONE) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, st101::F_06099690, 0x06099BF4u);
+        wr8(c->r[14] + SLOT4_DONE, c->r[13]);
+        goto started;
+    }
+attacks:
+    d = c->r[6];
+    p = rd16(c->r[14] + act::PRESSED);
+    if (d == 0) {
+        fn = (p & 0x01u) ? game::F_0606AF70 : (p & 0x04u) ? game::F_0606AF0C : 0;
+    } else if (d == 0x80 || d == 0x40) {
+        fn = (p & 0x01u) ? game::F_0606AFA2 : (p & 0x04u) ? game::F_0606AF3E : 0;
+        box = fn == game::F_0606AF3E;
+    } else if (d == 0x20) {
+        fn = (p & 0x01u) ? game::F_0606B058 : (p & 0x04u) ? st101::F_060997B4 : 0;
+    }
+    if (fn == 0 && (c->r[7] & 0x20u) != 0)
+        fn = (p & 0x01u) ? st101::F_060997EC : (p & 0x04u) ? st101::F_06099824 : 0;
+    if (fn == 0) {
+        c->r[0] = 0;
+        pop_saves(c, S);
+        RTS(c);
+        return;
+    }
+    c->r[4] = c->r[14];
+    if (!box) {
+        GCALL(c, fn, 0x06099CC6u);
+        goto started;
+    }
+    GCALL(c, game::F_0606AF3E, 0x06099CD2u);
+    stage_box_template(BOX, STAGE_BOX_161);
+    c->r[4] = c->r[14];
+    c->r[5] = BOX;
+    GCALL(c, game::F_0606E0E0, 0x06099D0Au);
+started:
+    c->r[0] = c->r[11];
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 06099D1C: the air attacks: by the held lower bit and the pressed buttons; R0 = 1 when one started.
+// The held word is kept in a stack word.
+SH2_ENTRY void st101_06099D1C(sh2_ctx *c) {
+    push_saves(c, st101::SAVES_06099D1C);
+    c->r[15] -= 4;
+    wr32(c->r[15], (uint32_t)(int32_t)rds16(c->r[4] + act::HELD));
+    const uint32_t p = rd16(c->r[4] + act::PRESSED);
+    uint32_t fn;
+    if ((rd32(c->r[15]) & 0x20u) != 0)
+        fn = (p & 0x01u) ? game::F_0606B122 : (p & 0x04u) ? game::F_0606B0DE : 0;
+    else
+        fn = (p & 0x01u) ? game::F_0606B100 : (p & 0x04u) ? game::F_0606B0BC : 0;
+    c->r[0] = 0;
+    if (fn != 0) {
+        GCALL(c, fn, 0x06099D70u);
+        c->r[0] = 1;
+    }
+    c->r[15] += 4;
+    pop_saves(c, st101::SAVES_06099D1C);
+    RTS(c);
+}
+
+// 06099D8E: the dash command: action 216 toward facing 0 (slot 8) or 1 (slot 9); R0 = 1 when started.
+SH2_ENTRY void st101_06099D8E(sh2_ctx *c) {
+    const sh2_saves &S = st101::SAVES_06099D8E;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    if (rd8(c->r[14] + SLOT8_DONE) == 1) {
+        wr8(c->r[14] + act::FACING, c->r[13]);
+        c->r[4] = c->r[14];
+        GCALL(c, st101::F_06099862, 0x06099DA6u);
+        wr8(c->r[14] + SLOT8_DONE, c->r[13]);
+        c->r[0] = 1;
+    } else if (rd8(c->r[14] + SLOT9_DONE) == 1) {
+        wr8(c->r[14] + act::FACING, 1);
+        c->r[4] = c->r[14];
+        GCALL(c, st101::F_06099862, 0x06099DBEu);
+        wr8(c->r[14] + SLOT9_DONE, c->r[13]);
+        c->r[0] = 1;
+    } else {
+        c->r[0] = 0;
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 06099DF4: the check step: nothing with a reaction pending; while walking outside an event one draw in
+// 512 starts an idle action (32, 11 or 64 by a second draw's remainder by 3) instead of the checks;
+// otherwise the checks of flag bits 0, 2, 1 and 3 in that order, bits 2 and 1 ending the step when one
+// started a move.
+SH2_ENTRY void st101_06099DF4(sh2_ctx *c) {
+    const sh2_saves &S = st101::SAVES_06099DF4;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::REACTION) != 0) goto done;
+    if (rd8(c->r[14] + act::ACTION) != 22 && rd8(c->r[14] + act::ACTION) != 23) goto flags;
+    if (rd8(k0::STORY_EVENT) != 0) goto flags;
+    GCALL(c, k0::F_06012336, 0x06099E22u);
+    if ((c->r[0] & 0x1FFu) != 0) goto flags;
+    GCALL(c, k0::F_06012336, 0x06099E2Cu);
+    c->r[1] = c->r[0];
+    c->r[0] = 3;
+    GCALL(c, k0::F_0601B86C, 0x06099E34u);
+    c->r[13] = (uint32_t)(int32_t)(int16_t)c->r[0];
+    c->r[4] = c->r[14];
+    if (c->r[13] == 0) {
+        GCALL(c, st101::F_060996CA, 0x06099E44u);
+        goto done;
+    }
+    if (c->r[13] == 2) {
+        pop_saves(c, S);
+        GJUMP(c, st101::F_06099728);
+    }
+    if (c->r[13] != 1) goto done;
+    c->r[4] = c->r[14];
+    GCALL(c, st101::F_060996FC, 0x06099E50u);
+    goto done;
+flags:
+    if ((rd8(c->r[14] + act::CHECKS) & 0x01u) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, st101::F_06099A04, 0x06099E64u);
+    }
+    if ((rd8(c->r[14] + act::CHECKS) & 0x04u) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, st101::F_06099D8E, 0x06099E74u);
+        if ((c->r[0] & 0xFFu) != 0) goto done;
+    }
+    if ((rd8(c->r[14] + act::CHECKS) & 0x02u) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, st101::F_06099B90, 0x06099E88u);
+        if ((c->r[0] & 0xFFu) != 0) goto done;
+    }
+    if ((rd8(c->r[14] + act::CHECKS) & 0x08u) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, st101::F_06099D1C, 0x06099E98u);
+    }
+done:
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 06099EC0: the motion step: the kind's modes 26 to 29, GAME.BIN's motion step for the others; then the
+// check step again when the re-run flag is 1. 06099EC8: from the mode's read, R14 = the actor, R0 = 263,
+// the saves pushed.
+SH2_INNER(st101_motion_step, 0x06099EC0u, 0x06099EC8u)
+void st101_motion_step(sh2_ctx *c, uint32_t entry) {
+    const sh2_saves &S = st101::SAVES_06099EC0;
+    if (entry == 0x06099EC8u) goto read;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    c->r[0] = act::MOTION;
+read:
+    c->r[4] = c->r[14];
+    switch (rd8(c->r[14] + c->r[0])) {
+    case 26: GCALL(c, st101::F_06099898, 0x06099EDEu); break;
+    case 27: GCALL(c, st101::F_0609990C, 0x06099EE6u); break;
+    case 28: GCALL(c, st101::F_06099942, 0x06099EEEu); break;
+    case 29: GCALL(c, st101::F_060999A4, 0x06099EF6u); break;
+    default: GCALL(c, game::F_0606943C, 0x06099EFEu); break;
+    }
+    if (rds8(c->r[14] + act::RERUN) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, st101::F_06099DF4, 0x06099F0Eu);
+        wr8(c->r[14] + act::RERUN, 0);
+    }
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// 06099F1E: the reaction step: a reaction in actions 64 to 66 lowers +254 of the actor that dealt it by
+// 4; in actions 96 to 98, falling back (X acceleration below 0) with button 0x0004 newly pressed,
+// action 192; then reaction 184 by the kind's own starter, any other by GAME.BIN's, by a tail jump.
+SH2_ENTRY void st101_06099F1E(sh2_ctx *c) {
+    const sh2_saves &S = st101::SAVES_06099EC0;
+    push_saves(c, S);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::REACTION) != 0) {
+        const uint32_t action = rd8(c->r[14] + act::ACTION);
+        const uint32_t other = rd32(c->r[14] + act::HITTER);
+        if (action >= 64 && action <= 66 && other != 0)
+            wr16(other + OTHER_STAT, rd16(other + OTHER_STAT) - 4u);
+    }
+    {
+        const uint32_t action = rd8(c->r[14] + act::ACTION);
+        if (action >= 96 && action <= 98 && (int32_t)rd32(c->r[14] + act::AX) < 0 &&
+            (rd16(c->r[14] + act::PRESSED) & 0x0004u) != 0) {
+            c->r[4] = c->r[14];
+            GCALL(c, game::F_0606B144, 0x06099F84u);
+        }
+    }
+    c->r[4] = c->r[14];
+    c->r[2] = rd8(c->r[14] + act::REACTION) == 184 ? st101::F_06099754 : game::F_06069540;
+    pop_saves(c, S);
+    GJUMP(c, c->r[2]);
+}
