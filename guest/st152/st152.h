@@ -36,7 +36,25 @@ constexpr uint32_t HOOK_DONE = 10;             // u8 of the system task's record
 constexpr uint32_t F_060981AC = 0x060981ACu;  // the actor routine
 constexpr uint32_t F_060994A8 = 0x060994A8u;  // the stage's frame hook
 constexpr uint32_t F_0609950C = 0x0609950Cu;  // character A: parameter block
+constexpr uint32_t F_0609951A = 0x0609951Au;  // character A: action 23, the dash
+constexpr uint32_t F_06099550 = 0x06099550u;  // character A: action 24, the back hop
+constexpr uint32_t F_0609958A = 0x0609958Au;  // character A: idle action 32, the step
+constexpr uint32_t F_060995BC = 0x060995BCu;  // character A: idle action 11
+constexpr uint32_t F_060995E8 = 0x060995E8u;  // character A: idle action 64
+constexpr uint32_t F_06099614 = 0x06099614u;  // character A: its own reaction, action 184
+constexpr uint32_t F_06099674 = 0x06099674u;  // character A: action 168, a moving attack
+constexpr uint32_t F_060996AC = 0x060996ACu;  // character A: action 171, a moving attack
+constexpr uint32_t F_060996E4 = 0x060996E4u;  // character A: action 169, the sliding attack
+constexpr uint32_t F_06099722 = 0x06099722u;  // character A: action 216, the rush
+constexpr uint32_t F_06099758 = 0x06099758u;  // character A: motion mode 26
+constexpr uint32_t F_060997CC = 0x060997CCu;  // character A: motion mode 27
+constexpr uint32_t F_06099802 = 0x06099802u;  // character A: motion mode 28
+constexpr uint32_t F_06099864 = 0x06099864u;  // character A: motion mode 29
 constexpr uint32_t F_060998A2 = 0x060998A2u;  // character A: command recognisers
+constexpr uint32_t F_060998C4 = 0x060998C4u;  // character A: movement selector
+constexpr uint32_t F_06099A50 = 0x06099A50u;  // character A: ground attacks
+constexpr uint32_t F_06099BDC = 0x06099BDCu;  // character A: air attacks
+constexpr uint32_t F_06099C4E = 0x06099C4Eu;  // character A: rush command
 constexpr uint32_t F_06099CB4 = 0x06099CB4u;  // character A: check routine
 constexpr uint32_t F_06099D80 = 0x06099D80u;  // character A: per-frame motion
 constexpr uint32_t F_06099DDE = 0x06099DDEu;  // character A: reaction step
@@ -59,8 +77,17 @@ constexpr uint32_t F_0609E75C = 0x0609E75Cu;  // character D: reaction step
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then the incoming R4
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
-constexpr sh2_saves SAVES_0609948E{14};                        // the last word of a frame
-constexpr sh2_saves SAVES_060994A8{SH2_PR, 4};                 // PR, then the caller's record R4
+constexpr sh2_saves SAVES_0609951A{14, SH2_PR};                // character A's setters
+constexpr sh2_saves SAVES_060998A2{14, SH2_PR};  // character A's command recognisers (a held body)
+constexpr sh2_saves SAVES_060998C4{14};          // character A's movement selector
+constexpr sh2_saves SAVES_06099A50{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_06099BDC{SH2_PR};          // then a word of locals
+constexpr sh2_saves SAVES_06099C4E{14, 13, SH2_PR};  // the rush command (a held body)
+constexpr sh2_saves SAVES_06099CB4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_06099D80{14, SH2_PR};
+constexpr sh2_saves SAVES_06099DDE{14, SH2_PR};  // the reaction step (a held body)
+constexpr sh2_saves SAVES_0609948E{14};          // the last word of a frame
+constexpr sh2_saves SAVES_060994A8{SH2_PR, 4};   // PR, then the caller's record R4
 // The frames the shared tails pop (each pushed by a routine of the stage's characters).
 constexpr sh2_saves SAVES_06099A48{14};
 constexpr sh2_saves SAVES_0609B0E4{14};
