@@ -58,6 +58,8 @@ constexpr uint32_t F_06099C4E = 0x06099C4Eu;  // character A: rush command
 constexpr uint32_t F_06099CB4 = 0x06099CB4u;  // character A: check routine
 constexpr uint32_t F_06099D80 = 0x06099D80u;  // character A: per-frame motion
 constexpr uint32_t F_06099DDE = 0x06099DDEu;  // character A: reaction step
+constexpr uint32_t F_06099E7E = 0x06099E7Eu;  // character A: computer control task
+constexpr uint32_t F_0609A39C = 0x0609A39Cu;  // character A: close-range decision
 constexpr uint32_t F_0609A6D4 = 0x0609A6D4u;  // character B: parameter block
 constexpr uint32_t F_0609AEFE = 0x0609AEFEu;  // character B: command recognisers
 constexpr uint32_t F_0609B3A6 = 0x0609B3A6u;  // character B: check routine
@@ -85,9 +87,11 @@ constexpr sh2_saves SAVES_06099BDC{SH2_PR};          // then a word of locals
 constexpr sh2_saves SAVES_06099C4E{14, 13, SH2_PR};  // the rush command (a held body)
 constexpr sh2_saves SAVES_06099CB4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_06099D80{14, SH2_PR};
-constexpr sh2_saves SAVES_06099DDE{14, SH2_PR};  // the reaction step (a held body)
-constexpr sh2_saves SAVES_0609948E{14};          // the last word of a frame
-constexpr sh2_saves SAVES_060994A8{SH2_PR, 4};   // PR, then the caller's record R4
+constexpr sh2_saves SAVES_06099DDE{14, SH2_PR};                        // the reaction step (a held body)
+constexpr sh2_saves SAVES_06099E7E{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
+constexpr sh2_saves SAVES_0609A39C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+constexpr sh2_saves SAVES_0609948E{14};                                // the last word of a frame
+constexpr sh2_saves SAVES_060994A8{SH2_PR, 4};                         // PR, then the caller's record R4
 // The frames the shared tails pop (each pushed by a routine of the stage's characters).
 constexpr sh2_saves SAVES_06099A48{14};
 constexpr sh2_saves SAVES_0609B0E4{14};
