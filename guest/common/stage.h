@@ -689,3 +689,19 @@ constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;                 // GAME.BIN: action
 constexpr uint32_t F_0609A1CC = 0x0609A1CCu;                 // the ground-attack check, R4 = the actor
 constexpr sh2_saves SAVES_0609A1CC{14, 13, 12, 11, SH2_PR};  // the ground-attack check
 }  // namespace stg
+namespace stg91 {
+// ST091.BIN's phased control task and its close-range decision, which other stages hold at a shift
+// (guest/common/stage_held_phased_control.cpp): the GAME.BIN services they call, their entries and their
+// frames.
+constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;  // GAME.BIN: the second computer-control input step
+constexpr uint32_t F_060776F8 = 0x060776F8u;  // GAME.BIN: the handler of a sprite-effect task
+constexpr uint32_t F_0609C322 = 0x0609C322u;  // the control task, R4 = its record
+constexpr uint32_t F_0609C36C = 0x0609C36Cu;  // the control task past its first two pad words
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // the control task: state 0's tail (R3 = the reset)
+constexpr uint32_t F_0609C430 = 0x0609C430u;  // the control task: state 16, the fighting step
+constexpr uint32_t F_0609C840 = 0x0609C840u;  // the close-range decision, R4 = the record
+constexpr uint32_t F_0609C92C = 0x0609C92Cu;  // the decision at its second draw
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the decision: difficulty 1's draws below 64.0
+constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
+constexpr sh2_saves SAVES_0609C840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+}  // namespace stg91
