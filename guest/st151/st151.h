@@ -11,4 +11,10 @@ namespace st151 {
 // Module image: the file's 23,552 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609DC00u;
+
+// Character 3: its parameter block, its set-up and action setters.
+constexpr uint32_t PARAMS_0609388C = 0x0609388Cu;  // GAME.BIN data: character 3's actor_params block
+constexpr uint32_t CHAR3_SCALE = 0x0180u;          // s16 8.8: character 3's size, 1.5
+constexpr uint32_t F_0609BD7E = 0x0609BD7Eu;       // character 3: action 168
+constexpr sh2_saves SAVES_0609BCEA{14, SH2_PR};    // character 3's setters
 }  // namespace st151

@@ -1,0 +1,111 @@
+// The register contract of every entry of ST151.BIN's function table, its bindings and its descriptor.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st151/module.h"
+#include "guest/st151/st151.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t ACTOR = 0x060C3000u;
+
+// A character 3 actor, zeroed.
+void actor(guest_fixture &f) {
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.c.r[4] = ACTOR;
+}
+
+constexpr uint32_t RESETS[] = {game::F_0606C5F0, game::F_0606C612};
+
+const std::vector<sh2_contract> st151_rows = {
+    {.addr = 0x0609BCDC, .setup = actor},
+    {.addr = 0x0609BCEA, .saves = st151::SAVES_0609BCEA, .setup = actor, .allow = {RESETS[0], RESETS[1]}},
+    {.addr = 0x0609BCF2,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609BCEA,
+     .pre = 2,
+     .setup = actor,
+     .allow = {RESETS[1]}},
+    {.addr = 0x0609BD1C, .saves = st151::SAVES_0609BCEA, .setup = actor, .allow = {RESETS[0], RESETS[1]}},
+    {.addr = 0x0609BD24,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609BCEA,
+     .pre = 2,
+     .setup = actor,
+     .allow = {RESETS[1]}},
+    {.addr = 0x0609BD4A, .saves = st151::SAVES_0609BCEA, .setup = actor, .allow = {RESETS[0], RESETS[1]}},
+    {.addr = 0x0609BD7C,
+     .shape = C_CHAIN,
+     .saves = st151::SAVES_0609BCEA,
+     .pre = 1,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BD7E,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BDB6,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BDE8,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BDEA,
+     .shape = C_CHAIN,
+     .saves = st151::SAVES_0609BCEA,
+     .pre = 1,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BE48,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BE80,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BEB8,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BEF0,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BF28,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606D428, RESETS[0], RESETS[1]}},
+};
+
+TEST(St151Contract, EveryTableEntry) {
+    contract_check(&st151_module, st151_rows.data(), st151_rows.size(), st151_func_count);
+}
+
+TEST(St151Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st151_bindings}).empty());
+}
+
+// The descriptor: the file's name, load address and size, the hash left to the wiring, the table, and
+// one registration for activation by content hash.
+TEST(St151Contract, Descriptor) {
+    EXPECT_STREQ(st151_module.name, "ST151.BIN");
+    EXPECT_EQ(gt_hex(st151_module.addr), "06098000");
+    EXPECT_EQ(st151_module.size, 23552u);
+    EXPECT_EQ(gt_hex(st151::IMAGE_END), gt_hex(st151_module.addr + st151_module.size));
+    EXPECT_EQ(st151_module.hash, 0u);
+    EXPECT_EQ(st151_module.table, st151_funcs);
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st151_module;
+    EXPECT_EQ(listed, 1);
+}
+
+}  // namespace
