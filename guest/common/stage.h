@@ -705,3 +705,38 @@ constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the decision: difficulty 1's dr
 constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609C840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 }  // namespace stg91
+namespace stg32c {
+// ST032.BIN's third kind's input and per-frame routines, which other stages hold at a shift
+// (guest/common/stage_held_kind_c_input.cpp, stage_held_kind_c_frame.cpp): the kind's routines they
+// call, their entries and their frames.
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;  // GAME.BIN's box request record
+constexpr uint32_t F_060A1D86 = 0x060A1D86u;   // the kind's action 23 (the dash), R4 = the actor
+constexpr uint32_t F_060A1DBC = 0x060A1DBCu;   // action 24 (the back hop)
+constexpr uint32_t F_060A1DF6 = 0x060A1DF6u;   // idle action 32
+constexpr uint32_t F_060A1E28 = 0x060A1E28u;   // idle action 11
+constexpr uint32_t F_060A1E54 = 0x060A1E54u;   // idle action 64
+constexpr uint32_t F_060A1EE0 = 0x060A1EE0u;   // action 168
+constexpr uint32_t F_060A1F18 = 0x060A1F18u;   // action 171
+constexpr uint32_t F_060A1F50 = 0x060A1F50u;   // action 169 (the slide)
+constexpr uint32_t F_060A1FC4 = 0x060A1FC4u;   // motion mode 26
+constexpr uint32_t F_060A2038 = 0x060A2038u;   // motion mode 27
+constexpr uint32_t F_060A206E = 0x060A206Eu;   // motion mode 28
+constexpr uint32_t F_060A20D0 = 0x060A20D0u;   // motion mode 29
+constexpr uint32_t F_060A2130 = 0x060A2130u;   // the movement selector, R4 = the actor
+constexpr uint32_t F_060A21D8 = 0x060A21D8u;   // the selector at the standing turn of facing 1
+constexpr uint32_t F_060A22BC = 0x060A22BCu;   // the ground attacks, R4 = the actor
+constexpr uint32_t F_060A2348 = 0x060A2348u;   // the ground attacks' buttons by the direction part R6
+constexpr uint32_t F_060A235C = 0x060A235Cu;   // the buttons of an empty direction part
+constexpr uint32_t F_060A239C = 0x060A239Cu;   // action 161's box once its setter returned
+constexpr uint32_t F_060A23B4 = 0x060A23B4u;   // the rest of action 161's box
+constexpr uint32_t F_060A2436 = 0x060A2436u;   // the ground attacks' exit with an action started
+constexpr uint32_t F_060A2448 = 0x060A2448u;   // the air attacks, R4 = the actor
+constexpr uint32_t F_060A24BA = 0x060A24BAu;   // the command-special step, R4 = the actor
+constexpr uint32_t F_060A2520 = 0x060A2520u;   // the action selection, R4 = the actor
+constexpr uint32_t F_060A25EC = 0x060A25ECu;   // the per-frame motion routine, R4 = the actor
+constexpr sh2_saves SAVES_060A2130{14};        // the movement selector
+constexpr sh2_saves SAVES_060A22BC{14, 13, 12, 11, SH2_PR};  // the ground attacks
+constexpr sh2_saves SAVES_060A2448{SH2_PR};                  // the air attacks, then a word of locals
+constexpr sh2_saves SAVES_060A2520{14, 13, SH2_PR};          // the action selection
+constexpr sh2_saves SAVES_060A25EC{14, SH2_PR};              // the per-frame motion routine
+}  // namespace stg32c

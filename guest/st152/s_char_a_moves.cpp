@@ -2,7 +2,8 @@
 // moving and sliding attacks and the rush), its motion modes 26 to 29 and its per-frame motion routine.
 // Each setter resets the action fields and the speeds through GAME.BIN, then writes its action, its
 // motion mode, the stance byte and its first speeds; the attacks end with the facing from the pad. The
-// modes are routines other stages hold with the same code, entered here also inside their steps.
+// modes are routines other stages hold with the same code, entered here also inside their steps; the
+// per-frame motion routine is ST032.BIN's third kind's, held 0x886C lower.
 #include "guest/common/records.h"
 #include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
@@ -38,16 +39,6 @@ uint32_t moved(uint32_t a, uint32_t x, uint32_t v) {
 // The end test of modes 26 and 29: standing once the animation has ended.
 void end_standing(sh2_ctx *c) {
     if (rds8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
-    RTS(c);
-}
-
-// The per-frame motion routine from its re-run test on: R14 = the actor, the frame pushed.
-void motion_tail(sh2_ctx *c) {
-    if (rds8(c->r[14] + act::RERUN) == 1) {
-        GCALL_ARGS(c, st152::F_06099CB4, 0x06099DCCu, c->r[14]);
-        wr8(c->r[14] + act::RERUN, 0);
-    }
-    pop_saves(c, st152::SAVES_06099D80);
     RTS(c);
 }
 
@@ -130,18 +121,4 @@ SH2_ENTRY void st152_06099866(sh2_ctx *c) {
     const uint32_t a = c->r[4], frame = rd8(a + c->r[0]);
     if (frame == 1 || frame == 2) wr32(a + act::X, moved(a, rd32(a + act::X), rd32(a + act::VX)));
     end_standing(c);
-}
-// 06099D80: the per-frame motion routine, R4 = the actor: the mode's routine (its own 26 to 29, else
-// GAME.BIN's motion step), then the action selection again when the re-run flag is 1.
-SH2_ENTRY void st152_06099D80(sh2_ctx *c) {
-    push_saves(c, st152::SAVES_06099D80);
-    c->r[14] = c->r[4];
-    switch (rd8(c->r[14] + act::MOTION)) {
-    case 26: GCALL_ARGS(c, st152::F_06099758, 0x06099DA0u, c->r[14]); break;
-    case 27: GCALL_ARGS(c, st152::F_060997CC, 0x06099DAEu, c->r[14]); break;
-    case 28: GCALL_ARGS(c, st152::F_06099802, 0x06099DB6u, c->r[14]); break;
-    case 29: GCALL_ARGS(c, st152::F_06099864, 0x06099DBEu, c->r[14]); break;
-    default: GCALL_ARGS(c, game::F_0606943C, 0x06099DC6u, c->r[14]); break;
-    }
-    motion_tail(c);
 }

@@ -21,9 +21,33 @@ void actor(guest_fixture &f) {
     f.c.r[4] = ACTOR;
 }
 
+// Inside the ground attack input: R14 = the actor, R13 = 0, R11 = 1, nothing held (R6 = R7 = 0).
+void inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[11] = 1, f.c.r[7] = 0, f.c.r[6] = 0;
+}
+
 constexpr uint32_t RESETS[] = {game::F_0606C5F0, game::F_0606C612};
 
 const std::vector<sh2_contract> st151_rows = {
+    {.addr = 0x0609B058, .saves = st151::SAVES_0609B058, .setup = actor},
+    {.addr = 0x0609B0E4, .shape = C_MID, .saves = st151::SAVES_0609B058, .pre = 5, .setup = inside},
+    {.addr = 0x0609B138,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609B058,
+     .pre = 5,
+     .setup = inside,
+     .allow = {game::F_0606E0E0}},
+    {.addr = 0x0609B1E4, .saves = st151::SAVES_0609B1E4, .setup = actor},
+    {.addr = 0x0609B256, .saves = st151::SAVES_0609B256, .setup = actor},
+    {.addr = 0x0609B2BC, .saves = st151::SAVES_0609B2BC, .setup = actor},
+    {.addr = 0x0609B388, .saves = st151::SAVES_0609B388, .setup = actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609B3E6,
+     .shape = C_TAIL,
+     .saves = st151::SAVES_0609B3E6,
+     .tail_to = game::F_06069540,
+     .setup = actor,
+     .allow = {game::F_06069540}},
     {.addr = 0x0609BCDC, .setup = actor},
     {.addr = 0x0609BCEA, .saves = st151::SAVES_0609BCEA, .setup = actor, .allow = {RESETS[0], RESETS[1]}},
     {.addr = 0x0609BCF2,

@@ -9,9 +9,13 @@
 #include "guest/st152/st152.h"
 #include "harness/guest_fixture.h"
 #include "runtime/sh2_mem.h"
+#include "stage/kind_c_input_cases.h"
 #include "stage/kind_c_steps_cases.h"
 
 namespace {
+
+const stage_held_at ST152{&st152_module, 0u - 0x886Cu};
+STAGE_KIND_C_INPUT_TESTS(St152CharAKindC, ST152)
 
 constexpr uint32_t A = 0x060C5400u;
 constexpr uint32_t DONE_2 = 298, DONE_3 = 302, DONE_4 = 306;
@@ -95,101 +99,6 @@ TEST(St152CharAInput, GroundMoves) {
         }
         EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
         f.expect_ram_only({{A + act::FACING, A + act::FACING + 1}});
-    }
-}
-
-TEST(St152CharAInput, ButtonAttacks) {
-    struct row {
-        const char *name;
-        uint32_t held, pressed, action, done2, done3, done4;
-        std::vector<uint32_t> calls;
-        uint32_t r0, facing_after, done2_after, done3_after, done4_after;
-    };
-    const uint32_t DASH = st152::F_0609951A, BACK = st152::F_06099550, BOX = game::F_0606E0E0;
-    // clang-format off
-    const row rows[] = {
-        {"slot 2: dash facing 0", 0, 0, 16, 1, 0, 0, {DASH}, 1, 0, 0, 0, 0},
-        {"slots 2 and 3: slot 2 only", 0, 0, 16, 1, 1, 0, {DASH}, 1, 0, 0, 1, 0},
-        {"slot 3: dash facing 1", 0, 0, 16, 0, 1, 0, {DASH}, 1, 1, 0, 0, 0},
-        {"slot 2 in action 23: kept, slot 4 acts", 0, 0, 23, 1, 0, 1, {BACK}, 1, 7, 1, 0, 0},
-        {"slot 4 in action 24: kept", 0, 1, 24, 0, 0, 1, {game::F_0606AF70}, 1, 7, 0, 0, 1},
-        {"no direction, button 1", 0, 1, 16, 0, 0, 0, {game::F_0606AF70}, 1, 7, 0, 0, 0},
-        {"no direction, both buttons: 1 wins", 0, 5, 16, 0, 0, 0, {game::F_0606AF70}, 1, 7, 0, 0, 0},
-        {"no direction, button 4", 0, 4, 16, 0, 0, 0, {game::F_0606AF0C}, 1, 7, 0, 0, 0},
-        {"forward, button 1", 0x80, 1, 16, 0, 0, 0, {game::F_0606AFA2}, 1, 7, 0, 0, 0},
-        {"back, button 4: the box", 0x40, 4, 16, 0, 0, 0, {game::F_0606AF3E, BOX}, 1, 7, 0, 0, 0},
-        {"down, button 1", 0x20, 1, 16, 0, 0, 0, {game::F_0606B058}, 1, 7, 0, 0, 0},
-        {"down, button 4", 0x20, 4, 16, 0, 0, 0, {st152::F_06099674}, 1, 7, 0, 0, 0},
-        {"down forward, button 1", 0xA0, 1, 16, 0, 0, 0, {st152::F_060996AC}, 1, 7, 0, 0, 0},
-        {"down back, button 4", 0x60, 4, 16, 0, 0, 0, {st152::F_060996E4}, 1, 7, 0, 0, 0},
-        {"down forward, both: 1 wins", 0xA0, 5, 16, 0, 0, 0, {st152::F_060996AC}, 1, 7, 0, 0, 0},
-        {"up, button 1: nothing", 0x10, 1, 16, 0, 0, 0, {}, 0, 7, 0, 0, 0},
-        {"down, no button", 0x20, 2, 16, 0, 0, 0, {}, 0, 7, 0, 0, 0},
-        {"nothing", 0, 0, 16, 0, 0, 0, {}, 0, 7, 0, 0, 0},
-    };
-    // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st152_module);
-        actor(f);
-        stub_starters(f);
-        f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xEE);
-        f.put16(A + act::HELD, w.held);
-        f.put16(A + act::PRESSED, w.pressed);
-        f.put8(A + act::ACTION, w.action);
-        f.put8(A + act::FACING, 7);
-        f.put8(A + DONE_2, w.done2);
-        f.put8(A + DONE_3, w.done3);
-        f.put8(A + DONE_4, w.done4);
-        f.run(st152::F_06099A50);
-        EXPECT_EQ(order(f), w.calls);
-        EXPECT_EQ(f.c.r[0], w.r0);
-        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
-        EXPECT_EQ(f.get8(A + DONE_2), w.done2_after);
-        EXPECT_EQ(f.get8(A + DONE_3), w.done3_after);
-        EXPECT_EQ(f.get8(A + DONE_4), w.done4_after);
-        for (const call_rec &c : f.calls) {
-            if (c.addr == BOX) {
-                EXPECT_EQ(gt_hex(c.r[5]), gt_hex(game::BOX_REQUEST));
-                EXPECT_EQ(f.get8(game::BOX_REQUEST + 4), 184u);
-                EXPECT_EQ(f.get8(game::BOX_REQUEST + 5), 26u);
-                const uint16_t want[9] = {8, 0xFFE2, 0, 32, 4, 8, 0, 0, 0};
-                for (int i = 0; i < 9; i++) EXPECT_EQ(f.get16(game::BOX_REQUEST + 6 + 2 * i), want[i]) << i;
-            }
-            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        }
-        if (w.calls.empty() || w.calls.back() != BOX) {
-            EXPECT_EQ(f.get8(game::BOX_REQUEST + 4), 0xEEu);  // the box record only for action 161
-        }
-    }
-}
-
-TEST(St152CharAInput, AirAttacks) {
-    struct row {
-        const char *name;
-        uint32_t held, pressed, to, r0;
-    };
-    const row rows[] = {
-        {"down, button 1", 0x20, 1, game::F_0606B122, 1},
-        {"down, both: 1 wins", 0x20, 5, game::F_0606B122, 1},
-        {"down, button 4", 0x20, 4, game::F_0606B0DE, 1},
-        {"button 1", 0x80, 1, game::F_0606B100, 1},
-        {"button 4", 0, 4, game::F_0606B0BC, 1},
-        {"down, other button", 0x20, 2, 0, 0},
-        {"nothing", 0, 0, 0, 0},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st152_module);
-        actor(f);
-        stub_starters(f);
-        f.put16(A + act::HELD, w.held);
-        f.put16(A + act::PRESSED, w.pressed);
-        f.run(st152::F_06099BDC);
-        EXPECT_EQ(order(f), w.to ? std::vector<uint32_t>{w.to} : std::vector<uint32_t>{});
-        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        EXPECT_EQ(f.c.r[0], w.r0);
-        f.expect_ram_only({});
     }
 }
 

@@ -1,5 +1,4 @@
-// Character A's action setters, its motion modes 26 to 29 (with their inner entries) and its per-frame
-// motion routine.
+// Character A's action setters and its motion modes 26 to 29 (with their inner entries).
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -148,41 +147,5 @@ TEST(St152CharAModes, MovesAndEnds) {
 
 // The per-frame motion routine: the mode's routine (GAME.BIN's step for the others), then the action
 // selection again only for a re-run flag of 1.
-TEST(St152CharAMotion, ModeRoutineThenTheReRun) {
-    struct row {
-        const char *name;
-        uint8_t mode, rerun;
-        uint32_t routine, ret;
-        bool again;
-        uint8_t rerun_after;
-    };
-    const row rows[] = {
-        {"mode 26", 26, 0, st152::F_06099758, 0x06099DA0, false, 0},
-        {"mode 27", 27, 1, st152::F_060997CC, 0x06099DAE, true, 0},
-        {"mode 28", 28, 0, st152::F_06099802, 0x06099DB6, false, 0},
-        {"mode 29", 29, 0, st152::F_06099864, 0x06099DBE, false, 0},
-        {"a GAME.BIN mode", 2, 1, game::F_0606943C, 0x06099DC6, true, 0},
-        {"mode 30 is GAME.BIN's too", 30, 0, game::F_0606943C, 0x06099DC6, false, 0},
-        {"a re-run flag of 2 is neither cleared nor run", 25, 2, game::F_0606943C, 0x06099DC6, false, 2},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st152_module);
-        f.fill(A, A + 440, 0);
-        f.put8(A + act::MOTION, w.mode);
-        f.put8(A + act::RERUN, w.rerun);
-        for (uint32_t a : {st152::F_06099758, st152::F_060997CC, st152::F_06099802, st152::F_06099864,
-                           game::F_0606943C, st152::F_06099CB4})
-            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0; });
-        f.c.r[4] = A;
-        f.run(0x06099D80);
-        std::vector<uint32_t> want{w.routine};
-        if (w.again) want.push_back(st152::F_06099CB4);
-        EXPECT_EQ(order(f), want);
-        EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(w.ret));
-        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        EXPECT_EQ(f.get8(A + act::RERUN), w.rerun_after);
-    }
-}
 
 }  // namespace
