@@ -1,6 +1,7 @@
 // The register contract of every entry of ST151.BIN's function table, its bindings and its descriptor.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "guest/bv_modules.h"
@@ -114,8 +115,12 @@ TEST(St151Contract, EveryTableEntry) {
     contract_check(&st151_module, st151_rows.data(), st151_rows.size(), st151_func_count);
 }
 
+// Every binding of the program's modules, the bodies this stage holds with other stages among them.
 TEST(St151Contract, Bindings) {
-    EXPECT_TRUE(binding_faults({st151_bindings}).empty());
+    std::vector<const sh2_binding *> lists;
+    for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
+    const std::vector<std::string> faults = binding_faults(lists);
+    EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults[0]);
 }
 
 // The descriptor: the file's name, load address and size, the hash left to the wiring, the table, and

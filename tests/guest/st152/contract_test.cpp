@@ -3,6 +3,7 @@
 // entry) and their set-ups beside them (contract_setup_<area>.inc).
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -29,8 +30,12 @@ TEST(St152Contract, EveryTableEntry) {
     contract_check(&st152_module, st152_rows.data(), st152_rows.size(), st152_func_count);
 }
 
+// Every binding of the program's modules, the bodies this stage holds with other stages among them.
 TEST(St152Contract, Bindings) {
-    EXPECT_TRUE(binding_faults({st152_bindings}).empty());
+    std::vector<const sh2_binding *> lists;
+    for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
+    const std::vector<std::string> faults = binding_faults(lists);
+    EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults[0]);
 }
 
 // The descriptor: the file's name, load address and size, the hash left to the wiring, the table, and
