@@ -50,7 +50,6 @@ void stores(sh2_ctx *c, const stage_setter &k) {
 void setter(sh2_ctx *c, const stage_setter &k, from at, int pushed = 0) {
     uint32_t ret = k.entry + 8;
     if (at == AFTER_RESET) {
-        ret = k.entry + 8;
         c->r[14] = c->r[4];
         GCALL_ARGS(c, game::F_0606C612, ret + 8, c->r[14]);
         return stores(c, k);
