@@ -227,6 +227,36 @@ constexpr sh2_saves SAVES_060981A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099472{13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // all but R14
 constexpr sh2_saves SAVES_06099482{14};                                      // the last word
 }  // namespace stg21
+// ST061.BIN's actor routine, which other stages hold at the same addresses with their own kind tables
+// (guest/common/stage_st061_actor.cpp): the GAME.BIN services it calls, the kind tables' addresses, the
+// routine's own pieces it continues in, and the frames it pops.
+namespace stg61 {
+constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record (scratch)
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // the general motion step of actor R4
+constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;     // read the pad of actor R4
+constexpr uint32_t F_0606CF74 = 0x0606CF74u;     // decay the carried speeds of actor R4
+constexpr uint32_t F_0606D044 = 0x0606D044u;     // keep actor R4 inside the horizontal bounds
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;     // screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;     // advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;     // load the current frame of animation block R4
+constexpr uint32_t F_0606D782 = 0x0606D782u;     // boxes of the animation frame into the box lists
+constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;     // stats of actor R4 from its player's character record
+constexpr uint32_t F_0606F474 = 0x0606F474u;     // stats of actor R4 from its parameter block
+constexpr uint32_t F_06077FFC = 0x06077FFCu;     // spawn an effect object from spawn request R4
+constexpr uint32_t F_06098276 = 0x06098276u;     // the set-up by kind (each stage's own table)
+constexpr uint32_t SETUP_BASE = 0x0609829Cu;     // a set-up case = this + its offset
+constexpr uint32_t SETUP_CASES = 0x060982ACu;    // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t F_0609864E = 0x0609864Eu;     // the running frame (each stage's own)
+constexpr uint32_t PRE_BASE = 0x06098868u;       // a per-frame case = this + its offset
+constexpr uint32_t PRE_CASES = 0x0609886Cu;      // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t F_06098DB8 = 0x06098DB8u;     // the motion dispatch of a sub-step (each stage's own)
+constexpr uint32_t STEP_BASE = 0x06098DE8u;      // a motion case = this + its offset
+constexpr uint32_t STEP_CASES = 0x06098DF8u;     // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t F_0609947E = 0x0609947Eu;     // the routine's epilogue
+constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
+}  // namespace stg61
 namespace stg {
 // The pieces of ST051.BIN's dash-charge control routine that other stages hold at the same addresses
 // (guest/common/stage_st051.cpp), and the frame they pop.
@@ -895,3 +925,54 @@ constexpr sh2_saves SAVES_060A43D8{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060A45B2{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A47B8{14, 13, SH2_PR};
 }  // namespace stg
+namespace stg91 {
+// ST091.BIN's phased control task and its close-range decision, which other stages hold at a shift
+// (guest/common/stage_held_phased_control.cpp): the GAME.BIN services they call, their entries and their
+// frames.
+constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;  // GAME.BIN: the second computer-control input step
+constexpr uint32_t F_060776F8 = 0x060776F8u;  // GAME.BIN: the handler of a sprite-effect task
+constexpr uint32_t F_0609C322 = 0x0609C322u;  // the control task, R4 = its record
+constexpr uint32_t F_0609C36C = 0x0609C36Cu;  // the control task past its first two pad words
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // the control task: state 0's tail (R3 = the reset)
+constexpr uint32_t F_0609C430 = 0x0609C430u;  // the control task: state 16, the fighting step
+constexpr uint32_t F_0609C840 = 0x0609C840u;  // the close-range decision, R4 = the record
+constexpr uint32_t F_0609C92C = 0x0609C92Cu;  // the decision at its second draw
+constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the decision: difficulty 1's draws below 64.0
+constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
+constexpr sh2_saves SAVES_0609C840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+}  // namespace stg91
+namespace stg32c {
+// ST032.BIN's third kind's input and per-frame routines, which other stages hold at a shift
+// (guest/common/stage_held_kind_c_input.cpp, stage_held_kind_c_frame.cpp): the kind's routines they
+// call, their entries and their frames.
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;  // GAME.BIN's box request record
+constexpr uint32_t F_060A1D86 = 0x060A1D86u;   // the kind's action 23 (the dash), R4 = the actor
+constexpr uint32_t F_060A1DBC = 0x060A1DBCu;   // action 24 (the back hop)
+constexpr uint32_t F_060A1DF6 = 0x060A1DF6u;   // idle action 32
+constexpr uint32_t F_060A1E28 = 0x060A1E28u;   // idle action 11
+constexpr uint32_t F_060A1E54 = 0x060A1E54u;   // idle action 64
+constexpr uint32_t F_060A1EE0 = 0x060A1EE0u;   // action 168
+constexpr uint32_t F_060A1F18 = 0x060A1F18u;   // action 171
+constexpr uint32_t F_060A1F50 = 0x060A1F50u;   // action 169 (the slide)
+constexpr uint32_t F_060A1FC4 = 0x060A1FC4u;   // motion mode 26
+constexpr uint32_t F_060A2038 = 0x060A2038u;   // motion mode 27
+constexpr uint32_t F_060A206E = 0x060A206Eu;   // motion mode 28
+constexpr uint32_t F_060A20D0 = 0x060A20D0u;   // motion mode 29
+constexpr uint32_t F_060A2130 = 0x060A2130u;   // the movement selector, R4 = the actor
+constexpr uint32_t F_060A21D8 = 0x060A21D8u;   // the selector at the standing turn of facing 1
+constexpr uint32_t F_060A22BC = 0x060A22BCu;   // the ground attacks, R4 = the actor
+constexpr uint32_t F_060A2348 = 0x060A2348u;   // the ground attacks' buttons by the direction part R6
+constexpr uint32_t F_060A235C = 0x060A235Cu;   // the buttons of an empty direction part
+constexpr uint32_t F_060A239C = 0x060A239Cu;   // action 161's box once its setter returned
+constexpr uint32_t F_060A23B4 = 0x060A23B4u;   // the rest of action 161's box
+constexpr uint32_t F_060A2436 = 0x060A2436u;   // the ground attacks' exit with an action started
+constexpr uint32_t F_060A2448 = 0x060A2448u;   // the air attacks, R4 = the actor
+constexpr uint32_t F_060A24BA = 0x060A24BAu;   // the command-special step, R4 = the actor
+constexpr uint32_t F_060A2520 = 0x060A2520u;   // the action selection, R4 = the actor
+constexpr uint32_t F_060A25EC = 0x060A25ECu;   // the per-frame motion routine, R4 = the actor
+constexpr sh2_saves SAVES_060A2130{14};        // the movement selector
+constexpr sh2_saves SAVES_060A22BC{14, 13, 12, 11, SH2_PR};  // the ground attacks
+constexpr sh2_saves SAVES_060A2448{SH2_PR};                  // the air attacks, then a word of locals
+constexpr sh2_saves SAVES_060A2520{14, 13, SH2_PR};          // the action selection
+constexpr sh2_saves SAVES_060A25EC{14, SH2_PR};              // the per-frame motion routine
+}  // namespace stg32c

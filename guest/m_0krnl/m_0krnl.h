@@ -1176,4 +1176,7 @@ constexpr uint32_t STORY_MARK_E0 = 0x0601D7E0u;  // u8 set to 1 by a stage's clo
 // Stage overlay ST051: the byte its escape run sets above difficulty 0.
 constexpr uint32_t STORY_MARK_E5 = 0x0601D7E5u;  // u8 set to 1 when a stage's runner is beaten
 
+// Stage overlay ST152: the second byte its hook sets above difficulty 0 when the enemy slots are empty.
+constexpr uint32_t STORY_MARK_800 = 0x0601D800u;  // u8 set to 1 when a stage's enemies are all gone
+
 }  // namespace k0

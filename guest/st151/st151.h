@@ -11,4 +11,18 @@ namespace st151 {
 // Module image: the file's 23,552 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609DC00u;
+
+// Character 3: its parameter block, its set-up and action setters.
+constexpr uint32_t PARAMS_0609388C = 0x0609388Cu;  // GAME.BIN data: character 3's actor_params block
+constexpr uint32_t CHAR3_SCALE = 0x0180u;          // s16 8.8: character 3's size, 1.5
+constexpr uint32_t F_0609BD7E = 0x0609BD7Eu;       // character 3: action 168
+constexpr sh2_saves SAVES_0609BCEA{14, SH2_PR};    // character 3's setters
+
+// Character 2's routines that are ST032.BIN's third kind's, held 0x7264 lower: their frames.
+constexpr sh2_saves SAVES_0609B058{14, 13, 12, 11, SH2_PR};  // the ground attack input
+constexpr sh2_saves SAVES_0609B1E4{SH2_PR};                  // the airborne attack input, then a word
+constexpr sh2_saves SAVES_0609B256{14, 13, SH2_PR};          // the special command input
+constexpr sh2_saves SAVES_0609B2BC{14, 13, SH2_PR};          // the check routine
+constexpr sh2_saves SAVES_0609B388{14, SH2_PR};              // the motion routine
+constexpr sh2_saves SAVES_0609B3E6{14, SH2_PR};              // the reaction step
 }  // namespace st151

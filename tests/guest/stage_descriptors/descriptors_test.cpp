@@ -18,8 +18,6 @@
 #include "guest/st12vs/module.h"
 #include "guest/st131/module.h"
 #include "guest/st141/module.h"
-#include "guest/st151/module.h"
-#include "guest/st152/module.h"
 #include "guest/st153/module.h"
 #include "guest/st161/module.h"
 #include "guest/st162/module.h"
@@ -72,8 +70,6 @@ const registered kStages[] = {
      st12vs_bindings},
     {&st131_module, "ST131.BIN", st131::IMAGE_END, 35160, st131_funcs, &st131_func_count, st131_bindings},
     {&st141_module, "ST141.BIN", st141::IMAGE_END, 41764, st141_funcs, &st141_func_count, st141_bindings},
-    {&st151_module, "ST151.BIN", st151::IMAGE_END, 23552, st151_funcs, &st151_func_count, st151_bindings},
-    {&st152_module, "ST152.BIN", st152::IMAGE_END, 31848, st152_funcs, &st152_func_count, st152_bindings},
     {&st153_module, "ST153.BIN", st153::IMAGE_END, 37444, st153_funcs, &st153_func_count, st153_bindings},
     {&st161_module, "ST161.BIN", st161::IMAGE_END, 28396, st161_funcs, &st161_func_count, st161_bindings},
     {&st162_module, "ST162.BIN", st162::IMAGE_END, 38912, st162_funcs, &st162_func_count, st162_bindings},

@@ -1,0 +1,33 @@
+// Routines of the stage's characters that other modules hold with the same code, one row each under
+// the model's name: parameter blocks, a motion mode, the reaction step, register-restoring tails and
+// epilogues, and the empty routine.
+#include "runtime/sh2_unit.h"
+
+// 0609950C: character A's parameter block and scale 1.0.
+SH2_SAME(0x0609950C, st011_0609ACF4)
+// 06099802: character A's motion mode 28 (the crouching slide).
+SH2_SAME(0x06099802, st021_0609F1BA)
+// 06099A48: pops R14 and continues in the routine at R3.
+SH2_SAME(0x06099A48, vs_0609A572)
+// 06099C94, 0609B3A2, 0609D2DA, 0609D360: R0 = 0.
+SH2_SAME(0x06099C94, m_0krnl_06016810)
+SH2_SAME(0x0609B3A2, m_0krnl_06016810)
+SH2_SAME(0x0609D2DA, m_0krnl_06016810)
+SH2_SAME(0x0609D360, m_0krnl_06016810)
+// 0609A6D4: character B's parameter block and scale 1.0.
+SH2_SAME(0x0609A6D4, st071_0609CD68)
+// 0609B0E4: pops R14 and jumps to the routine at R2.
+SH2_SAME(0x0609B0E4, vs_0608562A)
+// 0609B5C0: pops R13 and R14 and returns.
+SH2_SAME(0x0609B5C0, vs_0609A4E8)
+// 0609B92A: pops R12, R13 and R14 and returns.
+SH2_SAME(0x0609B92A, demo_0606285C)
+// 0609B934: character C's parameter block and scale 1.0.
+SH2_SAME(0x0609B934, st021_060A220C)
+// 0609B998, 0609B9DC: pops PR and R14 and returns.
+SH2_SAME(0x0609B998, vs_0606BCC8)
+SH2_SAME(0x0609B9DC, vs_0606BCC8)
+// 0609BD7C: pops R11 to R14 and jumps to the routine at R3.
+SH2_SAME(0x0609BD7C, vs_060A3678)
+// 0609D49A: character C's reaction step: GAME.BIN's reaction switch on the pending reaction.
+SH2_SAME(0x0609D49A, st021_0609E954)

@@ -1,0 +1,140 @@
+// The register contract of every entry of ST151.BIN's function table, its bindings and its descriptor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st151/module.h"
+#include "guest/st151/st151.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t ACTOR = 0x060C3000u;
+
+// A character 3 actor, zeroed.
+void actor(guest_fixture &f) {
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.c.r[4] = ACTOR;
+}
+
+// Inside the ground attack input: R14 = the actor, R13 = 0, R11 = 1, nothing held (R6 = R7 = 0).
+void inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[11] = 1, f.c.r[7] = 0, f.c.r[6] = 0;
+}
+
+constexpr uint32_t RESETS[] = {game::F_0606C5F0, game::F_0606C612};
+
+const std::vector<sh2_contract> st151_rows = {
+    {.addr = 0x0609B058, .saves = st151::SAVES_0609B058, .setup = actor},
+    {.addr = 0x0609B0E4, .shape = C_MID, .saves = st151::SAVES_0609B058, .pre = 5, .setup = inside},
+    {.addr = 0x0609B138,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609B058,
+     .pre = 5,
+     .setup = inside,
+     .allow = {game::F_0606E0E0}},
+    {.addr = 0x0609B1E4, .saves = st151::SAVES_0609B1E4, .setup = actor},
+    {.addr = 0x0609B256, .saves = st151::SAVES_0609B256, .setup = actor},
+    {.addr = 0x0609B2BC, .saves = st151::SAVES_0609B2BC, .setup = actor},
+    {.addr = 0x0609B388, .saves = st151::SAVES_0609B388, .setup = actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609B3E6,
+     .shape = C_TAIL,
+     .saves = st151::SAVES_0609B3E6,
+     .tail_to = game::F_06069540,
+     .setup = actor,
+     .allow = {game::F_06069540}},
+    {.addr = 0x0609BCDC, .setup = actor},
+    {.addr = 0x0609BCEA, .saves = st151::SAVES_0609BCEA, .setup = actor, .allow = {RESETS[0], RESETS[1]}},
+    {.addr = 0x0609BCF2,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609BCEA,
+     .pre = 2,
+     .setup = actor,
+     .allow = {RESETS[1]}},
+    {.addr = 0x0609BD1C, .saves = st151::SAVES_0609BCEA, .setup = actor, .allow = {RESETS[0], RESETS[1]}},
+    {.addr = 0x0609BD24,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609BCEA,
+     .pre = 2,
+     .setup = actor,
+     .allow = {RESETS[1]}},
+    {.addr = 0x0609BD4A, .saves = st151::SAVES_0609BCEA, .setup = actor, .allow = {RESETS[0], RESETS[1]}},
+    {.addr = 0x0609BD7C,
+     .shape = C_CHAIN,
+     .saves = st151::SAVES_0609BCEA,
+     .pre = 1,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BD7E,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BDB6,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BDE8,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BDEA,
+     .shape = C_CHAIN,
+     .saves = st151::SAVES_0609BCEA,
+     .pre = 1,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BE48,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BE80,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BEB8,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BEF0,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606C62E, RESETS[0], RESETS[1], game::F_0606C66E}},
+    {.addr = 0x0609BF28,
+     .saves = st151::SAVES_0609BCEA,
+     .setup = actor,
+     .allow = {game::F_0606D428, RESETS[0], RESETS[1]}},
+};
+
+TEST(St151Contract, EveryTableEntry) {
+    contract_check(&st151_module, st151_rows.data(), st151_rows.size(), st151_func_count);
+}
+
+// Every binding of the program's modules, the bodies this stage holds with other stages among them.
+TEST(St151Contract, Bindings) {
+    std::vector<const sh2_binding *> lists;
+    for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
+    const std::vector<std::string> faults = binding_faults(lists);
+    EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults[0]);
+}
+
+// The descriptor: the file's name, load address and size, the hash left to the wiring, the table, and
+// one registration for activation by content hash.
+TEST(St151Contract, Descriptor) {
+    EXPECT_STREQ(st151_module.name, "ST151.BIN");
+    EXPECT_EQ(gt_hex(st151_module.addr), "06098000");
+    EXPECT_EQ(st151_module.size, 23552u);
+    EXPECT_EQ(gt_hex(st151::IMAGE_END), gt_hex(st151_module.addr + st151_module.size));
+    EXPECT_EQ(st151_module.hash, 0u);
+    EXPECT_EQ(st151_module.table, st151_funcs);
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st151_module;
+    EXPECT_EQ(listed, 1);
+}
+
+}  // namespace

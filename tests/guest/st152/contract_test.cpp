@@ -1,0 +1,55 @@
+// The register contract of every entry of ST152.BIN's function table, aliases included, and its
+// bindings. Each area keeps its rows in a file of its own (contract_rows_<area>.inc, one row per table
+// entry) and their set-ups beside them (contract_setup_<area>.inc).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st152/module.h"
+#include "guest/st152/st152.h"
+#include "guest/bv_modules.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+#include "contract_setup_actor.inc"
+#include "contract_setup_char_a.inc"
+
+const std::vector<sh2_contract> st152_rows = {
+#include "contract_rows_actor.inc"
+#include "contract_rows_stage.inc"
+#include "contract_rows_char_a.inc"
+};
+
+TEST(St152Contract, EveryTableEntry) {
+    contract_check(&st152_module, st152_rows.data(), st152_rows.size(), st152_func_count);
+}
+
+// Every binding of the program's modules, the bodies this stage holds with other stages among them.
+TEST(St152Contract, Bindings) {
+    std::vector<const sh2_binding *> lists;
+    for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
+    const std::vector<std::string> faults = binding_faults(lists);
+    EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults[0]);
+}
+
+// The descriptor: the file's name, load address and size, the hash left to the wiring, the table, and
+// one registration for activation by content hash.
+TEST(St152Contract, Descriptor) {
+    EXPECT_STREQ(st152_module.name, "ST152.BIN");
+    EXPECT_EQ(gt_hex(st152_module.addr), "06098000");
+    EXPECT_EQ(st152_module.size, 31848u);
+    EXPECT_EQ(gt_hex(st152::IMAGE_END), gt_hex(st152_module.addr + st152_module.size));
+    EXPECT_EQ(st152_module.hash, 0u);
+    EXPECT_EQ(st152_module.table, st152_funcs);
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st152_module;
+    EXPECT_EQ(listed, 1);
+}
+
+}  // namespace
