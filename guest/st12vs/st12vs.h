@@ -11,4 +11,59 @@ namespace st12vs {
 // Module image: the file's 41,208 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A20F8u;
+
+// The stage entry and its data (the data area follows the code; its contents come from the disc).
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then the load address R4
+constexpr uint32_t SCREEN = 0x060F0000u;                            // where the screen-layout file is loaded
+constexpr uint32_t PROGRESS = 0x060A1730u;     // the stage progress data block (GAME.BIN's task data)
+constexpr uint32_t BG_NAME = 0x060A173Cu;      // name of the background container file
+constexpr uint32_t SCREEN_NAME = 0x060A1746u;  // name of the screen-layout file
+constexpr uint32_t MESSAGES = 0x060A1FBCu;     // the stage's message table
+constexpr uint32_t SUBTASKS = 0x060A2034u;     // the stage's sub-task handler table
+constexpr uint32_t PLACEMENT = 0x0609430Cu;    // GAME.BIN data handed to the system tasks
+
+// The actor routine and its three kind tables (i16 per kind, a case = base + its offset).
+constexpr uint32_t F_060981CC = 0x060981CCu;  // the actor routine, R4 = the actor
+constexpr sh2_saves SAVES_060981CC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr uint32_t SETUP_BASE = 0x060982BCu;   // a set-up case = this + its offset
+constexpr uint32_t SETUP_CASES = 0x060982CCu;  // i16 x 85
+constexpr uint32_t PRE_BASE = 0x06098888u;     // a per-frame case = this + its offset
+constexpr uint32_t PRE_CASES = 0x0609888Cu;    // i16 x 84
+constexpr uint32_t STEP_BASE = 0x06098E08u;    // a sub-step case = this + its offset
+constexpr uint32_t STEP_CASES = 0x06098E18u;   // i16 x 84
+// The first address of the data area: no code, the kind tables' empty cases call it (interpreted).
+constexpr uint32_t EMPTY_STEP = 0x060A1730u;
+constexpr uint32_t F_06099434 = 0x06099434u;  // the actor routine: the next state, then the exit
+
+// The per-frame stage routine.
+constexpr uint32_t F_06099508 = 0x06099508u;  // the stage's frame hook, R4 = the system task record
+
+// The kinds' set-ups (their parameter blocks and scales).
+constexpr uint32_t F_0609A038 = 0x0609A038u;  // 0609358C, 1.0
+constexpr uint32_t F_0609B200 = 0x0609B200u;  // 06093F4C, 1.0
+constexpr uint32_t F_0609C844 = 0x0609C844u;  // 060937CC, 1.0
+constexpr uint32_t F_0609E7C4 = 0x0609E7C4u;  // 06093E4C, 1.0
+constexpr uint32_t F_0609FA24 = 0x0609FA24u;  // 06093BCC, 1.5
+
+// The fighter kinds' routines the kind tables call (R4 = the actor).
+constexpr uint32_t F_0609A3CE = 0x0609A3CEu;  // kind D: command recognisers
+constexpr uint32_t F_0609A7E0 = 0x0609A7E0u;  // kind D: check-flag step
+constexpr uint32_t F_0609A8AC = 0x0609A8ACu;  // kind D: motion step
+constexpr uint32_t F_0609A90A = 0x0609A90Au;  // kind D: reaction step
+constexpr uint32_t F_0609BA00 = 0x0609BA00u;  // kind C: command recognisers
+constexpr uint32_t F_0609BFDC = 0x0609BFDCu;  // kind C: check-flag step
+constexpr uint32_t F_0609C04A = 0x0609C04Au;  // kind C: motion step
+constexpr uint32_t F_0609C0A8 = 0x0609C0A8u;  // kind C: reaction step
+constexpr uint32_t F_0609DEEC = 0x0609DEECu;  // kind A: command recognisers
+constexpr uint32_t F_0609E298 = 0x0609E298u;  // kind A: check-flag step
+constexpr uint32_t F_0609E2F0 = 0x0609E2F0u;  // kind A: motion step
+constexpr uint32_t F_0609E3AA = 0x0609E3AAu;  // kind A: reaction step
+constexpr uint32_t F_0609EFEE = 0x0609EFEEu;  // kind B: command recognisers
+constexpr uint32_t F_0609F496 = 0x0609F496u;  // kind B: check-flag step
+constexpr uint32_t F_0609F502 = 0x0609F502u;  // kind B: motion step
+constexpr uint32_t F_0609F560 = 0x0609F560u;  // kind B: reaction step
+constexpr uint32_t F_060A0AB4 = 0x060A0AB4u;  // kind E: command recognisers
+constexpr uint32_t F_060A0E94 = 0x060A0E94u;  // kind E: check-flag step
+constexpr uint32_t F_060A0F0C = 0x060A0F0Cu;  // kind E: motion step
+constexpr uint32_t F_060A0F6E = 0x060A0F6Eu;  // kind E: reaction step
 }  // namespace st12vs
