@@ -35,8 +35,17 @@ constexpr uint32_t STEP_CASES = 0x06098E18u;   // i16 x 84
 constexpr uint32_t EMPTY_STEP = 0x060A1730u;
 constexpr uint32_t F_06099434 = 0x06099434u;  // the actor routine: the next state, then the exit
 
-// The per-frame stage routine.
+// The per-frame stage routine, its scripts and their helpers.
+constexpr uint32_t F_060994C8 = 0x060994C8u;  // the level of a new opponent: 40 + |random below the levels|
+constexpr sh2_saves SAVES_060994C8{14, SH2_PR};
 constexpr uint32_t F_06099508 = 0x06099508u;  // the stage's frame hook, R4 = the system task record
+constexpr sh2_saves SAVES_06099508{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 76 bytes of locals
+constexpr uint32_t F_06099D12 = 0x06099D12u;  // actor command routine: R4 = slot, R5 = the task record
+constexpr sh2_saves SAVES_06099D12{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a local word
+constexpr uint32_t COMMAND_BASE = 0x06099D84u;   // a command's body = this + its displacement
+constexpr uint32_t COMMAND_CASES = 0x06099D8Cu;  // i16 x 10: the displacements of commands 2 to 11
+constexpr uint32_t WAVE_KINDS = 0x060A2014u;     // u32 x 5: the opponents' kind entries
+constexpr uint32_t WAVE_WORDS = 0x060A2028u;     // i16 x 5: their sub-task selectors
 
 // The kinds' set-ups (their parameter blocks and scales).
 constexpr uint32_t F_0609A038 = 0x0609A038u;  // 0609358C, 1.0

@@ -16,9 +16,11 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_frame.inc"
 
 const std::vector<sh2_contract> st12vs_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_frame.inc"
 };
 
 TEST(St12vsContract, EveryTableEntry) {

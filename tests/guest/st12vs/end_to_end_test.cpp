@@ -33,17 +33,18 @@ TEST(St12vsEndToEnd, EntryHooksFrameThenActorsFromSetUpToRemoval) {
     r.expect_hooks({.frame = 0x06099508, .subtasks = 0x060A2034, .actor = 0x060981CC});
     r.expect_setup_jump(0x060A1730, 0x0609430C, 0x060A1FBC);
 
-    // GAME.BIN's system task past its first frame: the stage's frame routine through the hook, with the
-    // record.
+    // GAME.BIN's system task past its first frame: the stage's frame routine through the hook, natively.
     constexpr uint32_t REC = 0x060C6000;
     f.fill(REC, REC + 128, 0);
     f.put16(REC + 2, 1);
     f.put8(k0::STORY_EVENT, 0);
-    f.stub(st12vs::F_06099508);
     r.system_frame(REC);
-    const auto hook = r.called(st12vs::F_06099508);
-    ASSERT_EQ(hook.size(), 1u);
-    EXPECT_EQ(gt_hex(hook[0].r[4]), gt_hex(REC));
+    EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "the hook's first frame opens the opening sequence";
+    EXPECT_EQ(f.get8(REC + 10), 1u);
+    EXPECT_EQ(f.get8(REC + 11), 1u) << "and runs its step 0";
+    EXPECT_EQ(f.get8(REC + 13), 5u);
+    EXPECT_EQ(f.get8(REC + 14), 5u);
+    f.put8(k0::STORY_EVENT, 0);
 
     // Two actors as GAME.BIN's spawn leaves them, run on the actor hook: kind 3 (a GAME kind's set-up,
     // the common motion) in slot 1, kind 5 (fighter kind C: its set-up runs, its other routines stood
