@@ -17,10 +17,12 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_frame.inc"
+#include "contract_setup_kind_a.inc"
 
 const std::vector<sh2_contract> st12vs_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_frame.inc"
+#include "contract_rows_kind_a.inc"
 };
 
 TEST(St12vsContract, EveryTableEntry) {
