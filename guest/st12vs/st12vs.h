@@ -56,28 +56,31 @@ constexpr uint32_t F_0609FA24 = 0x0609FA24u;  // 06093BCC, 1.5
 
 // Fighter kind A: its action starters (R4 = the actor; saves R14 and PR), motion modes, command
 // handlers and recognisers.
-constexpr sh2_saves SAVES_0609C852{14, SH2_PR};              // every starter's frame
-constexpr uint32_t F_0609C852 = 0x0609C852u;                 // action 23, motion mode 26, X speed 96.0
-constexpr uint32_t F_0609C880 = 0x0609C880u;                 // action 24, motion mode 26, X speed -96.0
-constexpr uint32_t F_0609C8AE = 0x0609C8AEu;                 // action 50, motion mode 27, the next depth line
-constexpr uint32_t F_0609C980 = 0x0609C980u;                 // action 216, motion mode 28
-constexpr uint32_t F_0609C9A8 = 0x0609C9A8u;                 // action 160, motion mode 29 (speeds kept)
-constexpr uint32_t F_0609C9CA = 0x0609C9CAu;                 // action 160, motion mode 30 (speeds kept)
-constexpr uint32_t F_0609C9EC = 0x0609C9ECu;                 // action 168, motion mode 31
-constexpr uint32_t F_0609CA14 = 0x0609CA14u;                 // 16 points: action 218, motion mode 32
-constexpr uint32_t F_0609CA4A = 0x0609CA4Au;                 // 32 points: action 217, motion mode 33, range 0
-constexpr uint32_t F_0609CA84 = 0x0609CA84u;                 // 32 points: action 217, motion mode 33, range 1
-constexpr uint32_t F_0609CAD8 = 0x0609CAD8u;                 // 32 points: action 217, motion mode 33, range 2
-constexpr uint32_t F_0609CB14 = 0x0609CB14u;                 // motion mode 26
-constexpr uint32_t F_0609CCAA = 0x0609CCAAu;                 // motion mode 27
-constexpr uint32_t F_0609CE6C = 0x0609CE6Cu;                 // motion mode 16
-constexpr uint32_t F_0609D0FA = 0x0609D0FAu;                 // motion mode 28
-constexpr uint32_t F_0609D38E = 0x0609D38Eu;                 // motion mode 29
-constexpr uint32_t F_0609D664 = 0x0609D664u;                 // motion mode 30
-constexpr uint32_t F_0609D984 = 0x0609D984u;                 // motion mode 31
-constexpr uint32_t F_0609DB0A = 0x0609DB0Au;                 // motion mode 32
-constexpr uint32_t F_0609DD54 = 0x0609DD54u;                 // motion mode 33
-constexpr uint32_t F_0609DF0E = 0x0609DF0Eu;                 // the basic move chooser (check bit 0)
+constexpr sh2_saves SAVES_0609C852{14, SH2_PR};  // every starter's frame
+constexpr uint32_t F_0609C852 = 0x0609C852u;     // action 23, motion mode 26, X speed 96.0
+constexpr uint32_t F_0609C880 = 0x0609C880u;     // action 24, motion mode 26, X speed -96.0
+constexpr uint32_t F_0609C8AE = 0x0609C8AEu;     // action 50, motion mode 27, the next depth line
+constexpr uint32_t F_0609C980 = 0x0609C980u;     // action 216, motion mode 28
+constexpr uint32_t F_0609C9A8 = 0x0609C9A8u;     // action 160, motion mode 29 (speeds kept)
+constexpr uint32_t F_0609C9CA = 0x0609C9CAu;     // action 160, motion mode 30 (speeds kept)
+constexpr uint32_t F_0609C9EC = 0x0609C9ECu;     // action 168, motion mode 31
+constexpr uint32_t F_0609CA14 = 0x0609CA14u;     // 16 points: action 218, motion mode 32
+constexpr uint32_t F_0609CA4A = 0x0609CA4Au;     // 32 points: action 217, motion mode 33, range 0
+constexpr uint32_t F_0609CA84 = 0x0609CA84u;     // 32 points: action 217, motion mode 33, range 1
+constexpr uint32_t F_0609CAD8 = 0x0609CAD8u;     // 32 points: action 217, motion mode 33, range 2
+constexpr uint32_t F_0609CB14 = 0x0609CB14u;     // motion mode 26
+constexpr uint32_t F_0609CCAA = 0x0609CCAAu;     // motion mode 27
+constexpr uint32_t F_0609CE6C = 0x0609CE6Cu;     // motion mode 16
+constexpr sh2_saves SAVES_0609CB14{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+constexpr sh2_saves SAVES_0609CCAA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+constexpr sh2_saves SAVES_0609CE6C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 12 bytes of locals
+constexpr uint32_t F_0609D0FA = 0x0609D0FAu;                           // motion mode 28
+constexpr uint32_t F_0609D38E = 0x0609D38Eu;                           // motion mode 29
+constexpr uint32_t F_0609D664 = 0x0609D664u;                           // motion mode 30
+constexpr uint32_t F_0609D984 = 0x0609D984u;                           // motion mode 31
+constexpr uint32_t F_0609DB0A = 0x0609DB0Au;                           // motion mode 32
+constexpr uint32_t F_0609DD54 = 0x0609DD54u;                           // motion mode 33
+constexpr uint32_t F_0609DF0E = 0x0609DF0Eu;                           // the basic move chooser (check bit 0)
 constexpr uint32_t F_0609E062 = 0x0609E062u;                 // the request and button handler (check bit 1)
 constexpr sh2_saves SAVES_0609E062{14, 13, 12, 11, SH2_PR};  // then 8 bytes of locals
 constexpr uint32_t F_0609E1EE = 0x0609E1EEu;                 // the special-move handler (check bit 2)
