@@ -71,16 +71,17 @@ constexpr uint32_t F_0609CAD8 = 0x0609CAD8u;     // 32 points: action 217, motio
 constexpr uint32_t F_0609CB14 = 0x0609CB14u;     // motion mode 26
 constexpr uint32_t F_0609CCAA = 0x0609CCAAu;     // motion mode 27
 constexpr uint32_t F_0609CE6C = 0x0609CE6Cu;     // motion mode 16
-constexpr sh2_saves SAVES_0609CB14{14, 13, 12, 11, 10, 9, 8, SH2_PR};         // then 8 bytes of locals
-constexpr sh2_saves SAVES_0609CCAA{14, 13, 12, 11, 10, 9, 8, SH2_PR};         // then 8 bytes of locals
-constexpr sh2_saves SAVES_0609CE6C{14, 13, 12, 11, 10, 9, 8, SH2_PR};         // then 12 bytes of locals
-constexpr uint32_t F_0609D0FA = 0x0609D0FAu;                                  // motion mode 28
-constexpr sh2_saves SAVES_0609D0FA{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then a local word
-constexpr uint32_t F_0609D38E = 0x0609D38Eu;                                  // motion mode 29
-constexpr uint32_t F_0609D664 = 0x0609D664u;                                  // motion mode 30
-constexpr uint32_t F_0609D984 = 0x0609D984u;                                  // motion mode 31
-constexpr uint32_t F_0609DB0A = 0x0609DB0Au;                                  // motion mode 32
-constexpr uint32_t F_0609DD54 = 0x0609DD54u;                                  // motion mode 33
+constexpr sh2_saves SAVES_0609CB14{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then 8 bytes of locals
+constexpr sh2_saves SAVES_0609CCAA{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then 8 bytes of locals
+constexpr sh2_saves SAVES_0609CE6C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // then 12 bytes of locals
+constexpr uint32_t F_0609D0FA = 0x0609D0FAu;                                     // motion mode 28
+constexpr sh2_saves SAVES_0609D0FA{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // then a local word
+constexpr uint32_t F_0609D38E = 0x0609D38Eu;                                     // motion mode 29
+constexpr uint32_t F_0609D664 = 0x0609D664u;                                     // motion mode 30
+constexpr sh2_saves SAVES_0609D38E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the spark counter
+constexpr uint32_t F_0609D984 = 0x0609D984u;                                     // motion mode 31
+constexpr uint32_t F_0609DB0A = 0x0609DB0Au;                                     // motion mode 32
+constexpr uint32_t F_0609DD54 = 0x0609DD54u;                                     // motion mode 33
 constexpr uint32_t F_0609DF0E = 0x0609DF0Eu;                 // the basic move chooser (check bit 0)
 constexpr uint32_t F_0609E062 = 0x0609E062u;                 // the request and button handler (check bit 1)
 constexpr sh2_saves SAVES_0609E062{14, 13, 12, 11, SH2_PR};  // then 8 bytes of locals
