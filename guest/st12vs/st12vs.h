@@ -80,8 +80,11 @@ constexpr uint32_t F_0609D38E = 0x0609D38Eu;                                    
 constexpr uint32_t F_0609D664 = 0x0609D664u;                                     // motion mode 30
 constexpr sh2_saves SAVES_0609D38E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then the spark counter
 constexpr uint32_t F_0609D984 = 0x0609D984u;                                     // motion mode 31
-constexpr uint32_t F_0609DB0A = 0x0609DB0Au;                                     // motion mode 32
-constexpr uint32_t F_0609DD54 = 0x0609DD54u;                                     // motion mode 33
+constexpr sh2_saves SAVES_0609D984{14, 13, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609DB0A = 0x0609DB0Au;  // motion mode 32
+constexpr sh2_saves SAVES_0609DB0A{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609DD54 = 0x0609DD54u;  // motion mode 33
+constexpr sh2_saves SAVES_0609DD54{14, 13, SH2_PR};
 constexpr uint32_t F_0609DF0E = 0x0609DF0Eu;                 // the basic move chooser (check bit 0)
 constexpr uint32_t F_0609E062 = 0x0609E062u;                 // the request and button handler (check bit 1)
 constexpr sh2_saves SAVES_0609E062{14, 13, 12, 11, SH2_PR};  // then 8 bytes of locals
