@@ -85,7 +85,8 @@ constexpr uint32_t F_0609DB0A = 0x0609DB0Au;  // motion mode 32
 constexpr sh2_saves SAVES_0609DB0A{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609DD54 = 0x0609DD54u;  // motion mode 33
 constexpr sh2_saves SAVES_0609DD54{14, 13, SH2_PR};
-constexpr uint32_t F_0609DF0E = 0x0609DF0Eu;                 // the basic move chooser (check bit 0)
+constexpr uint32_t F_0609DF0E = 0x0609DF0Eu;  // the basic move chooser (check bit 0)
+constexpr sh2_saves SAVES_0609DF0E{14};
 constexpr uint32_t F_0609E062 = 0x0609E062u;                 // the request and button handler (check bit 1)
 constexpr sh2_saves SAVES_0609E062{14, 13, 12, 11, SH2_PR};  // then 8 bytes of locals
 constexpr uint32_t F_0609E1EE = 0x0609E1EEu;                 // the special-move handler (check bit 2)
