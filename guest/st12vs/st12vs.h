@@ -97,6 +97,12 @@ constexpr uint32_t CMD_SLOT9_A = 0x06092CECu;  // GAME.BIN data: kind A's comman
 constexpr sh2_saves SAVES_0609E298{14, SH2_PR};
 constexpr sh2_saves SAVES_0609E2F0{14, SH2_PR};
 
+// Fighter kind A's control task and its decision step.
+constexpr uint32_t F_0609E3BA = 0x0609E3BAu;  // the control task's handler, R4 = the task block
+constexpr sh2_saves SAVES_0609E3BA{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0609E4BA = 0x0609E4BAu;  // the decision step, R4 = the task block
+constexpr sh2_saves SAVES_0609E4BA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+
 // The fighter kinds' routines the kind tables call (R4 = the actor).
 constexpr uint32_t F_0609A3CE = 0x0609A3CEu;  // kind D: command recognisers
 constexpr uint32_t F_0609A7E0 = 0x0609A7E0u;  // kind D: check-flag step
