@@ -103,6 +103,25 @@ constexpr sh2_saves SAVES_0609E3BA{14, 13, 12, SH2_PR};
 constexpr uint32_t F_0609E4BA = 0x0609E4BAu;  // the decision step, R4 = the task block
 constexpr sh2_saves SAVES_0609E4BA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 
+// Fighter kind B: its action starters (R4 = the actor; saves R14 and PR), command input, ground moves,
+// movement requests and motion modes.
+constexpr sh2_saves SAVES_0609E7D2{14, SH2_PR};  // every starter's frame
+constexpr uint32_t F_0609E7D2 = 0x0609E7D2u;     // action 23, motion mode 19, X speed 5.0
+constexpr uint32_t F_0609E804 = 0x0609E804u;     // action 24, motion mode 21, the back hop
+constexpr uint32_t F_0609E83E = 0x0609E83Eu;     // action 168, motion mode 26, crouched, facing by the pad
+constexpr uint32_t F_0609E8A4 = 0x0609E8A4u;     // action 216, motion mode 27, X speed 8.0
+constexpr uint32_t F_0609E8D6 = 0x0609E8D6u;     // action 217, motion mode 27, X speed 8.0
+constexpr uint32_t F_0609E940 = 0x0609E940u;     // points +244 / 16: action 220, motion mode 28
+constexpr uint32_t F_0609E98C = 0x0609E98Cu;     // 64 points: action 219, motion mode 29
+constexpr sh2_saves SAVES_0609EFEE{14, 13, SH2_PR};
+constexpr uint32_t CMD_SLOT8_B = 0x06092C50u;   // GAME.BIN data: kind B's command table of slot 8
+constexpr uint32_t CMD_SLOT9_B = 0x06092CECu;   // GAME.BIN data: kind B's command table of slot 9
+constexpr uint32_t CMD_SLOT10_B = 0x06092E96u;  // GAME.BIN data: kind B's command table of slot 10
+constexpr uint32_t CMD_SLOT11_B = 0x06092EAEu;  // GAME.BIN data: kind B's command table of slot 11
+constexpr sh2_saves SAVES_0609F078{14};
+constexpr sh2_saves SAVES_0609F1EE{14, 13, 12, 11, SH2_PR};
+constexpr uint32_t F_0609F282 = 0x0609F282u;  // kind B's button table (the movement requests' rest)
+
 // The fighter kinds' routines the kind tables call (R4 = the actor).
 constexpr uint32_t F_0609A3CE = 0x0609A3CEu;  // kind D: command recognisers
 constexpr uint32_t F_0609A7E0 = 0x0609A7E0u;  // kind D: check-flag step

@@ -23,6 +23,7 @@ const std::vector<sh2_contract> st12vs_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_frame.inc"
 #include "contract_rows_kind_a.inc"
+#include "contract_rows_kind_b.inc"
 };
 
 TEST(St12vsContract, EveryTableEntry) {
