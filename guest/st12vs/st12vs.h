@@ -121,6 +121,13 @@ constexpr uint32_t CMD_SLOT11_B = 0x06092EAEu;  // GAME.BIN data: kind B's comma
 constexpr sh2_saves SAVES_0609F078{14};
 constexpr sh2_saves SAVES_0609F1EE{14, 13, 12, 11, SH2_PR};
 constexpr uint32_t F_0609F282 = 0x0609F282u;  // kind B's button table (the movement requests' rest)
+constexpr uint32_t F_0609E9CA = 0x0609E9CAu;  // kind B's motion mode 26
+constexpr sh2_saves SAVES_0609E9CA{14, 13, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609EB48 = 0x0609EB48u;  // kind B's motion mode 27
+constexpr sh2_saves SAVES_0609EB48{14, SH2_PR};
+constexpr uint32_t F_0609EC40 = 0x0609EC40u;                       // kind B's motion mode 28
+constexpr uint32_t F_0609EE8E = 0x0609EE8Eu;                       // kind B's motion mode 29
+constexpr sh2_saves SAVES_0609EC40{14, 13, 12, SH2_PR, SH2_MACL};  // then a local word (both modes)
 
 // The fighter kinds' routines the kind tables call (R4 = the actor).
 constexpr uint32_t F_0609A3CE = 0x0609A3CEu;  // kind D: command recognisers
