@@ -129,6 +129,21 @@ constexpr uint32_t F_0609EC40 = 0x0609EC40u;                       // kind B's m
 constexpr uint32_t F_0609EE8E = 0x0609EE8Eu;                       // kind B's motion mode 29
 constexpr sh2_saves SAVES_0609EC40{14, 13, 12, SH2_PR, SH2_MACL};  // then a local word (both modes)
 
+// Fighter kind C: its motion modes, choosers, own reaction and command recognisers.
+constexpr uint32_t F_0609B272 = 0x0609B272u;         // kind C's own reaction (pending reaction 184)
+constexpr uint32_t F_0609B436 = 0x0609B436u;         // motion mode 26
+constexpr uint32_t F_0609B544 = 0x0609B544u;         // motion mode 27
+constexpr uint32_t F_0609B628 = 0x0609B628u;         // motion mode 28
+constexpr uint32_t F_0609B710 = 0x0609B710u;         // motion mode 29
+constexpr uint32_t F_0609BA4E = 0x0609BA4Eu;         // the basic move chooser (check bit 0x01)
+constexpr uint32_t F_0609BC0E = 0x0609BC0Eu;         // the ground attack chooser (check bit 0x02)
+constexpr uint32_t F_0609BDA6 = 0x0609BDA6u;         // the velocity-keeping attack chooser (check bit 0x08)
+constexpr uint32_t F_0609BE2C = 0x0609BE2Cu;         // the special-move chooser (check bit 0x04)
+constexpr sh2_saves SAVES_0609BA00{13, 14, SH2_PR};  // R13 pushed first
+constexpr sh2_saves SAVES_0609BFDC{14, SH2_PR};
+constexpr sh2_saves SAVES_0609C04A{14, SH2_PR};
+constexpr sh2_saves SAVES_0609C0A8{14, SH2_PR};
+
 // The fighter kinds' routines the kind tables call (R4 = the actor).
 constexpr uint32_t F_0609A3CE = 0x0609A3CEu;  // kind D: command recognisers
 constexpr uint32_t F_0609A7E0 = 0x0609A7E0u;  // kind D: check-flag step
