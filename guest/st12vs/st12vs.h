@@ -148,6 +148,7 @@ constexpr uint32_t F_0609BC0E = 0x0609BC0Eu;         // the ground attack choose
 constexpr uint32_t F_0609BDA6 = 0x0609BDA6u;         // the velocity-keeping attack chooser (check bit 0x08)
 constexpr uint32_t F_0609BE2C = 0x0609BE2Cu;         // the special-move chooser (check bit 0x04)
 constexpr sh2_saves SAVES_0609BA00{13, 14, SH2_PR};  // R13 pushed first
+constexpr sh2_saves SAVES_0609BA4E{14};
 constexpr sh2_saves SAVES_0609BC0E{14, 13, 12, 11, SH2_PR};  // then a local word
 constexpr sh2_saves SAVES_0609BDA6{SH2_PR};                  // then a local word
 constexpr sh2_saves SAVES_0609BE2C{12, 13, 14, SH2_PR};      // R12 pushed first; then four local words
