@@ -129,6 +129,24 @@ constexpr uint32_t F_0609EC40 = 0x0609EC40u;                       // kind B's m
 constexpr uint32_t F_0609EE8E = 0x0609EE8Eu;                       // kind B's motion mode 29
 constexpr sh2_saves SAVES_0609EC40{14, 13, 12, SH2_PR, SH2_MACL};  // then a local word (both modes)
 
+// Fighter kind D: its action starters, choosers and motion modes.
+constexpr uint32_t F_0609A0B6 = 0x0609A0B6u;  // the idle action 32
+constexpr uint32_t F_0609A0E8 = 0x0609A0E8u;  // the idle action 11
+constexpr uint32_t F_0609A114 = 0x0609A114u;  // the idle action 64
+constexpr uint32_t F_0609A140 = 0x0609A140u;  // action 184 (pending reaction 184)
+constexpr uint32_t F_0609A284 = 0x0609A284u;  // motion mode 26
+constexpr uint32_t F_0609A2F8 = 0x0609A2F8u;  // motion mode 27
+constexpr uint32_t F_0609A32E = 0x0609A32Eu;  // motion mode 28
+constexpr uint32_t F_0609A390 = 0x0609A390u;  // motion mode 29
+constexpr uint32_t F_0609A3F0 = 0x0609A3F0u;  // the basic move chooser (check bit 0x01)
+constexpr uint32_t F_0609A57C = 0x0609A57Cu;  // the ground attack chooser (check bit 0x02)
+constexpr uint32_t F_0609A708 = 0x0609A708u;  // the velocity-keeping attack chooser (check bit 0x08)
+constexpr uint32_t F_0609A77A = 0x0609A77Au;  // the special move chooser (check bit 0x04)
+constexpr sh2_saves SAVES_0609A3CE{14, SH2_PR};
+constexpr sh2_saves SAVES_0609A7E0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609A8AC{14, SH2_PR};
+constexpr sh2_saves SAVES_0609A90A{14, SH2_PR};
+
 // Fighter kind C: its motion modes, choosers, own reaction and command recognisers.
 constexpr uint32_t F_0609B272 = 0x0609B272u;         // kind C's own reaction (pending reaction 184)
 constexpr uint32_t F_0609B20E = 0x0609B20Eu;         // action 23, motion mode 19, X speed 4.0
