@@ -18,7 +18,6 @@
 #include "guest/st111/module.h"
 #include "guest/st112/module.h"
 #include "guest/st121/module.h"
-#include "guest/st122/module.h"
 #include "guest/st131/module.h"
 #include "guest/st141/module.h"
 #include "guest/st151/module.h"
@@ -74,7 +73,6 @@ const registered kStages[] = {
     {&st111_module, "ST111.BIN", st111::IMAGE_END, 28528, st111_funcs, &st111_func_count, st111_bindings},
     {&st112_module, "ST112.BIN", st112::IMAGE_END, 79840, st112_funcs, &st112_func_count, st112_bindings},
     {&st121_module, "ST121.BIN", st121::IMAGE_END, 35124, st121_funcs, &st121_func_count, st121_bindings},
-    {&st122_module, "ST122.BIN", st122::IMAGE_END, 75532, st122_funcs, &st122_func_count, st122_bindings},
     {&st131_module, "ST131.BIN", st131::IMAGE_END, 35160, st131_funcs, &st131_func_count, st131_bindings},
     {&st141_module, "ST141.BIN", st141::IMAGE_END, 41764, st141_funcs, &st141_func_count, st141_bindings},
     {&st151_module, "ST151.BIN", st151::IMAGE_END, 23552, st151_funcs, &st151_func_count, st151_bindings},
