@@ -6,32 +6,9 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st12vs/new_task.h"
 #include "guest/st12vs/st12vs.h"
 #include "runtime/sh2_unit.h"
-
-// A 320-byte task with handler `routine` into R14 and its blocks cleared; on no free task the routine
-// leaves through `none`. The return points follow from `at`.
-#define NEW_PROJECTILE(c, routine, at, none)                                                                 \
-    do {                                                                                                     \
-        (c)->r[4] = 320;                                                                                     \
-        GCALL((c), k0::F_060094F4, (at));                                                                    \
-        (c)->r[6] = (c)->r[0];                                                                               \
-        (c)->r[4] = 0xB0, (c)->r[5] = 0x210;                                                                 \
-        (c)->r[7] = (routine);                                                                               \
-        GCALL((c), k0::F_06009478, (at) + 0x0Cu);                                                            \
-        (c)->r[14] = (c)->r[0];                                                                              \
-        if ((c)->r[14] == 0) goto none;                                                                      \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL((c), game::F_0606CCFC, (at) + 0x14u);                                                          \
-        (c)->r[4] = (c)->r[14] + 76;                                                                         \
-        GCALL((c), game::F_0606CD04, (at) + 0x1Cu);                                                          \
-        (c)->r[4] = (c)->r[14] + 100;                                                                        \
-        GCALL((c), game::F_0606CD3A, (at) + 0x24u);                                                          \
-        (c)->r[4] = (c)->r[14] + 120;                                                                        \
-        GCALL((c), game::F_0606CD5C, (at) + 0x2Cu);                                                          \
-        (c)->r[4] = (c)->r[14] + 196;                                                                        \
-        GCALL((c), game::F_0606CDB8, (at) + 0x34u);                                                          \
-    } while (0)
 
 namespace {
 
@@ -66,7 +43,7 @@ void single(sh2_ctx *c) {
         GJUMP(c, game::F_0606AA36);
     }
     if (!(rd8(c->r[13] + act::FRAME) == 2 && rd16(c->r[13] + act::FRAME_TIMER) == 0)) goto leave;
-    NEW_PROJECTILE(c, game::F_0607BA42, 0x0609D9B4u, leave);
+    ST12VS_NEW_TASK(c, game::F_0607BA42, 0x0609D9B4u, leave);
     wr8(c->r[14] + 186, 0);
     wr8(c->r[14] + act::ACTION, 66);
     wr8(c->r[14] + act::MOTION, 6);
@@ -111,7 +88,7 @@ void rapid(sh2_ctx *c) {
     c->r[0] = 4;
     GCALL(c, k0::F_0601B7A4, 0x0609DB3Cu);
     if (c->r[0] != 0) goto leave;
-    NEW_PROJECTILE(c, game::F_0607B5EA, 0x0609DB46u, leave);
+    ST12VS_NEW_TASK(c, game::F_0607B5EA, 0x0609DB46u, leave);
     wr8(c->r[14] + 186, 1);
     wr8(c->r[14] + act::ACTION, 7);
     wr8(c->r[14] + act::MOTION, 4);
@@ -174,7 +151,7 @@ void placed(sh2_ctx *c) {
         GJUMP(c, game::F_0606AA00);
     }
     if (!(rd8(c->r[13] + act::FRAME) == 2 && rd16(c->r[13] + act::FRAME_TIMER) == 0)) goto leave;
-    NEW_PROJECTILE(c, game::F_0607C524, 0x0609DD80u, leave);
+    ST12VS_NEW_TASK(c, game::F_0607C524, 0x0609DD80u, leave);
     wr8(c->r[14] + 186, 0);
     wr8(c->r[14] + act::ACTION, 70);
     wr8(c->r[14] + act::MOTION, 20);

@@ -4,32 +4,9 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st12vs/new_task.h"
 #include "guest/st12vs/st12vs.h"
 #include "runtime/sh2_unit.h"
-
-// A 320-byte task with handler `routine` into R14 and its blocks cleared; on no free task the routine
-// goes on at `none`.
-#define NEW_OBJECT(c, routine, at, none)                                                                     \
-    do {                                                                                                     \
-        (c)->r[4] = 320;                                                                                     \
-        GCALL((c), k0::F_060094F4, (at));                                                                    \
-        (c)->r[6] = (c)->r[0];                                                                               \
-        (c)->r[4] = 0xB0, (c)->r[5] = 0x210;                                                                 \
-        (c)->r[7] = (routine);                                                                               \
-        GCALL((c), k0::F_06009478, (at) + 0x0Cu);                                                            \
-        (c)->r[14] = (c)->r[0];                                                                              \
-        if ((c)->r[14] == 0) goto none;                                                                      \
-        (c)->r[4] = (c)->r[14];                                                                              \
-        GCALL((c), game::F_0606CCFC, (at) + 0x14u);                                                          \
-        (c)->r[4] = (c)->r[14] + 76;                                                                         \
-        GCALL((c), game::F_0606CD04, (at) + 0x1Cu);                                                          \
-        (c)->r[4] = (c)->r[14] + 100;                                                                        \
-        GCALL((c), game::F_0606CD3A, (at) + 0x24u);                                                          \
-        (c)->r[4] = (c)->r[14] + 120;                                                                        \
-        GCALL((c), game::F_0606CD5C, (at) + 0x2Cu);                                                          \
-        (c)->r[4] = (c)->r[14] + 196;                                                                        \
-        GCALL((c), game::F_0606CDB8, (at) + 0x34u);                                                          \
-    } while (0)
 
 namespace {
 
@@ -66,7 +43,7 @@ void low_throw(sh2_ctx *c) {
         pop_saves(c, st12vs::SAVES_0609E9CA);
         RTS(c);
     }
-    NEW_OBJECT(c, game::F_0607C074, 0x0609EA02u, aimed);
+    ST12VS_NEW_TASK(c, game::F_0607C074, 0x0609EA02u, aimed);
     wr16(c->r[14] + 182, 0x0010);
     wr8(c->r[14] + 186, 0);
     wr8(c->r[14] + act::MOTION, 27);
@@ -171,7 +148,7 @@ void release(sh2_ctx *c) {
     wr16(c->r[12] + 46, rd16(c->r[13] + act::DEPTH_BIAS) - 1);
     c->r[4] = c->r[12];
     GCALL(c, game::F_06077FFC, 0x0609ECC2u);
-    NEW_OBJECT(c, game::F_0607C074, 0x0609ECCAu, none);
+    ST12VS_NEW_TASK(c, game::F_0607C074, 0x0609ECCAu, none);
     wr16(c->r[14] + 182, 0x0141);
     wr16(c->r[14] + 180, 0x0040);
     wr8(c->r[14] + 186, 0);
@@ -238,7 +215,7 @@ void stream(sh2_ctx *c) {
     GCALL(c, k0::F_0601B7A4, 0x0609EEC0u);
     c->r[14] = rds16(c->r[13] + COUNTER29);
     if (c->r[0] != 0 || (int32_t)c->r[14] < 8 || c->r[14] >= 0x70u) goto count;
-    NEW_OBJECT(c, game::F_0607B5EA, 0x0609EED8u, count);
+    ST12VS_NEW_TASK(c, game::F_0607B5EA, 0x0609EED8u, count);
     c->r[0] = 186;
     c->r[3] = 20;
     stream_object(c, false);
