@@ -229,6 +229,14 @@ TEST(St12vsActor, PerFrameCaseFromItsSecondCall) {
     EXPECT_EQ(r.order({EMPTY}), (calls{{EMPTY, 0x06098960}}));
     EXPECT_EQ(r.count(game::F_0606D66E), 1u) << "one sub-step at speed 0";
     EXPECT_EQ(r.count(k0::F_0600F0A8), 1u);
+    // From the routine's start, the sub-step loop's registers as its callees see them: R10 the
+    // sub-steps begun, R9 = 32.
+    actor_rig s;
+    s.run();
+    const auto timers = st12vs_calls_to(s.f, game::F_0606D66E);
+    ASSERT_EQ(timers.size(), 1u);
+    EXPECT_EQ(timers[0].r[10], 1u);
+    EXPECT_EQ(timers[0].r[9], 32u);
 }
 
 // The set-up's inner entries: from the directory (R4, R2), offset 616, the call through R3 and the
