@@ -133,7 +133,13 @@ constexpr sh2_saves SAVES_0609EC40{14, 13, 12, SH2_PR, SH2_MACL};  // then a loc
 constexpr uint32_t F_0609A0B6 = 0x0609A0B6u;  // the idle action 32
 constexpr uint32_t F_0609A0E8 = 0x0609A0E8u;  // the idle action 11
 constexpr uint32_t F_0609A114 = 0x0609A114u;  // the idle action 64
+constexpr uint32_t F_0609A046 = 0x0609A046u;  // action 23, motion mode 19, X speed 4.0
+constexpr uint32_t F_0609A07C = 0x0609A07Cu;  // action 24, the back hop
 constexpr uint32_t F_0609A140 = 0x0609A140u;  // action 184 (pending reaction 184)
+constexpr uint32_t F_0609A1A0 = 0x0609A1A0u;  // action 168, the carried speed first
+constexpr uint32_t F_0609A1D8 = 0x0609A1D8u;  // action 171, the carried speed first
+constexpr uint32_t F_0609A210 = 0x0609A210u;  // action 169, the carried speed first
+constexpr uint32_t F_0609A24E = 0x0609A24Eu;  // action 216, motion mode 29, X speed 8.0
 constexpr uint32_t F_0609A284 = 0x0609A284u;  // motion mode 26
 constexpr uint32_t F_0609A2F8 = 0x0609A2F8u;  // motion mode 27
 constexpr uint32_t F_0609A32E = 0x0609A32Eu;  // motion mode 28
@@ -142,6 +148,10 @@ constexpr uint32_t F_0609A3F0 = 0x0609A3F0u;  // the basic move chooser (check b
 constexpr uint32_t F_0609A57C = 0x0609A57Cu;  // the ground attack chooser (check bit 0x02)
 constexpr uint32_t F_0609A708 = 0x0609A708u;  // the velocity-keeping attack chooser (check bit 0x08)
 constexpr uint32_t F_0609A77A = 0x0609A77Au;  // the special move chooser (check bit 0x04)
+constexpr sh2_saves SAVES_0609A3F0{14};
+constexpr sh2_saves SAVES_0609A57C{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609A708{SH2_PR};          // then 8 bytes of locals
+constexpr sh2_saves SAVES_0609A77A{13, 14, SH2_PR};  // R13 pushed first
 constexpr sh2_saves SAVES_0609A3CE{14, SH2_PR};
 constexpr sh2_saves SAVES_0609A7E0{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609A8AC{14, SH2_PR};
