@@ -150,8 +150,9 @@ constexpr uint32_t F_0609A708 = 0x0609A708u;  // the velocity-keeping attack cho
 constexpr uint32_t F_0609A77A = 0x0609A77Au;  // the special move chooser (check bit 0x04)
 constexpr sh2_saves SAVES_0609A3F0{14};
 constexpr sh2_saves SAVES_0609A57C{14, 13, 12, 11, SH2_PR};
-constexpr sh2_saves SAVES_0609A708{SH2_PR};          // then 8 bytes of locals
-constexpr sh2_saves SAVES_0609A77A{13, 14, SH2_PR};  // R13 pushed first
+constexpr sh2_saves SAVES_0609A708{SH2_PR};                            // then 8 bytes of locals
+constexpr sh2_saves SAVES_0609A77A{13, 14, SH2_PR};                    // R13 pushed first
+constexpr sh2_saves SAVES_0609AEC8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
 constexpr sh2_saves SAVES_0609A3CE{14, SH2_PR};
 constexpr sh2_saves SAVES_0609A7E0{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609A8AC{14, SH2_PR};
