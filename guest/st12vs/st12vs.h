@@ -153,6 +153,8 @@ constexpr sh2_saves SAVES_0609A57C{14, 13, 12, 11, SH2_PR};
 constexpr sh2_saves SAVES_0609A708{SH2_PR};                            // then 8 bytes of locals
 constexpr sh2_saves SAVES_0609A77A{13, 14, SH2_PR};                    // R13 pushed first
 constexpr sh2_saves SAVES_0609AEC8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
+constexpr sh2_saves SAVES_0609A9AA{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_0609AEC8 = 0x0609AEC8u;  // the computer pad input, R4 = the control task record
 constexpr sh2_saves SAVES_0609A3CE{14, SH2_PR};
 constexpr sh2_saves SAVES_0609A7E0{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609A8AC{14, SH2_PR};
