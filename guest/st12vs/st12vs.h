@@ -161,23 +161,26 @@ constexpr sh2_saves SAVES_0609A8AC{14, SH2_PR};
 constexpr sh2_saves SAVES_0609A90A{14, SH2_PR};
 
 // Fighter kind C: its motion modes, choosers, own reaction and command recognisers.
-constexpr uint32_t F_0609B272 = 0x0609B272u;         // kind C's own reaction (pending reaction 184)
-constexpr uint32_t F_0609B20E = 0x0609B20Eu;         // action 23, motion mode 19, X speed 4.0
-constexpr uint32_t F_0609B240 = 0x0609B240u;         // action 24, motion mode 19, X speed -2.0
-constexpr uint32_t F_0609B2A6 = 0x0609B2A6u;         // action 216, motion mode 26
-constexpr uint32_t F_0609B2EC = 0x0609B2ECu;         // action 217, motion mode 26
-constexpr uint32_t F_0609B370 = 0x0609B370u;         // action 218, motion mode 27
-constexpr uint32_t F_0609B3A2 = 0x0609B3A2u;         // action 219, motion mode 28
-constexpr uint32_t F_0609B3D4 = 0x0609B3D4u;         // action 220, motion mode 2
-constexpr uint32_t F_0609B400 = 0x0609B400u;         // 64 points: action 221, motion mode 29
-constexpr uint32_t F_0609B436 = 0x0609B436u;         // motion mode 26
-constexpr uint32_t F_0609B544 = 0x0609B544u;         // motion mode 27
-constexpr uint32_t F_0609B628 = 0x0609B628u;         // motion mode 28
-constexpr uint32_t F_0609B710 = 0x0609B710u;         // motion mode 29
-constexpr uint32_t F_0609BA4E = 0x0609BA4Eu;         // the basic move chooser (check bit 0x01)
-constexpr uint32_t F_0609BC0E = 0x0609BC0Eu;         // the ground attack chooser (check bit 0x02)
-constexpr uint32_t F_0609BDA6 = 0x0609BDA6u;         // the velocity-keeping attack chooser (check bit 0x08)
-constexpr uint32_t F_0609BE2C = 0x0609BE2Cu;         // the special-move chooser (check bit 0x04)
+constexpr uint32_t F_0609B272 = 0x0609B272u;  // kind C's own reaction (pending reaction 184)
+constexpr uint32_t F_0609B20E = 0x0609B20Eu;  // action 23, motion mode 19, X speed 4.0
+constexpr uint32_t F_0609B240 = 0x0609B240u;  // action 24, motion mode 19, X speed -2.0
+constexpr uint32_t F_0609B2A6 = 0x0609B2A6u;  // action 216, motion mode 26
+constexpr uint32_t F_0609B2EC = 0x0609B2ECu;  // action 217, motion mode 26
+constexpr uint32_t F_0609B370 = 0x0609B370u;  // action 218, motion mode 27
+constexpr uint32_t F_0609B3A2 = 0x0609B3A2u;  // action 219, motion mode 28
+constexpr uint32_t F_0609B3D4 = 0x0609B3D4u;  // action 220, motion mode 2
+constexpr uint32_t F_0609B400 = 0x0609B400u;  // 64 points: action 221, motion mode 29
+constexpr uint32_t F_0609B436 = 0x0609B436u;  // motion mode 26
+constexpr uint32_t F_0609B544 = 0x0609B544u;  // motion mode 27
+constexpr uint32_t F_0609B628 = 0x0609B628u;  // motion mode 28
+constexpr uint32_t F_0609B710 = 0x0609B710u;  // motion mode 29
+constexpr uint32_t F_0609BA4E = 0x0609BA4Eu;  // the basic move chooser (check bit 0x01)
+constexpr uint32_t F_0609BC0E = 0x0609BC0Eu;  // the ground attack chooser (check bit 0x02)
+constexpr uint32_t F_0609BDA6 = 0x0609BDA6u;  // the velocity-keeping attack chooser (check bit 0x08)
+constexpr uint32_t F_0609BE2C = 0x0609BE2Cu;  // the special-move chooser (check bit 0x04)
+constexpr uint32_t F_0609C224 = 0x0609C224u;  // the close-range control step, R4 = the control task record
+constexpr sh2_saves SAVES_0609C224{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
+constexpr sh2_saves SAVES_0609C0FA{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609BA00{13, 14, SH2_PR};  // R13 pushed first
 constexpr sh2_saves SAVES_0609BA4E{14};
 constexpr sh2_saves SAVES_0609BC0E{14, 13, 12, 11, SH2_PR};  // then a local word
