@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st12vs/control_task.h"
 #include "guest/st12vs/st12vs.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -323,15 +324,7 @@ SH2_ENTRY void st12vs_0609C0FA(sh2_ctx *c) {
     push_saves(c, st12vs::SAVES_0609C0FA);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
-    if (rd16(c->r[14] + ctl::STATE) < 48 &&
-        (rd16(c->r[13] + tsk::STATE) >= 2 || rd16(c->r[13] + tsk::RUN) == 0)) {
-        wr16(c->r[14] + ctl::STATE, 48);
-    } else {
-        if (rd8(k0::STORY_EVENT) != 0) return leave_task(c);
-        wr16(c->r[13] + act::HELD, 0);
-        wr16(c->r[13] + act::PRESSED, 0);
-        wr16(c->r[13] + act::CHANGED, 0);
-    }
+    if (!st12vs_control_begin(c->r[14], c->r[13])) return leave_task(c);
     switch (rd16(c->r[14] + ctl::STATE)) {
     case 0:
         if (rd16(c->r[13] + tsk::STATE) == 0) return leave_task(c);

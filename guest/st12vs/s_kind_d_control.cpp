@@ -8,6 +8,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st12vs/control_task.h"
 #include "guest/st12vs/st12vs.h"
 #include "runtime/sh2_unit.h"
 
@@ -184,15 +185,7 @@ SH2_ENTRY void st12vs_0609A9AA(sh2_ctx *c) {
     c->r[13] = c->r[4];
     c->r[14] = rd32(c->r[13] + ctl::ACTOR);
     c->r[12] = 0, c->r[11] = 1, c->r[8] = 0x30, c->r[9] = game::F_0606EA28;
-    if (rd16(c->r[13] + ctl::STATE) < 0x30 &&
-        (rd16(c->r[14] + tsk::STATE) >= 2 || rd16(c->r[14] + tsk::RUN) == 0)) {
-        wr16(c->r[13] + ctl::STATE, c->r[8]);
-    } else {
-        if (rd8(k0::STORY_EVENT) != 0) return leave(c);
-        wr16(c->r[14] + act::HELD, 0);
-        wr16(c->r[14] + act::PRESSED, 0);
-        wr16(c->r[14] + act::CHANGED, 0);
-    }
+    if (!st12vs_control_begin(c->r[13], c->r[14])) return leave(c);
     const int32_t s = (int32_t)rds16(c->r[14] + tsk::STATE);
     switch (rd16(c->r[13] + ctl::STATE)) {
     case 0x00:
