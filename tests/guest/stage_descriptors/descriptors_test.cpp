@@ -67,7 +67,6 @@ struct registered {
 };
 
 const registered kStages[] = {
-    {&st092_module, "ST092.BIN", st092::IMAGE_END, 45364, st092_funcs, &st092_func_count, st092_bindings},
     {&st093_module, "ST093.BIN", st093::IMAGE_END, 0, st093_funcs, &st093_func_count, st093_bindings},
     {&st101_module, "ST101.BIN", st101::IMAGE_END, 39528, st101_funcs, &st101_func_count, st101_bindings},
     {&st102_module, "ST102.BIN", st102::IMAGE_END, 16692, st102_funcs, &st102_func_count, st102_bindings},
