@@ -36,7 +36,10 @@ constexpr uint32_t BG_THIRD = 0x25E43000u;     // VRAM of the background contain
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981BC = 0x060981BCu;  // the actor routine
 constexpr uint32_t F_06099482 = 0x06099482u;  // R10 to R14 popped, then a jump to R2
-constexpr uint32_t F_060994B8 = 0x060994B8u;  // the stage's frame hook
+constexpr uint32_t F_060994B8 = 0x060994B8u;  // the stage's frame hook, the event director
+constexpr uint32_t F_06099670 = 0x06099670u;  // the director: the ending's step
+constexpr uint32_t F_06099A48 = 0x06099A48u;  // the director: the opening's step
+constexpr uint32_t F_06099D64 = 0x06099D64u;  // the script step of actor-table slot R4 (record R5)
 constexpr uint32_t F_0609A738 = 0x0609A738u;  // kind of set-up case 296: set-up
 constexpr uint32_t F_0609B2BC = 0x0609B2BCu;  // ST092 kind A: command recognisers
 constexpr uint32_t F_0609B83C = 0x0609B83Cu;  // ST092 kind A: the move checks
@@ -62,4 +65,6 @@ constexpr uint32_t F_060A148A = 0x060A148Au;  // kind of per-frame case 930: the
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060981BC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10};  // the removal's last pops
+constexpr sh2_saves SAVES_060994B8{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06099D64{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 }  // namespace st092
