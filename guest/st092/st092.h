@@ -38,6 +38,7 @@ constexpr uint32_t F_060981BC = 0x060981BCu;  // the actor routine
 constexpr uint32_t F_06099482 = 0x06099482u;  // R10 to R14 popped, then a jump to R2
 constexpr uint32_t F_060994B8 = 0x060994B8u;  // the stage's frame hook, the event director
 constexpr uint32_t F_06099670 = 0x06099670u;  // the director: the ending's step
+constexpr uint32_t F_06099866 = 0x06099866u;  // the director: the shared exit
 constexpr uint32_t F_06099A48 = 0x06099A48u;  // the director: the opening's step
 constexpr uint32_t F_06099D64 = 0x06099D64u;  // the script step of actor-table slot R4 (record R5)
 constexpr uint32_t F_0609A738 = 0x0609A738u;  // kind of set-up case 296: set-up
