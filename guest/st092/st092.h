@@ -41,6 +41,8 @@ constexpr uint32_t F_06099670 = 0x06099670u;  // the director: the ending's step
 constexpr uint32_t F_06099866 = 0x06099866u;  // the director: the shared exit
 constexpr uint32_t F_06099A48 = 0x06099A48u;  // the director: the opening's step
 constexpr uint32_t F_06099D64 = 0x06099D64u;  // the script step of actor-table slot R4 (record R5)
+constexpr uint32_t F_0609A3CC = 0x0609A3CCu;  // controller A of the retreating fighters
+constexpr uint32_t F_0609A542 = 0x0609A542u;  // controller B of the retreating fighters
 constexpr uint32_t F_0609A738 = 0x0609A738u;  // kind of set-up case 296: set-up
 constexpr uint32_t F_0609B2BC = 0x0609B2BCu;  // ST092 kind A: command recognisers
 constexpr uint32_t F_0609B83C = 0x0609B83Cu;  // ST092 kind A: the move checks
@@ -56,11 +58,13 @@ constexpr uint32_t F_0609F7E2 = 0x0609F7E2u;  // kind of per-frame case 994: com
 constexpr uint32_t F_0609FE84 = 0x0609FE84u;  // kind of sub-step case 1024: the move checks
 constexpr uint32_t F_0609FF00 = 0x0609FF00u;  // kind of sub-step case 1024: the motion routine
 constexpr uint32_t F_0609FFC0 = 0x0609FFC0u;  // kind of per-frame case 994: the reaction step
+constexpr uint32_t F_060A0138 = 0x060A0138u;  // controller A's decision routine, R4 = the control record
 constexpr uint32_t F_060A05F4 = 0x060A05F4u;  // kind of set-up case 688: set-up
 constexpr uint32_t F_060A0DFC = 0x060A0DFCu;  // kind of per-frame case 930: command recognisers
 constexpr uint32_t F_060A13A0 = 0x060A13A0u;  // kind of sub-step case 960: the move checks
 constexpr uint32_t F_060A1414 = 0x060A1414u;  // kind of sub-step case 960: the motion routine
 constexpr uint32_t F_060A148A = 0x060A148Au;  // kind of per-frame case 930: the reaction step
+constexpr uint32_t F_060A1608 = 0x060A1608u;  // controller B's decision routine, R4 = the control record
 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
@@ -68,4 +72,5 @@ constexpr sh2_saves SAVES_060981BC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10};  // the removal's last pops
 constexpr sh2_saves SAVES_060994B8{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06099D64{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609A3CC{14, 13, 12, SH2_PR};  // both controllers
 }  // namespace st092

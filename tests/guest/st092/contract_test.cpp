@@ -16,11 +16,13 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_control.inc"
 #include "contract_setup_scenes.inc"
 
 const std::vector<sh2_contract> st092_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_scenes.inc"
+#include "contract_rows_control.inc"
 };
 
 TEST(St092Contract, EveryTableEntry) {
