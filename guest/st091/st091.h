@@ -105,8 +105,24 @@ constexpr uint32_t F_0609D310 = 0x0609D310u;  // rider kind: motion routine
 constexpr uint32_t F_0609D36C = 0x0609D36Cu;  // rider kind: reaction step (per-frame case 584)
 constexpr uint32_t F_0609D556 = 0x0609D556u;  // rider's computer control: the steering step
 constexpr uint32_t F_0609D658 = 0x0609D658u;  // kind of set-up case 356: set-up
+constexpr uint32_t F_0609D69C = 0x0609D69Cu;  // kind A: the backward hop (action 24)
+constexpr uint32_t F_0609D6D6 = 0x0609D6D6u;  // kind A: the random walking move (action 32, mode 26)
+constexpr uint32_t F_0609D708 = 0x0609D708u;  // kind A: action 168 (mode 27)
+constexpr uint32_t F_0609D740 = 0x0609D740u;  // kind A: action 171 (mode 27)
+constexpr uint32_t F_0609D7B4 = 0x0609D7B4u;  // kind A: action 169 (mode 28)
+constexpr uint32_t F_0609D7F2 = 0x0609D7F2u;  // kind A: action 216 (mode 29)
+constexpr uint32_t F_0609D828 = 0x0609D828u;  // kind A: motion mode 26
+constexpr uint32_t F_0609D866 = 0x0609D866u;  // kind A: motion mode 27
+constexpr uint32_t F_0609D89C = 0x0609D89Cu;  // kind A: motion mode 28
+constexpr uint32_t F_0609D930 = 0x0609D930u;  // kind A: motion mode 29
 constexpr uint32_t F_0609D96E = 0x0609D96Eu;  // kind of case 552: command recognisers
+constexpr uint32_t F_0609D990 = 0x0609D990u;  // kind A: the movement choices
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // R14 popped, then a jump to R2
+constexpr uint32_t F_0609DB08 = 0x0609DB08u;  // kind A: the attack choices
+constexpr uint32_t F_0609DC00 = 0x0609DC00u;  // kind A: the air-attack choices
+constexpr uint32_t F_0609DC72 = 0x0609DC72u;  // kind A: the command moves
 constexpr uint32_t F_0609DCD8 = 0x0609DCD8u;  // kind of case 552: check routine
+constexpr uint32_t F_0609DD10 = 0x0609DD10u;  // kind A: the random walking move's tail
 constexpr uint32_t F_0609DD60 = 0x0609DD60u;  // kind of case 552: motion routine
 constexpr uint32_t F_0609DDCE = 0x0609DDCEu;  // kind of case 552: reaction step
 constexpr uint32_t F_0609E254 = 0x0609E254u;  // kind of set-up case 728: set-up
@@ -156,4 +172,9 @@ constexpr sh2_saves SAVES_0609B4CC{14, 13, 12, SH2_PR};                // the co
 constexpr sh2_saves SAVES_0609B5D8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, a longword below
 constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the phased sub-task
 
+// Kind A's control layer.
+constexpr sh2_saves SAVES_0609D990{14};              // the movement choices
+constexpr sh2_saves SAVES_0609DB08{14, 13, SH2_PR};  // the attack choices (the held word below) and commands
+constexpr sh2_saves SAVES_0609DC00{SH2_PR};          // the air-attack choices
+constexpr sh2_saves SAVES_0609DCD8{14, SH2_PR};      // the input, motion, reaction and recogniser steps
 }  // namespace st091
