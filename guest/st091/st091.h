@@ -124,6 +124,7 @@ constexpr uint32_t F_0609DC72 = 0x0609DC72u;  // kind A: the command moves
 constexpr uint32_t F_0609DCD8 = 0x0609DCD8u;  // kind of case 552: check routine
 constexpr uint32_t F_0609DD10 = 0x0609DD10u;  // kind A: the random walking move's tail
 constexpr uint32_t F_0609DD60 = 0x0609DD60u;  // kind of case 552: motion routine
+constexpr uint32_t F_0609DF14 = 0x0609DF14u;  // kind A's computer control: the attack decisions
 constexpr uint32_t F_0609DDCE = 0x0609DDCEu;  // kind of case 552: reaction step
 constexpr uint32_t F_0609E254 = 0x0609E254u;  // kind of set-up case 728: set-up
 constexpr uint32_t F_0609F7AA = 0x0609F7AAu;  // kind of case 994: command recognisers
@@ -177,4 +178,6 @@ constexpr sh2_saves SAVES_0609D990{14};              // the movement choices
 constexpr sh2_saves SAVES_0609DB08{14, 13, SH2_PR};  // the attack choices (the held word below) and commands
 constexpr sh2_saves SAVES_0609DC00{SH2_PR};          // the air-attack choices
 constexpr sh2_saves SAVES_0609DCD8{14, SH2_PR};      // the input, motion, reaction and recogniser steps
+constexpr sh2_saves SAVES_0609DE12{14, 13, SH2_PR};  // kind A's computer control: the control step
+constexpr sh2_saves SAVES_0609DF14{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions, two longwords below
 }  // namespace st091
