@@ -180,4 +180,7 @@ constexpr sh2_saves SAVES_0609DC00{SH2_PR};          // the air-attack choices
 constexpr sh2_saves SAVES_0609DCD8{14, SH2_PR};      // the input, motion, reaction and recogniser steps
 constexpr sh2_saves SAVES_0609DE12{14, 13, SH2_PR};  // kind A's computer control: the control step
 constexpr sh2_saves SAVES_0609DF14{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions, two longwords below
+constexpr sh2_saves SAVES_0609F224{14, 13, 12};                        // kind B's charged shot: its last pops
+constexpr sh2_saves SAVES_0609FAF8{14, 13, 12, 11, SH2_PR};            // kind B's pad selection, a word below
+constexpr sh2_saves SAVES_060A180A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind C's decisions, two words below
 }  // namespace st091

@@ -73,4 +73,5 @@ constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10};  // the removal's last p
 constexpr sh2_saves SAVES_060994B8{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06099D64{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609A3CC{14, 13, 12, SH2_PR};  // both controllers
+constexpr sh2_saves SAVES_0609B480{14};                  // the walk's tail: R14 popped
 }  // namespace st092

@@ -380,3 +380,24 @@ TEST(St092Actor, KindRoutinesSeeTheLoopsRegisters) {
 }
 
 }  // namespace
+
+namespace {
+
+// The kinds' set-ups the table reaches: each its parameter block and a scale of 1.0.
+TEST(St092Actor, KindSetUps) {
+    struct row {
+        uint32_t entry, params;
+    };
+    for (const row &w : {row{0x0609A738, 0x0609370C}, row{0x0609BE38, 0x060938CC},
+                         row{0x0609E28C, 0x0609414C}, row{0x060A05F4, 0x0609404C}}) {
+        SCOPED_TRACE(gt_hex(w.entry));
+        guest_fixture f(&st092_module);
+        f.fill(A, A + 440, 0);
+        f.c.r[4] = A;
+        f.run(w.entry);
+        EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(w.params));
+        EXPECT_EQ(f.get16(A + act::SCALE), 0x100u);
+    }
+}
+
+}  // namespace
