@@ -44,6 +44,13 @@ constexpr uint32_t F_06099D64 = 0x06099D64u;  // the script step of actor-table 
 constexpr uint32_t F_0609A3CC = 0x0609A3CCu;  // controller A of the retreating fighters
 constexpr uint32_t F_0609A542 = 0x0609A542u;  // controller B of the retreating fighters
 constexpr uint32_t F_0609A738 = 0x0609A738u;  // kind of set-up case 296: set-up
+constexpr uint32_t F_0609A82E = 0x0609A82Eu;  // kind A: action 216 (mode 26)
+constexpr uint32_t F_0609A8C0 = 0x0609A8C0u;  // kind A: action 217 (mode 26)
+constexpr uint32_t F_0609A90A = 0x0609A90Au;  // kind A: action 218 (mode 27)
+constexpr uint32_t F_0609A93E = 0x0609A93Eu;  // kind A: action 219 (mode 27)
+constexpr uint32_t F_0609A972 = 0x0609A972u;  // kind A: action 222, shots at 3.0
+constexpr uint32_t F_0609A9A0 = 0x0609A9A0u;  // kind A: action 222, shots at 6.0
+constexpr uint32_t F_0609AA04 = 0x0609AA04u;  // kind A: the charged blast (64 points)
 constexpr uint32_t F_0609B2BC = 0x0609B2BCu;  // ST092 kind A: command recognisers
 constexpr uint32_t F_0609B83C = 0x0609B83Cu;  // ST092 kind A: the move checks
 constexpr uint32_t F_0609B896 = 0x0609B896u;  // ST092 kind A: the motion routine
@@ -72,6 +79,9 @@ constexpr sh2_saves SAVES_060981BC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10};  // the removal's last pops
 constexpr sh2_saves SAVES_060994B8{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06099D64{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-constexpr sh2_saves SAVES_0609A3CC{14, 13, 12, SH2_PR};  // both controllers
-constexpr sh2_saves SAVES_0609B480{14};                  // the walk's tail: R14 popped
+constexpr sh2_saves SAVES_0609A3CC{14, 13, 12, SH2_PR};      // both controllers
+constexpr sh2_saves SAVES_0609A746{14, SH2_PR};              // kind A's setters
+constexpr sh2_saves SAVES_0609B2BC{14, 13, SH2_PR};          // kind A's recognisers
+constexpr sh2_saves SAVES_0609B480{14};                      // the walk's tail: R14 popped
+constexpr sh2_saves SAVES_0609B6DA{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
 }  // namespace st092
