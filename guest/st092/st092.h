@@ -44,6 +44,9 @@ constexpr uint32_t F_06099D64 = 0x06099D64u;  // the script step of actor-table 
 constexpr uint32_t F_0609A3CC = 0x0609A3CCu;  // controller A of the retreating fighters
 constexpr uint32_t F_0609A542 = 0x0609A542u;  // controller B of the retreating fighters
 constexpr uint32_t F_0609A738 = 0x0609A738u;  // kind of set-up case 296: set-up
+constexpr uint32_t F_0609A746 = 0x0609A746u;  // kind A: action 23, the dash
+constexpr uint32_t F_0609A778 = 0x0609A778u;  // kind A: action 24, the back hop
+constexpr uint32_t F_0609A7B2 = 0x0609A7B2u;  // kind A: action 161
 constexpr uint32_t F_0609A82E = 0x0609A82Eu;  // kind A: action 216 (mode 26)
 constexpr uint32_t F_0609A8C0 = 0x0609A8C0u;  // kind A: action 217 (mode 26)
 constexpr uint32_t F_0609A90A = 0x0609A90Au;  // kind A: action 218 (mode 27)
@@ -52,6 +55,7 @@ constexpr uint32_t F_0609A972 = 0x0609A972u;  // kind A: action 222, shots at 3.
 constexpr uint32_t F_0609A9A0 = 0x0609A9A0u;  // kind A: action 222, shots at 6.0
 constexpr uint32_t F_0609AA04 = 0x0609AA04u;  // kind A: the charged blast (64 points)
 constexpr uint32_t F_0609B2BC = 0x0609B2BCu;  // ST092 kind A: command recognisers
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // R14 popped, then the walk
 constexpr uint32_t F_0609B83C = 0x0609B83Cu;  // ST092 kind A: the move checks
 constexpr uint32_t F_0609B896 = 0x0609B896u;  // ST092 kind A: the motion routine
 constexpr uint32_t F_0609B900 = 0x0609B900u;  // ST092 kind A: the reaction step
@@ -83,5 +87,7 @@ constexpr sh2_saves SAVES_0609A3CC{14, 13, 12, SH2_PR};      // both controllers
 constexpr sh2_saves SAVES_0609A746{14, SH2_PR};              // kind A's setters
 constexpr sh2_saves SAVES_0609B2BC{14, 13, SH2_PR};          // kind A's recognisers
 constexpr sh2_saves SAVES_0609B480{14};                      // the walk's tail: R14 popped
+constexpr sh2_saves SAVES_0609B4BA{14, 13, 12, 11, SH2_PR};  // kind A's attacks, a word below
+constexpr sh2_saves SAVES_0609B630{SH2_PR};                  // kind A's air attacks, a word below
 constexpr sh2_saves SAVES_0609B6DA{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
 }  // namespace st092
