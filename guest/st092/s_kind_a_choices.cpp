@@ -1,6 +1,7 @@
 // Kind A's movement, attack and air-attack selections from the pad words: the first test that fires
 // starts its action (the movements by a jump into GAME.BIN's setter, the attacks by a call and R0 = 1).
 #include "guest/common/records.h"
+#include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "guest/st092/st092.h"
 #include "runtime/sh2_inner.h"
@@ -11,13 +12,6 @@ namespace {
 constexpr uint32_t done_of(uint32_t n) {
     return act::COMMANDS + 4 * n + 2;
 }
-
-// The movement's jump: R14 popped, the setter entered with R4 = the actor.
-#define MOVE_TO(c, to)                                                                                       \
-    do {                                                                                                     \
-        pop_saves((c), st092::SAVES_0609B480);                                                               \
-        GJUMP((c), (to));                                                                                    \
-    } while (0)
 
 enum attack_entry : uint32_t {
     E_HEAD = 0x0609B4BAu,
@@ -31,55 +25,18 @@ enum attack_entry : uint32_t {
 }  // namespace
 
 // 0609B30A: the movement selection of actor R4 from the held word: the depth plane, the 0x0002 group,
-// the jump, the turns out of and in the stance, into and out of the stance, the walk and the stop.
-// R14 is pushed and holds the action.
+// the jump, the turns out of and in the stance, into and out of the stance, the walk and the stop, the
+// fighter's choice as the other stages that hold it state it. R14 is pushed and holds the action; the
+// walk toward smaller X goes through the walk's tail 0609B480 with R14 still pushed.
 SH2_ENTRY void st092_0609B30A(sh2_ctx *c) {
     push_saves(c, st092::SAVES_0609B480);
     const uint32_t a = c->r[4];
-    const uint32_t h = rd16(a + act::HELD);
-    if (h & 0xA800u) MOVE_TO(c, game::F_0606C25C);
-    if (h & 0x0002u)
-        MOVE_TO(c, (h & 0x10u) ? game::F_0606AE20 : (h & 0x20u) ? game::F_0606AE7C : game::F_0606ADC4);
     c->r[14] = rd8(a + act::ACTION);
-    const uint32_t action = c->r[14];
-    if (action != 25 && (h & 0x10u)) MOVE_TO(c, game::F_0606AB4E);
-    const int32_t f = (int32_t)rds8(a + act::FACING);
-    if (action != 17) {
-        if (rds8(a + act::CROUCH) == 0) {
-            if (f == 1 && (h & 0x80u)) {
-                wr8(a + act::FACING, 0);
-                MOVE_TO(c, game::F_0606AAAC);
-            }
-            if (f == 0 && (h & 0x40u)) {
-                wr8(a + act::FACING, 1);
-                MOVE_TO(c, game::F_0606AAAC);
-            }
-        }
-        if (action == 19) goto stance_in;
-    }
-    if (rds8(a + act::CROUCH) == 1) {
-        if (f == 1 && (h & 0x80u)) {
-            wr8(a + act::FACING, 0);
-            MOVE_TO(c, game::F_0606AAF4);
-        }
-        if (f == 0 && (h & 0x40u)) {
-            wr8(a + act::FACING, 1);
-            MOVE_TO(c, game::F_0606AAF4);
-        }
-    }
-    if (action == 20) goto stance_out;
-stance_in:
-    if (rds8(a + act::CROUCH) == 0 && (h & 0x20u)) MOVE_TO(c, game::F_0606AA5C);
-    if (action == 21) goto stop;
-stance_out:
-    if (rds8(a + act::CROUCH) == 1 && !(h & 0x20u)) MOVE_TO(c, game::F_0606AA84);
-    if ((action == 16 || action == 1) && rds8(a + act::CROUCH) == 0) {
-        if (f == 1 && (h & 0xF0u) == 0x40u) GJUMP(c, st092::F_0609B480);  // R14 still pushed
-        if (f == 0 && (h & 0xF0u) == 0x80u) MOVE_TO(c, game::F_0606AB1C);
-    }
-stop:
-    if (action == 22 && (h & 0xF0u) == 0) MOVE_TO(c, game::F_0606AA00);
+    const int32_t facing = (int32_t)rds8(a + act::FACING);
+    const uint32_t to = stage_leaper_movement(a, c->r[14], rd16(a + act::HELD), facing);
+    if (to == game::F_0606AB1C && facing == 1) GJUMP(c, st092::F_0609B480);
     pop_saves(c, st092::SAVES_0609B480);
+    if (to != 0) GJUMP(c, to);
     RTS(c);
 }
 
@@ -227,22 +184,9 @@ void st092_kind_a_air(sh2_ctx *c, uint32_t e) {
     c->r[3] = rd16(c->r[4] + act::HELD);
 held:
     wr16(c->r[15], c->r[3]);
-    if (c->r[3] & 0x0002u) {
-        to = game::F_0606AED8, ret = 0x0609B648u;
-    } else {
-        p = rd16(c->r[4] + act::PRESSED);
-        if (c->r[3] & 0x20u) {
-            if (p & 1u)
-                to = game::F_0606B100, ret = 0x0609B660u;
-            else if (p & 4u)
-                to = game::F_0606B0DE, ret = 0x0609B66Cu;
-        } else {
-            if (p & 1u)
-                to = game::F_0606B100, ret = 0x0609B67Cu;
-            else if (p & 4u)
-                to = game::F_0606B0BC, ret = 0x0609B688u;
-        }
-    }
+    p = rd16(c->r[4] + act::PRESSED);
+    to = stage_leaper_guard_attack(c->r[3], p);
+    ret = to == game::F_0606AED8 ? 0x0609B648u : (c->r[3] & 0x20u) ? 0x0609B660u : 0x0609B67Cu;
     if (to == 0) {
         c->r[0] = 0;
     } else {
