@@ -83,12 +83,13 @@ constexpr sh2_saves SAVES_060981BC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10};  // the removal's last pops
 constexpr sh2_saves SAVES_060994B8{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06099D64{14, 13, 12, 11, 10, 9, 8, SH2_PR};
-constexpr sh2_saves SAVES_0609A3CC{14, 13, 12, SH2_PR};            // both controllers
-constexpr sh2_saves SAVES_0609A746{14, SH2_PR};                    // kind A's setters
-constexpr sh2_saves SAVES_0609ABBC{14, 13, 12, SH2_PR, SH2_MACL};  // kind A's twin shots
-constexpr sh2_saves SAVES_0609B2BC{14, 13, SH2_PR};                // kind A's recognisers
-constexpr sh2_saves SAVES_0609B480{14};                            // the walk's tail: R14 popped
-constexpr sh2_saves SAVES_0609B4BA{14, 13, 12, 11, SH2_PR};        // kind A's attacks, a word below
-constexpr sh2_saves SAVES_0609B630{SH2_PR};                        // kind A's air attacks, a word below
-constexpr sh2_saves SAVES_0609B6DA{14, 13, 12, 11, SH2_PR};        // kind A's special moves, a word below
+constexpr sh2_saves SAVES_0609A3CC{14, 13, 12, SH2_PR};                          // both controllers
+constexpr sh2_saves SAVES_0609A746{14, SH2_PR};                                  // kind A's setters
+constexpr sh2_saves SAVES_0609ABBC{14, 13, 12, SH2_PR, SH2_MACL};                // kind A's twin shots
+constexpr sh2_saves SAVES_0609AE44{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the blast, a word below
+constexpr sh2_saves SAVES_0609B2BC{14, 13, SH2_PR};                              // kind A's recognisers
+constexpr sh2_saves SAVES_0609B480{14};                      // the walk's tail: R14 popped
+constexpr sh2_saves SAVES_0609B4BA{14, 13, 12, 11, SH2_PR};  // kind A's attacks, a word below
+constexpr sh2_saves SAVES_0609B630{SH2_PR};                  // kind A's air attacks, a word below
+constexpr sh2_saves SAVES_0609B6DA{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
 }  // namespace st092
