@@ -119,6 +119,7 @@ TEST(St092Ending, StepsByTheirConditions) {
         {"7: slot 8 still there", 7, 2, 1, 0, 0, 0, 0, false, 0, 7, {}},
         {"7: slot 8 gone", 7, 2, 0xFFFFFFFF, 0, 0, 0, 0, false, 0, 12, {}},
         {"8", 8, 3, 0, 0, 0, 0, 0, false, 0, 9, {}},
+        {"8: pending", 8, 3, 0, 0, 0, 1, 0, false, 0, 8, {}},
         {"9: slot 8 not done", 9, 3, 2, 0, 0, 0, 0, false, 0, 9, {}},
         {"10: slot 8 gone", 10, 3, 0xFFFFFFFF, 0, 0, 0, 0, false, 0, 11, {}},
         {"11: away from the centre", 11, 3, 0, 0, 0, 0, 0, false, 0, 11, {}},
@@ -143,6 +144,9 @@ TEST(St092Ending, StepsByTheirConditions) {
         r.run(w.l0, w.l4, w.l8);
         EXPECT_EQ((int)r.step(), (int)w.after);
         EXPECT_EQ(r.messages(), w.messages);
+        if (w.step == 4 && w.pending == 0) {
+            EXPECT_EQ(r.f.get32(D + 52), w.countdown - 1) << "counted once";
+        }
         if (w.step == 7 && w.after == 12) {
             EXPECT_EQ(r.f.get32(D + 56), 0x00330000u) << "the centre from R6";
         }

@@ -103,7 +103,8 @@ TEST(St092RetreatControl, FramesByState) {
                 if (c.addr != k.decide && c.addr != game::F_06063504 && c.addr != k0::F_0601BBBC)
                     got.push_back(c.addr);
             EXPECT_EQ(got, w.want);
-            EXPECT_EQ(r.f.get16(A + act::HELD), w.cleared ? 0u : 0x1111u);
+            for (uint32_t pad : {act::HELD, act::PRESSED, act::CHANGED})
+                EXPECT_EQ(r.f.get16(A + pad), w.cleared ? 0u : 0x1111u) << "+" << pad;
             EXPECT_EQ((int16_t)r.f.get16(A + act::POINTS), w.points_after);
             if (w.after == 2 && w.state == 1) {
                 EXPECT_EQ(r.f.get8(A + act::SIDE), 0xFFu);
