@@ -2,6 +2,7 @@
 // kinds' motion modes, movement choices, set-ups and the shared exits their routines jump to.
 #include "runtime/sh2_unit.h"
 
+SH2_SAME(0x0609D658, st05vs_0609A034)   // kind A's set-up: its parameter block, a scale of 1.0
 SH2_SAME(0x0609DCB8, m_0krnl_06016810)  // R0 = 0 and return; no routine reaches it
 SH2_SAME(0x0609E710, st061_0609E864)    // kind B mode 27: the flight, the landing dust, standing
 SH2_SAME(0x0609E9B6, st061_0609C6B6)    // kind B mode 29: X moves on frames 0 to 2, standing

@@ -106,12 +106,19 @@ TEST(St091KindBSetters, GaugeRefusalSetUpAndModeTwentySix) {
         EXPECT_EQ(f.calls[0].r[5], 0x100u);
         f.expect_ram_only({});
     }
-    guest_fixture s(&st091_module);
-    s.fill(A, A + 440, 0);
-    s.c.r[4] = A;
-    s.run(st091::F_0609E254);
-    EXPECT_EQ(gt_hex(s.get32(A + act::PARAMS)), "0609414C");
-    EXPECT_EQ(s.get16(A + act::SCALE), 0x100u);
+    struct set_up {
+        uint32_t entry, params;
+    };
+    for (const set_up &k : {set_up{st091::F_0609D658, 0x0609390C}, set_up{st091::F_0609E254, 0x0609414C},
+                            set_up{0x060A05BC, 0x0609404C}}) {
+        SCOPED_TRACE(gt_hex(k.entry));
+        guest_fixture s(&st091_module);
+        s.fill(A, A + 440, 0);
+        s.c.r[4] = A;
+        s.run(k.entry);
+        EXPECT_EQ(gt_hex(s.get32(A + act::PARAMS)), gt_hex(k.params));
+        EXPECT_EQ(s.get16(A + act::SCALE), 0x100u);
+    }
 
     struct row {
         const char *name;
