@@ -183,4 +183,8 @@ constexpr sh2_saves SAVES_0609DF14{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its de
 constexpr sh2_saves SAVES_0609F224{14, 13, 12};                        // kind B's charged shot: its last pops
 constexpr sh2_saves SAVES_0609FAF8{14, 13, 12, 11, SH2_PR};            // kind B's pad selection, a word below
 constexpr sh2_saves SAVES_060A180A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind C's decisions, two words below
+constexpr sh2_saves SAVES_060A0972{14, 13,     12,      11,
+                                   10, SH2_PR, SH2_MACL};      // kind C's spark burst, a word below
+constexpr sh2_saves SAVES_060A0B84{14, 13, SH2_PR};            // kind C's dive
+constexpr sh2_saves SAVES_060A0C6C{14, 13, SH2_PR, SH2_MACL};  // kind C's throw
 }  // namespace st091
