@@ -136,6 +136,7 @@ constexpr uint32_t F_060A0DC4 = 0x060A0DC4u;  // kind of case 930: command recog
 constexpr uint32_t F_060A1368 = 0x060A1368u;  // kind of case 930: check routine
 constexpr uint32_t F_060A13DC = 0x060A13DCu;  // kind of case 930: motion routine
 constexpr uint32_t F_060A1452 = 0x060A1452u;  // kind of case 930: reaction step
+constexpr uint32_t F_060A15D0 = 0x060A15D0u;  // kind C's computer decisions, R4 = the control record
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and R4 pushed below them
 constexpr sh2_saves SAVES_060981D8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
@@ -187,4 +188,5 @@ constexpr sh2_saves SAVES_060A0972{14, 13,     12,      11,
                                    10, SH2_PR, SH2_MACL};      // kind C's spark burst, a word below
 constexpr sh2_saves SAVES_060A0B84{14, 13, SH2_PR};            // kind C's dive
 constexpr sh2_saves SAVES_060A0C6C{14, 13, SH2_PR, SH2_MACL};  // kind C's throw
+constexpr sh2_saves SAVES_060A14BC{14, 13, 12, SH2_PR};        // kind C's computer-control task
 }  // namespace st091
