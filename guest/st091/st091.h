@@ -124,10 +124,38 @@ constexpr uint32_t F_0609DC72 = 0x0609DC72u;  // kind A: the command moves
 constexpr uint32_t F_0609DCD8 = 0x0609DCD8u;  // kind of case 552: check routine
 constexpr uint32_t F_0609DD10 = 0x0609DD10u;  // kind A: the random walking move's tail
 constexpr uint32_t F_0609DD60 = 0x0609DD60u;  // kind of case 552: motion routine
-constexpr uint32_t F_0609DF14 = 0x0609DF14u;  // kind A's computer control: the attack decisions
 constexpr uint32_t F_0609DDCE = 0x0609DDCEu;  // kind of case 552: reaction step
+constexpr uint32_t F_0609DF14 = 0x0609DF14u;  // kind A's computer control: the attack decisions
 constexpr uint32_t F_0609E254 = 0x0609E254u;  // kind of set-up case 728: set-up
+constexpr uint32_t F_0609E262 = 0x0609E262u;  // kind B: action 23, the dash
+constexpr uint32_t F_0609E294 = 0x0609E294u;  // kind B: action 24, the back hop
+constexpr uint32_t F_0609E2CE = 0x0609E2CEu;  // kind B: action 161
+constexpr uint32_t F_0609E316 = 0x0609E316u;  // kind B: action 169
+constexpr uint32_t F_0609E34E = 0x0609E34Eu;  // kind B: reaction 184
+constexpr uint32_t F_0609E3C4 = 0x0609E3C4u;  // kind B: reaction 186 (action 186, mode 26)
+constexpr uint32_t F_0609E3FE = 0x0609E3FEu;  // kind B: action 216
+constexpr uint32_t F_0609E444 = 0x0609E444u;  // kind B: action 217
+constexpr uint32_t F_0609E48A = 0x0609E48Au;  // kind B: action 218 (mode 28)
+constexpr uint32_t F_0609E4D2 = 0x0609E4D2u;  // kind B: action 226
+constexpr uint32_t F_0609E548 = 0x0609E548u;  // kind B: action 227
+constexpr uint32_t F_0609E57C = 0x0609E57Cu;  // kind B: action 222 (mode 31)
+constexpr uint32_t F_0609E5B6 = 0x0609E5B6u;  // kind B: action 223 (mode 31)
+constexpr uint32_t F_0609E5F0 = 0x0609E5F0u;  // kind B: action 224, the charged beam (256 points)
+constexpr uint32_t F_0609E62C = 0x0609E62Cu;  // kind B: action 225, the charged shot (256 points)
+constexpr uint32_t F_0609E6A4 = 0x0609E6A4u;  // kind B: motion mode 26
+constexpr uint32_t F_0609E710 = 0x0609E710u;  // kind B: motion mode 27
+constexpr uint32_t F_0609E820 = 0x0609E820u;  // kind B: motion mode 28
+constexpr uint32_t F_0609E9B6 = 0x0609E9B6u;  // kind B: motion mode 29
+constexpr uint32_t F_0609E9EE = 0x0609E9EEu;  // kind B: motion mode 30
+constexpr uint32_t F_0609EA40 = 0x0609EA40u;  // kind B: motion mode 31
+constexpr uint32_t F_0609EB18 = 0x0609EB18u;  // kind B: motion mode 32, the charged beam
+constexpr uint32_t F_0609F1D6 = 0x0609F1D6u;  // kind B: motion mode 33, the charged shot
 constexpr uint32_t F_0609F7AA = 0x0609F7AAu;  // kind of case 994: command recognisers
+constexpr uint32_t F_0609F7E8 = 0x0609F7E8u;  // kind B: the ground movement selection
+constexpr uint32_t F_0609F996 = 0x0609F996u;  // kind B: the pad selection
+constexpr uint32_t F_0609FAF8 = 0x0609FAF8u;  // the pad selection's return-1 exit
+constexpr uint32_t F_0609FB1A = 0x0609FB1Au;  // kind B: the air selection
+constexpr uint32_t F_0609FBCA = 0x0609FBCAu;  // kind B: the command moves
 constexpr uint32_t F_0609FE4C = 0x0609FE4Cu;  // kind of case 994: check routine
 constexpr uint32_t F_0609FEC8 = 0x0609FEC8u;  // kind of case 994: motion routine
 constexpr uint32_t F_0609FF88 = 0x0609FF88u;  // kind of case 994: reaction step
@@ -183,6 +211,7 @@ constexpr sh2_saves SAVES_0609DE12{14, 13, SH2_PR};  // kind A's computer contro
 constexpr sh2_saves SAVES_0609DF14{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions, two longwords below
 constexpr sh2_saves SAVES_0609F224{14, 13, 12};                        // kind B's charged shot: its last pops
 constexpr sh2_saves SAVES_0609FAF8{14, 13, 12, 11, SH2_PR};            // kind B's pad selection, a word below
+constexpr sh2_saves SAVES_0609FBCA{14, 13, 12, SH2_PR};  // kind B's command moves, 16 bytes below
 constexpr sh2_saves SAVES_060A180A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind C's decisions, two words below
 constexpr sh2_saves SAVES_060A0972{14, 13,     12,      11,
                                    10, SH2_PR, SH2_MACL};      // kind C's spark burst, a word below
