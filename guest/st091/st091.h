@@ -159,6 +159,7 @@ constexpr uint32_t F_0609FBCA = 0x0609FBCAu;  // kind B: the command moves
 constexpr uint32_t F_0609FE4C = 0x0609FE4Cu;  // kind of case 994: check routine
 constexpr uint32_t F_0609FEC8 = 0x0609FEC8u;  // kind of case 994: motion routine
 constexpr uint32_t F_0609FF88 = 0x0609FF88u;  // kind of case 994: reaction step
+constexpr uint32_t F_060A0100 = 0x060A0100u;  // kind B's computer decisions, R4 = the control record
 constexpr uint32_t F_060A05BC = 0x060A05BCu;  // kind of set-up case 688: set-up
 constexpr uint32_t F_060A05CA = 0x060A05CAu;  // kind C: action 23, the dash
 constexpr uint32_t F_060A05FC = 0x060A05FCu;  // kind C: action 24, the back hop
