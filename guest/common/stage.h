@@ -452,6 +452,10 @@ constexpr uint32_t PARAMS_06093B8C = 0x06093B8Cu;
 constexpr sh2_saves SAVES_0609F598{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task, then a word
 }  // namespace stg
 namespace stg {
+// ST091.BIN's routines that other stages hold with the same code (guest/common/stage_st091.cpp).
+constexpr uint32_t PARAMS_0609414C = 0x0609414Cu;  // GAME.BIN data: ST091.BIN's kind B's parameter block
+}  // namespace stg
+namespace stg {
 // ST041.BIN's routines that other stages hold with the same code (guest/common/stage_st041.cpp).
 constexpr sh2_saves SAVES_06099656{14, SH2_PR};  // the starters, the dust requests
 constexpr sh2_saves SAVES_0609B05E{14};          // the movement check

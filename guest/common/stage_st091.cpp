@@ -1,6 +1,7 @@
 // Routines of ST091.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
 // 0609C624: the end of a notice's set-up (R13 = the notice, R14 = the actor, R3 = its height above the
@@ -16,5 +17,12 @@ void st091_0609C624(sh2_ctx *c) {
     wr8(c->r[13] + 187, c->r[12]);
     wr16(c->r[13] + 174, 4);
     pop_saves(c, SAVES);
+    RTS(c);
+}
+
+// 0609E254: kind B's set-up: its parameter block and a scale of 1.0.
+void st091_0609E254(sh2_ctx *c) {
+    wr32(c->r[4] + act::PARAMS, stg::PARAMS_0609414C);
+    wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);
 }

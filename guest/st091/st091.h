@@ -105,20 +105,90 @@ constexpr uint32_t F_0609D310 = 0x0609D310u;  // rider kind: motion routine
 constexpr uint32_t F_0609D36C = 0x0609D36Cu;  // rider kind: reaction step (per-frame case 584)
 constexpr uint32_t F_0609D556 = 0x0609D556u;  // rider's computer control: the steering step
 constexpr uint32_t F_0609D658 = 0x0609D658u;  // kind of set-up case 356: set-up
+constexpr uint32_t F_0609D69C = 0x0609D69Cu;  // kind A: the backward hop (action 24)
+constexpr uint32_t F_0609D6D6 = 0x0609D6D6u;  // kind A: the random walking move (action 32, mode 26)
+constexpr uint32_t F_0609D708 = 0x0609D708u;  // kind A: action 168 (mode 27)
+constexpr uint32_t F_0609D740 = 0x0609D740u;  // kind A: action 171 (mode 27)
+constexpr uint32_t F_0609D7B4 = 0x0609D7B4u;  // kind A: action 169 (mode 28)
+constexpr uint32_t F_0609D7F2 = 0x0609D7F2u;  // kind A: action 216 (mode 29)
+constexpr uint32_t F_0609D828 = 0x0609D828u;  // kind A: motion mode 26
+constexpr uint32_t F_0609D866 = 0x0609D866u;  // kind A: motion mode 27
+constexpr uint32_t F_0609D89C = 0x0609D89Cu;  // kind A: motion mode 28
+constexpr uint32_t F_0609D930 = 0x0609D930u;  // kind A: motion mode 29
 constexpr uint32_t F_0609D96E = 0x0609D96Eu;  // kind of case 552: command recognisers
+constexpr uint32_t F_0609D990 = 0x0609D990u;  // kind A: the movement choices
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // R14 popped, then a jump to R2
+constexpr uint32_t F_0609DB08 = 0x0609DB08u;  // kind A: the attack choices
+constexpr uint32_t F_0609DC00 = 0x0609DC00u;  // kind A: the air-attack choices
+constexpr uint32_t F_0609DC72 = 0x0609DC72u;  // kind A: the command moves
 constexpr uint32_t F_0609DCD8 = 0x0609DCD8u;  // kind of case 552: check routine
+constexpr uint32_t F_0609DD10 = 0x0609DD10u;  // kind A: the random walking move's tail
 constexpr uint32_t F_0609DD60 = 0x0609DD60u;  // kind of case 552: motion routine
 constexpr uint32_t F_0609DDCE = 0x0609DDCEu;  // kind of case 552: reaction step
+constexpr uint32_t F_0609DF14 = 0x0609DF14u;  // kind A's computer control: the attack decisions
 constexpr uint32_t F_0609E254 = 0x0609E254u;  // kind of set-up case 728: set-up
+constexpr uint32_t F_0609E262 = 0x0609E262u;  // kind B: action 23, the dash
+constexpr uint32_t F_0609E294 = 0x0609E294u;  // kind B: action 24, the back hop
+constexpr uint32_t F_0609E2CE = 0x0609E2CEu;  // kind B: action 161
+constexpr uint32_t F_0609E316 = 0x0609E316u;  // kind B: action 169
+constexpr uint32_t F_0609E34E = 0x0609E34Eu;  // kind B: reaction 184
+constexpr uint32_t F_0609E3C4 = 0x0609E3C4u;  // kind B: reaction 186 (action 186, mode 26)
+constexpr uint32_t F_0609E3FE = 0x0609E3FEu;  // kind B: action 216
+constexpr uint32_t F_0609E444 = 0x0609E444u;  // kind B: action 217
+constexpr uint32_t F_0609E48A = 0x0609E48Au;  // kind B: action 218 (mode 28)
+constexpr uint32_t F_0609E4D2 = 0x0609E4D2u;  // kind B: action 226
+constexpr uint32_t F_0609E548 = 0x0609E548u;  // kind B: action 227
+constexpr uint32_t F_0609E57C = 0x0609E57Cu;  // kind B: action 222 (mode 31)
+constexpr uint32_t F_0609E5B6 = 0x0609E5B6u;  // kind B: action 223 (mode 31)
+constexpr uint32_t F_0609E5F0 = 0x0609E5F0u;  // kind B: action 224, the charged beam (256 points)
+constexpr uint32_t F_0609E62C = 0x0609E62Cu;  // kind B: action 225, the charged shot (256 points)
+constexpr uint32_t F_0609E6A4 = 0x0609E6A4u;  // kind B: motion mode 26
+constexpr uint32_t F_0609E710 = 0x0609E710u;  // kind B: motion mode 27
+constexpr uint32_t F_0609E820 = 0x0609E820u;  // kind B: motion mode 28
+constexpr uint32_t F_0609E9B6 = 0x0609E9B6u;  // kind B: motion mode 29
+constexpr uint32_t F_0609E9EE = 0x0609E9EEu;  // kind B: motion mode 30
+constexpr uint32_t F_0609EA40 = 0x0609EA40u;  // kind B: motion mode 31
+constexpr uint32_t F_0609EB18 = 0x0609EB18u;  // kind B: motion mode 32, the charged beam
+constexpr uint32_t F_0609F1D6 = 0x0609F1D6u;  // kind B: motion mode 33, the charged shot
 constexpr uint32_t F_0609F7AA = 0x0609F7AAu;  // kind of case 994: command recognisers
+constexpr uint32_t F_0609F7E8 = 0x0609F7E8u;  // kind B: the ground movement selection
+constexpr uint32_t F_0609F996 = 0x0609F996u;  // kind B: the pad selection
+constexpr uint32_t F_0609FAF8 = 0x0609FAF8u;  // the pad selection's return-1 exit
+constexpr uint32_t F_0609FB1A = 0x0609FB1Au;  // kind B: the air selection
+constexpr uint32_t F_0609FBCA = 0x0609FBCAu;  // kind B: the command moves
 constexpr uint32_t F_0609FE4C = 0x0609FE4Cu;  // kind of case 994: check routine
 constexpr uint32_t F_0609FEC8 = 0x0609FEC8u;  // kind of case 994: motion routine
 constexpr uint32_t F_0609FF88 = 0x0609FF88u;  // kind of case 994: reaction step
+constexpr uint32_t F_060A0100 = 0x060A0100u;  // kind B's computer decisions, R4 = the control record
 constexpr uint32_t F_060A05BC = 0x060A05BCu;  // kind of set-up case 688: set-up
+constexpr uint32_t F_060A05CA = 0x060A05CAu;  // kind C: action 23, the dash
+constexpr uint32_t F_060A05FC = 0x060A05FCu;  // kind C: action 24, the back hop
+constexpr uint32_t F_060A0636 = 0x060A0636u;  // kind C: reaction 184
+constexpr uint32_t F_060A066A = 0x060A066Au;  // kind C: action 161
+constexpr uint32_t F_060A069C = 0x060A069Cu;  // kind C: action 163
+constexpr uint32_t F_060A06D4 = 0x060A06D4u;  // kind C: action 216
+constexpr uint32_t F_060A073C = 0x060A073Cu;  // kind C: action 217
+constexpr uint32_t F_060A076A = 0x060A076Au;  // kind C: action 218
+constexpr uint32_t F_060A0796 = 0x060A0796u;  // kind C: action 219 (32 points)
+constexpr uint32_t F_060A07D4 = 0x060A07D4u;  // kind C: action 220 at 4.0
+constexpr uint32_t F_060A080A = 0x060A080Au;  // kind C: action 220 at 6.0
+constexpr uint32_t F_060A0842 = 0x060A0842u;  // kind C: action 222 (64 points)
+constexpr uint32_t F_060A08A8 = 0x060A08A8u;  // kind C: motion mode 26
+constexpr uint32_t F_060A08DE = 0x060A08DEu;  // kind C: motion mode 27
+constexpr uint32_t F_060A0944 = 0x060A0944u;  // kind C: motion mode 28
+constexpr uint32_t F_060A0972 = 0x060A0972u;  // kind C: motion mode 29, the spark burst
+constexpr uint32_t F_060A0B84 = 0x060A0B84u;  // kind C: motion mode 30, the dive
+constexpr uint32_t F_060A0C6C = 0x060A0C6Cu;  // kind C: motion mode 34, the throw
 constexpr uint32_t F_060A0DC4 = 0x060A0DC4u;  // kind of case 930: command recognisers
+constexpr uint32_t F_060A0DF2 = 0x060A0DF2u;  // kind C: the ground movement selection
+constexpr uint32_t F_060A0FAA = 0x060A0FAAu;  // kind C: the pad selection
+constexpr uint32_t F_060A113C = 0x060A113Cu;  // kind C: the air selection
+constexpr uint32_t F_060A11C2 = 0x060A11C2u;  // kind C: the command moves
+constexpr uint32_t F_060A130E = 0x060A130Eu;  // kind C: the dash selection
 constexpr uint32_t F_060A1368 = 0x060A1368u;  // kind of case 930: check routine
 constexpr uint32_t F_060A13DC = 0x060A13DCu;  // kind of case 930: motion routine
 constexpr uint32_t F_060A1452 = 0x060A1452u;  // kind of case 930: reaction step
+constexpr uint32_t F_060A15D0 = 0x060A15D0u;  // kind C's computer decisions, R4 = the control record
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and R4 pushed below them
 constexpr sh2_saves SAVES_060981D8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
@@ -156,4 +226,20 @@ constexpr sh2_saves SAVES_0609B4CC{14, 13, 12, SH2_PR};                // the co
 constexpr sh2_saves SAVES_0609B5D8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, a longword below
 constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the phased sub-task
 
+// Kind A's control layer.
+constexpr sh2_saves SAVES_0609D990{14};              // the movement choices
+constexpr sh2_saves SAVES_0609DB08{14, 13, SH2_PR};  // the attack choices (the held word below) and commands
+constexpr sh2_saves SAVES_0609DC00{SH2_PR};          // the air-attack choices
+constexpr sh2_saves SAVES_0609DCD8{14, SH2_PR};      // the input, motion, reaction and recogniser steps
+constexpr sh2_saves SAVES_0609DE12{14, 13, SH2_PR};  // kind A's computer control: the control step
+constexpr sh2_saves SAVES_0609DF14{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions, two longwords below
+constexpr sh2_saves SAVES_0609F224{14, 13, 12};                        // kind B's charged shot: its last pops
+constexpr sh2_saves SAVES_0609FAF8{14, 13, 12, 11, SH2_PR};            // kind B's pad selection, a word below
+constexpr sh2_saves SAVES_0609FBCA{14, 13, 12, SH2_PR};  // kind B's command moves, 16 bytes below
+constexpr sh2_saves SAVES_060A180A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind C's decisions, two words below
+constexpr sh2_saves SAVES_060A0972{14, 13,     12,      11,
+                                   10, SH2_PR, SH2_MACL};      // kind C's spark burst, a word below
+constexpr sh2_saves SAVES_060A0B84{14, 13, SH2_PR};            // kind C's dive
+constexpr sh2_saves SAVES_060A0C6C{14, 13, SH2_PR, SH2_MACL};  // kind C's throw
+constexpr sh2_saves SAVES_060A14BC{14, 13, 12, SH2_PR};        // kind C's computer-control task
 }  // namespace st091

@@ -11,4 +11,85 @@ namespace st092 {
 // Module image: the file's 45,364 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A3134u;
+
+// The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
+constexpr uint32_t SETUP_BASE = 0x060982ACu;
+constexpr uint32_t SETUP_CASES = 0x060982BCu;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x06098878u;
+constexpr uint32_t PRE_CASES = 0x0609887Cu;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098DF8u;
+constexpr uint32_t STEP_CASES = 0x06098E08u;  // s16 x 84: sub-step case of each kind, from STEP_BASE
+
+// The stage entry's data (past the translated code).
+constexpr uint32_t EMPTY_STEP = 0x060A1C04u;   // interpreted routine called by the kind cases; also a list
+constexpr uint32_t BG_NAME = 0x060A1C10u;      // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x060A1C19u;     // NUL-terminated name of the screen set-up record's file
+constexpr uint32_t SPRITE_NAME = 0x060A1C25u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A267Cu;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A26C0u;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A28C0u;  // the table GAME.BIN keeps at 0x060958E4
+constexpr uint32_t SUBTASKS = 0x060A2DE8u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A2EB4u;    // block handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
+constexpr uint32_t BG_THIRD = 0x25E43000u;     // VRAM of the background container's third image
+
+constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
+constexpr uint32_t F_060981BC = 0x060981BCu;  // the actor routine
+constexpr uint32_t F_06099482 = 0x06099482u;  // R10 to R14 popped, then a jump to R2
+constexpr uint32_t F_060994B8 = 0x060994B8u;  // the stage's frame hook, the event director
+constexpr uint32_t F_06099670 = 0x06099670u;  // the director: the ending's step
+constexpr uint32_t F_06099866 = 0x06099866u;  // the director: the shared exit
+constexpr uint32_t F_06099A48 = 0x06099A48u;  // the director: the opening's step
+constexpr uint32_t F_06099D64 = 0x06099D64u;  // the script step of actor-table slot R4 (record R5)
+constexpr uint32_t F_0609A3CC = 0x0609A3CCu;  // controller A of the retreating fighters
+constexpr uint32_t F_0609A542 = 0x0609A542u;  // controller B of the retreating fighters
+constexpr uint32_t F_0609A738 = 0x0609A738u;  // kind of set-up case 296: set-up
+constexpr uint32_t F_0609A746 = 0x0609A746u;  // kind A: action 23, the dash
+constexpr uint32_t F_0609A778 = 0x0609A778u;  // kind A: action 24, the back hop
+constexpr uint32_t F_0609A7B2 = 0x0609A7B2u;  // kind A: action 161
+constexpr uint32_t F_0609A82E = 0x0609A82Eu;  // kind A: action 216 (mode 26)
+constexpr uint32_t F_0609A8C0 = 0x0609A8C0u;  // kind A: action 217 (mode 26)
+constexpr uint32_t F_0609A90A = 0x0609A90Au;  // kind A: action 218 (mode 27)
+constexpr uint32_t F_0609A93E = 0x0609A93Eu;  // kind A: action 219 (mode 27)
+constexpr uint32_t F_0609A972 = 0x0609A972u;  // kind A: action 222, shots at 3.0
+constexpr uint32_t F_0609A9A0 = 0x0609A9A0u;  // kind A: action 222, shots at 6.0
+constexpr uint32_t F_0609AA04 = 0x0609AA04u;  // kind A: the charged blast (64 points)
+constexpr uint32_t F_0609B2BC = 0x0609B2BCu;  // ST092 kind A: command recognisers
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // R14 popped, then the walk
+constexpr uint32_t F_0609B83C = 0x0609B83Cu;  // ST092 kind A: the move checks
+constexpr uint32_t F_0609B896 = 0x0609B896u;  // ST092 kind A: the motion routine
+constexpr uint32_t F_0609B900 = 0x0609B900u;  // ST092 kind A: the reaction step
+constexpr uint32_t F_0609BE38 = 0x0609BE38u;  // kind of set-up case 346: set-up
+constexpr uint32_t F_0609D38E = 0x0609D38Eu;  // kind of per-frame case 536: command recognisers
+constexpr uint32_t F_0609DAF8 = 0x0609DAF8u;  // kind of sub-step case 560: the move checks
+constexpr uint32_t F_0609DB68 = 0x0609DB68u;  // kind of sub-step case 560: the motion routine
+constexpr uint32_t F_0609DC28 = 0x0609DC28u;  // kind of per-frame case 536: the reaction step
+constexpr uint32_t F_0609E28C = 0x0609E28Cu;  // kind of set-up case 728: set-up
+constexpr uint32_t F_0609F7E2 = 0x0609F7E2u;  // kind of per-frame case 994: command recognisers
+constexpr uint32_t F_0609FE84 = 0x0609FE84u;  // kind of sub-step case 1024: the move checks
+constexpr uint32_t F_0609FF00 = 0x0609FF00u;  // kind of sub-step case 1024: the motion routine
+constexpr uint32_t F_0609FFC0 = 0x0609FFC0u;  // kind of per-frame case 994: the reaction step
+constexpr uint32_t F_060A0138 = 0x060A0138u;  // controller A's decision routine, R4 = the control record
+constexpr uint32_t F_060A05F4 = 0x060A05F4u;  // kind of set-up case 688: set-up
+constexpr uint32_t F_060A0DFC = 0x060A0DFCu;  // kind of per-frame case 930: command recognisers
+constexpr uint32_t F_060A13A0 = 0x060A13A0u;  // kind of sub-step case 960: the move checks
+constexpr uint32_t F_060A1414 = 0x060A1414u;  // kind of sub-step case 960: the motion routine
+constexpr uint32_t F_060A148A = 0x060A148Au;  // kind of per-frame case 930: the reaction step
+constexpr uint32_t F_060A1608 = 0x060A1608u;  // controller B's decision routine, R4 = the control record
+
+// Frames.
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060981BC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10};  // the removal's last pops
+constexpr sh2_saves SAVES_060994B8{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06099D64{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609A3CC{14, 13, 12, SH2_PR};                          // both controllers
+constexpr sh2_saves SAVES_0609A746{14, SH2_PR};                                  // kind A's setters
+constexpr sh2_saves SAVES_0609ABBC{14, 13, 12, SH2_PR, SH2_MACL};                // kind A's twin shots
+constexpr sh2_saves SAVES_0609AE44{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the blast, a word below
+constexpr sh2_saves SAVES_0609B2BC{14, 13, SH2_PR};                              // kind A's recognisers
+constexpr sh2_saves SAVES_0609B480{14};                      // the walk's tail: R14 popped
+constexpr sh2_saves SAVES_0609B4BA{14, 13, 12, 11, SH2_PR};  // kind A's attacks, a word below
+constexpr sh2_saves SAVES_0609B630{SH2_PR};                  // kind A's air attacks, a word below
+constexpr sh2_saves SAVES_0609B6DA{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
 }  // namespace st092

@@ -24,6 +24,7 @@ namespace {
 #include "contract_setup_k6.inc"
 #include "contract_setup_k7.inc"
 #include "contract_setup_k8.inc"
+#include "contract_setup_kind_a.inc"
 #include "contract_setup_t1.inc"
 
 const std::vector<sh2_contract> st091_rows = {
@@ -36,6 +37,7 @@ const std::vector<sh2_contract> st091_rows = {
 #include "contract_rows_k6.inc"
 #include "contract_rows_k7.inc"
 #include "contract_rows_k8.inc"
+#include "contract_rows_kind_a.inc"
 #include "contract_rows_t1.inc"
 };
 

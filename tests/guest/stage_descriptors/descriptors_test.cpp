@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "guest/bv_modules.h"
-#include "guest/st092/module.h"
 #include "guest/st102/module.h"
 #include "guest/st111/module.h"
 #include "guest/st121/module.h"
@@ -59,7 +58,6 @@ struct registered {
 };
 
 const registered kStages[] = {
-    {&st092_module, "ST092.BIN", st092::IMAGE_END, 45364, st092_funcs, &st092_func_count, st092_bindings},
     {&st102_module, "ST102.BIN", st102::IMAGE_END, 16692, st102_funcs, &st102_func_count, st102_bindings},
     {&st111_module, "ST111.BIN", st111::IMAGE_END, 28528, st111_funcs, &st111_func_count, st111_bindings},
     {&st121_module, "ST121.BIN", st121::IMAGE_END, 35124, st121_funcs, &st121_func_count, st121_bindings},
