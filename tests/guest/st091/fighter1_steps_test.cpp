@@ -1,7 +1,7 @@
 // ST091's first fighter kind: its command recognisers, check step, motion step and reaction step.
 #include <gtest/gtest.h>
 
-#include "k3_rig.h"
+#include "fighter1_rig.h"
 
 namespace {
 
@@ -10,8 +10,8 @@ using list = std::vector<uint32_t>;
 constexpr uint32_t PAD = st091::F_0609AE82, DONE = st091::F_0609B252, MOVES = st091::F_0609B032,
                    BUTTONS = st091::F_0609B1A8, CHECK = st091::F_0609B3B4;
 
-TEST(St091K3Recognisers, StandardThenOwnSlots) {
-    k3_rig r;
+TEST(St091Fighter1Recognisers, StandardThenOwnSlots) {
+    f1_rig r;
     r.run(st091::F_0609AE34);
     const list want = {game::F_0606CE6E, game::F_0606925C, game::F_0606925C, game::F_0606925C,
                        game::F_0606925C, game::F_0606925C, game::F_0606925C, game::F_0606925C};
@@ -30,7 +30,7 @@ TEST(St091K3Recognisers, StandardThenOwnSlots) {
     r.f.expect_ram_only({});
 }
 
-TEST(St091K3Checks, InputStepsByFlags) {
+TEST(St091Fighter1Checks, InputStepsByFlags) {
     struct row {
         const char *name;
         uint8_t reaction, flags;
@@ -50,7 +50,7 @@ TEST(St091K3Checks, InputStepsByFlags) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        k3_rig r;
+        f1_rig r;
         for (uint32_t a : {PAD, BUTTONS}) r.answer(a, 0xFF);
         r.answer(DONE, w.done_r0);
         r.answer(MOVES, w.moves_r0);
@@ -64,8 +64,8 @@ TEST(St091K3Checks, InputStepsByFlags) {
 }
 
 // The flags are read again before each test: a step that changes them changes what follows.
-TEST(St091K3Checks, FlagsReadAfresh) {
-    k3_rig r;
+TEST(St091Fighter1Checks, FlagsReadAfresh) {
+    f1_rig r;
     r.f.stub(PAD, [&r](sh2_ctx &c) {
         r.put8(act::CHECKS, 0x08);
         c.r[0] = 0;
@@ -76,7 +76,7 @@ TEST(St091K3Checks, FlagsReadAfresh) {
     EXPECT_EQ(r.callees(), (list{PAD, BUTTONS}));
 }
 
-TEST(St091K3Motion, ModesAndRerun) {
+TEST(St091Fighter1Motion, ModesAndRerun) {
     struct row {
         const char *name;
         uint8_t mode, rerun;
@@ -100,7 +100,7 @@ TEST(St091K3Motion, ModesAndRerun) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        k3_rig r;
+        f1_rig r;
         r.answer(CHECK, 0);
         r.put8(act::MOTION, w.mode);
         r.put8(act::RERUN, w.rerun);
@@ -113,8 +113,8 @@ TEST(St091K3Motion, ModesAndRerun) {
 }
 
 // A pending reaction stops the checks of the re-run, not the motion; the flag is cleared all the same.
-TEST(St091K3Motion, PendingReactionStillMoves) {
-    k3_rig r;
+TEST(St091Fighter1Motion, PendingReactionStillMoves) {
+    f1_rig r;
     for (uint32_t a : {PAD, DONE, MOVES, BUTTONS}) r.answer(a, 0);
     r.put8(act::MOTION, 27);
     r.put8(act::RERUN, 1);
@@ -125,7 +125,7 @@ TEST(St091K3Motion, PendingReactionStillMoves) {
     EXPECT_EQ(r.get8(act::RERUN), 0u);
 }
 
-TEST(St091K3Reaction, FollowUpAndReactions) {
+TEST(St091Fighter1Reaction, FollowUpAndReactions) {
     struct row {
         const char *name;
         uint8_t action;
@@ -150,7 +150,7 @@ TEST(St091K3Reaction, FollowUpAndReactions) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        k3_rig r;
+        f1_rig r;
         r.put8(act::ACTION, w.action);
         r.put32(act::AX, w.ax);
         r.put16(act::PRESSED, w.pressed);
@@ -164,8 +164,8 @@ TEST(St091K3Reaction, FollowUpAndReactions) {
 }
 
 // The reaction byte is read after the follow-up's starter: what the starter leaves counts.
-TEST(St091K3Reaction, ReadAfterTheFollowUp) {
-    k3_rig r;
+TEST(St091Fighter1Reaction, ReadAfterTheFollowUp) {
+    f1_rig r;
     r.f.stub(game::F_0606B144, [&r](sh2_ctx &) { r.put8(act::REACTION, 184); });
     r.put8(act::ACTION, 97);
     r.put32(act::AX, 0xFFFFFFFFu);
@@ -175,7 +175,7 @@ TEST(St091K3Reaction, ReadAfterTheFollowUp) {
 }
 
 // The inner entries: 0609B480 reads the action at R0, 0609B48E skips the action test.
-TEST(St091K3Reaction, InnerEntries) {
+TEST(St091Fighter1Reaction, InnerEntries) {
     struct row {
         const char *name;
         uint32_t entry, r0;
@@ -190,7 +190,7 @@ TEST(St091K3Reaction, InnerEntries) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        k3_rig r;
+        f1_rig r;
         r.put8(act::ACTION, w.action);
         r.put8(act::FACING, 97);
         r.put32(act::AX, 0xFFFFFFFFu);

@@ -11,9 +11,9 @@
 
 constexpr uint32_t K3 = 0x060C3800u;
 
-struct k3_rig {
+struct f1_rig {
     guest_fixture f{&st091_module};
-    k3_rig() {
+    f1_rig() {
         f.fill(K3 - 64, K3 + act::SIZE + 64, 0xEE);
         f.fill(K3, K3 + act::SIZE, 0);
         for (uint32_t a :
@@ -59,6 +59,6 @@ struct k3_rig {
 };
 
 // The completed byte of command slot n.
-constexpr uint32_t k3_done(uint32_t slot) {
+constexpr uint32_t f1_done(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
 }

@@ -39,7 +39,7 @@ struct rig {
     }
 };
 
-TEST(St091K8Starters, ActionModeAndSpeeds) {
+TEST(St091Kind552Starters, ActionModeAndSpeeds) {
     struct row {
         uint32_t entry;
         calls made;
@@ -135,7 +135,7 @@ TEST(St091K8Starters, ActionModeAndSpeeds) {
 }
 
 // The speeds are written after the clear: a clear that zeroes them does not undo the starting speed.
-TEST(St091K8Starters, SpeedsAfterTheClear) {
+TEST(St091Kind552Starters, SpeedsAfterTheClear) {
     rig g;
     g.f.stub(game::F_0606C612, [&](sh2_ctx &c) {
         for (uint32_t off = act::VX; off <= 156; off += 4) g.f.put32(A + off, 0);
@@ -149,7 +149,7 @@ TEST(St091K8Starters, SpeedsAfterTheClear) {
 }
 
 // 0609D718 continues action 168 inside its frame: the clear, the writes and the facing setter.
-TEST(St091K8Starters, Action168Continuation) {
+TEST(St091Kind552Starters, Action168Continuation) {
     rig g;
     g.f.push_arg(0x12345678u);  // R14 of the caller
     g.f.push_arg(P);            // PR of the caller

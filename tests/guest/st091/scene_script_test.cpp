@@ -59,7 +59,7 @@ struct rig {
     }
 };
 
-TEST(St091K2Script, EmptySlotReturnsMinusOneAndChangesNothing) {
+TEST(St091SceneScript, EmptySlotReturnsMinusOneAndChangesNothing) {
     for (int r : {2, 5, 9, 12, 13}) {
         SCOPED_TRACE(r);
         rig g;
@@ -73,7 +73,7 @@ TEST(St091K2Script, EmptySlotReturnsMinusOneAndChangesNothing) {
     }
 }
 
-TEST(St091K2Script, RolesOutsideTheTableRunNothing) {
+TEST(St091SceneScript, RolesOutsideTheTableRunNothing) {
     for (int r : {0, 1, 14, 0x7F, -1, -128}) {
         SCOPED_TRACE(r);
         rig g;
@@ -85,7 +85,7 @@ TEST(St091K2Script, RolesOutsideTheTableRunNothing) {
 }
 
 // The behaviour is the one whose offset the image's table holds: swapping two entries swaps the roles.
-TEST(St091K2Script, RoleTableIsReadFromTheImage) {
+TEST(St091SceneScript, RoleTableIsReadFromTheImage) {
     rig g;
     g.f.put16(ROLES + 2 * (13 - 2), 946);  // role 13 now runs the guard behaviour
     g.slot(3, 13, 5);
@@ -115,7 +115,7 @@ struct simple_row {
     std::vector<std::pair<uint32_t, uint32_t>> bytes, halves, longs;  // {offset, value} on the actor
 };
 
-TEST(St091K2Script, SimpleBehaviours) {
+TEST(St091SceneScript, SimpleBehaviours) {
     const uint32_t RESET = game::F_0606C5F0, STOP = game::F_060627F0, FACE = game::F_06062810;
     // clang-format off
     const simple_row rows[] = {
@@ -162,7 +162,7 @@ TEST(St091K2Script, SimpleBehaviours) {
 }
 
 // Role 13 with 32 in the slot word walks 32 frames and is done on the 32nd.
-TEST(St091K2Script, WalkRightLastsTheWordsFrames) {
+TEST(St091SceneScript, WalkRightLastsTheWordsFrames) {
     rig g;
     g.slot(3, 13, 32);
     int frames = 0;
@@ -174,7 +174,7 @@ TEST(St091K2Script, WalkRightLastsTheWordsFrames) {
     EXPECT_EQ(g.f.get8(role_at(3)), 1u);
 }
 
-TEST(St091K2Script, WalkInToTheSlotsPlace) {
+TEST(St091SceneScript, WalkInToTheSlotsPlace) {
     struct row {
         uint32_t slot, word, x, z;
     };
@@ -205,7 +205,7 @@ TEST(St091K2Script, WalkInToTheSlotsPlace) {
 }
 
 // 06099EC8: R3 into the slot word, role 2, the frame popped.
-TEST(St091K2Script, ArrivalEntry) {
+TEST(St091SceneScript, ArrivalEntry) {
     rig g;
     for (uint32_t v : {0x0A0A0A08u, 0x0A0A0A09u, 0x0A0A0A0Au, 0x0A0A0A0Bu, 0x0A0A0A0Cu, 0x0A0A0A0Du,
                        0x0A0A0A0Eu, P, 0x66u})
@@ -221,7 +221,7 @@ TEST(St091K2Script, ArrivalEntry) {
     EXPECT_EQ(g.f.get8(role_at(2)), 2u);
 }
 
-TEST(St091K2Script, FormationJumps) {
+TEST(St091SceneScript, FormationJumps) {
     struct row {
         int16_t value;
         bool jump;
@@ -273,7 +273,7 @@ TEST(St091K2Script, FormationJumps) {
     EXPECT_EQ(g.f.get8(role_at(14)), 2u);
 }
 
-TEST(St091K2Script, JumpOnRepeatsUntilTheJumpHasFrames) {
+TEST(St091SceneScript, JumpOnRepeatsUntilTheJumpHasFrames) {
     struct row {
         const char *name;
         uint32_t word, jump_r0;
@@ -309,7 +309,7 @@ TEST(St091K2Script, JumpOnRepeatsUntilTheJumpHasFrames) {
     }
 }
 
-TEST(St091K2Script, CameraWalk) {
+TEST(St091SceneScript, CameraWalk) {
     struct row {
         const char *name;
         uint32_t slot;
@@ -350,7 +350,7 @@ TEST(St091K2Script, CameraWalk) {
     }
 }
 
-TEST(St091K2Script, ThrownObject) {
+TEST(St091SceneScript, ThrownObject) {
     struct row {
         const char *name;
         uint32_t word, spawned;
@@ -433,7 +433,7 @@ TEST(St091K2Script, ThrownObject) {
     }
 }
 
-TEST(St091K2Script, MessagesByIndex) {
+TEST(St091SceneScript, MessagesByIndex) {
     struct row {
         uint32_t index, head;
         std::vector<uint32_t> queued;
@@ -457,7 +457,7 @@ TEST(St091K2Script, MessagesByIndex) {
 }
 
 // Two slots in role 12 in one frame: the first queues, the second finds the queue busy, both are done.
-TEST(St091K2Script, MessagesQueuedOncePerFrame) {
+TEST(St091SceneScript, MessagesQueuedOncePerFrame) {
     rig g;
     uint32_t queued = 0;
     g.f.stub(game::F_06064B84, [&](sh2_ctx &) { ++queued; });

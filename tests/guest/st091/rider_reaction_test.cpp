@@ -12,7 +12,7 @@ namespace {
 
 constexpr uint32_t A = 0x060C4800u;
 
-TEST(St091T1Reaction, KnockBackByReaction) {
+TEST(St091RiderReaction, KnockBackByReaction) {
     struct {
         const char *name;
         uint8_t reaction;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t TASK = 0x060C4000u;  // the stage-event task's record
 
-TEST(St091K1EndToEnd, GameTaskRunsTheOpeningThroughTheHook) {
+TEST(St091HookEndToEnd, GameTaskRunsTheOpeningThroughTheHook) {
     guest_fixture f{nullptr};
     sh2_test_install(&game_module);
     sh2_module st091 = st091_module;

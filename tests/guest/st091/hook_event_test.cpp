@@ -74,7 +74,7 @@ struct rig {
 
 // The first frame enters the opening and runs its step 0 at once: four kind-22 actors raised above
 // their floor and five of kind 15, each with its panel, the cast's walk.
-TEST(St091K1Event, FirstFrameStartsTheOpeningAndItsSpawns) {
+TEST(St091HookEvent, FirstFrameStartsTheOpeningAndItsSpawns) {
     rig r;
     r.f.put8(REC + 10, 0);
     r.f.put32(REC + 76, 0x99);
@@ -127,7 +127,7 @@ TEST(St091K1Event, FirstFrameStartsTheOpeningAndItsSpawns) {
 
 // Each kind-22 actor gets its own height and motion mode 0 before its panel; a failed spawn is left
 // alone and the rest go on.
-TEST(St091K1Event, OpeningSetUpPerActorAndFailedSpawns) {
+TEST(St091HookEvent, OpeningSetUpPerActorAndFailedSpawns) {
     rig r;
     r.scene(1, 0);
     std::vector<uint32_t> heights, modes;
@@ -152,7 +152,7 @@ TEST(St091K1Event, OpeningSetUpPerActorAndFailedSpawns) {
 }
 
 // Stage state 1 starts the second scene only with no scene running and slots 8 to 31 empty.
-TEST(St091K1Event, StateOneWaitsForTheSlotsToEmpty) {
+TEST(St091HookEvent, StateOneWaitsForTheSlotsToEmpty) {
     struct row {
         const char *name;
         uint32_t suppress, occupied;
@@ -184,7 +184,7 @@ TEST(St091K1Event, StateOneWaitsForTheSlotsToEmpty) {
 }
 
 // Stage state 2: slot 7's points against a quarter of its maximum, signed, rounded toward zero.
-TEST(St091K1Event, StateTwoWatchesSlotSevensQuarter) {
+TEST(St091HookEvent, StateTwoWatchesSlotSevensQuarter) {
     struct row {
         const char *name;
         int16_t points, max;
@@ -223,7 +223,7 @@ TEST(St091K1Event, StateTwoWatchesSlotSevensQuarter) {
 }
 
 // The cast stepped per scene, each in its order with its role numbers.
-TEST(St091K1Event, CastStepsPerScene) {
+TEST(St091HookEvent, CastStepsPerScene) {
     using steps = std::vector<std::pair<uint32_t, uint32_t>>;
     const steps cast = {{0, 0}, {3, 1}, {4, 2}, {5, 3}, {6, 4}, {1, 5}};
     auto with = [&](std::vector<uint32_t> slots) {
@@ -254,7 +254,7 @@ TEST(St091K1Event, CastStepsPerScene) {
 }
 
 // A countdown step set to N acts on the N-th following frame (the opening's steps 2, 3, 4 and 7).
-TEST(St091K1Event, CountdownsActOnTheNthFrame) {
+TEST(St091HookEvent, CountdownsActOnTheNthFrame) {
     rig r;
     // N frames: the step stays until the N-th.
     auto count = [&](int n) {
@@ -309,7 +309,7 @@ TEST(St091K1Event, CountdownsActOnTheNthFrame) {
 }
 
 // Step 5 with slot 9 empty waits until its actor exists.
-TEST(St091K1Event, OpeningWaitsForSlotNine) {
+TEST(St091HookEvent, OpeningWaitsForSlotNine) {
     rig r;
     r.scene(1, 5);
     r.f.put32(REC + 52, 1);
@@ -325,7 +325,7 @@ TEST(St091K1Event, OpeningWaitsForSlotNine) {
 
 // The music fade of the second and third scenes: levels +52 >> 4, the pause on the frame the count
 // reaches 0, and the rest of step 0 on that same frame.
-TEST(St091K1Event, MusicFadeThenTheRestOfStepZero) {
+TEST(St091HookEvent, MusicFadeThenTheRestOfStepZero) {
     for (uint8_t scene : {2, 3}) {
         SCOPED_TRACE(scene);
         rig r;
@@ -355,7 +355,7 @@ TEST(St091K1Event, MusicFadeThenTheRestOfStepZero) {
 }
 
 // The second scene: slot 7's actor and the camera, the walk in, the cast's roles, the end.
-TEST(St091K1Event, SecondSceneSteps) {
+TEST(St091HookEvent, SecondSceneSteps) {
     rig r;
     r.scene(2, 0);
     r.f.put32(REC + 56, 0x01000000);
@@ -419,7 +419,7 @@ TEST(St091K1Event, SecondSceneSteps) {
 }
 
 // The second scene's end waits on an empty slot 7; a missing panel is left alone.
-TEST(St091K1Event, SecondSceneEndWithoutActorOrPanel) {
+TEST(St091HookEvent, SecondSceneEndWithoutActorOrPanel) {
     rig r;
     r.scene(2, 4);
     r.f.put32(k0::STORY_ACTORS + 4 * 7, 0);
@@ -435,7 +435,7 @@ TEST(St091K1Event, SecondSceneEndWithoutActorOrPanel) {
 
 // The third scene: the track restarted each idle frame until slot 7 stands, the formation, messages,
 // and the closing bytes.
-TEST(St091K1Event, ThirdSceneSteps) {
+TEST(St091HookEvent, ThirdSceneSteps) {
     rig r;
     r.scene(3, 0);
     r.f.put32(REC + 56, 0x01000000);
@@ -505,7 +505,7 @@ TEST(St091K1Event, ThirdSceneSteps) {
 }
 
 // The third scene's last steps: the count, then the queue, the roles, and the closing bytes.
-TEST(St091K1Event, ThirdSceneClosing) {
+TEST(St091HookEvent, ThirdSceneClosing) {
     for (uint8_t difficulty : {0, 2}) {
         SCOPED_TRACE(difficulty);
         rig r;
@@ -534,7 +534,7 @@ TEST(St091K1Event, ThirdSceneClosing) {
 
 // The entries inside the routine take their registers: the state test, the quarter test, the third
 // scene's step ends, the second scene's slot-7 step, the opening's cast and spawns.
-TEST(St091K1Event, EntriesInsideTheRoutine) {
+TEST(St091HookEvent, EntriesInsideTheRoutine) {
     auto inside = [](rig &r) {
         r.f.c.r[14] = REC;
         r.f.c.r[13] = 0;

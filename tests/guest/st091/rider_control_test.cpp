@@ -53,7 +53,7 @@ struct rig {
     }
 };
 
-TEST(St091K8Rider, HandlerStates) {
+TEST(St091RiderControl, HandlerStates) {
     const uint32_t C5F0 = game::F_0606C5F0, C612 = game::F_0606C612, FREE = k0::F_060093FA;
     const uint32_t NEAR = game::F_0606EA28;
     struct row {
@@ -108,7 +108,7 @@ TEST(St091K8Rider, HandlerStates) {
 
 // Steering: the point from three fresh draws (X and depth within 64.0 either side, the height up to
 // 192.0 above the opponent), a direction per axis, and the homing button when the search finds a target.
-TEST(St091K8Rider, Steering) {
+TEST(St091RiderControl, Steering) {
     const int32_t OX = 0x01000000, OH = 0x00800000, OZ = 0x00400000;
     struct row {
         const char *name;
@@ -162,7 +162,7 @@ TEST(St091K8Rider, Steering) {
 }
 
 // 0609D5C0 continues with the X bit toward greater X held: the height and depth bits and the search.
-TEST(St091K8Rider, RightBranchEntry) {
+TEST(St091RiderControl, RightBranchEntry) {
     rig g;
     g.found = 1;
     for (uint32_t code : {14u, 13u, 12u, 11u}) g.f.push_arg(0xA0000000u + code);

@@ -21,7 +21,7 @@ using stage_leaper_cases::rig;
 
 constexpr uint32_t PAIR = 0x0609A734, PAIR_SIX = 0x0609A860, SHOT = 0x0609A9BC;
 
-TEST(St091K4Pair, CompanionsAtFramesFourAndSix) {
+TEST(St091Fighter1Pair, CompanionsAtFramesFourAndSix) {
     const stage_leaper K{&st091_module, {}, 0, 0, PAIR};
     stage_leaper_cases::stage_leaper_Throws(K);
 }
@@ -29,7 +29,7 @@ TEST(St091K4Pair, CompanionsAtFramesFourAndSix) {
 // The first companion with an odd scale and the end flag already set: 1.5 x 0x101 truncated, 48.0 x
 // 1.00390625 ahead, and standing by a tail jump after the companion in the same call. The frame-6 entry
 // makes its companion only with T set.
-TEST(St091K4Pair, ScaleEndAndFrameSixEntry) {
+TEST(St091Fighter1Pair, ScaleEndAndFrameSixEntry) {
     struct row {
         const char *name;
         uint32_t entry;
@@ -132,7 +132,7 @@ struct shot_rig : rig {
 // the facing, 44.0 up) and q x 256 off it; the crossed trails q x 16.0 = 4.0 each way; a point paid; the
 // charge 68 and the push-back -2.0. A release press counts only once the timer is above 1, and a release
 // call runs no recoil; otherwise the recoil follows in the same call.
-TEST(St091K4Shot, Charging) {
+TEST(St091Fighter1Shot, Charging) {
     struct row {
         const char *name;
         uint8_t facing;
@@ -190,7 +190,7 @@ TEST(St091K4Shot, Charging) {
 
 // The other calls: the end (before any effect, also in frame 1), frame 0's recoil straight into frame 1,
 // the shot on the first tick of frame 2 (with or without room), the later ticks and frames.
-TEST(St091K4Shot, EndShotAndRecoil) {
+TEST(St091Fighter1Shot, EndShotAndRecoil) {
     struct row {
         const char *name;
         uint8_t frame, end;
@@ -278,7 +278,7 @@ TEST(St091K4Shot, EndShotAndRecoil) {
 
 // After a release at -3.0 the recoil loses 0.25 a call: the frame advances on the 12th call (speed 0)
 // and on the three after it (0.25, 0.5, 0.75), not before and not at 1.0.
-TEST(St091K4Shot, RecoilAfterRelease) {
+TEST(St091Fighter1Shot, RecoilAfterRelease) {
     shot_rig k;
     k.f.put8(A + act::FRAME, 2);
     k.f.put16(A + act::FRAME_TIMER, 0xFFFF);

@@ -11,10 +11,10 @@ namespace {
 using namespace stage_phased_close_cases;
 const stage_held_at ST091{&st091_module, 0};
 
-STAGE_PHASED_CLOSE_TESTS(St091K8Close, ST091)
+STAGE_PHASED_CLOSE_TESTS(St091PhasedClose, ST091)
 
 // 0609C9FE: difficulty 1's draws from the call through R1.
-TEST(St091K8Close, DrawsEntry) {
+TEST(St091PhasedClose, DrawsEntry) {
     rig g(ST091);
     for (uint32_t code : {14u, 13u, 12u, 11u, 10u, 9u, 8u}) g.f.push_arg(0xA0000000u + code);
     g.f.push_arg(SH2_SENTINEL_PR);

@@ -2,7 +2,7 @@
 // buttons, button step).
 #include <gtest/gtest.h>
 
-#include "k3_rig.h"
+#include "fighter1_rig.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ const uint32_t DEPTH = game::F_0606C25C, G40 = game::F_0606ADC4, G42 = game::F_0
                TURN_1 = game::F_0606AAF4, DOWN = game::F_0606AA5C, RISE = game::F_0606AA84,
                WALK = game::F_0606AB1C, STAND = game::F_0606AA00;
 
-TEST(St091K3Pad, Rules) {
+TEST(St091Fighter1Pad, Rules) {
     struct row {
         const char *name;
         uint16_t held;
@@ -61,7 +61,7 @@ TEST(St091K3Pad, Rules) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        k3_rig r;
+        f1_rig r;
         r.put16(act::HELD, w.held);
         r.put8(act::ACTION, w.action);
         r.put8(act::FACING, w.facing);
@@ -84,7 +84,7 @@ TEST(St091K3Pad, Rules) {
 
 // 0609AFD8: the walk test and the stop, on the registers (R14 the action, R5 the held word, R6 the
 // facing, T = facing 0, the caller's R14 pushed), whatever the actor's fields hold.
-TEST(St091K3Pad, WalkTestEntry) {
+TEST(St091Fighter1Pad, WalkTestEntry) {
     struct row {
         const char *name;
         uint32_t r14, r5, r6;
@@ -99,7 +99,7 @@ TEST(St091K3Pad, WalkTestEntry) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        k3_rig r;
+        f1_rig r;
         r.put8(act::ACTION, 99);
         r.put16(act::HELD, 0xFFFF);
         r.f.push_arg(0x11111111u);
@@ -115,7 +115,7 @@ TEST(St091K3Pad, WalkTestEntry) {
     }
 }
 
-TEST(St091K3Done, CompletedCommands) {
+TEST(St091Fighter1Done, CompletedCommands) {
     struct row {
         const char *name;
         std::vector<uint32_t> done;  // completed slots
@@ -155,8 +155,8 @@ TEST(St091K3Done, CompletedCommands) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        k3_rig r;
-        for (uint32_t s : w.done) r.put8(k3_done(s), 1);
+        f1_rig r;
+        for (uint32_t s : w.done) r.put8(f1_done(s), 1);
         r.put16(act::CHANGED, w.changed);
         r.put16(act::HELD, 0x0005);
         r.put16(act::PRESSED, 0x0005);
@@ -165,35 +165,35 @@ TEST(St091K3Done, CompletedCommands) {
         EXPECT_EQ(r.callees(), w.called);
         EXPECT_TRUE(r.all_given_actor());
         EXPECT_EQ(r.get8(act::FACING), w.facing_after);
-        for (uint32_t s : w.done) EXPECT_EQ(r.get8(k3_done(s)), s == w.consumed ? 0u : 1u) << "slot " << s;
+        for (uint32_t s : w.done) EXPECT_EQ(r.get8(f1_done(s)), s == w.consumed ? 0u : 1u) << "slot " << s;
         std::vector<ram_range> allowed = {{K3 + act::FACING, K3 + act::FACING + 1}};
-        if (w.consumed) allowed.push_back({K3 + k3_done(w.consumed), K3 + k3_done(w.consumed) + 1});
+        if (w.consumed) allowed.push_back({K3 + f1_done(w.consumed), K3 + f1_done(w.consumed) + 1});
         r.f.expect_ram_only(allowed);
     }
 }
 
 // The byte is cleared after the starter ran, also when the shot found too few points (R0 of the
 // starter non-zero): the answer is 1 and the check step stops.
-TEST(St091K3Done, ClearedAfterTheStarter) {
+TEST(St091Fighter1Done, ClearedAfterTheStarter) {
     for (uint32_t answer : {0u, 1u}) {
         SCOPED_TRACE(answer);
-        k3_rig r;
+        f1_rig r;
         uint32_t seen = 0xFF;
         r.f.stub(st091::F_0609A57C, [&](sh2_ctx &c) {
-            seen = r.get8(k3_done(14));
+            seen = r.get8(f1_done(14));
             c.r[0] = answer;
         });
-        r.put8(k3_done(14), 1);
+        r.put8(f1_done(14), 1);
         r.put16(act::CHANGED, 0x1000);
         r.put8(act::FACING, 1);
         EXPECT_EQ(r.run(st091::F_0609B252), 1u);
         EXPECT_EQ(seen, 1u);
-        EXPECT_EQ(r.get8(k3_done(14)), 0u);
+        EXPECT_EQ(r.get8(f1_done(14)), 0u);
         EXPECT_EQ(r.get8(act::FACING), 0u);
     }
 }
 
-TEST(St091K3Moves, CommandsAndAttacks) {
+TEST(St091Fighter1Moves, CommandsAndAttacks) {
     struct row {
         const char *name;
         uint8_t action;
@@ -235,10 +235,10 @@ TEST(St091K3Moves, CommandsAndAttacks) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        k3_rig r;
+        f1_rig r;
         r.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 32, 0x77);
         r.put8(act::ACTION, w.action);
-        for (uint32_t s : w.done) r.put8(k3_done(s), 1);
+        for (uint32_t s : w.done) r.put8(f1_done(s), 1);
         r.put16(act::HELD, w.held);
         r.put16(act::PRESSED, w.pressed);
         r.put16(act::CHANGED, 0x1005);
@@ -247,9 +247,9 @@ TEST(St091K3Moves, CommandsAndAttacks) {
         EXPECT_EQ(r.callees(), w.called);
         EXPECT_TRUE(r.all_given_actor());
         EXPECT_EQ(r.get8(act::FACING), w.facing_after);
-        for (uint32_t s : w.done) EXPECT_EQ(r.get8(k3_done(s)), s == w.consumed ? 0u : 1u) << "slot " << s;
+        for (uint32_t s : w.done) EXPECT_EQ(r.get8(f1_done(s)), s == w.consumed ? 0u : 1u) << "slot " << s;
         std::vector<ram_range> allowed = {{K3 + act::FACING, K3 + act::FACING + 1}};
-        if (w.consumed) allowed.push_back({K3 + k3_done(w.consumed), K3 + k3_done(w.consumed) + 1});
+        if (w.consumed) allowed.push_back({K3 + f1_done(w.consumed), K3 + f1_done(w.consumed) + 1});
         if (w.called.size() == 2) {
             EXPECT_EQ(gt_hex(r.f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
             EXPECT_EQ(r.f.get8(game::BOX_REQUEST + 4), 184u);
@@ -266,7 +266,7 @@ TEST(St091K3Moves, CommandsAndAttacks) {
 
 // The direction bits are the held word's when the step began, kept in the frame: a starter cannot
 // change them (0609B0E4 reads the local word, not the actor).
-TEST(St091K3Moves, AttacksFromTheLocalWord) {
+TEST(St091Fighter1Moves, AttacksFromTheLocalWord) {
     struct row {
         uint32_t local;
         uint32_t to;
@@ -274,7 +274,7 @@ TEST(St091K3Moves, AttacksFromTheLocalWord) {
     for (const row &w :
          {row{0x80, game::F_0606AFA2}, row{0, game::F_0606AF70}, row{0x60, game::F_0606B058}}) {
         SCOPED_TRACE(w.local);
-        k3_rig r;
+        f1_rig r;
         r.put16(act::HELD, 0x0040);
         r.put16(act::PRESSED, 0x0001);
         r.f.push_arg(0x11111111u);    // the frame's PR
@@ -290,7 +290,7 @@ TEST(St091K3Moves, AttacksFromTheLocalWord) {
     }
 }
 
-TEST(St091K3Buttons, ButtonStep) {
+TEST(St091Fighter1Buttons, ButtonStep) {
     struct row {
         const char *name;
         uint16_t held, pressed;
@@ -306,7 +306,7 @@ TEST(St091K3Buttons, ButtonStep) {
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        k3_rig r;
+        f1_rig r;
         r.put16(act::HELD, w.held);
         r.put16(act::PRESSED, w.pressed);
         EXPECT_EQ(r.run(st091::F_0609B1A8), w.r0);

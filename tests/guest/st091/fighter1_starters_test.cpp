@@ -30,7 +30,7 @@ std::vector<step> steps(const guest_fixture &f) {
     return v;
 }
 
-TEST(St091K2Starters, ActionModeFieldsAndCalls) {
+TEST(St091Fighter1Starters, ActionModeFieldsAndCalls) {
     struct row {
         uint32_t entry;
         uint8_t action, mode;
@@ -95,7 +95,7 @@ TEST(St091K2Starters, ActionModeFieldsAndCalls) {
 }
 
 // Entered at 0609A488 with the frame built and R3 = the routine to call first.
-TEST(St091K2Starters, DashInnerEntryCallsThroughR3) {
+TEST(St091Fighter1Starters, DashInnerEntryCallsThroughR3) {
     guest_fixture f(&st091_module);
     const uint32_t OTHER = game::F_0606C62E;  // any routine: the entry calls what R3 holds
     for (uint32_t a : {OTHER, CLEAR}) f.stub(a);
@@ -117,7 +117,7 @@ TEST(St091K2Starters, DashInnerEntryCallsThroughR3) {
 }
 
 // Too few points: action 221 changes nothing and hands back the check's R0.
-TEST(St091K2Starters, ChargeWithoutPointsChangesNothing) {
+TEST(St091Fighter1Starters, ChargeWithoutPointsChangesNothing) {
     for (uint32_t r0 : {1u, 0x1FFu}) {
         SCOPED_TRACE(gt_hex(r0));
         guest_fixture f(&st091_module);
