@@ -1,0 +1,28 @@
+// The register contract of every entry of ST301.BIN's function table, and its bindings. Each area keeps
+// its rows in a file of its own (contract_rows_<area>.inc, one row per table entry).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st301/module.h"
+#include "guest/st301/st301.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+const std::vector<sh2_contract> st301_rows = {
+#include "contract_rows_entry.inc"
+};
+
+TEST(St301Contract, EveryTableEntry) {
+    contract_check(&st301_module, st301_rows.data(), st301_rows.size(), st301_func_count);
+}
+
+TEST(St301Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st301_bindings}).empty());
+}
+
+}  // namespace
