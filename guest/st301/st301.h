@@ -12,6 +12,14 @@ namespace st301 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A101Cu;
 
+// The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
+constexpr uint32_t SETUP_BASE = 0x06098274u;
+constexpr uint32_t SETUP_CASES = 0x06098284u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x06098840u;
+constexpr uint32_t PRE_CASES = 0x06098844u;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098DC0u;
+constexpr uint32_t STEP_CASES = 0x06098DD0u;  // s16 x 84: motion case of each kind, from STEP_BASE
+
 // The stage entry's data (past the translated code).
 constexpr uint32_t BG_NAME = 0x0609FA78u;      // NUL-terminated name of the background container
 constexpr uint32_t SCREEN_NAME = 0x0609FA81u;  // NUL-terminated name of the file loaded to SCREEN
@@ -27,7 +35,21 @@ constexpr uint32_t BG_PART3 = 0x25E58000u;     // VRAM of the background's third
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_06098184 = 0x06098184u;  // the actor routine
 constexpr uint32_t F_06099480 = 0x06099480u;  // the per-frame stage routine
+constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // the stage's kind: the command recognisers
+constexpr uint32_t F_0609C630 = 0x0609C630u;  // the stage's kind: the choice of actions
+constexpr uint32_t F_0609C69A = 0x0609C69Au;  // the stage's kind: the motion step and move dispatch
+constexpr uint32_t F_0609CFE4 = 0x0609CFE4u;  // the stage's kind: the reaction step
+constexpr uint32_t F_06099D14 = 0x06099D14u;  // set-up of kinds 55 and 57
+constexpr uint32_t F_0609F1A8 = 0x0609F1A8u;  // set-up: parameter block 0609420C
+constexpr uint32_t F_0609F1B6 = 0x0609F1B6u;  // set-up: parameter block 060941CC
+constexpr uint32_t F_0609F4E0 = 0x0609F4E0u;  // motion step of the type-change sequence
+constexpr uint32_t F_0609F4F8 = 0x0609F4F8u;  // an empty routine
+constexpr uint32_t F_0609F4FC = 0x0609F4FCu;  // set-up: parameter block 0609418C
+constexpr uint32_t F_0609F7B2 = 0x0609F7B2u;  // set-up of the anchored kind
+constexpr uint32_t F_0609F7E8 = 0x0609F7E8u;  // motion step of the anchored kind
+constexpr uint32_t F_0609FA0C = 0x0609FA0Cu;  // per-frame step of the anchored kind
 constexpr uint32_t F_0609FA6C = 0x0609FA6Cu;  // interpreted routine (R4 = the caller's record)
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st301/module.h"
@@ -13,7 +14,12 @@
 
 namespace {
 
+constexpr sh2_saves eng_saves_06082E24{14, 13, 12, 11};  // the four words the removal's last jump pops
+
+#include "contract_setup_actor.inc"
+
 const std::vector<sh2_contract> st301_rows = {
+#include "contract_rows_actor.inc"
 #include "contract_rows_entry.inc"
 };
 

@@ -1,10 +1,13 @@
 // The stage end to end on the stage rig: the descriptor as registered, GAME.BIN's table, a synthetic
 // ST301.BIN written at 0x06098000 and activated by its hash; the stage entry (loaders stubbed) stores
 // the hooks and jumps to GAME.BIN's system-task set-up, and GAME.BIN's system task calls the per-frame
-// stage routine (still interpreted, stubbed here) with its record.
+// stage routine (still interpreted, stubbed here) with its record; two actors run on the actor routine
+// from their set-up through running frames (a frozen frame among them) to the removal.
 #include <gtest/gtest.h>
 
+#include "actor_rig.h"
 #include "guest/bv_modules.h"
+#include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st301/module.h"
@@ -27,7 +30,18 @@ TEST(St301EndToEnd, DescriptorEntryHooksAndTheFrameHook) {
     stage_rig r(st301_module);
     guest_fixture &f = r.f;
     ASSERT_EQ(r.desc.size, 36892u) << "the file's size from the descriptor";
+    // The kind tables of kind 3 (a GAME kind) and kind 4 (the stage's own kind), as the file holds them.
+    struct kind {
+        uint32_t k;
+        int16_t setup, pre, step;
+    };
+    for (const kind &k : {kind{3, 186, 1026, 1316}, kind{4, 738, 786, 816}}) {
+        r.image16(st301::SETUP_CASES + 2 * k.k, (uint16_t)k.setup);
+        r.image16(st301::PRE_CASES + 2 * k.k, (uint16_t)k.pre);
+        r.image16(st301::STEP_CASES + 2 * k.k, (uint16_t)k.step);
+    }
     r.load();
+    st301_runtime(f);
     f.stub(k0::F_0601B944, [](sh2_ctx &c) { c.r[0] = c.r[1] >= 32 ? 0 : c.r[0] << c.r[1]; });
     f.put8(k0::STORY_PARTY + 1, 2);
     f.put8(k0::STORY_PARTY + 2, 0xFF);
@@ -44,6 +58,33 @@ TEST(St301EndToEnd, DescriptorEntryHooksAndTheFrameHook) {
     // GAME.BIN's system task: its first frame sets itself up and calls the stage routine with its record.
     f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
     r.expect_hook_frame(st301::F_06099480);
+
+    // Two actors as GAME.BIN's spawn leaves them, run on the actor routine: kind 3 (a GAME kind's set-up,
+    // the common motion) in slot 1, kind 4 (the stage's own kind, its routines stubbed) in slot 9. Each
+    // sub-step loads a frame that moves 2 pixels, the placement puts the actor on screen.
+    r.actor_world({game::F_0606D782, st301::F_0609F1A8, st301::F_0609CFE4, st301::F_0609BE78,
+                   st301::F_0609C630, st301::F_0609C69A});
+    const uint32_t a3 = r.add_actor({.slot = 1, .kind = 3, .player = true, .params = 0x060C7300});
+    r.add_actor({.slot = 9, .kind = 4, .params = 0x060C7300});
+    r.log.clear();
+    r.actor_frame();
+    r.expect_set_up();
+    EXPECT_EQ(gt_hex(f.get32(a3 + act::PARAMS)), "0609350C") << "GAME.BIN's kind set-up ran natively";
+    EXPECT_EQ(r.count(st301::F_0609F1A8), 1u) << "the stage kind's set-up";
+    EXPECT_EQ(r.count(game::F_0606F0E8), 1u) << "slot 1 has a character record";
+    EXPECT_EQ(r.count(game::F_0606F474), 1u);
+
+    // Sixteen running frames at speed 0: 15 sub-steps of 2 pixels each; one frame frozen among them.
+    r.run_frames_with_a_frozen_one();
+    EXPECT_EQ(r.count(st301::F_0609CFE4), 16u) << "the stage kind's reaction step every running frame";
+    EXPECT_EQ(r.count(st301::F_0609BE78), 16u) << "its command recognisers every running frame";
+    EXPECT_EQ(r.count(st301::F_0609C630), 15u) << "its choice of actions every sub-step";
+    EXPECT_EQ(r.count(st301::F_0609C69A), 15u) << "its move dispatch every sub-step";
+    EXPECT_EQ(r.count(game::F_0606943C), 15u) << "the GAME kind's common motion every sub-step";
+
+    // State 2 from outside: one quiet frame, then the removal; the other actor stays.
+    r.expect_removal(9, {1});
+    EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 
 }  // namespace
