@@ -245,6 +245,8 @@ constexpr uint32_t F_0608A170 = 0x0608A170u;  // GAME.BIN: a kind's second motio
 constexpr uint32_t F_0609820C = 0x0609820Cu;  // the set-up switch (each stage's own table)
 constexpr uint32_t F_0609864E = 0x0609864Eu;  // the per-frame step (each stage's own table)
 constexpr uint32_t F_06098DB8 = 0x06098DB8u;  // the motion switch (each stage's own table)
+constexpr uint32_t F_06099482 =
+    0x06099482u;  // the per-frame stage routine past its first push (each stage's own)
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609941C{10, 9, 8, SH2_PR, SH2_MACL};  // popped before the removal's last jump
 }  // namespace stg242

@@ -267,3 +267,10 @@ void st242_0609941C(sh2_ctx *c) {
     c->r[2] = k0::F_060093FA;
     vs_06082E24(c);
 }
+
+// 06099480: the per-frame stage routine's first push (R14); the routine goes on at the next address, each
+// stage's own.
+void st242_06099480(sh2_ctx *c) {
+    push(c, c->r[14]);
+    GJUMP(c, stg242::F_06099482);
+}

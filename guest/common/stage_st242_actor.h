@@ -22,6 +22,7 @@ void st242_060993B8(sh2_ctx *c);
 void st242_060993EC(sh2_ctx *c);
 void st242_060993F0(sh2_ctx *c);
 void st242_0609941C(sh2_ctx *c);
+void st242_06099480(sh2_ctx *c);
 
 // The sub-step loop from its start (R10 = 0 sub-steps begun, R9 = 32), in the routine's frame with
 // R8 = the scene byte's address, R11 = 1, R12 = -1, R13 = 0, R14 = the actor: sub-steps until the

@@ -29,12 +29,15 @@ constexpr uint32_t COLOURS = 0x060A068Cu;      // u16 x 256: the sprite characte
 constexpr uint32_t SPRITE_DATA = 0x060A088Cu;  // block GAME.BIN keeps with the sprite characters
 constexpr uint32_t SUBTASKS = 0x060A0CD8u;     // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x060A0D9Cu;    // block handed to GAME.BIN's system tasks
-constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen set-up record is loaded
-constexpr uint32_t BG_PART3 = 0x25E58000u;     // VRAM of the background's third image part
+constexpr uint32_t SCREEN = 0x060F0000u;
+constexpr uint32_t CLOSING_MARK = 0x0601D80Au;  // kernel u8 set to 1 by the closing scene above difficulty 0
+                                                // // where the screen set-up record is loaded
+constexpr uint32_t BG_PART3 = 0x25E58000u;      // VRAM of the background's third image part
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_06098184 = 0x06098184u;  // the actor routine
 constexpr uint32_t F_06099480 = 0x06099480u;  // the per-frame stage routine
+constexpr uint32_t F_0609995C = 0x0609995Cu;  // the scene command of slot R4, record R5, member R6
 constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // the stage's kind: the command recognisers
 constexpr uint32_t F_0609C630 = 0x0609C630u;  // the stage's kind: the choice of actions
 constexpr uint32_t F_0609C69A = 0x0609C69Au;  // the stage's kind: the motion step and move dispatch
@@ -51,5 +54,6 @@ constexpr uint32_t F_0609FA0C = 0x0609FA0Cu;  // per-frame step of the anchored 
 constexpr uint32_t F_0609FA6C = 0x0609FA6Cu;  // interpreted routine (R4 = the caller's record)
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06099480{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and one local below
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301
