@@ -57,6 +57,18 @@ TEST(St301EndToEnd, DescriptorEntryHooksAndTheFrameHook) {
 
     // GAME.BIN's system task: its first frame sets itself up and calls the stage routine with its record.
     f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    // The stage routine itself on a task of its own, the scene commands stubbed: its first frame opens
+    // the scene and spawns the opponent in slot 7 (GAME.BIN's camera and reset routines run natively).
+    constexpr uint32_t TASK2 = 0x060C4800u;
+    f.fill(TASK2, TASK2 + 240, 0);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    f.stub(st301::F_0609995C, [](sh2_ctx &c) { c.r[0] = 0; });
+    f.stub(game::F_060620F6);
+    r.system_frame(TASK2);
+    EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "the opening scene";
+    EXPECT_EQ(r.called(game::F_060620F6).size(), 1u) << "the opponent spawned";
+    EXPECT_EQ(r.called(st301::F_0609995C).size(), 7u) << "the commands of slot 0, the party and slot 7";
     r.expect_hook_frame(st301::F_06099480);
 
     // Two actors as GAME.BIN's spawn leaves them, run on the actor routine: kind 3 (a GAME kind's set-up,
