@@ -21,14 +21,16 @@ constexpr uint32_t STEP_BASE = 0x06098DC0u;
 constexpr uint32_t STEP_CASES = 0x06098DD0u;  // s16 x 84: motion case of each kind, from STEP_BASE
 
 // The stage entry's data (past the translated code).
-constexpr uint32_t BG_NAME = 0x0609FA78u;      // NUL-terminated name of the background container
-constexpr uint32_t SCREEN_NAME = 0x0609FA81u;  // NUL-terminated name of the file loaded to SCREEN
-constexpr uint32_t SPRITE_NAME = 0x0609FA8Du;  // NUL-terminated name of the sprite-character file
-constexpr uint32_t MESSAGES = 0x060A0640u;     // the stage's message table
-constexpr uint32_t COLOURS = 0x060A068Cu;      // u16 x 256: the sprite characters' colours
-constexpr uint32_t SPRITE_DATA = 0x060A088Cu;  // block GAME.BIN keeps with the sprite characters
-constexpr uint32_t SUBTASKS = 0x060A0CD8u;     // u32 per sub-task number: its handler
-constexpr uint32_t PLACEMENT = 0x060A0D9Cu;    // block handed to GAME.BIN's system tasks
+constexpr uint32_t BG_NAME = 0x0609FA78u;        // NUL-terminated name of the background container
+constexpr uint32_t SCREEN_NAME = 0x0609FA81u;    // NUL-terminated name of the file loaded to SCREEN
+constexpr uint32_t SPRITE_NAME = 0x0609FA8Du;    // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A0640u;       // the stage's message table
+constexpr uint32_t COLOURS = 0x060A068Cu;        // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A088Cu;    // block GAME.BIN keeps with the sprite characters
+constexpr uint32_t COMMAND_CASES = 0x06099A00u;  // s16 x 11: the scene commands 2 to 12, from COMMAND_BASE
+constexpr uint32_t COMMAND_BASE = 0x060999F4u;
+constexpr uint32_t SUBTASKS = 0x060A0CD8u;   // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A0D9Cu;  // block handed to GAME.BIN's system tasks
 constexpr uint32_t SCREEN = 0x060F0000u;
 constexpr uint32_t CLOSING_MARK = 0x0601D80Au;  // kernel u8 set to 1 by the closing scene above difficulty 0
                                                 // // where the screen set-up record is loaded
@@ -55,5 +57,6 @@ constexpr uint32_t F_0609FA6C = 0x0609FA6Cu;  // interpreted routine (R4 = the c
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06099480{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and one local below
+constexpr sh2_saves SAVES_0609995C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and three locals below
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301
