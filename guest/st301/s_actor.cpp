@@ -15,6 +15,11 @@
 
 void vs_0606A50A(sh2_ctx *c);
 void vs_06082E24(sh2_ctx *c);
+void st032_060A460C(sh2_ctx *c);
+void st032_060A461A(sh2_ctx *c);
+void st032_060A4960(sh2_ctx *c);
+void st032_060A4C16(sh2_ctx *c);
+void st043_0609A960(sh2_ctx *c);
 
 // The pieces held at the same addresses (guest/common/stage_st242_actor.cpp); 060990AA and 060991CA hold
 // copies of 06098E92's code, 060990EC one of 06098F14's.
@@ -39,6 +44,14 @@ SH2_SAME(0x0609941C, st242_0609941C)
 SH2_SAME(0x0609944C, vs_06082E24)
 SH2_SAME(0x06099456, vs_0606A50A)
 SH2_SAME(0x06099480, st242_06099480)
+
+// The set-up routines of the set-up table that other stages hold at other addresses: the kinds 55 and 57,
+// the parameter blocks 0609420C, 060941CC and 0609418C, and the anchored kind's with its start position.
+SH2_SAME(0x06099D14, st043_0609A960)
+SH2_SAME(0x0609F1A8, st032_060A460C)
+SH2_SAME(0x0609F1B6, st032_060A461A)
+SH2_SAME(0x0609F4FC, st032_060A4960)
+SH2_SAME(0x0609F7B2, st032_060A4C16)
 
 namespace {
 

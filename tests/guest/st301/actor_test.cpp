@@ -87,6 +87,43 @@ TEST(St301Actor, KindTables) {
     cases::kind_tables(ST301, rows);
 }
 
+// The set-up routines of the table that run other stages' code: each sets its parameter block and scale
+// 1.0; the kinds' routine only for the kinds 55 and 57; the anchored kind's keeps its start position.
+TEST(St301Actor, SetUpRoutinesHeldFromOtherStages) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t kind;
+        uint32_t params;  // 0: left as it was
+    };
+    const row rows[] = {
+        {"kind 55", st301::F_06099D14, 55, 0x06093CCC},
+        {"kind 57", st301::F_06099D14, 57, 0x06093D0C},
+        {"another kind keeps its block", st301::F_06099D14, 56, 0},
+        {"block 0609420C", st301::F_0609F1A8, 9, 0x0609420C},
+        {"block 060941CC", st301::F_0609F1B6, 9, 0x060941CC},
+        {"block 0609418C", st301::F_0609F4FC, 9, 0x0609418C},
+        {"the anchored kind", st301::F_0609F7B2, 9, 0x0609424C},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st301_module};
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::KIND, w.kind);
+        f.put32(A + act::PARAMS, 0x11111111);
+        f.put16(A + act::SCALE, 0x80);
+        f.put32(A + act::X, 0x01230000);
+        f.put32(A + act::HEIGHT, 0x00450000);
+        f.c.r[4] = A;
+        f.run(w.entry);
+        EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(w.params ? w.params : 0x11111111));
+        EXPECT_EQ(f.get16(A + act::SCALE), w.params ? 0x100u : 0x80u);
+        const bool anchored = w.entry == st301::F_0609F7B2;
+        EXPECT_EQ(gt_hex(f.get32(A + 216)), anchored ? "01230000" : "00000000");
+        EXPECT_EQ(gt_hex(f.get32(A + 224)), anchored ? "00450000" : "00000000");
+    }
+}
+
 // Entries inside the routine, entered with its frame and registers: each runs the rest of its piece,
 // then the rest of the frame, and returns through the frame.
 TEST(St301Actor, EntriesInsideTheRoutine) {

@@ -108,6 +108,7 @@ TEST(St301Commands, StepsByCommandSlotAndAction) {
         {"11: member 5", 5, 5, 11, 1, 0, 1, 0, 0, 1, 1, {{MSG, 7}, {MSG, 12}, {MSG, 13}}},
         {"11: the extra actor: 7 and 13", 8, 0xFF, 11, 1, 0, 1, 0, 0, 1, 1, {{MSG, 7}, {MSG, 13}}},
         {"11: a negative status byte: done, silent", 1, 1, 11, 1, 0, 1, 0, -1, 1, 1, {}},
+        {"11: the queue busy: done, silent", 1, 1, 11, 1, 0, 1, 0x10, 0, 1, 1, {}},
         {"12: parked", 1, 1, 12, 1, 0, 1, 0, 0, 13, 114, {{RESET}}},
         {"13: no step", 1, 1, 13, 1, 0, 1, 0, 0, 13, 1, {}},
         {"1: no step", 1, 1, 1, 1, 0, 1, 0, 0, 1, 1, {}},
