@@ -21,12 +21,15 @@ constexpr uint32_t STEP_BASE = 0x06098DC0u;
 constexpr uint32_t STEP_CASES = 0x06098DD0u;  // s16 x 84: motion case of each kind, from STEP_BASE
 
 // The stage entry's data (past the translated code).
-constexpr uint32_t BG_NAME = 0x0609FA78u;        // NUL-terminated name of the background container
-constexpr uint32_t SCREEN_NAME = 0x0609FA81u;    // NUL-terminated name of the file loaded to SCREEN
-constexpr uint32_t SPRITE_NAME = 0x0609FA8Du;    // NUL-terminated name of the sprite-character file
-constexpr uint32_t MESSAGES = 0x060A0640u;       // the stage's message table
-constexpr uint32_t COLOURS = 0x060A068Cu;        // u16 x 256: the sprite characters' colours
-constexpr uint32_t SPRITE_DATA = 0x060A088Cu;    // block GAME.BIN keeps with the sprite characters
+constexpr uint32_t BG_NAME = 0x0609FA78u;      // NUL-terminated name of the background container
+constexpr uint32_t SCREEN_NAME = 0x0609FA81u;  // NUL-terminated name of the file loaded to SCREEN
+constexpr uint32_t SPRITE_NAME = 0x0609FA8Du;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A0640u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A068Cu;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A088Cu;  // block GAME.BIN keeps with the sprite characters
+constexpr uint32_t MOVE_BASE = 0x0609CE3Au;    // a move's call block = this + its offset
+constexpr uint32_t MOVE_TABLE =
+    0x0609CE6Cu;  // s16 x 37: the call block of motion modes 5 to 41, from MOVE_BASE
 constexpr uint32_t COMMAND_CASES = 0x06099A00u;  // s16 x 11: the scene commands 2 to 12, from COMMAND_BASE
 constexpr uint32_t COMMAND_BASE = 0x060999F4u;
 constexpr uint32_t SUBTASKS = 0x060A0CD8u;   // u32 per sub-task number: its handler
@@ -40,11 +43,31 @@ constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_06098184 = 0x06098184u;  // the actor routine
 constexpr uint32_t F_06099480 = 0x06099480u;  // the per-frame stage routine
 constexpr uint32_t F_0609995C = 0x0609995Cu;  // the scene command of slot R4, record R5, member R6
+constexpr uint32_t F_06099D14 = 0x06099D14u;  // set-up of kinds 55 and 57
+constexpr uint32_t F_0609A1FA = 0x0609A1FAu;  // the stage's kind: the spark burst move
+constexpr uint32_t F_0609A4FC = 0x0609A4FCu;  // the stage's kind: the airborne burst move
+constexpr uint32_t F_0609A7C4 = 0x0609A7C4u;  // the stage's kind: the first slide move
+constexpr uint32_t F_0609A8A6 = 0x0609A8A6u;  // the stage's kind: the second slide move
+constexpr uint32_t F_0609A99C = 0x0609A99Cu;  // the stage's kind: the fan shot move
+constexpr uint32_t F_0609AC2E = 0x0609AC2Eu;  // the stage's kind: the first paired strike move
+constexpr uint32_t F_0609AD6E = 0x0609AD6Eu;  // the stage's kind: the effect pair move
+constexpr uint32_t F_0609AE70 = 0x0609AE70u;  // the stage's kind: the throw move
+constexpr uint32_t F_0609AF7A = 0x0609AF7Au;  // the stage's kind: the second paired strike move
+constexpr uint32_t F_0609B0DE = 0x0609B0DEu;  // the stage's kind: the burst move
+constexpr uint32_t F_0609B1E0 = 0x0609B1E0u;  // the stage's kind: the jump attack
+constexpr uint32_t F_0609B34C = 0x0609B34Cu;  // the stage's kind: the slide
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // the stage's kind: the dash
+constexpr uint32_t F_0609B568 = 0x0609B568u;  // the stage's kind: the airborne after-image move
+constexpr uint32_t F_0609B66C = 0x0609B66Cu;  // the stage's kind: the particle move
+constexpr uint32_t F_0609B7BC = 0x0609B7BCu;  // the stage's kind: the steered flight
+constexpr uint32_t F_0609B94A = 0x0609B94Au;  // the stage's kind: the strike move
+constexpr uint32_t F_0609BAF0 = 0x0609BAF0u;  // the stage's kind: the beam move
 constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // the stage's kind: the command recognisers
 constexpr uint32_t F_0609C630 = 0x0609C630u;  // the stage's kind: the choice of actions
 constexpr uint32_t F_0609C69A = 0x0609C69Au;  // the stage's kind: the motion step and move dispatch
 constexpr uint32_t F_0609CFE4 = 0x0609CFE4u;  // the stage's kind: the reaction step
-constexpr uint32_t F_06099D14 = 0x06099D14u;  // set-up of kinds 55 and 57
+constexpr uint32_t F_0609D7CA = 0x0609D7CAu;  // spawn an effect object from description R4
+constexpr uint32_t F_0609EBD4 = 0x0609EBD4u;  // the part objects' task handler
 constexpr uint32_t F_0609F1A8 = 0x0609F1A8u;  // set-up: parameter block 0609420C
 constexpr uint32_t F_0609F1B6 = 0x0609F1B6u;  // set-up: parameter block 060941CC
 constexpr uint32_t F_0609F4E0 = 0x0609F4E0u;  // motion step of the type-change sequence
@@ -58,5 +81,6 @@ constexpr uint32_t F_0609FA6C = 0x0609FA6Cu;  // interpreted routine (R4 = the c
 constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06099480{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and one local below
 constexpr sh2_saves SAVES_0609995C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and three locals below
+constexpr sh2_saves SAVES_0609C69A{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // two locals below
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301

@@ -143,6 +143,7 @@ TEST(St301Actor, EntriesInsideTheRoutine) {
         {"its copy", 0x060990EC, 0, {}},
         {"a second GAME call", 0x06098F5E, 0, {{game::F_06089186, 0x06098F64}}},
         {"a call through R2", 0x06099018, R, {{R, 0x0609901C}}},
+        {"a motion case of two GAME calls", 0x06098FE0, 0, {{game::F_0608A0FE, 0x06098FE6}, {game::F_0608A170, 0x06098FEC}}},
         {"inside the case of 688: one call", 0x06099074, 0, {{EMPTY, 0x0609907C}}},
         {"the second half of the case of 864", 0x06099126, 0, {{EMPTY, 0x0609912C}}},
         {"the case of 976", 0x06099190, 0, {{EMPTY, 0x06099196}, {EMPTY, 0x0609919C}}},
@@ -172,6 +173,25 @@ TEST(St301Actor, EntriesInsideTheRoutine) {
         EXPECT_EQ(r.count(game::F_0606D782), 1u) << "then the loop's exit";
         EXPECT_EQ(r.count(k0::F_0600F0A8), 1u) << "and the drawing";
     }
+}
+
+// A sub-step while the hit freeze counts down: only the frame is loaded (R4 = the animation block), the
+// mirror for an actor facing -X, and no displacement.
+TEST(St301Actor, ShakingSubStepLoadsAndMirrorsOnly) {
+    actor_rig r;
+    r.f.put16(A + act::PAUSE, 3);
+    r.f.put8(A + act::FACING, 1);
+    r.f.put16(A + act::FRAME_X, 10);
+    r.f.put8(A + act::FRAME_DX, 2);
+    r.f.put16(A + act::SUBSTEP, 0);
+    r.enter(0x0609895A);
+    r.expect_returned();
+    const auto loads = cases::calls_of(r.f, game::F_0606D6DE);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(gt_hex(loads[0].r[4]), gt_hex(A + act::ANIM));
+    EXPECT_EQ(r.count(game::F_0606D66E), 0u) << "the animation does not advance";
+    EXPECT_EQ((int16_t)r.f.get16(A + act::FRAME_X), -10);
+    EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "00000000") << "no displacement while shaking";
 }
 
 // The motion switch entered with R1 = 2 x the kind, and the per-frame step entered past the scale
