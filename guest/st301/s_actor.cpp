@@ -20,6 +20,8 @@ void st032_060A461A(sh2_ctx *c);
 void st032_060A4960(sh2_ctx *c);
 void st032_060A4C16(sh2_ctx *c);
 void st043_0609A960(sh2_ctx *c);
+void st032_060A4936(sh2_ctx *c);
+void m_0krnl_0600440E(sh2_ctx *c);
 
 // The pieces held at the same addresses (guest/common/stage_st242_actor.cpp); 060990AA and 060991CA hold
 // copies of 06098E92's code, 060990EC one of 06098F14's.
@@ -50,6 +52,8 @@ SH2_SAME(0x06099480, st242_06099480)
 SH2_SAME(0x06099D14, st043_0609A960)
 SH2_SAME(0x0609F1A8, st032_060A460C)
 SH2_SAME(0x0609F1B6, st032_060A461A)
+SH2_SAME(0x0609F4D2, st032_060A4936)    // the same shape, called by no table case
+SH2_SAME(0x0609F4F8, m_0krnl_0600440E)  // the empty routine of the per-frame case 1010
 SH2_SAME(0x0609F4FC, st032_060A4960)
 SH2_SAME(0x0609F7B2, st032_060A4C16)
 

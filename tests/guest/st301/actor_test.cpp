@@ -103,6 +103,8 @@ TEST(St301Actor, SetUpRoutinesHeldFromOtherStages) {
         {"block 0609420C", st301::F_0609F1A8, 9, 0x0609420C},
         {"block 060941CC", st301::F_0609F1B6, 9, 0x060941CC},
         {"block 0609418C", st301::F_0609F4FC, 9, 0x0609418C},
+        {"its copy no case calls", 0x0609F4D2, 9, 0x0609418C},
+        {"the empty routine", st301::F_0609F4F8, 9, 0},
         {"the anchored kind", st301::F_0609F7B2, 9, 0x0609424C},
     };
     for (const row &w : rows) {

@@ -41,8 +41,8 @@ struct motion_rig {
                [this](sh2_ctx &c) { c.r[0] = drawn < randoms.size() ? randoms[drawn++] : 0; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
-        // Sine and cosine: the angle itself and 1000 less it, as signed halfwords.
-        f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)c.r[4]; });
+        // Sine and cosine: half the angle and 1000 less the angle, as signed halfwords.
+        f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)c.r[4] / 2; });
         f.stub(k0::F_06009772,
                [](sh2_ctx &c) { c.r[0] = (uint32_t)(int32_t)(int16_t)(1000 - (int32_t)c.r[4]); });
         f.stub_ret(k0::F_060094F4, 3);
@@ -143,15 +143,15 @@ TEST(St301Motion, GroundDustConditionsAndRecord) {
         r.f.put16(A + act::POINTS, (uint16_t)w.health);
         r.f.put16(A + act::TICKS, (uint16_t)w.ticks);
         r.f.fill(D, D + 56, 0xEE);
-        r.randoms = {0xFFFF0100u, 45};  // angle 0x100, radius 45 % 80
+        r.randoms = {0xFFFF03FFu, 79};  // angle 0x3FF, radius 79
         r.run();
         EXPECT_EQ(r.drawn, w.dust ? 2u : 0u) << "two draws per dust object";
         EXPECT_EQ(r.count(game::F_06077FFC), w.dust ? 1u : 0u);
         if (!w.dust) continue;
-        // s = 256, c = 744, q = 0x4000 / 45 = 364: sx = 0, cz = 2.
-        EXPECT_EQ(gt_hex(r.f.get32(D + 4)), "00500000");
+        // s = 511, c = -23, q = 0x4000 / 79 = 207: sx = 2, cz = 0.
+        EXPECT_EQ(gt_hex(r.f.get32(D + 4)), gt_hex(0x00500000 + (0x100 * 2 << 8)));
         EXPECT_EQ(gt_hex(r.f.get32(D + 8)), gt_hex(0x01000000 - w.above));
-        EXPECT_EQ(gt_hex(r.f.get32(D + 12)), gt_hex(0x00300000 - (0x100 * 2 << 8)));
+        EXPECT_EQ(gt_hex(r.f.get32(D + 12)), "00300000");
         for (uint32_t o = 16; o <= 28; o += 4) EXPECT_EQ(r.f.get32(D + o), 0u);
         EXPECT_EQ(gt_hex(r.f.get32(D + 32)), "FFFFF000");
         EXPECT_EQ(r.f.get32(D + 36), 0u);
@@ -231,7 +231,8 @@ TEST(St301Motion, BurstAndThePartObjects) {
         EXPECT_EQ(made, w.actions);
         EXPECT_EQ(r.count(game::F_0606CCFC), w.actions.size()) << "a failed allocation is not cleared";
     }
-    // The first object's fields: angle 128, s = 128, c = 872.
+    // The first object's fields: angle 128, s = 64, c = 872; the clearing routines stubbed, so every
+    // field the set-up writes shows over a filled record.
     motion_rig r(4);
     r.f.put8(A + act::ACTION, 3);
     r.f.put8(A + act::FRAME, 3);
@@ -242,14 +243,19 @@ TEST(St301Motion, BurstAndThePartObjects) {
     r.f.put16(A + act::SCALE_X, 0x40);
     r.f.put16(A + act::SCALE_Y, 0x20);
     r.f.put8(A + 265, 255);
-    r.f.fill(OBJ, OBJ + 0x800, 0);
+    r.f.put8(A + act::BIT, 10);
+    r.f.fill(OBJ, OBJ + 0x800, 0xEE);
     r.run();
     EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::PARAMS)), "06093D4C");
     EXPECT_EQ(r.f.get16(OBJ + act::COLOUR), 0x1850u);
-    EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::X)), gt_hex(0x00800000 + ((128 * 0x40 / 256) << 6)));
+    EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::X)), gt_hex(0x00800000 + ((64 * 0x40 / 256) << 6)));
     EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::HEIGHT)),
               gt_hex(0x00A00000 - (0x20 << 14) - ((872 * 0x20 / 256) << 6)));
-    EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::VX)), gt_hex(128 * 8));
+    EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::VX)), gt_hex(64 * 8));
+    EXPECT_EQ(r.f.get32(OBJ + act::VDEPTH), 0u);
+    EXPECT_EQ(r.f.get8(OBJ + act::BIT), 10u);
+    EXPECT_EQ(r.f.get8(OBJ + act::MOTION), 0u);
+    EXPECT_EQ(r.f.get8(OBJ + act::FACING), 0u);
     EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::VHEIGHT)), gt_hex((uint32_t) - (872 * 8)));
     for (uint32_t o : {148u, 152u, 156u}) EXPECT_EQ(r.f.get32(OBJ + o), 0x2000u) << "+" << o;
     EXPECT_EQ(r.f.get8(OBJ + 265), 64u) << "255 / 4 + 1";
