@@ -85,6 +85,20 @@ void st242_060985E4(sh2_ctx *c) {
     st242_060993EC(c);
 }
 
+// The sub-step past the check flags' clearing (also the shake's path): the current frame loaded, the
+// contact mark on the first tick of a frame that asks for it (once a sub-step of this frame has begun,
+// outside the shake), the mirrored frame; then the sub-step's end with T = the first tick.
+static void sub_step_load(sh2_ctx *c) {
+    c->r[4] = c->r[14] + act::ANIM;
+    GCALL(c, stg242::F_0606D6DE, 0x060992F6u);
+    if ((int32_t)sx16(c->r[10]) > 0 && rd8(c->r[14] + act::FRAME_HIT) != 0 &&
+        rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
+        wr32(c->r[14] + act::CONTACT, c->r[12]);
+    if (rd8(c->r[14] + act::FACING) & 1) stage_frame_mirror(c->r[14]);
+    c->t = rd16(c->r[14] + act::FRAME_TIMER) == 0;
+    st242_06099336(c);
+}
+
 // The loop head: the threshold (32 a frame in a scene, else 30 + half the speed) against the accumulator;
 // a sub-step begun below it, else the boxes and the frame end.
 static void loop_head(sh2_ctx *c) {
@@ -108,9 +122,8 @@ static void loop_head(sh2_ctx *c) {
     c->r[10] += 1;
     if (rd16(c->r[14] + act::PAUSE) != 0) {
         // Shaking: only the current frame is loaded (the join past the check flags' clearing).
-        c->r[4] = c->r[14] + act::ANIM;
-        GCALL(c, stg242::F_0606D6DE, 0x060992F6u);
-        goto marks;
+        sub_step_load(c);
+        return;
     }
     c->r[4] = c->r[14] + act::ANIM;
     GCALL(c, stg242::F_0606D66E, 0x06098D8Au);
@@ -128,14 +141,6 @@ static void loop_head(sh2_ctx *c) {
     GCALL(c, stg242::F_0606943C, 0x060992EAu);
     c->r[0] = act::CHECKS;
     st242_060992EC(c);
-    return;
-marks:
-    if ((int32_t)sx16(c->r[10]) > 0 && rd8(c->r[14] + act::FRAME_HIT) != 0 &&
-        rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
-        wr32(c->r[14] + act::CONTACT, c->r[12]);
-    if (rd8(c->r[14] + act::FACING) & 1) stage_frame_mirror(c->r[14]);
-    c->t = rd16(c->r[14] + act::FRAME_TIMER) == 0;
-    st242_06099336(c);
 }
 
 void stage_st242_sub_steps(sh2_ctx *c) {
@@ -185,19 +190,10 @@ void st242_06099018(sh2_ctx *c) {
     st242_06098F14(c);
 }
 
-// 060992EC: the sub-step past its motion case, R0 = 273: the check flags cleared, the current frame
-// loaded, the contact mark on the first tick of a frame that asks for it (once a sub-step of this frame
-// has begun, outside the shake), the mirrored frame; then the sub-step's end with T = the first tick.
+// 060992EC: the sub-step past its motion case, R0 = 273: the check flags cleared, then the frame load.
 void st242_060992EC(sh2_ctx *c) {
     wr8(c->r[14] + c->r[0], c->r[13]);
-    c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, stg242::F_0606D6DE, 0x060992F6u);
-    if ((int32_t)sx16(c->r[10]) > 0 && rd8(c->r[14] + act::FRAME_HIT) != 0 &&
-        rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
-        wr32(c->r[14] + act::CONTACT, c->r[12]);
-    if (rd8(c->r[14] + act::FACING) & 1) stage_frame_mirror(c->r[14]);
-    c->t = rd16(c->r[14] + act::FRAME_TIMER) == 0;
-    st242_06099336(c);
+    sub_step_load(c);
 }
 
 // 06099336: the end of a sub-step: on a frame's first tick (T) outside the shake the frame's displacement,
