@@ -44,6 +44,26 @@ constexpr uint32_t F_06098184 = 0x06098184u;  // the actor routine
 constexpr uint32_t F_06099480 = 0x06099480u;  // the per-frame stage routine
 constexpr uint32_t F_0609995C = 0x0609995Cu;  // the scene command of slot R4, record R5, member R6
 constexpr uint32_t F_06099D14 = 0x06099D14u;  // set-up of kinds 55 and 57
+constexpr uint32_t F_06099D44 = 0x06099D44u;  // the stage's kind: action 23 (a turn)
+constexpr uint32_t F_06099D76 = 0x06099D76u;  // the stage's kind: action 220 (an air turn)
+constexpr uint32_t F_06099DA8 = 0x06099DA8u;  // the stage's kind: action 24
+constexpr uint32_t F_06099E0E = 0x06099E0Eu;  // the stage's kind: action 160
+constexpr uint32_t F_06099E78 = 0x06099E78u;  // the stage's kind: action 161
+constexpr uint32_t F_06099EAA = 0x06099EAAu;  // the stage's kind: action 162
+constexpr uint32_t F_06099EDC = 0x06099EDCu;  // the stage's kind: action 168
+constexpr uint32_t F_06099F0E = 0x06099F0Eu;  // the stage's kind: action 169
+constexpr uint32_t F_06099F40 = 0x06099F40u;  // the stage's kind: action 170
+constexpr uint32_t F_06099F72 = 0x06099F72u;  // the stage's kind: action 178
+constexpr uint32_t F_06099FB4 = 0x06099FB4u;  // the stage's kind: action 216
+constexpr uint32_t F_06099FF0 = 0x06099FF0u;  // the stage's kind: action 217
+constexpr uint32_t F_0609A01C = 0x0609A01Cu;  // the stage's kind: action 218
+constexpr uint32_t F_0609A05A = 0x0609A05Au;  // the stage's kind: action 219
+constexpr uint32_t F_0609A094 = 0x0609A094u;  // the stage's kind: action 221 at X speed 6.0
+constexpr uint32_t F_0609A0C6 = 0x0609A0C6u;  // the stage's kind: action 221 at X speed 12.0
+constexpr uint32_t F_0609A12C = 0x0609A12Cu;  // the stage's kind: action 222, +148 = 0
+constexpr uint32_t F_0609A15C = 0x0609A15Cu;  // the stage's kind: action 222, +148 = 1
+constexpr uint32_t F_0609A18E = 0x0609A18Eu;  // the stage's kind: action 222, +148 = 2
+constexpr uint32_t F_0609A1C0 = 0x0609A1C0u;  // the stage's kind: action 223 when GAME.BIN allows it
 constexpr uint32_t F_0609A1FA = 0x0609A1FAu;  // the stage's kind: the spark burst move
 constexpr uint32_t F_0609A4FC = 0x0609A4FCu;  // the stage's kind: the airborne burst move
 constexpr uint32_t F_0609A7C4 = 0x0609A7C4u;  // the stage's kind: the first slide move
@@ -63,6 +83,11 @@ constexpr uint32_t F_0609B7BC = 0x0609B7BCu;  // the stage's kind: the steered f
 constexpr uint32_t F_0609B94A = 0x0609B94Au;  // the stage's kind: the strike move
 constexpr uint32_t F_0609BAF0 = 0x0609BAF0u;  // the stage's kind: the beam move
 constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // the stage's kind: the command recognisers
+constexpr uint32_t F_0609BEC6 = 0x0609BEC6u;  // the stage's kind: the basic ground actions
+constexpr uint32_t F_0609C078 = 0x0609C078u;  // the stage's kind: ground attacks and commands 2 to 4
+constexpr uint32_t F_0609C1FE = 0x0609C1FEu;  // the stage's kind: air actions
+constexpr uint32_t F_0609C2DE = 0x0609C2DEu;  // the stage's kind: special commands
+constexpr uint32_t F_0609C578 = 0x0609C578u;  // the stage's kind: air special commands
 constexpr uint32_t F_0609C630 = 0x0609C630u;  // the stage's kind: the choice of actions
 constexpr uint32_t F_0609C69A = 0x0609C69Au;  // the stage's kind: the motion step and move dispatch
 constexpr uint32_t F_0609CFE4 = 0x0609CFE4u;  // the stage's kind: the reaction step
@@ -82,5 +107,7 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_06099480{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and one local below
 constexpr sh2_saves SAVES_0609995C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and three locals below
 constexpr sh2_saves SAVES_0609C69A{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // two locals below
+constexpr sh2_saves SAVES_0609C2DE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 32 bytes of locals below
+constexpr sh2_saves SAVES_0609C630{14, SH2_PR};                        // also the choice's other groups
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301

@@ -17,12 +17,14 @@ namespace {
 constexpr sh2_saves eng_saves_06082E24{14, 13, 12, 11};  // the four words the removal's last jump pops
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_choice.inc"
 #include "contract_setup_motion.inc"
 #include "contract_setup_scene.inc"
 
 const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_entry.inc"
+#include "contract_rows_choice.inc"
 #include "contract_rows_motion.inc"
 #include "contract_rows_scene.inc"
 };
