@@ -206,6 +206,7 @@ TEST(St301Choice, GroupsByTheCheckFlags) {
         {"a special command ends the choice", 0x1E, 0, {8}, 0x01, 0x01, {{st301::F_0609A01C, 0}}},
         {"none found: the air specials, the attacks, the air actions", 0x1E, 0, {}, 0x02, 0, {}},
         {"an attack after the air specials", 0x12, 0, {}, 0x01, 0x04, {{st301::F_06099E0E, 0}}},
+        {"an air special ends the choice", 0x12, 0, {12}, 0x01, 0x04, {{st301::F_0609A094, 0}}},
         {"the air actions last", 0x08, 0, {}, 0, 0x04, {{game::F_0606B0BC, 0}}},
     };
     // clang-format on
