@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st301/module.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr sh2_saves eng_saves_06082E24{14, 13, 12, 11};  // the four words the removal's last jump pops
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_setters.inc"
 #include "contract_setup_choice.inc"
 #include "contract_setup_motion.inc"
 #include "contract_setup_scene.inc"
@@ -24,6 +26,7 @@ constexpr sh2_saves eng_saves_06082E24{14, 13, 12, 11};  // the four words the r
 const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_entry.inc"
+#include "contract_rows_setters.inc"
 #include "contract_rows_choice.inc"
 #include "contract_rows_motion.inc"
 #include "contract_rows_scene.inc"
