@@ -257,6 +257,29 @@ constexpr uint32_t F_0609947E = 0x0609947Eu;     // the routine's epilogue
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
 }  // namespace stg61
+namespace stg242 {
+// ST242.BIN's actor routine, whose pieces ST301.BIN holds at the same addresses
+// (guest/common/stage_st242_actor.cpp): the entries the pieces reach that each stage has of its own.
+constexpr uint32_t RES_DIR = 0x06095364u;     // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_0606CF74 = 0x0606CF74u;  // GAME.BIN: decay the carried speeds of actor R4
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;  // GAME.BIN: screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;  // GAME.BIN: advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;  // GAME.BIN: load the current frame of animation block R4
+constexpr uint32_t F_0606D782 = 0x0606D782u;  // GAME.BIN: boxes of the animation frame into the box lists
+constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;  // GAME.BIN: stats of actor R4 from its player's record
+constexpr uint32_t F_0606F474 = 0x0606F474u;  // GAME.BIN: stats of actor R4 from its parameter block
+constexpr uint32_t F_06089186 = 0x06089186u;  // GAME.BIN: a kind's second motion routine
+constexpr uint32_t F_0608A0FE = 0x0608A0FEu;  // GAME.BIN: a kind's first motion routine
+constexpr uint32_t F_0608A170 = 0x0608A170u;  // GAME.BIN: a kind's second motion routine
+constexpr uint32_t F_0609820C = 0x0609820Cu;  // the set-up switch (each stage's own table)
+constexpr uint32_t F_0609864E = 0x0609864Eu;  // the per-frame step (each stage's own table)
+constexpr uint32_t F_06098DB8 = 0x06098DB8u;  // the motion switch (each stage's own table)
+constexpr uint32_t F_06099482 =
+    0x06099482u;  // the per-frame stage routine past its first push (each stage's own)
+constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_0609941C{10, 9, 8, SH2_PR, SH2_MACL};  // popped before the removal's last jump
+}  // namespace stg242
 namespace stg {
 // The pieces of ST051.BIN's dash-charge control routine that other stages hold at the same addresses
 // (guest/common/stage_st051.cpp), and the frame they pop.

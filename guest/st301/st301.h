@@ -11,4 +11,105 @@ namespace st301 {
 // Module image: the file's 36,892 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A101Cu;
+
+// The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
+constexpr uint32_t SETUP_BASE = 0x06098274u;
+constexpr uint32_t SETUP_CASES = 0x06098284u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x06098840u;
+constexpr uint32_t PRE_CASES = 0x06098844u;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098DC0u;
+constexpr uint32_t STEP_CASES = 0x06098DD0u;  // s16 x 84: motion case of each kind, from STEP_BASE
+
+// The stage entry's data (past the translated code).
+constexpr uint32_t BG_NAME = 0x0609FA78u;      // NUL-terminated name of the background container
+constexpr uint32_t SCREEN_NAME = 0x0609FA81u;  // NUL-terminated name of the file loaded to SCREEN
+constexpr uint32_t SPRITE_NAME = 0x0609FA8Du;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A0640u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A068Cu;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A088Cu;  // block GAME.BIN keeps with the sprite characters
+constexpr uint32_t MOVE_BASE = 0x0609CE3Au;    // a move's call block = this + its offset
+constexpr uint32_t MOVE_TABLE =
+    0x0609CE6Cu;  // s16 x 37: the call block of motion modes 5 to 41, from MOVE_BASE
+constexpr uint32_t COMMAND_CASES = 0x06099A00u;  // s16 x 11: the scene commands 2 to 12, from COMMAND_BASE
+constexpr uint32_t COMMAND_BASE = 0x060999F4u;
+constexpr uint32_t SUBTASKS = 0x060A0CD8u;   // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A0D9Cu;  // block handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN = 0x060F0000u;
+constexpr uint32_t CLOSING_MARK = 0x0601D80Au;  // kernel u8 set to 1 by the closing scene above difficulty 0
+                                                // // where the screen set-up record is loaded
+constexpr uint32_t BG_PART3 = 0x25E58000u;      // VRAM of the background's third image part
+
+constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
+constexpr uint32_t F_06098184 = 0x06098184u;  // the actor routine
+constexpr uint32_t F_06099480 = 0x06099480u;  // the per-frame stage routine
+constexpr uint32_t F_0609995C = 0x0609995Cu;  // the scene command of slot R4, record R5, member R6
+constexpr uint32_t F_06099D14 = 0x06099D14u;  // set-up of kinds 55 and 57
+constexpr uint32_t F_06099D44 = 0x06099D44u;  // the stage's kind: action 23 (a turn)
+constexpr uint32_t F_06099D76 = 0x06099D76u;  // the stage's kind: action 220 (an air turn)
+constexpr uint32_t F_06099DA8 = 0x06099DA8u;  // the stage's kind: action 24
+constexpr uint32_t F_06099DDA = 0x06099DDAu;  // the stage's kind: action 184 on the floor
+constexpr uint32_t F_06099E0E = 0x06099E0Eu;  // the stage's kind: action 160
+constexpr uint32_t F_06099E78 = 0x06099E78u;  // the stage's kind: action 161
+constexpr uint32_t F_06099EAA = 0x06099EAAu;  // the stage's kind: action 162
+constexpr uint32_t F_06099EC8 = 0x06099EC8u;  // the stage's kind: the second half of action 162's setter
+constexpr uint32_t F_06099EDC = 0x06099EDCu;  // the stage's kind: action 168
+constexpr uint32_t F_06099F0E = 0x06099F0Eu;  // the stage's kind: action 169
+constexpr uint32_t F_06099F40 = 0x06099F40u;  // the stage's kind: action 170
+constexpr uint32_t F_06099F72 = 0x06099F72u;  // the stage's kind: action 178
+constexpr uint32_t F_06099FB4 = 0x06099FB4u;  // the stage's kind: action 216
+constexpr uint32_t F_06099FF0 = 0x06099FF0u;  // the stage's kind: action 217
+constexpr uint32_t F_0609A01C = 0x0609A01Cu;  // the stage's kind: action 218
+constexpr uint32_t F_0609A05A = 0x0609A05Au;  // the stage's kind: action 219
+constexpr uint32_t F_0609A094 = 0x0609A094u;  // the stage's kind: action 221 at X speed 6.0
+constexpr uint32_t F_0609A0C6 = 0x0609A0C6u;  // the stage's kind: action 221 at X speed 12.0
+constexpr uint32_t F_0609A12C = 0x0609A12Cu;  // the stage's kind: action 222, +148 = 0
+constexpr uint32_t F_0609A15C = 0x0609A15Cu;  // the stage's kind: action 222, +148 = 1
+constexpr uint32_t F_0609A18E = 0x0609A18Eu;  // the stage's kind: action 222, +148 = 2
+constexpr uint32_t F_0609A1C0 = 0x0609A1C0u;  // the stage's kind: action 223 when GAME.BIN allows it
+constexpr uint32_t F_0609A1FA = 0x0609A1FAu;  // the stage's kind: the spark burst move
+constexpr uint32_t F_0609A4FC = 0x0609A4FCu;  // the stage's kind: the airborne burst move
+constexpr uint32_t F_0609A7C4 = 0x0609A7C4u;  // the stage's kind: the first slide move
+constexpr uint32_t F_0609A8A6 = 0x0609A8A6u;  // the stage's kind: the second slide move
+constexpr uint32_t F_0609A99C = 0x0609A99Cu;  // the stage's kind: the fan shot move
+constexpr uint32_t F_0609AC2E = 0x0609AC2Eu;  // the stage's kind: the first paired strike move
+constexpr uint32_t F_0609AD6E = 0x0609AD6Eu;  // the stage's kind: the effect pair move
+constexpr uint32_t F_0609AE70 = 0x0609AE70u;  // the stage's kind: the throw move
+constexpr uint32_t F_0609AF7A = 0x0609AF7Au;  // the stage's kind: the second paired strike move
+constexpr uint32_t F_0609B0DE = 0x0609B0DEu;  // the stage's kind: the burst move
+constexpr uint32_t F_0609B1E0 = 0x0609B1E0u;  // the stage's kind: the jump attack
+constexpr uint32_t F_0609B34C = 0x0609B34Cu;  // the stage's kind: the slide
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // the stage's kind: the dash
+constexpr uint32_t F_0609B568 = 0x0609B568u;  // the stage's kind: the airborne after-image move
+constexpr uint32_t F_0609B66C = 0x0609B66Cu;  // the stage's kind: the particle move
+constexpr uint32_t F_0609B7BC = 0x0609B7BCu;  // the stage's kind: the steered flight
+constexpr uint32_t F_0609B94A = 0x0609B94Au;  // the stage's kind: the strike move
+constexpr uint32_t F_0609BAF0 = 0x0609BAF0u;  // the stage's kind: the beam move
+constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // the stage's kind: the command recognisers
+constexpr uint32_t F_0609BEC6 = 0x0609BEC6u;  // the stage's kind: the basic ground actions
+constexpr uint32_t F_0609C078 = 0x0609C078u;  // the stage's kind: ground attacks and commands 2 to 4
+constexpr uint32_t F_0609C1FE = 0x0609C1FEu;  // the stage's kind: air actions
+constexpr uint32_t F_0609C2DE = 0x0609C2DEu;  // the stage's kind: special commands
+constexpr uint32_t F_0609C578 = 0x0609C578u;  // the stage's kind: air special commands
+constexpr uint32_t F_0609C630 = 0x0609C630u;  // the stage's kind: the choice of actions
+constexpr uint32_t F_0609C69A = 0x0609C69Au;  // the stage's kind: the motion step and move dispatch
+constexpr uint32_t F_0609CFE4 = 0x0609CFE4u;  // the stage's kind: the reaction step
+constexpr uint32_t F_0609D7CA = 0x0609D7CAu;  // spawn an effect object from description R4
+constexpr uint32_t F_0609EBD4 = 0x0609EBD4u;  // the part objects' task handler
+constexpr uint32_t F_0609F1A8 = 0x0609F1A8u;  // set-up: parameter block 0609420C
+constexpr uint32_t F_0609F1B6 = 0x0609F1B6u;  // set-up: parameter block 060941CC
+constexpr uint32_t F_0609F4E0 = 0x0609F4E0u;  // motion step of the type-change sequence
+constexpr uint32_t F_0609F4F8 = 0x0609F4F8u;  // an empty routine
+constexpr uint32_t F_0609F4FC = 0x0609F4FCu;  // set-up: parameter block 0609418C
+constexpr uint32_t F_0609F7B2 = 0x0609F7B2u;  // set-up of the anchored kind
+constexpr uint32_t F_0609F7E8 = 0x0609F7E8u;  // motion step of the anchored kind
+constexpr uint32_t F_0609FA0C = 0x0609FA0Cu;  // per-frame step of the anchored kind
+constexpr uint32_t F_0609FA6C = 0x0609FA6Cu;  // interpreted routine (R4 = the caller's record)
+
+constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_06099480{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and one local below
+constexpr sh2_saves SAVES_0609995C{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and three locals below
+constexpr sh2_saves SAVES_0609C69A{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // two locals below
+constexpr sh2_saves SAVES_0609C2DE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 32 bytes of locals below
+constexpr sh2_saves SAVES_0609C630{14, SH2_PR};                        // also the choice's other groups
+constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301

@@ -1,0 +1,301 @@
+// The stage's actor routine, the handler of every actor: the state dispatch (set-up, running, ending,
+// removal), the set-up by kind, the running frame's upkeep (the third point value and its effect, the
+// bounds, the shake, the pad), the kind's cases from the three kind tables, the sub-step loop, the frame
+// end and the removal. One guest routine with many entries that ST242.BIN holds at the same addresses
+// with its own kind tables: its pieces are in guest/common/stage_st242_actor.cpp; the three switches that
+// read the tables are this stage's own.
+#include <iterator>
+
+#include "guest/common/stage_actor.h"
+#include "guest/common/stage_st242_actor.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st301/st301.h"
+#include "runtime/sh2_unit.h"
+
+void vs_0606A50A(sh2_ctx *c);
+void vs_06082E24(sh2_ctx *c);
+void st032_060A460C(sh2_ctx *c);
+void st032_060A461A(sh2_ctx *c);
+void st032_060A4960(sh2_ctx *c);
+void st032_060A4C16(sh2_ctx *c);
+void st043_0609A960(sh2_ctx *c);
+void st032_060A4936(sh2_ctx *c);
+void m_0krnl_0600440E(sh2_ctx *c);
+
+// The pieces held at the same addresses (guest/common/stage_st242_actor.cpp); 060990AA and 060991CA hold
+// copies of 06098E92's code, 060990EC one of 06098F14's.
+SH2_SAME(0x06098184, st242_06098184)
+SH2_SAME(0x060985E4, st242_060985E4)
+SH2_SAME(0x0609895A, st242_0609895A)
+SH2_SAME(0x06098E92, st242_06098E92)
+SH2_SAME(0x06098F14, st242_06098F14)
+SH2_SAME(0x06098F5E, st242_06098F5E)
+SH2_SAME(0x06098FE0, st242_06098FE0)
+SH2_SAME(0x06099018, st242_06099018)
+SH2_SAME(0x060990AA, st242_06098E92)
+SH2_SAME(0x060990EC, st242_06098F14)
+SH2_SAME(0x060991CA, st242_06098E92)
+SH2_SAME(0x060992EC, st242_060992EC)
+SH2_SAME(0x06099336, st242_06099336)
+SH2_SAME(0x06099380, st242_06099380)
+SH2_SAME(0x060993B8, st242_060993B8)
+SH2_SAME(0x060993EC, st242_060993EC)
+SH2_SAME(0x060993F0, st242_060993F0)
+SH2_SAME(0x0609941C, st242_0609941C)
+SH2_SAME(0x0609944C, vs_06082E24)
+SH2_SAME(0x06099456, vs_0606A50A)
+SH2_SAME(0x06099480, st242_06099480)
+
+// The set-up routines of the set-up table that other stages hold at other addresses: the kinds 55 and 57,
+// the parameter blocks 0609420C, 060941CC and 0609418C, and the anchored kind's with its start position.
+SH2_SAME(0x06099D14, st043_0609A960)
+SH2_SAME(0x0609F1A8, st032_060A460C)
+SH2_SAME(0x0609F1B6, st032_060A461A)
+SH2_SAME(0x0609F4D2, st032_060A4936)    // the same shape, called by no table case
+SH2_SAME(0x0609F4F8, m_0krnl_0600440E)  // the empty routine of the per-frame case 1010
+SH2_SAME(0x0609F4FC, st032_060A4960)
+SH2_SAME(0x0609F7B2, st032_060A4C16)
+
+namespace {
+
+constexpr uint32_t EMPTY = st301::F_0609FA6C;
+constexpr uint32_t SETUP_KINDS = 85, KINDS = 84;  // the per-frame and motion tables hold 84 kinds
+constexpr int16_t SETUP_NONE = 878;               // the set-up case that is only the common end
+constexpr int16_t PRE_NONE = 1026;                // the per-frame case that is only the loop's start
+
+const stage_kind_case SETUP_CASES[] = {
+    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {326, game::F_06085E10, 0},
+    {336, game::F_060898B8, 0},  {588, game::F_0608A8E4, 0},  {598, st301::F_06099D14, 0},
+    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},  {738, st301::F_0609F1A8, 0},
+    {748, st301::F_0609F1B6, 0}, {758, st301::F_0609F7B2, 0}, {872, st301::F_0609F4FC, 0},
+};
+const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346,
+                               356, 366, 376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568,
+                               578, 608, 618, 628, 638, 648, 678, 688, 698, 708, 718, 728};
+
+const stage_kind_case PRE_CASES[] = {
+    {172, game::F_06080808, game::F_060801E8},
+    {220, game::F_06083898, game::F_06082E24},
+    {384, game::F_060892C0, game::F_0608883C},
+    {400, game::F_0608A1B6, game::F_06089D50},
+    {770, game::F_0608D0C0, game::F_0608C618},
+    {786, st301::F_0609CFE4, st301::F_0609BE78},
+    {882, game::F_0609095C, game::F_0608FF78},
+    {898, game::F_0608562A, game::F_06084D88},
+    {1010, st301::F_0609F4F8, 0},
+    {1020, st301::F_0609FA0C, 0},
+};
+const int16_t PRE_ONCE[] = {268, 278, 584};
+const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 536, 552,
+                             568, 594, 610, 626, 642, 658, 674, 690, 706, 722, 738, 754,
+                             802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
+
+const stage_kind_case STEP_CASES[] = {
+    {184, game::F_06080720, game::F_0608077A},
+    {232, game::F_06083760, game::F_060837CA},
+    {408, game::F_0608911C, game::F_06089186},
+    {544, game::F_0608A0FE, game::F_0608A170},
+    {800, game::F_0608CF10, game::F_0608CF8C},
+    {816, st301::F_0609C630, st301::F_0609C69A},
+    {912, game::F_0609075A, game::F_06090812},
+    {928, game::F_0608552C, game::F_06085592},
+    {1040, st301::F_0609F4E0, 0},
+    {1050, st301::F_0609F7E8, 0},
+    {1316, game::F_0606943C, 0},
+};
+const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 360, 376,  392, 560,
+                              576, 592, 608, 624, 640, 656, 672, 688, 704, 720, 736,  752, 768,
+                              784, 832, 848, 864, 880, 896, 944, 960, 976, 992, 1008, 1024};
+const int16_t STEP_NONE_ONCE[] = {0};
+
+constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
+constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
+constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), STEP_NONE_ONCE, 0,
+                                   STEP_TWICE, std::size(STEP_TWICE), EMPTY};
+
+// A case's calls: the first returns to start + 6, the second to start + 12.
+uint32_t case_at(uint32_t base, int16_t d) {
+    return base + (uint32_t)(int32_t)d;
+}
+
+// The set-up case of displacement d (the kind's routine, returning to the case's start + 6), then the
+// common end with R0 = 208.
+void setup_case(sh2_ctx *c, int16_t d) {
+    stage_kind_case k{};
+    if (d != SETUP_NONE) {
+        if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st301::SETUP_BASE, d));
+        c->r[3] = k.first;
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st301::SETUP_BASE, d) + 6);
+    }
+    c->r[0] = act::PARAMS;
+    st242_060985E4(c);
+}
+
+// The motion case of displacement d (its calls with R4 = the actor), then the sub-step's rest with
+// R0 = 273.
+void motion_case(sh2_ctx *c, int16_t d) {
+    stage_kind_case k{};
+    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st301::STEP_BASE, d));
+    c->r[3] = k.first;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], case_at(st301::STEP_BASE, d) + 6);
+    if (k.second != 0) {
+        c->r[2] = k.second;
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[2], case_at(st301::STEP_BASE, d) + 12);
+    }
+    st242_06098F14(c);
+}
+
+// A motion case's last call of the interpreted routine returning to ret, then the sub-step's rest.
+void motion_last_call(sh2_ctx *c, uint32_t ret) {
+    c->r[2] = EMPTY;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[2], ret);
+    st242_06098F14(c);
+}
+
+}  // namespace
+
+// 0609820C: the set-up past the state-0 stores (R0 = 170, R3 = 8, R4 = the resource directory): the
+// field defaults, the kind's pattern, animation and box tables from its directory entry, then the set-up
+// case of the kind and the common end.
+SH2_ENTRY void st301_0609820C(sh2_ctx *c) {
+    wr16(c->r[14] + c->r[0] + 2, c->r[11]);
+    wr16(c->r[14] + act::SUBSTEP, c->r[13]);
+    wr16(c->r[14] + act::FRAME_TIMER, c->r[12]);
+    wr8(c->r[14] + act::FRAME_LEN, c->r[3]);
+    wr8(c->r[14] + act::FRAME, c->r[13]);
+    c->r[0] = rd8(c->r[14] + act::KIND);
+    c->r[4] += 16 * c->r[0];
+    wr32(c->r[14] + act::PATTERN_TABLE, rd32(c->r[4] + 0));
+    wr16(c->r[14] + act::PATTERN, c->r[13]);
+    wr32(c->r[14] + act::ANIM, rd32(c->r[4] + 4));
+    wr32(c->r[14] + act::BOXES, rd32(c->r[4] + 8));
+    if (c->r[0] >= SETUP_KINDS) {
+        c->r[0] = act::PARAMS;
+        st242_060985E4(c);
+        return;
+    }
+    c->r[1] = 2 * c->r[0];
+    c->r[0] = rds16(st301::SETUP_CASES + c->r[1]);
+    setup_case(c, (int16_t)c->r[0]);
+}
+
+// 06098524: the set-up case of offset 688: the interpreted routine, then the common end.
+SH2_ENTRY void st301_06098524(sh2_ctx *c) {
+    setup_case(c, 688);
+}
+
+// 0609864E: the running frame past the scale products, R4 = the sub-step counter, R0 = 250: the third
+// point value's recovery or effect, the bounds, the shake, the pad, the per-frame case of the kind, then
+// the sub-step loop.
+SH2_ENTRY void st301_0609864E(sh2_ctx *c) {
+    stage_kind_case k{};
+    int16_t d = 0;
+    c->r[3] = rds16(c->r[14] + c->r[0]);
+    if ((int32_t)c->r[3] >= 0) {
+        c->r[1] = c->r[4];
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B7A4, 0x0609865Cu);
+        if (c->r[0] == 0) stage_gauge_regen(c);
+    } else {
+        c->r[1] = c->r[4];
+        c->r[0] = 24;
+        GCALL(c, k0::F_0601B7A4, 0x060986C8u);
+        if (c->r[0] == 0) {
+            c->r[4] = 41;
+            GCALL(c, k0::F_060082B4, 0x060986D2u);
+            c->r[4] = game::SPAWN_REQUEST;
+            stage_gauge_request(c->r[4], c->r[14]);
+            GCALL(c, game::F_06077FFC, 0x0609877Eu);
+        }
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606D044, 0x06098784u);
+
+    // The shake while the hit freeze counts down, one side per frame.
+    c->r[11] = 1;
+    c->r[3] = rds16(c->r[14] + act::PAUSE);
+    if ((int32_t)c->r[3] <= 0) {
+        wr8(c->r[14] + act::KNOCK_TIME, c->r[13]);
+    } else {
+        c->r[3] -= 1;
+        wr16(c->r[14] + act::PAUSE, c->r[3]);
+        c->r[2] = rd8(c->r[14] + act::KNOCK_TIME);
+        if (c->r[3] & 1)
+            wr8(c->r[14] + act::NUDGE_X, c->r[2] - (c->r[2] >> 1));
+        else
+            wr8(c->r[14] + act::NUDGE_X, 0u - (c->r[2] >> 1));
+    }
+
+    // The pad, outside scenes and for actors that have one.
+    c->r[8] = k0::STORY_EVENT;
+    if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606CEA6, 0x06098806u);
+    } else {
+        wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
+    }
+
+    // The kind's per-frame case.
+    c->r[0] = rd8(c->r[14] + act::KIND);
+    if (c->r[0] < KINDS) {
+        c->r[1] = 2 * c->r[0];
+        c->r[0] = rds16(st301::PRE_CASES + c->r[1]);
+        d = (int16_t)c->r[0];
+        if (d != PRE_NONE) {
+            if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st301::PRE_BASE, d));
+            c->r[3] = k.first;
+            c->r[4] = c->r[14];
+            GCALL(c, c->r[3], case_at(st301::PRE_BASE, d) + 6);
+            if (k.second != 0) {
+                c->r[2] = k.second;
+                c->r[4] = c->r[14];
+                GCALL(c, c->r[2], case_at(st301::PRE_BASE, d) + 12);
+            }
+        }
+    }
+    stage_st242_sub_steps(c);
+}
+
+// 060988FC: the per-frame case of offset 188: the interpreted routine twice, then the sub-step loop.
+SH2_ENTRY void st301_060988FC(sh2_ctx *c) {
+    c->r[3] = EMPTY;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], 0x06098902u);
+    c->r[2] = EMPTY;
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[2], 0x06098908u);
+    stage_st242_sub_steps(c);
+}
+
+// 06098DB8: the motion switch, R1 = 2 x the kind: the kind's motion case, then the sub-step's rest.
+SH2_ENTRY void st301_06098DB8(sh2_ctx *c) {
+    c->r[0] = rds16(st301::STEP_CASES + c->r[1]);
+    motion_case(c, (int16_t)c->r[0]);
+}
+
+// 06099074: the delay slot of the first call of the case at 06099070: R4 = the actor, then the case's
+// second call.
+SH2_ENTRY void st301_06099074(sh2_ctx *c) {
+    motion_last_call(c, 0x0609907Cu);
+}
+
+// 06099126: the case at 06099120 past its first call: its second call.
+SH2_ENTRY void st301_06099126(sh2_ctx *c) {
+    motion_last_call(c, 0x0609912Cu);
+}
+
+// 06099190: the motion case of offset 976: the interpreted routine twice.
+SH2_ENTRY void st301_06099190(sh2_ctx *c) {
+    motion_case(c, 976);
+}
+
+// 06099194: the delay slot of the first call of the case at 06099190: R4 = the actor, then the case's
+// second call.
+SH2_ENTRY void st301_06099194(sh2_ctx *c) {
+    motion_last_call(c, 0x0609919Cu);
+}

@@ -1,0 +1,43 @@
+// The register contract of every entry of ST301.BIN's function table, and its bindings. Each area keeps
+// its rows in a file of its own (contract_rows_<area>.inc, one row per table entry).
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/common/stage_setter.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st301/module.h"
+#include "guest/st301/st301.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr sh2_saves eng_saves_06082E24{14, 13, 12, 11};  // the four words the removal's last jump pops
+
+#include "contract_setup_actor.inc"
+#include "contract_setup_setters.inc"
+#include "contract_setup_choice.inc"
+#include "contract_setup_motion.inc"
+#include "contract_setup_scene.inc"
+
+const std::vector<sh2_contract> st301_rows = {
+#include "contract_rows_actor.inc"
+#include "contract_rows_entry.inc"
+#include "contract_rows_setters.inc"
+#include "contract_rows_choice.inc"
+#include "contract_rows_motion.inc"
+#include "contract_rows_scene.inc"
+};
+
+TEST(St301Contract, EveryTableEntry) {
+    contract_check(&st301_module, st301_rows.data(), st301_rows.size(), st301_func_count);
+}
+
+TEST(St301Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st301_bindings}).empty());
+}
+
+}  // namespace
