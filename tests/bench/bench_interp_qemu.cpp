@@ -4,13 +4,17 @@
 //
 // The interpreter runs the 20-loop image per iteration; qemu runs the 1-loop and the 500-loop ELF,
 // best of five each, and the difference gives its time for 499 loops without its start-up and
-// translation. Each benchmark reports both rates in guest instructions per second and their ratio
-// (interpreter / qemu); at exit the geometric mean of the ratios is printed.
+// translation. Both sides are measured in CPU time: the interpreter's thread, qemu's process. Each benchmark
+// reports both rates in guest instructions per second and their ratio (interpreter / qemu); at exit the
+// geometric mean of the ratios is printed.
 #include <benchmark/benchmark.h>
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
-#include <time.h>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -31,20 +35,24 @@ constexpr uint32_t kResults = 0x06080000;
 // qemu's time per loop, by program; measured once (the library calls a benchmark more than once).
 std::map<std::string, double> g_qemu_per_loop;
 
-double now_s() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return (double)t.tv_sec + (double)t.tv_nsec * 1e-9;
-}
-
-// Wall time of one qemu run of the ELF (best of five); negative when it fails.
+// CPU time (user and system) of one qemu run of the ELF, best of five; negative when it fails. CPU
+// time, not wall time: a loaded machine stretches wall time without slowing either executor.
 double qemu_seconds(const std::string &elf) {
     double best = -1;
     for (int i = 0; i < 5; ++i) {
-        std::string cmd = std::string("'") + SH2PROG_QEMU_PATH + "' '" + elf + "' > /dev/null";
-        double t0 = now_s();
-        if (system(cmd.c_str()) != 0) return -1;
-        double t = now_s() - t0;
+        pid_t pid = fork();
+        if (pid < 0) return -1;
+        if (pid == 0) {
+            int null = open("/dev/null", O_WRONLY);
+            if (null >= 0) dup2(null, 1);
+            execl(SH2PROG_QEMU_PATH, SH2PROG_QEMU_PATH, elf.c_str(), (char *)nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        rusage use{};
+        if (wait4(pid, &status, 0, &use) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+        double t = (double)use.ru_utime.tv_sec + (double)use.ru_utime.tv_usec * 1e-6 +
+                   (double)use.ru_stime.tv_sec + (double)use.ru_stime.tv_usec * 1e-6;
         if (best < 0 || t < best) best = t;
     }
     return best;
@@ -104,8 +112,8 @@ void BM_VersusQemu(benchmark::State &state, const char *name) {
         }
         benchmark::DoNotOptimize(c.r[0]);
     }
-    // Per-iteration time, as the benchmark library measures it, is read back through a rate counter:
-    // iterations / elapsed = the counter's rate.
+    // Per-iteration CPU time, as the benchmark library measures it, is read back through a rate
+    // counter: iterations / CPU time = the counter's rate.
     state.counters["interp_MIPS"] = benchmark::Counter(steps_per_loop * il * (double)state.iterations() / 1e6,
                                                        benchmark::Counter::kIsRate);
     state.counters["qemu_MIPS"] = steps_per_loop / qemu_per_loop / 1e6;
@@ -120,13 +128,13 @@ public:
     void ReportRuns(const std::vector<Run> &runs) override {
         for (const Run &r : runs) {
             if (r.error_occurred || r.iterations == 0 || r.run_type == Run::RT_Aggregate) continue;
-            std::string prog = r.run_name.str();  // BM_VersusQemu/NAME/real_time
+            std::string prog = r.run_name.str();  // BM_VersusQemu/NAME
             prog = prog.substr(prog.find('/') + 1);
             prog = prog.substr(0, prog.find('/'));
             auto q = g_qemu_per_loop.find(prog);
             if (q == g_qemu_per_loop.end()) continue;
             double interp_per_loop =
-                r.real_accumulated_time / (double)r.iterations / SH2PROG_BENCH_INTERP_LOOPS;
+                r.cpu_accumulated_time / (double)r.iterations / SH2PROG_BENCH_INTERP_LOOPS;
             samples[prog].push_back(q->second / interp_per_loop);
         }
         ConsoleReporter::ReportRuns(runs);
@@ -143,11 +151,11 @@ public:
     std::map<std::string, std::vector<double>> samples;
 };
 
-BENCHMARK_CAPTURE(BM_VersusQemu, arith, "arith")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_VersusQemu, control, "control")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_VersusQemu, memory, "memory")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_VersusQemu, recursion, "recursion")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_VersusQemu, wide, "wide")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_VersusQemu, arith, "arith")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VersusQemu, control, "control")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VersusQemu, memory, "memory")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VersusQemu, recursion, "recursion")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VersusQemu, wide, "wide")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
