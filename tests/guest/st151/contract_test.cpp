@@ -6,7 +6,9 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st151/module.h"
 #include "guest/st151/st151.h"
 #include "harness/guest_contract.h"
@@ -30,6 +32,21 @@ void inside(guest_fixture &f) {
 
 constexpr uint32_t RESETS[] = {game::F_0606C5F0, game::F_0606C612};
 
+constexpr uint32_t REC = 0x060C3800u, OPP = 0x060C3400u;
+
+// Character 2's control record for a zeroed, live actor and its opponent.
+void record(guest_fixture &f) {
+    f.fill(REC, REC + 36, 0);
+    actor(f);
+    f.fill(OPP, OPP + 440, 0);
+    f.put16(ACTOR + act::RUN, 4);
+    f.put16(ACTOR + act::STATE, 1);
+    f.put32(REC + ctl::ACTOR, ACTOR);
+    f.put32(REC + ctl::OPPONENT, OPP);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = REC;
+}
+
 const std::vector<sh2_contract> st151_rows = {
     {.addr = 0x0609B058, .saves = st151::SAVES_0609B058, .setup = actor},
     {.addr = 0x0609B0E4, .shape = C_MID, .saves = st151::SAVES_0609B058, .pre = 5, .setup = inside},
@@ -49,6 +66,11 @@ const std::vector<sh2_contract> st151_rows = {
      .tail_to = game::F_06069540,
      .setup = actor,
      .allow = {game::F_06069540}},
+    {.addr = 0x0609B486,
+     .saves = stg91::SAVES_0609C322,
+     .setup = record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B9A4, .saves = stg91::SAVES_0609C840, .setup = record, .allow = {game::F_0606EF58}},
     {.addr = 0x0609BCDC, .setup = actor},
     {.addr = 0x0609BCEA, .saves = st151::SAVES_0609BCEA, .setup = actor, .allow = {RESETS[0], RESETS[1]}},
     {.addr = 0x0609BCF2,
