@@ -952,6 +952,123 @@ constexpr sh2_saves SAVES_060A43D8{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060A45B2{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A47B8{14, 13, SH2_PR};
 }  // namespace stg
+namespace stg21d {
+// ST021.BIN's fighter kind D, which other stages hold at a shift (ST152.BIN's character C, 0x68D8 lower;
+// guest/common/stage_held_st021_fighter_d*.cpp): the GAME.BIN services and data it uses, the kind's
+// entries (the model's addresses) and its frames.
+constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN: request of the effect emitter
+constexpr uint32_t F_0606925C = 0x0606925Cu;      // GAME.BIN: command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;      // GAME.BIN: the motion step of every actor (modes below 26)
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;      // GAME.BIN: action setter: standing
+constexpr uint32_t F_0606AA36 = 0x0606AA36u;      // GAME.BIN: action setter: action 18
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;      // GAME.BIN: action setter: stance down (20)
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;      // GAME.BIN: action setter: stance up (21)
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;      // GAME.BIN: action setter: turn
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;      // GAME.BIN: action setter: turn in stance 1 (19)
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;      // GAME.BIN: action setter: walk (22)
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;      // GAME.BIN: action setter: jump (25)
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;      // GAME.BIN: action setter: action 162
+constexpr uint32_t F_0606B058 = 0x0606B058u;      // GAME.BIN: action setter: action 170
+constexpr uint32_t F_0606C528 = 0x0606C528u;      // GAME.BIN: action setter: action 5 (motion mode 24)
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;      // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;      // GAME.BIN: clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;      // GAME.BIN: record clearers of the object blocks
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;      // GAME.BIN:
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;      // GAME.BIN:
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;      // GAME.BIN:
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;      // GAME.BIN:
+constexpr uint32_t F_0606CE6E =
+    0x0606CE6Eu;  // GAME.BIN: the standard command recognisers of actor R4 (slots 1-4, 6)
+constexpr uint32_t F_0606D428 =
+    0x0606D428u;  // GAME.BIN: spend R5 points of actor R4; R0 low byte 0 when spent
+constexpr uint32_t F_0606F434 = 0x0606F434u;  // GAME.BIN: copy the six stat bytes of R4 to R5
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // GAME.BIN: emit one effect from the request R4
+constexpr uint32_t F_06077FFC = 0x06077FFCu;  // GAME.BIN: spawn an effect object from spawn request R4
+constexpr uint32_t F_060780CA = 0x060780CAu;  // GAME.BIN: spawners: effect object of set 87, plain copy
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // GAME.BIN: handler of a large object
+constexpr uint32_t F_0607BA42 =
+    0x0607BA42u;  // GAME.BIN: handler of a thrown object (action 66, motion mode 6)
+constexpr uint32_t F_0607C524 =
+    0x0607C524u;  // GAME.BIN: handler of the placed object (action 70, motion mode 20)
+constexpr uint32_t F_0607D306 = 0x0607D306u;     // GAME.BIN: routine of the missile objects
+constexpr uint32_t F_0607DBEE = 0x0607DBEEu;     // GAME.BIN: handler of a beam carrier (one upright beam)
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN:
+constexpr uint32_t SLOT8 = 0x06092D9Au;          // GAME.BIN data: the command table of slot 8
+constexpr uint32_t SLOT9 = 0x06092CECu;          // GAME.BIN data: the command table of slot 9
+constexpr uint32_t F_060A221A = 0x060A221Au;     // fighter D: action 23 setter
+constexpr uint32_t F_060A2224 = 0x060A2224u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2248 = 0x060A2248u;     // fighter D: action 24 setter
+constexpr uint32_t F_060A2252 = 0x060A2252u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2276 = 0x060A2276u;     // fighter D: action 50 setter (plane change)
+constexpr uint32_t F_060A227C = 0x060A227Cu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A22EA = 0x060A22EAu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2348 = 0x060A2348u;     // fighter D: action 216 setter
+constexpr uint32_t F_060A2358 = 0x060A2358u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2360 = 0x060A2360u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2370 = 0x060A2370u;     // fourth fighter kind setter: action 160, motion mode 29
+constexpr uint32_t F_060A2392 = 0x060A2392u;     // fourth fighter kind setter: action 160, motion mode 30
+constexpr uint32_t F_060A23B4 = 0x060A23B4u;     // fighter D: action 168 setter
+constexpr uint32_t F_060A23C0 = 0x060A23C0u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A23DC = 0x060A23DCu;     // fighter D: action 218 setter (16 points)
+constexpr uint32_t F_060A23F4 = 0x060A23F4u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2412 = 0x060A2412u;     // fighter D: action 217 setter, variant 0 (32 points)
+constexpr uint32_t F_060A2432 = 0x060A2432u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A244C = 0x060A244Cu;     // fighter D: action 217 setter, variant 1
+constexpr uint32_t F_060A2462 = 0x060A2462u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A24A0 = 0x060A24A0u;     // fighter D: action 217 setter, variant 2
+constexpr uint32_t F_060A24BE = 0x060A24BEu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A24DC = 0x060A24DCu;     // fighter D: motion mode 26
+constexpr uint32_t F_060A2506 = 0x060A2506u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A25B6 = 0x060A25B6u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2672 = 0x060A2672u;     // fighter D: motion mode 27
+constexpr uint32_t F_060A2798 = 0x060A2798u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A27B0 = 0x060A27B0u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2834 = 0x060A2834u;     // fighter D: motion mode 16
+constexpr uint32_t F_060A28DE = 0x060A28DEu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A298E = 0x060A298Eu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2A36 = 0x060A2A36u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2AC2 = 0x060A2AC2u;     // fighter D: motion mode 28
+constexpr uint32_t F_060A2B88 = 0x060A2B88u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2BE2 = 0x060A2BE2u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2D56 = 0x060A2D56u;     // fighter D: motion mode 29
+constexpr uint32_t F_060A2D66 = 0x060A2D66u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2FBA = 0x060A2FBAu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A302C = 0x060A302Cu;     // fighter D: motion mode 30
+constexpr uint32_t F_060A30C8 = 0x060A30C8u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A32D4 = 0x060A32D4u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A3318 = 0x060A3318u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A334C = 0x060A334Cu;     // fighter D: motion mode 31
+constexpr uint32_t F_060A33CE = 0x060A33CEu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A34D2 = 0x060A34D2u;     // fighter D: motion mode 32
+constexpr uint32_t F_060A35FC = 0x060A35FCu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A3696 = 0x060A3696u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A371C = 0x060A371Cu;     // fighter D: motion mode 33
+constexpr uint32_t F_060A37A6 = 0x060A37A6u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A38B4 = 0x060A38B4u;     // move-input check of a kind
+constexpr uint32_t F_060A38D6 = 0x060A38D6u;     // fighter D: flag check of bit 0 (ground control)
+constexpr uint32_t F_060A3904 = 0x060A3904u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A3960 = 0x060A3960u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A3A2A = 0x060A3A2Au;     // fighter D: flag check of bit 1 (dashes and buttons)
+constexpr uint32_t F_060A3AC0 = 0x060A3AC0u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A3B30 = 0x060A3B30u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A3BB6 = 0x060A3BB6u;     // fighter D: flag check of bit 2 (special commands)
+constexpr uint32_t F_060A3BD2 = 0x060A3BD2u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A3C60 = 0x060A3C60u;     // check routine of a kind
+constexpr uint32_t F_060A3CB8 = 0x060A3CB8u;     // motion step of a kind
+constexpr uint32_t F_060A3CDC = 0x060A3CDCu;     // the kind: an entry inside its routine
+constexpr sh2_saves SAVES_060A221A{14, SH2_PR};  // every fighter D setter, dispatcher, motion step
+constexpr sh2_saves SAVES_060A24DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 or 12 bytes of locals
+constexpr sh2_saves SAVES_060A2506{14, 13, 12, 11};                    // popped before a jump through R2
+constexpr sh2_saves SAVES_060A2AC2{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then 4 bytes of locals
+constexpr sh2_saves SAVES_060A2D56{14, 13, 12, 11, 10, 9};  // 060A2D66 pushes the rest of 060A302C's
+constexpr sh2_saves SAVES_060A302C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 4 bytes of locals
+constexpr sh2_saves SAVES_060A334C{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A34D2{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A371C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A38D6{14};
+constexpr sh2_saves SAVES_060A3A2A{14, 13, 12, 11, SH2_PR};  // then 8 bytes: the held word, its directions
+constexpr sh2_saves SAVES_060A3BB6{14, 13, SH2_PR};
+}  // namespace stg21d
 namespace stg71c {
 // ST071.BIN's kind C fighter, which other stages hold at a shift (ST152.BIN's character B, 0x2694 lower;
 // guest/common/stage_held_st071_kind_c_*.cpp): the GAME.BIN and kernel services it calls, the kind's

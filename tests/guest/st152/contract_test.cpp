@@ -21,12 +21,14 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_char_a.inc"
 #include "contract_setup_char_b.inc"
+#include "contract_setup_char_c.inc"
 
 const std::vector<sh2_contract> st152_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_stage.inc"
 #include "contract_rows_char_a.inc"
 #include "contract_rows_char_b.inc"
+#include "contract_rows_char_c.inc"
 };
 
 TEST(St152Contract, EveryTableEntry) {

@@ -1,19 +1,19 @@
-// Fighter kind D's motion mode 33 (action 217): at animation step 2 one object placed in front of the
-// fighter at the distance of the setter's variant, then sound 31.
+// ST021.BIN's fighter kind D's motion mode 33 (action 217): at animation step 2 one object placed in front of
+// the fighter at the distance of the setter's variant, then sound 31. Written once against ST021.BIN's
+// addresses for the stages that hold the kind at a shift (ST152.BIN's character C, 0x68D8 lower).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/game/game.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = st021::SAVES_060A371C;
+const sh2_saves &S = stg21d::SAVES_060A371C;
 constexpr uint32_t VARIANT = act::AX;  // the setter's variant 0, 1 or 2
 
 // From the store of the action: R13 = the actor, R14 = the object, R3 = the action, R4 = 0.
-void placed_rest(sh2_ctx *c) {
+void placed_rest(sh2_ctx *c, const sh2_reloc *) {
     const uint32_t a = c->r[13], o = c->r[14];
     wr8(o + obj::ANIMATION, c->r[3]);
     wr8(o + obj::STEP, 20);
@@ -39,35 +39,43 @@ void placed_rest(sh2_ctx *c) {
 }  // namespace
 
 // 060A371C: motion mode 33 of actor R4.
-SH2_ENTRY void st021_060A371C(sh2_ctx *c) {
+static void entry_060A371C(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
     c->r[13] = c->r[4];
     const uint32_t a = c->r[13];
     if (rd8(a + act::ANIM_END) == 1) {
         c->r[4] = a;
         pop_saves(c, S);
-        GJUMP(c, game::F_0606AA00);
+        GJUMP(c, stg21d::F_0606AA00);
     }
     if (rd8(a + act::FRAME) != 2 || rd16(a + act::FRAME_TIMER) != 0) {
         pop_saves(c, S);
         RTS(c);
     }
-    GNEW_TASK(c, 320, 0xB0, 0x210, game::F_0607C524, 0x060A3742u, 0x060A3750u);
+    GNEW_TASK(c, 320, 0xB0, 0x210, stg21d::F_0607C524, img(m, 0x060A3742u), img(m, 0x060A3750u));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) {
         pop_saves(c, S);
         RTS(c);
     }
-    GCALL_ARGS(c, game::F_0606CCFC, 0x060A375Cu, c->r[14]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x060A3764u, c->r[14] + act::ANIM);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x060A376Cu, c->r[14] + act::BOXES);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x060A3774u, c->r[14] + act::POS);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x060A377Cu, c->r[14] + act::STATUS_OBJ);
+    GCALL_ARGS(c, stg21d::F_0606CCFC, img(m, 0x060A375Cu), c->r[14]);
+    GCALL_ARGS(c, stg21d::F_0606CD04, img(m, 0x060A3764u), c->r[14] + act::ANIM);
+    GCALL_ARGS(c, stg21d::F_0606CD3A, img(m, 0x060A376Cu), c->r[14] + act::BOXES);
+    GCALL_ARGS(c, stg21d::F_0606CD5C, img(m, 0x060A3774u), c->r[14] + act::POS);
+    GCALL_ARGS(c, stg21d::F_0606CDB8, img(m, 0x060A377Cu), c->r[14] + act::STATUS_OBJ);
     wr8(c->r[14] + obj::KIND, 0);
     c->r[3] = 70;
     c->r[4] = 0;
-    placed_rest(c);
+    placed_rest(c, m);
 }
-SH2_ENTRY void st021_060A37A6(sh2_ctx *c) {
-    placed_rest(c);
+static void entry_060A37A6(sh2_ctx *c, const sh2_reloc *m) {
+    placed_rest(c, m);
+}
+
+// The entries (canonical): 060A371C, 060A37A6.
+SH2_BODY(stg_060A371C, stg21d::F_060A371C, stg21d::F_060A37A6)
+void stg_060A371C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    if (entry == stg21d::F_060A37A6) return entry_060A37A6(c, m);
+    entry_060A371C(c, m);
 }
