@@ -37,6 +37,17 @@ void setter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint8_t action, uint
     set_action(c, m, action, mode);
 }
 
+// 060A2432: the variant-0 setter's tail: the action from R3 in motion mode 33, stance 0, variant 0 (R14 =
+// the actor, the frame pushed), then the return.
+void variant_0_tail(sh2_ctx *c, const sh2_reloc *) {
+    wr8(c->r[14] + act::ACTION, c->r[3]);
+    wr8(c->r[14] + act::MOTION, 33);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::AX, 0);
+    pop_saves(c, SET);
+    RTS(c);
+}
+
 // The point-costing setters: nothing unless GAME.BIN spends `cost` points; +148 = variant when >= 0.
 void costly_setter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t cost, uint8_t action,
                    uint8_t mode, int variant) {
@@ -52,17 +63,26 @@ void costly_setter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint32_t cost
     GCALL(c, stg21d::F_0606C5F0, entry + 0x16u);
     c->r[4] = c->r[14];
     GCALL(c, stg21d::F_0606C612, entry + 0x1Eu);
-    if (variant >= 0) wr32(c->r[14] + act::AX, (uint32_t)variant);
+    if (variant == 0) {
+        c->r[3] = action;
+        return variant_0_tail(c, m);
+    }
+    if (variant > 0) wr32(c->r[14] + act::AX, (uint32_t)variant);
     set_action(c, m, action, mode);
 }
 
 }  // namespace
 
 // 060A221A: action 23 in motion mode 26, dashing at 96.0.
+static void entry_060A2224(sh2_ctx *c, const sh2_reloc *m);
 static void entry_060A221A(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SET);
     c->r[14] = c->r[4];
     GCALL(c, stg21d::F_0606C5F0, img(m, 0x060A2224u));
+    entry_060A2224(c, m);
+}
+// 060A2224: past the reset's call (the frame pushed, R14 = the actor).
+static void entry_060A2224(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
     GCALL(c, stg21d::F_0606C612, img(m, 0x060A222Cu));
     wr32(c->r[14] + act::VX, PLANE_1);
@@ -88,12 +108,25 @@ static void entry_060A2252(sh2_ctx *c, const sh2_reloc *m) {
     dash_back(c, m);
 }
 
+// 060A22EA: the plane change's store of R5 at the actor R14 + R0 (the target depth), then the return.
+static void entry_060A22EA(sh2_ctx *c, const sh2_reloc *) {
+    wr32(c->r[14] + c->r[0], c->r[5]);
+    pop_saves(c, SET);
+    RTS(c);
+}
+
 // 060A2276: action 50 in motion mode 27, the change to the next depth plane: towards the back with
-// 0x8000 or 0x0020 held, else towards the front; from between the planes to plane 0.
+// 0x8000 or 0x0020 held, else towards the front; from between the planes to plane 0. 060A227C is the
+// reset's call through R3 (the frame pushed, R14 = the actor).
+static void entry_060A227C(sh2_ctx *c, const sh2_reloc *m);
 static void entry_060A2276(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SET);
     c->r[14] = c->r[4];
-    GCALL(c, stg21d::F_0606C5F0, img(m, 0x060A2280u));
+    c->r[3] = stg21d::F_0606C5F0;
+    entry_060A227C(c, m);
+}
+static void entry_060A227C(sh2_ctx *c, const sh2_reloc *m) {
+    GCALL(c, c->r[3], img(m, 0x060A2280u));
     c->r[4] = c->r[14];
     GCALL(c, stg21d::F_0606C612, img(m, 0x060A2288u));
     wr8(c->r[14] + act::ACTION, 50);
@@ -101,16 +134,27 @@ static void entry_060A2276(sh2_ctx *c, const sh2_reloc *m) {
     wr8(c->r[14] + act::CROUCH, 0);
     const uint32_t depth = rd32(c->r[14] + act::DEPTH);
     const bool back = (rd16(c->r[14] + act::HELD) & 0x8020u) != 0;
+    uint32_t target = 0;
+    bool stores = true;
     if (depth == PLANE_2 && back)
-        wr32(c->r[14] + act::MOTION_WORD, PLANE_1);
+        target = PLANE_1;
     else if (depth == PLANE_1 && back)
-        wr32(c->r[14] + act::MOTION_WORD, 0);
+        target = 0;
     else if (depth == 0)
-        wr32(c->r[14] + act::MOTION_WORD, back ? PLANE_2 : PLANE_1);
+        target = back ? PLANE_2 : PLANE_1;
     else if (depth == PLANE_1)
-        wr32(c->r[14] + act::MOTION_WORD, PLANE_2);
+        target = PLANE_2;
     else if (depth == PLANE_2)
-        wr32(c->r[14] + act::MOTION_WORD, 0);
+        target = 0;
+    else
+        stores = false;
+    if (stores && target == PLANE_2) {
+        // The deepest plane through the shared store of R5.
+        c->r[0] = act::MOTION_WORD;
+        c->r[5] = PLANE_2;
+        return entry_060A22EA(c, m);
+    }
+    if (stores) wr32(c->r[14] + act::MOTION_WORD, target);
     pop_saves(c, SET);
     RTS(c);
 }
@@ -200,10 +244,11 @@ static void entry_060A38B4(sh2_ctx *c, const sh2_reloc *m) {
 namespace {
 
 // The ground control from the turn on (060A3904): R4 = the actor, R5 = the held word, R14 = the action,
-// R14 pushed. Ends by a tail call of the chosen GAME.BIN setter, or returns.
-void ground_turns(sh2_ctx *c, const sh2_reloc *) {
+// R14 pushed. `crouched` enters at the crouched turn's test (060A3960: the action is not 19 and the stance
+// 1, R6 = the facing). Ends by a tail call of the chosen GAME.BIN setter, or returns.
+void ground_turns(sh2_ctx *c, const sh2_reloc *, bool crouched = false) {
     const uint32_t a = c->r[4], h = c->r[5], act_no = c->r[14];
-    const uint32_t f = rd8(a + act::FACING), s = rd8(a + act::CROUCH);
+    const uint32_t f = crouched ? c->r[6] : rd8(a + act::FACING), s = rd8(a + act::CROUCH);
     uint32_t to = 0;
     auto turn = [&](uint32_t setter) {
         if (f == 0 && (h & DIR_1)) {
@@ -214,8 +259,8 @@ void ground_turns(sh2_ctx *c, const sh2_reloc *) {
             to = setter;
         }
     };
-    if (act_no != 17 && s == 0) turn(stg21d::F_0606AAAC);
-    if (to == 0 && act_no != 19 && s == 1) turn(stg21d::F_0606AAF4);
+    if (!crouched && act_no != 17 && s == 0) turn(stg21d::F_0606AAAC);
+    if (to == 0 && (crouched || (act_no != 19 && s == 1))) turn(stg21d::F_0606AAF4);
     if (to == 0 && act_no != 20 && s == 0 && (h & DOWN)) to = stg21d::F_0606AA5C;
     if (to == 0 && act_no != 21) {
         if (s == 1 && (h & DOWN) == 0)
@@ -251,6 +296,11 @@ static void entry_060A38D6(sh2_ctx *c, const sh2_reloc *m) {
 }
 static void entry_060A3904(sh2_ctx *c, const sh2_reloc *m) {
     ground_turns(c, m);
+}
+// 060A3960: at the crouched turn's test (R5 = the held word, R6 = the facing, R7 = 0, R14 = the action, the
+// caller's R14 pushed).
+static void entry_060A3960(sh2_ctx *c, const sh2_reloc *m) {
+    ground_turns(c, m, true);
 }
 
 namespace {
@@ -471,16 +521,24 @@ static void entry_060A3CDC(sh2_ctx *c, const sh2_reloc *m) {
 // The entries (canonical): 060A221A, 060A2248, 060A2252, 060A2276, 060A2348, 060A2360, 060A2370, 060A2392,
 // 060A23B4, 060A23C0, 060A23DC, 060A2412, 060A244C, 060A24A0, 060A38B4, 060A38D6, 060A3904, 060A3A2A,
 // 060A3B30, 060A3BB6, 060A3C60, 060A3CB8, 060A3CDC.
-SH2_BODY(stg_060A221A, stg21d::F_060A221A, stg21d::F_060A2248, stg21d::F_060A2252, stg21d::F_060A2276,
-         stg21d::F_060A2348, stg21d::F_060A2360, stg21d::F_060A2370, stg21d::F_060A2392, stg21d::F_060A23B4,
-         stg21d::F_060A23C0, stg21d::F_060A23DC, stg21d::F_060A2412, stg21d::F_060A244C, stg21d::F_060A24A0,
-         stg21d::F_060A38B4, stg21d::F_060A38D6, stg21d::F_060A3904, stg21d::F_060A3A2A, stg21d::F_060A3B30,
+SH2_BODY(stg_060A221A, stg21d::F_060A221A, stg21d::F_060A2224, stg21d::F_060A227C, stg21d::F_060A22EA,
+         stg21d::F_060A2432, stg21d::F_060A2248, stg21d::F_060A2252, stg21d::F_060A2276, stg21d::F_060A2348,
+         stg21d::F_060A2360, stg21d::F_060A2370, stg21d::F_060A2392, stg21d::F_060A23B4, stg21d::F_060A23C0,
+         stg21d::F_060A23DC, stg21d::F_060A2412, stg21d::F_060A244C, stg21d::F_060A24A0, stg21d::F_060A38B4,
+         stg21d::F_060A38D6, stg21d::F_060A3904, stg21d::F_060A3960, stg21d::F_060A3A2A, stg21d::F_060A3B30,
          stg21d::F_060A3BB6, stg21d::F_060A3C60, stg21d::F_060A3CB8, stg21d::F_060A3CDC)
 void stg_060A221A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == stg21d::F_060A2248) return entry_060A2248(c, m);
     if (entry == stg21d::F_060A2252) return entry_060A2252(c, m);
+    if (entry == stg21d::F_060A2224) return entry_060A2224(c, m);
     if (entry == stg21d::F_060A2276) return entry_060A2276(c, m);
+    if (entry == stg21d::F_060A227C) return entry_060A227C(c, m);
+    if (entry == stg21d::F_060A22EA) return entry_060A22EA(c, m);
+    if (entry == stg21d::F_060A2432) {
+        variant_0_tail(c, m);
+        return;
+    }
     if (entry == stg21d::F_060A2348) return entry_060A2348(c, m);
     if (entry == stg21d::F_060A2360) return entry_060A2360(c, m);
     if (entry == stg21d::F_060A2370) return entry_060A2370(c, m);
@@ -494,6 +552,7 @@ void stg_060A221A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (entry == stg21d::F_060A38B4) return entry_060A38B4(c, m);
     if (entry == stg21d::F_060A38D6) return entry_060A38D6(c, m);
     if (entry == stg21d::F_060A3904) return entry_060A3904(c, m);
+    if (entry == stg21d::F_060A3960) return entry_060A3960(c, m);
     if (entry == stg21d::F_060A3A2A) return entry_060A3A2A(c, m);
     if (entry == stg21d::F_060A3B30) return entry_060A3B30(c, m);
     if (entry == stg21d::F_060A3BB6) return entry_060A3BB6(c, m);

@@ -91,7 +91,7 @@ void leave_sound(sh2_ctx *c, const sh2_reloc *, uint32_t locals) {
     GJUMP(c, k0::F_060082B4);
 }
 
-enum from : int { TOP, DY, HALF_SCALE, SCALE_SUM, NEGATIVE_H, STEP_1, LOW_HEIGHT };
+enum from : int { TOP, END_TEST, DY, HALF_SCALE, SCALE_SUM, NEGATIVE_H, STEP_1, LOW_HEIGHT };
 
 // Mode 26: R13 = the actor, R8 = 67, R9 = the count, R10 = the random routine, R11 = the absolute
 // value, R12 = 0, R14 = the description; [SP+4] = dx, [SP] = dy.
@@ -140,9 +140,11 @@ dy:
 
 // Mode 27: R13 = the actor, R8 = the draw word, R9 = the count, R10 = the absolute value, R11 = the
 // random routine, R12 = 0, R14 = the description; [SP+4] = dx, [SP] = dy. Inside the object R0 = the
-// offset of the scale, R2 = 0; then R3 = half the scale, R4 the scale.
+// offset of the scale, R2 = 0; then R3 = half the scale, R4 the scale. END_TEST enters past the end flag's
+// comparison (T = it is 1, the frame and the locals pushed, R13 = the actor).
 void mode_27(sh2_ctx *c, const sh2_reloc *m, int from) {
     switch (from) {
+    case END_TEST: goto end_test;
     case HALF_SCALE: goto half_scale;
     case SCALE_SUM: goto scale_sum;
     default: break;
@@ -150,18 +152,19 @@ void mode_27(sh2_ctx *c, const sh2_reloc *m, int from) {
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
-    {
-        const uint32_t a = c->r[13];
-        if (rd8(a + act::ANIM_END) == 1) {
-            c->r[15] += 8;
-            c->r[4] = a;
-            pop_saves(c, S);
-            GJUMP(c, stg21d::F_0606AA00);
-        }
-        const uint32_t step = rd8(a + act::FRAME), timer = rd16(a + act::FRAME_TIMER);
-        if (step == 1 && timer == 16) wr32(a + act::DEPTH, rd32(a + TARGET_DEPTH));
-        if (!((step == 0 && timer == 0) || (step == 1 && timer == 16))) return leave(c, m, 8);
+    c->t = rd8(c->r[13] + act::ANIM_END) == 1;
+end_test : {
+    const uint32_t a = c->r[13];
+    if (c->t) {
+        c->r[15] += 8;
+        c->r[4] = a;
+        pop_saves(c, S);
+        GJUMP(c, stg21d::F_0606AA00);
     }
+    const uint32_t step = rd8(a + act::FRAME), timer = rd16(a + act::FRAME_TIMER);
+    if (step == 1 && timer == 16) wr32(a + act::DEPTH, rd32(a + TARGET_DEPTH));
+    if (!((step == 0 && timer == 0) || (step == 1 && timer == 16))) return leave(c, m, 8);
+}
     c->r[8] = 0x1880;
     c->r[9] = 6;
     c->r[10] = k0::F_0601BBBC;
@@ -296,6 +299,10 @@ static void entry_060A2506(sh2_ctx *c, const sh2_reloc *) {
 static void entry_060A2672(sh2_ctx *c, const sh2_reloc *m) {
     mode_27(c, m, TOP);
 }
+// 060A268C: mode 27 past its end flag's comparison.
+static void entry_060A268C(sh2_ctx *c, const sh2_reloc *m) {
+    mode_27(c, m, END_TEST);
+}
 static void entry_060A2798(sh2_ctx *c, const sh2_reloc *m) {
     mode_27(c, m, HALF_SCALE);
 }
@@ -320,13 +327,14 @@ static void entry_060A2A36(sh2_ctx *c, const sh2_reloc *m) {
 // The entries (canonical): 060A24DC, 060A25B6, 060A2506, 060A2672, 060A2798, 060A27B0, 060A2834, 060A28DE,
 // 060A298E, 060A2A36.
 SH2_BODY(stg_060A24DC, stg21d::F_060A24DC, stg21d::F_060A25B6, stg21d::F_060A2506, stg21d::F_060A2672,
-         stg21d::F_060A2798, stg21d::F_060A27B0, stg21d::F_060A2834, stg21d::F_060A28DE, stg21d::F_060A298E,
-         stg21d::F_060A2A36)
+         stg21d::F_060A268C, stg21d::F_060A2798, stg21d::F_060A27B0, stg21d::F_060A2834, stg21d::F_060A28DE,
+         stg21d::F_060A298E, stg21d::F_060A2A36)
 void stg_060A24DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
     if (entry == stg21d::F_060A25B6) return entry_060A25B6(c, m);
     if (entry == stg21d::F_060A2506) return entry_060A2506(c, m);
     if (entry == stg21d::F_060A2672) return entry_060A2672(c, m);
+    if (entry == stg21d::F_060A268C) return entry_060A268C(c, m);
     if (entry == stg21d::F_060A2798) return entry_060A2798(c, m);
     if (entry == stg21d::F_060A27B0) return entry_060A27B0(c, m);
     if (entry == stg21d::F_060A2834) return entry_060A2834(c, m);

@@ -38,6 +38,8 @@ void placed_rest(sh2_ctx *c, const sh2_reloc *) {
 
 }  // namespace
 
+static void tick_test(sh2_ctx *c, const sh2_reloc *m);
+
 // 060A371C: motion mode 33 of actor R4.
 static void entry_060A371C(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
@@ -48,7 +50,16 @@ static void entry_060A371C(sh2_ctx *c, const sh2_reloc *m) {
         pop_saves(c, S);
         GJUMP(c, stg21d::F_0606AA00);
     }
-    if (rd8(a + act::FRAME) != 2 || rd16(a + act::FRAME_TIMER) != 0) {
+    if (rd8(a + act::FRAME) != 2) {
+        pop_saves(c, S);
+        RTS(c);
+    }
+    tick_test(c, m);
+}
+// 060A374C: mode 33 past its frame-number test (the frame pushed, R13 = the actor): the tick test, then the
+// object.
+static void tick_test(sh2_ctx *c, const sh2_reloc *m) {
+    if (rd16(c->r[13] + act::FRAME_TIMER) != 0) {
         pop_saves(c, S);
         RTS(c);
     }
@@ -72,10 +83,11 @@ static void entry_060A37A6(sh2_ctx *c, const sh2_reloc *m) {
     placed_rest(c, m);
 }
 
-// The entries (canonical): 060A371C, 060A37A6.
-SH2_BODY(stg_060A371C, stg21d::F_060A371C, stg21d::F_060A37A6)
+// The entries (canonical): 060A371C, 060A374C, 060A37A6.
+SH2_BODY(stg_060A371C, stg21d::F_060A371C, stg21d::F_060A374C, stg21d::F_060A37A6)
 void stg_060A371C(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     // The selector is compared unmapped.
+    if (entry == stg21d::F_060A374C) return tick_test(c, m);
     if (entry == stg21d::F_060A37A6) return entry_060A37A6(c, m);
     entry_060A371C(c, m);
 }
