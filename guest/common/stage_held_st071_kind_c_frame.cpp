@@ -7,6 +7,8 @@
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
+void vs_060A5FAE(sh2_ctx *c);  // the end of reaction 184 under the setter's frame
+
 namespace {
 
 const sh2_saves &S = stg71c::SAVES_0609CD76;
@@ -19,16 +21,7 @@ void set_184(sh2_ctx *c, const sh2_reloc *m) {
     GCALL(c, stg71c::F_0606C5F0, img(m, 0x0609CE1Eu));
     c->r[4] = c->r[14];
     GCALL(c, stg71c::F_0606C612, img(m, 0x0609CE26u));
-    {
-        const uint32_t a = c->r[14];
-        wr8(a + act::ACTION, 184);
-        wr8(a + act::MOTION, 2);
-        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-        wr8(a + act::CROUCH, 0);
-        wr32(a + act::CARRY, 0);
-    }
-    pop_saves(c, S);
-    RTS(c);
+    vs_060A5FAE(c);
 }
 
 enum reaction_from : int { RE_TOP, RE_RANGE, RE_BUTTON };
