@@ -1190,12 +1190,21 @@ namespace stg91 {
 constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;  // GAME.BIN: the second computer-control input step
 constexpr uint32_t F_060776F8 = 0x060776F8u;  // GAME.BIN: the handler of a sprite-effect task
 constexpr uint32_t F_0609C322 = 0x0609C322u;  // the control task, R4 = its record
+constexpr uint32_t F_0609C32A = 0x0609C32Au;  // the control task past its first three pushes
+constexpr uint32_t F_0609C35C = 0x0609C35Cu;  // the control task at its suppression test (R1)
 constexpr uint32_t F_0609C36C = 0x0609C36Cu;  // the control task past its first two pad words
+constexpr uint32_t F_0609C3C2 = 0x0609C3C2u;  // the control task's exit
 constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // the control task: state 0's tail (R3 = the reset)
 constexpr uint32_t F_0609C430 = 0x0609C430u;  // the control task: state 16, the fighting step
+constexpr uint32_t F_0609C4D6 = 0x0609C4D6u;  // the control task: state 18, the waiting step
 constexpr uint32_t F_0609C840 = 0x0609C840u;  // the close-range decision, R4 = the record
+constexpr uint32_t F_0609C91C = 0x0609C91Cu;  // the decision: the jump toward +X, then the exit
 constexpr uint32_t F_0609C92C = 0x0609C92Cu;  // the decision at its second draw
+constexpr uint32_t F_0609C978 = 0x0609C978u;  // the decision: the odd draw from 64.0 on (T = from 80.0)
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the decision: difficulty 1's draws below 64.0
+constexpr uint32_t F_0609CAC8 = 0x0609CAC8u;  // the decision: the turn toward the opponent, then the exit
+constexpr uint32_t F_0609CAF8 = 0x0609CAF8u;  // the decision: held 0x20 with button 4, then the turn
+constexpr uint32_t F_0609CB2A = 0x0609CB2Au;  // the decision: button 1 alone, then the turn
 constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609C840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 }  // namespace stg91

@@ -46,6 +46,31 @@ void record(guest_fixture &f) {
     f.put8(k0::STORY_EVENT, 0);
     f.c.r[4] = REC;
 }
+// Past the control task's first three pushes: R13 = the record.
+void record_pushed(guest_fixture &f) {
+    record(f);
+    f.c.r[13] = REC;
+}
+// Inside the control task: its registers (the suppression byte in R1 set, so the state's work is skipped).
+void task_inside(guest_fixture &f) {
+    record(f);
+    f.c.r[13] = REC, f.c.r[14] = ACTOR, f.c.r[12] = 0, f.c.r[8] = 48, f.c.r[1] = 1;
+    f.c.r[9] = game::F_0606EA28, f.c.r[10] = k0::STORY_ACTORS, f.c.r[11] = 1;
+    f.put32(ACTOR + act::X, 0x01000000);
+}
+// Inside the control task in state 18 with the actor far beyond the left edge: it leaves.
+void task_leaving(guest_fixture &f) {
+    task_inside(f);
+    f.put32(ACTOR + act::X, 0x80000000u);
+}
+// Inside the decision: its registers and the two locals below the frame; T clear.
+void decision_inside(guest_fixture &f) {
+    record(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = OPP, f.c.r[8] = 1, f.c.r[9] = 4, f.c.r[10] = 0, f.c.r[12] = 0;
+    f.c.r[11] = game::F_0606EEFE;
+    f.c.t = 0;
+    f.c.r[15] -= 8;
+}
 
 const std::vector<sh2_contract> st151_rows = {
     {.addr = 0x0609B058, .saves = st151::SAVES_0609B058, .setup = actor},
@@ -70,7 +95,41 @@ const std::vector<sh2_contract> st151_rows = {
      .saves = stg91::SAVES_0609C322,
      .setup = record,
      .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B48E,
+     .shape = C_CHAIN,
+     .saves = stg91::SAVES_0609C322,
+     .pre = 3,
+     .setup = record_pushed,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B4C0, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_inside},
+    {.addr = 0x0609B526, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_inside},
+    {.addr = 0x0609B63A, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_leaving},
     {.addr = 0x0609B9A4, .saves = stg91::SAVES_0609C840, .setup = record, .allow = {game::F_0606EF58}},
+    {.addr = 0x0609BA80, .shape = C_MID, .saves = stg91::SAVES_0609C840, .pre = 8, .setup = decision_inside},
+    {.addr = 0x0609BADC,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C840,
+     .pre = 8,
+     .setup = decision_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609BC2C,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C840,
+     .pre = 8,
+     .setup = decision_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609BC5C,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C840,
+     .pre = 8,
+     .setup = decision_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609BC8E,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C840,
+     .pre = 8,
+     .setup = decision_inside,
+     .allow = {game::F_0606EEFE}},
     {.addr = 0x0609BCDC, .setup = actor},
     {.addr = 0x0609BCEA, .saves = st151::SAVES_0609BCEA, .setup = actor, .allow = {RESETS[0], RESETS[1]}},
     {.addr = 0x0609BCF2,
