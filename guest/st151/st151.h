@@ -16,7 +16,15 @@ constexpr uint32_t IMAGE_END = 0x0609DC00u;
 constexpr uint32_t PARAMS_0609388C = 0x0609388Cu;  // GAME.BIN data: character 3's actor_params block
 constexpr uint32_t CHAR3_SCALE = 0x0180u;          // s16 8.8: character 3's size, 1.5
 constexpr uint32_t F_0609BD7E = 0x0609BD7Eu;       // character 3: action 168
-constexpr sh2_saves SAVES_0609BCEA{14, SH2_PR};    // character 3's setters
+constexpr uint32_t F_0609BF62 = 0x0609BF62u;       // character 3: motion mode 26, the rush of action 168
+constexpr uint32_t F_0609C044 = 0x0609C044u;       // character 3: motion mode 27
+constexpr uint32_t F_0609C160 = 0x0609C160u;       // character 3: motion mode 28
+constexpr uint32_t F_0609C292 = 0x0609C292u;  // character 3: motion mode 29, the rush of actions 218 to 221
+constexpr uint32_t F_0609C3A8 = 0x0609C3A8u;  // character 3: motion mode 30
+constexpr uint32_t F_0609CA60 = 0x0609CA60u;  // character 3: the check routine
+constexpr uint32_t F_0609CAC4 = 0x0609CAC4u;  // character 3: the motion routine
+constexpr sh2_saves SAVES_0609BCEA{14, SH2_PR};  // character 3's setters
+constexpr sh2_saves SAVES_0609CAC4{14, SH2_PR};  // character 3's motion routine and rush modes
 
 // Character 2's routines that are ST032.BIN's third kind's, held 0x7264 lower: their frames.
 constexpr sh2_saves SAVES_0609B058{14, 13, 12, 11, SH2_PR};  // the ground attack input

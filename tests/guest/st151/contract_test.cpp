@@ -46,6 +46,11 @@ void record(guest_fixture &f) {
     f.put8(k0::STORY_EVENT, 0);
     f.c.r[4] = REC;
 }
+// Inside a rush at its counter's store: R14 = the actor, R0 = 148, R2 = the counter.
+void rush_store(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[0] = 148, f.c.r[2] = 0;
+}
 // Past the control task's first three pushes: R13 = the record.
 void record_pushed(guest_fixture &f) {
     record(f);
@@ -190,6 +195,10 @@ const std::vector<sh2_contract> st151_rows = {
      .saves = st151::SAVES_0609BCEA,
      .setup = actor,
      .allow = {game::F_0606D428, RESETS[0], RESETS[1]}},
+    {.addr = 0x0609BF62, .saves = st151::SAVES_0609CAC4, .setup = actor, .allow = {k0::F_0601B7A4}},
+    {.addr = 0x0609BFF4, .shape = C_MID, .saves = st151::SAVES_0609CAC4, .pre = 2, .setup = rush_store},
+    {.addr = 0x0609C292, .saves = st151::SAVES_0609CAC4, .setup = actor},
+    {.addr = 0x0609CAC4, .saves = st151::SAVES_0609CAC4, .setup = actor, .allow = {game::F_0606943C}},
 };
 
 TEST(St151Contract, EveryTableEntry) {

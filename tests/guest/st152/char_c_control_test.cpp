@@ -72,6 +72,8 @@ TEST(St152CharCControl, TaskStates) {
         SCOPED_TRACE(r.name);
         control_rig g;
         g.f.stub(st152::F_0609D5AA);
+        g.f.put32(REC + ctl::OPPONENT, 0);
+        g.f.put16(REC + ctl::RETARGET, r.state == 0 ? 0x55 : 0);
         g.f.put16(REC + ctl::STATE, r.state);
         g.f.put16(A + act::STATE, r.actor_state);
         g.f.put16(A + act::RUN, r.actor_run);
@@ -87,6 +89,9 @@ TEST(St152CharCControl, TaskStates) {
             if (c.addr == game::F_0606C8B4 || c.addr == k0::F_060093FA || c.addr == st152::F_0609D5AA) {
                 EXPECT_EQ(c.r[4], REC);
             }
+            if (c.addr == game::F_0606EA28 || c.addr == game::F_0606ECF2 || c.addr == game::F_0606C5F0) {
+                EXPECT_EQ(c.r[4], A);
+            }
         }
         if (r.state == 16 && r.calls.size() == 4) {
             EXPECT_EQ(g.f.get32(REC + ctl::TARGET), TARGET);
@@ -94,6 +99,7 @@ TEST(St152CharCControl, TaskStates) {
             EXPECT_EQ(g.f.get32(REC + ctl::OPPONENT), O);
         }
         if (r.state == 0 && r.actor_state == 1) {
+            EXPECT_EQ(g.f.get16(REC + ctl::RETARGET), 0u);  // the countdown starts at 0
             EXPECT_EQ(g.f.get8(A + act::ACTION), 16u);
             EXPECT_EQ(g.f.get8(A + act::MOTION), 2u);
         }
