@@ -51,6 +51,11 @@ void rush_store(guest_fixture &f) {
     actor(f);
     f.c.r[14] = ACTOR, f.c.r[0] = 148, f.c.r[2] = 0;
 }
+// The special selection's slot-12 tail: R14 = the actor, R13 = 0, R12 = 1, R0 = 187.
+void special_tail(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[0] = 187;
+}
 // Past the control task's first three pushes: R13 = the record.
 void record_pushed(guest_fixture &f) {
     record(f);
@@ -198,7 +203,22 @@ const std::vector<sh2_contract> st151_rows = {
     {.addr = 0x0609BF62, .saves = st151::SAVES_0609CAC4, .setup = actor, .allow = {k0::F_0601B7A4}},
     {.addr = 0x0609BFF4, .shape = C_MID, .saves = st151::SAVES_0609CAC4, .pre = 2, .setup = rush_store},
     {.addr = 0x0609C292, .saves = st151::SAVES_0609CAC4, .setup = actor},
+    {.addr = 0x0609C52C,
+     .saves = st151::SAVES_0609C52C,
+     .setup = actor,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609C720, .saves = st151::SAVES_0609C720, .setup = actor},
+    {.addr = 0x0609C892, .saves = st151::SAVES_0609C892, .setup = actor},
+    {.addr = 0x0609C928, .saves = st151::SAVES_0609C928, .setup = actor},
+    {.addr = 0x0609C9FE, .shape = C_MID, .saves = st151::SAVES_0609C928, .pre = 4, .setup = special_tail},
+    {.addr = 0x0609CA60, .saves = st151::SAVES_0609CAC4, .setup = actor},
     {.addr = 0x0609CAC4, .saves = st151::SAVES_0609CAC4, .setup = actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609CB94,
+     .shape = C_TAIL,
+     .saves = st151::SAVES_0609CAC4,
+     .tail_to = game::F_06069540,
+     .setup = actor,
+     .allow = {game::F_06069540}},
 };
 
 TEST(St151Contract, EveryTableEntry) {
