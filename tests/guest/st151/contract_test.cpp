@@ -56,6 +56,19 @@ void special_tail(guest_fixture &f) {
     actor(f);
     f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[0] = 187;
 }
+// Inside mode 28's burst set-up: R0 = 128, R4 = 0, R5 = 32, R13 = the actor, R14 = a zeroed object.
+constexpr uint32_t OBJECT = 0x060C4000u;
+void burst_inside(guest_fixture &f) {
+    actor(f);
+    f.fill(OBJECT, OBJECT + 320, 0);
+    f.c.r[0] = 128, f.c.r[4] = 0, f.c.r[5] = 32, f.c.r[13] = ACTOR, f.c.r[14] = OBJECT;
+}
+// Inside mode 30's set-up at its fourth clear: R2 = the clear, R4 = R13 = the object, R14 = the actor.
+void held_inside(guest_fixture &f) {
+    actor(f);
+    f.fill(OBJECT, OBJECT + 320, 0);
+    f.c.r[2] = game::F_0606CD5C, f.c.r[4] = OBJECT, f.c.r[13] = OBJECT, f.c.r[14] = ACTOR;
+}
 // Past the control task's first three pushes: R13 = the record.
 void record_pushed(guest_fixture &f) {
     record(f);
@@ -202,7 +215,30 @@ const std::vector<sh2_contract> st151_rows = {
      .allow = {game::F_0606D428, RESETS[0], RESETS[1]}},
     {.addr = 0x0609BF62, .saves = st151::SAVES_0609CAC4, .setup = actor, .allow = {k0::F_0601B7A4}},
     {.addr = 0x0609BFF4, .shape = C_MID, .saves = st151::SAVES_0609CAC4, .pre = 2, .setup = rush_store},
+    {.addr = 0x0609C044, .saves = st151::SAVES_0609C044, .setup = actor},
+    {.addr = 0x0609C058,
+     .shape = C_TAIL,
+     .saves = st151::SAVES_0609C044,
+     .pre = 4,
+     .tail_to = game::F_0606AA36,
+     .setup = actor,
+     .allow = {game::F_0606AA36}},
+    {.addr = 0x0609C160, .saves = st151::SAVES_0609C044, .setup = actor},
+    {.addr = 0x0609C24C,
+     .shape = C_TAIL,
+     .saves = st151::SAVES_0609C044,
+     .pre = 4,
+     .tail_to = game::F_0606F06C,
+     .setup = burst_inside,
+     .allow = {game::F_0606F06C}},
     {.addr = 0x0609C292, .saves = st151::SAVES_0609CAC4, .setup = actor},
+    {.addr = 0x0609C3A8, .saves = st151::SAVES_0609C044, .setup = actor},
+    {.addr = 0x0609C430,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609C044,
+     .pre = 4,
+     .setup = held_inside,
+     .allow = {game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     {.addr = 0x0609C52C,
      .saves = st151::SAVES_0609C52C,
      .setup = actor,
