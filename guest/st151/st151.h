@@ -37,13 +37,16 @@ constexpr uint32_t F_0609C892 = 0x0609C892u;  // character 3: the air selection
 constexpr uint32_t F_0609C928 = 0x0609C928u;  // character 3: the special selection
 constexpr uint32_t F_0609CA60 = 0x0609CA60u;  // character 3: the check routine
 constexpr uint32_t F_0609CAC4 = 0x0609CAC4u;  // character 3: the motion routine
+constexpr uint32_t F_0609CCF0 = 0x0609CCF0u;  // character 3: the control's decision
 constexpr sh2_saves SAVES_0609BCEA{14, SH2_PR};                // character 3's setters
 constexpr sh2_saves SAVES_0609CAC4{14, SH2_PR};                // character 3's motion routine and rush modes
 constexpr sh2_saves SAVES_0609C044{14, 13, SH2_PR, SH2_MACL};  // character 3's spawning modes 27, 28, 30
-constexpr sh2_saves SAVES_0609C52C{14, 13, SH2_PR};            // character 3's command recognisers
-constexpr sh2_saves SAVES_0609C720{14, 13, 12, 11, SH2_PR};    // the ground selection, then a word
-constexpr sh2_saves SAVES_0609C892{SH2_PR};                    // the air selection, then a word
-constexpr sh2_saves SAVES_0609C928{14, 13, 12, SH2_PR};        // the special selection
+constexpr sh2_saves SAVES_0609CBE6{14, 13, 12, SH2_PR};        // character 3's control task
+constexpr sh2_saves SAVES_0609CCF0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, then 8 bytes
+constexpr sh2_saves SAVES_0609C52C{14, 13, SH2_PR};                    // character 3's command recognisers
+constexpr sh2_saves SAVES_0609C720{14, 13, 12, 11, SH2_PR};            // the ground selection, then a word
+constexpr sh2_saves SAVES_0609C892{SH2_PR};                            // the air selection, then a word
+constexpr sh2_saves SAVES_0609C928{14, 13, 12, SH2_PR};                // the special selection
 
 // Character 2's routines that are ST032.BIN's third kind's, held 0x7264 lower: their frames.
 constexpr sh2_saves SAVES_0609B058{14, 13, 12, 11, SH2_PR};  // the ground attack input

@@ -69,6 +69,18 @@ void held_inside(guest_fixture &f) {
     f.fill(OBJECT, OBJECT + 320, 0);
     f.c.r[2] = game::F_0606CD5C, f.c.r[4] = OBJECT, f.c.r[13] = OBJECT, f.c.r[14] = ACTOR;
 }
+// Character 3's control record (REC, ACTOR, OPP) from its nearest-opponent search on, no opponent.
+void char3_task_inside(guest_fixture &f) {
+    record(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = REC;
+}
+// Inside character 3's decision: its registers, the two locals below the frame.
+void char3_decision_inside(guest_fixture &f) {
+    record(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = OPP, f.c.r[11] = 0x00900000, f.c.r[12] = 1, f.c.r[9] = 4;
+    f.c.r[8] = k0::F_0601BBBC, f.c.r[10] = game::F_0606EEFE, f.c.r[4] = 0;
+    f.c.r[15] -= 8;
+}
 // Past the control task's first three pushes: R13 = the record.
 void record_pushed(guest_fixture &f) {
     record(f);
@@ -249,6 +261,34 @@ const std::vector<sh2_contract> st151_rows = {
     {.addr = 0x0609C9FE, .shape = C_MID, .saves = st151::SAVES_0609C928, .pre = 4, .setup = special_tail},
     {.addr = 0x0609CA60, .saves = st151::SAVES_0609CAC4, .setup = actor},
     {.addr = 0x0609CAC4, .saves = st151::SAVES_0609CAC4, .setup = actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609CBE6, .saves = st151::SAVES_0609CBE6, .setup = record, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609CCB0,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609CBE6,
+     .pre = 4,
+     .setup = char3_task_inside,
+     .allow = {game::F_0606EA28, game::F_0606CBF8}},
+    {.addr = 0x0609CCF0,
+     .saves = st151::SAVES_0609CCF0,
+     .setup = record,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609CDD6,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609CCF0,
+     .pre = 8,
+     .setup = char3_decision_inside,
+     .allow = {k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609CE74,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609CCF0,
+     .pre = 8,
+     .setup = char3_decision_inside,
+     .allow = {k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609D088,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609CCF0,
+     .pre = 8,
+     .setup = char3_decision_inside},
     {.addr = 0x0609CB94,
      .shape = C_TAIL,
      .saves = st151::SAVES_0609CAC4,
