@@ -952,6 +952,237 @@ constexpr sh2_saves SAVES_060A43D8{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060A45B2{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060A47B8{14, 13, SH2_PR};
 }  // namespace stg
+namespace stg21d {
+// ST021.BIN's fighter kind D, which other stages hold at a shift (ST152.BIN's character C, 0x68D8 lower;
+// guest/common/stage_held_st021_fighter_d*.cpp): the GAME.BIN services and data it uses, the kind's
+// entries (the model's addresses) and its frames.
+constexpr uint32_t EFFECT_REQUEST = 0x06097908u;  // GAME.BIN: request of the effect emitter
+constexpr uint32_t F_0606925C = 0x0606925Cu;      // GAME.BIN: command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;      // GAME.BIN: the motion step of every actor (modes below 26)
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;      // GAME.BIN: action setter: standing
+constexpr uint32_t F_0606AA36 = 0x0606AA36u;      // GAME.BIN: action setter: action 18
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;      // GAME.BIN: action setter: stance down (20)
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;      // GAME.BIN: action setter: stance up (21)
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;      // GAME.BIN: action setter: turn
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;      // GAME.BIN: action setter: turn in stance 1 (19)
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;      // GAME.BIN: action setter: walk (22)
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;      // GAME.BIN: action setter: jump (25)
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;      // GAME.BIN: action setter: action 162
+constexpr uint32_t F_0606B058 = 0x0606B058u;      // GAME.BIN: action setter: action 170
+constexpr uint32_t F_0606C528 = 0x0606C528u;      // GAME.BIN: action setter: action 5 (motion mode 24)
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;      // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;      // GAME.BIN: clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;      // GAME.BIN: record clearers of the object blocks
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;      // GAME.BIN:
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;      // GAME.BIN:
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;      // GAME.BIN:
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;      // GAME.BIN:
+constexpr uint32_t F_0606CE6E =
+    0x0606CE6Eu;  // GAME.BIN: the standard command recognisers of actor R4 (slots 1-4, 6)
+constexpr uint32_t F_0606D428 =
+    0x0606D428u;  // GAME.BIN: spend R5 points of actor R4; R0 low byte 0 when spent
+constexpr uint32_t F_0606F434 = 0x0606F434u;  // GAME.BIN: copy the six stat bytes of R4 to R5
+constexpr uint32_t F_0606F9C2 = 0x0606F9C2u;  // GAME.BIN: emit one effect from the request R4
+constexpr uint32_t F_06077FFC = 0x06077FFCu;  // GAME.BIN: spawn an effect object from spawn request R4
+constexpr uint32_t F_060780CA = 0x060780CAu;  // GAME.BIN: spawners: effect object of set 87, plain copy
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;  // GAME.BIN: handler of a large object
+constexpr uint32_t F_0607BA42 =
+    0x0607BA42u;  // GAME.BIN: handler of a thrown object (action 66, motion mode 6)
+constexpr uint32_t F_0607C524 =
+    0x0607C524u;  // GAME.BIN: handler of the placed object (action 70, motion mode 20)
+constexpr uint32_t F_0607D306 = 0x0607D306u;     // GAME.BIN: routine of the missile objects
+constexpr uint32_t F_0607DBEE = 0x0607DBEEu;     // GAME.BIN: handler of a beam carrier (one upright beam)
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN:
+constexpr uint32_t SLOT8 = 0x06092D9Au;          // GAME.BIN data: the command table of slot 8
+constexpr uint32_t SLOT9 = 0x06092CECu;          // GAME.BIN data: the command table of slot 9
+constexpr uint32_t F_060A221A = 0x060A221Au;     // fighter D: action 23 setter
+constexpr uint32_t F_060A2224 = 0x060A2224u;     // action 23 past its reset's call
+constexpr uint32_t F_060A2248 = 0x060A2248u;     // fighter D: action 24 setter
+constexpr uint32_t F_060A2252 = 0x060A2252u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2276 = 0x060A2276u;     // fighter D: action 50 setter (plane change)
+constexpr uint32_t F_060A227C = 0x060A227Cu;     // action 50: the reset's call through R3
+constexpr uint32_t F_060A22EA = 0x060A22EAu;     // action 50: R5 stored at the actor R14 + R0, the return
+constexpr uint32_t F_060A2348 = 0x060A2348u;     // fighter D: action 216 setter
+constexpr uint32_t F_060A2360 = 0x060A2360u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2370 = 0x060A2370u;     // fourth fighter kind setter: action 160, motion mode 29
+constexpr uint32_t F_060A2392 = 0x060A2392u;     // fourth fighter kind setter: action 160, motion mode 30
+constexpr uint32_t F_060A23B4 = 0x060A23B4u;     // fighter D: action 168 setter
+constexpr uint32_t F_060A23C0 = 0x060A23C0u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A23DC = 0x060A23DCu;     // fighter D: action 218 setter (16 points)
+constexpr uint32_t F_060A2412 = 0x060A2412u;     // fighter D: action 217 setter, variant 0 (32 points)
+constexpr uint32_t F_060A2432 = 0x060A2432u;     // action 217: the variant-0 tail (R3 = the action)
+constexpr uint32_t F_060A244C = 0x060A244Cu;     // fighter D: action 217 setter, variant 1
+constexpr uint32_t F_060A24A0 = 0x060A24A0u;     // fighter D: action 217 setter, variant 2
+constexpr uint32_t F_060A24DC = 0x060A24DCu;     // fighter D: motion mode 26
+constexpr uint32_t F_060A2506 = 0x060A2506u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A25B6 = 0x060A25B6u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2672 = 0x060A2672u;     // fighter D: motion mode 27
+constexpr uint32_t F_060A268C = 0x060A268Cu;     // motion mode 27 past its end flag's comparison (T)
+constexpr uint32_t F_060A2798 = 0x060A2798u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A27B0 = 0x060A27B0u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2834 = 0x060A2834u;     // fighter D: motion mode 16
+constexpr uint32_t F_060A28DE = 0x060A28DEu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A298E = 0x060A298Eu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2A36 = 0x060A2A36u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2AC2 = 0x060A2AC2u;     // fighter D: motion mode 28
+constexpr uint32_t F_060A2B88 = 0x060A2B88u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2BE2 = 0x060A2BE2u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2D56 = 0x060A2D56u;     // fighter D: motion mode 29
+constexpr uint32_t F_060A2D66 = 0x060A2D66u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A2FBA = 0x060A2FBAu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A302C = 0x060A302Cu;     // fighter D: motion mode 30
+constexpr uint32_t F_060A30C8 = 0x060A30C8u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A32D4 = 0x060A32D4u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A3318 = 0x060A3318u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A334C = 0x060A334Cu;     // fighter D: motion mode 31
+constexpr uint32_t F_060A33CE = 0x060A33CEu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A34D2 = 0x060A34D2u;     // fighter D: motion mode 32
+constexpr uint32_t F_060A35FC = 0x060A35FCu;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A3696 = 0x060A3696u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A371C = 0x060A371Cu;     // fighter D: motion mode 33
+constexpr uint32_t F_060A374C = 0x060A374Cu;     // motion mode 33 past its frame-number test
+constexpr uint32_t F_060A37A6 = 0x060A37A6u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A38B4 = 0x060A38B4u;     // move-input check of a kind
+constexpr uint32_t F_060A38D6 = 0x060A38D6u;     // fighter D: flag check of bit 0 (ground control)
+constexpr uint32_t F_060A3904 = 0x060A3904u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A3960 =
+    0x060A3960u;  // the ground control at the crouched turn's test (R6 = the facing)
+constexpr uint32_t F_060A3A2A = 0x060A3A2Au;     // fighter D: flag check of bit 1 (dashes and buttons)
+constexpr uint32_t F_060A3B30 = 0x060A3B30u;     // the kind: an entry inside its routine
+constexpr uint32_t F_060A3BB6 = 0x060A3BB6u;     // fighter D: flag check of bit 2 (special commands)
+constexpr uint32_t F_060A3C60 = 0x060A3C60u;     // check routine of a kind
+constexpr uint32_t F_060A3CB8 = 0x060A3CB8u;     // motion step of a kind
+constexpr uint32_t F_060A3CDC = 0x060A3CDCu;     // the kind: an entry inside its routine
+constexpr sh2_saves SAVES_060A221A{14, SH2_PR};  // every fighter D setter, dispatcher, motion step
+constexpr sh2_saves SAVES_060A24DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 or 12 bytes of locals
+constexpr sh2_saves SAVES_060A2506{14, 13, 12, 11};                    // popped before a jump through R2
+constexpr sh2_saves SAVES_060A2AC2{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // then 4 bytes of locals
+constexpr sh2_saves SAVES_060A2D56{14, 13, 12, 11, 10, 9};  // 060A2D66 pushes the rest of 060A302C's
+constexpr sh2_saves SAVES_060A302C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 4 bytes of locals
+constexpr sh2_saves SAVES_060A334C{14, 13, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A34D2{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060A371C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A38D6{14};
+constexpr sh2_saves SAVES_060A3A2A{14, 13, 12, 11, SH2_PR};  // then 8 bytes: the held word, its directions
+constexpr sh2_saves SAVES_060A3BB6{14, 13, SH2_PR};
+}  // namespace stg21d
+namespace stg71c {
+// ST071.BIN's kind C fighter, which other stages hold at a shift (ST152.BIN's character B, 0x2694 lower;
+// guest/common/stage_held_st071_kind_c_*.cpp): the GAME.BIN and kernel services it calls, the kind's
+// entries (the model's addresses) and its frames.
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;    // GAME.BIN's box request record
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record
+constexpr uint32_t SLOT8 = 0x06092C50u;          // GAME.BIN data: the command table of slot 8
+constexpr uint32_t SLOT9 = 0x06092CECu;          // GAME.BIN data: the command table of slot 9
+constexpr uint32_t SLOT10 = 0x06092E96u;         // GAME.BIN data: the command table of slot 10
+constexpr uint32_t SLOT11 = 0x06092EAEu;         // GAME.BIN data: the command table of slot 11
+constexpr uint32_t F_060082B4 = 0x060082B4u;     // kernel: sound effect request R4
+constexpr uint32_t F_060093FA = 0x060093FAu;     // kernel: free the task run R4
+constexpr uint32_t F_06009478 = 0x06009478u;     // kernel: allocate R6 records among R4 .. R5, handler R7
+constexpr uint32_t F_060094F4 = 0x060094F4u;     // kernel: the records that hold R4 bytes
+constexpr uint32_t F_0606925C = 0x0606925Cu;     // GAME.BIN: command recogniser, slot R6 on table R5
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_06069540 = 0x06069540u;     // GAME.BIN: the reaction service of actor R4
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;     // GAME.BIN: action setter, standing (16)
+constexpr uint32_t F_0606AA36 = 0x0606AA36u;     // GAME.BIN: action setter, crouching stand (18)
+constexpr uint32_t F_0606AA5C = 0x0606AA5Cu;     // GAME.BIN: action setter, crouch (20)
+constexpr uint32_t F_0606AA84 = 0x0606AA84u;     // GAME.BIN: action setter, stand up (21)
+constexpr uint32_t F_0606AAAC = 0x0606AAACu;     // GAME.BIN: action setter, turn (17)
+constexpr uint32_t F_0606AAF4 = 0x0606AAF4u;     // GAME.BIN: action setter, crouched turn (19)
+constexpr uint32_t F_0606AB1C = 0x0606AB1Cu;     // GAME.BIN: action setter, walk (22)
+constexpr uint32_t F_0606AB4E = 0x0606AB4Eu;     // GAME.BIN: action setter, jump (25)
+constexpr uint32_t F_0606ADC4 = 0x0606ADC4u;     // GAME.BIN: action setter, action 40
+constexpr uint32_t F_0606AE20 = 0x0606AE20u;     // GAME.BIN: action setter, action 42
+constexpr uint32_t F_0606AE7C = 0x0606AE7Cu;     // GAME.BIN: action setter, action 44
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;     // GAME.BIN: action setter, action 60
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;     // GAME.BIN: action setter, action 160
+constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;     // GAME.BIN: action setter, action 161
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;     // GAME.BIN: action setter, action 176
+constexpr uint32_t F_0606B144 = 0x0606B144u;     // GAME.BIN: action setter, the quick recovery (192)
+constexpr uint32_t F_0606C25C = 0x0606C25Cu;     // GAME.BIN: action setter, depth-plane change
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;     // GAME.BIN: the exhausted action 9
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;     // GAME.BIN: action setter, action 46
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;     // GAME.BIN: reset of the action fields
+constexpr uint32_t F_0606C612 = 0x0606C612u;     // GAME.BIN: reset of the speeds
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;     // GAME.BIN: the X speed carried into +212
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;     // GAME.BIN: the facing from the held word
+constexpr uint32_t F_0606C70E = 0x0606C70Eu;     // GAME.BIN: computer approach input, record R4
+constexpr uint32_t F_0606CBF8 = 0x0606CBF8u;     // GAME.BIN: computer guard reaction, record R4
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;     // GAME.BIN: clear of an object's +8 and +12
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;     // GAME.BIN: clear of the block at R4 (+76)
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;     // GAME.BIN: clear of the block at R4 (+100)
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;     // GAME.BIN: clear of the block at R4 (+120)
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;     // GAME.BIN: clear of the block at R4 (+196)
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;     // GAME.BIN: the standard command slots of actor R4
+constexpr uint32_t F_0606D428 = 0x0606D428u;     // GAME.BIN: charge R5 gauge points, R0 = 0 when paid
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;     // GAME.BIN: the attack box R5 of actor R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;     // GAME.BIN: the nearest opponent of actor R4
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;     // GAME.BIN: a random opponent of actor R4
+constexpr uint32_t F_0606EEFE = 0x0606EEFEu;     // GAME.BIN: the turn toward opponent R5
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;     // GAME.BIN: the success roll of actor R4
+constexpr uint32_t F_0606F434 = 0x0606F434u;     // GAME.BIN: the stat bytes of actor R4 into R5
+constexpr uint32_t F_06077FFC = 0x06077FFCu;     // GAME.BIN: an effect object from request R4
+constexpr uint32_t F_060783EC = 0x060783ECu;     // GAME.BIN: an aimed effect object from request R4
+constexpr uint32_t F_06078568 = 0x06078568u;     // GAME.BIN: a trail object from request R4
+constexpr uint32_t F_0607B5EA = 0x0607B5EAu;     // GAME.BIN: handler of the stream objects
+constexpr uint32_t F_0607C074 = 0x0607C074u;     // GAME.BIN: handler of the shot and power objects
+constexpr uint32_t F_0609CD76 = 0x0609CD76u;     // action 23, the run, R4 = the actor
+constexpr uint32_t F_0609CDA8 = 0x0609CDA8u;     // action 24, the back hop
+constexpr uint32_t F_0609CDE2 = 0x0609CDE2u;     // action 168, the low shot
+constexpr uint32_t F_0609CE14 = 0x0609CE14u;     // action 184 onto the floor (the reaction step's)
+constexpr uint32_t F_0609CE48 = 0x0609CE48u;     // action 216, the slide
+constexpr uint32_t F_0609CE7A = 0x0609CE7Au;     // action 217, the other slide
+constexpr uint32_t F_0609CEE4 = 0x0609CEE4u;     // action 220, paid by a sixteenth of the full points
+constexpr uint32_t F_0609CEF4 = 0x0609CEF4u;     // action 220 past the cost's load (R5 = it, unshifted)
+constexpr uint32_t F_0609CF30 = 0x0609CF30u;     // action 219, paid 64 points
+constexpr uint32_t F_0609CF6E = 0x0609CF6Eu;     // motion mode 26, the low shot
+constexpr uint32_t F_0609D088 = 0x0609D088u;     // mode 26's effect part
+constexpr uint32_t F_0609D0EC = 0x0609D0ECu;     // motion mode 27, the slide
+constexpr uint32_t F_0609D1E4 = 0x0609D1E4u;     // motion mode 28, the power object
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;     // mode 28 past its first two pushes
+constexpr uint32_t F_0609D294 = 0x0609D294u;     // mode 28 at the effect request (R1 = X, R3 = s x scale)
+constexpr uint32_t F_0609D2FA = 0x0609D2FAu;     // mode 28 at the power object's allocation
+constexpr uint32_t F_0609D3A0 = 0x0609D3A0u;     // mode 28 at the power word (R3 = the power)
+constexpr uint32_t F_0609D432 = 0x0609D432u;     // motion mode 29, the stream
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;     // mode 29 past the allocation (T = it failed)
+constexpr uint32_t F_0609D592 = 0x0609D592u;     // the command recognisers, R4 = the actor
+constexpr uint32_t F_0609D61C = 0x0609D61Cu;     // the movement chooser, R4 = the actor
+constexpr uint32_t F_0609D66C = 0x0609D66Cu;     // the chooser from the jump's delay slot (R14 popped)
+constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;     // the chooser at the crouched turn to facing 0 (T)
+constexpr uint32_t F_0609D718 = 0x0609D718u;     // the chooser's stance rules (R0 = the stance's offset)
+constexpr uint32_t F_0609D792 = 0x0609D792u;     // the ground attack chooser
+constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;     // its last rule
+constexpr uint32_t F_0609D8D8 = 0x0609D8D8u;     // the air attack chooser
+constexpr uint32_t F_0609D936 = 0x0609D936u;     // the special-command chooser
+constexpr uint32_t F_0609DA3A = 0x0609DA3Au;     // the input checks
+constexpr uint32_t F_0609DAA6 = 0x0609DAA6u;     // the motion step
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;     // the motion step after a mode's call
+constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;     // the motion step's re-run test on R0
+constexpr uint32_t F_0609DB04 = 0x0609DB04u;     // the reaction step
+constexpr uint32_t F_0609DB14 = 0x0609DB14u;     // the reaction step past its first range test
+constexpr uint32_t F_0609DB22 = 0x0609DB22u;     // the reaction step at the recovery's button test
+constexpr uint32_t F_0609DB54 = 0x0609DB54u;     // R14 popped, then the control task
+constexpr uint32_t F_0609DB56 = 0x0609DB56u;     // the control task, R4 = its record
+constexpr uint32_t F_0609DC80 = 0x0609DC80u;     // the attack chooser, R4 = the control record
+constexpr uint32_t F_0609DC98 = 0x0609DC98u;     // the chooser after the success roll (R0)
+constexpr uint32_t F_0609DD10 = 0x0609DD10u;     // the chooser: the other depth line's end (T)
+constexpr uint32_t F_0609DE16 = 0x0609DE16u;     // the chooser: slot 10 completed, the third word 4
+constexpr uint32_t F_0609DE46 = 0x0609DE46u;     // the chooser: the turn, then the end
+constexpr uint32_t F_0609DE76 = 0x0609DE76u;     // the chooser: R2 and 4 stored at the fighter + R0, turn
+constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;     // the chooser: the far case, then the chain
+constexpr uint32_t F_0609DFAE = 0x0609DFAEu;     // the chooser's turning exit
+constexpr sh2_saves SAVES_0609CD76{14, SH2_PR};  // the setters, modes 27, the frame steps
+constexpr sh2_saves SAVES_0609CF6E{14, 13, SH2_PR, SH2_MACL};          // mode 26
+constexpr sh2_saves SAVES_0609D1E4{14, 13, 12, SH2_PR, SH2_MACL};      // mode 28, then the power below
+constexpr sh2_saves SAVES_0609D432{14, 13, SH2_PR, SH2_MACL};          // mode 29, then the power below
+constexpr sh2_saves SAVES_0609D592{14, 13, SH2_PR};                    // the command recognisers
+constexpr sh2_saves SAVES_0609D61C{14};                                // the movement chooser
+constexpr sh2_saves SAVES_0609D792{14, 13, 12, 11, SH2_PR};            // the ground attack chooser
+constexpr sh2_saves SAVES_0609D8D8{SH2_PR};                            // the air chooser (a local below)
+constexpr sh2_saves SAVES_0609D936{14, 13, 12, SH2_PR};                // the special-command chooser
+constexpr sh2_saves SAVES_0609DB56{14, 13, 12, SH2_PR};                // the control task
+constexpr sh2_saves SAVES_0609DC80{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the chooser, then a local
+}  // namespace stg71c
 namespace stg91 {
 // ST091.BIN's phased control task and its close-range decision, which other stages hold at a shift
 // (guest/common/stage_held_phased_control.cpp): the GAME.BIN services they call, their entries and their
@@ -959,12 +1190,21 @@ namespace stg91 {
 constexpr uint32_t F_0606C8B4 = 0x0606C8B4u;  // GAME.BIN: the second computer-control input step
 constexpr uint32_t F_060776F8 = 0x060776F8u;  // GAME.BIN: the handler of a sprite-effect task
 constexpr uint32_t F_0609C322 = 0x0609C322u;  // the control task, R4 = its record
+constexpr uint32_t F_0609C32A = 0x0609C32Au;  // the control task past its first three pushes
+constexpr uint32_t F_0609C35C = 0x0609C35Cu;  // the control task at its suppression test (R1)
 constexpr uint32_t F_0609C36C = 0x0609C36Cu;  // the control task past its first two pad words
+constexpr uint32_t F_0609C3C2 = 0x0609C3C2u;  // the control task's exit
 constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // the control task: state 0's tail (R3 = the reset)
 constexpr uint32_t F_0609C430 = 0x0609C430u;  // the control task: state 16, the fighting step
+constexpr uint32_t F_0609C4D6 = 0x0609C4D6u;  // the control task: state 18, the waiting step
 constexpr uint32_t F_0609C840 = 0x0609C840u;  // the close-range decision, R4 = the record
+constexpr uint32_t F_0609C91C = 0x0609C91Cu;  // the decision: the jump toward +X, then the exit
 constexpr uint32_t F_0609C92C = 0x0609C92Cu;  // the decision at its second draw
+constexpr uint32_t F_0609C978 = 0x0609C978u;  // the decision: the odd draw from 64.0 on (T = from 80.0)
 constexpr uint32_t F_0609C9FE = 0x0609C9FEu;  // the decision: difficulty 1's draws below 64.0
+constexpr uint32_t F_0609CAC8 = 0x0609CAC8u;  // the decision: the turn toward the opponent, then the exit
+constexpr uint32_t F_0609CAF8 = 0x0609CAF8u;  // the decision: held 0x20 with button 4, then the turn
+constexpr uint32_t F_0609CB2A = 0x0609CB2Au;  // the decision: button 1 alone, then the turn
 constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609C840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 }  // namespace stg91

@@ -218,10 +218,12 @@ void start_waiting(sh2_ctx *c, const sh2_reloc *m) {
 
 void dispatch(sh2_ctx *c, const sh2_reloc *m);
 void third_pad(sh2_ctx *c, const sh2_reloc *m);
+void suppressed(sh2_ctx *c, const sh2_reloc *m);
 
-void phased(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, S);
-    c->r[13] = c->r[4];
+// The task from its head, or (`pushed` = 3) past its first three pushes with R13 = the record.
+void phased(sh2_ctx *c, const sh2_reloc *m, int pushed = 0) {
+    push_saves(c, S, pushed);
+    if (pushed == 0) c->r[13] = c->r[4];
     c->r[14] = rd32(c->r[13] + ctl::ACTOR);
     c->r[12] = 0;
     c->r[11] = 1;
@@ -233,7 +235,14 @@ void phased(sh2_ctx *c, const sh2_reloc *m) {
         wr16(c->r[13] + ctl::STATE, c->r[8]);
         return dispatch(c, m);
     }
-    if (rd8(k0::STORY_EVENT) != 0) return done(c, m);
+    c->r[1] = (uint32_t)rds8(k0::STORY_EVENT);
+    suppressed(c, m);
+}
+
+// 0609C35C: the suppression test on R1 (the kernel's byte), the first two pad words cleared, the third
+// and the state's handler.
+void suppressed(sh2_ctx *c, const sh2_reloc *m) {
+    if (c->r[1] != 0) return done(c, m);
     wr16(c->r[14] + act::HELD, c->r[12]);
     c->r[0] = act::PRESSED;
     wr16(c->r[14] + c->r[0], c->r[12]);
@@ -304,13 +313,24 @@ uint32_t toward(const sh2_ctx *c) {
     return rd32(c->r[15] + 4);
 }
 
-// The pad words, then GAME.BIN's turn toward the opponent.
-void press(sh2_ctx *c, const sh2_reloc *m, uint32_t held, uint32_t pressed) {
-    wr16(c->r[14] + act::HELD, held);
-    wr16(c->r[14] + act::PRESSED, pressed);
+// 0609CAC8: GAME.BIN's turn toward the opponent, then the exit.
+void turn_exit(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     GCALL(c, c->r[11], img(m, 0x0609CB52u));
+    leave(c);
+}
+
+// The pad words, then the turn.
+void press(sh2_ctx *c, const sh2_reloc *m, uint32_t held, uint32_t pressed) {
+    wr16(c->r[14] + act::HELD, held);
+    wr16(c->r[14] + act::PRESSED, pressed);
+    turn_exit(c, m);
+}
+
+// 0609C91C: the jump toward +X (held 0x0090), then the exit without the turn.
+void jump_up(sh2_ctx *c) {
+    wr16(c->r[14] + act::HELD, 0x0090);
     leave(c);
 }
 
@@ -364,6 +384,7 @@ void even_choice(sh2_ctx *c, const sh2_reloc *m) {
 }
 
 void second_draw(sh2_ctx *c, const sh2_reloc *m);
+void odd_from_64(sh2_ctx *c, const sh2_reloc *m);
 
 // Past the success roll (R0 = its low byte, sign-extended).
 void decide(sh2_ctx *c, const sh2_reloc *m) {
@@ -384,6 +405,7 @@ void decide(sh2_ctx *c, const sh2_reloc *m) {
     if ((int32_t)c->r[12] > JUMP_LO && (int32_t)c->r[12] < JUMP_HI) {
         GCALL(c, k0::F_06012336, img(m, 0x0609C8CAu));
         if ((c->r[0] & 0x0Fu) == 0) {
+            if (toward(c) == 0x80u) return jump_up(c);
             wr16(c->r[14] + act::HELD, toward(c) | 0x10u);
             return leave(c);
         }
@@ -399,7 +421,14 @@ void second_draw(sh2_ctx *c, const sh2_reloc *m) {
     if (dx < X32) return press(c, m, 0, c->r[8]);
     if (dx < X48) return press(c, m, 0, c->r[9]);
     if (dx < X64) return press(c, m, toward(c), c->r[8]);
-    if (dx < X80) return press(c, m, toward(c), c->r[9]);
+    c->t = dx >= X80;
+    odd_from_64(c, m);
+}
+
+// 0609C978: the odd draw from 64.0 on (T = dx is 80.0 or more): the toward bit with button 4, else the
+// choices by height.
+void odd_from_64(sh2_ctx *c, const sh2_reloc *m) {
+    if (!c->t) return press(c, m, toward(c), c->r[9]);
     by_height(c, m);
 }
 
@@ -410,9 +439,16 @@ void second_draw(sh2_ctx *c, const sh2_reloc *m) {
 // the second's offset, R8 = 48, R12 = 0, R13 = the record, R14 = its actor, the frame pushed), the third
 // and the state's handler. 0609C3CC: state 0's tail, R3 = GAME.BIN's action restart (the task's
 // registers set, the frame pushed). 0609C430: state 16, the fighting step with GAME.BIN's first steering.
-SH2_BODY(stg_0609C322, stg91::F_0609C322, stg91::F_0609C36C, stg91::F_0609C3CC, stg91::F_0609C430)
+// 0609C32A: past the first three pushes (R13 = the record). 0609C35C: the suppression test on R1 (the
+// task's registers set). 0609C3C2: the exit (the frame popped). 0609C4D6: state 18, the waiting step.
+SH2_BODY(stg_0609C322, stg91::F_0609C322, stg91::F_0609C32A, stg91::F_0609C35C, stg91::F_0609C36C,
+         stg91::F_0609C3C2, stg91::F_0609C3CC, stg91::F_0609C430, stg91::F_0609C4D6)
 void stg_0609C322(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
-    if (entry == stg91::F_0609C36C) return third_pad(c, m);  // the selector is compared unmapped
+    if (entry == stg91::F_0609C32A) return phased(c, m, 3);  // the selector is compared unmapped
+    if (entry == stg91::F_0609C35C) return suppressed(c, m);
+    if (entry == stg91::F_0609C36C) return third_pad(c, m);
+    if (entry == stg91::F_0609C3C2) return done(c, m);
+    if (entry == stg91::F_0609C4D6) return wait(c, m);
     if (entry == stg91::F_0609C3CC) return start_standing(c, m);
     if (entry == stg91::F_0609C430) {
         c->r[0] = 18;
@@ -425,10 +461,16 @@ void stg_0609C322(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // draw (R8 = 1, R9 = 4, R10 = dy, R12 = dx, R11 = the turn, R13 = the opponent, R14 = the actor, the
 // frame and locals pushed). 0609C9FE: difficulty 1's draws for dx below 64.0 (the frame, locals and
 // registers as above, R1 = the random routine).
-SH2_BODY(stg_0609C840, stg91::F_0609C840, stg91::F_0609C92C, stg91::F_0609C9FE)
+SH2_BODY(stg_0609C840, stg91::F_0609C840, stg91::F_0609C91C, stg91::F_0609C92C, stg91::F_0609C978,
+         stg91::F_0609C9FE, stg91::F_0609CAC8, stg91::F_0609CAF8, stg91::F_0609CB2A)
 void stg_0609C840(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg91::F_0609C91C) return decision::jump_up(c);
     if (entry == stg91::F_0609C92C) return decision::second_draw(c, m);
+    if (entry == stg91::F_0609C978) return decision::odd_from_64(c, m);
     if (entry == stg91::F_0609C9FE) return decision::middle_draws(c, m);
+    if (entry == stg91::F_0609CAC8) return decision::turn_exit(c, m);
+    if (entry == stg91::F_0609CAF8) return decision::press(c, m, 0x20, c->r[9]);
+    if (entry == stg91::F_0609CB2A) return decision::press(c, m, 0, c->r[8]);
     push_saves(c, stg91::SAVES_0609C840);
     c->r[15] -= 8;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);

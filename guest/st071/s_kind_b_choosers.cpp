@@ -1,7 +1,8 @@
 // Kind B's input choosers: movement (depth change, guard, jump, turns, stance, walking), ground attacks
 // (the run and hop commands, then the buttons by the direction held), air attacks and the special
-// command. The movement chooser's rules are kind C's too (its entries in s_kind_c_choosers.cpp).
+// command. The movement chooser's rules are kind C's too (guest/common/stage_st071_move.cpp).
 #include "guest/common/records.h"
+#include "guest/common/stage_st071_move.h"
 #include "guest/game/game.h"
 #include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
@@ -31,99 +32,20 @@ void kinds_bc_air_start(sh2_ctx *c, uint32_t to, uint32_t ret) {
     RTS(c);
 }
 
-// One kind's movement chooser: whether walking also starts from action 1.
-struct kinds_bc_move {
-    bool walks_from_1;
-};
-enum kinds_bc_move_from : int { MV_TOP, MV_CROUCH_TURN_BACK, MV_STANCE };
-
 namespace {
 
-void move_tail(sh2_ctx *c, uint32_t to) {
-    pop_saves(c, st071::SAVES_0609BF58);
-    GJUMP(c, to);
-}
-void move_return(sh2_ctx *c) {
-    pop_saves(c, st071::SAVES_0609BF58);
-    RTS(c);
-}
-
-}  // namespace
-
-// The movement chooser from `e`: R4 = the actor, R5 = the held word, R6 = the facing, R7 = the held
-// down bit, R14 = the action; the caller's R14 pushed past the head.
-void kinds_bc_movement(sh2_ctx *c, const kinds_bc_move &k, kinds_bc_move_from e) {
-    const uint32_t a = c->r[4];
-    uint32_t crouch = 0;
-    if (e == MV_CROUCH_TURN_BACK) goto crouch_turn_back;
-    if (e == MV_STANCE) goto stance;
-    push_saves(c, st071::SAVES_0609BF58);
-    c->r[5] = rd16(a + act::HELD);
-    c->r[6] = rd8(a + act::FACING);
-    c->r[7] = c->r[5] & 0x20u;
-    c->r[14] = rd8(a + act::ACTION);
-    if (c->r[5] & 0xA800u) return move_tail(c, game::F_0606C25C);
-    if (c->r[5] & 0x02u) {
-        if (c->r[5] & 0x10u) return move_tail(c, game::F_0606AE20);
-        if (c->r[5] & 0x20u) return move_tail(c, game::F_0606AE7C);
-        return move_tail(c, game::F_0606ADC4);
-    }
-    if (c->r[14] != 25 && (c->r[5] & 0x10u)) return move_tail(c, game::F_0606AB4E);
-    if (c->r[14] != 17) {
-        if (rd8(a + act::CROUCH) == 0) {
-            if (c->r[6] == 0 && (c->r[5] & 0x40u)) {
-                wr8(a + act::FACING, 1);
-                return move_tail(c, game::F_0606AAAC);
-            }
-            if (c->r[6] == 1 && (c->r[5] & 0x80u)) {
-                wr8(a + act::FACING, 0);
-                return move_tail(c, game::F_0606AAAC);
-            }
-        }
-        if (c->r[14] == 19) goto stance;
-    }
-    if (rd8(a + act::CROUCH) == 1) {
-        if (c->r[6] == 0 && (c->r[5] & 0x40u)) {
-            wr8(a + act::FACING, 1);
-            return move_tail(c, game::F_0606AAF4);
-        }
-        c->t = c->r[6] == 1;
-    crouch_turn_back:
-        if (c->t && (c->r[5] & 0x80u)) {
-            wr8(a + act::FACING, 0);
-            return move_tail(c, game::F_0606AAF4);
-        }
-    }
-    if (c->r[14] == 20) goto stand_up;
-    c->r[0] = act::CROUCH;
-stance:
-    crouch = rd8(a + act::CROUCH);
-    if (crouch == 0 && c->r[7] != 0) return move_tail(c, game::F_0606AA5C);
-    if (c->r[14] == 21) return move_return(c);
-stand_up:
-    crouch = rd8(a + act::CROUCH);
-    if (crouch == 1 && c->r[7] == 0) return move_tail(c, game::F_0606AA84);
-    if ((c->r[14] == 16 || (k.walks_from_1 && c->r[14] == 1)) && crouch == 0) {
-        const uint32_t d = c->r[5] & 0xF0u;
-        if ((c->r[6] == 0 && d == 0x80) || (c->r[6] == 1 && d == 0x40)) return move_tail(c, game::F_0606AB1C);
-    }
-    if (c->r[14] == 22 && (c->r[5] & 0xF0u) == 0) return move_tail(c, game::F_0606AA00);
-    move_return(c);
-}
-
-namespace {
-
-constexpr kinds_bc_move KIND_B_MOVE{false};
+constexpr stage_bc_move KIND_B_MOVE{false, false};
 
 }  // namespace
 
 // 0609BF58: the movement chooser.
 SH2_ENTRY void st071_0609BF58(sh2_ctx *c) {
-    kinds_bc_movement(c, KIND_B_MOVE, MV_TOP);
+    stage_bc_movement(c, KIND_B_MOVE, MV_TOP);
 }
 // 0609BFF4: the turns' tail: the caller's R14 popped, then the turn (R4 = the actor).
 SH2_ENTRY void st071_0609BFF4(sh2_ctx *c) {
-    move_tail(c, game::F_0606AAAC);
+    pop_saves(c, st071::SAVES_0609BF58);
+    GJUMP(c, game::F_0606AAAC);
 }
 
 namespace {

@@ -31,3 +31,8 @@ SH2_SAME(0x0609B9DC, vs_0606BCC8)
 SH2_SAME(0x0609BD7C, vs_060A3678)
 // 0609D49A: character C's reaction step: GAME.BIN's reaction switch on the pending reaction.
 SH2_SAME(0x0609D49A, st021_0609E954)
+// 0609AF88, 0609AFD8, 0609B03E: character B's basic-move selector (ST071.BIN's kind C's movement
+// chooser), from its head, from the jump tail's delay slot and at the crouched turn to facing 0.
+SH2_SAME(0x0609AF88, st071_0609D61C)
+SH2_SAME(0x0609AFD8, st071_0609D66C)
+SH2_SAME(0x0609B03E, st071_0609D6D2)

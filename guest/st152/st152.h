@@ -70,6 +70,8 @@ constexpr uint32_t F_0609CFDC = 0x0609CFDCu;  // character C: command recogniser
 constexpr uint32_t F_0609D388 = 0x0609D388u;  // character C: check routine
 constexpr uint32_t F_0609D3E0 = 0x0609D3E0u;  // character C: per-frame motion
 constexpr uint32_t F_0609D49A = 0x0609D49Au;  // character C: reaction step
+constexpr uint32_t F_0609D4AA = 0x0609D4AAu;  // character C: computer control task
+constexpr uint32_t F_0609D5AA = 0x0609D5AAu;  // character C: the control's decision
 constexpr uint32_t F_0609D8B4 = 0x0609D8B4u;  // character D: parameter block
 constexpr uint32_t F_0609E0B4 = 0x0609E0B4u;  // character D: command recognisers
 constexpr uint32_t F_0609E690 = 0x0609E690u;  // character D: check routine
@@ -99,4 +101,6 @@ constexpr sh2_saves SAVES_0609B5C0{14, 13};
 constexpr sh2_saves SAVES_0609B92A{14, 13, 12};
 constexpr sh2_saves SAVES_0609B998{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BD7C{14, 13, 12, 11};
+constexpr sh2_saves SAVES_0609D4AA{14, 13, 12, SH2_PR};                // character C's control task
+constexpr sh2_saves SAVES_0609D5AA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, then 8 bytes
 }  // namespace st152

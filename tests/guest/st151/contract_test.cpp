@@ -6,7 +6,9 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st151/module.h"
 #include "guest/st151/st151.h"
 #include "harness/guest_contract.h"
@@ -30,6 +32,81 @@ void inside(guest_fixture &f) {
 
 constexpr uint32_t RESETS[] = {game::F_0606C5F0, game::F_0606C612};
 
+constexpr uint32_t REC = 0x060C3800u, OPP = 0x060C3400u;
+
+// Character 2's control record for a zeroed, live actor and its opponent.
+void record(guest_fixture &f) {
+    f.fill(REC, REC + 36, 0);
+    actor(f);
+    f.fill(OPP, OPP + 440, 0);
+    f.put16(ACTOR + act::RUN, 4);
+    f.put16(ACTOR + act::STATE, 1);
+    f.put32(REC + ctl::ACTOR, ACTOR);
+    f.put32(REC + ctl::OPPONENT, OPP);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = REC;
+}
+// Inside a rush at its counter's store: R14 = the actor, R0 = 148, R2 = the counter.
+void rush_store(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[0] = 148, f.c.r[2] = 0;
+}
+// The special selection's slot-12 tail: R14 = the actor, R13 = 0, R12 = 1, R0 = 187.
+void special_tail(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[0] = 187;
+}
+// Inside mode 28's burst set-up: R0 = 128, R4 = 0, R5 = 32, R13 = the actor, R14 = a zeroed object.
+constexpr uint32_t OBJECT = 0x060C4000u;
+void burst_inside(guest_fixture &f) {
+    actor(f);
+    f.fill(OBJECT, OBJECT + 320, 0);
+    f.c.r[0] = 128, f.c.r[4] = 0, f.c.r[5] = 32, f.c.r[13] = ACTOR, f.c.r[14] = OBJECT;
+}
+// Inside mode 30's set-up at its fourth clear: R2 = the clear, R4 = R13 = the object, R14 = the actor.
+void held_inside(guest_fixture &f) {
+    actor(f);
+    f.fill(OBJECT, OBJECT + 320, 0);
+    f.c.r[2] = game::F_0606CD5C, f.c.r[4] = OBJECT, f.c.r[13] = OBJECT, f.c.r[14] = ACTOR;
+}
+// Character 3's control record (REC, ACTOR, OPP) from its nearest-opponent search on, no opponent.
+void char3_task_inside(guest_fixture &f) {
+    record(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = REC;
+}
+// Inside character 3's decision: its registers, the two locals below the frame.
+void char3_decision_inside(guest_fixture &f) {
+    record(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = OPP, f.c.r[11] = 0x00900000, f.c.r[12] = 1, f.c.r[9] = 4;
+    f.c.r[8] = k0::F_0601BBBC, f.c.r[10] = game::F_0606EEFE, f.c.r[4] = 0;
+    f.c.r[15] -= 8;
+}
+// Past the control task's first three pushes: R13 = the record.
+void record_pushed(guest_fixture &f) {
+    record(f);
+    f.c.r[13] = REC;
+}
+// Inside the control task: its registers (the suppression byte in R1 set, so the state's work is skipped).
+void task_inside(guest_fixture &f) {
+    record(f);
+    f.c.r[13] = REC, f.c.r[14] = ACTOR, f.c.r[12] = 0, f.c.r[8] = 48, f.c.r[1] = 1;
+    f.c.r[9] = game::F_0606EA28, f.c.r[10] = k0::STORY_ACTORS, f.c.r[11] = 1;
+    f.put32(ACTOR + act::X, 0x01000000);
+}
+// Inside the control task in state 18 with the actor far beyond the left edge: it leaves.
+void task_leaving(guest_fixture &f) {
+    task_inside(f);
+    f.put32(ACTOR + act::X, 0x80000000u);
+}
+// Inside the decision: its registers and the two locals below the frame; T clear.
+void decision_inside(guest_fixture &f) {
+    record(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = OPP, f.c.r[8] = 1, f.c.r[9] = 4, f.c.r[10] = 0, f.c.r[12] = 0;
+    f.c.r[11] = game::F_0606EEFE;
+    f.c.t = 0;
+    f.c.r[15] -= 8;
+}
+
 const std::vector<sh2_contract> st151_rows = {
     {.addr = 0x0609B058, .saves = st151::SAVES_0609B058, .setup = actor},
     {.addr = 0x0609B0E4, .shape = C_MID, .saves = st151::SAVES_0609B058, .pre = 5, .setup = inside},
@@ -49,6 +126,45 @@ const std::vector<sh2_contract> st151_rows = {
      .tail_to = game::F_06069540,
      .setup = actor,
      .allow = {game::F_06069540}},
+    {.addr = 0x0609B486,
+     .saves = stg91::SAVES_0609C322,
+     .setup = record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B48E,
+     .shape = C_CHAIN,
+     .saves = stg91::SAVES_0609C322,
+     .pre = 3,
+     .setup = record_pushed,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B4C0, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_inside},
+    {.addr = 0x0609B526, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_inside},
+    {.addr = 0x0609B63A, .shape = C_MID, .saves = stg91::SAVES_0609C322, .pre = 8, .setup = task_leaving},
+    {.addr = 0x0609B9A4, .saves = stg91::SAVES_0609C840, .setup = record, .allow = {game::F_0606EF58}},
+    {.addr = 0x0609BA80, .shape = C_MID, .saves = stg91::SAVES_0609C840, .pre = 8, .setup = decision_inside},
+    {.addr = 0x0609BADC,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C840,
+     .pre = 8,
+     .setup = decision_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609BC2C,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C840,
+     .pre = 8,
+     .setup = decision_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609BC5C,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C840,
+     .pre = 8,
+     .setup = decision_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609BC8E,
+     .shape = C_MID,
+     .saves = stg91::SAVES_0609C840,
+     .pre = 8,
+     .setup = decision_inside,
+     .allow = {game::F_0606EEFE}},
     {.addr = 0x0609BCDC, .setup = actor},
     {.addr = 0x0609BCEA, .saves = st151::SAVES_0609BCEA, .setup = actor, .allow = {RESETS[0], RESETS[1]}},
     {.addr = 0x0609BCF2,
@@ -109,6 +225,76 @@ const std::vector<sh2_contract> st151_rows = {
      .saves = st151::SAVES_0609BCEA,
      .setup = actor,
      .allow = {game::F_0606D428, RESETS[0], RESETS[1]}},
+    {.addr = 0x0609BF62, .saves = st151::SAVES_0609CAC4, .setup = actor, .allow = {k0::F_0601B7A4}},
+    {.addr = 0x0609BFF4, .shape = C_MID, .saves = st151::SAVES_0609CAC4, .pre = 2, .setup = rush_store},
+    {.addr = 0x0609C044, .saves = st151::SAVES_0609C044, .setup = actor},
+    {.addr = 0x0609C058,
+     .shape = C_TAIL,
+     .saves = st151::SAVES_0609C044,
+     .pre = 4,
+     .tail_to = game::F_0606AA36,
+     .setup = actor,
+     .allow = {game::F_0606AA36}},
+    {.addr = 0x0609C160, .saves = st151::SAVES_0609C044, .setup = actor},
+    {.addr = 0x0609C24C,
+     .shape = C_TAIL,
+     .saves = st151::SAVES_0609C044,
+     .pre = 4,
+     .tail_to = game::F_0606F06C,
+     .setup = burst_inside,
+     .allow = {game::F_0606F06C}},
+    {.addr = 0x0609C292, .saves = st151::SAVES_0609CAC4, .setup = actor},
+    {.addr = 0x0609C3A8, .saves = st151::SAVES_0609C044, .setup = actor},
+    {.addr = 0x0609C430,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609C044,
+     .pre = 4,
+     .setup = held_inside,
+     .allow = {game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x0609C52C,
+     .saves = st151::SAVES_0609C52C,
+     .setup = actor,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609C720, .saves = st151::SAVES_0609C720, .setup = actor},
+    {.addr = 0x0609C892, .saves = st151::SAVES_0609C892, .setup = actor},
+    {.addr = 0x0609C928, .saves = st151::SAVES_0609C928, .setup = actor},
+    {.addr = 0x0609C9FE, .shape = C_MID, .saves = st151::SAVES_0609C928, .pre = 4, .setup = special_tail},
+    {.addr = 0x0609CA60, .saves = st151::SAVES_0609CAC4, .setup = actor},
+    {.addr = 0x0609CAC4, .saves = st151::SAVES_0609CAC4, .setup = actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609CBE6, .saves = st151::SAVES_0609CBE6, .setup = record, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609CCB0,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609CBE6,
+     .pre = 4,
+     .setup = char3_task_inside,
+     .allow = {game::F_0606EA28, game::F_0606CBF8}},
+    {.addr = 0x0609CCF0,
+     .saves = st151::SAVES_0609CCF0,
+     .setup = record,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609CDD6,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609CCF0,
+     .pre = 8,
+     .setup = char3_decision_inside,
+     .allow = {k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609CE74,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609CCF0,
+     .pre = 8,
+     .setup = char3_decision_inside,
+     .allow = {k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609D088,
+     .shape = C_MID,
+     .saves = st151::SAVES_0609CCF0,
+     .pre = 8,
+     .setup = char3_decision_inside},
+    {.addr = 0x0609CB94,
+     .shape = C_TAIL,
+     .saves = st151::SAVES_0609CAC4,
+     .tail_to = game::F_06069540,
+     .setup = actor,
+     .allow = {game::F_06069540}},
 };
 
 TEST(St151Contract, EveryTableEntry) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st152/module.h"
@@ -19,11 +20,15 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_char_a.inc"
+#include "contract_setup_char_b.inc"
+#include "contract_setup_char_c.inc"
 
 const std::vector<sh2_contract> st152_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_stage.inc"
 #include "contract_rows_char_a.inc"
+#include "contract_rows_char_b.inc"
+#include "contract_rows_char_c.inc"
 };
 
 TEST(St152Contract, EveryTableEntry) {

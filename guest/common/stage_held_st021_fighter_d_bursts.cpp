@@ -1,19 +1,17 @@
-// Fighter kind D's burst modes 26, 27 and 16: the fighter plays its animation on the spot and twice
-// throws up six objects of action 67 at random points about itself, then sound 51; mode 26 shifts it
-// once by its X speed, mode 27 moves its depth to the action's target depth.
+// ST021.BIN's fighter kind D's burst modes 26, 27 and 16, written once against ST021.BIN's addresses for
+// the stages that hold the kind at a shift (ST152.BIN's character C, 0x68D8 lower): the fighter plays its
+// animation on the spot and twice throws up six objects of action 67 at random points about itself, then
+// sound 51; mode 26 shifts it once by its X speed, mode 27 moves its depth to the action's target depth.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/game/game.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
-
-void st021_060A265E(sh2_ctx *c);
 
 namespace {
 
-const sh2_saves &S = st021::SAVES_060A24DC;
-constexpr uint32_t Q = game::SPAWN_REQUEST;
+const sh2_saves &S = stg21d::SAVES_060A24DC;
+constexpr uint32_t Q = stg21d::SPAWN_REQUEST;
 constexpr uint32_t TARGET_DEPTH = act::MOTION_WORD;
 constexpr uint32_t SPREAD_W = 24, SPREAD_H = 28;  // of the kind's actor_params
 constexpr uint32_t LOW = 0x00200000u;             // the second burst of mode 16 lies 32.0 higher
@@ -81,23 +79,23 @@ void fill_rest(uint32_t a, uint32_t zero, uint32_t up, uint32_t colour, bool sca
     wr16(Q + 46, rd16(a + act::DEPTH_BIAS));
 }
 
-void leave(sh2_ctx *c, uint32_t locals) {
+void leave(sh2_ctx *c, const sh2_reloc *, uint32_t locals) {
     c->r[15] += locals;
     pop_saves(c, S);
     RTS(c);
 }
-void leave_sound(sh2_ctx *c, uint32_t locals) {
+void leave_sound(sh2_ctx *c, const sh2_reloc *, uint32_t locals) {
     c->r[15] += locals;
     pop_saves(c, S);
     c->r[4] = 51;
     GJUMP(c, k0::F_060082B4);
 }
 
-enum from : int { TOP, DY, HALF_SCALE, SCALE_SUM, NEGATIVE_H, STEP_1, LOW_HEIGHT };
+enum from : int { TOP, END_TEST, DY, HALF_SCALE, SCALE_SUM, NEGATIVE_H, STEP_1, LOW_HEIGHT };
 
 // Mode 26: R13 = the actor, R8 = 67, R9 = the count, R10 = the random routine, R11 = the absolute
 // value, R12 = 0, R14 = the description; [SP+4] = dx, [SP] = dy.
-void mode_26(sh2_ctx *c, int from) {
+void mode_26(sh2_ctx *c, const sh2_reloc *m, int from) {
     switch (from) {
     case DY: c->r[4] = c->r[0]; goto dy;
     default: break;
@@ -110,7 +108,7 @@ void mode_26(sh2_ctx *c, int from) {
         if (rd8(a + act::ANIM_END) == 1) {
             c->r[15] += 8;
             c->r[4] = a;
-            c->r[2] = game::F_0606AA00;
+            c->r[2] = stg21d::F_0606AA00;
             pop_saves(c, S);
             GJUMP(c, c->r[2]);
         }
@@ -119,7 +117,7 @@ void mode_26(sh2_ctx *c, int from) {
             const uint32_t v = rd32(a + act::VX);
             wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + v : rd32(a + act::X) - v);
         }
-        if (!((step == 0 && timer == 0) || (step == 1 && timer == 8))) return leave(c, 8);
+        if (!((step == 0 && timer == 0) || (step == 1 && timer == 8))) return leave(c, m, 8);
     }
     c->r[8] = 67;
     c->r[9] = 6;
@@ -128,23 +126,25 @@ void mode_26(sh2_ctx *c, int from) {
     c->r[12] = 0;
     c->r[14] = Q;
 next:
-    BURST_DX(c, 10, 11, 4, 0x060A2556u);
-    BURST_DY(c, 10, 11, 0x060A25A4u);
+    BURST_DX(c, 10, 11, 4, img(m, 0x060A2556u));
+    BURST_DY(c, 10, 11, img(m, 0x060A25A4u));
 dy:
     wr32(c->r[15], c->r[0]);
-    BURST_SPARE(c, 10, 11, 0x060A25C0u);
+    BURST_SPARE(c, 10, 11, img(m, 0x060A25C0u));
     place_a(c->r[13], c->r[15]);
     fill_rest(c->r[13], c->r[12], 0xFFFF0000u, 0x1880, true);
-    GCALL_ARGS(c, game::F_06077FFC, 0x060A264Cu, c->r[14]);
+    GCALL_ARGS(c, stg21d::F_06077FFC, img(m, 0x060A264Cu), c->r[14]);
     if (--c->r[9] != 0) goto next;
-    leave_sound(c, 8);
+    leave_sound(c, m, 8);
 }
 
 // Mode 27: R13 = the actor, R8 = the draw word, R9 = the count, R10 = the absolute value, R11 = the
 // random routine, R12 = 0, R14 = the description; [SP+4] = dx, [SP] = dy. Inside the object R0 = the
-// offset of the scale, R2 = 0; then R3 = half the scale, R4 the scale.
-void mode_27(sh2_ctx *c, int from) {
+// offset of the scale, R2 = 0; then R3 = half the scale, R4 the scale. END_TEST enters past the end flag's
+// comparison (T = it is 1, the frame and the locals pushed, R13 = the actor).
+void mode_27(sh2_ctx *c, const sh2_reloc *m, int from) {
     switch (from) {
+    case END_TEST: goto end_test;
     case HALF_SCALE: goto half_scale;
     case SCALE_SUM: goto scale_sum;
     default: break;
@@ -152,18 +152,19 @@ void mode_27(sh2_ctx *c, int from) {
     push_saves(c, S);
     c->r[15] -= 8;
     c->r[13] = c->r[4];
-    {
-        const uint32_t a = c->r[13];
-        if (rd8(a + act::ANIM_END) == 1) {
-            c->r[15] += 8;
-            c->r[4] = a;
-            pop_saves(c, S);
-            GJUMP(c, game::F_0606AA00);
-        }
-        const uint32_t step = rd8(a + act::FRAME), timer = rd16(a + act::FRAME_TIMER);
-        if (step == 1 && timer == 16) wr32(a + act::DEPTH, rd32(a + TARGET_DEPTH));
-        if (!((step == 0 && timer == 0) || (step == 1 && timer == 16))) return leave(c, 8);
+    c->t = rd8(c->r[13] + act::ANIM_END) == 1;
+end_test : {
+    const uint32_t a = c->r[13];
+    if (c->t) {
+        c->r[15] += 8;
+        c->r[4] = a;
+        pop_saves(c, S);
+        GJUMP(c, stg21d::F_0606AA00);
     }
+    const uint32_t step = rd8(a + act::FRAME), timer = rd16(a + act::FRAME_TIMER);
+    if (step == 1 && timer == 16) wr32(a + act::DEPTH, rd32(a + TARGET_DEPTH));
+    if (!((step == 0 && timer == 0) || (step == 1 && timer == 16))) return leave(c, m, 8);
+}
     c->r[8] = 0x1880;
     c->r[9] = 6;
     c->r[10] = k0::F_0601BBBC;
@@ -171,10 +172,10 @@ void mode_27(sh2_ctx *c, int from) {
     c->r[12] = 0;
     c->r[14] = Q;
 next:
-    BURST_DX(c, 11, 10, 4, 0x060A26F0u);
-    BURST_DY(c, 11, 10, 0x060A2716u);
+    BURST_DX(c, 11, 10, 4, img(m, 0x060A26F0u));
+    BURST_DY(c, 11, 10, img(m, 0x060A2716u));
     wr32(c->r[15], c->r[0]);
-    BURST_SPARE(c, 11, 10, 0x060A2732u);
+    BURST_SPARE(c, 11, 10, img(m, 0x060A2732u));
     place_a(c->r[13], c->r[15]);
     c->r[0] = act::SCALE;
     c->r[2] = 0;
@@ -197,15 +198,15 @@ scale_sum : {
     wr8(Q + 55, rd8(a + act::FACING));
     wr16(Q + 46, rd16(a + act::DEPTH_BIAS));
 }
-    GCALL_ARGS(c, game::F_06077FFC, 0x060A27CEu, c->r[14]);
+    GCALL_ARGS(c, stg21d::F_06077FFC, img(m, 0x060A27CEu), c->r[14]);
     if (--c->r[9] != 0) goto next;
-    leave_sound(c, 8);
+    leave_sound(c, m, 8);
 }
 
 // Mode 16: R13 = the actor, R8 = the vertical speed, R9 = the draw word, R10 = the random routine,
 // R11 = the absolute value, R12 = 0, R14 = the description; [SP] = the count left, the offsets at
 // [SP+8] (dx) and [SP+4] (dy) in the first burst, [SP+4] (dx) and [SP+8] (dy) in the second.
-void mode_16(sh2_ctx *c, int from) {
+void mode_16(sh2_ctx *c, const sh2_reloc *m, int from) {
     switch (from) {
     case NEGATIVE_H: c->r[3] += 3; goto quarter;
     case STEP_1: goto step_1;
@@ -219,7 +220,7 @@ void mode_16(sh2_ctx *c, int from) {
         c->r[15] += 12;
         c->r[4] = c->r[13];
         pop_saves(c, S);
-        GJUMP(c, (int32_t)rds16(c->r[4] + act::STUN) < 0 ? game::F_0606C528 : game::F_0606AA00);
+        GJUMP(c, (int32_t)rds16(c->r[4] + act::STUN) < 0 ? stg21d::F_0606C528 : stg21d::F_0606AA00);
     }
     c->r[8] = 0xFFFF0000u;
     c->r[9] = 0x1880;
@@ -230,20 +231,20 @@ void mode_16(sh2_ctx *c, int from) {
     if (rd8(c->r[13] + act::FRAME) != 0 || rd16(c->r[13] + act::FRAME_TIMER) != 0) goto step_test;
     wr32(c->r[15], 6);
 first:
-    GCALL(c, c->r[10], 0x060A2872u);
-    GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_W), 0x060A287Eu);
+    GCALL(c, c->r[10], img(m, 0x060A2872u));
+    GBINARY(c, k0::F_0601B86C, c->r[0], spread(c->r[13], SPREAD_W), img(m, 0x060A287Eu));
     c->r[4] = c->r[0] << 1;
-    GCALL(c, c->r[11], 0x060A2886u);
+    GCALL(c, c->r[11], img(m, 0x060A2886u));
     wr32(c->r[15] + 8, c->r[0]);
-    GCALL(c, c->r[10], 0x060A288Eu);
+    GCALL(c, c->r[10], img(m, 0x060A288Eu));
     c->r[3] = spread(c->r[13], SPREAD_H);
     if ((int32_t)c->r[3] < 0) c->r[3] += 3;
 quarter:
-    GBINARY(c, k0::F_0601B86C, c->r[0], (uint32_t)((int32_t)c->r[3] >> 2), 0x060A28A0u);
+    GBINARY(c, k0::F_0601B86C, c->r[0], (uint32_t)((int32_t)c->r[3] >> 2), img(m, 0x060A28A0u));
     c->r[4] = c->r[0];
-    GCALL(c, c->r[11], 0x060A28A8u);
+    GCALL(c, c->r[11], img(m, 0x060A28A8u));
     wr32(c->r[15] + 4, c->r[0]);
-    BURST_SPARE(c, 10, 11, 0x060A28B0u);
+    BURST_SPARE(c, 10, 11, img(m, 0x060A28B0u));
     {
         const uint32_t a = c->r[13];
         wr32(Q + 4, rd32(a + act::X) + rd32(c->r[15] + 8) - spread(a, SPREAD_W));
@@ -251,20 +252,20 @@ quarter:
         wr32(Q + 12, rd32(a + act::DEPTH));
         fill_rest(a, c->r[12], c->r[8], c->r[9], true);
     }
-    GCALL_ARGS(c, game::F_06077FFC, 0x060A2960u, c->r[14]);
+    GCALL_ARGS(c, stg21d::F_06077FFC, img(m, 0x060A2960u), c->r[14]);
     wr32(c->r[15], rd32(c->r[15]) - 1u);
     if (rd32(c->r[15]) != 0) goto first;
-    GCALL_ARGS(c, k0::F_060082B4, 0x060A2976u, 51u);
+    GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A2976u), 51u);
 step_test:
-    if (rd8(c->r[13] + act::FRAME) != 1) return leave(c, 12);
+    if (rd8(c->r[13] + act::FRAME) != 1) return leave(c, m, 12);
 step_1:
-    if (rd16(c->r[13] + act::FRAME_TIMER) != 8) return leave(c, 12);
+    if (rd16(c->r[13] + act::FRAME_TIMER) != 8) return leave(c, m, 12);
     wr32(c->r[15], 6);
 second:
-    BURST_DX(c, 10, 11, 4, 0x060A29A2u);
-    BURST_DY(c, 10, 11, 0x060A29C8u);
+    BURST_DX(c, 10, 11, 4, img(m, 0x060A29A2u));
+    BURST_DY(c, 10, 11, img(m, 0x060A29C8u));
     wr32(c->r[15] + 8, c->r[0]);
-    BURST_SPARE(c, 10, 11, 0x060A29E4u);
+    BURST_SPARE(c, 10, 11, img(m, 0x060A29E4u));
     wr32(Q + 4, rd32(c->r[13] + act::X) + rd32(c->r[15] + 4) - half(spread(c->r[13], SPREAD_W)));
     c->r[0] = act::HEIGHT;
 low_height : {
@@ -273,50 +274,72 @@ low_height : {
     wr32(Q + 12, rd32(a + act::DEPTH));
     fill_rest(a, c->r[12], c->r[8], c->r[9], true);
 }
-    GCALL_ARGS(c, game::F_06077FFC, 0x060A2AA4u, c->r[14]);
+    GCALL_ARGS(c, stg21d::F_06077FFC, img(m, 0x060A2AA4u), c->r[14]);
     wr32(c->r[15], rd32(c->r[15]) - 1u);
     if (rd32(c->r[15]) != 0) goto second;
-    leave_sound(c, 12);
+    leave_sound(c, m, 12);
 }
 
 }  // namespace
 
 // 060A24DC: motion mode 26 of actor R4 (actions 23 and 24).
-SH2_ENTRY void st021_060A24DC(sh2_ctx *c) {
-    mode_26(c, TOP);
+static void entry_060A24DC(sh2_ctx *c, const sh2_reloc *m) {
+    mode_26(c, m, TOP);
 }
-SH2_ENTRY void st021_060A25B6(sh2_ctx *c) {
-    mode_26(c, DY);
+static void entry_060A25B6(sh2_ctx *c, const sh2_reloc *m) {
+    mode_26(c, m, DY);
 }
-// 060A265E: the exit with 8 bytes of locals, held in guest/common.
-SH2_SAME(0x060A265E, st021_060A265E)
 // 060A2506: pops R11 to R14 and jumps to R2 (PR kept).
-SH2_ENTRY void st021_060A2506(sh2_ctx *c) {
-    pop_saves(c, st021::SAVES_060A2506);
+static void entry_060A2506(sh2_ctx *c, const sh2_reloc *) {
+    pop_saves(c, stg21d::SAVES_060A2506);
     GJUMP(c, c->r[2]);
 }
 
 // 060A2672: motion mode 27 of actor R4 (action 50).
-SH2_ENTRY void st021_060A2672(sh2_ctx *c) {
-    mode_27(c, TOP);
+static void entry_060A2672(sh2_ctx *c, const sh2_reloc *m) {
+    mode_27(c, m, TOP);
 }
-SH2_ENTRY void st021_060A2798(sh2_ctx *c) {
-    mode_27(c, HALF_SCALE);
+// 060A268C: mode 27 past its end flag's comparison.
+static void entry_060A268C(sh2_ctx *c, const sh2_reloc *m) {
+    mode_27(c, m, END_TEST);
 }
-SH2_ENTRY void st021_060A27B0(sh2_ctx *c) {
-    mode_27(c, SCALE_SUM);
+static void entry_060A2798(sh2_ctx *c, const sh2_reloc *m) {
+    mode_27(c, m, HALF_SCALE);
+}
+static void entry_060A27B0(sh2_ctx *c, const sh2_reloc *m) {
+    mode_27(c, m, SCALE_SUM);
 }
 
 // 060A2834: motion mode 16 of actor R4 (action 107).
-SH2_ENTRY void st021_060A2834(sh2_ctx *c) {
-    mode_16(c, TOP);
+static void entry_060A2834(sh2_ctx *c, const sh2_reloc *m) {
+    mode_16(c, m, TOP);
 }
-SH2_ENTRY void st021_060A28DE(sh2_ctx *c) {
-    mode_16(c, NEGATIVE_H);
+static void entry_060A28DE(sh2_ctx *c, const sh2_reloc *m) {
+    mode_16(c, m, NEGATIVE_H);
 }
-SH2_ENTRY void st021_060A298E(sh2_ctx *c) {
-    mode_16(c, STEP_1);
+static void entry_060A298E(sh2_ctx *c, const sh2_reloc *m) {
+    mode_16(c, m, STEP_1);
 }
-SH2_ENTRY void st021_060A2A36(sh2_ctx *c) {
-    mode_16(c, LOW_HEIGHT);
+static void entry_060A2A36(sh2_ctx *c, const sh2_reloc *m) {
+    mode_16(c, m, LOW_HEIGHT);
+}
+
+// The entries (canonical): 060A24DC, 060A25B6, 060A2506, 060A2672, 060A2798, 060A27B0, 060A2834, 060A28DE,
+// 060A298E, 060A2A36.
+SH2_BODY(stg_060A24DC, stg21d::F_060A24DC, stg21d::F_060A25B6, stg21d::F_060A2506, stg21d::F_060A2672,
+         stg21d::F_060A268C, stg21d::F_060A2798, stg21d::F_060A27B0, stg21d::F_060A2834, stg21d::F_060A28DE,
+         stg21d::F_060A298E, stg21d::F_060A2A36)
+void stg_060A24DC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    if (entry == stg21d::F_060A25B6) return entry_060A25B6(c, m);
+    if (entry == stg21d::F_060A2506) return entry_060A2506(c, m);
+    if (entry == stg21d::F_060A2672) return entry_060A2672(c, m);
+    if (entry == stg21d::F_060A268C) return entry_060A268C(c, m);
+    if (entry == stg21d::F_060A2798) return entry_060A2798(c, m);
+    if (entry == stg21d::F_060A27B0) return entry_060A27B0(c, m);
+    if (entry == stg21d::F_060A2834) return entry_060A2834(c, m);
+    if (entry == stg21d::F_060A28DE) return entry_060A28DE(c, m);
+    if (entry == stg21d::F_060A298E) return entry_060A298E(c, m);
+    if (entry == stg21d::F_060A2A36) return entry_060A2A36(c, m);
+    entry_060A24DC(c, m);
 }

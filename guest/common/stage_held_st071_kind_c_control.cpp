@@ -1,30 +1,35 @@
-// Kind C's computer control: the sub-task that clears the fighter's pad words each frame, sets it up,
-// steers it toward a random opponent, lets the attack chooser press buttons or complete command slots
-// against the nearest one and ends with the guard reaction; and that attack chooser.
+// ST071.BIN's kind C fighter's computer control, written once against ST071.BIN's addresses for the
+// stages that hold the kind at a shift (ST152.BIN's character B, 0x2694 lower): the sub-task that clears
+// the fighter's pad words each frame, sets it up, steers it toward a random opponent, lets the attack
+// chooser press buttons or complete command slots against the nearest one and ends with the guard
+// reaction; and that attack chooser.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/game/game.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st071/st071.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
 void task_tail(sh2_ctx *c, uint32_t to) {
     c->r[4] = c->r[14];
-    pop_saves(c, st071::SAVES_0609DB56);
+    pop_saves(c, stg71c::SAVES_0609DB56);
     GJUMP(c, to);
 }
 
 }  // namespace
 
-// 0609DB56: the control task of kind C, R4 = its record. R14 = the record, R13 = the fighter, R12 = 0.
-SH2_ENTRY void st071_0609DB56(sh2_ctx *c) {
-    push_saves(c, st071::SAVES_0609DB56);
+// 0609DB56 (canonical): the control task of the kind, R4 = its record. R14 = the record, R13 = the
+// fighter, R12 = 0. 0609DB54: the caller's R14 popped first (the delay slot of the previous routine's
+// return), then the task.
+SH2_BODY(stg_0609DB56, stg71c::F_0609DB56, stg71c::F_0609DB54)
+void stg_0609DB56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == stg71c::F_0609DB54) c->r[14] = pop(c);  // the selector is compared unmapped
+    push_saves(c, stg71c::SAVES_0609DB56);
     c->r[14] = c->r[4];
     c->r[13] = rd32(c->r[14] + ctl::ACTOR);
     c->r[12] = 0;
-    if (rd16(c->r[14] + ctl::STATE) < 48 &&
+    if ((int32_t)rds16(c->r[14] + ctl::STATE) < 48 &&
         (rd16(c->r[13] + act::STATE) >= 2 || rd16(c->r[13] + act::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
@@ -38,7 +43,7 @@ SH2_ENTRY void st071_0609DB56(sh2_ctx *c) {
         if (rd16(c->r[13] + act::STATE) == 0) goto done;
         wr16(c->r[14] + ctl::RETARGET, c->r[12]);
         c->r[4] = c->r[13];
-        GCALL(c, game::F_0606C5F0, 0x0609DBB4u);
+        GCALL(c, stg71c::F_0606C5F0, img(m, 0x0609DBB4u));
         wr8(c->r[13] + act::ACTION, 16);
         wr8(c->r[13] + act::MOTION, 2);
         wr32(c->r[13] + act::VX, c->r[12]);
@@ -50,28 +55,28 @@ SH2_ENTRY void st071_0609DB56(sh2_ctx *c) {
             wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
         } else {
             c->r[4] = c->r[13];
-            GCALL(c, game::F_0606ECF2, 0x0609DBEAu);
+            GCALL(c, stg71c::F_0606ECF2, img(m, 0x0609DBEAu));
             wr32(c->r[14] + ctl::TARGET, c->r[0]);
-            GRANDOM(c, 0x0609DBF2u);
+            GRANDOM(c, img(m, 0x0609DBF2u));
             wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x4FFu);
         }
         if (rd32(c->r[14] + ctl::TARGET) != 0) {
             c->r[4] = c->r[14];
-            GCALL(c, game::F_0606C70E, 0x0609DC06u);
+            GCALL(c, stg71c::F_0606C70E, img(m, 0x0609DC06u));
         }
         c->r[4] = c->r[13];
-        GCALL(c, game::F_0606EA28, 0x0609DC0Eu);
+        GCALL(c, stg71c::F_0606EA28, img(m, 0x0609DC0Eu));
         wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
         if (c->r[0] == 0) goto done;
         c->r[4] = c->r[14];
-        GCALL(c, st071::F_0609DC80, 0x0609DC1Au);
-        return task_tail(c, game::F_0606CBF8);
-    case 48: wr16(c->r[14] + ctl::STATE, 49); return task_tail(c, k0::F_060093FA);
-    case 49: return task_tail(c, k0::F_060093FA);
+        GCALL(c, img(m, stg71c::F_0609DC80), img(m, 0x0609DC1Au));
+        return task_tail(c, stg71c::F_0606CBF8);
+    case 48: wr16(c->r[14] + ctl::STATE, 49); return task_tail(c, stg71c::F_060093FA);
+    case 49: return task_tail(c, stg71c::F_060093FA);
     default: break;
     }
 done:
-    pop_saves(c, st071::SAVES_0609DB56);
+    pop_saves(c, stg71c::SAVES_0609DB56);
     RTS(c);
 }
 
@@ -82,43 +87,55 @@ constexpr uint32_t done_byte(uint32_t n) {
     return act::COMMANDS + 4 * n + 2;
 }
 
-enum chooser_from : int { CH_TOP, CH_OTHER_LINE, CH_FAR };
+enum chooser_from : int { CH_TOP, CH_ROLLED, CH_OTHER_LINE, CH_HELD_PRESSED, CH_SLIDE_10, CH_FAR, CH_TURN };
 
 // The chooser. R14 = the fighter A, R13 = its opponent O, R12 = dx, R8 = dh, R9 = 0x600000, R10 = the
 // facing check, R11 = 1; the local holds D, the direction toward O.
-void chooser(sh2_ctx *c, chooser_from e) {
+void chooser(sh2_ctx *c, const sh2_reloc *m, chooser_from e) {
     uint32_t held = 0, pressed = 0, changed = 0, slot = 0;
     bool a_floor = false, o_floor = false;
     int32_t ah = 0, oh = 0;
     if (e == CH_OTHER_LINE) goto other_line;
     if (e == CH_FAR) goto far;
-    push_saves(c, st071::SAVES_0609DC80);
+    if (e == CH_ROLLED) goto rolled;
+    if (e == CH_TURN) goto face;
+    if (e == CH_SLIDE_10) {
+        wr8(c->r[14] + done_byte(10), c->r[11]);
+        wr16(c->r[14] + act::CHANGED, 4);
+        goto end;
+    }
+    if (e == CH_HELD_PRESSED) {
+        wr16(c->r[14] + c->r[0], c->r[2]);
+        wr16(c->r[14] + c->r[0] + 2, 4);
+        goto face;
+    }
+    push_saves(c, stg71c::SAVES_0609DC80);
     c->r[15] -= 4;
     c->r[14] = rd32(c->r[4] + ctl::ACTOR);
     c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
-    c->r[10] = game::F_0606EEFE;
+    c->r[10] = stg71c::F_0606EEFE;
     c->r[11] = 1;
     c->r[9] = 0x600000;
     c->r[4] = c->r[14];
-    GCALL(c, game::F_0606EF58, 0x0609DC98u);
+    GCALL(c, stg71c::F_0606EF58, img(m, 0x0609DC98u));
+rolled:
     if ((c->r[0] & 0xFFu) == 0) goto end;
-    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), 0x0609DCA4u);
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), img(m, 0x0609DCA4u));
     c->r[12] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), 0x0609DCB0u);
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), img(m, 0x0609DCB0u));
     c->r[8] = c->r[0];
-    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x0609DCBCu);
-    push(c, c->r[0]);  // dz, kept over the draw below
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), img(m, 0x0609DCBCu));
+    wr32(c->r[15], c->r[0]);  // dz in the local, kept over the draw below
     if (rd8(c->r[14] + act::ACTION) == 220) {
-        GRANDOM(c, 0x0609DCCAu);
+        GRANDOM(c, img(m, 0x0609DCCAu));
         if ((c->r[0] & 3u) == 0) {
-            c->r[15] += 4;
             slot = 8, changed = 0x1000;
             goto complete_face;
         }
     }
-    c->r[0] = pop(c);
+    c->r[0] = rd32(c->r[15]);
     if ((int32_t)c->r[0] > 0x100000) {
-        GRANDOM(c, 0x0609DD08u);
+        GRANDOM(c, img(m, 0x0609DD08u));
         c->t = (c->r[0] & 15u) == 0;
     other_line:
         if (c->t) {
@@ -132,13 +149,13 @@ void chooser(sh2_ctx *c, chooser_from e) {
         rd32(c->r[13] + act::HEIGHT) != rd32(c->r[13] + act::FLOOR))
         goto chain;
     if ((int32_t)c->r[12] > 0x800000 && (int32_t)c->r[12] < 0xA00000) {
-        GRANDOM(c, 0x0609DD48u);
+        GRANDOM(c, img(m, 0x0609DD48u));
         if ((c->r[0] & 15u) == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15]) | 0x10u);
             goto end;
         }
     }
-    GRANDOM(c, 0x0609DD5Cu);
+    GRANDOM(c, img(m, 0x0609DD5Cu));
     if (c->r[0] & c->r[11]) {
         if ((int32_t)c->r[12] < 0x400000) {
             held = 0, pressed = 4;
@@ -150,7 +167,7 @@ void chooser(sh2_ctx *c, chooser_from e) {
             goto end;
         }
         if ((int32_t)c->r[12] < 0xC00000) {
-            GRANDOM(c, 0x0609DDA0u);
+            GRANDOM(c, img(m, 0x0609DDA0u));
             if ((c->r[0] & 15u) == 0) {
                 changed = 4;
                 goto complete_slide;
@@ -159,14 +176,14 @@ void chooser(sh2_ctx *c, chooser_from e) {
         goto chain;
     }
     if ((int32_t)c->r[12] > 0x400000) {
-        GRANDOM(c, 0x0609DDE4u);
+        GRANDOM(c, img(m, 0x0609DDE4u));
         if ((c->r[0] & 15u) == 0) {
             slot = 9, changed = 0x1000;
             goto complete_face;
         }
     }
     if ((int32_t)c->r[12] < (int32_t)c->r[9]) {
-        GRANDOM(c, 0x0609DE0Au);
+        GRANDOM(c, img(m, 0x0609DE0Au));
         if ((c->r[0] & 15u) == 0) {
             slot = 8, changed = 0x1000;
             goto complete_face;
@@ -176,7 +193,7 @@ void chooser(sh2_ctx *c, chooser_from e) {
     }
 far:
     if ((int32_t)c->r[12] < 0x800000) {
-        GRANDOM(c, 0x0609DEB0u);
+        GRANDOM(c, img(m, 0x0609DEB0u));
         if ((c->r[0] & 15u) == 0) {
             changed = 1;
             goto complete_slide;
@@ -231,24 +248,33 @@ press_face:
 face:
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
-    GCALL(c, c->r[10], 0x0609DF0Cu);
+    GCALL(c, c->r[10], img(m, 0x0609DFB4u));
 end:
     c->r[15] += 4;
-    pop_saves(c, st071::SAVES_0609DC80);
+    pop_saves(c, stg71c::SAVES_0609DC80);
     RTS(c);
 }
 
 }  // namespace
 
-// 0609DC80: the attack chooser, R4 = the control record (its fighter and nearest opponent).
-SH2_ENTRY void st071_0609DC80(sh2_ctx *c) {
-    chooser(c, CH_TOP);
-}
-// 0609DD10: the end of the other-depth-line case (T = its draw succeeded).
-SH2_ENTRY void st071_0609DD10(sh2_ctx *c) {
-    chooser(c, CH_OTHER_LINE);
-}
-// 0609DEA8: the far case of the even draw, then the chain (R12 = dx, R8 = dh, R9 = 0x600000).
-SH2_ENTRY void st071_0609DEA8(sh2_ctx *c) {
-    chooser(c, CH_FAR);
+// 0609DC80 (canonical): the attack chooser, R4 = the control record (its fighter and nearest opponent).
+// Inside it (the frame and the local pushed, R14 = the fighter, R13 = the opponent, R10 = the turn, R11 =
+// 1, R9 = 0x600000, and past the distances R12 = dx, R8 = dh): 0609DC98, after the success roll (R0);
+// 0609DD10, the end of the other-depth-line case (T = its draw succeeded); 0609DE16, slot 10 completed
+// with the third word 4, then the end; 0609DE46 and 0609DFAE, the turn toward the opponent, then the end;
+// 0609DE76, the held word R2 at the fighter + R0 and the pressed word 4 after it, then the turn; 0609DEA8,
+// the far case of the even draw, then the chain.
+SH2_BODY(stg_0609DC80, stg71c::F_0609DC80, stg71c::F_0609DC98, stg71c::F_0609DD10, stg71c::F_0609DE16,
+         stg71c::F_0609DE46, stg71c::F_0609DE76, stg71c::F_0609DEA8, stg71c::F_0609DFAE)
+void stg_0609DC80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    chooser(c, m,
+            entry == stg71c::F_0609DC98   ? CH_ROLLED
+            : entry == stg71c::F_0609DD10 ? CH_OTHER_LINE
+            : entry == stg71c::F_0609DE16 ? CH_SLIDE_10
+            : entry == stg71c::F_0609DE46 ? CH_TURN
+            : entry == stg71c::F_0609DE76 ? CH_HELD_PRESSED
+            : entry == stg71c::F_0609DEA8 ? CH_FAR
+            : entry == stg71c::F_0609DFAE ? CH_TURN
+                                          : CH_TOP);
 }

@@ -1,17 +1,18 @@
-// The fourth fighter kind's charging stance, motion mode 28 (action 216): while the button 0x0004 stays
+// ST021.BIN's fighter kind D's charging stance, motion mode 28 (action 216): while the button 0x0004 stays
 // held, every frame of animation step 0 spawns two objects and four effects about a point in front of
 // and above the fighter, spread by a radius that grows with the charge counter +156; the first frame
 // without the button (or at the animation's end) stores the release strength and starts the release.
+// Written once against ST021.BIN's addresses for the stages that hold the kind at a shift (ST152.BIN's
+// character C, 0x68D8 lower).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/game/game.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t Q = game::SPAWN_REQUEST, E = game::EFFECT_REQUEST;
+constexpr uint32_t Q = stg21d::SPAWN_REQUEST, E = stg21d::EFFECT_REQUEST;
 constexpr uint32_t STRENGTH = act::AX, VARIANT = act::AHEIGHT, COUNTER = act::MOTION_WORD;
 
 // The spread radius of the charge: R0 = counter * scale / 256, stored in the spawn request's scale.
@@ -22,24 +23,24 @@ constexpr uint32_t STRENGTH = act::AX, VARIANT = act::AHEIGHT, COUNTER = act::MO
         wr16(Q + 42, c->r[0]);                                                                               \
     } while (0)
 
-void leave_28(sh2_ctx *c) {
+void leave_28(sh2_ctx *c, const sh2_reloc *) {
     c->r[15] += 4;
-    pop_saves(c, st021::SAVES_060A2AC2);
+    pop_saves(c, stg21d::SAVES_060A2AC2);
     RTS(c);
 }
 
 // From 060A2BE4: R0 = the angle; its sine and cosine place the second object, then the effects.
-void mode_28_angle(sh2_ctx *c) {
+void mode_28_angle(sh2_ctx *c, const sh2_reloc *m) {
     c->r[9] = c->r[0];
-    GCALL(c, k0::F_06009764, 0x060A2BEAu);
+    GCALL(c, k0::F_06009764, img(m, 0x060A2BEAu));
     wr16(c->r[15], c->r[0]);
     c->r[4] = c->r[9];
-    GCALL(c, k0::F_06009772, 0x060A2BF2u);
+    GCALL(c, k0::F_06009772, img(m, 0x060A2BF2u));
     wr16(c->r[15] + 2, c->r[0]);
-    CHARGE_RADIUS(c, 0x060A2BFEu);
-    GDIVIDE(c, (uint32_t)(int32_t)rds16(c->r[15]), 512, 0x060A2C0Au);
+    CHARGE_RADIUS(c, img(m, 0x060A2BFEu));
+    GDIVIDE(c, (uint32_t)(int32_t)rds16(c->r[15]), 512, img(m, 0x060A2C0Au));
     wr32(Q + 4, c->r[11] + (uint32_t)(int32_t)rds16(Q + 42) * c->r[0] * 256u);
-    GDIVIDE(c, (uint32_t)(int32_t)rds16(c->r[15] + 2), 512, 0x060A2C1Cu);
+    GDIVIDE(c, (uint32_t)(int32_t)rds16(c->r[15] + 2), 512, img(m, 0x060A2C1Cu));
     {
         const uint32_t a = c->r[14];
         wr32(Q + 8, c->r[10] - (uint32_t)(int32_t)rds16(Q + 42) * c->r[0] * 256u);
@@ -50,7 +51,7 @@ void mode_28_angle(sh2_ctx *c) {
         wr8(Q + 55, rd8(a + act::FACING));
         wr16(Q + 46, rd16(a + act::DEPTH_BIAS));
     }
-    GCALL_ARGS(c, game::F_060780CA, 0x060A2C4Cu, Q);
+    GCALL_ARGS(c, stg21d::F_060780CA, img(m, 0x060A2C4Cu), Q);
     // The first pair of effects spans the charge point horizontally, the second vertically.
     for (uint32_t k = 0; k < 2; ++k) {
         const uint32_t r = (uint32_t)(int32_t)rds16(Q + 42) << 12, depth = rd32(c->r[14] + act::DEPTH);
@@ -63,21 +64,21 @@ void mode_28_angle(sh2_ctx *c) {
         wr32(E + 20, depth);
         wr16(E + 26, 4);
         wr16(E + 24, 0x18A2);
-        GCALL_ARGS(c, game::F_0606F9C2, 0x060A2C7Cu + 0x3Au * k, E);
+        GCALL_ARGS(c, stg21d::F_0606F9C2, img(m, 0x060A2C7Cu) + 0x3Au * k, E);
         wr16(E + 24, 0x18A4);
-        GCALL_ARGS(c, game::F_0606F9C2, 0x060A2C86u + 0x3Au * k, E);
+        GCALL_ARGS(c, stg21d::F_0606F9C2, img(m, 0x060A2C86u) + 0x3Au * k, E);
     }
     wr32(c->r[14] + COUNTER, rd32(c->r[14] + COUNTER) + 2u);
-    leave_28(c);
+    leave_28(c, m);
 }
 
 // From 060A2B88: R10 = the actor's height less R3; the rest of the first object, the angle draw.
-void mode_28_first(sh2_ctx *c) {
+void mode_28_first(sh2_ctx *c, const sh2_reloc *m) {
     c->r[10] -= c->r[3];
     wr32(Q + 8, c->r[10]);
     wr32(Q + 12, rd32(c->r[14] + act::DEPTH));
     c->r[12] = 256;
-    CHARGE_RADIUS(c, 0x060A2BA0u);
+    CHARGE_RADIUS(c, img(m, 0x060A2BA0u));
     {
         const uint32_t a = c->r[14];
         wr8(Q + 52, 11);
@@ -86,19 +87,19 @@ void mode_28_first(sh2_ctx *c) {
         wr8(Q + 55, rd8(a + act::FACING));
         wr16(Q + 46, rd16(a + act::DEPTH_BIAS) - 1u);
     }
-    GCALL_ARGS(c, game::F_060780CA, 0x060A2BD0u, Q);
-    GRANDOM(c, 0x060A2BD8u);
+    GCALL_ARGS(c, stg21d::F_060780CA, img(m, 0x060A2BD0u), Q);
+    GRANDOM(c, img(m, 0x060A2BD8u));
     c->r[0] &= 0x3FFu;
     c->r[4] = c->r[0];
-    GCALL(c, k0::F_0601BBBC, 0x060A2BE4u);
-    mode_28_angle(c);
+    GCALL(c, k0::F_0601BBBC, img(m, 0x060A2BE4u));
+    mode_28_angle(c, m);
 }
 
 }  // namespace
 
 // 060A2AC2: motion mode 28 of actor R4.
-SH2_ENTRY void st021_060A2AC2(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_060A2AC2);
+static void entry_060A2AC2(sh2_ctx *c, const sh2_reloc *m) {
+    push_saves(c, stg21d::SAVES_060A2AC2);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     const uint32_t a = c->r[14];
@@ -108,11 +109,11 @@ SH2_ENTRY void st021_060A2AC2(sh2_ctx *c) {
         if (v == 0 || v == 1) {
             c->r[4] = a;
             c->r[15] += 4;
-            pop_saves(c, st021::SAVES_060A2AC2);
-            GJUMP(c, v == 0 ? st021::F_060A2370 : st021::F_060A2392);
+            pop_saves(c, stg21d::SAVES_060A2AC2);
+            GJUMP(c, v == 0 ? img(m, stg21d::F_060A2370) : img(m, stg21d::F_060A2392));
         }
     }
-    if (rd8(a + act::FRAME) != 0) return leave_28(c);
+    if (rd8(a + act::FRAME) != 0) return leave_28(c, m);
     c->r[13] = Q;
     const int32_t s = rds16(a + act::SCALE), d = 2 * rds8(a + act::FACING) - 1;
     c->r[11] = rd32(a + act::X) - (uint32_t)(d * s) * 0x2600u;
@@ -120,12 +121,21 @@ SH2_ENTRY void st021_060A2AC2(sh2_ctx *c) {
     c->r[10] = rd32(a + act::HEIGHT);
     c->r[3] = (uint32_t)s * 0x2800u;
     c->r[0] = act::HEIGHT;
-    mode_28_first(c);
+    mode_28_first(c, m);
 }
-SH2_ENTRY void st021_060A2B88(sh2_ctx *c) {
-    mode_28_first(c);
+static void entry_060A2B88(sh2_ctx *c, const sh2_reloc *m) {
+    mode_28_first(c, m);
 }
-SH2_ENTRY void st021_060A2BE2(sh2_ctx *c) {
+static void entry_060A2BE2(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[0];
-    mode_28_angle(c);
+    mode_28_angle(c, m);
+}
+
+// The entries (canonical): 060A2AC2, 060A2B88, 060A2BE2.
+SH2_BODY(stg_060A2AC2, stg21d::F_060A2AC2, stg21d::F_060A2B88, stg21d::F_060A2BE2)
+void stg_060A2AC2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    if (entry == stg21d::F_060A2B88) return entry_060A2B88(c, m);
+    if (entry == stg21d::F_060A2BE2) return entry_060A2BE2(c, m);
+    entry_060A2AC2(c, m);
 }

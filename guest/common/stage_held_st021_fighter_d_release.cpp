@@ -1,39 +1,41 @@
-// The fourth fighter kind's charged releases, motion modes 29 and 30 (action 160): at animation step 1,
+// ST021.BIN's fighter kind D's charged releases, motion modes 29 and 30 (action 160): at animation step 1,
 // timer 0, a spray of seven sparks in front of the fighter; at timer 16 one projectile whose distance
 // grows with the release strength +148 left by the charging stance; standing at the animation's end.
 // The two modes are one code with other constants.
+// Written once against ST021.BIN's addresses for the stages that hold the kind at a shift (ST152.BIN's
+// character C, 0x68D8 lower).
 #include <initializer_list>
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/game/game.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t Q = game::SPAWN_REQUEST;
+constexpr uint32_t Q = stg21d::SPAWN_REQUEST;
 constexpr uint32_t STRENGTH = act::AX;
 constexpr uint32_t ODD = 176;  // s16 of the projectile, cleared
 
-// What the two releases differ in; `at` is the routine's start, which the return points follow.
+// What the two releases differ in; `at` is the routine's start (the model's address), which the return
+// points follow.
 struct release {
     uint32_t at, colour, handler;
     uint16_t life;
     bool speed;  // the projectile gets the X speed 4.0 and its motion longwords written
 };
-constexpr release MODE_29{0x060A2D56u, 0x1850, game::F_0607D306, 64, false};
-constexpr release MODE_30{0x060A302Cu, 0x1840, game::F_0607DBEE, 32, true};
+constexpr release MODE_29{0x060A2D56u, 0x1850, stg21d::F_0607D306, 64, false};
+constexpr release MODE_30{0x060A302Cu, 0x1840, stg21d::F_0607DBEE, 32, true};
 
-void leave(sh2_ctx *c) {
+void leave(sh2_ctx *c, const sh2_reloc *) {
     c->r[15] += 4;
-    pop_saves(c, st021::SAVES_060A302C);
+    pop_saves(c, stg21d::SAVES_060A302C);
     RTS(c);
 }
 
 // The projectile's closing fields (R14 = the actor, R13 = the projectile), its stats and the sound.
-void projectile_tail(sh2_ctx *c, const release &v) {
+void projectile_tail(sh2_ctx *c, const sh2_reloc *m, const release &v) {
     {
         const uint32_t a = c->r[14], b = c->r[13];
         wr8(b + act::FACING, rd8(a + act::FACING));
@@ -45,43 +47,43 @@ void projectile_tail(sh2_ctx *c, const release &v) {
         wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
         wr32(b + 8, a);
     }
-    c->r[3] = game::F_0606F434;
+    c->r[3] = stg21d::F_0606F434;
     c->r[5] = c->r[13];
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], v.at + 0x2F0u);
+    GCALL(c, c->r[3], img(m, v.at) + 0x2F0u);
     c->r[15] += 4;
-    pop_saves(c, st021::SAVES_060A302C);
+    pop_saves(c, stg21d::SAVES_060A302C);
     c->r[4] = 32;
     GJUMP(c, k0::F_060082B4);
 }
 
 // Mode 29 from 060A2FBA: the projectile's fields from +128 on.
-void projectile_29(sh2_ctx *c) {
+void projectile_29(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t b = c->r[13];
     wr32(b + act::HEIGHT, 0);
     wr32(b + act::DEPTH, rd32(c->r[14] + act::DEPTH));
-    projectile_tail(c, MODE_29);
+    projectile_tail(c, m, MODE_29);
 }
 
 // Mode 30 from 060A32D4: its motion longwords = R2 (0), then as mode 29.
-void projectile_30(sh2_ctx *c) {
+void projectile_30(sh2_ctx *c, const sh2_reloc *m) {
     const uint32_t b = c->r[13];
     for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
         wr32(b + off, c->r[2]);
-    projectile_tail(c, MODE_30);
+    projectile_tail(c, m, MODE_30);
 }
 
 // The projectile test (step 1, timer 16) and its set-up up to its X (mode 30: up to +136).
-void projectile(sh2_ctx *c, const release &v) {
-    if (rd8(c->r[14] + act::FRAME) != 1 || rd16(c->r[14] + act::FRAME_TIMER) != 16) return leave(c);
-    GNEW_TASK(c, 320, 0xB0, 0x210, v.handler, v.at + 0x1E0u, v.at + 0x1EEu);
+void projectile(sh2_ctx *c, const sh2_reloc *m, const release &v) {
+    if (rd8(c->r[14] + act::FRAME) != 1 || rd16(c->r[14] + act::FRAME_TIMER) != 16) return leave(c, m);
+    GNEW_TASK(c, 320, 0xB0, 0x210, v.handler, img(m, v.at) + 0x1E0u, img(m, v.at) + 0x1EEu);
     c->r[13] = c->r[0];
-    if (c->r[13] == 0) return leave(c);
-    GCALL_ARGS(c, game::F_0606CCFC, v.at + 0x1F8u, c->r[13]);
-    GCALL_ARGS(c, game::F_0606CD04, v.at + 0x200u, c->r[13] + act::ANIM);
-    GCALL_ARGS(c, game::F_0606CD3A, v.at + 0x208u, c->r[13] + act::BOXES);
-    GCALL_ARGS(c, game::F_0606CD5C, v.at + 0x210u, c->r[13] + act::POS);
-    GCALL_ARGS(c, game::F_0606CDB8, v.at + 0x218u, c->r[13] + act::STATUS_OBJ);
+    if (c->r[13] == 0) return leave(c, m);
+    GCALL_ARGS(c, stg21d::F_0606CCFC, img(m, v.at) + 0x1F8u, c->r[13]);
+    GCALL_ARGS(c, stg21d::F_0606CD04, img(m, v.at) + 0x200u, c->r[13] + act::ANIM);
+    GCALL_ARGS(c, stg21d::F_0606CD3A, img(m, v.at) + 0x208u, c->r[13] + act::BOXES);
+    GCALL_ARGS(c, stg21d::F_0606CD5C, img(m, v.at) + 0x210u, c->r[13] + act::POS);
+    GCALL_ARGS(c, stg21d::F_0606CDB8, img(m, v.at) + 0x218u, c->r[13] + act::STATUS_OBJ);
     const uint32_t a = c->r[14], b = c->r[13];
     wr16(b + act::COLOUR, v.colour);
     const int32_t d = 2 * rds8(a + act::FACING) - 1;
@@ -89,18 +91,18 @@ void projectile(sh2_ctx *c, const release &v) {
         (uint32_t)((int32_t)rd32(a + STRENGTH) * d) * (uint32_t)(int32_t)rds16(a + act::SCALE_X);
     wr32(b + act::X, rd32(a + act::X) - (ahead << 8));
     c->r[0] = act::X;
-    if (!v.speed) return projectile_29(c);
+    if (!v.speed) return projectile_29(c, m);
     wr32(b + act::HEIGHT, 0);
     wr32(b + act::DEPTH, rd32(a + act::DEPTH));
     wr32(b + act::VX, 0x00040000u);
     c->r[0] = act::MOTION_WORD;
     c->r[2] = 0;
-    projectile_30(c);
+    projectile_30(c, m);
 }
 
 // The spray from its first X (R13 = the spawn request, MACL = scale * direction, R2 = 0x3E00), then the
 // projectile test.
-void sparks(sh2_ctx *c, const release &v) {
+void sparks(sh2_ctx *c, const sh2_reloc *m, const release &v) {
     {
         const uint32_t a = c->r[14];
         const int32_t s = rds16(a + act::SCALE);
@@ -115,19 +117,19 @@ void sparks(sh2_ctx *c, const release &v) {
         wr8(Q + 55, rd8(a + act::FACING));
         wr16(Q + 46, rd16(a + act::DEPTH_BIAS) - 1u);
     }
-    GCALL_ARGS(c, game::F_06077FFC, v.at + 0x7Cu, Q);
+    GCALL_ARGS(c, stg21d::F_06077FFC, img(m, v.at) + 0x7Cu, Q);
     wr8(Q + 52, 22);
     wr8(Q + 54, 1);
     wr16(Q + 46, rd16(c->r[14] + act::DEPTH_BIAS) + 1u);
     wr32(c->r[15], 6);
     c->r[12] = k0::F_06012336;
-    c->r[8] = game::F_06077FFC;
+    c->r[8] = stg21d::F_06077FFC;
     c->r[9] = 255;
     c->r[10] = 384;
     c->r[11] = 0xFFFFFF40u;
     do {
         for (uint32_t k = 0; k < 3; ++k) {
-            const uint32_t at = v.at + 0x9Au + 0x30u * k;
+            const uint32_t at = img(m, v.at) + 0x9Au + 0x30u * k;
             GCALL(c, c->r[12], at);
             GBINARY(c, k0::F_0601B86C, c->r[0], c->r[10], at + 0x8u);
             wr32(Q + 16, (c->r[0] + c->r[11]) * (uint32_t)(int32_t)rds16(c->r[14] + act::SCALE));
@@ -139,70 +141,70 @@ void sparks(sh2_ctx *c, const release &v) {
             wr32(c->r[15], rd32(c->r[15]) - 1u);
         }
     } while (rd32(c->r[15]) != 0);
-    GCALL_ARGS(c, k0::F_060082B4, v.at + 0x150u, 40);
-    projectile(c, v);
+    GCALL_ARGS(c, k0::F_060082B4, img(m, v.at) + 0x150u, 40);
+    projectile(c, m, v);
 }
 
 // The routine from its end test: R14 = the actor, the frame pushed.
-void release_step(sh2_ctx *c, const release &v) {
+void release_step(sh2_ctx *c, const sh2_reloc *m, const release &v) {
     const uint32_t a = c->r[14];
     if (rd8(a + act::ANIM_END) == 1) {
         c->r[4] = a;
         c->r[15] += 4;
-        pop_saves(c, st021::SAVES_060A302C);
-        GJUMP(c, game::F_0606AA00);
+        pop_saves(c, stg21d::SAVES_060A302C);
+        GJUMP(c, stg21d::F_0606AA00);
     }
-    if (rd8(a + act::FRAME) != 1 || rd16(a + act::FRAME_TIMER) != 0) return projectile(c, v);
+    if (rd8(a + act::FRAME) != 1 || rd16(a + act::FRAME_TIMER) != 0) return projectile(c, m, v);
     c->r[13] = Q;
     c->macl = (uint32_t)((int32_t)rds16(a + act::SCALE) * (2 * rds8(a + act::FACING) - 1));
     c->r[2] = 0x3E00;
-    sparks(c, v);
+    sparks(c, m, v);
 }
 
 }  // namespace
 
 // 060A2D56: motion mode 29 of actor R4.
-SH2_ENTRY void st021_060A2D56(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_060A2D56);
+static void entry_060A2D56(sh2_ctx *c, const sh2_reloc *m) {
+    push_saves(c, stg21d::SAVES_060A2D56);
     c->r[14] = c->r[4];
     c->r[0] = act::ANIM_END;
-    push_saves(c, st021::SAVES_060A302C, 6);
+    push_saves(c, stg21d::SAVES_060A302C, 6);
     c->r[15] -= 4;
-    release_step(c, MODE_29);
+    release_step(c, m, MODE_29);
 }
-SH2_ENTRY void st021_060A2D66(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_060A302C, 6);
+static void entry_060A2D66(sh2_ctx *c, const sh2_reloc *m) {
+    push_saves(c, stg21d::SAVES_060A302C, 6);
     c->r[15] -= 4;
     if (rd8(c->r[14] + c->r[0]) == 1) {
         c->r[4] = c->r[14];
         c->r[15] += 4;
-        pop_saves(c, st021::SAVES_060A302C);
-        GJUMP(c, game::F_0606AA00);
+        pop_saves(c, stg21d::SAVES_060A302C);
+        GJUMP(c, stg21d::F_0606AA00);
     }
-    release_step(c, MODE_29);
+    release_step(c, m, MODE_29);
 }
-SH2_ENTRY void st021_060A2FBA(sh2_ctx *c) {
-    projectile_29(c);
+static void entry_060A2FBA(sh2_ctx *c, const sh2_reloc *m) {
+    projectile_29(c, m);
 }
 
 // 060A302C: motion mode 30 of actor R4.
-SH2_ENTRY void st021_060A302C(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_060A302C);
+static void entry_060A302C(sh2_ctx *c, const sh2_reloc *m) {
+    push_saves(c, stg21d::SAVES_060A302C);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
-    release_step(c, MODE_30);
+    release_step(c, m, MODE_30);
 }
-SH2_ENTRY void st021_060A30C8(sh2_ctx *c) {
-    sparks(c, MODE_30);
+static void entry_060A30C8(sh2_ctx *c, const sh2_reloc *m) {
+    sparks(c, m, MODE_30);
 }
-SH2_ENTRY void st021_060A32D4(sh2_ctx *c) {
-    projectile_30(c);
+static void entry_060A32D4(sh2_ctx *c, const sh2_reloc *m) {
+    projectile_30(c, m);
 }
-SH2_ENTRY void st021_060A3318(sh2_ctx *c) {
+static void entry_060A3318(sh2_ctx *c, const sh2_reloc *m) {
     c->r[4] = c->r[14];
-    GCALL(c, c->r[3], 0x060A331Cu);
+    GCALL(c, c->r[3], img(m, 0x060A331Cu));
     c->r[15] += 4;
-    pop_saves(c, st021::SAVES_060A302C);
+    pop_saves(c, stg21d::SAVES_060A302C);
     c->r[4] = 32;
     GJUMP(c, k0::F_060082B4);
 }
@@ -211,17 +213,17 @@ namespace {
 
 // Mode 31 from its allocation (R13 = the actor, R0 = the record count, R4/R5 = the index range): the
 // object, kept in R14, set up in front of the fighter.
-void mode_31_object(sh2_ctx *c) {
+void mode_31_object(sh2_ctx *c, const sh2_reloc *m) {
     c->r[6] = c->r[0];
-    c->r[7] = game::F_0607BA42;
-    GCALL(c, k0::F_06009478, 0x060A33D2u);
+    c->r[7] = stg21d::F_0607BA42;
+    GCALL(c, k0::F_06009478, img(m, 0x060A33D2u));
     c->r[14] = c->r[0];
     if (c->r[14] != 0) {
-        GCALL_ARGS(c, game::F_0606CCFC, 0x060A33E0u, c->r[14]);
-        GCALL_ARGS(c, game::F_0606CD04, 0x060A33E8u, c->r[14] + act::ANIM);
-        GCALL_ARGS(c, game::F_0606CD3A, 0x060A33F0u, c->r[14] + act::BOXES);
-        GCALL_ARGS(c, game::F_0606CD5C, 0x060A33F8u, c->r[14] + act::POS);
-        GCALL_ARGS(c, game::F_0606CDB8, 0x060A3400u, c->r[14] + act::STATUS_OBJ);
+        GCALL_ARGS(c, stg21d::F_0606CCFC, img(m, 0x060A33E0u), c->r[14]);
+        GCALL_ARGS(c, stg21d::F_0606CD04, img(m, 0x060A33E8u), c->r[14] + act::ANIM);
+        GCALL_ARGS(c, stg21d::F_0606CD3A, img(m, 0x060A33F0u), c->r[14] + act::BOXES);
+        GCALL_ARGS(c, stg21d::F_0606CD5C, img(m, 0x060A33F8u), c->r[14] + act::POS);
+        GCALL_ARGS(c, stg21d::F_0606CDB8, img(m, 0x060A3400u), c->r[14] + act::STATUS_OBJ);
         {
             const uint32_t a = c->r[13], b = c->r[14];
             const int32_t s = rds16(a + act::SCALE), d = 2 * rds8(a + act::FACING) - 1;
@@ -237,7 +239,7 @@ void mode_31_object(sh2_ctx *c) {
             wr8(b + act::FRAME_LEN, fast ? 3 : 6);
             wr16(b + 182, fast ? 8 : 32);
         }
-        GDIVIDE(c, (uint32_t)(int32_t)rds16(c->r[13] + act::SCALE), 4, 0x060A3476u);
+        GDIVIDE(c, (uint32_t)(int32_t)rds16(c->r[13] + act::SCALE), 4, img(m, 0x060A3476u));
         const uint32_t a = c->r[13], b = c->r[14];
         wr16(b + act::SCALE, c->r[0] * 3u);
         for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
@@ -247,32 +249,49 @@ void mode_31_object(sh2_ctx *c) {
         wr8(b + act::BIT, rd8(a + act::BIT));
         wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     }
-    pop_saves(c, st021::SAVES_060A334C);
+    pop_saves(c, stg21d::SAVES_060A334C);
     RTS(c);
 }
 
 }  // namespace
 
 // 060A334C: motion mode 31 of actor R4: one object at step 2, timer 0; action 18 at the end.
-SH2_ENTRY void st021_060A334C(sh2_ctx *c) {
-    push_saves(c, st021::SAVES_060A334C);
+static void entry_060A334C(sh2_ctx *c, const sh2_reloc *m) {
+    push_saves(c, stg21d::SAVES_060A334C);
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + act::ANIM_END) == 1) {
         c->r[4] = c->r[13];
-        pop_saves(c, st021::SAVES_060A334C);
-        GJUMP(c, game::F_0606AA36);
+        pop_saves(c, stg21d::SAVES_060A334C);
+        GJUMP(c, stg21d::F_0606AA36);
     }
     if (rd8(c->r[13] + act::FRAME) != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) {
-        pop_saves(c, st021::SAVES_060A334C);
+        pop_saves(c, stg21d::SAVES_060A334C);
         RTS(c);
         return;
     }
     c->r[4] = 320;
-    GCALL(c, k0::F_060094F4, 0x060A33C8u);
+    GCALL(c, k0::F_060094F4, img(m, 0x060A33C8u));
     c->r[4] = 0xB0;
     c->r[5] = 0x210;
-    mode_31_object(c);
+    mode_31_object(c, m);
 }
-SH2_ENTRY void st021_060A33CE(sh2_ctx *c) {
-    mode_31_object(c);
+static void entry_060A33CE(sh2_ctx *c, const sh2_reloc *m) {
+    mode_31_object(c, m);
+}
+
+// The entries (canonical): 060A2D56, 060A2D66, 060A2FBA, 060A302C, 060A30C8, 060A32D4, 060A3318, 060A334C,
+// 060A33CE.
+SH2_BODY(stg_060A2D56, stg21d::F_060A2D56, stg21d::F_060A2D66, stg21d::F_060A2FBA, stg21d::F_060A302C,
+         stg21d::F_060A30C8, stg21d::F_060A32D4, stg21d::F_060A3318, stg21d::F_060A334C, stg21d::F_060A33CE)
+void stg_060A2D56(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    if (entry == stg21d::F_060A2D66) return entry_060A2D66(c, m);
+    if (entry == stg21d::F_060A2FBA) return entry_060A2FBA(c, m);
+    if (entry == stg21d::F_060A302C) return entry_060A302C(c, m);
+    if (entry == stg21d::F_060A30C8) return entry_060A30C8(c, m);
+    if (entry == stg21d::F_060A32D4) return entry_060A32D4(c, m);
+    if (entry == stg21d::F_060A3318) return entry_060A3318(c, m);
+    if (entry == stg21d::F_060A334C) return entry_060A334C(c, m);
+    if (entry == stg21d::F_060A33CE) return entry_060A33CE(c, m);
+    entry_060A2D56(c, m);
 }

@@ -1,36 +1,37 @@
-// Fighter kind D's motion mode 32 (action 218): on every fourth frame of animation step 4 one
+// ST021.BIN's fighter kind D's motion mode 32 (action 218): on every fourth frame of animation step 4 one
 // projectile in front of the fighter at a random height, sound 29 and a small effect where it starts.
+// Written once against ST021.BIN's addresses for the stages that hold the kind at a shift (ST152.BIN's
+// character C, 0x68D8 lower).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
-#include "guest/game/game.h"
+#include "guest/common/stage.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-const sh2_saves &S = st021::SAVES_060A34D2;
-constexpr uint32_t Q = game::SPAWN_REQUEST;
+const sh2_saves &S = stg21d::SAVES_060A34D2;
+constexpr uint32_t Q = stg21d::SPAWN_REQUEST;
 
-void leave(sh2_ctx *c) {
+void leave(sh2_ctx *c, const sh2_reloc *) {
     pop_saves(c, S);
     RTS(c);
 }
 
 // The effect's last fields from R14 = the projectile (R0 = the offset of its draw word, R3 the bits
 // added, R4 = the description), then the spawn as a tail jump.
-void effect_last(sh2_ctx *c) {
+void effect_last(sh2_ctx *c, const sh2_reloc *) {
     const uint32_t b = c->r[14];
     wr16(c->r[4] + 50, rd16(b + c->r[0]) | c->r[3]);
     wr8(c->r[4] + 55, rd8(b + obj::FACING));
     wr16(c->r[4] + 46, rd16(b + obj::DEPTH_BIAS));
     pop_saves(c, S);
-    GJUMP(c, game::F_06077FFC);
+    GJUMP(c, stg21d::F_06077FFC);
 }
 
 // From the random draw: R13 = the actor, R14 = the projectile, R0 = the offset of the vertical draw
 // scale, R2 = its value, R4 = k, R12 = 0.
-void projectile_rest(sh2_ctx *c) {
+void projectile_rest(sh2_ctx *c, const sh2_reloc *m) {
     {
         const uint32_t a = c->r[13], b = c->r[14];
         c->macl = c->r[2] * c->r[4];
@@ -46,8 +47,8 @@ void projectile_rest(sh2_ctx *c) {
         wr8(b + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
         wr32(b + obj::PARENT, a);
     }
-    GCALL_ARGS(c, game::F_0606F434, 0x060A365Au, c->r[13], c->r[14]);
-    GCALL_ARGS(c, k0::F_060082B4, 0x060A3662u, 29u);
+    GCALL_ARGS(c, stg21d::F_0606F434, img(m, 0x060A365Au), c->r[13], c->r[14]);
+    GCALL_ARGS(c, k0::F_060082B4, img(m, 0x060A3662u), 29u);
     {
         const uint32_t b = c->r[14];
         wr32(Q + 4, rd32(b + obj::X));
@@ -61,31 +62,32 @@ void projectile_rest(sh2_ctx *c) {
     c->r[0] = obj::COLOUR;
     c->r[3] = 0x1800;
     c->r[4] = Q;
-    effect_last(c);
+    effect_last(c, m);
 }
 
 }  // namespace
 
 // 060A34D2: motion mode 32 of actor R4.
-SH2_ENTRY void st021_060A34D2(sh2_ctx *c) {
+static void entry_060A34D2(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, S);
     c->r[13] = c->r[4];
     if (rd8(c->r[13] + act::ANIM_END) == 1) {
         c->r[4] = c->r[13];
         pop_saves(c, S);
-        GJUMP(c, game::F_0606AA00);
+        GJUMP(c, stg21d::F_0606AA00);
     }
-    if (rd8(c->r[13] + act::FRAME) != 4 || (int32_t)rds16(c->r[13] + act::FRAME_TIMER) >= 32) return leave(c);
-    GREMAINDER(c, rds16(c->r[13] + act::FRAME_TIMER), 4, 0x060A3508u);
-    if (c->r[0] != 0) return leave(c);
-    GNEW_TASK(c, 320, 0xB0, 0x210, game::F_0607B5EA, 0x060A3516u, 0x060A3524u);
+    if (rd8(c->r[13] + act::FRAME) != 4 || (int32_t)rds16(c->r[13] + act::FRAME_TIMER) >= 32)
+        return leave(c, m);
+    GREMAINDER(c, rds16(c->r[13] + act::FRAME_TIMER), 4, img(m, 0x060A3508u));
+    if (c->r[0] != 0) return leave(c, m);
+    GNEW_TASK(c, 320, 0xB0, 0x210, stg21d::F_0607B5EA, img(m, 0x060A3516u), img(m, 0x060A3524u));
     c->r[14] = c->r[0];
-    if (c->r[14] == 0) return leave(c);
-    GCALL_ARGS(c, game::F_0606CCFC, 0x060A3530u, c->r[14]);
-    GCALL_ARGS(c, game::F_0606CD04, 0x060A3538u, c->r[14] + act::ANIM);
-    GCALL_ARGS(c, game::F_0606CD3A, 0x060A3540u, c->r[14] + act::BOXES);
-    GCALL_ARGS(c, game::F_0606CD5C, 0x060A3548u, c->r[14] + act::POS);
-    GCALL_ARGS(c, game::F_0606CDB8, 0x060A3550u, c->r[14] + act::STATUS_OBJ);
+    if (c->r[14] == 0) return leave(c, m);
+    GCALL_ARGS(c, stg21d::F_0606CCFC, img(m, 0x060A3530u), c->r[14]);
+    GCALL_ARGS(c, stg21d::F_0606CD04, img(m, 0x060A3538u), c->r[14] + act::ANIM);
+    GCALL_ARGS(c, stg21d::F_0606CD3A, img(m, 0x060A3540u), c->r[14] + act::BOXES);
+    GCALL_ARGS(c, stg21d::F_0606CD5C, img(m, 0x060A3548u), c->r[14] + act::POS);
+    GCALL_ARGS(c, stg21d::F_0606CDB8, img(m, 0x060A3550u), c->r[14] + act::STATUS_OBJ);
     c->r[12] = 0;
     {
         const uint32_t a = c->r[13], b = c->r[14];
@@ -96,16 +98,25 @@ SH2_ENTRY void st021_060A34D2(sh2_ctx *c) {
         c->macl = (2u * rds8(a + act::FACING) - 1u) * rds16(a + act::SCALE_X);
         wr32(b + obj::X, rd32(a + act::X) - (c->macl << 13));
     }
-    GRANDOM(c, 0x060A35E4u);
-    GBINARY(c, k0::F_0601B86C, c->r[0], 48, 0x060A35F0u);
+    GRANDOM(c, img(m, 0x060A35E4u));
+    GBINARY(c, k0::F_0601B86C, c->r[0], 48, img(m, 0x060A35F0u));
     c->r[4] = c->r[0] + 8u;
     c->r[0] = act::SCALE_Y;
     c->r[2] = rds16(c->r[13] + c->r[0]);
-    projectile_rest(c);
+    projectile_rest(c, m);
 }
-SH2_ENTRY void st021_060A35FC(sh2_ctx *c) {
-    projectile_rest(c);
+static void entry_060A35FC(sh2_ctx *c, const sh2_reloc *m) {
+    projectile_rest(c, m);
 }
-SH2_ENTRY void st021_060A3696(sh2_ctx *c) {
-    effect_last(c);
+static void entry_060A3696(sh2_ctx *c, const sh2_reloc *m) {
+    effect_last(c, m);
+}
+
+// The entries (canonical): 060A34D2, 060A35FC, 060A3696.
+SH2_BODY(stg_060A34D2, stg21d::F_060A34D2, stg21d::F_060A35FC, stg21d::F_060A3696)
+void stg_060A34D2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    // The selector is compared unmapped.
+    if (entry == stg21d::F_060A35FC) return entry_060A35FC(c, m);
+    if (entry == stg21d::F_060A3696) return entry_060A3696(c, m);
+    entry_060A34D2(c, m);
 }
