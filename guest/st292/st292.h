@@ -24,20 +24,25 @@ constexpr uint32_t STEP_CASES = 0x06098EECu;  // s16 x 84: sub-step case of each
 constexpr uint32_t SCRIPT_BASE = 0x06099694u;
 constexpr uint32_t SCRIPT_STATES = 0x060996ECu;  // s16 x 30
 
+// The command interpreter's table: command c's code at COMMAND_BASE + the (c - 2)-th s16.
+constexpr uint32_t COMMAND_BASE = 0x06099EC6u;
+constexpr uint32_t COMMAND_CASES = 0x06099EC8u;  // s16 x 24: commands 2 to 25
+
 // The stage entry's data (past the translated code).
-constexpr uint32_t BG_NAME = 0x0609C520u;      // NUL-terminated name of the background container
-constexpr uint32_t SCREEN_NAME = 0x0609C529u;  // NUL-terminated name of the file loaded to SCREEN
-constexpr uint32_t SPRITE_NAME = 0x0609C535u;  // NUL-terminated name of the sprite-character file
-constexpr uint32_t MESSAGES = 0x0609CE60u;     // the stage's message table
-constexpr uint32_t COLOURS = 0x0609CE98u;      // u16 x 256: the sprite characters' colours
-constexpr uint32_t SPRITE_DATA = 0x0609D098u;  // table GAME.BIN keeps with the sprite characters
-constexpr uint32_t SUBTASKS = 0x0609D4BCu;     // u32 per sub-task number: its handler
-constexpr uint32_t PLACEMENT = 0x0609D580u;    // record handed to GAME.BIN's system tasks
-constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen set-up record is loaded
-constexpr uint32_t BG_PART3 = 0x25E68000u;     // VRAM of the background's third image part
-constexpr uint32_t RESOURCES = 0x00200000u;    // the first resource load; the others follow it
-constexpr uint32_t FLAG_SET_B = 0x00030001u;   // story flag 3.1: the second character set
-constexpr uint32_t FLAG_SET_B2 = 0x00030002u;  // story flag 3.2: its second 16 colours
+constexpr uint32_t BG_NAME = 0x0609C520u;         // NUL-terminated name of the background container
+constexpr uint32_t SCREEN_NAME = 0x0609C529u;     // NUL-terminated name of the file loaded to SCREEN
+constexpr uint32_t SPRITE_NAME = 0x0609C535u;     // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x0609CE60u;        // the stage's message table
+constexpr uint32_t COLOURS = 0x0609CE98u;         // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x0609D098u;     // table GAME.BIN keeps with the sprite characters
+constexpr uint32_t SUBTASKS = 0x0609D4BCu;        // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x0609D580u;       // record handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN = 0x060F0000u;          // where the screen set-up record is loaded
+constexpr uint32_t BG_PART3 = 0x25E68000u;        // VRAM of the background's third image part
+constexpr uint32_t RESOURCES = 0x00200000u;       // the first resource load; the others follow it
+constexpr uint32_t FLAG_SET_B = 0x00030001u;      // story flag 3.1: the second character set
+constexpr uint32_t FLAG_SET_B2 = 0x00030002u;     // story flag 3.2: its second 16 colours
+constexpr uint32_t STORY_MARK_811 = 0x0601D811u;  // kernel u8 set to 1 by the closing step of the script
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060982A0 = 0x060982A0u;  // the actor routine
@@ -70,4 +75,6 @@ constexpr uint32_t F_0609C514 = 0x0609C514u;  // interpreted routine (R4 = the c
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060982A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609959C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 36 bytes of locals below
+constexpr sh2_saves SAVES_06099E60{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // and 8 bytes of locals below
 }  // namespace st292

@@ -18,10 +18,12 @@ constexpr sh2_saves eng_saves_060A3678{14, 13, 12, 11};  // the four words 06099
 constexpr sh2_saves eng_saves_0609C27E{14, 13};          // the two words 0609956C pops
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_scene.inc"
 
 const std::vector<sh2_contract> st292_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_shared.inc"
+#include "contract_rows_scene.inc"
 };
 
 TEST(St292Contract, EveryTableEntry) {

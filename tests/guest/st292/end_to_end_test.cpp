@@ -40,6 +40,7 @@ TEST(St292EndToEnd, DescriptorEntryHooksThenActorsFromSetUpToRemoval) {
         r.image16(st292::PRE_CASES + 2 * k.k, (uint16_t)k.pre);
         r.image16(st292::STEP_CASES + 2 * k.k, (uint16_t)k.step);
     }
+    r.image16(st292::SCRIPT_STATES, 148);  // the script's state 0
     r.load();
     st292_runtime(f);
     f.stub_ret(game::F_06062428, 0);
@@ -52,6 +53,22 @@ TEST(St292EndToEnd, DescriptorEntryHooksThenActorsFromSetUpToRemoval) {
 
     // GAME.BIN's system task: its first frame sets itself up and calls the stage routine with its record.
     f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+
+    // The stage routine itself on a task of its own: its first frame sets the event mode and the camera
+    // window up (GAME.BIN's routines natively), runs the commands of the eight slots (all empty here) and
+    // counts the script's first timer down.
+    constexpr uint32_t TASK2 = 0x060C4800u, EFFECT = 0x060C4C00u;
+    f.fill(TASK2, TASK2 + 240, 0);
+    f.fill(EFFECT, EFFECT + 16, 0);
+    f.put32(game::DISPLAY_EFFECT_PTR, EFFECT);
+    f.fill(game::FIXED_SLOTS, game::FIXED_SLOTS + 20, 0);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    r.system_frame(TASK2);
+    EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "the event mode";
+    EXPECT_EQ(f.get8(TASK2 + 10), 3u) << "set up once";
+    EXPECT_EQ(f.get32(TASK2 + 52), 15u) << "state 0's timer from 16";
+    EXPECT_EQ(f.get8(TASK2 + 11), 0u) << "still in state 0";
     r.expect_hook_frame(st292::F_0609959C);
 
     // Two actors as GAME.BIN's spawn leaves them, run on the actor routine: kind 3 (a GAME kind's set-up,
