@@ -58,12 +58,36 @@ constexpr uint32_t F_06099572 = 0x06099572u;  // the actor routine's frame poppe
 constexpr uint32_t F_0609959C = 0x0609959Cu;  // the per-frame stage routine
 constexpr uint32_t F_06099E60 = 0x06099E60u;  // the command of actor R4 (record R5, member R6)
 constexpr uint32_t F_0609A550 = 0x0609A550u;  // set-up: parameter block 0609370C
+constexpr uint32_t F_0609A55E = 0x0609A55Eu;  // the stage fighter: action 23
+constexpr uint32_t F_0609A590 = 0x0609A590u;  // the stage fighter: action 24
+constexpr uint32_t F_0609A5CA = 0x0609A5CAu;  // the stage fighter: action 161
+constexpr uint32_t F_0609A612 = 0x0609A612u;  // the stage fighter: reaction 184
+constexpr uint32_t F_0609A646 = 0x0609A646u;  // the stage fighter: action 216 (the leap)
+constexpr uint32_t F_0609A6D8 = 0x0609A6D8u;  // the stage fighter: action 217 (the high leap)
+constexpr uint32_t F_0609A722 = 0x0609A722u;  // the stage fighter: action 218
+constexpr uint32_t F_0609A756 = 0x0609A756u;  // the stage fighter: action 219
+constexpr uint32_t F_0609A78A = 0x0609A78Au;  // the stage fighter: action 222 at 3.0
+constexpr uint32_t F_0609A7B8 = 0x0609A7B8u;  // the stage fighter: action 222 at 6.0
+constexpr uint32_t F_0609A81C = 0x0609A81Cu;  // the stage fighter: action 221 for 64 points
+constexpr uint32_t F_0609A858 = 0x0609A858u;  // the stage fighter: motion mode 26
+constexpr uint32_t F_0609A970 = 0x0609A970u;  // the stage fighter: motion mode 27
+constexpr uint32_t F_0609A9D4 = 0x0609A9D4u;  // the stage fighter: motion mode 28
+constexpr uint32_t F_0609AC5C = 0x0609AC5Cu;  // the stage fighter: motion mode 29
 constexpr uint32_t F_0609B0D4 = 0x0609B0D4u;  // the stage fighter: command recognisers
+constexpr uint32_t F_0609B122 = 0x0609B122u;  // the stage fighter: ground movement
+constexpr uint32_t F_0609B2D2 = 0x0609B2D2u;  // the stage fighter: ground attacks; R0 = 1 when one started
+constexpr uint32_t F_0609B448 = 0x0609B448u;  // the stage fighter: air attacks; R0 = 1 when one started
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  // the low air attacks' end: action 177 when R6 is set
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // the stage fighter: special moves; R0 = 1 when one started
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  // PR, R11 to R14 popped, return (R0 kept)
 constexpr uint32_t F_0609B654 = 0x0609B654u;  // the stage fighter: checks
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  // PR and R14 popped, return (R0 kept)
 constexpr uint32_t F_0609B6AE = 0x0609B6AEu;  // the stage fighter: motion
+constexpr uint32_t F_0609B704 = 0x0609B704u;  // byte R3 at R14 + R0, PR and R14 popped, return
 constexpr uint32_t F_0609B718 = 0x0609B718u;  // the stage fighter: reaction step
 constexpr uint32_t F_0609BC50 = 0x0609BC50u;  // set-up: parameter block 0609420C
 constexpr uint32_t F_0609BC5E = 0x0609BC5Eu;  // set-up: parameter block 060941CC
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  // long R4 at R14 + R0 - 60, PR and R14 popped, return
 constexpr uint32_t F_0609BF88 = 0x0609BF88u;  // motion by the motion mode (the flash transformation)
 constexpr uint32_t F_0609BFA0 = 0x0609BFA0u;  // an empty routine
 constexpr uint32_t F_0609BFA4 = 0x0609BFA4u;  // set-up: parameter block 0609418C
@@ -75,6 +99,9 @@ constexpr uint32_t F_0609C514 = 0x0609C514u;  // interpreted routine (R4 = the c
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_060982A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609959C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 36 bytes of locals below
+constexpr sh2_saves SAVES_0609B0D4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B2D2{14, 13, 12, 11, SH2_PR};  // and a local below
+constexpr sh2_saves SAVES_0609B4F2{14, 13, 12, 11, SH2_PR};  // and a local below
 constexpr sh2_saves SAVES_06099E60{14, 13, 12,     11,      10,
                                    9,  8,  SH2_PR, SH2_MACL};  // and 8 bytes of locals below
 }  // namespace st292

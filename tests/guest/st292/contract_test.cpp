@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st292/module.h"
@@ -19,11 +21,13 @@ constexpr sh2_saves eng_saves_0609C27E{14, 13};          // the two words 060995
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_scene.inc"
+#include "contract_setup_fighter.inc"
 
 const std::vector<sh2_contract> st292_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_shared.inc"
 #include "contract_rows_scene.inc"
+#include "contract_rows_fighter.inc"
 };
 
 TEST(St292Contract, EveryTableEntry) {
