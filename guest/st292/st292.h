@@ -85,6 +85,7 @@ constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  // PR and R14 popped, return (R0 k
 constexpr uint32_t F_0609B6AE = 0x0609B6AEu;  // the stage fighter: motion
 constexpr uint32_t F_0609B704 = 0x0609B704u;  // byte R3 at R14 + R0, PR and R14 popped, return
 constexpr uint32_t F_0609B718 = 0x0609B718u;  // the stage fighter: reaction step
+constexpr uint32_t F_0609B878 = 0x0609B878u;  // the stage fighter's decision tree (control block R4)
 constexpr uint32_t F_0609BC50 = 0x0609BC50u;  // set-up: parameter block 0609420C
 constexpr uint32_t F_0609BC5E = 0x0609BC5Eu;  // set-up: parameter block 060941CC
 constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  // long R4 at R14 + R0 - 60, PR and R14 popped, return
@@ -101,6 +102,7 @@ constexpr sh2_saves SAVES_060982A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr sh2_saves SAVES_0609959C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 36 bytes of locals below
 constexpr sh2_saves SAVES_0609A9D4{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609AC5C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
+constexpr sh2_saves SAVES_0609B878{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and a local below
 constexpr sh2_saves SAVES_0609B0D4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B2D2{14, 13, 12, 11, SH2_PR};  // and a local below
 constexpr sh2_saves SAVES_0609B4F2{14, 13, 12, 11, SH2_PR};  // and a local below

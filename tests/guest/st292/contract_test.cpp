@@ -17,7 +17,8 @@
 namespace {
 
 constexpr sh2_saves eng_saves_060A3678{14, 13, 12, 11};  // the four words 060994FE pops
-constexpr sh2_saves eng_saves_0609C27E{14, 13};          // the two words 0609956C pops
+constexpr sh2_saves eng_saves_0609C27E{14, 13};          // the two words 0609956C and 0609B854 pop
+constexpr sh2_saves ct_saves_r12_r14{14, 13, 12};        // the three words 0609B866 pops
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_scene.inc"
