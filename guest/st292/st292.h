@@ -42,6 +42,8 @@ constexpr uint32_t BG_PART3 = 0x25E68000u;        // VRAM of the background's th
 constexpr uint32_t RESOURCES = 0x00200000u;       // the first resource load; the others follow it
 constexpr uint32_t FLAG_SET_B = 0x00030001u;      // story flag 3.1: the second character set
 constexpr uint32_t FLAG_SET_B2 = 0x00030002u;     // story flag 3.2: its second 16 colours
+constexpr uint32_t KIND70_COLOUR = 0x06094608u;   // GAME.BIN s16: the display word of the transformed kind 70
+constexpr uint32_t KIND71_COLOUR = 0x0609460Cu;   // GAME.BIN s16: the display word of its part, kind 71
 constexpr uint32_t STORY_MARK_811 = 0x0601D811u;  // kernel u8 set to 1 by the closing step of the script
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
@@ -89,9 +91,11 @@ constexpr uint32_t F_0609B878 = 0x0609B878u;  // the stage fighter's decision tr
 constexpr uint32_t F_0609BC50 = 0x0609BC50u;  // set-up: parameter block 0609420C
 constexpr uint32_t F_0609BC5E = 0x0609BC5Eu;  // set-up: parameter block 060941CC
 constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  // long R4 at R14 + R0 - 60, PR and R14 popped, return
+constexpr uint32_t F_0609BC98 = 0x0609BC98u;  // the flash transformation (motion mode 26)
 constexpr uint32_t F_0609BF88 = 0x0609BF88u;  // motion by the motion mode (the flash transformation)
 constexpr uint32_t F_0609BFA0 = 0x0609BFA0u;  // an empty routine
 constexpr uint32_t F_0609BFA4 = 0x0609BFA4u;  // set-up: parameter block 0609418C
+constexpr uint32_t F_0609BFB2 = 0x0609BFB2u;  // the stationary actor: the defeat action (114)
 constexpr uint32_t F_0609C25A = 0x0609C25Au;  // set-up: parameter block 0609424C and the spawn point
 constexpr uint32_t F_0609C290 = 0x0609C290u;  // the stationary actor: motion step
 constexpr uint32_t F_0609C4B4 = 0x0609C4B4u;  // the stationary actor: per-frame step
@@ -103,6 +107,9 @@ constexpr sh2_saves SAVES_0609959C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 36
 constexpr sh2_saves SAVES_0609A9D4{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609AC5C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr sh2_saves SAVES_0609B878{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // and a local below
+constexpr sh2_saves SAVES_0609BC98{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609BFF4{14, 13, 12, SH2_PR, SH2_MACL};  // the defeat's frame, and a local below
+constexpr sh2_saves SAVES_0609C290{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a local below
 constexpr sh2_saves SAVES_0609B0D4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B2D2{14, 13, 12, 11, SH2_PR};  // and a local below
 constexpr sh2_saves SAVES_0609B4F2{14, 13, 12, 11, SH2_PR};  // and a local below

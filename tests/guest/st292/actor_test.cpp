@@ -134,11 +134,10 @@ TEST(St292Actor, SubStepEntriesInsideTheRoutine) {
         SCOPED_TRACE(w.name);
         actor_rig r;
         r.f.allow_miss(EMPTY);
-        r.f.allow_miss(st292::F_0609BF88);
         std::vector<uint32_t> of;
         for (const auto &[a, ret] : w.routines) {
             of.push_back(a);
-            if (a != EMPTY && a != st292::F_0609BF88) r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+            if (a != EMPTY) r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
         }
         if (w.r2 != 0) r.f.stub(w.r2, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
         r.f.put8(A + act::CHECKS, 0x33);
