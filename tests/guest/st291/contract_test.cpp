@@ -1,0 +1,98 @@
+// The register contract of every entry of ST291.BIN's function table, and its bindings.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st291/module.h"
+#include "guest/st291/st291.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t CT_ACTOR = 0x060C1000u;
+constexpr sh2_saves ct_saves_r14_pr{14, SH2_PR};
+constexpr sh2_saves ct_saves_vs_0609390C{14, 13, SH2_PR};
+
+// The stage character, zeroed; R4 = the actor.
+void char_actor(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[4] = CT_ACTOR;
+}
+void char_inside(guest_fixture &f) {
+    char_actor(f);
+    f.c.r[14] = CT_ACTOR;
+}
+// Inside the dispatcher: the three halfword locals below the frame.
+void char_motion_inside(guest_fixture &f) {
+    char_inside(f);
+    f.c.r[15] -= 8;
+    f.put16(CT_ACTOR + act::POINTS, 0xFFFF);
+}
+// Inside the slam: R13 = a zeroed object.
+void char_slam_inside(guest_fixture &f) {
+    char_inside(f);
+    f.fill(CT_ACTOR + 0x200, CT_ACTOR + 0x380, 0);
+    f.c.r[13] = CT_ACTOR + 0x200;
+}
+
+const std::vector<sh2_contract> st291_rows = {
+    {.addr = 0x0609CBB4, .setup = char_actor},
+    {.addr = 0x0609F198, .saves = st291::SAVES_0609F198, .setup = char_actor},
+    {.addr = 0x0609F224,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609F198,
+     .pre = 5,
+     .setup = char_inside,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F06C}},
+    {.addr = 0x0609F282,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609F198,
+     .pre = 5,
+     .setup = char_slam_inside,
+     .allow = {game::F_0606F06C}},
+    {.addr = 0x0609F33C,
+     .saves = st291::SAVES_0609F33C,
+     .setup = char_actor,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609F392, .shape = C_MID, .saves = ct_saves_vs_0609390C, .pre = 3},
+    {.addr = 0x0609F39A, .setup = char_actor},
+    {.addr = 0x0609F550, .saves = st291::SAVES_0609F550, .setup = char_actor},
+    {.addr = 0x0609F6EC, .saves = ct_saves_r14_pr, .setup = char_actor},
+    {.addr = 0x0609F798, .saves = st291::SAVES_0609F798, .setup = char_actor},
+    {.addr = 0x0609F974, .saves = st291::SAVES_0609F974, .setup = char_actor},
+    {.addr = 0x0609FA74, .saves = ct_saves_r14_pr, .setup = char_actor},
+    {.addr = 0x0609FAB8, .shape = C_MID, .saves = ct_saves_r14_pr, .pre = 2, .setup = char_inside},
+    {.addr = 0x0609FADE,
+     .saves = st291::SAVES_0609FADE,
+     .setup = char_actor,
+     .allow = {k0::F_0601B7A4, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764, k0::F_06009772, k0::F_0601B6A0,
+               game::F_06077FFC, game::F_0606943C}},
+    {.addr = 0x0609FAF8,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609FADE,
+     .pre = 7,
+     .setup = char_motion_inside,
+     .allow = {k0::F_0601B7A4, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764, k0::F_06009772, k0::F_0601B6A0,
+               game::F_06077FFC, game::F_0606943C}},
+    {.addr = 0x0609FD8C,
+     .shape = C_TAIL,
+     .saves = ct_saves_r14_pr,
+     .tail_to = game::F_06069540,
+     .setup = char_actor,
+     .allow = {game::F_06069540}},
+};
+
+TEST(St291Contract, EveryTableEntry) {
+    contract_check(&st291_module, st291_rows.data(), st291_rows.size(), st291_func_count);
+}
+
+TEST(St291Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st291_bindings}).empty());
+}
+
+}  // namespace
