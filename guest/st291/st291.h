@@ -62,11 +62,16 @@ constexpr uint32_t F_0609F974 = 0x0609F974u;  // the rising moves; R0 = 1 when a
 constexpr uint32_t F_0609FA74 = 0x0609FA74u;  // the action choice
 constexpr uint32_t F_0609FADE = 0x0609FADEu;  // the motion dispatcher
 constexpr uint32_t F_0609FD8C = 0x0609FD8Cu;  // the reaction step
+constexpr uint32_t F_0609FF40 = 0x0609FF40u;  // the close-fight decisions (control block R4)
+constexpr uint32_t F_060A0426 = 0x060A0426u;  // the decisions of control state 17 (control block R4)
 
 constexpr sh2_saves SAVES_0609F198{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609F33C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609F550{14, 13, 12, 11, SH2_PR};  // and a local below
 constexpr sh2_saves SAVES_0609F798{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609F974{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609FDEA{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609FF40{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two locals below
+constexpr sh2_saves SAVES_060A0426{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609FADE{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // and three halfword locals below
 }  // namespace st291

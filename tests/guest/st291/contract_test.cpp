@@ -39,6 +39,31 @@ void char_slam_inside(guest_fixture &f) {
     f.c.r[13] = CT_ACTOR + 0x200;
 }
 
+// The control task and its decisions: a block whose character is waited for, an opponent 16.0 away
+// in depth (no decision goes on).
+constexpr uint32_t CT_BLOCK = 0x060C3000u, CT_FOE = 0x060C2400u;
+void ctl_block(guest_fixture &f) {
+    char_actor(f);
+    f.fill(CT_BLOCK, CT_BLOCK + 128, 0);
+    f.fill(CT_FOE, CT_FOE + 440, 0);
+    f.put32(CT_BLOCK + ctl::ACTOR, CT_ACTOR);
+    f.put32(CT_BLOCK + ctl::OPPONENT, CT_FOE);
+    f.put16(CT_ACTOR + act::RUN, 4);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = CT_BLOCK;
+}
+void ctl_inside(guest_fixture &f) {
+    ctl_block(f);
+    f.c.r[14] = CT_BLOCK, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[0] = act::ACTION, f.c.t = 1;
+}
+void fight_inside(guest_fixture &f) {
+    ctl_block(f);
+    f.c.r[15] -= 8;
+    f.put32(f.c.r[15], 0x40);
+    f.put32(f.c.r[15] + 4, 0x00200000);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_FOE, f.c.r[12] = 0x2000000, f.c.r[11] = 0, f.c.r[0] = 1;
+}
+
 const std::vector<sh2_contract> st291_rows = {
     {.addr = 0x0609CBB4, .setup = char_actor},
     {.addr = 0x0609F198, .saves = st291::SAVES_0609F198, .setup = char_actor},
@@ -79,6 +104,23 @@ const std::vector<sh2_contract> st291_rows = {
      .setup = char_motion_inside,
      .allow = {k0::F_0601B7A4, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764, k0::F_06009772, k0::F_0601B6A0,
                game::F_06077FFC, game::F_0606943C}},
+    {.addr = 0x0609FDEA, .saves = st291::SAVES_0609FDEA, .setup = ctl_block},
+    {.addr = 0x0609FED0, .shape = C_MID, .saves = st291::SAVES_0609FDEA, .pre = 5, .setup = ctl_inside},
+    {.addr = 0x0609FF02, .shape = C_MID, .saves = st291::SAVES_0609FDEA, .pre = 5, .setup = ctl_inside},
+    {.addr = 0x0609FF40,
+     .saves = st291::SAVES_0609FF40,
+     .setup = ctl_block,
+     .allow = {k0::F_0601BBBC, game::F_0606EF58}},
+    {.addr = 0x060A0104,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609FF40,
+     .pre = 8,
+     .setup = fight_inside,
+     .allow = {k0::F_0601BBBC, k0::F_06012336}},
+    {.addr = 0x060A0426,
+     .saves = st291::SAVES_060A0426,
+     .setup = ctl_block,
+     .allow = {k0::F_0601B6A0, k0::F_0601BBBC, game::F_0606EF58}},
     {.addr = 0x0609FD8C,
      .shape = C_TAIL,
      .saves = ct_saves_r14_pr,
