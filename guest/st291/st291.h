@@ -27,6 +27,7 @@ constexpr uint32_t F_0609C1F6 = 0x0609C1F6u;  // the stage character: action 163
 constexpr uint32_t F_0609C264 = 0x0609C264u;  // the stage character: action 168
 constexpr uint32_t F_0609C33E = 0x0609C33Eu;  // the stage character: action 177
 constexpr uint32_t F_0609C36E = 0x0609C36Eu;  // the stage character: action 178
+constexpr uint32_t F_0609C39E = 0x0609C39Eu;  // the stage character: the flight (action 52)
 constexpr uint32_t F_0609C3CA = 0x0609C3CAu;  // the stage character: the airborne strike (action 56)
 constexpr uint32_t F_0609C410 = 0x0609C410u;  // the stage character: the lane strike in lane 0
 constexpr uint32_t F_0609C440 = 0x0609C440u;  // the stage character: the lane strike in lane 1
@@ -65,6 +66,8 @@ constexpr uint32_t F_0609FD8C = 0x0609FD8Cu;  // the reaction step
 constexpr uint32_t F_0609FF40 = 0x0609FF40u;  // the close-fight decisions (control block R4)
 constexpr uint32_t F_060A0426 = 0x060A0426u;  // the decisions of control state 17 (control block R4)
 
+constexpr sh2_saves SAVES_0609D0A4{14, 13, 12, 11, SH2_PR, SH2_MACL};  // the column attack's frame
+constexpr sh2_saves SAVES_0609D3B0{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609F198{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609F33C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609F550{14, 13, 12, 11, SH2_PR};  // and a local below

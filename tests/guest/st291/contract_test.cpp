@@ -64,8 +64,65 @@ void fight_inside(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_FOE, f.c.r[12] = 0x2000000, f.c.r[11] = 0, f.c.r[0] = 1;
 }
 
+// Inside the column attack's second half: R14 = the actor, R13 = the description record, R12 = the
+// effect request, R11 = 256; R3 and R0 the first point's height and offset, or R0 = 156, or R13 = R5 =
+// an object with R0 = 176.
+void column_inside(guest_fixture &f) {
+    char_inside(f);
+    f.c.r[13] = game::SPAWN_REQUEST, f.c.r[12] = game::EFFECT_REQUEST, f.c.r[11] = 256, f.c.r[3] = 0,
+    f.c.r[0] = 0;
+}
+void column_growing(guest_fixture &f) {
+    column_inside(f);
+    f.c.r[0] = act::MOTION_WORD;
+}
+void column_object(guest_fixture &f) {
+    char_slam_inside(f);
+    f.c.r[11] = 256, f.c.r[5] = f.c.r[13], f.c.r[0] = 176;
+}
+// Inside the fan shot: R13 = the actor, R14 = a zeroed projectile; R4, R5, R1 and R0 of its height, or
+// R0, R1 and R11 of its speeds.
+void fan_inside(guest_fixture &f) {
+    char_actor(f);
+    f.fill(CT_ACTOR + 0x200, CT_ACTOR + 0x380, 0);
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_ACTOR + 0x200, f.c.r[12] = 0, f.c.r[11] = 0;
+    f.c.r[4] = 256, f.c.r[5] = 0x100, f.c.r[1] = 0, f.c.r[0] = act::HEIGHT;
+}
+void fan_speeds(guest_fixture &f) {
+    fan_inside(f);
+    f.c.r[0] = 0, f.c.r[1] = CT_ACTOR + 0x200 + act::VX;
+}
+
 const std::vector<sh2_contract> st291_rows = {
     {.addr = 0x0609CBB4, .setup = char_actor},
+    {.addr = 0x0609D1E8,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609D0A4,
+     .pre = 6,
+     .setup = column_inside,
+     .allow = {k0::F_0601B6A0, game::F_0606F9C2}},
+    {.addr = 0x0609D24C, .shape = C_MID, .saves = st291::SAVES_0609D0A4, .pre = 6, .setup = column_growing},
+    {.addr = 0x0609D2FA,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609D0A4,
+     .pre = 6,
+     .setup = column_object,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x0609D3B0, .saves = st291::SAVES_0609D3B0, .setup = char_actor},
+    {.addr = 0x0609D4C8,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609D3B0,
+     .pre = 6,
+     .setup = fan_inside,
+     .allow = {k0::F_0601B6A0, k0::F_0601BBBC, game::F_0606F434, k0::F_060082B4, game::F_06077FFC,
+               k0::F_0601B7A4}},
+    {.addr = 0x0609D5C0,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609D3B0,
+     .pre = 6,
+     .setup = fan_speeds,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC, k0::F_0601B7A4}},
+    {.addr = 0x0609D6E8, .saves = st291::SAVES_0609D3B0, .setup = char_actor},
     {.addr = 0x0609F198, .saves = st291::SAVES_0609F198, .setup = char_actor},
     {.addr = 0x0609F224,
      .shape = C_MID,
