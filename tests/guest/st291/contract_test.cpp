@@ -93,6 +93,22 @@ void fan_speeds(guest_fixture &f) {
     f.c.r[0] = 0, f.c.r[1] = CT_ACTOR + 0x200 + act::VX;
 }
 
+// Inside the slam: R13 = the actor, R14 = a zeroed object; its fields' R0, R2, R3 and R4.
+void slam_inside(guest_fixture &f) {
+    char_actor(f);
+    f.fill(CT_ACTOR + 0x200, CT_ACTOR + 0x380, 0);
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_ACTOR + 0x200;
+}
+void slam_fields(guest_fixture &f) {
+    slam_inside(f);
+    f.c.r[0] = act::KIND, f.c.r[2] = 1, f.c.r[3] = 27, f.c.r[4] = 0;
+}
+// The strike's push: R5 = the X, R1 = the facing.
+void char_strike(guest_fixture &f) {
+    char_actor(f);
+    f.c.r[5] = 0, f.c.r[1] = 0;
+}
+
 const std::vector<sh2_contract> st291_rows = {
     {.addr = 0x0609CBB4, .setup = char_actor},
     {.addr = 0x0609D1E8,
@@ -122,6 +138,34 @@ const std::vector<sh2_contract> st291_rows = {
      .pre = 6,
      .setup = fan_speeds,
      .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC, k0::F_0601B7A4}},
+    {.addr = 0x0609DA5C, .saves = st291::SAVES_0609DA5C, .setup = char_actor},
+    {.addr = 0x0609DAD0,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609DA5C,
+     .pre = 4,
+     .setup = slam_inside,
+     .allow = {game::F_0606CD5C, game::F_0606CDB8, game::F_0606F06C}},
+    {.addr = 0x0609DAF0,
+     .shape = C_TAIL,
+     .saves = st291::SAVES_0609DA5C,
+     .pre = 4,
+     .tail_to = game::F_0606F06C,
+     .setup = slam_fields,
+     .allow = {game::F_0606F06C}},
+    {.addr = 0x0609DB6E,
+     .shape = C_TAIL,
+     .saves = st291::SAVES_0609DA5C,
+     .tail_to = game::F_0606ACC0,
+     .setup = char_actor,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609E580,
+     .shape = C_TAIL,
+     .saves = ct_saves_r14_pr,
+     .tail_to = game::F_0606ACC0,
+     .setup = char_actor,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609E806, .setup = char_actor},
+    {.addr = 0x0609E818, .setup = char_strike},
     {.addr = 0x0609D6E8, .saves = st291::SAVES_0609D3B0, .setup = char_actor},
     {.addr = 0x0609F198, .saves = st291::SAVES_0609F198, .setup = char_actor},
     {.addr = 0x0609F224,
