@@ -25,9 +25,8 @@ constexpr uint32_t F_0609C168 = 0x0609C168u;  // the stage character: action 161
 constexpr uint32_t F_0609C1AC = 0x0609C1ACu;  // the stage character: action 162
 constexpr uint32_t F_0609C1F6 = 0x0609C1F6u;  // the stage character: action 163
 constexpr uint32_t F_0609C264 = 0x0609C264u;  // the stage character: action 168
-constexpr uint32_t F_0609C2C0 = 0x0609C2C0u;  // the stage character: the energy ball (action 222, 16 points)
-constexpr uint32_t F_0609C300 =
-    0x0609C300u;  // the stage character: the projectile stream (action 223, 16 points)
+constexpr uint32_t F_0609C2C0 = 0x0609C2C0u;  // the stage character: the energy ball (16 points)
+constexpr uint32_t F_0609C300 = 0x0609C300u;  // the stage character: the projectile stream (16 points)
 constexpr uint32_t F_0609C33E = 0x0609C33Eu;  // the stage character: action 177
 constexpr uint32_t F_0609C36E = 0x0609C36Eu;  // the stage character: action 178
 constexpr uint32_t F_0609C39E = 0x0609C39Eu;  // the stage character: the flight (action 52)
@@ -72,6 +71,7 @@ constexpr uint32_t F_060A0426 = 0x060A0426u;  // the decisions of control state 
 constexpr sh2_saves SAVES_0609D0A4{14, 13, 12, 11, SH2_PR, SH2_MACL};  // the column attack's frame
 constexpr sh2_saves SAVES_0609DA5C{14, 13, SH2_PR, SH2_MACL};          // also the dive's
 constexpr sh2_saves SAVES_0609D3B0{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609E846{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609F198{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609F33C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609F550{14, 13, 12, 11, SH2_PR};  // and a local below

@@ -109,6 +109,12 @@ void char_strike(guest_fixture &f) {
     f.c.r[5] = 0, f.c.r[1] = 0;
 }
 
+// The animation ended on the floor: the landing.
+void char_ending(guest_fixture &f) {
+    char_actor(f);
+    f.put8(CT_ACTOR + act::ANIM_END, 1);
+}
+
 const std::vector<sh2_contract> st291_rows = {
     {.addr = 0x0609CBB4, .setup = char_actor},
     {.addr = 0x0609D1E8,
@@ -165,6 +171,13 @@ const std::vector<sh2_contract> st291_rows = {
      .setup = char_actor,
      .allow = {game::F_0606ACC0}},
     {.addr = 0x0609E806, .setup = char_actor},
+    {.addr = 0x0609E846, .saves = st291::SAVES_0609E846, .setup = char_actor},
+    {.addr = 0x0609EAF8,
+     .shape = C_TAIL,
+     .saves = ct_saves_r14_pr,
+     .tail_to = game::F_0606ACC0,
+     .setup = char_ending,
+     .allow = {game::F_0606ACC0}},
     {.addr = 0x0609E818, .setup = char_strike},
     {.addr = 0x0609D6E8, .saves = st291::SAVES_0609D3B0, .setup = char_actor},
     {.addr = 0x0609F198, .saves = st291::SAVES_0609F198, .setup = char_actor},
