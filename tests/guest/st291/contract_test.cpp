@@ -115,6 +115,24 @@ void char_ending(guest_fixture &f) {
     f.put8(CT_ACTOR + act::ANIM_END, 1);
 }
 
+// The energy ball's second saves (R0 = 88, R3 = the growth) and its charge's end (the local, T set).
+void ball_head(guest_fixture &f) {
+    char_inside(f);
+    f.c.r[0] = act::ANIM_END, f.c.r[3] = 0x20000;
+}
+void ball_inside(guest_fixture &f) {
+    char_inside(f);
+    f.c.r[15] -= 4;
+    f.c.t = 1;
+    f.put8(CT_ACTOR + act::FRAME, 5);
+}
+// Inside the stream: R13 = the actor, the two locals, R3 = 1023, R14 = an angle, R0 = a cosine.
+void stream_inside(guest_fixture &f) {
+    char_actor(f);
+    f.c.r[15] -= 8;
+    f.c.r[13] = CT_ACTOR, f.c.r[3] = 1023, f.c.r[14] = 384, f.c.r[0] = 0;
+}
+
 const std::vector<sh2_contract> st291_rows = {
     {.addr = 0x0609CBB4, .setup = char_actor},
     {.addr = 0x0609D1E8,
@@ -170,6 +188,35 @@ const std::vector<sh2_contract> st291_rows = {
      .tail_to = game::F_0606ACC0,
      .setup = char_actor,
      .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609DF8C,
+     .saves = st291::SAVES_0609DF8C,
+     .setup = char_actor,
+     .allow = {k0::F_060082B4, game::F_0606F9C2, game::F_0606D428, game::F_060780CA}},
+    {.addr = 0x0609DF96,
+     .shape = C_CHAIN,
+     .saves = st291::SAVES_0609DF8C,
+     .pre = 2,
+     .setup = ball_head,
+     .allow = {k0::F_060082B4, game::F_0606F9C2, game::F_0606D428, game::F_060780CA}},
+    {.addr = 0x0609E0E8,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609DF8C,
+     .pre = 5,
+     .setup = ball_inside,
+     .allow = {game::F_060780CA}},
+    {.addr = 0x0609E340, .saves = st291::SAVES_0609E340, .setup = char_actor},
+    {.addr = 0x0609E36E,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609E340,
+     .pre = 4,
+     .setup = stream_inside,
+     .allow = {k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478}},
+    {.addr = 0x0609E3AE,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609E340,
+     .pre = 4,
+     .setup = stream_inside,
+     .allow = {k0::F_060094F4, k0::F_06009478}},
     {.addr = 0x0609E806, .setup = char_actor},
     {.addr = 0x0609E846, .saves = st291::SAVES_0609E846, .setup = char_actor},
     {.addr = 0x0609EAF8,
