@@ -227,3 +227,193 @@ end_test:
     if (rd8(c->r[4] + act::ANIM_END) == 1) GJUMP(c, st291::F_0609C39E);
     RTS(c);
 }
+
+namespace {
+
+constexpr uint32_t CAMERA = game::CAMERA;
+
+// One point appended to the camera's lists. The lists hold 32 points: at 32 or more none of the point is
+// written and the count stays (the guest would write over the camera's own position).
+void camera_point(uint32_t x, uint32_t h, uint32_t z) {
+    const uint32_t n = rd8(CAMERA + cam::COUNT);
+    if (n >= 32) return;
+    wr32(CAMERA + cam::POINT_X + 4 * n, x);
+    wr32(CAMERA + cam::POINT_H + 4 * n, h);
+    wr32(CAMERA + cam::POINT_Z + 4 * n, z);
+    wr8(CAMERA + cam::COUNT, n + 1);
+}
+
+}  // namespace
+
+// 0609EC7C: motion mode 41, the three-phase beam of actor R4 (R14), R11 = 0x1840, R12 = 0, by the phase
+// byte: the charge (144 frames: sparks every second frame around the centre, the glow growing then
+// shrinking), the beam (256 frames: the brightening, a beam object every frame sized by the growth, two
+// camera points at the beam's ends while the actor is on screen), the fade (64 frames, then standing).
+// In the charge R10 = 0x3800, R8 and R9 the absolute-value and random routines; a temporary local.
+// 0609EF50: the beam object's set-up from +259 on (R13 = R5 = the object, R0 = 259, R3 = the byte), the
+// camera points and the end of the beam frame.
+SH2_INNER(st291_beam_special, 0x0609EC7Cu, 0x0609EF50u)
+void st291_beam_special(sh2_ctx *c, uint32_t entry) {
+    uint32_t a = 0, o = 0, w = 0, x = 0, ch = 0, edge = 0;
+    if (entry == 0x0609EF50u) goto beam_rest;
+    push_saves(c, st291::SAVES_0609EC7C);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[11] = 0x1840;
+    c->r[12] = 0;
+    a = c->r[14];
+    switch (rd8(a + PHASE)) {
+    case 0: break;
+    case 1: goto beam;
+    case 2: goto fade;
+    default: goto done;
+    }
+
+    // The charge.
+    c->r[10] = 0x3800;
+    c->r[8] = k0::F_0601BBBC;
+    c->r[9] = k0::F_06012336;
+    if (rd16(a + act::MODE_TIMER) == 0) GCALL_ARGS(c, k0::F_060082B4, 0x0609ECA8u, 0x2Eu);
+    GREMAINDER(c, (uint32_t)s16_at(c->r[14], act::MODE_TIMER), 2u, 0x0609ECB4u);
+    if (c->r[0] == 0) {
+        static constexpr uint32_t AT[3] = {4, 8, 12};
+        for (uint32_t k = 0; k < 3; ++k) {
+            GCALL(c, c->r[9], 0x0609ECBEu + 0x14 * k);
+            GBINARY(c, k0::F_0601B86C, c->r[0], 0xC00000u, 0x0609ECC6u + 0x14 * k);
+            GCALL_ARGS(c, c->r[8], 0x0609ECCEu + 0x14 * k, c->r[0]);
+            a = c->r[14];
+            const uint32_t base =
+                k == 0   ? rd32(a + act::X)
+                : k == 1 ? rd32(a + act::HEIGHT) - (uint32_t)(s16_at(a, act::SCALE) * (int32_t)c->r[10])
+                         : rd32(a + act::DEPTH);
+            wr32(c->r[15], base + c->r[0] - 0x600000);
+            wr32(DESC + AT[k], rd32(c->r[15]));
+        }
+        a = c->r[14], ch = rd32(a + act::HEIGHT) - (uint32_t)(s16_at(a, act::SCALE) * (int32_t)c->r[10]);
+        wr32(DESC + 24, c->r[12]);
+        wr32(DESC + 20, c->r[12]);
+        wr32(DESC + 16, c->r[12]);
+        wr32(DESC + 28, rd32(a + act::X));
+        wr32(DESC + 32, ch);
+        wr32(DESC + 36, rd32(a + act::DEPTH));
+        wr16(DESC + 42, 64);
+        wr8(DESC + 52, 17);
+        wr8(DESC + 54, 19);
+        wr16(DESC + 50, c->r[11]);
+        wr8(DESC + 55, rd8(a + act::FACING));
+        wr16(DESC + 46, rd16(a + act::DEPTH_BIAS));
+        wr32(DESC + 0, a);
+        GCALL_ARGS(c, game::F_06077FFC, 0x0609EDB2u, DESC);
+    }
+    a = c->r[14], ch = rd32(a + act::HEIGHT) - (uint32_t)(s16_at(a, act::SCALE) * 0x3800);
+    wr32(DESC + 4, rd32(a + act::X));
+    wr32(DESC + 8, ch);
+    wr32(DESC + 12, rd32(a + act::DEPTH));
+    {
+        const int32_t p = (int32_t)rd32(a + act::MOTION_WORD) * s16_at(a, act::SCALE);
+        wr16(DESC + 42, shar((uint32_t)(p < 0 ? p + 255 : p), 8));
+    }
+    wr8(DESC + 52, 11);
+    wr8(DESC + 54, 0);
+    wr16(DESC + 50, c->r[11]);
+    wr8(DESC + 55, rd8(a + act::FACING));
+    wr16(DESC + 46, rd16(a + act::DEPTH_BIAS) - 1);
+    GCALL_ARGS(c, game::F_060780CA, 0x0609EDFEu, DESC);
+    a = c->r[14];
+    wr32(a + act::MOTION_WORD,
+         s16_at(a, act::MODE_TIMER) < 128 ? rd32(a + act::MOTION_WORD) + 4 : rd32(a + act::MOTION_WORD) - 32);
+    wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) + 1);
+    if (rds16(a + act::MODE_TIMER) == 144) {
+        wr16(a + act::MODE_TIMER, 0);
+        wr8(a + PHASE, rd8(a + PHASE) + 1);
+    }
+    goto done;
+
+    // The beam.
+beam:
+    if (s16_at(a, act::MODE_TIMER) == 40) wr32(BEAM_MARK, rd32(BEAM_MARK) | 1);
+    if (s16_at(a, act::MODE_TIMER) == 0) {
+        GCALL_ARGS(c, k0::F_060082B4, 0x0609EE40u, 0x26u);
+        wr16(k0::ZFX2_OFFSET_ENABLE, 0x6300);
+        GCALL_ARGS(c, game::F_06063760, 0x0609EE54u, 200u, 200u, 200u);
+        GCALL_ARGS(c, game::F_06063796, 0x0609EE62u, 0u, 120u, k0::COLOUR_OFFSET_A, k0::COLOUR_OFFSET_TARGET);
+    }
+    GCALL_ARGS(c, k0::F_060094F4, 0x0609EE6Au, 320u);
+    GCALL_ARGS(c, k0::F_06009478, 0x0609EE7Au, 176u, 528u, c->r[0], game::F_0607B5EA);
+    if (c->r[0] == 0) goto points;
+    c->r[13] = c->r[0];
+    CLEAR_BLOCKS(c, 13, 0x0609EE86u);
+    a = c->r[14], o = c->r[13];
+    wr8(o + act::KIND, 1);
+    wr8(o + act::ACTION, 12);
+    wr8(o + act::MOTION, c->r[12]);
+    wr16(o + act::COLOUR, c->r[11]);
+    wr32(o + act::X, rd32(a + act::X));
+    wr32(o + act::HEIGHT, rd32(a + act::HEIGHT));
+    wr32(o + act::DEPTH, rd32(a + act::DEPTH));
+    wr32(o + act::VDEPTH, c->r[12]);
+    wr32(o + act::VHEIGHT, c->r[12]);
+    wr32(o + act::VX, c->r[12]);
+    wr32(o + act::MOTION_WORD, c->r[12]);
+    wr32(o + act::AHEIGHT, c->r[12]);
+    wr32(o + act::AX, c->r[12]);
+    wr8(o + act::FACING, rd8(a + act::FACING));
+    wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) - 1);
+    wr16(o + act::SCALE, rd16(a + act::SCALE) + rd16(a + act::MOTION_WORD + 2));
+    c->r[5] = c->r[13];
+    c->r[0] = act::BIT;
+    c->r[3] = rd8(a + act::BIT);
+beam_rest:
+    wr8(c->r[13] + c->r[0], c->r[3]);
+    wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+    wr32(c->r[13] + 8, c->r[14]);
+    GCALL_ARGS(c, game::F_0606F434, 0x0609EF6Cu, c->r[14], c->r[13]);
+    w = (uint32_t)s16_at(c->r[13], act::SCALE);
+    goto camera;
+points:
+    // No beam object on this frame: the width the object would have had.
+    a = c->r[14];
+    w = (uint32_t)(int32_t)(int16_t)(rd16(a + act::SCALE) + rd16(a + act::MOTION_WORD + 2));
+camera:
+    a = c->r[14], x = rd32(a + act::X);
+    if ((int32_t)rd32(CAMERA + cam::EDGE_L) < (int32_t)x &&
+        (int32_t)x < (int32_t)rd32(CAMERA + cam::EDGE_R)) {
+        uint32_t px = x + w * 0x2000;
+        edge = rd32(CAMERA + cam::EDGE_R) - 0x100000;
+        if ((int32_t)px >= (int32_t)edge) px = edge;
+        camera_point(px, rd32(a + act::HEIGHT), rd32(a + act::DEPTH));
+        px = x - w * 0x2000;
+        edge = rd32(CAMERA + cam::EDGE_L) + 0x100000;
+        if ((int32_t)edge >= (int32_t)px) px = edge;
+        camera_point(px, rd32(a + act::HEIGHT), rd32(a + act::DEPTH));
+    }
+    if ((int32_t)rd32(a + act::MOTION_WORD) < 6144)
+        wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) + 32);
+    wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) + 1);
+    if (rds16(a + act::MODE_TIMER) == 256) {
+        wr16(a + act::MODE_TIMER, 0);
+        wr8(a + PHASE, rd8(a + PHASE) + 1);
+    }
+    goto done;
+
+    // The fade.
+fade:
+    if (s16_at(a, act::MODE_TIMER) == 40) wr32(BEAM_MARK, rd32(BEAM_MARK) & ~1u);
+    if (s16_at(a, act::MODE_TIMER) == 0) {
+        wr16(k0::ZFX2_OFFSET_ENABLE, 0x6300);
+        GCALL_ARGS(c, game::F_06063760, 0x0609EFF2u, 0u, 0u, 0u);
+        GCALL_ARGS(c, game::F_06063796, 0x0609F000u, 0u, 60u, k0::COLOUR_OFFSET_A, k0::COLOUR_OFFSET_TARGET);
+    }
+    a = c->r[14];
+    wr16(a + act::MODE_TIMER, rd16(a + act::MODE_TIMER) + 1);
+    if (rds16(a + act::MODE_TIMER) == 64) {
+        c->r[4] = a;
+        c->r[15] += 4;
+        pop_saves(c, st291::SAVES_0609EC7C);
+        GJUMP(c, game::F_0606AA00);
+    }
+done:
+    c->r[15] += 4;
+    pop_saves(c, st291::SAVES_0609EC7C);
+    RTS(c);
+}

@@ -74,6 +74,7 @@ constexpr sh2_saves SAVES_0609D3B0{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609DF8C{14, 13, 12, SH2_PR, SH2_MACL};  // and the growth's local below
 constexpr sh2_saves SAVES_0609E340{14, 13, SH2_PR, SH2_MACL};      // and two locals below
 constexpr sh2_saves SAVES_0609E846{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609EC7C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr sh2_saves SAVES_0609F198{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609F33C{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609F550{14, 13, 12, 11, SH2_PR};  // and a local below

@@ -133,6 +133,20 @@ void stream_inside(guest_fixture &f) {
     f.c.r[13] = CT_ACTOR, f.c.r[3] = 1023, f.c.r[14] = 384, f.c.r[0] = 0;
 }
 
+// The beam special in a phase that does nothing; inside its beam set-up: the object R13 = R5, R0 = 259,
+// the local below, the actor off screen.
+void beam_idle(guest_fixture &f) {
+    char_actor(f);
+    f.put8(CT_ACTOR + act::PHASE, 3);
+}
+void beam_rest(guest_fixture &f) {
+    char_slam_inside(f);
+    f.c.r[15] -= 4;
+    f.c.r[5] = f.c.r[13], f.c.r[0] = act::BIT, f.c.r[3] = 0, f.c.r[12] = 0;
+    f.fill(game::CAMERA + cam::EDGE_L, game::CAMERA + cam::EDGE_R + 4, 0);
+    f.put8(CT_ACTOR + act::PHASE, 1);
+}
+
 const std::vector<sh2_contract> st291_rows = {
     {.addr = 0x0609CBB4, .setup = char_actor},
     {.addr = 0x0609D1E8,
@@ -218,6 +232,13 @@ const std::vector<sh2_contract> st291_rows = {
      .setup = stream_inside,
      .allow = {k0::F_060094F4, k0::F_06009478}},
     {.addr = 0x0609E806, .setup = char_actor},
+    {.addr = 0x0609EC7C, .saves = st291::SAVES_0609EC7C, .setup = beam_idle},
+    {.addr = 0x0609EF50,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609EC7C,
+     .pre = 9,
+     .setup = beam_rest,
+     .allow = {game::F_0606F434}},
     {.addr = 0x0609E846, .saves = st291::SAVES_0609E846, .setup = char_actor},
     {.addr = 0x0609EAF8,
      .shape = C_TAIL,

@@ -143,3 +143,88 @@ TEST(St291CharSpecials, ProjectileStream) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr uint32_t CAM = game::CAMERA;
+
+TEST(St291CharSpecials, ThreePhaseBeam) {
+    // The charge: sparks on even counts (three draws each), the glow every frame, the size +4 then -32,
+    // the beam after 144 frames.
+    special_rig r;
+    r.f.put8(A + act::PHASE, 0);
+    std::vector<uint32_t> glow;
+    r.f.stub(game::F_060780CA, [&](sh2_ctx &c) {
+        glow.push_back(r.f.get16(DESC + 42));
+        c.r[4] = 0xDEAD0004;
+    });
+    size_t sparks = 0;
+    for (int k = 0; k < 144; ++k) {
+        if (k % 2 == 0) r.f.random_script({0x100000, 0x200000, 0x300000});
+        r.run(0x0609EC7C);
+        sparks += r.count(game::F_06077FFC);
+    }
+    EXPECT_EQ(sparks, 72u);
+    ASSERT_EQ(glow.size(), 144u);
+    EXPECT_EQ(glow[0], 0u);
+    EXPECT_EQ(glow[128], 512u);
+    EXPECT_EQ(glow[143], 32u);
+    EXPECT_EQ(r.f.get8(A + act::PHASE), 1u);
+    EXPECT_EQ(r.f.get16(A + act::MODE_TIMER), 0u);
+    EXPECT_EQ(r.f.get32(A + act::MOTION_WORD), 0u);
+
+    // The beam: frame 0 brightens; the object's width grows by 32 a frame; the camera points at the ends,
+    // 16.0 inside the edges for a wide beam; none off screen; a full list takes no more points.
+    struct row {
+        const char *name;
+        uint16_t counter;
+        uint32_t size;
+        uint8_t count_before;
+        uint32_t left, right;
+        uint8_t count_after;
+        uint32_t x0, x1;
+    };
+    const row rows[] = {
+        {"frame 0, narrow", 0, 0, 0, 0x00800000, 0x01800000, 2, 0x01000000 + 0x100 * 0x2000,
+         0x01000000 - 0x100 * 0x2000},
+        {"wide: held 16.0 inside the edges", 100, 6144, 1, 0x00800000, 0x01800000, 3, 0x01700000, 0x00900000},
+        {"off screen: no points", 100, 0, 0, 0x01000000, 0x01800000, 0, 0, 0},
+        {"a full list: no more points", 100, 0, 32, 0x00800000, 0x01800000, 32, 0, 0},
+        {"31 points: one more", 100, 0, 31, 0x00800000, 0x01800000, 32, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        special_rig b;
+        b.f.fill(CAM, CAM + 416, 0);
+        b.f.put8(A + act::PHASE, 1);
+        b.f.put16(A + act::MODE_TIMER, w.counter);
+        b.f.put32(A + act::MOTION_WORD, w.size);
+        b.f.put8(CAM + cam::COUNT, w.count_before);
+        b.f.put32(CAM + cam::EDGE_L, w.left);
+        b.f.put32(CAM + cam::EDGE_R, w.right);
+        b.run(0x0609EC7C);
+        EXPECT_EQ(b.f.get8(CAM + cam::COUNT), w.count_after);
+        EXPECT_EQ(b.f.get16(OBJ + act::SCALE), (0x100 + w.size) & 0xFFFFu);
+        EXPECT_EQ(b.f.get8(OBJ + act::ACTION), 12u);
+        EXPECT_EQ(b.count(game::F_06063760), w.counter == 0 ? 1u : 0u);
+        EXPECT_EQ(b.f.get32(A + act::MOTION_WORD), w.size < 6144 ? w.size + 32 : w.size);
+        if (w.count_after == w.count_before + 2) {
+            EXPECT_EQ(gt_hex(b.f.get32(CAM + cam::POINT_X + 4 * w.count_before)), gt_hex(w.x0));
+            EXPECT_EQ(gt_hex(b.f.get32(CAM + cam::POINT_X + 4 * w.count_before + 4)), gt_hex(w.x1));
+        }
+        EXPECT_EQ(b.f.get32(CAM + cam::X), 0u) << "the camera's own position untouched";
+    }
+
+    // The fade: 64 frames, then standing; the mark bit cleared at 40.
+    special_rig f;
+    f.f.put8(A + act::PHASE, 2);
+    f.f.put32(0x0601DD80, 3);
+    f.f.put16(A + act::MODE_TIMER, 40);
+    f.run(0x0609EC7C);
+    EXPECT_EQ(f.f.get32(0x0601DD80), 2u);
+    f.f.put16(A + act::MODE_TIMER, 63);
+    f.run(0x0609EC7C);
+    EXPECT_EQ(f.count(game::F_0606AA00), 1u);
+}
+
+}  // namespace
