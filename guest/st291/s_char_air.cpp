@@ -1,5 +1,5 @@
 // The stage character's motion modes 32 (the slam with its impact object and shake), 33 (the dive with a
-// held attack object), 37 (the free flight under the pad) and 38 (the airborne strike).
+// held attack object), 34 (the air shot), 37 (the free flight under the pad) and 38 (the airborne strike).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr uint32_t HELD_OBJ = 12;  // u32 the held attack object, 0 for none
+constexpr uint32_t HELD_OBJ = 12;                   // u32 the held attack object, 0 for none
+constexpr uint32_t DESC_AIR = game::SPAWN_REQUEST;  // the object description record
 constexpr sh2_saves SAVES_R14_PR{14, SH2_PR};
 
 int32_t sign_of(uint32_t a) {
@@ -208,5 +209,83 @@ void st291_strike(sh2_ctx *c, uint32_t entry) {
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) - 0x60000);
 end_test:
     if (rd8(a + act::ANIM_END) == 1) GJUMP(c, st291::F_0609C39E);
+    RTS(c);
+}
+
+// 0609DD3C: motion mode 34, the air shot of actor R4 (R13): the flight on its speeds and gravity, a second
+// jump on request while air jumps are left, on frame 1's first tick one projectile forward and down at a
+// random angle with its sound and spark (the sine and cosine in halfword locals), the landing at the
+// floor.
+// 0609DEA8: the projectile's set-up from +182 on (R0 = 182, R4 = 64, R12 = 0, R14 = R5 = the projectile).
+SH2_INNER(st291_air_shot, 0x0609DD3Cu, 0x0609DEA8u)
+void st291_air_shot(sh2_ctx *c, uint32_t entry) {
+    uint32_t a = 0, p = 0;
+    if (entry == 0x0609DEA8u) goto from_182;
+    push_saves(c, st291::SAVES_0609DD3C);
+    c->r[15] -= 8;
+    c->r[13] = c->r[4];
+    fly(c->r[13]);
+    if ((rd16(c->r[13] + act::PRESSED) & 0x10) && rd8(c->r[13] + act::AIR_JUMPS) != 0)
+        GCALL_ARGS(c, game::F_0606ABD6, 0x0609DD6Eu, c->r[13]);
+    a = c->r[13];
+    if (rd8(a + act::FRAME) != 1 || rd16(a + act::FRAME_TIMER) != 0) goto land_test;
+    GRANDOM(c, 0x0609DD82u);
+    c->r[12] = (c->r[0] & 63) | 320;
+    GCALL_ARGS(c, k0::F_06009764, 0x0609DD8Cu, c->r[12]);
+    wr16(c->r[15] + 4, c->r[0]);
+    GCALL_ARGS(c, k0::F_06009772, 0x0609DD96u, c->r[12]);
+    wr16(c->r[15], c->r[0]);
+    GCALL_ARGS(c, k0::F_060094F4, 0x0609DD9Eu, 320u);
+    GCALL_ARGS(c, k0::F_06009478, 0x0609DDAEu, 176u, 528u, c->r[0], game::F_0607B5EA);
+    if (c->r[0] == 0) goto land_test;
+    c->r[14] = c->r[0];
+    GCALL_ARGS(c, game::F_0606CCFC, 0x0609DDBAu, c->r[14]);
+    GCALL_ARGS(c, game::F_0606CD04, 0x0609DDC4u, c->r[14] + 76);
+    GCALL_ARGS(c, game::F_0606CD3A, 0x0609DDCEu, c->r[14] + 100);
+    GCALL_ARGS(c, game::F_0606CD5C, 0x0609DDD8u, c->r[14] + 120);
+    GCALL_ARGS(c, game::F_0606CDB8, 0x0609DDE2u, c->r[14] + 196);
+    a = c->r[13], p = c->r[14];
+    wr8(p + act::KIND, 1);
+    wr8(p + act::ACTION, 7);
+    wr8(p + act::MOTION, 4);
+    wr16(p + act::COLOUR, 64);
+    wr32(p + act::X, rd32(a + act::X) - ((uint32_t)(sign_of(a) * (int32_t)rds16(a + act::SCALE_X)) << 13));
+    wr32(p + act::HEIGHT, rd32(a + act::HEIGHT) - ((uint32_t)(int32_t)rds16(a + act::SCALE_Y) << 13));
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+    wr32(p + act::VX, (uint32_t)((int32_t)rds16(c->r[15] + 4) * 32));
+    wr32(p + act::VHEIGHT, 0u - (uint32_t)((int32_t)rds16(c->r[15]) * 32));
+    wr32(p + act::VDEPTH, 0);
+    wr32(p + act::MOTION_WORD, 0);
+    wr32(p + act::AHEIGHT, 0);
+    wr32(p + act::AX, 0);
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
+    wr16(p + act::SCALE, rd16(a + act::SCALE));
+    c->r[0] = 182, c->r[4] = 64, c->r[12] = 0, c->r[5] = c->r[14];
+from_182:
+    a = c->r[13], p = c->r[14];
+    wr16(p + c->r[0], c->r[4]);
+    wr8(p + act::BIT, rd8(a + act::BIT));
+    wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    wr32(p + 8, a);
+    GCALL_ARGS(c, game::F_0606F434, 0x0609DECCu, c->r[13], c->r[14]);
+    GCALL_ARGS(c, k0::F_060082B4, 0x0609DED4u, 29u);
+    p = c->r[14];
+    wr32(DESC_AIR + 4, rd32(p + act::X));
+    wr32(DESC_AIR + 8, rd32(p + act::HEIGHT));
+    wr32(DESC_AIR + 12, rd32(p + act::DEPTH));
+    for (uint32_t f = 16; f <= 36; f += 4) wr32(DESC_AIR + f, 0);
+    wr16(DESC_AIR + 42, rd16(p + act::SCALE));
+    wr8(DESC_AIR + 52, 16);
+    wr8(DESC_AIR + 54, 0);
+    wr16(DESC_AIR + 50, rd16(p + act::COLOUR) | 0x1800u);
+    wr8(DESC_AIR + 55, rd8(p + act::FACING));
+    wr16(DESC_AIR + 46, rd16(p + act::DEPTH_BIAS));
+    GCALL_ARGS(c, game::F_06077FFC, 0x0609DF40u, DESC_AIR);
+land_test:
+    c->r[4] = c->r[13];
+    c->r[15] += 8;
+    pop_saves(c, st291::SAVES_0609DD3C);
+    if (landed(c->r[4])) GJUMP(c, game::F_0606ACC0);
     RTS(c);
 }

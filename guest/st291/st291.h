@@ -69,6 +69,7 @@ constexpr uint32_t F_0609FF40 = 0x0609FF40u;  // the close-fight decisions (cont
 constexpr uint32_t F_060A0426 = 0x060A0426u;  // the decisions of control state 17 (control block R4)
 
 constexpr sh2_saves SAVES_0609D0A4{14, 13, 12, 11, SH2_PR, SH2_MACL};  // the column attack's frame
+constexpr sh2_saves SAVES_0609DD3C{14, 13, 12, SH2_PR, SH2_MACL};      // and two locals below
 constexpr sh2_saves SAVES_0609DA5C{14, 13, SH2_PR, SH2_MACL};          // also the dive's
 constexpr sh2_saves SAVES_0609D3B0{14, 13, 12, 11, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609DF8C{14, 13, 12, SH2_PR, SH2_MACL};  // and the growth's local below

@@ -217,3 +217,60 @@ TEST(St291CharAir, FlightAndStrike) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(St291CharAir, AirShot) {
+    struct row {
+        const char *name;
+        uint8_t frame, jumps;
+        uint16_t timer, pressed;
+        uint32_t height;
+        bool room, jump, shot, land;
+    };
+    const row rows[] = {
+        {"frame 1, first tick: the shot", 1, 0, 0, 0, 0x00800000, true, false, true, false},
+        {"frame 1 later: none", 1, 0, 1, 0, 0x00800000, true, false, false, false},
+        {"the second jump on request", 2, 1, 0, 0x10, 0x00800000, true, true, false, false},
+        {"no air jump left: none", 2, 0, 0, 0x10, 0x00800000, true, false, false, false},
+        {"no room: no shot, the draws taken", 1, 0, 0, 0, 0x00800000, false, false, false, false},
+        {"at the floor: the landing, after the shot", 1, 0, 0, 0, 0x00FF0000, true, false, true, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        air_rig r;
+        r.f.stub(game::F_0606ABD6);
+        r.f.stub(k0::F_06009764, [](sh2_ctx &c) { c.r[0] = 0x0B00; });
+        r.f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 0xFFFFF800u; });
+        r.f.stub(k0::F_060082B4);
+        r.f.stub(game::F_06077FFC);
+        if (!w.room) r.f.stub_ret(k0::F_06009478, 0);
+        r.f.random_script({0x41});
+        if (!(w.frame == 1 && w.timer == 0)) r.f.random_script({});
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put16(A + act::FRAME_TIMER, w.timer);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        r.f.put8(A + act::AIR_JUMPS, w.jumps);
+        r.f.put32(A + act::HEIGHT, w.height);
+        r.f.put32(A + act::VHEIGHT, 0x00010000);
+        r.run(0x0609DD3C);
+        EXPECT_EQ(r.routines({game::F_0606ABD6}).size(), w.jump ? 1u : 0u);
+        EXPECT_EQ(r.routines({game::F_0606F434}).size(), w.shot ? 1u : 0u);
+        EXPECT_EQ(r.routines({game::F_0606ACC0}).size(), w.land ? 1u : 0u);
+        if (w.frame == 1 && w.timer == 0) {
+            EXPECT_EQ(calls_to(r.f, k0::F_06009764).at(0).r[4], 0x41u | 320u)
+                << "the angle (random & 63) | 320";
+        }
+        if (w.shot) {
+            EXPECT_EQ(r.f.get8(OBJ + act::ACTION), 7u);
+            EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::VX)), gt_hex(0x0B00u * 32));
+            EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::VHEIGHT)), gt_hex(0x800u * 32));
+            EXPECT_EQ(r.f.get16(OBJ + 182), 64u);
+            EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::X)), gt_hex(0x01000000u + (0x100u << 13)));
+            EXPECT_EQ(calls_to(r.f, k0::F_060082B4).at(0).r[4], 29u);
+            EXPECT_EQ(r.f.get16(game::SPAWN_REQUEST + 50), 0x1840u);
+        }
+    }
+}
+
+}  // namespace

@@ -147,6 +147,17 @@ void beam_rest(guest_fixture &f) {
     f.put8(CT_ACTOR + act::PHASE, 1);
 }
 
+// Inside the air shot's set-up: R13 = the actor (in the air), R14 = R5 = a zeroed projectile, R0 = 182,
+// R4 = 64, the two locals below.
+void air_shot_inside(guest_fixture &f) {
+    char_actor(f);
+    f.put32(CT_ACTOR + act::HEIGHT, 0xFF000000u);
+    f.fill(CT_ACTOR + 0x200, CT_ACTOR + 0x380, 0);
+    f.c.r[15] -= 8;
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = f.c.r[5] = CT_ACTOR + 0x200, f.c.r[0] = 182, f.c.r[4] = 64,
+    f.c.r[12] = 0;
+}
+
 const std::vector<sh2_contract> st291_rows = {
     {.addr = 0x0609CBB4, .setup = char_actor},
     {.addr = 0x0609D1E8,
@@ -202,6 +213,18 @@ const std::vector<sh2_contract> st291_rows = {
      .tail_to = game::F_0606ACC0,
      .setup = char_actor,
      .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609DD3C,
+     .shape = C_TAIL,
+     .saves = st291::SAVES_0609DD3C,
+     .tail_to = game::F_0606ACC0,
+     .setup = char_actor,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609DEA8,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609DD3C,
+     .pre = 5,
+     .setup = air_shot_inside,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
     {.addr = 0x0609DF8C,
      .saves = st291::SAVES_0609DF8C,
      .setup = char_actor,
