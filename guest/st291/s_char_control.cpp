@@ -278,7 +278,6 @@ void st291_fight(sh2_ctx *c, uint32_t entry) {
                 return fight_exit(c);
             }
         }
-        dx = c->r[12], dh = c->r[11];
         bool to_e = false;
         if (lt(dx, 0x800000)) {
             if (gt(dh, 0xC00000)) {

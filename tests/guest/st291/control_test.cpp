@@ -84,6 +84,10 @@ TEST(St291CharControl, TaskStates) {
         r.f.run(0x0609FDEA);
         EXPECT_EQ(r.routines(), w.calls);
         EXPECT_EQ(r.f.get16(T + ctl::STATE), w.after);
+        if (w.state == 0 && w.after == 16) {
+            EXPECT_EQ(r.f.get8(ME + act::ACTION), 16u);
+            EXPECT_EQ(r.f.get8(ME + act::MOTION), 2u);
+        }
         EXPECT_EQ(r.f.get16(ME + act::HELD), w.event ? 0x11u : 0u);
         if (w.state == 16 && !w.event) {
             EXPECT_EQ(r.f.get16(T + ctl::RETARGET), 0x123u & 0x4FF);
@@ -124,6 +128,8 @@ TEST(St291CharControl, CloseFightDecisions) {
         {"the opponent in the air, close: slot 4", 16, 0, 0x300000, 0, 0x300000, 0, 0, 64, {1, 1}, 0, 0, 0, 306, true},
         {"me above, close and high above: two draws, down 0x04", 16, 0, 0x300000, 0xD00000, 0, 0, 0, 64, {1, 1, 1, 1}, 0x20, 4, 0, 0, true},
         {"me above, near: the slot-16 draw", 16, 0, 0x300000, 0x900000, 0, 0, 0, 64, {1, 1, 0x10}, 0, 0, 1, 354, false},
+        {"me above, far and high: 0x01", 16, 0, 0x1100000, 0xD00000, 0, 0, 0, 64, {1, 1, 1}, 0, 1, 0, 0, true},
+        {"me above, middle distance, low: 0x04", 16, 0, 0x900000, 0x400000, 0, 0, 0, 64, {1, 1}, 0, 4, 0, 0, true},
         {"both in the air, me lower: slot 12", 16, 0, 0x300000, 0x100000, 0x300000, 0, 0, 64, {1, 1}, 0, 0, 1, 338, true},
     };
     // clang-format on
@@ -149,10 +155,15 @@ TEST(St291CharControl, CloseFightDecisions) {
         r.f.put8(ME + act::ACTION, w.action);
         r.f.put8(ME + act::FACING, w.facing);
         r.f.put16(ME + act::GAUGE, (uint16_t)w.gauge);
+        r.f.put16(ME + act::HELD, 0x4000);  // as the approach step may have left them
+        r.f.put16(ME + act::PRESSED, 0x4000);
         r.f.c.r[4] = T;
         r.f.run(st291::F_0609FF40);
-        EXPECT_EQ(r.f.get16(ME + act::HELD), w.held);
-        EXPECT_EQ(r.f.get16(ME + act::PRESSED), w.pressed);
+        const bool pressed = w.held != 0 || w.pressed != 0;
+        EXPECT_EQ(r.f.get16(ME + act::HELD), pressed ? w.held : 0x4000u);
+        const bool held_only =
+            w.pressed == 0 && w.held != 0;  // a steer or a charge writes the held word alone
+        EXPECT_EQ(r.f.get16(ME + act::PRESSED), pressed && !held_only ? w.pressed : 0x4000u);
         EXPECT_EQ(r.f.get16(ME + act::CHANGED), w.changed);
         for (uint32_t at : {306u, 322u, 330u, 334u, 338u, 342u, 354u})
             EXPECT_EQ(r.f.get8(ME + at), at == w.flag ? 1u : 0u) << at;
@@ -188,6 +199,7 @@ TEST(St291CharControl, StateSeventeenDecisions) {
             r.script({w.draws[0]});
         else
             r.script({});
+        r.f.put16(ME + act::HELD, 0x4000);  // the steering ORs into what is held
         r.f.put16(ME + act::GAUGE, (uint16_t)w.gauge);
         r.f.put16(ME + act::GAUGE_MAX, (uint16_t)w.max);
         r.f.put8(ME + act::ACTION, w.action);
@@ -198,7 +210,7 @@ TEST(St291CharControl, StateSeventeenDecisions) {
         r.f.run(st291::F_060A0426);
         const uint16_t held = (uint16_t)r.f.get16(ME + act::HELD);
         if (w.held == 0x0840) {
-            EXPECT_EQ(held, 0x0880u) << "toward in X and toward the lane; no vertical bit in the band";
+            EXPECT_EQ(held, 0x4880u) << "toward in X and toward the lane, ORed; no vertical bit in the band";
         } else if (w.action == 222 || w.draws.size() == 1) {
             EXPECT_EQ(held & 0xFFu, w.pressed == 4 && w.turn ? 0u : held & 0xFFu);
         } else {
