@@ -129,7 +129,6 @@ SH2_ENTRY void st291_0609F550(sh2_ctx *c) {
 attack:
     d = rd16(c->r[15]);
     n = rd16(c->r[14] + act::PRESSED);
-    h = rd16(c->r[14] + act::HELD);
     if (d == 0) {
         setter = (n & 1) ? st291::F_0609C1AC : (n & 4) ? st291::F_0609C0F6 : 0;
     } else if (d == 0x80 || d == 0x40) {

@@ -80,6 +80,9 @@ TEST(St291CharAir, SlamAndDive) {
             EXPECT_EQ(r.f.get8(OBJ + act::BOX_PAT), 1u);
             EXPECT_EQ(r.f.get32(OBJ + act::MOTION_WORD), 64u);
             EXPECT_EQ(r.f.get16(OBJ + 182), 32u);
+            EXPECT_EQ(
+                r.routines({game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}).size(),
+                4u);
             const call_rec &s = r.f.calls.back();
             EXPECT_EQ(s.r[5], 16u);
             EXPECT_EQ(s.r[6], 64u);
@@ -115,6 +118,8 @@ TEST(St291CharAir, SlamAndDive) {
         r.f.put32(A + act::VX, 0x00020000);
         r.f.put32(A + 12, w.held);
         r.f.put16(OBJ + act::STATE, w.obj_state);
+        r.f.put8(A + act::SAVED_SIDE, 2);
+        r.f.put8(A + act::BIT, 1);
         r.run(0x0609DB6E);
         EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "01020000");
         EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(w.height + 0x10000));
@@ -128,6 +133,9 @@ TEST(St291CharAir, SlamAndDive) {
         }
         if (w.spawn) {
             EXPECT_EQ(r.f.get16(OBJ + 176), 480u);
+            EXPECT_EQ(calls_to(r.f, k0::F_06009478).at(0).r[6], 3u) << "the count for 320 bytes";
+            EXPECT_EQ(r.f.get8(OBJ + act::SAVED_SIDE), 2u);
+            EXPECT_EQ(r.f.get8(OBJ + act::BIT), 1u);
             EXPECT_EQ(r.f.get16(OBJ + act::COLOUR), 0x1850u);
         }
     }
@@ -253,6 +261,7 @@ TEST(St291CharAir, AirShot) {
         r.f.put8(A + act::AIR_JUMPS, w.jumps);
         r.f.put32(A + act::HEIGHT, w.height);
         r.f.put32(A + act::VHEIGHT, 0x00010000);
+        r.f.put16(A + act::DEPTH_BIAS, 5);
         r.run(0x0609DD3C);
         EXPECT_EQ(r.routines({game::F_0606ABD6}).size(), w.jump ? 1u : 0u);
         EXPECT_EQ(r.routines({game::F_0606F434}).size(), w.shot ? 1u : 0u);
@@ -266,6 +275,7 @@ TEST(St291CharAir, AirShot) {
             EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::VX)), gt_hex(0x0B00u * 32));
             EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::VHEIGHT)), gt_hex(0x800u * 32));
             EXPECT_EQ(r.f.get16(OBJ + 182), 64u);
+            EXPECT_EQ(r.f.get16(OBJ + act::DEPTH_BIAS), 6u);
             EXPECT_EQ(gt_hex(r.f.get32(OBJ + act::X)), gt_hex(0x01000000u + (0x100u << 13)));
             EXPECT_EQ(calls_to(r.f, k0::F_060082B4).at(0).r[4], 29u);
             EXPECT_EQ(r.f.get16(game::SPAWN_REQUEST + 50), 0x1840u);

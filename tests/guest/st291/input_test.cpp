@@ -58,6 +58,7 @@ TEST(St291CharInput, ReactionStepAndRecognisers) {
         EXPECT_EQ(r.f.get16(A + act::STUN), 9999u);
         EXPECT_EQ(r.f.get16(A + act::STUN_MAX), 9999u);
         EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "the reactions by a tail call";
+        EXPECT_EQ(gt_hex(r.f.calls.back().r[4]), gt_hex(A));
     }
     input_rig q({game::F_0606CE6E, game::F_0606925C});
     q.run(0x0609F33C);

@@ -226,6 +226,8 @@ TEST(St292Fighter, GroundAttacks) {
         EXPECT_EQ(r.f.get8(A + act::FACING), w.facing);
         const bool took2 = !w.calls.empty() && w.calls[0] == st292::F_0609A55E && w.s2;
         EXPECT_EQ(r.f.get8(A + 298), took2 ? 0u : w.s2);
+        const bool took4 = !w.calls.empty() && w.calls[0] == st292::F_0609A590;
+        EXPECT_EQ(r.f.get8(A + 306), took4 ? 0u : w.s4) << "slot 4's flag cleared after its move";
         for (const call_rec &k : r.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A));
     }
     // The attack box of the 161 attack.
