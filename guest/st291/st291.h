@@ -11,4 +11,78 @@ namespace st291 {
 // Module image: the file's 39,888 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A1BD0u;
+
+// The motion dispatcher's table: mode m's routine at MODE_BASE + the (m - 17)-th s16.
+constexpr uint32_t MODE_BASE = 0x0609FBFEu;
+constexpr uint32_t MODE_CASES = 0x0609FC34u;  // s16 x 26: motion modes 17 to 42
+
+constexpr uint32_t F_0609C032 = 0x0609C032u;  // the stage character: action 23 (dash forward)
+constexpr uint32_t F_0609C064 = 0x0609C064u;  // the stage character: action 24 (dash back)
+constexpr uint32_t F_0609C096 = 0x0609C096u;  // the stage character: reaction 184
+constexpr uint32_t F_0609C0CA = 0x0609C0CAu;  // the stage character: action 57 (the power charge)
+constexpr uint32_t F_0609C0F6 = 0x0609C0F6u;  // the stage character: action 160
+constexpr uint32_t F_0609C168 = 0x0609C168u;  // the stage character: action 161
+constexpr uint32_t F_0609C1AC = 0x0609C1ACu;  // the stage character: action 162
+constexpr uint32_t F_0609C1F6 = 0x0609C1F6u;  // the stage character: action 163
+constexpr uint32_t F_0609C264 = 0x0609C264u;  // the stage character: action 168
+constexpr uint32_t F_0609C2C0 = 0x0609C2C0u;  // the stage character: the energy ball (16 points)
+constexpr uint32_t F_0609C300 = 0x0609C300u;  // the stage character: the projectile stream (16 points)
+constexpr uint32_t F_0609C33E = 0x0609C33Eu;  // the stage character: action 177
+constexpr uint32_t F_0609C36E = 0x0609C36Eu;  // the stage character: action 178
+constexpr uint32_t F_0609C39E = 0x0609C39Eu;  // the stage character: the flight (action 52)
+constexpr uint32_t F_0609C3CA = 0x0609C3CAu;  // the stage character: the airborne strike (action 56)
+constexpr uint32_t F_0609C410 = 0x0609C410u;  // the stage character: the lane strike in lane 0
+constexpr uint32_t F_0609C440 = 0x0609C440u;  // the stage character: the lane strike in lane 1
+constexpr uint32_t F_0609C472 = 0x0609C472u;  // the stage character: the lane strike in lane 2
+constexpr uint32_t F_0609C4A4 = 0x0609C4A4u;  // the stage character: the dash at 8.0
+constexpr uint32_t F_0609C4D6 = 0x0609C4D6u;  // the stage character: the dash at 16.0
+constexpr uint32_t F_0609C508 = 0x0609C508u;  // the stage character: the three-phase beam (action 220)
+constexpr uint32_t F_0609C564 = 0x0609C564u;  // the stage character: action 224 at 2.0 and 12.0
+constexpr uint32_t F_0609C59C = 0x0609C59Cu;  // the stage character: action 224 at 8.0 and 8.0
+constexpr uint32_t F_0609C5D2 = 0x0609C5D2u;  // motion routine of table offset 106
+constexpr uint32_t F_0609CBB4 = 0x0609CBB4u;  // motion routine: standing at the animation's end
+constexpr uint32_t F_0609CC18 = 0x0609CC18u;  // motion routine of table offset 126
+constexpr uint32_t F_0609CE0C = 0x0609CE0Cu;  // motion routine of table offset 136
+constexpr uint32_t F_0609D0A4 = 0x0609D0A4u;  // motion mode 29: the column attack
+constexpr uint32_t F_0609D3B0 = 0x0609D3B0u;  // motion mode 30: the fan shot
+constexpr uint32_t F_0609D6E8 = 0x0609D6E8u;  // motion mode 31: the steerable beam
+constexpr uint32_t F_0609DA5C = 0x0609DA5Cu;  // motion mode 32: the slam
+constexpr uint32_t F_0609DB6E = 0x0609DB6Eu;  // motion mode 33: the dive
+constexpr uint32_t F_0609DD3C = 0x0609DD3Cu;  // motion mode 34: the air shot
+constexpr uint32_t F_0609DF8C = 0x0609DF8Cu;  // motion mode 35: the energy ball
+constexpr uint32_t F_0609E340 = 0x0609E340u;  // motion mode 36: the projectile stream
+constexpr uint32_t F_0609E580 = 0x0609E580u;  // motion mode 37: the flight
+constexpr uint32_t F_0609E806 = 0x0609E806u;  // motion mode 38: the airborne strike
+constexpr uint32_t F_0609E846 = 0x0609E846u;  // motion mode 39: the lane strike
+constexpr uint32_t F_0609EAF8 = 0x0609EAF8u;  // motion mode 40: the dash with afterimages
+constexpr uint32_t F_0609EC7C = 0x0609EC7Cu;  // motion mode 41: the three-phase beam
+constexpr uint32_t F_0609F198 = 0x0609F198u;  // motion mode 42: the landing slam
+constexpr uint32_t F_0609F39A = 0x0609F39Au;  // the basic movement choice
+constexpr uint32_t F_0609F550 = 0x0609F550u;  // the ground attacks; R0 = 1 when a setter was called
+constexpr uint32_t F_0609F6EC = 0x0609F6ECu;  // the air attacks; R0 = 1 when a setter was called
+constexpr uint32_t F_0609F798 = 0x0609F798u;  // the specials; R0 = 1 when a setter was called
+constexpr uint32_t F_0609F974 = 0x0609F974u;  // the rising moves; R0 = 1 when a setter was called
+constexpr uint32_t F_0609FA74 = 0x0609FA74u;  // the action choice
+constexpr uint32_t F_0609FADE = 0x0609FADEu;  // the motion dispatcher
+constexpr uint32_t F_0609FD8C = 0x0609FD8Cu;  // the reaction step
+constexpr uint32_t F_0609FF40 = 0x0609FF40u;  // the close-fight decisions (control block R4)
+constexpr uint32_t F_060A0426 = 0x060A0426u;  // the decisions of control state 17 (control block R4)
+
+constexpr sh2_saves SAVES_0609D0A4{14, 13, 12, 11, SH2_PR, SH2_MACL};  // the column attack's frame
+constexpr sh2_saves SAVES_0609DD3C{14, 13, 12, SH2_PR, SH2_MACL};      // and two locals below
+constexpr sh2_saves SAVES_0609DA5C{14, 13, SH2_PR, SH2_MACL};          // also the dive's
+constexpr sh2_saves SAVES_0609D3B0{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609DF8C{14, 13, 12, SH2_PR, SH2_MACL};  // and the growth's local below
+constexpr sh2_saves SAVES_0609E340{14, 13, SH2_PR, SH2_MACL};      // and two locals below
+constexpr sh2_saves SAVES_0609E846{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609EC7C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
+constexpr sh2_saves SAVES_0609F198{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609F33C{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609F550{14, 13, 12, 11, SH2_PR};  // and a local below
+constexpr sh2_saves SAVES_0609F798{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609F974{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609FDEA{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609FF40{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and two locals below
+constexpr sh2_saves SAVES_060A0426{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_0609FADE{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // and three halfword locals below
 }  // namespace st291

@@ -40,8 +40,6 @@
 #include "guest/st272/module.h"
 #include "guest/st281/module.h"
 #include "guest/st282/module.h"
-#include "guest/st291/module.h"
-#include "guest/st292/module.h"
 #include "harness/guest_contract.h"
 
 namespace {
@@ -87,8 +85,6 @@ const registered kStages[] = {
     {&st272_module, "ST272.BIN", st272::IMAGE_END, 50228, st272_funcs, &st272_func_count, st272_bindings},
     {&st281_module, "ST281.BIN", st281::IMAGE_END, 45896, st281_funcs, &st281_func_count, st281_bindings},
     {&st282_module, "ST282.BIN", st282::IMAGE_END, 21668, st282_funcs, &st282_func_count, st282_bindings},
-    {&st291_module, "ST291.BIN", st291::IMAGE_END, 39888, st291_funcs, &st291_func_count, st291_bindings},
-    {&st292_module, "ST292.BIN", st292::IMAGE_END, 21920, st292_funcs, &st292_func_count, st292_bindings},
 };
 
 TEST(StageDescriptors, NameLoadAddressSizeAndTable) {

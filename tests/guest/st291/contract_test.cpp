@@ -1,0 +1,345 @@
+// The register contract of every entry of ST291.BIN's function table, and its bindings.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st291/module.h"
+#include "guest/st291/st291.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t CT_ACTOR = 0x060C1000u;
+constexpr sh2_saves ct_saves_r14_pr{14, SH2_PR};
+constexpr sh2_saves ct_saves_vs_0609390C{14, 13, SH2_PR};
+
+// The stage character, zeroed; R4 = the actor.
+void char_actor(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[4] = CT_ACTOR;
+}
+void char_inside(guest_fixture &f) {
+    char_actor(f);
+    f.c.r[14] = CT_ACTOR;
+}
+// Inside the dispatcher: the three halfword locals below the frame.
+void char_motion_inside(guest_fixture &f) {
+    char_inside(f);
+    f.c.r[15] -= 8;
+    f.put16(CT_ACTOR + act::POINTS, 0xFFFF);
+}
+// Inside the slam: R13 = a zeroed object.
+void char_slam_inside(guest_fixture &f) {
+    char_inside(f);
+    f.fill(CT_ACTOR + 0x200, CT_ACTOR + 0x380, 0);
+    f.c.r[13] = CT_ACTOR + 0x200;
+}
+
+// The control task and its decisions: a block whose character is waited for, an opponent 16.0 away
+// in depth (no decision goes on).
+constexpr uint32_t CT_BLOCK = 0x060C3000u, CT_FOE = 0x060C2400u;
+void ctl_block(guest_fixture &f) {
+    char_actor(f);
+    f.fill(CT_BLOCK, CT_BLOCK + 128, 0);
+    f.fill(CT_FOE, CT_FOE + 440, 0);
+    f.put32(CT_BLOCK + ctl::ACTOR, CT_ACTOR);
+    f.put32(CT_BLOCK + ctl::OPPONENT, CT_FOE);
+    f.put16(CT_ACTOR + act::RUN, 4);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = CT_BLOCK;
+}
+void ctl_inside(guest_fixture &f) {
+    ctl_block(f);
+    f.c.r[14] = CT_BLOCK, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[0] = act::ACTION, f.c.t = 1;
+}
+void fight_inside(guest_fixture &f) {
+    ctl_block(f);
+    f.c.r[15] -= 8;
+    f.put32(f.c.r[15], 0x40);
+    f.put32(f.c.r[15] + 4, 0x00200000);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_FOE, f.c.r[12] = 0x2000000, f.c.r[11] = 0, f.c.r[0] = 1;
+}
+
+// Inside the column attack's second half: R14 = the actor, R13 = the description record, R12 = the
+// effect request, R11 = 256; R3 and R0 the first point's height and offset, or R0 = 156, or R13 = R5 =
+// an object with R0 = 176.
+void column_inside(guest_fixture &f) {
+    char_inside(f);
+    f.c.r[13] = game::SPAWN_REQUEST, f.c.r[12] = game::EFFECT_REQUEST, f.c.r[11] = 256, f.c.r[3] = 0,
+    f.c.r[0] = 0;
+}
+void column_growing(guest_fixture &f) {
+    column_inside(f);
+    f.c.r[0] = act::MOTION_WORD;
+}
+void column_object(guest_fixture &f) {
+    char_slam_inside(f);
+    f.c.r[11] = 256, f.c.r[5] = f.c.r[13], f.c.r[0] = 176;
+}
+// Inside the fan shot: R13 = the actor, R14 = a zeroed projectile; R4, R5, R1 and R0 of its height, or
+// R0, R1 and R11 of its speeds.
+void fan_inside(guest_fixture &f) {
+    char_actor(f);
+    f.fill(CT_ACTOR + 0x200, CT_ACTOR + 0x380, 0);
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_ACTOR + 0x200, f.c.r[12] = 0, f.c.r[11] = 0;
+    f.c.r[4] = 256, f.c.r[5] = 0x100, f.c.r[1] = 0, f.c.r[0] = act::HEIGHT;
+}
+void fan_speeds(guest_fixture &f) {
+    fan_inside(f);
+    f.c.r[0] = 0, f.c.r[1] = CT_ACTOR + 0x200 + act::VX;
+}
+
+// Inside the slam: R13 = the actor, R14 = a zeroed object; its fields' R0, R2, R3 and R4.
+void slam_inside(guest_fixture &f) {
+    char_actor(f);
+    f.fill(CT_ACTOR + 0x200, CT_ACTOR + 0x380, 0);
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_ACTOR + 0x200;
+}
+void slam_fields(guest_fixture &f) {
+    slam_inside(f);
+    f.c.r[0] = act::KIND, f.c.r[2] = 1, f.c.r[3] = 27, f.c.r[4] = 0;
+}
+// The strike's push: R5 = the X, R1 = the facing.
+void char_strike(guest_fixture &f) {
+    char_actor(f);
+    f.c.r[5] = 0, f.c.r[1] = 0;
+}
+
+// The animation ended on the floor: the landing.
+void char_ending(guest_fixture &f) {
+    char_actor(f);
+    f.put8(CT_ACTOR + act::ANIM_END, 1);
+}
+
+// The energy ball's second saves (R0 = 88, R3 = the growth) and its charge's end (the local, T set).
+void ball_head(guest_fixture &f) {
+    char_inside(f);
+    f.c.r[0] = act::ANIM_END, f.c.r[3] = 0x20000;
+}
+void ball_inside(guest_fixture &f) {
+    char_inside(f);
+    f.c.r[15] -= 4;
+    f.c.t = 1;
+    f.put8(CT_ACTOR + act::FRAME, 5);
+}
+// Inside the stream: R13 = the actor, the two locals, R3 = 1023, R14 = an angle, R0 = a cosine.
+void stream_inside(guest_fixture &f) {
+    char_actor(f);
+    f.c.r[15] -= 8;
+    f.c.r[13] = CT_ACTOR, f.c.r[3] = 1023, f.c.r[14] = 384, f.c.r[0] = 0;
+}
+
+// The beam special in a phase that does nothing; inside its beam set-up: the object R13 = R5, R0 = 259,
+// the local below, the actor off screen.
+void beam_idle(guest_fixture &f) {
+    char_actor(f);
+    f.put8(CT_ACTOR + act::PHASE, 3);
+}
+void beam_rest(guest_fixture &f) {
+    char_slam_inside(f);
+    f.c.r[15] -= 4;
+    f.c.r[5] = f.c.r[13], f.c.r[0] = act::BIT, f.c.r[3] = 0, f.c.r[12] = 0;
+    f.fill(game::CAMERA + cam::EDGE_L, game::CAMERA + cam::EDGE_R + 4, 0);
+    f.put8(CT_ACTOR + act::PHASE, 1);
+}
+
+// Inside the air shot's set-up: R13 = the actor (in the air), R14 = R5 = a zeroed projectile, R0 = 182,
+// R4 = 64, the two locals below.
+void air_shot_inside(guest_fixture &f) {
+    char_actor(f);
+    f.put32(CT_ACTOR + act::HEIGHT, 0xFF000000u);
+    f.fill(CT_ACTOR + 0x200, CT_ACTOR + 0x380, 0);
+    f.c.r[15] -= 8;
+    f.c.r[13] = CT_ACTOR, f.c.r[14] = f.c.r[5] = CT_ACTOR + 0x200, f.c.r[0] = 182, f.c.r[4] = 64,
+    f.c.r[12] = 0;
+}
+
+const std::vector<sh2_contract> st291_rows = {
+    {.addr = 0x0609CBB4, .setup = char_actor},
+    {.addr = 0x0609D1E8,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609D0A4,
+     .pre = 6,
+     .setup = column_inside,
+     .allow = {k0::F_0601B6A0, game::F_0606F9C2}},
+    {.addr = 0x0609D24C, .shape = C_MID, .saves = st291::SAVES_0609D0A4, .pre = 6, .setup = column_growing},
+    {.addr = 0x0609D2FA,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609D0A4,
+     .pre = 6,
+     .setup = column_object,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x0609D3B0, .saves = st291::SAVES_0609D3B0, .setup = char_actor},
+    {.addr = 0x0609D4C8,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609D3B0,
+     .pre = 6,
+     .setup = fan_inside,
+     .allow = {k0::F_0601B6A0, k0::F_0601BBBC, game::F_0606F434, k0::F_060082B4, game::F_06077FFC,
+               k0::F_0601B7A4}},
+    {.addr = 0x0609D5C0,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609D3B0,
+     .pre = 6,
+     .setup = fan_speeds,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC, k0::F_0601B7A4}},
+    {.addr = 0x0609DA5C, .saves = st291::SAVES_0609DA5C, .setup = char_actor},
+    {.addr = 0x0609DAD0,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609DA5C,
+     .pre = 4,
+     .setup = slam_inside,
+     .allow = {game::F_0606CD5C, game::F_0606CDB8, game::F_0606F06C}},
+    {.addr = 0x0609DAF0,
+     .shape = C_TAIL,
+     .saves = st291::SAVES_0609DA5C,
+     .pre = 4,
+     .tail_to = game::F_0606F06C,
+     .setup = slam_fields,
+     .allow = {game::F_0606F06C}},
+    {.addr = 0x0609DB6E,
+     .shape = C_TAIL,
+     .saves = st291::SAVES_0609DA5C,
+     .tail_to = game::F_0606ACC0,
+     .setup = char_actor,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609E580,
+     .shape = C_TAIL,
+     .saves = ct_saves_r14_pr,
+     .tail_to = game::F_0606ACC0,
+     .setup = char_actor,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609DD3C,
+     .shape = C_TAIL,
+     .saves = st291::SAVES_0609DD3C,
+     .tail_to = game::F_0606ACC0,
+     .setup = char_actor,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609DEA8,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609DD3C,
+     .pre = 5,
+     .setup = air_shot_inside,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x0609DF8C,
+     .saves = st291::SAVES_0609DF8C,
+     .setup = char_actor,
+     .allow = {k0::F_060082B4, game::F_0606F9C2, game::F_0606D428, game::F_060780CA}},
+    {.addr = 0x0609DF96,
+     .shape = C_CHAIN,
+     .saves = st291::SAVES_0609DF8C,
+     .pre = 2,
+     .setup = ball_head,
+     .allow = {k0::F_060082B4, game::F_0606F9C2, game::F_0606D428, game::F_060780CA}},
+    {.addr = 0x0609E0E8,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609DF8C,
+     .pre = 5,
+     .setup = ball_inside,
+     .allow = {game::F_060780CA}},
+    {.addr = 0x0609E340, .saves = st291::SAVES_0609E340, .setup = char_actor},
+    {.addr = 0x0609E36E,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609E340,
+     .pre = 4,
+     .setup = stream_inside,
+     .allow = {k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478}},
+    {.addr = 0x0609E3AE,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609E340,
+     .pre = 4,
+     .setup = stream_inside,
+     .allow = {k0::F_060094F4, k0::F_06009478}},
+    {.addr = 0x0609E806, .setup = char_actor},
+    {.addr = 0x0609EC7C, .saves = st291::SAVES_0609EC7C, .setup = beam_idle},
+    {.addr = 0x0609EF50,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609EC7C,
+     .pre = 9,
+     .setup = beam_rest,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x0609E846, .saves = st291::SAVES_0609E846, .setup = char_actor},
+    {.addr = 0x0609EAF8,
+     .shape = C_TAIL,
+     .saves = ct_saves_r14_pr,
+     .tail_to = game::F_0606ACC0,
+     .setup = char_ending,
+     .allow = {game::F_0606ACC0}},
+    {.addr = 0x0609E818, .setup = char_strike},
+    {.addr = 0x0609D6E8, .saves = st291::SAVES_0609D3B0, .setup = char_actor},
+    {.addr = 0x0609F198, .saves = st291::SAVES_0609F198, .setup = char_actor},
+    {.addr = 0x0609F224,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609F198,
+     .pre = 5,
+     .setup = char_inside,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F06C}},
+    {.addr = 0x0609F282,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609F198,
+     .pre = 5,
+     .setup = char_slam_inside,
+     .allow = {game::F_0606F06C}},
+    {.addr = 0x0609F33C,
+     .saves = st291::SAVES_0609F33C,
+     .setup = char_actor,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609F392, .shape = C_MID, .saves = ct_saves_vs_0609390C, .pre = 3},
+    {.addr = 0x0609F39A, .setup = char_actor},
+    {.addr = 0x0609F550, .saves = st291::SAVES_0609F550, .setup = char_actor},
+    {.addr = 0x0609F6EC, .saves = ct_saves_r14_pr, .setup = char_actor},
+    {.addr = 0x0609F798, .saves = st291::SAVES_0609F798, .setup = char_actor},
+    {.addr = 0x0609F974, .saves = st291::SAVES_0609F974, .setup = char_actor},
+    {.addr = 0x0609FA74, .saves = ct_saves_r14_pr, .setup = char_actor},
+    {.addr = 0x0609FAB8, .shape = C_MID, .saves = ct_saves_r14_pr, .pre = 2, .setup = char_inside},
+    {.addr = 0x0609FADE,
+     .saves = st291::SAVES_0609FADE,
+     .setup = char_actor,
+     .allow = {k0::F_0601B7A4, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764, k0::F_06009772, k0::F_0601B6A0,
+               game::F_06077FFC, game::F_0606943C}},
+    {.addr = 0x0609FAF8,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609FADE,
+     .pre = 7,
+     .setup = char_motion_inside,
+     .allow = {k0::F_0601B7A4, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764, k0::F_06009772, k0::F_0601B6A0,
+               game::F_06077FFC, game::F_0606943C}},
+    {.addr = 0x0609FDEA, .saves = st291::SAVES_0609FDEA, .setup = ctl_block},
+    {.addr = 0x0609FED0, .shape = C_MID, .saves = st291::SAVES_0609FDEA, .pre = 5, .setup = ctl_inside},
+    {.addr = 0x0609FF02, .shape = C_MID, .saves = st291::SAVES_0609FDEA, .pre = 5, .setup = ctl_inside},
+    {.addr = 0x0609FF40,
+     .saves = st291::SAVES_0609FF40,
+     .setup = ctl_block,
+     .allow = {k0::F_0601BBBC, game::F_0606EF58}},
+    {.addr = 0x060A0104,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609FF40,
+     .pre = 8,
+     .setup = fight_inside,
+     .allow = {k0::F_0601BBBC, k0::F_06012336}},
+    {.addr = 0x060A0426,
+     .saves = st291::SAVES_060A0426,
+     .setup = ctl_block,
+     .allow = {k0::F_0601B6A0, k0::F_0601BBBC, game::F_0606EF58}},
+    {.addr = 0x0609FD8C,
+     .shape = C_TAIL,
+     .saves = ct_saves_r14_pr,
+     .tail_to = game::F_06069540,
+     .setup = char_actor,
+     .allow = {game::F_06069540}},
+};
+
+TEST(St291Contract, EveryTableEntry) {
+    contract_check(&st291_module, st291_rows.data(), st291_rows.size(), st291_func_count);
+}
+
+TEST(St291Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st291_bindings}).empty());
+}
+
+}  // namespace
