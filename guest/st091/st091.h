@@ -241,6 +241,7 @@ constexpr sh2_saves SAVES_0609F1D6{14, 13, 12,     11,      10,
 constexpr sh2_saves SAVES_0609F224{14, 13, 12};                // kind B's charged shot: its last pops
 constexpr sh2_saves SAVES_0609FAF8{14, 13, 12, 11, SH2_PR};    // kind B's pad selection, a word below
 constexpr sh2_saves SAVES_0609FBCA{14, 13, 12, SH2_PR};        // kind B's command moves, 16 bytes below
+constexpr sh2_saves SAVES_060A0100{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind B's decisions, two words below
 constexpr sh2_saves SAVES_060A180A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind C's decisions, two words below
 constexpr sh2_saves SAVES_060A0972{14, 13,     12,      11,
                                    10, SH2_PR, SH2_MACL};      // kind C's spark burst, a word below
