@@ -190,6 +190,8 @@ constexpr uint32_t F_060A1368 = 0x060A1368u;  // kind of case 930: check routine
 constexpr uint32_t F_060A13DC = 0x060A13DCu;  // kind of case 930: motion routine
 constexpr uint32_t F_060A1452 = 0x060A1452u;  // kind of case 930: reaction step
 constexpr uint32_t F_060A15D0 = 0x060A15D0u;  // kind C's computer decisions, R4 = the control record
+constexpr uint32_t F_060A169C = 0x060A169Cu;  // kind C's decisions: slot 18's flag with 0x1000, the exit
+constexpr uint32_t F_060A180A = 0x060A180Au;  // kind C's decisions: the halfword at R14 + R0 = R3, the exit
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and R4 pushed below them
 constexpr sh2_saves SAVES_060981D8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
