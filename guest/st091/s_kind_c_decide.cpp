@@ -40,7 +40,6 @@ enum entry_point : uint32_t {
     E_ODD_FAR_TEST = 0x060A17ECu,
     E_ODD_FAR_OUT_1 = 0x060A17FCu,
     E_ODD_GAUGE_TEST = 0x060A1830u,
-    E_ODD_GAUGE_OUT = 0x060A183Cu,
     E_EVEN_CLOSE_OUT = 0x060A186Eu,
     E_EVEN_NEAR = 0x060A1874u,
     E_EVEN_MISS_OUT = 0x060A18FAu,
@@ -114,10 +113,10 @@ uint32_t by_facing(uint32_t a, uint32_t slot) {
 // 060A15D0: the decisions, R4 = the control record; the other entries are points of the rule lists
 // with the registers each finds (see the enumeration and the comments at their labels).
 SH2_INNER(st091_kind_c_decide, 0x060A15D0u, 0x060A1616u, 0x060A1646u, 0x060A16FCu, 0x060A172Cu, 0x060A175Cu,
-          0x060A1796u, 0x060A17ECu, 0x060A17FCu, 0x060A1830u, 0x060A183Cu, 0x060A186Eu, 0x060A1874u,
-          0x060A18FAu, 0x060A1908u, 0x060A193Eu, 0x060A1948u, 0x060A1974u, 0x060A19E6u, 0x060A19EEu,
-          0x060A1A1Eu, 0x060A1A30u, 0x060A1A62u, 0x060A1A74u, 0x060A1AD4u, 0x060A1B04u, 0x060A1B34u,
-          0x060A1B6Eu, 0x060A1B98u)
+          0x060A1796u, 0x060A17ECu, 0x060A17FCu, 0x060A1830u, 0x060A186Eu, 0x060A1874u, 0x060A18FAu,
+          0x060A1908u, 0x060A193Eu, 0x060A1948u, 0x060A1974u, 0x060A19E6u, 0x060A19EEu, 0x060A1A1Eu,
+          0x060A1A30u, 0x060A1A62u, 0x060A1A74u, 0x060A1AD4u, 0x060A1B04u, 0x060A1B34u, 0x060A1B6Eu,
+          0x060A1B98u)
 void st091_kind_c_decide(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_DECIDE: break;
@@ -130,7 +129,6 @@ void st091_kind_c_decide(sh2_ctx *c, uint32_t e) {
     case E_ODD_FAR_TEST: goto odd_far_test;
     case E_ODD_FAR_OUT_1: goto odd_far_out_1;
     case E_ODD_GAUGE_TEST: goto odd_gauge_test;
-    case E_ODD_GAUGE_OUT: goto odd_gauge_out;
     case E_EVEN_CLOSE_OUT: goto even_close_out;
     case E_EVEN_NEAR: goto even_near;
     case E_EVEN_MISS_OUT: goto even_miss_out;
@@ -249,13 +247,7 @@ odd_middle:
         // 060A1830: R0 = the draw, R4 = its mask, R3 = the absolute value.
         c->r[4] &= c->r[0];
         GCALL(c, c->r[3], 0x060A1836u);
-        if (c->r[0] == 0) {
-        odd_gauge_out:
-            wr8(c->r[14] + by_facing(c->r[14], 16), c->r[13]);
-            c->r[3] = 0x1000;
-            wr16(c->r[14] + act::CHANGED, c->r[3]);
-            goto exit;
-        }
+        if (c->r[0] == 0) GJUMP(c, st091::F_060A183C);
     }
     goto under;
 jump_out:

@@ -191,6 +191,8 @@ constexpr uint32_t F_060A13DC = 0x060A13DCu;  // kind of case 930: motion routin
 constexpr uint32_t F_060A1452 = 0x060A1452u;  // kind of case 930: reaction step
 constexpr uint32_t F_060A15D0 = 0x060A15D0u;  // kind C's computer decisions, R4 = the control record
 constexpr uint32_t F_060A169C = 0x060A169Cu;  // kind C's decisions: slot 18's flag with 0x1000, the exit
+constexpr uint32_t F_060A183C =
+    0x060A183Cu;  // kind C's decisions: slot 16's or 17's flag with 0x1000, the exit
 constexpr uint32_t F_060A180A = 0x060A180Au;  // kind C's decisions: the halfword at R14 + R0 = R3, the exit
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and R4 pushed below them
