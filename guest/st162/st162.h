@@ -11,4 +11,19 @@ namespace st162 {
 // Module image: the file's 38,912 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A1800u;
+
+// The actor routine's sub-step table (s16 offsets, one per kind) and the base its offsets count from.
+constexpr uint32_t STEP_BASE = 0x06098D74u;
+constexpr uint32_t STEP_CASES = 0x06098D84u;  // s16 x 84: sub-step case of each kind, from STEP_BASE
+
+constexpr uint32_t EMPTY_STEP = 0x0609FD84u;  // interpreted routine called by the kind cases
+
+constexpr uint32_t F_06099190 = 0x06099190u;  // the routine in R3 for the actor R14, then 06099194
+constexpr uint32_t F_0609940A = 0x0609940Au;  // the actor routine's frame popped, the return
+constexpr uint32_t F_0609ACD4 = 0x0609ACD4u;  // kind A: the input step
+constexpr uint32_t F_0609AD2E = 0x0609AD2Eu;  // kind A: the motion step
+constexpr uint32_t F_0609F094 = 0x0609F094u;  // kind B: the input step
+constexpr uint32_t F_0609F0F6 = 0x0609F0F6u;  // kind B: the motion step
+
+constexpr sh2_saves SAVES_06098138{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st162
