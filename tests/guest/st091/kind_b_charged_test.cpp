@@ -31,8 +31,9 @@ struct charged_rig {
     charged_rig(uint8_t frame, int16_t timer, uint32_t object = O) {
         st091_runtime(f);
         f.fill(A, A + 440, 0);
-        f.fill(O, O + 320, 0);
+        f.fill(O, O + 320, 0xEE);
         f.fill(CAM, CAM + 416, 0);
+        f.fill(SPAWN, SPAWN + 56, 0xEE);  // what the record's previous user left
         f.put8(A + act::FRAME, frame);
         f.put16(A + act::FRAME_TIMER, (uint16_t)timer);
         f.put32(A + act::X, 0x01000000);
@@ -255,8 +256,26 @@ TEST(St091KindBCharged, BeamFiring) {
             EXPECT_EQ(alloc[0].r[6], 3u);
             EXPECT_EQ(alloc[0].r[7], game::F_0607E040);
             EXPECT_EQ(calls_to(r.f, game::F_0606F434)[0].r[5], O);
+            const uint32_t blocks[][2] = {{game::F_0606CCFC, 0},
+                                          {game::F_0606CD04, act::ANIM},
+                                          {game::F_0606CD3A, act::BOXES},
+                                          {game::F_0606CD5C, act::POS},
+                                          {game::F_0606CDB8, act::STATUS_OBJ}};
+            for (const auto &b : blocks) {
+                const auto at = calls_to(r.f, b[0]);
+                ASSERT_EQ(at.size(), 1u) << gt_hex(b[0]);
+                EXPECT_EQ(gt_hex(at[0].r[4]), gt_hex(O + b[1]));
+            }
         }
     }
+    // The transition frame's glow: 12.0 behind the facing's sign, 56.0 up.
+    charged_rig t(1, 3);
+    t.run(BEAM_MODE);
+    ASSERT_EQ(t.glows.size(), 1u);
+    EXPECT_EQ(gt_hex(t.glows[0].x), "010C0000");
+    EXPECT_EQ(gt_hex(t.glows[0].h), "00480000");
+    EXPECT_EQ(t.glows[0].bias, 0x20u);
+    EXPECT_TRUE(t.bolts.empty());
     // The beam's halfword +180 follows the actor's countdown at 8.
     charged_rig e(2, 5);
     e.f.put32(A + 12, O);
@@ -380,6 +399,7 @@ TEST(St091KindBCharged, ShotThrow) {
         EXPECT_EQ(gt_hex(r.f.get32(O + act::VX)), "00040000");
         EXPECT_EQ(gt_hex(r.f.get32(O + act::VHEIGHT)), "FFFC0000");
         EXPECT_EQ(gt_hex(r.f.get32(O + act::AHEIGHT)), "00002000");
+        for (uint32_t z : {act::VDEPTH, act::AX, act::MOTION_WORD}) EXPECT_EQ(r.f.get32(O + z), 0u) << z;
         EXPECT_EQ(r.f.get16(O + act::DEPTH_BIAS), 0x21u);
         EXPECT_EQ(r.f.get16(O + act::SCALE), 0x40u) << "64.0 at scale 1.0";
         EXPECT_EQ(r.f.get16(O + 182), 0x3FFFu);
