@@ -18,12 +18,28 @@ constexpr uint32_t STEP_CASES = 0x06098D84u;  // s16 x 84: sub-step case of each
 
 constexpr uint32_t EMPTY_STEP = 0x0609FD84u;  // interpreted routine called by the kind cases
 
+// The event hook's state table (s16 x 13, offsets from EVENT_BASE) and the slot step's command table
+// (s16 x 10 for commands 2 to 11, offsets from COMMAND_BASE).
+constexpr uint32_t EVENT_BASE = 0x06099650u;
+constexpr uint32_t EVENT_STEPS = 0x06099688u;
+constexpr uint32_t COMMAND_BASE = 0x0609993Au;
+constexpr uint32_t COMMAND_STEPS = 0x06099940u;
+
+// The hook's colour lists (u16 colours).
+constexpr uint32_t COLOUR_CYCLE = 0x060A0E4Cu;  // u16 x 23: the cycle
+constexpr uint32_t COLOUR_BLINK = 0x060A0E7Au;  // u16 x 6: five from +0 on odd frames, from +2 on even
+
 constexpr uint32_t F_06099190 = 0x06099190u;  // the routine in R3 for the actor R14, then 06099194
 constexpr uint32_t F_0609940A = 0x0609940Au;  // the actor routine's frame popped, the return
+constexpr uint32_t F_060998C0 = 0x060998C0u;  // the event's slot command step, R0 = the command after it
+constexpr uint32_t F_06099ED8 = 0x06099ED8u;  // the first routine past the slot command step
 constexpr uint32_t F_0609ACD4 = 0x0609ACD4u;  // kind A: the input step
 constexpr uint32_t F_0609AD2E = 0x0609AD2Eu;  // kind A: the motion step
 constexpr uint32_t F_0609F094 = 0x0609F094u;  // kind B: the input step
 constexpr uint32_t F_0609F0F6 = 0x0609F0F6u;  // kind B: the motion step
 
 constexpr sh2_saves SAVES_06098138{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_06099434{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the event hook
+constexpr sh2_saves SAVES_060998C0{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // the slot command step, three words below
 }  // namespace st162
