@@ -32,9 +32,19 @@ constexpr uint32_t COLOUR_BLINK = 0x060A0E7Au;  // u16 x 6: five from +0 on odd 
 constexpr uint32_t F_06099190 = 0x06099190u;  // the routine in R3 for the actor R14, then 06099194
 constexpr uint32_t F_0609940A = 0x0609940Au;  // the actor routine's frame popped, the return
 constexpr uint32_t F_060998C0 = 0x060998C0u;  // the event's slot command step, R0 = the command after it
-constexpr uint32_t F_06099ED8 = 0x06099ED8u;  // the first routine past the slot command step
+constexpr uint32_t F_06099ED8 = 0x06099ED8u;  // kind A: motion mode 26, the leap (past the slot step)
+constexpr uint32_t F_06099C92 = 0x06099C92u;  // kind A: reaction 184 on the floor
+constexpr uint32_t F_06099FF0 = 0x06099FF0u;  // kind A: motion mode 27, the slide
+constexpr uint32_t F_0609A054 = 0x0609A054u;  // kind A: motion mode 28, the double shot
+constexpr uint32_t F_0609A2DC = 0x0609A2DCu;  // kind A: motion mode 29, the charged lightning
+constexpr uint32_t F_0609A754 = 0x0609A754u;  // kind A: the command recognisers
+constexpr uint32_t F_0609A7A2 = 0x0609A7A2u;  // kind A: the movement decisions
+constexpr uint32_t F_0609A952 = 0x0609A952u;  // kind A: the ground-attack decisions, R0 = started
+constexpr uint32_t F_0609AAC8 = 0x0609AAC8u;  // kind A: the air-attack decisions
+constexpr uint32_t F_0609AB72 = 0x0609AB72u;  // kind A: the special-move decisions, R0 = started
 constexpr uint32_t F_0609ACD4 = 0x0609ACD4u;  // kind A: the input step
 constexpr uint32_t F_0609AD2E = 0x0609AD2Eu;  // kind A: the motion step
+constexpr uint32_t F_0609AD98 = 0x0609AD98u;  // kind A: the reaction step
 constexpr uint32_t F_0609F094 = 0x0609F094u;  // kind B: the input step
 constexpr uint32_t F_0609F0F6 = 0x0609F0F6u;  // kind B: the motion step
 
@@ -42,4 +52,6 @@ constexpr sh2_saves SAVES_06098138{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr sh2_saves SAVES_06099434{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the event hook
 constexpr sh2_saves SAVES_060998C0{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // the slot command step, three words below
+constexpr sh2_saves SAVES_0609A754{14, 13, SH2_PR};      // kind A's recognisers
+constexpr sh2_saves SAVES_0609ACD4{14, SH2_PR};          // kind A's input, motion and reaction steps
 }  // namespace st162

@@ -17,10 +17,12 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_event.inc"
+#include "contract_setup_kind_a.inc"
 
 const std::vector<sh2_contract> st162_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
+#include "contract_rows_kind_a.inc"
 };
 
 TEST(St162Contract, EveryTableEntry) {
