@@ -15,3 +15,16 @@ void st092_060A1874(sh2_ctx *c) {
     pop_saves(c, SAVES);
     RTS(c);
 }
+
+// 0609B7E2: the end of a special-move selection that started its move from command 15 (R14 = the actor,
+// R13 = 0, R12 = 1): R4 = the actor, command 15's completion byte = R13, R0 = R12; the selection's word
+// dropped, its frame (R14 to R11 and PR) popped.
+void st092_0609B7E2(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14, 13, 12, 11, SH2_PR};
+    c->r[4] = c->r[14];
+    wr8(c->r[14] + act::COMMANDS + 4 * 15 + 2, c->r[13]);
+    c->r[0] = c->r[12];
+    c->r[15] += 4;
+    pop_saves(c, SAVES);
+    RTS(c);
+}
