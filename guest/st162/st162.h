@@ -33,7 +33,17 @@ constexpr uint32_t F_06099190 = 0x06099190u;  // the routine in R3 for the actor
 constexpr uint32_t F_0609940A = 0x0609940Au;  // the actor routine's frame popped, the return
 constexpr uint32_t F_060998C0 = 0x060998C0u;  // the event's slot command step, R0 = the command after it
 constexpr uint32_t F_06099ED8 = 0x06099ED8u;  // kind A: motion mode 26, the leap (past the slot step)
+constexpr uint32_t F_06099BDE = 0x06099BDEu;  // kind A: action 23, the dash
+constexpr uint32_t F_06099C10 = 0x06099C10u;  // kind A: action 24, the backward hop
+constexpr uint32_t F_06099C4A = 0x06099C4Au;  // kind A: action 161, the jumping attack
 constexpr uint32_t F_06099C92 = 0x06099C92u;  // kind A: reaction 184 on the floor
+constexpr uint32_t F_06099CC6 = 0x06099CC6u;  // kind A: action 216, the low leap
+constexpr uint32_t F_06099D58 = 0x06099D58u;  // kind A: action 217, the high leap
+constexpr uint32_t F_06099DA2 = 0x06099DA2u;  // kind A: action 218, a slide
+constexpr uint32_t F_06099DD6 = 0x06099DD6u;  // kind A: action 219, a slide
+constexpr uint32_t F_06099E0A = 0x06099E0Au;  // kind A: action 222 at 3.0, the slow double shot
+constexpr uint32_t F_06099E38 = 0x06099E38u;  // kind A: action 222 at 6.0, the fast double shot
+constexpr uint32_t F_06099E9C = 0x06099E9Cu;  // kind A: action 221, the charged lightning (64 points)
 constexpr uint32_t F_06099FF0 = 0x06099FF0u;  // kind A: motion mode 27, the slide
 constexpr uint32_t F_0609A054 = 0x0609A054u;  // kind A: motion mode 28, the double shot
 constexpr uint32_t F_0609A2DC = 0x0609A2DCu;  // kind A: motion mode 29, the charged lightning
@@ -42,6 +52,7 @@ constexpr uint32_t F_0609A7A2 = 0x0609A7A2u;  // kind A: the movement decisions
 constexpr uint32_t F_0609A952 = 0x0609A952u;  // kind A: the ground-attack decisions, R0 = started
 constexpr uint32_t F_0609AAC8 = 0x0609AAC8u;  // kind A: the air-attack decisions
 constexpr uint32_t F_0609AB72 = 0x0609AB72u;  // kind A: the special-move decisions, R0 = started
+constexpr uint32_t F_0609AC66 = 0x0609AC66u;  // kind A: slot 15 cleared, R0 = 1, the decisions' frame popped
 constexpr uint32_t F_0609ACD4 = 0x0609ACD4u;  // kind A: the input step
 constexpr uint32_t F_0609AD2E = 0x0609AD2Eu;  // kind A: the motion step
 constexpr uint32_t F_0609AD98 = 0x0609AD98u;  // kind A: the reaction step
@@ -51,7 +62,12 @@ constexpr uint32_t F_0609F0F6 = 0x0609F0F6u;  // kind B: the motion step
 constexpr sh2_saves SAVES_06098138{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_06099434{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the event hook
 constexpr sh2_saves SAVES_060998C0{14, 13, 12, 11,
-                                   10, 9,  8,  SH2_PR};  // the slot command step, three words below
-constexpr sh2_saves SAVES_0609A754{14, 13, SH2_PR};      // kind A's recognisers
-constexpr sh2_saves SAVES_0609ACD4{14, SH2_PR};          // kind A's input, motion and reaction steps
+                                   10, 9,  8,  SH2_PR};      // the slot command step, three words below
+constexpr sh2_saves SAVES_0609A754{14, 13, SH2_PR};          // kind A's recognisers
+constexpr sh2_saves SAVES_0609ACD4{14, SH2_PR};              // kind A's input, motion and reaction steps
+constexpr sh2_saves SAVES_06099BDE{14, SH2_PR};              // kind A's action setters
+constexpr sh2_saves SAVES_0609A7A2{14};                      // kind A's movement decisions
+constexpr sh2_saves SAVES_0609A952{14, 13, 12, 11, SH2_PR};  // kind A's ground attacks, a word below
+constexpr sh2_saves SAVES_0609AAC8{SH2_PR};                  // kind A's air attacks, a word below
+constexpr sh2_saves SAVES_0609AB72{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
 }  // namespace st162
