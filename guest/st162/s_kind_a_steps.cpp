@@ -9,6 +9,11 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
+// Kind A's motion modes 26 and 27 are other stages' code: the leap (the landing dust, standing at the
+// end) and the slide (its speed from frame 3, its braking from frame 11, action 18 at the end).
+SH2_SAME(0x06099ED8, st081_0609CAAC)
+SH2_SAME(0x06099FF0, st013_0609AE6C)
+
 namespace {
 
 // The kind's slots after GAME.BIN's standard ones: slot, command table.
