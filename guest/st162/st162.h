@@ -29,10 +29,13 @@ constexpr uint32_t COMMAND_STEPS = 0x06099940u;
 constexpr uint32_t COLOUR_CYCLE = 0x060A0E4Cu;  // u16 x 23: the cycle
 constexpr uint32_t COLOUR_BLINK = 0x060A0E7Au;  // u16 x 6: five from +0 on odd frames, from +2 on even
 
+// Kind B's motion-mode table (s16 x 22 for modes 26 to 47, offsets from MODE_BASE).
+constexpr uint32_t MODE_BASE = 0x0609F11Au;
+constexpr uint32_t MODE_STEPS = 0x0609F11Cu;
+
 constexpr uint32_t F_06099190 = 0x06099190u;  // the routine in R3 for the actor R14, then 06099194
 constexpr uint32_t F_0609940A = 0x0609940Au;  // the actor routine's frame popped, the return
 constexpr uint32_t F_060998C0 = 0x060998C0u;  // the event's slot command step, R0 = the command after it
-constexpr uint32_t F_06099ED8 = 0x06099ED8u;  // kind A: motion mode 26, the leap (past the slot step)
 constexpr uint32_t F_06099BDE = 0x06099BDEu;  // kind A: action 23, the dash
 constexpr uint32_t F_06099C10 = 0x06099C10u;  // kind A: action 24, the backward hop
 constexpr uint32_t F_06099C4A = 0x06099C4Au;  // kind A: action 161, the jumping attack
@@ -44,6 +47,7 @@ constexpr uint32_t F_06099DD6 = 0x06099DD6u;  // kind A: action 219, a slide
 constexpr uint32_t F_06099E0A = 0x06099E0Au;  // kind A: action 222 at 3.0, the slow double shot
 constexpr uint32_t F_06099E38 = 0x06099E38u;  // kind A: action 222 at 6.0, the fast double shot
 constexpr uint32_t F_06099E9C = 0x06099E9Cu;  // kind A: action 221, the charged lightning (64 points)
+constexpr uint32_t F_06099ED8 = 0x06099ED8u;  // kind A: motion mode 26, the leap (past the slot step)
 constexpr uint32_t F_06099FF0 = 0x06099FF0u;  // kind A: motion mode 27, the slide
 constexpr uint32_t F_0609A054 = 0x0609A054u;  // kind A: motion mode 28, the double shot
 constexpr uint32_t F_0609A2DC = 0x0609A2DCu;  // kind A: motion mode 29, the charged lightning
@@ -58,8 +62,36 @@ constexpr uint32_t F_0609AD2E = 0x0609AD2Eu;  // kind A: the motion step
 constexpr uint32_t F_0609AD98 = 0x0609AD98u;  // kind A: the reaction step
 constexpr uint32_t F_0609B03E = 0x0609B03Eu;  // kind A's decisions: slot 14's charged request, the exit
 constexpr uint32_t F_0609B138 = 0x0609B138u;  // kind A's decisions: slot 15's request with R9, the exit
+constexpr uint32_t F_0609B342 = 0x0609B342u;  // kind B: action 184
+constexpr uint32_t F_0609B376 = 0x0609B376u;  // kind B: action 192
+constexpr uint32_t F_0609B3CE = 0x0609B3CEu;  // kind B: action 64
+constexpr uint32_t F_0609B892 = 0x0609B892u;  // kind B: motion mode 26, the lane change
+constexpr uint32_t F_0609B8DC = 0x0609B8DCu;  // kind B: motion mode 29
+constexpr uint32_t F_0609B90E = 0x0609B90Eu;  // kind B: motion mode 27
+constexpr uint32_t F_0609BA44 = 0x0609BA44u;  // kind B: motion mode 28
+constexpr uint32_t F_0609BC50 = 0x0609BC50u;  // kind B: motion mode 30, the gauge charge
+constexpr uint32_t F_0609BD26 = 0x0609BD26u;  // kind B: motion mode 31
+constexpr uint32_t F_0609BE34 = 0x0609BE34u;  // kind B: motion mode 32
+constexpr uint32_t F_0609C08A = 0x0609C08Au;  // kind B: motion mode 33
+constexpr uint32_t F_0609C26C = 0x0609C26Cu;  // kind B: motion mode 34
+constexpr uint32_t F_0609C3B2 = 0x0609C3B2u;  // kind B: motion mode 35
+constexpr uint32_t F_0609C50A = 0x0609C50Au;  // kind B: motion mode 36
+constexpr uint32_t F_0609C65C = 0x0609C65Cu;  // kind B: motion mode 37
+constexpr uint32_t F_0609C83A = 0x0609C83Au;  // kind B: motion mode 38
+constexpr uint32_t F_0609CA8E = 0x0609CA8Eu;  // kind B: motion mode 39
+constexpr uint32_t F_0609CB9C = 0x0609CB9Cu;  // kind B: motion mode 40
+constexpr uint32_t F_0609CDEC = 0x0609CDECu;  // kind B: motion mode 41, the free flight
+constexpr uint32_t F_0609D0D0 = 0x0609D0D0u;  // kind B: motion mode 42
+constexpr uint32_t F_0609D180 = 0x0609D180u;  // kind B: motion mode 43
+constexpr uint32_t F_0609D27A = 0x0609D27Au;  // kind B: motion mode 44
+constexpr uint32_t F_0609D542 = 0x0609D542u;  // kind B: motion mode 45
+constexpr uint32_t F_0609D7B0 = 0x0609D7B0u;  // kind B: motion mode 46
+constexpr uint32_t F_0609D9DC = 0x0609D9DCu;  // kind B: motion mode 47, the charged ring volley
+constexpr uint32_t F_0609EB1A = 0x0609EB1Au;  // kind B: the command recognisers
 constexpr uint32_t F_0609F094 = 0x0609F094u;  // kind B: the input step
 constexpr uint32_t F_0609F0F6 = 0x0609F0F6u;  // kind B: the motion step
+constexpr uint32_t F_0609F282 = 0x0609F282u;  // kind B: the motion step's re-run tail
+constexpr uint32_t F_0609F29A = 0x0609F29Au;  // kind B: the reaction step
 
 constexpr sh2_saves SAVES_06098138{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_06099434{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the event hook
@@ -74,4 +106,6 @@ constexpr sh2_saves SAVES_0609AAC8{SH2_PR};                  // kind A's air att
 constexpr sh2_saves SAVES_0609AB72{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
 constexpr sh2_saves SAVES_0609AEF8{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // kind A's computer decisions, a word below
+constexpr sh2_saves SAVES_0609EB1A{14, 13, SH2_PR};      // kind B's recognisers
+constexpr sh2_saves SAVES_0609F0F6{14, SH2_PR};          // kind B's motion and reaction steps
 }  // namespace st162
