@@ -62,9 +62,26 @@ constexpr uint32_t F_0609AD2E = 0x0609AD2Eu;  // kind A: the motion step
 constexpr uint32_t F_0609AD98 = 0x0609AD98u;  // kind A: the reaction step
 constexpr uint32_t F_0609B03E = 0x0609B03Eu;  // kind A's decisions: slot 14's charged request, the exit
 constexpr uint32_t F_0609B138 = 0x0609B138u;  // kind A's decisions: slot 15's request with R9, the exit
+constexpr uint32_t F_0609B2DE = 0x0609B2DEu;  // kind B: the dash
+constexpr uint32_t F_0609B310 = 0x0609B310u;  // kind B: the back dash
 constexpr uint32_t F_0609B342 = 0x0609B342u;  // kind B: action 184
 constexpr uint32_t F_0609B376 = 0x0609B376u;  // kind B: action 192
+constexpr uint32_t F_0609B3A2 = 0x0609B3A2u;  // kind B: action 52, the points charge
 constexpr uint32_t F_0609B3CE = 0x0609B3CEu;  // kind B: action 64
+constexpr uint32_t F_0609B41C = 0x0609B41Cu;  // kind B: the lane change
+constexpr uint32_t F_0609B4C2 = 0x0609B4C2u;  // kind B: a ground special (button 4, no direction)
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // kind B: a ground special (button 4, a direction)
+constexpr uint32_t F_0609B548 = 0x0609B548u;  // kind B: a ground special (button 1)
+constexpr uint32_t F_0609B578 = 0x0609B578u;  // kind B: a ground special (button 1, a direction)
+constexpr uint32_t F_0609B5A8 = 0x0609B5A8u;  // kind B: a ground special (button 4, down)
+constexpr uint32_t F_0609B5D8 = 0x0609B5D8u;  // kind B: a ground special (button 4, the stance)
+constexpr uint32_t F_0609B698 = 0x0609B698u;  // kind B: the second special (button 4)
+constexpr uint32_t F_0609B6DC = 0x0609B6DCu;  // kind B: the second special (button 1)
+constexpr uint32_t F_0609B74C = 0x0609B74Cu;  // kind B: command 8's special
+constexpr uint32_t F_0609B774 = 0x0609B774u;  // kind B: command 9's special
+constexpr uint32_t F_0609B7B4 = 0x0609B7B4u;  // kind B: command 14's special
+constexpr uint32_t F_0609B7EA = 0x0609B7EAu;  // kind B: command 10's and 11's special
+constexpr uint32_t F_0609B820 = 0x0609B820u;  // kind B: command 12's and 13's special
 constexpr uint32_t F_0609B892 = 0x0609B892u;  // kind B: motion mode 26, the lane change
 constexpr uint32_t F_0609B8DC = 0x0609B8DCu;  // kind B: motion mode 29
 constexpr uint32_t F_0609B90E = 0x0609B90Eu;  // kind B: motion mode 27
@@ -88,6 +105,12 @@ constexpr uint32_t F_0609D542 = 0x0609D542u;  // kind B: motion mode 45
 constexpr uint32_t F_0609D7B0 = 0x0609D7B0u;  // kind B: motion mode 46
 constexpr uint32_t F_0609D9DC = 0x0609D9DCu;  // kind B: motion mode 47, the charged ring volley
 constexpr uint32_t F_0609EB1A = 0x0609EB1Au;  // kind B: the command recognisers
+constexpr uint32_t F_0609EB68 = 0x0609EB68u;  // kind B: the movement check
+constexpr uint32_t F_0609ED16 = 0x0609ED16u;  // kind B: the ground specials, R0 = started
+constexpr uint32_t F_0609EEE4 = 0x0609EEE4u;  // kind B: the second specials, R0 = started
+constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // PR popped, return
+constexpr uint32_t F_0609EF56 = 0x0609EF56u;  // kind B: the command specials, R0 = started
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // R0 = 1, PR, R12, R13, R14 popped, return
 constexpr uint32_t F_0609F094 = 0x0609F094u;  // kind B: the input step
 constexpr uint32_t F_0609F0F6 = 0x0609F0F6u;  // kind B: the motion step
 constexpr uint32_t F_0609F282 = 0x0609F282u;  // kind B: the motion step's re-run tail
@@ -105,7 +128,11 @@ constexpr sh2_saves SAVES_0609A952{14, 13, 12, 11, SH2_PR};  // kind A's ground 
 constexpr sh2_saves SAVES_0609AAC8{SH2_PR};                  // kind A's air attacks, a word below
 constexpr sh2_saves SAVES_0609AB72{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
 constexpr sh2_saves SAVES_0609AEF8{14, 13, 12, 11,
-                                   10, 9,  8,  SH2_PR};  // kind A's computer decisions, a word below
-constexpr sh2_saves SAVES_0609EB1A{14, 13, SH2_PR};      // kind B's recognisers
-constexpr sh2_saves SAVES_0609F0F6{14, SH2_PR};          // kind B's motion and reaction steps
+                                   10, 9,  8,  SH2_PR};          // kind A's computer decisions, a word below
+constexpr sh2_saves SAVES_0609EB1A{14, 13, SH2_PR};              // kind B's recognisers
+constexpr sh2_saves SAVES_0609F0F6{14, SH2_PR};                  // kind B's motion and reaction steps
+constexpr sh2_saves SAVES_0609EB68{14};                          // kind B's movement check
+constexpr sh2_saves SAVES_0609ED16{14, 13, 12, 11, 10, SH2_PR};  // kind B's ground specials, a word below
+constexpr sh2_saves SAVES_0609EEE4{SH2_PR};                      // kind B's second specials, a word below
+constexpr sh2_saves SAVES_0609EF56{14, 13, 12, SH2_PR};          // kind B's command specials
 }  // namespace st162
