@@ -87,6 +87,7 @@ constexpr uint32_t F_0609B820 = 0x0609B820u;  // kind B: command 12's and 13's s
 constexpr uint32_t F_0609B892 = 0x0609B892u;  // kind B: motion mode 26, the lane change
 constexpr uint32_t F_0609B8DC = 0x0609B8DCu;  // kind B: motion mode 29
 constexpr uint32_t F_0609B90E = 0x0609B90Eu;  // kind B: motion mode 27
+constexpr uint32_t F_0609B92A = 0x0609B92Au;  // R14 popped, then a jump to R2
 constexpr uint32_t F_0609BA44 = 0x0609BA44u;  // kind B: motion mode 28
 constexpr uint32_t F_0609BC50 = 0x0609BC50u;  // kind B: motion mode 30, the gauge charge
 constexpr uint32_t F_0609BD26 = 0x0609BD26u;  // kind B: motion mode 31
@@ -137,4 +138,5 @@ constexpr sh2_saves SAVES_0609EB68{14};                          // kind B's mov
 constexpr sh2_saves SAVES_0609ED16{14, 13, 12, 11, 10, SH2_PR};  // kind B's ground specials, a word below
 constexpr sh2_saves SAVES_0609EEE4{SH2_PR};                      // kind B's second specials, a word below
 constexpr sh2_saves SAVES_0609EF56{14, 13, 12, SH2_PR};          // kind B's command specials
+constexpr sh2_saves SAVES_0609B90E{14, 13, SH2_PR, SH2_MACL};    // kind B's mode 27, the effect
 }  // namespace st162
