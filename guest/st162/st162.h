@@ -120,6 +120,8 @@ constexpr uint32_t F_0609F094 = 0x0609F094u;  // kind B: the input step
 constexpr uint32_t F_0609F0F6 = 0x0609F0F6u;  // kind B: the motion step
 constexpr uint32_t F_0609F282 = 0x0609F282u;  // kind B: the motion step's re-run tail
 constexpr uint32_t F_0609F29A = 0x0609F29Au;  // kind B: the reaction step
+constexpr uint32_t F_0609FC94 =
+    0x0609FC94u;  // the charge effect's spawner, R4 = the description, R0 = the object
 
 constexpr sh2_saves SAVES_06098138{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_06099434{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the event hook
