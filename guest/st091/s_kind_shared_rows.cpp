@@ -18,3 +18,4 @@ SH2_SAME(0x060A0944, st05vs_0609EB6C)   // kind C mode 28: the shake on frame 2,
 SH2_SAME(0x060A0DF2, st012_0609A81E)    // kind C's movement choices (the guard step among them)
 SH2_SAME(0x060A169C, st041_0609B8FE)    // the decision's press of command 18, then its frame popped
 SH2_SAME(0x060A180A, st012_0609B552)    // the halfword at R14 + R0 = R3, then the decision's frame popped
+SH2_SAME(0x060A183C, st092_060A1874)    // the decision's flag of command 16 or 17, then its frame popped

@@ -150,6 +150,7 @@ constexpr uint32_t F_0609E9EE = 0x0609E9EEu;  // kind B: motion mode 30
 constexpr uint32_t F_0609EA40 = 0x0609EA40u;  // kind B: motion mode 31
 constexpr uint32_t F_0609EB18 = 0x0609EB18u;  // kind B: motion mode 32, the charged beam
 constexpr uint32_t F_0609F1D6 = 0x0609F1D6u;  // kind B: motion mode 33, the charged shot
+constexpr uint32_t F_0609F224 = 0x0609F224u;  // R12, R13, R14 popped, then a jump to R2
 constexpr uint32_t F_0609F7AA = 0x0609F7AAu;  // kind of case 994: command recognisers
 constexpr uint32_t F_0609F7E8 = 0x0609F7E8u;  // kind B: the ground movement selection
 constexpr uint32_t F_0609F996 = 0x0609F996u;  // kind B: the pad selection
@@ -189,6 +190,10 @@ constexpr uint32_t F_060A1368 = 0x060A1368u;  // kind of case 930: check routine
 constexpr uint32_t F_060A13DC = 0x060A13DCu;  // kind of case 930: motion routine
 constexpr uint32_t F_060A1452 = 0x060A1452u;  // kind of case 930: reaction step
 constexpr uint32_t F_060A15D0 = 0x060A15D0u;  // kind C's computer decisions, R4 = the control record
+constexpr uint32_t F_060A169C = 0x060A169Cu;  // kind C's decisions: slot 18's flag with 0x1000, the exit
+constexpr uint32_t F_060A183C =
+    0x060A183Cu;  // kind C's decisions: slot 16's or 17's flag with 0x1000, the exit
+constexpr uint32_t F_060A180A = 0x060A180Au;  // kind C's decisions: the halfword at R14 + R0 = R3, the exit
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // and R4 pushed below them
 constexpr sh2_saves SAVES_060981D8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
@@ -233,9 +238,14 @@ constexpr sh2_saves SAVES_0609DC00{SH2_PR};          // the air-attack choices
 constexpr sh2_saves SAVES_0609DCD8{14, SH2_PR};      // the input, motion, reaction and recogniser steps
 constexpr sh2_saves SAVES_0609DE12{14, 13, SH2_PR};  // kind A's computer control: the control step
 constexpr sh2_saves SAVES_0609DF14{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decisions, two longwords below
-constexpr sh2_saves SAVES_0609F224{14, 13, 12};                        // kind B's charged shot: its last pops
-constexpr sh2_saves SAVES_0609FAF8{14, 13, 12, 11, SH2_PR};            // kind B's pad selection, a word below
-constexpr sh2_saves SAVES_0609FBCA{14, 13, 12, SH2_PR};  // kind B's command moves, 16 bytes below
+constexpr sh2_saves SAVES_0609EB18{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // kind B's beam, a word below
+constexpr sh2_saves SAVES_0609F1D6{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // kind B's shot, a word below
+constexpr sh2_saves SAVES_0609F224{14, 13, 12};                // kind B's charged shot: its last pops
+constexpr sh2_saves SAVES_0609FAF8{14, 13, 12, 11, SH2_PR};    // kind B's pad selection, a word below
+constexpr sh2_saves SAVES_0609FBCA{14, 13, 12, SH2_PR};        // kind B's command moves, 16 bytes below
+constexpr sh2_saves SAVES_060A0100{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind B's decisions, two words below
 constexpr sh2_saves SAVES_060A180A{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind C's decisions, two words below
 constexpr sh2_saves SAVES_060A0972{14, 13,     12,      11,
                                    10, SH2_PR, SH2_MACL};      // kind C's spark burst, a word below

@@ -30,7 +30,6 @@ enum entry_point : uint32_t {
     E_WORD = 0x0609B704u,
     E_SLOT10 = 0x0609B744u,
     E_SLOT15 = 0x0609B7B2u,
-    E_DONE15 = 0x0609B7E2u,
     E_BLAST15 = 0x0609B80Eu,
 };
 
@@ -44,6 +43,8 @@ enum entry_point : uint32_t {
     } while (0)
 
 }  // namespace
+
+void st092_0609B7E2(sh2_ctx *c);  // guest/common/stage_st092.cpp
 
 // 0609B2BC: the recognisers of actor R4: GAME.BIN's standard slots, then slots 8 and 10 to 15.
 SH2_ENTRY void st092_0609B2BC(sh2_ctx *c) {
@@ -59,15 +60,15 @@ SH2_ENTRY void st092_0609B2BC(sh2_ctx *c) {
 
 // 0609B6DA: the special-move selection, R4 = the actor. 0609B704: from the changed word's read (R0 =
 // its offset, R5 = the second button's bit). 0609B744: slot 10's first button. 0609B7B2: slot 15 and
-// then the blast's bit. 0609B7E2: slot 15 cleared, R0 = 1. 0609B80E: the blast from slot 15.
-SH2_INNER(st092_kind_a_specials, 0x0609B6DAu, 0x0609B704u, 0x0609B744u, 0x0609B7B2u, 0x0609B7E2u, 0x0609B80Eu)
+// then the blast's bit. 0609B80E: the blast from slot 15. Slot 15's clearing and R0 = 1 are 0609B7E2's,
+// written once in guest/common.
+SH2_INNER(st092_kind_a_specials, 0x0609B6DAu, 0x0609B704u, 0x0609B744u, 0x0609B7B2u, 0x0609B80Eu)
 void st092_kind_a_specials(sh2_ctx *c, uint32_t e) {
     switch (e) {
     case E_START: break;
     case E_WORD: goto word;
     case E_SLOT10: goto slot10_first;
     case E_SLOT15: goto slot15;
-    case E_DONE15: goto done15;
     case E_BLAST15: goto blast15;
     }
     push_saves(c, st092::SAVES_0609B6DA);
@@ -132,9 +133,8 @@ blast15:
     wr8(c->r[14] + act::FACING, c->r[12]);
     GCALL_ARGS(c, st092::F_0609AA04, 0x0609B816u, c->r[14]);
 done15:
-    wr8(c->r[14] + done_of(15), c->r[13]);
-    c->r[0] = c->r[12];
-    goto exit;
+    st092_0609B7E2(c);
+    return;
 
 slot10_first:
     START(c, st092::F_0609A90A, 0x0609B74Au, 10);

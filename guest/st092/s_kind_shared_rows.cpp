@@ -8,6 +8,7 @@ SH2_SAME(0x0609A738, st013_0609AA4C)   // kind A's set-up: its parameter block, 
 SH2_SAME(0x0609AA40, st081_0609CAAC)   // kind A mode 26: the leap, the landing dust, standing
 SH2_SAME(0x0609AB58, st013_0609AE6C)   // kind A mode 27: the dash, action 18 at the end
 SH2_SAME(0x0609B480, st061_0609D6D2)   // R14 popped, then the walk
+SH2_SAME(0x0609B7E2, st092_0609B7E2)   // slot 15 cleared, R0 = 1, the special-move selection's frame popped
 SH2_SAME(0x0609BE38, st061_0609BF54)   // the set-up of set-up case 346
 SH2_SAME(0x0609E28C, st091_0609E254)   // the set-up of set-up case 728
 SH2_SAME(0x060A05F4, st05vs_0609E7E4)  // the set-up of set-up case 688

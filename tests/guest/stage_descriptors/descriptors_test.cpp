@@ -17,7 +17,6 @@
 #include "guest/st141/module.h"
 #include "guest/st153/module.h"
 #include "guest/st161/module.h"
-#include "guest/st162/module.h"
 #include "guest/st171/module.h"
 #include "guest/st181/module.h"
 #include "guest/st182/module.h"
@@ -62,7 +61,6 @@ const registered kStages[] = {
     {&st141_module, "ST141.BIN", st141::IMAGE_END, 41764, st141_funcs, &st141_func_count, st141_bindings},
     {&st153_module, "ST153.BIN", st153::IMAGE_END, 37444, st153_funcs, &st153_func_count, st153_bindings},
     {&st161_module, "ST161.BIN", st161::IMAGE_END, 28396, st161_funcs, &st161_func_count, st161_bindings},
-    {&st162_module, "ST162.BIN", st162::IMAGE_END, 38912, st162_funcs, &st162_func_count, st162_bindings},
     {&st171_module, "ST171.BIN", st171::IMAGE_END, 47356, st171_funcs, &st171_func_count, st171_bindings},
     {&st181_module, "ST181.BIN", st181::IMAGE_END, 23552, st181_funcs, &st181_func_count, st181_bindings},
     {&st182_module, "ST182.BIN", st182::IMAGE_END, 32004, st182_funcs, &st182_func_count, st182_bindings},

@@ -1,0 +1,30 @@
+// Routines of ST092.BIN that other stage overlays hold with the same code, each under its model's name;
+// every holder enters it through an SH2_SAME row.
+#include "guest/common/records.h"
+#include "runtime/sh2_unit.h"
+
+// 060A1874: the end of a computer decision that flags command 16 for facing 0, else command 17 (R14 =
+// the actor, R13 = 1), with the changed buttons R3 = 0x1000; the decision's two words dropped, its frame
+// (R14 to R8 and PR) popped.
+void st092_060A1874(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+    wr8(c->r[14] + act::COMMANDS + 4 * (rd8(c->r[14] + act::FACING) == 0 ? 16 : 17) + 2, c->r[13]);
+    c->r[3] = 0x1000;
+    wr16(c->r[14] + act::CHANGED, c->r[3]);
+    c->r[15] += 8;
+    pop_saves(c, SAVES);
+    RTS(c);
+}
+
+// 0609B7E2: the end of a special-move selection that started its move from command 15 (R14 = the actor,
+// R13 = 0, R12 = 1): R4 = the actor, command 15's completion byte = R13, R0 = R12; the selection's word
+// dropped, its frame (R14 to R11 and PR) popped.
+void st092_0609B7E2(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14, 13, 12, 11, SH2_PR};
+    c->r[4] = c->r[14];
+    wr8(c->r[14] + act::COMMANDS + 4 * 15 + 2, c->r[13]);
+    c->r[0] = c->r[12];
+    c->r[15] += 4;
+    pop_saves(c, SAVES);
+    RTS(c);
+}

@@ -1,0 +1,241 @@
+// Kind A's decisions from its pad words and completed command slots: the movements (by a jump into
+// GAME.BIN's setter), the ground attacks (the dashes of slots 2 to 4, the buttons by the held direction
+// or the stance, the jumping attack's box), the air attacks and the special moves of slots 1, 8, 10, 14
+// and 15; each attack or special routine returns R0 = 1 when it started a move.
+#include "guest/common/records.h"
+#include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
+#include "guest/st162/st162.h"
+#include "runtime/sh2_inner.h"
+#include "runtime/sh2_unit.h"
+
+// 0609AC66: slot 15's completion byte cleared, R0 = 1, the special moves' frame popped. 0609ACC6: R0 = 0
+// and return; no routine reaches it.
+SH2_SAME(0x0609AC66, st092_0609B7E2)
+SH2_SAME(0x0609ACC6, m_0krnl_06016810)
+
+namespace {
+
+constexpr uint32_t done_of(uint32_t n) {
+    return act::COMMANDS + 4 * n + 2;
+}
+
+enum movement_entry : uint32_t {
+    E_MOVE = 0x0609A7A2u,
+    E_MOVE_TURN_1 = 0x0609A860u,
+};
+enum special_entry : uint32_t {
+    E_SPECIAL = 0x0609AB72u,
+    E_SPECIAL_14 = 0x0609AC00u,
+};
+
+}  // namespace
+
+// 0609A7A2: the movements of actor R4 (R14 pushed, then the action in it): the fighter's choice as the
+// other stages that hold it state it. 0609A860: from the standing turn's test for facing 1 on (R5 = the
+// held word, R6 = the facing, R14 = the action).
+SH2_INNER(st162_kind_a_movement, 0x0609A7A2u, 0x0609A860u)
+void st162_kind_a_movement(sh2_ctx *c, uint32_t e) {
+    uint32_t to = 0;
+    if (e == E_MOVE_TURN_1) {
+        to = stage_leaper_movement(c->r[4], c->r[14], c->r[5] & 0xFFFFu, (int32_t)c->r[6], true);
+    } else {
+        push_saves(c, st162::SAVES_0609A7A2);
+        const uint32_t a = c->r[4];
+        c->r[14] = rd8(a + act::ACTION);
+        to = stage_leaper_movement(a, c->r[14], rd16(a + act::HELD), (int32_t)rds8(a + act::FACING));
+    }
+    pop_saves(c, st162::SAVES_0609A7A2);
+    if (to != 0) GJUMP(c, to);
+    RTS(c);
+}
+
+// 0609A952: the ground attacks of actor R4: the dashes of slots 2 and 3 (not during the dash), the hop
+// of slot 4 (not during the hop), then the buttons by the held direction (the first button first), then
+// the stance's buttons. R0 = 1 when one started.
+SH2_ENTRY void st162_0609A952(sh2_ctx *c) {
+    uint32_t to = 0, ret = 0;
+    push_saves(c, st162::SAVES_0609A952);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[11] = 1;
+    wr16(c->r[15], rd16(c->r[14] + act::HELD) & 0xF0u);
+    if (rd8(c->r[14] + act::ACTION) != 23) {
+        for (uint32_t n = 2; n <= 3; ++n) {
+            if (rds8(c->r[14] + done_of(n)) != 1) continue;
+            wr8(c->r[14] + act::FACING, n == 2 ? c->r[13] : c->r[11]);
+            GCALL_ARGS(c, st162::F_06099BDE, n == 2 ? 0x0609A978u : 0x0609A994u, c->r[14]);
+            wr8(c->r[14] + done_of(n), c->r[13]);
+            c->r[0] = c->r[11];
+            goto exit;
+        }
+    }
+    if (rd8(c->r[14] + act::ACTION) != 24 && rds8(c->r[14] + done_of(4)) == 1) {
+        GCALL_ARGS(c, st162::F_06099C10, 0x0609A9AEu, c->r[14]);
+        wr8(c->r[14] + done_of(4), c->r[13]);
+        c->r[0] = c->r[11];
+        goto exit;
+    }
+    c->r[12] = rd16(c->r[15]);
+    c->r[6] = rd16(c->r[14] + act::HELD);
+    c->r[5] = rd16(c->r[14] + act::PRESSED) & 1u;
+    c->r[4] = rd16(c->r[14] + act::PRESSED) & 4u;
+    if (c->r[12] == 0x80u || c->r[12] == 0x40u) {
+        if (c->r[5] != 0) {
+            to = game::F_0606AFA2, ret = 0x0609A9E2u;
+            goto call;
+        }
+        if (c->r[4] != 0) {
+            GCALL_ARGS(c, st162::F_06099C4A, 0x0609A9F2u, c->r[14]);
+            // The jumping attack's box.
+            c->r[4] = game::BOX_REQUEST;
+            wr8(c->r[4] + 4, 184);
+            wr8(c->r[4] + 5, 26);
+            c->r[5] = 8;
+            c->r[0] = 0x20;
+            wr16(c->r[4] + 6, c->r[5]);
+            wr16(c->r[4] + 8, 0xFFD0u);
+            wr16(c->r[4] + 10, c->r[13]);
+            wr16(c->r[4] + 12, c->r[0]);
+            wr16(c->r[4] + 14, c->r[5]);
+            wr16(c->r[4] + 16, c->r[5]);
+            wr16(c->r[4] + 18, c->r[0]);
+            wr16(c->r[4] + 20, c->r[13]);
+            wr16(c->r[4] + 22, c->r[13]);
+            c->r[5] = c->r[4];
+            c->r[4] = c->r[14];
+            GCALL(c, game::F_0606E0E0, 0x0609AA4Eu);
+            c->r[0] = c->r[11];
+            goto exit;
+        }
+    } else if (c->r[12] == 0x20u) {
+        if (c->r[5] != 0) {
+            to = game::F_0606B058, ret = 0x0609AA66u;
+            goto call;
+        }
+        if (c->r[4] != 0) {
+            to = game::F_0606AFD4, ret = 0x0609AA72u;
+            goto call;
+        }
+    } else if (c->r[12] == 0) {
+        if (c->r[5] != 0) {
+            to = game::F_0606AF70, ret = 0x0609AA82u;
+            goto call;
+        }
+        if (c->r[4] != 0) {
+            to = game::F_0606AF0C, ret = 0x0609AA8Eu;
+            goto call;
+        }
+    }
+    if (c->r[6] & 0x20u) {
+        if (c->r[5] != 0) {
+            to = game::F_0606B058, ret = 0x0609AAA2u;
+            goto call;
+        }
+        if (c->r[4] != 0) {
+            to = game::F_0606AFD4, ret = 0x0609AAAEu;
+            goto call;
+        }
+    }
+    c->r[0] = 0;
+    goto exit;
+call:
+    GCALL_ARGS(c, to, ret, c->r[14]);
+    c->r[0] = c->r[11];
+exit:
+    c->r[15] += 4;
+    pop_saves(c, st162::SAVES_0609A952);
+    RTS(c);
+}
+
+// 0609AAC8: the air attacks of actor R4 (PR pushed, the held word in a longword below): the guard bit's
+// action 60, then the buttons by the stance bit. R0 = 1 when one started.
+SH2_ENTRY void st162_0609AAC8(sh2_ctx *c) {
+    stage_leaper_guard_check(c, st162::SAVES_0609AAC8, 0x0609AAF0u);
+}
+
+// 0609AB72: the special moves of actor R4: slot 1, then slots 8 and 10 by the changed word's buttons.
+// 0609AC00: slots 14 and 15 by the buttons (the facing written first), then the charged bit 0x1000
+// (R3 = the actor + 344, R4 and R5 = the two buttons, R6 = the changed word; the word below the frame
+// holds R3). R0 = 1 when a move was started or the lightning tried.
+SH2_INNER(st162_kind_a_specials, 0x0609AB72u, 0x0609AC00u)
+void st162_kind_a_specials(sh2_ctx *c, uint32_t e) {
+    if (e == E_SPECIAL_14) goto slots_14_15;
+    push_saves(c, st162::SAVES_0609AB72);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[12] = 1;
+    if (rds8(c->r[14] + done_of(1)) == 1) {
+        GCALL_ARGS(c, game::F_0606C55E, 0x0609AB8Cu, c->r[14]);
+        wr8(c->r[14] + done_of(1), c->r[13]);
+        c->r[0] = c->r[12];
+        goto exit;
+    }
+    c->r[6] = rd16(c->r[14] + act::CHANGED);
+    c->r[4] = c->r[6] & 1u;
+    c->r[5] = c->r[6] & 4u;
+    if (rds8(c->r[14] + done_of(8)) == 1 && (c->r[4] != 0 || c->r[5] != 0)) {
+        // The button's setter and return point, chosen before R4 takes the actor.
+        const uint32_t ret = c->r[4] != 0 ? 0x0609ABB4u : 0x0609ABC0u;
+        c->r[2] = c->r[4] != 0 ? st162::F_06099CC6 : st162::F_06099D58;
+        GCALL_ARGS(c, c->r[2], ret, c->r[14]);
+        wr8(c->r[14] + done_of(8), c->r[13]);
+        c->r[0] = c->r[12];
+        goto exit;
+    }
+    if (rds8(c->r[14] + done_of(10)) == 1 && (c->r[4] != 0 || c->r[5] != 0)) {
+        // The button's setter and return point, chosen before R4 takes the actor.
+        const uint32_t ret = c->r[4] != 0 ? 0x0609ABE2u : 0x0609ABEEu;
+        c->r[2] = c->r[4] != 0 ? st162::F_06099DA2 : st162::F_06099DD6;
+        GCALL_ARGS(c, c->r[2], ret, c->r[14]);
+        wr8(c->r[14] + done_of(10), c->r[13]);
+        c->r[0] = c->r[12];
+        goto exit;
+    }
+    c->r[3] = c->r[14] + 344;
+    wr32(c->r[15], c->r[3]);
+
+slots_14_15:
+    // Slot 14 at R3 + 2 turns toward greater X, slot 15 at R3 + 6 toward smaller X.
+    if (rds8(c->r[3] + 2) == 1 && (c->r[4] != 0 || c->r[5] != 0)) {
+        wr8(c->r[14] + act::FACING, c->r[13]);
+        // The button's setter and return point, chosen before R4 takes the actor.
+        const uint32_t ret = c->r[4] != 0 ? 0x0609AC14u : 0x0609AC26u;
+        c->r[2] = c->r[4] != 0 ? st162::F_06099E0A : st162::F_06099E38;
+        GCALL_ARGS(c, c->r[2], ret, c->r[14]);
+        wr8(c->r[14] + done_of(14), c->r[13]);
+        c->r[0] = c->r[12];
+        goto exit;
+    }
+    if (rds8(c->r[3] + 6) == 1 && (c->r[4] != 0 || c->r[5] != 0)) {
+        wr8(c->r[14] + act::FACING, c->r[12]);
+        // The button's setter and return point, chosen before R4 takes the actor.
+        const uint32_t ret = c->r[4] != 0 ? 0x0609AC4Cu : 0x0609AC5Eu;
+        c->r[2] = c->r[4] != 0 ? st162::F_06099E0A : st162::F_06099E38;
+        GCALL_ARGS(c, c->r[2], ret, c->r[14]);
+        GJUMP(c, st162::F_0609AC66);
+    }
+    if ((c->r[6] & 0x1000u) == 0) {
+        c->r[0] = 0;
+        goto exit;
+    }
+    if (rds8(c->r[14] + done_of(14)) == 1) {
+        wr8(c->r[14] + act::FACING, c->r[13]);
+        GCALL_ARGS(c, st162::F_06099E9C, 0x0609AC88u, c->r[14]);
+        wr8(c->r[14] + done_of(14), c->r[13]);
+        c->r[0] = c->r[12];
+        goto exit;
+    }
+    if (rds8(c->r[14] + done_of(15)) == 1) {
+        wr8(c->r[14] + act::FACING, c->r[12]);
+        GCALL_ARGS(c, st162::F_06099E9C, 0x0609ACA6u, c->r[14]);
+        GJUMP(c, st162::F_0609AC66);
+    }
+    c->r[0] = 0;
+exit:
+    c->r[15] += 4;
+    pop_saves(c, st162::SAVES_0609AB72);
+    RTS(c);
+}
