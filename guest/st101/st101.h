@@ -101,7 +101,29 @@ constexpr uint32_t F_0609B6BC = 0x0609B6BCu;  // fighter kind B: reaction step
 constexpr uint32_t F_0609B70E = 0x0609B70Eu;  // fighter kind B: the computer-control task
 constexpr uint32_t F_0609B838 = 0x0609B838u;  // fighter kind B: the control task's attack choice
 constexpr uint32_t F_0609BE58 = 0x0609BE58u;  // set-up case 276 (parameters 0609364C, scale 1.5)
+constexpr uint32_t F_0609BE66 = 0x0609BE66u;  // fighter kind C: action 23, the dash
+constexpr uint32_t F_0609BE98 = 0x0609BE98u;  // fighter kind C: action 24, the back-step
+constexpr uint32_t F_0609BEC6 = 0x0609BEC6u;  // fighter kind C: action 184, its own reaction
+constexpr uint32_t F_0609BEFA = 0x0609BEFAu;  // fighter kind C: action 168
+constexpr uint32_t F_0609BF32 = 0x0609BF32u;  // fighter kind C: action 217
+constexpr uint32_t F_0609BF64 = 0x0609BF64u;  // fighter kind C: action 216
+constexpr uint32_t F_0609BFC4 = 0x0609BFC4u;  // fighter kind C: action 219
+constexpr uint32_t F_0609BFF4 =
+    0x0609BFF4u;  // fighter kind C: the setters' tail (R14 and PR popped, on to the facing)
+constexpr uint32_t F_0609BFFC = 0x0609BFFCu;  // fighter kind C: action 218
+constexpr uint32_t F_0609C034 = 0x0609C034u;  // fighter kind C: action 221
+constexpr uint32_t F_0609C06C = 0x0609C06Cu;  // fighter kind C: action 220
+constexpr uint32_t F_0609C0A4 = 0x0609C0A4u;  // fighter kind C: action 222 when 64 points are spent
+constexpr uint32_t F_0609C0DE = 0x0609C0DEu;  // fighter kind C: motion mode 26
+constexpr uint32_t F_0609C1C0 = 0x0609C1C0u;  // fighter kind C: motion mode 27
+constexpr uint32_t F_0609C2DC = 0x0609C2DCu;  // fighter kind C: motion mode 28
+constexpr uint32_t F_0609C40E = 0x0609C40Eu;  // fighter kind C: motion mode 29
+constexpr uint32_t F_0609C524 = 0x0609C524u;  // fighter kind C: motion mode 30
 constexpr uint32_t F_0609C6A8 = 0x0609C6A8u;  // fighter kind C: command recognisers
+constexpr uint32_t F_0609C6EE = 0x0609C6EEu;  // fighter kind C: movement check
+constexpr uint32_t F_0609C89C = 0x0609C89Cu;  // fighter kind C: ground attacks; R0 = 1 when started
+constexpr uint32_t F_0609CA0E = 0x0609CA0Eu;  // fighter kind C: air attacks; R0 = 1 when started
+constexpr uint32_t F_0609CAA4 = 0x0609CAA4u;  // fighter kind C: special commands; R0 = 1 when taken
 constexpr uint32_t F_0609CBDC = 0x0609CBDCu;  // fighter kind C: check step
 constexpr uint32_t F_0609CC40 = 0x0609CC40u;  // fighter kind C: motion step
 constexpr uint32_t F_0609CD10 = 0x0609CD10u;  // fighter kind C: reaction step
@@ -173,6 +195,16 @@ constexpr sh2_saves SAVES_0609B440{14, 13, 12, SH2_PR};      // and four stack l
 constexpr sh2_saves SAVES_0609B6BC{14, SH2_PR};              // also the check and motion steps
 constexpr sh2_saves SAVES_0609B70E{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609B838{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 2 locals
+constexpr sh2_saves SAVES_0609BE66{14, SH2_PR};                // every action setter of fighter kind C
+constexpr sh2_saves SAVES_0609C0DE{14, SH2_PR};                // its travelling modes
+constexpr sh2_saves SAVES_0609C1C0{14, 13, SH2_PR, SH2_MACL};  // its object modes
+constexpr sh2_saves SAVES_0609C6A8{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609C6EE{14};
+constexpr sh2_saves SAVES_0609C89C{14, 13, 12, 11, SH2_PR};  // and one stack word
+constexpr sh2_saves SAVES_0609CA0E{SH2_PR};                  // and one stack word
+constexpr sh2_saves SAVES_0609CAA4{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609CBDC{14, SH2_PR};                        // also the motion step
+constexpr sh2_saves SAVES_0609CE6C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 2 locals
 constexpr sh2_saves SAVES_0609E4FC{14, 13, 12, SH2_PR, SH2_MACL};      // the vanishing effect's handler
 constexpr sh2_saves SAVES_0609E6BE{14, 13, SH2_PR};                    // its spawner
 constexpr sh2_saves SAVES_0609D28E{14, SH2_PR};                        // every setter of the flying kind
