@@ -3,11 +3,11 @@
 // attack checks and its special-command check.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/st101/ground_attacks.h"
 #include "guest/st101/st101.h"
 #include "runtime/sh2_unit.h"
 
 void st101_0609C058(sh2_ctx *c);
-void st101_0609C9FE(sh2_ctx *c);
 void st101_0609CCB0(sh2_ctx *c);
 
 namespace {
@@ -322,100 +322,32 @@ constexpr uint32_t done_of(uint32_t slot) {
     return act::COMMANDS + 4 * slot + 2;
 }
 
-// The ground-attack check's frame: R14, R13, R12, R11, PR and one word (the held direction bits).
-const sh2_saves &GS = st101::SAVES_0609C89C;
-// The box of action 161: +6 to +20 (+22 is written from R13 = 0).
-constexpr uint16_t BOX_161[8] = {16, 0xFFE8u, 0, 16, 24, 8, 48, 0xFFF0u};
-
-void ground_end(sh2_ctx *c, uint32_t r0) {
-    c->r[0] = r0;
-    c->r[15] += 4;
-    pop_saves(c, GS);
-    RTS(c);
-}
+constexpr ground_attack_kind GROUND{st101::F_0609BE66,
+                                    st101::F_0609BE98,
+                                    game::F_0606AF3E,
+                                    st101::F_0609BEFA,
+                                    184,
+                                    28,
+                                    {16, 0xFFE8u, 0, 16, 24, 8, 48, 0xFFF0u},
+                                    0x0609C8DAu,
+                                    0x0609C8F0u,
+                                    0x0609C90Au,
+                                    0x0609C984u,
+                                    0x0609C9BAu,
+                                    0x0609C9F0u,
+                                    0x0609C93Cu};
 
 }  // namespace
 
 // 0609C89C: the ground-attack check of actor R4: the command moves of slots 2, 3 and 4, then the
 // pressed buttons by the held direction. R0 = 1 when an action started, else 0 (through 0609C9FE).
 SH2_ENTRY void st101_0609C89C(sh2_ctx *c) {
-    uint32_t setter = 0;
-    push_saves(c, GS);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[11] = 1;
-    c->r[15] -= 4;
-    wr32(c->r[15], (uint32_t)rds16(c->r[14] + act::HELD) & DIRS);
-    c->r[4] = rd8(c->r[14] + act::ACTION);
-    if (c->r[4] == 23) {
-        if (rd8(c->r[14] + done_of(4)) == 1) goto slot4;
-        goto buttons;
-    }
-    if (rd8(c->r[14] + done_of(2)) == 1) {
-        wr8(c->r[14] + act::FACING, c->r[13]);
-        c->r[4] = c->r[14];
-        GCALL(c, st101::F_0609BE66, 0x0609C8DAu);
-        wr8(c->r[14] + done_of(2), c->r[13]);
-        return ground_end(c, 1);
-    }
-    if (rd8(c->r[14] + done_of(3)) == 1) {
-        wr8(c->r[14] + act::FACING, c->r[11]);
-        c->r[4] = c->r[14];
-        GCALL(c, st101::F_0609BE66, 0x0609C8F0u);
-        wr8(c->r[14] + done_of(3), c->r[13]);
-        return ground_end(c, 1);
-    }
-    if (c->r[4] == 24 || rd8(c->r[14] + done_of(4)) != 1) goto buttons;
-slot4:
-    c->r[4] = c->r[14];
-    GCALL(c, st101::F_0609BE98, 0x0609C90Au);
-    wr8(c->r[14] + done_of(4), c->r[13]);
-    return ground_end(c, 1);
-buttons : {
-    c->r[12] = rd32(c->r[15]);
-    const uint32_t p = (uint32_t)rds16(c->r[14] + act::PRESSED);
-    if (c->r[12] == 0) {
-        if (p & 1u)
-            setter = game::F_0606AF70;
-        else if (p & 4u)
-            setter = game::F_0606AF0C;
-    } else if (c->r[12] == DIR_0 || c->r[12] == DIR_1) {
-        if (p & 1u) {
-            setter = game::F_0606AFA2;
-        } else if (p & 4u) {
-            c->r[4] = c->r[14];
-            GCALL(c, game::F_0606AF3E, 0x0609C984u);
-            wr8(game::BOX_REQUEST + 4, 184);
-            wr8(game::BOX_REQUEST + 5, 28);
-            for (uint32_t i = 0; i < 8; ++i) wr16(game::BOX_REQUEST + 6 + 2 * i, BOX_161[i]);
-            c->r[3] = game::F_0606E0E0;
-            c->r[4] = c->r[5] = game::BOX_REQUEST;
-            wr16(c->r[4] + 22, c->r[13]);
-            c->r[4] = c->r[14];
-            GCALL(c, c->r[3], 0x0609C9BAu);
-            return ground_end(c, 1);
-        }
-    } else if (c->r[12] & DOWN) {
-        if (p & 1u) {
-            c->r[4] = c->r[14];
-            GCALL(c, game::F_0606B058, 0x0609C9F0u);
-            return ground_end(c, 1);
-        }
-        if (p & 4u) setter = st101::F_0609BEFA;
-    }
-    if (setter == 0) {
-        st101_0609C9FE(c);
-        return;
-    }
-    c->r[4] = c->r[14];
-    GCALL(c, setter, 0x0609C93Cu);
-    return ground_end(c, 1);
-}
+    st101_ground_attacks(c, GROUND, GA_TOP);
 }
 
 // 0609C9FE: the ground-attack check's end without an action: R0 = 0, the word dropped, frame popped.
 SH2_ENTRY void st101_0609C9FE(sh2_ctx *c) {
-    ground_end(c, 0);
+    st101_ground_attacks_end(c, 0);
 }
 
 // 0609CA0E: the air-attack check of actor R4: with 0x20 held, 0x01 gives action 179 and 0x04 action 176;

@@ -129,10 +129,24 @@ constexpr uint32_t F_0609CC40 = 0x0609CC40u;  // fighter kind C: motion step
 constexpr uint32_t F_0609CD10 = 0x0609CD10u;  // fighter kind C: reaction step
 constexpr uint32_t F_0609CE6C = 0x0609CE6Cu;  // fighter kind C: the control task's attack choice
 constexpr uint32_t F_0609D280 = 0x0609D280u;  // kind of set-up case 578: set-up (parameters 06093C4C)
+constexpr uint32_t F_0609D28E = 0x0609D28Eu;  // the flying kind: action 23, the dash
+constexpr uint32_t F_0609D2C0 = 0x0609D2C0u;  // the flying kind: action 24
 constexpr uint32_t F_0609D2EC = 0x0609D2ECu;  // the flying kind: action 184, its own reaction
+constexpr uint32_t F_0609D320 = 0x0609D320u;  // the flying kind: action 161, the running attack
+constexpr uint32_t F_0609D364 = 0x0609D364u;  // the flying kind: action 176, the diagonal dive
+constexpr uint32_t F_0609D39A = 0x0609D39Au;  // the flying kind: action 177, the straight dive
+constexpr uint32_t F_0609D400 = 0x0609D400u;  // the flying kind: action 178, the hover
+constexpr uint32_t F_0609D44A = 0x0609D44Au;  // the flying kind: action 216, the leap
+constexpr uint32_t F_0609D490 = 0x0609D490u;  // the flying kind: action 217, the leap
 constexpr uint32_t F_0609D4C8 =
     0x0609D4C8u;  // the flying kind: action 216's accelerations (R0 = 148, R3 = the X one)
+constexpr uint32_t F_0609D4D6 = 0x0609D4D6u;  // the flying kind: action 223, the flight
+constexpr uint32_t F_0609D508 = 0x0609D508u;  // the flying kind: action 224, the flight
+constexpr uint32_t F_0609D574 = 0x0609D574u;  // the flying kind: the vanishing effect at its place
 constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  // the vanishing effect: its request's end
+constexpr uint32_t F_0609D5C8 = 0x0609D5C8u;  // the flying kind: the warp to the camera - 192.0
+constexpr uint32_t F_0609D604 = 0x0609D604u;  // the flying kind: the warp to the camera
+constexpr uint32_t F_0609D63C = 0x0609D63Cu;  // the flying kind: the warp to the camera + 192.0
 constexpr uint32_t F_0609D678 = 0x0609D678u;  // the flying kind: motion mode 26, the arc
 constexpr uint32_t F_0609D6F8 = 0x0609D6F8u;  // the flying kind: motion mode 27, the rise
 constexpr uint32_t F_0609D7AC = 0x0609D7ACu;  // the flying kind: motion mode 28, the hover
@@ -147,6 +161,7 @@ constexpr uint32_t F_0609DDB4 =
 constexpr uint32_t F_0609DE5E = 0x0609DE5Eu;  // flying fighter: check step
 constexpr uint32_t F_0609DEC4 = 0x0609DEC4u;  // flying fighter: motion step
 constexpr uint32_t F_0609DF56 = 0x0609DF56u;  // flying fighter: reaction step
+constexpr uint32_t F_0609E186 = 0x0609E186u;  // the flying kind: the control task's attack choice
 constexpr uint32_t F_0609E4FC = 0x0609E4FCu;  // the vanishing effect: its handler
 constexpr uint32_t F_0609E6BE = 0x0609E6BEu;  // the vanishing effect: its spawner from an effect request
 constexpr uint32_t F_0609E7C0 = 0x0609E7C0u;  // kind of set-up case 508: set-up
@@ -209,6 +224,12 @@ constexpr sh2_saves SAVES_0609E4FC{14, 13, 12, SH2_PR, SH2_MACL};      // the va
 constexpr sh2_saves SAVES_0609E6BE{14, 13, SH2_PR};                    // its spawner
 constexpr sh2_saves SAVES_0609D28E{14, SH2_PR};                        // every setter of the flying kind
 constexpr sh2_saves SAVES_0609D86A{14, 13, SH2_PR};  // the flying kind's recognisers (exit 0609D8A0)
+constexpr sh2_saves SAVES_0609D5C8{14, SH2_PR};      // the flying kind's warps
+constexpr sh2_saves SAVES_0609DBC2{SH2_PR};          // its air-attack check
+constexpr sh2_saves SAVES_0609DC18{14, 13, 12, 11, 9, SH2_PR};         // and four stack longs
+constexpr sh2_saves SAVES_0609DDB4{14, 13, 12, SH2_PR};                // and one stack long
+constexpr sh2_saves SAVES_0609DFA8{14, 13, 12, 11, 10, 9, SH2_PR};     // its control task
+constexpr sh2_saves SAVES_0609E186{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and one stack long
 constexpr sh2_saves SAVES_06099FBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609A166{14, 13, 12, 11, 10};                // what its exit tail pops
 constexpr sh2_saves SAVES_0609A4DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals
