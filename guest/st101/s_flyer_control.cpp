@@ -211,10 +211,7 @@ SH2_ENTRY void st101_0609E186(sh2_ctx *c) {
         } else {
             if (dx < D48) return pads(c, 0x20, 1);
             if (dx < D64) return pads(c, 0, 4);
-            if (dx < D96) {
-                c->r[0] = act::HELD;
-                return st101_0609E36E(c);
-            }
+            if (dx < D96) return st101_0609E36E(c);
         }
     }
     const int32_t dy = (int32_t)c->r[8];
