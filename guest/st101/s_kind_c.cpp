@@ -15,20 +15,21 @@ namespace {
 const sh2_saves &S = st101::SAVES_0609BE66;
 
 // One setter: its action and motion mode, whether it carries the X speed first, the X speed it starts
-// with (written when `vx`), and how it ends: in the facing routine (`face`), through the shared tail
-// at 0609BFF4 (`via_tail`), or with a plain return.
+// with (written when `vx`), whether it puts the actor on its floor and clears the carried speed, and
+// how it ends: in the facing routine (`face`), through the shared tail at 0609BFF4 (`via_tail`), or
+// with a plain return.
 struct setter {
     uint32_t at;  // guest address, for the return points
     uint8_t action, motion;
     bool carry, vx;
     uint32_t speed;
-    bool face, via_tail;
+    bool on_floor, clear_carry, face, via_tail;
 };
 
 void set(sh2_ctx *c, const setter &s) {
     push_saves(c, S);
     c->r[14] = c->r[4];
-    uint32_t ret = s.at + 8;
+    uint32_t ret = s.carry ? s.at + 8 : s.at + 10;  // the first call's return point
     if (s.carry) {
         GCALL(c, game::F_0606C62E, ret);
         c->r[4] = c->r[14];
@@ -41,6 +42,8 @@ void set(sh2_ctx *c, const setter &s) {
     wr8(c->r[14] + act::MOTION, s.motion);
     wr8(c->r[14] + act::CROUCH, 0);
     if (s.vx) wr32(c->r[14] + act::VX, s.speed);
+    if (s.on_floor) wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    if (s.clear_carry) wr32(c->r[14] + act::CARRY, 0);
     if (s.via_tail) {
         c->r[4] = c->r[14];
         GJUMP(c, st101::F_0609BFF4);
@@ -54,60 +57,29 @@ void set(sh2_ctx *c, const setter &s) {
     RTS(c);
 }
 
-constexpr setter SET_168{0x0609BEFAu, 168, 26, true, true, 0x00040000u, true, false};
-constexpr setter SET_217{0x0609BF32u, 217, 27, true, false, 0, true, false};
-constexpr setter SET_216{0x0609BF64u, 216, 28, true, false, 0, true, false};
-constexpr setter SET_219{0x0609BFC4u, 219, 29, true, true, 0x00080000u, false, true};
-constexpr setter SET_218{0x0609BFFCu, 218, 29, true, true, 0x00080000u, true, false};
-constexpr setter SET_220{0x0609C06Cu, 220, 29, true, true, 0x00080000u, true, false};
+constexpr setter SET_23{0x0609BE66u, 23, 19, false, true, 0x00040000u, false, true, false, false};
+constexpr setter SET_24{0x0609BE98u, 24, 19, false, true, 0xFFFE0000u, false, false, false, false};
+constexpr setter SET_184{0x0609BEC6u, 184, 2, false, false, 0, true, true, false, false};
+constexpr setter SET_168{0x0609BEFAu, 168, 26, true, true, 0x00040000u, false, false, true, false};
+constexpr setter SET_217{0x0609BF32u, 217, 27, true, false, 0, false, false, true, false};
+constexpr setter SET_216{0x0609BF64u, 216, 28, true, false, 0, false, false, true, false};
+constexpr setter SET_219{0x0609BFC4u, 219, 29, true, true, 0x00080000u, false, false, false, true};
+constexpr setter SET_218{0x0609BFFCu, 218, 29, true, true, 0x00080000u, false, false, true, false};
+constexpr setter SET_220{0x0609C06Cu, 220, 29, true, true, 0x00080000u, false, false, true, false};
 
 }  // namespace
 
 // 0609BE66: action 23 in GAME.BIN's motion mode 19, dashing at 4.0, no carried speed.
 SH2_ENTRY void st101_0609BE66(sh2_ctx *c) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x0609BE70u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609BE78u);
-    wr8(c->r[14] + act::ACTION, 23);
-    wr8(c->r[14] + act::MOTION, 19);
-    wr8(c->r[14] + act::CROUCH, 0);
-    wr32(c->r[14] + act::VX, 0x00040000u);
-    wr32(c->r[14] + act::CARRY, 0);
-    pop_saves(c, S);
-    RTS(c);
+    set(c, SET_23);
 }
-
 // 0609BE98: action 24 in GAME.BIN's motion mode 19, backing off at 2.0 (the carried speed kept).
 SH2_ENTRY void st101_0609BE98(sh2_ctx *c) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x0609BEA2u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609BEAAu);
-    wr8(c->r[14] + act::ACTION, 24);
-    wr8(c->r[14] + act::MOTION, 19);
-    wr8(c->r[14] + act::CROUCH, 0);
-    wr32(c->r[14] + act::VX, 0xFFFE0000u);
-    pop_saves(c, S);
-    RTS(c);
+    set(c, SET_24);
 }
-
 // 0609BEC6: the kind's own reaction, action 184 in motion mode 2, put down on its floor.
 SH2_ENTRY void st101_0609BEC6(sh2_ctx *c) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606C5F0, 0x0609BED0u);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606C612, 0x0609BED8u);
-    wr8(c->r[14] + act::ACTION, 184);
-    wr8(c->r[14] + act::MOTION, 2);
-    wr8(c->r[14] + act::CROUCH, 0);
-    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
-    wr32(c->r[14] + act::CARRY, 0);
-    pop_saves(c, S);
-    RTS(c);
+    set(c, SET_184);
 }
 
 // 0609BEFA, 0609BF32, 0609BF64, 0609BFC4, 0609BFFC, 0609C06C: the kind's moves with the X speed carried
