@@ -157,6 +157,7 @@ TEST(St101FlyerControl, TaskStates) {
          true,
          -1},
         {"A 48", TASK, 48, 1, 1, 0, 5, 0, 0, 0x900000, 1, 1, {FREE}, 49, true, 0},
+        {"48 in a scene waits", TASK, 48, 1, 1, 1, 5, 0, 0, 0x900000, 1, 1, {}, 48, false, -1},
         {"A 20 does nothing", TASK, 20, 1, 1, 0, 5, 0, 0, 0x900000, 1, 1, {}, 20, true, -1},
     };
     for (auto &r : rows) {
