@@ -19,6 +19,14 @@ constexpr uint32_t EFFECT_LOOK = 0x06095634u;
 constexpr uint32_t MODE_BASE = 0x060A25EAu;
 constexpr uint32_t MODE_CASES = 0x060A25ECu;
 
+// The event-script step's command table: s16 offsets of the cases of commands 2 to 43, from COMMAND_BASE.
+constexpr uint32_t COMMAND_BASE = 0x0609C13Cu;
+constexpr uint32_t COMMANDS = 0x0609C148u;
+
+constexpr uint32_t F_06099B48 = 0x06099B48u;  // director: scene 8's frame from slot 8's script result on
+constexpr uint32_t F_0609AE00 = 0x0609AE00u;  // director: the scene test chain from scene 13's test
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // director: scene 17's frame (R0 = 148, R6 = 0)
+constexpr uint32_t F_0609C0A6 = 0x0609C0A6u;  // event-script step of slot R4, record R5, character R6
 constexpr uint32_t F_0609E7AE = 0x0609E7AEu;  // gauge fighter: action 23, the run at 6.0
 constexpr uint32_t F_0609E7E0 = 0x0609E7E0u;  // gauge fighter: action 24, the back run
 constexpr uint32_t F_0609E812 = 0x0609E812u;  // gauge fighter: action 184, its own reaction
@@ -94,6 +102,8 @@ constexpr uint32_t F_060A4258 = 0x060A4258u;  // dashing fighter: check routine
 constexpr uint32_t F_060A43C2 = 0x060A43C2u;  // the stage's computer-control task
 constexpr uint32_t F_060A4868 = 0x060A4868u;  // the stage's control task's attack choice
 
+constexpr sh2_saves SAVES_060994E4{10, 9, 8, SH2_PR};                  // the director, and 152 bytes
+constexpr sh2_saves SAVES_0609C0A6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the script step, and 12 bytes
 constexpr sh2_saves SAVES_0609E7AE{14, SH2_PR};  // every action setter of the gauge fighter
 constexpr sh2_saves SAVES_060A3B26{14, SH2_PR};  // the dashing fighter's setters and hooks
 constexpr sh2_saves SAVES_060A4018{14, 13, 12, 11, SH2_PR};
