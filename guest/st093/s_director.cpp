@@ -101,6 +101,8 @@ void command(sh2_ctx *c, uint32_t slot, uint32_t v) {
 
 }  // namespace
 
+void st093_scene8(sh2_ctx *c, uint32_t e);
+
 // 060994E4: the hook, R4 = the event record. 060994FE: the step switch, R0 = the step (not 0).
 // 0609956C: step 1 with scene 8 running, R2 = the target spread. 06099594: step 1 after the reset, the
 // camera framing R3 with R4 = the record. 06099670, 060997F2, 0609996C: the revival of character 1 in
@@ -270,7 +272,7 @@ dispatch:
         SCRIPT_TO(c, 7, 255, R_SLOT7, 0x06099ACCu);
         SCRIPT(c, 8, 255, 0x06099B48u);
         c->r[1] = c->r[15];
-        GJUMP(c, st093::F_06099B48);
+        return st093_scene8(c, st093::F_06099B48);  // scene 8's frame, in the same frame
     }
     if ((int32_t)c->r[0] >= 13 && (int32_t)c->r[0] <= 16) GJUMP(c, st093::F_0609AE00);
 

@@ -109,22 +109,19 @@ TEST(St093Director, WaitForSceneEight) {
         EXPECT_TRUE(r.calls(game::F_060621BC).empty());
     }
     // Scene 8: the list and the target spread kept across the reset, then scene 8's script pass.
-    director_rig r(1, 8, 3);
+    director_rig r(1, 8, 31);
     for (uint32_t k = 0; k < 8; ++k) r.f.put8(D + 36 + k, (uint8_t)(k + 1));
     r.f.put32(D + 76, 0x00123456u);
     r.f.put32(D + 44, 1);
-    r.f.allow_miss(st093::F_06099B48);
-    r.f.c.r[4] = D;
-    r.f.run_raw(HOOK);
+    r.run();
     EXPECT_EQ(r.order, (std::vector<uint32_t>{game::F_060621BC, game::F_0606261A, game::F_060626F0}));
     for (uint32_t k = 0; k < 8; ++k) EXPECT_EQ(r.f.get8(D + 36 + k), k + 1);
     EXPECT_EQ(gt_hex(r.f.get32(D + 76)), "00123456");
     EXPECT_EQ(gt_hex(r.f.get32(D + 56)), "00777777");
     EXPECT_EQ(r.f.get32(D + 44), 0u);
     EXPECT_EQ(r.f.get8(D + 10), 5u);
-    EXPECT_EQ(r.slots, (std::vector<uint32_t>{0, 3, 4, 5, 6, 7, 7, 8}));
-    EXPECT_EQ(r.f.misses, std::vector<uint32_t>{st093::F_06099B48});
-    EXPECT_EQ(gt_hex(r.f.c.r[1]), gt_hex(r.f.c.r[15]));
+    EXPECT_EQ(r.slots, (std::vector<uint32_t>{0, 3, 4, 5, 6, 7, 7, 8, 12, 11, 10, 9}));
+    EXPECT_EQ(r.numbers, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255}));
 }
 
 TEST(St093Director, ScenesStillInTheGuest) {
