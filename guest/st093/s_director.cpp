@@ -56,6 +56,7 @@ enum entry_point : uint32_t {
     E_OPENING_FADE = 0x0609BDEAu,
     E_OPENING_LEVEL = 0x0609BFF4u,
     E_OPENING_TRACK = 0x0609C058u,
+    SCENE1_TEST = 0x0609B99Au,  // the last test's second read (scene 17's block joins it)
 };
 
 // What differs between the three steps after scene 8: the closing scene each starts and whether it
@@ -102,6 +103,9 @@ void command(sh2_ctx *c, uint32_t slot, uint32_t v) {
 }  // namespace
 
 void st093_scene8(sh2_ctx *c, uint32_t e);
+void st093_closings(sh2_ctx *c, uint32_t e);
+// Where the closing scenes' block is joined by the dispatch for scenes 13 and 15.
+constexpr uint32_t CLOSING_13 = 0x0609AE0Cu, CLOSING_15 = 0x0609B690u;
 
 // 060994E4: the hook, R4 = the event record. 060994FE: the step switch, R0 = the step (not 0).
 // 0609956C: step 1 with scene 8 running, R2 = the target spread. 06099594: step 1 after the reset, the
@@ -133,6 +137,7 @@ void st093_director(sh2_ctx *c, uint32_t e) {
     case E_STEP4_REVIVE: s = &STEPS[2]; goto revive_points;
     case E_STEP4_END: goto step4_end;
     case E_LAST_TEST: goto last_test;
+    case SCENE1_TEST: goto scene1_test;
     case E_OPENING_CHAR2: goto opening_char2;
     case E_OPENING_CHAR5: goto opening_char5;
     case E_OPENING_PHASES: goto opening_phases;
@@ -274,15 +279,22 @@ dispatch:
         c->r[1] = c->r[15];
         return st093_scene8(c, st093::F_06099B48);  // scene 8's frame, in the same frame
     }
-    if ((int32_t)c->r[0] >= 13 && (int32_t)c->r[0] <= 16) GJUMP(c, st093::F_0609AE00);
+    switch (c->r[0]) {
+    case 13: return st093_closings(c, CLOSING_13);
+    case 14: GJUMP(c, st093::F_0609AE00);  // scene 14 runs in the guest, from the scene-13 test on
+    case 15: return st093_closings(c, CLOSING_15);
+    case 16: return st093_closings(c, st093::F_0609B866);
+    default: break;
+    }
 
     // The last scene test: scene 17 in the guest code, scene 1 here, else the return.
 last_test:
     if (c->r[0] == 17) {
         c->r[0] = F_RECORD;
         c->r[6] = 0;
-        GJUMP(c, st093::F_0609B9A4);
+        return st093_closings(c, st093::F_0609B9A4);
     }
+scene1_test:
     if (rds8(k0::STORY_EVENT) != 1) goto done;
 
     // The opening scene: the script pass of slot 0, characters 1 to 5, slots 8 and 7.

@@ -26,6 +26,7 @@ constexpr uint32_t COMMANDS = 0x0609C148u;
 constexpr uint32_t F_06099B48 = 0x06099B48u;  // director: scene 8's frame from slot 8's script result on
 constexpr uint32_t F_0609AE00 = 0x0609AE00u;  // director: the scene test chain from scene 13's test
 constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // director: scene 17's frame (R0 = 148, R6 = 0)
+constexpr uint32_t F_0609B866 = 0x0609B866u;  // director: scene 16's frame
 constexpr uint32_t F_0609B998 = 0x0609B998u;  // director: the last scene test (R0 = the scene)
 constexpr uint32_t F_0609C0A6 = 0x0609C0A6u;  // event-script step of slot R4, record R5, character R6
 constexpr uint32_t F_0609E7AE = 0x0609E7AEu;  // gauge fighter: action 23, the run at 6.0

@@ -124,11 +124,11 @@ TEST(St093Director, WaitForSceneEight) {
     EXPECT_EQ(r.numbers, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255}));
 }
 
-TEST(St093Director, ScenesStillInTheGuest) {
+TEST(St093Director, SceneFourteenAndScenesThisAreaLacks) {
     struct row {
         uint8_t scene;
         uint32_t to;
-    } rows[] = {{13, st093::F_0609AE00}, {16, st093::F_0609AE00}, {17, st093::F_0609B9A4}, {2, 0}, {0, 0}};
+    } rows[] = {{14, st093::F_0609AE00}, {2, 0}, {0, 0}};
     for (const row &k : rows) {
         SCOPED_TRACE((int)k.scene);
         director_rig r(5, k.scene, 0);
@@ -137,10 +137,6 @@ TEST(St093Director, ScenesStillInTheGuest) {
         r.f.run_raw(HOOK);
         EXPECT_EQ(r.f.misses, k.to ? std::vector<uint32_t>{k.to} : std::vector<uint32_t>{});
         EXPECT_TRUE(r.slots.empty());
-        if (k.to == st093::F_0609B9A4) {
-            EXPECT_EQ(r.f.c.r[0], 148u);
-            EXPECT_EQ(r.f.c.r[6], 0u);
-        }
     }
 }
 
@@ -161,7 +157,7 @@ TEST(St093Director, StepsAfterSceneEight) {
         {"sub-task present: vitality kept", 3, 0, 0x1234, true, 0, 0, 77, false, true},
         {"player out: revived", 2, 0, 0, true, 0, 0, 77, true, false},
         {"player in: nothing", 4, 0, 0, false, 113, 0, 77, false, false},
-        {"step 2's trigger", 2, 0, 0, false, 114, 13, 112, false, false},
+        {"step 2's trigger, scene 13's first level step", 2, 0, 0, false, 114, 13, 111, false, false},
         {"step 3 revives and triggers", 3, 0, 0, true, 114, 14, 112, true, false},
         {"step 4's trigger keeps the countdown", 4, 0, 0, false, 114, 15, 77, false, false},
     };
@@ -176,10 +172,11 @@ TEST(St093Director, StepsAfterSceneEight) {
         const uint16_t pairs[][2] = {{160, 162}, {242, 244}, {246, 248}, {250, 252}};
         for (auto &p : pairs) r.f.put16(C1 + p[0], 1), r.f.put16(C1 + p[1], (uint16_t)(100 + p[0]));
         r.f.put8(C1 + act::BOUNDS_OFF, 0);
-        r.f.allow_miss(st093::F_0609AE00);  // the closing scene started runs in the guest
+        r.f.allow_miss(st093::F_0609AE00);  // scene 14 runs in the guest
         r.f.c.r[4] = D;
         r.f.run_raw(HOOK);
-        EXPECT_EQ(r.f.misses, k.scene ? std::vector<uint32_t>{st093::F_0609AE00} : std::vector<uint32_t>{});
+        EXPECT_EQ(r.f.misses,
+                  k.scene == 14 ? std::vector<uint32_t>{st093::F_0609AE00} : std::vector<uint32_t>{});
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), k.scene);
         EXPECT_EQ(r.f.get32(D + 52), k.countdown);
         EXPECT_EQ(r.f.get8(D + 10), k.scene ? 5u : k.step);

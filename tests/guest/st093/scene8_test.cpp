@@ -50,6 +50,12 @@ struct scene8_rig {
                            k0::F_060087F4, k0::F_0600D692, k0::F_06009976, k0::F_06005CB2, k0::F_06010E68})
             f.stub(a, [this, a](sh2_ctx &) { order.push_back(a); });
         f.stub(game::F_06064C34, [this](sh2_ctx &c) { c.r[0] = queue_head; });
+        // The reset clears the phase, the commands and the counters.
+        f.stub(game::F_060621BC, [this](sh2_ctx &c) {
+            order.push_back(game::F_060621BC);
+            f.fill(c.r[4] + 11, c.r[4] + 36, 0);
+            f.fill(c.r[4] + 80, c.r[4] + 176, 0);
+        });
         f.stub(game::F_06064C3E, [this](sh2_ctx &c) { c.r[0] = choice_open; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub(game::F_06061B94, [](sh2_ctx &c) { c.r[0] = TASK; });
@@ -263,19 +269,19 @@ TEST(St093Scene8, Phases) {
     }
 }
 
-// Answers 35 and 37 hand over to scene 16 (in the guest code) or 17 in the same call.
+// Answers 35 and 37 hand over to scene 16 or 17, whose first frame runs in the same call.
 TEST(St093Scene8, HandOverToTheClosingScenes) {
     for (uint8_t answer : {35, 37}) {
         SCOPED_TRACE((int)answer);
         scene8_rig r(29);
         r.f.put8(k0::STORY_NEXT, answer);
-        const uint32_t to = answer == 35 ? st093::F_0609AE00 : st093::F_0609B9A4;
-        r.f.allow_miss(to);
-        r.f.c.r[4] = D;
-        r.f.run_raw(HOOK);
+        r.run();
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), answer == 35 ? 16u : 17u);
-        EXPECT_EQ(r.f.misses, std::vector<uint32_t>{to});
         EXPECT_EQ(r.r4s(game::F_060621BC), std::vector<uint32_t>{D});
+        // The closing scene's phase 0: slot 8's bursts with its counter 0, the countdown 96, phase 1.
+        EXPECT_EQ(r.f.get8(D + 20), 16u);
+        EXPECT_EQ(r.f.get32(D + 52), 96u);
+        EXPECT_EQ(r.f.get8(D + 11), 1u);
     }
 }
 
