@@ -29,6 +29,16 @@ constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // director: scene 17's frame (R0 
 constexpr uint32_t F_0609B866 = 0x0609B866u;  // director: scene 16's frame
 constexpr uint32_t F_0609B998 = 0x0609B998u;  // director: the last scene test (R0 = the scene)
 constexpr uint32_t F_0609C0A6 = 0x0609C0A6u;  // event-script step of slot R4, record R5, character R6
+constexpr uint32_t F_0609D162 = 0x0609D162u;  // blaster fighter: action 184, its own reaction
+constexpr uint32_t F_0609D3A8 = 0x0609D3A8u;  // blaster fighter: motion mode 26, the hop attacks
+constexpr uint32_t F_0609D4C0 = 0x0609D4C0u;  // blaster fighter: motion mode 27, the rush
+constexpr uint32_t F_0609D524 = 0x0609D524u;  // blaster fighter: motion mode 28, the twin shots
+constexpr uint32_t F_0609D7AC = 0x0609D7ACu;  // blaster fighter: motion mode 29, the charged blast
+constexpr uint32_t F_0609DC72 = 0x0609DC72u;  // blaster fighter: the basic-move step
+constexpr uint32_t F_0609DE22 = 0x0609DE22u;  // blaster fighter: dash and attack check; R0 = 1 when started
+constexpr uint32_t F_0609DF98 = 0x0609DF98u;  // blaster fighter: the second check; R0 = 1 when started
+constexpr uint32_t F_0609E042 = 0x0609E042u;  // blaster fighter: special-move check; R0 = 1 when started
+constexpr uint32_t F_0609E1A4 = 0x0609E1A4u;  // blaster fighter: the check dispatcher
 constexpr uint32_t F_0609E7AE = 0x0609E7AEu;  // gauge fighter: action 23, the run at 6.0
 constexpr uint32_t F_0609E7E0 = 0x0609E7E0u;  // gauge fighter: action 24, the back run
 constexpr uint32_t F_0609E812 = 0x0609E812u;  // gauge fighter: action 184, its own reaction
@@ -106,6 +116,7 @@ constexpr uint32_t F_060A4868 = 0x060A4868u;  // the stage's control task's atta
 
 constexpr sh2_saves SAVES_060994E4{10, 9, 8, SH2_PR};                  // the director, and 152 bytes
 constexpr sh2_saves SAVES_0609C0A6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the script step, and 12 bytes
+constexpr sh2_saves SAVES_0609E1A4{14, SH2_PR};  // the blaster's reaction step, checks and motion step
 constexpr sh2_saves SAVES_0609E7AE{14, SH2_PR};  // every action setter of the gauge fighter
 constexpr sh2_saves SAVES_060A3B26{14, SH2_PR};  // the dashing fighter's setters and hooks
 constexpr sh2_saves SAVES_060A4018{14, 13, 12, 11, SH2_PR};
