@@ -116,6 +116,7 @@ constexpr uint32_t F_060A4868 = 0x060A4868u;  // the stage's control task's atta
 
 constexpr sh2_saves SAVES_060994E4{10, 9, 8, SH2_PR};                  // the director, and 152 bytes
 constexpr sh2_saves SAVES_0609C0A6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the script step, and 12 bytes
+constexpr sh2_saves SAVES_0609D0AE{14, SH2_PR};  // every action setter of the blaster fighter
 constexpr sh2_saves SAVES_0609E1A4{14, SH2_PR};  // the blaster's reaction step, checks and motion step
 constexpr sh2_saves SAVES_0609E7AE{14, SH2_PR};  // every action setter of the gauge fighter
 constexpr sh2_saves SAVES_060A3B26{14, SH2_PR};  // the dashing fighter's setters and hooks
