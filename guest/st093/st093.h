@@ -128,7 +128,9 @@ constexpr sh2_saves SAVES_060994E4{10, 9, 8, SH2_PR};                  // the di
 constexpr sh2_saves SAVES_0609C0A6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the script step, and 12 bytes
 constexpr sh2_saves SAVES_0609D0AE{14, SH2_PR};  // every action setter of the blaster fighter
 constexpr sh2_saves SAVES_0609D524{14, 13, 12, SH2_PR, SH2_MACL};  // the blaster's twin shots
-constexpr sh2_saves SAVES_0609DC24{14, 13, SH2_PR};                // the blaster's recogniser update
+constexpr sh2_saves SAVES_0609D7AC{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // the charged blast, and a word
+constexpr sh2_saves SAVES_0609DC24{14, 13, SH2_PR};            // the blaster's recogniser update
 constexpr sh2_saves SAVES_0609DE22{14, 13, 12, 11, SH2_PR};  // its dash and attack check, and one stack word
 constexpr sh2_saves SAVES_0609DF98{SH2_PR};                  // its second check, and one stack word
 constexpr sh2_saves SAVES_0609E042{14, 13, 12, 11, SH2_PR};  // its special-move check
