@@ -346,6 +346,93 @@ const command_case CASES_TABLE[] = {
          EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), "FFFE0000");
      }},
     {"gone", 1, 1, 43, 1, none, 44, [](script_rig &r) { EXPECT_EQ(r.f.get16(A + act::STATE), 2u); }},
+    {"watch the slot-0 actor", 2, 2, 14, 0, none, 14,
+     [](script_rig &r) { EXPECT_EQ(r.calls(game::F_06062810), std::vector<uint32_t>{0x00800000u}); }},
+    {"the afterimage's description", 8, 255, 16, 1,
+     [](script_rig &r) {
+         for (uint32_t off = 16; off <= 36; off += 4) r.f.put32(DESC + off, 0x77);
+     },
+     17,
+     [](script_rig &r) {
+         for (uint32_t off = 16; off <= 36; off += 4) EXPECT_EQ(r.f.get32(DESC + off), 0u) << off;
+         EXPECT_EQ(r.f.get8(DESC + 52), 16u);
+         EXPECT_EQ(r.f.get16(DESC + 42), 512u);
+     }},
+    {"after the bursts: action 0", 1, 1, 17, 1, [](script_rig &r) { r.f.put8(A + act::ACTION, 9); }, 1,
+     [](script_rig &r) { EXPECT_EQ(r.f.get8(A + act::ACTION), 0u); }},
+    {"float's first frame", 1, 1, 19, 0,
+     [](script_rig &r) {
+         r.f.put8(A + act::MOTION, 4);
+         r.f.put32(A + act::HEIGHT, 0x01000000u);
+     },
+     19,
+     [](script_rig &r) {
+         EXPECT_EQ(r.f.get8(A + act::MOTION), 0u);
+         EXPECT_EQ(r.f.get8(A + act::ACTION), 27u);
+         EXPECT_EQ(gt_hex(r.f.get32(A + act::FLOOR)), "FFE00000");
+     }},
+    {"the counter's action", 1, 1, 21, 0x1234, none, 1, [](script_rig &r) { EXPECT_EQ(r.f.get8(A + act::ACTION), 0x34u); }},
+    {"the counter's action, then its end", 1, 1, 22, 0x0E, none, 23,
+     [](script_rig &r) { EXPECT_EQ(r.f.get8(A + act::ACTION), 14u); }},
+    {"action 12 played out", 1, 1, 30, 0,
+     [](script_rig &r) {
+         r.f.put8(A + act::ACTION, 12);
+         r.ended = 1;
+     },
+     1, [](script_rig &r) { EXPECT_EQ(r.f.get8(A + act::ACTION), 3u); }},
+    {"action 12 playing", 1, 1, 30, 0, [](script_rig &r) { r.f.put8(A + act::ACTION, 12); }, 30,
+     [](script_rig &r) { EXPECT_EQ(r.f.get8(A + act::ACTION), 12u); }},
+    {"growing in height", 1, 1, 31, 5, [](script_rig &r) { r.f.put8(A + act::ACTION, 13), r.f.put16(A + act::STRETCH_Y, 100); },
+     31,
+     [](script_rig &r) {
+         EXPECT_EQ(r.f.get16(A + act::STRETCH_Y), 104u);
+         EXPECT_EQ(r.f.get32(D + 84), 5u);
+     }},
+    {"materialise's first frame: no sparkle", 8, 255, 33, 1, none, 33,
+     [](script_rig &r) {
+         EXPECT_EQ(r.f.get8(A + act::ACTION), 16u);
+         EXPECT_EQ(r.f.get16(A + act::STRETCH_X), 4u);
+         EXPECT_EQ(r.f.get16(A + act::DEPTH_BIAS), 504u);
+         EXPECT_EQ(r.count(game::F_06077FFC), 0u);
+     }},
+    {"a sparkle at the scale, over the actor", 8, 255, 33, 1,
+     [](script_rig &r) {
+         r.f.put8(A + act::ACTION, 16), r.f.put16(A + act::STRETCH_X, 12);
+         r.f.put16(A + act::SCALE, 0x0123), r.f.put16(A + act::DEPTH_BIAS, 504);
+     },
+     33,
+     [](script_rig &r) {
+         EXPECT_EQ(r.count(game::F_06077FFC), 1u);
+         EXPECT_EQ(r.f.get16(DESC + 42), 0x0123u);
+         EXPECT_EQ(r.f.get16(DESC + 46), 505u);
+     }},
+    {"the pose's end: standing", 1, 1, 34, 1, [](script_rig &r) { r.f.put8(A + act::ACTION, 88); }, 1,
+     [](script_rig &r) {
+         EXPECT_EQ(r.f.get8(A + act::ACTION), 16u);
+         EXPECT_EQ(r.count(game::F_0606C5F0), 1u);
+     }},
+    {"the prompt taken", 1, 1, 36, 0, [](script_rig &r) { r.f.put8(A + act::ACTION, 3); }, 2,
+     [](script_rig &r) {
+         EXPECT_EQ(r.f.get32(D + 84), 0x00800000u);
+         EXPECT_EQ(r.f.get16(A + 418), 0x0060u);
+     }},
+    {"leaving with a hit counted", 1, 1, 37, 3,
+     [](script_rig &r) {
+         r.f.put8(A + act::STRENGTH, 2);
+         r.f.put32(A + act::AX, 5);
+         r.f.put32(A + act::X, 0x01000000u);
+     },
+     37,
+     [](script_rig &r) {
+         EXPECT_EQ(r.f.get8(A + act::STRENGTH), 3u);
+         EXPECT_EQ(r.f.get32(A + act::AX), 0u);
+         EXPECT_EQ(r.f.get32(D + 84), 3u);
+     }},
+    {"the final action", 1, 1, 41, 0, none, 44,
+     [](script_rig &r) {
+         EXPECT_EQ(r.f.get8(A + act::ACTION), 114u);
+         EXPECT_EQ(r.f.get8(A + act::MOTION), 17u);
+     }},
 };
 
 TEST(St093ScriptStep, Commands) {
