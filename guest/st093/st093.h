@@ -19,6 +19,36 @@ constexpr uint32_t EFFECT_LOOK = 0x06095634u;
 constexpr uint32_t MODE_BASE = 0x060A25EAu;
 constexpr uint32_t MODE_CASES = 0x060A25ECu;
 
+// The event-script step's command table: s16 offsets of the cases of commands 2 to 43, from COMMAND_BASE.
+constexpr uint32_t COMMAND_BASE = 0x0609C13Cu;
+constexpr uint32_t COMMANDS = 0x0609C148u;
+
+constexpr uint32_t F_06099B48 = 0x06099B48u;  // director: scene 8's frame from slot 8's script result on
+constexpr uint32_t F_0609AE00 = 0x0609AE00u;  // director: the scene test chain from scene 13's test
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // director: scene 17's frame (R0 = 148, R6 = 0)
+constexpr uint32_t F_0609B866 = 0x0609B866u;  // director: scene 16's frame
+constexpr uint32_t F_0609B998 = 0x0609B998u;  // director: the last scene test (R0 = the scene)
+constexpr uint32_t F_0609C0A6 = 0x0609C0A6u;  // event-script step of slot R4, record R5, character R6
+constexpr uint32_t F_0609D0AE = 0x0609D0AEu;  // blaster fighter: action 23, the run
+constexpr uint32_t F_0609D0E0 = 0x0609D0E0u;  // blaster fighter: action 24, the back hop
+constexpr uint32_t F_0609D11A = 0x0609D11Au;  // blaster fighter: action 161
+constexpr uint32_t F_0609D162 = 0x0609D162u;  // blaster fighter: action 184, its own reaction
+constexpr uint32_t F_0609D196 = 0x0609D196u;  // blaster fighter: action 216, the hop attack
+constexpr uint32_t F_0609D228 = 0x0609D228u;  // blaster fighter: action 217, the high hop attack
+constexpr uint32_t F_0609D272 = 0x0609D272u;  // blaster fighter: action 218, the rush
+constexpr uint32_t F_0609D2A6 = 0x0609D2A6u;  // blaster fighter: action 219, the rush
+constexpr uint32_t F_0609D2DA = 0x0609D2DAu;  // blaster fighter: action 222, the twin shots at 3.0
+constexpr uint32_t F_0609D308 = 0x0609D308u;  // blaster fighter: action 222, the twin shots at 6.0
+constexpr uint32_t F_0609D36C = 0x0609D36Cu;  // blaster fighter: action 221, the charged blast (64 points)
+constexpr uint32_t F_0609D3A8 = 0x0609D3A8u;  // blaster fighter: motion mode 26, the hop attacks
+constexpr uint32_t F_0609D4C0 = 0x0609D4C0u;  // blaster fighter: motion mode 27, the rush
+constexpr uint32_t F_0609D524 = 0x0609D524u;  // blaster fighter: motion mode 28, the twin shots
+constexpr uint32_t F_0609D7AC = 0x0609D7ACu;  // blaster fighter: motion mode 29, the charged blast
+constexpr uint32_t F_0609DC72 = 0x0609DC72u;  // blaster fighter: the basic-move step
+constexpr uint32_t F_0609DE22 = 0x0609DE22u;  // blaster fighter: dash and attack check; R0 = 1 when started
+constexpr uint32_t F_0609DF98 = 0x0609DF98u;  // blaster fighter: the second check; R0 = 1 when started
+constexpr uint32_t F_0609E042 = 0x0609E042u;  // blaster fighter: special-move check; R0 = 1 when started
+constexpr uint32_t F_0609E1A4 = 0x0609E1A4u;  // blaster fighter: the check dispatcher
 constexpr uint32_t F_0609E7AE = 0x0609E7AEu;  // gauge fighter: action 23, the run at 6.0
 constexpr uint32_t F_0609E7E0 = 0x0609E7E0u;  // gauge fighter: action 24, the back run
 constexpr uint32_t F_0609E812 = 0x0609E812u;  // gauge fighter: action 184, its own reaction
@@ -94,6 +124,17 @@ constexpr uint32_t F_060A4258 = 0x060A4258u;  // dashing fighter: check routine
 constexpr uint32_t F_060A43C2 = 0x060A43C2u;  // the stage's computer-control task
 constexpr uint32_t F_060A4868 = 0x060A4868u;  // the stage's control task's attack choice
 
+constexpr sh2_saves SAVES_060994E4{10, 9, 8, SH2_PR};                  // the director, and 152 bytes
+constexpr sh2_saves SAVES_0609C0A6{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the script step, and 12 bytes
+constexpr sh2_saves SAVES_0609D0AE{14, SH2_PR};  // every action setter of the blaster fighter
+constexpr sh2_saves SAVES_0609D524{14, 13, 12, SH2_PR, SH2_MACL};  // the blaster's twin shots
+constexpr sh2_saves SAVES_0609D7AC{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // the charged blast, and a word
+constexpr sh2_saves SAVES_0609DC24{14, 13, SH2_PR};            // the blaster's recogniser update
+constexpr sh2_saves SAVES_0609DE22{14, 13, 12, 11, SH2_PR};  // its dash and attack check, and one stack word
+constexpr sh2_saves SAVES_0609DF98{SH2_PR};                  // its second check, and one stack word
+constexpr sh2_saves SAVES_0609E042{14, 13, 12, 11, SH2_PR};  // its special-move check
+constexpr sh2_saves SAVES_0609E1A4{14, SH2_PR};  // the blaster's reaction step, checks and motion step
 constexpr sh2_saves SAVES_0609E7AE{14, SH2_PR};  // every action setter of the gauge fighter
 constexpr sh2_saves SAVES_060A3B26{14, SH2_PR};  // the dashing fighter's setters and hooks
 constexpr sh2_saves SAVES_060A4018{14, 13, 12, 11, SH2_PR};

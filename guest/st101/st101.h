@@ -101,16 +101,52 @@ constexpr uint32_t F_0609B6BC = 0x0609B6BCu;  // fighter kind B: reaction step
 constexpr uint32_t F_0609B70E = 0x0609B70Eu;  // fighter kind B: the computer-control task
 constexpr uint32_t F_0609B838 = 0x0609B838u;  // fighter kind B: the control task's attack choice
 constexpr uint32_t F_0609BE58 = 0x0609BE58u;  // set-up case 276 (parameters 0609364C, scale 1.5)
+constexpr uint32_t F_0609BE66 = 0x0609BE66u;  // fighter kind C: action 23, the dash
+constexpr uint32_t F_0609BE98 = 0x0609BE98u;  // fighter kind C: action 24, the back-step
+constexpr uint32_t F_0609BEC6 = 0x0609BEC6u;  // fighter kind C: action 184, its own reaction
+constexpr uint32_t F_0609BEFA = 0x0609BEFAu;  // fighter kind C: action 168
+constexpr uint32_t F_0609BF32 = 0x0609BF32u;  // fighter kind C: action 217
+constexpr uint32_t F_0609BF64 = 0x0609BF64u;  // fighter kind C: action 216
+constexpr uint32_t F_0609BFC4 = 0x0609BFC4u;  // fighter kind C: action 219
+constexpr uint32_t F_0609BFF4 =
+    0x0609BFF4u;  // fighter kind C: the setters' tail (R14 and PR popped, on to the facing)
+constexpr uint32_t F_0609BFFC = 0x0609BFFCu;  // fighter kind C: action 218
+constexpr uint32_t F_0609C034 = 0x0609C034u;  // fighter kind C: action 221
+constexpr uint32_t F_0609C06C = 0x0609C06Cu;  // fighter kind C: action 220
+constexpr uint32_t F_0609C0A4 = 0x0609C0A4u;  // fighter kind C: action 222 when 64 points are spent
+constexpr uint32_t F_0609C0DE = 0x0609C0DEu;  // fighter kind C: motion mode 26
+constexpr uint32_t F_0609C1C0 = 0x0609C1C0u;  // fighter kind C: motion mode 27
+constexpr uint32_t F_0609C2DC = 0x0609C2DCu;  // fighter kind C: motion mode 28
+constexpr uint32_t F_0609C40E = 0x0609C40Eu;  // fighter kind C: motion mode 29
+constexpr uint32_t F_0609C524 = 0x0609C524u;  // fighter kind C: motion mode 30
 constexpr uint32_t F_0609C6A8 = 0x0609C6A8u;  // fighter kind C: command recognisers
+constexpr uint32_t F_0609C6EE = 0x0609C6EEu;  // fighter kind C: movement check
+constexpr uint32_t F_0609C89C = 0x0609C89Cu;  // fighter kind C: ground attacks; R0 = 1 when started
+constexpr uint32_t F_0609CA0E = 0x0609CA0Eu;  // fighter kind C: air attacks; R0 = 1 when started
+constexpr uint32_t F_0609CAA4 = 0x0609CAA4u;  // fighter kind C: special commands; R0 = 1 when taken
 constexpr uint32_t F_0609CBDC = 0x0609CBDCu;  // fighter kind C: check step
 constexpr uint32_t F_0609CC40 = 0x0609CC40u;  // fighter kind C: motion step
 constexpr uint32_t F_0609CD10 = 0x0609CD10u;  // fighter kind C: reaction step
 constexpr uint32_t F_0609CE6C = 0x0609CE6Cu;  // fighter kind C: the control task's attack choice
 constexpr uint32_t F_0609D280 = 0x0609D280u;  // kind of set-up case 578: set-up (parameters 06093C4C)
+constexpr uint32_t F_0609D28E = 0x0609D28Eu;  // the flying kind: action 23, the dash
+constexpr uint32_t F_0609D2C0 = 0x0609D2C0u;  // the flying kind: action 24
 constexpr uint32_t F_0609D2EC = 0x0609D2ECu;  // the flying kind: action 184, its own reaction
+constexpr uint32_t F_0609D320 = 0x0609D320u;  // the flying kind: action 161, the running attack
+constexpr uint32_t F_0609D364 = 0x0609D364u;  // the flying kind: action 176, the diagonal dive
+constexpr uint32_t F_0609D39A = 0x0609D39Au;  // the flying kind: action 177, the straight dive
+constexpr uint32_t F_0609D400 = 0x0609D400u;  // the flying kind: action 178, the hover
+constexpr uint32_t F_0609D44A = 0x0609D44Au;  // the flying kind: action 216, the leap
+constexpr uint32_t F_0609D490 = 0x0609D490u;  // the flying kind: action 217, the leap
 constexpr uint32_t F_0609D4C8 =
     0x0609D4C8u;  // the flying kind: action 216's accelerations (R0 = 148, R3 = the X one)
+constexpr uint32_t F_0609D4D6 = 0x0609D4D6u;  // the flying kind: action 223, the flight
+constexpr uint32_t F_0609D508 = 0x0609D508u;  // the flying kind: action 224, the flight
+constexpr uint32_t F_0609D574 = 0x0609D574u;  // the flying kind: the vanishing effect at its place
 constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  // the vanishing effect: its request's end
+constexpr uint32_t F_0609D5C8 = 0x0609D5C8u;  // the flying kind: the warp to the camera - 192.0
+constexpr uint32_t F_0609D604 = 0x0609D604u;  // the flying kind: the warp to the camera
+constexpr uint32_t F_0609D63C = 0x0609D63Cu;  // the flying kind: the warp to the camera + 192.0
 constexpr uint32_t F_0609D678 = 0x0609D678u;  // the flying kind: motion mode 26, the arc
 constexpr uint32_t F_0609D6F8 = 0x0609D6F8u;  // the flying kind: motion mode 27, the rise
 constexpr uint32_t F_0609D7AC = 0x0609D7ACu;  // the flying kind: motion mode 28, the hover
@@ -125,6 +161,7 @@ constexpr uint32_t F_0609DDB4 =
 constexpr uint32_t F_0609DE5E = 0x0609DE5Eu;  // flying fighter: check step
 constexpr uint32_t F_0609DEC4 = 0x0609DEC4u;  // flying fighter: motion step
 constexpr uint32_t F_0609DF56 = 0x0609DF56u;  // flying fighter: reaction step
+constexpr uint32_t F_0609E186 = 0x0609E186u;  // the flying kind: the control task's attack choice
 constexpr uint32_t F_0609E4FC = 0x0609E4FCu;  // the vanishing effect: its handler
 constexpr uint32_t F_0609E6BE = 0x0609E6BEu;  // the vanishing effect: its spawner from an effect request
 constexpr uint32_t F_0609E7C0 = 0x0609E7C0u;  // kind of set-up case 508: set-up
@@ -173,10 +210,26 @@ constexpr sh2_saves SAVES_0609B440{14, 13, 12, SH2_PR};      // and four stack l
 constexpr sh2_saves SAVES_0609B6BC{14, SH2_PR};              // also the check and motion steps
 constexpr sh2_saves SAVES_0609B70E{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609B838{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 2 locals
+constexpr sh2_saves SAVES_0609BE66{14, SH2_PR};                // every action setter of fighter kind C
+constexpr sh2_saves SAVES_0609C0DE{14, SH2_PR};                // its travelling modes
+constexpr sh2_saves SAVES_0609C1C0{14, 13, SH2_PR, SH2_MACL};  // its object modes
+constexpr sh2_saves SAVES_0609C6A8{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609C6EE{14};
+constexpr sh2_saves SAVES_0609C89C{14, 13, 12, 11, SH2_PR};  // and one stack word
+constexpr sh2_saves SAVES_0609CA0E{SH2_PR};                  // and one stack word
+constexpr sh2_saves SAVES_0609CAA4{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609CBDC{14, SH2_PR};                        // also the motion step
+constexpr sh2_saves SAVES_0609CE6C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 2 locals
 constexpr sh2_saves SAVES_0609E4FC{14, 13, 12, SH2_PR, SH2_MACL};      // the vanishing effect's handler
 constexpr sh2_saves SAVES_0609E6BE{14, 13, SH2_PR};                    // its spawner
 constexpr sh2_saves SAVES_0609D28E{14, SH2_PR};                        // every setter of the flying kind
 constexpr sh2_saves SAVES_0609D86A{14, 13, SH2_PR};  // the flying kind's recognisers (exit 0609D8A0)
+constexpr sh2_saves SAVES_0609D5C8{14, SH2_PR};      // the flying kind's warps
+constexpr sh2_saves SAVES_0609DBC2{SH2_PR};          // its air-attack check
+constexpr sh2_saves SAVES_0609DC18{14, 13, 12, 11, 9, SH2_PR};         // and four stack longs
+constexpr sh2_saves SAVES_0609DDB4{14, 13, 12, SH2_PR};                // and one stack long
+constexpr sh2_saves SAVES_0609DFA8{14, 13, 12, 11, 10, 9, SH2_PR};     // its control task
+constexpr sh2_saves SAVES_0609E186{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and one stack long
 constexpr sh2_saves SAVES_06099FBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609A166{14, 13, 12, 11, 10};                // what its exit tail pops
 constexpr sh2_saves SAVES_0609A4DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 8 bytes of locals

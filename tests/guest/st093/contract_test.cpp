@@ -125,8 +125,11 @@ void tail_r3(guest_fixture &f) {
     f.c.r[3] = game::F_0606C66E;
 }
 
+#include "contract_setup_scenes.inc"
+
 #define CT_RESETS game::F_0606C5F0, game::F_0606C612
 const std::vector<sh2_contract> st093_rows = {
+#include "contract_rows_scenes.inc"
     {.addr = 0x0609E7AE, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609E7E0, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609E872, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},

@@ -19,11 +19,15 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_kind_a.inc"
 #include "contract_setup_kind_b.inc"
+#include "contract_setup_kind_c.inc"
+#include "contract_setup_flyer.inc"
 
 const std::vector<sh2_contract> st101_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_kind_a.inc"
 #include "contract_rows_kind_b.inc"
+#include "contract_rows_kind_c.inc"
+#include "contract_rows_flyer.inc"
 };
 
 TEST(St101Contract, EveryTableEntry) {
