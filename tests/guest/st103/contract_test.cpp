@@ -25,6 +25,7 @@ namespace {
 const std::vector<sh2_contract> st103_rows = {
 #include "contract_rows_script.inc"
 #include "contract_rows_type_a.inc"
+#include "contract_rows_type_a_control.inc"
 #include "contract_rows_type_b.inc"
 #include "contract_rows_type_b_setters.inc"
 #include "contract_rows_type_b_modes.inc"

@@ -1,0 +1,211 @@
+// The type A character's computer play: its reactions to the nearest opponent (the success roll, the
+// depth window, the floor tables with their draws, the air block, the facing check) and its control
+// task.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st103/module.h"
+#include "guest/st103/st103.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t BLOCK = 0x060C5800u, OWN = 0x060C1000u, OPP = 0x060C2000u;
+constexpr uint32_t FLOOR = 0x00800000u;
+
+struct place {
+    int32_t x, height, depth;  // the floor is FLOOR for both
+};
+struct outcome {
+    uint32_t held, pressed, changed;
+    int slot;   // the completed command slot, -1 none
+    bool turn;  // the facing check called
+};
+constexpr outcome NONE{0x1111, 0x1111, 0x1111, -1, false};
+constexpr outcome press(uint32_t h, uint32_t p) {
+    return {h, p, 0x1111, -1, true};
+}
+constexpr outcome command(int slot, uint32_t changed) {
+    return {0x1111, 0x1111, changed, slot, false};
+}
+
+struct reaction_row {
+    const char *name;
+    place own, opp;
+    uint32_t action, facing;
+    std::vector<uint32_t> draws;  // the kernel generator's answers, all of them used
+    outcome out;
+    bool roll = true;
+};
+
+const int32_t F = (int32_t)FLOOR, AIR = (int32_t)FLOOR - 0x00400000;
+
+TEST(St103TypeAReactions, Outcomes) {
+    const reaction_row rows[] = {
+        {"the success roll fails", {0, F, 0}, {0x100000, F, 0}, 0, 0, {}, NONE, false},
+        {"dz of exactly 16.0 still reacts", {0, F, 0}, {0x100000, F, 0x100000}, 0, 0, {1, 1}, press(0x80, 4)},
+        {"dz past 16.0 does not", {0, F, 0}, {0x100000, F, 0x100001}, 0, 0, {}, NONE},
+        {"the 1-in-16 jump toward more X",
+         {0, F, 0},
+         {0x900000, F, 0},
+         0,
+         0,
+         {0x10},
+         {0x90, 0x1111, 0x1111, -1, false}},
+        {"the jump toward less X",
+         {0x900000, F, 0},
+         {0, F, 0},
+         0,
+         1,
+         {0x20},
+         {0x50, 0x1111, 0x1111, -1, false}},
+        {"in action 221 close: the release button only",
+         {0, F, 0},
+         {0x7FFFFF, F, 0},
+         221,
+         0,
+         {},
+         {0x1111, 0x1000, 0x1111, -1, false}},
+        {"in action 221 far: nothing", {0, F, 0}, {0x800000, F, 0}, 221, 0, {}, NONE},
+        {"the 1-in-64 side command, facing 0",
+         {0, F, 0},
+         {0x200000, F, 0},
+         0,
+         0,
+         {0x40},
+         command(14, 0x1000)},
+        {"the side command, facing 1", {0, F, 0}, {0x200000, F, 0}, 0, 1, {0x80}, command(15, 0x1000)},
+        {"odd, close: toward with 4", {0, F, 0}, {0x2FFFFF, F, 0}, 0, 0, {1, 1}, press(0x80, 4)},
+        {"odd, 0x300000: button 1", {0, F, 0}, {0x300000, F, 0}, 0, 0, {1, 1}, press(0, 1)},
+        {"odd, 0x400000: button 4", {0, F, 0}, {0x400000, F, 0}, 0, 0, {1, 1}, press(0, 4)},
+        {"odd, 0x500000: toward with 1 (less X)", {0x500000, F, 0}, {0, F, 0}, 0, 1, {1, 1}, press(0x40, 1)},
+        {"odd, 0x700000: toward with 4", {0, F, 0}, {0x700000, F, 0}, 0, 0, {1, 1}, press(0x80, 4)},
+        {"odd, 0xF00000: the first 1-in-16 command",
+         {0, F, 0},
+         {0xF00000, F, 0},
+         0,
+         0,
+         {1, 1, 0},
+         command(14, 1)},
+        {"odd, 0xF00000: the second draw's command",
+         {0, F, 0},
+         {0xF00000, F, 0},
+         0,
+         1,
+         {1, 1, 1, 0x30},
+         command(15, 4)},
+        {"odd, 0xF00000: neither, on to the air block",
+         {0, F, 0},
+         {0xF00000, F, 0},
+         0,
+         0,
+         {1, 1, 1, 1},
+         NONE},
+        {"odd, 0x1800000: one draw", {0, F, 0}, {0x1800000, F, 0}, 0, 0, {1, 1, 0}, command(14, 4)},
+        {"odd, 0x2000000: the air block", {0, F, 0}, {0x2000000, F, 0}, 0, 0, {1, 1}, NONE},
+        {"even, close: down with 1", {0, F, 0}, {0x2FFFFF, F, 0}, 0, 0, {1, 2}, press(0x20, 1)},
+        {"even, 0x400000: down with 4", {0, F, 0}, {0x4FFFFF, F, 0}, 0, 0, {1, 2}, press(0x20, 4)},
+        {"even, 0x700000: slot 10 with 1", {0, F, 0}, {0x700000, F, 0}, 0, 0, {1, 2}, command(10, 1)},
+        {"even, 0xF00000: slot 10 with 4 one in 16",
+         {0, F, 0},
+         {0xF00000, F, 0},
+         0,
+         0,
+         {1, 2, 0},
+         command(10, 4)},
+        {"even, 0x900000: the jump missed, no draw hit: nothing",
+         {0, F, 0},
+         {0x900000, F, 0},
+         0,
+         0,
+         {1, 1, 2, 1},
+         NONE},
+        {"even, 0x1000000: the air block", {0, F, 0}, {0x1000000, F, 0}, 0, 0, {1, 2}, NONE},
+        // The air block: the opponent in the air above a standing character.
+        {"opponent up close: slot 8 with 1", {0, F, 0}, {0x500000, AIR, 0}, 0, 0, {}, command(8, 1)},
+        {"opponent up, dy 0x700000: slot 8 with 4",
+         {0, F, 0},
+         {0x500000, F - 0x700000, 0},
+         0,
+         0,
+         {},
+         command(8, 4)},
+        {"opponent up, dx 0x700000: slot 8 with 4", {0, F, 0}, {0x700000, AIR, 0}, 0, 0, {}, command(8, 4)},
+        {"opponent up and far: nothing", {0, F, 0}, {0x800000, AIR, 0}, 0, 0, {}, NONE},
+        // The character higher than the opponent.
+        {"character higher, close: down with 1", {0, AIR, 0}, {0x300000, F, 0}, 0, 0, {}, press(0x20, 1)},
+        {"character higher, dy 0x500000: down with 4",
+         {0, F - 0x500000, 0},
+         {0x300000, F, 0},
+         0,
+         0,
+         {},
+         press(0x20, 4)},
+        {"character higher, dx 0x700000: down with 4",
+         {0, AIR, 0},
+         {0x700000, F, 0},
+         0,
+         0,
+         {},
+         press(0x20, 4)},
+        {"character higher, dy 0x600000: nothing", {0, F - 0x600000, 0}, {0x300000, F, 0}, 0, 0, {}, NONE},
+        // Both in the air, the opponent higher.
+        {"both up, close: button 1", {0, AIR, 0}, {0x300000, AIR - 0x100000, 0}, 0, 0, {}, press(0, 1)},
+        {"both up, dy 0x500000: button 4", {0, AIR, 0}, {0x300000, AIR - 0x500000, 0}, 0, 0, {}, press(0, 4)},
+        {"both up, dx 0x500000: button 4", {0, AIR, 0}, {0x500000, AIR - 0x100000, 0}, 0, 0, {}, press(0, 4)},
+        {"both up, dx 0x600000: nothing", {0, AIR, 0}, {0x600000, AIR - 0x100000, 0}, 0, 0, {}, NONE},
+    };
+    for (const reaction_row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st103_module);
+        f.fill(OWN, OWN + 440, 0);
+        f.fill(OPP, OPP + 440, 0);
+        f.fill(BLOCK, BLOCK + 36, 0);
+        f.put32(BLOCK + ctl::ACTOR, OWN);
+        f.put32(BLOCK + ctl::OPPONENT, OPP);
+        for (const auto &[a, p] : {std::pair{OWN, w.own}, std::pair{OPP, w.opp}}) {
+            f.put32(a + act::FLOOR, FLOOR);
+            f.put32(a + act::X, (uint32_t)p.x);
+            f.put32(a + act::HEIGHT, (uint32_t)p.height);
+            f.put32(a + act::DEPTH, (uint32_t)p.depth);
+        }
+        f.put8(OWN + act::ACTION, w.action);
+        f.put8(OWN + act::FACING, w.facing);
+        for (uint32_t o : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(OWN + o, 0x1111);
+        f.stub_ret(game::F_0606EF58, w.roll ? 0x101u : 0x100u);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(game::F_0606EEFE);
+        f.random_script(std::initializer_list<uint32_t>{});
+        std::vector<uint32_t> draws = w.draws;
+        size_t at = 0;
+        f.stub(k0::F_06012336, [&](sh2_ctx &c) {
+            if (at < draws.size())
+                c.r[0] = draws[at++];
+            else
+                ADD_FAILURE() << "a draw beyond the row's";
+        });
+        f.c.r[4] = BLOCK;
+        f.run(st103::F_0609FE48);
+        EXPECT_EQ(at, draws.size()) << "draws used";
+        EXPECT_EQ(gt_hex(f.get16(OWN + act::HELD)), gt_hex(w.out.held));
+        EXPECT_EQ(gt_hex(f.get16(OWN + act::PRESSED)), gt_hex(w.out.pressed));
+        EXPECT_EQ(gt_hex(f.get16(OWN + act::CHANGED)), gt_hex(w.out.changed));
+        for (int s : {8, 10, 14, 15})
+            EXPECT_EQ(f.get8(OWN + act::COMMANDS + 4 * s + 2), s == w.out.slot ? 1u : 0u) << "slot " << s;
+        bool turned = false;
+        for (const call_rec &r : f.calls)
+            if (r.addr == game::F_0606EEFE) {
+                turned = true;
+                EXPECT_EQ(gt_hex(r.r[4]), gt_hex(OWN));
+                EXPECT_EQ(gt_hex(r.r[5]), gt_hex(OPP));
+            }
+        EXPECT_EQ(turned, w.out.turn);
+        f.expect_ram_only({{OWN + act::COMMANDS, OWN + act::COMMANDS + 128}, {OWN + act::HELD, OWN + 424}});
+    }
+}
+
+}  // namespace
