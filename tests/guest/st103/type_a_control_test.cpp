@@ -3,6 +3,7 @@
 // task.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -205,6 +206,105 @@ TEST(St103TypeAReactions, Outcomes) {
             }
         EXPECT_EQ(turned, w.out.turn);
         f.expect_ram_only({{OWN + act::COMMANDS, OWN + act::COMMANDS + 128}, {OWN + act::HELD, OWN + 424}});
+    }
+}
+
+// The control task: waiting, the start, the retarget timer, the approach, the reactions and the guard
+// reaction, the kernel's event byte, and the end once the character is gone.
+TEST(St103TypeAControl, Task) {
+    struct row {
+        const char *name;
+        uint32_t state, run, own_state, event, retarget, target, nearest;
+        std::vector<uint32_t> calls;
+        uint32_t state_after, retarget_after;
+        bool pads_cleared;
+    };
+    constexpr uint32_t TARGET = 0x060C3000u;
+    const uint32_t RESET = game::F_0606C5F0, PICK = game::F_0606ECF2, RND = k0::F_06012336,
+                   STEER = game::F_0606C70E, NEAR = game::F_0606EA28, REACT = st103::F_0609FE48,
+                   GUARD = game::F_0606CBF8, FREE = k0::F_060093FA;
+    const row rows[] = {
+        {"waiting for the character", 0, 1, 0, 0, 5, 0, 0, {}, 0, 5, true},
+        {"the start", 0, 1, 1, 0, 5, 0, 0, {RESET}, 16, 0, true},
+        {"running: the timer counts", 16, 1, 1, 0, 5, TARGET, OPP, {STEER, NEAR, REACT, GUARD}, 16, 4, true},
+        {"a new target and timer",
+         16,
+         1,
+         1,
+         0,
+         0,
+         0,
+         OPP,
+         {PICK, RND, STEER, NEAR, REACT, GUARD},
+         16,
+         0x4FF,
+         true},
+        {"a target but no nearest opponent", 16, 1, 1, 0, 2, TARGET, 0, {STEER, NEAR}, 16, 1, true},
+        {"a new target, no nearest opponent",
+         16,
+         1,
+         1,
+         0,
+         0,
+         0,
+         0,
+         {PICK, RND, STEER, NEAR},
+         16,
+         0x4FF,
+         true},
+        {"no target kept, no search yet: no approach", 16, 1, 1, 0, 3, 0, 0, {NEAR}, 16, 2, true},
+        {"the event byte: nothing at all", 16, 1, 1, 1, 5, TARGET, OPP, {}, 16, 5, false},
+        {"the character ending, even in an event", 16, 1, 2, 1, 5, 0, 0, {FREE}, 49, 5, false},
+        {"a freed character counts as gone", 0, 0, 1, 0, 5, 0, 0, {FREE}, 49, 5, false},
+        {"state 48 found", 48, 1, 1, 0, 5, 0, 0, {FREE}, 49, 5, true},
+        {"state 49 in an event waits", 49, 1, 1, 1, 5, 0, 0, {}, 49, 5, false},
+        {"another state", 17, 1, 1, 0, 5, 0, 0, {}, 17, 5, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st103_module);
+        f.fill(OWN, OWN + 440, 0);
+        f.fill(BLOCK, BLOCK + 36, 0);
+        f.put16(BLOCK + ctl::STATE, w.state);
+        f.put32(BLOCK + ctl::ACTOR, OWN);
+        f.put16(BLOCK + ctl::RETARGET, w.retarget);
+        f.put32(BLOCK + ctl::TARGET, w.target);
+        f.put16(OWN + act::RUN, w.run);
+        f.put16(OWN + act::STATE, w.own_state);
+        f.put8(OWN + act::ACTION, 40);
+        f.put8(OWN + act::MOTION, 9);
+        f.put32(OWN + act::VX, 0x10000);
+        f.put32(OWN + act::VHEIGHT, 0x10000);
+        for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(OWN + p, 0x1234);
+        f.put8(k0::STORY_EVENT, w.event);
+        for (uint32_t a : {RESET, STEER, REACT, GUARD, FREE}) f.stub(a);
+        f.stub_ret(PICK, TARGET + 8);
+        f.stub_ret(NEAR, w.nearest);
+        f.random_script({0xFFFFu});
+        f.c.r[4] = BLOCK;
+        f.run(st103::F_0609FD3C);
+        std::vector<uint32_t> calls;
+        for (const call_rec &r : f.calls) {
+            calls.push_back(r.addr);
+            const bool on_block = r.addr == REACT || r.addr == GUARD || r.addr == STEER || r.addr == FREE;
+            EXPECT_EQ(gt_hex(r.r[4]), gt_hex(on_block ? BLOCK : OWN));
+        }
+        EXPECT_EQ(calls, w.calls);
+        EXPECT_EQ(f.get16(BLOCK + ctl::STATE), w.state_after);
+        EXPECT_EQ(gt_hex(f.get16(BLOCK + ctl::RETARGET)), gt_hex(w.retarget_after));
+        EXPECT_EQ(f.get16(OWN + act::HELD), w.pads_cleared ? 0u : 0x1234u);
+        EXPECT_EQ(f.get16(OWN + act::CHANGED), w.pads_cleared ? 0u : 0x1234u);
+        if (w.state_after == 16 && w.state == 0) {
+            EXPECT_EQ(f.get8(OWN + act::ACTION), 16u);
+            EXPECT_EQ(f.get8(OWN + act::MOTION), 2u);
+            EXPECT_EQ(f.get32(OWN + act::VX), 0u);
+            EXPECT_EQ(f.get32(OWN + act::VHEIGHT), 0u);
+        }
+        if (w.calls.size() > 1 && w.calls[0] == PICK) {
+            EXPECT_EQ(gt_hex(f.get32(BLOCK + ctl::TARGET)), gt_hex(TARGET + 8));
+        }
+        EXPECT_EQ(gt_hex(f.get32(BLOCK + ctl::OPPONENT)),
+                  gt_hex(std::find(w.calls.begin(), w.calls.end(), NEAR) != w.calls.end() ? w.nearest : 0));
     }
 }
 
