@@ -5,11 +5,11 @@
 // slot's command byte after it (-1 for an empty slot).
 //
 // Frame: R8 and PR pushed, then 36 bytes: +32 the slot (R4), +28 the record (R5), +24 the party position
-// (R6), +20 the actor; +16 a partner, +8 and +4 a target X and depth, +0 a loop count, each written by
-// the command that reads it (a slot outside a command's table reads what the words hold).
+// (R6), +20 the actor; +16 a partner, +12 a new object, +8 and +4 a target X and depth, +0 a count, each
+// written by the command that reads it (a slot outside a command's table reads what the words hold).
 //
-// Commands 2 to 13 (placing, walking and leaving) run here; the others continue in the guest code at
-// their table case.
+// Commands 2 to 27 (placing, walking and leaving; objects, bursts, messages and timed actions) run
+// here; the others continue in the guest code at their table case.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -29,7 +29,7 @@ namespace {
 
 constexpr uint32_t LOCALS = 36;  // the frame below the two saves
 constexpr uint32_t F_SLOT = 32, F_RECORD = 28, F_PARTY = 24, F_ACTOR = 20, F_PARTNER = 16;
-constexpr uint32_t F_TARGET_X = 8, F_TARGET_Z = 4, F_COUNT = 0;
+constexpr uint32_t F_OBJECT = 12, F_TARGET_X = 8, F_TARGET_Z = 4, F_COUNT = 0;
 constexpr uint32_t COMMAND = 12, BASE_X = 56, PARAM = 80;  // record: command bytes, base X, parameters
 constexpr uint32_t N_COMMANDS = 53;                        // commands 2 to 54
 constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
@@ -50,6 +50,20 @@ enum command_case : uint32_t {
     C_JUMP_OFF = 1974,
     C_PAST_EDGE = 2042,
     C_RUN_OFF = 2230,
+    C_COMPANION_JUMP = 2382,
+    C_BURSTS_COUNT = 2582,
+    C_COLOUR_COPY = 2682,
+    C_LINK_COLOUR = 2802,
+    C_COMPANION = 2848,
+    C_HOLD_POSE = 3016,
+    C_MESSAGES = 3150,
+    C_DASH = 3362,
+    C_LATER_88 = 3516,
+    C_CHARGE = 3666,
+    C_FACE_LEADER = 3934,
+    C_REPORT = 3986,
+    C_SPARK = 4178,
+    C_SPARKS_END = 4370,
 };
 constexpr uint32_t at(uint32_t value, uint32_t n) {
     return st103::COMMAND_BASE + value + n;  // a return point n bytes into a case
@@ -61,9 +75,16 @@ enum step_entry : uint32_t {
     S_APPEAR_NONE = 0x0609D1E8u,    // command 7: R1 stored at R3, command 54
     S_APPEAR_SHOWER = 0x0609D2FAu,  // command 7: the description's clears and the six objects
     S_JUMP_OFF_DONE = 0x0609D5C0u,  // command 11: R2 = the command bytes, R3 = the slot; 54
+    S_DASH = 0x0609DAF0u,           // command 21 from its start
+    S_CHARGE_FULL = 0x0609DD10u,    // command 23 once its count has reached 192
+    S_SPARK_LOOK = 0x0609DEA8u,     // command 26: R3 = 1, R4 = the description, its +46 written
 };
 static_assert(at(C_STAND, 4) == S_STAND_CALL && at(C_APPEAR, 0xEE) == S_APPEAR_NONE);
 static_assert(at(C_APPEAR, 0x200) == S_APPEAR_SHOWER && at(C_JUMP_OFF, 0x3C) == S_JUMP_OFF_DONE);
+static_assert(at(C_DASH, 0) == S_DASH && at(C_CHARGE, 0xF0) == S_CHARGE_FULL);
+static_assert(at(C_SPARK, 0x88) == S_SPARK_LOOK);
+constexpr uint32_t COMPANION_BYTES = 320, COMPANION_HANDLER = game::F_0607D306;
+constexpr uint32_t SLOT_PARAM_7 = PARAM + 4 * 7;  // the slot-7 actor's parameter
 
 uint32_t frame(sh2_ctx *c, uint32_t off) {
     return rd32(c->r[15] + off);
@@ -124,14 +145,23 @@ void finish(sh2_ctx *c, uint32_t n) {
 // 0609D2FA: command 7 at its moment (R0 = 0, R1 and R2 the description's +32 and +36, R3 its +20): the
 // description's speeds cleared, its look, and the six objects about the target X.
 // 0609D5C0: command 11 after its jump (R2 = the record's command bytes, R3 = the slot): 54.
-SH2_INNER(st103_script_step, st103::F_0609CD60, 0x0609CE74u, 0x0609D1E8u, 0x0609D2FAu, 0x0609D5C0u)
+// 0609DAF0: command 21 from its start.
+// 0609DD10: command 23 with its count at 192: 19 once the actor holds action 97.
+// 0609DEA8: command 26 with the description's place, speeds, size and order written (R3 = 1, R4 = the
+// description): its look and the object.
+SH2_INNER(st103_script_step, st103::F_0609CD60, 0x0609CE74u, 0x0609D1E8u, 0x0609D2FAu, 0x0609D5C0u,
+          0x0609DAF0u, 0x0609DD10u, 0x0609DEA8u)
 void st103_script_step(sh2_ctx *c, uint32_t e) {
+    uint32_t which = 0;
     switch (e) {
     case S_HEAD: break;
     case S_STAND_CALL: goto stand_call;
     case S_APPEAR_NONE: goto appear_none;
     case S_APPEAR_SHOWER: goto appear_shower;
     case S_JUMP_OFF_DONE: goto jump_off_done;
+    case S_DASH: goto dash;
+    case S_CHARGE_FULL: goto charge_full;
+    case S_SPARK_LOOK: goto spark_look;
     }
     push_saves(c, st103::SAVES_0609CD60);
     c->r[15] -= LOCALS;
@@ -161,6 +191,20 @@ void st103_script_step(sh2_ctx *c, uint32_t e) {
     case C_JUMP_OFF: goto jump_off;
     case C_PAST_EDGE: goto past_edge;
     case C_RUN_OFF: goto run_off;
+    case C_COMPANION_JUMP: goto companion;
+    case C_BURSTS_COUNT: goto bursts_count;
+    case C_COLOUR_COPY: goto colour_copy;
+    case C_LINK_COLOUR: goto link_colour;
+    case C_COMPANION: goto companion;
+    case C_HOLD_POSE: goto hold_pose;
+    case C_MESSAGES: goto messages;
+    case C_DASH: goto dash;
+    case C_LATER_88: goto later_88;
+    case C_CHARGE: goto charge;
+    case C_FACE_LEADER: goto face_leader;
+    case C_REPORT: goto report;
+    case C_SPARK: goto spark;
+    case C_SPARKS_END: goto sparks_end;
     default: GJUMP(c, st103::COMMAND_BASE + c->r[0]);  // a case still in the guest code, or another image's
     }
 
@@ -429,6 +473,235 @@ run_off:
         return common_exit(c);
     }
     wr16(actor(c) + act::STATE, 2);
+    return finish(c, 1);
+
+    // 14 and 18: a companion object at the actor (none free: the command runs again next frame); 14
+    // then jumps to 144.0 past the base X and goes on as 2, 18 completes the actor's command slot 4.
+companion:
+    which = c->r[0];  // 14 or 18: each has its own copy of the code
+    GNEW_TASK(c, COMPANION_BYTES, 0xB0u, 0x210u, COMPANION_HANDLER, at(which, 0x0A), at(which, 0x18));
+    wr32(c->r[15] + F_OBJECT, c->r[0]);
+    if (c->r[0] == 0) return common_exit(c);
+    {
+        const uint32_t a = actor(c), o = c->r[0];
+        wr32(o + tsk::DATA, a);
+        wr32(o + act::X, rd32(a + act::X));
+        wr32(o + act::HEIGHT, 0);
+        wr32(o + act::DEPTH, rd32(a + act::DEPTH) - 1u);
+        wr16(o + act::COLOUR, 80);
+        wr16(o + act::SCALE, rd16(a + act::SCALE));
+        wr16(o + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+        wr16(o + 176, 0);
+        wr16(o + act::MODE_TIMER, 48);
+        wr8(o + act::FACING, rd8(a + act::FACING));
+        wr8(o + act::BIT, rd8(a + act::BIT));
+        wr8(o + act::SAVED_SIDE, rd8(a + act::SIDE));
+    }
+    if (which == C_COMPANION) {
+        GCALL_ARGS(c, game::F_0606285C, at(C_COMPANION, 0x9E), actor(c), 4u);
+        return finish(c, 1);
+    }
+    GCALL_ARGS(c, game::F_06062876, at(C_COMPANION_JUMP, 0xAE), actor(c), base_x(c) + 0x00900000u,
+               rd32(actor(c) + act::DEPTH), 0u);
+    wr32(param_at(c), base_x(c));
+    return finish(c, 2);
+
+    // 15: bursts (four while the parameter is 128 or more, else a 32nd of it and one) while counting.
+bursts_count : {
+    const int32_t p = (int32_t)rd32(param_at(c));
+    wr32(c->r[15] + F_COUNT, p < 128 ? (uint32_t)(p / 32) : 3u);
+}
+    GCALL_ARGS(c, game::F_06062AE8, at(C_BURSTS_COUNT, 0x2C), actor(c), 16u, frame(c, F_COUNT));
+    if (!count_down(c)) return common_exit(c);
+    return finish(c, 1);
+
+    // 16: finished; the display word from the base one, the slot-6 actor's too at party position 3
+    // (its table entry is not tested: an empty one stores into the ROM).
+colour_copy:
+    wr8(command_at(c), 1);
+    wr16(actor(c) + act::COLOUR, rd16(actor(c) + act::BASE_COLOUR));
+    if (frame(c, F_PARTY) == 3) {
+        wr32(c->r[15] + F_PARTNER, rd32(k0::STORY_ACTORS + 4 * 6));
+        const uint32_t o = frame(c, F_PARTNER);
+        wr16(o + act::COLOUR, rd16(o + act::BASE_COLOUR));
+    }
+    return common_exit(c);
+
+    // 17: finished; at party position 5 the linked part's display word loses bits 10 to 12 (the
+    // link is not tested: a zero one reads and stores in the ROM).
+link_colour:
+    wr8(command_at(c), 1);
+    if (frame(c, F_PARTY) == 5) {
+        const uint32_t o = rd32(actor(c) + act::PART2);
+        wr16(o + act::COLOUR, rd16(o + act::COLOUR) & 0xE3FFu);
+    }
+    return common_exit(c);
+
+    // 19: action 97 held at its step 2, with bursts; it never ends by itself.
+hold_pose:
+    if (rd8(actor(c) + act::ACTION) != 97) {
+        RESET(c, at(C_HOLD_POSE, 0x16));
+        wr8(actor(c) + act::ACTION, 97);
+    }
+    if (rds8(actor(c) + act::FRAME) > 1) {
+        wr8(actor(c) + act::FRAME, 2);
+        wr16(actor(c) + act::FRAME_TIMER, 0);
+    }
+    GCALL_ARGS(c, game::F_06062AE8, at(C_HOLD_POSE, 0x50), actor(c), 16u, 3u);
+    return common_exit(c);
+
+    // 20: finished at once; with no message showing and the slot's party member present, the
+    // party's messages 1 to 3 and the one of the party position (position 1 of slot 1 or 2 with its
+    // partner present replaces them all by none); message 8 once a message is showing.
+messages:
+    wr8(command_at(c), 1);
+    GCALL(c, game::F_06064C34, at(C_MESSAGES, 0x0E));
+    if (c->r[0] != 0) return common_exit(c);
+    if ((rd8(k0::STORY_PARTY + slot(c)) & 0x80u) != 0) return common_exit(c);
+    GCALL_ARGS(c, game::F_06064B84, at(C_MESSAGES, 0x26), 1u);
+    GCALL_ARGS(c, game::F_06064B84, at(C_MESSAGES, 0x2E), 2u);
+    GCALL_ARGS(c, game::F_06064B84, at(C_MESSAGES, 0x36), 3u);
+    switch (frame(c, F_PARTY)) {
+    case 1:
+        if (slot(c) == 1 && (rd8(k0::STORY_PARTY + 2) & 0x80u) == 0)
+            GCALL_ARGS(c, game::F_06064BAA, at(C_MESSAGES, 0x5A), 0u);
+        else if (slot(c) == 2 && (rd8(k0::STORY_PARTY + 1) & 0x80u) == 0)
+            GCALL_ARGS(c, game::F_06064BAA, at(C_MESSAGES, 0x6E), 0u);
+        break;
+    case 2: GCALL_ARGS(c, game::F_06064B84, at(C_MESSAGES, 0x7A), 4u); break;
+    case 3: GCALL_ARGS(c, game::F_06064B84, at(C_MESSAGES, 0x84), 5u); break;
+    case 4: GCALL_ARGS(c, game::F_06064B84, at(C_MESSAGES, 0x8E), 6u); break;
+    case 5: GCALL_ARGS(c, game::F_06064B84, at(C_MESSAGES, 0x98), 7u); break;
+    default: break;
+    }
+    GCALL(c, game::F_06064C34, at(C_MESSAGES, 0xA2));
+    if (c->r[0] == 0) return common_exit(c);
+    GCALL_ARGS(c, game::F_06064B84, at(C_MESSAGES, 0xAC), 8u);
+    c->r[3] = st103::F_0609EAF2;  // the common exit, through the jump to R3
+    return common_exit(c);
+
+    // 21: action 88 held in motion mode 2 for 128 frames, then the dash to the right at 4.0; finished.
+dash:
+    if (rd32(param_at(c)) == 0) {
+        RESET(c, at(C_DASH, 0x12));
+        STOP(c, at(C_DASH, 0x1A));
+        set_action(c, 88, 2);
+        wr32(param_at(c), 1);
+        return common_exit(c);
+    }
+    wr32(param_at(c), rd32(param_at(c)) + 1u);
+    if ((int32_t)rd32(param_at(c)) < 128) return common_exit(c);
+    RESET(c, at(C_DASH, 0x60));
+    wr8(actor(c) + act::ACTION, 23);
+    wr32(actor(c) + act::VX, 0x00040000u);
+    wr8(actor(c) + act::FACING, 0);
+    return finish(c, 1);
+
+    // 22: at the end of the count, action 88 for 128 frames; at the end of those, standing; finished.
+later_88:
+    if (rd8(actor(c) + act::ACTION) == 88) {
+        if (!count_down(c)) return common_exit(c);
+        RESET(c, at(C_LATER_88, 0x22));
+        wr8(actor(c) + act::ACTION, 16);
+        return finish(c, 1);
+    }
+    if (!count_down(c)) return common_exit(c);
+    RESET(c, at(C_LATER_88, 0x5C));
+    wr8(actor(c) + act::ACTION, 88);
+    wr32(param_at(c), 128);
+    return common_exit(c);
+
+    // 23: the charge-up, its parameter counted up to 192: below 0 the pad held toward more X with
+    // button 4, at 0 the reaction bytes, action 97 held at step 2, bursts by a 64th of the count; at
+    // 192, command 19 once the actor holds action 97.
+charge : {
+    const uint32_t a = actor(c);
+    const int32_t p = (int32_t)rd32(param_at(c));
+    if (p < 0) {
+        wr16(a + act::HELD, 0x0080);
+        wr16(a + act::PRESSED, 4);
+    }
+    if (p == 0) {
+        wr8(a + act::REACTION, 14);
+        wr8(a + act::STRENGTH, 26);
+    }
+}
+    if (rd8(actor(c) + act::ACTION) == 16) {
+        RESET(c, at(C_CHARGE, 0x3E));
+        wr8(actor(c) + act::ACTION, 97);
+    }
+    if (rd8(actor(c) + act::ACTION) == 97 || (int32_t)rd32(param_at(c)) < 0) {
+        if (rd8(actor(c) + act::FRAME) == 2) wr16(actor(c) + act::FRAME_TIMER, 0);
+    }
+    wr32(c->r[15] + F_COUNT, (uint32_t)((int32_t)rd32(param_at(c)) / 64));
+    GCALL_ARGS(c, game::F_06062AE8, at(C_CHARGE, 0xAA), actor(c), 16u, frame(c, F_COUNT));
+    wr32(param_at(c), rd32(param_at(c)) + 1u);
+    if ((int32_t)rd32(param_at(c)) < 192) return common_exit(c);
+    wr32(param_at(c), 192);
+charge_full:
+    if (rd8(actor(c) + act::ACTION) != 97) return common_exit(c);
+    return finish(c, 19);
+
+    // 24: the actor kept facing the slot-0 actor; it never ends by itself.
+face_leader:
+    wr32(c->r[15] + F_PARTNER, rd32(k0::STORY_ACTORS));
+    GCALL_ARGS(c, game::F_06062810, at(C_FACE_LEADER, 0x16), actor(c), rd32(frame(c, F_PARTNER) + act::X));
+    return common_exit(c);
+
+    // 25: the walk to 80.0 short of the slot-7 actor; once arrived and standing, the report: turned
+    // toward it, command slot 10 completed with the changed word 1, the slot-7 parameter 1; finished.
+report:
+    wr32(c->r[15] + F_PARTNER, rd32(k0::STORY_ACTORS + 4 * 7));
+    if (rd32(param_at(c)) == 0) {
+        const uint32_t o = frame(c, F_PARTNER);
+        wr32(c->r[15] + F_TARGET_X, rd32(o + act::X) + 0xFFB00000u);
+        wr32(c->r[15] + F_TARGET_Z, rd32(o + act::DEPTH));
+        GCALL_ARGS(c, game::F_06062970, at(C_REPORT, 0x2A), actor(c), frame(c, F_TARGET_X),
+                   frame(c, F_TARGET_Z));
+        if (c->r[0] == 0) wr32(param_at(c), 1);
+        return common_exit(c);
+    }
+    if (rd8(actor(c) + act::ACTION) != 16) return common_exit(c);
+    GCALL_ARGS(c, game::F_06062810, at(C_REPORT, 0x52), actor(c), rd32(frame(c, F_PARTNER) + act::X));
+    RESET(c, at(C_REPORT, 0x5A));
+    wr8(actor(c) + act::ACTION, 16);
+    GCALL_ARGS(c, game::F_0606285C, at(C_REPORT, 0x68), actor(c), 10u);
+    wr16(actor(c) + act::CHANGED, 1);
+    wr32(frame(c, F_RECORD) + SLOT_PARAM_7, 1);
+    return finish(c, 1);
+
+    // 26: a burst every frame; with a parameter, one object at the actor's middle (none free: the
+    // command runs again next frame), then 27 for 16 frames.
+spark:
+    GCALL_ARGS(c, game::F_06062AE8, at(C_SPARK, 0x0E), actor(c), 0u, 2u);
+    if (rd32(param_at(c)) == 0) return common_exit(c);
+    {
+        const uint32_t a = actor(c);
+        wr32(DESC + 4, rd32(a + act::X));
+        wr32(DESC + 8,
+             rd32(a + act::HEIGHT) - (uint32_t)((int32_t)rd32(rd32(a + act::PARAMS) + P_HEIGHT) / 2));
+        wr32(DESC + 12, rd32(a + act::DEPTH));
+        for (uint32_t o = 16; o <= 36; o += 4) wr32(DESC + o, 0);
+        wr16(DESC + 42, 0x200);
+        wr8(DESC + 55, rd8(a + act::FACING));
+        wr16(DESC + 46, rd16(a + act::DEPTH_BIAS));
+    }
+    c->r[3] = 1, c->r[4] = DESC;
+spark_look:
+    wr8(c->r[4] + 54, c->r[3]);
+    wr8(c->r[4] + 52, 16);
+    wr16(c->r[4] + 50, 0x1440);
+    GCALL(c, game::F_06077FFC, at(C_SPARK, 0x9C));
+    if (c->r[0] == 0) return common_exit(c);
+    wr32(param_at(c), 16);
+    return finish(c, 27);
+
+    // 27: a burst every frame while counting; then reset into action 0; finished.
+sparks_end:
+    GCALL_ARGS(c, game::F_06062AE8, at(C_SPARKS_END, 0x0E), actor(c), 0u, 2u);
+    if (!count_down(c)) return common_exit(c);
+    RESET(c, at(C_SPARKS_END, 0x22));
+    wr8(actor(c) + act::ACTION, 0);
     return finish(c, 1);
 }
 

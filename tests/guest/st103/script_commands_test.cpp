@@ -18,6 +18,7 @@ namespace {
 
 constexpr uint32_t RECORD = 0x060C3000u, ACTOR = 0x060C1000u, PARAMS = 0x060C2000u;
 constexpr uint32_t PARTNER = 0x060C4000u;  // the actor of every other slot the rig fills
+constexpr uint32_t OBJECT = 0x060C6000u;   // a companion object's records
 constexpr uint32_t BASE_X = 0x02000000u, EDGE_R = 0x03000000u;
 constexpr uint32_t DESC = game::SPAWN_REQUEST;
 
@@ -32,6 +33,10 @@ struct rig {
     guest_fixture f{&st103_module};
     uint32_t slot;
     uint32_t walk_r0 = 1, jump_r0 = 40;
+    uint32_t object = OBJECT;             // the kernel's run of records, 0 when the table is full
+    uint32_t created = 1;                 // the object the description gives, 0 for none
+    std::vector<uint32_t> message_heads;  // game_06064C34's answers, in order (then 0)
+    size_t next_head = 0;
     std::vector<uint32_t> randoms;  // game_06063504's answers, in order
     size_t next_random = 0;
     rig(uint32_t s, int8_t command, uint32_t param, uint32_t party = 255) : slot(s) {
@@ -59,6 +64,14 @@ struct rig {
         f.stub(game::F_06063504,
                [this](sh2_ctx &c) { c.r[0] = next_random < randoms.size() ? randoms[next_random++] : 0; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub(k0::F_06009478, [this](sh2_ctx &c) { c.r[0] = object; });
+        f.stub(game::F_06077FFC, [this](sh2_ctx &c) { c.r[0] = created; });
+        f.stub(game::F_06064C34, [this](sh2_ctx &c) {
+            c.r[0] = next_head < message_heads.size() ? message_heads[next_head++] : 0;
+        });
+        for (uint32_t a : {game::F_0606285C, game::F_06064B84, game::F_06064BAA}) f.stub(a);
+        f.fill(OBJECT, OBJECT + 320, 0x66);
         f.c.r[4] = slot, f.c.r[5] = RECORD, f.c.r[6] = party;
     }
     uint32_t command() const { return f.get8(RECORD + 12 + slot); }
@@ -79,12 +92,13 @@ struct row {
     uint32_t r0;
     std::vector<uint32_t> callees;
     std::function<void(rig &)> check;
+    uint32_t party = 255;
 };
 
 void run_rows(const std::vector<row> &rows) {
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
-        rig r(w.slot, w.command, w.param);
+        rig r(w.slot, w.command, w.param, w.party);
         if (w.before) w.before(r);
         r.f.run(st103::F_0609CD60);
         EXPECT_EQ(gt_hex(r.f.c.r[0]), gt_hex(w.r0));
@@ -467,6 +481,416 @@ TEST(St103ScriptCommands, OffToTheRight) {
          1,
          {},
          [](rig &r) { EXPECT_EQ(r.f.get16(ACTOR + act::STATE), 2u); }},
+    });
+}
+
+const uint32_t BURST = game::F_06062AE8, COUNT = k0::F_060094F4, TAKE = k0::F_06009478;
+const uint32_t QUEUE = game::F_06064B84, ONLY = game::F_06064BAA, HEAD = game::F_06064C34;
+const uint32_t DONE_SLOT = game::F_0606285C;
+
+// Commands 14 and 18 (the companion object), 26 and 27 (the one object and its bursts).
+TEST(St103ScriptCommands, Objects) {
+    const auto companion = [](rig &r) {
+        EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), gt_hex(0xB0u));
+        EXPECT_EQ(gt_hex(r.f.calls[1].r[5]), gt_hex(0x210u));
+        EXPECT_EQ(r.f.calls[1].r[6], 3u);
+        EXPECT_EQ(gt_hex(r.f.calls[1].r[7]), gt_hex(game::F_0607D306));
+        EXPECT_EQ(gt_hex(r.f.get32(OBJECT + 8)), gt_hex(ACTOR));
+        EXPECT_EQ(gt_hex(r.f.get32(OBJECT + act::X)), gt_hex(0x11111111u));
+        EXPECT_EQ(r.f.get32(OBJECT + act::HEIGHT), 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(OBJECT + act::DEPTH)), gt_hex(0x11111110u));
+        EXPECT_EQ(r.f.get16(OBJECT + act::COLOUR), 80u);
+        EXPECT_EQ(r.f.get16(OBJECT + act::SCALE), 0x1111u);
+        EXPECT_EQ(r.f.get16(OBJECT + act::DEPTH_BIAS), 0x1111u);
+        EXPECT_EQ(r.f.get16(OBJECT + 176), 0u);
+        EXPECT_EQ(r.f.get16(OBJECT + act::MODE_TIMER), 48u);
+        EXPECT_EQ(r.f.get8(OBJECT + act::FACING), 0x11u);
+        EXPECT_EQ(r.f.get8(OBJECT + act::BIT), 0x11u);
+        EXPECT_EQ(r.f.get8(OBJECT + act::SAVED_SIDE), 0x11u);
+        EXPECT_EQ(r.f.get8(OBJECT + act::SIDE), 0x66u);
+        EXPECT_EQ(r.f.get32(OBJECT + act::VX), 0x66666666u) << "no clearing";
+    };
+    const auto table_full = [](rig &r) { r.object = 0; };
+    const auto no_object = [](rig &r) { EXPECT_EQ(r.f.get32(OBJECT + 8), 0x66666666u); };
+    run_rows({
+        {"14: the companion, the jump to 144.0 past the base, then 2",
+         4,
+         14,
+         9,
+         nullptr,
+         2,
+         {COUNT, TAKE, game::F_06062876},
+         [&](rig &r) {
+             companion(r);
+             EXPECT_EQ(gt_hex(r.f.calls[2].r[5]), gt_hex(BASE_X + 0x00900000u));
+             EXPECT_EQ(gt_hex(r.f.calls[2].r[6]), gt_hex(0x11111111u));
+             EXPECT_EQ(r.f.calls[2].r[7], 0u);
+             EXPECT_EQ(gt_hex(r.param()), gt_hex(BASE_X));
+         }},
+        {"14 with the table full waits", 4, 14, 9, table_full, 14, {COUNT, TAKE}, no_object},
+        {"18: the companion and command slot 4; finished",
+         4,
+         18,
+         9,
+         nullptr,
+         1,
+         {COUNT, TAKE, DONE_SLOT},
+         [&](rig &r) {
+             companion(r);
+             EXPECT_EQ(r.f.calls[2].r[5], 4u);
+             EXPECT_EQ(r.param(), 9u);
+         }},
+        {"18 with the table full waits", 4, 18, 9, table_full, 18, {COUNT, TAKE}, no_object},
+        {"26 without a parameter: the burst only",
+         4,
+         26,
+         0,
+         nullptr,
+         26,
+         {BURST},
+         [](rig &r) {
+             EXPECT_EQ(r.f.calls[0].r[5], 0u);
+             EXPECT_EQ(r.f.calls[0].r[6], 2u);
+             EXPECT_EQ(gt_hex(r.f.get32(DESC + 4)), gt_hex(0x44444444u));
+         }},
+        {"26: the object at the actor's middle, then 27 for 16 frames",
+         4,
+         26,
+         1,
+         [](rig &r) { r.f.put32(ACTOR + act::HEIGHT, 0x00800000u); },
+         27,
+         {BURST, game::F_06077FFC},
+         [](rig &r) {
+             EXPECT_EQ(gt_hex(r.f.get32(DESC + 4)), gt_hex(0x11111111u));
+             EXPECT_EQ(gt_hex(r.f.get32(DESC + 8)), gt_hex(0x00700000u));
+             EXPECT_EQ(gt_hex(r.f.get32(DESC + 12)), gt_hex(0x11111111u));
+             for (uint32_t o = 16; o <= 36; o += 4) EXPECT_EQ(r.f.get32(DESC + o), 0u) << o;
+             EXPECT_EQ(gt_hex(r.f.get16(DESC + 42)), gt_hex(0x200u));
+             EXPECT_EQ(r.f.get8(DESC + 55), 0x11u);
+             EXPECT_EQ(r.f.get16(DESC + 46), 0x1111u);
+             EXPECT_EQ(r.f.get8(DESC + 54), 1u);
+             EXPECT_EQ(r.f.get8(DESC + 52), 16u);
+             EXPECT_EQ(gt_hex(r.f.get16(DESC + 50)), gt_hex(0x1440u));
+             EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), gt_hex(DESC));
+             EXPECT_EQ(r.param(), 16u);
+         }},
+        {"26 with no object created: again next frame",
+         4,
+         26,
+         1,
+         [](rig &r) { r.created = 0; },
+         26,
+         {BURST, game::F_06077FFC},
+         [](rig &r) { EXPECT_EQ(r.param(), 1u); }},
+        {"27 counting", 4, 27, 2, nullptr, 27, {BURST}, [](rig &r) { EXPECT_EQ(r.param(), 1u); }},
+        {"27 expired: action 0, finished",
+         4,
+         27,
+         1,
+         nullptr,
+         1,
+         {BURST, RESET},
+         [](rig &r) { EXPECT_EQ(r.f.get8(ACTOR + act::ACTION), 0u); }},
+    });
+}
+
+// Commands 15, 16, 17, 19 and 24: bursts, display words, the held pose and the turn to the leader.
+TEST(St103ScriptCommands, BurstsAndLooks) {
+    const auto burst_of = [](uint32_t n) {
+        return [=](rig &r) {
+            EXPECT_EQ(r.f.calls[0].r[5], 16u);
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[6]), gt_hex(n));
+        };
+    };
+    const auto colour = [](uint32_t a, uint32_t v) {
+        return [=](rig &r) { EXPECT_EQ(gt_hex(r.f.get16(a + act::COLOUR)), gt_hex(v)); };
+    };
+    const auto bases = [](rig &r) {
+        r.f.put16(ACTOR + act::BASE_COLOUR, 0x0123);
+        r.f.put16(PARTNER + act::BASE_COLOUR, 0x0456);
+        r.f.put32(ACTOR + act::PART2, PARTNER);
+        r.f.put16(PARTNER + act::COLOUR, 0xFFFF);
+    };
+    run_rows({
+        {"15 at 200: four objects", 4, 15, 200, nullptr, 15, {BURST}, burst_of(3)},
+        {"15 at 127: a 32nd of it", 4, 15, 127, nullptr, 15, {BURST}, burst_of(3)},
+        {"15 at 95", 4, 15, 95, nullptr, 15, {BURST}, burst_of(2)},
+        {"15 at -40: toward zero", 4, 15, (uint32_t)-40, nullptr, 15, {BURST}, burst_of((uint32_t)-1)},
+        {"15 expired: finished", 4, 15, 1, nullptr, 1, {BURST}, burst_of(0)},
+        {"16: the base display word", 4, 16, 0, bases, 1, {}, colour(ACTOR, 0x0123)},
+        {"16 at party position 3: the slot-6 actor's too",
+         4,
+         16,
+         0,
+         bases,
+         1,
+         {},
+         colour(PARTNER, 0x0456),
+         3},
+        {"17 at party position 5: bits 10 to 12 of the part",
+         4,
+         17,
+         0,
+         bases,
+         1,
+         {},
+         colour(PARTNER, 0xE3FF),
+         5},
+        {"17 elsewhere: nothing", 4, 17, 0, bases, 1, {}, colour(PARTNER, 0xFFFF), 4},
+        {"19 first: reset into action 97",
+         4,
+         19,
+         0,
+         nullptr,
+         19,
+         {RESET, BURST},
+         [](rig &r) { EXPECT_EQ(r.f.get8(ACTOR + act::ACTION), 97u); }},
+        {"19 past step 1: held at step 2",
+         4,
+         19,
+         0,
+         [](rig &r) {
+             r.f.put8(ACTOR + act::ACTION, 97);
+             r.f.put8(ACTOR + act::FRAME, 3);
+         },
+         19,
+         {BURST},
+         [](rig &r) {
+             EXPECT_EQ(r.f.get8(ACTOR + act::FRAME), 2u);
+             EXPECT_EQ(r.f.get16(ACTOR + act::FRAME_TIMER), 0u);
+         }},
+        {"19 at step 1 plays on",
+         4,
+         19,
+         0,
+         [](rig &r) {
+             r.f.put8(ACTOR + act::ACTION, 97);
+             r.f.put8(ACTOR + act::FRAME, 1);
+         },
+         19,
+         {BURST},
+         [](rig &r) { EXPECT_EQ(r.f.get16(ACTOR + act::FRAME_TIMER), 0x1111u); }},
+        {"24: facing the leader, never ending",
+         4,
+         24,
+         0,
+         nullptr,
+         24,
+         {game::F_06062810},
+         [](rig &r) { EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(0x01000000u)); }},
+    });
+}
+
+// Command 20: the party's messages.
+TEST(St103ScriptCommands, PartyMessages) {
+    const auto showing = [](rig &r) { r.message_heads = {1}; };
+    const auto shown_after = [](rig &r) { r.message_heads = {0, 5}; };
+    const auto args = [](std::vector<uint32_t> v) {
+        return [=](rig &r) {
+            std::vector<uint32_t> got;
+            for (const call_rec &k : r.f.calls)
+                if (k.addr == QUEUE || k.addr == ONLY) got.push_back(k.r[4]);
+            EXPECT_EQ(got, v);
+        };
+    };
+    run_rows({
+        {"a message showing: 1 and nothing queued", 1, 20, 0, showing, 1, {HEAD}, nullptr, 2},
+        {"the slot's member absent",
+         1,
+         20,
+         0,
+         [](rig &r) { r.f.put8(k0::STORY_PARTY + 1, 0x80); },
+         1,
+         {HEAD},
+         nullptr,
+         2},
+        {"position 2: messages 1 to 4",
+         1,
+         20,
+         0,
+         nullptr,
+         1,
+         {HEAD, QUEUE, QUEUE, QUEUE, QUEUE, HEAD},
+         args({1, 2, 3, 4}),
+         2},
+        {"position 5 with a message after: 8 too",
+         1,
+         20,
+         0,
+         shown_after,
+         1,
+         {HEAD, QUEUE, QUEUE, QUEUE, QUEUE, HEAD, QUEUE},
+         args({1, 2, 3, 7, 8}),
+         5},
+        {"position 1, slot 1 with slot 2 present: all replaced",
+         1,
+         20,
+         0,
+         nullptr,
+         1,
+         {HEAD, QUEUE, QUEUE, QUEUE, ONLY, HEAD},
+         args({1, 2, 3, 0}),
+         1},
+        {"position 1, slot 1 with slot 2 absent",
+         1,
+         20,
+         0,
+         [](rig &r) { r.f.put8(k0::STORY_PARTY + 2, 0x80); },
+         1,
+         {HEAD, QUEUE, QUEUE, QUEUE, HEAD},
+         args({1, 2, 3}),
+         1},
+        {"position 1, slot 2 with slot 1 present",
+         2,
+         20,
+         0,
+         nullptr,
+         1,
+         {HEAD, QUEUE, QUEUE, QUEUE, ONLY, HEAD},
+         args({1, 2, 3, 0}),
+         1},
+        {"another position: messages 1 to 3",
+         0,
+         20,
+         0,
+         nullptr,
+         1,
+         {HEAD, QUEUE, QUEUE, QUEUE, HEAD},
+         args({1, 2, 3}),
+         255},
+    });
+}
+
+// Commands 21, 22, 23 and 25: the timed actions, the charge-up and the report.
+TEST(St103ScriptCommands, TimedActionsAndReport) {
+    const auto action = [](uint32_t a) {
+        return [=](rig &r) { EXPECT_EQ(r.f.get8(ACTOR + act::ACTION), a); };
+    };
+    const auto param_is = [](uint32_t p) { return [=](rig &r) { EXPECT_EQ(gt_hex(r.param()), gt_hex(p)); }; };
+    const auto act97 = [](rig &r) { r.f.put8(ACTOR + act::ACTION, 97); };
+    run_rows({
+        {"21 first: action 88 in mode 2, the count from 1",
+         4,
+         21,
+         0,
+         nullptr,
+         21,
+         {RESET, STOP},
+         [](rig &r) {
+             EXPECT_EQ(r.f.get8(ACTOR + act::ACTION), 88u);
+             EXPECT_EQ(r.f.get8(ACTOR + act::MOTION), 2u);
+             EXPECT_EQ(r.param(), 1u);
+         }},
+        {"21 counting", 4, 21, 126, nullptr, 21, {}, param_is(127)},
+        {"21 at 128: the dash, finished",
+         4,
+         21,
+         127,
+         nullptr,
+         1,
+         {RESET},
+         [](rig &r) {
+             EXPECT_EQ(r.f.get8(ACTOR + act::ACTION), 23u);
+             EXPECT_EQ(gt_hex(r.f.get32(ACTOR + act::VX)), gt_hex(0x00040000u));
+             EXPECT_EQ(r.f.get8(ACTOR + act::FACING), 0u);
+         }},
+        {"22 waiting", 4, 22, 3, nullptr, 22, {}, param_is(2)},
+        {"22 expired: action 88 for 128",
+         4,
+         22,
+         1,
+         nullptr,
+         22,
+         {RESET},
+         [&](rig &r) {
+             action(88)(r);
+             param_is(128)(r);
+         }},
+        {"22 in 88, expired: standing, finished",
+         4,
+         22,
+         1,
+         [](rig &r) { r.f.put8(ACTOR + act::ACTION, 88); },
+         1,
+         {RESET},
+         action(16)},
+        {"23 below 0: the pad held and pressed",
+         4,
+         23,
+         (uint32_t)-70,
+         nullptr,
+         23,
+         {BURST},
+         [&](rig &r) {
+             EXPECT_EQ(gt_hex(r.f.get16(ACTOR + act::HELD)), gt_hex(0x0080u));
+             EXPECT_EQ(r.f.get16(ACTOR + act::PRESSED), 4u);
+             EXPECT_EQ(r.f.get8(ACTOR + act::REACTION), 0x11u);
+             EXPECT_EQ(gt_hex(r.f.calls[0].r[6]), gt_hex((uint32_t)-1));
+             param_is((uint32_t)-69)(r);
+         }},
+        {"23 at 0: the reaction bytes, standing becomes 97",
+         4,
+         23,
+         0,
+         [](rig &r) { r.f.put8(ACTOR + act::ACTION, 16); },
+         23,
+         {RESET, BURST},
+         [&](rig &r) {
+             EXPECT_EQ(r.f.get8(ACTOR + act::REACTION), 14u);
+             EXPECT_EQ(r.f.get8(ACTOR + act::STRENGTH), 26u);
+             action(97)(r);
+             EXPECT_EQ(r.f.get16(ACTOR + act::HELD), 0x1111u);
+         }},
+        {"23 in 97 at step 2: held there, a 64th of the count",
+         4,
+         23,
+         130,
+         [](rig &r) {
+             r.f.put8(ACTOR + act::ACTION, 97);
+             r.f.put8(ACTOR + act::FRAME, 2);
+         },
+         23,
+         {BURST},
+         [](rig &r) {
+             EXPECT_EQ(r.f.get16(ACTOR + act::FRAME_TIMER), 0u);
+             EXPECT_EQ(r.f.calls[0].r[6], 2u);
+         }},
+        {"23 reaching 192 in 97: on to 19", 4, 23, 191, act97, 19, {BURST}, param_is(192)},
+        {"23 past 192 in another action: held at 192", 4, 23, 250, nullptr, 23, {BURST}, param_is(192)},
+        {"25 walking to 80.0 short of slot 7",
+         4,
+         25,
+         0,
+         nullptr,
+         25,
+         {game::F_06062970},
+         [](rig &r) {
+             EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(0x01000000u - 0x00500000u));
+             EXPECT_EQ(gt_hex(r.f.calls[0].r[6]), gt_hex(0x00500000u));
+             EXPECT_EQ(r.param(), 0u);
+         }},
+        {"25 arrived (or jumping): parameter 1",
+         4,
+         25,
+         0,
+         [](rig &r) { r.walk_r0 = 0; },
+         25,
+         {game::F_06062970},
+         param_is(1)},
+        {"25 arrived but not standing waits", 4, 25, 1, nullptr, 25, {}, nullptr},
+        {"25 standing: the report",
+         4,
+         25,
+         1,
+         [](rig &r) { r.f.put8(ACTOR + act::ACTION, 16); },
+         1,
+         {game::F_06062810, RESET, DONE_SLOT},
+         [](rig &r) {
+             EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(0x01000000u));
+             EXPECT_EQ(r.f.calls[2].r[5], 10u);
+             EXPECT_EQ(r.f.get16(ACTOR + act::CHANGED), 1u);
+             EXPECT_EQ(r.f.get32(RECORD + 80 + 4 * 7), 1u);
+         }},
     });
 }
 
