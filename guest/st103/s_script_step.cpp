@@ -8,8 +8,9 @@
 // (R6), +20 the actor; +16 a partner, +12 a new object, +8 and +4 a target X and depth, +0 a count, each
 // written by the command that reads it (a slot outside a command's table reads what the words hold).
 //
-// Commands 2 to 27 (placing, walking and leaving; objects, bursts, messages and timed actions) run
-// here; the others continue in the guest code at their table case.
+// Every command of the stage's table runs here (placing, walking and leaving; objects, bursts,
+// messages and timed actions; leaps, drops and growing in; scripted input and exits); a table value
+// of another image continues in the guest code at its case.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -64,6 +65,32 @@ enum command_case : uint32_t {
     C_REPORT = 3986,
     C_SPARK = 4178,
     C_SPARKS_END = 4370,
+    C_ORDER = 4432,
+    C_LEAP = 4590,
+    C_ABOVE = 4806,
+    C_ACTION = 4914,
+    C_ACTION_33 = 4952,
+    C_ANIM_30 = 4990,
+    C_DROP = 5036,
+    C_BRAKE = 5104,
+    C_GROW_5 = 5210,
+    C_LATER_7 = 5284,
+    C_BESIDE_BASE = 5336,
+    C_GROW_11 = 5446,
+    C_PLAY_12 = 5542,
+    C_GROW_13 = 5634,
+    C_SIGNAL_7 = 5774,
+    C_GROW_IN = 5838,
+    C_START_9 = 6270,
+    C_BOUNCE = 6396,
+    C_PRESS = 6618,
+    C_WALK_OFF = 6734,
+    C_BURSTS_88 = 6890,
+    C_BESIDE_0 = 7046,
+    C_ABSENT = 7206,
+    C_LEAVE_114 = 7330,
+    C_LATER_88_2 = 7366,
+    C_REMOVE = 7422,
 };
 constexpr uint32_t at(uint32_t value, uint32_t n) {
     return st103::COMMAND_BASE + value + n;  // a return point n bytes into a case
@@ -78,11 +105,20 @@ enum step_entry : uint32_t {
     S_DASH = 0x0609DAF0u,           // command 21 from its start
     S_CHARGE_FULL = 0x0609DD10u,    // command 23 once its count has reached 192
     S_SPARK_LOOK = 0x0609DEA8u,     // command 26: R3 = 1, R4 = the description, its +46 written
+    S_ORDER_FRONT = 0x0609DF96u,    // command 28 at depth 0: R3 = the actor
+    S_LEAP_SET = 0x0609DFD6u,       // command 29 past its reset and stop
+    S_PLAY_12_END = 0x0609E3AEu,    // command 40: R3 = the action, R1 = the height above the floor
+    S_PRESS_DONE = 0x0609E818u,     // command 46: R1 = the command byte
 };
 static_assert(at(C_STAND, 4) == S_STAND_CALL && at(C_APPEAR, 0xEE) == S_APPEAR_NONE);
 static_assert(at(C_APPEAR, 0x200) == S_APPEAR_SHOWER && at(C_JUMP_OFF, 0x3C) == S_JUMP_OFF_DONE);
 static_assert(at(C_DASH, 0) == S_DASH && at(C_CHARGE, 0xF0) == S_CHARGE_FULL);
-static_assert(at(C_SPARK, 0x88) == S_SPARK_LOOK);
+static_assert(at(C_SPARK, 0x88) == S_SPARK_LOOK && at(C_ORDER, 0x78) == S_ORDER_FRONT);
+static_assert(at(C_LEAP, 0x1A) == S_LEAP_SET && at(C_PLAY_12, 0x3A) == S_PLAY_12_END);
+static_assert(at(C_PRESS, 0x70) == S_PRESS_DONE);
+constexpr uint32_t P_LEAP_SPEED = 16, P_LEAP_PULL = 20;  // actor_params fields
+constexpr uint32_t COMMAND_10 = COMMAND + 10, COMMAND_9 = COMMAND + 9, SLOT_PARAM_9 = PARAM + 4 * 9;
+constexpr uint32_t EDGE_L = game::CAMERA + cam::EDGE_L;
 constexpr uint32_t COMPANION_BYTES = 320, COMPANION_HANDLER = game::F_0607D306;
 constexpr uint32_t SLOT_PARAM_7 = PARAM + 4 * 7;  // the slot-7 actor's parameter
 
@@ -149,8 +185,12 @@ void finish(sh2_ctx *c, uint32_t n) {
 // 0609DD10: command 23 with its count at 192: 19 once the actor holds action 97.
 // 0609DEA8: command 26 with the description's place, speeds, size and order written (R3 = 1, R4 = the
 // description): its look and the object.
+// 0609DF96: command 28 at depth 0 (R3 = the actor): the front draw order, then 29.
+// 0609DFD6: command 29 past its reset and stop: the leap set up, then the bounce test.
+// 0609E3AE: command 40 at its end (R3 = the action, R1 = the height above the floor); finished.
+// 0609E818: command 46 at its end (R1 = the command byte): 2.
 SH2_INNER(st103_script_step, st103::F_0609CD60, 0x0609CE74u, 0x0609D1E8u, 0x0609D2FAu, 0x0609D5C0u,
-          0x0609DAF0u, 0x0609DD10u, 0x0609DEA8u)
+          0x0609DAF0u, 0x0609DD10u, 0x0609DEA8u, 0x0609DF96u, 0x0609DFD6u, 0x0609E3AEu, 0x0609E818u)
 void st103_script_step(sh2_ctx *c, uint32_t e) {
     uint32_t which = 0;
     switch (e) {
@@ -162,6 +202,10 @@ void st103_script_step(sh2_ctx *c, uint32_t e) {
     case S_DASH: goto dash;
     case S_CHARGE_FULL: goto charge_full;
     case S_SPARK_LOOK: goto spark_look;
+    case S_ORDER_FRONT: goto order_front;
+    case S_LEAP_SET: goto leap_set;
+    case S_PLAY_12_END: goto play_12_end;
+    case S_PRESS_DONE: goto press_done;
     }
     push_saves(c, st103::SAVES_0609CD60);
     c->r[15] -= LOCALS;
@@ -205,6 +249,32 @@ void st103_script_step(sh2_ctx *c, uint32_t e) {
     case C_REPORT: goto report;
     case C_SPARK: goto spark;
     case C_SPARKS_END: goto sparks_end;
+    case C_ORDER: goto order;
+    case C_LEAP: goto leap;
+    case C_ABOVE: goto above;
+    case C_ACTION: goto action_param;
+    case C_ACTION_33: goto action_param;
+    case C_ANIM_30: goto anim_30;
+    case C_DROP: goto drop;
+    case C_BRAKE: goto brake;
+    case C_GROW_5: goto grow;
+    case C_LATER_7: goto later_7;
+    case C_BESIDE_BASE: goto beside_base;
+    case C_GROW_11: goto grow;
+    case C_PLAY_12: goto play_12;
+    case C_GROW_13: goto grow_13;
+    case C_SIGNAL_7: goto signal_7;
+    case C_GROW_IN: goto grow_in;
+    case C_START_9: goto start_9;
+    case C_BOUNCE: goto bounce;
+    case C_PRESS: goto press;
+    case C_WALK_OFF: goto walk_off;
+    case C_BURSTS_88: goto bursts_88;
+    case C_BESIDE_0: goto beside_0;
+    case C_ABSENT: goto absent;
+    case C_LEAVE_114: goto leave_114;
+    case C_LATER_88_2: goto later_88_2;
+    case C_REMOVE: goto remove;
     default: GJUMP(c, st103::COMMAND_BASE + c->r[0]);  // a case still in the guest code, or another image's
     }
 
@@ -703,6 +773,369 @@ sparks_end:
     RESET(c, at(C_SPARKS_END, 0x22));
     wr8(actor(c) + act::ACTION, 0);
     return finish(c, 1);
+
+    // 28: the draw order by depth (0, 96.0, 192.0; any other kept), then 29.
+order:
+    switch (rd32(actor(c) + act::DEPTH)) {
+    case 0: c->r[3] = actor(c); goto order_front;
+    case 0x00600000u: wr16(actor(c) + act::DEPTH_BIAS, 503); break;
+    case 0x00C00000u: wr16(actor(c) + act::DEPTH_BIAS, 502); break;
+    default: break;
+    }
+    return finish(c, 29);
+order_front:
+    wr16(c->r[3] + act::DEPTH_BIAS, 504);
+    return finish(c, 29);
+
+    // 29: the leap (action 27 from step 1, an eighth of the kind's rise, the floor at -32.0); once
+    // half the actor's height above its floor, one bounce (the pull turned and halved with the speed);
+    // finished.
+leap:
+    if (rd8(actor(c) + act::ACTION) == 27) goto leap_test;
+    RESET(c, at(C_LEAP, 0x0E));
+    STOP(c, at(C_LEAP, 0x16));
+leap_set : {
+    const uint32_t a = actor(c), pb = rd32(a + act::PARAMS);
+    wr8(a + act::ACTION, 27);
+    wr8(a + act::FRAME, 1);
+    wr8(a + act::MOTION, 0);
+    wr32(a + act::VHEIGHT, (uint32_t)(-(int32_t)rd32(pb + P_LEAP_SPEED) / 8));
+    wr32(a + act::AHEIGHT, (uint32_t)(-(int32_t)rd32(pb + P_LEAP_PULL) / 8));
+    wr32(a + act::FLOOR, 0xFFE00000u);
+}
+leap_test : {
+    const uint32_t a = actor(c);
+    const int32_t limit = (int32_t)rd32(a + act::FLOOR) - (int32_t)rd32(rd32(a + act::PARAMS) + P_HEIGHT) / 2;
+    if ((int32_t)rd32(a + act::HEIGHT) > limit) return common_exit(c);
+    wr32(a + act::AHEIGHT, 0u - rd32(a + act::AHEIGHT));
+    wr32(a + act::VHEIGHT, (uint32_t)((int32_t)rd32(a + act::VHEIGHT) / 2));
+    wr32(a + act::AHEIGHT, (uint32_t)((int32_t)rd32(a + act::AHEIGHT) / 2));
+    wr8(a + act::MOTION, 5);
+}
+    return finish(c, 1);
+
+    // 30: standing still 64.0 above the floor at the base X, in front; finished.
+above:
+    RESET(c, at(C_ABOVE, 0x0E));
+    STOP(c, at(C_ABOVE, 0x16));
+    {
+        const uint32_t a = actor(c);
+        set_action(c, 0, 0);
+        wr32(a + act::X, base_x(c));
+        wr32(a + act::FLOOR, 0xFFC00000u);
+        wr32(a + act::HEIGHT, 0xFFC00000u);
+        wr16(a + act::DEPTH_BIAS, 506);
+    }
+    return finish(c, 1);
+
+    // 31 and 32: the action in the parameter's low byte; 31 finished, 32 then 33.
+action_param:
+    which = c->r[0];
+    RESET(c, at(which, 0x0E));
+    wr8(actor(c) + act::ACTION, rd32(param_at(c)));
+    return finish(c, which == C_ACTION ? 1u : 33u);
+
+    // 33: once the animation has played through, action 0, then 30.
+anim_30:
+    GCALL_ARGS(c, game::F_0606EFB8, at(C_ANIM_30, 0x0C), actor(c));
+    if ((c->r[0] & 0xFFu) == 0) return common_exit(c);
+    RESET(c, at(C_ANIM_30, 0x1C));
+    wr8(actor(c) + act::ACTION, 0);
+    return finish(c, 30);
+
+    // 34: dropped in 192.0 above the floor, 12.0 past the base X, falling at 0.5; then 35.
+drop:
+    RESET(c, at(C_DROP, 0x0E));
+    {
+        const uint32_t a = actor(c);
+        wr8(a + act::ACTION, 3);
+        wr32(a + act::X, base_x(c) + 0x000C0000u);
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR) + 0xFF400000u);
+        wr32(a + act::VHEIGHT, 0x8000u);
+    }
+    return finish(c, 35);
+
+    // 35: below 112.0 above the floor, the fall braked by 1/256 a frame; stopped and finished once
+    // it no longer falls.
+brake : {
+    const uint32_t a = actor(c);
+    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)(rd32(a + act::FLOOR) + 0xFF900000u)) return common_exit(c);
+    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) - 0x100u);
+    if ((int32_t)rd32(a + act::VHEIGHT) > 0) return common_exit(c);
+}
+    STOP(c, at(C_BRAKE, 0x5A));
+    return finish(c, 1);
+
+    // 36 and 39: action 5 (36) or 11 (39) while the width stretch grows from 0 by 4 a frame; finished
+    // past 255.
+grow:
+    which = c->r[0];
+    if (rd8(actor(c) + act::ACTION) != (which == C_GROW_5 ? 5u : 11u)) {
+        RESET(c, at(which, 0x10));
+        wr8(actor(c) + act::ACTION, which == C_GROW_5 ? 5u : 11u);
+        wr16(actor(c) + act::STRETCH_X, 0);
+    }
+    wr16(actor(c) + act::STRETCH_X, rd16(actor(c) + act::STRETCH_X) + 4u);
+    if (rds16(actor(c) + act::STRETCH_X) <= 255) return common_exit(c);
+    return finish(c, 1);
+
+    // 37: at the end of the count, action 7; finished.
+later_7:
+    if (!count_down(c)) return common_exit(c);
+    RESET(c, at(C_LATER_7, 0x1A));
+    wr8(actor(c) + act::ACTION, 7);
+    return finish(c, 1);
+
+    // 38: action 9 96.0 above the floor, 48.0 past the base X facing back (a parameter) or before it.
+beside_base:
+    RESET(c, at(C_BESIDE_BASE, 0x0E));
+    {
+        const uint32_t a = actor(c);
+        wr8(a + act::ACTION, 9);
+        if (rd32(param_at(c)) != 0) {
+            wr32(a + act::X, base_x(c) + 0x00300000u);
+            wr8(a + act::FACING, 1);
+        } else {
+            wr32(a + act::X, base_x(c) + 0xFFD00000u);
+            wr8(a + act::FACING, 0);
+        }
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR) + 0xFFA00000u);
+    }
+    return finish(c, 1);
+
+    // 40: action 12 played through, then action 3 48.0 above the floor; finished.
+play_12:
+    if (rd8(actor(c) + act::ACTION) != 12) {
+        RESET(c, at(C_PLAY_12, 0x10));
+        wr8(actor(c) + act::ACTION, 12);
+    }
+    GCALL_ARGS(c, game::F_0606EFB8, at(C_PLAY_12, 0x22), actor(c));
+    if ((c->r[0] & 0xFFu) == 0) return common_exit(c);
+    RESET(c, at(C_PLAY_12, 0x32));
+    c->r[3] = 3, c->r[1] = 0xFFD00000u;
+play_12_end:
+    wr8(actor(c) + act::ACTION, c->r[3]);
+    wr32(actor(c) + act::HEIGHT, rd32(actor(c) + act::FLOOR) + c->r[1]);
+    return finish(c, 1);
+
+    // 41: action 13 while the height stretch grows to 256; then the count, and at its end command 30
+    // for the slots 10 to 12 and 42 with 192 for this one.
+grow_13:
+    if (rd8(actor(c) + act::ACTION) != 13) {
+        RESET(c, at(C_GROW_13, 0x10));
+        wr8(actor(c) + act::ACTION, 13);
+        wr16(actor(c) + act::STRETCH_Y, 0);
+    }
+    if (rds16(actor(c) + act::STRETCH_Y) < 256) {
+        wr16(actor(c) + act::STRETCH_Y, rd16(actor(c) + act::STRETCH_Y) + 4u);
+        return common_exit(c);
+    }
+    if (!count_down(c)) return common_exit(c);
+    for (uint32_t k = 0; k < 3; ++k) wr8(frame(c, F_RECORD) + COMMAND_10 + k, 30);
+    wr32(param_at(c), 192);
+    return finish(c, 42);
+
+    // 42: at the end of the count, the slot-7 actor's parameter 1; finished.
+signal_7:
+    if (!count_down(c)) return common_exit(c);
+    wr32(frame(c, F_RECORD) + SLOT_PARAM_7, 1);
+    return finish(c, 1);
+
+    // 43: on a parameter, standing 64.0 above the floor at the base X while the width stretch grows
+    // by 4 a frame, one rising object each fourth frame; finished past 255.
+grow_in:
+    if (rd32(param_at(c)) == 0) return common_exit(c);
+    if (rd8(actor(c) + act::ACTION) != 16) {
+        RESET(c, at(C_GROW_IN, 0x12));
+        STOP(c, at(C_GROW_IN, 0x1A));
+        const uint32_t a = actor(c);
+        set_action(c, 16, 0);
+        wr32(a + act::X, base_x(c));
+        wr32(a + act::FLOOR, 0xFFC00000u);
+        wr32(a + act::HEIGHT, 0xFFC00000u);
+        wr16(a + act::DEPTH_BIAS, 504);
+        wr16(a + act::STRETCH_X, 0);
+    }
+    wr16(actor(c) + act::STRETCH_X, rd16(actor(c) + act::STRETCH_X) + 4u);
+    if ((rd16(actor(c) + act::STRETCH_X) & 0xCu) != 0) return common_exit(c);
+    GCALL_ARGS(c, game::F_06063504, at(C_GROW_IN, 0x7A),
+               (uint32_t)((int32_t)rd32(rd32(actor(c) + act::PARAMS) + P_WIDTH) / 2));
+    wr32(DESC + 4, rd32(actor(c) + act::X) + c->r[0]);
+    GCALL_ARGS(c, game::F_06063504, at(C_GROW_IN, 0x9A),
+               (uint32_t)((int32_t)rd32(rd32(actor(c) + act::PARAMS) + P_HEIGHT) / 2));
+    {
+        const uint32_t a = actor(c);
+        wr32(DESC + 8, rd32(a + act::HEIGHT) -
+                           (uint32_t)((int32_t)rd32(rd32(a + act::PARAMS) + P_HEIGHT) / 2) + c->r[0]);
+        wr32(DESC + 12, rd32(a + act::DEPTH));
+        for (uint32_t o = 16; o <= 28; o += 4) wr32(DESC + o, 0);
+        wr32(DESC + 36, 0);
+        wr32(DESC + 32, 0xFFFFE000u);
+        wr16(DESC + 42, rd16(a + act::SCALE));
+        wr8(DESC + 52, 22);
+        wr8(DESC + 54, 1);
+        wr16(DESC + 50, 80);
+        wr8(DESC + 55, rd8(a + act::FACING));
+        wr16(DESC + 46, rd16(a + act::DEPTH_BIAS) + 1u);
+    }
+    GCALL_ARGS(c, game::F_06077FFC, at(C_GROW_IN, 0x13A), DESC);
+    if (rds16(actor(c) + act::STRETCH_X) <= 255) return common_exit(c);
+    return finish(c, 1);
+
+    // 44: action 88 for 128 frames; at 96 of them left, command 32 with action 14 for slot 9; then
+    // standing; finished.
+start_9:
+    if (rd8(actor(c) + act::ACTION) != 88) {
+        RESET(c, at(C_START_9, 0x10));
+        wr8(actor(c) + act::ACTION, 88);
+        wr32(param_at(c), 128);
+    }
+    if (rd32(param_at(c)) == 96) {
+        wr32(frame(c, F_RECORD) + SLOT_PARAM_9, 14);
+        wr8(frame(c, F_RECORD) + COMMAND_9, 32);
+    }
+    if (!count_down(c)) return common_exit(c);
+    RESET(c, at(C_START_9, 0x5E));
+    wr8(actor(c) + act::ACTION, 16);
+    return finish(c, 1);
+
+    // 45: the leap (action 27, an eighth of the kind's rise, in front); once half the actor's height
+    // above its floor, one bounce (the pull turned and halved) onto the floor 0; finished.
+bounce:
+    if (rd8(actor(c) + act::ACTION) != 27) {
+        RESET(c, at(C_BOUNCE, 0x10));
+        STOP(c, at(C_BOUNCE, 0x18));
+        const uint32_t a = actor(c), pb = rd32(a + act::PARAMS);
+        set_action(c, 27, 0);
+        wr16(a + act::DEPTH_BIAS, 0);
+        wr32(a + act::VHEIGHT, (uint32_t)(-(int32_t)rd32(pb + P_LEAP_SPEED) / 8));
+        wr32(a + act::AHEIGHT, (uint32_t)(-(int32_t)rd32(pb + P_LEAP_PULL) / 8));
+    }
+    {
+        const uint32_t a = actor(c);
+        const int32_t limit =
+            (int32_t)rd32(a + act::FLOOR) - (int32_t)rd32(rd32(a + act::PARAMS) + P_HEIGHT) / 2;
+        if ((int32_t)rd32(a + act::HEIGHT) > limit) return common_exit(c);
+        wr32(a + act::AHEIGHT, 0u - rd32(a + act::AHEIGHT));
+        wr32(a + act::AHEIGHT, (uint32_t)((int32_t)rd32(a + act::AHEIGHT) / 2));
+        wr32(a + act::FLOOR, 0);
+        wr8(a + act::MOTION, 5);
+    }
+    return finish(c, 1);
+
+    // 46: after the count, the pad held down toward more X with button 4 while the actor stands; once
+    // it acts, the leader's X as the parameter and command 2.
+press:
+    if (rd32(param_at(c)) != 0) {
+        wr32(param_at(c), rd32(param_at(c)) - 1u);
+        return common_exit(c);
+    }
+    wr8(actor(c) + act::BOX_MASK, 0xFF);
+    wr16(actor(c) + act::HELD, 0x00A0);
+    wr16(actor(c) + act::PRESSED, 4);
+    if (rd8(actor(c) + act::ACTION) == 16) return common_exit(c);
+    wr32(c->r[15] + F_PARTNER, rd32(k0::STORY_ACTORS));
+    wr32(param_at(c), rd32(frame(c, F_PARTNER) + act::X));
+    c->r[1] = command_at(c);
+press_done:
+    wr8(c->r[1], 2);
+    return common_exit(c);
+
+    // 47: the walk off to the right (pad 2, facing 1); 48.0 past the right screen edge, the removal
+    // asked of the task loop and 55.
+walk_off:
+    if (rd32(param_at(c)) != 0) {
+        if (rd8(actor(c) + act::STRENGTH) != 0) {
+            wr32(actor(c) + act::AX, 0);
+            wr8(actor(c) + act::STRENGTH, rd8(actor(c) + act::STRENGTH) + 1u);
+        }
+    } else {
+        wr8(actor(c) + act::BOX_MASK, 0xFF);
+        wr32(param_at(c), 1);
+    }
+    wr16(actor(c) + act::HELD, 2);
+    wr8(actor(c) + act::FACING, 1);
+    if ((int32_t)rd32(actor(c) + act::X) < (int32_t)(rd32(EDGE_R) + 0x00300000u)) return common_exit(c);
+    wr16(actor(c) + act::STATE, 2);
+    return finish(c, 55);
+
+    // 48: action 88 for 128 frames with bursts (four, or a 32nd of the count and one); then standing.
+bursts_88:
+    if (rd8(actor(c) + act::ACTION) != 88) {
+        RESET(c, at(C_BURSTS_88, 0x10));
+        wr8(actor(c) + act::ACTION, 88);
+        wr32(param_at(c), 128);
+    }
+    {
+        const int32_t p = (int32_t)rd32(param_at(c));
+        wr32(c->r[15] + F_COUNT, p < 128 ? (uint32_t)(p / 32) : 3u);
+    }
+    GCALL_ARGS(c, game::F_06062AE8, at(C_BURSTS_88, 0x4A), actor(c), 16u, frame(c, F_COUNT));
+    if (!count_down(c)) return common_exit(c);
+    RESET(c, at(C_BURSTS_88, 0x6A));
+    wr8(actor(c) + act::ACTION, 16);
+    return finish(c, 1);
+
+    // 49: the walk beside the leader by slot (a slot outside the table walks to the frame's target);
+    // on arrival the base X as the parameter and command 2.
+beside_0:
+    wr32(c->r[15] + F_PARTNER, rd32(k0::STORY_ACTORS));
+    {
+        const uint32_t x0 = rd32(frame(c, F_PARTNER) + act::X);
+        uint32_t x = 0, z = 0;
+        bool known = true;
+        switch (slot(c)) {
+        case 1: x = x0 + 0x00300000u, z = 0; break;
+        case 2: x = x0 + 0x00300000u, z = 0x00600000u; break;
+        case 3: x = x0 + 0x00700000u, z = 0x00600000u; break;
+        default: known = false; break;
+        }
+        if (known) {
+            wr32(c->r[15] + F_TARGET_X, x);
+            wr32(c->r[15] + F_TARGET_Z, z);
+        }
+    }
+    GCALL_ARGS(c, game::F_06062970, at(C_BESIDE_0, 0x88), actor(c), frame(c, F_TARGET_X),
+               frame(c, F_TARGET_Z));
+    if (c->r[0] != 0) return common_exit(c);
+    wr32(param_at(c), base_x(c));
+    return finish(c, 2);
+
+    // 50: finished; a party member who is absent jumps off past the left screen edge instead (its
+    // frames less 9 as the parameter) and makes it 54.
+absent:
+    wr8(command_at(c), 1);
+    if ((rd8(k0::STORY_PARTY + slot(c)) & 0x80u) == 0) return common_exit(c);
+    GCALL_ARGS(c, game::F_06062876, at(C_ABSENT, 0x2C), actor(c), rd32(EDGE_L) + 0xFF000000u,
+               rd32(actor(c) + act::DEPTH), 0u);
+    wr32(param_at(c), c->r[0]);
+    {
+        const uint32_t a = actor(c);
+        wr8(a + act::ACTION, 29);
+        wr8(a + act::FACING, rd8(a + act::FACING) ^ 1u);
+        wr32(a + act::VX, 0u - rd32(a + act::VX));
+    }
+    wr32(param_at(c), rd32(param_at(c)) - 8u);
+    return finish(c, 54);
+
+    // 51: action 114 in motion mode 17; 55.
+leave_114:
+    RESET(c, at(C_LEAVE_114, 0x0E));
+    set_action(c, 114, 17);
+    return finish(c, 55);
+
+    // 52: at the end of the count, action 88 in motion mode 2; finished.
+later_88_2:
+    if (!count_down(c)) return common_exit(c);
+    RESET(c, at(C_LATER_88_2, 0x1A));
+    set_action(c, 88, 2);
+    return finish(c, 1);
+
+    // 53: at the end of the count, the removal asked of the task loop; 55.
+remove:
+    if (!count_down(c)) return common_exit(c);
+    wr16(actor(c) + act::STATE, 2);
+    return finish(c, 55);
 }
 
 // 0609EAF0: a command's exit with its successor: the low byte of R0 at R2 (the slot's command byte),

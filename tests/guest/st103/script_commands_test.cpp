@@ -65,6 +65,7 @@ struct rig {
                [this](sh2_ctx &c) { c.r[0] = next_random < randoms.size() ? randoms[next_random++] : 0; });
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub_ret(k0::F_060094F4, 3);
+        f.stub_ret(game::F_0606EFB8, 0x100);  // the animation playing (a low byte 0)
         f.stub(k0::F_06009478, [this](sh2_ctx &c) { c.r[0] = object; });
         f.stub(game::F_06077FFC, [this](sh2_ctx &c) { c.r[0] = created; });
         f.stub(game::F_06064C34, [this](sh2_ctx &c) {
@@ -891,6 +892,503 @@ TEST(St103ScriptCommands, TimedActionsAndReport) {
              EXPECT_EQ(r.f.get16(ACTOR + act::CHANGED), 1u);
              EXPECT_EQ(r.f.get32(RECORD + 80 + 4 * 7), 1u);
          }},
+    });
+}
+
+const uint32_t ANIM_END = game::F_0606EFB8;
+
+// Commands 28 to 41: draw orders, leaps, placements above the floor, actions from the parameter, the
+// drop and its brake, growing stretches and the start of three other actors.
+TEST(St103ScriptCommands, LeapsDropsAndTimedActions) {
+    const auto field32 = [](uint32_t o, uint32_t v) {
+        return [=](rig &r) { EXPECT_EQ(gt_hex(r.f.get32(ACTOR + o)), gt_hex(v)) << o; };
+    };
+    const auto field16 = [](uint32_t o, uint32_t v) {
+        return [=](rig &r) { EXPECT_EQ(gt_hex(r.f.get16(ACTOR + o)), gt_hex(v)) << o; };
+    };
+    const auto field8 = [](uint32_t o, uint32_t v) {
+        return [=](rig &r) { EXPECT_EQ(gt_hex(r.f.get8(ACTOR + o)), gt_hex(v)) << o; };
+    };
+    const auto all = [](std::vector<std::function<void(rig &)>> v) {
+        return [=](rig &r) {
+            for (const auto &k : v) k(r);
+        };
+    };
+    const auto at_depth = [](uint32_t z) { return [=](rig &r) { r.f.put32(ACTOR + act::DEPTH, z); }; };
+    // A leaper with a rise of -3.0 and a pull of 0.5 (each an eighth, toward zero), height 32.0.
+    const auto leaper = [](int32_t height, uint32_t action) {
+        return [=](rig &r) {
+            r.f.put32(PARAMS + 16, 0x00030001u);
+            r.f.put32(PARAMS + 20, 0xFFFFFFF1u);
+            r.f.put8(ACTOR + act::ACTION, action);
+            r.f.put32(ACTOR + act::FLOOR, 0xFFE00000u);
+            r.f.put32(ACTOR + act::HEIGHT, (uint32_t)height);
+            r.f.put32(ACTOR + act::VHEIGHT, 0xFFFFFFFDu);
+            r.f.put32(ACTOR + act::AHEIGHT, 0x7u);
+        };
+    };
+    const int32_t LIMIT = (int32_t)0xFFE00000 - 0x00100000;  // the floor less half the height
+    const auto on_floor = [](int32_t height) {
+        return [=](rig &r) {
+            r.f.put32(ACTOR + act::FLOOR, 0x00800000u);
+            r.f.put32(ACTOR + act::HEIGHT, (uint32_t)height);
+        };
+    };
+    run_rows({
+        {"28 at depth 0: order 504, then 29", 4, 28, 0, at_depth(0), 29, {}, field16(act::DEPTH_BIAS, 504)},
+        {"28 at 96.0: 503", 4, 28, 0, at_depth(0x00600000u), 29, {}, field16(act::DEPTH_BIAS, 503)},
+        {"28 at 192.0: 502", 4, 28, 0, at_depth(0x00C00000u), 29, {}, field16(act::DEPTH_BIAS, 502)},
+        {"28 at 48.0: kept", 4, 28, 0, at_depth(0x00300000u), 29, {}, field16(act::DEPTH_BIAS, 0x1111)},
+        {"29 first: the leap set up, still below the limit",
+         4,
+         29,
+         0,
+         leaper(LIMIT + 1, 0),
+         29,
+         {RESET, STOP},
+         all({field8(act::ACTION, 27), field8(act::FRAME, 1), field8(act::MOTION, 0),
+              field32(act::VHEIGHT, 0xFFFFA000u), field32(act::AHEIGHT, 0x1u),
+              field32(act::FLOOR, 0xFFE00000u)})},
+        {"29 first call already high: the bounce at once",
+         4,
+         29,
+         0,
+         leaper(LIMIT, 0),
+         1,
+         {RESET, STOP},
+         all({field32(act::VHEIGHT, 0xFFFFD000u), field32(act::AHEIGHT, 0), field8(act::MOTION, 5)})},
+        {"29 at the top: the pull turned and halved, the speed halved",
+         4,
+         29,
+         0,
+         leaper(LIMIT - 1, 27),
+         1,
+         {},
+         all({field32(act::VHEIGHT, 0xFFFFFFFFu), field32(act::AHEIGHT, 0xFFFFFFFDu),
+              field8(act::MOTION, 5)})},
+        {"29 rising", 4, 29, 0, leaper(LIMIT + 1, 27), 29, {}, field8(act::MOTION, 0x11)},
+        {"30: 64.0 above the floor at the base",
+         4,
+         30,
+         0,
+         nullptr,
+         1,
+         {RESET, STOP},
+         all({field8(act::ACTION, 0), field8(act::MOTION, 0), field32(act::X, BASE_X),
+              field32(act::FLOOR, 0xFFC00000u), field32(act::HEIGHT, 0xFFC00000u),
+              field16(act::DEPTH_BIAS, 506)})},
+        {"31: the parameter's action", 4, 31, 0x1234, nullptr, 1, {RESET}, field8(act::ACTION, 0x34)},
+        {"32: the parameter's action, then 33",
+         4,
+         32,
+         0x1235,
+         nullptr,
+         33,
+         {RESET},
+         field8(act::ACTION, 0x35)},
+        {"33 playing", 4, 33, 0, nullptr, 33, {ANIM_END}, field8(act::ACTION, 0x11)},
+        {"33 played through: action 0, then 30",
+         4,
+         33,
+         0,
+         [](rig &r) { r.f.stub_ret(game::F_0606EFB8, 0x101); },
+         30,
+         {ANIM_END, RESET},
+         field8(act::ACTION, 0)},
+        {"34: the drop from 192.0 above",
+         4,
+         34,
+         0,
+         on_floor(0),
+         35,
+         {RESET},
+         all({field8(act::ACTION, 3), field32(act::X, BASE_X + 0xC0000u),
+              field32(act::HEIGHT, 0x00800000u - 0x00C00000u), field32(act::VHEIGHT, 0x8000u)})},
+        {"35 above 112.0: falling on",
+         4,
+         35,
+         0,
+         [&](rig &r) {
+             on_floor(0x00800000 - 0x00700000 - 1)(r);
+             r.f.put32(ACTOR + act::VHEIGHT, 0x8000);
+         },
+         35,
+         {},
+         field32(act::VHEIGHT, 0x8000)},
+        {"35 braking",
+         4,
+         35,
+         0,
+         [&](rig &r) {
+             on_floor(0x00800000 - 0x00700000)(r);
+             r.f.put32(ACTOR + act::VHEIGHT, 0x101);
+         },
+         35,
+         {},
+         field32(act::VHEIGHT, 1)},
+        {"35 stopped: finished",
+         4,
+         35,
+         0,
+         [&](rig &r) {
+             on_floor(0x00800000)(r);
+             r.f.put32(ACTOR + act::VHEIGHT, 0x100);
+         },
+         1,
+         {STOP},
+         nullptr},
+        {"36 first: action 5, the stretch from 0",
+         4,
+         36,
+         0,
+         nullptr,
+         36,
+         {RESET},
+         all({field8(act::ACTION, 5), field16(act::STRETCH_X, 4)})},
+        {"36 at 252: past 255, finished",
+         4,
+         36,
+         0,
+         [](rig &r) {
+             r.f.put8(ACTOR + act::ACTION, 5);
+             r.f.put16(ACTOR + act::STRETCH_X, 252);
+         },
+         1,
+         {},
+         field16(act::STRETCH_X, 256)},
+        {"39 interrupted: restarted in action 11",
+         4,
+         39,
+         0,
+         [](rig &r) {
+             r.f.put8(ACTOR + act::ACTION, 5);
+             r.f.put16(ACTOR + act::STRETCH_X, 200);
+         },
+         39,
+         {RESET},
+         all({field8(act::ACTION, 11), field16(act::STRETCH_X, 4)})},
+        {"37 expired: action 7", 4, 37, 1, nullptr, 1, {RESET}, field8(act::ACTION, 7)},
+        {"37 counting", 4, 37, 3, nullptr, 37, {}, nullptr},
+        {"38 with a parameter: past the base facing 1",
+         4,
+         38,
+         1,
+         on_floor(0),
+         1,
+         {RESET},
+         all({field8(act::ACTION, 9), field32(act::X, BASE_X + 0x00300000u), field8(act::FACING, 1),
+              field32(act::HEIGHT, 0x00800000u - 0x00600000u)})},
+        {"38 without: before it facing 0",
+         4,
+         38,
+         0,
+         on_floor(0),
+         1,
+         {RESET},
+         all({field32(act::X, BASE_X - 0x00300000u), field8(act::FACING, 0)})},
+        {"40 first: action 12, playing", 4, 40, 0, nullptr, 40, {RESET, ANIM_END}, field8(act::ACTION, 12)},
+        {"40 played through: action 3 48.0 above the floor",
+         4,
+         40,
+         0,
+         [&](rig &r) {
+             on_floor(0)(r);
+             r.f.put8(ACTOR + act::ACTION, 12);
+             r.f.stub_ret(game::F_0606EFB8, 1);
+         },
+         1,
+         {ANIM_END, RESET},
+         all({field8(act::ACTION, 3), field32(act::HEIGHT, 0x00800000u - 0x00300000u)})},
+        {"41 first: action 13, the stretch from 0",
+         4,
+         41,
+         5,
+         nullptr,
+         41,
+         {RESET},
+         all({field8(act::ACTION, 13), field16(act::STRETCH_Y, 4)})},
+        {"41 grown: the count",
+         4,
+         41,
+         5,
+         [](rig &r) {
+             r.f.put8(ACTOR + act::ACTION, 13);
+             r.f.put16(ACTOR + act::STRETCH_Y, 256);
+         },
+         41,
+         {},
+         [](rig &r) { EXPECT_EQ(r.param(), 4u); }},
+        {"41 at the end of the count: slots 10 to 12 on 30, then 42",
+         4,
+         41,
+         1,
+         [](rig &r) {
+             r.f.put8(ACTOR + act::ACTION, 13);
+             r.f.put16(ACTOR + act::STRETCH_Y, 256);
+         },
+         42,
+         {},
+         [](rig &r) {
+             EXPECT_EQ(r.param(), 192u);
+             for (uint32_t k = 10; k <= 12; ++k) EXPECT_EQ(r.f.get8(RECORD + 12 + k), 30u) << k;
+             EXPECT_EQ(r.f.get8(RECORD + 12 + 9), 0u);
+             EXPECT_EQ(r.f.get8(RECORD + 12 + 13), 0u);
+         }},
+    });
+}
+
+// Commands 42 to 53: growing in with rising objects, the slot-9 start, the bounce, scripted input,
+// the walk and the jump off, and the ends.
+TEST(St103ScriptCommands, GrowingInInputAndExits) {
+    const auto field32 = [](uint32_t o, uint32_t v) {
+        return [=](rig &r) { EXPECT_EQ(gt_hex(r.f.get32(ACTOR + o)), gt_hex(v)) << o; };
+    };
+    const auto field16 = [](uint32_t o, uint32_t v) {
+        return [=](rig &r) { EXPECT_EQ(gt_hex(r.f.get16(ACTOR + o)), gt_hex(v)) << o; };
+    };
+    const auto field8 = [](uint32_t o, uint32_t v) {
+        return [=](rig &r) { EXPECT_EQ(gt_hex(r.f.get8(ACTOR + o)), gt_hex(v)) << o; };
+    };
+    const auto all = [](std::vector<std::function<void(rig &)>> v) {
+        return [=](rig &r) {
+            for (const auto &k : v) k(r);
+        };
+    };
+    const auto param_is = [](uint32_t p) { return [=](rig &r) { EXPECT_EQ(gt_hex(r.param()), gt_hex(p)); }; };
+    const auto growing = [](uint32_t stretch) {
+        return [=](rig &r) {
+            r.f.put8(ACTOR + act::ACTION, 16);
+            r.f.put16(ACTOR + act::STRETCH_X, stretch);
+            r.f.put32(ACTOR + act::X, 0x01000000u);
+            r.f.put32(ACTOR + act::HEIGHT, 0x00400000u);
+            r.f.put16(ACTOR + act::SCALE, 0x0180);
+            r.f.put16(ACTOR + act::DEPTH_BIAS, 504);
+            r.randoms = {0xFFFF0000u, 0x00030000u};
+        };
+    };
+    const uint32_t P = game::F_06063504, S = game::F_06077FFC;
+    const auto a88 = [](rig &r) { r.f.put8(ACTOR + act::ACTION, 88); };
+    run_rows({
+        {"42 expired: the slot-7 parameter 1",
+         4,
+         42,
+         1,
+         nullptr,
+         1,
+         {},
+         [](rig &r) { EXPECT_EQ(r.f.get32(RECORD + 80 + 4 * 7), 1u); }},
+        {"43 without its start signal", 4, 43, 0, nullptr, 43, {}, field8(act::ACTION, 0x11)},
+        {"43 first: standing 64.0 up at the base, no object yet",
+         4,
+         43,
+         1,
+         nullptr,
+         43,
+         {RESET, STOP},
+         all({field8(act::ACTION, 16), field8(act::MOTION, 0), field32(act::X, BASE_X),
+              field32(act::FLOOR, 0xFFC00000u), field32(act::HEIGHT, 0xFFC00000u),
+              field16(act::DEPTH_BIAS, 504), field16(act::STRETCH_X, 4)})},
+        {"43 at the fourth call: one object",
+         4,
+         43,
+         1,
+         growing(12),
+         43,
+         {P, P, S},
+         [](rig &r) {
+             EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(0x00180000u));
+             EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), gt_hex(0x00100000u));
+             EXPECT_EQ(gt_hex(r.f.get32(DESC + 4)), gt_hex(0x01000000u - 0x10000u));
+             EXPECT_EQ(gt_hex(r.f.get32(DESC + 8)), gt_hex(0x00400000u - 0x00100000u + 0x00030000u));
+             EXPECT_EQ(gt_hex(r.f.get32(DESC + 12)), gt_hex(0x11111111u));
+             for (uint32_t o : {16u, 20u, 24u, 28u, 36u}) EXPECT_EQ(r.f.get32(DESC + o), 0u) << o;
+             EXPECT_EQ(gt_hex(r.f.get32(DESC + 32)), gt_hex(0xFFFFE000u));
+             EXPECT_EQ(gt_hex(r.f.get16(DESC + 42)), gt_hex(0x0180u));
+             EXPECT_EQ(r.f.get8(DESC + 52), 22u);
+             EXPECT_EQ(r.f.get8(DESC + 54), 1u);
+             EXPECT_EQ(r.f.get16(DESC + 50), 80u);
+             EXPECT_EQ(r.f.get8(DESC + 55), 0x11u);
+             EXPECT_EQ(r.f.get16(DESC + 46), 505u);
+         }},
+        {"43 between objects", 4, 43, 1, growing(16), 43, {}, field16(act::STRETCH_X, 20)},
+        {"43 at the 64th call: the last object, finished",
+         4,
+         43,
+         1,
+         growing(252),
+         1,
+         {P, P, S},
+         field16(act::STRETCH_X, 256)},
+        {"44 first: action 88 for 128", 4, 44, 7, nullptr, 44, {RESET}, param_is(127)},
+        {"44 at 96: slot 9 on command 32 with action 14",
+         4,
+         44,
+         96,
+         a88,
+         44,
+         {},
+         [](rig &r) {
+             EXPECT_EQ(r.f.get32(RECORD + 80 + 4 * 9), 14u);
+             EXPECT_EQ(r.f.get8(RECORD + 12 + 9), 32u);
+         }},
+        {"44 already in 88 below 96: no start",
+         4,
+         44,
+         50,
+         a88,
+         44,
+         {},
+         [](rig &r) { EXPECT_EQ(r.f.get8(RECORD + 12 + 9), 0u); }},
+        {"44 expired: standing", 4, 44, 1, a88, 1, {RESET}, field8(act::ACTION, 16)},
+        {"45 first, below the limit: the leap in front",
+         4,
+         45,
+         0,
+         [](rig &r) {
+             r.f.put32(PARAMS + 16, 0x00030001u);
+             r.f.put32(PARAMS + 20, 0xFFFFFFF1u);
+             r.f.put32(ACTOR + act::FLOOR, 0);
+             r.f.put32(ACTOR + act::HEIGHT, 0);
+         },
+         45,
+         {RESET, STOP},
+         all({field8(act::ACTION, 27), field8(act::MOTION, 0), field16(act::DEPTH_BIAS, 0),
+              field32(act::VHEIGHT, 0xFFFFA000u), field32(act::AHEIGHT, 1), field8(act::FRAME, 0x11)})},
+        {"45 at the top: the pull turned and halved, floor 0, the speed kept",
+         4,
+         45,
+         0,
+         [](rig &r) {
+             r.f.put8(ACTOR + act::ACTION, 27);
+             r.f.put32(ACTOR + act::FLOOR, 0x00100000u);
+             r.f.put32(ACTOR + act::HEIGHT, 0);
+             r.f.put32(ACTOR + act::VHEIGHT, 0xFFFFFFFDu);
+             r.f.put32(ACTOR + act::AHEIGHT, 7);
+         },
+         1,
+         {},
+         all({field32(act::VHEIGHT, 0xFFFFFFFDu), field32(act::AHEIGHT, 0xFFFFFFFDu), field32(act::FLOOR, 0),
+              field8(act::MOTION, 5)})},
+        {"46 counting", 4, 46, 2, nullptr, 46, {}, all({param_is(1), field16(act::HELD, 0x1111)})},
+        {"46 standing: the input again",
+         4,
+         46,
+         0,
+         [](rig &r) { r.f.put8(ACTOR + act::ACTION, 16); },
+         46,
+         {},
+         all({field8(act::BOX_MASK, 0xFF), field16(act::HELD, 0x00A0), field16(act::PRESSED, 4)})},
+        {"46 acting: the leader's X, then 2",
+         4,
+         46,
+         0,
+         nullptr,
+         2,
+         {},
+         all({param_is(0x01000000u), field16(act::PRESSED, 4)})},
+        {"47 first: parameter 1, pad 2, facing 1",
+         4,
+         47,
+         0,
+         [](rig &r) { r.f.put32(ACTOR + act::X, 0); },
+         47,
+         {},
+         all({param_is(1), field8(act::BOX_MASK, 0xFF), field16(act::HELD, 2), field8(act::FACING, 1),
+              field32(act::AX, 0x11111111u)})},
+        {"47 on: the counter byte runs, no pull",
+         4,
+         47,
+         1,
+         [](rig &r) { r.f.put32(ACTOR + act::X, 0); },
+         47,
+         {},
+         all({field8(act::STRENGTH, 0x12), field32(act::AX, 0), field8(act::BOX_MASK, 0x11)})},
+        {"47 at 48.0 past the edge: removal and 55",
+         4,
+         47,
+         1,
+         [](rig &r) {
+             r.f.put32(ACTOR + act::X, EDGE_R + 0x00300000u);
+             r.f.put8(ACTOR + act::STRENGTH, 0);
+         },
+         55,
+         {},
+         all({field16(act::STATE, 2), field32(act::AX, 0x11111111u)})},
+        {"48 first: action 88, four objects",
+         4,
+         48,
+         0,
+         nullptr,
+         48,
+         {RESET, BURST},
+         [&](rig &r) {
+             field8(act::ACTION, 88)(r);
+             EXPECT_EQ(r.f.calls[1].r[6], 3u);
+             param_is(127)(r);
+         }},
+        {"48 low: a 32nd", 4, 48, 70, a88, 48, {BURST}, [](rig &r) { EXPECT_EQ(r.f.calls[0].r[6], 2u); }},
+        {"48 expired: standing", 4, 48, 1, a88, 1, {BURST, RESET}, field8(act::ACTION, 16)},
+        {"49 slot 3 beside the leader",
+         3,
+         49,
+         0,
+         nullptr,
+         49,
+         {game::F_06062970},
+         [](rig &r) {
+             EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(0x01000000u + 0x00700000u));
+             EXPECT_EQ(gt_hex(r.f.calls[0].r[6]), gt_hex(0x00600000u));
+         }},
+        {"49 slot 2 arrived: base X, then 2",
+         2,
+         49,
+         0,
+         [](rig &r) { r.walk_r0 = 0; },
+         2,
+         {game::F_06062970},
+         [&](rig &r) {
+             EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(0x01000000u + 0x00300000u));
+             param_is(BASE_X)(r);
+         }},
+        {"50 present: finished, nothing else", 1, 50, 0, nullptr, 1, {}, field8(act::ACTION, 0x11)},
+        {"50 absent: the jump off to the left, 54",
+         1,
+         50,
+         0,
+         [](rig &r) {
+             r.f.put8(k0::STORY_PARTY + 1, 0x80);
+             r.f.put32(game::CAMERA + cam::EDGE_L, 0x02000000u);
+             r.f.put32(ACTOR + act::VX, 0x00020000u);
+         },
+         54,
+         {game::F_06062876},
+         [&](rig &r) {
+             EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(0x01000000u));
+             EXPECT_EQ(r.f.calls[0].r[7], 0u);
+             param_is(32)(r);
+             field8(act::ACTION, 29)(r);
+             field8(act::FACING, 0x10)(r);
+             field32(act::VX, 0xFFFE0000u)(r);
+         }},
+        {"51: action 114 in mode 17, 55",
+         4,
+         51,
+         0,
+         nullptr,
+         55,
+         {RESET},
+         all({field8(act::ACTION, 114), field8(act::MOTION, 17)})},
+        {"52 expired: action 88 in mode 2",
+         4,
+         52,
+         1,
+         nullptr,
+         1,
+         {RESET},
+         all({field8(act::ACTION, 88), field8(act::MOTION, 2)})},
+        {"53 with parameter 1: removed at once, 55", 4, 53, 1, nullptr, 55, {}, field16(act::STATE, 2)},
+        {"53 counting", 4, 53, 2, nullptr, 53, {}, field16(act::STATE, 0x1111)},
+        {"54: nothing", 4, 54, 2, nullptr, 54, {}, param_is(2)},
     });
 }
 
