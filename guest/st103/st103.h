@@ -42,9 +42,10 @@ constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // type B: the ground control's un
 constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // type B: the command moves from a delay slot
 constexpr uint32_t F_060A3F08 = 0x060A3F08u;  // type B: the sequence moves' common tail
 
-constexpr sh2_saves SAVES_0609CD60{8, SH2_PR};           // the event-script step, then 36 bytes of frame
-constexpr sh2_saves SAVES_0609EB2E{14, SH2_PR};          // every type A setter
-constexpr sh2_saves SAVES_0609FA18{SH2_PR};              // the button moves, then a word for the held word
-constexpr sh2_saves SAVES_0609FD3C{14, 13, 12, SH2_PR};  // type A's control task
+constexpr sh2_saves SAVES_0609C624{11, 10, 9, 8, SH2_PR};  // the events' scene routine, then 156 bytes
+constexpr sh2_saves SAVES_0609CD60{8, SH2_PR};             // the event-script step, then 36 bytes of frame
+constexpr sh2_saves SAVES_0609EB2E{14, SH2_PR};            // every type A setter
+constexpr sh2_saves SAVES_0609FA18{SH2_PR};                // the button moves, then a word for the held word
+constexpr sh2_saves SAVES_0609FD3C{14, 13, 12, SH2_PR};    // type A's control task
 constexpr sh2_saves SAVES_0609FE48{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // type A's reactions, then a word
 }  // namespace st103

@@ -19,10 +19,12 @@
 namespace {
 
 #include "contract_setup_script.inc"
+#include "contract_setup_scene.inc"
 #include "contract_setup_type_a.inc"
 #include "contract_setup_type_b.inc"
 
 const std::vector<sh2_contract> st103_rows = {
+#include "contract_rows_scene.inc"
 #include "contract_rows_script.inc"
 #include "contract_rows_type_a.inc"
 #include "contract_rows_type_a_control.inc"
