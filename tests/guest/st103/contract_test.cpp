@@ -22,6 +22,7 @@ namespace {
 #include "contract_setup_scene.inc"
 #include "contract_setup_type_a.inc"
 #include "contract_setup_type_b.inc"
+#include "contract_setup_type_c.inc"
 
 const std::vector<sh2_contract> st103_rows = {
 #include "contract_rows_scene.inc"
@@ -34,6 +35,7 @@ const std::vector<sh2_contract> st103_rows = {
 #include "contract_rows_type_b_launch.inc"
 #include "contract_rows_type_b_flight.inc"
 #include "contract_rows_type_b_control.inc"
+#include "contract_rows_type_c.inc"
 };
 
 TEST(St103Contract, Descriptor) {
