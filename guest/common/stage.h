@@ -769,7 +769,9 @@ constexpr uint32_t F_060A03B6 = 0x060A03B6u;  // motion routine (case 46)
 constexpr uint32_t F_060A0400 = 0x060A0400u;  // motion routine (case 76)
 constexpr uint32_t F_060A0432 = 0x060A0432u;  // motion routine (case 56)
 constexpr uint32_t F_060A0568 = 0x060A0568u;  // motion routine (case 66)
+constexpr uint32_t F_060A0708 = 0x060A0708u;  // case 66: the rear child from its depth on (R3 = the depth)
 constexpr uint32_t F_060A0774 = 0x060A0774u;  // motion routine: the gauge charge (case 86)
+constexpr uint32_t F_060A07EC = 0x060A07ECu;  // case 86: the effect request (R4 = the request, R14 the actor)
 constexpr uint32_t F_060A084A = 0x060A084Au;  // motion routine (case 96)
 constexpr uint32_t F_060A0852 = 0x060A0852u;  // case 96 past its pushes of R14, R13 and PR (R0 = 88)
 constexpr uint32_t F_060A0958 = 0x060A0958u;  // motion routine (case 106)
@@ -781,6 +783,8 @@ constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // case 116: the debris's fields f
 constexpr uint32_t F_060A0D90 = 0x060A0D90u;  // motion routine (case 126)
 constexpr uint32_t F_060A0ED6 = 0x060A0ED6u;  // motion routine (case 136)
 constexpr uint32_t F_060A0FF0 = 0x060A0FF0u;  // 0, R13 the actor, R14 the child).
+constexpr uint32_t F_060A0FF8 = 0x060A0FF8u;  // case 136: the effect child from its facing on (R0 = 187)
+constexpr uint32_t F_060A1006 = 0x060A1006u;  // case 136: from its +259 on (R0 = 259, R2 = the byte)
 constexpr uint32_t F_060A102E = 0x060A102Eu;  // motion routine (case 146)
 constexpr uint32_t F_060A10DE =
     0x060A10DEu;  // the part from its type byte on (R0 = 186, R4 = 0, R13 the actor, R14 the part).

@@ -127,13 +127,27 @@ void stg_060A1180(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 namespace {
 
 // 060A0ED6's effect child from its speed on (0FF0: R0 = 136, R3 = its +156, R4 = its X speed).
-void effect_tail(sh2_ctx *c, const sh2_reloc *m) {
+// From its X speed on (R0 = 136, R3 = 8, R4 = 0), its facing on (R0 = 187) or its +259 on (R0 = 259,
+// R2 = the actor's +259).
+enum effect_from { E_SPEED, E_FACING, E_BIT };
+
+void effect_tail(sh2_ctx *c, const sh2_reloc *m, effect_from from = E_SPEED) {
     const uint32_t a = c->r[13], p = c->r[14];
+    switch (from) {
+    case E_SPEED: break;
+    case E_FACING: goto facing;
+    case E_BIT: goto bit;
+    }
     wr32(p + c->r[0], c->r[4]);
     wr32(p + act::MOTION_WORD, c->r[3]);
-    wr8(p + act::FACING, rd8(a + act::FACING));
+    c->r[0] = act::FACING;
+facing:
+    wr8(p + c->r[0], rd8(a + act::FACING));
     wr16(p + act::SCALE, rd16(a + act::SCALE));
-    wr8(p + act::BIT, rd8(a + act::BIT));
+    c->r[0] = act::BIT;
+    c->r[2] = rd8(a + act::BIT);
+bit:
+    wr8(p + c->r[0], c->r[2]);
     wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     c->r[4] = a;
     c->r[5] = p;
@@ -251,6 +265,16 @@ void stg_060A0ED6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A0FF0, stg::F_060A0FF0)
 void stg_060A0FF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     effect_tail(c, m);
+}
+// 060A0FF8: the effect child from its facing on (R0 = 187, R13 the actor, R14 the child).
+SH2_BODY(stg_060A0FF8, stg::F_060A0FF8)
+void stg_060A0FF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    effect_tail(c, m, E_FACING);
+}
+// 060A1006: the effect child from its +259 on (R0 = 259, R2 = the actor's +259).
+SH2_BODY(stg_060A1006, stg::F_060A1006)
+void stg_060A1006(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    effect_tail(c, m, E_BIT);
 }
 
 // 060A102E: on frame 2's first tick a thrown part (action 71, mode 6) 80.0 per unit of the scale word

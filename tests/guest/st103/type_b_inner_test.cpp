@@ -1,0 +1,113 @@
+// The type B character's inner entries of its held motion routines that only this stage names: the
+// rear child of mode 28 from its depth, the gauge charge's effect request, and mode 35's child from its
+// facing and from its +259.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st103/module.h"
+#include "guest/st103/st103.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000u, P = 0x060C2000u;
+constexpr uint32_t DESC = game::SPAWN_REQUEST;
+
+struct rig {
+    guest_fixture f{&st103_module};
+    uint32_t sp = 0;
+    explicit rig(uint32_t pushed) {
+        f.fill(A, A + 440, 0);
+        f.fill(P, P + 320, 0x66);
+        f.fill(DESC, DESC + 64, 0x44);
+        f.put32(A + act::X, 0x01000000u);
+        f.put32(A + act::HEIGHT, 0x00800000u);
+        f.put32(A + act::DEPTH, 0x00300000u);
+        f.put16(A + act::SCALE, 0x0120);
+        f.put16(A + act::COLOUR, 0x0010);
+        f.put16(A + act::DEPTH_BIAS, 40);
+        f.put8(A + act::FACING, 1);
+        f.put8(A + act::BIT, 7);
+        f.put8(A + act::SAVED_SIDE, 9);
+        for (uint32_t a : {game::F_0606F434, k0::F_060082B4, 0x060A4BE4u}) f.stub(a);
+        for (uint32_t k = 0; k < pushed; ++k) f.push_arg(0x06001000u + k);
+        sp = f.c.r[15] + 4 * pushed;
+        f.c.r[13] = A, f.c.r[14] = P;
+    }
+    std::vector<uint32_t> callees() const {
+        std::vector<uint32_t> v;
+        for (const call_rec &r : f.calls) v.push_back(r.addr);
+        return v;
+    }
+};
+
+TEST(St103TypeBInner, RearChildFromItsDepth) {
+    rig r(6);
+    r.f.c.r[3] = 0x00340000u;
+    r.f.run_raw(0x060A0B34u);
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(r.sp));
+    EXPECT_TRUE(r.f.calls.empty());
+    EXPECT_EQ(gt_hex(r.f.get32(P + act::DEPTH)), gt_hex(0x00340000u));
+    EXPECT_EQ(gt_hex(r.f.get32(P + act::VX)), gt_hex(0xFFFC0000u));
+    for (uint32_t o : {act::VHEIGHT, act::VDEPTH, act::AX, act::AHEIGHT})
+        EXPECT_EQ(r.f.get32(P + o), 0u) << o;
+    EXPECT_EQ(r.f.get32(P + act::MOTION_WORD), 32u);
+    EXPECT_EQ(r.f.get8(P + act::FACING), 1u);
+    EXPECT_EQ(gt_hex(r.f.get16(P + act::SCALE)), gt_hex(0x0120u));
+    EXPECT_EQ(gt_hex(r.f.get32(P + act::X)), gt_hex(0x66666666u)) << "written before the entry";
+}
+
+TEST(St103TypeBInner, GaugeChargeRequest) {
+    rig r(2);
+    r.f.c.r[14] = A, r.f.c.r[4] = DESC, r.f.c.r[0] = act::X;
+    r.f.run_raw(0x060A0C18u);
+    EXPECT_EQ(r.callees(), (std::vector<uint32_t>{0x060A4BE4u}));
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(DESC));
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[15]), gt_hex(r.sp));
+    EXPECT_EQ(gt_hex(r.f.get32(DESC + 4)), gt_hex(0x01000000u));
+    EXPECT_EQ(gt_hex(r.f.get32(DESC + 8)), gt_hex(0x00800000u));
+    EXPECT_EQ(gt_hex(r.f.get32(DESC + 12)), gt_hex(0x00300000u));
+    for (uint32_t o = 16; o <= 36; o += 4) EXPECT_EQ(r.f.get32(DESC + o), 0u) << o;
+    EXPECT_EQ(gt_hex(r.f.get16(DESC + 42)), gt_hex(0x0120u));
+    EXPECT_EQ(r.f.get16(DESC + 44), 0u);
+    EXPECT_EQ(r.f.get16(DESC + 46), 39u);
+    EXPECT_EQ(gt_hex(r.f.get16(DESC + 50)), gt_hex(0x1820u));
+    EXPECT_EQ(r.f.get8(DESC + 52), 255u);
+    EXPECT_EQ(r.f.get8(DESC + 55), 1u);
+    EXPECT_EQ(gt_hex(r.f.get32(DESC + 0)), gt_hex(0x44444444u));
+}
+
+TEST(St103TypeBInner, EffectChildTail) {
+    struct row {
+        const char *name;
+        uint32_t entry, r0, r2;
+        bool facing_written;
+        uint32_t bit;
+    };
+    const row rows[] = {
+        {"from its facing", 0x060A1424u, act::FACING, 0, true, 7},
+        {"from its +259 (R2 the byte)", 0x060A1432u, act::BIT, 0x5A, false, 0x5A},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(4);
+        r.f.c.r[0] = w.r0, r.f.c.r[2] = w.r2;
+        r.f.run_raw(w.entry);
+        EXPECT_EQ(r.callees(), (std::vector<uint32_t>{game::F_0606F434, k0::F_060082B4}));
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(P));
+        EXPECT_EQ(r.f.calls[1].r[4], 31u);
+        EXPECT_EQ(gt_hex(r.f.calls[1].r[15]), gt_hex(r.sp));
+        EXPECT_EQ(r.f.get8(P + act::FACING), w.facing_written ? 1u : 0x66u);
+        EXPECT_EQ(gt_hex(r.f.get16(P + act::SCALE)), gt_hex(w.facing_written ? 0x0120u : 0x6666u));
+        EXPECT_EQ(r.f.get8(P + act::BIT), w.bit);
+        EXPECT_EQ(r.f.get8(P + act::SAVED_SIDE), 9u);
+        EXPECT_EQ(gt_hex(r.f.get32(P + act::MOTION_WORD)), gt_hex(0x66666666u));
+    }
+}
+
+}  // namespace
