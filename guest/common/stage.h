@@ -774,9 +774,12 @@ constexpr uint32_t F_060A0774 = 0x060A0774u;  // motion routine: the gauge charg
 constexpr uint32_t F_060A07EC = 0x060A07ECu;  // case 86: the effect request (R4 = the request, R14 the actor)
 constexpr uint32_t F_060A084A = 0x060A084Au;  // motion routine (case 96)
 constexpr uint32_t F_060A0852 = 0x060A0852u;  // case 96 past its pushes of R14, R13 and PR (R0 = 88)
+constexpr uint32_t F_060A08DA = 0x060A08DAu;  // case 96: the strike from its colour on (R2 = 0x1860, R4 = 0)
+constexpr uint32_t F_060A08EA = 0x060A08EAu;  // case 96: the strike from its X on (R2 = X scale, R3 = side)
 constexpr uint32_t F_060A0958 = 0x060A0958u;  // motion routine (case 106)
 constexpr uint32_t F_060A0BAE = 0x060A0BAEu;  // motion routine (case 116)
 constexpr uint32_t F_060A0C18 = 0x060A0C18u;  // case 116 after the debris's animation block service
+constexpr uint32_t F_060A0C2A = 0x060A0C2Au;  // case 116 at the debris's last block service (R4 = 196)
 constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  // case 116: the debris's fields from its depth on
 constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // case 116: the debris's fields from its scale word on
 constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // case 116: the debris's fields from its second mark on

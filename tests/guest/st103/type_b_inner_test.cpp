@@ -110,4 +110,59 @@ TEST(St103TypeBInner, EffectChildTail) {
     }
 }
 
+// Mode 31's ground strike from its colour (the side from the facing) or from its X (the side in R3).
+TEST(St103TypeBInner, StrikeTail) {
+    struct row {
+        const char *name;
+        uint32_t entry, r2, r3;
+        uint32_t colour, x;
+    };
+    const row rows[] = {
+        {"from its colour, facing 1", 0x060A0D06u, 0x1860, 0, 0x1860, 0x01000000u - 0x0120u * 0x3000u},
+        {"from its X with the side -1 in R3", 0x060A0D16u, 0x0100, 0xFFFFFFFFu, 0x6666,
+         0x01000000u + 0x00300000u},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(4);
+        r.f.put16(A + act::SCALE_X, 0x0120);
+        r.f.c.r[2] = w.r2, r.f.c.r[3] = w.r3, r.f.c.r[4] = 0;
+        r.f.run_raw(w.entry);
+        EXPECT_EQ(r.callees(), (std::vector<uint32_t>{game::F_0606F434, k0::F_060082B4}));
+        EXPECT_EQ(r.f.calls[1].r[4], 32u);
+        EXPECT_EQ(gt_hex(r.f.calls[1].r[15]), gt_hex(r.sp));
+        EXPECT_EQ(gt_hex(r.f.get16(P + act::COLOUR)), gt_hex(w.colour));
+        EXPECT_EQ(gt_hex(r.f.get32(P + act::X)), gt_hex(w.x));
+        EXPECT_EQ(r.f.get32(P + act::HEIGHT), 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(P + act::DEPTH)), gt_hex(0x00300000u));
+        EXPECT_EQ(r.f.get8(P + act::FACING), 1u);
+        EXPECT_EQ(r.f.get16(P + act::DEPTH_BIAS), 41u);
+        EXPECT_EQ(r.f.get16(P + act::MODE_TIMER), 32u);
+        EXPECT_EQ(r.f.get16(P + 176), 0u);
+        EXPECT_EQ(r.f.get8(P + act::BIT), 7u);
+        EXPECT_EQ(r.f.get8(P + act::SAVED_SIDE), 9u);
+        EXPECT_EQ(gt_hex(r.f.get32(P + 8)), gt_hex(A));
+    }
+}
+
+// Mode 33's shot at its last block service: that service on R14 + R4, then the shot's fields, its
+// stats, sound 29 and the flash through GAME.BIN's spawn.
+TEST(St103TypeBInner, ShotLastBlock) {
+    rig r(5);
+    for (uint32_t a : {game::F_0606CDB8, game::F_06077FFC}) r.f.stub(a);
+    r.f.c.r[4] = 196;
+    r.f.run_raw(0x060A1056u);
+    EXPECT_EQ(r.callees(),
+              (std::vector<uint32_t>{game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}));
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(P + 196));
+    EXPECT_EQ(r.f.calls[2].r[4], 29u);
+    EXPECT_EQ(gt_hex(r.f.calls[3].r[4]), gt_hex(DESC));
+    EXPECT_EQ(gt_hex(r.f.calls[3].r[15]), gt_hex(r.sp));
+    EXPECT_EQ(r.f.get8(P + act::KIND), 1u);
+    EXPECT_EQ(r.f.get8(P + act::ACTION), 7u);
+    EXPECT_EQ(r.f.get8(P + act::MOTION), 5u);
+    EXPECT_EQ(gt_hex(r.f.get32(P + act::VX)), gt_hex(0xFFFC0000u));
+    EXPECT_EQ(gt_hex(r.f.get32(DESC + 4)), gt_hex(r.f.get32(P + act::X)));
+}
+
 }  // namespace
