@@ -929,6 +929,7 @@ constexpr uint32_t F_060A3FB2 = 0x060A3FB2u;     // the control task's engagemen
 constexpr uint32_t F_060A43D8 = 0x060A43D8u;     // the control task's close-combat step
 constexpr uint32_t F_060A45B2 = 0x060A45B2u;     // the charge effect's handler
 constexpr uint32_t F_060A47B8 = 0x060A47B8u;     // the stage's effect object from the spawn request R4
+constexpr uint32_t F_060A4842 = 0x060A4842u;     // its copies from the animation on (R13 the request)
 constexpr uint32_t AIR_JUMP = 0x0606ABD6u;       // GAME.BIN's further directional jump in the air
 constexpr uint32_t OBJECT_HOLD = 0x0601DD6Du;    // u8 object-update hold (kernel)
 constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry

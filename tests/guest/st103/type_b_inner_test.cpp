@@ -165,4 +165,27 @@ TEST(St103TypeBInner, ShotLastBlock) {
     EXPECT_EQ(gt_hex(r.f.get32(DESC + 4)), gt_hex(r.f.get32(P + act::X)));
 }
 
+// The effect spawner from its copies of the animation on: R0 = the object.
+TEST(St103TypeBInner, SpawnerLastCopies) {
+    rig r(3);
+    r.f.put32(DESC + 0, A);
+    r.f.put8(DESC + 52, 0x21);
+    r.f.put8(DESC + 54, 0x02);
+    r.f.put8(DESC + 55, 0x01);
+    r.f.put16(DESC + 44, 0x0123);
+    r.f.put16(DESC + 46, 0x0045);
+    r.f.c.r[13] = DESC;
+    r.f.run_raw(0x060A4C6Eu);
+    EXPECT_TRUE(r.f.calls.empty());
+    EXPECT_EQ(gt_hex(r.f.c.r[0]), gt_hex(P));
+    EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(r.sp));
+    EXPECT_EQ(r.f.get8(P + 86), 0x21u);
+    EXPECT_EQ(r.f.get8(P + 196), 0x02u);
+    EXPECT_EQ(r.f.get8(P + 187), 0x01u);
+    EXPECT_EQ(gt_hex(r.f.get16(P + 176)), gt_hex(0x0123u));
+    EXPECT_EQ(gt_hex(r.f.get16(P + 174)), gt_hex(0x0045u));
+    EXPECT_EQ(gt_hex(r.f.get32(P + 8)), gt_hex(A));
+    EXPECT_EQ(gt_hex(r.f.get32(P + 124)), gt_hex(0x66666666u));
+}
+
 }  // namespace
