@@ -655,6 +655,7 @@ constexpr uint32_t F_0609A562 = 0x0609A562u;     // the kind's action-184 starte
 constexpr uint32_t F_0609A7A8 = 0x0609A7A8u;     // the kind's motion mode 26
 constexpr uint32_t F_0609A8C0 = 0x0609A8C0u;     // the kind's motion mode 27
 constexpr uint32_t F_0609A924 = 0x0609A924u;     // the kind's motion mode 28
+constexpr uint32_t F_0609A93A = 0x0609A93Au;     // mode 28 at its second shot's test (R12 = 0 again)
 constexpr uint32_t F_0609ABAC = 0x0609ABACu;     // the kind's motion mode 29
 constexpr uint32_t F_0609B072 = 0x0609B072u;     // the kind's movement check (check bit 0)
 constexpr uint32_t F_0609B222 = 0x0609B222u;     // the kind's button check (check bit 1)
