@@ -790,9 +790,14 @@ constexpr uint32_t F_060A0FF0 = 0x060A0FF0u;  // 0, R13 the actor, R14 the child
 constexpr uint32_t F_060A0FF8 = 0x060A0FF8u;  // case 136: the effect child from its facing on (R0 = 187)
 constexpr uint32_t F_060A1006 = 0x060A1006u;  // case 136: from its +259 on (R0 = 259, R2 = the byte)
 constexpr uint32_t F_060A102E = 0x060A102Eu;  // motion routine (case 146)
+constexpr uint32_t F_060A1038 = 0x060A1038u;  // case 146 past its pushes of R14, R13 and PR (R0 = 88)
+constexpr uint32_t F_060A109E = 0x060A109Eu;  // case 146 at its record count (R3 = the routine, R4 = 320)
+constexpr uint32_t F_060A10CA = 0x060A10CAu;  // case 146 with three of the part's blocks cleared
 constexpr uint32_t F_060A10DE =
     0x060A10DEu;  // the part from its type byte on (R0 = 186, R4 = 0, R13 the actor, R14 the part).
 constexpr uint32_t F_060A10EE = 0x060A10EEu;  // the part from its mode on (R0 = 263, R3 = 0x1840, R5 = 6).
+constexpr uint32_t F_060A10F6 = 0x060A10F6u;  // case 146: the part from its X on (R0 = 187, R2 = the facing)
+constexpr uint32_t F_060A1144 = 0x060A1144u;  // case 146: the part from its scale on (R2 = R3 = a quarter)
 constexpr uint32_t F_060A1180 = 0x060A1180u;  // motion routine (case 156, through R3)
 constexpr uint32_t F_060A135E = 0x060A135Eu;  // motion routine (case 166)
 constexpr uint32_t F_060A1424 =

@@ -187,6 +187,72 @@ void part_tail(sh2_ctx *c, const sh2_reloc *, bool from_mode) {
     RTS(c);
 }
 
+// 060A102E's thrown part entered inside its set-up: 1038 past the pushes of R14, R13 and PR (R0 = 88,
+// R13 the actor), 109E at the record count (R3 = the count routine, R4 = 320), 10CA with three of the
+// part's blocks cleared (R14 the part), 10F6 at its X (R0 = 187), 1144 at its scale (R2 = R3 = a
+// quarter of the actor's scale).
+enum part_from { P_PUSHED, P_COUNT, P_CLEARED, P_X, P_SCALE };
+
+void part_inside(sh2_ctx *c, const sh2_reloc *m, part_from from) {
+    uint32_t a = c->r[13], p = c->r[14];
+    switch (from) {
+    case P_PUSHED: break;
+    case P_COUNT: goto count;
+    case P_CLEARED: goto cleared;
+    case P_X: goto x;
+    case P_SCALE: goto scale;
+    }
+    push_saves(c, SAVES, 3);
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], stg::F_0606AA36);
+    if (!spawn_tick(c->r[13])) TB_RETURN(c);
+    c->r[3] = k0::F_060094F4;
+    c->r[4] = 320;
+count:
+    GCALL(c, c->r[3], img(m, 0x060A10A2u));
+    c->r[6] = c->r[0];
+    c->r[4] = 0xB0, c->r[5] = 0x210, c->r[7] = PART_HANDLER;
+    GCALL(c, k0::F_06009478, img(m, 0x060A10AEu));
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) TB_RETURN(c);
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A10B8u), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A10C0u), c->r[14] + 76);
+    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A10CAu), c->r[14] + 100);
+cleared:
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A10D4u), c->r[14] + 120);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A10DEu), c->r[14] + 196);
+    a = c->r[13], p = c->r[14];
+    wr8(p + act::KIND, 0);
+    c->r[5] = 6;
+    wr8(p + act::ACTION, 71);
+    wr8(p + act::MOTION, c->r[5]);
+    wr16(p + act::COLOUR, 0x1840);
+    c->r[0] = act::FACING;
+    c->r[2] = rd8(a + act::FACING);
+    c->r[4] = 0;
+x:
+    a = c->r[13], p = c->r[14];
+    wr32(p + act::X, tb_front(a, (uint32_t)rds16(a + act::SCALE), 0x5000u));
+    wr32(p + act::HEIGHT, rd32(a + act::HEIGHT));
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+    wr32(p + act::VX, 0x00040000u);
+    wr8(p + act::FRAME_LEN, 6);
+    wr16(p + 182, 0x0100);
+    c->r[0] = act::SCALE;
+    c->r[2] = c->r[3] = (uint32_t)((int32_t)rds16(a + act::SCALE) / 4);
+    c->r[4] = 0;
+scale:
+    a = c->r[13], p = c->r[14];
+    wr16(p + c->r[0], 2u * c->r[2] + c->r[3]);
+    for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
+        wr32(p + off, 0);
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+    wr8(p + act::BIT, rd8(a + act::BIT));
+    wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    pop_saves(c, SAVES);
+    RTS(c);
+}
+
 // 060A15B2's strike: 1616 after the allocation (T set when it failed), 1646 at its colour (R4 = 0, its
 // height), 169C at its second mark.
 enum strike_from { S_ALLOCATED, S_COLOUR, S_MARK };
@@ -294,6 +360,28 @@ void stg_060A102E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = act::KIND;
     c->r[4] = 0;
     part_tail(c, m, false);
+}
+// 060A1038, 060A109E, 060A10CA, 060A10F6, 060A1144: the thrown part entered inside its set-up (see
+// part_inside).
+SH2_BODY(stg_060A1038, stg::F_060A1038)
+void stg_060A1038(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    part_inside(c, m, P_PUSHED);
+}
+SH2_BODY(stg_060A109E, stg::F_060A109E)
+void stg_060A109E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    part_inside(c, m, P_COUNT);
+}
+SH2_BODY(stg_060A10CA, stg::F_060A10CA)
+void stg_060A10CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    part_inside(c, m, P_CLEARED);
+}
+SH2_BODY(stg_060A10F6, stg::F_060A10F6)
+void stg_060A10F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    part_inside(c, m, P_X);
+}
+SH2_BODY(stg_060A1144, stg::F_060A1144)
+void stg_060A1144(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    part_inside(c, m, P_SCALE);
 }
 // 060A10DE: the part from its type byte on (R0 = 186, R4 = 0, R13 the actor, R14 the part).
 SH2_BODY(stg_060A10DE, stg::F_060A10DE)

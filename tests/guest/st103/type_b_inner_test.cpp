@@ -188,4 +188,69 @@ TEST(St103TypeBInner, SpawnerLastCopies) {
     EXPECT_EQ(gt_hex(r.f.get32(P + 124)), gt_hex(0x66666666u));
 }
 
+// Mode 36's emitter entered inside its set-up: each entry runs the rest of the set-up from its point.
+TEST(St103TypeBInner, EmitterFromInside) {
+    const uint32_t COUNT = k0::F_060094F4, TAKE = k0::F_06009478;
+    const uint32_t C1 = game::F_0606CCFC, C2 = game::F_0606CD04, C3 = game::F_0606CD3A, C4 = game::F_0606CD5C,
+                   C5 = game::F_0606CDB8;
+    struct row {
+        const char *name;
+        uint32_t entry, pushed, frame, end;
+        std::vector<uint32_t> callees;
+        bool fields, scale_only;
+    };
+    const row rows[] = {
+        {"past the pushes, not its tick", 0x060A1464u, 3, 1, 0, {}, false, false},
+        {"past the pushes, the end: crouching", 0x060A1464u, 3, 2, 1, {game::F_0606AA36}, false, false},
+        {"past the pushes, its tick", 0x060A1464u, 3, 2, 0, {COUNT, TAKE, C1, C2, C3, C4, C5}, true, false},
+        {"at the record count", 0x060A14CAu, 4, 0, 0, {COUNT, TAKE, C1, C2, C3, C4, C5}, true, false},
+        {"three blocks cleared", 0x060A14F6u, 4, 0, 0, {C4, C5}, true, false},
+        {"at its X", 0x060A1522u, 4, 0, 0, {}, true, false},
+        {"at its scale", 0x060A1570u, 4, 0, 0, {}, false, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(w.pushed);
+        for (uint32_t a : {C1, C2, C3, C4, C5, game::F_0606AA36}) r.f.stub(a);
+        r.f.stub_ret(COUNT, 3);
+        r.f.stub_ret(TAKE, P);
+        r.f.put16(A + act::SCALE, 0x0102);
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.c.r[0] = w.entry == 0x060A1570u ? act::SCALE : act::ANIM_END;
+        r.f.c.r[2] = r.f.c.r[3] = 0x40;
+        r.f.c.r[3] = w.entry == 0x060A14CAu ? COUNT : r.f.c.r[3];
+        r.f.c.r[4] = w.entry == 0x060A14CAu ? 320u : 0u;
+        r.f.run_raw(w.entry);
+        EXPECT_EQ(r.callees(), w.callees);
+        const uint32_t sp =
+            w.callees.empty() || w.callees.back() != game::F_0606AA36 ? r.f.c.r[15] : r.f.calls.back().r[15];
+        EXPECT_EQ(gt_hex(sp), gt_hex(r.sp));
+        if (!w.callees.empty() && w.callees[0] == COUNT) {
+            EXPECT_EQ(r.f.calls[0].r[4], 320u);
+            EXPECT_EQ(gt_hex(r.f.calls[1].r[7]), gt_hex(0x0607BA42u));
+        }
+        if (w.fields) {
+            const bool from_x = w.entry == 0x060A1522u;  // its action and mode written before
+            EXPECT_EQ(r.f.get8(P + act::ACTION), from_x ? 0x66u : 71u);
+            EXPECT_EQ(r.f.get8(P + act::MOTION), from_x ? 0x66u : 6u);
+            EXPECT_EQ(gt_hex(r.f.get32(P + act::X)), gt_hex(0x01000000u - 0x0102u * 0x5000u));
+            EXPECT_EQ(gt_hex(r.f.get32(P + act::VX)), gt_hex(0x00040000u));
+            EXPECT_EQ(r.f.get8(P + act::FRAME_LEN), 6u);
+            EXPECT_EQ(r.f.get16(P + 182), 256u);
+        }
+        if (w.fields || w.scale_only) {
+            EXPECT_EQ(gt_hex(r.f.get16(P + act::SCALE)), gt_hex(0xC0u));
+            EXPECT_EQ(r.f.get32(P + act::VHEIGHT), 0u);
+            EXPECT_EQ(r.f.get16(P + act::DEPTH_BIAS), 40u);
+            EXPECT_EQ(r.f.get8(P + act::SAVED_SIDE), 9u);
+        } else {
+            EXPECT_EQ(r.f.get16(P + act::SCALE), 0x6666u);
+        }
+        if (w.scale_only) {
+            EXPECT_EQ(r.f.get8(P + act::ACTION), 0x66u);
+        }
+    }
+}
+
 }  // namespace
