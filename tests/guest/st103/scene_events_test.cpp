@@ -139,6 +139,7 @@ TEST(St103SceneEvents, FadeOutEnd) {
                   [&](rig &r) {
                       fade_ended(r);
                       r.f.put8(SLOT8 + act::ACTION, 16);
+                      r.f.put32(game::CAMERA + cam::LIMIT_L, 0x01000000u);
                   },
                   {PAUSE, IDLE},
                   1,
