@@ -293,6 +293,7 @@ TEST(St103TypeAControl, Task) {
         EXPECT_EQ(f.get16(BLOCK + ctl::STATE), w.state_after);
         EXPECT_EQ(gt_hex(f.get16(BLOCK + ctl::RETARGET)), gt_hex(w.retarget_after));
         EXPECT_EQ(f.get16(OWN + act::HELD), w.pads_cleared ? 0u : 0x1234u);
+        EXPECT_EQ(f.get16(OWN + act::PRESSED), w.pads_cleared ? 0u : 0x1234u);
         EXPECT_EQ(f.get16(OWN + act::CHANGED), w.pads_cleared ? 0u : 0x1234u);
         if (w.state_after == 16 && w.state == 0) {
             EXPECT_EQ(f.get8(OWN + act::ACTION), 16u);
