@@ -668,7 +668,15 @@ constexpr uint32_t F_0609B604 = 0x0609B604u;     // the motion step past its pus
 constexpr uint32_t F_0609B63A = 0x0609B63Au;     // the motion step's re-run test after the mode's routine
 constexpr uint32_t F_0609B668 = 0x0609B668u;     // the reaction step, R4 = the actor
 constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // the reaction step's hand-over to the action-184 starter
+constexpr uint32_t F_0609B6BC = 0x0609B6BCu;     // the control task of record R4
+constexpr uint32_t F_0609B704 = 0x0609B704u;     // its state dispatch (R0 = the state, T = state 0)
+constexpr uint32_t F_0609B744 = 0x0609B744u;     // its retarget timer of state 16 (T = above 0)
+constexpr uint32_t F_0609B782 = 0x0609B782u;     // state 16 past the retarget (T = no target)
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;     // its end past PR's pop: the record freed
+constexpr uint32_t F_0609B7C8 = 0x0609B7C8u;     // the kind's move chooser of control record R4
 constexpr sh2_saves SAVES_0609B5A4{14, SH2_PR};  // the input checks, the motion and reaction steps
+constexpr sh2_saves SAVES_0609B6BC{14, 13, 12, SH2_PR};  // the control task
+constexpr sh2_saves SAVES_0609B7B2{14, 13, 12};          // what the control task's end pops past PR
 }  // namespace stg
 namespace stg {
 // ST071.BIN's kind A's dash-and-attack check that other stages hold at a shift (ST082.BIN, 0x2FE8
