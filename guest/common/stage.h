@@ -655,6 +655,7 @@ constexpr uint32_t F_0609A562 = 0x0609A562u;     // the kind's action-184 starte
 constexpr uint32_t F_0609A7A8 = 0x0609A7A8u;     // the kind's motion mode 26
 constexpr uint32_t F_0609A8C0 = 0x0609A8C0u;     // the kind's motion mode 27
 constexpr uint32_t F_0609A924 = 0x0609A924u;     // the kind's motion mode 28
+constexpr uint32_t F_0609A93A = 0x0609A93Au;     // mode 28 at its second shot's test (R12 = 0 again)
 constexpr uint32_t F_0609ABAC = 0x0609ABACu;     // the kind's motion mode 29
 constexpr uint32_t F_0609B072 = 0x0609B072u;     // the kind's movement check (check bit 0)
 constexpr uint32_t F_0609B222 = 0x0609B222u;     // the kind's button check (check bit 1)
@@ -667,7 +668,15 @@ constexpr uint32_t F_0609B604 = 0x0609B604u;     // the motion step past its pus
 constexpr uint32_t F_0609B63A = 0x0609B63Au;     // the motion step's re-run test after the mode's routine
 constexpr uint32_t F_0609B668 = 0x0609B668u;     // the reaction step, R4 = the actor
 constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // the reaction step's hand-over to the action-184 starter
+constexpr uint32_t F_0609B6BC = 0x0609B6BCu;     // the control task of record R4
+constexpr uint32_t F_0609B704 = 0x0609B704u;     // its state dispatch (R0 = the state, T = state 0)
+constexpr uint32_t F_0609B744 = 0x0609B744u;     // its retarget timer of state 16 (T = above 0)
+constexpr uint32_t F_0609B782 = 0x0609B782u;     // state 16 past the retarget (T = no target)
+constexpr uint32_t F_0609B7B2 = 0x0609B7B2u;     // its end past PR's pop: the record freed
+constexpr uint32_t F_0609B7C8 = 0x0609B7C8u;     // the kind's move chooser of control record R4
 constexpr sh2_saves SAVES_0609B5A4{14, SH2_PR};  // the input checks, the motion and reaction steps
+constexpr sh2_saves SAVES_0609B6BC{14, 13, 12, SH2_PR};  // the control task
+constexpr sh2_saves SAVES_0609B7B2{14, 13, 12};          // what the control task's end pops past PR
 }  // namespace stg
 namespace stg {
 // ST071.BIN's kind A's dash-and-attack check that other stages hold at a shift (ST082.BIN, 0x2FE8
@@ -769,22 +778,34 @@ constexpr uint32_t F_060A03B6 = 0x060A03B6u;  // motion routine (case 46)
 constexpr uint32_t F_060A0400 = 0x060A0400u;  // motion routine (case 76)
 constexpr uint32_t F_060A0432 = 0x060A0432u;  // motion routine (case 56)
 constexpr uint32_t F_060A0568 = 0x060A0568u;  // motion routine (case 66)
+constexpr uint32_t F_060A0708 = 0x060A0708u;  // case 66: the rear child from its depth on (R3 = the depth)
 constexpr uint32_t F_060A0774 = 0x060A0774u;  // motion routine: the gauge charge (case 86)
+constexpr uint32_t F_060A07EC = 0x060A07ECu;  // case 86: the effect request (R4 = the request, R14 the actor)
 constexpr uint32_t F_060A084A = 0x060A084Au;  // motion routine (case 96)
 constexpr uint32_t F_060A0852 = 0x060A0852u;  // case 96 past its pushes of R14, R13 and PR (R0 = 88)
+constexpr uint32_t F_060A08DA = 0x060A08DAu;  // case 96: the strike from its colour on (R2 = 0x1860, R4 = 0)
+constexpr uint32_t F_060A08EA = 0x060A08EAu;  // case 96: the strike from its X on (R2 = X scale, R3 = side)
 constexpr uint32_t F_060A0958 = 0x060A0958u;  // motion routine (case 106)
 constexpr uint32_t F_060A0BAE = 0x060A0BAEu;  // motion routine (case 116)
 constexpr uint32_t F_060A0C18 = 0x060A0C18u;  // case 116 after the debris's animation block service
+constexpr uint32_t F_060A0C2A = 0x060A0C2Au;  // case 116 at the debris's last block service (R4 = 196)
 constexpr uint32_t F_060A0C7E = 0x060A0C7Eu;  // case 116: the debris's fields from its depth on
 constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // case 116: the debris's fields from its scale word on
 constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // case 116: the debris's fields from its second mark on
 constexpr uint32_t F_060A0D90 = 0x060A0D90u;  // motion routine (case 126)
 constexpr uint32_t F_060A0ED6 = 0x060A0ED6u;  // motion routine (case 136)
 constexpr uint32_t F_060A0FF0 = 0x060A0FF0u;  // 0, R13 the actor, R14 the child).
+constexpr uint32_t F_060A0FF8 = 0x060A0FF8u;  // case 136: the effect child from its facing on (R0 = 187)
+constexpr uint32_t F_060A1006 = 0x060A1006u;  // case 136: from its +259 on (R0 = 259, R2 = the byte)
 constexpr uint32_t F_060A102E = 0x060A102Eu;  // motion routine (case 146)
+constexpr uint32_t F_060A1038 = 0x060A1038u;  // case 146 past its pushes of R14, R13 and PR (R0 = 88)
+constexpr uint32_t F_060A109E = 0x060A109Eu;  // case 146 at its record count (R3 = the routine, R4 = 320)
+constexpr uint32_t F_060A10CA = 0x060A10CAu;  // case 146 with three of the part's blocks cleared
 constexpr uint32_t F_060A10DE =
     0x060A10DEu;  // the part from its type byte on (R0 = 186, R4 = 0, R13 the actor, R14 the part).
 constexpr uint32_t F_060A10EE = 0x060A10EEu;  // the part from its mode on (R0 = 263, R3 = 0x1840, R5 = 6).
+constexpr uint32_t F_060A10F6 = 0x060A10F6u;  // case 146: the part from its X on (R0 = 187, R2 = the facing)
+constexpr uint32_t F_060A1144 = 0x060A1144u;  // case 146: the part from its scale on (R2 = R3 = a quarter)
 constexpr uint32_t F_060A1180 = 0x060A1180u;  // motion routine (case 156, through R3)
 constexpr uint32_t F_060A135E = 0x060A135Eu;  // motion routine (case 166)
 constexpr uint32_t F_060A1424 =
@@ -922,6 +943,7 @@ constexpr uint32_t F_060A3FB2 = 0x060A3FB2u;     // the control task's engagemen
 constexpr uint32_t F_060A43D8 = 0x060A43D8u;     // the control task's close-combat step
 constexpr uint32_t F_060A45B2 = 0x060A45B2u;     // the charge effect's handler
 constexpr uint32_t F_060A47B8 = 0x060A47B8u;     // the stage's effect object from the spawn request R4
+constexpr uint32_t F_060A4842 = 0x060A4842u;     // its copies from the animation on (R13 the request)
 constexpr uint32_t AIR_JUMP = 0x0606ABD6u;       // GAME.BIN's further directional jump in the air
 constexpr uint32_t OBJECT_HOLD = 0x0601DD6Du;    // u8 object-update hold (kernel)
 constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry

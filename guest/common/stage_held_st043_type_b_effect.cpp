@@ -104,3 +104,13 @@ void stg_060A47B8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, stg::SAVES_060A47B8);
     RTS(c);
 }
+// 060A4842: the effect object's copies from its animation on (R13 the request, R14 the object), then
+// R0 = the object.
+SH2_BODY(stg_060A4842, stg::F_060A4842)
+void stg_060A4842(sh2_ctx *c, const sh2_reloc *, uint32_t) {
+    wr8(c->r[14] + obj::ANIMATION, rd8(c->r[13] + 52));
+    stage_effect_copy_rest(c->r[14], c->r[13]);
+    c->r[0] = c->r[14];
+    pop_saves(c, stg::SAVES_060A47B8);
+    RTS(c);
+}

@@ -127,13 +127,27 @@ void stg_060A1180(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 namespace {
 
 // 060A0ED6's effect child from its speed on (0FF0: R0 = 136, R3 = its +156, R4 = its X speed).
-void effect_tail(sh2_ctx *c, const sh2_reloc *m) {
+// From its X speed on (R0 = 136, R3 = 8, R4 = 0), its facing on (R0 = 187) or its +259 on (R0 = 259,
+// R2 = the actor's +259).
+enum effect_from { E_SPEED, E_FACING, E_BIT };
+
+void effect_tail(sh2_ctx *c, const sh2_reloc *m, effect_from from = E_SPEED) {
     const uint32_t a = c->r[13], p = c->r[14];
+    switch (from) {
+    case E_SPEED: break;
+    case E_FACING: goto facing;
+    case E_BIT: goto bit;
+    }
     wr32(p + c->r[0], c->r[4]);
     wr32(p + act::MOTION_WORD, c->r[3]);
-    wr8(p + act::FACING, rd8(a + act::FACING));
+    c->r[0] = act::FACING;
+facing:
+    wr8(p + c->r[0], rd8(a + act::FACING));
     wr16(p + act::SCALE, rd16(a + act::SCALE));
-    wr8(p + act::BIT, rd8(a + act::BIT));
+    c->r[0] = act::BIT;
+    c->r[2] = rd8(a + act::BIT);
+bit:
+    wr8(p + c->r[0], c->r[2]);
     wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     c->r[4] = a;
     c->r[5] = p;
@@ -163,6 +177,72 @@ void part_tail(sh2_ctx *c, const sh2_reloc *, bool from_mode) {
     wr8(p + act::FRAME_LEN, 6);
     wr16(p + 182, 0x0100);
     wr16(p + act::SCALE, (uint32_t)((int32_t)rds16(a + act::SCALE) / 4) * 3u);
+    for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
+        wr32(p + off, 0);
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+    wr8(p + act::BIT, rd8(a + act::BIT));
+    wr8(p + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+    pop_saves(c, SAVES);
+    RTS(c);
+}
+
+// 060A102E's thrown part entered inside its set-up: 1038 past the pushes of R14, R13 and PR (R0 = 88,
+// R13 the actor), 109E at the record count (R3 = the count routine, R4 = 320), 10CA with three of the
+// part's blocks cleared (R14 the part), 10F6 at its X (R0 = 187), 1144 at its scale (R2 = R3 = a
+// quarter of the actor's scale).
+enum part_from { P_PUSHED, P_COUNT, P_CLEARED, P_X, P_SCALE };
+
+void part_inside(sh2_ctx *c, const sh2_reloc *m, part_from from) {
+    uint32_t a = c->r[13], p = c->r[14];
+    switch (from) {
+    case P_PUSHED: break;
+    case P_COUNT: goto count;
+    case P_CLEARED: goto cleared;
+    case P_X: goto x;
+    case P_SCALE: goto scale;
+    }
+    push_saves(c, SAVES, 3);
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], stg::F_0606AA36);
+    if (!spawn_tick(c->r[13])) TB_RETURN(c);
+    c->r[3] = k0::F_060094F4;
+    c->r[4] = 320;
+count:
+    GCALL(c, c->r[3], img(m, 0x060A10A2u));
+    c->r[6] = c->r[0];
+    c->r[4] = 0xB0, c->r[5] = 0x210, c->r[7] = PART_HANDLER;
+    GCALL(c, k0::F_06009478, img(m, 0x060A10AEu));
+    c->r[14] = c->r[0];
+    if (c->r[14] == 0) TB_RETURN(c);
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A10B8u), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A10C0u), c->r[14] + 76);
+    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A10CAu), c->r[14] + 100);
+cleared:
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A10D4u), c->r[14] + 120);
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A10DEu), c->r[14] + 196);
+    a = c->r[13], p = c->r[14];
+    wr8(p + act::KIND, 0);
+    c->r[5] = 6;
+    wr8(p + act::ACTION, 71);
+    wr8(p + act::MOTION, c->r[5]);
+    wr16(p + act::COLOUR, 0x1840);
+    c->r[0] = act::FACING;
+    c->r[2] = rd8(a + act::FACING);
+    c->r[4] = 0;
+x:
+    a = c->r[13], p = c->r[14];
+    wr32(p + act::X, tb_front(a, (uint32_t)rds16(a + act::SCALE), 0x5000u));
+    wr32(p + act::HEIGHT, rd32(a + act::HEIGHT));
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+    wr32(p + act::VX, 0x00040000u);
+    wr8(p + act::FRAME_LEN, 6);
+    wr16(p + 182, 0x0100);
+    c->r[0] = act::SCALE;
+    c->r[2] = c->r[3] = (uint32_t)((int32_t)rds16(a + act::SCALE) / 4);
+    c->r[4] = 0;
+scale:
+    a = c->r[13], p = c->r[14];
+    wr16(p + c->r[0], 2u * c->r[2] + c->r[3]);
     for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
         wr32(p + off, 0);
     wr8(p + act::FACING, rd8(a + act::FACING));
@@ -252,6 +332,16 @@ SH2_BODY(stg_060A0FF0, stg::F_060A0FF0)
 void stg_060A0FF0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     effect_tail(c, m);
 }
+// 060A0FF8: the effect child from its facing on (R0 = 187, R13 the actor, R14 the child).
+SH2_BODY(stg_060A0FF8, stg::F_060A0FF8)
+void stg_060A0FF8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    effect_tail(c, m, E_FACING);
+}
+// 060A1006: the effect child from its +259 on (R0 = 259, R2 = the actor's +259).
+SH2_BODY(stg_060A1006, stg::F_060A1006)
+void stg_060A1006(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    effect_tail(c, m, E_BIT);
+}
 
 // 060A102E: on frame 2's first tick a thrown part (action 71, mode 6) 80.0 per unit of the scale word
 // in front, moving at 4.0, three quarters of the quarter scale; no stats, no owner, no sound; at the end
@@ -270,6 +360,28 @@ void stg_060A102E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[0] = act::KIND;
     c->r[4] = 0;
     part_tail(c, m, false);
+}
+// 060A1038, 060A109E, 060A10CA, 060A10F6, 060A1144: the thrown part entered inside its set-up (see
+// part_inside).
+SH2_BODY(stg_060A1038, stg::F_060A1038)
+void stg_060A1038(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    part_inside(c, m, P_PUSHED);
+}
+SH2_BODY(stg_060A109E, stg::F_060A109E)
+void stg_060A109E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    part_inside(c, m, P_COUNT);
+}
+SH2_BODY(stg_060A10CA, stg::F_060A10CA)
+void stg_060A10CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    part_inside(c, m, P_CLEARED);
+}
+SH2_BODY(stg_060A10F6, stg::F_060A10F6)
+void stg_060A10F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    part_inside(c, m, P_X);
+}
+SH2_BODY(stg_060A1144, stg::F_060A1144)
+void stg_060A1144(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    part_inside(c, m, P_SCALE);
 }
 // 060A10DE: the part from its type byte on (R0 = 186, R4 = 0, R13 the actor, R14 the part).
 SH2_BODY(stg_060A10DE, stg::F_060A10DE)

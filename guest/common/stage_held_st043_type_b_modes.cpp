@@ -114,6 +114,52 @@ mark:
     GJUMP(c, stg::F_06077FFC);
 }
 
+// 060A084A's strike from its colour on (R2 = 0x1860, R4 = 0) or from its X on (R2 = the actor's X
+// scale, R3 = 2 x facing - 1, R4 = 0); R13 the actor, R14 the child; then its stats and sound 32.
+void strike_tail(sh2_ctx *c, const sh2_reloc *m, bool from_x) {
+    const uint32_t a = c->r[13], p = c->r[14];
+    if (!from_x) {
+        wr16(p + act::COLOUR, c->r[2]);
+        c->r[2] = (uint32_t)rds16(a + act::SCALE_X);
+        c->r[3] = 2u * rd8(a + act::FACING) - 1u;
+    }
+    c->macl = c->r[2] * c->r[3];
+    wr32(p + act::X, rd32(a + act::X) - c->macl * 0x3000u);
+    wr32(p + act::HEIGHT, c->r[4]);
+    wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+    wr8(p + act::FACING, rd8(a + act::FACING));
+    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
+    wr16(p + act::SCALE, rd16(a + act::SCALE));
+    wr16(p + act::MODE_TIMER, 32);
+    wr16(p + 176, 0);
+    tb_owned(a, p);
+    c->r[4] = a;
+    c->r[5] = p;
+    GCALL(c, stg::F_0606F434, img(m, 0x060A0936u));
+    pop_saves(c, stg::SAVES_060A0432);
+    c->r[4] = 32;
+    GJUMP(c, k0::F_060082B4);
+}
+
+// The gauge charge's request of one scaled effect at the actor (R4 = the request, R14 the actor), then on
+// to the spawner with the frame popped.
+void gauge_request(sh2_ctx *c, const sh2_reloc *m) {
+    const uint32_t a = c->r[14], s = c->r[4];
+    wr32(s + 4, rd32(a + act::X));
+    wr32(s + 8, rd32(a + act::HEIGHT));
+    wr32(s + 12, rd32(a + act::DEPTH));
+    for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(s + off, 0);
+    wr16(s + 42, rd16(a + act::SCALE));
+    wr8(s + 52, 255);
+    wr16(s + 50, (rd16(a + act::COLOUR) + 16u) | 0x1800u);
+    wr8(s + 55, rd8(a + act::FACING));
+    wr16(s + 44, 0);
+    wr16(s + 46, rd16(a + act::DEPTH_BIAS) - 1u);
+    pop_saves(c, stg::SAVES_060A0400);
+    c->r[4] = s;
+    GJUMP(c, img(m, stg::F_060A47B8));
+}
+
 // 060A0BAE from the return of the animation block's service on: the other block services, then the fields.
 void debris_blocks(sh2_ctx *c, const sh2_reloc *m) {
     GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A0C22u), c->r[14] + 100);
@@ -196,6 +242,18 @@ void stg_060A0568(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     pop_saves(c, stg::SAVES_060A0568);
     RTS(c);
 }
+// 060A0708: the rear child from its depth on (R3 = the actor's depth, R13 the actor, R14 the child).
+SH2_BODY(stg_060A0708, stg::F_060A0708)
+void stg_060A0708(sh2_ctx *c, const sh2_reloc *, uint32_t) {
+    const uint32_t a = c->r[13], p = c->r[14];
+    wr32(p + act::DEPTH, c->r[3]);
+    wr32(p + act::VX, 0xFFFC0000u);
+    for (uint32_t off : {act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT}) wr32(p + off, 0);
+    wr32(p + act::MOTION_WORD, 0x20);
+    effect_end(a, p);
+    pop_saves(c, stg::SAVES_060A0568);
+    RTS(c);
+}
 // 060A075C: the pair's last part, R13 the actor, R14 the second child (fields up to +156 written).
 SH2_BODY(stg_060A075C, stg::F_060A075C)
 void stg_060A075C(sh2_ctx *c, const sh2_reloc *, uint32_t) {
@@ -226,23 +284,17 @@ void stg_060A0774(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
         return;
     }
     if (at(a, 0, 0)) {
-        const uint32_t s = stg::SPAWN_REQUEST;
-        wr32(s + 4, rd32(a + act::X));
-        wr32(s + 8, rd32(a + act::HEIGHT));
-        wr32(s + 12, rd32(a + act::DEPTH));
-        for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(s + off, 0);
-        wr16(s + 42, rd16(a + act::SCALE));
-        wr8(s + 52, 255);
-        wr16(s + 50, (rd16(a + act::COLOUR) + 16u) | 0x1800u);
-        wr8(s + 55, rd8(a + act::FACING));
-        wr16(s + 44, 0);
-        wr16(s + 46, rd16(a + act::DEPTH_BIAS) - 1u);
-        pop_saves(c, stg::SAVES_060A0400);
-        c->r[4] = s;
-        GJUMP(c, img(m, stg::F_060A47B8));
+        c->r[4] = stg::SPAWN_REQUEST;
+        c->r[0] = act::X;
+        return gauge_request(c, m);
     }
     pop_saves(c, stg::SAVES_060A0400);
     RTS(c);
+}
+// 060A07EC: the gauge charge's effect request (R4 = the request, R14 the actor, R14 and PR pushed).
+SH2_BODY(stg_060A07EC, stg::F_060A07EC)
+void stg_060A07EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    gauge_request(c, m);
 }
 
 // 060A084A: one ground strike 48.0 in front on frame 2's first tick, owned, then sound 32.
@@ -272,6 +324,17 @@ void stg_060A084A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     }
     pop_saves(c, stg::SAVES_060A0432);
     RTS(c);
+}
+
+// 060A08DA: the strike from its colour on (R2 = 0x1860, R4 = 0, R13 the actor, R14 the child).
+SH2_BODY(stg_060A08DA, stg::F_060A08DA)
+void stg_060A08DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike_tail(c, m, false);
+}
+// 060A08EA: the strike from its X on (R2 = the actor's X scale, R3 = 2 x facing - 1, R4 = 0).
+SH2_BODY(stg_060A08EA, stg::F_060A08EA)
+void stg_060A08EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike_tail(c, m, true);
 }
 
 // 060A0958: on frame 2 a ground strike at the timer's 0 (sound 32), a spray moving at 8.0 at its 16
@@ -335,6 +398,13 @@ void stg_060A0BAE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A0C0Eu), c->r[14]);
     GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A0C18u), c->r[14] + 76);
     debris_blocks(c, m);
+}
+// 060A0C2A: 060A0BAE at its last block service (R4 = 196, R13 the actor, R14 the child), then the
+// child's fields.
+SH2_BODY(stg_060A0C2A, stg::F_060A0C2A)
+void stg_060A0C2A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A0C36u), c->r[14] + c->r[4]);
+    debris(c, m, D_HEAD);
 }
 // 060A0C18: 060A0BAE after the animation block's service (R13 the actor, R14 the child): the other
 // block services, then the child's fields.

@@ -70,6 +70,21 @@ bool second_rest(sh2_ctx *c, const sh2_reloc *m, bool from_tail) {
     return true;
 }
 
+// The throw's end: standing once the animation has played, else the return; the frame popped.
+void throw_end(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    c->r[0] = rd8(c->r[14] + act::ANIM_END);
+    pop_saves(c, stg::SAVES_0609A924);
+    if (c->r[0] == 1) GJUMP(c, stg::F_0606AA00);
+    RTS(c);
+}
+// The second shot on frame 6's first tick, then the end.
+void second_and_end(sh2_ctx *c, const sh2_reloc *m) {
+    if (rd8(c->r[14] + act::FRAME) == 6 && rd16(c->r[14] + act::FRAME_TIMER) == 0 && !throw_one(c, m, SECOND))
+        return;
+    throw_end(c);
+}
+
 }  // namespace
 
 // 0609A924 (canonical): motion mode 28, the throw, R4 = the actor. 0609AAE8 runs the second shot's fields
@@ -87,12 +102,13 @@ void stg_0609A924(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     c->r[12] = 0;
     if (rd8(c->r[14] + act::FRAME) == 4 && rd16(c->r[14] + act::FRAME_TIMER) == 0 && !throw_one(c, m, FIRST))
         return;
-    if (rd8(c->r[14] + act::FRAME) == 6 && rd16(c->r[14] + act::FRAME_TIMER) == 0 && !throw_one(c, m, SECOND))
-        return;
+    return second_and_end(c, m);
 end:
-    c->r[4] = c->r[14];
-    c->r[0] = rd8(c->r[14] + act::ANIM_END);
-    pop_saves(c, stg::SAVES_0609A924);
-    if (c->r[0] == 1) GJUMP(c, stg::F_0606AA00);
-    RTS(c);
+    throw_end(c);
+}
+// 0609A93A: the throw at its second shot's test (R14 the thrower, the frame pushed; R12 = 0 again).
+SH2_BODY(stg_0609A93A, stg::F_0609A93A)
+void stg_0609A93A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[12] = 0;
+    second_and_end(c, m);
 }

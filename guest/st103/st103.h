@@ -35,12 +35,23 @@ constexpr uint32_t F_0609EF40 = 0x0609EF40u;  // type A: motion mode 27, the rus
 constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // type A: mode 27 from its move of X on (R6 = the speed)
 constexpr uint32_t F_0609FA18 = 0x0609FA18u;  // type A: the button moves (check bit 3)
 constexpr uint32_t F_0609FAB0 = 0x0609FAB0u;  // type A: the button moves' return point after a setter
+constexpr uint32_t F_0609FD3C = 0x0609FD3Cu;  // type A: the computer-control task (held)
+constexpr uint32_t F_0609FE48 = 0x0609FE48u;  // type A: the computer reactions of control record R4
+
+constexpr uint32_t GAME_COLOUR_WORD = 0x060945D0u;  // GAME.BIN data: the display word of a changed kind
 
 constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // type B: the ground control's unused exit to action 40
 constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // type B: the command moves from a delay slot
 constexpr uint32_t F_060A3F08 = 0x060A3F08u;  // type B: the sequence moves' common tail
+constexpr uint32_t F_060A51E8 = 0x060A51E8u;  // type C: R14 popped, on to R3
 
-constexpr sh2_saves SAVES_0609CD60{8, SH2_PR};   // the event-script step, then 36 bytes of frame
-constexpr sh2_saves SAVES_0609EB2E{14, SH2_PR};  // every type A setter
-constexpr sh2_saves SAVES_0609FA18{SH2_PR};      // the button moves, then a word for the held word
+constexpr sh2_saves SAVES_0609C624{11, 10, 9, 8, SH2_PR};  // the events' scene routine, then 156 bytes
+constexpr sh2_saves SAVES_0609CD60{8, SH2_PR};             // the event-script step, then 36 bytes of frame
+constexpr sh2_saves SAVES_0609EB2E{14, SH2_PR};            // every type A setter
+constexpr sh2_saves SAVES_0609FA18{SH2_PR};                // the button moves, then a word for the held word
+constexpr sh2_saves SAVES_0609FE48{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // type A's reactions, then a word
+constexpr sh2_saves SAVES_060A4CE2{14, SH2_PR};                        // the type C setters
+constexpr sh2_saves SAVES_060A4D94{14, 13, 12, 11, 10, 9, SH2_PR};     // type C: motion mode 26
+constexpr sh2_saves SAVES_060A505E{14, 13, 12, SH2_PR, SH2_MACL};      // type C: motion mode 27
+constexpr sh2_saves SAVES_060A505E_TAIL{13, 12, SH2_PR, SH2_MACL};     // mode 27's pops before the tail
 }  // namespace st103

@@ -19,18 +19,23 @@
 namespace {
 
 #include "contract_setup_script.inc"
+#include "contract_setup_scene.inc"
 #include "contract_setup_type_a.inc"
 #include "contract_setup_type_b.inc"
+#include "contract_setup_type_c.inc"
 
 const std::vector<sh2_contract> st103_rows = {
+#include "contract_rows_scene.inc"
 #include "contract_rows_script.inc"
 #include "contract_rows_type_a.inc"
+#include "contract_rows_type_a_control.inc"
 #include "contract_rows_type_b.inc"
 #include "contract_rows_type_b_setters.inc"
 #include "contract_rows_type_b_modes.inc"
 #include "contract_rows_type_b_launch.inc"
 #include "contract_rows_type_b_flight.inc"
 #include "contract_rows_type_b_control.inc"
+#include "contract_rows_type_c.inc"
 };
 
 TEST(St103Contract, Descriptor) {

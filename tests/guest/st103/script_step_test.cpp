@@ -21,8 +21,9 @@ struct step_rig {
         f.fill(ACTOR, ACTOR + 440, 0x33);
         f.put8(RECORD + 12 + slot, (uint8_t)command);
         f.put32(k0::STORY_ACTORS + 4 * slot, ACTOR);
-        // The stage's table: command c's case at the base + 2 c (the cases are stubbed below).
-        for (uint32_t k = 0; k < 53; ++k) f.put16(st103::COMMANDS + 2 * k, 112 + 4 * k);
+        // A table of another image: command c's case past every case of this stage's table (the
+        // cases are stubbed below).
+        for (uint32_t k = 0; k < 53; ++k) f.put16(st103::COMMANDS + 2 * k, 0x2000 + 4 * k);
         f.put16(st103::COMMANDS + 2 * 52, st103::F_0609EAF2 - st103::COMMAND_BASE);  // 54: nothing
         f.c.r[4] = slot, f.c.r[5] = RECORD, f.c.r[6] = 2;
     }
@@ -56,9 +57,9 @@ TEST(St103ScriptStep, NothingToRun) {
     }
 }
 
-// Commands 2 to 53 continue at their table case, inside the step's frame: R0 = the table value, the
-// slot, record, party position and actor in the frame. A value the table of this image does not hold
-// is followed the same way.
+// A table value that is no translated case (a case still in the guest code, or another image's table)
+// is continued at its case, inside the step's frame: R0 = the table value, the slot, record, party
+// position and actor in the frame.
 TEST(St103ScriptStep, DispatchThroughTheTable) {
     struct row {
         const char *name;

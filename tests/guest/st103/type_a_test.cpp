@@ -7,6 +7,7 @@
 
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st103/module.h"
 #include "guest/st103/st103.h"
 #include "stage/kind_a_charge_cases.h"
@@ -149,6 +150,68 @@ TEST(St103TypeAMoves, ButtonMoves) {
             EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(st103::F_0609FAB0));
         } else {
             EXPECT_TRUE(f.calls.empty());
+        }
+    }
+}
+
+// Mode 28 entered at its second shot's test: R12 cleared again, the shot on frame 6's first tick only,
+// then the end.
+TEST(St103TypeAModes, TwoShotsFromTheSecondTest) {
+    struct row {
+        const char *name;
+        uint32_t frame, timer, end;
+        std::vector<uint32_t> callees;
+    };
+    const uint32_t COUNT = k0::F_060094F4, TAKE = k0::F_06009478;
+    const std::vector<uint32_t> shot = {COUNT,
+                                        TAKE,
+                                        game::F_0606CCFC,
+                                        game::F_0606CD04,
+                                        game::F_0606CD3A,
+                                        game::F_0606CD5C,
+                                        game::F_0606CDB8,
+                                        game::F_0606F434,
+                                        k0::F_060082B4};
+    std::vector<uint32_t> shot_then_stand = shot;
+    shot_then_stand.push_back(game::F_0606AA00);
+    const row rows[] = {
+        {"frame 4: not here", 4, 0, 0, {}},
+        {"frame 6 late: nothing", 6, 1, 0, {}},
+        {"frame 6's first tick: the second shot", 6, 0, 0, shot},
+        {"the shot and the end together", 6, 0, 1, shot_then_stand},
+        {"the end", 7, 3, 1, {game::F_0606AA00}},
+    };
+    constexpr uint32_t SHOT = 0x060C6000u;
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st103_module);
+        f.fill(A, A + act::SIZE, 0);
+        f.put8(A + act::FRAME, w.frame);
+        f.put16(A + act::FRAME_TIMER, w.timer);
+        f.put8(A + act::ANIM_END, w.end);
+        f.stub_ret(COUNT, 3);
+        f.stub_ret(TAKE, SHOT);
+        for (uint32_t s : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                           game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_0606AA00})
+            f.stub(s);
+        const uint32_t saved[5] = {0x0600B014u, 0x0600B013u, 0x0600B012u, 0x06004440u, 0x0600B0ACu};
+        for (uint32_t v : saved) f.push_arg(v);
+        const uint32_t sp = f.c.r[15] + 20;
+        f.c.r[14] = A, f.c.r[12] = 0x1234;
+        f.run_raw(0x0609EFBAu);
+        std::vector<uint32_t> got;
+        for (const call_rec &k : f.calls) got.push_back(k.addr);
+        EXPECT_EQ(got, w.callees);
+        if (!w.callees.empty() && w.callees.back() == game::F_0606AA00) {
+            EXPECT_EQ(gt_hex(f.calls.back().r[15]), gt_hex(sp));
+            EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(A));
+        } else {
+            EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+            EXPECT_EQ(gt_hex(f.c.r[12]), gt_hex(0x0600B012u));
+        }
+        if (w.callees.size() > 2) {
+            EXPECT_EQ(f.calls[8].r[4], 34u);
+            EXPECT_EQ(gt_hex(f.get16(SHOT + 176)), gt_hex(896u));
         }
     }
 }
