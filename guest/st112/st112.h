@@ -69,6 +69,8 @@ constexpr uint32_t F_0609F900 = 0x0609F900u;  // the charge fighter: the input c
 // pushes R8 and PR, then 36 bytes of locals.
 constexpr sh2_saves SAVES_060994BC{10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609CA50{8, SH2_PR};
+constexpr sh2_saves SAVES_0609EC80{14, 13, 12, SH2_PR, SH2_MACL};                // the twin throw
+constexpr sh2_saves SAVES_0609EF08{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the charge, then a word
 constexpr sh2_saves SAVES_0609F380{14, 13, SH2_PR};          // the charge fighter's command recognisers
 constexpr sh2_saves SAVES_0609F3CE{14};                      // the charge fighter's movement check
 constexpr sh2_saves SAVES_0609F57E{14, 13, 12, 11, SH2_PR};  // ground moves, then a word (held directions)

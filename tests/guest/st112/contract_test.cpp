@@ -326,6 +326,21 @@ void mode_world(guest_fixture &f) {
     f.put32(game::CAMERA + cam::EDGE_R, 0x01000000u);
     f.stub_ret(k0::F_06009478, CHILD);
 }
+// Inside the charge (motion mode 29), its frame and local word pushed: the charging call past X0 (R13 =
+// the spawn request, R0 = the scale's offset, R1 = 0x2C00) and the shot (R4 = R13 = the child, R0 = the
+// depth's offset, R3 = 0x1000).
+void charge_mid(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = ACTOR, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[11] = 0, f.c.r[0] = act::SCALE;
+    f.c.r[1] = 0x2C00, f.c.r[8] = 0, f.c.r[9] = 256;
+}
+void shot_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[4] = CHILD, f.c.r[0] = act::DEPTH, f.c.r[3] = 0x1000;
+    f.c.r[8] = 0, f.c.r[9] = 256;
+}
 // Inside mode 34: the actor in R14, its child in R13 (also the actor's +12), the child's services in R2
 // and R3, T set.
 void mode34_mid(guest_fixture &f) {
@@ -443,6 +458,27 @@ const std::vector<sh2_contract> st112_rows = {
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609EB04, .setup = actor, .allow = {game::F_0606AA00, game::F_0607862C}},
     {.addr = 0x0609EC1C, .setup = actor, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609EC80, .saves = st112::SAVES_0609EC80, .setup = actor},
+    {.addr = 0x0609EF08, .saves = st112::SAVES_0609EF08, .setup = actor},
+    {.addr = 0x0609EFBA,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609EF08,
+     .pre = 9,
+     .setup = charge_mid,
+     .allow = {k0::F_0601B6A0, game::F_060780CA, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764,
+               k0::F_06009772, game::F_0606F9C2, game::F_0606D428}},
+    {.addr = 0x0609F224,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609EF08,
+     .pre = 9,
+     .setup = shot_mid,
+     .allow = {game::F_0606CD5C, game::F_0606CDB8, k0::F_0601B6A0, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609F282,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609EF08,
+     .pre = 9,
+     .setup = shot_mid,
+     .allow = {k0::F_0601B6A0, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609F380,
      .saves = st112::SAVES_0609F380,
      .setup = actor,
