@@ -341,6 +341,34 @@ void shot_mid(guest_fixture &f) {
     f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[4] = CHILD, f.c.r[0] = act::DEPTH, f.c.r[3] = 0x1000;
     f.c.r[8] = 0, f.c.r[9] = 256;
 }
+// The control task's record (+8 = the actor, +16 = an opponent) in state 16 with its countdown running;
+// the input step from it, its frame and direction word pushed past its entry for the two inner ones.
+constexpr uint32_t CONTROL = 0x060C5000u, OPPONENT = 0x060C6004u;
+void control(guest_fixture &f) {
+    actor(f);
+    f.fill(CONTROL, CONTROL + 64, 0);
+    f.fill(OPPONENT, OPPONENT + 440, 0);
+    f.put32(CONTROL + ctl::ACTOR, ACTOR);
+    f.put32(CONTROL + ctl::OPPONENT, OPPONENT);
+    f.put16(CONTROL + ctl::STATE, 16);
+    f.put16(CONTROL + ctl::RETARGET, 5);
+    f.put16(ACTOR + act::RUN, 1);
+    f.put16(ACTOR + act::STATE, 1);
+    f.c.r[4] = CONTROL;
+}
+void control_inside(guest_fixture &f) {
+    control(f);
+    f.c.r[14] = CONTROL;
+}
+void input_inside(guest_fixture &f) {
+    control(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x80);
+    f.c.r[14] = ACTOR, f.c.r[13] = OPPONENT, f.c.r[12] = 0x100000, f.c.r[8] = 0x100000;
+    f.c.r[9] = 4, f.c.r[10] = game::F_0606EEFE, f.c.r[11] = 1;
+    f.c.r[4] = 0, f.c.r[5] = 0x100000;
+    f.c.t = 0;
+}
 // Inside mode 34: the actor in R14, its child in R13 (also the actor's +12), the child's services in R2
 // and R3, T set.
 void mode34_mid(guest_fixture &f) {
@@ -502,6 +530,36 @@ const std::vector<sh2_contract> st112_rows = {
      .tail_to = game::F_06069540,
      .setup = actor,
      .allow = {game::F_0606B144, game::F_06069540}},
+    {.addr = 0x0609FA18,
+     .saves = st112::SAVES_0609FA18,
+     .setup = control,
+     .allow = {game::F_0606EA28, game::F_0606CBF8, game::F_0606EF58}},
+    {.addr = 0x0609FAF8,
+     .shape = C_TAIL,
+     .saves = st112::SAVES_0609FA18,
+     .pre = 4,
+     .tail_to = game::F_0606CBF8,
+     .setup = control_inside,
+     .allow = {game::F_0606CBF8}},
+    {.addr = 0x0609FB24, .saves = st112::SAVES_0609FB24, .setup = control, .allow = {game::F_0606EF58}},
+    {.addr = 0x0609FB2A,
+     .shape = C_CHAIN,
+     .saves = st112::SAVES_0609FB24,
+     .pre = 3,
+     .setup = control,
+     .allow = {game::F_0606EF58}},
+    {.addr = 0x0609FE90,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609FB24,
+     .pre = 8,
+     .setup = input_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609FED0,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609FB24,
+     .pre = 8,
+     .setup = input_inside,
+     .allow = {game::F_0606EEFE}},
 #include "contract_rows_third_kind.inc"
     {.addr = 0x060A0DCC, .saves = eng::SAVES_0606BAF8, .setup = mode_world},
     {.addr = 0x060A0DFE,
