@@ -81,4 +81,6 @@ constexpr sh2_saves SAVES_0609F79E{14, 13, 12, 11, SH2_PR};  // special moves, t
 constexpr sh2_saves SAVES_0609F900{14, SH2_PR};  // the charge fighter's checks, motion and action steps
 constexpr sh2_saves SAVES_0609FA18{14, 13, 12, SH2_PR};                // the control task
 constexpr sh2_saves SAVES_0609FB24{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its input step, then a word
+constexpr sh2_saves SAVES_0609FF18{14, SH2_PR};                        // the two kinds' starters
+constexpr sh2_saves SAVES_0609FF44{14, 13, 12, 11, 10, 9, SH2_PR};     // the change of form
 }  // namespace st112

@@ -369,6 +369,23 @@ void input_inside(guest_fixture &f) {
     f.c.r[4] = 0, f.c.r[5] = 0x100000;
     f.c.t = 0;
 }
+// The change-of-form actor inside its second spark burst (its frame pushed): R13 = the effect request, R0
+// = the depth's offset, R9 to R11 the effect, random and absolute-value routines; animation frame 0.
+void change_burst(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = game::EFFECT_REQUEST, f.c.r[0] = act::DEPTH;
+    f.c.r[9] = game::F_0606F9C2, f.c.r[10] = k0::F_06012336, f.c.r[11] = k0::F_0601BBBC;
+}
+// The change at frame 5 (past its sparks and its flash); the destructible actor at full points.
+void change_late(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::FRAME, 5);
+}
+void destructible_full(guest_fixture &f) {
+    actor(f);
+    f.put16(ACTOR + act::POINTS, 10);
+    f.put16(ACTOR + act::POINTS_MAX, 10);
+}
 // Inside mode 34: the actor in R14, its child in R13 (also the actor's +12), the child's services in R2
 // and R3, T set.
 void mode34_mid(guest_fixture &f) {
@@ -560,6 +577,34 @@ const std::vector<sh2_contract> st112_rows = {
      .pre = 8,
      .setup = input_inside,
      .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609FEFC, .setup = actor},
+    {.addr = 0x0609FF18,
+     .saves = st112::SAVES_0609FF18,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FF44, .saves = st112::SAVES_0609FF44, .setup = change_late},
+    {.addr = 0x060A0104,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609FF44,
+     .pre = 7,
+     .setup = change_burst,
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, game::F_0606F9C2}},
+    {.addr = 0x060A0234,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606943C,
+     .setup = actor,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x060A025E,
+     .saves = st112::SAVES_0609FF18,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A053C,
+     .shape = C_TAIL,
+     .saves = stg::SAVES_060A4C4C,
+     .tail_to = game::F_0606943C,
+     .setup = destructible_full,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x060A0760, .setup = actor},
 #include "contract_rows_third_kind.inc"
     {.addr = 0x060A0DCC, .saves = eng::SAVES_0606BAF8, .setup = mode_world},
     {.addr = 0x060A0DFE,
