@@ -396,6 +396,52 @@ void mode34_mid(guest_fixture &f) {
     f.put32(ACTOR + 12, CHILD);
 }
 
+// Inside the third kind's modes 28, 32, 33, 34 and 39 at the points the stage is entered at (the
+// actor, its child, the registers each point has).
+void mode28_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = CHILD, f.c.r[0] = act::X, f.c.r[2] = 0, f.c.r[3] = 0x01000000u;
+    f.c.r[11] = 32, f.c.r[12] = 0;
+}
+void mode32_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[5] = CHILD, f.c.r[12] = 0, f.c.r[0] = act::MODE_TIMER;
+    f.c.r[3] = game::F_0606F434, f.c.r[4] = 196;
+}
+void mode32_side(guest_fixture &f) {
+    mode32_mid(f);
+    f.c.r[0] = act::SAVED_SIDE;
+}
+void mode33_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = f.c.r[5] = CHILD, f.c.r[12] = 0, f.c.r[4] = 64, f.c.r[0] = act::FACING;
+    f.c.r[1] = 0, f.c.r[3] = 0;
+}
+void mode33_bias(guest_fixture &f) {
+    mode33_mid(f);
+    f.c.r[0] = act::DEPTH_BIAS;
+}
+void mode33_request(guest_fixture &f) {
+    mode33_mid(f);
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = act::HEIGHT, f.c.r[2] = 0, f.c.r[3] = 0x1800;
+}
+void mode34_fields(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[5] = CHILD, f.c.r[0] = act::FACING;
+}
+void mode34_side(guest_fixture &f) {
+    mode34_fields(f);
+    f.c.r[0] = act::SAVED_SIDE;
+}
+void mode34_carry(guest_fixture &f) {
+    mode34_fields(f);
+    f.c.r[4] = CHILD, f.c.r[0] = act::X, f.c.r[1] = 0;
+}
+void mode39_pushed(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[0] = act::ANIM_END;
+}
+
 constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612;
 
 #define SLOT_MID(a, s, ...)                                                                                  \
@@ -617,6 +663,13 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A0FF0,
+     .shape = C_MID,
+     .saves = eng::SAVES_0607045C,
+     .pre = 6,
+     .setup = mode28_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
     {.addr = 0x060A1140, .saves = eng::SAVES_0606BAF8, .setup = mode_world},
     {.addr = 0x060A1216,
      .saves = eng::SAVES_0606E520,
@@ -628,13 +681,95 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1424,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode32_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1432,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode32_side,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1496,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode32_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A157A, .saves = eng::SAVES_0606E5E0, .setup = mode_world},
+    {.addr = 0x060A1616,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+
+     .setup = mode33_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1646,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+
+     .setup = mode33_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A16CC,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+
+     .setup = mode33_bias,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A16FC,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .tail_to = game::F_06077FFC,
+     .setup = mode33_request,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A172C,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .tail_to = game::F_06077FFC,
+     .setup = mode33_request,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
     {.addr = 0x060A175C,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A17EC,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode34_fields,
+     .allow = {game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A17FC,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode34_fields,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x060A180A,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode34_fields,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x060A1830,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode34_side,
+     .allow = {game::F_0606F434}},
     {.addr = 0x060A183C, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = mode34_mid},
+    {.addr = 0x060A186E, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = mode34_carry},
+    {.addr = 0x060A1874, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = mode34_carry},
     {.addr = 0x060A18A0,
      .shape = C_TAIL,
      .saves = eng::SAVES_0606E13C,
@@ -665,6 +800,13 @@ const std::vector<sh2_contract> st112_rows = {
     {.addr = 0x060A1F7E,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1F88,
+     .shape = C_CHAIN,
+     .saves = eng::SAVES_0606E520,
+     .pre = 3,
+     .setup = mode39_pushed,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A208C,

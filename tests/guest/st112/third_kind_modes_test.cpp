@@ -3,6 +3,7 @@
 // order; the run that ends the action makes none; motion mode 29 waits for the animation's end.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -104,6 +105,255 @@ TEST(St112ThirdKindModes, ModeTwentyNineWaitsForTheEnd) {
     EXPECT_EQ(k.f.get8(A + act::ACTION), 114u);
     EXPECT_EQ(k.f.get8(A + act::MOTION), 17u);
     EXPECT_EQ(k.f.get8(A + act::CROUCH), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The entries inside modes 32, 33 and 34: the mode run from its head on its spawning tick gives the
+// child (and the spawn request) as they end; the same world with the child as it ends but for the fields
+// stored from the entry's point on, entered there with the registers and the frame the guest has at that
+// point, ends the same.
+struct field {
+    uint32_t at, n;
+};
+struct inner_row {
+    uint32_t entry, head;
+    int saves;  // words of the frame
+    void (*regs)(sh2_ctx &c, const guest_fixture &f);
+    std::vector<field> child, request;  // the fields stored from the entry on
+    uint32_t link = 0;                  // the actor's +12 at the entry
+    uint8_t frame = 2;                  // the spawning tick: animation frame and timer
+    uint16_t timer = 0;
+};
+
+// The offsets at which two records differ, with both bytes.
+std::string differing(const std::vector<uint8_t> &got, const std::vector<uint8_t> &want) {
+    std::string out;
+    for (size_t i = 0; i < got.size(); ++i)
+        if (got[i] != want[i])
+            out += " +" + std::to_string(i) + ":" + std::to_string(got[i]) + "/" + std::to_string(want[i]);
+    return out;
+}
+
+void actor_child(sh2_ctx &c, const guest_fixture &) {
+    c.r[13] = A, c.r[14] = CHILD, c.r[12] = 0, c.r[4] = 64, c.r[5] = CHILD;
+}
+void child_actor(sh2_ctx &c, const guest_fixture &) {
+    c.r[14] = A, c.r[13] = c.r[5] = CHILD, c.r[12] = 0;
+}
+
+TEST(St112ThirdKindModes, EnteredInside) {
+    const std::vector<field> placed = {{124, 12}};
+    const inner_row rows[] = {
+        {0x060A0FF0,
+         0x060A0F34,
+         6,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             c.r[13] = A, c.r[14] = CHILD, c.r[11] = 32, c.r[12] = 0, c.r[0] = act::X;
+             c.r[2] = 0xFFFFFFFDu << 10, c.r[3] = f.get32(A + act::X);
+         },
+         {{124, 12}},
+         {}},
+        {0x060A1424,
+         0x060A1324,
+         5,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             child_actor(c, f);
+             c.r[0] = 180;
+         },
+         {{8, 4}, {176, 2}, {259, 1}, {261, 1}},
+         {}},
+        {0x060A1432,
+         0x060A1324,
+         5,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             child_actor(c, f);
+             c.r[0] = 261, c.r[3] = game::F_0606F434;
+         },
+         {{8, 4}, {261, 1}},
+         {}},
+        {0x060A1496,
+         0x060A1324,
+         5,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             child_actor(c, f);
+             c.r[4] = 196;
+         },
+         {{8, 4}, {124, 36}, {160, 2}, {164, 2}, {174, 2}, {176, 2}, {180, 2}, {187, 1}, {259, 1}, {261, 1}},
+         {},
+         0,
+         2,
+         16},
+        {0x060A1616,
+         0x060A157A,
+         5,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[0] = 187;
+         },
+         {{8, 4}, {124, 36}, {164, 2}, {174, 2}, {182, 2}, {187, 1}, {259, 1}, {261, 1}},
+         {{4, 12}, {42, 2}, {46, 2}, {50, 2}, {52, 1}, {54, 1}},
+         0,
+         1},
+        {0x060A1646,
+         0x060A157A,
+         5,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[0] = 128, c.r[1] = f.get32(A + act::HEIGHT);
+             c.r[3] = (uint32_t)(int16_t)f.get16(A + act::SCALE_Y) * 0x3200u;
+         },
+         {{8, 4}, {128, 32}, {164, 2}, {174, 2}, {182, 2}, {187, 1}, {259, 1}, {261, 1}},
+         {{4, 12}, {42, 2}, {46, 2}, {50, 2}, {52, 1}, {54, 1}},
+         0,
+         1},
+        {0x060A16CC,
+         0x060A157A,
+         5,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[0] = 174, c.r[3] = (uint32_t)(int16_t)f.get16(A + 174);
+         },
+         {{8, 4}, {164, 2}, {174, 2}, {182, 2}, {259, 1}, {261, 1}},
+         {{4, 12}, {42, 2}, {46, 2}, {50, 2}, {52, 1}, {54, 1}},
+         0,
+         1},
+        {0x060A16FC,
+         0x060A157A,
+         5,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[0] = 128, c.r[3] = f.get32(CHILD + act::X), c.r[4] = game::SPAWN_REQUEST;
+         },
+         {},
+         {{4, 12}, {42, 2}, {46, 2}, {50, 2}, {52, 1}, {54, 1}},
+         0,
+         1},
+        {0x060A172C,
+         0x060A157A,
+         5,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[2] = (uint32_t)(int16_t)f.get16(CHILD + 160), c.r[3] = 0x1800, c.r[4] = game::SPAWN_REQUEST;
+         },
+         {},
+         {{46, 2}, {50, 2}, {55, 1}},
+         0,
+         1},
+        {0x060A17EC,
+         0x060A175C,
+         4,
+         child_actor,
+         {{8, 4}, {160, 2}, {164, 2}, {174, 2}, {176, 2}, {180, 2}, {187, 1}, {259, 1}, {261, 1}, {124, 12}},
+         {},
+         CHILD},
+        {0x060A17FC,
+         0x060A175C,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             child_actor(c, f);
+             c.r[0] = 187;
+         },
+         {{8, 4}, {164, 2}, {174, 2}, {176, 2}, {180, 2}, {187, 1}, {259, 1}, {261, 1}, {124, 12}},
+         {},
+         CHILD},
+        {0x060A180A,
+         0x060A175C,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             child_actor(c, f);
+             c.r[0] = 164;
+         },
+         {{8, 4}, {164, 2}, {176, 2}, {180, 2}, {259, 1}, {261, 1}, {124, 12}},
+         {},
+         CHILD},
+        {0x060A1830,
+         0x060A175C,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             child_actor(c, f);
+             c.r[0] = 261;
+         },
+         {{8, 4}, {261, 1}, {124, 12}},
+         {},
+         CHILD},
+        {0x060A186E,
+         0x060A175C,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             child_actor(c, f);
+             c.r[4] = CHILD, c.r[0] = 124, c.r[1] = f.get32(A + act::X);
+         },
+         placed,
+         {}},
+        {0x060A1874,
+         0x060A175C,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             child_actor(c, f);
+             c.r[4] = CHILD, c.r[0] = 124, c.r[1] = f.get32(A + act::X);
+         },
+         placed,
+         {}},
+    };
+    for (const inner_row &r : rows) {
+        SCOPED_TRACE(gt_hex(r.entry));
+        rig head(r.frame, 0);
+        head.f.put16(A + act::FRAME_TIMER, r.timer);
+        head.f.put8(A + act::FACING, 1);
+        head.f.put16(A + act::SCALE_X, 3);
+        head.f.put16(A + act::SCALE_Y, 2);
+        head.f.put32(A + act::X, 0x00800000u);
+        head.f.put16(A + 174, 9);
+        head.run(r.head);
+        const std::vector<uint8_t> child = head.f.get_bytes(CHILD, 440);
+        const std::vector<uint8_t> request = head.f.get_bytes(game::SPAWN_REQUEST, 56);
+        rig k(r.frame, 0);
+        k.f.put16(A + act::FRAME_TIMER, r.timer);
+        k.f.put8(A + act::FACING, 1);
+        k.f.put16(A + act::SCALE_X, 3);
+        k.f.put16(A + act::SCALE_Y, 2);
+        k.f.put32(A + act::X, 0x00800000u);
+        k.f.put16(A + 174, 9);
+        k.f.put_bytes(CHILD, child);
+        k.f.put_bytes(game::SPAWN_REQUEST, request);
+        for (const field &x : r.child) k.f.fill(CHILD + x.at, CHILD + x.at + x.n, 0xEE);
+        for (const field &x : r.request)
+            k.f.fill(game::SPAWN_REQUEST + x.at, game::SPAWN_REQUEST + x.at + x.n, 0xEE);
+        k.f.put32(A + 12, r.link);
+        // The frame: the saved registers (markers), PR, then MACL on top.
+        for (int i = 0; i < r.saves - 2; ++i) k.f.push_arg(0xC0DE0000u + i);
+        k.f.push_arg(0x0C0FFEE0u);
+        k.f.push_arg(0x00000555u);
+        k.f.c.r[4] = A;
+        k.f.c.macl = 0xFFFFFFFDu;  // the side x the X scale: -1 x 3
+        r.regs(k.f.c, k.f);
+        EXPECT_EQ(gt_hex(k.f.run_raw(r.entry)), "0C0FFEE0");
+        EXPECT_EQ(gt_hex(k.f.c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(differing(k.f.get_bytes(CHILD, 440), child), "") << "the child";
+        EXPECT_EQ(differing(k.f.get_bytes(game::SPAWN_REQUEST, 56), request), "") << "the spawn request";
+    }
+}
+
+// 060A1F88, mode 39 past the pushes of R14, R13 and PR: the same child and the same end as from the
+// head.
+TEST(St112ThirdKindModes, ModeThirtyNinePastItsFirstPushes) {
+    rig head(2, 0);
+    head.f.put8(A + act::FACING, 1);
+    head.run(0x060A1F7E);
+    rig k(2, 0);
+    k.f.put8(A + act::FACING, 1);
+    k.f.push_arg(0xC0DE000Eu);
+    k.f.push_arg(0xC0DE000Du);
+    k.f.push_arg(0x0C0FFEE0u);
+    k.f.c.r[13] = A, k.f.c.r[0] = act::ANIM_END, k.f.c.r[14] = 0xC0DE000Eu;
+    EXPECT_EQ(gt_hex(k.f.run_raw(0x060A1F88)), "0C0FFEE0");
+    EXPECT_EQ(gt_hex(k.f.c.r[13]), "C0DE000D");
+    EXPECT_EQ(gt_hex(k.f.c.r[15]), gt_hex(GT_STACK_TOP));
+    EXPECT_EQ(k.called(), head.called());
+    EXPECT_EQ(differing(k.f.get_bytes(CHILD, 440), head.f.get_bytes(CHILD, 440)), "");
 }
 
 }  // namespace
