@@ -5,6 +5,7 @@
 // body under the module's map from there.
 #include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st112/module.h"
 #include "runtime/sh2_unit.h"
 
@@ -12,6 +13,9 @@ void eng_060A1B98(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mo
 void eng_060A1F88(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 32
 void eng_060A21DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 33
 void eng_060A23C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 34
+void eng_060A2506(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 35
+void eng_060A265E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 36
+void eng_060A27B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 37
 void eng_060A2BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 39
 
 namespace {
@@ -124,6 +128,91 @@ SH2_ENTRY void st112_060A186E(sh2_ctx *c) {
 SH2_ENTRY void st112_060A1874(sh2_ctx *c) {
     c->r[0] = act::FACING;
     eng_060A23C0(c, M, eng::F_060A24C2);
+}
+
+// 060A1908, mode 35: the frame's test (T = frame 2): the body from the test, which reads the frame again.
+SH2_ENTRY void st112_060A1908(sh2_ctx *c) {
+    eng_060A2506(c, M, eng::F_060A2564);
+}
+// 060A193E, mode 35: the call of the box block's clearer through R3 (R4 = R14 = the child), the last two
+// clearers, then the body from the child's words on.
+SH2_ENTRY void st112_060A193E(sh2_ctx *c) {
+    c->r[4] = c->r[14] + obj::BOXES;
+    GCALL(c, c->r[3], img(M, 0x060A25A6u));
+    GCALL_ARGS(c, img(M, eng::F_0606DE54), img(M, 0x060A25ACu), c->r[14] + obj::POS);
+    GCALL_ARGS(c, img(M, eng::F_0606DEB0), img(M, 0x060A25B8u), c->r[14] + obj::STATE_BLOCK);
+    eng_060A2506(c, M, eng::F_060A25C0);
+}
+// 060A1948, mode 35: the last clearer, then the body from the child's words on.
+SH2_ENTRY void st112_060A1948(sh2_ctx *c) {
+    GCALL_ARGS(c, img(M, eng::F_0606DEB0), img(M, 0x060A25B8u), c->r[14] + obj::STATE_BLOCK);
+    eng_060A2506(c, M, eng::F_060A25C0);
+}
+// 060A1974 and 060A19AA, mode 35: from the colour and from the speeds on: the body from the motion mode's
+// store and from the height's, which store again the constants and the actor's fields already there.
+SH2_ENTRY void st112_060A1974(sh2_ctx *c) {
+    eng_060A2506(c, M, eng::F_060A25D0);
+}
+SH2_ENTRY void st112_060A19AA(sh2_ctx *c) {
+    eng_060A2506(c, M, eng::F_060A2600);
+}
+
+// 060A1A62, mode 36: the timer's test past the frame's (R2 = the timer): the body from the test of T,
+// which reads the timer again.
+SH2_ENTRY void st112_060A1A62(sh2_ctx *c) {
+    c->t = 1;
+    eng_060A265E(c, M, eng::F_060A26C0);
+}
+// 060A1A74, mode 36: past the record count (R0 = the count, R4, R5, R7 set): the allocation, then the
+// body from the test of the run.
+SH2_ENTRY void st112_060A1A74(sh2_ctx *c) {
+    c->r[6] = c->r[0];
+    GCALL(c, k0::F_06009478, img(M, 0x060A26DEu));
+    c->r[14] = c->r[0];
+    eng_060A265E(c, M, eng::F_060A26E0);
+}
+// 060A1AA4, mode 36: past the last clearer (R14 = the shot).
+SH2_ENTRY void st112_060A1AA4(sh2_ctx *c) {
+    c->r[3] = 71;
+    c->r[4] = 0;
+    eng_060A265E(c, M, eng::F_060A2710);
+}
+// 060A1AD4, mode 36: at the shot's X (R2 = R3 = the side x the scale).
+SH2_ENTRY void st112_060A1AD4(sh2_ctx *c) {
+    c->macl = c->r[3];
+    eng_060A265E(c, M, eng::F_060A2734);
+}
+// 060A1B04, mode 36: the shot's scale by the sign of the actor's (R2 = the scale, T = not negative).
+SH2_ENTRY void st112_060A1B04(sh2_ctx *c) {
+    if (!c->t) return eng_060A265E(c, M, eng::F_060A276A);
+    wr16(c->r[14] + obj::SCALE, (uint32_t)((int32_t)c->r[2] >> 2) * 3u);
+    wr32(c->r[14] + obj::ADEPTH, 0);
+    eng_060A265E(c, M, eng::F_060A2780);
+}
+// 060A1B34, mode 36: at the store of +174 (R2 = the actor's +174): the body from the speeds' clearing,
+// which clears them and copies the facing and +174 again.
+SH2_ENTRY void st112_060A1B34(sh2_ctx *c) {
+    eng_060A265E(c, M, eng::F_060A2780);
+}
+
+// 060A1BC4, mode 37: past the flight step (R0 = the frame): the object on the first tick of frame 2,
+// else the body from its frame-2 test.
+SH2_ENTRY void st112_060A1BC4(sh2_ctx *c) {
+    if (rds8(c->r[14] + act::FRAME) == 2 && rds16(c->r[14] + act::FRAME_TIMER) == 0)
+        return eng_060A27B0(c, M, eng::F_060A2834);
+    c->r[0] = (uint32_t)rds8(c->r[14] + act::FRAME);
+    eng_060A27B0(c, M, eng::F_060A28C0);
+}
+// 060A1C4C, mode 37: the object's +261 (R3 = the actor's, R13 = the object), its owner, the attributes,
+// then the body from its frame-2 test.
+SH2_ENTRY void st112_060A1C4C(sh2_ctx *c) {
+    wr8(c->r[13] + obj::SAVED_SIDE, c->r[3]);
+    wr32(c->r[13] + obj::PARENT, c->r[14]);
+    c->r[4] = c->r[14];
+    c->r[5] = c->r[13];
+    GCALL(c, img(M, eng::F_0607052C), img(M, 0x060A28B8u));
+    c->r[0] = (uint32_t)rds8(c->r[14] + act::FRAME);
+    eng_060A27B0(c, M, eng::F_060A28C0);
 }
 
 // 060A1F88, mode 39, past the pushes of R14, R13 and PR (R13 = the actor): the three words taken back

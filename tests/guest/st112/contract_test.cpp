@@ -442,6 +442,21 @@ void mode39_pushed(guest_fixture &f) {
     f.c.r[13] = ACTOR, f.c.r[0] = act::ANIM_END;
 }
 
+// Inside modes 35 and 36 (R13 = the actor, R14 = the object) and 37 (R14 = the actor, R13 = the
+// object), on the spawning tick.
+void mode35_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = f.c.r[4] = CHILD, f.c.r[3] = game::F_0606CD3A, f.c.r[0] = 132, f.c.t = 1;
+}
+void mode36_count(guest_fixture &f) {
+    mode35_mid(f);
+    f.c.r[0] = 3, f.c.r[4] = 176, f.c.r[5] = 528, f.c.r[7] = game::F_0607BA42, f.c.r[2] = 0x100;
+}
+void mode37_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[5] = CHILD, f.c.r[0] = 2, f.c.r[3] = 0;
+}
+
 constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612;
 
 #define SLOT_MID(a, s, ...)                                                                                  \
@@ -781,16 +796,102 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1908,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode35_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A193E,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode35_mid,
+     .allow = {game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1948,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode35_mid,
+     .allow = {game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1974,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode35_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A19AA,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode35_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A19FA,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1A62,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode35_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1A74,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode36_count,
+     .allow = {k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+               game::F_0606CDB8}},
+    {
+        .addr = 0x060A1AA4,
+        .shape = C_MID,
+        .saves = eng::SAVES_0606E520,
+        .pre = 4,
+        .setup = mode35_mid,
+    },
+    {
+        .addr = 0x060A1AD4,
+        .shape = C_MID,
+        .saves = eng::SAVES_0606E520,
+        .pre = 4,
+        .setup = mode36_count,
+    },
+    {
+        .addr = 0x060A1B04,
+        .shape = C_MID,
+        .saves = eng::SAVES_0606E520,
+        .pre = 4,
+        .setup = mode36_count,
+    },
+    {
+        .addr = 0x060A1B34,
+        .shape = C_MID,
+        .saves = eng::SAVES_0606E520,
+        .pre = 4,
+        .setup = mode36_count,
+    },
     {.addr = 0x060A1B4C,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A1BC4,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode37_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A1C4C,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode37_mid,
+     .allow = {game::F_0606F434}},
     {.addr = 0x060A1D2A,
      .saves = eng::SAVES_0606E5E0,
      .setup = mode_world,

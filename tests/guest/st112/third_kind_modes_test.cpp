@@ -126,6 +126,7 @@ struct inner_row {
     uint32_t link = 0;                  // the actor's +12 at the entry
     uint8_t frame = 2;                  // the spawning tick: animation frame and timer
     uint16_t timer = 0;
+    bool fresh = false;  // entered before the child is made: the child as the head run finds it
 };
 
 // The offsets at which two records differ, with both bytes.
@@ -297,6 +298,207 @@ TEST(St112ThirdKindModes, EnteredInside) {
          },
          placed,
          {}},
+        {0x060A1908,
+         0x060A18A2,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[4] = CHILD, c.r[3] = game::F_0606CD3A, c.t = 1;
+         },
+         {},
+         {},
+         0,
+         2,
+         0,
+         true},
+        {0x060A193E,
+         0x060A18A2,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[4] = CHILD, c.r[3] = game::F_0606CD3A, c.t = 1;
+         },
+         {{182, 2},
+          {180, 2},
+          {186, 1},
+          {263, 1},
+          {108, 1},
+          {160, 2},
+          {124, 36},
+          {156, 4},
+          {187, 1},
+          {164, 2},
+          {259, 1},
+          {261, 1}},
+         {},
+         0,
+         2,
+         0,
+         false},
+        {0x060A1948,
+         0x060A18A2,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[4] = CHILD, c.r[3] = game::F_0606CD3A, c.t = 1;
+         },
+         {{182, 2},
+          {180, 2},
+          {186, 1},
+          {263, 1},
+          {108, 1},
+          {160, 2},
+          {124, 36},
+          {156, 4},
+          {187, 1},
+          {164, 2},
+          {259, 1},
+          {261, 1}},
+         {},
+         0,
+         2,
+         0,
+         false},
+        {0x060A1974,
+         0x060A18A2,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[0] = 108, c.r[3] = 6224, c.r[4] = 0;
+         },
+         {{160, 2}, {124, 36}, {187, 1}, {164, 2}, {259, 1}, {261, 1}},
+         {},
+         0,
+         2,
+         0,
+         false},
+        {0x060A19AA,
+         0x060A18A2,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[0] = 132, c.r[3] = 8, c.r[4] = 0;
+         },
+         {{128, 32}, {187, 1}, {164, 2}, {259, 1}, {261, 1}},
+         {},
+         0,
+         2,
+         0,
+         false},
+        {0x060A1A62,
+         0x060A19FA,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[2] = 0;
+         },
+         {},
+         {},
+         0,
+         2,
+         0,
+         true},
+        {0x060A1A74,
+         0x060A19FA,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[0] = 3, c.r[4] = 176, c.r[5] = 528, c.r[7] = game::F_0607BA42;
+         },
+         {},
+         {},
+         0,
+         2,
+         0,
+         true},
+        {0x060A1AA4,
+         0x060A19FA,
+         4,
+         actor_child,
+         {{186, 1},
+          {86, 1},
+          {263, 1},
+          {160, 2},
+          {124, 36},
+          {92, 1},
+          {182, 2},
+          {164, 2},
+          {187, 1},
+          {174, 2},
+          {259, 1},
+          {261, 1}},
+         {},
+         0,
+         2,
+         0,
+         false},
+        {0x060A1AD4,
+         0x060A19FA,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[0] = 124, c.r[1] = f.get32(A + act::X), c.r[4] = 0, c.r[5] = 6;
+             c.r[2] = c.r[3] = (uint32_t)(int16_t)(2 * f.get8(A + act::FACING) - 1) *
+                               (uint32_t)(int16_t)f.get16(A + act::SCALE);
+         },
+         {{124, 36}, {92, 1}, {182, 2}, {164, 2}, {187, 1}, {174, 2}, {259, 1}, {261, 1}},
+         {},
+         0,
+         2,
+         0,
+         false},
+        {0x060A1B04,
+         0x060A19FA,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[2] = (uint32_t)(int16_t)f.get16(A + act::SCALE), c.r[4] = 0, c.t = (int32_t)c.r[2] >= 0;
+         },
+         {{164, 2}, {140, 20}, {187, 1}, {174, 2}, {259, 1}, {261, 1}},
+         {},
+         0,
+         2,
+         0,
+         false},
+        {0x060A1B34,
+         0x060A19FA,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[0] = 174, c.r[2] = (uint32_t)(int16_t)f.get16(A + 174);
+         },
+         {{174, 2}, {259, 1}, {261, 1}},
+         {},
+         0,
+         2,
+         0,
+         false},
+        {0x060A1BC4,
+         0x060A1B4C,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             child_actor(c, f);
+             c.r[0] = f.get8(A + act::FRAME);
+         },
+         {},
+         {},
+         0,
+         2,
+         0,
+         true},
+        {0x060A1C4C,
+         0x060A1B4C,
+         4,
+         [](sh2_ctx &c, const guest_fixture &f) {
+             child_actor(c, f);
+             c.r[0] = 261, c.r[3] = f.get8(A + 261);
+         },
+         {{261, 1}, {8, 4}, {124, 12}},
+         {},
+         CHILD,
+         2,
+         0,
+         false},
     };
     for (const inner_row &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
@@ -317,7 +519,7 @@ TEST(St112ThirdKindModes, EnteredInside) {
         k.f.put16(A + act::SCALE_Y, 2);
         k.f.put32(A + act::X, 0x00800000u);
         k.f.put16(A + 174, 9);
-        k.f.put_bytes(CHILD, child);
+        if (!r.fresh) k.f.put_bytes(CHILD, child);
         k.f.put_bytes(game::SPAWN_REQUEST, request);
         for (const field &x : r.child) k.f.fill(CHILD + x.at, CHILD + x.at + x.n, 0xEE);
         for (const field &x : r.request)
