@@ -16,11 +16,44 @@ void eng_060A23C0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mo
 void eng_060A2506(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 35
 void eng_060A265E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 36
 void eng_060A27B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 37
+void eng_060A298E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 38
 void eng_060A2BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 39
+void eng_060A2CF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 40
 
 namespace {
 
 const sh2_reloc *const M = &st112_reloc;
+
+// The product of two signed words into MACL.
+void muls(sh2_ctx *c, uint32_t a, uint32_t b) {
+    c->macl = (uint32_t)((int32_t)(int16_t)a * (int32_t)(int16_t)b);
+}
+// A field of the actor `p` copied to the object `o` at the same offset (R0 the offset).
+void copy8(sh2_ctx *c, uint32_t p, uint32_t o, uint32_t off) {
+    c->r[0] = off;
+    wr8(o + c->r[0], rd8(p + c->r[0]));
+}
+void copy16(sh2_ctx *c, uint32_t p, uint32_t o, uint32_t off) {
+    c->r[0] = off;
+    wr16(o + c->r[0], rd16(p + c->r[0]));
+}
+
+// Mode 37's held object (R4, R14 = the actor, R5 = 2) from its height on (R2 = the actor's height, R3 =
+// the Y scale << 8): its depth, then on landing the object's end and the landing by a jump, else the body
+// from its landing test.
+void mode37_place_rest(sh2_ctx *c) {
+    wr32(c->r[4] + obj::HEIGHT, c->r[2] - (c->r[3] << 4));
+    wr32(c->r[4] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[14] + act::FLOOR))
+        return eng_060A27B0(c, M, eng::F_060A2934);
+    wr16(c->r[4] + obj::STATE, c->r[5]);
+    c->macl = pop(c);
+    c->pr = pop(c);
+    c->r[13] = pop(c);
+    c->r[4] = c->r[14];
+    c->r[3] = img(M, eng::F_0606BDB8);
+    eng_060A27B0(c, M, eng::F_060A292C);
+}
 
 }  // namespace
 
@@ -213,6 +246,114 @@ SH2_ENTRY void st112_060A1C4C(sh2_ctx *c) {
     GCALL(c, img(M, eng::F_0607052C), img(M, 0x060A28B8u));
     c->r[0] = (uint32_t)rds8(c->r[14] + act::FRAME);
     eng_060A27B0(c, M, eng::F_060A28C0);
+}
+// 060A1C08, mode 37: the object's last clearer (R13 = the object), its fields, the attributes, then the
+// body from its frame-2 test.
+SH2_ENTRY void st112_060A1C08(sh2_ctx *c) {
+    GCALL_ARGS(c, img(M, eng::F_0606DEB0), img(M, 0x060A2878u), c->r[13] + obj::STATE_BLOCK);
+    const uint32_t a = c->r[14], o = c->r[13];
+    const uint32_t s = rds16(a + act::SCALE);
+    wr16(o + obj::COLOUR, 0x1870);
+    copy8(c, a, o, act::FACING);
+    wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) - 4);
+    wr16(o + obj::SCALE, (uint32_t)((int32_t)(s + (s >> 31)) >> 1));
+    wr16(o + obj::COUNTER, 0x0040);
+    wr16(o + obj::HEADING, 0x0160);
+    copy8(c, a, o, act::BIT);
+    copy8(c, a, o, act::SAVED_SIDE);
+    wr32(o + obj::PARENT, a);
+    c->r[4] = a;
+    c->r[5] = o;
+    GCALL(c, img(M, eng::F_0607052C), img(M, 0x060A28B8u));
+    c->r[0] = (uint32_t)rds8(c->r[14] + act::FRAME);
+    eng_060A27B0(c, M, eng::F_060A28C0);
+}
+// 060A1C78, mode 37: the held object's place (R4 = the object, R5 = 2).
+SH2_ENTRY void st112_060A1C78(sh2_ctx *c) {
+    muls(c, rds8(c->r[14] + act::FACING) * 2u - 1u, rd16(c->r[14] + act::SCALE_X));
+    wr32(c->r[4] + obj::X, rd32(c->r[14] + act::X) - (c->macl << 14));
+    c->r[2] = rd32(c->r[14] + act::HEIGHT);
+    c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_Y) << 8;
+    mode37_place_rest(c);
+}
+// 060A1CA0, mode 37: the held object's place from its height on (R2 = the actor's height, R3 = the Y
+// scale << 8, R4 = the object, R5 = 2).
+SH2_ENTRY void st112_060A1CA0(sh2_ctx *c) {
+    mode37_place_rest(c);
+}
+
+// 060A1DBE, mode 38: the launch's record count through R3 (R4 = 320), the allocation, then the body from
+// the run's test.
+SH2_ENTRY void st112_060A1DBE(sh2_ctx *c) {
+    GCALL(c, c->r[3], img(M, 0x060A2A1Au));
+    c->r[6] = c->r[0];
+    c->r[4] = 176;
+    c->r[5] = 528;
+    c->r[7] = img(M, eng::F_0607C6E2);
+    GCALL(c, k0::F_06009478, img(M, 0x060A2A30u));
+    eng_060A298E(c, M, eng::F_060A2A32);
+}
+// 060A1E08, mode 38: the projectile from its action byte on (R3 = 7, R4 = 64, R14 = the projectile).
+SH2_ENTRY void st112_060A1E08(sh2_ctx *c) {
+    wr8(c->r[14] + obj::ANIMATION, c->r[3]);
+    wr8(c->r[14] + obj::STEP, 4);
+    wr16(c->r[14] + obj::COLOUR, c->r[4]);
+    muls(c, rds8(c->r[13] + act::FACING) * 2u - 1u, rd16(c->r[13] + act::SCALE_X));
+    wr32(c->r[14] + obj::X, rd32(c->r[13] + act::X) - (c->macl << 14));
+    c->r[3] = (uint32_t)rds16(c->r[13] + act::SCALE_Y) << 12;
+    c->r[12] = 0;
+    eng_060A298E(c, M, eng::F_060A2AAC);
+}
+// 060A1E3A, mode 38: the projectile's height (R3 = the actor's Y scale).
+SH2_ENTRY void st112_060A1E3A(sh2_ctx *c) {
+    c->r[3] <<= 12;
+    c->r[12] = 0;
+    eng_060A298E(c, M, eng::F_060A2AAC);
+}
+// 060A1E7A, mode 38: from the projectile's +148 on (R4 = 64, R12 = 0): the copies, then the body from its
+// side byte.
+SH2_ENTRY void st112_060A1E7A(sh2_ctx *c) {
+    const uint32_t a = c->r[13], o = c->r[14];
+    wr32(o + 148, c->r[12]);
+    copy8(c, a, o, act::FACING);
+    wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
+    copy16(c, a, o, act::SCALE);
+    wr16(o + obj::LIFE, c->r[4]);
+    copy8(c, a, o, act::BIT);
+    eng_060A298E(c, M, eng::F_060A2B04);
+}
+
+// 060A217C, mode 40: the projectile's colour (R4 = 64), then the body from its place.
+SH2_ENTRY void st112_060A217C(sh2_ctx *c) {
+    wr16(c->r[14] + obj::COLOUR, c->r[4]);
+    c->r[3] = (uint32_t)rds8(c->r[13] + act::FACING);
+    eng_060A2CF0(c, M, eng::F_060A2DE8);
+}
+// 060A21DE, mode 40: from the projectile's +152 on (R4 = 64, R12 = 0): its last speeds and copies, the
+// attributes, sound 29, then the body from the request's fields.
+SH2_ENTRY void st112_060A21DE(sh2_ctx *c) {
+    const uint32_t a = c->r[13], o = c->r[14];
+    wr32(o + 152, c->r[12]);
+    wr32(o + 148, c->r[12]);
+    copy8(c, a, o, act::FACING);
+    wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
+    copy16(c, a, o, act::SCALE);
+    wr16(o + obj::LIFE, c->r[4]);
+    copy8(c, a, o, act::BIT);
+    copy8(c, a, o, act::SAVED_SIDE);
+    wr32(o + obj::PARENT, a);
+    c->r[4] = a;
+    c->r[5] = o;
+    GCALL(c, img(M, eng::F_0607052C), img(M, 0x060A2E74u));
+    c->r[4] = 29;
+    GCALL(c, k0::F_060082B4, img(M, 0x060A2E7Cu));
+    c->r[4] = bss(M, eng::SPAWN_REQUEST);
+    c->r[3] = rd32(c->r[14] + obj::X);
+    eng_060A2CF0(c, M, eng::F_060A2E84);
+}
+// 060A2252, mode 40: from the request's +50 on: the body from it, which reads the colour again.
+SH2_ENTRY void st112_060A2252(sh2_ctx *c) {
+    eng_060A2CF0(c, M, eng::F_060A2EB4);
 }
 
 // 060A1F88, mode 39, past the pushes of R14, R13 and PR (R13 = the actor): the three words taken back

@@ -457,6 +457,27 @@ void mode37_mid(guest_fixture &f) {
     f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[5] = CHILD, f.c.r[0] = 2, f.c.r[3] = 0;
 }
 
+// Mode 37's held object (R4 = the object, R5 = 2); modes 38 and 40 with their two angle words below the
+// frame (R13 = the actor, R14 = the projectile, R4 = 64, R12 = 0).
+void mode37_place(guest_fixture &f) {
+    mode37_mid(f);
+    f.c.r[4] = CHILD, f.c.r[5] = 2, f.c.r[0] = act::FACING, f.c.r[2] = 0;
+}
+void mode38_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[15] -= 8;
+    f.put32(f.c.r[15], 0), f.put32(f.c.r[15] + 4, 0);
+    f.c.r[13] = ACTOR, f.c.r[14] = CHILD, f.c.r[4] = 64, f.c.r[12] = 0, f.c.r[3] = 7, f.c.r[0] = 148;
+}
+void mode38_count(guest_fixture &f) {
+    mode38_mid(f);
+    f.c.r[3] = k0::F_060094F4, f.c.r[4] = 320;
+}
+void mode40_request(guest_fixture &f) {
+    mode38_mid(f);
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[2] = 0, f.c.r[3] = 0x1800;
+}
+
 constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612;
 
 #define SLOT_MID(a, s, ...)                                                                                  \
@@ -892,12 +913,57 @@ const std::vector<sh2_contract> st112_rows = {
      .pre = 4,
      .setup = mode37_mid,
      .allow = {game::F_0606F434}},
+    {.addr = 0x060A1C08,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode37_mid,
+     .allow = {game::F_0606CDB8, game::F_0606F434}},
+    {
+        .addr = 0x060A1C78,
+        .shape = C_MID,
+        .saves = eng::SAVES_0606E520,
+        .pre = 4,
+        .setup = mode37_place,
+    },
+    {
+        .addr = 0x060A1CA0,
+        .shape = C_MID,
+        .saves = eng::SAVES_0606E520,
+        .pre = 4,
+        .setup = mode37_place,
+    },
     {.addr = 0x060A1D2A,
      .saves = eng::SAVES_0606E5E0,
      .setup = mode_world,
      .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
                game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
                game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1DBE,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_count,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1E08,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1E3A,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1E7A,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
     {.addr = 0x060A1F7E,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
@@ -916,6 +982,25 @@ const std::vector<sh2_contract> st112_rows = {
      .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
                game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
                game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A217C,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A21DE,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A2252,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .tail_to = game::F_06077FFC,
+     .setup = mode40_request,
+     .allow = {game::F_06077FFC}},
     {.addr = 0x060A22DC, .saves = eng::SAVES_0606FE9C, .setup = mode_world, .allow = {k0::F_0601BBBC}},
 };
 

@@ -127,6 +127,7 @@ struct inner_row {
     uint8_t frame = 2;                  // the spawning tick: animation frame and timer
     uint16_t timer = 0;
     bool fresh = false;  // entered before the child is made: the child as the head run finds it
+    int locals = 0;      // words of locals below the frame: the angle's sine and cosine words
 };
 
 // The offsets at which two records differ, with both bytes.
@@ -499,9 +500,48 @@ TEST(St112ThirdKindModes, EnteredInside) {
          2,
          0,
          false},
+        {0x060A1C08, 0x060A1B4C, 4, child_actor, {{160, 2}, {187, 1}, {174, 2}, {164, 2}, {180, 2}, {176, 2}, {259, 1}, {261, 1}, {8, 4}, {124, 12}}, {}, CHILD, 2, 0, false, 0},
+        {0x060A1C78, 0x060A1B4C, 4, [](sh2_ctx &c, const guest_fixture &f) {
+ child_actor(c, f);
+ c.r[4] = CHILD, c.r[5] = 2, c.r[0] = 187;
+ }, {{124, 12}}, {}, 0, 2, 0, false, 0},
+        {0x060A1CA0, 0x060A1B4C, 4, [](sh2_ctx &c, const guest_fixture &f) {
+ child_actor(c, f);
+ c.r[4] = CHILD, c.r[5] = 2, c.r[0] = 128, c.r[2] = f.get32(A + act::HEIGHT);
+ c.r[3] = (uint32_t)(int16_t)f.get16(A + act::SCALE_Y) << 8;
+ }, {{128, 8}}, {}, 0, 2, 0, false, 0},
+        {0x060A1DBE, 0x060A1D2A, 5, [](sh2_ctx &c, const guest_fixture &f) {
+ actor_child(c, f);
+ c.r[3] = k0::F_060094F4, c.r[4] = 320;
+ }, {}, {}, 0, 2, 0, true, 2},
+        {0x060A1E08, 0x060A1D2A, 5, [](sh2_ctx &c, const guest_fixture &f) {
+ actor_child(c, f);
+ c.r[3] = 7;
+ }, {{86, 1}, {263, 1}, {160, 2}, {124, 36}, {187, 1}, {174, 2}, {164, 2}, {182, 2}, {259, 1}, {261, 1}, {8, 4}}, {{4, 36}, {42, 2}, {46, 2}, {50, 2}, {52, 1}, {54, 1}, {55, 1}}, 0, 2, 0, false, 2},
+        {0x060A1E3A, 0x060A1D2A, 5, [](sh2_ctx &c, const guest_fixture &f) {
+ actor_child(c, f);
+ c.r[0] = 168, c.r[3] = (uint32_t)(int16_t)f.get16(A + act::SCALE_Y);
+ }, {{128, 32}, {187, 1}, {174, 2}, {164, 2}, {182, 2}, {259, 1}, {261, 1}, {8, 4}}, {{4, 36}, {42, 2}, {46, 2}, {50, 2}, {52, 1}, {54, 1}, {55, 1}}, 0, 2, 0, false, 2},
+        {0x060A1E7A, 0x060A1D2A, 5, [](sh2_ctx &c, const guest_fixture &f) {
+ actor_child(c, f);
+ c.r[0] = 148;
+ }, {{148, 4}, {187, 1}, {174, 2}, {164, 2}, {182, 2}, {259, 1}, {261, 1}, {8, 4}}, {{4, 36}, {42, 2}, {46, 2}, {50, 2}, {52, 1}, {54, 1}, {55, 1}}, 0, 2, 0, false, 2},
+        {0x060A217C, 0x060A208C, 5, [](sh2_ctx &c, const guest_fixture &f) {
+ actor_child(c, f);
+ c.r[0] = 263;
+ }, {{160, 2}, {124, 36}, {187, 1}, {174, 2}, {164, 2}, {182, 2}, {259, 1}, {261, 1}, {8, 4}}, {{4, 36}, {42, 2}, {46, 2}, {50, 2}, {52, 1}, {54, 1}, {55, 1}}, 0, 2, 0, false, 2},
+        {0x060A21DE, 0x060A208C, 5, [](sh2_ctx &c, const guest_fixture &f) {
+ actor_child(c, f);
+ c.r[0] = 156;
+ }, {{148, 8}, {187, 1}, {174, 2}, {164, 2}, {182, 2}, {259, 1}, {261, 1}, {8, 4}}, {{4, 36}, {42, 2}, {46, 2}, {50, 2}, {52, 1}, {54, 1}, {55, 1}}, 0, 2, 0, false, 2},
+        {0x060A2252, 0x060A208C, 5, [](sh2_ctx &c, const guest_fixture &f) {
+ actor_child(c, f);
+ c.r[2] = (uint32_t)(int16_t)f.get16(CHILD + 160), c.r[3] = 0x1800, c.r[4] = game::SPAWN_REQUEST;
+ }, {}, {{46, 2}, {50, 2}, {55, 1}}, 0, 2, 0, false, 2},
     };
     for (const inner_row &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
+        rig k(r.frame, 0);
         rig head(r.frame, 0);
         head.f.put16(A + act::FRAME_TIMER, r.timer);
         head.f.put8(A + act::FACING, 1);
@@ -509,10 +549,13 @@ TEST(St112ThirdKindModes, EnteredInside) {
         head.f.put16(A + act::SCALE_Y, 2);
         head.f.put32(A + act::X, 0x00800000u);
         head.f.put16(A + 174, 9);
+        for (guest_fixture *g : {&head.f, &k.f}) {
+            g->stub_ret(k0::F_06009764, 0x0100);
+            g->stub_ret(k0::F_06009772, 0x0080);
+        }
         head.run(r.head);
         const std::vector<uint8_t> child = head.f.get_bytes(CHILD, 440);
         const std::vector<uint8_t> request = head.f.get_bytes(game::SPAWN_REQUEST, 56);
-        rig k(r.frame, 0);
         k.f.put16(A + act::FRAME_TIMER, r.timer);
         k.f.put8(A + act::FACING, 1);
         k.f.put16(A + act::SCALE_X, 3);
@@ -529,6 +572,10 @@ TEST(St112ThirdKindModes, EnteredInside) {
         for (int i = 0; i < r.saves - 2; ++i) k.f.push_arg(0xC0DE0000u + i);
         k.f.push_arg(0x0C0FFEE0u);
         k.f.push_arg(0x00000555u);
+        if (r.locals) {  // the angle words: the sine above the cosine
+            k.f.push_arg(0x01000000u);
+            k.f.push_arg(0x00800000u);
+        }
         k.f.c.r[4] = A;
         k.f.c.macl = 0xFFFFFFFDu;  // the side x the X scale: -1 x 3
         r.regs(k.f.c, k.f);
