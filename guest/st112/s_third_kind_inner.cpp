@@ -3,7 +3,10 @@
 // from its own address up to the next entry of the body, or re-runs from the entry before it where every
 // step in between only reloads registers or stores again what the fields already hold, then runs the
 // body under the module's map from there.
+#include <initializer_list>
+
 #include "guest/common/eng.h"
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st112/module.h"
@@ -19,6 +22,7 @@ void eng_060A27B0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mo
 void eng_060A298E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 38
 void eng_060A2BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 39
 void eng_060A2CF0(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 40
+void eng_060A2F40(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // motion mode 41
 
 namespace {
 
@@ -73,6 +77,15 @@ SH2_ENTRY void st112_060A0FF0(sh2_ctx *c) {
     eng_060A1B98(c, M, eng::F_060A1C74);
 }
 
+// 060A1056, mode 28: the second child's clearing from its first clearer on (R14 = the child), then the
+// body from its fourth.
+SH2_ENTRY void st112_060A1056(sh2_ctx *c) {
+    GCALL_ARGS(c, img(M, eng::F_0606DDF4), img(M, 0x060A1CC0u), c->r[14]);
+    GCALL_ARGS(c, img(M, eng::F_0606DDFC), img(M, 0x060A1CC8u), c->r[14] + obj::ANIM);
+    GCALL_ARGS(c, img(M, eng::F_0606DE32), img(M, 0x060A1CD0u), c->r[14] + obj::BOXES);
+    eng_060A1B98(c, M, eng::F_060A1CD0);
+}
+
 // 060A1424, mode 32: the first child from its +176 on (R0 = 180, R13 = the child): the body from the
 // +180 store, which stores again what the field holds.
 SH2_ENTRY void st112_060A1424(sh2_ctx *c) {
@@ -90,6 +103,27 @@ SH2_ENTRY void st112_060A1432(sh2_ctx *c) {
 // call's argument on.
 SH2_ENTRY void st112_060A1496(sh2_ctx *c) {
     eng_060A1F88(c, M, eng::F_060A20F6);
+}
+// 060A1464, mode 32: the second child's allocation past the record count (R0 = the count).
+SH2_ENTRY void st112_060A1464(sh2_ctx *c) {
+    c->r[5] = 528;
+    c->r[7] = img(M, eng::F_0607ECE6);
+    c->r[3] = k0::F_06009478;
+    c->r[4] = 176;
+    eng_060A1F88(c, M, eng::F_060A20D0);
+}
+// 060A14CA, mode 32: the second child from its height on (R2 = 8.0, R12 = 0, R13 = the child): its
+// depth and speeds, then the body from its facing on.
+SH2_ENTRY void st112_060A14CA(sh2_ctx *c) {
+    wr32(c->r[13] + obj::HEIGHT, c->r[12]);
+    wr32(c->r[13] + obj::DEPTH, rd32(c->r[14] + act::DEPTH));
+    wr32(c->r[13] + obj::VX, c->r[2]);
+    for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH})
+        wr32(c->r[13] + off, c->r[12]);
+    c->r[5] = c->r[13];
+    wr32(c->r[13] + obj::VHEIGHT, c->r[12]);
+    c->r[0] = act::FACING;
+    eng_060A1F88(c, M, eng::F_060A2192);
 }
 
 // 060A1616, mode 33: the child's placement from the facing's load on (R0 = 187, R13 = the actor, R14 =
@@ -293,6 +327,19 @@ SH2_ENTRY void st112_060A1DBE(sh2_ctx *c) {
     GCALL(c, k0::F_06009478, img(M, 0x060A2A30u));
     eng_060A298E(c, M, eng::F_060A2A32);
 }
+// 060A1DA4, mode 38: the launch's angle past the random call (R0 = the number, R14 = 63): 320 to 383,
+// its sine and cosine kept in the locals, the projectile's allocation, then the body from the run's test.
+SH2_ENTRY void st112_060A1DA4(sh2_ctx *c) {
+    c->r[14] = (c->r[0] & c->r[14]) | 0x140u;
+    c->r[4] = c->r[14];
+    GCALL(c, k0::F_06009764, img(M, 0x060A2A00u));
+    wr16(c->r[15] + 4, c->r[0]);
+    c->r[4] = c->r[14];
+    GCALL(c, k0::F_06009772, img(M, 0x060A2A0Au));
+    wr16(c->r[15], c->r[0]);
+    GNEW_TASK(c, 320u, 176u, 528u, img(M, eng::F_0607C6E2), img(M, 0x060A2A1Au), img(M, 0x060A2A30u));
+    eng_060A298E(c, M, eng::F_060A2A32);
+}
 // 060A1E08, mode 38: the projectile from its action byte on (R3 = 7, R4 = 64, R14 = the projectile).
 SH2_ENTRY void st112_060A1E08(sh2_ctx *c) {
     wr8(c->r[14] + obj::ANIMATION, c->r[3]);
@@ -354,6 +401,36 @@ SH2_ENTRY void st112_060A21DE(sh2_ctx *c) {
 // 060A2252, mode 40: from the request's +50 on: the body from it, which reads the colour again.
 SH2_ENTRY void st112_060A2252(sh2_ctx *c) {
     eng_060A2CF0(c, M, eng::F_060A2EB4);
+}
+
+// 060A2360, mode 41: the down key's step (T = the key not held, R5 = the step up, R14 = the actor), then
+// the body from the depth steering on.
+SH2_ENTRY void st112_060A2360(sh2_ctx *c) {
+    if (!c->t && (int32_t)rd32(c->r[14] + act::VHEIGHT) < 0x00060000)
+        wr32(c->r[14] + act::VHEIGHT, rd32(c->r[14] + act::VHEIGHT) + c->r[5]);
+    c->r[2] = rd16(c->r[14] + act::HELD);
+    c->r[3] = 0x8000;
+    eng_060A2F40(c, M, eng::F_060A2FDE);
+}
+// 060A23C0, mode 41: the X speed's drag (R3 = the speed, R4 and R5 the steps down and up, R6 the rest
+// mask), the height speed's when its keys are released, then the body from the depth speed's drag on.
+SH2_ENTRY void st112_060A23C0(sh2_ctx *c) {
+    c->r[2] = c->r[3] + ((int32_t)c->r[3] > 0 ? c->r[4] : c->r[5]);
+    if ((c->r[2] & c->r[6]) == 0) c->r[2] = 0;
+    wr32(c->r[14] + act::VX, c->r[2]);
+    if (!(rd16(c->r[14] + act::HELD) & 0x0030u)) {
+        c->r[2] = rd32(c->r[14] + act::VHEIGHT);
+        c->r[2] += (int32_t)c->r[2] > 0 ? c->r[4] : c->r[5];
+        if ((c->r[2] & c->r[6]) == 0) c->r[2] = 0;
+        wr32(c->r[14] + act::VHEIGHT, c->r[2]);
+    }
+    eng_060A2F40(c, M, eng::F_060A309C);
+}
+// 060A2506, mode 41: back to action 53 (the action reset, then the body from the gauge attack's test).
+SH2_ENTRY void st112_060A2506(sh2_ctx *c) {
+    GCALL_ARGS(c, img(M, eng::F_0606D6E8), img(M, 0x060A3170u), c->r[14]);
+    wr8(c->r[14] + act::ACTION, 53);
+    eng_060A2F40(c, M, eng::F_060A3190);
 }
 
 // 060A1F88, mode 39, past the pushes of R14, R13 and PR (R13 = the actor): the three words taken back

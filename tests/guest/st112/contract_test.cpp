@@ -478,6 +478,30 @@ void mode40_request(guest_fixture &f) {
     f.c.r[4] = game::SPAWN_REQUEST, f.c.r[2] = 0, f.c.r[3] = 0x1800;
 }
 
+// Mode 28's second child, mode 32's second child from its allocation and its height, mode 38's launch
+// past the random number, mode 41 inside its steering (R14 = the actor, R12 = 1, R13 = 0, the steps).
+void mode28_second(guest_fixture &f) {
+    mode28_mid(f);
+    f.c.r[14] = CHILD;
+}
+void mode32_second(guest_fixture &f) {
+    mode32_mid(f);
+    f.c.r[0] = 3, f.c.r[2] = 0x80000;
+}
+void mode38_angle(guest_fixture &f) {
+    mode38_mid(f);
+    f.c.r[0] = 0, f.c.r[14] = 63;
+}
+void mode41_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[12] = 1, f.c.r[13] = 0, f.c.r[4] = 0xFFFFA000u, f.c.r[5] = 0x6000;
+    f.c.r[6] = 0x20, f.c.r[3] = 0, f.c.t = 0;
+}
+void mode41_drag(guest_fixture &f) {
+    mode41_mid(f);
+    f.c.r[6] = 0xFFFF0000u;
+}
+
 constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612;
 
 #define SLOT_MID(a, s, ...)                                                                                  \
@@ -706,6 +730,12 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode28_mid,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1056,
+     .shape = C_MID,
+     .saves = eng::SAVES_0607045C,
+     .pre = 6,
+     .setup = mode28_second,
+     .allow = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8}},
     {.addr = 0x060A1140, .saves = eng::SAVES_0606BAF8, .setup = mode_world},
     {.addr = 0x060A1216,
      .saves = eng::SAVES_0606E520,
@@ -736,6 +766,20 @@ const std::vector<sh2_contract> st112_rows = {
      .saves = eng::SAVES_0606E5E0,
      .pre = 5,
      .setup = mode32_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1464,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode32_second,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A14CA,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode32_second,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A157A, .saves = eng::SAVES_0606E5E0, .setup = mode_world},
@@ -946,6 +990,14 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode38_count,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1DA4,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_angle,
+     .allow = {k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,
+               game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434,
+               k0::F_060082B4, game::F_06077FFC}},
     {.addr = 0x060A1E08,
      .shape = C_MID,
      .saves = eng::SAVES_0606E5E0,
@@ -1002,6 +1054,24 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode40_request,
      .allow = {game::F_06077FFC}},
     {.addr = 0x060A22DC, .saves = eng::SAVES_0606FE9C, .setup = mode_world, .allow = {k0::F_0601BBBC}},
+    {.addr = 0x060A2360,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606FE9C,
+     .pre = 4,
+     .setup = mode41_mid,
+     .allow = {k0::F_0601BBBC}},
+    {.addr = 0x060A23C0,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606FE9C,
+     .pre = 4,
+     .setup = mode41_drag,
+     .allow = {k0::F_0601BBBC}},
+    {.addr = 0x060A2506,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606FE9C,
+     .pre = 4,
+     .setup = mode41_mid,
+     .allow = {game::F_0606C5F0}},
 };
 
 TEST(St112Module, Descriptor) {

@@ -538,6 +538,22 @@ TEST(St112ThirdKindModes, EnteredInside) {
  actor_child(c, f);
  c.r[2] = (uint32_t)(int16_t)f.get16(CHILD + 160), c.r[3] = 0x1800, c.r[4] = game::SPAWN_REQUEST;
  }, {}, {{46, 2}, {50, 2}, {55, 1}}, 0, 2, 0, false, 2},
+        {0x060A1056, 0x060A0F34, 6, [](sh2_ctx &c, const guest_fixture &f) {
+ actor_child(c, f);
+ c.r[11] = 32;
+ }, {{182, 2}, {186, 1}, {263, 1}, {108, 1}, {160, 2}, {124, 36}, {164, 2}, {187, 1}}, {}, 0, 2, 0, false, 0},
+        {0x060A1464, 0x060A1324, 5, [](sh2_ctx &c, const guest_fixture &f) {
+ child_actor(c, f);
+ c.r[0] = 3;
+ }, {}, {}, 0, 2, 16, true, 0},
+        {0x060A14CA, 0x060A1324, 5, [](sh2_ctx &c, const guest_fixture &f) {
+ child_actor(c, f);
+ c.r[0] = 128, c.r[2] = 0x80000;
+ }, {{128, 32}, {187, 1}, {174, 2}, {164, 2}, {259, 1}, {261, 1}, {8, 4}}, {}, 0, 2, 16, false, 0},
+        {0x060A1DA4, 0x060A1D2A, 5, [](sh2_ctx &c, const guest_fixture &f) {
+ actor_child(c, f);
+ c.r[0] = 0, c.r[14] = 63;
+ }, {}, {}, 0, 2, 0, true, 2},
     };
     for (const inner_row &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
@@ -603,6 +619,51 @@ TEST(St112ThirdKindModes, ModeThirtyNinePastItsFirstPushes) {
     EXPECT_EQ(gt_hex(k.f.c.r[15]), gt_hex(GT_STACK_TOP));
     EXPECT_EQ(k.called(), head.called());
     EXPECT_EQ(differing(k.f.get_bytes(CHILD, 440), head.f.get_bytes(CHILD, 440)), "");
+}
+
+// Mode 41 inside its steering (R14 = the actor, R4 and R5 the steps down and up, R12 = 1, R13 = 0, the
+// frame pushed): the down key's step and the X speed's drag end as the routine from its head does with
+// the same pad and speeds; back to action 53 resets the action and goes on to the attack tests.
+TEST(St112ThirdKindModes, FreeFlightEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t held;
+        uint32_t vx;
+    } rows[] = {{"down held", 0x060A2360, 0x0020, 0},
+                {"no key", 0x060A2360, 0, 0},
+                {"X drag from 1.5", 0x060A23C0, 0, 0x18000},
+                {"X drag from -0.25", 0x060A23C0, 0, 0xFFFFC000u}};
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        rig head(2, 0), k(2, 0);
+        for (rig *g : {&head, &k}) {
+            g->f.put16(A + act::HELD, r.held);
+            g->f.put32(A + act::VX, r.vx);
+            g->f.put32(A + act::VHEIGHT, 0x1000);
+            g->f.stub(k0::F_0601BBBC,
+                      [](sh2_ctx &x) { x.r[0] = (int32_t)x.r[4] < 0 ? 0u - x.r[4] : x.r[4]; });
+        }
+        head.run(0x060A22DC);
+        for (uint32_t w : {0xC0DE000Eu, 0xC0DE000Du, 0xC0DE000Cu, 0x0C0FFEE0u}) k.f.push_arg(w);
+        sh2_ctx &c = k.f.c;
+        c.r[14] = A, c.r[12] = 1, c.r[13] = 0, c.r[4] = 0xFFFFA000u, c.r[5] = 0x6000;
+        c.r[6] = r.entry == 0x060A2360 ? 0x20u : 0xFFFF0000u, c.r[3] = r.vx, c.t = !(r.held & 0x20);
+        EXPECT_EQ(gt_hex(k.f.run_raw(r.entry)), "0C0FFEE0");
+        EXPECT_EQ(gt_hex(c.r[14]), "C0DE000E");
+        EXPECT_EQ(gt_hex(c.r[15]), gt_hex(GT_STACK_TOP));
+        EXPECT_EQ(differing(k.f.get_bytes(A, 440), head.f.get_bytes(A, 440)), "");
+    }
+    rig k(2, 0);
+    k.f.put8(A + act::ACTION, 54);
+    k.f.stub(game::F_0606C5F0);
+    for (uint32_t w : {0xC0DE000Eu, 0xC0DE000Du, 0xC0DE000Cu, 0x0C0FFEE0u}) k.f.push_arg(w);
+    k.f.c.r[14] = A, k.f.c.r[12] = 1, k.f.c.r[13] = 0;
+    EXPECT_EQ(gt_hex(k.f.run_raw(0x060A2506)), "0C0FFEE0");
+    ASSERT_FALSE(k.f.calls.empty());
+    EXPECT_EQ(gt_hex(k.f.calls[0].addr), gt_hex(game::F_0606C5F0));
+    EXPECT_EQ(gt_hex(k.f.calls[0].r[4]), gt_hex(A));
+    EXPECT_EQ(k.f.get8(A + act::ACTION), 53u);
 }
 
 }  // namespace
