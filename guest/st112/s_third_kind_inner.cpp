@@ -327,9 +327,11 @@ SH2_ENTRY void st112_060A1DBE(sh2_ctx *c) {
     GCALL(c, k0::F_06009478, img(M, 0x060A2A30u));
     eng_060A298E(c, M, eng::F_060A2A32);
 }
-// 060A1DA4, mode 38: the launch's angle past the random call (R0 = the number, R14 = 63): 320 to 383,
-// its sine and cosine kept in the locals, the projectile's allocation, then the body from the run's test.
-SH2_ENTRY void st112_060A1DA4(sh2_ctx *c) {
+namespace {
+
+// Mode 38's launch from its angle past the random call (R0 = the number, R14 = 63): 320 to 383, its sine
+// and cosine kept in the locals, the projectile's allocation, then the body from the run's test.
+void mode38_launch(sh2_ctx *c) {
     c->r[14] = (c->r[0] & c->r[14]) | 0x140u;
     c->r[4] = c->r[14];
     GCALL(c, k0::F_06009764, img(M, 0x060A2A00u));
@@ -339,6 +341,51 @@ SH2_ENTRY void st112_060A1DA4(sh2_ctx *c) {
     wr16(c->r[15], c->r[0]);
     GNEW_TASK(c, 320u, 176u, 528u, img(M, eng::F_0607C6E2), img(M, 0x060A2A1Au), img(M, 0x060A2A30u));
     eng_060A298E(c, M, eng::F_060A2A32);
+}
+// Mode 38 from its spawning test on (R13 = the actor, the frame and the two angle words pushed): the
+// launch on the first tick of frame 2; then, or else, the landing test: on the floor the landing by the
+// body's exit, in the air the frame popped and back.
+void mode38_spawn_test(sh2_ctx *c) {
+    c->r[0] = act::FRAME;
+    if (rds8(c->r[13] + c->r[0]) == 2 && rds16(c->r[13] + act::FRAME_TIMER) == 0) {
+        GRANDOM(c, img(M, 0x060A29F2u));
+        c->r[14] = 0x3F;
+        return mode38_launch(c);
+    }
+    if ((int32_t)rd32(c->r[13] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::FLOOR)) {
+        c->r[15] += 8;
+        pop_saves(c, eng::SAVES_0606E5E0);
+        RTS(c);
+        return;
+    }
+    c->r[4] = c->r[13];
+    eng_060A298E(c, M, eng::F_060A2BC4);
+}
+
+}  // namespace
+
+// 060A1D4C, mode 38: the flight step from the store of the new X on (R5 = the X): the height, the air
+// jump on a newly pressed 0x10 with jumps left, then the spawning test.
+SH2_ENTRY void st112_060A1D4C(sh2_ctx *c) {
+    wr32(c->r[13] + act::X, c->r[5]);
+    wr32(c->r[13] + act::VHEIGHT, rd32(c->r[13] + act::VHEIGHT) + rd32(c->r[13] + act::AHEIGHT));
+    wr32(c->r[13] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT) + rd32(c->r[13] + act::VHEIGHT));
+    if (rd16(c->r[13] + act::PRESSED) & 0x10u) {
+        c->r[3] = (uint32_t)rds8(c->r[13] + act::AIR_JUMPS);
+        if (c->r[3] != 0) {
+            c->r[4] = c->r[13];
+            GCALL(c, img(M, eng::F_0606BCCE), img(M, 0x060A29E2u));
+        }
+    }
+    mode38_spawn_test(c);
+}
+// 060A1D82, mode 38: the spawning test (past the air jump).
+SH2_ENTRY void st112_060A1D82(sh2_ctx *c) {
+    mode38_spawn_test(c);
+}
+// 060A1DA4, mode 38: the launch past the random call.
+SH2_ENTRY void st112_060A1DA4(sh2_ctx *c) {
+    mode38_launch(c);
 }
 // 060A1E08, mode 38: the projectile from its action byte on (R3 = 7, R4 = 64, R14 = the projectile).
 SH2_ENTRY void st112_060A1E08(sh2_ctx *c) {

@@ -554,6 +554,11 @@ TEST(St112ThirdKindModes, EnteredInside) {
  actor_child(c, f);
  c.r[0] = 0, c.r[14] = 63;
  }, {}, {}, 0, 2, 0, true, 2},
+        {0x060A1D4C, 0x060A1D2A, 5, [](sh2_ctx &c, const guest_fixture &f) {
+             actor_child(c, f);
+             c.r[0] = 124, c.r[5] = f.get32(A + act::X);
+         }, {}, {}, 0, 2, 0, true, 2},
+        {0x060A1D82, 0x060A1D2A, 5, actor_child, {}, {}, 0, 2, 0, true, 2},
     };
     for (const inner_row &r : rows) {
         SCOPED_TRACE(gt_hex(r.entry));
@@ -599,6 +604,7 @@ TEST(St112ThirdKindModes, EnteredInside) {
         EXPECT_EQ(gt_hex(k.f.c.r[15]), gt_hex(GT_STACK_TOP));
         EXPECT_EQ(differing(k.f.get_bytes(CHILD, 440), child), "") << "the child";
         EXPECT_EQ(differing(k.f.get_bytes(game::SPAWN_REQUEST, 56), request), "") << "the spawn request";
+        EXPECT_EQ(differing(k.f.get_bytes(A, 440), head.f.get_bytes(A, 440)), "") << "the actor";
     }
 }
 
