@@ -178,6 +178,12 @@ void scene_m15_idle(guest_fixture &f) {
     f.c.r[3] = game::F_060624B0;
     f.stub_ret(game::F_060624B0, 1);
 }
+// Inside state 0's command stores: R0 = the record + 12, R1 = participant 1's slot, R2 = the record.
+void scene_m15_form(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[2] = f.get32(f.c.r[15] + 152), f.c.r[0] = f.c.r[2] + 12, f.c.r[1] = 1, f.c.r[3] = f.c.r[2] + 13;
+    f.c.r[8] = 7;
+}
 void scene_m15_cmd(guest_fixture &f) {
     scene_m15(f);
     f.c.r[0] = 152, f.c.r[3] = 54;
@@ -502,6 +508,12 @@ void mode41_drag(guest_fixture &f) {
     f.c.r[6] = 0xFFFF0000u;
 }
 
+// Inside a charge fighter setter: R14 = the actor, its R14 and PR pushed.
+void setter_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+}
+
 constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612;
 
 #define SLOT_MID(a, s, ...)                                                                                  \
@@ -539,6 +551,9 @@ const std::vector<sh2_contract> st112_rows = {
     SCENE_MID(0x0609B782, scene_m15_p4),
     SCENE_MID(0x0609B7B2, scene_m15_slot8),
     SCENE_MID(0x0609B80E, scene_m15_idle, game::F_060624B0),
+    SCENE_MID(0x0609B854, scene_m15_form),
+    SCENE_MID(0x0609B858, scene_m15_form),
+    SCENE_MID(0x0609B866, scene_m15_form),
     SCENE_MID(0x0609B884, scene_m15, game::F_06064B84),
     SCENE_MID(0x0609B898, scene_m15),
     SCENE_MID(0x0609B8B6, scene_m15_cmd),
@@ -594,6 +609,7 @@ const std::vector<sh2_contract> st112_rows = {
     SLOT_MID(0x0609E7CC, slot_store),
     SLOT_MID(0x0609E7CE, slot_exit),
     SETTER(0x0609E80A),
+    {.addr = 0x0609E818, .shape = C_MID, .saves = stg::SAVES_0609C95E, .pre = 2, .setup = setter_inside},
     SETTER(0x0609E83C),
     CARRY(0x0609E876),
     SETTER(0x0609E8BE),
