@@ -3,6 +3,9 @@
 // charge's own inner entries.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "guest/common/stage.h"
 #include "guest/st112/module.h"
 #include "stage/kind_a_charge_cases.h"
@@ -68,7 +71,15 @@ TEST(St112ChargeFighterModes, ChargingPastTheFirstPoint) {
     k.f.c.r[11] = 0x00AB0000u;
     k.f.c.r[0] = act::SCALE;
     k.f.c.r[1] = 0x2C00;
+    // Each object's bytes +54 and +55 as its spawn reads them (the spawner changes them here).
+    std::vector<std::pair<uint32_t, uint32_t>> seen;
+    k.f.stub(game::F_060780CA, [&](sh2_ctx &) {
+        seen.push_back({k.f.get8(game::SPAWN_REQUEST + 54), k.f.get8(game::SPAWN_REQUEST + 55)});
+        k.f.put8(game::SPAWN_REQUEST + 54, 0xEE);
+        k.f.put8(game::SPAWN_REQUEST + 55, 0xEE);
+    });
     k.run_inner(0x0609EFBA);
+    EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, uint32_t>>{{0, 0}, {0, 0}})) << "both stored for each";
     const auto spawns = k.calls_to(game::F_060780CA);
     ASSERT_EQ(spawns.size(), 2u);
     EXPECT_EQ(gt_hex(k.f.get32(game::SPAWN_REQUEST + 8)), gt_hex(0x00240000u + 0x4000u))
