@@ -120,6 +120,14 @@ TEST(St112FormKinds, SecondBurstEntry) {
             EXPECT_EQ(f.get16(g + obj::SCALE), 0x0480u);
             EXPECT_EQ(f.get16(g + obj::DEPTH_BIAS), 6u);
             EXPECT_EQ(f.get16(g + obj::COUNTER), 0x0100u);
+            EXPECT_EQ(gt_hex(f.get32(g + obj::DEPTH)), "00120000");
+            EXPECT_EQ(f.get8(g + obj::FACING), 0u);
+            for (const call_rec &k : f.calls) {
+                if (k.addr == game::F_06063796) {
+                    EXPECT_EQ(k.r[4], 0u) << "the ramp from its start";
+                    EXPECT_EQ(k.r[5], 120u);
+                }
+            }
         }
     }
 }

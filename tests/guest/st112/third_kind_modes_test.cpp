@@ -552,7 +552,7 @@ TEST(St112ThirdKindModes, EnteredInside) {
  }, {{128, 32}, {187, 1}, {174, 2}, {164, 2}, {259, 1}, {261, 1}, {8, 4}}, {}, 0, 2, 16, false, 0},
         {0x060A1DA4, 0x060A1D2A, 5, [](sh2_ctx &c, const guest_fixture &f) {
  actor_child(c, f);
- c.r[0] = 0, c.r[14] = 63;
+ c.r[0] = 0x1234, c.r[14] = 63;
  }, {}, {}, 0, 2, 0, true, 2},
         {0x060A1D4C, 0x060A1D2A, 5, [](sh2_ctx &c, const guest_fixture &f) {
              actor_child(c, f);
@@ -571,6 +571,7 @@ TEST(St112ThirdKindModes, EnteredInside) {
         head.f.put32(A + act::X, 0x00800000u);
         head.f.put16(A + 174, 9);
         for (guest_fixture *g : {&head.f, &k.f}) {
+            g->stub_ret(k0::F_06012336, 0x1234);
             g->stub_ret(k0::F_06009764, 0x0100);
             g->stub_ret(k0::F_06009772, 0x0080);
         }
@@ -605,6 +606,20 @@ TEST(St112ThirdKindModes, EnteredInside) {
         EXPECT_EQ(differing(k.f.get_bytes(CHILD, 440), child), "") << "the child";
         EXPECT_EQ(differing(k.f.get_bytes(game::SPAWN_REQUEST, 56), request), "") << "the spawn request";
         EXPECT_EQ(differing(k.f.get_bytes(A, 440), head.f.get_bytes(A, 440)), "") << "the actor";
+        // The calls from the entry on are the last ones of the run from the head, with their arguments
+        // (R5 where the callee takes it).
+        ASSERT_LE(k.f.calls.size(), head.f.calls.size());
+        const size_t skip = head.f.calls.size() - k.f.calls.size();
+        for (size_t i = 0; i < k.f.calls.size(); ++i) {
+            const call_rec &got = k.f.calls[i], &want = head.f.calls[skip + i];
+            EXPECT_EQ(gt_hex(got.addr), gt_hex(want.addr)) << "call " << i;
+            if (want.addr != k0::F_06012336) {  // the random number takes no argument
+                EXPECT_EQ(gt_hex(got.r[4]), gt_hex(want.r[4])) << "call " << i;
+            }
+            if (want.addr == game::F_0606F434 || want.addr == k0::F_06009478) {  // two or more arguments
+                EXPECT_EQ(gt_hex(got.r[5]), gt_hex(want.r[5])) << "call " << i;
+            }
+        }
     }
 }
 
@@ -647,6 +662,7 @@ TEST(St112ThirdKindModes, FreeFlightEnteredInside) {
             g->f.put16(A + act::HELD, r.held);
             g->f.put32(A + act::VX, r.vx);
             g->f.put32(A + act::VHEIGHT, 0x1000);
+            g->f.put32(A + act::HEIGHT, 0x00800000u);  // in the air: no landing
             g->f.stub(k0::F_0601BBBC,
                       [](sh2_ctx &x) { x.r[0] = (int32_t)x.r[4] < 0 ? 0u - x.r[4] : x.r[4]; });
         }
