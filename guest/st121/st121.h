@@ -36,6 +36,7 @@ constexpr uint32_t THIRD_IMAGE = 0x25E55000u;  // where the background's third p
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981E0 = 0x060981E0u;  // the actor routine
 constexpr uint32_t F_060994DC = 0x060994DCu;  // the stage's frame hook
+constexpr uint32_t F_06099748 = 0x06099748u;  // the event slot step: slot R4, event record R5
 constexpr uint32_t F_06099900 = 0x06099900u;  // set-up case 558: the fighter kind's block and scale
 constexpr uint32_t F_0609A990 = 0x0609A990u;  // fighter kind: command recognisers
 constexpr uint32_t F_0609AD70 = 0x0609AD70u;  // fighter kind: check routine
@@ -59,4 +60,6 @@ constexpr uint32_t F_0609F97E = 0x0609F97Eu;  // fourth kind: reaction step
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the load address R4
 constexpr sh2_saves SAVES_060981E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_060994DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a local word
+constexpr sh2_saves SAVES_06099748{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a local word
 }  // namespace st121
