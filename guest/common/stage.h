@@ -520,6 +520,15 @@ constexpr uint32_t F_060A467C = 0x060A467Cu;    // the animation's end from its 
 constexpr uint32_t F_060A4776 = 0x060A4776u;    // the lightning from the first roll's random number on
 constexpr uint32_t F_060A4944 = 0x060A4944u;    // the motion step: mode 26 the transformation
 constexpr sh2_saves SAVES_060A4654{14, 13, 12, 11, 10, 9, SH2_PR};  // the transformation
+// The fixed object of ST032.BIN's fifth kind, its second type (ST032.BIN's addresses; ST112.BIN holds it
+// 0x4710 lower): its per-frame routine and motion step, and the defeat starter they hand on to.
+constexpr uint32_t F_060787A4 =
+    0x060787A4u;  // GAME.BIN: a piece from spawn request R4, in a random direction
+constexpr uint32_t F_060A496E = 0x060A496Eu;  // the defeat starter: action 114, motion mode 17
+constexpr uint32_t F_060A4C4C = 0x060A4C4Cu;  // the motion step: bolts, sparks, the defeat in mode 17
+constexpr uint32_t F_060A4C6E = 0x060A4C6Eu;  // the motion step from its first division on
+constexpr uint32_t F_060A4E70 = 0x060A4E70u;  // the per-frame routine: held in place, the defeat
+constexpr sh2_saves SAVES_060A4C4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local
 // Tails of stage routines that other stages run at their own addresses with the same code (no call, so no
 // return point of their own): the frames they pop.
 constexpr sh2_saves SAVES_0609BB84{14, 13, 12, 11,

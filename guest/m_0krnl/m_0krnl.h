@@ -1158,6 +1158,7 @@ constexpr uint32_t OPT_PAUSE_SHEETS =
 
 // The second stage part's event routine.
 constexpr uint32_t EVENT_MARK_F0 = 0x0601D7F0u;  // u8: 1 once its fade-out ends at a difficulty above 0
+constexpr uint32_t EVENT_MARK_FE = 0x0601D7FEu;  // u8: 1 once a stage ends at a difficulty above 0
 
 // Stage overlay ST021: the kernel services and bytes its event scenes use.
 constexpr uint32_t F_060092C2 = 0x060092C2u;     // R0 = 1 when file R4's no-wait read has status R5 (0: done)

@@ -129,6 +129,9 @@ enum scene_entry : uint32_t {
     E_M15_P4 = 0x0609B782u,
     E_M15_SLOT8 = 0x0609B7B2u,
     E_M15_IDLE = 0x0609B80Eu,
+    E_M15_FORM_A = 0x0609B854u,
+    E_M15_FORM_B = 0x0609B858u,
+    E_M15_FORM_C = 0x0609B866u,
     E_M15_CENTRED = 0x0609B884u,
     E_M15_NO_MSG = 0x0609B898u,
     E_M15_CMD54 = 0x0609B8B6u,
@@ -200,7 +203,9 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 // timer - 1).
 // 0609B744: the mode-15 scene past slot 0's step (R0 = its result, R1 = R15). 0609B782: before participant
 // 4's step (R0 = participant 3's result, R1 = R15, R3 = participant 4's slot word). 0609B7B2: slot 8's
-// step (R0 = 152, R3 = the step, R6 = 255). 0609B80E: state 0 at its call through R3. 0609B884: state 1
+// step (R0 = 152, R3 = the step, R6 = 255). 0609B80E: state 0 at its call through R3. 0609B854,
+// 0609B858 and 0609B866: state 0 inside its four command stores of 7 (R0 to R3 as the stores leave
+// them; the frame holds the record). 0609B884: state 1
 // past the idle test. 0609B898: state 1 at its message call's delay slot (the call not made).
 // 0609B8B6: state 2 past the queue test (R0 = 152, R3 = 54). 0609B8FE: state 3's count (R2 = the timer,
 // R3 = the record). 0609B91A: state 3's end (R0 = 152, R1 = the end mark's address, R3 = -1).
@@ -224,12 +229,12 @@ void spawn_request(uint32_t flags, uint32_t level, uint32_t subtask) {
 // without it). 0609C624: state 12 at kind 50's parameters (R5 = 768, R7 = 0).
 // 0609C9FE: the mode-1 scene's last state at its call through R3 (the companion task, R0 = 148).
 SH2_INNER(st112_scene_tail, 0x0609B526u, 0x0609B552u, 0x0609B5C0u, 0x0609B604u, 0x0609B6A8u, 0x0609B704u,
-          0x0609B744u, 0x0609B782u, 0x0609B7B2u, 0x0609B80Eu, 0x0609B884u, 0x0609B898u, 0x0609B8B6u,
-          0x0609B8FEu, 0x0609B91Au, 0x0609B92Au, 0x0609B94Cu, 0x0609B998u, 0x0609B9A4u, 0x0609B9DCu,
-          0x0609BA12u, 0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu, 0x0609BB5Au, 0x0609BBBAu, 0x0609BBE6u,
-          0x0609BC2Cu, 0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCF2u, 0x0609BD24u, 0x0609BD7Cu, 0x0609BDB4u,
-          0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu, 0x0609C3CCu, 0x0609C430u, 0x0609C624u,
-          0x0609C9FEu)
+          0x0609B744u, 0x0609B782u, 0x0609B7B2u, 0x0609B80Eu, 0x0609B854u, 0x0609B858u, 0x0609B866u,
+          0x0609B884u, 0x0609B898u, 0x0609B8B6u, 0x0609B8FEu, 0x0609B91Au, 0x0609B92Au, 0x0609B94Cu,
+          0x0609B998u, 0x0609B9A4u, 0x0609B9DCu, 0x0609BA12u, 0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu,
+          0x0609BB5Au, 0x0609BBBAu, 0x0609BBE6u, 0x0609BC2Cu, 0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCF2u,
+          0x0609BD24u, 0x0609BD7Cu, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu,
+          0x0609C3CCu, 0x0609C430u, 0x0609C624u, 0x0609C9FEu)
 void st112_scene_tail(sh2_ctx *c, uint32_t e) {
     int step = 0;
     switch (e) {
@@ -243,6 +248,9 @@ void st112_scene_tail(sh2_ctx *c, uint32_t e) {
     case E_M15_P4: goto m15_p4;
     case E_M15_SLOT8: goto m15_slot8;
     case E_M15_IDLE: goto m15_idle;
+    case E_M15_FORM_A:
+    case E_M15_FORM_B:
+    case E_M15_FORM_C: goto m15_form;
     case E_M15_CENTRED: goto m15_centred;
     case E_M15_NO_MSG: goto m15_no_msg;
     case E_M15_CMD54: goto m15_cmd54;
@@ -536,6 +544,9 @@ m15_slot8:
         wr32(LIMIT_R, 0x70000000u);
         wr32(record(c) + SCENE_X, rd32(rd32(c->r[15] + W_SLOT9) + act::X));
         wr32(record(c) + HALF_TARGET, 0);
+    m15_form:
+        // Entered inside them, the four stores are all made again: each writes 7 where it or the one
+        // made before the entry already stored 7.
         set_cmd(c, 2, 7);
         set_cmd(c, 1, 7);
         set_cmd(c, rd32(PARTY1), 7);

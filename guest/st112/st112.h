@@ -64,15 +64,23 @@ constexpr uint32_t F_0609F57E = 0x0609F57Eu;  // the charge fighter: the ground 
 constexpr uint32_t F_0609F6F4 = 0x0609F6F4u;  // the charge fighter: the airborne attack check
 constexpr uint32_t F_0609F79E = 0x0609F79Eu;  // the charge fighter: the special move check
 constexpr uint32_t F_0609F900 = 0x0609F900u;  // the charge fighter: the input checks by its check byte
+constexpr uint32_t F_0609FA18 = 0x0609FA18u;  // the computer-control task of record R4
+constexpr uint32_t F_0609FB24 = 0x0609FB24u;  // its input step against the nearest opponent
 
 // Frames: the scene routine pushes R10, R9, R8 and PR, then 156 bytes of locals; the slot command step
 // pushes R8 and PR, then 36 bytes of locals.
 constexpr sh2_saves SAVES_060994BC{10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_0609CA50{8, SH2_PR};
+constexpr sh2_saves SAVES_0609EC80{14, 13, 12, SH2_PR, SH2_MACL};                // the twin throw
+constexpr sh2_saves SAVES_0609EF08{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the charge, then a word
 constexpr sh2_saves SAVES_0609F380{14, 13, SH2_PR};          // the charge fighter's command recognisers
 constexpr sh2_saves SAVES_0609F3CE{14};                      // the charge fighter's movement check
 constexpr sh2_saves SAVES_0609F57E{14, 13, 12, 11, SH2_PR};  // ground moves, then a word (held directions)
 constexpr sh2_saves SAVES_0609F6F4{SH2_PR};                  // airborne attack, then a word (held word)
 constexpr sh2_saves SAVES_0609F79E{14, 13, 12, 11, SH2_PR};  // special moves, then a word (changed word)
 constexpr sh2_saves SAVES_0609F900{14, SH2_PR};  // the charge fighter's checks, motion and action steps
+constexpr sh2_saves SAVES_0609FA18{14, 13, 12, SH2_PR};                // the control task
+constexpr sh2_saves SAVES_0609FB24{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its input step, then a word
+constexpr sh2_saves SAVES_0609FF18{14, SH2_PR};                        // the two kinds' starters
+constexpr sh2_saves SAVES_0609FF44{14, 13, 12, 11, 10, 9, SH2_PR};     // the change of form
 }  // namespace st112

@@ -70,42 +70,4 @@ TEST(St032KindEFrame, UncalledSetUp) {
     f.expect_ram_only({{A + act::PARAMS, A + act::PARAMS + 4}, {A + act::SCALE, A + act::SCALE + 2}});
 }
 
-// The second type: stun words at 9999, the side copied, held at its start while not beaten, its
-// defeat on a pending reaction once beaten.
-TEST(St032KindEFrame, SecondTypePerFrame) {
-    struct row {
-        const char *name;
-        uint32_t points, reaction;
-        bool restored, defeat;
-    };
-    const row rows[] = {
-        {"not beaten, a reaction: pulled back, no defeat", 0, 5, true, false},
-        {"beaten, no reaction", 0xFFFF, 0, false, false},
-        {"beaten, a reaction: the defeat", 0x8000, 1, false, true},
-        {"full, nothing pending", 100, 0, true, false},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st032_module);
-        actor(f);
-        f.stub(st032::F_060A496E);
-        f.put16(A + act::POINTS, w.points);
-        f.put8(A + act::REACTION, w.reaction);
-        f.put8(A + act::SIDE, 3);
-        f.put32(A + 216, 0x00123456u);
-        f.put32(A + 224, 0x00654321u);
-        f.run(0x060A4E70u);
-        EXPECT_EQ(f.get16(A + act::STUN), 9999u);
-        EXPECT_EQ(f.get16(A + act::STUN_MAX), 9999u);
-        EXPECT_EQ(f.get8(A + act::SAVED_SIDE), 3u);
-        EXPECT_EQ(gt_hex(f.get32(A + act::X)), w.restored ? "00123456" : "AAAAAAAA");
-        EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), w.restored ? "00654321" : "AAAAAAAA");
-        ASSERT_EQ(f.calls.size(), w.defeat ? 1u : 0u);
-        if (w.defeat) {
-            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
-            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR));
-        }
-    }
-}
-
 }  // namespace

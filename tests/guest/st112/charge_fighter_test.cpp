@@ -2,7 +2,9 @@
 // holder runs), and its leap and dash, the same code as other stages' (the leaper's cases).
 #include <gtest/gtest.h>
 
+#include "guest/common/records.h"
 #include "guest/st112/module.h"
+#include "harness/guest_fixture.h"
 #include "stage/kind_a_setters_cases.h"
 #include "stage/leaper_cases.h"
 
@@ -32,6 +34,32 @@ TEST(St112ChargeFighter, ChargedSetterPaysOrChangesNothing) {
 }
 TEST(St112ChargeFighter, LeapTicks) {
     stage_leaper_cases::stage_leaper_ArcTicks(L);
+}
+
+// 0609E818, the action 23 setter at its second reset call's delay slot (R14 = the actor, its R14 and PR
+// pushed): neither reset, the action's stores, the frame popped.
+TEST(St112ChargeFighter, DashSetterPastItsResets) {
+    constexpr uint32_t A = 0x060C1004u;
+    guest_fixture f(&st112_module);
+    f.fill(A, A + 440, 0xEE);
+    f.push_arg(0xC0DE000Eu);
+    f.push_arg(0x0C0FFEE0u);
+    f.c.r[14] = A;
+    EXPECT_EQ(gt_hex(f.run_raw(0x0609E818)), "0C0FFEE0");
+    EXPECT_EQ(gt_hex(f.c.r[14]), "C0DE000E");
+    EXPECT_EQ(gt_hex(f.c.r[4]), gt_hex(A));
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(f.get8(A + act::ACTION), 23u);
+    EXPECT_EQ(f.get8(A + act::MOTION), 19u);
+    EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+    EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "00060000");
+    EXPECT_EQ(f.get32(A + act::CARRY), 0u);
+    f.expect_ram_only({{A + act::ACTION, A + act::ACTION + 1},
+                       {A + act::VX, A + act::VX + 4},
+                       {A + act::CARRY, A + act::CARRY + 4},
+                       {A + act::MOTION, A + act::MOTION + 1},
+                       {A + act::CROUCH, A + act::CROUCH + 1},
+                       {GT_STACK_TOP - 8, GT_STACK_TOP}});
 }
 
 }  // namespace

@@ -178,6 +178,12 @@ void scene_m15_idle(guest_fixture &f) {
     f.c.r[3] = game::F_060624B0;
     f.stub_ret(game::F_060624B0, 1);
 }
+// Inside state 0's command stores: R0 = the record + 12, R1 = participant 1's slot, R2 = the record.
+void scene_m15_form(guest_fixture &f) {
+    scene_m15(f);
+    f.c.r[2] = f.get32(f.c.r[15] + 152), f.c.r[0] = f.c.r[2] + 12, f.c.r[1] = 1, f.c.r[3] = f.c.r[2] + 13;
+    f.c.r[8] = 7;
+}
 void scene_m15_cmd(guest_fixture &f) {
     scene_m15(f);
     f.c.r[0] = 152, f.c.r[3] = 54;
@@ -326,6 +332,66 @@ void mode_world(guest_fixture &f) {
     f.put32(game::CAMERA + cam::EDGE_R, 0x01000000u);
     f.stub_ret(k0::F_06009478, CHILD);
 }
+// Inside the charge (motion mode 29), its frame and local word pushed: the charging call past X0 (R13 =
+// the spawn request, R0 = the scale's offset, R1 = 0x2C00) and the shot (R4 = R13 = the child, R0 = the
+// depth's offset, R3 = 0x1000).
+void charge_mid(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = ACTOR, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[11] = 0, f.c.r[0] = act::SCALE;
+    f.c.r[1] = 0x2C00, f.c.r[8] = 0, f.c.r[9] = 256;
+}
+void shot_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[4] = CHILD, f.c.r[0] = act::DEPTH, f.c.r[3] = 0x1000;
+    f.c.r[8] = 0, f.c.r[9] = 256;
+}
+// The control task's record (+8 = the actor, +16 = an opponent) in state 16 with its countdown running;
+// the input step from it, its frame and direction word pushed past its entry for the two inner ones.
+constexpr uint32_t CONTROL = 0x060C5000u, OPPONENT = 0x060C6004u;
+void control(guest_fixture &f) {
+    actor(f);
+    f.fill(CONTROL, CONTROL + 64, 0);
+    f.fill(OPPONENT, OPPONENT + 440, 0);
+    f.put32(CONTROL + ctl::ACTOR, ACTOR);
+    f.put32(CONTROL + ctl::OPPONENT, OPPONENT);
+    f.put16(CONTROL + ctl::STATE, 16);
+    f.put16(CONTROL + ctl::RETARGET, 5);
+    f.put16(ACTOR + act::RUN, 1);
+    f.put16(ACTOR + act::STATE, 1);
+    f.c.r[4] = CONTROL;
+}
+void control_inside(guest_fixture &f) {
+    control(f);
+    f.c.r[14] = CONTROL;
+}
+void input_inside(guest_fixture &f) {
+    control(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x80);
+    f.c.r[14] = ACTOR, f.c.r[13] = OPPONENT, f.c.r[12] = 0x100000, f.c.r[8] = 0x100000;
+    f.c.r[9] = 4, f.c.r[10] = game::F_0606EEFE, f.c.r[11] = 1;
+    f.c.r[4] = 0, f.c.r[5] = 0x100000;
+    f.c.t = 0;
+}
+// The change-of-form actor inside its second spark burst (its frame pushed): R13 = the effect request, R0
+// = the depth's offset, R9 to R11 the effect, random and absolute-value routines; animation frame 0.
+void change_burst(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = game::EFFECT_REQUEST, f.c.r[0] = act::DEPTH;
+    f.c.r[9] = game::F_0606F9C2, f.c.r[10] = k0::F_06012336, f.c.r[11] = k0::F_0601BBBC;
+}
+// The change at frame 5 (past its sparks and its flash); the destructible actor at full points.
+void change_late(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::FRAME, 5);
+}
+void destructible_full(guest_fixture &f) {
+    actor(f);
+    f.put16(ACTOR + act::POINTS, 10);
+    f.put16(ACTOR + act::POINTS_MAX, 10);
+}
 // Inside mode 34: the actor in R14, its child in R13 (also the actor's +12), the child's services in R2
 // and R3, T set.
 void mode34_mid(guest_fixture &f) {
@@ -334,6 +400,118 @@ void mode34_mid(guest_fixture &f) {
     f.c.r[2] = game::F_0606CD5C, f.c.r[3] = game::F_0606CD3A;
     f.c.r[4] = f.c.r[5] = CHILD, f.c.r[6] = 3, f.c.r[7] = 0, f.c.t = 1;
     f.put32(ACTOR + 12, CHILD);
+}
+
+// Inside the third kind's modes 28, 32, 33, 34 and 39 at the points the stage is entered at (the
+// actor, its child, the registers each point has).
+void mode28_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = CHILD, f.c.r[0] = act::X, f.c.r[2] = 0, f.c.r[3] = 0x01000000u;
+    f.c.r[11] = 32, f.c.r[12] = 0;
+}
+void mode32_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[5] = CHILD, f.c.r[12] = 0, f.c.r[0] = act::MODE_TIMER;
+    f.c.r[3] = game::F_0606F434, f.c.r[4] = 196;
+}
+void mode32_side(guest_fixture &f) {
+    mode32_mid(f);
+    f.c.r[0] = act::SAVED_SIDE;
+}
+void mode33_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = f.c.r[5] = CHILD, f.c.r[12] = 0, f.c.r[4] = 64, f.c.r[0] = act::FACING;
+    f.c.r[1] = 0, f.c.r[3] = 0;
+}
+void mode33_bias(guest_fixture &f) {
+    mode33_mid(f);
+    f.c.r[0] = act::DEPTH_BIAS;
+}
+void mode33_request(guest_fixture &f) {
+    mode33_mid(f);
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = act::HEIGHT, f.c.r[2] = 0, f.c.r[3] = 0x1800;
+}
+void mode34_fields(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[5] = CHILD, f.c.r[0] = act::FACING;
+}
+void mode34_side(guest_fixture &f) {
+    mode34_fields(f);
+    f.c.r[0] = act::SAVED_SIDE;
+}
+void mode34_carry(guest_fixture &f) {
+    mode34_fields(f);
+    f.c.r[4] = CHILD, f.c.r[0] = act::X, f.c.r[1] = 0;
+}
+void mode39_pushed(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[0] = act::ANIM_END;
+}
+
+// Inside modes 35 and 36 (R13 = the actor, R14 = the object) and 37 (R14 = the actor, R13 = the
+// object), on the spawning tick.
+void mode35_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[13] = ACTOR, f.c.r[14] = f.c.r[4] = CHILD, f.c.r[3] = game::F_0606CD3A, f.c.r[0] = 132, f.c.t = 1;
+}
+void mode36_count(guest_fixture &f) {
+    mode35_mid(f);
+    f.c.r[0] = 3, f.c.r[4] = 176, f.c.r[5] = 528, f.c.r[7] = game::F_0607BA42, f.c.r[2] = 0x100;
+}
+void mode37_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = f.c.r[5] = CHILD, f.c.r[0] = 2, f.c.r[3] = 0;
+}
+
+// Mode 37's held object (R4 = the object, R5 = 2); modes 38 and 40 with their two angle words below the
+// frame (R13 = the actor, R14 = the projectile, R4 = 64, R12 = 0).
+void mode37_place(guest_fixture &f) {
+    mode37_mid(f);
+    f.c.r[4] = CHILD, f.c.r[5] = 2, f.c.r[0] = act::FACING, f.c.r[2] = 0;
+}
+void mode38_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[15] -= 8;
+    f.put32(f.c.r[15], 0), f.put32(f.c.r[15] + 4, 0);
+    f.c.r[13] = ACTOR, f.c.r[14] = CHILD, f.c.r[4] = 64, f.c.r[12] = 0, f.c.r[3] = 7, f.c.r[0] = 148;
+}
+void mode38_count(guest_fixture &f) {
+    mode38_mid(f);
+    f.c.r[3] = k0::F_060094F4, f.c.r[4] = 320;
+}
+void mode40_request(guest_fixture &f) {
+    mode38_mid(f);
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[2] = 0, f.c.r[3] = 0x1800;
+}
+
+// Mode 28's second child, mode 32's second child from its allocation and its height, mode 38's launch
+// past the random number, mode 41 inside its steering (R14 = the actor, R12 = 1, R13 = 0, the steps).
+void mode28_second(guest_fixture &f) {
+    mode28_mid(f);
+    f.c.r[14] = CHILD;
+}
+void mode32_second(guest_fixture &f) {
+    mode32_mid(f);
+    f.c.r[0] = 3, f.c.r[2] = 0x80000;
+}
+void mode38_angle(guest_fixture &f) {
+    mode38_mid(f);
+    f.c.r[0] = 0, f.c.r[14] = 63;
+}
+void mode41_mid(guest_fixture &f) {
+    mode_world(f);
+    f.c.r[14] = ACTOR, f.c.r[12] = 1, f.c.r[13] = 0, f.c.r[4] = 0xFFFFA000u, f.c.r[5] = 0x6000;
+    f.c.r[6] = 0x20, f.c.r[3] = 0, f.c.t = 0;
+}
+void mode41_drag(guest_fixture &f) {
+    mode41_mid(f);
+    f.c.r[6] = 0xFFFF0000u;
+}
+
+// Inside a charge fighter setter: R14 = the actor, its R14 and PR pushed.
+void setter_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
 }
 
 constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612;
@@ -373,6 +551,9 @@ const std::vector<sh2_contract> st112_rows = {
     SCENE_MID(0x0609B782, scene_m15_p4),
     SCENE_MID(0x0609B7B2, scene_m15_slot8),
     SCENE_MID(0x0609B80E, scene_m15_idle, game::F_060624B0),
+    SCENE_MID(0x0609B854, scene_m15_form),
+    SCENE_MID(0x0609B858, scene_m15_form),
+    SCENE_MID(0x0609B866, scene_m15_form),
     SCENE_MID(0x0609B884, scene_m15, game::F_06064B84),
     SCENE_MID(0x0609B898, scene_m15),
     SCENE_MID(0x0609B8B6, scene_m15_cmd),
@@ -428,6 +609,7 @@ const std::vector<sh2_contract> st112_rows = {
     SLOT_MID(0x0609E7CC, slot_store),
     SLOT_MID(0x0609E7CE, slot_exit),
     SETTER(0x0609E80A),
+    {.addr = 0x0609E818, .shape = C_MID, .saves = stg::SAVES_0609C95E, .pre = 2, .setup = setter_inside},
     SETTER(0x0609E83C),
     CARRY(0x0609E876),
     SETTER(0x0609E8BE),
@@ -443,6 +625,27 @@ const std::vector<sh2_contract> st112_rows = {
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609EB04, .setup = actor, .allow = {game::F_0606AA00, game::F_0607862C}},
     {.addr = 0x0609EC1C, .setup = actor, .allow = {game::F_0606AA36}},
+    {.addr = 0x0609EC80, .saves = st112::SAVES_0609EC80, .setup = actor},
+    {.addr = 0x0609EF08, .saves = st112::SAVES_0609EF08, .setup = actor},
+    {.addr = 0x0609EFBA,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609EF08,
+     .pre = 9,
+     .setup = charge_mid,
+     .allow = {k0::F_0601B6A0, game::F_060780CA, k0::F_06012336, k0::F_0601BBBC, k0::F_06009764,
+               k0::F_06009772, game::F_0606F9C2, game::F_0606D428}},
+    {.addr = 0x0609F224,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609EF08,
+     .pre = 9,
+     .setup = shot_mid,
+     .allow = {game::F_0606CD5C, game::F_0606CDB8, k0::F_0601B6A0, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609F282,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609EF08,
+     .pre = 9,
+     .setup = shot_mid,
+     .allow = {k0::F_0601B6A0, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609F380,
      .saves = st112::SAVES_0609F380,
      .setup = actor,
@@ -466,6 +669,64 @@ const std::vector<sh2_contract> st112_rows = {
      .tail_to = game::F_06069540,
      .setup = actor,
      .allow = {game::F_0606B144, game::F_06069540}},
+    {.addr = 0x0609FA18,
+     .saves = st112::SAVES_0609FA18,
+     .setup = control,
+     .allow = {game::F_0606EA28, game::F_0606CBF8, game::F_0606EF58}},
+    {.addr = 0x0609FAF8,
+     .shape = C_TAIL,
+     .saves = st112::SAVES_0609FA18,
+     .pre = 4,
+     .tail_to = game::F_0606CBF8,
+     .setup = control_inside,
+     .allow = {game::F_0606CBF8}},
+    {.addr = 0x0609FB24, .saves = st112::SAVES_0609FB24, .setup = control, .allow = {game::F_0606EF58}},
+    {.addr = 0x0609FB2A,
+     .shape = C_CHAIN,
+     .saves = st112::SAVES_0609FB24,
+     .pre = 3,
+     .setup = control,
+     .allow = {game::F_0606EF58}},
+    {.addr = 0x0609FE90,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609FB24,
+     .pre = 8,
+     .setup = input_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609FED0,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609FB24,
+     .pre = 8,
+     .setup = input_inside,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609FEFC, .setup = actor},
+    {.addr = 0x0609FF18,
+     .saves = st112::SAVES_0609FF18,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FF44, .saves = st112::SAVES_0609FF44, .setup = change_late},
+    {.addr = 0x060A0104,
+     .shape = C_MID,
+     .saves = st112::SAVES_0609FF44,
+     .pre = 7,
+     .setup = change_burst,
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, game::F_0606F9C2}},
+    {.addr = 0x060A0234,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606943C,
+     .setup = actor,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x060A025E,
+     .saves = st112::SAVES_0609FF18,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A053C,
+     .shape = C_TAIL,
+     .saves = stg::SAVES_060A4C4C,
+     .tail_to = game::F_0606943C,
+     .setup = destructible_full,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x060A0760, .setup = actor},
 #include "contract_rows_third_kind.inc"
     {.addr = 0x060A0DCC, .saves = eng::SAVES_0606BAF8, .setup = mode_world},
     {.addr = 0x060A0DFE,
@@ -478,6 +739,19 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A0FF0,
+     .shape = C_MID,
+     .saves = eng::SAVES_0607045C,
+     .pre = 6,
+     .setup = mode28_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1056,
+     .shape = C_MID,
+     .saves = eng::SAVES_0607045C,
+     .pre = 6,
+     .setup = mode28_second,
+     .allow = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8}},
     {.addr = 0x060A1140, .saves = eng::SAVES_0606BAF8, .setup = mode_world},
     {.addr = 0x060A1216,
      .saves = eng::SAVES_0606E520,
@@ -489,13 +763,109 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1424,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode32_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1432,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode32_side,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1496,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode32_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1464,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode32_second,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A14CA,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode32_second,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A157A, .saves = eng::SAVES_0606E5E0, .setup = mode_world},
+    {.addr = 0x060A1616,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+
+     .setup = mode33_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1646,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+
+     .setup = mode33_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A16CC,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+
+     .setup = mode33_bias,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A16FC,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .tail_to = game::F_06077FFC,
+     .setup = mode33_request,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A172C,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .tail_to = game::F_06077FFC,
+     .setup = mode33_request,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
     {.addr = 0x060A175C,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A17EC,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode34_fields,
+     .allow = {game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A17FC,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode34_fields,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x060A180A,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode34_fields,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x060A1830,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode34_side,
+     .allow = {game::F_0606F434}},
     {.addr = 0x060A183C, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = mode34_mid},
+    {.addr = 0x060A186E, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = mode34_carry},
+    {.addr = 0x060A1874, .shape = C_MID, .saves = eng::SAVES_0606E520, .pre = 4, .setup = mode34_carry},
     {.addr = 0x060A18A0,
      .shape = C_TAIL,
      .saves = eng::SAVES_0606E13C,
@@ -507,25 +877,187 @@ const std::vector<sh2_contract> st112_rows = {
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1908,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode35_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A193E,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode35_mid,
+     .allow = {game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1948,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode35_mid,
+     .allow = {game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1974,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode35_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A19AA,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode35_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A19FA,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1A62,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode35_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A1A74,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode36_count,
+     .allow = {k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+               game::F_0606CDB8}},
+    {
+        .addr = 0x060A1AA4,
+        .shape = C_MID,
+        .saves = eng::SAVES_0606E520,
+        .pre = 4,
+        .setup = mode35_mid,
+    },
+    {
+        .addr = 0x060A1AD4,
+        .shape = C_MID,
+        .saves = eng::SAVES_0606E520,
+        .pre = 4,
+        .setup = mode36_count,
+    },
+    {
+        .addr = 0x060A1B04,
+        .shape = C_MID,
+        .saves = eng::SAVES_0606E520,
+        .pre = 4,
+        .setup = mode36_count,
+    },
+    {
+        .addr = 0x060A1B34,
+        .shape = C_MID,
+        .saves = eng::SAVES_0606E520,
+        .pre = 4,
+        .setup = mode36_count,
+    },
     {.addr = 0x060A1B4C,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A1BC4,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode37_mid,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A1C4C,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode37_mid,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x060A1C08,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E520,
+     .pre = 4,
+     .setup = mode37_mid,
+     .allow = {game::F_0606CDB8, game::F_0606F434}},
+    {
+        .addr = 0x060A1C78,
+        .shape = C_MID,
+        .saves = eng::SAVES_0606E520,
+        .pre = 4,
+        .setup = mode37_place,
+    },
+    {
+        .addr = 0x060A1CA0,
+        .shape = C_MID,
+        .saves = eng::SAVES_0606E520,
+        .pre = 4,
+        .setup = mode37_place,
+    },
     {.addr = 0x060A1D2A,
      .saves = eng::SAVES_0606E5E0,
      .setup = mode_world,
      .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
                game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
                game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1DBE,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_count,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1D4C,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_angle,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1D82,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_angle,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
+               game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+               game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1DA4,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_angle,
+     .allow = {k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC,
+               game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434,
+               k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1E08,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1E3A,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A1E7A,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
     {.addr = 0x060A1F7E,
      .saves = eng::SAVES_0606E520,
      .setup = mode_world,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x060A1F88,
+     .shape = C_CHAIN,
+     .saves = eng::SAVES_0606E520,
+     .pre = 3,
+     .setup = mode39_pushed,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x060A208C,
@@ -534,7 +1066,44 @@ const std::vector<sh2_contract> st112_rows = {
      .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_060094F4, k0::F_06009478,
                game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
                game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A217C,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A21DE,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .setup = mode38_mid,
+     .allow = {game::F_0606F434, k0::F_060082B4, game::F_06077FFC}},
+    {.addr = 0x060A2252,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0606E5E0,
+     .pre = 5,
+     .tail_to = game::F_06077FFC,
+     .setup = mode40_request,
+     .allow = {game::F_06077FFC}},
     {.addr = 0x060A22DC, .saves = eng::SAVES_0606FE9C, .setup = mode_world, .allow = {k0::F_0601BBBC}},
+    {.addr = 0x060A2360,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606FE9C,
+     .pre = 4,
+     .setup = mode41_mid,
+     .allow = {k0::F_0601BBBC}},
+    {.addr = 0x060A23C0,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606FE9C,
+     .pre = 4,
+     .setup = mode41_drag,
+     .allow = {k0::F_0601BBBC}},
+    {.addr = 0x060A2506,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606FE9C,
+     .pre = 4,
+     .setup = mode41_mid,
+     .allow = {game::F_0606C5F0}},
 };
 
 TEST(St112Module, Descriptor) {

@@ -434,6 +434,24 @@ TEST(St112Mode2Scene, ModeFifteenStates) {
     }
 }
 
+// Inside state 0's four command stores of 7 (slots 2, 1, participant 1's and 0): whichever were made
+// before the entry, every one reads 7 after it, the state is 1, and no call or slot step follows in this
+// scene.
+TEST(St112Mode2Scene, ModeFifteenFormationEntries) {
+    for (uint32_t entry : {0x0609B854u, 0x0609B858u, 0x0609B866u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        rig k(0);
+        k.f.put8(k0::STORY_EVENT, 15);
+        k.f.put8(R + 12 + 2, 7);  // slot 2's store made before the entry
+        k.f.c.r[0] = R + 12, k.f.c.r[1] = 3, k.f.c.r[2] = R, k.f.c.r[3] = R + 13, k.f.c.r[8] = 7;
+        k.run(entry);
+        for (uint32_t slot : {2u, 1u, 3u, 0u}) EXPECT_EQ(k.cmd(slot), 7u) << slot;
+        EXPECT_EQ(k.cmd(4), 0u);
+        EXPECT_EQ(k.state(), 1);
+        EXPECT_TRUE(k.f.calls.empty());
+    }
+}
+
 // The mode-14 scene's entries (event mode 14: each goes on through the later mode tests to the end).
 TEST(St112Mode2Scene, ModeFourteenEntries) {
     constexpr uint32_t DIRFILE = game::F_06060CFE, COLOURS = game::F_06063B00, KIND = game::F_060620D0;
