@@ -12,7 +12,11 @@ namespace st122 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060AA70Cu;
 
-// The stage's fighter: its computer control's close-range input (R4 = the control task record).
+// The stage's fighter: its control task's frame (the routine at 060A520E; R8 = 48, R9 = the nearest-
+// opponent service, R10 = the actor table, R11 = 1, R12 = 0, R13 = the task, R14 = the fighter).
+constexpr sh2_saves SAVES_060A520E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
+// Its computer control's close-range input (R4 = the control task record).
 constexpr uint32_t F_060A572C = 0x060A572Cu;  // the held and pressed pad words from the distances
 constexpr sh2_saves SAVES_060A572C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
 

@@ -92,6 +92,23 @@ void ct_control_inside(guest_fixture &f) {
     f.put32(f.c.r[15], 0xA0), f.put32(f.c.r[15] + 4, 0x80);
 }
 
+// Inside the control task's frame: R8 = 48, R9 = the nearest-opponent service, R10 = the actor table (or
+// the followed actor), R11 = 1, R12 = 0, R13 = the task, R14 = the fighter.
+void ct_task_inside(guest_fixture &f) {
+    ct_control(f);
+    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    f.c.r[8] = 48, f.c.r[9] = game::F_0606EA28, f.c.r[10] = k0::STORY_ACTORS, f.c.r[11] = 1, f.c.r[12] = 0;
+    f.c.r[13] = CT_TASK, f.c.r[14] = CT_ACTOR, f.c.r[0] = 0;
+}
+void ct_task_far(guest_fixture &f) {
+    ct_task_inside(f);
+    f.c.r[10] = CT_OPPONENT;
+}
+void ct_task_moving(guest_fixture &f) {
+    ct_task_inside(f);
+    f.c.r[0] = act::MOTION, f.c.r[2] = 65, f.c.r[3] = 0x00030000u;
+}
+
 const sh2_saves SETTER = STAGE_SETTER_SAVES;
 const uint32_t SETTER_CALLS[] = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E};
 #define CT_SETTER(a)                                                                                         \
@@ -106,6 +123,9 @@ const uint32_t SETTER_CALLS[] = {game::F_0606C62E, game::F_0606C5F0, game::F_060
 
 // clang-format off
 const std::vector<sh2_contract> st122_rows = {
+    {.addr = 0x060A5466, .shape = C_MID, .saves = st122::SAVES_060A520E, .pre = 8, .setup = ct_task_far, .allow = {game::F_0606C5F0, game::F_0606C612, game::F_0606EA28, k0::F_060094F4, k0::F_06009478}},
+    {.addr = 0x060A55C0, .shape = C_MID, .saves = st122::SAVES_060A520E, .pre = 8, .setup = ct_task_inside, .allow = {k0::F_06012336, game::F_0606EA28}},
+    {.addr = 0x060A5622, .shape = C_MID, .saves = st122::SAVES_060A520E, .pre = 8, .setup = ct_task_moving, .allow = {game::F_0606EA28}},
     {.addr = 0x060A572C, .saves = st122::SAVES_060A572C, .setup = ct_control, .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
     {.addr = 0x060A57C6, .shape = C_MID, .saves = st122::SAVES_060A572C, .pre = 8, .setup = ct_control_inside, .allow = {k0::F_06012336, game::F_0606EEFE}},
     {.addr = 0x060A583E, .shape = C_MID, .saves = st122::SAVES_060A572C, .pre = 8, .setup = ct_control_inside, .allow = {game::F_0606EEFE}},
