@@ -53,4 +53,11 @@ constexpr uint32_t F_060A6254 = 0x060A6254u;  // the motion step
 constexpr sh2_saves SAVES_060A6254{14, SH2_PR};
 constexpr uint32_t F_060A62BC = 0x060A62BCu;  // the reaction step
 constexpr sh2_saves SAVES_060A62BC{14, SH2_PR};
+
+// The second control task (R4 = the control task record): R8 = the motion-clear service, R9 = 48, R10 =
+// the nearest-opponent service, R11 = 1, R12 = 0, R13 = the task, R14 = the fighter; PR pushed last.
+constexpr uint32_t F_060A630E = 0x060A630Eu;  // the task's handler
+constexpr sh2_saves SAVES_060A630E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_060A67B4 = 0x060A67B4u;  // its attack choice: the pad words from the distances
+constexpr sh2_saves SAVES_060A67B4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
 }  // namespace st122

@@ -109,6 +109,71 @@ void ct_task_moving(guest_fixture &f) {
     f.c.r[0] = act::MOTION, f.c.r[2] = 65, f.c.r[3] = 0x00030000u;
 }
 
+// The second control task: its actor present and set up, in state 0; or inside its frame (R8 = the
+// motion-clear service, R9 = 48, R10 = the nearest-opponent service, R11 = 1, R12 = 0) with R0 given.
+constexpr uint32_t CT_MARKER = 0x060C5000u;
+void ct_second(guest_fixture &f) {
+    ct_control(f);
+    f.put16(CT_ACTOR + tsk::RUN, 4);
+    f.put16(CT_ACTOR + tsk::STATE, 1);
+}
+void ct_second_inside(guest_fixture &f, uint32_t r0) {
+    ct_second(f);
+    f.fill(CT_MARKER, CT_MARKER + 212, 0);
+    f.c.r[8] = game::F_0606C612, f.c.r[9] = 48, f.c.r[10] = game::F_0606EA28, f.c.r[11] = 1, f.c.r[12] = 0;
+    f.c.r[13] = CT_TASK, f.c.r[14] = CT_ACTOR, f.c.r[0] = r0, f.c.r[4] = 1, f.c.r[5] = 0;
+}
+void ct_second_inside_0(guest_fixture &f) {
+    ct_second_inside(f, 0);
+}
+void ct_second_pads(guest_fixture &f) {
+    ct_second_inside(f, act::HELD);
+}
+void ct_second_state_20(guest_fixture &f) {
+    ct_second_inside(f, 20);
+}
+void ct_second_ambush(guest_fixture &f) {
+    ct_second_inside(f, act::X);
+    f.c.r[3] = 0xFF000000u;
+}
+void ct_second_trigger(guest_fixture &f) {
+    ct_second_inside(f, 0x00A00000u);
+    f.c.r[2] = 0x00A00000u, f.c.r[10] = CT_OPPONENT;
+}
+void ct_second_marker(guest_fixture &f) {
+    ct_second_inside(f, 0);
+    f.c.r[4] = f.c.r[13] = CT_MARKER;
+}
+void ct_second_steer(guest_fixture &f) {
+    ct_second_inside(f, 0);
+    f.c.t = 1;
+}
+void ct_second_action(guest_fixture &f) {
+    ct_second_inside(f, 0);
+    f.c.r[3] = 65;
+}
+void ct_second_end(guest_fixture &f) {
+    ct_second_inside(f, 48);
+}
+void ct_second_away(guest_fixture &f) {
+    ct_second_inside(f, 0);
+    f.c.r[13] = CT_OPPONENT;
+}
+void ct_free_tail(guest_fixture &f) {
+    f.fill(CT_TASK, CT_TASK + 36, 0);
+    f.c.r[3] = k0::F_060093FA, f.c.r[4] = CT_TASK;
+}
+void ct_attacks_on_floor(guest_fixture &f) {
+    ct_control_inside(f);
+    f.c.r[4] = 0x00600000, f.c.t = 1;
+}
+void ct_attacks_press(guest_fixture &f) {
+    ct_control_inside(f);
+    f.c.r[0] = act::HELD;
+}
+constexpr sh2_saves CT_SAVES_14_8{14, 13, 12, 11, 10, 9, 8};
+constexpr sh2_saves CT_SAVES_14_10{14, 13, 12, 11, 10};
+
 const sh2_saves SETTER = STAGE_SETTER_SAVES;
 const uint32_t SETTER_CALLS[] = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E};
 #define CT_SETTER(a)                                                                                         \
@@ -167,6 +232,31 @@ const std::vector<sh2_contract> st122_rows = {
     {.addr = 0x060A62BC, .shape = C_TAIL, .saves = st122::SAVES_060A62BC, .tail_to = game::F_06069540, .setup = ct_actor, .allow = {game::F_06069540}},
     {.addr = 0x060A62E0, .shape = C_TAIL, .saves = st122::SAVES_060A62BC, .pre = 2, .tail_to = game::F_06069540, .setup = ct_actor14, .allow = {game::F_06069540}},
     {.addr = 0x060A62F0, .shape = C_TAIL, .saves = st122::SAVES_060A62BC, .pre = 2, .tail_to = game::F_06069540, .setup = ct_actor14, .allow = {game::F_06069540}},
+    {.addr = 0x060A630E, .saves = st122::SAVES_060A630E, .setup = ct_second, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A6312, .shape = C_CHAIN, .saves = st122::SAVES_060A630E, .pre = 2, .setup = ct_second, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A6320, .shape = C_CHAIN, .saves = st122::SAVES_060A630E, .pre = 7, .setup = ct_second_inside_0, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A6344, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_inside_0, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A6352, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_pads, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A6376, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_state_20},
+    {.addr = 0x060A6384, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_state_20},
+    {.addr = 0x060A6414, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_inside_0},
+    {.addr = 0x060A6446, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_inside_0},
+    {.addr = 0x060A6478, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_inside_0, .allow = {k0::F_06012336, game::F_0606EA28, game::F_0606CBF8}},
+    {.addr = 0x060A64AA, .shape = C_TAIL, .saves = CT_SAVES_14_8, .pre = 7, .tail_to = game::F_0606CBF8, .setup = ct_second_inside_0, .allow = {game::F_0606CBF8}},
+    {.addr = 0x060A64DC, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_ambush, .allow = {game::F_0606EA28, k0::F_0601BBBC, game::F_0606C5F0, game::F_0606C612, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}},
+    {.addr = 0x060A650E, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_trigger, .allow = {game::F_0606EA28, k0::F_0601BBBC, game::F_0606C5F0, game::F_0606C612, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}},
+    {.addr = 0x060A6550, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_trigger, .allow = {game::F_0606EA28, k0::F_0601BBBC, game::F_0606C5F0, game::F_0606C612, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}},
+    {.addr = 0x060A658C, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_marker, .allow = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}},
+    {.addr = 0x060A65B8, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_marker},
+    {.addr = 0x060A6662, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_steer, .allow = {game::F_0606EA28, game::F_0606CBF8}},
+    {.addr = 0x060A66C0, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_inside_0, .allow = {game::F_0606C612, game::F_0606EA28, k0::F_0601BBBC}},
+    {.addr = 0x060A66C8, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_action, .allow = {game::F_0606EA28, k0::F_0601BBBC}},
+    {.addr = 0x060A66F8, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_end},
+    {.addr = 0x060A675C, .shape = C_MID, .saves = st122::SAVES_060A630E, .pre = 8, .setup = ct_second_away},
+    {.addr = 0x060A6796, .shape = C_TAIL, .saves = CT_SAVES_14_10, .pre = 5, .tail_to = k0::F_060093FA, .setup = ct_free_tail, .allow = {k0::F_060093FA}},
+    {.addr = 0x060A67B4, .saves = st122::SAVES_060A67B4, .setup = ct_control, .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x060A6988, .shape = C_MID, .saves = st122::SAVES_060A67B4, .pre = 8, .setup = ct_attacks_on_floor, .allow = {game::F_0606EEFE}},
+    {.addr = 0x060A6A6A, .shape = C_MID, .saves = st122::SAVES_060A67B4, .pre = 8, .setup = ct_attacks_press, .allow = {game::F_0606EEFE}},
 };
 // clang-format on
 
