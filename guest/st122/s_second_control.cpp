@@ -11,6 +11,11 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
+void vs_060927E8(sh2_ctx *c);
+
+// 060A6796: R10 to R14 popped (PR, R8 and R9 popped already), then the routine at R3.
+SH2_SAME(0x060A6796, vs_060927E8)
+
 namespace {
 
 constexpr uint32_t FOLLOW_OFF = 280, CPU_FLAG = 285, THIRD_PAD = 422;
@@ -42,12 +47,6 @@ enum second_entry : uint32_t {
 void leave(sh2_ctx *c) {
     pop_saves(c, st122::SAVES_060A630E);
     RTS(c);
-}
-
-// The shared tail: R10 to R14 popped (PR, R8 and R9 popped already), then the routine at R3.
-void pop_r10_to_r14_jump_r3(sh2_ctx *c) {
-    for (int r = 10; r <= 14; ++r) c->r[r] = pop(c);
-    GJUMP(c, c->r[3]);
 }
 
 // The marker's fields (R13 = the marker, R14 = the actor): 72.0 above the actor, still, scale 1.0.
@@ -352,10 +351,5 @@ free_task:
     c->pr = pop(c);
     c->r[8] = pop(c);
     c->r[9] = pop(c);
-    pop_r10_to_r14_jump_r3(c);
-}
-
-// 060A6796: R10 to R14 popped, then the routine at R3 (PR kept).
-SH2_ENTRY void st122_060A6796(sh2_ctx *c) {
-    pop_r10_to_r14_jump_r3(c);
+    vs_060927E8(c);
 }

@@ -6,7 +6,14 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st12vs/st12vs.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
+
+void vs_060927E8(sh2_ctx *c);
+
+// 0609B9DC: mode 29's shared end: R10 to R14 popped (MACL, PR, R8 and R9 popped already), then the routine
+// at R3 (the stat copy).
+SH2_SAME(0x0609B9DC, vs_060927E8)
 
 namespace {
 
@@ -188,6 +195,14 @@ namespace {
 
 constexpr uint32_t STAT_BONUS = 268;  // u8 the stat that enlarges the attack objects
 
+enum special_entry : uint32_t {
+    E_SPECIAL = 0x0609B710u,
+    E_GAUGE_BELOW = 0x0609B744u,
+    E_FRAME_2 = 0x0609B7B2u,
+    E_FRAME_5_TEST = 0x0609B8CAu,
+    E_FRAME_5 = 0x0609B8E8u,
+};
+
 void special_leave(sh2_ctx *c) {
     c->r[15] += 4;
     pop_saves(c, st12vs::SAVES_0609B710);
@@ -215,49 +230,62 @@ void attack_fields(sh2_ctx *c, uint32_t angle) {
 // 0609B710: motion mode 29 of fighter R4, the gauge special: at the animation's end action 9 when the
 // spend left the gauge below 0, else standing; on the first tick of frame 2 an attack object above the
 // actor (with sound 32) and a follower effect linked at +196; on the first tick of frame 5 a second
-// attack object ahead, its stat copy as the tail call.
-SH2_ENTRY void st12vs_0609B710(sh2_ctx *c) {
+// attack object ahead, its stat copy as the tail call through the shared end (0609B9DC).
+// 0609B744: the end of the animation with the gauge below 0.
+// 0609B7B2: frame 2's first attack object from its allocation.
+// 0609B8CA: the frame-5 test after frame 2's work.
+// 0609B8E8: frame 5's attack object from its allocation.
+SH2_INNER(st12vs_gauge_special, 0x0609B710u, 0x0609B744u, 0x0609B7B2u, 0x0609B8CAu, 0x0609B8E8u)
+void st12vs_gauge_special(sh2_ctx *c, uint32_t e) {
+    switch (e) {
+    case E_GAUGE_BELOW: goto gauge_below;
+    case E_FRAME_2: goto frame_2;
+    case E_FRAME_5_TEST: goto frame_5_test;
+    case E_FRAME_5: goto frame_5;
+    default: break;
+    }
     push_saves(c, st12vs::SAVES_0609B710);
     c->r[15] -= 4;
     c->r[14] = c->r[4];
     wr16(c->r[15], rd8(c->r[14] + STAT_BONUS) * 8u);
     if (rd8(c->r[14] + act::ANIM_END) == 1) {
-        const uint32_t fn = (int32_t)rds16(c->r[14] + act::GAUGE) < 0 ? game::F_0606C4EC : game::F_0606AA00;
+        if ((int32_t)rds16(c->r[14] + act::GAUGE) < 0) goto gauge_below;
         c->r[4] = c->r[14];
         c->r[15] += 4;
         pop_saves(c, st12vs::SAVES_0609B710);
-        GJUMP(c, fn);
+        GJUMP(c, game::F_0606AA00);
     }
     if (rd16(c->r[14] + act::FRAME_TIMER) != 0) return special_leave(c);
-    if (rd8(c->r[14] + act::FRAME) == 2) {
-        ST12VS_SPECIAL_OBJECT(c, game::F_0607D306, 0x0609B7B2u, follower);
-        {
-            const uint32_t a = c->r[14], o = c->r[13];
-            wr32(o + obj::X, rd32(a + act::X));
-            c->macl = (uint32_t)((int32_t)rds16(a + act::SCALE_Y) * 0x6A00);
-            wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - c->macl);
-            attack_fields(c, 0);
-        }
-        GCALL_ARGS(c, game::F_0606F434, 0x0609B842u, c->r[14], c->r[13]);
-        c->r[4] = 0x20;
-        GCALL(c, k0::F_060082B4, 0x0609B854u);
-    follower:
-        ST12VS_SPECIAL_OBJECT(c, game::F_0607CBDA, 0x0609B858u, done);
-        {
-            const uint32_t a = c->r[14], o = c->r[13];
-            wr32(o + obj::PARENT, a);
-            wr16(o + obj::FRAME_TIMER, 0x38);
-            wr8(o + obj::BIT, rd8(a + act::BIT));
-            wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-            wr16(o + obj::SCALE, rd16(a + act::SCALE));
-            wr8(o + obj::FACING, rd8(a + act::FACING));
-            wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
-            wr32(a + act::STATUS_OBJ, o);
-        }
-        GCALL_ARGS(c, game::F_0606F434, 0x0609B8CAu, c->r[14], c->r[13]);
-        return special_leave(c);
+    if (rd8(c->r[14] + act::FRAME) != 2) goto frame_5_test;
+frame_2:
+    ST12VS_SPECIAL_OBJECT(c, game::F_0607D306, 0x0609B7B2u, follower);
+    {
+        const uint32_t a = c->r[14], o = c->r[13];
+        wr32(o + obj::X, rd32(a + act::X));
+        c->macl = (uint32_t)((int32_t)rds16(a + act::SCALE_Y) * 0x6A00);
+        wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - c->macl);
+        attack_fields(c, 0);
     }
+    GCALL_ARGS(c, game::F_0606F434, 0x0609B842u, c->r[14], c->r[13]);
+    c->r[4] = 0x20;
+    GCALL(c, k0::F_060082B4, 0x0609B854u);
+follower:
+    ST12VS_SPECIAL_OBJECT(c, game::F_0607CBDA, 0x0609B858u, done);
+    {
+        const uint32_t a = c->r[14], o = c->r[13];
+        wr32(o + obj::PARENT, a);
+        wr16(o + obj::FRAME_TIMER, 0x38);
+        wr8(o + obj::BIT, rd8(a + act::BIT));
+        wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+        wr16(o + obj::SCALE, rd16(a + act::SCALE));
+        wr8(o + obj::FACING, rd8(a + act::FACING));
+        wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
+        wr32(a + act::STATUS_OBJ, o);
+    }
+    GCALL_ARGS(c, game::F_0606F434, 0x0609B8CAu, c->r[14], c->r[13]);
+frame_5_test:
     if (rd8(c->r[14] + act::FRAME) != 5) return special_leave(c);
+frame_5:
     ST12VS_SPECIAL_OBJECT(c, game::F_0607D306, 0x0609B8F0u, done);
     {
         const uint32_t a = c->r[14], o = c->r[13];
@@ -268,13 +296,21 @@ SH2_ENTRY void st12vs_0609B710(sh2_ctx *c) {
         wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - c->macl);
         attack_fields(c, 0x100);
     }
-    // The exit hands the stat copy on: the local, MACL, PR, R8 and R9 popped, then the shared tail.
+    // The exit hands the stat copy on: the local, MACL, PR, R8 and R9 popped, then the shared end.
     c->r[4] = c->r[14];
     c->r[5] = c->r[13];
     c->r[3] = game::F_0606F434;
     c->r[15] += 4;
+    c->macl = pop(c);
+    c->pr = pop(c);
+    c->r[8] = pop(c);
+    c->r[9] = pop(c);
+    return vs_060927E8(c);
+gauge_below:
+    c->r[4] = c->r[14];
+    c->r[15] += 4;
     pop_saves(c, st12vs::SAVES_0609B710);
-    GJUMP(c, c->r[3]);
+    GJUMP(c, game::F_0606C4EC);
 done:
     special_leave(c);
 }

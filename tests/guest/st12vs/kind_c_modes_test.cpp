@@ -316,4 +316,54 @@ TEST(St12vsKindCModes, GaugeSpecial) {
     }
 }
 
+// The gauge special's inner entries under its frame and local word (the bonus 8), R14 the actor.
+TEST(St12vsKindCModes, GaugeSpecialInnerEntries) {
+    struct row {
+        uint32_t entry;
+        uint8_t frame;
+        std::vector<uint32_t> handlers;
+        uint32_t tail;  // the tail call, 0: a return
+    };
+    const uint32_t O1 = 0x060C3000u, O2 = 0x060C3200u;
+    const row rows[] = {
+        {0x0609B744, 3, {}, game::F_0606C4EC},
+        {0x0609B7B2, 2, {game::F_0607D306, game::F_0607CBDA}, 0},
+        {0x0609B8CA, 2, {}, 0},
+        {0x0609B8CA, 5, {game::F_0607D306}, game::F_0606F434},
+        {0x0609B8E8, 5, {game::F_0607D306}, game::F_0606F434},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.entry) + " frame " + std::to_string(w.frame));
+        modes_rig r({game::F_0606C4EC, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                     game::F_0606CDB8, game::F_0606F434, k0::F_060082B4});
+        r.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        std::vector<uint32_t> handlers;
+        r.f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+            handlers.push_back(c.r[7]);
+            c.r[0] = handlers.size() == 1 ? O1 : O2;
+        });
+        for (uint32_t o : {O1, O2}) r.f.fill(o, o + 320, 0);
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put16(A + act::SCALE, 0x100);
+        for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 9u, 8u, 0x10u, 0x11u}) r.f.push_arg(0xA5A50000u + v);
+        r.f.push_arg(0x00080000u);  // the local word: the bonus 8 in its first halfword
+        r.f.c.r[14] = A;
+        const uint32_t next = r.f.run_raw(w.entry);
+        EXPECT_EQ(handlers, w.handlers);
+        if (w.tail == 0) {
+            EXPECT_EQ(gt_hex(next), "A5A50010");
+        } else {
+            ASSERT_FALSE(r.f.calls.empty());
+            EXPECT_EQ(r.f.calls.back().addr, w.tail);
+            EXPECT_EQ(gt_hex(r.f.calls.back().pr), "A5A50010") << "the tail call returns to the caller";
+            EXPECT_EQ(gt_hex(r.f.calls.back().r[14]), "A5A5000E");
+        }
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A5000E");
+        EXPECT_EQ(gt_hex(r.f.c.macl), "A5A50011") << "MACL back";
+        if (!w.handlers.empty()) {
+            EXPECT_EQ(r.f.get16(O1 + obj::SCALE), 0x108u) << "the bonus from the local word";
+        }
+    }
+}
+
 }  // namespace
