@@ -8,26 +8,19 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st122/pad_rules.h"
 #include "guest/st122/st122.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr int32_t D32 = 0x00200000, D48 = 0x00300000, D64 = 0x00400000, D80 = 0x00500000, D96 = 0x00600000,
-                  D128 = 0x00800000;
-
 void leave(sh2_ctx *c) {
-    c->r[15] += 8;
-    pop_saves(c, st122::SAVES_060A572C);
-    RTS(c);
+    pad_leave(c, st122::SAVES_060A572C);
 }
 
 // The turn toward the opponent, then the return.
 void face(sh2_ctx *c) {
-    c->r[4] = c->r[14];
-    c->r[5] = c->r[13];
-    GCALL(c, c->r[11], 0x060A5848u);
-    leave(c);
+    pad_face(c, st122::SAVES_060A572C, 0x060A5848u);
 }
 
 // held / pressed, then the turn.
@@ -42,33 +35,23 @@ void press_4(sh2_ctx *c) {
     write(c, 0, c->r[9]);
 }
 
-bool on_floor(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool in_air(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
-}
-int32_t height(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT);
-}
-
 // The rules against an opponent off the floor or above or below.
 void in_the_air(sh2_ctx *c) {
     const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[10];
-    if (on_floor(c->r[14]) && in_air(c->r[13])) {
-        if (dx < D32 && dy < D96) return write(c, rd32(c->r[15]), 1);
-        if (dx < D64 && dy < D128) return press_4(c);
-        if (dx < D64) return write(c, 0x0020, c->r[9]);
-        if (dx < D96 && dy > D96) return write(c, 0x0020, c->r[9]);
+    if (pad_on_floor(c->r[14]) && pad_in_air(c->r[13])) {
+        if (dx < PAD_D32 && dy < PAD_D96) return write(c, rd32(c->r[15]), 1);
+        if (dx < PAD_D64 && dy < PAD_D128) return press_4(c);
+        if (dx < PAD_D64) return write(c, 0x0020, c->r[9]);
+        if (dx < PAD_D96 && dy > PAD_D96) return write(c, 0x0020, c->r[9]);
     }
-    if (height(c->r[14]) < height(c->r[13])) {
-        if (dx < D48 && dy < D80) return write(c, 0x0020, 1);
-        if (dx < D96 && dy < D96) return write(c, 0x0020, c->r[9]);
+    if (pad_height(c->r[14]) < pad_height(c->r[13])) {
+        if (dx < PAD_D48 && dy < PAD_D80) return write(c, 0x0020, 1);
+        if (dx < PAD_D96 && dy < PAD_D96) return write(c, 0x0020, c->r[9]);
         return leave(c);
     }
-    if (in_air(c->r[14]) && in_air(c->r[13]) && height(c->r[14]) > height(c->r[13])) {
-        if (dx < D48 && dy < D80) return write(c, 0, 1);
-        if (dx < D96 && dy < D96) return press_4(c);
+    if (pad_in_air(c->r[14]) && pad_in_air(c->r[13]) && pad_height(c->r[14]) > pad_height(c->r[13])) {
+        if (dx < PAD_D48 && dy < PAD_D80) return write(c, 0, 1);
+        if (dx < PAD_D96 && dy < PAD_D96) return press_4(c);
     }
     leave(c);
 }
@@ -76,8 +59,8 @@ void in_the_air(sh2_ctx *c) {
 // The decision (the two locals stored).
 void decide(sh2_ctx *c) {
     c->r[9] = 4;
-    if (!(on_floor(c->r[14]) && on_floor(c->r[13]))) return in_the_air(c);
-    if ((int32_t)c->r[12] > D128 && c->r[12] < 0x00A00000u) {
+    if (!(pad_on_floor(c->r[14]) && pad_on_floor(c->r[13]))) return in_the_air(c);
+    if ((int32_t)c->r[12] > PAD_D128 && c->r[12] < 0x00A00000u) {
         GRANDOM(c, 0x060A57E2u);
         if ((c->r[0] & 0xFu) == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15] + 4) | 0x0010u);
@@ -86,21 +69,21 @@ void decide(sh2_ctx *c) {
     }
     GRANDOM(c, 0x060A57F6u);
     if (c->r[0] & 1) {
-        if ((int32_t)c->r[12] < D32) return write(c, 0, 1);
-        if ((int32_t)c->r[12] < D48) return press_4(c);
-        if ((int32_t)c->r[12] < D64) return write(c, rd32(c->r[15] + 4), 1);
-        if ((int32_t)c->r[12] < D80) return write(c, rd32(c->r[15] + 4), c->r[9]);
+        if ((int32_t)c->r[12] < PAD_D32) return write(c, 0, 1);
+        if ((int32_t)c->r[12] < PAD_D48) return press_4(c);
+        if ((int32_t)c->r[12] < PAD_D64) return write(c, rd32(c->r[15] + 4), 1);
+        if ((int32_t)c->r[12] < PAD_D80) return write(c, rd32(c->r[15] + 4), c->r[9]);
         return in_the_air(c);
     }
-    if ((int32_t)c->r[12] < D32) return write(c, 0x0020, 1);
+    if ((int32_t)c->r[12] < PAD_D32) return write(c, 0x0020, 1);
     // Each rung that holds makes its own skill roll: 2 passes, 1 passes on a draw of 1 in 16.
-    if ((int32_t)c->r[12] < D48) {
+    if ((int32_t)c->r[12] < PAD_D48) {
         GDIFFICULTY_GATE(c, 0x060A588Eu, low_toward_1);
     }
-    if ((int32_t)c->r[12] < D64) {
+    if ((int32_t)c->r[12] < PAD_D64) {
         GDIFFICULTY_GATE(c, 0x060A58BEu, low_4);
     }
-    if ((int32_t)c->r[12] < D80) {
+    if ((int32_t)c->r[12] < PAD_D80) {
         GDIFFICULTY_GATE(c, 0x060A58EEu, low_toward_4);
     }
     return in_the_air(c);

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st122/marker.h"
 #include "guest/st122/st122.h"
 #include "runtime/sh2_unit.h"
 
@@ -59,18 +60,7 @@ SH2_ENTRY void st122_060A5466(sh2_ctx *c) {
     GCALL(c, game::F_0606CD3A, 0x060A54DEu);
     c->r[4] = c->r[10] + 120;
     GCALL(c, game::F_0606CD5C, 0x060A54E6u);
-    const uint32_t f = c->r[14], o = c->r[10];
-    wr8(o + obj::KIND, c->r[12]);
-    wr8(o + obj::FRAME_PATTERN, 0x3C);
-    wr16(o + obj::COUNTER, 16);
-    wr16(o + obj::COLOUR, 0x90);
-    wr32(o + obj::X, rd32(f + act::X));
-    wr32(o + obj::HEIGHT, rd32(f + act::HEIGHT) + 0xFFB80000u);
-    wr32(o + obj::DEPTH, rd32(f + act::DEPTH));
-    for (uint32_t off = 156; off >= 136; off -= 4) wr32(o + off, c->r[12]);
-    wr16(o + obj::SCALE, 0x100);
-    wr8(o + obj::FACING, c->r[12]);
-    wr16(o + obj::DEPTH_BIAS, 4);
+    st122_marker_fields(c->r[10], c->r[14], c->r[12]);
     leave(c);
 }
 

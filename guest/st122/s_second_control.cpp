@@ -7,6 +7,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st122/marker.h"
 #include "guest/st122/st122.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -47,22 +48,6 @@ enum second_entry : uint32_t {
 void leave(sh2_ctx *c) {
     pop_saves(c, st122::SAVES_060A630E);
     RTS(c);
-}
-
-// The marker's fields (R13 = the marker, R14 = the actor): 72.0 above the actor, still, scale 1.0.
-void marker_fields(sh2_ctx *c) {
-    const uint32_t a = c->r[14], o = c->r[13];
-    wr8(o + obj::KIND, c->r[12]);
-    wr8(o + obj::FRAME_PATTERN, 0x3C);
-    wr16(o + obj::COUNTER, 16);
-    wr16(o + obj::COLOUR, 0x90);
-    wr32(o + obj::X, rd32(a + act::X));
-    wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) + 0xFFB80000u);
-    wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
-    for (uint32_t off = 156; off >= 136; off -= 4) wr32(o + off, c->r[12]);
-    wr16(o + obj::SCALE, 0x100);
-    wr8(o + obj::FACING, c->r[12]);
-    wr16(o + obj::DEPTH_BIAS, 4);
 }
 
 }  // namespace
@@ -298,7 +283,7 @@ marker:
     GCALL(c, game::F_0606CD5C, 0x060A65AAu);
 marker_position:
     // Entered here the marker's first fields hold these values already: every field is stored.
-    marker_fields(c);
+    st122_marker_fields(c->r[13], c->r[14], c->r[12]);
     return leave(c);
 
 state_32:

@@ -9,26 +9,19 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st122/pad_rules.h"
 #include "guest/st122/st122.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr int32_t D32 = 0x00200000, D48 = 0x00300000, D64 = 0x00400000, D80 = 0x00500000, D96 = 0x00600000,
-                  D128 = 0x00800000;
-
 void leave(sh2_ctx *c) {
-    c->r[15] += 8;
-    pop_saves(c, st122::SAVES_060A67B4);
-    RTS(c);
+    pad_leave(c, st122::SAVES_060A67B4);
 }
 
 // The turn toward the opponent, then the return.
 void face(sh2_ctx *c) {
-    c->r[4] = c->r[14];
-    c->r[5] = c->r[13];
-    GCALL(c, c->r[11], 0x060A6A74u);
-    leave(c);
+    pad_face(c, st122::SAVES_060A67B4, 0x060A6A74u);
 }
 
 // The pressed word R9 (4), then the turn.
@@ -48,26 +41,16 @@ void write(sh2_ctx *c, uint32_t held, uint32_t pressed) {
     face(c);
 }
 
-bool on_floor(uint32_t a) {
-    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
-}
-bool in_air(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
-}
-int32_t height(uint32_t a) {
-    return (int32_t)rd32(a + act::HEIGHT);
-}
-
 // The rules against an opponent above or below.
 void above_below(sh2_ctx *c) {
     const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[10];
-    if (height(c->r[14]) < height(c->r[13])) {
-        if (dx < D48 && dy < D80) return write(c, 0x0020, 1);
-        if (dx < D96 && dy < D96) return write(c, 0x0020, 4);
+    if (pad_height(c->r[14]) < pad_height(c->r[13])) {
+        if (dx < PAD_D48 && dy < PAD_D80) return write(c, 0x0020, 1);
+        if (dx < PAD_D96 && dy < PAD_D96) return write(c, 0x0020, 4);
     }
-    if (in_air(c->r[14]) && in_air(c->r[13]) && height(c->r[14]) > height(c->r[13])) {
-        if (dx < D48 && dy < D80) return write(c, 0, 1);
-        if (dx < D96 && dy < D96) return write(c, 0, 4);
+    if (pad_in_air(c->r[14]) && pad_in_air(c->r[13]) && pad_height(c->r[14]) > pad_height(c->r[13])) {
+        if (dx < PAD_D48 && dy < PAD_D80) return write(c, 0, 1);
+        if (dx < PAD_D96 && dy < PAD_D96) return write(c, 0, 4);
     }
     leave(c);
 }
@@ -76,15 +59,15 @@ void above_below(sh2_ctx *c) {
 void on_floor_rules(sh2_ctx *c) {
     const int32_t dx = (int32_t)c->r[12], dy = (int32_t)c->r[10];
     if (!c->t) {
-        if (dx < D32 && dy < D96) return write(c, rd32(c->r[15]), 1);
-        if (dx < D64 && dy < D128) return write(c, 0, 4);
-        if (dx < D96 && dy > D96) return write(c, 0x0020, 4);
+        if (dx < PAD_D32 && dy < PAD_D96) return write(c, rd32(c->r[15]), 1);
+        if (dx < PAD_D64 && dy < PAD_D128) return write(c, 0, 4);
+        if (dx < PAD_D96 && dy > PAD_D96) return write(c, 0x0020, 4);
     }
     above_below(c);
 }
 
 void by_heights(sh2_ctx *c) {
-    if (!on_floor(c->r[14])) return above_below(c);
+    if (!pad_on_floor(c->r[14])) return above_below(c);
     c->t = (int32_t)rd32(c->r[13] + act::HEIGHT) >= (int32_t)rd32(c->r[13] + act::FLOOR);
     on_floor_rules(c);
 }
@@ -114,9 +97,9 @@ SH2_ENTRY void st122_060A67B4(sh2_ctx *c) {
         (int32_t)rd32(c->r[14] + act::X) < (int32_t)rd32(c->r[13] + act::X) ? 0x0080u : 0x0040u;
     wr32(c->r[15] + 4, toward);
     wr32(c->r[15], toward | 0x0020u);
-    c->r[4] = D96;
-    if (!(on_floor(c->r[14]) && on_floor(c->r[13]))) return by_heights(c);
-    if ((int32_t)c->r[12] > D128 && c->r[12] < 0x00A00000u) {
+    c->r[4] = PAD_D96;
+    if (!(pad_on_floor(c->r[14]) && pad_on_floor(c->r[13]))) return by_heights(c);
+    if ((int32_t)c->r[12] > PAD_D128 && c->r[12] < 0x00A00000u) {
         GRANDOM(c, 0x060A682Eu);
         if ((c->r[0] & 0xFu) == 0) {
             wr16(c->r[14] + act::HELD, rd32(c->r[15] + 4) | 0x0010u);
@@ -124,18 +107,18 @@ SH2_ENTRY void st122_060A67B4(sh2_ctx *c) {
         }
     }
     GRANDOM(c, 0x060A6842u);
-    c->r[4] = D96;
+    c->r[4] = PAD_D96;
     const int32_t dx = (int32_t)c->r[12];
     if (c->r[0] & 1) {
-        if (dx < D32) return write(c, 0, 1);
-        if (dx < D48) return write(c, 0, 4);
-        if (dx < D64) return write(c, rd32(c->r[15] + 4), 1);
-        if (dx < D80) return write(c, rd32(c->r[15] + 4), 4);
+        if (dx < PAD_D32) return write(c, 0, 1);
+        if (dx < PAD_D48) return write(c, 0, 4);
+        if (dx < PAD_D64) return write(c, rd32(c->r[15] + 4), 1);
+        if (dx < PAD_D80) return write(c, rd32(c->r[15] + 4), 4);
     } else {
-        if (dx < D32) return write(c, 0x0020, 1);
-        if (dx < D48) return write(c, rd32(c->r[15]), 1);
-        if (dx < D64) return write(c, 0x0020, 4);
-        if (dx < D80) return write(c, rd32(c->r[15]), 4);
+        if (dx < PAD_D32) return write(c, 0x0020, 1);
+        if (dx < PAD_D48) return write(c, rd32(c->r[15]), 1);
+        if (dx < PAD_D64) return write(c, 0x0020, 4);
+        if (dx < PAD_D80) return write(c, rd32(c->r[15]), 4);
     }
     by_heights(c);
 }
