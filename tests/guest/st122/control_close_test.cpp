@@ -10,44 +10,12 @@
 #include "guest/st122/module.h"
 #include "guest/st122/st122.h"
 #include "harness/guest_fixture.h"
+#include "pad_rig.h"
 
 namespace {
 
-constexpr uint32_t T = 0x060C4000u, A = 0x060C1000u, O = 0x060C2000u;
-
-struct close_rig {
-    guest_fixture f{&st122_module};
-    std::vector<uint32_t> draws;
-    size_t drawn = 0;
-    uint32_t roll = 1;
-    close_rig() {
-        f.stub(game::F_0606EF58, [this](sh2_ctx &c) { c.r[0] = roll; });
-        f.stub(k0::F_06012336, [this](sh2_ctx &c) { c.r[0] = draws.at(drawn++); });
-        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        // The turn as GAME.BIN makes it: toward the opponent when the fighter faces away.
-        f.stub(game::F_0606EEFE, [this](sh2_ctx &c) {
-            const int32_t sx = (int32_t)f.get32(c.r[4] + act::X), ox = (int32_t)f.get32(c.r[5] + act::X);
-            const uint8_t facing = f.get8(c.r[4] + act::FACING);
-            if ((sx < ox && facing == 1) || (sx > ox && facing == 0)) {
-                f.put16(c.r[4] + act::HELD, sx < ox ? 0x80 : 0x40);
-                f.put16(c.r[4] + act::PRESSED, 0);
-            }
-        });
-        f.fill(T, T + 36, 0);
-        f.fill(A, A + 440, 0);
-        f.fill(O, O + 440, 0);
-        f.put32(T + ctl::ACTOR, A);
-        f.put32(T + ctl::OPPONENT, O);
-        for (uint32_t a : {A, O}) f.put32(a + act::FLOOR, 0x00800000);
-        f.put16(A + act::HELD, 0x77);
-        f.put16(A + act::PRESSED, 0x77);
-    }
-    size_t turns() const {
-        size_t n = 0;
-        for (const call_rec &c : f.calls) n += c.addr == game::F_0606EEFE;
-        return n;
-    }
-};
+constexpr uint32_t T = pad_rig::T, A = pad_rig::A, O = pad_rig::O;
+using close_rig = pad_rig;
 
 TEST(St122CloseControl, Rows) {
     struct row {
@@ -128,20 +96,13 @@ TEST(St122CloseControl, InnerEntries) {
         close_rig r;
         r.draws = w.draws;
         r.f.put8(k0::DIFFICULTY, 2);
-        for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 9u, 8u, 0x10u}) r.f.push_arg(0xA5A50000u + v);
-        r.f.push_arg(0x80);  // the toward word
-        r.f.push_arg(0xA0);  // the toward-low word
-        r.f.c.r[14] = A, r.f.c.r[13] = O, r.f.c.r[12] = 0x00300000, r.f.c.r[10] = 0;
-        r.f.c.r[8] = 1, r.f.c.r[9] = 4, r.f.c.r[11] = game::F_0606EEFE;
         r.f.put32(O + act::X, 0x00300000);
         for (uint32_t a : {A, O}) r.f.put32(a + act::HEIGHT, 0x00800000);
-        r.f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(r.run_inside(w.entry, 0x00300000, 0)), "A5A50010");
         EXPECT_EQ(r.f.get16(A + act::HELD), w.held);
         EXPECT_EQ(r.f.get16(A + act::PRESSED), w.pressed);
         EXPECT_EQ(r.turns(), 1u);
         EXPECT_EQ(r.drawn, w.draws.size());
-        EXPECT_EQ(gt_hex(r.f.c.next), "A5A50010");
-        EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A5000E");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "guest/st122/module.h"
 #include "guest/st122/st122.h"
 #include "harness/guest_fixture.h"
+#include "pad_rig.h"
 
 namespace {
 
@@ -227,36 +228,7 @@ TEST(St122SecondControl, FreeTail) {
     EXPECT_EQ(gt_hex(r.f.calls[0].pr), "A5A50010");
 }
 
-struct choice_rig {
-    guest_fixture f{&st122_module};
-    std::vector<uint32_t> draws;
-    size_t drawn = 0;
-    uint32_t roll = 1;
-    choice_rig() {
-        f.stub(game::F_0606EF58, [this](sh2_ctx &c) { c.r[0] = roll; });
-        f.stub(RND, [this](sh2_ctx &c) { c.r[0] = draws.at(drawn++); });
-        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
-        f.stub(game::F_0606EEFE, [this](sh2_ctx &c) {
-            const int32_t sx = (int32_t)f.get32(c.r[4] + act::X), ox = (int32_t)f.get32(c.r[5] + act::X);
-            const uint8_t facing = f.get8(c.r[4] + act::FACING);
-            if ((sx < ox && facing == 1) || (sx > ox && facing == 0)) {
-                f.put16(c.r[4] + act::HELD, sx < ox ? 0x80 : 0x40);
-                f.put16(c.r[4] + act::PRESSED, 0);
-            }
-        });
-        for (uint32_t a : {T, A, O}) f.fill(a, a + 440, 0);
-        f.put32(T + ctl::ACTOR, A);
-        f.put32(T + ctl::OPPONENT, O);
-        for (uint32_t a : {A, O}) f.put32(a + act::FLOOR, 0x00800000);
-        f.put16(A + act::HELD, 0x77);
-        f.put16(A + act::PRESSED, 0x77);
-    }
-    size_t turns() const {
-        size_t n = 0;
-        for (const call_rec &c : f.calls) n += c.addr == game::F_0606EEFE;
-        return n;
-    }
-};
+using choice_rig = pad_rig;
 
 TEST(St122SecondControlChoice, Rows) {
     struct row {
@@ -329,21 +301,14 @@ TEST(St122SecondControlChoice, InnerEntries) {
     for (const row &w : rows) {
         SCOPED_TRACE(gt_hex(w.entry) + (w.t ? " T" : ""));
         choice_rig r;
-        for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 9u, 8u, 0x10u}) r.f.push_arg(0xA5A50000u + v);
-        r.f.push_arg(0x80);  // the toward word
-        r.f.push_arg(0xA0);  // the toward-low word
-        r.f.c.r[14] = A, r.f.c.r[13] = O, r.f.c.r[12] = 0x00100000, r.f.c.r[10] = 0x00400000;
-        r.f.c.r[8] = 1, r.f.c.r[9] = 4, r.f.c.r[11] = game::F_0606EEFE, r.f.c.r[4] = 0x00600000;
-        r.f.c.t = w.t, r.f.c.r[0] = act::HELD;
+        r.f.c.r[4] = 0x00600000, r.f.c.t = w.t, r.f.c.r[0] = act::HELD;
         r.f.put32(A + act::HEIGHT, 0x00800000);
         r.f.put32(O + act::HEIGHT, w.oh);
         r.f.put32(O + act::X, 0x00100000);
-        r.f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(r.run_inside(w.entry, 0x00100000, 0x00400000)), "A5A50010");
         EXPECT_EQ(r.f.get16(A + act::HELD), w.held);
         EXPECT_EQ(r.f.get16(A + act::PRESSED), w.pressed);
         EXPECT_EQ(r.turns(), w.pressed == 0x77 ? 0u : 1u);
-        EXPECT_EQ(gt_hex(r.f.c.next), "A5A50010");
-        EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A5000E");
     }
 }
 
