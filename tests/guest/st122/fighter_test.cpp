@@ -392,6 +392,7 @@ TEST(St122FighterButtons, RequestsAndButtonActions) {
         if (w.starter) want.push_back(w.starter);
         if (w.starter == game::F_0606AF3E) want.push_back(game::F_0606E0E0);
         EXPECT_EQ(r.called(), want);
+        for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
         EXPECT_EQ(r.f.get8(A + act::FACING), w.facing);
         EXPECT_EQ(r.f.get8(A + SLOT2), w.slot2_after);
         EXPECT_EQ(r.f.get8(A + SLOT3), w.slot3_after);

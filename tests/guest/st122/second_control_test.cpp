@@ -141,6 +141,12 @@ TEST(St122SecondControl, Steering) {
         r.f.put32(T + ctl::TARGET, 0x060C7000u);
         r.run();
         EXPECT_EQ(r.called(), w.calls);
+        for (const call_rec &c : r.f.calls) {
+            const bool on_task = c.addr == STEER || c.addr == STEER2 || c.addr == CHOICE || c.addr == GUARD;
+            if (c.addr != RND) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(on_task ? T : A)) << gt_hex(c.addr);
+            }
+        }
         EXPECT_EQ(r.f.get16(T + ctl::RETARGET), w.timer_after);
         EXPECT_EQ(gt_hex(r.f.get32(T + ctl::TARGET)), gt_hex(w.target_after));
         EXPECT_EQ(gt_hex(r.f.get32(T + ctl::OPPONENT)), gt_hex(w.nearest));
@@ -206,6 +212,17 @@ TEST(St122SecondControl, AmbushAndLeaving) {
             EXPECT_EQ(r.f.get8(A + 280), 1u);
         }
         EXPECT_EQ(r.f.get16(MARK + obj::COLOUR), w.marked ? 0x90u : 0u);
+        for (const call_rec &c : r.f.calls) {
+            if (c.addr == NEAREST || c.addr == RESET || c.addr == CLEAR) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+            }
+            if (c.addr == game::F_0606CD5C) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(MARK + 120));
+            }
+        }
+        size_t clears = 0;
+        for (const call_rec &c : r.f.calls) clears += c.addr == game::F_0606CD5C;
+        EXPECT_EQ(clears, w.marked ? 1u : 0u);
         if (w.marked) {
             EXPECT_EQ(gt_hex(r.f.get32(MARK + obj::HEIGHT)), "00380000") << "72.0 above the actor";
             EXPECT_EQ(gt_hex(r.f.get32(MARK + obj::X)), gt_hex(w.x));
@@ -214,6 +231,20 @@ TEST(St122SecondControl, AmbushAndLeaving) {
             EXPECT_EQ(r.f.get16(MARK + obj::DEPTH_BIAS), 4u);
         }
     }
+}
+
+// Entered past its first two pushes (060A6312) the routine sets R9 = 48 itself: the gone actor's task is
+// freed through state 48.
+TEST(St122SecondControl, EnteredPastItsFirstPushes) {
+    second_rig r;
+    r.f.put16(T + ctl::STATE, 16);
+    r.f.put16(A + tsk::STATE, 2);
+    for (uint32_t v : {14u, 13u}) r.f.push_arg(0xA5A50000u + v);
+    r.f.c.r[4] = T, r.f.c.pr = 0xA5A50010u;
+    r.f.run_raw(0x060A6312u);
+    EXPECT_EQ(r.called(), std::vector<uint32_t>{FREE});
+    EXPECT_EQ(r.f.get16(T + ctl::STATE), 49u);
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[13]), "A5A5000D") << "the frame popped before the free";
 }
 
 // The shared tail: R10 to R14 popped, the routine at R3.
