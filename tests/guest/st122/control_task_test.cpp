@@ -142,6 +142,7 @@ TEST(St122ControlTask, MovingOff) {
         {"an opponent close at smaller X: facing away", 0x01800000, 65, O, 0x01700000, 0x2F0000, 32, 0},
         {"an opponent close at larger X", 0x01800000, 65, O, 0x01900000, 0, 32, 1},
         {"too deep", 0x01800000, 65, O, 0x01700000, 0x300000, 32, 9},
+        {"128.0 away", 0x01800000, 65, O, 0x02000000, 0, 32, 9},
         {"not in action 65", 0x01800000, 66, O, 0x01700000, 0, 32, 9},
         {"no opponent", 0x01800000, 65, 0, 0, 0, 32, 9},
     };

@@ -88,7 +88,8 @@ TEST(St122FighterSteps, ReactionStep) {
 }
 
 TEST(St122FighterSteps, CommandRecognisers) {
-    fighter_rig r({game::F_0606CE6E, game::F_0606925C});
+    fighter_rig r({});
+    for (uint32_t a : {game::F_0606CE6E, game::F_0606925C}) r.f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
     r.run(st122::F_060A5DAC);
     std::vector<call_rec> steps;
     for (const call_rec &c : r.f.calls)

@@ -282,8 +282,20 @@ TEST(St12vsKindCModes, GaugeSpecial) {
         EXPECT_EQ(handlers, w.handlers);
         const size_t sounds = st12vs_calls_to(r.f, k0::F_060082B4).size();
         EXPECT_EQ(sounds, (w.frame == 2 && !w.objects.empty() && w.objects[0]) ? 1u : 0u);
+        std::vector<uint32_t> copies;  // the stat copies' objects, each from the actor
+        for (const call_rec &c : r.f.calls) {
+            if (c.addr != game::F_0606F434) continue;
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+            copies.push_back(c.r[5]);
+        }
+        std::vector<uint32_t> made;
+        for (uint32_t o : w.objects) {
+            if (o) made.push_back(o);
+        }
+        EXPECT_EQ(copies, made);
         for (uint32_t t : w.tail) {
             ASSERT_FALSE(r.f.calls.empty());
+            EXPECT_EQ(gt_hex(r.f.calls.back().r[4]), gt_hex(A));
             EXPECT_EQ(r.f.calls.back().addr, t);
             EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
         }
