@@ -36,8 +36,14 @@ constexpr uint32_t STEP_CASES = 0x06098DE4u;   // i16 x 84
 // Code past the last translated routine: the kind tables' empty cases call it (interpreted).
 constexpr uint32_t EMPTY_STEP = 0x0609F1D0u;
 
-// The per-frame stage routine.
+// The per-frame stage routine: the opening and closing scenes, and the per-actor event steps it calls.
 constexpr uint32_t F_06099494 = 0x06099494u;  // the stage's frame hook, R4 = the system task record
+constexpr sh2_saves SAVES_06099494{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t CLOSING_BASE = 0x060995C0u;   // a closing state's handler = this + its offset
+constexpr uint32_t CLOSING_CASES = 0x060995F0u;  // i16 x 11
+constexpr uint32_t OPENING_BASE = 0x060998D8u;   // an opening state's handler = this + its offset
+constexpr uint32_t OPENING_CASES = 0x06099900u;  // i16 x 10
+constexpr uint32_t F_06099ACC = 0x06099ACCu;     // an actor's event step: R4 = slot, R5 = record, R6 = role
 
 // The kinds' set-ups (their parameter blocks and scales).
 constexpr uint32_t F_0609A064 = 0x0609A064u;  // 0609370C, 1.0

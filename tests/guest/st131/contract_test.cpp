@@ -16,9 +16,11 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_event.inc"
 
 const std::vector<sh2_contract> st131_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_event.inc"
 };
 
 TEST(St131Contract, EveryTableEntry) {
