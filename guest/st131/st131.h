@@ -44,6 +44,9 @@ constexpr uint32_t CLOSING_CASES = 0x060995F0u;  // i16 x 11
 constexpr uint32_t OPENING_BASE = 0x060998D8u;   // an opening state's handler = this + its offset
 constexpr uint32_t OPENING_CASES = 0x06099900u;  // i16 x 10
 constexpr uint32_t F_06099ACC = 0x06099ACCu;     // an actor's event step: R4 = slot, R5 = record, R6 = role
+constexpr sh2_saves SAVES_06099ACC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the role R6
+constexpr uint32_t STEP_EVENT_BASE = 0x06099B40u;   // an event step's handler = this + its offset
+constexpr uint32_t STEP_EVENT_CASES = 0x06099B44u;  // i16 x 16: the offsets of steps 2 to 17
 
 // The kinds' set-ups (their parameter blocks and scales).
 constexpr uint32_t F_0609A064 = 0x0609A064u;  // 0609370C, 1.0
