@@ -53,6 +53,20 @@ constexpr uint32_t F_0609A064 = 0x0609A064u;  // 0609370C, 1.0
 constexpr uint32_t F_0609B764 = 0x0609B764u;  // 06093F4C, 1.0
 constexpr uint32_t F_0609CDA8 = 0x0609CDA8u;  // 06093C0C, 1.0
 
+// Kind A: its action setters (R4 = the actor; saves R14 and PR) and its reaction step.
+constexpr sh2_saves SAVES_0609A072{14, SH2_PR};  // every setter's frame
+constexpr uint32_t F_0609A072 = 0x0609A072u;     // action 23, motion mode 19, X speed 6.0
+constexpr uint32_t F_0609A0A4 = 0x0609A0A4u;     // action 24, motion mode 21, the hop back
+constexpr uint32_t F_0609A0DE = 0x0609A0DEu;     // action 161, motion mode 21, the hop forward
+constexpr uint32_t F_0609A126 = 0x0609A126u;     // action 184, motion mode 2, on the floor
+constexpr uint32_t F_0609A15A = 0x0609A15Au;     // action 216, motion mode 26
+constexpr uint32_t F_0609A1EC = 0x0609A1ECu;     // action 217, motion mode 26
+constexpr uint32_t F_0609A236 = 0x0609A236u;     // action 218, motion mode 27
+constexpr uint32_t F_0609A26A = 0x0609A26Au;     // action 219, motion mode 27
+constexpr uint32_t F_0609A29E = 0x0609A29Eu;     // action 222, motion mode 28, X speed 3.0
+constexpr uint32_t F_0609A2CC = 0x0609A2CCu;     // action 222, motion mode 28, X speed 6.0
+constexpr uint32_t F_0609A330 = 0x0609A330u;     // 64 points: action 221, motion mode 29
+
 // The kinds' per-frame and sub-step routines the kind tables call.
 constexpr uint32_t F_0609ABE8 = 0x0609ABE8u;  // kind A: command recognisers
 constexpr uint32_t F_0609B168 = 0x0609B168u;  // kind A: the checks by +273

@@ -21,6 +21,7 @@ namespace {
 const std::vector<sh2_contract> st131_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
+#include "contract_rows_kind_a.inc"
 };
 
 TEST(St131Contract, EveryTableEntry) {
