@@ -646,3 +646,11 @@ void vs_0609B90E(sh2_ctx *c) {
     pop_saves(c, eng::SAVES_06085142);
     RTS(c);
 }
+
+// Leaves held by the stage overlays ST122.BIN and ST12VS.BIN.
+// 060927E8: the shared end of a frame whose PR, R8 and R9 are popped already: R10, R11, R12, R13 and R14
+// popped in this order, then the routine at R3 (PR kept: R3's routine returns to the caller).
+void vs_060927E8(sh2_ctx *c) {
+    for (int r = 10; r <= 14; ++r) c->r[r] = pop(c);
+    GJUMP(c, c->r[3]);
+}

@@ -11,4 +11,53 @@ namespace st122 {
 // Module image: the file's 75,532 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060AA70Cu;
+
+// The stage's fighter: its control task's frame (the routine at 060A520E; R8 = 48, R9 = the nearest-
+// opponent service, R10 = the actor table, R11 = 1, R12 = 0, R13 = the task, R14 = the fighter).
+constexpr sh2_saves SAVES_060A520E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
+// Its computer control's close-range input (R4 = the control task record).
+constexpr uint32_t F_060A572C = 0x060A572Cu;  // the held and pressed pad words from the distances
+constexpr sh2_saves SAVES_060A572C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
+
+// Its action starters (R4 = the actor; each saves R14 and PR).
+constexpr uint32_t F_060A5A72 = 0x060A5A72u;  // action 23, the dash (4.0)
+constexpr uint32_t F_060A5AA8 = 0x060A5AA8u;  // action 24, the back jump
+constexpr uint32_t F_060A5AE2 = 0x060A5AE2u;  // action 32, motion mode 26 (2.5)
+constexpr uint32_t F_060A5B14 = 0x060A5B14u;  // action 184 on the floor
+constexpr uint32_t F_060A5B48 = 0x060A5B48u;  // action 168, motion mode 27 (3.5), low
+constexpr uint32_t F_060A5BB8 = 0x060A5BB8u;  // action 171, motion mode 27 (3.0), low
+constexpr uint32_t F_060A5BF0 = 0x060A5BF0u;  // action 169, motion mode 28 (4.0, slowing by 0.25)
+constexpr uint32_t F_060A5C2E = 0x060A5C2Eu;  // action 216, motion mode 29 (8.0)
+
+// Its motion modes 26 to 29 (R4 = the actor).
+constexpr uint32_t F_060A5C64 = 0x060A5C64u;  // mode 26
+constexpr uint32_t F_060A5CA2 = 0x060A5CA2u;  // mode 27
+constexpr uint32_t F_060A5D0C = 0x060A5D0Cu;  // mode 28
+constexpr uint32_t F_060A5D6E = 0x060A5D6Eu;  // mode 29
+
+// Its command recognisers, choosers and frame steps (R4 = the actor).
+constexpr uint32_t F_060A5DAC = 0x060A5DACu;  // the command recognisers: GAME.BIN's, slots 8 and 9
+constexpr sh2_saves SAVES_060A5DAC{14, SH2_PR};
+constexpr uint32_t F_060A5DCE = 0x060A5DCEu;  // the move-input check (a setter as the tail jump)
+constexpr sh2_saves SAVES_060A5DCE{14};
+constexpr uint32_t F_060A5F64 = 0x060A5F64u;  // the dash requests and button actions, R0 = 1 if one
+constexpr sh2_saves SAVES_060A5F64{14, 13, 12, 11, SH2_PR};
+constexpr uint32_t F_060A60E8 = 0x060A60E8u;  // the velocity-keeping button actions, R0 = 1 if one
+constexpr sh2_saves SAVES_060A60E8{SH2_PR};   // then a local word
+constexpr uint32_t F_060A615A = 0x060A615Au;  // the special commands of slots 8 and 9, R0 = 1 if one
+constexpr sh2_saves SAVES_060A615A{14, 13, SH2_PR};
+constexpr uint32_t F_060A61A4 = 0x060A61A4u;  // the check-flag step
+constexpr sh2_saves SAVES_060A61A4{14, SH2_PR};
+constexpr uint32_t F_060A6254 = 0x060A6254u;  // the motion step
+constexpr sh2_saves SAVES_060A6254{14, SH2_PR};
+constexpr uint32_t F_060A62BC = 0x060A62BCu;  // the reaction step
+constexpr sh2_saves SAVES_060A62BC{14, SH2_PR};
+
+// The second control task (R4 = the control task record): R8 = the motion-clear service, R9 = 48, R10 =
+// the nearest-opponent service, R11 = 1, R12 = 0, R13 = the task, R14 = the fighter; PR pushed last.
+constexpr uint32_t F_060A630E = 0x060A630Eu;  // the task's handler
+constexpr sh2_saves SAVES_060A630E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_060A67B4 = 0x060A67B4u;  // its attack choice: the pad words from the distances
+constexpr sh2_saves SAVES_060A67B4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two local words
 }  // namespace st122

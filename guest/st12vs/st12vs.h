@@ -172,8 +172,11 @@ constexpr uint32_t F_0609B3D4 = 0x0609B3D4u;  // action 220, motion mode 2
 constexpr uint32_t F_0609B400 = 0x0609B400u;  // 64 points: action 221, motion mode 29
 constexpr uint32_t F_0609B436 = 0x0609B436u;  // motion mode 26
 constexpr uint32_t F_0609B544 = 0x0609B544u;  // motion mode 27
+constexpr sh2_saves SAVES_0609B544{14, SH2_PR};
 constexpr uint32_t F_0609B628 = 0x0609B628u;  // motion mode 28
-constexpr uint32_t F_0609B710 = 0x0609B710u;  // motion mode 29
+constexpr sh2_saves SAVES_0609B628{14, SH2_PR};
+constexpr uint32_t F_0609B710 = 0x0609B710u;                                     // motion mode 29
+constexpr sh2_saves SAVES_0609B710{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a local word
 constexpr uint32_t F_0609BA4E = 0x0609BA4Eu;  // the basic move chooser (check bit 0x01)
 constexpr uint32_t F_0609BC0E = 0x0609BC0Eu;  // the ground attack chooser (check bit 0x02)
 constexpr uint32_t F_0609BDA6 = 0x0609BDA6u;  // the velocity-keeping attack chooser (check bit 0x08)

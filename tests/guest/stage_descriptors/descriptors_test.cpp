@@ -12,7 +12,6 @@
 #include "guest/bv_modules.h"
 #include "guest/st102/module.h"
 #include "guest/st111/module.h"
-#include "guest/st131/module.h"
 #include "guest/st141/module.h"
 #include "guest/st153/module.h"
 #include "guest/st161/module.h"
@@ -55,7 +54,6 @@ struct registered {
 const registered kStages[] = {
     {&st102_module, "ST102.BIN", st102::IMAGE_END, 16692, st102_funcs, &st102_func_count, st102_bindings},
     {&st111_module, "ST111.BIN", st111::IMAGE_END, 28528, st111_funcs, &st111_func_count, st111_bindings},
-    {&st131_module, "ST131.BIN", st131::IMAGE_END, 35160, st131_funcs, &st131_func_count, st131_bindings},
     {&st141_module, "ST141.BIN", st141::IMAGE_END, 41764, st141_funcs, &st141_func_count, st141_bindings},
     {&st153_module, "ST153.BIN", st153::IMAGE_END, 37444, st153_funcs, &st153_func_count, st153_bindings},
     {&st161_module, "ST161.BIN", st161::IMAGE_END, 28396, st161_funcs, &st161_func_count, st161_bindings},
