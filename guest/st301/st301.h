@@ -86,6 +86,7 @@ constexpr uint32_t F_0609B94A = 0x0609B94Au;  // the stage's kind: the strike mo
 constexpr uint32_t F_0609BAF0 = 0x0609BAF0u;  // the stage's kind: the beam move
 constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // the stage's kind: the command recognisers
 constexpr uint32_t F_0609BEC6 = 0x0609BEC6u;  // the stage's kind: the basic ground actions
+constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  // the stage's kind: the basic ground actions' second half
 constexpr uint32_t F_0609C078 = 0x0609C078u;  // the stage's kind: ground attacks and commands 2 to 4
 constexpr uint32_t F_0609C1FE = 0x0609C1FEu;  // the stage's kind: air actions
 constexpr uint32_t F_0609C2DE = 0x0609C2DEu;  // the stage's kind: special commands
@@ -111,5 +112,8 @@ constexpr sh2_saves SAVES_0609995C{14, 13, 12, 11, 10, 9, 8, SH2_PR};           
 constexpr sh2_saves SAVES_0609C69A{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // two locals below
 constexpr sh2_saves SAVES_0609C2DE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 32 bytes of locals below
 constexpr sh2_saves SAVES_0609C630{14, SH2_PR};                        // also the choice's other groups
+constexpr sh2_saves SAVES_0609BE78{14, SH2_PR};
+constexpr sh2_saves SAVES_0609BEC6{14};  // the ground actions and their second half
+constexpr sh2_saves SAVES_0609CFE4{14, SH2_PR};
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301

@@ -22,6 +22,7 @@ constexpr sh2_saves eng_saves_06082E24{14, 13, 12, 11};  // the four words the r
 #include "contract_setup_choice.inc"
 #include "contract_setup_motion.inc"
 #include "contract_setup_scene.inc"
+#include "contract_setup_input.inc"
 
 const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_actor.inc"
@@ -30,6 +31,7 @@ const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_choice.inc"
 #include "contract_rows_motion.inc"
 #include "contract_rows_scene.inc"
+#include "contract_rows_input.inc"
 };
 
 TEST(St301Contract, EveryTableEntry) {
