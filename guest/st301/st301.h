@@ -94,7 +94,10 @@ constexpr uint32_t F_0609C578 = 0x0609C578u;  // the stage's kind: air special c
 constexpr uint32_t F_0609C630 = 0x0609C630u;  // the stage's kind: the choice of actions
 constexpr uint32_t F_0609C69A = 0x0609C69Au;  // the stage's kind: the motion step and move dispatch
 constexpr uint32_t F_0609CFE4 = 0x0609CFE4u;  // the stage's kind: the reaction step
+constexpr uint32_t F_0609D5E0 = 0x0609D5E0u;  // the effect objects' task handler
+constexpr uint32_t F_0609D718 = 0x0609D718u;  // the effect handler's mirrored frame offset and the rest
 constexpr uint32_t F_0609D7CA = 0x0609D7CAu;  // spawn an effect object from description R4
+constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  // the spawner's last two copies and its result
 constexpr uint32_t F_0609EBD4 = 0x0609EBD4u;  // the part objects' task handler
 constexpr uint32_t F_0609F1A8 = 0x0609F1A8u;  // set-up: parameter block 0609420C
 constexpr uint32_t F_0609F1B6 = 0x0609F1B6u;  // set-up: parameter block 060941CC
@@ -115,5 +118,7 @@ constexpr sh2_saves SAVES_0609C630{14, SH2_PR};                        // also t
 constexpr sh2_saves SAVES_0609BE78{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BEC6{14};  // the ground actions and their second half
 constexpr sh2_saves SAVES_0609CFE4{14, SH2_PR};
+constexpr sh2_saves SAVES_0609D5E0{14, 13, 12, SH2_PR, SH2_MACL};  // the effect handler
+constexpr sh2_saves SAVES_0609D7CA{14, 13, SH2_PR};                // the effect spawner
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301

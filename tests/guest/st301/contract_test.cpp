@@ -23,6 +23,7 @@ constexpr sh2_saves eng_saves_06082E24{14, 13, 12, 11};  // the four words the r
 #include "contract_setup_motion.inc"
 #include "contract_setup_scene.inc"
 #include "contract_setup_input.inc"
+#include "contract_setup_effect.inc"
 
 const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_actor.inc"
@@ -32,6 +33,7 @@ const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_motion.inc"
 #include "contract_rows_scene.inc"
 #include "contract_rows_input.inc"
+#include "contract_rows_effect.inc"
 };
 
 TEST(St301Contract, EveryTableEntry) {
