@@ -67,10 +67,13 @@ constexpr uint32_t F_0609A15C = 0x0609A15Cu;  // the stage's kind: action 222, +
 constexpr uint32_t F_0609A18E = 0x0609A18Eu;  // the stage's kind: action 222, +148 = 2
 constexpr uint32_t F_0609A1C0 = 0x0609A1C0u;  // the stage's kind: action 223 when GAME.BIN allows it
 constexpr uint32_t F_0609A1FA = 0x0609A1FAu;  // the stage's kind: the spark burst move
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // the spark burst's attribute copy through R3 and sound 24
 constexpr uint32_t F_0609A4FC = 0x0609A4FCu;  // the stage's kind: the airborne burst move
 constexpr uint32_t F_0609A7C4 = 0x0609A7C4u;  // the stage's kind: the first slide move
+constexpr uint32_t F_0609A860 = 0x0609A860u;  // the first slide move's slide and end
 constexpr uint32_t F_0609A8A6 = 0x0609A8A6u;  // the stage's kind: the second slide move
 constexpr uint32_t F_0609A99C = 0x0609A99Cu;  // the stage's kind: the fan shot move
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // the fan shot's fan step store and end
 constexpr uint32_t F_0609AC2E = 0x0609AC2Eu;  // the stage's kind: the first paired strike move
 constexpr uint32_t F_0609AD6E = 0x0609AD6Eu;  // the stage's kind: the effect pair move
 constexpr uint32_t F_0609AE70 = 0x0609AE70u;  // the stage's kind: the throw move
@@ -115,6 +118,11 @@ constexpr sh2_saves SAVES_0609995C{14, 13, 12, 11, 10, 9, 8, SH2_PR};           
 constexpr sh2_saves SAVES_0609C69A{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // two locals below
 constexpr sh2_saves SAVES_0609C2DE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and 32 bytes of locals below
 constexpr sh2_saves SAVES_0609C630{14, SH2_PR};                        // also the choice's other groups
+constexpr sh2_saves SAVES_0609A1FA{14, 13, 12, 11, SH2_PR};
+constexpr sh2_saves SAVES_0609A4FC{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609A7C4{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609A8A6{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609A99C{14, 13, 12, 11, 10, 9, SH2_PR};
 constexpr sh2_saves SAVES_0609BE78{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BEC6{14};  // the ground actions and their second half
 constexpr sh2_saves SAVES_0609CFE4{14, SH2_PR};

@@ -24,6 +24,7 @@ constexpr sh2_saves eng_saves_06082E24{14, 13, 12, 11};  // the four words the r
 #include "contract_setup_scene.inc"
 #include "contract_setup_input.inc"
 #include "contract_setup_effect.inc"
+#include "contract_setup_moves.inc"
 
 const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_actor.inc"
@@ -34,6 +35,7 @@ const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_scene.inc"
 #include "contract_rows_input.inc"
 #include "contract_rows_effect.inc"
+#include "contract_rows_moves.inc"
 };
 
 TEST(St301Contract, EveryTableEntry) {
