@@ -35,6 +35,7 @@ constexpr uint32_t COMMAND_BASE = 0x060999F4u;
 constexpr uint32_t SUBTASKS = 0x060A0CD8u;   // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x060A0D9Cu;  // block handed to GAME.BIN's system tasks
 constexpr uint32_t SCREEN = 0x060F0000u;
+constexpr uint32_t THROW_HANDLER = 0x0607BC38u;  // GAME.BIN's handler of the thrown object (not in game.h)
 constexpr uint32_t CLOSING_MARK = 0x0601D80Au;  // kernel u8 set to 1 by the closing scene above difficulty 0
                                                 // // where the screen set-up record is loaded
 constexpr uint32_t BG_PART3 = 0x25E58000u;      // VRAM of the background's third image part
@@ -75,9 +76,13 @@ constexpr uint32_t F_0609A8A6 = 0x0609A8A6u;  // the stage's kind: the second sl
 constexpr uint32_t F_0609A99C = 0x0609A99Cu;  // the stage's kind: the fan shot move
 constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // the fan shot's fan step store and end
 constexpr uint32_t F_0609AC2E = 0x0609AC2Eu;  // the stage's kind: the first paired strike move
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;  // the first paired strike from its first point's height
+constexpr uint32_t F_0609AD60 = 0x0609AD60u;  // R14 popped, on into the routine at R3
 constexpr uint32_t F_0609AD6E = 0x0609AD6Eu;  // the stage's kind: the effect pair move
 constexpr uint32_t F_0609AE70 = 0x0609AE70u;  // the stage's kind: the throw move
 constexpr uint32_t F_0609AF7A = 0x0609AF7Au;  // the stage's kind: the second paired strike move
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;  // the second paired strike from its common fields
+constexpr uint32_t F_0609B03E = 0x0609B03Eu;  // the second paired strike from its frame test (R3 the timer)
 constexpr uint32_t F_0609B0DE = 0x0609B0DEu;  // the stage's kind: the burst move
 constexpr uint32_t F_0609B1E0 = 0x0609B1E0u;  // the stage's kind: the jump attack
 constexpr uint32_t F_0609B34C = 0x0609B34Cu;  // the stage's kind: the slide
@@ -123,6 +128,10 @@ constexpr sh2_saves SAVES_0609A4FC{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609A7C4{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609A8A6{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609A99C{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609AC2E{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609AD6E{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609AE70{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609AF7A{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609BE78{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BEC6{14};  // the ground actions and their second half
 constexpr sh2_saves SAVES_0609CFE4{14, SH2_PR};
