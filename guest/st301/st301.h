@@ -84,6 +84,8 @@ constexpr uint32_t F_0609AF7A = 0x0609AF7Au;  // the stage's kind: the second pa
 constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;  // the second paired strike from its common fields
 constexpr uint32_t F_0609B03E = 0x0609B03Eu;  // the second paired strike from its frame test (R3 the timer)
 constexpr uint32_t F_0609B0DE = 0x0609B0DEu;  // the stage's kind: the burst move
+constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;  // the burst move after its first two pushes (R0 = 88)
+constexpr uint32_t F_0609B138 = 0x0609B138u;  // the burst move from its first point (R0 = 124, MACL the side)
 constexpr uint32_t F_0609B1E0 = 0x0609B1E0u;  // the stage's kind: the jump attack
 constexpr uint32_t F_0609B34C = 0x0609B34Cu;  // the stage's kind: the slide
 constexpr uint32_t F_0609B480 = 0x0609B480u;  // the stage's kind: the dash
@@ -91,6 +93,12 @@ constexpr uint32_t F_0609B568 = 0x0609B568u;  // the stage's kind: the airborne 
 constexpr uint32_t F_0609B66C = 0x0609B66Cu;  // the stage's kind: the particle move
 constexpr uint32_t F_0609B7BC = 0x0609B7BCu;  // the stage's kind: the steered flight
 constexpr uint32_t F_0609B94A = 0x0609B94Au;  // the stage's kind: the strike move
+constexpr uint32_t F_0609B94C = 0x0609B94Cu;  // the strike move from its pushes (R0 = 88)
+constexpr uint32_t F_0609B998 = 0x0609B998u;  // the strike move: the delay slot of the record count's call
+constexpr uint32_t F_0609B9A4 = 0x0609B9A4u;  // the strike move: the delay slot of the allocation's call
+constexpr uint32_t F_0609B9DC = 0x0609B9DCu;  // the strike move: the object's kind from R2 at R0
+constexpr uint32_t F_0609BA12 = 0x0609BA12u;  // the strike move: placements 1 and 2 (R0 = 148)
+constexpr uint32_t F_0609BA80 = 0x0609BA80u;  // the strike move: the last motion word at R0 and the rest
 constexpr uint32_t F_0609BAF0 = 0x0609BAF0u;  // the stage's kind: the beam move
 constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // the stage's kind: the command recognisers
 constexpr uint32_t F_0609BEC6 = 0x0609BEC6u;  // the stage's kind: the basic ground actions
@@ -132,6 +140,9 @@ constexpr sh2_saves SAVES_0609AC2E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609AD6E{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609AE70{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609AF7A{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B0DE{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B1E0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B94A{14, 13, SH2_PR};  // pushed from 0609B94C on
 constexpr sh2_saves SAVES_0609BE78{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BEC6{14};  // the ground actions and their second half
 constexpr sh2_saves SAVES_0609CFE4{14, SH2_PR};
