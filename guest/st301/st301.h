@@ -89,7 +89,14 @@ constexpr uint32_t F_0609B138 = 0x0609B138u;  // the burst move from its first p
 constexpr uint32_t F_0609B1E0 = 0x0609B1E0u;  // the stage's kind: the jump attack
 constexpr uint32_t F_0609B34C = 0x0609B34Cu;  // the stage's kind: the slide
 constexpr uint32_t F_0609B480 = 0x0609B480u;  // the stage's kind: the dash
+constexpr uint32_t F_0609B48E = 0x0609B48Eu;  // the dash after its pushes (R2 = 9, R3 = the frame)
+constexpr uint32_t F_0609B4C0 = 0x0609B4C0u;  // the dash's cut to frame 10 (R3 at R0)
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // the dash's move (R4 = X, R5 = the speed, T = facing 0)
+constexpr uint32_t F_0609B526 = 0x0609B526u;  // the dash's stop (R13 at R0 and R0 + 12)
 constexpr uint32_t F_0609B568 = 0x0609B568u;  // the stage's kind: the airborne after-image move
+constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // the airborne after-image from +53 on (R4 = the request)
+constexpr uint32_t F_0609B604 = 0x0609B604u;  // the airborne after-images' move (R4 = the speed, T = facing 0)
+constexpr uint32_t F_0609B63A = 0x0609B63Au;  // the airborne after-images on the floor
 constexpr uint32_t F_0609B66C = 0x0609B66Cu;  // the stage's kind: the particle move
 constexpr uint32_t F_0609B7BC = 0x0609B7BCu;  // the stage's kind: the steered flight
 constexpr uint32_t F_0609B94A = 0x0609B94Au;  // the stage's kind: the strike move
@@ -142,6 +149,9 @@ constexpr sh2_saves SAVES_0609AE70{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609AF7A{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B0DE{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B1E0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B34C{14, SH2_PR};
+constexpr sh2_saves SAVES_0609B480{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B568{14, SH2_PR};
 constexpr sh2_saves SAVES_0609B94A{14, 13, SH2_PR};  // pushed from 0609B94C on
 constexpr sh2_saves SAVES_0609BE78{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BEC6{14};  // the ground actions and their second half

@@ -51,10 +51,10 @@ struct move_rig {
             c.r[0] = alloc;
         });
         for (uint32_t s :
-             {k0::F_060082B4, game::F_0606F9C2, game::F_060780CA, game::F_06077FFC, game::F_060783EC,
-              game::F_060787A4, game::F_0606F434, game::F_0606ABD6, game::F_0606AA00, game::F_0606ACC0,
-              game::F_0606AD8C, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
-              game::F_0606CDB8, game::F_0606AA36, st301::F_0609D7CA})
+             {k0::F_060082B4,   game::F_0606F9C2, game::F_060780CA,  game::F_06077FFC, game::F_060783EC,
+              game::F_060787A4, game::F_0606F434, game::F_0606ABD6,  game::F_0606AA00, game::F_0606ACC0,
+              game::F_0606AD8C, game::F_0606CCFC, game::F_0606CD04,  game::F_0606CD3A, game::F_0606CD5C,
+              game::F_0606CDB8, game::F_0606AA36, st301::F_0609D7CA, game::F_060782CC, game::F_0606C4EC})
             f.stub(s, [this, s](sh2_ctx &c) { note(c, s); });
     }
     void note(const sh2_ctx &c, uint32_t s) {
@@ -63,8 +63,8 @@ struct move_rig {
         else if (s == k0::F_060082B4)
             log.push_back({s, c.r[4], 0, 0, 0});
         else if (s == game::F_0606F434 || s == game::F_0606ABD6 || s == game::F_0606AA00 ||
-                 s == game::F_0606AA36 || s == game::F_0606ACC0 || s == game::F_0606AD8C ||
-                 s == k0::F_06009478)
+                 s == game::F_0606AA36 || s == game::F_0606C4EC || s == game::F_0606ACC0 ||
+                 s == game::F_0606AD8C || s == k0::F_06009478)
             log.push_back({s, c.r[4], c.r[5], 0, 0});
         else if (s == game::F_0606CCFC || s == game::F_0606CD04 || s == game::F_0606CD3A ||
                  s == game::F_0606CD5C || s == game::F_0606CDB8)
