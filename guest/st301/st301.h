@@ -98,7 +98,22 @@ constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // the airborne after-image from +
 constexpr uint32_t F_0609B604 = 0x0609B604u;  // the airborne after-images' move (R4 = the speed, T = facing 0)
 constexpr uint32_t F_0609B63A = 0x0609B63Au;  // the airborne after-images on the floor
 constexpr uint32_t F_0609B66C = 0x0609B66Cu;  // the stage's kind: the particle move
+constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  // the particle move from the particle's height
+constexpr uint32_t F_0609B704 = 0x0609B704u;  // the particle move from its action byte (R3 at R0)
+constexpr uint32_t F_0609B744 = 0x0609B744u;  // the particle move's flight on the facing-0 side
+constexpr uint32_t F_0609B782 = 0x0609B782u;  // R13 and R14 popped, on into the routine at R3
 constexpr uint32_t F_0609B7BC = 0x0609B7BCu;  // the stage's kind: the steered flight
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  // the steered flight after the sound (R4 = the request)
+constexpr uint32_t F_0609B80E = 0x0609B80Eu;  // the steered flight: the effect's height from R2
+constexpr uint32_t F_0609B854 = 0x0609B854u;  // the steered flight: the call through R3
+constexpr uint32_t F_0609B858 = 0x0609B858u;  // the steered flight: the pad tests
+constexpr uint32_t F_0609B866 = 0x0609B866u;  // the steered flight: held 0x10 (R0 = 140, R3 = the bound)
+constexpr uint32_t F_0609B884 = 0x0609B884u;  // the steered flight: held 0x20 (R0 = 140, R3 = the bound)
+constexpr uint32_t F_0609B898 = 0x0609B898u;  // the steered flight: the move (R0 = 124, R4 = X)
+constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  // the steered flight: the contact (R0 = its byte)
+constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  // the steered flight: the floor clamp (R0 = 128, R4 = the floor)
+constexpr uint32_t F_0609B91A = 0x0609B91Au;  // the steered flight: the end (T = on the floor)
+constexpr uint32_t F_0609B92A = 0x0609B92Au;  // PR, R13 and R14 popped, on into the routine at R3
 constexpr uint32_t F_0609B94A = 0x0609B94Au;  // the stage's kind: the strike move
 constexpr uint32_t F_0609B94C = 0x0609B94Cu;  // the strike move from its pushes (R0 = 88)
 constexpr uint32_t F_0609B998 = 0x0609B998u;  // the strike move: the delay slot of the record count's call
@@ -152,6 +167,8 @@ constexpr sh2_saves SAVES_0609B1E0{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B34C{14, SH2_PR};
 constexpr sh2_saves SAVES_0609B480{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B568{14, SH2_PR};
+constexpr sh2_saves SAVES_0609B66C{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609B7BC{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B94A{14, 13, SH2_PR};  // pushed from 0609B94C on
 constexpr sh2_saves SAVES_0609BE78{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BEC6{14};  // the ground actions and their second half
