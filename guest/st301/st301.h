@@ -122,6 +122,20 @@ constexpr uint32_t F_0609B9DC = 0x0609B9DCu;  // the strike move: the object's k
 constexpr uint32_t F_0609BA12 = 0x0609BA12u;  // the strike move: placements 1 and 2 (R0 = 148)
 constexpr uint32_t F_0609BA80 = 0x0609BA80u;  // the strike move: the last motion word at R0 and the rest
 constexpr uint32_t F_0609BAF0 = 0x0609BAF0u;  // the stage's kind: the beam move
+constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  // MACL, PR and R8 to R14 popped, on into the routine at R2
+constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // the beam after its end test (R0 = the frame)
+constexpr uint32_t F_0609BB8A = 0x0609BB8Au;  // the beam: a pass of four segments
+constexpr uint32_t F_0609BBBA = 0x0609BBBAu;  // the beam: a pass's first segment
+constexpr uint32_t F_0609BBE6 = 0x0609BBE6u;  // the beam: its second segment
+constexpr uint32_t F_0609BC2C = 0x0609BC2Cu;  // the beam: the second segment after its colour word
+constexpr uint32_t F_0609BC5C = 0x0609BC5Cu;  // the beam: the third segment
+constexpr uint32_t F_0609BC8E = 0x0609BC8Eu;  // the beam: the third segment after its colour word
+constexpr uint32_t F_0609BCC0 = 0x0609BCC0u;  // the beam: the fourth segment
+constexpr uint32_t F_0609BCF2 = 0x0609BCF2u;  // the beam: a pass's end
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // the beam: the lengths and the object's tick (T = timer >= 8)
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // the beam: the object's set-up from its colour
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // the beam: the object's set-up from its height
+constexpr uint32_t F_0609BDEA = 0x0609BDEAu;  // the beam: the object's set-up from its facing
 constexpr uint32_t F_0609BE78 = 0x0609BE78u;  // the stage's kind: the command recognisers
 constexpr uint32_t F_0609BEC6 = 0x0609BEC6u;  // the stage's kind: the basic ground actions
 constexpr uint32_t F_0609BFF4 = 0x0609BFF4u;  // the stage's kind: the basic ground actions' second half
@@ -170,6 +184,7 @@ constexpr sh2_saves SAVES_0609B568{14, SH2_PR};
 constexpr sh2_saves SAVES_0609B66C{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B7BC{14, 13, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B94A{14, 13, SH2_PR};  // pushed from 0609B94C on
+constexpr sh2_saves SAVES_0609BAF0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local below
 constexpr sh2_saves SAVES_0609BE78{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BEC6{14};  // the ground actions and their second half
 constexpr sh2_saves SAVES_0609CFE4{14, SH2_PR};

@@ -54,11 +54,14 @@ struct move_rig {
              {k0::F_060082B4,   game::F_0606F9C2, game::F_060780CA,  game::F_06077FFC, game::F_060783EC,
               game::F_060787A4, game::F_0606F434, game::F_0606ABD6,  game::F_0606AA00, game::F_0606ACC0,
               game::F_0606AD8C, game::F_0606CCFC, game::F_0606CD04,  game::F_0606CD3A, game::F_0606CD5C,
-              game::F_0606CDB8, game::F_0606AA36, st301::F_0609D7CA, game::F_060782CC, game::F_0606C4EC})
+              game::F_0606CDB8, game::F_0606AA36, st301::F_0609D7CA, game::F_060782CC, game::F_0606C4EC,
+              game::F_0606FDA0})
             f.stub(s, [this, s](sh2_ctx &c) { note(c, s); });
     }
     void note(const sh2_ctx &c, uint32_t s) {
-        if (s == game::F_0606F9C2)
+        if (s == game::F_0606FDA0)
+            log.push_back({s, f.get32(LINE + 0), f.get32(LINE + 4), f.get32(LINE + 16), f.get16(LINE + 24)});
+        else if (s == game::F_0606F9C2)
             log.push_back({s, 0, 0, 0, f.get16(LINE + 24)});
         else if (s == k0::F_060082B4)
             log.push_back({s, c.r[4], 0, 0, 0});
