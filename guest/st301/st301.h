@@ -150,7 +150,18 @@ constexpr uint32_t F_0609D5E0 = 0x0609D5E0u;  // the effect objects' task handle
 constexpr uint32_t F_0609D718 = 0x0609D718u;  // the effect handler's mirrored frame offset and the rest
 constexpr uint32_t F_0609D7CA = 0x0609D7CAu;  // spawn an effect object from description R4
 constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  // the spawner's last two copies and its result
+constexpr uint32_t F_0609D9DE = 0x0609D9DEu;  // part object: the knock-back of an even reaction
+constexpr uint32_t F_0609DA74 = 0x0609DA74u;  // part object: the knock-back of an odd reaction
+constexpr uint32_t F_0609DB30 = 0x0609DB30u;  // part object: motion mode 0, following the owner
+constexpr uint32_t F_0609DCFE = 0x0609DCFEu;  // part object: motion mode 1
+constexpr uint32_t F_0609E126 = 0x0609E126u;  // part object: motion mode 2
+constexpr uint32_t F_0609E4A4 = 0x0609E4A4u;  // part object: motion mode 3
+constexpr uint32_t F_0609E7F8 = 0x0609E7F8u;  // part object: motion mode 4, the homing attack
+constexpr uint32_t F_0609EB58 = 0x0609EB58u;  // part object: motion mode 5, the flight after a hit
 constexpr uint32_t F_0609EBD4 = 0x0609EBD4u;  // the part objects' task handler
+constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // the part handler's state switch after the prologue
+constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // the part handler's eighth-frame effect from its colour
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // the part handler's motion of modes 2 and above (R0)
 constexpr uint32_t F_0609F1A8 = 0x0609F1A8u;  // set-up: parameter block 0609420C
 constexpr uint32_t F_0609F1B6 = 0x0609F1B6u;  // set-up: parameter block 060941CC
 constexpr uint32_t F_0609F4E0 = 0x0609F4E0u;  // motion step of the type-change sequence
@@ -190,5 +201,6 @@ constexpr sh2_saves SAVES_0609BEC6{14};  // the ground actions and their second 
 constexpr sh2_saves SAVES_0609CFE4{14, SH2_PR};
 constexpr sh2_saves SAVES_0609D5E0{14, 13, 12, SH2_PR, SH2_MACL};  // the effect handler
 constexpr sh2_saves SAVES_0609D7CA{14, 13, SH2_PR};                // the effect spawner
+constexpr sh2_saves SAVES_0609EBD4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local below
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301

@@ -25,6 +25,7 @@ constexpr sh2_saves eng_saves_06082E24{14, 13, 12, 11};  // the four words the r
 #include "contract_setup_input.inc"
 #include "contract_setup_effect.inc"
 #include "contract_setup_moves.inc"
+#include "contract_setup_part.inc"
 
 const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_actor.inc"
@@ -36,6 +37,7 @@ const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_input.inc"
 #include "contract_rows_effect.inc"
 #include "contract_rows_moves.inc"
+#include "contract_rows_part.inc"
 };
 
 TEST(St301Contract, EveryTableEntry) {
