@@ -150,8 +150,14 @@ constexpr uint32_t F_0609D5E0 = 0x0609D5E0u;  // the effect objects' task handle
 constexpr uint32_t F_0609D718 = 0x0609D718u;  // the effect handler's mirrored frame offset and the rest
 constexpr uint32_t F_0609D7CA = 0x0609D7CAu;  // spawn an effect object from description R4
 constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  // the spawner's last two copies and its result
+constexpr uint32_t F_0609D8B6 = 0x0609D8B6u;  // part object: mode 0 from rest
+constexpr uint32_t F_0609D8E6 = 0x0609D8E6u;  // part object: mode 1 from rest
+constexpr uint32_t F_0609D91C = 0x0609D91Cu;  // part object: mode 2 from rest
+constexpr uint32_t F_0609D952 = 0x0609D952u;  // part object: mode 3 from rest
 constexpr uint32_t F_0609D9DE = 0x0609D9DEu;  // part object: the knock-back of an even reaction
 constexpr uint32_t F_0609DA74 = 0x0609DA74u;  // part object: the knock-back of an odd reaction
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // the +X knock-back's height speed (R1, R3 the division)
+constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;  // the +X knock-back's height speed store (R2 at R0) and end
 constexpr uint32_t F_0609DB30 = 0x0609DB30u;  // part object: motion mode 0, following the owner
 constexpr uint32_t F_0609DCFE = 0x0609DCFEu;  // part object: motion mode 1
 constexpr uint32_t F_0609E126 = 0x0609E126u;  // part object: motion mode 2
@@ -201,6 +207,8 @@ constexpr sh2_saves SAVES_0609BEC6{14};  // the ground actions and their second 
 constexpr sh2_saves SAVES_0609CFE4{14, SH2_PR};
 constexpr sh2_saves SAVES_0609D5E0{14, 13, 12, SH2_PR, SH2_MACL};  // the effect handler
 constexpr sh2_saves SAVES_0609D7CA{14, 13, SH2_PR};                // the effect spawner
+constexpr sh2_saves SAVES_0609D8B6{14, SH2_PR};          // every part object mode setter
+constexpr sh2_saves SAVES_0609D9DE{14, 13, 12, SH2_PR};  // both knock-back reactions
 constexpr sh2_saves SAVES_0609EBD4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local below
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301

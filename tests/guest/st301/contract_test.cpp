@@ -26,6 +26,7 @@ constexpr sh2_saves eng_saves_06082E24{14, 13, 12, 11};  // the four words the r
 #include "contract_setup_effect.inc"
 #include "contract_setup_moves.inc"
 #include "contract_setup_part.inc"
+#include "contract_setup_part_modes.inc"
 
 const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_actor.inc"
@@ -38,6 +39,7 @@ const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_effect.inc"
 #include "contract_rows_moves.inc"
 #include "contract_rows_part.inc"
+#include "contract_rows_part_modes.inc"
 };
 
 TEST(St301Contract, EveryTableEntry) {
