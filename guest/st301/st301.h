@@ -163,6 +163,7 @@ constexpr uint32_t F_0609DCFE = 0x0609DCFEu;  // part object: motion mode 1
 constexpr uint32_t F_0609E126 = 0x0609E126u;  // part object: motion mode 2
 constexpr uint32_t F_0609E4A4 = 0x0609E4A4u;  // part object: motion mode 3
 constexpr uint32_t F_0609E7F8 = 0x0609E7F8u;  // part object: motion mode 4, the homing attack
+constexpr uint32_t F_0609E818 = 0x0609E818u;  // part object mode 4 after its target search (T = none)
 constexpr uint32_t F_0609EB58 = 0x0609EB58u;  // part object: motion mode 5, the flight after a hit
 constexpr uint32_t F_0609EBD4 = 0x0609EBD4u;  // the part objects' task handler
 constexpr uint32_t F_0609EBF0 = 0x0609EBF0u;  // the part handler's state switch after the prologue
@@ -209,6 +210,9 @@ constexpr sh2_saves SAVES_0609D5E0{14, 13, 12, SH2_PR, SH2_MACL};  // the effect
 constexpr sh2_saves SAVES_0609D7CA{14, 13, SH2_PR};                // the effect spawner
 constexpr sh2_saves SAVES_0609D8B6{14, SH2_PR};          // every part object mode setter
 constexpr sh2_saves SAVES_0609D9DE{14, 13, 12, SH2_PR};  // both knock-back reactions
+constexpr sh2_saves SAVES_0609DB30{14, 13, 12, 11, 10, 9, SH2_PR};  // part object mode 0
+constexpr sh2_saves SAVES_0609E7F8{14, 13, 12, 11, 10, SH2_PR};     // mode 4, and three locals below
+constexpr sh2_saves SAVES_0609EB58{14, SH2_PR};                     // mode 5
 constexpr sh2_saves SAVES_0609EBD4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local below
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301
