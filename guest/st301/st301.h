@@ -160,7 +160,14 @@ constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // the +X knock-back's height spee
 constexpr uint32_t F_0609DAF0 = 0x0609DAF0u;  // the +X knock-back's height speed store (R2 at R0) and end
 constexpr uint32_t F_0609DB30 = 0x0609DB30u;  // part object: motion mode 0, following the owner
 constexpr uint32_t F_0609DCFE = 0x0609DCFEu;  // part object: motion mode 1
+constexpr uint32_t F_0609DD10 = 0x0609DD10u;  // part object mode 1 after its first five pushes
+constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;  // mode 1: the height difference's test (R0, R10 the bound)
+constexpr uint32_t F_0609DF96 = 0x0609DF96u;  // mode 1: after the projectile's allocation (R13 = it)
+constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;  // mode 1: the projectile's fields (R0 = 263, R2, R4 = 1)
+constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;  // mode 1: the owner's gauge drain (R4 = the owner, T)
 constexpr uint32_t F_0609E126 = 0x0609E126u;  // part object: motion mode 2
+constexpr uint32_t F_0609E36E = 0x0609E36Eu;  // mode 2: after the child's record count (R0, R5 = 528)
+constexpr uint32_t F_0609E3AE = 0x0609E3AEu;  // mode 2: the child's fields (R0 = 160, R5 = R13 = it)
 constexpr uint32_t F_0609E4A4 = 0x0609E4A4u;  // part object: motion mode 3
 constexpr uint32_t F_0609E7F8 = 0x0609E7F8u;  // part object: motion mode 4, the homing attack
 constexpr uint32_t F_0609E818 = 0x0609E818u;  // part object mode 4 after its target search (T = none)
@@ -211,6 +218,7 @@ constexpr sh2_saves SAVES_0609D7CA{14, 13, SH2_PR};                // the effect
 constexpr sh2_saves SAVES_0609D8B6{14, SH2_PR};          // every part object mode setter
 constexpr sh2_saves SAVES_0609D9DE{14, 13, 12, SH2_PR};  // both knock-back reactions
 constexpr sh2_saves SAVES_0609DB30{14, 13, 12, 11, 10, 9, SH2_PR};  // part object mode 0
+constexpr sh2_saves SAVES_0609DCFE{14, 13, 12, 11, 10, SH2_PR};  // modes 1 to 3, and three locals below
 constexpr sh2_saves SAVES_0609E7F8{14, 13, 12, 11, 10, SH2_PR};     // mode 4, and three locals below
 constexpr sh2_saves SAVES_0609EB58{14, SH2_PR};                     // mode 5
 constexpr sh2_saves SAVES_0609EBD4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local below
