@@ -27,6 +27,7 @@ constexpr sh2_saves eng_saves_06082E24{14, 13, 12, 11};  // the four words the r
 #include "contract_setup_moves.inc"
 #include "contract_setup_part.inc"
 #include "contract_setup_part_modes.inc"
+#include "contract_setup_control.inc"
 
 const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_actor.inc"
@@ -40,6 +41,7 @@ const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_moves.inc"
 #include "contract_rows_part.inc"
 #include "contract_rows_part_modes.inc"
+#include "contract_rows_control.inc"
 };
 
 TEST(St301Contract, EveryTableEntry) {
