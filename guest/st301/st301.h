@@ -149,6 +149,11 @@ constexpr uint32_t F_0609CFE4 = 0x0609CFE4u;  // the stage's kind: the reaction 
 constexpr uint32_t F_0609D042 = 0x0609D042u;  // the computer-control sub-task's handler
 constexpr uint32_t F_0609D088 = 0x0609D088u;  // the computer-control handler's state switch (R0 = the state)
 constexpr uint32_t F_0609D154 = 0x0609D154u;  // the stage's computer-control input of control record R4
+constexpr uint32_t F_0609D1E8 = 0x0609D1E8u;  // the control input's first ground roll after its draw
+constexpr uint32_t F_0609D24C = 0x0609D24Cu;  // the control input's second ground roll after its draw
+constexpr uint32_t F_0609D2FA = 0x0609D2FAu;  // the control input's diagonal hold toward +X
+constexpr uint32_t F_0609D4C8 = 0x0609D4C8u;  // the control input: above and near the opponent (T, R4)
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;  // R12, R13 and R14 popped, return
 constexpr uint32_t F_0609D5E0 = 0x0609D5E0u;  // the effect objects' task handler
 constexpr uint32_t F_0609D718 = 0x0609D718u;  // the effect handler's mirrored frame offset and the rest
 constexpr uint32_t F_0609D7CA = 0x0609D7CAu;  // spawn an effect object from description R4
@@ -217,6 +222,7 @@ constexpr sh2_saves SAVES_0609BE78{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BEC6{14};  // the ground actions and their second half
 constexpr sh2_saves SAVES_0609CFE4{14, SH2_PR};
 constexpr sh2_saves SAVES_0609D042{14, 13, 12, SH2_PR};  // the computer-control handler
+constexpr sh2_saves SAVES_0609D154{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three locals below
 constexpr sh2_saves SAVES_0609D5E0{14, 13, 12, SH2_PR, SH2_MACL};  // the effect handler
 constexpr sh2_saves SAVES_0609D7CA{14, 13, SH2_PR};                // the effect spawner
 constexpr sh2_saves SAVES_0609D8B6{14, SH2_PR};          // every part object mode setter
