@@ -186,6 +186,12 @@ constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // the part handler's eighth-frame
 constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // the part handler's motion of modes 2 and above (R0)
 constexpr uint32_t F_0609F1A8 = 0x0609F1A8u;  // set-up: parameter block 0609420C
 constexpr uint32_t F_0609F1B6 = 0x0609F1B6u;  // set-up: parameter block 060941CC
+constexpr uint32_t F_0609F1C4 = 0x0609F1C4u;  // action 68 in motion mode 26 (the type change)
+constexpr uint32_t F_0609F1F0 = 0x0609F1F0u;  // the type-change sequence
+constexpr uint32_t F_0609F224 = 0x0609F224u;  // the type change's end from the sub-task's release on
+constexpr uint32_t F_0609F282 = 0x0609F282u;  // the type change's linked actor (R0, R2, R3, R13)
+constexpr uint32_t F_0609F328 = 0x0609F328u;  // the type change's first effect pair from its height
+constexpr uint32_t F_0609F392 = 0x0609F392u;  // the type change's second effect pair from its height
 constexpr uint32_t F_0609F4E0 = 0x0609F4E0u;  // motion step of the type-change sequence
 constexpr uint32_t F_0609F4F8 = 0x0609F4F8u;  // an empty routine
 constexpr uint32_t F_0609F4FC = 0x0609F4FCu;  // set-up: parameter block 0609418C
@@ -232,5 +238,7 @@ constexpr sh2_saves SAVES_0609DCFE{14, 13, 12, 11, 10, SH2_PR};  // modes 1 to 3
 constexpr sh2_saves SAVES_0609E7F8{14, 13, 12, 11, 10, SH2_PR};     // mode 4, and three locals below
 constexpr sh2_saves SAVES_0609EB58{14, SH2_PR};                     // mode 5
 constexpr sh2_saves SAVES_0609EBD4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local below
+constexpr sh2_saves SAVES_0609F1C4{14, SH2_PR};
+constexpr sh2_saves SAVES_0609F1F0{14, 13, 12, 11, 10, 9, SH2_PR};  // the type-change sequence
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301
