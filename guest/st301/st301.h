@@ -195,6 +195,9 @@ constexpr uint32_t F_0609F392 = 0x0609F392u;  // the type change's second effect
 constexpr uint32_t F_0609F4E0 = 0x0609F4E0u;  // motion step of the type-change sequence
 constexpr uint32_t F_0609F4F8 = 0x0609F4F8u;  // an empty routine
 constexpr uint32_t F_0609F4FC = 0x0609F4FCu;  // set-up: parameter block 0609418C
+constexpr uint32_t F_0609F50A = 0x0609F50Au;  // the anchored kind: action 114 in motion mode 17 (the defeat)
+constexpr uint32_t F_0609F5FC = 0x0609F5FCu;  // the defeat's debris, second half (R0, R3, R4, R12)
+constexpr uint32_t F_0609F65A = 0x0609F65Au;  // the defeat's large object after its record count (R0, R5)
 constexpr uint32_t F_0609F7B2 = 0x0609F7B2u;  // set-up of the anchored kind
 constexpr uint32_t F_0609F7E8 = 0x0609F7E8u;  // motion step of the anchored kind
 constexpr uint32_t F_0609FA0C = 0x0609FA0Cu;  // per-frame step of the anchored kind
@@ -240,5 +243,8 @@ constexpr sh2_saves SAVES_0609EB58{14, SH2_PR};                     // mode 5
 constexpr sh2_saves SAVES_0609EBD4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local below
 constexpr sh2_saves SAVES_0609F1C4{14, SH2_PR};
 constexpr sh2_saves SAVES_0609F1F0{14, 13, 12, 11, 10, 9, SH2_PR};  // the type-change sequence
+constexpr sh2_saves SAVES_0609F50A{14, SH2_PR};
+constexpr sh2_saves SAVES_0609F5FC{14, 13, 12, SH2_PR, SH2_MACL};                  // the defeat step, a local
+constexpr sh2_saves SAVES_0609F7E8{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a local below
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301

@@ -30,6 +30,7 @@ constexpr sh2_saves eng_saves_06082E24{14, 13, 12, 11};  // the four words the r
 #include "contract_setup_control.inc"
 #include "contract_setup_control_input.inc"
 #include "contract_setup_type_change.inc"
+#include "contract_setup_anchored.inc"
 
 const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_actor.inc"
@@ -46,6 +47,7 @@ const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_control.inc"
 #include "contract_rows_control_input.inc"
 #include "contract_rows_type_change.inc"
+#include "contract_rows_anchored.inc"
 };
 
 TEST(St301Contract, EveryTableEntry) {
