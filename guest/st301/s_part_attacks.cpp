@@ -11,6 +11,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st301/part_steer.h"
 #include "guest/st301/st301.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -46,23 +47,6 @@ enum attack_from : uint8_t {
     A_COUNTED,
     A_CHILD
 };
-
-void steer_to(uint32_t o, uint32_t tx, uint32_t ty, uint32_t tz) {
-    wr32(o + act::X, rd32(o + act::X) + rd32(o + act::VX));
-    wr32(o + act::HEIGHT, rd32(o + act::HEIGHT) + rd32(o + act::VHEIGHT));
-    wr32(o + act::DEPTH, rd32(o + act::DEPTH) + rd32(o + act::VDEPTH));
-    const uint32_t aim[3] = {tx, ty, tz};
-    for (uint32_t i = 0; i < 3; ++i) {
-        const uint32_t p = rd32(o + act::X + 4 * i), sp = o + act::VX + 4 * i,
-                       rate = rd32(o + act::AX + 4 * i);
-        const int32_t sv = (int32_t)rd32(sp);
-        if ((int32_t)p < (int32_t)aim[i]) {
-            if (sv < 0x20000) wr32(sp, (uint32_t)sv + rate);
-        } else if (sv > -0x20000) {
-            wr32(sp, (uint32_t)sv - rate);
-        }
-    }
-}
 
 void leave(sh2_ctx *c) {
     c->r[15] += 12;
@@ -123,9 +107,9 @@ pushed:
         GABS(c, c->r[0], m.at + 0x74u);
         {
             const int32_t h = (int32_t)rd32(rd32(c->r[13] + act::PARAMS) + 28);
-            steer_to(c->r[14], rd32(c->r[13] + act::X),
-                     rd32(c->r[13] + act::HEIGHT) - (uint32_t)((int32_t)c->r[0] / 8 + h / 2) - m.lift,
-                     rd32(c->r[13] + act::DEPTH));
+            st301_part_steer(c->r[14], rd32(c->r[13] + act::X),
+                             rd32(c->r[13] + act::HEIGHT) - (uint32_t)((int32_t)c->r[0] / 8 + h / 2) - m.lift,
+                             rd32(c->r[13] + act::DEPTH), 0x20000);
         }
     }
     if (rd8(c->r[14] + PHASE) == 0) {

@@ -6,6 +6,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st301/part_steer.h"
 #include "guest/st301/st301.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -31,25 +32,6 @@ void set_mode(sh2_ctx *c, uint32_t mode, uint32_t ret, uint32_t rate = 0x2000) {
     if (mode != 0) wr8(c->r[14] + PHASE, 0);
     pop_saves(c, st301::SAVES_0609D8B6);
     RTS(c);
-}
-
-// The steering step toward (tx, ty, tz): the move by the speeds, then each speed changed by its rate
-// toward the point while it lies inside +-v (tested before the change).
-void steer(uint32_t o, uint32_t tx, uint32_t ty, uint32_t tz, int32_t v) {
-    wr32(o + act::X, rd32(o + act::X) + rd32(o + act::VX));
-    wr32(o + act::HEIGHT, rd32(o + act::HEIGHT) + rd32(o + act::VHEIGHT));
-    wr32(o + act::DEPTH, rd32(o + act::DEPTH) + rd32(o + act::VDEPTH));
-    const uint32_t aim[3] = {tx, ty, tz};
-    for (uint32_t i = 0; i < 3; ++i) {
-        const uint32_t p = rd32(o + act::X + 4 * i), sp = o + act::VX + 4 * i,
-                       rate = rd32(o + act::AX + 4 * i);
-        const int32_t sv = (int32_t)rd32(sp);
-        if ((int32_t)p < (int32_t)aim[i]) {
-            if (sv < v) wr32(sp, (uint32_t)sv + rate);
-        } else if (sv > -v) {
-            wr32(sp, (uint32_t)sv - rate);
-        }
-    }
 }
 
 // R0 = the distance from the object (R14) to the body R13: |length(|length(dX, dY)|, dZ)| of the
@@ -182,8 +164,8 @@ SH2_ENTRY void st301_0609DB30(sh2_ctx *c) {
     wr8(c->r[14] + act::FACING, 0);
     c->r[13] = rd32(c->r[14] + obj::PARENT);
     PART_DISTANCE(c, 0x0609DB42u);
-    steer(c->r[14], rd32(c->r[13] + act::X), hover_y(c->r[13], c->r[0], 0x00400000u),
-          rd32(c->r[13] + act::DEPTH), 0x20000);
+    st301_part_steer(c->r[14], rd32(c->r[13] + act::X), hover_y(c->r[13], c->r[0], 0x00400000u),
+                     rd32(c->r[13] + act::DEPTH), 0x20000);
     if (rd8(k0::STORY_EVENT) == 0) {
         GRANDOM_MOD(c, 768u, 0x0609DC9Au, 0x0609DCA2u);
         if (c->r[0] == 0 && (int32_t)rds16(rd32(c->r[14] + obj::PARENT) + act::GAUGE) > 0) {
@@ -254,8 +236,9 @@ searched:
         GDIVIDE(c, c->r[0], 8u, 0x0609E878u);
         {
             const int32_t h2 = (int32_t)rd32(rd32(c->r[12] + act::PARAMS) + 28) / 2;
-            steer(c->r[14], rd32(c->r[12] + act::X), rd32(c->r[12] + act::HEIGHT) - (uint32_t)h2 - c->r[0],
-                  rd32(c->r[12] + act::DEPTH), 0x80000);
+            st301_part_steer(c->r[14], rd32(c->r[12] + act::X),
+                             rd32(c->r[12] + act::HEIGHT) - (uint32_t)h2 - c->r[0],
+                             rd32(c->r[12] + act::DEPTH), 0x80000);
         }
     }
     if (rd8(c->r[14] + PHASE) == 0) {
