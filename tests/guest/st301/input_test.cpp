@@ -136,8 +136,9 @@ TEST(St301Input, ReactionStep) {
         f.put16(A + act::HELD, w.held);
         f.put8(A + act::REACTION, w.reaction);
         for (uint32_t s : {game::F_0606B144, GAME_R, OWN})
-            f.stub(s, [&f](sh2_ctx &c) {
+            f.stub(s, [&f, s](sh2_ctx &c) {
                 EXPECT_EQ(c.r[4], A);
+                if (s == game::F_0606B144) c.r[4] = 0;  // the setter may leave R4 changed
                 EXPECT_EQ(f.get16(A + act::STUN), 9999u);
                 EXPECT_EQ(f.get16(A + act::STUN_MAX), 9999u);
             });

@@ -51,7 +51,12 @@ struct part_rig {
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub(k0::F_06012336, [](sh2_ctx &c) { c.r[0] = 3; });  // |3 & 15| - 8 = -5
         for (uint32_t s : {DRAW, FREE, SOUND, STEP, LOAD, BOXES, THROW, EVEN, ODD, SETUP, STATS})
-            f.stub(s, [this, s](sh2_ctx &) { log.push_back(s); });
+            f.stub(s, [this, s](sh2_ctx &c) {
+                if (s == DRAW) {
+                    EXPECT_EQ(c.r[4], O + 16);
+                }
+                log.push_back(s);
+            });
         f.stub(EFFECT, [this](sh2_ctx &) {
             log.push_back(EFFECT);
             colours.push_back((uint16_t)f.get16(REQ + 50));
@@ -84,6 +89,10 @@ TEST(St301Part, SetUpThenTheFirstFrame) {
     }
     part_rig r(0);
     r.f.put8(O + 261, 5);
+    r.f.put16(O + act::COLOUR, 0x1234);
+    r.f.put8(O + act::NUDGE_Y, 0x77);
+    r.f.put8(O + act::CONTACTS, 0x77);
+    r.f.put16(O + act::POINTS_MAX, 5);
     r.run();
     const addrs want = {SETUP, STATS, STEP, MODES[0], LOAD, BOXES, PLACE, DRAW};
     EXPECT_EQ(r.log, want);
@@ -98,6 +107,10 @@ TEST(St301Part, SetUpThenTheFirstFrame) {
     EXPECT_EQ(r.f.get8(O + 261), 5u);
     for (uint32_t o : {242u, 244u, 246u, 248u, 250u, 252u}) EXPECT_EQ(r.f.get16(O + o), 9999u) << o;
     EXPECT_EQ(r.f.get16(O + 168), 0x100u) << "the factors reset to 256";
+    EXPECT_EQ(r.f.get16(O + 162), 0x1234u) << "the colour's copy";
+    EXPECT_EQ(r.f.get8(O + act::NUDGE_Y), 0u);
+    EXPECT_EQ(r.f.get8(O + act::CONTACTS), 0u);
+    EXPECT_EQ(r.f.get16(OWNER + act::POINTS), 500u) << "no damage passed on from the set-up's 9999";
     EXPECT_EQ(r.f.get16(O + act::TICKS), 4u);
 }
 
@@ -160,6 +173,7 @@ TEST(St301Part, FrameSteps) {
         }
         if (w.ticks == 8) {
             EXPECT_EQ(r.colours, std::vector<uint16_t>{0x1850});
+            EXPECT_EQ(r.f.get8(REQ + 52), 22u);
             EXPECT_EQ((int32_t)(r.f.get32(REQ + 4) - r.f.get32(O + act::X)), -5 * 0x100 * 256)
                 << "facing 0: dx = -5 ahead of the sign";
         }
