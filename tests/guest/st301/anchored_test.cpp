@@ -90,6 +90,9 @@ TEST(St301Anchored, PerFrameStep) {
     f.stub(game::F_0606C612);
     f.c.r[4] = A;
     f.run(st301::F_0609F50A);
+    ASSERT_EQ(f.calls.size(), 2u);
+    EXPECT_EQ(f.calls[0].addr, game::F_0606C5F0);
+    EXPECT_EQ(f.calls[1].addr, game::F_0606C612);
     EXPECT_EQ(f.get8(A + act::ACTION), 114u);
     EXPECT_EQ(f.get8(A + act::MOTION), 17u);
     EXPECT_EQ(f.get8(A + 272), 0u);
@@ -110,7 +113,7 @@ TEST(St301Anchored, SmokeAndSparks) {
     const std::vector<row> rows = {
         {"undamaged: nothing", 100, 5, {}, {STEP}},
         {"1 of 256: both smoke draws hit, no spark", 1, 5, {7, 2, 9, 3, 1}, {FX, FX, STEP}},
-        {"a spark at ratio 8", 1, 5, {7, 2, 9, 3, 8, 20, 50, 1}, {FX, FX, SOUND, 30, SPARK, STEP}},
+        {"a spark at ratio 8", 1, 5, {7, 2, 9, 3, 8, 3, 50, 1}, {FX, FX, SOUND, 30, SPARK, STEP}},
     };
     // clang-format on
     for (const row &w : rows) {
@@ -121,12 +124,17 @@ TEST(St301Anchored, SmokeAndSparks) {
         r.f.put16(A + act::POINTS, (uint16_t)w.points);
         if (w.points == 100) r.f.put16(A + act::POINTS_MAX, 100);
         r.f.put8(A + act::MOTION, w.motion);
+        r.f.put8(A + act::FACING, 1);
+        r.f.put32(A + act::DEPTH, 0x00070000);
         r.run(st301::F_0609F7E8);
         EXPECT_EQ(r.log, w.calls);
         EXPECT_EQ(r.drawn, w.randoms.size());
         if (w.calls.size() > 3) {
-            // dx = |20 & 31| - 16 = 4, dy = |50 % 48| + 48 = 50, the bit 1: action 9.
-            EXPECT_EQ((int32_t)(r.f.get32(game::SPAWN_REQUEST + 4) - 0x01000000u), 4 * 256 * 256);
+            // dx = |3 & 31| - 16 = -13 (mirrored by facing -X), dy = |50 % 48| + 48 = 50, the bit 1:
+            // action 9.
+            EXPECT_EQ((int32_t)(r.f.get32(game::SPAWN_REQUEST + 4) - 0x01000000u), 13 * 256 * 256);
+            EXPECT_EQ(r.f.get8(game::SPAWN_REQUEST + 55), 1u);
+            EXPECT_EQ(r.f.get32(game::SPAWN_REQUEST + 12), 0x00070000u);
             EXPECT_EQ(gt_hex(r.f.get32(game::SPAWN_REQUEST + 8)), gt_hex(0x00800000u - 50u * 256 * 256));
             EXPECT_EQ(r.f.get8(game::SPAWN_REQUEST + 52), 9u);
         }
@@ -178,6 +186,9 @@ TEST(St301Anchored, DefeatStep) {
             EXPECT_EQ(r.f.get32(O + 156), 32u);
             EXPECT_EQ(r.f.get8(O + 261), 254u);
             EXPECT_EQ(r.f.get32(O + 8), A);
+            EXPECT_EQ(r.f.get16(O + act::COLOUR), 0x1840u);
+            EXPECT_EQ(r.f.get32(O + act::X), 0x01000000u);
+            EXPECT_EQ(r.f.get16(O + 182), 64u);
         }
     }
 }

@@ -19,7 +19,8 @@ TEST(St301Effect, SpawnCopiesTheRequest) {
         for (uint32_t i = 0; i < 56; ++i) f.put8(REQ + i, 0x40 + i);
         f.stub_ret(k0::F_060094F4, 2);
         f.stub_ret(k0::F_06009478, got);
-        for (uint32_t s : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}) f.stub(s);
+        for (uint32_t s : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
+            f.stub_ret(s, 0);
         f.c.r[4] = REQ;
         f.run(st301::F_0609D7CA);
         EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(got));
@@ -179,6 +180,10 @@ TEST(St301Effect, StatesAndScreenTest) {
         e.run();
         EXPECT_EQ(e.order, w.calls);
         EXPECT_EQ(e.f.get16(OBJ + 2), w.state_after);
+        if (w.state == 1) {
+            EXPECT_EQ(e.f.get16(OBJ + 166), 0x180u);
+            EXPECT_EQ(e.f.get16(OBJ + 168), 0xC0u);
+        }
         if (w.state == 3) {
             EXPECT_EQ(e.f.get16(OBJ + 24), 0u);
         }

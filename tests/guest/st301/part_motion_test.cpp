@@ -38,7 +38,8 @@ struct mode_rig {
         st301_runtime(f);
         f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
         f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
-        f.stub(k0::F_060115A6, [](sh2_ctx &c) { c.r[0] = c.r[4] > c.r[5] ? c.r[4] : c.r[5]; });
+        f.stub(k0::F_060115A6,
+               [](sh2_ctx &c) { c.r[0] = 0u - (c.r[4] > c.r[5] ? c.r[4] : c.r[5]); });  // its sign is dropped
         f.stub(k0::F_06012336, [this](sh2_ctx &c) {
             ASSERT_LT(drawn, randoms.size());
             c.r[0] = randoms[drawn++];
@@ -140,6 +141,10 @@ TEST(St301PartHoming, ChargeFlightAndEnd) {
         r.f.put16(O + act::MODE_TIMER, w.ticks);
         r.f.put32(O + act::VX, 0x7F000);
         r.f.put32(TARGET + act::X, 0x02000000);
+        r.f.put32(TARGET + act::HEIGHT, 0x00400000);
+        r.f.put32(O + act::DEPTH, 0x00050000);
+        r.f.put32(TARGET + act::DEPTH, 0x00050000);
+        r.f.fill(game::SINGLE_BOX, game::SINGLE_BOX + 20, 0x55);
         r.run(st301::F_0609E7F8);
         EXPECT_EQ(r.log, w.calls);
         EXPECT_EQ(r.f.get8(O + act::FACING), 0u);
@@ -152,10 +157,13 @@ TEST(St301PartHoming, ChargeFlightAndEnd) {
             EXPECT_EQ(r.f.get8(O + 109), 12u);
             EXPECT_EQ(r.f.get16(O + 104), 8u);
             EXPECT_EQ(r.f.get16(game::SINGLE_BOX + 12), 8u);
+            for (uint32_t o : {6u, 8u, 10u}) EXPECT_EQ(r.f.get16(game::SINGLE_BOX + o), 0u) << o;
+            EXPECT_EQ(gt_hex(r.f.get32(O + act::VHEIGHT)), "FFFFE000") << "the aim lies above";
         }
         if (!w.calls.empty() && w.calls[0] == TRAIL) {
             EXPECT_EQ(r.f.get16(game::SPAWN_REQUEST + 50), 0x1890u);
             EXPECT_EQ(r.f.get8(game::SPAWN_REQUEST + 52), 11u);
+            EXPECT_EQ(r.f.get32(game::SPAWN_REQUEST + 12), r.f.get32(O + act::DEPTH));
         }
     }
 }
