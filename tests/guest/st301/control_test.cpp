@@ -79,6 +79,7 @@ TEST(St301Control, StatesAndTheRunningStep) {
         EXPECT_EQ(f.get16(R + 24), w.timer_after);
         EXPECT_EQ(f.get16(A + act::HELD), w.pads_cleared ? 0u : 0x3333u);
         EXPECT_EQ(f.get16(A + act::CHANGED), w.pads_cleared ? 0u : 0x3333u);
+        EXPECT_EQ(f.get16(A + act::PRESSED), w.pads_cleared ? 0u : 0x3333u);
         if (w.state == 0 && w.state_after == 16) {
             EXPECT_EQ(f.get8(A + act::ACTION), 16u);
             EXPECT_EQ(f.get8(A + act::MOTION), 2u);

@@ -141,6 +141,8 @@ TEST(St301PartAttack, AttackTicks) {
         r.f.put8(O + act::PHASE, 1);
         r.f.put16(O + act::MODE_TIMER, (uint16_t)w.tick);
         r.f.put16(OWNER + act::GAUGE, (uint16_t)w.gauge);
+        r.f.put32(O + act::DEPTH, 0x00030000);
+        if (w.entry == M3) r.f.fill(NEW, NEW + 320, 0x5A);
         r.run(w.entry);
         EXPECT_EQ(r.log, w.calls);
         EXPECT_EQ(r.f.get16(O + act::MODE_TIMER), w.tick_after);
@@ -149,6 +151,7 @@ TEST(St301PartAttack, AttackTicks) {
             EXPECT_EQ(r.f.get8(REQ + 52), 11u);
             EXPECT_EQ(r.f.get16(REQ + 50), w.entry == M1 ? 0x1840u : w.entry == M2 ? 0x1850u : 0x1870u);
             EXPECT_EQ(r.f.get16(REQ + 42), 0x80u);
+            EXPECT_EQ(r.f.get32(REQ + 4), 0x01000000u);
         }
         if (w.calls.size() == 4) {
             EXPECT_EQ(gt_hex(r.handler), "0607B5EA");
@@ -158,18 +161,23 @@ TEST(St301PartAttack, AttackTicks) {
             EXPECT_EQ(gt_hex(r.f.get32(NEW + act::VHEIGHT)), gt_hex(0u - 3072u));
             EXPECT_EQ(r.f.get16(NEW + act::SCALE), 0x180u);
             EXPECT_EQ(r.f.get32(NEW + 8), 0u) << "no owner";
+            EXPECT_EQ(r.f.get32(NEW + act::X), 0x01000000u);
+            EXPECT_EQ(r.f.get32(NEW + act::DEPTH), 0x00030000u);
         }
         if (w.entry == M2 && w.tick == 32) {
             EXPECT_EQ(gt_hex(r.handler), "0607E040");
             EXPECT_EQ(r.f.get32(O + 12), NEW);
             EXPECT_EQ(r.f.get32(NEW + act::X), r.f.get32(O + act::X)) << "kept at the part object";
             EXPECT_EQ(r.f.get16(NEW + 176), 512u);
+            EXPECT_EQ(r.f.get16(NEW + act::COLOUR), 0x1850u);
             EXPECT_EQ(r.f.get32(NEW + 8), O);
         }
         if (w.entry == M3 && w.tick == 32) {
             EXPECT_EQ(gt_hex(r.handler), "0607D306");
             EXPECT_EQ(gt_hex(r.f.get32(NEW + act::HEIGHT)), "00C00000") << "on the part object's floor";
             EXPECT_EQ(r.f.get16(NEW + act::MODE_TIMER), 32u);
+            EXPECT_EQ(r.f.get16(NEW + 176), 0u);
+            EXPECT_EQ(r.f.get8(NEW + act::FACING), 0u);
         }
     }
 }
@@ -192,6 +200,7 @@ TEST(St301PartAttack, ChildKeptUntilItEnds) {
         r.run(st301::F_0609E126);
         EXPECT_EQ(r.f.get32(O + 12), w.kept ? NEW : 0u);
         EXPECT_EQ(r.f.get32(NEW + act::X), 0x01000000u);
+        EXPECT_EQ(r.f.get32(NEW + act::HEIGHT), 0x00800000u);
     }
     attack_rig r;
     r.alloc = 0;

@@ -110,6 +110,7 @@ TEST(St301TypeChange, PairsAndTheFlash) {
         r.randoms = w.randoms;
         r.f.put8(A + act::FRAME, w.frame);
         r.f.put16(A + act::FRAME_TIMER, w.timer);
+        r.f.put32(LINE + 0, 0x77777777);
         r.run(st301::F_0609F1F0);
         EXPECT_EQ(r.drawn, w.randoms.size());
         EXPECT_EQ(r.kinds, w.kinds);
@@ -117,6 +118,7 @@ TEST(St301TypeChange, PairsAndTheFlash) {
             EXPECT_EQ(gt_hex(r.f.get32(LINE + 4)), "00300000") << "80.0 above";
             EXPECT_EQ(gt_hex(r.f.get32(LINE + 16)), "00800000");
             EXPECT_EQ(r.f.get16(LINE + 26), 4u);
+            EXPECT_EQ(r.f.get32(LINE + 0), 0x01000000u);
         }
         const bool flashed = !r.log.empty() && r.log[0] == k0::F_060082B4;
         EXPECT_EQ(flashed, w.flash);
@@ -161,6 +163,7 @@ TEST(St301TypeChange, TheEnd) {
         r.f.put16(L + act::STATE, 1);
         r.f.put32(A + 432, w.link);
         r.f.put32(k0::STORY_SUBTASKS + 12, w.subtask);
+        r.f.put8(A + 272, 1);
         r.run(st301::F_0609F1F0);
         EXPECT_EQ(r.log, w.calls);
         EXPECT_EQ(r.f.get8(A + act::KIND), 70u);
@@ -171,6 +174,7 @@ TEST(St301TypeChange, TheEnd) {
         EXPECT_EQ(r.f.get16(A + act::STATE), 0u);
         EXPECT_EQ(r.f.get8(A + act::ACTION), 1u);
         EXPECT_EQ(r.f.get8(A + act::MOTION), 1u);
+        EXPECT_EQ(r.f.get8(A + 272), 0u);
         EXPECT_EQ(r.f.get16(0x06028918), 0x63u);
         if (w.link) {
             EXPECT_EQ(r.f.get8(L + act::KIND), 71u);
