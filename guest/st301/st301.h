@@ -35,10 +35,12 @@ constexpr uint32_t COMMAND_BASE = 0x060999F4u;
 constexpr uint32_t SUBTASKS = 0x060A0CD8u;   // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x060A0D9Cu;  // block handed to GAME.BIN's system tasks
 constexpr uint32_t SCREEN = 0x060F0000u;
-constexpr uint32_t THROW_HANDLER = 0x0607BC38u;  // GAME.BIN's handler of the thrown object (not in game.h)
 constexpr uint32_t CLOSING_MARK = 0x0601D80Au;  // kernel u8 set to 1 by the closing scene above difficulty 0
                                                 // // where the screen set-up record is loaded
 constexpr uint32_t BG_PART3 = 0x25E58000u;      // VRAM of the background's third image part
+
+// GAME.BIN's handler of the thrown object (not yet a constant of guest/game/game.h).
+constexpr uint32_t THROW_HANDLER = 0x0607BC38u;
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_06098184 = 0x06098184u;  // the actor routine
@@ -95,7 +97,7 @@ constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // the dash's move (R4 = X, R5 = t
 constexpr uint32_t F_0609B526 = 0x0609B526u;  // the dash's stop (R13 at R0 and R0 + 12)
 constexpr uint32_t F_0609B568 = 0x0609B568u;  // the stage's kind: the airborne after-image move
 constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // the airborne after-image from +53 on (R4 = the request)
-constexpr uint32_t F_0609B604 = 0x0609B604u;  // the airborne after-images' move (R4 = the speed, T = facing 0)
+constexpr uint32_t F_0609B604 = 0x0609B604u;  // the airborne images' move (R4 = the speed, T = facing 0)
 constexpr uint32_t F_0609B63A = 0x0609B63Au;  // the airborne after-images on the floor
 constexpr uint32_t F_0609B66C = 0x0609B66Cu;  // the stage's kind: the particle move
 constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;  // the particle move from the particle's height
@@ -111,7 +113,7 @@ constexpr uint32_t F_0609B866 = 0x0609B866u;  // the steered flight: held 0x10 (
 constexpr uint32_t F_0609B884 = 0x0609B884u;  // the steered flight: held 0x20 (R0 = 140, R3 = the bound)
 constexpr uint32_t F_0609B898 = 0x0609B898u;  // the steered flight: the move (R0 = 124, R4 = X)
 constexpr uint32_t F_0609B8E8 = 0x0609B8E8u;  // the steered flight: the contact (R0 = its byte)
-constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  // the steered flight: the floor clamp (R0 = 128, R4 = the floor)
+constexpr uint32_t F_0609B8FE = 0x0609B8FEu;  // the steered flight's floor clamp (R0 = 128, R4 = the floor)
 constexpr uint32_t F_0609B91A = 0x0609B91Au;  // the steered flight: the end (T = on the floor)
 constexpr uint32_t F_0609B92A = 0x0609B92Au;  // PR, R13 and R14 popped, on into the routine at R3
 constexpr uint32_t F_0609B94A = 0x0609B94Au;  // the stage's kind: the strike move
@@ -225,26 +227,26 @@ constexpr sh2_saves SAVES_0609B480{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B568{14, SH2_PR};
 constexpr sh2_saves SAVES_0609B66C{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609B7BC{14, 13, SH2_PR, SH2_MACL};
-constexpr sh2_saves SAVES_0609B94A{14, 13, SH2_PR};  // pushed from 0609B94C on
+constexpr sh2_saves SAVES_0609B94A{14, 13, SH2_PR};                              // pushed from 0609B94C on
 constexpr sh2_saves SAVES_0609BAF0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a 4-byte local below
 constexpr sh2_saves SAVES_0609BE78{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BEC6{14};  // the ground actions and their second half
 constexpr sh2_saves SAVES_0609CFE4{14, SH2_PR};
-constexpr sh2_saves SAVES_0609D042{14, 13, 12, SH2_PR};  // the computer-control handler
+constexpr sh2_saves SAVES_0609D042{14, 13, 12, SH2_PR};                // the computer-control handler
 constexpr sh2_saves SAVES_0609D154{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // and three locals below
-constexpr sh2_saves SAVES_0609D5E0{14, 13, 12, SH2_PR, SH2_MACL};  // the effect handler
-constexpr sh2_saves SAVES_0609D7CA{14, 13, SH2_PR};                // the effect spawner
-constexpr sh2_saves SAVES_0609D8B6{14, SH2_PR};          // every part object mode setter
-constexpr sh2_saves SAVES_0609D9DE{14, 13, 12, SH2_PR};  // both knock-back reactions
-constexpr sh2_saves SAVES_0609DB30{14, 13, 12, 11, 10, 9, SH2_PR};  // part object mode 0
-constexpr sh2_saves SAVES_0609DCFE{14, 13, 12, 11, 10, SH2_PR};  // modes 1 to 3, and three locals below
-constexpr sh2_saves SAVES_0609E7F8{14, 13, 12, 11, 10, SH2_PR};     // mode 4, and three locals below
-constexpr sh2_saves SAVES_0609EB58{14, SH2_PR};                     // mode 5
+constexpr sh2_saves SAVES_0609D5E0{14, 13, 12, SH2_PR, SH2_MACL};      // the effect handler
+constexpr sh2_saves SAVES_0609D7CA{14, 13, SH2_PR};                    // the effect spawner
+constexpr sh2_saves SAVES_0609D8B6{14, SH2_PR};                        // every part object mode setter
+constexpr sh2_saves SAVES_0609D9DE{14, 13, 12, SH2_PR};                // both knock-back reactions
+constexpr sh2_saves SAVES_0609DB30{14, 13, 12, 11, 10, 9, SH2_PR};     // part object mode 0
+constexpr sh2_saves SAVES_0609DCFE{14, 13, 12, 11, 10, SH2_PR};        // modes 1 to 3, and three locals below
+constexpr sh2_saves SAVES_0609E7F8{14, 13, 12, 11, 10, SH2_PR};        // mode 4, and three locals below
+constexpr sh2_saves SAVES_0609EB58{14, SH2_PR};                        // mode 5
 constexpr sh2_saves SAVES_0609EBD4{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a 4-byte local below
 constexpr sh2_saves SAVES_0609F1C4{14, SH2_PR};
 constexpr sh2_saves SAVES_0609F1F0{14, 13, 12, 11, 10, 9, SH2_PR};  // the type-change sequence
 constexpr sh2_saves SAVES_0609F50A{14, SH2_PR};
-constexpr sh2_saves SAVES_0609F5FC{14, 13, 12, SH2_PR, SH2_MACL};                  // the defeat step, a local
-constexpr sh2_saves SAVES_0609F7E8{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // and a local below
+constexpr sh2_saves SAVES_0609F5FC{14, 13, 12, SH2_PR, SH2_MACL};                // the defeat step, a local
+constexpr sh2_saves SAVES_0609F7E8{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // and a local below
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st301
