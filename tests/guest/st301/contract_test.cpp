@@ -22,6 +22,15 @@ constexpr sh2_saves eng_saves_06082E24{14, 13, 12, 11};  // the four words the r
 #include "contract_setup_choice.inc"
 #include "contract_setup_motion.inc"
 #include "contract_setup_scene.inc"
+#include "contract_setup_input.inc"
+#include "contract_setup_effect.inc"
+#include "contract_setup_moves.inc"
+#include "contract_setup_part.inc"
+#include "contract_setup_part_modes.inc"
+#include "contract_setup_control.inc"
+#include "contract_setup_control_input.inc"
+#include "contract_setup_type_change.inc"
+#include "contract_setup_anchored.inc"
 
 const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_actor.inc"
@@ -30,6 +39,15 @@ const std::vector<sh2_contract> st301_rows = {
 #include "contract_rows_choice.inc"
 #include "contract_rows_motion.inc"
 #include "contract_rows_scene.inc"
+#include "contract_rows_input.inc"
+#include "contract_rows_effect.inc"
+#include "contract_rows_moves.inc"
+#include "contract_rows_part.inc"
+#include "contract_rows_part_modes.inc"
+#include "contract_rows_control.inc"
+#include "contract_rows_control_input.inc"
+#include "contract_rows_type_change.inc"
+#include "contract_rows_anchored.inc"
 };
 
 TEST(St301Contract, EveryTableEntry) {
