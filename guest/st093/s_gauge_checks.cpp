@@ -97,11 +97,32 @@ void set_action(sh2_ctx *c, const setter &k) {
 
 }  // namespace
 
+void st093_0609E818(sh2_ctx *c);
+
 SH2_ENTRY void st093_0609E7AE(sh2_ctx *c) {
     set_action(c, SET_E7AE);
 }
 SH2_ENTRY void st093_0609E7E0(sh2_ctx *c) {
     set_action(c, SET_E7E0);
+}
+// 0609E812: action 184, its own reaction, on its floor at once: R14 and PR pushed, R3 = the reset, on
+// at 0609E818 (the reset through R3, the speeds cleared, the stores).
+SH2_ENTRY void st093_0609E812(sh2_ctx *c) {
+    push_saves(c, st093::SAVES_0609E7AE);
+    c->r[3] = game::F_0606C5F0;
+    st093_0609E818(c);
+}
+SH2_ENTRY void st093_0609E818(sh2_ctx *c) {
+    c->r[14] = c->r[4];
+    GCALL(c, c->r[3], 0x0609E81Cu);
+    GCALL_ARGS(c, game::F_0606C612, 0x0609E824u, c->r[14]);
+    wr8(c->r[14] + act::ACTION, 184);
+    wr8(c->r[14] + act::MOTION, 27);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    wr32(c->r[14] + act::CARRY, 0);
+    pop_saves(c, st093::SAVES_0609E7AE);
+    RTS(c);
 }
 SH2_ENTRY void st093_0609E846(sh2_ctx *c) {
     set_action(c, SET_E846);
@@ -111,6 +132,32 @@ SH2_ENTRY void st093_0609E872(sh2_ctx *c) {
 }
 SH2_ENTRY void st093_0609E89E(sh2_ctx *c) {
     set_action(c, SET_E89E);
+}
+// 0609E8EC: action 50, the depth-line change: the target line by the depth and the held 0x8020 (192 to
+// 96 to 0 to 192 with it, 0 to 96 to 192 to 0 without); off the lines the motion word is kept.
+SH2_ENTRY void st093_0609E8EC(sh2_ctx *c) {
+    push_saves(c, st093::SAVES_0609E7AE);
+    c->r[14] = c->r[4];
+    GCALL_ARGS(c, game::F_0606C5F0, 0x0609E8F6u, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, 0x0609E8FEu, c->r[14]);
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, 50);
+    wr8(a + act::MOTION, 26);
+    wr8(a + act::CROUCH, 0);
+    const uint32_t d = rd32(a + act::DEPTH);
+    const bool held = (rd16(a + 418) & 0x8020u) != 0;
+    if (d == 0x00C00000u && held)
+        wr32(a + act::MOTION_WORD, 0x00600000u);
+    else if (d == 0x00600000u && held)
+        wr32(a + act::MOTION_WORD, 0);
+    else if (d == 0)
+        wr32(a + act::MOTION_WORD, held ? 0x00C00000u : 0x00600000u);
+    else if (d == 0x00600000u)
+        wr32(a + act::MOTION_WORD, 0x00C00000u);
+    else if (d == 0x00C00000u)
+        wr32(a + act::MOTION_WORD, 0);
+    pop_saves(c, st093::SAVES_0609E7AE);
+    RTS(c);
 }
 SH2_ENTRY void st093_0609E992(sh2_ctx *c) {
     set_action(c, SET_E992);

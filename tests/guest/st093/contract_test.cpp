@@ -127,14 +127,27 @@ void tail_r3(guest_fixture &f) {
 
 #include "contract_setup_scenes.inc"
 
+void gauge_reset_r3(guest_fixture &f) {
+    gauge_fighter(f);
+    f.c.r[3] = game::F_0606C5F0;
+}
+
 #define CT_RESETS game::F_0606C5F0, game::F_0606C612
 const std::vector<sh2_contract> st093_rows = {
 #include "contract_rows_scenes.inc"
     {.addr = 0x0609E7AE, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609E7E0, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x0609E812, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x0609E818,
+     .shape = C_MID,
+     .saves = st093::SAVES_0609E7AE,
+     .pre = 2,
+     .setup = gauge_reset_r3,
+     .allow = {CT_RESETS}},
     {.addr = 0x0609E846, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609E872, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609E89E, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x0609E8EC, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609E992,
      .saves = st093::SAVES_0609E7AE,
      .setup = gauge_fighter,

@@ -245,3 +245,47 @@ TEST(St093GaugeFighter, SpecialAndButtonChecks) {
 }
 
 }  // namespace
+
+namespace {
+
+// The depth-line change's target by the depth and the held 0x8020, and its own reaction on the floor.
+TEST(St093GaugeFighter, DepthLineAndFloorSetters) {
+    const struct {
+        uint32_t depth;
+        uint16_t held;
+        uint32_t target;
+    } rows[] = {
+        {0x00C00000u, 0x8000, 0x00600000u}, {0x00600000u, 0x0020, 0},
+        {0, 0x8020, 0x00C00000u},           {0, 0, 0x00600000u},
+        {0x00600000u, 0, 0x00C00000u},      {0x00C00000u, 0, 0},
+        {0x00300000u, 0x8000, 0xEEEEEEEEu},
+    };
+    for (const auto &k : rows) {
+        SCOPED_TRACE(gt_hex(k.depth) + " " + gt_hex(k.held));
+        guest_fixture f{&st093_module};
+        f.stub(game::F_0606C5F0);
+        f.stub(game::F_0606C612);
+        f.fill(A, A + 440, 0xEE);
+        f.put32(A + act::DEPTH, k.depth);
+        f.put16(A + 418, k.held);
+        f.c.r[4] = A;
+        f.run(0x0609E8EC);
+        EXPECT_EQ(f.get8(A + act::ACTION), 50u);
+        EXPECT_EQ(f.get8(A + act::MOTION), 26u);
+        EXPECT_EQ(gt_hex(f.get32(A + act::MOTION_WORD)), gt_hex(k.target));
+    }
+    guest_fixture f{&st093_module};
+    f.stub(game::F_0606C5F0);
+    f.stub(game::F_0606C612);
+    f.fill(A, A + 440, 0xEE);
+    f.put32(A + act::FLOOR, 0x00123456u);
+    f.c.r[4] = A;
+    f.run(st093::F_0609E812);
+    EXPECT_EQ(called(f), (std::vector<uint32_t>{game::F_0606C5F0, game::F_0606C612}));
+    EXPECT_EQ(f.get8(A + act::ACTION), 184u);
+    EXPECT_EQ(f.get8(A + act::MOTION), 27u);
+    EXPECT_EQ(f.get32(A + act::HEIGHT), 0x00123456u);
+    EXPECT_EQ(f.get32(A + act::CARRY), 0u);
+}
+
+}  // namespace
