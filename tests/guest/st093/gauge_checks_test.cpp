@@ -289,3 +289,24 @@ TEST(St093GaugeFighter, DepthLineAndFloorSetters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(St093GaugeFighter, RecoveryMotion) {
+    for (uint8_t end : {0, 1}) {
+        SCOPED_TRACE((int)end);
+        guest_fixture f{&st093_module};
+        f.stub(game::F_0606C5F0);
+        f.stub(game::F_0606C612);
+        f.fill(A, A + 440, 0xEE);
+        f.put8(A + act::ANIM_END, end);
+        f.c.r[4] = A;
+        f.run(st093::F_0609EDAC);
+        EXPECT_EQ(f.calls.size(), end ? 2u : 0u);
+        EXPECT_EQ(f.get8(A + act::ACTION), end ? 114u : 0xEEu);
+        EXPECT_EQ(f.get8(A + act::MOTION), end ? 17u : 0xEEu);
+        EXPECT_EQ(f.get8(A + act::CROUCH), end ? 0u : 0xEEu);
+    }
+}
+
+}  // namespace
