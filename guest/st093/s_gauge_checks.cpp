@@ -29,23 +29,30 @@ struct setter {
     bool run;
     uint32_t vx;
     uint32_t in_225;
+    uint32_t word = 0;  // the motion word's start (0: not written)
 };
 constexpr setter SET_E7AE{0x0609E7AEu, 0, true, 23, 19, true, 0x00060000u, 0};
 constexpr setter SET_E7E0{0x0609E7E0u, 0, true, 24, 19, true, 0xFFFA0000u, 0};
+constexpr setter SET_E846{0x0609E846u, 0, true, 192, 28, true, 0, 0};
 constexpr setter SET_E872{0x0609E872u, 0, true, 52, 30, true, 0, 0};
+constexpr setter SET_E89E{0x0609E89Eu, 0, true, 64, 29, true, 0, 0};
 constexpr setter SET_E992{0x0609E992u, 16, false, 160, 31, false, 0, 0};
 constexpr setter SET_E9C2{0x0609E9C2u, 16, false, 161, 32, false, 0, 0};
 constexpr setter SET_EA18{0x0609EA18u, 4, false, 162, 33, false, 0, 0};
 constexpr setter SET_EA48{0x0609EA48u, 8, false, 163, 34, false, 0, 0};
 constexpr setter SET_EA78{0x0609EA78u, 16, false, 168, 35, false, 0, 0};
 constexpr setter SET_EAA8{0x0609EAA8u, 16, false, 169, 36, false, 0, 0};
+constexpr setter SET_EAD8{0x0609EAD8u, 16, true, 224, 39, true, 0, 0};
+constexpr setter SET_EB12{0x0609EB12u, 4, true, 225, 40, true, 0, 0};
 constexpr setter SET_EB68{0x0609EB68u, 16, false, 176, 37, false, 0, st093::F_0609EAD8};
 constexpr setter SET_EBAC{0x0609EBACu, 4, false, 178, 38, false, 0, st093::F_0609EB12};
+constexpr setter SET_EBF0{0x0609EBF0u, 0, true, 53, 41, true, 0, 0};
 constexpr setter SET_EC1C{0x0609EC1Cu, 0, true, 216, 42, false, 0, 0};
 constexpr setter SET_EC44{0x0609EC44u, 0, true, 219, 43, false, 0, 0};
 constexpr setter SET_EC84{0x0609EC84u, 32, true, 220, 44, false, 0, 0};
 constexpr setter SET_ECBA{0x0609ECBAu, 32, true, 221, 45, false, 0, 0};
 constexpr setter SET_ECF0{0x0609ECF0u, 32, true, 221, 46, false, 0, 0};
+constexpr setter SET_ED26{0x0609ED26u, 64, true, 226, 47, false, 0, 0, 0x00300000u};
 
 // The setter from its head: the points spent first where the move costs some (nothing when they are
 // not there), the reset of the action fields (and the motion values), then the stores. R14 = the actor,
@@ -83,11 +90,14 @@ void set_action(sh2_ctx *c, const setter &k) {
         if (k.vx != 0) wr32(c->r[14] + act::VX, k.vx);
         wr32(c->r[14] + act::CARRY, 0);
     }
+    if (k.word != 0) wr32(c->r[14] + act::MOTION_WORD, k.word);
     pop_saves(c, S);
     RTS(c);
 }
 
 }  // namespace
+
+void st093_0609E818(sh2_ctx *c);
 
 SH2_ENTRY void st093_0609E7AE(sh2_ctx *c) {
     set_action(c, SET_E7AE);
@@ -95,8 +105,59 @@ SH2_ENTRY void st093_0609E7AE(sh2_ctx *c) {
 SH2_ENTRY void st093_0609E7E0(sh2_ctx *c) {
     set_action(c, SET_E7E0);
 }
+// 0609E812: action 184, its own reaction, on its floor at once: R14 and PR pushed, R3 = the reset, on
+// at 0609E818 (the reset through R3, the speeds cleared, the stores).
+SH2_ENTRY void st093_0609E812(sh2_ctx *c) {
+    push_saves(c, st093::SAVES_0609E7AE);
+    c->r[3] = game::F_0606C5F0;
+    st093_0609E818(c);
+}
+SH2_ENTRY void st093_0609E818(sh2_ctx *c) {
+    c->r[14] = c->r[4];
+    GCALL(c, c->r[3], 0x0609E81Cu);
+    GCALL_ARGS(c, game::F_0606C612, 0x0609E824u, c->r[14]);
+    wr8(c->r[14] + act::ACTION, 184);
+    wr8(c->r[14] + act::MOTION, 27);
+    wr8(c->r[14] + act::CROUCH, 0);
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
+    wr32(c->r[14] + act::CARRY, 0);
+    pop_saves(c, st093::SAVES_0609E7AE);
+    RTS(c);
+}
+SH2_ENTRY void st093_0609E846(sh2_ctx *c) {
+    set_action(c, SET_E846);
+}
 SH2_ENTRY void st093_0609E872(sh2_ctx *c) {
     set_action(c, SET_E872);
+}
+SH2_ENTRY void st093_0609E89E(sh2_ctx *c) {
+    set_action(c, SET_E89E);
+}
+// 0609E8EC: action 50, the depth-line change: the target line by the depth and the held 0x8020 (192 to
+// 96 to 0 to 192 with it, 0 to 96 to 192 to 0 without); off the lines the motion word is kept.
+SH2_ENTRY void st093_0609E8EC(sh2_ctx *c) {
+    push_saves(c, st093::SAVES_0609E7AE);
+    c->r[14] = c->r[4];
+    GCALL_ARGS(c, game::F_0606C5F0, 0x0609E8F6u, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, 0x0609E8FEu, c->r[14]);
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, 50);
+    wr8(a + act::MOTION, 26);
+    wr8(a + act::CROUCH, 0);
+    const uint32_t d = rd32(a + act::DEPTH);
+    const bool held = (rd16(a + 418) & 0x8020u) != 0;
+    if (d == 0x00C00000u && held)
+        wr32(a + act::MOTION_WORD, 0x00600000u);
+    else if (d == 0x00600000u && held)
+        wr32(a + act::MOTION_WORD, 0);
+    else if (d == 0)
+        wr32(a + act::MOTION_WORD, held ? 0x00C00000u : 0x00600000u);
+    else if (d == 0x00600000u)
+        wr32(a + act::MOTION_WORD, 0x00C00000u);
+    else if (d == 0x00C00000u)
+        wr32(a + act::MOTION_WORD, 0);
+    pop_saves(c, st093::SAVES_0609E7AE);
+    RTS(c);
 }
 SH2_ENTRY void st093_0609E992(sh2_ctx *c) {
     set_action(c, SET_E992);
@@ -116,11 +177,20 @@ SH2_ENTRY void st093_0609EA78(sh2_ctx *c) {
 SH2_ENTRY void st093_0609EAA8(sh2_ctx *c) {
     set_action(c, SET_EAA8);
 }
+SH2_ENTRY void st093_0609EAD8(sh2_ctx *c) {
+    set_action(c, SET_EAD8);
+}
+SH2_ENTRY void st093_0609EB12(sh2_ctx *c) {
+    set_action(c, SET_EB12);
+}
 SH2_ENTRY void st093_0609EB68(sh2_ctx *c) {
     set_action(c, SET_EB68);
 }
 SH2_ENTRY void st093_0609EBAC(sh2_ctx *c) {
     set_action(c, SET_EBAC);
+}
+SH2_ENTRY void st093_0609EBF0(sh2_ctx *c) {
+    set_action(c, SET_EBF0);
 }
 SH2_ENTRY void st093_0609EC1C(sh2_ctx *c) {
     set_action(c, SET_EC1C);
@@ -136,6 +206,9 @@ SH2_ENTRY void st093_0609ECBA(sh2_ctx *c) {
 }
 SH2_ENTRY void st093_0609ECF0(sh2_ctx *c) {
     set_action(c, SET_ECF0);
+}
+SH2_ENTRY void st093_0609ED26(sh2_ctx *c) {
+    set_action(c, SET_ED26);
 }
 
 // 060A2564: the check routine: nothing while a reaction is pending, else the checks of the flag bits

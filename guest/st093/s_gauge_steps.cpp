@@ -103,3 +103,18 @@ tail:
     pop_saves(c, S);
     GJUMP(c, target);
 }
+
+// 0609EDAC: the recovery's motion, actor R4: at the end of the animation action 114 in motion mode 17.
+SH2_ENTRY void st093_0609EDAC(sh2_ctx *c) {
+    push_saves(c, st093::SAVES_0609E7AE);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::ANIM_END) == 1) {
+        GCALL_ARGS(c, game::F_0606C5F0, 0x0609EDBAu, c->r[14]);
+        GCALL_ARGS(c, game::F_0606C612, 0x0609EDC0u, c->r[14]);
+        wr8(c->r[14] + act::ACTION, 114);
+        wr8(c->r[14] + act::MOTION, 17);
+        wr8(c->r[14] + act::CROUCH, 0);
+    }
+    pop_saves(c, st093::SAVES_0609E7AE);
+    RTS(c);
+}

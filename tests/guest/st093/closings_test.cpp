@@ -156,12 +156,14 @@ const closing_case ROWS[] = {
     {"16: the go signal", 16, 1, 1, none, 2, 64, [](closing_rig &r) { EXPECT_EQ(r.f.get32(D + 112), 1u); }},
     {"16: slot 8 busy, no count", 16, 2, 1, [](closing_rig &r) { r.results[8] = 17; }, 2, 1, none},
     {"16: the end", 16, 2, 1, none, 3, 0, [](closing_rig &r) { EXPECT_EQ(r.f.get8(k0::STORY_END), 0xFFu); }},
+    {"17: the go signal", 17, 1, 1, none, 2, 112, [](closing_rig &r) { EXPECT_EQ(r.f.get32(D + 112), 1u); }},
     {"17: slot 8 empty, no fade", 17, 2, 50, [](closing_rig &r) { r.results[8] = 0xFFFFFFFFu; }, 2, 50,
      [](closing_rig &r) { EXPECT_TRUE(r.order.empty()); }},
     {"17: the fade's last level, the pause, message 39", 17, 2, 1, none, 3, 64,
      [](closing_rig &r) {
          EXPECT_EQ(r.order, (std::vector<uint32_t>{k0::F_060086D4, k0::F_060089BA, game::F_06064B84}));
          EXPECT_EQ(r.calls(game::F_06064B84)[0].r[4], 39u);
+         EXPECT_EQ(r.calls(k0::F_060086D4)[0].r[4], 0u);
      }},
     {"17: a message showing, no count", 17, 3, 5, [](closing_rig &r) { r.queue_head = 7; }, 3, 5, none},
     {"17: the flood", 17, 5, 0, none, 6, 0,

@@ -127,12 +127,27 @@ void tail_r3(guest_fixture &f) {
 
 #include "contract_setup_scenes.inc"
 
+void gauge_reset_r3(guest_fixture &f) {
+    gauge_fighter(f);
+    f.c.r[3] = game::F_0606C5F0;
+}
+
 #define CT_RESETS game::F_0606C5F0, game::F_0606C612
 const std::vector<sh2_contract> st093_rows = {
 #include "contract_rows_scenes.inc"
     {.addr = 0x0609E7AE, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609E7E0, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x0609E812, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x0609E818,
+     .shape = C_MID,
+     .saves = st093::SAVES_0609E7AE,
+     .pre = 2,
+     .setup = gauge_reset_r3,
+     .allow = {CT_RESETS}},
+    {.addr = 0x0609E846, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609E872, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x0609E89E, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
+    {.addr = 0x0609E8EC, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609E992,
      .saves = st093::SAVES_0609E7AE,
      .setup = gauge_fighter,
@@ -157,6 +172,14 @@ const std::vector<sh2_contract> st093_rows = {
      .saves = st093::SAVES_0609E7AE,
      .setup = gauge_fighter,
      .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609EAD8,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609EB12,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
     {.addr = 0x0609EB68,
      .saves = st093::SAVES_0609E7AE,
      .setup = gauge_fighter,
@@ -165,6 +188,7 @@ const std::vector<sh2_contract> st093_rows = {
      .saves = st093::SAVES_0609E7AE,
      .setup = gauge_fighter,
      .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609EBF0, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609EC1C, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609EC44, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609EC84,
@@ -176,6 +200,10 @@ const std::vector<sh2_contract> st093_rows = {
      .setup = gauge_fighter,
      .allow = {game::F_0606D428, CT_RESETS}},
     {.addr = 0x0609ECF0,
+     .saves = st093::SAVES_0609E7AE,
+     .setup = gauge_fighter,
+     .allow = {game::F_0606D428, CT_RESETS}},
+    {.addr = 0x0609ED26,
      .saves = st093::SAVES_0609E7AE,
      .setup = gauge_fighter,
      .allow = {game::F_0606D428, CT_RESETS}},

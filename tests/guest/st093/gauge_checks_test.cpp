@@ -32,20 +32,26 @@ TEST(St093GaugeFighter, ActionSetters) {
     const row rows[] = {
         {0x0609E7AE, 0, true, 23, 19, 0x00060000, true},
         {0x0609E7E0, 0, true, 24, 19, 0xFFFA0000, true},
+        {0x0609E846, 0, true, 192, 28, 0xEEEEEEEE, true},
         {0x0609E872, 0, true, 52, 30, 0xEEEEEEEE, true},
+        {0x0609E89E, 0, true, 64, 29, 0xEEEEEEEE, true},
         {0x0609E992, 16, false, 160, 31, 0xEEEEEEEE, false},
         {0x0609E9C2, 16, false, 161, 32, 0xEEEEEEEE, false},
         {0x0609EA18, 4, false, 162, 33, 0xEEEEEEEE, false},
         {0x0609EA48, 8, false, 163, 34, 0xEEEEEEEE, false},
         {0x0609EA78, 16, false, 168, 35, 0xEEEEEEEE, false},
         {0x0609EAA8, 16, false, 169, 36, 0xEEEEEEEE, false},
+        {0x0609EAD8, 16, true, 224, 39, 0xEEEEEEEE, true},
+        {0x0609EB12, 4, true, 225, 40, 0xEEEEEEEE, true},
         {0x0609EB68, 16, false, 176, 37, 0xEEEEEEEE, false},
         {0x0609EBAC, 4, false, 178, 38, 0xEEEEEEEE, false},
+        {0x0609EBF0, 0, true, 53, 41, 0xEEEEEEEE, true},
         {0x0609EC1C, 0, true, 216, 42, 0xEEEEEEEE, false},
         {0x0609EC44, 0, true, 219, 43, 0xEEEEEEEE, false},
         {0x0609EC84, 32, true, 220, 44, 0xEEEEEEEE, false},
         {0x0609ECBA, 32, true, 221, 45, 0xEEEEEEEE, false},
         {0x0609ECF0, 32, true, 221, 46, 0xEEEEEEEE, false},
+        {0x0609ED26, 64, true, 226, 47, 0xEEEEEEEE, false},
     };
     for (const row &w : rows) {
         for (bool paid : {true, false}) {
@@ -73,6 +79,8 @@ TEST(St093GaugeFighter, ActionSetters) {
             EXPECT_EQ(f.get8(A + act::CROUCH), paid ? 0u : 0xEEu);
             EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(paid ? w.vx : 0xEEEEEEEE));
             EXPECT_EQ(gt_hex(f.get32(A + act::CARRY)), gt_hex(paid && w.carry_cleared ? 0 : 0xEEEEEEEE));
+            const bool word = paid && w.entry == 0x0609ED26;  // the motion word set by the last setter
+            EXPECT_EQ(gt_hex(f.get32(A + act::MOTION_WORD)), gt_hex(word ? 0x00300000u : 0xEEEEEEEE));
         }
     }
     // The two button moves in action 225 continue in their own continuations once paid.
@@ -233,6 +241,71 @@ TEST(St093GaugeFighter, SpecialAndButtonChecks) {
                                                          : std::vector<uint32_t>{};
         EXPECT_EQ(called(f), want);
         EXPECT_EQ(f.c.r[0], want.empty() ? 0u : 1u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The depth-line change's target by the depth and the held 0x8020, and its own reaction on the floor.
+TEST(St093GaugeFighter, DepthLineAndFloorSetters) {
+    const struct {
+        uint32_t depth;
+        uint16_t held;
+        uint32_t target;
+    } rows[] = {
+        {0x00C00000u, 0x8000, 0x00600000u}, {0x00600000u, 0x0020, 0},
+        {0, 0x8020, 0x00C00000u},           {0, 0, 0x00600000u},
+        {0x00600000u, 0, 0x00C00000u},      {0x00C00000u, 0, 0},
+        {0x00300000u, 0x8000, 0xEEEEEEEEu},
+    };
+    for (const auto &k : rows) {
+        SCOPED_TRACE(gt_hex(k.depth) + " " + gt_hex(k.held));
+        guest_fixture f{&st093_module};
+        f.stub(game::F_0606C5F0);
+        f.stub(game::F_0606C612);
+        f.fill(A, A + 440, 0xEE);
+        f.put32(A + act::DEPTH, k.depth);
+        f.put16(A + 418, k.held);
+        f.c.r[4] = A;
+        f.run(0x0609E8EC);
+        EXPECT_EQ(f.get8(A + act::ACTION), 50u);
+        EXPECT_EQ(f.get8(A + act::MOTION), 26u);
+        EXPECT_EQ(gt_hex(f.get32(A + act::MOTION_WORD)), gt_hex(k.target));
+    }
+    guest_fixture f{&st093_module};
+    f.stub(game::F_0606C5F0);
+    f.stub(game::F_0606C612);
+    f.fill(A, A + 440, 0xEE);
+    f.put32(A + act::FLOOR, 0x00123456u);
+    f.c.r[4] = A;
+    f.run(st093::F_0609E812);
+    EXPECT_EQ(called(f), (std::vector<uint32_t>{game::F_0606C5F0, game::F_0606C612}));
+    EXPECT_EQ(f.get8(A + act::ACTION), 184u);
+    EXPECT_EQ(f.get8(A + act::MOTION), 27u);
+    EXPECT_EQ(f.get32(A + act::HEIGHT), 0x00123456u);
+    EXPECT_EQ(f.get32(A + act::CARRY), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(St093GaugeFighter, RecoveryMotion) {
+    for (uint8_t end : {0, 1}) {
+        SCOPED_TRACE((int)end);
+        guest_fixture f{&st093_module};
+        f.stub(game::F_0606C5F0);
+        f.stub(game::F_0606C612);
+        f.fill(A, A + 440, 0xEE);
+        f.put8(A + act::ANIM_END, end);
+        f.c.r[4] = A;
+        f.run(st093::F_0609EDAC);
+        EXPECT_EQ(f.calls.size(), end ? 2u : 0u);
+        EXPECT_EQ(f.get8(A + act::ACTION), end ? 114u : 0xEEu);
+        EXPECT_EQ(f.get8(A + act::MOTION), end ? 17u : 0xEEu);
+        EXPECT_EQ(f.get8(A + act::CROUCH), end ? 0u : 0xEEu);
     }
 }
 
