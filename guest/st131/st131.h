@@ -67,6 +67,12 @@ constexpr uint32_t F_0609A29E = 0x0609A29Eu;     // action 222, motion mode 28, 
 constexpr uint32_t F_0609A2CC = 0x0609A2CCu;     // action 222, motion mode 28, X speed 6.0
 constexpr uint32_t F_0609A330 = 0x0609A330u;     // 64 points: action 221, motion mode 29
 
+constexpr uint32_t F_0609A484 = 0x0609A484u;  // motion mode 27: the slide
+constexpr uint32_t F_0609A4E8 = 0x0609A4E8u;  // motion mode 28: the two projectiles
+constexpr sh2_saves SAVES_0609A4E8{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609A770 = 0x0609A770u;  // motion mode 29: the charged shot
+constexpr sh2_saves SAVES_0609A770{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a local word
+
 // The kinds' per-frame and sub-step routines the kind tables call.
 constexpr uint32_t F_0609ABE8 = 0x0609ABE8u;  // kind A: command recognisers
 constexpr uint32_t F_0609B168 = 0x0609B168u;  // kind A: the checks by +273
