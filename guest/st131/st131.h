@@ -73,6 +73,20 @@ constexpr sh2_saves SAVES_0609A4E8{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr uint32_t F_0609A770 = 0x0609A770u;  // motion mode 29: the charged shot
 constexpr sh2_saves SAVES_0609A770{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a local word
 
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // kind A's recognisers from slot 10's
+constexpr sh2_saves SAVES_0609ABE8{14, 13, SH2_PR};
+constexpr uint32_t F_0609AC36 = 0x0609AC36u;  // kind A: the standard ground check
+constexpr sh2_saves SAVES_0609AC36{14};
+constexpr uint32_t F_0609AC66 = 0x0609AC66u;     // the ground check's tail into action 44
+constexpr uint32_t F_0609ADE6 = 0x0609ADE6u;     // kind A: the move and attack check
+constexpr sh2_saves SAVES_0609ADE6{14, SH2_PR};  // then a local word (the direction)
+constexpr uint32_t F_0609AF5C = 0x0609AF5Cu;     // kind A: the air check
+constexpr sh2_saves SAVES_0609AF5C{14, SH2_PR};
+constexpr uint32_t F_0609B006 = 0x0609B006u;  // kind A: the special-move check
+constexpr sh2_saves SAVES_0609B006{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609B168{14, SH2_PR};  // the input checks and the motion router
+constexpr uint32_t F_0609A36C = 0x0609A36Cu;     // motion mode 26
+
 // The kinds' per-frame and sub-step routines the kind tables call.
 constexpr uint32_t F_0609ABE8 = 0x0609ABE8u;  // kind A: command recognisers
 constexpr uint32_t F_0609B168 = 0x0609B168u;  // kind A: the checks by +273
