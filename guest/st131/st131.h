@@ -87,6 +87,11 @@ constexpr sh2_saves SAVES_0609B006{14, 13, 12, SH2_PR};
 constexpr sh2_saves SAVES_0609B168{14, SH2_PR};  // the input checks and the motion router
 constexpr uint32_t F_0609A36C = 0x0609A36Cu;     // motion mode 26
 
+constexpr uint32_t F_0609B280 = 0x0609B280u;  // kind A's computer-control task, R4 = its record
+constexpr sh2_saves SAVES_0609B280{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0609B38C = 0x0609B38Cu;                           // its input step
+constexpr sh2_saves SAVES_0609B38C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
+
 // The kinds' per-frame and sub-step routines the kind tables call.
 constexpr uint32_t F_0609ABE8 = 0x0609ABE8u;  // kind A: command recognisers
 constexpr uint32_t F_0609B168 = 0x0609B168u;  // kind A: the checks by +273
