@@ -92,6 +92,10 @@ constexpr sh2_saves SAVES_0609B280{14, 13, 12, SH2_PR};
 constexpr uint32_t F_0609B38C = 0x0609B38Cu;                           // its input step
 constexpr sh2_saves SAVES_0609B38C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
 
+// Kind B: its action setters (R4 = the actor; saves R14 and PR) and its reaction step.
+constexpr sh2_saves SAVES_0609B772{14, SH2_PR};  // every setter's frame
+constexpr uint32_t F_0609B7D6 = 0x0609B7D6u;     // action 184, motion mode 2, on the floor
+
 // The kinds' per-frame and sub-step routines the kind tables call.
 constexpr uint32_t F_0609ABE8 = 0x0609ABE8u;  // kind A: command recognisers
 constexpr uint32_t F_0609B168 = 0x0609B168u;  // kind A: the checks by +273
