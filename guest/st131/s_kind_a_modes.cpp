@@ -7,6 +7,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st131/st131.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -106,12 +107,15 @@ bool charge_effects(sh2_ctx *c, uint32_t x1, uint32_t y1, uint32_t x2, uint32_t 
 
 }  // namespace
 
-// 0609A484: motion mode 27: R0 = the speed's field, R2 = the last still frame, then 0609A488's body:
-// X moves by the speed read first from frame 3 on; from frame 11 on the speed falls by the X acceleration
-// and stays 0 once it would go negative; action 18 once the animation ends.
-SH2_ENTRY void st131_0609A484(sh2_ctx *c) {
-    c->r[0] = act::VX;
-    c->r[2] = 2;
+// 0609A484: motion mode 27: R0 = the speed's field, R2 = the last still frame, then 0609A488's body.
+// 0609A488: X moves by the speed at R4 + R0 (read first) past frame R2; from frame 11 on the speed falls
+// by the X acceleration and stays 0 once it would go negative; action 18 once the animation ends.
+SH2_INNER(st131_slide, 0x0609A484u, 0x0609A488u)
+void st131_slide(sh2_ctx *c, uint32_t e) {
+    if (e != 0x0609A488u) {
+        c->r[0] = act::VX;
+        c->r[2] = 2;
+    }
     const uint32_t a = c->r[4];
     const uint32_t v = rd32(a + c->r[0]);
     const uint32_t frame = rd8(a + act::FRAME);

@@ -62,6 +62,17 @@ TEST(St131KindA, SlideMode) {
         EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), gt_hex(w.vx_after));
         EXPECT_TRUE(r.f.calls.empty());
     }
+    // The body from 0609A488 with another field and last still frame.
+    mode_rig b;
+    b.f.put8(A + act::FRAME, 3);
+    b.f.put32(A + 140, 0x00020000);
+    b.f.c.r[0] = 140, b.f.c.r[2] = 3, b.f.c.r[4] = A;
+    b.f.run(0x0609A488);
+    EXPECT_EQ(gt_hex(b.f.get32(A + act::X)), "01000000") << "frame 3 is still";
+    b.f.put8(A + act::FRAME, 4);
+    b.f.c.r[0] = 140, b.f.c.r[2] = 3, b.f.c.r[4] = A;
+    b.f.run(0x0609A488);
+    EXPECT_EQ(gt_hex(b.f.get32(A + act::X)), "01020000") << "moved by the word at +140";
     mode_rig e;
     e.f.put8(A + act::ANIM_END, 1);
     e.run(st131::F_0609A484);
