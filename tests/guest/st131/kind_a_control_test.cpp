@@ -115,12 +115,16 @@ TEST(St131KindA, ComputerControlTask) {
     cpu_rig w;
     w.f.put16(T + ctl::STATE, 0);
     w.f.put16(A + act::HELD, 0x1234);
+    w.f.put16(A + act::PRESSED, 0x1234);
+    w.f.put16(A + act::CHANGED, 0x1234);
     w.f.c.r[4] = T;
     w.f.run(st131::F_0609B280);
     EXPECT_EQ(w.f.get16(T + ctl::STATE), 16u);
     EXPECT_EQ(w.f.get8(A + act::ACTION), 16u);
     EXPECT_EQ(w.f.get8(A + act::MOTION), 2u);
     EXPECT_EQ(w.f.get16(A + act::HELD), 0u);
+    EXPECT_EQ(w.f.get16(A + act::PRESSED), 0u);
+    EXPECT_EQ(w.f.get16(A + act::CHANGED), 0u);
 
     cpu_rig r;
     r.f.put16(T + ctl::STATE, 16);
