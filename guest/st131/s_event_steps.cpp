@@ -40,30 +40,33 @@ uint32_t role(const sh2_ctx *c) {
 }
 
 // GAME.BIN's action reset on the actor.
-void reset(sh2_ctx *c, uint32_t ret) {
+bool reset(sh2_ctx *c, uint32_t ret) {
     c->r[4] = c->r[14];
-    GCALL(c, c->r[8], ret);
+    GCALL_BOOL(c, c->r[8], ret);
+    return true;
 }
 // n + 1 effects around the actor.
-void burst(sh2_ctx *c, uint32_t n, uint32_t ret) {
+bool burst(sh2_ctx *c, uint32_t n, uint32_t ret) {
     c->r[4] = c->r[14];
     c->r[5] = 16;
     c->r[6] = n;
-    GCALL(c, game::F_06062AE8, ret);
+    GCALL_BOOL(c, game::F_06062AE8, ret);
+    return true;
 }
 
 // The float of the appearing actor: the height speed by its acceleration, turned at 0x4000 either way,
 // and a burst of one or two effects (every frame with the counter at 0 or above, else on the frames the
 // frame counter's bits 3 and 4 allow).
-void float_motion(sh2_ctx *c) {
+bool float_motion(sh2_ctx *c) {
     const uint32_t a = c->r[14];
     wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
     c->r[4] = rd32(a + act::VHEIGHT);
-    GCALL(c, k0::F_0601BBBC, 0x06099F2Eu);
+    GCALL_BOOL(c, k0::F_0601BBBC, 0x06099F2Eu);
     if ((int32_t)c->r[0] >= 0x4000) wr32(a + act::AHEIGHT, 0u - rd32(a + act::AHEIGHT));
     const uint32_t n = counter(c) > 0 ? 1 : 0;
-    if (counter(c) >= 0 || (rd32(FRAME_COUNT) & 0x18) != 0) burst(c, n, 0x06099F6Cu);
+    if (counter(c) >= 0 || (rd32(FRAME_COUNT) & 0x18) != 0) return burst(c, n, 0x06099F6Cu);
+    return true;
 }
 
 // Slot 0, 1 or 2's place relative to the centre: the X offset and the depth; false for other slots.
@@ -129,18 +132,18 @@ void st131_event_step(sh2_ctx *c, uint32_t e) {
             c->r[4] = c->r[14];
             GCALL(c, game::F_0606EFB8, 0x06099B92u);
             if ((c->r[0] & 0xFF) == 0) break;
-            reset(c, 0x06099B9Au);
+            if (!reset(c, 0x06099B9Au)) return;
             wr8(c->r[14] + act::ACTION, 1);
             wr8(c->r[14] + MODE, 1);
             set_state(c, 1);
         } else {
-            reset(c, 0x06099BB2u);
+            if (!reset(c, 0x06099BB2u)) return;
             wr8(c->r[14] + act::ACTION, 4);
         }
         break;
     case 124:  // 5: from action 1, action 3 in motion mode 2
         if (c->r[6] != 1) break;
-        reset(c, 0x06099BC4u);
+        if (!reset(c, 0x06099BC4u)) return;
         c->r[0] = act::ACTION;
         c->r[2] = 3;
     action_3:
@@ -150,7 +153,7 @@ void st131_event_step(sh2_ctx *c, uint32_t e) {
         break;
     case 156:  // 6: placed by slot beside the centre, action 1 (16 for slot 0)
         set_state(c, 1);
-        reset(c, 0x06099BE4u);
+        if (!reset(c, 0x06099BE4u)) return;
         wr8(c->r[14] + act::ACTION, 1);
         wr16(c->r[14] + ATTR, rd16(c->r[14] + ATTR) | 0x1000u);
         if (slot_place(c->r[12], 0xFF900000u, 0xFFD00000u, &dx, &z)) {
@@ -192,7 +195,7 @@ void st131_event_step(sh2_ctx *c, uint32_t e) {
         set_state(c, 2);
         break;
     case 458:  // 10: the appearing actor placed above, 192 frames
-        reset(c, 0x06099D12u);
+        if (!reset(c, 0x06099D12u)) return;
         c->r[4] = c->r[14];
         GCALL(c, game::F_060627F0, 0x06099D18u);
         wr8(c->r[14] + act::ACTION, 0);
@@ -205,7 +208,7 @@ void st131_event_step(sh2_ctx *c, uint32_t e) {
         set_state(c, 11);
         break;
     case 530:  // 11: bursts while counting, then its object
-        burst(c, 3, 0x06099D5Eu);
+        if (!burst(c, 3, 0x06099D5Eu)) return;
         if (counter(c) >= 1) {
             wr32(count_at(c), rd32(count_at(c)) - 1);
             break;
@@ -239,10 +242,10 @@ void st131_event_step(sh2_ctx *c, uint32_t e) {
         set_state(c, 12);
         break;
     case 730:  // 12: bursts until the object ends, then the float's start
-        burst(c, 2, 0x06099E26u);
+        if (!burst(c, 2, 0x06099E26u)) return;
         o = rd32(c->r[14] + OBJECT);
         if (!(rd16(o + 2) >= 2 || rd16(o + 0) == 0)) break;
-        reset(c, 0x06099E42u);
+        if (!reset(c, 0x06099E42u)) return;
         c->r[4] = c->r[14];
         GCALL(c, game::F_060627F0, 0x06099E48u);
         wr8(c->r[14] + act::ACTION, 100);
@@ -263,19 +266,19 @@ void st131_event_step(sh2_ctx *c, uint32_t e) {
             wr16(c->r[14] + ATTR, rd16(c->r[14] + ATTR_SAVED));
             set_state(c, 14);
         }
-        float_motion(c);
+        if (!float_motion(c)) return;
         break;
     case 990:  // 14: the float
-        float_motion(c);
+        if (!float_motion(c)) return;
         break;
     case 1090:  // 15: motion mode 9 with the kind's gravity
-        reset(c, 0x06099F8Au);
+        if (!reset(c, 0x06099F8Au)) return;
         wr8(c->r[14] + MODE, 9);
         wr32(c->r[14] + act::AHEIGHT, rd32(rd32(c->r[14] + act::PARAMS) + 20));
         set_state(c, 1);
         break;
     case 1122:  // 16: bursts by the counter until it reaches 0
-        burst(c, counter(c) > 127 ? 3 : (uint32_t)(counter(c) / 32), 0x06099FCEu);
+        if (!burst(c, counter(c) > 127 ? 3 : (uint32_t)(counter(c) / 32), 0x06099FCEu)) return;
         wr32(count_at(c), rd32(count_at(c)) - 1);
         if (counter(c) == 0) set_state(c, 1);
         break;

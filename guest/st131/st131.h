@@ -67,6 +67,35 @@ constexpr uint32_t F_0609A29E = 0x0609A29Eu;     // action 222, motion mode 28, 
 constexpr uint32_t F_0609A2CC = 0x0609A2CCu;     // action 222, motion mode 28, X speed 6.0
 constexpr uint32_t F_0609A330 = 0x0609A330u;     // 64 points: action 221, motion mode 29
 
+constexpr uint32_t F_0609A484 = 0x0609A484u;  // motion mode 27: the slide
+constexpr uint32_t F_0609A4E8 = 0x0609A4E8u;  // motion mode 28: the two projectiles
+constexpr sh2_saves SAVES_0609A4E8{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609A770 = 0x0609A770u;  // motion mode 29: the charged shot
+constexpr sh2_saves SAVES_0609A770{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a local word
+
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // kind A's recognisers from slot 10's
+constexpr sh2_saves SAVES_0609ABE8{14, 13, SH2_PR};
+constexpr uint32_t F_0609AC36 = 0x0609AC36u;  // kind A: the standard ground check
+constexpr sh2_saves SAVES_0609AC36{14};
+constexpr uint32_t F_0609AC66 = 0x0609AC66u;     // the ground check's tail into action 44
+constexpr uint32_t F_0609ADE6 = 0x0609ADE6u;     // kind A: the move and attack check
+constexpr sh2_saves SAVES_0609ADE6{14, SH2_PR};  // then a local word (the direction)
+constexpr uint32_t F_0609AF5C = 0x0609AF5Cu;     // kind A: the air check
+constexpr sh2_saves SAVES_0609AF5C{14, SH2_PR};
+constexpr uint32_t F_0609B006 = 0x0609B006u;  // kind A: the special-move check
+constexpr sh2_saves SAVES_0609B006{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609B168{14, SH2_PR};  // the input checks and the motion router
+constexpr uint32_t F_0609A36C = 0x0609A36Cu;     // motion mode 26
+
+constexpr uint32_t F_0609B280 = 0x0609B280u;  // kind A's computer-control task, R4 = its record
+constexpr sh2_saves SAVES_0609B280{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0609B38C = 0x0609B38Cu;                           // its input step
+constexpr sh2_saves SAVES_0609B38C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction word
+
+// Kind B: its action setters (R4 = the actor; saves R14 and PR) and its reaction step.
+constexpr sh2_saves SAVES_0609B772{14, SH2_PR};  // every setter's frame
+constexpr uint32_t F_0609B7D6 = 0x0609B7D6u;     // action 184, motion mode 2, on the floor
+
 // The kinds' per-frame and sub-step routines the kind tables call.
 constexpr uint32_t F_0609ABE8 = 0x0609ABE8u;  // kind A: command recognisers
 constexpr uint32_t F_0609B168 = 0x0609B168u;  // kind A: the checks by +273

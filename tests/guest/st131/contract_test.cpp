@@ -22,6 +22,7 @@ const std::vector<sh2_contract> st131_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_event.inc"
 #include "contract_rows_kind_a.inc"
+#include "contract_rows_kind_b.inc"
 };
 
 TEST(St131Contract, EveryTableEntry) {

@@ -89,7 +89,13 @@ TEST(St131EventSteps, EachStep) {
         {"4 ends in action 1", 0, 0, 4, 0, [](step_rig &r) { r.f.put8(A + 86, 4); r.anim_end = 1; }, 1,
          [](step_rig &r) { EXPECT_EQ(r.f.get8(A + 86), 1u); EXPECT_EQ(r.f.get8(A + 263), 1u); }},
         {"5 from action 1", 0, 0, 5, 0, [](step_rig &r) { r.f.put8(A + 86, 1); }, 1,
-         [](step_rig &r) { EXPECT_EQ(r.f.get8(A + 86), 3u); EXPECT_EQ(r.f.get8(A + 263), 2u); }},
+         [](step_rig &r) {
+             EXPECT_EQ(r.f.get8(A + 86), 3u);
+             EXPECT_EQ(r.f.get8(A + 263), 2u);
+             EXPECT_EQ(st131_calls_to(r.f, game::F_0606C5F0).size(), 1u);
+         }},
+        {"9 slot 2's jump to its depth", 2, 0, 9, 0, nullptr, 2,
+         [](step_rig &r) { EXPECT_EQ(gt_hex(st131_calls_to(r.f, game::F_06062876).at(0).r[6]), "00600000"); }},
         {"5 from another action: nothing", 0, 0, 5, 0, [](step_rig &r) { r.f.put8(A + 86, 2); }, 5,
          [](step_rig &r) { EXPECT_TRUE(r.f.calls.empty()); }},
         {"6 slot 0, role 3 carries actor 6", 0, 3, 6, 0, [](step_rig &r) { r.f.put32(A + 132, 5); }, 1,
@@ -127,11 +133,12 @@ TEST(St131EventSteps, EachStep) {
          }},
         {"9 slot 3: no jump", 3, 0, 9, 0, nullptr, 2,
          [](step_rig &r) { EXPECT_TRUE(st131_calls_to(r.f, game::F_06062876).empty()); }},
-        {"10 the appearance above", 8, 255, 10, 0, nullptr, 11,
+        {"10 the appearance above", 8, 255, 10, 0, [](step_rig &r) { r.f.put8(A + 263, 5); }, 11,
          [](step_rig &r) {
              EXPECT_EQ(gt_hex(r.f.get32(A + 124)), "02300000");
              EXPECT_EQ(gt_hex(r.f.get32(A + 128)), "FFA00000");
              EXPECT_EQ(r.count(), 192);
+             EXPECT_EQ(r.f.get8(A + 263), 0u);
          }},
         {"11 counting", 8, 255, 11, 5, nullptr, 11,
          [](step_rig &r) { EXPECT_EQ(r.count(), 4); EXPECT_EQ(r.bursts(), std::vector<uint32_t>{3}); }},
@@ -208,7 +215,9 @@ TEST(St131EventSteps, EachStep) {
         EXPECT_EQ(r.state(), w.next);
         EXPECT_EQ(gt_hex(r0), gt_hex((uint32_t)(int32_t)(int8_t)w.next)) << "the state returned";
         for (const call_rec &c : r.f.calls) {
-            if (c.addr == game::F_0606C5F0 || c.addr == game::F_06062AE8) {
+            if (c.addr == game::F_0606C5F0 || c.addr == game::F_06062AE8 || c.addr == game::F_06062810 ||
+                c.addr == game::F_0606285C || c.addr == game::F_06062876 || c.addr == game::F_060627F0 ||
+                c.addr == game::F_0606EFB8) {
                 EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
             }
         }

@@ -80,6 +80,9 @@ TEST(St131Event, FirstCallSetsUpTheOpeningAndRunsItsFirstState) {
                                         st131::F_06099ACC, st131::F_06099ACC, st131::F_06099ACC,
                                         st131::F_06099ACC, st131::F_06099ACC, st131::F_06099ACC};
     EXPECT_EQ(order, want);
+    for (uint32_t a : {game::F_060621BC, game::F_0606261A, game::F_060626F0}) {
+        EXPECT_EQ(gt_hex(st131_calls_to(r.f, a).at(0).r[4]), gt_hex(REC));
+    }
     const auto steps = st131_calls_to(r.f, st131::F_06099ACC);
     for (uint32_t k = 0; k < 6; ++k) {
         EXPECT_EQ(steps[k].r[4], k) << "slot 0, then the roles' slots (1 to 5 here)";
@@ -122,6 +125,9 @@ TEST(St131Event, ClosingTriggerNeedsTheSectionAndNoActors) {
             EXPECT_EQ(probe[0].r[4], 8u);
             EXPECT_EQ(probe[0].r[5], 31u);
             EXPECT_EQ(st131_calls_to(r.f, st131::F_06099ACC).back().r[6], 255u);
+            for (uint32_t a : {game::F_060621BC, game::F_0606261A}) {
+                EXPECT_EQ(gt_hex(st131_calls_to(r.f, a).at(0).r[4]), gt_hex(REC));
+            }
         }
     }
 }
@@ -184,6 +190,7 @@ TEST(St131Event, OpeningStates) {
         {"4 at 0: the layer on, message 1", 1, 4, 0,
          [](event_rig &r) { r.f.put32(REC + 52, 1); r.f.put16(REG + 0xEC, 0x0002); }, 5, {1},
          [](event_rig &r) { EXPECT_EQ(r.f.get16(REG + 0xEC), 0x0102u); }},
+        {"4 counting", 1, 4, 0, counter_is(3), 4, {}, [](event_rig &r) { EXPECT_EQ(r.counter(), 2u); }},
         {"5 waits for the queue", 1, 5, 0, [](event_rig &r) { r.queue_busy = 0x10000; }, 6, {}, nullptr},
         {"5 busy", 1, 5, 0, [](event_rig &r) { r.queue_busy = 1; }, 5, {}, nullptr},
         {"6 busy message", 1, 6, 38, [](event_rig &r) { r.message_busy = 1; }, 6, {}, nullptr},
@@ -238,6 +245,7 @@ TEST(St131Event, ClosingStates) {
          [](event_rig &r) { EXPECT_EQ(gt_hex(r.f.get32(REC + 112)), "FFFFFFFF"); EXPECT_EQ(r.counter(), 64u); }},
         {"5 the queue, then the count-down", 2, 5, 0, counter_is(1), 6, {},
          [](event_rig &r) { EXPECT_EQ(r.slot(8), 15u); EXPECT_EQ(r.counter(), 64u); }},
+        {"5 counting", 2, 5, 0, counter_is(3), 5, {}, [](event_rig &r) { EXPECT_EQ(r.counter(), 2u); }},
         {"5 busy: the counter kept", 2, 5, 0, [](event_rig &r) { r.queue_busy = 1; r.f.put32(REC + 52, 3); }, 5, {},
          [](event_rig &r) { EXPECT_EQ(r.counter(), 3u); }},
         {"6 waits for action 16", 2, 6, 0, [](event_rig &r) { r.f.put8(SLOT8 + 86, 15); r.f.put32(REC + 52, 1); }, 6, {},
@@ -249,6 +257,7 @@ TEST(St131Event, ClosingStates) {
          [](event_rig &r) {
              EXPECT_EQ(r.f.get16(REG + 0x110), 0x63u);
              EXPECT_EQ(st131_calls_to(r.f, game::F_06063796).at(0).r[5], 60u);
+             EXPECT_EQ(gt_hex(st131_calls_to(r.f, game::F_06063796).at(0).r[7]), "0601DE3A");
              EXPECT_EQ(gt_hex(st131_calls_to(r.f, game::F_06062452).at(0).r[4]), "00030000");
              EXPECT_EQ(gt_hex(st131_calls_to(r.f, game::F_060635E0).at(0).r[6]), "0601DE40");
          }},
