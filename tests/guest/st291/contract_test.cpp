@@ -16,6 +16,37 @@ namespace {
 constexpr uint32_t CT_ACTOR = 0x060C1000u;
 constexpr sh2_saves ct_saves_r14_pr{14, SH2_PR};
 constexpr sh2_saves ct_saves_vs_0609390C{14, 13, SH2_PR};
+constexpr sh2_saves ct_saves_r12_r14{14, 13, 12};  // the three words 060993B8 pops
+constexpr uint32_t CT_PARAMS = 0x060C2000u;
+
+// The actor routine's actor: kind 84 with no set-up case, in phase `phase`, its slot a computer's.
+void act_actor(guest_fixture &f, uint16_t phase) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put16(CT_ACTOR + act::STATE, phase);
+    f.put8(CT_ACTOR + act::KIND, 84);
+    f.put32(CT_ACTOR + act::PARAMS, CT_PARAMS);
+    f.put8(k0::STORY_PARTY + 0, 0x80);
+    f.put16(st291::SETUP_CASES + 2 * 84, 878);
+    f.c.r[4] = CT_ACTOR;
+}
+void act_leaving(guest_fixture &f) {
+    act_actor(f, 2);
+}
+// Inside the routine: R14 the actor, R13 0, R12 -1, R11 256; R3 the kind and R4 the directory for the
+// set-up; R0 = 50, R3, R5, R6 for the placement.
+void act_inside(guest_fixture &f) {
+    act_actor(f, 1);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 0xFFFFFFFFu, f.c.r[11] = 256;
+    f.c.r[3] = 84, f.c.r[4] = game::RES_DIR;
+}
+void act_placing(guest_fixture &f) {
+    act_inside(f);
+    f.c.r[0] = 50, f.c.r[3] = 0, f.c.r[4] = CT_ACTOR, f.c.r[5] = CT_ACTOR + 120, f.c.r[6] = CT_ACTOR + 76;
+}
+void act_tail_r3(guest_fixture &f) {
+    act_actor(f, 1);
+    f.c.r[3] = k0::F_0600F0A8;
+}
 
 // The stage character, zeroed; R4 = the actor.
 void char_actor(guest_fixture &f) {
@@ -159,6 +190,44 @@ void air_shot_inside(guest_fixture &f) {
 }
 
 const std::vector<sh2_contract> st291_rows = {
+    {.addr = 0x06098000,
+     .saves = st291::SAVES_06098000,
+     .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
+               game::F_060620D0, k0::F_06008714, game::F_06061778}},
+    {.addr = 0x06098158, .saves = st291::SAVES_06098158, .setup = act_leaving},
+    {.addr = 0x0609820C,
+     .shape = C_MID,
+     .saves = st291::SAVES_06098158,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x06098524,
+     .shape = C_MID,
+     .saves = st291::SAVES_06098158,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x06099380,
+     .shape = C_MID,
+     .saves = st291::SAVES_06098158,
+     .pre = 9,
+     .setup = act_placing,
+     .allow = {game::F_0606D2BC, k0::F_0600F0A8}},
+    {.addr = 0x060993B8,
+     .shape = C_TAIL,
+     .saves = ct_saves_r12_r14,
+     .pre = 3,
+     .tail_to = k0::F_0600F0A8,
+     .setup = act_tail_r3,
+     .allow = {k0::F_0600F0A8}},
+    {.addr = 0x060993C0, .shape = C_MID, .saves = st291::SAVES_06098158, .pre = 9, .setup = act_inside},
+    {.addr = 0x060993F0,
+     .shape = C_MID,
+     .saves = st291::SAVES_06098158,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
+    {.addr = 0x0609942A, .shape = C_MID, .saves = st291::SAVES_06098158, .pre = 9},
     {.addr = 0x0609CBB4, .setup = char_actor},
     {.addr = 0x0609D1E8,
      .shape = C_MID,
