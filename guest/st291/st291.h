@@ -34,6 +34,8 @@ constexpr uint32_t BG_PART3 = 0x25E48000u;    // the third background image, in 
 constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
 constexpr uint32_t ZFX2_F8 = 0x06028900u;     // u16 work copy of zfx2 register 0xF8
 
+constexpr uint32_t BRIGHT_FLAG = 0x0601DD80u;  // u32 kernel flags: bit 0 while the screen is bright
+
 constexpr uint32_t F_06098158 = 0x06098158u;  // the actor routine
 constexpr uint32_t F_060985E4 = 0x060985E4u;  // the actor routine's per-frame update (R0 = 170)
 constexpr uint32_t F_06099454 = 0x06099454u;  // the stage director
@@ -94,6 +96,7 @@ constexpr uint32_t F_060A0426 = 0x060A0426u;  // the decisions of control state 
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};                          // and R4 below
 constexpr sh2_saves SAVES_06098158{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_0609C5D2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr sh2_saves SAVES_0609D0A4{14, 13, 12, 11, SH2_PR, SH2_MACL};            // the column attack's frame
 constexpr sh2_saves SAVES_0609DD3C{14, 13, 12, SH2_PR, SH2_MACL};                // and two locals below
 constexpr sh2_saves SAVES_0609DA5C{14, 13, SH2_PR, SH2_MACL};                    // also the dive's

@@ -189,7 +189,23 @@ void air_shot_inside(guest_fixture &f) {
     f.c.r[12] = 0;
 }
 
+// Inside the burst routine at its flying effect: the local below the frame, R13 = the description, R11 =
+// 0, R8 to R10 the sound, random and absolute-value routines.
+void burst_inside(guest_fixture &f) {
+    char_inside(f);
+    f.c.r[15] -= 4;
+    f.c.r[13] = game::SPAWN_REQUEST, f.c.r[12] = 1, f.c.r[11] = 0;
+    f.c.r[8] = k0::F_060082B4, f.c.r[9] = k0::F_06012336, f.c.r[10] = k0::F_0601BBBC;
+}
+
 const std::vector<sh2_contract> st291_rows = {
+    {.addr = 0x0609C5D2, .saves = st291::SAVES_0609C5D2, .setup = char_actor},
+    {.addr = 0x0609C9FE,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609C5D2,
+     .pre = 9,
+     .setup = burst_inside,
+     .allow = {game::F_060780CA}},
     {.addr = 0x06098000,
      .saves = st291::SAVES_06098000,
      .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
