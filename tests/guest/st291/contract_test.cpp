@@ -199,6 +199,8 @@ void burst_inside(guest_fixture &f) {
 }
 
 const std::vector<sh2_contract> st291_rows = {
+    {.addr = 0x0609CC18, .saves = st291::SAVES_0609CC18, .setup = char_actor, .allow = {game::F_0606AA00}},
+    {.addr = 0x0609CCB0, .shape = C_MID, .saves = st291::SAVES_0609CC18, .pre = 9, .setup = char_inside},
     {.addr = 0x0609C5D2, .saves = st291::SAVES_0609C5D2, .setup = char_actor},
     {.addr = 0x0609C9FE,
      .shape = C_MID,
