@@ -98,6 +98,7 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};                         
 constexpr sh2_saves SAVES_06098158{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609C5D2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
 constexpr sh2_saves SAVES_0609CC18{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609CE0C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609D0A4{14, 13, 12, 11, SH2_PR, SH2_MACL};  // the column attack's frame
 constexpr sh2_saves SAVES_0609DD3C{14, 13, 12, SH2_PR, SH2_MACL};      // and two locals below
 constexpr sh2_saves SAVES_0609DA5C{14, 13, SH2_PR, SH2_MACL};          // also the dive's

@@ -198,7 +198,32 @@ void burst_inside(guest_fixture &f) {
     f.c.r[8] = k0::F_060082B4, f.c.r[9] = k0::F_06012336, f.c.r[10] = k0::F_0601BBBC;
 }
 
+// Inside the column's placing: R3 = d, R0 = the draw, R8 = 0; frame 3, tick 0.
+void column_placing(guest_fixture &f) {
+    char_inside(f);
+    f.put8(CT_ACTOR + act::FRAME, 3);
+    f.c.r[3] = 1, f.c.r[0] = 0x123456, f.c.r[8] = 0;
+}
+void exit_tail_r2(guest_fixture &f) {
+    char_actor(f);
+    f.c.r[2] = game::F_0606F434;
+}
+
 const std::vector<sh2_contract> st291_rows = {
+    {.addr = 0x0609CE0C, .saves = st291::SAVES_0609CE0C, .setup = char_actor},
+    {.addr = 0x0609CE74,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609CE0C,
+     .pre = 9,
+     .setup = column_placing,
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, game::F_0606FDA0}},
+    {.addr = 0x0609D088,
+     .shape = C_TAIL,
+     .saves = ct_saves_r12_r14,
+     .pre = 3,
+     .tail_to = game::F_0606F434,
+     .setup = exit_tail_r2,
+     .allow = {game::F_0606F434}},
     {.addr = 0x0609CC18, .saves = st291::SAVES_0609CC18, .setup = char_actor, .allow = {game::F_0606AA00}},
     {.addr = 0x0609CCB0, .shape = C_MID, .saves = st291::SAVES_0609CC18, .pre = 9, .setup = char_inside},
     {.addr = 0x0609C5D2, .saves = st291::SAVES_0609C5D2, .setup = char_actor},
