@@ -210,6 +210,7 @@ void exit_tail_r2(guest_fixture &f) {
 }
 
 const std::vector<sh2_contract> st291_rows = {
+    {.addr = 0x0609D0A4, .saves = st291::SAVES_0609D0A4, .setup = char_actor},
     {.addr = 0x0609CE0C, .saves = st291::SAVES_0609CE0C, .setup = char_actor},
     {.addr = 0x0609CE74,
      .shape = C_MID,
