@@ -29,6 +29,22 @@ const stage_kind_case SETUP_CASES[] = {
     {336, game::F_060898B8, 0}, {588, game::F_0608A8E4, 0}, {618, st291::F_0609C014, 0},
     {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0}, {678, st291::F_0609A0B4, 0},
 };
+constexpr uint32_t KINDS = 84;      // the per-frame table holds 84 kinds
+constexpr int16_t PRE_NONE = 1026;  // the per-frame case that is the sub-step loop itself
+
+const stage_kind_case PRE_CASES[] = {
+    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
+    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
+    {770, game::F_0608D0C0, game::F_0608C618},   {818, st291::F_0609FD8C, st291::F_0609F33C},
+    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
+    {914, st291::F_0609B970, st291::F_0609B136},
+};
+const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
+const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 536, 552,
+                             568, 594, 610, 626, 642, 658, 674, 690, 706, 722, 738, 754,
+                             786, 802, 834, 850, 866, 930, 946, 962, 978, 994};
+constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
+
 const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356,
                                366, 376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598,
                                608, 628, 638, 648, 688, 698, 708, 718, 728, 738, 748, 758, 872};
@@ -38,6 +54,8 @@ enum entry_point : uint32_t {
     E_START = 0x06098158u,
     E_SETUP = 0x0609820Cu,
     E_SETUP_TAIL = 0x06098524u,
+    E_LIVE = 0x060985E4u,
+    E_REGEN_REST = 0x0609864Eu,
     E_PLACE = 0x06099380u,
     E_NEXT_PHASE = 0x060993C0u,
     E_REMOVE = 0x060993F0u,
@@ -49,10 +67,15 @@ enum entry_point : uint32_t {
 // registers and dispatches on the phase.
 // 0609820C: the set-up by kind, R3 = the kind (sign-extended), R4 = the resource directory.
 // 06098524: the delay slot of the set-up case before 732: R4 = the actor, then the set-up's end.
+// 060985E4: the running frame, R0 = 170, R4 = the hold byte's address: the scaled sizes, the point pair's
+// recovery or pulse effect, the bounds, the shake, the pad and the kind's per-frame cases, then the
+// sub-step loop at 06098C16 (R11 = 1, R8 = the event byte's address).
+// 0609864E: the recovery's rest: R0 = 250, R1 = the points, R3 = the maximum (+63 when negative) >> 4.
 // 06099380: the end of the running frame: R0 = 50, R3 = the value for +50, R4 = the actor, R5 and R6 its
 // position and animation blocks; the placement and the drawing inside the widened screen.
 // 060993C0: the next phase. 060993F0: the removal.
-SH2_INNER(st291_actor, 0x06098158u, 0x0609820Cu, 0x06098524u, 0x06099380u, 0x060993C0u, 0x060993F0u)
+SH2_INNER(st291_actor, 0x06098158u, 0x0609820Cu, 0x06098524u, 0x060985E4u, 0x0609864Eu, 0x06099380u,
+          0x060993C0u, 0x060993F0u)
 void st291_actor(sh2_ctx *c, uint32_t e) {
     stage_kind_case k{};
     int16_t d = 0;
@@ -62,6 +85,8 @@ void st291_actor(sh2_ctx *c, uint32_t e) {
     case E_START: break;
     case E_SETUP: goto setup_kind;
     case E_SETUP_TAIL: goto setup_tail_r4;
+    case E_LIVE: goto live;
+    case E_REGEN_REST: goto regen_rest;
     case E_PLACE: goto place;
     case E_NEXT_PHASE: goto next_phase;
     case E_REMOVE: goto remove;
@@ -75,7 +100,7 @@ void st291_actor(sh2_ctx *c, uint32_t e) {
     c->r[0] = rd16(c->r[14] + act::STATE);
     if (c->r[0] == 1) {
         c->r[0] = 170;
-        GJUMP(c, st291::F_060985E4);
+        goto live;
     }
     if (c->r[0] == 2) {
         c->r[0] = E_NEXT_PHASE;
@@ -125,6 +150,98 @@ setup_tail:
         GCALL(c, game::F_0606F0E8, 0x060985DEu);
     }
     goto next_phase;
+
+    // Phase 1: the scaled sizes, then nothing more but the drawing while the actors are held.
+live:
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_X) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, 0x060985F4u);
+    wr16(c->r[14] + act::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_Y) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, 0x0609860Cu);
+    wr16(c->r[14] + act::SCALE_Y, c->r[0]);
+    if (rd8(c->r[4]) != 0) {
+        wr16(c->r[14] + act::FLIP, ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu)
+                                       << 4);
+        wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
+        c->r[3] = (uint32_t)(int32_t)rds16(c->r[14] + act::COLOUR);
+        c->r[0] = 50;
+        c->r[4] = c->r[14];
+        c->r[5] = c->r[14] + 120;
+        c->r[6] = c->r[14] + act::ANIM;
+        goto place;
+    }
+
+    // The point pair: recovery every 16th tick while it is not negative, else the pulse effect every
+    // 24th.
+    if ((int32_t)rds16(c->r[14] + act::STUN) >= 0) {
+        c->r[1] = rds16(c->r[14] + act::TICKS);
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B7A4, 0x06098636u);
+        if (c->r[0] == 0) {
+            c->r[0] = act::STUN;
+            c->r[1] = rds16(c->r[14] + act::STUN);
+            c->r[3] = rds16(c->r[14] + act::STUN_MAX);
+            if ((int32_t)c->r[3] < 0) c->r[3] += 63;
+            c->r[3] = (uint32_t)((int32_t)c->r[3] >> 4);
+        regen_rest:
+            c->r[3] = (uint32_t)((int32_t)c->r[3] >> 2);
+            wr16(c->r[14] + c->r[0], c->r[1] + c->r[3] + 1);
+            if ((int32_t)rds16(c->r[14] + act::STUN) > (int32_t)rds16(c->r[14] + act::STUN_MAX))
+                wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX));
+        }
+    } else {
+        c->r[1] = rds16(c->r[14] + act::TICKS);
+        c->r[0] = 24;
+        GCALL(c, k0::F_0601B7A4, 0x06098676u);
+        if (c->r[0] == 0) {
+            GCALL_ARGS(c, k0::F_060082B4, 0x06098680u, 41u);
+            c->r[4] = game::SPAWN_REQUEST;
+            stage_gauge_request(c->r[4], c->r[14]);
+            GCALL(c, game::F_06077FFC, 0x06098752u);
+        }
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606D044, 0x06098758u);
+
+    // The shake while the freeze runs, one side per frame.
+    c->r[11] = 1;
+    if ((int32_t)rds16(c->r[14] + act::PAUSE) <= 0) {
+        wr8(c->r[14] + act::KNOCK_TIME, c->r[13]);
+    } else {
+        c->r[2] = rds16(c->r[14] + act::PAUSE) - 1;
+        wr16(c->r[14] + act::PAUSE, c->r[2]);
+        c->r[3] = rd8(c->r[14] + act::KNOCK_TIME);
+        if (c->r[2] & 1)
+            wr8(c->r[14] + act::NUDGE_X, c->r[3] - (c->r[3] >> 1));
+        else
+            wr8(c->r[14] + act::NUDGE_X, 0u - (c->r[3] >> 1));
+    }
+
+    // The pad, outside the scenes and for actors that have one.
+    c->r[8] = k0::STORY_EVENT;
+    if (rd8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606CEA6, 0x060987DAu);
+    } else {
+        wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
+    }
+
+    // The kind's per-frame cases, then the sub-step loop.
+    if (rd8(c->r[14] + act::KIND) >= KINDS) GJUMP(c, st291::F_06098C16);
+    d = (int16_t)rds16(st291::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
+    if (d == PRE_NONE) GJUMP(c, st291::F_06098C16);
+    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st291::PRE_BASE + (uint32_t)(int32_t)d);
+    c->r[4] = c->r[14];
+    GCALL(c, k.first, st291::PRE_BASE + (uint32_t)(int32_t)d + 6);
+    if (k.second != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, k.second, st291::PRE_BASE + (uint32_t)(int32_t)d + 12);
+    }
+    GJUMP(c, st291::F_06098C16);
 
     // The end of the running frame: the placement, then the drawing only inside the widened screen.
 place:

@@ -20,6 +20,8 @@ constexpr uint32_t MODE_CASES = 0x0609FC34u;  // s16 x 26: motion modes 17 to 42
 // sub-task handlers.
 constexpr uint32_t SETUP_BASE = 0x06098248u;   // the set-up case of value v at SETUP_BASE + v
 constexpr uint32_t SETUP_CASES = 0x06098258u;  // s16 x 85: the set-up case of each kind
+constexpr uint32_t PRE_BASE = 0x06098814u;     // the per-frame case of value v at PRE_BASE + v
+constexpr uint32_t PRE_CASES = 0x06098818u;    // s16 x 84: the per-frame case of each kind
 constexpr uint32_t SCRIPT = 0x060A0620u;       // 12 interpreted bytes: a routine and a task script
 constexpr uint32_t BG_NAME = 0x060A062Cu;
 constexpr uint32_t SCREEN_NAME = 0x060A0635u;
@@ -38,8 +40,11 @@ constexpr uint32_t BRIGHT_FLAG = 0x0601DD80u;  // u32 kernel flags: bit 0 while 
 
 constexpr uint32_t F_06098158 = 0x06098158u;  // the actor routine
 constexpr uint32_t F_060985E4 = 0x060985E4u;  // the actor routine's per-frame update (R0 = 170)
+constexpr uint32_t F_06098C16 = 0x06098C16u;  // the actor routine's sub-step loop
 constexpr uint32_t F_06099454 = 0x06099454u;  // the stage director
 constexpr uint32_t F_0609A0B4 = 0x0609A0B4u;  // set-up of a kind (parameter block 0x0609400C)
+constexpr uint32_t F_0609B136 = 0x0609B136u;  // the fighter kind's command recognisers
+constexpr uint32_t F_0609B970 = 0x0609B970u;  // the fighter kind's reaction step
 constexpr uint32_t F_0609C014 = 0x0609C014u;  // set-up of the second fighter kind
 
 constexpr uint32_t F_0609C032 = 0x0609C032u;  // the stage character: action 23 (dash forward)
@@ -83,6 +88,7 @@ constexpr uint32_t F_0609E846 = 0x0609E846u;  // motion mode 39: the lane strike
 constexpr uint32_t F_0609EAF8 = 0x0609EAF8u;  // motion mode 40: the dash with afterimages
 constexpr uint32_t F_0609EC7C = 0x0609EC7Cu;  // motion mode 41: the three-phase beam
 constexpr uint32_t F_0609F198 = 0x0609F198u;  // motion mode 42: the landing slam
+constexpr uint32_t F_0609F33C = 0x0609F33Cu;  // the second kind's second per-frame hook
 constexpr uint32_t F_0609F39A = 0x0609F39Au;  // the basic movement choice
 constexpr uint32_t F_0609F550 = 0x0609F550u;  // the ground attacks; R0 = 1 when a setter was called
 constexpr uint32_t F_0609F6EC = 0x0609F6ECu;  // the air attacks; R0 = 1 when a setter was called

@@ -39,6 +39,11 @@ void act_inside(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 0xFFFFFFFFu, f.c.r[11] = 256;
     f.c.r[3] = 84, f.c.r[4] = game::RES_DIR;
 }
+void act_running(guest_fixture &f) {
+    act_inside(f);
+    f.c.r[0] = 170, f.c.r[4] = k0::STORY_PAUSE;
+    f.put8(k0::STORY_PAUSE, 1);
+}
 void act_placing(guest_fixture &f) {
     act_inside(f);
     f.c.r[0] = 50, f.c.r[3] = 0, f.c.r[4] = CT_ACTOR, f.c.r[5] = CT_ACTOR + 120, f.c.r[6] = CT_ACTOR + 76;
@@ -251,6 +256,15 @@ const std::vector<sh2_contract> st291_rows = {
      .pre = 9,
      .setup = act_inside,
      .allow = {game::F_0606F474}},
+    {.addr = 0x060985E4,
+     .shape = C_MID,
+     .saves = st291::SAVES_06098158,
+     .pre = 9,
+     .setup = act_running,
+     .allow = {k0::F_0601B6A0, game::F_0606D2BC, k0::F_0600F0A8}},
+    {.addr = 0x0609864E,
+     .shape = C_NORET,
+     .why = "every path goes on into the sub-step loop at 06098C16, which runs interpreted"},
     {.addr = 0x06099380,
      .shape = C_MID,
      .saves = st291::SAVES_06098158,
