@@ -116,6 +116,7 @@ TEST(St291BurstRamp, RampsChildAndEffects) {
     // Frame 25, tick 0: the sound, the ramp towards bright, the child, then the flying effect.
     burst_rig r;
     r.rnd = 256;  // the angle 256: sine 1.0 of 256, cosine 0
+    r.f.fill(DESC, DESC + 56, 0x66);
     r.f.put8(A + act::FRAME, 25);
     r.f.put8(A + act::FACING, 1);
     r.run();
@@ -182,6 +183,7 @@ TEST(St291BurstRamp, RampsChildAndEffects) {
     b.f.put8(A + act::FRAME, 27);
     b.f.put8(A + act::FACING, 1);
     b.run();
+    EXPECT_EQ(b.count(k0::F_06012336), 3u) << "three draws: X, height, depth";
     const call_rec back = calls_to(b.f, game::F_06063796)[0];
     EXPECT_EQ(back.r[5], 180u);
     EXPECT_EQ(calls_to(b.f, game::F_06063760)[0].r[4], 0u);
