@@ -38,20 +38,60 @@ int32_t s16_at(uint32_t a, uint32_t o) {
 
 }  // namespace
 
-// The second half of the column attack (its first half, at 0609D0A4, fills the description record and
-// the first point), under the first half's frame: R14 = the actor, R13 = the description record, R12 =
-// the effect request, R11 = 256.
+// The column attack (motion mode 29) of actor R4: standing at the animation's end; frame 3's sound at
+// tick 0; in frames 3 and 4 the growing effect object in front of the actor and the strokes around it;
+// on frame 4's first tick the held attack object, kept at the actor's hand while frame 4 lasts.
+// 0609D0A4: R4 = the actor (R14); pushes R14, R13, R12, R11, PR and MACL. In frames 3 and 4 it fills the
+// description record (R13) and the first point of the effect request (R12), R11 = 256.
 // 0609D1E8: the strokes from R3 = the description's height and R0 = the half length << 13, the column's
 // growth early in frame 3, then the held object. 0609D24C: the growth (R0 = 156). 0609D2FA: the held
 // object's last set-up (R13 = R5 = the object, R0 = 176).
-SH2_INNER(st291_column, 0x0609D1E8u, 0x0609D24Cu, 0x0609D2FAu)
+SH2_INNER(st291_column, 0x0609D0A4u, 0x0609D1E8u, 0x0609D24Cu, 0x0609D2FAu)
 void st291_column(sh2_ctx *c, uint32_t entry) {
     uint32_t a = 0, o = 0;
     switch (entry) {
+    case 0x0609D1E8u: goto strokes;
     case 0x0609D24Cu: goto grow;
     case 0x0609D2FAu: goto last_setup;
     default: break;
     }
+    push_saves(c, st291::SAVES_0609D0A4);
+    c->r[14] = c->r[4];
+    c->r[0] = act::ANIM_END;
+    if (rds8(c->r[14] + c->r[0]) == 1) {
+        c->r[4] = c->r[14];
+        pop_saves(c, st291::SAVES_0609D0A4);
+        GJUMP(c, game::F_0606AA00);
+    }
+    if (rd8(c->r[14] + act::FRAME) == 3 && rd16(c->r[14] + act::FRAME_TIMER) == 0)
+        GCALL_ARGS(c, k0::F_060082B4, 0x0609D0DAu, 46u);
+    c->r[11] = 256;
+    if (rd8(c->r[14] + act::FRAME) != 3 && rd8(c->r[14] + act::FRAME) != 4) goto join;
+
+    // The growing effect object 12.0 x the X scale in front of the actor, 72.0 x the height scale up.
+    c->r[13] = DESC;
+    a = c->r[14];
+    wr32(DESC + 4, rd32(a + act::X) - (uint32_t)(s16_at(a, act::SCALE_X) * sign_of(a) * 3072));
+    wr32(DESC + 8, rd32(a + act::HEIGHT) - (uint32_t)(s16_at(a, act::SCALE_Y) * 0x4800));
+    wr32(DESC + 12, rd32(a + act::DEPTH));
+    c->macl = (uint32_t)(s16_at(a, act::SCALE) * (int32_t)rd32(a + act::MOTION_WORD));
+    GDIVIDE(c, c->macl, c->r[11], 0x0609D130u);
+    wr16(DESC + 42, c->r[0]);
+    a = c->r[14];
+    wr8(DESC + 52, 11);
+    wr8(DESC + 54, 0);
+    wr16(DESC + 50, 0x1890);
+    wr8(DESC + 55, rd8(a + act::FACING));
+    wr16(DESC + 46, rd16(a + act::DEPTH_BIAS) + 1);
+    GCALL_ARGS(c, game::F_060780CA, 0x0609D1A6u, c->r[13]);
+    c->r[12] = REQ;
+    wr32(REQ + 0, rd32(DESC + 4));
+    c->macl = (uint32_t)(s16_at(c->r[14], act::SCALE_Y) * (int32_t)rd32(c->r[14] + act::MOTION_WORD));
+    GDIVIDE(c, c->macl, c->r[11], 0x0609D1C8u);
+    c->r[0] <<= 13;
+    c->r[3] = rd32(DESC + 8);
+
+strokes:
     wr32(c->r[12] + 4, c->r[3] - c->r[0]);
     wr32(c->r[12] + 8, rd32(c->r[13] + 12));
     wr32(c->r[12] + 12, rd32(c->r[13] + 4));

@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st291/camera.h"
 #include "guest/st291/st291.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -232,17 +233,6 @@ namespace {
 
 constexpr uint32_t CAMERA = game::CAMERA;
 
-// One point appended to the camera's lists. The lists hold 32 points: at 32 or more none of the point is
-// written and the count stays (the guest would write over the camera's own position).
-void camera_point(uint32_t x, uint32_t h, uint32_t z) {
-    const uint32_t n = rd8(CAMERA + cam::COUNT);
-    if (n >= 32) return;
-    wr32(CAMERA + cam::POINT_X + 4 * n, x);
-    wr32(CAMERA + cam::POINT_H + 4 * n, h);
-    wr32(CAMERA + cam::POINT_Z + 4 * n, z);
-    wr8(CAMERA + cam::COUNT, n + 1);
-}
-
 }  // namespace
 
 // 0609EC7C: motion mode 41, the three-phase beam of actor R4 (R14), R11 = 0x1840, R12 = 0, by the phase
@@ -381,11 +371,11 @@ camera:
         uint32_t px = x + w * 0x2000;
         edge = rd32(CAMERA + cam::EDGE_R) - 0x100000;
         if ((int32_t)px >= (int32_t)edge) px = edge;
-        camera_point(px, rd32(a + act::HEIGHT), rd32(a + act::DEPTH));
+        st291::camera_point(px, rd32(a + act::HEIGHT), rd32(a + act::DEPTH));
         px = x - w * 0x2000;
         edge = rd32(CAMERA + cam::EDGE_L) + 0x100000;
         if ((int32_t)edge >= (int32_t)px) px = edge;
-        camera_point(px, rd32(a + act::HEIGHT), rd32(a + act::DEPTH));
+        st291::camera_point(px, rd32(a + act::HEIGHT), rd32(a + act::DEPTH));
     }
     if ((int32_t)rd32(a + act::MOTION_WORD) < 6144)
         wr32(a + act::MOTION_WORD, rd32(a + act::MOTION_WORD) + 32);

@@ -16,6 +16,37 @@ constexpr uint32_t IMAGE_END = 0x060A1BD0u;
 constexpr uint32_t MODE_BASE = 0x0609FBFEu;
 constexpr uint32_t MODE_CASES = 0x0609FC34u;  // s16 x 26: motion modes 17 to 42
 
+// The stage entry's data: file names, sprite data and colours, the placement list, the messages and the
+// sub-task handlers.
+constexpr uint32_t SETUP_BASE = 0x06098248u;   // the set-up case of value v at SETUP_BASE + v
+constexpr uint32_t SETUP_CASES = 0x06098258u;  // s16 x 85: the set-up case of each kind
+constexpr uint32_t PRE_BASE = 0x06098814u;     // the per-frame case of value v at PRE_BASE + v
+constexpr uint32_t PRE_CASES = 0x06098818u;    // s16 x 84: the per-frame case of each kind
+constexpr uint32_t SCRIPT = 0x060A0620u;       // 12 interpreted bytes: a routine and a task script
+constexpr uint32_t BG_NAME = 0x060A062Cu;
+constexpr uint32_t SCREEN_NAME = 0x060A0635u;
+constexpr uint32_t SPRITE_NAME = 0x060A0641u;
+constexpr uint32_t MESSAGES = 0x060A0D78u;
+constexpr uint32_t COLOURS = 0x060A0DA8u;  // 256 sprite colours
+constexpr uint32_t SPRITE_DATA = 0x060A0FA8u;
+constexpr uint32_t SUBTASKS = 0x060A144Cu;  // the sub-task handler table
+constexpr uint32_t PLACEMENT = 0x060A1510u;
+constexpr uint32_t SCREEN = 0x060F0000u;      // the screen data the background load leaves
+constexpr uint32_t BG_PART3 = 0x25E48000u;    // the third background image, in the second chip's memory
+constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
+constexpr uint32_t ZFX2_F8 = 0x06028900u;     // u16 work copy of zfx2 register 0xF8
+
+constexpr uint32_t BRIGHT_FLAG = 0x0601DD80u;  // u32 kernel flags: bit 0 while the screen is bright
+
+constexpr uint32_t F_06098158 = 0x06098158u;  // the actor routine
+constexpr uint32_t F_060985E4 = 0x060985E4u;  // the actor routine's per-frame update (R0 = 170)
+constexpr uint32_t F_06098C16 = 0x06098C16u;  // the actor routine's sub-step loop
+constexpr uint32_t F_06099454 = 0x06099454u;  // the stage director
+constexpr uint32_t F_0609A0B4 = 0x0609A0B4u;  // set-up of a kind (parameter block 0x0609400C)
+constexpr uint32_t F_0609B136 = 0x0609B136u;  // the fighter kind's command recognisers
+constexpr uint32_t F_0609B970 = 0x0609B970u;  // the fighter kind's reaction step
+constexpr uint32_t F_0609C014 = 0x0609C014u;  // set-up of the second fighter kind
+
 constexpr uint32_t F_0609C032 = 0x0609C032u;  // the stage character: action 23 (dash forward)
 constexpr uint32_t F_0609C064 = 0x0609C064u;  // the stage character: action 24 (dash back)
 constexpr uint32_t F_0609C096 = 0x0609C096u;  // the stage character: reaction 184
@@ -57,6 +88,7 @@ constexpr uint32_t F_0609E846 = 0x0609E846u;  // motion mode 39: the lane strike
 constexpr uint32_t F_0609EAF8 = 0x0609EAF8u;  // motion mode 40: the dash with afterimages
 constexpr uint32_t F_0609EC7C = 0x0609EC7Cu;  // motion mode 41: the three-phase beam
 constexpr uint32_t F_0609F198 = 0x0609F198u;  // motion mode 42: the landing slam
+constexpr uint32_t F_0609F33C = 0x0609F33Cu;  // the second kind's second per-frame hook
 constexpr uint32_t F_0609F39A = 0x0609F39Au;  // the basic movement choice
 constexpr uint32_t F_0609F550 = 0x0609F550u;  // the ground attacks; R0 = 1 when a setter was called
 constexpr uint32_t F_0609F6EC = 0x0609F6ECu;  // the air attacks; R0 = 1 when a setter was called
@@ -68,6 +100,11 @@ constexpr uint32_t F_0609FD8C = 0x0609FD8Cu;  // the reaction step
 constexpr uint32_t F_0609FF40 = 0x0609FF40u;  // the close-fight decisions (control block R4)
 constexpr uint32_t F_060A0426 = 0x060A0426u;  // the decisions of control state 17 (control block R4)
 
+constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};                          // and R4 below
+constexpr sh2_saves SAVES_06098158{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_0609C5D2{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and a local below
+constexpr sh2_saves SAVES_0609CC18{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609CE0C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609D0A4{14, 13, 12, 11, SH2_PR, SH2_MACL};  // the column attack's frame
 constexpr sh2_saves SAVES_0609DD3C{14, 13, 12, SH2_PR, SH2_MACL};      // and two locals below
 constexpr sh2_saves SAVES_0609DA5C{14, 13, SH2_PR, SH2_MACL};          // also the dive's

@@ -16,6 +16,42 @@ namespace {
 constexpr uint32_t CT_ACTOR = 0x060C1000u;
 constexpr sh2_saves ct_saves_r14_pr{14, SH2_PR};
 constexpr sh2_saves ct_saves_vs_0609390C{14, 13, SH2_PR};
+constexpr sh2_saves ct_saves_r12_r14{14, 13, 12};  // the three words 060993B8 pops
+constexpr uint32_t CT_PARAMS = 0x060C2000u;
+
+// The actor routine's actor: kind 84 with no set-up case, in phase `phase`, its slot a computer's.
+void act_actor(guest_fixture &f, uint16_t phase) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put16(CT_ACTOR + act::STATE, phase);
+    f.put8(CT_ACTOR + act::KIND, 84);
+    f.put32(CT_ACTOR + act::PARAMS, CT_PARAMS);
+    f.put8(k0::STORY_PARTY + 0, 0x80);
+    f.put16(st291::SETUP_CASES + 2 * 84, 878);
+    f.c.r[4] = CT_ACTOR;
+}
+void act_leaving(guest_fixture &f) {
+    act_actor(f, 2);
+}
+// Inside the routine: R14 the actor, R13 0, R12 -1, R11 256; R3 the kind and R4 the directory for the
+// set-up; R0 = 50, R3, R5, R6 for the placement.
+void act_inside(guest_fixture &f) {
+    act_actor(f, 1);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 0xFFFFFFFFu, f.c.r[11] = 256;
+    f.c.r[3] = 84, f.c.r[4] = game::RES_DIR;
+}
+void act_running(guest_fixture &f) {
+    act_inside(f);
+    f.c.r[0] = 170, f.c.r[4] = k0::STORY_PAUSE;
+    f.put8(k0::STORY_PAUSE, 1);
+}
+void act_placing(guest_fixture &f) {
+    act_inside(f);
+    f.c.r[0] = 50, f.c.r[3] = 0, f.c.r[4] = CT_ACTOR, f.c.r[5] = CT_ACTOR + 120, f.c.r[6] = CT_ACTOR + 76;
+}
+void act_tail_r3(guest_fixture &f) {
+    act_actor(f, 1);
+    f.c.r[3] = k0::F_0600F0A8;
+}
 
 // The stage character, zeroed; R4 = the actor.
 void char_actor(guest_fixture &f) {
@@ -158,7 +194,98 @@ void air_shot_inside(guest_fixture &f) {
     f.c.r[12] = 0;
 }
 
+// Inside the burst routine at its flying effect: the local below the frame, R13 = the description, R11 =
+// 0, R8 to R10 the sound, random and absolute-value routines.
+void burst_inside(guest_fixture &f) {
+    char_inside(f);
+    f.c.r[15] -= 4;
+    f.c.r[13] = game::SPAWN_REQUEST, f.c.r[12] = 1, f.c.r[11] = 0;
+    f.c.r[8] = k0::F_060082B4, f.c.r[9] = k0::F_06012336, f.c.r[10] = k0::F_0601BBBC;
+}
+
+// Inside the column's placing: R3 = d, R0 = the draw, R8 = 0; frame 3, tick 0.
+void column_placing(guest_fixture &f) {
+    char_inside(f);
+    f.put8(CT_ACTOR + act::FRAME, 3);
+    f.c.r[3] = 1, f.c.r[0] = 0x123456, f.c.r[8] = 0;
+}
+void exit_tail_r2(guest_fixture &f) {
+    char_actor(f);
+    f.c.r[2] = game::F_0606F434;
+}
+
 const std::vector<sh2_contract> st291_rows = {
+    {.addr = 0x0609D0A4, .saves = st291::SAVES_0609D0A4, .setup = char_actor},
+    {.addr = 0x0609CE0C, .saves = st291::SAVES_0609CE0C, .setup = char_actor},
+    {.addr = 0x0609CE74,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609CE0C,
+     .pre = 9,
+     .setup = column_placing,
+     .allow = {k0::F_06012336, k0::F_0601B86C, k0::F_0601BBBC, game::F_0606FDA0}},
+    {.addr = 0x0609D088,
+     .shape = C_TAIL,
+     .saves = ct_saves_r12_r14,
+     .pre = 3,
+     .tail_to = game::F_0606F434,
+     .setup = exit_tail_r2,
+     .allow = {game::F_0606F434}},
+    {.addr = 0x0609CC18, .saves = st291::SAVES_0609CC18, .setup = char_actor, .allow = {game::F_0606AA00}},
+    {.addr = 0x0609CCB0, .shape = C_MID, .saves = st291::SAVES_0609CC18, .pre = 9, .setup = char_inside},
+    {.addr = 0x0609C5D2, .saves = st291::SAVES_0609C5D2, .setup = char_actor},
+    {.addr = 0x0609C9FE,
+     .shape = C_MID,
+     .saves = st291::SAVES_0609C5D2,
+     .pre = 9,
+     .setup = burst_inside,
+     .allow = {game::F_060780CA}},
+    {.addr = 0x06098000,
+     .saves = st291::SAVES_06098000,
+     .allow = {game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06060DFE, game::F_06063B00,
+               game::F_060620D0, k0::F_06008714, game::F_06061778}},
+    {.addr = 0x06098158, .saves = st291::SAVES_06098158, .setup = act_leaving},
+    {.addr = 0x0609820C,
+     .shape = C_MID,
+     .saves = st291::SAVES_06098158,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x06098524,
+     .shape = C_MID,
+     .saves = st291::SAVES_06098158,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {game::F_0606F474}},
+    {.addr = 0x060985E4,
+     .shape = C_MID,
+     .saves = st291::SAVES_06098158,
+     .pre = 9,
+     .setup = act_running,
+     .allow = {k0::F_0601B6A0, game::F_0606D2BC, k0::F_0600F0A8}},
+    {.addr = 0x0609864E,
+     .shape = C_NORET,
+     .why = "every path goes on into the sub-step loop at 06098C16, which runs interpreted"},
+    {.addr = 0x06099380,
+     .shape = C_MID,
+     .saves = st291::SAVES_06098158,
+     .pre = 9,
+     .setup = act_placing,
+     .allow = {game::F_0606D2BC, k0::F_0600F0A8}},
+    {.addr = 0x060993B8,
+     .shape = C_TAIL,
+     .saves = ct_saves_r12_r14,
+     .pre = 3,
+     .tail_to = k0::F_0600F0A8,
+     .setup = act_tail_r3,
+     .allow = {k0::F_0600F0A8}},
+    {.addr = 0x060993C0, .shape = C_MID, .saves = st291::SAVES_06098158, .pre = 9, .setup = act_inside},
+    {.addr = 0x060993F0,
+     .shape = C_MID,
+     .saves = st291::SAVES_06098158,
+     .pre = 9,
+     .setup = act_inside,
+     .allow = {k0::F_0600F0A8, k0::F_060093FA}},
+    {.addr = 0x0609942A, .shape = C_MID, .saves = st291::SAVES_06098158, .pre = 9},
     {.addr = 0x0609CBB4, .setup = char_actor},
     {.addr = 0x0609D1E8,
      .shape = C_MID,

@@ -207,3 +207,71 @@ TEST(St291CharModes, SteerableBeam) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(St291CharModes, ColumnHeadObjectThenTheSecondHalf) {
+    struct row {
+        const char *name;
+        uint8_t frame;
+        uint16_t timer;
+        int32_t size;
+        std::vector<uint32_t> calls;  // the routines called, the run-time division left out
+    };
+    const uint32_t SND = k0::F_060082B4, OBJ_FX = game::F_060780CA, FX = game::F_0606F9C2;
+    const std::vector<uint32_t> child = {k0::F_060094F4,   k0::F_06009478,   game::F_0606CCFC,
+                                         game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
+                                         game::F_0606CDB8, game::F_0606F434};
+    std::vector<uint32_t> frame4 = {OBJ_FX, FX, FX, FX};
+    frame4.insert(frame4.end(), child.begin(), child.end());
+    const row rows[] = {
+        {"frame 3, tick 0: the sound, the object, three strokes", 3, 0, 0x40, {SND, OBJ_FX, FX, FX, FX}},
+        {"frame 3, tick 1: the object and strokes", 3, 1, 0x40, {OBJ_FX, FX, FX, FX}},
+        {"frame 4, tick 0: the object, strokes, then the child", 4, 0, 0x40, frame4},
+        {"frame 4 with a size of 0", 4, 2, 0, {OBJ_FX, FX, FX, FX}},
+        {"frame 5: nothing", 5, 0, 0x40, {}},
+        {"frame 2: nothing", 2, 0, 0x40, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        modes_rig r;
+        r.f.stub(OBJ_FX, [&](sh2_ctx &) {
+            EXPECT_EQ((int16_t)r.f.get16(DESC + 42), w.size == 0 ? 0 : 0x40) << "the size word";
+        });
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put16(A + act::FRAME_TIMER, w.timer);
+        r.f.put32(A + act::MOTION_WORD, (uint32_t)w.size);
+        r.f.put8(A + act::FACING, 1);
+        r.f.put16(A + act::DEPTH_BIAS, 3);
+        r.run(0x0609D0A4);
+        std::vector<uint32_t> got;
+        for (const call_rec &c : r.f.calls)
+            if (c.addr != k0::F_0601B6A0) got.push_back(c.addr);
+        EXPECT_EQ(got, w.calls);
+        if (w.calls.empty() || w.calls.back() == SND) continue;
+        EXPECT_EQ(gt_hex(r.f.get32(DESC + 4)), gt_hex(0x01000000u - 0x000C0000u));  // 12.0 ahead
+        EXPECT_EQ(gt_hex(r.f.get32(DESC + 8)), gt_hex(0x01000000u - 0x00480000u));
+        EXPECT_EQ(r.f.get8(DESC + 52), 11u);
+        EXPECT_EQ(r.f.get8(DESC + 54), 0u);
+        EXPECT_EQ(r.f.get16(DESC + 50), 0x1890u);
+        EXPECT_EQ(r.f.get8(DESC + 55), 1u);
+        EXPECT_EQ(r.f.get16(DESC + 46), 4u);
+        EXPECT_EQ(gt_hex(r.f.get32(REQ + 0)), gt_hex(r.f.get32(DESC + 4)));
+        if (!calls_to(r.f, SND).empty()) {
+            EXPECT_EQ(calls_to(r.f, SND)[0].r[4], 46u);
+        }
+    }
+    // The animation's end: the standing action as a tail call.
+    modes_rig e;
+    e.f.put8(A + act::ANIM_END, 1);
+    e.f.put8(A + act::FRAME, 3);
+    e.f.c.r[4] = A;
+    e.f.run_raw(0x0609D0A4);
+    ASSERT_EQ(e.f.calls.size(), 1u);
+    EXPECT_EQ(gt_hex(e.f.calls[0].addr), gt_hex(game::F_0606AA00));
+    EXPECT_EQ(gt_hex(e.f.calls[0].r[4]), gt_hex(A));
+    EXPECT_EQ(gt_hex(e.f.calls[0].pr), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(e.f.c.r[15]), gt_hex(e.f.entry.r[15]));
+}
+
+}  // namespace

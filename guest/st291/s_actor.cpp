@@ -1,0 +1,288 @@
+// The stage's actor routine, the handler of every actor: the phase dispatch (set-up, running, the two
+// removal phases), the set-up by kind through the set-up table, the end of the running frame (placement
+// and the on-screen draw test), the phase advance and the removal. One guest routine with many entries:
+// one body, entered at a label. The running frame's update from 060985E4 is not native yet: the routine
+// hands over there.
+//
+// Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100.
+#include "guest/common/records.h"
+#include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st291/st291.h"
+#include "runtime/sh2_inner.h"
+#include "runtime/sh2_unit.h"
+
+// The routine's shared tails: R12 to R14 popped and a jump to R3; the whole frame popped and a return.
+SH2_SAME(0x060993B8, vs_06099AD2)
+SH2_SAME(0x0609942A, vs_0606A50A)
+
+namespace {
+
+constexpr uint32_t EMPTY = st291::SCRIPT;
+constexpr uint32_t SETUP_KINDS = 85;
+constexpr int16_t SETUP_NONE = 878;  // the set-up case that is the set-up's end itself
+constexpr int16_t SETUP_TAIL = 732;  // the case whose delay slot is the entry 06098524
+
+const stage_kind_case SETUP_CASES[] = {
+    {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0}, {326, game::F_06085E10, 0},
+    {336, game::F_060898B8, 0}, {588, game::F_0608A8E4, 0}, {618, st291::F_0609C014, 0},
+    {658, game::F_0608D824, 0}, {668, game::F_0608403C, 0}, {678, st291::F_0609A0B4, 0},
+};
+constexpr uint32_t KINDS = 84;      // the per-frame table holds 84 kinds
+constexpr int16_t PRE_NONE = 1026;  // the per-frame case that is the sub-step loop itself
+
+const stage_kind_case PRE_CASES[] = {
+    {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
+    {384, game::F_060892C0, game::F_0608883C},   {400, game::F_0608A1B6, game::F_06089D50},
+    {770, game::F_0608D0C0, game::F_0608C618},   {818, st291::F_0609FD8C, st291::F_0609F33C},
+    {882, game::F_0609095C, game::F_0608FF78},   {898, game::F_0608562A, game::F_06084D88},
+    {914, st291::F_0609B970, st291::F_0609B136},
+};
+const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
+const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 336, 352, 368, 536, 552,
+                             568, 594, 610, 626, 642, 658, 674, 690, 706, 722, 738, 754,
+                             786, 802, 834, 850, 866, 930, 946, 962, 978, 994};
+constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
+
+const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 296, 306, 316, 346, 356,
+                               366, 376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 578, 598,
+                               608, 628, 638, 648, 688, 698, 708, 718, 728, 738, 748, 758, 872};
+constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
+
+enum entry_point : uint32_t {
+    E_START = 0x06098158u,
+    E_SETUP = 0x0609820Cu,
+    E_SETUP_TAIL = 0x06098524u,
+    E_LIVE = 0x060985E4u,
+    E_REGEN_REST = 0x0609864Eu,
+    E_PLACE = 0x06099380u,
+    E_NEXT_PHASE = 0x060993C0u,
+    E_REMOVE = 0x060993F0u,
+};
+
+}  // namespace
+
+// 06098158: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
+// registers and dispatches on the phase.
+// 0609820C: the set-up by kind, R3 = the kind (sign-extended), R4 = the resource directory.
+// 06098524: the delay slot of the set-up case before 732: R4 = the actor, then the set-up's end.
+// 060985E4: the running frame, R0 = 170, R4 = the hold byte's address: the scaled sizes, the point pair's
+// recovery or pulse effect, the bounds, the shake, the pad and the kind's per-frame cases, then the
+// sub-step loop at 06098C16 (R11 = 1, R8 = the event byte's address).
+// 0609864E: the recovery's rest: R0 = 250, R1 = the points, R3 = the maximum (+63 when negative) >> 4.
+// 06099380: the end of the running frame: R0 = 50, R3 = the value for +50, R4 = the actor, R5 and R6 its
+// position and animation blocks; the placement and the drawing inside the widened screen.
+// 060993C0: the next phase. 060993F0: the removal.
+SH2_INNER(st291_actor, 0x06098158u, 0x0609820Cu, 0x06098524u, 0x060985E4u, 0x0609864Eu, 0x06099380u,
+          0x060993C0u, 0x060993F0u)
+void st291_actor(sh2_ctx *c, uint32_t e) {
+    stage_kind_case k{};
+    int16_t d = 0;
+    int32_t x = 0, y = 0;
+    uint32_t dir = 0;
+    switch (e) {
+    case E_START: break;
+    case E_SETUP: goto setup_kind;
+    case E_SETUP_TAIL: goto setup_tail_r4;
+    case E_LIVE: goto live;
+    case E_REGEN_REST: goto regen_rest;
+    case E_PLACE: goto place;
+    case E_NEXT_PHASE: goto next_phase;
+    case E_REMOVE: goto remove;
+    }
+    push_saves(c, st291::SAVES_06098158);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[12] = 0xFFFFFFFFu;
+    c->r[11] = 0x100;
+    c->r[4] = game::OBJECT_HOLD;
+    c->r[0] = rd16(c->r[14] + act::STATE);
+    if (c->r[0] == 1) {
+        c->r[0] = 170;
+        goto live;
+    }
+    if (c->r[0] == 2) {
+        c->r[0] = E_NEXT_PHASE;
+        goto next_phase;
+    }
+    if (c->r[0] == 3) {
+        c->r[0] = E_REMOVE;
+        goto remove;
+    }
+    if (c->r[0] != 0) goto exit;
+
+    // Phase 0: the set-up, tried again next frame while the actors are held.
+    if (rd8(c->r[4]) != 0) goto exit;
+    c->r[4] = c->r[14] + act::DRAW;
+    GCALL(c, k0::F_06005C04, 0x0609819Cu);
+    stage_actor_defaults(c);
+    dir = game::RES_DIR + 16 * rd8(c->r[14] + act::KIND);
+    wr32(c->r[14] + act::PATTERN_TABLE, rd32(dir));
+    wr16(c->r[14] + act::PATTERN, c->r[13]);
+    c->r[0] = act::KIND;
+    c->r[3] = (uint32_t)(int32_t)rds8(c->r[14] + act::KIND);
+    c->r[4] = game::RES_DIR;
+
+setup_kind:
+    c->r[4] += 16 * (c->r[3] & 0xFFu);
+    wr32(c->r[14] + act::ANIM, rd32(c->r[4] + 4));
+    wr32(c->r[14] + act::BOXES, rd32(c->r[4] + 8));
+    if ((c->r[3] & 0xFFu) >= SETUP_KINDS) goto setup_tail;
+    d = (int16_t)rds16(st291::SETUP_CASES + 2 * (c->r[3] & 0xFFu));
+    if (d == SETUP_NONE) goto setup_tail;
+    if (d == SETUP_TAIL) goto setup_tail_r4;
+    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, st291::SETUP_BASE + (uint32_t)(int32_t)d);
+    c->r[4] = c->r[14];
+    GCALL(c, k.first, st291::SETUP_BASE + (uint32_t)(int32_t)d + 6);
+    goto setup_tail;
+
+setup_tail_r4:
+    c->r[4] = c->r[14];
+    // The end of the set-up: the response word, the stats (a computer's derived, a player's loaded), the
+    // next phase.
+setup_tail:
+    wr16(c->r[14] + act::RESPONSE, rd32(rd32(c->r[14] + act::PARAMS) + 60));
+    c->r[4] = c->r[14];
+    if ((int32_t)rds8(k0::STORY_PARTY + rd8(c->r[14] + act::SLOT)) < 0) {
+        GCALL(c, game::F_0606F474, 0x060985D4u);
+    } else {
+        GCALL(c, game::F_0606F0E8, 0x060985DEu);
+    }
+    goto next_phase;
+
+    // Phase 1: the scaled sizes, then nothing more but the drawing while the actors are held.
+live:
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_X) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, 0x060985F4u);
+    wr16(c->r[14] + act::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_Y) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, 0x0609860Cu);
+    wr16(c->r[14] + act::SCALE_Y, c->r[0]);
+    if (rd8(c->r[4]) != 0) {
+        wr16(c->r[14] + act::FLIP, ((rd8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu)
+                                       << 4);
+        wr16(c->r[14] + act::PATTERN, rd8(c->r[14] + act::BOX_PAT));
+        c->r[3] = (uint32_t)(int32_t)rds16(c->r[14] + act::COLOUR);
+        c->r[0] = 50;
+        c->r[4] = c->r[14];
+        c->r[5] = c->r[14] + 120;
+        c->r[6] = c->r[14] + act::ANIM;
+        goto place;
+    }
+
+    // The point pair: recovery every 16th tick while it is not negative, else the pulse effect every
+    // 24th.
+    if ((int32_t)rds16(c->r[14] + act::STUN) >= 0) {
+        c->r[1] = rds16(c->r[14] + act::TICKS);
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B7A4, 0x06098636u);
+        if (c->r[0] == 0) {
+            c->r[0] = act::STUN;
+            c->r[1] = rds16(c->r[14] + act::STUN);
+            c->r[3] = rds16(c->r[14] + act::STUN_MAX);
+            if ((int32_t)c->r[3] < 0) c->r[3] += 63;
+            c->r[3] = (uint32_t)((int32_t)c->r[3] >> 4);
+        regen_rest:
+            c->r[3] = (uint32_t)((int32_t)c->r[3] >> 2);
+            wr16(c->r[14] + c->r[0], c->r[1] + c->r[3] + 1);
+            if ((int32_t)rds16(c->r[14] + act::STUN) > (int32_t)rds16(c->r[14] + act::STUN_MAX))
+                wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX));
+        }
+    } else {
+        c->r[1] = rds16(c->r[14] + act::TICKS);
+        c->r[0] = 24;
+        GCALL(c, k0::F_0601B7A4, 0x06098676u);
+        if (c->r[0] == 0) {
+            GCALL_ARGS(c, k0::F_060082B4, 0x06098680u, 41u);
+            c->r[4] = game::SPAWN_REQUEST;
+            stage_gauge_request(c->r[4], c->r[14]);
+            GCALL(c, game::F_06077FFC, 0x06098752u);
+        }
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606D044, 0x06098758u);
+
+    // The shake while the freeze runs, one side per frame.
+    c->r[11] = 1;
+    if ((int32_t)rds16(c->r[14] + act::PAUSE) <= 0) {
+        wr8(c->r[14] + act::KNOCK_TIME, c->r[13]);
+    } else {
+        c->r[2] = rds16(c->r[14] + act::PAUSE) - 1;
+        wr16(c->r[14] + act::PAUSE, c->r[2]);
+        c->r[3] = rd8(c->r[14] + act::KNOCK_TIME);
+        if (c->r[2] & 1)
+            wr8(c->r[14] + act::NUDGE_X, c->r[3] - (c->r[3] >> 1));
+        else
+            wr8(c->r[14] + act::NUDGE_X, 0u - (c->r[3] >> 1));
+    }
+
+    // The pad, outside the scenes and for actors that have one.
+    c->r[8] = k0::STORY_EVENT;
+    if (rd8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606CEA6, 0x060987DAu);
+    } else {
+        wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
+    }
+
+    // The kind's per-frame cases, then the sub-step loop.
+    if (rd8(c->r[14] + act::KIND) >= KINDS) GJUMP(c, st291::F_06098C16);
+    d = (int16_t)rds16(st291::PRE_CASES + 2 * rd8(c->r[14] + act::KIND));
+    if (d == PRE_NONE) GJUMP(c, st291::F_06098C16);
+    if (!stage_table_case(PRE, d, &k)) GJUMP(c, st291::PRE_BASE + (uint32_t)(int32_t)d);
+    c->r[4] = c->r[14];
+    GCALL(c, k.first, st291::PRE_BASE + (uint32_t)(int32_t)d + 6);
+    if (k.second != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, k.second, st291::PRE_BASE + (uint32_t)(int32_t)d + 12);
+    }
+    GJUMP(c, st291::F_06098C16);
+
+    // The end of the running frame: the placement, then the drawing only inside the widened screen.
+place:
+    wr16(c->r[14] + c->r[0], c->r[3]);
+    c->r[4] += act::DRAW;
+    GCALL(c, game::F_0606D2BC, 0x06099388u);
+    c->r[3] = (uint32_t)(-64 - sh2_wide_x);
+    c->r[1] = (uint32_t)(384 + sh2_wide_x);
+    c->r[2] = 480;
+    x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
+    y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
+    if (x <= (int32_t)c->r[3] || x >= (int32_t)c->r[1] || y <= (int32_t)c->r[3] || y >= (int32_t)c->r[2])
+        goto exit;
+    c->r[4] = c->r[14] + act::DRAW;
+    c->r[3] = k0::F_0600F0A8;
+    pop_saves(c, st291::SAVES_06098158);
+    GJUMP(c, c->r[3]);
+
+next_phase:
+    c->r[0] = (rd16(c->r[14] + act::STATE) + 1) & 0xFFFFu;
+    wr16(c->r[14] + act::STATE, c->r[0]);
+    goto exit;
+
+    // Phase 3: the removal: the slot's panel, actor and sub-task entries cleared, the drawable drawn with
+    // pattern 0, the work blocks freed (the frame popped, then a jump to R2).
+remove:
+    c->r[4] = 4 * rd8(c->r[14] + act::SLOT);
+    wr32(k0::STORY_PANEL_TABLE + c->r[4], c->r[13]);
+    wr32(k0::STORY_ACTORS + c->r[4], c->r[13]);
+    wr32(k0::STORY_SUBTASKS + c->r[4], c->r[13]);
+    c->r[0] = c->r[13];
+    wr16(c->r[14] + act::PATTERN, c->r[13]);
+    c->r[3] = k0::F_0600F0A8;
+    c->r[4] = c->r[14] + act::DRAW;
+    GCALL(c, c->r[3], 0x06099412u);
+    c->r[4] = c->r[14];
+    pop_saves(c, st291::SAVES_06098158);
+    c->r[2] = k0::F_060093FA;
+    GJUMP(c, c->r[2]);
+
+exit:
+    pop_saves(c, st291::SAVES_06098158);
+    RTS(c);
+}
