@@ -277,6 +277,16 @@ constexpr uint32_t F_0609864E = 0x0609864Eu;  // the per-frame step (each stage'
 constexpr uint32_t F_06098DB8 = 0x06098DB8u;  // the motion switch (each stage's own table)
 constexpr uint32_t F_06099482 =
     0x06099482u;  // the per-frame stage routine past its first push (each stage's own)
+constexpr uint32_t SETUP_BASE = 0x06098274u;     // a set-up case = this + its displacement
+constexpr uint32_t SETUP_CASES = 0x06098284u;    // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x06098840u;       // a per-frame case = this + its displacement
+constexpr uint32_t PRE_CASES = 0x06098844u;      // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098DC0u;      // a motion case = this + its displacement
+constexpr uint32_t STEP_CASES = 0x06098DD0u;     // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record (scratch)
+constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;     // GAME.BIN: read the pad of actor R4
+constexpr uint32_t F_0606D044 = 0x0606D044u;     // GAME.BIN: keep actor R4 inside the horizontal bounds
+constexpr uint32_t F_06077FFC = 0x06077FFCu;     // GAME.BIN: spawn an effect object from spawn request R4
 constexpr sh2_saves SAVES_06098184{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609941C{10, 9, 8, SH2_PR, SH2_MACL};  // popped before the removal's last jump
 }  // namespace stg242

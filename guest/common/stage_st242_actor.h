@@ -1,10 +1,11 @@
 // ST242.BIN's actor routine as the stages that hold its code at the same addresses run it: the pieces
 // (guest/common/stage_st242_actor.cpp, entered through SH2_SAME rows) and the sub-step loop that the
-// stage's own per-frame step runs into. The set-up switch, the per-frame switch and the motion switch
-// read each stage's own kind tables and stay the stage's entries.
+// stage's own per-frame step runs into; and the set-up switch, the per-frame switch and the motion switch,
+// which each stage runs with its own kind tables from entries of its own.
 #pragma once
 #include <stdint.h>
 
+#include "guest/common/stage_actor.h"
 #include "runtime/sh2_unit.h"
 
 void st242_06098184(sh2_ctx *c);
@@ -28,3 +29,26 @@ void st242_06099480(sh2_ctx *c);
 // R8 = the scene byte's address, R11 = 1, R12 = -1, R13 = 0, R14 = the actor: sub-steps until the
 // accumulator reaches the threshold, then the boxes and the frame end. A helper's last statement.
 void stage_st242_sub_steps(sh2_ctx *c);
+
+// The routine's three kind switches, run by each stage that holds its code at the same addresses with
+// that stage's kind tables (guest/common/stage_st242_actor_run.cpp): the set-up, the per-frame and the
+// motion cases.
+struct stage_st242_tables {
+    stage_case_table setup, pre, step;
+};
+
+// Entry points of the switches and of the case blocks that are entered on their own.
+enum stage_st242_entry {
+    STAGE_ST242_SETUP,          // 0609820C: the set-up past the state-0 stores
+    STAGE_ST242_SETUP_688,      // 06098524: the set-up case 688
+    STAGE_ST242_RUNNING,        // 0609864E: the running frame past the scale products
+    STAGE_ST242_PRE_188,        // 060988FC: the per-frame case 188
+    STAGE_ST242_STEP,           // 06098DB8: the motion switch, R1 = 2 x the kind
+    STAGE_ST242_STEP_688_SLOT,  // 06099074: motion case 688 at its first call's delay slot
+    STAGE_ST242_STEP_864,       // 06099126: motion case 864 past its first call
+    STAGE_ST242_STEP_976,       // 06099190: motion case 976 from its start
+    STAGE_ST242_STEP_976_SLOT,  // 06099194: motion case 976 at its first call's delay slot
+};
+
+// Runs the routine from entry e with the stage's tables t.
+void stage_st242_actor_run(sh2_ctx *c, const stage_st242_tables &t, stage_st242_entry e);

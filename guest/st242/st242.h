@@ -11,4 +11,43 @@ namespace st242 {
 // Module image: the file's 50,068 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A4394u;
+
+// Data of the image.
+constexpr uint32_t EMPTY = 0x060A31A8u;    // interpreted routine (R4 = the actor); also a list of longwords
+constexpr uint32_t BG_NAME = 0x060A31B4u;  // NUL-terminated name of the background container
+constexpr uint32_t SCREEN_NAME = 0x060A31BDu;  // NUL-terminated name of the file loaded to SCREEN
+constexpr uint32_t SPRITE_NAME = 0x060A31C9u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A3BE0u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A3C04u;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A3E04u;  // block GAME.BIN keeps with the sprite characters
+constexpr uint32_t SUBTASKS = 0x060A4274u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A4374u;    // block handed to GAME.BIN's system tasks
+
+// Addresses outside the image the entry names.
+constexpr uint32_t LOW_RESOURCE = 0x002CC000u;  // low work RAM: where resource 51 goes
+constexpr uint32_t CAMERA_418 = 0x0609789Eu;    // u16 camera_record +418
+constexpr uint32_t SCREEN = 0x060F0000u;        // the screen record's load address
+constexpr uint32_t BG_PART3 = 0x25E68000u;      // VRAM of the background's third image part
+
+// Code addresses called or handed on.
+constexpr uint32_t F_06098184 = 0x06098184u;  // the actor routine
+constexpr uint32_t F_06099480 = 0x06099480u;  // the per-frame stage routine
+constexpr uint32_t F_0609A548 = 0x0609A548u;  // a kind's set-up routine
+constexpr uint32_t F_0609BC18 = 0x0609BC18u;  // a kind's command update
+constexpr uint32_t F_0609C390 = 0x0609C390u;  // a kind's check dispatcher
+constexpr uint32_t F_0609C3F6 = 0x0609C3F6u;  // a kind's motion step
+constexpr uint32_t F_0609C49C = 0x0609C49Cu;  // a kind's reaction step
+constexpr uint32_t F_0609CC10 = 0x0609CC10u;  // a kind's set-up routine
+constexpr uint32_t F_0609FFA8 = 0x0609FFA8u;  // a kind's command update
+constexpr uint32_t F_060A06E0 = 0x060A06E0u;  // a kind's check dispatcher
+constexpr uint32_t F_060A074A = 0x060A074Au;  // a kind's motion step
+constexpr uint32_t F_060A09B4 = 0x060A09B4u;  // a kind's reaction step
+constexpr uint32_t F_060A1248 = 0x060A1248u;  // a kind's set-up routine
+constexpr uint32_t F_060A22CA = 0x060A22CAu;  // a kind's command update
+constexpr uint32_t F_060A29DA = 0x060A29DAu;  // a kind's check dispatcher
+constexpr uint32_t F_060A2A50 = 0x060A2A50u;  // a kind's motion step
+constexpr uint32_t F_060A2B04 = 0x060A2B04u;  // a kind's reaction step
+
+// Saves lists.
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry (R4 pushed below them)
 }  // namespace st242

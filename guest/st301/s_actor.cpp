@@ -114,188 +114,36 @@ constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMP
 constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), STEP_NONE_ONCE, 0,
                                    STEP_TWICE, std::size(STEP_TWICE), EMPTY};
 
-// A case's calls: the first returns to start + 6, the second to start + 12.
-uint32_t case_at(uint32_t base, int16_t d) {
-    return base + (uint32_t)(int32_t)d;
-}
-
-// The set-up case of displacement d (the kind's routine, returning to the case's start + 6), then the
-// common end with R0 = 208.
-void setup_case(sh2_ctx *c, int16_t d) {
-    stage_kind_case k{};
-    if (d != SETUP_NONE) {
-        if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st301::SETUP_BASE, d));
-        c->r[3] = k.first;
-        c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(st301::SETUP_BASE, d) + 6);
-    }
-    c->r[0] = act::PARAMS;
-    st242_060985E4(c);
-}
-
-// The motion case of displacement d (its calls with R4 = the actor), then the sub-step's rest with
-// R0 = 273.
-void motion_case(sh2_ctx *c, int16_t d) {
-    stage_kind_case k{};
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st301::STEP_BASE, d));
-    c->r[3] = k.first;
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(st301::STEP_BASE, d) + 6);
-    if (k.second != 0) {
-        c->r[2] = k.second;
-        c->r[4] = c->r[14];
-        GCALL(c, c->r[2], case_at(st301::STEP_BASE, d) + 12);
-    }
-    st242_06098F14(c);
-}
-
-// A motion case's last call of the interpreted routine returning to ret, then the sub-step's rest.
-void motion_last_call(sh2_ctx *c, uint32_t ret) {
-    c->r[2] = EMPTY;
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[2], ret);
-    st242_06098F14(c);
-}
+const stage_st242_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 
-// 0609820C: the set-up past the state-0 stores (R0 = 170, R3 = 8, R4 = the resource directory): the
-// field defaults, the kind's pattern, animation and box tables from its directory entry, then the set-up
-// case of the kind and the common end.
+// The switches and the case blocks entered on their own, with the stage's tables
+// (guest/common/stage_st242_actor_run.cpp).
 SH2_ENTRY void st301_0609820C(sh2_ctx *c) {
-    wr16(c->r[14] + c->r[0] + 2, c->r[11]);
-    wr16(c->r[14] + act::SUBSTEP, c->r[13]);
-    wr16(c->r[14] + act::FRAME_TIMER, c->r[12]);
-    wr8(c->r[14] + act::FRAME_LEN, c->r[3]);
-    wr8(c->r[14] + act::FRAME, c->r[13]);
-    c->r[0] = rd8(c->r[14] + act::KIND);
-    c->r[4] += 16 * c->r[0];
-    wr32(c->r[14] + act::PATTERN_TABLE, rd32(c->r[4] + 0));
-    wr16(c->r[14] + act::PATTERN, c->r[13]);
-    wr32(c->r[14] + act::ANIM, rd32(c->r[4] + 4));
-    wr32(c->r[14] + act::BOXES, rd32(c->r[4] + 8));
-    if (c->r[0] >= SETUP_KINDS) {
-        c->r[0] = act::PARAMS;
-        st242_060985E4(c);
-        return;
-    }
-    c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(st301::SETUP_CASES + c->r[1]);
-    setup_case(c, (int16_t)c->r[0]);
+    stage_st242_actor_run(c, TABLES, STAGE_ST242_SETUP);
 }
-
-// 06098524: the set-up case of offset 688: the interpreted routine, then the common end.
 SH2_ENTRY void st301_06098524(sh2_ctx *c) {
-    setup_case(c, 688);
+    stage_st242_actor_run(c, TABLES, STAGE_ST242_SETUP_688);
 }
-
-// 0609864E: the running frame past the scale products, R4 = the sub-step counter, R0 = 250: the third
-// point value's recovery or effect, the bounds, the shake, the pad, the per-frame case of the kind, then
-// the sub-step loop.
 SH2_ENTRY void st301_0609864E(sh2_ctx *c) {
-    stage_kind_case k{};
-    int16_t d = 0;
-    c->r[3] = rds16(c->r[14] + c->r[0]);
-    if ((int32_t)c->r[3] >= 0) {
-        c->r[1] = c->r[4];
-        c->r[0] = 16;
-        GCALL(c, k0::F_0601B7A4, 0x0609865Cu);
-        if (c->r[0] == 0) stage_gauge_regen(c);
-    } else {
-        c->r[1] = c->r[4];
-        c->r[0] = 24;
-        GCALL(c, k0::F_0601B7A4, 0x060986C8u);
-        if (c->r[0] == 0) {
-            c->r[4] = 41;
-            GCALL(c, k0::F_060082B4, 0x060986D2u);
-            c->r[4] = game::SPAWN_REQUEST;
-            stage_gauge_request(c->r[4], c->r[14]);
-            GCALL(c, game::F_06077FFC, 0x0609877Eu);
-        }
-    }
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606D044, 0x06098784u);
-
-    // The shake while the hit freeze counts down, one side per frame.
-    c->r[11] = 1;
-    c->r[3] = rds16(c->r[14] + act::PAUSE);
-    if ((int32_t)c->r[3] <= 0) {
-        wr8(c->r[14] + act::KNOCK_TIME, c->r[13]);
-    } else {
-        c->r[3] -= 1;
-        wr16(c->r[14] + act::PAUSE, c->r[3]);
-        c->r[2] = rd8(c->r[14] + act::KNOCK_TIME);
-        if (c->r[3] & 1)
-            wr8(c->r[14] + act::NUDGE_X, c->r[2] - (c->r[2] >> 1));
-        else
-            wr8(c->r[14] + act::NUDGE_X, 0u - (c->r[2] >> 1));
-    }
-
-    // The pad, outside scenes and for actors that have one.
-    c->r[8] = k0::STORY_EVENT;
-    if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606CEA6, 0x06098806u);
-    } else {
-        wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
-    }
-
-    // The kind's per-frame case.
-    c->r[0] = rd8(c->r[14] + act::KIND);
-    if (c->r[0] < KINDS) {
-        c->r[1] = 2 * c->r[0];
-        c->r[0] = rds16(st301::PRE_CASES + c->r[1]);
-        d = (int16_t)c->r[0];
-        if (d != PRE_NONE) {
-            if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st301::PRE_BASE, d));
-            c->r[3] = k.first;
-            c->r[4] = c->r[14];
-            GCALL(c, c->r[3], case_at(st301::PRE_BASE, d) + 6);
-            if (k.second != 0) {
-                c->r[2] = k.second;
-                c->r[4] = c->r[14];
-                GCALL(c, c->r[2], case_at(st301::PRE_BASE, d) + 12);
-            }
-        }
-    }
-    stage_st242_sub_steps(c);
+    stage_st242_actor_run(c, TABLES, STAGE_ST242_RUNNING);
 }
-
-// 060988FC: the per-frame case of offset 188: the interpreted routine twice, then the sub-step loop.
 SH2_ENTRY void st301_060988FC(sh2_ctx *c) {
-    c->r[3] = EMPTY;
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], 0x06098902u);
-    c->r[2] = EMPTY;
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[2], 0x06098908u);
-    stage_st242_sub_steps(c);
+    stage_st242_actor_run(c, TABLES, STAGE_ST242_PRE_188);
 }
-
-// 06098DB8: the motion switch, R1 = 2 x the kind: the kind's motion case, then the sub-step's rest.
 SH2_ENTRY void st301_06098DB8(sh2_ctx *c) {
-    c->r[0] = rds16(st301::STEP_CASES + c->r[1]);
-    motion_case(c, (int16_t)c->r[0]);
+    stage_st242_actor_run(c, TABLES, STAGE_ST242_STEP);
 }
-
-// 06099074: the delay slot of the first call of the case at 06099070: R4 = the actor, then the case's
-// second call.
 SH2_ENTRY void st301_06099074(sh2_ctx *c) {
-    motion_last_call(c, 0x0609907Cu);
+    stage_st242_actor_run(c, TABLES, STAGE_ST242_STEP_688_SLOT);
 }
-
-// 06099126: the case at 06099120 past its first call: its second call.
 SH2_ENTRY void st301_06099126(sh2_ctx *c) {
-    motion_last_call(c, 0x0609912Cu);
+    stage_st242_actor_run(c, TABLES, STAGE_ST242_STEP_864);
 }
-
-// 06099190: the motion case of offset 976: the interpreted routine twice.
 SH2_ENTRY void st301_06099190(sh2_ctx *c) {
-    motion_case(c, 976);
+    stage_st242_actor_run(c, TABLES, STAGE_ST242_STEP_976);
 }
-
-// 06099194: the delay slot of the first call of the case at 06099190: R4 = the actor, then the case's
-// second call.
 SH2_ENTRY void st301_06099194(sh2_ctx *c) {
-    motion_last_call(c, 0x0609919Cu);
+    stage_st242_actor_run(c, TABLES, STAGE_ST242_STEP_976_SLOT);
 }

@@ -27,8 +27,6 @@
 #include "guest/st222/module.h"
 #include "guest/st231/module.h"
 #include "guest/st232/module.h"
-#include "guest/st241/module.h"
-#include "guest/st242/module.h"
 #include "guest/st251/module.h"
 #include "guest/st252/module.h"
 #include "guest/st261/module.h"
@@ -69,8 +67,6 @@ const registered kStages[] = {
     {&st222_module, "ST222.BIN", st222::IMAGE_END, 65836, st222_funcs, &st222_func_count, st222_bindings},
     {&st231_module, "ST231.BIN", st231::IMAGE_END, 28768, st231_funcs, &st231_func_count, st231_bindings},
     {&st232_module, "ST232.BIN", st232::IMAGE_END, 20164, st232_funcs, &st232_func_count, st232_bindings},
-    {&st241_module, "ST241.BIN", st241::IMAGE_END, 29796, st241_funcs, &st241_func_count, st241_bindings},
-    {&st242_module, "ST242.BIN", st242::IMAGE_END, 50068, st242_funcs, &st242_func_count, st242_bindings},
     {&st251_module, "ST251.BIN", st251::IMAGE_END, 38668, st251_funcs, &st251_func_count, st251_bindings},
     {&st252_module, "ST252.BIN", st252::IMAGE_END, 36308, st252_funcs, &st252_func_count, st252_bindings},
     {&st261_module, "ST261.BIN", st261::IMAGE_END, 28724, st261_funcs, &st261_func_count, st261_bindings},
