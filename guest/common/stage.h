@@ -670,6 +670,12 @@ constexpr uint32_t F_0609B6A8 = 0x0609B6A8u;     // the reaction step's hand-ove
 constexpr sh2_saves SAVES_0609B5A4{14, SH2_PR};  // the input checks, the motion and reaction steps
 }  // namespace stg
 namespace stg {
+// ST092.BIN's kind A's command recognisers that other stages hold at a shift (ST162.BIN's kind A, 0xB68
+// lower; stage_held_st092_kind_a_recognisers.cpp).
+constexpr uint32_t F_0609B2BC = 0x0609B2BCu;         // the recognisers, R4 = the actor
+constexpr sh2_saves SAVES_0609B2BC{14, 13, SH2_PR};  // the recognisers
+}  // namespace stg
+namespace stg {
 // ST071.BIN's kind A's dash-and-attack check that other stages hold at a shift (ST082.BIN, 0x2FE8
 // higher; stage_held_st071_kind_a_checks.cpp) and the starters it reaches.
 constexpr uint32_t F_0609A4AE = 0x0609A4AEu;                 // kind A's dash, R4 = the actor
