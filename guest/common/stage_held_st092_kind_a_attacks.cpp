@@ -1,13 +1,14 @@
 // The attack selection of ST092.BIN's kind A, written once against ST092.BIN's addresses for the stages
 // that hold the kind at a shift (ST162.BIN's kind A, 0xB68 lower): the dashes and the back hop of the
 // completed standard slots 2 to 4, then the two buttons of the newly pressed word by the held direction
-// bits, then the stance's buttons; R0 = 1 when an action was started.
+// bits, then the stance's buttons; and its air attack selection. R0 = 1 when an action was started.
 //
 // R14 = the actor, R13 = 0, R11 = 1 (0x20 once a direction case is tested); from the buttons on R12 = the
 // direction bits, R6 = the held word, R5 and R4 = the two buttons; the frame R14, R13, R12, R11 and PR,
 // then one word below it holding the direction bits.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_leaper.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -148,5 +149,32 @@ done2:
 exit:
     c->r[15] += 4;
     pop_saves(c, S);
+    RTS(c);
+}
+
+// 0609B630: the air attack selection of actor R4 (PR pushed, the held word in the halfword below);
+// 0609B63A from the held word in R3: the 0x0002 group, then the buttons by the stance bit. R0 = 1 when
+// an action was started.
+SH2_BODY(stg_0609B630, stg::F_0609B630, stg::F_0609B63A)
+void stg_0609B630(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    uint32_t to = 0, ret = 0;
+    if (entry == stg::F_0609B63A) goto held;
+    push_saves(c, stg::SAVES_0609B630);
+    c->r[15] -= 4;
+    c->r[3] = rd16(c->r[4] + act::HELD);
+held:
+    wr16(c->r[15], c->r[3]);
+    to = stage_leaper_guard_attack(c->r[3], rd16(c->r[4] + act::PRESSED));
+    ret = to == stg::F_0606AED8 ? img(m, 0x0609B648u)
+          : (c->r[3] & 0x20u)   ? img(m, 0x0609B660u)
+                                : img(m, 0x0609B67Cu);
+    if (to == 0) {
+        c->r[0] = 0;
+    } else {
+        GCALL(c, to, ret);
+        c->r[0] = 1;
+    }
+    c->r[15] += 4;
+    pop_saves(c, stg::SAVES_0609B630);
     RTS(c);
 }

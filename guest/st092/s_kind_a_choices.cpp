@@ -23,28 +23,3 @@ SH2_ENTRY void st092_0609B30A(sh2_ctx *c) {
     if (to != 0) GJUMP(c, to);
     RTS(c);
 }
-
-// 0609B630: the air attacks of actor R4 (PR pushed, the held word in a longword below); 0609B63A from
-// the held word in R3: the 0x0002 group, then the buttons by the stance bit.
-SH2_INNER(st092_kind_a_air, 0x0609B630u, 0x0609B63Au)
-void st092_kind_a_air(sh2_ctx *c, uint32_t e) {
-    uint32_t to = 0, ret = 0, p = 0;
-    if (e == 0x0609B63Au) goto held;
-    push_saves(c, st092::SAVES_0609B630);
-    c->r[15] -= 4;
-    c->r[3] = rd16(c->r[4] + act::HELD);
-held:
-    wr16(c->r[15], c->r[3]);
-    p = rd16(c->r[4] + act::PRESSED);
-    to = stage_leaper_guard_attack(c->r[3], p);
-    ret = to == game::F_0606AED8 ? 0x0609B648u : (c->r[3] & 0x20u) ? 0x0609B660u : 0x0609B67Cu;
-    if (to == 0) {
-        c->r[0] = 0;
-    } else {
-        GCALL(c, to, ret);
-        c->r[0] = 1;
-    }
-    c->r[15] += 4;
-    pop_saves(c, st092::SAVES_0609B630);
-    RTS(c);
-}

@@ -1,7 +1,7 @@
 // Kind A's decisions from its pad words and completed command slots: the movements (by a jump into
-// GAME.BIN's setter), the air attacks and the special moves of slots 1, 8, 10, 14 and 15 (the ground
-// attacks are ST092.BIN's kind A's, held from guest/common); each attack or special routine returns
-// R0 = 1 when it started a move.
+// GAME.BIN's setter) and the special moves of slots 1, 8, 10, 14 and 15 (the ground and air attacks
+// are ST092.BIN's kind A's, held from guest/common); each special routine returns R0 = 1 when it
+// started a move.
 #include "guest/common/records.h"
 #include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
@@ -52,11 +52,7 @@ void st162_kind_a_movement(sh2_ctx *c, uint32_t e) {
 
 // 0609A952: the ground attacks are ST092.BIN's kind A's attack selection, held from guest/common.
 
-// 0609AAC8: the air attacks of actor R4 (PR pushed, the held word in a longword below): the guard bit's
-// action 60, then the buttons by the stance bit. R0 = 1 when one started.
-SH2_ENTRY void st162_0609AAC8(sh2_ctx *c) {
-    stage_leaper_guard_check(c, st162::SAVES_0609AAC8, 0x0609AAF0u);
-}
+// 0609AAC8: the air attacks are ST092.BIN's kind A's air attack selection, held from guest/common.
 
 // 0609AB72: the special moves of actor R4: slot 1, then slots 8 and 10 by the changed word's buttons.
 // 0609AC00: slots 14 and 15 by the buttons (the facing written first), then the charged bit 0x1000

@@ -71,6 +71,7 @@ TEST(St092KindAChoices, MovementSelection) {
 
 TEST(St092KindAChoices, AttackSelectionHeld) {
     stage_kind_a_attack_cases::selection(stage_held_at{&st092_module, 0});
+    stage_kind_a_attack_cases::air(stage_held_at{&st092_module, 0});
 }
 
 TEST(St092KindAChoices, AttackAndAirSelection) {

@@ -90,24 +90,7 @@ TEST(St162KindAChoices, GroundAttacks) {
 }
 
 TEST(St162KindAChoices, AirAttacks) {
-    struct row {
-        uint16_t held, pressed;
-        uint32_t to;
-    };
-    const row rows[] = {{0x02, 5, game::F_0606AED8},
-                        {0, 1, game::F_0606B100},
-                        {0x20, 4, game::F_0606B0DE},
-                        {0, 4, game::F_0606B0BC},
-                        {0, 0, 0}};
-    for (const row &w : rows) {
-        SCOPED_TRACE(gt_hex(w.to));
-        choice_rig r;
-        r.f.put16(A + act::HELD, w.held);
-        r.f.put16(A + act::PRESSED, w.pressed);
-        const auto calls = r.run(st162::F_0609AAC8);
-        EXPECT_EQ(calls, w.to ? std::vector<uint32_t>{w.to} : std::vector<uint32_t>{});
-        EXPECT_EQ(r.f.c.r[0], w.to ? 1u : 0u);
-    }
+    stage_kind_a_attack_cases::air(stage_held_at{&st162_module, (uint32_t)-0xB68});
 }
 
 TEST(St162KindAChoices, SpecialMoves) {

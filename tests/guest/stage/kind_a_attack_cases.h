@@ -1,6 +1,7 @@
 // Cases of the attack selection of ST092.BIN's kind A, which ST092.BIN holds at the model's addresses and
 // ST162.BIN (its ground attacks) 0xB68 lower (guest/common/stage_held_st092_kind_a_attacks.cpp). Each
-// module's test names its module and shift and runs these cases; the addresses below are the model's.
+// module's test names its module and shift and runs these cases (its air attack selection too); the
+// addresses below are the model's.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -113,6 +114,43 @@ inline void selection(const stage_held_at &kind) {
             EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(B));
             EXPECT_EQ(gt_hex(f.calls[1].pr), gt_hex(kind.at(0x0609B5E4u)));
         }
+    }
+}
+
+// The air attack selection: the 0x0002 group first, then the buttons by the stance bit, each returning
+// to the holder's own return point; the held word in the halfword below PR.
+inline void air(const stage_held_at &kind) {
+    struct row {
+        const char *name;
+        uint16_t held, pressed;
+        uint32_t to, ret;  // ret: a model address
+    };
+    const row rows[] = {
+        {"the 0x0002 group wins over a button", 0x22, 1, game::F_0606AED8, 0x0609B648},
+        {"stance, both buttons: the first", 0x20, 5, game::F_0606B100, 0x0609B660},
+        {"stance, second", 0x20, 4, game::F_0606B0DE, 0x0609B660},
+        {"first", 0, 1, game::F_0606B100, 0x0609B67C},
+        {"second", 0, 4, game::F_0606B0BC, 0x0609B67C},
+        {"nothing pressed", 0x20, 0, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(kind.m);
+        f.fill(A, A + 440, 0);
+        for (uint32_t g : {game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}) f.stub(g);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.c.r[4] = A;
+        const uint32_t sp = f.c.r[15];
+        f.run(kind.at(0x0609B630u));
+        EXPECT_EQ(f.c.r[0], w.to ? 1u : 0u);
+        ASSERT_EQ(f.calls.size(), w.to ? 1u : 0u);
+        if (w.to) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.to));
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(kind.at(w.ret)));
+        }
+        EXPECT_EQ(f.get16(sp - 8), w.held) << "the held word in the halfword below PR";
     }
 }
 
