@@ -698,6 +698,35 @@ constexpr sh2_saves SAVES_0609B6BC{14, 13, 12, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609B7B2{14, 13, 12};          // what the control task's end pops past PR
 }  // namespace stg
 namespace stg {
+// ST092.BIN's kind A's command recognisers that other stages hold at a shift (ST162.BIN's kind A, 0xB68
+// lower; stage_held_st092_kind_a_recognisers.cpp).
+constexpr uint32_t F_0609B2BC = 0x0609B2BCu;         // the recognisers, R4 = the actor
+constexpr sh2_saves SAVES_0609B2BC{14, 13, SH2_PR};  // the recognisers
+}  // namespace stg
+namespace stg {
+// ST092.BIN's kind A's attack selection that other stages hold at a shift (ST162.BIN's kind A, 0xB68
+// lower; stage_held_st092_kind_a_attacks.cpp), its air attack selection, the starters they reach and its
+// twin shots and charged blast (stage_held_st092_kind_a_shots.cpp, _blast.cpp). The entries 0609AC66,
+// 0609AD0C, 0609B03E, 0609B4C0, 0609B552, 0609B5C0, 0609B604 and 0609B63A take the constants above.
+constexpr uint32_t F_0609A746 = 0x0609A746u;  // kind A's action 23, the dash
+constexpr uint32_t F_0609A778 = 0x0609A778u;  // kind A's action 24, the back hop
+constexpr uint32_t F_0609A7B2 = 0x0609A7B2u;  // kind A's action 161
+constexpr uint32_t F_0609ABBC = 0x0609ABBCu;  // kind A's motion mode 28, the twin shots
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;  // the twin shots: the first one's set-up
+constexpr uint32_t F_0609AE44 = 0x0609AE44u;  // kind A's motion mode 29, the charged blast
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;  // the blast: the spark's facing byte and on
+constexpr uint32_t F_0609AFF0 = 0x0609AFF0u;  // the blast: the lines (R2 = the size << 10)
+constexpr uint32_t F_0609B0E4 = 0x0609B0E4u;  // the blast: the release test
+constexpr uint32_t F_0609B138 = 0x0609B138u;  // the blast: its allocation
+constexpr uint32_t F_0609B4BA = 0x0609B4BAu;  // the attack selection, R4 = the actor
+constexpr uint32_t F_0609B4F2 = 0x0609B4F2u;  // the selection's slot-2 clear, R0 = 1
+constexpr uint32_t F_0609B630 = 0x0609B630u;  // the air attack selection, R4 = the actor
+constexpr sh2_saves SAVES_0609ABBC{14, 13, 12, SH2_PR, SH2_MACL};                // the twin shots
+constexpr sh2_saves SAVES_0609AE44{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the blast, then a word
+constexpr sh2_saves SAVES_0609B4BA{14, 13, 12, 11, SH2_PR};  // the attack selection, then a word
+constexpr sh2_saves SAVES_0609B630{SH2_PR};                  // the air attack selection, then a word
+}  // namespace stg
+namespace stg {
 // ST071.BIN's kind A's dash-and-attack check that other stages hold at a shift (ST082.BIN, 0x2FE8
 // higher; stage_held_st071_kind_a_checks.cpp) and the starters it reaches.
 constexpr uint32_t F_0609A4AE = 0x0609A4AEu;                 // kind A's dash, R4 = the actor

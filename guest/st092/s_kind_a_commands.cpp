@@ -1,6 +1,6 @@
-// Kind A's command recognisers (GAME.BIN's standard slots and seven of the kind's) and its special-move
-// selection: the first completed slot whose button is in the changed pad word starts its move and is
-// cleared; R0 = 1 when a move was started (or the blast tried).
+// Kind A's special-move selection (its command recognisers are held from guest/common): the first completed
+// slot whose button is in the changed pad word starts its move and is cleared; R0 = 1 when a move was started
+// (or the blast tried).
 //
 // Selection: R14 = the actor, R13 = 0, R12 = 1 from 0609B704 on; R4 = the changed word's bit 0x0001,
 // R5 = its bit 0x0004, R6 = the word, R7 and R11 = the completion bytes of slots 14 and 15; the frame
@@ -17,13 +17,6 @@ namespace {
 constexpr uint32_t done_of(uint32_t n) {
     return act::COMMANDS + 4 * n + 2;
 }
-
-// The kind's slots after GAME.BIN's standard ones: slot, command table.
-struct slot {
-    uint32_t n, table;
-};
-constexpr slot SLOTS[] = {{8, 0x06092C50u},  {10, 0x06092CECu}, {11, 0x06092CFEu}, {12, 0x06092D52u},
-                          {13, 0x06092D82u}, {14, 0x06092E96u}, {15, 0x06092EAEu}};
 
 enum entry_point : uint32_t {
     E_START = 0x0609B6DAu,
@@ -45,18 +38,6 @@ enum entry_point : uint32_t {
 }  // namespace
 
 void st092_0609B7E2(sh2_ctx *c);  // guest/common/stage_st092.cpp
-
-// 0609B2BC: the recognisers of actor R4: GAME.BIN's standard slots, then slots 8 and 10 to 15.
-SH2_ENTRY void st092_0609B2BC(sh2_ctx *c) {
-    push_saves(c, st092::SAVES_0609B2BC);
-    c->r[14] = c->r[4];
-    c->r[13] = game::F_0606925C;
-    GCALL(c, game::F_0606CE6E, 0x0609B2C8u);
-    for (unsigned k = 0; k < 7; ++k)
-        GCALL_ARGS(c, c->r[13], 0x0609B2D4u + 8 * k, c->r[14], SLOTS[k].table, SLOTS[k].n);
-    pop_saves(c, st092::SAVES_0609B2BC);
-    RTS(c);
-}
 
 // 0609B6DA: the special-move selection, R4 = the actor. 0609B704: from the changed word's read (R0 =
 // its offset, R5 = the second button's bit). 0609B744: slot 10's first button. 0609B7B2: slot 15 and

@@ -1,7 +1,7 @@
 // Kind A's decisions from its pad words and completed command slots: the movements (by a jump into
-// GAME.BIN's setter), the ground attacks (the dashes of slots 2 to 4, the buttons by the held direction
-// or the stance, the jumping attack's box), the air attacks and the special moves of slots 1, 8, 10, 14
-// and 15; each attack or special routine returns R0 = 1 when it started a move.
+// GAME.BIN's setter) and the special moves of slots 1, 8, 10, 14 and 15 (the ground and air attacks
+// are ST092.BIN's kind A's, held from guest/common); each special routine returns R0 = 1 when it
+// started a move.
 #include "guest/common/records.h"
 #include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
@@ -50,110 +50,9 @@ void st162_kind_a_movement(sh2_ctx *c, uint32_t e) {
     RTS(c);
 }
 
-// 0609A952: the ground attacks of actor R4: the dashes of slots 2 and 3 (not during the dash), the hop
-// of slot 4 (not during the hop), then the buttons by the held direction (the first button first), then
-// the stance's buttons. R0 = 1 when one started.
-SH2_ENTRY void st162_0609A952(sh2_ctx *c) {
-    uint32_t to = 0, ret = 0;
-    push_saves(c, st162::SAVES_0609A952);
-    c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[11] = 1;
-    wr16(c->r[15], rd16(c->r[14] + act::HELD) & 0xF0u);
-    if (rd8(c->r[14] + act::ACTION) != 23) {
-        for (uint32_t n = 2; n <= 3; ++n) {
-            if (rds8(c->r[14] + done_of(n)) != 1) continue;
-            wr8(c->r[14] + act::FACING, n == 2 ? c->r[13] : c->r[11]);
-            GCALL_ARGS(c, st162::F_06099BDE, n == 2 ? 0x0609A978u : 0x0609A994u, c->r[14]);
-            wr8(c->r[14] + done_of(n), c->r[13]);
-            c->r[0] = c->r[11];
-            goto exit;
-        }
-    }
-    if (rd8(c->r[14] + act::ACTION) != 24 && rds8(c->r[14] + done_of(4)) == 1) {
-        GCALL_ARGS(c, st162::F_06099C10, 0x0609A9AEu, c->r[14]);
-        wr8(c->r[14] + done_of(4), c->r[13]);
-        c->r[0] = c->r[11];
-        goto exit;
-    }
-    c->r[12] = rd16(c->r[15]);
-    c->r[6] = rd16(c->r[14] + act::HELD);
-    c->r[5] = rd16(c->r[14] + act::PRESSED) & 1u;
-    c->r[4] = rd16(c->r[14] + act::PRESSED) & 4u;
-    if (c->r[12] == 0x80u || c->r[12] == 0x40u) {
-        if (c->r[5] != 0) {
-            to = game::F_0606AFA2, ret = 0x0609A9E2u;
-            goto call;
-        }
-        if (c->r[4] != 0) {
-            GCALL_ARGS(c, st162::F_06099C4A, 0x0609A9F2u, c->r[14]);
-            // The jumping attack's box.
-            c->r[4] = game::BOX_REQUEST;
-            wr8(c->r[4] + 4, 184);
-            wr8(c->r[4] + 5, 26);
-            c->r[5] = 8;
-            c->r[0] = 0x20;
-            wr16(c->r[4] + 6, c->r[5]);
-            wr16(c->r[4] + 8, 0xFFD0u);
-            wr16(c->r[4] + 10, c->r[13]);
-            wr16(c->r[4] + 12, c->r[0]);
-            wr16(c->r[4] + 14, c->r[5]);
-            wr16(c->r[4] + 16, c->r[5]);
-            wr16(c->r[4] + 18, c->r[0]);
-            wr16(c->r[4] + 20, c->r[13]);
-            wr16(c->r[4] + 22, c->r[13]);
-            c->r[5] = c->r[4];
-            c->r[4] = c->r[14];
-            GCALL(c, game::F_0606E0E0, 0x0609AA4Eu);
-            c->r[0] = c->r[11];
-            goto exit;
-        }
-    } else if (c->r[12] == 0x20u) {
-        if (c->r[5] != 0) {
-            to = game::F_0606B058, ret = 0x0609AA66u;
-            goto call;
-        }
-        if (c->r[4] != 0) {
-            to = game::F_0606AFD4, ret = 0x0609AA72u;
-            goto call;
-        }
-    } else if (c->r[12] == 0) {
-        if (c->r[5] != 0) {
-            to = game::F_0606AF70, ret = 0x0609AA82u;
-            goto call;
-        }
-        if (c->r[4] != 0) {
-            to = game::F_0606AF0C, ret = 0x0609AA8Eu;
-            goto call;
-        }
-    }
-    if (c->r[6] & 0x20u) {
-        if (c->r[5] != 0) {
-            to = game::F_0606B058, ret = 0x0609AAA2u;
-            goto call;
-        }
-        if (c->r[4] != 0) {
-            to = game::F_0606AFD4, ret = 0x0609AAAEu;
-            goto call;
-        }
-    }
-    c->r[0] = 0;
-    goto exit;
-call:
-    GCALL_ARGS(c, to, ret, c->r[14]);
-    c->r[0] = c->r[11];
-exit:
-    c->r[15] += 4;
-    pop_saves(c, st162::SAVES_0609A952);
-    RTS(c);
-}
+// 0609A952: the ground attacks are ST092.BIN's kind A's attack selection, held from guest/common.
 
-// 0609AAC8: the air attacks of actor R4 (PR pushed, the held word in a longword below): the guard bit's
-// action 60, then the buttons by the stance bit. R0 = 1 when one started.
-SH2_ENTRY void st162_0609AAC8(sh2_ctx *c) {
-    stage_leaper_guard_check(c, st162::SAVES_0609AAC8, 0x0609AAF0u);
-}
+// 0609AAC8: the air attacks are ST092.BIN's kind A's air attack selection, held from guest/common.
 
 // 0609AB72: the special moves of actor R4: slot 1, then slots 8 and 10 by the changed word's buttons.
 // 0609AC00: slots 14 and 15 by the buttons (the facing written first), then the charged bit 0x1000

@@ -1,5 +1,5 @@
-// Kind A's per-frame steps: the command recognisers (GAME.BIN's standard slots and seven of the
-// kind's), the reaction step (action 192 from the guarded dash actions, its own reaction 184, GAME.BIN's
+// Kind A's per-frame steps (the command recognisers are ST092.BIN's kind A's, held from guest/common):
+// the reaction step (action 192 from the guarded dash actions, its own reaction 184, GAME.BIN's
 // dispatch otherwise), the input step (the movement, special-move, ground- and air-attack decisions by
 // the check flags) and the motion step (its four motion modes, GAME.BIN's common step otherwise, and
 // the input step again when the re-run flag asks for it).
@@ -16,13 +16,6 @@ SH2_SAME(0x06099FF0, st013_0609AE6C)
 
 namespace {
 
-// The kind's slots after GAME.BIN's standard ones: slot, command table.
-struct slot {
-    uint32_t n, table;
-};
-constexpr slot SLOTS[] = {{8, 0x06092C50u},  {10, 0x06092CECu}, {11, 0x06092CFEu}, {12, 0x06092D52u},
-                          {13, 0x06092D82u}, {14, 0x06092E96u}, {15, 0x06092EAEu}};
-
 constexpr uint32_t OWN_REACTION = 184;
 
 enum input_entry : uint32_t {
@@ -35,18 +28,6 @@ enum motion_entry : uint32_t {
 };
 
 }  // namespace
-
-// 0609A754: the recognisers of actor R4: GAME.BIN's standard slots, then slots 8 and 10 to 15.
-SH2_ENTRY void st162_0609A754(sh2_ctx *c) {
-    push_saves(c, st162::SAVES_0609A754);
-    c->r[14] = c->r[4];
-    c->r[13] = game::F_0606925C;
-    GCALL(c, game::F_0606CE6E, 0x0609A760u);
-    for (unsigned k = 0; k < 7; ++k)
-        GCALL_ARGS(c, c->r[13], 0x0609A76Cu + 8 * k, c->r[14], SLOTS[k].table, SLOTS[k].n);
-    pop_saves(c, st162::SAVES_0609A754);
-    RTS(c);
-}
 
 // 0609ACD4: the input step of actor R4: nothing with a reaction pending; else the decisions by the
 // check flags, a started special move ending the step. 0609AD0C: the ground attacks (T = their flag

@@ -126,14 +126,17 @@ constexpr uint32_t F_0609FC94 =
 constexpr sh2_saves SAVES_06098138{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_06099434{14, 13, 12, 11, 10, 9, 8, SH2_PR};            // the event hook
 constexpr sh2_saves SAVES_060998C0{14, 13, 12, 11,
-                                   10, 9,  8,  SH2_PR};      // the slot command step, three words below
-constexpr sh2_saves SAVES_0609A754{14, 13, SH2_PR};          // kind A's recognisers
-constexpr sh2_saves SAVES_0609ACD4{14, SH2_PR};              // kind A's input, motion and reaction steps
-constexpr sh2_saves SAVES_06099BDE{14, SH2_PR};              // kind A's action setters
-constexpr sh2_saves SAVES_0609A7A2{14};                      // kind A's movement decisions
-constexpr sh2_saves SAVES_0609A952{14, 13, 12, 11, SH2_PR};  // kind A's ground attacks, a word below
-constexpr sh2_saves SAVES_0609AAC8{SH2_PR};                  // kind A's air attacks, a word below
-constexpr sh2_saves SAVES_0609AB72{14, 13, 12, 11, SH2_PR};  // kind A's special moves, a word below
+                                   10, 9,  8,  SH2_PR};            // the slot command step, three words below
+constexpr sh2_saves SAVES_0609A054{14, 13, 12, SH2_PR, SH2_MACL};  // kind A's double shot
+constexpr sh2_saves SAVES_0609A2DC{14, 13, 12,     11,      10,
+                                   9,  8,  SH2_PR, SH2_MACL};  // kind A's lightning, a word below
+constexpr sh2_saves SAVES_0609A754{14, 13, SH2_PR};            // kind A's recognisers
+constexpr sh2_saves SAVES_0609ACD4{14, SH2_PR};                // kind A's input, motion and reaction steps
+constexpr sh2_saves SAVES_06099BDE{14, SH2_PR};                // kind A's action setters
+constexpr sh2_saves SAVES_0609A7A2{14};                        // kind A's movement decisions
+constexpr sh2_saves SAVES_0609A952{14, 13, 12, 11, SH2_PR};    // kind A's ground attacks, a word below
+constexpr sh2_saves SAVES_0609AAC8{SH2_PR};                    // kind A's air attacks, a word below
+constexpr sh2_saves SAVES_0609AB72{14, 13, 12, 11, SH2_PR};    // kind A's special moves, a word below
 constexpr sh2_saves SAVES_0609AEF8{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};          // kind A's computer decisions, a word below
 constexpr sh2_saves SAVES_0609EB1A{14, 13, SH2_PR};              // kind B's recognisers

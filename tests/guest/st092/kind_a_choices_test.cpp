@@ -5,6 +5,7 @@
 
 #include "guest/st092/st092.h"
 #include "runtime.h"
+#include "stage/kind_a_attack_cases.h"
 
 namespace {
 
@@ -66,6 +67,11 @@ TEST(St092KindAChoices, MovementSelection) {
         }
         EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
     }
+}
+
+TEST(St092KindAChoices, AttackSelectionHeld) {
+    stage_kind_a_attack_cases::selection(stage_held_at{&st092_module, 0});
+    stage_kind_a_attack_cases::air(stage_held_at{&st092_module, 0});
 }
 
 TEST(St092KindAChoices, AttackAndAirSelection) {

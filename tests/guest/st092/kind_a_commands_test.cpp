@@ -6,8 +6,11 @@
 
 #include "guest/st092/st092.h"
 #include "runtime.h"
+#include "stage/kind_a_recogniser_cases.h"
 
 namespace {
+
+const stage_held_at KIND{&st092_module, 0};
 
 constexpr uint32_t A = 0x060C1000u;
 
@@ -16,22 +19,7 @@ constexpr uint32_t done_of(uint32_t n) {
 }
 
 TEST(St092KindACommands, RecognisersStepTheKindsSlots) {
-    guest_fixture f(&st092_module);
-    f.stub(game::F_0606CE6E);
-    f.stub(game::F_0606925C);
-    f.c.r[4] = A;
-    f.run(st092::F_0609B2BC);
-    const auto slots = calls_to(f, game::F_0606925C);
-    const std::vector<std::pair<uint32_t, uint32_t>> want = {
-        {0x06092C50, 8},  {0x06092CEC, 10}, {0x06092CFE, 11}, {0x06092D52, 12},
-        {0x06092D82, 13}, {0x06092E96, 14}, {0x06092EAE, 15}};
-    ASSERT_EQ(slots.size(), want.size());
-    for (size_t k = 0; k < want.size(); ++k) {
-        EXPECT_EQ(gt_hex(slots[k].r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(slots[k].r[5]), gt_hex(want[k].first));
-        EXPECT_EQ(slots[k].r[6], want[k].second);
-    }
-    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606CE6E)) << "the standard slots first";
+    stage_kind_a_recogniser_cases::recognisers(KIND);
 }
 
 TEST(St092KindACommands, SpecialMoveSelection) {

@@ -8,6 +8,7 @@
 #include "guest/st162/module.h"
 #include "guest/st162/st162.h"
 #include "harness/guest_fixture.h"
+#include "stage/kind_a_attack_cases.h"
 
 namespace {
 
@@ -85,91 +86,11 @@ TEST(St162KindAChoices, Movement) {
 }
 
 TEST(St162KindAChoices, GroundAttacks) {
-    struct row {
-        const char *name;
-        uint8_t action;
-        uint8_t slot2, slot3, slot4;
-        uint16_t held, pressed;
-        std::vector<uint32_t> calls;
-        uint32_t r0;
-    };
-    const row rows[] = {
-        {"slot 2: the dash toward greater X", 16, 1, 1, 0, 0, 0, {st162::F_06099BDE}, 1},
-        {"slot 3: the dash toward smaller X", 16, 0, 1, 0, 0, 0, {st162::F_06099BDE}, 1},
-        {"during the dash: not taken", 23, 1, 0, 0, 0, 0, {}, 0},
-        {"slot 4: the hop", 16, 0, 0, 1, 0, 0, {st162::F_06099C10}, 1},
-        {"during the hop: not taken", 24, 0, 0, 1, 0, 0, {}, 0},
-        {"a direction, button 1", 16, 0, 0, 0, 0x80, 1, {game::F_0606AFA2}, 1},
-        {"a direction, button 4: the jumping attack",
-         16,
-         0,
-         0,
-         0,
-         0x40,
-         4,
-         {st162::F_06099C4A, game::F_0606E0E0},
-         1},
-        {"down, button 1", 16, 0, 0, 0, 0x20, 1, {game::F_0606B058}, 1},
-        {"down, button 4", 16, 0, 0, 0, 0x20, 4, {game::F_0606AFD4}, 1},
-        {"no direction, button 1", 16, 0, 0, 0, 0, 1, {game::F_0606AF70}, 1},
-        {"no direction, button 4", 16, 0, 0, 0, 0, 4, {game::F_0606AF0C}, 1},
-        {"both directions: nothing", 16, 0, 0, 0, 0xC0, 5, {}, 0},
-        {"down and a direction, button 1: by the stance", 16, 0, 0, 0, 0xA0, 1, {game::F_0606B058}, 1},
-        {"up and a direction: nothing", 16, 0, 0, 0, 0x50, 1, {}, 0},
-    };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        choice_rig r;
-        r.f.put8(A + act::ACTION, w.action);
-        r.f.put8(A + done_of(2), w.slot2);
-        r.f.put8(A + done_of(3), w.slot3);
-        r.f.put8(A + done_of(4), w.slot4);
-        r.f.put16(A + act::HELD, w.held);
-        r.f.put16(A + act::PRESSED, w.pressed);
-        r.f.put8(A + act::FACING, 7);
-        EXPECT_EQ(r.run(st162::F_0609A952), w.calls);
-        EXPECT_EQ(r.f.c.r[0], w.r0);
-        if (w.calls == std::vector<uint32_t>{st162::F_06099BDE}) {
-            EXPECT_EQ(r.f.get8(A + act::FACING), w.slot2 ? 0u : 1u);
-            EXPECT_EQ(r.f.get8(A + done_of(w.slot2 ? 2 : 3)), 0u) << "consumed";
-            EXPECT_EQ(r.f.get8(A + done_of(3)), w.slot2 ? 1u : 0u) << "slot 3 kept behind slot 2";
-        }
-        if (w.action == 23) {
-            EXPECT_EQ(r.f.get8(A + done_of(2)), 1u);
-        }
-        if (w.action == 24) {
-            EXPECT_EQ(r.f.get8(A + done_of(4)), 1u);
-        }
-        if (w.pressed == 4 && w.held == 0x40) {
-            const uint32_t B = game::BOX_REQUEST;
-            EXPECT_EQ(r.f.get8(B + 4), 184u);
-            EXPECT_EQ(r.f.get8(B + 5), 26u);
-            const uint16_t want[9] = {8, 0xFFD0, 0, 32, 8, 8, 32, 0, 0};
-            for (int i = 0; i < 9; ++i) EXPECT_EQ(r.f.get16(B + 6 + 2 * i), want[i]) << i;
-            EXPECT_EQ(r.f.calls[1].r[5], B);
-        }
-    }
+    stage_kind_a_attack_cases::selection(stage_held_at{&st162_module, (uint32_t)-0xB68});
 }
 
 TEST(St162KindAChoices, AirAttacks) {
-    struct row {
-        uint16_t held, pressed;
-        uint32_t to;
-    };
-    const row rows[] = {{0x02, 5, game::F_0606AED8},
-                        {0, 1, game::F_0606B100},
-                        {0x20, 4, game::F_0606B0DE},
-                        {0, 4, game::F_0606B0BC},
-                        {0, 0, 0}};
-    for (const row &w : rows) {
-        SCOPED_TRACE(gt_hex(w.to));
-        choice_rig r;
-        r.f.put16(A + act::HELD, w.held);
-        r.f.put16(A + act::PRESSED, w.pressed);
-        const auto calls = r.run(st162::F_0609AAC8);
-        EXPECT_EQ(calls, w.to ? std::vector<uint32_t>{w.to} : std::vector<uint32_t>{});
-        EXPECT_EQ(r.f.c.r[0], w.to ? 1u : 0u);
-    }
+    stage_kind_a_attack_cases::air(stage_held_at{&st162_module, (uint32_t)-0xB68});
 }
 
 TEST(St162KindAChoices, SpecialMoves) {

@@ -9,6 +9,7 @@
 #include "guest/st162/module.h"
 #include "guest/st162/st162.h"
 #include "harness/guest_fixture.h"
+#include "stage/kind_a_recogniser_cases.h"
 
 namespace {
 
@@ -40,18 +41,7 @@ struct kind_rig {
 };
 
 TEST(St162KindASteps, Recognisers) {
-    kind_rig r;
-    const auto calls = r.run(st162::F_0609A754);
-    ASSERT_EQ(calls.size(), 8u);
-    EXPECT_EQ(calls[0], game::F_0606CE6E);
-    const uint32_t tables[] = {0x06092C50, 0x06092CEC, 0x06092CFE, 0x06092D52,
-                               0x06092D82, 0x06092E96, 0x06092EAE};
-    const uint32_t slots[] = {8, 10, 11, 12, 13, 14, 15};
-    for (size_t k = 0; k < 7; ++k) {
-        EXPECT_EQ(r.f.calls[k + 1].addr, game::F_0606925C);
-        EXPECT_EQ(gt_hex(r.f.calls[k + 1].r[5]), gt_hex(tables[k]));
-        EXPECT_EQ(r.f.calls[k + 1].r[6], slots[k]);
-    }
+    stage_kind_a_recogniser_cases::recognisers(stage_held_at{&st162_module, (uint32_t)-0xB68});
 }
 
 TEST(St162KindASteps, InputStep) {
