@@ -125,6 +125,26 @@ void ring_mid(guest_fixture &f) {
     f.c.r[1] = ACTOR + 156;
     f.c.r[0] = 164;
 }
+// The shared exits' frames: the saves they pop and the locals below them.
+constexpr sh2_saves EXIT_14_12{14, 13, 12};
+constexpr sh2_saves EXIT_14_PR{14, SH2_PR};
+constexpr sh2_saves EXIT_14_8{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves EXIT_PR{SH2_PR};
+void one_local(guest_fixture &f) {
+    actor(f);
+    f.push_arg(0);
+}
+// The computer player's exits: R14 the actor, R13 = 1, R3 the changed word, two locals.
+void input_exit(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = 1, f.c.r[3] = 0x1000;
+    f.push_arg(0);
+    f.push_arg(0);
+}
+void x_move(guest_fixture &f) {
+    actor(f);
+    f.c.r[0] = act::X;
+}
 // A computer player's control record (R4) in state 1 driving ACTOR, whose record is live.
 void cpu_task(guest_fixture &f) {
     actor(f);
