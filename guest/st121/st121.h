@@ -38,10 +38,12 @@ constexpr uint32_t F_060981E0 = 0x060981E0u;  // the actor routine
 constexpr uint32_t F_060994DC = 0x060994DCu;  // the stage's frame hook
 constexpr uint32_t F_06099748 = 0x06099748u;  // the event slot step: slot R4, event record R5
 constexpr uint32_t F_06099900 = 0x06099900u;  // set-up case 558: the fighter kind's block and scale
+constexpr uint32_t F_0609A282 = 0x0609A282u;  // fighter kind: motion mode 27, the airborne attack
 constexpr uint32_t F_0609A990 = 0x0609A990u;  // fighter kind: command recognisers
 constexpr uint32_t F_0609AD70 = 0x0609AD70u;  // fighter kind: check routine
 constexpr uint32_t F_0609ADE8 = 0x0609ADE8u;  // fighter kind: motion routine
 constexpr uint32_t F_0609AE4A = 0x0609AE4Au;  // fighter kind: reaction step
+constexpr uint32_t F_0609B51C = 0x0609B51Cu;  // the sprite effect from the spawn description R4; R0 = it or 0
 constexpr uint32_t F_0609B60C = 0x0609B60Cu;  // set-up case 226: block and scale
 constexpr uint32_t F_0609B9A2 = 0x0609B9A2u;  // second kind: command recognisers
 constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // second kind: check routine
@@ -60,6 +62,9 @@ constexpr uint32_t F_0609F97E = 0x0609F97Eu;  // fourth kind: reaction step
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the load address R4
 constexpr sh2_saves SAVES_060981E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609990E{14, SH2_PR};  // the fighter kind's setters
+constexpr sh2_saves SAVES_06099CF4{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609A282{14, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_060994DC{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a local word
 constexpr sh2_saves SAVES_06099748{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a local word
 }  // namespace st121

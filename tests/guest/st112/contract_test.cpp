@@ -111,6 +111,48 @@ void actor(guest_fixture &f) {
     f.fill(ACTOR, ACTOR + 440, 0);
     f.c.r[4] = ACTOR;
 }
+// Inside the ring charge's frame: its 20 bytes of locals (the counter at 5), R13 the fighter, R14 the
+// spawn request, the loop's constants.
+void ring_mid(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + 87, 2);
+    f.put16(ACTOR + 84, 3);
+    f.put16(ACTOR + 164, 0x100);
+    for (uint32_t v : {0u, 0u, 0u, 5u, 0u}) f.push_arg(v);
+    f.c.r[13] = ACTOR;
+    f.c.r[14] = game::SPAWN_REQUEST;
+    f.c.r[8] = 11, f.c.r[9] = 170, f.c.r[10] = 64, f.c.r[11] = 256, f.c.r[12] = 0;
+    f.c.r[1] = ACTOR + 156;
+    f.c.r[0] = 164;
+}
+// The shared exits' frames: the saves they pop and the locals below them.
+constexpr sh2_saves EXIT_14_12{14, 13, 12};
+constexpr sh2_saves EXIT_14_PR{14, SH2_PR};
+constexpr sh2_saves EXIT_14_8{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves EXIT_PR{SH2_PR};
+void one_local(guest_fixture &f) {
+    actor(f);
+    f.push_arg(0);
+}
+// The computer player's exits: R14 the actor, R13 = 1, R3 the changed word, two locals.
+void input_exit(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR, f.c.r[13] = 1, f.c.r[3] = 0x1000;
+    f.push_arg(0);
+    f.push_arg(0);
+}
+void x_move(guest_fixture &f) {
+    actor(f);
+    f.c.r[0] = act::X;
+}
+// A computer player's control record (R4) in state 1 driving ACTOR, whose record is live.
+void cpu_task(guest_fixture &f) {
+    actor(f);
+    f.put16(ACTOR, 1);
+    f.fill(ACTOR + 0x400, ACTOR + 0x400 + 36, 0);
+    f.put32(ACTOR + 0x400 + 8, ACTOR);
+    f.c.r[4] = ACTOR + 0x400;
+}
 // Inside the scene routine: R10, R9, R8 and PR pushed by the harness, the 156 bytes below them with
 // +152 = the scene record; event mode 2, the director in `state`.
 void scene(guest_fixture &f, uint8_t state) {

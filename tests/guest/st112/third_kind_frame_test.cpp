@@ -154,4 +154,33 @@ TEST(St112ThirdKindFrame, ActionStepReactions) {
     }
 }
 
+// The air attack check (held): button 0x01 first, then 0x04; R0 = 1 when a starter was called.
+TEST(St112ThirdKindFrame, AirAttackCheckByTheNewButtons) {
+    constexpr uint32_t SHOT = 0x060A0BCCu, DIVE = 0x060A0B88u;
+    struct row {
+        const char *name;
+        uint16_t pressed;
+        std::vector<uint32_t> calls;
+        uint32_t r0;
+    } rows[] = {
+        {"none", 0x0000, {}, 0},           {"0x01", 0x0001, {SHOT}, 1},
+        {"0x04", 0x0004, {DIVE}, 1},       {"both: 0x01 wins", 0x0005, {SHOT}, 1},
+        {"the other bits", 0x00FA, {}, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st112_module};
+        f.fill(A, A + 440, 0);
+        f.stub_ret(SHOT, 0x77);
+        f.stub_ret(DIVE, 0x77);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.c.r[4] = A;
+        f.run(AIR);
+        std::vector<uint32_t> got;
+        for (auto &k : f.calls) got.push_back(k.addr);
+        EXPECT_EQ(got, w.calls);
+        EXPECT_EQ(f.c.r[0], w.r0);
+    }
+}
+
 }  // namespace
