@@ -15,7 +15,6 @@
 #include "guest/st121/module.h"
 #include "guest/st131/module.h"
 #include "guest/st141/module.h"
-#include "guest/st153/module.h"
 #include "guest/st161/module.h"
 #include "guest/st162/module.h"
 #include "guest/st171/module.h"
@@ -62,7 +61,6 @@ const registered kStages[] = {
     {&st121_module, "ST121.BIN", st121::IMAGE_END, 35124, st121_funcs, &st121_func_count, st121_bindings},
     {&st131_module, "ST131.BIN", st131::IMAGE_END, 35160, st131_funcs, &st131_func_count, st131_bindings},
     {&st141_module, "ST141.BIN", st141::IMAGE_END, 41764, st141_funcs, &st141_func_count, st141_bindings},
-    {&st153_module, "ST153.BIN", st153::IMAGE_END, 37444, st153_funcs, &st153_func_count, st153_bindings},
     {&st161_module, "ST161.BIN", st161::IMAGE_END, 28396, st161_funcs, &st161_func_count, st161_bindings},
     {&st162_module, "ST162.BIN", st162::IMAGE_END, 38912, st162_funcs, &st162_func_count, st162_bindings},
     {&st171_module, "ST171.BIN", st171::IMAGE_END, 47356, st171_funcs, &st171_func_count, st171_bindings},
