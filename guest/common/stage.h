@@ -1278,6 +1278,25 @@ constexpr uint32_t F_0609CB2A = 0x0609CB2Au;  // the decision: button 1 alone, t
 constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609C840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 }  // namespace stg91
+namespace stg32a {
+// ST032.BIN's first character's action starters, which other stages hold at a shift
+// (guest/common/stage_held_st032_starters.cpp): their entries and their frame.
+constexpr uint32_t F_0609C01E = 0x0609C01Eu;  // action 23, the dash
+constexpr uint32_t F_0609C050 = 0x0609C050u;  // action 24, the back hop
+constexpr uint32_t F_0609C058 = 0x0609C058u;  // action 24 in its reset's delay slot
+constexpr uint32_t F_0609C08A = 0x0609C08Au;  // action 161 with the carried speed, facing from the pad
+constexpr uint32_t F_0609C0D2 = 0x0609C0D2u;  // action 184 on the floor
+constexpr uint32_t F_0609C106 = 0x0609C106u;  // action 216, the low jump arc
+constexpr uint32_t F_0609C198 = 0x0609C198u;  // action 217, the high jump arc
+constexpr uint32_t F_0609C1D4 = 0x0609C1D4u;  // action 217's last stores (R3, R2 at R14 + R0) and facing
+constexpr uint32_t F_0609C1E2 = 0x0609C1E2u;  // action 218, the dash of mode 27
+constexpr uint32_t F_0609C216 = 0x0609C216u;  // action 219, the dash of mode 27
+constexpr uint32_t F_0609C24A = 0x0609C24Au;  // action 222 at 3.0
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // action 222 at 3.0 past its first push
+constexpr uint32_t F_0609C278 = 0x0609C278u;  // action 222 at 6.0
+constexpr uint32_t F_0609C2DC = 0x0609C2DCu;  // action 221 when 64 points can be spent
+constexpr sh2_saves SAVES_0609C01E{14, SH2_PR};
+}  // namespace stg32a
 namespace stg32c {
 // ST032.BIN's third kind's input and per-frame routines, which other stages hold at a shift
 // (guest/common/stage_held_kind_c_input.cpp, stage_held_kind_c_frame.cpp): the kind's routines they

@@ -1,6 +1,6 @@
-// Character A: its action starters (each resets the action fields through GAME.BIN and writes the new
-// action, motion mode and starting speeds), motion mode 26 (the jump arc of actions 216 and 217 with its
-// landing dust), motion mode 28 (the projectile pair of action 222) and mode 27, the dash of ST013.BIN.
+// Character A: motion mode 26 (the jump arc of actions 216 and 217 with its landing dust), motion mode 28
+// (the projectile pair of action 222) and mode 27, the dash of ST013.BIN. Its action starters are held
+// from guest/common/stage_held_st032_starters.cpp.
 #include <initializer_list>
 
 #include "guest/common/records.h"
@@ -17,107 +17,6 @@ namespace {
 
 constexpr uint32_t DESC = game::SPAWN_REQUEST;  // the shared spawn_description
 constexpr uint32_t LANDED = 282;                // u8 landings of mode 26 (0 while airborne)
-constexpr uint32_t KEEP = 278;                  // u8 cleared by the action-161 starter
-
-// One starter: the carry of the X speed first or not, the action, the motion mode, up to four long
-// writes (offset 0 ends), a byte write, the tail call of the facing from the pad or a plain return.
-struct starter {
-    uint32_t carry;
-    uint8_t action, mode;
-    struct {
-        uint32_t at, v;
-    } longs[4];
-    uint32_t ret_carry, ret_reset, ret_clear;
-    bool facing_tail;
-};
-enum which { S_23, S_24, S_161, S_184, S_216, S_217, S_218, S_219, S_222_SLOW, S_222_FAST, S_221 };
-constexpr starter STARTERS[] = {
-    {0, 23, 19, {{act::VX, 0x00060000u}, {act::CARRY, 0}}, 0, 0x0609C02Au, 0x0609C030u, false},
-    {0,
-     24,
-     21,
-     {{act::VX, 0xFFFA0000u}, {act::VHEIGHT, 0xFFFB8000u}, {act::AHEIGHT, 0x00006000u}},
-     0,
-     0x0609C05Au,
-     0x0609C060u,
-     false},
-    {game::F_0606C62E,
-     161,
-     21,
-     {{act::VX, 0x00030000u}, {act::VHEIGHT, 0xFFFE0000u}, {act::AHEIGHT, 0x00001400u}},
-     0x0609C092u,
-     0x0609C098u,
-     0x0609C09Eu,
-     true},
-    {0, 184, 2, {}, 0, 0x0609C0DEu, 0x0609C0E4u, false},
-    {game::F_0606C62E,
-     216,
-     26,
-     {{act::VX, 0x00040000u},
-      {act::VHEIGHT, 0xFFFB0000u},
-      {act::AX, 0xFFFFC000u},
-      {act::AHEIGHT, 0x00004000u}},
-     0x0609C10Eu,
-     0x0609C114u,
-     0x0609C11Au,
-     true},
-    {game::F_0606C62E,
-     217,
-     26,
-     {{act::VX, 0x00080000u},
-      {act::VHEIGHT, 0xFFF80000u},
-      {act::AX, 0xFFFFC000u},
-      {act::AHEIGHT, 0x00003800u}},
-     0x0609C1A0u,
-     0x0609C1A6u,
-     0x0609C1ACu,
-     true},
-    {0, 218, 27, {{act::VX, 0x000C0000u}, {act::AX, 0xFFFFC000u}}, 0, 0x0609C1EEu, 0x0609C1F4u, false},
-    {0, 219, 27, {{act::VX, 0x000C0000u}, {act::AX, 0xFFFFC000u}}, 0, 0x0609C222u, 0x0609C228u, false},
-    {0, 222, 28, {{act::VX, 0x00030000u}}, 0, 0x0609C254u, 0x0609C25Au, false},
-    {0, 222, 28, {{act::VX, 0x00060000u}}, 0, 0x0609C284u, 0x0609C28Au, false},
-    {0, 221, 29, {{act::MOTION_WORD, 64}}, 0, 0x0609C2F6u, 0x0609C2FCu, false},
-};
-
-enum start_point { P_START, P_CHAIN, P_AFTER_RESET };
-
-void start(sh2_ctx *c, which w, start_point p) {
-    const starter &s = STARTERS[w];
-    if (p == P_AFTER_RESET) {
-        c->r[14] = c->r[4];
-        goto clear;
-    }
-    if (p == P_START) {
-        push_saves(c, st032::SAVES_0609C01E);
-    } else {
-        push_saves(c, st032::SAVES_0609C01E, 1);
-    }
-    c->r[14] = c->r[4];
-    if (w == S_221) {
-        GCALL_ARGS(c, game::F_0606D428, 0x0609C2E8u, c->r[14], 64u);
-        if ((c->r[0] & 0xFFu) != 0) goto leave;
-    }
-    if (s.carry != 0) GCALL_ARGS(c, s.carry, s.ret_carry, c->r[14]);
-    GCALL_ARGS(c, game::F_0606C5F0, s.ret_reset, c->r[14]);
-clear:
-    GCALL_ARGS(c, game::F_0606C612, s.ret_clear, c->r[14]);
-    wr8(c->r[14] + act::ACTION, s.action);
-    wr8(c->r[14] + act::MOTION, s.mode);
-    wr8(c->r[14] + act::CROUCH, 0);
-    if (w == S_184) wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::FLOOR));
-    for (const auto &l : s.longs)
-        if (l.at != 0) wr32(c->r[14] + l.at, l.v);
-    if (w == S_184) wr32(c->r[14] + act::CARRY, 0);
-    if (w == S_161) wr8(c->r[14] + KEEP, 0);
-    if (s.facing_tail) {
-        c->r[4] = c->r[14];
-        pop_saves(c, st032::SAVES_0609C01E);
-        GJUMP(c, game::F_0606C66E);
-    }
-leave:
-    pop_saves(c, st032::SAVES_0609C01E);
-    RTS(c);
-}
 
 // Motion mode 26. `landing` enters at the dust's description (the fall-through of the height store).
 void mode26(sh2_ctx *c, bool landing) {
@@ -233,57 +132,6 @@ void mode28(sh2_ctx *c) {
 
 }  // namespace
 
-// 0609C01E: action 23 in motion mode 19 at X speed 6.0.
-SH2_ENTRY void st032_0609C01E(sh2_ctx *c) {
-    start(c, S_23, P_START);
-}
-// 0609C050: action 24 in motion mode 21, backward and up.
-SH2_ENTRY void st032_0609C050(sh2_ctx *c) {
-    start(c, S_24, P_START);
-}
-// 0609C058: the delay slot of 0609C050's reset: R14 = R4, then the clear and the writes.
-SH2_ENTRY void st032_0609C058(sh2_ctx *c) {
-    start(c, S_24, P_AFTER_RESET);
-}
-// 0609C08A: action 161 with the carried speed, the facing from the pad.
-SH2_ENTRY void st032_0609C08A(sh2_ctx *c) {
-    start(c, S_161, P_START);
-}
-// 0609C0D2: action 184 on the floor.
-SH2_ENTRY void st032_0609C0D2(sh2_ctx *c) {
-    start(c, S_184, P_START);
-}
-// 0609C106 and 0609C198: actions 216 and 217, the jump arcs of mode 26.
-SH2_ENTRY void st032_0609C106(sh2_ctx *c) {
-    start(c, S_216, P_START);
-}
-SH2_ENTRY void st032_0609C198(sh2_ctx *c) {
-    start(c, S_217, P_START);
-}
-// 0609C1E2 and 0609C216: actions 218 and 219, the dash of mode 27.
-SH2_ENTRY void st032_0609C1E2(sh2_ctx *c) {
-    start(c, S_218, P_START);
-}
-SH2_ENTRY void st032_0609C216(sh2_ctx *c) {
-    start(c, S_219, P_START);
-}
-// 0609C24A: action 222 at 3.0 (pushes R14, then falls into 0609C24C, which pushes PR).
-SH2_ENTRY void st032_0609C24A(sh2_ctx *c) {
-    c->r[15] -= 4;
-    wr32(c->r[15], c->r[14]);
-    start(c, S_222_SLOW, P_CHAIN);
-}
-SH2_ENTRY void st032_0609C24C(sh2_ctx *c) {
-    start(c, S_222_SLOW, P_CHAIN);
-}
-// 0609C278: action 222 at 6.0.
-SH2_ENTRY void st032_0609C278(sh2_ctx *c) {
-    start(c, S_222_FAST, P_START);
-}
-// 0609C2DC: action 221 in mode 29 when 64 points can be spent.
-SH2_ENTRY void st032_0609C2DC(sh2_ctx *c) {
-    start(c, S_221, P_START);
-}
 // 0609C318: motion mode 26, R4 = the actor.
 SH2_ENTRY void st032_0609C318(sh2_ctx *c) {
     mode26(c, false);

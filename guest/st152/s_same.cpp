@@ -36,3 +36,9 @@ SH2_SAME(0x0609D49A, st021_0609E954)
 SH2_SAME(0x0609AF88, st071_0609D61C)
 SH2_SAME(0x0609AFD8, st071_0609D66C)
 SH2_SAME(0x0609B03E, st071_0609D6D2)
+// 0609E102: the ground-movement decision, ending in one of GAME.BIN's action setters.
+SH2_SAME(0x0609E102, st012_0609A81E)
+// 0609E36E: R0 = 1, one longword dropped, pops PR and R11 to R14 and returns.
+SH2_SAME(0x0609E36E, vs_0609EAF2)
+// 0609E68C: R0 = 0.
+SH2_SAME(0x0609E68C, m_0krnl_06016810)

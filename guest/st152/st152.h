@@ -103,4 +103,6 @@ constexpr sh2_saves SAVES_0609B998{14, SH2_PR};
 constexpr sh2_saves SAVES_0609BD7C{14, 13, 12, 11};
 constexpr sh2_saves SAVES_0609D4AA{14, 13, 12, SH2_PR};                // character C's control task
 constexpr sh2_saves SAVES_0609D5AA{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, then 8 bytes
+constexpr sh2_saves SAVES_0609E102{14};                                // the ground-movement decision's
+constexpr sh2_saves SAVES_0609E36E{14, 13, 12, 11, SH2_PR};            // popped under a 4-byte local
 }  // namespace st152

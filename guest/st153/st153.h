@@ -11,4 +11,15 @@ namespace st153 {
 // Module image: the file's 37,444 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A1244u;
+
+// The frames that the routines' shared exits pop.
+constexpr sh2_saves SAVES_060993F0{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the actor routine's, past MACL
+constexpr sh2_saves SAVES_0609946E{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine's
+constexpr sh2_saves SAVES_0609A6AA{14, SH2_PR};  // the beam fighter's action starters'
+constexpr sh2_saves SAVES_0609B26E{14};          // the movement decision's
+constexpr sh2_saves SAVES_0609B854{14};          // the last word
+constexpr sh2_saves SAVES_0609CDD6{14, 13};
+constexpr sh2_saves SAVES_0609D8A0{14, SH2_PR};
+constexpr sh2_saves SAVES_0609DF96{14, 13, 12, 11, 10, 9, 8};
+constexpr sh2_saves SAVES_0609E36E{14};
 }  // namespace st153

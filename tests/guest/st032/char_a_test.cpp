@@ -9,6 +9,7 @@
 #include "guest/st032/module.h"
 #include "guest/st032/st032.h"
 #include "harness/guest_fixture.h"
+#include "stage/st032_starters_cases.h"
 
 namespace {
 
@@ -21,61 +22,11 @@ std::vector<uint32_t> order(const guest_fixture &f) {
     return v;
 }
 
+// The starters are held from guest/common (the shared cases at the model's own addresses).
 TEST(St032CharA, Starters) {
-    const uint32_t CARRY = game::F_0606C62E, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612,
-                   FACE = game::F_0606C66E, SPEND = game::F_0606D428;
-    struct field {
-        uint32_t at, v;
-    };
-    struct row {
-        uint32_t entry;
-        uint8_t action, mode;
-        std::vector<uint32_t> calls;
-        std::vector<field> longs;
-    };
-    // clang-format off
-    const row rows[] = {
-        {0x0609C01E, 23, 19, {RESET, CLEAR}, {{act::VX, 0x60000}, {act::CARRY, 0}}},
-        {0x0609C050, 24, 21, {RESET, CLEAR}, {{act::VX, 0xFFFA0000}, {act::VHEIGHT, 0xFFFB8000}, {act::AHEIGHT, 0x6000}}},
-        {0x0609C08A, 161, 21, {CARRY, RESET, CLEAR, FACE}, {{act::VX, 0x30000}, {act::VHEIGHT, 0xFFFE0000}, {act::AHEIGHT, 0x1400}, {act::CARRY, 0x11111111}}},
-        {0x0609C0D2, 184, 2, {RESET, CLEAR}, {{act::HEIGHT, 0x00500000}, {act::CARRY, 0}}},
-        {0x0609C106, 216, 26, {CARRY, RESET, CLEAR, FACE}, {{act::VX, 0x40000}, {act::VHEIGHT, 0xFFFB0000}, {act::AX, 0xFFFFC000}, {act::AHEIGHT, 0x4000}}},
-        {0x0609C198, 217, 26, {CARRY, RESET, CLEAR, FACE}, {{act::VX, 0x80000}, {act::VHEIGHT, 0xFFF80000}, {act::AX, 0xFFFFC000}, {act::AHEIGHT, 0x3800}}},
-        {0x0609C1E2, 218, 27, {RESET, CLEAR}, {{act::VX, 0xC0000}, {act::AX, 0xFFFFC000}}},
-        {0x0609C216, 219, 27, {RESET, CLEAR}, {{act::VX, 0xC0000}, {act::AX, 0xFFFFC000}}},
-        {0x0609C24A, 222, 28, {RESET, CLEAR}, {{act::VX, 0x30000}, {act::CARRY, 0x11111111}}},
-        {0x0609C278, 222, 28, {RESET, CLEAR}, {{act::VX, 0x60000}}},
-        {0x0609C2DC, 221, 29, {SPEND, RESET, CLEAR}, {{act::MOTION_WORD, 64}}},
-    };
-    // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(gt_hex(w.entry));
-        guest_fixture f(&st032_module);
-        for (uint32_t a : {CARRY, RESET, CLEAR, FACE}) f.stub(a);
-        f.stub_ret(SPEND, 0x100);
-        f.fill(A, A + 440, 0x11);
-        f.put32(A + act::FLOOR, 0x00500000);
-        f.c.r[4] = A;
-        f.run(w.entry);
-        EXPECT_EQ(order(f), w.calls);
-        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        EXPECT_EQ(f.get8(A + act::ACTION), w.action);
-        EXPECT_EQ(f.get8(A + act::MOTION), w.mode);
-        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
-        for (const field &l : w.longs) EXPECT_EQ(gt_hex(f.get32(A + l.at)), gt_hex(l.v)) << l.at;
-        EXPECT_EQ(f.get8(A + 278), w.action == 161 ? 0u : 0x11u);
-        if (w.entry == 0x0609C2DC) {
-            EXPECT_EQ(f.calls[0].r[5], 64u);
-        }
-    }
-    // Too few points: action 221 leaves the actor alone.
-    guest_fixture f(&st032_module);
-    f.stub_ret(SPEND, 1);
-    f.fill(A, A + 440, 0x11);
-    f.c.r[4] = A;
-    f.run(0x0609C2DC);
-    EXPECT_EQ(order(f), (std::vector<uint32_t>{SPEND}));
-    f.expect_ram_only({});
+    const stage_held_at K{&st032_module, 0};
+    stage_st032_starters_cases::return_points(K);
+    stage_st032_starters_cases::stores(K);
 }
 
 struct mode26_row {

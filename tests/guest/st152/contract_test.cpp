@@ -8,6 +8,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st152/module.h"
@@ -29,6 +30,7 @@ const std::vector<sh2_contract> st152_rows = {
 #include "contract_rows_char_a.inc"
 #include "contract_rows_char_b.inc"
 #include "contract_rows_char_c.inc"
+#include "contract_rows_char_d.inc"
 };
 
 TEST(St152Contract, EveryTableEntry) {

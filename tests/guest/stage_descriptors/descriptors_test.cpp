@@ -13,7 +13,6 @@
 #include "guest/st102/module.h"
 #include "guest/st111/module.h"
 #include "guest/st141/module.h"
-#include "guest/st153/module.h"
 #include "guest/st161/module.h"
 #include "guest/st171/module.h"
 #include "guest/st181/module.h"
@@ -53,7 +52,6 @@ const registered kStages[] = {
     {&st102_module, "ST102.BIN", st102::IMAGE_END, 16692, st102_funcs, &st102_func_count, st102_bindings},
     {&st111_module, "ST111.BIN", st111::IMAGE_END, 28528, st111_funcs, &st111_func_count, st111_bindings},
     {&st141_module, "ST141.BIN", st141::IMAGE_END, 41764, st141_funcs, &st141_func_count, st141_bindings},
-    {&st153_module, "ST153.BIN", st153::IMAGE_END, 37444, st153_funcs, &st153_func_count, st153_bindings},
     {&st161_module, "ST161.BIN", st161::IMAGE_END, 28396, st161_funcs, &st161_func_count, st161_bindings},
     {&st171_module, "ST171.BIN", st171::IMAGE_END, 47356, st171_funcs, &st171_func_count, st171_bindings},
     {&st181_module, "ST181.BIN", st181::IMAGE_END, 23552, st181_funcs, &st181_func_count, st181_bindings},

@@ -1,0 +1,48 @@
+// Routines of the stage that other modules hold with the same code, one row each under the model's
+// name: the actor routine's exits, parameter-block setters, motion modes, the movement decision, and the
+// register-restoring tails and returns of the kinds' routines.
+#include "runtime/sh2_unit.h"
+
+// 060993F0: pops PR and R8 to R14, then frees the display object of R4 (the removal's end).
+SH2_SAME(0x060993F0, st011_0609944C)
+// 0609946E: pops MACL, PR and R8 to R14 and returns (the actor routine's epilogue).
+SH2_SAME(0x0609946E, vs_0606A50A)
+// 0609A69C: a parameter block and scale 1.0.
+SH2_SAME(0x0609A69C, st013_0609AA4C)
+// 0609A9A4: motion mode 26 (the leap).
+SH2_SAME(0x0609A9A4, st081_0609CAAC)
+// 0609AABC: motion mode 27 (the dash, action 18 at the end).
+SH2_SAME(0x0609AABC, st013_0609AE6C)
+// 0609B26E: the common movement decision of a pad-steered actor.
+SH2_SAME(0x0609B26E, st021_0609D522)
+// 0609B63A, 0609C0EC: returns at once.
+SH2_SAME(0x0609B63A, m_0krnl_0600440E)
+SH2_SAME(0x0609C0EC, m_0krnl_0600440E)
+// 0609B792, 0609E708: R0 = 0.
+SH2_SAME(0x0609B792, m_0krnl_06016810)
+SH2_SAME(0x0609E708, m_0krnl_06016810)
+// 0609B854: pops R14 and returns.
+SH2_SAME(0x0609B854, vs_06092A9C)
+// 0609BD9C, 0609C0C6, 0609C0F0, 0609C3A6: parameter blocks and scale 1.0 (the last also keeps its
+// place).
+SH2_SAME(0x0609BD9C, st032_060A460C)
+SH2_SAME(0x0609C0C6, st032_060A4936)
+SH2_SAME(0x0609C0F0, st032_060A4960)
+SH2_SAME(0x0609C3A6, st032_060A4C16)
+// 0609BDB4, 0609DFD6: stores the halfword R2 at R4 + R0.
+SH2_SAME(0x0609BDB4, tvs_0609FE9A)
+SH2_SAME(0x0609DFD6, tvs_0609FE9A)
+// 0609CDD6: pops R13 and R14 and returns.
+SH2_SAME(0x0609CDD6, vs_0609A4E8)
+// 0609D8A0: clears the re-run flag, pops PR and R14 and returns.
+SH2_SAME(0x0609D8A0, vs_060A0CF8)
+// 0609D8AE: the pending reaction through GAME.BIN's shared handler.
+SH2_SAME(0x0609D8AE, st021_0609E954)
+// 0609DF96: pops R8 to R14 and returns.
+SH2_SAME(0x0609DF96, vs_060A13EE)
+// 0609E1CC, 0609E20A, 0609E2D6: motion modes 26, 27 and 29 of the rush fighter.
+SH2_SAME(0x0609E1CC, st011_0609AF40)
+SH2_SAME(0x0609E20A, st021_0609F184)
+SH2_SAME(0x0609E2D6, st011_0609B04C)
+// 0609E36E: pops R14 and jumps to the routine at R2.
+SH2_SAME(0x0609E36E, vs_0608562A)
