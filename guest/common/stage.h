@@ -855,6 +855,12 @@ constexpr uint32_t F_060A10EE = 0x060A10EEu;  // the part from its mode on (R0 =
 constexpr uint32_t F_060A10F6 = 0x060A10F6u;  // case 146: the part from its X on (R0 = 187, R2 = the facing)
 constexpr uint32_t F_060A1144 = 0x060A1144u;  // case 146: the part from its scale on (R2 = R3 = a quarter)
 constexpr uint32_t F_060A1180 = 0x060A1180u;  // motion routine (case 156, through R3)
+constexpr uint32_t F_060A11EA = 0x060A11EAu;  // case 156 at its height's update (R3 = the height speed)
+constexpr uint32_t F_060A121A = 0x060A121Au;  // case 156 at the companion's allocation (R0 = the result)
+constexpr uint32_t F_060A1270 = 0x060A1270u;  // case 156 at the companion's timer (R5 = the companion)
+constexpr uint32_t F_060A12A0 = 0x060A12A0u;  // case 156 at its release test (R0 = the companion's state)
+constexpr uint32_t F_060A12D0 = 0x060A12D0u;  // case 156 at the companion's height (R3 = the height scale)
+constexpr uint32_t F_060A1300 = 0x060A1300u;  // case 156 at its landing test
 constexpr uint32_t F_060A135E = 0x060A135Eu;  // motion routine (case 166)
 constexpr uint32_t F_060A1424 =
     0x060A1424u;  // after the child's box block service (R13 the actor, R14 the child, frame and locals).

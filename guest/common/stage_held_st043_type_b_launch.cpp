@@ -253,6 +253,66 @@ scale:
     RTS(c);
 }
 
+// 060A1180's jump attack entered inside it, with the actor in R14 and the held companion in R13 as
+// the listing has them at these points: 11EA at the height's update (R3 = the new height speed), 121A
+// at the allocation's result (R0), 1270 at the companion's timer (R5 = R13 = the companion), 12A0 at
+// the release test (R0 = the companion's state, read signed), 12D0 at its height (R3 = the actor's
+// height scale), 1300 at the landing test without a companion.
+enum jump_from { J_HEIGHT, J_ALLOCATED, J_TIMER, J_RELEASE, J_PLACE_HEIGHT, J_LAND };
+
+void jump_inside(sh2_ctx *c, const sh2_reloc *m, jump_from from) {
+    switch (from) {
+    case J_HEIGHT: break;
+    case J_ALLOCATED: goto allocated;
+    case J_TIMER: goto timer;
+    case J_RELEASE: goto release;
+    case J_PLACE_HEIGHT: goto place_height;
+    case J_LAND: goto land;
+    }
+    wr32(c->r[14] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) + c->r[3]);
+    if (!spawn_tick(c->r[14])) goto hold;
+    GNEW_TASK(c, 320, 0xB0, 0x210, COMPANION_HANDLER, img(m, 0x060A120Au), img(m, 0x060A1216u));
+    wr32(c->r[14] + LINK, c->r[0]);
+allocated:
+    c->r[13] = c->r[0];
+    if (c->r[13] == 0) goto hold;
+    TB_CLEAR(c, c->r[13], img(m, 0x060A1228u), img(m, 0x060A1232u), img(m, 0x060A123Cu), img(m, 0x060A1246u),
+             img(m, 0x060A1250u));
+    wr16(c->r[13] + act::COLOUR, 0x1870);
+    wr8(c->r[13] + act::FACING, rd8(c->r[14] + act::FACING));
+    wr16(c->r[13] + act::DEPTH_BIAS, rd16(c->r[14] + act::DEPTH_BIAS) - 4u);
+    wr16(c->r[13] + act::SCALE, (uint32_t)((int32_t)rds16(c->r[14] + act::SCALE) / 2));
+    c->r[2] = 64, c->r[3] = 352, c->r[5] = c->r[13];
+timer:
+    wr16(c->r[5] + act::MODE_TIMER, c->r[2]);
+    wr16(c->r[5] + 176, c->r[3]);
+    wr8(c->r[5] + act::BIT, rd8(c->r[14] + act::BIT));
+    wr8(c->r[5] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+    wr32(c->r[5] + 8, c->r[14]);
+    c->r[4] = c->r[14];
+    GCALL(c, stg::F_0606F434, img(m, 0x060A12A8u));
+hold:
+    if (rd8(c->r[14] + act::FRAME) != 2 || rd32(c->r[14] + LINK) == 0) goto land;
+    c->r[5] = ENDING;
+    c->r[4] = rd32(c->r[14] + LINK);
+    c->r[0] = (uint32_t)rds16(c->r[4] + tsk::STATE);
+release:
+    if ((c->r[0] & 0xFFFFu) >= ENDING) wr32(c->r[14] + LINK, 0);
+    wr32(c->r[4] + act::X, tb_front(c->r[14], (uint32_t)rds16(c->r[14] + act::SCALE_X), 0x4000u));
+    c->r[3] = (uint32_t)rds16(c->r[14] + act::SCALE_Y);
+place_height:
+    wr32(c->r[4] + act::HEIGHT, rd32(c->r[14] + act::HEIGHT) - c->r[3] * 0x1000u);
+    wr32(c->r[4] + act::DEPTH, rd32(c->r[14] + act::DEPTH));
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR)) {
+        wr16(c->r[4] + tsk::STATE, c->r[5]);
+        TB_LEAVE(c, c->r[14], stg::F_0606ACC0);
+    }
+land:
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) >= (int32_t)rd32(c->r[14] + act::FLOOR))
+        TB_LEAVE(c, c->r[14], stg::F_0606ACC0);
+    TB_RETURN(c);
+}
+
 // 060A15B2's strike: 1616 after the allocation (T set when it failed), 1646 at its colour (R4 = 0, its
 // height), 169C at its second mark.
 enum strike_from { S_ALLOCATED, S_COLOUR, S_MARK };
@@ -395,6 +455,33 @@ void stg_060A10EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 }
 
 // 060A15B2: on frame 2's first tick an owned ground strike 48.0 in front at height 0, then sound 32; at
+// 060A11EA, 060A121A, 060A1270, 060A12A0, 060A12D0, 060A1300: the jump attack entered inside it (see
+// jump_inside).
+SH2_BODY(stg_060A11EA, stg::F_060A11EA)
+void stg_060A11EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    jump_inside(c, m, J_HEIGHT);
+}
+SH2_BODY(stg_060A121A, stg::F_060A121A)
+void stg_060A121A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    jump_inside(c, m, J_ALLOCATED);
+}
+SH2_BODY(stg_060A1270, stg::F_060A1270)
+void stg_060A1270(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    jump_inside(c, m, J_TIMER);
+}
+SH2_BODY(stg_060A12A0, stg::F_060A12A0)
+void stg_060A12A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    jump_inside(c, m, J_RELEASE);
+}
+SH2_BODY(stg_060A12D0, stg::F_060A12D0)
+void stg_060A12D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    jump_inside(c, m, J_PLACE_HEIGHT);
+}
+SH2_BODY(stg_060A1300, stg::F_060A1300)
+void stg_060A1300(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    jump_inside(c, m, J_LAND);
+}
+
 // the end of the animation on to action 53.
 SH2_BODY(stg_060A15B2, stg::F_060A15B2)
 void stg_060A15B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {

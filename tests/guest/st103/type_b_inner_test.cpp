@@ -253,4 +253,127 @@ TEST(St103TypeBInner, EmitterFromInside) {
     }
 }
 
+// Mode 37 entered inside it (R14 the actor, R13 the companion): the height, the companion's set-up,
+// its hold in frame 2 with the release test, and the landing.
+TEST(St103TypeBInner, JumpAttackFromInside) {
+    const uint32_t COUNT = k0::F_060094F4, TAKE = k0::F_06009478, LAND = game::F_0606ACC0;
+    const uint32_t C1 = game::F_0606CCFC, C2 = game::F_0606CD04, C3 = game::F_0606CD3A, C4 = game::F_0606CD5C,
+                   C5 = game::F_0606CDB8, STATS = game::F_0606F434;
+    constexpr uint32_t FLOOR = 0x00800000u;
+    struct row {
+        const char *name;
+        uint32_t entry, frame, tick, height, linked, child_state, r0;
+        std::vector<uint32_t> callees;
+        uint32_t link_after, child_state_after;
+        bool placed;
+    };
+    const row rows[] = {
+        {"at the height: risen by R3, no tick, no companion, in the air",
+         0x060A1616u,
+         1,
+         0,
+         0x00700000u,
+         0,
+         0,
+         0,
+         {},
+         0,
+         0x6666,
+         false},
+        {"at the height on the tick: the companion made and held",
+         0x060A1616u,
+         2,
+         0,
+         0x00700000u,
+         0,
+         0,
+         0,
+         {COUNT, TAKE, C1, C2, C3, C4, C5, STATS},
+         P,
+         0x6666,
+         true},
+        {"at the allocation, none: the landing test",
+         0x060A1646u,
+         2,
+         0,
+         FLOOR,
+         0,
+         0,
+         0,
+         {LAND},
+         0,
+         0x6666,
+         false},
+        {"at the timer: the stats, then held",
+         0x060A169Cu,
+         2,
+         0,
+         0x00700000u,
+         P,
+         0,
+         0,
+         {STATS},
+         P,
+         0x6666,
+         true},
+        {"at the release test, the companion ending: released, placed",
+         0x060A16CCu,
+         2,
+         0,
+         0x00700000u,
+         P,
+         2,
+         2,
+         {},
+         0,
+         2,
+         true},
+        {"landing while held: the companion ended", 0x060A16CCu, 2, 0, FLOOR, P, 0, 0, {LAND}, P, 2, true},
+        {"the landing test, still up", 0x060A172Cu, 3, 0, 0x00700000u, P, 0, 0, {}, P, 0, false},
+        {"the landing test, down", 0x060A172Cu, 3, 0, FLOOR + 1, P, 0, 0, {LAND}, P, 0, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(4);
+        for (uint32_t a : {C1, C2, C3, C4, C5, LAND}) r.f.stub(a);
+        r.f.stub_ret(COUNT, 3);
+        r.f.stub_ret(TAKE, P);
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put16(A + act::FRAME_TIMER, w.tick);
+        r.f.put32(A + act::FLOOR, FLOOR);
+        r.f.put32(A + act::HEIGHT, w.height - (w.entry == 0x060A1616u ? 0x10000u : 0u));
+        r.f.put32(A + 12, w.linked);
+        r.f.put16(A + act::SCALE_X, 0x0100);
+        r.f.put16(A + act::SCALE_Y, 0x0100);
+        r.f.put16(P + tsk::STATE, w.child_state);
+        r.f.c.r[14] = A, r.f.c.r[13] = P, r.f.c.r[4] = P;
+        r.f.c.r[5] = w.entry == 0x060A16CCu ? 2u : P;  // the release test's end request in R5
+        r.f.c.r[0] = w.entry == 0x060A1646u ? 0u : w.r0;
+        r.f.c.r[2] = 64;
+        r.f.c.r[3] = w.entry == 0x060A1616u ? 0x10000u : w.entry == 0x060A169Cu ? 352u : 0x100u;
+        r.f.run_raw(w.entry);
+        EXPECT_EQ(r.callees(), w.callees);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(w.height));
+        EXPECT_EQ(gt_hex(r.f.get32(A + 12)), gt_hex(w.link_after));
+        EXPECT_EQ(gt_hex(r.f.get16(P + tsk::STATE)),
+                  gt_hex(w.child_state_after == 0x6666 ? w.child_state : w.child_state_after));
+        if (w.placed) {
+            EXPECT_EQ(gt_hex(r.f.get32(P + act::X)), gt_hex(0x01000000u - 0x00400000u));  // facing 1: less X
+            EXPECT_EQ(gt_hex(r.f.get32(P + act::DEPTH)), gt_hex(0x00300000u));
+        } else {
+            EXPECT_EQ(gt_hex(r.f.get32(P + act::X)), gt_hex(0x66666666u));
+        }
+        if (w.entry == 0x060A169Cu || w.callees.size() > 2) {
+            EXPECT_EQ(r.f.get16(P + act::MODE_TIMER), 64u);
+            EXPECT_EQ(r.f.get16(P + 176), 352u);
+            EXPECT_EQ(gt_hex(r.f.get32(P + 8)), gt_hex(A));
+        }
+        if (w.callees.size() > 2) {
+            EXPECT_EQ(gt_hex(r.f.get16(P + act::COLOUR)), gt_hex(0x1870u));
+            EXPECT_EQ(r.f.get16(P + act::DEPTH_BIAS), 36u);
+            EXPECT_EQ(gt_hex(r.f.get16(P + act::SCALE)), gt_hex(0x0090u));
+        }
+    }
+}
+
 }  // namespace
