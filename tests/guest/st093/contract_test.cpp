@@ -133,6 +133,7 @@ void tail_r3(guest_fixture &f) {
     f.c.r[3] = game::F_0606C66E;
 }
 
+#include "contract_setup_gauge_held.inc"
 #include "contract_setup_scenes.inc"
 
 void gauge_reset_r3(guest_fixture &f) {
@@ -142,6 +143,7 @@ void gauge_reset_r3(guest_fixture &f) {
 
 #define CT_RESETS game::F_0606C5F0, game::F_0606C612
 const std::vector<sh2_contract> st093_rows = {
+#include "contract_rows_gauge_held.inc"
 #include "contract_rows_scenes.inc"
     {.addr = 0x0609E2BC,
      .saves = st093::SAVES_0609E2BC,
@@ -246,12 +248,7 @@ const std::vector<sh2_contract> st093_rows = {
     {.addr = 0x060A2564, .saves = st093::SAVES_060A2564, .setup = gauge_fighter},
     {.addr = 0x060A25B6, .shape = C_MID, .saves = st093::SAVES_060A2564, .pre = 2},
     {.addr = 0x060A25C6, .saves = st093::SAVES_060A2564, .setup = gauge_fighter, .allow = {game::F_0606943C}},
-    {.addr = 0x060A265E,
-     .shape = C_MID,
-     .saves = st093::SAVES_060A2564,
-     .pre = 2,
-     .setup = actor_in_r14,
-     .allow = {st093::F_0609F55A}},
+    {.addr = 0x060A265E, .shape = C_MID, .saves = st093::SAVES_060A2564, .pre = 2, .setup = actor_in_r14},
     {.addr = 0x060A276A,
      .shape = C_TAIL,
      .saves = st093::SAVES_060A2564,
