@@ -94,6 +94,7 @@ constexpr uint32_t F_060A0A12 = 0x060A0A12u;  // gauge fighter: motion mode 45
 constexpr uint32_t F_060A0C80 = 0x060A0C80u;  // gauge fighter: motion mode 46
 constexpr uint32_t F_060A0EAC = 0x060A0EACu;  // gauge fighter: motion mode 47
 constexpr uint32_t F_060A2038 = 0x060A2038u;  // gauge fighter: movement check
+constexpr uint32_t F_060A21DE = 0x060A21DEu;  // gauge fighter: R14 popped, then a jump to R3
 constexpr uint32_t F_060A21E6 = 0x060A21E6u;  // gauge fighter: command and pad check; R0 = 1 when started
 constexpr uint32_t F_060A23B4 = 0x060A23B4u;  // gauge fighter: button check; R0 = 1 when started
 constexpr uint32_t F_060A2426 = 0x060A2426u;  // gauge fighter: special-move check; R0 = 1 when taken
