@@ -1,5 +1,6 @@
-// The end of the gauge fighter's movement check as this stage enters it on its own (the rest is the held
-// movement check of ST043.BIN's type B): standing up, walking, stopping, else nothing.
+// Entries of the gauge fighter that lie inside held code: the end of its movement check as this stage
+// enters it on its own (the rest is the held movement check of ST043.BIN's type B: standing up, walking,
+// stopping, else nothing), and the rotating shot burst's last delay slot.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/game/game.h"
@@ -28,4 +29,12 @@ SH2_ENTRY void st093_060A217C(sh2_ctx *c) {
         return;
     }
     GJUMP(c, to);
+}
+
+// 060A0C7E: the delay slot of the rotating shot burst's last jump: R14 popped, then on into the next
+// routine, the rotating spray (060A0C80), as the code that follows it.
+SH2_ENTRY void st093_060A0C7E(sh2_ctx *c) {
+    c->r[14] = rd32(c->r[15]);
+    c->r[15] += 4;
+    GJUMP(c, st093::F_060A0C80);
 }

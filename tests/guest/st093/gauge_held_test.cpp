@@ -95,3 +95,25 @@ TEST(St093GaugeHeld, Recognisers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shot burst's last delay slot entered on its own: R14 popped, then the spray's frame (its end flag set:
+// standing, with the spray's frame popped again).
+TEST(St093GaugeHeld, ShotBurstSlotRunsIntoTheSpray) {
+    constexpr uint32_t ACTOR = 0x060C6000u, SAVED_R14 = 0x0609C0DEu;
+    guest_fixture f(&st093_module);
+    f.stub(game::F_0606AA00);
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.put8(ACTOR + act::ANIM_END, 1);
+    f.push_arg(SAVED_R14);
+    const uint32_t sp = f.c.r[15] + 4;
+    f.c.r[4] = ACTOR;
+    EXPECT_EQ(gt_hex(f.run_raw(0x060A0C7Eu)), gt_hex(SH2_SENTINEL_PR));
+    EXPECT_EQ(gt_hex(f.c.r[14]), gt_hex(SAVED_R14));
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
+    ASSERT_EQ(f.calls.size(), 1u);
+    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606AA00));
+}
+
+}  // namespace
