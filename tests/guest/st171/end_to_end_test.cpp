@@ -68,4 +68,57 @@ TEST(St171EndToEnd, EntryHookThenActorsFromSetUpToRemoval) {
     EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 
+// The director under GAME.BIN's system task: its first frame sets the scene up and spawns kind 8 into
+// slot 8; the slot steps then place that actor and walk it in, and the script moves on once it has
+// passed the centre.
+TEST(St171EndToEnd, DirectorUnderTheSystemTask) {
+    stage_rig r(st171_module);
+    guest_fixture &f = r.f;
+    for (uint32_t s = 0; s < 17; ++s) r.image16(st171::SCRIPT_STEPS + 2 * s, (uint16_t)(0x56 + 0x20 * s));
+    for (uint32_t t = 2; t <= 13; ++t)
+        r.image16(st171::SLOT_STEP_CASES + 2 * (t - 2), (uint16_t)(0x1A + 0x40 * (t - 2)));
+    r.load();
+    st171_runtime(f);
+    constexpr uint32_t ACTOR8 = 0x060C5000u, EFFECT = 0x060C5400u;
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+    for (uint32_t a : {game::F_06063B00, game::F_06062452, game::F_060621BC, game::F_0606261A,
+                       game::F_060626F0, game::F_0606C5F0, game::F_060627F0, game::F_06062810})
+        f.stub(a);
+    f.stub(game::F_060620F6, [&](sh2_ctx &c) {
+        f.fill(ACTOR8, ACTOR8 + 440, 0);
+        f.put32(k0::STORY_ACTORS + 4 * c.r[5], ACTOR8);
+    });
+    f.stub_ret(game::F_06064C34, 0);
+    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    f.fill(STAGE_TASK, STAGE_TASK + 240, 0);
+    f.put32(game::DISPLAY_EFFECT_PTR, EFFECT);
+    f.put16(EFFECT + 12, 0);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put8(k0::STORY_PAUSE, 0);
+    f.put8(k0::STORY_END, 0);
+    f.put32(game::STAGE_FRAME_HOOK, st171::F_06099470);
+    r.system_frame();
+    EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "scene mode";
+    EXPECT_EQ(f.get8(STAGE_TASK + 10), 1u) << "set up";
+    EXPECT_EQ(f.get8(STAGE_TASK + 11), 1u) << "state 0 ran in the same frame";
+    EXPECT_EQ(f.get8(STAGE_TASK + 12 + 8), 3u) << "slot 8 to be placed";
+    ASSERT_EQ(gt_hex(f.get32(k0::STORY_ACTORS + 32)), gt_hex(ACTOR8));
+
+    // The next frame places slot 8's actor at the centre - 64.0, walking at 1.0 a frame.
+    r.system_frame();
+    EXPECT_EQ(gt_hex(f.get32(ACTOR8 + act::X)), "02C00000");
+    EXPECT_EQ(gt_hex(f.get32(ACTOR8 + act::VX)), "00010000");
+    EXPECT_EQ(f.get8(STAGE_TASK + 12 + 8), 4u);
+    EXPECT_EQ(f.get8(STAGE_TASK + 11), 1u) << "slot 8 is not past the centre yet";
+
+    // Past the walk's target it stands (and turns); past 32.0 beyond the centre the three appear.
+    f.put32(ACTOR8 + act::X, 0x03300000);
+    r.system_frame();
+    EXPECT_EQ(f.get8(ACTOR8 + act::ACTION), 16u);
+    EXPECT_EQ(f.get8(STAGE_TASK + 12 + 8), 2u);
+    EXPECT_EQ(f.get8(STAGE_TASK + 11), 2u);
+    EXPECT_EQ(f.get32(STAGE_TASK + 52), 256u);
+    EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
+}
+
 }  // namespace
