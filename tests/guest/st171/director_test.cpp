@@ -278,6 +278,17 @@ TEST(St171Director, StateWrites) {
         EXPECT_EQ(r.param(8), 0x01230000u);
     }
     {
+        SCOPED_TRACE("7 and 11: slot 7's second action and its dissolve, from parameter 0");
+        for (const auto &[state, step] : std::vector<std::pair<uint8_t, uint8_t>>{{7, 10}, {11, 12}}) {
+            director_rig r;
+            r.f.put8(REC + 11, state);
+            r.f.put32(REC + 80 + 28, 99);
+            r.run();
+            EXPECT_EQ(r.step(7), step) << (int)state;
+            EXPECT_EQ(r.param(7), 0u) << (int)state;
+        }
+    }
+    {
         SCOPED_TRACE("5, 9, 13 and 15");
         director_rig r5;
         r5.f.put8(REC + 11, 5);
