@@ -9,7 +9,6 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st171/st171.h"
-#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -52,20 +51,12 @@ void steer(uint32_t a) {
     }
 }
 
-enum entry_point : uint32_t {
-    E_START = 0x0609BBB4u,
-    E_STEP1 = 0x0609BBBAu,
-};
-
 }  // namespace
 
-// 0609BBB4: R4 = the actor. 0609BBBA: the same with the frame built (R14 = the actor).
-SH2_INNER(st171_flight, 0x0609BBB4u, 0x0609BBBAu)
-void st171_flight(sh2_ctx *c, uint32_t e) {
-    if (e != E_STEP1) {
-        push_saves(c, st171::SAVES_0609BBB4);
-        c->r[14] = c->r[4];
-    }
+// 0609BBB4: R4 = the actor.
+SH2_ENTRY void st171_0609BBB4(sh2_ctx *c) {
+    push_saves(c, st171::SAVES_0609BBB4);
+    c->r[14] = c->r[4];
     if (rds8(k0::STORY_EVENT) != 0) wr16(c->r[14] + act::HELD, 0x0020);
     steer(c->r[14]);
     wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + rd32(c->r[14] + act::VX));
