@@ -6,6 +6,7 @@
 
 #include "guest/game/game.h"
 #include "kind_rig.h"
+#include "stage/kind_a_commands_cases.h"
 
 namespace {
 
@@ -242,3 +243,12 @@ TEST(St021KindAChecks, CommandMoveCheck) {
 }
 
 }  // namespace
+
+// The special move check as the stages that hold it run it, here at ST021.BIN's own addresses.
+TEST(St021KindAChecks, SpecialCheckHeld) {
+    stage_kind_a_commands_cases::special_check(&st021_module, 0);
+}
+
+TEST(St021KindAChecks, RecognisersHeld) {
+    stage_kind_a_commands_cases::recognisers(&st021_module, 0);
+}
