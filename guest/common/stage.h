@@ -361,6 +361,7 @@ constexpr uint32_t F_0609D850 = 0x0609D850u;  // kind A: teleport 192.0 left of 
 constexpr uint32_t F_0609D88C = 0x0609D88Cu;  // kind A: teleport to the camera
 constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  // kind A: teleport to the camera, the action store (R0, R3)
 constexpr uint32_t F_0609D8C4 = 0x0609D8C4u;  // kind A: teleport 192.0 right of the camera
+constexpr uint32_t F_0609D4D4 = 0x0609D4D4u;  // ST021.BIN's kind A: the command recognisers
 constexpr uint32_t F_0609D8F2 = 0x0609D8F2u;  // ST021.BIN's kind A: the special move check
 constexpr uint32_t F_0609D980 = 0x0609D980u;  // kind A: motion mode 27, the rising jump
 constexpr uint32_t F_0609DA54 = 0x0609DA54u;  // ST021.BIN's kind A: the input checks by the check byte
@@ -593,6 +594,15 @@ constexpr uint32_t F_0609CC1C = 0x0609CC1Cu;     // action 221 (mode 29) when 64
 constexpr sh2_saves SAVES_0609C95E{14, SH2_PR};  // every kind A setter
 constexpr sh2_saves SAVES_0609DA54{14,
                                    SH2_PR};  // ST021.BIN's kind A: its input checks, motion and action steps
+constexpr sh2_saves SAVES_0609D8F2{14, 13, 12, 11, SH2_PR};  // the special move check, then a word
+constexpr sh2_saves SAVES_0609D4D4{14, 13, SH2_PR};          // the command recognisers
+constexpr uint32_t CMD_A_SLOT8 = 0x06092C50u;                // GAME.BIN data: kind A's command tables, slot 8
+constexpr uint32_t CMD_A_SLOT10 = 0x06092CECu;               // slot 10
+constexpr uint32_t CMD_A_SLOT11 = 0x06092CFEu;               // slot 11
+constexpr uint32_t CMD_A_SLOT12 = 0x06092D52u;               // slot 12
+constexpr uint32_t CMD_A_SLOT13 = 0x06092D82u;               // slot 13 (GAME.BIN's slot-6 table)
+constexpr uint32_t CMD_A_SLOT14 = 0x06092E96u;               // slot 14
+constexpr uint32_t CMD_A_SLOT15 = 0x06092EAEu;               // slot 15
 }  // namespace stg
 namespace stg {
 // ST021.BIN's fighter kind B (ST021.BIN's addresses; ST081.BIN holds it 0x1020 lower as its kind D): the
