@@ -14,3 +14,11 @@ void st101_0609AD0C(sh2_ctx *c) {
     pop_saves(c, SAVES);
     GJUMP(c, stg12::F_06077FFC);
 }
+
+// 0609B0E4: the movement check's button-0x0002 rule past its test of 0x0010 (R4 = the actor, R7 = the
+// held word's 0x0020 bit; the check's R14 pushed): R14 popped, then action 44 while 0x0020 is held, else
+// action 40, by a tail jump.
+void st101_0609B0E4(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    GJUMP(c, c->r[7] != 0 ? stg::F_0606AE7C : stg::F_0606ADC4);
+}
