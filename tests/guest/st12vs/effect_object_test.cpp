@@ -123,7 +123,10 @@ TEST(St12vsEffect, PlayingFrame) {
         r.f.put8(E + obj::FRAME_FLIP, 3);
         r.f.put16(E + obj::HEADING, 100);
         r.f.put16(E + obj::COLOUR, 0x1850);
+        r.f.put16(E + obj::STRETCH_Y, 0x200);
         r.frame();
+        EXPECT_EQ(r.f.get16(E + obj::SCALE_X), 0x100u);
+        EXPECT_EQ(r.f.get16(E + obj::SCALE_Y), 0x200u) << "each scale from its own stretch";
         EXPECT_EQ(r.f.get16(E + obj::STATE), k.state);
         EXPECT_EQ(!r.calls_to(game::F_0606D66E).empty(), k.timed);
         EXPECT_EQ(r.drew(), k.drawn);
