@@ -1372,3 +1372,67 @@ constexpr sh2_saves SAVES_060A2448{SH2_PR};                  // the air attacks,
 constexpr sh2_saves SAVES_060A2520{14, 13, SH2_PR};          // the action selection
 constexpr sh2_saves SAVES_060A25EC{14, SH2_PR};              // the per-frame motion routine
 }  // namespace stg32c
+namespace stg12 {
+// The fighter kind of ST012.BIN (parameter block 06093F4C) that other stages hold at a shift (ST012.BIN's
+// addresses; ST131.BIN's kind B holds them 0x1794 higher): its command recognisers, check and motion
+// dispatchers, dash/attack, air and special checks and its motion modes 27 to 29
+// (stage_held_st012_fighter.cpp), and the kind's routines they reach.
+constexpr uint32_t F_0606925C = 0x0606925Cu;  // GAME.BIN: command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter: standing (16)
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // GAME.BIN: action setter: action 60
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // GAME.BIN: action setter: action 160
+constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;  // GAME.BIN: action setter: action 161
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // GAME.BIN: action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // GAME.BIN: action setter: action 163
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;  // GAME.BIN: action setter: action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // GAME.BIN: action setter: action 170
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // GAME.BIN: action setter: action 176
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // GAME.BIN: action setter: action 177
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // GAME.BIN: action setter: action 178
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // GAME.BIN: action setter: action 9, the exhausted action
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;  // GAME.BIN: action setter: action 46
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // GAME.BIN: record clearers of the object blocks
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // GAME.BIN: the standard command recognisers of actor R4
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // GAME.BIN: a collision box of actor R4 from the box request R5
+constexpr uint32_t F_0606F434 = 0x0606F434u;  // GAME.BIN: copy the six stat bytes of R4 to R5
+constexpr uint32_t F_06077FFC = 0x06077FFCu;  // GAME.BIN: spawn an effect object from spawn request R4
+constexpr uint32_t F_0607CBDA = 0x0607CBDAu;  // GAME.BIN: handler of the missile action's companion object
+constexpr uint32_t F_0607D306 = 0x0607D306u;  // GAME.BIN: handler of the missile objects
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;    // GAME.BIN's box request record of F_0606E0E0
+constexpr uint32_t F_06099FDE = 0x06099FDEu;     // action 23, the dash
+constexpr uint32_t F_0609A010 = 0x0609A010u;     // action 24, the back-step
+constexpr uint32_t F_0609A076 = 0x0609A076u;     // action 216, the leap
+constexpr uint32_t F_0609A0BC = 0x0609A0BCu;     // action 217, the long leap
+constexpr uint32_t F_0609A140 = 0x0609A140u;     // action 218, the rush
+constexpr uint32_t F_0609A172 = 0x0609A172u;     // action 219, the long rush
+constexpr uint32_t F_0609A1A4 = 0x0609A1A4u;     // action 220
+constexpr uint32_t F_0609A1D0 = 0x0609A1D0u;     // action 221, the missile action, for 64 points
+constexpr uint32_t F_0609A206 = 0x0609A206u;     // motion mode 26, the leap (stage_st012.cpp)
+constexpr uint32_t F_0609A314 = 0x0609A314u;     // motion mode 27, the rush
+constexpr uint32_t F_0609A3F8 = 0x0609A3F8u;     // motion mode 28, the long rush
+constexpr uint32_t F_0609A488 = 0x0609A488u;     //   its spawn tail (R0 = 124, R4 = the record, R5 = 0)
+constexpr uint32_t F_0609A4E0 = 0x0609A4E0u;     // motion mode 29, the missile action
+constexpr uint32_t F_0609A7D0 = 0x0609A7D0u;     // the command recognisers
+constexpr uint32_t F_0609A81E = 0x0609A81Eu;     // the basic movement check (stage_st012.cpp)
+constexpr uint32_t F_0609A9DE = 0x0609A9DEu;     // the dash and ground attack check
+constexpr uint32_t F_0609AB76 = 0x0609AB76u;     // the air attack check
+constexpr uint32_t F_0609ABFC = 0x0609ABFCu;     // the special command check
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;     //   the rest of its prologue
+constexpr uint32_t F_0609AC66 = 0x0609AC66u;     //   its tests (R7, R0 = the completed bytes of slots 8, 9)
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     //   the return tail of slot 15
+constexpr uint32_t F_0609ADAC = 0x0609ADACu;     // the check dispatcher
+constexpr uint32_t F_0609AE1A = 0x0609AE1Au;     // the motion dispatcher
+constexpr sh2_saves SAVES_0609A314{14, SH2_PR};  // the rushes
+constexpr sh2_saves SAVES_0609A4E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one stack word
+constexpr sh2_saves SAVES_0609A7D0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609A9DE{14, 13, 12, 11, SH2_PR};  // and one stack word
+constexpr sh2_saves SAVES_0609AB76{SH2_PR};                  // and one stack word
+constexpr sh2_saves SAVES_0609ABFC{14, 13, 12, SH2_PR};      // and four stack longs
+constexpr sh2_saves SAVES_0609ADAC{14, SH2_PR};              // also the motion dispatcher
+}  // namespace stg12
