@@ -11,4 +11,61 @@ namespace st281 {
 // Module image: the file's 45,896 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A3348u;
+
+// The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
+constexpr uint32_t SETUP_BASE = 0x060982ECu;
+constexpr uint32_t SETUP_CASES = 0x060982FCu;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x060988B8u;
+constexpr uint32_t PRE_CASES = 0x060988BCu;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098E38u;
+constexpr uint32_t STEP_CASES = 0x06098E48u;  // s16 x 84: step case of each kind, from STEP_BASE
+
+// Data of the image.
+constexpr uint32_t EMPTY = 0x060A1C50u;    // interpreted routine (R4 = the actor); also a list of longwords
+constexpr uint32_t BG_NAME = 0x060A1DE8u;  // NUL-terminated name of the background container
+constexpr uint32_t SCREEN_NAME = 0x060A1DF1u;  // NUL-terminated name of the file loaded to SCREEN
+constexpr uint32_t SPRITE_NAME = 0x060A1DFDu;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A24FCu;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A2520u;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A2720u;  // block GAME.BIN keeps with the sprite characters
+constexpr uint32_t SUBTASKS = 0x060A2BC4u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A2C88u;    // block handed to GAME.BIN's system tasks
+
+// Addresses outside the image the entry names.
+constexpr uint32_t BG_PART3 = 0x25E48000u;    // VRAM of the background's third image part
+constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
+constexpr uint32_t ZFX2_F8 = 0x06028900u;     // u16 work copy of zfx2 register 0xF8
+
+// Code addresses called or handed on.
+constexpr uint32_t F_060981FC = 0x060981FCu;  // the actor routine
+constexpr uint32_t F_060994F8 = 0x060994F8u;  // the per-frame stage routine
+constexpr uint32_t F_06099BFC = 0x06099BFCu;  // the shapeshifter's set-up
+constexpr uint32_t F_0609AC7E = 0x0609AC7Eu;  // the shapeshifter's command recognisers
+constexpr uint32_t F_0609B38E = 0x0609B38Eu;  // the shapeshifter's reaction step
+constexpr uint32_t F_0609B404 = 0x0609B404u;  // the shapeshifter's motion step
+constexpr uint32_t F_0609B4B8 = 0x0609B4B8u;  // the shapeshifter's pending-reaction step
+constexpr uint32_t F_0609BB5C = 0x0609BB5Cu;  // the summoner's set-up
+constexpr uint32_t F_0609C35C = 0x0609C35Cu;  // the summoner's command recognisers
+constexpr uint32_t F_0609C938 = 0x0609C938u;  // the summoner's reaction step
+constexpr uint32_t F_0609C9A6 = 0x0609C9A6u;  // the summoner's motion step
+constexpr uint32_t F_0609CA04 = 0x0609CA04u;  // the summoner's pending-reaction step
+constexpr uint32_t F_0609D1A0 = 0x0609D1A0u;  // the shooter's set-up
+constexpr uint32_t F_0609D9CA = 0x0609D9CAu;  // the shooter's command recognisers
+constexpr uint32_t F_0609DE72 = 0x0609DE72u;  // the shooter's reaction step
+constexpr uint32_t F_0609DEDE = 0x0609DEDEu;  // the shooter's motion step
+constexpr uint32_t F_0609DF3C = 0x0609DF3Cu;  // the shooter's pending-reaction step
+constexpr uint32_t F_0609E400 = 0x0609E400u;  // the flyer's set-up
+constexpr uint32_t F_0609FB64 = 0x0609FB64u;  // the flyer's command recognisers
+constexpr uint32_t F_0609FDF4 = 0x0609FDF4u;  // the flyer's reaction step
+constexpr uint32_t F_0609FE68 = 0x0609FE68u;  // the flyer's motion step
+constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // the flyer's pending-reaction step
+constexpr uint32_t F_060A0828 = 0x060A0828u;  // the fifth kind's set-up
+constexpr uint32_t F_060A1078 = 0x060A1078u;  // the fifth kind's command recognisers
+constexpr uint32_t F_060A15AC = 0x060A15ACu;  // the fifth kind's reaction step
+constexpr uint32_t F_060A1610 = 0x060A1610u;  // the fifth kind's motion step
+constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fifth kind's pending-reaction step
+
+// Saves lists.
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};               // the entry
+constexpr sh2_saves SAVES_060981FC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 }  // namespace st281
