@@ -6,9 +6,9 @@
 #include "runtime/sh2_unit.h"
 
 namespace {
-// Sixteen colours of resource-directory entry n (its fourth address plus a) to colour entry e.
-void colours(sh2_ctx *c, uint32_t n, uint32_t a, uint32_t e, uint32_t ret) {
-    GCALL_ARGS(c, game::F_06063B00, ret, rd32(game::RES_DIR + 16 * n + 12) + a, e, 15u);
+// The colours of resource-directory entry n: its fourth address.
+uint32_t colours(uint32_t n) {
+    return rd32(game::RES_DIR + 16 * n + 12);
 }
 }  // namespace
 
@@ -31,24 +31,24 @@ SH2_ENTRY void st281_06098000(sh2_ctx *c) {
     GCALL_ARGS(c, game::F_06060DFE, 0x06098064u, c->r[0], 26u);
     GCALL_ARGS(c, game::F_06060DFE, 0x0609806Cu, c->r[0], 51u);
 
-    // Each kind's palettes and its three colour parameters.
-    colours(c, 67, 0, c->r[14] + 1024, 0x0609807Au);
-    colours(c, 68, 0, c->r[14] + 1040, 0x06098088u);
+    // Each kind's palettes (16 colours each) and its three colour parameters.
+    GCALL_ARGS(c, game::F_06063B00, 0x0609807Au, colours(67) + 0u, c->r[14] + 1024, 15u);
+    GCALL_ARGS(c, game::F_06063B00, 0x06098088u, colours(68) + 0u, c->r[14] + 1040, 15u);
     GCALL_ARGS(c, game::F_060620D0, 0x06098096u, 51u, c->r[14], c->r[14] + 16, 0u);
     c->r[14] += 32;
-    colours(c, 65, 128, c->r[14] + 1024, 0x060980A8u);
-    colours(c, 66, 128, c->r[14] + 1040, 0x060980B8u);
+    GCALL_ARGS(c, game::F_06063B00, 0x060980A8u, colours(65) + 128u, c->r[14] + 1024, 15u);
+    GCALL_ARGS(c, game::F_06063B00, 0x060980B8u, colours(66) + 128u, c->r[14] + 1040, 15u);
     GCALL_ARGS(c, game::F_060620D0, 0x060980C6u, 49u, c->r[14], c->r[14] + 16, 0u);
     c->r[14] += 32;
-    colours(c, 27, 32, c->r[14] + 1024, 0x060980D8u);
+    GCALL_ARGS(c, game::F_06063B00, 0x060980D8u, colours(27) + 32u, c->r[14] + 1024, 15u);
     GCALL_ARGS(c, game::F_060620D0, 0x060980E4u, 31u, c->r[14], 0u, 0u);
     c->r[14] += 16;
-    colours(c, 58, 0, c->r[14] + 1024, 0x060980F4u);
-    colours(c, 59, 0, c->r[14] + 1040, 0x06098102u);
+    GCALL_ARGS(c, game::F_06063B00, 0x060980F4u, colours(58) + 0u, c->r[14] + 1024, 15u);
+    GCALL_ARGS(c, game::F_06063B00, 0x06098102u, colours(59) + 0u, c->r[14] + 1040, 15u);
     GCALL_ARGS(c, game::F_060620D0, 0x06098110u, 46u, c->r[14], c->r[14] + 16, 0u);
     c->r[14] += 32;
-    colours(c, 52, 64, c->r[14] + 1024, 0x06098122u);
-    colours(c, 53, 64, c->r[14] + 1040, 0x06098132u);
+    GCALL_ARGS(c, game::F_06063B00, 0x06098122u, colours(52) + 64u, c->r[14] + 1024, 15u);
+    GCALL_ARGS(c, game::F_06063B00, 0x06098132u, colours(53) + 64u, c->r[14] + 1040, 15u);
     GCALL_ARGS(c, game::F_060620D0, 0x06098140u, 26u, c->r[14], c->r[14] + 16, 0u);
     GCALL_ARGS(c, k0::F_06008714, 0x0609814Au, 24u, 15u);
 

@@ -35,10 +35,13 @@ constexpr uint32_t PLACEMENT = 0x060A2C88u;    // block handed to GAME.BIN's sys
 constexpr uint32_t BG_PART3 = 0x25E48000u;    // VRAM of the background's third image part
 constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
 constexpr uint32_t ZFX2_F8 = 0x06028900u;     // u16 work copy of zfx2 register 0xF8
+constexpr uint32_t ZFX2_EC = 0x060288F4u;     // u16 work copy of zfx2 register 0xEC (bit 8 set by the event)
+constexpr uint32_t ZFX2_100 = 0x06028908u;    // u16 work copy of zfx2 register 0x100 (low byte: the fade)
 
 // Code addresses called or handed on.
 constexpr uint32_t F_060981FC = 0x060981FCu;  // the actor routine
 constexpr uint32_t F_060994F8 = 0x060994F8u;  // the per-frame stage routine
+constexpr uint32_t F_060997F0 = 0x060997F0u;  // one step of a slot's event script
 constexpr uint32_t F_06099BFC = 0x06099BFCu;  // the shapeshifter's set-up
 constexpr uint32_t F_0609AC7E = 0x0609AC7Eu;  // the shapeshifter's command recognisers
 constexpr uint32_t F_0609B38E = 0x0609B38Eu;  // the shapeshifter's reaction step
@@ -68,4 +71,6 @@ constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fifth kind's pending-reacti
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};               // the entry
 constexpr sh2_saves SAVES_060981FC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine
+constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
 }  // namespace st281
