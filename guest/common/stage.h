@@ -1338,3 +1338,7 @@ constexpr sh2_saves SAVES_060A2448{SH2_PR};                  // the air attacks,
 constexpr sh2_saves SAVES_060A2520{14, 13, SH2_PR};          // the action selection
 constexpr sh2_saves SAVES_060A25EC{14, SH2_PR};              // the per-frame motion routine
 }  // namespace stg32c
+namespace stg {
+constexpr uint32_t PARAMS_0609400C =
+    0x0609400Cu;  // GAME.BIN data: ST242.BIN's shapeshifter's parameter block
+}  // namespace stg
