@@ -43,7 +43,22 @@ constexpr uint32_t F_060981FC = 0x060981FCu;  // the actor routine
 constexpr uint32_t F_060994F8 = 0x060994F8u;  // the per-frame stage routine
 constexpr uint32_t F_060997F0 = 0x060997F0u;  // one step of a slot's event script
 constexpr uint32_t F_06099BFC = 0x06099BFCu;  // the shapeshifter's set-up
+constexpr uint32_t F_06099CCC = 0x06099CCCu;  // the shapeshifter's action-184 setter
+constexpr uint32_t F_06099FC8 = 0x06099FC8u;  // the shapeshifter's motion mode 26
+constexpr uint32_t F_0609A2C2 = 0x0609A2C2u;  // the shapeshifter's motion mode 27
+constexpr uint32_t F_0609A322 = 0x0609A322u;  // the shapeshifter's motion mode 28
+constexpr uint32_t F_0609A628 = 0x0609A628u;  // the shapeshifter's motion mode 29
+constexpr uint32_t F_0609A930 = 0x0609A930u;  // the shapeshifter's motion mode 30
+constexpr uint32_t F_0609A9E2 = 0x0609A9E2u;  // the shapeshifter's motion mode 31
+constexpr uint32_t F_0609AAC6 = 0x0609AAC6u;  // the shapeshifter's motion mode 32
+constexpr uint32_t F_0609AB2C = 0x0609AB2Cu;  // the shapeshifter's motion mode 33
+constexpr uint32_t F_0609ABC0 = 0x0609ABC0u;  // the shapeshifter's motion mode 34
 constexpr uint32_t F_0609AC7E = 0x0609AC7Eu;  // the shapeshifter's command recognisers
+constexpr uint32_t F_0609ACC4 = 0x0609ACC4u;  // the shapeshifter's reaction routine of check bit 0x01
+constexpr uint32_t F_0609AE72 = 0x0609AE72u;  // the shapeshifter's reaction routine of check bit 0x02
+constexpr uint32_t F_0609B014 = 0x0609B014u;  // the shapeshifter's reaction routine of check bit 0x08
+constexpr uint32_t F_0609B0CE = 0x0609B0CEu;  // the shapeshifter's reaction routine of check bit 0x04
+constexpr uint32_t F_0609B26A = 0x0609B26Au;  // the shapeshifter's reaction routine of check bit 0x10
 constexpr uint32_t F_0609B38E = 0x0609B38Eu;  // the shapeshifter's reaction step
 constexpr uint32_t F_0609B404 = 0x0609B404u;  // the shapeshifter's motion step
 constexpr uint32_t F_0609B4B8 = 0x0609B4B8u;  // the shapeshifter's pending-reaction step
@@ -71,6 +86,8 @@ constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fifth kind's pending-reacti
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};               // the entry
 constexpr sh2_saves SAVES_060981FC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
-constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine
+constexpr sh2_saves SAVES_0609B38E{14, SH2_PR};                        // the shapeshifter's step dispatchers
+constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};                        // the shooter's action-184 setter
+constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the per-frame stage routine
 constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
 }  // namespace st281

@@ -1,0 +1,174 @@
+// The shapeshifter's step dispatchers: the reaction step by the check flags, the motion step by the
+// motion mode with the re-run rule, the pending-reaction step's action 192 and its final jump; and the
+// shooter's action-184 setter.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st281/module.h"
+#include "guest/st281/st281.h"
+#include "harness/guest_fixture.h"
+#include "st281_rig.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000;
+
+std::vector<uint32_t> callees(const guest_fixture &f) {
+    std::vector<uint32_t> v;
+    for (const call_rec &c : f.calls) v.push_back(c.addr);
+    return v;
+}
+
+TEST(St281ShapeshifterSteps, ReactionStepByTheCheckFlags) {
+    const uint32_t B1 = st281::F_0609ACC4, B4 = st281::F_0609B0CE, B10 = st281::F_0609B26A,
+                   B2 = st281::F_0609AE72, B8 = st281::F_0609B014;
+    struct row {
+        const char *name;
+        uint8_t checks, pending;
+        uint32_t r0_of;  // the routine that answers R0 = r0 (the others 0)
+        uint32_t r0;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"a pending reaction runs nothing", 0x1F, 5, 0, 0, {}},
+        {"all five, in their order", 0x1F, 0, 0, 0, {B1, B4, B10, B2, B8}},
+        {"0x04 answers 0x100: its low byte is 0", 0x06, 0, B4, 0x100, {B4, B2}},
+        {"0x04 answers 1: the step ends", 0x06, 0, B4, 1, {B4}},
+        {"0x01 answers 1: the tests go on", 0x05, 0, B1, 1, {B1, B4}},
+        {"0x02 answers 1: 0x08 skipped", 0x0A, 0, B2, 1, {B2}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st281_module};
+        for (uint32_t a : {B1, B4, B10, B2, B8})
+            f.stub(a, [&w, a](sh2_ctx &c) { c.r[0] = a == w.r0_of ? w.r0 : 0; });
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CHECKS, w.checks);
+        f.put8(A + act::REACTION, w.pending);
+        f.c.r[4] = A;
+        f.run(st281::F_0609B38E);
+        EXPECT_EQ(callees(f), w.calls);
+        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+    }
+    // A routine that clears a later bit stops its test.
+    guest_fixture f{&st281_module};
+    f.stub(B1, [&f](sh2_ctx &c) {
+        f.put8(A + act::CHECKS, 0x01);
+        c.r[0] = 0;
+    });
+    f.stub(B4);
+    f.fill(A, A + 440, 0);
+    f.put8(A + act::CHECKS, 0x05);
+    f.c.r[4] = A;
+    f.run(st281::F_0609B38E);
+    EXPECT_EQ(callees(f), (std::vector<uint32_t>{B1}));
+}
+
+TEST(St281ShapeshifterSteps, MotionStepByModeAndTheRerun) {
+    struct row {
+        const char *name;
+        uint8_t mode;
+        int8_t rerun;
+        uint8_t pending;
+        uint32_t routine;
+        bool reaction;  // the reaction step's routine (check bit 0x01) runs once more
+        int8_t rerun_after;
+    } rows[] = {
+        {"mode 26", 26, 0, 0, st281::F_06099FC8, false, 0},
+        {"mode 29", 29, 0, 0, st281::F_0609A628, false, 0},
+        {"mode 32", 32, 0, 0, st281::F_0609AAC6, false, 0},
+        {"mode 34", 34, 0, 0, st281::F_0609ABC0, false, 0},
+        {"mode 25: the common step", 25, 0, 0, game::F_0606943C, false, 0},
+        {"mode 35: the common step", 35, 0, 0, game::F_0606943C, false, 0},
+        {"re-run 1: the reaction step, then 0", 27, 1, 0, st281::F_0609A2C2, true, 0},
+        {"re-run 1 with a pending reaction: nothing, then 0", 27, 1, 3, st281::F_0609A2C2, false, 0},
+        {"re-run 2 stays", 27, 2, 0, st281::F_0609A2C2, false, 2},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st281_module};
+        for (uint32_t a : {st281::F_06099FC8, st281::F_0609A2C2, st281::F_0609A322, st281::F_0609A628,
+                           st281::F_0609A930, st281::F_0609A9E2, st281::F_0609AAC6, st281::F_0609AB2C,
+                           st281::F_0609ABC0, game::F_0606943C, st281::F_0609ACC4})
+            f.stub(a, [](sh2_ctx &c) { c.r[0] = 0; });
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::MOTION, w.mode);
+        f.put8(A + act::RERUN, (uint8_t)w.rerun);
+        f.put8(A + act::REACTION, w.pending);
+        f.put8(A + act::CHECKS, 0x01);
+        f.c.r[4] = A;
+        f.run(0x0609B404);
+        ASSERT_FALSE(f.calls.empty());
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.routine));
+        EXPECT_EQ(calls_to(f, st281::F_0609ACC4).size(), w.reaction ? 1u : 0u);
+        EXPECT_EQ((int8_t)f.get8(A + act::RERUN), w.rerun_after);
+    }
+}
+
+TEST(St281ShapeshifterSteps, PendingReactionStep) {
+    struct row {
+        const char *name;
+        uint8_t action;
+        int32_t ax;
+        uint16_t pressed;
+        uint8_t pending;
+        bool action_192;
+        uint32_t jump;
+    } rows[] = {
+        {"action 97, backward, button 0x0004: action 192", 97, -1, 0x0004, 0, true, game::F_06069540},
+        {"action 96", 96, -5, 0x0014, 0, true, game::F_06069540},
+        {"action 98", 98, -5, 0x0004, 0, true, game::F_06069540},
+        {"acceleration 0", 97, 0, 0x0004, 0, false, game::F_06069540},
+        {"action 99", 99, -1, 0x0004, 0, false, game::F_06069540},
+        {"action 95", 95, -1, 0x0004, 0, false, game::F_06069540},
+        {"no button", 97, -1, 0x0008, 0, false, game::F_06069540},
+        {"pending 184: the action-184 setter", 16, 0, 0, 184, false, st281::F_06099CCC},
+        {"pending 183", 16, 0, 0, 183, false, game::F_06069540},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st281_module};
+        f.stub(game::F_0606B144, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+        f.stub(game::F_06069540);
+        f.stub(st281::F_06099CCC);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, w.action);
+        f.put32(A + act::AX, (uint32_t)w.ax);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.put8(A + act::REACTION, w.pending);
+        f.c.r[4] = A;
+        f.run(st281::F_0609B4B8);
+        std::vector<uint32_t> want;
+        if (w.action_192) want.push_back(game::F_0606B144);
+        want.push_back(w.jump);
+        EXPECT_EQ(callees(f), want);
+        const call_rec &j = f.calls.back();
+        EXPECT_EQ(gt_hex(j.r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(j.pr), gt_hex(SH2_SENTINEL_PR)) << "a jump: it returns to the step's caller";
+    }
+}
+
+TEST(St281Shooter, Action184StandsOnTheFloor) {
+    guest_fixture f{&st281_module};
+    f.stub(game::F_0606C5F0);
+    f.stub(game::F_0606C612, [&f](sh2_ctx &) { f.put32(A + act::VX, 0); });
+    f.fill(A, A + 440, 0);
+    f.put32(A + act::FLOOR, 0x00600000);
+    f.put32(A + act::HEIGHT, 0x00200000);
+    f.put32(A + act::CARRY, 0x00030000);
+    f.put32(A + act::VX, 0x00050000);
+    f.put8(A + act::CROUCH, 1);
+    f.c.r[4] = A;
+    f.run(0x0609D24C);
+    EXPECT_EQ(callees(f), (std::vector<uint32_t>{game::F_0606C5F0, game::F_0606C612}));
+    EXPECT_EQ(f.get8(A + act::ACTION), 184u);
+    EXPECT_EQ(f.get8(A + act::MOTION), 2u);
+    EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+    EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), "00600000");
+    EXPECT_EQ(f.get32(A + act::CARRY), 0u);
+    EXPECT_EQ(f.get32(A + act::VX), 0u) << "the speeds cleared";
+}
+
+}  // namespace
