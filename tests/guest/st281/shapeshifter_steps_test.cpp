@@ -3,6 +3,7 @@
 // shooter's action-184 setter.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -107,7 +108,18 @@ TEST(St281ShapeshifterSteps, MotionStepByModeAndTheRerun) {
     }
 }
 
-TEST(St281ShapeshifterSteps, PendingReactionStep) {
+// The pending-reaction steps of the shapeshifter (its own) and the summoner (the shooter's held 0x1538
+// lower): action 192 from the crouch, then the kind's action-184 setter or GAME.BIN's pending reactions.
+// The shapeshifter jumps to its setter; the summoner runs its setter in place.
+TEST(St281PendingReactionSteps, Action192AndTheFinalDispatch) {
+    struct kind {
+        const char *name;
+        uint32_t entry, setter;
+        bool setter_inline;
+    } kinds[] = {
+        {"shapeshifter", st281::F_0609B4B8, st281::F_06099CCC, false},
+        {"summoner", st281::F_0609CA04, 0x0609BBCE, true},
+    };
     struct row {
         const char *name;
         uint8_t action;
@@ -115,38 +127,56 @@ TEST(St281ShapeshifterSteps, PendingReactionStep) {
         uint16_t pressed;
         uint8_t pending;
         bool action_192;
-        uint32_t jump;
+        bool setter;
     } rows[] = {
-        {"action 97, backward, button 0x0004: action 192", 97, -1, 0x0004, 0, true, game::F_06069540},
-        {"action 96", 96, -5, 0x0014, 0, true, game::F_06069540},
-        {"action 98", 98, -5, 0x0004, 0, true, game::F_06069540},
-        {"acceleration 0", 97, 0, 0x0004, 0, false, game::F_06069540},
-        {"action 99", 99, -1, 0x0004, 0, false, game::F_06069540},
-        {"action 95", 95, -1, 0x0004, 0, false, game::F_06069540},
-        {"no button", 97, -1, 0x0008, 0, false, game::F_06069540},
-        {"pending 184: the action-184 setter", 16, 0, 0, 184, false, st281::F_06099CCC},
-        {"pending 183", 16, 0, 0, 183, false, game::F_06069540},
+        {"action 97, backward, button 0x0004: action 192", 97, -1, 0x0004, 0, true, false},
+        {"action 96", 96, -5, 0x0014, 0, true, false},
+        {"action 98", 98, -5, 0x0004, 0, true, false},
+        {"acceleration 0", 97, 0, 0x0004, 0, false, false},
+        {"action 99", 99, -1, 0x0004, 0, false, false},
+        {"action 95", 95, -1, 0x0004, 0, false, false},
+        {"no button", 97, -1, 0x0008, 0, false, false},
+        {"pending 184: the action-184 setter", 16, 0, 0, 184, false, true},
+        {"action 192, then pending 184", 97, -1, 0x0004, 184, true, true},
+        {"pending 183", 16, 0, 0, 183, false, false},
     };
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f{&st281_module};
-        f.stub(game::F_0606B144, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
-        f.stub(game::F_06069540);
-        f.stub(st281::F_06099CCC);
-        f.fill(A, A + 440, 0);
-        f.put8(A + act::ACTION, w.action);
-        f.put32(A + act::AX, (uint32_t)w.ax);
-        f.put16(A + act::PRESSED, w.pressed);
-        f.put8(A + act::REACTION, w.pending);
-        f.c.r[4] = A;
-        f.run(st281::F_0609B4B8);
-        std::vector<uint32_t> want;
-        if (w.action_192) want.push_back(game::F_0606B144);
-        want.push_back(w.jump);
-        EXPECT_EQ(callees(f), want);
-        const call_rec &j = f.calls.back();
-        EXPECT_EQ(gt_hex(j.r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(j.pr), gt_hex(SH2_SENTINEL_PR)) << "a jump: it returns to the step's caller";
+    for (const kind &k : kinds) {
+        for (const row &w : rows) {
+            SCOPED_TRACE(std::string(k.name) + ": " + w.name);
+            guest_fixture f{&st281_module};
+            f.stub(game::F_0606B144, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+            for (uint32_t a : {game::F_06069540, st281::F_06099CCC, game::F_0606C5F0, game::F_0606C612})
+                f.stub(a);
+            f.fill(A, A + 440, 0);
+            f.put8(A + act::ACTION, w.action);
+            f.put32(A + act::AX, (uint32_t)w.ax);
+            f.put16(A + act::PRESSED, w.pressed);
+            f.put8(A + act::REACTION, w.pending);
+            f.put32(A + act::FLOOR, 0x00400000);
+            f.c.r[4] = A;
+            f.run(k.entry);
+            std::vector<uint32_t> want;
+            if (w.action_192) want.push_back(game::F_0606B144);
+            if (w.setter && k.setter_inline) {
+                want.push_back(game::F_0606C5F0);
+                want.push_back(game::F_0606C612);
+            } else {
+                want.push_back(w.setter ? k.setter : game::F_06069540);
+            }
+            EXPECT_EQ(callees(f), want);
+            for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+            if (w.setter && k.setter_inline) {
+                EXPECT_EQ(gt_hex(f.calls[f.calls.size() - 2].pr), gt_hex(k.setter + 0x0A))
+                    << "the setter's own";
+                EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(k.setter + 0x12));
+                EXPECT_EQ(f.get8(A + act::ACTION), 184u);
+                EXPECT_EQ(f.get8(A + act::MOTION), 2u);
+                EXPECT_EQ(gt_hex(f.get32(A + act::HEIGHT)), "00400000");
+            } else {
+                EXPECT_EQ(gt_hex(f.calls.back().pr), gt_hex(SH2_SENTINEL_PR))
+                    << "a jump: it returns to the caller";
+            }
+        }
     }
 }
 

@@ -34,3 +34,15 @@ TEST(St281Shooter, SpecialCommandChooser) {
 STAGE_SLIDE_FIGHTER_CONTROL_TESTS(St281ShooterControl, ST281)
 
 }  // namespace
+
+namespace {
+
+// The summoner's control task: ST071.BIN's kind C's 0x1100 lower (the shooter's 0x1538 lower), calling the
+// summoner's own decision.
+const stage_held_at SUMMONER{&st281_module, 0u - 0x1100u};
+
+TEST(St281SummonerControl, States) {
+    slide_fighter_control::States(SUMMONER);
+}
+
+}  // namespace
