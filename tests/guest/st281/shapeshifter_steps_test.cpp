@@ -202,3 +202,64 @@ TEST(St281Shooter, Action184StandsOnTheFloor) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shooter's standard input reaction: the first test that applies chooses one of GAME.BIN's
+// setters, by a jump with R4 = the shooter; the facing is written before a turn.
+TEST(St281Shooter, StandardInputReaction) {
+    struct row {
+        const char *name;
+        uint8_t action, facing;
+        int8_t posture;
+        uint16_t held;
+        uint32_t setter;  // 0: nothing
+        uint8_t facing_after;
+    } rows[] = {
+        {"0x8002: the depth-plane change wins", 16, 0, 0, 0x8002, game::F_0606C25C, 0},
+        {"0x0800", 16, 0, 0, 0x0800, game::F_0606C25C, 0},
+        {"0x02: action 40", 16, 0, 0, 0x0002, game::F_0606ADC4, 0},
+        {"0x12: action 42", 16, 0, 0, 0x0012, game::F_0606AE20, 0},
+        {"0x22: action 44", 16, 0, 0, 0x0022, game::F_0606AE7C, 0},
+        {"0x10: the jump", 16, 0, 0, 0x0010, game::F_0606AB4E, 0},
+        {"jumping, 0x50: the turn", 25, 0, 0, 0x0050, game::F_0606AAAC, 1},
+        {"facing 1, 0x80: the turn", 16, 1, 0, 0x0080, game::F_0606AAAC, 0},
+        {"turning, the other way: nothing", 17, 1, 0, 0x0080, 0, 1},
+        {"posture 1, 0x60: its turn", 20, 0, 1, 0x0060, game::F_0606AAF4, 1},
+        {"posture 1 in action 17, 0x80 facing 1: its turn", 17, 1, 1, 0x00A0, game::F_0606AAF4, 0},
+        {"0x20: posture 1", 16, 0, 0, 0x0020, game::F_0606AA5C, 0},
+        {"action 21, 0x20 released, posture 1: straight to the stand test", 21, 0, 1, 0, 0, 0},
+        {"posture 1, 0x20 released: action 21", 20, 0, 1, 0, game::F_0606AA84, 0},
+        {"posture 1 holding 0x20: kept", 20, 0, 1, 0x0020, 0, 0},
+        {"standing, 0x80: the walk", 16, 0, 0, 0x0080, game::F_0606AB1C, 0},
+        {"action 1, facing 1, 0x40: the walk", 1, 1, 0, 0x0040, game::F_0606AB1C, 1},
+        {"standing facing 0, 0xC0: the turn comes first", 16, 0, 0, 0x00C0, game::F_0606AAAC, 1},
+        {"walking, released: the stand", 22, 0, 0, 0, game::F_0606AA00, 0},
+        {"walking, 0x80 held: nothing", 22, 0, 0, 0x0080, 0, 0},
+        {"posture 2: none of the posture tests", 16, 0, 2, 0x0040, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st281_module};
+        for (uint32_t s : {game::F_0606C25C, game::F_0606ADC4, game::F_0606AE20, game::F_0606AE7C,
+                           game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
+                           game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00})
+            f.stub(s);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::FACING, w.facing);
+        f.put8(A + act::CROUCH, (uint8_t)w.posture);
+        f.put16(A + act::HELD, w.held);
+        f.c.r[4] = A;
+        f.run(0x0609DA54);
+        EXPECT_EQ(callees(f), w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
+        if (w.setter) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR))
+                << "a jump: the setter returns to the caller";
+        }
+        EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
+    }
+}
+
+}  // namespace
