@@ -190,6 +190,8 @@ TEST(St281SlotScript, CountdownCompanionAndFade) {
     r.f.put16(OBJ + 2, 2);
     r.step(8, 255);
     EXPECT_EQ(r.f.get8(REC + 20), 8u);
+    ASSERT_EQ(calls_to(r.f, game::F_0606C5F0).size(), 1u) << "the actor's action fields reset";
+    EXPECT_EQ(gt_hex(calls_to(r.f, game::F_0606C5F0)[0].r[4]), gt_hex(ACTOR));
     EXPECT_EQ(r.f.get8(ACTOR + act::ACTION), 1u);
     EXPECT_EQ(r.f.get8(ACTOR + act::FACING), 1u);
     EXPECT_EQ(gt_hex(r.f.get16(st281::ZFX2_EC)), "00000211");
@@ -334,6 +336,12 @@ TEST(St281EventFlow, StartTests) {
         const bool started = w.phase_after != w.phase;
         EXPECT_EQ(calls_to(r.f, game::F_060621BC).size(), started ? 1u : 0u);
         EXPECT_EQ(calls_to(r.f, game::F_0606261A).size(), started ? 1u : 0u);
+        for (uint32_t a : {game::F_060621BC, game::F_0606261A})
+            for (const call_rec &c : calls_to(r.f, a)) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(REC)) << gt_hex(a);
+        for (const call_rec &c : calls_to(r.f, game::F_0606352A)) {
+            EXPECT_EQ(c.r[4], 8u) << "slots 8 to 31";
+            EXPECT_EQ(c.r[5], 31u);
+        }
         EXPECT_EQ(calls_to(r.f, st281::F_060997F0).size(), w.event_after == 1   ? 7u
                                                            : w.event_after == 2 ? 6u
                                                                                 : 0u)

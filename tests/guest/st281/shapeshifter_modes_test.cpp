@@ -69,6 +69,9 @@ TEST(St281ShapeshifterModes, RunUpEndsInTheFallAndTheRerun) {
         r.f.put8(A + act::CHECKS, 3);
         EXPECT_EQ(r.run(0x0609A2C2),
                   w.falls ? std::vector<uint32_t>{game::F_0606AD8C} : std::vector<uint32_t>{});
+        if (w.falls) {
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A)) << "the fall of the actor";
+        }
         EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "00FA0000") << "6.0 toward smaller X";
         EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), "00410000");
         EXPECT_EQ(r.f.get8(A + act::RERUN), w.falls ? 1u : 0u);
@@ -207,6 +210,7 @@ TEST(St281ShapeshifterModes, SteerableJumpAndDive) {
     EXPECT_EQ(r.f.get16(game::SPAWN_REQUEST + 46), 7u);
     r.f.put8(A + act::ANIM_END, 1);
     EXPECT_EQ(r.run(0x0609ABC0), (std::vector<uint32_t>{game::F_0606AA00}));
+    EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A)) << "the actor stands";
     // The drift (ST242.BIN's code): along the facing; the fall once the animation ends above the floor.
     mode_rig d;
     d.f.put32(A + act::VX, 0x00010000);
