@@ -205,9 +205,9 @@ TEST(St281Shooter, Action184StandsOnTheFloor) {
 
 namespace {
 
-// The shooter's standard input reaction: the first test that applies chooses one of GAME.BIN's
-// setters, by a jump with R4 = the shooter; the facing is written before a turn.
-TEST(St281Shooter, StandardInputReaction) {
+// The standard input reaction of the shooter and of the shapeshifter: the first test that applies
+// chooses one of GAME.BIN's setters, by a jump with R4 = the actor; the facing is written before a turn.
+TEST(St281StandardInputReaction, FirstTestThatApplies) {
     struct row {
         const char *name;
         uint8_t action, facing;
@@ -238,27 +238,164 @@ TEST(St281Shooter, StandardInputReaction) {
         {"walking, 0x80 held: nothing", 22, 0, 0, 0x0080, 0, 0},
         {"posture 2: none of the posture tests", 16, 0, 2, 0x0040, 0, 0},
     };
+    for (const uint32_t entry : {0x0609DA54u, 0x0609ACC4u})
+        for (const row &w : rows) {
+            SCOPED_TRACE(gt_hex(entry) + ": " + w.name);
+            guest_fixture f{&st281_module};
+            for (uint32_t s : {game::F_0606C25C, game::F_0606ADC4, game::F_0606AE20, game::F_0606AE7C,
+                               game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
+                               game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00})
+                f.stub(s);
+            f.fill(A, A + 440, 0);
+            f.put8(A + act::ACTION, w.action);
+            f.put8(A + act::FACING, w.facing);
+            f.put8(A + act::CROUCH, (uint8_t)w.posture);
+            f.put16(A + act::HELD, w.held);
+            f.c.r[4] = A;
+            f.run(entry);
+            EXPECT_EQ(callees(f), w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
+            if (w.setter) {
+                EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+                EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR))
+                    << "a jump: the setter returns to the caller";
+            }
+            EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
+        }
+}
+
+}  // namespace
+
+namespace {
+
+// The shapeshifter's reaction entered at its jump test and at its turns, with the routine's registers.
+TEST(St281StandardInputReaction, InnerEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint16_t held;  // R5 (and its bits in R6, R7)
+        uint32_t setter;
+    } rows[] = {
+        {"the jump test: 0x12 jumps (no action 42 here)", 0x0609AD0C, 0x0012, game::F_0606AB4E},
+        {"the turns: 0x50 turns (no jump here)", 0x0609AD60, 0x0050, game::F_0606AAAC},
+        {"the turns: 0x8002 walks on", 0x0609AD60, 0x8082, game::F_0606AB1C},
+    };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
         guest_fixture f{&st281_module};
-        for (uint32_t s : {game::F_0606C25C, game::F_0606ADC4, game::F_0606AE20, game::F_0606AE7C,
-                           game::F_0606AB4E, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
-                           game::F_0606AA84, game::F_0606AB1C, game::F_0606AA00})
-            f.stub(s);
+        for (uint32_t s : {game::F_0606AB4E, game::F_0606AAAC, game::F_0606AB1C}) f.stub(s);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, 16);
+        f.push_arg(0x14141414);  // the caller's R14
+        f.c.r[4] = A;
+        f.c.r[14] = 16;
+        f.c.r[5] = w.held;
+        f.c.r[6] = w.held & 0x10u;
+        f.c.r[7] = w.held & 0x20u;
+        const uint32_t sp = f.c.r[15];
+        f.run_raw(w.entry);
+        EXPECT_EQ(callees(f), std::vector<uint32_t>{w.setter});
+        EXPECT_EQ(gt_hex(f.calls[0].r[14]), "14141414") << "R14 popped before the jump";
+        EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 4));
+    }
+}
+
+TEST(St281Shapeshifter, CommandRecognisers) {
+    guest_fixture f{&st281_module};
+    f.stub(game::F_0606CE6E);
+    f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+    f.c.r[4] = A;
+    f.run(0x0609AC7E);
+    ASSERT_EQ(f.calls.size(), 7u);
+    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606CE6E));
+    const uint32_t slots[] = {8, 10, 11, 12, 14, 15};
+    const uint32_t tables[] = {0x06092C50, 0x06092CEC, 0x06092CFE, 0x06092D9A, 0x06092E96, 0x06092EAE};
+    for (size_t i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const call_rec &c = f.calls[i + 1];
+        EXPECT_EQ(gt_hex(c.addr), gt_hex(game::F_0606925C));
+        EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(c.r[5]), gt_hex(tables[i]));
+        EXPECT_EQ(c.r[6], slots[i]);
+    }
+}
+
+TEST(St281Shapeshifter, GroundMoveReaction) {
+    struct row {
+        const char *name;
+        uint8_t action, s2, s3, s4;
+        uint16_t held, pressed;
+        std::vector<uint32_t> calls;
+        uint32_t r0;
+        uint8_t s2_after, s3_after, s4_after, facing_after;
+    } rows[] = {
+        {"slots 2 and 3: only 2, facing 0", 16, 1, 1, 0, 0, 0, {st281::F_06099C36}, 1, 0, 1, 0, 0},
+        {"slot 3: facing 1", 16, 0, 1, 0, 0, 0, {st281::F_06099C36}, 1, 0, 0, 0, 1},
+        {"in action 23: slots 2, 3 kept, slot 4 used", 23, 1, 1, 1, 0, 0, {st281::F_06099C9A}, 1, 1, 1, 0, 9},
+        {"in action 24: slot 4 kept, the buttons", 24, 0, 0, 1, 0, 0x0001, {game::F_0606AF70}, 1, 0, 0, 1, 9},
+        {"D 0, 0x0004: action 160", 16, 0, 0, 0, 0, 0x0004, {game::F_0606AF0C}, 1, 0, 0, 0, 9},
+        {"D 0x40, 0x0005: action 163, no box", 16, 0, 0, 0, 0x40, 0x0005, {game::F_0606AFA2}, 1, 0, 0, 0, 9},
+        {"D 0x40, 0x0004: action 161 and a box",
+         16,
+         0,
+         0,
+         0,
+         0x40,
+         0x0004,
+         {st281::F_06099D00, game::F_0606E0E0},
+         1,
+         0,
+         0,
+         0,
+         9},
+        {"D 0x20, 0x0001: action 170", 16, 0, 0, 0, 0x20, 0x0001, {game::F_0606B058}, 1, 0, 0, 0, 9},
+        {"D 0x60, 0x0004: action 168 by bit 0x20",
+         16,
+         0,
+         0,
+         0,
+         0x60,
+         0x0004,
+         {game::F_0606AFD4},
+         1,
+         0,
+         0,
+         0,
+         9},
+        {"D 0x50, 0x0004: nothing", 16, 0, 0, 0, 0x50, 0x0004, {}, 0, 0, 0, 0, 9},
+        {"no button: nothing", 16, 0, 0, 0, 0, 0, {}, 0, 0, 0, 0, 9},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st281_module};
+        for (uint32_t s :
+             {st281::F_06099C36, st281::F_06099C9A, st281::F_06099D00, game::F_0606AF70, game::F_0606AF0C,
+              game::F_0606AFA2, game::F_0606B058, game::F_0606AFD4, game::F_0606E0E0})
+            f.stub(s, [](sh2_ctx &c) { c.r[0] = 0x77; });
         f.fill(A, A + 440, 0);
         f.put8(A + act::ACTION, w.action);
-        f.put8(A + act::FACING, w.facing);
-        f.put8(A + act::CROUCH, (uint8_t)w.posture);
+        f.put8(A + 298, w.s2);
+        f.put8(A + 302, w.s3);
+        f.put8(A + 306, w.s4);
         f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.put8(A + act::FACING, 9);
         f.c.r[4] = A;
-        f.run(0x0609DA54);
-        EXPECT_EQ(callees(f), w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
-        if (w.setter) {
-            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
-            EXPECT_EQ(gt_hex(f.calls[0].pr), gt_hex(SH2_SENTINEL_PR))
-                << "a jump: the setter returns to the caller";
-        }
+        f.run(0x0609AE72);
+        EXPECT_EQ(callees(f), w.calls);
+        EXPECT_EQ(f.c.r[0], w.r0);
+        EXPECT_EQ(f.get8(A + 298), w.s2_after);
+        EXPECT_EQ(f.get8(A + 302), w.s3_after);
+        EXPECT_EQ(f.get8(A + 306), w.s4_after);
         EXPECT_EQ(f.get8(A + act::FACING), w.facing_after);
+        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        if (w.calls.size() == 2) {
+            EXPECT_EQ(gt_hex(f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
+            EXPECT_EQ(f.get8(game::BOX_REQUEST + 4), 184u);
+            EXPECT_EQ(f.get8(game::BOX_REQUEST + 5), 26u);
+            EXPECT_EQ(f.get16(game::BOX_REQUEST + 8), 0xFFE0u);
+            EXPECT_EQ(f.get16(game::BOX_REQUEST + 18), 48u);
+            EXPECT_EQ(f.get16(game::BOX_REQUEST + 22), 0u);
+        }
     }
 }
 
