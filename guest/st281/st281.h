@@ -44,9 +44,17 @@ constexpr uint32_t F_060994F8 = 0x060994F8u;  // the per-frame stage routine
 constexpr uint32_t F_060997F0 = 0x060997F0u;  // one step of a slot's event script
 constexpr uint32_t F_06099BFC = 0x06099BFCu;  // the shapeshifter's set-up
 constexpr uint32_t F_06099C36 = 0x06099C36u;  // the shapeshifter's action-23 starter (the run)
+constexpr uint32_t F_06099C68 = 0x06099C68u;  // the shapeshifter's action-52 starter
 constexpr uint32_t F_06099C9A = 0x06099C9Au;  // the shapeshifter's action-24 starter (the back-step)
 constexpr uint32_t F_06099CCC = 0x06099CCCu;  // the shapeshifter's action-184 setter
 constexpr uint32_t F_06099D00 = 0x06099D00u;  // the shapeshifter's action-161 starter
+constexpr uint32_t F_06099D58 = 0x06099D58u;  // the shapeshifter's action-216 starter
+constexpr uint32_t F_06099D9C = 0x06099D9Cu;  // the shapeshifter's action-217 starter
+constexpr uint32_t F_06099DE0 = 0x06099DE0u;  // the shapeshifter's action-218 starter
+constexpr uint32_t F_06099E18 = 0x06099E18u;  // the shapeshifter's action-219 starter
+constexpr uint32_t F_06099E50 = 0x06099E50u;  // the shapeshifter's action-220 starter
+constexpr uint32_t F_06099EF6 = 0x06099EF6u;  // the shapeshifter's action-221 starter
+constexpr uint32_t F_06099F28 = 0x06099F28u;  // the shapeshifter's action-224 starter
 constexpr uint32_t F_06099F64 = 0x06099F64u;  // the shapeshifter's action-225 starter (the dive)
 constexpr uint32_t F_06099FC8 = 0x06099FC8u;  // the shapeshifter's motion mode 26
 constexpr uint32_t F_0609A2C2 = 0x0609A2C2u;  // the shapeshifter's motion mode 27
@@ -90,8 +98,9 @@ constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fifth kind's pending-reacti
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};               // the entry
 constexpr sh2_saves SAVES_060981FC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
-constexpr sh2_saves SAVES_0609A2C2{14, SH2_PR};              // the shapeshifter's motion modes 27, 31 and 34
-constexpr sh2_saves SAVES_0609AC7E{14, 13, SH2_PR};          // the shapeshifter's command recognisers
+constexpr sh2_saves SAVES_0609A2C2{14, SH2_PR};          // the shapeshifter's motion modes 27, 31 and 34
+constexpr sh2_saves SAVES_0609AC7E{14, 13, SH2_PR};      // the shapeshifter's command recognisers
+constexpr sh2_saves SAVES_0609B014{14, 13, 12, SH2_PR};  // the shapeshifter's attack and special reactions
 constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // its ground-move reaction (then a word)
 constexpr sh2_saves SAVES_0609B38E{14, SH2_PR};              // the shapeshifter's step dispatchers
 constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};              // the shooter's action-184 setter

@@ -400,3 +400,131 @@ TEST(St281Shapeshifter, GroundMoveReaction) {
 }
 
 }  // namespace
+
+namespace {
+
+struct reaction_rig {
+    guest_fixture f{&st281_module};
+    reaction_rig() {
+        for (uint32_t s :
+             {st281::F_06099C68, st281::F_06099D58, st281::F_06099D9C, st281::F_06099DE0, st281::F_06099E18,
+              st281::F_06099E50, st281::F_06099EF6, st281::F_06099F28, game::F_0606AED8, game::F_0606B0BC,
+              game::F_0606B0DE, game::F_0606B100, game::F_0606C55E})
+            f.stub(s, [](sh2_ctx &c) { c.r[0] = 0x55; });
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FACING, 9);
+    }
+    void slot(uint32_t n, uint8_t v) { f.put8(A + 290 + 4 * n, v); }
+    uint8_t slot_of(uint32_t n) const { return f.get8(A + 290 + 4 * n); }
+    uint32_t run(uint32_t entry) {
+        f.calls.clear();
+        f.c.r[4] = A;
+        f.run(entry);
+        return f.c.r[0];
+    }
+};
+
+TEST(St281Shapeshifter, AttackReactions) {
+    struct row {
+        const char *name;
+        uint8_t action, s2, s3;
+        uint16_t held, pressed;
+        uint32_t starter;  // 0: none
+        uint8_t facing_after, s2_after, s3_after;
+    } rows[] = {
+        {"slot 2: facing 0, action 52", 16, 1, 1, 0, 0, st281::F_06099C68, 0, 0, 1},
+        {"slot 3: facing 1, action 52", 16, 0, 1, 0, 0, st281::F_06099C68, 1, 0, 0},
+        {"action 23: slot 2 left, the pad", 23, 1, 0, 0, 0x0004, game::F_0606B0BC, 9, 1, 0},
+        {"a flag of 2 is not taken", 16, 2, 0, 0, 0, 0, 9, 2, 0},
+        {"0x0022: the guard wins", 16, 0, 0, 0x0022, 0x0005, game::F_0606AED8, 9, 0, 0},
+        {"0x0020 and 0x0005: action 178", 16, 0, 0, 0x0020, 0x0005, game::F_0606B100, 9, 0, 0},
+        {"0x0020 and 0x0004: action 177", 16, 0, 0, 0x0020, 0x0004, game::F_0606B0DE, 9, 0, 0},
+        {"0x0004: action 176", 16, 0, 0, 0, 0x0004, game::F_0606B0BC, 9, 0, 0},
+        {"nothing", 16, 0, 0, 0, 0, 0, 9, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        reaction_rig r;
+        r.f.put8(A + act::ACTION, w.action);
+        r.slot(2, w.s2);
+        r.slot(3, w.s3);
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        EXPECT_EQ(r.run(0x0609B014), w.starter ? 1u : 0u);
+        EXPECT_EQ(callees(r.f), w.starter ? std::vector<uint32_t>{w.starter} : std::vector<uint32_t>{});
+        for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing_after);
+        EXPECT_EQ(r.slot_of(2), w.s2_after);
+        EXPECT_EQ(r.slot_of(3), w.s3_after);
+    }
+}
+
+TEST(St281Shapeshifter, SpecialReactions) {
+    struct row {
+        const char *name;
+        std::vector<std::pair<uint32_t, uint8_t>> slots;
+        uint16_t held, changed;
+        uint32_t starter_04, starter_10;  // 0: none
+        uint32_t cleared;                 // the slot cleared when a move starts
+        uint8_t facing_after;
+    } rows[] = {
+        {"slot 1: action 46 (0x04 only)", {{1, 1}}, 0, 0, game::F_0606C55E, 0, 1, 9},
+        {"slot 11: action 220", {{11, 1}, {1, 2}}, 0, 0, st281::F_06099E50, st281::F_06099E50, 11, 9},
+        {"slot 12 without a direction: action 221",
+         {{12, 1}},
+         0,
+         0,
+         st281::F_06099EF6,
+         st281::F_06099EF6,
+         12,
+         9},
+        {"slot 12 with a direction: skipped", {{12, 1}}, 0x0040, 0, 0, 0, 0, 9},
+        {"0x0005, slots 14 and 10: action 218 facing 0",
+         {{14, 1}, {10, 1}},
+         0,
+         0x0005,
+         st281::F_06099DE0,
+         st281::F_06099DE0,
+         14,
+         0},
+        {"0x0001, slot 15: action 218 facing 1",
+         {{15, 1}},
+         0,
+         0x0001,
+         st281::F_06099DE0,
+         st281::F_06099DE0,
+         15,
+         1},
+        {"0x0001, slot 8: action 216 (0x04 only)", {{8, 1}}, 0, 0x0001, st281::F_06099D58, 0, 8, 9},
+        {"0x0004, slot 10: action 224", {{10, 1}}, 0, 0x0004, st281::F_06099F28, st281::F_06099F28, 10, 9},
+        {"0x0004, slot 14: action 219 facing 0",
+         {{14, 1}},
+         0,
+         0x0004,
+         st281::F_06099E18,
+         st281::F_06099E18,
+         14,
+         0},
+        {"0x0004, slot 8: action 217 (0x04 only)", {{8, 1}}, 0, 0x0004, st281::F_06099D9C, 0, 8, 9},
+        {"a flag of 2 is not taken", {{14, 2}}, 0, 0x0004, 0, 0, 0, 9},
+        {"nothing", {}, 0, 0, 0, 0, 0, 9},
+    };
+    for (const row &w : rows) {
+        for (const bool full : {true, false}) {
+            SCOPED_TRACE(std::string(w.name) + (full ? " (bit 0x04)" : " (bit 0x10)"));
+            reaction_rig r;
+            for (const auto &s : w.slots) r.slot(s.first, s.second);
+            r.f.put16(A + act::HELD, w.held);
+            r.f.put16(A + act::CHANGED, w.changed);
+            const uint32_t starter = full ? w.starter_04 : w.starter_10;
+            EXPECT_EQ(r.run(full ? 0x0609B0CE : 0x0609B26A), starter ? 1u : 0u);
+            EXPECT_EQ(callees(r.f), starter ? std::vector<uint32_t>{starter} : std::vector<uint32_t>{});
+            for (const auto &s : w.slots)
+                EXPECT_EQ(r.slot_of(s.first), starter && s.first == w.cleared ? 0u : s.second)
+                    << "slot " << s.first;
+            EXPECT_EQ(r.f.get8(A + act::FACING), starter ? w.facing_after : 9u);
+        }
+    }
+}
+
+}  // namespace
