@@ -528,3 +528,24 @@ TEST(St281Shapeshifter, SpecialReactions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The attack reactions' shared tail: the starter in R3 for the actor R14, then R0 = 1 and the frame popped.
+TEST(St281Shapeshifter, AttackTail) {
+    guest_fixture f{&st281_module};
+    f.stub(game::F_0606B0BC, [](sh2_ctx &c) { c.r[0] = 0x55; });
+    for (uint32_t w : {0xA5A5000Eu, 0xA5A5000Du, 0xA5A5000Cu, 0xA5A50010u})
+        f.push_arg(w);  // R14, R13, R12, PR
+    f.c.r[14] = A;
+    f.c.r[3] = game::F_0606B0BC;
+    f.c.r[12] = 0;
+    f.run_raw(0x0609B03E);
+    EXPECT_EQ(callees(f), std::vector<uint32_t>{game::F_0606B0BC});
+    EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+    EXPECT_EQ(f.c.r[0], 1u);
+    EXPECT_EQ(gt_hex(f.c.next), "A5A50010") << "returns through the frame's PR";
+    EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+}
+
+}  // namespace
