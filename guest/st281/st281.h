@@ -74,6 +74,9 @@ constexpr uint32_t F_0609B26A = 0x0609B26Au;  // the shapeshifter's reaction rou
 constexpr uint32_t F_0609B38E = 0x0609B38Eu;  // the shapeshifter's reaction step
 constexpr uint32_t F_0609B404 = 0x0609B404u;  // the shapeshifter's motion step
 constexpr uint32_t F_0609B4B8 = 0x0609B4B8u;  // the shapeshifter's pending-reaction step
+constexpr uint32_t F_0609B604 =
+    0x0609B604u;  // the shapeshifter's control task's free tail (R12 to R14 popped)
+constexpr uint32_t F_0609B618 = 0x0609B618u;  // the shapeshifter's control decision
 constexpr uint32_t F_0609BB5C = 0x0609BB5Cu;  // the summoner's set-up
 constexpr uint32_t F_0609C35C = 0x0609C35Cu;  // the summoner's command recognisers
 constexpr uint32_t F_0609C938 = 0x0609C938u;  // the summoner's reaction step
@@ -102,6 +105,7 @@ constexpr sh2_saves SAVES_0609A2C2{14, SH2_PR};          // the shapeshifter's m
 constexpr sh2_saves SAVES_0609AC7E{14, 13, SH2_PR};      // the shapeshifter's command recognisers
 constexpr sh2_saves SAVES_0609B014{14, 13, 12, SH2_PR};  // the shapeshifter's attack and special reactions
 constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // its ground-move reaction (then a word)
+constexpr sh2_saves SAVES_0609B50C{14, 13, 12, SH2_PR};      // the shapeshifter's control task
 constexpr sh2_saves SAVES_0609B38E{14, SH2_PR};              // the shapeshifter's step dispatchers
 constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};              // the shooter's action-184 setter
 constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine

@@ -549,3 +549,85 @@ TEST(St281Shapeshifter, AttackTail) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shapeshifter's control task: the states, the target timer, the pad words, the free.
+TEST(St281Shapeshifter, ControlTaskStates) {
+    constexpr uint32_t C = 0x060C3000, O = 0x060C5000;
+    const uint32_t C5 = game::F_0606C5F0, STEER = game::F_0606C70E, GUARD = game::F_0606CBF8,
+                   PICK = st281::F_0609B618, NEAR = game::F_0606EA28, RAND = game::F_0606ECF2,
+                   FREE = st281::F_0609B604;
+    struct row {
+        const char *name;
+        uint16_t state, actor_state, run;
+        uint8_t event;
+        int16_t timer;
+        uint32_t target, random_opponent, nearest;
+        std::vector<uint32_t> calls;
+        uint16_t state_after;
+        int16_t timer_after;
+        bool pads_cleared;
+    } rows[] = {
+        {"0 waits", 0, 0, 4, 0, 9, 0, O, O, {}, 0, 9, true},
+        {"0 stands", 0, 1, 4, 0, 9, 0, O, O, {C5}, 16, 0, true},
+        {"16 counts down", 16, 1, 4, 0, 5, O, O, O, {STEER, NEAR, PICK, GUARD}, 16, 4, true},
+        {"16 draws", 16, 1, 4, 0, 0, 0, O, O, {RAND, STEER, NEAR, PICK, GUARD}, 16, 0x423, true},
+        {"16 draws nobody", 16, 1, 4, 0, 0, O, 0, 0, {RAND, NEAR}, 16, 0x423, true},
+        {"16 without a nearest", 16, 1, 4, 0, 3, O, O, 0, {STEER, NEAR}, 16, 2, true},
+        {"48 ends", 48, 1, 4, 0, 0, 0, O, O, {FREE}, 49, 0, true},
+        {"49 frees", 49, 1, 4, 0, 0, 0, O, O, {FREE}, 49, 0, true},
+        {"other states", 17, 1, 4, 0, 0, 0, O, O, {}, 17, 0, true},
+        {"an event holds", 16, 1, 4, 1, 5, O, O, O, {}, 16, 5, false},
+        {"48 in an event waits", 48, 1, 4, 1, 5, O, O, O, {}, 48, 5, false},
+        {"freed in an event", 16, 1, 0, 1, 5, O, O, O, {FREE}, 49, 5, false},
+        {"removed", 16, 2, 4, 0, 5, O, O, O, {FREE}, 49, 5, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st281_module};
+        for (uint32_t s : {C5, STEER, GUARD, PICK}) f.stub(s, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+        // The free tail as the image has it: R12, R13 and R14 popped, then the free.
+        f.stub(FREE, [&f](sh2_ctx &c) {
+            c.r[12] = f.get32(c.r[15]);
+            c.r[13] = f.get32(c.r[15] + 4);
+            c.r[14] = f.get32(c.r[15] + 8);
+            c.r[15] += 12;
+        });
+        f.stub(NEAR, [&w](sh2_ctx &c) { c.r[0] = w.nearest; });
+        f.stub(RAND, [&w](sh2_ctx &c) { c.r[0] = w.random_opponent; });
+        f.random_script({0x7C23});  // & 0x4FF = 0x423
+        f.fill(C, C + 36, 0);
+        f.fill(A, A + 440, 0);
+        f.put16(C + 0, 1);
+        f.put32(C + 8, A);
+        f.put16(C + 2, w.state);
+        f.put16(C + 24, (uint16_t)w.timer);
+        f.put32(C + 12, w.target);
+        f.put16(A + 0, w.run);
+        f.put16(A + act::STATE, w.actor_state);
+        f.put8(k0::STORY_EVENT, w.event);
+        for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED}) f.put16(A + p, 0x1234);
+        f.c.r[4] = C;
+        f.run(0x0609B50C);
+        std::vector<uint32_t> got;
+        for (const call_rec &c : f.calls)
+            if (c.addr != k0::F_06012336) got.push_back(c.addr);
+        EXPECT_EQ(got, w.calls);
+        EXPECT_EQ(f.get16(C + 2), w.state_after);
+        EXPECT_EQ((int16_t)f.get16(C + 24), w.timer_after);
+        for (uint32_t p : {act::HELD, act::PRESSED, act::CHANGED})
+            EXPECT_EQ(f.get16(A + p), w.pads_cleared ? 0u : 0x1234u) << p;
+        for (const call_rec &c : f.calls) {
+            if (c.addr == k0::F_06012336) continue;
+            const bool on_task = c.addr == STEER || c.addr == GUARD || c.addr == PICK || c.addr == FREE;
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(on_task ? C : A)) << gt_hex(c.addr);
+        }
+        if (w.state == 0 && w.actor_state == 1) {
+            EXPECT_EQ(f.get8(A + act::ACTION), 16u);
+            EXPECT_EQ(f.get8(A + act::MOTION), 2u);
+        }
+    }
+}
+
+}  // namespace
