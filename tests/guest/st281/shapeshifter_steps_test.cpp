@@ -631,3 +631,66 @@ TEST(St281Shapeshifter, ControlTaskStates) {
 }
 
 }  // namespace
+
+namespace {
+
+// The summoner's reaction step (bits 0x01, 0x04, 0x02, 0x08; 0x10 has no routine) and motion step.
+TEST(St281SummonerSteps, ReactionAndMotion) {
+    const uint32_t B1 = st281::F_0609C3AA, B4 = st281::F_0609C788, B2 = st281::F_0609C56A,
+                   B8 = st281::F_0609C702;
+    struct row {
+        const char *name;
+        uint8_t checks, pending;
+        uint32_t r0_of, r0;
+        std::vector<uint32_t> calls;
+    } rows[] = {
+        {"a pending reaction runs nothing", 0x1F, 5, 0, 0, {}},
+        {"all four, in their order", 0x1F, 0, 0, 0, {B1, B4, B2, B8}},
+        {"0x04 answers 1: the step ends", 0x0E, 0, B4, 1, {B4}},
+        {"0x04 answers 0x100: goes on", 0x0E, 0, B4, 0x100, {B4, B2, B8}},
+        {"0x02 answers 1: 0x08 skipped", 0x0A, 0, B2, 1, {B2}},
+        {"0x01 answers 1: goes on", 0x09, 0, B1, 1, {B1, B8}},
+        {"bit 0x10 alone: nothing", 0x10, 0, 0, 0, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st281_module};
+        for (uint32_t a : {B1, B4, B2, B8})
+            f.stub(a, [&w, a](sh2_ctx &c) { c.r[0] = a == w.r0_of ? w.r0 : 0; });
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CHECKS, w.checks);
+        f.put8(A + act::REACTION, w.pending);
+        f.c.r[4] = A;
+        f.run(0x0609C938);
+        EXPECT_EQ(callees(f), w.calls);
+    }
+    struct mrow {
+        uint8_t mode;
+        int8_t rerun;
+        uint32_t routine;
+        bool reaction;
+    } mrows[] = {
+        {26, 0, st281::F_0609BD92, false}, {27, 0, st281::F_0609BEA0, false},
+        {28, 1, st281::F_0609BF84, true},  {29, 2, st281::F_0609C06C, false},
+        {25, 0, game::F_0606943C, false},  {30, 1, game::F_0606943C, true},
+    };
+    for (const mrow &w : mrows) {
+        SCOPED_TRACE(w.mode);
+        guest_fixture f{&st281_module};
+        for (uint32_t a : {st281::F_0609BD92, st281::F_0609BEA0, st281::F_0609BF84, st281::F_0609C06C,
+                           game::F_0606943C, B1})
+            f.stub(a, [](sh2_ctx &c) { c.r[0] = 0; });
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::MOTION, w.mode);
+        f.put8(A + act::RERUN, (uint8_t)w.rerun);
+        f.put8(A + act::CHECKS, 0x01);
+        f.c.r[4] = A;
+        f.run(0x0609C9A6);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(w.routine));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A));
+        EXPECT_EQ(calls_to(f, B1).size(), w.reaction ? 1u : 0u);
+        EXPECT_EQ((int8_t)f.get8(A + act::RERUN), w.rerun == 1 ? 0 : w.rerun);
+    }
+}
+
+}  // namespace
