@@ -1436,3 +1436,7 @@ constexpr sh2_saves SAVES_0609AB76{SH2_PR};                  // and one stack wo
 constexpr sh2_saves SAVES_0609ABFC{14, 13, 12, SH2_PR};      // and four stack longs
 constexpr sh2_saves SAVES_0609ADAC{14, SH2_PR};              // also the motion dispatcher
 }  // namespace stg12
+namespace stg {
+constexpr uint32_t PARAMS_0609400C =
+    0x0609400Cu;  // GAME.BIN data: ST242.BIN's shapeshifter's parameter block
+}  // namespace stg
