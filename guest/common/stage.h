@@ -1338,3 +1338,7 @@ constexpr sh2_saves SAVES_060A2448{SH2_PR};                  // the air attacks,
 constexpr sh2_saves SAVES_060A2520{14, 13, SH2_PR};          // the action selection
 constexpr sh2_saves SAVES_060A25EC{14, SH2_PR};              // the per-frame motion routine
 }  // namespace stg32c
+namespace stg {
+// ST092.BIN's actor routine, whose sub-step case call to R2 other stages hold at the same address.
+constexpr uint32_t F_06099194 = 0x06099194u;  // the sub-step past its kind case (each holder's own)
+}  // namespace stg
