@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st272/module.h"
@@ -20,6 +21,7 @@ namespace {
 const std::vector<sh2_contract> st272_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_shared.inc"
+#include "contract_rows_starters.inc"
 };
 
 TEST(St272Contract, EveryTableEntry) {
