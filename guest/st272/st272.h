@@ -42,6 +42,7 @@ constexpr uint32_t F_0609C1F0 = 0x0609C1F0u;  // the first own kind: command rec
 constexpr uint32_t F_0609C9A8 = 0x0609C9A8u;  // the first own kind: per-frame checks
 constexpr uint32_t F_0609CA12 = 0x0609CA12u;  // the first own kind: motion step
 constexpr uint32_t F_0609D35C = 0x0609D35Cu;  // the first own kind: reaction step
+constexpr uint32_t F_0609DB42 = 0x0609DB42u;  // the stage's spawner: an object from spawn request R4
 constexpr uint32_t F_0609F520 = 0x0609F520u;  // set-up of set-up case 296
 constexpr uint32_t F_060A00A4 = 0x060A00A4u;  // the second own kind: command recognisers
 constexpr uint32_t F_060A0624 = 0x060A0624u;  // the second own kind: per-frame checks
@@ -66,5 +67,6 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // and the firs
 constexpr sh2_saves SAVES_0609817C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609AB3C{14, 13, SH2_PR, SH2_MACL};  // the spark run
 constexpr sh2_saves SAVES_0609AC1E{14, SH2_PR, SH2_MACL};      // the debris run
+constexpr sh2_saves SAVES_0609AFA6{14, 13, SH2_PR, SH2_MACL};  // the paired release
 constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};  // popped by the shared end 0609BD24
 }  // namespace st272
