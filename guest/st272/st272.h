@@ -68,5 +68,7 @@ constexpr sh2_saves SAVES_0609817C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609AB3C{14, 13, SH2_PR, SH2_MACL};  // the spark run
 constexpr sh2_saves SAVES_0609AC1E{14, SH2_PR, SH2_MACL};      // the debris run
 constexpr sh2_saves SAVES_0609AFA6{14, 13, SH2_PR, SH2_MACL};  // the paired release
-constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};  // popped by the shared end 0609BD24
+constexpr sh2_saves SAVES_0609B0E4{14};                        // popped before the standing run
+constexpr sh2_saves SAVES_0609B0E6{14, 13, SH2_PR, SH2_MACL};  // the burst motions
+constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};            // popped by the shared end 0609BD24
 }  // namespace st272
