@@ -32,6 +32,8 @@ constexpr uint32_t SUBTASKS = 0x060A4110u;     // u32 per sub-task number: its h
 constexpr uint32_t PLACEMENT = 0x060A4214u;    // list handed to GAME.BIN's system tasks
 constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen description is loaded
 constexpr uint32_t BG_THIRD = 0x25E68000u;     // VRAM of the background container's third image
+constexpr uint32_t THROWN_BODY =
+    0x0607BC38u;  // GAME.BIN: handler of a thrown body (moved, boxed, life counted)
 
 constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_0609817C = 0x0609817Cu;  // the actor routine

@@ -24,21 +24,29 @@ void PrintTo(const spawn &s, std::ostream *os) {
 TEST(St272KindAPairs, TwoSpawnsOnTheReleaseSteps) {
     struct row {
         const char *name;
+        uint32_t entry;
         uint8_t step, facing, ended;
         uint16_t timer;
         std::vector<spawn> spawns;
     };
+    const uint32_t P1 = 0x0609AFA6, P2 = 0x0609B2F2;
     const std::vector<spawn> left = {{0x00F40000, 0x00080000, false}, {0x00E80000, 0x00040000, true}};
     const std::vector<spawn> right = {{0x010C0000, 0x00080000, false}, {0x01180000, 0x00040000, true}};
+    // The second release: one a little behind (X + 1024 x the sign x scale), one ahead, both 0x1800 up.
+    const std::vector<spawn> second = {{0x01020000, 0x00500000, false}, {0x00F40000, 0x00500000, true}};
     const row rows[] = {
-        {"step 4, facing 1: behind at smaller X", 4, 1, 0, 0, left},
-        {"step 6, facing 0", 6, 0, 0, 0, right},
-        {"step 8", 8, 1, 0, 0, left},
-        {"step 10", 10, 1, 0, 0, left},
-        {"step 8 past its first tick", 8, 1, 0, 1, {}},
-        {"step 5", 5, 1, 0, 0, {}},
-        {"step 12", 12, 1, 0, 0, {}},
-        {"step 4 with the animation ended: standing only", 4, 1, 1, 0, {}},
+        {"step 4, facing 1: behind at smaller X", P1, 4, 1, 0, 0, left},
+        {"step 6, facing 0", P1, 6, 0, 0, 0, right},
+        {"step 8", P1, 8, 1, 0, 0, left},
+        {"step 10", P1, 10, 1, 0, 0, left},
+        {"step 8 past its first tick", P1, 8, 1, 0, 1, {}},
+        {"step 5", P1, 5, 1, 0, 0, {}},
+        {"step 12", P1, 12, 1, 0, 0, {}},
+        {"step 4 with the animation ended: standing only", P1, 4, 1, 1, 0, {}},
+        {"second release, step 2", P2, 2, 1, 0, 0, second},
+        {"second release, step 8", P2, 8, 1, 0, 0, second},
+        {"second release, step 10: none", P2, 10, 1, 0, 0, {}},
+        {"second release ended: action 18 only", P2, 2, 1, 1, 0, {}},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -68,10 +76,15 @@ TEST(St272KindAPairs, TwoSpawnsOnTheReleaseSteps) {
             got.push_back({f.get32(REQ + 4), f.get32(REQ + 8), c.pr == SH2_SENTINEL_PR});
         });
         f.stub(game::F_0606AA00);
+        f.stub(game::F_0606AA36);
         f.c.r[4] = A;
-        f.run(0x0609AFA6);
+        f.run(w.entry);
         EXPECT_EQ(got, w.spawns);
-        EXPECT_EQ(calls_to(f, game::F_0606AA00).size(), w.ended ? 1u : 0u);
+        const uint32_t end = w.entry == P1 ? game::F_0606AA00 : game::F_0606AA36;
+        EXPECT_EQ(calls_to(f, end).size(), w.ended ? 1u : 0u);
+        if (!got.empty()) {
+            EXPECT_EQ(gt_hex(f.calls[0].pr), w.entry == P1 ? "0609B0A2" : "0609B3FC");
+        }
         EXPECT_EQ(f.get8(REQ + 52), w.ended ? 0xEEu : 254u) << "no request on the last frame";
         EXPECT_EQ(f.get8(REQ + 54), 0xEEu) << "+54 is never written";
     }
