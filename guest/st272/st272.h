@@ -72,5 +72,6 @@ constexpr sh2_saves SAVES_0609AC1E{14, SH2_PR, SH2_MACL};      // the debris run
 constexpr sh2_saves SAVES_0609AFA6{14, 13, SH2_PR, SH2_MACL};  // the paired release
 constexpr sh2_saves SAVES_0609B0E4{14};                        // popped before the standing run
 constexpr sh2_saves SAVES_0609B0E6{14, 13, SH2_PR, SH2_MACL};  // the burst motions
+constexpr sh2_saves SAVES_0609B6C4{14, 13, SH2_PR};            // the slide
 constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};            // popped by the shared end 0609BD24
 }  // namespace st272
