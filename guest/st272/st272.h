@@ -67,9 +67,10 @@ constexpr uint32_t F_060A3190 = 0x060A3190u;  // the stationary kind: per-frame 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // and the first resource address below
 constexpr sh2_saves SAVES_0609817C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
-constexpr sh2_saves SAVES_0609AB3C{14, 13, SH2_PR, SH2_MACL};  // the spark run
-constexpr sh2_saves SAVES_0609AC1E{14, SH2_PR, SH2_MACL};      // the debris run
-constexpr sh2_saves SAVES_0609AFA6{14, 13, SH2_PR, SH2_MACL};  // the paired release
+constexpr sh2_saves SAVES_0609A874{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump with pairs
+constexpr sh2_saves SAVES_0609AB3C{14, 13, SH2_PR, SH2_MACL};                 // the spark run
+constexpr sh2_saves SAVES_0609AC1E{14, SH2_PR, SH2_MACL};                     // the debris run
+constexpr sh2_saves SAVES_0609AFA6{14, 13, SH2_PR, SH2_MACL};                 // the paired release
 constexpr sh2_saves SAVES_0609B0E4{14};                        // popped before the standing run
 constexpr sh2_saves SAVES_0609B0E6{14, 13, SH2_PR, SH2_MACL};  // the burst motions
 constexpr sh2_saves SAVES_0609B6C4{14, 13, SH2_PR};            // the slide

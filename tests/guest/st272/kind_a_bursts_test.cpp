@@ -250,4 +250,82 @@ TEST(St272KindABursts, EntriesInsideTheRoutines) {
     EXPECT_EQ(gt_hex(b.f.c.next), "A5A50002");
 }
 
+// The jump with paired spawns: on frame 0 every fourth tick the common fields, and in actions 27 to 29 a
+// sound and two objects placed by the action; then the same flight and landing as the flight above.
+TEST(St272KindABursts, JumpPairsByAction) {
+    struct obj {
+        uint32_t x, h, vx;
+        bool operator==(const obj &) const = default;
+    };
+    struct row {
+        const char *name;
+        uint8_t action, frame;
+        uint16_t timer;
+        std::vector<obj> objs;
+        bool common;  // the common fields written
+    };
+    // Facing 1, H = 0x80, V = 0x100 (s x H = 0x80).
+    const row rows[] = {
+        {"action 27",
+         27,
+         0,
+         0,
+         {{0x01040000, 0x00400000, 0xFFFF0000}, {0x00FC0000, 0x00400000, 0x00010000}},
+         true},
+        {"action 28",
+         28,
+         0,
+         4,
+         {{0x01040000, 0x003C0000, 0xFFFE0000}, {0x00FC0000, 0x003C0000, 0xFFFF0000}},
+         true},
+        {"action 29: the second at X",
+         29,
+         0,
+         8,
+         {{0x01080000, 0x003C0000, 0}, {0x01000000, 0x003C0000, 0x00008000}},
+         true},
+        {"another action: the common fields only", 30, 0, 0, {}, true},
+        {"tick 2: nothing", 27, 0, 2, {}, false},
+        {"tick -1 after a reset: nothing", 27, 0, 0xFFFF, {}, false},
+        {"frame 1: nothing", 27, 1, 0, {}, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r(1, w.frame, w.timer, 0);
+        st272_runtime(r.f);
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put16(A + act::SCALE_X, 0x80);
+        r.f.put16(A + act::SCALE_Y, 0x100);
+        r.f.put32(A + act::FLOOR, 0x01000000);
+        r.f.stub(k0::F_060082B4, [](sh2_ctx &c) { EXPECT_EQ(c.r[4], 54u); });
+        std::vector<obj> got;
+        r.f.stub(game::F_06077FFC, [&](sh2_ctx &) {
+            got.push_back({r.f.get32(REQ + 4), r.f.get32(REQ + 8), r.f.get32(REQ + 16)});
+            EXPECT_EQ(gt_hex(r.f.get32(REQ + 20)), "00020000");
+        });
+        r.f.c.r[4] = A;
+        r.f.run(0x0609A874);
+        EXPECT_EQ(got.size(), w.objs.size());
+        for (size_t n = 0; n < got.size() && n < w.objs.size(); ++n) {
+            EXPECT_EQ(gt_hex(got[n].x), gt_hex(w.objs[n].x)) << n;
+            EXPECT_EQ(gt_hex(got[n].h), gt_hex(w.objs[n].h)) << n;
+            EXPECT_EQ(gt_hex(got[n].vx), gt_hex(w.objs[n].vx)) << n;
+        }
+        EXPECT_EQ(calls_to(r.f, k0::F_060082B4).size(), w.objs.empty() ? 0u : 1u);
+        EXPECT_EQ(r.f.get8(REQ + 52), w.common ? 66u : 0xEEu);
+        EXPECT_EQ(r.f.get8(REQ + 54), w.common ? 1u : 0xEEu);
+        EXPECT_EQ(gt_hex(r.f.get32(REQ + 0)), "EEEEEEEE") << "+0 is not written";
+    }
+    // Landing in action 60: standing, the checks again; the frame of eight words popped.
+    rig l(1, 3, 5, 0);
+    l.f.put8(A + act::ACTION, 60);
+    l.f.put32(A + act::VHEIGHT, 0x00200000);
+    l.f.c.r[4] = A;
+    l.f.run(0x0609A874);
+    ASSERT_EQ(calls_to(l.f, game::F_0606AA00).size(), 1u);
+    EXPECT_EQ(gt_hex(calls_to(l.f, game::F_0606AA00)[0].pr), "0609AB18");
+    EXPECT_EQ(l.f.get8(A + act::CHECKS), 7u);
+    EXPECT_EQ(gt_hex(l.f.get32(A + act::HEIGHT)), "00900000");
+}
+
 }  // namespace
