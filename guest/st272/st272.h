@@ -76,5 +76,6 @@ constexpr sh2_saves SAVES_0609B0E6{14, 13, SH2_PR, SH2_MACL};  // the burst moti
 constexpr sh2_saves SAVES_0609B6C4{14, 13, SH2_PR};            // the slide
 constexpr sh2_saves SAVES_0609B7F8{14, 13, SH2_PR};            // the dash
 constexpr sh2_saves SAVES_0609B8B6{14, 13, SH2_PR, 14};        // popped by the bare epilogue 0609B8B6
+constexpr sh2_saves SAVES_0609B8E0{14, SH2_PR};                // the leap
 constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};            // popped by the shared end 0609BD24
 }  // namespace st272
