@@ -71,11 +71,13 @@ constexpr sh2_saves SAVES_0609A874{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  //
 constexpr sh2_saves SAVES_0609AB3C{14, 13, SH2_PR, SH2_MACL};                 // the spark run
 constexpr sh2_saves SAVES_0609AC1E{14, SH2_PR, SH2_MACL};                     // the debris run
 constexpr sh2_saves SAVES_0609AFA6{14, 13, SH2_PR, SH2_MACL};                 // the paired release
-constexpr sh2_saves SAVES_0609B0E4{14};                        // popped before the standing run
-constexpr sh2_saves SAVES_0609B0E6{14, 13, SH2_PR, SH2_MACL};  // the burst motions
-constexpr sh2_saves SAVES_0609B6C4{14, 13, SH2_PR};            // the slide
-constexpr sh2_saves SAVES_0609B7F8{14, 13, SH2_PR};            // the dash
-constexpr sh2_saves SAVES_0609B8B6{14, 13, SH2_PR, 14};        // popped by the bare epilogue 0609B8B6
-constexpr sh2_saves SAVES_0609B8E0{14, SH2_PR};                // the leap
-constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};            // popped by the shared end 0609BD24
+constexpr sh2_saves SAVES_0609B0E4{14};                            // popped before the standing run
+constexpr sh2_saves SAVES_0609B0E6{14, 13, SH2_PR, SH2_MACL};      // the burst motions
+constexpr sh2_saves SAVES_0609B6C4{14, 13, SH2_PR};                // the slide
+constexpr sh2_saves SAVES_0609B7F8{14, 13, SH2_PR};                // the dash
+constexpr sh2_saves SAVES_0609B8B6{14, 13, SH2_PR, 14};            // popped by the bare epilogue 0609B8B6
+constexpr sh2_saves SAVES_0609B8E0{14, SH2_PR};                    // the leap
+constexpr sh2_saves SAVES_0609B9E4{14, 13, 12, SH2_PR, SH2_MACL};  // the spray burst
+constexpr sh2_saves SAVES_0609BB34{14, 13, SH2_PR, SH2_MACL};      // the hover
+constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};                // popped by the shared end 0609BD24
 }  // namespace st272
