@@ -40,6 +40,9 @@ constexpr uint32_t F_0609817C = 0x0609817Cu;  // the actor routine
 constexpr uint32_t F_06099194 = 0x06099194u;  // the actor routine: a sub-step's end past its kind case
 constexpr uint32_t F_06099478 = 0x06099478u;  // the stage's frame hook
 constexpr uint32_t F_0609A08C = 0x0609A08Cu;  // set-up of the kinds 55 and 57
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // pops PR, R13 and R14 and returns
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // the launch's placement 64.0 ahead, then 0609BDB4
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // the launch's placement (T: 20.0 ahead) and the object's rest
 constexpr uint32_t F_0609C1F0 = 0x0609C1F0u;  // the first own kind: command recognisers
 constexpr uint32_t F_0609C9A8 = 0x0609C9A8u;  // the first own kind: per-frame checks
 constexpr uint32_t F_0609CA12 = 0x0609CA12u;  // the first own kind: motion step
@@ -79,5 +82,6 @@ constexpr sh2_saves SAVES_0609B8B6{14, 13, SH2_PR, 14};            // popped by 
 constexpr sh2_saves SAVES_0609B8E0{14, SH2_PR};                    // the leap
 constexpr sh2_saves SAVES_0609B9E4{14, 13, 12, SH2_PR, SH2_MACL};  // the spray burst
 constexpr sh2_saves SAVES_0609BB34{14, 13, SH2_PR, SH2_MACL};      // the hover
+constexpr sh2_saves SAVES_0609BCC2{14, 13, SH2_PR};                // the launch with three placements
 constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};                // popped by the shared end 0609BD24
 }  // namespace st272
