@@ -40,7 +40,7 @@ TEST(St272KindADash, SpeedByStepContactAndEnd) {
     const row rows[] = {
         {"step 0: 4.0", 0, 0, 0, 0, 3, 0x00700000, 0x1000, 0x00040000, 0x00040000, 0, 0},
         {"step 8 facing left", 8, 0, 1, 0, 3, 0, 0x1000, 0xFFFC0000, 0x00040000, 0, 8},
-        {"step 9: 16.0", 9, 0, 0, 0, 3, 0, 0, 0x00100000, 0x00100000, 0, 9},
+        {"step 9: 16.0, no acceleration", 9, 0, 0, 0, 3, 0, 0x1000, 0x00100000, 0x00100000, 0, 9},
         {"step 9 with the contact: step 10 at 8.0", 9, 0x08, 0, 0, 3, 0, 0, 0x00080000, 0x0007C000,
          0xFFFFC000, 10},
         {"a contact outside step 9 does nothing", 8, 0x08, 0, 0, 3, 0, 0, 0x00040000, 0x00040000, 0, 8},

@@ -77,6 +77,8 @@ TEST(St272KindASpray, BurstObjectsOnEvenTicksThenFlight) {
             EXPECT_EQ(r.f.get16(REQ + 42), 0x200u);
             EXPECT_EQ(r.f.get8(REQ + 52), 66u);
             EXPECT_EQ(r.f.get8(REQ + 54), 1u);
+            EXPECT_EQ(r.f.get16(REQ + 50), 0x1840u);
+            EXPECT_EQ(r.f.get8(REQ + 55), 1u);
             EXPECT_EQ(r.f.get16(REQ + 46), 8u);
             EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "01000000") << "still in step 0";
         }
@@ -140,6 +142,9 @@ TEST(St272KindASpray, HoverSteeringContactAndEnd) {
             for (uint32_t o : {16u, 20u, 24u}) EXPECT_EQ(gt_hex(r.f.get32(REQ + o)), "00010000");
             EXPECT_EQ(gt_hex(r.f.get32(REQ + 28)), "EEEEEEEE") << "not written";
             EXPECT_EQ(r.f.get8(REQ + 54), 0u);
+            EXPECT_EQ(r.f.get16(REQ + 50), 0x1840u);
+            EXPECT_EQ(r.f.get8(REQ + 55), 1u) << "the facing";
+            EXPECT_EQ(r.f.get16(REQ + 46), 8u);
         }
     }
 }
