@@ -45,7 +45,12 @@ struct rig {
              {k0::F_060082B4, game::F_060780CA, k0::F_060094F4, game::F_0606CCFC, game::F_0606CD04,
               game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434})
             f.stub(a);
-        f.stub(k0::F_06009478, [](sh2_ctx &c) { c.r[0] = CHILD; });
+        f.stub(k0::F_06009478, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], 0xB0u);
+            EXPECT_EQ(c.r[5], 0x210u);
+            EXPECT_EQ(gt_hex(c.r[7]), "0607B5EA");
+            c.r[0] = CHILD;
+        });
     }
     size_t n(uint32_t a) const { return calls_to(f, a).size(); }
 };
@@ -61,7 +66,7 @@ TEST(St272KindAShed, FrameZeroDrawsInOrder) {
     const row rows[] = {
         {"no chance hits", {1, 1, 1}, {}, false, 0},
         {"both effects: kinds 97 + draw mod 6", {0x10, 8, 0x20, 5, 1}, {99, 102}, false, 0},
-        {"debris with action 4", {1, 1, 8, 40, 25, 2}, {}, true, 4},
+        {"debris with action 4", {1, 1, 8, 0x1068, 25, 2}, {}, true, 4},
         {"debris with action 9", {1, 1, 0, 40, 25, 3}, {}, true, 9},
     };
     for (const row &w : rows) {
@@ -73,12 +78,16 @@ TEST(St272KindAShed, FrameZeroDrawsInOrder) {
         EXPECT_EQ(r.kinds, w.kinds);
         EXPECT_EQ(r.n(game::F_060780CA), w.debris ? 1u : 0u);
         EXPECT_EQ(r.n(k0::F_060082B4), w.debris ? 1u : 0u);
+        EXPECT_EQ(gt_hex(r.f.get32(EFFECT + 0)), "01000000");
+        EXPECT_EQ(gt_hex(r.f.get32(EFFECT + 12)), "01000000");
+        EXPECT_EQ(gt_hex(r.f.get32(EFFECT + 8)), "00300000");
+        EXPECT_EQ(gt_hex(r.f.get32(EFFECT + 20)), "00300000");
         EXPECT_EQ(gt_hex(r.f.get32(EFFECT + 4)), "00600000") << "32.0 above";
         EXPECT_EQ(gt_hex(r.f.get32(EFFECT + 16)), "00A00000") << "32.0 below";
         EXPECT_EQ(r.f.get16(EFFECT + 26), 4u);
         if (w.debris) {
             EXPECT_EQ(calls_to(r.f, k0::F_060082B4)[0].r[4], 30u);
-            // r = (40 & 63) - 32 = 8, v = 25 % 24 = 1; facing 1: X - 8.0, height - 1.0.
+            // r = (draw & 63) - 32 = 8, v = 25 % 24 = 1; facing 1: X - 8.0, height - 1.0.
             EXPECT_EQ(gt_hex(r.f.get32(REQ + 4)), "00F80000");
             EXPECT_EQ(gt_hex(r.f.get32(REQ + 8)), "007F0000");
             EXPECT_EQ(r.f.get8(REQ + 52), w.action);
