@@ -1439,4 +1439,6 @@ constexpr sh2_saves SAVES_0609ADAC{14, SH2_PR};              // also the motion 
 namespace stg {
 constexpr uint32_t PARAMS_0609400C =
     0x0609400Cu;  // GAME.BIN data: ST242.BIN's shapeshifter's parameter block
+// ST092.BIN's actor routine, whose sub-step case call to R2 other stages hold at the same address.
+constexpr uint32_t F_06099194 = 0x06099194u;  // the sub-step past its kind case (each holder's own)
 }  // namespace stg

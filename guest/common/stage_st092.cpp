@@ -4,6 +4,14 @@
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
 
+// 06099190: a sub-step case's second call, to R2, for the actor R14, returning to 06099194 (the holder's
+// own entry there goes on: the check flags cleared, the rest of the sub-step).
+void st092_06099190(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[2], stg::F_06099194);
+    GJUMP(c, stg::F_06099194);
+}
+
 // 060A1874: the end of a computer decision that flags command 16 for facing 0, else command 17 (R14 =
 // the actor, R13 = 1), with the changed buttons R3 = 0x1000; the decision's two words dropped, its frame
 // (R14 to R8 and PR) popped.

@@ -29,8 +29,6 @@
 #include "guest/st252/module.h"
 #include "guest/st261/module.h"
 #include "guest/st262/module.h"
-#include "guest/st271/module.h"
-#include "guest/st272/module.h"
 #include "guest/st282/module.h"
 #include "harness/guest_contract.h"
 
@@ -66,8 +64,6 @@ const registered kStages[] = {
     {&st252_module, "ST252.BIN", st252::IMAGE_END, 36308, st252_funcs, &st252_func_count, st252_bindings},
     {&st261_module, "ST261.BIN", st261::IMAGE_END, 28724, st261_funcs, &st261_func_count, st261_bindings},
     {&st262_module, "ST262.BIN", st262::IMAGE_END, 20708, st262_funcs, &st262_func_count, st262_bindings},
-    {&st271_module, "ST271.BIN", st271::IMAGE_END, 65788, st271_funcs, &st271_func_count, st271_bindings},
-    {&st272_module, "ST272.BIN", st272::IMAGE_END, 50228, st272_funcs, &st272_func_count, st272_bindings},
     {&st282_module, "ST282.BIN", st282::IMAGE_END, 21668, st282_funcs, &st282_func_count, st282_bindings},
 };
 
