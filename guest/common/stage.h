@@ -862,15 +862,36 @@ constexpr uint32_t F_060A12A0 = 0x060A12A0u;  // case 156 at its release test (R
 constexpr uint32_t F_060A12D0 = 0x060A12D0u;  // case 156 at the companion's height (R3 = the height scale)
 constexpr uint32_t F_060A1300 = 0x060A1300u;  // case 156 at its landing test
 constexpr uint32_t F_060A135E = 0x060A135Eu;  // motion routine (case 166)
+constexpr uint32_t F_060A136A = 0x060A136Au;  // R14 to PR pushed, R13 the actor: MACL and the locals on
+constexpr uint32_t F_060A13C0 = 0x060A13C0u;  // the landing test and exit (full frame)
+constexpr uint32_t F_060A13D0 = 0x060A13D0u;  // the throw from its random draw on (full frame)
+constexpr uint32_t F_060A13DE =
+    0x060A13DEu;  // R14 = random AND 63 plus R3 (320) as the angle: the sine, cosine and allocation on
+constexpr uint32_t F_060A1404 = 0x060A1404u;  // the null test of the object in R14 on
+constexpr uint32_t F_060A1410 =
+    0x060A1410u;  // the first block service's delay slot (R4 = R14), the other services on
 constexpr uint32_t F_060A1424 =
     0x060A1424u;  // after the child's box block service (R13 the actor, R14 the child, frame and locals).
 constexpr uint32_t F_060A1432 = 0x060A1432u;  // after the child's last block service.
+constexpr uint32_t F_060A1442 = 0x060A1442u;  // the object's mode from R2 (4) and colour word from R4 (64) on
+constexpr uint32_t F_060A1448 = 0x060A1448u;  // the object's colour word from R4 at R0 (160) on
 constexpr uint32_t F_060A1464 =
     0x060A1464u;  // the child's X from R2 (the actor's X) less 4 x R3 (s x scale x 0x1000) on.
+constexpr uint32_t F_060A1474 =
+    0x060A1474u;  // R3 = the height scale << 12: R1 = 136, then the height, depth and speeds on
+constexpr uint32_t F_060A1476 = 0x060A1476u;  // the same with R1 = 136 (the X speed's offset)
 constexpr uint32_t F_060A1496 = 0x060A1496u;  // the child's height speed from R3 (the cosine) on; R12 = 0.
+constexpr uint32_t F_060A149C = 0x060A149Cu;  // the height speed from R3 (32 x the cosine) at R0 (140) on
+constexpr uint32_t F_060A14A2 = 0x060A14A2u;  // the accelerations from R12 (0) at R0 (144) on
 constexpr uint32_t F_060A14CA = 0x060A14CAu;  // the child's +182 on (R12 = 0).
+constexpr uint32_t F_060A14CE = 0x060A14CEu;  // the object's +259 from R3 at R5 + R0 on
+constexpr uint32_t F_060A14DC = 0x060A14DCu;  // the stat copy's delay slot (R4 = R13), the sound on
+constexpr uint32_t F_060A1548 =
+    0x060A1548u;  // the request's depth from R3 (R4 the request, R2 = 16, R0 = 164) on
 constexpr uint32_t F_060A1570 =
     0x060A1570u;  // the flash's spawn from the filled request in R4, then the landing test.
+constexpr uint32_t F_060A157E =
+    0x060A157Eu;  // the request's +46 from R2 (R0 = 46), the flash's spawn and the landing test
 constexpr uint32_t F_060A15B2 = 0x060A15B2u;  // motion routine (case 176)
 constexpr uint32_t F_060A1616 =
     0x060A1616u;  // after the allocation (T set when it failed, R13 the actor, R14 the strike).
@@ -880,19 +901,32 @@ constexpr uint32_t F_060A169C =
 constexpr uint32_t F_060A16C0 = 0x060A16C0u;  // motion routine (case 186)
 constexpr uint32_t F_060A16CC =
     0x060A16CCu;  // R14 to PR pushed, R13 the actor, R0 = 88: the rest of the frame, then the end test.
+constexpr uint32_t F_060A16D8 =
+    0x060A16D8u;  // the end flag's exit: the frame removed, on to action 53 (R4 the actor)
 constexpr uint32_t F_060A172C = 0x060A172Cu;  // frame 2 found (full frame): the timer test on.
+constexpr uint32_t F_060A1742 =
+    0x060A1742u;  // the angle from R0 (random) AND 63 plus R3 (320): the sine, cosine and allocation on
 constexpr uint32_t F_060A175C =
     0x060A175Cu;  // the record count through R3 (R4 = 320) on; the sine and cosine under the frame.
+constexpr uint32_t F_060A176C = 0x060A176Cu;  // the allocation's result in R0 on
 constexpr uint32_t F_060A1796 =
     0x060A1796u;  // after the part block's service: R4 = 196, the last block service on.
+constexpr uint32_t F_060A1798 =
+    0x060A1798u;  // the last block service through R3 on the block R4 (196) past R14 on
+constexpr uint32_t F_060A17DC = 0x060A17DCu;  // the object's height from R3 (the height scale << 10) on
 constexpr uint32_t F_060A17EC = 0x060A17ECu;  // the child's height on (R12 = 0).
 constexpr uint32_t F_060A17FC = 0x060A17FCu;  // the child's height speed from the cosine under the frame on.
 constexpr uint32_t F_060A180A = 0x060A180Au;  // the child's accelerations (R12 = 0) on.
+constexpr uint32_t F_060A1820 = 0x060A1820u;  // the object's facing from R3 at R5 + R0 (187) on
 constexpr uint32_t F_060A1830 = 0x060A1830u;  // the child's scale word on.
 constexpr uint32_t F_060A183C = 0x060A183Cu;  // the child's second mark (R0 = 261 into R5) on.
+constexpr uint32_t F_060A184C =
+    0x060A184Cu;  // the sound request's delay slot (R4 = 29), the flash's request on
 constexpr uint32_t F_060A186E =
     0x060A186Eu;  // the flash's request from the child's scale word on (R4 the request, R0 = 164).
 constexpr uint32_t F_060A1874 = 0x060A1874u;  // the request's scale word from R3 and action from R2 on.
+constexpr uint32_t F_060A18EA =
+    0x060A18EAu;  // the request's +46 from R2 (R0 = 46), then the flash's spawn as a tail jump
 constexpr uint32_t F_060A18FA =
     0x060A18FAu;  // an exit no routine reaches: R14 = the word at R15, 12 bytes dropped, then MACL, PR, R12,
 constexpr uint32_t F_060A1910 = 0x060A1910u;  // motion routine (case 196)
