@@ -893,11 +893,20 @@ constexpr uint32_t F_060A1570 =
 constexpr uint32_t F_060A157E =
     0x060A157Eu;  // the request's +46 from R2 (R0 = 46), the flash's spawn and the landing test
 constexpr uint32_t F_060A15B2 = 0x060A15B2u;  // motion routine (case 176)
+constexpr uint32_t F_060A15BA = 0x060A15BAu;  // case 176 past its pushes of R14, R13 and PR (R0 = 88)
+constexpr uint32_t F_060A15C2 = 0x060A15C2u;  // case 176 at its end flag's branch (T)
+constexpr uint32_t F_060A15F2 = 0x060A15F2u;  // case 176 at its frame test (R0 the frame byte)
+constexpr uint32_t F_060A1604 = 0x060A1604u;  // case 176 in its record count's delay slot (R0 the count)
 constexpr uint32_t F_060A1616 =
     0x060A1616u;  // after the allocation (T set when it failed, R13 the actor, R14 the strike).
+constexpr uint32_t F_060A1636 = 0x060A1636u;  // case 176 at its strike's last block service
 constexpr uint32_t F_060A1646 = 0x060A1646u;  // the strike from its colour on (R0 = 160, R4 = 0).
+constexpr uint32_t F_060A1648 = 0x060A1648u;  // case 176 at its strike's placement (R0 = 187, R4 = 0)
+constexpr uint32_t F_060A1678 =
+    0x060A1678u;  // case 176 at its strike's facing (R0 = 187, R2 the facing, R4 = 0)
 constexpr uint32_t F_060A169C =
     0x060A169Cu;  // the strike from its second mark on (R0 = 261, R5 = the strike).
+constexpr uint32_t F_060A16A8 = 0x060A16A8u;  // case 176's end: the frame popped, on to sound 32
 constexpr uint32_t F_060A16C0 = 0x060A16C0u;  // motion routine (case 186)
 constexpr uint32_t F_060A16CC =
     0x060A16CCu;  // R14 to PR pushed, R13 the actor, R0 = 88: the rest of the frame, then the end test.

@@ -22,6 +22,7 @@ constexpr uint32_t RANDOM = k0::F_06012336, SINE = k0::F_06009764, COSINE = k0::
                    SPAWN = game::F_06077FFC, LAND = game::F_0606ACC0;
 constexpr uint32_t TO_FLIGHT = 0x060A0670u;  // the action setter back to free flight
 constexpr uint32_t FLOOR = 0x00900000u;
+constexpr int T_BIT = 16;  // a row's "register" 16 is the T bit
 
 // One entry: the words of the frame already on the stack, the registers it is handed, the calls it
 // makes, and the fields it must write (or leave) afterwards.
@@ -37,6 +38,7 @@ struct row {
     std::vector<std::pair<int, uint32_t>> regs;
     std::vector<uint32_t> calls;
     std::vector<field> fields;
+    std::vector<field> before = {};  // the actor's fields set before the run
 };
 
 const std::vector<uint32_t> CLEARS = {CCFC, CD04, CD3A, CD5C, CDB8};
@@ -76,15 +78,23 @@ void run_row(const row &w) {
         f.put16(f.c.r[15] + 4, 0x0123);  // the sine
         f.put16(f.c.r[15], 0xFF00);      // the cosine
     }
+    for (const field &d : w.before) f.put8(d.addr, d.value);
     f.c.r[13] = A, f.c.r[14] = P, f.c.r[5] = P, f.c.r[12] = 0;
-    for (const auto &[r, v] : w.regs) f.c.r[r] = v;
+    for (const auto &[r, v] : w.regs) {
+        if (r == T_BIT) {
+            f.c.t = v;
+        } else {
+            f.c.r[r] = v;
+        }
+    }
     f.run_raw(w.entry);
     std::vector<uint32_t> calls;
     for (const call_rec &c : f.calls) calls.push_back(c.addr);
     EXPECT_EQ(calls, w.calls);
     // The landing, the return to flight and the flight attack's spawn are jumps past the frame.
     const uint32_t last = f.calls.empty() ? 0 : f.calls.back().addr;
-    if (last == LAND || last == TO_FLIGHT || (last == SPAWN && w.entry >= 0x060A1AECu)) {
+    const bool attack = w.entry >= 0x060A19DEu;
+    if (last == LAND || last == TO_FLIGHT || (last == SPAWN && attack) || (last == SOUND && attack)) {
         EXPECT_EQ(gt_hex(f.calls.back().r[15]), gt_hex(sp)) << "the frame is removed before the last jump";
     }
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
@@ -242,6 +252,58 @@ TEST(St103TypeBShotInner, FlightAttack) {
          {{4, DESC}, {2, 0x55}, {0, 46}},
          {SPAWN},
          {{DESC + 46, 2, 0x55}, {DESC + 55, 1, 0x44}}},
+    };
+    for (const row &w : rows) run_row(w);
+}
+
+TEST(St103TypeBShotInner, FlightStrike) {
+    constexpr uint32_t X = 0x01000000u + 0x0100u * 0x3000u;  // facing 0: ahead in increasing X
+    const row rows[] = {
+        {"19E6 past three pushes, the end flag set",
+         0x060A19E6u,
+         3,
+         {{0, act::ANIM_END}, {4, A}},
+         {TO_FLIGHT},
+         {},
+         {{A + act::ANIM_END, 1, 1}}},
+        {"19EE T set: back to flight", 0x060A19EEu, 4, {{T_BIT, 1}}, {TO_FLIGHT}, {}},
+        {"19EE T clear: on to the frame test",
+         0x060A19EEu,
+         4,
+         {{T_BIT, 0}},
+         {COUNT, ALLOC},
+         {},
+         {{A + act::FRAME, 1, 2}}},
+        {"1A1E the frame test on R0, not the record", 0x060A1A1Eu, 4, {{0, 2}}, {COUNT, ALLOC}, {}},
+        {"1A1E R0 not 2: nothing", 0x060A1A1Eu, 4, {{0, 1}}, {}, {}, {{A + act::FRAME, 1, 2}}},
+        {"1A30 the count's slot: the allocation on", 0x060A1A30u, 4, {{0, 3}}, {ALLOC}, {}},
+        {"1A62 the last block service on",
+         0x060A1A62u,
+         4,
+         {},
+         {CDB8, COPY, SOUND},
+         {{P + act::COLOUR, 2, 0x1860}, {P + act::X, 4, X}, {P + act::HEIGHT, 4, 0}, {P + 8, 4, A}}},
+        {"1A74 the side from the byte at R0, the height from R4",
+         0x060A1A74u,
+         4,
+         {{0, act::BIT}, {4, 0x1234}},
+         {COPY, SOUND},
+         {{P + act::X, 4, 0x01000000u - 13u * 0x0100u * 0x3000u},
+          {P + act::HEIGHT, 4, 0x1234},
+          {P + 176, 2, 0x1234},
+          {P + act::FACING, 1, 0},
+          {P + act::COLOUR, 2, 0x6666}}},
+        {"1AA4 the facing from R2 at R0, +176 from R4",
+         0x060A1AA4u,
+         4,
+         {{0, act::FACING}, {2, 1}, {4, 5}},
+         {COPY, SOUND},
+         {{P + act::FACING, 1, 1},
+          {P + 176, 2, 5},
+          {P + act::MODE_TIMER, 2, 32},
+          {P + act::DEPTH_BIAS, 2, 41},
+          {P + act::X, 4, 0x66666666u}}},
+        {"1AD4 the end: sound 32", 0x060A1AD4u, 4, {}, {SOUND}, {{P + 8, 4, 0x66666666u}}},
     };
     for (const row &w : rows) run_row(w);
 }
