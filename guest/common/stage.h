@@ -939,17 +939,28 @@ constexpr uint32_t F_060A18EA =
 constexpr uint32_t F_060A18FA =
     0x060A18FAu;  // an exit no routine reaches: R14 = the word at R15, 12 bytes dropped, then MACL, PR, R12,
 constexpr uint32_t F_060A1910 = 0x060A1910u;  // motion routine (case 196)
+constexpr uint32_t F_060A1920 = 0x060A1920u;  // case 196: the forced held word from T (clear when the event
+                                              // byte is set), then the left step
 constexpr uint32_t F_060A193E =
     0x060A193Eu;  // the left step's outcome (T = the X speed above -6.0, R0 = 136, R4 = -0.375, R12 = 1).
 constexpr uint32_t F_060A1948 = 0x060A1948u;  // the left step's facing (R12 = 1), then the right step.
+constexpr uint32_t F_060A1956 = 0x060A1956u;  // case 196: the right step from T (clear when right is held;
+                                              // R4/R5 the steps, R6 = 0x20, R12 = 1)
 constexpr uint32_t F_060A1974 =
     0x060A1974u;  // the height steps (R0 = the held word, R4/R5 the steps, R6 = 0x20).
+constexpr uint32_t F_060A1978 = 0x060A1978u;  // case 196: the up step from T (clear when up is held; R13 = 0)
+constexpr uint32_t F_060A1992 =
+    0x060A1992u;  // case 196: the down step on R2 (the held word) AND R6 (0x20), then the depth steps
 constexpr uint32_t F_060A19AA = 0x060A19AAu;  // the depth steps (R0 = 418, R4/R5 the steps).
+constexpr uint32_t F_060A19DC =
+    0x060A19DCu;  // case 196: R5 (0.375) added to the depth speed, then the damping
 constexpr uint32_t F_060A19E6 =
     0x060A19E6u;  // the X damping's input test (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0).
 constexpr uint32_t F_060A19EE = 0x060A19EEu;  // the damping from T = no horizontal input.
 constexpr uint32_t F_060A1A30 =
     0x060A1A30u;  // the X damping's zeroing (R3 = the damped speed, R6 = 0xFFFF0000, R13 = 0).
+constexpr uint32_t F_060A1A4E =
+    0x060A1A4Eu;  // case 196: the height speed above 0 braked: R1 the speed, R0 = 140, R6 = 0xFFFF0000
 constexpr uint32_t F_060A1A62 = 0x060A1A62u;  // the height damping's zeroing from T (R13 = 0).
 constexpr uint32_t F_060A1A74 =
     0x060A1A74u;  // the depth damping (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0), then the move.
@@ -958,6 +969,10 @@ constexpr uint32_t F_060A1AA4 =
 constexpr uint32_t F_060A1AD4 = 0x060A1AD4u;  // the near depth bound from T (R4 = the bound), then the rest.
 constexpr uint32_t F_060A1B34 =
     0x060A1B34u;  // the switch for an X speed of 0 (R0 = the action byte as loaded).
+constexpr uint32_t F_060A1B44 =
+    0x060A1B44u;  // case 196: the action byte from R3 at R0 (86) after the switch to 53, then the commands
+constexpr uint32_t F_060A1B5C =
+    0x060A1B5Cu;  // case 196: the same store after the switch to 54 (a second copy of it in the routine)
 constexpr uint32_t F_060A1B6E = 0x060A1B6Eu;  // the commands from slot 12's test (R0 = its completed byte).
 constexpr uint32_t F_060A1B98 = 0x060A1B98u;  // the clear of R14 + R0 (R13 = 0), then the buttons.
 constexpr uint32_t F_060A1BF4 = 0x060A1BF4u;  // motion routine (case 206)
