@@ -1019,35 +1019,63 @@ constexpr uint32_t F_060A23C0 =
     0x060A23C0u;  // the child's fields (R2 = 1, R11 = 256, R12 = K, R14 the child).
 constexpr uint32_t F_060A2500 = 0x060A2500u;  // motion routine (case 256)
 constexpr uint32_t F_060A2506 = 0x060A2506u;  // the same with R14, R13 and R12 pushed.
+constexpr uint32_t F_060A2562 =
+    0x060A2562u;  // case 256: the step-3 test (R13 the actor, the driver's frame and registers)
 constexpr uint32_t F_060A25B6 =
     0x060A25B6u;  // Inside the ring loop (the driver's frame and registers, R14 the request).
+constexpr uint32_t F_060A260A = 0x060A260Au;  // case 256: the ring's first copy at its height store (R0 = 3 x
+                                              // the quotient, R1 = 156, R2 = the centre height)
+constexpr uint32_t F_060A275C =
+    0x060A275Cu;  // case 256: the ring's second iteration after its cosine (R0 = the cosine)
 constexpr uint32_t F_060A2798 =
     0x060A2798u;  // the second copy's height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s).
 constexpr uint32_t F_060A27B0 =
     0x060A27B0u;  // the second copy after the height division (R0 = the quotient, R2 = the centre height).
+constexpr uint32_t F_060A27B6 =
+    0x060A27B6u;  // case 256: the ring's second copy at its height store (as 060A260A)
+constexpr uint32_t F_060A293A = 0x060A293Au;  // case 256: the ring's third copy inside its height (R0 = 168,
+                                              // R3 = R5 = +168, R4 = the cosine)
 constexpr uint32_t F_060A298E =
     0x060A298Eu;  // the third copy after the size divisions (R0 = the size word, R1 = 42, R3 = 0x1840, R4 =
 constexpr uint32_t F_060A2A36 =
     0x060A2A36u;  // the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
+constexpr uint32_t F_060A2B14 = 0x060A2B14u;  // case 256: the ring's fourth copy at its height store (R0 = 48
+                                              // x the quotient, R1 = 156, R2 = the centre height)
 constexpr uint32_t F_060A2B88 = 0x060A2B88u;  // found: R4 &= R0, the X from R0).
+constexpr uint32_t F_060A2B8E =
+    0x060A2B8Eu;  // case 256: the fourth copy's scatter X from R0 (the offset), R2 = -0x200000, R3 = 124
 constexpr uint32_t F_060A2BE2 =
     0x060A2BE2u;  // the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
+constexpr uint32_t F_060A2C9C =
+    0x060A2C9Cu;  // case 256: the further copy from its height on (R4 = the cosine, the X stored)
 constexpr uint32_t F_060A2CF0 =
     0x060A2CF0u;  // the further copy after the size divisions (R0 = the size word).
 constexpr uint32_t F_060A2D66 =
     0x060A2D66u;  // the further copy's scatter height (R1 = the height, R3 = +164 * 0x3000).
+constexpr uint32_t F_060A2EA8 =
+    0x060A2EA8u;  // case 256: the launch's first body at its record count (R4 = 320)
+constexpr uint32_t F_060A2EEC =
+    0x060A2EECu;  // case 256: the first body from the child's type byte on (R2 = 1, R14 the cleared child)
 constexpr uint32_t F_060A2F40 =
     0x060A2F40u;  // Inside the launch (the driver's frame and registers, R14 the child).
+constexpr uint32_t F_060A2FA2 =
+    0x060A2FA2u;  // case 256: the first body from the child's scale word on (R0 = the size word)
 constexpr uint32_t F_060A2FBA =
     0x060A2FBAu;  // body A's store of +261 (R0 = 261, R2 = the byte, R3 = the stat copy, R5 = the child).
 constexpr uint32_t F_060A30C8 =
     0x060A30C8u;  // body B's centre height (R0 = 128, R3 = +168 * 0x3000, R4 = +168).
 constexpr uint32_t F_060A3224 =
     0x060A3224u;  // body C's X division (R0 = the sine, R4 = +166, R3 = X - R12, R2 = the division).
+constexpr uint32_t F_060A326A = 0x060A326Au;  // case 256: body C at its height store (R0 = 2 x the quotient,
+                                              // R3 = the quotient, R2 = the centre height)
+constexpr uint32_t F_060A3280 =
+    0x060A3280u;  // case 256: body C from the child's speeds on (its height and depth stored)
 constexpr uint32_t F_060A32D4 =
     0x060A32D4u;  // body C's owner and stat copy (R3 = the stat copy, R5 = the child).
 constexpr uint32_t F_060A3318 = 0x060A3318u;  // body D without a child: the counter and the angle.
 constexpr uint32_t F_060A33CE = 0x060A33CEu;  // body D from the load of +168 (R0 = 168).
+constexpr uint32_t F_060A34D8 =
+    0x060A34D8u;  // case 256: body E at its last two block services (R4 = R14 = the child)
 constexpr uint32_t F_060A35FC = 0x060A35FCu;  // body E from the stat copy's load (R0 = 259, R5 = the child).
 constexpr uint32_t F_060A363E = 0x060A363Eu;  // the command recogniser, R4 = the actor
 constexpr uint32_t F_060A3642 = 0x060A3642u;  // the recogniser past its pushes of R14 and R13
