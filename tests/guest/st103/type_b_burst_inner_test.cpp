@@ -11,8 +11,11 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st103/module.h"
 #include "harness/guest_fixture.h"
+#include "inner_rig.h"
 
 namespace {
+
+using namespace st103_inner;
 
 constexpr uint32_t A = 0x060C1000u, P = 0x060C2000u, DESC = game::SPAWN_REQUEST;
 constexpr uint32_t SINE = k0::F_06009764, COSINE = k0::F_06009772, COUNT = k0::F_060094F4,
@@ -21,11 +24,6 @@ constexpr uint32_t SINE = k0::F_06009764, COSINE = k0::F_06009772, COUNT = k0::F
 const std::vector<uint32_t> CLEARS = {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
                                       game::F_0606CDB8};
 
-struct field {
-    uint32_t addr;
-    uint8_t width;
-    uint32_t value;
-};
 struct row {
     const char *name;
     uint32_t entry;
@@ -35,11 +33,6 @@ struct row {
     std::vector<uint32_t> calls;
     std::vector<field> after;
 };
-
-std::vector<uint32_t> cat(std::vector<uint32_t> a, const std::vector<uint32_t> &b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 void run_row(const row &w, const std::vector<std::pair<uint32_t, uint32_t>> &arg_checks = {}) {
     SCOPED_TRACE(w.name);
@@ -52,11 +45,7 @@ void run_row(const row &w, const std::vector<std::pair<uint32_t, uint32_t>> &arg
     f.put16(A + act::SCALE_Y, 0x0100);
     f.put16(A + act::SCALE, 0x0120);
     f.put8(A + act::FRAME, 2);
-    for (const field &d : w.before) {
-        if (d.width == 1) f.put8(d.addr, d.value);
-        if (d.width == 2) f.put16(d.addr, d.value);
-        if (d.width == 4) f.put32(d.addr, d.value);
-    }
+    for (const field &d : w.before) put_field(f, d);
     f.stub(REM, [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
     f.stub(DIV, [](sh2_ctx &c) { c.r[0] = 0; });
     f.stub(ALLOC, [](sh2_ctx &c) { c.r[0] = 0; });
@@ -66,16 +55,11 @@ void run_row(const row &w, const std::vector<std::pair<uint32_t, uint32_t>> &arg
     for (uint32_t k = 0; k < w.pushed; ++k) f.push_arg(0x06001000u + k);
     const uint32_t sp = f.c.r[15] + 4 * w.pushed;
     f.c.r[13] = A, f.c.r[14] = P, f.c.r[12] = 0;
-    for (const auto &[r, v] : w.regs) f.c.r[r] = v;
+    set_regs(f, w.regs);
     f.run_raw(w.entry);
-    std::vector<uint32_t> calls;
-    for (const call_rec &c : f.calls) calls.push_back(c.addr);
-    EXPECT_EQ(calls, w.calls);
+    EXPECT_EQ(callees(f), w.calls);
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
-    for (const field &d : w.after) {
-        const uint32_t got = d.width == 1 ? f.get8(d.addr) : d.width == 2 ? f.get16(d.addr) : f.get32(d.addr);
-        EXPECT_EQ(gt_hex(got), gt_hex(d.value)) << gt_hex(d.addr);
-    }
+    expect_fields(f, w.after);
     // (callee, register index << 24 | value) pairs: the first call to the callee had that register.
     for (const auto &[callee, rv] : arg_checks) {
         const int r = (int)(rv >> 24);

@@ -9,23 +9,20 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st103/module.h"
 #include "harness/guest_fixture.h"
+#include "inner_rig.h"
 
 namespace {
 
+using namespace st103_inner;
+
 constexpr uint32_t A = 0x060C1000u;
 constexpr uint32_t ABS = k0::F_0601BBBC, COMMAND_SETTER = 0x060A07A6u, SECOND_ATTACK = 0x060A0592u;
-constexpr int T_BIT = 16;  // a row's "register" 16 is the T bit
 
-struct field {
-    uint32_t off;
-    uint8_t width;
-    uint32_t value;
-};
 struct row {
     const char *name;
     uint32_t entry;
     std::vector<std::pair<int, uint32_t>> regs;
-    std::vector<field> before;  // the actor's fields set before the run
+    std::vector<field> before;  // the actor's fields (offsets) set before the run
     std::vector<uint32_t> calls;
     std::vector<field> after;
 };
@@ -39,30 +36,13 @@ void run_row(const row &w) {
     for (uint32_t a : {COMMAND_SETTER, SECOND_ATTACK}) f.stub(a);
     for (uint32_t k = 0; k < 4; ++k) f.push_arg(0x06001000u + k);
     const uint32_t sp = f.c.r[15] + 16;
-    for (const field &d : w.before) {
-        if (d.width == 1) f.put8(A + d.off, d.value);
-        if (d.width == 2) f.put16(A + d.off, d.value);
-        if (d.width == 4) f.put32(A + d.off, d.value);
-    }
+    for (const field &d : w.before) put_field(f, d, A);
     f.c.r[14] = A, f.c.r[4] = 0xFFFFA000u, f.c.r[5] = 0x6000, f.c.r[6] = 0x20, f.c.r[12] = 1, f.c.r[13] = 0;
-    for (const auto &[r, v] : w.regs) {
-        if (r == T_BIT) {
-            f.c.t = v;
-        } else {
-            f.c.r[r] = v;
-        }
-    }
+    set_regs(f, w.regs);
     f.run_raw(w.entry);
-    std::vector<uint32_t> calls;
-    for (const call_rec &c : f.calls) calls.push_back(c.addr);
-    EXPECT_EQ(calls, w.calls);
+    EXPECT_EQ(callees(f), w.calls);
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
-    for (const field &d : w.after) {
-        const uint32_t got = d.width == 1   ? f.get8(A + d.off)
-                             : d.width == 2 ? f.get16(A + d.off)
-                                            : f.get32(A + d.off);
-        EXPECT_EQ(gt_hex(got), gt_hex(d.value)) << d.off;
-    }
+    expect_fields(f, w.after, A);
 }
 
 TEST(St103TypeBFlightInner, EntriesInsideTheFlight) {

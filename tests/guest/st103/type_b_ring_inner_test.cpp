@@ -11,8 +11,11 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st103/module.h"
 #include "harness/guest_fixture.h"
+#include "inner_rig.h"
 
 namespace {
+
+using namespace st103_inner;
 
 constexpr uint32_t A = 0x060C1000u, P = 0x060C2000u, DESC = game::SPAWN_REQUEST;
 constexpr uint32_t SINE = k0::F_06009764, COSINE = k0::F_06009772, DIV = k0::F_0601B6A0, REM = k0::F_0601B7A4,
@@ -21,11 +24,6 @@ constexpr uint32_t SINE = k0::F_06009764, COSINE = k0::F_06009772, DIV = k0::F_0
 constexpr uint32_t BASE = 0x00800000u - 0x0100u * 12288u;  // the ring's centre height at scale 0x0100
 constexpr uint32_t Q384 = 0x80u * 384u;                    // the cosine 0x80 at scale 0x0100, times 384
 
-struct field {
-    uint32_t addr;
-    uint8_t width;
-    uint32_t value;
-};
 struct row {
     const char *name;
     uint32_t entry;
@@ -78,7 +76,7 @@ void run_row(const row &w) {
     f.put32(f.c.r[15] + 16, w.step == 2 ? 0x1000u : 0x00800000u);
     f.c.r[8] = 11, f.c.r[9] = 170, f.c.r[10] = 64, f.c.r[11] = 256, f.c.r[12] = 0, f.c.r[13] = A;
     f.c.r[14] = w.step == 2 ? DESC : P;
-    for (const auto &[r, v] : w.regs) f.c.r[r] = v;
+    set_regs(f, w.regs);
     f.run_raw(w.entry);
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
     int allocs = 0;
@@ -97,7 +95,7 @@ void run_row(const row &w) {
         } else if (d.addr == 3) {
             got = rings.size() < 2 ? 0 : rings[1].height;
         } else {
-            got = d.width == 1 ? f.get8(d.addr) : d.width == 2 ? f.get16(d.addr) : f.get32(d.addr);
+            got = get_field(f, d);
         }
         EXPECT_EQ(gt_hex(got), gt_hex(d.value)) << gt_hex(d.addr);
     }

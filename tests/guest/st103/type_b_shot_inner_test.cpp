@@ -11,8 +11,11 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st103/module.h"
 #include "harness/guest_fixture.h"
+#include "inner_rig.h"
 
 namespace {
+
+using namespace st103_inner;
 
 constexpr uint32_t A = 0x060C1000u, P = 0x060C2000u, DESC = game::SPAWN_REQUEST;
 constexpr uint32_t RANDOM = k0::F_06012336, SINE = k0::F_06009764, COSINE = k0::F_06009772,
@@ -22,15 +25,9 @@ constexpr uint32_t RANDOM = k0::F_06012336, SINE = k0::F_06009764, COSINE = k0::
                    SPAWN = game::F_06077FFC, LAND = game::F_0606ACC0;
 constexpr uint32_t TO_FLIGHT = 0x060A0670u;  // the action setter back to free flight
 constexpr uint32_t FLOOR = 0x00900000u;
-constexpr int T_BIT = 16;  // a row's "register" 16 is the T bit
 
 // One entry: the words of the frame already on the stack, the registers it is handed, the calls it
 // makes, and the fields it must write (or leave) afterwards.
-struct field {
-    uint32_t addr;
-    uint8_t width;
-    uint32_t value;
-};
 struct row {
     const char *name;
     uint32_t entry;
@@ -42,11 +39,6 @@ struct row {
 };
 
 const std::vector<uint32_t> CLEARS = {CCFC, CD04, CD3A, CD5C, CDB8};
-
-std::vector<uint32_t> cat(std::vector<uint32_t> a, const std::vector<uint32_t> &b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 void run_row(const row &w) {
     SCOPED_TRACE(w.name);
@@ -78,18 +70,11 @@ void run_row(const row &w) {
         f.put16(f.c.r[15] + 4, 0x0123);  // the sine
         f.put16(f.c.r[15], 0xFF00);      // the cosine
     }
-    for (const field &d : w.before) f.put8(d.addr, d.value);
+    for (const field &d : w.before) put_field(f, d);
     f.c.r[13] = A, f.c.r[14] = P, f.c.r[5] = P, f.c.r[12] = 0;
-    for (const auto &[r, v] : w.regs) {
-        if (r == T_BIT) {
-            f.c.t = v;
-        } else {
-            f.c.r[r] = v;
-        }
-    }
+    set_regs(f, w.regs);
     f.run_raw(w.entry);
-    std::vector<uint32_t> calls;
-    for (const call_rec &c : f.calls) calls.push_back(c.addr);
+    const std::vector<uint32_t> calls = callees(f);
     EXPECT_EQ(calls, w.calls);
     // The landing, the return to flight and the flight attack's spawn are jumps past the frame.
     const uint32_t last = f.calls.empty() ? 0 : f.calls.back().addr;
@@ -98,10 +83,7 @@ void run_row(const row &w) {
         EXPECT_EQ(gt_hex(f.calls.back().r[15]), gt_hex(sp)) << "the frame is removed before the last jump";
     }
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp));
-    for (const field &d : w.fields) {
-        const uint32_t got = d.width == 1 ? f.get8(d.addr) : d.width == 2 ? f.get16(d.addr) : f.get32(d.addr);
-        EXPECT_EQ(gt_hex(got), gt_hex(d.value)) << gt_hex(d.addr);
-    }
+    expect_fields(f, w.fields);
 }
 
 TEST(St103TypeBShotInner, AirShot) {
