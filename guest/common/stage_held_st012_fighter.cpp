@@ -1,8 +1,9 @@
 // The fighter kind of ST012.BIN (parameter block 06093F4C), written once against ST012.BIN's addresses for
-// the stages that hold it at a shift (ST131.BIN's kind B, 0x1794 higher): its command recogniser update,
-// check and motion dispatchers, dash/ground attack, air attack and special command checks, and its rush
-// and missile motions (modes 27 to 29). The set-up hook, the basic movement check and the leap are plain
-// bodies (stage_st012.cpp); the action setters and the reaction step stay each stage's own.
+// the stages that hold it at a shift (ST131.BIN's kind B, 0x1794 higher, all of it; ST101.BIN's kind B,
+// 0x844 higher, the three input checks): its command recogniser update, check and motion dispatchers,
+// dash/ground attack, air attack and special command checks, and its rush and missile motions (modes 27
+// to 29). The set-up hook, the basic movement check and the leap are plain bodies (stage_st012.cpp); the
+// action setters and the reaction step stay each stage's own.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/common/stage_control.h"

@@ -1,6 +1,7 @@
 // The fighter kind that ST012.BIN has, ST101.BIN has 0x844 higher (its fighter kind B) and ST131.BIN
 // 0x1794 higher (its kind B), the same code at a shift: hooks, action setters, checks and motion modes
-// (ST012.BIN and ST131.BIN hold the checks and moves as one body, guest/common/stage_held_st012_fighter.cpp).
+// (ST012.BIN and ST131.BIN hold the checks and moves as one body, guest/common/stage_held_st012_fighter.cpp;
+// ST101.BIN holds its attack and special command checks, the rest is its own).
 // The addresses below are ST012.BIN's; each module's test names its module and shift.
 #pragma once
 #include <gtest/gtest.h>
