@@ -277,6 +277,7 @@ constexpr uint32_t PRE_CASES = 0x060988A8u;      // s16 x 84: reaction case of e
 constexpr uint32_t STEP_BASE = 0x06098E24u;      // a motion case = this + its offset
 constexpr uint32_t STEP_CASES = 0x06098E34u;     // s16 x 84: motion case of each kind, from STEP_BASE
 constexpr sh2_saves SAVES_060981E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609944C{14};  // the draw exit's last word
 }  // namespace stg13
 namespace stg242 {
 // ST242.BIN's actor routine, whose pieces ST301.BIN holds at the same addresses

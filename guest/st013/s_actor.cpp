@@ -162,11 +162,8 @@ SH2_SAME(0x06098582, st013_06098582)
 SH2_SAME(0x0609864E, st013_0609864E)
 // 060993F0: the frame's end: the sprite fields, the placement and the drawing (the code other stages hold).
 SH2_SAME(0x060993F0, st013_060993F0)
-// 0609944C: pops R14 and continues in the routine at R3 (PR kept).
-SH2_ENTRY void st013_0609944C(sh2_ctx *c) {
-    pop_saves(c, st013::SAVES_0609944C);
-    GJUMP(c, c->r[3]);
-}
+// 0609944C: pops R14 and continues in the routine at R3 (PR kept; the code other stages hold).
+SH2_SAME(0x0609944C, st013_0609944C)
 // 06099450: the next task state, then the epilogue (the code other stages hold).
 SH2_SAME(0x06099450, st013_06099450)
 // 060994BA: the epilogue (the code other stages hold).
