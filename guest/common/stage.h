@@ -257,6 +257,28 @@ constexpr uint32_t F_0609947E = 0x0609947Eu;     // the routine's epilogue
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
 }  // namespace stg61
+namespace stg13 {
+// ST013.BIN's actor routine, which other stages hold at the same addresses with their own kind tables
+// (guest/common/stage_st013_actor.cpp): the GAME.BIN services it calls, the kind tables' addresses and
+// the frame it pushes.
+constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record (scratch)
+constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;     // read the pad of actor R4
+constexpr uint32_t F_0606CF74 = 0x0606CF74u;     // decay the carried speeds of actor R4
+constexpr uint32_t F_0606D044 = 0x0606D044u;     // keep actor R4 inside the horizontal bounds
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;     // advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;     // load the current frame of animation block R4
+constexpr uint32_t F_0606D782 = 0x0606D782u;     // boxes of the animation frame into the box lists
+constexpr uint32_t F_06077FFC = 0x06077FFCu;     // spawn an effect object from spawn request R4
+constexpr uint32_t SETUP_BASE = 0x060982D8u;     // a set-up case = this + its offset
+constexpr uint32_t SETUP_CASES = 0x060982E8u;    // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x060988A4u;       // a reaction case = this + its offset
+constexpr uint32_t PRE_CASES = 0x060988A8u;      // s16 x 84: reaction case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098E24u;      // a motion case = this + its offset
+constexpr uint32_t STEP_CASES = 0x06098E34u;     // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr sh2_saves SAVES_060981E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609944C{14};  // the draw exit's last word
+}  // namespace stg13
 namespace stg151 {
 // ST151.BIN's actor routine, which other stages hold at the same addresses with their own kind tables
 // (guest/common/stage_st151_actor.cpp): the kind tables' addresses and the services it calls.
@@ -1417,6 +1439,27 @@ constexpr uint32_t F_0609CB2A = 0x0609CB2Au;  // the decision: button 1 alone, t
 constexpr sh2_saves SAVES_0609C322{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the control task
 constexpr sh2_saves SAVES_0609C840{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then 8 bytes of locals
 }  // namespace stg91
+namespace stg91b {
+// ST091.BIN's kind B's action setters, which ST092.BIN holds 0x241C lower as its fighter B
+// (guest/common/stage_held_st091_kind_b_setters.cpp): their entries.
+constexpr uint32_t F_0609E262 = 0x0609E262u;  // action 23 (mode 19) at 4.0
+constexpr uint32_t F_0609E294 = 0x0609E294u;  // action 24 (mode 21), the back hop
+constexpr uint32_t F_0609E2CE = 0x0609E2CEu;  // action 161 (mode 21), the carried speed kept, the facing
+constexpr uint32_t F_0609E316 = 0x0609E316u;  // action 169 (mode 20) at 6.0, the facing
+constexpr uint32_t F_0609E34E = 0x0609E34Eu;  // reaction 184 (mode 2) on the ground
+constexpr uint32_t F_0609E3C4 = 0x0609E3C4u;  // reaction 186 (mode 26) on the ground at 10.0
+constexpr uint32_t F_0609E3FE = 0x0609E3FEu;  // action 216 (mode 27), the hop attack
+constexpr uint32_t F_0609E410 = 0x0609E410u;  // action 216 at its clearing call through R3
+constexpr uint32_t F_0609E444 = 0x0609E444u;  // action 217 (mode 27), the high hop attack
+constexpr uint32_t F_0609E474 = 0x0609E474u;  // action 217's last fields (R0 = 136, R2 = the vertical speed)
+constexpr uint32_t F_0609E48A = 0x0609E48Au;  // action 218 (mode 28), the slowing leap
+constexpr uint32_t F_0609E4D2 = 0x0609E4D2u;  // action 226 (mode 29) at 14.0
+constexpr uint32_t F_0609E548 = 0x0609E548u;  // action 227 (mode 30) at 10.0
+constexpr uint32_t F_0609E57C = 0x0609E57Cu;  // action 222 (mode 31) at 6.0
+constexpr uint32_t F_0609E5B6 = 0x0609E5B6u;  // action 223 (mode 31) at 12.0
+constexpr uint32_t F_0609E5F0 = 0x0609E5F0u;  // action 224 (mode 32), 256 points, charge 128.0
+constexpr uint32_t F_0609E62C = 0x0609E62Cu;  // action 225 (mode 33), 256 points, charge 64.0
+}  // namespace stg91b
 namespace stg32a {
 // ST032.BIN's first character's action starters, which other stages hold at a shift
 // (guest/common/stage_held_st032_starters.cpp): their entries and their frame.

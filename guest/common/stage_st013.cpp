@@ -45,6 +45,12 @@ void st013_060994BA(sh2_ctx *c) {
     RTS(c);
 }
 
+// 0609944C: the draw exit's last word: pops R14 and continues in the routine at R3 (PR kept).
+void st013_0609944C(sh2_ctx *c) {
+    pop_saves(c, stg13::SAVES_0609944C);
+    GJUMP(c, c->r[3]);
+}
+
 // 06099450: the actor's next task state, then the epilogue.
 void st013_06099450(sh2_ctx *c) {
     wr16(c->r[14] + act::STATE, rd16(c->r[14] + act::STATE) + 1);

@@ -10,5 +10,13 @@ SH2_SAME(0x0609AB58, st013_0609AE6C)   // kind A mode 27: the dash, action 18 at
 SH2_SAME(0x0609B480, st061_0609D6D2)   // R14 popped, then the walk
 SH2_SAME(0x0609B7E2, st092_0609B7E2)   // slot 15 cleared, R0 = 1, the special-move selection's frame popped
 SH2_SAME(0x0609BE38, st061_0609BF54)   // the set-up of set-up case 346
+SH2_SAME(0x0609C59A, st061_0609C6B6)   // fighter B mode 29: X moves on frames 0 to 2, standing at the end
+SH2_SAME(0x0609C5D2, st061_0609C6EE)   // fighter B mode 30: X moves on frames 1 to 4, standing at the end
 SH2_SAME(0x0609E28C, st091_0609E254)   // the set-up of set-up case 728
+SH2_SAME(0x0609E9EE, st061_0609C6B6)   // fighter C mode 29: X moves on frames 0 to 2, standing at the end
+SH2_SAME(0x0609EA26, st061_0609C6EE)   // fighter C mode 30: X moves on frames 1 to 4, standing at the end
 SH2_SAME(0x060A05F4, st05vs_0609E7E4)  // the set-up of set-up case 688
+SH2_SAME(0x060A08E0, st05vs_0609EAD0)  // fighter D mode 26: X moves on frame 2, standing at the end
+SH2_SAME(0x060A0916, st05vs_0609EB06)  // fighter D mode 27: the X speed by the frame, standing at the end
+SH2_SAME(0x060A097C,
+         st05vs_0609EB6C)  // fighter D mode 28: a shake on frame 2's first tick, standing at the end

@@ -133,6 +133,7 @@ void tail_r3(guest_fixture &f) {
     f.c.r[3] = game::F_0606C66E;
 }
 
+#include "contract_setup_actor.inc"
 #include "contract_setup_gauge_held.inc"
 #include "contract_setup_scenes.inc"
 
@@ -143,6 +144,7 @@ void gauge_reset_r3(guest_fixture &f) {
 
 #define CT_RESETS game::F_0606C5F0, game::F_0606C612
 const std::vector<sh2_contract> st093_rows = {
+#include "contract_rows_actor.inc"
 #include "contract_rows_gauge_held.inc"
 #include "contract_rows_scenes.inc"
     {.addr = 0x0609E2BC,
