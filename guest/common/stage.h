@@ -333,10 +333,12 @@ constexpr uint32_t F_0609D790 = 0x0609D790u;  // kind A: fast steered glide (act
 constexpr uint32_t F_0609D7FC = 0x0609D7FCu;  // kind A: the puff's effect request from actor R4
 constexpr uint32_t F_0609D824 = 0x0609D824u;  // kind A: effect request from its scale store on
 constexpr uint32_t F_0609D848 = 0x0609D848u;  // ST021.BIN's kind A: the airborne attack check
+constexpr uint32_t F_0609D87E = 0x0609D87Eu;  // ST021.BIN's kind A: the airborne attack check, down held
 constexpr uint32_t F_0609D850 = 0x0609D850u;  // kind A: teleport 192.0 left of the camera
 constexpr uint32_t F_0609D88C = 0x0609D88Cu;  // kind A: teleport to the camera
 constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  // kind A: teleport to the camera, the action store (R0, R3)
 constexpr uint32_t F_0609D8C4 = 0x0609D8C4u;  // kind A: teleport 192.0 right of the camera
+                                              // ST021.BIN's: the airborne attack check, down not held
 constexpr uint32_t F_0609D4D4 = 0x0609D4D4u;  // ST021.BIN's kind A: the command recognisers
 constexpr uint32_t F_0609D8F2 = 0x0609D8F2u;  // ST021.BIN's kind A: the special move check
 constexpr uint32_t F_0609D980 = 0x0609D980u;  // kind A: motion mode 27, the rising jump
@@ -570,6 +572,7 @@ constexpr uint32_t F_0609CC1C = 0x0609CC1Cu;     // action 221 (mode 29) when 64
 constexpr sh2_saves SAVES_0609C95E{14, SH2_PR};  // every kind A setter
 constexpr sh2_saves SAVES_0609DA54{14,
                                    SH2_PR};  // ST021.BIN's kind A: its input checks, motion and action steps
+constexpr sh2_saves SAVES_0609D848{SH2_PR};  // the airborne attack check, then a word
 constexpr sh2_saves SAVES_0609D8F2{14, 13, 12, 11, SH2_PR};  // the special move check, then a word
 constexpr sh2_saves SAVES_0609D4D4{14, 13, SH2_PR};          // the command recognisers
 constexpr uint32_t CMD_A_SLOT8 = 0x06092C50u;                // GAME.BIN data: kind A's command tables, slot 8
