@@ -631,27 +631,31 @@ constexpr sh2_saves SAVES_0609F25A{14, SH2_PR};  // the recognisers
 constexpr sh2_saves SAVES_0609F594{SH2_PR};      // the air checks, then a word for the held word
 }  // namespace stg
 namespace stg {
-// ST021.BIN's fighter kinds A and B's per-frame hubs (stage_held_kind_cd_frame.cpp) and what they call.
-constexpr uint32_t F_0609F110 = 0x0609F110u;         // fighter kind A: motion mode 26
-constexpr uint32_t F_0609F184 = 0x0609F184u;         // fighter kind A: motion mode 27
-constexpr uint32_t F_0609F1BA = 0x0609F1BAu;         // fighter kind A: motion mode 28
-constexpr uint32_t F_0609F21C = 0x0609F21Cu;         // fighter kind A: motion mode 29
-constexpr uint32_t F_0609F27C = 0x0609F27Cu;         // fighter kind A: the ground control
-constexpr uint32_t F_0609F408 = 0x0609F408u;         // fighter kind A: the ground attack check
-constexpr uint32_t F_0609F66C = 0x0609F66Cu;         // fighter kind A: the check dispatch
-constexpr uint32_t F_0609F738 = 0x0609F738u;         // fighter kind A: the motion step
-constexpr uint32_t F_0609F796 = 0x0609F796u;         // fighter kind A: the reaction step
-constexpr uint32_t F_060A028C = 0x060A028Cu;         // fighter kind B: motion mode 26
-constexpr uint32_t F_060A02CA = 0x060A02CAu;         // fighter kind B: motion mode 27
-constexpr uint32_t F_060A0334 = 0x060A0334u;         // fighter kind B: motion mode 28
-constexpr uint32_t F_060A0396 = 0x060A0396u;         // fighter kind B: motion mode 29
-constexpr uint32_t F_060A03F6 = 0x060A03F6u;         // fighter kind B: the ground control
-constexpr uint32_t F_060A0562 = 0x060A0562u;         // fighter kind B: the ground attack check
-constexpr uint32_t F_060A079E = 0x060A079Eu;         // fighter kind B: the check dispatch
-constexpr uint32_t F_060A084C = 0x060A084Cu;         // fighter kind B: the motion step
-constexpr uint32_t F_060A095C = 0x060A095Cu;         // fighter kind B: the reaction step
-constexpr sh2_saves SAVES_0609F738{14, SH2_PR};      // the motion and reaction steps, kind B's dispatch
-constexpr sh2_saves SAVES_060A084C{14, 13, SH2_PR};  // kind B's motion step
+// ST021.BIN's fighter kinds A and B's per-frame hubs and ground attack checks (stage_held_kind_cd_frame.cpp,
+// stage_held_kind_cd_attacks.cpp) and what they call.
+constexpr uint32_t F_0609F110 = 0x0609F110u;     // fighter kind A: motion mode 26
+constexpr uint32_t F_0609F184 = 0x0609F184u;     // fighter kind A: motion mode 27
+constexpr uint32_t F_0609F1BA = 0x0609F1BAu;     // fighter kind A: motion mode 28
+constexpr uint32_t F_0609F21C = 0x0609F21Cu;     // fighter kind A: motion mode 29
+constexpr uint32_t F_0609F27C = 0x0609F27Cu;     // fighter kind A: the ground control
+constexpr uint32_t F_0609F408 = 0x0609F408u;     // fighter kind A (kind C): the ground attack check
+constexpr uint32_t F_0609F66C = 0x0609F66Cu;     // fighter kind A: the check dispatch
+constexpr uint32_t F_0609F738 = 0x0609F738u;     // fighter kind A: the motion step
+constexpr uint32_t F_0609F796 = 0x0609F796u;     // fighter kind A: the reaction step
+constexpr uint32_t F_060A028C = 0x060A028Cu;     // fighter kind B: motion mode 26
+constexpr uint32_t F_060A02CA = 0x060A02CAu;     // fighter kind B: motion mode 27
+constexpr uint32_t F_060A0334 = 0x060A0334u;     // fighter kind B: motion mode 28
+constexpr uint32_t F_060A0396 = 0x060A0396u;     // fighter kind B: motion mode 29
+constexpr uint32_t F_060A03F6 = 0x060A03F6u;     // fighter kind B: the ground control
+constexpr uint32_t F_060A0562 = 0x060A0562u;     // fighter kind B: the ground attack check
+constexpr uint32_t F_060A061C = 0x060A061Cu;     // fighter kind B: the ground attack check's nibble rows
+constexpr uint32_t F_060A067A = 0x060A067Au;     // fighter kind B: the ground attack check's nibble 0x20 row
+constexpr uint32_t F_060A079E = 0x060A079Eu;     // fighter kind B: the check dispatch
+constexpr uint32_t F_060A084C = 0x060A084Cu;     // fighter kind B: the motion step
+constexpr uint32_t F_060A095C = 0x060A095Cu;     // fighter kind B: the reaction step
+constexpr sh2_saves SAVES_0609F738{14, SH2_PR};  // the motion and reaction steps, kind B's dispatch
+constexpr sh2_saves SAVES_060A084C{14, 13, SH2_PR};          // kind B's motion step
+constexpr sh2_saves SAVES_0609F408{14, 13, 12, 11, SH2_PR};  // the ground attack checks
 }  // namespace stg
 namespace stg {
 // Their special checks (kind C's 0609F606, fighter kind B's 060A0754).

@@ -1,15 +1,13 @@
 // Fighter kind C: its set-up, motion modes 26 to 29 (routines of other stages), ground control with the
-// guard branch and attack check; and the ground attack check that kind D runs the same way
-// (guest/st081/kind_cd.h). Its action setters, command recognisers, air attack and special checks, check
-// dispatch, motion step and reaction step are another stage's kind's, held through the module's map
-// (guest/common/stage_held_kind_cd_setters.cpp, stage_held_kind_cd_checks.cpp, stage_held_kind_cd_frame.cpp).
+// guard branch. Its action setters, command recognisers, ground attack, air attack and special checks,
+// check dispatch, motion step and reaction step are another stage's kind's, held through the module's map
+// (guest/common/stage_held_kind_cd_*.cpp).
 #include <initializer_list>
 
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st081/kind_cd.h"
 #include "guest/st081/st081.h"
 #include "runtime/sh2_unit.h"
 
@@ -35,99 +33,6 @@ constexpr uint32_t done_of(uint32_t slot) {
 }
 
 }  // namespace
-
-void kind_cd_ground_attacks(sh2_ctx *c, const kind_cd_attacks &k, int entry) {
-    const sh2_saves &S = st081::SAVES_0609E3E8;
-    uint32_t setter = 0;
-    uint32_t h = 0, d = 0, p = 0;
-    if (entry == 1) goto nibble;
-    if (entry == 2) goto nibble_down;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[12] = 1;
-    c->r[11] = rd8(c->r[14] + act::ACTION);
-    if (c->r[11] != 23) {
-        if (rd8(c->r[14] + done_of(2)) == 1) {
-            wr8(c->r[14] + act::FACING, 0);
-            c->r[4] = c->r[14];
-            GCALL(c, k.dash, k.ret[0]);
-            wr8(c->r[14] + done_of(2), c->r[13]);
-            goto yes;
-        }
-        if (rd8(c->r[14] + done_of(3)) == 1) {
-            wr8(c->r[14] + act::FACING, 1);
-            c->r[4] = c->r[14];
-            GCALL(c, k.dash, k.ret[1]);
-            wr8(c->r[14] + done_of(3), c->r[13]);
-            goto yes;
-        }
-        if (c->r[11] == 24) goto buttons;
-    }
-    if (rd8(c->r[14] + done_of(4)) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, k.back, k.ret[2]);
-        wr8(c->r[14] + done_of(4), c->r[13]);
-        goto yes;
-    }
-buttons:
-    h = rd16(c->r[14] + act::HELD);
-    d = h & DIRS;
-    p = rd16(c->r[14] + act::PRESSED);
-    if (d == 0) {
-        if (p & 0x0001u)
-            setter = game::F_0606AF70;
-        else if (p & 0x0004u)
-            setter = game::F_0606AF0C;
-        if (setter == 0) goto no;
-        goto call;
-    }
-nibble:
-    h = rd16(c->r[14] + act::HELD);
-    d = h & DIRS;
-    p = rd16(c->r[14] + act::PRESSED);
-    if (d == DIR_0 || d == DIR_1) {
-        if (p & 0x0001u)
-            setter = game::F_0606AFA2;
-        else if (p & 0x0004u)
-            setter = game::F_0606AF3E;
-    } else if (d == DOWN) {
-        goto nibble_down;
-    } else if (h & DOWN) {
-        if (p & 0x0001u)
-            setter = k.held_down_1;
-        else if (p & 0x0004u)
-            setter = k.held_down_4;
-    }
-    if (setter == 0) goto no;
-    goto call;
-nibble_down:
-    p = rd16(c->r[14] + act::PRESSED);
-    if (p & 0x0001u)
-        setter = game::F_0606B058;
-    else if (p & 0x0004u)
-        setter = k.down;
-    if (setter == 0) goto no;
-call:
-    c->r[4] = c->r[14];
-    if (setter != game::F_0606AF3E) {
-        GCALL(c, setter, k.ret[3]);
-        goto yes;
-    }
-    GCALL(c, game::F_0606AF3E, k.ret[4]);
-    stage_box_template(game::BOX_REQUEST, STAGE_BOX_161);
-    c->r[4] = c->r[14];
-    c->r[5] = game::BOX_REQUEST;
-    GCALL(c, game::F_0606E0E0, k.ret[5]);
-yes:
-    c->r[0] = c->r[12];
-    goto leave;
-no:
-    c->r[0] = c->r[13];
-leave:
-    pop_saves(c, S);
-    RTS(c);
-}
 
 // 0609DEA4: the set-up of a new actor: R3 = the kind's parameter block, R0 = its field's offset, then the
 // shared tail.
@@ -236,11 +141,6 @@ start:
     GJUMP(c, setter);
 }
 
-const kind_cd_attacks ATTACKS_C{
-    st081::F_0609DEB2, st081::F_0609DEE8,
-    st081::F_0609E00C, st081::F_0609E044,
-    st081::F_0609E07C, {0x0609E408u, 0x0609E420u, 0x0609E43Cu, 0x0609E4D6u, 0x0609E4E4u, 0x0609E52Au}};
-
 }  // namespace
 
 // 0609E25C: the ground control of actor R4 from its held word, action, facing and crouch flag.
@@ -252,9 +152,4 @@ SH2_ENTRY void st081_0609E36E(sh2_ctx *c) {
 }
 SH2_ENTRY void st081_0609E3AE(sh2_ctx *c) {
     ground(c, st081::F_0609E3AE);
-}
-
-// 0609E3E8: the ground attack check of actor R4. R0 = 1 when an action was started.
-SH2_ENTRY void st081_0609E3E8(sh2_ctx *c) {
-    kind_cd_ground_attacks(c, ATTACKS_C, 0);
 }

@@ -1,14 +1,11 @@
-// Fighter kind D: its set-up (another stage's routine), motion modes 26 to 29 and its attack check. The
-// ground attack check it runs as kind C does is in guest/st081/s_kind_c.cpp; its action setters, command
-// recognisers, air attack and special checks, check dispatch with the walking idle action, motion step
-// with the effect of action 12 and reaction step are another stage's kind's, held through the module's
-// map (guest/common/stage_held_kind_cd_setters.cpp, stage_held_kind_cd_checks.cpp,
-// stage_held_kind_cd_frame.cpp), and so is its ground control at 0609F3D6, GAME.BIN's movement check
-// (guest/st081/reloc.inc).
+// Fighter kind D: its set-up (another stage's routine) and motion modes 26 to 29. Its action setters,
+// command recognisers, ground attack, air attack and special checks, check dispatch with the walking idle
+// action, motion step with the effect of action 12 and reaction step are another stage's kind's, held
+// through the module's map (guest/common/stage_held_kind_cd_*.cpp), and so is its ground control at
+// 0609F3D6, GAME.BIN's movement check (guest/st081/reloc.inc).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st081/kind_cd.h"
 #include "guest/st081/st081.h"
 #include "runtime/sh2_unit.h"
 
@@ -57,25 +54,4 @@ SH2_ENTRY void st081_0609F328(sh2_ctx *c) {
         return;
     }
     RTS(c);
-}
-
-namespace {
-
-const kind_cd_attacks ATTACKS_D{
-    st081::F_0609F07A, st081::F_0609F0B0,
-    st081::F_0609F150, st081::F_0609F1C0,
-    st081::F_0609F1F8, {0x0609F562u, 0x0609F57Au, 0x0609F596u, 0x0609F630u, 0x0609F63Eu, 0x0609F684u}};
-
-}  // namespace
-
-// 0609F542: the ground attack check of actor R4; 0609F5FC and 0609F65A: its rows of a non-zero direction
-// nibble and of nibble 0x20 (the frame pushed, R14 = the actor, R13 = 0, R12 = 1).
-SH2_ENTRY void st081_0609F542(sh2_ctx *c) {
-    kind_cd_ground_attacks(c, ATTACKS_D, 0);
-}
-SH2_ENTRY void st081_0609F5FC(sh2_ctx *c) {
-    kind_cd_ground_attacks(c, ATTACKS_D, 1);
-}
-SH2_ENTRY void st081_0609F65A(sh2_ctx *c) {
-    kind_cd_ground_attacks(c, ATTACKS_D, 2);
 }
