@@ -379,10 +379,12 @@ constexpr uint32_t F_0609D790 = 0x0609D790u;  // kind A: fast steered glide (act
 constexpr uint32_t F_0609D7FC = 0x0609D7FCu;  // kind A: the puff's effect request from actor R4
 constexpr uint32_t F_0609D824 = 0x0609D824u;  // kind A: effect request from its scale store on
 constexpr uint32_t F_0609D848 = 0x0609D848u;  // ST021.BIN's kind A: the airborne attack check
+constexpr uint32_t F_0609D87E = 0x0609D87Eu;  // ST021.BIN's kind A: the airborne attack check, down held
 constexpr uint32_t F_0609D850 = 0x0609D850u;  // kind A: teleport 192.0 left of the camera
 constexpr uint32_t F_0609D88C = 0x0609D88Cu;  // kind A: teleport to the camera
 constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  // kind A: teleport to the camera, the action store (R0, R3)
 constexpr uint32_t F_0609D8C4 = 0x0609D8C4u;  // kind A: teleport 192.0 right of the camera
+                                              // ST021.BIN's: the airborne attack check, down not held
 constexpr uint32_t F_0609D4D4 = 0x0609D4D4u;  // ST021.BIN's kind A: the command recognisers
 constexpr uint32_t F_0609D8F2 = 0x0609D8F2u;  // ST021.BIN's kind A: the special move check
 constexpr uint32_t F_0609D980 = 0x0609D980u;  // kind A: motion mode 27, the rising jump
@@ -616,6 +618,7 @@ constexpr uint32_t F_0609CC1C = 0x0609CC1Cu;     // action 221 (mode 29) when 64
 constexpr sh2_saves SAVES_0609C95E{14, SH2_PR};  // every kind A setter
 constexpr sh2_saves SAVES_0609DA54{14,
                                    SH2_PR};  // ST021.BIN's kind A: its input checks, motion and action steps
+constexpr sh2_saves SAVES_0609D848{SH2_PR};  // the airborne attack check, then a word
 constexpr sh2_saves SAVES_0609D8F2{14, 13, 12, 11, SH2_PR};  // the special move check, then a word
 constexpr sh2_saves SAVES_0609D4D4{14, 13, SH2_PR};          // the command recognisers
 constexpr uint32_t CMD_A_SLOT8 = 0x06092C50u;                // GAME.BIN data: kind A's command tables, slot 8
@@ -672,6 +675,33 @@ constexpr uint32_t F_060A03D4 = 0x060A03D4u;     // fighter kind B: the command 
 constexpr uint32_t F_060A06E2 = 0x060A06E2u;     // fighter kind B: the air attack check
 constexpr sh2_saves SAVES_0609F25A{14, SH2_PR};  // the recognisers
 constexpr sh2_saves SAVES_0609F594{SH2_PR};      // the air checks, then a word for the held word
+}  // namespace stg
+namespace stg {
+// ST021.BIN's fighter kinds A and B's per-frame hubs and ground attack checks (stage_held_kind_cd_frame.cpp,
+// stage_held_kind_cd_attacks.cpp) and what they call.
+constexpr uint32_t F_0609F110 = 0x0609F110u;     // fighter kind A: motion mode 26
+constexpr uint32_t F_0609F184 = 0x0609F184u;     // fighter kind A: motion mode 27
+constexpr uint32_t F_0609F1BA = 0x0609F1BAu;     // fighter kind A: motion mode 28
+constexpr uint32_t F_0609F21C = 0x0609F21Cu;     // fighter kind A: motion mode 29
+constexpr uint32_t F_0609F27C = 0x0609F27Cu;     // fighter kind A: the ground control
+constexpr uint32_t F_0609F408 = 0x0609F408u;     // fighter kind A (kind C): the ground attack check
+constexpr uint32_t F_0609F66C = 0x0609F66Cu;     // fighter kind A: the check dispatch
+constexpr uint32_t F_0609F738 = 0x0609F738u;     // fighter kind A: the motion step
+constexpr uint32_t F_0609F796 = 0x0609F796u;     // fighter kind A: the reaction step
+constexpr uint32_t F_060A028C = 0x060A028Cu;     // fighter kind B: motion mode 26
+constexpr uint32_t F_060A02CA = 0x060A02CAu;     // fighter kind B: motion mode 27
+constexpr uint32_t F_060A0334 = 0x060A0334u;     // fighter kind B: motion mode 28
+constexpr uint32_t F_060A0396 = 0x060A0396u;     // fighter kind B: motion mode 29
+constexpr uint32_t F_060A03F6 = 0x060A03F6u;     // fighter kind B: the ground control
+constexpr uint32_t F_060A0562 = 0x060A0562u;     // fighter kind B: the ground attack check
+constexpr uint32_t F_060A061C = 0x060A061Cu;     // fighter kind B: the ground attack check's nibble rows
+constexpr uint32_t F_060A067A = 0x060A067Au;     // fighter kind B: the ground attack check's nibble 0x20 row
+constexpr uint32_t F_060A079E = 0x060A079Eu;     // fighter kind B: the check dispatch
+constexpr uint32_t F_060A084C = 0x060A084Cu;     // fighter kind B: the motion step
+constexpr uint32_t F_060A095C = 0x060A095Cu;     // fighter kind B: the reaction step
+constexpr sh2_saves SAVES_0609F738{14, SH2_PR};  // the motion and reaction steps, kind B's dispatch
+constexpr sh2_saves SAVES_060A084C{14, 13, SH2_PR};          // kind B's motion step
+constexpr sh2_saves SAVES_0609F408{14, 13, 12, 11, SH2_PR};  // the ground attack checks
 }  // namespace stg
 namespace stg {
 // Their special checks (kind C's 0609F606, fighter kind B's 060A0754).

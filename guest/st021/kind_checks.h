@@ -1,5 +1,5 @@
-// What the ground attack checks of the stage kinds A and C share: the call of the chosen attack setter,
-// and for the one attack that places a box, the box request handed to GAME.BIN's box service after it.
+// The ground attack check of the stage kind A: the call of the chosen attack setter, and for the one
+// attack that places a box, the box request handed to GAME.BIN's box service after it.
 #pragma once
 #include <stdint.h>
 
@@ -25,13 +25,3 @@ inline bool kind_attack_call(sh2_ctx *c, uint32_t setter, uint32_t boxed, const 
     GCALL_BOOL(c, game::F_0606E0E0, ret[2]);
     return true;
 }
-
-// The setters of a kind's ground attack check: the dash (slots 2 and 3), action 24 (slot 4), button 0x04
-// with down alone, and with down among other directions buttons 0x01 and 0x04; the return points of the
-// dash's two calls, of action 24's and of kind_attack_call's three.
-struct kind_attack_setters {
-    uint32_t dash, back, down, held_down_1, held_down_4;
-    uint32_t ret[6];
-};
-// From the start: R4 = the actor; R0 = 1 when an action was started, else 0.
-void kind_ground_attacks(sh2_ctx *c, const kind_attack_setters &k);

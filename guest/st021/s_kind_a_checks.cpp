@@ -1,9 +1,9 @@
 // The first stage kind's input checks: the movement check (GAME.BIN's basic actions from the held
 // pad), the ground and second attack checks (commands of GAME.BIN's slots 2 to 4, then the newly pressed
-// buttons with the held directions). Its command recognisers and command-move check are held bodies
-// (guest/common/stage_held_kind_a_commands.cpp) that stages holding the kind at a shift run too.
+// buttons with the held directions). Its command recognisers, command-move check and second attack check
+// are held bodies (guest/common/stage_held_kind_a_commands.cpp, stage_held_kind_a_air.cpp) that stages
+// holding the kind at a shift run too.
 #include "guest/common/records.h"
-#include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "guest/st021/kind_checks.h"
 #include "guest/st021/st021.h"
@@ -96,10 +96,4 @@ leave:
     c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);
-}
-
-// 0609D848: the second attack check: the guard bit held is action 60; else a newly pressed 0x0001 is
-// action 178 and 0x0004 action 177 (down held) or 176. R0 = 1 when one was started.
-SH2_ENTRY void st021_0609D848(sh2_ctx *c) {
-    stage_leaper_guard_check(c, st021::SAVES_0609D848, 0x0609D8E0u);
 }

@@ -1,6 +1,6 @@
 // The third stage kind's input checks: the movement check (GAME.BIN's basic actions from the held pad,
-// with the stance's own turn and rise) and the ground attack check. Its command recogniser and air attack
-// check are held bodies (guest/common/stage_held_kind_cd_checks.cpp).
+// with the stance's own turn and rise). Its command recogniser, air attack check and ground attack check
+// are held bodies (guest/common/stage_held_kind_cd_checks.cpp, stage_held_kind_cd_attacks.cpp).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st021/kind_checks.h"
@@ -108,73 +108,4 @@ turn_from_1:
 start:
     pop_saves(c, S);
     GJUMP(c, setter);
-}
-
-// The ground attack check of a kind with setters k: GAME.BIN's slots 2 and 3 (the dash, not during it)
-// and 4 (action 24, not during it), then the newly pressed buttons with the held directions. R0 = 1 when
-// an action was started.
-void kind_ground_attacks(sh2_ctx *c, const kind_attack_setters &k) {
-    const sh2_saves &S = st021::SAVES_0609F408;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[12] = 1;
-    c->r[11] = rd8(c->r[14] + act::ACTION);
-    uint32_t setter = 0;
-    if (c->r[11] != 23) {
-        if (rd8(c->r[14] + done_of(2)) == 1) {
-            wr8(c->r[14] + act::FACING, 0);
-            c->r[4] = c->r[14];
-            GCALL(c, k.dash, k.ret[0]);
-            wr8(c->r[14] + done_of(2), c->r[13]);
-            goto yes;
-        }
-        if (rd8(c->r[14] + done_of(3)) == 1) {
-            wr8(c->r[14] + act::FACING, 1);
-            c->r[4] = c->r[14];
-            GCALL(c, k.dash, k.ret[1]);
-            wr8(c->r[14] + done_of(3), c->r[13]);
-            goto yes;
-        }
-        if (c->r[11] == 24) goto buttons;
-    }
-    if (rd8(c->r[14] + done_of(4)) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, k.back, k.ret[2]);
-        wr8(c->r[14] + done_of(4), c->r[13]);
-        goto yes;
-    }
-buttons : {
-    const uint32_t h = rd16(c->r[14] + act::HELD), d = h & DIRS, p = rd16(c->r[14] + act::PRESSED);
-    const bool b1 = (p & 0x0001u) != 0, b4 = (p & 0x0004u) != 0;
-    if (b1 || b4) {
-        if (d == 0)
-            setter = b1 ? game::F_0606AF70 : game::F_0606AF0C;
-        else if (d == DIR_0 || d == DIR_1)
-            setter = b1 ? game::F_0606AFA2 : game::F_0606AF3E;
-        else if (d == DOWN)
-            setter = b1 ? game::F_0606B058 : k.down;
-        else if (h & DOWN)
-            setter = b1 ? k.held_down_1 : k.held_down_4;
-    }
-    if (setter == 0) goto no;
-}
-    if (!kind_attack_call(c, setter, game::F_0606AF3E, STAGE_BOX_161, {k.ret[3], k.ret[4], k.ret[5]})) return;
-yes:
-    c->r[0] = c->r[12];
-    goto leave;
-no:
-    c->r[0] = c->r[13];
-leave:
-    pop_saves(c, S);
-    RTS(c);
-}
-
-// 0609F408: the third stage kind's ground attack check.
-SH2_ENTRY void st021_0609F408(sh2_ctx *c) {
-    static const kind_attack_setters K{
-        st021::F_0609EED2, st021::F_0609EF08,
-        st021::F_0609F02C, st021::F_0609F064,
-        st021::F_0609F09C, {0x0609F428u, 0x0609F440u, 0x0609F45Cu, 0x0609F4F6u, 0x0609F504u, 0x0609F54Au}};
-    kind_ground_attacks(c, K);
 }

@@ -1,10 +1,9 @@
-// Fighter B: the decisions its check dispatch runs (ground movement, attacks, air moves). Its motion modes
-// 26 to 29 are in guest/st081/s_fighter_b_modes.cpp; its action setters, command recognisers, special
-// decision and frame routines (the check dispatch, the motion and reaction steps) are another stage's
+// Fighter B: the ground decisions its check dispatch runs (movement, attacks). Its motion modes 26 to 29
+// are in guest/st081/s_fighter_b_modes.cpp; its action setters, command recognisers, special and air
+// decisions and frame routines (the check dispatch, the motion and reaction steps) are another stage's
 // kind's, held through the module's map (guest/common/stage_held_kind_a_*.cpp).
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
-#include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "guest/st081/st081.h"
 #include "runtime/sh2_unit.h"
@@ -21,18 +20,11 @@ constexpr uint32_t DOWN = 0x0020u, DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00
 
 }  // namespace
 
-// 0609D376: the ground-movement decision of actor R4: the first basic action that applies, by a tail
-// call of its setter, or nothing.
-SH2_ENTRY void st081_0609D376(sh2_ctx *c) {
-    const sh2_saves &S = st081::SAVES_0609D376;
-    push_saves(c, S);
-    c->r[14] = rd8(c->r[4] + act::ACTION);
-    c->r[5] = rd16(c->r[4] + act::HELD);
-    const uint32_t setter = stage_leaper_movement(c->r[4], c->r[14], c->r[5], rds8(c->r[4] + act::FACING));
-    pop_saves(c, S);
-    if (setter != 0) GJUMP(c, setter);
-    RTS(c);
-}
+// 0609D376: the ground-movement decision of actor R4 is ST021.BIN's kind A movement check, which is
+// position-free (tail calls of GAME.BIN's setters).
+void st021_0609D522(sh2_ctx *c);  // guest/common/stage_st021_checks.cpp
+SH2_SAME(0x0609D376, st021_0609D522)
+
 // 0609D4C8: the walk test of an actor in action 16 or 1 (T = its stance is 0, R14 pushed): walking when
 // the held directions are exactly the facing's; else nothing.
 SH2_ENTRY void st081_0609D4C8(sh2_ctx *c) {
@@ -142,55 +134,4 @@ SH2_ENTRY void st081_0609D526(sh2_ctx *c) {
 }
 SH2_ENTRY void st081_0609D5C0(sh2_ctx *c) {
     attacks(c, true);
-}
-
-namespace {
-
-// The air decision from its start and from its two branches (0609D6D2 with held 0x20, 0609D718
-// without; PR and the held word pushed): the guard bit held is action 60, else a newly pressed 0x0001
-// action 178 and 0x0004 action 177 (down held) or 176. R0 = 1 when one was started.
-void air(sh2_ctx *c, int entry) {
-    const sh2_saves &S = st081::SAVES_0609D69C;
-    uint32_t setter = 0, p = 0;
-    if (entry == 1) goto down;
-    if (entry == 2) goto level;
-    push_saves(c, S);
-    c->r[15] -= 4;
-    wr32(c->r[15], rd16(c->r[4] + act::HELD));
-    if (rd32(c->r[15]) & 0x0002u) {
-        setter = game::F_0606AED8;
-        goto call;
-    }
-    if (rd32(c->r[15]) & DOWN) {
-    down:
-        p = rd16(c->r[4] + act::PRESSED);
-        setter = (p & 0x0001u) ? game::F_0606B100 : (p & 0x0004u) ? game::F_0606B0DE : 0;
-    } else {
-    level:
-        p = rd16(c->r[4] + act::PRESSED);
-        setter = (p & 0x0001u) ? game::F_0606B100 : (p & 0x0004u) ? game::F_0606B0BC : 0;
-    }
-    if (setter == 0) {
-        c->r[0] = 0;
-        goto leave;
-    }
-call:
-    GCALL(c, setter, 0x0609D734u);
-    c->r[0] = 1;
-leave:
-    c->r[15] += 4;
-    pop_saves(c, S);
-    RTS(c);
-}
-
-}  // namespace
-
-SH2_ENTRY void st081_0609D69C(sh2_ctx *c) {
-    air(c, 0);
-}
-SH2_ENTRY void st081_0609D6D2(sh2_ctx *c) {
-    air(c, 1);
-}
-SH2_ENTRY void st081_0609D718(sh2_ctx *c) {
-    air(c, 2);
 }

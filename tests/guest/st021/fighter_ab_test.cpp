@@ -8,6 +8,7 @@
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "kind_rig.h"
+#include "stage/kind_cd_frame_cases.h"
 
 namespace {
 
@@ -514,6 +515,14 @@ TEST(St021FighterB, ActionSetters) {
         EXPECT_EQ(g.f.get8(A + 272), r.stance);
         for (auto [off, v] : r.longs) EXPECT_EQ(gt_hex(g.f.get32(A + off)), gt_hex(v)) << "+" << off;
     }
+}
+
+// The hubs are held bodies; their case table runs at every holder's shift, here at ST021.BIN's own
+// addresses.
+TEST(St021FighterAB, FrameHubsHeld) {
+    stage_kind_cd_frame_cases::dispatch(&st021_module, 0);
+    stage_kind_cd_frame_cases::motion(&st021_module, 0);
+    stage_kind_cd_frame_cases::reaction(&st021_module, 0);
 }
 
 }  // namespace

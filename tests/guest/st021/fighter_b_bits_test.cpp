@@ -9,6 +9,7 @@
 #include "kind_rig.h"
 #include "guest/st021/module.h"
 #include "stage/game_checks_cases.h"
+#include "stage/kind_cd_attacks_cases.h"
 
 namespace {
 
@@ -79,6 +80,12 @@ TEST(St021FighterBBits, GroundControlIsGameBins) {
 // The ground control over every case of GAME.BIN's movement check, held through the module's map.
 TEST(St021FighterBBits, GroundControlOverEveryCase) {
     stage_game_checks_cases::movement_check(&st021_module, st021::F_060A03F6);
+}
+
+// The ground attack checks of kind C and of this kind are held bodies; their case table runs at every
+// holder's shift, here at ST021.BIN's own addresses.
+TEST(St021FighterBBits, GroundAttacksHeld) {
+    stage_kind_cd_attacks_cases::ground_attacks(&st021_module, 0, false);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "guest/game/game.h"
 #include "kind_rig.h"
+#include "stage/kind_a_air_cases.h"
 #include "stage/kind_a_commands_cases.h"
 
 namespace {
@@ -149,33 +150,7 @@ TEST(St021KindAChecks, GroundAttackSlot3Branch) {
 }
 
 TEST(St021KindAChecks, SecondAttackCheck) {
-    struct {
-        const char *name;
-        uint16_t held, pressed;
-        uint32_t setter;
-    } rows[] = {
-        {"the guard bit is action 60 without a button", 0x0002, 0, game::F_0606AED8},
-        {"the guard bit wins over a button", 0x0022, 1, game::F_0606AED8},
-        {"button 1", 0x0000, 1, game::F_0606B100},
-        {"button 1 with down", 0x0020, 5, game::F_0606B100},
-        {"button 4 with down", 0x0020, 4, game::F_0606B0DE},
-        {"button 4", 0x0080, 4, game::F_0606B0BC},
-        {"nothing pressed", 0x00F0, 0x1002, 0},
-    };
-    for (auto &r : rows) {
-        SCOPED_TRACE(r.name);
-        kind_rig g;
-        g.f.put16(A + 418, r.held);
-        g.f.put16(A + 420, r.pressed);
-        g.stubs({game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC});
-        g.run(0x0609D848);
-        EXPECT_EQ(g.called(), r.setter ? std::vector<uint32_t>{r.setter} : std::vector<uint32_t>{});
-        if (r.setter) {
-            EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
-        }
-        EXPECT_EQ(g.f.c.r[0], r.setter ? 1u : 0u);
-        g.f.expect_ram_only({});
-    }
+    stage_kind_a_air_cases::air_check(&st021_module, 0, false);
 }
 
 // The recognisers are a held body too: GAME.BIN's standard ones, then the seven slots, each call

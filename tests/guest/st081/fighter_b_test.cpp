@@ -13,6 +13,7 @@
 #include "harness/guest_fixture.h"
 #include "st081_rig.h"
 #include "stage/leaper_cases.h"
+#include "stage/kind_a_air_cases.h"
 #include "stage/kind_a_commands_cases.h"
 
 namespace {
@@ -498,6 +499,11 @@ TEST(St081FighterB, BlastReleaseAndEnd) {
 }
 
 }  // namespace
+
+// The air decision and its branches are ST021.BIN's kind A's airborne attack check held 0x1AC lower.
+TEST(St081FighterB, AirDecisionHeld) {
+    stage_kind_a_air_cases::air_check(&st081_module, -0x1AC, true);
+}
 
 // The special decision is ST021.BIN's kind A's check held 0x1AC lower.
 TEST(St081FighterB, SpecialDecisionHeld) {

@@ -14,6 +14,8 @@
 #include "harness/guest_fixture.h"
 #include "st081_rig.h"
 #include "stage/game_checks_cases.h"
+#include "stage/kind_cd_attacks_cases.h"
+#include "stage/kind_cd_frame_cases.h"
 
 namespace {
 
@@ -561,6 +563,19 @@ TEST(St081KindCD, KindDMoveTails) {
 }
 
 // Kind D's ground control: GAME.BIN's movement check, held through the module's map.
+// The check dispatches, motion and reaction steps are ST021.BIN's fighter kinds A and B's, held 0x1020
+// lower.
+TEST(St081KindCD, FrameHubsHeld) {
+    stage_kind_cd_frame_cases::dispatch(&st081_module, -0x1020);
+    stage_kind_cd_frame_cases::motion(&st081_module, -0x1020);
+    stage_kind_cd_frame_cases::reaction(&st081_module, -0x1020);
+}
+
+// The ground attack checks (and kind D's two rows) are ST021.BIN's, held 0x1020 lower.
+TEST(St081KindCD, GroundAttacksHeld) {
+    stage_kind_cd_attacks_cases::ground_attacks(&st081_module, -0x1020, true);
+}
+
 TEST(St081KindCD, KindDGroundControlIsGameBins) {
     stage_game_checks_cases::movement_check(&st081_module, st081::F_0609F3D6);
 }
