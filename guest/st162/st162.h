@@ -97,7 +97,6 @@ constexpr uint32_t F_0609C08A = 0x0609C08Au;  // kind B: motion mode 33
 constexpr uint32_t F_0609C26C = 0x0609C26Cu;  // kind B: motion mode 34
 constexpr uint32_t F_0609C3B2 = 0x0609C3B2u;  // kind B: motion mode 35
 constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // R13 and R14 popped, then a jump to R2
-constexpr uint32_t F_0609C430 = 0x0609C430u;  // kind B: mode 35's object, from its allocation
 constexpr uint32_t F_0609C50A = 0x0609C50Au;  // kind B: motion mode 36
 constexpr uint32_t F_0609C65C = 0x0609C65Cu;  // kind B: motion mode 37
 constexpr uint32_t F_0609C83A = 0x0609C83Au;  // kind B: motion mode 38
@@ -150,5 +149,4 @@ constexpr sh2_saves SAVES_0609EF56{14, 13, 12, SH2_PR};          // kind B's com
 constexpr sh2_saves SAVES_0609B90E{14, 13, SH2_PR, SH2_MACL};    // kind B's mode 27, the effect
 constexpr sh2_saves SAVES_0609BA44{14, 13, 12, 11, SH2_PR, SH2_MACL};  // kind B's mode 28
 constexpr sh2_saves SAVES_0609C08A{14, 13, 12, SH2_PR, SH2_MACL};      // kind B's mode 33
-constexpr sh2_saves SAVES_0609C3B2{14, 13, SH2_PR, SH2_MACL};          // kind B's mode 35
 }  // namespace st162
