@@ -829,11 +829,17 @@ constexpr uint32_t F_060A0568 = 0x060A0568u;  // motion routine (case 66)
 constexpr uint32_t F_060A0708 = 0x060A0708u;  // case 66: the rear child from its depth on (R3 = the depth)
 constexpr uint32_t F_060A0774 = 0x060A0774u;  // motion routine: the gauge charge (case 86)
 constexpr uint32_t F_060A07EC = 0x060A07ECu;  // case 86: the effect request (R4 = the request, R14 the actor)
+constexpr uint32_t F_060A0848 = 0x060A0848u;  // the stack word popped into R14, then case 96 from its head
 constexpr uint32_t F_060A084A = 0x060A084Au;  // motion routine (case 96)
 constexpr uint32_t F_060A0852 = 0x060A0852u;  // case 96 past its pushes of R14, R13 and PR (R0 = 88)
+constexpr uint32_t F_060A08A0 = 0x060A08A0u;  // case 96 from its allocation (R0 = the count, R5 = 0x210)
+constexpr uint32_t F_060A08D8 = 0x060A08D8u;  // case 96: the strike from its colour's load on (R4 = 0)
 constexpr uint32_t F_060A08DA = 0x060A08DAu;  // case 96: the strike from its colour on (R2 = 0x1860, R4 = 0)
 constexpr uint32_t F_060A08EA = 0x060A08EAu;  // case 96: the strike from its X on (R2 = X scale, R3 = side)
+constexpr uint32_t F_060A090E = 0x060A090Eu;  // case 96: the strike from its facing on (R0 = 187, R4 = 0)
 constexpr uint32_t F_060A0958 = 0x060A0958u;  // motion routine (case 106)
+constexpr uint32_t F_060A0B18 = 0x060A0B18u;  // case 106: the spray from its +144 on (R0 = 144, R12 = 0)
+constexpr uint32_t F_060A0B7C = 0x060A0B7Cu;  // case 106: the spray from its +176 on (R0 = 176, R5 the spray)
 constexpr uint32_t F_060A0BAE = 0x060A0BAEu;  // motion routine (case 116)
 constexpr uint32_t F_060A0C18 = 0x060A0C18u;  // case 116 after the debris's animation block service
 constexpr uint32_t F_060A0C2A = 0x060A0C2Au;  // case 116 at the debris's last block service (R4 = 196)
@@ -991,11 +997,19 @@ constexpr uint32_t F_060A3C1A = 0x060A3C1Au;  // the motion step
 constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // the motion step's call of the routine in R3
 constexpr uint32_t F_060A3DBE = 0x060A3DBEu;  // the action step
 constexpr uint32_t F_060A3E36 = 0x060A3E36u;  // the control task's handler, R4 = its record.
+constexpr uint32_t F_060A3E38 = 0x060A3E38u;  // the handler past its push of R14 (R4 the record)
+constexpr uint32_t F_060A3E3C = 0x060A3E3Cu;  // past its pushes of R14 and R13 (R14 the record)
+constexpr uint32_t F_060A3E40 = 0x060A3E40u;  // past R14 to R12 (R4 = 48)
+constexpr uint32_t F_060A3E42 = 0x060A3E42u;  // past R14 to R11 (R4 = 48)
+constexpr uint32_t F_060A3E4C = 0x060A3E4Cu;  // the states, the frame pushed (R13 the actor, T = state >= 48)
+constexpr uint32_t F_060A3EB6 = 0x060A3EB6u;  // the free of state 49 (R0 = the state), else the return
 constexpr uint32_t F_060A3F08 =
     0x060A3F08u;  // state 16 past the retarget (R14 = the record, R13 = the actor, T = 1 when there is no
 constexpr uint32_t F_060A3FB2 = 0x060A3FB2u;     // the control task's engagement chooser
 constexpr uint32_t F_060A43D8 = 0x060A43D8u;     // the control task's close-combat step
 constexpr uint32_t F_060A45B2 = 0x060A45B2u;     // the charge effect's handler
+constexpr uint32_t F_060A461C = 0x060A461Cu;     // its state 0 (R1 = the update-hold byte, the frame pushed)
+constexpr uint32_t F_060A464E = 0x060A464Eu;     // its set-up from the frame length's store on (R2 = 8)
 constexpr uint32_t F_060A47B8 = 0x060A47B8u;     // the stage's effect object from the spawn request R4
 constexpr uint32_t F_060A4842 = 0x060A4842u;     // its copies from the animation on (R13 the request)
 constexpr uint32_t AIR_JUMP = 0x0606ABD6u;       // GAME.BIN's further directional jump in the air

@@ -148,5 +148,6 @@ constexpr sh2_saves SAVES_0609EEE4{SH2_PR};                      // kind B's sec
 constexpr sh2_saves SAVES_0609EF56{14, 13, 12, SH2_PR};          // kind B's command specials
 constexpr sh2_saves SAVES_0609B90E{14, 13, SH2_PR, SH2_MACL};    // kind B's mode 27, the effect
 constexpr sh2_saves SAVES_0609BA44{14, 13, 12, 11, SH2_PR, SH2_MACL};  // kind B's mode 28
+constexpr sh2_saves SAVES_0609BD24{14};                                // the word popped before mode 31
 constexpr sh2_saves SAVES_0609C08A{14, 13, 12, SH2_PR, SH2_MACL};      // kind B's mode 33
 }  // namespace st162
