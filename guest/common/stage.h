@@ -848,6 +848,7 @@ constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // case 116: the debris's fields f
 constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // case 116: the debris's fields from its second mark on
 constexpr uint32_t F_060A0D90 = 0x060A0D90u;  // motion routine (case 126)
 constexpr uint32_t F_060A0ED6 = 0x060A0ED6u;  // motion routine (case 136)
+constexpr uint32_t F_060A0F54 = 0x060A0F54u;  // case 136 from its allocation (R0 = the count, R4, R5, R7 set)
 constexpr uint32_t F_060A0FF0 = 0x060A0FF0u;  // 0, R13 the actor, R14 the child).
 constexpr uint32_t F_060A0FF8 = 0x060A0FF8u;  // case 136: the effect child from its facing on (R0 = 187)
 constexpr uint32_t F_060A1006 = 0x060A1006u;  // case 136: from its +259 on (R0 = 259, R2 = the byte)
@@ -860,6 +861,7 @@ constexpr uint32_t F_060A10DE =
 constexpr uint32_t F_060A10EE = 0x060A10EEu;  // the part from its mode on (R0 = 263, R3 = 0x1840, R5 = 6).
 constexpr uint32_t F_060A10F6 = 0x060A10F6u;  // case 146: the part from its X on (R0 = 187, R2 = the facing)
 constexpr uint32_t F_060A1144 = 0x060A1144u;  // case 146: the part from its scale on (R2 = R3 = a quarter)
+constexpr uint32_t F_060A1148 = 0x060A1148u;  // case 146: the part from its scale's store on (R2 = the scale)
 constexpr uint32_t F_060A1180 = 0x060A1180u;  // motion routine (case 156, through R3)
 constexpr uint32_t F_060A11EA = 0x060A11EAu;  // case 156 at its height's update (R3 = the height speed)
 constexpr uint32_t F_060A121A = 0x060A121Au;  // case 156 at the companion's allocation (R0 = the result)

@@ -266,4 +266,40 @@ TEST(St162KindBInnerEntries, ChargeEffectInside) {
     }
 }
 
+// Mode 35 from its allocation (the object, its stats and sound 31) and mode 36 from its object's scale
+// store (the rest of its fields, no calls), the frame popped.
+TEST(St162KindBInnerEntries, PlacedObjectsInside) {
+    {
+        SCOPED_TRACE("0609C430: mode 35 from the allocation");
+        guest_fixture f(&st162_module);
+        strike_rig(f);
+        f.c.r[0] = 3, f.c.r[4] = 0xB0, f.c.r[5] = 0x210, f.c.r[7] = game::F_0607C074, f.c.r[13] = A;
+        run_in_frame(f, 0x0609C430u, {SH2_MACL, SH2_PR, 13, 14}, 1);
+        ASSERT_EQ(f.calls.size(), 8u) << "the allocation, five clears, the stats and the sound";
+        EXPECT_EQ(f.calls[0].addr, k0::F_06009478);
+        EXPECT_EQ(f.calls[0].r[6], 3u);
+        EXPECT_EQ(gt_hex(f.calls[0].r[7]), gt_hex(game::F_0607C074));
+        EXPECT_EQ(f.get8(S + act::MOTION), 21u);
+        EXPECT_EQ(f.get32(S + act::MOTION_WORD), 8u);
+        EXPECT_EQ(gt_hex(f.get32(S + act::X)), "00B00000");  // 80.0 toward -X
+        EXPECT_EQ(f.calls.back().addr, k0::F_060082B4);
+        EXPECT_EQ(f.calls.back().r[4], 31u);
+    }
+    {
+        SCOPED_TRACE("0609C624: mode 36 from the scale's store");
+        guest_fixture f(&st162_module);
+        strike_rig(f);
+        f.put16(A + act::DEPTH_BIAS, 0x21);
+        f.c.r[0] = act::SCALE, f.c.r[2] = 0xC0, f.c.r[4] = 0, f.c.r[13] = A, f.c.r[14] = S;
+        run_in_frame(f, 0x0609C624u, {SH2_MACL, SH2_PR, 13, 14}, 1);
+        EXPECT_TRUE(f.calls.empty());
+        EXPECT_EQ(f.get16(S + act::SCALE), 0xC0u);
+        for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
+            EXPECT_EQ(f.get32(S + off), 0u) << off;
+        EXPECT_EQ(f.get8(S + act::FACING), 1u);
+        EXPECT_EQ(f.get16(S + act::DEPTH_BIAS), 0x21u);
+        EXPECT_EQ(gt_hex(f.get32(S + act::X)), "5A5A5A5A") << "not written from there";
+    }
+}
+
 }  // namespace
