@@ -935,9 +935,11 @@ constexpr uint32_t F_060A1C78 =
 constexpr uint32_t F_060A1CA0 = 0x060A1CA0u;  // return sequence: R14 popped, return
 constexpr uint32_t F_060A1CA4 = 0x060A1CA4u;  // motion routine (case 216)
 constexpr uint32_t F_060A1CE0 = 0x060A1CE0u;  // from its frame test (R13 the actor).
+constexpr uint32_t F_060A1D0C = 0x060A1D0Cu;  // past the allocation (R13 the actor, R14 the child).
 constexpr uint32_t F_060A1D16 =
     0x060A1D16u;  // from the animation block's set-up (R2 = its routine, R4 = the child).
 constexpr uint32_t F_060A1D4C = 0x060A1D4Cu;  // from the colour (R0 = 108, R3 = 0x1850, R4 = 0).
+constexpr uint32_t F_060A1D70 = 0x060A1D70u;  // from the depth (R0 = 132, R3 = the depth, R4 = 0, R5 = 32).
 constexpr uint32_t F_060A1D82 = 0x060A1D82u;  // from the X speed (R0 = 140).
 constexpr uint32_t F_060A1D9E = 0x060A1D9Eu;  // motion routine (case 226)
 constexpr uint32_t F_060A1DA4 = 0x060A1DA4u;  // the rest of its frame (R14 and R13 pushed, R13 the actor).

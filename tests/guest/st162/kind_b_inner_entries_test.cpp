@@ -302,4 +302,26 @@ TEST(St162KindBInnerEntries, PlacedObjectsInside) {
     }
 }
 
+// Mode 43 past its allocation (the blocks, then every field) and from its object's depth (the depth and
+// what follows only), the frame popped.
+TEST(St162KindBInnerEntries, SummonInside) {
+    for (bool from_depth : {false, true}) {
+        SCOPED_TRACE(from_depth ? "0609D24C" : "0609D1E8");
+        guest_fixture f(&st162_module);
+        strike_rig(f);
+        f.put32(A + act::HEIGHT, 0x00800000);
+        f.c.r[13] = A, f.c.r[14] = S;
+        if (from_depth) f.c.r[0] = act::DEPTH, f.c.r[3] = 0x00123456, f.c.r[4] = 0, f.c.r[5] = 32;
+        run_in_frame(f, from_depth ? 0x0609D24Cu : 0x0609D1E8u, {SH2_PR, 13, 14}, 0);
+        EXPECT_EQ(f.calls.size(), from_depth ? 0u : 5u) << "the five block clears";
+        EXPECT_EQ(gt_hex(f.get32(S + act::DEPTH)), from_depth ? "00123456" : "00600000");
+        EXPECT_EQ(gt_hex(f.get32(S + act::X)), from_depth ? "5A5A5A5A" : "01000000");
+        for (uint32_t off : {act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT, act::VX})
+            EXPECT_EQ(f.get32(S + off), 0u) << off;
+        EXPECT_EQ(f.get32(S + act::MOTION_WORD), 32u);
+        EXPECT_EQ(f.get8(S + act::FACING), 1u);
+        EXPECT_EQ(f.get16(S + act::SCALE), 0x100u);
+    }
+}
+
 }  // namespace
