@@ -74,7 +74,7 @@ TEST(St162KindAControl, States) {
         f.stub_ret(game::F_0606ECF2, w.target);
         f.stub(game::F_0606C70E);
         f.stub_ret(game::F_0606EA28, w.nearest);
-        f.stub(st162::F_0609AEF8);
+        f.stub(st162::F_0609AEF8, [](sh2_ctx &c) { c.r[4] = 0xDEADBEEFu; });  // the argument spent
         f.stub(game::F_0606CBF8);
         f.stub(k0::F_060093FA);
         f.c.r[4] = C;

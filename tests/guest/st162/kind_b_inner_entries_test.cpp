@@ -248,12 +248,16 @@ TEST(St162KindBInnerEntries, ChargeEffectInside) {
         f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = c.r[1] >> 8; });
         f.stub(game::F_0606D6DE);
         f.stub(game::F_0606D2BC, [&f](sh2_ctx &) { f.put16(C + 28, 0x7FFF); });
-        f.c.r[1] = w.r1, f.c.r[2] = 8, f.c.r[12] = 0x100, f.c.r[13] = 0, f.c.r[14] = C;
+        f.c.r[1] = w.r1, f.c.r[2] = w.addr == 0x0609FB2Au ? 8u : 0x99u, f.c.r[12] = 0x100, f.c.r[13] = 0,
+        f.c.r[14] = C;
         run_in_frame(f, w.addr, {SH2_MACL, SH2_PR, 12, 13, 14}, 1);
         EXPECT_EQ(f.get16(C + obj::STATE), w.started ? 1u : 0u);
         EXPECT_EQ(gt_hex(f.get32(C + obj::ANIM)), w.set_up ? "06041000" : "5A5A5A5A");
+        EXPECT_EQ(gt_hex(f.get32(C + obj::PATTERN_TABLE)), w.set_up ? "06040000" : "5A5A5A5A");
+        EXPECT_EQ(gt_hex(f.get32(C + obj::BOXES)), w.set_up ? "06042000" : "5A5A5A5A");
+        EXPECT_EQ(gt_hex(f.get16(C + obj::DRAW_JOB)), w.set_up ? "00000001" : "00005A5A");
         EXPECT_EQ(gt_hex(f.get16(C + obj::FRAME_TIMER)), w.set_up ? "0000FFFF" : "00005A5A");
-        EXPECT_EQ(f.get8(C + obj::FRAME_LEN), w.started ? 8u : 0x5Au);
+        EXPECT_EQ(f.get8(C + obj::FRAME_LEN), w.started ? 8u : 0x5Au) << "the length 8 in R2";
         EXPECT_EQ(gt_hex(f.get16(C + obj::STRETCH_X)), w.started ? "00000100" : "00005A5A");
         EXPECT_EQ(gt_hex(f.get32(C + obj::FLOOR)), w.started ? "00000000" : "5A5A5A5A");
         size_t starts = 0, loads = 0;
