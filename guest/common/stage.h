@@ -909,6 +909,7 @@ constexpr uint32_t F_060A193E =
 constexpr uint32_t F_060A1948 = 0x060A1948u;  // the left step's facing (R12 = 1), then the right step.
 constexpr uint32_t F_060A1974 =
     0x060A1974u;  // the height steps (R0 = the held word, R4/R5 the steps, R6 = 0x20).
+constexpr uint32_t F_060A1998 = 0x060A1998u;  // the hover's height ramp of bit 0x20 (R3 = 6.0, R5 the step)
 constexpr uint32_t F_060A19AA = 0x060A19AAu;  // the depth steps (R0 = 418, R4/R5 the steps).
 constexpr uint32_t F_060A19E6 =
     0x060A19E6u;  // the X damping's input test (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0).

@@ -21,6 +21,7 @@ enum hover_from {
     H_LEFT_T,
     H_LEFT_FACING,
     H_HEIGHT,
+    H_RAMP,
     H_DEPTH,
     H_DAMP_TEST,
     H_DAMP,
@@ -50,6 +51,7 @@ void hover_body(sh2_ctx *c, const sh2_reloc *m, hover_from from) {
     case H_LEFT_T: goto left_t;
     case H_LEFT_FACING: goto left_facing;
     case H_HEIGHT: goto height;
+    case H_RAMP: goto ramp;
     case H_DEPTH: goto depth;
     case H_DAMP_TEST: goto damp_test;
     case H_DAMP: goto damp_x;
@@ -93,13 +95,19 @@ height:
     if ((c->r[0] & 0x0010) != 0 && (int32_t)rd32(a + act::VHEIGHT) > -LIMIT)
         wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + c->r[4]);
     c->r[0] = act::HELD;
-    if ((rd16(a + c->r[0]) & c->r[6]) != 0 && (int32_t)rd32(a + act::VHEIGHT) < LIMIT)
+    if ((rd16(a + c->r[0]) & c->r[6]) == 0) goto depth;
+    c->r[3] = (uint32_t)LIMIT;
+ramp:
+    // Bit 0x20 held: the height speed ramps down to R3 (6.0) by R5.
+    a = c->r[14];
+    if ((int32_t)rd32(a + act::VHEIGHT) < (int32_t)c->r[3])
         wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + c->r[5]);
 depth:
+    // The depth steps read the held word afresh (R0 = 418 when entered here).
     a = c->r[14];
-    if ((rd16(a + c->r[0]) & 0x8000) != 0 && (int32_t)rd32(a + act::VDEPTH) > -LIMIT)
+    if ((rd16(a + act::HELD) & 0x8000) != 0 && (int32_t)rd32(a + act::VDEPTH) > -LIMIT)
         wr32(a + act::VDEPTH, rd32(a + act::VDEPTH) + c->r[4]);
-    if ((rd16(a + c->r[0]) & 0x0800) != 0 && (int32_t)rd32(a + act::VDEPTH) < LIMIT)
+    if ((rd16(a + act::HELD) & 0x0800) != 0 && (int32_t)rd32(a + act::VDEPTH) < LIMIT)
         wr32(a + act::VDEPTH, rd32(a + act::VDEPTH) + c->r[5]);
     c->r[6] = 0xFFFF0000u;
 damp_test:
@@ -222,6 +230,11 @@ void stg_060A1948(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1974, stg::F_060A1974)
 void stg_060A1974(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_HEIGHT);
+}
+// 060A1998: the height speed's ramp of bit 0x20 (R3 = 6.0, R4/R5 the steps, R6 = 0x20, R12 = 1, R13 = 0).
+SH2_BODY(stg_060A1998, stg::F_060A1998)
+void stg_060A1998(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_RAMP);
 }
 // 060A19AA: the depth steps (R0 = 418, R4/R5 the steps).
 SH2_BODY(stg_060A19AA, stg::F_060A19AA)

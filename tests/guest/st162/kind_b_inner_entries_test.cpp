@@ -328,4 +328,36 @@ TEST(St162KindBInnerEntries, SummonInside) {
     }
 }
 
+// The free flight from its height ramp of bit 0x20 (held, so the height speed is not damped after): the
+// height speed grows by R5 while below R3, then the depth steps read the held word afresh; the actor
+// in the air.
+TEST(St162KindBInnerEntries, FlightRamp) {
+    struct row {
+        const char *name;
+        int32_t vh;
+        uint16_t held;
+        uint32_t vh_after, vdepth_after;
+    };
+    const row rows[] = {
+        {"below 6.0: ramps", 0x00010000, 0x0020, 0x00016000, 0},
+        {"at 6.0: stays", 0x00060000, 0x0020, 0x00060000, 0},
+        {"with 0x0800 held: the depth grows too", 0, 0x0820, 0x00006000, 0x00006000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st162_module);
+        f.fill(A, A + 440, 0);
+        f.put32(A + act::VHEIGHT, (uint32_t)w.vh);
+        f.put16(A + act::HELD, w.held);
+        f.put32(A + act::FLOOR, 0x01000000);
+        f.stub(game::F_0606ACC0);
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.c.r[3] = 0x00060000, f.c.r[4] = 0xFFFFA000u, f.c.r[5] = 0x6000, f.c.r[6] = 32;
+        f.c.r[12] = 1, f.c.r[13] = 0, f.c.r[14] = A;
+        run_in_frame(f, 0x0609CE74u, {SH2_PR, 12, 13, 14}, 0);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(w.vh_after));
+        EXPECT_EQ(gt_hex(f.get32(A + act::VDEPTH)), gt_hex(w.vdepth_after));
+    }
+}
+
 }  // namespace
