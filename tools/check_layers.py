@@ -10,8 +10,7 @@ A module folder's sources also name no symbol of another module folder (a routin
 the table, maps or descriptor of a module that guest/CMake declares elsewhere), neither by a declaration
 nor by a call or an alias row: what
 several modules run is a plain function of guest/common under the model's name. The kernel's and GAME.BIN's
-names stay open to every module (they are loaded under it), and the rows the generator still lets name
-another module's generated entry (gen_funcs.ALIAS_EXCEPTIONS) may name it.
+names stay open to every module (they are loaded under it).
 """
 import argparse
 import os
@@ -236,15 +235,11 @@ def symbol_problems(root, files, rooms):
             with open(os.path.join(root, f), errors="replace") as fh:
                 text = gen_funcs.strip_comments_fast(fh.read())
             plain.update(m.group(1) for m in gen_funcs.DEFINED_FN_RE.finditer(text))
-    waiting = {}
-    for (module, _), target in gen_funcs.ALIAS_EXCEPTIONS.items():
-        waiting.setdefault(module, set()).add(target)
     problems = []
     for f in files:
         folder = os.path.dirname(f)
         if not CODE.search(f) or room_row(room_of(folder, rooms), rooms) != "guest/*" or folder == "guest/common":
             continue
-        own = {n for n, d in modules.items() if d == folder}
         with open(os.path.join(root, f), errors="replace") as fh:
             text = gen_funcs.strip_comments_fast(fh.read())
         seen = set()
@@ -252,8 +247,6 @@ def symbol_problems(root, files, rooms):
             name, prefix = m.group(0), m.group(1)
             home = modules.get(prefix)
             if home is None or home == folder or home in NAMES_OPEN or name in plain or name in seen:
-                continue
-            if any(name in waiting.get(o, ()) for o in own):
                 continue
             seen.add(name)
             problems.append(f"{f}:{gen_funcs.line_of(text, m.start())}: names {name}, a symbol of {home}/; "

@@ -64,8 +64,8 @@ the callee's to map.
 
 With --plain folders every SH2_SAME row names a routine those folders' sources define (a plain function
 of guest/common, the kernel's and GAME.BIN's routines) or one of the module's own: never an entry
-function a generator makes from a held body, nor another module's routine (ALIAS_EXCEPTIONS lists the
-rows still waiting).
+function a generator makes from a held body, nor another module's routine. A module that runs another
+module's held body holds it through its own map (a range for the block, SH2_HOLDS in its list).
 
 A whole-table variant (--variant NAME ROWS_FILE LIST) is the module's table with the rows of ROWS_FILE (a
 source scanned as NAME's) in place of the module's at the same address or added, its addresses listed in
@@ -378,23 +378,6 @@ def scan(path, module, errors, bodies, image=(), variables=(), named=None):
     return rows
 
 
-# Alias rows that still name a generated entry of another module (an entry function that runs a held
-# body under that module's map), (module, address): the target. Each runs the body under the other
-# module's map inside this one, right only while that path reaches no address the two maps place apart.
-# Give the module the body through its own map or the entry as a plain function; the list only shrinks.
-# The rows left name GAME.BIN's entries into whole engine routines (the movement checks of 0608132E and
-# 06085EC6, kind 2's motion step 06082D30, kind 5's parameter block 0608A9B0) that only jump to GAME.BIN's
-# routines or read its data, with no return point of their own, so GAME.BIN's map is right for the
-# stage's copy; they wait for the stages to hold such bodies through their own maps.
-ALIAS_EXCEPTIONS = {
-    ("st021", 0x060A03F6): "game_06080236",
-    ("st032", 0x0609E3CC): "game_06081C38",
-    ("st032", 0x060A5664): "game_060898B8",
-    ("st03vs", 0x0609DB7A): "game_06084DCE",
-    ("st043", 0x0609CB12): "game_06084DCE",
-    ("st081", 0x0609F3D6): "game_06080236",
-}
-
 COMMENT_OR_LITERAL_RE = re.compile(r"//[^\n]*|/\*.*?(?:\*/|\Z)|\"(?:\\.|[^\"\\\n])*\"?|'(?:\\.|[^'\\\n])*'?", re.S)
 
 
@@ -426,8 +409,7 @@ def plain_functions(folders, errors):
 
 def check_alias_targets(module, own, sources, plain, errors):
     """Every SH2_SAME row names one of the module's own routines (`own`: the prefixes of its names) or a
-    plain function of the --plain folders, never a generated entry or a routine of another module's folder;
-    ALIAS_EXCEPTIONS lists the rows still waiting."""
+    plain function of the --plain folders, never a generated entry or a routine of another module's folder."""
     for path in sources:
         if path.endswith((".h", ".hpp")):
             continue
@@ -438,8 +420,6 @@ def check_alias_targets(module, own, sources, plain, errors):
         for m in SAME_RE.finditer(text):
             target, addr = m.group(2), int(m.group(1), 16)
             if target in plain or any(target.startswith(p + "_") for p in own):
-                continue
-            if ALIAS_EXCEPTIONS.get((module, addr)) == target:
                 continue
             errors.append(f"{path}:{line_of(text, m.start())}: SH2_SAME(0x{addr:08X}, {target}) names no plain "
                           "function of guest/common, the kernel or GAME.BIN (another module's routine or an entry "

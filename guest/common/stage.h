@@ -257,6 +257,30 @@ constexpr uint32_t F_0609947E = 0x0609947Eu;     // the routine's epilogue
 constexpr sh2_saves SAVES_060981AC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_06099482{14, 13, 12, 11, 10, 9, 8};  // past MACL and PR
 }  // namespace stg61
+namespace stg151 {
+// ST151.BIN's actor routine, which other stages hold at the same addresses with their own kind tables
+// (guest/common/stage_st151_actor.cpp): the kind tables' addresses and the services it calls.
+constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record (scratch)
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // the general motion step of actor R4
+constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;     // read the pad of actor R4
+constexpr uint32_t F_0606CF74 = 0x0606CF74u;     // decay the carried speeds of actor R4
+constexpr uint32_t F_0606D044 = 0x0606D044u;     // keep actor R4 inside the horizontal bounds
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;     // screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;     // advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;     // load the current frame of animation block R4
+constexpr uint32_t F_0606D782 = 0x0606D782u;     // boxes of the animation frame into the box lists
+constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;     // stats of actor R4 from its player's character record
+constexpr uint32_t F_0606F474 = 0x0606F474u;     // stats of actor R4 from its parameter block
+constexpr uint32_t F_06077FFC = 0x06077FFCu;     // spawn an effect object from spawn request R4
+constexpr uint32_t SETUP_BASE = 0x06098264u;     // a set-up case = this + its offset
+constexpr uint32_t SETUP_CASES = 0x06098274u;    // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x06098830u;       // a per-frame case = this + its offset
+constexpr uint32_t PRE_CASES = 0x06098834u;      // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098DB0u;      // a motion case = this + its offset
+constexpr uint32_t STEP_CASES = 0x06098DC0u;     // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr sh2_saves SAVES_06098174{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+}  // namespace stg151
 namespace stg242 {
 // ST242.BIN's actor routine, whose pieces ST301.BIN holds at the same addresses
 // (guest/common/stage_st242_actor.cpp): the entries the pieces reach that each stage has of its own.
@@ -337,6 +361,7 @@ constexpr uint32_t F_0609D850 = 0x0609D850u;  // kind A: teleport 192.0 left of 
 constexpr uint32_t F_0609D88C = 0x0609D88Cu;  // kind A: teleport to the camera
 constexpr uint32_t F_0609D8A0 = 0x0609D8A0u;  // kind A: teleport to the camera, the action store (R0, R3)
 constexpr uint32_t F_0609D8C4 = 0x0609D8C4u;  // kind A: teleport 192.0 right of the camera
+constexpr uint32_t F_0609D4D4 = 0x0609D4D4u;  // ST021.BIN's kind A: the command recognisers
 constexpr uint32_t F_0609D8F2 = 0x0609D8F2u;  // ST021.BIN's kind A: the special move check
 constexpr uint32_t F_0609D980 = 0x0609D980u;  // kind A: motion mode 27, the rising jump
 constexpr uint32_t F_0609DA54 = 0x0609DA54u;  // ST021.BIN's kind A: the input checks by the check byte
@@ -569,6 +594,15 @@ constexpr uint32_t F_0609CC1C = 0x0609CC1Cu;     // action 221 (mode 29) when 64
 constexpr sh2_saves SAVES_0609C95E{14, SH2_PR};  // every kind A setter
 constexpr sh2_saves SAVES_0609DA54{14,
                                    SH2_PR};  // ST021.BIN's kind A: its input checks, motion and action steps
+constexpr sh2_saves SAVES_0609D8F2{14, 13, 12, 11, SH2_PR};  // the special move check, then a word
+constexpr sh2_saves SAVES_0609D4D4{14, 13, SH2_PR};          // the command recognisers
+constexpr uint32_t CMD_A_SLOT8 = 0x06092C50u;                // GAME.BIN data: kind A's command tables, slot 8
+constexpr uint32_t CMD_A_SLOT10 = 0x06092CECu;               // slot 10
+constexpr uint32_t CMD_A_SLOT11 = 0x06092CFEu;               // slot 11
+constexpr uint32_t CMD_A_SLOT12 = 0x06092D52u;               // slot 12
+constexpr uint32_t CMD_A_SLOT13 = 0x06092D82u;               // slot 13 (GAME.BIN's slot-6 table)
+constexpr uint32_t CMD_A_SLOT14 = 0x06092E96u;               // slot 14
+constexpr uint32_t CMD_A_SLOT15 = 0x06092EAEu;               // slot 15
 }  // namespace stg
 namespace stg {
 // ST021.BIN's fighter kind B (ST021.BIN's addresses; ST081.BIN holds it 0x1020 lower as its kind D): the
@@ -870,52 +904,106 @@ constexpr uint32_t F_060A12A0 = 0x060A12A0u;  // case 156 at its release test (R
 constexpr uint32_t F_060A12D0 = 0x060A12D0u;  // case 156 at the companion's height (R3 = the height scale)
 constexpr uint32_t F_060A1300 = 0x060A1300u;  // case 156 at its landing test
 constexpr uint32_t F_060A135E = 0x060A135Eu;  // motion routine (case 166)
+constexpr uint32_t F_060A136A = 0x060A136Au;  // R14 to PR pushed, R13 the actor: MACL and the locals on
+constexpr uint32_t F_060A13C0 = 0x060A13C0u;  // the landing test and exit (full frame)
+constexpr uint32_t F_060A13D0 = 0x060A13D0u;  // the throw from its random draw on (full frame)
+constexpr uint32_t F_060A13DE =
+    0x060A13DEu;  // R14 = random AND 63 plus R3 (320) as the angle: the sine, cosine and allocation on
+constexpr uint32_t F_060A1404 = 0x060A1404u;  // the null test of the object in R14 on
+constexpr uint32_t F_060A1410 =
+    0x060A1410u;  // the first block service's delay slot (R4 = R14), the other services on
 constexpr uint32_t F_060A1424 =
     0x060A1424u;  // after the child's box block service (R13 the actor, R14 the child, frame and locals).
 constexpr uint32_t F_060A1432 = 0x060A1432u;  // after the child's last block service.
+constexpr uint32_t F_060A1442 = 0x060A1442u;  // the object's mode from R2 (4) and colour word from R4 (64) on
+constexpr uint32_t F_060A1448 = 0x060A1448u;  // the object's colour word from R4 at R0 (160) on
 constexpr uint32_t F_060A1464 =
     0x060A1464u;  // the child's X from R2 (the actor's X) less 4 x R3 (s x scale x 0x1000) on.
+constexpr uint32_t F_060A1474 =
+    0x060A1474u;  // R3 = the height scale << 12: R1 = 136, then the height, depth and speeds on
+constexpr uint32_t F_060A1476 = 0x060A1476u;  // the same with R1 = 136 (the X speed's offset)
 constexpr uint32_t F_060A1496 = 0x060A1496u;  // the child's height speed from R3 (the cosine) on; R12 = 0.
+constexpr uint32_t F_060A149C = 0x060A149Cu;  // the height speed from R3 (32 x the cosine) at R0 (140) on
+constexpr uint32_t F_060A14A2 = 0x060A14A2u;  // the accelerations from R12 (0) at R0 (144) on
 constexpr uint32_t F_060A14CA = 0x060A14CAu;  // the child's +182 on (R12 = 0).
+constexpr uint32_t F_060A14CE = 0x060A14CEu;  // the object's +259 from R3 at R5 + R0 on
+constexpr uint32_t F_060A14DC = 0x060A14DCu;  // the stat copy's delay slot (R4 = R13), the sound on
+constexpr uint32_t F_060A1548 =
+    0x060A1548u;  // the request's depth from R3 (R4 the request, R2 = 16, R0 = 164) on
 constexpr uint32_t F_060A1570 =
     0x060A1570u;  // the flash's spawn from the filled request in R4, then the landing test.
+constexpr uint32_t F_060A157E =
+    0x060A157Eu;  // the request's +46 from R2 (R0 = 46), the flash's spawn and the landing test
 constexpr uint32_t F_060A15B2 = 0x060A15B2u;  // motion routine (case 176)
+constexpr uint32_t F_060A15BA = 0x060A15BAu;  // case 176 past its pushes of R14, R13 and PR (R0 = 88)
+constexpr uint32_t F_060A15C2 = 0x060A15C2u;  // case 176 at its end flag's branch (T)
+constexpr uint32_t F_060A15F2 = 0x060A15F2u;  // case 176 at its frame test (R0 the frame byte)
+constexpr uint32_t F_060A1604 = 0x060A1604u;  // case 176 in its record count's delay slot (R0 the count)
 constexpr uint32_t F_060A1616 =
     0x060A1616u;  // after the allocation (T set when it failed, R13 the actor, R14 the strike).
+constexpr uint32_t F_060A1636 = 0x060A1636u;  // case 176 at its strike's last block service
 constexpr uint32_t F_060A1646 = 0x060A1646u;  // the strike from its colour on (R0 = 160, R4 = 0).
+constexpr uint32_t F_060A1648 = 0x060A1648u;  // case 176 at its strike's placement (R0 = 187, R4 = 0)
+constexpr uint32_t F_060A1678 =
+    0x060A1678u;  // case 176 at its strike's facing (R0 = 187, R2 the facing, R4 = 0)
 constexpr uint32_t F_060A169C =
     0x060A169Cu;  // the strike from its second mark on (R0 = 261, R5 = the strike).
+constexpr uint32_t F_060A16A8 = 0x060A16A8u;  // case 176's end: the frame popped, on to sound 32
 constexpr uint32_t F_060A16C0 = 0x060A16C0u;  // motion routine (case 186)
 constexpr uint32_t F_060A16CC =
     0x060A16CCu;  // R14 to PR pushed, R13 the actor, R0 = 88: the rest of the frame, then the end test.
+constexpr uint32_t F_060A16D8 =
+    0x060A16D8u;  // the end flag's exit: the frame removed, on to action 53 (R4 the actor)
 constexpr uint32_t F_060A172C = 0x060A172Cu;  // frame 2 found (full frame): the timer test on.
+constexpr uint32_t F_060A1742 =
+    0x060A1742u;  // the angle from R0 (random) AND 63 plus R3 (320): the sine, cosine and allocation on
 constexpr uint32_t F_060A175C =
     0x060A175Cu;  // the record count through R3 (R4 = 320) on; the sine and cosine under the frame.
+constexpr uint32_t F_060A176C = 0x060A176Cu;  // the allocation's result in R0 on
 constexpr uint32_t F_060A1796 =
     0x060A1796u;  // after the part block's service: R4 = 196, the last block service on.
+constexpr uint32_t F_060A1798 =
+    0x060A1798u;  // the last block service through R3 on the block R4 (196) past R14 on
+constexpr uint32_t F_060A17DC = 0x060A17DCu;  // the object's height from R3 (the height scale << 10) on
 constexpr uint32_t F_060A17EC = 0x060A17ECu;  // the child's height on (R12 = 0).
 constexpr uint32_t F_060A17FC = 0x060A17FCu;  // the child's height speed from the cosine under the frame on.
 constexpr uint32_t F_060A180A = 0x060A180Au;  // the child's accelerations (R12 = 0) on.
+constexpr uint32_t F_060A1820 = 0x060A1820u;  // the object's facing from R3 at R5 + R0 (187) on
 constexpr uint32_t F_060A1830 = 0x060A1830u;  // the child's scale word on.
 constexpr uint32_t F_060A183C = 0x060A183Cu;  // the child's second mark (R0 = 261 into R5) on.
+constexpr uint32_t F_060A184C =
+    0x060A184Cu;  // the sound request's delay slot (R4 = 29), the flash's request on
 constexpr uint32_t F_060A186E =
     0x060A186Eu;  // the flash's request from the child's scale word on (R4 the request, R0 = 164).
 constexpr uint32_t F_060A1874 = 0x060A1874u;  // the request's scale word from R3 and action from R2 on.
+constexpr uint32_t F_060A18EA =
+    0x060A18EAu;  // the request's +46 from R2 (R0 = 46), then the flash's spawn as a tail jump
 constexpr uint32_t F_060A18FA =
     0x060A18FAu;  // an exit no routine reaches: R14 = the word at R15, 12 bytes dropped, then MACL, PR, R12,
 constexpr uint32_t F_060A1910 = 0x060A1910u;  // motion routine (case 196)
+constexpr uint32_t F_060A1920 = 0x060A1920u;  // case 196: the forced held word from T (clear when the event
+                                              // byte is set), then the left step
 constexpr uint32_t F_060A193E =
     0x060A193Eu;  // the left step's outcome (T = the X speed above -6.0, R0 = 136, R4 = -0.375, R12 = 1).
 constexpr uint32_t F_060A1948 = 0x060A1948u;  // the left step's facing (R12 = 1), then the right step.
+constexpr uint32_t F_060A1956 = 0x060A1956u;  // case 196: the right step from T (clear when right is held;
+                                              // R4/R5 the steps, R6 = 0x20, R12 = 1)
 constexpr uint32_t F_060A1974 =
     0x060A1974u;  // the height steps (R0 = the held word, R4/R5 the steps, R6 = 0x20).
+constexpr uint32_t F_060A1978 = 0x060A1978u;  // case 196: the up step from T (clear when up is held; R13 = 0)
+constexpr uint32_t F_060A1992 =
+    0x060A1992u;  // case 196: the down step on R2 (the held word) AND R6 (0x20), then the depth steps
 constexpr uint32_t F_060A1998 = 0x060A1998u;  // the hover's height ramp of bit 0x20 (R3 = 6.0, R5 the step)
 constexpr uint32_t F_060A19AA = 0x060A19AAu;  // the depth steps (R0 = 418, R4/R5 the steps).
+constexpr uint32_t F_060A19DC =
+    0x060A19DCu;  // case 196: R5 (0.375) added to the depth speed, then the damping
 constexpr uint32_t F_060A19E6 =
     0x060A19E6u;  // the X damping's input test (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0).
 constexpr uint32_t F_060A19EE = 0x060A19EEu;  // the damping from T = no horizontal input.
 constexpr uint32_t F_060A1A30 =
     0x060A1A30u;  // the X damping's zeroing (R3 = the damped speed, R6 = 0xFFFF0000, R13 = 0).
+constexpr uint32_t F_060A1A4E =
+    0x060A1A4Eu;  // case 196: the height speed above 0 braked: R1 the speed, R0 = 140, R6 = 0xFFFF0000
 constexpr uint32_t F_060A1A62 = 0x060A1A62u;  // the height damping's zeroing from T (R13 = 0).
 constexpr uint32_t F_060A1A74 =
     0x060A1A74u;  // the depth damping (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0), then the move.
@@ -924,6 +1012,10 @@ constexpr uint32_t F_060A1AA4 =
 constexpr uint32_t F_060A1AD4 = 0x060A1AD4u;  // the near depth bound from T (R4 = the bound), then the rest.
 constexpr uint32_t F_060A1B34 =
     0x060A1B34u;  // the switch for an X speed of 0 (R0 = the action byte as loaded).
+constexpr uint32_t F_060A1B44 =
+    0x060A1B44u;  // case 196: the action byte from R3 at R0 (86) after the switch to 53, then the commands
+constexpr uint32_t F_060A1B5C =
+    0x060A1B5Cu;  // case 196: the same store after the switch to 54 (a second copy of it in the routine)
 constexpr uint32_t F_060A1B6E = 0x060A1B6Eu;  // the commands from slot 12's test (R0 = its completed byte).
 constexpr uint32_t F_060A1B98 = 0x060A1B98u;  // the clear of R14 + R0 (R13 = 0), then the buttons.
 constexpr uint32_t F_060A1BF4 = 0x060A1BF4u;  // motion routine (case 206)
@@ -940,54 +1032,95 @@ constexpr uint32_t F_060A1D0C = 0x060A1D0Cu;  // past the allocation (R13 the ac
 constexpr uint32_t F_060A1D16 =
     0x060A1D16u;  // from the animation block's set-up (R2 = its routine, R4 = the child).
 constexpr uint32_t F_060A1D4C = 0x060A1D4Cu;  // from the colour (R0 = 108, R3 = 0x1850, R4 = 0).
+constexpr uint32_t F_060A1D50 = 0x060A1D50u;  // case 216 past its child's colour (R4 = 0, R5 = 32)
 constexpr uint32_t F_060A1D70 = 0x060A1D70u;  // from the depth (R0 = 132, R3 = the depth, R4 = 0, R5 = 32).
 constexpr uint32_t F_060A1D82 = 0x060A1D82u;  // from the X speed (R0 = 140).
 constexpr uint32_t F_060A1D9E = 0x060A1D9Eu;  // motion routine (case 226)
 constexpr uint32_t F_060A1DA4 = 0x060A1DA4u;  // the rest of its frame (R14 and R13 pushed, R13 the actor).
+constexpr uint32_t F_060A1DB2 =
+    0x060A1DB2u;  // case 226 past its pushes and R10 = 256: the locals and the rest
 constexpr uint32_t F_060A1DBE =
     0x060A1DBEu;  // from its size base (R0 = the end flag, R10 = 256, R11 = the stat byte).
+constexpr uint32_t F_060A1E26 =
+    0x060A1E26u;  // case 226 at its trail's block (R10 = 256, R11 the size, R12 = 0), R9 first
 constexpr uint32_t F_060A1E3A = 0x060A1E3Au;  // its trail effect's request (R0 = 124, R4 = the request).
 constexpr uint32_t F_060A1E7A =
     0x060A1E7Au;  // the request's facing (R1) and drawing order, the spawn, then the burst.
+constexpr uint32_t F_060A1F34 =
+    0x060A1F34u;  // case 226 past its child's type byte (R3 = 10, R5 = 32, R9 = R11 the size)
 constexpr uint32_t F_060A2066 = 0x060A2066u;  // motion routine (case 236)
+constexpr uint32_t F_060A20DA =
+    0x060A20DAu;  // case 236 at its companion's allocation (R2 the routine, R5, R6, R7, R12 = 176)
 constexpr uint32_t F_060A217C =
     0x060A217Cu;  // the spray child's allocation (R2 = the routine, R5, R6, R7 its arguments but R4 = R12).
+constexpr uint32_t F_060A218A =
+    0x060A218Au;  // case 236 past its spray child's allocation (R14 the child, R11 the size)
 constexpr uint32_t F_060A21DE = 0x060A21DEu;  // the spray child from its height (R0 = 124, R4 = 0, R5 = 256).
 constexpr uint32_t F_060A22D4 = 0x060A22D4u;  // motion routine (case 246)
 constexpr uint32_t F_060A2360 = 0x060A2360u;  // from the angle (R0 = 84, R3 = 0x3FF).
+constexpr uint32_t F_060A236C = 0x060A236Cu;  // case 246 at its sine call (R2 the sine, R14 the angle)
+constexpr uint32_t F_060A2384 = 0x060A2384u;  // case 246 at its allocation (R0 the record count, R5 = 528)
 constexpr uint32_t F_060A23C0 =
     0x060A23C0u;  // the child's fields (R2 = 1, R11 = 256, R12 = K, R14 the child).
 constexpr uint32_t F_060A2500 = 0x060A2500u;  // motion routine (case 256)
 constexpr uint32_t F_060A2506 = 0x060A2506u;  // the same with R14, R13 and R12 pushed.
+constexpr uint32_t F_060A2562 =
+    0x060A2562u;  // case 256: the step-3 test (R13 the actor, the driver's frame and registers)
 constexpr uint32_t F_060A25B6 =
     0x060A25B6u;  // Inside the ring loop (the driver's frame and registers, R14 the request).
+constexpr uint32_t F_060A260A = 0x060A260Au;  // case 256: the ring's first copy at its height store (R0 = 3 x
+                                              // the quotient, R1 = 156, R2 = the centre height)
+constexpr uint32_t F_060A275C =
+    0x060A275Cu;  // case 256: the ring's second iteration after its cosine (R0 = the cosine)
 constexpr uint32_t F_060A2798 =
     0x060A2798u;  // the second copy's height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s).
 constexpr uint32_t F_060A27B0 =
     0x060A27B0u;  // the second copy after the height division (R0 = the quotient, R2 = the centre height).
+constexpr uint32_t F_060A27B6 =
+    0x060A27B6u;  // case 256: the ring's second copy at its height store (as 060A260A)
+constexpr uint32_t F_060A293A = 0x060A293Au;  // case 256: the ring's third copy inside its height (R0 = 168,
+                                              // R3 = R5 = +168, R4 = the cosine)
 constexpr uint32_t F_060A298E =
     0x060A298Eu;  // the third copy after the size divisions (R0 = the size word, R1 = 42, R3 = 0x1840, R4 =
 constexpr uint32_t F_060A2A36 =
     0x060A2A36u;  // the third copy's scatter from byte +54 (R0 = 54, R1 = 19, R3 = 0x1840, R4 = the request).
+constexpr uint32_t F_060A2B14 = 0x060A2B14u;  // case 256: the ring's fourth copy at its height store (R0 = 48
+                                              // x the quotient, R1 = 156, R2 = the centre height)
 constexpr uint32_t F_060A2B88 = 0x060A2B88u;  // found: R4 &= R0, the X from R0).
+constexpr uint32_t F_060A2B8E =
+    0x060A2B8Eu;  // case 256: the fourth copy's scatter X from R0 (the offset), R2 = -0x200000, R3 = 124
 constexpr uint32_t F_060A2BE2 =
     0x060A2BE2u;  // the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
+constexpr uint32_t F_060A2C9C =
+    0x060A2C9Cu;  // case 256: the further copy from its height on (R4 = the cosine, the X stored)
 constexpr uint32_t F_060A2CF0 =
     0x060A2CF0u;  // the further copy after the size divisions (R0 = the size word).
 constexpr uint32_t F_060A2D66 =
     0x060A2D66u;  // the further copy's scatter height (R1 = the height, R3 = +164 * 0x3000).
+constexpr uint32_t F_060A2EA8 =
+    0x060A2EA8u;  // case 256: the launch's first body at its record count (R4 = 320)
+constexpr uint32_t F_060A2EEC =
+    0x060A2EECu;  // case 256: the first body from the child's type byte on (R2 = 1, R14 the cleared child)
 constexpr uint32_t F_060A2F40 =
     0x060A2F40u;  // Inside the launch (the driver's frame and registers, R14 the child).
+constexpr uint32_t F_060A2FA2 =
+    0x060A2FA2u;  // case 256: the first body from the child's scale word on (R0 = the size word)
 constexpr uint32_t F_060A2FBA =
     0x060A2FBAu;  // body A's store of +261 (R0 = 261, R2 = the byte, R3 = the stat copy, R5 = the child).
 constexpr uint32_t F_060A30C8 =
     0x060A30C8u;  // body B's centre height (R0 = 128, R3 = +168 * 0x3000, R4 = +168).
 constexpr uint32_t F_060A3224 =
     0x060A3224u;  // body C's X division (R0 = the sine, R4 = +166, R3 = X - R12, R2 = the division).
+constexpr uint32_t F_060A326A = 0x060A326Au;  // case 256: body C at its height store (R0 = 2 x the quotient,
+                                              // R3 = the quotient, R2 = the centre height)
+constexpr uint32_t F_060A3280 =
+    0x060A3280u;  // case 256: body C from the child's speeds on (its height and depth stored)
 constexpr uint32_t F_060A32D4 =
     0x060A32D4u;  // body C's owner and stat copy (R3 = the stat copy, R5 = the child).
 constexpr uint32_t F_060A3318 = 0x060A3318u;  // body D without a child: the counter and the angle.
 constexpr uint32_t F_060A33CE = 0x060A33CEu;  // body D from the load of +168 (R0 = 168).
+constexpr uint32_t F_060A34D8 =
+    0x060A34D8u;  // case 256: body E at its last two block services (R4 = R14 = the child)
 constexpr uint32_t F_060A35FC = 0x060A35FCu;  // body E from the stat copy's load (R0 = 259, R5 = the child).
 constexpr uint32_t F_060A363E = 0x060A363Eu;  // the command recogniser, R4 = the actor
 constexpr uint32_t F_060A3642 = 0x060A3642u;  // the recogniser past its pushes of R14 and R13
@@ -1357,3 +1490,73 @@ constexpr sh2_saves SAVES_060A2448{SH2_PR};                  // the air attacks,
 constexpr sh2_saves SAVES_060A2520{14, 13, SH2_PR};          // the action selection
 constexpr sh2_saves SAVES_060A25EC{14, SH2_PR};              // the per-frame motion routine
 }  // namespace stg32c
+namespace stg12 {
+// The fighter kind of ST012.BIN (parameter block 06093F4C) that other stages hold at a shift (ST012.BIN's
+// addresses; ST131.BIN's kind B holds them 0x1794 higher): its command recognisers, check and motion
+// dispatchers, dash/attack, air and special checks and its motion modes 27 to 29
+// (stage_held_st012_fighter.cpp), and the kind's routines they reach.
+constexpr uint32_t F_0606925C = 0x0606925Cu;  // GAME.BIN: command recogniser: actor R4, table R5, slot R6
+constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter: standing (16)
+constexpr uint32_t F_0606AED8 = 0x0606AED8u;  // GAME.BIN: action setter: action 60
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // GAME.BIN: action setter: action 160
+constexpr uint32_t F_0606AF3E = 0x0606AF3Eu;  // GAME.BIN: action setter: action 161
+constexpr uint32_t F_0606AF70 = 0x0606AF70u;  // GAME.BIN: action setter: action 162
+constexpr uint32_t F_0606AFA2 = 0x0606AFA2u;  // GAME.BIN: action setter: action 163
+constexpr uint32_t F_0606AFD4 = 0x0606AFD4u;  // GAME.BIN: action setter: action 168
+constexpr uint32_t F_0606B058 = 0x0606B058u;  // GAME.BIN: action setter: action 170
+constexpr uint32_t F_0606B0BC = 0x0606B0BCu;  // GAME.BIN: action setter: action 176
+constexpr uint32_t F_0606B0DE = 0x0606B0DEu;  // GAME.BIN: action setter: action 177
+constexpr uint32_t F_0606B100 = 0x0606B100u;  // GAME.BIN: action setter: action 178
+constexpr uint32_t F_0606C4EC = 0x0606C4ECu;  // GAME.BIN: action setter: action 9, the exhausted action
+constexpr uint32_t F_0606C55E = 0x0606C55Eu;  // GAME.BIN: action setter: action 46
+constexpr uint32_t F_0606CCFC = 0x0606CCFCu;  // GAME.BIN: record clearers of the object blocks
+constexpr uint32_t F_0606CD04 = 0x0606CD04u;
+constexpr uint32_t F_0606CD3A = 0x0606CD3Au;
+constexpr uint32_t F_0606CD5C = 0x0606CD5Cu;
+constexpr uint32_t F_0606CDB8 = 0x0606CDB8u;
+constexpr uint32_t F_0606CE6E = 0x0606CE6Eu;  // GAME.BIN: the standard command recognisers of actor R4
+constexpr uint32_t F_0606E0E0 = 0x0606E0E0u;  // GAME.BIN: a collision box of actor R4 from the box request R5
+constexpr uint32_t F_0606F434 = 0x0606F434u;  // GAME.BIN: copy the six stat bytes of R4 to R5
+constexpr uint32_t F_06077FFC = 0x06077FFCu;  // GAME.BIN: spawn an effect object from spawn request R4
+constexpr uint32_t F_0607CBDA = 0x0607CBDAu;  // GAME.BIN: handler of the missile action's companion object
+constexpr uint32_t F_0607D306 = 0x0607D306u;  // GAME.BIN: handler of the missile objects
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record
+constexpr uint32_t BOX_REQUEST = 0x0609793Cu;    // GAME.BIN's box request record of F_0606E0E0
+constexpr uint32_t F_06099FDE = 0x06099FDEu;     // action 23, the dash
+constexpr uint32_t F_0609A010 = 0x0609A010u;     // action 24, the back-step
+constexpr uint32_t F_0609A076 = 0x0609A076u;     // action 216, the leap
+constexpr uint32_t F_0609A0BC = 0x0609A0BCu;     // action 217, the long leap
+constexpr uint32_t F_0609A140 = 0x0609A140u;     // action 218, the rush
+constexpr uint32_t F_0609A172 = 0x0609A172u;     // action 219, the long rush
+constexpr uint32_t F_0609A1A4 = 0x0609A1A4u;     // action 220
+constexpr uint32_t F_0609A1D0 = 0x0609A1D0u;     // action 221, the missile action, for 64 points
+constexpr uint32_t F_0609A206 = 0x0609A206u;     // motion mode 26, the leap (stage_st012.cpp)
+constexpr uint32_t F_0609A314 = 0x0609A314u;     // motion mode 27, the rush
+constexpr uint32_t F_0609A3F8 = 0x0609A3F8u;     // motion mode 28, the long rush
+constexpr uint32_t F_0609A488 = 0x0609A488u;     //   its spawn tail (R0 = 124, R4 = the record, R5 = 0)
+constexpr uint32_t F_0609A4E0 = 0x0609A4E0u;     // motion mode 29, the missile action
+constexpr uint32_t F_0609A7D0 = 0x0609A7D0u;     // the command recognisers
+constexpr uint32_t F_0609A81E = 0x0609A81Eu;     // the basic movement check (stage_st012.cpp)
+constexpr uint32_t F_0609A9DE = 0x0609A9DEu;     // the dash and ground attack check
+constexpr uint32_t F_0609AB76 = 0x0609AB76u;     // the air attack check
+constexpr uint32_t F_0609ABFC = 0x0609ABFCu;     // the special command check
+constexpr uint32_t F_0609AC00 = 0x0609AC00u;     //   the rest of its prologue
+constexpr uint32_t F_0609AC66 = 0x0609AC66u;     //   its tests (R7, R0 = the completed bytes of slots 8, 9)
+constexpr uint32_t F_0609AD0C = 0x0609AD0Cu;     //   the return tail of slot 15
+constexpr uint32_t F_0609ADAC = 0x0609ADACu;     // the check dispatcher
+constexpr uint32_t F_0609AE1A = 0x0609AE1Au;     // the motion dispatcher
+constexpr sh2_saves SAVES_0609A314{14, SH2_PR};  // the rushes
+constexpr sh2_saves SAVES_0609A4E0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // and one stack word
+constexpr sh2_saves SAVES_0609A7D0{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609A9DE{14, 13, 12, 11, SH2_PR};  // and one stack word
+constexpr sh2_saves SAVES_0609AB76{SH2_PR};                  // and one stack word
+constexpr sh2_saves SAVES_0609ABFC{14, 13, 12, SH2_PR};      // and four stack longs
+constexpr sh2_saves SAVES_0609ADAC{14, SH2_PR};              // also the motion dispatcher
+}  // namespace stg12
+namespace stg {
+constexpr uint32_t PARAMS_0609400C =
+    0x0609400Cu;  // GAME.BIN data: ST242.BIN's shapeshifter's parameter block
+// ST092.BIN's actor routine, whose sub-step case call to R2 other stages hold at the same address.
+constexpr uint32_t F_06099194 = 0x06099194u;  // the sub-step past its kind case (each holder's own)
+}  // namespace stg

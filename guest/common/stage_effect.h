@@ -29,6 +29,14 @@ inline void stage_effect_copy_rest(uint32_t o, uint32_t d) {
     wr32(o + obj::PARENT, rd32(d + 0));
 }
 
+// The animation restarted: the frame timer -1, the frame length 8, the frame, its flags and the one-frame
+// offsets 0.
+inline void stage_effect_anim_restart(uint32_t o) {
+    wr16(o + obj::FRAME_TIMER, 0xFFFF);
+    wr8(o + obj::FRAME_LEN, 8);
+    for (uint32_t f : {obj::FRAME, obj::ANIM_END, obj::LAST_FRAME, obj::NUDGE_X, obj::NUDGE_Y}) wr8(o + f, 0);
+}
+
 // The start step's fields after the draw record's preparation, from the sprite set record (the pattern
 // table, the animation table and a third word): draw job 1, pattern 0, the animation restarted;
 // stage_effect_start_end writes the base scales and the part record's first word.
@@ -38,9 +46,7 @@ inline void stage_effect_start(uint32_t o, uint32_t sprites) {
     wr16(o + obj::PATTERN, 0);
     wr32(o + obj::ANIM, rd32(sprites + 4));
     wr32(o + obj::BOXES, rd32(sprites + 8));
-    wr16(o + obj::FRAME_TIMER, 0xFFFF);
-    wr8(o + obj::FRAME_LEN, 8);
-    for (uint32_t f : {obj::FRAME, obj::ANIM_END, obj::LAST_FRAME, obj::NUDGE_X, obj::NUDGE_Y}) wr8(o + f, 0);
+    stage_effect_anim_restart(o);
 }
 inline void stage_effect_start_end(uint32_t o) {
     wr16(o + obj::STRETCH_X, 0x0100);
@@ -50,10 +56,14 @@ inline void stage_effect_start_end(uint32_t o) {
 
 // After the frame's load: the frame's X offset mirrored by bit 0 of the facing, the flip bits (facing
 // XOR the frame's, from bit 4 up) and the frame's pattern.
-inline void stage_effect_frame(uint32_t o) {
-    if (rd8(o + obj::FACING) & 1) wr16(o + obj::FRAME_X, 0u - rd16(o + obj::FRAME_X));
+// stage_effect_look: the flip bits and the pattern alone.
+inline void stage_effect_look(uint32_t o) {
     wr16(o + obj::FLIP, ((rd8(o + obj::FACING) ^ rd8(o + obj::FRAME_FLIP)) & 0xFFu) << 4);
     wr16(o + obj::PATTERN, rd8(o + obj::FRAME_PATTERN));
+}
+inline void stage_effect_frame(uint32_t o) {
+    if (rd8(o + obj::FACING) & 1) wr16(o + obj::FRAME_X, 0u - rd16(o + obj::FRAME_X));
+    stage_effect_look(o);
 }
 
 // After the placement: the draw word and the rotation (mirrored for any non-zero facing); true when the

@@ -24,25 +24,49 @@ inline void unframe(sh2_ctx *c, const sh2_reloc *) {
 
 // Where a routine is entered: its heads, then its inner entries (by the step they lie in).
 enum from {
-    AIR_HEAD,        // 060A135E
-    AIR_CLEARED3,    // 060A1424: after the box block's service
-    AIR_CLEARED5,    // 060A1432: after the last block service
-    AIR_X,           // 060A1464: R2 the actor's X, R3 s x scale x 0x1000
-    AIR_VH,          // 060A1496: R3 the cosine
-    AIR_LOOK,        // 060A14CA: from the child's +182 on
-    AIR_SPAWN,       // 060A1570: the flash's spawn, R4 the request
-    STAND_HEAD,      // 060A16C0
-    STAND_FRAMED,    // 060A16CC: R0 = 88, four saves pushed
-    STAND_TIMER,     // 060A172C: the frame tested
-    STAND_COUNT,     // 060A175C: R3 the record count routine, R4 = 320
-    STAND_CLEARED4,  // 060A1796: after the part block's service, R4 = 196
-    STAND_HEIGHT,    // 060A17EC: from the child's height on
-    STAND_VH,        // 060A17FC: from its height speed on
-    STAND_ZEROS,     // 060A180A: from its accelerations on
-    STAND_SCALE,     // 060A1830: from its scale word on
-    STAND_MARK,      // 060A183C: from its second mark on
-    STAND_REQ,       // 060A186E: the request from its scale word on, R0 = 164
-    STAND_REQ_SCALE  // 060A1874: R2 = 16, R3 the child's scale word
+    AIR_HEAD,         // 060A135E
+    AIR_PUSHED,       // 060A136A: R14 to PR pushed, R13 the actor (R0 = 124)
+    AIR_LAND,         // 060A13C0: the landing test (full frame)
+    AIR_DRAW,         // 060A13D0: the random draw (full frame)
+    AIR_ANGLE,        // 060A13DE: R14 = random AND 63, R3 = 320, R2 the sine service
+    AIR_ALLOCATED,    // 060A1404: R14 the object or 0
+    AIR_CLEARED1,     // 060A1410: the first block service's delay slot (R4 = R14), the rest on
+    AIR_CLEARED3,     // 060A1424: after the box block's service
+    AIR_CLEARED5,     // 060A1432: after the last block service
+    AIR_MOTION,       // 060A1442: R2 = 4, R4 = 64: the object's mode on
+    AIR_COLOUR,       // 060A1448: R0 = 160, R4 = 64: the object's colour word on
+    AIR_X,            // 060A1464: R2 the actor's X, R3 s x scale x 0x1000
+    AIR_ABOVE,        // 060A1474: R0 = 168, R3 = the height scale << 12; sets R1 = 136
+    AIR_ABOVE_VX,     // 060A1476: the same with R1 = 136
+    AIR_VH,           // 060A1496: R3 the cosine
+    AIR_VH32,         // 060A149C: R0 = 140, R3 = 32 x the cosine
+    AIR_ZEROS,        // 060A14A2: R0 = 144, R4 = 64, R12 = 0
+    AIR_LOOK,         // 060A14CA: from the object's +182 on
+    AIR_BIT,          // 060A14CE: R0 = 259, R3 the actor's +259, R5 the object
+    AIR_COPIED,       // 060A14DC: the stat copy's delay slot (R4 = R13), the sound on
+    AIR_DESC,         // 060A1548: R4 the request, R3 the object's depth, R2 = 16, R0 = 164
+    AIR_SPAWN,        // 060A1570: the flash's spawn, R4 the request
+    AIR_BIAS,         // 060A157E: R4 the request, R2 the object's +174, R0 = 46
+    STAND_HEAD,       // 060A16C0
+    STAND_FRAMED,     // 060A16CC: R0 = 88, four saves pushed
+    STAND_END,        // 060A16D8: R4 the actor, full frame: the end flag's exit
+    STAND_TIMER,      // 060A172C: the frame tested
+    STAND_ANGLE,      // 060A1742: R0 the random value, R3 = 320
+    STAND_COUNT,      // 060A175C: R3 the record count routine, R4 = 320
+    STAND_ALLOCATED,  // 060A176C: R0 the object or 0
+    STAND_CLEARED4,   // 060A1796: after the part block's service, R4 = 196
+    STAND_CLEAR5,     // 060A1798: R3 the last block service, R4 = 196
+    STAND_ABOVE,      // 060A17DC: R0 = 168, R3 = the height scale << 10, R4 = 64
+    STAND_HEIGHT,     // 060A17EC: from the child's height on
+    STAND_VH,         // 060A17FC: from its height speed on
+    STAND_ZEROS,      // 060A180A: from its accelerations on
+    STAND_FACING,     // 060A1820: R0 = 187, R3 the actor's facing, R5 the object, R4 = 64, R12 = 0
+    STAND_SCALE,      // 060A1830: from its scale word on
+    STAND_MARK,       // 060A183C: from its second mark on
+    STAND_SOUNDED,    // 060A184C: the sound request's delay slot (R4 = 29), the request on
+    STAND_REQ,        // 060A186E: the request from its scale word on, R0 = 164
+    STAND_REQ_SCALE,  // 060A1874: R2 = 16, R3 the child's scale word
+    STAND_BIAS        // 060A18EA: R4 the request, R2 the object's +174, R0 = 46
 };
 
 void body(sh2_ctx *c, const sh2_reloc *m, from e) {
@@ -50,29 +74,71 @@ void body(sh2_ctx *c, const sh2_reloc *m, from e) {
     uint32_t a, p;
     switch (e) {
     case AIR_HEAD: break;
+    case AIR_PUSHED:
+        push_saves(c, stg::SAVES_060A135E, 4);
+        c->r[15] -= LOCALS;
+        goto moved;
+    case AIR_LAND: goto landing;
+    case AIR_DRAW: goto draw;
+    case AIR_ANGLE: c->r[12] = c->r[14] + c->r[3]; goto sine;
+    case AIR_ALLOCATED: goto allocated;
+    case AIR_CLEARED1: c->r[4] = c->r[14]; goto cleared1;
     case AIR_CLEARED3: goto cleared3;
     case AIR_CLEARED5: goto cleared5;
+    case AIR_MOTION:
+        wr8(c->r[14] + act::MOTION, c->r[2]);
+        c->r[0] = act::COLOUR;
+        [[fallthrough]];
+    case AIR_COLOUR: wr16(c->r[14] + c->r[0], c->r[4]); goto coloured;
     case AIR_X: goto x;
+    case AIR_ABOVE: c->r[1] = act::VX; [[fallthrough]];
+    case AIR_ABOVE_VX:
+        a = c->r[13];
+        p = c->r[14];
+        wr32(p + act::HEIGHT, rd32(a + act::HEIGHT) - c->r[3]);
+        wr32(p + act::DEPTH, rd32(a + act::DEPTH));
+        wr32(p + c->r[1], rds16(c->r[15] + 4) * 32u);
+        c->r[0] = act::VHEIGHT;
+        c->r[3] = rds16(c->r[15]);
+        goto vh;
     case AIR_VH: goto vh;
+    case AIR_VH32:
+        wr32(c->r[14] + c->r[0], 0u - c->r[3]);
+        c->r[0] = act::VDEPTH;
+        [[fallthrough]];
+    case AIR_ZEROS: wr32(c->r[14] + c->r[0], c->r[12]); goto zeros3;
     case AIR_LOOK: goto look;
+    case AIR_BIT: wr8(c->r[5] + c->r[0], c->r[3]); goto bit;
+    case AIR_COPIED: c->r[4] = c->r[13]; goto copied;
+    case AIR_DESC: goto desc;
     case AIR_SPAWN: goto spawn;
+    case AIR_BIAS: goto bias;
     case STAND_HEAD: goto stand;
     case STAND_FRAMED: goto framed;
+    case STAND_END: goto end;
     case STAND_TIMER: goto timer;
+    case STAND_ANGLE: goto angle;
     case STAND_COUNT: goto count;
+    case STAND_ALLOCATED: c->r[14] = c->r[0]; goto allocated;
     case STAND_CLEARED4: goto cleared4;
+    case STAND_CLEAR5: goto clear5;
+    case STAND_ABOVE: wr32(c->r[14] + act::HEIGHT, rd32(c->r[13] + act::HEIGHT) - (c->r[3] << 2)); goto depth;
     case STAND_HEIGHT: goto height;
     case STAND_VH: goto vh;
     case STAND_ZEROS: goto zeros;
+    case STAND_FACING: wr8(c->r[5] + c->r[0], c->r[3]); goto faced;
     case STAND_SCALE: goto scale;
     case STAND_MARK: goto mark;
+    case STAND_SOUNDED: c->r[4] = 29; goto sounded;
     case STAND_REQ: goto req;
     case STAND_REQ_SCALE: goto req_scale;
+    case STAND_BIAS: goto bias;
     }
     // The airborne head: the frame, the fall, the further jump, then the throw on its tick.
     push_saves(c, stg::SAVES_060A135E);
     c->r[15] -= LOCALS;
     c->r[13] = c->r[4];
+moved:
     move_step_x(c->r[13]);
     move_fall(c->r[13]);
     if ((rd16(c->r[13] + act::PRESSED) & 0x10u) != 0 && rd8(c->r[13] + act::AIR_JUMPS) != 0) {
@@ -91,6 +157,7 @@ framed:
     c->r[15] -= LOCALS;
     if (rd8(c->r[13] + c->r[0]) == 1) {
         c->r[4] = c->r[13];
+    end:
         unframe(c, m);
         GJUMP(c, img(m, stg::F_060A0244));
     }
@@ -98,46 +165,54 @@ framed:
 timer:
     if (rd16(c->r[13] + act::FRAME_TIMER) != 0) goto leave;
 draw:
-    GRANDOM(c, air ? img(m, 0x060A13BCu) : img(m, 0x060A1736u));
-    c->r[12] = (c->r[0] & 0x3Fu) | 0x140u;
+    GRANDOM(c, air ? img(m, 0x060A13D6u) : img(m, 0x060A1736u));
+    c->r[3] = 320;
+angle:
+    c->r[12] = (c->r[0] & 0x3Fu) + c->r[3];
+sine:
     c->r[4] = c->r[12];
-    GCALL(c, k0::F_06009764, air ? img(m, 0x060A13C8u) : img(m, 0x060A1742u));
+    GCALL(c, k0::F_06009764, air ? img(m, 0x060A13E4u) : img(m, 0x060A174Eu));
     wr16(c->r[15] + 4, c->r[0]);
     c->r[4] = c->r[12];
-    GCALL(c, k0::F_06009772, air ? img(m, 0x060A13D2u) : img(m, 0x060A174Cu));
+    GCALL(c, k0::F_06009772, air ? img(m, 0x060A13ECu) : img(m, 0x060A1756u));
     wr16(c->r[15], c->r[0]);
     c->r[3] = k0::F_060094F4;
     c->r[4] = 320;
 count:
-    GCALL(c, c->r[3], air ? img(m, 0x060A13DCu) : img(m, 0x060A1762u));
+    GCALL(c, c->r[3], air ? img(m, 0x060A13F4u) : img(m, 0x060A1760u));
     c->r[6] = c->r[0];
     c->r[4] = 0xB0;
     c->r[5] = 0x210;
     c->r[7] = DEBRIS_HANDLER;
-    GCALL(c, k0::F_06009478, air ? img(m, 0x060A13EAu) : img(m, 0x060A1770u));
+    GCALL(c, k0::F_06009478, air ? img(m, 0x060A1402u) : img(m, 0x060A176Cu));
     c->r[14] = c->r[0];
+allocated:
     if (c->r[14] == 0) {
         if (air) goto landing;
         goto leave;
     }
-    GCALL_ARGS(c, stg::F_0606CCFC, air ? img(m, 0x060A13F8u) : img(m, 0x060A177Au), c->r[14]);
-    GCALL_ARGS(c, stg::F_0606CD04, air ? img(m, 0x060A1408u) : img(m, 0x060A1784u), c->r[14] + 76);
+    GCALL_ARGS(c, stg::F_0606CCFC, air ? img(m, 0x060A1412u) : img(m, 0x060A177Au), c->r[14]);
+cleared1:
+    GCALL_ARGS(c, stg::F_0606CD04, air ? img(m, 0x060A141Au) : img(m, 0x060A1784u), c->r[14] + 76);
     GCALL_ARGS(c, stg::F_0606CD3A, air ? img(m, 0x060A1424u) : img(m, 0x060A178Eu), c->r[14] + 100);
 cleared3:
     GCALL_ARGS(c, stg::F_0606CD5C, air ? img(m, 0x060A142Cu) : img(m, 0x060A1796u), c->r[14] + 120);
     c->r[4] = 196;
 cleared4:
+    c->r[3] = stg::F_0606CDB8;
+clear5:
     c->r[4] += c->r[14];
-    GCALL(c, stg::F_0606CDB8, air ? img(m, 0x060A1432u) : img(m, 0x060A17A0u));
+    GCALL(c, c->r[3], air ? img(m, 0x060A1432u) : img(m, 0x060A17A0u));
 cleared5:
     c->r[12] = 0;
-    a = c->r[13];
     p = c->r[14];
     wr8(p + act::KIND, 1);
     wr8(p + act::ACTION, 7);
     wr8(p + act::MOTION, 4);
     c->r[4] = 64;
     wr16(p + act::COLOUR, c->r[4]);
+coloured:
+    a = c->r[13];
     c->r[0] = act::X;
     c->r[2] = rd32(a + act::X);
     c->r[3] = (2u * rd8(a + act::FACING) - 1u) * (uint32_t)rds16(a + act::SCALE_X) * 0x1000u;
@@ -148,6 +223,9 @@ height:
     a = c->r[13];
     p = c->r[14];
     wr32(p + act::HEIGHT, tb_above(a, 0x1000u));
+depth:
+    a = c->r[13];
+    p = c->r[14];
     wr32(p + act::DEPTH, rd32(a + act::DEPTH));
     wr32(p + act::VX, rds16(c->r[15] + 4) * 32u);
     c->r[3] = rds16(c->r[15]);
@@ -155,56 +233,61 @@ height:
 vh:
     wr32(c->r[14] + act::VHEIGHT, 0u - c->r[3] * 32u);
 zeros:
+    wr32(c->r[14] + act::VDEPTH, c->r[12]);
+zeros3:
     a = c->r[13];
     p = c->r[14];
-    for (uint32_t off : {act::VDEPTH, act::MOTION_WORD, act::AHEIGHT, act::AX}) wr32(p + off, c->r[12]);
+    for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX}) wr32(p + off, c->r[12]);
     wr8(p + act::FACING, rd8(a + act::FACING));
-    wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
+faced:
+    wr16(c->r[14] + act::DEPTH_BIAS, rd16(c->r[13] + act::DEPTH_BIAS) + 1u);
 scale:
     wr16(c->r[14] + act::SCALE, rd16(c->r[13] + act::SCALE));
 look:
     p = c->r[14];
     wr16(p + 182, 64);
     wr8(p + act::BIT, rd8(c->r[13] + act::BIT));
+bit:
     c->r[0] = act::SAVED_SIDE;
-    c->r[5] = p;
+    c->r[5] = c->r[14];
 mark:
     a = c->r[13];
     wr8(c->r[5] + c->r[0], rd8(a + act::SAVED_SIDE));
     wr32(c->r[14] + 8, a);
     c->r[4] = a;
     c->r[5] = c->r[14];
-    GCALL(c, stg::F_0606F434, air ? img(m, 0x060A14E4u) : img(m, 0x060A1850u));
-    GCALL_ARGS(c, k0::F_060082B4, air ? img(m, 0x060A14ECu) : img(m, 0x060A1858u), 29u);
+    GCALL(c, stg::F_0606F434, air ? img(m, 0x060A14DEu) : img(m, 0x060A1848u));
+copied:
+    GCALL_ARGS(c, k0::F_060082B4, air ? img(m, 0x060A14E4u) : img(m, 0x060A184Eu), 29u);
+sounded:
     c->r[4] = stg::SPAWN_REQUEST;
-    {
-        const uint32_t s = c->r[4];
-        p = c->r[14];
-        wr32(s + 4, rd32(p + act::X));
-        wr32(s + 8, rd32(p + act::HEIGHT));
-        wr32(s + 12, rd32(p + act::DEPTH));
-        for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(s + off, c->r[12]);
-    }
+    p = c->r[14];
+    wr32(c->r[4] + 4, rd32(p + act::X));
+    wr32(c->r[4] + 8, rd32(p + act::HEIGHT));
+    c->r[3] = rd32(p + act::DEPTH);
+desc:
+    wr32(c->r[4] + 12, c->r[3]);
+    for (uint32_t off : {36u, 32u, 28u, 24u, 20u, 16u}) wr32(c->r[4] + off, c->r[12]);
     c->r[0] = act::SCALE;
 req:
     c->r[2] = 16;
     c->r[3] = rd16(c->r[14] + c->r[0]);
-req_scale : {
-    const uint32_t s = c->r[4];
+req_scale:
     p = c->r[14];
-    wr16(s + 42, c->r[3]);
-    wr8(s + 52, c->r[2]);
-    wr8(s + 54, 0);
-    wr16(s + 50, rd16(p + act::COLOUR) | 0x1800u);
-    wr8(s + 55, rd8(p + act::FACING));
-    wr16(s + 46, rd16(p + act::DEPTH_BIAS));
-}
+    wr16(c->r[4] + 42, c->r[3]);
+    wr8(c->r[4] + 52, c->r[2]);
+    wr8(c->r[4] + 54, 0);
+    wr16(c->r[4] + 50, rd16(p + act::COLOUR) | 0x1800u);
+    wr8(c->r[4] + 55, rd8(p + act::FACING));
+    c->r[2] = rd16(p + act::DEPTH_BIAS);
+    c->r[0] = 46;
+bias:
+    wr16(c->r[4] + c->r[0], c->r[2]);
     if (!air) {
         unframe(c, m);
         GJUMP(c, stg::F_06077FFC);
     }
-spawn:
-    GCALL(c, stg::F_06077FFC, img(m, 0x060A1578u));
+    GCALL(c, stg::F_06077FFC, img(m, 0x060A1586u));
 landing:
     a = c->r[13];
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
@@ -215,6 +298,9 @@ landing:
 leave:
     unframe(c, m);
     RTS(c);
+spawn:
+    GCALL(c, stg::F_06077FFC, img(m, 0x060A1578u));
+    goto landing;
 }
 
 }  // namespace
@@ -223,6 +309,36 @@ leave:
 SH2_BODY(stg_060A135E, stg::F_060A135E)
 void stg_060A135E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_HEAD);
+}
+// 060A136A: R14 to PR pushed, R13 the actor: MACL and the locals on.
+SH2_BODY(stg_060A136A, stg::F_060A136A)
+void stg_060A136A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_PUSHED);
+}
+// 060A13C0: the landing test and exit (full frame).
+SH2_BODY(stg_060A13C0, stg::F_060A13C0)
+void stg_060A13C0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_LAND);
+}
+// 060A13D0: the throw from its random draw on (full frame).
+SH2_BODY(stg_060A13D0, stg::F_060A13D0)
+void stg_060A13D0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_DRAW);
+}
+// 060A13DE: R14 = random AND 63 plus R3 (320) as the angle: the sine, cosine and allocation on.
+SH2_BODY(stg_060A13DE, stg::F_060A13DE)
+void stg_060A13DE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_ANGLE);
+}
+// 060A1404: the null test of the object in R14 on.
+SH2_BODY(stg_060A1404, stg::F_060A1404)
+void stg_060A1404(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_ALLOCATED);
+}
+// 060A1410: the first block service's delay slot (R4 = R14), the other services on.
+SH2_BODY(stg_060A1410, stg::F_060A1410)
+void stg_060A1410(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_CLEARED1);
 }
 // 060A1424: after the child's box block service (R13 the actor, R14 the child, frame and locals).
 SH2_BODY(stg_060A1424, stg::F_060A1424)
@@ -234,25 +350,75 @@ SH2_BODY(stg_060A1432, stg::F_060A1432)
 void stg_060A1432(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_CLEARED5);
 }
+// 060A1442: the object's mode from R2 (4) and colour word from R4 (64) on.
+SH2_BODY(stg_060A1442, stg::F_060A1442)
+void stg_060A1442(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_MOTION);
+}
+// 060A1448: the object's colour word from R4 at R0 (160) on.
+SH2_BODY(stg_060A1448, stg::F_060A1448)
+void stg_060A1448(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_COLOUR);
+}
 // 060A1464: the child's X from R2 (the actor's X) less 4 x R3 (s x scale x 0x1000) on.
 SH2_BODY(stg_060A1464, stg::F_060A1464)
 void stg_060A1464(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_X);
+}
+// 060A1474: R3 = the height scale << 12: R1 = 136, then the height, depth and speeds on.
+SH2_BODY(stg_060A1474, stg::F_060A1474)
+void stg_060A1474(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_ABOVE);
+}
+// 060A1476: the same with R1 = 136 (the X speed's offset).
+SH2_BODY(stg_060A1476, stg::F_060A1476)
+void stg_060A1476(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_ABOVE_VX);
 }
 // 060A1496: the child's height speed from R3 (the cosine) on; R12 = 0.
 SH2_BODY(stg_060A1496, stg::F_060A1496)
 void stg_060A1496(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_VH);
 }
+// 060A149C: the height speed from R3 (32 x the cosine) at R0 (140) on.
+SH2_BODY(stg_060A149C, stg::F_060A149C)
+void stg_060A149C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_VH32);
+}
+// 060A14A2: the accelerations from R12 (0) at R0 (144) on.
+SH2_BODY(stg_060A14A2, stg::F_060A14A2)
+void stg_060A14A2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_ZEROS);
+}
 // 060A14CA: the child's +182 on (R12 = 0).
 SH2_BODY(stg_060A14CA, stg::F_060A14CA)
 void stg_060A14CA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_LOOK);
 }
+// 060A14CE: the object's +259 from R3 at R5 + R0 on.
+SH2_BODY(stg_060A14CE, stg::F_060A14CE)
+void stg_060A14CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_BIT);
+}
+// 060A14DC: the stat copy's delay slot (R4 = R13), the sound on.
+SH2_BODY(stg_060A14DC, stg::F_060A14DC)
+void stg_060A14DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_COPIED);
+}
+// 060A1548: the request's depth from R3 (R4 the request, R2 = 16, R0 = 164) on.
+SH2_BODY(stg_060A1548, stg::F_060A1548)
+void stg_060A1548(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_DESC);
+}
 // 060A1570: the flash's spawn from the filled request in R4, then the landing test.
 SH2_BODY(stg_060A1570, stg::F_060A1570)
 void stg_060A1570(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, AIR_SPAWN);
+}
+// 060A157E: the request's +46 from R2 (R0 = 46), the flash's spawn and the landing test.
+SH2_BODY(stg_060A157E, stg::F_060A157E)
+void stg_060A157E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, AIR_BIAS);
 }
 // 060A16C0: the standing throw.
 SH2_BODY(stg_060A16C0, stg::F_060A16C0)
@@ -264,20 +430,45 @@ SH2_BODY(stg_060A16CC, stg::F_060A16CC)
 void stg_060A16CC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_FRAMED);
 }
+// 060A16D8: the end flag's exit: the frame removed, on to action 53 (R4 the actor).
+SH2_BODY(stg_060A16D8, stg::F_060A16D8)
+void stg_060A16D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_END);
+}
 // 060A172C: frame 2 found (full frame): the timer test on.
 SH2_BODY(stg_060A172C, stg::F_060A172C)
 void stg_060A172C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_TIMER);
+}
+// 060A1742: the angle from R0 (random) AND 63 plus R3 (320): the sine, cosine and allocation on.
+SH2_BODY(stg_060A1742, stg::F_060A1742)
+void stg_060A1742(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_ANGLE);
 }
 // 060A175C: the record count through R3 (R4 = 320) on; the sine and cosine under the frame.
 SH2_BODY(stg_060A175C, stg::F_060A175C)
 void stg_060A175C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_COUNT);
 }
+// 060A176C: the allocation's result in R0 on.
+SH2_BODY(stg_060A176C, stg::F_060A176C)
+void stg_060A176C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_ALLOCATED);
+}
 // 060A1796: after the part block's service: R4 = 196, the last block service on.
 SH2_BODY(stg_060A1796, stg::F_060A1796)
 void stg_060A1796(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_CLEARED4);
+}
+// 060A1798: the last block service through R3 on the block R4 (196) past R14 on.
+SH2_BODY(stg_060A1798, stg::F_060A1798)
+void stg_060A1798(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_CLEAR5);
+}
+// 060A17DC: the object's height from R3 (the height scale << 10) on.
+SH2_BODY(stg_060A17DC, stg::F_060A17DC)
+void stg_060A17DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_ABOVE);
 }
 // 060A17EC: the child's height on (R12 = 0).
 SH2_BODY(stg_060A17EC, stg::F_060A17EC)
@@ -295,6 +486,11 @@ SH2_BODY(stg_060A180A, stg::F_060A180A)
 void stg_060A180A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_ZEROS);
 }
+// 060A1820: the object's facing from R3 at R5 + R0 (187) on.
+SH2_BODY(stg_060A1820, stg::F_060A1820)
+void stg_060A1820(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_FACING);
+}
 // 060A1830: the child's scale word on.
 SH2_BODY(stg_060A1830, stg::F_060A1830)
 void stg_060A1830(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -305,6 +501,11 @@ SH2_BODY(stg_060A183C, stg::F_060A183C)
 void stg_060A183C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_MARK);
 }
+// 060A184C: the sound request's delay slot (R4 = 29), the flash's request on.
+SH2_BODY(stg_060A184C, stg::F_060A184C)
+void stg_060A184C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_SOUNDED);
+}
 // 060A186E: the flash's request from the child's scale word on (R4 the request, R0 = 164).
 SH2_BODY(stg_060A186E, stg::F_060A186E)
 void stg_060A186E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -314,6 +515,11 @@ void stg_060A186E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1874, stg::F_060A1874)
 void stg_060A1874(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     body(c, m, STAND_REQ_SCALE);
+}
+// 060A18EA: the request's +46 from R2 (R0 = 46), then the flash's spawn as a tail jump.
+SH2_BODY(stg_060A18EA, stg::F_060A18EA)
+void stg_060A18EA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    body(c, m, STAND_BIAS);
 }
 // 060A18FA: an exit no routine reaches: R14 = the word at R15, 12 bytes dropped, then MACL, PR, R12,
 // R13 and R14 popped; return.

@@ -106,7 +106,7 @@ end_test:
 
 // ---- The single child (R13 the actor, R14 the child) ----
 
-enum single_from { S_START, S_FRAME, S_MADE, S_BLOCKS, S_FIELDS, S_DEPTH, S_LAST };
+enum single_from { S_START, S_FRAME, S_MADE, S_BLOCKS, S_FIELDS, S_POSITION, S_DEPTH, S_LAST };
 
 void single_body(sh2_ctx *c, const sh2_reloc *m, single_from from) {
     uint32_t a, o;
@@ -115,9 +115,13 @@ void single_body(sh2_ctx *c, const sh2_reloc *m, single_from from) {
     case S_FRAME: goto frame;
     case S_MADE: goto made;
     case S_BLOCKS: goto blocks;
-    case S_FIELDS: goto fields;
+    case S_FIELDS: c->r[5] = 32; goto fields;
+    case S_POSITION: goto position;
     case S_DEPTH: goto depth;
-    case S_LAST: goto last;
+    case S_LAST:
+        c->r[4] = 0;
+        c->r[5] = 32;
+        goto last;
     }
     push_saves(c, stg::SAVES_060A1CA4);
     c->r[13] = c->r[4];
@@ -156,6 +160,10 @@ fields:
     o = c->r[14];
     c->r[0] += 52;
     wr16(o + c->r[0], c->r[3]);
+position:
+    // R4 = 0 and R5 = 32: the position, the speeds and the counter.
+    a = c->r[13];
+    o = c->r[14];
     wr32(o + obj::X, rd32(a + act::X));
     wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - ((uint32_t)rds16(a + act::SCALE_Y) << 14));
     c->r[0] = obj::DEPTH;
@@ -171,8 +179,8 @@ last:
     a = c->r[13];
     o = c->r[14];
     c->r[0] -= 4;
-    wr32(o + c->r[0], 0);
-    wr32(o + obj::ADEPTH, 32);
+    wr32(o + c->r[0], c->r[4]);
+    wr32(o + obj::ADEPTH, c->r[5]);
     wr8(o + obj::FACING, rd8(a + act::FACING));
     wr16(o + obj::SCALE, rd16(a + act::SCALE));
 done:
@@ -182,30 +190,33 @@ done:
 
 // ---- The spiral burst (R13 the actor, R14 the child; R9 = K16, R10 = 256, R11 = K, R12 = 0) ----
 
-enum spiral_from { P_START, P_REST, P_SIZE, P_TRAIL, P_SPAWN };
+enum spiral_from { P_START, P_REST, P_LOCALS, P_SIZE, P_TRAIL_BLOCK, P_TRAIL, P_SPAWN, P_TYPED };
 
 void spiral_body(sh2_ctx *c, const sh2_reloc *m, spiral_from from) {
     uint32_t a, o, s;
     switch (from) {
     case P_START: break;
     case P_REST: goto rest;
+    case P_LOCALS: goto locals;
     case P_SIZE: goto size;
+    case P_TRAIL_BLOCK: goto trail_block;
     case P_TRAIL: goto trail;
     case P_SPAWN: goto spawn;
+    case P_TYPED: goto typed;
     }
     push(c, c->r[14]);
     push(c, c->r[13]);
     c->r[13] = c->r[4];
 rest:
     push_saves(c, stg::SAVES_060A1D9E, 2);
-    c->r[15] -= 8;
     c->r[10] = 256;
+locals:
+    c->r[15] -= 8;
     c->r[11] = (uint32_t)rds8(c->r[13] + act::STATS + 2);
     c->r[0] = (uint32_t)rds8(c->r[13] + act::ANIM_END);
 size:
     // R0 = the end flag, R10 = 256, R11 = the stat byte.
     c->r[11] = (c->r[11] & 0xFFu) * 20 + c->r[10];
-    c->r[9] = (uint32_t)(int32_t)(int16_t)c->r[11];
     if (c->r[0] == 1) {
         c->r[4] = c->r[13];
         c->r[15] += 8;
@@ -214,6 +225,9 @@ size:
     }
     c->r[12] = 0;
     if (rd8(c->r[13] + act::FRAME) >= 3) goto burst;
+trail_block:
+    // R10 = 256, R11 = the size, R12 = 0 and the locals: the trail's block, R9 first.
+    c->r[9] = (uint32_t)(int32_t)(int16_t)c->r[11];
     GREMAINDER(c, rd32(c->r[13] + act::MOTION_WORD), 20, img(m, 0x060A1E0Cu));
     if (c->r[0] != 0) goto count;
     c->r[4] = stg::SPAWN_REQUEST;
@@ -255,7 +269,14 @@ burst:
     o = c->r[14];
     a = c->r[13];
     wr8(o + obj::KIND, 1);
-    wr8(o + obj::ANIMATION, 10);
+    c->r[3] = 10;
+    c->r[5] = 32;
+typed:
+    // R3 = 10 (the child's animation), R5 = 32 (its life), R9 = R11 = the size, R10 = 256, R12 = 0.
+    a = c->r[13];
+    o = c->r[14];
+    wr8(o + obj::ANIMATION, c->r[3]);
+    wr16(o + obj::LIFE, c->r[5]);
     wr8(o + obj::STEP, 35);
     wr16(o + obj::COLOUR, 0x1880);
     GDIVIDE(c, (uint32_t)rds16(c->r[13] + act::SCALE_X) * (uint32_t)rds16(c->r[15] + 0), c->r[10],
@@ -275,7 +296,6 @@ burst:
     wr16(o + obj::HEADING, c->r[12]);
     wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
     wr16(o + obj::SCALE, c->r[11]);
-    wr16(o + obj::LIFE, 32);
     wr8(o + obj::BIT, rd8(a + act::BIT) - 4);
     wr8(o + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
     c->r[4] = a;
@@ -291,13 +311,15 @@ done:
 
 // ---- The radial burst (R13 the actor, R14 the child; R11 = 256, R12 = K) ----
 
-enum radial_from { R_START, R_ANGLE, R_FIELDS };
+enum radial_from { R_START, R_ANGLE, R_SINE, R_ALLOC, R_FIELDS };
 
 void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     uint32_t a, o;
     switch (from) {
     case R_START: break;
     case R_ANGLE: goto angle;
+    case R_SINE: goto sine;
+    case R_ALLOC: goto alloc;
     case R_FIELDS: goto fields;
     }
     push_saves(c, stg::SAVES_060A22D4);
@@ -319,13 +341,24 @@ void radial_body(sh2_ctx *c, const sh2_reloc *m, radial_from from) {
     c->r[3] = 0x3FF;
 angle:
     // R0 = 84, R3 = 0x3FF.
-    c->r[4] = ((uint32_t)rds16(c->r[13] + c->r[0]) << 5) & c->r[3];
-    GCALL(c, k0::F_06009764, img(m, 0x060A2368u));
+    c->r[14] = ((uint32_t)rds16(c->r[13] + c->r[0]) << 5) & c->r[3];
+    c->r[2] = k0::F_06009764;
+sine:
+    // R2 = the sine, R14 = the angle.
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[2], img(m, 0x060A2370u));
     wr16(c->r[15] + 4, c->r[0]);
-    c->r[4] = ((uint32_t)rds16(c->r[13] + act::FRAME_TIMER) << 5) & 0x3FFu;
-    GCALL(c, k0::F_06009772, img(m, 0x060A2376u));
+    c->r[4] = c->r[14];
+    GCALL(c, k0::F_06009772, img(m, 0x060A2378u));
     wr16(c->r[15] + 0, c->r[0]);
-    GNEW_TASK(c, CHILD_BYTES, CHILD_LO, CHILD_HI, stg::F_0607B5EA, img(m, 0x060A2380u), img(m, 0x060A238Cu));
+    GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A2380u), CHILD_BYTES);
+    c->r[5] = CHILD_HI;
+alloc:
+    // R0 = the record count, R5 = the end index.
+    c->r[4] = CHILD_LO;
+    c->r[7] = stg::F_0607B5EA;
+    c->r[6] = c->r[0];
+    GCALL(c, k0::F_06009478, img(m, 0x060A238Eu));
     if (c->r[0] == 0) goto done;
     c->r[14] = c->r[0];
     CHILD_BLOCKS(c, img(m, 0x060A239Cu), img(m, 0x060A23A4u), img(m, 0x060A23ACu), img(m, 0x060A23B4u),
@@ -373,13 +406,15 @@ done:
 
 // ---- The anchored spray (R11 = K, R12 = 0xB0, R13 the actor, R14 the child) ----
 
-enum spray_from { A_START, A_ALLOC, A_FIELDS };
+enum spray_from { A_START, A_COMPANION, A_ALLOC, A_SPRAY, A_FIELDS };
 
 void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     uint32_t a, o;
     switch (from) {
     case A_START: break;
+    case A_COMPANION: goto companion;
     case A_ALLOC: goto alloc;
+    case A_SPRAY: goto spray;
     case A_FIELDS: goto fields;
     }
     push_saves(c, stg::SAVES_060A2066);
@@ -395,8 +430,15 @@ void spray_body(sh2_ctx *c, const sh2_reloc *m, spray_from from) {
     }
     if (rd8(c->r[13] + act::FRAME) != 2) goto done;
     if (rd16(c->r[13] + act::FRAME_TIMER) == 0) {
-        GNEW_TASK(c, CHILD_BYTES, c->r[12], CHILD_HI, stg::F_0607CBDA, img(m, 0x060A20A6u),
-                  img(m, 0x060A20B2u));
+        GCALL_ARGS(c, k0::F_060094F4, img(m, 0x060A20A6u), CHILD_BYTES);
+        c->r[2] = k0::F_06009478;
+        c->r[5] = CHILD_HI;
+        c->r[6] = c->r[0];
+        c->r[7] = stg::F_0607CBDA;
+    companion:
+        // R2 = the allocation, R5 = the end index, R6 = the count, R7 = the companion's handler, R12 = 176.
+        c->r[4] = c->r[12];
+        GCALL(c, c->r[2], img(m, 0x060A20DEu));
         if (c->r[0] != 0) {
             c->r[14] = c->r[0];
             CHILD_BLOCKS(c, img(m, 0x060A20C2u), img(m, 0x060A20CAu), img(m, 0x060A20D2u),
@@ -435,6 +477,8 @@ alloc:
     GCALL(c, c->r[2], img(m, 0x060A2180u));
     if (c->r[0] == 0) goto done;
     c->r[14] = c->r[0];
+spray:
+    // R14 the spray child, R11 = its size, the locals.
     CHILD_BLOCKS(c, img(m, 0x060A2190u), img(m, 0x060A2198u), img(m, 0x060A21A0u), img(m, 0x060A21A8u),
                  img(m, 0x060A21B0u));
     a = c->r[13];
@@ -531,6 +575,11 @@ SH2_BODY(stg_060A1D70, stg::F_060A1D70)
 void stg_060A1D70(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_DEPTH);
 }
+// 060A1D50: from the position (R4 = 0, R5 = 32), after the colour's store.
+SH2_BODY(stg_060A1D50, stg::F_060A1D50)
+void stg_060A1D50(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_POSITION);
+}
 // 060A1D82: from the X speed (R0 = 140).
 SH2_BODY(stg_060A1D82, stg::F_060A1D82)
 void stg_060A1D82(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -546,10 +595,20 @@ SH2_BODY(stg_060A1DA4, stg::F_060A1DA4)
 void stg_060A1DA4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_REST);
 }
+// 060A1DB2: the spiral burst past its pushes and R10 = 256: the locals and the rest.
+SH2_BODY(stg_060A1DB2, stg::F_060A1DB2)
+void stg_060A1DB2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_LOCALS);
+}
 // 060A1DBE: from its size base (R0 = the end flag, R10 = 256, R11 = the stat byte).
 SH2_BODY(stg_060A1DBE, stg::F_060A1DBE)
 void stg_060A1DBE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_SIZE);
+}
+// 060A1E26: the spiral burst at its trail's block (R10 = 256, R11 the size, R12 = 0), R9 first.
+SH2_BODY(stg_060A1E26, stg::F_060A1E26)
+void stg_060A1E26(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_TRAIL_BLOCK);
 }
 // 060A1E3A: its trail effect's request (R0 = 124, R4 = the request).
 SH2_BODY(stg_060A1E3A, stg::F_060A1E3A)
@@ -561,15 +620,30 @@ SH2_BODY(stg_060A1E7A, stg::F_060A1E7A)
 void stg_060A1E7A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spiral_body(c, m, P_SPAWN);
 }
+// 060A1F34: the spiral burst past its child's type byte (R3 = 10, R5 = 32, R9 = R11 the size).
+SH2_BODY(stg_060A1F34, stg::F_060A1F34)
+void stg_060A1F34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spiral_body(c, m, P_TYPED);
+}
 // 060A2066: the anchored spray, once per frame (R4 = the actor).
 SH2_BODY(stg_060A2066, stg::F_060A2066)
 void stg_060A2066(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_START);
 }
+// 060A20DA: the anchored spray at its companion's allocation (R2 the routine, R5, R6, R7, R12 = 176).
+SH2_BODY(stg_060A20DA, stg::F_060A20DA)
+void stg_060A20DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_COMPANION);
+}
 // 060A217C: the spray child's allocation (R2 = the routine, R5, R6, R7 its arguments but R4 = R12).
 SH2_BODY(stg_060A217C, stg::F_060A217C)
 void stg_060A217C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     spray_body(c, m, A_ALLOC);
+}
+// 060A218A: the anchored spray past its spray child's allocation (R14 the child, R11 the size).
+SH2_BODY(stg_060A218A, stg::F_060A218A)
+void stg_060A218A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_body(c, m, A_SPRAY);
 }
 // 060A21DE: the spray child from its height (R0 = 124, R4 = 0, R5 = 256).
 SH2_BODY(stg_060A21DE, stg::F_060A21DE)
@@ -585,6 +659,16 @@ void stg_060A22D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A2360, stg::F_060A2360)
 void stg_060A2360(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     radial_body(c, m, R_ANGLE);
+}
+// 060A236C: the radial burst at its sine call (R2 the sine, R14 the angle).
+SH2_BODY(stg_060A236C, stg::F_060A236C)
+void stg_060A236C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_SINE);
+}
+// 060A2384: the radial burst at its allocation (R0 the record count, R5 = 528).
+SH2_BODY(stg_060A2384, stg::F_060A2384)
+void stg_060A2384(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    radial_body(c, m, R_ALLOC);
 }
 // 060A23C0: the child's fields (R2 = 1, R11 = 256, R12 = K, R14 the child).
 SH2_BODY(stg_060A23C0, stg::F_060A23C0)

@@ -18,19 +18,26 @@ constexpr uint32_t SLOT13_DONE = 342;
 
 enum hover_from {
     H_START,
+    H_FORCED,
     H_LEFT_T,
     H_LEFT_FACING,
+    H_RIGHT_T,
     H_HEIGHT,
+    H_UP_T,
+    H_DOWN,
     H_RAMP,
     H_DEPTH,
+    H_DEPTH_ADD,
     H_DAMP_TEST,
     H_DAMP,
     H_ZERO_X,
+    H_HEIGHT_POSITIVE,
     H_ZERO_HEIGHT,
     H_DAMP_DEPTH,
     H_MOVE,
     H_NEAR_CLAMP,
     H_STILL,
+    H_ACTION_STORE,
     H_SLOT12,
     H_SLOT13_CLEAR,
 };
@@ -48,25 +55,39 @@ void hover_body(sh2_ctx *c, const sh2_reloc *m, hover_from from) {
     uint32_t a;
     switch (from) {
     case H_START: break;
+    case H_FORCED: goto forced;
     case H_LEFT_T: goto left_t;
     case H_LEFT_FACING: goto left_facing;
+    case H_RIGHT_T: goto right_t;
     case H_HEIGHT: goto height;
+    case H_UP_T: goto up_t;
+    case H_DOWN: goto down;
     case H_RAMP: goto ramp;
     case H_DEPTH: goto depth;
+    case H_DEPTH_ADD: goto depth_add;
     case H_DAMP_TEST: goto damp_test;
     case H_DAMP: goto damp_x;
     case H_ZERO_X: goto zero_x;
+    case H_HEIGHT_POSITIVE:
+        // The height speed's braking when it is above 0: R1 the speed, R0 = 140, R4 the step down.
+        c->r[3] = c->r[1] + c->r[4];
+        wr32(c->r[14] + c->r[0], c->r[3]);
+        c->t = (c->r[3] & c->r[6]) == 0;
+        goto zero_height;
     case H_ZERO_HEIGHT: goto zero_height;
     case H_DAMP_DEPTH: goto damp_depth;
     case H_MOVE: goto move;
     case H_NEAR_CLAMP: goto near_clamp;
     case H_STILL: goto still;
+    case H_ACTION_STORE: goto action_store;
     case H_SLOT12: goto slot12;
     case H_SLOT13_CLEAR: goto slot13_clear;
     }
     push_saves(c, stg::SAVES_060A1910);
     c->r[14] = c->r[4];
-    if (rd8(k0::STORY_EVENT) != 0) wr16(c->r[14] + act::HELD, 0x0020);
+    c->t = rd8(k0::STORY_EVENT) == 0;
+forced:
+    if (!c->t) wr16(c->r[14] + act::HELD, 0x0020);
     c->r[6] = 0x0020;
     c->r[4] = STEP_DOWN;
     c->r[12] = 1;
@@ -83,32 +104,42 @@ left_facing:
     wr8(c->r[14] + act::FACING, c->r[12]);
 right:
     c->r[5] = STEP_UP;
+    c->t = (rd16(c->r[14] + act::HELD) & 0x0080) == 0;
+right_t:
     c->r[13] = 0;
     a = c->r[14];
-    if ((rd16(a + act::HELD) & 0x0080) != 0 && (int32_t)rd32(a + act::VX) < LIMIT) {
+    if (!c->t && (int32_t)rd32(a + act::VX) < LIMIT) {
         wr32(a + act::VX, rd32(a + act::VX) + c->r[5]);
         wr8(a + act::FACING, c->r[13]);
     }
     c->r[0] = (uint32_t)rds16(a + act::HELD);
 height:
+    c->t = (c->r[0] & 0x0010) == 0;
+up_t:
     a = c->r[14];
-    if ((c->r[0] & 0x0010) != 0 && (int32_t)rd32(a + act::VHEIGHT) > -LIMIT)
+    if (!c->t && (int32_t)rd32(a + act::VHEIGHT) > -LIMIT)
         wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + c->r[4]);
-    c->r[0] = act::HELD;
-    if ((rd16(a + c->r[0]) & c->r[6]) == 0) goto depth;
+    c->r[2] = (uint32_t)rds16(a + act::HELD);
+down:
+    // R2 = the held word, R6 = 0x20: bit 0x20 held loads R3 = 6.0 for the ramp.
+    if ((c->r[2] & c->r[6]) == 0) goto held;
     c->r[3] = (uint32_t)LIMIT;
 ramp:
     // Bit 0x20 held: the height speed ramps down to R3 (6.0) by R5.
     a = c->r[14];
     if ((int32_t)rd32(a + act::VHEIGHT) < (int32_t)c->r[3])
         wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + c->r[5]);
+held:
+    c->r[0] = act::HELD;
 depth:
-    // The depth steps read the held word afresh (R0 = 418 when entered here).
+    // R0 = 418: the depth steps read the held word afresh.
     a = c->r[14];
-    if ((rd16(a + act::HELD) & 0x8000) != 0 && (int32_t)rd32(a + act::VDEPTH) > -LIMIT)
+    if ((rd16(a + c->r[0]) & 0x8000) != 0 && (int32_t)rd32(a + act::VDEPTH) > -LIMIT)
         wr32(a + act::VDEPTH, rd32(a + act::VDEPTH) + c->r[4]);
-    if ((rd16(a + act::HELD) & 0x0800) != 0 && (int32_t)rd32(a + act::VDEPTH) < LIMIT)
-        wr32(a + act::VDEPTH, rd32(a + act::VDEPTH) + c->r[5]);
+    if ((rd16(a + c->r[0]) & 0x0800) != 0 && (int32_t)rd32(a + act::VDEPTH) < LIMIT) {
+    depth_add:
+        wr32(c->r[14] + act::VDEPTH, rd32(c->r[14] + act::VDEPTH) + c->r[5]);
+    }
     c->r[6] = 0xFFFF0000u;
 damp_test:
     c->t = (rd16(c->r[14] + act::HELD) & 0x00C0) == 0;
@@ -158,15 +189,20 @@ near_clamp:
     }
     if (rd8(c->r[14] + act::ACTION) == 53) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C5F0, img(m, 0x060A1B2Cu));
-        wr8(c->r[14] + act::ACTION, 54);
+        GCALL(c, stg::F_0606C5F0, img(m, 0x060A1B58u));
+        c->r[0] = act::ACTION;
+        c->r[3] = 54;
+        goto action_store;
     }
     goto commands;
 still:
     if ((c->r[0] & 0xFFu) == 54) {
         c->r[4] = c->r[14];
-        GCALL(c, stg::F_0606C5F0, img(m, 0x060A1B44u));
-        wr8(c->r[14] + act::ACTION, 53);
+        GCALL(c, stg::F_0606C5F0, img(m, 0x060A1B40u));
+        c->r[0] = act::ACTION;
+        c->r[3] = 53;
+    action_store:
+        wr8(c->r[14] + c->r[0], c->r[3]);
     }
 commands:
     if ((rd16(c->r[14] + act::CHANGED) & 0x1000) == 0) goto buttons;
@@ -216,6 +252,11 @@ SH2_BODY(stg_060A1910, stg::F_060A1910)
 void stg_060A1910(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_START);
 }
+// 060A1920: the forced held word from T (clear when the event byte is set), then the left step.
+SH2_BODY(stg_060A1920, stg::F_060A1920)
+void stg_060A1920(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_FORCED);
+}
 // 060A193E: the left step's outcome (T = the X speed above -6.0, R0 = 136, R4 = -0.375, R12 = 1).
 SH2_BODY(stg_060A193E, stg::F_060A193E)
 void stg_060A193E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -226,10 +267,25 @@ SH2_BODY(stg_060A1948, stg::F_060A1948)
 void stg_060A1948(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_LEFT_FACING);
 }
+// 060A1956: the right step from T (clear when right is held; R4/R5 the steps, R6 = 0x20, R12 = 1).
+SH2_BODY(stg_060A1956, stg::F_060A1956)
+void stg_060A1956(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_RIGHT_T);
+}
 // 060A1974: the height steps (R0 = the held word, R4/R5 the steps, R6 = 0x20).
 SH2_BODY(stg_060A1974, stg::F_060A1974)
 void stg_060A1974(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_HEIGHT);
+}
+// 060A1978: the up step from T (clear when up is held; R13 = 0).
+SH2_BODY(stg_060A1978, stg::F_060A1978)
+void stg_060A1978(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_UP_T);
+}
+// 060A1992: the down step on R2 (the held word) AND R6 (0x20), then the depth steps.
+SH2_BODY(stg_060A1992, stg::F_060A1992)
+void stg_060A1992(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_DOWN);
 }
 // 060A1998: the height speed's ramp of bit 0x20 (R3 = 6.0, R4/R5 the steps, R6 = 0x20, R12 = 1, R13 = 0).
 SH2_BODY(stg_060A1998, stg::F_060A1998)
@@ -240,6 +296,11 @@ void stg_060A1998(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A19AA, stg::F_060A19AA)
 void stg_060A19AA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_DEPTH);
+}
+// 060A19DC: R5 (0.375) added to the depth speed, then the damping.
+SH2_BODY(stg_060A19DC, stg::F_060A19DC)
+void stg_060A19DC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_DEPTH_ADD);
 }
 // 060A19E6: the X damping's input test (R4/R5 the steps, R6 = 0xFFFF0000, R13 = 0).
 SH2_BODY(stg_060A19E6, stg::F_060A19E6)
@@ -255,6 +316,11 @@ void stg_060A19EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1A30, stg::F_060A1A30)
 void stg_060A1A30(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_ZERO_X);
+}
+// 060A1A4E: the height speed above 0 braked: R1 the speed, R0 = 140, R6 = 0xFFFF0000.
+SH2_BODY(stg_060A1A4E, stg::F_060A1A4E)
+void stg_060A1A4E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_HEIGHT_POSITIVE);
 }
 // 060A1A62: the height damping's zeroing from T (R13 = 0).
 SH2_BODY(stg_060A1A62, stg::F_060A1A62)
@@ -280,6 +346,16 @@ void stg_060A1AD4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1B34, stg::F_060A1B34)
 void stg_060A1B34(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_STILL);
+}
+// 060A1B44: the action byte from R3 at R0 (86) after the switch to 53, then the commands.
+SH2_BODY(stg_060A1B44, stg::F_060A1B44)
+void stg_060A1B44(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_ACTION_STORE);
+}
+// 060A1B5C: the same store after the switch to 54 (a second copy of it in the routine).
+SH2_BODY(stg_060A1B5C, stg::F_060A1B5C)
+void stg_060A1B5C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_ACTION_STORE);
 }
 // 060A1B6E: the commands from slot 12's test (R0 = its completed byte).
 SH2_BODY(stg_060A1B6E, stg::F_060A1B6E)

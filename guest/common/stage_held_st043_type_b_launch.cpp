@@ -316,34 +316,97 @@ land:
     TB_RETURN(c);
 }
 
-// 060A15B2's strike: 1616 after the allocation (T set when it failed), 1646 at its colour (R4 = 0, its
-// height), 169C at its second mark.
-enum strike_from { S_ALLOCATED, S_COLOUR, S_MARK };
+// 060A15B2, the first flight attack, entered at its head or inside it: 15BA past its first three pushes
+// (R0 = 88, R4 the actor), 15C2 at the end flag's branch (T the flag's test), 15F2 at the frame test
+// (R0 the frame byte), 1604 in the record count's delay slot (R0 the count), 1616 after the allocation
+// (T set when it failed), 1636 at the last block service, 1646 at its colour (R0 = 160, R4 = 0, its
+// height), 1648 at its placement (R0 = 187, R4 = 0), 1678 at its facing (R0 = 187, R2 the actor's
+// facing, R4 = 0), 169C at its second mark, 16A8 at the routine's end.
+enum strike_from {
+    S_HEAD,
+    S_PUSHED,
+    S_END_TEST,
+    S_FRAME,
+    S_COUNTED,
+    S_ALLOCATED,
+    S_LAST_BLOCK,
+    S_COLOUR,
+    S_PLACE,
+    S_FACING,
+    S_MARK,
+    S_EXIT
+};
 
 void strike(sh2_ctx *c, const sh2_reloc *m, strike_from from) {
     uint32_t a, p;
     switch (from) {
-    case S_ALLOCATED: break;
+    case S_HEAD: break;
+    case S_PUSHED: goto pushed;
+    case S_END_TEST: goto end_test;
+    case S_FRAME: goto frame;
+    case S_COUNTED: c->r[4] = 320; goto counted;
+    case S_ALLOCATED: goto allocated;
+    case S_LAST_BLOCK: goto last_block;
     case S_COLOUR: goto colour;
+    case S_PLACE: goto place;
+    case S_FACING: goto facing;
     case S_MARK: goto mark;
+    case S_EXIT: goto exit;
     }
+    push_saves(c, SAVES);
+    c->r[13] = c->r[4];
+    c->r[0] = act::ANIM_END;
+    goto test;
+pushed:
+    c->r[13] = c->r[4];
+    push_saves(c, SAVES, 3);
+test:
+    c->t = rd8(c->r[13] + c->r[0]) == 1;
+end_test:
+    if (c->t) TB_LEAVE(c, c->r[13], img(m, stg::F_060A0244));
+    c->r[0] = rds8(c->r[13] + act::FRAME);
+frame:
+    if (c->r[0] != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) TB_RETURN(c);
+    c->r[4] = 320;
+    GCALL(c, k0::F_060094F4, img(m, 0x060A1606u));
+counted:
+    c->r[6] = c->r[0];
+    c->r[4] = 0xB0;
+    c->r[5] = 0x210;
+    c->r[7] = STRIKE_HANDLER;
+    GCALL(c, k0::F_06009478, img(m, 0x060A1614u));
+    c->r[14] = c->r[0];
+    c->t = c->r[14] == 0;
+allocated:
     if (c->t) TB_RETURN(c);
-    TB_CLEAR(c, c->r[14], img(m, 0x060A1620u), img(m, 0x060A162Au), img(m, 0x060A1634u), img(m, 0x060A163Eu),
-             img(m, 0x060A1644u));
+    GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A1620u), c->r[14]);
+    GCALL_ARGS(c, stg::F_0606CD04, img(m, 0x060A162Au), c->r[14] + 76);
+    GCALL_ARGS(c, stg::F_0606CD3A, img(m, 0x060A1634u), c->r[14] + 100);
+    GCALL_ARGS(c, stg::F_0606CD5C, img(m, 0x060A163Eu), c->r[14] + 120);
+last_block:
+    GCALL_ARGS(c, stg::F_0606CDB8, img(m, 0x060A1644u), c->r[14] + 196);
     c->r[0] = act::COLOUR;
     c->r[4] = 0;
 colour:
+    wr16(c->r[14] + c->r[0], 0x1860);
+    c->r[0] = act::FACING;
+place:
     a = c->r[13];
     p = c->r[14];
-    wr16(p + c->r[0], 0x1860);
-    wr32(p + act::X, tb_front(a, (uint32_t)rds16(a + act::SCALE_X), 0x3000u));
+    wr32(p + act::X,
+         rd32(a + act::X) - (2u * rd8(a + c->r[0]) - 1u) * (uint32_t)rds16(a + act::SCALE_X) * 0x3000u);
     wr32(p + act::HEIGHT, c->r[4]);
     wr32(p + act::DEPTH, rd32(a + act::DEPTH));
-    wr8(p + act::FACING, rd8(a + act::FACING));
+    c->r[0] = act::FACING;
+    c->r[2] = rds8(a + act::FACING);
+facing:
+    a = c->r[13];
+    p = c->r[14];
+    wr8(p + c->r[0], c->r[2]);
     wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
     wr16(p + act::SCALE, rd16(a + act::SCALE));
     wr16(p + act::MODE_TIMER, 32);
-    wr16(p + 176, 0);
+    wr16(p + 176, c->r[4]);
     wr8(p + act::BIT, rd8(a + act::BIT));
     c->r[0] = act::SAVED_SIDE;
     c->r[5] = p;
@@ -353,7 +416,8 @@ mark:
     wr32(c->r[14] + 8, a);
     c->r[4] = a;
     c->r[5] = c->r[14];
-    GCALL(c, stg::F_0606F434, img(m, 0x060A16AAu));
+    GCALL(c, stg::F_0606F434, img(m, 0x060A16A8u));
+exit:
     pop_saves(c, SAVES);
     c->r[4] = 32;
     GJUMP(c, k0::F_060082B4);
@@ -475,7 +539,6 @@ void stg_060A10EE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     part_tail(c, m, true);
 }
 
-// 060A15B2: on frame 2's first tick an owned ground strike 48.0 in front at height 0, then sound 32; at
 // 060A11EA, 060A121A, 060A1270, 060A12A0, 060A12D0, 060A1300: the jump attack entered inside it (see
 // jump_inside).
 SH2_BODY(stg_060A11EA, stg::F_060A11EA)
@@ -503,30 +566,64 @@ void stg_060A1300(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     jump_inside(c, m, J_LAND);
 }
 
+// 060A15B2: on frame 2's first tick an owned ground strike 48.0 in front at height 0, then sound 32; at
 // the end of the animation on to action 53.
 SH2_BODY(stg_060A15B2, stg::F_060A15B2)
 void stg_060A15B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, SAVES);
-    c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], img(m, stg::F_060A0244));
-    if (!spawn_tick(c->r[13])) TB_RETURN(c);
-    GNEW_TASK(c, 320, 0xB0, 0x210, STRIKE_HANDLER, img(m, 0x060A1608u), img(m, 0x060A1614u));
-    c->r[14] = c->r[0];
-    c->t = c->r[14] == 0;
-    strike(c, m, S_ALLOCATED);
+    strike(c, m, S_HEAD);
+}
+// 060A15BA: past the pushes of R14, R13 and PR (R0 = 88, R4 the actor).
+SH2_BODY(stg_060A15BA, stg::F_060A15BA)
+void stg_060A15BA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_PUSHED);
+}
+// 060A15C2: the end flag's branch (T set when the flag is 1).
+SH2_BODY(stg_060A15C2, stg::F_060A15C2)
+void stg_060A15C2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_END_TEST);
+}
+// 060A15F2: the frame test on R0 (the frame byte), then the timer's.
+SH2_BODY(stg_060A15F2, stg::F_060A15F2)
+void stg_060A15F2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_FRAME);
+}
+// 060A1604: the record count's delay slot (R4 = 320), the allocation with the count in R0 on.
+SH2_BODY(stg_060A1604, stg::F_060A1604)
+void stg_060A1604(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_COUNTED);
 }
 // 060A1616: after the allocation (T set when it failed, R13 the actor, R14 the strike).
 SH2_BODY(stg_060A1616, stg::F_060A1616)
 void stg_060A1616(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_ALLOCATED);
 }
+// 060A1636: the strike's last block service (R14 the strike) on.
+SH2_BODY(stg_060A1636, stg::F_060A1636)
+void stg_060A1636(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_LAST_BLOCK);
+}
 // 060A1646: the strike from its colour on (R0 = 160, R4 = 0).
 SH2_BODY(stg_060A1646, stg::F_060A1646)
 void stg_060A1646(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_COLOUR);
 }
+// 060A1648: the strike's placement (the facing read at R0 = 187, its height from R4 = 0) on.
+SH2_BODY(stg_060A1648, stg::F_060A1648)
+void stg_060A1648(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_PLACE);
+}
+// 060A1678: the strike's facing from R2 at R0 (187), its +176 from R4 (0) on.
+SH2_BODY(stg_060A1678, stg::F_060A1678)
+void stg_060A1678(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_FACING);
+}
 // 060A169C: the strike from its second mark on (R0 = 261, R5 = the strike).
 SH2_BODY(stg_060A169C, stg::F_060A169C)
 void stg_060A169C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     strike(c, m, S_MARK);
+}
+// 060A16A8: the routine's end: R14, R13, PR and MACL popped, on to sound 32.
+SH2_BODY(stg_060A16A8, stg::F_060A16A8)
+void stg_060A16A8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike(c, m, S_EXIT);
 }

@@ -24,8 +24,13 @@ constexpr ring_copy ring_at(uint32_t cos) {
     return {cos - 8,    cos,        cos + 0x20, cos + 0x4E,  cos + 0x78,  cos + 0x80, cos + 0xA8,
             cos + 0xB4, cos + 0xCC, cos + 0xD4, cos + 0x100, cos + 0x108, cos + 0x150};
 }
-constexpr ring_copy RING[5] = {ring_at(0x060A25B6u), ring_at(0x060A2762u), ring_at(0x060A290Eu),
-                               ring_at(0x060A2AB6u), ring_at(0x060A2C70u)};
+// The second copy's cosine returns 6 bytes before that distance (its next entry, 060A275C, is there).
+constexpr ring_copy with_cosine(ring_copy r, uint32_t cos) {
+    r.cosine = cos;
+    return r;
+}
+constexpr ring_copy RING[5] = {ring_at(0x060A25B6u), with_cosine(ring_at(0x060A2762u), 0x060A275Cu),
+                               ring_at(0x060A290Eu), ring_at(0x060A2AB6u), ring_at(0x060A2C70u)};
 
 // Return points of one copy of the launch's iteration.
 struct launch_copy {
@@ -59,11 +64,33 @@ enum ring_step {
     G_LAST,      // the scatter's last fields (R1 = 19, R3 = 0x1840, R4 = the request; R0 = 54)
     G_DX,        // the scatter's X from R0 (the delay slot of the absolute value: R4 &= R0)
     G_DH,        // the scatter's height centre (R1 = the height, R3 = +164 * 0x3000)
+    G_COSINE,    // after the cosine call (R0 = the cosine)
+    G_HEIGHT_S,  // inside the height (R0 = 168, R3 = R5 = +168, R4 = the cosine)
+    G_STORE3,    // the height store (R0 = 3 x the quotient, R1 = 156, R2 = the centre height)
+    G_STORE48,   // the same with R0 = 48 x the quotient
+    G_X_STORED,  // from the height on, the X stored (R4 = the cosine)
+    G_DX_VALUE,  // the scatter's X from R0 (the offset), R2 = -0x200000 and R3 = 124
 };
 
 // ---- The launch (R8 = 11, R9 = 170, R10 = 64, R11 = 256, R12 = 0, R13 the actor, R14 the child) ----
 
-enum launch_step { N_TOP, N_HEIGHT_Q, N_SIDE, N_HEIGHT_LOAD, N_X_Q, N_OWNER, N_NEXT, N_HEIGHT_S, N_SIDE_A };
+enum launch_step {
+    N_TOP,
+    N_HEIGHT_Q,
+    N_SIDE,
+    N_HEIGHT_LOAD,
+    N_X_Q,
+    N_OWNER,
+    N_NEXT,
+    N_HEIGHT_S,
+    N_SIDE_A,
+    N_COUNT,         // the record count's call (R4 = 320)
+    N_TYPED,         // from the type byte on (R2 = 1, R14 the cleared child)
+    N_SIZED,         // from the scale word on (R0 = the size word)
+    N_HEIGHT_STORE,  // the height store (R0 = 2 x the quotient, R3 = the quotient, R2 = the centre height)
+    N_ZEROS,         // from the speeds on (+128 and +132 stored)
+    N_CLEARED3,      // the last two block services (R4 = R14 = the child)
+};
 
 void ring_return(sh2_ctx *c, const sh2_reloc *) {
     c->r[15] += L_BYTES;
@@ -84,6 +111,14 @@ void launch_loop(sh2_ctx *c, const sh2_reloc *m, int k, launch_step from) {
     case N_NEXT: goto next;
     case N_HEIGHT_S: goto height_s;
     case N_SIDE_A: goto side_a;
+    case N_COUNT: goto count;
+    case N_TYPED: goto typed;
+    case N_SIZED: goto sized;
+    case N_HEIGHT_STORE:
+        wr32(c->r[14] + obj::HEIGHT, c->r[2] - ((c->r[0] + c->r[3]) << 7));
+        goto height_stored;
+    case N_ZEROS: goto zeros;
+    case N_CLEARED3: goto cleared3;
     }
 top:
     if (local16(c, L_COUNT) >= 2) {
@@ -100,16 +135,25 @@ body:
     c->r[4] = c->r[14];
     GCALL(c, k0::F_06009772, img(m, LAUNCH[k].cosine));
     wr16(c->r[15] + L_STEP, c->r[0]);
-    GNEW_TASK(c, 0x140, 0xB0, 0x210, stg::F_0607B5EA, img(m, LAUNCH[k].count), img(m, LAUNCH[k].alloc));
+    c->r[4] = 0x140;
+count:
+    GCALL(c, k0::F_060094F4, img(m, LAUNCH[k].count));
+    c->r[6] = c->r[0];
+    c->r[4] = 0xB0;
+    c->r[5] = 0x210;
+    c->r[7] = stg::F_0607B5EA;
+    GCALL(c, k0::F_06009478, img(m, LAUNCH[k].alloc));
     c->r[14] = c->r[0];
     if (c->r[14] == 0) goto next;
     GCALL_ARGS(c, stg::F_0606CCFC, img(m, LAUNCH[k].b0), c->r[14]);
     GCALL_ARGS(c, stg::F_0606CD04, img(m, LAUNCH[k].b1), c->r[14] + 76);
     GCALL_ARGS(c, stg::F_0606CD3A, img(m, LAUNCH[k].b2), c->r[14] + 100);
+cleared3:
     GCALL_ARGS(c, stg::F_0606CD5C, img(m, LAUNCH[k].b3), c->r[14] + 120);
     GCALL_ARGS(c, stg::F_0606CDB8, img(m, LAUNCH[k].b4), c->r[14] + 196);
-    o = c->r[14];
     c->r[2] = 1;
+typed:
+    o = c->r[14];
     c->r[3] = 7;
     wr8(o + obj::KIND, c->r[2]);
     wr8(o + obj::ANIMATION, c->r[8]);
@@ -141,16 +185,19 @@ height_q:
     c->r[1] = c->r[0] * c->r[4];
     c->r[0] = c->r[11];
     GCALL(c, k0::F_0601B6A0, img(m, LAUNCH[k].div_h));
+    wr32(c->r[14] + obj::HEIGHT, c->r[2] - c->r[0] * 384u);
+height_stored:
+    wr32(c->r[14] + obj::DEPTH, rd32(c->r[13] + act::DEPTH));
+zeros:
     a = c->r[13];
     o = c->r[14];
-    wr32(o + obj::HEIGHT, c->r[2] - c->r[0] * 384u);
-    wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
     for (uint32_t off : {144u, 140u, 136u, 156u, 152u, 148u}) wr32(o + off, c->r[12]);
     wr8(o + obj::FACING, c->r[12]);
     wr16(o + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
     GDIVIDE(c, rd32(c->r[13] + act::MOTION_WORD), (uint32_t)rds16(c->r[13] + act::SCALE),
             img(m, LAUNCH[k].div_z1));
     GDIVIDE(c, c->r[0], c->r[11], img(m, LAUNCH[k].div_z2));
+sized:
     c->r[5] = c->r[14];
     wr16(c->r[14] + obj::SCALE, c->r[0]);
     wr16(c->r[14] + obj::LIFE, c->r[10]);
@@ -189,6 +236,18 @@ leave:
     ring_return(c, m);
 }
 
+// The step-3 test (R13 the actor, the driver's frame and registers): the launch on step 3's first tick.
+void ring_step3(sh2_ctx *c, const sh2_reloc *m) {
+    const uint32_t a = c->r[13];
+    if (rd8(a + act::FRAME) == 3 && rd16(a + act::FRAME_TIMER) == 0) {
+        wr16(c->r[15] + L_COUNT, 0);
+        wr16(c->r[15] + L_ANGLE, 0);
+        launch_loop(c, m, 0, N_TOP);
+        return;
+    }
+    ring_return(c, m);
+}
+
 // ---- The ring phase's end, the launch test and the return ----
 
 void ring_tail(sh2_ctx *c, const sh2_reloc *m) {
@@ -204,13 +263,7 @@ void ring_tail(sh2_ctx *c, const sh2_reloc *m) {
         ring_return(c, m);
         return;
     }
-    if (rd8(a + act::FRAME) == 3 && rd16(a + act::FRAME_TIMER) == 0) {
-        wr16(c->r[15] + L_COUNT, 0);
-        wr16(c->r[15] + L_ANGLE, 0);
-        launch_loop(c, m, 0, N_TOP);
-        return;
-    }
-    ring_return(c, m);
+    ring_step3(c, m);
 }
 
 // ---- The ring loop (R14 the request; the driver's other registers) ----
@@ -227,6 +280,12 @@ void ring_loop(sh2_ctx *c, const sh2_reloc *m, int k, ring_step from) {
     case G_LAST: goto last;
     case G_DX: goto dx;
     case G_DH: goto dh;
+    case G_COSINE: goto cosine;
+    case G_HEIGHT_S: c->r[3] *= 3072u; goto height;
+    case G_STORE3: wr32(DESC + 8, c->r[2] - (c->r[0] << 7)); goto height_stored;
+    case G_STORE48: wr32(DESC + 8, c->r[2] - (c->r[0] << 3)); goto height_stored;
+    case G_X_STORED: goto x_stored;
+    case G_DX_VALUE: wr32(DESC + 4, rd32(c->r[13] + c->r[3]) + c->r[0] + c->r[2]); goto dx_stored;
     }
 top:
     if (local16(c, L_COUNT) >= 2) goto further;
@@ -237,6 +296,7 @@ iteration:
     wr16(c->r[15] + L_SINE, c->r[0]);
     c->r[4] = (uint32_t)local16(c, L_ARG);
     GCALL(c, k0::F_06009772, img(m, RING[k].cosine));
+cosine:
     c->r[4] = c->r[0];
     c->r[2] = k0::F_0601B6A0;
 x:
@@ -245,6 +305,7 @@ x:
     c->r[0] = c->r[11];
     GCALL(c, c->r[2], img(m, RING[k].div_x));
     wr32(DESC + 4, rd32(c->r[13] + act::X) - c->r[12] + c->r[0] * 384u);
+x_stored:
     c->r[0] = act::SCALE_Y;
     c->r[5] = (uint32_t)rds16(c->r[13] + c->r[0]);
     c->r[3] = c->r[5] * 3072u;
@@ -259,9 +320,11 @@ height:
 height_q:
     // R0 = the quotient, R2 = the centre height.
     wr32(DESC + 8, c->r[2] - c->r[0] * 384u);
+    c->r[1] = act::MOTION_WORD;
+height_stored:
+    // R1 = 156: the depth, then the size from the long there.
     wr32(DESC + 12, rd32(c->r[13] + act::DEPTH));
-    GDIVIDE(c, rd32(c->r[13] + act::MOTION_WORD), (uint32_t)rds16(c->r[13] + act::SCALE),
-            img(m, RING[k].div_z1));
+    GDIVIDE(c, rd32(c->r[13] + c->r[1]), (uint32_t)rds16(c->r[13] + act::SCALE), img(m, RING[k].div_z1));
     GDIVIDE(c, c->r[0], c->r[11], img(m, RING[k].div_z2));
     c->r[1] = 42;
     c->r[3] = 0x1840;
@@ -298,6 +361,7 @@ dx:
     c->r[4] &= c->r[0];
 dx_value:
     wr32(DESC + 4, rd32(c->r[13] + act::X) + c->r[0] - 0x200000u);
+dx_stored:
     c->r[1] = rd32(c->r[13] + act::HEIGHT);
     c->r[3] = (uint32_t)rds16(c->r[13] + act::SCALE) * 0x3000u;
 dh:
@@ -380,13 +444,7 @@ void ring_body(sh2_ctx *c, const sh2_reloc *m, bool pushed) {
         ring_loop(c, m, 0, G_TOP);
         return;
     }
-    if (rd8(a + act::FRAME) == 3 && rd16(a + act::FRAME_TIMER) == 0) {
-        wr16(c->r[15] + L_COUNT, 0);
-        wr16(c->r[15] + L_ANGLE, 0);
-        launch_loop(c, m, 0, N_TOP);
-        return;
-    }
-    ring_return(c, m);
+    ring_step3(c, m);
 }
 
 }  // namespace
@@ -402,15 +460,31 @@ void stg_060A2506(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_body(c, m, true);
 }
 // Inside the ring loop (the driver's frame and registers, R14 the request).
+// 060A2562: the step-3 test (R13 the actor, the driver's frame and registers).
+SH2_BODY(stg_060A2562, stg::F_060A2562)
+void stg_060A2562(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_step3(c, m);
+}
 // 060A25B6: the first copy after the cosine (R4 = the cosine, R2 = the division).
 SH2_BODY(stg_060A25B6, stg::F_060A25B6)
 void stg_060A25B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_X);
 }
+// 060A260A: the ring's first copy at its height store (R0 = 3 x the quotient, R1 = 156, R2 = the centre
+// height).
+SH2_BODY(stg_060A260A, stg::F_060A260A)
+void stg_060A260A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 0, G_STORE3);
+}
 // 060A265E: the first copy after the ring object's spawn.
 SH2_BODY(stg_060A265E, stg::F_060A265E)
 void stg_060A265E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 0, G_SCATTER);
+}
+// 060A275C: the ring's second iteration after its cosine (R0 = the cosine).
+SH2_BODY(stg_060A275C, stg::F_060A275C)
+void stg_060A275C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 1, G_COSINE);
 }
 // 060A2798: the second copy's height base (R0 = 168, R3 = s * 3072, R4 = the cosine, R5 = s).
 SH2_BODY(stg_060A2798, stg::F_060A2798)
@@ -421,6 +495,16 @@ void stg_060A2798(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A27B0, stg::F_060A27B0)
 void stg_060A27B0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 1, G_HEIGHT_Q);
+}
+// 060A27B6: the ring's second copy at its height store (as 060A260A).
+SH2_BODY(stg_060A27B6, stg::F_060A27B6)
+void stg_060A27B6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 1, G_STORE3);
+}
+// 060A293A: the ring's third copy inside its height (R0 = 168, R3 = R5 = +168, R4 = the cosine).
+SH2_BODY(stg_060A293A, stg::F_060A293A)
+void stg_060A293A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 2, G_HEIGHT_S);
 }
 // 060A298E: the third copy after the size divisions (R0 = the size word, R1 = 42, R3 = 0x1840, R4 =
 // the request).
@@ -433,15 +517,31 @@ SH2_BODY(stg_060A2A36, stg::F_060A2A36)
 void stg_060A2A36(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 2, G_LAST);
 }
+// 060A2B14: the ring's fourth copy at its height store (R0 = 48 x the quotient, R1 = 156, R2 = the centre
+// height).
+SH2_BODY(stg_060A2B14, stg::F_060A2B14)
+void stg_060A2B14(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_STORE48);
+}
 // 060A2B88: the fourth copy's delay slot of the absolute value (R0, R4 as found: R4 &= R0, the X from R0).
 SH2_BODY(stg_060A2B88, stg::F_060A2B88)
 void stg_060A2B88(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_DX);
 }
+// 060A2B8E: the fourth copy's scatter X from R0 (the offset), R2 = -0x200000, R3 = 124.
+SH2_BODY(stg_060A2B8E, stg::F_060A2B8E)
+void stg_060A2B8E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 3, G_DX_VALUE);
+}
 // 060A2BE2: the fourth copy's scatter from byte +54 (R1 = 19, R3 = 0x1840, R4 = the request).
 SH2_BODY(stg_060A2BE2, stg::F_060A2BE2)
 void stg_060A2BE2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 3, G_LAST);
+}
+// 060A2C9C: the further copy from its height on (R4 = the cosine, the X stored).
+SH2_BODY(stg_060A2C9C, stg::F_060A2C9C)
+void stg_060A2C9C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    ring_loop(c, m, 4, G_X_STORED);
 }
 // 060A2CF0: the further copy after the size divisions (R0 = the size word).
 SH2_BODY(stg_060A2CF0, stg::F_060A2CF0)
@@ -454,10 +554,25 @@ void stg_060A2D66(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     ring_loop(c, m, 4, G_DH);
 }
 // Inside the launch (the driver's frame and registers, R14 the child).
+// 060A2EA8: the launch's first body at its record count (R4 = 320).
+SH2_BODY(stg_060A2EA8, stg::F_060A2EA8)
+void stg_060A2EA8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_COUNT);
+}
+// 060A2EEC: the first body from the child's type byte on (R2 = 1, R14 the cleared child).
+SH2_BODY(stg_060A2EEC, stg::F_060A2EEC)
+void stg_060A2EEC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_TYPED);
+}
 // 060A2F40: body A's height division (R1 = the centre height, R4 = +168).
 SH2_BODY(stg_060A2F40, stg::F_060A2F40)
 void stg_060A2F40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 0, N_HEIGHT_Q);
+}
+// 060A2FA2: the first body from the child's scale word on (R0 = the size word).
+SH2_BODY(stg_060A2FA2, stg::F_060A2FA2)
+void stg_060A2FA2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 0, N_SIZED);
 }
 // 060A2FBA: body A's store of +261 (R0 = 261, R2 = the byte, R3 = the stat copy, R5 = the child).
 SH2_BODY(stg_060A2FBA, stg::F_060A2FBA)
@@ -474,6 +589,16 @@ SH2_BODY(stg_060A3224, stg::F_060A3224)
 void stg_060A3224(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 2, N_X_Q);
 }
+// 060A326A: body C at its height store (R0 = 2 x the quotient, R3 = the quotient, R2 = the centre height).
+SH2_BODY(stg_060A326A, stg::F_060A326A)
+void stg_060A326A(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 2, N_HEIGHT_STORE);
+}
+// 060A3280: body C from the child's speeds on (its height and depth stored).
+SH2_BODY(stg_060A3280, stg::F_060A3280)
+void stg_060A3280(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 2, N_ZEROS);
+}
 // 060A32D4: body C's owner and stat copy (R3 = the stat copy, R5 = the child).
 SH2_BODY(stg_060A32D4, stg::F_060A32D4)
 void stg_060A32D4(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
@@ -488,6 +613,11 @@ void stg_060A3318(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A33CE, stg::F_060A33CE)
 void stg_060A33CE(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     launch_loop(c, m, 3, N_HEIGHT_S);
+}
+// 060A34D8: body E at its last two block services (R4 = R14 = the child).
+SH2_BODY(stg_060A34D8, stg::F_060A34D8)
+void stg_060A34D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    launch_loop(c, m, 4, N_CLEARED3);
 }
 // 060A35FC: body E from the stat copy's load (R0 = 259, R5 = the child).
 SH2_BODY(stg_060A35FC, stg::F_060A35FC)

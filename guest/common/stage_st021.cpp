@@ -122,3 +122,11 @@ void st021_0609E5FE(sh2_ctx *c) {
     if (setter != 0) GJUMP(c, setter);
     RTS(c);
 }
+
+// 060A0FF0: the tail of fighter kind C's setters (R4 = the actor): PR and R14 popped, then the facing from
+// the held pad word.
+void st021_060A0FF0(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14, SH2_PR};
+    pop_saves(c, SAVES);
+    GJUMP(c, stg::F_0606C66E);
+}

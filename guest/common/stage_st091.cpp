@@ -26,3 +26,19 @@ void st091_0609E254(sh2_ctx *c) {
     wr16(c->r[4] + act::SCALE, 0x0100);
     RTS(c);
 }
+
+// 0609E6A4: motion mode 26 (action 186) of actor R4: standing once the animation ends; a step forward on
+// frames 0 and 1, the same step back on frame 3.
+void st091_0609E6A4(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (rds8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    if (rd8(a + act::FRAME) < 2) {
+        const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
+        wr32(a + act::X, rds8(a + act::FACING) == 0 ? x + v : x - v);
+    }
+    if (rd8(a + act::FRAME) == 3) {
+        const uint32_t x = rd32(a + act::X), v = rd32(a + act::VX);
+        wr32(a + act::X, rds8(a + act::FACING) == 0 ? x - v : x + v);
+    }
+    RTS(c);
+}

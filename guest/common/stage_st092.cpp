@@ -1,7 +1,16 @@
 // Routines of ST092.BIN that other stage overlays hold with the same code, each under its model's name;
 // every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
+
+// 06099190: a sub-step case's second call, to R2, for the actor R14, returning to 06099194 (the holder's
+// own entry there goes on: the check flags cleared, the rest of the sub-step).
+void st092_06099190(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[2], stg::F_06099194);
+    GJUMP(c, stg::F_06099194);
+}
 
 // 060A1874: the end of a computer decision that flags command 16 for facing 0, else command 17 (R14 =
 // the actor, R13 = 1), with the changed buttons R3 = 0x1000; the decision's two words dropped, its frame
@@ -27,4 +36,14 @@ void st092_0609B7E2(sh2_ctx *c) {
     c->r[15] += 4;
     pop_saves(c, SAVES);
     RTS(c);
+}
+
+// 0609E818: the landing dust of a leap (R4 = the actor, R5 = the object description, its position and
+// scale already written): the description's facing byte and word +174 from the actor, then GAME.BIN's
+// landing effect objects from the description by a tail jump.
+void st092_0609E818(sh2_ctx *c) {
+    wr8(c->r[5] + 55, rd8(c->r[4] + act::FACING));
+    wr16(c->r[5] + 46, rd16(c->r[4] + act::DEPTH_BIAS));
+    c->r[4] = c->r[5];
+    GJUMP(c, stg::F_0607862C);
 }

@@ -1,11 +1,10 @@
 // Fighter kind B's ground control (GAME.BIN's routine) and its ground attack check (the stage kinds'
 // check with the kind's own setters).
-#include "guest/game/game.h"
+// The ground control at 060A03F6 is GAME.BIN's movement check held through the module's map
+// (guest/st021/reloc.inc, bodies.inc).
 #include "guest/st021/kind_checks.h"
 #include "guest/st021/st021.h"
 #include "runtime/sh2_unit.h"
-
-SH2_SAME(0x060A03F6, game_06080236)
 
 // 060A0562: the ground attack check of actor R4.
 SH2_ENTRY void st021_060A0562(sh2_ctx *c) {

@@ -148,10 +148,8 @@ SH2_ENTRY void st021_060A0FC0(sh2_ctx *c) {
 }
 
 // 060A0FF0: the shared tail: pops PR and R14 and goes on in the facing routine.
-SH2_ENTRY void st021_060A0FF0(sh2_ctx *c) {
-    pop_saves(c, st021::SAVES_060A0DF2);
-    GJUMP(c, game::F_0606C66E);
-}
+void st021_060A0FF0(sh2_ctx *c);
+SH2_SAME(0x060A0FF0, st021_060A0FF0)
 
 // 060A1030: action 222 in motion mode 30 when 64 points are spent; nothing changes otherwise.
 SH2_ENTRY void st021_060A1030(sh2_ctx *c) {

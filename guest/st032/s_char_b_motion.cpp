@@ -13,8 +13,7 @@
 // The stance's exit tail is a TVS.BIN routine, held in guest/common.
 void tvs_060A0148(sh2_ctx *c);
 SH2_SAME(0x0609DF96, tvs_060A0148)
-// Mode 31, the hop of action 237, is GAME.BIN's routine.
-SH2_SAME(0x0609E3CC, game_06081C38)
+// Mode 31, the hop of action 237, is GAME.BIN's routine, held through the module's map (reloc.inc).
 
 namespace {
 

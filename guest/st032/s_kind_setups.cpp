@@ -14,7 +14,6 @@ void st032_060A4960(sh2_ctx *c);
 void st032_060A4C16(sh2_ctx *c);
 void m_0krnl_0600440E(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
-void game_060898B8(sh2_ctx *c);
 
 SH2_SAME(0x060A0734, st012_06099FD0)
 SH2_SAME(0x060A150C, m_0krnl_06016810)
@@ -28,8 +27,9 @@ SH2_SAME(0x060A4960, st032_060A4960)
 SH2_SAME(0x060A4C16, st032_060A4C16)
 SH2_SAME(0x060A5192, m_0krnl_06016810)
 SH2_SAME(0x060A5196, m_0krnl_06016810)
-SH2_SAME(0x060A5664, game_060898B8)
 SH2_SAME(0x060A5EA6, m_0krnl_06016810)
+// 060A5664, the last kind's set-up, is GAME.BIN's fifth kind's parameter block, held through the
+// module's map (reloc.inc).
 
 // The routines ST031.BIN's kinds and TVS.BIN hold as well: a scale store, a reaction step that hands
 // over to GAME.BIN, a set-up.

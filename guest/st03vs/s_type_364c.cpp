@@ -7,8 +7,8 @@
 #include "guest/st03vs/st03vs.h"
 #include "runtime/sh2_unit.h"
 
-// 0609DB7A: the common movement check, GAME.BIN's code; 0609E064: R0 = 0, the kernel's code.
-SH2_SAME(0x0609DB7A, game_06084DCE)
+// 0609DB7A: the common movement check, GAME.BIN's code held through the module's map (reloc.inc);
+// 0609E064: R0 = 0, the kernel's code.
 SH2_SAME(0x0609E064, m_0krnl_06016810)
 
 namespace {

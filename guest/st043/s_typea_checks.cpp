@@ -6,10 +6,8 @@
 #include "guest/st043/st043.h"
 #include "runtime/sh2_unit.h"
 
-void game_06084DCE(sh2_ctx *c);
-
-// 0609CB12: the common ground-movement check, GAME.BIN's code (it reaches only GAME.BIN's setters).
-SH2_SAME(0x0609CB12, game_06084DCE)
+// 0609CB12: the common ground-movement check, GAME.BIN's code (it reaches only GAME.BIN's setters), held
+// through the module's map (reloc.inc).
 
 namespace {
 

@@ -1,7 +1,7 @@
-// Fighter B: its command recognisers and the four decisions its check dispatch runs (ground movement,
-// specials, attacks, air moves). Its motion modes 26 to 29 are in guest/st081/s_fighter_b_modes.cpp; its
-// action setters and frame routines (the check dispatch, the motion and reaction steps) are another
-// stage's kind's, held through the module's map (guest/common/stage_held_kind_a_*.cpp).
+// Fighter B: the decisions its check dispatch runs (ground movement, attacks, air moves). Its motion modes
+// 26 to 29 are in guest/st081/s_fighter_b_modes.cpp; its action setters, command recognisers, special
+// decision and frame routines (the check dispatch, the motion and reaction steps) are another stage's
+// kind's, held through the module's map (guest/common/stage_held_kind_a_*.cpp).
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
 #include "guest/common/stage_leaper.h"
@@ -20,24 +20,6 @@ constexpr uint16_t BOX_161[9] = {8, 0xFFD0u, 0, 32, 8, 8, 32, 0, 0};
 constexpr uint32_t DOWN = 0x0020u, DIR_1 = 0x0040u, DIR_0 = 0x0080u, DIRS = 0x00F0u;
 
 }  // namespace
-
-// 0609D328: the command recognisers of actor R4: GAME.BIN's standard slots, then seven of the kind's.
-SH2_ENTRY void st081_0609D328(sh2_ctx *c) {
-    const sh2_saves &S = st081::SAVES_0609D328;
-    push_saves(c, S);
-    c->r[14] = c->r[4];
-    GCALL(c, game::F_0606CE6E, 0x0609D332u);
-    c->r[13] = game::F_0606925C;
-    GCALL_ARGS(c, c->r[13], 0x0609D33Cu, c->r[14], st081::CMD_B_SLOT8, 8);
-    GCALL_ARGS(c, c->r[13], 0x0609D346u, c->r[14], st081::CMD_B_SLOT10, 10);
-    GCALL_ARGS(c, c->r[13], 0x0609D350u, c->r[14], st081::CMD_B_SLOT11, 11);
-    GCALL_ARGS(c, c->r[13], 0x0609D35Au, c->r[14], st081::CMD_B_SLOT12, 12);
-    GCALL_ARGS(c, c->r[13], 0x0609D364u, c->r[14], st081::CMD_B_SLOT13, 13);
-    GCALL_ARGS(c, c->r[13], 0x0609D36Eu, c->r[14], st081::CMD_B_SLOT14, 14);
-    GCALL_ARGS(c, c->r[13], 0x0609D372u, c->r[14], st081::CMD_B_SLOT15, 15);
-    pop_saves(c, S);
-    RTS(c);
-}
 
 // 0609D376: the ground-movement decision of actor R4: the first basic action that applies, by a tail
 // call of its setter, or nothing.
@@ -211,70 +193,4 @@ SH2_ENTRY void st081_0609D6D2(sh2_ctx *c) {
 }
 SH2_ENTRY void st081_0609D718(sh2_ctx *c) {
     air(c, 2);
-}
-
-// 0609D746: the special-move decision: slot 1 without a button, then slots 8, 10, 14 and 15 on a changed
-// attack button, then slots 14 and 15 on a changed 0x1000. R0 = 1 when a command was consumed.
-SH2_ENTRY void st081_0609D746(sh2_ctx *c) {
-    const sh2_saves &S = st081::SAVES_0609D746;
-    struct row {
-        uint32_t slot;
-        uint32_t on_1, on_4;
-        int facing;  // -1: not written
-    };
-    static const row ROWS[4] = {{8, st081::F_0609C89A, st081::F_0609C92C, -1},
-                                {10, st081::F_0609C976, st081::F_0609C9AA, -1},
-                                {14, st081::F_0609C9DE, st081::F_0609CA0C, 0},
-                                {15, st081::F_0609C9DE, st081::F_0609CA0C, 1}};
-    uint32_t slot = 0, setter = 0;
-    push_saves(c, S);
-    c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[12] = 1;
-    if (rd8(c->r[14] + done_of(1)) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606C55E, 0x0609D760u);
-        wr8(c->r[14] + done_of(1), c->r[13]);
-        goto yes;
-    }
-    wr16(c->r[15], rd16(c->r[14] + act::CHANGED));
-    for (const row &r : ROWS) {
-        if (rd8(c->r[14] + done_of(r.slot)) != 1) continue;
-        const uint32_t changed = rd16(c->r[15]);
-        if (changed & 0x0001u)
-            setter = r.on_1;
-        else if (changed & 0x0004u)
-            setter = r.on_4;
-        else
-            continue;
-        if (r.facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)r.facing);
-        slot = r.slot;
-        goto call;
-    }
-    if ((rd16(c->r[15]) & 0x1000u) == 0) goto no;
-    if (rd8(c->r[14] + done_of(14)) == 1) {
-        wr8(c->r[14] + act::FACING, 0);
-        slot = 14;
-    } else if (rd8(c->r[14] + done_of(15)) == 1) {
-        wr8(c->r[14] + act::FACING, 1);
-        slot = 15;
-    } else {
-        goto no;
-    }
-    setter = st081::F_0609CA70;
-call:
-    c->r[4] = c->r[14];
-    c->r[11] = done_of(slot);  // the slot's completed flag, kept over the call
-    GCALL(c, setter, 0x0609D87Eu);
-    wr8(c->r[14] + c->r[11], c->r[13]);
-yes:
-    c->r[0] = c->r[12];
-    goto leave;
-no:
-    c->r[0] = c->r[13];
-leave:
-    c->r[15] += 4;
-    pop_saves(c, S);
-    RTS(c);
 }

@@ -1,9 +1,9 @@
-// Fighter kind D: its set-up (another stage's routine), motion modes 26 to 29, GAME.BIN's ground control,
-// attack and special checks, the check dispatch with the walking idle action, the motion step with the
-// effect of action 12 and the reaction step. The pieces it runs as kind C does are in
-// guest/st081/s_kind_c.cpp; its action setters, command recognisers and air attack check are another
-// stage's kind's, held through the module's map (guest/common/stage_held_kind_cd_setters.cpp,
-// stage_held_kind_cd_checks.cpp).
+// Fighter kind D: its set-up (another stage's routine), motion modes 26 to 29, its attack and special
+// checks, the check dispatch with the walking idle action, the motion step with the effect of action 12
+// and the reaction step. The pieces it runs as kind C does are in guest/st081/s_kind_c.cpp; its action
+// setters, command recognisers and air attack check are another stage's kind's, held through the
+// module's map (guest/common/stage_held_kind_cd_setters.cpp, stage_held_kind_cd_checks.cpp), and so is
+// its ground control at 0609F3D6, GAME.BIN's movement check (guest/st081/reloc.inc).
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -11,7 +11,6 @@
 #include "guest/st081/st081.h"
 #include "runtime/sh2_unit.h"
 
-void game_06080236(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
 void st011_0609AF40(sh2_ctx *c);
 void st011_0609B04C(sh2_ctx *c);
@@ -26,7 +25,6 @@ SH2_SAME(0x0609F2AA, st021_0609F184)    // mode 27: X moves on animation frame 1
 SH2_SAME(0x0609F314, st021_0609F1BA)    // mode 28: the braked low slide
 SH2_SAME(0x0609F376, st011_0609B04C)    // mode 29: X moves on the animation frames 1 and 2
 SH2_SAME(0x0609F392, st081_0609F392)    // mode 29: the move (R0 = 187, R5, R6) and its end
-SH2_SAME(0x0609F3D6, game_06080236)     // GAME.BIN's standard ground control
 SH2_SAME(0x0609F77A, m_0krnl_06016810)  // the special check's R0 = 0 tail
 
 namespace {

@@ -14,7 +14,9 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-// 0609948E pops the routine's frame and returns.
+// 06099190 calls the routine in R2 for the actor and goes on at 06099194; 0609948E pops the routine's
+// frame and returns.
+SH2_SAME(0x06099190, st092_06099190)
 SH2_SAME(0x0609948E, vs_0606A50A)
 
 namespace {
@@ -93,7 +95,6 @@ enum entry_point : uint32_t {
     E_STEP_688 = 0x060990AAu,
     E_STEP_752 = 0x060990ECu,
     E_STEP_800 = 0x06099126u,
-    E_STEP_912 = 0x06099190u,
     E_STEP_912_END = 0x06099194u,
     E_STEP_976 = 0x060991CAu,
     E_STEP_1024 = 0x060991FCu,
@@ -123,7 +124,7 @@ enum entry_point : uint32_t {
 // 060990AA: motion case 688's first call, to R3, then its second.
 // 060990EC: the delay slot of motion case 752's first call: its second call only.
 // 06099126: the idle slot closing motion case 800: case 816 whole.
-// 06099190: motion case 912's second call, to R2; 06099194: its end, the loop top.
+// 06099194: motion case 912's end, the loop top.
 // 060991CA: motion case 976's first call, to R3, then its second.
 // 060991FC: the delay slot of motion case 1024's first call: its second call only.
 // 06099336: the re-arm test at R14 + R0 (+90), then the mirror and the rest of the turn.
@@ -134,8 +135,8 @@ enum entry_point : uint32_t {
 // 06099454: state 3: the actor's table entries cleared, drawn with frame 0, its records freed.
 SH2_INNER(st092_actor, 0x060981BCu, 0x06098276u, 0x06098524u, 0x06098582u, 0x0609864Eu, 0x0609895Au,
           0x06098DB8u, 0x06098DF2u, 0x06098F14u, 0x06098F5Eu, 0x06099018u, 0x06099074u, 0x060990AAu,
-          0x060990ECu, 0x06099126u, 0x06099190u, 0x06099194u, 0x060991CAu, 0x060991FCu, 0x06099336u,
-          0x06099380u, 0x060993B8u, 0x060993F0u, 0x06099424u, 0x06099454u)
+          0x060990ECu, 0x06099126u, 0x06099194u, 0x060991CAu, 0x060991FCu, 0x06099336u, 0x06099380u,
+          0x060993B8u, 0x060993F0u, 0x06099424u, 0x06099454u)
 void st092_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
     int16_t d = 0;
@@ -156,7 +157,6 @@ void st092_actor(sh2_ctx *c, uint32_t e) {
     case E_STEP_688: d = 688, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_STEP_752: d = 752, stage_table_case(STEP, d, &k); goto step_second_call;
     case E_STEP_800: d = 816; goto step_block;
-    case E_STEP_912: d = 912, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
     case E_STEP_912_END: goto loop_top;
     case E_STEP_976: d = 976, stage_table_case(STEP, d, &k), k.first = c->r[3]; goto step_first_call;
     case E_STEP_1024: d = 1024, stage_table_case(STEP, d, &k); goto step_second_call;

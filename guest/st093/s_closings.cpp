@@ -1,13 +1,14 @@
 // The director's closing scenes 13, 15, 16 and 17, in the director's frame. Each frame runs the
 // scene's script pass and one phase; every scene ends the area through the area exit byte: 13 and 17
 // after two display-effect ramps and the colour table flooded with one colour (0xFE), 15 after the
-// slot-8 actor has left (0xFF), 16 after slot 8's afterimage (0xFF). After a block the routine goes on
-// with the scene tests that follow it (all of them fail, no block changes the scene number). Scene
-// 14's block and the scene-13 test that leads to it run in the guest code.
+// slot-8 actor has left (0xFF), 16 after slot 8's afterimage (0xFF). Scene 14 streams kind 19's file,
+// installs its two palettes, brings three kind-19 actors in and ends the area 128 frames after their
+// message (0xFF). After a block the routine goes on with the scene tests that follow it (all of them
+// fail, no block changes the scene number).
 //
-// Frame (see the director): +148 the event record, +144 the slot-8 actor at the gathering, +116 .. +88
-// the script results (slot 0, characters 1 to 5, slot 8), +92 the colour fill's index, +68 the last
-// CD-DA level.
+// Frame (see the director): +148 the event record, +144 the slot-8 actor at the gathering, +116 .. +76
+// the script results (slot 0, characters 1 to 5, slot 8, then scene 14's slots 12, 11, 10), +92 the
+// colour fill's index, +68 the last CD-DA level, +62 scene 14's colour base.
 #include <initializer_list>
 
 #include "guest/common/records.h"
@@ -21,21 +22,44 @@ namespace {
 
 constexpr uint32_t F_RECORD = 148, F_ACTOR = 144, F_FILL = 92, F_LEVEL = 68;
 constexpr uint32_t R_SLOT0 = 116, R_CHAR1 = 112, R_CHAR2 = 108, R_CHAR3 = 104, R_CHAR4 = 100, R_CHAR5 = 96;
-constexpr uint32_t R_SLOT8 = 88;
+constexpr uint32_t R_SLOT8 = 88, R_SLOT12 = 84, R_SLOT11 = 80, R_SLOT10 = 76;
+constexpr uint32_t F_BASE = 62;  // s16 scene 14's colour base
 constexpr uint32_t PHASE = 11, COMMAND = 12, COUNTDOWN = 52, TARGET = 56, CENTRE = 68, TARGET_SPREAD = 76;
-constexpr uint32_t COUNTER = 80;
+constexpr uint32_t COUNTER = 80, HANDLE = 176, BUFFER = 208;
 
 constexpr uint32_t FIXED = game::FIXED_SLOTS;
 constexpr uint32_t LIMIT_L = game::CAMERA + cam::LIMIT_L, LIMIT_R = game::CAMERA + cam::LIMIT_R;
 constexpr uint32_t FX_CURRENT = 0x0601DE34u, FX_TARGET = 0x0601DE3Au, FX_BASE = 0x0601DE40u;
 constexpr uint32_t REG_110 = 0x06028918u;  // the kernel's copy of a display register
 constexpr uint32_t MARK_DA = 0x0601D7DAu;  // u8 progress mark of the closing scenes above difficulty 0
+constexpr uint32_t MARK_E5 = 0x0601D7E5u;  // u8 the second progress mark (scene 14)
 constexpr uint32_t FLOOD = 0x5210;         // the colour the closing scenes flood the table with
+constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
+constexpr uint32_t SPAWN = game::SPAWN;  // the actor spawn request
+
+// Scene 14's data in GAME.BIN's tables: kind 19's file name, its three directory slots, the fourth
+// addresses of directory entries 38 and 39 (its two palettes); the load buffer in low work RAM.
+constexpr uint32_t KIND = 19;
+constexpr uint32_t KIND_NAME = 0x06092B10u;
+constexpr uint32_t KIND_SLOTS = 0x06094438u;  // s16 x 3, 4 bytes apart
+constexpr uint32_t DIR_38 = 0x060955C4u;      // its +12: the first palette
+constexpr uint32_t PALETTE_B = 0x060955E0u;   // directory entry 39's +12
+constexpr uint32_t LOAD_BUFFER = 0x002CD000u;
+constexpr uint32_t ARRIVAL_X = 0x01800000u;  // 384.0 past the right screen edge
 
 enum entry_point : uint32_t {
+    E_S13_TEST = 0x0609AE00u,
     E_S13_MESSAGE = 0x0609AFD8u,
     E_S13_COUNTDOWN = 0x0609B03Eu,
     E_S13_PHASE6 = 0x0609B0E4u,
+    E_S14_BASE = 0x0609B480u,
+    E_S14_PALETTE = 0x0609B48Eu,
+    E_S14_SPAWNS = 0x0609B4C0u,
+    E_S14_SLOT10 = 0x0609B4F2u,
+    E_S14_PHASE3 = 0x0609B526u,
+    E_S14_WALK = 0x0609B552u,
+    E_S14_COUNT = 0x0609B5C0u,
+    E_S14_LAST = 0x0609B604u,
     E_S15_PASS = 0x0609B6A8u,
     E_S15_SWITCH = 0x0609B704u,
     E_S15_PHASE0 = 0x0609B744u,
@@ -64,9 +88,6 @@ enum entry_point : uint32_t {
     E_S17_FILL = 0x0609BBBAu,
     E_S17_FILL_LOOP = 0x0609BC2Cu,
     E_S17_PHASE6 = 0x0609BC5Cu,
-    // Where the director's dispatch joins (no entries: the scene tests before them lead there).
-    S13_START = 0x0609AE0Cu,
-    S15_START = 0x0609B690u,
 };
 
 uint32_t record(sh2_ctx *c) {
@@ -143,11 +164,18 @@ void flood(sh2_ctx *c) {
 
 void st093_director(sh2_ctx *c, uint32_t e);
 
+// 0609AE00: the scene tests from scene 13's on (the frame only).
 // Scene 13 (its phases 1, 2 and 5 joined): 0609AFD8 phase 1 after the actor scan (T = the scan gave 0);
 // 0609B03E phase 2's countdown and phase (R2 = the record, R3 = 128, R0 = 148); 0609B0E4 phase 5's
-// phase 6 (R0 = 148). Scene 15: 0609B6A8 the pass from character 2 on (R3 = its slot word, R5 = the
-// record, R6 = 2); 0609B704 the phase switch past phase 0 (R0 = the phase, T = phase 1); 0609B744
-// phase 0; 0609B782 its commands (R3 = character 1's slot word); 0609B7B2 phase 1; 0609B7E2 phase 2
+// phase 6 (R0 = 148). Scene 14: 0609B480 phase 2's colour base (R0 = 62, R2 = 544, R4 = directory entry
+// 38, R5 = 0x400, R6 = 15); 0609B48E the first palette (R4 = that entry, R5 = its first colour, R6 =
+// 15); 0609B4C0 the spawn request and the spawns in slots 12 and 11 (R3 = the request's byte +1, R0 = its
+// byte +6, R1 = 20, R5 = 12); 0609B4F2 the spawn in slot 10 (R1 = the spawn service, R3 = 384.0, R5 =
+// 10), commands 3, phase 3; 0609B526 phase 3; 0609B552 its countdown and phase (R0 = 148, R2 = 32);
+// 0609B5C0 phase 4's count (R3 = the record); 0609B604 phase 5's last stores (R0 = 148, R3 = slot 10's
+// counter, R8 = the offset of slot 10's command). Scene 15: 0609B6A8 the pass from character 2 on (R3 = its
+// slot word, R5 = the record, R6 = 2); 0609B704 the phase switch past phase 0 (R0 = the phase, T = phase 1);
+// 0609B744 phase 0; 0609B782 its commands (R3 = character 1's slot word); 0609B7B2 phase 1; 0609B7E2 phase 2
 // after the queue's head (R0); 0609B854 phase 3's next phase (R0 = 148); 0609B858 the phase := R0
 // (R2 = the record). Scene 16: 0609B866 its pass; 0609B884, 0609B898, 0609B8CA the pass from storing
 // character 1's, 2's and 5's result (R0; R1 = R15, R3 = the next slot word); 0609B8B6 the delay slot of
@@ -159,19 +187,27 @@ void st093_director(sh2_ctx *c, uint32_t e);
 // delay slot of phase 2's level call (R4 = R2); 0609BB1C phase 3 past the queue test; 0609BB5A the delay
 // slot of phase 3's flag call, then phase 4; 0609BB8A phase 4's phase 5; 0609BBBA and 0609BC2C the
 // colour fill's head (R1 = 0) and loop; 0609BC5C phase 5's end (R0 = 148).
-SH2_INNER(st093_closings, 0x0609AFD8u, 0x0609B03Eu, 0x0609B0E4u, 0x0609B6A8u, 0x0609B704u, 0x0609B744u,
-          0x0609B782u, 0x0609B7B2u, 0x0609B7E2u, 0x0609B854u, 0x0609B858u, 0x0609B866u, 0x0609B884u,
-          0x0609B898u, 0x0609B8B6u, 0x0609B8CAu, 0x0609B8E8u, 0x0609B8FEu, 0x0609B91Au, 0x0609B92Au,
-          0x0609B9A4u, 0x0609B9DCu, 0x0609BA12u, 0x0609BA80u, 0x0609BADCu, 0x0609BB1Cu, 0x0609BB5Au,
-          0x0609BB8Au, 0x0609BBBAu, 0x0609BC2Cu, 0x0609BC5Cu)
+SH2_INNER(st093_closings, 0x0609AE00u, 0x0609AFD8u, 0x0609B03Eu, 0x0609B0E4u, 0x0609B480u, 0x0609B48Eu,
+          0x0609B4C0u, 0x0609B4F2u, 0x0609B526u, 0x0609B552u, 0x0609B5C0u, 0x0609B604u, 0x0609B6A8u,
+          0x0609B704u, 0x0609B744u, 0x0609B782u, 0x0609B7B2u, 0x0609B7E2u, 0x0609B854u, 0x0609B858u,
+          0x0609B866u, 0x0609B884u, 0x0609B898u, 0x0609B8B6u, 0x0609B8CAu, 0x0609B8E8u, 0x0609B8FEu,
+          0x0609B91Au, 0x0609B92Au, 0x0609B9A4u, 0x0609B9DCu, 0x0609BA12u, 0x0609BA80u, 0x0609BADCu,
+          0x0609BB1Cu, 0x0609BB5Au, 0x0609BB8Au, 0x0609BBBAu, 0x0609BC2Cu, 0x0609BC5Cu)
 void st093_closings(sh2_ctx *c, uint32_t e) {
     int32_t n = 0;
     switch (e) {
-    case S13_START: goto s13;
-    case S15_START: goto s15;
+    case E_S13_TEST: goto s13_test;
     case E_S13_MESSAGE: goto s13_p1_scanned;
     case E_S13_COUNTDOWN: goto s13_p2_stores;
     case E_S13_PHASE6: goto s13_p5_next;
+    case E_S14_BASE: goto s14_p2_base;
+    case E_S14_PALETTE: goto s14_p2_palette;
+    case E_S14_SPAWNS: goto s14_p2_spawns;
+    case E_S14_SLOT10: goto s14_p2_slot10;
+    case E_S14_PHASE3: goto s14_p3;
+    case E_S14_WALK: goto s14_p3_stores;
+    case E_S14_COUNT: goto s14_p4_count;
+    case E_S14_LAST: goto s14_p5_stores;
     case E_S15_PASS: goto s15_pass;
     case E_S15_SWITCH: goto s15_switch;
     case E_S15_PHASE0: goto s15_p0;
@@ -200,6 +236,16 @@ void st093_closings(sh2_ctx *c, uint32_t e) {
     case E_S17_FILL: goto s17_fill;
     case E_S17_FILL_LOOP: goto s17_fill_loop;
     case E_S17_PHASE6: goto s17_p5_next;
+    }
+
+    // The scene tests of the closing scenes, from scene 13's.
+s13_test:
+    switch (rds8(k0::STORY_EVENT)) {
+    case 13: goto s13;
+    case 14: goto s14;
+    case 15: goto s15;
+    case 16: goto s16;
+    default: goto chain16;
     }
 
     // ---- Scene 13: the music out, the gathering, message 26, slot 8 sent off, message 27, the ramps ----
@@ -282,6 +328,140 @@ s13_p2_stores:
 s13_p5_next:
     wr8(rd32(c->r[15] + c->r[0]) + PHASE, 6);
     goto chain13;
+
+    // ---- Scene 14: kind 19's file streamed, its palettes, three arrivals, message 30, the area's end ----
+s14:
+    SCRIPT_TO(c, 0, 0, R_SLOT0, 0x0609B104u);
+    SCRIPT_TO(c, rd32(FIXED), 1, R_CHAR1, 0x0609B114u);
+    SCRIPT_TO(c, rd32(FIXED + 4), 2, R_CHAR2, 0x0609B124u);
+    SCRIPT_TO(c, rd32(FIXED + 8), 3, R_CHAR3, 0x0609B134u);
+    SCRIPT_TO(c, rd32(FIXED + 12), 4, R_CHAR4, 0x0609B144u);
+    SCRIPT_TO(c, rd32(FIXED + 16), 5, R_CHAR5, 0x0609B154u);
+    SCRIPT_TO(c, 8, 255, R_SLOT8, 0x0609B162u);
+    SCRIPT_TO(c, 12, 255, R_SLOT12, 0x0609B170u);
+    SCRIPT_TO(c, 11, 255, R_SLOT11, 0x0609B17Eu);
+    SCRIPT_TO(c, 10, 255, R_SLOT10, 0x0609B18Cu);
+    switch ((int32_t)rds8(record(c) + PHASE)) {
+    case 0: goto s14_p0;
+    case 1: goto s14_p1;
+    case 2: goto s14_p2;
+    case 3: goto s14_p3;
+    case 4:
+        if (result(c, R_SLOT11) != 1) goto chain14;
+        c->r[3] = record(c);
+        goto s14_p4_count;
+    case 5: goto s14_p5;
+    case 6: goto s14_p6;
+    default: goto chain14;
+    }
+    // Phase 0: the music fade step, then with the actors settled the gathering (no track here).
+s14_p0:
+    n = (int32_t)field(c, COUNTDOWN);
+    if (n > 0) {
+        LEVEL(c, (uint32_t)(n >> 4), 0x0609B1D0u);
+        if (step_n(c) != 0) goto chain14;
+        GCALL(c, k0::F_060089BA, 0x0609B1E8u);
+    }
+    GCALL(c, game::F_060624B0, 0x0609B1F0u);
+    if (c->r[0] != 0) goto chain14;
+    gather(c);
+    gather_commands(c, FIXED);
+    next(c, 1);
+    goto chain14;
+    // Phase 1: slot 8 sent off, the whole file read into low work RAM without waiting.
+s14_p1:
+    GCALL(c, game::F_060624B0, 0x0609B3F0u);
+    if (c->r[0] != 0) goto chain14;
+    cmd(c, 8, 41);
+    set_field(c, BUFFER, LOAD_BUFFER);
+    GCALL_ARGS(c, k0::F_0600920C, 0x0609B40Cu, rd32(KIND_NAME));
+    set_field(c, HANDLE, c->r[0]);
+    GCALL_ARGS(c, k0::F_06009262, 0x0609B41Eu, field(c, HANDLE), field(c, BUFFER), 0u);
+    next(c, 2);
+    goto chain14;
+    // Phase 2: the read done: the file closed, track 9, the file under kind 19's directory slots, its
+    // two palettes at the colour base 608 + 0x400, kind 19's colour numbers, three actors past the right
+    // edge in slots 12, 11, 10, each placed by its slot (3).
+s14_p2:
+    GCALL_ARGS(c, k0::F_060092C2, 0x0609B43Au, field(c, HANDLE), 0u);
+    if (c->r[0] == 0) goto chain14;
+    GCALL_ARGS(c, k0::F_06009362, 0x0609B448u, field(c, HANDLE));
+    GCALL_ARGS(c, k0::F_06008714, 0x0609B456u, 9u, 15u);
+    GCALL_ARGS(c, game::F_06060CFE, 0x0609B470u, field(c, BUFFER), (uint32_t)(int32_t)rds16(KIND_SLOTS),
+               (uint32_t)(int32_t)rds16(KIND_SLOTS + 4), (uint32_t)(int32_t)rds16(KIND_SLOTS + 8));
+    c->r[0] = F_BASE, c->r[2] = 544, c->r[4] = DIR_38, c->r[5] = 0x400, c->r[6] = 15;
+s14_p2_base:
+    wr16(c->r[15] + c->r[0], c->r[2]);
+    wr16(c->r[15] + F_BASE, rd16(c->r[15] + F_BASE) + 64);
+    c->r[5] += (uint32_t)(int32_t)rds16(c->r[15] + F_BASE);
+s14_p2_palette:
+    c->r[4] = rd32(c->r[4] + 12);
+    GCALL(c, game::F_06063B00, 0x0609B494u);
+    GCALL_ARGS(c, game::F_06063B00, 0x0609B4A2u, rd32(PALETTE_B),
+               0x410u + (uint32_t)(int32_t)rds16(c->r[15] + F_BASE), 15u);
+    c->r[5] = (uint32_t)(int32_t)rds16(c->r[15] + F_BASE);
+    GCALL_ARGS(c, game::F_060620D0, 0x0609B4B6u, KIND, c->r[5], c->r[5] + 16u, 0u);
+    c->r[3] = SPAWN + 1, c->r[0] = SPAWN + 6, c->r[1] = 20, c->r[5] = 12;
+s14_p2_spawns:
+    wr8(c->r[3], 0);
+    wr8(c->r[0], c->r[1]);
+    wr16(SPAWN + 8, 0);
+    c->r[4] = KIND, c->r[6] = rd32(EDGE_R) + ARRIVAL_X, c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609B4D6u);
+    GCALL_ARGS(c, game::F_060620F6, 0x0609B4E8u, KIND, 11u, rd32(EDGE_R) + ARRIVAL_X, 0u);
+    c->r[1] = game::F_060620F6, c->r[3] = ARRIVAL_X, c->r[5] = 10;
+s14_p2_slot10:
+    c->r[4] = KIND, c->r[6] = rd32(EDGE_R) + c->r[3], c->r[7] = 0;
+    GCALL(c, c->r[1], 0x0609B500u);
+    cmd(c, 10, 3), cmd(c, 11, 3), cmd(c, 12, 3);
+    next(c, 3);
+    goto chain14;
+    // Phase 3: once slot 8 is empty the three walk to their spots (4); 32 frames.
+s14_p3:
+    if (result(c, R_SLOT8) >= 0) goto chain14;
+    cmd(c, 10, 4), cmd(c, 11, 4), cmd(c, 12, 4);
+    c->r[0] = F_RECORD, c->r[2] = 32;
+s14_p3_stores:
+    wr32(rd32(c->r[15] + c->r[0]) + COUNTDOWN, c->r[2]);
+    wr8(rd32(c->r[15] + c->r[0]) + PHASE, 4);
+    goto chain14;
+    // Phase 4: a count in the frames in which slot 11's command is done; at its end message 30.
+s14_p4_count:
+    c->r[2] = rd32(c->r[3] + COUNTDOWN) - 1;
+    wr32(c->r[3] + COUNTDOWN, c->r[2]);
+    if (c->r[2] != 0) goto chain14;
+    GCALL_ARGS(c, game::F_06064B84, 0x0609B5D2u, 30u);
+    next(c, 5);
+    goto chain14;
+    // Phase 5: the queue empty, each of the three counts down its own delay and takes action 88 (42);
+    // 128 frames.
+s14_p5:
+    GCALL(c, game::F_06064C34, 0x0609B5E2u);
+    if ((c->r[0] & 0xFFFFu) != 0) goto chain14;
+    set_field(c, COUNTER + 4 * 12, 1);
+    set_field(c, COUNTER + 4 * 11, 32);
+    c->r[0] = F_RECORD, c->r[3] = 16, c->r[8] = COMMAND + 10;
+s14_p5_stores:
+    c->r[2] = rd32(c->r[15] + c->r[0]);
+    wr32(c->r[2] + COUNTER + 4 * 10, c->r[3]);
+    wr8(c->r[2] + c->r[8], 42);
+    wr8(c->r[2] + c->r[8] + 1, 42);
+    wr8(c->r[2] + c->r[8] + 2, 42);
+    wr32(c->r[2] + COUNTDOWN, 128);
+    wr8(c->r[2] + PHASE, 6);
+    goto chain14;
+    // Phase 6: 128 frames, then the closing marks and the exit byte 0xFF.
+s14_p6:
+    if (step_n(c) != 0) goto chain14;
+    if (rd8(k0::DIFFICULTY) != 0) {
+        wr8(MARK_E5, 1);
+        wr8(MARK_DA, 1);
+    }
+    wr8(k0::STORY_END, 0xFF);
+    next(c, 7);
+    // Scene 14 ends in the scene-15 test, which fails; on at scene 16's.
+chain14:
+    goto chain15;
 
     // ---- Scene 15: the gathering, message 33, slot 8 sent off, the area's end 64 frames later ----
 s15:

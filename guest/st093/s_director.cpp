@@ -7,8 +7,8 @@
 // Frame: R10, R9, R8 and PR pushed, 152 bytes below them: +148 the event record (every piece reloads it
 // from there), +144 the actor or task being worked on, +116 .. +72 this frame's script results (slot 0,
 // characters 1 to 5, then slots 7, 8 and the rest), +116, +88 and +92 also the copies of the target
-// spread and the camera list across step 1's reset. The closing scenes 13 to 17 and scene 8's phases
-// after its script pass are not translated: they run in the guest code from their first address.
+// spread and the camera list across step 1's reset. Scene 8's frame (s_scene8.cpp) and the closing
+// scenes 13 to 17 with their tests (s_closings.cpp) are the routine's other units.
 #include <initializer_list>
 
 #include "guest/common/records.h"
@@ -104,8 +104,6 @@ void command(sh2_ctx *c, uint32_t slot, uint32_t v) {
 
 void st093_scene8(sh2_ctx *c, uint32_t e);
 void st093_closings(sh2_ctx *c, uint32_t e);
-// Where the closing scenes' block is joined by the dispatch for scenes 13 and 15.
-constexpr uint32_t CLOSING_13 = 0x0609AE0Cu, CLOSING_15 = 0x0609B690u;
 
 // 060994E4: the hook, R4 = the event record. 060994FE: the step switch, R0 = the step (not 0).
 // 0609956C: step 1 with scene 8 running, R2 = the target spread. 06099594: step 1 after the reset, the
@@ -263,8 +261,8 @@ step4_end:
     c->r[0] = F_RECORD;
     wr8(rd32(c->r[15] + c->r[0]) + STEP, 5);
 
-    // The scene dispatch: scene 8's script pass up to slot 8, then its phases in the guest code; the
-    // closing scenes 13 to 16 through the guest's scene test chain; else the last test.
+    // The scene dispatch: scene 8's script pass up to slot 8, then its frame; any other scene through the
+    // chain of scene tests from scene 13's (the last test after scene 16's).
 dispatch:
     c->r[0] = (uint32_t)(int32_t)rds8(k0::STORY_EVENT);
     if (c->r[0] == 8) {
@@ -279,15 +277,9 @@ dispatch:
         c->r[1] = c->r[15];
         return st093_scene8(c, st093::F_06099B48);  // scene 8's frame, in the same frame
     }
-    switch (c->r[0]) {
-    case 13: return st093_closings(c, CLOSING_13);
-    case 14: GJUMP(c, st093::F_0609AE00);  // scene 14 runs in the guest, from the scene-13 test on
-    case 15: return st093_closings(c, CLOSING_15);
-    case 16: return st093_closings(c, st093::F_0609B866);
-    default: break;
-    }
+    return st093_closings(c, st093::F_0609AE00);  // the closing scenes' tests, then the last test
 
-    // The last scene test: scene 17 in the guest code, scene 1 here, else the return.
+    // The last scene test: scene 17's block (s_closings.cpp), scene 1 here, else the return.
 last_test:
     if (c->r[0] == 17) {
         c->r[0] = F_RECORD;

@@ -166,7 +166,6 @@ void copy_colours(sh2_ctx *c, uint32_t src, uint32_t dst) {
 void st093_director(sh2_ctx *c, uint32_t e);
 void st093_closings(sh2_ctx *c, uint32_t e);
 // Where the closing scenes' block is joined by the scene tests for scenes 13 and 15.
-constexpr uint32_t CLOSING_13 = 0x0609AE0Cu, CLOSING_15 = 0x0609B690u;
 
 // 06099B48: the script pass from slot 8's result on (R0 = it, R1 = R15), then the phase. 0609A488 and
 // 0609ADBA: the frame end. 0609A860: phase 20's music step, R0 = 148. 0609AC00: phase 28's commands
@@ -626,7 +625,7 @@ store_next:
     wr8(c->r[2] + PHASE, c->r[0]);
 
     // The frame end: the overlay picture while its flag is set, then the scene tests after scene 8's
-    // (the closing scenes 13 to 16 in the guest code; the last test here).
+    // (the closing scenes' from scene 13's on, then the last test).
 end:
     if (field(c, OVERLAY) != 0) {
         GCALL_ARGS(c, k0::F_06005CB2, 0x0609ADC6u, c->r[15]);
@@ -646,11 +645,5 @@ end:
         GCALL_ARGS(c, k0::F_06010E68, 0x0609ADF8u, c->r[15]);
     }
     c->r[0] = (uint32_t)(int32_t)rds8(k0::STORY_EVENT);
-    switch (c->r[0]) {
-    case 13: return st093_closings(c, CLOSING_13);
-    case 14: GJUMP(c, st093::F_0609AE00);  // scene 14 runs in the guest, from the scene-13 test on
-    case 15: return st093_closings(c, CLOSING_15);
-    case 16: return st093_closings(c, st093::F_0609B866);
-    default: return st093_director(c, st093::F_0609B998);  // the last test, in the same frame
-    }  // the director's last scene test, in the same frame
+    return st093_closings(c, st093::F_0609AE00);  // the scene tests from scene 13's, in the same frame
 }

@@ -49,6 +49,7 @@ constexpr uint32_t F_0609DE22 = 0x0609DE22u;  // blaster fighter: dash and attac
 constexpr uint32_t F_0609DF98 = 0x0609DF98u;  // blaster fighter: the second check; R0 = 1 when started
 constexpr uint32_t F_0609E042 = 0x0609E042u;  // blaster fighter: special-move check; R0 = 1 when started
 constexpr uint32_t F_0609E1A4 = 0x0609E1A4u;  // blaster fighter: the check dispatcher
+constexpr uint32_t F_0609E3C8 = 0x0609E3C8u;  // blaster fighter: the control task's attack choice
 constexpr uint32_t F_0609E7AE = 0x0609E7AEu;  // gauge fighter: action 23, the run at 6.0
 constexpr uint32_t F_0609E7E0 = 0x0609E7E0u;  // gauge fighter: action 24, the back run
 constexpr uint32_t F_0609E812 = 0x0609E812u;  // gauge fighter: action 184, its own reaction
@@ -93,6 +94,7 @@ constexpr uint32_t F_060A0A12 = 0x060A0A12u;  // gauge fighter: motion mode 45
 constexpr uint32_t F_060A0C80 = 0x060A0C80u;  // gauge fighter: motion mode 46
 constexpr uint32_t F_060A0EAC = 0x060A0EACu;  // gauge fighter: motion mode 47
 constexpr uint32_t F_060A2038 = 0x060A2038u;  // gauge fighter: movement check
+constexpr uint32_t F_060A21DE = 0x060A21DEu;  // gauge fighter: R14 popped, then a jump to R3
 constexpr uint32_t F_060A21E6 = 0x060A21E6u;  // gauge fighter: command and pad check; R0 = 1 when started
 constexpr uint32_t F_060A23B4 = 0x060A23B4u;  // gauge fighter: button check; R0 = 1 when started
 constexpr uint32_t F_060A2426 = 0x060A2426u;  // gauge fighter: special-move check; R0 = 1 when taken
@@ -135,6 +137,8 @@ constexpr sh2_saves SAVES_0609DE22{14, 13, 12, 11, SH2_PR};  // its dash and att
 constexpr sh2_saves SAVES_0609DF98{SH2_PR};                  // its second check, and one stack word
 constexpr sh2_saves SAVES_0609E042{14, 13, 12, 11, SH2_PR};  // its special-move check
 constexpr sh2_saves SAVES_0609E1A4{14, SH2_PR};  // the blaster's reaction step, checks and motion step
+constexpr sh2_saves SAVES_0609E2BC{14, 13, 12, SH2_PR};                // the blaster's control task
+constexpr sh2_saves SAVES_0609E3C8{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack choice, and one word
 constexpr sh2_saves SAVES_0609E7AE{14, SH2_PR};  // every action setter of the gauge fighter
 constexpr sh2_saves SAVES_060A3B26{14, SH2_PR};  // the dashing fighter's setters and hooks
 constexpr sh2_saves SAVES_060A4018{14, 13, 12, 11, SH2_PR};

@@ -1,6 +1,7 @@
-// The charge fighter's command recognisers and its three input checks: the ground moves (the dash and
+// The charge fighter's command recognisers and two of its input checks: the ground moves (the dash and
 // the back hop from completed sequences, then the attacks by the newly pressed buttons and the held
-// directions), the airborne attack, and the special moves from completed sequences.
+// directions) and the airborne attack. Its special moves are another stage's kind's check, held
+// through the module's map (guest/common/stage_held_kind_a_commands.cpp).
 #include "guest/common/records.h"
 #include "guest/common/stage_control.h"
 #include "guest/game/game.h"
@@ -149,72 +150,6 @@ SH2_ENTRY void st112_0609F6F4(sh2_ctx *c) {
         GCALL(c, setter, 0x0609F78Cu);
         c->r[0] = 1;
     }
-    c->r[15] += 4;
-    pop_saves(c, S);
-    RTS(c);
-}
-
-// 0609F79E: the special moves of actor R4: slot 1 without a button, then slots 8, 10, 14 and 15 on a
-// changed attack button, then slots 14 and 15 on a changed 0x1000 (the paid charge). The facing is set
-// before the setter of slots 14 and 15 runs. R0 = 1 when a completed sequence was acted on, else 0.
-SH2_ENTRY void st112_0609F79E(sh2_ctx *c) {
-    const sh2_saves &S = st112::SAVES_0609F79E;
-    struct row {
-        uint32_t slot, on_1, on_4;
-        int facing;  // -1: not written
-    };
-    static const row ROWS[4] = {{8, st112::F_0609E8F2, st112::F_0609E984, -1},
-                                {10, st112::F_0609E9CE, st112::F_0609EA02, -1},
-                                {14, st112::F_0609EA36, st112::F_0609EA64, 0},
-                                {15, st112::F_0609EA36, st112::F_0609EA64, 1}};
-    uint32_t slot = 0, setter = 0;
-    push_saves(c, S);
-    c->r[15] -= 4;
-    c->r[14] = c->r[4];
-    c->r[13] = 0;
-    c->r[12] = 1;
-    if (rd8(c->r[14] + done_of(1)) == 1) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606C55E, 0x0609F7B8u);
-        wr8(c->r[14] + done_of(1), c->r[13]);
-        goto yes;
-    }
-    wr16(c->r[15], rd16(c->r[14] + act::CHANGED));
-    for (const row &r : ROWS) {
-        if (rd8(c->r[14] + done_of(r.slot)) != 1) continue;
-        const uint32_t changed = rd16(c->r[15]);
-        if (changed & 0x0001u)
-            setter = r.on_1;
-        else if (changed & 0x0004u)
-            setter = r.on_4;
-        else
-            continue;
-        if (r.facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)r.facing);
-        slot = r.slot;
-        goto call;
-    }
-    if ((rd16(c->r[15]) & 0x1000u) == 0) goto no;
-    if (rd8(c->r[14] + done_of(14)) == 1) {
-        wr8(c->r[14] + act::FACING, 0);
-        slot = 14;
-    } else if (rd8(c->r[14] + done_of(15)) == 1) {
-        wr8(c->r[14] + act::FACING, 1);
-        slot = 15;
-    } else {
-        goto no;
-    }
-    setter = st112::F_0609EAC8;
-call:
-    c->r[4] = c->r[14];
-    c->r[11] = done_of(slot);  // the slot's completed flag, kept over the call
-    GCALL(c, setter, 0x0609F8D6u);
-    wr8(c->r[14] + c->r[11], c->r[13]);
-yes:
-    c->r[0] = c->r[12];
-    goto leave;
-no:
-    c->r[0] = c->r[13];
-leave:
     c->r[15] += 4;
     pop_saves(c, S);
     RTS(c);

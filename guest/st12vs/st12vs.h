@@ -214,4 +214,12 @@ constexpr uint32_t F_060A0AB4 = 0x060A0AB4u;  // kind E: command recognisers
 constexpr uint32_t F_060A0E94 = 0x060A0E94u;  // kind E: check-flag step
 constexpr uint32_t F_060A0F0C = 0x060A0F0Cu;  // kind E: motion step
 constexpr uint32_t F_060A0F6E = 0x060A0F6Eu;  // kind E: reaction step
+constexpr sh2_saves SAVES_0609FAF8{14};       // the tails that pop R14 alone
+// The stage's effect object (212 bytes, GAME.BIN's effect sprite set): its handler and spawner.
+constexpr uint32_t F_060A1460 = 0x060A1460u;  // the handler, R4 = the object
+constexpr sh2_saves SAVES_060A1460{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_060A1640 = 0x060A1640u;  // the spawner, R4 = the object description
+constexpr sh2_saves SAVES_060A1640{14, 13, SH2_PR};
+constexpr uint32_t EFFECT_SPRITES =
+    0x06095694u;  // GAME.BIN: the effect sprites' pattern and animation tables
 }  // namespace st12vs

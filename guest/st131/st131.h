@@ -95,6 +95,15 @@ constexpr sh2_saves SAVES_0609B38C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then t
 // Kind B: its action setters (R4 = the actor; saves R14 and PR) and its reaction step.
 constexpr sh2_saves SAVES_0609B772{14, SH2_PR};  // every setter's frame
 constexpr uint32_t F_0609B7D6 = 0x0609B7D6u;     // action 184, motion mode 2, on the floor
+constexpr uint32_t F_0609BB8C = 0x0609BB8Cu;     // motion mode 28 (held, ST012.BIN's fighter kind)
+// Kind B's moves, recognisers and checks (ST012.BIN's fighter kind, held): their frames.
+constexpr sh2_saves SAVES_0609B998{14};          // the pop of R14 in a return's delay slot
+constexpr sh2_saves SAVES_0609BAA8{14, SH2_PR};  // the slides, the input checks and the motion router
+constexpr sh2_saves SAVES_0609BC74{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a local word
+constexpr sh2_saves SAVES_0609BF64{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609C172{14, 13, 12, 11, SH2_PR};  // then a local word
+constexpr sh2_saves SAVES_0609C30A{SH2_PR};                  // then a local word
+constexpr sh2_saves SAVES_0609C390{14, 13, 12, SH2_PR};      // then four local words
 
 // The kinds' per-frame and sub-step routines the kind tables call.
 constexpr uint32_t F_0609ABE8 = 0x0609ABE8u;  // kind A: command recognisers

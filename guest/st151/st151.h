@@ -12,6 +12,43 @@ namespace st151 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609DC00u;
 
+// The stage entry, the actor routine and the frame hook.
+constexpr uint32_t SETUP_CASES = 0x06098274u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t SETUP_BASE = 0x06098264u;
+constexpr uint32_t PRE_CASES = 0x06098834u;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t PRE_BASE = 0x06098830u;
+constexpr uint32_t STEP_CASES = 0x06098DC0u;  // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t STEP_BASE = 0x06098DB0u;
+constexpr uint32_t EMPTY_STEP = 0x0609D104u;   // interpreted routine past the translated code; the event list
+constexpr uint32_t BG_NAME = 0x0609D2D8u;      // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x0609D2E1u;     // NUL-terminated name of the screen record
+constexpr uint32_t SPRITE_NAME = 0x0609D2EDu;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x0609D318u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x0609D320u;      // u16 x 256: colour entries 0x700-0x7FF
+constexpr uint32_t SPRITE_DATA = 0x0609D520u;  // the table the sprite loader keeps
+constexpr uint32_t SUBTASKS = 0x0609D9C4u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x0609DA80u;    // placement list handed to GAME.BIN's system tasks
+constexpr uint32_t MAP_FILE = 0x060F0000u;     // where the screen record is loaded
+constexpr uint32_t THIRD_IMAGE = 0x25E50000u;  // zfx2 VRAM address of the background's third image part
+constexpr uint32_t F_06098174 = 0x06098174u;   // the actor routine
+constexpr uint32_t F_06099470 = 0x06099470u;   // the frame hook: the stage-clear check
+constexpr uint32_t F_060994D0 = 0x060994D0u;   // set-up: parameter block 06093F4C, scale 1.0
+constexpr uint32_t F_06099CD0 = 0x06099CD0u;   // character 1: the command recognisers
+constexpr uint32_t F_0609A2AC = 0x0609A2ACu;   // character 1: the checks
+constexpr uint32_t F_0609A31A = 0x0609A31Au;   // character 1: the motion
+constexpr uint32_t F_0609A378 = 0x0609A378u;   // character 1: the reaction step
+constexpr uint32_t F_0609AB14 = 0x0609AB14u;   // set-up: parameter block 0609358C, scale 1.0
+constexpr uint32_t F_0609AEAA = 0x0609AEAAu;   // character 2: the command recognisers
+constexpr uint32_t F_0609B2BC = 0x0609B2BCu;   // character 2: the check routine
+constexpr uint32_t F_0609B388 = 0x0609B388u;   // character 2: the motion routine
+constexpr uint32_t F_0609B3E6 = 0x0609B3E6u;   // character 2: the reaction step
+constexpr uint32_t F_0609BCDC = 0x0609BCDCu;   // set-up: character 3's parameter block, scale 1.5
+constexpr uint32_t F_0609C52C = 0x0609C52Cu;   // character 3: the command recognisers
+constexpr uint32_t F_0609CB94 = 0x0609CB94u;   // character 3: the reaction step
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // then the load address
+constexpr sh2_saves SAVES_0609944C{14, 13, 12, 11, 10, 9};  // the actor routine's frame past PR and R8
+constexpr sh2_saves SAVES_06099470{SH2_PR, 4};              // the frame hook: PR, then the task record
+
 // Character 3: its parameter block, its set-up and action setters.
 constexpr uint32_t PARAMS_0609388C = 0x0609388Cu;  // GAME.BIN data: character 3's actor_params block
 constexpr uint32_t CHAR3_SCALE = 0x0180u;          // s16 8.8: character 3's size, 1.5

@@ -11,4 +11,78 @@ namespace st272 {
 // Module image: the file's 50,228 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A4434u;
+
+// The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
+constexpr uint32_t SETUP_BASE = 0x0609826Cu;
+constexpr uint32_t SETUP_CASES = 0x0609827Cu;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x06098838u;
+constexpr uint32_t PRE_CASES = 0x0609883Cu;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098DB8u;
+constexpr uint32_t STEP_CASES = 0x06098DC8u;  // s16 x 84: sub-step case of each kind, from STEP_BASE
+
+// The stage entry's data (past the translated code).
+constexpr uint32_t EMPTY_STEP = 0x060A31F0u;   // interpreted routine called by the kind cases; also a list
+constexpr uint32_t BG_NAME = 0x060A31FCu;      // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x060A3205u;     // NUL-terminated name of the screen description's file
+constexpr uint32_t SPRITE_NAME = 0x060A3211u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A3A88u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A3AC4u;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A3CC4u;  // the table GAME.BIN keeps at 0x060958E4
+constexpr uint32_t SUBTASKS = 0x060A4110u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A4214u;    // list handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen description is loaded
+constexpr uint32_t BG_THIRD = 0x25E68000u;     // VRAM of the background container's third image
+constexpr uint32_t THROWN_BODY =
+    0x0607BC38u;  // GAME.BIN: handler of a thrown body (moved, boxed, life counted)
+
+constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
+constexpr uint32_t F_0609817C = 0x0609817Cu;  // the actor routine
+constexpr uint32_t F_06099194 = 0x06099194u;  // the actor routine: a sub-step's end past its kind case
+constexpr uint32_t F_06099478 = 0x06099478u;  // the stage's frame hook
+constexpr uint32_t F_0609A08C = 0x0609A08Cu;  // set-up of the kinds 55 and 57
+constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // pops PR, R13 and R14 and returns
+constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // the launch's placement 64.0 ahead, then 0609BDB4
+constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // the launch's placement (T: 20.0 ahead) and the object's rest
+constexpr uint32_t F_0609C1F0 = 0x0609C1F0u;  // the first own kind: command recognisers
+constexpr uint32_t F_0609C9A8 = 0x0609C9A8u;  // the first own kind: per-frame checks
+constexpr uint32_t F_0609CA12 = 0x0609CA12u;  // the first own kind: motion step
+constexpr uint32_t F_0609D35C = 0x0609D35Cu;  // the first own kind: reaction step
+constexpr uint32_t F_0609DB42 = 0x0609DB42u;  // the stage's spawner: an object from spawn request R4
+constexpr uint32_t F_0609F520 = 0x0609F520u;  // set-up of set-up case 296
+constexpr uint32_t F_060A00A4 = 0x060A00A4u;  // the second own kind: command recognisers
+constexpr uint32_t F_060A0624 = 0x060A0624u;  // the second own kind: per-frame checks
+constexpr uint32_t F_060A067E = 0x060A067Eu;  // the second own kind: motion step
+constexpr uint32_t F_060A06E8 = 0x060A06E8u;  // the second own kind: reaction step
+constexpr uint32_t F_060A0C20 = 0x060A0C20u;  // set-up of set-up case 558 (scale 1.5)
+constexpr uint32_t F_060A1CB0 = 0x060A1CB0u;  // the third own kind: command recognisers
+constexpr uint32_t F_060A2090 = 0x060A2090u;  // the third own kind: per-pass checks
+constexpr uint32_t F_060A2108 = 0x060A2108u;  // the third own kind: motion step
+constexpr uint32_t F_060A216A = 0x060A216Au;  // the third own kind: reaction step
+constexpr uint32_t F_060A292C = 0x060A292Cu;  // set-up of set-up case 738
+constexpr uint32_t F_060A293A = 0x060A293Au;  // set-up of set-up case 748
+constexpr uint32_t F_060A2C64 = 0x060A2C64u;  // a stage kind's per-pass motion routine
+constexpr uint32_t F_060A2C7C = 0x060A2C7Cu;  // the empty routine (returns at once)
+constexpr uint32_t F_060A2C80 = 0x060A2C80u;  // set-up of set-up case 872
+constexpr uint32_t F_060A2F36 = 0x060A2F36u;  // the stationary kind: set-up
+constexpr uint32_t F_060A2F6C = 0x060A2F6Cu;  // the stationary kind: per-frame step
+constexpr uint32_t F_060A3190 = 0x060A3190u;  // the stationary kind: per-frame routine
+
+// Frames.
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // and the first resource address below
+constexpr sh2_saves SAVES_0609817C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609A572{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};     // the shedding, a word below
+constexpr sh2_saves SAVES_0609A874{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump with pairs
+constexpr sh2_saves SAVES_0609AB3C{14, 13, SH2_PR, SH2_MACL};                 // the spark run
+constexpr sh2_saves SAVES_0609AC1E{14, SH2_PR, SH2_MACL};                     // the debris run
+constexpr sh2_saves SAVES_0609AFA6{14, 13, SH2_PR, SH2_MACL};                 // the paired release
+constexpr sh2_saves SAVES_0609B0E4{14};                            // popped before the standing run
+constexpr sh2_saves SAVES_0609B0E6{14, 13, SH2_PR, SH2_MACL};      // the burst motions
+constexpr sh2_saves SAVES_0609B6C4{14, 13, SH2_PR};                // the slide
+constexpr sh2_saves SAVES_0609B7F8{14, 13, SH2_PR};                // the dash
+constexpr sh2_saves SAVES_0609B8B6{14, 13, SH2_PR, 14};            // popped by the bare epilogue 0609B8B6
+constexpr sh2_saves SAVES_0609B8E0{14, SH2_PR};                    // the leap
+constexpr sh2_saves SAVES_0609B9E4{14, 13, 12, SH2_PR, SH2_MACL};  // the spray burst
+constexpr sh2_saves SAVES_0609BB34{14, 13, SH2_PR, SH2_MACL};      // the hover
+constexpr sh2_saves SAVES_0609BCC2{14, 13, SH2_PR};                // the launch with three placements
+constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};                // popped by the shared end 0609BD24
 }  // namespace st272

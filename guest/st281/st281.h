@@ -11,4 +11,110 @@ namespace st281 {
 // Module image: the file's 45,896 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A3348u;
+
+// The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
+constexpr uint32_t SETUP_BASE = 0x060982ECu;
+constexpr uint32_t SETUP_CASES = 0x060982FCu;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x060988B8u;
+constexpr uint32_t PRE_CASES = 0x060988BCu;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098E38u;
+constexpr uint32_t STEP_CASES = 0x06098E48u;  // s16 x 84: step case of each kind, from STEP_BASE
+
+// Data of the image.
+constexpr uint32_t EMPTY = 0x060A1C50u;    // interpreted routine (R4 = the actor); also a list of longwords
+constexpr uint32_t BG_NAME = 0x060A1DE8u;  // NUL-terminated name of the background container
+constexpr uint32_t SCREEN_NAME = 0x060A1DF1u;  // NUL-terminated name of the file loaded to SCREEN
+constexpr uint32_t SPRITE_NAME = 0x060A1DFDu;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A24FCu;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060A2520u;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A2720u;  // block GAME.BIN keeps with the sprite characters
+constexpr uint32_t SUBTASKS = 0x060A2BC4u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060A2C88u;    // block handed to GAME.BIN's system tasks
+
+// Addresses outside the image the entry names.
+constexpr uint32_t BG_PART3 = 0x25E48000u;    // VRAM of the background's third image part
+constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
+constexpr uint32_t ZFX2_F8 = 0x06028900u;     // u16 work copy of zfx2 register 0xF8
+constexpr uint32_t ZFX2_EC = 0x060288F4u;     // u16 work copy of zfx2 register 0xEC (bit 8 set by the event)
+constexpr uint32_t ZFX2_100 = 0x06028908u;    // u16 work copy of zfx2 register 0x100 (low byte: the fade)
+
+// Code addresses called or handed on.
+constexpr uint32_t F_060981FC = 0x060981FCu;  // the actor routine
+constexpr uint32_t F_060994F8 = 0x060994F8u;  // the per-frame stage routine
+constexpr uint32_t F_060997F0 = 0x060997F0u;  // one step of a slot's event script
+constexpr uint32_t F_06099BFC = 0x06099BFCu;  // the shapeshifter's set-up
+constexpr uint32_t F_06099C36 = 0x06099C36u;  // the shapeshifter's action-23 starter (the run)
+constexpr uint32_t F_06099C68 = 0x06099C68u;  // the shapeshifter's action-52 starter
+constexpr uint32_t F_06099C9A = 0x06099C9Au;  // the shapeshifter's action-24 starter (the back-step)
+constexpr uint32_t F_06099CCC = 0x06099CCCu;  // the shapeshifter's action-184 setter
+constexpr uint32_t F_06099D00 = 0x06099D00u;  // the shapeshifter's action-161 starter
+constexpr uint32_t F_06099D58 = 0x06099D58u;  // the shapeshifter's action-216 starter
+constexpr uint32_t F_06099D9C = 0x06099D9Cu;  // the shapeshifter's action-217 starter
+constexpr uint32_t F_06099DE0 = 0x06099DE0u;  // the shapeshifter's action-218 starter
+constexpr uint32_t F_06099E18 = 0x06099E18u;  // the shapeshifter's action-219 starter
+constexpr uint32_t F_06099E50 = 0x06099E50u;  // the shapeshifter's action-220 starter
+constexpr uint32_t F_06099EF6 = 0x06099EF6u;  // the shapeshifter's action-221 starter
+constexpr uint32_t F_06099F28 = 0x06099F28u;  // the shapeshifter's action-224 starter
+constexpr uint32_t F_06099F64 = 0x06099F64u;  // the shapeshifter's action-225 starter (the dive)
+constexpr uint32_t F_06099FC8 = 0x06099FC8u;  // the shapeshifter's motion mode 26
+constexpr uint32_t F_0609A2C2 = 0x0609A2C2u;  // the shapeshifter's motion mode 27
+constexpr uint32_t F_0609A322 = 0x0609A322u;  // the shapeshifter's motion mode 28
+constexpr uint32_t F_0609A628 = 0x0609A628u;  // the shapeshifter's motion mode 29
+constexpr uint32_t F_0609A930 = 0x0609A930u;  // the shapeshifter's motion mode 30
+constexpr uint32_t F_0609A9E2 = 0x0609A9E2u;  // the shapeshifter's motion mode 31
+constexpr uint32_t F_0609AAC6 = 0x0609AAC6u;  // the shapeshifter's motion mode 32
+constexpr uint32_t F_0609AB2C = 0x0609AB2Cu;  // the shapeshifter's motion mode 33
+constexpr uint32_t F_0609ABC0 = 0x0609ABC0u;  // the shapeshifter's motion mode 34
+constexpr uint32_t F_0609AC7E = 0x0609AC7Eu;  // the shapeshifter's command recognisers
+constexpr uint32_t F_0609ACC4 = 0x0609ACC4u;  // the shapeshifter's reaction routine of check bit 0x01
+constexpr uint32_t F_0609AE72 = 0x0609AE72u;  // the shapeshifter's reaction routine of check bit 0x02
+constexpr uint32_t F_0609B014 = 0x0609B014u;  // the shapeshifter's reaction routine of check bit 0x08
+constexpr uint32_t F_0609B0CE = 0x0609B0CEu;  // the shapeshifter's reaction routine of check bit 0x04
+constexpr uint32_t F_0609B26A = 0x0609B26Au;  // the shapeshifter's reaction routine of check bit 0x10
+constexpr uint32_t F_0609B38E = 0x0609B38Eu;  // the shapeshifter's reaction step
+constexpr uint32_t F_0609B404 = 0x0609B404u;  // the shapeshifter's motion step
+constexpr uint32_t F_0609B4B8 = 0x0609B4B8u;  // the shapeshifter's pending-reaction step
+constexpr uint32_t F_0609B604 = 0x0609B604u;  // the shapeshifter's control task's free tail
+constexpr uint32_t F_0609B618 = 0x0609B618u;  // the shapeshifter's control decision
+constexpr uint32_t F_0609BB5C = 0x0609BB5Cu;  // the summoner's set-up
+constexpr uint32_t F_0609BD92 = 0x0609BD92u;  // the summoner's motion mode 26 (the leap)
+constexpr uint32_t F_0609BEA0 = 0x0609BEA0u;  // the summoner's motion mode 27 (the two-object volley)
+constexpr uint32_t F_0609BF84 = 0x0609BF84u;  // the summoner's motion mode 28 (the four-object volley)
+constexpr uint32_t F_0609C06C = 0x0609C06Cu;  // the summoner's motion mode 29 (the summoning)
+constexpr uint32_t F_0609C35C = 0x0609C35Cu;  // the summoner's command recognisers
+constexpr uint32_t F_0609C3AA = 0x0609C3AAu;  // the summoner's input-to-action routine (check bit 0x01)
+constexpr uint32_t F_0609C56A = 0x0609C56Au;  // the summoner's ground-attack routine (check bit 0x02)
+constexpr uint32_t F_0609C702 = 0x0609C702u;  // the summoner's air-attack routine (check bit 0x08)
+constexpr uint32_t F_0609C788 = 0x0609C788u;  // the summoner's special-move routine (check bit 0x04)
+constexpr uint32_t F_0609C938 = 0x0609C938u;  // the summoner's reaction step
+constexpr uint32_t F_0609C9A6 = 0x0609C9A6u;  // the summoner's motion step
+constexpr uint32_t F_0609CA04 = 0x0609CA04u;  // the summoner's pending-reaction step
+constexpr uint32_t F_0609D1A0 = 0x0609D1A0u;  // the shooter's set-up
+constexpr uint32_t F_0609D9CA = 0x0609D9CAu;  // the shooter's command recognisers
+constexpr uint32_t F_0609DE72 = 0x0609DE72u;  // the shooter's reaction step
+constexpr uint32_t F_0609DEDE = 0x0609DEDEu;  // the shooter's motion step
+constexpr uint32_t F_0609DF3C = 0x0609DF3Cu;  // the shooter's pending-reaction step
+constexpr uint32_t F_0609E400 = 0x0609E400u;  // the flyer's set-up
+constexpr uint32_t F_0609FB64 = 0x0609FB64u;  // the flyer's command recognisers
+constexpr uint32_t F_0609FDF4 = 0x0609FDF4u;  // the flyer's reaction step
+constexpr uint32_t F_0609FE68 = 0x0609FE68u;  // the flyer's motion step
+constexpr uint32_t F_0609FEF2 = 0x0609FEF2u;  // the flyer's pending-reaction step
+constexpr uint32_t F_060A0828 = 0x060A0828u;  // the fifth kind's set-up
+constexpr uint32_t F_060A1078 = 0x060A1078u;  // the fifth kind's command recognisers
+constexpr uint32_t F_060A15AC = 0x060A15ACu;  // the fifth kind's reaction step
+constexpr uint32_t F_060A1610 = 0x060A1610u;  // the fifth kind's motion step
+constexpr uint32_t F_060A16E0 = 0x060A16E0u;  // the fifth kind's pending-reaction step
+
+// Saves lists.
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};               // the entry
+constexpr sh2_saves SAVES_060981FC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_0609A2C2{14, SH2_PR};          // the shapeshifter's motion modes 27, 31 and 34
+constexpr sh2_saves SAVES_0609AC7E{14, 13, SH2_PR};      // the shapeshifter's command recognisers
+constexpr sh2_saves SAVES_0609B014{14, 13, 12, SH2_PR};  // the shapeshifter's attack and special reactions
+constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // its ground-move reaction (then a word)
+constexpr sh2_saves SAVES_0609B50C{14, 13, 12, SH2_PR};      // the shapeshifter's control task
+constexpr sh2_saves SAVES_0609B38E{14, SH2_PR};              // the shapeshifter's step dispatchers
+constexpr sh2_saves SAVES_0609D24C{14, SH2_PR};              // the shooter's action-184 setter
+constexpr sh2_saves SAVES_060994F8{14, 13, 12, 11, 10, 9, 8, SH2_PR};     // the per-frame stage routine
+constexpr sh2_saves SAVES_060997F0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 6};  // a slot script's step
 }  // namespace st281

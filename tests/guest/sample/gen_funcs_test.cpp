@@ -391,6 +391,8 @@ TEST_F(GenFuncs, AliasRowsNamePlainFunctionsOnly) {
          "GAME.BIN"},
         {"a routine of another module's folder", "\n\nSH2_SAME(0x0609F550, st041_0609B552)\n",
          "b.cpp:3: SH2_SAME(0x0609F550, st041_0609B552) names no plain function"},
+        {"an entry GAME.BIN's generator makes from a held body", "SH2_SAME(0x0609F550, game_06080236)\n",
+         "b.cpp:1: SH2_SAME(0x0609F550, game_06080236) names no plain function"},
     };
     for (auto &t : cases) {
         SCOPED_TRACE(t.name);

@@ -1,5 +1,5 @@
 // The area's fighter kind: hooks, action setters, checks and motion modes (stage/fighter_kind_cases.h,
-// which ST101.BIN runs 0x844 higher).
+// which ST101.BIN runs 0x844 higher and ST131.BIN 0x1794 higher).
 #include <gtest/gtest.h>
 
 #include "guest/st012/module.h"

@@ -7,6 +7,8 @@
 #include "guest/game/game.h"
 #include "guest/st021/st021.h"
 #include "kind_rig.h"
+#include "guest/st021/module.h"
+#include "stage/game_checks_cases.h"
 
 namespace {
 
@@ -72,6 +74,11 @@ TEST(St021FighterBBits, GroundControlIsGameBins) {
         {"a depth bit", 16, 0, 0, 0x0800, game::F_0606C25C, 0},
     };
     for (auto &r : rows) run_movement(0x060A03F6, r);
+}
+
+// The ground control over every case of GAME.BIN's movement check, held through the module's map.
+TEST(St021FighterBBits, GroundControlOverEveryCase) {
+    stage_game_checks_cases::movement_check(&st021_module, st021::F_060A03F6);
 }
 
 }  // namespace

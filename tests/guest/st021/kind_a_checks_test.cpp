@@ -6,6 +6,7 @@
 
 #include "guest/game/game.h"
 #include "kind_rig.h"
+#include "stage/kind_a_commands_cases.h"
 
 namespace {
 
@@ -177,68 +178,16 @@ TEST(St021KindAChecks, SecondAttackCheck) {
     }
 }
 
+// The recognisers are a held body too: GAME.BIN's standard ones, then the seven slots, each call
+// returning past itself.
 TEST(St021KindAChecks, RecognisersStandardFirstThenSevenSlots) {
-    check_recognisers(0x0609D4D4,
-                      {{0x06092C50, 8},
-                       {0x06092CEC, 10},
-                       {0x06092CFE, 11},
-                       {0x06092D52, 12},
-                       {0x06092D82, 13},
-                       {0x06092E96, 14},
-                       {0x06092EAE, 15}},
-                      false);
+    stage_kind_a_commands_cases::recognisers(&st021_module, 0);
 }
 
+// The command-move check is a held body; its case table runs at every holder's shift, here at ST021.BIN's
+// own addresses.
 TEST(St021KindAChecks, CommandMoveCheck) {
-    constexpr uint32_t S1 = 294, S8 = 322, S10 = 330, S14 = 346, S15 = 350;
-    struct {
-        const char *name;
-        std::vector<uint32_t> done;  // completed flags set to 1
-        uint16_t changed;
-        uint32_t setter;    // 0: nothing, R0 = 0
-        uint32_t consumed;  // the flag cleared
-        int facing;         // -1: unchanged
-    } rows[] = {
-        {"slot 1 needs no button and comes first", {S1, S8}, 0x0001, game::F_0606C55E, S1, -1},
-        {"slot 8, button 1", {S8, S10}, 0x0001, 0x0609CA46, S8, -1},
-        {"slot 8, button 4 leaves slot 10", {S8, S10}, 0x0004, 0x0609CAD8, S8, -1},
-        {"both buttons count as button 1", {S10}, 0x0005, 0x0609CB22, S10, -1},
-        {"slot 10, button 4", {S10}, 0x0004, 0x0609CB56, S10, -1},
-        {"slot 14 goes toward +X", {S14}, 0x0001, 0x0609CB8A, S14, 0},
-        {"slot 15 goes toward -X", {S15}, 0x0004, 0x0609CBB8, S15, 1},
-        {"a completed slot without a button goes on to the next", {S8, S15}, 0x1000, 0x0609CC1C, S15, 1},
-        {"0x1000 with slot 14", {S14, S15}, 0x1000, 0x0609CC1C, S14, 0},
-        {"an attack button row wins over 0x1000", {S14}, 0x1004, 0x0609CBB8, S14, 0},
-        {"0x1000 without slot 14 or 15", {S8, S10}, 0x1000, 0, 0, -1},
-        {"a button without a completed slot", {}, 0x0005, 0, 0, -1},
-        {"a completed slot without a change", {S8, S10, S14, S15}, 0x0002, 0, 0, -1},
-    };
-    for (auto &r : rows) {
-        SCOPED_TRACE(r.name);
-        kind_rig g;
-        for (uint32_t o : {S1, S8, S10, S14, S15}) g.f.put8(A + o, 0);
-        for (uint32_t o : r.done) g.f.put8(A + o, 1);
-        g.f.put8(A + 187, 0x55);
-        g.f.put16(A + 422, r.changed);
-        for (uint32_t s : {game::F_0606C55E, 0x0609CA46u, 0x0609CAD8u, 0x0609CB22u, 0x0609CB56u, 0x0609CB8Au,
-                           0x0609CBB8u, 0x0609CC1Cu})
-            g.f.stub(s, [](sh2_ctx &c) {
-                c.r[0] = 0;
-                c.r[4] = 0;
-            });  // a refused move counts all the same
-        g.run(0x0609D8F2);
-        EXPECT_EQ(g.called(), r.setter ? std::vector<uint32_t>{r.setter} : std::vector<uint32_t>{});
-        if (r.setter) {
-            EXPECT_EQ(gt_hex(g.f.calls[0].r[4]), gt_hex(A));
-        }
-        EXPECT_EQ(g.f.c.r[0], r.setter ? 1u : 0u);
-        for (uint32_t o : {S1, S8, S10, S14, S15}) {
-            bool was = false;
-            for (uint32_t d : r.done) was |= d == o;
-            EXPECT_EQ(g.f.get8(A + o), was && o != r.consumed ? 1u : 0u) << o;
-        }
-        EXPECT_EQ(g.f.get8(A + 187), r.facing < 0 ? 0x55u : (uint32_t)r.facing);
-    }
+    stage_kind_a_commands_cases::special_check(&st021_module, 0);
 }
 
 }  // namespace

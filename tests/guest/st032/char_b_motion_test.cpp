@@ -10,6 +10,7 @@
 #include "guest/st032/module.h"
 #include "guest/st032/st032.h"
 #include "harness/guest_fixture.h"
+#include "stage/game_checks_cases.h"
 
 namespace {
 
@@ -435,6 +436,11 @@ TEST(St032CharB, Throw) {
         EXPECT_EQ(f.get8(P + act::SAVED_SIDE), 6u);
         EXPECT_EQ(gt_hex(f.get32(P + 8)), gt_hex(B));
     }
+}
+
+// Mode 31, the hop: GAME.BIN's kind 2 routine, held through the module's map.
+TEST(St032CharBMotion, Mode31IsGameBinsHop) {
+    stage_game_checks_cases::hop(&st032_module, st032::F_0609E3CC);
 }
 
 }  // namespace

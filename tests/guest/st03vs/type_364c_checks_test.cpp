@@ -6,6 +6,8 @@
 
 #include "guest/game/game.h"
 #include "type_364c_rig.h"
+#include "guest/st03vs/module.h"
+#include "stage/game_checks_cases.h"
 
 namespace {
 
@@ -254,6 +256,11 @@ TEST(St03vsType364cChecks, SpecialSequencesFromInside) {
             g.f.c.t = 0;
         });
     }
+}
+
+// The common movement check: GAME.BIN's standing checks, held through the module's map.
+TEST(St03vsType364cChecks, MovementCheckIsGameBins) {
+    stage_game_checks_cases::standing_checks(&st03vs_module, st03vs::F_0609DB7A);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 
 #include "guest/st043/st043.h"
 #include "st043_rig.h"
+#include "guest/st043/module.h"
+#include "stage/game_checks_cases.h"
 
 namespace {
 
@@ -323,6 +325,11 @@ TEST(St043TypeaChecks, ReactionStep) {
         EXPECT_EQ(r.f.get16(A + act::STUN), 9999u);
         EXPECT_EQ(r.f.get16(A + act::STUN_MAX), 9999u);
     }
+}
+
+// The movement check: GAME.BIN's standing checks, held through the module's map.
+TEST(St043TypeaChecks, MovementCheckIsGameBins) {
+    stage_game_checks_cases::standing_checks(&st043_module, st043::F_0609CB12);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "harness/guest_fixture.h"
 #include "st081_rig.h"
 #include "stage/leaper_cases.h"
+#include "stage/kind_a_commands_cases.h"
 
 namespace {
 
@@ -497,3 +498,12 @@ TEST(St081FighterB, BlastReleaseAndEnd) {
 }
 
 }  // namespace
+
+// The special decision is ST021.BIN's kind A's check held 0x1AC lower.
+TEST(St081FighterB, SpecialDecisionHeld) {
+    stage_kind_a_commands_cases::special_check(&st081_module, -0x1AC);
+}
+
+TEST(St081FighterB, RecognisersHeld) {
+    stage_kind_a_commands_cases::recognisers(&st081_module, -0x1AC);
+}

@@ -13,6 +13,7 @@
 #include "guest/st081/st081.h"
 #include "harness/guest_fixture.h"
 #include "st081_rig.h"
+#include "stage/game_checks_cases.h"
 
 namespace {
 
@@ -557,6 +558,11 @@ TEST(St081KindCD, KindDMoveTails) {
         EXPECT_EQ(gt_hex(k.f.get32(A + act::X)), gt_hex(r.x));
         EXPECT_EQ(k.called(), r.setter ? std::vector<uint32_t>{r.setter} : std::vector<uint32_t>{});
     }
+}
+
+// Kind D's ground control: GAME.BIN's movement check, held through the module's map.
+TEST(St081KindCD, KindDGroundControlIsGameBins) {
+    stage_game_checks_cases::movement_check(&st081_module, st081::F_0609F3D6);
 }
 
 }  // namespace

@@ -63,6 +63,14 @@ void control_inside(guest_fixture &f) {
     control_fighting(f);
     f.c.r[14] = CT_TASK, f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[11] = 16, f.c.t = 0;
 }
+void blaster_control_draw(guest_fixture &f) {
+    control_fighting(f);
+    f.c.r[2] = game::F_0606ECF2, f.c.r[13] = CT_ACTOR, f.c.r[14] = CT_TASK;
+}
+void blaster_control_ending(guest_fixture &f) {
+    control_fighting(f);
+    f.c.r[0] = 49, f.c.r[14] = CT_TASK;
+}
 void control_choice(guest_fixture &f) {
     control_fighting(f);
     f.fill(CT_OPP, CT_OPP + 440, 0);
@@ -125,6 +133,7 @@ void tail_r3(guest_fixture &f) {
     f.c.r[3] = game::F_0606C66E;
 }
 
+#include "contract_setup_gauge_held.inc"
 #include "contract_setup_scenes.inc"
 
 void gauge_reset_r3(guest_fixture &f) {
@@ -134,7 +143,29 @@ void gauge_reset_r3(guest_fixture &f) {
 
 #define CT_RESETS game::F_0606C5F0, game::F_0606C612
 const std::vector<sh2_contract> st093_rows = {
+#include "contract_rows_gauge_held.inc"
 #include "contract_rows_scenes.inc"
+    {.addr = 0x0609E2BC,
+     .saves = st093::SAVES_0609E2BC,
+     .setup = control_fighting,
+     .allow = {game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28, game::F_0606CBF8}},
+    {.addr = 0x0609E36E,
+     .shape = C_MID,
+     .saves = st093::SAVES_0609E2BC,
+     .pre = 4,
+     .setup = blaster_control_draw,
+     .allow = {game::F_0606ECF2, k0::F_06012336, game::F_0606C70E, game::F_0606EA28, game::F_0606CBF8}},
+    {.addr = 0x0609E3AE,
+     .shape = C_TAIL,
+     .saves = st093::SAVES_0609E2BC,
+     .pre = 4,
+     .tail_to = k0::F_060093FA,
+     .setup = blaster_control_ending,
+     .allow = {k0::F_060093FA}},
+    {.addr = 0x0609E3C8,
+     .saves = st093::SAVES_0609E3C8,
+     .setup = control_choice,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
     {.addr = 0x0609E7AE, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609E7E0, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
     {.addr = 0x0609E812, .saves = st093::SAVES_0609E7AE, .setup = gauge_fighter, .allow = {CT_RESETS}},
@@ -217,12 +248,7 @@ const std::vector<sh2_contract> st093_rows = {
     {.addr = 0x060A2564, .saves = st093::SAVES_060A2564, .setup = gauge_fighter},
     {.addr = 0x060A25B6, .shape = C_MID, .saves = st093::SAVES_060A2564, .pre = 2},
     {.addr = 0x060A25C6, .saves = st093::SAVES_060A2564, .setup = gauge_fighter, .allow = {game::F_0606943C}},
-    {.addr = 0x060A265E,
-     .shape = C_MID,
-     .saves = st093::SAVES_060A2564,
-     .pre = 2,
-     .setup = actor_in_r14,
-     .allow = {st093::F_0609F55A}},
+    {.addr = 0x060A265E, .shape = C_MID, .saves = st093::SAVES_060A2564, .pre = 2, .setup = actor_in_r14},
     {.addr = 0x060A276A,
      .shape = C_TAIL,
      .saves = st093::SAVES_060A2564,

@@ -1,6 +1,6 @@
 // The event director: the start, the wait for scene 8, the three steps after scene 8's choice (the
 // upkeep of character 1 and the closing trigger), the scene dispatch and the opening scene's phases.
-// The script step and GAME.BIN's services are stubbed; the scenes still in the guest code are misses.
+// The script step and GAME.BIN's services are stubbed.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -124,19 +124,18 @@ TEST(St093Director, WaitForSceneEight) {
     EXPECT_EQ(r.numbers, (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 255, 255, 255, 255, 255, 255}));
 }
 
+// Every scene but 8 goes through the closing scenes' tests: scene 14's frame runs its script pass of ten
+// slots; a scene this area lacks runs nothing.
 TEST(St093Director, SceneFourteenAndScenesThisAreaLacks) {
     struct row {
         uint8_t scene;
-        uint32_t to;
-    } rows[] = {{14, st093::F_0609AE00}, {2, 0}, {0, 0}};
+        std::vector<uint32_t> slots;
+    } rows[] = {{14, {0, 3, 4, 5, 6, 7, 8, 12, 11, 10}}, {2, {}}, {0, {}}};
     for (const row &k : rows) {
         SCOPED_TRACE((int)k.scene);
-        director_rig r(5, k.scene, 0);
-        if (k.to) r.f.allow_miss(k.to);
-        r.f.c.r[4] = D;
-        r.f.run_raw(HOOK);
-        EXPECT_EQ(r.f.misses, k.to ? std::vector<uint32_t>{k.to} : std::vector<uint32_t>{});
-        EXPECT_TRUE(r.slots.empty());
+        director_rig r(5, k.scene, 9);
+        r.run();
+        EXPECT_EQ(r.slots, k.slots);
     }
 }
 
@@ -158,7 +157,8 @@ TEST(St093Director, StepsAfterSceneEight) {
         {"player out: revived", 2, 0, 0, true, 0, 0, 77, true, false},
         {"player in: nothing", 4, 0, 0, false, 113, 0, 77, false, false},
         {"step 2's trigger, scene 13's first level step", 2, 0, 0, false, 114, 13, 111, false, false},
-        {"step 3 revives and triggers", 3, 0, 0, true, 114, 14, 112, true, false},
+        {"step 3 revives and triggers, scene 14's first level step", 3, 0, 0, true, 114, 14, 111, true,
+         false},
         {"step 4's trigger keeps the countdown", 4, 0, 0, false, 114, 15, 77, false, false},
     };
     for (const step_case &k : rows) {
@@ -172,11 +172,7 @@ TEST(St093Director, StepsAfterSceneEight) {
         const uint16_t pairs[][2] = {{160, 162}, {242, 244}, {246, 248}, {250, 252}};
         for (auto &p : pairs) r.f.put16(C1 + p[0], 1), r.f.put16(C1 + p[1], (uint16_t)(100 + p[0]));
         r.f.put8(C1 + act::BOUNDS_OFF, 0);
-        r.f.allow_miss(st093::F_0609AE00);  // scene 14 runs in the guest
-        r.f.c.r[4] = D;
-        r.f.run_raw(HOOK);
-        EXPECT_EQ(r.f.misses,
-                  k.scene == 14 ? std::vector<uint32_t>{st093::F_0609AE00} : std::vector<uint32_t>{});
+        r.run();
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), k.scene);
         EXPECT_EQ(r.f.get32(D + 52), k.countdown);
         EXPECT_EQ(r.f.get8(D + 10), k.scene ? 5u : k.step);

@@ -9,6 +9,7 @@
 #include "guest/st112/module.h"
 #include "guest/st112/st112.h"
 #include "harness/guest_fixture.h"
+#include "stage/kind_a_commands_cases.h"
 
 namespace {
 
@@ -154,3 +155,8 @@ TEST(St112ChargeFighterChecks, SpecialMoves) {
 }
 
 }  // namespace
+
+// The special moves are ST021.BIN's kind A's check held 0x1EAC higher.
+TEST(St112ChargeFighterChecks, SpecialMovesHeld) {
+    stage_kind_a_commands_cases::special_check(&st112_module, 0x1EAC);
+}

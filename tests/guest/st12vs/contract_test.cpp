@@ -16,11 +16,13 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_effect.inc"
 #include "contract_setup_frame.inc"
 #include "contract_setup_kind_a.inc"
 
 const std::vector<sh2_contract> st12vs_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_effect.inc"
 #include "contract_rows_frame.inc"
 #include "contract_rows_kind_a.inc"
 #include "contract_rows_kind_b.inc"

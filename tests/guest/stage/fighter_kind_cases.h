@@ -1,6 +1,8 @@
-// The fighter kind that ST012.BIN has and ST101.BIN has 0x844 higher (its fighter kind B), the same
-// code at a shift: hooks, action setters, checks and motion modes. The addresses below are ST012.BIN's;
-// each module's test names its module and shift.
+// The fighter kind that ST012.BIN has, ST101.BIN has 0x844 higher (its fighter kind B) and ST131.BIN
+// 0x1794 higher (its kind B), the same code at a shift: hooks, action setters, checks and motion modes
+// (ST012.BIN and ST131.BIN hold the checks and moves as one body, guest/common/stage_held_st012_fighter.cpp;
+// ST101.BIN holds its attack and special command checks, the rest is its own).
+// The addresses below are ST012.BIN's; each module's test names its module and shift.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -30,6 +32,13 @@ struct fighter {
     }
     void stubs(std::initializer_list<uint32_t> addrs) {
         for (uint32_t a : addrs) f.stub(a);
+    }
+    // Stubs that answer R0 = r0 and spoil R4, so that each call's R4 shows the routine set it.
+    void spoiling(std::initializer_list<uint32_t> addrs, uint32_t r0 = 0) {
+        for (uint32_t a : addrs) f.stub(a, [r0](sh2_ctx &c) { c.r[0] = r0, c.r[4] = 0xDEAD; });
+    }
+    void expect_actor_in_r4() const {
+        for (auto &k : f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A)) << gt_hex(k.addr);
     }
     std::vector<uint32_t> called() const {
         std::vector<uint32_t> v;
@@ -71,13 +80,14 @@ inline void SetUpHookAndDispatchers(const stage_fighter_kind &K) {
     for (auto &r : rows) {
         SCOPED_TRACE(r.name);
         fighter k(K);
-        k.stubs({(0x0609A81Eu + K.shift), (0x0609AB76u + K.shift)});
-        k.f.stub_ret((0x0609ABFCu + K.shift), r.special_r0);
-        k.f.stub_ret((0x0609A9DEu + K.shift), r.dash_r0);
+        k.spoiling({(0x0609A81Eu + K.shift), (0x0609AB76u + K.shift)});
+        k.spoiling({(0x0609ABFCu + K.shift)}, r.special_r0);
+        k.spoiling({(0x0609A9DEu + K.shift)}, r.dash_r0);
         k.f.put8(A + 275, r.reaction);
         k.f.put8(A + 273, r.flags);
         k.run((0x0609ADACu + K.shift));
         EXPECT_EQ(k.called(), r.calls);
+        k.expect_actor_in_r4();
     }
     struct {
         uint8_t mode, again;
@@ -91,12 +101,13 @@ inline void SetUpHookAndDispatchers(const stage_fighter_kind &K) {
     for (auto &r : motions) {
         SCOPED_TRACE(testing::Message() << "mode " << (int)r.mode);
         fighter k(K);
-        k.stubs({(0x0609A206u + K.shift), (0x0609A314u + K.shift), (0x0609A3F8u + K.shift),
-                 (0x0609A4E0u + K.shift), game::F_0606943C, (0x0609ADACu + K.shift)});
+        k.spoiling({(0x0609A206u + K.shift), (0x0609A314u + K.shift), (0x0609A3F8u + K.shift),
+                    (0x0609A4E0u + K.shift), game::F_0606943C, (0x0609ADACu + K.shift)});
         k.f.put8(A + 263, r.mode);
         k.f.put8(A + 274, r.again);
         k.run((0x0609AE1Au + K.shift));
         EXPECT_EQ(k.called(), r.calls);
+        k.expect_actor_in_r4();
         EXPECT_EQ(k.f.get8(A + 274), r.again == 1 ? 0u : r.again);
     }
 }

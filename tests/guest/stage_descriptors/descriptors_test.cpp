@@ -14,7 +14,6 @@
 #include "guest/st111/module.h"
 #include "guest/st141/module.h"
 #include "guest/st161/module.h"
-#include "guest/st171/module.h"
 #include "guest/st181/module.h"
 #include "guest/st182/module.h"
 #include "guest/st183/module.h"
@@ -30,9 +29,6 @@
 #include "guest/st252/module.h"
 #include "guest/st261/module.h"
 #include "guest/st262/module.h"
-#include "guest/st271/module.h"
-#include "guest/st272/module.h"
-#include "guest/st281/module.h"
 #include "guest/st282/module.h"
 #include "harness/guest_contract.h"
 
@@ -51,9 +47,7 @@ struct registered {
 const registered kStages[] = {
     {&st102_module, "ST102.BIN", st102::IMAGE_END, 16692, st102_funcs, &st102_func_count, st102_bindings},
     {&st111_module, "ST111.BIN", st111::IMAGE_END, 28528, st111_funcs, &st111_func_count, st111_bindings},
-    {&st141_module, "ST141.BIN", st141::IMAGE_END, 41764, st141_funcs, &st141_func_count, st141_bindings},
     {&st161_module, "ST161.BIN", st161::IMAGE_END, 28396, st161_funcs, &st161_func_count, st161_bindings},
-    {&st171_module, "ST171.BIN", st171::IMAGE_END, 47356, st171_funcs, &st171_func_count, st171_bindings},
     {&st181_module, "ST181.BIN", st181::IMAGE_END, 23552, st181_funcs, &st181_func_count, st181_bindings},
     {&st182_module, "ST182.BIN", st182::IMAGE_END, 32004, st182_funcs, &st182_func_count, st182_bindings},
     {&st183_module, "ST183.BIN", st183::IMAGE_END, 40376, st183_funcs, &st183_func_count, st183_bindings},
@@ -69,9 +63,6 @@ const registered kStages[] = {
     {&st252_module, "ST252.BIN", st252::IMAGE_END, 36308, st252_funcs, &st252_func_count, st252_bindings},
     {&st261_module, "ST261.BIN", st261::IMAGE_END, 28724, st261_funcs, &st261_func_count, st261_bindings},
     {&st262_module, "ST262.BIN", st262::IMAGE_END, 20708, st262_funcs, &st262_func_count, st262_bindings},
-    {&st271_module, "ST271.BIN", st271::IMAGE_END, 65788, st271_funcs, &st271_func_count, st271_bindings},
-    {&st272_module, "ST272.BIN", st272::IMAGE_END, 50228, st272_funcs, &st272_func_count, st272_bindings},
-    {&st281_module, "ST281.BIN", st281::IMAGE_END, 45896, st281_funcs, &st281_func_count, st281_bindings},
     {&st282_module, "ST282.BIN", st282::IMAGE_END, 21668, st282_funcs, &st282_func_count, st282_bindings},
 };
 

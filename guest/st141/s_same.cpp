@@ -1,0 +1,27 @@
+// The roamer kinds' routines that are other modules' code reaching no address of this image: the
+// set-ups, the recogniser updates, the empty routines that return 0, the two leaps of motion mode 26 and
+// the fifth kind's control state 1 past its start.
+#include "runtime/sh2_unit.h"
+
+// The set-ups: the kind's parameter block and the scale 1.0.
+SH2_SAME(0x0609EA28, st071_0609FCD4)
+SH2_SAME(0x0609F148, st071_060A03F4)
+SH2_SAME(0x060A0090, st071_060A133C)
+SH2_SAME(0x060A0864, st071_060A1B10)
+// The recogniser updates: a tail call of GAME.BIN's command recogniser.
+SH2_SAME(0x0609EA68, st031_0609BA6A)
+SH2_SAME(0x0609F25E, st031_0609BA6A)
+SH2_SAME(0x0609F9B0, st031_0609BA6A)
+SH2_SAME(0x060A016A, st031_0609BA6A)
+SH2_SAME(0x060A08A4, st031_0609BA6A)
+// R0 = 0 and return; called by nothing.
+SH2_SAME(0x0609EC2C, m_0krnl_06016810)
+SH2_SAME(0x0609F44C, m_0krnl_06016810)
+SH2_SAME(0x0609FB74, m_0krnl_06016810)
+SH2_SAME(0x060A033E, m_0krnl_06016810)
+SH2_SAME(0x060A0A68, m_0krnl_06016810)
+// Motion mode 26, the leap: the second kind's, and the fourth's, which waits out animation frame 0.
+SH2_SAME(0x0609F210, st071_060A04BC)
+SH2_SAME(0x060A0114, st071_060A13C0)
+// The fifth kind's control state 1 once its actor stands: the walk flag, the side by the camera's X.
+SH2_SAME(0x060A0C7E, st071_060A180A)

@@ -1,0 +1,39 @@
+// The stage's entries that run the same code as a routine of another module: the kinds' set-ups (a
+// parameter block and a scale), and the shared tails and epilogues the kinds' routines end in.
+#include "runtime/sh2_unit.h"
+
+void m_0krnl_06016810(sh2_ctx *c);
+void st012_06099FD0(sh2_ctx *c);
+void st031_0609959C(sh2_ctx *c);
+void st041_0609AD0C(sh2_ctx *c);
+void st041_0609B0E4(sh2_ctx *c);
+void st071_0609CD68(sh2_ctx *c);
+void st071_060A1796(sh2_ctx *c);
+void st242_060A1248(sh2_ctx *c);
+void vs_0606BCC8(sh2_ctx *c);
+void vs_0609EAF2(sh2_ctx *c);
+void vs_0609EB54(sh2_ctx *c);
+
+// 06099BFC: the shapeshifter's set-up (parameter block 0609400C, scale 1.0).
+SH2_SAME(0x06099BFC, st242_060A1248)
+// 0609AFD8: R4 = R14, R0 = 1, a local word dropped, PR and R11 to R14 popped, return.
+SH2_SAME(0x0609AFD8, vs_0609EB54)
+// 0609B63A: a local word dropped, PR and R8 to R14 popped, return.
+SH2_SAME(0x0609B63A, st071_060A1796)
+// 0609BB5C: the summoner's set-up (parameter block 06093F4C, scale 1.0).
+SH2_SAME(0x0609BB5C, st012_06099FD0)
+// 0609C058: a throw's tail: the request's +46 from R14 + R0, PR and R14 popped, the spawn by a tail jump.
+SH2_SAME(0x0609C058, st041_0609AD0C)
+// 0609C430: R14 popped, then GAME.BIN's action-44 starter by a tail jump.
+SH2_SAME(0x0609C430, st041_0609B0E4)
+// 0609C624: R0 = 1, a local word dropped, PR and R11 to R14 popped, return.
+SH2_SAME(0x0609C624, vs_0609EAF2)
+// 0609C934, 0609DE6E: R0 = 0, return (the kernel's code).
+SH2_SAME(0x0609C934, m_0krnl_06016810)
+// 0609C9FE: PR and R14 popped, return.
+SH2_SAME(0x0609C9FE, vs_0606BCC8)
+// 0609D1A0: the shooter's set-up (parameter block 06093E4C, scale 1.0).
+SH2_SAME(0x0609D1A0, st071_0609CD68)
+SH2_SAME(0x0609DE6E, m_0krnl_06016810)
+// 0609E400: the flyer's set-up (parameter block 06093C0C, scale 1.0).
+SH2_SAME(0x0609E400, st031_0609959C)

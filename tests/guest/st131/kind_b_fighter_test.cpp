@@ -1,0 +1,132 @@
+// Kind B: ST012.BIN's fighter kind 0x1794 higher (stage/fighter_kind_cases.h: its own setters and
+// reaction step, the held checks and moves, the shared leap and ground check), then the entries at a
+// routine's last instruction and the shared tails of its leap and its long slide.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st131/module.h"
+#include "guest/st131/st131.h"
+#include "stage/fighter_kind_cases.h"
+
+namespace {
+
+namespace cases = stage_fighter_kind_cases;
+const stage_fighter_kind K{&st131_module, 0x1794};
+
+TEST(St131KindBFighter, SetUpHookAndDispatchers) {
+    cases::SetUpHookAndDispatchers(K);
+}
+TEST(St131KindBFighter, ReactionStepAndRecognisers) {
+    cases::ReactionStepAndRecognisers(K);
+}
+TEST(St131KindBFighter, ActionSetters) {
+    cases::ActionSetters(K);
+}
+TEST(St131KindBFighter, BasicMovementCheck) {
+    cases::BasicMovementCheck(K);
+}
+TEST(St131KindBFighter, DashAttackAndAirChecks) {
+    cases::DashAttackAndAirChecks(K);
+}
+TEST(St131KindBFighter, SpecialCommandCheck) {
+    cases::SpecialCommandCheck(K);
+}
+TEST(St131KindBFighter, LeapMotion) {
+    cases::LeapMotion(K);
+}
+TEST(St131KindBFighter, RushMotion) {
+    cases::RushMotion(K);
+}
+TEST(St131KindBFighter, MissileMotion) {
+    cases::MissileMotion(K);
+}
+
+constexpr uint32_t A = 0x060C1000u;
+constexpr uint32_t Q = game::SPAWN_REQUEST;
+
+// 0609B998 and 0609BB8A pop R14 and run the next routine from its head: the leap lands (the actor at
+// its floor on a holding frame) and the long slide moves the actor on frame 1; both keep the popped R14.
+TEST(St131KindBFighter, EntriesAtALastInstruction) {
+    struct row {
+        const char *name;
+        uint32_t entry, callee;
+        uint8_t frame;
+    } rows[] = {
+        {"the leap after the action-221 setter", 0x0609B998, game::F_0607862C, 3},
+        {"the long slide after the slide", 0x0609BB8A, 0, 1},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        guest_fixture f{&st131_module};
+        f.stub(game::F_0607862C);
+        f.stub(game::F_06077FFC);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::FRAME, r.frame);
+        f.put16(A + act::FRAME_TIMER, 1);
+        f.put8(A + 92, 255);
+        f.put32(A + act::HEIGHT, 0x00200000);
+        f.put32(A + act::FLOOR, 0x00200000);
+        f.put32(A + act::VX, 0x00030000);
+        f.put32(A + act::VHEIGHT, 0);
+        f.put32(A + act::X, 0x00500000);
+        f.push_arg(0x060CAA00u);
+        const uint32_t sp = f.c.r[15];
+        f.c.r[4] = A;
+        f.run_raw(r.entry);
+        EXPECT_EQ(gt_hex(f.c.r[14]), "060CAA00") << "R14 from the stack";
+        if (r.callee != 0) {
+            EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 4)) << "one word popped";
+            ASSERT_EQ(f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(r.callee));
+            EXPECT_EQ(f.get8(A + act::FRAME), 4u) << "landed: the next frame";
+            EXPECT_EQ(f.get16(A + act::FRAME_TIMER), 0u);
+        } else {
+            EXPECT_TRUE(f.calls.empty());
+            EXPECT_EQ(gt_hex(f.get32(A + act::X)), "00530000") << "slid along +X";
+        }
+    }
+}
+
+// 0609BA80: the leap's landing dust from the description R5; 0609BC5C: the long slide's trail object
+// from R4 with the facing R2, the slide's frame (R14, PR) popped. Both write the facing and word +174
+// and jump with R4 = the description.
+TEST(St131KindBFighter, SharedTails) {
+    {
+        guest_fixture f{&st131_module};
+        f.stub(game::F_0607862C);
+        f.fill(A, A + 440, 0);
+        f.fill(Q, Q + 56, 0xEE);
+        f.put8(A + act::FACING, 1);
+        f.put16(A + act::DEPTH_BIAS, 0x0123);
+        f.c.r[4] = A, f.c.r[5] = Q;
+        f.run(0x0609BA80);
+        EXPECT_EQ(f.get8(Q + 55), 1u);
+        EXPECT_EQ(f.get16(Q + 46), 0x0123u);
+        EXPECT_EQ(gt_hex(f.get32(Q + 4)), "EEEEEEEE") << "the position is the caller's";
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0607862C));
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(Q));
+    }
+    {
+        guest_fixture f{&st131_module};
+        f.stub(game::F_06077FFC);
+        f.fill(A, A + 440, 0);
+        f.fill(Q, Q + 56, 0xEE);
+        f.put16(A + act::DEPTH_BIAS, 0x0042);
+        f.push_arg(0x060CAA00u), f.push_arg(0xA5A50001u);
+        f.c.r[14] = A, f.c.r[4] = Q, f.c.r[0] = 55, f.c.r[2] = 0;
+        f.run_raw(0x0609BC5C);
+        EXPECT_EQ(f.get8(Q + 55), 0u) << "the facing R2";
+        EXPECT_EQ(f.get16(Q + 46), 0x0042u);
+        EXPECT_EQ(gt_hex(f.c.r[14]), "060CAA00");
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_06077FFC));
+        EXPECT_EQ(gt_hex(f.calls[0].pr), "A5A50001") << "a tail jump with PR popped";
+        EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(Q));
+    }
+}
+
+}  // namespace

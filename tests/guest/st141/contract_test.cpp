@@ -1,0 +1,113 @@
+// The register contract of every entry of ST141.BIN's function table, its bindings and its descriptor.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st141/module.h"
+#include "guest/st141/st141.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t ACTOR = 0x060C1000u, TASK = 0x060C1800u;
+
+// A zeroed roamer on its floor, its parameter block beside it.
+void roamer(guest_fixture &f) {
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.put32(ACTOR + 208, ACTOR + 300);
+    f.c.r[4] = ACTOR;
+}
+// The fifth kind's control routine past its start: the local word below its frame, R14 = the actor,
+// R13 = the record, R11 = the camera, R12 = 1.
+void control_inside(guest_fixture &f) {
+    roamer(f);
+    f.fill(TASK, TASK + 36, 0);
+    f.put32(TASK + 8, ACTOR);
+    f.c.r[15] -= 4;
+    f.c.r[14] = ACTOR, f.c.r[13] = TASK, f.c.r[11] = game::CAMERA, f.c.r[12] = 1;
+}
+
+const std::vector<sh2_contract> st141_rows = {
+    // The set-ups.
+    {.addr = 0x0609EA28, .setup = roamer},
+    {.addr = 0x0609F148, .setup = roamer},
+    {.addr = 0x060A0090, .setup = roamer},
+    {.addr = 0x060A0864, .setup = roamer},
+    // The recogniser updates.
+    {.addr = 0x0609EA68,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606CE6E,
+     .setup = roamer,
+     .allow = {game::F_0606CE6E}},
+    {.addr = 0x0609F25E,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606CE6E,
+     .setup = roamer,
+     .allow = {game::F_0606CE6E}},
+    {.addr = 0x0609F9B0,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606CE6E,
+     .setup = roamer,
+     .allow = {game::F_0606CE6E}},
+    {.addr = 0x060A016A,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606CE6E,
+     .setup = roamer,
+     .allow = {game::F_0606CE6E}},
+    {.addr = 0x060A08A4,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606CE6E,
+     .setup = roamer,
+     .allow = {game::F_0606CE6E}},
+    // The empty routines.
+    {.addr = 0x0609EC2C},
+    {.addr = 0x0609F44C},
+    {.addr = 0x0609FB74},
+    {.addr = 0x060A033E},
+    {.addr = 0x060A0A68},
+    // The leaps: the second kind lands at once (height 0 on floor 0); the fourth waits out frame 0.
+    {.addr = 0x0609F210,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606AA00,
+     .setup = roamer,
+     .allow = {game::F_0606AA00}},
+    {.addr = 0x060A0114, .setup = roamer},
+    // The fifth kind's control state 1.
+    {.addr = 0x060A0C7E, .shape = C_MID, .saves = stg::SAVES_0609F598, .pre = 8, .setup = control_inside},
+};
+
+TEST(St141Contract, EveryTableEntry) {
+    contract_check(&st141_module, st141_rows.data(), st141_rows.size(), st141_func_count);
+}
+
+// Every binding of the program's modules.
+TEST(St141Contract, Bindings) {
+    std::vector<const sh2_binding *> lists;
+    for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
+    const std::vector<std::string> faults = binding_faults(lists);
+    EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults[0]);
+}
+
+// The descriptor: the file's name, load address and size, the hash left to the wiring, the table in
+// ascending order, and one registration for activation by content hash.
+TEST(St141Contract, Descriptor) {
+    EXPECT_STREQ(st141_module.name, "ST141.BIN");
+    EXPECT_EQ(gt_hex(st141_module.addr), "06098000");
+    EXPECT_EQ(st141_module.size, 41764u);
+    EXPECT_EQ(gt_hex(st141::IMAGE_END), gt_hex(st141_module.addr + st141_module.size));
+    EXPECT_EQ(st141_module.hash, 0u);
+    EXPECT_EQ(st141_module.table, st141_funcs);
+    for (int i = 1; i < st141_func_count; ++i) EXPECT_LT(st141_funcs[i - 1].addr, st141_funcs[i].addr);
+    EXPECT_EQ(st141_funcs[st141_func_count].addr, 0u) << "ended by an all-zero row";
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st141_module;
+    EXPECT_EQ(listed, 1);
+}
+
+}  // namespace

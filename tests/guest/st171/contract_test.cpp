@@ -1,0 +1,56 @@
+// The register contract of every entry of ST171.BIN's function table, aliases included, and its
+// bindings. Each area keeps its rows in a file of its own (contract_rows_<area>.inc, one row per table
+// entry) and their set-ups beside them (contract_setup_<area>.inc).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_setter.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st171/module.h"
+#include "guest/st171/st171.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+#include "contract_setup_actor.inc"
+
+const std::vector<sh2_contract> st171_rows = {
+#include "contract_rows_actor.inc"
+};
+
+TEST(St171Contract, EveryTableEntry) {
+    contract_check(&st171_module, st171_rows.data(), st171_rows.size(), st171_func_count);
+}
+
+// Every binding of the program's modules.
+TEST(St171Contract, Bindings) {
+    std::vector<const sh2_binding *> lists;
+    for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
+    const std::vector<std::string> faults = binding_faults(lists);
+    EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults[0]);
+}
+
+// The descriptor: the file's name, load address and size, the hash left to the wiring, the table in
+// ascending order, and one registration for activation by content hash.
+TEST(St171Contract, Descriptor) {
+    EXPECT_STREQ(st171_module.name, "ST171.BIN");
+    EXPECT_EQ(gt_hex(st171_module.addr), "06098000");
+    EXPECT_EQ(st171_module.size, 47356u);
+    EXPECT_EQ(gt_hex(st171::IMAGE_END), gt_hex(st171_module.addr + st171_module.size));
+    EXPECT_EQ(st171_module.hash, 0u);
+    EXPECT_EQ(st171_module.table, st171_funcs);
+    for (int i = 1; i < st171_func_count; ++i) EXPECT_LT(st171_funcs[i - 1].addr, st171_funcs[i].addr);
+    EXPECT_EQ(st171_funcs[st171_func_count].addr, 0u) << "ended by an all-zero row";
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st171_module;
+    EXPECT_EQ(listed, 1);
+}
+
+}  // namespace

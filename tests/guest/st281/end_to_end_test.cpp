@@ -1,0 +1,77 @@
+// The stage end to end on the stage rig: the descriptor as registered, GAME.BIN's table, a synthetic
+// ST281.BIN written at 0x06098000 and activated by its hash; the stage entry (loaders stubbed) stores
+// the hooks and jumps to GAME.BIN's system-task set-up; two actors run on the actor routine from their
+// set-up through running frames (a frozen frame among them) to the removal.
+#include <gtest/gtest.h>
+
+#include "guest/bv_modules.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st281/module.h"
+#include "guest/st281/st281.h"
+#include "st281_rig.h"
+#include "stage/stage_rig.h"
+
+namespace {
+
+TEST(St281EndToEnd, DescriptorEntryHooksAndActors) {
+    EXPECT_STREQ(st281_module.name, "ST281.BIN");
+    EXPECT_EQ(gt_hex(st281_module.addr), "06098000");
+    EXPECT_EQ(st281_module.size, 45896u);
+    EXPECT_EQ(gt_hex(st281::IMAGE_END), gt_hex(st281_module.addr + st281_module.size));
+    EXPECT_EQ(st281_module.hash, 0u) << "taken from the disc-facts table or the checked disc by the wiring";
+    EXPECT_EQ(st281_module.table, st281_funcs);
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st281_module;
+    EXPECT_EQ(listed, 1) << "registered once for activation by content hash";
+
+    stage_rig r(st281_module);
+    guest_fixture &f = r.f;
+    ASSERT_EQ(r.desc.size, 45896u) << "the file's size from the descriptor";
+    // The kind tables of kind 3 (a GAME kind) and kind 4 (the summoner), as the file holds them.
+    struct kind {
+        uint32_t k;
+        int16_t setup, pre, step;
+    };
+    for (const kind &k : {kind{3, 186, 1026, 1316}, kind{4, 648, 866, 896}}) {
+        r.image16(st281::SETUP_CASES + 2 * k.k, (uint16_t)k.setup);
+        r.image16(st281::PRE_CASES + 2 * k.k, (uint16_t)k.pre);
+        r.image16(st281::STEP_CASES + 2 * k.k, (uint16_t)k.step);
+    }
+    r.load();
+    st281_runtime(f);
+    r.loaders({game::F_060609EE, game::F_06060A58, game::F_06060EA2, game::F_06063B00, game::F_060620D0,
+               k0::F_06008714},
+              {{game::F_06060DFE, 0x1000}});
+    r.run_entry(0x00258000, 0x220);
+    r.expect_hooks({.frame = 0x060994F8, .subtasks = 0x060A2BC4, .actor = 0x060981FC});
+    r.expect_setup_jump(0x060A1C50, 0x060A2C88, 0x060A24FC);
+
+    // Two actors as GAME.BIN's spawn leaves them: kind 3 (a GAME kind's set-up, the common motion) in
+    // slot 1, kind 4 (the summoner, its routines stubbed) in slot 9.
+    r.actor_world({game::F_0606D782, st281::F_0609BB5C, st281::F_0609CA04, st281::F_0609C35C,
+                   st281::F_0609C938, st281::F_0609C9A6});
+    const uint32_t a3 = r.add_actor({.slot = 1, .kind = 3, .player = true, .params = 0x060C7300});
+    r.add_actor({.slot = 9, .kind = 4, .params = 0x060C7300});
+    r.log.clear();
+    r.actor_frame();
+    r.expect_set_up();
+    EXPECT_EQ(gt_hex(f.get32(a3 + act::PARAMS)), "0609350C") << "GAME.BIN's kind set-up ran natively";
+    EXPECT_EQ(r.count(st281::F_0609BB5C), 1u) << "the summoner's set-up";
+    EXPECT_EQ(r.count(game::F_0606F0E8), 1u) << "slot 1 has a character record";
+    EXPECT_EQ(r.count(game::F_0606F474), 1u);
+
+    // Sixteen running frames at speed 0: 15 steps; one frame frozen among them.
+    r.run_frames_with_a_frozen_one();
+    EXPECT_EQ(r.count(st281::F_0609CA04), 16u) << "the pending-reaction step every running frame";
+    EXPECT_EQ(r.count(st281::F_0609C35C), 16u) << "the command recognisers every running frame";
+    EXPECT_EQ(r.count(st281::F_0609C938), 15u) << "the reaction step every step";
+    EXPECT_EQ(r.count(st281::F_0609C9A6), 15u) << "the motion step every step";
+    EXPECT_EQ(r.count(game::F_0606943C), 15u) << "the GAME kind's common motion every step";
+
+    r.expect_removal(9, {1});
+    EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
+}
+
+}  // namespace
