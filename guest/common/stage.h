@@ -915,11 +915,17 @@ constexpr uint32_t F_060A0568 = 0x060A0568u;  // motion routine (case 66)
 constexpr uint32_t F_060A0708 = 0x060A0708u;  // case 66: the rear child from its depth on (R3 = the depth)
 constexpr uint32_t F_060A0774 = 0x060A0774u;  // motion routine: the gauge charge (case 86)
 constexpr uint32_t F_060A07EC = 0x060A07ECu;  // case 86: the effect request (R4 = the request, R14 the actor)
+constexpr uint32_t F_060A0848 = 0x060A0848u;  // the stack word popped into R14, then case 96 from its head
 constexpr uint32_t F_060A084A = 0x060A084Au;  // motion routine (case 96)
 constexpr uint32_t F_060A0852 = 0x060A0852u;  // case 96 past its pushes of R14, R13 and PR (R0 = 88)
+constexpr uint32_t F_060A08A0 = 0x060A08A0u;  // case 96 from its allocation (R0 = the count, R5 = 0x210)
+constexpr uint32_t F_060A08D8 = 0x060A08D8u;  // case 96: the strike from its colour's load on (R4 = 0)
 constexpr uint32_t F_060A08DA = 0x060A08DAu;  // case 96: the strike from its colour on (R2 = 0x1860, R4 = 0)
 constexpr uint32_t F_060A08EA = 0x060A08EAu;  // case 96: the strike from its X on (R2 = X scale, R3 = side)
+constexpr uint32_t F_060A090E = 0x060A090Eu;  // case 96: the strike from its facing on (R0 = 187, R4 = 0)
 constexpr uint32_t F_060A0958 = 0x060A0958u;  // motion routine (case 106)
+constexpr uint32_t F_060A0B18 = 0x060A0B18u;  // case 106: the spray from its +144 on (R0 = 144, R12 = 0)
+constexpr uint32_t F_060A0B7C = 0x060A0B7Cu;  // case 106: the spray from its +176 on (R0 = 176, R5 the spray)
 constexpr uint32_t F_060A0BAE = 0x060A0BAEu;  // motion routine (case 116)
 constexpr uint32_t F_060A0C18 = 0x060A0C18u;  // case 116 after the debris's animation block service
 constexpr uint32_t F_060A0C2A = 0x060A0C2Au;  // case 116 at the debris's last block service (R4 = 196)
@@ -928,6 +934,7 @@ constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // case 116: the debris's fields f
 constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // case 116: the debris's fields from its second mark on
 constexpr uint32_t F_060A0D90 = 0x060A0D90u;  // motion routine (case 126)
 constexpr uint32_t F_060A0ED6 = 0x060A0ED6u;  // motion routine (case 136)
+constexpr uint32_t F_060A0F54 = 0x060A0F54u;  // case 136 from its allocation (R0 = the count, R4, R5, R7 set)
 constexpr uint32_t F_060A0FF0 = 0x060A0FF0u;  // 0, R13 the actor, R14 the child).
 constexpr uint32_t F_060A0FF8 = 0x060A0FF8u;  // case 136: the effect child from its facing on (R0 = 187)
 constexpr uint32_t F_060A1006 = 0x060A1006u;  // case 136: from its +259 on (R0 = 259, R2 = the byte)
@@ -940,6 +947,7 @@ constexpr uint32_t F_060A10DE =
 constexpr uint32_t F_060A10EE = 0x060A10EEu;  // the part from its mode on (R0 = 263, R3 = 0x1840, R5 = 6).
 constexpr uint32_t F_060A10F6 = 0x060A10F6u;  // case 146: the part from its X on (R0 = 187, R2 = the facing)
 constexpr uint32_t F_060A1144 = 0x060A1144u;  // case 146: the part from its scale on (R2 = R3 = a quarter)
+constexpr uint32_t F_060A1148 = 0x060A1148u;  // case 146: the part from its scale's store on (R2 = the scale)
 constexpr uint32_t F_060A1180 = 0x060A1180u;  // motion routine (case 156, through R3)
 constexpr uint32_t F_060A11EA = 0x060A11EAu;  // case 156 at its height's update (R3 = the height speed)
 constexpr uint32_t F_060A121A = 0x060A121Au;  // case 156 at the companion's allocation (R0 = the result)
@@ -1037,6 +1045,7 @@ constexpr uint32_t F_060A1974 =
 constexpr uint32_t F_060A1978 = 0x060A1978u;  // case 196: the up step from T (clear when up is held; R13 = 0)
 constexpr uint32_t F_060A1992 =
     0x060A1992u;  // case 196: the down step on R2 (the held word) AND R6 (0x20), then the depth steps
+constexpr uint32_t F_060A1998 = 0x060A1998u;  // the hover's height ramp of bit 0x20 (R3 = 6.0, R5 the step)
 constexpr uint32_t F_060A19AA = 0x060A19AAu;  // the depth steps (R0 = 418, R4/R5 the steps).
 constexpr uint32_t F_060A19DC =
     0x060A19DCu;  // case 196: R5 (0.375) added to the depth speed, then the damping
@@ -1071,10 +1080,12 @@ constexpr uint32_t F_060A1C78 =
 constexpr uint32_t F_060A1CA0 = 0x060A1CA0u;  // return sequence: R14 popped, return
 constexpr uint32_t F_060A1CA4 = 0x060A1CA4u;  // motion routine (case 216)
 constexpr uint32_t F_060A1CE0 = 0x060A1CE0u;  // from its frame test (R13 the actor).
+constexpr uint32_t F_060A1D0C = 0x060A1D0Cu;  // past the allocation (R13 the actor, R14 the child).
 constexpr uint32_t F_060A1D16 =
     0x060A1D16u;  // from the animation block's set-up (R2 = its routine, R4 = the child).
 constexpr uint32_t F_060A1D4C = 0x060A1D4Cu;  // from the colour (R0 = 108, R3 = 0x1850, R4 = 0).
 constexpr uint32_t F_060A1D50 = 0x060A1D50u;  // case 216 past its child's colour (R4 = 0, R5 = 32)
+constexpr uint32_t F_060A1D70 = 0x060A1D70u;  // from the depth (R0 = 132, R3 = the depth, R4 = 0, R5 = 32).
 constexpr uint32_t F_060A1D82 = 0x060A1D82u;  // from the X speed (R0 = 140).
 constexpr uint32_t F_060A1D9E = 0x060A1D9Eu;  // motion routine (case 226)
 constexpr uint32_t F_060A1DA4 = 0x060A1DA4u;  // the rest of its frame (R14 and R13 pushed, R13 the actor).
@@ -1176,11 +1187,19 @@ constexpr uint32_t F_060A3C1A = 0x060A3C1Au;  // the motion step
 constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // the motion step's call of the routine in R3
 constexpr uint32_t F_060A3DBE = 0x060A3DBEu;  // the action step
 constexpr uint32_t F_060A3E36 = 0x060A3E36u;  // the control task's handler, R4 = its record.
+constexpr uint32_t F_060A3E38 = 0x060A3E38u;  // the handler past its push of R14 (R4 the record)
+constexpr uint32_t F_060A3E3C = 0x060A3E3Cu;  // past its pushes of R14 and R13 (R14 the record)
+constexpr uint32_t F_060A3E40 = 0x060A3E40u;  // past R14 to R12 (R4 = 48)
+constexpr uint32_t F_060A3E42 = 0x060A3E42u;  // past R14 to R11 (R4 = 48)
+constexpr uint32_t F_060A3E4C = 0x060A3E4Cu;  // the states, the frame pushed (R13 the actor, T = state >= 48)
+constexpr uint32_t F_060A3EB6 = 0x060A3EB6u;  // the free of state 49 (R0 = the state), else the return
 constexpr uint32_t F_060A3F08 =
     0x060A3F08u;  // state 16 past the retarget (R14 = the record, R13 = the actor, T = 1 when there is no
 constexpr uint32_t F_060A3FB2 = 0x060A3FB2u;     // the control task's engagement chooser
 constexpr uint32_t F_060A43D8 = 0x060A43D8u;     // the control task's close-combat step
 constexpr uint32_t F_060A45B2 = 0x060A45B2u;     // the charge effect's handler
+constexpr uint32_t F_060A461C = 0x060A461Cu;     // its state 0 (R1 = the update-hold byte, the frame pushed)
+constexpr uint32_t F_060A464E = 0x060A464Eu;     // its set-up from the frame length's store on (R2 = 8)
 constexpr uint32_t F_060A47B8 = 0x060A47B8u;     // the stage's effect object from the spawn request R4
 constexpr uint32_t F_060A4842 = 0x060A4842u;     // its copies from the animation on (R13 the request)
 constexpr uint32_t AIR_JUMP = 0x0606ABD6u;       // GAME.BIN's further directional jump in the air

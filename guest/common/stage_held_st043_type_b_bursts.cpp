@@ -106,16 +106,18 @@ end_test:
 
 // ---- The single child (R13 the actor, R14 the child) ----
 
-enum single_from { S_START, S_FRAME, S_BLOCKS, S_FIELDS, S_POSITION, S_LAST };
+enum single_from { S_START, S_FRAME, S_MADE, S_BLOCKS, S_FIELDS, S_POSITION, S_DEPTH, S_LAST };
 
 void single_body(sh2_ctx *c, const sh2_reloc *m, single_from from) {
     uint32_t a, o;
     switch (from) {
     case S_START: break;
     case S_FRAME: goto frame;
+    case S_MADE: goto made;
     case S_BLOCKS: goto blocks;
     case S_FIELDS: c->r[5] = 32; goto fields;
     case S_POSITION: goto position;
+    case S_DEPTH: goto depth;
     case S_LAST:
         c->r[4] = 0;
         c->r[5] = 32;
@@ -132,6 +134,7 @@ frame:
     GNEW_TASK(c, CHILD_BYTES, CHILD_LO, CHILD_HI, stg::F_0607C074, img(m, 0x060A1CF4u), img(m, 0x060A1D04u));
     if (c->r[0] == 0) goto done;
     c->r[14] = c->r[0];
+made:
     GCALL_ARGS(c, stg::F_0606CCFC, img(m, 0x060A1D16u), c->r[14]);
     c->r[2] = stg::F_0606CD04;
     c->r[4] = c->r[14];
@@ -163,7 +166,12 @@ position:
     o = c->r[14];
     wr32(o + obj::X, rd32(a + act::X));
     wr32(o + obj::HEIGHT, rd32(a + act::HEIGHT) - ((uint32_t)rds16(a + act::SCALE_Y) << 14));
-    wr32(o + obj::DEPTH, rd32(a + act::DEPTH));
+    c->r[0] = obj::DEPTH;
+    c->r[3] = rd32(a + act::DEPTH);
+depth:
+    // R0 = 132, R3 = the depth, R4 = 0: the depth, then the speeds down to +140.
+    o = c->r[14];
+    wr32(o + c->r[0], c->r[3]);
     for (uint32_t off : {152u, 148u, 144u, 140u}) wr32(o + off, c->r[4]);
     c->r[0] = 140;
 last:
@@ -556,6 +564,16 @@ void stg_060A1D16(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1D4C, stg::F_060A1D4C)
 void stg_060A1D4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     single_body(c, m, S_FIELDS);
+}
+// 060A1D0C: past the allocation (R13 the actor, R14 the child). 060A1D70: from the depth (R0 = 132, R3
+// = the depth, R4 = 0, R5 = 32).
+SH2_BODY(stg_060A1D0C, stg::F_060A1D0C)
+void stg_060A1D0C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_MADE);
+}
+SH2_BODY(stg_060A1D70, stg::F_060A1D70)
+void stg_060A1D70(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    single_body(c, m, S_DEPTH);
 }
 // 060A1D50: from the position (R4 = 0, R5 = 32), after the colour's store.
 SH2_BODY(stg_060A1D50, stg::F_060A1D50)

@@ -46,12 +46,11 @@ void roam(sh2_ctx *c, const sh2_reloc *m) {
     handler_end(c, m);
 }
 
-void handler(sh2_ctx *c, const sh2_reloc *m) {
-    push_saves(c, SH);
-    c->r[14] = c->r[4];
-    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+// The handler from its state test on (R14 = the record, R13 = the actor, the frame pushed): `below` is
+// the state's test against 48.
+void handler_tested(sh2_ctx *c, const sh2_reloc *m, bool below) {
     const uint32_t a = c->r[13];
-    if (rd16(c->r[14] + ctl::STATE) < 48 && (rd16(a + tsk::STATE) >= 2 || rd16(a + tsk::RUN) == 0)) {
+    if (below && (rd16(a + tsk::STATE) >= 2 || rd16(a + tsk::RUN) == 0)) {
         wr16(c->r[14] + ctl::STATE, 48);
     } else {
         if (rd8(k0::STORY_EVENT) != 0) return handler_end(c, m);
@@ -105,6 +104,25 @@ void handler(sh2_ctx *c, const sh2_reloc *m) {
         return;
     default: return handler_end(c, m);
     }
+}
+
+void handler(sh2_ctx *c, const sh2_reloc *m) {
+    push_saves(c, SH);
+    c->r[14] = c->r[4];
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    handler_tested(c, m, rd16(c->r[14] + ctl::STATE) < 48);
+}
+
+// The handler entered inside its pushes, `pushed` of the five words on the stack: the rest of them (R14 =
+// the record once R13 is pushed, R4 = 48 once R12 is), the actor in R13 and the state's test in T.
+void handler_pushing(sh2_ctx *c, const sh2_reloc *m, int pushed) {
+    push_saves(c, SH, pushed);
+    if (pushed <= 1) c->r[14] = c->r[4];
+    if (pushed <= 2) c->r[4] = 48;
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[0] = rd16(c->r[14] + ctl::STATE);
+    c->t = (int32_t)c->r[0] >= (int32_t)c->r[4];
+    handler_tested(c, m, !c->t);
 }
 
 // ---- Distances: R11 = |dX|, R10 = |dH|, R9 = |dZ| between the actor R13 and the opponent R12.
@@ -344,6 +362,37 @@ void choose(sh2_ctx *c, const sh2_reloc *m) {
 SH2_BODY(stg_060A3E36, stg::F_060A3E36)
 void stg_060A3E36(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     handler(c, m);
+}
+// 060A3E38, 060A3E3C, 060A3E40, 060A3E42: the handler past its pushes of R14, of R14 and R13, of R14 to
+// R12 and of R14 to R11. 060A3E4C: its states with the frame pushed (R14 the record, R13 the actor, R4 =
+// 48, T = the state >= 48). 060A3EB6: with the frame pushed and R0 = the state, the free of state 49
+// (R4 = the record), any other state the return.
+SH2_BODY(stg_060A3E38, stg::F_060A3E38)
+void stg_060A3E38(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    handler_pushing(c, m, 1);
+}
+SH2_BODY(stg_060A3E3C, stg::F_060A3E3C)
+void stg_060A3E3C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    handler_pushing(c, m, 2);
+}
+SH2_BODY(stg_060A3E40, stg::F_060A3E40)
+void stg_060A3E40(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    handler_pushing(c, m, 3);
+}
+SH2_BODY(stg_060A3E42, stg::F_060A3E42)
+void stg_060A3E42(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    handler_pushing(c, m, 4);
+}
+SH2_BODY(stg_060A3E4C, stg::F_060A3E4C)
+void stg_060A3E4C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    handler_tested(c, m, !c->t);
+}
+SH2_BODY(stg_060A3EB6, stg::F_060A3EB6)
+void stg_060A3EB6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    if (c->r[0] != 49) return handler_end(c, m);
+    c->r[4] = c->r[14];
+    pop_saves(c, SH);
+    GJUMP(c, k0::F_060093FA);
 }
 // 060A3F08: state 16 past the retarget (R14 = the record, R13 = the actor, T = 1 when there is no
 // target, the frame pushed).

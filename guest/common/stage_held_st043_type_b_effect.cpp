@@ -48,20 +48,38 @@ void running(sh2_ctx *c, const sh2_reloc *m) {
     GJUMP(c, k0::F_0600F0A8);
 }
 
+// The set-up from the frame length's store on (R2 = the length, R12 = 0x100, R13 = 0), then state 1.
+void start_rest(sh2_ctx *c, const sh2_reloc *m) {
+    wr8(c->r[14] + obj::FRAME_LEN, c->r[2]);
+    for (uint32_t f : {obj::FRAME, obj::ANIM_END, obj::LAST_FRAME, obj::NUDGE_X, obj::NUDGE_Y})
+        wr8(c->r[14] + f, c->r[13]);
+    stage_effect_start_end(c->r[14]);
+    wr16(c->r[14] + obj::STATE, 1);
+    running(c, m);
+}
+// New (R1 = the update-hold byte): waits while updates are held; else the draw record, the sprites and
+// the animation, and state 1's work.
+void start(sh2_ctx *c, const sh2_reloc *m) {
+    if (c->r[1] != 0) return leave(c, m);
+    GCALL_ARGS(c, k0::F_06005C04, img(m, 0x060A45DAu), c->r[14] + obj::DRAW);
+    const uint32_t o = c->r[14];
+    wr16(o + obj::DRAW_JOB, 1);
+    wr32(o + obj::PATTERN_TABLE, rd32(GRAPHICS));
+    wr16(o + obj::PATTERN, c->r[13]);
+    wr32(o + obj::ANIM, rd32(GRAPHICS + 4));
+    wr32(o + obj::BOXES, rd32(GRAPHICS + 8));
+    wr16(o + obj::FRAME_TIMER, 0xFFFF);
+    c->r[2] = 8;
+    start_rest(c, m);
+}
+
 void handler(sh2_ctx *c, const sh2_reloc *m) {
     push_saves(c, SS);
     c->r[14] = c->r[4];
     c->r[12] = 0x100;
     c->r[13] = 0;
     switch (rd16(c->r[14] + obj::STATE)) {
-    case 0:
-        // New: waits while updates are held; else the draw record, the sprites and the animation.
-        if (rd8(stg::OBJECT_HOLD) != 0) return leave(c, m);
-        GCALL_ARGS(c, k0::F_06005C04, img(m, 0x060A45DAu), c->r[14] + obj::DRAW);
-        stage_effect_start(c->r[14], GRAPHICS);
-        stage_effect_start_end(c->r[14]);
-        wr16(c->r[14] + obj::STATE, 1);
-        return running(c, m);
+    case 0: c->r[1] = (uint32_t)rds8(stg::OBJECT_HOLD); return start(c, m);
     case 1: return running(c, m);
     case 2: wr16(c->r[14] + obj::STATE, 3); return leave(c, m);
     case 3:
@@ -82,6 +100,17 @@ void handler(sh2_ctx *c, const sh2_reloc *m) {
 SH2_BODY(stg_060A45B2, stg::F_060A45B2)
 void stg_060A45B2(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     handler(c, m);
+}
+
+// 060A461C: state 0 with the frame pushed (R1 = the update-hold byte, R12 = 0x100, R13 = 0, R14 the
+// object). 060A464E: the set-up from the frame length's store on (R2 = 8), then state 1's work.
+SH2_BODY(stg_060A461C, stg::F_060A461C)
+void stg_060A461C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    start(c, m);
+}
+SH2_BODY(stg_060A464E, stg::F_060A464E)
+void stg_060A464E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    start_rest(c, m);
 }
 
 // 060A47B8: the charge-effect object from the spawn request R4: R0 = the object, or 0 when no task

@@ -25,6 +25,7 @@ enum hover_from {
     H_HEIGHT,
     H_UP_T,
     H_DOWN,
+    H_RAMP,
     H_DEPTH,
     H_DEPTH_ADD,
     H_DAMP_TEST,
@@ -61,6 +62,7 @@ void hover_body(sh2_ctx *c, const sh2_reloc *m, hover_from from) {
     case H_HEIGHT: goto height;
     case H_UP_T: goto up_t;
     case H_DOWN: goto down;
+    case H_RAMP: goto ramp;
     case H_DEPTH: goto depth;
     case H_DEPTH_ADD: goto depth_add;
     case H_DAMP_TEST: goto damp_test;
@@ -119,11 +121,18 @@ up_t:
         wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + c->r[4]);
     c->r[2] = (uint32_t)rds16(a + act::HELD);
 down:
+    // R2 = the held word, R6 = 0x20: bit 0x20 held loads R3 = 6.0 for the ramp.
+    if ((c->r[2] & c->r[6]) == 0) goto held;
+    c->r[3] = (uint32_t)LIMIT;
+ramp:
+    // Bit 0x20 held: the height speed ramps down to R3 (6.0) by R5.
     a = c->r[14];
-    if ((c->r[2] & c->r[6]) != 0 && (int32_t)rd32(a + act::VHEIGHT) < LIMIT)
+    if ((int32_t)rd32(a + act::VHEIGHT) < (int32_t)c->r[3])
         wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + c->r[5]);
+held:
     c->r[0] = act::HELD;
 depth:
+    // R0 = 418: the depth steps read the held word afresh.
     a = c->r[14];
     if ((rd16(a + c->r[0]) & 0x8000) != 0 && (int32_t)rd32(a + act::VDEPTH) > -LIMIT)
         wr32(a + act::VDEPTH, rd32(a + act::VDEPTH) + c->r[4]);
@@ -277,6 +286,11 @@ void stg_060A1978(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1992, stg::F_060A1992)
 void stg_060A1992(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     hover_body(c, m, H_DOWN);
+}
+// 060A1998: the height speed's ramp of bit 0x20 (R3 = 6.0, R4/R5 the steps, R6 = 0x20, R12 = 1, R13 = 0).
+SH2_BODY(stg_060A1998, stg::F_060A1998)
+void stg_060A1998(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    hover_body(c, m, H_RAMP);
 }
 // 060A19AA: the depth steps (R0 = 418, R4/R5 the steps).
 SH2_BODY(stg_060A19AA, stg::F_060A19AA)

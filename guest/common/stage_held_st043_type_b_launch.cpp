@@ -190,8 +190,8 @@ void part_tail(sh2_ctx *c, const sh2_reloc *, bool from_mode) {
 // 060A102E's thrown part entered inside its set-up: 1038 past the pushes of R14, R13 and PR (R0 = 88,
 // R13 the actor), 109E at the record count (R3 = the count routine, R4 = 320), 10CA with three of the
 // part's blocks cleared (R14 the part), 10F6 at its X (R0 = 187), 1144 at its scale (R2 = R3 = a
-// quarter of the actor's scale).
-enum part_from { P_PUSHED, P_COUNT, P_CLEARED, P_X, P_SCALE };
+// quarter of the actor's scale), 1148 at the scale's store (R0 = 164, R2 = the scale, R4 = 0).
+enum part_from { P_PUSHED, P_COUNT, P_CLEARED, P_X, P_SCALE, P_STORE };
 
 void part_inside(sh2_ctx *c, const sh2_reloc *m, part_from from) {
     uint32_t a = c->r[13], p = c->r[14];
@@ -201,6 +201,7 @@ void part_inside(sh2_ctx *c, const sh2_reloc *m, part_from from) {
     case P_CLEARED: goto cleared;
     case P_X: goto x;
     case P_SCALE: goto scale;
+    case P_STORE: goto store;
     }
     push_saves(c, SAVES, 3);
     if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], stg::F_0606AA36);
@@ -241,8 +242,10 @@ x:
     c->r[2] = c->r[3] = (uint32_t)((int32_t)rds16(a + act::SCALE) / 4);
     c->r[4] = 0;
 scale:
+    c->r[2] = 2u * c->r[2] + c->r[3];
+store:
     a = c->r[13], p = c->r[14];
-    wr16(p + c->r[0], 2u * c->r[2] + c->r[3]);
+    wr16(p + c->r[0], c->r[2]);
     for (uint32_t off : {act::MOTION_WORD, act::AHEIGHT, act::AX, act::VDEPTH, act::VHEIGHT})
         wr32(p + off, 0);
     wr8(p + act::FACING, rd8(a + act::FACING));
@@ -420,17 +423,9 @@ exit:
     GJUMP(c, k0::F_060082B4);
 }
 
-}  // namespace
-
-// 060A0ED6: on frame 2's first tick an effect child 80.0 in front at the actor's height, at rest
-// (+156 = 8), stats copied, then sound 31; at the end of the animation on to action 18.
-SH2_BODY(stg_060A0ED6, stg::F_060A0ED6)
-void stg_060A0ED6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, SAVES);
-    c->r[13] = c->r[4];
-    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], stg::F_0606AA36);
-    if (!spawn_tick(c->r[13])) TB_RETURN(c);
-    GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, img(m, 0x060A0F04u), img(m, 0x060A0F10u));
+// 060A0ED6 past its allocation (R0 = the child or 0, R13 the actor, the frame pushed): the child's
+// blocks and fields, its stats, then sound 31.
+void effect_made(sh2_ctx *c, const sh2_reloc *m) {
     c->r[14] = c->r[0];
     if (c->r[14] == 0) TB_RETURN(c);
     TB_CLEAR(c, c->r[14], img(m, 0x060A0F1Au), img(m, 0x060A0F24u), img(m, 0x060A0F2Eu), img(m, 0x060A0F38u),
@@ -450,6 +445,28 @@ void stg_060A0ED6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     c->r[3] = 8;
     c->r[4] = 0;
     effect_tail(c, m);
+}
+
+}  // namespace
+
+// 060A0ED6: on frame 2's first tick an effect child 80.0 in front at the actor's height, at rest
+// (+156 = 8), stats copied, then sound 31; at the end of the animation on to action 18.
+SH2_BODY(stg_060A0ED6, stg::F_060A0ED6)
+void stg_060A0ED6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    push_saves(c, SAVES);
+    c->r[13] = c->r[4];
+    if (rd8(c->r[13] + act::ANIM_END) == 1) TB_LEAVE(c, c->r[13], stg::F_0606AA36);
+    if (!spawn_tick(c->r[13])) TB_RETURN(c);
+    GNEW_TASK(c, 320, 0xB0, 0x210, EFFECT_HANDLER, img(m, 0x060A0F04u), img(m, 0x060A0F10u));
+    effect_made(c, m);
+}
+// 060A0F54: 060A0ED6 from its allocation (R0 = the record count, R4 = 0xB0, R5 = 0x210, R7 = the
+// handler, R13 the actor, the frame pushed).
+SH2_BODY(stg_060A0F54, stg::F_060A0F54)
+void stg_060A0F54(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[6] = c->r[0];
+    GCALL(c, k0::F_06009478, img(m, 0x060A0F10u));
+    effect_made(c, m);
 }
 // 060A0FF0: the effect child from its X speed on (R0 = 136, R3 = 8, R4 = 0, R13 the actor, R14 the child).
 SH2_BODY(stg_060A0FF0, stg::F_060A0FF0)
@@ -506,6 +523,10 @@ void stg_060A10F6(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 SH2_BODY(stg_060A1144, stg::F_060A1144)
 void stg_060A1144(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     part_inside(c, m, P_SCALE);
+}
+SH2_BODY(stg_060A1148, stg::F_060A1148)
+void stg_060A1148(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    part_inside(c, m, P_STORE);
 }
 // 060A10DE: the part from its type byte on (R0 = 186, R4 = 0, R13 the actor, R14 the part).
 SH2_BODY(stg_060A10DE, stg::F_060A10DE)

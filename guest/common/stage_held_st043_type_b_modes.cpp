@@ -114,10 +114,12 @@ mark:
     GJUMP(c, stg::F_06077FFC);
 }
 
-// 060A084A's strike from its colour on (R2 = 0x1860, R4 = 0) or from its X on (R2 = the actor's X
-// scale, R3 = 2 x facing - 1, R4 = 0); R13 the actor, R14 the child; then its stats and sound 32.
-void strike_tail(sh2_ctx *c, const sh2_reloc *m, bool from_x) {
+// 060A084A's strike from its colour on (R2 = 0x1860, R4 = 0), from its X on (R2 = the actor's X scale,
+// R3 = 2 x facing - 1, R4 = 0) or from its facing on (R0 = 187, R4 = 0); R13 the actor, R14 the child;
+// then its stats and sound 32.
+void strike_tail(sh2_ctx *c, const sh2_reloc *m, bool from_x, bool from_facing = false) {
     const uint32_t a = c->r[13], p = c->r[14];
+    if (from_facing) goto facing;
     if (!from_x) {
         wr16(p + act::COLOUR, c->r[2]);
         c->r[2] = (uint32_t)rds16(a + act::SCALE_X);
@@ -127,7 +129,9 @@ void strike_tail(sh2_ctx *c, const sh2_reloc *m, bool from_x) {
     wr32(p + act::X, rd32(a + act::X) - c->macl * 0x3000u);
     wr32(p + act::HEIGHT, c->r[4]);
     wr32(p + act::DEPTH, rd32(a + act::DEPTH));
-    wr8(p + act::FACING, rd8(a + act::FACING));
+    c->r[0] = act::FACING;
+facing:
+    wr8(p + c->r[0], rd8(a + act::FACING));
     wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
     wr16(p + act::SCALE, rd16(a + act::SCALE));
     wr16(p + act::MODE_TIMER, 32);
@@ -297,6 +301,52 @@ void stg_060A07EC(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
     gauge_request(c, m);
 }
 
+namespace {
+
+// 060A084A past its allocation (R0 = the strike or 0, R13 the actor, the frame pushed): the strike's
+// blocks, fields and stats, then sound 32; no strike: the return.
+void strike_made(sh2_ctx *c, const sh2_reloc *m) {
+    c->r[14] = c->r[0];
+    if (c->r[14] != 0) {
+        TB_CLEAR(c, c->r[14], img(m, 0x060A088Eu), img(m, 0x060A0898u), img(m, 0x060A08A2u),
+                 img(m, 0x060A08ACu), img(m, 0x060A08B6u));
+        ground_fields(c->r[13], c->r[14], 32, false);
+        c->r[4] = c->r[13];
+        c->r[5] = c->r[14];
+        GCALL(c, stg::F_0606F434, img(m, 0x060A0936u));
+        pop_saves(c, stg::SAVES_060A0432);
+        c->r[4] = 32;
+        GJUMP(c, k0::F_060082B4);
+    }
+    pop_saves(c, stg::SAVES_060A0432);
+    RTS(c);
+}
+
+// 060A0958's spray from its +144 on (R0 = 144, R12 = 0, R13 the spray, R14 the actor) or from its +176
+// on (R0 = 176, R5 = the spray): its last fields and stats, then sound 32.
+void spray_tail(sh2_ctx *c, const sh2_reloc *m, bool from_176) {
+    const uint32_t a = c->r[14], p = c->r[13];
+    if (!from_176) {
+        wr32(p + c->r[0], c->r[12]);
+        wr32(p + act::VHEIGHT, c->r[12]);
+        wr8(p + act::FACING, rd8(a + act::FACING));
+        wr16(p + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1);
+        wr16(p + act::SCALE, rd16(a + act::SCALE));
+        wr16(p + act::MODE_TIMER, 48);
+        c->r[0] = 176;
+        c->r[5] = p;
+    }
+    wr16(p + c->r[0], c->r[12]);
+    tb_owned(a, p);
+    c->r[4] = a;
+    GCALL(c, stg::F_0606F434, img(m, 0x060A0B8Eu));
+    pop_saves(c, stg::SAVES_060A0958);
+    c->r[4] = 32;
+    GJUMP(c, k0::F_060082B4);
+}
+
+}  // namespace
+
 // 060A084A: one ground strike 48.0 in front on frame 2's first tick, owned, then sound 32.
 // 060A0852 is the routine past its pushes of R14, R13 and PR (R0 = 88): MACL pushed, R13 = the actor.
 SH2_BODY(stg_060A084A, stg::F_060A084A, stg::F_060A0852)
@@ -309,23 +359,48 @@ void stg_060A084A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     if (rds8(c->r[13] + act::ANIM_END) == 1) TB_STAND(c, stg::SAVES_060A0432, c->r[13]);
     if (at(c->r[13], 2, 0)) {
         GNEW_TASK(c, 320, 0xB0, 0x210, STRIKE_HANDLER, img(m, 0x060A0878u), img(m, 0x060A0884u));
-        c->r[14] = c->r[0];
-        if (c->r[14] != 0) {
-            TB_CLEAR(c, c->r[14], img(m, 0x060A088Eu), img(m, 0x060A0898u), img(m, 0x060A08A2u),
-                     img(m, 0x060A08ACu), img(m, 0x060A08B6u));
-            ground_fields(c->r[13], c->r[14], 32, false);
-            c->r[4] = c->r[13];
-            c->r[5] = c->r[14];
-            GCALL(c, stg::F_0606F434, img(m, 0x060A0936u));
-            pop_saves(c, stg::SAVES_060A0432);
-            c->r[4] = 32;
-            GJUMP(c, k0::F_060082B4);
-        }
+        return strike_made(c, m);
     }
     pop_saves(c, stg::SAVES_060A0432);
     RTS(c);
 }
 
+// 060A0848: the word on the stack popped into R14, then the whole of 060A084A.
+SH2_BODY(stg_060A0848, stg::F_060A0848)
+void stg_060A0848(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[14] = pop(c);
+    stg_060A084A(c, m, stg::F_060A084A);
+}
+// 060A08D8: the strike from the load of its colour on (R4 = 0, R13 the actor, R14 the child).
+SH2_BODY(stg_060A08D8, stg::F_060A08D8)
+void stg_060A08D8(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[2] = 0x1860;
+    strike_tail(c, m, false);
+}
+// 060A08A0: 060A084A from its allocation (R0 = the record count, R5 = 0x210, R13 the actor, the frame
+// pushed).
+SH2_BODY(stg_060A08A0, stg::F_060A08A0)
+void stg_060A08A0(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    c->r[4] = 0xB0;
+    c->r[6] = c->r[0];
+    c->r[7] = STRIKE_HANDLER;
+    GCALL(c, k0::F_06009478, img(m, 0x060A0884u));
+    strike_made(c, m);
+}
+// 060A090E: the strike from its facing on (R0 = 187, R4 = 0, R13 the actor, R14 the child).
+SH2_BODY(stg_060A090E, stg::F_060A090E)
+void stg_060A090E(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    strike_tail(c, m, false, true);
+}
+// 060A0B18, 060A0B7C: 060A0958's spray from its +144 on and from its +176 on (the frame pushed).
+SH2_BODY(stg_060A0B18, stg::F_060A0B18)
+void stg_060A0B18(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_tail(c, m, false);
+}
+SH2_BODY(stg_060A0B7C, stg::F_060A0B7C)
+void stg_060A0B7C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
+    spray_tail(c, m, true);
+}
 // 060A08DA: the strike from its colour on (R2 = 0x1860, R4 = 0, R13 the actor, R14 the child).
 SH2_BODY(stg_060A08DA, stg::F_060A08DA)
 void stg_060A08DA(sh2_ctx *c, const sh2_reloc *m, uint32_t) {

@@ -1,8 +1,7 @@
 // Kind B's attacks that throw something: mode 28 (action 192: two growing objects, one ahead moving
-// forward and one behind moving back, on frame 2's first tick), mode 33 (action 162: a homing shot ahead
-// and a flash at it, on frame 1's first tick) and the head of mode 35 (action 168: its object on frame
-// 2's first tick, made by the routine's continuation). At the end of the animation standing (action 18
-// for mode 35).
+// forward and one behind moving back, on frame 2's first tick) and mode 33 (action 162: a homing shot
+// ahead and a flash at it, on frame 1's first tick). At the end of the animation standing. Mode 35 is
+// the shared type B body (guest/common/stage_held_st043_type_b_launch.cpp); its two-pop tail is here.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -17,8 +16,6 @@ SH2_SAME(0x0609C3CC, vs_0609C27E)
 namespace {
 
 constexpr uint32_t SPAWN = game::SPAWN_REQUEST;
-// Mode 35's saves below R13: popped before the jump through 0609C3CC, whose pops are R13's and R14's.
-constexpr sh2_saves SAVES_BELOW_R13{SH2_PR, SH2_MACL};
 
 uint32_t side(uint32_t a) {
     return 2u * (uint32_t)(int32_t)rds8(a + act::FACING) - 1u;
@@ -229,26 +226,4 @@ flash_tail:
 exit:
     pop_saves(c, st162::SAVES_0609C08A);
     RTS(c);
-}
-
-// 0609C3B2: mode 35, R4 = the actor: standing in action 18 at the end (through 0609C3CC's pops); on
-// frame 2's first tick the object's allocation goes on at 0609C430.
-SH2_ENTRY void st162_0609C3B2(sh2_ctx *c) {
-    push_saves(c, st162::SAVES_0609C3B2);
-    c->r[13] = c->r[4];
-    if (rds8(c->r[13] + act::ANIM_END) == 1) {
-        c->r[4] = c->r[13];
-        c->r[2] = game::F_0606AA36;
-        pop_saves(c, SAVES_BELOW_R13);
-        GJUMP(c, st162::F_0609C3CC);
-    }
-    if (rd8(c->r[13] + act::FRAME) != 2 || rd16(c->r[13] + act::FRAME_TIMER) != 0) {
-        pop_saves(c, st162::SAVES_0609C3B2);
-        RTS(c);
-    }
-    GCALL_ARGS(c, k0::F_060094F4, 0x0609C3F6u, 320u);
-    c->r[4] = 0xB0;
-    c->r[5] = 0x210;
-    c->r[7] = game::F_0607C074;
-    GJUMP(c, st162::F_0609C430);
 }

@@ -60,6 +60,7 @@ constexpr uint32_t F_0609AC66 = 0x0609AC66u;  // kind A: slot 15 cleared, R0 = 1
 constexpr uint32_t F_0609ACD4 = 0x0609ACD4u;  // kind A: the input step
 constexpr uint32_t F_0609AD2E = 0x0609AD2Eu;  // kind A: the motion step
 constexpr uint32_t F_0609AD98 = 0x0609AD98u;  // kind A: the reaction step
+constexpr uint32_t F_0609AEF8 = 0x0609AEF8u;  // kind A's computer decisions, R4 = the control record
 constexpr uint32_t F_0609B03E = 0x0609B03Eu;  // kind A's decisions: slot 14's charged request, the exit
 constexpr uint32_t F_0609B138 = 0x0609B138u;  // kind A's decisions: slot 15's request with R9, the exit
 constexpr uint32_t F_0609B2DE = 0x0609B2DEu;  // kind B: the dash
@@ -96,7 +97,6 @@ constexpr uint32_t F_0609C08A = 0x0609C08Au;  // kind B: motion mode 33
 constexpr uint32_t F_0609C26C = 0x0609C26Cu;  // kind B: motion mode 34
 constexpr uint32_t F_0609C3B2 = 0x0609C3B2u;  // kind B: motion mode 35
 constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // R13 and R14 popped, then a jump to R2
-constexpr uint32_t F_0609C430 = 0x0609C430u;  // kind B: mode 35's object, from its allocation
 constexpr uint32_t F_0609C50A = 0x0609C50Au;  // kind B: motion mode 36
 constexpr uint32_t F_0609C65C = 0x0609C65Cu;  // kind B: motion mode 37
 constexpr uint32_t F_0609C83A = 0x0609C83Au;  // kind B: motion mode 38
@@ -137,6 +137,7 @@ constexpr sh2_saves SAVES_0609A7A2{14};                        // kind A's movem
 constexpr sh2_saves SAVES_0609A952{14, 13, 12, 11, SH2_PR};    // kind A's ground attacks, a word below
 constexpr sh2_saves SAVES_0609AAC8{SH2_PR};                    // kind A's air attacks, a word below
 constexpr sh2_saves SAVES_0609AB72{14, 13, 12, 11, SH2_PR};    // kind A's special moves, a word below
+constexpr sh2_saves SAVES_0609ADEC{14, 13, 12, SH2_PR};        // kind A's control task
 constexpr sh2_saves SAVES_0609AEF8{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};          // kind A's computer decisions, a word below
 constexpr sh2_saves SAVES_0609EB1A{14, 13, SH2_PR};              // kind B's recognisers
@@ -147,6 +148,6 @@ constexpr sh2_saves SAVES_0609EEE4{SH2_PR};                      // kind B's sec
 constexpr sh2_saves SAVES_0609EF56{14, 13, 12, SH2_PR};          // kind B's command specials
 constexpr sh2_saves SAVES_0609B90E{14, 13, SH2_PR, SH2_MACL};    // kind B's mode 27, the effect
 constexpr sh2_saves SAVES_0609BA44{14, 13, 12, 11, SH2_PR, SH2_MACL};  // kind B's mode 28
+constexpr sh2_saves SAVES_0609BD24{14};                                // the word popped before mode 31
 constexpr sh2_saves SAVES_0609C08A{14, 13, 12, SH2_PR, SH2_MACL};      // kind B's mode 33
-constexpr sh2_saves SAVES_0609C3B2{14, 13, SH2_PR, SH2_MACL};          // kind B's mode 35
 }  // namespace st162

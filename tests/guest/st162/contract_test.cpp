@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st162/module.h"
@@ -18,6 +19,7 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_event.inc"
 #include "contract_setup_kind_a.inc"
+#include "contract_setup_kind_b.inc"
 
 const std::vector<sh2_contract> st162_rows = {
 #include "contract_rows_actor.inc"

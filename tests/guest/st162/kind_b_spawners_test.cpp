@@ -127,23 +127,14 @@ TEST(St162KindBSpawners, HomingShotAndFlash) {
     EXPECT_EQ(full.count(game::F_06077FFC), 0u);
 }
 
-TEST(St162KindBSpawners, ModeThirtyFiveHead) {
+// Mode 35, the held body: at the end of the animation on to action 18 by a jump (its object's cases run
+// in kind_b_launch_cases_test.cpp).
+TEST(St162KindBSpawners, ModeThirtyFiveEnd) {
     spawn_rig e({O1});
     e.f.put8(A + act::ANIM_END, 1);
     e.run(0x0609C3B2u, 2);
     ASSERT_EQ(e.count(game::F_0606AA36), 1u);
     EXPECT_EQ(gt_hex(e.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR));
-    spawn_rig t({O1});
-    t.f.stub(st162::F_0609C430);
-    t.f.c.r[4] = A;
-    t.f.put8(A + act::FRAME, 2);
-    t.f.run_raw(0x0609C3B2u);  // the continuation stands in for the rest of the routine
-    const auto &at = t.f.calls.back();
-    EXPECT_EQ(at.addr, st162::F_0609C430);
-    EXPECT_EQ(at.r[0], 3u);
-    EXPECT_EQ(at.r[4], 0xB0u);
-    EXPECT_EQ(at.r[5], 0x210u);
-    EXPECT_EQ(at.r[7], game::F_0607C074);
 }
 
 }  // namespace
