@@ -1633,3 +1633,7 @@ constexpr uint32_t PARAMS_0609400C =
 // ST092.BIN's actor routine, whose sub-step case call to R2 other stages hold at the same address.
 constexpr uint32_t F_06099194 = 0x06099194u;  // the sub-step past its kind case (each holder's own)
 }  // namespace stg
+namespace stg {
+// ST171.BIN's set-up of a kind, which other stages hold at other addresses.
+constexpr uint32_t PARAMS_0609408C = 0x0609408Cu;  // GAME.BIN data: that kind's parameter block
+}  // namespace stg
