@@ -17,9 +17,11 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_scenes.inc"
 
 const std::vector<sh2_contract> st262_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_scenes.inc"
 };
 
 TEST(St262Contract, EveryTableEntry) {
