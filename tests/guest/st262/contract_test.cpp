@@ -19,9 +19,12 @@ namespace {
 #include "contract_setup_actor.inc"
 #include "contract_setup_scenes.inc"
 
+constexpr sh2_saves SETTER_SAVES{14, SH2_PR};
+
 const std::vector<sh2_contract> st262_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_scenes.inc"
+#include "contract_rows_setters.inc"
 };
 
 TEST(St262Contract, EveryTableEntry) {
