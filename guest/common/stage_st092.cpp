@@ -47,3 +47,12 @@ void st092_0609E818(sh2_ctx *c) {
     c->r[4] = c->r[5];
     GJUMP(c, stg::F_0607862C);
 }
+
+// 0609B94C: the end of a reaction step: PR popped from R15 + 0 and R14 from R15 + 4, then GAME.BIN's
+// common reaction through R3 with the caller's R4 (it returns to the popped PR).
+void st092_0609B94C(sh2_ctx *c) {
+    static constexpr sh2_saves SAVES{14, SH2_PR};
+    pop_saves(c, SAVES);
+    c->r[3] = stg::F_06069540;
+    GJUMP(c, c->r[3]);
+}

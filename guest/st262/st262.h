@@ -47,4 +47,36 @@ constexpr uint32_t SCRIPT_BASE = 0x06099ACEu;   // a scripted state's case = thi
 constexpr uint32_t SCRIPT_CASES = 0x06099AD8u;  // s16 x 12: the cases of states 2..13, from SCRIPT_BASE
 constexpr sh2_saves SAVES_06099440{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one local longword
 constexpr sh2_saves SAVES_06099A42{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the index R6
+// The stage kind: its action setters, motion routines, checks, control and behaviour choice.
+constexpr uint32_t F_06099DBE = 0x06099DBEu;  // setter: the dash (23)
+constexpr uint32_t F_06099DF0 = 0x06099DF0u;  // setter: the back hop (24)
+constexpr uint32_t F_06099E2A = 0x06099E2Au;  // setter: back on the floor (184)
+constexpr uint32_t F_06099E5E = 0x06099E5Eu;  // setter: the jump (161), then the facing
+constexpr uint32_t F_06099EE0 = 0x06099EE0u;  // setter: the first leap (216)
+constexpr uint32_t F_06099F2A = 0x06099F2Au;  // setter: the second leap (217)
+constexpr uint32_t F_06099F74 = 0x06099F74u;  // setter: the short charge (218)
+constexpr uint32_t F_06099FAC = 0x06099FACu;  // setter: the long charge (219)
+constexpr uint32_t F_06099FE4 = 0x06099FE4u;  // setter: action 220
+constexpr uint32_t F_0609A040 = 0x0609A040u;  // setter: action 221
+constexpr uint32_t F_0609A076 = 0x0609A076u;  // setter: action 225
+constexpr uint32_t F_0609A0B8 = 0x0609A0B8u;  // setter: action 222 for 32 points
+constexpr uint32_t F_0609A0F2 = 0x0609A0F2u;  // setter: action 223 for 64 points
+constexpr uint32_t F_0609A160 = 0x0609A160u;  // motion mode 26
+constexpr uint32_t F_0609A45A = 0x0609A45Au;  // motion mode 27
+constexpr uint32_t F_0609A560 = 0x0609A560u;  // motion mode 28, the steered charge
+constexpr uint32_t F_0609A63C = 0x0609A63Cu;  // motion mode 30
+constexpr uint32_t F_0609A73C = 0x0609A73Cu;  // motion mode 31
+constexpr uint32_t F_0609A7BE = 0x0609A7BEu;  // motion mode 32
+constexpr uint32_t F_0609AABC = 0x0609AABCu;  // motion mode 33
+constexpr uint32_t F_0609B4BA = 0x0609B4BAu;  // the movement check by the held pad word
+constexpr uint32_t F_0609B676 = 0x0609B676u;  // the pad check
+constexpr uint32_t F_0609B81E = 0x0609B81Eu;  // the mid-air pad check
+constexpr uint32_t F_0609B8A4 = 0x0609B8A4u;  // the sequence-move check
+constexpr uint32_t F_0609BAB6 = 0x0609BAB6u;  // the short sequence-move check
+constexpr sh2_saves SAVES_0609B454{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B4BA{14};
+constexpr sh2_saves SAVES_0609B81E{SH2_PR};                  // then one local longword
+constexpr sh2_saves SAVES_0609B676{14, 13, 12, 11, SH2_PR};  // then one local longword
+constexpr sh2_saves SAVES_0609B8A4{14, 13, 12, SH2_PR};      // then three local longwords (0609BAB6: one)
+constexpr sh2_saves SAVES_0609BBCC{14, SH2_PR};              // also the motion and reaction steps'
 }  // namespace st262

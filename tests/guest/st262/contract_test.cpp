@@ -18,6 +18,7 @@ namespace {
 
 #include "contract_setup_actor.inc"
 #include "contract_setup_scenes.inc"
+#include "contract_setup_kind.inc"
 
 constexpr sh2_saves SETTER_SAVES{14, SH2_PR};
 
@@ -25,6 +26,7 @@ const std::vector<sh2_contract> st262_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_scenes.inc"
 #include "contract_rows_setters.inc"
+#include "contract_rows_kind.inc"
 };
 
 TEST(St262Contract, EveryTableEntry) {
