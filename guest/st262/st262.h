@@ -79,4 +79,9 @@ constexpr sh2_saves SAVES_0609B81E{SH2_PR};                  // then one local l
 constexpr sh2_saves SAVES_0609B676{14, 13, 12, 11, SH2_PR};  // then one local longword
 constexpr sh2_saves SAVES_0609B8A4{14, 13, 12, SH2_PR};      // then three local longwords (0609BAB6: one)
 constexpr sh2_saves SAVES_0609BBCC{14, SH2_PR};              // also the motion and reaction steps'
+
+// The computer control.
+constexpr uint32_t F_0609BE64 = 0x0609BE64u;  // the choice from the distances to the nearest opponent
+constexpr sh2_saves SAVES_0609BD2C{14, 13, 12, SH2_PR};
+constexpr sh2_saves SAVES_0609BE64{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one local longword
 }  // namespace st262
