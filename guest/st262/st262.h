@@ -73,6 +73,8 @@ constexpr uint32_t F_0609B676 = 0x0609B676u;  // the pad check
 constexpr uint32_t F_0609B81E = 0x0609B81Eu;  // the mid-air pad check
 constexpr uint32_t F_0609B8A4 = 0x0609B8A4u;  // the sequence-move check
 constexpr uint32_t F_0609BAB6 = 0x0609BAB6u;  // the short sequence-move check
+constexpr sh2_saves SAVES_0609A160{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609A7BE{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one local longword
 constexpr sh2_saves SAVES_0609B454{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B4BA{14};
 constexpr sh2_saves SAVES_0609B81E{SH2_PR};                  // then one local longword
