@@ -6,6 +6,7 @@
 
 #include "actor_rig.h"
 #include "guest/st262/st262.h"
+#include "stage/game_checks_cases.h"
 
 namespace {
 
@@ -305,6 +306,15 @@ TEST(St262KindModes, Mode32ReleasedObjects) {
     m.f.c.r[12] = 528;
     EXPECT_EQ(gt_hex(m.f.run_raw(0x0609A860)), "A5A50002");
     EXPECT_EQ(m.made, 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// Mode 31, the hop: GAME.BIN's kind 2 routine, held through the module's map.
+TEST(St262KindModes, Mode31IsGameBinsHop) {
+    stage_game_checks_cases::hop(&st262_module, st262::F_0609A73C);
 }
 
 }  // namespace
