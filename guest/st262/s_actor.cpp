@@ -121,7 +121,9 @@ void actor(sh2_ctx *c, entry_point e) {
     case E_SETUP: goto setup_entry;
     case E_SETUP_R4: c->r[4] = c->r[14]; goto setup_tail;
     case E_MAIN: goto main_state;
-    case E_GAUGE_CLAMP: goto gauge_clamp;
+    case E_GAUGE_CLAMP:
+        wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX));
+        goto bounds;
     case E_PRE_252: d = 252, stage_table_case(PRE, d, &k); goto pre_first;
     case E_PRE_336_R4: c->r[4] = c->r[14]; goto loop_setup;
     case E_STEP_216_SECOND: d = 216, stage_table_case(STEP, d, &k); goto step_second;
@@ -230,14 +232,7 @@ main_state:
         c->r[1] = c->r[4];
         c->r[0] = 16;
         GCALL(c, k0::F_0601B7A4, 0x06098612u);
-        if (c->r[0] != 0) goto bounds;
-        c->r[3] = rds16(c->r[14] + act::STUN_MAX);
-        if ((int32_t)c->r[3] < 0) c->r[3] += 63;
-        c->r[3] = shar(c->r[3], 6);
-        wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN) + c->r[3] + 1);
-        if ((int32_t)rds16(c->r[14] + act::STUN) <= (int32_t)rds16(c->r[14] + act::STUN_MAX)) goto bounds;
-    gauge_clamp:
-        wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX));
+        if (c->r[0] == 0) stage_gauge_regen(c);
     } else {
         c->r[1] = c->r[4];
         c->r[0] = 24;
