@@ -155,6 +155,8 @@ TEST(St262CpuControl, ChoiceRules) {
         {"even 0x1000000, 65 points: command 8, then the facing", 0x1000000, 0, 0, 0, 65, 0, {2, 0}, 8, -1, -1, 0x1000, true},
         {"even 0x1000000, 64 points: nothing", 0x1000000, 0, 0, 0, 64, 0, {2}, -1, -1, -1, -1, false},
         {"o airborne and close: the close jump", 0x300000, 0, -0x100000, 0, 0, 0, {}, 8, -1, -1, 1, true},
+        {"o airborne, very close, 65 points: command 9", 0x100000, 0, -0x100000, 0, 65, 0, {0}, 9, -1, -1, 0x1000, true},
+        {"under a high opponent, far: nothing drawn", 0x900000, 0, -0x900000, 0, 0, 0, {}, -1, -1, -1, -1, false},
         {"a higher: the stance and button 1", 0x100000, -0x200000, 0, 0, 0, 0, {}, -1, 0x20, 1, -1, true},
         {"both airborne, a lower: the special move", 0x700000, -0x100000, -0x800000, 0, 0, 0, {0}, 14, -1, -1, 1, false},
         {"both airborne, 0x800000 apart both ways: nothing", 0x800000, -0x100000, -0x900000, 0, 0, 0, {}, -1, -1, -1, -1, false},
