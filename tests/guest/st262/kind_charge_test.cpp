@@ -18,6 +18,11 @@ struct charge_rig {
     bool room = true;
     size_t made = 0;
     uint32_t particle_h = 0, particle_z = 0, particle_54 = 0;
+    uint8_t particle[56] = {};
+    uint32_t word(uint32_t o) const {
+        return (uint32_t)particle[o] << 24 | particle[o + 1] << 16 | particle[o + 2] << 8 | particle[o + 3];
+    }
+    uint32_t half(uint32_t o) const { return (uint32_t)particle[o] << 8 | particle[o + 1]; }
     charge_rig() {
         for (uint32_t a :
              {k0::F_060082B4, game::F_06077FFC, game::F_0606D428, game::F_060780CA, game::F_0606CCFC,
@@ -37,6 +42,7 @@ struct charge_rig {
         f.fill(OBJ, OBJ + 0x2000, 0);
         f.stub(game::F_06077FFC, [this](sh2_ctx &) {
             particle_h = f.get32(DESC + 8), particle_z = f.get32(DESC + 12), particle_54 = f.get8(DESC + 54);
+            for (uint32_t i = 0; i < 56; ++i) particle[i] = (uint8_t)f.get8(DESC + i);
         });
         f.put32(A + act::X, 0x01000000);
         f.put32(A + act::HEIGHT, 0x00800000);
@@ -99,19 +105,36 @@ TEST(St262KindCharge, ChargeFrames) {
         EXPECT_EQ(gt_hex(r.f.get32(DESC + 8)), w.ends ? "005C0000" : "00280000");
         EXPECT_EQ(r.f.get8(DESC + 52), 11u);
         EXPECT_EQ(r.f.get16(DESC + 42), (w.charge_after >> 8) / 256) << "the charge by the scale";
+        EXPECT_EQ(r.f.get8(DESC + 55), 1u) << "the ball takes the facing";
         if (w.particles) {
             const call_rec &p = calls_to(r.f, game::F_06077FFC)[0];
             EXPECT_EQ(gt_hex(p.r[4]), gt_hex(DESC));
+            // Aimed at the emission point (8.0 nearer, 88.0 up for the height scale), every offset 0 here.
+            EXPECT_EQ(gt_hex(r.word(28)), "00F80000");
+            EXPECT_EQ(gt_hex(r.word(32)), "00280000");
+            EXPECT_EQ(gt_hex(r.word(36)), "00300000");
+            EXPECT_EQ(gt_hex(r.word(4)), "00F80000");
+            for (uint32_t o : {16u, 20u, 24u}) EXPECT_EQ(r.word(o), 0u) << o;
+            EXPECT_EQ(r.half(42), 64u);
+            EXPECT_EQ(r.half(50), 0x1840u);
+            EXPECT_EQ(r.particle[52], 17u);
+            EXPECT_EQ(r.particle[54], 19u);
+            EXPECT_EQ(r.particle[55], 1u);
+            EXPECT_EQ(gt_hex(r.word(0)), gt_hex(A));
         }
     }
 }
 
 TEST(St262KindCharge, RingBurstAndTheEnd) {
     charge_rig r;
+    r.f.fill(OBJ, OBJ + 0x2000, 0xEE);
     r.f.put8(A + act::FRAME, 4);
     r.f.put16(A + act::FRAME_TIMER, 0);
     r.f.put8(A + 259, 7);
     r.run();
+    for (uint32_t o : {136u, 140u, 144u, 148u, 152u, 156u}) EXPECT_EQ(r.f.get32(OBJ + o), 0u) << o;
+    EXPECT_EQ(r.f.get8(OBJ + 187), 0u) << "the facing";
+    EXPECT_EQ(r.f.get8(OBJ + 186), 0u);
     EXPECT_EQ(r.made, 16u);
     EXPECT_EQ(r.count(game::F_0606F434), 16u);
     EXPECT_EQ(r.count(game::F_060780CA), 0u) << "no ball on the burst's frame";
