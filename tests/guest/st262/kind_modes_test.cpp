@@ -227,6 +227,7 @@ TEST(St262KindModes, Mode30Afterimages) {
             EXPECT_EQ(r.f.get8(DESC + 54), 59u);
             EXPECT_EQ(r.f.get16(DESC + 50), 0x1803u);
             EXPECT_EQ(r.f.get16(DESC + 48), 8u);
+            EXPECT_EQ(r.f.get16(DESC + 42), 0x100u) << "the actor's scale";
             EXPECT_EQ(r.f.get16(DESC + 46), 0x3Fu);
             EXPECT_EQ(r.f.get32(DESC + 36), 0u);
             EXPECT_EQ(gt_hex(r.f.get32(DESC + 0)), gt_hex(A));
@@ -263,6 +264,7 @@ TEST(St262KindModes, Mode32ReleasedObjects) {
     EXPECT_EQ(r.f.get8(OBJ + 259), 9u);
     EXPECT_EQ(gt_hex(r.f.get32(OBJ + 8)), gt_hex(A));
     EXPECT_EQ(r.f.get16(OBJ2 + 84), 54u);
+    EXPECT_EQ(gt_hex(r.f.get32(OBJ2 + 8)), gt_hex(A)) << "the owner";
     EXPECT_EQ(gt_hex(r.f.get32(A + 196)), gt_hex(OBJ2));
     EXPECT_EQ(r.count(game::F_0606F434), 2u);
     EXPECT_EQ(calls_to(r.f, k0::F_060082B4).at(0).r[4], 0x20u);
