@@ -121,9 +121,7 @@ void actor(sh2_ctx *c, entry_point e) {
     case E_SETUP: goto setup_entry;
     case E_SETUP_R4: c->r[4] = c->r[14]; goto setup_tail;
     case E_MAIN: goto main_state;
-    case E_GAUGE_CLAMP:
-        wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX));
-        goto bounds;
+    case E_GAUGE_CLAMP: wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX)); goto bounds;
     case E_PRE_252: d = 252, stage_table_case(PRE, d, &k); goto pre_first;
     case E_PRE_336_R4: c->r[4] = c->r[14]; goto loop_setup;
     case E_STEP_216_SECOND: d = 216, stage_table_case(STEP, d, &k); goto step_second;
