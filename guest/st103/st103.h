@@ -12,6 +12,22 @@ namespace st103 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060ACB60u;
 
+// The stage entry's data (past the translated code).
+constexpr uint32_t EMPTY_STEP = 0x060A93BCu;   // interpreted routine of the kind cases; also the event script
+constexpr uint32_t BG_NAME = 0x060A93C8u;      // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x060A93D1u;     // NUL-terminated name of the screen set-up record's file
+constexpr uint32_t SPRITE_NAME = 0x060A93DDu;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060AC2CCu;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060AC3ACu;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060AC5ACu;  // the table GAME.BIN keeps beside the sprite characters
+constexpr uint32_t SUBTASKS = 0x060ACA7Cu;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060ACB40u;    // record handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
+constexpr uint32_t BG_VRAM = 0x25E70000u;      // where the background's third image part goes
+constexpr uint32_t F_060981F8 = 0x060981F8u;   // the actor routine
+constexpr uint32_t F_060994F4 = 0x060994F4u;   // the stage's frame hook
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the stage entry
+
 // The event-script step's command table: s16 x 53, the case of command c at COMMAND_BASE + entry c - 2.
 constexpr uint32_t COMMAND_BASE = 0x0609CDCEu;
 constexpr uint32_t COMMANDS = 0x0609CDD4u;
