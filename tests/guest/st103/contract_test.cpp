@@ -18,6 +18,7 @@
 
 namespace {
 
+#include "contract_setup_actor.inc"
 #include "contract_setup_script.inc"
 #include "contract_setup_scene.inc"
 #include "contract_setup_type_a.inc"
