@@ -7,8 +7,124 @@
 
 #include "guest/st102/st102.h"
 #include "st102_rig.h"
+#include "stage/actor_cases.h"
 
 namespace {
+
+constexpr uint32_t EMPTY = st102::EMPTY_STEP;
+constexpr uint32_t P = st102::PRE_BASE, S = st102::STEP_BASE;  // the kind case bases
+
+const stage_actor ST102 = {
+    .m = &st102_module,
+    .runtime = st102_runtime,
+    .entry = st102::F_06098110,
+    .empty = EMPTY,
+    .setup_cases = st102::SETUP_CASES,
+    .pre_cases = st102::PRE_CASES,
+    .step_cases = st102::STEP_CASES,
+    .setup_base = st102::SETUP_BASE,
+    .pre_base = P,
+    .step_base = S,
+    .scale_case = 296,
+    .scale_routine = st102::F_06099AE8,
+    .ret_object = 0x0609817C,
+    .ret_release_draw = 0x060993CA,
+    .ret_mod16 = 0x060985E8,
+    .ret_mod24 = 0x06098654,
+    .ret_sound = 0x0609865E,
+    .ret_spawn = 0x0609870A,
+    .ret_pad = 0x06098792,
+    .ret_divide_x = 0x060985AC,
+    .ret_divide_y = 0x060985C4,
+    .ret_timers = 0x06098D16,
+    .ret_checks = 0x06098D1C,
+    .ret_load = 0x06099282,
+    .ret_boxes = 0x0609930C,
+    .ret_place = 0x06099340,
+};
+
+STAGE_ACTOR_SHARED_TESTS(St102Actor, ST102)
+
+TEST(St102Actor, KindTables) {
+    // clang-format off
+    const std::vector<kind_row> rows = {
+        {"kind 84: no kind step, the common motion", 84, 0, 0, {{game::F_0606943C, S + 1322}}},
+        {"GAME kinds", 2, 172, 184, {{game::F_06080808, P + 178}, {game::F_060801E8, P + 184},
+                                     {game::F_06080720, S + 190}, {game::F_0608077A, S + 196}}},
+        {"the special fighter", 3, 336, 360, {{st102::F_0609ACB0, P + 342}, {st102::F_0609A66C, P + 348},
+                                              {st102::F_0609ABEC, S + 366}, {st102::F_0609AC46, S + 372}}},
+        {"case 800's second call through R3", 4, 770, 800, {{game::F_0608D0C0, P + 776}, {game::F_0608C618, P + 782},
+                                                            {game::F_0608CF10, S + 806}, {game::F_0608CF8C, S + 812}}},
+        {"case 928 is an entry", 5, 898, 928, {{game::F_0608562A, P + 904}, {game::F_06084D88, P + 910},
+                                               {game::F_0608552C, S + 934}, {game::F_06085592, S + 940}}},
+        {"per-frame case 304 is an entry", 6, 304, 216, {{EMPTY, P + 310}, {EMPTY, P + 316},
+                                                         {EMPTY, S + 222}, {EMPTY, S + 228}}},
+        {"once and once", 7, 1010, 1040, {{EMPTY, P + 1016}, {EMPTY, S + 1046}}},
+        {"kind step 1026 runs none", 8, 1026, 1316, {{game::F_0606943C, S + 1322}}},
+    };
+    // clang-format on
+    stage_actor_cases::kind_tables(ST102, rows);
+}
+
+// The entries inside the frame body and the step: each runs from its own address (the calls it makes,
+// with their return points), then the rest of the frame as the routine does.
+TEST(St102Actor, EntriesInsideTheFrame) {
+    constexpr uint32_t R3R = 0x060C7000;  // a routine handed in R3
+    struct row {
+        const char *name;
+        uint32_t entry;
+        calls routines;
+        bool steps;  // a step entry (the close, the latch), else a per-frame one (the whole loop)
+    } rows[] = {
+        {"per-frame case 304", 0x060988FC, {{EMPTY, 0x06098902}, {EMPTY, 0x06098908}}, false},
+        {"per-frame case 400 from the instruction before",
+         0x0609895A,
+         {{game::F_0608A1B6, 0x06098962}, {game::F_06089D50, 0x06098968}},
+         false},
+        {"step case 216", 0x06098E24, {{EMPTY, 0x06098E2A}, {EMPTY, 0x06098E30}}, true},
+        {"step case 264's argument move", 0x06098E5E, {}, true},
+        {"into step case 328", 0x06098E92, {{EMPTY, 0x06098E9A}, {EMPTY, 0x06098EA0}}, true},
+        {"step case 592's close", 0x06098FA8, {}, true},
+        {"step case 656's argument move", 0x06098FE0, {{EMPTY, 0x06098FE8}}, true},
+        {"step case 704's close", 0x06099018, {}, true},
+        {"step case 800's second call", 0x06099074, {{R3R, 0x06099078}}, true},
+        {"into step case 864", 0x060990AA, {{EMPTY, 0x060990B2}, {EMPTY, 0x060990B8}}, true},
+        {"step case 928", 0x060990EC, {{game::F_0608552C, 0x060990F2}, {game::F_06085592, 0x060990F8}}, true},
+        {"step case 976's argument move", 0x06099126, {}, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        stage_actor_cases::rig r(ST102);
+        r.f.allow_miss(EMPTY);
+        for (uint32_t a : {R3R, game::F_0608A1B6, game::F_06089D50, game::F_0608552C, game::F_06085592})
+            r.f.stub(a);
+        r.f.put8(stage_actor_cases::A + act::CHECKS, 0x0F);
+        r.f.put16(stage_actor_cases::A + act::SUBSTEP, w.steps ? 32 : 0);  // one step in all
+        r.f.c.r[3] = R3R;
+        r.enter(w.entry);
+        r.expect_returned();
+        std::vector<uint32_t> of = {
+            R3R, EMPTY, game::F_0608A1B6, game::F_06089D50, game::F_0608552C, game::F_06085592};
+        calls seen;
+        for (const call_rec &c : r.f.calls)
+            for (uint32_t a : of)
+                if (c.addr == a) seen.push_back({c.addr, c.pr});
+        EXPECT_EQ(seen, w.routines);
+        EXPECT_EQ(r.f.get8(stage_actor_cases::A + act::CHECKS), 0u) << "cleared at the close";
+        EXPECT_EQ(r.count(game::F_0606D6DE), 1u) << "one step's frame reload";
+        EXPECT_EQ(r.count(game::F_0606D782), 1u) << "the frame's end";
+        EXPECT_EQ(r.count(k0::F_0600F0A8), 1u) << "drawn";
+    }
+    // The latch: the step counter at R0 - 39 (R0 = 275), wrapping at 1024, then the loop head.
+    stage_actor_cases::rig r(ST102);
+    r.f.put16(stage_actor_cases::A + act::TICKS, 1023);
+    r.f.put16(stage_actor_cases::A + act::SUBSTEP, 64);
+    r.f.c.r[0] = 275;
+    r.enter(st102::F_060992EC);
+    r.expect_returned();
+    EXPECT_EQ(r.f.get16(stage_actor_cases::A + act::TICKS), 0u);
+    EXPECT_EQ(r.count(game::F_0606D6DE), 0u) << "no further step";
+}
 
 constexpr uint32_t A = 0x060C1000u, PARAMS = 0x060C2000u, DIR_ENTRY = 0x060C3000u;
 constexpr uint32_t SLOT = 5;
@@ -229,23 +345,28 @@ TEST(St102Actor, SetUpByKindThenAttributes) {
     EXPECT_EQ(f.get16(A + act::STATE), 0u) << "the common end is the jumped-to code's";
 }
 
-// State 1: the scales (rounded toward zero), then while held the frame's look and the drawing, else a
-// jump to the frame body's arm by the gauge's sign with the registers it takes.
+// State 1: the scales (rounded toward zero), then while held the frame's look and the drawing, else the
+// frame body's arm by the gauge's sign: the remainder through the register the head loaded.
 TEST(St102Actor, RunningScalesThenDrawOnlyOrTheFrameBody) {
     struct row {
         const char *name;
         bool held;
         int16_t gauge;
-        uint32_t arm;
+        uint32_t divisor, ret;
     } rows[] = {
-        {"held: drawn in place", true, 0, 0},
-        {"gauge 0: the first arm", false, 0, st102::F_060985E4},
-        {"gauge -1: the second arm", false, -1, st102::F_0609864E},
+        {"held: drawn in place", true, 0, 0, 0},
+        {"gauge 0: the refill arm", false, 0, 16, 0x060985E8},
+        {"gauge -1: the deficit arm", false, -1, 24, 0x06098654},
     };
     for (const row &r : rows) {
         SCOPED_TRACE(r.name);
         guest_fixture f{&st102_module};
-        actor(f, 1, 0);
+        actor(f, 1, 84);
+        for (uint32_t a : {game::F_0606D044, game::F_0606D66E, game::F_0606CF74, game::F_0606943C,
+                           game::F_0606D6DE, game::F_0606D782})
+            f.stub(a);
+        f.stub(k0::F_0601B7A4, [](sh2_ctx &c) { c.r[0] = 1; });
+        f.put8(A + act::PAD, 0xFF);
         f.put8(k0::STORY_PAUSE, r.held ? 1 : 0);
         f.put16(A + act::SCALE, 0xFFFF);
         f.put16(A + act::STRETCH_X, 255);
@@ -255,8 +376,6 @@ TEST(St102Actor, RunningScalesThenDrawOnlyOrTheFrameBody) {
         f.put8(A + act::FACING, 0x01);
         f.put8(A + act::FRAME_FLIP, 0x10);
         f.put8(A + act::BOX_PAT, 0x9A);
-        sh2_ctx seen{};
-        for (uint32_t a : {st102::F_060985E4, st102::F_0609864E}) st102_frame_exit_stub(f, a, &seen);
         f.c.r[4] = A;
         f.run(st102::F_06098110);
         EXPECT_EQ(f.get16(A + act::SCALE_X), 0u) << "-255 / 256 rounds toward zero";
@@ -265,29 +384,17 @@ TEST(St102Actor, RunningScalesThenDrawOnlyOrTheFrameBody) {
         ASSERT_EQ(div.size(), 2u);
         EXPECT_EQ(gt_hex(div[0].pr), "060985AC");
         EXPECT_EQ(gt_hex(div[1].pr), "060985C4");
-        if (r.held) {
-            EXPECT_EQ(f.get16(A + act::FLIP), 0x110u);
-            EXPECT_EQ(f.get16(A + act::PATTERN), 0x9Au);
-            EXPECT_EQ(f.get16(A + act::DRAW_WORD), 0x8123u);
-            EXPECT_EQ(calls_to(f, k0::F_0600F0A8).size(), 1u);
-            continue;
-        }
-        EXPECT_EQ(calls_to(f, r.arm).size(), 1u);
-        EXPECT_EQ(seen.r[4], 48u);
-        EXPECT_EQ(seen.r[14], A);
-        EXPECT_EQ(seen.r[13], 0u);
-        EXPECT_EQ(seen.r[12], 0xFFFFFFFFu);
-        EXPECT_EQ(seen.r[11], 0x100u);
-        if (r.arm == st102::F_060985E4) {
-            EXPECT_EQ(seen.r[1], 48u);
-            EXPECT_EQ(gt_hex(seen.r[2]), gt_hex(k0::F_0601B7A4));
-            EXPECT_EQ(seen.r[3], 0u);
-            EXPECT_EQ(seen.t, 1u);
-        } else {
-            EXPECT_EQ(gt_hex(seen.r[3]), gt_hex(k0::F_0601B7A4));
-            EXPECT_EQ(seen.t, 0u);
-        }
-        EXPECT_EQ(calls_to(f, k0::F_0600F0A8).size(), 0u);
+        EXPECT_EQ(f.get16(A + act::FLIP), 0x110u);
+        EXPECT_EQ(f.get16(A + act::PATTERN), 0x9Au);
+        EXPECT_EQ(f.get16(A + act::DRAW_WORD), 0x8123u);
+        EXPECT_EQ(calls_to(f, k0::F_0600F0A8).size(), 1u) << "drawn either way";
+        const auto rem = calls_to(f, k0::F_0601B7A4);
+        ASSERT_EQ(rem.size(), r.held ? 0u : 1u);
+        EXPECT_EQ(calls_to(f, game::F_0606D044).size(), r.held ? 0u : 1u);
+        if (r.held) continue;
+        EXPECT_EQ(rem[0].r[1], 48u);
+        EXPECT_EQ(rem[0].r[0], r.divisor);
+        EXPECT_EQ(gt_hex(rem[0].pr), gt_hex(r.ret));
     }
 }
 

@@ -1,7 +1,7 @@
 // The stage end to end on the stage rig: GAME.BIN's table, a synthetic ST102.BIN written at 0x06098000
 // and activated by its hash; two actors run on the actor routine from their set-up (a GAME kind and the
-// stage's own kind), through a frame while the actors are held (scaled and drawn in place), to their
-// removal. The stage entry stays with the interpreter, so the test stores the actor hook itself.
+// stage's own kind), through running frames with one held among them, to their removal. The stage entry stays
+// with the interpreter, so the test stores the actor hook itself.
 #include <gtest/gtest.h>
 
 #include "guest/st102/st102.h"
@@ -10,19 +10,20 @@
 
 namespace {
 
-TEST(St102EndToEnd, ActorsFromSetUpThroughAHeldFrameToRemoval) {
+TEST(St102EndToEnd, ActorsFromSetUpThroughRunningFramesToRemoval) {
     stage_rig r(st102_module);
     guest_fixture &f = r.f;
     r.image16s(st102::SETUP_CASES + 2 * 3, {186});
     r.image16s(st102::SETUP_CASES + 2 * 5, {296});
+    for (uint32_t kind : {3u, 5u}) {
+        r.image16s(st102::PRE_CASES + 2 * kind, {1026});
+        r.image16s(st102::STEP_CASES + 2 * kind, {1316});
+    }
     r.load();
 
     st102_runtime(f);
     f.put32(game::STAGE_ACTOR_ROUTINE, st102::F_06098110);
     r.actor_world();
-    // The frame body of a running actor is not translated yet: its two arms stand in, popping the frame.
-    st102_frame_exit_stub(f, st102::F_060985E4);
-    st102_frame_exit_stub(f, st102::F_0609864E);
     const uint32_t a3 = r.add_actor({.slot = 1, .kind = 3, .player = true});
     const uint32_t a5 = r.add_actor({.slot = 9, .kind = 5});
     r.log.clear();
@@ -34,18 +35,13 @@ TEST(St102EndToEnd, ActorsFromSetUpThroughAHeldFrameToRemoval) {
     EXPECT_EQ(r.count(game::F_0606F0E8), 1u) << "slot 1 has a character record";
     EXPECT_EQ(r.count(game::F_0606F474), 1u);
 
-    // A held frame: scaled and drawn where they stand.
+    // Sixteen running frames with the seventh held: the steps, the drawing, the boxes and the pad.
     r.log.clear();
-    f.put8(k0::STORY_PAUSE, 1);
-    r.actor_frame();
-    f.put8(k0::STORY_PAUSE, 0);
+    r.run_frames_with_a_frozen_one();
     EXPECT_EQ(f.get16(a5 + act::SCALE_X), 256u);
-    EXPECT_EQ(r.count(game::F_0606D2BC), 2u);
-    EXPECT_EQ(r.count(k0::F_0600F0A8), 2u) << "both drawn";
 
     // State 2 from outside: one quiet frame, then the removal; the other actor stays.
     r.expect_removal(9, {1});
-    EXPECT_GE(r.count(st102::F_060985E4), 1u) << "the staying actor runs on";
     EXPECT_TRUE(f.misses.empty()) << "nothing reached the interpreter";
 }
 

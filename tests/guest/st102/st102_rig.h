@@ -10,10 +10,12 @@
 #include "guest/st102/module.h"
 #include "harness/guest_fixture.h"
 
-// The run-time division of the kernel (rounding toward zero).
+// The run-time division (rounding toward zero) and remainder of the kernel.
 inline void st102_runtime(guest_fixture &f) {
     f.stub(k0::F_0601B6A0,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601B7A4,
+           [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
 }
 
 // The calls to `addr`, in order, with the registers they were entered with.
