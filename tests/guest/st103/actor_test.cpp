@@ -193,3 +193,32 @@ TEST(St103Actor, NewFrameMarkAndDisplacement) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stage kinds' set-ups: the parameter block, a scale of 1.0, and for one the spawn position kept.
+TEST(St103KindSetUps, ParameterBlockScaleAndSpawnPosition) {
+    struct row {
+        uint32_t entry, params;
+        bool keeps_position;
+    } rows[] = {
+        {0x0609EB20, 0x0609370C, false}, {0x060A0220, 0x06093A4C, false}, {0x060A5B48, 0x060937CC, false},
+        {0x060A7AC8, 0x0609394C, false}, {0x060A8AF8, 0x0609420C, false}, {0x060A8B06, 0x060941CC, false},
+        {0x060A8E4C, 0x0609418C, false}, {0x060A9102, 0x0609424C, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.entry));
+        guest_fixture f{&st103_module};
+        f.fill(A, A + 440, 0x5A);
+        f.put32(A + act::X, 0x01230000);
+        f.put32(A + act::HEIGHT, 0x04560000);
+        f.c.r[4] = A;
+        f.run(w.entry);
+        EXPECT_EQ(gt_hex(f.get32(A + act::PARAMS)), gt_hex(w.params));
+        EXPECT_EQ(f.get16(A + act::SCALE), 0x100u);
+        EXPECT_EQ(gt_hex(f.get32(A + 216)), w.keeps_position ? "01230000" : "5A5A5A5A");
+        EXPECT_EQ(gt_hex(f.get32(A + 224)), w.keeps_position ? "04560000" : "5A5A5A5A");
+    }
+}
+
+}  // namespace
