@@ -20,6 +20,7 @@ namespace {
 
 const std::vector<sh2_contract> st102_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_same.inc"
 };
 
 TEST(St102Contract, EveryTableEntry) {
