@@ -272,18 +272,7 @@ running:
 
     // The hold shake, one side per frame.
     c->r[11] = 1;
-    c->r[3] = rds16(c->r[14] + act::PAUSE);
-    if ((int32_t)c->r[3] <= 0) {
-        wr8(c->r[14] + act::KNOCK_TIME, c->r[13]);
-    } else {
-        c->r[3] -= 1;
-        wr16(c->r[14] + act::PAUSE, c->r[3]);
-        c->r[2] = rd8(c->r[14] + act::KNOCK_TIME);
-        if (c->r[3] & 1)
-            wr8(c->r[14] + act::NUDGE_X, c->r[2] - (c->r[2] >> 1));
-        else
-            wr8(c->r[14] + act::NUDGE_X, 0u - (c->r[2] >> 1));
-    }
+    stage_hold_shake(c);
 
     // The pad, outside events and for actors that have one.
     c->r[8] = EVENT;
