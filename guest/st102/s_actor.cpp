@@ -120,8 +120,8 @@ enum entry_point : uint32_t {
 // 06099074: step case 800's second call, to R3. 060990AA: the last instruction of step case 848,
 // running on into case 864. 060990EC: step case 928 from its start.
 // 060992EC: the step loop's latch, R0 = 275 (the step counter at R0 - 39), then the loop head.
-// 06099336: the draw exit, R3 = the draw word, R5 and R6 the position and animation blocks: the
-// placement, then the drawing inside the screen widened by the margin on every side but the bottom.
+// 06099336: the draw exit, R3 = the draw word, R5 and R6 the position and animation blocks (as handed in):
+// the placement, then the drawing inside the screen widened by the margin on every side but the bottom.
 // 06099378: the next task state, then the plain exit.
 // 060993A8: state 3: the actor's slot entries cleared, its draw record drawn with frame 0, its records
 // freed. 060993B8: from the actor table's entry on, R3 = its address, R4 = 4 x the slot.
@@ -367,8 +367,6 @@ loop:
 draw:
     wr16(c->r[14] + act::DRAW_WORD, c->r[3]);
     c->r[4] = c->r[14] + act::DRAW;
-    c->r[5] = c->r[14] + act::POS;
-    c->r[6] = c->r[14] + act::ANIM;
     GCALL(c, game::F_0606D2BC, 0x06099340u);
     low = -64 - sh2_wide_x;
     c->r[3] = (uint32_t)low;

@@ -201,8 +201,14 @@ TEST(St102Actor, CullOfTheDrawExitWidensBothSidesAndTheTop) {
         sh2_wide_x = r.w;
         actor(f, 1, 0, (int16_t)r.x, (int16_t)r.y);
         f.c.r[3] = 0xFFFF8123u;
+        f.c.r[5] = A + act::POS;
+        f.c.r[6] = A + act::ANIM;
         run_inside(f, st102::F_06099336);
-        EXPECT_EQ(calls_to(f, game::F_0606D2BC).size(), 1u) << "placed either way";
+        const auto placed = calls_to(f, game::F_0606D2BC);
+        ASSERT_EQ(placed.size(), 1u) << "placed either way";
+        EXPECT_EQ(gt_hex(placed[0].r[4]), gt_hex(A + act::DRAW));
+        EXPECT_EQ(gt_hex(placed[0].r[5]), gt_hex(A + act::POS)) << "the blocks as handed in";
+        EXPECT_EQ(gt_hex(placed[0].pr), "06099340");
         EXPECT_EQ(f.get16(A + act::DRAW_WORD), 0x8123u) << "the draw word either way";
         const auto draws = calls_to(f, k0::F_0600F0A8);
         ASSERT_EQ(draws.size(), r.drawn ? 1u : 0u);
