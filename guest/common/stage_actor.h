@@ -134,6 +134,24 @@ inline void stage_gauge_regen(sh2_ctx *c) {
         wr16(c->r[14] + act::STUN, rd16(c->r[14] + act::STUN_MAX));
 }
 
+// The hold shake of the actor R14 once a frame, R13 = 0: while the hold countdown runs it is counted
+// down (R3 = the new count) and the placement's X nudge set to one side or the other of the amplitude
+// (R2); once it has run out the amplitude is cleared and the nudge left alone.
+inline void stage_hold_shake(sh2_ctx *c) {
+    c->r[3] = rds16(c->r[14] + act::PAUSE);
+    if ((int32_t)c->r[3] <= 0) {
+        wr8(c->r[14] + act::KNOCK_TIME, c->r[13]);
+        return;
+    }
+    c->r[3] -= 1;
+    wr16(c->r[14] + act::PAUSE, c->r[3]);
+    c->r[2] = rd8(c->r[14] + act::KNOCK_TIME);
+    if (c->r[3] & 1)
+        wr8(c->r[14] + act::NUDGE_X, c->r[2] - (c->r[2] >> 1));
+    else
+        wr8(c->r[14] + act::NUDGE_X, 0u - (c->r[2] >> 1));
+}
+
 // The gauge effect's request as stage_gauge_request writes it, with the second look's halfword given
 // (a stage whose table holds another word there than 0x1880).
 inline void stage_gauge_request_word2(uint32_t req, uint32_t a, uint32_t word2) {

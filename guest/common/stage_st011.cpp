@@ -24,9 +24,9 @@ void st011_06098524(sh2_ctx *c) {
     wr16(c->r[14] + act::RESPONSE, rd32(rd32(c->r[14] + act::PARAMS) + 60));
     c->r[4] = c->r[14];
     if ((int32_t)rds8(k0::STORY_PARTY + rd8(c->r[14] + act::SLOT)) >= 0) {
-        GCALL(c, stage::F_0606F0E8, 0x06098672u);
+        GCALL(c, stage::F_0606F0E8, 0x0609867Eu);
     } else {
-        GCALL(c, stage::F_0606F474, 0x0609867Cu);
+        GCALL(c, stage::F_0606F474, 0x06098674u);
     }
     GJUMP(c, stage::F_06099460);
 }
@@ -70,14 +70,15 @@ void st011_place_and_draw(sh2_ctx *c, uint32_t ret) {
 void st011_060993F0(sh2_ctx *c) {
     c->r[4] = c->r[14];
     GCALL(c, c->r[3], 0x060993F4u);
-    st011_place_and_draw(c, 0x0609941Eu);
+    st011_place_and_draw(c, 0x06099428u);
 }
 
-// 0609944C: the exit that draws: MACL already popped, R4 = the sprite record. Pops PR, R8 to R14 and
-// continues in the drawer, which returns to the routine's caller.
+// 0609944C: the exit that draws: MACL already popped, R4 = the sprite record. R3 = the drawer; pops PR,
+// R8 to R14 and continues in it, which returns to the routine's caller.
 void st011_0609944C(sh2_ctx *c) {
+    c->r[3] = k0::F_0600F0A8;
     pop_saves(c, stage::SAVES_0609944C);
-    GJUMP(c, k0::F_0600F0A8);
+    GJUMP(c, c->r[3]);
 }
 
 // 06099460: the exit to the next task state.

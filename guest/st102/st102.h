@@ -11,4 +11,40 @@ namespace st102 {
 // Module image: the file's 16,692 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609C134u;
+
+// The actor routine's set-up table (s16 offsets, one per kind) and the base its offsets count from.
+constexpr uint32_t SETUP_BASE = 0x06098200u;
+constexpr uint32_t SETUP_CASES = 0x06098210u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x060987CCu;
+constexpr uint32_t PRE_CASES = 0x060987D0u;  // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098D4Cu;
+constexpr uint32_t STEP_CASES = 0x06098D5Cu;      // s16 x 84: step case of each kind, from STEP_BASE
+constexpr uint32_t EFFECT_REQUEST = 0x060978D0u;  // GAME.BIN's object description of the effect spawns
+
+// Data of the image past the translated code.
+constexpr uint32_t EMPTY_STEP = 0x0609B1E8u;  // interpreted routine of the kind cases; also the event script
+constexpr uint32_t SUBTASKS = 0x0609BDD0u;    // u32 per sub-task number: its handler
+
+// The kind parameter set-up's block in GAME.BIN's data.
+constexpr uint32_t KIND_PARAMS = 0x0609370Cu;
+
+constexpr uint32_t F_06098110 = 0x06098110u;  // the actor routine
+constexpr uint32_t F_06098582 = 0x06098582u;  // the actor routine: the set-up's attributes
+constexpr uint32_t F_060985E4 = 0x060985E4u;  // the actor routine: the frame body, gauge at 0 or above
+constexpr uint32_t F_0609864E = 0x0609864Eu;  // the actor routine: the frame body, gauge below 0
+constexpr uint32_t F_060992EC = 0x060992ECu;  // the actor routine: the step loop's latch (R0 = 275)
+constexpr uint32_t F_06099336 = 0x06099336u;  // the actor routine: the draw exit
+constexpr uint32_t F_06099378 = 0x06099378u;  // the actor routine: the state-advance exit
+constexpr uint32_t F_060993A8 = 0x060993A8u;  // the actor routine: the removal exit
+constexpr uint32_t F_060993E2 = 0x060993E2u;  // the actor routine: the plain exit
+constexpr uint32_t F_0609940C = 0x0609940Cu;  // the stage's frame hook
+constexpr uint32_t F_06099AE8 = 0x06099AE8u;  // kind of set-up case 296: set-up (parameters 0609370C)
+constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // the set-up's closing store of the scale
+constexpr uint32_t F_0609A66C = 0x0609A66Cu;  // the special fighter: command recognisers
+constexpr uint32_t F_0609ABEC = 0x0609ABECu;  // the special fighter: check routine
+constexpr uint32_t F_0609AC46 = 0x0609AC46u;  // the special fighter: motion routine
+constexpr uint32_t F_0609ACB0 = 0x0609ACB0u;  // the special fighter: reaction step
+
+// What each frame-building routine saves, in push order.
+constexpr sh2_saves SAVES_06098110{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 }  // namespace st102

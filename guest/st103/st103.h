@@ -12,6 +12,69 @@ namespace st103 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060ACB60u;
 
+// The stage entry's data (past the translated code).
+constexpr uint32_t EMPTY_STEP = 0x060A93BCu;   // interpreted routine of the kind cases; also the event script
+constexpr uint32_t BG_NAME = 0x060A93C8u;      // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x060A93D1u;     // NUL-terminated name of the screen set-up record's file
+constexpr uint32_t SPRITE_NAME = 0x060A93DDu;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060AC2CCu;     // the stage's message table
+constexpr uint32_t COLOURS = 0x060AC3ACu;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060AC5ACu;  // the table GAME.BIN keeps beside the sprite characters
+constexpr uint32_t SUBTASKS = 0x060ACA7Cu;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x060ACB40u;    // record handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
+constexpr uint32_t BG_VRAM = 0x25E70000u;      // where the background's third image part goes
+constexpr uint32_t F_060981F8 = 0x060981F8u;   // the actor routine
+constexpr uint32_t F_060994F4 = 0x060994F4u;   // the stage's frame hook
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the stage entry
+
+// The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
+constexpr uint32_t SETUP_BASE = 0x060982E8u;
+constexpr uint32_t SETUP_CASES = 0x060982F8u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t FRAME_BASE = 0x060988B4u;
+constexpr uint32_t FRAME_CASES = 0x060988B8u;  // s16 x 84: per-frame case of each kind, from FRAME_BASE
+constexpr uint32_t STEP_BASE = 0x06098E34u;
+constexpr uint32_t STEP_CASES = 0x06098E44u;      // s16 x 84: step case of each kind, from STEP_BASE
+constexpr uint32_t EFFECT_REQUEST = 0x060978D0u;  // GAME.BIN's object description of the effect spawns
+
+// The actor routine's pieces and the stage kinds' routines its kind cases call.
+constexpr uint32_t F_0609820C = 0x0609820Cu;  // the actor routine past its first pushes
+constexpr uint32_t F_06098276 = 0x06098276u;  // the actor routine: the set-up by kind
+constexpr uint32_t F_0609EB20 = 0x0609EB20u;  // kind set-up: parameters 0609370C
+constexpr uint32_t F_0609F6A4 = 0x0609F6A4u;  // kind of case 336: command recognisers
+constexpr uint32_t F_0609FC24 = 0x0609FC24u;  // kind of case 336: check routine
+constexpr uint32_t F_0609FC7E = 0x0609FC7Eu;  // kind of case 336: motion routine
+constexpr uint32_t F_0609FCE8 = 0x0609FCE8u;  // kind of case 336: reaction step
+constexpr uint32_t F_060A0220 = 0x060A0220u;  // kind set-up: parameters 06093A4C
+constexpr uint32_t F_060A3A6A = 0x060A3A6Au;  // kind of case 626: command recognisers
+constexpr uint32_t F_060A3FE4 = 0x060A3FE4u;  // kind of case 626: check routine
+constexpr uint32_t F_060A4046 = 0x060A4046u;  // kind of case 626: motion routine
+constexpr uint32_t F_060A41EA = 0x060A41EAu;  // kind of case 626: reaction step
+constexpr uint32_t F_060A4CD4 = 0x060A4CD4u;  // kind set-up: parameters 06093ECC
+constexpr uint32_t F_060A523C = 0x060A523Cu;  // kind of case 834: command recognisers
+constexpr uint32_t F_060A5534 = 0x060A5534u;  // kind of case 834: check routine
+constexpr uint32_t F_060A5592 = 0x060A5592u;  // kind of case 834: motion routine
+constexpr uint32_t F_060A55D8 = 0x060A55D8u;  // kind of case 834: reaction step (the common reactions)
+constexpr uint32_t F_060A5B48 = 0x060A5B48u;  // kind set-up: parameters 060937CC
+constexpr uint32_t F_060A71F0 = 0x060A71F0u;  // kind of case 368: command recognisers
+constexpr uint32_t F_060A759C = 0x060A759Cu;  // kind of case 368: check routine
+constexpr uint32_t F_060A75F4 = 0x060A75F4u;  // kind of case 368: motion routine
+constexpr uint32_t F_060A76AE = 0x060A76AEu;  // kind of case 368: reaction step (the common reactions)
+constexpr uint32_t F_060A7AC8 = 0x060A7AC8u;  // kind set-up: parameters 0609394C
+constexpr uint32_t F_060A7E10 = 0x060A7E10u;  // kind of case 568: command recognisers
+constexpr uint32_t F_060A8208 = 0x060A8208u;  // kind of case 568: check routine
+constexpr uint32_t F_060A82B8 = 0x060A82B8u;  // kind of case 568: motion routine
+constexpr uint32_t F_060A8320 = 0x060A8320u;  // kind of case 568: reaction step
+constexpr uint32_t F_060A8AF8 = 0x060A8AF8u;  // kind set-up: parameters 0609420C
+constexpr uint32_t F_060A8B06 = 0x060A8B06u;  // kind set-up: parameters 060941CC
+constexpr uint32_t F_060A8E30 = 0x060A8E30u;  // a stage kind's single per-step routine
+constexpr uint32_t F_060A8E48 = 0x060A8E48u;  // a stage kind's per-frame routine: returns at once
+constexpr uint32_t F_060A8E4C = 0x060A8E4Cu;  // kind set-up: parameters 0609418C
+constexpr uint32_t F_060A9102 = 0x060A9102u;  // kind set-up: parameters 0609424C, the spawn position kept
+constexpr uint32_t F_060A9138 = 0x060A9138u;  // a stage kind's single per-step routine
+constexpr uint32_t F_060A935C = 0x060A935Cu;  // a stage kind's per-frame routine
+constexpr sh2_saves SAVES_0609820C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // 060981F8 pushes R14 to R8
+
 // The event-script step's command table: s16 x 53, the case of command c at COMMAND_BASE + entry c - 2.
 constexpr uint32_t COMMAND_BASE = 0x0609CDCEu;
 constexpr uint32_t COMMANDS = 0x0609CDD4u;

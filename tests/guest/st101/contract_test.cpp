@@ -21,6 +21,7 @@ namespace {
 #include "contract_setup_kind_b.inc"
 #include "contract_setup_kind_c.inc"
 #include "contract_setup_flyer.inc"
+#include "contract_setup_fighter_sets.inc"
 
 const std::vector<sh2_contract> st101_rows = {
 #include "contract_rows_actor.inc"
@@ -28,6 +29,7 @@ const std::vector<sh2_contract> st101_rows = {
 #include "contract_rows_kind_b.inc"
 #include "contract_rows_kind_c.inc"
 #include "contract_rows_flyer.inc"
+#include "contract_rows_fighter_sets.inc"
 };
 
 TEST(St101Contract, EveryTableEntry) {

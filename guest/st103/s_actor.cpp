@@ -1,0 +1,377 @@
+// The stage's actor routine past its first pushes: the state dispatch, the set-up by kind, the running
+// frame (scales, the third point pair and its effect, the bounds, the hold shake, the pad, the kind's
+// per-frame pair from the first kind table), the step loop with the kind's check and motion pair from
+// the second, and the frame's end. One guest routine with many entries: one body, entered at a label.
+// Its first pushes, the ends of its set-up and its exits are pieces other stages hold at the same
+// addresses (guest/common/stage_st011.cpp), run here as they are.
+//
+// Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100 until the hold shake
+// (1 from there on, the facing mask), and from the step loop on R10 = the steps begun in this frame,
+// R9 = 32, R8 = the event mode byte's address.
+#include <iterator>
+
+#include "guest/common/records.h"
+#include "guest/common/stage_actor.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st103/st103.h"
+#include "runtime/sh2_inner.h"
+#include "runtime/sh2_unit.h"
+
+void st011_06098524(sh2_ctx *c);  // guest/common/stage_st011.cpp
+void st011_060993F0(sh2_ctx *c);
+void st011_06099460(sh2_ctx *c);
+void st011_06099490(sh2_ctx *c);
+void st011_place_and_draw(sh2_ctx *c, uint32_t ret);
+void vs_0606A50A(sh2_ctx *c);
+
+SH2_SAME(0x060981F8, st011_060981F8)
+SH2_SAME(0x06098524, st011_06098524)
+SH2_SAME(0x06098582, st011_06098582)
+SH2_SAME(0x060985E4, st011_060985E4)
+SH2_SAME(0x060993F0, st011_060993F0)
+SH2_SAME(0x0609944C, st011_0609944C)
+SH2_SAME(0x06099460, st011_06099460)
+SH2_SAME(0x06099490, st011_06099490)
+SH2_SAME(0x060994C4, vs_0609C27E)
+SH2_SAME(0x060994CA, vs_0606A50A)
+
+namespace {
+
+constexpr uint32_t EMPTY = st103::EMPTY_STEP;
+constexpr uint32_t SETUP_KINDS = 85, STEP_KINDS = 84;  // the per-frame and step tables hold 84 kinds
+constexpr uint32_t HELD = k0::STORY_PAUSE;
+constexpr uint32_t EVENT = k0::STORY_EVENT;
+constexpr int16_t SETUP_NONE = 878, FRAME_NONE = 1026;
+constexpr uint32_t RET_DRAW = 0x06099428u;  // the draw exit's placement call (060993F4 on)
+constexpr uint32_t RET_JOIN = 0x0609935Eu;  // the step's join after its kind case
+
+using kind_case = stage_kind_case;
+
+const kind_case SETUP_CASES[] = {
+    {186, game::F_0607EEA4, 0},  {216, game::F_06080FA0, 0},  {296, st103::F_0609EB20, 0},
+    {316, st103::F_060A5B48, 0}, {326, game::F_06085E10, 0},  {336, game::F_060898B8, 0},
+    {366, st103::F_060A7AC8, 0}, {406, st103::F_060A0220, 0}, {588, game::F_0608A8E4, 0},
+    {628, st103::F_060A4CD4, 0}, {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+    {738, st103::F_060A8AF8, 0}, {748, st103::F_060A8B06, 0}, {758, st103::F_060A9102, 0},
+    {872, st103::F_060A8E4C, 0},
+};
+const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306, 346, 356,
+                               376, 386, 396, 508, 518, 528, 538, 548, 558, 568, 578, 598,
+                               608, 618, 638, 648, 678, 688, 698, 708, 718, 728};
+
+const kind_case FRAME_CASES[] = {
+    {172, game::F_06080808, game::F_060801E8},
+    {220, game::F_06083898, game::F_06082E24},
+    {336, st103::F_0609FCE8, st103::F_0609F6A4},
+    {368, st103::F_060A76AE, st103::F_060A71F0},
+    {384, game::F_060892C0, game::F_0608883C},
+    {400, game::F_0608A1B6, game::F_06089D50},
+    {568, st103::F_060A8320, st103::F_060A7E10},
+    {626, st103::F_060A41EA, st103::F_060A3A6A},
+    {770, game::F_0608D0C0, game::F_0608C618},
+    {834, st103::F_060A55D8, st103::F_060A523C},
+    {882, game::F_0609095C, game::F_0608FF78},
+    {898, game::F_0608562A, game::F_06084D88},
+    {1010, st103::F_060A8E48, 0},
+    {1020, st103::F_060A935C, 0},
+};
+const int16_t FRAME_ONCE[] = {268, 278, 584};
+const int16_t FRAME_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 536, 552, 594, 610, 642, 658, 674, 690,
+                               706, 722, 738, 754, 786, 802, 818, 850, 866, 914, 930, 946, 962, 978, 994};
+
+const kind_case STEP_CASES[] = {
+    {184, game::F_06080720, game::F_0608077A},
+    {232, game::F_06083760, game::F_060837CA},
+    {360, st103::F_0609FC24, st103::F_0609FC7E},
+    {392, st103::F_060A759C, st103::F_060A75F4},
+    {408, game::F_0608911C, game::F_06089186},
+    {544, game::F_0608A0FE, game::F_0608A170},
+    {592, st103::F_060A8208, st103::F_060A82B8},
+    {656, st103::F_060A3FE4, st103::F_060A4046},
+    {800, game::F_0608CF10, game::F_0608CF8C},
+    {864, st103::F_060A5534, st103::F_060A5592},
+    {912, game::F_0609075A, game::F_06090812},
+    {928, game::F_0608552C, game::F_06085592},
+    {1040, st103::F_060A8E30, 0},
+    {1050, st103::F_060A9138, 0},
+    {1316, game::F_0606943C, 0},
+};
+const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344,  376, 560, 576,
+                              608, 624, 640, 672, 688, 704, 720, 736, 752,  768, 784, 816,
+                              832, 848, 880, 896, 944, 960, 976, 992, 1008, 1024};
+
+constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
+constexpr stage_case_table FRAME = stage_cases(FRAME_CASES, FRAME_ONCE, FRAME_TWICE, EMPTY);
+constexpr stage_case_table STEP = {STEP_CASES, std::size(STEP_CASES), nullptr, 0,
+                                   STEP_TWICE, std::size(STEP_TWICE), EMPTY};
+
+// The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
+uint32_t case_at(uint32_t base, int16_t d) {
+    return base + (uint32_t)(int32_t)d;
+}
+
+// Entry points of the body.
+enum entry_point : uint32_t {
+    E_START = 0x0609820Cu,
+    E_SETUP = 0x06098276u,
+    E_SHAKEN = 0x06098DF2u,
+    E_COMMON = 0x06098E24u,
+    E_R2_216 = 0x06098F14u,
+    E_R2_296 = 0x06098F5Eu,
+    E_CLOSE_360 = 0x06098FA8u,
+    E_CASE_576 = 0x06099074u,
+    E_SECOND_624 = 0x060990AAu,
+    E_R2_688 = 0x060990ECu,
+    E_R3_752 = 0x06099126u,
+    E_CLOSE_848 = 0x06099190u,
+    E_CASE_864 = 0x06099194u,
+    E_SECOND_912 = 0x060991CAu,
+    E_R3_960 = 0x060991FCu,
+    E_R2_1024 = 0x06099236u,
+    E_MARK = 0x06099380u,
+    E_DISPLACE = 0x060993B8u,
+};
+
+}  // namespace
+
+// 0609820C: past the first pushes (060981F8: R4 = the hold byte's address): pushes PR and MACL and
+// dispatches on the task state: 0 the set-up (held while the actors are), 1 the frame, 2 the next
+// state, 3 the removal, others the plain exit.
+// 06098276: the set-up from its second slot-bit store on: R3 = the slot, R4 = the resource directory.
+// 06098DF2: the step's branch while the shake runs: the frame reloaded, then the rest of the step.
+// 06098E24: the step case of kinds 84 and up: the common motion, then the join.
+// 06098F14: step case 216's second call, to R2; then the join.
+// 06098F5E: step case 296's first call, to R2; then its second and the join.
+// 06098FA8, 06099190: the closing branch of step cases 360 and 848: the join.
+// 06099074: step case 576 from its start.
+// 060990AA: step case 624's second call, then the join.
+// 060990EC: step case 688's second call, to R2; then the join.
+// 06099126: step case 752's first call, to R3; then its second and the join.
+// 06099194: step case 864 from its start.
+// 060991CA: step case 912's second call, then the join.
+// 060991FC: step case 960's second call, to R3; then the join.
+// 06099236: step case 1024's first call, to R2; then its second and the join.
+// 06099380: a flagged frame's contact mark, then the mirror and the rest of the step.
+// 060993B8: a new frame's displacement, R2 = its X displacement (mirrored), then the rest of the step.
+SH2_INNER(st103_actor, 0x0609820Cu, 0x06098276u, 0x06098DF2u, 0x06098E24u, 0x06098F14u, 0x06098F5Eu,
+          0x06098FA8u, 0x06099074u, 0x060990AAu, 0x060990ECu, 0x06099126u, 0x06099190u, 0x06099194u,
+          0x060991CAu, 0x060991FCu, 0x06099236u, 0x06099380u, 0x060993B8u)
+void st103_actor(sh2_ctx *c, uint32_t e) {
+    kind_case k{};
+    int16_t d = 0;
+    switch (e) {
+    case E_START: break;
+    case E_SETUP: goto setup;
+    case E_SHAKEN: goto load;
+    case E_COMMON: goto common;
+    case E_R2_216: d = 216, stage_table_case(STEP, d, &k), c->r[3] = c->r[2]; goto step_second_call;
+    case E_R2_296: d = 296, stage_table_case(STEP, d, &k), c->r[3] = c->r[2]; goto step_first_call;
+    case E_CLOSE_360: goto join;
+    case E_CASE_576: d = 576, stage_table_case(STEP, d, &k); goto step_first;
+    case E_SECOND_624: d = 624, stage_table_case(STEP, d, &k); goto step_second;
+    case E_R2_688: d = 688, stage_table_case(STEP, d, &k), c->r[3] = c->r[2]; goto step_second_call;
+    case E_R3_752: d = 752, stage_table_case(STEP, d, &k); goto step_first_call;
+    case E_CLOSE_848: goto join;
+    case E_CASE_864: d = 864, stage_table_case(STEP, d, &k); goto step_first;
+    case E_SECOND_912: d = 912, stage_table_case(STEP, d, &k); goto step_second;
+    case E_R3_960: d = 960, stage_table_case(STEP, d, &k); goto step_second_call;
+    case E_R2_1024: d = 1024, stage_table_case(STEP, d, &k), c->r[3] = c->r[2]; goto step_first_call;
+    case E_MARK: goto mark;
+    case E_DISPLACE: goto displace;
+    }
+    push_saves(c, st103::SAVES_0609820C, 7);
+    c->r[11] = 0x100;
+    c->r[0] = rd16(c->r[14] + act::STATE);
+    c->r[13] = 0;
+    switch (c->r[0]) {
+    case 0: break;
+    case 1: goto running;
+    case 2: st011_06099460(c); return;
+    case 3: st011_06099490(c); return;
+    default: vs_0606A50A(c); return;
+    }
+
+    // State 0: the set-up, tried again next frame while the actors are held.
+    if (rd8(c->r[4]) != 0) {
+        vs_0606A50A(c);
+        return;
+    }
+    c->r[4] = c->r[14] + act::DRAW;
+    GCALL(c, k0::F_06005C04, 0x06098264u);
+    wr8(c->r[14] + act::BIT, rd8(c->r[14] + act::SLOT));
+    wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
+    c->r[0] = act::SLOT;
+    c->r[3] = rd8(c->r[14] + act::SLOT);
+    c->r[4] = game::RES_DIR;
+setup:
+    wr8(c->r[14] + act::BIT, c->r[3]);
+    wr16(c->r[14] + act::STRETCH_X, c->r[11]);
+    wr16(c->r[14] + act::STRETCH_Y, c->r[11]);
+    wr16(c->r[14] + act::SUBSTEP, c->r[13]);
+    wr16(c->r[14] + act::FRAME_TIMER, c->r[12]);
+    wr8(c->r[14] + act::FRAME_LEN, 8);
+    wr8(c->r[14] + act::FRAME, 0);
+    c->r[4] += 16 * rd8(c->r[14] + act::KIND);
+    wr32(c->r[14] + act::PATTERN_TABLE, rd32(c->r[4]));
+    wr16(c->r[14] + act::PATTERN, 0);
+    wr32(c->r[14] + act::ANIM, rd32(c->r[4] + 4));
+    wr32(c->r[14] + act::BOXES, rd32(c->r[4] + 8));
+    c->r[0] = rd8(c->r[14] + act::KIND);
+    if (c->r[0] < SETUP_KINDS) {
+        c->r[0] = rds16(st103::SETUP_CASES + 2 * c->r[0]);
+        d = (int16_t)c->r[0];
+        if (d != SETUP_NONE) {
+            if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st103::SETUP_BASE, d));
+            c->r[3] = k.first;
+            c->r[4] = c->r[14];
+            GCALL(c, c->r[3], case_at(st103::SETUP_BASE, d) + 6);
+        }
+    }
+    st011_06098524(c);
+    return;
+
+    // State 1: the scales, then while the actors are held only the placement and the drawing.
+running:
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_X) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, 0x06098694u);
+    wr16(c->r[14] + act::SCALE_X, c->r[0]);
+    c->macl = (uint32_t)((int32_t)rds16(c->r[14] + act::STRETCH_Y) * (int32_t)rds16(c->r[14] + act::SCALE));
+    c->r[1] = c->macl;
+    c->r[0] = c->r[11];
+    GCALL(c, k0::F_0601B6A0, 0x060986ACu);
+    wr16(c->r[14] + act::SCALE_Y, c->r[0]);
+    if (rd8(HELD) != 0) {
+        st011_place_and_draw(c, RET_DRAW);
+        return;
+    }
+
+    // The third point pair: the recovery every 16 counts, or below zero the effect every 24.
+    c->r[4] = rds16(c->r[14] + act::TICKS);
+    if ((int32_t)rds16(c->r[14] + act::STUN) >= 0) {
+        c->r[1] = c->r[4];
+        c->r[0] = 16;
+        GCALL(c, k0::F_0601B7A4, 0x060986D0u);
+        if (c->r[0] == 0) stage_gauge_regen(c);
+    } else {
+        c->r[1] = c->r[4];
+        c->r[0] = 24;
+        GCALL(c, k0::F_0601B7A4, 0x0609873Cu);
+        if (c->r[0] == 0) {
+            c->r[4] = 41;
+            GCALL(c, k0::F_060082B4, 0x06098746u);
+            c->r[4] = st103::EFFECT_REQUEST;
+            stage_gauge_request(c->r[4], c->r[14]);
+            GCALL(c, game::F_06077FFC, 0x060987F2u);
+        }
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606D044, 0x060987F8u);
+
+    // The hold shake, one side per frame.
+    c->r[11] = 1;
+    stage_hold_shake(c);
+
+    // The pad, outside events and for actors that have one.
+    c->r[8] = EVENT;
+    if (rd8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606CEA6, 0x0609887Au);
+    } else {
+        wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
+    }
+
+    // The kind's reaction step and command recognisers (or its single per-frame routine).
+    c->r[0] = rd8(c->r[14] + act::KIND);
+    if (c->r[0] < STEP_KINDS) {
+        c->r[1] = 2 * c->r[0];
+        c->r[0] = rds16(st103::FRAME_CASES + c->r[1]);
+        d = (int16_t)c->r[0];
+        if (d != FRAME_NONE) {
+            if (!stage_table_case(FRAME, d, &k)) GJUMP(c, case_at(st103::FRAME_BASE, d));
+            c->r[3] = k.first;
+            c->r[4] = c->r[14];
+            GCALL(c, c->r[3], case_at(st103::FRAME_BASE, d) + 6);
+            if (k.second != 0) {
+                c->r[3] = k.second;
+                c->r[4] = c->r[14];
+                GCALL(c, c->r[3], case_at(st103::FRAME_BASE, d) + 12);
+            }
+        }
+    }
+    c->r[10] = 0;
+    c->r[9] = 32;
+
+    // The step loop: a step while the accumulator is below the cost (by the speed, or 32 during an
+    // event), else the frame's end: the boxes, the placement and the drawing.
+    for (;;) {
+        if (rd8(c->r[8]) != 0)
+            c->r[4] = c->r[9];
+        else
+            c->r[4] = 30 + (rd8(c->r[14] + act::SPEED) >> 1);
+        if ((int32_t)rds16(c->r[14] + act::SUBSTEP) >= (int32_t)c->r[4]) break;
+
+        // One step: the accumulator, the frame timer, the carried speeds, the frame's check flags, the
+        // kind's check and motion pair.
+        wr16(c->r[14] + act::SUBSTEP, rd16(c->r[14] + act::SUBSTEP) + 32);
+        c->r[10] += 1;
+        if (rds16(c->r[14] + act::PAUSE) != 0) goto load;
+        c->r[4] = c->r[14] + act::ANIM;
+        GCALL(c, game::F_0606D66E, 0x06098DFEu);
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606CF74, 0x06098E04u);
+        if (rds16(c->r[14] + act::INPUT_DELAY) == 0)
+            wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
+        c->r[0] = rd8(c->r[14] + act::KIND);
+        if (c->r[0] >= STEP_KINDS) {
+        common:
+            c->r[4] = c->r[14];
+            GCALL(c, game::F_0606943C, RET_JOIN);
+            goto join;
+        }
+        c->r[0] = rds16(st103::STEP_CASES + 2 * c->r[0]);
+        d = (int16_t)c->r[0];
+        if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st103::STEP_BASE, d));
+    step_first:
+        c->r[3] = k.first;
+    step_first_call:
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st103::STEP_BASE, d) + 6);
+        if (k.second == 0) goto join;
+    step_second:
+        c->r[3] = k.second;
+    step_second_call:
+        c->r[4] = c->r[14];
+        GCALL(c, c->r[3], case_at(st103::STEP_BASE, d) + 12);
+
+        // The join: the check flags cleared, the frame reloaded, the contact mark of a flagged new frame,
+        // the mirror, a new frame's displacement, the reaction cleared, the step counted.
+    join:
+        wr8(c->r[14] + act::CHECKS, c->r[13]);
+    load:
+        c->r[4] = c->r[14] + act::ANIM;
+        GCALL(c, game::F_0606D6DE, 0x0609936Au);
+        if (rds8(c->r[14] + act::FRAME_HIT) != 0 && rds16(c->r[14] + act::FRAME_TIMER) == 0) {
+        mark:
+            if (rds16(c->r[14] + act::PAUSE) == 0) wr32(c->r[14] + act::CONTACT, c->r[12]);
+        }
+        if (rd8(c->r[14] + act::FACING) & c->r[11]) stage_frame_mirror(c->r[14]);
+        if (rds16(c->r[14] + act::FRAME_TIMER) == 0 && rds16(c->r[14] + act::PAUSE) == 0) {
+            c->r[2] = rds8(c->r[14] + act::FRAME_DX);
+        displace:
+            wr32(c->r[14] + act::X, rd32(c->r[14] + act::X) + (c->r[2] << 16));
+            wr32(c->r[14] + act::HEIGHT,
+                 rd32(c->r[14] + act::HEIGHT) + (rds8(c->r[14] + act::FRAME_DY) << 16));
+        }
+        wr8(c->r[14] + act::REACTION, c->r[13]);
+        wr16(c->r[14] + act::TICKS, (rd16(c->r[14] + act::TICKS) + 1) & 0x3FFu);
+    }
+    wr16(c->r[14] + act::SUBSTEP, rds16(c->r[14] + act::SUBSTEP) - c->r[4]);
+    c->r[3] = game::F_0606D782;
+    c->r[5] = c->r[14] + act::POS;
+    c->r[6] = c->r[14] + act::ANIM;
+    c->r[7] = c->r[14] + act::BOXES;
+    st011_060993F0(c);
+}
