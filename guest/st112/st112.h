@@ -45,6 +45,8 @@ constexpr uint32_t SLOT_BASE = 0x0609CACEu;
 
 constexpr uint32_t F_060981C0 = 0x060981C0u;  // the actor routine: R4 = the actor
 constexpr uint32_t F_060994BC = 0x060994BCu;  // the scene routine (the frame hook): R4 = the scene record
+constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // scene 8's command list from its third call: R0 = the second's
+constexpr uint32_t F_0609AEA0 = 0x0609AEA0u;  // the other scenes' blocks, which end the scene routine's frame
 constexpr uint32_t F_0609CA50 = 0x0609CA50u;  // the slot command step: R4 = slot, R5 = scene record
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // command 5: slot 10's depth, R2 = the actor
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // command 6: the walk not there yet
