@@ -36,6 +36,10 @@ constexpr uint32_t PRE_CASES = 0x06098880u;  // s16 x 84
 constexpr uint32_t STEP_BASE = 0x06098DFCu;
 constexpr uint32_t STEP_CASES = 0x06098E0Cu;  // s16 x 84
 
+// Scene 8's step table: s16 x 31, step s's handler at STEP_BASE8 + entry s.
+constexpr uint32_t STEP_BASE8 = 0x06099C22u;
+constexpr uint32_t STEP_CASES8 = 0x06099C34u;
+
 // The name of the next area's first file (NUL-terminated), which the mode-2 scene streams in.
 constexpr uint32_t AREA_FILE = 0x060AAC8Cu;
 
@@ -46,6 +50,8 @@ constexpr uint32_t SLOT_BASE = 0x0609CACEu;
 constexpr uint32_t F_060981C0 = 0x060981C0u;  // the actor routine: R4 = the actor
 constexpr uint32_t F_060994BC = 0x060994BCu;  // the scene routine (the frame hook): R4 = the scene record
 constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // scene 8's command list from its third call: R0 = the second's
+constexpr uint32_t F_0609AE5A =
+    0x0609AE5Au;  // scene 8's common step end (the picture sprite, the other blocks)
 constexpr uint32_t F_0609AEA0 = 0x0609AEA0u;  // the other scenes' blocks, which end the scene routine's frame
 constexpr uint32_t F_0609CA50 = 0x0609CA50u;  // the slot command step: R4 = slot, R5 = scene record
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // command 5: slot 10's depth, R2 = the actor
