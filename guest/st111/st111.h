@@ -12,6 +12,9 @@ namespace st111 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609EF70u;
 
+// The scene director pushes R14 to R8 and PR, then two words of locals.
+constexpr sh2_saves SAVES_06099430{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+
 // The actor command step: R4 = the slot, R5 = the scene record, R6 = the role; pushes R14 to R8 and PR.
 constexpr uint32_t F_06099D08 = 0x06099D08u;
 constexpr sh2_saves SAVES_06099D08{14, 13, 12, 11, 10, 9, 8, SH2_PR};
