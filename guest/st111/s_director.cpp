@@ -465,7 +465,7 @@ s2_step2:
     // Step 3: message 10 at the head: the slot-7 actor turned to the right edge.
 s2_step3:
     GCALL(c, game::F_06064C34, 0x06099AB8u);
-    if ((int32_t)rds16(c->r[0] & 0xFFFF) != 10) goto scene1;
+    if ((int32_t)(int16_t)(c->r[0] & 0xFFFFu) != 10) goto scene1;
     wr32(c->r[14] + WORD + 4 * 7, rd32(EDGE_R));
     wr8(c->r[14] + CMD + 7, c->r[9]);
     wr8(c->r[14] + STEP, 3 + 1);
@@ -475,7 +475,7 @@ s2_step3:
     // actors sent away one after another.
 s2_step4:
     GCALL(c, game::F_06064C34, 0x06099AE0u);
-    if ((int32_t)rds16(c->r[0] & 0xFFFF) == 10) goto scene1;
+    if ((int32_t)(int16_t)(c->r[0] & 0xFFFFu) == 10) goto scene1;
 s2_step4_cues:
     wr32(c->r[14] + WORD + 4 * 7, rd32(EDGE_L));
     wr8(c->r[14] + CMD + 7, c->r[9]);

@@ -28,7 +28,95 @@ void command_step(guest_fixture &f) {
     f.c.r[4] = 1, f.c.r[5] = CT_RECORD, f.c.r[6] = 1;
 }
 
+// The director in its frame: the two locals below the harness's pushes, the scenes' registers.
+void dir_world(guest_fixture &f, uint8_t state, uint8_t scene, uint8_t step) {
+    f.fill(CT_RECORD, CT_RECORD + 240, 0);
+    f.put8(CT_RECORD + 10, state);
+    f.put8(CT_RECORD + 11, step);
+    f.put8(k0::STORY_EVENT, scene);
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put32(k0::STORY_ACTORS + 28, CT_ACTOR);
+    f.put32(k0::STORY_SUBTASKS + 28, CT_ACTOR + 0x400);
+    f.put16(CT_ACTOR + 0x402, 3);
+    f.put32(game::DISPLAY_EFFECT_PTR, CT_ACTOR + 0x500);
+    const int16_t cases[] = {58, 190, 386, 450, 510, 558, 628, 684, 732, 788};  // scene 3's steps
+    for (uint32_t k = 0; k < 10; ++k) f.put16(0x060995ACu + 2 * k, (uint16_t)cases[k]);
+}
+void dir_head(guest_fixture &f) {
+    dir_world(f, 0, 0, 0);
+    f.c.r[4] = CT_RECORD;
+}
+void dir_in(guest_fixture &f, uint8_t state, uint8_t scene, uint8_t step, bool scenes) {
+    dir_world(f, state, scene, step);
+    f.c.r[15] -= 8;
+    f.put32(f.c.r[15], 1);
+    f.put32(f.c.r[15] + 4, 1);
+    f.c.r[14] = CT_RECORD, f.c.r[13] = 0, f.c.r[9] = 2, f.c.r[8] = k0::STORY_EVENT;
+    f.c.r[10] = scenes ? game::SPAWN : 0;
+    f.c.r[11] = scenes ? 255 : game::F_060621BC;
+    f.c.r[12] = scenes ? game::F_060620F6 : game::F_0606261A;
+}
+void dir_state0(guest_fixture &f) {
+    dir_in(f, 0, 0, 0, false);
+}
+void dir_state1(guest_fixture &f) {
+    dir_in(f, 1, 0, 0, false);
+}
+void dir_state2(guest_fixture &f) {
+    dir_in(f, 2, 0, 0, false);
+}
+void dir_scene3(guest_fixture &f) {
+    dir_in(f, 3, 3, 0, true);
+}
+void dir_s3_step1(guest_fixture &f) {
+    dir_in(f, 3, 3, 1, true);
+    f.c.r[2] = f.c.r[3] = 5;
+}
+void dir_s3_step3(guest_fixture &f) {
+    dir_in(f, 3, 3, 3, true);
+    f.c.r[0] = 2;
+}
+void dir_s3_step5(guest_fixture &f) {
+    dir_in(f, 3, 3, 5, true);
+    f.c.r[0] = 14, f.c.r[4] = CT_RECORD + 12;
+}
+void dir_s3_step8(guest_fixture &f) {
+    dir_in(f, 3, 3, 8, true);
+    f.c.r[2] = 0;
+}
+void dir_scene2(guest_fixture &f) {
+    dir_in(f, 3, 2, 1, true);
+}
+void dir_scene1(guest_fixture &f) {
+    dir_in(f, 3, 1, 0, true);
+}
+
+#define DIR_CALLEES                                                                                          \
+    game::F_060621BC, game::F_0606261A, game::F_060626F0, game::F_06062568, game::F_0606352A,                \
+        game::F_060620F6, game::F_06061B94, game::F_060624B0, game::F_060625CC, game::F_06064B84,            \
+        game::F_06064C34, k0::F_060086D4, k0::F_060089BA, k0::F_060087F4, k0::F_06008714
+#define DIR_MID(a, s)                                                                                        \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st111::SAVES_06099430, .pre = 8, .setup = s, .allow = {          \
+            DIR_CALLEES                                                                                      \
+        }                                                                                                    \
+    }
+
 const std::vector<sh2_contract> st111_rows = {
+    {.addr = 0x06099430, .saves = st111::SAVES_06099430, .setup = dir_head, .allow = {DIR_CALLEES}},
+    DIR_MID(0x0609944C, dir_state0),
+    DIR_MID(0x06099482, dir_state1),
+    DIR_MID(0x0609948E, dir_state1),
+    DIR_MID(0x060994C4, dir_state2),
+    DIR_MID(0x060994FE, dir_scene3),
+    DIR_MID(0x0609956C, dir_scene3),
+    DIR_MID(0x06099670, dir_s3_step1),
+    DIR_MID(0x06099770, dir_s3_step3),
+    DIR_MID(0x060997F2, dir_s3_step5),
+    DIR_MID(0x06099866, dir_s3_step8),
+    DIR_MID(0x06099A48, dir_scene2),
+    DIR_MID(0x06099AF0, dir_scene2),
+    DIR_MID(0x06099BCA, dir_scene1),
     {.addr = 0x06099D08,
      .saves = st111::SAVES_06099D08,
      .setup = command_step,
