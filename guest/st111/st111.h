@@ -12,6 +12,9 @@ namespace st111 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609EF70u;
 
+// The actor routine pushes R14 to R8, PR and MACL; its tails pop them.
+constexpr sh2_saves SAVES_06098134{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+
 // The scene director pushes R14 to R8 and PR, then two words of locals.
 constexpr sh2_saves SAVES_06099430{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 

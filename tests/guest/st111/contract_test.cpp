@@ -102,7 +102,38 @@ void dir_scene1(guest_fixture &f) {
         }                                                                                                    \
     }
 
+// The actor routine's tails: the actor on screen, R6 the actor, R3 its facing.
+void tails(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[6] = CT_ACTOR, f.c.r[3] = 0, f.c.r[4] = CT_ACTOR;
+    f.c.t = 0;
+}
+#define TAIL_MID(a, ...)                                                                                     \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st111::SAVES_06098134, .pre = 9, .setup = tails, .allow = {      \
+            __VA_ARGS__                                                                                      \
+        }                                                                                                    \
+    }
+
 const std::vector<sh2_contract> st111_rows = {
+    TAIL_MID(0x06099336, game::F_0606D2BC, k0::F_0600F0A8),
+    {.addr = 0x06099380,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_06098134,
+     .pre = 9,
+     .tail_to = k0::F_0600F0A8,
+     .setup = tails,
+     .allow = {k0::F_0600F0A8}},
+    TAIL_MID(0x0609939C),
+    TAIL_MID(0x060993CC, k0::F_0600F0A8, k0::F_060093FA),
+    {.addr = 0x060993F0,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_06098134,
+     .pre = 9,
+     .tail_to = k0::F_060093FA,
+     .setup = tails,
+     .allow = {k0::F_060093FA}},
+    TAIL_MID(0x06099406),
     {.addr = 0x06099430, .saves = st111::SAVES_06099430, .setup = dir_head, .allow = {DIR_CALLEES}},
     DIR_MID(0x0609944C, dir_state0),
     DIR_MID(0x06099482, dir_state1),
