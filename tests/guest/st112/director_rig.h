@@ -28,8 +28,8 @@ inline void pop_frame(sh2_ctx &c, guest_fixture &f) {
     c.r[15] += 16;
     c.next = c.pr;
 }
-// `list`: scene 8's command list stubbed too (a test of the list runs it).
-inline void world(guest_fixture &f, uint8_t state, uint8_t scene, bool list = true) {
+// `rest`: the routine's rest stubbed (a test of the rest runs it).
+inline void world(guest_fixture &f, uint8_t state, uint8_t scene, bool rest = true) {
     f.fill(RECORD, RECORD + 240, 0);
     f.put8(RECORD + 10, state);
     f.put8(k0::STORY_EVENT, scene);
@@ -42,8 +42,10 @@ inline void world(guest_fixture &f, uint8_t state, uint8_t scene, bool list = tr
     f.put32(k0::STORY_PANEL_TABLE + 4 * PA_SLOT, PA_TASK);
     f.put16(PA_TASK + 2, 1);
     f.put8(k0::STORY_PARTY + PA_SLOT, 0);
-    if (list) f.stub(st112::F_06099AF0, [&f](sh2_ctx &c) { pop_frame(c, f); });
-    f.stub(st112::F_0609AEA0, [&f](sh2_ctx &c) { pop_frame(c, f); });
+    if (rest) {
+        f.stub(st112::F_06099AF0, [&f](sh2_ctx &c) { pop_frame(c, f); });
+        f.stub(st112::F_0609AEA0, [&f](sh2_ctx &c) { pop_frame(c, f); });
+    }
     for (uint32_t s : {game::F_060621BC, game::F_0606261A, game::F_060626F0, game::F_06062568,
                        game::F_0606C5F0, game::F_06061C5E})
         f.stub(s);
