@@ -7,6 +7,10 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
+// The steps' handlers (guest/st112/s_scene8_cues.cpp).
+void st112_scene8_step(sh2_ctx *c, unsigned s);
+int st112_scene8_handler(uint32_t h);
+
 namespace {
 
 constexpr uint32_t W_RECORD = 152;
@@ -53,8 +57,11 @@ void st112_scene8_list(sh2_ctx *c, uint32_t e) {
         wr32(c->r[15] + CALLS[n].keep, c->r[0]);
     }
 
-    // The step's handler by the image's table, or the step end.
+    // The step's handler by the image's table (natively where it is one of the steps'), or the step end.
     s = rd8(rd32(c->r[15] + W_RECORD) + STEP);
     if (s >= LAST_STEPS) GJUMP(c, st112::F_0609AE5A);
-    GJUMP(c, st112::STEP_BASE8 + (uint32_t)(int32_t)rds16(st112::STEP_CASES8 + 2 * s));
+    c->r[0] = st112::STEP_BASE8 + (uint32_t)(int32_t)rds16(st112::STEP_CASES8 + 2 * s);
+    const int known = st112_scene8_handler(c->r[0]);
+    if (known < 0) GJUMP(c, c->r[0]);
+    st112_scene8_step(c, (unsigned)known);
 }

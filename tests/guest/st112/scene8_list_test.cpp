@@ -25,8 +25,8 @@ TEST(St112Scene8, CommandListThenStepDispatch) {
                                     "7/255/06099B5A", "8/255/06099B70", "12/255/06099BCA"};
     all.insert(all.end(), late.begin(), late.end());
     const row rows[] = {
-        {"from the third call, step 0", 0x06099AF0, 0, 0x06099C72, all},
-        {"from the slot-12 result, step 30", 0x06099BCA, 30, 0x0609AE00, late},
+        {"from the third call, step 0 (an offset no step has)", 0x06099AF0, 0, 0x06099C74, all},
+        {"from the slot-12 result, step 30 (likewise)", 0x06099BCA, 30, 0x0609AE04, late},
         {"step 31: the step end", 0x06099AF0, 31, st112::F_0609AE5A, all},
         {"step 255: the step end", 0x06099BCA, 255, st112::F_0609AE5A, late},
     };
@@ -36,10 +36,10 @@ TEST(St112Scene8, CommandListThenStepDispatch) {
         world(f, 6, 8, false);
         for (uint32_t k = 0; k < 5; ++k) f.put32(game::FIXED_SLOTS + 4 * k, 3 + k);
         f.put8(RECORD + 11, w.step);
-        f.put16(st112::STEP_CASES8 + 0, 0x50);
-        f.put16(st112::STEP_CASES8 + 60, (uint16_t)(0x0609AE00 - st112::STEP_BASE8));
+        f.put16(st112::STEP_CASES8 + 0, 0x52);
+        f.put16(st112::STEP_CASES8 + 60, (uint16_t)(0x0609AE04 - st112::STEP_BASE8));
         std::vector<uint32_t> reached;
-        for (uint32_t h : {0x06099C72u, 0x0609AE00u, st112::F_0609AE5A})
+        for (uint32_t h : {0x06099C74u, 0x0609AE04u, st112::F_0609AE5A})
             f.stub(h, [&f, &reached, h](sh2_ctx &c) {
                 reached.push_back(h);
                 pop_frame(c, f);
