@@ -12,6 +12,11 @@ namespace st111 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609EF70u;
 
+// The first kind's starters and steps push R14 and PR; its gauge move and its action 185 starter.
+constexpr uint32_t F_0609A6FA = 0x0609A6FAu;
+constexpr uint32_t F_0609A974 = 0x0609A974u;
+constexpr sh2_saves SAVES_0609A65A{14, SH2_PR};
+
 // The actor routine pushes R14 to R8, PR and MACL; its tails pop them.
 constexpr sh2_saves SAVES_06098134{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 

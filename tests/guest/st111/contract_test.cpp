@@ -115,6 +115,26 @@ void tails(guest_fixture &f) {
         }                                                                                                    \
     }
 
+// The first kind's starters and steps on a plain actor.
+void kind_a(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put32(CT_ACTOR + 156, 1);
+    f.c.r[4] = CT_ACTOR;
+}
+void kind_a_tail(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ACTION, f.c.r[3] = 218, f.c.r[2] = 27;
+}
+void kind_a_pressed(guest_fixture &f) {
+    kind_a(f);
+    f.put16(CT_ACTOR + 420, 4);
+}
+#define KIND_A(a, ...)                                                                                       \
+    {                                                                                                        \
+        .addr = a, .saves = st111::SAVES_0609A65A, .setup = kind_a, .allow = { __VA_ARGS__ }                 \
+    }
+#define STARTER(a) KIND_A(a, game::F_0606C62E, game::F_0606C5F0, game::F_0606C612)
+
 const std::vector<sh2_contract> st111_rows = {
     TAIL_MID(0x06099336, game::F_0606D2BC, k0::F_0600F0A8),
     {.addr = 0x06099380,
@@ -148,6 +168,25 @@ const std::vector<sh2_contract> st111_rows = {
     DIR_MID(0x06099A48, dir_scene2),
     DIR_MID(0x06099AF0, dir_scene2),
     DIR_MID(0x06099BCA, dir_scene1),
+    {.addr = 0x0609A64C, .setup = kind_a},
+    STARTER(0x0609A65A),
+    STARTER(0x0609A68C),
+    STARTER(0x0609A6C6),
+    STARTER(0x0609A6FA),
+    STARTER(0x0609A72E),
+    STARTER(0x0609A756),
+    STARTER(0x0609A7A8),
+    STARTER(0x0609A7E2),
+    STARTER(0x0609A81C),
+    STARTER(0x0609A84A),
+    {.addr = 0x0609A860, .shape = C_MID, .saves = st111::SAVES_0609A65A, .pre = 2, .setup = kind_a_tail},
+    STARTER(0x0609A87C),
+    STARTER(0x0609A8AE),
+    STARTER(0x0609A91C),
+    STARTER(0x0609A952),
+    KIND_A(0x0609A974, game::F_0606D428, game::F_0606C5F0, game::F_0606C612),
+    KIND_A(0x0609A9AA, game::F_0606AA00, game::F_0606D428, game::F_0606C5F0, game::F_0606C612),
+    {.addr = 0x0609A9F4, .shape = C_TAIL, .tail_to = st111::F_0609A6FA, .setup = kind_a_pressed},
     {.addr = 0x06099D08,
      .saves = st111::SAVES_06099D08,
      .setup = command_step,
