@@ -17,6 +17,9 @@ constexpr uint32_t F_0609A6FA = 0x0609A6FAu;
 constexpr uint32_t F_0609A974 = 0x0609A974u;
 constexpr sh2_saves SAVES_0609A65A{14, SH2_PR};
 
+// The first kind's button-sequence update pushes R14, R13 and PR.
+constexpr sh2_saves SAVES_0609B398{14, 13, SH2_PR};
+
 // The actor routine pushes R14 to R8, PR and MACL; its tails pop them.
 constexpr sh2_saves SAVES_06098134{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 

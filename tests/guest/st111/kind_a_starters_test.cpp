@@ -156,4 +156,24 @@ TEST(St111KindAStarters, SetUpGaugeMoveAndSteps) {
     }
 }
 
+// The button-sequence update: the standard recognisers, then the kind's six in order, each with the actor.
+TEST(St111KindASequences, StandardThenOwnRecognisers) {
+    guest_fixture f{&st111_module};
+    actor(f);
+    f.stub(game::F_0606CE6E);
+    f.stub(game::F_0606925C);
+    f.run(0x0609B398);
+    ASSERT_EQ(f.calls.size(), 7u);
+    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606CE6E));
+    const uint32_t tables[] = {0x06092C50, 0x06092CEC, 0x06092CFE, 0x06092D9A, 0x06092E96, 0x06092EAE};
+    const uint32_t slots[] = {8, 10, 11, 12, 14, 15};
+    for (int n = 0; n < 6; ++n) {
+        const call_rec &r = f.calls[1 + n];
+        EXPECT_EQ(gt_hex(r.addr), gt_hex(game::F_0606925C));
+        EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(r.r[5]), gt_hex(tables[n]));
+        EXPECT_EQ(r.r[6], slots[n]);
+    }
+}
+
 }  // namespace
