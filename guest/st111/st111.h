@@ -20,6 +20,9 @@ constexpr sh2_saves SAVES_0609A65A{14, SH2_PR};
 // The first kind's button-sequence update pushes R14, R13 and PR.
 constexpr sh2_saves SAVES_0609B398{14, 13, SH2_PR};
 
+// The first kind's dash and dive push R14, R13 and PR.
+constexpr sh2_saves SAVES_0609AB2A{14, 13, SH2_PR};
+
 // The actor routine pushes R14 to R8, PR and MACL; its tails pop them.
 constexpr sh2_saves SAVES_06098134{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 

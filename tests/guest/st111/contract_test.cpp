@@ -135,7 +135,53 @@ void kind_a_pressed(guest_fixture &f) {
     }
 #define STARTER(a) KIND_A(a, game::F_0606C62E, game::F_0606C5F0, game::F_0606C612)
 
+// The dash at its animation's end (standing), the dive at its end before frame 1, the landing tail on.
+void dash(guest_fixture &f) {
+    kind_a(f);
+    f.put8(CT_ACTOR + act::ACTION, 218);
+    f.put8(CT_ACTOR + act::FRAME, 4);
+    f.put8(CT_ACTOR + 88, 1);
+}
+void dive(guest_fixture &f) {
+    kind_a(f);
+    f.put8(CT_ACTOR + 88, 1);
+}
+void dash_mid(guest_fixture &f) {
+    dash(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[3] = 0, f.c.r[2] = 8,
+    f.c.r[0] = 132;
+}
+void dive_mid(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = act::FRAME_TIMER;
+}
+
 const std::vector<sh2_contract> st111_rows = {
+    {.addr = 0x0609AB2A,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609AB2A,
+     .tail_to = game::F_0606AA00,
+     .setup = dash,
+     .allow = {game::F_0606AA00}},
+    {.addr = 0x0609AC00,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609AB2A,
+     .pre = 3,
+     .tail_to = game::F_060782CC,
+     .setup = dash_mid,
+     .allow = {game::F_060782CC}},
+    {.addr = 0x0609AC7C,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609AB2A,
+     .tail_to = game::F_0606AA00,
+     .setup = dive,
+     .allow = {game::F_0606AA00}},
+    {.addr = 0x0609AD0C,
+     .shape = C_MID,
+     .saves = st111::SAVES_0609AB2A,
+     .pre = 3,
+     .setup = dive_mid,
+     .allow = {game::F_0607862C, game::F_0606AA00}},
     TAIL_MID(0x06099336, game::F_0606D2BC, k0::F_0600F0A8),
     {.addr = 0x06099380,
      .shape = C_TAIL,
