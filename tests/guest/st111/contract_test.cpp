@@ -156,7 +156,33 @@ void dive_mid(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = act::FRAME_TIMER;
 }
 
+// The fan: a plain frame (no fan, no end); inside, one projectile to go with no object free.
+void fan_in(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[15] -= 12;
+    f.put32(f.c.r[15] + 8, 1);
+    f.put16(f.c.r[15] + 4, 0);
+    f.c.r[12] = CT_ACTOR, f.c.r[4] = 0, f.c.r[5] = 6, f.c.t = 0, f.c.r[0] = 0, f.c.r[2] = k0::F_060094F4;
+    f.c.r[9] = 256, f.c.r[10] = 256, f.c.r[11] = 0, f.c.r[13] = game::SPAWN_REQUEST;
+}
+void fan_head(guest_fixture &f) {
+    fan_in(f);
+    f.c.r[4] = 320;
+}
+#define FAN_MID(a, s)                                                                                        \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st111::SAVES_0609B09C, .pre = 9, .setup = s, .allow = {          \
+            k0::F_06009764,                                                                                  \
+            k0::F_06009772,                                                                                  \
+            k0::F_060094F4,                                                                                  \
+            k0::F_06009478                                                                                   \
+        }                                                                                                    \
+    }
+
 const std::vector<sh2_contract> st111_rows = {
+    {.addr = 0x0609B09C, .saves = st111::SAVES_0609B09C, .setup = kind_a},
+    FAN_MID(0x0609B0E4, fan_in),
+    FAN_MID(0x0609B138, fan_head),
     {.addr = 0x0609AB2A,
      .shape = C_TAIL,
      .saves = st111::SAVES_0609AB2A,
