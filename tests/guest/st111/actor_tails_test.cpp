@@ -32,6 +32,7 @@ void actor(guest_fixture &f, int16_t x, int16_t y) {
     f.stub(game::F_0606D2BC, [&f, x, y](sh2_ctx &c) {
         f.put16(c.r[4] + 12, (uint16_t)x);
         f.put16(c.r[4] + 14, (uint16_t)y);
+        c.r[4] = 0xDEAD0004;  // the callee's to change
     });
     for (uint32_t a : {k0::F_0600F0A8, k0::F_060093FA}) f.stub(a);
 }
@@ -131,6 +132,9 @@ TEST(St111ActorTails, DrawEntryStateStepAndRemoval) {
         }
         EXPECT_EQ(f.get16(A + act::PATTERN), whole ? 0u : 7u);
         ASSERT_EQ(f.calls.size(), whole ? 2u : 1u);
+        if (whole) {
+            EXPECT_EQ(gt_hex(f.calls[0].r[4]), gt_hex(A + 16)) << "the sprite drawn with frame 0";
+        }
         const call_rec &free = f.calls.back();
         EXPECT_EQ(gt_hex(free.addr), gt_hex(k0::F_060093FA));
         EXPECT_EQ(gt_hex(free.r[4]), gt_hex(A));
