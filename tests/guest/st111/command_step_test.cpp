@@ -2,6 +2,7 @@
 // calls, what it leaves in the command byte, the word and the actor, and the result.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "guest/common/eng.h"
@@ -108,6 +109,7 @@ TEST(St111CommandStep, CommandsBySlotAndRole) {
         f.put32(RECORD + 80 + 4 * w.slot, w.word);
         f.put32(RECORD + 56, REF);
         f.put8(ACTOR + act::ACTION, w.action);
+        f.put8(ACTOR + act::MOTION, 0x7F);
         f.put32(ACTOR + act::X, w.name[0] == '9' && w.action == 65 ? 0x01800000u : X);
         f.put32(ACTOR + act::DEPTH, Z);
         f.put32(ACTOR + act::HEIGHT, 0x00A00000u);
@@ -117,7 +119,7 @@ TEST(St111CommandStep, CommandsBySlotAndRole) {
         for (uint32_t a : {game::F_06062810, game::F_0606C5F0, game::F_060627F0, game::F_0606285C,
                            game::F_06064BAA, game::F_06064B84, eng::F_0606C15E, k0::F_060094F4,
                            game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
-            f.stub(a);
+            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });  // R4 is the callee's
         for (uint32_t a :
              {game::F_06062970, game::F_0606EFB8, game::F_06064C34, k0::F_06009478, game::F_06062876})
             f.stub_ret(a, w.answer);
@@ -147,6 +149,10 @@ TEST(St111CommandStep, CommandsBySlotAndRole) {
             }
         }
         EXPECT_EQ(got, w.calls);
+        const std::string name = w.name;
+        if (name == "16 ended" || name == "18 stops") {
+            EXPECT_EQ(f.get8(ACTOR + act::MOTION), name == "16 ended" ? 1u : 0u);
+        }
         if (w.cmd_after == 20 && w.cmd != 20) {
             EXPECT_EQ(f.get16(ACTOR + act::STATE), 2u) << "the actor's task leaves";
         }
