@@ -71,6 +71,7 @@ TEST(St112Scene8End, TailsThenTheStepEnd) {
         frame_run r(0);
         r.f.stub_ret(HEAD, w.head);
         r.f.put32(B + 124, 0x00AB0000);
+        if (w.entry == 0x0609A860) r.f.put32(RECORD + 44, 1);  // the picture on until the step clears it
         r.f.c.r[0] = w.r0, r.f.c.r[2] = w.r2, r.f.c.r[3] = w.r3, r.f.c.t = w.t, r.f.c.r[9] = w.r9;
         r.f.run_raw(w.entry);
         EXPECT_EQ(gt_hex(r.f.c.next), "A5A50001");
@@ -92,6 +93,8 @@ TEST(St112Scene8End, TailsThenTheStepEnd) {
                 EXPECT_EQ(r.f.get8(RECORD + 12 + s), 56u);
             }
             EXPECT_EQ(r.f.get32(RECORD + 52), 255u);
+            EXPECT_EQ(r.f.get32(RECORD + 48), 112u);
+            EXPECT_EQ(r.f.get32(RECORD + 44), 0u);
         }
         if (w.entry == 0x0609AC00) {
             EXPECT_EQ(gt_hex(r.f.get32(RECORD + 56)), "00AB0000");
@@ -107,6 +110,7 @@ TEST(St112Scene8End, TailsThenTheStepEnd) {
 // With the picture flag set the step end builds the sprite in the frame's lowest bytes and draws it.
 TEST(St112Scene8End, PictureSprite) {
     frame_run r(1);
+    r.f.stub(INIT, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });  // R4 is the initialiser's
     r.f.run_raw(0x0609AE5A);
     EXPECT_EQ(r.calls(), (std::vector<uint32_t>{INIT, DRAW, LATER}));
     EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(r.sp));
