@@ -48,7 +48,7 @@ inline void world(guest_fixture &f, uint8_t state, uint8_t scene, bool rest = tr
     }
     for (uint32_t s : {game::F_060621BC, game::F_0606261A, game::F_060626F0, game::F_06062568,
                        game::F_0606C5F0, game::F_06061C5E})
-        f.stub(s);
+        f.stub(s, [](sh2_ctx &c) { c.r[4] = 0xDEAD0004; });  // R4 is the callee's
     f.stub(st112::F_0609CA50, [](sh2_ctx &c) { c.r[0] = 0x100 + c.r[6]; });
 }
 

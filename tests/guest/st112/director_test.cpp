@@ -65,7 +65,10 @@ TEST(St112Director, StageStates) {
         world(f, w.state, w.scene);
         f.stub_ret(WAIT, w.wait);
         // The table reset clears what the state keeps.
-        f.stub(CLEAR, [&f](sh2_ctx &) { f.fill(RECORD + 36, RECORD + 44, 0); });
+        f.stub(CLEAR, [&f](sh2_ctx &c) {
+            f.fill(RECORD + 36, RECORD + 44, 0);
+            c.r[4] = 0xDEAD0004;
+        });
         f.put32(RECORD + 36, 0x01020304);
         f.put32(RECORD + 40, 0x05060000);
         f.put32(RECORD + 44, 9);
@@ -98,6 +101,11 @@ TEST(St112Director, StageStates) {
         EXPECT_EQ(f.get8(PA + act::ACTION), back ? 105u : 0u);
         EXPECT_EQ(f.get8(PA + act::MOTION), back ? 9u : 0u);
         EXPECT_EQ(f.get16(PA_TASK + 2), back ? 2u : 1u) << "the display task's state";
+        for (const call_rec &r : f.calls) {
+            if (r.addr == RESET) {
+                EXPECT_TRUE(r.r[4] == PA || r.r[4] == B) << gt_hex(r.r[4]);
+            }
+        }
         for (const call_rec &r : f.calls)
             if (r.addr == SUB) {
                 EXPECT_EQ(gt_hex(r.r[4]), gt_hex(PA));
