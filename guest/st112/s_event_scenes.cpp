@@ -20,6 +20,9 @@
 
 namespace {
 
+// Not an entry: the later scenes' block (guest/st112/s_late_scenes.cpp) goes on at the mode-15 test.
+constexpr uint32_t FROM_LATER_SCENES = 0;
+
 constexpr uint32_t LOCALS = 156;
 constexpr uint32_t W_RECORD = 152, W_SLOT9 = 148, W_TASK = 140, W_LEVEL = 68;
 constexpr uint32_t STATE = 11, CMD = 12, COUNTDOWN = 52, FADE = 48, SCENE_X = 56, HALF = 72, HALF_TARGET = 76,
@@ -238,6 +241,7 @@ SH2_INNER(st112_scene_tail, 0x0609B526u, 0x0609B552u, 0x0609B5C0u, 0x0609B604u, 
 void st112_scene_tail(sh2_ctx *c, uint32_t e) {
     int step = 0;
     switch (e) {
+    case FROM_LATER_SCENES: goto m15_test;
     case E_M14_LOADED: goto m14_loaded;
     case E_M14_PALETTE2: goto m14_palette2;
     case E_M14_CMDS: goto m14_cmds;
@@ -937,4 +941,9 @@ epilogue:
     c->r[15] += LOCALS;
     pop_saves(c, st112::SAVES_060994BC);
     RTS(c);
+}
+
+// The block of the later scenes from the mode-15 test on, run by the scenes before it (a tail call).
+void st112_scene_from_m15_test(sh2_ctx *c) {
+    st112_scene_tail(c, FROM_LATER_SCENES);
 }

@@ -12,6 +12,34 @@ namespace st112 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060AB7E0u;
 
+// The stage entry's data: the file names of the background container, its screen data and the sprite
+// characters, their 256 colours and the characters' record, the stage's message table, the sub-task
+// handlers and the record handed to GAME.BIN's system tasks.
+constexpr uint32_t BG_NAME = 0x060A78C0u;
+constexpr uint32_t MAP_NAME = 0x060A78C9u;
+constexpr uint32_t SPRITE_NAME = 0x060A78D5u;
+constexpr uint32_t COLOURS = 0x060AAC9Cu;
+constexpr uint32_t SPRITE_DATA = 0x060AAE9Cu;
+constexpr uint32_t MESSAGES = 0x060AABACu;
+constexpr uint32_t SUBTASKS = 0x060AB36Cu;   // u32 per sub-task number: its handler
+constexpr uint32_t TASK_DATA = 0x060AB430u;  // record handed to GAME.BIN's system tasks
+// The interpreted routine past the last row that the kind cases call (R4 = the actor, nothing read
+// back); the entry hands the same address to GAME.BIN's system tasks as a list.
+constexpr uint32_t EMPTY_STEP = 0x060A78B4u;
+constexpr uint32_t SCREEN_DATA = 0x060F0000u;  // where the background's second file is loaded
+
+// The actor routine's three kind tables: s16 per kind, its case at the base plus the entry.
+constexpr uint32_t SETUP_BASE = 0x060982B0u;
+constexpr uint32_t SETUP_CASES = 0x060982C0u;  // s16 x 85
+constexpr uint32_t PRE_BASE = 0x0609887Cu;
+constexpr uint32_t PRE_CASES = 0x06098880u;  // s16 x 84
+constexpr uint32_t STEP_BASE = 0x06098DFCu;
+constexpr uint32_t STEP_CASES = 0x06098E0Cu;  // s16 x 84
+
+// Scene 8's step table: s16 x 31, step s's handler at STEP_BASE8 + entry s.
+constexpr uint32_t STEP_BASE8 = 0x06099C22u;
+constexpr uint32_t STEP_CASES8 = 0x06099C34u;
+
 // The name of the next area's first file (NUL-terminated), which the mode-2 scene streams in.
 constexpr uint32_t AREA_FILE = 0x060AAC8Cu;
 
@@ -19,6 +47,12 @@ constexpr uint32_t AREA_FILE = 0x060AAC8Cu;
 constexpr uint32_t SLOT_COMMANDS = 0x0609CAD4u;
 constexpr uint32_t SLOT_BASE = 0x0609CACEu;
 
+constexpr uint32_t F_060981C0 = 0x060981C0u;  // the actor routine: R4 = the actor
+constexpr uint32_t F_060994BC = 0x060994BCu;  // the scene routine (the frame hook): R4 = the scene record
+constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // scene 8's command list from its third call: R0 = the second's
+constexpr uint32_t F_0609AE5A =
+    0x0609AE5Au;  // scene 8's common step end (the picture sprite, the other blocks)
+constexpr uint32_t F_0609AEA0 = 0x0609AEA0u;  // the other scenes' blocks, which end the scene routine's frame
 constexpr uint32_t F_0609CA50 = 0x0609CA50u;  // the slot command step: R4 = slot, R5 = scene record
 constexpr uint32_t F_0609CCB0 = 0x0609CCB0u;  // command 5: slot 10's depth, R2 = the actor
 constexpr uint32_t F_0609CDD6 = 0x0609CDD6u;  // command 6: the walk not there yet
@@ -42,6 +76,7 @@ constexpr uint32_t F_0609E3AE = 0x0609E3AEu;  // command 47: the action test, R0
 constexpr uint32_t F_0609E7CC = 0x0609E7CCu;  // the step's tail: byte R2 = R0, then the exit
 constexpr uint32_t F_0609E7CE = 0x0609E7CEu;  // the step's exit: R0 = the slot's command byte
 
+constexpr uint32_t F_0609E7FC = 0x0609E7FCu;  // a kind's set-up (parameter block, scale)
 constexpr uint32_t F_0609E80A = 0x0609E80Au;  // the charge fighter: action 23 (motion mode 19), the dash
 constexpr uint32_t F_0609E83C = 0x0609E83Cu;  // the charge fighter: action 24 (motion mode 21), the back hop
 constexpr uint32_t F_0609E876 = 0x0609E876u;  // the charge fighter: action 161 (motion mode 21)
@@ -64,9 +99,38 @@ constexpr uint32_t F_0609F57E = 0x0609F57Eu;  // the charge fighter: the ground 
 constexpr uint32_t F_0609F6F4 = 0x0609F6F4u;  // the charge fighter: the airborne attack check
 constexpr uint32_t F_0609F79E = 0x0609F79Eu;  // the charge fighter: the special move check
 constexpr uint32_t F_0609F900 = 0x0609F900u;  // the charge fighter: the input checks by its check byte
+constexpr uint32_t F_0609F95A = 0x0609F95Au;  // the charge fighter: the motion step
+constexpr uint32_t F_0609F9C4 = 0x0609F9C4u;  // the charge fighter: the reaction step
 constexpr uint32_t F_0609FA18 = 0x0609FA18u;  // the computer-control task of record R4
 constexpr uint32_t F_0609FB24 = 0x0609FB24u;  // its input step against the nearest opponent
 
+constexpr uint32_t F_0609FEFC = 0x0609FEFCu;  // kind set-ups (parameter block, scale)
+constexpr uint32_t F_0609FF0A = 0x0609FF0Au;
+constexpr uint32_t F_060A0234 = 0x060A0234u;  // a kind's motion step
+constexpr uint32_t F_060A024C = 0x060A024Cu;  // returns at once
+constexpr uint32_t F_060A0250 = 0x060A0250u;  // kind set-ups (parameter block, scale)
+constexpr uint32_t F_060A0506 = 0x060A0506u;  //   and X and height copied to +216 and +224
+constexpr uint32_t F_060A053C = 0x060A053Cu;  // a kind's motion step
+constexpr uint32_t F_060A0760 = 0x060A0760u;  // a kind's reaction step
+constexpr uint32_t F_060A07C0 = 0x060A07C0u;  // a kind's set-up
+constexpr uint32_t F_060A400A = 0x060A400Au;  // kind steps: command recognisers, reaction, check, motion
+constexpr uint32_t F_060A4584 = 0x060A4584u;
+constexpr uint32_t F_060A45E6 = 0x060A45E6u;
+constexpr uint32_t F_060A478A = 0x060A478Au;
+constexpr uint32_t F_060A5274 = 0x060A5274u;  // a kind's set-up
+constexpr uint32_t F_060A5A7C = 0x060A5A7Cu;  // kind steps: command recognisers, check, motion, reaction
+constexpr uint32_t F_060A6020 = 0x060A6020u;
+constexpr uint32_t F_060A6094 = 0x060A6094u;
+constexpr uint32_t F_060A610A = 0x060A610Au;
+constexpr uint32_t F_060A6884 = 0x060A6884u;  // a kind's set-up
+constexpr uint32_t F_060A6BCC = 0x060A6BCCu;  // kind steps: command recognisers, check, motion, reaction
+constexpr uint32_t F_060A6FC4 = 0x060A6FC4u;
+constexpr uint32_t F_060A7074 = 0x060A7074u;
+constexpr uint32_t F_060A70DC = 0x060A70DCu;
+
+// The stage entry pushes R14 to R9 and PR; the actor routine R14 to R8, PR and MACL.
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_060981C0{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 // Frames: the scene routine pushes R10, R9, R8 and PR, then 156 bytes of locals; the slot command step
 // pushes R8 and PR, then 36 bytes of locals.
 constexpr sh2_saves SAVES_060994BC{10, 9, 8, SH2_PR};

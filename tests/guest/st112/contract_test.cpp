@@ -107,6 +107,16 @@ void slot_store(guest_fixture &f) {
 void slot_exit(guest_fixture &f) {
     slot_inside(f, 1);
 }
+#include "contract_setup_actor.inc"
+#include "contract_setup_director.inc"
+
+#define DIR_MID(a, s, ...)                                                                                   \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st112::SAVES_060994BC, .pre = 4, .setup = s, .allow = {          \
+            __VA_ARGS__                                                                                      \
+        }                                                                                                    \
+    }
+
 void actor(guest_fixture &f) {
     f.fill(ACTOR, ACTOR + 440, 0);
     f.c.r[4] = ACTOR;
@@ -582,6 +592,8 @@ constexpr uint32_t PAY = game::F_0606D428, RESET = game::F_0606C5F0, CLEAR = gam
     }
 
 const std::vector<sh2_contract> st112_rows = {
+#include "contract_rows_actor.inc"
+#include "contract_rows_director.inc"
     SCENE_MID(0x0609B526, scene_m14_loaded, game::F_06060CFE, game::F_06063B00, game::F_060620D0,
               game::F_060620F6),
     SCENE_MID(0x0609B552, scene_m14_palette2, game::F_06063B00, game::F_060620D0, game::F_060620F6),

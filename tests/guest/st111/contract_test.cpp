@@ -1,0 +1,294 @@
+// ST111.BIN's descriptor and the register contract of every entry of its function table, and its
+// bindings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "guest/common/eng.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st111/module.h"
+#include "guest/st111/st111.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t CT_RECORD = 0x060C3000u, CT_ACTOR = 0x060C1000u;
+
+// The command step on slot 1 with command 3 (the actor not in action 3): two calls.
+void command_step(guest_fixture &f) {
+    f.fill(CT_RECORD, CT_RECORD + 240, 0);
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put32(k0::STORY_ACTORS + 4, CT_ACTOR);
+    f.put8(CT_RECORD + 13, 3);
+    f.c.r[4] = 1, f.c.r[5] = CT_RECORD, f.c.r[6] = 1;
+}
+
+// The director in its frame: the two locals below the harness's pushes, the scenes' registers.
+void dir_world(guest_fixture &f, uint8_t state, uint8_t scene, uint8_t step) {
+    f.fill(CT_RECORD, CT_RECORD + 240, 0);
+    f.put8(CT_RECORD + 10, state);
+    f.put8(CT_RECORD + 11, step);
+    f.put8(k0::STORY_EVENT, scene);
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put32(k0::STORY_ACTORS + 28, CT_ACTOR);
+    f.put32(k0::STORY_SUBTASKS + 28, CT_ACTOR + 0x400);
+    f.put16(CT_ACTOR + 0x402, 3);
+    f.put32(game::DISPLAY_EFFECT_PTR, CT_ACTOR + 0x500);
+    const int16_t cases[] = {58, 190, 386, 450, 510, 558, 628, 684, 732, 788};  // scene 3's steps
+    for (uint32_t k = 0; k < 10; ++k) f.put16(0x060995ACu + 2 * k, (uint16_t)cases[k]);
+}
+void dir_head(guest_fixture &f) {
+    dir_world(f, 0, 0, 0);
+    f.c.r[4] = CT_RECORD;
+}
+void dir_in(guest_fixture &f, uint8_t state, uint8_t scene, uint8_t step, bool scenes) {
+    dir_world(f, state, scene, step);
+    f.c.r[15] -= 8;
+    f.put32(f.c.r[15], 1);
+    f.put32(f.c.r[15] + 4, 1);
+    f.c.r[14] = CT_RECORD, f.c.r[13] = 0, f.c.r[9] = 2, f.c.r[8] = k0::STORY_EVENT;
+    f.c.r[10] = scenes ? game::SPAWN : 0;
+    f.c.r[11] = scenes ? 255 : game::F_060621BC;
+    f.c.r[12] = scenes ? game::F_060620F6 : game::F_0606261A;
+}
+void dir_state0(guest_fixture &f) {
+    dir_in(f, 0, 0, 0, false);
+}
+void dir_state1(guest_fixture &f) {
+    dir_in(f, 1, 0, 0, false);
+}
+void dir_state2(guest_fixture &f) {
+    dir_in(f, 2, 0, 0, false);
+}
+void dir_scene3(guest_fixture &f) {
+    dir_in(f, 3, 3, 0, true);
+}
+void dir_s3_step1(guest_fixture &f) {
+    dir_in(f, 3, 3, 1, true);
+    f.c.r[2] = f.c.r[3] = 5;
+}
+void dir_s3_step3(guest_fixture &f) {
+    dir_in(f, 3, 3, 3, true);
+    f.c.r[0] = 2;
+}
+void dir_s3_step5(guest_fixture &f) {
+    dir_in(f, 3, 3, 5, true);
+    f.c.r[0] = 14, f.c.r[4] = CT_RECORD + 12;
+}
+void dir_s3_step8(guest_fixture &f) {
+    dir_in(f, 3, 3, 8, true);
+    f.c.r[2] = 0;
+}
+void dir_scene2(guest_fixture &f) {
+    dir_in(f, 3, 2, 1, true);
+}
+void dir_scene1(guest_fixture &f) {
+    dir_in(f, 3, 1, 0, true);
+}
+
+#define DIR_CALLEES                                                                                          \
+    game::F_060621BC, game::F_0606261A, game::F_060626F0, game::F_06062568, game::F_0606352A,                \
+        game::F_060620F6, game::F_06061B94, game::F_060624B0, game::F_060625CC, game::F_06064B84,            \
+        game::F_06064C34, k0::F_060086D4, k0::F_060089BA, k0::F_060087F4, k0::F_06008714
+#define DIR_MID(a, s)                                                                                        \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st111::SAVES_06099430, .pre = 8, .setup = s, .allow = {          \
+            DIR_CALLEES                                                                                      \
+        }                                                                                                    \
+    }
+
+// The actor routine's tails: the actor on screen, R6 the actor, R3 its facing.
+void tails(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[6] = CT_ACTOR, f.c.r[3] = 0, f.c.r[4] = CT_ACTOR;
+    f.c.t = 0;
+}
+#define TAIL_MID(a, ...)                                                                                     \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st111::SAVES_06098134, .pre = 9, .setup = tails, .allow = {      \
+            __VA_ARGS__                                                                                      \
+        }                                                                                                    \
+    }
+
+// The first kind's starters and steps on a plain actor.
+void kind_a(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put32(CT_ACTOR + 156, 1);
+    f.c.r[4] = CT_ACTOR;
+}
+void kind_a_tail(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ACTION, f.c.r[3] = 218, f.c.r[2] = 27;
+}
+void kind_a_pressed(guest_fixture &f) {
+    kind_a(f);
+    f.put16(CT_ACTOR + 420, 4);
+}
+#define KIND_A(a, ...)                                                                                       \
+    {                                                                                                        \
+        .addr = a, .saves = st111::SAVES_0609A65A, .setup = kind_a, .allow = { __VA_ARGS__ }                 \
+    }
+#define STARTER(a) KIND_A(a, game::F_0606C62E, game::F_0606C5F0, game::F_0606C612)
+
+// The dash at its animation's end (standing), the dive at its end before frame 1, the landing tail on.
+void dash(guest_fixture &f) {
+    kind_a(f);
+    f.put8(CT_ACTOR + act::ACTION, 218);
+    f.put8(CT_ACTOR + act::FRAME, 4);
+    f.put8(CT_ACTOR + 88, 1);
+}
+void dive(guest_fixture &f) {
+    kind_a(f);
+    f.put8(CT_ACTOR + 88, 1);
+}
+void dash_mid(guest_fixture &f) {
+    dash(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[3] = 0, f.c.r[2] = 8,
+    f.c.r[0] = 132;
+}
+void dive_mid(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = act::FRAME_TIMER;
+}
+
+// The fan: a plain frame (no fan, no end); inside, one projectile to go with no object free.
+void fan_in(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[15] -= 12;
+    f.put32(f.c.r[15] + 8, 1);
+    f.put16(f.c.r[15] + 4, 0);
+    f.c.r[12] = CT_ACTOR, f.c.r[4] = 0, f.c.r[5] = 6, f.c.t = 0, f.c.r[0] = 0, f.c.r[2] = k0::F_060094F4;
+    f.c.r[9] = 256, f.c.r[10] = 256, f.c.r[11] = 0, f.c.r[13] = game::SPAWN_REQUEST;
+}
+void fan_head(guest_fixture &f) {
+    fan_in(f);
+    f.c.r[4] = 320;
+}
+#define FAN_MID(a, s)                                                                                        \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st111::SAVES_0609B09C, .pre = 9, .setup = s, .allow = {          \
+            k0::F_06009764,                                                                                  \
+            k0::F_06009772,                                                                                  \
+            k0::F_060094F4,                                                                                  \
+            k0::F_06009478                                                                                   \
+        }                                                                                                    \
+    }
+
+const std::vector<sh2_contract> st111_rows = {
+    {.addr = 0x0609B09C, .saves = st111::SAVES_0609B09C, .setup = kind_a},
+    FAN_MID(0x0609B0E4, fan_in),
+    FAN_MID(0x0609B138, fan_head),
+    {.addr = 0x0609AB2A,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609AB2A,
+     .tail_to = game::F_0606AA00,
+     .setup = dash,
+     .allow = {game::F_0606AA00}},
+    {.addr = 0x0609AC00,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609AB2A,
+     .pre = 3,
+     .tail_to = game::F_060782CC,
+     .setup = dash_mid,
+     .allow = {game::F_060782CC}},
+    {.addr = 0x0609AC7C,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_0609AB2A,
+     .tail_to = game::F_0606AA00,
+     .setup = dive,
+     .allow = {game::F_0606AA00}},
+    {.addr = 0x0609AD0C,
+     .shape = C_MID,
+     .saves = st111::SAVES_0609AB2A,
+     .pre = 3,
+     .setup = dive_mid,
+     .allow = {game::F_0607862C, game::F_0606AA00}},
+    TAIL_MID(0x06099336, game::F_0606D2BC, k0::F_0600F0A8),
+    {.addr = 0x06099380,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_06098134,
+     .pre = 9,
+     .tail_to = k0::F_0600F0A8,
+     .setup = tails,
+     .allow = {k0::F_0600F0A8}},
+    TAIL_MID(0x0609939C),
+    TAIL_MID(0x060993CC, k0::F_0600F0A8, k0::F_060093FA),
+    {.addr = 0x060993F0,
+     .shape = C_TAIL,
+     .saves = st111::SAVES_06098134,
+     .pre = 9,
+     .tail_to = k0::F_060093FA,
+     .setup = tails,
+     .allow = {k0::F_060093FA}},
+    TAIL_MID(0x06099406),
+    {.addr = 0x06099430, .saves = st111::SAVES_06099430, .setup = dir_head, .allow = {DIR_CALLEES}},
+    DIR_MID(0x0609944C, dir_state0),
+    DIR_MID(0x06099482, dir_state1),
+    DIR_MID(0x0609948E, dir_state1),
+    DIR_MID(0x060994C4, dir_state2),
+    DIR_MID(0x060994FE, dir_scene3),
+    DIR_MID(0x0609956C, dir_scene3),
+    DIR_MID(0x06099670, dir_s3_step1),
+    DIR_MID(0x06099770, dir_s3_step3),
+    DIR_MID(0x060997F2, dir_s3_step5),
+    DIR_MID(0x06099866, dir_s3_step8),
+    DIR_MID(0x06099A48, dir_scene2),
+    DIR_MID(0x06099AF0, dir_scene2),
+    DIR_MID(0x06099BCA, dir_scene1),
+    {.addr = 0x0609A64C, .setup = kind_a},
+    STARTER(0x0609A65A),
+    STARTER(0x0609A68C),
+    STARTER(0x0609A6C6),
+    STARTER(0x0609A6FA),
+    STARTER(0x0609A72E),
+    STARTER(0x0609A756),
+    STARTER(0x0609A7A8),
+    STARTER(0x0609A7E2),
+    STARTER(0x0609A81C),
+    STARTER(0x0609A84A),
+    {.addr = 0x0609A860, .shape = C_MID, .saves = st111::SAVES_0609A65A, .pre = 2, .setup = kind_a_tail},
+    STARTER(0x0609A87C),
+    STARTER(0x0609A8AE),
+    STARTER(0x0609A91C),
+    STARTER(0x0609A952),
+    KIND_A(0x0609A974, game::F_0606D428, game::F_0606C5F0, game::F_0606C612),
+    KIND_A(0x0609A9AA, game::F_0606AA00, game::F_0606D428, game::F_0606C5F0, game::F_0606C612),
+    {.addr = 0x0609B398,
+     .saves = st111::SAVES_0609B398,
+     .setup = kind_a,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609A9F4, .shape = C_TAIL, .tail_to = st111::F_0609A6FA, .setup = kind_a_pressed},
+    {.addr = 0x06099D08,
+     .saves = st111::SAVES_06099D08,
+     .setup = command_step,
+     .allow = {game::F_0606C5F0, game::F_060627F0}},
+};
+
+TEST(St111Module, Descriptor) {
+    EXPECT_STREQ(st111_module.name, "ST111.BIN");
+    EXPECT_EQ(gt_hex(st111_module.addr), gt_hex(st111::IMAGE));
+    EXPECT_EQ(st111_module.size, 28528u);
+    EXPECT_EQ(gt_hex(st111::IMAGE_END), gt_hex(st111_module.addr + st111_module.size));
+    EXPECT_EQ(st111_module.hash, 0u) << "taken from the disc-facts table or the checked disc by the wiring";
+    EXPECT_EQ(st111_module.table, st111_funcs);
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st111_module;
+    EXPECT_EQ(listed, 1);
+}
+
+TEST(St111Contract, EveryTableEntry) {
+    contract_check(&st111_module, st111_rows.data(), st111_rows.size(), st111_func_count);
+}
+
+TEST(St111Contract, Bindings) {
+    std::vector<const sh2_binding *> all;
+    for (const sh2_binding *const *b = bv_module_bindings; *b; ++b) all.push_back(*b);
+    EXPECT_EQ(binding_faults(all), std::vector<std::string>{});
+}
+
+}  // namespace
