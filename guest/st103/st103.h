@@ -40,23 +40,29 @@ constexpr uint32_t F_0609FE48 = 0x0609FE48u;  // type A: the computer reactions 
 
 constexpr uint32_t GAME_COLOUR_WORD = 0x060945D0u;  // GAME.BIN data: the display word of a changed kind
 
-constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // type B: the ground control's unused exit to action 40
-constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // type B: the command moves from a delay slot
-constexpr uint32_t F_060A3F08 = 0x060A3F08u;  // type B: the sequence moves' common tail
-constexpr uint32_t F_060A51E8 = 0x060A51E8u;  // type C: R14 popped, on to R3
-constexpr uint32_t F_060A5B56 = 0x060A5B56u;  // charger: action 23, the dash (mode 26)
-constexpr uint32_t F_060A5B84 = 0x060A5B84u;  // charger: action 24, the dash back (mode 26)
-constexpr uint32_t F_060A5BB2 = 0x060A5BB2u;  // charger: action 50, the depth-line change (mode 27)
-constexpr uint32_t F_060A5BE2 = 0x060A5BE2u;  // charger: the depth-line change from line 2
-constexpr uint32_t F_060A5C84 = 0x060A5C84u;  // charger: action 216, the charge (mode 28)
-constexpr uint32_t F_060A5CAC = 0x060A5CACu;  // charger: action 160, a release (mode 29)
-constexpr uint32_t F_060A5CCE = 0x060A5CCEu;  // charger: action 160, a release (mode 30)
-constexpr uint32_t F_060A5CF0 = 0x060A5CF0u;  // charger: action 168 (mode 31)
-constexpr uint32_t F_060A5D18 = 0x060A5D18u;  // charger: action 218 for 16 points (mode 32)
-constexpr uint32_t F_060A5D4E = 0x060A5D4Eu;  // charger: action 217 variant 0 for 32 points (mode 33)
-constexpr uint32_t F_060A5D88 = 0x060A5D88u;  // charger: action 217 variant 1 for 32 points (mode 33)
-constexpr uint32_t F_060A5DDC = 0x060A5DDCu;  // charger: action 217 variant 2 for 32 points (mode 33)
-constexpr uint32_t F_060A5DE8 = 0x060A5DE8u;  // charger: variant 2 past its spending call
+constexpr uint32_t F_060A3B30 = 0x060A3B30u;     // type B: the ground control's unused exit to action 40
+constexpr uint32_t F_060A3CDC = 0x060A3CDCu;     // type B: the command moves from a delay slot
+constexpr uint32_t F_060A3F08 = 0x060A3F08u;     // type B: the sequence moves' common tail
+constexpr uint32_t F_060A51E8 = 0x060A51E8u;     // type C: R14 popped, on to R3
+constexpr uint32_t F_060A5B56 = 0x060A5B56u;     // charger: action 23, the dash (mode 26)
+constexpr uint32_t F_060A5B84 = 0x060A5B84u;     // charger: action 24, the dash back (mode 26)
+constexpr uint32_t F_060A5BB2 = 0x060A5BB2u;     // charger: action 50, the depth-line change (mode 27)
+constexpr uint32_t F_060A5BE2 = 0x060A5BE2u;     // charger: the depth-line change from line 2
+constexpr uint32_t F_060A5C84 = 0x060A5C84u;     // charger: action 216, the charge (mode 28)
+constexpr uint32_t F_060A5CAC = 0x060A5CACu;     // charger: action 160, a release (mode 29)
+constexpr uint32_t F_060A5CCE = 0x060A5CCEu;     // charger: action 160, a release (mode 30)
+constexpr uint32_t F_060A5CF0 = 0x060A5CF0u;     // charger: action 168 (mode 31)
+constexpr uint32_t F_060A5D18 = 0x060A5D18u;     // charger: action 218 for 16 points (mode 32)
+constexpr uint32_t F_060A5D4E = 0x060A5D4Eu;     // charger: action 217 variant 0 for 32 points (mode 33)
+constexpr uint32_t F_060A5D88 = 0x060A5D88u;     // charger: action 217 variant 1 for 32 points (mode 33)
+constexpr uint32_t F_060A5DDC = 0x060A5DDCu;     // charger: action 217 variant 2 for 32 points (mode 33)
+constexpr uint32_t F_060A5DE8 = 0x060A5DE8u;     // charger: variant 2 past its spending call
+constexpr uint32_t F_060A71F0 = 0x060A71F0u;     // charger: the sequence check (slots 8 and 9)
+constexpr uint32_t F_060A7212 = 0x060A7212u;     // charger: the movement step (check bit 0)
+constexpr uint32_t F_060A7366 = 0x060A7366u;     // charger: the button command step (check bit 1)
+constexpr uint32_t F_060A74F2 = 0x060A74F2u;     // charger: the sequence command step (check bit 2)
+constexpr uint32_t CHARGER_SLOT8 = 0x06092D9Au;  // GAME.BIN data: the charger's slot-8 sequence table
+constexpr uint32_t CHARGER_SLOT9 = 0x06092CECu;  // GAME.BIN data: the charger's slot-9 sequence table
 
 constexpr sh2_saves SAVES_0609C624{11, 10, 9, 8, SH2_PR};  // the events' scene routine, then 156 bytes
 constexpr sh2_saves SAVES_0609CD60{8, SH2_PR};             // the event-script step, then 36 bytes of frame
@@ -68,4 +74,7 @@ constexpr sh2_saves SAVES_060A4D94{14, 13, 12, 11, 10, 9, SH2_PR};     // type C
 constexpr sh2_saves SAVES_060A505E{14, 13, 12, SH2_PR, SH2_MACL};      // type C: motion mode 27
 constexpr sh2_saves SAVES_060A505E_TAIL{13, 12, SH2_PR, SH2_MACL};     // mode 27's pops before the tail
 constexpr sh2_saves SAVES_060A5B56{14, SH2_PR};                        // every charger setter
+constexpr sh2_saves SAVES_060A71F0{14, SH2_PR};                        // the charger's sequence check
+constexpr sh2_saves SAVES_060A7366{14, 13, 12, 11, SH2_PR};            // its button step, then 8 bytes
+constexpr sh2_saves SAVES_060A74F2{14, 13, SH2_PR};                    // its sequence command step
 }  // namespace st103

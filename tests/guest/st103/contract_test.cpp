@@ -37,7 +37,7 @@ const std::vector<sh2_contract> st103_rows = {
 #include "contract_rows_type_b_flight.inc"
 #include "contract_rows_type_b_control.inc"
 #include "contract_rows_type_c.inc"
-#include "contract_rows_charger_setters.inc"
+#include "contract_rows_charger.inc"
 };
 
 TEST(St103Contract, Descriptor) {
