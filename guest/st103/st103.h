@@ -57,10 +57,20 @@ constexpr uint32_t F_060A5D4E = 0x060A5D4Eu;     // charger: action 217 variant 
 constexpr uint32_t F_060A5D88 = 0x060A5D88u;     // charger: action 217 variant 1 for 32 points (mode 33)
 constexpr uint32_t F_060A5DDC = 0x060A5DDCu;     // charger: action 217 variant 2 for 32 points (mode 33)
 constexpr uint32_t F_060A5DE8 = 0x060A5DE8u;     // charger: variant 2 past its spending call
+constexpr uint32_t F_060A5E18 = 0x060A5E18u;     // charger: motion mode 26
+constexpr uint32_t F_060A5FAE = 0x060A5FAEu;     // charger: motion mode 27
+constexpr uint32_t F_060A6170 = 0x060A6170u;     // charger: motion mode 16
+constexpr uint32_t F_060A63FE = 0x060A63FEu;     // charger: motion mode 28, the charge
+constexpr uint32_t F_060A6692 = 0x060A6692u;     // charger: motion mode 29, a release
+constexpr uint32_t F_060A6968 = 0x060A6968u;     // charger: motion mode 30, a release
+constexpr uint32_t F_060A6C88 = 0x060A6C88u;     // charger: motion mode 31
+constexpr uint32_t F_060A6E0E = 0x060A6E0Eu;     // charger: motion mode 32
+constexpr uint32_t F_060A7058 = 0x060A7058u;     // charger: motion mode 33
 constexpr uint32_t F_060A71F0 = 0x060A71F0u;     // charger: the sequence check (slots 8 and 9)
 constexpr uint32_t F_060A7212 = 0x060A7212u;     // charger: the movement step (check bit 0)
 constexpr uint32_t F_060A7366 = 0x060A7366u;     // charger: the button command step (check bit 1)
 constexpr uint32_t F_060A74F2 = 0x060A74F2u;     // charger: the sequence command step (check bit 2)
+constexpr uint32_t F_060A759C = 0x060A759Cu;     // charger: the check runner
 constexpr uint32_t CHARGER_SLOT8 = 0x06092D9Au;  // GAME.BIN data: the charger's slot-8 sequence table
 constexpr uint32_t CHARGER_SLOT9 = 0x06092CECu;  // GAME.BIN data: the charger's slot-9 sequence table
 
@@ -77,4 +87,5 @@ constexpr sh2_saves SAVES_060A5B56{14, SH2_PR};                        // every 
 constexpr sh2_saves SAVES_060A71F0{14, SH2_PR};                        // the charger's sequence check
 constexpr sh2_saves SAVES_060A7366{14, 13, 12, 11, SH2_PR};            // its button step, then 8 bytes
 constexpr sh2_saves SAVES_060A74F2{14, 13, SH2_PR};                    // its sequence command step
+constexpr sh2_saves SAVES_060A759C{14, SH2_PR};                        // its check runner and motion step
 }  // namespace st103
