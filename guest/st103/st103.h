@@ -71,6 +71,14 @@ constexpr uint32_t F_060A7212 = 0x060A7212u;     // charger: the movement step (
 constexpr uint32_t F_060A7366 = 0x060A7366u;     // charger: the button command step (check bit 1)
 constexpr uint32_t F_060A74F2 = 0x060A74F2u;     // charger: the sequence command step (check bit 2)
 constexpr uint32_t F_060A759C = 0x060A759Cu;     // charger: the check runner
+constexpr uint32_t F_060A7AD6 = 0x060A7AD6u;     // four-mode kind: action 23 (mode 19)
+constexpr uint32_t F_060A7B0C = 0x060A7B0Cu;     // four-mode kind: action 24, the back hop (mode 21)
+constexpr uint32_t F_060A7B46 = 0x060A7B46u;     // four-mode kind: action 32 (mode 26)
+constexpr uint32_t F_060A7B78 = 0x060A7B78u;     // four-mode kind: reaction 184 (mode 2)
+constexpr uint32_t F_060A7BAC = 0x060A7BACu;     // four-mode kind: action 168 (mode 27)
+constexpr uint32_t F_060A7C1C = 0x060A7C1Cu;     // four-mode kind: action 171 (mode 27)
+constexpr uint32_t F_060A7C54 = 0x060A7C54u;     // four-mode kind: action 169 (mode 28)
+constexpr uint32_t F_060A7C92 = 0x060A7C92u;     // four-mode kind: action 216 (mode 29)
 constexpr uint32_t CHARGER_SLOT8 = 0x06092D9Au;  // GAME.BIN data: the charger's slot-8 sequence table
 constexpr uint32_t CHARGER_SLOT9 = 0x06092CECu;  // GAME.BIN data: the charger's slot-9 sequence table
 
@@ -88,4 +96,5 @@ constexpr sh2_saves SAVES_060A71F0{14, SH2_PR};                        // the ch
 constexpr sh2_saves SAVES_060A7366{14, 13, 12, 11, SH2_PR};            // its button step, then 8 bytes
 constexpr sh2_saves SAVES_060A74F2{14, 13, SH2_PR};                    // its sequence command step
 constexpr sh2_saves SAVES_060A759C{14, SH2_PR};                        // its check runner and motion step
+constexpr sh2_saves SAVES_060A7AD6{14, SH2_PR};                        // every four-mode kind setter
 }  // namespace st103
