@@ -8,6 +8,11 @@
 #include "guest/st103/st103.h"
 #include "runtime/sh2_unit.h"
 
+void st021_0609E954(sh2_ctx *c);
+
+// The kind's reaction step, the code of another stage's: R0 = the pending reaction, GAME.BIN's switch.
+SH2_SAME(0x060A76AE, st021_0609E954)
+
 // 060A759C: the check runner, R4 = the actor. R0 = the last value loaded: the reaction byte, a
 // stopping step's result or the check flags.
 SH2_ENTRY void st103_060A759C(sh2_ctx *c) {
