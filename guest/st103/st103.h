@@ -43,7 +43,16 @@ constexpr uint32_t GAME_COLOUR_WORD = 0x060945D0u;  // GAME.BIN data: the displa
 constexpr uint32_t F_060A3B30 = 0x060A3B30u;       // type B: the ground control's unused exit to action 40
 constexpr uint32_t F_060A3CDC = 0x060A3CDCu;       // type B: the command moves from a delay slot
 constexpr uint32_t F_060A3F08 = 0x060A3F08u;       // type B: the sequence moves' common tail
+constexpr uint32_t F_060A4D0E = 0x060A4D0Eu;       // type C: action 24
+constexpr uint32_t F_060A4D40 = 0x060A4D40u;       // type C: action 163 (mode 27)
+constexpr uint32_t F_060A4D94 = 0x060A4D94u;       // type C: motion mode 26
+constexpr uint32_t F_060A505E = 0x060A505Eu;       // type C: motion mode 27
 constexpr uint32_t F_060A51E8 = 0x060A51E8u;       // type C: R14 popped, on to R3
+constexpr uint32_t F_060A5282 = 0x060A5282u;       // type C: the movement chooser (check bit 0)
+constexpr uint32_t F_060A537E = 0x060A537Eu;       // type C: the attack chooser (check bit 1)
+constexpr uint32_t F_060A546A = 0x060A546Au;       // type C: the second attack set (check bit 3)
+constexpr uint32_t F_060A54DC = 0x060A54DCu;       // type C: the slot-1 command (check bit 2)
+constexpr uint32_t F_060A5534 = 0x060A5534u;       // type C: the check runner
 constexpr uint32_t F_060A5B56 = 0x060A5B56u;       // charger: action 23, the dash (mode 26)
 constexpr uint32_t F_060A5B84 = 0x060A5B84u;       // charger: action 24, the dash back (mode 26)
 constexpr uint32_t F_060A5BB2 = 0x060A5BB2u;       // charger: action 50, the depth-line change (mode 27)
@@ -104,6 +113,11 @@ constexpr sh2_saves SAVES_060A4CE2{14, SH2_PR};                        // the ty
 constexpr sh2_saves SAVES_060A4D94{14, 13, 12, 11, 10, 9, SH2_PR};     // type C: motion mode 26
 constexpr sh2_saves SAVES_060A505E{14, 13, 12, SH2_PR, SH2_MACL};      // type C: motion mode 27
 constexpr sh2_saves SAVES_060A505E_TAIL{13, 12, SH2_PR, SH2_MACL};     // mode 27's pops before the tail
+constexpr sh2_saves SAVES_060A523C{14, 13, SH2_PR};                    // type C: the sequence checks
+constexpr sh2_saves SAVES_060A537E{14, 13, 12, SH2_PR};                // its attack chooser, then a word
+constexpr sh2_saves SAVES_060A537E_TAIL{13, 12, SH2_PR};               // its pops before the R14 tail
+constexpr sh2_saves SAVES_060A546A{SH2_PR};                            // its second attack set, a word
+constexpr sh2_saves SAVES_060A5534{14, SH2_PR};                        // its runner, slot-1, motion step
 constexpr sh2_saves SAVES_060A5B56{14, SH2_PR};                        // every charger setter
 constexpr sh2_saves SAVES_060A71F0{14, SH2_PR};                        // the charger's sequence check
 constexpr sh2_saves SAVES_060A7366{14, 13, 12, 11, SH2_PR};            // its button step, then 8 bytes
