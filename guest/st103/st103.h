@@ -53,6 +53,8 @@ constexpr uint32_t F_060A537E = 0x060A537Eu;       // type C: the attack chooser
 constexpr uint32_t F_060A546A = 0x060A546Au;       // type C: the second attack set (check bit 3)
 constexpr uint32_t F_060A54DC = 0x060A54DCu;       // type C: the slot-1 command (check bit 2)
 constexpr uint32_t F_060A5534 = 0x060A5534u;       // type C: the check runner
+constexpr uint32_t F_060A570C = 0x060A570Cu;       // type C: the computer control's close-range rules
+constexpr uint32_t F_060A57C6 = 0x060A57C6u;       // type C: the rules' exit writing the held word 0x0050
 constexpr uint32_t F_060A5B56 = 0x060A5B56u;       // charger: action 23, the dash (mode 26)
 constexpr uint32_t F_060A5B84 = 0x060A5B84u;       // charger: action 24, the dash back (mode 26)
 constexpr uint32_t F_060A5BB2 = 0x060A5BB2u;       // charger: action 50, the depth-line change (mode 27)
@@ -118,6 +120,8 @@ constexpr sh2_saves SAVES_060A537E{14, 13, 12, SH2_PR};                // its at
 constexpr sh2_saves SAVES_060A537E_TAIL{13, 12, SH2_PR};               // its pops before the R14 tail
 constexpr sh2_saves SAVES_060A546A{SH2_PR};                            // its second attack set, a word
 constexpr sh2_saves SAVES_060A5534{14, SH2_PR};                        // its runner, slot-1, motion step
+constexpr sh2_saves SAVES_060A55F8{14, 13, 12, SH2_PR};                // type C: its control task
+constexpr sh2_saves SAVES_060A570C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its close-range rules, a word
 constexpr sh2_saves SAVES_060A5B56{14, SH2_PR};                        // every charger setter
 constexpr sh2_saves SAVES_060A71F0{14, SH2_PR};                        // the charger's sequence check
 constexpr sh2_saves SAVES_060A7366{14, 13, 12, 11, SH2_PR};            // its button step, then 8 bytes
