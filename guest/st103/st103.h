@@ -99,6 +99,8 @@ constexpr uint32_t F_060A7FC8 = 0x060A7FC8u;       // four-mode kind: the comman
 constexpr uint32_t F_060A814C = 0x060A814Cu;       // four-mode kind: the airborne attacks (check bit 3)
 constexpr uint32_t F_060A81BE = 0x060A81BEu;       // four-mode kind: the slot-8/9 commands (check bit 2)
 constexpr uint32_t F_060A8208 = 0x060A8208u;       // four-mode kind: the check runner
+constexpr uint32_t F_060A87F4 = 0x060A87F4u;       // watch control: R8 to R14 popped, the block freed
+constexpr uint32_t F_060A8818 = 0x060A8818u;       // watch control: its close-range rules
 constexpr uint32_t F_060A8B40 = 0x060A8B40u;       // transforming kind: motion mode 26, the transformation
 constexpr uint32_t F_060A8E5A = 0x060A8E5Au;       // points-driven kind: the defeat setter (mode 17)
 constexpr uint32_t CHARGER_SLOT8 = 0x06092D9Au;    // GAME.BIN data: the charger's slot-8 sequence table
@@ -132,6 +134,8 @@ constexpr sh2_saves SAVES_060A7E10{14, SH2_PR};                        // the fo
 constexpr sh2_saves SAVES_060A7FC8{14, 13, 12, 11, SH2_PR};            // its command chooser
 constexpr sh2_saves SAVES_060A814C{SH2_PR};                            // its airborne attacks, then a word
 constexpr sh2_saves SAVES_060A81BE{14, 13, SH2_PR};                    // its slot-8/9 commands
+constexpr sh2_saves SAVES_060A8372{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the watch control task
+constexpr sh2_saves SAVES_060A8818{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its rules, then two words
 constexpr sh2_saves SAVES_060A8B14{14, SH2_PR};                        // the transforming kind's setter
 constexpr sh2_saves SAVES_060A8B40{14, 13, 12, 11, 10, 9, SH2_PR};     // its transformation
 constexpr sh2_saves SAVES_060A8E5A{14, SH2_PR};                        // the points-driven kind's setter
