@@ -82,6 +82,7 @@ constexpr uint32_t F_060A7212 = 0x060A7212u;       // charger: the movement step
 constexpr uint32_t F_060A7366 = 0x060A7366u;       // charger: the button command step (check bit 1)
 constexpr uint32_t F_060A74F2 = 0x060A74F2u;       // charger: the sequence command step (check bit 2)
 constexpr uint32_t F_060A759C = 0x060A759Cu;       // charger: the check runner
+constexpr uint32_t F_060A77BE = 0x060A77BEu;       // charger: the computer control's decision routine
 constexpr uint32_t F_060A7AD6 = 0x060A7AD6u;       // four-mode kind: action 23 (mode 19)
 constexpr uint32_t F_060A7B0C = 0x060A7B0Cu;       // four-mode kind: action 24, the back hop (mode 21)
 constexpr uint32_t F_060A7B46 = 0x060A7B46u;       // four-mode kind: action 32 (mode 26)
@@ -129,6 +130,8 @@ constexpr sh2_saves SAVES_060A71F0{14, SH2_PR};                        // the ch
 constexpr sh2_saves SAVES_060A7366{14, 13, 12, 11, SH2_PR};            // its button step, then 8 bytes
 constexpr sh2_saves SAVES_060A74F2{14, 13, SH2_PR};                    // its sequence command step
 constexpr sh2_saves SAVES_060A759C{14, SH2_PR};                        // its check runner and motion step
+constexpr sh2_saves SAVES_060A76BE{14, 13, 12, SH2_PR};                // charger: its control task
+constexpr sh2_saves SAVES_060A77BE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, then two words
 constexpr sh2_saves SAVES_060A7AD6{14, SH2_PR};                        // every four-mode kind setter
 constexpr sh2_saves SAVES_060A7E10{14, SH2_PR};                        // the four-mode kind's frame steps
 constexpr sh2_saves SAVES_060A7FC8{14, 13, 12, 11, SH2_PR};            // its command chooser
