@@ -126,6 +126,9 @@ constexpr sh2_saves SAVES_060A5534{14, SH2_PR};                        // its ru
 constexpr sh2_saves SAVES_060A55F8{14, 13, 12, SH2_PR};                // type C: its control task
 constexpr sh2_saves SAVES_060A570C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its close-range rules, a word
 constexpr sh2_saves SAVES_060A5B56{14, SH2_PR};                        // every charger setter
+constexpr sh2_saves SAVES_060A6C88{14, 13, SH2_PR, SH2_MACL};          // charger: motion mode 31
+constexpr sh2_saves SAVES_060A6E0E{14, 13, 12, SH2_PR, SH2_MACL};      // charger: motion mode 32
+constexpr sh2_saves SAVES_060A7058{14, 13, SH2_PR};                    // charger: motion mode 33
 constexpr sh2_saves SAVES_060A71F0{14, SH2_PR};                        // the charger's sequence check
 constexpr sh2_saves SAVES_060A7366{14, 13, 12, 11, SH2_PR};            // its button step, then 8 bytes
 constexpr sh2_saves SAVES_060A74F2{14, 13, SH2_PR};                    // its sequence command step
