@@ -103,10 +103,70 @@ constexpr uint32_t F_0609FE48 = 0x0609FE48u;  // type A: the computer reactions 
 
 constexpr uint32_t GAME_COLOUR_WORD = 0x060945D0u;  // GAME.BIN data: the display word of a changed kind
 
-constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // type B: the ground control's unused exit to action 40
-constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // type B: the command moves from a delay slot
-constexpr uint32_t F_060A3F08 = 0x060A3F08u;  // type B: the sequence moves' common tail
-constexpr uint32_t F_060A51E8 = 0x060A51E8u;  // type C: R14 popped, on to R3
+constexpr uint32_t F_060A3B30 = 0x060A3B30u;       // type B: the ground control's unused exit to action 40
+constexpr uint32_t F_060A3CDC = 0x060A3CDCu;       // type B: the command moves from a delay slot
+constexpr uint32_t F_060A3F08 = 0x060A3F08u;       // type B: the sequence moves' common tail
+constexpr uint32_t F_060A4D0E = 0x060A4D0Eu;       // type C: action 24
+constexpr uint32_t F_060A4D40 = 0x060A4D40u;       // type C: action 163 (mode 27)
+constexpr uint32_t F_060A4D94 = 0x060A4D94u;       // type C: motion mode 26
+constexpr uint32_t F_060A505E = 0x060A505Eu;       // type C: motion mode 27
+constexpr uint32_t F_060A51E8 = 0x060A51E8u;       // type C: R14 popped, on to R3
+constexpr uint32_t F_060A5282 = 0x060A5282u;       // type C: the movement chooser (check bit 0)
+constexpr uint32_t F_060A537E = 0x060A537Eu;       // type C: the attack chooser (check bit 1)
+constexpr uint32_t F_060A546A = 0x060A546Au;       // type C: the second attack set (check bit 3)
+constexpr uint32_t F_060A54DC = 0x060A54DCu;       // type C: the slot-1 command (check bit 2)
+constexpr uint32_t F_060A570C = 0x060A570Cu;       // type C: the computer control's close-range rules
+constexpr uint32_t F_060A57C6 = 0x060A57C6u;       // type C: the rules' exit writing the held word 0x0050
+constexpr uint32_t F_060A5B56 = 0x060A5B56u;       // charger: action 23, the dash (mode 26)
+constexpr uint32_t F_060A5B84 = 0x060A5B84u;       // charger: action 24, the dash back (mode 26)
+constexpr uint32_t F_060A5BB2 = 0x060A5BB2u;       // charger: action 50, the depth-line change (mode 27)
+constexpr uint32_t F_060A5BE2 = 0x060A5BE2u;       // charger: the depth-line change from line 2
+constexpr uint32_t F_060A5C84 = 0x060A5C84u;       // charger: action 216, the charge (mode 28)
+constexpr uint32_t F_060A5CAC = 0x060A5CACu;       // charger: action 160, a release (mode 29)
+constexpr uint32_t F_060A5CCE = 0x060A5CCEu;       // charger: action 160, a release (mode 30)
+constexpr uint32_t F_060A5CF0 = 0x060A5CF0u;       // charger: action 168 (mode 31)
+constexpr uint32_t F_060A5D18 = 0x060A5D18u;       // charger: action 218 for 16 points (mode 32)
+constexpr uint32_t F_060A5D4E = 0x060A5D4Eu;       // charger: action 217 variant 0 for 32 points (mode 33)
+constexpr uint32_t F_060A5D88 = 0x060A5D88u;       // charger: action 217 variant 1 for 32 points (mode 33)
+constexpr uint32_t F_060A5DDC = 0x060A5DDCu;       // charger: action 217 variant 2 for 32 points (mode 33)
+constexpr uint32_t F_060A5DE8 = 0x060A5DE8u;       // charger: variant 2 past its spending call
+constexpr uint32_t F_060A5E18 = 0x060A5E18u;       // charger: motion mode 26
+constexpr uint32_t F_060A5FAE = 0x060A5FAEu;       // charger: motion mode 27
+constexpr uint32_t F_060A6170 = 0x060A6170u;       // charger: motion mode 16
+constexpr uint32_t F_060A63FE = 0x060A63FEu;       // charger: motion mode 28, the charge
+constexpr uint32_t F_060A6692 = 0x060A6692u;       // charger: motion mode 29, a release
+constexpr uint32_t F_060A6968 = 0x060A6968u;       // charger: motion mode 30, a release
+constexpr uint32_t F_060A6C88 = 0x060A6C88u;       // charger: motion mode 31
+constexpr uint32_t F_060A6E0E = 0x060A6E0Eu;       // charger: motion mode 32
+constexpr uint32_t F_060A7058 = 0x060A7058u;       // charger: motion mode 33
+constexpr uint32_t F_060A7212 = 0x060A7212u;       // charger: the movement step (check bit 0)
+constexpr uint32_t F_060A7366 = 0x060A7366u;       // charger: the button command step (check bit 1)
+constexpr uint32_t F_060A74F2 = 0x060A74F2u;       // charger: the sequence command step (check bit 2)
+constexpr uint32_t F_060A77BE = 0x060A77BEu;       // charger: the computer control's decision routine
+constexpr uint32_t F_060A7AD6 = 0x060A7AD6u;       // four-mode kind: action 23 (mode 19)
+constexpr uint32_t F_060A7B0C = 0x060A7B0Cu;       // four-mode kind: action 24, the back hop (mode 21)
+constexpr uint32_t F_060A7B46 = 0x060A7B46u;       // four-mode kind: action 32 (mode 26)
+constexpr uint32_t F_060A7B78 = 0x060A7B78u;       // four-mode kind: reaction 184 (mode 2)
+constexpr uint32_t F_060A7BAC = 0x060A7BACu;       // four-mode kind: action 168 (mode 27)
+constexpr uint32_t F_060A7C1C = 0x060A7C1Cu;       // four-mode kind: action 171 (mode 27)
+constexpr uint32_t F_060A7C54 = 0x060A7C54u;       // four-mode kind: action 169 (mode 28)
+constexpr uint32_t F_060A7C92 = 0x060A7C92u;       // four-mode kind: action 216 (mode 29)
+constexpr uint32_t F_060A7CC8 = 0x060A7CC8u;       // four-mode kind: motion mode 26
+constexpr uint32_t F_060A7D06 = 0x060A7D06u;       // four-mode kind: motion mode 27
+constexpr uint32_t F_060A7D70 = 0x060A7D70u;       // four-mode kind: motion mode 28
+constexpr uint32_t F_060A7DD2 = 0x060A7DD2u;       // four-mode kind: motion mode 29
+constexpr uint32_t F_060A7E32 = 0x060A7E32u;       // four-mode kind: the movement chooser (check bit 0)
+constexpr uint32_t F_060A7FC8 = 0x060A7FC8u;       // four-mode kind: the command chooser (check bit 1)
+constexpr uint32_t F_060A814C = 0x060A814Cu;       // four-mode kind: the airborne attacks (check bit 3)
+constexpr uint32_t F_060A81BE = 0x060A81BEu;       // four-mode kind: the slot-8/9 commands (check bit 2)
+constexpr uint32_t F_060A87F4 = 0x060A87F4u;       // watch control: R8 to R14 popped, the block freed
+constexpr uint32_t F_060A8818 = 0x060A8818u;       // watch control: its close-range rules
+constexpr uint32_t F_060A8B40 = 0x060A8B40u;       // transforming kind: motion mode 26, the transformation
+constexpr uint32_t F_060A8E5A = 0x060A8E5Au;       // points-driven kind: the defeat setter (mode 17)
+constexpr uint32_t CHARGER_SLOT8 = 0x06092D9Au;    // GAME.BIN data: the charger's slot-8 sequence table
+constexpr uint32_t CHARGER_SLOT9 = 0x06092CECu;    // GAME.BIN data: the charger's slot-9 sequence table
+constexpr uint32_t FOUR_MODE_SLOT8 = 0x06092E1Eu;  // GAME.BIN data: the four-mode kind's slot-8 table
+constexpr uint32_t FOUR_MODE_SLOT9 = 0x06092E42u;  // GAME.BIN data: the four-mode kind's slot-9 table
 
 constexpr sh2_saves SAVES_0609C624{11, 10, 9, 8, SH2_PR};  // the events' scene routine, then 156 bytes
 constexpr sh2_saves SAVES_0609CD60{8, SH2_PR};             // the event-script step, then 36 bytes of frame
@@ -117,4 +177,33 @@ constexpr sh2_saves SAVES_060A4CE2{14, SH2_PR};                        // the ty
 constexpr sh2_saves SAVES_060A4D94{14, 13, 12, 11, 10, 9, SH2_PR};     // type C: motion mode 26
 constexpr sh2_saves SAVES_060A505E{14, 13, 12, SH2_PR, SH2_MACL};      // type C: motion mode 27
 constexpr sh2_saves SAVES_060A505E_TAIL{13, 12, SH2_PR, SH2_MACL};     // mode 27's pops before the tail
+constexpr sh2_saves SAVES_060A523C{14, 13, SH2_PR};                    // type C: the sequence checks
+constexpr sh2_saves SAVES_060A537E{14, 13, 12, SH2_PR};                // its attack chooser, then a word
+constexpr sh2_saves SAVES_060A537E_TAIL{13, 12, SH2_PR};               // its pops before the R14 tail
+constexpr sh2_saves SAVES_060A546A{SH2_PR};                            // its second attack set, a word
+constexpr sh2_saves SAVES_060A5534{14, SH2_PR};                        // its runner, slot-1, motion step
+constexpr sh2_saves SAVES_060A55F8{14, 13, 12, SH2_PR};                // type C: its control task
+constexpr sh2_saves SAVES_060A570C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its close-range rules, a word
+constexpr sh2_saves SAVES_060A5B56{14, SH2_PR};                        // every charger setter
+constexpr sh2_saves SAVES_060A6C88{14, 13, SH2_PR, SH2_MACL};          // charger: motion mode 31
+constexpr sh2_saves SAVES_060A6E0E{14, 13, 12, SH2_PR, SH2_MACL};      // charger: motion mode 32
+constexpr sh2_saves SAVES_060A7058{14, 13, SH2_PR};                    // charger: motion mode 33
+constexpr sh2_saves SAVES_060A71F0{14, SH2_PR};                        // the charger's sequence check
+constexpr sh2_saves SAVES_060A7366{14, 13, 12, 11, SH2_PR};            // its button step, then 8 bytes
+constexpr sh2_saves SAVES_060A74F2{14, 13, SH2_PR};                    // its sequence command step
+constexpr sh2_saves SAVES_060A759C{14, SH2_PR};                        // its check runner and motion step
+constexpr sh2_saves SAVES_060A76BE{14, 13, 12, SH2_PR};                // charger: its control task
+constexpr sh2_saves SAVES_060A77BE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, then two words
+constexpr sh2_saves SAVES_060A7AD6{14, SH2_PR};                        // every four-mode kind setter
+constexpr sh2_saves SAVES_060A7E10{14, SH2_PR};                        // the four-mode kind's frame steps
+constexpr sh2_saves SAVES_060A7FC8{14, 13, 12, 11, SH2_PR};            // its command chooser
+constexpr sh2_saves SAVES_060A814C{SH2_PR};                            // its airborne attacks, then a word
+constexpr sh2_saves SAVES_060A81BE{14, 13, SH2_PR};                    // its slot-8/9 commands
+constexpr sh2_saves SAVES_060A8372{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the watch control task
+constexpr sh2_saves SAVES_060A8818{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its rules, then two words
+constexpr sh2_saves SAVES_060A8B14{14, SH2_PR};                        // the transforming kind's setter
+constexpr sh2_saves SAVES_060A8B40{14, 13, 12, 11, 10, 9, SH2_PR};     // its transformation
+constexpr sh2_saves SAVES_060A8E5A{14, SH2_PR};                        // the points-driven kind's setter
+constexpr sh2_saves SAVES_060A9138{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // its damage, then a word
+constexpr sh2_saves SAVES_DEFEAT{14, 13, 12, SH2_PR, SH2_MACL};  // its defeat (no entry), then a word
 }  // namespace st103

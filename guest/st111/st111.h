@@ -12,6 +12,44 @@ namespace st111 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609EF70u;
 
+// The stage entry and the actor routine.
+constexpr uint32_t SETUP_BASE = 0x06098224u;   // set-up cases start here
+constexpr uint32_t SETUP_CASES = 0x06098234u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x060987F0u;     // per-frame cases start here
+constexpr uint32_t PRE_CASES = 0x060987F4u;    // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t PRE_JOIN = 0x06098BF2u;     // the sub-step loop's start, where the per-frame cases end
+constexpr uint32_t STEP_BASE = 0x06098D70u;    // sub-step cases start here
+constexpr uint32_t STEP_CASES = 0x06098D80u;   // s16 x 84: sub-step case of each kind, from STEP_BASE
+constexpr uint32_t BG_NAME = 0x0609D480u;      // file name: background image container
+constexpr uint32_t SCREEN_NAME = 0x0609D489u;  // file name: screen layout record
+constexpr uint32_t SPRITE_NAME = 0x0609D495u;  // file name: sprite characters
+constexpr uint32_t MESSAGES = 0x0609DC28u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x0609DC78u;      // 256 colours of the sprite characters
+constexpr uint32_t SPRITE_DATA = 0x0609DE78u;  // character-data record of the sprite characters
+constexpr uint32_t SUBTASKS = 0x0609E348u;     // the stage's sub-task handler table
+constexpr uint32_t PLACEMENT = 0x0609E410u;    // data block handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN = 0x060F0000u;       // where the screen layout record is loaded
+constexpr uint32_t BG_THIRD = 0x25E52000u;     // video address of the background's third image
+constexpr uint32_t F_06098134 = 0x06098134u;   // the actor routine
+constexpr uint32_t F_06099336 = 0x06099336u;   // the actor routine's draw tail (its frame pushed)
+constexpr uint32_t F_0609939C = 0x0609939Cu;   // the actor routine's state step, then its return
+constexpr uint32_t F_060993CC = 0x060993CCu;   // the actor routine's removal
+constexpr uint32_t F_06099406 = 0x06099406u;   // the actor routine's return: pops its frame
+constexpr uint32_t F_06099430 = 0x06099430u;   // the stage's frame hook
+constexpr uint32_t F_0609A64C = 0x0609A64Cu;   // set-up of a kind: parameter block 0x0609410C
+constexpr uint32_t F_0609B398 = 0x0609B398u;   // command recognisers of the first own kind
+constexpr uint32_t F_0609B9C6 = 0x0609B9C6u;   // check runner of the first own kind
+constexpr uint32_t F_0609BA2C = 0x0609BA2Cu;   // motion step of the first own kind
+constexpr uint32_t F_0609BAC6 = 0x0609BAC6u;   // reaction step of the first own kind
+constexpr uint32_t F_0609C2AC = 0x0609C2ACu;   // set-up of a kind: parameter block 0x0609358C
+constexpr uint32_t F_0609C642 = 0x0609C642u;   // command recognisers of the second own kind
+constexpr uint32_t F_0609CA54 = 0x0609CA54u;   // check runner of the second own kind
+constexpr uint32_t F_0609CB20 = 0x0609CB20u;   // motion step of the second own kind
+constexpr uint32_t F_0609CB7E = 0x0609CB7Eu;   // reaction step of the second own kind
+constexpr uint32_t F_0609D474 = 0x0609D474u;   // interpreted routine past the table: the kinds' stand-in
+constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};  // and the load buffer as a stack word
+constexpr sh2_saves SAVES_06098134{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+
 // The first kind's starters and steps push R14 and PR; its gauge move and its action 185 starter.
 constexpr uint32_t F_0609A6FA = 0x0609A6FAu;
 constexpr uint32_t F_0609A974 = 0x0609A974u;
@@ -27,7 +65,6 @@ constexpr sh2_saves SAVES_0609AB2A{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B09C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 
 // The actor routine pushes R14 to R8, PR and MACL; its tails pop them.
-constexpr sh2_saves SAVES_06098134{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 
 // The scene director pushes R14 to R8 and PR, then two words of locals.
 constexpr sh2_saves SAVES_06099430{14, 13, 12, 11, 10, 9, 8, SH2_PR};

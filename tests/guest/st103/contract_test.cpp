@@ -24,6 +24,7 @@ namespace {
 #include "contract_setup_type_a.inc"
 #include "contract_setup_type_b.inc"
 #include "contract_setup_type_c.inc"
+#include "contract_setup_kinds.inc"
 
 const std::vector<sh2_contract> st103_rows = {
 #include "contract_rows_actor.inc"
@@ -38,6 +39,7 @@ const std::vector<sh2_contract> st103_rows = {
 #include "contract_rows_type_b_flight.inc"
 #include "contract_rows_type_b_control.inc"
 #include "contract_rows_type_c.inc"
+#include "contract_rows_kinds.inc"
 };
 
 TEST(St103Contract, Descriptor) {

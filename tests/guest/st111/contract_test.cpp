@@ -14,10 +14,13 @@
 #include "guest/st111/st111.h"
 #include "harness/guest_contract.h"
 #include "harness/guest_fixture.h"
+#include "st111_rig.h"
 
 namespace {
 
-constexpr uint32_t CT_RECORD = 0x060C3000u, CT_ACTOR = 0x060C1000u;
+#include "contract_setup_actor.inc"
+
+constexpr uint32_t CT_RECORD = 0x060C3000u;
 
 // The command step on slot 1 with command 3 (the actor not in action 3): two calls.
 void command_step(guest_fixture &f) {
@@ -180,6 +183,7 @@ void fan_head(guest_fixture &f) {
     }
 
 const std::vector<sh2_contract> st111_rows = {
+#include "contract_rows_actor.inc"
     {.addr = 0x0609B09C, .saves = st111::SAVES_0609B09C, .setup = kind_a},
     FAN_MID(0x0609B0E4, fan_in),
     FAN_MID(0x0609B138, fan_head),
