@@ -16,6 +16,12 @@ constexpr uint32_t IMAGE_END = 0x060ACB60u;
 constexpr uint32_t COMMAND_BASE = 0x0609CDCEu;
 constexpr uint32_t COMMANDS = 0x0609CDD4u;
 
+// The actor routine's pass blocks: the kind table (s16 x 84) of displacements from BLOCKS.
+constexpr uint32_t BLOCKS = 0x06098E34u;
+constexpr uint32_t KIND_BLOCKS = 0x06098E44u;
+
+constexpr uint32_t F_060993F0 = 0x060993F0u;  // the actor routine's display step (boxes, placement, draw)
+
 constexpr uint32_t F_0609CD60 = 0x0609CD60u;  // the event-script step of one actor-table slot
 constexpr uint32_t F_0609EAF0 = 0x0609EAF0u;  // the step's exit writing the new command byte (R0 at R2)
 constexpr uint32_t F_0609EAF2 = 0x0609EAF2u;  // the step's common exit: the command byte read again
@@ -35,6 +41,8 @@ constexpr uint32_t F_0609EF40 = 0x0609EF40u;  // type A: motion mode 27, the rus
 constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // type A: mode 27 from its move of X on (R6 = the speed)
 constexpr uint32_t F_0609FA18 = 0x0609FA18u;  // type A: the button moves (check bit 3)
 constexpr uint32_t F_0609FAB0 = 0x0609FAB0u;  // type A: the button moves' return point after a setter
+constexpr uint32_t F_0609FC24 = 0x0609FC24u;  // the check routine of the kind of block 360
+constexpr uint32_t F_0609FC7E = 0x0609FC7Eu;  // the motion routine of the kind of block 360
 constexpr uint32_t F_0609FD3C = 0x0609FD3Cu;  // type A: the computer-control task (held)
 constexpr uint32_t F_0609FE48 = 0x0609FE48u;  // type A: the computer reactions of control record R4
 
@@ -43,8 +51,21 @@ constexpr uint32_t GAME_COLOUR_WORD = 0x060945D0u;  // GAME.BIN data: the displa
 constexpr uint32_t F_060A3B30 = 0x060A3B30u;  // type B: the ground control's unused exit to action 40
 constexpr uint32_t F_060A3CDC = 0x060A3CDCu;  // type B: the command moves from a delay slot
 constexpr uint32_t F_060A3F08 = 0x060A3F08u;  // type B: the sequence moves' common tail
+constexpr uint32_t F_060A3FE4 = 0x060A3FE4u;  // the check routine of the kind of block 656
+constexpr uint32_t F_060A4046 = 0x060A4046u;  // the motion routine of the kind of block 656
 constexpr uint32_t F_060A51E8 = 0x060A51E8u;  // type C: R14 popped, on to R3
+constexpr uint32_t F_060A5534 = 0x060A5534u;  // the check routine of the kind of block 864
+constexpr uint32_t F_060A5592 = 0x060A5592u;  // the motion routine of the kind of block 864
+constexpr uint32_t F_060A759C = 0x060A759Cu;  // the check routine of the kind of block 392
+constexpr uint32_t F_060A75F4 = 0x060A75F4u;  // the motion routine of the kind of block 392
+constexpr uint32_t F_060A8208 = 0x060A8208u;  // the check routine of the kind of block 592
+constexpr uint32_t F_060A82B8 = 0x060A82B8u;  // the motion routine of the kind of block 592
+constexpr uint32_t F_060A8E30 = 0x060A8E30u;  // the pass routine of the kind of block 1040
+constexpr uint32_t F_060A9138 = 0x060A9138u;  // the pass routine of the kind of block 1050
+constexpr uint32_t F_060A93BC =
+    0x060A93BCu;  // the pass blocks' routine with no native function (interpreted)
 
+constexpr sh2_saves SAVES_060981F8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609C624{11, 10, 9, 8, SH2_PR};  // the events' scene routine, then 156 bytes
 constexpr sh2_saves SAVES_0609CD60{8, SH2_PR};             // the event-script step, then 36 bytes of frame
 constexpr sh2_saves SAVES_0609EB2E{14, SH2_PR};            // every type A setter
