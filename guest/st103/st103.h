@@ -20,8 +20,15 @@ constexpr uint32_t COMMANDS = 0x0609CDD4u;
 constexpr uint32_t BLOCKS = 0x06098E34u;
 constexpr uint32_t KIND_BLOCKS = 0x06098E44u;
 
-constexpr uint32_t F_060993F0 = 0x060993F0u;  // the actor routine's display step (boxes, placement, draw)
+// The event routine's scene-8 step table: s16 x 31, the handler of step n at SCENE8_BASE + entry n.
+constexpr uint32_t SCENE8_BASE = 0x06099CBAu;
+constexpr uint32_t SCENE8_STEPS = 0x06099CCCu;
 
+constexpr uint32_t F_060993F0 = 0x060993F0u;  // the actor routine's display step (boxes, placement, draw)
+constexpr uint32_t F_060994F4 = 0x060994F4u;  // the event routine (the stage's per-frame hook)
+
+constexpr uint32_t F_0609AEF2 = 0x0609AEF2u;  // the event routine: the common end of a scene-8 frame
+constexpr uint32_t F_0609AF38 = 0x0609AF38u;  // the event routine: the scene chain (scene 13 first)
 constexpr uint32_t F_0609CD60 = 0x0609CD60u;  // the event-script step of one actor-table slot
 constexpr uint32_t F_0609EAF0 = 0x0609EAF0u;  // the step's exit writing the new command byte (R0 at R2)
 constexpr uint32_t F_0609EAF2 = 0x0609EAF2u;  // the step's common exit: the command byte read again
@@ -66,6 +73,7 @@ constexpr uint32_t F_060A93BC =
     0x060A93BCu;  // the pass blocks' routine with no native function (interpreted)
 
 constexpr sh2_saves SAVES_060981F8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_060994F4{11, 10, 9, 8, SH2_PR};  // the event routine, then 156 bytes
 constexpr sh2_saves SAVES_0609C624{11, 10, 9, 8, SH2_PR};  // the events' scene routine, then 156 bytes
 constexpr sh2_saves SAVES_0609CD60{8, SH2_PR};             // the event-script step, then 36 bytes of frame
 constexpr sh2_saves SAVES_0609EB2E{14, SH2_PR};            // every type A setter
