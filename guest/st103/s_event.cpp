@@ -23,10 +23,13 @@ namespace {
 constexpr uint32_t LOCALS = 156;
 constexpr uint32_t F_RECORD = 152, F_ACTOR = 148;
 constexpr uint32_t F_SAVED_HALF = 120, F_SAVED_LIST0 = 92, F_SAVED_LIST1 = 96;  // state 3
-constexpr uint32_t STATE = 10, STEP = 11, LIST = 36, PICTURE = 44, COUNTER = 52, TARGET_X = 56, HALF = 76;
+constexpr uint32_t F_ACTOR2 = 144, F_RESULT_0 = 120;
+constexpr uint32_t STATE = 10, STEP = 11, COMMANDS = 12, LIST = 36, PICTURE = 44, COUNTER = 52, TARGET_X = 56;
+constexpr uint32_t CAMERA_X = 68, HALF = 76, PARAMS = 80, KEPT_TARGET = 136;
 
 constexpr uint32_t EVENT = k0::STORY_EVENT;
-constexpr uint32_t SLOT7 = k0::STORY_ACTORS + 4 * 7, SLOT8 = k0::STORY_ACTORS + 4 * 8;
+constexpr uint32_t ACTOR0 = k0::STORY_ACTORS, SLOT7 = k0::STORY_ACTORS + 4 * 7,
+                   SLOT8 = k0::STORY_ACTORS + 4 * 8;
 constexpr uint32_t SCRIPT_STEPS = 12;
 constexpr uint32_t STEPS = 31;  // the scene-8 step table's entries
 
@@ -40,6 +43,9 @@ enum entry_point : uint32_t {
     E_W4_SLOT7 = 0x060997F2u,
     E_W5_TASK = 0x0609996Cu,
     E_W6_TASK = 0x06099AF0u,
+    E_W6_FRAME = 0x06099B48u,
+    E_ADVANCE = 0x0609AE32u,
+    E_FRAME_END = 0x0609AEF2u,
 };
 
 // The watches of states 4 to 6: the return points of their calls and the scene each starts.
@@ -75,6 +81,19 @@ uint32_t record(sh2_ctx *c) {
 uint32_t frame_actor(const sh2_ctx *c) {
     return rd32(c->r[15] + F_ACTOR);
 }
+uint32_t fixed_0() {
+    return rd32(game::FIXED_SLOTS);
+}
+// The script command byte and the parameter longword of actor-table slot n.
+void command(sh2_ctx *c, uint32_t n, uint32_t v) {
+    wr8(record(c) + COMMANDS + n, v);
+}
+void param(sh2_ctx *c, uint32_t n, uint32_t v) {
+    wr32(record(c) + PARAMS + 4 * n, v);
+}
+uint32_t sext16(uint32_t v) {
+    return (uint32_t)(int32_t)(int16_t)v;
+}
 
 }  // namespace
 
@@ -88,10 +107,11 @@ uint32_t frame_actor(const sh2_ctx *c) {
 // 060997F2: state 4's test of slot 7's actor, R0 = its action byte.
 // 0609996C: state 5's revival from the companion task's state word (R2 = the task).
 // 06099AF0: state 6's revival from the companion task's load (R0 = the task table, R2 = the slot).
+// 06099B48: state 6 after its reset of the script tables: the camera framed, state 7, the common body.
 SH2_INNER(st103_event, 0x060994F4u, 0x060994FEu, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u,
-          0x060997F2u, 0x0609996Cu, 0x06099AF0u)
+          0x060997F2u, 0x0609996Cu, 0x06099AF0u, 0x06099B48u)
 void st103_event(sh2_ctx *c, uint32_t e) {
-    uint32_t rec = 0, a = 0, s = 0;
+    uint32_t rec = 0, a = 0, s = 0, n = 0;
     const watch *w = nullptr;
     int16_t d = 0;
     switch (e) {
@@ -104,6 +124,7 @@ void st103_event(sh2_ctx *c, uint32_t e) {
     case E_W4_SLOT7: w = &WATCH[0]; goto slot7_action;
     case E_W5_TASK: w = &WATCH[1]; goto task_state;
     case E_W6_TASK: w = &WATCH[2]; goto task_load;
+    case E_W6_FRAME: w = &WATCH[2]; goto watch_frame;
     default: break;
     }
     push_saves(c, st103::SAVES_060994F4);
@@ -291,6 +312,7 @@ slot7_action:
     GCALL(c, game::F_060621BC, w->clear);
     // 06099B48, where state 6's call returns: the camera framed and state 7; states 4 and 5 load the
     // counter too.
+watch_frame:
     c->r[4] = record(c);
     if (w == &WATCH[2]) c->r[3] = game::F_0606261A;
     GCALL(c, game::F_0606261A, w->frame);
@@ -334,5 +356,155 @@ common:
     c->r[0] = st103::SCENE8_STEPS;
     d = (int16_t)rds16(st103::SCENE8_STEPS + c->r[1]);
     c->r[0] = (uint32_t)(int32_t)d;
-    GJUMP(c, st103::SCENE8_BASE + c->r[0]);
+    switch (d) {
+    case 80: goto step_0;
+    case 144: goto step_1;
+    case 236: goto step_2;
+    case 326: goto step_3;
+    case 466: goto step_4;
+    case 610: goto step_5;
+    case 684: goto step_6;
+    default: GJUMP(c, st103::SCENE8_BASE + c->r[0]);
+    }
+
+    // Step 0: slots 2 and 1 cued, slot 7 sent to the first fixed actor's X.
+step_0:
+    command(c, 2, 20);
+    command(c, 1, 20);
+    wr32(c->r[15] + F_ACTOR, rd32(k0::STORY_ACTORS + 4 * fixed_0()));
+    param(c, 7, rd32(frame_actor(c) + act::X));
+    command(c, 7, 2);
+    n = 1;
+    goto advance;
+
+    // Step 1, once the queue is empty: the camera target kept and moved to the middle of actors 0 and 7.
+step_1:
+    GCALL(c, game::F_06064C34, 0x06099D50u);
+    if (sext16(c->r[0]) != 0) goto end_frame;
+    wr32(record(c) + KEPT_TARGET, rd32(record(c) + TARGET_X));
+    wr32(c->r[15] + F_ACTOR, rd32(ACTOR0));
+    wr32(c->r[15] + F_ACTOR2, rd32(SLOT7));
+    wr32(record(c) + TARGET_X,
+         (uint32_t)((int32_t)(rd32(frame_actor(c) + act::X) + rd32(rd32(c->r[15] + F_ACTOR2) + act::X)) / 2));
+    n = 2;
+    goto advance;
+
+    // Step 2, once the camera is there: slot 0 cued, slots 2, 1 and the first fixed actor's too.
+step_2:
+    if (rd32(record(c) + TARGET_X) != rd32(record(c) + CAMERA_X)) goto end_frame;
+    param(c, 0, 0);
+    command(c, 0, 21);
+    command(c, 2, 24);
+    command(c, 1, 24);
+    command(c, fixed_0(), 24);
+    n = 3;
+    goto advance;
+
+    // Step 3, once actors 0 and 7 are at most 128.0 apart: slots 7 and 0 cued.
+step_3:
+    wr32(c->r[15] + F_ACTOR, rd32(ACTOR0));
+    wr32(c->r[15] + F_ACTOR2, rd32(SLOT7));
+    c->r[4] = rd32(rd32(c->r[15] + F_ACTOR2) + act::X) - rd32(frame_actor(c) + act::X);
+    GCALL(c, k0::F_0601BBBC, 0x06099E24u);
+    if ((int32_t)c->r[0] > 0x800000) goto end_frame;
+    param(c, 7, 48);
+    command(c, 7, 22);
+    param(c, 0, 0xFFFFFFB0u);
+    command(c, 0, 23);
+    wr8(record(c) + STEP, 4);
+    goto end_frame;
+
+    // Step 4, once slot 0's command reads 19: message 9, then the rest of the step in 06099EC8.
+step_4:
+    if (rd32(c->r[15] + F_RESULT_0) != 19) goto end_frame;
+    c->r[4] = 9;
+    GCALL(c, game::F_06064B84, 0x06099EA0u);
+    wr32(c->r[15] + F_ACTOR, rd32(SLOT7));
+    c->r[2] = record(c);
+    c->r[1] = frame_actor(c);
+    c->r[3] = c->r[2] + PARAMS + 4 * fixed_0();
+    c->r[8] = c->r[1] + act::X;
+    GJUMP(c, st103::F_06099EC8);
+
+    // Step 5, once the queue is empty and the camera there: slot 0 released, messages 10 to 12.
+step_5:
+    GCALL(c, game::F_06064C34, 0x06099F22u);
+    if (sext16(c->r[0]) != 0) goto end_frame;
+    if (rd32(record(c) + TARGET_X) != rd32(record(c) + CAMERA_X)) goto end_frame;
+    command(c, 0, 1);
+    c->r[4] = 10;
+    GCALL(c, game::F_06064B84, 0x06099F52u);
+    c->r[4] = 11;
+    GCALL(c, game::F_06064B84, 0x06099F58u);
+    c->r[4] = 12;
+    GCALL(c, game::F_06064B84, 0x06099F5Eu);
+    n = 6;
+    goto advance;
+
+    // Step 6, once the queue is empty: the first fixed actor and slot 7 cued, 128 frames of music fade.
+step_6:
+    GCALL(c, game::F_06064C34, 0x06099F6Cu);
+    if (sext16(c->r[0]) != 0) goto end_frame;
+    param(c, fixed_0(), 0);
+    command(c, fixed_0(), 25);
+    param(c, 7, 0);
+    command(c, 7, 26);
+    wr32(record(c) + COUNTER, 128);
+    wr8(record(c) + STEP, 7);
+    goto end_frame;
+
+advance:
+    c->r[2] = rd32(c->r[15] + F_RECORD);
+    c->r[0] = n;
+    GJUMP(c, st103::F_0609AE32);
+end_frame:
+    GJUMP(c, st103::F_0609AEF2);
+}
+
+// 06099EC8: the rest of scene 8's step 4, R0 = 152, R2 = the record, R3 = the first fixed actor's
+// parameter, R8 = slot 7's X: slots 2, 1 and the first fixed actor sent there, the camera target
+// restored, step 5.
+SH2_ENTRY void st103_06099EC8(sh2_ctx *c) {
+    c->r[0] = rd32(c->r[15] + c->r[0]);
+    c->r[1] = rd32(c->r[8]);
+    wr32(c->r[2] + PARAMS + 4 * 2, c->r[1]);
+    wr32(c->r[0] + PARAMS + 4 * 1, c->r[1]);
+    wr32(c->r[3], c->r[1]);
+    command(c, 2, 2);
+    command(c, 1, 2);
+    command(c, fixed_0(), 2);
+    wr32(record(c) + TARGET_X, rd32(record(c) + KEPT_TARGET));
+    wr8(record(c) + STEP, 5);
+    GJUMP(c, st103::F_0609AEF2);
+}
+
+// 0609AE32: a scene-8 step's advance, R2 = the record, R0 = the next step; then the frame end.
+// 0609AEF2: the frame end: the scene picture drawn while the record's picture flag is set, then the
+// scene chain.
+SH2_INNER(st103_event_end, 0x0609AE32u, 0x0609AEF2u)
+void st103_event_end(sh2_ctx *c, uint32_t e) {
+    if (e != E_FRAME_END) wr8(c->r[2] + STEP, c->r[0]);  // the advance
+    c->r[3] = record(c);
+    c->r[1] = rd32(c->r[3] + PICTURE);
+    if (c->r[1] == 0) GJUMP(c, st103::F_0609AF38);
+    c->r[4] = c->r[15];
+    GCALL(c, k0::F_06005CB2, 0x0609AF04u);
+    {
+        const uint32_t o = c->r[15];
+        wr16(o + 28, 500);
+        wr16(o + 32, 160);
+        wr16(o + 22, 0);
+        wr16(o + 20, 0);
+        wr16(o + 6, 0);
+        wr16(o + 26, 0x28E0);
+        wr16(o + 12, 0);
+        wr16(o + 14, 0);
+        wr32(o + 36, 0x0001B800u);
+        wr16(o + 34, 768);
+        wr16(o + 18, 256);
+        wr16(o + 16, 256);
+    }
+    c->r[4] = c->r[15];
+    GCALL(c, k0::F_06010E68, 0x0609AF38u);
+    GJUMP(c, st103::F_0609AF38);
 }

@@ -27,6 +27,8 @@ constexpr uint32_t SCENE8_STEPS = 0x06099CCCu;
 constexpr uint32_t F_060993F0 = 0x060993F0u;  // the actor routine's display step (boxes, placement, draw)
 constexpr uint32_t F_060994F4 = 0x060994F4u;  // the event routine (the stage's per-frame hook)
 
+constexpr uint32_t F_06099EC8 = 0x06099EC8u;  // the event routine: the rest of scene 8's step 4
+constexpr uint32_t F_0609AE32 = 0x0609AE32u;  // the event routine: a scene-8 step's advance (R0 at R2 + 11)
 constexpr uint32_t F_0609AEF2 = 0x0609AEF2u;  // the event routine: the common end of a scene-8 frame
 constexpr uint32_t F_0609AF38 = 0x0609AF38u;  // the event routine: the scene chain (scene 13 first)
 constexpr uint32_t F_0609CD60 = 0x0609CD60u;  // the event-script step of one actor-table slot

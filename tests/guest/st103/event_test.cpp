@@ -4,6 +4,8 @@
 // chain, the steps and the frame's end are recorders here.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -33,7 +35,8 @@ std::ostream &operator<<(std::ostream &o, const callee &c) {
 
 struct rig {
     guest_fixture f{&st103_module};
-    uint32_t suppressed = 0, present = 0;
+    uint32_t suppressed = 0, present = 0, queued = 0;
+    std::map<uint32_t, uint32_t> result;  // the script step's result by slot (else 0x100 + the slot)
     rig() {
         f.fill(REC, REC + 256, 0x11);
         f.fill(A, A + 320, 0);
@@ -44,7 +47,9 @@ struct rig {
         for (uint32_t r : {CLEAR, FRAMING, APPLY, RESET, SUBTASK, CHAIN, END}) f.stub(r);
         f.stub(ALLOWED, [this](sh2_ctx &c) { c.r[0] = suppressed; });
         f.stub(COUNT, [this](sh2_ctx &c) { c.r[0] = present; });
-        f.stub(SCRIPT, [](sh2_ctx &c) { c.r[0] = 0x100 + c.r[4]; });  // the step's result names its slot
+        f.stub(SCRIPT,
+               [this](sh2_ctx &c) { c.r[0] = result.count(c.r[4]) ? result[c.r[4]] : 0x100 + c.r[4]; });
+        f.stub(game::F_06064C34, [this](sh2_ctx &c) { c.r[0] = queued; });
         for (uint32_t k = 0; k < 5; ++k) f.put32(game::FIXED_SLOTS + 4 * k, P + k);
         f.put32(k0::STORY_ACTORS + 4 * P, A);
         f.put32(k0::STORY_ACTORS + 4 * 7, B);
@@ -375,7 +380,7 @@ TEST(St103Event, Scene8Body) {
         uint32_t jump;
     };
     const row rows[] = {
-        {"step 0", 0, 80, 0x06099D0A},
+        {"step 7", 7, 802, 0x06099FDC},
         {"step 30", 30, 4574, 0x0609AE98},
         {"a displacement the image holds elsewhere", 5, 16, 0x06099CCA},
         {"step byte 31", 31, 0, END},
@@ -415,6 +420,222 @@ TEST(St103Event, Scene8Body) {
         } else {
             EXPECT_EQ(gt_hex(j.r[0]), gt_hex(END));
         }
+    }
+}
+
+// Scene 8's steps 0 to 6, each from the step switch: what it waits for, its cues and where it leaves
+// (the advance with the next step, or the frame's end).
+TEST(St103Event, Scene8Steps) {
+    constexpr uint32_t A0 = 0x060C2000u, ADV = st103::F_0609AE32, EC8 = st103::F_06099EC8;
+    constexpr uint32_t MSG = game::F_06064B84, ABS = k0::F_0601BBBC, QUEUE = game::F_06064C34;
+    struct field {
+        uint32_t addr;
+        uint8_t width;
+        uint32_t value;
+    };
+    struct row {
+        const char *name;
+        uint8_t step;
+        std::function<void(rig &)> setup;
+        std::vector<uint32_t> calls;  // besides the script steps
+        uint32_t exit_r0;             // the advance's step, or 0 for the frame's end
+        std::vector<field> fields;
+    };
+    const uint32_t D[] = {80, 144, 236, 326, 466, 610, 684};
+    auto cmd = [](uint32_t n, uint32_t v) { return field{REC + 12 + n, 1, v}; };
+    auto par = [](uint32_t n, uint32_t v) { return field{REC + 80 + 4 * n, 4, v}; };
+    auto xs = [](int32_t x0, int32_t x7) {
+        return [=](rig &r) {
+            r.f.put32(A0 + act::X, (uint32_t)x0);
+            r.f.put32(B + act::X, (uint32_t)x7);
+        };
+    };
+    auto camera_at = [](bool there) {
+        return [=](rig &r) {
+            r.f.put32(REC + 56, 0x00500000);
+            r.f.put32(REC + 68, there ? 0x00500000 : 0x00500001);
+        };
+    };
+    const row rows[] = {
+        {"0: slots 2, 1 cued, slot 7 to the fixed actor's X",
+         0,
+         [](rig &r) { r.f.put32(A + act::X, 0x00123456); },
+         {},
+         1,
+         {cmd(2, 20), cmd(1, 20), par(7, 0x00123456), cmd(7, 2)}},
+        {"1: a message queued waits",
+         1,
+         [](rig &r) { r.queued = 9; },
+         {QUEUE},
+         0,
+         {{REC + 136, 4, 0x11111111}}},
+        {"1: only the low half of the queue's word counts",
+         1,
+         [&](rig &r) {
+             r.queued = 0x10000;
+             xs(-1, -2)(r);
+         },
+         {QUEUE},
+         2,
+         {{REC + 136, 4, 0x11111111}, {REC + 56, 4, 0xFFFFFFFF}}},
+        {"1: the middle truncates toward zero",
+         1,
+         xs(0x00100000, 0x00300000),
+         {QUEUE},
+         2,
+         {{REC + 56, 4, 0x00200000}}},
+        {"2: the camera not there waits", 2, camera_at(false), {}, 0, {cmd(0, 0x11)}},
+        {"2: there: slot 0 and the three cued",
+         2,
+         camera_at(true),
+         {},
+         3,
+         {par(0, 0), cmd(0, 21), cmd(2, 24), cmd(1, 24), cmd(P, 24)}},
+        {"3: 128.0 apart: cued, step 4",
+         3,
+         xs(0x00100000, 0x00900000),
+         {ABS},
+         0,
+         {par(7, 48), cmd(7, 22), par(0, 0xFFFFFFB0), cmd(0, 23), {REC + 11, 1, 4}}},
+        {"3: a unit further waits",
+         3,
+         xs(0x00900001, 0x00100000),
+         {ABS},
+         0,
+         {cmd(7, 0x11), {REC + 11, 1, 3}}},
+        {"4: slot 0 not at 19 waits", 4, [](rig &r) { r.result[0] = 0xFFFFFFFF; }, {}, 0, {}},
+        {"5: queued waits even with the camera there",
+         5,
+         [&](rig &r) {
+             camera_at(true)(r);
+             r.queued = 1;
+         },
+         {QUEUE},
+         0,
+         {cmd(0, 0x11)}},
+        {"5: the camera not there waits", 5, camera_at(false), {QUEUE}, 0, {cmd(0, 0x11)}},
+        {"5: slot 0 released, messages 10 to 12", 5, camera_at(true), {QUEUE, MSG, MSG, MSG}, 6, {cmd(0, 1)}},
+        {"6: the fade's 128 frames, step 7",
+         6,
+         [](rig &) {},
+         {QUEUE},
+         0,
+         {par(P, 0), cmd(P, 25), par(7, 0), cmd(7, 26), {REC + 52, 4, 128}, {REC + 11, 1, 7}}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r;
+        r.state(7);
+        r.f.put8(k0::STORY_EVENT, 8);
+        r.f.put8(REC + 11, w.step);
+        r.f.put32(k0::STORY_ACTORS, A0);
+        r.f.fill(A0, A0 + 320, 0);
+        r.f.put16(st103::SCENE8_STEPS + 2 * w.step, D[w.step]);
+        r.f.stub(ADV);
+        r.f.stub(END);
+        r.f.stub(MSG);
+        r.f.stub(ABS, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        w.setup(r);
+        r.run();
+        std::vector<uint32_t> calls;
+        for (const call_rec &k : r.f.calls)
+            if (k.addr != SCRIPT) calls.push_back(k.addr);
+        std::vector<uint32_t> want = w.calls;
+        want.push_back(w.exit_r0 != 0 ? ADV : END);
+        EXPECT_EQ(calls, want);
+        if (w.exit_r0 != 0) {
+            EXPECT_EQ(r.f.calls.back().r[0], w.exit_r0);
+            EXPECT_EQ(gt_hex(r.f.calls.back().r[2]), gt_hex(REC));
+        }
+        for (const field &d : w.fields) {
+            const uint32_t v = d.width == 1 ? r.f.get8(d.addr) : r.f.get32(d.addr);
+            EXPECT_EQ(gt_hex(v), gt_hex(d.value)) << gt_hex(d.addr);
+        }
+        if (w.step == 5 && w.exit_r0 != 0) {
+            const uint32_t msgs[] = {10, 11, 12}, rets[] = {0x06099F52, 0x06099F58, 0x06099F5E};
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(r.f.calls[13 + i].r[4], msgs[i]);
+                EXPECT_EQ(r.f.calls[13 + i].pr, rets[i]);
+            }
+        }
+    }
+    {  // step 4 with slot 0 at 19: message 9, then 06099EC8 with the registers it takes
+        rig r;
+        r.state(7);
+        r.f.put8(k0::STORY_EVENT, 8);
+        r.f.put8(REC + 11, 4);
+        r.f.put16(st103::SCENE8_STEPS + 8, 466);
+        r.result[0] = 19;
+        r.f.stub(MSG);
+        r.f.stub(EC8);
+        r.run();
+        ASSERT_EQ(r.f.calls.size(), 14u);
+        EXPECT_EQ(r.f.calls[12].addr, MSG);
+        EXPECT_EQ(r.f.calls[12].r[4], 9u);
+        EXPECT_EQ(r.f.calls[12].pr, 0x06099EA0u);
+        const call_rec &j = r.f.calls[13];
+        EXPECT_EQ(j.addr, EC8);
+        EXPECT_EQ(j.r[0], 152u);
+        EXPECT_EQ(gt_hex(j.r[1]), gt_hex(B));
+        EXPECT_EQ(gt_hex(j.r[2]), gt_hex(REC));
+        EXPECT_EQ(gt_hex(j.r[3]), gt_hex(REC + 80 + 4 * P));
+        EXPECT_EQ(gt_hex(j.r[8]), gt_hex(B + act::X));
+        EXPECT_EQ(gt_hex(r.f.get32(FRAME + 148)), gt_hex(B));
+    }
+}
+
+// 06099EC8 from its own address: slot 2's parameter through R2, slot 1's through the record the frame
+// holds (R0 = its offset), the first fixed actor's through R3, all the X at R8; the cues, the camera
+// target restored, step 5.
+TEST(St103Event, Step4Rest) {
+    constexpr uint32_t OTHER = 0x060C2800u, SPOT = 0x060C2900u, XADDR = 0x060C2A00u;
+    rig r;
+    r.frame();
+    r.f.fill(OTHER, OTHER + 128, 0x44);
+    r.f.put32(REC + 136, 0x00777777);
+    r.f.put32(XADDR, 0x00ABCDEF);
+    r.f.c.r[0] = 152, r.f.c.r[2] = OTHER, r.f.c.r[3] = SPOT, r.f.c.r[8] = XADDR;
+    r.run(st103::F_06099EC8);
+    EXPECT_EQ(r.f.get32(OTHER + 88), 0x00ABCDEFu);
+    EXPECT_EQ(r.f.get32(REC + 84), 0x00ABCDEFu);
+    EXPECT_EQ(r.f.get32(SPOT), 0x00ABCDEFu);
+    EXPECT_EQ(r.f.get32(REC + 88), 0x11111111u) << "slot 2's through R2 only";
+    for (uint32_t n : {2u, 1u, P}) EXPECT_EQ(r.f.get8(REC + 12 + n), 2u) << n;
+    EXPECT_EQ(r.f.get32(REC + 56), 0x00777777u);
+    EXPECT_EQ(r.f.get8(REC + 11), 5u);
+    EXPECT_EQ(r.last(), END);
+}
+
+// The frame's end: the picture drawn while the flag is set (any non-zero value), its object record
+// built in the frame's first bytes; the advance stores its step first. Both go on down the chain.
+TEST(St103Event, FrameEnd) {
+    constexpr uint32_t INIT = k0::F_06005CB2, DRAW = k0::F_06010E68;
+    for (uint32_t flag : {0u, 1u, 0x80000000u}) {
+        SCOPED_TRACE(flag);
+        rig r;
+        r.frame();
+        r.f.put32(REC + 44, flag);
+        r.f.stub(INIT);
+        r.f.stub(DRAW);
+        r.f.fill(FRAME, FRAME + 60, 0x55);
+        r.f.c.r[0] = 0x1234517, r.f.c.r[2] = REC;
+        r.run(st103::F_0609AE32);
+        EXPECT_EQ(r.f.get8(REC + 11), 0x17u);
+        if (flag == 0) {
+            EXPECT_EQ(r.callees(), (std::vector<callee>{{CHAIN, SH2_SENTINEL_PR}}));
+            EXPECT_EQ(r.f.get16(FRAME + 28), 0x5555u);
+            continue;
+        }
+        const std::vector<callee> want = {{INIT, 0x0609AF04}, {DRAW, 0x0609AF38}, {CHAIN, 0x0609AF38}};
+        EXPECT_EQ(r.callees(), want);
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(FRAME));
+        EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), gt_hex(FRAME));
+        const std::pair<uint32_t, uint32_t> halves[] = {{28, 500}, {32, 160},    {22, 0},  {20, 0},
+                                                        {6, 0},    {26, 0x28E0}, {12, 0},  {14, 0},
+                                                        {34, 768}, {18, 256},    {16, 256}};
+        for (const auto &[o, v] : halves) EXPECT_EQ(r.f.get16(FRAME + o), v) << o;
+        EXPECT_EQ(gt_hex(r.f.get32(FRAME + 36)), gt_hex(0x0001B800u));
+        EXPECT_EQ(r.f.get16(FRAME + 8), 0x5555u) << "nothing else of the record";
     }
 }
 
