@@ -23,9 +23,11 @@ namespace {
 constexpr uint32_t LOCALS = 156;
 constexpr uint32_t F_RECORD = 152, F_ACTOR = 148;
 constexpr uint32_t F_SAVED_HALF = 120, F_SAVED_LIST0 = 92, F_SAVED_LIST1 = 96;  // state 3
-constexpr uint32_t F_ACTOR2 = 144, F_RESULT_0 = 120;
-constexpr uint32_t STATE = 10, STEP = 11, COMMANDS = 12, LIST = 36, PICTURE = 44, COUNTER = 52, TARGET_X = 56;
-constexpr uint32_t CAMERA_X = 68, HALF = 76, PARAMS = 80, KEPT_TARGET = 136;
+constexpr uint32_t F_ACTOR2 = 144, F_SHIFT = 124, F_RESULT_0 = 120, F_RESULT_7 = 92, F_RESULT_12 = 84;
+constexpr uint32_t F_RESULT_11 = 80, F_RESULT_10 = 76, F_LEVEL = 68, F_PICTURE = 64, F_LOOP = 60;
+constexpr uint32_t STATE = 10, STEP = 11, COMMANDS = 12, LIST = 36, PICTURE = 44, FADE = 48, COUNTER = 52,
+                   TARGET_X = 56;
+constexpr uint32_t HALF_STEP = 64, CAMERA_X = 68, HALF = 76, PARAMS = 80, KEPT_TARGET = 136;
 
 constexpr uint32_t EVENT = k0::STORY_EVENT;
 constexpr uint32_t ACTOR0 = k0::STORY_ACTORS, SLOT7 = k0::STORY_ACTORS + 4 * 7,
@@ -90,6 +92,24 @@ void command(sh2_ctx *c, uint32_t n, uint32_t v) {
 }
 void param(sh2_ctx *c, uint32_t n, uint32_t v) {
     wr32(record(c) + PARAMS + 4 * n, v);
+}
+// The counter +52 lowered by one; its new value.
+uint32_t count_down(sh2_ctx *c) {
+    const uint32_t v = rd32(record(c) + COUNTER) - 1;
+    wr32(record(c) + COUNTER, v);
+    return v;
+}
+// The colour-shift block at frame +124: every component lowered by the counter (256 = black), `count`
+// colours from `src` to `dst`; R4 = the block.
+void colour_shift(sh2_ctx *c, uint32_t count, uint32_t src, uint32_t dst) {
+    const uint32_t b = c->r[15] + F_SHIFT, v = 0u - rd32(record(c) + COUNTER);
+    wr16(b + 0, v);
+    wr16(b + 2, v);
+    wr16(b + 4, v);
+    wr16(b + 6, count);
+    wr32(b + 8, src);
+    wr32(b + 12, dst);
+    c->r[4] = b;
 }
 uint32_t sext16(uint32_t v) {
     return (uint32_t)(int32_t)(int16_t)v;
@@ -364,6 +384,19 @@ common:
     case 466: goto step_4;
     case 610: goto step_5;
     case 684: goto step_6;
+    case 802: goto step_7;
+    case 952: goto step_8;
+    case 1386: goto step_9;
+    case 1686: goto step_10;
+    case 1774: goto step_11;
+    case 1986: goto step_12;
+    case 2134: goto step_13;
+    case 2266: goto step_14;
+    case 2526: goto step_15;
+    case 2688: goto step_16;
+    case 2778: goto step_17;
+    case 2898: goto step_18;
+    case 2944: goto step_19;
     default: GJUMP(c, st103::SCENE8_BASE + c->r[0]);
     }
 
@@ -453,6 +486,239 @@ step_6:
     wr8(record(c) + STEP, 7);
     goto end_frame;
 
+    // Step 7, once slot 7's command reads 1: the music faded with the counter, paused at 0; slots 8, 2, 1
+    // and the first fixed actor cued, the window's half-width target 0 at 1.0 a frame.
+step_7:
+    if (rd32(c->r[15] + F_RESULT_7) != 1) goto end_frame;
+    c->r[4] = shar(rd32(record(c) + COUNTER), 4);
+    wr32(c->r[15] + F_LEVEL, c->r[4]);
+    c->r[5] = c->r[4];
+    GCALL(c, k0::F_060086D4, 0x0609A002u);
+    if (count_down(c) != 0) goto end_frame;
+    GCALL(c, k0::F_060089BA, 0x0609A01Au);
+    command(c, 8, 5);
+    command(c, 2, 5);
+    command(c, 1, 5);
+    command(c, fixed_0(), 5);
+    wr32(record(c) + HALF, 0);
+    wr32(record(c) + HALF_STEP, 0x10000);
+    wr32(record(c) + COUNTER, 0);
+    n = 8;
+    goto advance;
+
+    // Step 8: colours 0 to 1023 and 1792 to 2047 darkened by the counter; at 256 slots 8, 2, 1 and the
+    // first fixed actor cued, a stretch of zfx1 VRAM filled, the first picture decoded, four kind-50
+    // actors spawned into slots 12 to 9 and cued, track 6 started.
+step_8:
+    wr32(record(c) + COUNTER, rd32(record(c) + COUNTER) + 1);
+    colour_shift(c, 1024, st103::BASE_COLOURS, st103::OUT_COLOURS);
+    GCALL(c, k0::F_0600D692, 0x0609A0ACu);
+    wr16(c->r[15] + F_SHIFT + 6, 256);
+    wr32(c->r[15] + F_SHIFT + 8, st103::BASE_COLOURS + 2 * 1792);
+    wr32(c->r[15] + F_SHIFT + 12, st103::OUT_COLOURS + 2 * 1792);
+    c->r[4] = c->r[15] + F_SHIFT;
+    GCALL(c, k0::F_0600D692, 0x0609A0C8u);
+    if ((int32_t)rd32(record(c) + COUNTER) < 256) goto end_frame;
+    command(c, 8, 28);
+    command(c, 2, 28);
+    command(c, 1, 28);
+    command(c, fixed_0(), 28);
+    for (wr32(c->r[15] + F_LOOP, 0); (int32_t)rd32(c->r[15] + F_LOOP) < 32;
+         wr32(c->r[15] + F_LOOP, rd32(c->r[15] + F_LOOP) + 1))
+        wr32(st103::VRAM_FILL + 4 * rd32(c->r[15] + F_LOOP), 0xFFFFFFFFu);
+    wr32(c->r[15] + F_PICTURE, st103::PICTURES);
+    c->r[5] = st103::PICTURES + rd32(st103::PICTURES + 4);
+    wr32(c->r[15] + F_PICTURE, c->r[5]);
+    c->r[4] = st103::VRAM_PICTURE;
+    GCALL(c, k0::F_06009976, 0x0609A174u);
+    wr8(game::SPAWN + 1, 0);
+    wr8(game::SPAWN + 6, 1);
+    wr16(game::SPAWN + 8, 0);
+    c->r[4] = 50, c->r[5] = 12, c->r[6] = rd32(record(c) + TARGET_X), c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609A194u);
+    c->r[4] = 50, c->r[5] = 11, c->r[6] = rd32(record(c) + TARGET_X), c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609A1A4u);
+    c->r[4] = 50, c->r[5] = 10, c->r[6] = rd32(record(c) + TARGET_X), c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609A1B4u);
+    c->r[4] = 50, c->r[5] = 9, c->r[6] = rd32(record(c) + TARGET_X), c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609A1C4u);
+    for (uint32_t k = 9; k <= 12; ++k) command(c, k, 30);
+    c->r[4] = 6, c->r[5] = 15;
+    GCALL(c, k0::F_06008714, 0x0609A1EAu);
+    wr32(record(c) + COUNTER, 256);
+    n = 9;
+    goto advance;
+
+    // Step 9, once actors 1 and 2 (where present) stand: the picture shown, colours 1792 to 2047 brought
+    // up from the second set; at 0 the base colours take the second set's, message 13, slots 11 and 12
+    // cued.
+step_9:
+    wr32(c->r[15] + F_ACTOR, rd32(k0::STORY_ACTORS + 4));
+    if (frame_actor(c) != 0 && rd8(frame_actor(c) + act::ACTION) != 16) goto end_frame;
+    wr32(c->r[15] + F_ACTOR, rd32(k0::STORY_ACTORS + 8));
+    if (frame_actor(c) != 0 && rd8(frame_actor(c) + act::ACTION) != 16) goto end_frame;
+    wr32(record(c) + COUNTER, rd32(record(c) + COUNTER) - 1);
+    wr32(record(c) + PICTURE, 1);
+    colour_shift(c, 256, st103::SECOND_COLOURS + 2 * 1536, st103::OUT_COLOURS + 2 * 1792);
+    GCALL(c, k0::F_0600D692, 0x0609A2A6u);
+    if (rd32(record(c) + COUNTER) != 0) goto end_frame;
+    for (wr32(c->r[15] + F_LOOP, 0); (int32_t)rd32(c->r[15] + F_LOOP) < 256;
+         wr32(c->r[15] + F_LOOP, rd32(c->r[15] + F_LOOP) + 1)) {
+        const uint32_t i = rd32(c->r[15] + F_LOOP);
+        wr16(st103::BASE_COLOURS + 2 * (1792 + i), rd16(st103::SECOND_COLOURS + 2 * (1536 + i)));
+    }
+    c->r[4] = 13;
+    GCALL(c, game::F_06064B84, 0x0609A2EAu);
+    param(c, 12, 1);
+    param(c, 11, 2);
+    command(c, 11, 32);
+    command(c, 12, 32);
+    wr8(record(c) + STEP, 10);
+    goto end_frame;
+
+    // Step 10, once slots 12 and 11 read 1 and the queue is empty: message 14, slots 12 and 11 cued.
+step_10:
+    if (rd32(c->r[15] + F_RESULT_12) != 1 || rd32(c->r[15] + F_RESULT_11) != 1) goto end_frame;
+    GCALL(c, game::F_06064C34, 0x0609A36Eu);
+    if (sext16(c->r[0]) != 0) goto end_frame;
+    c->r[4] = 14;
+    GCALL(c, game::F_06064B84, 0x0609A37Eu);
+    param(c, 11, 4);
+    command(c, 12, 34);
+    command(c, 11, 31);
+    wr8(record(c) + STEP, 11);
+    goto end_frame;
+
+    // Step 11, likewise: colours 1792 to 2047 darkened by the counter; at 256 the second picture, slots
+    // 11 and 12 cued.
+step_11:
+    if (rd32(c->r[15] + F_RESULT_12) != 1 || rd32(c->r[15] + F_RESULT_11) != 1) goto end_frame;
+    GCALL(c, game::F_06064C34, 0x0609A3C6u);
+    if (sext16(c->r[0]) != 0) goto end_frame;
+    wr32(record(c) + COUNTER, rd32(record(c) + COUNTER) + 1);
+    colour_shift(c, 256, st103::SECOND_COLOURS + 2 * 1536, st103::OUT_COLOURS + 2 * 1792);
+    GCALL(c, k0::F_0600D692, 0x0609A40Au);
+    if ((int32_t)rd32(record(c) + COUNTER) < 256) goto end_frame;
+    wr32(c->r[15] + F_PICTURE, st103::PICTURES);
+    c->r[5] = st103::PICTURES + rd32(st103::PICTURES + 8);
+    wr32(c->r[15] + F_PICTURE, c->r[5]);
+    c->r[4] = st103::VRAM_PICTURE;
+    GCALL(c, k0::F_06009976, 0x0609A432u);
+    command(c, 11, 30);
+    command(c, 12, 30);
+    wr8(record(c) + STEP, 12);
+    goto end_frame;
+
+    // Step 12: the counter lowered, then the fade back in at 0609A488.
+step_12:
+    c->r[2] = record(c);
+    c->r[3] = rd32(c->r[2] + COUNTER) - 1;
+    wr32(c->r[2] + COUNTER, c->r[3]);
+    GJUMP(c, st103::F_0609A488);
+
+    // Step 13, once slots 12 and 11 read 1 and the queue is empty: both cued, 112 frames of music fade.
+step_13:
+    if (rd32(c->r[15] + F_RESULT_12) != 1 || rd32(c->r[15] + F_RESULT_11) != 1) goto end_frame;
+    GCALL(c, game::F_06064C34, 0x0609A52Eu);
+    if (sext16(c->r[0]) != 0) goto end_frame;
+    param(c, 12, 6);
+    param(c, 11, 8);
+    command(c, 12, 31);
+    command(c, 11, 32);
+    wr32(record(c) + FADE, 112);
+    n = 14;
+    goto advance;
+
+    // Step 14, while slots 12 and 11 read 1: the music faded out and paused, the last colours darkened;
+    // at 256 the third picture, slot 12 cued, track 24.
+step_14:
+    if (rd32(c->r[15] + F_RESULT_12) != 1 || rd32(c->r[15] + F_RESULT_11) != 1) goto end_frame;
+    if (rd32(record(c) + FADE) != 0) {
+        wr32(record(c) + FADE, rd32(record(c) + FADE) - 1);
+        c->r[4] = shar(rd32(record(c) + FADE), 4);
+        wr32(c->r[15] + F_LEVEL, c->r[4]);
+        c->r[5] = c->r[4];
+        GCALL(c, k0::F_060086D4, 0x0609A5DAu);
+        if (rd32(record(c) + FADE) == 0) GCALL(c, k0::F_060089BA, 0x0609A5EAu);
+    }
+    wr32(record(c) + COUNTER, rd32(record(c) + COUNTER) + 1);
+    colour_shift(c, 256, st103::SECOND_COLOURS + 2 * 1536, st103::OUT_COLOURS + 2 * 1792);
+    GCALL(c, k0::F_0600D692, 0x0609A624u);
+    if ((int32_t)rd32(record(c) + COUNTER) < 256) goto end_frame;
+    wr32(c->r[15] + F_PICTURE, st103::PICTURES);
+    c->r[5] = st103::PICTURES + rd32(st103::PICTURES + 12);
+    wr32(c->r[15] + F_PICTURE, c->r[5]);
+    c->r[4] = st103::VRAM_PICTURE;
+    GCALL(c, k0::F_06009976, 0x0609A64Cu);
+    command(c, 12, 30);
+    c->r[4] = 24, c->r[5] = 15;
+    GCALL(c, k0::F_06008714, 0x0609A65Eu);
+    n = 15;
+    goto advance;
+
+    // Step 15: the last colours brought up; at 0 message 17 and slots 11, 12 and 10 cued.
+step_15:
+    if ((int32_t)count_down(c) > 256) goto end_frame;
+    colour_shift(c, 256, st103::SECOND_COLOURS + 2 * 1536, st103::OUT_COLOURS + 2 * 1792);
+    GCALL(c, k0::F_0600D692, 0x0609A6E2u);
+    if (rd32(record(c) + COUNTER) != 0) goto end_frame;
+    c->r[4] = 17;
+    GCALL(c, game::F_06064B84, 0x0609A6F6u);
+    param(c, 12, 0);
+    param(c, 11, 1);
+    param(c, 10, 0);
+    command(c, 11, 38);
+    command(c, 12, 38);
+    command(c, 10, 39);
+    wr8(record(c) + STEP, 16);
+    goto end_frame;
+
+    // Step 16, once slot 10 reads 1 and the queue is empty: slots 11, 12 and 10 cued, 64 frames.
+step_16:
+    if (rd32(c->r[15] + F_RESULT_10) != 1) goto end_frame;
+    GCALL(c, game::F_06064C34, 0x0609A74Cu);
+    if (sext16(c->r[0]) != 0) goto end_frame;
+    param(c, 11, 10);
+    param(c, 12, 10);
+    command(c, 11, 31);
+    command(c, 12, 31);
+    command(c, 10, 40);
+    wr32(record(c) + COUNTER, 64);
+    wr8(record(c) + STEP, 17);
+    goto end_frame;
+
+    // Step 17, while slot 10 reads 1, the 64 frames: message 18, slots 9 and 7 cued.
+step_17:
+    if (rd32(c->r[15] + F_RESULT_10) != 1) goto end_frame;
+    if (count_down(c) != 0) goto end_frame;
+    c->r[4] = 18;
+    GCALL(c, game::F_06064B84, 0x0609A7B8u);
+    param(c, 9, 128);
+    command(c, 9, 41);
+    param(c, 7, 0);
+    command(c, 7, 44);
+    wr8(record(c) + STEP, 18);
+    goto end_frame;
+
+    // Step 18, once slot 7 reads 1 and the queue is empty: slot 7 cued.
+step_18:
+    if (rd32(c->r[15] + F_RESULT_7) != 1) goto end_frame;
+    GCALL(c, game::F_06064C34, 0x0609A81Eu);
+    if (sext16(c->r[0]) != 0) goto end_frame;
+    command(c, 7, 45);
+    n = 19;
+    goto advance;
+
+    // Step 19, while slot 7 reads 1: the counter raised, then the fade and the rest in 0609A860.
+step_19:
+    if (rd32(c->r[15] + F_RESULT_7) != 1) goto end_frame;
+    wr32(record(c) + COUNTER, rd32(record(c) + COUNTER) + 1);
+    c->r[2] = 0u - rd32(record(c) + COUNTER);
+    c->r[0] = F_SHIFT + 4;
+    c->r[3] = 256;
+    c->r[4] = c->r[15] + F_SHIFT;
+    GJUMP(c, st103::F_0609A860);
+
 advance:
     c->r[2] = rd32(c->r[15] + F_RECORD);
     c->r[0] = n;
@@ -475,6 +741,60 @@ SH2_ENTRY void st103_06099EC8(sh2_ctx *c) {
     command(c, fixed_0(), 2);
     wr32(record(c) + TARGET_X, rd32(record(c) + KEPT_TARGET));
     wr8(record(c) + STEP, 5);
+    GJUMP(c, st103::F_0609AEF2);
+}
+
+// 0609A488: the rest of scene 8's step 12, R0 = 152: while the counter is at most 256 the last colours
+// brought up; at 0 messages 15 and 16, slots 12 and 11 cued, step 13.
+SH2_ENTRY void st103_0609A488(sh2_ctx *c) {
+    c->r[2] = rd32(c->r[15] + c->r[0]);
+    c->r[3] = 256;
+    c->r[1] = rd32(c->r[2] + COUNTER);
+    if ((int32_t)c->r[1] > (int32_t)c->r[3]) GJUMP(c, st103::F_0609AEF2);
+    colour_shift(c, 256, st103::SECOND_COLOURS + 2 * 1536, st103::OUT_COLOURS + 2 * 1792);
+    GCALL(c, k0::F_0600D692, 0x0609A4C6u);
+    if (rd32(record(c) + COUNTER) != 0) GJUMP(c, st103::F_0609AEF2);
+    c->r[4] = 15;
+    GCALL(c, game::F_06064B84, 0x0609A4DAu);
+    c->r[4] = 16;
+    GCALL(c, game::F_06064B84, 0x0609A4E0u);
+    param(c, 12, 0);
+    param(c, 11, 128);
+    command(c, 12, 36);
+    command(c, 11, 37);
+    c->r[2] = rd32(c->r[15] + F_RECORD);
+    c->r[0] = 13;
+    GJUMP(c, st103::F_0609AE32);
+}
+
+// 0609A860: the rest of scene 8's step 19, R0 = 128, R2 = the delta, R3 = 256, R4 = the colour-shift
+// block: the last colours darkened; at 256 the base colours 1792 to 2047 take the second set's, nine
+// slots cued, the music counter at 112, the picture off, the counter at 255, step 20.
+SH2_ENTRY void st103_0609A860(sh2_ctx *c) {
+    wr16(c->r[15] + c->r[0], c->r[2]);
+    wr16(c->r[15] + F_SHIFT + 2, c->r[2]);
+    wr16(c->r[15] + F_SHIFT, c->r[2]);
+    wr16(c->r[15] + F_SHIFT + 6, c->r[3]);
+    wr32(c->r[15] + F_SHIFT + 8, st103::SECOND_COLOURS + 2 * 1536);
+    wr32(c->r[15] + F_SHIFT + 12, st103::OUT_COLOURS + 2 * 1792);
+    GCALL(c, k0::F_0600D692, 0x0609A880u);
+    if ((int32_t)rd32(record(c) + COUNTER) < 256) GJUMP(c, st103::F_0609AEF2);
+    for (wr32(c->r[15] + F_LOOP, 0); (int32_t)rd32(c->r[15] + F_LOOP) < 256;
+         wr32(c->r[15] + F_LOOP, rd32(c->r[15] + F_LOOP) + 1)) {
+        const uint32_t i = rd32(c->r[15] + F_LOOP);
+        wr16(st103::BASE_COLOURS + 2 * (1792 + i), rd16(st103::SECOND_COLOURS + 2 * (1792 + i)));
+    }
+    command(c, 7, 46);
+    command(c, 8, 46);
+    command(c, 2, 46);
+    command(c, 1, 46);
+    command(c, fixed_0(), 46);
+    for (uint32_t k = 9; k <= 12; ++k) param(c, k, 4);
+    for (uint32_t k = 9; k <= 12; ++k) command(c, k, 54);
+    wr32(record(c) + FADE, 112);
+    wr32(record(c) + PICTURE, 0);
+    wr32(record(c) + COUNTER, 255);
+    wr8(record(c) + STEP, 20);
     GJUMP(c, st103::F_0609AEF2);
 }
 

@@ -24,10 +24,20 @@ constexpr uint32_t KIND_BLOCKS = 0x06098E44u;
 constexpr uint32_t SCENE8_BASE = 0x06099CBAu;
 constexpr uint32_t SCENE8_STEPS = 0x06099CCCu;
 
+// Scene 8's colour tables (2048 RGB555 halfwords each), its zfx1 VRAM areas and its picture block.
+constexpr uint32_t OUT_COLOURS = 0x06028C3Cu;     // the output colours
+constexpr uint32_t BASE_COLOURS = 0x06029C3Cu;    // the base colours
+constexpr uint32_t SECOND_COLOURS = 0x0602AC3Cu;  // the second colour set
+constexpr uint32_t VRAM_FILL = 0x25C1A780u;       // u32 x 32 set to all ones by step 8
+constexpr uint32_t VRAM_PICTURE = 0x25C1B800u;    // where the scene pictures are decoded
+constexpr uint32_t PICTURES = 0x002CD000u;        // the load buffer: +4 and +8 the pictures' offsets
+
 constexpr uint32_t F_060993F0 = 0x060993F0u;  // the actor routine's display step (boxes, placement, draw)
 constexpr uint32_t F_060994F4 = 0x060994F4u;  // the event routine (the stage's per-frame hook)
 
 constexpr uint32_t F_06099EC8 = 0x06099EC8u;  // the event routine: the rest of scene 8's step 4
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // the event routine: scene 8's fade back in (step 12's end)
+constexpr uint32_t F_0609A860 = 0x0609A860u;  // the event routine: the rest of scene 8's step 19
 constexpr uint32_t F_0609AE32 = 0x0609AE32u;  // the event routine: a scene-8 step's advance (R0 at R2 + 11)
 constexpr uint32_t F_0609AEF2 = 0x0609AEF2u;  // the event routine: the common end of a scene-8 frame
 constexpr uint32_t F_0609AF38 = 0x0609AF38u;  // the event routine: the scene chain (scene 13 first)

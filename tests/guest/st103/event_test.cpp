@@ -2,76 +2,11 @@
 // the re-framing for scene 8, the three watches with the player's revival and slot 7's cue) and its
 // common body (scene 8's twelve script steps and the step switch through the image's table). The scene
 // chain, the steps and the frame's end are recorders here.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <map>
-#include <vector>
-
-#include "guest/common/records.h"
-#include "guest/game/game.h"
-#include "guest/m_0krnl/m_0krnl.h"
-#include "guest/st103/module.h"
-#include "guest/st103/st103.h"
-#include "harness/guest_fixture.h"
+#include "event_rig.h"
 
 namespace {
 
-constexpr uint32_t REC = 0x060C3000u, A = 0x060C1000u, B = 0x060C1400u, C = 0x060C1800u, S8 = 0x060C1C00u;
-constexpr uint32_t FRAME = GT_STACK_TOP - 20 - 156;  // R15 after the routine's pushes and its 156 bytes
-constexpr uint32_t CHAIN = st103::F_0609AF38, END = st103::F_0609AEF2, SCRIPT = st103::F_0609CD60;
-constexpr uint32_t CLEAR = game::F_060621BC, FRAMING = game::F_0606261A, APPLY = game::F_060626F0;
-constexpr uint32_t ALLOWED = game::F_06062568, COUNT = game::F_0606352A, RESET = game::F_0606C5F0;
-constexpr uint32_t SUBTASK = game::F_06061C5E;
-constexpr uint32_t P = 1;  // the first fixed actor's slot
-
-struct callee {
-    uint32_t addr, pr;
-    bool operator==(const callee &) const = default;
-};
-std::ostream &operator<<(std::ostream &o, const callee &c) {
-    return o << gt_hex(c.addr) << "@" << gt_hex(c.pr);
-}
-
-struct rig {
-    guest_fixture f{&st103_module};
-    uint32_t suppressed = 0, present = 0, queued = 0;
-    std::map<uint32_t, uint32_t> result;  // the script step's result by slot (else 0x100 + the slot)
-    rig() {
-        f.fill(REC, REC + 256, 0x11);
-        f.fill(A, A + 320, 0);
-        f.fill(B, B + 320, 0);
-        f.fill(C, C + 16, 0x22);
-        f.fill(S8, S8 + 320, 0);
-        f.fill(k0::STORY_EVENT, k0::STORY_EVENT + 1, 0);
-        for (uint32_t r : {CLEAR, FRAMING, APPLY, RESET, SUBTASK, CHAIN, END}) f.stub(r);
-        f.stub(ALLOWED, [this](sh2_ctx &c) { c.r[0] = suppressed; });
-        f.stub(COUNT, [this](sh2_ctx &c) { c.r[0] = present; });
-        f.stub(SCRIPT,
-               [this](sh2_ctx &c) { c.r[0] = result.count(c.r[4]) ? result[c.r[4]] : 0x100 + c.r[4]; });
-        f.stub(game::F_06064C34, [this](sh2_ctx &c) { c.r[0] = queued; });
-        for (uint32_t k = 0; k < 5; ++k) f.put32(game::FIXED_SLOTS + 4 * k, P + k);
-        f.put32(k0::STORY_ACTORS + 4 * P, A);
-        f.put32(k0::STORY_ACTORS + 4 * 7, B);
-        f.put32(k0::STORY_ACTORS + 4 * 8, S8);
-        f.put32(k0::STORY_PANEL_TABLE + 4 * P, C);
-        f.c.r[4] = REC;
-    }
-    void state(uint8_t s) { f.put8(REC + 10, s); }
-    void run(uint32_t entry = st103::F_060994F4) { f.run_raw(entry); }
-    std::vector<callee> callees() const {
-        std::vector<callee> v;
-        for (const call_rec &c : f.calls)
-            if (c.addr != SCRIPT) v.push_back({c.addr, c.pr});
-        return v;
-    }
-    // The routine's frame as the dispatch leaves it, for the entries inside it.
-    void frame() {
-        f.c.r[15] = FRAME;
-        f.put32(FRAME + 152, REC);
-    }
-    uint32_t last() const { return f.calls.back().addr; }
-};
+using namespace st103_event;
 
 // The routine's entry: R11 to R8 and PR pushed in that order, 156 bytes, the record at +152; a state
 // without a head (7, 0x80 and up, or past 6) goes straight to the common body.
@@ -380,7 +315,7 @@ TEST(St103Event, Scene8Body) {
         uint32_t jump;
     };
     const row rows[] = {
-        {"step 7", 7, 802, 0x06099FDC},
+        {"step 20", 20, 3278, 0x0609A988},
         {"step 30", 30, 4574, 0x0609AE98},
         {"a displacement the image holds elsewhere", 5, 16, 0x06099CCA},
         {"step byte 31", 31, 0, END},
