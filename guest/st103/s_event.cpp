@@ -24,16 +24,18 @@ constexpr uint32_t LOCALS = 156;
 constexpr uint32_t F_RECORD = 152, F_ACTOR = 148;
 constexpr uint32_t F_SAVED_HALF = 120, F_SAVED_LIST0 = 92, F_SAVED_LIST1 = 96;  // state 3
 constexpr uint32_t F_ACTOR2 = 144, F_SHIFT = 124, F_RESULT_0 = 120, F_RESULT_7 = 92, F_RESULT_12 = 84;
-constexpr uint32_t F_RESULT_11 = 80, F_RESULT_10 = 76, F_LEVEL = 68, F_PICTURE = 64, F_LOOP = 60;
+constexpr uint32_t F_TASK = 140, F_RESULT_8 = 96, F_RESULT_11 = 80, F_RESULT_10 = 76, F_LEVEL = 68,
+                   F_PICTURE = 64, F_LOOP = 60;
 constexpr uint32_t STATE = 10, STEP = 11, COMMANDS = 12, LIST = 36, PICTURE = 44, FADE = 48, COUNTER = 52,
                    TARGET_X = 56;
-constexpr uint32_t HALF_STEP = 64, CAMERA_X = 68, HALF = 76, PARAMS = 80, KEPT_TARGET = 136;
+constexpr uint32_t CENTRE_STEP = 60, HALF_STEP = 64, CAMERA_X = 68, HALF = 76, PARAMS = 80, KEPT_TARGET = 136;
 
 constexpr uint32_t EVENT = k0::STORY_EVENT;
 constexpr uint32_t ACTOR0 = k0::STORY_ACTORS, SLOT7 = k0::STORY_ACTORS + 4 * 7,
                    SLOT8 = k0::STORY_ACTORS + 4 * 8;
 constexpr uint32_t SCRIPT_STEPS = 12;
-constexpr uint32_t STEPS = 31;  // the scene-8 step table's entries
+constexpr uint32_t TASK_FLAGS = 128;  // the companion display task's flag halfword
+constexpr uint32_t STEPS = 31;        // the scene-8 step table's entries
 
 enum entry_point : uint32_t {
     E_START = 0x060994F4u,
@@ -46,6 +48,8 @@ enum entry_point : uint32_t {
     E_W5_TASK = 0x0609996Cu,
     E_W6_TASK = 0x06099AF0u,
     E_W6_FRAME = 0x06099B48u,
+    E_STEP25_SLOT = 0x0609AC66u,
+    E_STEP28_MESSAGE = 0x0609AD60u,
     E_ADVANCE = 0x0609AE32u,
     E_FRAME_END = 0x0609AEF2u,
 };
@@ -128,8 +132,10 @@ uint32_t sext16(uint32_t v) {
 // 0609996C: state 5's revival from the companion task's state word (R2 = the task).
 // 06099AF0: state 6's revival from the companion task's load (R0 = the task table, R2 = the slot).
 // 06099B48: state 6 after its reset of the script tables: the camera framed, state 7, the common body.
+// 0609AC66: the delay slot of scene 8's step 25's last message call (R4 = 37), then step 26 stored.
+// 0609AD60: scene 8's step 28 for the outcome 30: message 25 and the rest of the step.
 SH2_INNER(st103_event, 0x060994F4u, 0x060994FEu, 0x0609956Cu, 0x06099594u, 0x06099670u, 0x06099770u,
-          0x060997F2u, 0x0609996Cu, 0x06099AF0u, 0x06099B48u)
+          0x060997F2u, 0x0609996Cu, 0x06099AF0u, 0x06099B48u, 0x0609AC66u, 0x0609AD60u)
 void st103_event(sh2_ctx *c, uint32_t e) {
     uint32_t rec = 0, a = 0, s = 0, n = 0;
     const watch *w = nullptr;
@@ -145,6 +151,8 @@ void st103_event(sh2_ctx *c, uint32_t e) {
     case E_W5_TASK: w = &WATCH[1]; goto task_state;
     case E_W6_TASK: w = &WATCH[2]; goto task_load;
     case E_W6_FRAME: w = &WATCH[2]; goto watch_frame;
+    case E_STEP25_SLOT: goto step_25_slot;
+    case E_STEP28_MESSAGE: goto step_28_message_25;
     default: break;
     }
     push_saves(c, st103::SAVES_060994F4);
@@ -397,6 +405,17 @@ common:
     case 2778: goto step_17;
     case 2898: goto step_18;
     case 2944: goto step_19;
+    case 3278: goto step_20;
+    case 3518: goto step_21;
+    case 3650: goto step_22;
+    case 3744: goto step_23;
+    case 3812: goto step_24;
+    case 3926: goto step_25;
+    case 4026: goto step_26;
+    case 4094: goto step_27;
+    case 4182: goto step_28;
+    case 4360: goto step_29;
+    case 4574: goto step_30;
     default: GJUMP(c, st103::SCENE8_BASE + c->r[0]);
     }
 
@@ -718,6 +737,225 @@ step_19:
     c->r[3] = 256;
     c->r[4] = c->r[15] + F_SHIFT;
     GJUMP(c, st103::F_0609A860);
+
+    // Step 20: the music counter run down; once slot 7's actor stands, track 4 started muted at 255, then
+    // its level raised and the colours brought up with the counter; at 0 64 frames.
+step_20:
+    if (rd32(record(c) + FADE) != 0) {
+        wr32(record(c) + FADE, rd32(record(c) + FADE) - 1);
+        c->r[4] = shar(rd32(record(c) + FADE), 4);
+        wr32(c->r[15] + F_LEVEL, c->r[4]);
+        c->r[5] = c->r[4];
+        GCALL(c, k0::F_060086D4, 0x0609A9B6u);
+    }
+    wr32(c->r[15] + F_ACTOR, rd32(SLOT7));
+    if (frame_actor(c) == 0 || rd8(frame_actor(c) + act::ACTION) != 16) goto end_frame;
+    if (rd32(record(c) + COUNTER) == 255) {
+        c->r[4] = 4, c->r[5] = 15, c->r[6] = 1350;
+        GCALL(c, k0::F_060087F4, 0x0609A9E4u);
+    } else {
+        c->r[4] = shar(256 - rd32(record(c) + COUNTER), 4);
+        wr32(c->r[15] + F_LEVEL, c->r[4]);
+        c->r[5] = c->r[4];
+        GCALL(c, k0::F_060086D4, 0x0609AA0Au);
+    }
+    colour_shift(c, 1024, st103::BASE_COLOURS, st103::OUT_COLOURS);
+    GCALL(c, k0::F_0600D692, 0x0609AA3Au);
+    wr16(c->r[15] + F_SHIFT + 6, 256);
+    wr32(c->r[15] + F_SHIFT + 8, st103::BASE_COLOURS + 2 * 1792);
+    wr32(c->r[15] + F_SHIFT + 12, st103::OUT_COLOURS + 2 * 1792);
+    c->r[4] = c->r[15] + F_SHIFT;
+    GCALL(c, k0::F_0600D692, 0x0609AA56u);
+    if (count_down(c) != 0) goto end_frame;
+    wr32(record(c) + COUNTER, 64);
+    n = 21;
+    goto advance;
+
+    // Step 21, after the 64 frames: messages 19 to 22, slot 7's parameter at slot 8's actor's X.
+step_21:
+    if (count_down(c) != 0) goto end_frame;
+    c->r[4] = 19;
+    GCALL(c, game::F_06064B84, 0x0609AA90u);
+    c->r[4] = 20;
+    GCALL(c, game::F_06064B84, 0x0609AA96u);
+    c->r[4] = 21;
+    GCALL(c, game::F_06064B84, 0x0609AA9Cu);
+    c->r[4] = 22;
+    GCALL(c, game::F_06064B84, 0x0609AAA2u);
+    wr32(c->r[15] + F_ACTOR, rd32(SLOT8));
+    param(c, 7, rd32(frame_actor(c) + act::X));
+    wr8(record(c) + STEP, 22);
+    goto end_frame;
+
+    // Step 22: slot 7 cued while message 21 heads the queue; once it is empty slots 7 and 8 cued.
+step_22:
+    GCALL(c, game::F_06064C34, 0x0609AB02u);
+    if (sext16(c->r[0]) == 21) command(c, 7, 2);
+    GCALL(c, game::F_06064C34, 0x0609AB18u);
+    if (sext16(c->r[0]) != 0) goto end_frame;
+    param(c, 7, 16);
+    command(c, 7, 47);
+    param(c, 8, 0);
+    command(c, 8, 48);
+    wr32(record(c) + COUNTER, 64);
+    n = 23;
+    goto advance;
+
+    // Step 23, 64 frames in which slot 8 answers negative and slot 7 reads 1: message 23, 112 frames.
+step_23:
+    if ((int32_t)rd32(c->r[15] + F_RESULT_8) >= 0) goto end_frame;
+    if (rd32(c->r[15] + F_RESULT_7) != 1) goto end_frame;
+    if (count_down(c) != 0) goto end_frame;
+    c->r[4] = 23;
+    GCALL(c, game::F_06064B84, 0x0609AB8Au);
+    wr32(record(c) + COUNTER, 112);
+    wr8(record(c) + STEP, 24);
+    goto end_frame;
+
+    // Step 24, while the queue is empty: the music faded with the counter; at 0 paused, slot 0 cued and
+    // message 7 made the current one.
+step_24:
+    GCALL(c, game::F_06064C34, 0x0609ABA4u);
+    if (sext16(c->r[0]) != 0) goto end_frame;
+    c->r[4] = shar(rd32(record(c) + COUNTER), 4);
+    wr32(c->r[15] + F_LEVEL, c->r[4]);
+    c->r[5] = c->r[4];
+    GCALL(c, k0::F_060086D4, 0x0609ABC8u);
+    if (count_down(c) != 0) goto end_frame;
+    GCALL(c, k0::F_060089BA, 0x0609ABE0u);
+    c->r[5] = 0;
+    command(c, 0, 19);
+    c->r[4] = 7, c->r[5] = 0;
+    GCALL(c, game::F_06064BD6, 0x0609ABF0u);
+    n = 25;
+    goto advance;
+
+    // Step 25, once the current message is gone: track 12 and the messages of the outcome byte.
+step_25:
+    GCALL(c, game::F_06064C3E, 0x0609AC16u);
+    if (sext16(c->r[0]) != 0) goto end_frame;
+    c->r[4] = 12, c->r[5] = 15;
+    GCALL(c, k0::F_06008714, 0x0609AC28u);
+    c->r[3] = st103::OUTCOME;
+    c->r[0] = rds8(st103::OUTCOME);
+    switch ((int32_t)c->r[0]) {
+    case 30: c->r[4] = 24; break;
+    case 31: c->r[4] = 28; break;
+    case 32: c->r[4] = 31; break;
+    case 35: c->r[4] = 34; break;
+    case 37:
+        c->r[4] = 36;
+        GCALL(c, game::F_06064B84, 0x0609AC62u);
+        c->r[4] = 37;
+        GCALL(c, game::F_06064B84, 0x0609AC68u);
+        goto step_25_end;
+    default: goto step_25_end;
+    }
+    GCALL(c, game::F_06064B84, 0x0609AC58u);
+    goto step_25_end;
+step_25_slot:
+    c->r[4] = 37;
+step_25_end:
+    wr8(record(c) + STEP, 26);
+    goto end_frame;
+
+    // Step 26, once the queue is empty: the camera target kept and moved to actor 0, 48 frames.
+step_26:
+    GCALL(c, game::F_06064C34, 0x0609AC7Au);
+    if (sext16(c->r[0]) != 0) goto end_frame;
+    wr32(c->r[15] + F_ACTOR, rd32(ACTOR0));
+    wr32(record(c) + KEPT_TARGET, rd32(record(c) + TARGET_X));
+    wr32(record(c) + TARGET_X, rd32(frame_actor(c) + act::X));
+    wr32(record(c) + COUNTER, 48);
+    wr8(record(c) + STEP, 27);
+    goto end_frame;
+
+    // Step 27, the 48 frames with the camera there: slot 0 cued.
+step_27:
+    if (rd32(record(c) + TARGET_X) != rd32(record(c) + CAMERA_X)) goto end_frame;
+    if (count_down(c) != 0) goto end_frame;
+    command(c, 0, 49);
+    wr8(record(c) + STEP, 28);
+    goto end_frame;
+
+    // Step 28, once slot 0 reads 1: slots 2, 1 and the first fixed actor cued, the outcome's message, the
+    // camera target halfway back.
+step_28:
+    if (rd32(c->r[15] + F_RESULT_0) != 1) goto end_frame;
+    command(c, 2, 50);
+    command(c, 1, 50);
+    command(c, fixed_0(), 50);
+    c->r[0] = rds8(st103::OUTCOME);
+    switch ((int32_t)c->r[0]) {
+    case 30: goto step_28_message_25;
+    case 31: c->r[4] = 29; break;
+    case 32: c->r[4] = 32; break;
+    case 35: c->r[4] = 35; break;
+    case 37: c->r[4] = 38; break;
+    default: goto step_28_camera;
+    }
+    goto step_28_message;
+step_28_message_25:
+    c->r[4] = 25;
+step_28_message:
+    GCALL(c, game::F_06064B84, 0x0609AD78u);
+step_28_camera : {
+    const uint32_t kept = rd32(record(c) + KEPT_TARGET), target = rd32(record(c) + TARGET_X);
+    wr32(record(c) + HALF, (uint32_t)((int32_t)(kept - target) / 2));
+    wr32(record(c) + TARGET_X, (uint32_t)((int32_t)(target + kept) / 2));
+}
+    wr32(record(c) + CENTRE_STEP, 0x20000);
+    wr8(record(c) + STEP, 29);
+    goto end_frame;
+
+    // Step 29, once the queue is empty and the camera there: 32 frames, then by the outcome state 4, 5
+    // or 6 (step 30), or scene 16 or 17.
+step_29:
+    GCALL(c, game::F_06064C34, 0x0609ADC8u);
+    if (sext16(c->r[0]) != 0) goto end_frame;
+    if (rd32(record(c) + TARGET_X) != rd32(record(c) + CAMERA_X)) goto end_frame;
+    wr32(record(c) + COUNTER, 32);
+    c->r[3] = st103::OUTCOME;
+    c->r[0] = rds8(st103::OUTCOME);
+    switch ((int32_t)c->r[0]) {
+    case 30:
+        wr8(record(c) + STATE, 4);
+        n = 30;
+        goto advance;
+    case 31:
+        wr8(record(c) + STATE, 5);
+        wr8(record(c) + STEP, 30);
+        goto end_frame;
+    case 32:
+        wr8(record(c) + STATE, 6);
+        wr8(record(c) + STEP, 30);
+        goto end_frame;
+    case 35: wr8(EVENT, 16); break;
+    case 37: wr8(EVENT, 17); break;
+    default: goto end_frame;
+    }
+    c->r[4] = record(c);
+    GCALL(c, game::F_060621BC, 0x0609AE7Au);
+    c->r[4] = record(c);
+    GCALL(c, game::F_0606261A, 0x0609AE84u);
+    goto end_frame;
+
+    // Step 30, the 32 frames: the scene over, the listed actors marked, slot 7's actor given its
+    // companion display task (its bits 0 and 1 cleared) and put under the camera and the bounds.
+step_30:
+    if (count_down(c) != 0) goto end_frame;
+    wr8(EVENT, 0);
+    c->r[4] = record(c);
+    GCALL(c, game::F_060625CC, 0x0609AEB6u);
+    wr32(c->r[15] + F_ACTOR, rd32(SLOT7));
+    c->r[4] = frame_actor(c);
+    GCALL(c, game::F_06061B94, 0x0609AEC6u);
+    wr32(c->r[15] + F_TASK, c->r[0]);
+    wr16(c->r[0] + TASK_FLAGS, rd16(c->r[0] + TASK_FLAGS) & 0xFFFCu);
+    wr8(frame_actor(c) + act::CAMERA_MARK, 1);
+    wr8(frame_actor(c) + act::LIMITS, 0);
+    wr8(record(c) + STEP, 31);
+    goto end_frame;
 
 advance:
     c->r[2] = rd32(c->r[15] + F_RECORD);

@@ -30,7 +30,8 @@ constexpr uint32_t BASE_COLOURS = 0x06029C3Cu;    // the base colours
 constexpr uint32_t SECOND_COLOURS = 0x0602AC3Cu;  // the second colour set
 constexpr uint32_t VRAM_FILL = 0x25C1A780u;       // u32 x 32 set to all ones by step 8
 constexpr uint32_t VRAM_PICTURE = 0x25C1B800u;    // where the scene pictures are decoded
-constexpr uint32_t PICTURES = 0x002CD000u;        // the load buffer: +4 and +8 the pictures' offsets
+constexpr uint32_t PICTURES = 0x002CD000u;        // the load buffer: +4, +8 and +12 the pictures' offsets
+constexpr uint32_t OUTCOME = 0x0601DD6Fu;         // s8 kernel data: the fight's outcome (30, 31, 32, 35, 37)
 
 constexpr uint32_t F_060993F0 = 0x060993F0u;  // the actor routine's display step (boxes, placement, draw)
 constexpr uint32_t F_060994F4 = 0x060994F4u;  // the event routine (the stage's per-frame hook)

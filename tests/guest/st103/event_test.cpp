@@ -315,8 +315,8 @@ TEST(St103Event, Scene8Body) {
         uint32_t jump;
     };
     const row rows[] = {
-        {"step 20", 20, 3278, 0x0609A988},
-        {"step 30", 30, 4574, 0x0609AE98},
+        {"a displacement off the handlers", 20, 3000, 0x06099CBA + 3000},
+        {"step 30 with another displacement", 30, 4600, 0x06099CBA + 4600},
         {"a displacement the image holds elsewhere", 5, 16, 0x06099CCA},
         {"step byte 31", 31, 0, END},
         {"step byte 0xFF", 0xFF, 0, END},

@@ -6,67 +6,6 @@ namespace {
 
 using namespace st103_event;
 
-constexpr uint32_t ADV = st103::F_0609AE32, MSG = game::F_06064B84, QUEUE = game::F_06064C34;
-constexpr uint32_t SHIFT = k0::F_0600D692, DECODE = k0::F_06009976, LEVEL = k0::F_060086D4;
-constexpr uint32_t PAUSE = k0::F_060089BA, TRACK = k0::F_06008714, SPAWN = game::F_060620F6;
-constexpr uint32_t BLOCK = FRAME + 124;
-constexpr uint32_t OUT = st103::OUT_COLOURS, BASE = st103::BASE_COLOURS, SECOND = st103::SECOND_COLOURS;
-
-const int16_t D[] = {80,   144,  236,  326,  466,  610,  684,  802,  952,  1386,
-                     1686, 1774, 1986, 2134, 2266, 2526, 2688, 2778, 2898, 2944};
-
-struct row {
-    const char *name;
-    uint8_t step;
-    std::function<void(rig &)> setup;
-    std::vector<uint32_t> calls;  // besides the script steps, the exit last
-    uint32_t adv;                 // the advance's step when it leaves through the advance
-    std::vector<field> fields;
-};
-
-// The results of slots 12, 11, 10 and 7 (the script step's answers).
-std::function<void(rig &)> results(uint32_t r12, uint32_t r11, uint32_t r10, uint32_t r7,
-                                   std::function<void(rig &)> more = nullptr) {
-    return [=](rig &r) {
-        r.result[12] = r12, r.result[11] = r11, r.result[10] = r10, r.result[7] = r7;
-        if (more) more(r);
-    };
-}
-std::function<void(rig &)> counter(uint32_t v, std::function<void(rig &)> more = nullptr) {
-    return [=](rig &r) {
-        r.f.put32(REC + 52, v);
-        if (more) more(r);
-    };
-}
-// The colour-shift block as a call left it: deltas of -v, `count` colours from src to dst.
-std::vector<field> block(uint32_t v, uint32_t count, uint32_t src, uint32_t dst) {
-    const uint32_t d = (0u - v) & 0xFFFF;
-    return {{BLOCK, 2, d},         {BLOCK + 2, 2, d},   {BLOCK + 4, 2, d},
-            {BLOCK + 6, 2, count}, {BLOCK + 8, 4, src}, {BLOCK + 12, 4, dst}};
-}
-std::vector<field> cat(std::vector<field> a, const std::vector<field> &b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-const uint32_t LAST_SRC = SECOND + 2 * 1536, LAST_DST = OUT + 2 * 1792;
-
-void run_rows(const std::vector<row> &rows) {
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        rig r;
-        scene8_at(r, w.step, D[w.step]);
-        r.f.fill(FRAME + 60, FRAME + 140, 0x33);
-        w.setup(r);
-        r.run();
-        EXPECT_EQ(step_calls(r), w.calls);
-        if (w.adv != 0) {
-            EXPECT_EQ(r.f.calls.back().r[0], w.adv);
-            EXPECT_EQ(gt_hex(r.f.calls.back().r[2]), gt_hex(REC));
-        }
-        expect_fields(r.f, w.fields);
-    }
-}
-
 TEST(St103Scene8, MusicFadeAndDarkening) {
     const uint32_t S = game::SPAWN;
     run_rows({
