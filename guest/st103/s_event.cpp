@@ -14,25 +14,16 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st103/event_frame.h"
 #include "guest/st103/st103.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
 
-constexpr uint32_t LOCALS = 156;
-constexpr uint32_t F_RECORD = 152, F_ACTOR = 148;
-constexpr uint32_t F_SAVED_HALF = 120, F_SAVED_LIST0 = 92, F_SAVED_LIST1 = 96;  // state 3
-constexpr uint32_t F_ACTOR2 = 144, F_SHIFT = 124, F_RESULT_0 = 120, F_RESULT_7 = 92, F_RESULT_12 = 84;
-constexpr uint32_t F_TASK = 140, F_RESULT_8 = 96, F_RESULT_11 = 80, F_RESULT_10 = 76, F_LEVEL = 68,
-                   F_PICTURE = 64, F_LOOP = 60;
-constexpr uint32_t STATE = 10, STEP = 11, COMMANDS = 12, LIST = 36, PICTURE = 44, FADE = 48, COUNTER = 52,
-                   TARGET_X = 56;
-constexpr uint32_t CENTRE_STEP = 60, HALF_STEP = 64, CAMERA_X = 68, HALF = 76, PARAMS = 80, KEPT_TARGET = 136;
+using namespace st103_ev;
 
-constexpr uint32_t EVENT = k0::STORY_EVENT;
-constexpr uint32_t ACTOR0 = k0::STORY_ACTORS, SLOT7 = k0::STORY_ACTORS + 4 * 7,
-                   SLOT8 = k0::STORY_ACTORS + 4 * 8;
+constexpr uint32_t F_SAVED_HALF = 120, F_SAVED_LIST0 = 92, F_SAVED_LIST1 = 96;  // state 3
 constexpr uint32_t SCRIPT_STEPS = 12;
 constexpr uint32_t TASK_FLAGS = 128;  // the companion display task's flag halfword
 constexpr uint32_t STEPS = 31;        // the scene-8 step table's entries
@@ -65,59 +56,13 @@ constexpr watch WATCH[3] = {
     {0x060999E0u, 0x06099ACCu, 0x06099AEAu, 0x06099B1Au, 0x06099B48u, 0x06099B52u, 15},
 };
 
-// The twelve script steps of scene 8: the actor-table slot (a fixed actor's by its number k + 1 when
-// `fixed`), the participant number, the result's frame slot and the return point.
-struct script_step {
-    uint32_t slot;
-    bool fixed;
-    uint32_t lane, result, ret;
-};
+// The twelve script steps of scene 8.
 constexpr script_step SCRIPT[SCRIPT_STEPS] = {
     {0, false, 0, 120, 0x06099B74u},   {0, true, 1, 116, 0x06099B88u},    {1, true, 2, 112, 0x06099B9Cu},
     {2, true, 3, 108, 0x06099BB0u},    {3, true, 4, 104, 0x06099C16u},    {4, true, 5, 100, 0x06099C2Au},
     {8, false, 255, 96, 0x06099C3Cu},  {7, false, 255, 92, 0x06099C4Eu},  {12, false, 255, 84, 0x06099C60u},
     {11, false, 255, 80, 0x06099C72u}, {10, false, 255, 76, 0x06099C84u}, {9, false, 255, 72, 0x06099C96u},
 };
-
-// The event record from the frame, as every piece of the routine reloads it (R0 = 152).
-uint32_t record(sh2_ctx *c) {
-    c->r[0] = F_RECORD;
-    return rd32(c->r[15] + F_RECORD);
-}
-uint32_t frame_actor(const sh2_ctx *c) {
-    return rd32(c->r[15] + F_ACTOR);
-}
-uint32_t fixed_0() {
-    return rd32(game::FIXED_SLOTS);
-}
-// The script command byte and the parameter longword of actor-table slot n.
-void command(sh2_ctx *c, uint32_t n, uint32_t v) {
-    wr8(record(c) + COMMANDS + n, v);
-}
-void param(sh2_ctx *c, uint32_t n, uint32_t v) {
-    wr32(record(c) + PARAMS + 4 * n, v);
-}
-// The counter +52 lowered by one; its new value.
-uint32_t count_down(sh2_ctx *c) {
-    const uint32_t v = rd32(record(c) + COUNTER) - 1;
-    wr32(record(c) + COUNTER, v);
-    return v;
-}
-// The colour-shift block at frame +124: every component lowered by the counter (256 = black), `count`
-// colours from `src` to `dst`; R4 = the block.
-void colour_shift(sh2_ctx *c, uint32_t count, uint32_t src, uint32_t dst) {
-    const uint32_t b = c->r[15] + F_SHIFT, v = 0u - rd32(record(c) + COUNTER);
-    wr16(b + 0, v);
-    wr16(b + 2, v);
-    wr16(b + 4, v);
-    wr16(b + 6, count);
-    wr32(b + 8, src);
-    wr32(b + 12, dst);
-    c->r[4] = b;
-}
-uint32_t sext16(uint32_t v) {
-    return (uint32_t)(int32_t)(int16_t)v;
-}
 
 }  // namespace
 
@@ -364,9 +309,7 @@ common:
     }
     for (s = 0; s < SCRIPT_STEPS; ++s) {
         const script_step &k = SCRIPT[s];
-        c->r[5] = record(c);
-        c->r[4] = k.fixed ? rd32(game::FIXED_SLOTS + 4 * k.slot) : k.slot;
-        c->r[6] = k.lane;
+        script_args(c, k);
         GCALL(c, st103::F_0609CD60, k.ret);
         c->r[1] = c->r[15] + k.result;
         wr32(c->r[1], c->r[0]);
