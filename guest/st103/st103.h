@@ -33,6 +33,12 @@ constexpr uint32_t VRAM_PICTURE = 0x25C1B800u;    // where the scene pictures ar
 constexpr uint32_t PICTURES = 0x002CD000u;        // the load buffer: +4, +8 and +12 the pictures' offsets
 constexpr uint32_t OUTCOME = 0x0601DD6Fu;         // s8 kernel data: the fight's outcome (30, 31, 32, 35, 37)
 
+// Data the scene chain reads or sets: a kernel byte and GAME.BIN's data.
+constexpr uint32_t ENDING_A = 0x0601D7DAu;        // u8 kernel byte set by the endings of scenes 13 and 14
+constexpr uint32_t DATA_FILE_NAME = 0x06092B10u;  // GAME.BIN data: u32 -> scene 14's file name
+constexpr uint32_t DATA_FILE_DIRS = 0x06094438u;  // GAME.BIN data: s16 at +0, +4, +8, its directory entries
+constexpr uint32_t DIR_ENTRY_38 = 0x060955C4u;  // GAME.BIN data: directory entries 38 and 39 (16 bytes each)
+
 constexpr uint32_t F_060993F0 = 0x060993F0u;  // the actor routine's display step (boxes, placement, draw)
 constexpr uint32_t F_060994F4 = 0x060994F4u;  // the event routine (the stage's per-frame hook)
 
@@ -42,6 +48,11 @@ constexpr uint32_t F_0609A860 = 0x0609A860u;  // the event routine: the rest of 
 constexpr uint32_t F_0609AE32 = 0x0609AE32u;  // the event routine: a scene-8 step's advance (R0 at R2 + 11)
 constexpr uint32_t F_0609AEF2 = 0x0609AEF2u;  // the event routine: the common end of a scene-8 frame
 constexpr uint32_t F_0609AF38 = 0x0609AF38u;  // the event routine: the scene chain (scene 13 first)
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  // the event routine: scene 15's body after its first step
+constexpr uint32_t F_0609B9DC = 0x0609B9DCu;  // the event routine: scene 16's body after its first step
+constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  // the event routine: scene 17's body after its first step
+constexpr uint32_t F_0609BDEA =
+    0x0609BDEAu;  // the event routine: the link for scene 3 (R0 the flag, R3 its address)
 constexpr uint32_t F_0609CD60 = 0x0609CD60u;  // the event-script step of one actor-table slot
 constexpr uint32_t F_0609EAF0 = 0x0609EAF0u;  // the step's exit writing the new command byte (R0 at R2)
 constexpr uint32_t F_0609EAF2 = 0x0609EAF2u;  // the step's common exit: the command byte read again

@@ -29,6 +29,7 @@ namespace {
 const std::vector<sh2_contract> st103_rows = {
 #include "contract_rows_actor_loop.inc"
 #include "contract_rows_event.inc"
+#include "contract_rows_event_chain.inc"
 #include "contract_rows_scene.inc"
 #include "contract_rows_script.inc"
 #include "contract_rows_type_a.inc"

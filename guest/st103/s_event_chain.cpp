@@ -1,0 +1,647 @@
+// The event routine's scene chain from its test for scene 13 (where every scene-8 frame and every other
+// scene goes on) to its link for scene 3: scene 13 (the music faded and changed, messages 26 and 27, two
+// colour ramps, the colour table filled and the kernel bytes of the ending set), scene 14 (the music
+// faded, a data file read and its colours installed, three kind-19 actors brought in, message 30, the
+// kernel bytes), and the links for scenes 15 to 17, which start each scene's first script step and hand
+// it to the scene's body. Each link reads the event flag byte afresh.
+//
+// The routine's frame throughout: R15 = its 156 bytes, the event record at +152.
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st103/event_frame.h"
+#include "guest/st103/st103.h"
+#include "runtime/sh2_inner.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+using namespace st103_ev;
+
+constexpr uint32_t F_FILL = 96;      // scene 13's loop counter of the colour fill
+constexpr uint32_t F_COLOUR = 62;    // s16 scene 14's colour index offset
+constexpr uint32_t HANDLE = 176;     // the data file's handle in the record
+constexpr uint32_t LOADED_AT = 208;  // the data file's load address in the record
+constexpr uint32_t LIMIT_L = game::CAMERA + cam::LIMIT_L, LIMIT_R = game::CAMERA + cam::LIMIT_R;
+constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
+
+constexpr script_step SCENE13[7] = {
+    {0, false, 0, 120, 0x0609AF50u},  {0, true, 1, 116, 0x0609AF64u}, {1, true, 2, 112, 0x0609AF78u},
+    {2, true, 3, 108, 0x0609AF8Cu},   {3, true, 4, 104, 0x0609AFA0u}, {4, true, 5, 100, 0x0609AFB4u},
+    {7, false, 255, 92, 0x0609AFC6u},
+};
+constexpr script_step SCENE14[10] = {
+    {0, false, 0, 120, 0x0609B324u},   {0, true, 1, 116, 0x0609B338u},    {1, true, 2, 112, 0x0609B34Cu},
+    {2, true, 3, 108, 0x0609B360u},    {3, true, 4, 104, 0x0609B374u},    {4, true, 5, 100, 0x0609B388u},
+    {7, false, 255, 92, 0x0609B39Au},  {12, false, 255, 84, 0x0609B3ACu}, {11, false, 255, 80, 0x0609B3BEu},
+    {10, false, 255, 76, 0x0609B3D0u},
+};
+
+enum entry_point : uint32_t {
+    E_SCENE13 = 0x0609AF38u,
+    E_S13_RAMPS = 0x0609B03Eu,
+    E_S13_CUES = 0x0609B0E4u,
+    E_S14_FADING = 0x0609B480u,
+    E_S14_IDLE = 0x0609B48Eu,
+    E_S14_HALF = 0x0609B4C0u,
+    E_S14_STEP1 = 0x0609B4F2u,
+    E_S14_OPEN = 0x0609B526u,
+    E_S14_REGISTER = 0x0609B5C0u,
+    E_S14_KIND19 = 0x0609B604u,
+    E_S14_THIRD = 0x0609B63Au,
+    E_S14_STEP4 = 0x0609B6A8u,
+    E_S14_SLOT11 = 0x0609B704u,
+    E_S14_SLOTS = 0x0609B744u,
+    E_S14_STORE = 0x0609B782u,
+    E_S14_BYTES = 0x0609B7B2u,
+};
+
+}  // namespace
+
+// 0609AF38: the test for scene 13, its script steps and steps, then scene 14 and the links.
+// 0609B03E: scene 13's step 4: once the queue is empty, the two ramps and the story flag.
+// 0609B0E4: the end of scene 13's step 0, R0 = the first fixed actor's command byte, R3 = the record.
+// 0609B480: scene 14's step 0 still fading: the link for scene 15 on.
+// 0609B48E: scene 14's step 0 at its test of the idle check's R0.
+// 0609B4C0: scene 14's step 0 from the half-width, R1 = the record, R2 = 76.
+// 0609B4F2: scene 14's step 1 stored, R0 = 1, R3 = the record.
+// 0609B526: scene 14's step 1 from the open, R3 = the open routine, R4 = the name's pointer, R8 = the
+// handle's place.
+// 0609B5C0: scene 14's step 2 from the file's registration, R4 = the record, R0 = 208, R5 to R7 the
+// directory entries.
+// 0609B604: scene 14's step 2 from the kind-19 colours, R3 = their routine, R5 to R7 its arguments.
+// 0609B63A: the delay slot of the second kind-19 spawn (R4 = 19), then the third.
+// 0609B6A8: scene 14's step 4 stored, R0 = 152.
+// 0609B704: scene 14's step 4.
+// 0609B744: scene 14's step 5's slots, R0 = 128, R2 = the record, R3 = 1, R8 = 22.
+// 0609B782: scene 14's step R0 stored at R2.
+// 0609B7B2: scene 14's step 6's kernel bytes, R0 and R1 their addresses, R2 = -1, R3 = 1.
+SH2_INNER(st103_chain, 0x0609AF38u, 0x0609B03Eu, 0x0609B0E4u, 0x0609B480u, 0x0609B48Eu, 0x0609B4C0u,
+          0x0609B4F2u, 0x0609B526u, 0x0609B5C0u, 0x0609B604u, 0x0609B63Au, 0x0609B6A8u, 0x0609B704u,
+          0x0609B744u, 0x0609B782u, 0x0609B7B2u)
+void st103_chain(sh2_ctx *c, uint32_t e) {
+    uint32_t s = 0;
+    switch (e) {
+    case E_SCENE13: break;
+    case E_S13_RAMPS: goto s13_ramps;
+    case E_S13_CUES: goto s13_cues;
+    case E_S14_FADING: goto link15;
+    case E_S14_IDLE: goto s14_idle;
+    case E_S14_HALF: goto s14_half;
+    case E_S14_STEP1: goto s14_step1_store;
+    case E_S14_OPEN: goto s14_open;
+    case E_S14_REGISTER: goto s14_register;
+    case E_S14_KIND19: goto s14_kind19;
+    case E_S14_THIRD: goto s14_third;
+    case E_S14_STEP4: goto s14_step4_store;
+    case E_S14_SLOT11: goto s14_slot11;
+    case E_S14_SLOTS: goto s14_slots;
+    case E_S14_STORE: goto s14_store;
+    case E_S14_BYTES: goto s14_bytes;
+    default: break;
+    }
+
+    // Scene 13.
+    c->r[3] = EVENT;
+    c->r[0] = rds8(EVENT);
+    if (c->r[0] != 13) goto scene14;
+    for (s = 0; s < 7; ++s) {
+        script_args(c, SCENE13[s]);
+        GCALL(c, st103::F_0609CD60, SCENE13[s].ret);
+        c->r[1] = c->r[15] + SCENE13[s].result;
+        wr32(c->r[1], c->r[0]);
+    }
+    c->r[0] = rds8(record(c) + STEP);
+    switch ((int32_t)c->r[0]) {
+    case 0: goto s13_step0;
+    case 1: goto s13_step1;
+    case 2: goto s13_step2;
+    case 3: goto s13_step3;
+    case 4: goto s13_ramps;
+    case 5: goto s13_step5;
+    case 6: goto s13_step6;
+    default: goto scene14;
+    }
+
+    // Step 0: the music faded with the counter and paused at 0; once the fixed actors stand idle, track 6,
+    // the camera's limits opened, its target at slot 7's actor with no half-width, four slots cued.
+s13_step0:
+    c->r[3] = record(c);
+    c->r[2] = rd32(c->r[3] + COUNTER);
+    if ((int32_t)c->r[2] > 0) {
+        c->r[1] = record(c);
+        c->r[2] = k0::F_060086D4;
+        c->r[0] = F_LEVEL;
+        c->r[3] = shar(rd32(c->r[1] + COUNTER), 4);
+        c->r[5] = c->r[3];
+        wr32(c->r[15] + F_LEVEL, c->r[3]);
+        c->r[4] = c->r[3];
+        GCALL(c, k0::F_060086D4, 0x0609B07Au);
+        c->r[3] = record(c);
+        c->r[2] = rd32(c->r[3] + COUNTER) - 1;
+        wr32(c->r[3] + COUNTER, c->r[2]);
+        if (c->r[2] != 0) goto scene14;
+        c->r[1] = k0::F_060089BA;
+        GCALL(c, k0::F_060089BA, 0x0609B092u);
+    }
+    c->r[3] = game::F_060624B0;
+    GCALL(c, game::F_060624B0, 0x0609B098u);
+    if (c->r[0] != 0) goto scene14;
+    c->r[2] = k0::F_06008714;
+    c->r[4] = 6, c->r[5] = 15;
+    GCALL(c, k0::F_06008714, 0x0609B0A8u);
+    c->r[3] = SLOT7;
+    c->r[0] = F_ACTOR;
+    c->r[1] = 0;
+    c->r[2] = rd32(SLOT7);
+    wr32(c->r[15] + F_ACTOR, c->r[2]);
+    c->r[0] = 0x70000000u;
+    wr32(LIMIT_L, 0);
+    c->r[2] = act::X;
+    wr32(LIMIT_R, 0x70000000u);
+    c->r[3] = record(c);
+    c->r[1] = HALF;
+    c->r[0] = rd32(rd32(c->r[15] + F_ACTOR) + act::X);
+    wr32(c->r[3] + TARGET_X, c->r[0]);
+    c->r[3] = record(c);
+    c->r[2] = game::FIXED_SLOTS;
+    c->r[0] = 0;
+    c->r[1] = c->r[3] + HALF;
+    wr32(c->r[1], 0);
+    c->r[3] = record(c);
+    c->r[1] = rd32(game::FIXED_SLOTS);
+    c->r[0] = c->r[1] + c->r[3] + COMMANDS;
+s13_cues:
+    c->r[1] = c->r[3];
+    c->r[8] = 5;
+    c->r[9] = c->r[1] + COMMANDS + 2;
+    c->r[2] = 13;
+    wr8(c->r[9], c->r[8]);
+    c->r[2] = c->r[1] + COMMANDS + 1;
+    wr8(c->r[2], c->r[8]);
+    wr8(c->r[0], c->r[8]);
+    c->r[0] = 5;
+    wr8(c->r[3] + COMMANDS, c->r[0]);
+    c->r[3] = record(c);
+    c->r[0] = 1;
+    wr8(c->r[3] + STEP, c->r[0]);
+    goto scene14;
+
+    // Step 1, once the fixed actors stand idle: message 26.
+s13_step1:
+    c->r[2] = game::F_060624B0;
+    GCALL(c, game::F_060624B0, 0x0609B10Eu);
+    if (c->r[0] != 0) goto scene14;
+    c->r[2] = game::F_06064B84;
+    c->r[4] = 26;
+    GCALL(c, game::F_06064B84, 0x0609B11Cu);
+    c->r[3] = record(c);
+    c->r[0] = 2;
+    wr8(c->r[3] + STEP, c->r[0]);
+    goto scene14;
+
+    // Step 2, once the queue is empty: slot 7 cued, 128 frames.
+s13_step2:
+    c->r[2] = game::F_06064C34;
+    GCALL(c, game::F_06064C34, 0x0609B15Au);
+    c->r[0] = sext16(c->r[0]);
+    if (c->r[0] != 0) goto scene14;
+    c->r[3] = 52;
+    c->r[2] = record(c);
+    c->r[0] = COMMANDS + 7;
+    wr8(c->r[2] + c->r[0], c->r[3]);
+    c->r[3] = 128;
+    c->r[2] = record(c);
+    wr32(c->r[2] + COUNTER, c->r[3]);
+    c->r[2] = record(c);
+    c->r[0] = 3;
+    wr8(c->r[2] + STEP, c->r[0]);
+    goto scene14;
+
+    // Step 3, 128 frames in which slot 7 answers negative: message 27.
+s13_step3:
+    c->r[0] = F_RESULT_7;
+    c->r[2] = rd32(c->r[15] + F_RESULT_7);
+    if ((int32_t)c->r[2] >= 0) goto scene14;
+    c->r[3] = record(c);
+    c->r[2] = rd32(c->r[3] + COUNTER) - 1;
+    wr32(c->r[3] + COUNTER, c->r[2]);
+    if (c->r[2] != 0) goto scene14;
+    c->r[2] = game::F_06064B84;
+    c->r[4] = 27;
+    GCALL(c, game::F_06064B84, 0x0609B1A2u);
+    c->r[3] = record(c);
+    c->r[0] = 4;
+    wr8(c->r[3] + STEP, c->r[0]);
+    goto scene14;
+
+    // Step 4, once the queue is empty: the zfx2 copy set, a 60-frame ramp to the published values plus
+    // (110, 110, 130), the second ramp at once, story flag word 3 bit 0.
+s13_ramps:
+    c->r[2] = game::F_06064C34;
+    GCALL(c, game::F_06064C34, 0x0609B1B4u);
+    c->r[0] = sext16(c->r[0]);
+    if (c->r[0] != 0) goto scene14;
+    c->r[3] = k0::ZFX2_OFFSET_ENABLE;
+    c->r[5] = 110, c->r[6] = 130;
+    wr16(k0::ZFX2_OFFSET_ENABLE, 0x0063);
+    c->r[4] = 110;
+    c->r[2] = game::F_06063760;
+    GCALL(c, game::F_06063760, 0x0609B1CEu);
+    c->r[3] = game::F_06063796;
+    c->r[4] = 0, c->r[5] = 60, c->r[6] = k0::COLOUR_OFFSET_A, c->r[7] = k0::COLOUR_OFFSET_TARGET;
+    GCALL(c, game::F_06063796, 0x0609B1DAu);
+    c->r[2] = game::F_060635E0;
+    c->r[4] = 0, c->r[5] = k0::COLOUR_OFFSET_BASE, c->r[6] = k0::COLOUR_OFFSET_BASE;
+    GCALL(c, game::F_060635E0, 0x0609B1E4u);
+    c->r[3] = game::F_06062452;
+    c->r[4] = 0x00030000u;
+    GCALL(c, game::F_06062452, 0x0609B1ECu);
+    c->r[2] = record(c);
+    c->r[0] = 5;
+    wr8(c->r[2] + STEP, c->r[0]);
+    goto scene14;
+
+    // Step 5, once the first ramp is done: a 15-frame ramp to the values plus (240, 240, 255).
+s13_step5:
+    c->r[3] = game::DISPLAY_EFFECT_PTR;
+    c->r[2] = rd32(game::DISPLAY_EFFECT_PTR);
+    c->r[0] = rds16(c->r[2] + 12);
+    if (c->r[0] != 0) goto scene14;
+    c->r[3] = game::F_06063760;
+    c->r[4] = 240, c->r[5] = 240, c->r[6] = 255;
+    GCALL(c, game::F_06063760, 0x0609B20Eu);
+    c->r[2] = game::F_06063796;
+    c->r[4] = 0, c->r[5] = 15, c->r[6] = k0::COLOUR_OFFSET_A, c->r[7] = k0::COLOUR_OFFSET_TARGET;
+    GCALL(c, game::F_06063796, 0x0609B21Au);
+    c->r[3] = record(c);
+    c->r[0] = 6;
+    wr8(c->r[3] + STEP, c->r[0]);
+    goto scene14;
+
+    // Step 6, once that ramp is done: slots 2, 1 and the first fixed actor cued, the output colours all
+    // 0x5210, the kernel's two ending bytes.
+s13_step6:
+    c->r[3] = game::DISPLAY_EFFECT_PTR;
+    c->r[2] = rd32(game::DISPLAY_EFFECT_PTR);
+    c->r[0] = rds16(c->r[2] + 12);
+    if (c->r[0] != 0) goto scene14;
+    c->r[1] = 17;
+    c->r[8] = record(c) + COMMANDS + 2;
+    wr8(c->r[8], c->r[1]);
+    c->r[3] = record(c) + COMMANDS + 1;
+    wr8(c->r[3], c->r[1]);
+    c->r[2] = record(c) + COMMANDS + fixed_0();
+    wr8(c->r[2], c->r[1]);
+    c->r[0] = F_FILL;
+    c->r[2] = 0;
+    wr32(c->r[15] + F_FILL, 0);
+    c->r[3] = 2048;
+    c->r[8] = 0x5210;
+    while ((int32_t)rd32(c->r[15] + F_FILL) < (int32_t)c->r[3]) {
+        for (int k = 0; k < 4; ++k) wr32(c->r[15] + F_FILL, rd32(c->r[15] + F_FILL) + 1);
+        c->r[0] = st103::OUT_COLOURS;
+        c->r[9] = st103::OUT_COLOURS + 2 * (rd32(c->r[15] + F_FILL) - 1);
+        for (uint32_t k = 0; k < 4; ++k) wr16(c->r[9] - 2 * k, c->r[8]);
+    }
+    c->r[1] = k0::DIFFICULTY;
+    if (rd8(k0::DIFFICULTY) != 0) {
+        c->r[2] = 1;
+        wr8(st103::ENDING_A, 1);
+    }
+    c->r[3] = 0xFFFFFFFEu;
+    c->r[1] = k0::STORY_END;
+    wr8(k0::STORY_END, c->r[3]);
+    c->r[2] = record(c);
+    c->r[0] = 7;
+    wr8(c->r[2] + STEP, c->r[0]);
+
+    // Scene 14.
+scene14:
+    c->r[3] = EVENT;
+    c->r[0] = rds8(EVENT);
+    if (c->r[0] != 14) goto link15;
+    for (s = 0; s < 10; ++s) {
+        script_args(c, SCENE14[s]);
+        GCALL(c, st103::F_0609CD60, SCENE14[s].ret);
+        c->r[1] = c->r[15] + SCENE14[s].result;
+        wr32(c->r[1], c->r[0]);
+    }
+    c->r[0] = rds8(record(c) + STEP);
+    switch ((int32_t)c->r[0]) {
+    case 0: goto s14_step0;
+    case 1: goto s14_step1;
+    case 2: goto s14_step2;
+    case 3: goto s14_step3;
+    case 4: goto s14_slot11;
+    case 5: goto s14_step5;
+    case 6: goto s14_step6;
+    default: goto link15;
+    }
+
+    // Step 0: the music faded with the counter and paused at 0; once the fixed actors stand idle the
+    // camera's limits opened, its target at slot 7's actor with no half-width, four slots cued.
+s14_step0:
+    c->r[3] = record(c);
+    c->r[2] = rd32(c->r[3] + COUNTER);
+    if ((int32_t)c->r[2] > 0) {
+        c->r[1] = record(c);
+        c->r[2] = k0::F_060086D4;
+        c->r[0] = F_LEVEL;
+        c->r[3] = shar(rd32(c->r[1] + COUNTER), 4);
+        c->r[5] = c->r[3];
+        wr32(c->r[15] + F_LEVEL, c->r[3]);
+        c->r[4] = c->r[3];
+        GCALL(c, k0::F_060086D4, 0x0609B472u);
+        c->r[3] = record(c);
+        c->r[2] = rd32(c->r[3] + COUNTER) - 1;
+        wr32(c->r[3] + COUNTER, c->r[2]);
+        if (c->r[2] != 0) goto link15;
+        c->r[1] = k0::F_060089BA;
+        GCALL(c, k0::F_060089BA, 0x0609B48Au);
+    }
+    c->r[3] = game::F_060624B0;
+    GCALL(c, game::F_060624B0, 0x0609B490u);
+s14_idle:
+    if (c->r[0] != 0) goto link15;
+    c->r[2] = 0;
+    c->r[0] = F_ACTOR;
+    c->r[1] = SLOT7;
+    c->r[3] = rd32(SLOT7);
+    wr32(c->r[15] + F_ACTOR, c->r[3]);
+    c->r[0] = 0x70000000u;
+    wr32(LIMIT_L, 0);
+    c->r[3] = act::X;
+    wr32(LIMIT_R, 0x70000000u);
+    c->r[2] = HALF;
+    c->r[1] = record(c);
+    c->r[0] = rd32(rd32(c->r[15] + F_ACTOR) + act::X);
+    wr32(c->r[1] + TARGET_X, c->r[0]);
+    c->r[1] = record(c);
+s14_half:
+    c->r[3] = game::FIXED_SLOTS;
+    c->r[0] = 0;
+    c->r[2] += c->r[1];
+    wr32(c->r[2], 0);
+    c->r[1] = record(c);
+    c->r[0] = rd32(game::FIXED_SLOTS) + c->r[1] + COMMANDS;
+    c->r[2] = c->r[1];
+    c->r[8] = 5;
+    c->r[9] = c->r[1] + COMMANDS + 2;
+    c->r[3] = 13;
+    wr8(c->r[9], c->r[8]);
+    c->r[3] = c->r[1] + COMMANDS + 1;
+    wr8(c->r[3], c->r[8]);
+    wr8(c->r[0], c->r[8]);
+    c->r[0] = 5;
+    wr8(c->r[2] + COMMANDS, c->r[0]);
+    c->r[3] = record(c);
+    c->r[0] = 1;
+s14_step1_store:
+    wr8(c->r[3] + STEP, c->r[0]);
+    goto link15;
+
+    // Step 1, once the fixed actors stand idle: slot 7 cued, the data file opened and its read started
+    // into the load buffer.
+s14_step1:
+    c->r[2] = game::F_060624B0;
+    GCALL(c, game::F_060624B0, 0x0609B4FEu);
+    if (c->r[0] != 0) goto link15;
+    c->r[3] = 52;
+    c->r[4] = st103::DATA_FILE_NAME;
+    c->r[8] = HANDLE;
+    c->r[2] = record(c);
+    c->r[0] = COMMANDS + 7;
+    wr8(c->r[2] + c->r[0], c->r[3]);
+    c->r[2] = record(c);
+    c->r[3] = st103::PICTURES;
+    c->r[0] = LOADED_AT;
+    wr32(c->r[2] + LOADED_AT, c->r[3]);
+    c->r[3] = k0::F_0600920C;
+    c->r[2] = record(c);
+    c->r[8] = c->r[2] + HANDLE;
+s14_open:
+    c->r[4] = rd32(c->r[4]);
+    GCALL(c, c->r[3], 0x0609B52Au);
+    c->r[6] = 0;
+    c->r[3] = k0::F_06009262;
+    wr32(c->r[8], c->r[0]);
+    c->r[5] = rd32(record(c) + LOADED_AT);
+    c->r[0] = LOADED_AT;
+    c->r[4] = record(c);
+    c->r[0] = HANDLE;
+    c->r[4] = rd32(c->r[4] + HANDLE);
+    GCALL(c, k0::F_06009262, 0x0609B542u);
+    c->r[2] = record(c);
+    c->r[0] = 2;
+    goto s14_store;
+
+    // Step 2, once the read is done: the file closed, track 9, the file registered in the directory,
+    // two blocks of 16 colours installed, then the kind-19 actors.
+s14_step2:
+    c->r[5] = 0;
+    c->r[3] = k0::F_060092C2;
+    c->r[4] = record(c);
+    c->r[0] = HANDLE;
+    c->r[4] = rd32(c->r[4] + HANDLE);
+    GCALL(c, k0::F_060092C2, 0x0609B592u);
+    if (c->r[0] == 0) goto link15;
+    c->r[3] = k0::F_06009362;
+    c->r[4] = record(c);
+    c->r[0] = HANDLE;
+    c->r[4] = rd32(c->r[4] + HANDLE);
+    GCALL(c, k0::F_06009362, 0x0609B5A6u);
+    c->r[2] = k0::F_06008714;
+    c->r[4] = 9, c->r[5] = 15;
+    GCALL(c, k0::F_06008714, 0x0609B5AEu);
+    c->r[7] = rds16(st103::DATA_FILE_DIRS + 8);
+    c->r[6] = rds16(st103::DATA_FILE_DIRS + 4);
+    c->r[5] = rds16(st103::DATA_FILE_DIRS);
+    c->r[4] = record(c);
+    c->r[0] = LOADED_AT;
+s14_register:
+    c->r[3] = game::F_06060CFE;
+    c->r[4] = rd32(c->r[4] + c->r[0]);
+    GCALL(c, game::F_06060CFE, 0x0609B5C6u);
+    c->r[0] = F_COLOUR;
+    c->r[6] = 15;
+    c->r[4] = st103::DIR_ENTRY_38;
+    c->r[5] = 0x0400;
+    c->r[2] = 0x0220;
+    wr16(c->r[15] + F_COLOUR, c->r[2]);
+    c->r[3] = rds16(c->r[15] + F_COLOUR) + 64;
+    c->r[5] += c->r[3];
+    wr16(c->r[15] + F_COLOUR, c->r[3]);
+    c->r[3] = game::F_06063B00;
+    c->r[4] = rd32(c->r[4] + 12);
+    GCALL(c, game::F_06063B00, 0x0609B5E4u);
+    c->r[0] = F_COLOUR;
+    c->r[4] = st103::DIR_ENTRY_38 + 16;
+    c->r[6] = 15;
+    c->r[2] = game::F_06063B00;
+    c->r[3] = 0x0410;
+    c->r[5] = rds16(c->r[15] + F_COLOUR) + c->r[3];
+    c->r[4] = rd32(c->r[4] + 12);
+    GCALL(c, game::F_06063B00, 0x0609B5F6u);
+    c->r[7] = 0;
+    c->r[3] = game::F_060620D0;
+    c->r[0] = F_COLOUR;
+    c->r[6] = rds16(c->r[15] + F_COLOUR);
+    c->r[5] = rds16(c->r[15] + F_COLOUR);
+    c->r[6] += 16;
+s14_kind19:
+    c->r[4] = 19;
+    GCALL(c, c->r[3], 0x0609B608u);
+    wr8(game::SPAWN + 1, 0);
+    wr8(game::SPAWN + 6, 20);
+    wr16(game::SPAWN + 8, 0);
+    c->r[4] = 19, c->r[5] = 12, c->r[6] = rd32(EDGE_R) + 0x01800000u, c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609B62Au);
+    c->r[5] = 11, c->r[6] = rd32(EDGE_R) + 0x01800000u, c->r[7] = 0;
+    c->r[4] = 19;
+    GCALL(c, game::F_060620F6, 0x0609B63Cu);
+    goto s14_spawn3;
+s14_third:
+    c->r[4] = 19;
+s14_spawn3:
+    c->r[5] = 10, c->r[6] = rd32(EDGE_R) + 0x01800000u, c->r[7] = 0;
+    c->r[4] = 19;
+    GCALL(c, game::F_060620F6, 0x0609B64Eu);
+    command(c, 10, 4);
+    command(c, 11, 4);
+    command(c, 12, 4);
+    wr8(record(c) + STEP, 3);
+    goto link15;
+
+    // Step 3, once slot 7 answers negative: slots 10 to 12 cued, 32 frames.
+s14_step3:
+    c->r[0] = F_RESULT_7;
+    c->r[2] = rd32(c->r[15] + F_RESULT_7);
+    if ((int32_t)c->r[2] >= 0) goto link15;
+    c->r[3] = c->r[2] = c->r[1] = record(c);
+    c->r[0] = 5;
+    c->r[8] = c->r[3] + COMMANDS + 10;
+    wr8(c->r[8], c->r[0]);
+    c->r[1] = c->r[3] + COMMANDS + 11;
+    c->r[2] = 24;
+    wr8(c->r[1], c->r[0]);
+    c->r[2] = c->r[3] + COMMANDS + 12;
+    wr8(c->r[2], c->r[0]);
+    c->r[2] = 32;
+    c->r[3] = record(c);
+    wr32(c->r[3] + COUNTER, c->r[2]);
+    c->r[0] = F_RECORD;
+s14_step4_store:
+    c->r[3] = rd32(c->r[15] + c->r[0]);
+    wr8(c->r[3] + STEP, 4);
+    goto link15;
+
+    // Step 4, the 32 frames in which slot 11 reads 1: message 30.
+s14_slot11:
+    c->r[0] = rd32(c->r[15] + F_RESULT_11);
+    if (c->r[0] != 1) goto link15;
+    c->r[2] = count_down(c);
+    if (c->r[2] != 0) goto link15;
+    c->r[2] = game::F_06064B84;
+    c->r[4] = 30;
+    GCALL(c, game::F_06064B84, 0x0609B720u);
+    wr8(record(c) + STEP, 5);
+    goto link15;
+
+    // Step 5, once the queue is empty: slots 10 to 12 given their words and cued, 128 frames.
+s14_step5:
+    c->r[2] = game::F_06064C34;
+    GCALL(c, game::F_06064C34, 0x0609B732u);
+    c->r[0] = sext16(c->r[0]);
+    if (c->r[0] != 0) goto link15;
+    c->r[3] = 1;
+    c->r[2] = record(c);
+    c->r[8] = 22;
+    c->r[0] = c->r[3] + 127;
+s14_slots:
+    wr32(c->r[2] + c->r[0], c->r[3]);
+    param(c, 11, 32);
+    param(c, 10, 16);
+    c->r[8] += record(c);
+    wr8(c->r[8], 53);
+    command(c, 11, 53);
+    command(c, 12, 53);
+    wr32(record(c) + COUNTER, 128);
+    c->r[2] = record(c);
+    c->r[0] = 6;
+s14_store:
+    wr8(c->r[2] + STEP, c->r[0]);
+    goto link15;
+
+    // Step 6, after the 128 frames: the kernel's ending bytes (the first two unless the difficulty is
+    // 0), step 7.
+s14_step6:
+    c->r[2] = record(c);
+    c->r[3] = rd32(c->r[2] + COUNTER) - 1;
+    wr32(c->r[2] + COUNTER, c->r[3]);
+    if (c->r[3] != 0) goto link15;
+    c->r[2] = k0::DIFFICULTY;
+    c->r[0] = rds8(k0::DIFFICULTY);
+    c->r[2] = 0xFFFFFFFFu;
+    if (c->r[0] == 0) {
+        c->r[1] = k0::STORY_END;
+        wr8(c->r[1], c->r[2]);
+        c->r[3] = record(c);
+        c->r[0] = 7;
+        wr8(c->r[3] + STEP, c->r[0]);
+        goto link15;
+    }
+    c->r[3] = 1;
+    c->r[0] = st103::ENDING_A;
+    c->r[1] = k0::STORY_MARK_E5;
+s14_bytes:
+    wr8(c->r[1], c->r[3]);
+    wr8(c->r[0], c->r[3]);
+    wr8(k0::STORY_END, c->r[2]);
+    wr8(record(c) + STEP, 7);
+
+    // The links for scenes 15 to 17: each scene's first script step (slot 0), then its body; otherwise
+    // the link for scene 3 with R0 = the byte and R3 its address.
+link15:
+    c->r[3] = EVENT;
+    c->r[0] = rds8(EVENT);
+    if (c->r[0] == 15) {
+        c->r[6] = 0;
+        c->r[5] = record(c);
+        c->r[2] = st103::F_0609CD60;
+        c->r[4] = 0;
+        GCALL(c, st103::F_0609CD60, 0x0609B7DAu);
+        c->r[1] = c->r[15];
+        c->r[6] = 1;
+        c->r[2] = st103::F_0609CD60;
+        c->r[3] = game::FIXED_SLOTS;
+        GJUMP(c, st103::F_0609B7E2);
+    }
+    c->r[3] = EVENT;
+    c->r[0] = rds8(EVENT);
+    if (c->r[0] == 16) {
+        c->r[6] = 0;
+        c->r[5] = record(c);
+        c->r[2] = st103::F_0609CD60;
+        c->r[4] = 0;
+        GCALL(c, st103::F_0609CD60, 0x0609B9D2u);
+        c->r[1] = c->r[15] + F_RESULT_0;
+        c->r[6] = 1;
+        c->r[2] = st103::F_0609CD60;
+        c->r[3] = game::FIXED_SLOTS;
+        GJUMP(c, st103::F_0609B9DC);
+    }
+    c->r[3] = EVENT;
+    c->r[0] = rds8(EVENT);
+    if (c->r[0] == 17) {
+        c->r[6] = 0;
+        c->r[2] = st103::F_0609CD60;
+        c->r[5] = record(c);
+        c->r[4] = 0;
+        GCALL(c, st103::F_0609CD60, 0x0609BB1Cu);
+        GJUMP(c, st103::F_0609BB1C);
+    }
+    c->r[3] = EVENT;
+    c->r[0] = rds8(EVENT);
+    GJUMP(c, st103::F_0609BDEA);
+}
