@@ -23,7 +23,7 @@ constexpr uint32_t CHAIN = st103::F_0609AF38, END = st103::F_0609AEF2, SCRIPT = 
 constexpr uint32_t CLEAR = game::F_060621BC, FRAMING = game::F_0606261A, APPLY = game::F_060626F0;
 constexpr uint32_t ALLOWED = game::F_06062568, COUNT = game::F_0606352A, RESET = game::F_0606C5F0;
 constexpr uint32_t SUBTASK = game::F_06061C5E;
-constexpr uint32_t P = 1;  // the first fixed actor's slot
+constexpr uint32_t P = 3;  // the first fixed actor's slot (the others follow it)
 
 struct callee {
     uint32_t addr, pr;
@@ -37,14 +37,15 @@ struct rig {
     guest_fixture f{&st103_module};
     uint32_t suppressed = 0, present = 0, queued = 0, current = 0;
     std::map<uint32_t, uint32_t> result;  // the script step's result by slot (else 0x100 + the slot)
-    rig() {
+    explicit rig(bool stub_chain = true) {
         f.fill(REC, REC + 256, 0x11);
         f.fill(A, A + 320, 0);
         f.fill(B, B + 320, 0);
         f.fill(C, C + 16, 0x22);
         f.fill(S8, S8 + 320, 0);
         f.fill(k0::STORY_EVENT, k0::STORY_EVENT + 1, 0);
-        for (uint32_t r : {CLEAR, FRAMING, APPLY, RESET, SUBTASK, CHAIN, END}) f.stub(r);
+        for (uint32_t r : {CLEAR, FRAMING, APPLY, RESET, SUBTASK, END}) f.stub(r);
+        if (stub_chain) f.stub(CHAIN);
         f.stub(ALLOWED, [this](sh2_ctx &c) { c.r[0] = suppressed; });
         f.stub(COUNT, [this](sh2_ctx &c) { c.r[0] = present; });
         f.stub(SCRIPT,

@@ -1,0 +1,466 @@
+// The event routine's scene chain: scene 13's and scene 14's script steps and steps, the links for
+// scenes 15 to 17 with each scene's first script step, the hand-over to the link for scene 3, and the
+// entries inside the chain from their own addresses. The scenes' bodies past the links are recorders.
+#include "event_rig.h"
+
+namespace {
+
+using namespace st103_event;
+
+constexpr uint32_t IDLE = game::F_060624B0, PUBLISH = game::F_06063760, RAMP = game::F_06063796;
+constexpr uint32_t RAMP2 = game::F_060635E0, FLAG = game::F_06062452, OPEN = k0::F_0600920C;
+constexpr uint32_t READ = k0::F_06009262, POLL = k0::F_060092C2, CLOSE = k0::F_06009362;
+constexpr uint32_t REGISTER = game::F_06060CFE, COLOURS = game::F_06063B00, KIND = game::F_060620D0;
+constexpr uint32_t S15 = st103::F_0609B7E2, S16 = st103::F_0609B9DC, S17 = st103::F_0609BB1C;
+constexpr uint32_t S3 = st103::F_0609BDEA, EFFECT = 0x060C2800u, FILE_NAME = 0x060C2900u;
+constexpr uint32_t EDGE = game::CAMERA + cam::EDGE_R;
+
+struct chain_row {
+    const char *name;
+    uint8_t scene, step;
+    std::function<void(rig &)> setup;
+    std::vector<uint32_t> calls;  // besides the script steps; the link for scene 3 last
+    std::vector<field> fields;
+};
+
+struct chain_rig : rig {
+    uint32_t idle = 0, poll = 1;
+    chain_rig() : rig(false) {
+        for (uint32_t a : {PUBLISH, RAMP, RAMP2, FLAG, READ, CLOSE, REGISTER, COLOURS, KIND, S15, S16, S17,
+                           S3, LEVEL, PAUSE, TRACK, MSG, SPAWN})
+            f.stub(a);
+        f.stub(IDLE, [this](sh2_ctx &c) { c.r[0] = idle; });
+        f.stub(POLL, [this](sh2_ctx &c) { c.r[0] = poll; });
+        f.stub(OPEN, [](sh2_ctx &c) { c.r[0] = 0x0000ABCD; });
+        f.put32(game::DISPLAY_EFFECT_PTR, EFFECT);
+        f.put16(EFFECT + 12, 0);
+        f.put32(k0::STORY_ACTORS + 4 * 7, B);
+        f.put32(B + act::X, 0x00345678);
+        frame();
+    }
+};
+
+void run_chain(const std::vector<chain_row> &rows) {
+    for (const chain_row &w : rows) {
+        SCOPED_TRACE(w.name);
+        chain_rig r;
+        r.f.put8(k0::STORY_EVENT, w.scene);
+        r.f.put8(REC + 11, w.step);
+        w.setup(r);
+        r.run(st103::F_0609AF38);
+        std::vector<uint32_t> want = w.calls;
+        want.push_back(S3);
+        EXPECT_EQ(step_calls(r), want);
+        int scripts = 0;
+        for (const call_rec &k : r.f.calls) scripts += k.addr == SCRIPT;
+        EXPECT_EQ(scripts, w.scene == 13 ? 7 : w.scene == 14 ? 10 : 0);
+        EXPECT_EQ(r.f.calls.back().r[0], (uint32_t)(int32_t)(int8_t)w.scene) << "the link for scene 3's R0";
+        EXPECT_EQ(gt_hex(r.f.calls.back().r[3]), gt_hex(k0::STORY_EVENT));
+        expect_fields(r.f, w.fields);
+    }
+}
+
+std::function<void(rig &)> nothing = [](rig &) {};
+std::function<void(rig &)> with(std::function<void(chain_rig &)> f) {
+    return [=](rig &r) { f(static_cast<chain_rig &>(r)); };
+}
+
+TEST(St103SceneChain, OtherScenesPassThrough) {
+    run_chain({
+        {"scene 3", 3, 0, nothing, {}, {{REC + 11, 1, 0}}},
+        {"a negative flag", 0x8D, 0, nothing, {}, {}},
+    });
+}
+
+TEST(St103SceneChain, Scene13) {
+    const std::vector<field> cues5 = {command_of(2, 5), command_of(1, 5), command_of(P, 5), command_of(0, 5)};
+    run_chain({
+        {"0: fading", 13, 0, counter(5), {LEVEL}, {{REC + 52, 4, 4}, {FRAME + 68, 4, 0}, {REC + 11, 1, 0}}},
+        {"0: the last fade frame, idle: track 6, the camera, the cues",
+         13,
+         0,
+         counter(1),
+         {LEVEL, PAUSE, IDLE, TRACK},
+         cat(cues5, {{REC + 52, 4, 0},
+                     {game::CAMERA + cam::LIMIT_L, 4, 0},
+                     {game::CAMERA + cam::LIMIT_R, 4, 0x70000000},
+                     {REC + 56, 4, 0x00345678},
+                     {REC + 76, 4, 0},
+                     {FRAME + 148, 4, B},
+                     {REC + 11, 1, 1}})},
+        {"0: no fade left, not idle: only the test",
+         13,
+         0,
+         counter(0, with([](chain_rig &r) { r.idle = 1; })),
+         {IDLE},
+         {{REC + 11, 1, 0}, command_of(0, 0x11)}},
+        {"1: idle: message 26", 13, 1, nothing, {IDLE, MSG}, {{REC + 11, 1, 2}}},
+        {"2: slot 7 cued, 128 frames",
+         13,
+         2,
+         nothing,
+         {QUEUE},
+         {command_of(7, 52), {REC + 52, 4, 128}, {REC + 11, 1, 3}}},
+        {"3: slot 7 answering 0 keeps the count",
+         13,
+         3,
+         counter(1, [](rig &r) { r.result[7] = 0; }),
+         {},
+         {{REC + 52, 4, 1}}},
+        {"3: negative, the last frame: message 27",
+         13,
+         3,
+         counter(1, [](rig &r) { r.result[7] = 0xFFFFFFFF; }),
+         {MSG},
+         {{REC + 11, 1, 4}}},
+        {"4: the ramps",
+         13,
+         4,
+         nothing,
+         {QUEUE, PUBLISH, RAMP, RAMP2, FLAG},
+         {{k0::ZFX2_OFFSET_ENABLE, 2, 0x63}, {REC + 11, 1, 5}}},
+        {"5: the ramp running waits",
+         13,
+         5,
+         with([](chain_rig &r) { r.f.put16(EFFECT + 12, 3); }),
+         {},
+         {{REC + 11, 1, 5}}},
+        {"5: the second ramp", 13, 5, nothing, {PUBLISH, RAMP}, {{REC + 11, 1, 6}}},
+        {"6: difficulty 0: the fill, the end byte only",
+         13,
+         6,
+         with([](chain_rig &r) {
+             r.f.put8(k0::DIFFICULTY, 0);
+             r.f.put8(st103::ENDING_A, 0x44);
+         }),
+         {},
+         {command_of(2, 17),
+          command_of(1, 17),
+          command_of(P, 17),
+          {st103::OUT_COLOURS, 2, 0x5210},
+          {st103::OUT_COLOURS + 2 * 2047, 2, 0x5210},
+          {FRAME + 96, 4, 2048},
+          {st103::ENDING_A, 1, 0x44},
+          {k0::STORY_END, 1, 0xFE},
+          {REC + 11, 1, 7}}},
+        {"6: difficulty 2: both bytes",
+         13,
+         6,
+         with([](chain_rig &r) { r.f.put8(k0::DIFFICULTY, 2); }),
+         {},
+         {{st103::ENDING_A, 1, 1}, {k0::STORY_END, 1, 0xFE}}},
+        {"7: the script steps only", 13, 7, nothing, {}, {{REC + 11, 1, 7}}},
+    });
+}
+
+// The calls of scene 13's step 4 and the link's script step, with their registers.
+TEST(St103SceneChain, Scene13RampArguments) {
+    chain_rig r;
+    r.f.put8(k0::STORY_EVENT, 13);
+    r.f.put8(REC + 11, 4);
+    r.run(st103::F_0609AF38);
+    std::vector<call_rec> k;
+    for (const call_rec &c : r.f.calls)
+        if (c.addr == PUBLISH || c.addr == RAMP || c.addr == RAMP2 || c.addr == FLAG) k.push_back(c);
+    ASSERT_EQ(k.size(), 4u);
+    EXPECT_EQ(k[0].r[4], 110u);
+    EXPECT_EQ(k[0].r[5], 110u);
+    EXPECT_EQ(k[0].r[6], 130u);
+    EXPECT_EQ(k[1].r[4], 0u);
+    EXPECT_EQ(k[1].r[5], 60u);
+    EXPECT_EQ(gt_hex(k[1].r[6]), gt_hex(k0::COLOUR_OFFSET_A));
+    EXPECT_EQ(gt_hex(k[1].r[7]), gt_hex(k0::COLOUR_OFFSET_TARGET));
+    EXPECT_EQ(gt_hex(k[2].r[5]), gt_hex(k0::COLOUR_OFFSET_BASE));
+    EXPECT_EQ(gt_hex(k[2].r[6]), gt_hex(k0::COLOUR_OFFSET_BASE));
+    EXPECT_EQ(gt_hex(k[3].r[4]), gt_hex(0x00030000u));
+    EXPECT_EQ(k[3].pr, 0x0609B1ECu);
+}
+
+TEST(St103SceneChain, Scene14) {
+    auto file = [](chain_rig &r) {
+        r.f.put32(st103::DATA_FILE_NAME, FILE_NAME);
+        r.f.put32(REC + 176, 0x0000ABCD);
+        r.f.put32(REC + 208, st103::PICTURES);
+        r.f.put16(st103::DATA_FILE_DIRS, 38), r.f.put16(st103::DATA_FILE_DIRS + 4, 39);
+        r.f.put16(st103::DATA_FILE_DIRS + 8, 0);
+        r.f.put32(st103::DIR_ENTRY_38 + 12, 0x002CD100), r.f.put32(st103::DIR_ENTRY_38 + 28, 0x002CD200);
+        r.f.put32(EDGE, 0x01000000);
+    };
+    run_chain({
+        {"0: fading: the chain at once", 14, 0, counter(2), {LEVEL}, {{REC + 52, 4, 1}, {REC + 11, 1, 0}}},
+        {"0: the last fade frame, idle: no track",
+         14,
+         0,
+         counter(1),
+         {LEVEL, PAUSE, IDLE},
+         {command_of(2, 5),
+          command_of(1, 5),
+          command_of(P, 5),
+          command_of(0, 5),
+          {REC + 56, 4, 0x00345678},
+          {REC + 76, 4, 0},
+          {game::CAMERA + cam::LIMIT_R, 4, 0x70000000},
+          {REC + 11, 1, 1}}},
+        {"1: not idle waits", 14, 1, with([](chain_rig &r) { r.idle = 1; }), {IDLE}, {command_of(7, 0x11)}},
+        {"1: the file opened and read",
+         14,
+         1,
+         with(file),
+         {IDLE, OPEN, READ},
+         {command_of(7, 52), {REC + 208, 4, st103::PICTURES}, {REC + 176, 4, 0xABCD}, {REC + 11, 1, 2}}},
+        {"2: the read running waits",
+         14,
+         2,
+         with([&](chain_rig &r) {
+             file(r);
+             r.poll = 0;
+         }),
+         {POLL},
+         {{REC + 11, 1, 2}}},
+        {"2: done: closed, track 9, registered, colours, kind 19 brought in",
+         14,
+         2,
+         with(file),
+         {POLL, CLOSE, TRACK, REGISTER, COLOURS, COLOURS, KIND, SPAWN, SPAWN, SPAWN},
+         {{FRAME + 62, 2, 0x0260},
+          {game::SPAWN + 1, 1, 0},
+          {game::SPAWN + 6, 1, 20},
+          {game::SPAWN + 8, 2, 0},
+          command_of(10, 4),
+          command_of(11, 4),
+          command_of(12, 4),
+          {REC + 11, 1, 3}}},
+        {"3: slot 7 not negative waits", 14, 3, [](rig &r) { r.result[7] = 1; }, {}, {command_of(10, 0x11)}},
+        {"3: slots 10 to 12 cued, 32 frames",
+         14,
+         3,
+         [](rig &r) { r.result[7] = 0xFFFFFFFF; },
+         {},
+         {command_of(10, 5), command_of(11, 5), command_of(12, 5), {REC + 52, 4, 32}, {REC + 11, 1, 4}}},
+        {"4: slot 11 empty keeps the count",
+         14,
+         4,
+         counter(1, [](rig &r) { r.result[11] = 0xFFFFFFFF; }),
+         {},
+         {{REC + 52, 4, 1}}},
+        {"4: at 0: message 30",
+         14,
+         4,
+         counter(1, [](rig &r) { r.result[11] = 1; }),
+         {MSG},
+         {{REC + 11, 1, 5}}},
+        {"5: the words and cues, 128 frames",
+         14,
+         5,
+         nothing,
+         {QUEUE},
+         {param_of(12, 1),
+          param_of(11, 32),
+          param_of(10, 16),
+          command_of(10, 53),
+          command_of(11, 53),
+          command_of(12, 53),
+          {REC + 52, 4, 128},
+          {REC + 11, 1, 6}}},
+        {"6: difficulty 0: -1 only",
+         14,
+         6,
+         counter(1, with([](chain_rig &r) {
+                     r.f.put8(k0::DIFFICULTY, 0);
+                     r.f.put8(st103::ENDING_A, 0x44);
+                 })),
+         {},
+         {{k0::STORY_END, 1, 0xFF}, {st103::ENDING_A, 1, 0x44}, {k0::STORY_MARK_E5, 1, 0}, {REC + 11, 1, 7}}},
+        {"6: difficulty 1: all three",
+         14,
+         6,
+         counter(1, with([](chain_rig &r) { r.f.put8(k0::DIFFICULTY, 1); })),
+         {},
+         {{k0::STORY_END, 1, 0xFF}, {st103::ENDING_A, 1, 1}, {k0::STORY_MARK_E5, 1, 1}, {REC + 11, 1, 7}}},
+    });
+}
+
+// Scene 14's step 2: the arguments of the registration, the colour loads, the kind's colours and the
+// spawns at the right edge plus 384.0.
+TEST(St103SceneChain, Scene14FileArguments) {
+    chain_rig r;
+    r.f.put8(k0::STORY_EVENT, 14);
+    r.f.put8(REC + 11, 2);
+    r.f.put32(REC + 208, 0x002CD000);
+    r.f.put16(st103::DATA_FILE_DIRS, 38), r.f.put16(st103::DATA_FILE_DIRS + 4, 39);
+    r.f.put16(st103::DATA_FILE_DIRS + 8, 0xFFFF);
+    r.f.put32(st103::DIR_ENTRY_38 + 12, 0x002CD100), r.f.put32(st103::DIR_ENTRY_38 + 28, 0x002CD200);
+    r.f.put32(EDGE, 0x01000000);
+    r.f.put16(FRAME + 62, 0x1111);
+    r.run(st103::F_0609AF38);
+    std::vector<call_rec> k;
+    for (const call_rec &c : r.f.calls)
+        if (c.addr != SCRIPT) k.push_back(c);
+    ASSERT_EQ(k.size(), 11u);
+    EXPECT_EQ(gt_hex(k[3].r[4]), gt_hex(0x002CD000u));
+    EXPECT_EQ(k[3].r[5], 38u);
+    EXPECT_EQ(k[3].r[6], 39u);
+    EXPECT_EQ(gt_hex(k[3].r[7]), gt_hex(0xFFFFFFFFu));
+    EXPECT_EQ(gt_hex(k[4].r[4]), gt_hex(0x002CD100u));
+    EXPECT_EQ(k[4].r[5], 0x660u);
+    EXPECT_EQ(k[4].r[6], 15u);
+    EXPECT_EQ(gt_hex(k[5].r[4]), gt_hex(0x002CD200u));
+    EXPECT_EQ(k[5].r[5], 0x670u);
+    EXPECT_EQ(k[6].r[4], 19u);
+    EXPECT_EQ(k[6].r[5], 0x260u);
+    EXPECT_EQ(k[6].r[6], 0x270u);
+    EXPECT_EQ(k[6].r[7], 0u);
+    const uint32_t slots[] = {12, 11, 10}, rets[] = {0x0609B62A, 0x0609B63C, 0x0609B64E};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(k[7 + i].r[4], 19u);
+        EXPECT_EQ(k[7 + i].r[5], slots[i]);
+        EXPECT_EQ(gt_hex(k[7 + i].r[6]), gt_hex(0x02800000u));
+        EXPECT_EQ(k[7 + i].pr, rets[i]);
+    }
+}
+
+// The links: scenes 15 to 17 get their first script step (slot 0) and go on in their bodies.
+TEST(St103SceneChain, Links) {
+    struct link_row {
+        uint8_t scene;
+        uint32_t ret, body, r1;
+    };
+    const link_row rows[] = {
+        {15, 0x0609B7DA, S15, FRAME}, {16, 0x0609B9D2, S16, FRAME + 120}, {17, 0x0609BB1C, S17, 0}};
+    for (const link_row &w : rows) {
+        SCOPED_TRACE(int(w.scene));
+        chain_rig r;
+        r.f.put8(k0::STORY_EVENT, w.scene);
+        r.result[0] = 0x55;
+        r.run(st103::F_0609AF38);
+        ASSERT_EQ(r.f.calls.size(), 2u);
+        const call_rec &s = r.f.calls[0], &b = r.f.calls[1];
+        EXPECT_EQ(s.addr, SCRIPT);
+        EXPECT_EQ(s.r[4], 0u);
+        EXPECT_EQ(s.r[6], 0u);
+        EXPECT_EQ(gt_hex(s.r[5]), gt_hex(REC));
+        EXPECT_EQ(s.pr, w.ret);
+        EXPECT_EQ(gt_hex(b.addr), gt_hex(w.body));
+        EXPECT_EQ(b.r[0], 0x55u) << "the step's result handed on";
+        if (w.scene != 17) {
+            EXPECT_EQ(gt_hex(b.r[1]), gt_hex(w.r1));
+            EXPECT_EQ(b.r[6], 1u);
+            EXPECT_EQ(gt_hex(b.r[2]), gt_hex(SCRIPT));
+            EXPECT_EQ(gt_hex(b.r[3]), gt_hex(game::FIXED_SLOTS));
+        }
+    }
+}
+
+// The entries inside the chain, each from its own address with the registers it is entered with (the
+// scene flag 0, so that each ends at the link for scene 3).
+TEST(St103SceneChain, Entries) {
+    struct entry_row {
+        const char *name;
+        uint32_t entry;
+        std::function<void(chain_rig &)> regs;
+        std::vector<uint32_t> calls;
+        std::vector<field> fields;
+    };
+    const entry_row rows[] = {
+        {"13's cues through R0 and R3",
+         0x0609B0E4,
+         [](chain_rig &r) { r.f.c.r[0] = REC + 40, r.f.c.r[3] = REC; },
+         {},
+         {{REC + 40, 1, 5},
+          command_of(2, 5),
+          command_of(1, 5),
+          command_of(0, 5),
+          command_of(P, 0x11),
+          {REC + 11, 1, 1}}},
+        {"13's step 4",
+         0x0609B03E,
+         [](chain_rig &) {},
+         {QUEUE, PUBLISH, RAMP, RAMP2, FLAG},
+         {{REC + 11, 1, 5}}},
+        {"14 still fading", 0x0609B480, [](chain_rig &) {}, {}, {{REC + 11, 1, 0x11}}},
+        {"14's idle test, not idle",
+         0x0609B48E,
+         [](chain_rig &r) { r.f.c.r[0] = 1; },
+         {},
+         {command_of(0, 0x11)}},
+        {"14's idle test, idle",
+         0x0609B48E,
+         [](chain_rig &r) { r.f.c.r[0] = 0; },
+         {},
+         {command_of(0, 5), {REC + 56, 4, 0x00345678}, {REC + 11, 1, 1}}},
+        {"14's half-width at R1 + R2",
+         0x0609B4C0,
+         [](chain_rig &r) { r.f.c.r[1] = REC, r.f.c.r[2] = 64; },
+         {},
+         {{REC + 64, 4, 0}, {REC + 76, 4, 0x11111111}, command_of(0, 5), {REC + 11, 1, 1}}},
+        {"14's step store",
+         0x0609B4F2,
+         [](chain_rig &r) { r.f.c.r[0] = 9, r.f.c.r[3] = REC; },
+         {},
+         {{REC + 11, 1, 9}}},
+        {"14's open through R3",
+         0x0609B526,
+         [](chain_rig &r) {
+             r.f.put32(FILE_NAME, 0x060C2A00);
+             r.f.c.r[3] = OPEN, r.f.c.r[4] = FILE_NAME, r.f.c.r[8] = REC + 176, r.f.c.r[2] = REC;
+         },
+         {OPEN, READ},
+         {{REC + 176, 4, 0xABCD}, {REC + 11, 1, 2}}},
+        {"14's registration",
+         0x0609B5C0,
+         [](chain_rig &r) { r.f.c.r[4] = REC, r.f.c.r[0] = 208, r.f.c.r[5] = r.f.c.r[6] = r.f.c.r[7] = 0; },
+         {REGISTER, COLOURS, COLOURS, KIND, SPAWN, SPAWN, SPAWN},
+         {{FRAME + 62, 2, 0x0260}, {REC + 11, 1, 3}}},
+        {"14's kind colours through R3",
+         0x0609B604,
+         [](chain_rig &r) { r.f.c.r[3] = KIND; },
+         {KIND, SPAWN, SPAWN, SPAWN},
+         {{REC + 11, 1, 3}}},
+        {"14's third spawn only",
+         0x0609B63A,
+         [](chain_rig &) {},
+         {SPAWN},
+         {command_of(10, 4), {REC + 11, 1, 3}}},
+        {"14's step 4 stored through R0",
+         0x0609B6A8,
+         [](chain_rig &r) { r.f.c.r[0] = 152; },
+         {},
+         {{REC + 11, 1, 4}}},
+        {"14's step 4",
+         0x0609B704,
+         [](chain_rig &r) { r.result[11] = 1, r.f.put32(FRAME + 80, 1), r.f.put32(REC + 52, 1); },
+         {MSG},
+         {{REC + 11, 1, 5}}},
+        {"14's slot words from R2 + R0",
+         0x0609B744,
+         [](chain_rig &r) { r.f.c.r[0] = 128, r.f.c.r[2] = REC, r.f.c.r[3] = 7, r.f.c.r[8] = 22; },
+         {},
+         {param_of(12, 7), param_of(11, 32), command_of(10, 53), {REC + 52, 4, 128}, {REC + 11, 1, 6}}},
+        {"14's store: the low byte",
+         0x0609B782,
+         [](chain_rig &r) { r.f.c.r[0] = 0x1206, r.f.c.r[2] = REC; },
+         {},
+         {{REC + 11, 1, 6}}},
+        {"14's ending bytes through R0 and R1",
+         0x0609B7B2,
+         [](chain_rig &r) {
+             r.f.c.r[0] = st103::ENDING_A, r.f.c.r[1] = k0::STORY_MARK_E5, r.f.c.r[2] = 0xFFFFFFFF,
+             r.f.c.r[3] = 1;
+         },
+         {},
+         {{st103::ENDING_A, 1, 1}, {k0::STORY_MARK_E5, 1, 1}, {k0::STORY_END, 1, 0xFF}, {REC + 11, 1, 7}}},
+    };
+    for (const entry_row &w : rows) {
+        SCOPED_TRACE(w.name);
+        chain_rig r;
+        r.f.put8(k0::STORY_EVENT, 0);
+        w.regs(r);
+        r.run(w.entry);
+        std::vector<uint32_t> want = w.calls;
+        want.push_back(S3);
+        EXPECT_EQ(step_calls(r), want);
+        expect_fields(r.f, w.fields);
+    }
+}
+
+}  // namespace
