@@ -3,7 +3,8 @@
 // colour ramps, the colour table filled and the kernel bytes of the ending set), scene 14 (the music
 // faded, a data file read and its colours installed, three kind-19 actors brought in, message 30, the
 // kernel bytes), and the links for scenes 15 to 17, which start each scene's first script step and hand
-// it to the scene's body. Each link reads the event flag byte afresh.
+// it to the scene's body; scene 15 (the camera on slot 7's actor, message 33, slot 7's cue, the ending
+// bytes). Each link reads the event flag byte afresh.
 //
 // The routine's frame throughout: R15 = its 156 bytes, the event record at +152.
 #include "guest/common/records.h"
@@ -54,6 +55,20 @@ enum entry_point : uint32_t {
     E_S14_SLOTS = 0x0609B744u,
     E_S14_STORE = 0x0609B782u,
     E_S14_BYTES = 0x0609B7B2u,
+    E_S15 = 0x0609B7E2u,
+    E_S15_FIXED3 = 0x0609B80Eu,
+    E_S15_STORE7 = 0x0609B854u,
+    E_S15_SWITCH = 0x0609B858u,
+    E_S15_SWITCH2 = 0x0609B866u,
+    E_S15_ACTOR = 0x0609B8B6u,
+    E_S15_TARGET = 0x0609B8CAu,
+    E_S15_CUES = 0x0609B8E8u,
+    E_S15_CUES2 = 0x0609B8FEu,
+    E_S15_IDLE = 0x0609B91Au,
+    E_S15_CAMERA = 0x0609B92Au,
+    E_S15_SLOT7 = 0x0609B94Cu,
+    E_S15_COUNT = 0x0609B998u,
+    E_S15_BYTES = 0x0609B9A4u,
 };
 
 }  // namespace
@@ -76,9 +91,26 @@ enum entry_point : uint32_t {
 // 0609B744: scene 14's step 5's slots, R0 = 128, R2 = the record, R3 = 1, R8 = 22.
 // 0609B782: scene 14's step R0 stored at R2.
 // 0609B7B2: scene 14's step 6's kernel bytes, R0 and R1 their addresses, R2 = -1, R3 = 1.
+// 0609B7E2: scene 15's first script step stored (R0 its result, R1 = R15), then the next two (R2 = the
+// step, R3 = the fixed actors' slots, R6 = 1).
+// 0609B80E: scene 15's script steps from the third fixed actor (R2 = the step, R3 its slot, R6 = 3).
+// 0609B854: scene 15's slot-7 step stored (R0 its result at R1), then the step switch.
+// 0609B858: scene 15's step switch, R0 = 152.
+// 0609B866: scene 15's switch past steps 0 and 1, R0 = the step, T = it is 2.
+// 0609B8B6: scene 15's step 0 from slot 7's actor (R2 its entry, R1 = 0 the left limit).
+// 0609B8CA: scene 15's step 0 from the camera target (R0 = 152, R3 = the X's offset).
+// 0609B8E8: scene 15's step 0's cues, R1 = the first fixed actor's slot, R2 = the record.
+// 0609B8FE: scene 15's step 0's cues from slot 1 (R3 its byte, R0 the fixed actor's, R8 = 5).
+// 0609B91A: scene 15's step 1 at the idle test, T = idle.
+// 0609B92A: scene 15's step 1 at the camera test, T = the camera there.
+// 0609B94C: scene 15's step 2's cue, R3 = 52.
+// 0609B998: scene 15's step 3's count stored, R2 = the count, R3 = the record.
+// 0609B9A4: scene 15's ending bytes, T = the difficulty is 0.
 SH2_INNER(st103_chain, 0x0609AF38u, 0x0609B03Eu, 0x0609B0E4u, 0x0609B480u, 0x0609B48Eu, 0x0609B4C0u,
           0x0609B4F2u, 0x0609B526u, 0x0609B5C0u, 0x0609B604u, 0x0609B63Au, 0x0609B6A8u, 0x0609B704u,
-          0x0609B744u, 0x0609B782u, 0x0609B7B2u)
+          0x0609B744u, 0x0609B782u, 0x0609B7B2u, 0x0609B7E2u, 0x0609B80Eu, 0x0609B854u, 0x0609B858u,
+          0x0609B866u, 0x0609B8B6u, 0x0609B8CAu, 0x0609B8E8u, 0x0609B8FEu, 0x0609B91Au, 0x0609B92Au,
+          0x0609B94Cu, 0x0609B998u, 0x0609B9A4u)
 void st103_chain(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0;
     switch (e) {
@@ -98,6 +130,20 @@ void st103_chain(sh2_ctx *c, uint32_t e) {
     case E_S14_SLOTS: goto s14_slots;
     case E_S14_STORE: goto s14_store;
     case E_S14_BYTES: goto s14_bytes;
+    case E_S15: goto s15;
+    case E_S15_FIXED3: goto s15_fixed3;
+    case E_S15_STORE7: goto s15_store7;
+    case E_S15_SWITCH: goto s15_switch;
+    case E_S15_SWITCH2: goto s15_switch2;
+    case E_S15_ACTOR: goto s15_actor;
+    case E_S15_TARGET: goto s15_target;
+    case E_S15_CUES: goto s15_cues;
+    case E_S15_CUES2: goto s15_cues2;
+    case E_S15_IDLE: goto s15_idle;
+    case E_S15_CAMERA: goto s15_camera;
+    case E_S15_SLOT7: goto s15_slot7;
+    case E_S15_COUNT: goto s15_count;
+    case E_S15_BYTES: goto s15_bytes;
     default: break;
     }
 
@@ -615,8 +661,164 @@ link15:
         c->r[6] = 1;
         c->r[2] = st103::F_0609CD60;
         c->r[3] = game::FIXED_SLOTS;
-        GJUMP(c, st103::F_0609B7E2);
+        goto s15;
     }
+    goto link16;
+
+    // Scene 15: the other six script steps, then one step.
+s15:
+    c->r[1] += F_RESULT_0;
+    wr32(c->r[1], c->r[0]);
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609B7EEu);
+    c->r[1] = c->r[15] + 116;
+    wr32(c->r[1], c->r[0]);
+    c->r[2] = st103::F_0609CD60;
+    c->r[3] = game::FIXED_SLOTS + 4;
+    c->r[6] = 2;
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609B802u);
+    c->r[1] = c->r[15] + 112;
+    wr32(c->r[1], c->r[0]);
+    c->r[2] = st103::F_0609CD60;
+    c->r[3] = game::FIXED_SLOTS + 8;
+    c->r[6] = 3;
+s15_fixed3:
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609B816u);
+    c->r[1] = c->r[15] + 108;
+    wr32(c->r[1], c->r[0]);
+    c->r[2] = st103::F_0609CD60;
+    c->r[3] = game::FIXED_SLOTS + 12;
+    c->r[6] = 4;
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609B82Au);
+    c->r[1] = c->r[15] + 104;
+    wr32(c->r[1], c->r[0]);
+    c->r[2] = st103::F_0609CD60;
+    c->r[3] = game::FIXED_SLOTS + 16;
+    c->r[6] = 5;
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609B83Eu);
+    c->r[1] = c->r[15] + 100;
+    wr32(c->r[1], c->r[0]);
+    c->r[3] = st103::F_0609CD60;
+    c->r[4] = 7, c->r[6] = 255;
+    c->r[5] = record(c);
+    GCALL(c, c->r[3], 0x0609B850u);
+    c->r[1] = c->r[15] + F_RESULT_7;
+s15_store7:
+    wr32(c->r[1], c->r[0]);
+    c->r[0] = F_RECORD;
+s15_switch:
+    c->r[0] = rd32(c->r[15] + c->r[0]);
+    c->r[0] = rds8(c->r[0] + STEP);
+    if (c->r[0] == 0) goto s15_step0;
+    if (c->r[0] == 1) goto s15_step1;
+    c->t = c->r[0] == 2;
+s15_switch2:
+    if (c->t) goto s15_step2;
+    if (c->r[0] == 3) goto s15_step3;
+    goto link16;
+
+    // Step 0, once the fixed actors stand idle: the camera's limits opened, its target at slot 7's actor
+    // with no half-width, four slots cued.
+s15_step0:
+    c->r[3] = game::F_060624B0;
+    GCALL(c, game::F_060624B0, 0x0609B8AAu);
+    if (c->r[0] != 0) goto link16;
+    c->r[1] = 0;
+    c->r[2] = SLOT7;
+s15_actor:
+    c->r[3] = rd32(c->r[2]);
+    wr32(c->r[15] + F_ACTOR, c->r[3]);
+    wr32(LIMIT_L, c->r[1]);
+    c->r[3] = act::X;
+    c->r[1] = LIMIT_R;
+    wr32(LIMIT_R, 0x70000000u);
+    c->r[0] = F_RECORD;
+s15_target:
+    c->r[1] = HALF;
+    wr32(rd32(c->r[15] + c->r[0]) + TARGET_X, rd32(rd32(c->r[15] + F_ACTOR) + c->r[3]));
+    c->r[3] = game::FIXED_SLOTS;
+    c->r[1] = record(c) + HALF;
+    wr32(c->r[1], 0);
+    c->r[1] = rd32(game::FIXED_SLOTS);
+    c->r[2] = record(c);
+s15_cues:
+    c->r[0] = c->r[2] + COMMANDS + c->r[1];
+    c->r[8] = 5;
+    c->r[9] = c->r[2] + COMMANDS + 2;
+    wr8(c->r[9], c->r[8]);
+    c->r[3] = c->r[2] + COMMANDS + 1;
+s15_cues2:
+    wr8(c->r[3], c->r[8]);
+    wr8(c->r[0], c->r[8]);
+    c->r[0] = 5;
+    wr8(c->r[2] + COMMANDS, c->r[0]);
+    wr8(record(c) + STEP, 1);
+    goto link16;
+
+    // Step 1, once the fixed actors stand idle and the camera is there: message 33.
+s15_step1:
+    c->r[2] = game::F_060624B0;
+    GCALL(c, game::F_060624B0, 0x0609B918u);
+    c->t = c->r[0] == 0;
+s15_idle:
+    if (!c->t) goto link16;
+    c->r[2] = rd32(record(c) + TARGET_X);
+    c->r[1] = rd32(record(c) + CAMERA_X);
+    c->t = c->r[2] == c->r[1];
+s15_camera:
+    if (!c->t) goto link16;
+    c->r[2] = game::F_06064B84;
+    c->r[4] = 33;
+    GCALL(c, game::F_06064B84, 0x0609B932u);
+    wr8(record(c) + STEP, 2);
+    goto link16;
+
+    // Step 2, once the queue is empty: slot 7 cued, 64 frames.
+s15_step2:
+    c->r[2] = game::F_06064C34;
+    GCALL(c, game::F_06064C34, 0x0609B944u);
+    c->r[0] = sext16(c->r[0]);
+    if (c->r[0] != 0) goto link16;
+    c->r[3] = 52;
+s15_slot7:
+    wr8(record(c) + COMMANDS + 7, c->r[3]);
+    wr32(record(c) + COUNTER, 64);
+    wr8(record(c) + STEP, 3);
+    goto link16;
+
+    // Step 3, the 64 frames in which slot 7 answers negative: the kernel's ending bytes.
+s15_step3:
+    c->r[2] = rd32(c->r[15] + F_RESULT_7);
+    if ((int32_t)c->r[2] >= 0) goto link16;
+    c->r[3] = record(c);
+    c->r[2] = rd32(c->r[3] + COUNTER) - 1;
+s15_count:
+    wr32(c->r[3] + COUNTER, c->r[2]);
+    if (c->r[2] != 0) goto link16;
+    c->r[3] = k0::DIFFICULTY;
+    c->r[0] = rds8(k0::DIFFICULTY);
+    c->t = c->r[0] == 0;
+s15_bytes:
+    c->r[3] = 0xFFFFFFFFu;
+    if (!c->t) {
+        c->r[2] = 1;
+        wr8(st103::ENDING_A, 1);
+    }
+    c->r[0] = F_RECORD;
+    c->r[1] = k0::STORY_END;
+    wr8(c->r[1], c->r[3]);
+    wr8(record(c) + STEP, 4);
+
+link16:
     c->r[3] = EVENT;
     c->r[0] = rds8(EVENT);
     if (c->r[0] == 16) {

@@ -11,7 +11,7 @@ constexpr uint32_t IDLE = game::F_060624B0, PUBLISH = game::F_06063760, RAMP = g
 constexpr uint32_t RAMP2 = game::F_060635E0, FLAG = game::F_06062452, OPEN = k0::F_0600920C;
 constexpr uint32_t READ = k0::F_06009262, POLL = k0::F_060092C2, CLOSE = k0::F_06009362;
 constexpr uint32_t REGISTER = game::F_06060CFE, COLOURS = game::F_06063B00, KIND = game::F_060620D0;
-constexpr uint32_t S15 = st103::F_0609B7E2, S16 = st103::F_0609B9DC, S17 = st103::F_0609BB1C;
+constexpr uint32_t S16 = st103::F_0609B9DC, S17 = st103::F_0609BB1C;
 constexpr uint32_t S3 = st103::F_0609BDEA, EFFECT = 0x060C2800u, FILE_NAME = 0x060C2900u;
 constexpr uint32_t EDGE = game::CAMERA + cam::EDGE_R;
 
@@ -26,8 +26,8 @@ struct chain_row {
 struct chain_rig : rig {
     uint32_t idle = 0, poll = 1;
     chain_rig() : rig(false) {
-        for (uint32_t a : {PUBLISH, RAMP, RAMP2, FLAG, READ, CLOSE, REGISTER, COLOURS, KIND, S15, S16, S17,
-                           S3, LEVEL, PAUSE, TRACK, MSG, SPAWN})
+        for (uint32_t a : {PUBLISH, RAMP, RAMP2, FLAG, READ, CLOSE, REGISTER, COLOURS, KIND, S16, S17, S3,
+                           LEVEL, PAUSE, TRACK, MSG, SPAWN})
             f.stub(a);
         f.stub(IDLE, [this](sh2_ctx &c) { c.r[0] = idle; });
         f.stub(POLL, [this](sh2_ctx &c) { c.r[0] = poll; });
@@ -53,7 +53,7 @@ void run_chain(const std::vector<chain_row> &rows) {
         EXPECT_EQ(step_calls(r), want);
         int scripts = 0;
         for (const call_rec &k : r.f.calls) scripts += k.addr == SCRIPT;
-        EXPECT_EQ(scripts, w.scene == 13 ? 7 : w.scene == 14 ? 10 : 0);
+        EXPECT_EQ(scripts, w.scene == 14 ? 10 : w.scene == 13 || w.scene == 15 ? 7 : 0);
         EXPECT_EQ(r.f.calls.back().r[0], (uint32_t)(int32_t)(int8_t)w.scene) << "the link for scene 3's R0";
         EXPECT_EQ(gt_hex(r.f.calls.back().r[3]), gt_hex(k0::STORY_EVENT));
         expect_fields(r.f, w.fields);
@@ -319,14 +319,13 @@ TEST(St103SceneChain, Scene14FileArguments) {
     }
 }
 
-// The links: scenes 15 to 17 get their first script step (slot 0) and go on in their bodies.
+// The links for scenes 16 and 17: the first script step (slot 0), then the scene's body.
 TEST(St103SceneChain, Links) {
     struct link_row {
         uint8_t scene;
         uint32_t ret, body, r1;
     };
-    const link_row rows[] = {
-        {15, 0x0609B7DA, S15, FRAME}, {16, 0x0609B9D2, S16, FRAME + 120}, {17, 0x0609BB1C, S17, 0}};
+    const link_row rows[] = {{16, 0x0609B9D2, S16, FRAME + 120}, {17, 0x0609BB1C, S17, 0}};
     for (const link_row &w : rows) {
         SCOPED_TRACE(int(w.scene));
         chain_rig r;
@@ -449,6 +448,223 @@ TEST(St103SceneChain, Entries) {
          },
          {},
          {{st103::ENDING_A, 1, 1}, {k0::STORY_MARK_E5, 1, 1}, {k0::STORY_END, 1, 0xFF}, {REC + 11, 1, 7}}},
+    };
+    for (const entry_row &w : rows) {
+        SCOPED_TRACE(w.name);
+        chain_rig r;
+        r.f.put8(k0::STORY_EVENT, 0);
+        w.regs(r);
+        r.run(w.entry);
+        std::vector<uint32_t> want = w.calls;
+        want.push_back(S3);
+        EXPECT_EQ(step_calls(r), want);
+        expect_fields(r.f, w.fields);
+    }
+}
+
+// Scene 15: its seven script steps (the first by its link), then one step.
+TEST(St103SceneChain, Scene15) {
+    run_chain({
+        {"0: idle: the camera on slot 7's actor, four cues",
+         15,
+         0,
+         nothing,
+         {IDLE},
+         {command_of(2, 5),
+          command_of(1, 5),
+          command_of(P, 5),
+          command_of(0, 5),
+          {REC + 56, 4, 0x00345678},
+          {REC + 76, 4, 0},
+          {game::CAMERA + cam::LIMIT_L, 4, 0},
+          {game::CAMERA + cam::LIMIT_R, 4, 0x70000000},
+          {REC + 11, 1, 1}}},
+        {"0: not idle waits", 15, 0, with([](chain_rig &r) { r.idle = 1; }), {IDLE}, {command_of(0, 0x11)}},
+        {"1: the camera not there waits",
+         15,
+         1,
+         [](rig &r) {
+             r.f.put32(REC + 56, 1);
+             r.f.put32(REC + 68, 2);
+         },
+         {IDLE},
+         {{REC + 11, 1, 1}}},
+        {"1: there: message 33",
+         15,
+         1,
+         [](rig &r) {
+             r.f.put32(REC + 56, 1);
+             r.f.put32(REC + 68, 1);
+         },
+         {IDLE, MSG},
+         {{REC + 11, 1, 2}}},
+        {"2: a message queued waits", 15, 2, [](rig &r) { r.queued = 4; }, {QUEUE}, {{REC + 11, 1, 2}}},
+        {"2: slot 7 cued, 64 frames",
+         15,
+         2,
+         nothing,
+         {QUEUE},
+         {command_of(7, 52), {REC + 52, 4, 64}, {REC + 11, 1, 3}}},
+        {"3: slot 7 at 0 keeps the count",
+         15,
+         3,
+         counter(1, [](rig &r) { r.result[7] = 0; }),
+         {},
+         {{REC + 52, 4, 1}}},
+        {"3: empty slot 7 counts; difficulty 0: -1 only",
+         15,
+         3,
+         counter(1, with([](chain_rig &r) {
+                     r.result[7] = 0xFFFFFFFF;
+                     r.f.put8(k0::DIFFICULTY, 0);
+                     r.f.put8(st103::ENDING_A, 0x44);
+                 })),
+         {},
+         {{k0::STORY_END, 1, 0xFF}, {st103::ENDING_A, 1, 0x44}, {REC + 11, 1, 4}}},
+        {"3: difficulty 1: both",
+         15,
+         3,
+         counter(1, with([](chain_rig &r) {
+                     r.result[7] = 0xFFFFFFFF;
+                     r.f.put8(k0::DIFFICULTY, 1);
+                 })),
+         {},
+         {{k0::STORY_END, 1, 0xFF}, {st103::ENDING_A, 1, 1}}},
+        {"4: the script steps only", 15, 4, nothing, {}, {{REC + 11, 1, 4}}},
+    });
+    // The script steps' slots, participants, return points and results.
+    chain_rig r;
+    r.f.put8(k0::STORY_EVENT, 15);
+    r.f.put8(REC + 11, 9);
+    r.run(st103::F_0609AF38);
+    const uint32_t slots[] = {0, P, P + 1, P + 2, P + 3, P + 4, 7}, lanes[] = {0, 1, 2, 3, 4, 5, 255};
+    const uint32_t results[] = {120, 116, 112, 108, 104, 100, 92};
+    const uint32_t rets[] = {0x0609B7DA, 0x0609B7EE, 0x0609B802, 0x0609B816,
+                             0x0609B82A, 0x0609B83E, 0x0609B850};
+    ASSERT_EQ(r.f.calls.size(), 8u);
+    for (int k = 0; k < 7; ++k) {
+        EXPECT_EQ(r.f.calls[k].r[4], slots[k]);
+        EXPECT_EQ(r.f.calls[k].r[6], lanes[k]);
+        EXPECT_EQ(gt_hex(r.f.calls[k].r[5]), gt_hex(REC));
+        EXPECT_EQ(r.f.calls[k].pr, rets[k]);
+        EXPECT_EQ(r.f.get32(FRAME + results[k]), 0x100 + slots[k]);
+    }
+}
+
+// Scene 15's entries from their own addresses (the flag 0, so that each ends at the link for scene 3).
+TEST(St103SceneChain, Scene15Entries) {
+    struct entry_row {
+        const char *name;
+        uint32_t entry;
+        std::function<void(chain_rig &)> regs;
+        std::vector<uint32_t> calls;
+        std::vector<field> fields;
+    };
+    const entry_row rows[] = {
+        {"the first result stored at R1 + 120",
+         0x0609B7E2,
+         [](chain_rig &r) {
+             r.f.c.r[0] = 0x77, r.f.c.r[1] = FRAME, r.f.c.r[2] = SCRIPT, r.f.c.r[3] = game::FIXED_SLOTS;
+             r.f.c.r[6] = 1;
+             r.f.put8(REC + 11, 9);
+         },
+         {},
+         {{FRAME + 120, 4, 0x77}, {FRAME + 116, 4, 0x100 + P}, {FRAME + 92, 4, 0x107}}},
+        {"from the third fixed actor",
+         0x0609B80E,
+         [](chain_rig &r) {
+             r.f.c.r[2] = SCRIPT, r.f.c.r[3] = game::FIXED_SLOTS + 8, r.f.c.r[6] = 3;
+             r.f.put8(REC + 11, 9);
+             r.f.put32(FRAME + 116, 0x99);
+         },
+         {},
+         {{FRAME + 116, 4, 0x99}, {FRAME + 108, 4, 0x100 + P + 2}}},
+        {"slot 7's result at R1",
+         0x0609B854,
+         [](chain_rig &r) {
+             r.f.c.r[0] = 0x66, r.f.c.r[1] = FRAME + 92;
+             r.f.put8(REC + 11, 9);
+         },
+         {},
+         {{FRAME + 92, 4, 0x66}}},
+        {"the switch at step 1",
+         0x0609B858,
+         [](chain_rig &r) {
+             r.f.c.r[0] = 152;
+             r.f.put8(REC + 11, 1);
+             r.idle = 1;
+         },
+         {IDLE},
+         {}},
+        {"past steps 0 and 1: T picks step 2",
+         0x0609B866,
+         [](chain_rig &r) {
+             r.f.c.r[0] = 7;
+             r.f.c.t = 1;
+         },
+         {QUEUE},
+         {{REC + 11, 1, 3}}},
+        {"past steps 0 and 1: R0 = 3 without T",
+         0x0609B866,
+         [](chain_rig &r) {
+             r.f.c.r[0] = 3;
+             r.f.c.t = 0;
+             r.f.put32(FRAME + 92, 0xFFFFFFFF);
+             r.f.put32(REC + 52, 5);
+         },
+         {},
+         {{REC + 52, 4, 4}}},
+        {"step 0 from slot 7's actor",
+         0x0609B8B6,
+         [](chain_rig &r) { r.f.c.r[1] = 0, r.f.c.r[2] = k0::STORY_ACTORS + 28; },
+         {},
+         {{FRAME + 148, 4, B}, {REC + 56, 4, 0x00345678}, {REC + 11, 1, 1}}},
+        {"step 0 from the target through R3",
+         0x0609B8CA,
+         [](chain_rig &r) {
+             r.f.c.r[0] = 152, r.f.c.r[3] = 128;
+             r.f.put32(FRAME + 148, B);
+             r.f.put32(B + 128, 0x00112233);
+         },
+         {},
+         {{REC + 56, 4, 0x00112233}, {REC + 76, 4, 0}, {REC + 11, 1, 1}}},
+        {"step 0's cues from R1 and R2",
+         0x0609B8E8,
+         [](chain_rig &r) { r.f.c.r[1] = 9, r.f.c.r[2] = REC; },
+         {},
+         {command_of(9, 5), command_of(2, 5), command_of(1, 5), command_of(0, 5), {REC + 11, 1, 1}}},
+        {"step 0's cues from R3 and R0",
+         0x0609B8FE,
+         [](chain_rig &r) {
+             r.f.c.r[0] = REC + 12 + 9, r.f.c.r[2] = REC, r.f.c.r[3] = REC + 12 + 8, r.f.c.r[8] = 6;
+         },
+         {},
+         {command_of(8, 6), command_of(9, 6), command_of(2, 0x11), command_of(0, 5)}},
+        {"step 1's idle test, T clear",
+         0x0609B91A,
+         [](chain_rig &r) { r.f.c.t = 0; },
+         {},
+         {{REC + 11, 1, 0x11}}},
+        {"step 1's camera test, T set",
+         0x0609B92A,
+         [](chain_rig &r) { r.f.c.t = 1; },
+         {MSG},
+         {{REC + 11, 1, 2}}},
+        {"step 2's cue from R3",
+         0x0609B94C,
+         [](chain_rig &r) { r.f.c.r[3] = 61; },
+         {},
+         {command_of(7, 61), {REC + 52, 4, 64}, {REC + 11, 1, 3}}},
+        {"step 3's count from R2 at R3",
+         0x0609B998,
+         [](chain_rig &r) { r.f.c.r[2] = 5, r.f.c.r[3] = REC; },
+         {},
+         {{REC + 52, 4, 5}, {REC + 11, 1, 0x11}}},
+        {"the ending bytes, T clear",
+         0x0609B9A4,
+         [](chain_rig &r) { r.f.c.t = 0; },
+         {},
+         {{st103::ENDING_A, 1, 1}, {k0::STORY_END, 1, 0xFF}, {REC + 11, 1, 4}}},
     };
     for (const entry_row &w : rows) {
         SCOPED_TRACE(w.name);
