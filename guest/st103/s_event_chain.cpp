@@ -4,7 +4,8 @@
 // faded, a data file read and its colours installed, three kind-19 actors brought in, message 30, the
 // kernel bytes), and the links for scenes 15 to 17, which start each scene's first script step and hand
 // it to the scene's body; scene 15 (the camera on slot 7's actor, message 33, slot 7's cue, the ending
-// bytes). Each link reads the event flag byte afresh.
+// bytes), scene 16 (slot 7's cues, the ending byte) and scene 17 (the music faded, message 39, two colour
+// ramps, the colour fill, the ending byte). Each link reads the event flag byte afresh.
 //
 // The routine's frame throughout: R15 = its 156 bytes, the event record at +152.
 #include "guest/common/records.h"
@@ -69,6 +70,20 @@ enum entry_point : uint32_t {
     E_S15_SLOT7 = 0x0609B94Cu,
     E_S15_COUNT = 0x0609B998u,
     E_S15_BYTES = 0x0609B9A4u,
+    E_S16 = 0x0609B9DCu,
+    E_S16_STORE4 = 0x0609BA12u,
+    E_S16_STEP1 = 0x0609BA80u,
+    E_S17 = 0x0609BB1Cu,
+    E_S17_STORE4 = 0x0609BB5Au,
+    E_S17_SLOT7 = 0x0609BB8Au,
+    E_S17_STEP5 = 0x0609BBBAu,
+    E_S17_END = 0x0609BBE6u,
+    E_S17_LEVEL = 0x0609BC5Cu,
+    E_S17_STEP3 = 0x0609BC8Eu,
+    E_S17_RAMP = 0x0609BCC0u,
+    E_S17_RAMP_DONE = 0x0609BCF2u,
+    E_S17_CUES = 0x0609BD24u,
+    E_S17_FILL = 0x0609BDB4u,
 };
 
 }  // namespace
@@ -106,11 +121,29 @@ enum entry_point : uint32_t {
 // 0609B94C: scene 15's step 2's cue, R3 = 52.
 // 0609B998: scene 15's step 3's count stored, R2 = the count, R3 = the record.
 // 0609B9A4: scene 15's ending bytes, T = the difficulty is 0.
+// 0609B9DC: scene 16's first result stored at R1, then the next three steps (R2 = the step, R3 = the
+// fixed actors' slots, R6 = 1).
+// 0609BA12: scene 16's fourth result stored at R1 + 108 (R1 = R15), then the rest (R3 the next slot).
+// 0609BA80: scene 16's step 1 stored.
+// 0609BB1C: scene 17's first result stored (R0), then the other six steps.
+// 0609BB5A: scene 17's fourth result stored (R0), then the rest (R3 the next slot).
+// 0609BB8A: scene 17's slot-7 step through R3 (R6 = 255), then the step switch.
+// 0609BBBA: scene 17's step 5.
+// 0609BBE6: scene 17's end: the link for scene 3.
+// 0609BC5C: scene 17's step 2 from the level's store (R0 = 68, R2 = R5 = the level, R3 = the call).
+// 0609BC8E: scene 17's step 3 with R0 = 3.
+// 0609BCC0: the delay slot of scene 17's step 3's first ramp call (R4 = 110), then the ramps.
+// 0609BCF2: scene 17's step 4 at its test, R0 = the ramp's frames left.
+// 0609BD24: scene 17's step 5 from its cues.
+// 0609BDB4: scene 17's colour fill from a pass's fourth count (R8 the counter's place, R1 to R3 the
+// pass's other offsets).
 SH2_INNER(st103_chain, 0x0609AF38u, 0x0609B03Eu, 0x0609B0E4u, 0x0609B480u, 0x0609B48Eu, 0x0609B4C0u,
           0x0609B4F2u, 0x0609B526u, 0x0609B5C0u, 0x0609B604u, 0x0609B63Au, 0x0609B6A8u, 0x0609B704u,
           0x0609B744u, 0x0609B782u, 0x0609B7B2u, 0x0609B7E2u, 0x0609B80Eu, 0x0609B854u, 0x0609B858u,
           0x0609B866u, 0x0609B8B6u, 0x0609B8CAu, 0x0609B8E8u, 0x0609B8FEu, 0x0609B91Au, 0x0609B92Au,
-          0x0609B94Cu, 0x0609B998u, 0x0609B9A4u)
+          0x0609B94Cu, 0x0609B998u, 0x0609B9A4u, 0x0609B9DCu, 0x0609BA12u, 0x0609BA80u, 0x0609BB1Cu,
+          0x0609BB5Au, 0x0609BB8Au, 0x0609BBBAu, 0x0609BBE6u, 0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCC0u,
+          0x0609BCF2u, 0x0609BD24u, 0x0609BDB4u)
 void st103_chain(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0;
     switch (e) {
@@ -144,6 +177,20 @@ void st103_chain(sh2_ctx *c, uint32_t e) {
     case E_S15_SLOT7: goto s15_slot7;
     case E_S15_COUNT: goto s15_count;
     case E_S15_BYTES: goto s15_bytes;
+    case E_S16: goto s16;
+    case E_S16_STORE4: goto s16_store4;
+    case E_S16_STEP1: goto s16_step1_store;
+    case E_S17: goto s17;
+    case E_S17_STORE4: goto s17_store4;
+    case E_S17_SLOT7: goto s17_slot7;
+    case E_S17_STEP5: goto s17_step5;
+    case E_S17_END: goto s17_end;
+    case E_S17_LEVEL: goto s17_level;
+    case E_S17_STEP3: goto s17_step3_entry;
+    case E_S17_RAMP: goto s17_ramp_slot;
+    case E_S17_RAMP_DONE: goto s17_ramp_done;
+    case E_S17_CUES: goto s17_cues;
+    case E_S17_FILL: goto s17_fill;
     default: break;
     }
 
@@ -831,8 +878,90 @@ link16:
         c->r[6] = 1;
         c->r[2] = st103::F_0609CD60;
         c->r[3] = game::FIXED_SLOTS;
-        GJUMP(c, st103::F_0609B9DC);
+        goto s16;
     }
+    goto link17;
+
+    // Scene 16: the other six script steps, then one step.
+s16:
+    wr32(c->r[1], c->r[0]);
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609B9E6u);
+    c->r[1] = c->r[15] + 116;
+    wr32(c->r[1], c->r[0]);
+    c->r[2] = st103::F_0609CD60;
+    c->r[3] = game::FIXED_SLOTS + 4;
+    c->r[6] = 2;
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609B9FAu);
+    c->r[1] = c->r[15] + 112;
+    wr32(c->r[1], c->r[0]);
+    c->r[2] = st103::F_0609CD60;
+    c->r[3] = game::FIXED_SLOTS + 8;
+    c->r[6] = 3;
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609BA0Eu);
+    c->r[1] = c->r[15];
+    c->r[3] = game::FIXED_SLOTS + 12;
+s16_store4:
+    wr32(c->r[1] + 108, c->r[0]);
+    c->r[2] = st103::F_0609CD60;
+    c->r[6] = 4;
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609BA22u);
+    c->r[1] = c->r[15] + 104;
+    wr32(c->r[1], c->r[0]);
+    c->r[2] = st103::F_0609CD60;
+    c->r[3] = game::FIXED_SLOTS + 16;
+    c->r[6] = 5;
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609BA36u);
+    c->r[1] = c->r[15] + 100;
+    wr32(c->r[1], c->r[0]);
+    c->r[3] = st103::F_0609CD60;
+    c->r[4] = 7, c->r[6] = 255;
+    c->r[5] = record(c);
+    GCALL(c, c->r[3], 0x0609BA48u);
+    c->r[1] = c->r[15] + F_RESULT_7;
+    wr32(c->r[1], c->r[0]);
+    c->r[0] = rds8(record(c) + STEP);
+    if (c->r[0] == 0) goto s16_step0;
+    if (c->r[0] == 1) goto s16_step1;
+    if (c->r[0] == 2) goto s16_step2;
+    goto link17;
+
+    // Steps 0 and 1 (as scene 17's): slot 7 cued, 96 frames, then its word 1 and 64 frames.
+s16_step0:
+    param(c, 7, 0);
+    command(c, 7, 26);
+    wr32(record(c) + COUNTER, 96);
+s16_step1_store:
+    wr8(record(c) + STEP, 1);
+    goto link17;
+s16_step1:
+    c->r[3] = count_down(c);
+    if (c->r[3] != 0) goto link17;
+    param(c, 7, 1);
+    wr32(record(c) + COUNTER, 64);
+    wr8(record(c) + STEP, 2);
+    goto link17;
+
+    // Step 2, the 64 frames in which slot 7 reads 1: the kernel's ending byte.
+s16_step2:
+    if (rd32(c->r[15] + F_RESULT_7) != 1) goto link17;
+    c->r[2] = count_down(c);
+    if (c->r[2] != 0) goto link17;
+    c->r[1] = 0xFFFFFFFFu;
+    c->r[3] = k0::STORY_END;
+    wr8(c->r[3], c->r[1]);
+    wr8(record(c) + STEP, 3);
+
+link17:
     c->r[3] = EVENT;
     c->r[0] = rds8(EVENT);
     if (c->r[0] == 17) {
@@ -841,8 +970,203 @@ link16:
         c->r[5] = record(c);
         c->r[4] = 0;
         GCALL(c, st103::F_0609CD60, 0x0609BB1Cu);
-        GJUMP(c, st103::F_0609BB1C);
+        goto s17;
     }
+    goto s17_end;
+
+    // Scene 17: the first result stored, the other six script steps, then one step; every path ends at
+    // the link for scene 3.
+s17:
+    wr32(c->r[15] + F_RESULT_0, c->r[0]);
+    c->r[2] = st103::F_0609CD60;
+    c->r[3] = game::FIXED_SLOTS;
+    c->r[6] = 1;
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609BB30u);
+    c->r[1] = c->r[15] + 116;
+    wr32(c->r[1], c->r[0]);
+    c->r[2] = st103::F_0609CD60;
+    c->r[3] = game::FIXED_SLOTS + 4;
+    c->r[6] = 2;
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609BB44u);
+    c->r[1] = c->r[15] + 112;
+    wr32(c->r[1], c->r[0]);
+    c->r[2] = st103::F_0609CD60;
+    c->r[3] = game::FIXED_SLOTS + 8;
+    c->r[6] = 3;
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609BB58u);
+    c->r[3] = game::FIXED_SLOTS + 12;
+s17_store4:
+    wr32(c->r[15] + 108, c->r[0]);
+    c->r[2] = st103::F_0609CD60;
+    c->r[6] = 4;
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609BB6Cu);
+    c->r[1] = c->r[15] + 104;
+    wr32(c->r[1], c->r[0]);
+    c->r[2] = st103::F_0609CD60;
+    c->r[3] = game::FIXED_SLOTS + 16;
+    c->r[6] = 5;
+    c->r[4] = rd32(c->r[3]);
+    c->r[5] = record(c);
+    GCALL(c, c->r[2], 0x0609BB80u);
+    c->r[1] = c->r[15] + 100;
+    wr32(c->r[1], c->r[0]);
+    c->r[3] = st103::F_0609CD60;
+    c->r[6] = 255;
+s17_slot7:
+    c->r[4] = 7;
+    c->r[5] = record(c);
+    GCALL(c, c->r[3], 0x0609BB92u);
+    c->r[1] = c->r[15] + F_RESULT_7;
+    wr32(c->r[1], c->r[0]);
+    c->r[0] = rds8(record(c) + STEP);
+    switch ((int32_t)c->r[0]) {
+    case 0: goto s17_step0;
+    case 1: goto s17_step1;
+    case 2: goto s17_step2;
+    case 3: goto s17_step3;
+    case 4: goto s17_step4;
+    case 5: goto s17_step5;
+    default: goto s17_end;
+    }
+
+s17_step0:
+    param(c, 7, 0);
+    command(c, 7, 26);
+    wr32(record(c) + COUNTER, 96);
+    wr8(record(c) + STEP, 1);
+    goto s17_end;
+
+s17_step1:
+    c->r[3] = count_down(c);
+    if (c->r[3] != 0) goto s17_end;
+    param(c, 7, 1);
+    wr32(record(c) + COUNTER, 112);
+    wr8(record(c) + STEP, 2);
+    goto s17_end;
+
+    // Step 2, while slot 7 reads 1: the music faded with the counter; at 0 paused, message 39, 64 frames.
+s17_step2:
+    if (rd32(c->r[15] + F_RESULT_7) != 1) goto s17_end;
+    c->r[0] = F_LEVEL;
+    c->r[3] = k0::F_060086D4;
+    c->r[2] = c->r[5] = shar(rd32(record(c) + COUNTER), 4);
+    c->r[0] = F_LEVEL;
+s17_level:
+    wr32(c->r[15] + c->r[0], c->r[2]);
+    c->r[4] = c->r[2];
+    GCALL(c, c->r[3], 0x0609BC62u);
+    c->r[3] = count_down(c);
+    if (c->r[3] != 0) goto s17_end;
+    c->r[1] = k0::F_060089BA;
+    GCALL(c, k0::F_060089BA, 0x0609BC7Au);
+    c->r[3] = game::F_06064B84;
+    c->r[4] = 39;
+    GCALL(c, game::F_06064B84, 0x0609BC80u);
+    wr32(record(c) + COUNTER, 64);
+    wr8(record(c) + STEP, 3);
+    goto s17_end;
+
+    // Step 3, the 64 frames with the queue empty: the zfx2 copy set, a 60-frame ramp to the base plus
+    // (110, 110, 130), the second ramp at the base at once, story flag word 3 bit 0.
+s17_step3_entry:
+    c->r[0] = 3;
+s17_step3:
+    c->r[2] = game::F_06064C34;
+    GCALL(c, game::F_06064C34, 0x0609BC96u);
+    c->r[0] = sext16(c->r[0]);
+    if (c->r[0] != 0) goto s17_end;
+    c->r[3] = count_down(c);
+    if (c->r[3] != 0) goto s17_end;
+    c->r[1] = 0x63;
+    c->r[2] = k0::ZFX2_OFFSET_ENABLE;
+    wr16(c->r[2], c->r[1]);
+    c->r[5] = 110;
+    c->r[3] = game::F_06063760;
+    c->r[6] = 130;
+    c->r[4] = 110;
+    GCALL(c, game::F_06063760, 0x0609BCC2u);
+    goto s17_ramp;
+s17_ramp_slot:
+    c->r[4] = 110;
+s17_ramp:
+    c->r[2] = game::F_06063796;
+    c->r[4] = 0, c->r[5] = 60, c->r[6] = k0::COLOUR_OFFSET_A, c->r[7] = k0::COLOUR_OFFSET_TARGET;
+    GCALL(c, game::F_06063796, 0x0609BCCEu);
+    c->r[3] = game::F_060635E0;
+    c->r[4] = 0, c->r[5] = k0::COLOUR_OFFSET_BASE, c->r[6] = k0::COLOUR_OFFSET_BASE;
+    GCALL(c, game::F_060635E0, 0x0609BCD8u);
+    c->r[2] = game::F_06062452;
+    c->r[4] = 0x00030000u;
+    GCALL(c, game::F_06062452, 0x0609BCE0u);
+    wr8(record(c) + STEP, 4);
+    goto s17_end;
+
+    // Step 4, once the first ramp is done: a 15-frame ramp to the base plus (240, 240, 255).
+s17_step4:
+    c->r[3] = game::DISPLAY_EFFECT_PTR;
+    c->r[2] = rd32(game::DISPLAY_EFFECT_PTR);
+    c->r[0] = rds16(c->r[2] + 12);
+s17_ramp_done:
+    if (c->r[0] != 0) goto s17_end;
+    c->r[3] = game::F_06063760;
+    c->r[4] = 240, c->r[5] = 240, c->r[6] = 255;
+    GCALL(c, game::F_06063760, 0x0609BD02u);
+    c->r[2] = game::F_06063796;
+    c->r[4] = 0, c->r[5] = 15, c->r[6] = k0::COLOUR_OFFSET_A, c->r[7] = k0::COLOUR_OFFSET_TARGET;
+    GCALL(c, game::F_06063796, 0x0609BD0Eu);
+    wr8(record(c) + STEP, 5);
+    goto s17_end;
+
+    // Step 5, once that ramp is done: slots 2 and 1 cued, the output colours all 0x5210, the ending byte.
+s17_step5:
+    c->r[3] = game::DISPLAY_EFFECT_PTR;
+    c->r[2] = rd32(game::DISPLAY_EFFECT_PTR);
+    c->r[0] = rds16(c->r[2] + 12);
+    if (c->r[0] != 0) goto s17_end;
+s17_cues:
+    c->r[0] = c->r[1] = F_RECORD;
+    c->r[2] = 17;
+    wr8(record(c) + COMMANDS + 2, 17);
+    wr8(record(c) + COMMANDS + 1, 17);
+    c->r[1] = 0;
+    wr32(c->r[15] + F_FILL, 0);
+    for (;;) {
+        c->r[3] = 0x800;
+        if ((int32_t)rd32(c->r[15] + F_FILL) >= (int32_t)c->r[3]) break;
+        c->r[9] = st103::OUT_COLOURS;
+        c->r[8] = c->r[15] + F_FILL;
+        wr32(c->r[8], rd32(c->r[8]) + 1);
+        c->r[2] = 2 * (rd32(c->r[8]) - 1);
+        wr32(c->r[8], rd32(c->r[8]) + 1);
+        c->r[3] = 2 * (rd32(c->r[8]) - 1);
+        wr32(c->r[8], rd32(c->r[8]) + 1);
+        c->r[1] = 2 * (rd32(c->r[8]) - 1);
+    s17_fill:
+        wr32(c->r[8], rd32(c->r[8]) + 1);
+        c->r[0] = 2 * (rd32(c->r[8]) - 1);
+        c->r[8] = 0x5210;
+        c->r[9] = st103::OUT_COLOURS + c->r[0];
+        wr16(c->r[9], c->r[8]);
+        c->r[0] = st103::OUT_COLOURS;
+        wr16(c->r[0] + c->r[1], c->r[8]);
+        wr16(c->r[0] + c->r[3], c->r[8]);
+        wr16(c->r[0] + c->r[2], c->r[8]);
+    }
+    c->r[3] = 0xFFFFFFFEu;
+    c->r[0] = F_RECORD;
+    c->r[1] = k0::STORY_END;
+    wr8(c->r[1], c->r[3]);
+    wr8(record(c) + STEP, 6);
+
+s17_end:
     c->r[3] = EVENT;
     c->r[0] = rds8(EVENT);
     GJUMP(c, st103::F_0609BDEA);

@@ -11,7 +11,6 @@ constexpr uint32_t IDLE = game::F_060624B0, PUBLISH = game::F_06063760, RAMP = g
 constexpr uint32_t RAMP2 = game::F_060635E0, FLAG = game::F_06062452, OPEN = k0::F_0600920C;
 constexpr uint32_t READ = k0::F_06009262, POLL = k0::F_060092C2, CLOSE = k0::F_06009362;
 constexpr uint32_t REGISTER = game::F_06060CFE, COLOURS = game::F_06063B00, KIND = game::F_060620D0;
-constexpr uint32_t S16 = st103::F_0609B9DC, S17 = st103::F_0609BB1C;
 constexpr uint32_t S3 = st103::F_0609BDEA, EFFECT = 0x060C2800u, FILE_NAME = 0x060C2900u;
 constexpr uint32_t EDGE = game::CAMERA + cam::EDGE_R;
 
@@ -26,8 +25,8 @@ struct chain_row {
 struct chain_rig : rig {
     uint32_t idle = 0, poll = 1;
     chain_rig() : rig(false) {
-        for (uint32_t a : {PUBLISH, RAMP, RAMP2, FLAG, READ, CLOSE, REGISTER, COLOURS, KIND, S16, S17, S3,
-                           LEVEL, PAUSE, TRACK, MSG, SPAWN})
+        for (uint32_t a : {PUBLISH, RAMP, RAMP2, FLAG, READ, CLOSE, REGISTER, COLOURS, KIND, S3, LEVEL, PAUSE,
+                           TRACK, MSG, SPAWN})
             f.stub(a);
         f.stub(IDLE, [this](sh2_ctx &c) { c.r[0] = idle; });
         f.stub(POLL, [this](sh2_ctx &c) { c.r[0] = poll; });
@@ -53,7 +52,7 @@ void run_chain(const std::vector<chain_row> &rows) {
         EXPECT_EQ(step_calls(r), want);
         int scripts = 0;
         for (const call_rec &k : r.f.calls) scripts += k.addr == SCRIPT;
-        EXPECT_EQ(scripts, w.scene == 14 ? 10 : w.scene == 13 || w.scene == 15 ? 7 : 0);
+        EXPECT_EQ(scripts, w.scene == 14 ? 10 : w.scene >= 13 && w.scene <= 17 ? 7 : 0);
         EXPECT_EQ(r.f.calls.back().r[0], (uint32_t)(int32_t)(int8_t)w.scene) << "the link for scene 3's R0";
         EXPECT_EQ(gt_hex(r.f.calls.back().r[3]), gt_hex(k0::STORY_EVENT));
         expect_fields(r.f, w.fields);
@@ -319,149 +318,6 @@ TEST(St103SceneChain, Scene14FileArguments) {
     }
 }
 
-// The links for scenes 16 and 17: the first script step (slot 0), then the scene's body.
-TEST(St103SceneChain, Links) {
-    struct link_row {
-        uint8_t scene;
-        uint32_t ret, body, r1;
-    };
-    const link_row rows[] = {{16, 0x0609B9D2, S16, FRAME + 120}, {17, 0x0609BB1C, S17, 0}};
-    for (const link_row &w : rows) {
-        SCOPED_TRACE(int(w.scene));
-        chain_rig r;
-        r.f.put8(k0::STORY_EVENT, w.scene);
-        r.result[0] = 0x55;
-        r.run(st103::F_0609AF38);
-        ASSERT_EQ(r.f.calls.size(), 2u);
-        const call_rec &s = r.f.calls[0], &b = r.f.calls[1];
-        EXPECT_EQ(s.addr, SCRIPT);
-        EXPECT_EQ(s.r[4], 0u);
-        EXPECT_EQ(s.r[6], 0u);
-        EXPECT_EQ(gt_hex(s.r[5]), gt_hex(REC));
-        EXPECT_EQ(s.pr, w.ret);
-        EXPECT_EQ(gt_hex(b.addr), gt_hex(w.body));
-        EXPECT_EQ(b.r[0], 0x55u) << "the step's result handed on";
-        if (w.scene != 17) {
-            EXPECT_EQ(gt_hex(b.r[1]), gt_hex(w.r1));
-            EXPECT_EQ(b.r[6], 1u);
-            EXPECT_EQ(gt_hex(b.r[2]), gt_hex(SCRIPT));
-            EXPECT_EQ(gt_hex(b.r[3]), gt_hex(game::FIXED_SLOTS));
-        }
-    }
-}
-
-// The entries inside the chain, each from its own address with the registers it is entered with (the
-// scene flag 0, so that each ends at the link for scene 3).
-TEST(St103SceneChain, Entries) {
-    struct entry_row {
-        const char *name;
-        uint32_t entry;
-        std::function<void(chain_rig &)> regs;
-        std::vector<uint32_t> calls;
-        std::vector<field> fields;
-    };
-    const entry_row rows[] = {
-        {"13's cues through R0 and R3",
-         0x0609B0E4,
-         [](chain_rig &r) { r.f.c.r[0] = REC + 40, r.f.c.r[3] = REC; },
-         {},
-         {{REC + 40, 1, 5},
-          command_of(2, 5),
-          command_of(1, 5),
-          command_of(0, 5),
-          command_of(P, 0x11),
-          {REC + 11, 1, 1}}},
-        {"13's step 4",
-         0x0609B03E,
-         [](chain_rig &) {},
-         {QUEUE, PUBLISH, RAMP, RAMP2, FLAG},
-         {{REC + 11, 1, 5}}},
-        {"14 still fading", 0x0609B480, [](chain_rig &) {}, {}, {{REC + 11, 1, 0x11}}},
-        {"14's idle test, not idle",
-         0x0609B48E,
-         [](chain_rig &r) { r.f.c.r[0] = 1; },
-         {},
-         {command_of(0, 0x11)}},
-        {"14's idle test, idle",
-         0x0609B48E,
-         [](chain_rig &r) { r.f.c.r[0] = 0; },
-         {},
-         {command_of(0, 5), {REC + 56, 4, 0x00345678}, {REC + 11, 1, 1}}},
-        {"14's half-width at R1 + R2",
-         0x0609B4C0,
-         [](chain_rig &r) { r.f.c.r[1] = REC, r.f.c.r[2] = 64; },
-         {},
-         {{REC + 64, 4, 0}, {REC + 76, 4, 0x11111111}, command_of(0, 5), {REC + 11, 1, 1}}},
-        {"14's step store",
-         0x0609B4F2,
-         [](chain_rig &r) { r.f.c.r[0] = 9, r.f.c.r[3] = REC; },
-         {},
-         {{REC + 11, 1, 9}}},
-        {"14's open through R3",
-         0x0609B526,
-         [](chain_rig &r) {
-             r.f.put32(FILE_NAME, 0x060C2A00);
-             r.f.c.r[3] = OPEN, r.f.c.r[4] = FILE_NAME, r.f.c.r[8] = REC + 176, r.f.c.r[2] = REC;
-         },
-         {OPEN, READ},
-         {{REC + 176, 4, 0xABCD}, {REC + 11, 1, 2}}},
-        {"14's registration",
-         0x0609B5C0,
-         [](chain_rig &r) { r.f.c.r[4] = REC, r.f.c.r[0] = 208, r.f.c.r[5] = r.f.c.r[6] = r.f.c.r[7] = 0; },
-         {REGISTER, COLOURS, COLOURS, KIND, SPAWN, SPAWN, SPAWN},
-         {{FRAME + 62, 2, 0x0260}, {REC + 11, 1, 3}}},
-        {"14's kind colours through R3",
-         0x0609B604,
-         [](chain_rig &r) { r.f.c.r[3] = KIND; },
-         {KIND, SPAWN, SPAWN, SPAWN},
-         {{REC + 11, 1, 3}}},
-        {"14's third spawn only",
-         0x0609B63A,
-         [](chain_rig &) {},
-         {SPAWN},
-         {command_of(10, 4), {REC + 11, 1, 3}}},
-        {"14's step 4 stored through R0",
-         0x0609B6A8,
-         [](chain_rig &r) { r.f.c.r[0] = 152; },
-         {},
-         {{REC + 11, 1, 4}}},
-        {"14's step 4",
-         0x0609B704,
-         [](chain_rig &r) { r.result[11] = 1, r.f.put32(FRAME + 80, 1), r.f.put32(REC + 52, 1); },
-         {MSG},
-         {{REC + 11, 1, 5}}},
-        {"14's slot words from R2 + R0",
-         0x0609B744,
-         [](chain_rig &r) { r.f.c.r[0] = 128, r.f.c.r[2] = REC, r.f.c.r[3] = 7, r.f.c.r[8] = 22; },
-         {},
-         {param_of(12, 7), param_of(11, 32), command_of(10, 53), {REC + 52, 4, 128}, {REC + 11, 1, 6}}},
-        {"14's store: the low byte",
-         0x0609B782,
-         [](chain_rig &r) { r.f.c.r[0] = 0x1206, r.f.c.r[2] = REC; },
-         {},
-         {{REC + 11, 1, 6}}},
-        {"14's ending bytes through R0 and R1",
-         0x0609B7B2,
-         [](chain_rig &r) {
-             r.f.c.r[0] = st103::ENDING_A, r.f.c.r[1] = k0::STORY_MARK_E5, r.f.c.r[2] = 0xFFFFFFFF,
-             r.f.c.r[3] = 1;
-         },
-         {},
-         {{st103::ENDING_A, 1, 1}, {k0::STORY_MARK_E5, 1, 1}, {k0::STORY_END, 1, 0xFF}, {REC + 11, 1, 7}}},
-    };
-    for (const entry_row &w : rows) {
-        SCOPED_TRACE(w.name);
-        chain_rig r;
-        r.f.put8(k0::STORY_EVENT, 0);
-        w.regs(r);
-        r.run(w.entry);
-        std::vector<uint32_t> want = w.calls;
-        want.push_back(S3);
-        EXPECT_EQ(step_calls(r), want);
-        expect_fields(r.f, w.fields);
-    }
-}
-
 // Scene 15: its seven script steps (the first by its link), then one step.
 TEST(St103SceneChain, Scene15) {
     run_chain({
@@ -670,6 +526,196 @@ TEST(St103SceneChain, Scene15Entries) {
         SCOPED_TRACE(w.name);
         chain_rig r;
         r.f.put8(k0::STORY_EVENT, 0);
+        w.regs(r);
+        r.run(w.entry);
+        std::vector<uint32_t> want = w.calls;
+        want.push_back(S3);
+        EXPECT_EQ(step_calls(r), want);
+        expect_fields(r.f, w.fields);
+    }
+}
+
+// Scenes 16 and 17: their seven script steps (the first by the link), then one step.
+TEST(St103SceneChain, Scenes16And17) {
+    auto ramp = [](int16_t left) {
+        return with([=](chain_rig &r) { r.f.put16(EFFECT + 12, (uint16_t)left); });
+    };
+    run_chain({
+        {"16, 0: slot 7 cued, 96 frames",
+         16,
+         0,
+         nothing,
+         {},
+         {param_of(7, 0), command_of(7, 26), {REC + 52, 4, 96}, {REC + 11, 1, 1}}},
+        {"16, 1: counting", 16, 1, counter(2), {}, {{REC + 52, 4, 1}, {REC + 11, 1, 1}}},
+        {"16, 1: its word 1, 64 frames",
+         16,
+         1,
+         counter(1),
+         {},
+         {param_of(7, 1), {REC + 52, 4, 64}, {REC + 11, 1, 2}}},
+        {"16, 2: slot 7 not at 1 keeps the count",
+         16,
+         2,
+         counter(1, [](rig &r) { r.result[7] = 2; }),
+         {},
+         {{REC + 52, 4, 1}}},
+        {"16, 2: the ending byte",
+         16,
+         2,
+         counter(1, [](rig &r) { r.result[7] = 1; }),
+         {},
+         {{k0::STORY_END, 1, 0xFF}, {REC + 11, 1, 3}}},
+        {"16, 3: the script steps only", 16, 3, nothing, {}, {{REC + 11, 1, 3}}},
+        {"17, 0: as 16's", 17, 0, nothing, {}, {param_of(7, 0), command_of(7, 26), {REC + 52, 4, 96}}},
+        {"17, 1: 112 frames", 17, 1, counter(1), {}, {param_of(7, 1), {REC + 52, 4, 112}, {REC + 11, 1, 2}}},
+        {"17, 2: the level before the count",
+         17,
+         2,
+         counter(112, [](rig &r) { r.result[7] = 1; }),
+         {LEVEL},
+         {{FRAME + 68, 4, 7}, {REC + 52, 4, 111}}},
+        {"17, 2: at 0 paused, message 39",
+         17,
+         2,
+         counter(1, [](rig &r) { r.result[7] = 1; }),
+         {LEVEL, PAUSE, MSG},
+         {{FRAME + 68, 4, 0}, {REC + 52, 4, 64}, {REC + 11, 1, 3}}},
+        {"17, 3: queued keeps the count",
+         17,
+         3,
+         counter(1, [](rig &r) { r.queued = 5; }),
+         {QUEUE},
+         {{REC + 52, 4, 1}}},
+        {"17, 3: the ramps",
+         17,
+         3,
+         counter(1),
+         {QUEUE, PUBLISH, RAMP, RAMP2, FLAG},
+         {{k0::ZFX2_OFFSET_ENABLE, 2, 0x63}, {REC + 11, 1, 4}}},
+        {"17, 4: a negative count left waits", 17, 4, ramp(-1), {}, {{REC + 11, 1, 4}}},
+        {"17, 4: the second ramp", 17, 4, ramp(0), {PUBLISH, RAMP}, {{REC + 11, 1, 5}}},
+        {"17, 5: waits for the ramp", 17, 5, ramp(2), {}, {command_of(1, 0x11)}},
+        {"17, 5: cues, the fill, the ending byte",
+         17,
+         5,
+         ramp(0),
+         {},
+         {command_of(2, 17),
+          command_of(1, 17),
+          {st103::OUT_COLOURS, 2, 0x5210},
+          {st103::OUT_COLOURS + 2 * 2047, 2, 0x5210},
+          {st103::BASE_COLOURS, 2, 0},
+          {FRAME + 96, 4, 2048},
+          {k0::STORY_END, 1, 0xFE},
+          {REC + 11, 1, 6}}},
+        {"17, 6: the script steps only", 17, 6, nothing, {}, {{REC + 11, 1, 6}}},
+    });
+}
+
+// Scenes 16's and 17's entries from their own addresses (the flag 0).
+TEST(St103SceneChain, Scenes16And17Entries) {
+    struct entry_row {
+        const char *name;
+        uint32_t entry;
+        std::function<void(chain_rig &)> regs;
+        std::vector<uint32_t> calls;
+        std::vector<field> fields;
+    };
+    auto past = [](chain_rig &r) { r.f.put8(REC + 11, 9); };
+    const entry_row rows[] = {
+        {"16's first result at R1",
+         0x0609B9DC,
+         [&](chain_rig &r) {
+             past(r);
+             r.f.c.r[0] = 0x71, r.f.c.r[1] = FRAME + 120, r.f.c.r[2] = SCRIPT, r.f.c.r[3] = game::FIXED_SLOTS;
+             r.f.c.r[6] = 1;
+         },
+         {},
+         {{FRAME + 120, 4, 0x71}, {FRAME + 116, 4, 0x100 + P}, {FRAME + 92, 4, 0x107}}},
+        {"16's fourth at R1 + 108",
+         0x0609BA12,
+         [&](chain_rig &r) {
+             past(r);
+             r.f.c.r[0] = 0x72, r.f.c.r[1] = FRAME, r.f.c.r[3] = game::FIXED_SLOTS + 12;
+         },
+         {},
+         {{FRAME + 108, 4, 0x72}, {FRAME + 104, 4, 0x100 + P + 3}, {FRAME + 116, 4, 0x33333333}}},
+        {"16's step 1 stored", 0x0609BA80, [](chain_rig &) {}, {}, {{REC + 11, 1, 1}}},
+        {"17's first result",
+         0x0609BB1C,
+         [&](chain_rig &r) {
+             past(r);
+             r.f.c.r[0] = 0x73;
+         },
+         {},
+         {{FRAME + 120, 4, 0x73}, {FRAME + 92, 4, 0x107}}},
+        {"17's fourth result",
+         0x0609BB5A,
+         [&](chain_rig &r) {
+             past(r);
+             r.f.c.r[0] = 0x74, r.f.c.r[3] = game::FIXED_SLOTS + 12;
+         },
+         {},
+         {{FRAME + 108, 4, 0x74}, {FRAME + 104, 4, 0x100 + P + 3}}},
+        {"17's slot-7 step through R3",
+         0x0609BB8A,
+         [&](chain_rig &r) {
+             past(r);
+             r.f.c.r[3] = SCRIPT, r.f.c.r[6] = 255;
+         },
+         {},
+         {{FRAME + 92, 4, 0x107}}},
+        {"17's step 5", 0x0609BBBA, [](chain_rig &) {}, {}, {{REC + 11, 1, 6}, {FRAME + 96, 4, 2048}}},
+        {"17's end", 0x0609BBE6, [](chain_rig &) {}, {}, {{REC + 11, 1, 0x11}}},
+        {"17's level from R2 through R3",
+         0x0609BC5C,
+         [](chain_rig &r) {
+             r.f.c.r[0] = 68, r.f.c.r[2] = r.f.c.r[5] = 5, r.f.c.r[3] = LEVEL;
+             r.f.put32(REC + 52, 3);
+         },
+         {LEVEL},
+         {{FRAME + 68, 4, 5}, {REC + 52, 4, 2}}},
+        {"17's step 3",
+         0x0609BC8E,
+         [](chain_rig &r) { r.f.put32(REC + 52, 1); },
+         {QUEUE, PUBLISH, RAMP, RAMP2, FLAG},
+         {{REC + 11, 1, 4}}},
+        {"17's ramps from the delay slot",
+         0x0609BCC0,
+         [](chain_rig &) {},
+         {RAMP, RAMP2, FLAG},
+         {{k0::ZFX2_OFFSET_ENABLE, 2, 0}, {REC + 11, 1, 4}}},
+        {"17's step 4 at its test",
+         0x0609BCF2,
+         [](chain_rig &r) { r.f.c.r[0] = 0; },
+         {PUBLISH, RAMP},
+         {{REC + 11, 1, 5}}},
+        {"17's step 5 from its cues",
+         0x0609BD24,
+         [](chain_rig &) {},
+         {},
+         {command_of(2, 17), {FRAME + 96, 4, 2048}, {REC + 11, 1, 6}}},
+        {"17's fill from a fourth count",
+         0x0609BDB4,
+         [](chain_rig &r) {
+             r.f.put32(FRAME + 96, 2047);
+             r.f.c.r[8] = FRAME + 96, r.f.c.r[1] = 2 * 2046, r.f.c.r[2] = 2 * 2044, r.f.c.r[3] = 2 * 2045;
+         },
+         {},
+         {{FRAME + 96, 4, 2048},
+          {st103::OUT_COLOURS + 2 * 2047, 2, 0x5210},
+          {st103::OUT_COLOURS + 2 * 2044, 2, 0x5210},
+          {st103::OUT_COLOURS + 2 * 2043, 2, 0},
+          {k0::STORY_END, 1, 0xFE},
+          {REC + 11, 1, 6}}},
+    };
+    for (const entry_row &w : rows) {
+        SCOPED_TRACE(w.name);
+        chain_rig r;
+        r.f.put8(k0::STORY_EVENT, 0);
+        r.f.fill(FRAME + 60, FRAME + 124, 0x33);
+        r.f.fill(st103::OUT_COLOURS, st103::OUT_COLOURS + 4096, 0);
         w.regs(r);
         r.run(w.entry);
         std::vector<uint32_t> want = w.calls;
