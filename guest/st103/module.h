@@ -12,3 +12,7 @@ extern const sh2_binding st103_bindings[];  // ended by an all-zero row
 // (R8 = the event flag byte's address, R9 = 32, R10 = 0, R11 = 1, R12 = -1, R13 = 0, R14 = the actor) and
 // its nine saves on the stack: where the set-up falls into the loop.
 void st103_actor_tempo(sh2_ctx *c);
+
+// The event routine's link for scene 1 (then scene 1 and the routine's return), where the scene chain
+// goes on from the link for scene 2 with the routine's frame on the stack.
+void st103_scene_one_link(sh2_ctx *c);

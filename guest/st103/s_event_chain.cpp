@@ -5,13 +5,17 @@
 // kernel bytes), and the links for scenes 15 to 17, which start each scene's first script step and hand
 // it to the scene's body; scene 15 (the camera on slot 7's actor, message 33, slot 7's cue, the ending
 // bytes), scene 16 (slot 7's cues, the ending byte) and scene 17 (the music faded, message 39, two colour
-// ramps, the colour fill, the ending byte). Each link reads the event flag byte afresh.
+// ramps, the colour fill, the ending byte) and scene 3 (three actors and a fourth brought in, messages 48
+// to 50, the fades, two stage-data files read, their colours and resources, the hand-over to scene 8);
+// then the link for scene 2, whose scene runs as the image holds it, and the link for scene 1. Each link
+// reads the event flag byte afresh.
 //
 // The routine's frame throughout: R15 = its 156 bytes, the event record at +152.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st103/event_frame.h"
+#include "guest/st103/module.h"
 #include "guest/st103/st103.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -23,7 +27,8 @@ using namespace st103_ev;
 constexpr uint32_t F_FILL = 96;      // scene 13's loop counter of the colour fill
 constexpr uint32_t F_COLOUR = 62;    // s16 scene 14's colour index offset
 constexpr uint32_t HANDLE = 176;     // the data file's handle in the record
-constexpr uint32_t LOADED_AT = 208;  // the data file's load address in the record
+constexpr uint32_t LOADED_AT = 208;  // the data file's load address in the record (scene 3's file B's at +4)
+constexpr uint32_t HALF_NOW = 72;    // the camera window's current half-width
 constexpr uint32_t LIMIT_L = game::CAMERA + cam::LIMIT_L, LIMIT_R = game::CAMERA + cam::LIMIT_R;
 constexpr uint32_t EDGE_R = game::CAMERA + cam::EDGE_R;
 
@@ -31,6 +36,12 @@ constexpr script_step SCENE13[7] = {
     {0, false, 0, 120, 0x0609AF50u},  {0, true, 1, 116, 0x0609AF64u}, {1, true, 2, 112, 0x0609AF78u},
     {2, true, 3, 108, 0x0609AF8Cu},   {3, true, 4, 104, 0x0609AFA0u}, {4, true, 5, 100, 0x0609AFB4u},
     {7, false, 255, 92, 0x0609AFC6u},
+};
+constexpr script_step SCENE3[10] = {
+    {0, false, 0, 120, 0x0609BDFCu},   {0, true, 1, 116, 0x0609BE0Eu},   {1, true, 2, 112, 0x0609BE20u},
+    {2, true, 3, 108, 0x0609BE32u},    {3, true, 4, 104, 0x0609BE44u},   {4, true, 5, 100, 0x0609BE56u},
+    {7, false, 255, 92, 0x0609BE66u},  {8, false, 255, 96, 0x0609BE76u}, {13, false, 255, 88, 0x0609BE86u},
+    {12, false, 255, 84, 0x0609BE96u},
 };
 constexpr script_step SCENE14[10] = {
     {0, false, 0, 120, 0x0609B324u},   {0, true, 1, 116, 0x0609B338u},    {1, true, 2, 112, 0x0609B34Cu},
@@ -84,6 +95,11 @@ enum entry_point : uint32_t {
     E_S17_RAMP_DONE = 0x0609BCF2u,
     E_S17_CUES = 0x0609BD24u,
     E_S17_FILL = 0x0609BDB4u,
+    E_S3_LINK = 0x0609BDEAu,
+    E_S3_SLOT0 = 0x0609BFF4u,
+    E_S3_MESSAGES = 0x0609C058u,
+    E_S3_READ = 0x0609C24Cu,
+    E_S3_FIRST_FIXED = 0x0609C3CCu,
 };
 
 }  // namespace
@@ -137,13 +153,19 @@ enum entry_point : uint32_t {
 // 0609BD24: scene 17's step 5 from its cues.
 // 0609BDB4: scene 17's colour fill from a pass's fourth count (R8 the counter's place, R1 to R3 the
 // pass's other offsets).
+// 0609BDEA: the link for scene 3, R0 = the event flag byte, R3 its address.
+// 0609BFF4: scene 3's step 2 from slot 0's cue, R0 = 5, R3 = the record.
+// 0609C058: scene 3's step 3's messages.
+// 0609C24C: scene 3's step 5 from file A's read, R0 = 208, R3 = R4 = the record, R6 = 0, R8 = 212.
+// 0609C3CC: scene 3's step 6's spawn of the first fixed actor, R3 = its slot's place, R6 and R7 the place.
 SH2_INNER(st103_chain, 0x0609AF38u, 0x0609B03Eu, 0x0609B0E4u, 0x0609B480u, 0x0609B48Eu, 0x0609B4C0u,
           0x0609B4F2u, 0x0609B526u, 0x0609B5C0u, 0x0609B604u, 0x0609B63Au, 0x0609B6A8u, 0x0609B704u,
           0x0609B744u, 0x0609B782u, 0x0609B7B2u, 0x0609B7E2u, 0x0609B80Eu, 0x0609B854u, 0x0609B858u,
           0x0609B866u, 0x0609B8B6u, 0x0609B8CAu, 0x0609B8E8u, 0x0609B8FEu, 0x0609B91Au, 0x0609B92Au,
           0x0609B94Cu, 0x0609B998u, 0x0609B9A4u, 0x0609B9DCu, 0x0609BA12u, 0x0609BA80u, 0x0609BB1Cu,
           0x0609BB5Au, 0x0609BB8Au, 0x0609BBBAu, 0x0609BBE6u, 0x0609BC5Cu, 0x0609BC8Eu, 0x0609BCC0u,
-          0x0609BCF2u, 0x0609BD24u, 0x0609BDB4u)
+          0x0609BCF2u, 0x0609BD24u, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu,
+          0x0609C3CCu)
 void st103_chain(sh2_ctx *c, uint32_t e) {
     uint32_t s = 0;
     switch (e) {
@@ -191,6 +213,11 @@ void st103_chain(sh2_ctx *c, uint32_t e) {
     case E_S17_RAMP_DONE: goto s17_ramp_done;
     case E_S17_CUES: goto s17_cues;
     case E_S17_FILL: goto s17_fill;
+    case E_S3_LINK: goto s3_link;
+    case E_S3_SLOT0: goto s3_slot0;
+    case E_S3_MESSAGES: goto s3_messages;
+    case E_S3_READ: goto s3_read;
+    case E_S3_FIRST_FIXED: goto s3_first_fixed;
     default: break;
     }
 
@@ -1169,5 +1196,240 @@ s17_cues:
 s17_end:
     c->r[3] = EVENT;
     c->r[0] = rds8(EVENT);
-    GJUMP(c, st103::F_0609BDEA);
+    goto s3_link;
+
+    // The link for scene 3, R0 = the event flag byte, R3 its address.
+s3_link:
+    c->t = c->r[0] == 3;
+    if (!c->t) goto s2_link;
+    for (s = 0; s < 10; ++s) {
+        script_args(c, SCENE3[s]);
+        GCALL(c, st103::F_0609CD60, SCENE3[s].ret);
+        c->r[1] = c->r[15] + SCENE3[s].result;
+        wr32(c->r[1], c->r[0]);
+    }
+    c->r[0] = rds8(record(c) + STEP);
+    switch ((int32_t)c->r[0]) {
+    case 0: goto s3_step0;
+    case 1: goto s3_step1;
+    case 2: goto s3_step2;
+    case 3: goto s3_step3;
+    case 4: goto s3_step4;
+    case 5: goto s3_step5;
+    case 6: goto s3_step6;
+    case 7: goto s3_step7;
+    default: goto s2_link;
+    }
+
+    // Step 0, once the fixed actors stand idle: slots 2, 1 and 0 cued, the camera's limits opened.
+s3_step0:
+    GCALL(c, game::F_060624B0, 0x0609BF10u);
+    if (c->r[0] != 0) goto s2_link;
+    command(c, 2, 5);
+    command(c, 1, 5);
+    command(c, 0, 5);
+    wr32(LIMIT_L, 0);
+    wr32(LIMIT_R, 0x70000000u);
+    wr32(record(c) + HALF, 0);
+    wr8(record(c) + STEP, 1);
+    goto s2_link;
+
+    // Step 1, likewise: three actors brought in at the right edge plus 512.0 and cued.
+s3_step1:
+    GCALL(c, game::F_060624B0, 0x0609BF5Au);
+    if (c->r[0] != 0) goto s2_link;
+    wr8(game::SPAWN + 1, 0);
+    wr8(game::SPAWN + 6, 30);
+    wr16(game::SPAWN + 8, 0);
+    c->r[4] = 10, c->r[5] = 8, c->r[6] = rd32(EDGE_R) + 0x02000000u, c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609BF84u);
+    c->r[4] = 14, c->r[5] = 13, c->r[6] = rd32(EDGE_R) + 0x02000000u, c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609BF96u);
+    c->r[4] = 23, c->r[5] = 12, c->r[6] = rd32(EDGE_R) + 0x02000000u, c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609BFA8u);
+    command(c, 12, 12);
+    command(c, 13, 12);
+    command(c, 8, 12);
+    wr8(record(c) + STEP, 2);
+    goto s2_link;
+
+    // Step 2, once slot 12 answers negative: slots 2, 1 and 0 cued, the camera point at slot 8's actor.
+s3_step2:
+    if ((int32_t)rd32(c->r[15] + F_RESULT_12) >= 0) goto s2_link;
+    command(c, 2, 5);
+    command(c, 1, 5);
+    c->r[0] = 5;
+    c->r[3] = record(c);
+    c->r[0] = 5;
+s3_slot0:
+    wr8(c->r[3] + COMMANDS, c->r[0]);
+    wr32(c->r[15] + F_ACTOR, rd32(SLOT8));
+    wr32(record(c) + TARGET_X, rd32(frame_actor(c) + act::X));
+    wr8(record(c) + STEP, 3);
+    goto s2_link;
+
+    // Step 3, once the camera is there: messages 48 to 50.
+s3_step3:
+    if (rd32(record(c) + TARGET_X) != rd32(record(c) + CAMERA_X)) goto s2_link;
+s3_messages:
+    c->r[4] = 48;
+    GCALL(c, game::F_06064B84, 0x0609C05Eu);
+    c->r[4] = 49;
+    GCALL(c, game::F_06064B84, 0x0609C064u);
+    c->r[4] = 50;
+    GCALL(c, game::F_06064B84, 0x0609C06Au);
+    wr8(record(c) + STEP, 4);
+    goto s2_link;
+
+    // Step 4, once the queue is empty: a fourth actor, the screen bits, the cues, the counters and the
+    // camera window's half-width.
+s3_step4:
+    GCALL(c, game::F_06064C34, 0x0609C07Cu);
+    c->r[0] = sext16(c->r[0]);
+    if (c->r[0] != 0) goto s2_link;
+    wr8(game::SPAWN + 1, 2);
+    wr8(game::SPAWN + 6, 80);
+    wr16(game::SPAWN + 8, 24);
+    wr8(game::SPAWN + 5, 24);
+    c->r[4] = 8, c->r[5] = 7, c->r[6] = rd32(EDGE_R) + 0x01000000u, c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609C0B0u);
+    command(c, 7, 4);
+    wr16(st103::SCREEN_BITS, rd16(st103::SCREEN_BITS) & 0xFEFFu);
+    wr16(st103::SCREEN_LEVEL, rd16(st103::SCREEN_LEVEL) & 0xFF00u);
+    wr16(st103::SCREEN_LEVEL, rd16(st103::SCREEN_LEVEL) | 0x001Fu);
+    command(c, 2, 18);
+    command(c, 1, 18);
+    command(c, 0, 18);
+    command(c, 8, 14);
+    command(c, 13, 13);
+    wr32(record(c) + COUNTER, 0x100);
+    param(c, 7, 0x100);
+    wr32(record(c) + HALF_NOW, 0x00400000u);
+    wr32(record(c) + HALF, 0x00A00000u);
+    wr32(record(c) + FADE, 112);
+    wr8(record(c) + STEP, 5);
+    goto s2_link;
+
+    // Step 5, every frame: the music faded out and paused, the screen level and the music brought down
+    // with the counter; at 0 the two stage-data files opened and their reads started, B after A on the
+    // next 16-byte boundary.
+s3_step5:
+    if (rd32(record(c) + FADE) != 0) {
+        wr32(record(c) + FADE, rd32(record(c) + FADE) - 1);
+        c->r[4] = shar(rd32(record(c) + FADE), 4);
+        wr32(c->r[15] + F_LEVEL, c->r[4]);
+        c->r[5] = c->r[4];
+        GCALL(c, k0::F_060086D4, 0x0609C1A2u);
+        if (rd32(record(c) + FADE) == 0) GCALL(c, k0::F_060089BA, 0x0609C1B2u);
+    }
+    if ((int32_t)rd32(record(c) + COUNTER) < 128) {
+        wr16(st103::SCREEN_LEVEL, rd16(st103::SCREEN_LEVEL) & 0xFF00u);
+        wr16(st103::SCREEN_LEVEL,
+             rd16(st103::SCREEN_LEVEL) | (uint32_t)((int32_t)rd32(record(c) + COUNTER) / 4));
+        c->r[4] = c->r[5] = shar(rd32(record(c) + COUNTER), 4);
+        GCALL(c, k0::F_060086D4, 0x0609C200u);
+    }
+    command(c, 7, 15);
+    if (count_down(c) != 0) goto s2_link;
+    command(c, 7, 16);
+    wr32(record(c) + LOADED_AT, st103::PICTURES);
+    c->r[4] = st103::FILE_A_NAME;
+    GCALL(c, k0::F_0600920C, 0x0609C23Eu);
+    wr32(record(c) + HANDLE, c->r[0]);
+    c->r[6] = 0;
+    c->r[0] = LOADED_AT;
+    c->r[3] = c->r[4] = record(c);
+    c->r[0] = LOADED_AT;
+    c->r[8] = LOADED_AT + 4;
+s3_read:
+    c->r[5] = rd32(c->r[3] + c->r[0]);
+    c->r[4] = rd32(c->r[4] + HANDLE);
+    GCALL(c, k0::F_06009262, 0x0609C25Au);
+    wr32(record(c) + c->r[8], c->r[0]);
+    wr32(record(c) + LOADED_AT + 4, (rd32(record(c) + LOADED_AT + 4) & 0xFFFFFFF0u) + 16);
+    wr32(record(c) + LOADED_AT + 4, rd32(record(c) + LOADED_AT) + rd32(record(c) + LOADED_AT + 4));
+    c->r[4] = rd32(st103::FILE_B_NAME);
+    GCALL(c, k0::F_0600920C, 0x0609C29Cu);
+    wr32(record(c) + HANDLE + 4, c->r[0]);
+    c->r[4] = rd32(record(c) + HANDLE + 4);
+    c->r[5] = rd32(record(c) + LOADED_AT + 4);
+    c->r[6] = 0;
+    GCALL(c, k0::F_06009262, 0x0609C2B4u);
+    wr8(record(c) + STEP, 6);
+    goto s2_link;
+
+    // Step 6, once both reads are done: the files closed, track 4, the screen bit back, file B
+    // registered, kind 50's colours, the second colour set's last 512 entries from file A and the base
+    // colours, and the first fixed actor brought in where it is missing.
+s3_step6:
+    c->r[4] = rd32(record(c) + HANDLE), c->r[5] = 0;
+    GCALL(c, k0::F_060092C2, 0x0609C2FEu);
+    if (c->r[0] == 0) goto s2_link;
+    c->r[4] = rd32(record(c) + HANDLE + 4), c->r[5] = 0;
+    GCALL(c, k0::F_060092C2, 0x0609C314u);
+    if (c->r[0] == 0) goto s2_link;
+    c->r[4] = rd32(record(c) + HANDLE);
+    GCALL(c, k0::F_06009362, 0x0609C328u);
+    c->r[4] = rd32(record(c) + HANDLE + 4);
+    GCALL(c, k0::F_06009362, 0x0609C334u);
+    c->r[4] = 4, c->r[5] = 15;
+    GCALL(c, k0::F_06008714, 0x0609C33Cu);
+    wr16(st103::SCREEN_BITS, rd16(st103::SCREEN_BITS) | 0x0100u);
+    c->r[4] = rd32(record(c) + LOADED_AT + 4);
+    c->r[5] = rds16(st103::FILE_B_DIRS);
+    c->r[6] = rds16(st103::FILE_B_DIRS + 4);
+    c->r[7] = rds16(st103::FILE_B_DIRS + 8);
+    GCALL(c, game::F_06060CFE, 0x0609C35Eu);
+    c->r[4] = 50, c->r[5] = 0x300, c->r[6] = 0, c->r[7] = 0;
+    GCALL(c, game::F_060620D0, 0x0609C36Au);
+    wr32(c->r[15] + F_PICTURE, rd32(record(c) + LOADED_AT));
+    wr32(c->r[15] + F_PICTURE, rd32(record(c) + LOADED_AT) + rd32(rd32(record(c) + LOADED_AT)));
+    c->r[4] = st103::SECOND_COLOURS + 2 * 1536, c->r[5] = rd32(c->r[15] + F_PICTURE), c->r[6] = 256;
+    GCALL(c, k0::F_06009908, 0x0609C38Au);
+    c->r[4] = st103::SECOND_COLOURS + 2 * 1792, c->r[5] = st103::BASE_COLOURS + 2 * 1792, c->r[6] = 256;
+    GCALL(c, k0::F_06009908, 0x0609C396u);
+    wr32(record(c) + COUNTER, 64);
+    if (rd32(k0::STORY_ACTORS + 4 * fixed_0()) != 0) {
+        wr8(record(c) + STEP, 7);
+        goto s2_link;
+    }
+    wr8(game::SPAWN + 1, 0);
+    wr8(game::SPAWN + 6, 35);
+    wr16(game::SPAWN + 8, 2);
+    c->r[6] = rd32(record(c) + TARGET_X) + 0xFE800000u;
+    c->r[7] = 0x00600000u;
+    c->r[3] = game::FIXED_SLOTS;
+s3_first_fixed:
+    c->r[4] = 1;
+    c->r[5] = rd32(c->r[3]);
+    GCALL(c, game::F_060620F6, 0x0609C3D4u);
+    command(c, fixed_0(), 5);
+    wr32(record(c) + COUNTER, 16);
+    wr8(record(c) + STEP, 7);
+    goto s2_link;
+
+    // Step 7, the counter's frames with the fixed actors idle: the camera's limits 384.0 either side of
+    // the point, the kernel's byte unless the difficulty is 0, scene 8.
+s3_step7:
+    GCALL(c, game::F_060624B0, 0x0609C462u);
+    if (c->r[0] != 0) goto s2_link;
+    if (count_down(c) != 0) goto s2_link;
+    wr32(LIMIT_L, rd32(record(c) + TARGET_X) + 0xFE800000u);
+    wr32(LIMIT_R, rd32(record(c) + TARGET_X) + 0x01800000u);
+    if (rd8(k0::DIFFICULTY) != 0) wr8(k0::STORY_MARK_E9, 1);
+    wr8(EVENT, 8);
+    wr8(record(c) + STEP, 8);
+
+    // The link for scene 2: its first script step, then the scene as the image holds it; otherwise the
+    // link for scene 1.
+s2_link:
+    c->r[3] = EVENT;
+    c->r[0] = rds8(EVENT);
+    c->t = c->r[0] == 2;
+    if (!c->t) return st103_scene_one_link(c);
+    c->r[4] = 0;
+    c->r[5] = record(c);
+    c->r[6] = 0;
+    GCALL(c, st103::F_0609CD60, 0x0609C4C2u);
+    GJUMP(c, st103::SCENE2_SCRIPT);
 }

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st103/module.h"
 #include "guest/st103/st103.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -28,6 +29,7 @@ enum scene_entry : uint32_t {
     E_FADE_OUT_END = 0x0609C624u,  // R3 = the record, R2 = the lowered fade counter, T = it is 0
     E_TARGETS = 0x0609C9FEu,       // R3 = the record, R8 = the base X
     E_PHASE_2 = 0x0609CCB0u,       // phase 2, then the epilogue
+    E_EVENT_1_LINK = 0,            // the test for event 1 (no entry of its own): event 1's block
 };
 
 uint32_t record(sh2_ctx *c) {
@@ -60,6 +62,7 @@ void st103_scene(sh2_ctx *c, uint32_t e) {
     case E_FADE_OUT_END: break;
     case E_TARGETS: goto targets;
     case E_PHASE_2: goto phase_2;
+    case E_EVENT_1_LINK: goto event_1;
     }
     wr32(c->r[3] + FADE, c->r[2]);
     if (c->t) {
@@ -151,4 +154,9 @@ event_1:
 phase_2:
     wr8(record(c) + PHASE, 2);
     return epilogue(c);
+}
+
+// The test for event 1 and event 1's block, from the scene chain before it.
+void st103_scene_one_link(sh2_ctx *c) {
+    st103_scene(c, E_EVENT_1_LINK);
 }

@@ -38,6 +38,13 @@ constexpr uint32_t ENDING_A = 0x0601D7DAu;        // u8 kernel byte set by the e
 constexpr uint32_t DATA_FILE_NAME = 0x06092B10u;  // GAME.BIN data: u32 -> scene 14's file name
 constexpr uint32_t DATA_FILE_DIRS = 0x06094438u;  // GAME.BIN data: s16 at +0, +4, +8, its directory entries
 constexpr uint32_t DIR_ENTRY_38 = 0x060955C4u;  // GAME.BIN data: directory entries 38 and 39 (16 bytes each)
+constexpr uint32_t FILE_B_NAME = 0x06092B8Cu;   // GAME.BIN data: u32 -> scene 3's second file's name
+constexpr uint32_t FILE_B_DIRS =
+    0x060945EAu;  // GAME.BIN data: s16 at +0, +4, +8, that file's directory entries
+constexpr uint32_t SCREEN_BITS = 0x060288F4u;    // u16 work-RAM screen register copy (scene 3 clears bit 8)
+constexpr uint32_t SCREEN_LEVEL = 0x06028908u;   // u16 work-RAM screen register copy (its low byte a level)
+constexpr uint32_t FILE_A_NAME = 0x060AC39Cu;    // the image's name of scene 3's first stage-data file
+constexpr uint32_t SCENE2_SCRIPT = 0x0609C4C2u;  // the event routine: scene 2 after its first script step
 
 constexpr uint32_t F_060993F0 = 0x060993F0u;  // the actor routine's display step (boxes, placement, draw)
 constexpr uint32_t F_060994F4 = 0x060994F4u;  // the event routine (the stage's per-frame hook)

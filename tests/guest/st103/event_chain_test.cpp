@@ -47,14 +47,10 @@ void run_chain(const std::vector<chain_row> &rows) {
         r.f.put8(REC + 11, w.step);
         w.setup(r);
         r.run(st103::F_0609AF38);
-        std::vector<uint32_t> want = w.calls;
-        want.push_back(S3);
-        EXPECT_EQ(step_calls(r), want);
+        EXPECT_EQ(step_calls(r), w.calls);
         int scripts = 0;
         for (const call_rec &k : r.f.calls) scripts += k.addr == SCRIPT;
         EXPECT_EQ(scripts, w.scene == 14 ? 10 : w.scene >= 13 && w.scene <= 17 ? 7 : 0);
-        EXPECT_EQ(r.f.calls.back().r[0], (uint32_t)(int32_t)(int8_t)w.scene) << "the link for scene 3's R0";
-        EXPECT_EQ(gt_hex(r.f.calls.back().r[3]), gt_hex(k0::STORY_EVENT));
         expect_fields(r.f, w.fields);
     }
 }
@@ -66,7 +62,7 @@ std::function<void(rig &)> with(std::function<void(chain_rig &)> f) {
 
 TEST(St103SceneChain, OtherScenesPassThrough) {
     run_chain({
-        {"scene 3", 3, 0, nothing, {}, {{REC + 11, 1, 0}}},
+        {"scene 4 (no link)", 4, 0, nothing, {}, {{REC + 11, 1, 0}}},
         {"a negative flag", 0x8D, 0, nothing, {}, {}},
     });
 }
@@ -295,7 +291,7 @@ TEST(St103SceneChain, Scene14FileArguments) {
     std::vector<call_rec> k;
     for (const call_rec &c : r.f.calls)
         if (c.addr != SCRIPT) k.push_back(c);
-    ASSERT_EQ(k.size(), 11u);
+    ASSERT_EQ(k.size(), 10u);
     EXPECT_EQ(gt_hex(k[3].r[4]), gt_hex(0x002CD000u));
     EXPECT_EQ(k[3].r[5], 38u);
     EXPECT_EQ(k[3].r[6], 39u);
@@ -397,7 +393,7 @@ TEST(St103SceneChain, Scene15) {
     const uint32_t results[] = {120, 116, 112, 108, 104, 100, 92};
     const uint32_t rets[] = {0x0609B7DA, 0x0609B7EE, 0x0609B802, 0x0609B816,
                              0x0609B82A, 0x0609B83E, 0x0609B850};
-    ASSERT_EQ(r.f.calls.size(), 8u);
+    ASSERT_EQ(r.f.calls.size(), 7u);
     for (int k = 0; k < 7; ++k) {
         EXPECT_EQ(r.f.calls[k].r[4], slots[k]);
         EXPECT_EQ(r.f.calls[k].r[6], lanes[k]);
@@ -407,7 +403,7 @@ TEST(St103SceneChain, Scene15) {
     }
 }
 
-// Scene 15's entries from their own addresses (the flag 0, so that each ends at the link for scene 3).
+// Scene 15's entries from their own addresses (the flag 0: each ends through the routine's epilogue).
 TEST(St103SceneChain, Scene15Entries) {
     struct entry_row {
         const char *name;
@@ -528,9 +524,7 @@ TEST(St103SceneChain, Scene15Entries) {
         r.f.put8(k0::STORY_EVENT, 0);
         w.regs(r);
         r.run(w.entry);
-        std::vector<uint32_t> want = w.calls;
-        want.push_back(S3);
-        EXPECT_EQ(step_calls(r), want);
+        EXPECT_EQ(step_calls(r), w.calls);
         expect_fields(r.f, w.fields);
     }
 }
@@ -718,9 +712,7 @@ TEST(St103SceneChain, Scenes16And17Entries) {
         r.f.fill(st103::OUT_COLOURS, st103::OUT_COLOURS + 4096, 0);
         w.regs(r);
         r.run(w.entry);
-        std::vector<uint32_t> want = w.calls;
-        want.push_back(S3);
-        EXPECT_EQ(step_calls(r), want);
+        EXPECT_EQ(step_calls(r), w.calls);
         expect_fields(r.f, w.fields);
     }
 }
