@@ -11,7 +11,7 @@ constexpr uint32_t IDLE = game::F_060624B0, PUBLISH = game::F_06063760, RAMP = g
 constexpr uint32_t RAMP2 = game::F_060635E0, FLAG = game::F_06062452, OPEN = k0::F_0600920C;
 constexpr uint32_t READ = k0::F_06009262, POLL = k0::F_060092C2, CLOSE = k0::F_06009362;
 constexpr uint32_t REGISTER = game::F_06060CFE, COLOURS = game::F_06063B00, KIND = game::F_060620D0;
-constexpr uint32_t S3 = st103::F_0609BDEA, EFFECT = 0x060C2800u, FILE_NAME = 0x060C2900u;
+constexpr uint32_t EFFECT = 0x060C2800u, FILE_NAME = 0x060C2900u;
 constexpr uint32_t EDGE = game::CAMERA + cam::EDGE_R;
 
 struct chain_row {
@@ -25,7 +25,7 @@ struct chain_row {
 struct chain_rig : rig {
     uint32_t idle = 0, poll = 1;
     chain_rig() : rig(false) {
-        for (uint32_t a : {PUBLISH, RAMP, RAMP2, FLAG, READ, CLOSE, REGISTER, COLOURS, KIND, S3, LEVEL, PAUSE,
+        for (uint32_t a : {PUBLISH, RAMP, RAMP2, FLAG, READ, CLOSE, REGISTER, COLOURS, KIND, LEVEL, PAUSE,
                            TRACK, MSG, SPAWN})
             f.stub(a);
         f.stub(IDLE, [this](sh2_ctx &c) { c.r[0] = idle; });
@@ -50,7 +50,7 @@ void run_chain(const std::vector<chain_row> &rows) {
         EXPECT_EQ(step_calls(r), w.calls);
         int scripts = 0;
         for (const call_rec &k : r.f.calls) scripts += k.addr == SCRIPT;
-        EXPECT_EQ(scripts, w.scene == 14 ? 10 : w.scene >= 13 && w.scene <= 17 ? 7 : 0);
+        EXPECT_EQ(scripts, w.scene == 14 || w.scene == 3 ? 10 : w.scene >= 13 && w.scene <= 17 ? 7 : 0);
         expect_fields(r.f, w.fields);
     }
 }
@@ -714,6 +714,240 @@ TEST(St103SceneChain, Scenes16And17Entries) {
         r.run(w.entry);
         EXPECT_EQ(step_calls(r), w.calls);
         expect_fields(r.f, w.fields);
+    }
+}
+
+// Scene 3: its ten script steps, then one of its eight steps; the link for scene 2 after it.
+TEST(St103SceneChain, Scene3) {
+    constexpr uint32_t COPY = k0::F_06009908;
+    auto files = [](uint32_t size_a) {
+        return with([=](chain_rig &r) {
+            r.f.stub(OPEN, [](sh2_ctx &c) { c.r[0] = c.r[4] == st103::FILE_A_NAME ? 0xA : 0xB; });
+            r.f.stub(READ, [=](sh2_ctx &c) { c.r[0] = size_a; });
+            r.f.put32(st103::FILE_B_NAME, 0x060C2A00);
+            r.f.put32(REC + 52, 1);
+            r.f.put32(REC + 48, 0);
+        });
+    };
+    run_chain({
+        {"0: idle: cues, the limits opened",
+         3,
+         0,
+         nothing,
+         {IDLE},
+         {command_of(2, 5),
+          command_of(1, 5),
+          command_of(0, 5),
+          {game::CAMERA + cam::LIMIT_R, 4, 0x70000000},
+          {REC + 76, 4, 0},
+          {REC + 11, 1, 1}}},
+        {"1: three actors at the right edge plus 512.0",
+         3,
+         1,
+         nothing,
+         {IDLE, SPAWN, SPAWN, SPAWN},
+         {{game::SPAWN + 6, 1, 30},
+          command_of(12, 12),
+          command_of(13, 12),
+          command_of(8, 12),
+          {REC + 11, 1, 2}}},
+        {"2: slot 12 not negative waits", 3, 2, [](rig &r) { r.result[12] = 0; }, {}, {{REC + 11, 1, 2}}},
+        {"2: the camera point at slot 8's actor",
+         3,
+         2,
+         [](rig &r) {
+             r.result[12] = 0xFFFFFFFF;
+             r.f.put32(S8 + act::X, 0x00ABC000);
+         },
+         {},
+         {command_of(0, 5), {REC + 56, 4, 0x00ABC000}, {FRAME + 148, 4, S8}, {REC + 11, 1, 3}}},
+        {"3: messages 48 to 50",
+         3,
+         3,
+         [](rig &r) { r.f.put32(REC + 56, 5), r.f.put32(REC + 68, 5); },
+         {MSG, MSG, MSG},
+         {{REC + 11, 1, 4}}},
+        {"4: the fourth actor and the counters",
+         3,
+         4,
+         [](rig &r) {
+             r.f.put16(st103::SCREEN_BITS, 0xFFFF);
+             r.f.put16(st103::SCREEN_LEVEL, 0x1234);
+         },
+         {QUEUE, SPAWN},
+         {{game::SPAWN + 1, 1, 2},
+          {game::SPAWN + 5, 1, 24},
+          command_of(7, 4),
+          {st103::SCREEN_BITS, 2, 0xFEFF},
+          {st103::SCREEN_LEVEL, 2, 0x121F},
+          command_of(0, 18),
+          command_of(8, 14),
+          command_of(13, 13),
+          {REC + 52, 4, 0x100},
+          param_of(7, 0x100),
+          {REC + 72, 4, 0x00400000},
+          {REC + 76, 4, 0x00A00000},
+          {REC + 48, 4, 112},
+          {REC + 11, 1, 5}}},
+        {"5: the music's last frame, the level at 127",
+         3,
+         5,
+         [](rig &r) {
+             r.f.put32(REC + 48, 1);
+             r.f.put32(REC + 52, 127);
+             r.f.put16(st103::SCREEN_LEVEL, 0x12FF);
+         },
+         {LEVEL, PAUSE, LEVEL},
+         {{st103::SCREEN_LEVEL, 2, 0x121F}, command_of(7, 15), {REC + 52, 4, 126}}},
+        {"5: 128 leaves the level",
+         3,
+         5,
+         [](rig &r) {
+             r.f.put32(REC + 48, 0);
+             r.f.put32(REC + 52, 128);
+             r.f.put16(st103::SCREEN_LEVEL, 0x12FF);
+         },
+         {},
+         {{st103::SCREEN_LEVEL, 2, 0x12FF}, {REC + 52, 4, 127}}},
+        {"5: at 0 the files: B after A's 0x123 bytes at the next 16",
+         3,
+         5,
+         files(0x123),
+         {LEVEL, OPEN, READ, OPEN, READ},
+         {command_of(7, 16),
+          {REC + 176, 4, 0xA},
+          {REC + 180, 4, 0xB},
+          {REC + 208, 4, st103::PICTURES},
+          {REC + 212, 4, st103::PICTURES + 0x130},
+          {REC + 11, 1, 6}}},
+        {"5: A's 0x120 bytes: 16 further",
+         3,
+         5,
+         files(0x120),
+         {LEVEL, OPEN, READ, OPEN, READ},
+         {{REC + 212, 4, st103::PICTURES + 0x130}}},
+        {"6: a read running waits", 3, 6, with([](chain_rig &r) { r.poll = 0; }), {POLL}, {{REC + 11, 1, 6}}},
+        {"6: done, the first fixed actor there",
+         3,
+         6,
+         with([](chain_rig &r) {
+             r.f.stub(COPY);
+             r.f.put32(k0::STORY_ACTORS + 4 * P, A);
+             r.f.put32(REC + 208, st103::PICTURES);
+             r.f.put32(st103::PICTURES, 0x40);
+         }),
+         {POLL, POLL, CLOSE, CLOSE, TRACK, REGISTER, KIND, COPY, COPY},
+         {{FRAME + 64, 4, st103::PICTURES + 0x40}, {REC + 52, 4, 64}, {REC + 11, 1, 7}}},
+        {"6: the first fixed actor missing: brought in",
+         3,
+         6,
+         with([](chain_rig &r) {
+             r.f.stub(COPY);
+             r.f.put32(k0::STORY_ACTORS + 4 * P, 0);
+         }),
+         {POLL, POLL, CLOSE, CLOSE, TRACK, REGISTER, KIND, COPY, COPY, SPAWN},
+         {{game::SPAWN + 6, 1, 35},
+          {game::SPAWN + 8, 2, 2},
+          command_of(P, 5),
+          {REC + 52, 4, 16},
+          {REC + 11, 1, 7}}},
+        {"7: the hand-over to scene 8",
+         3,
+         7,
+         counter(1, with([](chain_rig &r) {
+                     r.f.put32(REC + 56, 0x01000000);
+                     r.f.put8(k0::DIFFICULTY, 1);
+                 })),
+         {IDLE},
+         {{game::CAMERA + cam::LIMIT_L, 4, 0xFF800000},
+          {game::CAMERA + cam::LIMIT_R, 4, 0x02800000},
+          {k0::STORY_MARK_E9, 1, 1},
+          {k0::STORY_EVENT, 1, 8},
+          {REC + 11, 1, 8}}},
+        {"7: difficulty 0 leaves the kernel's byte",
+         3,
+         7,
+         counter(1, with([](chain_rig &r) { r.f.put8(k0::DIFFICULTY, 0); })),
+         {IDLE},
+         {{k0::STORY_MARK_E9, 1, 0}, {k0::STORY_EVENT, 1, 8}}},
+        {"8: the script steps only", 3, 8, nothing, {}, {{REC + 11, 1, 8}}},
+    });
+}
+
+// The link for scene 2 hands its first script step's result on to the scene as the image holds it.
+TEST(St103SceneChain, Scene2Link) {
+    chain_rig r;
+    r.f.stub(st103::SCENE2_SCRIPT);
+    r.f.put8(k0::STORY_EVENT, 2);
+    r.result[0] = 0x44;
+    r.run(st103::F_0609BDEA);
+    ASSERT_EQ(r.f.calls.size(), 2u);
+    EXPECT_EQ(r.f.calls[0].addr, SCRIPT);
+    EXPECT_EQ(r.f.calls[0].pr, 0x0609C4C2u);
+    EXPECT_EQ(r.f.calls[0].r[4], 0u);
+    EXPECT_EQ(gt_hex(r.f.calls[1].addr), gt_hex(st103::SCENE2_SCRIPT));
+    EXPECT_EQ(r.f.calls[1].r[0], 0x44u);
+}
+
+// Scene 3's entries from their own addresses (the flag 0).
+TEST(St103SceneChain, Scene3Entries) {
+    struct entry_row {
+        const char *name;
+        uint32_t entry;
+        std::function<void(chain_rig &)> regs;
+        std::vector<uint32_t> calls;
+        std::vector<field> fields;
+    };
+    const entry_row rows[] = {
+        {"the link with R0 = 3 runs scene 3",
+         0x0609BDEA,
+         [](chain_rig &r) {
+             r.f.c.r[0] = 3, r.f.c.r[3] = k0::STORY_EVENT;
+             r.f.put8(REC + 11, 9);
+         },
+         {},
+         {{FRAME + 84, 4, 0x10C}, {FRAME + 88, 4, 0x10D}, {FRAME + 96, 4, 0x108}}},
+        {"the link with R0 = 1 does not",
+         0x0609BDEA,
+         [](chain_rig &r) { r.f.c.r[0] = 1; },
+         {},
+         {{FRAME + 84, 4, 0x33333333}}},
+        {"step 2 from slot 0's cue: R0 at R3 + 12",
+         0x0609BFF4,
+         [](chain_rig &r) { r.f.c.r[0] = 9, r.f.c.r[3] = REC; },
+         {},
+         {command_of(0, 9), {REC + 11, 1, 3}}},
+        {"step 3's messages", 0x0609C058, [](chain_rig &) {}, {MSG, MSG, MSG}, {{REC + 11, 1, 4}}},
+        {"step 5 from file A's read",
+         0x0609C24C,
+         [](chain_rig &r) {
+             r.f.stub(READ, [](sh2_ctx &c) { c.r[0] = 0x10; });
+             r.f.put32(REC + 208, 0x002CE000);
+             r.f.c.r[0] = 208, r.f.c.r[3] = r.f.c.r[4] = REC, r.f.c.r[6] = 0, r.f.c.r[8] = 212;
+         },
+         {READ, OPEN, READ},
+         {{REC + 212, 4, 0x002CE020}, {REC + 11, 1, 6}}},
+        {"step 6's spawn through R3",
+         0x0609C3CC,
+         [](chain_rig &r) {
+             r.f.c.r[3] = game::FIXED_SLOTS, r.f.c.r[6] = 0x00100000, r.f.c.r[7] = 0x00600000;
+         },
+         {SPAWN},
+         {command_of(P, 5), {REC + 52, 4, 16}, {REC + 11, 1, 7}}},
+    };
+    for (const entry_row &w : rows) {
+        SCOPED_TRACE(w.name);
+        chain_rig r;
+        r.f.put8(k0::STORY_EVENT, 0);
+        r.f.fill(FRAME + 60, FRAME + 124, 0x33);
+        w.regs(r);
+        r.run(w.entry);
+        EXPECT_EQ(step_calls(r), w.calls);
+        expect_fields(r.f, w.fields);
+        if (w.entry == 0x0609C3CC) {
+            EXPECT_EQ(r.f.calls[0].r[4], 1u);
+            EXPECT_EQ(r.f.calls[0].r[5], P);
+        }
     }
 }
 
