@@ -169,6 +169,7 @@ TEST(St103Event, Watches) {
         {"5: revived and scene 14", 5, 0, 0xFF, 114, true, true},
         {"6: revived and scene 15", 6, 0, 0x80, 114, true, true},
         {"6: action 113 waits", 6, 0, 0, 113, false, false},
+        {"5: suppressed: nothing", 5, 0, 0x80, 114, false, false},
     };
     const uint32_t ALLOW[] = {0x060996E4, 0x06099854, 0x060999E0},
                    RESET_A[] = {0x060997B4, 0x06099940, 0x06099ACC};
@@ -189,6 +190,7 @@ TEST(St103Event, Watches) {
         r.f.put8(A + act::CAMERA_MARK, 1);
         r.f.put8(B + act::ACTION, w.b_action);
         r.f.put32(REC + 52, 77);
+        r.suppressed = w.b_action == 114 && !w.revived && !w.starts;
         r.run();
         std::vector<callee> want = {{ALLOWED, ALLOW[i]}};
         if (w.revived) want.insert(want.end(), {{RESET, RESET_A[i]}, {SUBTASK, SPAWN[i]}});
@@ -209,6 +211,11 @@ TEST(St103Event, Watches) {
         EXPECT_EQ(gt_hex(r.f.get16(C + 2)), gt_hex(w.revived ? 2u : 0x2222u));
         if (w.revived) {
             EXPECT_EQ(r.f.calls[2].r[5], 2u) << "sub-task 2";
+        }
+        for (const call_rec &k : r.f.calls) {
+            if (k.addr == CLEAR || k.addr == FRAMING) {
+                EXPECT_EQ(gt_hex(k.r[4]), gt_hex(REC));
+            }
         }
         EXPECT_EQ(r.f.get8(k0::STORY_EVENT), w.starts ? 13u + i : 0u);
         EXPECT_EQ(r.f.get8(REC + 10), w.starts ? 7u : w.state);

@@ -263,4 +263,32 @@ TEST(St103Scene8, ClosingEntries) {
     }
 }
 
+// The arguments of step 20's muted start of track 4 and of step 30's marking of the listed actors.
+TEST(St103Scene8, TrackFourStartAndMarkArguments) {
+    {
+        rig r;
+        scene8_at(r, 20, D[20]);
+        r.f.put8(B + act::ACTION, 16);
+        r.f.put32(REC + 48, 0);
+        r.f.put32(REC + 52, 255);
+        r.run();
+        const call_rec &k = r.f.calls[12];
+        ASSERT_EQ(gt_hex(k.addr), gt_hex(MUTED));
+        EXPECT_EQ(k.r[4], 4u);
+        EXPECT_EQ(k.r[5], 15u);
+        EXPECT_EQ(k.r[6], 1350u);
+        EXPECT_EQ(k.pr, 0x0609A9E4u);
+    }
+    {
+        rig r;
+        scene8_at(r, 30, D[30]);
+        r.f.put32(REC + 52, 1);
+        r.run();
+        const call_rec &k = r.f.calls[12];
+        ASSERT_EQ(gt_hex(k.addr), gt_hex(MARK));
+        EXPECT_EQ(gt_hex(k.r[4]), gt_hex(REC));
+        EXPECT_EQ(gt_hex(r.f.calls[13].r[4]), gt_hex(B)) << "slot 7's actor gets the companion task";
+    }
+}
+
 }  // namespace
