@@ -16,3 +16,5 @@ void st103_actor_tempo(sh2_ctx *c);
 // The event routine's link for scene 1 (then scene 1 and the routine's return), where the scene chain
 // goes on from the link for scene 2 with the routine's frame on the stack.
 void st103_scene_one_link(sh2_ctx *c);
+// Scene 2's step 0 from its idle check (the counter run out), then the link for scene 1.
+void st103_scene_two_scan(sh2_ctx *c);

@@ -7,8 +7,9 @@
 // bytes), scene 16 (slot 7's cues, the ending byte) and scene 17 (the music faded, message 39, two colour
 // ramps, the colour fill, the ending byte) and scene 3 (three actors and a fourth brought in, messages 48
 // to 50, the fades, two stage-data files read, their colours and resources, the hand-over to scene 8);
-// then the link for scene 2, whose scene runs as the image holds it, and the link for scene 1. Each link
-// reads the event flag byte afresh.
+// scene 2 (its cast of twelve, fifteen steps through the image's table: spawns, messages, track 7, the
+// camera walked left and back, the limits at its end); then the link for scene 1, whose block goes on
+// with event 1. Each link reads the event flag byte afresh.
 //
 // The routine's frame throughout: R15 = its 156 bytes, the event record at +152.
 #include "guest/common/records.h"
@@ -42,6 +43,12 @@ constexpr script_step SCENE3[10] = {
     {2, true, 3, 108, 0x0609BE32u},    {3, true, 4, 104, 0x0609BE44u},   {4, true, 5, 100, 0x0609BE56u},
     {7, false, 255, 92, 0x0609BE66u},  {8, false, 255, 96, 0x0609BE76u}, {13, false, 255, 88, 0x0609BE86u},
     {12, false, 255, 84, 0x0609BE96u},
+};
+constexpr script_step SCENE2[11] = {
+    {0, true, 1, 116, 0x0609C4D4u},    {1, true, 2, 112, 0x0609C4E6u},    {2, true, 3, 108, 0x0609C4F8u},
+    {3, true, 4, 104, 0x0609C50Au},    {4, true, 5, 100, 0x0609C51Cu},    {8, false, 255, 96, 0x0609C52Cu},
+    {13, false, 255, 88, 0x0609C53Cu}, {12, false, 255, 84, 0x0609C54Cu}, {11, false, 255, 80, 0x0609C55Cu},
+    {10, false, 255, 76, 0x0609C56Cu}, {9, false, 255, 72, 0x0609C57Cu},
 };
 constexpr script_step SCENE14[10] = {
     {0, false, 0, 120, 0x0609B324u},   {0, true, 1, 116, 0x0609B338u},    {1, true, 2, 112, 0x0609B34Cu},
@@ -167,7 +174,7 @@ SH2_INNER(st103_chain, 0x0609AF38u, 0x0609B03Eu, 0x0609B0E4u, 0x0609B480u, 0x060
           0x0609BCF2u, 0x0609BD24u, 0x0609BDB4u, 0x0609BDEAu, 0x0609BFF4u, 0x0609C058u, 0x0609C24Cu,
           0x0609C3CCu)
 void st103_chain(sh2_ctx *c, uint32_t e) {
-    uint32_t s = 0;
+    uint32_t s = 0, n = 0;
     switch (e) {
     case E_SCENE13: break;
     case E_S13_RAMPS: goto s13_ramps;
@@ -1426,10 +1433,246 @@ s2_link:
     c->r[3] = EVENT;
     c->r[0] = rds8(EVENT);
     c->t = c->r[0] == 2;
-    if (!c->t) return st103_scene_one_link(c);
+    if (!c->t) goto s1_link;
     c->r[4] = 0;
     c->r[5] = record(c);
     c->r[6] = 0;
     GCALL(c, st103::F_0609CD60, 0x0609C4C2u);
-    GJUMP(c, st103::SCENE2_SCRIPT);
+    goto s2;
+
+    // Scene 2: the other eleven script steps, then one of its fifteen steps through the image's table.
+s2:
+    wr32(c->r[15] + F_RESULT_0, c->r[0]);
+    for (s = 0; s < 11; ++s) {
+        script_args(c, SCENE2[s]);
+        GCALL(c, st103::F_0609CD60, SCENE2[s].ret);
+        c->r[1] = c->r[15] + SCENE2[s].result;
+        wr32(c->r[1], c->r[0]);
+    }
+    c->r[0] = rds8(record(c) + STEP);
+    c->r[1] = 15;
+    if (c->r[0] >= c->r[1]) goto s1_link;
+    c->r[1] = c->r[0] + c->r[0];
+    c->r[0] = (uint32_t)(int32_t)rds16(st103::SCENE2_STEPS + c->r[1]);
+    switch ((int16_t)c->r[0]) {
+    case 88: goto s2_step0;
+    case 252: goto s2_step1;
+    case 314: goto s2_step2;
+    case 574: goto s2_step3;
+    case 686: goto s2_step4;
+    case 766: goto s2_step5;
+    case 822: goto s2_step6;
+    case 858: goto s2_step7;
+    case 884: goto s2_step8;
+    case 934: goto s2_step9;
+    case 1022: goto s2_step10;
+    case 1150: goto s2_step11;
+    case 1228: goto s2_step12;
+    case 1258: goto s2_step13;
+    case 1310: goto s2_step14;
+    default: GJUMP(c, st103::SCENE2_BASE + c->r[0]);
+    }
+
+    // Step 0: the music faded with the counter (the rest in 0609C624), then once the fixed actors stand
+    // idle and slot 8's actor stands, the cues and the camera's limits.
+s2_step0:
+    if ((int32_t)rd32(record(c) + COUNTER) > 0) {
+        c->r[4] = shar(rd32(record(c) + COUNTER), 4);
+        wr32(c->r[15] + F_LEVEL, c->r[4]);
+        c->r[5] = c->r[4];
+        GCALL(c, k0::F_060086D4, 0x0609C61Au);
+        c->r[2] = rd32(record(c) + COUNTER) - 1;
+        c->t = c->r[2] == 0;
+        c->r[3] = record(c);
+        GJUMP(c, st103::F_0609C624);
+    }
+    return st103_scene_two_scan(c);
+
+    // Step 1, once slot 8 reads 1: message 41.
+s2_step1:
+    if (rd32(c->r[15] + F_RESULT_8) != 1) goto s1_link;
+    c->r[4] = 41;
+    GCALL(c, game::F_06064B84, 0x0609C6ACu);
+    n = 2;
+    goto s2_next;
+
+    // Step 2, once the queue is empty: five actors brought in (three with their display tasks), track 7,
+    // the cues, the camera target kept and moved left, 96 frames.
+s2_step2:
+    GCALL(c, game::F_06064C34, 0x0609C6DEu);
+    if (sext16(c->r[0]) != 0) goto s1_link;
+    wr8(game::SPAWN + 1, 0);
+    wr8(game::SPAWN + 6, 30);
+    wr16(game::SPAWN + 8, 0);
+    c->r[4] = 14, c->r[5] = 13, c->r[6] = rd32(EDGE_R) + 0x02000000u, c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609C70Au);
+    wr16(game::SPAWN + 8, 0x1000);
+    c->r[4] = 23, c->r[5] = 12, c->r[6] = rd32(EDGE_R) + 0x02000000u, c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609C722u);
+    wr32(c->r[15] + F_ACTOR, c->r[0]);
+    c->r[4] = c->r[0];
+    GCALL(c, game::F_06061B94, 0x0609C72Eu);
+    c->r[4] = 23, c->r[5] = 11, c->r[6] = rd32(EDGE_R) + 0x02000000u, c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609C740u);
+    wr32(c->r[15] + F_ACTOR, c->r[0]);
+    c->r[4] = c->r[0];
+    GCALL(c, game::F_06061B94, 0x0609C74Cu);
+    c->r[4] = 23, c->r[5] = 10, c->r[6] = rd32(EDGE_R) + 0x02000000u, c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609C75Eu);
+    wr32(c->r[15] + F_ACTOR, c->r[0]);
+    c->r[4] = c->r[0];
+    GCALL(c, game::F_06061B94, 0x0609C76Au);
+    c->r[4] = 23, c->r[5] = 9, c->r[6] = rd32(EDGE_R) + 0x02000000u, c->r[7] = 0;
+    GCALL(c, game::F_060620F6, 0x0609C77Cu);
+    wr32(c->r[15] + F_ACTOR, c->r[0]);
+    c->r[4] = 7, c->r[5] = 15;
+    GCALL(c, k0::F_06008714, 0x0609C78Au);
+    command(c, 13, 6);
+    command(c, 10, 7);
+    command(c, 11, 7);
+    command(c, 12, 7);
+    wr32(record(c) + KEPT_TARGET, rd32(record(c) + TARGET_X));
+    wr32(record(c) + TARGET_X, rd32(record(c) + TARGET_X) - 0x00800000u);
+    wr32(record(c) + COUNTER, 96);
+    n = 3;
+    goto s2_next;
+
+    // Step 3, after the 96 frames: slots 2, 1 and 0 cued, 64 frames.
+s2_step3:
+    if (count_down(c) != 0) goto s1_link;
+    command(c, 2, 19);
+    command(c, 1, 19);
+    command(c, 0, 19);
+    wr32(record(c) + COUNTER, 64);
+    n = 4;
+    goto s2_next;
+
+    // Step 4, after the 64 frames with slot 13 at 1: slot 8's word and the camera target at slot 13's
+    // actor, the target 96.0 left of it.
+s2_step4:
+    if (count_down(c) != 0) goto s1_link;
+    if (rd32(c->r[15] + 88) != 1) goto s1_link;
+    wr32(c->r[15] + F_ACTOR, rd32(k0::STORY_ACTORS + 4 * 13));
+    param(c, 8, rd32(frame_actor(c) + act::X));
+    wr32(record(c) + TARGET_X, rd32(frame_actor(c) + act::X) + 0xFFA00000u);
+    n = 5;
+    goto s2_next;
+
+    // Step 5, once the camera is there: slot 8 cued, messages 42 to 44.
+s2_step5:
+    if (rd32(record(c) + TARGET_X) != rd32(record(c) + CAMERA_X)) goto s1_link;
+    command(c, 8, 2);
+    c->r[4] = 42;
+    GCALL(c, game::F_06064B84, 0x0609C8C0u);
+    c->r[4] = 43;
+    GCALL(c, game::F_06064B84, 0x0609C8C6u);
+    c->r[4] = 44;
+    GCALL(c, game::F_06064B84, 0x0609C8CCu);
+    n = 6;
+    goto s2_next;
+
+    // Step 6, once the queue is empty: slot 9 cued.
+s2_step6:
+    GCALL(c, game::F_06064C34, 0x0609C8DAu);
+    if (sext16(c->r[0]) != 0) goto s1_link;
+    command(c, 9, 7);
+    n = 7;
+    goto s2_next;
+
+    // Step 7, once slot 9 reads 8: message 45.
+s2_step7:
+    if (rd32(c->r[15] + 72) != 8) goto s1_link;
+    c->r[4] = 45;
+    GCALL(c, game::F_06064B84, 0x0609C90Au);
+    n = 8;
+    goto s2_next;
+
+    // Step 8: slot 9's word 4 every frame; once the queue is empty slot 8 cued, message 46.
+s2_step8:
+    param(c, 9, 4);
+    GCALL(c, game::F_06064C34, 0x0609C922u);
+    if (sext16(c->r[0]) != 0) goto s1_link;
+    command(c, 8, 19);
+    c->r[4] = 46;
+    GCALL(c, game::F_06064B84, 0x0609C93Cu);
+    n = 9;
+    goto s2_next;
+
+    // Step 9, once the queue is empty: slots 13 and 8 given their words and cued.
+s2_step9:
+    GCALL(c, game::F_06064C34, 0x0609C94Au);
+    if (sext16(c->r[0]) != 0) goto s1_link;
+    param(c, 13, 32);
+    command(c, 13, 10);
+    param(c, 8, 16);
+    command(c, 8, 9);
+    n = 10;
+    goto s2_next;
+
+    // Step 10, once slot 9 answers negative: the camera target back, six slots cued, the target as the
+    // words of slots 8 and 10; the rest in 0609C9FE.
+s2_step10:
+    if ((int32_t)rd32(c->r[15] + 72) >= 0) goto s1_link;
+    wr32(record(c) + TARGET_X, rd32(record(c) + KEPT_TARGET));
+    command(c, 10, 3);
+    command(c, 11, 3);
+    command(c, 12, 3);
+    command(c, 2, 3);
+    command(c, 1, 3);
+    command(c, 0, 3);
+    c->r[8] = rd32(record(c) + TARGET_X);
+    param(c, 8, c->r[8]);
+    param(c, 10, c->r[8]);
+    c->r[2] = c->r[3] = record(c);
+    GJUMP(c, st103::F_0609C9FE);
+
+    // Step 11, once the camera is there: slots 10 to 12 cued, message 47, slot 13's word and cue.
+s2_step11:
+    if (rd32(record(c) + TARGET_X) != rd32(record(c) + CAMERA_X)) goto s1_link;
+    command(c, 10, 2);
+    command(c, 11, 2);
+    command(c, 12, 2);
+    c->r[4] = 47;
+    GCALL(c, game::F_06064B84, 0x0609CA4Eu);
+    param(c, 13, 4);
+    command(c, 13, 54);
+    n = 12;
+    goto s2_next;
+
+    // Step 12, once the queue is empty: slot 8 cued.
+s2_step12:
+    GCALL(c, game::F_06064C34, 0x0609CA70u);
+    if (sext16(c->r[0]) != 0) goto s1_link;
+    command(c, 8, 11);
+    n = 13;
+    goto s2_next;
+
+    // Step 13, once slot 8 answers negative: the camera target 96.0 further left.
+s2_step13:
+    if ((int32_t)rd32(c->r[15] + F_RESULT_8) >= 0) goto s1_link;
+    wr32(record(c) + TARGET_X, rd32(record(c) + TARGET_X) - 0x00600000u);
+    n = 14;
+    goto s2_next;
+
+    // Step 14, once the camera is there: the limits 384.0 either side (kept from 128.0 on), the scene
+    // over, the listed actors marked.
+s2_step14:
+    if (rd32(record(c) + TARGET_X) != rd32(record(c) + CAMERA_X)) goto s1_link;
+    wr32(LIMIT_L, rd32(record(c) + TARGET_X) + 0xFE800000u);
+    wr32(LIMIT_R, rd32(record(c) + TARGET_X) + 0x01800000u);
+    if ((int32_t)rd32(LIMIT_L) < 0x00800000) {
+        wr32(LIMIT_L, 0x00800000u);
+        wr32(LIMIT_R, 0x03800000u);
+    }
+    wr8(EVENT, 0);
+    c->r[4] = record(c);
+    GCALL(c, game::F_060625CC, 0x0609CB0Cu);
+    n = 15;
+
+s2_next:
+    c->r[2] = record(c);
+    c->r[0] = n;
+    wr8(c->r[2] + STEP, c->r[0]);
+s1_link:
+    return st103_scene_one_link(c);
 }

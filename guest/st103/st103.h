@@ -20,6 +20,9 @@ constexpr uint32_t COMMANDS = 0x0609CDD4u;
 constexpr uint32_t BLOCKS = 0x06098E34u;
 constexpr uint32_t KIND_BLOCKS = 0x06098E44u;
 
+// The event routine's scene-2 step table: s16 x 15, the step n at SCENE2_BASE + entry n.
+constexpr uint32_t SCENE2_BASE = 0x0609C59Eu;
+constexpr uint32_t SCENE2_STEPS = 0x0609C5D8u;
 // The event routine's scene-8 step table: s16 x 31, the handler of step n at SCENE8_BASE + entry n.
 constexpr uint32_t SCENE8_BASE = 0x06099CBAu;
 constexpr uint32_t SCENE8_STEPS = 0x06099CCCu;
@@ -41,10 +44,9 @@ constexpr uint32_t DIR_ENTRY_38 = 0x060955C4u;  // GAME.BIN data: directory entr
 constexpr uint32_t FILE_B_NAME = 0x06092B8Cu;   // GAME.BIN data: u32 -> scene 3's second file's name
 constexpr uint32_t FILE_B_DIRS =
     0x060945EAu;  // GAME.BIN data: s16 at +0, +4, +8, that file's directory entries
-constexpr uint32_t SCREEN_BITS = 0x060288F4u;    // u16 work-RAM screen register copy (scene 3 clears bit 8)
-constexpr uint32_t SCREEN_LEVEL = 0x06028908u;   // u16 work-RAM screen register copy (its low byte a level)
-constexpr uint32_t FILE_A_NAME = 0x060AC39Cu;    // the image's name of scene 3's first stage-data file
-constexpr uint32_t SCENE2_SCRIPT = 0x0609C4C2u;  // the event routine: scene 2 after its first script step
+constexpr uint32_t SCREEN_BITS = 0x060288F4u;   // u16 work-RAM screen register copy (scene 3 clears bit 8)
+constexpr uint32_t SCREEN_LEVEL = 0x06028908u;  // u16 work-RAM screen register copy (its low byte a level)
+constexpr uint32_t FILE_A_NAME = 0x060AC39Cu;   // the image's name of scene 3's first stage-data file
 
 constexpr uint32_t F_060993F0 = 0x060993F0u;  // the actor routine's display step (boxes, placement, draw)
 constexpr uint32_t F_060994F4 = 0x060994F4u;  // the event routine (the stage's per-frame hook)
@@ -60,6 +62,9 @@ constexpr uint32_t F_0609B9DC = 0x0609B9DCu;  // the event routine: scene 16's b
 constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  // the event routine: scene 17's body after its first step
 constexpr uint32_t F_0609BDEA =
     0x0609BDEAu;  // the event routine: the link for scene 3 (R0 the flag, R3 its address)
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // the event routine: scene 2's step 0 from its count's store
+constexpr uint32_t F_0609C9FE =
+    0x0609C9FEu;  // the event routine: the rest of scene 2's step 10 (R8 the target)
 constexpr uint32_t F_0609CD60 = 0x0609CD60u;  // the event-script step of one actor-table slot
 constexpr uint32_t F_0609EAF0 = 0x0609EAF0u;  // the step's exit writing the new command byte (R0 at R2)
 constexpr uint32_t F_0609EAF2 = 0x0609EAF2u;  // the step's common exit: the command byte read again

@@ -874,19 +874,169 @@ TEST(St103SceneChain, Scene3) {
     });
 }
 
-// The link for scene 2 hands its first script step's result on to the scene as the image holds it.
-TEST(St103SceneChain, Scene2Link) {
-    chain_rig r;
-    r.f.stub(st103::SCENE2_SCRIPT);
-    r.f.put8(k0::STORY_EVENT, 2);
-    r.result[0] = 0x44;
-    r.run(st103::F_0609BDEA);
-    ASSERT_EQ(r.f.calls.size(), 2u);
-    EXPECT_EQ(r.f.calls[0].addr, SCRIPT);
-    EXPECT_EQ(r.f.calls[0].pr, 0x0609C4C2u);
-    EXPECT_EQ(r.f.calls[0].r[4], 0u);
-    EXPECT_EQ(gt_hex(r.f.calls[1].addr), gt_hex(st103::SCENE2_SCRIPT));
-    EXPECT_EQ(r.f.calls[1].r[0], 0x44u);
+// Scene 2: the link's first script step and eleven more, then one of its fifteen steps through the
+// image's table; steps 0 and 10 go on in the entries of their ends.
+TEST(St103SceneChain, Scene2) {
+    const int16_t D2[] = {88, 252, 314, 574, 686, 766, 822, 858, 884, 934, 1022, 1150, 1228, 1258, 1310};
+    struct s2_row {
+        const char *name;
+        uint8_t step;
+        std::function<void(chain_rig &)> setup;
+        std::vector<uint32_t> calls;
+        std::vector<field> fields;
+    };
+    constexpr uint32_t END0 = st103::F_0609C624, END10 = st103::F_0609C9FE, TASK = game::F_06061B94;
+    constexpr uint32_t MARK = game::F_060625CC;
+    const s2_row rows[] = {
+        {"0: fading: the count's store in 0609C624",
+         0,
+         [](chain_rig &r) { r.f.put32(REC + 52, 17); },
+         {LEVEL, END0},
+         {{FRAME + 68, 4, 1}}},
+        {"0: run out: the idle check in event 2's block",
+         0,
+         [](chain_rig &r) {
+             r.f.put32(REC + 52, 0);
+             r.f.put8(S8 + act::ACTION, 16);
+         },
+         {IDLE},
+         {command_of(8, 5), command_of(0, 5), {REC + 11, 1, 1}}},
+        {"1: slot 8 at 1: message 41", 1, [](chain_rig &r) { r.result[8] = 1; }, {MSG}, {{REC + 11, 1, 2}}},
+        {"1: otherwise waits", 1, [](chain_rig &) {}, {}, {{REC + 11, 1, 1}}},
+        {"2: five actors, three tasks, track 7",
+         2,
+         [](chain_rig &r) {
+             r.f.put32(REC + 56, 0x01000000);
+             r.f.put32(EDGE, 0);
+         },
+         {QUEUE, SPAWN, SPAWN, TASK, SPAWN, TASK, SPAWN, TASK, SPAWN, TRACK},
+         {command_of(13, 6),
+          command_of(10, 7),
+          command_of(12, 7),
+          {REC + 136, 4, 0x01000000},
+          {REC + 56, 4, 0x00800000},
+          {REC + 52, 4, 96},
+          {game::SPAWN + 8, 2, 0x1000},
+          {REC + 11, 1, 3}}},
+        {"3: at 0 slots 2, 1, 0 cued",
+         3,
+         [](chain_rig &r) { r.f.put32(REC + 52, 1); },
+         {},
+         {command_of(0, 19), {REC + 52, 4, 64}, {REC + 11, 1, 4}}},
+        {"4: at 0 but slot 13 not at 1: the count runs below",
+         4,
+         [](chain_rig &r) { r.f.put32(REC + 52, 1); },
+         {},
+         {{REC + 52, 4, 0}, {REC + 11, 1, 4}}},
+        {"4: at 0 with slot 13 at 1: the target left of its actor",
+         4,
+         [](chain_rig &r) {
+             r.f.put32(REC + 52, 1);
+             r.result[13] = 1;
+             r.f.put32(k0::STORY_ACTORS + 4 * 13, A);
+             r.f.put32(A + act::X, 0x01000000);
+         },
+         {},
+         {param_of(8, 0x01000000), {REC + 56, 4, 0x00A00000}, {REC + 11, 1, 5}}},
+        {"5: there: slot 8 cued, messages 42 to 44",
+         5,
+         [](chain_rig &r) { r.f.put32(REC + 56, 3), r.f.put32(REC + 68, 3); },
+         {MSG, MSG, MSG},
+         {command_of(8, 2), {REC + 11, 1, 6}}},
+        {"6: slot 9 cued", 6, [](chain_rig &) {}, {QUEUE}, {command_of(9, 7), {REC + 11, 1, 7}}},
+        {"7: slot 9 at 8: message 45", 7, [](chain_rig &r) { r.result[9] = 8; }, {MSG}, {{REC + 11, 1, 8}}},
+        {"8: queued: slot 9's word all the same",
+         8,
+         [](chain_rig &r) { r.queued = 3; },
+         {QUEUE},
+         {param_of(9, 4), command_of(8, 0x11), {REC + 11, 1, 8}}},
+        {"8: slot 8 cued, message 46",
+         8,
+         [](chain_rig &) {},
+         {QUEUE, MSG},
+         {command_of(8, 19), {REC + 11, 1, 9}}},
+        {"9: the words of slots 13 and 8",
+         9,
+         [](chain_rig &) {},
+         {QUEUE},
+         {param_of(13, 32), command_of(13, 10), param_of(8, 16), command_of(8, 9), {REC + 11, 1, 10}}},
+        {"10: slot 9 negative: the target back, on in 0609C9FE",
+         10,
+         [](chain_rig &r) {
+             r.result[9] = 0xFFFFFFFF;
+             r.f.put32(REC + 136, 0x00440000);
+         },
+         {END10},
+         {{REC + 56, 4, 0x00440000},
+          command_of(10, 3),
+          command_of(0, 3),
+          param_of(8, 0x00440000),
+          param_of(10, 0x00440000)}},
+        {"11: there: message 47, slot 13",
+         11,
+         [](chain_rig &r) { r.f.put32(REC + 56, 3), r.f.put32(REC + 68, 3); },
+         {MSG},
+         {command_of(10, 2), param_of(13, 4), command_of(13, 54), {REC + 11, 1, 12}}},
+        {"12: slot 8 cued", 12, [](chain_rig &) {}, {QUEUE}, {command_of(8, 11), {REC + 11, 1, 13}}},
+        {"13: slot 8 negative: 96.0 further left",
+         13,
+         [](chain_rig &r) {
+             r.result[8] = 0xFFFFFFFF;
+             r.f.put32(REC + 56, 0x01000000);
+         },
+         {},
+         {{REC + 56, 4, 0x00A00000}, {REC + 11, 1, 14}}},
+        {"14: the limits either side",
+         14,
+         [](chain_rig &r) { r.f.put32(REC + 56, 0x02000000), r.f.put32(REC + 68, 0x02000000); },
+         {MARK},
+         {{game::CAMERA + cam::LIMIT_L, 4, 0x00800000},
+          {game::CAMERA + cam::LIMIT_R, 4, 0x03800000},
+          {k0::STORY_EVENT, 1, 0},
+          {REC + 11, 1, 15}}},
+        {"14: near the start: the limits 128.0 and 896.0",
+         14,
+         [](chain_rig &r) { r.f.put32(REC + 56, 0x01000000), r.f.put32(REC + 68, 0x01000000); },
+         {MARK},
+         {{game::CAMERA + cam::LIMIT_L, 4, 0x00800000}, {game::CAMERA + cam::LIMIT_R, 4, 0x03800000}}},
+        {"14: further right",
+         14,
+         [](chain_rig &r) { r.f.put32(REC + 56, 0x03000000), r.f.put32(REC + 68, 0x03000000); },
+         {MARK},
+         {{game::CAMERA + cam::LIMIT_L, 4, 0x01800000}, {game::CAMERA + cam::LIMIT_R, 4, 0x04800000}}},
+        {"15: the script steps only", 15, [](chain_rig &) {}, {}, {{REC + 11, 1, 15}}},
+    };
+    for (const s2_row &w : rows) {
+        SCOPED_TRACE(w.name);
+        chain_rig r;
+        for (int k = 0; k < 15; ++k) r.f.put16(st103::SCENE2_STEPS + 2 * k, (uint16_t)D2[k]);
+        uint32_t t_at_end0 = 99;
+        r.f.stub(END0, [&](sh2_ctx &c) { t_at_end0 = c.t; });
+        for (uint32_t a : {END10, TASK, MARK}) r.f.stub(a);
+        r.f.put8(k0::STORY_EVENT, 2);
+        r.f.put8(REC + 11, w.step);
+        r.f.put32(k0::STORY_ACTORS + 4 * 8, S8);
+        w.setup(r);
+        r.f.c.r[0] = 2, r.f.c.r[3] = k0::STORY_EVENT;
+        r.run(st103::F_0609BDEA);
+        int scripts = 0;
+        for (const call_rec &k : r.f.calls) scripts += k.addr == SCRIPT;
+        EXPECT_EQ(scripts, 12) << "the link's step and the eleven of the scene";
+        EXPECT_EQ(step_calls(r), w.calls);
+        expect_fields(r.f, w.fields);
+        if (w.step == 10) {
+            const call_rec &j = r.f.calls.back();
+            EXPECT_EQ(gt_hex(j.r[8]), gt_hex(0x00440000u));
+            EXPECT_EQ(gt_hex(j.r[2]), gt_hex(REC));
+            EXPECT_EQ(gt_hex(j.r[3]), gt_hex(REC));
+        }
+        if (w.step == 0 && w.calls.back() == END0) {
+            const call_rec &j = r.f.calls.back();
+            EXPECT_EQ(j.r[2], 16u);
+            EXPECT_EQ(t_at_end0, 0u) << "T: the count not yet 0";
+            EXPECT_EQ(gt_hex(j.r[3]), gt_hex(REC));
+        }
+    }
 }
 
 // Scene 3's entries from their own addresses (the flag 0).
