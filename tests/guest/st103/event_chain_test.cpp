@@ -969,6 +969,10 @@ TEST(St103SceneChain, Scene2) {
          {END10},
          {{REC + 56, 4, 0x00440000},
           command_of(10, 3),
+          command_of(11, 3),
+          command_of(12, 3),
+          command_of(2, 3),
+          command_of(1, 3),
           command_of(0, 3),
           param_of(8, 0x00440000),
           param_of(10, 0x00440000)}},
@@ -1013,9 +1017,12 @@ TEST(St103SceneChain, Scene2) {
         uint32_t t_at_end0 = 99;
         r.f.stub(END0, [&](sh2_ctx &c) { t_at_end0 = c.t; });
         for (uint32_t a : {END10, TASK, MARK}) r.f.stub(a);
+        std::vector<uint32_t> spawn_words;  // the request's halfword +8 at each spawn
+        r.f.stub(SPAWN, [&](sh2_ctx &) { spawn_words.push_back(r.f.get16(game::SPAWN + 8)); });
         r.f.put8(k0::STORY_EVENT, 2);
         r.f.put8(REC + 11, w.step);
         r.f.put32(k0::STORY_ACTORS + 4 * 8, S8);
+        r.f.put16(game::SPAWN + 8, 0x5555);
         w.setup(r);
         r.f.c.r[0] = 2, r.f.c.r[3] = k0::STORY_EVENT;
         r.run(st103::F_0609BDEA);
@@ -1024,6 +1031,17 @@ TEST(St103SceneChain, Scene2) {
         EXPECT_EQ(scripts, 12) << "the link's step and the eleven of the scene";
         EXPECT_EQ(step_calls(r), w.calls);
         expect_fields(r.f, w.fields);
+        std::vector<uint32_t> messages;
+        for (const call_rec &k : r.f.calls)
+            if (k.addr == MSG) messages.push_back(k.r[4]);
+        if (w.step == 5) {
+            EXPECT_EQ(messages, (std::vector<uint32_t>{42, 43, 44}));
+        }
+        if (w.step == 2) {
+            ASSERT_EQ(spawn_words.size(), 5u);
+            EXPECT_EQ(spawn_words[0], 0u) << "the first spawn with the request's halfword cleared";
+            EXPECT_EQ(spawn_words[1], 0x1000u);
+        }
         if (w.step == 10) {
             const call_rec &j = r.f.calls.back();
             EXPECT_EQ(gt_hex(j.r[8]), gt_hex(0x00440000u));
