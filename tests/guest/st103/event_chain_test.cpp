@@ -589,7 +589,7 @@ TEST(St103SceneChain, Scenes16And17) {
          {{k0::ZFX2_OFFSET_ENABLE, 2, 0x63}, {REC + 11, 1, 4}}},
         {"17, 4: a negative count left waits", 17, 4, ramp(-1), {}, {{REC + 11, 1, 4}}},
         {"17, 4: the second ramp", 17, 4, ramp(0), {PUBLISH, RAMP}, {{REC + 11, 1, 5}}},
-        {"17, 5: waits for the ramp", 17, 5, ramp(2), {}, {command_of(1, 0x11)}},
+        {"17, 5: waits for the ramp", 17, 5, ramp(2), {}, {{FRAME + 96, 4, 0}, {REC + 11, 1, 5}}},
         {"17, 5: cues, the fill, the ending byte",
          17,
          5,
