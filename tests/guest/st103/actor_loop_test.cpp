@@ -5,6 +5,7 @@
 // stubbed.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -191,6 +192,56 @@ TEST(St103ActorLoop, PassBodyByKind) {
     }
 }
 
+// The registers a pass's calls find: each call through the register its block loads (the other as the
+// calls before left it; a block of the interpreted routine loads neither here), R0 = the table entry and
+// R1 = twice the kind at the first call, or for kinds from 84 on R0 = the kind and R1 = 84.
+TEST(St103ActorLoop, PassCallRegisters) {
+    struct row {
+        const char *name;
+        uint8_t kind;
+        int16_t block;
+        std::vector<std::array<uint32_t, 2>> r2_r3;  // R2 and R3 at each of the block's calls
+        uint32_t r0, r1;
+    };
+    const row rows[] = {
+        {"block 544: R2 then R3",
+         5,
+         544,
+         {{game::F_0608A0FE, TIMER}, {game::F_0608A0FE, game::F_0608A170}},
+         544,
+         10},
+        {"block 912: R3 then R2",
+         6,
+         912,
+         {{DECAY, game::F_0609075A}, {game::F_06090812, game::F_0609075A}},
+         912,
+         12},
+        {"block 1050: R3", 7, 1050, {{DECAY, st103::F_060A9138}}, 1050, 14},
+        {"block 200: neither loaded", 8, 200, {{DECAY, TIMER}, {DECAY, TIMER}}, 200, 16},
+        {"kind 84: the common block through R3", 84, 0, {{DECAY, COMMON}}, 84, 84},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        rig r;
+        r.f.put8(A + act::KIND, w.kind);
+        if (w.kind < 84) r.f.put16(st103::KIND_BLOCKS + 2 * w.kind, (uint16_t)w.block);
+        r.f.put16(A + act::SUBSTEP, 0);
+        r.f.c.r[2] = 0;
+        r.run(MOVE);
+        ASSERT_GE(r.f.calls.size(), 2 + w.r2_r3.size());
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[3]), gt_hex(TIMER));
+        EXPECT_EQ(gt_hex(r.f.calls[1].r[2]), gt_hex(DECAY));
+        for (size_t i = 0; i < w.r2_r3.size(); ++i) {
+            const call_rec &c = r.f.calls[2 + i];
+            EXPECT_EQ(gt_hex(c.r[2]), gt_hex(w.r2_r3[i][0])) << "call " << i;
+            EXPECT_EQ(gt_hex(c.r[3]), gt_hex(w.r2_r3[i][1])) << "call " << i;
+        }
+        EXPECT_EQ(r.f.calls[2].r[0], w.r0);
+        EXPECT_EQ(r.f.calls[2].r[1], w.r1);
+        EXPECT_EQ(gt_hex(r.f.calls[2 + w.r2_r3.size()].r[3]), gt_hex(LOAD)) << "the frame reload through R3";
+    }
+}
+
 // A kind table entry that is no block of the image: the jump to the table base plus the entry, with R0 =
 // the entry and R1 = twice the kind.
 TEST(St103ActorLoop, UnknownBlockIsJumpedTo) {
@@ -310,7 +361,9 @@ TEST(St103ActorLoop, EntriesFromTheirOwnAddress) {
         if (w.entry == 0x060990AA) {
             EXPECT_EQ(gt_hex(r.f.calls[0].r[2]), gt_hex(EMPTY));
         }
-        for (size_t i = 0; i + 2 < r.f.calls.size(); ++i) EXPECT_EQ(gt_hex(r.f.calls[i].r[4]), gt_hex(A));
+        for (size_t i = 0; i < w.calls.size(); ++i) EXPECT_EQ(gt_hex(r.f.calls[i].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(r.f.calls[w.calls.size()].r[4]), gt_hex(A + act::ANIM)) << "the frame reload";
+        EXPECT_EQ(gt_hex(r.display().r[4]), gt_hex(A));
     }
 }
 
@@ -321,7 +374,7 @@ TEST(St103ActorLoop, ContactAndMoveEntries) {
         r.f.put16(A + act::FRAME_TIMER, 5);
         r.run(CONTACT);
         EXPECT_EQ(gt_hex(r.f.get32(A + act::CONTACT)), gt_hex(0xFFFFFFFFu)) << "no frame test from here";
-        EXPECT_TRUE(r.f.calls.size() == 1) << "no frame reload before it";
+        EXPECT_EQ(r.callees(), display_calls) << "no frame reload before it";
     }
     {
         rig r;
