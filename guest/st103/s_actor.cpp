@@ -111,6 +111,29 @@ uint32_t case_at(uint32_t base, int16_t d) {
     return base + (uint32_t)(int32_t)d;
 }
 
+// The register each call of a step case loads its routine into (2 or 3; 0: the image's load is not
+// known here, and the routine, which reads only R4, is called with R2 and R3 as they are).
+struct case_regs {
+    int16_t d;
+    uint8_t first, second;
+};
+const case_regs STEP_REGS[] = {
+    {184, 3, 2},  {216, 0, 2},  {232, 2, 3},  {296, 2, 0},  {360, 2, 3}, {392, 2, 3},
+    {408, 3, 2},  {544, 2, 3},  {592, 3, 2},  {624, 0, 2},  {656, 3, 2}, {688, 0, 2},
+    {752, 3, 0},  {800, 2, 3},  {864, 2, 3},  {912, 3, 2},  {928, 2, 3}, {960, 0, 3},
+    {1024, 2, 0}, {1040, 3, 0}, {1050, 3, 0}, {1316, 3, 0},
+};
+case_regs step_regs(int16_t d) {
+    for (const case_regs &r : STEP_REGS)
+        if (r.d == d) return r;
+    return {d, 0, 0};
+}
+
+// A step case's load of its routine `fn` into register `reg` (0: none).
+inline void load_reg(sh2_ctx *c, uint8_t reg, uint32_t fn) {
+    if (reg != 0) c->r[reg] = fn;
+}
+
 // Entry points of the body.
 enum entry_point : uint32_t {
     E_START = 0x0609820Cu,
@@ -159,24 +182,31 @@ SH2_INNER(st103_actor, 0x0609820Cu, 0x06098276u, 0x06098DF2u, 0x06098E24u, 0x060
           0x060991CAu, 0x060991FCu, 0x06099236u, 0x06099380u, 0x060993B8u)
 void st103_actor(sh2_ctx *c, uint32_t e) {
     kind_case k{};
+    case_regs rg{};
     int16_t d = 0;
     switch (e) {
     case E_START: break;
     case E_SETUP: goto setup;
     case E_SHAKEN: goto load;
     case E_COMMON: goto common;
-    case E_R2_216: d = 216, stage_table_case(STEP, d, &k), c->r[3] = c->r[2]; goto step_second_call;
-    case E_R2_296: d = 296, stage_table_case(STEP, d, &k), c->r[3] = c->r[2]; goto step_first_call;
+    case E_R2_216: d = 216, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_R2_296:
+        d = 296, stage_table_case(STEP, d, &k), rg = step_regs(d), k.first = c->r[2];
+        goto step_first_call;
     case E_CLOSE_360: goto join;
-    case E_CASE_576: d = 576, stage_table_case(STEP, d, &k); goto step_first;
-    case E_SECOND_624: d = 624, stage_table_case(STEP, d, &k); goto step_second;
-    case E_R2_688: d = 688, stage_table_case(STEP, d, &k), c->r[3] = c->r[2]; goto step_second_call;
-    case E_R3_752: d = 752, stage_table_case(STEP, d, &k); goto step_first_call;
+    case E_CASE_576: d = 576, stage_table_case(STEP, d, &k), rg = step_regs(d); goto step_first;
+    case E_SECOND_624: d = 624, stage_table_case(STEP, d, &k), rg = step_regs(d); goto step_second;
+    case E_R2_688: d = 688, stage_table_case(STEP, d, &k), k.second = c->r[2]; goto step_second_call;
+    case E_R3_752:
+        d = 752, stage_table_case(STEP, d, &k), rg = step_regs(d), k.first = c->r[3];
+        goto step_first_call;
     case E_CLOSE_848: goto join;
-    case E_CASE_864: d = 864, stage_table_case(STEP, d, &k); goto step_first;
-    case E_SECOND_912: d = 912, stage_table_case(STEP, d, &k); goto step_second;
-    case E_R3_960: d = 960, stage_table_case(STEP, d, &k); goto step_second_call;
-    case E_R2_1024: d = 1024, stage_table_case(STEP, d, &k), c->r[3] = c->r[2]; goto step_first_call;
+    case E_CASE_864: d = 864, stage_table_case(STEP, d, &k), rg = step_regs(d); goto step_first;
+    case E_SECOND_912: d = 912, stage_table_case(STEP, d, &k), rg = step_regs(d); goto step_second;
+    case E_R3_960: d = 960, stage_table_case(STEP, d, &k), k.second = c->r[3]; goto step_second_call;
+    case E_R2_1024:
+        d = 1024, stage_table_case(STEP, d, &k), rg = step_regs(d), k.first = c->r[2];
+        goto step_first_call;
     case E_MARK: goto mark;
     case E_DISPLACE: goto displace;
     }
@@ -307,57 +337,74 @@ running:
     // The step loop: a step while the accumulator is below the cost (by the speed, or 32 during an
     // event), else the frame's end: the boxes, the placement and the drawing.
     for (;;) {
-        if (rd8(c->r[8]) != 0)
+        if (rd8(c->r[8]) != 0) {
             c->r[4] = c->r[9];
-        else
+        } else {
+            c->r[3] = 0;
             c->r[4] = 30 + (rd8(c->r[14] + act::SPEED) >> 1);
-        if ((int32_t)rds16(c->r[14] + act::SUBSTEP) >= (int32_t)c->r[4]) break;
+        }
+        c->r[0] = act::SUBSTEP;
+        c->r[2] = (uint32_t)(int32_t)(int16_t)c->r[4];
+        if ((int32_t)rds16(c->r[14] + act::SUBSTEP) >= (int32_t)c->r[2]) break;
 
         // One step: the accumulator, the frame timer, the carried speeds, the frame's check flags, the
         // kind's check and motion pair.
         wr16(c->r[14] + act::SUBSTEP, rd16(c->r[14] + act::SUBSTEP) + 32);
+        c->r[0] = act::PAUSE;
         c->r[10] += 1;
         if (rds16(c->r[14] + act::PAUSE) != 0) goto load;
+        c->r[3] = game::F_0606D66E;
         c->r[4] = c->r[14] + act::ANIM;
-        GCALL(c, game::F_0606D66E, 0x06098DFEu);
+        GCALL(c, c->r[3], 0x06098DFEu);
+        c->r[2] = game::F_0606CF74;
         c->r[4] = c->r[14];
-        GCALL(c, game::F_0606CF74, 0x06098E04u);
+        GCALL(c, c->r[2], 0x06098E04u);
         if (rds16(c->r[14] + act::INPUT_DELAY) == 0)
             wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
         c->r[0] = rd8(c->r[14] + act::KIND);
+        c->r[1] = STEP_KINDS;
         if (c->r[0] >= STEP_KINDS) {
+            c->t = 1;
         common:
+            c->r[3] = game::F_0606943C;
             c->r[4] = c->r[14];
-            GCALL(c, game::F_0606943C, RET_JOIN);
+            GCALL(c, c->r[3], RET_JOIN);
             goto join;
         }
-        c->r[0] = rds16(st103::STEP_CASES + 2 * c->r[0]);
+        c->r[1] = 2 * c->r[0];
+        c->t = 0;
+        c->r[0] = rds16(st103::STEP_CASES + c->r[1]);
         d = (int16_t)c->r[0];
         if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st103::STEP_BASE, d));
+        rg = step_regs(d);
     step_first:
-        c->r[3] = k.first;
+        load_reg(c, rg.first, k.first);
     step_first_call:
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(st103::STEP_BASE, d) + 6);
+        GCALL(c, k.first, case_at(st103::STEP_BASE, d) + 6);
         if (k.second == 0) goto join;
     step_second:
-        c->r[3] = k.second;
+        load_reg(c, rg.second, k.second);
     step_second_call:
         c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(st103::STEP_BASE, d) + 12);
+        GCALL(c, k.second, case_at(st103::STEP_BASE, d) + 12);
 
         // The join: the check flags cleared, the frame reloaded, the contact mark of a flagged new frame,
         // the mirror, a new frame's displacement, the reaction cleared, the step counted.
     join:
         wr8(c->r[14] + act::CHECKS, c->r[13]);
     load:
+        c->r[3] = game::F_0606D6DE;
         c->r[4] = c->r[14] + act::ANIM;
-        GCALL(c, game::F_0606D6DE, 0x0609936Au);
-        if (rds8(c->r[14] + act::FRAME_HIT) != 0 && rds16(c->r[14] + act::FRAME_TIMER) == 0) {
+        GCALL(c, c->r[3], 0x0609936Au);
+        c->r[2] = (uint32_t)(int32_t)(int16_t)c->r[10];
+        if ((int32_t)c->r[2] > 0 && rds8(c->r[14] + act::FRAME_HIT) != 0 &&
+            rds16(c->r[14] + act::FRAME_TIMER) == 0) {
         mark:
             if (rds16(c->r[14] + act::PAUSE) == 0) wr32(c->r[14] + act::CONTACT, c->r[12]);
         }
-        if (rd8(c->r[14] + act::FACING) & c->r[11]) stage_frame_mirror(c->r[14]);
+        c->r[3] = (uint32_t)(int32_t)rds8(c->r[14] + act::FACING);
+        if (c->r[3] & c->r[11]) stage_frame_mirror(c->r[14]);
         if (rds16(c->r[14] + act::FRAME_TIMER) == 0 && rds16(c->r[14] + act::PAUSE) == 0) {
             c->r[2] = rds8(c->r[14] + act::FRAME_DX);
         displace:
@@ -373,5 +420,6 @@ running:
     c->r[5] = c->r[14] + act::POS;
     c->r[6] = c->r[14] + act::ANIM;
     c->r[7] = c->r[14] + act::BOXES;
+    c->t = 1;
     st011_060993F0(c);
 }

@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st103/module.h"
 #include "guest/st103/st103.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -28,6 +29,8 @@ enum scene_entry : uint32_t {
     E_FADE_OUT_END = 0x0609C624u,  // R3 = the record, R2 = the lowered fade counter, T = it is 0
     E_TARGETS = 0x0609C9FEu,       // R3 = the record, R8 = the base X
     E_PHASE_2 = 0x0609CCB0u,       // phase 2, then the epilogue
+    E_EVENT_1_LINK = 0,            // the test for event 1 (no entry of its own): event 1's block
+    E_IDLE_CHECK = 1,              // event 2's fade-out run out on arrival: its idle check (no entry)
 };
 
 uint32_t record(sh2_ctx *c) {
@@ -60,20 +63,22 @@ void st103_scene(sh2_ctx *c, uint32_t e) {
     case E_FADE_OUT_END: break;
     case E_TARGETS: goto targets;
     case E_PHASE_2: goto phase_2;
+    case E_EVENT_1_LINK: goto event_1;
+    case E_IDLE_CHECK: goto idle_check;
     }
     wr32(c->r[3] + FADE, c->r[2]);
-    if (c->t) {
-        GCALL(c, k0::F_060089BA, 0x0609C62Eu);
-        GCALL(c, game::F_060624B0, 0x0609C634u);
-        if (c->r[0] == 0) {
-            wr32(c->r[15] + F_SLOT8, rd32(SLOT8));
-            if (rd8(rd32(c->r[15] + F_SLOT8) + act::ACTION) == 16) {
-                command_four(c, 5);
-                wr32(game::CAMERA + cam::LIMIT_R, 0x70000000u);
-                wr32(game::CAMERA + cam::LIMIT_L, 0);
-                wr32(record(c) + WORD_76, 0);
-                wr8(record(c) + PHASE, 1);
-            }
+    if (!c->t) goto event_1;
+    GCALL(c, k0::F_060089BA, 0x0609C62Eu);
+idle_check:
+    GCALL(c, game::F_060624B0, 0x0609C634u);
+    if (c->r[0] == 0) {
+        wr32(c->r[15] + F_SLOT8, rd32(SLOT8));
+        if (rd8(rd32(c->r[15] + F_SLOT8) + act::ACTION) == 16) {
+            command_four(c, 5);
+            wr32(game::CAMERA + cam::LIMIT_R, 0x70000000u);
+            wr32(game::CAMERA + cam::LIMIT_L, 0);
+            wr32(record(c) + WORD_76, 0);
+            wr8(record(c) + PHASE, 1);
         }
     }
     goto event_1;
@@ -151,4 +156,14 @@ event_1:
 phase_2:
     wr8(record(c) + PHASE, 2);
     return epilogue(c);
+}
+
+// The test for event 1 and event 1's block, from the scene chain before it.
+void st103_scene_one_link(sh2_ctx *c) {
+    st103_scene(c, E_EVENT_1_LINK);
+}
+
+// Event 2's fade-out already run out: its idle check, from the scene chain before it.
+void st103_scene_two_scan(sh2_ctx *c) {
+    st103_scene(c, E_IDLE_CHECK);
 }

@@ -79,6 +79,54 @@ constexpr sh2_saves SAVES_0609820C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr uint32_t COMMAND_BASE = 0x0609CDCEu;
 constexpr uint32_t COMMANDS = 0x0609CDD4u;
 
+// The actor routine's pass blocks: the kind table (s16 x 84) of displacements from BLOCKS.
+constexpr uint32_t BLOCKS = 0x06098E34u;
+constexpr uint32_t KIND_BLOCKS = 0x06098E44u;
+
+// The event routine's scene-2 step table: s16 x 15, the step n at SCENE2_BASE + entry n.
+constexpr uint32_t SCENE2_BASE = 0x0609C59Eu;
+constexpr uint32_t SCENE2_STEPS = 0x0609C5D8u;
+// The event routine's scene-8 step table: s16 x 31, the handler of step n at SCENE8_BASE + entry n.
+constexpr uint32_t SCENE8_BASE = 0x06099CBAu;
+constexpr uint32_t SCENE8_STEPS = 0x06099CCCu;
+
+// Scene 8's colour tables (2048 RGB555 halfwords each), its zfx1 VRAM areas and its picture block.
+constexpr uint32_t OUT_COLOURS = 0x06028C3Cu;     // the output colours
+constexpr uint32_t BASE_COLOURS = 0x06029C3Cu;    // the base colours
+constexpr uint32_t SECOND_COLOURS = 0x0602AC3Cu;  // the second colour set
+constexpr uint32_t VRAM_FILL = 0x25C1A780u;       // u32 x 32 set to all ones by step 8
+constexpr uint32_t VRAM_PICTURE = 0x25C1B800u;    // where the scene pictures are decoded
+constexpr uint32_t PICTURES = 0x002CD000u;        // the load buffer: +4, +8 and +12 the pictures' offsets
+constexpr uint32_t OUTCOME = 0x0601DD6Fu;         // s8 kernel data: the fight's outcome (30, 31, 32, 35, 37)
+
+// Data the scene chain reads or sets: a kernel byte and GAME.BIN's data.
+constexpr uint32_t ENDING_A = 0x0601D7DAu;        // u8 kernel byte set by the endings of scenes 13 and 14
+constexpr uint32_t DATA_FILE_NAME = 0x06092B10u;  // GAME.BIN data: u32 -> scene 14's file name
+constexpr uint32_t DATA_FILE_DIRS = 0x06094438u;  // GAME.BIN data: s16 at +0, +4, +8, its directory entries
+constexpr uint32_t DIR_ENTRY_38 = 0x060955C4u;  // GAME.BIN data: directory entries 38 and 39 (16 bytes each)
+constexpr uint32_t FILE_B_NAME = 0x06092B8Cu;   // GAME.BIN data: u32 -> scene 3's second file's name
+constexpr uint32_t FILE_B_DIRS =
+    0x060945EAu;  // GAME.BIN data: s16 at +0, +4, +8, that file's directory entries
+constexpr uint32_t SCREEN_BITS = 0x060288F4u;   // u16 work-RAM screen register copy (scene 3 clears bit 8)
+constexpr uint32_t SCREEN_LEVEL = 0x06028908u;  // u16 work-RAM screen register copy (its low byte a level)
+constexpr uint32_t FILE_A_NAME = 0x060AC39Cu;   // the image's name of scene 3's first stage-data file
+
+constexpr uint32_t F_060993F0 = 0x060993F0u;  // the actor routine's display step (boxes, placement, draw)
+
+constexpr uint32_t F_06099EC8 = 0x06099EC8u;  // the event routine: the rest of scene 8's step 4
+constexpr uint32_t F_0609A488 = 0x0609A488u;  // the event routine: scene 8's fade back in (step 12's end)
+constexpr uint32_t F_0609A860 = 0x0609A860u;  // the event routine: the rest of scene 8's step 19
+constexpr uint32_t F_0609AE32 = 0x0609AE32u;  // the event routine: a scene-8 step's advance (R0 at R2 + 11)
+constexpr uint32_t F_0609AEF2 = 0x0609AEF2u;  // the event routine: the common end of a scene-8 frame
+constexpr uint32_t F_0609AF38 = 0x0609AF38u;  // the event routine: the scene chain (scene 13 first)
+constexpr uint32_t F_0609B7E2 = 0x0609B7E2u;  // the event routine: scene 15's body after its first step
+constexpr uint32_t F_0609B9DC = 0x0609B9DCu;  // the event routine: scene 16's body after its first step
+constexpr uint32_t F_0609BB1C = 0x0609BB1Cu;  // the event routine: scene 17's body after its first step
+constexpr uint32_t F_0609BDEA =
+    0x0609BDEAu;  // the event routine: the link for scene 3 (R0 the flag, R3 its address)
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // the event routine: scene 2's step 0 from its count's store
+constexpr uint32_t F_0609C9FE =
+    0x0609C9FEu;  // the event routine: the rest of scene 2's step 10 (R8 the target)
 constexpr uint32_t F_0609CD60 = 0x0609CD60u;  // the event-script step of one actor-table slot
 constexpr uint32_t F_0609EAF0 = 0x0609EAF0u;  // the step's exit writing the new command byte (R0 at R2)
 constexpr uint32_t F_0609EAF2 = 0x0609EAF2u;  // the step's common exit: the command byte read again
@@ -167,7 +215,11 @@ constexpr uint32_t CHARGER_SLOT8 = 0x06092D9Au;    // GAME.BIN data: the charger
 constexpr uint32_t CHARGER_SLOT9 = 0x06092CECu;    // GAME.BIN data: the charger's slot-9 sequence table
 constexpr uint32_t FOUR_MODE_SLOT8 = 0x06092E1Eu;  // GAME.BIN data: the four-mode kind's slot-8 table
 constexpr uint32_t FOUR_MODE_SLOT9 = 0x06092E42u;  // GAME.BIN data: the four-mode kind's slot-9 table
+constexpr uint32_t F_060A93BC =
+    0x060A93BCu;  // the pass blocks' routine with no native function (interpreted)
 
+constexpr sh2_saves SAVES_060981F8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_060994F4{11, 10, 9, 8, SH2_PR};  // the event routine, then 156 bytes
 constexpr sh2_saves SAVES_0609C624{11, 10, 9, 8, SH2_PR};  // the events' scene routine, then 156 bytes
 constexpr sh2_saves SAVES_0609CD60{8, SH2_PR};             // the event-script step, then 36 bytes of frame
 constexpr sh2_saves SAVES_0609EB2E{14, SH2_PR};            // every type A setter

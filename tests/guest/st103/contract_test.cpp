@@ -19,6 +19,7 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_event.inc"
 #include "contract_setup_script.inc"
 #include "contract_setup_scene.inc"
 #include "contract_setup_type_a.inc"
@@ -28,6 +29,8 @@ namespace {
 
 const std::vector<sh2_contract> st103_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_event.inc"
+#include "contract_rows_event_chain.inc"
 #include "contract_rows_scene.inc"
 #include "contract_rows_script.inc"
 #include "contract_rows_type_a.inc"
