@@ -13,7 +13,6 @@
 #include "guest/st102/module.h"
 #include "guest/st111/module.h"
 #include "guest/st141/module.h"
-#include "guest/st161/module.h"
 #include "guest/st181/module.h"
 #include "guest/st182/module.h"
 #include "guest/st183/module.h"
@@ -47,7 +46,6 @@ struct registered {
 const registered kStages[] = {
     {&st102_module, "ST102.BIN", st102::IMAGE_END, 16692, st102_funcs, &st102_func_count, st102_bindings},
     {&st111_module, "ST111.BIN", st111::IMAGE_END, 28528, st111_funcs, &st111_func_count, st111_bindings},
-    {&st161_module, "ST161.BIN", st161::IMAGE_END, 28396, st161_funcs, &st161_func_count, st161_bindings},
     {&st181_module, "ST181.BIN", st181::IMAGE_END, 23552, st181_funcs, &st181_func_count, st181_bindings},
     {&st182_module, "ST182.BIN", st182::IMAGE_END, 32004, st182_funcs, &st182_func_count, st182_bindings},
     {&st183_module, "ST183.BIN", st183::IMAGE_END, 40376, st183_funcs, &st183_func_count, st183_bindings},
