@@ -19,6 +19,7 @@ namespace {
 
 const std::vector<sh2_contract> st161_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_fighters.inc"
 };
 
 TEST(St161Contract, EveryTableEntry) {
