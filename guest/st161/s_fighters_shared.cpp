@@ -25,3 +25,6 @@ SH2_SAME(0x0609BCC0, vs_060A0CF8)
 // The shockwave fighter: an epilogue (R13 and R14 popped) and a routine that answers R0 = 0.
 SH2_SAME(0x0609C430, vs_0609A4E8)
 SH2_SAME(0x0609D2B8, m_0krnl_06016810)
+
+// The warping fighter's ground-movement check: ST051.BIN's kind A's (it reaches only GAME.BIN's setters).
+SH2_SAME(0x0609B65C, st051_0609DB6C)
