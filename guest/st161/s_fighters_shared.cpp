@@ -2,8 +2,11 @@
 // common move chooser, the command recognisers' tail, the shared returns and tails of their checks.
 #include "runtime/sh2_unit.h"
 
-// The dash fighter: motion modes 28 (the slide, the stance flag from frame 4 on) and 29 (X moves on
+// The dash fighter: motion modes 26 (X moves on frames 4 to 7, standing at the animation's end), 27 (X
+// moves on frame 1, action 18 at the end), 28 (the slide, the stance flag from frame 4 on) and 29 (X moves on
 // frames 1 and 2), the common move chooser, and a routine that answers R0 = 0.
+SH2_SAME(0x060997E0, st011_0609AF40)
+SH2_SAME(0x06099854, st021_0609F184)
 SH2_SAME(0x0609988A, st021_0609F1BA)
 SH2_SAME(0x060998EC, st011_0609B04C)
 SH2_SAME(0x0609994C, st052_0609F078)

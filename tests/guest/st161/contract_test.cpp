@@ -7,6 +7,7 @@
 
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st161/module.h"
@@ -21,6 +22,7 @@ namespace {
 
 const std::vector<sh2_contract> st161_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_dash_fighter.inc"
 #include "contract_rows_fighters.inc"
 #include "contract_rows_warping_fighter.inc"
 };
