@@ -48,6 +48,9 @@ constexpr uint32_t F_0609A75C = 0x0609A75Cu;  // the thrust fighter: 0609354C, 1
 constexpr uint32_t F_0609AFF8 = 0x0609AFF8u;  // the warping fighter: 06093C4C, 1.0
 constexpr uint32_t F_0609C538 = 0x0609C538u;  // the shockwave fighter: 0609364C, 1.5
 
+// The warping fighter's action setters (held): their frame.
+constexpr sh2_saves SAVES_0609B006{14, SH2_PR};
+
 // The kinds' per-frame and sub-step routines the kind tables call.
 constexpr uint32_t F_0609992A = 0x0609992Au;  // the dash fighter: command recognisers
 constexpr uint32_t F_06099D3C = 0x06099D3Cu;  // the dash fighter: the checks by +273

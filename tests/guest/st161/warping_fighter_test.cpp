@@ -65,4 +65,23 @@ TEST(St161WarpingFighter, AttackDecision) {
     kind_a_cases::attack_choice_rows(K);
 }
 
+// 0609B138, the action-177 setter's end: the height speed from R3 and the carried speed from R4 at the
+// offsets from R0, then the frame popped.
+TEST(St161WarpingFighterMoves, SetterEndStoresTwoLongsAndPops) {
+    guest_fixture f{&st161_module};
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    f.fill(A, A + 440, 0xEE);
+    f.push_arg(0xA5A5000E);  // R14
+    f.push_arg(0xA5A50010);  // PR
+    const uint32_t sp = f.c.r[15];
+    f.c.r[14] = A, f.c.r[0] = act::VHEIGHT, f.c.r[3] = 0x60000, f.c.r[4] = 0;
+    f.run_raw(0x0609B138);
+    EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), "00060000");
+    EXPECT_EQ(gt_hex(f.get32(A + act::CARRY)), "00000000");
+    EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "EEEEEEEE") << "nothing else";
+    EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+    EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 8));
+}
+
 }  // namespace
