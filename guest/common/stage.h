@@ -465,14 +465,16 @@ constexpr uint32_t F_0609E10C = 0x0609E10Cu;   // kind A: input-check dispatcher
 constexpr uint32_t F_0609E14C = 0x0609E14Cu;   // kind A: motion step
 constexpr uint32_t F_0609E1DE = 0x0609E1DEu;   // kind A: reaction step
 constexpr uint32_t F_0609E1FA = 0x0609E1FAu;   // kind A: reaction step from the acceleration test
-constexpr uint32_t F_0609E230 = 0x0609E230u;   // kind A: control task
-constexpr uint32_t F_0609E23A = 0x0609E23Au;   // kind A: control task past its register pushes
-constexpr uint32_t F_0609E34C = 0x0609E34Cu;   // kind A: control task at the nearest search's return
-constexpr uint32_t F_0609E3AE = 0x0609E3AEu;   // kind A: control task past state 18's attack choice
-constexpr uint32_t F_0609E40E = 0x0609E40Eu;   // kind A: computer attack choice
-constexpr uint32_t F_0609E5D2 = 0x0609E5D2u;   // kind A: attack choice: the press (R1 held, R2 pressed)
-constexpr uint32_t F_0609E612 = 0x0609E612u;   // kind A: attack choice past the floor tests
-constexpr sh2_saves SAVES_0609DB6C{14};        // movement check
+constexpr uint32_t F_0609E202 =
+    0x0609E202u;  // kind A: the reaction step's button test (R0 = the pressed word)
+constexpr uint32_t F_0609E230 = 0x0609E230u;  // kind A: control task
+constexpr uint32_t F_0609E23A = 0x0609E23Au;  // kind A: control task past its register pushes
+constexpr uint32_t F_0609E34C = 0x0609E34Cu;  // kind A: control task at the nearest search's return
+constexpr uint32_t F_0609E3AE = 0x0609E3AEu;  // kind A: control task past state 18's attack choice
+constexpr uint32_t F_0609E40E = 0x0609E40Eu;  // kind A: computer attack choice
+constexpr uint32_t F_0609E5D2 = 0x0609E5D2u;  // kind A: attack choice: the press (R1 held, R2 pressed)
+constexpr uint32_t F_0609E612 = 0x0609E612u;  // kind A: attack choice past the floor tests
+constexpr sh2_saves SAVES_0609DB6C{14};       // movement check
 constexpr sh2_saves SAVES_0609DCB4{14, 13, 12, 11, SH2_PR};            // attack check
 constexpr sh2_saves SAVES_0609DE4A{SH2_PR};                            // extra attack check
 constexpr sh2_saves SAVES_0609DEA0{14, 13, SH2_PR};                    // command-move check

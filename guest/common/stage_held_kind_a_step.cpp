@@ -74,13 +74,15 @@ void stg_0609E14C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0609E1DE (canonical): the reaction step of actor R4 (R14): button 0x04 cuts a knock-back short with
 // action 192, then the pending reaction (184 the kind's own setter, the others GAME.BIN's). 0609E1FA is
-// the acceleration test, entered with the frame pushed and R14 = the actor in actions 96 to 98.
-SH2_BODY(stg_0609E1DE, stg::F_0609E1DE, stg::F_0609E1FA)
+// the acceleration test, entered with the frame pushed and R14 = the actor in actions 96 to 98; 0609E202
+// the button test, entered the same way with R0 = the pressed word.
+SH2_BODY(stg_0609E1DE, stg::F_0609E1DE, stg::F_0609E1FA, stg::F_0609E202)
 void stg_0609E1DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg::SAVES_0609E1DE;
     if (entry == stg::F_0609E1DE) {
         push_saves(c, S);
         c->r[14] = c->r[4];
     }
-    stage_kind_a_reaction(c, S, img(m, 0x0609E20Au), img(m, stg::F_0609D574), entry == stg::F_0609E1FA);
+    stage_kind_a_reaction(c, S, img(m, 0x0609E20Au), img(m, stg::F_0609D574), entry == stg::F_0609E1FA,
+                          entry == stg::F_0609E202);
 }

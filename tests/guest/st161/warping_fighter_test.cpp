@@ -84,4 +84,41 @@ TEST(St161WarpingFighterMoves, SetterEndStoresTwoLongsAndPops) {
     EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 8));
 }
 
+// 0609BCF2, the reaction step from its button test (R0 = the pressed word, the frame pushed): 0x04 starts
+// action 192 whatever the action and the acceleration, then the pending reaction by a tail jump.
+TEST(St161WarpingFighter, ReactionStepFromItsButtonTest) {
+    struct row {
+        const char *name;
+        uint32_t r0;
+        uint8_t reaction;
+        bool quick;
+        uint32_t to;
+    };
+    const row rows[] = {
+        {"0x04 pressed", 0x0004, 3, true, game::F_06069540},
+        {"another button", 0x0003, 3, false, game::F_06069540},
+        {"0x04 pressed, reaction 184: the fighter's own setter", 0xFFFF, 184, true, 0x0609B064},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        constexpr uint32_t A = stage_kind_a_cases::A;
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::REACTION, w.reaction);
+        for (uint32_t a : {game::F_0606B144, game::F_06069540, 0x0609B064u}) f.stub(a);
+        f.push_arg(0xA5A5000E);
+        f.push_arg(0xA5A50010);
+        f.c.r[14] = A, f.c.r[0] = w.r0;
+        f.run_raw(0x0609BCF2);
+        ASSERT_EQ(f.calls.size(), w.quick ? 2u : 1u);
+        if (w.quick) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606B144));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), "0609BCFA");
+        }
+        EXPECT_EQ(gt_hex(f.calls.back().addr), gt_hex(w.to));
+        EXPECT_EQ(gt_hex(f.calls.back().pr), "A5A50010") << "a tail jump through the popped frame";
+        EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(A));
+    }
+}
+
 }  // namespace
