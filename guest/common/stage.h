@@ -461,10 +461,13 @@ constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;   // kind A: command-move check: 0x
 constexpr uint32_t F_0609E03C = 0x0609E03Cu;   // kind A: glide-command check (bit 4)
 constexpr uint32_t F_0609E0E6 = 0x0609E0E6u;   // kind A: input-check dispatcher
 constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;   // kind A: input-check dispatcher past the push of R14
+constexpr uint32_t F_0609E0F6 = 0x0609E0F6u;   // kind A: the input checks from the flag tests (R0 = 273)
 constexpr uint32_t F_0609E10C = 0x0609E10Cu;   // kind A: input-check dispatcher at the command check's return
-constexpr uint32_t F_0609E14C = 0x0609E14Cu;   // kind A: motion step
-constexpr uint32_t F_0609E1DE = 0x0609E1DEu;   // kind A: reaction step
-constexpr uint32_t F_0609E1FA = 0x0609E1FAu;   // kind A: reaction step from the acceleration test
+constexpr uint32_t F_0609E13C =
+    0x0609E13Cu;  // kind A: the input checks' extra-check call (T = flag 0x08 clear)
+constexpr uint32_t F_0609E14C = 0x0609E14Cu;  // kind A: motion step
+constexpr uint32_t F_0609E1DE = 0x0609E1DEu;  // kind A: reaction step
+constexpr uint32_t F_0609E1FA = 0x0609E1FAu;  // kind A: reaction step from the acceleration test
 constexpr uint32_t F_0609E202 =
     0x0609E202u;  // kind A: the reaction step's button test (R0 = the pressed word)
 constexpr uint32_t F_0609E230 = 0x0609E230u;  // kind A: control task

@@ -3,6 +3,9 @@
 // decision): the shared cases at that shift.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "guest/common/stage.h"
 #include "guest/st161/module.h"
 #include "stage/kind_a_cases.h"
@@ -118,6 +121,45 @@ TEST(St161WarpingFighter, ReactionStepFromItsButtonTest) {
         EXPECT_EQ(gt_hex(f.calls.back().addr), gt_hex(w.to));
         EXPECT_EQ(gt_hex(f.calls.back().pr), "A5A50010") << "a tail jump through the popped frame";
         EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(A));
+    }
+}
+
+// The decision entered past its pushes (R14 = the fighter): 0609BBE6 at the flag tests (R0 = 273), the
+// checks by the flag byte in order; 0609BC2C at the extra check's call, made when T is clear.
+TEST(St161WarpingFighter, DecisionEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t flags;
+        bool t;
+        std::vector<std::pair<uint32_t, uint32_t>> calls;
+    };
+    const std::vector<row> rows = {
+        {"flag tests: movement, then air",
+         0x0609BBE6,
+         0x09,
+         false,
+         {{0x0609B65C, 0x0609BBEC}, {0x0609B93A, 0x0609BC34}}},
+        {"flag tests: none", 0x0609BBE6, 0x00, false, {}},
+        {"extra call, T clear", 0x0609BC2C, 0x00, false, {{0x0609B93A, 0x0609BC34}}},
+        {"extra call, T set", 0x0609BC2C, 0x08, true, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        constexpr uint32_t A = stage_kind_a_cases::A;
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CHECKS, w.flags);
+        for (uint32_t a : {0x0609B65Cu, 0x0609B93Au}) f.stub_ret(a, 0);
+        f.push_arg(0xA5A5000E);
+        f.push_arg(0xA5A50010);
+        f.c.r[14] = A, f.c.r[0] = 273, f.c.t = w.t;
+        f.run_raw(w.entry);
+        std::vector<std::pair<uint32_t, uint32_t>> got;
+        for (const call_rec &c : f.calls) got.push_back({c.addr, c.pr});
+        EXPECT_EQ(got, w.calls);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
     }
 }
 
