@@ -390,11 +390,13 @@ constexpr uint32_t F_0609D05C = 0x0609D05Cu;     // ST021.BIN's kind A: motion m
 constexpr uint32_t F_0609D516 = 0x0609D516u;     // kind A: run (action 23)
 constexpr uint32_t F_0609D522 = 0x0609D522u;     // ST021.BIN's kind A: the movement check
 constexpr uint32_t F_0609D548 = 0x0609D548u;     // kind A: stop (action 24)
+constexpr uint32_t F_0609D54E = 0x0609D54Eu;     // kind A: the stop's first call (R3 = its routine)
 constexpr uint32_t F_0609D55E = 0x0609D55Eu;     // kind A: stop, the common tail past the action store
 constexpr uint32_t F_0609D574 = 0x0609D574u;     // kind A: reaction 184 on the floor
 constexpr uint32_t F_0609D5A8 = 0x0609D5A8u;     // kind A: dash attack (action 161)
 constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     // kind A: dash attack past its calls (R0 = 86)
 constexpr uint32_t F_0609D5EC = 0x0609D5ECu;     // kind A: dive (action 176)
+constexpr uint32_t F_0609D5F4 = 0x0609D5F4u;     // kind A: the first leap past its reset's call
 constexpr uint32_t F_0609D622 = 0x0609D622u;     // kind A: straight dive (action 177)
 constexpr uint32_t F_0609D688 = 0x0609D688u;     // kind A: float (action 178), a quarter of the speeds
 constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  // kind A: rising jump (action 216); ST021.BIN's: ground moves

@@ -163,4 +163,57 @@ TEST(St161WarpingFighter, DecisionEnteredInside) {
     }
 }
 
+// The setters entered inside (R4 = the fighter, R14 and PR pushed): 0609B03E calls R3 first, then the
+// speed clear and action 24's stores; 0609B0E4 skips the reset's call and goes on with the clear and
+// action 176's.
+TEST(St161WarpingFighterMoves, SettersEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        std::vector<std::pair<uint32_t, uint32_t>> calls;
+        uint8_t action, mode;
+        uint32_t vx, vh;
+    };
+    const uint32_t R = 0x06071230;
+    const std::vector<row> rows = {
+        {"the stop's first call",
+         0x0609B03E,
+         {{R, 0x0609B042}, {game::F_0606C612, 0x0609B048}},
+         24,
+         2,
+         0xEEEEEEEE,
+         0xEEEEEEEE},
+        {"the first leap past its reset",
+         0x0609B0E4,
+         {{game::F_0606C612, 0x0609B0EC}},
+         176,
+         26,
+         0x40000,
+         0x40000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        constexpr uint32_t A = stage_kind_a_cases::A;
+        f.fill(A, A + 440, 0xEE);
+        for (uint32_t a : {R, game::F_0606C612}) f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+        f.push_arg(0xA5A5000E);
+        f.push_arg(0xA5A50010);
+        f.c.r[14] = 0, f.c.r[4] = A, f.c.r[3] = R;
+        f.run_raw(w.entry);
+        std::vector<std::pair<uint32_t, uint32_t>> got;
+        for (const call_rec &c : f.calls) got.push_back({c.addr, c.pr});
+        EXPECT_EQ(got, w.calls);
+        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(f.get8(A + act::ACTION), w.action);
+        EXPECT_EQ(f.get8(A + act::MOTION), w.mode);
+        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(w.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(w.vh));
+        EXPECT_EQ(gt_hex(f.get32(A + act::CARRY)), "00000000");
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+    }
+}
+
 }  // namespace
