@@ -279,6 +279,32 @@ constexpr uint32_t STEP_CASES = 0x06098E34u;     // s16 x 84: motion case of eac
 constexpr sh2_saves SAVES_060981E8{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609944C{14};  // the draw exit's last word
 }  // namespace stg13
+namespace stg131 {
+// ST131.BIN's actor routine, which other stages hold at the same addresses with their own kind tables
+// (guest/common/stage_st131_actor.cpp): the GAME.BIN services it calls, the kind tables' addresses and
+// the frame it pushes.
+constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record (scratch)
+constexpr uint32_t F_0606943C = 0x0606943Cu;     // the general motion step of actor R4
+constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;     // read the pad of actor R4
+constexpr uint32_t F_0606CF74 = 0x0606CF74u;     // decay the carried speeds of actor R4
+constexpr uint32_t F_0606D044 = 0x0606D044u;     // keep actor R4 inside the horizontal bounds
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;     // screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;     // advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;     // load the current frame of animation block R4
+constexpr uint32_t F_0606D782 = 0x0606D782u;     // boxes of the animation frame into the box lists
+constexpr uint32_t F_0606F0E8 = 0x0606F0E8u;     // stats of actor R4 from its player's character record
+constexpr uint32_t F_0606F474 = 0x0606F474u;     // stats of actor R4 from its parameter block
+constexpr uint32_t F_06077FFC = 0x06077FFCu;     // spawn an effect object from spawn request R4
+constexpr uint32_t F_0608403C = 0x0608403Cu;     // the set-up of GAME.BIN's kind of block 06093FCC
+constexpr uint32_t SETUP_BASE = 0x06098288u;     // a set-up case = this + its offset
+constexpr uint32_t SETUP_CASES = 0x06098298u;    // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x06098854u;       // a per-frame case = this + its offset
+constexpr uint32_t PRE_CASES = 0x06098858u;      // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098DD4u;      // a sub-step case = this + its offset
+constexpr uint32_t STEP_CASES = 0x06098DE4u;     // s16 x 84: sub-step case of each kind, from STEP_BASE
+constexpr sh2_saves SAVES_06098198{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+}  // namespace stg131
 namespace stg151 {
 // ST151.BIN's actor routine, which other stages hold at the same addresses with their own kind tables
 // (guest/common/stage_st151_actor.cpp): the kind tables' addresses and the services it calls.
@@ -364,11 +390,13 @@ constexpr uint32_t F_0609D05C = 0x0609D05Cu;     // ST021.BIN's kind A: motion m
 constexpr uint32_t F_0609D516 = 0x0609D516u;     // kind A: run (action 23)
 constexpr uint32_t F_0609D522 = 0x0609D522u;     // ST021.BIN's kind A: the movement check
 constexpr uint32_t F_0609D548 = 0x0609D548u;     // kind A: stop (action 24)
+constexpr uint32_t F_0609D54E = 0x0609D54Eu;     // kind A: the stop's first call (R3 = its routine)
 constexpr uint32_t F_0609D55E = 0x0609D55Eu;     // kind A: stop, the common tail past the action store
 constexpr uint32_t F_0609D574 = 0x0609D574u;     // kind A: reaction 184 on the floor
 constexpr uint32_t F_0609D5A8 = 0x0609D5A8u;     // kind A: dash attack (action 161)
 constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     // kind A: dash attack past its calls (R0 = 86)
 constexpr uint32_t F_0609D5EC = 0x0609D5ECu;     // kind A: dive (action 176)
+constexpr uint32_t F_0609D5F4 = 0x0609D5F4u;     // kind A: the first leap past its reset's call
 constexpr uint32_t F_0609D622 = 0x0609D622u;     // kind A: straight dive (action 177)
 constexpr uint32_t F_0609D688 = 0x0609D688u;     // kind A: float (action 178), a quarter of the speeds
 constexpr uint32_t F_0609D6D2 = 0x0609D6D2u;  // kind A: rising jump (action 216); ST021.BIN's: ground moves
@@ -435,18 +463,23 @@ constexpr uint32_t F_0609DFD6 = 0x0609DFD6u;   // kind A: command-move check: 0x
 constexpr uint32_t F_0609E03C = 0x0609E03Cu;   // kind A: glide-command check (bit 4)
 constexpr uint32_t F_0609E0E6 = 0x0609E0E6u;   // kind A: input-check dispatcher
 constexpr uint32_t F_0609E0E8 = 0x0609E0E8u;   // kind A: input-check dispatcher past the push of R14
+constexpr uint32_t F_0609E0F6 = 0x0609E0F6u;   // kind A: the input checks from the flag tests (R0 = 273)
 constexpr uint32_t F_0609E10C = 0x0609E10Cu;   // kind A: input-check dispatcher at the command check's return
-constexpr uint32_t F_0609E14C = 0x0609E14Cu;   // kind A: motion step
-constexpr uint32_t F_0609E1DE = 0x0609E1DEu;   // kind A: reaction step
-constexpr uint32_t F_0609E1FA = 0x0609E1FAu;   // kind A: reaction step from the acceleration test
-constexpr uint32_t F_0609E230 = 0x0609E230u;   // kind A: control task
-constexpr uint32_t F_0609E23A = 0x0609E23Au;   // kind A: control task past its register pushes
-constexpr uint32_t F_0609E34C = 0x0609E34Cu;   // kind A: control task at the nearest search's return
-constexpr uint32_t F_0609E3AE = 0x0609E3AEu;   // kind A: control task past state 18's attack choice
-constexpr uint32_t F_0609E40E = 0x0609E40Eu;   // kind A: computer attack choice
-constexpr uint32_t F_0609E5D2 = 0x0609E5D2u;   // kind A: attack choice: the press (R1 held, R2 pressed)
-constexpr uint32_t F_0609E612 = 0x0609E612u;   // kind A: attack choice past the floor tests
-constexpr sh2_saves SAVES_0609DB6C{14};        // movement check
+constexpr uint32_t F_0609E13C =
+    0x0609E13Cu;  // kind A: the input checks' extra-check call (T = flag 0x08 clear)
+constexpr uint32_t F_0609E14C = 0x0609E14Cu;  // kind A: motion step
+constexpr uint32_t F_0609E1DE = 0x0609E1DEu;  // kind A: reaction step
+constexpr uint32_t F_0609E1FA = 0x0609E1FAu;  // kind A: reaction step from the acceleration test
+constexpr uint32_t F_0609E202 =
+    0x0609E202u;  // kind A: the reaction step's button test (R0 = the pressed word)
+constexpr uint32_t F_0609E230 = 0x0609E230u;  // kind A: control task
+constexpr uint32_t F_0609E23A = 0x0609E23Au;  // kind A: control task past its register pushes
+constexpr uint32_t F_0609E34C = 0x0609E34Cu;  // kind A: control task at the nearest search's return
+constexpr uint32_t F_0609E3AE = 0x0609E3AEu;  // kind A: control task past state 18's attack choice
+constexpr uint32_t F_0609E40E = 0x0609E40Eu;  // kind A: computer attack choice
+constexpr uint32_t F_0609E5D2 = 0x0609E5D2u;  // kind A: attack choice: the press (R1 held, R2 pressed)
+constexpr uint32_t F_0609E612 = 0x0609E612u;  // kind A: attack choice past the floor tests
+constexpr sh2_saves SAVES_0609DB6C{14};       // movement check
 constexpr sh2_saves SAVES_0609DCB4{14, 13, 12, 11, SH2_PR};            // attack check
 constexpr sh2_saves SAVES_0609DE4A{SH2_PR};                            // extra attack check
 constexpr sh2_saves SAVES_0609DEA0{14, 13, SH2_PR};                    // command-move check

@@ -165,11 +165,13 @@ void teleport_tail(sh2_ctx *c, const sh2_reloc *m, uint32_t ret, uint32_t offset
 // tail, 0609D5C0 the dash attack past its calls (R0 = 86), 0609D72C the delay slot of the long jump's
 // clear (R4 = R14, the calls skipped), 0609D824 the request from its scale store, 0609D8A0 the teleport
 // to the camera at its action store (R0 = 86, R3 = 219); each inner entry runs on R14 = the actor with
-// R14 and PR pushed, but for the request's, which saves nothing.
-SH2_BODY(stg_0609D516, stg::F_0609D516, stg::F_0609D548, stg::F_0609D55E, stg::F_0609D574, stg::F_0609D5A8,
-         stg::F_0609D5C0, stg::F_0609D5EC, stg::F_0609D622, stg::F_0609D688, stg::F_0609D6D2, stg::F_0609D718,
-         stg::F_0609D72C, stg::F_0609D75E, stg::F_0609D790, stg::F_0609D7FC, stg::F_0609D824, stg::F_0609D850,
-         stg::F_0609D88C, stg::F_0609D8A0, stg::F_0609D8C4)
+// R14 and PR pushed, but for the request's, which saves nothing. 0609D54E is the stop's first call
+// through R3 and 0609D5F4 the delay slot of the first leap's reset call (both R4 = the actor, R14 set
+// in the slot).
+SH2_BODY(stg_0609D516, stg::F_0609D516, stg::F_0609D548, stg::F_0609D54E, stg::F_0609D55E, stg::F_0609D574,
+         stg::F_0609D5A8, stg::F_0609D5C0, stg::F_0609D5EC, stg::F_0609D5F4, stg::F_0609D622, stg::F_0609D688,
+         stg::F_0609D6D2, stg::F_0609D718, stg::F_0609D72C, stg::F_0609D75E, stg::F_0609D790, stg::F_0609D7FC,
+         stg::F_0609D824, stg::F_0609D850, stg::F_0609D88C, stg::F_0609D8A0, stg::F_0609D8C4)
 void stg_0609D516(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     for (const setter *k : PLAIN) {
         if (entry == k->entry) {
@@ -192,6 +194,15 @@ void stg_0609D516(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         c->r[3] = 24;
         wr8(c->r[14] + c->r[0], c->r[3]);
         stop_tail(c);
+    } else if (entry == stg::F_0609D54E) {
+        c->r[14] = c->r[4];
+        GCALL(c, c->r[3], img(m, 0x0609D552u));
+        c->r[4] = c->r[14];
+        GCALL(c, stg::F_0606C612, img(m, 0x0609D558u));
+        c->r[0] = act::ACTION;
+        c->r[3] = 24;
+        wr8(c->r[14] + c->r[0], c->r[3]);
+        stop_tail(c);
     } else if (entry == stg::F_0609D55E) {
         stop_tail(c);
     } else if (entry == stg::F_0609D574) {
@@ -208,6 +219,10 @@ void stg_0609D516(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         dash_tail(c);
     } else if (entry == stg::F_0609D5C0) {
         dash_tail(c);
+    } else if (entry == stg::F_0609D5F4) {
+        c->r[14] = c->r[4];
+        GCALL(c, stg::F_0606C612, img(m, 0x0609D5FCu));
+        stores(c, S_D5EC);
     } else if (entry == stg::F_0609D688) {
         if (!prologue(c, m, entry, false, false)) return;
         float_tail(c, m);

@@ -10,14 +10,19 @@
 // bit 2 the command-move check, bit 4 the glide-command check, bit 1 the attack check, each of these
 // three ending the run when the low byte of R0 is non-zero, then bit 3 the extra attack check. 0609E0E8
 // follows the push of R14 (R4 = the actor); 0609E10C is the command-move check's return (R0 = its
-// result, the frame pushed, R14 = the actor).
-SH2_BODY(stg_0609E0E6, stg::F_0609E0E6, stg::F_0609E0E8, stg::F_0609E10C)
+// result, the frame pushed, R14 = the actor). With the frame pushed and R14 = the actor, 0609E0F6 is
+// the first flag test (R0 = 273, the flag byte's offset) and 0609E13C the extra check's call (T set:
+// flag 0x08 clear, no call).
+SH2_BODY(stg_0609E0E6, stg::F_0609E0E6, stg::F_0609E0E8, stg::F_0609E0F6, stg::F_0609E10C, stg::F_0609E13C)
 void stg_0609E0E6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg::SAVES_0609E0E6;
     if (entry == stg::F_0609E10C) goto command_done;
+    if (entry == stg::F_0609E0F6) goto flags;
+    if (entry == stg::F_0609E13C) goto extra_call;
     push_saves(c, S, entry == stg::F_0609E0E8 ? 1 : 0);
     c->r[14] = c->r[4];
     if (rd8(c->r[14] + act::REACTION) != 0) goto leave;
+flags:
     if (rd8(c->r[14] + act::CHECKS) & 0x01u)
         GCALL_ARGS(c, img(m, stg::F_0609DB6C), img(m, 0x0609E0FCu), c->r[14]);
     if (rd8(c->r[14] + act::CHECKS) & 0x04u) {
@@ -33,8 +38,9 @@ void stg_0609E0E6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
         GCALL_ARGS(c, img(m, stg::F_0609DCB4), img(m, 0x0609E132u), c->r[14]);
         if ((c->r[0] & 0xFFu) != 0) goto leave;
     }
-    if (rd8(c->r[14] + act::CHECKS) & 0x08u)
-        GCALL_ARGS(c, img(m, stg::F_0609DE4A), img(m, 0x0609E144u), c->r[14]);
+    c->t = (rd8(c->r[14] + act::CHECKS) & 0x08u) == 0;
+extra_call:
+    if (!c->t) GCALL_ARGS(c, img(m, stg::F_0609DE4A), img(m, 0x0609E144u), c->r[14]);
 leave:
     pop_saves(c, S);
     RTS(c);
@@ -74,13 +80,15 @@ void stg_0609E14C(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
 
 // 0609E1DE (canonical): the reaction step of actor R4 (R14): button 0x04 cuts a knock-back short with
 // action 192, then the pending reaction (184 the kind's own setter, the others GAME.BIN's). 0609E1FA is
-// the acceleration test, entered with the frame pushed and R14 = the actor in actions 96 to 98.
-SH2_BODY(stg_0609E1DE, stg::F_0609E1DE, stg::F_0609E1FA)
+// the acceleration test, entered with the frame pushed and R14 = the actor in actions 96 to 98; 0609E202
+// the button test, entered the same way with R0 = the pressed word.
+SH2_BODY(stg_0609E1DE, stg::F_0609E1DE, stg::F_0609E1FA, stg::F_0609E202)
 void stg_0609E1DE(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     const sh2_saves &S = stg::SAVES_0609E1DE;
     if (entry == stg::F_0609E1DE) {
         push_saves(c, S);
         c->r[14] = c->r[4];
     }
-    stage_kind_a_reaction(c, S, img(m, 0x0609E20Au), img(m, stg::F_0609D574), entry == stg::F_0609E1FA);
+    stage_kind_a_reaction(c, S, img(m, 0x0609E20Au), img(m, stg::F_0609D574), entry == stg::F_0609E1FA,
+                          entry == stg::F_0609E202);
 }

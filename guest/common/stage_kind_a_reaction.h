@@ -10,9 +10,14 @@
 // Past the push of R14 and PR (`S`), R14 = the actor: in the knock-back actions 96 to 98 (when not
 // `from_accel`; from_accel enters at the acceleration test) a negative X acceleration with a newly
 // pressed 0x04 starts action 192 (its call returns to `ret`); then reaction 184 goes to `on_184` and
-// every other value to GAME.BIN's reactions, both by a tail jump with R4 = the actor.
+// every other value to GAME.BIN's reactions, both by a tail jump with R4 = the actor. `from_button`
+// enters at the button test with R0 = the pressed word.
 inline void stage_kind_a_reaction(sh2_ctx *c, const sh2_saves &S, uint32_t ret, uint32_t on_184,
-                                  bool from_accel) {
+                                  bool from_accel, bool from_button = false) {
+    if (from_button) {
+        if ((c->r[0] & 0x04u) != 0) GCALL_ARGS(c, stg::F_0606B144, ret, c->r[14]);
+        goto reaction;
+    }
     if (!from_accel) {
         const uint32_t action = rd8(c->r[14] + act::ACTION);
         if (action < 96 || action > 98) goto reaction;

@@ -1,8 +1,10 @@
-// Routines of ST051.BIN's kind A that ST05VS.BIN holds with the same code, each under its model's name;
-// every holder enters it through an SH2_SAME row.
+// Routines of ST051.BIN's kind A that other stages (ST05VS.BIN, ST161.BIN) hold with the same code, each
+// under its model's name; every holder enters it through an SH2_SAME row.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "runtime/sh2_unit.h"
+
+void st051_0609DAD0(sh2_ctx *c);
 
 // 0609DB6C: the movement check of kind A's actor R4 (check bit 0): from the held word, the action, the
 // facing and the stance at most one of GAME.BIN's movement actions, entered by a tail jump to its setter
@@ -65,4 +67,30 @@ leave:
         return;
     }
     RTS(c);
+}
+
+// 0609DA34: motion mode 28 of actor R4, the steered glide. In animation step 5 the held 0x10 climbs and
+// 0x20 sinks by 0.5 a frame within +-4.0, X and height move, and a contact ends the step at once; in
+// every step the actor is held on its floor, and at the animation's end it lands or falls (tail calls).
+// ST161.BIN holds it for its warping fighter's flying dash.
+void st051_0609DA34(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (rd8(a + act::FRAME) == 5) {
+        const uint32_t held = rd16(a + act::HELD);
+        if ((held & 0x10u) && (int32_t)rd32(a + act::VHEIGHT) > -0x40000)
+            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) - 0x8000u);
+        if ((held & 0x20u) && (int32_t)rd32(a + act::VHEIGHT) < 0x40000)
+            wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + 0x8000u);
+        const uint32_t v = rd32(a + act::VX), x = rd32(a + act::X);
+        wr32(a + act::X, rd8(a + act::FACING) == 0 ? x + v : x - v);
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        if (rd8(a + act::CONTACTS) & 0x07u) {
+            wr16(a + act::FRAME_TIMER, 0);
+            wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
+        }
+    }
+    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR))
+        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
+    c->r[0] = act::FLOOR;
+    st051_0609DAD0(c);
 }

@@ -1,30 +1,32 @@
 // The stage's actor routine, the handler of every actor: the state dispatch (set-up, running, about to
-// be released, released), the set-up by kind, the running frame's upkeep (scale factors, the point pair
-// and its effect, the bounds, the jitter, the pad), the kind's cases from the three kind tables, the
-// sub-step loop with its frame step, the boxes, the drawing and the release. One guest routine with many
-// entries: one body, entered at a label.
-//
-// Registers throughout: R14 = the actor, R13 = 0, R12 = 0xFFFFFFFF, R11 = 0x100 until the jitter (1 from
-// there on, the facing mask), and in the sub-step loop R10 = the sub-steps begun in this frame, R9 = 32,
-// R8 = the event-mode byte's address.
-#include "guest/common/records.h"
+// be released, released), the set-up by kind, the running frame's upkeep, the kind's cases from the three
+// kind tables, the sub-step loop with its frame step, the boxes, the drawing and the release. The routine
+// is written once (guest/common/stage_st131_actor.cpp) and other stages hold it at the same addresses with
+// their own kind tables; its tails that read no table are plain bodies entered through the rows below,
+// and the other entries run it here with this stage's tables. The tables' offsets are read from the
+// image at run time; the cases below are the ones this stage's code holds.
 #include "guest/common/stage_actor.h"
+#include "guest/common/stage_st131_actor.h"
 #include "guest/game/game.h"
-#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st131/st131.h"
-#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 void st012_06099FD0(sh2_ctx *c);
 void st013_0609AA4C(sh2_ctx *c);
 void st031_0609959C(sh2_ctx *c);
-void st043_0609944C(sh2_ctx *c);
-void vs_0606A50A(sh2_ctx *c);
-
 // 060993F0: R8 to R14 popped (MACL and PR popped already), then a jump to R3; 0609946A: the common exit
 // (MACL, PR and R8 to R14 popped).
 SH2_SAME(0x060993F0, st043_0609944C)
 SH2_SAME(0x0609946A, vs_0606A50A)
+
+// The tails of the routine that read no kind table.
+SH2_SAME(0x06098524, st131_06098524)
+SH2_SAME(0x06098582, st131_06098582)
+SH2_SAME(0x06099380, st131_06099380)
+SH2_SAME(0x060993B8, st131_060993B8)
+SH2_SAME(0x06099400, st131_06099400)
+SH2_SAME(0x06099430, st131_06099430)
+SH2_SAME(0x0609944C, st131_0609944C)
 
 // The kinds' set-ups the set-up table calls: their parameter blocks and scales.
 SH2_SAME(0x0609A064, st013_0609AA4C)
@@ -34,16 +36,9 @@ SH2_SAME(0x0609CDA8, st031_0609959C)
 namespace {
 
 constexpr uint32_t EMPTY = st131::EMPTY_STEP;
-constexpr uint32_t SETUP_KINDS = 85, STEP_KINDS = 84;  // the per-frame and sub-step tables hold 84 kinds
-constexpr int16_t SETUP_TAIL = 878;                    // the set-up case that is the common tail
-constexpr int16_t PRE_NONE = 1026;                     // the per-frame case that is the loop's set-up
-constexpr int16_t STEP_COMMON = 1316;                  // the sub-step case of kinds 84 and up
-constexpr uint32_t HELD = k0::STORY_PAUSE;
-constexpr uint32_t EVENT = k0::STORY_EVENT;
+constexpr int16_t STEP_COMMON = 1316;  // the sub-step case of kinds 84 and up
 
-using kind_case = stage_kind_case;
-
-const kind_case SETUP_CASES[] = {
+const stage_kind_case SETUP_CASES[] = {
     {186, game::F_0607EEA4, 0}, {216, game::F_06080FA0, 0},  {296, st131::F_0609A064, 0},
     {326, game::F_06085E10, 0}, {336, game::F_060898B8, 0},  {568, st131::F_0609CDA8, 0},
     {588, game::F_0608A8E4, 0}, {648, st131::F_0609B764, 0}, {658, game::F_0608D824, 0},
@@ -53,7 +48,7 @@ const int16_t SETUP_EMPTY[] = {196, 206, 226, 236, 246, 256, 266, 276, 286, 306,
                                376, 386, 396, 406, 508, 518, 528, 538, 548, 558, 578, 598, 608, 618,
                                628, 638, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
 
-const kind_case PRE_CASES[] = {
+const stage_kind_case PRE_CASES[] = {
     {172, game::F_06080808, game::F_060801E8},   {220, game::F_06083898, game::F_06082E24},
     {336, st131::F_0609B22C, st131::F_0609ABE8}, {384, game::F_060892C0, game::F_0608883C},
     {400, game::F_0608A1B6, game::F_06089D50},   {738, st131::F_0609E89A, st131::F_0609E50C},
@@ -65,7 +60,7 @@ const int16_t PRE_TWICE[] = {188, 204, 236, 252, 288, 304, 320, 352, 368, 536, 5
                              568, 594, 610, 626, 642, 658, 674, 690, 706, 722, 754,
                              786, 802, 818, 834, 850, 914, 930, 946, 962, 978, 994};
 
-const kind_case STEP_CASES[] = {
+const stage_kind_case STEP_CASES[] = {
     {184, game::F_06080720, game::F_0608077A},   {232, game::F_06083760, game::F_060837CA},
     {360, st131::F_0609B168, st131::F_0609B1C2}, {408, game::F_0608911C, game::F_06089186},
     {544, game::F_0608A0FE, game::F_0608A170},   {768, st131::F_0609E79C, st131::F_0609E810},
@@ -82,429 +77,81 @@ const int16_t STEP_TWICE[] = {200, 216, 248, 264, 280, 296, 312, 328, 344, 376, 
 constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
 constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
 constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
-
-// The start of the case of displacement d from base; its calls return to start + 6 and start + 12.
-uint32_t case_at(uint32_t base, int16_t d) {
-    return base + (uint32_t)(int32_t)d;
-}
-
-// The sub-step cases whose first call goes through R3 (the others' through R2; the second call through
-// the other register).
-bool step_first_r3(int16_t d) {
-    if (d >= 184 && d <= 408 && (d - 184) % 32 == 0) return true;
-    if (d >= 560 && d <= 1040 && (d - 560) % 32 == 0) return true;
-    return d == 1050 || d == STEP_COMMON;
-}
-
-// Entry points of the body.
-enum entry_point : uint32_t {
-    E_START = 0x06098198u,
-    E_DEFAULTS = 0x0609820Cu,
-    E_SETUP = 0x06098276u,
-    E_SETUP_668 = 0x06098524u,
-    E_SETUP_758 = 0x06098582u,
-    E_RUNNING = 0x0609864Eu,
-    E_PRE_252 = 0x0609895Au,
-    E_DISPATCH = 0x06098DB8u,
-    E_STEP_184 = 0x06098E92u,
-    E_STEP_312 = 0x06098F14u,
-    E_STEP_392 = 0x06098F5Eu,
-    E_STEP_576 = 0x06099018u,
-    E_STEP_672 = 0x06099074u,
-    E_STEP_720 = 0x060990AAu,
-    E_STEP_784 = 0x060990ECu,
-    E_STEP_848 = 0x06099126u,
-    E_STEP_944 = 0x06099190u,
-    E_STEP_960 = 0x06099194u,
-    E_STEP_1008 = 0x060991CAu,
-    E_MIRRORED = 0x06099336u,
-    E_BOXES = 0x06099380u,
-    E_DISPLAY = 0x060993B8u,
-    E_ADVANCE = 0x06099400u,
-    E_RELEASE = 0x06099430u,
-    E_RELEASE_2 = 0x0609944Cu,
-};
+const stage_st131_tables TABLES{SETUP, PRE, STEP};
 
 }  // namespace
 
-// 06098198: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's
-// registers and dispatches on the task state.
+// 06098198: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's registers
+// and dispatches on the task state.
+SH2_ENTRY void st131_06098198(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06098198u);
+}
 // 0609820C: the set-up past the display record's defaults: the slot copy R2 at R14 + R0, the field
 // defaults and the kind's data from the directory R4, then the set-up dispatch.
+SH2_ENTRY void st131_0609820C(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x0609820Cu);
+}
 // 06098276: the set-up dispatch on the type R0 (T set: 85 and up, no case), then the common tail.
-// 06098524: set-up case 668: GAME.BIN's set-up, then the common tail.
-// 06098582: the delay slot of set-up case 758's call: R4 = the actor, the call skipped, the common tail.
+SH2_ENTRY void st131_06098276(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06098276u);
+}
 // 0609864E: the running frame from the Y scale's store (R0 at R14 + R1; R4 = the hold byte's address).
+SH2_ENTRY void st131_0609864E(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x0609864Eu);
+}
 // 0609895A: the delay slot of per-frame case 252's second call: R4 = the actor, then the sub-step loop.
+SH2_ENTRY void st131_0609895A(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x0609895Au);
+}
 // 06098DB8: the sub-step dispatch on the type, the case's calls, then the rest of the loop.
-// 06098E92, 060990AA, 060991CA: the second call of cases 184, 720, 1008 (its routine loaded into R2).
-// 06098F14, 060990EC: the second call of cases 312, 784, through R2 as it stands.
-// 06098F5E, 06099126: cases 392 and 848 from their first call (through R2, R3 as they stand).
+SH2_ENTRY void st131_06098DB8(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06098DB8u);
+}
+// 06098E92: the second call of case 184 (its routine loaded into R2).
+SH2_ENTRY void st131_06098E92(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06098E92u);
+}
+// 06098F14: the second call of case 312, through R2 as it stands.
+SH2_ENTRY void st131_06098F14(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06098F14u);
+}
+// 06098F5E: case 392 from its first call (through R2 as it stands).
+SH2_ENTRY void st131_06098F5E(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06098F5Eu);
+}
 // 06099018: the delay slot of case 576's first call: R4 = the actor, the call skipped, the second call.
-// 06099074, 06099194: cases 672 and 960 from their start; 06099190: case 944 past its calls.
+SH2_ENTRY void st131_06099018(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06099018u);
+}
+// 06099074: case 672 from its start.
+SH2_ENTRY void st131_06099074(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06099074u);
+}
+// 060990AA: the second call of case 720 (its routine loaded into R2).
+SH2_ENTRY void st131_060990AA(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x060990AAu);
+}
+// 060990EC: the second call of case 784, through R2 as it stands.
+SH2_ENTRY void st131_060990EC(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x060990ECu);
+}
+// 06099126: case 848 from its first call (through R3 as it stands).
+SH2_ENTRY void st131_06099126(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06099126u);
+}
+// 06099190: case 944 past its calls.
+SH2_ENTRY void st131_06099190(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06099190u);
+}
+// 06099194: case 960 from its start.
+SH2_ENTRY void st131_06099194(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06099194u);
+}
+// 060991CA: the second call of case 1008 (its routine loaded into R2).
+SH2_ENTRY void st131_060991CA(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x060991CAu);
+}
 // 06099336: the mirror from the halfword at R14 + R0 on (R0 = the frame offset's field).
-// 06099380: the accumulator's rest R3 stored at R14 + R0, then the boxes, the flip bits and the drawing.
-// 060993B8: the placement (R0 = the pattern, R4 = the actor, R5, R6 its blocks) and the drawing when
-// near the visible area.
-// 06099400: the next state, then the common exit.
-// 06099430: state 3: the slot's table entries cleared, the sprite drawn blank, the records freed.
-// 0609944C: the displayed frame R0, the drawer R3 on the display record of R4, then the records freed.
-SH2_INNER(st131_actor, 0x06098198u, 0x0609820Cu, 0x06098276u, 0x06098524u, 0x06098582u, 0x0609864Eu,
-          0x0609895Au, 0x06098DB8u, 0x06098E92u, 0x06098F14u, 0x06098F5Eu, 0x06099018u, 0x06099074u,
-          0x060990AAu, 0x060990ECu, 0x06099126u, 0x06099190u, 0x06099194u, 0x060991CAu, 0x06099336u,
-          0x06099380u, 0x060993B8u, 0x06099400u, 0x06099430u, 0x0609944Cu)
-void st131_actor(sh2_ctx *c, uint32_t e) {
-    kind_case k{};
-    int16_t d = 0;
-    int32_t x = 0, y = 0, w = 0;
-    switch ((entry_point)e) {
-    case E_START: break;
-    case E_DEFAULTS: goto defaults;
-    case E_SETUP: goto setup_dispatch;
-    case E_SETUP_668:
-        c->r[3] = game::F_0608403C;
-        c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(st131::SETUP_BASE, 668) + 6);
-        goto setup_tail;
-    case E_SETUP_758: c->r[4] = c->r[14]; goto setup_tail;
-    case E_RUNNING: goto running;
-    case E_PRE_252: c->r[4] = c->r[14]; goto loop_start;
-    case E_DISPATCH: goto dispatch;
-    case E_STEP_184: d = 184, c->r[2] = game::F_0608077A; goto call_r2_second;
-    case E_STEP_312: d = 312; goto call_r2_second;
-    case E_STEP_392:
-        d = 392;
-        c->r[4] = c->r[14];
-        GCALL(c, c->r[2], case_at(st131::STEP_BASE, d) + 6);
-        c->r[3] = EMPTY;
-        goto call_r3_second;
-    case E_STEP_576:
-        d = 576;
-        c->r[4] = c->r[14];
-        c->r[3] = EMPTY;
-        goto call_r3_second;
-    case E_STEP_672: d = 672, stage_table_case(STEP, d, &k); goto block;
-    case E_STEP_720: d = 720, c->r[2] = EMPTY; goto call_r2_second;
-    case E_STEP_784: d = 784; goto call_r2_second;
-    case E_STEP_848:
-        d = 848;
-        c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(st131::STEP_BASE, d) + 6);
-        c->r[2] = EMPTY;
-        goto call_r2_second;
-    case E_STEP_944: goto post;
-    case E_STEP_960: d = 960, stage_table_case(STEP, d, &k); goto block;
-    case E_STEP_1008: d = 1008, c->r[2] = EMPTY; goto call_r2_second;
-    case E_MIRRORED: goto mirrored;
-    case E_BOXES: goto boxes;
-    case E_DISPLAY: goto display;
-    case E_ADVANCE: goto advance;
-    case E_RELEASE: goto release;
-    case E_RELEASE_2: goto release_2;
-    }
-    push_saves(c, st131::SAVES_06098198);
-    c->r[14] = c->r[4];
-    c->r[12] = 0xFFFFFFFFu;
-    c->r[4] = HELD;
-    c->r[11] = 0x100;
-    c->r[13] = 0;
-    switch (rd16(c->r[14] + act::STATE)) {
-    case 0: break;
-    case 1: goto scale;
-    case 2: goto advance;
-    case 3: goto release;
-    default: goto exit;
-    }
-
-    // State 0: the set-up, tried again next frame while the actors are held.
-    if (rds8(c->r[4]) != 0) goto exit;
-    c->r[4] = c->r[14] + act::DRAW;
-    GCALL(c, k0::F_06005C04, 0x060981F8u);
-    c->r[2] = rds8(c->r[14] + act::SLOT);
-    c->r[4] = game::RES_DIR;
-    c->r[0] = act::BIT;
-defaults:
-    wr8(c->r[14] + c->r[0], c->r[2]);
-    wr32(c->r[14] + act::STATUS_OBJ, c->r[13]);
-    wr8(c->r[14] + act::BIT, rd8(c->r[14] + act::SLOT));
-    wr16(c->r[14] + act::STRETCH_X, c->r[11]);
-    wr16(c->r[14] + act::STRETCH_Y, c->r[11]);
-    wr16(c->r[14] + act::SUBSTEP, c->r[13]);
-    wr16(c->r[14] + act::FRAME_TIMER, c->r[12]);
-    wr8(c->r[14] + act::FRAME_LEN, 8);
-    wr8(c->r[14] + act::FRAME, c->r[13]);
-    wr32(c->r[14] + act::PATTERN_TABLE, rd32(c->r[4] + 16 * rd8(c->r[14] + act::KIND)));
-    wr16(c->r[14] + act::PATTERN, c->r[13]);
-    wr32(c->r[14] + act::ANIM, rd32(c->r[4] + 16 * rd8(c->r[14] + act::KIND) + 4));
-    wr32(c->r[14] + act::BOXES, rd32(c->r[4] + 16 * rd8(c->r[14] + act::KIND) + 8));
-    c->r[0] = rd8(c->r[14] + act::KIND);
-    c->t = c->r[0] >= SETUP_KINDS;
-setup_dispatch:
-    if (c->t) goto setup_tail;
-    c->r[1] = 2 * c->r[0];
-    c->r[0] = rds16(st131::SETUP_CASES + c->r[1]);
-    d = (int16_t)c->r[0];
-    if (d == SETUP_TAIL) goto setup_tail;
-    if (!stage_table_case(SETUP, d, &k)) GJUMP(c, case_at(st131::SETUP_BASE, d));
-    c->r[3] = k.first;
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(st131::SETUP_BASE, d) + 6);
-
-    // The common tail: the parameter word, then the attributes derived (a slot byte below zero) or the
-    // character's record loaded.
-setup_tail:
-    c->r[3] = rd32(c->r[14] + act::PARAMS);
-    wr16(c->r[14] + act::RESPONSE, rd32(c->r[3] + 60));
-    c->r[3] = rd8(c->r[14] + act::SLOT);
-    c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
-    c->r[4] = c->r[14];
-    if ((int32_t)c->r[2] < 0)
-        GCALL(c, game::F_0606F474, 0x0609860Eu);
-    else
-        GCALL(c, game::F_0606F0E8, 0x06098618u);
-    goto advance;
-
-    // State 1: the two effective scales, the second stored by the running frame.
-scale:
-    c->r[3] = rds16(c->r[14] + act::STRETCH_X);
-    c->r[2] = rds16(c->r[14] + act::SCALE);
-    c->macl = (uint32_t)((int32_t)c->r[3] * (int32_t)c->r[2]);
-    c->r[1] = c->macl;
-    c->r[0] = 256;
-    GCALL(c, k0::F_0601B6A0, 0x0609862Eu);
-    wr16(c->r[14] + act::SCALE_X, c->r[0]);
-    c->r[3] = rds16(c->r[14] + act::STRETCH_Y);
-    c->r[2] = rds16(c->r[14] + act::SCALE);
-    c->macl = (uint32_t)((int32_t)c->r[3] * (int32_t)c->r[2]);
-    c->r[1] = c->macl;
-    c->r[0] = 256;
-    GCALL(c, k0::F_0601B6A0, 0x06098646u);
-    c->r[1] = act::SCALE_Y;
-    c->r[4] = HELD;
-
-    // The running frame: a held frame is only placed and drawn.
-running:
-    wr16(c->r[14] + c->r[1], c->r[0]);
-    c->r[1] += c->r[14];
-    if (rds8(c->r[4]) != 0) {
-        wr16(c->r[14] + act::FLIP,
-             (((uint32_t)rds8(c->r[14] + act::FACING) ^ rd8(c->r[14] + act::FRAME_FLIP)) << 4) & 0x0FF0u);
-        c->r[0] = rd8(c->r[14] + act::BOX_PAT);
-        c->r[4] = c->r[14];
-        c->r[5] = c->r[14] + act::POS;
-        c->r[6] = c->r[14] + act::ANIM;
-        goto display;
-    }
-
-    // The point pair: recovery every 16 counts, or below zero the effect every 24.
-    c->r[4] = rds16(c->r[14] + act::TICKS);
-    c->r[3] = rds16(c->r[14] + act::STUN);
-    if ((int32_t)c->r[3] >= 0) {
-        c->r[1] = c->r[4];
-        c->r[0] = 16;
-        GCALL(c, k0::F_0601B7A4, 0x06098668u);
-        if (c->r[0] == 0) stage_gauge_regen(c);
-    } else {
-        c->r[1] = c->r[4];
-        c->r[0] = 24;
-        GCALL(c, k0::F_0601B7A4, 0x06098690u);
-        if (c->r[0] == 0) {
-            c->r[4] = 0x29;
-            GCALL(c, k0::F_060082B4, 0x0609869Au);
-            c->r[4] = game::SPAWN_REQUEST;
-            stage_gauge_request(c->r[4], c->r[14]);
-            GCALL(c, game::F_06077FFC, 0x06098744u);
-        }
-    }
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606D044, 0x0609875Au);
-
-    // The jitter, one side per frame.
-    c->r[11] = 1;
-    c->r[3] = rds16(c->r[14] + act::PAUSE);
-    if ((int32_t)c->r[3] <= 0) {
-        wr8(c->r[14] + act::KNOCK_TIME, c->r[13]);
-    } else {
-        c->r[3] -= 1;
-        wr16(c->r[14] + act::PAUSE, c->r[3]);
-        c->r[2] = rd8(c->r[14] + act::KNOCK_TIME);
-        if (c->r[3] & 1)
-            wr8(c->r[14] + act::NUDGE_X, c->r[2] - (c->r[2] >> 1));
-        else
-            wr8(c->r[14] + act::NUDGE_X, 0u - (c->r[2] >> 1));
-    }
-
-    // The pad, outside events and for actors that have one.
-    c->r[8] = EVENT;
-    if (rds8(c->r[8]) == 0 && rd8(c->r[14] + act::PAD) != 0xFFu) {
-        c->r[4] = c->r[14];
-        GCALL(c, game::F_0606CEA6, 0x060987A6u);
-    } else {
-        wr16(c->r[14] + act::INPUT_DELAY, c->r[13]);
-    }
-
-    // The kind's reaction step and command recognisers.
-    c->r[0] = rd8(c->r[14] + act::KIND);
-    if (c->r[0] >= STEP_KINDS) goto loop_start;
-    c->r[0] = rds16(st131::PRE_CASES + 2 * c->r[0]);
-    d = (int16_t)c->r[0];
-    if (d == PRE_NONE) goto loop_start;
-    if (!stage_table_case(PRE, d, &k)) GJUMP(c, case_at(st131::PRE_BASE, d));
-    c->r[3] = k.first;
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(st131::PRE_BASE, d) + 6);
-    if (k.second != 0) {
-        c->r[2] = k.second;
-        c->r[4] = c->r[14];
-        GCALL(c, c->r[2], case_at(st131::PRE_BASE, d) + 12);
-    }
-
-    // The sub-step loop: the period by the speed stat, or one sub-step a frame during an event.
-loop_start:
-    c->r[10] = c->r[13];
-    c->r[9] = 32;
-loop:
-    if (rds8(c->r[8]) != 0)
-        c->r[4] = c->r[9];
-    else
-        c->r[4] = 30 + (rd8(c->r[14] + act::SPEED) >> 1);
-    c->r[0] = act::SUBSTEP;
-    c->r[5] = rds16(c->r[14] + act::SUBSTEP);
-    if ((int32_t)c->r[5] >= (int32_t)sx16(c->r[4])) {
-        c->r[5] -= c->r[4];
-        wr16(c->r[14] + act::SUBSTEP, c->r[5]);
-        goto frame_end;
-    }
-    c->r[5] += 32;
-    wr16(c->r[14] + act::SUBSTEP, c->r[5]);
-    c->r[0] = act::PAUSE;
-    c->r[3] = rds16(c->r[14] + act::PAUSE);
-    c->r[10] += 1;
-    if (c->r[3] != 0) goto load;
-    c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, game::F_0606D66E, 0x06098D9Eu);
-    c->r[4] = c->r[14];
-    GCALL(c, game::F_0606CF74, 0x06098DA4u);
-    if (rd16(c->r[14] + act::INPUT_DELAY) == 0)
-        wr8(c->r[14] + act::CHECKS, rd8(c->r[14] + act::CHECKS) | rd8(c->r[14] + act::FRAME_CHECK));
-
-    // The sub-step dispatch: the kind's checks and its motion step.
-dispatch:
-    c->r[0] = rd8(c->r[14] + act::KIND);
-    c->r[1] = STEP_KINDS;
-    if (c->r[0] >= c->r[1]) {
-        d = STEP_COMMON;
-    } else {
-        c->r[1] = 2 * c->r[0];
-        c->r[0] = rds16(st131::STEP_CASES + c->r[1]);
-        d = (int16_t)c->r[0];
-    }
-    if (!stage_table_case(STEP, d, &k)) GJUMP(c, case_at(st131::STEP_BASE, d));
-block:
-    if (step_first_r3(d)) {
-        c->r[3] = k.first;
-        c->r[4] = c->r[14];
-        GCALL(c, c->r[3], case_at(st131::STEP_BASE, d) + 6);
-        if (k.second == 0) goto post;
-        c->r[2] = k.second;
-        goto call_r2_second;
-    }
-    c->r[2] = k.first;
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[2], case_at(st131::STEP_BASE, d) + 6);
-    c->r[3] = k.second;
-call_r3_second:
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[3], case_at(st131::STEP_BASE, d) + 12);
-    goto post;
-call_r2_second:
-    c->r[4] = c->r[14];
-    GCALL(c, c->r[2], case_at(st131::STEP_BASE, d) + 12);
-
-    // The frame step: the checks consumed, the frame's load, the contact re-arm, the mirror, the
-    // displacement, the reaction cleared, the counter.
-post:
-    c->r[0] = act::CHECKS;
-    wr8(c->r[14] + act::CHECKS, c->r[13]);
-load:
-    c->r[4] = c->r[14] + act::ANIM;
-    GCALL(c, game::F_0606D6DE, 0x0609930Au);
-    if ((int32_t)sx16(c->r[10]) > 0 && rd8(c->r[14] + act::FRAME_HIT) != 0 &&
-        rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
-        wr32(c->r[14] + act::CONTACT, c->r[12]);
-    c->r[3] = rds8(c->r[14] + act::FACING);
-    if (c->r[3] & c->r[11]) {
-        c->r[0] = act::FRAME_X;
-    mirrored:
-        wr16(c->r[14] + c->r[0], 0u - rd16(c->r[14] + c->r[0]));
-        wr8(c->r[14] + act::FRAME_DX, 0u - rd8(c->r[14] + act::FRAME_DX));
-    }
-    if (rd16(c->r[14] + act::FRAME_TIMER) == 0 && rd16(c->r[14] + act::PAUSE) == 0)
-        stage_frame_displace(c->r[14]);
-    c->r[0] = act::REACTION;
-    wr8(c->r[14] + act::REACTION, c->r[13]);
-    c->r[2] = 1023;
-    c->r[0] = act::TICKS;
-    wr16(c->r[14] + act::TICKS, (rds16(c->r[14] + act::TICKS) + 1) & c->r[2]);
-    goto loop;
-
-    // The frame end: the boxes, the flip bits, then the placement.
-boxes:
-    wr16(c->r[14] + c->r[0], c->r[3]);
-frame_end:
-    c->r[4] = c->r[14];
-    c->r[5] = c->r[14] + act::POS;
-    c->r[6] = c->r[14] + act::ANIM;
-    c->r[7] = c->r[14] + act::BOXES;
-    GCALL(c, game::F_0606D782, 0x06099394u);
-    c->r[3] = rds8(c->r[14] + act::FACING);
-    c->r[4] = ((c->r[3] ^ rd8(c->r[14] + act::FRAME_FLIP)) & 0xFFu) << 4;
-    wr16(c->r[14] + act::FLIP, c->r[4]);
-    c->r[6] = c->r[14] + act::ANIM;
-    c->r[5] = c->r[14] + act::POS;
-    c->r[4] = c->r[14];
-    c->r[0] = rd8(c->r[14] + act::BOX_PAT);
-
-    // The placement and the drawing when near the visible area (widened by the wide-screen margin but
-    // for the lower edge).
-display:
-    wr16(c->r[14] + act::PATTERN, c->r[0]);
-    wr16(c->r[14] + act::DRAW_WORD, rd16(c->r[14] + act::COLOUR));
-    c->r[4] += act::DRAW;
-    GCALL(c, game::F_0606D2BC, 0x060993C4u);
-    w = sh2_wide_x;
-    x = (int32_t)rds16(c->r[14] + act::SCREEN_X);
-    y = (int32_t)rds16(c->r[14] + act::SCREEN_Y);
-    if (!(x > -64 - w && x < 384 + w && y > -64 - w && y < 480)) goto exit;
-    c->macl = pop(c);
-    c->pr = pop(c);
-    c->r[4] = c->r[14] + act::DRAW;
-    c->r[3] = k0::F_0600F0A8;
-    st043_0609944C(c);
-    return;
-
-    // State 2 (and the end of the set-up): the next state.
-advance:
-    wr16(c->r[14] + act::STATE, rd16(c->r[14] + act::STATE) + 1);
-    goto exit;
-
-    // State 3: the release.
-release:
-    c->r[2] = 4 * rd8(c->r[14] + act::SLOT);
-    wr32(k0::STORY_PANEL_TABLE + c->r[2], c->r[13]);
-    wr32(k0::STORY_ACTORS + c->r[2], c->r[13]);
-    wr32(k0::STORY_SUBTASKS + c->r[2], c->r[13]);
-    c->r[0] = 0;
-    c->r[3] = k0::F_0600F0A8;
-    c->r[4] = c->r[14];
-release_2:
-    wr16(c->r[14] + act::PATTERN, c->r[0]);
-    c->r[4] += act::DRAW;
-    GCALL(c, c->r[3], 0x06099456u);
-    c->r[4] = c->r[14];
-    pop_saves(c, st131::SAVES_06098198);
-    GJUMP(c, k0::F_060093FA);
-
-exit:
-    vs_0606A50A(c);
+SH2_ENTRY void st131_06099336(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06099336u);
 }

@@ -12,7 +12,27 @@ namespace st162 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A1800u;
 
-// The actor routine's sub-step table (s16 offsets, one per kind) and the base its offsets count from.
+// The stage entry and its data (the data area follows the code; its contents come from the disc).
+constexpr sh2_saves SAVES_06098000{14, 13, 12, SH2_PR};  // then the load address R4
+constexpr uint32_t SCREEN = 0x060F0000u;                 // where the screen file is loaded
+constexpr uint32_t THIRD_IMAGE = 0x25E50000u;            // the background's third image part
+constexpr uint32_t BG_NAME = 0x0609FD90u;                // name of the background container
+constexpr uint32_t SCREEN_NAME = 0x0609FD99u;            // name of the screen file
+constexpr uint32_t CHARS_NAME = 0x0609FDA5u;             // name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A0680u;               // the stage's message table
+constexpr uint32_t CHARS_COLOURS = 0x060A06B8u;          // the sprite-character file's 256 colours
+constexpr uint32_t CHARS_WORD = 0x060A08B8u;             // the value handed with the sprite-character file
+constexpr uint32_t SUBTASKS = 0x060A0DECu;               // the stage's sub-task handler table
+constexpr uint32_t CAMERA_LIST = 0x060A0E80u;            // the list handed to the camera-driven task
+constexpr uint32_t F_06099434 = 0x06099434u;             // the stage system routine (the event hook)
+
+// The actor routine's three kind tables (s16 offsets, one per kind) and the bases their offsets count
+// from.
+constexpr uint32_t F_06098138 = 0x06098138u;   // the actor routine, R4 = the actor
+constexpr uint32_t SETUP_BASE = 0x06098228u;   // a set-up case = this + its offset
+constexpr uint32_t SETUP_CASES = 0x06098238u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x060987F4u;     // a per-frame case = this + its offset
+constexpr uint32_t PRE_CASES = 0x060987F8u;    // s16 x 84: per-frame case of each kind, from PRE_BASE
 constexpr uint32_t STEP_BASE = 0x06098D74u;
 constexpr uint32_t STEP_CASES = 0x06098D84u;  // s16 x 84: sub-step case of each kind, from STEP_BASE
 
@@ -51,6 +71,7 @@ constexpr uint32_t F_06099ED8 = 0x06099ED8u;  // kind A: motion mode 26, the lea
 constexpr uint32_t F_06099FF0 = 0x06099FF0u;  // kind A: motion mode 27, the slide
 constexpr uint32_t F_0609A054 = 0x0609A054u;  // kind A: motion mode 28, the double shot
 constexpr uint32_t F_0609A2DC = 0x0609A2DCu;  // kind A: motion mode 29, the charged lightning
+constexpr uint32_t F_06099BD0 = 0x06099BD0u;  // kind A's set-up: its parameter block 0609370C, 1.0
 constexpr uint32_t F_0609A754 = 0x0609A754u;  // kind A: the command recognisers
 constexpr uint32_t F_0609A7A2 = 0x0609A7A2u;  // kind A: the movement decisions
 constexpr uint32_t F_0609A952 = 0x0609A952u;  // kind A: the ground-attack decisions, R0 = started
@@ -63,6 +84,7 @@ constexpr uint32_t F_0609AD98 = 0x0609AD98u;  // kind A: the reaction step
 constexpr uint32_t F_0609AEF8 = 0x0609AEF8u;  // kind A's computer decisions, R4 = the control record
 constexpr uint32_t F_0609B03E = 0x0609B03Eu;  // kind A's decisions: slot 14's charged request, the exit
 constexpr uint32_t F_0609B138 = 0x0609B138u;  // kind A's decisions: slot 15's request with R9, the exit
+constexpr uint32_t F_0609B2D0 = 0x0609B2D0u;  // kind B's set-up: its parameter block 06093A4C, 1.0
 constexpr uint32_t F_0609B2DE = 0x0609B2DEu;  // kind B: the dash
 constexpr uint32_t F_0609B310 = 0x0609B310u;  // kind B: the back dash
 constexpr uint32_t F_0609B342 = 0x0609B342u;  // kind B: action 184

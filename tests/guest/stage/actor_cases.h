@@ -223,6 +223,7 @@ inline void set_up_by_kind_and_slot(const stage_actor &K, const std::vector<setu
         r.f.put16(A + act::SUBSTEP, 77);
         r.f.put32(A + act::STATUS_OBJ, 9);
         r.f.put16(A + act::STRETCH_X, 0x80);
+        r.f.put16(A + act::STRETCH_Y, 0x80);
         r.f.put8(A + act::FRAME, 3);
         r.f.put16(A + act::PATTERN, 5);
         r.run();

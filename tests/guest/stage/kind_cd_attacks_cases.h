@@ -64,10 +64,12 @@ inline const row ROWS[] = {
     {"the nibble-0x20 row: nothing", 2, 0, 0, 0x20, 0, -1, 0, 0},
 };
 
-// The checks at canonical + `shift` in module `m`; `rows`: the module enters kind B's two rows.
-inline void ground_attacks(const sh2_module *m, int32_t shift, bool rows) {
+// The checks at canonical + `shift` in module `m`; `rows`: the module enters kind B's two rows; `kinds`:
+// the first kinds of KINDS the module holds (1: kind C only).
+inline void ground_attacks(const sh2_module *m, int32_t shift, bool rows, int kinds = 2) {
     const auto at = [shift](uint32_t canonical) { return canonical + (uint32_t)shift; };
-    for (const kind &k : KINDS) {
+    for (int ki = 0; ki < kinds; ++ki) {
+        const kind &k = KINDS[ki];
         for (const row &r : ROWS) {
             const uint32_t entry = r.entry == 0 ? k.check : r.entry == 1 ? k.nibble : k.nibble_down;
             if (entry == 0 || (r.entry != 0 && !rows)) continue;

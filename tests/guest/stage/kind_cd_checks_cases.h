@@ -15,9 +15,11 @@
 
 struct stage_kind_cd_checks {
     const sh2_module *m;
-    uint32_t shift;  // the module's address of a model address a is a + shift
-    bool exit_c;     // entered at 0609F5FC
+    uint32_t shift;       // the module's address of a model address a is a + shift
+    bool exit_c;          // entered at 0609F5FC
+    bool c_only = false;  // holds kind C's checks only (not fighter kind B's at 060A03D4 on)
     uint32_t at(uint32_t a) const { return a + shift; }
+    bool holds(uint32_t a) const { return !c_only || a < stg::F_060A03D4; }
 };
 
 namespace stage_kind_cd_checks_cases {
@@ -27,6 +29,7 @@ constexpr uint32_t A = 0x060C1004u;
 // GAME.BIN's standard recognisers, then slot 8's table, then slot 9's by a tail jump with R14 popped.
 inline void recognisers(const stage_kind_cd_checks &K) {
     for (uint32_t entry : {stg::F_0609F25A, stg::F_060A03D4}) {
+        if (!K.holds(entry)) continue;
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(K.m);
         f.stub(stg::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = 0; });  // a callee leaves R4 changed
@@ -67,6 +70,7 @@ inline void air_checks(const stage_kind_cd_checks &K) {
     };
     for (const auto &[entry, ret] :
          {std::pair{stg::F_0609F594, 0x0609F5EEu}, std::pair{stg::F_060A06E2, 0x060A0740u}}) {
+        if (!K.holds(entry)) continue;
         for (auto &r : rows) {
             SCOPED_TRACE(gt_hex(entry) + " " + r.name);
             guest_fixture f(K.m);
@@ -102,6 +106,7 @@ inline void specials(const stage_kind_cd_checks &K) {
     };
     for (const auto &[entry, setter, ret] : {std::tuple{stg::F_0609F606, stg::F_0609F0DA, 0x0609F61Cu},
                                              std::tuple{stg::F_060A0754, stg::F_060A0256, 0x060A076Eu}}) {
+        if (!K.holds(entry)) continue;
         for (auto &r : rows) {
             SCOPED_TRACE(gt_hex(entry) + " " + r.name);
             guest_fixture f(K.m);

@@ -2,6 +2,7 @@
 // 0609F738 and reaction step 0609F796; B's 060A079E, 060A084C and 060A095C), held by ST021.BIN and by
 // ST081.BIN (its kinds C and D, 0x1020 lower). Run at the module's shift, every call goes to the module's
 // own routine with the module's own return point; a range of the map missing or moved sends them elsewhere.
+// `kinds` is how many of KINDS, from the first, the module holds (1: kind A only).
 #pragma once
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ inline std::vector<call_rec> own_calls(const guest_fixture &f) {
 
 // The check dispatch: a pending reaction runs nothing; otherwise the four checks in flag order, each
 // returning to its own point; the walking idle draw calls or jumps to the kind's own idle setter.
-inline void dispatch(const sh2_module *m, int32_t shift) {
+inline void dispatch(const sh2_module *m, int32_t shift, int kinds = 2) {
     const auto at = [shift](uint32_t canonical) { return canonical + (uint32_t)shift; };
     struct row {
         const char *name;
@@ -78,7 +79,7 @@ inline void dispatch(const sh2_module *m, int32_t shift) {
         {"kind B, idle 32 is a tail jump", 0, 23, {0x400}, 1, 0x060A010Au, true, 0},
         {"kind B: the low ten bits of the draw count", 0, 22, {0x200}, 1, 0, false, 0},
     };
-    for (int ki = 0; ki < 2; ++ki) {
+    for (int ki = 0; ki < kinds; ++ki) {
         const kind &k = KINDS[ki];
         for (const row &r : ROWS) {
             if (r.kind >= 0 && r.kind != ki) continue;
@@ -119,9 +120,10 @@ inline void dispatch(const sh2_module *m, int32_t shift) {
 
 // The motion step: the kind's own routine of modes 26 to 29 (GAME.BIN's step for the others), then the
 // dispatch again on a re-run flag of exactly 1, which it clears.
-inline void motion(const sh2_module *m, int32_t shift) {
+inline void motion(const sh2_module *m, int32_t shift, int kinds = 2) {
     const auto at = [shift](uint32_t canonical) { return canonical + (uint32_t)shift; };
-    for (const kind &k : KINDS) {
+    for (int ki = 0; ki < kinds; ++ki) {
+        const kind &k = KINDS[ki];
         for (int mode : {26, 27, 28, 29, 25, 30}) {
             for (int rerun : {0, 1, 2}) {
                 SCOPED_TRACE(std::string(k.name) + " mode " + std::to_string(mode) + " re-run " +
@@ -154,7 +156,7 @@ inline void motion(const sh2_module *m, int32_t shift) {
 // The reaction step: action 192 from a fall in actions 96 to 98 with 0x0004 newly pressed, then a tail
 // jump to the kind's own reaction 184 setter or to GAME.BIN's handler; kind A takes 4 from the hitter's
 // score on a reaction in actions 64 to 66, kind B sets both stun counts to 9999.
-inline void reaction(const sh2_module *m, int32_t shift) {
+inline void reaction(const sh2_module *m, int32_t shift, int kinds = 2) {
     const auto at = [shift](uint32_t canonical) { return canonical + (uint32_t)shift; };
     struct row {
         const char *name;
@@ -170,7 +172,7 @@ inline void reaction(const sh2_module *m, int32_t shift) {
         {"action 99 starts no 192", 99, 3, 0xFFFF0000u, 4, false, false},
         {"another reaction in action 65", 65, 3, 0, 0, false, false},
     };
-    for (int ki = 0; ki < 2; ++ki) {
+    for (int ki = 0; ki < kinds; ++ki) {
         const kind &k = KINDS[ki];
         for (const row &r : ROWS) {
             SCOPED_TRACE(std::string(k.name) + ": " + r.name);

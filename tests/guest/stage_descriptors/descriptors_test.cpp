@@ -11,7 +11,6 @@
 
 #include "guest/bv_modules.h"
 #include "guest/st141/module.h"
-#include "guest/st161/module.h"
 #include "guest/st181/module.h"
 #include "guest/st182/module.h"
 #include "guest/st183/module.h"
@@ -42,7 +41,6 @@ struct registered {
 };
 
 const registered kStages[] = {
-    {&st161_module, "ST161.BIN", st161::IMAGE_END, 28396, st161_funcs, &st161_func_count, st161_bindings},
     {&st181_module, "ST181.BIN", st181::IMAGE_END, 23552, st181_funcs, &st181_func_count, st181_bindings},
     {&st182_module, "ST182.BIN", st182::IMAGE_END, 32004, st182_funcs, &st182_func_count, st182_bindings},
     {&st183_module, "ST183.BIN", st183::IMAGE_END, 40376, st183_funcs, &st183_func_count, st183_bindings},

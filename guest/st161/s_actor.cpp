@@ -1,0 +1,157 @@
+// The stage's actor routine, the handler of every actor: the state dispatch (set-up, running, about to
+// be released, released), the set-up by kind, the running frame's upkeep, the kind's cases from the three
+// kind tables, the sub-step loop with its frame step, the boxes, the drawing and the release. The code is
+// ST131.BIN's at the same addresses but for the kind tables (guest/common/stage_st131_actor.cpp): its
+// tails that read no table are ST131.BIN's, and the other entries run the same routine here with this
+// stage's tables, one line each. The tables' offsets are read from the image at run time; the cases
+// below are the ones this stage's code holds.
+#include "guest/common/stage_actor.h"
+#include "guest/common/stage_st131_actor.h"
+#include "guest/game/game.h"
+#include "guest/st161/st161.h"
+#include "runtime/sh2_unit.h"
+
+// 060993F0: R8 to R14 popped (MACL and PR popped already), then a jump to R3; 0609946A: the common exit
+// (MACL, PR and R8 to R14 popped).
+SH2_SAME(0x060993F0, st043_0609944C)
+SH2_SAME(0x0609946A, vs_0606A50A)
+
+// The tails of the routine that read no kind table.
+SH2_SAME(0x06098524, st131_06098524)
+SH2_SAME(0x06098582, st131_06098582)
+SH2_SAME(0x06099380, st131_06099380)
+SH2_SAME(0x060993B8, st131_060993B8)
+SH2_SAME(0x06099400, st131_06099400)
+SH2_SAME(0x06099430, st131_06099430)
+SH2_SAME(0x0609944C, st131_0609944C)
+
+// The kinds' set-ups the set-up table calls: their parameter blocks and scales.
+SH2_SAME(0x06099594, st011_0609ACF4)
+SH2_SAME(0x0609A75C, st031_0609B9C4)
+SH2_SAME(0x0609AFF8, st03vs_0609BDA4)
+SH2_SAME(0x0609C538, st021_060A0DE4)
+
+namespace {
+
+constexpr uint32_t EMPTY = st161::EMPTY_STEP;
+constexpr int16_t STEP_COMMON = 1316;  // the sub-step case of kinds 84 and up
+
+// Set-up cases: GAME.BIN's kinds and the parameter-block setters of the stage's four fighters.
+const stage_kind_case SETUP_CASES[] = {
+    {186, game::F_0607EEA4, 0},  {196, st161::F_0609A75C, 0}, {216, game::F_06080FA0, 0},
+    {226, st161::F_06099594, 0}, {276, st161::F_0609C538, 0}, {326, game::F_06085E10, 0},
+    {336, game::F_060898B8, 0},  {578, st161::F_0609AFF8, 0}, {588, game::F_0608A8E4, 0},
+    {658, game::F_0608D824, 0},  {668, game::F_0608403C, 0},
+};
+const int16_t SETUP_EMPTY[] = {206, 236, 246, 256, 266, 286, 296, 306, 316, 346, 356, 366, 376,
+                               386, 396, 406, 508, 518, 528, 538, 548, 558, 568, 598, 608, 618,
+                               628, 638, 648, 678, 688, 698, 708, 718, 728, 738, 748, 758, 872};
+
+// Per-frame cases: each kind's reaction step, then its command recognisers.
+const stage_kind_case PRE_CASES[] = {
+    {172, game::F_06080808, game::F_060801E8},   {188, st161::F_0609ABCE, st161::F_0609A802},
+    {220, game::F_06083898, game::F_06082E24},   {236, st161::F_06099E66, st161::F_0609992A},
+    {304, st161::F_0609D3F0, st161::F_0609CD88}, {384, game::F_060892C0, game::F_0608883C},
+    {400, game::F_0608A1B6, game::F_06089D50},   {754, st161::F_0609BCCE, st161::F_0609B5E2},
+    {770, game::F_0608D0C0, game::F_0608C618},   {882, game::F_0609095C, game::F_0608FF78},
+    {898, game::F_0608562A, game::F_06084D88},
+};
+const int16_t PRE_ONCE[] = {268, 278, 584, 1010, 1020};
+const int16_t PRE_TWICE[] = {204, 252, 288, 320, 336, 352, 368, 536, 552, 568, 594, 610, 626, 642, 658, 674,
+                             690, 706, 722, 738, 786, 802, 818, 834, 850, 866, 914, 930, 946, 962, 978, 994};
+
+// Sub-step cases: each kind's checks, then its motion step.
+const stage_kind_case STEP_CASES[] = {
+    {184, game::F_06080720, game::F_0608077A},   {200, st161::F_0609A79E, st161::F_0609A7E0},
+    {232, game::F_06083760, game::F_060837CA},   {248, st161::F_06099D3C, st161::F_06099E08},
+    {328, st161::F_0609D2BC, st161::F_0609D320}, {408, game::F_0608911C, game::F_06089186},
+    {544, game::F_0608A0FE, game::F_0608A170},   {784, st161::F_0609BBD6, st161::F_0609BC3C},
+    {800, game::F_0608CF10, game::F_0608CF8C},   {912, game::F_0609075A, game::F_06090812},
+    {928, game::F_0608552C, game::F_06085592},   {STEP_COMMON, game::F_0606943C, 0},
+};
+const int16_t STEP_ONCE[] = {1040, 1050};
+const int16_t STEP_TWICE[] = {216, 264, 280, 296, 312, 344, 360, 376, 392, 560,  576, 592,
+                              608, 624, 640, 656, 672, 688, 704, 720, 736, 752,  768, 816,
+                              832, 848, 864, 880, 896, 944, 960, 976, 992, 1008, 1024};
+
+constexpr stage_case_table SETUP = stage_cases(SETUP_CASES, SETUP_EMPTY, EMPTY);
+constexpr stage_case_table PRE = stage_cases(PRE_CASES, PRE_ONCE, PRE_TWICE, EMPTY);
+constexpr stage_case_table STEP = stage_cases(STEP_CASES, STEP_ONCE, STEP_TWICE, EMPTY);
+const stage_st131_tables TABLES{SETUP, PRE, STEP};
+
+}  // namespace
+
+// 06098198: the actor routine, R4 = the actor: pushes R14 to R8, PR and MACL, sets the routine's registers
+// and dispatches on the task state.
+SH2_ENTRY void st161_06098198(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06098198u);
+}
+// 0609820C: the set-up past the display record's defaults: the slot copy R2 at R14 + R0, the field
+// defaults and the kind's data from the directory R4, then the set-up dispatch.
+SH2_ENTRY void st161_0609820C(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x0609820Cu);
+}
+// 06098276: the set-up dispatch on the type R0 (T set: 85 and up, no case), then the common tail.
+SH2_ENTRY void st161_06098276(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06098276u);
+}
+// 0609864E: the running frame from the Y scale's store (R0 at R14 + R1; R4 = the hold byte's address).
+SH2_ENTRY void st161_0609864E(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x0609864Eu);
+}
+// 0609895A: the delay slot of per-frame case 252's second call: R4 = the actor, then the sub-step loop.
+SH2_ENTRY void st161_0609895A(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x0609895Au);
+}
+// 06098DB8: the sub-step dispatch on the type, the case's calls, then the rest of the loop.
+SH2_ENTRY void st161_06098DB8(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06098DB8u);
+}
+// 06098E92: the second call of case 184 (its routine loaded into R2).
+SH2_ENTRY void st161_06098E92(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06098E92u);
+}
+// 06098F14: the second call of case 312, through R2 as it stands.
+SH2_ENTRY void st161_06098F14(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06098F14u);
+}
+// 06098F5E: case 392 from its first call (through R2 as it stands).
+SH2_ENTRY void st161_06098F5E(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06098F5Eu);
+}
+// 06099018: the delay slot of case 576's first call: R4 = the actor, the call skipped, the second call.
+SH2_ENTRY void st161_06099018(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06099018u);
+}
+// 06099074: case 672 from its start.
+SH2_ENTRY void st161_06099074(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06099074u);
+}
+// 060990AA: the second call of case 720 (its routine loaded into R2).
+SH2_ENTRY void st161_060990AA(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x060990AAu);
+}
+// 060990EC: the second call of case 784, through R2 as it stands (the warping fighter's motion step).
+SH2_ENTRY void st161_060990EC(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x060990ECu);
+}
+// 06099126: case 848 from its first call (through R3 as it stands).
+SH2_ENTRY void st161_06099126(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06099126u);
+}
+// 06099190: case 944 past its calls.
+SH2_ENTRY void st161_06099190(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06099190u);
+}
+// 06099194: case 960 from its start.
+SH2_ENTRY void st161_06099194(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06099194u);
+}
+// 060991CA: the second call of case 1008 (its routine loaded into R2).
+SH2_ENTRY void st161_060991CA(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x060991CAu);
+}
+// 06099336: the mirror from the halfword at R14 + R0 on (R0 = the frame offset's field).
+SH2_ENTRY void st161_06099336(sh2_ctx *c) {
+    stage_st131_actor_run(c, &TABLES, 0x06099336u);
+}

@@ -1,0 +1,219 @@
+// The warping fighter: ST051.BIN's kind A held 0x2510 lower (its setters, warps, rising jump, recogniser
+// update, command decision, frame and reaction steps, the three-behaviour control and its attack
+// decision): the shared cases at that shift.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "guest/common/stage.h"
+#include "guest/st161/module.h"
+#include "stage/kind_a_cases.h"
+#include "stage/kind_a_moves_cases.h"
+
+namespace {
+
+using namespace stage_kind_a_cases;
+
+const stage_kind_a KA{&st161_module,
+                      0u - 0x2510u,
+                      {stg::F_0609D55E, stg::F_0609D5C0, stg::F_0609D72C, stg::F_0609D824, stg::F_0609D8A0,
+                       stg::F_0609DAF0, stg::F_0609DB04}};
+const stage_kind_a_shared K{&st161_module, 0u - 0x2510u};
+
+TEST(St161WarpingFighterMoves, SettersStoreTheirMove) {
+    setters_store_their_move(KA);
+}
+TEST(St161WarpingFighterMoves, FloorReactionAndFloat) {
+    floor_reaction_and_float(KA);
+}
+TEST(St161WarpingFighterMoves, WarpsLeaveAnEffectAndMoveXOnly) {
+    teleports_leave_a_puff_and_move_x_only(KA);
+}
+TEST(St161WarpingFighterMoves, Mode27RisesSlowsAndTopsOut) {
+    mode27_rises_slows_and_tops_out(KA);
+}
+TEST(St161WarpingFighterMoves, RecognisersRunTheStandardThenTheKindsSlots) {
+    recognisers_run_the_standard_then_the_kinds_slots(KA);
+}
+
+TEST(St161WarpingFighter, MovementCheckPicksOneSetter) {
+    kind_a_cases::movement_check_picks_one_setter(K);
+}
+TEST(St161WarpingFighter, AttackCheckCommandsThenButtons) {
+    kind_a_cases::attack_check_commands_then_buttons(K);
+}
+TEST(St161WarpingFighter, LungeFillsTheBoxRequest) {
+    kind_a_cases::dash_attack_fills_the_box_request(K);
+}
+TEST(St161WarpingFighter, AirCheck) {
+    kind_a_cases::extra_attack_check(K);
+}
+TEST(St161WarpingFighter, CommandMovesBySlotAndButton) {
+    kind_a_cases::command_moves_by_slot_and_button(K);
+}
+TEST(St161WarpingFighter, DecisionRunsTheFlaggedChecksInOrder) {
+    kind_a_cases::dispatcher_runs_the_flagged_checks_in_order(K);
+}
+TEST(St161WarpingFighter, FrameStepPulseModeAndRerun) {
+    kind_a_cases::motion_step_pulse_mode_and_rerun(K);
+}
+TEST(St161WarpingFighter, ReactionStepCutsTheKnockBackThenReacts) {
+    kind_a_cases::reaction_step_cuts_the_knock_back_then_reacts(K);
+}
+TEST(St161WarpingFighter, ControlTaskStates) {
+    kind_a_cases::control_task_states(K);
+}
+TEST(St161WarpingFighter, AttackDecision) {
+    kind_a_cases::attack_choice_rows(K);
+}
+
+// 0609B138, the action-177 setter's end: the height speed from R3 and the carried speed from R4 at the
+// offsets from R0, then the frame popped.
+TEST(St161WarpingFighterMoves, SetterEndStoresTwoLongsAndPops) {
+    guest_fixture f{&st161_module};
+    constexpr uint32_t A = stage_kind_a_cases::A;
+    f.fill(A, A + 440, 0xEE);
+    f.push_arg(0xA5A5000E);  // R14
+    f.push_arg(0xA5A50010);  // PR
+    const uint32_t sp = f.c.r[15];
+    f.c.r[14] = A, f.c.r[0] = act::VHEIGHT, f.c.r[3] = 0x60000, f.c.r[4] = 0;
+    f.run_raw(0x0609B138);
+    EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), "00060000");
+    EXPECT_EQ(gt_hex(f.get32(A + act::CARRY)), "00000000");
+    EXPECT_EQ(gt_hex(f.get32(A + act::VX)), "EEEEEEEE") << "nothing else";
+    EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+    EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+    EXPECT_EQ(gt_hex(f.c.r[15]), gt_hex(sp + 8));
+}
+
+// 0609BCF2, the reaction step from its button test (R0 = the pressed word, the frame pushed): 0x04 starts
+// action 192 whatever the action and the acceleration, then the pending reaction by a tail jump.
+TEST(St161WarpingFighter, ReactionStepFromItsButtonTest) {
+    struct row {
+        const char *name;
+        uint32_t r0;
+        uint8_t reaction;
+        bool quick;
+        uint32_t to;
+    };
+    const row rows[] = {
+        {"0x04 pressed", 0x0004, 3, true, game::F_06069540},
+        {"another button", 0x0003, 3, false, game::F_06069540},
+        {"0x04 pressed, reaction 184: the fighter's own setter", 0xFFFF, 184, true, 0x0609B064},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        constexpr uint32_t A = stage_kind_a_cases::A;
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::REACTION, w.reaction);
+        for (uint32_t a : {game::F_0606B144, game::F_06069540, 0x0609B064u}) f.stub(a);
+        f.push_arg(0xA5A5000E);
+        f.push_arg(0xA5A50010);
+        f.c.r[14] = A, f.c.r[0] = w.r0;
+        f.run_raw(0x0609BCF2);
+        ASSERT_EQ(f.calls.size(), w.quick ? 2u : 1u);
+        if (w.quick) {
+            EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606B144));
+            EXPECT_EQ(gt_hex(f.calls[0].pr), "0609BCFA");
+        }
+        EXPECT_EQ(gt_hex(f.calls.back().addr), gt_hex(w.to));
+        EXPECT_EQ(gt_hex(f.calls.back().pr), "A5A50010") << "a tail jump through the popped frame";
+        EXPECT_EQ(gt_hex(f.calls.back().r[4]), gt_hex(A));
+    }
+}
+
+// The decision entered past its pushes (R14 = the fighter): 0609BBE6 at the flag tests (R0 = 273), the
+// checks by the flag byte in order; 0609BC2C at the extra check's call, made when T is clear.
+TEST(St161WarpingFighter, DecisionEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t flags;
+        bool t;
+        std::vector<std::pair<uint32_t, uint32_t>> calls;
+    };
+    const std::vector<row> rows = {
+        {"flag tests: movement, then air",
+         0x0609BBE6,
+         0x09,
+         false,
+         {{0x0609B65C, 0x0609BBEC}, {0x0609B93A, 0x0609BC34}}},
+        {"flag tests: none", 0x0609BBE6, 0x00, false, {}},
+        {"extra call, T clear", 0x0609BC2C, 0x00, false, {{0x0609B93A, 0x0609BC34}}},
+        {"extra call, T set", 0x0609BC2C, 0x08, true, {}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        constexpr uint32_t A = stage_kind_a_cases::A;
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::CHECKS, w.flags);
+        for (uint32_t a : {0x0609B65Cu, 0x0609B93Au}) f.stub_ret(a, 0);
+        f.push_arg(0xA5A5000E);
+        f.push_arg(0xA5A50010);
+        f.c.r[14] = A, f.c.r[0] = 273, f.c.t = w.t;
+        f.run_raw(w.entry);
+        std::vector<std::pair<uint32_t, uint32_t>> got;
+        for (const call_rec &c : f.calls) got.push_back({c.addr, c.pr});
+        EXPECT_EQ(got, w.calls);
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+    }
+}
+
+// The setters entered inside (R4 = the fighter, R14 and PR pushed): 0609B03E calls R3 first, then the
+// speed clear and action 24's stores; 0609B0E4 skips the reset's call and goes on with the clear and
+// action 176's.
+TEST(St161WarpingFighterMoves, SettersEnteredInside) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        std::vector<std::pair<uint32_t, uint32_t>> calls;
+        uint8_t action, mode;
+        uint32_t vx, vh;
+    };
+    const uint32_t R = 0x06071230;
+    const std::vector<row> rows = {
+        {"the stop's first call",
+         0x0609B03E,
+         {{R, 0x0609B042}, {game::F_0606C612, 0x0609B048}},
+         24,
+         2,
+         0xEEEEEEEE,
+         0xEEEEEEEE},
+        {"the first leap past its reset",
+         0x0609B0E4,
+         {{game::F_0606C612, 0x0609B0EC}},
+         176,
+         26,
+         0x40000,
+         0x40000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f{&st161_module};
+        constexpr uint32_t A = stage_kind_a_cases::A;
+        f.fill(A, A + 440, 0xEE);
+        for (uint32_t a : {R, game::F_0606C612}) f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+        f.push_arg(0xA5A5000E);
+        f.push_arg(0xA5A50010);
+        f.c.r[14] = 0, f.c.r[4] = A, f.c.r[3] = R;
+        f.run_raw(w.entry);
+        std::vector<std::pair<uint32_t, uint32_t>> got;
+        for (const call_rec &c : f.calls) got.push_back({c.addr, c.pr});
+        EXPECT_EQ(got, w.calls);
+        for (const call_rec &c : f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        EXPECT_EQ(f.get8(A + act::ACTION), w.action);
+        EXPECT_EQ(f.get8(A + act::MOTION), w.mode);
+        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+        EXPECT_EQ(gt_hex(f.get32(A + act::VX)), gt_hex(w.vx));
+        EXPECT_EQ(gt_hex(f.get32(A + act::VHEIGHT)), gt_hex(w.vh));
+        EXPECT_EQ(gt_hex(f.get32(A + act::CARRY)), "00000000");
+        EXPECT_EQ(gt_hex(f.c.next), "A5A50010");
+        EXPECT_EQ(gt_hex(f.c.r[14]), "A5A5000E");
+    }
+}
+
+}  // namespace
