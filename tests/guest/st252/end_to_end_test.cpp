@@ -1,7 +1,7 @@
 // The stage end to end on the stage rig: the descriptor as registered, GAME.BIN's table, a synthetic
 // ST252.BIN written at 0x06098000 and activated by its hash; the stage entry (loaders stubbed) stores
-// the hooks and jumps to GAME.BIN's system-task set-up; two actors run on the actor routine from their
-// set-up through running frames (a frozen frame among them) to the removal.
+// the hooks and jumps to GAME.BIN's system-task set-up; the system task calls the frame hook; two actors run
+// on the actor routine from their set-up through running frames (a frozen frame among them) to the removal.
 #include <gtest/gtest.h>
 
 #include "guest/bv_modules.h"
@@ -48,6 +48,7 @@ TEST(St252EndToEnd, DescriptorEntryHooksAndActors) {
     r.expect_hooks({.frame = 0x0609946C, .subtasks = 0x060A035C, .actor = 0x06098170});
     r.expect_setup_jump(0x0609ED20, 0x060A0454, 0x0609FBE0);
     EXPECT_EQ(f.get16(st252::CAMERA_418), 100u);
+    r.expect_hook_frame(st252::F_0609946C);
 
     // Two actors as GAME.BIN's spawn leaves them: kind 3 (a GAME kind's set-up, the common motion) in
     // slot 1, kind 4 (the stage's own kind, its routines stubbed) in slot 9.
