@@ -11,4 +11,26 @@ namespace st251 {
 // Module image: the file's 38,668 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A170Cu;
+
+// Code addresses called or handed on.
+constexpr uint32_t F_0609C14A = 0x0609C14Au;  // kind A: action 184 (the reaction's setter)
+constexpr uint32_t F_0609C17E = 0x0609C17Eu;  // kind A: action 161, motion mode 26
+constexpr uint32_t F_0609C1B0 = 0x0609C1B0u;  // kind A: action 176, motion mode 27
+constexpr uint32_t F_0609C1D2 = 0x0609C1D2u;  // kind A: the paid action 216, motion mode 28
+constexpr uint32_t F_0609C214 = 0x0609C214u;  // kind A: motion mode 17
+constexpr uint32_t F_0609C530 = 0x0609C530u;  // kind A: motion mode 26
+constexpr uint32_t F_0609CABE = 0x0609CABEu;  // kind A: motion mode 27
+constexpr uint32_t F_0609CBC8 = 0x0609CBC8u;  // kind A: motion mode 28
+constexpr uint32_t F_0609D1EE = 0x0609D1EEu;  // kind A: the check of flag 0x01
+constexpr uint32_t F_0609D38A = 0x0609D38Au;  // kind A: the check of flag 0x02 (attacks)
+constexpr uint32_t F_0609D4A6 = 0x0609D4A6u;  // kind A: the check of flag 0x08 (guard, 178, 176)
+constexpr uint32_t F_0609D552 = 0x0609D552u;  // kind A: the check of flag 0x04 (the paid action)
+constexpr uint32_t F_0609D5AC = 0x0609D5ACu;  // kind A: the check runner
+
+// Saves lists.
+constexpr sh2_saves SAVES_0609D38A{14, 13, 12, SH2_PR};  // the attack check (a halfword reserved below)
+constexpr sh2_saves SAVES_0609D4A6{SH2_PR};              // the guard check (the held word reserved below)
+constexpr sh2_saves SAVES_0609D552{14, 13, SH2_PR};      // the paid action's check
+constexpr sh2_saves SAVES_0609D5AC{14, SH2_PR};          // the check runner, the motion dispatcher and the
+                                                         // reaction step
 }  // namespace st251

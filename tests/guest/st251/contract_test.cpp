@@ -1,0 +1,114 @@
+// The register contract of every entry of ST251.BIN's function table, and its bindings.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st251/module.h"
+#include "guest/st251/st251.h"
+#include "harness/guest_contract.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t CT_ACTOR = 0x060C1000u;
+constexpr sh2_saves CT_R14{14};
+
+void actor(guest_fixture &f) {
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[4] = CT_ACTOR;
+}
+// The flag-0x01 check's end: the walk from standing, facing +X, toward +X.
+void walk_tail(guest_fixture &f) {
+    actor(f);
+    f.c.r[5] = 0x80, f.c.r[6] = 0, f.c.r[7] = 0, f.c.r[14] = 16, f.c.t = 1;
+}
+void pressed_4(guest_fixture &f) {
+    actor(f);
+    f.put16(CT_ACTOR + act::HELD, 0x40);
+    f.put16(CT_ACTOR + act::PRESSED, 0x04);
+    f.c.r[0] = act::PRESSED, f.c.r[7] = 1;
+}
+void guard_inner(guest_fixture &f) {
+    pressed_4(f);
+    f.c.r[15] -= 4;
+}
+void paid(guest_fixture &f) {
+    actor(f);
+    f.put16(CT_ACTOR + act::CHANGED, 0x1000);
+    f.put8(CT_ACTOR + act::COMMANDS + 66, 1);
+}
+void all_checks(guest_fixture &f) {
+    actor(f);
+    f.put8(CT_ACTOR + act::CHECKS, 0x1F);
+}
+void all_checks_inside(guest_fixture &f) {
+    all_checks(f);
+    f.c.r[14] = CT_ACTOR, f.c.t = 0;
+}
+void rerun(guest_fixture &f) {
+    actor(f);
+    f.put8(CT_ACTOR + act::MOTION, 26);
+    f.put8(CT_ACTOR + act::RERUN, 1);
+}
+// The reaction step's tail to the own setter (the first callee is the jump's target).
+void own_reaction(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = CT_ACTOR;
+}
+
+const std::vector<sh2_contract> st251_rows = {
+    // Kind A's checks and frame routines.
+    {.addr = 0x0609D2FA,
+     .shape = C_TAIL,
+     .saves = CT_R14,
+     .pre = 1,
+     .tail_to = game::F_0606AB1C,
+     .setup = walk_tail,
+     .allow = {game::F_0606AB1C}},
+    {.addr = 0x0609D38A,
+     .saves = st251::SAVES_0609D38A,
+     .setup = pressed_4,
+     .allow = {st251::F_0609C17E, game::F_0606E0E0}},
+    {.addr = 0x0609D4A6, .saves = st251::SAVES_0609D4A6, .setup = pressed_4, .allow = {st251::F_0609C1B0}},
+    {.addr = 0x0609D4C8,
+     .shape = C_MID,
+     .saves = st251::SAVES_0609D4A6,
+     .pre = 1,
+     .setup = guard_inner,
+     .allow = {st251::F_0609C1B0}},
+    {.addr = 0x0609D552, .saves = st251::SAVES_0609D552, .setup = paid, .allow = {st251::F_0609C1D2}},
+    {.addr = 0x0609D5AC, .saves = st251::SAVES_0609D5AC, .setup = all_checks, .allow = {st251::F_0609D1EE}},
+    {.addr = 0x0609D5C0,
+     .shape = C_MID,
+     .saves = st251::SAVES_0609D5AC,
+     .pre = 2,
+     .setup = all_checks_inside,
+     .allow = {st251::F_0609D1EE}},
+    {.addr = 0x0609D624, .saves = st251::SAVES_0609D5AC, .setup = rerun, .allow = {st251::F_0609C530}},
+    {.addr = 0x0609D686,
+     .shape = C_TAIL,
+     .saves = st251::SAVES_0609D5AC,
+     .tail_to = game::F_06069540,
+     .setup = actor,
+     .allow = {game::F_0606B144, game::F_06069540}},
+    {.addr = 0x0609D6D2,
+     .shape = C_TAIL,
+     .saves = CT_R14,
+     .pre = 1,
+     .tail_to = st251::F_0609C14A,
+     .setup = own_reaction,
+     .allow = {st251::F_0609C14A}},
+};
+
+TEST(St251Contract, EveryTableEntry) {
+    contract_check(&st251_module, st251_rows.data(), st251_rows.size(), st251_func_count);
+}
+
+TEST(St251Contract, Bindings) {
+    EXPECT_TRUE(binding_faults({st251_bindings}).empty());
+}
+
+}  // namespace
