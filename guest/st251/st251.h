@@ -12,6 +12,10 @@ namespace st251 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A170Cu;
 
+// Addresses outside the image.
+constexpr uint32_t EFFECT_LOOK = 0x06095694u;  // GAME.BIN data: u32 x 3, the effect objects' pattern,
+                                               // animation and box tables
+
 // Code addresses called or handed on.
 constexpr uint32_t F_0609C14A = 0x0609C14Au;  // kind A: action 184 (the reaction's setter)
 constexpr uint32_t F_0609C17E = 0x0609C17Eu;  // kind A: action 161, motion mode 26
@@ -26,11 +30,21 @@ constexpr uint32_t F_0609D38A = 0x0609D38Au;  // kind A: the check of flag 0x02 
 constexpr uint32_t F_0609D4A6 = 0x0609D4A6u;  // kind A: the check of flag 0x08 (guard, 178, 176)
 constexpr uint32_t F_0609D552 = 0x0609D552u;  // kind A: the check of flag 0x04 (the paid action)
 constexpr uint32_t F_0609D5AC = 0x0609D5ACu;  // kind A: the check runner
+constexpr uint32_t F_0609D70C = 0x0609D70Cu;  // kind A: the computer-control task
+constexpr uint32_t F_0609D8DC = 0x0609D8DCu;  // kind A: the computer's attack choice
+constexpr uint32_t F_0609DB78 = 0x0609DB78u;  // kind A: the effect object's handler
 
 // Saves lists.
 constexpr sh2_saves SAVES_0609D38A{14, 13, 12, SH2_PR};  // the attack check (a halfword reserved below)
 constexpr sh2_saves SAVES_0609D4A6{SH2_PR};              // the guard check (the held word reserved below)
 constexpr sh2_saves SAVES_0609D552{14, 13, SH2_PR};      // the paid action's check
-constexpr sh2_saves SAVES_0609D5AC{14, SH2_PR};          // the check runner, the motion dispatcher and the
-                                                         // reaction step
+constexpr sh2_saves SAVES_0609D5AC{14, SH2_PR};
+constexpr sh2_saves SAVES_0609D70C{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};            // the control task (0609D718: from R10)
+constexpr sh2_saves SAVES_0609DB78{14, 13, 12, SH2_PR, SH2_MACL};  // the effect object's handler
+constexpr sh2_saves SAVES_0609DD58{14, 13, SH2_PR};                // its spawner
+constexpr sh2_saves SAVES_0609D8DC{
+    14, 13, 12,    11, 10,
+    9,  8,  SH2_PR};  // the attack choice (12 bytes below)          // the check runner, the motion
+                      // dispatcher and the reaction step
 }  // namespace st251

@@ -59,6 +59,31 @@ void own_reaction(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR;
 }
 
+constexpr uint32_t CT_REC = 0x060C3800u, CT_OPP = 0x060C1400u;
+// The control record of an actor in state 1, the task in state 5 (only the pad words cleared).
+void control(guest_fixture &f) {
+    actor(f);
+    f.fill(CT_REC, CT_REC + 128, 0);
+    f.put16(CT_ACTOR + act::RUN, 4);
+    f.put16(CT_ACTOR + act::STATE, 1);
+    f.put32(CT_REC + ctl::ACTOR, CT_ACTOR);
+    f.put32(CT_REC + ctl::OPPONENT, CT_OPP);
+    f.put16(CT_REC + ctl::STATE, 5);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = CT_REC;
+}
+void control_inside(guest_fixture &f) {
+    control(f);
+    f.c.r[13] = CT_REC, f.c.r[11] = 48;
+}
+// An effect object in a state that does nothing.
+void effect_idle(guest_fixture &f) {
+    f.fill(CT_REC, CT_REC + 212, 0);
+    f.put16(CT_REC + obj::STATE, 4);
+    f.c.r[4] = CT_REC;
+}
+constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 14};  // the task's frame and an R14 word
+
 const std::vector<sh2_contract> st251_rows = {
     // Kind A's checks and frame routines.
     {.addr = 0x0609D2FA,
@@ -101,6 +126,19 @@ const std::vector<sh2_contract> st251_rows = {
      .tail_to = st251::F_0609C14A,
      .setup = own_reaction,
      .allow = {st251::F_0609C14A}},
+    // Kind A's computer control and effect object.
+    {.addr = 0x0609D70C, .saves = st251::SAVES_0609D70C, .setup = control},
+    {.addr = 0x0609D718, .shape = C_CHAIN, .saves = st251::SAVES_0609D70C, .pre = 4, .setup = control_inside},
+    {.addr = 0x0609D8A0, .shape = C_MID, .saves = SAVES_0609D8A0, .pre = 9},
+    {.addr = 0x0609D8DC,
+     .saves = st251::SAVES_0609D8DC,
+     .setup = control,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609DB78, .saves = st251::SAVES_0609DB78, .setup = effect_idle},
+    {.addr = 0x0609DD58,
+     .saves = st251::SAVES_0609DD58,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C}},
 };
 
 TEST(St251Contract, EveryTableEntry) {
