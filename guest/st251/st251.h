@@ -33,6 +33,7 @@ constexpr uint32_t F_0609D5AC = 0x0609D5ACu;  // kind A: the check runner
 constexpr uint32_t F_0609D70C = 0x0609D70Cu;  // kind A: the computer-control task
 constexpr uint32_t F_0609D8DC = 0x0609D8DCu;  // kind A: the computer's attack choice
 constexpr uint32_t F_0609DB78 = 0x0609DB78u;  // kind A: the effect object's handler
+constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;  // kind B: the action-24 setter's last stores (R3, R4)
 
 // Saves lists.
 constexpr sh2_saves SAVES_0609D38A{14, 13, 12, SH2_PR};  // the attack check (a halfword reserved below)

@@ -84,6 +84,17 @@ void effect_idle(guest_fixture &f) {
 }
 constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 14};  // the task's frame and an R14 word
 
+constexpr sh2_saves CT_SETTER{14, SH2_PR};
+// The action-24 setter falls into its last stores (a row of the table) with its frame pushed.
+void setter_24(guest_fixture &f) {
+    contract_live(0x0609DEA8);
+    actor(f);
+}
+void setter_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::MOTION;
+}
+
 const std::vector<sh2_contract> st251_rows = {
     // Kind A's checks and frame routines.
     {.addr = 0x0609D2FA,
@@ -139,6 +150,26 @@ const std::vector<sh2_contract> st251_rows = {
      .saves = st251::SAVES_0609DD58,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C}},
+    // Kind B's action setters.
+    {.addr = 0x0609DE56, .saves = CT_SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609DE88,
+     .saves = CT_SETTER,
+     .setup = setter_24,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609DEA8, .shape = C_MID, .saves = CT_SETTER, .pre = 2, .setup = setter_inside},
+    {.addr = 0x0609DEBA, .saves = CT_SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609DEE6, .saves = CT_SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609DF12, .saves = CT_SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609DF34, .saves = CT_SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609DFB4, .saves = CT_SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609DFD6, .shape = C_MID, .saves = CT_SETTER, .pre = 2, .setup = setter_inside},
+    {.addr = 0x0609E004, .saves = CT_SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E054, .saves = CT_SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E0A4, .saves = CT_SETTER, .setup = actor, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E100,
+     .saves = CT_SETTER,
+     .setup = actor,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
 };
 
 TEST(St251Contract, EveryTableEntry) {
