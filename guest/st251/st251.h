@@ -33,7 +33,24 @@ constexpr uint32_t F_0609D5AC = 0x0609D5ACu;  // kind A: the check runner
 constexpr uint32_t F_0609D70C = 0x0609D70Cu;  // kind A: the computer-control task
 constexpr uint32_t F_0609D8DC = 0x0609D8DCu;  // kind A: the computer's attack choice
 constexpr uint32_t F_0609DB78 = 0x0609DB78u;  // kind A: the effect object's handler
+constexpr uint32_t F_0609DE56 = 0x0609DE56u;  // kind B: action 23 (8.0 toward +X)
+constexpr uint32_t F_0609DE88 = 0x0609DE88u;  // kind B: action 24 (8.0 toward -X)
 constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;  // kind B: the action-24 setter's last stores (R3, R4)
+constexpr uint32_t F_0609DEBA = 0x0609DEBAu;  // kind B: action 192, motion mode 28
+constexpr uint32_t F_0609DEE6 = 0x0609DEE6u;  // kind B: action 52, motion mode 37
+constexpr uint32_t F_0609DF12 = 0x0609DF12u;  // kind B: action 170, motion mode 34
+constexpr uint32_t F_0609DF34 = 0x0609DF34u;  // kind B: the 8.0 beam (action 162, motion mode 32)
+constexpr uint32_t F_0609DFB4 = 0x0609DFB4u;  // kind B: the 16.0 beam
+constexpr uint32_t F_0609E13C = 0x0609E13Cu;  // kind B: motion mode 17
+constexpr uint32_t F_0609E440 = 0x0609E440u;  // kind B: motion mode 28
+constexpr uint32_t F_0609E64C = 0x0609E64Cu;  // kind B: motion mode 37
+constexpr uint32_t F_0609E8F0 = 0x0609E8F0u;  // kind B: motion mode 32
+constexpr uint32_t F_0609EC02 = 0x0609EC02u;  // kind B: motion mode 34
+constexpr uint32_t F_0609ED70 = 0x0609ED70u;  // kind B: motion mode 35
+constexpr uint32_t F_0609F070 = 0x0609F070u;  // kind B: motion mode 40
+constexpr uint32_t F_0609F5CE = 0x0609F5CEu;  // kind B: check 1 (depth, flight, turns, walks)
+constexpr uint32_t F_0609F6DC = 0x0609F6DCu;  // kind B: check 2 (commands and buttons)
+constexpr uint32_t F_0609F83C = 0x0609F83Cu;  // kind B: the check runner
 
 // Saves lists.
 constexpr sh2_saves SAVES_0609D38A{14, 13, 12, SH2_PR};  // the attack check (a halfword reserved below)
@@ -44,8 +61,9 @@ constexpr sh2_saves SAVES_0609D70C{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};            // the control task (0609D718: from R10)
 constexpr sh2_saves SAVES_0609DB78{14, 13, 12, SH2_PR, SH2_MACL};  // the effect object's handler
 constexpr sh2_saves SAVES_0609DD58{14, 13, SH2_PR};                // its spawner
+constexpr sh2_saves SAVES_0609F6DC{14, 13, 12, SH2_PR};            // kind B's check 2 (a local long below)
 constexpr sh2_saves SAVES_0609D8DC{
-    14, 13, 12,    11, 10,
-    9,  8,  SH2_PR};  // the attack choice (12 bytes below)          // the check runner, the motion
-                      // dispatcher and the reaction step
+    14, 13, 12, 11,
+    10, 9,  8,  SH2_PR};  // the attack choice (12 bytes below)          // the check runner, the motion
+                          // dispatcher and the reaction step
 }  // namespace st251

@@ -95,6 +95,17 @@ void setter_inside(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[0] = act::MOTION;
 }
 
+// Kind B's check 1: a walk from standing, facing +X, toward +X.
+void walk_b(guest_fixture &f) {
+    actor(f);
+    f.put8(CT_ACTOR + act::ACTION, 16);
+    f.put16(CT_ACTOR + act::HELD, 0x80);
+}
+void walk_b_inside(guest_fixture &f) {
+    walk_b(f);
+    f.c.r[5] = 0x80, f.c.r[6] = 0, f.c.r[14] = 16;
+}
+
 const std::vector<sh2_contract> st251_rows = {
     // Kind A's checks and frame routines.
     {.addr = 0x0609D2FA,
@@ -170,6 +181,31 @@ const std::vector<sh2_contract> st251_rows = {
      .saves = CT_SETTER,
      .setup = actor,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    // Kind B's per-frame routines.
+    // Its last call, a tail jump, returns to the caller like a return.
+    {.addr = 0x0609F5AC, .saves = CT_SETTER, .setup = actor, .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609F5CE,
+     .shape = C_TAIL,
+     .saves = CT_R14,
+     .tail_to = game::F_0606AB1C,
+     .setup = walk_b,
+     .allow = {game::F_0606AB1C}},
+    {.addr = 0x0609F65A,
+     .shape = C_TAIL,
+     .saves = CT_R14,
+     .pre = 1,
+     .tail_to = game::F_0606AB1C,
+     .setup = walk_b_inside,
+     .allow = {game::F_0606AB1C}},
+    {.addr = 0x0609F6DC, .saves = st251::SAVES_0609F6DC, .setup = pressed_4, .allow = {game::F_0606AF3E}},
+    {.addr = 0x0609F83C, .saves = CT_SETTER, .setup = actor},
+    {.addr = 0x0609F8B0, .saves = CT_SETTER, .setup = actor, .allow = {game::F_0606943C}},
+    {.addr = 0x0609F93A,
+     .shape = C_TAIL,
+     .saves = CT_SETTER,
+     .tail_to = game::F_06069540,
+     .setup = actor,
+     .allow = {game::F_06069540}},
 };
 
 TEST(St251Contract, EveryTableEntry) {
