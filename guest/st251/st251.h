@@ -13,8 +13,9 @@ constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A170Cu;
 
 // Addresses outside the image.
-constexpr uint32_t EFFECT_LOOK = 0x06095694u;  // GAME.BIN data: u32 x 3, the effect objects' pattern,
-                                               // animation and box tables
+constexpr uint32_t EFFECT_LOOK = 0x06095694u;    // GAME.BIN data: u32 x 3, the effect objects' pattern,
+                                                 // animation and box tables
+constexpr uint32_t EFFECT_LOOK_B = 0x060956B4u;  // GAME.BIN data: kind B's effect objects' three tables
 
 // Code addresses called or handed on.
 constexpr uint32_t F_0609C14A = 0x0609C14Au;  // kind A: action 184 (the reaction's setter)
@@ -51,6 +52,8 @@ constexpr uint32_t F_0609F070 = 0x0609F070u;  // kind B: motion mode 40
 constexpr uint32_t F_0609F5CE = 0x0609F5CEu;  // kind B: check 1 (depth, flight, turns, walks)
 constexpr uint32_t F_0609F6DC = 0x0609F6DCu;  // kind B: check 2 (commands and buttons)
 constexpr uint32_t F_0609F83C = 0x0609F83Cu;  // kind B: the check runner
+constexpr uint32_t F_0609FF80 = 0x0609FF80u;  // kind B: the effect object's handler
+constexpr uint32_t F_060A0104 = 0x060A0104u;  // kind B: the end of its effect object's screen test
 
 // Saves lists.
 constexpr sh2_saves SAVES_0609D38A{14, 13, 12, SH2_PR};  // the attack check (a halfword reserved below)

@@ -82,6 +82,12 @@ void effect_idle(guest_fixture &f) {
     f.put16(CT_REC + obj::STATE, 4);
     f.c.r[4] = CT_REC;
 }
+// The end of kind B's screen test: R14 = an object at screen Y 100.
+void effect_tail(guest_fixture &f) {
+    effect_idle(f);
+    f.put16(CT_REC + obj::SCREEN_Y, 100);
+    f.c.r[14] = CT_REC;
+}
 constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 14};  // the task's frame and an R14 word
 
 constexpr sh2_saves CT_SETTER{14, SH2_PR};
@@ -206,6 +212,19 @@ const std::vector<sh2_contract> st251_rows = {
      .tail_to = game::F_06069540,
      .setup = actor,
      .allow = {game::F_06069540}},
+    // Kind B's effect object.
+    {.addr = 0x0609FF80, .saves = st251::SAVES_0609DB78, .setup = effect_idle},
+    {.addr = 0x060A0104,
+     .shape = C_TAIL,
+     .saves = st251::SAVES_0609DB78,
+     .pre = 5,
+     .tail_to = k0::F_0600F0A8,
+     .setup = effect_tail,
+     .allow = {k0::F_0600F0A8}},
+    {.addr = 0x060A0180,
+     .saves = st251::SAVES_0609DD58,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C}},
 };
 
 TEST(St251Contract, EveryTableEntry) {
