@@ -88,6 +88,13 @@ void effect_tail(guest_fixture &f) {
     f.put16(CT_REC + obj::SCREEN_Y, 100);
     f.c.r[14] = CT_REC;
 }
+// Mode 17's child set-up: R14 = the actor, R13 = the child, the routine's local below its frame.
+void child_set_up(guest_fixture &f) {
+    actor(f);
+    f.fill(CT_REC, CT_REC + 320, 0);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_REC, f.c.r[10] = 0, f.c.r[0] = 136, f.c.r[2] = 1;
+}
 constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 14};  // the task's frame and an R14 word
 
 constexpr sh2_saves CT_SETTER{14, SH2_PR};
@@ -225,6 +232,25 @@ const std::vector<sh2_contract> st251_rows = {
      .saves = st251::SAVES_0609DD58,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C}},
+    // Kind B's motion modes 17 and 28.
+    {.addr = 0x0609E13C,
+     .saves = st251::SAVES_0609E13C,
+     .setup = actor,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, k0::F_0601B86C, game::F_0606F9C2, k0::F_060082B4,
+               game::F_060780CA}},
+    {.addr = 0x0609E36E,
+     .shape = C_MID,
+     .saves = st251::SAVES_0609E13C,
+     .pre = 7,
+     .setup = child_set_up,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609E3AE,
+     .shape = C_MID,
+     .saves = st251::SAVES_0609E13C,
+     .pre = 7,
+     .setup = child_set_up,
+     .allow = {game::F_0606F434, k0::F_060082B4}},
+    {.addr = 0x0609E440, .saves = st251::SAVES_0609E440, .setup = actor},
 };
 
 TEST(St251Contract, EveryTableEntry) {
