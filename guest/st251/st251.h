@@ -66,6 +66,7 @@ constexpr sh2_saves SAVES_0609DB78{14, 13, 12, SH2_PR, SH2_MACL};  // the effect
 constexpr sh2_saves SAVES_0609DD58{14, 13, SH2_PR};                // its spawner
 constexpr sh2_saves SAVES_0609E13C{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // mode 17 (a local long below)
 constexpr sh2_saves SAVES_0609E440{14, 13, 12, 11, SH2_PR, SH2_MACL};      // mode 28
+constexpr sh2_saves SAVES_0609E8F0{14, 13, 12, SH2_PR, SH2_MACL};          // mode 32
 constexpr sh2_saves SAVES_0609F6DC{14, 13, 12, SH2_PR};  // kind B's check 2 (a local long below)
 constexpr sh2_saves SAVES_0609D8DC{
     14, 13, 12, 11,

@@ -95,6 +95,10 @@ void child_set_up(guest_fixture &f) {
     f.c.r[15] -= 4;
     f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_REC, f.c.r[10] = 0, f.c.r[0] = 136, f.c.r[2] = 1;
 }
+void beam_slide(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::VDEPTH, f.c.r[3] = 0xFFE80000u;
+}
 constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 14};  // the task's frame and an R14 word
 
 constexpr sh2_saves CT_SETTER{14, SH2_PR};
@@ -251,6 +255,12 @@ const std::vector<sh2_contract> st251_rows = {
      .setup = child_set_up,
      .allow = {game::F_0606F434, k0::F_060082B4}},
     {.addr = 0x0609E440, .saves = st251::SAVES_0609E440, .setup = actor},
+    // Kind B's beam.
+    {.addr = 0x0609E8F0,
+     .saves = st251::SAVES_0609E8F0,
+     .setup = actor,
+     .allow = {k0::F_0601B7A4, game::F_06063B00}},
+    {.addr = 0x0609EBF0, .shape = C_MID, .saves = st251::SAVES_0609E8F0, .pre = 5, .setup = beam_slide},
 };
 
 TEST(St251Contract, EveryTableEntry) {
