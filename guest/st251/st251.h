@@ -42,6 +42,10 @@ constexpr uint32_t F_0609DEE6 = 0x0609DEE6u;  // kind B: action 52, motion mode 
 constexpr uint32_t F_0609DF12 = 0x0609DF12u;  // kind B: action 170, motion mode 34
 constexpr uint32_t F_0609DF34 = 0x0609DF34u;  // kind B: the 8.0 beam (action 162, motion mode 32)
 constexpr uint32_t F_0609DFB4 = 0x0609DFB4u;  // kind B: the 16.0 beam
+constexpr uint32_t F_0609E004 = 0x0609E004u;  // kind B: the 10.0 beam
+constexpr uint32_t F_0609E054 = 0x0609E054u;  // kind B: the 24.0 beam
+constexpr uint32_t F_0609E0A4 = 0x0609E0A4u;  // kind B: action 176, motion mode 35
+constexpr uint32_t F_0609E100 = 0x0609E100u;  // kind B: the paid action 217, motion mode 40
 constexpr uint32_t F_0609E13C = 0x0609E13Cu;  // kind B: motion mode 17
 constexpr uint32_t F_0609E440 = 0x0609E440u;  // kind B: motion mode 28
 constexpr uint32_t F_0609E64C = 0x0609E64Cu;  // kind B: motion mode 37
@@ -67,6 +71,7 @@ constexpr sh2_saves SAVES_0609DD58{14, 13, SH2_PR};                // its spawne
 constexpr sh2_saves SAVES_0609E13C{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // mode 17 (a local long below)
 constexpr sh2_saves SAVES_0609E440{14, 13, 12, 11, SH2_PR, SH2_MACL};      // mode 28
 constexpr sh2_saves SAVES_0609E8F0{14, 13, 12, SH2_PR, SH2_MACL};          // mode 32
+constexpr sh2_saves SAVES_0609E64C{14, 13, 12, SH2_PR};                    // mode 37
 constexpr sh2_saves SAVES_0609F6DC{14, 13, 12, SH2_PR};  // kind B's check 2 (a local long below)
 constexpr sh2_saves SAVES_0609D8DC{
     14, 13, 12, 11,

@@ -99,6 +99,15 @@ void beam_slide(guest_fixture &f) {
     actor(f);
     f.c.r[14] = CT_ACTOR, f.c.r[0] = act::VDEPTH, f.c.r[3] = 0xFFE80000u;
 }
+// In the air, nothing pressed.
+void flying(guest_fixture &f) {
+    actor(f);
+    f.put32(CT_ACTOR + act::FLOOR, 0x00800000);
+}
+void flying_inside(guest_fixture &f) {
+    flying(f);
+    f.c.r[14] = CT_ACTOR, f.c.t = 1, f.c.r[5] = 0xFF000000u, f.c.r[4] = 1, f.c.r[6] = 0, f.c.r[13] = 0;
+}
 constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 14};  // the task's frame and an R14 word
 
 constexpr sh2_saves CT_SETTER{14, SH2_PR};
@@ -261,6 +270,9 @@ const std::vector<sh2_contract> st251_rows = {
      .setup = actor,
      .allow = {k0::F_0601B7A4, game::F_06063B00}},
     {.addr = 0x0609EBF0, .shape = C_MID, .saves = st251::SAVES_0609E8F0, .pre = 5, .setup = beam_slide},
+    // Kind B's free flight.
+    {.addr = 0x0609E64C, .saves = st251::SAVES_0609E64C, .setup = flying},
+    {.addr = 0x0609E818, .shape = C_MID, .saves = st251::SAVES_0609E64C, .pre = 4, .setup = flying_inside},
 };
 
 TEST(St251Contract, EveryTableEntry) {
