@@ -108,6 +108,10 @@ void flying_inside(guest_fixture &f) {
     flying(f);
     f.c.r[14] = CT_ACTOR, f.c.t = 1, f.c.r[5] = 0xFF000000u, f.c.r[4] = 1, f.c.r[6] = 0, f.c.r[13] = 0;
 }
+void pair_second(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[2] = k0::F_060094F4, f.c.r[4] = 320, f.c.r[11] = 0x1850, f.c.r[12] = 0;
+}
 constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 14};  // the task's frame and an R14 word
 
 constexpr sh2_saves CT_SETTER{14, SH2_PR};
@@ -273,6 +277,16 @@ const std::vector<sh2_contract> st251_rows = {
     // Kind B's free flight.
     {.addr = 0x0609E64C, .saves = st251::SAVES_0609E64C, .setup = flying},
     {.addr = 0x0609E818, .shape = C_MID, .saves = st251::SAVES_0609E64C, .pre = 4, .setup = flying_inside},
+    // Kind B's motion modes 34 and 35.
+    {.addr = 0x0609EC02, .saves = st251::SAVES_0609EC02, .setup = actor},
+    {.addr = 0x0609ED70, .saves = st251::SAVES_0609ED70, .setup = actor},
+    {.addr = 0x0609EFBA,
+     .shape = C_MID,
+     .saves = st251::SAVES_0609ED70,
+     .pre = 6,
+     .setup = pair_second,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
 };
 
 TEST(St251Contract, EveryTableEntry) {
