@@ -74,6 +74,7 @@ constexpr sh2_saves SAVES_0609E8F0{14, 13, 12, SH2_PR, SH2_MACL};          // mo
 constexpr sh2_saves SAVES_0609E64C{14, 13, 12, SH2_PR};                    // mode 37
 constexpr sh2_saves SAVES_0609EC02{14, 13, SH2_PR, SH2_MACL};              // mode 34
 constexpr sh2_saves SAVES_0609ED70{14, 13, 12, 11, SH2_PR, SH2_MACL};      // mode 35
+constexpr sh2_saves SAVES_0609F070{14, 13, 12, 11, SH2_PR, SH2_MACL};      // mode 40 (a local long below)
 constexpr sh2_saves SAVES_0609F6DC{14, 13, 12, SH2_PR};  // kind B's check 2 (a local long below)
 constexpr sh2_saves SAVES_0609D8DC{
     14, 13, 12, 11,

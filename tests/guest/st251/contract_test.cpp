@@ -112,6 +112,21 @@ void pair_second(guest_fixture &f) {
     actor(f);
     f.c.r[14] = CT_ACTOR, f.c.r[2] = k0::F_060094F4, f.c.r[4] = 320, f.c.r[11] = 0x1850, f.c.r[12] = 0;
 }
+// Inside the charge routine: frame 2 (the spawn and the lines only), its local below the frame.
+void charge_inside(guest_fixture &f) {
+    actor(f);
+    f.put8(CT_ACTOR + act::FRAME, 2);
+    f.c.r[15] -= 4;
+    f.c.r[14] = CT_ACTOR, f.c.r[11] = 256, f.c.r[12] = 8, f.c.r[1] = 254, f.c.r[0] = 124, f.c.r[2] = 0;
+    f.c.r[4] = game::SPAWN_REQUEST, f.c.r[13] = game::EFFECT_REQUEST;
+}
+void charge_child(guest_fixture &f) {
+    charge_inside(f);
+    f.fill(CT_REC, CT_REC + 320, 0);
+    f.put8(CT_ACTOR + act::FRAME, 3);
+    f.put16(CT_ACTOR + act::FRAME_TIMER, 1);
+    f.c.r[0] = 174, f.c.r[1] = CT_ACTOR + 156, f.c.r[3] = k0::F_0601B6A0, f.c.r[13] = CT_REC;
+}
 constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 14};  // the task's frame and an R14 word
 
 constexpr sh2_saves CT_SETTER{14, SH2_PR};
@@ -287,6 +302,33 @@ const std::vector<sh2_contract> st251_rows = {
      .setup = pair_second,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    // Kind B's charge and release.
+    {.addr = 0x0609F070, .saves = st251::SAVES_0609F070, .setup = actor, .allow = {k0::F_0601B6A0}},
+    {.addr = 0x0609F224,
+     .shape = C_MID,
+     .saves = st251::SAVES_0609F070,
+     .pre = 6,
+     .setup = charge_inside,
+     .allow = {game::F_060780CA, game::F_0606F9C2}},
+    {.addr = 0x0609F282,
+     .shape = C_MID,
+     .saves = st251::SAVES_0609F070,
+     .pre = 6,
+     .setup = charge_inside,
+     .allow = {game::F_0606F9C2}},
+    {.addr = 0x0609F328,
+     .shape = C_MID,
+     .saves = st251::SAVES_0609F070,
+     .pre = 6,
+     .setup = charge_inside,
+     .allow = {k0::F_0601B6A0, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04,
+               game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x0609F392,
+     .shape = C_MID,
+     .saves = st251::SAVES_0609F070,
+     .pre = 6,
+     .setup = charge_child,
+     .allow = {k0::F_0601B6A0, game::F_0606F434}},
 };
 
 TEST(St251Contract, EveryTableEntry) {
