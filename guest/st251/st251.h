@@ -75,6 +75,8 @@ constexpr sh2_saves SAVES_0609E64C{14, 13, 12, SH2_PR};                    // mo
 constexpr sh2_saves SAVES_0609EC02{14, 13, SH2_PR, SH2_MACL};              // mode 34
 constexpr sh2_saves SAVES_0609ED70{14, 13, 12, 11, SH2_PR, SH2_MACL};      // mode 35
 constexpr sh2_saves SAVES_0609F070{14, 13, 12, 11, SH2_PR, SH2_MACL};      // mode 40 (a local long below)
+constexpr sh2_saves SAVES_0609FBEE{14, 13, 12, 11, 10, 9, 8, SH2_PR};      // the ground choice (two locals)
+constexpr sh2_saves SAVES_0609FD6A{14, 13, 12, 11, 10, 9, 8, SH2_PR};      // the air steering's push chain
 constexpr sh2_saves SAVES_0609F6DC{14, 13, 12, SH2_PR};  // kind B's check 2 (a local long below)
 constexpr sh2_saves SAVES_0609D8DC{
     14, 13, 12, 11,

@@ -127,6 +127,15 @@ void charge_child(guest_fixture &f) {
     f.put16(CT_ACTOR + act::FRAME_TIMER, 1);
     f.c.r[0] = 174, f.c.r[1] = CT_ACTOR + 156, f.c.r[3] = k0::F_0601B6A0, f.c.r[13] = CT_REC;
 }
+void air_chain(guest_fixture &f) {
+    control(f);
+    f.c.r[0] = act::X;
+}
+void air_attack(guest_fixture &f) {
+    control(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_OPP, f.c.r[12] = 0, f.c.r[10] = 0, f.c.r[9] = 0x300000,
+    f.c.r[8] = 0x40;
+}
 constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 14};  // the task's frame and an R14 word
 
 constexpr sh2_saves CT_SETTER{14, SH2_PR};
@@ -329,6 +338,70 @@ const std::vector<sh2_contract> st251_rows = {
      .pre = 6,
      .setup = charge_child,
      .allow = {k0::F_0601B6A0, game::F_0606F434}},
+    // Kind B's computer attack choice.
+    {.addr = 0x0609FBEE,
+     .saves = st251::SAVES_0609FBEE,
+     .setup = control,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FD6A,
+     .saves = st251::SAVES_0609FD6A,
+     .setup = control,
+     .allow = {k0::F_0601BBBC, game::F_0606EF58, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FD6C,
+     .shape = C_CHAIN,
+     .saves = st251::SAVES_0609FD6A,
+     .pre = 0,
+     .setup = air_chain,
+     .allow = {k0::F_0601BBBC, game::F_0606EF58, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FD6E,
+     .shape = C_CHAIN,
+     .saves = st251::SAVES_0609FD6A,
+     .pre = 1,
+     .setup = air_chain,
+     .allow = {k0::F_0601BBBC, game::F_0606EF58, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FD70,
+     .shape = C_CHAIN,
+     .saves = st251::SAVES_0609FD6A,
+     .pre = 2,
+     .setup = air_chain,
+     .allow = {k0::F_0601BBBC, game::F_0606EF58, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FD72,
+     .shape = C_CHAIN,
+     .saves = st251::SAVES_0609FD6A,
+     .pre = 3,
+     .setup = air_chain,
+     .allow = {k0::F_0601BBBC, game::F_0606EF58, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FD74,
+     .shape = C_CHAIN,
+     .saves = st251::SAVES_0609FD6A,
+     .pre = 4,
+     .setup = air_chain,
+     .allow = {k0::F_0601BBBC, game::F_0606EF58, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FD76,
+     .shape = C_CHAIN,
+     .saves = st251::SAVES_0609FD6A,
+     .pre = 5,
+     .setup = air_chain,
+     .allow = {k0::F_0601BBBC, game::F_0606EF58, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FD78,
+     .shape = C_CHAIN,
+     .saves = st251::SAVES_0609FD6A,
+     .pre = 6,
+     .setup = air_chain,
+     .allow = {k0::F_0601BBBC, game::F_0606EF58, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FD7A,
+     .shape = C_CHAIN,
+     .saves = st251::SAVES_0609FD6A,
+     .pre = 7,
+     .setup = air_chain,
+     .allow = {k0::F_0601BBBC, game::F_0606EF58, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FE90,
+     .shape = C_MID,
+     .saves = st251::SAVES_0609FD6A,
+     .pre = 8,
+     .setup = air_attack,
+     .allow = {k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609FF02, .shape = C_MID, .saves = st251::SAVES_0609FD6A, .pre = 8, .setup = air_attack},
 };
 
 TEST(St251Contract, EveryTableEntry) {
