@@ -56,6 +56,8 @@ constexpr uint32_t F_0609F070 = 0x0609F070u;  // kind B: motion mode 40
 constexpr uint32_t F_0609F5CE = 0x0609F5CEu;  // kind B: check 1 (depth, flight, turns, walks)
 constexpr uint32_t F_0609F6DC = 0x0609F6DCu;  // kind B: check 2 (commands and buttons)
 constexpr uint32_t F_0609F83C = 0x0609F83Cu;  // kind B: the check runner
+constexpr uint32_t F_0609FBEE = 0x0609FBEEu;  // kind B: the computer's ground attack choice
+constexpr uint32_t F_0609FD6A = 0x0609FD6Au;  // kind B: the computer's air steering and attacks
 constexpr uint32_t F_0609FF80 = 0x0609FF80u;  // kind B: the effect object's handler
 constexpr uint32_t F_060A0104 = 0x060A0104u;  // kind B: the end of its effect object's screen test
 
@@ -77,6 +79,7 @@ constexpr sh2_saves SAVES_0609ED70{14, 13, 12, 11, SH2_PR, SH2_MACL};      // mo
 constexpr sh2_saves SAVES_0609F070{14, 13, 12, 11, SH2_PR, SH2_MACL};      // mode 40 (a local long below)
 constexpr sh2_saves SAVES_0609FBEE{14, 13, 12, 11, 10, 9, 8, SH2_PR};      // the ground choice (two locals)
 constexpr sh2_saves SAVES_0609FD6A{14, 13, 12, 11, 10, 9, 8, SH2_PR};      // the air steering's push chain
+constexpr sh2_saves SAVES_0609F9AE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind B's control task's push chain
 constexpr sh2_saves SAVES_0609F6DC{14, 13, 12, SH2_PR};  // kind B's check 2 (a local long below)
 constexpr sh2_saves SAVES_0609D8DC{
     14, 13, 12, 11,

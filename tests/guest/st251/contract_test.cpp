@@ -136,6 +136,22 @@ void air_attack(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_OPP, f.c.r[12] = 0, f.c.r[10] = 0, f.c.r[9] = 0x300000,
     f.c.r[8] = 0x40;
 }
+// Kind B's control task in state 5 (only the pad words cleared): R3 the state limit, R13 the record.
+void control_b(guest_fixture &f) {
+    control(f);
+    f.c.r[3] = 48, f.c.r[13] = CT_REC;
+}
+// The chain's first entries set R13 = R4 themselves.
+void control_b_head(guest_fixture &f) {
+    control(f);
+    f.c.r[3] = 48;
+}
+void control_b_inside(guest_fixture &f) {
+    control_b(f);
+    f.put32(CT_ACTOR + act::FLOOR, 0x00800000);
+    f.c.r[14] = CT_ACTOR, f.c.r[8] = 16, f.c.r[9] = 1, f.c.r[12] = 0, f.c.t = 1;
+    f.c.r[10] = game::F_0606C612, f.c.r[11] = game::F_0606C5F0;
+}
 constexpr sh2_saves SAVES_0609D8A0{14, 13, 12, 11, 10, 9, 8, SH2_PR, 14};  // the task's frame and an R14 word
 
 constexpr sh2_saves CT_SETTER{14, SH2_PR};
@@ -402,6 +418,34 @@ const std::vector<sh2_contract> st251_rows = {
      .setup = air_attack,
      .allow = {k0::F_06012336, game::F_0606EEFE}},
     {.addr = 0x0609FF02, .shape = C_MID, .saves = st251::SAVES_0609FD6A, .pre = 8, .setup = air_attack},
+    // Kind B's computer-control task.
+    {.addr = 0x0609F9AE, .saves = st251::SAVES_0609F9AE, .setup = control},
+    {.addr = 0x0609F9B0, .shape = C_CHAIN, .saves = st251::SAVES_0609F9AE, .pre = 0, .setup = control_b_head},
+    {.addr = 0x0609F9B2, .shape = C_CHAIN, .saves = st251::SAVES_0609F9AE, .pre = 1, .setup = control_b_head},
+    {.addr = 0x0609F9B4, .shape = C_CHAIN, .saves = st251::SAVES_0609F9AE, .pre = 2, .setup = control_b_head},
+    {.addr = 0x0609F9B8, .shape = C_CHAIN, .saves = st251::SAVES_0609F9AE, .pre = 3, .setup = control_b},
+    {.addr = 0x0609F9BA, .shape = C_CHAIN, .saves = st251::SAVES_0609F9AE, .pre = 4, .setup = control_b},
+    {.addr = 0x0609F9BC, .shape = C_CHAIN, .saves = st251::SAVES_0609F9AE, .pre = 5, .setup = control_b},
+    {.addr = 0x0609F9BE, .shape = C_CHAIN, .saves = st251::SAVES_0609F9AE, .pre = 6, .setup = control_b},
+    {.addr = 0x0609F9C0, .shape = C_CHAIN, .saves = st251::SAVES_0609F9AE, .pre = 7, .setup = control_b},
+    {.addr = 0x0609FAB8,
+     .shape = C_MID,
+     .saves = st251::SAVES_0609F9AE,
+     .pre = 8,
+     .setup = control_b_inside,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FAF8,
+     .shape = C_MID,
+     .saves = st251::SAVES_0609F9AE,
+     .pre = 8,
+     .setup = control_b_inside,
+     .allow = {game::F_0606EA28, game::F_0606CBF8}},
+    {.addr = 0x0609FB2A,
+     .shape = C_MID,
+     .saves = st251::SAVES_0609F9AE,
+     .pre = 8,
+     .setup = control_b_inside,
+     .allow = {game::F_0606EA28}},
 };
 
 TEST(St251Contract, EveryTableEntry) {
