@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st251/s_children.h"
 #include "guest/st251/st251.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -14,29 +15,17 @@ namespace {
 constexpr uint32_t REQ = game::EFFECT_REQUEST;
 constexpr uint32_t E_SLIDE = 0x0609EBF0u;  // the far end's slide: R0 = 144, R3 = the step
 
-int32_t s16_at(uint32_t a, uint32_t o) {
-    return (int32_t)rds16(a + o);
-}
 // The emitter: 28.0 ahead (by the X scale), 98.0 up (by the height scale), 4.0 less depth.
 uint32_t emitter_x(uint32_t a) {
     return rd32(a + act::X) -
-           (uint32_t)((2 * (int32_t)rds8(a + act::FACING) - 1) * s16_at(a, act::SCALE_X) * 0x1C00);
+           (uint32_t)((2 * (int32_t)rds8(a + act::FACING) - 1) * kind_b_s16(a, act::SCALE_X) * 0x1C00);
 }
 uint32_t emitter_y(uint32_t a) {
-    return rd32(a + act::HEIGHT) - (uint32_t)(s16_at(a, act::SCALE_Y) * 0x6200);
+    return rd32(a + act::HEIGHT) - (uint32_t)(kind_b_s16(a, act::SCALE_Y) * 0x6200);
 }
 uint32_t emitter_z(uint32_t a) {
     return rd32(a + act::DEPTH) - 0x00040000u;
 }
-
-#define CLEAR_BLOCKS(c, o, ret)                                                                              \
-    do {                                                                                                     \
-        GCALL_ARGS(c, game::F_0606CCFC, (ret), (o));                                                         \
-        GCALL_ARGS(c, game::F_0606CD04, (ret) + 8, (o) + 76);                                                \
-        GCALL_ARGS(c, game::F_0606CD3A, (ret) + 16, (o) + 100);                                              \
-        GCALL_ARGS(c, game::F_0606CD5C, (ret) + 24, (o) + 120);                                              \
-        GCALL_ARGS(c, game::F_0606CDB8, (ret) + 32, (o) + 196);                                              \
-    } while (0)
 
 }  // namespace
 
@@ -88,7 +77,7 @@ void st251_kind_b_beam(sh2_ctx *c, uint32_t entry) {
             for (uint32_t o = 152; o >= 136; o -= 4) wr32(r[13] + o, r[12]);
             wr32(r[13] + obj::ADEPTH, 16);
             wr8(r[13] + obj::FACING, rd8(a + act::FACING));
-            wr16(r[13] + obj::SCALE, (uint32_t)(s16_at(a, act::SCALE) / 8));
+            wr16(r[13] + obj::SCALE, (uint32_t)(kind_b_s16(a, act::SCALE) / 8));
         }
     }
 
@@ -124,7 +113,7 @@ void st251_kind_b_beam(sh2_ctx *c, uint32_t entry) {
             for (uint32_t o = 156; o >= 136; o -= 4) wr32(r[13] + o, r[12]);
             wr8(r[13] + obj::FACING, rd8(a + act::FACING));
             wr16(r[13] + obj::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
-            wr16(r[13] + obj::SCALE, (uint32_t)((s16_at(a, act::SCALE) / 4) * 3));
+            wr16(r[13] + obj::SCALE, (uint32_t)((kind_b_s16(a, act::SCALE) / 4) * 3));
             wr8(r[13] + obj::BIT, rd8(a + act::BIT));
             wr8(r[13] + 261, rd8(a + 261));
             GCALL_ARGS(c, game::F_0606F434, 0x0609EBE2u, r[14], r[13]);

@@ -10,6 +10,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st251/s_children.h"
 #include "guest/st251/st251.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -30,21 +31,6 @@ enum entry_point : uint32_t {
     E_CHILD = 0x0609F392u,      // the child's fields from +174 on: R1 = the charge's address, R13 = the child
 };
 
-int32_t sign_of(uint32_t a) {
-    return 2 * (int32_t)rds8(a + act::FACING) - 1;
-}
-int32_t s16_at(uint32_t a, uint32_t o) {
-    return (int32_t)rds16(a + o);
-}
-
-#define CLEAR_BLOCKS(c, o, ret)                                                                              \
-    do {                                                                                                     \
-        GCALL_ARGS(c, game::F_0606CCFC, (ret), (o));                                                         \
-        GCALL_ARGS(c, game::F_0606CD04, (ret) + 8, (o) + 76);                                                \
-        GCALL_ARGS(c, game::F_0606CD3A, (ret) + 16, (o) + 100);                                              \
-        GCALL_ARGS(c, game::F_0606CD5C, (ret) + 24, (o) + 120);                                              \
-        GCALL_ARGS(c, game::F_0606CDB8, (ret) + 32, (o) + 196);                                              \
-    } while (0)
 // R0 = (the charge / the scale) / 256, two run-time divisions from R1 = the charge.
 #define CHARGE_SCALE(c, ret)                                                                                 \
     do {                                                                                                     \
@@ -107,8 +93,8 @@ void st251_kind_b_charge(sh2_ctx *c, uint32_t entry) {
     // The spawn behind the actor and the three jagged lines.
     a = r[14];
     r[13] = DESC;
-    wr32(DESC + 4, rd32(a + act::X) + (uint32_t)(sign_of(a) * s16_at(a, act::SCALE_X) * 0x800));
-    wr32(DESC + 8, rd32(a + act::HEIGHT) - (uint32_t)(s16_at(a, act::SCALE_Y) * 0x8000));
+    wr32(DESC + 4, rd32(a + act::X) + (uint32_t)(kind_b_sign(a) * kind_b_s16(a, act::SCALE_X) * 0x800));
+    wr32(DESC + 8, rd32(a + act::HEIGHT) - (uint32_t)(kind_b_s16(a, act::SCALE_Y) * 0x8000));
     wr32(DESC + 12, rd32(a + act::DEPTH));
     r[1] = rd32(r[14] + CHARGE);
     CHARGE_SCALE(c, 0x0609F1F0u);
@@ -124,16 +110,16 @@ spawn:
     GCALL(c, game::F_060780CA, 0x0609F228u);
     a = r[14];
     r[13] = REQ;
-    wr32(REQ + 0, rd32(a + act::X) + (uint32_t)(sign_of(a) * s16_at(a, act::SCALE_X) * 0x5800));
-    wr32(REQ + 4, rd32(a + act::HEIGHT) - (uint32_t)(s16_at(a, act::SCALE_Y) * 0x8000));
+    wr32(REQ + 0, rd32(a + act::X) + (uint32_t)(kind_b_sign(a) * kind_b_s16(a, act::SCALE_X) * 0x5800));
+    wr32(REQ + 4, rd32(a + act::HEIGHT) - (uint32_t)(kind_b_s16(a, act::SCALE_Y) * 0x8000));
     wr32(REQ + 8, rd32(a + act::DEPTH));
     r[0] = act::X;
     r[1] = rd32(a + act::X);
-    r[2] = (uint32_t)(sign_of(a) * s16_at(a, act::SCALE_X)) << 14;
+    r[2] = (uint32_t)(kind_b_sign(a) * kind_b_s16(a, act::SCALE_X)) << 14;
 line_end:
     a = r[14];
     wr32(r[13] + 12, r[1] - r[2]);
-    wr32(r[13] + 16, rd32(a + act::HEIGHT) - (uint32_t)(s16_at(a, act::SCALE_Y) * 0x8000));
+    wr32(r[13] + 16, rd32(a + act::HEIGHT) - (uint32_t)(kind_b_s16(a, act::SCALE_Y) * 0x8000));
     wr32(r[13] + 20, rd32(a + act::DEPTH));
     wr16(r[13] + 26, 6);
     wr16(REQ + 24, 0x1842);
@@ -193,8 +179,9 @@ tracking:
     r[13] = rd32(a + CHILD);
     if (r[13] != 0) {
         if (rd16(r[13] + obj::STATE) >= 2) wr32(a + CHILD, 0);
-        wr32(r[13] + obj::X, rd32(a + act::X) + (uint32_t)(sign_of(a) * s16_at(a, act::SCALE_X) * 0x800));
-        wr32(r[13] + obj::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)(s16_at(a, act::SCALE_Y) * 0x8000));
+        wr32(r[13] + obj::X,
+             rd32(a + act::X) + (uint32_t)(kind_b_sign(a) * kind_b_s16(a, act::SCALE_X) * 0x800));
+        wr32(r[13] + obj::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)(kind_b_s16(a, act::SCALE_Y) * 0x8000));
         wr32(r[13] + obj::DEPTH, rd32(a + act::DEPTH));
         if ((int32_t)rds16(a + act::FRAME_TIMER) > 7)
             wr16(r[13] + obj::HEADING, rd16(r[13] + obj::HEADING) - 2);

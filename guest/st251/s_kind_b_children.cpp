@@ -5,6 +5,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st251/s_children.h"
 #include "guest/st251/st251.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -14,22 +15,6 @@ namespace {
 constexpr uint32_t DESC = game::SPAWN_REQUEST;
 constexpr uint32_t CHILD = 12;              // u32 mode 34's child, 0 = none
 constexpr uint32_t E_SECOND = 0x0609EFBAu;  // mode 35's second child: R2 = the count routine, R4 = 320
-
-int32_t sign_of(uint32_t a) {
-    return 2 * (int32_t)rds8(a + act::FACING) - 1;
-}
-int32_t s16_at(uint32_t a, uint32_t o) {
-    return (int32_t)rds16(a + o);
-}
-
-#define CLEAR_BLOCKS(c, o, ret)                                                                              \
-    do {                                                                                                     \
-        GCALL_ARGS(c, game::F_0606CCFC, (ret), (o));                                                         \
-        GCALL_ARGS(c, game::F_0606CD04, (ret) + 8, (o) + 76);                                                \
-        GCALL_ARGS(c, game::F_0606CD3A, (ret) + 16, (o) + 100);                                              \
-        GCALL_ARGS(c, game::F_0606CD5C, (ret) + 24, (o) + 120);                                              \
-        GCALL_ARGS(c, game::F_0606CDB8, (ret) + 32, (o) + 196);                                              \
-    } while (0)
 
 // The fields every child takes from the actor a: its colour, facing, depth bias + `bias`, scale, life
 // and angle, the slot bytes and the owner.
@@ -66,7 +51,7 @@ SH2_ENTRY void st251_0609EC02(sh2_ctx *c) {
             r[13] = r[0];
             CLEAR_BLOCKS(c, r[13], 0x0609EC48u);
             a = r[14];
-            child_fields(r[13], a, 0x1870, 4, (uint32_t)(s16_at(a, act::SCALE) / 4), 16, 0x1A0);
+            child_fields(r[13], a, 0x1870, 4, (uint32_t)(kind_b_s16(a, act::SCALE) / 4), 16, 0x1A0);
             wr32(r[13] + obj::PARENT, a);
             GCALL_ARGS(c, game::F_0606F434, 0x0609ECDAu, r[14], r[13]);
         }
@@ -77,8 +62,9 @@ SH2_ENTRY void st251_0609EC02(sh2_ctx *c) {
         if (r[13] != 0) {
             if (rd16(r[13] + obj::STATE) >= 2) wr32(a + CHILD, 0);
             wr32(r[13] + obj::X,
-                 rd32(a + act::X) - (uint32_t)(sign_of(a) * s16_at(a, act::SCALE_X) * 0x1C00));
-            wr32(r[13] + obj::HEIGHT, rd32(a + act::HEIGHT) - (uint32_t)(s16_at(a, act::SCALE_Y) * 0x6200));
+                 rd32(a + act::X) - (uint32_t)(kind_b_sign(a) * kind_b_s16(a, act::SCALE_X) * 0x1C00));
+            wr32(r[13] + obj::HEIGHT,
+                 rd32(a + act::HEIGHT) - (uint32_t)(kind_b_s16(a, act::SCALE_Y) * 0x6200));
             wr32(r[13] + obj::DEPTH, rd32(a + act::DEPTH));
         }
     }
@@ -113,8 +99,9 @@ void st251_kind_b_pair(sh2_ctx *c, uint32_t entry) {
         GCALL(c, k0::F_0601B7A4, 0x0609EDC8u);
         if (r[0] == 0) {
             a = r[14];
-            wr32(DESC + 4, rd32(a + act::X) + (uint32_t)(sign_of(a) * s16_at(a, act::SCALE_X) * 0x5800));
-            wr32(DESC + 8, rd32(a + act::HEIGHT) - (uint32_t)(s16_at(a, act::SCALE_Y) * 0x8000));
+            wr32(DESC + 4,
+                 rd32(a + act::X) + (uint32_t)(kind_b_sign(a) * kind_b_s16(a, act::SCALE_X) * 0x5800));
+            wr32(DESC + 8, rd32(a + act::HEIGHT) - (uint32_t)(kind_b_s16(a, act::SCALE_Y) * 0x8000));
             wr32(DESC + 12, rd32(a + act::DEPTH));
             wr16(DESC + 42, rd16(a + act::SCALE));
             wr8(DESC + 52, 11);
@@ -124,7 +111,8 @@ void st251_kind_b_pair(sh2_ctx *c, uint32_t entry) {
             wr16(DESC + 46, rd16(a + act::DEPTH_BIAS) + 1);
             GCALL_ARGS(c, game::F_060780CA, 0x0609EE2Eu, DESC);
             a = r[14];
-            wr32(DESC + 4, rd32(a + act::X) - (uint32_t)(sign_of(a) * s16_at(a, act::SCALE_X) * 0x4000));
+            wr32(DESC + 4,
+                 rd32(a + act::X) - (uint32_t)(kind_b_sign(a) * kind_b_s16(a, act::SCALE_X) * 0x4000));
             GCALL_ARGS(c, game::F_060780CA, 0x0609EE4Au, DESC);
         }
     }
@@ -137,7 +125,8 @@ void st251_kind_b_pair(sh2_ctx *c, uint32_t entry) {
         CLEAR_BLOCKS(c, r[13], 0x0609EE8Au);
         a = r[14];
         child_fields(r[13], a, r[11], 1, rd16(a + act::SCALE), 32, r[12]);
-        wr32(r[13] + obj::X, rd32(a + act::X) - (uint32_t)(sign_of(a) * s16_at(a, act::SCALE_X) * 0x4000));
+        wr32(r[13] + obj::X,
+             rd32(a + act::X) - (uint32_t)(kind_b_sign(a) * kind_b_s16(a, act::SCALE_X) * 0x4000));
         wr32(r[13] + obj::HEIGHT, r[12]);
         wr32(r[13] + obj::DEPTH, rd32(a + act::DEPTH));
         wr32(r[13] + obj::PARENT, a);
@@ -153,7 +142,8 @@ second:
     CLEAR_BLOCKS(c, r[13], 0x0609EFD8u);
     a = r[14];
     child_fields(r[13], a, r[11], 1, rd16(a + act::SCALE), 32, r[12]);
-    wr32(r[13] + obj::X, rd32(a + act::X) + (uint32_t)(sign_of(a) * s16_at(a, act::SCALE_X) * 0x5800));
+    wr32(r[13] + obj::X,
+         rd32(a + act::X) + (uint32_t)(kind_b_sign(a) * kind_b_s16(a, act::SCALE_X) * 0x5800));
     wr32(r[13] + obj::HEIGHT, r[12]);
     wr32(r[13] + obj::DEPTH, rd32(a + act::DEPTH));
     wr32(r[13] + obj::PARENT, a);

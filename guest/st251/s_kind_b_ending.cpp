@@ -6,6 +6,7 @@
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st251/s_children.h"
 #include "guest/st251/st251.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
@@ -16,22 +17,7 @@ constexpr uint32_t REQ = game::EFFECT_REQUEST, DESC = game::SPAWN_REQUEST;
 constexpr uint32_t E_CHILD_152 = 0x0609E36Eu;  // the child's set-up after +136: R0 = 136, R10 = 0, R13 = it
 constexpr uint32_t E_CHILD_174 = 0x0609E3AEu;  // at its +174: R0 = 174, R2 = the value
 
-int32_t sign_of(uint32_t a) {
-    return 2 * (int32_t)rds8(a + act::FACING) - 1;
-}
-int32_t s16_at(uint32_t a, uint32_t o) {
-    return (int32_t)rds16(a + o);
-}
-
 // A 320-byte object run with `handler` (R0 = it, or 0), then its five blocks cleared when it exists.
-#define CLEAR_BLOCKS(c, o, ret)                                                                              \
-    do {                                                                                                     \
-        GCALL_ARGS(c, game::F_0606CCFC, (ret), (o));                                                         \
-        GCALL_ARGS(c, game::F_0606CD04, (ret) + 8, (o) + 76);                                                \
-        GCALL_ARGS(c, game::F_0606CD3A, (ret) + 16, (o) + 100);                                              \
-        GCALL_ARGS(c, game::F_0606CD5C, (ret) + 24, (o) + 120);                                              \
-        GCALL_ARGS(c, game::F_0606CDB8, (ret) + 32, (o) + 196);                                              \
-    } while (0)
 // One jagged line with a 1-in-16 chance, of kind 81 + (random % 6).
 #define LINE(c, ret)                                                                                         \
     do {                                                                                                     \
@@ -62,7 +48,7 @@ void st251_kind_b_ending(sh2_ctx *c, uint32_t entry) {
     if (rd8(r[14] + act::FRAME) == 0) {
         a = r[14];
         wr32(REQ + 0, rd32(a + act::X));
-        wr32(REQ + 4, rd32(a + act::HEIGHT) - (uint32_t)(s16_at(a, act::SCALE_Y) * 0x5000));
+        wr32(REQ + 4, rd32(a + act::HEIGHT) - (uint32_t)(kind_b_s16(a, act::SCALE_Y) * 0x5000));
         wr32(REQ + 8, rd32(a + act::DEPTH));
         wr32(REQ + 12, rd32(a + act::X));
         wr32(REQ + 16, rd32(a + act::HEIGHT));
@@ -78,10 +64,10 @@ void st251_kind_b_ending(sh2_ctx *c, uint32_t entry) {
             GRANDOM_MOD(c, 80u, 0x0609E23Eu, 0x0609E244u);
             r[11] = r[0];
             a = r[14];
-            wr32(DESC + 4, rd32(a + act::X) - (uint32_t)(sign_of(a) * (int32_t)rds16(r[15]) *
-                                                         s16_at(a, act::SCALE_X) * 256));
+            wr32(DESC + 4, rd32(a + act::X) - (uint32_t)(kind_b_sign(a) * (int32_t)rds16(r[15]) *
+                                                         kind_b_s16(a, act::SCALE_X) * 256));
             wr32(DESC + 8,
-                 rd32(a + act::HEIGHT) - (uint32_t)(s16_at(a, act::SCALE_Y) * (int32_t)r[11] * 256));
+                 rd32(a + act::HEIGHT) - (uint32_t)(kind_b_s16(a, act::SCALE_Y) * (int32_t)r[11] * 256));
             wr32(DESC + 12, rd32(a + act::DEPTH));
             wr16(DESC + 42, rd16(a + act::SCALE));
             GRANDOM(c, 0x0609E28Cu);
@@ -118,7 +104,7 @@ child_152:
     a = r[14];
     wr32(r[13] + 152, r[10]);
     wr32(r[13] + obj::AX, r[10]);
-    wr32(r[13] + obj::ADEPTH, (uint32_t)((s16_at(a, act::SCALE) * 32) / 256));
+    wr32(r[13] + obj::ADEPTH, (uint32_t)((kind_b_s16(a, act::SCALE) * 32) / 256));
     wr16(r[13] + obj::LIFE, 64);
     wr8(r[13] + obj::FACING, rd8(a + act::FACING));
     r[0] = obj::DEPTH_BIAS;
@@ -171,14 +157,14 @@ SH2_ENTRY void st251_0609E440(sh2_ctx *c) {
         else
             CLEAR_BLOCKS(c, r[14], 0x0609E574u);
         a = r[13];
-        const int32_t d = sign_of(a) * s16_at(a, act::SCALE_X) * 0x3000;
+        const int32_t d = kind_b_sign(a) * kind_b_s16(a, act::SCALE_X) * 0x3000;
         wr16(r[14] + obj::LIFE, r[11]);
         wr8(r[14] + obj::KIND, r[12]);
         wr8(r[14] + obj::STEP, 28);
         wr8(r[14] + obj::BOX_PATTERN, 4);
         wr16(r[14] + obj::COLOUR, 0x1850);
         wr32(r[14] + obj::X, rd32(a + act::X) + (uint32_t)(k == 0 ? -d : d));
-        wr32(r[14] + obj::HEIGHT, rd32(a + act::HEIGHT) - ((uint32_t)s16_at(a, act::SCALE_Y) << 14));
+        wr32(r[14] + obj::HEIGHT, rd32(a + act::HEIGHT) - ((uint32_t)kind_b_s16(a, act::SCALE_Y) << 14));
         wr32(r[14] + obj::DEPTH, rd32(a + act::DEPTH));
         wr32(r[14] + obj::VX, k == 0 ? 0x00040000u : 0xFFFC0000u);
         wr32(r[14] + 152, r[12]);

@@ -66,6 +66,16 @@ enum entry_point : uint32_t {
         (c)->r[6] = (tag);                                                                                   \
         GCALL((c), st252::F_06099F9C, (ret));                                                                \
     } while (0)
+// Slot 0 and the five characters' slots with the tags 0 to 5, returning at ret, ret + 10, ...
+#define STEP_CAST(c, ret)                                                                                    \
+    do {                                                                                                     \
+        STEP_SLOT(c, 0, 0, (ret));                                                                           \
+        STEP_SLOT(c, rd32(game::FIXED_SLOTS + 0), 1, (ret) + 10);                                            \
+        STEP_SLOT(c, rd32(game::FIXED_SLOTS + 4), 2, (ret) + 20);                                            \
+        STEP_SLOT(c, rd32(game::FIXED_SLOTS + 8), 3, (ret) + 30);                                            \
+        STEP_SLOT(c, rd32(game::FIXED_SLOTS + 12), 4, (ret) + 40);                                           \
+        STEP_SLOT(c, rd32(game::FIXED_SLOTS + 16), 5, (ret) + 50);                                           \
+    } while (0)
 // One ring colour: R11 += step, R5 = the colour entry, then its ring word k = R11 % 23 copied.
 #define RING_COLOUR(c, step, entry, ret_mod, ret_copy)                                                       \
     do {                                                                                                     \
@@ -388,14 +398,9 @@ end_byte:
     // The middle scene: the slots' script steps, then its step through the stage's step table.
 middle:
     if (rds8(SCENE) != 2) goto opening;
-    STEP_SLOT(c, 0, 0, 0x060999A4u);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 0), 1, 0x060999AEu);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 4), 2, 0x060999B8u);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 8), 3, 0x060999C2u);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 12), 4, 0x060999CCu);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 16), 5, 0x060999D6u);
-    STEP_SLOT(c, 8, 255, 0x060999DEu);
-    STEP_SLOT(c, 7, 255, 0x060999E6u);
+    STEP_CAST(c, 0x060999A4u);
+    STEP_SLOT(c, 8, 255, 0x060999E0u);
+    STEP_SLOT(c, 7, 255, 0x060999EAu);
     wr32(r[15], r[0]);
     r[6] = 12;
     r[5] = rd32(r[14] + CAM_TO);
@@ -606,13 +611,8 @@ spawned:
     // The opening scene: the seven slots' script steps, then its step.
 opening:
     if (rds8(SCENE) != 1) goto done;
-    STEP_SLOT(c, 0, 0, 0x06099E3Cu);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 0), 1, 0x06099E46u);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 4), 2, 0x06099E50u);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 8), 3, 0x06099E5Au);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 12), 4, 0x06099E64u);
-    STEP_SLOT(c, rd32(game::FIXED_SLOTS + 16), 5, 0x06099E6Eu);
-    STEP_SLOT(c, 7, 255, 0x06099E76u);
+    STEP_CAST(c, 0x06099E3Cu);
+    STEP_SLOT(c, 7, 255, 0x06099E78u);
     wr32(r[15], r[0]);
     r[0] = rds8(r[14] + STEP);
     if (r[0] == 0) {
