@@ -32,6 +32,7 @@ TEST(St251KindBFrame, RecognisersAndReaction) {
     r.f.run(0x0609F5AC);
     const uint32_t REC = game::F_0606925C;
     ASSERT_EQ(r.order, (std::vector<uint32_t>{game::F_0606CE6E, REC, REC}));
+    for (const call_rec &k : r.f.calls) EXPECT_EQ(gt_hex(k.r[4]), gt_hex(A)) << "R4 = the actor";
     EXPECT_EQ(gt_hex(r.f.calls[1].r[5]), "06092F4A");
     EXPECT_EQ(r.f.calls[1].r[6], 8u);
     EXPECT_EQ(gt_hex(r.f.calls[2].r[5]), "06092F68");

@@ -42,9 +42,10 @@ struct hook_rig {
         f.stub(k0::F_0601B7A4,
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
         f.stub(k0::F_0601B944, [](sh2_ctx &c) { c.r[0] = c.r[1] >= 32 ? 0 : c.r[0] << c.r[1]; });
-        for (uint32_t a : {game::F_06063B00, game::F_060621BC, game::F_0606261A, game::F_060626F0,
-                           game::F_06062BC4, game::F_060625CC, game::F_06064BD6, game::F_0606327A,
-                           k0::F_060086D4, k0::F_060089BA, k0::F_06008714, k0::F_06009362})
+        f.stub(game::F_06063B00, [](sh2_ctx &c) { c.r[3] = 0xDEAD0003; });  // R3 is the callee's to change
+        for (uint32_t a : {game::F_060621BC, game::F_0606261A, game::F_060626F0, game::F_06062BC4,
+                           game::F_060625CC, game::F_06064BD6, game::F_0606327A, k0::F_060086D4,
+                           k0::F_060089BA, k0::F_06008714, k0::F_06009362})
             f.stub(a);
         f.stub(st252::F_06099F9C, [this](sh2_ctx &c) {
             auto it = slot_result.find(c.r[4]);
@@ -489,6 +490,18 @@ TEST(St252Hook, MiddleSceneSteps) {
                 EXPECT_EQ(h.cmd(1), p ? 24u : 0u);
                 EXPECT_EQ(h.cmd(2), p ? 24u : 0u);
                 EXPECT_EQ(h.cmd(0), 0u);
+            }
+            break;
+        case 4:
+            if (w.next == 5) {
+                EXPECT_EQ(h.cmd(7), 4u);
+                EXPECT_EQ(h.cmd(0), 4u);
+            }
+            break;
+        case 8:
+            if (w.next == 9) {
+                EXPECT_EQ(h.cmd(2), 7u);
+                EXPECT_EQ(h.cmd(0), 7u);
             }
             break;
         case 5: {
