@@ -40,6 +40,7 @@ struct rig {
         f.put16(A + act::DEPTH_BIAS, 7);
         f.put16(A + act::GAUGE, 100);
         f.put32(A + 156, 0x800000);
+        f.put32(game::COLOUR_DATA + 12, 0x06040000);
         f.put32(CAM + cam::EDGE_L, 0x00400000);
         f.put32(CAM + cam::EDGE_R, 0x01800000);
         f.put8(k0::STORY_EVENT, 0);
@@ -103,14 +104,23 @@ TEST(St251KindBCharge, Charge) {
         const auto pay = calls_to(r.f, game::F_0606D428);
         ASSERT_EQ(pay.size(), 1u);
         EXPECT_EQ(pay[0].r[5], 1u);
-        EXPECT_EQ(r.count(game::F_06063B00), 1u) << "the colours cycle";
+        const auto copy = calls_to(r.f, game::F_06063B00);
+        ASSERT_EQ(copy.size(), 1u) << "the colours cycle";
+        EXPECT_EQ(gt_hex(copy[0].r[4]), gt_hex(0x06040000u + 32 * (w.timer % 15)));
+        if (w.spawns) {
+            EXPECT_EQ(r.f.get8(game::SPAWN_REQUEST + 54), 0u);
+            EXPECT_EQ(r.f.get16(game::SPAWN_REQUEST + 46), 6u) << "the depth bias - 1";
+            EXPECT_EQ(r.f.get8(game::SPAWN_REQUEST + 52), 11u);
+        }
     }
     rig other;
     other.run(1, 0);
     EXPECT_EQ(other.f.calls.size(), 1u) << "frame 1: only the charge step's division";
     rig end;
     end.run(2, 0, 1);
-    EXPECT_EQ(end.count(st251::F_0609DEE6), 1u);
+    const auto flight = calls_to(end.f, st251::F_0609DEE6);
+    ASSERT_EQ(flight.size(), 1u);
+    EXPECT_EQ(gt_hex(flight[0].r[4]), gt_hex(A));
 }
 
 TEST(St251KindBCharge, Release) {
@@ -126,7 +136,14 @@ TEST(St251KindBCharge, Release) {
         SCOPED_TRACE(w.name);
         rig r;
         r.f.put32(A + 156, w.charge);
+        r.f.put8(A + act::FACING, 1);
+        r.f.put32(A + act::X, 0x01000000 - 0x100000);  // facing -X: 8.0 behind is +X
         r.run(3, 0);
+        EXPECT_EQ(r.f.get8(CH + 187), 1u);
+        EXPECT_EQ(gt_hex(r.f.get32(CH + 8)), gt_hex(A));
+        EXPECT_EQ(r.count(game::F_0606F434), 1u);
+        EXPECT_EQ(r.count(game::F_0606CDB8), 1u);
+        EXPECT_EQ(gt_hex(calls_to(r.f, game::F_0606CDB8).at(0).r[4]), gt_hex(CH + 196));
         EXPECT_EQ(r.f.get16(A + 180), w.countdown_after);
         EXPECT_EQ(gt_hex(r.f.get32(A + 152)), gt_hex(w.charge / 8));
         EXPECT_EQ(gt_hex(r.f.get32(A + 12)), gt_hex(CH));
@@ -138,7 +155,7 @@ TEST(St251KindBCharge, Release) {
         EXPECT_EQ(gt_hex(r.f.get32(CH + 124)), "00F80000") << "8.0 behind";
         EXPECT_EQ(gt_hex(r.f.get32(A + 148)), "00100000");
         ASSERT_EQ(r.f.get8(CAM + cam::COUNT), 1u);
-        EXPECT_EQ(gt_hex(r.f.get32(CAM + cam::POINT_X)), "01100000");
+        EXPECT_EQ(gt_hex(r.f.get32(CAM + cam::POINT_X)), "00E00000") << "the reach ahead toward -X";
     }
     // The drain in the last 8 steps, the end of frame 3, the camera's clamps and its full list.
     struct step_row {
