@@ -11,4 +11,78 @@ namespace st251 {
 // Module image: the file's 38,668 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A170Cu;
+
+// Addresses outside the image.
+constexpr uint32_t EFFECT_LOOK = 0x06095694u;    // GAME.BIN data: u32 x 3, the effect objects' pattern,
+                                                 // animation and box tables
+constexpr uint32_t EFFECT_LOOK_B = 0x060956B4u;  // GAME.BIN data: kind B's effect objects' three tables
+
+// Code addresses called or handed on.
+constexpr uint32_t F_0609C14A = 0x0609C14Au;  // kind A: action 184 (the reaction's setter)
+constexpr uint32_t F_0609C17E = 0x0609C17Eu;  // kind A: action 161, motion mode 26
+constexpr uint32_t F_0609C1B0 = 0x0609C1B0u;  // kind A: action 176, motion mode 27
+constexpr uint32_t F_0609C1D2 = 0x0609C1D2u;  // kind A: the paid action 216, motion mode 28
+constexpr uint32_t F_0609C214 = 0x0609C214u;  // kind A: motion mode 17
+constexpr uint32_t F_0609C530 = 0x0609C530u;  // kind A: motion mode 26
+constexpr uint32_t F_0609CABE = 0x0609CABEu;  // kind A: motion mode 27
+constexpr uint32_t F_0609CBC8 = 0x0609CBC8u;  // kind A: motion mode 28
+constexpr uint32_t F_0609D1EE = 0x0609D1EEu;  // kind A: the check of flag 0x01
+constexpr uint32_t F_0609D38A = 0x0609D38Au;  // kind A: the check of flag 0x02 (attacks)
+constexpr uint32_t F_0609D4A6 = 0x0609D4A6u;  // kind A: the check of flag 0x08 (guard, 178, 176)
+constexpr uint32_t F_0609D552 = 0x0609D552u;  // kind A: the check of flag 0x04 (the paid action)
+constexpr uint32_t F_0609D5AC = 0x0609D5ACu;  // kind A: the check runner
+constexpr uint32_t F_0609D70C = 0x0609D70Cu;  // kind A: the computer-control task
+constexpr uint32_t F_0609D8DC = 0x0609D8DCu;  // kind A: the computer's attack choice
+constexpr uint32_t F_0609DB78 = 0x0609DB78u;  // kind A: the effect object's handler
+constexpr uint32_t F_0609DE56 = 0x0609DE56u;  // kind B: action 23 (8.0 toward +X)
+constexpr uint32_t F_0609DE88 = 0x0609DE88u;  // kind B: action 24 (8.0 toward -X)
+constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;  // kind B: the action-24 setter's last stores (R3, R4)
+constexpr uint32_t F_0609DEBA = 0x0609DEBAu;  // kind B: action 192, motion mode 28
+constexpr uint32_t F_0609DEE6 = 0x0609DEE6u;  // kind B: action 52, motion mode 37
+constexpr uint32_t F_0609DF12 = 0x0609DF12u;  // kind B: action 170, motion mode 34
+constexpr uint32_t F_0609DF34 = 0x0609DF34u;  // kind B: the 8.0 beam (action 162, motion mode 32)
+constexpr uint32_t F_0609DFB4 = 0x0609DFB4u;  // kind B: the 16.0 beam
+constexpr uint32_t F_0609E004 = 0x0609E004u;  // kind B: the 10.0 beam
+constexpr uint32_t F_0609E054 = 0x0609E054u;  // kind B: the 24.0 beam
+constexpr uint32_t F_0609E0A4 = 0x0609E0A4u;  // kind B: action 176, motion mode 35
+constexpr uint32_t F_0609E100 = 0x0609E100u;  // kind B: the paid action 217, motion mode 40
+constexpr uint32_t F_0609E13C = 0x0609E13Cu;  // kind B: motion mode 17
+constexpr uint32_t F_0609E440 = 0x0609E440u;  // kind B: motion mode 28
+constexpr uint32_t F_0609E64C = 0x0609E64Cu;  // kind B: motion mode 37
+constexpr uint32_t F_0609E8F0 = 0x0609E8F0u;  // kind B: motion mode 32
+constexpr uint32_t F_0609EC02 = 0x0609EC02u;  // kind B: motion mode 34
+constexpr uint32_t F_0609ED70 = 0x0609ED70u;  // kind B: motion mode 35
+constexpr uint32_t F_0609F070 = 0x0609F070u;  // kind B: motion mode 40
+constexpr uint32_t F_0609F5CE = 0x0609F5CEu;  // kind B: check 1 (depth, flight, turns, walks)
+constexpr uint32_t F_0609F6DC = 0x0609F6DCu;  // kind B: check 2 (commands and buttons)
+constexpr uint32_t F_0609F83C = 0x0609F83Cu;  // kind B: the check runner
+constexpr uint32_t F_0609FBEE = 0x0609FBEEu;  // kind B: the computer's ground attack choice
+constexpr uint32_t F_0609FD6A = 0x0609FD6Au;  // kind B: the computer's air steering and attacks
+constexpr uint32_t F_0609FF80 = 0x0609FF80u;  // kind B: the effect object's handler
+constexpr uint32_t F_060A0104 = 0x060A0104u;  // kind B: the end of its effect object's screen test
+
+// Saves lists.
+constexpr sh2_saves SAVES_0609D38A{14, 13, 12, SH2_PR};  // the attack check (a halfword reserved below)
+constexpr sh2_saves SAVES_0609D4A6{SH2_PR};              // the guard check (the held word reserved below)
+constexpr sh2_saves SAVES_0609D552{14, 13, SH2_PR};      // the paid action's check
+constexpr sh2_saves SAVES_0609D5AC{14, SH2_PR};
+constexpr sh2_saves SAVES_0609D70C{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};            // the control task (0609D718: from R10)
+constexpr sh2_saves SAVES_0609DB78{14, 13, 12, SH2_PR, SH2_MACL};  // the effect object's handler
+constexpr sh2_saves SAVES_0609DD58{14, 13, SH2_PR};                // its spawner
+constexpr sh2_saves SAVES_0609E13C{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};  // mode 17 (a local long below)
+constexpr sh2_saves SAVES_0609E440{14, 13, 12, 11, SH2_PR, SH2_MACL};      // mode 28
+constexpr sh2_saves SAVES_0609E8F0{14, 13, 12, SH2_PR, SH2_MACL};          // mode 32
+constexpr sh2_saves SAVES_0609E64C{14, 13, 12, SH2_PR};                    // mode 37
+constexpr sh2_saves SAVES_0609EC02{14, 13, SH2_PR, SH2_MACL};              // mode 34
+constexpr sh2_saves SAVES_0609ED70{14, 13, 12, 11, SH2_PR, SH2_MACL};      // mode 35
+constexpr sh2_saves SAVES_0609F070{14, 13, 12, 11, SH2_PR, SH2_MACL};      // mode 40 (a local long below)
+constexpr sh2_saves SAVES_0609FBEE{14, 13, 12, 11, 10, 9, 8, SH2_PR};      // the ground choice (two locals)
+constexpr sh2_saves SAVES_0609FD6A{14, 13, 12, 11, 10, 9, 8, SH2_PR};      // the air steering's push chain
+constexpr sh2_saves SAVES_0609F9AE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // kind B's control task's push chain
+constexpr sh2_saves SAVES_0609F6DC{14, 13, 12, SH2_PR};  // kind B's check 2 (a local long below)
+constexpr sh2_saves SAVES_0609D8DC{
+    14, 13, 12, 11,
+    10, 9,  8,  SH2_PR};  // the attack choice (12 bytes below)          // the check runner, the motion
+                          // dispatcher and the reaction step
 }  // namespace st251

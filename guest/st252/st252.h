@@ -11,4 +11,59 @@ namespace st252 {
 // Module image: the file's 36,308 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A0DD4u;
+
+// Data of the image.
+constexpr uint32_t SETUP_BASE = 0x06098260u;    // a set-up case = this + its offset
+constexpr uint32_t SETUP_CASES = 0x06098270u;   // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x0609882Cu;      // a per-frame case = this + its offset
+constexpr uint32_t PRE_CASES = 0x06098830u;     // s16 x 84: per-frame case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098DACu;     // a motion case = this + its offset
+constexpr uint32_t STEP_CASES = 0x06098DBCu;    // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t SCENE2_BASE = 0x060999FAu;   // a middle-scene step's code = this + its offset
+constexpr uint32_t SCENE2_STEPS = 0x06099A20u;  // s16 x 18: the middle scene's step offsets
+constexpr uint32_t EMPTY = 0x0609ED20u;    // interpreted routine (R4 = the actor); also a list of longwords
+constexpr uint32_t BG_NAME = 0x0609ED2Cu;  // NUL-terminated name of the background container
+constexpr uint32_t SCREEN_NAME = 0x0609ED35u;  // NUL-terminated name of the file loaded to SCREEN
+constexpr uint32_t SPRITE_NAME = 0x0609ED41u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x0609FBE0u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x0609FC28u;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x0609FE28u;  // block GAME.BIN keeps with the sprite characters
+constexpr uint32_t SUBTASKS = 0x060A035Cu;     // u32 per sub-task number: its handler
+constexpr uint32_t RING = 0x060A0420u;         // u16 x 23: the colour ring of the palette animation
+constexpr uint32_t FLICKER = 0x060A044Eu;      // u16 x 6: words 0-4 the odd frames' colours, 1-5 the even
+constexpr uint32_t PLACEMENT = 0x060A0454u;    // list handed to GAME.BIN's system tasks
+
+// Addresses outside the image the entry names.
+constexpr uint32_t CAMERA_418 = 0x0609789Eu;  // u16 camera_record +418
+constexpr uint32_t SCREEN = 0x060F0000u;      // the screen record's load address
+constexpr uint32_t BG_PART3 = 0x25E50000u;    // VRAM of the background's third image part
+constexpr uint32_t CHOICE = 0x0601DD6Fu;      // s8 the answer of the last choice (GAME's message window)
+constexpr uint32_t MARK_802 = 0x0601D802u;    // u8 set to 1 at the stage's end above difficulty 0
+constexpr uint32_t CHAR_DATA = 0x00258000u;   // low work RAM: where the characters' data is read to
+
+// Code addresses called or handed on.
+constexpr uint32_t F_06098170 = 0x06098170u;  // the actor routine
+constexpr uint32_t F_0609946C = 0x0609946Cu;  // the per-frame stage routine
+constexpr uint32_t F_06099F9C = 0x06099F9Cu;  // event-script step of slot R4 (R5 = the record, R6 a tag)
+constexpr uint32_t F_0609A714 = 0x0609A714u;  // a kind's set-up routine
+constexpr uint32_t F_0609B298 = 0x0609B298u;  // a kind's command update
+constexpr uint32_t F_0609B818 = 0x0609B818u;  // a kind's check runner
+constexpr uint32_t F_0609B872 = 0x0609B872u;  // a kind's motion step
+constexpr uint32_t F_0609B8DC = 0x0609B8DCu;  // a kind's reaction step
+constexpr uint32_t F_0609BE14 = 0x0609BE14u;  // a kind's set-up routine
+constexpr uint32_t F_0609D0A4 = 0x0609D0A4u;  // a kind's command update
+constexpr uint32_t F_0609D72C = 0x0609D72Cu;  // a kind's check runner
+constexpr uint32_t F_0609D78E = 0x0609D78Eu;  // a kind's motion step
+constexpr uint32_t F_0609D8EC = 0x0609D8ECu;  // a kind's reaction step
+constexpr uint32_t F_0609DEAC = 0x0609DEACu;  // a kind's set-up routine
+constexpr uint32_t F_0609E414 = 0x0609E414u;  // a kind's command update
+constexpr uint32_t F_0609E70C = 0x0609E70Cu;  // a kind's check runner
+constexpr uint32_t F_0609E76A = 0x0609E76Au;  // a kind's motion step
+constexpr uint32_t F_0609E7B0 = 0x0609E7B0u;  // a kind's reaction step
+
+// Saves lists.
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // the entry (R4 pushed below them)
+constexpr sh2_saves SAVES_06098170{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_0609946C{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // the frame hook (16 bytes of locals below)
 }  // namespace st252

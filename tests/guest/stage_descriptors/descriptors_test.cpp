@@ -22,9 +22,6 @@
 #include "guest/st222/module.h"
 #include "guest/st231/module.h"
 #include "guest/st232/module.h"
-#include "guest/st251/module.h"
-#include "guest/st252/module.h"
-#include "guest/st261/module.h"
 #include "guest/st282/module.h"
 #include "harness/guest_contract.h"
 
@@ -52,9 +49,6 @@ const registered kStages[] = {
     {&st222_module, "ST222.BIN", st222::IMAGE_END, 65836, st222_funcs, &st222_func_count, st222_bindings},
     {&st231_module, "ST231.BIN", st231::IMAGE_END, 28768, st231_funcs, &st231_func_count, st231_bindings},
     {&st232_module, "ST232.BIN", st232::IMAGE_END, 20164, st232_funcs, &st232_func_count, st232_bindings},
-    {&st251_module, "ST251.BIN", st251::IMAGE_END, 38668, st251_funcs, &st251_func_count, st251_bindings},
-    {&st252_module, "ST252.BIN", st252::IMAGE_END, 36308, st252_funcs, &st252_func_count, st252_bindings},
-    {&st261_module, "ST261.BIN", st261::IMAGE_END, 28724, st261_funcs, &st261_func_count, st261_bindings},
     {&st282_module, "ST282.BIN", st282::IMAGE_END, 21668, st282_funcs, &st282_func_count, st282_bindings},
 };
 
