@@ -192,16 +192,24 @@ int divide_run(const uint16_t *w, int i, int words, bool *with_rotcl) {
 // Pairs of adjacent instructions run by one handler: the first one's body, then the second one's
 // handler reached by a direct jump (one indirect jump less). Every first below pairs with every
 // second; both are the commonest forms in the benchmark programs. A first has a body of its own
-// (B_ below): SH2_PAIR_FIRSTS work on registers only, SH2_PAIR_FIRSTS_LEAVING may leave the run
-// (then the second runs from a fresh lookup).
+// (B_ below): SH2_PAIR_FIRSTS work on registers only, SH2_PAIR_FIRSTS_LEAVING are loads and stores
+// that may leave the run (then the second runs from a fresh lookup).
+//
+// The same bodies end a run in a delay slot: a slot followed by the run's end entry (or by the entry
+// that finishes a bt/s or bf/s) goes on to that entry's work by a direct jump (SH2_SLOT_ENDS, and
+// SH2_PAIR_FIRSTS_LEAVING with the same check for a run left early).
 // clang-format off
-#define SH2_PAIR_FIRSTS(X) \
+#define SH2_REGISTER_FIRSTS(X) \
     X(MOV) X(ADD) X(SHLL2) X(SUB) X(STS_MACL) X(MUL_L) X(ROTCL) X(MOV_I) \
     X(STS_MACH) X(ADD_I) X(CMP_EQ_I) X(AND_I) X(CMP_GT) X(CMP_EQ) X(DT) X(EXTUB) \
     X(CMP_HS) X(ADDC) X(CLRT) X(SUBC) X(SHLR8) X(SHLR2) X(SHLR16) X(SHLR) \
-    X(XOR) X(CMP_PZ) X(SHAR) X(CMP_HI) X(EXTUW) X(SHLL) X(MOVL_VALUE) X(MOVW_VALUE)
+    X(XOR) X(CMP_PZ) X(SHAR) X(CMP_HI) X(EXTUW) X(SHLL) X(DMULU) X(DMULS)
+#define SH2_PAIR_FIRSTS(X) SH2_REGISTER_FIRSTS(X) X(MOVL_VALUE) X(MOVW_VALUE)
 #define SH2_PAIR_FIRSTS_LEAVING(X) \
-    X(MOVW_L) X(MOVL_P) X(MOVL_M)
+    X(MOVW_L) X(MOVL_P) X(MOVL_M) X(MOVL_L) X(MOVL_L4) X(MOVB_L) X(MOVB_P) X(MOVW_P) \
+    X(MOVL_L0) X(MOVB_L0) X(MOVB_L4R0) X(MOVW_L4R0) X(MOVW_S4R0) X(MOVB_S4R0) X(MOVL_S) X(MOVL_S4) \
+    X(MOVB_S) X(MOVW_S) X(STSL_PR)
+#define SH2_SLOT_ENDS(X) SH2_REGISTER_FIRSTS(X) X(NOP)
 #define SH2_PAIR_SECONDS(X, a) \
     X(a, MOV) X(a, ADD) X(a, SHLL2) X(a, SUB) X(a, STS_MACL) X(a, MUL_L) X(a, ROTCL) X(a, MOV_I) \
     X(a, STS_MACH) X(a, ADD_I) X(a, CMP_EQ_I) X(a, AND_I) X(a, CMP_GT) X(a, CMP_EQ) X(a, DT) X(a, EXTUB) \
@@ -218,6 +226,12 @@ struct pair_label {
     const void *h;      // the pair's handler
 };
 
+// A delay slot's handler that goes on to the end entry after it by a direct jump.
+struct slot_end_label {
+    const void *a;               // the single handler
+    const void *jump_end, *end;  // before the entry that finishes a jump, before the run's end entry
+};
+
 // The handler addresses build_run writes into entries (labels of the interpreter's loop).
 struct run_labels {
     const void *const *labels;       // by kind
@@ -226,6 +240,8 @@ struct run_labels {
     const void *movl_value, *movw_value;  // folded PC-relative loads
     const pair_label *pairs;  // grouped by first: every first has one row per second, in one order
     int pair_count, pair_seconds;
+    const slot_end_label *slot_ends;
+    int slot_end_count;
 };
 
 bool is_delayed(sh2_kind k) {
@@ -320,6 +336,16 @@ SH2_COLD run &build_run(uint32_t pc, const run_labels &l) {
             }
         }
     }
+    for (int i = 0; i < n; ++i) {  // a delay slot just before an end entry jumps to its work directly
+        if (!slot_entry[i] || (i + 1 < n && r.e[i + 1].h != l.jump_end)) continue;
+        const bool to_jump_end = i + 1 < n || jumps;
+        for (int k = 0; k < l.slot_end_count; ++k) {
+            if (l.slot_ends[k].a == r.e[i].h) {
+                r.e[i].h = to_jump_end ? l.slot_ends[k].jump_end : l.slot_ends[k].end;
+                break;
+            }
+        }
+    }
     memset(r.code, 0, sizeof r.code);  // the words as RAM holds them (big-endian)
     for (int i = 0; i < words; ++i) {
         uint8_t be[2] = {(uint8_t)(w[i] >> 8), (uint8_t)w[i]};
@@ -361,6 +387,10 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 #define SH2_COUNT_SECOND(a, b) +1
     static const pair_label kPairs[] = {SH2_PAIR_FIRSTS(SH2_PAIR_LABELS_OF)
                                             SH2_PAIR_FIRSTS_LEAVING(SH2_PAIR_LABELS_OF)};
+#define SH2_SLOT_END_LABEL(a) {&&op_##a, &&op_J_##a, &&op_E_##a},
+    static const slot_end_label kSlotEnds[] = {SH2_SLOT_ENDS(SH2_SLOT_END_LABEL)
+                                                   SH2_PAIR_FIRSTS_LEAVING(SH2_SLOT_END_LABEL)};
+#undef SH2_SLOT_END_LABEL
     static const run_labels kRunLabels = {kLabels,
                                           kSlotLabels,
                                           &&op_DIV_STEPS,
@@ -372,7 +402,9 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
                                           &&op_MOVW_VALUE,
                                           kPairs,
                                           (int)(sizeof kPairs / sizeof kPairs[0]),
-                                          0 SH2_PAIR_SECONDS(SH2_COUNT_SECOND, a)};
+                                          0 SH2_PAIR_SECONDS(SH2_COUNT_SECOND, a),
+                                          kSlotEnds,
+                                          (int)(sizeof kSlotEnds / sizeof kSlotEnds[0])};
 #undef SH2_COUNT_SECOND
 #undef SH2_PAIR_LABELS_OF
 #undef SH2_PAIR_LABEL
@@ -526,44 +558,64 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 #define WR32(a, v) SH2_WR(a, v, 4, sh2_hi_wr32, 0xFFFFFFFFu)
 
 // Handler bodies shared by the single handlers and the pairs below.
-#define B_CLRT()       (T = 0)
-#define B_MOVT()       (R[RN] = T)
-#define B_STS_MACH()   (R[RN] = c->mach)
-#define B_STS_MACL()   (R[RN] = c->macl)
-#define B_MUL_L()      (sh2_mul_l(c, R[RN], R[RM]))
-#define B_TST()        (T = (R[RN] & R[RM]) == 0)
-#define B_AND()        (R[RN] &= R[RM])
-#define B_XOR()        (R[RN] ^= R[RM])
-#define B_OR()         (R[RN] |= R[RM])
-#define B_CMP_EQ()     (T = R[RN] == R[RM])
-#define B_CMP_HS()     (T = R[RN] >= R[RM])
-#define B_CMP_GE()     (T = (int32_t)R[RN] >= (int32_t)R[RM])
-#define B_CMP_HI()     (T = R[RN] > R[RM])
-#define B_CMP_GT()     (T = (int32_t)R[RN] > (int32_t)R[RM])
-#define B_SUB()        (R[RN] -= R[RM])
-#define B_SUBC()       (R[RN] = sh2_subc(&tb, R[RN], R[RM]))
-#define B_ADD()        (R[RN] += R[RM])
-#define B_ADDC()       (R[RN] = sh2_addc(&tb, R[RN], R[RM]))
-#define B_SHLR()       (R[RN] = sh2_shlr(&tb, R[RN]))
-#define B_ROTCL()      (R[RN] = sh2_rotcl(&tb, R[RN]))
-#define B_SHLL2()      (R[RN] = sh2_shll_n(R[RN], 2))
-#define B_SHLR2()      (R[RN] = sh2_shlr_n(R[RN], 2))
-#define B_SHLL8()      (R[RN] = sh2_shll_n(R[RN], 8))
-#define B_SHLR8()      (R[RN] = sh2_shlr_n(R[RN], 8))
-#define B_DT()         (T = --R[RN] == 0)
-#define B_CMP_PZ()     (T = (int32_t)R[RN] >= 0)
-#define B_CMP_PL()     (T = (int32_t)R[RN] > 0)
-#define B_MOV()        (R[RN] = R[RM])
-#define B_EXTUB()      (R[RN] = sh2_extu_b(R[RM]))
-#define B_EXTUW()      (R[RN] = sh2_extu_w(R[RM]))
-#define B_EXTSB()      (R[RN] = sh2_exts_b(R[RM]))
-#define B_EXTSW()      (R[RN] = sh2_exts_w(R[RM]))
-#define B_ADD_I()      (R[RN] += sx8(OP))
-#define B_CMP_EQ_I()   (T = R[0] == sx8(OP))
-#define B_AND_I()      (R[0] &= OP & 0xFF)
-#define B_MOV_I()      (R[RN] = sx8(OP))
-#define B_MOVW_L()     (R[RN] = sx16(RD16(R[RM])))
-#define B_MOVL_L()     (R[RN] = RD32(R[RM]))
+#define B_CLRT()      (T = 0)
+#define B_NOP()       ((void)0)
+#define B_MOVT()      (R[RN] = T)
+#define B_STS_MACH()  (R[RN] = c->mach)
+#define B_STS_MACL()  (R[RN] = c->macl)
+#define B_MUL_L()     (sh2_mul_l(c, R[RN], R[RM]))
+#define B_TST()       (T = (R[RN] & R[RM]) == 0)
+#define B_AND()       (R[RN] &= R[RM])
+#define B_XOR()       (R[RN] ^= R[RM])
+#define B_OR()        (R[RN] |= R[RM])
+#define B_CMP_EQ()    (T = R[RN] == R[RM])
+#define B_CMP_HS()    (T = R[RN] >= R[RM])
+#define B_CMP_GE()    (T = (int32_t)R[RN] >= (int32_t)R[RM])
+#define B_CMP_HI()    (T = R[RN] > R[RM])
+#define B_CMP_GT()    (T = (int32_t)R[RN] > (int32_t)R[RM])
+#define B_SUB()       (R[RN] -= R[RM])
+#define B_SUBC()      (R[RN] = sh2_subc(&tb, R[RN], R[RM]))
+#define B_ADD()       (R[RN] += R[RM])
+#define B_ADDC()      (R[RN] = sh2_addc(&tb, R[RN], R[RM]))
+#define B_SHLR()      (R[RN] = sh2_shlr(&tb, R[RN]))
+#define B_ROTCL()     (R[RN] = sh2_rotcl(&tb, R[RN]))
+#define B_SHLL2()     (R[RN] = sh2_shll_n(R[RN], 2))
+#define B_SHLR2()     (R[RN] = sh2_shlr_n(R[RN], 2))
+#define B_SHLL8()     (R[RN] = sh2_shll_n(R[RN], 8))
+#define B_SHLR8()     (R[RN] = sh2_shlr_n(R[RN], 8))
+#define B_DT()        (T = --R[RN] == 0)
+#define B_CMP_PZ()    (T = (int32_t)R[RN] >= 0)
+#define B_CMP_PL()    (T = (int32_t)R[RN] > 0)
+#define B_MOV()       (R[RN] = R[RM])
+#define B_EXTUB()     (R[RN] = sh2_extu_b(R[RM]))
+#define B_EXTUW()     (R[RN] = sh2_extu_w(R[RM]))
+#define B_EXTSB()     (R[RN] = sh2_exts_b(R[RM]))
+#define B_EXTSW()     (R[RN] = sh2_exts_w(R[RM]))
+#define B_ADD_I()     (R[RN] += sx8(OP))
+#define B_CMP_EQ_I()  (T = R[0] == sx8(OP))
+#define B_AND_I()     (R[0] &= OP & 0xFF)
+#define B_MOV_I()     (R[RN] = sx8(OP))
+#define B_MOVW_L()    (R[RN] = sx16(RD16(R[RM])))
+#define B_MOVL_L()    (R[RN] = RD32(R[RM]))
+#define B_MOVB_L()    (R[RN] = sx8(RD8(R[RM])))
+#define B_MOVL_L4()   (R[RN] = RD32(R[RM] + (OP & 15) * 4))
+#define B_MOVB_L0()   (R[RN] = sx8(RD8(R[0] + R[RM])))
+#define B_MOVL_L0()   (R[RN] = RD32(R[0] + R[RM]))
+#define B_MOVB_L4R0() (R[0] = sx8(RD8(R[RM] + (OP & 15))))
+#define B_MOVW_L4R0() (R[0] = sx16(RD16(R[RM] + (OP & 15) * 2)))
+#define B_MOVB_S()    WR8(R[RN], R[RM])
+#define B_MOVW_S()    WR16(R[RN], R[RM])
+#define B_MOVL_S()    WR32(R[RN], R[RM])
+#define B_MOVL_S4()   WR32(R[RN] + (OP & 15) * 4, R[RM])
+#define B_MOVB_S4R0() WR8(R[RM] + (OP & 15), R[0])
+#define B_MOVW_S4R0() WR16(R[RM] + (OP & 15) * 2, R[0])
+#define B_DMULU()     (sh2_dmulu_l(c, R[RN], R[RM]))
+#define B_DMULS()     (sh2_dmuls_l(c, R[RN], R[RM]))
+#define B_STSL_PR()                                                                                          \
+    do {                                                                                                     \
+        R[RN] -= 4;                                                                                          \
+        WR32(R[RN], c->pr);                                                                                  \
+    } while (0)
 #define B_MOVL_VALUE() (R[RN] = e->value)
 #define B_MOVL_PC()    (R[RN] = RD32((PCREL & ~3u) + (OP & 0xFF) * 4))
 #define B_LDSL_PR()                                                                                          \
@@ -649,6 +701,7 @@ jump_end:
     // After a jump's slot inside its run (the run's end entry, or the entry after a bt/s or bf/s
     // slot): only the slot reaches it, so the jump is to be finished.
     SH2_UNCOUNT_STEP();
+jump_end_from_slot:  // a slot's handler that went on to here directly
     in_slot = false;
     pc = target;
     SH2_DISPATCH();
@@ -656,6 +709,7 @@ jump_end:
 run_end:
     // The end entry was dispatched as an instruction; it is none.
     SH2_UNCOUNT_STEP();
+run_end_from_slot:  // a slot's handler that went on to here directly, e at the end entry
     if (!in_slot) {
         pc = e->pc;
         SH2_DISPATCH();
@@ -905,13 +959,13 @@ op_SLEEP:
     sleep_ignored(e->pc);
     SH2_END;
 op_MOVB_L0:
-    R[RN] = sx8(RD8(R[0] + R[RM]));
+    B_MOVB_L0();
     SH2_END;
 op_MOVW_L0:
     R[RN] = sx16(RD16(R[0] + R[RM]));
     SH2_END;
 op_MOVL_L0:
-    R[RN] = RD32(R[0] + R[RM]);
+    B_MOVL_L0();
     SH2_END;
 op_MAC_L:
     if (!sh2_is_hi(R[RN]) || !sh2_is_hi(R[RM])) {
@@ -925,20 +979,20 @@ op_MAC_L:
     SH2_END;
 
 op_MOVL_S4:
-    WR32(R[RN] + (OP & 15) * 4, R[RM]);
+    B_MOVL_S4();
     SH2_END;
 op_MOVL_L4:
-    R[RN] = RD32(R[RM] + (OP & 15) * 4);
+    B_MOVL_L4();
     SH2_END;
 
 op_MOVB_S:
-    WR8(R[RN], R[RM]);
+    B_MOVB_S();
     SH2_END;
 op_MOVW_S:
-    WR16(R[RN], R[RM]);
+    B_MOVW_S();
     SH2_END;
 op_MOVL_S:
-    WR32(R[RN], R[RM]);
+    B_MOVL_S();
     SH2_END;
 // @-Rn stores the original Rm when n == m.
 op_MOVB_M : {
@@ -1000,7 +1054,7 @@ op_DIV1:
     LOAD_T();
     SH2_END;
 op_DMULU:
-    sh2_dmulu_l(c, R[RN], R[RM]);
+    B_DMULU();
     SH2_END;
 op_CMP_HI:
     B_CMP_HI();
@@ -1024,7 +1078,7 @@ op_ADD:
     B_ADD();
     SH2_END;
 op_DMULS:
-    sh2_dmuls_l(c, R[RN], R[RM]);
+    B_DMULS();
     SH2_END;
 op_ADDC:
     B_ADDC();
@@ -1104,8 +1158,7 @@ op_STSL_MACL:
     WR32(R[RN], c->macl);
     SH2_END;
 op_STSL_PR:
-    R[RN] -= 4;
-    WR32(R[RN], c->pr);
+    B_STSL_PR();
     SH2_END;
 op_STCL_SR:
     SYNC_T();
@@ -1171,7 +1224,7 @@ op_TAS : {  // a plain read-modify-write
 }
 
 op_MOVB_L:
-    R[RN] = sx8(RD8(R[RM]));
+    B_MOVB_L();
     SH2_END;
 op_MOVW_L:
     B_MOVW_L();
@@ -1227,16 +1280,16 @@ op_ADD_I:
     SH2_END;
 
 op_MOVB_S4R0:
-    WR8(R[RM] + (OP & 15), R[0]);
+    B_MOVB_S4R0();
     SH2_END;
 op_MOVW_S4R0:
-    WR16(R[RM] + (OP & 15) * 2, R[0]);
+    B_MOVW_S4R0();
     SH2_END;
 op_MOVB_L4R0:
-    R[0] = sx8(RD8(R[RM] + (OP & 15)));
+    B_MOVB_L4R0();
     SH2_END;
 op_MOVW_L4R0:
-    R[0] = sx16(RD16(R[RM] + (OP & 15) * 2));
+    B_MOVW_L4R0();
     SH2_END;
 op_CMP_EQ_I:
     B_CMP_EQ_I();
@@ -1320,6 +1373,24 @@ op_MOVW_VALUE:
     ++e;                                                                                                     \
     SH2_COUNT_STEP();                                                                                        \
     goto op_##b;
+// A delay slot before the end entry: to a jump's finish (J) or to the run's end (E).
+#define SH2_SLOT_END(a)                                                                                      \
+    op_J_##a : B_##a();                                                                                      \
+    goto jump_end_from_slot;                                                                                 \
+    op_E_##a : B_##a();                                                                                      \
+    ++e;                                                                                                     \
+    goto run_end_from_slot;
+#define SH2_SLOT_END_MEM(a)                                                                                  \
+    op_J_##a : B_##a();                                                                                      \
+    if (__builtin_expect(e == leaving, 0)) SH2_END;                                                          \
+    goto jump_end_from_slot;                                                                                 \
+    op_E_##a : B_##a();                                                                                      \
+    ++e;                                                                                                     \
+    goto run_end_from_slot;
+    SH2_SLOT_ENDS(SH2_SLOT_END)
+    SH2_PAIR_FIRSTS_LEAVING(SH2_SLOT_END_MEM)
+#undef SH2_SLOT_END_MEM
+#undef SH2_SLOT_END
 #define SH2_PAIRS_OF(a)         SH2_PAIR_SECONDS(SH2_PAIR, a)
 #define SH2_PAIRS_OF_LEAVING(a) SH2_PAIR_SECONDS(SH2_PAIR_MEM, a)
     SH2_PAIR_FIRSTS(SH2_PAIRS_OF)
