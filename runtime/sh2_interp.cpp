@@ -196,8 +196,9 @@ int divide_run(const uint16_t *w, int i, int words, bool *with_rotcl) {
 // that may leave the run (then the second runs from a fresh lookup).
 //
 // The same bodies end a run in a delay slot: a slot followed by the run's end entry (or by the entry
-// that finishes a bt/s or bf/s) goes on to that entry's work by a direct jump (SH2_SLOT_ENDS, and
-// SH2_PAIR_FIRSTS_LEAVING with the same check for a run left early).
+// that finishes a bt/s or bf/s) goes on to that entry's work by a direct jump (SH2_SLOT_ENDS and
+// SH2_PAIR_FIRSTS_LEAVING). A slot that left the run has e at its copy, whose end entry is the run's
+// end: the same work, a pending jump finished at its target.
 // clang-format off
 #define SH2_REGISTER_FIRSTS(X) \
     X(MOV) X(ADD) X(SHLL2) X(SUB) X(STS_MACL) X(MUL_L) X(ROTCL) X(MOV_I) \
@@ -210,15 +211,20 @@ int divide_run(const uint16_t *w, int i, int words, bool *with_rotcl) {
     X(MOVL_L0) X(MOVB_L0) X(MOVB_L4R0) X(MOVW_L4R0) X(MOVW_S4R0) X(MOVB_S4R0) X(MOVL_S) X(MOVL_S4) \
     X(MOVB_S) X(MOVW_S) X(STSL_PR)
 #define SH2_SLOT_ENDS(X) SH2_REGISTER_FIRSTS(X) X(NOP)
-#define SH2_PAIR_SECONDS(X, a) \
+// The seconds in one order: those working on registers only (X: the pair runs the body in place and
+// has an indirect jump of its own, which the host predicts by the pair), then the loads, stores and
+// branches, which the pair jumps into (Y: their bodies stay in one copy).
+#define SH2_PAIR_SECONDS2(X, Y, a) \
     X(a, MOV) X(a, ADD) X(a, SHLL2) X(a, SUB) X(a, STS_MACL) X(a, MUL_L) X(a, ROTCL) X(a, MOV_I) \
     X(a, STS_MACH) X(a, ADD_I) X(a, CMP_EQ_I) X(a, AND_I) X(a, CMP_GT) X(a, CMP_EQ) X(a, DT) X(a, EXTUB) \
     X(a, CMP_HS) X(a, ADDC) X(a, CLRT) X(a, SUBC) X(a, SHLR8) X(a, SHLR2) X(a, SHLR16) X(a, SHLR) \
     X(a, XOR) X(a, CMP_PZ) X(a, SHAR) X(a, CMP_HI) X(a, EXTUW) X(a, SHLL) X(a, MOVL_VALUE) X(a, MOVW_VALUE) \
-    X(a, MOVL_PC) X(a, MOVW_PC) X(a, MOVL_S4) X(a, MOVL_L4) X(a, MOVB_L4R0) X(a, MOVW_L4R0) X(a, MOVW_L) X(a, MOVW_S4R0) \
-    X(a, MOVL_S) X(a, MOVB_S) X(a, MOVB_L) X(a, MOVB_L0) X(a, MOVL_P) X(a, MOVL_M) X(a, LDSL_PR) X(a, MOVL_L) \
-    X(a, STSL_PR) X(a, MOVB_P) X(a, MOVW_P) X(a, DMULU) X(a, DMULS) X(a, BT) X(a, BF) X(a, BTS_IN) \
-    X(a, BFS_IN) X(a, RTS) X(a, JSR) X(a, BRA)
+    X(a, DMULU) X(a, DMULS) \
+    Y(a, MOVL_PC) Y(a, MOVW_PC) Y(a, MOVL_S4) Y(a, MOVL_L4) Y(a, MOVB_L4R0) Y(a, MOVW_L4R0) Y(a, MOVW_L) Y(a, MOVW_S4R0) \
+    Y(a, MOVL_S) Y(a, MOVB_S) Y(a, MOVB_L) Y(a, MOVB_L0) Y(a, MOVL_P) Y(a, MOVL_M) Y(a, LDSL_PR) Y(a, MOVL_L) \
+    Y(a, STSL_PR) Y(a, MOVB_P) Y(a, MOVW_P) Y(a, BT) Y(a, BF) Y(a, BTS_IN) Y(a, BFS_IN) Y(a, RTS) \
+    Y(a, JSR) Y(a, BRA)
+#define SH2_PAIR_SECONDS(X, a) SH2_PAIR_SECONDS2(X, X, a)
 // clang-format on
 
 struct pair_label {
@@ -226,10 +232,13 @@ struct pair_label {
     const void *h;      // the pair's handler
 };
 
-// A delay slot's handler that goes on to the end entry after it by a direct jump.
+// A delay slot's handler that goes on to the end entry after it by a direct jump; and the handlers of
+// the common branches that run this slot in place (by slot_branch).
+enum slot_branch { SB_BTS_IN, SB_BFS_IN, SB_BRA, SB_RTS, SB_JSR, SB_COUNT };
 struct slot_end_label {
     const void *a;               // the single handler
     const void *jump_end, *end;  // before the entry that finishes a jump, before the run's end entry
+    const void *branch[SB_COUNT];
 };
 
 // The handler addresses build_run writes into entries (labels of the interpreter's loop).
@@ -242,6 +251,7 @@ struct run_labels {
     int pair_count, pair_seconds;
     const slot_end_label *slot_ends;
     int slot_end_count;
+    const void *branches[SB_COUNT];  // the branches' single handlers
 };
 
 bool is_delayed(sh2_kind k) {
@@ -346,6 +356,19 @@ SH2_COLD run &build_run(uint32_t pc, const run_labels &l) {
             }
         }
     }
+    for (int i = 0; i + 1 < n; ++i) {  // a common branch dispatched on its own runs its slot in place
+        if (slot_entry[i] || !slot_entry[i + 1]) continue;
+        int b = 0;
+        while (b < SB_COUNT && l.branches[b] != r.e[i].h) ++b;
+        if (b == SB_COUNT) continue;
+        for (int k = 0; k < l.slot_end_count; ++k) {
+            const slot_end_label &s = l.slot_ends[k];
+            if (r.e[i + 1].h == (b == SB_RTS || b == SB_JSR ? s.end : s.jump_end)) {
+                r.e[i].h = s.branch[b];
+                break;
+            }
+        }
+    }
     memset(r.code, 0, sizeof r.code);  // the words as RAM holds them (big-endian)
     for (int i = 0; i < words; ++i) {
         uint8_t be[2] = {(uint8_t)(w[i] >> 8), (uint8_t)w[i]};
@@ -387,7 +410,11 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 #define SH2_COUNT_SECOND(a, b) +1
     static const pair_label kPairs[] = {SH2_PAIR_FIRSTS(SH2_PAIR_LABELS_OF)
                                             SH2_PAIR_FIRSTS_LEAVING(SH2_PAIR_LABELS_OF)};
-#define SH2_SLOT_END_LABEL(a) {&&op_##a, &&op_J_##a, &&op_E_##a},
+#define SH2_SLOT_END_LABEL(a)                                                                                \
+    {&&op_##a,                                                                                               \
+     &&op_J_##a,                                                                                             \
+     &&op_E_##a,                                                                                             \
+     {&&op_S_BTS_IN_##a, &&op_S_BFS_IN_##a, &&op_S_BRA_##a, &&op_S_RTS_##a, &&op_S_JSR_##a}},
     static const slot_end_label kSlotEnds[] = {SH2_SLOT_ENDS(SH2_SLOT_END_LABEL)
                                                    SH2_PAIR_FIRSTS_LEAVING(SH2_SLOT_END_LABEL)};
 #undef SH2_SLOT_END_LABEL
@@ -404,7 +431,8 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
                                           (int)(sizeof kPairs / sizeof kPairs[0]),
                                           0 SH2_PAIR_SECONDS(SH2_COUNT_SECOND, a),
                                           kSlotEnds,
-                                          (int)(sizeof kSlotEnds / sizeof kSlotEnds[0])};
+                                          (int)(sizeof kSlotEnds / sizeof kSlotEnds[0]),
+                                          {&&op_BTS_IN, &&op_BFS_IN, &&op_BRA, &&op_RTS, &&op_JSR}};
 #undef SH2_COUNT_SECOND
 #undef SH2_PAIR_LABELS_OF
 #undef SH2_PAIR_LABEL
@@ -1373,6 +1401,19 @@ op_MOVW_VALUE:
     ++e;                                                                                                     \
     SH2_COUNT_STEP();                                                                                        \
     goto op_##b;
+#define SH2_PAIR_IN_PLACE(a, b)                                                                              \
+    op_P_##a##_##b : B_##a();                                                                                \
+    ++e;                                                                                                     \
+    SH2_COUNT_STEP();                                                                                        \
+    B_##b();                                                                                                 \
+    SH2_END;
+#define SH2_PAIR_MEM_IN_PLACE(a, b)                                                                          \
+    op_P_##a##_##b : B_##a();                                                                                \
+    if (__builtin_expect(e == leaving, 0)) SH2_END;                                                          \
+    ++e;                                                                                                     \
+    SH2_COUNT_STEP();                                                                                        \
+    B_##b();                                                                                                 \
+    SH2_END;
 // A delay slot before the end entry: to a jump's finish (J) or to the run's end (E).
 #define SH2_SLOT_END(a)                                                                                      \
     op_J_##a : B_##a();                                                                                      \
@@ -1380,23 +1421,76 @@ op_MOVW_VALUE:
     op_E_##a : B_##a();                                                                                      \
     ++e;                                                                                                     \
     goto run_end_from_slot;
-#define SH2_SLOT_END_MEM(a)                                                                                  \
-    op_J_##a : B_##a();                                                                                      \
-    if (__builtin_expect(e == leaving, 0)) SH2_END;                                                          \
-    goto jump_end_from_slot;                                                                                 \
-    op_E_##a : B_##a();                                                                                      \
+    SH2_SLOT_ENDS(SH2_SLOT_END)
+    SH2_PAIR_FIRSTS_LEAVING(SH2_SLOT_END)
+#undef SH2_SLOT_END
+// A branch and its slot in one handler: the branch as its single handler has it (up to the slot),
+// then the slot in place, then the end entry's work.
+#define SH2_BRANCH_BTS_IN                                                                                    \
+    if (!T) {                                                                                                \
+        e += 2;                                                                                              \
+        SH2_END;                                                                                             \
+    }                                                                                                        \
+    target = e->pc + 4 + sx8(OP) * 2;                                                                        \
+    pending = P_JUMP;
+#define SH2_BRANCH_BFS_IN                                                                                    \
+    if (T) {                                                                                                 \
+        e += 2;                                                                                              \
+        SH2_END;                                                                                             \
+    }                                                                                                        \
+    target = e->pc + 4 + sx8(OP) * 2;                                                                        \
+    pending = P_JUMP;
+#define SH2_BRANCH_BRA                                                                                       \
+    pc = e->pc;                                                                                              \
+    target = pc + 4 + sx12(OP) * 2;                                                                          \
+    pending = P_JUMP;
+#define SH2_BRANCH_RTS                                                                                       \
+    pc = e->pc;                                                                                              \
+    target = c->pr;                                                                                          \
+    pending = P_RTS;
+#define SH2_BRANCH_JSR                                                                                       \
+    pc = e->pc;                                                                                              \
+    target = R[RN];                                                                                          \
+    c->pr = pc + 4;                                                                                          \
+    pending = P_CALL;
+#define SH2_TO_JUMP_END goto jump_end_from_slot;
+#define SH2_TO_RUN_END                                                                                       \
     ++e;                                                                                                     \
     goto run_end_from_slot;
-    SH2_SLOT_ENDS(SH2_SLOT_END)
-    SH2_PAIR_FIRSTS_LEAVING(SH2_SLOT_END_MEM)
-#undef SH2_SLOT_END_MEM
-#undef SH2_SLOT_END
-#define SH2_PAIRS_OF(a)         SH2_PAIR_SECONDS(SH2_PAIR, a)
-#define SH2_PAIRS_OF_LEAVING(a) SH2_PAIR_SECONDS(SH2_PAIR_MEM, a)
+#define SH2_BRANCH_SLOT(br, to_end, a)                                                                       \
+    op_S_##br##_##a : {                                                                                      \
+        SH2_BRANCH_##br                                                                                      \
+    }                                                                                                        \
+    ++e;                                                                                                     \
+    in_slot = true;                                                                                          \
+    SH2_COUNT_STEP();                                                                                        \
+    B_##a();                                                                                                 \
+    to_end
+#define SH2_BRANCH_SLOTS(a)                                                                                  \
+    SH2_BRANCH_SLOT(BTS_IN, SH2_TO_JUMP_END, a)                                                              \
+    SH2_BRANCH_SLOT(BFS_IN, SH2_TO_JUMP_END, a)                                                              \
+    SH2_BRANCH_SLOT(BRA, SH2_TO_JUMP_END, a)                                                                 \
+    SH2_BRANCH_SLOT(RTS, SH2_TO_RUN_END, a)                                                                  \
+    SH2_BRANCH_SLOT(JSR, SH2_TO_RUN_END, a)
+    SH2_SLOT_ENDS(SH2_BRANCH_SLOTS)
+    SH2_PAIR_FIRSTS_LEAVING(SH2_BRANCH_SLOTS)
+#undef SH2_BRANCH_SLOTS
+#undef SH2_BRANCH_SLOT
+#undef SH2_TO_RUN_END
+#undef SH2_TO_JUMP_END
+#undef SH2_BRANCH_JSR
+#undef SH2_BRANCH_RTS
+#undef SH2_BRANCH_BRA
+#undef SH2_BRANCH_BFS_IN
+#undef SH2_BRANCH_BTS_IN
+#define SH2_PAIRS_OF(a)         SH2_PAIR_SECONDS2(SH2_PAIR_IN_PLACE, SH2_PAIR, a)
+#define SH2_PAIRS_OF_LEAVING(a) SH2_PAIR_SECONDS2(SH2_PAIR_MEM_IN_PLACE, SH2_PAIR_MEM, a)
     SH2_PAIR_FIRSTS(SH2_PAIRS_OF)
     SH2_PAIR_FIRSTS_LEAVING(SH2_PAIRS_OF_LEAVING)
 #undef SH2_PAIRS_OF_LEAVING
 #undef SH2_PAIRS_OF
+#undef SH2_PAIR_MEM_IN_PLACE
+#undef SH2_PAIR_IN_PLACE
 #undef SH2_PAIR_MEM
 #undef SH2_PAIR
 
