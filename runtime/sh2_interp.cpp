@@ -192,30 +192,53 @@ int divide_run(const uint16_t *w, int i, int words, bool *with_rotcl) {
 // Pairs of adjacent instructions run by one handler: the first one's body, then the second one's
 // handler reached by a direct jump (one indirect jump less). Every first below pairs with every
 // second; both are the commonest forms in the benchmark programs. A first has a body of its own
-// (B_ below): SH2_PAIR_FIRSTS work on registers only, SH2_PAIR_FIRSTS_LEAVING may leave the run
-// (then the second runs from a fresh lookup).
+// (B_ below): SH2_PAIR_FIRSTS work on registers only, SH2_PAIR_FIRSTS_LEAVING are loads and stores
+// that may leave the run (then the second runs from a fresh lookup).
+//
+// The same bodies end a run in a delay slot: a slot followed by the run's end entry (or by the entry
+// that finishes a bt/s or bf/s) goes on to that entry's work by a direct jump (SH2_SLOT_ENDS and
+// SH2_PAIR_FIRSTS_LEAVING). A slot that left the run has e at its copy, whose end entry is the run's
+// end: the same work, a pending jump finished at its target.
 // clang-format off
-#define SH2_PAIR_FIRSTS(X) \
+#define SH2_REGISTER_FIRSTS(X) \
     X(MOV) X(ADD) X(SHLL2) X(SUB) X(STS_MACL) X(MUL_L) X(ROTCL) X(MOV_I) \
     X(STS_MACH) X(ADD_I) X(CMP_EQ_I) X(AND_I) X(CMP_GT) X(CMP_EQ) X(DT) X(EXTUB) \
     X(CMP_HS) X(ADDC) X(CLRT) X(SUBC) X(SHLR8) X(SHLR2) X(SHLR16) X(SHLR) \
-    X(XOR) X(CMP_PZ) X(SHAR) X(CMP_HI) X(EXTUW) X(SHLL) X(MOVL_VALUE) X(MOVW_VALUE)
+    X(XOR) X(CMP_PZ) X(SHAR) X(CMP_HI) X(EXTUW) X(SHLL) X(DMULU) X(DMULS)
+#define SH2_PAIR_FIRSTS(X) SH2_REGISTER_FIRSTS(X) X(MOVL_VALUE) X(MOVW_VALUE)
 #define SH2_PAIR_FIRSTS_LEAVING(X) \
-    X(MOVW_L) X(MOVL_P) X(MOVL_M)
-#define SH2_PAIR_SECONDS(X, a) \
+    X(MOVW_L) X(MOVL_P) X(MOVL_M) X(MOVL_L) X(MOVL_L4) X(MOVB_L) X(MOVB_P) X(MOVW_P) \
+    X(MOVL_L0) X(MOVB_L0) X(MOVB_L4R0) X(MOVW_L4R0) X(MOVW_S4R0) X(MOVB_S4R0) X(MOVL_S) X(MOVL_S4) \
+    X(MOVB_S) X(MOVW_S) X(STSL_PR)
+#define SH2_SLOT_ENDS(X) SH2_REGISTER_FIRSTS(X) X(NOP)
+// The seconds in one order: those working on registers only (X: the pair runs the body in place and
+// has an indirect jump of its own, which the host predicts by the pair), then the loads, stores and
+// branches, which the pair jumps into (Y: their bodies stay in one copy).
+#define SH2_PAIR_SECONDS2(X, Y, a) \
     X(a, MOV) X(a, ADD) X(a, SHLL2) X(a, SUB) X(a, STS_MACL) X(a, MUL_L) X(a, ROTCL) X(a, MOV_I) \
     X(a, STS_MACH) X(a, ADD_I) X(a, CMP_EQ_I) X(a, AND_I) X(a, CMP_GT) X(a, CMP_EQ) X(a, DT) X(a, EXTUB) \
     X(a, CMP_HS) X(a, ADDC) X(a, CLRT) X(a, SUBC) X(a, SHLR8) X(a, SHLR2) X(a, SHLR16) X(a, SHLR) \
     X(a, XOR) X(a, CMP_PZ) X(a, SHAR) X(a, CMP_HI) X(a, EXTUW) X(a, SHLL) X(a, MOVL_VALUE) X(a, MOVW_VALUE) \
-    X(a, MOVL_PC) X(a, MOVW_PC) X(a, MOVL_S4) X(a, MOVL_L4) X(a, MOVB_L4R0) X(a, MOVW_L4R0) X(a, MOVW_L) X(a, MOVW_S4R0) \
-    X(a, MOVL_S) X(a, MOVB_S) X(a, MOVB_L) X(a, MOVB_L0) X(a, MOVL_P) X(a, MOVL_M) X(a, LDSL_PR) X(a, MOVL_L) \
-    X(a, STSL_PR) X(a, MOVB_P) X(a, MOVW_P) X(a, DMULU) X(a, DMULS) X(a, BT) X(a, BF) X(a, BTS_IN) \
-    X(a, BFS_IN) X(a, RTS) X(a, JSR) X(a, BRA)
+    X(a, DMULU) X(a, DMULS) \
+    Y(a, MOVL_PC) Y(a, MOVW_PC) Y(a, MOVL_S4) Y(a, MOVL_L4) Y(a, MOVB_L4R0) Y(a, MOVW_L4R0) Y(a, MOVW_L) Y(a, MOVW_S4R0) \
+    Y(a, MOVL_S) Y(a, MOVB_S) Y(a, MOVB_L) Y(a, MOVB_L0) Y(a, MOVL_P) Y(a, MOVL_M) Y(a, LDSL_PR) Y(a, MOVL_L) \
+    Y(a, STSL_PR) Y(a, MOVB_P) Y(a, MOVW_P) Y(a, BT) Y(a, BF) Y(a, BTS_IN) Y(a, BFS_IN) Y(a, RTS) \
+    Y(a, JSR) Y(a, BRA)
+#define SH2_PAIR_SECONDS(X, a) SH2_PAIR_SECONDS2(X, X, a)
 // clang-format on
 
 struct pair_label {
     const void *a, *b;  // the two single handlers
     const void *h;      // the pair's handler
+};
+
+// A delay slot's handler that goes on to the end entry after it by a direct jump; and the handlers of
+// the common branches that run this slot in place (by slot_branch).
+enum slot_branch { SB_BTS_IN, SB_BFS_IN, SB_BRA, SB_RTS, SB_JSR, SB_COUNT };
+struct slot_end_label {
+    const void *a;               // the single handler
+    const void *jump_end, *end;  // before the entry that finishes a jump, before the run's end entry
+    const void *branch[SB_COUNT];
 };
 
 // The handler addresses build_run writes into entries (labels of the interpreter's loop).
@@ -226,6 +249,9 @@ struct run_labels {
     const void *movl_value, *movw_value;  // folded PC-relative loads
     const pair_label *pairs;  // grouped by first: every first has one row per second, in one order
     int pair_count, pair_seconds;
+    const slot_end_label *slot_ends;
+    int slot_end_count;
+    const void *branches[SB_COUNT];  // the branches' single handlers
 };
 
 bool is_delayed(sh2_kind k) {
@@ -320,6 +346,29 @@ SH2_COLD run &build_run(uint32_t pc, const run_labels &l) {
             }
         }
     }
+    for (int i = 0; i < n; ++i) {  // a delay slot just before an end entry jumps to its work directly
+        if (!slot_entry[i] || (i + 1 < n && r.e[i + 1].h != l.jump_end)) continue;
+        const bool to_jump_end = i + 1 < n || jumps;
+        for (int k = 0; k < l.slot_end_count; ++k) {
+            if (l.slot_ends[k].a == r.e[i].h) {
+                r.e[i].h = to_jump_end ? l.slot_ends[k].jump_end : l.slot_ends[k].end;
+                break;
+            }
+        }
+    }
+    for (int i = 0; i + 1 < n; ++i) {  // a common branch dispatched on its own runs its slot in place
+        if (slot_entry[i] || !slot_entry[i + 1]) continue;
+        int b = 0;
+        while (b < SB_COUNT && l.branches[b] != r.e[i].h) ++b;
+        if (b == SB_COUNT) continue;
+        for (int k = 0; k < l.slot_end_count; ++k) {
+            const slot_end_label &s = l.slot_ends[k];
+            if (r.e[i + 1].h == (b == SB_RTS || b == SB_JSR ? s.end : s.jump_end)) {
+                r.e[i].h = s.branch[b];
+                break;
+            }
+        }
+    }
     memset(r.code, 0, sizeof r.code);  // the words as RAM holds them (big-endian)
     for (int i = 0; i < words; ++i) {
         uint8_t be[2] = {(uint8_t)(w[i] >> 8), (uint8_t)w[i]};
@@ -361,6 +410,14 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 #define SH2_COUNT_SECOND(a, b) +1
     static const pair_label kPairs[] = {SH2_PAIR_FIRSTS(SH2_PAIR_LABELS_OF)
                                             SH2_PAIR_FIRSTS_LEAVING(SH2_PAIR_LABELS_OF)};
+#define SH2_SLOT_END_LABEL(a)                                                                                \
+    {&&op_##a,                                                                                               \
+     &&op_J_##a,                                                                                             \
+     &&op_E_##a,                                                                                             \
+     {&&op_S_BTS_IN_##a, &&op_S_BFS_IN_##a, &&op_S_BRA_##a, &&op_S_RTS_##a, &&op_S_JSR_##a}},
+    static const slot_end_label kSlotEnds[] = {SH2_SLOT_ENDS(SH2_SLOT_END_LABEL)
+                                                   SH2_PAIR_FIRSTS_LEAVING(SH2_SLOT_END_LABEL)};
+#undef SH2_SLOT_END_LABEL
     static const run_labels kRunLabels = {kLabels,
                                           kSlotLabels,
                                           &&op_DIV_STEPS,
@@ -372,7 +429,10 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
                                           &&op_MOVW_VALUE,
                                           kPairs,
                                           (int)(sizeof kPairs / sizeof kPairs[0]),
-                                          0 SH2_PAIR_SECONDS(SH2_COUNT_SECOND, a)};
+                                          0 SH2_PAIR_SECONDS(SH2_COUNT_SECOND, a),
+                                          kSlotEnds,
+                                          (int)(sizeof kSlotEnds / sizeof kSlotEnds[0]),
+                                          {&&op_BTS_IN, &&op_BFS_IN, &&op_BRA, &&op_RTS, &&op_JSR}};
 #undef SH2_COUNT_SECOND
 #undef SH2_PAIR_LABELS_OF
 #undef SH2_PAIR_LABEL
@@ -526,44 +586,64 @@ void SH2_INTERP_ENTRY(sh2_ctx *c, uint32_t pc) {
 #define WR32(a, v) SH2_WR(a, v, 4, sh2_hi_wr32, 0xFFFFFFFFu)
 
 // Handler bodies shared by the single handlers and the pairs below.
-#define B_CLRT()       (T = 0)
-#define B_MOVT()       (R[RN] = T)
-#define B_STS_MACH()   (R[RN] = c->mach)
-#define B_STS_MACL()   (R[RN] = c->macl)
-#define B_MUL_L()      (sh2_mul_l(c, R[RN], R[RM]))
-#define B_TST()        (T = (R[RN] & R[RM]) == 0)
-#define B_AND()        (R[RN] &= R[RM])
-#define B_XOR()        (R[RN] ^= R[RM])
-#define B_OR()         (R[RN] |= R[RM])
-#define B_CMP_EQ()     (T = R[RN] == R[RM])
-#define B_CMP_HS()     (T = R[RN] >= R[RM])
-#define B_CMP_GE()     (T = (int32_t)R[RN] >= (int32_t)R[RM])
-#define B_CMP_HI()     (T = R[RN] > R[RM])
-#define B_CMP_GT()     (T = (int32_t)R[RN] > (int32_t)R[RM])
-#define B_SUB()        (R[RN] -= R[RM])
-#define B_SUBC()       (R[RN] = sh2_subc(&tb, R[RN], R[RM]))
-#define B_ADD()        (R[RN] += R[RM])
-#define B_ADDC()       (R[RN] = sh2_addc(&tb, R[RN], R[RM]))
-#define B_SHLR()       (R[RN] = sh2_shlr(&tb, R[RN]))
-#define B_ROTCL()      (R[RN] = sh2_rotcl(&tb, R[RN]))
-#define B_SHLL2()      (R[RN] = sh2_shll_n(R[RN], 2))
-#define B_SHLR2()      (R[RN] = sh2_shlr_n(R[RN], 2))
-#define B_SHLL8()      (R[RN] = sh2_shll_n(R[RN], 8))
-#define B_SHLR8()      (R[RN] = sh2_shlr_n(R[RN], 8))
-#define B_DT()         (T = --R[RN] == 0)
-#define B_CMP_PZ()     (T = (int32_t)R[RN] >= 0)
-#define B_CMP_PL()     (T = (int32_t)R[RN] > 0)
-#define B_MOV()        (R[RN] = R[RM])
-#define B_EXTUB()      (R[RN] = sh2_extu_b(R[RM]))
-#define B_EXTUW()      (R[RN] = sh2_extu_w(R[RM]))
-#define B_EXTSB()      (R[RN] = sh2_exts_b(R[RM]))
-#define B_EXTSW()      (R[RN] = sh2_exts_w(R[RM]))
-#define B_ADD_I()      (R[RN] += sx8(OP))
-#define B_CMP_EQ_I()   (T = R[0] == sx8(OP))
-#define B_AND_I()      (R[0] &= OP & 0xFF)
-#define B_MOV_I()      (R[RN] = sx8(OP))
-#define B_MOVW_L()     (R[RN] = sx16(RD16(R[RM])))
-#define B_MOVL_L()     (R[RN] = RD32(R[RM]))
+#define B_CLRT()      (T = 0)
+#define B_NOP()       ((void)0)
+#define B_MOVT()      (R[RN] = T)
+#define B_STS_MACH()  (R[RN] = c->mach)
+#define B_STS_MACL()  (R[RN] = c->macl)
+#define B_MUL_L()     (sh2_mul_l(c, R[RN], R[RM]))
+#define B_TST()       (T = (R[RN] & R[RM]) == 0)
+#define B_AND()       (R[RN] &= R[RM])
+#define B_XOR()       (R[RN] ^= R[RM])
+#define B_OR()        (R[RN] |= R[RM])
+#define B_CMP_EQ()    (T = R[RN] == R[RM])
+#define B_CMP_HS()    (T = R[RN] >= R[RM])
+#define B_CMP_GE()    (T = (int32_t)R[RN] >= (int32_t)R[RM])
+#define B_CMP_HI()    (T = R[RN] > R[RM])
+#define B_CMP_GT()    (T = (int32_t)R[RN] > (int32_t)R[RM])
+#define B_SUB()       (R[RN] -= R[RM])
+#define B_SUBC()      (R[RN] = sh2_subc(&tb, R[RN], R[RM]))
+#define B_ADD()       (R[RN] += R[RM])
+#define B_ADDC()      (R[RN] = sh2_addc(&tb, R[RN], R[RM]))
+#define B_SHLR()      (R[RN] = sh2_shlr(&tb, R[RN]))
+#define B_ROTCL()     (R[RN] = sh2_rotcl(&tb, R[RN]))
+#define B_SHLL2()     (R[RN] = sh2_shll_n(R[RN], 2))
+#define B_SHLR2()     (R[RN] = sh2_shlr_n(R[RN], 2))
+#define B_SHLL8()     (R[RN] = sh2_shll_n(R[RN], 8))
+#define B_SHLR8()     (R[RN] = sh2_shlr_n(R[RN], 8))
+#define B_DT()        (T = --R[RN] == 0)
+#define B_CMP_PZ()    (T = (int32_t)R[RN] >= 0)
+#define B_CMP_PL()    (T = (int32_t)R[RN] > 0)
+#define B_MOV()       (R[RN] = R[RM])
+#define B_EXTUB()     (R[RN] = sh2_extu_b(R[RM]))
+#define B_EXTUW()     (R[RN] = sh2_extu_w(R[RM]))
+#define B_EXTSB()     (R[RN] = sh2_exts_b(R[RM]))
+#define B_EXTSW()     (R[RN] = sh2_exts_w(R[RM]))
+#define B_ADD_I()     (R[RN] += sx8(OP))
+#define B_CMP_EQ_I()  (T = R[0] == sx8(OP))
+#define B_AND_I()     (R[0] &= OP & 0xFF)
+#define B_MOV_I()     (R[RN] = sx8(OP))
+#define B_MOVW_L()    (R[RN] = sx16(RD16(R[RM])))
+#define B_MOVL_L()    (R[RN] = RD32(R[RM]))
+#define B_MOVB_L()    (R[RN] = sx8(RD8(R[RM])))
+#define B_MOVL_L4()   (R[RN] = RD32(R[RM] + (OP & 15) * 4))
+#define B_MOVB_L0()   (R[RN] = sx8(RD8(R[0] + R[RM])))
+#define B_MOVL_L0()   (R[RN] = RD32(R[0] + R[RM]))
+#define B_MOVB_L4R0() (R[0] = sx8(RD8(R[RM] + (OP & 15))))
+#define B_MOVW_L4R0() (R[0] = sx16(RD16(R[RM] + (OP & 15) * 2)))
+#define B_MOVB_S()    WR8(R[RN], R[RM])
+#define B_MOVW_S()    WR16(R[RN], R[RM])
+#define B_MOVL_S()    WR32(R[RN], R[RM])
+#define B_MOVL_S4()   WR32(R[RN] + (OP & 15) * 4, R[RM])
+#define B_MOVB_S4R0() WR8(R[RM] + (OP & 15), R[0])
+#define B_MOVW_S4R0() WR16(R[RM] + (OP & 15) * 2, R[0])
+#define B_DMULU()     (sh2_dmulu_l(c, R[RN], R[RM]))
+#define B_DMULS()     (sh2_dmuls_l(c, R[RN], R[RM]))
+#define B_STSL_PR()                                                                                          \
+    do {                                                                                                     \
+        R[RN] -= 4;                                                                                          \
+        WR32(R[RN], c->pr);                                                                                  \
+    } while (0)
 #define B_MOVL_VALUE() (R[RN] = e->value)
 #define B_MOVL_PC()    (R[RN] = RD32((PCREL & ~3u) + (OP & 0xFF) * 4))
 #define B_LDSL_PR()                                                                                          \
@@ -649,6 +729,7 @@ jump_end:
     // After a jump's slot inside its run (the run's end entry, or the entry after a bt/s or bf/s
     // slot): only the slot reaches it, so the jump is to be finished.
     SH2_UNCOUNT_STEP();
+jump_end_from_slot:  // a slot's handler that went on to here directly
     in_slot = false;
     pc = target;
     SH2_DISPATCH();
@@ -656,6 +737,7 @@ jump_end:
 run_end:
     // The end entry was dispatched as an instruction; it is none.
     SH2_UNCOUNT_STEP();
+run_end_from_slot:  // a slot's handler that went on to here directly, e at the end entry
     if (!in_slot) {
         pc = e->pc;
         SH2_DISPATCH();
@@ -905,13 +987,13 @@ op_SLEEP:
     sleep_ignored(e->pc);
     SH2_END;
 op_MOVB_L0:
-    R[RN] = sx8(RD8(R[0] + R[RM]));
+    B_MOVB_L0();
     SH2_END;
 op_MOVW_L0:
     R[RN] = sx16(RD16(R[0] + R[RM]));
     SH2_END;
 op_MOVL_L0:
-    R[RN] = RD32(R[0] + R[RM]);
+    B_MOVL_L0();
     SH2_END;
 op_MAC_L:
     if (!sh2_is_hi(R[RN]) || !sh2_is_hi(R[RM])) {
@@ -925,20 +1007,20 @@ op_MAC_L:
     SH2_END;
 
 op_MOVL_S4:
-    WR32(R[RN] + (OP & 15) * 4, R[RM]);
+    B_MOVL_S4();
     SH2_END;
 op_MOVL_L4:
-    R[RN] = RD32(R[RM] + (OP & 15) * 4);
+    B_MOVL_L4();
     SH2_END;
 
 op_MOVB_S:
-    WR8(R[RN], R[RM]);
+    B_MOVB_S();
     SH2_END;
 op_MOVW_S:
-    WR16(R[RN], R[RM]);
+    B_MOVW_S();
     SH2_END;
 op_MOVL_S:
-    WR32(R[RN], R[RM]);
+    B_MOVL_S();
     SH2_END;
 // @-Rn stores the original Rm when n == m.
 op_MOVB_M : {
@@ -1000,7 +1082,7 @@ op_DIV1:
     LOAD_T();
     SH2_END;
 op_DMULU:
-    sh2_dmulu_l(c, R[RN], R[RM]);
+    B_DMULU();
     SH2_END;
 op_CMP_HI:
     B_CMP_HI();
@@ -1024,7 +1106,7 @@ op_ADD:
     B_ADD();
     SH2_END;
 op_DMULS:
-    sh2_dmuls_l(c, R[RN], R[RM]);
+    B_DMULS();
     SH2_END;
 op_ADDC:
     B_ADDC();
@@ -1104,8 +1186,7 @@ op_STSL_MACL:
     WR32(R[RN], c->macl);
     SH2_END;
 op_STSL_PR:
-    R[RN] -= 4;
-    WR32(R[RN], c->pr);
+    B_STSL_PR();
     SH2_END;
 op_STCL_SR:
     SYNC_T();
@@ -1171,7 +1252,7 @@ op_TAS : {  // a plain read-modify-write
 }
 
 op_MOVB_L:
-    R[RN] = sx8(RD8(R[RM]));
+    B_MOVB_L();
     SH2_END;
 op_MOVW_L:
     B_MOVW_L();
@@ -1227,16 +1308,16 @@ op_ADD_I:
     SH2_END;
 
 op_MOVB_S4R0:
-    WR8(R[RM] + (OP & 15), R[0]);
+    B_MOVB_S4R0();
     SH2_END;
 op_MOVW_S4R0:
-    WR16(R[RM] + (OP & 15) * 2, R[0]);
+    B_MOVW_S4R0();
     SH2_END;
 op_MOVB_L4R0:
-    R[0] = sx8(RD8(R[RM] + (OP & 15)));
+    B_MOVB_L4R0();
     SH2_END;
 op_MOVW_L4R0:
-    R[0] = sx16(RD16(R[RM] + (OP & 15) * 2));
+    B_MOVW_L4R0();
     SH2_END;
 op_CMP_EQ_I:
     B_CMP_EQ_I();
@@ -1320,12 +1401,96 @@ op_MOVW_VALUE:
     ++e;                                                                                                     \
     SH2_COUNT_STEP();                                                                                        \
     goto op_##b;
-#define SH2_PAIRS_OF(a)         SH2_PAIR_SECONDS(SH2_PAIR, a)
-#define SH2_PAIRS_OF_LEAVING(a) SH2_PAIR_SECONDS(SH2_PAIR_MEM, a)
+#define SH2_PAIR_IN_PLACE(a, b)                                                                              \
+    op_P_##a##_##b : B_##a();                                                                                \
+    ++e;                                                                                                     \
+    SH2_COUNT_STEP();                                                                                        \
+    B_##b();                                                                                                 \
+    SH2_END;
+#define SH2_PAIR_MEM_IN_PLACE(a, b)                                                                          \
+    op_P_##a##_##b : B_##a();                                                                                \
+    if (__builtin_expect(e == leaving, 0)) SH2_END;                                                          \
+    ++e;                                                                                                     \
+    SH2_COUNT_STEP();                                                                                        \
+    B_##b();                                                                                                 \
+    SH2_END;
+// A delay slot before the end entry: to a jump's finish (J) or to the run's end (E).
+#define SH2_SLOT_END(a)                                                                                      \
+    op_J_##a : B_##a();                                                                                      \
+    goto jump_end_from_slot;                                                                                 \
+    op_E_##a : B_##a();                                                                                      \
+    ++e;                                                                                                     \
+    goto run_end_from_slot;
+    SH2_SLOT_ENDS(SH2_SLOT_END)
+    SH2_PAIR_FIRSTS_LEAVING(SH2_SLOT_END)
+#undef SH2_SLOT_END
+// A branch and its slot in one handler: the branch as its single handler has it (up to the slot),
+// then the slot in place, then the end entry's work.
+#define SH2_BRANCH_BTS_IN                                                                                    \
+    if (!T) {                                                                                                \
+        e += 2;                                                                                              \
+        SH2_END;                                                                                             \
+    }                                                                                                        \
+    target = e->pc + 4 + sx8(OP) * 2;                                                                        \
+    pending = P_JUMP;
+#define SH2_BRANCH_BFS_IN                                                                                    \
+    if (T) {                                                                                                 \
+        e += 2;                                                                                              \
+        SH2_END;                                                                                             \
+    }                                                                                                        \
+    target = e->pc + 4 + sx8(OP) * 2;                                                                        \
+    pending = P_JUMP;
+#define SH2_BRANCH_BRA                                                                                       \
+    pc = e->pc;                                                                                              \
+    target = pc + 4 + sx12(OP) * 2;                                                                          \
+    pending = P_JUMP;
+#define SH2_BRANCH_RTS                                                                                       \
+    pc = e->pc;                                                                                              \
+    target = c->pr;                                                                                          \
+    pending = P_RTS;
+#define SH2_BRANCH_JSR                                                                                       \
+    pc = e->pc;                                                                                              \
+    target = R[RN];                                                                                          \
+    c->pr = pc + 4;                                                                                          \
+    pending = P_CALL;
+#define SH2_TO_JUMP_END goto jump_end_from_slot;
+#define SH2_TO_RUN_END                                                                                       \
+    ++e;                                                                                                     \
+    goto run_end_from_slot;
+#define SH2_BRANCH_SLOT(br, to_end, a)                                                                       \
+    op_S_##br##_##a : {                                                                                      \
+        SH2_BRANCH_##br                                                                                      \
+    }                                                                                                        \
+    ++e;                                                                                                     \
+    in_slot = true;                                                                                          \
+    SH2_COUNT_STEP();                                                                                        \
+    B_##a();                                                                                                 \
+    to_end
+#define SH2_BRANCH_SLOTS(a)                                                                                  \
+    SH2_BRANCH_SLOT(BTS_IN, SH2_TO_JUMP_END, a)                                                              \
+    SH2_BRANCH_SLOT(BFS_IN, SH2_TO_JUMP_END, a)                                                              \
+    SH2_BRANCH_SLOT(BRA, SH2_TO_JUMP_END, a)                                                                 \
+    SH2_BRANCH_SLOT(RTS, SH2_TO_RUN_END, a)                                                                  \
+    SH2_BRANCH_SLOT(JSR, SH2_TO_RUN_END, a)
+    SH2_SLOT_ENDS(SH2_BRANCH_SLOTS)
+    SH2_PAIR_FIRSTS_LEAVING(SH2_BRANCH_SLOTS)
+#undef SH2_BRANCH_SLOTS
+#undef SH2_BRANCH_SLOT
+#undef SH2_TO_RUN_END
+#undef SH2_TO_JUMP_END
+#undef SH2_BRANCH_JSR
+#undef SH2_BRANCH_RTS
+#undef SH2_BRANCH_BRA
+#undef SH2_BRANCH_BFS_IN
+#undef SH2_BRANCH_BTS_IN
+#define SH2_PAIRS_OF(a)         SH2_PAIR_SECONDS2(SH2_PAIR_IN_PLACE, SH2_PAIR, a)
+#define SH2_PAIRS_OF_LEAVING(a) SH2_PAIR_SECONDS2(SH2_PAIR_MEM_IN_PLACE, SH2_PAIR_MEM, a)
     SH2_PAIR_FIRSTS(SH2_PAIRS_OF)
     SH2_PAIR_FIRSTS_LEAVING(SH2_PAIRS_OF_LEAVING)
 #undef SH2_PAIRS_OF_LEAVING
 #undef SH2_PAIRS_OF
+#undef SH2_PAIR_MEM_IN_PLACE
+#undef SH2_PAIR_IN_PLACE
 #undef SH2_PAIR_MEM
 #undef SH2_PAIR
 

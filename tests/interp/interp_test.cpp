@@ -712,6 +712,98 @@ TEST_F(Interp, JumpsWithTheirSlotInTheRunGoOnAsOrdinaryCode) {
     }
 }
 
+TEST_F(Interp, DelaySlotsBeforeTheEndOfTheirRun) {
+    // A slot just before its run's end goes on to the end's work directly: a slot that leaves work
+    // RAM or stores into code still finishes its branch, after the slot and with what it changed.
+    constexpr uint32_t LO = 0x00200010;  // low work RAM, through the bus: the run is left there
+    struct {
+        const char *name;
+        std::vector<uint16_t> code, target;  // at A and at T
+        uint32_t r1, t;
+        uint32_t want_r0, want_r1;
+    } cases[] = {
+        {"bra, a load from the low bank",
+         {bra(A, T), ins("mov.l @r1,r0")},
+         {add_i(1, 0), RTS, NOP},
+         LO,
+         0,
+         0x11,
+         LO},
+        {"bra, a store over the target",
+         {bra(A, T), ins("mov.w r2,@r1")},
+         {mov_i(0x11, 0), RTS, NOP},
+         T,
+         0,
+         0x55,
+         T},
+        {"bra, a nop", {bra(A, T), NOP}, {mov_i(0x11, 0), RTS, NOP}, 0, 0, 0x11, 0},
+        {"bf/s in a run, a store to the low bank",
+         {bfs(A, T), ins("mov.l r3,@r1"), mov_i(0x22, 0), RTS, NOP},
+         {ins("mov.l @r1,r0"), RTS, NOP},
+         LO,
+         0,
+         0x33,
+         LO},
+        {"bt/s in a run, a pop from the low bank",
+         {bts(A, T), ins("mov.l @r1+,r0"), mov_i(0x22, 0), RTS, NOP},
+         {add_i(1, 0), RTS, NOP},
+         LO,
+         1,
+         0x11,
+         LO + 4},
+        {"bt/s in a run not taken, the pop runs as the next instruction",
+         {bts(A, T), ins("mov.l @r1+,r0"), add_i(0x22, 0), RTS, NOP},
+         {mov_i(0x33, 0), RTS, NOP},
+         LO,
+         0,
+         0x32,
+         LO + 4},
+        {"rts, a pop from the low bank", {RTS, ins("mov.l @r1+,r0")}, {}, LO, 0, 0x10, LO + 4},
+        {"jsr, the slot before the callee",
+         {ins("sts.l pr,@-r15"), NOP, jsr(4), add_i(1, 0), ins("lds.l @r15+,pr"), RTS, NOP},
+         {ins("add r0,r0"), RTS, NOP},
+         0,
+         0,
+         2,
+         0},
+        {"jsr after a push, the slot before the callee",
+         {ins("sts.l pr,@-r15"), jsr(4), add_i(1, 0), ins("lds.l @r15+,pr"), RTS, NOP},
+         {ins("add r0,r0"), RTS, NOP},
+         0,
+         0,
+         2,
+         0},
+        {"jsr, a load from the low bank",
+         {ins("sts.l pr,@-r15"), NOP, jsr(4), ins("mov.l @r1,r0"), ins("lds.l @r15+,pr"), RTS, NOP},
+         {ins("add r0,r0"), RTS, NOP},
+         LO,
+         0,
+         0x20,
+         LO},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.name);
+        SetUp();
+        for (size_t i = 0; i < k.code.size(); ++i) sh2_hi_wr16(A + 2 * (uint32_t)i, k.code[i]);
+        for (int round = 0; round < 2; ++round) {  // decoded afresh, then from the cache
+            for (size_t i = 0; i < k.target.size(); ++i) sh2_hi_wr16(T + 2 * (uint32_t)i, k.target[i]);
+            sh2_put_be32(sh2_wraml + 0x10, 0x10);
+            c.r[0] = 0;
+            c.r[1] = k.r1;
+            c.r[2] = mov_i(0x55, 0);
+            c.r[3] = 0x33;
+            c.r[4] = T;
+            c.t = k.t;
+            c.pr = SH2_SENTINEL_PR;
+            run();
+            EXPECT_EQ(c.r[0], k.want_r0);
+            EXPECT_EQ(c.r[1], k.want_r1);
+            EXPECT_EQ(c.next, SH2_SENTINEL_PR);
+            EXPECT_EQ(c.r[15], STACK);
+        }
+    }
+}
+
 TEST_F(Interp, HandsOverToAFilledSlot) {
     g_native_calls = 0;
     // Sequential boundary.
@@ -1063,6 +1155,30 @@ TEST_F(Interp, AdjacentPairsSeeWhatTheirFirstInstructionChanged) {
          0x00200010,
          0x30,
          0x00200018,
+         0},
+        {"a store over the next instruction",
+         {NOP, ins("mov.l r2,@r1"), ins("mov r3,r0"), NOP, RTS, NOP},
+         A + 4,
+         0x55,
+         A + 4,
+         0},
+        {"a store with a displacement over the next instruction",
+         {NOP, ins("mov.l r2,@(4,r1)"), ins("mov r3,r0"), NOP, RTS, NOP},
+         A,
+         0x55,
+         A,
+         0},
+        {"a load from the low bank",
+         {ins("mov.l @r1,r0"), ins("add r0,r0"), RTS, NOP},
+         0x00200010,
+         0x20,
+         0x00200010,
+         0},
+        {"a store to the low bank, read back",
+         {ins("mov.l r2,@r1"), ins("mov.l @r1,r0"), RTS, NOP},
+         0x00200010,
+         (uint32_t)mov_i(0x55, 0) << 16 | NOP,
+         0x00200010,
          0},
         {"a device read whose callback rewrites the compare",
          {ins("mov.w @r1,r0"), ins("cmp/gt r3,r0"), RTS, NOP},
