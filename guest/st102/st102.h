@@ -22,8 +22,18 @@ constexpr uint32_t STEP_CASES = 0x06098D5Cu;      // s16 x 84: step case of each
 constexpr uint32_t EFFECT_REQUEST = 0x060978D0u;  // GAME.BIN's object description of the effect spawns
 
 // Data of the image past the translated code.
-constexpr uint32_t EMPTY_STEP = 0x0609B1E8u;  // interpreted routine of the kind cases; also the event script
-constexpr uint32_t SUBTASKS = 0x0609BDD0u;    // u32 per sub-task number: its handler
+constexpr uint32_t EMPTY_STEP = 0x0609B1E8u;   // interpreted routine of the kind cases; also the event script
+constexpr uint32_t BG_NAME = 0x0609B1F4u;      // NUL-terminated name of the background file
+constexpr uint32_t MAP_NAME = 0x0609B1FDu;     // NUL-terminated name of the screen-data file
+constexpr uint32_t SPRITE_NAME = 0x0609B209u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x0609B704u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x0609B730u;      // u16 x 256: colour entries 0x700-0x7FF
+constexpr uint32_t SPRITE_DATA = 0x0609B930u;  // the table the sprite loader keeps
+constexpr uint32_t SUBTASKS = 0x0609BDD0u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x0609BE94u;    // record handed to GAME.BIN's system tasks
+
+constexpr uint32_t MAP_FILE = 0x060F0000u;     // where the screen-data file is loaded
+constexpr uint32_t THIRD_IMAGE = 0x25E50000u;  // zfx2 VRAM address of the background's third image part
 
 // The kind parameter set-up's block in GAME.BIN's data.
 constexpr uint32_t KIND_PARAMS = 0x0609370Cu;
@@ -46,5 +56,6 @@ constexpr uint32_t F_0609AC46 = 0x0609AC46u;  // the special fighter: motion rou
 constexpr uint32_t F_0609ACB0 = 0x0609ACB0u;  // the special fighter: reaction step
 
 // What each frame-building routine saves, in push order.
+constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // then the load address as a stack word
 constexpr sh2_saves SAVES_06098110{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 }  // namespace st102
