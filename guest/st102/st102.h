@@ -48,6 +48,7 @@ constexpr uint32_t F_06099378 = 0x06099378u;  // the actor routine: the state-ad
 constexpr uint32_t F_060993A8 = 0x060993A8u;  // the actor routine: the removal exit
 constexpr uint32_t F_060993E2 = 0x060993E2u;  // the actor routine: the plain exit
 constexpr uint32_t F_0609940C = 0x0609940Cu;  // the stage's frame hook
+constexpr uint32_t F_06099876 = 0x06099876u;  // the scene actor step
 constexpr uint32_t F_06099AE8 = 0x06099AE8u;  // kind of set-up case 296: set-up (parameters 0609370C)
 constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // the set-up's closing store of the scale
 constexpr uint32_t F_0609A66C = 0x0609A66Cu;  // the special fighter: command recognisers
@@ -58,4 +59,5 @@ constexpr uint32_t F_0609ACB0 = 0x0609ACB0u;  // the special fighter: reaction s
 // What each frame-building routine saves, in push order.
 constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // then the load address as a stack word
 constexpr sh2_saves SAVES_06098110{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06099876{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 }  // namespace st102

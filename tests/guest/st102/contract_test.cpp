@@ -17,10 +17,12 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_scenes.inc"
 
 const std::vector<sh2_contract> st102_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_same.inc"
+#include "contract_rows_scenes.inc"
 };
 
 TEST(St102Contract, EveryTableEntry) {
