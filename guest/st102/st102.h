@@ -59,5 +59,6 @@ constexpr uint32_t F_0609ACB0 = 0x0609ACB0u;  // the special fighter: reaction s
 // What each frame-building routine saves, in push order.
 constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // then the load address as a stack word
 constexpr sh2_saves SAVES_06098110{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609940C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06099876{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 }  // namespace st102
