@@ -7,6 +7,7 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st102/module.h"
@@ -23,6 +24,7 @@ const std::vector<sh2_contract> st102_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_same.inc"
 #include "contract_rows_scenes.inc"
+#include "contract_rows_setters.inc"
 };
 
 TEST(St102Contract, EveryTableEntry) {
