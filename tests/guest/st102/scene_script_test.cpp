@@ -70,7 +70,9 @@ struct script_run {
 
 TEST(St102SceneScript, SetUpThenOpeningStepZero) {
     script_run s(0, 0);
+    s.f.put8(game::SPAWN + 1, 0xFF);
     s.go();
+    EXPECT_EQ(s.f.get8(game::SPAWN + 1), 0u);
     EXPECT_EQ(s.called(), (std::vector<uint32_t>{game::F_060621BC, game::F_0606261A, game::F_060626F0,
                                                  game::F_060620F6}));
     EXPECT_EQ(gt_hex(s.f.get32(REC + 56)), "02000000");
@@ -128,8 +130,11 @@ TEST(St102SceneScript, FightExitsDeparturesAndTheLastJump) {
     {
         script_run s(1, 0);
         s.walking_off(A1, 1);
+        s.f.put32(A1 + act::X, 0x04400000);
+        s.f.put8(A1 + 116, 0x77);
         s.f.put32(k0::STORY_ACTORS + 8, 0);
         s.go();
+        EXPECT_EQ(s.f.get8(A1 + 116), 0u);
         const call_rec &j = calls_to(s.f, game::F_06062876).at(0);
         EXPECT_EQ(j.r[4], A1);
         EXPECT_EQ(gt_hex(j.r[5]), "04C00000");
@@ -164,6 +169,17 @@ TEST(St102SceneScript, FightExitsDeparturesAndTheLastJump) {
         s.go();
         EXPECT_EQ(calls_to(s.f, game::F_0606F364).at(0).r[4], A1);
         EXPECT_EQ(s.f.get16(A1 + act::STATE), 2u);
+    }
+    // A departed character (task state 2) adds no camera point and is not stored again.
+    {
+        script_run s(1, 0);
+        s.f.put32(REC + 48, 1);
+        s.f.put32(A1 + act::X, 0x04400000);
+        s.f.put16(A1 + act::STATE, 2);
+        s.f.put16(A7 + 244, 100), s.f.put16(A7 + 242, 100);
+        s.go();
+        EXPECT_TRUE(calls_to(s.f, game::F_0606F364).empty());
+        EXPECT_EQ(s.f.get8(game::CAMERA), 0u);
     }
     // Both gone and the timer at 1: slot 0's jump and the stage's end.
     {
@@ -205,6 +221,7 @@ TEST(St102SceneScript, QuarterTest) {
         EXPECT_EQ(s.f.get8(k0::STORY_EVENT), w.ending ? 2u : 0u);
         EXPECT_EQ(s.f.get8(REC + 10), w.ending ? 3u : 1u);
         EXPECT_EQ(calls_to(s.f, game::F_060621BC).size(), w.ending ? 1u : 0u);
+        EXPECT_EQ(calls_to(s.f, game::F_0606261A).size(), w.ending ? 1u : 0u);
     }
 }
 
