@@ -22,8 +22,18 @@ constexpr uint32_t STEP_CASES = 0x06098D5Cu;      // s16 x 84: step case of each
 constexpr uint32_t EFFECT_REQUEST = 0x060978D0u;  // GAME.BIN's object description of the effect spawns
 
 // Data of the image past the translated code.
-constexpr uint32_t EMPTY_STEP = 0x0609B1E8u;  // interpreted routine of the kind cases; also the event script
-constexpr uint32_t SUBTASKS = 0x0609BDD0u;    // u32 per sub-task number: its handler
+constexpr uint32_t EMPTY_STEP = 0x0609B1E8u;   // interpreted routine of the kind cases; also the event script
+constexpr uint32_t BG_NAME = 0x0609B1F4u;      // NUL-terminated name of the background file
+constexpr uint32_t MAP_NAME = 0x0609B1FDu;     // NUL-terminated name of the screen-data file
+constexpr uint32_t SPRITE_NAME = 0x0609B209u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x0609B704u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x0609B730u;      // u16 x 256: colour entries 0x700-0x7FF
+constexpr uint32_t SPRITE_DATA = 0x0609B930u;  // the table the sprite loader keeps
+constexpr uint32_t SUBTASKS = 0x0609BDD0u;     // u32 per sub-task number: its handler
+constexpr uint32_t PLACEMENT = 0x0609BE94u;    // record handed to GAME.BIN's system tasks
+
+constexpr uint32_t MAP_FILE = 0x060F0000u;     // where the screen-data file is loaded
+constexpr uint32_t THIRD_IMAGE = 0x25E50000u;  // zfx2 VRAM address of the background's third image part
 
 // The kind parameter set-up's block in GAME.BIN's data.
 constexpr uint32_t KIND_PARAMS = 0x0609370Cu;
@@ -38,6 +48,7 @@ constexpr uint32_t F_06099378 = 0x06099378u;  // the actor routine: the state-ad
 constexpr uint32_t F_060993A8 = 0x060993A8u;  // the actor routine: the removal exit
 constexpr uint32_t F_060993E2 = 0x060993E2u;  // the actor routine: the plain exit
 constexpr uint32_t F_0609940C = 0x0609940Cu;  // the stage's frame hook
+constexpr uint32_t F_06099876 = 0x06099876u;  // the scene actor step
 constexpr uint32_t F_06099AE8 = 0x06099AE8u;  // kind of set-up case 296: set-up (parameters 0609370C)
 constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // the set-up's closing store of the scale
 constexpr uint32_t F_0609A66C = 0x0609A66Cu;  // the special fighter: command recognisers
@@ -46,5 +57,8 @@ constexpr uint32_t F_0609AC46 = 0x0609AC46u;  // the special fighter: motion rou
 constexpr uint32_t F_0609ACB0 = 0x0609ACB0u;  // the special fighter: reaction step
 
 // What each frame-building routine saves, in push order.
+constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // then the load address as a stack word
 constexpr sh2_saves SAVES_06098110{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609940C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr sh2_saves SAVES_06099876{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 }  // namespace st102

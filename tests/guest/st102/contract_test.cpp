@@ -7,6 +7,7 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st102/module.h"
@@ -17,10 +18,13 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_scenes.inc"
 
 const std::vector<sh2_contract> st102_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_same.inc"
+#include "contract_rows_scenes.inc"
+#include "contract_rows_setters.inc"
 };
 
 TEST(St102Contract, EveryTableEntry) {
