@@ -1,0 +1,141 @@
+// The computer fighter sets' actor routines, ST071.BIN's walkers held 0x1514 lower: one table of the five
+// sets at this module's addresses, run where the map matters (the return points of their calls, the
+// set's own routines they call, the leaps of sets B and D, the reaction table and its offsets' base).
+#include <gtest/gtest.h>
+
+#include "st101_rig.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000u, O = 0x060C1400u, P = 0x060C2000u;  // fighter, hitter, parameters
+constexpr uint32_t AF0C = game::F_0606AF0C, C5F0 = game::F_0606C5F0, C612 = game::F_0606C612;
+
+struct set {
+    const char *name;
+    uint32_t starter, walk, check, input, motion, reaction;
+    uint32_t speed, penalty, table, base;
+    uint32_t attack, attack_b, leap;  // attack_b: the 0x0001 attack (0: none); leap: mode 26 (0: GAME.BIN's)
+};
+
+const set SETS[] = {
+    {"A", 0x0609E7CE, 0x0609E824, 0x0609E960, 0x0609E9C8, 0x0609E9FE, 0x0609EA44, 0x30000, 8, 0x0609EA8C,
+     0x0609EA80, AF0C, 0, 0},
+    {"B", 0x0609EEEE, 0x0609F034, 0x0609F170, 0x0609F1E8, 0x0609F21E, 0x0609F26C, 0x20000, 16, 0x0609F2B4,
+     0x0609F2A8, 0x0609EF64, 0x0609EF20, 0x0609EFA8},
+    {"C", 0x0609F716, 0x0609F76C, 0x0609F8A8, 0x0609F910, 0x0609F946, 0x0609F98C, 0x20000, 12, 0x0609F9D4,
+     0x0609F9C8, AF0C, 0, 0},
+    {"D", 0x0609FE36, 0x0609FF38, 0x060A0074, 0x060A00DA, 0x060A0110, 0x060A0160, 0x40000, 1, 0x060A01A8,
+     0x060A019C, 0x0609FE68, 0, 0x0609FEAC},
+    {"E", 0x060A060A, 0x060A0660, 0x060A079C, 0x060A0804, 0x060A083A, 0x060A0880, 0x28000, 4, 0x060A08C8,
+     0x060A08BC, AF0C, 0, 0},
+};
+
+struct set_rig {
+    guest_fixture f{&st101_module};
+    set_rig() {
+        f.fill(A, A + 440, 0);
+        f.put32(A + act::PARAMS, P);
+        f.put32(P + 4, 0x18000);
+        f.c.r[4] = A;
+    }
+};
+
+// The run starter returns from its resets inside itself, and starts the set's run.
+TEST(St101FighterSetRoutines, RunStarter) {
+    for (const set &s : SETS) {
+        SCOPED_TRACE(s.name);
+        set_rig g;
+        g.f.stub(C5F0);
+        g.f.stub(C612);
+        g.f.run(s.starter);
+        const auto a = calls_to(g.f, C5F0), b = calls_to(g.f, C612);
+        ASSERT_EQ(a.size(), 1u);
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_EQ(gt_hex(a[0].pr), gt_hex(s.starter + 0x0A));
+        EXPECT_EQ(gt_hex(b[0].pr), gt_hex(s.starter + 0x10));
+        EXPECT_EQ(g.f.get8(A + act::ACTION), 23u);
+        EXPECT_EQ(g.f.get8(A + act::MOTION), 19u);
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::VX)), gt_hex(s.speed));
+    }
+}
+
+// The check step calls the set's own walk control and run-and-attack step; the motion step its own
+// leap in mode 26 (sets B and D) and its own check step on a request.
+TEST(St101FighterSetRoutines, StepsCallTheirOwnSet) {
+    for (const set &s : SETS) {
+        SCOPED_TRACE(s.name);
+        set_rig g;
+        g.f.stub(s.walk);
+        g.f.stub_ret(s.check, 0);
+        g.f.put8(A + act::CHECKS, 3);
+        g.f.run(s.input);
+        ASSERT_EQ(calls_to(g.f, s.walk).size(), 1u);
+        ASSERT_EQ(calls_to(g.f, s.check).size(), 1u);
+        EXPECT_EQ(gt_hex(calls_to(g.f, s.walk)[0].pr), gt_hex(s.input + 0x1A));
+
+        set_rig h;
+        h.f.stub(game::F_0606943C);
+        h.f.stub(s.input);
+        if (s.leap) h.f.stub(s.leap);
+        h.f.put8(A + act::MOTION, 26);
+        h.f.put8(A + act::RERUN, 1);
+        h.f.run(s.motion);
+        EXPECT_EQ(calls_to(h.f, s.leap ? s.leap : game::F_0606943C).size(), 1u);
+        ASSERT_EQ(calls_to(h.f, s.input).size(), 1u);
+        EXPECT_EQ(h.f.get8(A + act::RERUN), 0u);
+    }
+}
+
+// The run-and-attack step: a run request runs the set's own starter; the pressed 0x0004 its attack
+// (GAME.BIN's or its own leap), set B's 0x0001 its second leap.
+TEST(St101FighterSetRoutines, RunAndAttack) {
+    struct {
+        const char *name;
+        uint8_t plus;
+        uint16_t pressed;
+        int what;  // 0 nothing, 1 the run, 2 the 0x0004 attack, 3 the 0x0001 attack
+    } rows[] = {
+        {"run request", 1, 0x0004, 1},
+        {"attack", 0, 0x0004, 2},
+        {"second attack", 0, 0x0001, 3},
+    };
+    for (const set &s : SETS)
+        for (auto &r : rows) {
+            SCOPED_TRACE(testing::Message() << s.name << ": " << r.name);
+            set_rig g;
+            g.f.stub(s.starter);
+            g.f.stub(s.attack);
+            if (s.attack_b) g.f.stub(s.attack_b);
+            g.f.put8(A + act::ACTION, 16);
+            g.f.put8(A + 298, r.plus);
+            g.f.put16(A + act::PRESSED, r.pressed);
+            g.f.run(s.check);
+            const int what = r.what == 3 && !s.attack_b ? 0 : r.what;
+            EXPECT_EQ(g.f.c.r[0], what ? 1u : 0u);
+            EXPECT_EQ(calls_to(g.f, s.starter).size(), what == 1 ? 1u : 0u);
+            EXPECT_EQ(calls_to(g.f, s.attack).size(), what == 2 ? 1u : 0u);
+            if (s.attack_b) {
+                EXPECT_EQ(calls_to(g.f, s.attack_b).size(), what == 3 ? 1u : 0u);
+            }
+        }
+}
+
+// The reaction step reads the set's table in this image and goes on at its base + the entry; a
+// pending reaction costs the hitter the set's penalty.
+TEST(St101FighterSetRoutines, ReactionTable) {
+    for (const set &s : SETS) {
+        SCOPED_TRACE(s.name);
+        set_rig g;
+        g.f.put8(A + act::REACTION, 3);
+        g.f.put32(A + act::HITTER, O);
+        g.f.put16(O + act::SCORE, 100);
+        g.f.put16(s.table + 2, 0x40);
+        g.f.stub(s.base + 0x40);
+        g.f.run(s.reaction);
+        ASSERT_EQ(calls_to(g.f, s.base + 0x40).size(), 1u);
+        EXPECT_EQ((int16_t)g.f.get16(O + act::SCORE), (int16_t)(100 - s.penalty));
+        EXPECT_EQ(g.f.get16(A + act::STUN), 9999u);
+    }
+}
+
+}  // namespace
