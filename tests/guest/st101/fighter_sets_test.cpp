@@ -1,5 +1,5 @@
-// The computer fighter sets' actor routines, ST071.BIN's walkers held 0x1514 lower: one table of the five
-// sets at this module's addresses, run where the map matters (the return points of their calls, the
+// The computer fighter sets' routines, ST071.BIN's walkers and control tasks held 0x1514 lower: tables of the
+// five sets at this module's addresses, run where the map matters (the return points of their calls, the
 // set's own routines they call, the leaps of sets B and D, the reaction table and its offsets' base).
 #include <gtest/gtest.h>
 
@@ -135,6 +135,52 @@ TEST(St101FighterSetRoutines, ReactionTable) {
         ASSERT_EQ(calls_to(g.f, s.base + 0x40).size(), 1u);
         EXPECT_EQ((int16_t)g.f.get16(O + act::SCORE), (int16_t)(100 - s.penalty));
         EXPECT_EQ(g.f.get16(A + act::STUN), 9999u);
+    }
+}
+
+// The control tasks: state 0 returns from its resets at this image's addresses; a hurt fighter that
+// flees out of the view pays the set's credit to the actor that hurt it.
+TEST(St101FighterSetRoutines, ControlTasks) {
+    constexpr uint32_t TASK = 0x060C3000u;
+    struct {
+        const char *set;
+        uint32_t task, reset_ret;
+        uint16_t credit;
+    } rows[] = {
+        {"A", 0x0609EAC2, 0x0609EB7E, 4}, {"B", 0x0609F2EA, 0x0609F3A6, 8}, {"C", 0x0609FA0A, 0x0609FAC6, 6},
+        {"D", 0x060A01DE, 0x060A029A, 1}, {"E", 0x060A08FE, 0x060A09BA, 2},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.set);
+        set_rig g;
+        g.f.fill(TASK, TASK + 128, 0);
+        g.f.put32(TASK + 8, A);
+        g.f.put16(A + 0, 1);
+        g.f.put16(A + 2, 1);
+        g.f.stub(C5F0);
+        g.f.stub(C612);
+        g.f.c.r[4] = TASK;
+        g.f.run(r.task);
+        EXPECT_EQ(g.f.get16(TASK + 2), 16u);
+        const auto resets = calls_to(g.f, C5F0);
+        ASSERT_EQ(resets.size(), 1u);
+        EXPECT_EQ(gt_hex(resets[0].pr), gt_hex(r.reset_ret));
+
+        set_rig h;
+        h.f.fill(TASK, TASK + 128, 0);
+        h.f.put32(TASK + 8, A);
+        h.f.put16(TASK + 2, 34);
+        h.f.put16(A + 0, 1);
+        h.f.put16(A + 2, 1);
+        h.f.put32(A + act::X, 0x01000000);
+        h.f.put32(A + act::HITTER, O);
+        h.f.put16(O + act::SCORE, 100);
+        h.f.stub_ret(game::F_0606EA28, 0);
+        h.f.c.r[4] = TASK;
+        h.f.run(r.task);
+        EXPECT_EQ(h.f.get16(TASK + 2), 48u);
+        EXPECT_EQ(h.f.get16(A + 2), 2u);
+        EXPECT_EQ(h.f.get16(O + act::SCORE), 100u + r.credit);
     }
 }
 
