@@ -296,17 +296,19 @@ done:
     RTS(c);
 }
 
-enum motion_entry { M_START, M_AFTER, M_RERUN };
+enum motion_entry { M_START, M_AFTER, M_RERUN, M_BODY };
 
 // The motion step: the member's jump motion in mode 26 (members 2 and 4), GAME.BIN's step otherwise,
 // then the re-run of the input step at exactly 1. M_AFTER enters past the motion call, M_RERUN at the
-// re-run itself.
+// re-run itself, M_BODY past the prologue (R14 = the actor, the frame pushed).
 void motion_step(sh2_ctx *c, const sh2_reloc *m, const walker &w, motion_entry e) {
     const sh2_saves &S = SAVES_060A1B1E;
     if (e == M_AFTER) goto after;
     if (e == M_RERUN) goto rerun;
+    if (e == M_BODY) goto body;
     push_saves(c, S);
     c->r[14] = c->r[4];
+body:
     if (&w == &K2 && rd8(c->r[14] + act::MOTION) == 26) {
         GCALL_ARGS(c, img(m, F_060A04BC), img(m, 0x060A074Au), c->r[14]);
     } else if (&w == &K4 && rd8(c->r[14] + act::MOTION) == 26) {
@@ -327,14 +329,19 @@ done:
     RTS(c);
 }
 
-enum react_entry { R_START, R_PENALTY, R_DISPATCH, R_DISPATCH_BYTE };
+enum react_entry { R_START, R_PENALTY, R_PENALTY_STORE, R_DISPATCH, R_DISPATCH_BYTE };
 
 // The reaction step (no frame): the penalty on the related actor, 9999 in the second value pair, then
 // the member's table of reactions 2 to 19 (GAME.BIN's dispatch for the others). R_PENALTY enters with
-// R2 = the related actor, R_DISPATCH with R0 = the reaction - 2, R_DISPATCH_BYTE with R0 = the
+// R2 = the related actor, R_PENALTY_STORE at its store (R0 = 254, R2 = the related actor, R3 = its
+// lowered score), R_DISPATCH with R0 = the reaction - 2, R_DISPATCH_BYTE with R0 = the
 // reaction.
 void reaction_step(sh2_ctx *c, const sh2_reloc *m, const walker &w, react_entry e) {
     if (e == R_PENALTY) goto penalty;
+    if (e == R_PENALTY_STORE) {
+        wr16(c->r[2] + c->r[0], c->r[3]);
+        goto refill;
+    }
     if (e == R_DISPATCH) goto dispatch;
     if (e == R_DISPATCH_BYTE) goto dispatch_byte;
     if (rd8(c->r[4] + act::REACTION) != 0) {
@@ -344,6 +351,7 @@ void reaction_step(sh2_ctx *c, const sh2_reloc *m, const walker &w, react_entry 
             wr16(c->r[2] + act::SCORE, rd16(c->r[2] + act::SCORE) - w.penalty);
         }
     }
+refill:
     c->r[5] = 9999;
     wr16(c->r[4] + act::STUN_MAX, c->r[5]);
     wr16(c->r[4] + act::STUN, c->r[5]);
@@ -448,10 +456,17 @@ constexpr entry_case K1_CASES[] = {{F_0609FCE2, STRAIGHT, 0},     {F_0609FD38, W
                                    {F_0609FE74, CHECK, C_START},  {F_0609FE90, CHECK, C_PLUS},
                                    {F_0609FEDC, INPUT, I_START},  {F_0609FF02, INPUT, I_CHECK_TEST},
                                    {F_0609FF12, MOTION, M_START}, {F_0609FF58, REACT, R_START}};
-constexpr entry_case K2_CASES[] = {
-    {F_060A0402, STRAIGHT, 0},     {F_060A0434, JUMP_B, 0},       {F_060A0478, JUMP_A, 0},
-    {F_060A0548, WALK, W_START},   {F_060A0684, CHECK, C_START},  {F_060A06FC, INPUT, I_START},
-    {F_060A0732, MOTION, M_START}, {F_060A075C, MOTION, M_RERUN}, {F_060A0780, REACT, R_START}};
+constexpr entry_case K2_CASES[] = {{F_060A0402, STRAIGHT, 0},
+                                   {F_060A0434, JUMP_B, 0},
+                                   {F_060A0478, JUMP_A, 0},
+                                   {F_060A0548, WALK, W_START},
+                                   {F_060A0684, CHECK, C_START},
+                                   {F_060A06FC, INPUT, I_START},
+                                   {F_060A0732, MOTION, M_START},
+                                   {F_060A0738, MOTION, M_BODY},
+                                   {F_060A075C, MOTION, M_RERUN},
+                                   {F_060A0780, REACT, R_START},
+                                   {F_060A0796, REACT, R_PENALTY_STORE}};
 constexpr entry_case K3_CASES[] = {{F_060A0C2A, STRAIGHT, 0},     {F_060A0C80, WALK, W_START},
                                    {F_060A0D06, WALK, W_TEST40},  {F_060A0D16, WALK, W_FACING1},
                                    {F_060A0DBC, CHECK, C_START},  {F_060A0E24, INPUT, I_START},
@@ -480,10 +495,11 @@ void stg_0609FCE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K1, K1_CASES, entry);
 }
 
-// 060A0402 .. 060A0780: walker 2's routines, its two jumps (162, 160) among them; 060A075C is the motion
-// step's re-run.
+// 060A0402 .. 060A0796: walker 2's routines, its two jumps (162, 160) among them; 060A0738 is the motion
+// step past its prologue, 060A075C its re-run, 060A0796 the reaction step's penalty store.
 SH2_BODY(stg_060A0402, stg71w::F_060A0402, stg71w::F_060A0434, stg71w::F_060A0478, stg71w::F_060A0548,
-         stg71w::F_060A0684, stg71w::F_060A06FC, stg71w::F_060A0732, stg71w::F_060A075C, stg71w::F_060A0780)
+         stg71w::F_060A0684, stg71w::F_060A06FC, stg71w::F_060A0732, stg71w::F_060A0738, stg71w::F_060A075C,
+         stg71w::F_060A0780, stg71w::F_060A0796)
 void stg_060A0402(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K2, K2_CASES, entry);
 }

@@ -184,4 +184,55 @@ TEST(St101FighterSetRoutines, ControlTasks) {
     }
 }
 
+// The entries inside the sets' routines: the leaps' second halves (set B's toward +X from R5 + R6, set
+// D's from the height on), set B's penalty store and set C's end of state 1.
+TEST(St101FighterSetRoutines, InnerEntries) {
+    for (uint32_t entry : {0x0609EFBAu, 0x0609FED0u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        set_rig g;
+        g.f.put32(A + act::X, 0x01000000);
+        g.f.put32(A + act::HEIGHT, 0x00800000);
+        g.f.put32(A + act::FLOOR, 0x00A00000);
+        g.f.put32(A + act::VHEIGHT, 0xFFFE0000);
+        g.f.put32(A + act::AHEIGHT, 0x1400);
+        g.f.c.r[5] = 0x00100000;
+        g.f.c.r[6] = 0x30000;
+        g.f.run(entry);
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::X)), gt_hex(entry == 0x0609EFBAu ? 0x00130000 : 0x01000000));
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), gt_hex(0xFFFE1400));
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::HEIGHT)), gt_hex(0x007E1400));
+    }
+    {
+        set_rig g;
+        g.f.stub(game::F_06069540);
+        g.f.c.r[0] = 254;
+        g.f.c.r[2] = O;
+        g.f.c.r[3] = 92;
+        g.f.run(0x0609F282);
+        EXPECT_EQ(g.f.get16(O + act::SCORE), 92u);
+        EXPECT_EQ(g.f.get16(A + act::STUN), 9999u);
+        EXPECT_EQ(calls_to(g.f, game::F_06069540).size(), 1u);
+    }
+    for (int32_t x : {0x100, 0xFF}) {
+        SCOPED_TRACE(x);
+        constexpr uint32_t TASK = 0x060C3000u, CAM = 0x060C3400u;
+        set_rig g;
+        g.f.put16(TASK + 2, 1);
+        g.f.put32(A + act::X, (uint32_t)x);
+        g.f.put32(CAM + cam::X, 0x100);
+        for (int k = 7; k >= 0; --k) g.f.push_arg(0xA5A50000u + k);  // PR, R8 .. R14
+        g.f.push_arg(0);                                             // the local word
+        g.f.c.r[0] = act::MOTION;
+        g.f.c.r[11] = CAM;
+        g.f.c.r[12] = 1;
+        g.f.c.r[13] = TASK;
+        g.f.c.r[14] = A;
+        g.f.run_raw(0x0609FB2A);
+        EXPECT_EQ(g.f.get8(A + act::MOTION), 1u);
+        EXPECT_EQ(g.f.get8(A + 280), 1u);
+        EXPECT_EQ(g.f.get16(TASK + 2), x >= 0x100 ? 18u : 17u);
+        EXPECT_EQ(gt_hex(g.f.c.next), "A5A50000");
+    }
+}
+
 }  // namespace
