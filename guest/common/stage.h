@@ -1496,6 +1496,143 @@ constexpr sh2_saves SAVES_0609D936{14, 13, 12, SH2_PR};                // the sp
 constexpr sh2_saves SAVES_0609DB56{14, 13, 12, SH2_PR};                // the control task
 constexpr sh2_saves SAVES_0609DC80{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the chooser, then a local
 }  // namespace stg71c
+namespace stg71w {
+// ST071.BIN's five walkers, which other stages hold at a shift (ST101.BIN's computer fighter sets A to E,
+// 0x1514 lower; guest/common/stage_held_st071_walkers.cpp): the GAME.BIN services they call, their
+// entries and data (the model's addresses) and their frames.
+constexpr uint32_t CAMERA = 0x060976FCu;  // GAME.BIN's camera_record
+constexpr uint32_t F_0606C70E =
+    0x0606C70Eu;  // GAME.BIN: common computer input toward the target of control R4
+constexpr uint32_t F_0606EA28 = 0x0606EA28u;  // GAME.BIN: the nearest opponent of actor R4, or 0
+constexpr uint32_t F_0606ECF2 = 0x0606ECF2u;  // GAME.BIN: a random opponent of actor R4, or 0
+constexpr uint32_t F_0606EF58 = 0x0606EF58u;  // GAME.BIN: success roll of actor R4
+constexpr uint32_t F_06069540 = 0x06069540u;  // GAME.BIN: the reaction service of actor R4
+constexpr uint32_t F_0606943C = 0x0606943Cu;  // GAME.BIN: the common motion step of actor R4
+constexpr uint32_t F_0606AA00 = 0x0606AA00u;  // GAME.BIN: action setter, standing (16)
+constexpr uint32_t F_0606AF0C = 0x0606AF0Cu;  // GAME.BIN: action setter, action 160
+constexpr uint32_t F_0606B5B4 = 0x0606B5B4u;  // GAME.BIN: knock-back from the hit strength
+constexpr uint32_t F_0606B69C = 0x0606B69Cu;  // GAME.BIN: knock-back from the hit strength, other side
+constexpr uint32_t F_0606C5F0 = 0x0606C5F0u;  // GAME.BIN: reset the action fields of actor R4
+constexpr uint32_t F_0606C612 = 0x0606C612u;  // GAME.BIN: clear the speeds and accelerations of actor R4
+constexpr uint32_t F_0606C62E = 0x0606C62Eu;  // GAME.BIN: carry actor R4's horizontal speed into +212
+constexpr uint32_t F_0606C66E = 0x0606C66Eu;  // GAME.BIN: facing of actor R4 from its held pad word
+constexpr uint32_t WALK1_REACT_BASE = 0x0609FF94u;  // walker 1's reaction handlers: the offsets' base
+constexpr uint32_t WALK1_REACTIONS = 0x0609FFA0u;   // s16 x 18: walker 1's handler of reactions 2..19
+constexpr uint32_t WALK2_REACT_BASE = 0x060A07BCu;  // the same of walker 2
+constexpr uint32_t WALK2_REACTIONS = 0x060A07C8u;
+constexpr uint32_t WALK3_REACT_BASE = 0x060A0EDCu;  // the same of walker 3
+constexpr uint32_t WALK3_REACTIONS = 0x060A0EE8u;
+constexpr uint32_t WALK4_REACT_BASE = 0x060A16B0u;  // the same of walker 4
+constexpr uint32_t WALK4_REACTIONS = 0x060A16BCu;
+constexpr uint32_t WALK5_REACT_BASE = 0x060A1DD0u;  // the same of the walker kind
+constexpr uint32_t WALK5_REACTIONS = 0x060A1DDCu;
+constexpr uint32_t F_0609FCE2 = 0x0609FCE2u;  // walker 1: the straight walk (action 23)
+constexpr uint32_t F_0609FD38 = 0x0609FD38u;  // walker 1: the directional walk step
+constexpr uint32_t F_0609FE74 = 0x0609FE74u;  // walker 1: the move-input check
+constexpr uint32_t F_0609FE90 = 0x0609FE90u;  // walker 1: the check's +X request
+constexpr uint32_t F_0609FEDC = 0x0609FEDCu;  // walker 1: the input step
+constexpr uint32_t F_0609FF02 = 0x0609FF02u;  // walker 1: the input step's bit-1 decision
+constexpr uint32_t F_0609FF12 = 0x0609FF12u;  // walker 1: the motion step
+constexpr uint32_t F_0609FF58 = 0x0609FF58u;  // walker 1: the reaction step
+constexpr uint32_t F_060A0402 = 0x060A0402u;  // walker 2: the straight walk
+constexpr uint32_t F_060A0434 = 0x060A0434u;  // walker 2: jump B (action 162)
+constexpr uint32_t F_060A0478 = 0x060A0478u;  // walker 2: jump A (action 160)
+constexpr uint32_t F_060A04BC = 0x060A04BCu;  // walker 2: the jump motion of mode 26
+constexpr uint32_t F_060A0548 = 0x060A0548u;  // walker 2: the directional walk step
+constexpr uint32_t F_060A0684 = 0x060A0684u;  // walker 2: the move-input check
+constexpr uint32_t F_060A06FC = 0x060A06FCu;  // walker 2: the input step
+constexpr uint32_t F_060A0732 = 0x060A0732u;  // walker 2: the motion step
+constexpr uint32_t F_060A0738 = 0x060A0738u;  // walker 2: the motion step past its prologue
+constexpr uint32_t F_060A075C = 0x060A075Cu;  // walker 2: the motion step's re-run
+constexpr uint32_t F_060A0780 = 0x060A0780u;  // walker 2: the reaction step
+constexpr uint32_t F_060A0796 = 0x060A0796u;  // walker 2: the reaction step's penalty store
+constexpr uint32_t F_060A0C2A = 0x060A0C2Au;  // walker 3: the straight walk
+constexpr uint32_t F_060A0C80 = 0x060A0C80u;  // walker 3: the directional walk step
+constexpr uint32_t F_060A0D06 = 0x060A0D06u;  // walker 3: the walk step's 0x0040 test
+constexpr uint32_t F_060A0D16 = 0x060A0D16u;  // walker 3: the walk step's facing 1
+constexpr uint32_t F_060A0DBC = 0x060A0DBCu;  // walker 3: the move-input check
+constexpr uint32_t F_060A0E24 = 0x060A0E24u;  // walker 3: the input step
+constexpr uint32_t F_060A0E5A = 0x060A0E5Au;  // walker 3: the motion step
+constexpr uint32_t F_060A0EA0 = 0x060A0EA0u;  // walker 3: the reaction step
+constexpr uint32_t F_060A134A = 0x060A134Au;  // walker 4: the straight walk
+constexpr uint32_t F_060A137C = 0x060A137Cu;  // walker 4: the jump (action 160)
+constexpr uint32_t F_060A13C0 = 0x060A13C0u;  // walker 4: the jump motion of mode 26
+constexpr uint32_t F_060A144C = 0x060A144Cu;  // walker 4: the directional walk step
+constexpr uint32_t F_060A1464 = 0x060A1464u;  // walker 4: the walk step from the action test
+constexpr uint32_t F_060A1496 = 0x060A1496u;  // walker 4: the walk step's action-22 decision
+constexpr uint32_t F_060A14CA = 0x060A14CAu;  // walker 4: the walk step's facing 0
+constexpr uint32_t F_060A14F6 = 0x060A14F6u;  // walker 4: the walk step's depth speed
+constexpr uint32_t F_060A1522 = 0x060A1522u;  // walker 4: the walk step's end
+constexpr uint32_t F_060A1588 = 0x060A1588u;  // walker 4: the move-input check
+constexpr uint32_t F_060A15EE = 0x060A15EEu;  // walker 4: the input step
+constexpr uint32_t F_060A1616 = 0x060A1616u;  // walker 4: the input step's check call
+constexpr uint32_t F_060A1624 = 0x060A1624u;  // walker 4: the motion step
+constexpr uint32_t F_060A1646 = 0x060A1646u;  // walker 4: the motion step past its motion call
+constexpr uint32_t F_060A1674 = 0x060A1674u;  // walker 4: the reaction step
+constexpr uint32_t F_060A169C = 0x060A169Cu;  // walker 4: the reaction step's dispatch
+constexpr uint32_t F_060A1B1E = 0x060A1B1Eu;  // walker kind: the straight walk
+constexpr uint32_t F_060A1B34 = 0x060A1B34u;  // walker kind: the straight walk's tail
+constexpr uint32_t F_060A1B74 = 0x060A1B74u;  // walker kind: the directional walk step
+constexpr uint32_t F_060A1B98 = 0x060A1B98u;  // walker kind: the walk step's pad start
+constexpr uint32_t F_060A1BC4 = 0x060A1BC4u;  // walker kind: the walk step's depth clamp
+constexpr uint32_t F_060A1C08 = 0x060A1C08u;  // walker kind: the walk step's facing 1
+constexpr uint32_t F_060A1C4C = 0x060A1C4Cu;  // walker kind: the walk step, no X held
+constexpr uint32_t F_060A1CB0 = 0x060A1CB0u;  // walker kind: the move-input check
+constexpr uint32_t F_060A1CE0 = 0x060A1CE0u;  // walker kind: the check's -X request
+constexpr uint32_t F_060A1D16 = 0x060A1D16u;  // walker kind: R0 = 0, then the input step
+constexpr uint32_t F_060A1D18 = 0x060A1D18u;  // walker kind: the input step
+constexpr uint32_t F_060A1D4C = 0x060A1D4Cu;  // walker kind: R14 popped, then the motion step
+constexpr uint32_t F_060A1D4E = 0x060A1D4Eu;  // walker kind: the motion step
+constexpr uint32_t F_060A1D94 = 0x060A1D94u;  // walker kind: the reaction step
+constexpr uint32_t F_060A1DA4 = 0x060A1DA4u;  // walker kind: the reaction step's penalty
+constexpr uint32_t F_060A1DBE = 0x060A1DBEu;  // walker kind: the reaction step's dispatch
+constexpr uint32_t F_060A1E08 = 0x060A1E08u;  // a jump to the routine in R3
+constexpr uint32_t F_0609FFD6 = 0x0609FFD6u;  // walker 1's control task
+constexpr uint32_t F_060A07FE = 0x060A07FEu;  // walker 2's control task
+constexpr uint32_t F_060A083C = 0x060A083Cu;  // walker 2's control task: the event-byte decision
+constexpr uint32_t F_060A08A6 = 0x060A08A6u;  // walker 2's control task: state 0
+constexpr uint32_t F_060A0B10 = 0x060A0B10u;  // walker 2's control task: state 34's -X window
+constexpr uint32_t F_060A0B6E = 0x060A0B6Eu;  // walker 2's control task: state 34's depth test
+constexpr uint32_t F_060A0F1E = 0x060A0F1Eu;  // walker 3's control task
+constexpr uint32_t F_060A1056 = 0x060A1056u;  // walker 3's control task: an inner entry
+constexpr uint32_t F_060A10DE = 0x060A10DEu;  // walker 3's control task: an inner entry
+constexpr uint32_t F_060A10EE = 0x060A10EEu;  // walker 3's control task: an inner entry
+constexpr uint32_t F_060A16F2 = 0x060A16F2u;  // the actor control task
+constexpr uint32_t F_060A16FC = 0x060A16FCu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A172C = 0x060A172Cu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A175C = 0x060A175Cu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A17FC = 0x060A17FCu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1830 = 0x060A1830u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A183C = 0x060A183Cu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A186E = 0x060A186Eu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1874 = 0x060A1874u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A18A2 = 0x060A18A2u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A18C8 = 0x060A18C8u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A18CE = 0x060A18CEu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A18FA = 0x060A18FAu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A193E = 0x060A193Eu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1948 = 0x060A1948u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1974 = 0x060A1974u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A19AA = 0x060A19AAu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A19E6 = 0x060A19E6u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A19EE = 0x060A19EEu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1A1E = 0x060A1A1Eu;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1A62 = 0x060A1A62u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1A74 = 0x060A1A74u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1AA4 = 0x060A1AA4u;  // the actor control task: an inner entry
+constexpr uint32_t F_060A1E12 = 0x060A1E12u;  // the second actor control task
+constexpr uint32_t F_060A1E3A = 0x060A1E3Au;  // the second actor control task: an inner entry
+constexpr uint32_t F_060A1E7A = 0x060A1E7Au;  // the second actor control task: an inner entry
+constexpr uint32_t F_060A1F70 = 0x060A1F70u;  // the second actor control task: an inner entry
+constexpr uint32_t F_060A1F88 = 0x060A1F88u;  // the second actor control task: an inner entry
+constexpr uint32_t F_060A212C = 0x060A212Cu;  // the second control task: state 34's window decision
+constexpr uint32_t F_060A217C = 0x060A217Cu;  // the second actor control task: an inner entry
+constexpr uint32_t F_060A2192 = 0x060A2192u;  // the second control task: the side's store
+constexpr uint32_t F_060A21DE = 0x060A21DEu;  // the second actor control task: an inner entry
+constexpr sh2_saves SAVES_060A0684{14, 13, 12, SH2_PR};  // walker 2's move-input check
+constexpr sh2_saves SAVES_060A1B1E{14, SH2_PR};          // the setters, input and motion steps
+constexpr sh2_saves SAVES_060A1B74{14, 13, SH2_PR};      // the walk steps and move-input checks
+}  // namespace stg71w
 namespace stg91 {
 // ST091.BIN's phased control task and its close-range decision, which other stages hold at a shift
 // (guest/common/stage_held_phased_control.cpp): the GAME.BIN services they call, their entries and their

@@ -25,15 +25,10 @@ void kind_setup(sh2_ctx *c, uint32_t params) {
     RTS(c);
 }
 
-// A walker's own motion mode 26 (the jump) of actor R4: X by the speed along the facing, the height
-// under its acceleration, and standing once the floor is reached; the second form waits out frame 0.
-void walker_jump(sh2_ctx *c, bool waits_frame0) {
+// The second half of a walker's jump (actor R4): the height under its acceleration, and standing once
+// the floor is reached.
+void walker_jump_height(sh2_ctx *c) {
     const uint32_t a = c->r[4];
-    if (waits_frame0 && rd8(a + act::FRAME) == 0) RTS(c);
-    c->r[5] = rd32(a + act::X);
-    c->r[6] = rd32(a + act::VX);
-    c->r[3] = (uint32_t)(int32_t)rds8(a + act::FACING);
-    wr32(a + act::X, c->r[3] == 0 ? c->r[5] + c->r[6] : c->r[5] - c->r[6]);
     wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
     wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
     if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR)) {
@@ -42,6 +37,18 @@ void walker_jump(sh2_ctx *c, bool waits_frame0) {
         GJUMP(c, stg::F_0606AA00);
     }
     RTS(c);
+}
+
+// A walker's own motion mode 26 (the jump) of actor R4: X by the speed along the facing, then the
+// height; the second form waits out frame 0.
+void walker_jump(sh2_ctx *c, bool waits_frame0) {
+    const uint32_t a = c->r[4];
+    if (waits_frame0 && rd8(a + act::FRAME) == 0) RTS(c);
+    c->r[5] = rd32(a + act::X);
+    c->r[6] = rd32(a + act::VX);
+    c->r[3] = (uint32_t)(int32_t)rds8(a + act::FACING);
+    wr32(a + act::X, c->r[3] == 0 ? c->r[5] + c->r[6] : c->r[5] - c->r[6]);
+    walker_jump_height(c);
 }
 
 constexpr uint32_t WALK_FLAG = 280;  // u8 the control task's walk flag on the actor
@@ -79,6 +86,15 @@ void st071_060A04BC(sh2_ctx *c) {
 void st071_060A13C0(sh2_ctx *c) {
     walker_jump(c, true);
 }
+// 060A04CE: the second walker's jump toward +X past its loads (R5 = X, R6 = the speed), then the height.
+void st071_060A04CE(sh2_ctx *c) {
+    wr32(c->r[4] + act::X, c->r[5] + c->r[6]);
+    walker_jump_height(c);
+}
+// 060A13E4: the fourth walker's jump from the height on.
+void st071_060A13E4(sh2_ctx *c) {
+    walker_jump_height(c);
+}
 
 // 060A1796: the control task's exit: its local word dropped, its frame popped (R13 = the record).
 void st071_060A1796(sh2_ctx *c) {
@@ -95,13 +111,20 @@ void st071_060A0104(sh2_ctx *c) {
     st071_060A1796(c);
 }
 
-// 060A180A: state 1 once active (R11 = the camera, R12 = 1): the actor standing with its walk flag,
-// then the side by its X against the camera's.
-void st071_060A180A(sh2_ctx *c) {
-    wr8(c->r[14] + act::ACTION, 16);
-    wr8(c->r[14] + act::MOTION, c->r[12]);
+// 060A103E: the end of state 1 past the standing action (R0 = 263): the motion mode and the walk flag
+// R12 (1), then the side by the actor's X against the camera's.
+void st071_060A103E(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], c->r[12]);
     wr8(c->r[14] + WALK_FLAG, c->r[12]);
     c->r[3] = rd32(c->r[11] + cam::X);
     c->r[2] = rd32(c->r[14] + act::X);
     st071_060A0104(c);
+}
+
+// 060A180A: state 1 once active (R11 = the camera, R12 = 1): the actor standing with its walk flag,
+// then the side by its X against the camera's.
+void st071_060A180A(sh2_ctx *c) {
+    wr8(c->r[14] + act::ACTION, 16);
+    c->r[0] = act::MOTION;
+    st071_060A103E(c);
 }
