@@ -23,6 +23,9 @@ constexpr sh2_saves SAVES_0609B398{14, 13, SH2_PR};
 // The first kind's dash and dive push R14, R13 and PR.
 constexpr sh2_saves SAVES_0609AB2A{14, 13, SH2_PR};
 
+// The first kind's swoop pushes R14 and R13, then R12, R11, PR and MACL.
+constexpr sh2_saves SAVES_0609AD58{14, 13, 12, 11, SH2_PR, SH2_MACL};
+
 // The first kind's projectile fan pushes R14 to R8, PR and MACL, then 12 bytes of locals.
 constexpr sh2_saves SAVES_0609B09C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 

@@ -156,6 +156,28 @@ void dive_mid(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = act::FRAME_TIMER;
 }
 
+// The swoop in frame 1 (only the end test), its body after the first pushes; the sparks.
+void swoop(guest_fixture &f) {
+    kind_a(f);
+    f.put8(CT_ACTOR + act::FRAME, 1);
+}
+void swoop_body(guest_fixture &f) {
+    swoop(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ANIM_END;
+}
+void swoop_sparks(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[12] = 0, f.c.r[0] = 54;
+    f.c.r[11] = game::F_060787A4;
+}
+#define SPARKS(a)                                                                                            \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st111::SAVES_0609AD58, .pre = 6, .setup = swoop_sparks,          \
+        .allow = {                                                                                           \
+            game::F_060787A4                                                                                 \
+        }                                                                                                    \
+    }
+
 // The fan: a plain frame (no fan, no end); inside, one projectile to go with no object free.
 void fan_in(guest_fixture &f) {
     kind_a(f);
@@ -208,6 +230,10 @@ const std::vector<sh2_contract> st111_rows = {
      .pre = 3,
      .setup = dive_mid,
      .allow = {game::F_0607862C, game::F_0606AA00}},
+    {.addr = 0x0609AD58, .saves = st111::SAVES_0609AD58, .setup = swoop},
+    {.addr = 0x0609AD60, .shape = C_CHAIN, .saves = st111::SAVES_0609AD58, .pre = 2, .setup = swoop_body},
+    SPARKS(0x0609AFD8),
+    SPARKS(0x0609B03E),
     TAIL_MID(0x06099336, game::F_0606D2BC, k0::F_0600F0A8),
     {.addr = 0x06099380,
      .shape = C_TAIL,
