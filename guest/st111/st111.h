@@ -14,6 +14,8 @@ constexpr uint32_t IMAGE_END = 0x0609EF70u;
 
 // The first kind's starters and steps push R14 and PR; its gauge move and its action 185 starter.
 constexpr uint32_t F_0609A6FA = 0x0609A6FAu;
+constexpr uint32_t F_0609A8AE = 0x0609A8AEu;
+constexpr uint32_t F_0609A91C = 0x0609A91Cu;
 constexpr uint32_t F_0609A974 = 0x0609A974u;
 constexpr sh2_saves SAVES_0609A65A{14, SH2_PR};
 
@@ -22,6 +24,10 @@ constexpr sh2_saves SAVES_0609B398{14, 13, SH2_PR};
 
 // The first kind's dash and dive push R14, R13 and PR.
 constexpr sh2_saves SAVES_0609AB2A{14, 13, SH2_PR};
+
+// The first kind's air attacks push PR; its air command moves R14, R13 and PR.
+constexpr sh2_saves SAVES_0609B6FE{SH2_PR};
+constexpr sh2_saves SAVES_0609B93A{14, 13, SH2_PR};
 
 // The first kind's swoop pushes R14 and R13, then R12, R11, PR and MACL.
 constexpr sh2_saves SAVES_0609AD58{14, 13, 12, 11, SH2_PR, SH2_MACL};
