@@ -13,6 +13,8 @@ constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609EF70u;
 
 // The first kind's starters and steps push R14 and PR; its gauge move and its action 185 starter.
+constexpr uint32_t F_0609A65A = 0x0609A65Au;
+constexpr uint32_t F_0609A68C = 0x0609A68Cu;
 constexpr uint32_t F_0609A6FA = 0x0609A6FAu;
 constexpr uint32_t F_0609A8AE = 0x0609A8AEu;
 constexpr uint32_t F_0609A91C = 0x0609A91Cu;
@@ -24,6 +26,9 @@ constexpr sh2_saves SAVES_0609B398{14, 13, SH2_PR};
 
 // The first kind's dash and dive push R14, R13 and PR.
 constexpr sh2_saves SAVES_0609AB2A{14, 13, SH2_PR};
+
+// The first kind's ground attacks push R14 to R11 and PR.
+constexpr sh2_saves SAVES_0609B58C{14, 13, 12, 11, SH2_PR};
 
 // The first kind's air attacks push PR; its air command moves R14, R13 and PR.
 constexpr sh2_saves SAVES_0609B6FE{SH2_PR};

@@ -195,8 +195,14 @@ void air_slot8(guest_fixture &f) {
     air_slot12(f);
     f.c.r[0] = 322;
 }
-#define AIR_MID(a, s, n, frame)                                                                              \
+#define CHECK_MID(a, s, n, frame)                                                                            \
     { .addr = a, .shape = C_MID, .saves = frame, .pre = n, .setup = s }
+
+// The ground attacks with nothing to start; inside, the registers their entries take.
+void ground_in(guest_fixture &f) {
+    air_slot12(f);
+    f.c.r[13] = 0, f.c.r[12] = 0x10, f.c.r[4] = 4, f.c.r[11] = 1, f.c.r[6] = 0x10, f.c.t = 0;
+}
 
 // The fan: a plain frame (no fan, no end); inside, one projectile to go with no object free.
 void fan_in(guest_fixture &f) {
@@ -250,13 +256,18 @@ const std::vector<sh2_contract> st111_rows = {
      .pre = 3,
      .setup = dive_mid,
      .allow = {game::F_0607862C, game::F_0606AA00}},
+    {.addr = 0x0609B58C, .saves = st111::SAVES_0609B58C, .setup = kind_a},
+    CHECK_MID(0x0609B5C0, ground_in, 5, st111::SAVES_0609B58C),
+    CHECK_MID(0x0609B604, ground_in, 5, st111::SAVES_0609B58C),
+    CHECK_MID(0x0609B63A, ground_in, 5, st111::SAVES_0609B58C),
+    CHECK_MID(0x0609B6A8, ground_in, 5, st111::SAVES_0609B58C),
     {.addr = 0x0609B6FE, .saves = st111::SAVES_0609B6FE, .setup = kind_a},
-    AIR_MID(0x0609B704, air_held, 1, st111::SAVES_0609B6FE),
-    AIR_MID(0x0609B744, air_in, 1, st111::SAVES_0609B6FE),
-    AIR_MID(0x0609B782, air_in, 1, st111::SAVES_0609B6FE),
+    CHECK_MID(0x0609B704, air_held, 1, st111::SAVES_0609B6FE),
+    CHECK_MID(0x0609B744, air_in, 1, st111::SAVES_0609B6FE),
+    CHECK_MID(0x0609B782, air_in, 1, st111::SAVES_0609B6FE),
     {.addr = 0x0609B93A, .saves = st111::SAVES_0609B93A, .setup = kind_a},
-    AIR_MID(0x0609B94C, air_slot8, 3, st111::SAVES_0609B93A),
-    AIR_MID(0x0609B9A4, air_slot12, 3, st111::SAVES_0609B93A),
+    CHECK_MID(0x0609B94C, air_slot8, 3, st111::SAVES_0609B93A),
+    CHECK_MID(0x0609B9A4, air_slot12, 3, st111::SAVES_0609B93A),
     {.addr = 0x0609AD58, .saves = st111::SAVES_0609AD58, .setup = swoop},
     {.addr = 0x0609AD60, .shape = C_CHAIN, .saves = st111::SAVES_0609AD58, .pre = 2, .setup = swoop_body},
     SPARKS(0x0609AFD8),
