@@ -30,6 +30,9 @@ constexpr sh2_saves SAVES_0609AB2A{14, 13, SH2_PR};
 // The first kind's ground attacks push R14 to R11 and PR.
 constexpr sh2_saves SAVES_0609B58C{14, 13, 12, 11, SH2_PR};
 
+// The first kind's command moves push R14, R13, R12 and PR, then three words of locals.
+constexpr sh2_saves SAVES_0609B7AE{14, 13, 12, SH2_PR};
+
 // The first kind's air attacks push PR; its air command moves R14, R13 and PR.
 constexpr sh2_saves SAVES_0609B6FE{SH2_PR};
 constexpr sh2_saves SAVES_0609B93A{14, 13, SH2_PR};

@@ -204,6 +204,11 @@ void ground_in(guest_fixture &f) {
     f.c.r[13] = 0, f.c.r[12] = 0x10, f.c.r[4] = 4, f.c.r[11] = 1, f.c.r[6] = 0x10, f.c.t = 0;
 }
 
+// The command moves' exit: three words of locals below the frame.
+void command_exit(guest_fixture &f) {
+    for (int k = 0; k < 3; ++k) f.push_arg(0);
+}
+
 // The fan: a plain frame (no fan, no end); inside, one projectile to go with no object free.
 void fan_in(guest_fixture &f) {
     kind_a(f);
@@ -261,6 +266,7 @@ const std::vector<sh2_contract> st111_rows = {
     CHECK_MID(0x0609B604, ground_in, 5, st111::SAVES_0609B58C),
     CHECK_MID(0x0609B63A, ground_in, 5, st111::SAVES_0609B58C),
     CHECK_MID(0x0609B6A8, ground_in, 5, st111::SAVES_0609B58C),
+    CHECK_MID(0x0609B8CA, command_exit, 4, st111::SAVES_0609B7AE),
     {.addr = 0x0609B6FE, .saves = st111::SAVES_0609B6FE, .setup = kind_a},
     CHECK_MID(0x0609B704, air_held, 1, st111::SAVES_0609B6FE),
     CHECK_MID(0x0609B744, air_in, 1, st111::SAVES_0609B6FE),
