@@ -487,6 +487,7 @@ constexpr uint32_t F_06080720 = 0x06080720u;  // kind check routine
 constexpr uint32_t F_0608077A = 0x0608077Au;  // kind motion routine
 constexpr uint32_t F_06080808 = 0x06080808u;  // kind per-frame routine
 constexpr uint32_t F_06080FA0 = 0x06080FA0u;
+constexpr uint32_t F_06081302 = 0x06081302u;  // action setter: action 225
 constexpr uint32_t F_06082E24 = 0x06082E24u;
 constexpr uint32_t F_06083760 = 0x06083760u;
 constexpr uint32_t F_060837CA = 0x060837CAu;

@@ -159,6 +159,59 @@ void dive_mid(guest_fixture &f) {
     f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[4] = game::SPAWN_REQUEST, f.c.r[0] = act::FRAME_TIMER;
 }
 
+// The swoop in frame 1 (only the end test), its body after the first pushes; the sparks.
+void swoop(guest_fixture &f) {
+    kind_a(f);
+    f.put8(CT_ACTOR + act::FRAME, 1);
+}
+void swoop_body(guest_fixture &f) {
+    swoop(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::ANIM_END;
+}
+void swoop_sparks(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = game::SPAWN_REQUEST, f.c.r[12] = 0, f.c.r[0] = 54;
+    f.c.r[11] = game::F_060787A4;
+}
+#define SPARKS(a)                                                                                            \
+    {                                                                                                        \
+        .addr = a, .shape = C_MID, .saves = st111::SAVES_0609AD58, .pre = 6, .setup = swoop_sparks,          \
+        .allow = {                                                                                           \
+            game::F_060787A4                                                                                 \
+        }                                                                                                    \
+    }
+
+// The air checks with nothing to start; inside, the registers their entries take.
+void air_in(guest_fixture &f) {
+    kind_a(f);
+    f.c.r[0] = 0, f.c.r[5] = 0, f.c.r[6] = 0, f.c.t = 1;
+}
+void air_slot12(guest_fixture &f) {
+    air_in(f);
+    f.c.r[14] = CT_ACTOR;
+}
+void air_held(guest_fixture &f) {
+    air_in(f);
+    f.c.r[0] = 418;
+}
+void air_slot8(guest_fixture &f) {
+    air_slot12(f);
+    f.c.r[0] = 322;
+}
+#define CHECK_MID(a, s, n, frame)                                                                            \
+    { .addr = a, .shape = C_MID, .saves = frame, .pre = n, .setup = s }
+
+// The ground attacks with nothing to start; inside, the registers their entries take.
+void ground_in(guest_fixture &f) {
+    air_slot12(f);
+    f.c.r[13] = 0, f.c.r[12] = 0x10, f.c.r[4] = 4, f.c.r[11] = 1, f.c.r[6] = 0x10, f.c.t = 0;
+}
+
+// The command moves' exit: three words of locals below the frame.
+void command_exit(guest_fixture &f) {
+    for (int k = 0; k < 3; ++k) f.push_arg(0);
+}
+
 // The fan: a plain frame (no fan, no end); inside, one projectile to go with no object free.
 void fan_in(guest_fixture &f) {
     kind_a(f);
@@ -212,6 +265,23 @@ const std::vector<sh2_contract> st111_rows = {
      .pre = 3,
      .setup = dive_mid,
      .allow = {game::F_0607862C, game::F_0606AA00}},
+    {.addr = 0x0609B58C, .saves = st111::SAVES_0609B58C, .setup = kind_a},
+    CHECK_MID(0x0609B5C0, ground_in, 5, st111::SAVES_0609B58C),
+    CHECK_MID(0x0609B604, ground_in, 5, st111::SAVES_0609B58C),
+    CHECK_MID(0x0609B63A, ground_in, 5, st111::SAVES_0609B58C),
+    CHECK_MID(0x0609B6A8, ground_in, 5, st111::SAVES_0609B58C),
+    CHECK_MID(0x0609B8CA, command_exit, 4, st111::SAVES_0609B7AE),
+    {.addr = 0x0609B6FE, .saves = st111::SAVES_0609B6FE, .setup = kind_a},
+    CHECK_MID(0x0609B704, air_held, 1, st111::SAVES_0609B6FE),
+    CHECK_MID(0x0609B744, air_in, 1, st111::SAVES_0609B6FE),
+    CHECK_MID(0x0609B782, air_in, 1, st111::SAVES_0609B6FE),
+    {.addr = 0x0609B93A, .saves = st111::SAVES_0609B93A, .setup = kind_a},
+    CHECK_MID(0x0609B94C, air_slot8, 3, st111::SAVES_0609B93A),
+    CHECK_MID(0x0609B9A4, air_slot12, 3, st111::SAVES_0609B93A),
+    {.addr = 0x0609AD58, .saves = st111::SAVES_0609AD58, .setup = swoop},
+    {.addr = 0x0609AD60, .shape = C_CHAIN, .saves = st111::SAVES_0609AD58, .pre = 2, .setup = swoop_body},
+    SPARKS(0x0609AFD8),
+    SPARKS(0x0609B03E),
     TAIL_MID(0x06099336, game::F_0606D2BC, k0::F_0600F0A8),
     {.addr = 0x06099380,
      .shape = C_TAIL,
