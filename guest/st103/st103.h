@@ -69,6 +69,11 @@ constexpr uint32_t F_060A5D88 = 0x060A5D88u;       // charger: action 217 varian
 constexpr uint32_t F_060A5DDC = 0x060A5DDCu;       // charger: action 217 variant 2 for 32 points (mode 33)
 constexpr uint32_t F_060A5DE8 = 0x060A5DE8u;       // charger: variant 2 past its spending call
 constexpr uint32_t F_060A5E18 = 0x060A5E18u;       // charger: motion mode 26
+constexpr uint32_t F_060A5ED8 = 0x060A5ED8u;       // charger mode 26: a burst object's dx call
+constexpr uint32_t F_060A5F08 = 0x060A5F08u;       // charger mode 26: the spent call and the position
+constexpr uint32_t F_060A5F3A = 0x060A5F3Au;       // charger mode 26: the request's speeds to colour
+constexpr uint32_t F_060A5F6C = 0x060A5F6Cu;       // charger mode 26: the facing, the spawn, the count
+constexpr uint32_t F_060A5F9E = 0x060A5F9Eu;       // charger mode 26: R8 to R14 popped, return
 constexpr uint32_t F_060A5FAE = 0x060A5FAEu;       // charger: motion mode 27
 constexpr uint32_t F_060A6170 = 0x060A6170u;       // charger: motion mode 16
 constexpr uint32_t F_060A63FE = 0x060A63FEu;       // charger: motion mode 28, the charge
@@ -126,6 +131,9 @@ constexpr sh2_saves SAVES_060A5534{14, SH2_PR};                        // its ru
 constexpr sh2_saves SAVES_060A55F8{14, 13, 12, SH2_PR};                // type C: its control task
 constexpr sh2_saves SAVES_060A570C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its close-range rules, a word
 constexpr sh2_saves SAVES_060A5B56{14, SH2_PR};                        // every charger setter
+constexpr sh2_saves SAVES_060A5E18{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // charger: mode 26, then 8 bytes
+constexpr sh2_saves SAVES_060A5E18_PR{SH2_PR};                         // its PR, popped before the tail
+constexpr sh2_saves SAVES_060A5F9E{14, 13, 12, 11, 10, 9, 8};          // the tail's pops, R8 first
 constexpr sh2_saves SAVES_060A6C88{14, 13, SH2_PR, SH2_MACL};          // charger: motion mode 31
 constexpr sh2_saves SAVES_060A6E0E{14, 13, 12, SH2_PR, SH2_MACL};      // charger: motion mode 32
 constexpr sh2_saves SAVES_060A7058{14, 13, SH2_PR};                    // charger: motion mode 33

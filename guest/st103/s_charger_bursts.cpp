@@ -1,0 +1,159 @@
+// The charge-attack kind's effect-burst motion mode 26: the actor follows its action's animation, steps
+// once by its X speed at frame 1's first tick, and at frame 0 tick 0 and frame 1 tick 8 throws up six
+// effect objects (action 67) at random points about its body, then requests sound 51. The ended
+// animation hands the actor to standing.
+//
+// Frame: R14 to R8, PR, then two locals ([R15] = dy, [R15 + 4] = dx). Across a burst's calls R8 = 67,
+// R9 = the objects left, R10 = the random routine, R11 = the absolute value, R12 = 0, R13 = the actor,
+// R14 = the spawn request.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st103/st103.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = st103::SAVES_060A5E18;
+constexpr uint32_t Q = game::SPAWN_REQUEST;
+constexpr uint32_t WIDTH = 24, HEIGHT = 28;  // of the kind's actor_params: the burst box
+constexpr uint32_t LOCALS = 8;
+constexpr uint32_t SOUND = 51;
+
+uint32_t box(uint32_t a, uint32_t field) {
+    return rd32(rd32(a + act::PARAMS) + field);
+}
+uint32_t half(uint32_t v) {
+    return (uint32_t)((int32_t)(v + (v >> 31)) >> 1);
+}
+
+void leave_to(sh2_ctx *c, uint32_t to) {
+    c->r[15] += LOCALS;
+    c->r[4] = c->r[13];
+    pop_saves(c, S);
+    GJUMP(c, to);
+}
+
+enum from : int { START, DX_CALL, SPENT_CALL, SPEEDS, SPAWN };
+
+}  // namespace
+
+// 060A5F9E: pops R8 to R14 (PR already popped) and returns.
+SH2_ENTRY void st103_060A5F9E(sh2_ctx *c) {
+    pop_saves(c, st103::SAVES_060A5F9E);
+    RTS(c);
+}
+
+namespace {
+
+// Mode 26 from `f`: one body, entered at its labels by the inner entries.
+void mode_26(sh2_ctx *c, from f) {
+    switch (f) {
+    case START: break;
+    case DX_CALL: goto dx_call;
+    case SPENT_CALL: goto spent_call;
+    case SPEEDS: goto speeds;
+    case SPAWN: goto spawn;
+    }
+    push_saves(c, S, 0);
+    c->r[13] = c->r[4];
+    c->r[0] = act::ANIM_END;
+    c->r[15] -= LOCALS;
+    {
+        const uint32_t a = c->r[13];
+        if (rd8(a + c->r[0]) == 1) return leave_to(c, game::F_0606AA00);
+        if (rd8(a + act::FRAME) == 1 && rd16(a + act::FRAME_TIMER) == 0) {
+            const uint32_t v = rd32(a + act::VX);
+            wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + v : rd32(a + act::X) - v);
+        }
+        const uint32_t frame = rd8(a + act::FRAME), timer = rd16(a + act::FRAME_TIMER);
+        if (!((frame == 0 && timer == 0) || (frame == 1 && timer == 8))) {
+            c->r[15] += LOCALS;
+            pop_saves(c, st103::SAVES_060A5E18_PR);
+            st103_060A5F9E(c);
+            return;
+        }
+    }
+    c->r[8] = 67;
+    c->r[9] = 6;
+    c->r[10] = k0::F_06012336;
+    c->r[11] = k0::F_0601BBBC;
+    c->r[12] = 0;
+    c->r[14] = Q;
+next:
+    GCALL(c, c->r[10], 0x060A5EC0u);
+    GBINARY(c, k0::F_0601B86C, c->r[0], box(c->r[13], WIDTH), 0x060A5ECEu);
+    GBINARY(c, k0::F_0601BBE0, c->r[0], 3u, 0x060A5ED6u);
+    c->r[4] = c->r[0];
+dx_call:
+    c->r[4] <<= 2;
+    GCALL(c, c->r[11], 0x060A5EDCu);
+    wr32(c->r[15] + 4, c->r[0]);
+    GCALL(c, c->r[10], 0x060A5EE2u);
+    GBINARY(c, k0::F_0601B86C, c->r[0], box(c->r[13], HEIGHT), 0x060A5EF0u);
+    c->r[4] = c->r[0];
+    GCALL(c, c->r[11], 0x060A5EF4u);
+    wr32(c->r[15], c->r[0]);
+    GCALL(c, c->r[10], 0x060A5EFAu);
+    GBINARY(c, k0::F_0601B86C, c->r[0], box(c->r[13], WIDTH), 0x060A5F08u);
+spent_call:
+    c->r[4] = c->r[0];
+    GCALL(c, c->r[11], 0x060A5F0Cu);
+    {
+        const uint32_t a = c->r[13];
+        wr32(Q + 4, rd32(a + act::X) + rd32(c->r[15] + 4) - half(box(a, WIDTH)));
+        wr32(Q + 8, rd32(a + act::HEIGHT) - rd32(c->r[15]));
+        wr32(Q + 12, rd32(a + act::DEPTH));
+    }
+    c->r[0] = act::SCALE;
+    c->r[2] = 0;
+speeds : {
+    const uint32_t a = c->r[13];
+    for (uint32_t k = 16; k <= 36; k += 4) wr32(Q + k, c->r[2]);
+    wr32(Q + 20, 0xFFFF0000u);
+    const uint32_t s = (uint32_t)(int32_t)(int16_t)rd16(a + c->r[0]);
+    wr16(Q + 42, s + half(s));
+    wr8(Q + 52, c->r[8]);
+    wr8(Q + 54, c->r[12]);
+    wr16(Q + 50, 0x1880);
+    c->r[4] = Q;
+    c->r[2] = (uint32_t)(int32_t)rds8(a + act::FACING);
+}
+spawn:
+    wr8(Q + 55, c->r[2]);
+    wr16(Q + 46, rd16(c->r[13] + act::DEPTH_BIAS));
+    GCALL(c, game::F_06077FFC, 0x060A5F7Eu);
+    if (--c->r[9] != 0) goto next;
+    c->r[15] += LOCALS;
+    pop_saves(c, S);
+    c->r[4] = SOUND;
+    GJUMP(c, k0::F_060082B4);
+}
+
+}  // namespace
+
+// 060A5E18: motion mode 26 of actor R4 (actions 23 and 24).
+SH2_ENTRY void st103_060A5E18(sh2_ctx *c) {
+    mode_26(c, START);
+}
+// 060A5ED8: the dx call (R4 = the quotient, times 4 in the call's delay slot), then the height draw
+// and the third draw's remainder.
+SH2_ENTRY void st103_060A5ED8(sh2_ctx *c) {
+    mode_26(c, DX_CALL);
+}
+// 060A5F08: the spent absolute value (R4 = R0 in the call's delay slot), then the object's position;
+// on with R0 = 164, R2 = 0.
+SH2_ENTRY void st103_060A5F08(sh2_ctx *c) {
+    mode_26(c, SPENT_CALL);
+}
+// 060A5F3A: speeds and accelerations (R2 = 0) but the rise, 1.5 times the scale (R0 = 164), the action
+// (R8), the cleared byte (R12) and the colour word; R4 = the request, R2 = the facing.
+SH2_ENTRY void st103_060A5F3A(sh2_ctx *c) {
+    mode_26(c, SPEEDS);
+}
+// 060A5F6C: the facing (R2) and the depth bias, the spawn (R4 = the request), the count: the next
+// object, or the sound as the last act.
+SH2_ENTRY void st103_060A5F6C(sh2_ctx *c) {
+    mode_26(c, SPAWN);
+}

@@ -1,0 +1,210 @@
+// The charge-attack kind's effect-burst motion mode 26: the end, the X step, the burst moments, each
+// object's request, the sound as the last act, and the inner entries with the frame pushed.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st103/module.h"
+#include "guest/st103/st103.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000u, PARAMS = 0x060C2000u;
+constexpr uint32_t Q = game::SPAWN_REQUEST;
+constexpr uint32_t X0 = 0x01000000, H0 = 0x00800000, D0 = 0x00100000;
+constexpr uint32_t W = 0x300000, H = 0x100000;
+
+struct spawned {
+    uint32_t x, height, depth, vx, rise, vdepth, adepth;
+    uint32_t scale, bias, colour;
+    uint32_t action, cleared, facing;
+};
+
+struct bursts_rig {
+    guest_fixture f{&st103_module};
+    std::vector<spawned> objects;
+    bursts_rig() {
+        f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] % c.r[0] : 0; });
+        f.stub(k0::F_0601BBE0, [](sh2_ctx &c) { c.r[0] = c.r[0] ? c.r[1] / c.r[0] : 0; });
+        f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
+        f.stub(game::F_06077FFC, [this](sh2_ctx &c) {
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(Q));
+            objects.push_back({f.get32(Q + 4), f.get32(Q + 8), f.get32(Q + 12), f.get32(Q + 16),
+                               f.get32(Q + 20), f.get32(Q + 24), f.get32(Q + 36), f.get16(Q + 42),
+                               f.get16(Q + 46), f.get16(Q + 50), f.get8(Q + 52), f.get8(Q + 54),
+                               f.get8(Q + 55)});
+            c.r[0] = 0;  // no free work block: the burst goes on
+        });
+        for (uint32_t a : {k0::F_060082B4, game::F_0606AA00}) f.stub(a);
+        f.fill(A, A + 440, 0);
+        f.fill(Q, Q + 56, 0xEE);
+        f.put32(A + act::PARAMS, PARAMS);
+        f.put32(PARAMS + 24, W);
+        f.put32(PARAMS + 28, H);
+        f.put32(A + act::X, X0);
+        f.put32(A + act::HEIGHT, H0);
+        f.put32(A + act::DEPTH, D0);
+        f.put32(A + act::VX, 0x20000);
+        f.put16(A + act::SCALE, 0xFF);
+        f.put16(A + act::DEPTH_BIAS, 0x20);
+    }
+    void at(uint8_t frame, int16_t timer) {
+        f.put8(A + act::FRAME, frame);
+        f.put16(A + act::FRAME_TIMER, (uint16_t)timer);
+    }
+    // Six objects' draws: r1 spreads X, r2 the height, r3 is spent.
+    void draws() {
+        f.random_script({0, 0x123456, 7, W - 1, H - 1, 7, 3, H, 7, 2 * W + 5, 5, 7, 0xFFFFFFFFu, 0x80000000u,
+                         7, 6, 1, 7});
+    }
+    std::vector<uint32_t> exits() const {
+        std::vector<uint32_t> v;
+        for (const call_rec &c : f.calls)
+            if (c.addr == k0::F_060082B4 || c.addr == game::F_0606AA00) v.push_back(c.addr);
+        return v;
+    }
+};
+
+TEST(St103ChargerBursts, ModeTwentySixMoments) {
+    struct row {
+        const char *name;
+        uint8_t end, frame;
+        int16_t timer;
+        uint8_t facing;
+        uint32_t x;
+        size_t objects;
+        std::vector<uint32_t> exits;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"ends over a burst moment", 1, 0, 0, 0, X0, 0, {game::F_0606AA00}},
+        {"frame 0's first tick", 0, 0, 0, 0, X0, 6, {k0::F_060082B4}},
+        {"steps forward", 0, 1, 0, 0, X0 + 0x20000, 0, {}},
+        {"steps back", 0, 1, 0, 1, X0 - 0x20000, 0, {}},
+        {"frame 1 tick 8", 0, 1, 8, 1, X0, 6, {k0::F_060082B4}},
+        {"frame 1 tick 16", 0, 1, 16, 0, X0, 0, {}},
+        {"frame 2 tick 8", 0, 2, 8, 0, X0, 0, {}},
+        {"frame 0 tick 8", 0, 0, 8, 0, X0, 0, {}},
+        {"end flag 2 runs on", 2, 0, 0, 0, X0, 6, {k0::F_060082B4}},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        bursts_rig r;
+        r.draws();
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.put8(A + act::FACING, w.facing);
+        r.at(w.frame, w.timer);
+        r.f.c.r[4] = A;
+        r.f.run(st103::F_060A5E18);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(w.x));
+        EXPECT_EQ(r.objects.size(), w.objects);
+        EXPECT_EQ(r.f.draws(), (int)(3 * w.objects));
+        EXPECT_EQ(r.exits(), w.exits);
+        if (!w.exits.empty()) {
+            EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+            EXPECT_EQ(gt_hex(r.f.calls.back().r[4]), gt_hex(w.end == 1 ? A : 51u));
+        }
+    }
+}
+
+TEST(St103ChargerBursts, ModeTwentySixObjects) {
+    struct want {
+        uint32_t dx, dy;
+    };
+    // dx = |4 x ((r1 mod W) div 3)| - W/2 from X, dy = |r2 mod H| up from the height.
+    const want wants[] = {
+        {0, 0x23456},     {4 * ((W - 1) / 3), H - 1},     {4, 0},
+        {4 * (5 / 3), 5}, {4 * (0xFFFFFFFFu % W / 3), 0}, {8, 1},
+    };
+    bursts_rig r;
+    r.draws();
+    r.f.put8(A + act::FACING, 1);
+    r.at(0, 0);
+    r.f.c.r[4] = A;
+    r.f.run(st103::F_060A5E18);
+    ASSERT_EQ(r.objects.size(), 6u);
+    for (size_t k = 0; k < 6; ++k) {
+        SCOPED_TRACE(k);
+        const spawned &o = r.objects[k];
+        EXPECT_EQ(gt_hex(o.x), gt_hex(X0 + wants[k].dx - W / 2));
+        EXPECT_EQ(gt_hex(o.height), gt_hex(H0 - wants[k].dy));
+        EXPECT_EQ(gt_hex(o.depth), gt_hex(D0));
+        EXPECT_EQ(o.vx | o.vdepth | o.adepth, 0u);
+        EXPECT_EQ(gt_hex(o.rise), "FFFF0000");
+        EXPECT_EQ(o.scale, 0x17Eu) << "0xFF + 0xFF / 2";
+        EXPECT_EQ(o.bias, 0x20u);
+        EXPECT_EQ(o.colour, 0x1880u);
+        EXPECT_EQ(o.action, 67u);
+        EXPECT_EQ(o.cleared, 0u);
+        EXPECT_EQ(o.facing, 1u);
+    }
+    EXPECT_EQ(r.f.get16(Q + 40), 0xEEEEu) << "not written";
+    EXPECT_EQ(r.f.get16(Q + 48), 0xEEEEu) << "not written";
+    EXPECT_EQ(gt_hex(r.f.get32(Q)), "EEEEEEEE") << "not written";
+}
+
+TEST(St103ChargerBursts, ModeTwentySixScale) {
+    for (const auto &[scale, want] : {std::pair{0x100, 0x180}, std::pair{0xFF, 0x17E},
+                                      std::pair{-0x100, -0x180}, std::pair{-0xFF, -0x17E}}) {
+        SCOPED_TRACE(scale);
+        bursts_rig r;
+        r.f.stub_ret(k0::F_06012336, 1);
+        r.f.put16(A + act::SCALE, (uint16_t)scale);
+        r.at(1, 8);
+        r.f.c.r[4] = A;
+        r.f.run(st103::F_060A5E18);
+        ASSERT_EQ(r.objects.size(), 6u);
+        EXPECT_EQ(r.objects[5].scale, (uint16_t)want);
+    }
+}
+
+// The inner entries with the frame (R14 to R8, PR) and the two locals pushed, the burst's registers
+// set and the last object to spawn: each runs on to the sound as the last act.
+TEST(St103ChargerBursts, InnerEntries) {
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint32_t r0, r2, r4;
+        uint32_t x;  // the object's X
+        int draws;
+    };
+    const row rows[] = {
+        {"the dx call", st103::F_060A5ED8, 0, 0, 5, X0 + 20 - W / 2, 2},
+        {"the spent call", st103::F_060A5F08, 9, 0, 0, X0 + 0x40 - W / 2, 0},
+        {"the speeds", st103::F_060A5F3A, act::SCALE, 0, 0, 0xEEEEEEEEu, 0},
+        {"the spawn", st103::F_060A5F6C, 0, 1, Q, 0xEEEEEEEEu, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        bursts_rig r;
+        r.f.random_script({3, 0x20005});
+        for (uint32_t k = 14; k >= 8; --k) r.f.push_arg(0xA5A50000u + k);
+        r.f.push_arg(0xA5A50001u);
+        r.f.push_arg(0x40);  // dx
+        r.f.push_arg(0x30);  // dy
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[8] = 67, r.f.c.r[9] = 1, r.f.c.r[10] = k0::F_06012336, r.f.c.r[11] = k0::F_0601BBBC;
+        r.f.c.r[12] = 0, r.f.c.r[13] = A, r.f.c.r[14] = Q;
+        r.f.c.r[0] = w.r0, r.f.c.r[2] = w.r2, r.f.c.r[4] = w.r4;
+        r.f.run_raw(w.entry);
+        ASSERT_EQ(r.objects.size(), 1u);
+        EXPECT_EQ(gt_hex(r.objects[0].x), gt_hex(w.x));
+        if (w.entry == st103::F_060A5ED8) {
+            EXPECT_EQ(gt_hex(r.objects[0].height), gt_hex(H0 - 3));
+        }
+        EXPECT_EQ(r.f.draws(), w.draws);
+        EXPECT_EQ(r.exits(), std::vector<uint32_t>{k0::F_060082B4});
+        EXPECT_EQ(r.f.calls.back().r[4], 51u);
+        EXPECT_EQ(gt_hex(r.f.c.next), "A5A50001");
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp + 40));
+        EXPECT_EQ(gt_hex(r.f.c.r[8]), "A5A50008");
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A5000E");
+    }
+}
+
+}  // namespace
