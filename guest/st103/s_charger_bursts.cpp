@@ -1,11 +1,13 @@
-// The charge-attack kind's effect-burst motion mode 26: the actor follows its action's animation, steps
-// once by its X speed at frame 1's first tick, and at frame 0 tick 0 and frame 1 tick 8 throws up six
-// effect objects (action 67) at random points about its body, then requests sound 51. The ended
-// animation hands the actor to standing.
+// The charge-attack kind's effect-burst motion modes 26 and 27: the actor follows its action's
+// animation and at two moments of it throws up six effect objects (action 67) at random points about its
+// body, then requests sound 51. Mode 26 steps once by its X speed at frame 1's first tick and bursts at
+// frame 0 tick 0 and frame 1 tick 8; mode 27 moves to the depth +156 at frame 1 tick 16 and bursts
+// there and at frame 0 tick 0. The ended animation hands the actor to standing.
 //
-// Frame: R14 to R8, PR, then two locals ([R15] = dy, [R15 + 4] = dx). Across a burst's calls R8 = 67,
-// R9 = the objects left, R10 = the random routine, R11 = the absolute value, R12 = 0, R13 = the actor,
-// R14 = the spawn request.
+// Frame: R14 to R8, PR, then two locals ([R15] = dy, [R15 + 4] = dx). Across a burst's calls R9 = the
+// objects left, R12 = 0, R13 = the actor, R14 = the spawn request; mode 26: R8 = 67, R10 = the random
+// routine, R11 = the absolute value; mode 27: R8 = 0x1880, R10 = the absolute value, R11 = the random
+// routine.
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
@@ -20,6 +22,7 @@ constexpr uint32_t Q = game::SPAWN_REQUEST;
 constexpr uint32_t WIDTH = 24, HEIGHT = 28;  // of the kind's actor_params: the burst box
 constexpr uint32_t LOCALS = 8;
 constexpr uint32_t SOUND = 51;
+constexpr uint32_t UP = 0xFFFF0000u;  // the objects rise at 1.0 per frame
 
 uint32_t box(uint32_t a, uint32_t field) {
     return rd32(rd32(a + act::PARAMS) + field);
@@ -34,8 +37,15 @@ void leave_to(sh2_ctx *c, uint32_t to) {
     pop_saves(c, S);
     GJUMP(c, to);
 }
+void leave_sound(sh2_ctx *c) {
+    c->r[15] += LOCALS;
+    pop_saves(c, S);
+    c->r[4] = SOUND;
+    GJUMP(c, k0::F_060082B4);
+}
 
 enum from : int { START, DX_CALL, SPENT_CALL, SPEEDS, SPAWN };
+enum from27 : int { M27_START, M27_PUSHED, M27_SECOND, M27_DIV_SLOT, M27_MOD_SLOT, M27_SPEEDS, M27_SPAWN };
 
 }  // namespace
 
@@ -43,6 +53,12 @@ enum from : int { START, DX_CALL, SPENT_CALL, SPEEDS, SPAWN };
 SH2_ENTRY void st103_060A5F9E(sh2_ctx *c) {
     pop_saves(c, st103::SAVES_060A5F9E);
     RTS(c);
+}
+
+// 060A5FD2: pops R8 to R14 (PR already popped) and jumps to R2, PR kept.
+SH2_ENTRY void st103_060A5FD2(sh2_ctx *c) {
+    pop_saves(c, st103::SAVES_060A5F9E);
+    GJUMP(c, c->r[2]);
 }
 
 namespace {
@@ -111,7 +127,7 @@ spent_call:
 speeds : {
     const uint32_t a = c->r[13];
     for (uint32_t k = 16; k <= 36; k += 4) wr32(Q + k, c->r[2]);
-    wr32(Q + 20, 0xFFFF0000u);
+    wr32(Q + 20, UP);
     const uint32_t s = (uint32_t)(int32_t)(int16_t)rd16(a + c->r[0]);
     wr16(Q + 42, s + half(s));
     wr8(Q + 52, c->r[8]);
@@ -125,10 +141,102 @@ spawn:
     wr16(Q + 46, rd16(c->r[13] + act::DEPTH_BIAS));
     GCALL(c, game::F_06077FFC, 0x060A5F7Eu);
     if (--c->r[9] != 0) goto next;
-    c->r[15] += LOCALS;
-    pop_saves(c, S);
-    c->r[4] = SOUND;
-    GJUMP(c, k0::F_060082B4);
+    leave_sound(c);
+}
+
+// Mode 27 from `f`: one body, entered at its labels by the inner entries.
+void mode_27(sh2_ctx *c, from27 f) {
+    switch (f) {
+    case M27_START: break;
+    case M27_PUSHED: goto pushed;
+    case M27_SECOND: goto second;
+    case M27_DIV_SLOT: c->r[0] = 3; goto after_div;
+    case M27_MOD_SLOT: c->r[0] = rd32(c->r[3] + WIDTH); goto after_mod;
+    case M27_SPEEDS: goto speeds;
+    case M27_SPAWN: goto spawn;
+    }
+    c->r[0] = act::ANIM_END;
+    push_saves(c, st103::SAVES_060A5FAE_FIRST);
+    c->r[13] = c->r[4];
+pushed:
+    push_saves(c, S, 4);
+    c->r[15] -= LOCALS;
+    {
+        const uint32_t a = c->r[13];
+        if (rd8(a + c->r[0]) == 1) {
+            c->r[15] += LOCALS;
+            c->r[4] = a;
+            pop_saves(c, st103::SAVES_060A5E18_PR);
+            c->r[2] = game::F_0606AA00;
+            st103_060A5FD2(c);
+            return;
+        }
+        if (rd8(a + act::FRAME) == 1 && rd16(a + act::FRAME_TIMER) == 16)
+            wr32(a + act::DEPTH, rd32(a + act::MOTION_WORD));
+        c->r[4] = (uint32_t)(int32_t)rds8(a + act::FRAME);
+        if (c->r[4] == 0 && rd16(a + act::FRAME_TIMER) == 0) goto burst;
+    }
+second:
+    if (c->r[4] != 1 || rd16(c->r[13] + act::FRAME_TIMER) != 16) {
+        c->r[15] += LOCALS;
+        pop_saves(c, st103::SAVES_060A5E18_PR);
+        st103_060A5F9E(c);  // the same pops and return as 060A6136
+        return;
+    }
+burst:
+    c->r[8] = 0x1880;
+    c->r[9] = 6;
+    c->r[10] = k0::F_0601BBBC;
+    c->r[11] = k0::F_06012336;
+    c->r[12] = 0;
+    c->r[14] = Q;
+next:
+    GCALL(c, c->r[11], 0x060A605Au);
+    GBINARY(c, k0::F_0601B86C, c->r[0], box(c->r[13], WIDTH), 0x060A6068u);
+    GBINARY(c, k0::F_0601BBE0, c->r[0], 3u, 0x060A6070u);
+after_div:
+    c->r[4] = c->r[0] << 2;
+    GCALL(c, c->r[10], 0x060A6076u);
+    wr32(c->r[15] + 4, c->r[0]);
+    GCALL(c, c->r[11], 0x060A607Cu);
+    GBINARY(c, k0::F_0601B86C, c->r[0], box(c->r[13], HEIGHT), 0x060A608Au);
+    c->r[4] = c->r[0];
+    GCALL(c, c->r[10], 0x060A608Eu);
+    wr32(c->r[15], c->r[0]);
+    GCALL(c, c->r[11], 0x060A6094u);
+    c->r[1] = c->r[0];
+    c->r[3] = rd32(c->r[13] + act::PARAMS);
+    c->r[0] = rd32(c->r[3] + WIDTH);
+    GCALL(c, k0::F_0601B86C, 0x060A60A2u);
+after_mod:
+    c->r[4] = c->r[0];
+    GCALL(c, c->r[10], 0x060A60A6u);
+    {
+        const uint32_t a = c->r[13];
+        wr32(Q + 4, rd32(a + act::X) + rd32(c->r[15] + 4) - half(box(a, WIDTH)));
+        wr32(Q + 8, rd32(a + act::HEIGHT) - rd32(c->r[15]));
+        wr32(Q + 12, rd32(a + act::DEPTH));
+    }
+    c->r[0] = act::DEPTH;
+    c->r[2] = 0;
+speeds : {
+    const uint32_t a = c->r[13];
+    for (uint32_t k = 16; k <= 36; k += 4) wr32(Q + k, c->r[2]);
+    wr32(Q + 20, UP);
+    const uint32_t s = (uint32_t)(int32_t)rds16(a + act::SCALE);
+    wr16(Q + 42, s + half(s));
+    wr8(Q + 52, 67);
+    wr8(Q + 54, c->r[12]);
+    wr16(Q + 50, c->r[8]);
+    c->r[4] = Q;
+    c->r[0] = act::FACING;
+}
+spawn:
+    wr8(Q + 55, rd8(c->r[13] + c->r[0]));
+    wr16(Q + 46, rd16(c->r[13] + act::DEPTH_BIAS));
+    GCALL(c, game::F_06077FFC, 0x060A6116u);
+    if (--c->r[9] != 0) goto next;
+    leave_sound(c);
 }
 
 }  // namespace
@@ -157,3 +265,36 @@ SH2_ENTRY void st103_060A5F3A(sh2_ctx *c) {
 SH2_ENTRY void st103_060A5F6C(sh2_ctx *c) {
     mode_26(c, SPAWN);
 }
+
+// 060A5FAE: motion mode 27 of actor R4 (action 50, the depth-line change).
+SH2_ENTRY void st103_060A5FAE(sh2_ctx *c) {
+    mode_27(c, M27_START);
+}
+// 060A5FBA: mode 27 past its first four saves (R13 = the actor, R0 = 88).
+SH2_ENTRY void st103_060A5FBA(sh2_ctx *c) {
+    mode_27(c, M27_PUSHED);
+}
+// 060A603C: the second burst's test (R4 = the frame byte).
+SH2_ENTRY void st103_060A603C(sh2_ctx *c) {
+    mode_27(c, M27_SECOND);
+}
+// 060A606E: the quotient call's delay slot (R0 = 3), on behind the call.
+SH2_ENTRY void st103_060A606E(sh2_ctx *c) {
+    mode_27(c, M27_DIV_SLOT);
+}
+// 060A60A0: the third remainder call's delay slot (R0 = the width from R3 = the kind's parameters), on
+// behind the call.
+SH2_ENTRY void st103_060A60A0(sh2_ctx *c) {
+    mode_27(c, M27_MOD_SLOT);
+}
+// 060A60D2: speeds and accelerations (R2 = 0) but the rise, the scale, the action, the cleared byte
+// (R12) and the colour word (R8); R4 = the request, R0 = 187.
+SH2_ENTRY void st103_060A60D2(sh2_ctx *c) {
+    mode_27(c, M27_SPEEDS);
+}
+// 060A6104: the facing (R0 = 187) and the depth bias, the spawn (R4 = the request), the count.
+SH2_ENTRY void st103_060A6104(sh2_ctx *c) {
+    mode_27(c, M27_SPAWN);
+}
+// 060A6136: the same pops and return as 060A5F9E.
+SH2_SAME(0x060A6136, st103_060A5F9E)

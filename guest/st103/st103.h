@@ -75,6 +75,14 @@ constexpr uint32_t F_060A5F3A = 0x060A5F3Au;       // charger mode 26: the reque
 constexpr uint32_t F_060A5F6C = 0x060A5F6Cu;       // charger mode 26: the facing, the spawn, the count
 constexpr uint32_t F_060A5F9E = 0x060A5F9Eu;       // charger mode 26: R8 to R14 popped, return
 constexpr uint32_t F_060A5FAE = 0x060A5FAEu;       // charger: motion mode 27
+constexpr uint32_t F_060A5FBA = 0x060A5FBAu;       // charger mode 27: past its first four saves
+constexpr uint32_t F_060A5FD2 = 0x060A5FD2u;       // charger mode 27: R8 to R14 popped, on to R2
+constexpr uint32_t F_060A603C = 0x060A603Cu;       // charger mode 27: the second burst's test
+constexpr uint32_t F_060A606E = 0x060A606Eu;       // charger mode 27: the quotient call's delay slot
+constexpr uint32_t F_060A60A0 = 0x060A60A0u;       // charger mode 27: the third remainder's delay slot
+constexpr uint32_t F_060A60D2 = 0x060A60D2u;       // charger mode 27: the request's speeds to colour
+constexpr uint32_t F_060A6104 = 0x060A6104u;       // charger mode 27: the facing, the spawn, the count
+constexpr uint32_t F_060A6136 = 0x060A6136u;       // charger mode 27: R8 to R14 popped, return
 constexpr uint32_t F_060A6170 = 0x060A6170u;       // charger: motion mode 16
 constexpr uint32_t F_060A63FE = 0x060A63FEu;       // charger: motion mode 28, the charge
 constexpr uint32_t F_060A6692 = 0x060A6692u;       // charger: motion mode 29, a release
@@ -133,6 +141,7 @@ constexpr sh2_saves SAVES_060A570C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its cl
 constexpr sh2_saves SAVES_060A5B56{14, SH2_PR};                        // every charger setter
 constexpr sh2_saves SAVES_060A5E18{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // charger: mode 26, then 8 bytes
 constexpr sh2_saves SAVES_060A5E18_PR{SH2_PR};                         // its PR, popped before the tail
+constexpr sh2_saves SAVES_060A5FAE_FIRST{14, 13, 12, 11};              // mode 27's saves before 060A5FBA
 constexpr sh2_saves SAVES_060A5F9E{14, 13, 12, 11, 10, 9, 8};          // the tail's pops, R8 first
 constexpr sh2_saves SAVES_060A6C88{14, 13, SH2_PR, SH2_MACL};          // charger: motion mode 31
 constexpr sh2_saves SAVES_060A6E0E{14, 13, 12, SH2_PR, SH2_MACL};      // charger: motion mode 32

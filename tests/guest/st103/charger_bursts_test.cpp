@@ -1,5 +1,6 @@
-// The charge-attack kind's effect-burst motion mode 26: the end, the X step, the burst moments, each
-// object's request, the sound as the last act, and the inner entries with the frame pushed.
+// The charge-attack kind's effect-burst motion modes 26 and 27: the end, the X step and the depth move,
+// the burst moments, each object's request, the sound as the last act, and the inner entries with the
+// frame pushed.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -69,27 +70,38 @@ struct bursts_rig {
     }
 };
 
-TEST(St103ChargerBursts, ModeTwentySixMoments) {
+constexpr uint32_t M26 = st103::F_060A5E18, M27 = st103::F_060A5FAE;
+constexpr uint32_t NEW_DEPTH = 0x00340000;
+
+TEST(St103ChargerBursts, Moments) {
     struct row {
         const char *name;
+        uint32_t entry;
         uint8_t end, frame;
         int16_t timer;
         uint8_t facing;
-        uint32_t x;
+        uint32_t x, depth;
         size_t objects;
         std::vector<uint32_t> exits;
     };
     // clang-format off
     const row rows[] = {
-        {"ends over a burst moment", 1, 0, 0, 0, X0, 0, {game::F_0606AA00}},
-        {"frame 0's first tick", 0, 0, 0, 0, X0, 6, {k0::F_060082B4}},
-        {"steps forward", 0, 1, 0, 0, X0 + 0x20000, 0, {}},
-        {"steps back", 0, 1, 0, 1, X0 - 0x20000, 0, {}},
-        {"frame 1 tick 8", 0, 1, 8, 1, X0, 6, {k0::F_060082B4}},
-        {"frame 1 tick 16", 0, 1, 16, 0, X0, 0, {}},
-        {"frame 2 tick 8", 0, 2, 8, 0, X0, 0, {}},
-        {"frame 0 tick 8", 0, 0, 8, 0, X0, 0, {}},
-        {"end flag 2 runs on", 2, 0, 0, 0, X0, 6, {k0::F_060082B4}},
+        {"26 ends over a burst moment", M26, 1, 0, 0, 0, X0, D0, 0, {game::F_0606AA00}},
+        {"26 frame 0's first tick", M26, 0, 0, 0, 0, X0, D0, 6, {k0::F_060082B4}},
+        {"26 steps forward", M26, 0, 1, 0, 0, X0 + 0x20000, D0, 0, {}},
+        {"26 steps back", M26, 0, 1, 0, 1, X0 - 0x20000, D0, 0, {}},
+        {"26 frame 1 tick 8", M26, 0, 1, 8, 1, X0, D0, 6, {k0::F_060082B4}},
+        {"26 frame 1 tick 16", M26, 0, 1, 16, 0, X0, D0, 0, {}},
+        {"26 frame 2 tick 8", M26, 0, 2, 8, 0, X0, D0, 0, {}},
+        {"26 frame 0 tick 8", M26, 0, 0, 8, 0, X0, D0, 0, {}},
+        {"26 end flag 2 runs on", M26, 2, 0, 0, 0, X0, D0, 6, {k0::F_060082B4}},
+        {"27 ends over a burst moment", M27, 1, 1, 16, 0, X0, D0, 0, {game::F_0606AA00}},
+        {"27 frame 0's first tick", M27, 0, 0, 0, 0, X0, D0, 6, {k0::F_060082B4}},
+        {"27 moves and bursts", M27, 0, 1, 16, 0, X0, NEW_DEPTH, 6, {k0::F_060082B4}},
+        {"27 frame 1 tick 8", M27, 0, 1, 8, 0, X0, D0, 0, {}},
+        {"27 frame 1 tick 0", M27, 0, 1, 0, 1, X0, D0, 0, {}},
+        {"27 frame 0 tick 16", M27, 0, 0, 16, 0, X0, D0, 0, {}},
+        {"27 frame 2 tick 16", M27, 0, 2, 16, 0, X0, D0, 0, {}},
     };
     // clang-format on
     for (const row &w : rows) {
@@ -98,11 +110,14 @@ TEST(St103ChargerBursts, ModeTwentySixMoments) {
         r.draws();
         r.f.put8(A + act::ANIM_END, w.end);
         r.f.put8(A + act::FACING, w.facing);
+        r.f.put32(A + act::MOTION_WORD, NEW_DEPTH);
         r.at(w.frame, w.timer);
         r.f.c.r[4] = A;
-        r.f.run(st103::F_060A5E18);
+        r.f.run(w.entry);
         EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(w.x));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::DEPTH)), gt_hex(w.depth));
         EXPECT_EQ(r.objects.size(), w.objects);
+        for (const spawned &o : r.objects) EXPECT_EQ(gt_hex(o.depth), gt_hex(w.depth)) << "the actor's depth";
         EXPECT_EQ(r.f.draws(), (int)(3 * w.objects));
         EXPECT_EQ(r.exits(), w.exits);
         if (!w.exits.empty()) {
@@ -112,7 +127,7 @@ TEST(St103ChargerBursts, ModeTwentySixMoments) {
     }
 }
 
-TEST(St103ChargerBursts, ModeTwentySixObjects) {
+TEST(St103ChargerBursts, Objects) {
     struct want {
         uint32_t dx, dy;
     };
@@ -121,46 +136,50 @@ TEST(St103ChargerBursts, ModeTwentySixObjects) {
         {0, 0x23456},     {4 * ((W - 1) / 3), H - 1},     {4, 0},
         {4 * (5 / 3), 5}, {4 * (0xFFFFFFFFu % W / 3), 0}, {8, 1},
     };
-    bursts_rig r;
-    r.draws();
-    r.f.put8(A + act::FACING, 1);
-    r.at(0, 0);
-    r.f.c.r[4] = A;
-    r.f.run(st103::F_060A5E18);
-    ASSERT_EQ(r.objects.size(), 6u);
-    for (size_t k = 0; k < 6; ++k) {
-        SCOPED_TRACE(k);
-        const spawned &o = r.objects[k];
-        EXPECT_EQ(gt_hex(o.x), gt_hex(X0 + wants[k].dx - W / 2));
-        EXPECT_EQ(gt_hex(o.height), gt_hex(H0 - wants[k].dy));
-        EXPECT_EQ(gt_hex(o.depth), gt_hex(D0));
-        EXPECT_EQ(o.vx | o.vdepth | o.adepth, 0u);
-        EXPECT_EQ(gt_hex(o.rise), "FFFF0000");
-        EXPECT_EQ(o.scale, 0x17Eu) << "0xFF + 0xFF / 2";
-        EXPECT_EQ(o.bias, 0x20u);
-        EXPECT_EQ(o.colour, 0x1880u);
-        EXPECT_EQ(o.action, 67u);
-        EXPECT_EQ(o.cleared, 0u);
-        EXPECT_EQ(o.facing, 1u);
+    for (uint32_t entry : {M26, M27}) {
+        bursts_rig r;
+        r.draws();
+        r.f.put8(A + act::FACING, 1);
+        r.at(0, 0);
+        r.f.c.r[4] = A;
+        r.f.run(entry);
+        ASSERT_EQ(r.objects.size(), 6u);
+        for (size_t k = 0; k < 6; ++k) {
+            SCOPED_TRACE(gt_hex(entry) + " object " + std::to_string(k));
+            const spawned &o = r.objects[k];
+            EXPECT_EQ(gt_hex(o.x), gt_hex(X0 + wants[k].dx - W / 2));
+            EXPECT_EQ(gt_hex(o.height), gt_hex(H0 - wants[k].dy));
+            EXPECT_EQ(gt_hex(o.depth), gt_hex(D0));
+            EXPECT_EQ(o.vx | o.vdepth | o.adepth, 0u);
+            EXPECT_EQ(gt_hex(o.rise), "FFFF0000");
+            EXPECT_EQ(o.scale, 0x17Eu) << "0xFF + 0xFF / 2";
+            EXPECT_EQ(o.bias, 0x20u);
+            EXPECT_EQ(o.colour, 0x1880u);
+            EXPECT_EQ(o.action, 67u);
+            EXPECT_EQ(o.cleared, 0u);
+            EXPECT_EQ(o.facing, 1u);
+        }
+        EXPECT_EQ(r.f.get16(Q + 40), 0xEEEEu) << "not written";
+        EXPECT_EQ(r.f.get16(Q + 48), 0xEEEEu) << "not written";
+        EXPECT_EQ(gt_hex(r.f.get32(Q)), "EEEEEEEE") << "not written";
+        EXPECT_EQ(r.f.draws(), 18);
     }
-    EXPECT_EQ(r.f.get16(Q + 40), 0xEEEEu) << "not written";
-    EXPECT_EQ(r.f.get16(Q + 48), 0xEEEEu) << "not written";
-    EXPECT_EQ(gt_hex(r.f.get32(Q)), "EEEEEEEE") << "not written";
 }
 
-TEST(St103ChargerBursts, ModeTwentySixScale) {
-    for (const auto &[scale, want] : {std::pair{0x100, 0x180}, std::pair{0xFF, 0x17E},
-                                      std::pair{-0x100, -0x180}, std::pair{-0xFF, -0x17E}}) {
-        SCOPED_TRACE(scale);
-        bursts_rig r;
-        r.f.stub_ret(k0::F_06012336, 1);
-        r.f.put16(A + act::SCALE, (uint16_t)scale);
-        r.at(1, 8);
-        r.f.c.r[4] = A;
-        r.f.run(st103::F_060A5E18);
-        ASSERT_EQ(r.objects.size(), 6u);
-        EXPECT_EQ(r.objects[5].scale, (uint16_t)want);
-    }
+TEST(St103ChargerBursts, Scale) {
+    for (uint32_t entry : {M26, M27})
+        for (const auto &[scale, want] : {std::pair{0x100, 0x180}, std::pair{0xFF, 0x17E},
+                                          std::pair{-0x100, -0x180}, std::pair{-0xFF, -0x17E}}) {
+            SCOPED_TRACE(scale);
+            bursts_rig r;
+            r.f.stub_ret(k0::F_06012336, 1);
+            r.f.put16(A + act::SCALE, (uint16_t)scale);
+            r.at(entry == M26 ? 1 : 0, entry == M26 ? 8 : 0);
+            r.f.c.r[4] = A;
+            r.f.run(entry);
+            ASSERT_EQ(r.objects.size(), 6u);
+            EXPECT_EQ(r.objects[5].scale, (uint16_t)want);
+        }
 }
 
 // The inner entries with the frame (R14 to R8, PR) and the two locals pushed, the burst's registers
@@ -169,15 +188,20 @@ TEST(St103ChargerBursts, InnerEntries) {
     struct row {
         const char *name;
         uint32_t entry;
-        uint32_t r0, r2, r4;
+        bool m27;
+        uint32_t r0, r2, r3, r4;
         uint32_t x;  // the object's X
         int draws;
     };
     const row rows[] = {
-        {"the dx call", st103::F_060A5ED8, 0, 0, 5, X0 + 20 - W / 2, 2},
-        {"the spent call", st103::F_060A5F08, 9, 0, 0, X0 + 0x40 - W / 2, 0},
-        {"the speeds", st103::F_060A5F3A, act::SCALE, 0, 0, 0xEEEEEEEEu, 0},
-        {"the spawn", st103::F_060A5F6C, 0, 1, Q, 0xEEEEEEEEu, 0},
+        {"26 the dx call", st103::F_060A5ED8, false, 0, 0, 0, 5, X0 + 20 - W / 2, 2},
+        {"26 the spent call", st103::F_060A5F08, false, 9, 0, 0, 0, X0 + 0x40 - W / 2, 0},
+        {"26 the speeds", st103::F_060A5F3A, false, act::SCALE, 0, 0, 0, 0xEEEEEEEEu, 0},
+        {"26 the spawn", st103::F_060A5F6C, false, 0, 1, 0, Q, 0xEEEEEEEEu, 0},
+        {"27 the quotient's slot", st103::F_060A606E, true, 0, 0, 0, 0, X0 + 12 - W / 2, 2},
+        {"27 the remainder's slot", st103::F_060A60A0, true, 0, 0, PARAMS - 8, 0, X0 + 0x40 - W / 2, 0},
+        {"27 the speeds", st103::F_060A60D2, true, act::DEPTH, 0, 0, 0, 0xEEEEEEEEu, 0},
+        {"27 the spawn", st103::F_060A6104, true, act::FACING, 0, 0, Q, 0xEEEEEEEEu, 0},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -188,14 +212,28 @@ TEST(St103ChargerBursts, InnerEntries) {
         r.f.push_arg(0x40);  // dx
         r.f.push_arg(0x30);  // dy
         const uint32_t sp = r.f.c.r[15];
-        r.f.c.r[8] = 67, r.f.c.r[9] = 1, r.f.c.r[10] = k0::F_06012336, r.f.c.r[11] = k0::F_0601BBBC;
+        r.f.c.r[8] = w.m27 ? 0x1880 : 67, r.f.c.r[9] = 1;
+        r.f.c.r[10] = w.m27 ? k0::F_0601BBBC : k0::F_06012336,
+        r.f.c.r[11] = w.m27 ? k0::F_06012336 : k0::F_0601BBBC;
         r.f.c.r[12] = 0, r.f.c.r[13] = A, r.f.c.r[14] = Q;
-        r.f.c.r[0] = w.r0, r.f.c.r[2] = w.r2, r.f.c.r[4] = w.r4;
+        r.f.c.r[0] = w.r0, r.f.c.r[2] = w.r2, r.f.c.r[3] = w.r3, r.f.c.r[4] = w.r4;
+        r.f.put8(A + act::FACING, 1);
+        r.f.put32(PARAMS - 8 + 24, 0x40);  // the width the remainder's slot loads: |0x40| spent
         r.f.run_raw(w.entry);
         ASSERT_EQ(r.objects.size(), 1u);
         EXPECT_EQ(gt_hex(r.objects[0].x), gt_hex(w.x));
-        if (w.entry == st103::F_060A5ED8) {
+        if (w.entry == st103::F_060A5ED8 || w.entry == st103::F_060A606E) {
             EXPECT_EQ(gt_hex(r.objects[0].height), gt_hex(H0 - 3));
+        }
+        if (w.entry != st103::F_060A5F6C) {
+            EXPECT_EQ(r.objects[0].facing, 1u);
+        }
+        if (w.entry == st103::F_060A60A0) {
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), "00000040") << "the width from R3 + 24, spent";
+        }
+        if (w.entry != st103::F_060A5F6C && w.entry != st103::F_060A6104) {
+            EXPECT_EQ(r.objects[0].colour, 0x1880u);
+            EXPECT_EQ(r.objects[0].action, 67u);
         }
         EXPECT_EQ(r.f.draws(), w.draws);
         EXPECT_EQ(r.exits(), std::vector<uint32_t>{k0::F_060082B4});
