@@ -65,6 +65,11 @@ struct bursts_rig {
                          DRAWS[8], DRAWS[9], DRAWS[10], DRAWS[11], DRAWS[12], DRAWS[13], DRAWS[14], DRAWS[15],
                          DRAWS[16], DRAWS[17]});
     }
+    int count(uint32_t callee) const {
+        int n = 0;
+        for (const call_rec &c : f.calls) n += c.addr == callee;
+        return n;
+    }
     std::vector<uint32_t> exits() const {
         std::vector<uint32_t> v;
         for (const call_rec &c : f.calls)
@@ -174,6 +179,8 @@ TEST(St103ChargerBursts, Objects) {
         EXPECT_EQ(r.f.get16(Q + 48), 0xEEEEu) << "not written";
         EXPECT_EQ(gt_hex(r.f.get32(Q)), "EEEEEEEE") << "not written";
         EXPECT_EQ(r.f.draws(), 18);
+        EXPECT_EQ(r.count(k0::F_0601BBBC), 18) << "three absolute values an object, the last one spent";
+        EXPECT_EQ(r.count(k0::F_0601B86C), 18);
     }
 }
 
@@ -223,6 +230,8 @@ TEST(St103ChargerBursts, ModeSixteenObjects) {
         r.f.run(M16);
         ASSERT_EQ(r.objects.size(), 6u);
         EXPECT_EQ(r.f.draws(), 18);
+        EXPECT_EQ(r.count(k0::F_0601BBBC), 18) << "three absolute values an object, the last one spent";
+        EXPECT_EQ(r.count(k0::F_0601B86C), 18);
         for (size_t k = 0; k < 6; ++k) {
             SCOPED_TRACE(k);
             const uint32_t r1 = bursts_rig::DRAWS[3 * k], r2 = bursts_rig::DRAWS[3 * k + 1];
