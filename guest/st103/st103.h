@@ -179,8 +179,37 @@ constexpr uint32_t F_060A5D88 = 0x060A5D88u;       // charger: action 217 varian
 constexpr uint32_t F_060A5DDC = 0x060A5DDCu;       // charger: action 217 variant 2 for 32 points (mode 33)
 constexpr uint32_t F_060A5DE8 = 0x060A5DE8u;       // charger: variant 2 past its spending call
 constexpr uint32_t F_060A5E18 = 0x060A5E18u;       // charger: motion mode 26
+constexpr uint32_t F_060A5ED8 = 0x060A5ED8u;       // charger mode 26: a burst object's dx call
+constexpr uint32_t F_060A5F08 = 0x060A5F08u;       // charger mode 26: the spent call and the position
+constexpr uint32_t F_060A5F3A = 0x060A5F3Au;       // charger mode 26: the request's speeds to colour
+constexpr uint32_t F_060A5F6C = 0x060A5F6Cu;       // charger mode 26: the facing, the spawn, the count
+constexpr uint32_t F_060A5F9E = 0x060A5F9Eu;       // charger mode 26: R8 to R14 popped, return
 constexpr uint32_t F_060A5FAE = 0x060A5FAEu;       // charger: motion mode 27
+constexpr uint32_t F_060A5FBA = 0x060A5FBAu;       // charger mode 27: past its first four saves
+constexpr uint32_t F_060A5FD2 = 0x060A5FD2u;       // charger mode 27: R8 to R14 popped, on to R2
+constexpr uint32_t F_060A603C = 0x060A603Cu;       // charger mode 27: the second burst's test
+constexpr uint32_t F_060A606E = 0x060A606Eu;       // charger mode 27: the quotient call's delay slot
+constexpr uint32_t F_060A60A0 = 0x060A60A0u;       // charger mode 27: the third remainder's delay slot
+constexpr uint32_t F_060A60D2 = 0x060A60D2u;       // charger mode 27: the request's speeds to colour
+constexpr uint32_t F_060A6104 = 0x060A6104u;       // charger mode 27: the facing, the spawn, the count
+constexpr uint32_t F_060A6136 = 0x060A6136u;       // charger mode 27: R8 to R14 popped, return
 constexpr uint32_t F_060A6170 = 0x060A6170u;       // charger: motion mode 16
+constexpr uint32_t F_060A6178 = 0x060A6178u;       // charger mode 16: past its first two saves
+constexpr uint32_t F_060A61B4 = 0x060A61B4u;       // charger mode 16: the standing exit's pops
+constexpr uint32_t F_060A61C0 = 0x060A61C0u;       // charger mode 16: R14 popped, on to R3
+constexpr uint32_t F_060A61E0 = 0x060A61E0u;       // charger mode 16: the burst tests
+constexpr uint32_t F_060A621E = 0x060A621Eu;       // charger mode 16: the first burst's quarter height
+constexpr uint32_t F_060A6258 = 0x060A6258u;       // charger mode 16: the first burst's request
+constexpr uint32_t F_060A628A = 0x060A628Au;       // charger mode 16: the first burst's scale, spawn
+constexpr uint32_t F_060A62B0 = 0x060A62B0u;       // charger mode 16: the first burst's count
+constexpr uint32_t F_060A62E0 = 0x060A62E0u;       // charger mode 16: the second burst's remainder
+constexpr uint32_t F_060A62F0 = 0x060A62F0u;       // charger mode 16: the second burst's quotient
+constexpr uint32_t F_060A6312 = 0x060A6312u;       // charger mode 16: the second burst's dy
+constexpr uint32_t F_060A6320 = 0x060A6320u;       // charger mode 16: the second burst's spent draw
+constexpr uint32_t F_060A6376 = 0x060A6376u;       // charger mode 16: the second burst's height
+constexpr uint32_t F_060A6384 = 0x060A6384u;       // charger mode 16: the second burst's depth on
+constexpr uint32_t F_060A63AA = 0x060A63AAu;       // charger mode 16: the second burst's colour on
+constexpr uint32_t F_060A63BE = 0x060A63BEu;       // charger mode 16: the second burst's spawn, count
 constexpr uint32_t F_060A63FE = 0x060A63FEu;       // charger: motion mode 28, the charge
 constexpr uint32_t F_060A6692 = 0x060A6692u;       // charger: motion mode 29, a release
 constexpr uint32_t F_060A6968 = 0x060A6968u;       // charger: motion mode 30, a release
@@ -237,6 +266,13 @@ constexpr sh2_saves SAVES_060A5534{14, SH2_PR};                        // its ru
 constexpr sh2_saves SAVES_060A55F8{14, 13, 12, SH2_PR};                // type C: its control task
 constexpr sh2_saves SAVES_060A570C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its close-range rules, a word
 constexpr sh2_saves SAVES_060A5B56{14, SH2_PR};                        // every charger setter
+constexpr sh2_saves SAVES_060A5E18{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // charger: mode 26, then 8 bytes
+constexpr sh2_saves SAVES_060A5E18_PR{SH2_PR};                         // its PR, popped before the tail
+constexpr sh2_saves SAVES_060A5FAE_FIRST{14, 13, 12, 11};              // mode 27's saves before 060A5FBA
+constexpr sh2_saves SAVES_060A6170_FIRST{14, 13};                      // mode 16's saves before 060A6178
+constexpr sh2_saves SAVES_060A61B4{13, 12, 11, 10, 9, 8};              // mode 16's exit: R8 to R13
+constexpr sh2_saves SAVES_060A61C0{14};                                // then R14
+constexpr sh2_saves SAVES_060A5F9E{14, 13, 12, 11, 10, 9, 8};          // the tail's pops, R8 first
 constexpr sh2_saves SAVES_060A6C88{14, 13, SH2_PR, SH2_MACL};          // charger: motion mode 31
 constexpr sh2_saves SAVES_060A6E0E{14, 13, 12, SH2_PR, SH2_MACL};      // charger: motion mode 32
 constexpr sh2_saves SAVES_060A7058{14, 13, SH2_PR};                    // charger: motion mode 33
