@@ -213,6 +213,7 @@ constexpr uint32_t F_060A63BE = 0x060A63BEu;       // charger mode 16: the secon
 constexpr uint32_t F_060A63FE = 0x060A63FEu;       // charger: motion mode 28, the charge
 constexpr uint32_t F_060A6692 = 0x060A6692u;       // charger: motion mode 29, a release
 constexpr uint32_t F_060A6968 = 0x060A6968u;       // charger: motion mode 30, a release
+constexpr uint32_t F_060A66C0 = 0x060A66C0u;       // charger: R11 to R14 popped, on to R2
 constexpr uint32_t F_060A6C88 = 0x060A6C88u;       // charger: motion mode 31
 constexpr uint32_t F_060A6E0E = 0x060A6E0Eu;       // charger: motion mode 32
 constexpr uint32_t F_060A7058 = 0x060A7058u;       // charger: motion mode 33
@@ -273,9 +274,14 @@ constexpr sh2_saves SAVES_060A6170_FIRST{14, 13};                      // mode 1
 constexpr sh2_saves SAVES_060A61B4{13, 12, 11, 10, 9, 8};              // mode 16's exit: R8 to R13
 constexpr sh2_saves SAVES_060A61C0{14};                                // then R14
 constexpr sh2_saves SAVES_060A5F9E{14, 13, 12, 11, 10, 9, 8};          // the tail's pops, R8 first
-constexpr sh2_saves SAVES_060A6C88{14, 13, SH2_PR, SH2_MACL};          // charger: motion mode 31
-constexpr sh2_saves SAVES_060A6E0E{14, 13, 12, SH2_PR, SH2_MACL};      // charger: motion mode 32
-constexpr sh2_saves SAVES_060A7058{14, 13, SH2_PR};                    // charger: motion mode 33
+constexpr sh2_saves SAVES_060A63FE{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // charger: mode 28, a word
+constexpr sh2_saves SAVES_060A63FE_FIRST_POPS{12, 11, 10, 9, SH2_PR, SH2_MACL};  // its pops before 060A6446
+constexpr sh2_saves SAVES_060A6446{14, 13};                                      // and there
+constexpr sh2_saves SAVES_060A6692{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // modes 29, 30, a word
+constexpr sh2_saves SAVES_060A6692_FIRST_POPS{10, 9, 8, SH2_PR, SH2_MACL};       // mode 29's before 060A66C0
+constexpr sh2_saves SAVES_060A6C88{14, 13, SH2_PR, SH2_MACL};                    // charger: motion mode 31
+constexpr sh2_saves SAVES_060A6E0E{14, 13, 12, SH2_PR, SH2_MACL};                // charger: motion mode 32
+constexpr sh2_saves SAVES_060A7058{14, 13, SH2_PR};                              // charger: motion mode 33
 constexpr sh2_saves SAVES_060A71F0{14, SH2_PR};                        // the charger's sequence check
 constexpr sh2_saves SAVES_060A7366{14, 13, 12, 11, SH2_PR};            // its button step, then 8 bytes
 constexpr sh2_saves SAVES_060A74F2{14, 13, SH2_PR};                    // its sequence command step
