@@ -51,7 +51,29 @@ constexpr uint32_t F_0609940C = 0x0609940Cu;  // the stage's frame hook
 constexpr uint32_t F_06099876 = 0x06099876u;  // the scene actor step
 constexpr uint32_t F_06099AE8 = 0x06099AE8u;  // kind of set-up case 296: set-up (parameters 0609370C)
 constexpr uint32_t F_06099AF0 = 0x06099AF0u;  // the set-up's closing store of the scale
+constexpr uint32_t F_06099AF6 = 0x06099AF6u;  // the special fighter: the run (action 23)
+constexpr uint32_t F_06099B28 = 0x06099B28u;  // the special fighter: the back hop (action 24)
+constexpr uint32_t F_06099B48 = 0x06099B48u;  // the back hop's second half
+constexpr uint32_t F_06099B62 = 0x06099B62u;  // the special fighter: the hop attack (action 161)
+constexpr uint32_t F_06099BAA = 0x06099BAAu;  // the special fighter: knocked to the floor (action 184)
+constexpr uint32_t F_06099BCA = 0x06099BCAu;  // a setter's last stores: the floor into the height, return
+constexpr uint32_t F_06099BDE = 0x06099BDEu;  // the special fighter: the low rising attack (action 216)
+constexpr uint32_t F_06099C70 = 0x06099C70u;  // the special fighter: the high rising attack (action 217)
+constexpr uint32_t F_06099CBA = 0x06099CBAu;  // the special fighter: the slide of action 218
+constexpr uint32_t F_06099CEE = 0x06099CEEu;  // the special fighter: the slide of action 219
+constexpr uint32_t F_06099D22 = 0x06099D22u;  // the special fighter: the slow volley (action 222)
+constexpr uint32_t F_06099D50 = 0x06099D50u;  // the special fighter: the fast volley (action 222)
+constexpr uint32_t F_06099DB4 = 0x06099DB4u;  // the special fighter: the charged blast (action 221)
+constexpr uint32_t F_06099DF0 = 0x06099DF0u;  // the special fighter: motion mode 26, the rising attacks
+constexpr uint32_t F_06099F08 = 0x06099F08u;  // the special fighter: motion mode 27, the slides
+constexpr uint32_t F_06099F6C = 0x06099F6Cu;  // the special fighter: motion mode 28, the volley
+constexpr uint32_t F_0609A1F4 = 0x0609A1F4u;  // the special fighter: motion mode 29, the charged blast
 constexpr uint32_t F_0609A66C = 0x0609A66Cu;  // the special fighter: command recognisers
+constexpr uint32_t F_0609A6BA = 0x0609A6BAu;  // the special fighter: the basic-move check
+constexpr uint32_t F_0609A860 = 0x0609A860u;  // the basic-move check's stop: R14 popped, standing
+constexpr uint32_t F_0609A86A = 0x0609A86Au;  // the special fighter: the ground-attack check
+constexpr uint32_t F_0609A9E0 = 0x0609A9E0u;  // the special fighter: the air-attack check
+constexpr uint32_t F_0609AA8A = 0x0609AA8Au;  // the special fighter: the command-move check
 constexpr uint32_t F_0609ABEC = 0x0609ABECu;  // the special fighter: check routine
 constexpr uint32_t F_0609AC46 = 0x0609AC46u;  // the special fighter: motion routine
 constexpr uint32_t F_0609ACB0 = 0x0609ACB0u;  // the special fighter: reaction step
@@ -61,4 +83,7 @@ constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // then the load address as a s
 constexpr sh2_saves SAVES_06098110{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609940C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06099876{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
+constexpr sh2_saves SAVES_06099B28{14, SH2_PR};                        // the special fighter's own setters
+constexpr sh2_saves SAVES_0609A66C{14, SH2_PR};  // its recognisers, checks, dispatchers, reaction step
+constexpr sh2_saves SAVES_0609A6BA{14};          // its basic-move check
 }  // namespace st102

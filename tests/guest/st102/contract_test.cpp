@@ -25,6 +25,7 @@ const std::vector<sh2_contract> st102_rows = {
 #include "contract_rows_same.inc"
 #include "contract_rows_scenes.inc"
 #include "contract_rows_setters.inc"
+#include "contract_rows_special.inc"
 };
 
 TEST(St102Contract, EveryTableEntry) {

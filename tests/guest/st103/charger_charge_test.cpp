@@ -180,11 +180,13 @@ TEST(St103ChargerCharge, EffectsAndLines) {
         EXPECT_EQ(gt_hex(a.z), "00100000");
         EXPECT_EQ(a.scale, w.r);
         EXPECT_EQ(a.action, 11u);
+        EXPECT_EQ(a.flag, 0u);
         EXPECT_EQ(a.bias, BIAS - 1) << "the first one sits behind the actor";
         EXPECT_EQ(a.colour, 0x18A0u);
         EXPECT_EQ(a.facing, w.facing);
         EXPECT_EQ(gt_hex(b.x), gt_hex(w.orbit_x));
         EXPECT_EQ(gt_hex(b.y), gt_hex(w.orbit_y));
+        EXPECT_EQ(gt_hex(b.z), "00100000");
         EXPECT_EQ(b.action, 9u);
         EXPECT_EQ(b.bias, BIAS);
         EXPECT_EQ(b.flag, 0u);
