@@ -65,6 +65,7 @@ constexpr uint32_t F_06099D22 = 0x06099D22u;  // the special fighter: the slow v
 constexpr uint32_t F_06099D50 = 0x06099D50u;  // the special fighter: the fast volley (action 222)
 constexpr uint32_t F_06099DB4 = 0x06099DB4u;  // the special fighter: the charged blast (action 221)
 constexpr uint32_t F_06099DF0 = 0x06099DF0u;  // the special fighter: motion mode 26, the rising attacks
+constexpr uint32_t F_06099EC8 = 0x06099EC8u;  // motion mode 26's end test: standing at the end
 constexpr uint32_t F_06099F08 = 0x06099F08u;  // the special fighter: motion mode 27, the slides
 constexpr uint32_t F_06099F6C = 0x06099F6Cu;  // the special fighter: motion mode 28, the volley
 constexpr uint32_t F_0609A1F4 = 0x0609A1F4u;  // the special fighter: motion mode 29, the charged blast
@@ -84,6 +85,8 @@ constexpr sh2_saves SAVES_06098110{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609940C{14, 13, 12, 11, 10, 9, 8, SH2_PR};
 constexpr sh2_saves SAVES_06099876{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then two longwords
 constexpr sh2_saves SAVES_06099B28{14, SH2_PR};                        // the special fighter's own setters
-constexpr sh2_saves SAVES_0609A66C{14, SH2_PR};  // its recognisers, checks, dispatchers, reaction step
-constexpr sh2_saves SAVES_0609A6BA{14};          // its basic-move check
+constexpr sh2_saves SAVES_0609A66C{14, SH2_PR};      // its recognisers, checks, dispatchers, reaction step
+constexpr sh2_saves SAVES_0609A6BA{14};              // its basic-move check
+constexpr sh2_saves SAVES_06099F6C{14, 13, SH2_PR};  // its volley (motion mode 28)
+constexpr sh2_saves SAVES_0609A1F4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // its charged blast
 }  // namespace st102
