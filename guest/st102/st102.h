@@ -78,6 +78,7 @@ constexpr uint32_t F_0609AA8A = 0x0609AA8Au;  // the special fighter: the comman
 constexpr uint32_t F_0609ABEC = 0x0609ABECu;  // the special fighter: check routine
 constexpr uint32_t F_0609AC46 = 0x0609AC46u;  // the special fighter: motion routine
 constexpr uint32_t F_0609ACB0 = 0x0609ACB0u;  // the special fighter: reaction step
+constexpr uint32_t F_0609AE10 = 0x0609AE10u;  // the special fighter's computer control: its decisions
 
 // What each frame-building routine saves, in push order.
 constexpr sh2_saves SAVES_06098000{14, SH2_PR};  // then the load address as a stack word
@@ -88,5 +89,7 @@ constexpr sh2_saves SAVES_06099B28{14, SH2_PR};                        // the sp
 constexpr sh2_saves SAVES_0609A66C{14, SH2_PR};      // its recognisers, checks, dispatchers, reaction step
 constexpr sh2_saves SAVES_0609A6BA{14};              // its basic-move check
 constexpr sh2_saves SAVES_06099F6C{14, 13, SH2_PR};  // its volley (motion mode 28)
+constexpr sh2_saves SAVES_0609AD04{14, 13, 12, SH2_PR};  // its computer-control task
+constexpr sh2_saves SAVES_0609AD04_FIRST{14, 13};        // the task's saves before 0609AD0C
 constexpr sh2_saves SAVES_0609A1F4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // its charged blast
 }  // namespace st102
