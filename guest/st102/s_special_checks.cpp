@@ -4,6 +4,7 @@
 // basic check by a tail call) and report it in R0. The return points of the calls are chosen inside
 // each routine; each routine saves R14 (and PR where it calls) and keeps the actor in R14.
 #include "guest/common/records.h"
+#include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "guest/st102/st102.h"
 #include "runtime/sh2_inner.h"
@@ -50,34 +51,10 @@ SH2_ENTRY void st102_0609A66C(sh2_ctx *c) {
 SH2_ENTRY void st102_0609A6BA(sh2_ctx *c) {
     push_saves(c, st102::SAVES_0609A6BA);
     c->r[14] = c->r[4];
-    const uint32_t a = c->r[14], p = held(c), d = dirs(c), action = rd8(a + act::ACTION),
-                   crouch = rd8(a + act::CROUCH), facing = rd8(a + act::FACING);
-    const bool away = (facing == 0 && (p & 0x0040u)) || (facing == 1 && (p & 0x0080u));
-    uint32_t to = 0;
-    if (p & 0xA800u) {
-        to = game::F_0606C25C;
-    } else if (p & 0x0002u) {
-        to = (p & 0x0010u) ? game::F_0606AE20 : (p & 0x0020u) ? game::F_0606AE7C : game::F_0606ADC4;
-    } else if (action != 25 && (p & 0x0010u)) {
-        to = game::F_0606AB4E;
-    } else if (action != 17 && crouch == 0 && away) {
-        wr8(a + act::FACING, facing == 0 ? 1 : 0);
-        to = game::F_0606AAAC;
-    } else if (action != 19 && crouch == 1 && away) {
-        wr8(a + act::FACING, facing == 0 ? 1 : 0);
-        to = game::F_0606AAF4;
-    } else if (action != 20 && crouch == 0 && (p & 0x0020u)) {
-        to = game::F_0606AA5C;
-    } else if (action != 21 && crouch == 1 && !(p & 0x0020u)) {
-        to = game::F_0606AA84;
-    } else if ((action == 16 || action == 1) && crouch == 0 &&
-               ((d == 0x0080u && facing == 0) || (d == 0x0040u && facing == 1))) {
-        to = game::F_0606AB1C;
-    } else if (action == 22 && d == 0) {
-        c->r[4] = a;
-        GJUMP(c, st102::F_0609A860);  // pops R14, then standing
-    }
+    const uint32_t a = c->r[14];
+    const uint32_t to = stage_leaper_movement(a, rd8(a + act::ACTION), held(c), rds8(a + act::FACING));
     c->r[4] = a;
+    if (to == game::F_0606AA00) GJUMP(c, st102::F_0609A860);  // pops R14, then standing
     pop_saves(c, st102::SAVES_0609A6BA);
     if (to) GJUMP(c, to);
     RTS(c);
@@ -144,14 +121,7 @@ SH2_ENTRY void st102_0609A86A(sh2_ctx *c) {
 SH2_ENTRY void st102_0609A9E0(sh2_ctx *c) {
     push_saves(c, st102::SAVES_0609A66C);
     c->r[14] = c->r[4];
-    const uint32_t p = held(c), n = rd16(c->r[14] + act::PRESSED);
-    uint32_t to = 0;
-    if (p & 0x0002u)
-        to = game::F_0606AED8;
-    else if (n & 1u)
-        to = game::F_0606B100;
-    else if (n & 4u)
-        to = (p & 0x0020u) ? game::F_0606B0DE : game::F_0606B0BC;
+    const uint32_t to = stage_leaper_guard_attack(held(c), rd16(c->r[14] + act::PRESSED));
     if (to == 0) return leave(c, 0);
     GCALL_ARGS(c, to, 0x0609AA7Cu, c->r[14]);
     leave(c, 1);

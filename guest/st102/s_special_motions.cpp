@@ -7,6 +7,7 @@
 
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_leaper.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st102/st102.h"
@@ -21,15 +22,6 @@ constexpr uint32_t RELEASE_BUTTONS = 0x1005u;
 uint32_t s16(uint32_t v) {
     return (uint32_t)(int32_t)(int16_t)v;
 }
-// d = -1 for facing 0, +1 for facing 1.
-uint32_t dir(uint32_t a) {
-    return rd8(a + act::FACING) == 0 ? 0xFFFFFFFFu : 1u;
-}
-// X moved by the speed toward the facing.
-void step_x(uint32_t a, uint32_t v) {
-    wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + v : rd32(a + act::X) - v);
-}
-
 // The blocks of a fresh 320-byte projectile (R13 = the run, R14 = the fighter) under handler 0607B5EA,
 // the calls returning from `at` on; false (R0 = 0) when the table has no room.
 #define SPECIAL_SHOT(c, at, none)                                                                            \
@@ -52,27 +44,11 @@ void step_x(uint32_t a, uint32_t v) {
 SH2_ENTRY void st102_06099DF0(sh2_ctx *c) {
     const uint32_t a = c->r[4];
     if (rd8(a + act::PHASE) != 0 || rd8(a + act::FRAME) <= 1) GJUMP(c, st102::F_06099EC8);
-    if ((int32_t)rd32(a + act::VHEIGHT) >= 0) {
+    if ((int32_t)rd32(a + act::VHEIGHT) >= 0)
         wr32(a + act::AHEIGHT, 0x3000);
-    } else {
-        const uint32_t v = (int32_t)rd32(a + act::VX) > 0 ? rd32(a + act::VX) + rd32(a + act::AX) : 0;
-        wr32(a + act::VX, v);
-        step_x(a, v);
-    }
-    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    if ((int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR) || rd8(a + act::FRAME_LEN) != 255)
-        GJUMP(c, st102::F_06099EC8);
-    wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-    wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
-    wr16(a + act::FRAME_TIMER, 0);
-    wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
-    wr32(Q + 4, rd32(a + act::X));
-    wr32(Q + 8, rd32(a + act::HEIGHT));
-    wr32(Q + 12, rd32(a + act::DEPTH));
-    wr16(Q + 42, rd16(a + act::SCALE));
-    wr16(Q + 46, rd16(a + act::DEPTH_BIAS));
-    wr8(Q + 55, rd8(a + act::FACING));
+    else
+        stage_arc_rise(a);
+    if (!stage_arc_fall(a)) GJUMP(c, st102::F_06099EC8);
     c->r[4] = Q;
     c->r[5] = Q;
     GJUMP(c, game::F_0607862C);
@@ -85,25 +61,12 @@ void volley_shot(sh2_ctx *c, uint32_t k) {
     const uint32_t at = 0x06099F90u + 0x90u * k;
     SPECIAL_SHOT(c, at, done);
     {
-        const uint32_t a = c->r[14], b = c->r[13], s = s16(rd16(a + act::SCALE));
-        wr8(b + 186, 1);
-        wr8(b + act::ACTION, 10);
-        wr8(b + act::MOTION, 35);
-        wr16(b + act::COLOUR, 0x1880);
-        wr32(b + act::X, rd32(a + act::X) - dir(a) * s * (k ? 0x4000u : 0x3000u));
-        wr32(b + act::HEIGHT, rd32(a + act::HEIGHT) - s * 0x3800u);
-        wr32(b + act::DEPTH, rd32(a + act::DEPTH));
-        wr32(b + act::VX, rd32(a + act::VX));
-        for (uint32_t f : {act::VDEPTH, act::VHEIGHT, act::MOTION_WORD, act::AHEIGHT, act::AX})
-            wr32(b + f, 0);
-        wr8(b + act::FACING, rd8(a + act::FACING));
-        wr16(b + 176, k ? 0x380u : 0x80u);
-        wr16(b + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS));
-        wr16(b + act::SCALE, s + (uint32_t)((int32_t)s / 2));
-        wr16(b + 182, 0x40);
-        wr8(b + act::BIT, rd8(a + act::BIT));
-        wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-        wr32(b + 8, a);
+        const uint32_t a = c->r[14], b = c->r[13];
+        stage_throw_head(c, a, b, k ? 0x4000u : 0x3000u);
+        stage_throw_body(c, a, b, 0);
+        stage_throw_tail(a, b, 0, k ? 0x380u : 0x80u);
+        wr8(b + obj::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
+        wr32(b + obj::PARENT, a);
     }
     GCALL_ARGS(c, game::F_0606F434, at + 0x60u, c->r[14], c->r[13]);
     GCALL_ARGS(c, k0::F_060082B4, at + 0x68u, 0x22u);
@@ -150,35 +113,14 @@ void blast_release(sh2_ctx *c) {
     GDIVIDE(c, c->macl, c->r[9], 0x0609A500u);
     {
         const uint32_t a = c->r[14], b = c->r[13];
-        wr32(b + 8, a);
-        wr8(b + act::ACTION, 15);
-        wr32(b + act::X, c->r[11]);
-        wr32(b + act::HEIGHT, c->r[10]);
-        wr32(b + act::DEPTH, rd32(a + act::DEPTH));
-        for (uint32_t f : {act::VX, act::VHEIGHT, act::VDEPTH, act::AHEIGHT, act::MOTION_WORD})
-            wr32(b + f, c->r[8]);
-        wr32(b + act::AX, 0x1000);
-        wr16(b + act::COLOUR, 0x1850);
-        wr16(b + act::SCALE, c->r[0]);
-        wr16(b + act::DEPTH_BIAS, rd16(a + act::DEPTH_BIAS) + 1u);
-        wr16(b + 182, 0x80);
-        wr8(b + 186, 1);
-        wr8(b + act::FACING, rd8(a + act::FACING));
-        wr8(b + act::BIT, rd8(a + act::BIT));
-        wr8(b + act::SAVED_SIDE, rd8(a + act::SAVED_SIDE));
-        wr8(b + act::MOTION, 43);
+        stage_leaper_shot_head(c, a, b, c->r[8]);
+        wr16(b + obj::SCALE, c->r[0]);
+        stage_leaper_shot_tail(a, b);
     }
     GCALL_ARGS(c, game::F_0606F434, 0x0609A560u, c->r[14], c->r[13]);
     GCALL_ARGS(c, k0::F_060082B4, 0x0609A568u, 0x1Du);
-slide : {
-    const uint32_t a = c->r[14];
-    step_x(a, rd32(a + act::VX));
-    wr32(a + act::VX, rd32(a + act::VX) + 0x4000u);
-    if ((rd32(a + act::VX) >> 16) == 0) {
-        wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
-        wr16(a + act::FRAME_TIMER, 0xFFFF);
-    }
-}
+slide:
+    stage_leaper_recoil(c->r[14]);
     leave_29(c);
 }
 
@@ -272,12 +214,8 @@ SH2_ENTRY void st102_0609A1F4(sh2_ctx *c) {
     }
     const uint32_t step = rd8(a + act::FRAME);
     if (step != 1 && step != 2) return leave_29(c);
-    {
-        const uint32_t s = s16(rd16(a + act::SCALE));
-        c->r[11] = rd32(a + act::X) - dir(a) * s * 0x3C00u;
-        c->r[10] = rd32(a + act::HEIGHT) - s * 0x2C00u;
-        c->r[12] = Q;
-    }
+    stage_leaper_spark_point(c, a);
+    c->r[12] = Q;
     if (step == 2) return blast_release(c);
     charge_tick(c);
 }

@@ -198,6 +198,8 @@ TEST(St102SpecialMotions, Volley) {
             EXPECT_EQ(r.f.get16(SHOT + act::COLOUR), 0x1880u);
             EXPECT_EQ(r.f.get16(SHOT + 182), 0x40u);
             EXPECT_EQ(r.f.get8(SHOT + 186), 1u);
+            EXPECT_EQ(r.f.get8(SHOT + act::BIT), 0u);
+            EXPECT_EQ(r.f.get8(SHOT + act::SAVED_SIDE), 0u);
             EXPECT_EQ(gt_hex(r.f.get32(SHOT + 8)), gt_hex(ACTOR));
             EXPECT_EQ(gt_hex(r.f.calls[1].r[7]), gt_hex(game::F_0607B5EA));
             EXPECT_EQ(r.f.calls[1].r[4], 0xB0u);
