@@ -96,6 +96,7 @@ TEST(St102SpecialControl, States) {
         EXPECT_EQ(got, w.want);
         EXPECT_EQ(f.get16(B + 2), w.state_after);
         EXPECT_EQ(f.get16(F + act::HELD), w.cleared ? 0u : 0x1234u);
+        EXPECT_EQ(f.get16(F + act::PRESSED), w.cleared ? 0u : 0x1234u);
         EXPECT_EQ(f.get16(F + act::CHANGED), w.cleared ? 0u : 0x1234u);
         for (const call_rec &c : f.calls) {
             const bool on_fighter =

@@ -17,7 +17,7 @@ constexpr uint32_t Q = game::SPAWN_REQUEST, L = game::EFFECT_REQUEST;
 struct motion_rig {
     guest_fixture f{&st102_module};
     uint32_t room = SHOT;
-    std::vector<uint32_t> glow_sizes, glow_x;
+    std::vector<uint32_t> glow_sizes, glow_x, glow_z, glow_flag, effect_z;
     std::vector<std::array<uint32_t, 4>> effects;  // first X, first height, second X, second height
     motion_rig() {
         st102_runtime(f);
@@ -30,9 +30,12 @@ struct motion_rig {
         f.stub(game::F_060780CA, [this](sh2_ctx &) {
             glow_sizes.push_back(f.get16(Q + 42));
             glow_x.push_back(f.get32(Q + 4));
+            glow_z.push_back(f.get32(Q + 12));
+            glow_flag.push_back(f.get8(Q + 54));
         });
         f.stub(game::F_0606F9C2, [this](sh2_ctx &) {
             effects.push_back({f.get32(L + 0), f.get32(L + 4), f.get32(L + 12), f.get32(L + 16)});
+            effect_z.push_back(f.get32(L + 8) == f.get32(L + 20) ? f.get32(L + 20) : 0);
         });
         for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
                            game::F_0606CDB8, game::F_0606F434, k0::F_060082B4, game::F_0606AA00,
@@ -221,8 +224,13 @@ TEST(St102SpecialMotions, ChargedBlast) {
         r.f.put32(ACTOR + act::MOTION_WORD, 64);
         r.f.put16(ACTOR + act::PRESSED, 0x1005);
         r.f.put16(ACTOR + act::FRAME_TIMER, 1);
+        r.f.fill(Q, Q + 56, 0xEE);
+        r.f.fill(L, L + 28, 0xEE);
         r.run(st102::F_0609A1F4);
         EXPECT_EQ(r.glow_sizes, (std::vector<uint32_t>{64, 64}));
+        EXPECT_EQ(r.glow_z, (std::vector<uint32_t>{0x00100000, 0x00100000}));
+        EXPECT_EQ(r.glow_flag, (std::vector<uint32_t>{0, 0}));
+        EXPECT_EQ(r.effect_z, (std::vector<uint32_t>(4, 0x00100000)));
         const uint32_t px = 0x01000000 - 0x3C0000, py = 0x00800000 - 0x2C0000, d = 64 << 12;
         EXPECT_EQ(gt_hex(r.glow_x[0]), gt_hex(px)) << "60.0 ahead";
         EXPECT_EQ(gt_hex(r.glow_x[1]), gt_hex(px + 64 * 2 * 256)) << "on the circle";
@@ -298,7 +306,14 @@ TEST(St102SpecialMotions, ChargedBlast) {
             EXPECT_EQ(r.f.get16(SHOT + act::DEPTH_BIAS), 0x21u);
             EXPECT_EQ(r.f.get16(SHOT + 182), 0x80u);
             EXPECT_EQ(r.f.calls.back().r[4], 0x1Du);
+            EXPECT_EQ(r.count(game::F_0606F434), 1u);
         }
+    }
+    // Steps 0 and 3: nothing.
+    for (const uint8_t step : {0, 3}) {
+        motion_rig r;
+        r.f.put8(ACTOR + act::FRAME, step);
+        EXPECT_EQ(r.run(st102::F_0609A1F4), std::vector<uint32_t>{});
     }
     // The end: action 9 with negative points, else standing.
     for (const auto &[points, to] : {std::pair{0xFFFFu, game::F_0606C4EC}, std::pair{0u, game::F_0606AA00}}) {
