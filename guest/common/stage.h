@@ -1536,6 +1536,7 @@ constexpr uint32_t F_0609FF12 = 0x0609FF12u;  // walker 1: the motion step
 constexpr uint32_t F_0609FF58 = 0x0609FF58u;  // walker 1: the reaction step
 constexpr uint32_t F_060A0402 = 0x060A0402u;  // walker 2: the straight walk
 constexpr uint32_t F_060A0434 = 0x060A0434u;  // walker 2: jump B (action 162)
+constexpr uint32_t F_060A0464 = 0x060A0464u;  // walker 2: jump B past its X speed (R0 = 136)
 constexpr uint32_t F_060A0478 = 0x060A0478u;  // walker 2: jump A (action 160)
 constexpr uint32_t F_060A04BC = 0x060A04BCu;  // walker 2: the jump motion of mode 26
 constexpr uint32_t F_060A0548 = 0x060A0548u;  // walker 2: the directional walk step
@@ -1556,6 +1557,7 @@ constexpr uint32_t F_060A0E5A = 0x060A0E5Au;  // walker 3: the motion step
 constexpr uint32_t F_060A0EA0 = 0x060A0EA0u;  // walker 3: the reaction step
 constexpr uint32_t F_060A134A = 0x060A134Au;  // walker 4: the straight walk
 constexpr uint32_t F_060A137C = 0x060A137Cu;  // walker 4: the jump (action 160)
+constexpr uint32_t F_060A13A4 = 0x060A13A4u;  // walker 4: the jump at its crouch store (R0 = 272, R2 = 0)
 constexpr uint32_t F_060A13C0 = 0x060A13C0u;  // walker 4: the jump motion of mode 26
 constexpr uint32_t F_060A144C = 0x060A144Cu;  // walker 4: the directional walk step
 constexpr uint32_t F_060A1464 = 0x060A1464u;  // walker 4: the walk step from the action test
@@ -1566,6 +1568,7 @@ constexpr uint32_t F_060A1522 = 0x060A1522u;  // walker 4: the walk step's end
 constexpr uint32_t F_060A1588 = 0x060A1588u;  // walker 4: the move-input check
 constexpr uint32_t F_060A15EE = 0x060A15EEu;  // walker 4: the input step
 constexpr uint32_t F_060A1616 = 0x060A1616u;  // walker 4: the input step's check call
+constexpr uint32_t F_060A1618 = 0x060A1618u;  // walker 4: that call's delay slot (R0 = the result)
 constexpr uint32_t F_060A1624 = 0x060A1624u;  // walker 4: the motion step
 constexpr uint32_t F_060A1646 = 0x060A1646u;  // walker 4: the motion step past its motion call
 constexpr uint32_t F_060A1674 = 0x060A1674u;  // walker 4: the reaction step
@@ -1577,6 +1580,7 @@ constexpr uint32_t F_060A1B98 = 0x060A1B98u;  // walker kind: the walk step's pa
 constexpr uint32_t F_060A1BC4 = 0x060A1BC4u;  // walker kind: the walk step's depth clamp
 constexpr uint32_t F_060A1C08 = 0x060A1C08u;  // walker kind: the walk step's facing 1
 constexpr uint32_t F_060A1C4C = 0x060A1C4Cu;  // walker kind: the walk step, no X held
+constexpr uint32_t F_060A1C70 = 0x060A1C70u;  // walker kind: the walk step's stand (R4 = the actor)
 constexpr uint32_t F_060A1CB0 = 0x060A1CB0u;  // walker kind: the move-input check
 constexpr uint32_t F_060A1CE0 = 0x060A1CE0u;  // walker kind: the check's -X request
 constexpr uint32_t F_060A1D16 = 0x060A1D16u;  // walker kind: R0 = 0, then the input step

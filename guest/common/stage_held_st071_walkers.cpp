@@ -115,13 +115,15 @@ enum walk_entry {
     W_FACING1,
     W_NO_X,
     W_DEPTH8000,
-    W_FINAL
+    W_FINAL,
+    W_STAND
 };
 
 // The directional walk step (R14 = the actor, R13 = 0; frame R14, R13, PR). The inner entries:
 // W_PAD_START with R2 = 0x88C0 and R3 = the held word; W_FROM_ACTION with R0 = the action (not 16);
 // W_ACTION22 and W_FINAL with T; W_CLAMP with R4 = the lower depth bound; W_TEST40 with R0 = the held
-// word; W_FACING1 with R0 = 136 and (the walker kind) R2 = the speed; W_DEPTH8000 with R0 = 208.
+// word; W_FACING1 with R0 = 136 and (the walker kind) R2 = the speed; W_DEPTH8000 with R0 = 208;
+// W_STAND with R4 = the actor, at the jump that stands the walker up.
 void walk_step(sh2_ctx *c, const sh2_reloc *m, const walker &w, walk_entry e) {
     const sh2_saves &S = SAVES_060A1B74;
     uint32_t held, speed;
@@ -137,6 +139,7 @@ void walk_step(sh2_ctx *c, const sh2_reloc *m, const walker &w, walk_entry e) {
     case W_NO_X: goto no_x;
     case W_DEPTH8000: goto depth8000;
     case W_FINAL: goto final;
+    case W_STAND: goto stand;
     }
     push_saves(c, S);
     c->r[14] = c->r[4];
@@ -211,6 +214,7 @@ final:
     if ((held & 0x8800u) == 0) wr32(c->r[14] + act::VDEPTH, c->r[13]);
     if ((held & ALL_DIRS) == 0) {
         c->r[4] = c->r[14];
+    stand:
         c->r[3] = F_0606AA00;
         pop_saves(c, S);
         GJUMP(c, F_0606AA00);
@@ -267,14 +271,19 @@ done:
     RTS(c);
 }
 
-enum input_entry { I_START, I_CHECK_TEST, I_CHECK };
+enum input_entry { I_START, I_CHECK_TEST, I_CHECK, I_CHECK_SLOT };
 
 // The input step: with no pending reaction, bit 0 of the check flags runs the walk step, bit 1 the
-// move-input check. I_CHECK_TEST enters at the bit-1 decision (T = bit 1 clear), I_CHECK at the call.
+// move-input check. I_CHECK_TEST enters at the bit-1 decision (T = bit 1 clear), I_CHECK at the call,
+// I_CHECK_SLOT in its delay slot (R0 = the check's result): the slot's R4 = R14, then on past the call.
 void input_step(sh2_ctx *c, const sh2_reloc *m, const walker &w, input_entry e) {
     const sh2_saves &S = SAVES_060A1B1E;
     if (e == I_CHECK_TEST) goto check_test;
     if (e == I_CHECK) goto check;
+    if (e == I_CHECK_SLOT) {
+        c->r[4] = c->r[14];
+        goto checked;
+    }
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[0] = (uint32_t)(int32_t)rds8(c->r[14] + act::REACTION);
@@ -289,6 +298,7 @@ check_test:
     if (c->t) goto done;
 check:
     GCALL_ARGS(c, img(m, w.check), img(m, w.in_check), c->r[14]);
+checked:
     c->r[0] = (uint32_t)(int32_t)(int8_t)c->r[0];
     c->t = c->r[0] == 0;
 done:
@@ -377,11 +387,17 @@ dispatch:
     }
 }
 
+enum jump_entry { J_START, J_CROUCH, J_PAST_VX };
+
 // The jump setters of members 2 and 4: the X speed carried, the resets, the action in mode 26 with
-// its speeds; ends in the facing from the held word. `entry` is the model's address.
+// its speeds; ends in the facing from the held word. `entry` is the model's address. J_CROUCH enters
+// at the crouch store (R0 = 272, R2 = 0), J_PAST_VX past the X speed's store (R0 = 136); both with
+// R4 = R14 = the actor and R14, PR pushed.
 void jump_setter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint8_t action, uint32_t vx, uint32_t vh,
-                 uint32_t ah) {
+                 uint32_t ah, jump_entry e = J_START) {
     const sh2_saves &S = SAVES_060A1B1E;
+    if (e == J_CROUCH) goto crouch;
+    if (e == J_PAST_VX) goto past_vx;
     push_saves(c, S);
     c->r[14] = c->r[4];
     c->r[3] = F_0606C62E;
@@ -397,9 +413,13 @@ void jump_setter(sh2_ctx *c, const sh2_reloc *m, uint32_t entry, uint8_t action,
     c->r[4] = c->r[14];
     wr8(c->r[14] + act::MOTION, c->r[3]);
     c->r[2] = 0;
-    wr8(c->r[14] + act::CROUCH, c->r[2]);
+    c->r[0] = act::CROUCH;
+crouch:
+    wr8(c->r[14] + c->r[0], c->r[2]);
     c->r[3] = vx;
-    wr32(c->r[14] + act::VX, c->r[3]);
+    c->r[0] = act::VX;
+    wr32(c->r[14] + c->r[0], c->r[3]);
+past_vx:
     c->r[2] = vh;
     wr32(c->r[14] + act::VHEIGHT, c->r[2]);
     c->r[3] = ah;
@@ -444,10 +464,12 @@ void run(sh2_ctx *c, const sh2_reloc *m, const walker &w, const entry_case (&cas
         case MOTION_POP: c->r[14] = pop(c); return motion_step(c, m, w, M_START);
         case MOTION: return motion_step(c, m, w, (motion_entry)k.at);
         case REACT: return reaction_step(c, m, w, (react_entry)k.at);
-        case JUMP_B: return jump_setter(c, m, F_060A0434, 162, 0x20000u, 0xFFFE0000u, 0x1400u);
+        case JUMP_B:
+            return jump_setter(c, m, F_060A0434, 162, 0x20000u, 0xFFFE0000u, 0x1400u, (jump_entry)k.at);
         case JUMP_A:
-            if (&w == &K2) return jump_setter(c, m, F_060A0478, 160, 0x30000u, 0xFFFE0000u, 0x1400u);
-            return jump_setter(c, m, F_060A137C, 160, 0x40000u, 0xFFFD8000u, 0x2000u);
+            if (&w == &K2)
+                return jump_setter(c, m, F_060A0478, 160, 0x30000u, 0xFFFE0000u, 0x1400u, (jump_entry)k.at);
+            return jump_setter(c, m, F_060A137C, 160, 0x40000u, 0xFFFD8000u, 0x2000u, (jump_entry)k.at);
         }
     }
 }
@@ -456,34 +478,29 @@ constexpr entry_case K1_CASES[] = {{F_0609FCE2, STRAIGHT, 0},     {F_0609FD38, W
                                    {F_0609FE74, CHECK, C_START},  {F_0609FE90, CHECK, C_PLUS},
                                    {F_0609FEDC, INPUT, I_START},  {F_0609FF02, INPUT, I_CHECK_TEST},
                                    {F_0609FF12, MOTION, M_START}, {F_0609FF58, REACT, R_START}};
-constexpr entry_case K2_CASES[] = {{F_060A0402, STRAIGHT, 0},
-                                   {F_060A0434, JUMP_B, 0},
-                                   {F_060A0478, JUMP_A, 0},
-                                   {F_060A0548, WALK, W_START},
-                                   {F_060A0684, CHECK, C_START},
-                                   {F_060A06FC, INPUT, I_START},
-                                   {F_060A0732, MOTION, M_START},
-                                   {F_060A0738, MOTION, M_BODY},
-                                   {F_060A075C, MOTION, M_RERUN},
-                                   {F_060A0780, REACT, R_START},
-                                   {F_060A0796, REACT, R_PENALTY_STORE}};
+constexpr entry_case K2_CASES[] = {
+    {F_060A0402, STRAIGHT, 0},     {F_060A0434, JUMP_B, J_START}, {F_060A0464, JUMP_B, J_PAST_VX},
+    {F_060A0478, JUMP_A, 0},       {F_060A0548, WALK, W_START},   {F_060A0684, CHECK, C_START},
+    {F_060A06FC, INPUT, I_START},  {F_060A0732, MOTION, M_START}, {F_060A0738, MOTION, M_BODY},
+    {F_060A075C, MOTION, M_RERUN}, {F_060A0780, REACT, R_START},  {F_060A0796, REACT, R_PENALTY_STORE}};
 constexpr entry_case K3_CASES[] = {{F_060A0C2A, STRAIGHT, 0},     {F_060A0C80, WALK, W_START},
                                    {F_060A0D06, WALK, W_TEST40},  {F_060A0D16, WALK, W_FACING1},
                                    {F_060A0DBC, CHECK, C_START},  {F_060A0E24, INPUT, I_START},
                                    {F_060A0E5A, MOTION, M_START}, {F_060A0EA0, REACT, R_START}};
 constexpr entry_case K4_CASES[] = {
-    {F_060A134A, STRAIGHT, 0},         {F_060A137C, JUMP_A, 0},        {F_060A144C, WALK, W_START},
-    {F_060A1464, WALK, W_FROM_ACTION}, {F_060A1496, WALK, W_ACTION22}, {F_060A14CA, WALK, W_FACING0},
-    {F_060A14F6, WALK, W_DEPTH8000},   {F_060A1522, WALK, W_FINAL},    {F_060A1588, CHECK, C_START},
-    {F_060A15EE, INPUT, I_START},      {F_060A1616, INPUT, I_CHECK},   {F_060A1624, MOTION, M_START},
-    {F_060A1646, MOTION, M_AFTER},     {F_060A1674, REACT, R_START},   {F_060A169C, REACT, R_DISPATCH_BYTE}};
+    {F_060A134A, STRAIGHT, 0},         {F_060A137C, JUMP_A, J_START},       {F_060A144C, WALK, W_START},
+    {F_060A1464, WALK, W_FROM_ACTION}, {F_060A1496, WALK, W_ACTION22},      {F_060A14CA, WALK, W_FACING0},
+    {F_060A14F6, WALK, W_DEPTH8000},   {F_060A1522, WALK, W_FINAL},         {F_060A1588, CHECK, C_START},
+    {F_060A13A4, JUMP_A, J_CROUCH},    {F_060A15EE, INPUT, I_START},        {F_060A1616, INPUT, I_CHECK},
+    {F_060A1618, INPUT, I_CHECK_SLOT}, {F_060A1624, MOTION, M_START},       {F_060A1646, MOTION, M_AFTER},
+    {F_060A1674, REACT, R_START},      {F_060A169C, REACT, R_DISPATCH_BYTE}};
 constexpr entry_case K5_CASES[] = {
     {F_060A1B1E, STRAIGHT, 0},       {F_060A1B34, STRAIGHT_TAIL, 0}, {F_060A1B74, WALK, W_START},
     {F_060A1B98, WALK, W_PAD_START}, {F_060A1BC4, WALK, W_CLAMP},    {F_060A1C08, WALK, W_FACING1},
-    {F_060A1C4C, WALK, W_NO_X},      {F_060A1CB0, CHECK, C_START},   {F_060A1CE0, CHECK, C_MINUS},
-    {F_060A1D16, INPUT_R0, 0},       {F_060A1D18, INPUT, I_START},   {F_060A1D4C, MOTION_POP, 0},
-    {F_060A1D4E, MOTION, M_START},   {F_060A1D94, REACT, R_START},   {F_060A1DA4, REACT, R_PENALTY},
-    {F_060A1DBE, REACT, R_DISPATCH}};
+    {F_060A1C4C, WALK, W_NO_X},      {F_060A1C70, WALK, W_STAND},    {F_060A1CB0, CHECK, C_START},
+    {F_060A1CE0, CHECK, C_MINUS},    {F_060A1D16, INPUT_R0, 0},      {F_060A1D18, INPUT, I_START},
+    {F_060A1D4C, MOTION_POP, 0},     {F_060A1D4E, MOTION, M_START},  {F_060A1D94, REACT, R_START},
+    {F_060A1DA4, REACT, R_PENALTY},  {F_060A1DBE, REACT, R_DISPATCH}};
 
 }  // namespace
 
@@ -495,11 +512,12 @@ void stg_0609FCE2(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K1, K1_CASES, entry);
 }
 
-// 060A0402 .. 060A0796: walker 2's routines, its two jumps (162, 160) among them; 060A0738 is the motion
+// 060A0402 .. 060A0796: walker 2's routines, its two jumps (162, 160) among them (060A0464: jump B past
+// its X speed); 060A0738 is the motion
 // step past its prologue, 060A075C its re-run, 060A0796 the reaction step's penalty store.
-SH2_BODY(stg_060A0402, stg71w::F_060A0402, stg71w::F_060A0434, stg71w::F_060A0478, stg71w::F_060A0548,
-         stg71w::F_060A0684, stg71w::F_060A06FC, stg71w::F_060A0732, stg71w::F_060A0738, stg71w::F_060A075C,
-         stg71w::F_060A0780, stg71w::F_060A0796)
+SH2_BODY(stg_060A0402, stg71w::F_060A0402, stg71w::F_060A0434, stg71w::F_060A0464, stg71w::F_060A0478,
+         stg71w::F_060A0548, stg71w::F_060A0684, stg71w::F_060A06FC, stg71w::F_060A0732, stg71w::F_060A0738,
+         stg71w::F_060A075C, stg71w::F_060A0780, stg71w::F_060A0796)
 void stg_060A0402(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K2, K2_CASES, entry);
 }
@@ -514,10 +532,10 @@ void stg_060A0C80(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 
 // 060A134A .. 060A169C: walker 4's routines with its jump (160) and the inner entries of its walk,
 // input, motion and reaction steps.
-SH2_BODY(stg_060A134A, stg71w::F_060A134A, stg71w::F_060A137C, stg71w::F_060A144C, stg71w::F_060A1464,
-         stg71w::F_060A1496, stg71w::F_060A14CA, stg71w::F_060A14F6, stg71w::F_060A1522, stg71w::F_060A1588,
-         stg71w::F_060A15EE, stg71w::F_060A1616, stg71w::F_060A1624, stg71w::F_060A1646, stg71w::F_060A1674,
-         stg71w::F_060A169C)
+SH2_BODY(stg_060A134A, stg71w::F_060A134A, stg71w::F_060A137C, stg71w::F_060A13A4, stg71w::F_060A144C,
+         stg71w::F_060A1464, stg71w::F_060A1496, stg71w::F_060A14CA, stg71w::F_060A14F6, stg71w::F_060A1522,
+         stg71w::F_060A1588, stg71w::F_060A15EE, stg71w::F_060A1616, stg71w::F_060A1618, stg71w::F_060A1624,
+         stg71w::F_060A1646, stg71w::F_060A1674, stg71w::F_060A169C)
 void stg_060A134A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K4, K4_CASES, entry);
 }
@@ -525,9 +543,9 @@ void stg_060A134A(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 // 060A1B1E .. 060A1DBE: the walker kind's routines; 060A1B34 is the straight walk's tail, 060A1D16 sets
 // R0 = 0 before the input step, 060A1D4C pops R14 before the motion step.
 SH2_BODY(stg_060A1B1E, stg71w::F_060A1B1E, stg71w::F_060A1B34, stg71w::F_060A1B74, stg71w::F_060A1B98,
-         stg71w::F_060A1BC4, stg71w::F_060A1C08, stg71w::F_060A1C4C, stg71w::F_060A1CB0, stg71w::F_060A1CE0,
-         stg71w::F_060A1D16, stg71w::F_060A1D18, stg71w::F_060A1D4C, stg71w::F_060A1D4E, stg71w::F_060A1D94,
-         stg71w::F_060A1DA4, stg71w::F_060A1DBE)
+         stg71w::F_060A1BC4, stg71w::F_060A1C08, stg71w::F_060A1C4C, stg71w::F_060A1C70, stg71w::F_060A1CB0,
+         stg71w::F_060A1CE0, stg71w::F_060A1D16, stg71w::F_060A1D18, stg71w::F_060A1D4C, stg71w::F_060A1D4E,
+         stg71w::F_060A1D94, stg71w::F_060A1DA4, stg71w::F_060A1DBE)
 void stg_060A1B1E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
     run(c, m, K5, K5_CASES, entry);
 }

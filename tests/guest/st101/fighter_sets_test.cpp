@@ -235,4 +235,87 @@ TEST(St101FighterSetRoutines, InnerEntries) {
     }
 }
 
+// The entries inside the leaps' starters, set D's check step and set E's walk control, entered with the
+// frame their routine has pushed there (R14 and PR; the walk control also R13): the leaps' speeds from
+// there on, the check's end on R0's low byte (the call's delay slot: R4 = R14, no call), the stand.
+TEST(St101FighterSetRoutines, TailEntries) {
+    constexpr uint32_t RET = 0x06031234u, OLD13 = 0x1313u, OLD14 = 0x1414u;
+    struct store {
+        uint32_t off, size, value;
+    };
+    struct {
+        const char *name;
+        uint32_t entry, r0, r2, target;  // target 0: the entry returns
+        bool r13_pushed;
+        store stores[4];  // size 0 ends the list
+        uint32_t r0_after, t_after;
+    } rows[] = {
+        {"set B's leap past its X speed",
+         0x0609EF50,
+         136,
+         0x77,
+         game::F_0606C66E,
+         false,
+         {{act::VX, 4, 0x1234},
+          {act::VHEIGHT, 4, 0xFFFE0000},
+          {act::AHEIGHT, 4, 0x1400},
+          {act::CROUCH, 1, 0xEE}},
+         136,
+         2},
+        {"set D's leap at its crouch store",
+         0x0609FE90,
+         272,
+         0,
+         game::F_0606C66E,
+         false,
+         {{act::CROUCH, 1, 0},
+          {act::VX, 4, 0x40000},
+          {act::VHEIGHT, 4, 0xFFFD8000},
+          {act::AHEIGHT, 4, 0x2000}},
+         136,
+         2},
+        {"set D's check end, zero byte", 0x060A0104, 0x1200, 0x77, 0, false, {{act::VX, 4, 0x1234}}, 0, 1},
+        {"set D's check end, negative byte", 0x060A0104, 0x12FF, 0x77, 0, false, {}, 0xFFFFFFFFu, 0},
+        {"set E's stand", 0x060A075C, 0x55, 0x77, game::F_0606AA00, true, {{act::VX, 4, 0x1234}}, 0x55, 2},
+    };
+    for (auto &r : rows) {
+        SCOPED_TRACE(r.name);
+        set_rig g;
+        g.f.fill(A, A + 440, 0xEE);
+        g.f.put32(A + act::VX, 0x1234);
+        if (r.target) g.f.stub(r.target);
+        const uint32_t sp = g.f.c.r[15];
+        g.f.push_arg(OLD14);
+        if (r.r13_pushed) g.f.push_arg(OLD13);
+        g.f.push_arg(RET);
+        g.f.c.r[0] = r.r0;
+        g.f.c.r[2] = r.r2;
+        g.f.c.r[4] = r.target ? A : 0;  // the check's end takes R4 from R14
+        g.f.c.r[13] = 0;
+        g.f.c.r[14] = A;
+        g.f.c.t = 2;
+        EXPECT_EQ(gt_hex(g.f.run_raw(r.entry)), gt_hex(RET));
+        EXPECT_EQ(g.f.c.r[15], sp);
+        EXPECT_EQ(g.f.c.r[14], OLD14);
+        EXPECT_EQ(g.f.c.r[13], r.r13_pushed ? OLD13 : 0u);
+        if (r.target) {
+            const auto calls = calls_to(g.f, r.target);
+            ASSERT_EQ(calls.size(), 1u);
+            EXPECT_EQ(gt_hex(calls[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(calls[0].pr), gt_hex(RET));
+        } else {
+            EXPECT_TRUE(g.f.calls.empty());
+            EXPECT_EQ(gt_hex(g.f.c.r[0]), gt_hex(r.r0_after));
+            EXPECT_EQ(g.f.c.t, r.t_after);
+        }
+        EXPECT_EQ(gt_hex(g.f.c.r[4]), gt_hex(A));
+        for (const store &w : r.stores) {
+            if (!w.size) break;
+            SCOPED_TRACE(w.off);
+            EXPECT_EQ(gt_hex(w.size == 1 ? g.f.get8(A + w.off) : g.f.get32(A + w.off)), gt_hex(w.value));
+        }
+        EXPECT_EQ(g.f.get8(A + act::ACTION), 0xEEu);  // no step before the entry runs
+    }
+}
+
 }  // namespace
