@@ -11,4 +11,12 @@ namespace st183 {
 // Module image: the file's 40,376 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A1DB8u;
+
+// The scene.
+constexpr uint32_t SLOT_BASE = 0x060999D4u;   // a slot command's code = this + its offset
+constexpr uint32_t SLOT_CASES = 0x060999D8u;  // s16 x 18: the offsets of slot commands 2..19
+constexpr uint32_t F_06099946 = 0x06099946u;  // slot command step: R4 = slot, R5 = record; R0 = command
+constexpr uint32_t F_0609B80C = 0x0609B80Cu;  // action 68 in motion mode 26 for actor R4
+constexpr sh2_saves SAVES_06099946{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
+constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};
 }  // namespace st183

@@ -1,0 +1,168 @@
+// The register contract of every entry of ST183.BIN's function table, aliases included, and its
+// bindings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "harness/guest_contract.h"
+#include "st183_rig.h"
+
+namespace {
+
+constexpr uint32_t REC = 0x060C3000u, ACTOR = 0x060C1000u;
+
+// Frames the shared tails pop (a local below the saves stands as MACL, which nothing changes).
+constexpr sh2_saves POPS_R9_R14{14, 13, 12, 11, 10, 9};
+constexpr sh2_saves POPS_PR_R11_R14_LOCAL{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves POPS_R12_R14{14, 13, 12};
+constexpr sh2_saves POPS_PR{SH2_PR};
+constexpr sh2_saves POPS_PR_R14{14, SH2_PR};
+constexpr sh2_saves POPS_R14{14};
+
+void actor(guest_fixture &f) {
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.c.r[4] = ACTOR;
+}
+// The slot step: slot 3's actor standing by command 4.
+void slot_stand(guest_fixture &f) {
+    f.fill(REC, REC + 256, 0);
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    f.put32(k0::STORY_ACTORS + 12, ACTOR);
+    f.put8(REC + 12 + 3, 4);
+    st183_slot_table(f);
+    f.c.r[4] = 3;
+    f.c.r[5] = REC;
+}
+// Inside the slot step (the frame and its local pushed): the command environment of slot 3.
+void slot_inside(guest_fixture &f) {
+    slot_stand(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x01000000u);
+    f.c.r[4] = 1;
+    f.c.r[5] = 0;
+    f.c.r[6] = REC + 12 + 3;
+    f.c.r[7] = k0::STORY_ACTORS;
+    f.c.r[8] = game::F_0606C5F0;
+    f.c.r[9] = 12;
+    f.c.r[10] = 1;
+    f.c.r[11] = 3;
+    f.c.r[12] = 0;
+    f.c.r[13] = REC;
+    f.c.r[14] = ACTOR;
+}
+void slot_action1(guest_fixture &f) {
+    slot_inside(f);
+    f.c.r[0] = 0x101;
+}
+void slot_jump(guest_fixture &f) {
+    slot_inside(f);
+    f.c.r[3] = 0x00800000u;
+    f.c.r[5] = 0x01000000u;
+    f.c.r[6] = 0x00600000u;
+}
+void slot_excess(guest_fixture &f) {
+    slot_inside(f);
+    f.put32(REC + 80 + 12, 300);
+    f.c.r[1] = 0xFFFFFFF0u;
+    f.c.r[4] = REC + 80 + 12;
+}
+
+const std::vector<sh2_contract> st183_rows = {
+    // The scene's slot command step.
+    {.addr = 0x06099946, .saves = st183::SAVES_06099946, .setup = slot_stand, .allow = {game::F_0606AA00}},
+    {.addr = 0x06099A48,
+     .shape = C_MID,
+     .saves = st183::SAVES_06099946,
+     .pre = 8,
+     .setup = slot_action1,
+     .allow = {game::F_0606C5F0}},
+    {.addr = 0x06099B48,
+     .shape = C_MID,
+     .saves = st183::SAVES_06099946,
+     .pre = 8,
+     .setup = slot_jump,
+     .allow = {game::F_06062876}},
+    {.addr = 0x06099EC8,
+     .shape = C_MID,
+     .saves = st183::SAVES_06099946,
+     .pre = 8,
+     .setup = slot_excess,
+     .allow = {game::F_06062AE8, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04,
+               game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606C612, game::F_0606F434}},
+    // Other modules' code.
+    {.addr = 0x0609A0F0},
+    {.addr = 0x0609A510},
+    {.addr = 0x0609AC66, .shape = C_MID, .saves = POPS_R9_R14, .pre = 6},
+    {.addr = 0x0609B138, .shape = C_MID, .saves = POPS_PR_R11_R14_LOCAL, .pre = 6},
+    {.addr = 0x0609B1E6},
+    {.addr = 0x0609B7E2, .shape = C_MID, .saves = POPS_R12_R14, .pre = 3},
+    {.addr = 0x0609B7F0},
+    {.addr = 0x0609B7FE},
+    // The action 68 setter.
+    {.addr = 0x0609B80C,
+     .saves = st183::SAVES_0609B80C,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B80E,
+     .shape = C_CHAIN,
+     .saves = st183::SAVES_0609B80C,
+     .pre = 1,
+     .setup = actor,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609BB40},
+    {.addr = 0x0609BB44},
+    {.addr = 0x0609BDFA, .setup = actor},
+    {.addr = 0x0609C0B4},
+    {.addr = 0x0609C15A, .saves = POPS_PR_R14, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E77C},
+    {.addr = 0x0609ED2A, .saves = POPS_R14, .setup = actor},
+    {.addr = 0x0609EF50, .shape = C_MID, .saves = POPS_PR, .pre = 1},
+    {.addr = 0x0609EFBA, .shape = C_MID, .saves = POPS_PR_R14, .pre = 2},
+    {.addr = 0x0609EFC0},
+    {.addr = 0x0609F080, .shape = C_TAIL, .tail_to = game::F_06069540, .allow = {game::F_06069540}},
+    {.addr = 0x0609F5F0},
+    {.addr = 0x0609F83C},
+    {.addr = 0x0609F8B0},
+    {.addr = 0x0609F8E6},
+    {.addr = 0x0609F948},
+    {.addr = 0x0609FB2A,
+     .shape = C_TAIL,
+     .saves = POPS_R14,
+     .pre = 1,
+     .tail_to = game::F_0606AA00,
+     .allow = {game::F_0606AA00}},
+    {.addr = 0x0609FD78},
+};
+
+TEST(St183Contract, EveryTableEntry) {
+    contract_check(&st183_module, st183_rows.data(), st183_rows.size(), st183_func_count);
+}
+
+// Every binding of the program's modules.
+TEST(St183Contract, Bindings) {
+    std::vector<const sh2_binding *> lists;
+    for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
+    const std::vector<std::string> faults = binding_faults(lists);
+    EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults[0]);
+}
+
+// The descriptor: the file's name, load address and size, the hash left to the wiring, the table in
+// ascending order, and one registration for activation by content hash.
+TEST(St183Contract, Descriptor) {
+    EXPECT_STREQ(st183_module.name, "ST183.BIN");
+    EXPECT_EQ(gt_hex(st183_module.addr), "06098000");
+    EXPECT_EQ(st183_module.size, 40376u);
+    EXPECT_EQ(gt_hex(st183::IMAGE_END), gt_hex(st183_module.addr + st183_module.size));
+    EXPECT_EQ(st183_module.hash, 0u);
+    EXPECT_EQ(st183_module.table, st183_funcs);
+    for (int i = 1; i < st183_func_count; ++i) EXPECT_LT(st183_funcs[i - 1].addr, st183_funcs[i].addr);
+    EXPECT_EQ(st183_funcs[st183_func_count].addr, 0u) << "ended by an all-zero row";
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st183_module;
+    EXPECT_EQ(listed, 1);
+}
+
+}  // namespace
