@@ -13,10 +13,14 @@ constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A1DB8u;
 
 // The scene.
-constexpr uint32_t SLOT_BASE = 0x060999D4u;   // a slot command's code = this + its offset
-constexpr uint32_t SLOT_CASES = 0x060999D8u;  // s16 x 18: the offsets of slot commands 2..19
-constexpr uint32_t F_06099946 = 0x06099946u;  // slot command step: R4 = slot, R5 = record; R0 = command
-constexpr uint32_t F_0609B80C = 0x0609B80Cu;  // action 68 in motion mode 26 for actor R4
+constexpr uint32_t SCRIPT_BASE = 0x060995CCu;   // a script state's code = this + its offset
+constexpr uint32_t SCRIPT_STEPS = 0x0609960Cu;  // s16 x 18: the script states' offsets from SCRIPT_BASE
+constexpr uint32_t SLOT_BASE = 0x060999D4u;     // a slot command's code = this + its offset
+constexpr uint32_t SLOT_CASES = 0x060999D8u;    // s16 x 18: the offsets of slot commands 2..19
+constexpr uint32_t F_060994E4 = 0x060994E4u;    // the stage director (the frame hook): R4 = the record
+constexpr uint32_t F_06099946 = 0x06099946u;    // slot command step: R4 = slot, R5 = record; R0 = command
+constexpr uint32_t F_0609B80C = 0x0609B80Cu;    // action 68 in motion mode 26 for actor R4
+constexpr sh2_saves SAVES_060994E4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then four longwords
 constexpr sh2_saves SAVES_06099946{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};
 }  // namespace st183

@@ -70,7 +70,68 @@ void slot_excess(guest_fixture &f) {
     f.c.r[4] = REC + 80 + 12;
 }
 
+// The director: the first call, through the set-up, to a finished script.
+void director_first(guest_fixture &f) {
+    f.fill(REC, REC + 256, 0);
+    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    f.put8(REC + 11, 18);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = REC;
+}
+// Inside the director (the frame and its four result words pushed), R14 = the record, R13 = 0.
+void director_inside(guest_fixture &f) {
+    director_first(f);
+    f.put8(REC + 10, 2);
+    f.put8(k0::STORY_EVENT, 1);
+    f.c.r[15] -= 16;
+    f.c.r[14] = REC;
+    f.c.r[13] = 0;
+    f.c.r[3] = game::FIXED_SLOTS + 16;
+    f.c.r[12] = 255;
+}
+void director_follow(guest_fixture &f) {
+    director_inside(f);
+    f.put8(REC + 11, 1);
+    f.c.r[0] = f.c.r[2] = 0;
+    f.c.r[1] = 0x04800000u;
+}
+void director_state11(guest_fixture &f) {
+    director_inside(f);
+    f.put8(REC + 11, 11);
+    f.c.r[12] = game::F_06064C34;
+}
+void director_spawned(guest_fixture &f) {
+    director_inside(f);
+    f.put8(REC + 11, 13);
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.put32(k0::STORY_ACTORS + 28, ACTOR);
+    f.c.r[9] = game::F_060620F6;
+    f.c.r[11] = game::F_06064B84;
+    f.c.r[12] = 0x01000000u;
+}
+
 const std::vector<sh2_contract> st183_rows = {
+    // The stage director.
+    {.addr = 0x060994E4,
+     .saves = st183::SAVES_060994E4,
+     .setup = director_first,
+     .allow = {game::F_060621BC, game::F_0606261A, game::F_060626F0}},
+    {.addr = 0x060994FE, .shape = C_MID, .saves = st183::SAVES_060994E4, .pre = 8, .setup = director_inside},
+    {.addr = 0x0609956C, .shape = C_MID, .saves = st183::SAVES_060994E4, .pre = 8, .setup = director_inside},
+    {.addr = 0x06099594, .shape = C_MID, .saves = st183::SAVES_060994E4, .pre = 8, .setup = director_inside},
+    {.addr = 0x06099670, .shape = C_MID, .saves = st183::SAVES_060994E4, .pre = 8, .setup = director_follow},
+    {.addr = 0x060997F2,
+     .shape = C_MID,
+     .saves = st183::SAVES_060994E4,
+     .pre = 8,
+     .setup = director_state11,
+     .allow = {game::F_06064C34}},
+    {.addr = 0x06099866,
+     .shape = C_MID,
+     .saves = st183::SAVES_060994E4,
+     .pre = 8,
+     .setup = director_spawned,
+     .allow = {game::F_060620F6, game::F_06064B84}},
     // The scene's slot command step.
     {.addr = 0x06099946, .saves = st183::SAVES_06099946, .setup = slot_stand, .allow = {game::F_0606AA00}},
     {.addr = 0x06099A48,
