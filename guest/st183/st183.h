@@ -22,5 +22,6 @@ constexpr uint32_t F_06099946 = 0x06099946u;    // slot command step: R4 = slot,
 constexpr uint32_t F_0609B80C = 0x0609B80Cu;    // action 68 in motion mode 26 for actor R4
 constexpr sh2_saves SAVES_060994E4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then four longwords
 constexpr sh2_saves SAVES_06099946{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
+constexpr sh2_saves SAVES_0609A0FE{14, SH2_PR};                        // every action setter
 constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};
 }  // namespace st183

@@ -110,92 +110,22 @@ void director_spawned(guest_fixture &f) {
     f.c.r[12] = 0x01000000u;
 }
 
+// The setters' callees.
+#define SETTER_CALLS game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606D428
+// Inside a setter: its frame in place, R14 = the actor, R0 an offset of the actor.
+void setter_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[0] = act::VX;
+}
+// The set-up's delay slot: R4 = the actor, R0 = the scale's offset.
+void setup_slot(guest_fixture &f) {
+    actor(f);
+    f.c.r[0] = act::SCALE;
+}
+
 const std::vector<sh2_contract> st183_rows = {
-    // The stage director.
-    {.addr = 0x060994E4,
-     .saves = st183::SAVES_060994E4,
-     .setup = director_first,
-     .allow = {game::F_060621BC, game::F_0606261A, game::F_060626F0}},
-    {.addr = 0x060994FE, .shape = C_MID, .saves = st183::SAVES_060994E4, .pre = 8, .setup = director_inside},
-    {.addr = 0x0609956C, .shape = C_MID, .saves = st183::SAVES_060994E4, .pre = 8, .setup = director_inside},
-    {.addr = 0x06099594, .shape = C_MID, .saves = st183::SAVES_060994E4, .pre = 8, .setup = director_inside},
-    {.addr = 0x06099670, .shape = C_MID, .saves = st183::SAVES_060994E4, .pre = 8, .setup = director_follow},
-    {.addr = 0x060997F2,
-     .shape = C_MID,
-     .saves = st183::SAVES_060994E4,
-     .pre = 8,
-     .setup = director_state11,
-     .allow = {game::F_06064C34}},
-    {.addr = 0x06099866,
-     .shape = C_MID,
-     .saves = st183::SAVES_060994E4,
-     .pre = 8,
-     .setup = director_spawned,
-     .allow = {game::F_060620F6, game::F_06064B84}},
-    // The scene's slot command step.
-    {.addr = 0x06099946, .saves = st183::SAVES_06099946, .setup = slot_stand, .allow = {game::F_0606AA00}},
-    {.addr = 0x06099A48,
-     .shape = C_MID,
-     .saves = st183::SAVES_06099946,
-     .pre = 8,
-     .setup = slot_action1,
-     .allow = {game::F_0606C5F0}},
-    {.addr = 0x06099B48,
-     .shape = C_MID,
-     .saves = st183::SAVES_06099946,
-     .pre = 8,
-     .setup = slot_jump,
-     .allow = {game::F_06062876}},
-    {.addr = 0x06099EC8,
-     .shape = C_MID,
-     .saves = st183::SAVES_06099946,
-     .pre = 8,
-     .setup = slot_excess,
-     .allow = {game::F_06062AE8, k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04,
-               game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606C612, game::F_0606F434}},
-    // Other modules' code.
-    {.addr = 0x0609A0F0},
-    {.addr = 0x0609A510},
-    {.addr = 0x0609AC66, .shape = C_MID, .saves = POPS_R9_R14, .pre = 6},
-    {.addr = 0x0609B138, .shape = C_MID, .saves = POPS_PR_R11_R14_LOCAL, .pre = 6},
-    {.addr = 0x0609B1E6},
-    {.addr = 0x0609B7E2, .shape = C_MID, .saves = POPS_R12_R14, .pre = 3},
-    {.addr = 0x0609B7F0},
-    {.addr = 0x0609B7FE},
-    // The action 68 setter.
-    {.addr = 0x0609B80C,
-     .saves = st183::SAVES_0609B80C,
-     .setup = actor,
-     .allow = {game::F_0606C5F0, game::F_0606C612}},
-    {.addr = 0x0609B80E,
-     .shape = C_CHAIN,
-     .saves = st183::SAVES_0609B80C,
-     .pre = 1,
-     .setup = actor,
-     .allow = {game::F_0606C5F0, game::F_0606C612}},
-    {.addr = 0x0609BB40},
-    {.addr = 0x0609BB44},
-    {.addr = 0x0609BDFA, .setup = actor},
-    {.addr = 0x0609C0B4},
-    {.addr = 0x0609C15A, .saves = POPS_PR_R14, .allow = {game::F_0606C5F0, game::F_0606C612}},
-    {.addr = 0x0609E77C},
-    {.addr = 0x0609ED2A, .saves = POPS_R14, .setup = actor},
-    {.addr = 0x0609EF50, .shape = C_MID, .saves = POPS_PR, .pre = 1},
-    {.addr = 0x0609EFBA, .shape = C_MID, .saves = POPS_PR_R14, .pre = 2},
-    {.addr = 0x0609EFC0},
-    {.addr = 0x0609F080, .shape = C_TAIL, .tail_to = game::F_06069540, .allow = {game::F_06069540}},
-    {.addr = 0x0609F5F0},
-    {.addr = 0x0609F83C},
-    {.addr = 0x0609F8B0},
-    {.addr = 0x0609F8E6},
-    {.addr = 0x0609F948},
-    {.addr = 0x0609FB2A,
-     .shape = C_TAIL,
-     .saves = POPS_R14,
-     .pre = 1,
-     .tail_to = game::F_0606AA00,
-     .allow = {game::F_0606AA00}},
-    {.addr = 0x0609FD78},
+#include "contract_rows.inc"
 };
 
 TEST(St183Contract, EveryTableEntry) {
