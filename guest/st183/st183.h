@@ -13,15 +13,28 @@ constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A1DB8u;
 
 // The scene.
-constexpr uint32_t SCRIPT_BASE = 0x060995CCu;   // a script state's code = this + its offset
-constexpr uint32_t SCRIPT_STEPS = 0x0609960Cu;  // s16 x 18: the script states' offsets from SCRIPT_BASE
-constexpr uint32_t SLOT_BASE = 0x060999D4u;     // a slot command's code = this + its offset
-constexpr uint32_t SLOT_CASES = 0x060999D8u;    // s16 x 18: the offsets of slot commands 2..19
-constexpr uint32_t F_060994E4 = 0x060994E4u;    // the stage director (the frame hook): R4 = the record
-constexpr uint32_t F_06099946 = 0x06099946u;    // slot command step: R4 = slot, R5 = record; R0 = command
-constexpr uint32_t F_0609B80C = 0x0609B80Cu;    // action 68 in motion mode 26 for actor R4
+constexpr uint32_t SCRIPT_BASE = 0x060995CCu;      // a script state's code = this + its offset
+constexpr uint32_t SCRIPT_STEPS = 0x0609960Cu;     // s16 x 18: the script states' offsets from SCRIPT_BASE
+constexpr uint32_t SLOT_BASE = 0x060999D4u;        // a slot command's code = this + its offset
+constexpr uint32_t SLOT_CASES = 0x060999D8u;       // s16 x 18: the offsets of slot commands 2..19
+constexpr uint32_t PARAMS_0609418C = 0x0609418Cu;  // GAME.BIN data: a parameter block
+constexpr uint32_t F_060994E4 = 0x060994E4u;       // the stage director (the frame hook): R4 = the record
+constexpr uint32_t F_06099946 = 0x06099946u;       // slot command step: R4 = slot, R5 = record; R0 = command
+constexpr uint32_t F_0609A1B2 = 0x0609A1B2u;       // kind B: reaction 184 (mode 2) on the floor
+constexpr uint32_t F_0609A3F8 = 0x0609A3F8u;       // kind B: motion mode 26, the arc and landing
+constexpr uint32_t F_0609A510 = 0x0609A510u;       // kind B: motion mode 27, the dash
+constexpr uint32_t F_0609A574 = 0x0609A574u;       // kind B: motion mode 28, the double throw
+constexpr uint32_t F_0609A7FC = 0x0609A7FCu;       // kind B: motion mode 29, charge and release
+constexpr uint32_t F_0609ACC2 = 0x0609ACC2u;       // kind B: movement check
+constexpr uint32_t F_0609AE72 = 0x0609AE72u;       // kind B: attack-button check
+constexpr uint32_t F_0609AFE8 = 0x0609AFE8u;       // kind B: airborne attack check
+constexpr uint32_t F_0609B092 = 0x0609B092u;       // kind B: command-sequence check
+constexpr uint32_t F_0609B1F4 = 0x0609B1F4u;       // kind B: check dispatcher
+constexpr uint32_t F_0609B80C = 0x0609B80Cu;       // action 68 in motion mode 26 for actor R4
 constexpr sh2_saves SAVES_060994E4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then four longwords
 constexpr sh2_saves SAVES_06099946{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609A0FE{14, SH2_PR};                        // every action setter
+constexpr sh2_saves SAVES_0609AC74{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B1F4{14, SH2_PR};  // kind B's check dispatcher, motion and reaction steps
 constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};
 }  // namespace st183
