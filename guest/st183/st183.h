@@ -30,11 +30,13 @@ constexpr uint32_t F_0609AE72 = 0x0609AE72u;       // kind B: attack-button chec
 constexpr uint32_t F_0609AFE8 = 0x0609AFE8u;       // kind B: airborne attack check
 constexpr uint32_t F_0609B092 = 0x0609B092u;       // kind B: command-sequence check
 constexpr uint32_t F_0609B1F4 = 0x0609B1F4u;       // kind B: check dispatcher
+constexpr uint32_t F_0609FB2A = 0x0609FB2Au;       // kind C's movement check's stop: R14 popped, standing
 constexpr uint32_t F_0609B80C = 0x0609B80Cu;       // action 68 in motion mode 26 for actor R4
 constexpr sh2_saves SAVES_060994E4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then four longwords
 constexpr sh2_saves SAVES_06099946{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609A0FE{14, SH2_PR};                        // every action setter
 constexpr sh2_saves SAVES_0609AC74{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609ACC2{14};          // the movement checks of kinds A, B and C
 constexpr sh2_saves SAVES_0609B1F4{14, SH2_PR};  // kind B's check dispatcher, motion and reaction steps
 constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};
 }  // namespace st183

@@ -124,6 +124,14 @@ void setup_slot(guest_fixture &f) {
     f.c.r[0] = act::SCALE;
 }
 
+// Inside a movement check: nothing held, R14 = the action (16), T = 1.
+void movement_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[5] = f.c.r[6] = f.c.r[7] = 0;
+    f.c.r[14] = 16;
+    f.c.t = 1;
+}
+
 const std::vector<sh2_contract> st183_rows = {
 #include "contract_rows.inc"
 };
