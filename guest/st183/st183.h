@@ -20,15 +20,27 @@ constexpr uint32_t SLOT_CASES = 0x060999D8u;       // s16 x 18: the offsets of s
 constexpr uint32_t PARAMS_0609418C = 0x0609418Cu;  // GAME.BIN data: a parameter block
 constexpr uint32_t F_060994E4 = 0x060994E4u;       // the stage director (the frame hook): R4 = the record
 constexpr uint32_t F_06099946 = 0x06099946u;       // slot command step: R4 = slot, R5 = record; R0 = command
+constexpr uint32_t F_0609A0FE = 0x0609A0FEu;       // kind B: action 23, the step
+constexpr uint32_t F_0609A130 = 0x0609A130u;       // kind B: action 24, the step back
+constexpr uint32_t F_0609A16A = 0x0609A16Au;       // kind B: action 161, the swing
 constexpr uint32_t F_0609A1B2 = 0x0609A1B2u;       // kind B: reaction 184 (mode 2) on the floor
+constexpr uint32_t F_0609A1E6 = 0x0609A1E6u;       // kind B: action 216, the low arc
+constexpr uint32_t F_0609A278 = 0x0609A278u;       // kind B: action 217, the high arc
+constexpr uint32_t F_0609A2C2 = 0x0609A2C2u;       // kind B: action 218, the dash
+constexpr uint32_t F_0609A2F6 = 0x0609A2F6u;       // kind B: action 219, the dash
+constexpr uint32_t F_0609A32A = 0x0609A32Au;       // kind B: action 222, the throw at 3.0
+constexpr uint32_t F_0609A358 = 0x0609A358u;       // kind B: action 222, the throw at 6.0
+constexpr uint32_t F_0609A3BC = 0x0609A3BCu;       // kind B: action 221, charge and release (64 points)
 constexpr uint32_t F_0609A3F8 = 0x0609A3F8u;       // kind B: motion mode 26, the arc and landing
 constexpr uint32_t F_0609A510 = 0x0609A510u;       // kind B: motion mode 27, the dash
 constexpr uint32_t F_0609A574 = 0x0609A574u;       // kind B: motion mode 28, the double throw
 constexpr uint32_t F_0609A7FC = 0x0609A7FCu;       // kind B: motion mode 29, charge and release
 constexpr uint32_t F_0609ACC2 = 0x0609ACC2u;       // kind B: movement check
 constexpr uint32_t F_0609AE72 = 0x0609AE72u;       // kind B: attack-button check
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;       // the checks' end with nothing served: R0 = 0
 constexpr uint32_t F_0609AFE8 = 0x0609AFE8u;       // kind B: airborne attack check
 constexpr uint32_t F_0609B092 = 0x0609B092u;       // kind B: command-sequence check
+constexpr uint32_t F_0609B138 = 0x0609B138u;       // the checks' end with a request served: R0 = 1
 constexpr uint32_t F_0609B1F4 = 0x0609B1F4u;       // kind B: check dispatcher
 constexpr uint32_t F_0609FB2A = 0x0609FB2Au;       // kind C's movement check's stop: R14 popped, standing
 constexpr uint32_t F_0609B80C = 0x0609B80Cu;       // action 68 in motion mode 26 for actor R4
@@ -36,7 +48,9 @@ constexpr sh2_saves SAVES_060994E4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then f
 constexpr sh2_saves SAVES_06099946{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609A0FE{14, SH2_PR};                        // every action setter
 constexpr sh2_saves SAVES_0609AC74{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_0609ACC2{14};          // the movement checks of kinds A, B and C
+constexpr sh2_saves SAVES_0609ACC2{14};                      // the movement checks of kinds A, B and C
+constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // then one longword
+constexpr sh2_saves SAVES_0609AFE8{SH2_PR};                  // then one longword
 constexpr sh2_saves SAVES_0609B1F4{14, SH2_PR};  // kind B's check dispatcher, motion and reaction steps
 constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};
 }  // namespace st183

@@ -132,6 +132,22 @@ void movement_inside(guest_fixture &f) {
     f.c.t = 1;
 }
 
+// Kind B's checks: a pending recogniser served; inside their frame (its longword below the saves).
+void attack_slot2(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::COMMANDS + 4 * 2 + 2, 1);
+}
+void sequence_slot1(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::COMMANDS + 4 * 1 + 2, 1);
+}
+void checks_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = ACTOR;
+    f.c.r[13] = 0;
+}
+
 const std::vector<sh2_contract> st183_rows = {
 #include "contract_rows.inc"
 };

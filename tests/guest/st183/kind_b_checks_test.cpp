@@ -1,0 +1,165 @@
+// Fighter kind B's input checks: the attack check's recogniser requests and button rules, the airborne
+// attack check, and the command-sequence check's slots, variants and the charge-and-release move.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "st183_rig.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000u;
+
+struct check_rig {
+    guest_fixture f{&st183_module};
+    check_rig() {
+        for (uint32_t s :
+             {st183::F_0609A0FE, st183::F_0609A130, st183::F_0609A16A, st183::F_0609A1E6, st183::F_0609A278,
+              st183::F_0609A2C2, st183::F_0609A2F6, st183::F_0609A32A, st183::F_0609A358, st183::F_0609A3BC,
+              game::F_0606AF70,  game::F_0606AF0C,  game::F_0606AFA2,  game::F_0606B058,  game::F_0606AFD4,
+              game::F_0606E0E0,  game::F_0606AED8,  game::F_0606B100,  game::F_0606B0DE,  game::F_0606B0BC,
+              game::F_0606C55E})
+            f.stub(s);
+        f.fill(A, A + 440, 0);
+        f.c.r[4] = A;
+    }
+    void done(uint32_t n) { f.put8(A + act::COMMANDS + 4 * n + 2, 1); }
+    uint8_t pending(uint32_t n) const { return f.get8(A + act::COMMANDS + 4 * n + 2); }
+    uint32_t run(uint32_t entry) {
+        f.run(entry);
+        return f.c.r[0];
+    }
+};
+
+struct call_row {
+    const char *name;
+    uint8_t action;
+    std::vector<uint32_t> slots;  // pending recognisers
+    uint16_t held, pressed;
+    uint32_t result, setter, ret;
+    uint8_t facing;
+    std::vector<uint32_t> still;  // recognisers left pending
+};
+
+void check_calls(uint32_t entry, uint32_t word, const std::vector<call_row> &rows) {
+    for (const call_row &w : rows) {
+        SCOPED_TRACE(w.name);
+        check_rig r;
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put8(A + act::FACING, 9);
+        for (uint32_t s : w.slots) r.done(s);
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put16(A + word, w.pressed);
+        EXPECT_EQ(r.run(entry), w.result);
+        if (w.setter) {
+            ASSERT_GE(r.f.calls.size(), 1u);
+            EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(w.setter));
+            EXPECT_EQ(gt_hex(r.f.calls[0].pr), gt_hex(w.ret));
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+        } else {
+            EXPECT_TRUE(r.f.calls.empty());
+        }
+        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing);
+        for (uint32_t s : w.slots) {
+            bool left = false;
+            for (uint32_t k : w.still) left |= k == s;
+            EXPECT_EQ(r.pending(s), left ? 1u : 0u) << "slot " << s;
+        }
+    }
+}
+
+TEST(St183KindBChecks, Attack) {
+    check_calls(
+        0x0609AE72, act::PRESSED,
+        {
+            {"slots 2 and 3: slot 2, facing 0", 16, {2, 3}, 0, 1, 1, st183::F_0609A0FE, 0x0609AEAA, 0, {3}},
+            {"slot 3: facing 1", 24, {3}, 0, 0, 1, st183::F_0609A0FE, 0x0609AEC2, 1, {}},
+            {"action 23: slot 4 still served", 23, {2, 4}, 0, 0, 1, st183::F_0609A130, 0x0609AEDC, 9, {2}},
+            {"action 24: no slot 4, the buttons", 24, {4}, 0, 1, 1, game::F_0606AF70, 0x0609AF04, 9, {4}},
+            {"no direction, button 2", 16, {}, 0, 4, 1, game::F_0606AF0C, 0x0609AF12, 9, {}},
+            {"both buttons: button 1 wins", 16, {}, 0x0080, 5, 1, game::F_0606AFA2, 0x0609AF30, 9, {}},
+            {"down exactly, button 2", 16, {}, 0x0020, 4, 1, game::F_0606AFD4, 0x0609AFB2, 9, {}},
+            {"down and forward, button 1", 16, {}, 0x00A0, 1, 1, game::F_0606B058, 0x0609AFC6, 9, {}},
+            {"down and back, button 2", 16, {}, 0x0060, 4, 1, game::F_0606AFD4, 0x0609AFD4, 9, {}},
+            {"0x00C0 and a button: nothing", 16, {}, 0x00C0, 1, 0, 0, 0, 9, {}},
+            {"0x0090 and a button: nothing", 16, {}, 0x0090, 4, 0, 0, 0, 9, {}},
+            {"no button", 16, {}, 0, 0, 0, 0, 0, 9, {}},
+        });
+    // Button 2 with one horizontal direction: the swing, then its attack box.
+    check_rig r;
+    r.f.put16(A + act::HELD, 0x0040);
+    r.f.put16(A + act::PRESSED, 4);
+    EXPECT_EQ(r.run(0x0609AE72), 1u);
+    ASSERT_EQ(r.f.calls.size(), 2u);
+    EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(st183::F_0609A16A));
+    EXPECT_EQ(gt_hex(r.f.calls[1].addr), gt_hex(game::F_0606E0E0));
+    EXPECT_EQ(gt_hex(r.f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
+    EXPECT_EQ(gt_hex(r.f.calls[1].pr), "0609AF90");
+    const uint16_t box[] = {8, 0xFFD0, 0, 32, 8, 8, 32, 0, 0};
+    EXPECT_EQ(r.f.get8(game::BOX_REQUEST + 4), 184u);
+    EXPECT_EQ(r.f.get8(game::BOX_REQUEST + 5), 26u);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(r.f.get16(game::BOX_REQUEST + 6 + 2 * i), box[i]) << i;
+}
+
+TEST(St183KindBChecks, Airborne) {
+    check_calls(
+        0x0609AFE8, act::PRESSED,
+        {
+            {"0x0002 whatever the buttons", 25, {}, 0x0002, 5, 1, game::F_0606AED8, 0x0609AFFE, 9, {}},
+            {"down, both buttons: 178", 25, {}, 0x0020, 5, 1, game::F_0606B100, 0x0609B026, 9, {}},
+            {"down, button 2: 177", 25, {}, 0x0020, 4, 1, game::F_0606B0DE, 0x0609B038, 9, {}},
+            {"button 1: 178", 25, {}, 0x0080, 1, 1, game::F_0606B100, 0x0609B06E, 9, {}},
+            {"button 2: 176", 25, {}, 0, 4, 1, game::F_0606B0BC, 0x0609B080, 9, {}},
+            {"nothing", 25, {}, 0x00F0, 0x1000, 0, 0, 0, 9, {}},
+        });
+}
+
+TEST(St183KindBChecks, Sequences) {
+    check_calls(
+        0x0609B092, act::CHANGED,
+        {
+            {"slot 1 without a button, first", 16, {1, 8}, 0, 0, 1, game::F_0606C55E, 0x0609B0B0, 9, {8}},
+            {"slots 8 and 10, 0x0001: slot 8", 16, {8, 10}, 0, 1, 1, st183::F_0609A1E6, 0x0609B0D8, 9, {10}},
+            {"slot 8, 0x0004", 16, {8}, 0, 4, 1, st183::F_0609A278, 0x0609B0E8, 9, {}},
+            {"slot 8 without a button waits; slot 10", 16, {8, 10}, 0, 0, 0, 0, 0, 9, {8, 10}},
+            {"slot 10, both: 0x0001", 16, {10}, 0, 5, 1, st183::F_0609A2C2, 0x0609B100, 9, {}},
+            {"slot 10, 0x0004", 16, {10}, 0, 4, 1, st183::F_0609A2F6, 0x0609B110, 9, {}},
+            {"slots 14 and 15, 0x0001: slot 14 facing 0",
+             16,
+             {14, 15},
+             0,
+             1,
+             1,
+             st183::F_0609A32A,
+             0x0609B134,
+             0,
+             {15}},
+            {"slot 14, 0x0004", 16, {14}, 0, 4, 1, st183::F_0609A358, 0x0609B164, 0, {}},
+            {"slot 15, 0x0001: facing 1", 16, {15}, 0, 1, 1, st183::F_0609A32A, 0x0609B188, 1, {}},
+            {"slot 15, 0x0004", 16, {15}, 0, 4, 1, st183::F_0609A358, 0x0609B19C, 1, {}},
+            {"0x1000 with 0x0001 on slot 14: the throw",
+             16,
+             {14},
+             0,
+             0x1001,
+             1,
+             st183::F_0609A32A,
+             0x0609B134,
+             0,
+             {}},
+            {"0x1000 alone, slots 14 and 15: slot 14",
+             16,
+             {14, 15},
+             0,
+             0x1000,
+             1,
+             st183::F_0609A3BC,
+             0x0609B1B8,
+             0,
+             {15}},
+            {"0x1000 alone, slot 15", 16, {15}, 0, 0x1000, 1, st183::F_0609A3BC, 0x0609B1CE, 1, {}},
+            {"0x1000, nothing pending", 16, {}, 0, 0x1000, 0, 0, 0, 9, {}},
+        });
+}
+
+}  // namespace
