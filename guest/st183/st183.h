@@ -47,6 +47,7 @@ constexpr uint32_t F_0609B80C = 0x0609B80Cu;       // action 68 in motion mode 2
 constexpr sh2_saves SAVES_060994E4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then four longwords
 constexpr sh2_saves SAVES_06099946{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609A0FE{14, SH2_PR};                        // every action setter
+constexpr sh2_saves SAVES_0609A574{14, 13, 12, SH2_PR, SH2_MACL};
 constexpr sh2_saves SAVES_0609AC74{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609ACC2{14};                      // the movement checks of kinds A, B and C
 constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // then one longword

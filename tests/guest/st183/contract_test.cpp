@@ -148,6 +148,18 @@ void checks_inside(guest_fixture &f) {
     f.c.r[13] = 0;
 }
 
+// Kind B's landing (R0 = the height's offset, R1 = the floor, R5 = 0) and the first throw's tick.
+void landing_regs(guest_fixture &f) {
+    actor(f);
+    f.c.r[0] = act::HEIGHT;
+    f.c.r[1] = 0;
+    f.c.r[5] = 0;
+}
+void throw_frame4(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::FRAME, 4);
+}
+
 const std::vector<sh2_contract> st183_rows = {
 #include "contract_rows.inc"
 };

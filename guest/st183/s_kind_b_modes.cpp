@@ -1,0 +1,116 @@
+// Fighter kind B's motion modes 26 (the arc from frame 2 on and its one landing with the dust) and 28
+// (the double throw on the first ticks of frames 4 and 6), each back to standing once the animation
+// ends.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/common/stage_leaper.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st183/st183.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// The landing with R0 = the height's offset, R1 = the floor, R5 = 0: the height on the floor, the held
+// frame moved on, the landing counted, the dust's request filled, its spawner by a tail jump.
+void landing(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr32(a + c->r[0], c->r[1]);
+    wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+    wr16(a + act::FRAME_TIMER, c->r[5]);
+    wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
+    const uint32_t q = game::SPAWN_REQUEST;
+    wr32(q + 4, rd32(a + act::X));
+    wr32(q + 8, rd32(a + act::HEIGHT));
+    wr32(q + 12, rd32(a + act::DEPTH));
+    wr16(q + 42, rd16(a + act::SCALE));
+    wr8(q + 55, rd8(a + act::FACING));
+    wr16(q + 46, rd16(a + act::DEPTH_BIAS));
+    c->r[4] = q;
+    GJUMP(c, game::F_0607862C);
+}
+
+}  // namespace
+
+// 0609A3F8: motion mode 26 of actor R4, no frame: before the landing and from frame 2 on, the rise
+// (X along the facing by the speed run down by the X acceleration, 0 once not positive) or the fall
+// (gravity 0.1875), then the height; at or below the floor on a held frame (length 255), the landing.
+SH2_ENTRY void st183_0609A3F8(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) > 1) {
+        c->r[5] = 0;
+        if ((int32_t)rd32(a + act::VHEIGHT) >= 0)
+            wr32(a + act::AHEIGHT, 0x3000u);
+        else
+            stage_arc_rise(a);
+        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) &&
+            rd8(a + act::FRAME_LEN) == 0xFF) {
+            c->r[1] = rd32(a + act::FLOOR);
+            c->r[0] = act::HEIGHT;
+            landing(c);
+            return;
+        }
+    }
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
+    RTS(c);
+}
+// 0609A488: the landing (R4 = the actor, R0 = 128, R1 = the floor, R5 = 0).
+SH2_ENTRY void st183_0609A488(sh2_ctx *c) {
+    landing(c);
+}
+
+namespace {
+
+// One throw of actor R14 (R12 = 0): a 320-byte object D x scale ahead and 14.0 x scale up, with the
+// actor's X speed, heading `turn`; its return points `ret`, one per call in order.
+struct throw_at {
+    uint32_t ahead, turn, ret[9];
+};
+constexpr throw_at FIRST{0x3000u,
+                         0x0080u,
+                         {0x0609A5A0u, 0x0609A5ACu, 0x0609A5B8u, 0x0609A5C0u, 0x0609A5C8u, 0x0609A5D0u,
+                          0x0609A5D8u, 0x0609A686u, 0x0609A68Cu}};
+constexpr throw_at SECOND{0x4000u,
+                          0x0380u,
+                          {0x0609A6AEu, 0x0609A6BAu, 0x0609A6CAu, 0x0609A6D2u, 0x0609A6DAu, 0x0609A6E2u,
+                           0x0609A728u, 0x0609A7D2u, 0x0609A7D8u}};
+
+bool throw_now(uint32_t a, uint32_t frame) {
+    return rd8(a + act::FRAME) == frame && rd16(a + act::FRAME_TIMER) == 0;
+}
+
+}  // namespace
+
+// 0609A574: motion mode 28 of actor R4 (R14 the actor, R13 the object, R12 = 0): the throws, each with
+// sound 34 (none when no run of blocks is free), then standing once the animation ends.
+SH2_ENTRY void st183_0609A574(sh2_ctx *c) {
+    push_saves(c, st183::SAVES_0609A574);
+    c->r[14] = c->r[4];
+    c->r[12] = 0;
+    for (int k = 0; k < 2; ++k) {
+        const throw_at &t = k == 0 ? FIRST : SECOND;
+        if (!throw_now(c->r[14], k == 0 ? 4 : 6)) continue;
+        GNEW_TASK(c, 320, 0xB0, 0x210, game::F_0607B5EA, t.ret[0], t.ret[1]);
+        c->r[13] = c->r[0];
+        if (c->r[13] == 0) continue;
+        GCALL_ARGS(c, game::F_0606CCFC, t.ret[2], c->r[13]);
+        GCALL_ARGS(c, game::F_0606CD04, t.ret[3], c->r[13] + obj::ANIM);
+        GCALL_ARGS(c, game::F_0606CD3A, t.ret[4], c->r[13] + obj::BOXES);
+        GCALL_ARGS(c, game::F_0606CD5C, t.ret[5], c->r[13] + obj::POS);
+        GCALL_ARGS(c, game::F_0606CDB8, t.ret[6], c->r[13] + 196);
+        stage_throw_head(c, c->r[14], c->r[13], t.ahead);
+        stage_throw_body(c, c->r[14], c->r[13], c->r[12]);
+        stage_throw_tail(c->r[14], c->r[13], c->r[12], t.turn);
+        wr8(c->r[13] + act::SAVED_SIDE, rd8(c->r[14] + act::SAVED_SIDE));
+        wr32(c->r[13] + obj::PARENT, c->r[14]);
+        GCALL_ARGS(c, game::F_0606F434, t.ret[7], c->r[14], c->r[13]);
+        GCALL_ARGS(c, k0::F_060082B4, t.ret[8], 34u);
+    }
+    c->r[4] = c->r[14];
+    c->r[0] = rd8(c->r[14] + act::ANIM_END);
+    pop_saves(c, st183::SAVES_0609A574);
+    if (c->r[0] == 1) GJUMP(c, game::F_0606AA00);
+    RTS(c);
+}
