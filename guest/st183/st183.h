@@ -35,6 +35,7 @@ constexpr uint32_t F_0609A3F8 = 0x0609A3F8u;       // kind B: motion mode 26, th
 constexpr uint32_t F_0609A510 = 0x0609A510u;       // kind B: motion mode 27, the dash
 constexpr uint32_t F_0609A574 = 0x0609A574u;       // kind B: motion mode 28, the double throw
 constexpr uint32_t F_0609A7FC = 0x0609A7FCu;       // kind B: motion mode 29, charge and release
+constexpr uint32_t F_0609AC66 = 0x0609AC66u;       // R9 to R14 popped, return
 constexpr uint32_t F_0609ACC2 = 0x0609ACC2u;       // kind B: movement check
 constexpr uint32_t F_0609AE72 = 0x0609AE72u;       // kind B: attack-button check
 constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;       // the checks' end with nothing served: R0 = 0
@@ -48,6 +49,7 @@ constexpr sh2_saves SAVES_060994E4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then f
 constexpr sh2_saves SAVES_06099946{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609A0FE{14, SH2_PR};                        // every action setter
 constexpr sh2_saves SAVES_0609A574{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609A7FC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one longword
 constexpr sh2_saves SAVES_0609AC74{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609ACC2{14};                      // the movement checks of kinds A, B and C
 constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // then one longword

@@ -160,6 +160,13 @@ void throw_frame4(guest_fixture &f) {
     f.put8(ACTOR + act::FRAME, 4);
 }
 
+// Kind B's charge on a frame that only waits: its exit runs the shared tail 0609AC66.
+void charge_frame3(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::FRAME, 3);
+    contract_live(0x0609AC66);
+}
+
 const std::vector<sh2_contract> st183_rows = {
 #include "contract_rows.inc"
 };
