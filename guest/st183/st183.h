@@ -43,8 +43,35 @@ constexpr uint32_t F_0609AFE8 = 0x0609AFE8u;       // kind B: airborne attack ch
 constexpr uint32_t F_0609B092 = 0x0609B092u;       // kind B: command-sequence check
 constexpr uint32_t F_0609B138 = 0x0609B138u;       // the checks' end with a request served: R0 = 1
 constexpr uint32_t F_0609B1F4 = 0x0609B1F4u;       // kind B: check dispatcher
-constexpr uint32_t F_0609FB2A = 0x0609FB2Au;       // kind C's movement check's stop: R14 popped, standing
 constexpr uint32_t F_0609B80C = 0x0609B80Cu;       // action 68 in motion mode 26 for actor R4
+constexpr uint32_t F_0609C15A = 0x0609C15Au;       // action 184 (mode 2) on the floor
+constexpr uint32_t F_0609C490 = 0x0609C490u;       // kind A: motion mode 26, the form change
+constexpr uint32_t F_0609C78A = 0x0609C78Au;       // kind A: motion mode 27, the leap
+constexpr uint32_t F_0609C890 = 0x0609C890u;       // kind A: motion mode 28
+constexpr uint32_t F_0609C96C = 0x0609C96Cu;       // kind A: motion mode 30, the afterimage trail
+constexpr uint32_t F_0609CA6C = 0x0609CA6Cu;       // kind A: motion mode 31
+constexpr uint32_t F_0609CAEE = 0x0609CAEEu;       // kind A: motion mode 32, the spawns at frames 1 and 4
+constexpr uint32_t F_0609CDEC = 0x0609CDECu;       // kind A: motion mode 33, the charge
+constexpr uint32_t F_0609D7EA = 0x0609D7EAu;       // kind A: movement check
+constexpr uint32_t F_0609D9A6 = 0x0609D9A6u;       // kind A: attack-button check
+constexpr uint32_t F_0609DB4E = 0x0609DB4Eu;       // kind A: airborne attack check
+constexpr uint32_t F_0609DBD4 = 0x0609DBD4u;       // kind A: command-sequence check
+constexpr uint32_t F_0609DDE6 = 0x0609DDE6u;       // kind A: second command-sequence check
+constexpr uint32_t F_0609DEFC = 0x0609DEFCu;       // kind A: check dispatcher
+constexpr uint32_t F_0609F66E = 0x0609F66Eu;       // kind C: action 32 (idle)
+constexpr uint32_t F_0609F6A0 = 0x0609F6A0u;       // kind C: action 11 (idle)
+constexpr uint32_t F_0609F6CC = 0x0609F6CCu;       // kind C: action 64 (idle)
+constexpr uint32_t F_0609F6F8 = 0x0609F6F8u;       // kind C: reaction 184 (mode 2) on the floor
+constexpr uint32_t F_0609F83C = 0x0609F83Cu;       // kind C: motion mode 26
+constexpr uint32_t F_0609F8B0 = 0x0609F8B0u;       // kind C: motion mode 27
+constexpr uint32_t F_0609F8E6 = 0x0609F8E6u;       // kind C: motion mode 28
+constexpr uint32_t F_0609F948 = 0x0609F948u;       // kind C: motion mode 29
+constexpr uint32_t F_0609F9A8 = 0x0609F9A8u;       // kind C: movement check
+constexpr uint32_t F_0609FB2A = 0x0609FB2Au;       // kind C's movement check's stop: R14 popped, standing
+constexpr uint32_t F_0609FB34 = 0x0609FB34u;       // kind C: attack-button check
+constexpr uint32_t F_0609FCC0 = 0x0609FCC0u;       // kind C: airborne attack check
+constexpr uint32_t F_0609FD32 = 0x0609FD32u;       // kind C: command-sequence check
+constexpr uint32_t F_0609FD98 = 0x0609FD98u;       // kind C: check dispatcher
 constexpr sh2_saves SAVES_060994E4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then four longwords
 constexpr sh2_saves SAVES_06099946{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609A0FE{14, SH2_PR};                        // every action setter
@@ -55,5 +82,6 @@ constexpr sh2_saves SAVES_0609ACC2{14};                      // the movement che
 constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609AFE8{SH2_PR};                  // then one longword
 constexpr sh2_saves SAVES_0609B1F4{14, SH2_PR};  // kind B's check dispatcher, motion and reaction steps
+constexpr sh2_saves SAVES_0609FD98{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};
 }  // namespace st183

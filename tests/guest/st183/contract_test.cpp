@@ -167,6 +167,13 @@ void charge_frame3(guest_fixture &f) {
     contract_live(0x0609AC66);
 }
 
+// Inside a per-frame step of kind A or C: R14 and PR pushed, R14 = the actor, R4 = its action (0).
+void steps_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[4] = 0;
+}
+
 const std::vector<sh2_contract> st183_rows = {
 #include "contract_rows.inc"
 };
