@@ -1,5 +1,6 @@
-// Fighter kind B's input checks: the attack check's recogniser requests and button rules, the airborne
-// attack check, and the command-sequence check's slots, variants and the charge-and-release move.
+// The input checks: the attack checks' recogniser requests and button rules and the airborne attack
+// checks of fighter kinds A, B and C, and kind B's command-sequence check's slots, variants and the
+// charge-and-release move.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -14,7 +15,9 @@ struct check_rig {
     guest_fixture f{&st183_module};
     check_rig() {
         for (uint32_t s :
-             {st183::F_0609A0FE, st183::F_0609A130, st183::F_0609A16A, st183::F_0609A1E6, st183::F_0609A278,
+             {st183::F_0609C0EE, st183::F_0609C120, st183::F_0609C18E, st183::F_0609F5FE, st183::F_0609F634,
+              st183::F_0609F758, st183::F_0609F790, st183::F_0609F7C8, game::F_0606AF3E,  game::F_0606B122,
+              st183::F_0609A0FE, st183::F_0609A130, st183::F_0609A16A, st183::F_0609A1E6, st183::F_0609A278,
               st183::F_0609A2C2, st183::F_0609A2F6, st183::F_0609A32A, st183::F_0609A358, st183::F_0609A3BC,
               game::F_0606AF70,  game::F_0606AF0C,  game::F_0606AFA2,  game::F_0606B058,  game::F_0606AFD4,
               game::F_0606E0E0,  game::F_0606AED8,  game::F_0606B100,  game::F_0606B0DE,  game::F_0606B0BC,
@@ -68,7 +71,7 @@ void check_calls(uint32_t entry, uint32_t word, const std::vector<call_row> &row
     }
 }
 
-TEST(St183KindBChecks, Attack) {
+TEST(St183Checks, Attack) {
     check_calls(
         0x0609AE72, act::PRESSED,
         {
@@ -101,7 +104,7 @@ TEST(St183KindBChecks, Attack) {
     for (int i = 0; i < 9; ++i) EXPECT_EQ(r.f.get16(game::BOX_REQUEST + 6 + 2 * i), box[i]) << i;
 }
 
-TEST(St183KindBChecks, Airborne) {
+TEST(St183Checks, Airborne) {
     check_calls(
         0x0609AFE8, act::PRESSED,
         {
@@ -114,7 +117,75 @@ TEST(St183KindBChecks, Airborne) {
         });
 }
 
-TEST(St183KindBChecks, Sequences) {
+// Kinds A and C: their own routines, return points and boxes under the same rules.
+TEST(St183Checks, AttackKindsAC) {
+    check_calls(
+        0x0609D9A6, act::PRESSED,
+        {
+            {"A: slots 2 and 3", 16, {2, 3}, 0, 1, 1, st183::F_0609C0EE, 0x0609D9E0, 0, {3}},
+            {"A: slot 3", 16, {3}, 0, 0, 1, st183::F_0609C0EE, 0x0609D9FA, 1, {}},
+            {"A: slot 4 in action 23", 23, {2, 4}, 0, 0, 1, st183::F_0609C120, 0x0609DA34, 9, {2}},
+            {"A: no direction, button 1", 24, {4}, 0, 5, 1, game::F_0606AF70, 0x0609DA5C, 9, {4}},
+            {"A: down and back, button 1: 170", 16, {}, 0x0060, 1, 1, game::F_0606B058, 0x0609DB2C, 9, {}},
+            {"A: down exactly, button 2", 16, {}, 0x0020, 4, 1, game::F_0606AFD4, 0x0609DAEC, 9, {}},
+            {"A: 0x00C0: nothing", 16, {}, 0x00C0, 1, 0, 0, 0, 9, {}},
+        });
+    check_calls(
+        0x0609FB34, act::PRESSED,
+        {
+            {"C: slot 2", 16, {2}, 0, 0, 1, st183::F_0609F5FE, 0x0609FB68, 0, {}},
+            {"C: slot 4", 16, {4}, 0, 0, 1, st183::F_0609F634, 0x0609FBBA, 9, {}},
+            {"C: forward, button 1", 16, {}, 0x0080, 1, 1, game::F_0606AFA2, 0x0609FC08, 9, {}},
+            {"C: down exactly, button 1: 170", 16, {}, 0x0020, 1, 1, game::F_0606B058, 0x0609FC5E, 9, {}},
+            {"C: down exactly, button 2: 168", 16, {}, 0x0020, 4, 1, st183::F_0609F758, 0x0609FC6A, 9, {}},
+            {"C: down and back, button 1: 171", 16, {}, 0x0060, 1, 1, st183::F_0609F790, 0x0609FCA2, 9, {}},
+            {"C: down and forward, button 2: 169",
+             16,
+             {},
+             0x00A0,
+             4,
+             1,
+             st183::F_0609F7C8,
+             0x0609FCAE,
+             9,
+             {}},
+            {"C: 0x0090: nothing", 16, {}, 0x0090, 4, 0, 0, 0, 9, {}},
+        });
+    struct box_row {
+        uint32_t entry, swing, ret;
+        uint8_t b5;
+        uint16_t box[9];
+    };
+    const box_row boxes[] = {
+        {0x0609D9A6, st183::F_0609C18E, 0x0609DACA, 28, {8, 0xFFD0, 0, 32, 16, 8, 2, 0xFFC0, 0}},
+        {0x0609FB34, game::F_0606AF3E, 0x0609FC4A, 26, {8, 0xFFE2, 0, 32, 4, 8, 0, 0, 0}},
+    };
+    for (const box_row &w : boxes) {
+        SCOPED_TRACE(gt_hex(w.entry));
+        check_rig r;
+        r.f.put16(A + act::HELD, 0x0080);
+        r.f.put16(A + act::PRESSED, 4);
+        EXPECT_EQ(r.run(w.entry), 1u);
+        ASSERT_EQ(r.f.calls.size(), 2u);
+        EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(w.swing));
+        EXPECT_EQ(gt_hex(r.f.calls[1].pr), gt_hex(w.ret));
+        EXPECT_EQ(r.f.get8(game::BOX_REQUEST + 5), w.b5);
+        for (int i = 0; i < 9; ++i) EXPECT_EQ(r.f.get16(game::BOX_REQUEST + 6 + 2 * i), w.box[i]) << i;
+    }
+    check_calls(0x0609DB4E, act::PRESSED,
+                {
+                    {"A air: 0x0002", 25, {}, 0x0002, 0, 1, game::F_0606AED8, 0x0609DB64, 9, {}},
+                    {"A air: button 2", 25, {}, 0, 4, 1, game::F_0606B0BC, 0x0609DBC2, 9, {}},
+                });
+    check_calls(0x0609FCC0, act::PRESSED,
+                {
+                    {"C air: no 0x0002 rule", 25, {}, 0x0002, 0, 0, 0, 0, 9, {}},
+                    {"C air: down, button 1: 179", 25, {}, 0x0020, 1, 1, game::F_0606B122, 0x0609FCEA, 9, {}},
+                    {"C air: button 1: 178", 25, {}, 0, 5, 1, game::F_0606B100, 0x0609FD0E, 9, {}},
+                });
+}
+
+TEST(St183Checks, Sequences) {
     check_calls(
         0x0609B092, act::CHANGED,
         {
