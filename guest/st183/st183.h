@@ -48,6 +48,15 @@ constexpr uint32_t F_0609C0EE = 0x0609C0EEu;       // kind A: action 23, the ste
 constexpr uint32_t F_0609C120 = 0x0609C120u;       // kind A: action 24, the step back
 constexpr uint32_t F_0609C15A = 0x0609C15Au;       // action 184 (mode 2) on the floor
 constexpr uint32_t F_0609C18E = 0x0609C18Eu;       // kind A: action 161, the swing
+constexpr uint32_t F_0609C210 = 0x0609C210u;       // kind A: action 216
+constexpr uint32_t F_0609C25A = 0x0609C25Au;       // kind A: action 217
+constexpr uint32_t F_0609C2A4 = 0x0609C2A4u;       // kind A: action 218
+constexpr uint32_t F_0609C2DC = 0x0609C2DCu;       // kind A: action 219
+constexpr uint32_t F_0609C314 = 0x0609C314u;       // kind A: action 220
+constexpr uint32_t F_0609C370 = 0x0609C370u;       // kind A: action 221
+constexpr uint32_t F_0609C3A6 = 0x0609C3A6u;       // kind A: action 225
+constexpr uint32_t F_0609C3E8 = 0x0609C3E8u;       // kind A: action 222 (32 points)
+constexpr uint32_t F_0609C422 = 0x0609C422u;       // kind A: action 223 (64 points)
 constexpr uint32_t F_0609C490 = 0x0609C490u;       // kind A: motion mode 26, the form change
 constexpr uint32_t F_0609C78A = 0x0609C78Au;       // kind A: motion mode 27, the leap
 constexpr uint32_t F_0609C890 = 0x0609C890u;       // kind A: motion mode 28
@@ -71,6 +80,7 @@ constexpr uint32_t F_0609F6F8 = 0x0609F6F8u;  // kind C: reaction 184 (mode 2) o
 constexpr uint32_t F_0609F758 = 0x0609F758u;  // kind C: action 168
 constexpr uint32_t F_0609F790 = 0x0609F790u;  // kind C: action 171
 constexpr uint32_t F_0609F7C8 = 0x0609F7C8u;  // kind C: action 169
+constexpr uint32_t F_0609F806 = 0x0609F806u;  // kind C: action 216
 constexpr uint32_t F_0609F83C = 0x0609F83Cu;  // kind C: motion mode 26
 constexpr uint32_t F_0609F8B0 = 0x0609F8B0u;  // kind C: motion mode 27
 constexpr uint32_t F_0609F8E6 = 0x0609F8E6u;  // kind C: motion mode 28
@@ -91,6 +101,8 @@ constexpr sh2_saves SAVES_0609ACC2{14};                      // the movement che
 constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609AFE8{SH2_PR};                  // then one longword
 constexpr sh2_saves SAVES_0609B1F4{14, SH2_PR};  // kind B's check dispatcher, motion and reaction steps
+constexpr sh2_saves SAVES_0609DBD4{14, 13, 12, SH2_PR};  // kind A's sequence checks, then longwords
+constexpr sh2_saves SAVES_0609FD32{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609FD98{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};
 }  // namespace st183

@@ -17,6 +17,8 @@ struct check_rig {
         for (uint32_t s :
              {st183::F_0609C0EE, st183::F_0609C120, st183::F_0609C18E, st183::F_0609F5FE, st183::F_0609F634,
               st183::F_0609F758, st183::F_0609F790, st183::F_0609F7C8, game::F_0606AF3E,  game::F_0606B122,
+              st183::F_0609C210, st183::F_0609C25A, st183::F_0609C2A4, st183::F_0609C2DC, st183::F_0609C314,
+              st183::F_0609C370, st183::F_0609C3A6, st183::F_0609C3E8, st183::F_0609C422, st183::F_0609F806,
               st183::F_0609A0FE, st183::F_0609A130, st183::F_0609A16A, st183::F_0609A1E6, st183::F_0609A278,
               st183::F_0609A2C2, st183::F_0609A2F6, st183::F_0609A32A, st183::F_0609A358, st183::F_0609A3BC,
               game::F_0606AF70,  game::F_0606AF0C,  game::F_0606AFA2,  game::F_0606B058,  game::F_0606AFD4,
@@ -231,6 +233,42 @@ TEST(St183Checks, Sequences) {
             {"0x1000 alone, slot 15", 16, {15}, 0, 0x1000, 1, st183::F_0609A3BC, 0x0609B1CE, 1, {}},
             {"0x1000, nothing pending", 16, {}, 0, 0x1000, 0, 0, 0, 9, {}},
         });
+}
+
+}  // namespace
+
+namespace {
+
+// The sequence checks of kinds A and C: the first pending slot of the list whose changed-pad bit holds.
+TEST(St183Checks, SequencesKindsAC) {
+    check_calls(
+        0x0609DBD4, act::CHANGED,
+        {
+            {"A: slots 1 and 10: slot 1", 16, {1, 10}, 0, 0, 1, game::F_0606C55E, 0x0609DBF0, 9, {10}},
+            {"A: slot 11: facing 1", 16, {11}, 0, 0, 1, st183::F_0609C370, 0x0609DC50, 1, {}},
+            {"A: slot 14 with 0x0005: action 218", 16, {14}, 0, 5, 1, st183::F_0609C2A4, 0x0609DC9C, 0, {}},
+            {"A: slot 14 with 0x0004: action 219", 16, {14}, 0, 4, 1, st183::F_0609C2DC, 0x0609DD1A, 0, {}},
+            {"A: slot 14 with no bit waits", 16, {14}, 0, 0x0100, 0, 0, 0, 9, {14}},
+            {"A: slot 8 with 0x0001", 16, {8}, 0, 1, 1, st183::F_0609C210, 0x0609DCC8, 9, {}},
+            {"A: slot 8 with 0x0004", 16, {8}, 0, 4, 1, st183::F_0609C25A, 0x0609DDA0, 9, {}},
+            {"A: slot 8 with 0x1000", 16, {8}, 0, 0x1000, 1, st183::F_0609C422, 0x0609DDD0, 9, {}},
+            {"A: slot 9 with 0x1000", 16, {9, 21}, 0, 0x1000, 1, st183::F_0609C3E8, 0x0609DDBC, 9, {21}},
+            {"A: slot 21 with 0x0004", 16, {21}, 0, 4, 1, st183::F_0609C3A6, 0x0609DD02, 1, {}},
+            {"A: slot 13 with 0x0004", 16, {13}, 0, 4, 1, st183::F_0609C314, 0x0609DD8C, 1, {}},
+        });
+    check_calls(0x0609DDE6, act::CHANGED,
+                {
+                    {"A bit 4: slot 10", 16, {10}, 0, 0, 1, st183::F_0609C370, 0x0609DE06, 0, {}},
+                    {"A bit 4: slot 15 with 0x0001", 16, {15}, 0, 1, 1, st183::F_0609C2A4, 0x0609DE9E, 1, {}},
+                    {"A bit 4: slot 15 with 0x0004", 16, {15}, 0, 4, 1, st183::F_0609C2DC, 0x0609DED4, 1, {}},
+                    {"A bit 4: slot 8 is not its own", 16, {8}, 0, 1, 0, 0, 0, 9, {8}},
+                });
+    check_calls(0x0609FD32, act::CHANGED,
+                {
+                    {"C: slot 8", 16, {8, 9}, 0, 0, 1, st183::F_0609F806, 0x0609FD4C, 0, {9}},
+                    {"C: slot 9 without a bit", 16, {9}, 0, 0, 1, st183::F_0609F806, 0x0609FD66, 1, {}},
+                    {"C: none", 16, {10}, 0, 0, 0, 0, 0, 9, {10}},
+                });
 }
 
 }  // namespace
