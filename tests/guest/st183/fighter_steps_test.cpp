@@ -1,4 +1,4 @@
-// Fighter kinds A and C's per-frame steps: the recognisers' calls, the check dispatchers' order and
+// Fighter kinds A, C and D's per-frame steps: the recognisers' calls, the check dispatchers' order and
 // stops, kind C's idle actions, the motion steps' modes and check requests, and the reaction steps.
 #include <gtest/gtest.h>
 
@@ -19,11 +19,12 @@ struct steps_rig {
               st183::F_0609C15A, st183::F_0609C490, st183::F_0609C78A, st183::F_0609C890, st183::F_0609C96C,
               st183::F_0609CA6C, st183::F_0609CAEE, st183::F_0609CDEC, st183::F_0609F83C, st183::F_0609F8B0,
               st183::F_0609F8E6, st183::F_0609F948, st183::F_0609F66E, st183::F_0609F6A0, st183::F_0609F6CC,
-              st183::F_0609F6F8})
+              st183::F_0609F6F8, st183::F_0609E83C, st183::F_0609EB06})
             f.stub(a);
         for (uint32_t a :
              {st183::F_0609D7EA, st183::F_0609DBD4, st183::F_0609DDE6, st183::F_0609D9A6, st183::F_0609DB4E,
-              st183::F_0609F9A8, st183::F_0609FD32, st183::F_0609FB34, st183::F_0609FCC0})
+              st183::F_0609F9A8, st183::F_0609FD32, st183::F_0609FB34, st183::F_0609FCC0, st183::F_0609ED2A,
+              st183::F_0609EF84, st183::F_0609EE26, st183::F_0609EF12})
             f.stub(a, [this, a](sh2_ctx &c) { c.r[0] = 0xFFFFFF00u | (a == served ? 1u : 0u); });
         f.stub(k0::F_06012336, [this](sh2_ctx &c) {
             c.r[0] = draw;
@@ -43,7 +44,7 @@ struct steps_rig {
     }
 };
 
-TEST(St183KindAC, Recognisers) {
+TEST(St183FighterSteps, Recognisers) {
     steps_rig a;
     a.f.run(0x0609D784);
     ASSERT_EQ(a.f.calls.size(), 11u);
@@ -53,6 +54,12 @@ TEST(St183KindAC, Recognisers) {
         EXPECT_EQ(gt_hex(a.f.calls[1 + i].pr), gt_hex(0x0609D79Au + 8u * i));
     }
     EXPECT_EQ(gt_hex(a.f.calls[3].r[5]), "06092BD8");
+    steps_rig d;
+    d.f.run(0x0609ECE4);
+    ASSERT_EQ(d.f.calls.size(), 7u);
+    EXPECT_EQ(gt_hex(d.f.calls[5].r[5]), "06092F4A");
+    EXPECT_EQ(d.f.calls[6].r[6], 17u);
+    EXPECT_EQ(gt_hex(d.f.calls[6].pr), "0609ED22");
     steps_rig c;
     c.f.run(0x0609F986);
     ASSERT_EQ(c.f.calls.size(), 3u);
@@ -62,7 +69,7 @@ TEST(St183KindAC, Recognisers) {
     EXPECT_EQ(gt_hex(c.f.calls[2].pr), gt_hex(c.f.entry.pr)) << "slot 9 by a tail jump";
 }
 
-TEST(St183KindAC, CheckDispatchers) {
+TEST(St183FighterSteps, CheckDispatchers) {
     constexpr uint32_t AM = st183::F_0609D7EA, AS = st183::F_0609DBD4, AS2 = st183::F_0609DDE6,
                        AA = st183::F_0609D9A6, AR = st183::F_0609DB4E;
     constexpr uint32_t CM = st183::F_0609F9A8, CS = st183::F_0609FD32, CA = st183::F_0609FB34,
@@ -86,6 +93,18 @@ TEST(St183KindAC, CheckDispatchers) {
         {"C: idle 1: action 11", 0x0609FD98, 0x01, 0, 22, 0, 0, 4, {st183::F_0609F6A0}},
         {"C: idle 2: action 64", 0x0609FD98, 0x01, 0, 22, 0, 0, 5, {st183::F_0609F6CC}},
         {"C: a reaction: no idle action", 0x0609FD98, 0x01, 1, 22, 0, 0, 5, {}},
+        {"D: all in order, bit 4 nothing",
+         0x0609EFDC,
+         0x1F,
+         0,
+         16,
+         0,
+         1,
+         0,
+         {st183::F_0609ED2A, st183::F_0609EF84, st183::F_0609EE26, st183::F_0609EF12}},
+        {"D: bit 4 alone", 0x0609EFDC, 0x10, 0, 16, 0, 1, 0, {}},
+        {"D: the attack served", 0x0609EFDC, 0x0A, 0, 16, st183::F_0609EE26, 1, 0, {st183::F_0609EE26}},
+        {"D: a reaction pending", 0x0609EFDC, 0x0F, 1, 16, 0, 1, 0, {}},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -109,7 +128,7 @@ TEST(St183KindAC, CheckDispatchers) {
     EXPECT_EQ(e.called(false), std::vector<uint32_t>{CM});
 }
 
-TEST(St183KindAC, MotionSteps) {
+TEST(St183FighterSteps, MotionSteps) {
     struct row {
         uint32_t entry;
         uint8_t mode;
@@ -123,6 +142,8 @@ TEST(St183KindAC, MotionSteps) {
         {0x0609DF62, 34, game::F_0606943C},  {0x0609FE64, 26, st183::F_0609F83C},
         {0x0609FE64, 27, st183::F_0609F8B0}, {0x0609FE64, 28, st183::F_0609F8E6},
         {0x0609FE64, 29, st183::F_0609F948}, {0x0609FE64, 30, game::F_0606943C},
+        {0x0609F03A, 26, st183::F_0609E83C}, {0x0609F03A, 27, st183::F_0609EB06},
+        {0x0609F03A, 28, game::F_0606943C},
     };
     for (const row &w : rows) {
         for (uint8_t rerun : {0, 1, 2}) {
@@ -134,7 +155,10 @@ TEST(St183KindAC, MotionSteps) {
             r.f.put8(A + act::CHECKS, 0x08);
             r.f.run(w.entry);
             std::vector<uint32_t> want{w.motion};
-            if (rerun == 1) want.push_back(w.entry == 0x0609DF62 ? st183::F_0609DB4E : st183::F_0609FCC0);
+            if (rerun == 1)
+                want.push_back(w.entry == 0x0609DF62   ? st183::F_0609DB4E
+                               : w.entry == 0x0609F03A ? st183::F_0609EF12
+                                                       : st183::F_0609FCC0);
             EXPECT_EQ(r.called(), want);
             EXPECT_EQ(r.f.get8(A + act::RERUN), rerun == 1 ? 0 : rerun);
         }
@@ -157,7 +181,7 @@ TEST(St183KindAC, MotionSteps) {
     }
 }
 
-TEST(St183KindAC, ReactionSteps) {
+TEST(St183FighterSteps, ReactionSteps) {
     struct row {
         const char *name;
         uint32_t entry;
