@@ -1,4 +1,4 @@
-// Action setters of the stage's fighter kinds A, B and C, and the scene's special action: each resets
+// Action setters of the stage's fighter kinds A, B, C and D, and the scene's special action: each resets
 // the actor's action fields and speeds through GAME.BIN (the carrying ones first keep the X speed in
 // +212), then stores the action, the motion mode, the low-posture flag and the move's first speeds;
 // some end by taking the facing from the held pad, some first spend points and change nothing when the
@@ -126,6 +126,10 @@ constexpr setter A221 {0x0609C370, PLAIN, 0, 221, 30, 0, 0, 0, 0x00080000u, N, N
 constexpr setter A225 {0x0609C3A6, CLEAR_CARRY, 0, 225, 31, 0, 0, N, 0x00010000u, N, 0xFFFA0000u, 0x00004000u, N, false, false, false};
 constexpr setter A222 {0x0609C3E8, SPEND, 32, 222, 32, 0, 0, N, N, N, N, N, N, true, false, false};
 constexpr setter A223 {0x0609C422, SPEND, 64, 223, 33, 0, 0, N, N, N, N, N, 0x00900000u, true, false, false};
+// Fighter kind D.
+constexpr setter D71  {0x0609E78A, PLAIN, 0, 71, 26, 0, 0, N, N, N, N, N, N, true, false, false};
+constexpr setter D24  {0x0609E7B6, PLAIN, 0, 24, 19, 0, 0, N, 0xFFFB0000u, N, N, N, N, true, false, false};
+constexpr setter D163 {0x0609E7E8, CARRY, 0, 163, 27, 0, 0, N, N, N, N, N, N, false, false, true};
 // Fighter kind C.
 constexpr setter C23  {0x0609F5FE, PLAIN, 0, 23, 19, 0, 0, N, 0x00040000u, N, 0, N, N, true, false, false};
 constexpr setter C24  {0x0609F634, PLAIN, 0, 24, 21, 0, 0, N, 0xFFFC0000u, N, 0xFFFD0000u, 0x00004000u, N, false, false, false};
@@ -231,6 +235,16 @@ SH2_ENTRY void st183_0609C422(sh2_ctx *c) {
 // 0609C430: action 223 past its spending call, R0 = the result's low byte.
 SH2_ENTRY void st183_0609C430(sh2_ctx *c) {
     set(c, A223, true);
+}
+
+SH2_ENTRY void st183_0609E78A(sh2_ctx *c) {
+    set(c, D71);
+}
+SH2_ENTRY void st183_0609E7B6(sh2_ctx *c) {
+    set(c, D24);
+}
+SH2_ENTRY void st183_0609E7E8(sh2_ctx *c) {
+    set(c, D163);
 }
 
 // 0609F5FC: the delay slot of the preceding set-up's return (the halfword R2 at R4 + R0), run on into

@@ -71,12 +71,16 @@ constexpr uint32_t F_0609DB4E = 0x0609DB4Eu;  // kind A: airborne attack check
 constexpr uint32_t F_0609DBD4 = 0x0609DBD4u;  // kind A: command-sequence check
 constexpr uint32_t F_0609DDE6 = 0x0609DDE6u;  // kind A: second command-sequence check
 constexpr uint32_t F_0609DEFC = 0x0609DEFCu;  // kind A: check dispatcher
+constexpr uint32_t F_0609E7B6 = 0x0609E7B6u;  // kind D: action 24, the step back
+constexpr uint32_t F_0609E7E8 = 0x0609E7E8u;  // kind D: action 163
 constexpr uint32_t F_0609E83C = 0x0609E83Cu;  // kind D: motion mode 26
 constexpr uint32_t F_0609EB06 = 0x0609EB06u;  // kind D: motion mode 27
 constexpr uint32_t F_0609ED2A = 0x0609ED2Au;  // kind D: movement check
 constexpr uint32_t F_0609EE26 = 0x0609EE26u;  // kind D: attack-button check
 constexpr uint32_t F_0609EF12 = 0x0609EF12u;  // kind D: actions 177 and 178
+constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // PR popped, R0 = 1, return
 constexpr uint32_t F_0609EF84 = 0x0609EF84u;  // kind D: action 46
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // PR and R14 popped, return
 constexpr uint32_t F_0609EFDC = 0x0609EFDCu;  // kind D: check dispatcher
 constexpr uint32_t F_0609F5FE = 0x0609F5FEu;  // kind C: action 23, the step
 constexpr uint32_t F_0609F634 = 0x0609F634u;  // kind C: action 24, the step back
@@ -109,6 +113,7 @@ constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // then one longwor
 constexpr sh2_saves SAVES_0609AFE8{SH2_PR};                  // then one longword
 constexpr sh2_saves SAVES_0609B1F4{14, SH2_PR};  // kind B's check dispatcher, motion and reaction steps
 constexpr sh2_saves SAVES_0609DBD4{14, 13, 12, SH2_PR};  // kind A's sequence checks, then longwords
+constexpr sh2_saves SAVES_0609EE26{14, 13, 12, SH2_PR};  // then one longword
 constexpr sh2_saves SAVES_0609FD32{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609FD98{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};

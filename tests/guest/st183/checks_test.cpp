@@ -19,11 +19,11 @@ struct check_rig {
               st183::F_0609F758, st183::F_0609F790, st183::F_0609F7C8, game::F_0606AF3E,  game::F_0606B122,
               st183::F_0609C210, st183::F_0609C25A, st183::F_0609C2A4, st183::F_0609C2DC, st183::F_0609C314,
               st183::F_0609C370, st183::F_0609C3A6, st183::F_0609C3E8, st183::F_0609C422, st183::F_0609F806,
-              st183::F_0609A0FE, st183::F_0609A130, st183::F_0609A16A, st183::F_0609A1E6, st183::F_0609A278,
-              st183::F_0609A2C2, st183::F_0609A2F6, st183::F_0609A32A, st183::F_0609A358, st183::F_0609A3BC,
-              game::F_0606AF70,  game::F_0606AF0C,  game::F_0606AFA2,  game::F_0606B058,  game::F_0606AFD4,
-              game::F_0606E0E0,  game::F_0606AED8,  game::F_0606B100,  game::F_0606B0DE,  game::F_0606B0BC,
-              game::F_0606C55E})
+              st183::F_0609E7B6, st183::F_0609E7E8, st183::F_0609A0FE, st183::F_0609A130, st183::F_0609A16A,
+              st183::F_0609A1E6, st183::F_0609A278, st183::F_0609A2C2, st183::F_0609A2F6, st183::F_0609A32A,
+              st183::F_0609A358, st183::F_0609A3BC, game::F_0606AF70,  game::F_0606AF0C,  game::F_0606AFA2,
+              game::F_0606B058,  game::F_0606AFD4,  game::F_0606E0E0,  game::F_0606AED8,  game::F_0606B100,
+              game::F_0606B0DE,  game::F_0606B0BC,  game::F_0606C55E})
             f.stub(s);
         f.fill(A, A + 440, 0);
         f.c.r[4] = A;
@@ -269,6 +269,53 @@ TEST(St183Checks, SequencesKindsAC) {
                     {"C: slot 9 without a bit", 16, {9}, 0, 0, 1, st183::F_0609F806, 0x0609FD66, 1, {}},
                     {"C: none", 16, {10}, 0, 0, 0, 0, 0, 9, {10}},
                 });
+}
+
+}  // namespace
+
+namespace {
+
+// Fighter kind D's checks.
+TEST(St183Checks, KindD) {
+    check_calls(0x0609EF84, act::CHANGED,
+                {
+                    {"D: slot 1", 16, {1}, 0, 0, 1, game::F_0606C55E, 0x0609EF98, 9, {}},
+                    {"D: nothing", 16, {}, 0, 0, 0, 0, 0, 9, {}},
+                });
+    check_calls(
+        0x0609EE26, act::PRESSED,
+        {
+            {"D: slot 4", 16, {4}, 0, 1, 1, st183::F_0609E7B6, 0x0609EE52, 9, {}},
+            {"D: slot 4 in action 24: the buttons", 24, {4}, 0, 5, 1, game::F_0606AF70, 0x0609EE7A, 9, {4}},
+            {"D: button 2, no direction", 16, {}, 0, 4, 1, game::F_0606AF70, 0x0609EE86, 9, {}},
+            {"D: back, button 2", 16, {}, 0x0040, 4, 1, st183::F_0609E7E8, 0x0609EEAA, 9, {}},
+            {"D: down exactly, button 1", 16, {}, 0x0020, 1, 1, game::F_0606AF70, 0x0609EEBC, 9, {}},
+            {"D: down and up, button 2", 16, {}, 0x0030, 4, 1, st183::F_0609E7E8, 0x0609EF00, 9, {}},
+            {"D: 0x0090: nothing", 16, {}, 0x0090, 1, 0, 0, 0, 9, {}},
+            {"D: no button", 16, {}, 0x0080, 0x1000, 0, 0, 0, 9, {}},
+        });
+    check_calls(0x0609EF12, act::PRESSED,
+                {
+                    {"D: both: 178", 25, {}, 0x0020, 5, 1, game::F_0606B100, 0x0609EF3C, 9, {}},
+                    {"D: button 1: 178", 25, {}, 0, 1, 1, game::F_0606B100, 0x0609EF60, 9, {}},
+                    {"D: down, button 2: 177 through the tail",
+                     25,
+                     {},
+                     0x0020,
+                     4,
+                     1,
+                     game::F_0606B0DE,
+                     0x0609EF4E,
+                     9,
+                     {}},
+                    {"D: button 2: 177", 25, {}, 0, 4, 1, game::F_0606B0DE, 0x0609EF72, 9, {}},
+                    {"D: none", 25, {}, 0x0020, 0, 0, 0, 0, 9, {}},
+                });
+    // Slot 1 at 2 is no request.
+    check_rig r;
+    r.f.put8(A + act::COMMANDS + 4 + 2, 2);
+    EXPECT_EQ(r.run(0x0609EF84), 0u);
+    EXPECT_EQ(r.pending(1), 2u);
 }
 
 }  // namespace

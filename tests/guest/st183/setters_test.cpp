@@ -1,4 +1,4 @@
-// The action setters of fighter kinds A, B and C: the calls with their return points, the fields each
+// The action setters of fighter kinds A, B, C and D: the calls with their return points, the fields each
 // writes (and leaves), the spending setters with too few points, and the entries inside setters.
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ constexpr uint32_t A = 0x060C1004u;
 constexpr uint32_t C5F0 = game::F_0606C5F0, C612 = game::F_0606C612, C62E = game::F_0606C62E,
                    C66E = game::F_0606C66E, D428 = game::F_0606D428;
 
-// The return points the code gives (kind B), and the order of the calls of the other kinds' setters.
+// The return points the code gives (kinds B and D), and the order of the calls of the other kinds' setters.
 TEST(St183Setters, CallsAndReturnPoints) {
     expect_setter_calls(
         &st183_module, 0,
@@ -68,6 +68,9 @@ TEST(St183Setters, Fields) {
         {0x0609C3A6, 225, 31, 0, 0x00010000, 0xFFFA0000, K, 0x4000, K, 0, K, 0xEEEE, 0xEE},
         {0x0609C3E8, 222, 32, 0, K, K, K, K, K, 0, K, 0xEEEE, 0xEE},
         {0x0609C422, 223, 33, 0, K, K, K, K, 0x00900000, 0, K, 0xEEEE, 0xEE},
+        {0x0609E78A, 71, 26, 0, K, K, K, K, K, 0, K, 0xEEEE, 0xEE},
+        {0x0609E7B6, 24, 19, 0, 0xFFFB0000, K, K, K, K, 0, K, 0xEEEE, 0xEE},
+        {0x0609E7E8, 163, 27, 0, K, K, K, K, K, K, K, 0xEEEE, 0xEE},
         {0x0609F5FE, 23, 19, 0, 0x00040000, 0, K, K, K, 0, K, 0xEEEE, 0xEE},
         {0x0609F634, 24, 21, 0, 0xFFFC0000, 0xFFFD0000, K, 0x4000, K, K, K, 0xEEEE, 0xEE},
         {0x0609F66E, 32, 26, 0, 0x00028000, K, K, K, K, 0, K, 0xEEEE, 0xEE},
