@@ -1,6 +1,6 @@
 // Fighter kind B's motion modes 26 (the arc from frame 2 on and its one landing with the dust) and 28
 // (the double throw on the first ticks of frames 4 and 6), each back to standing once the animation
-// ends.
+// ends; kind A's motion mode 27 (the same arc from frame 5 on).
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_leaper.h"
@@ -30,14 +30,13 @@ void landing(sh2_ctx *c) {
     GJUMP(c, game::F_0607862C);
 }
 
-}  // namespace
-
-// 0609A3F8: motion mode 26 of actor R4, no frame: before the landing and from frame 2 on, the rise
-// (X along the facing by the speed run down by the X acceleration, 0 once not positive) or the fall
-// (gravity 0.1875), then the height; at or below the floor on a held frame (length 255), the landing.
-SH2_ENTRY void st183_0609A3F8(sh2_ctx *c) {
+// The arc of actor R4, no frame: before the landing and from frame `first` on, the rise (X along the
+// facing by the speed run down by the X acceleration, 0 once not positive) or the fall (gravity 0.1875),
+// then the height; at or below the floor on a held frame (length 255), the landing; else standing once
+// the animation ends.
+void arc(sh2_ctx *c, uint32_t first) {
     const uint32_t a = c->r[4];
-    if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) > 1) {
+    if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) >= first) {
         c->r[5] = 0;
         if ((int32_t)rd32(a + act::VHEIGHT) >= 0)
             wr32(a + act::AHEIGHT, 0x3000u);
@@ -55,6 +54,17 @@ SH2_ENTRY void st183_0609A3F8(sh2_ctx *c) {
     }
     if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
     RTS(c);
+}
+
+}  // namespace
+
+// 0609A3F8: kind B's motion mode 26, the arc from animation frame 2 on.
+SH2_ENTRY void st183_0609A3F8(sh2_ctx *c) {
+    arc(c, 2);
+}
+// 0609C78A: kind A's motion mode 27, the leap from animation frame 5 on.
+SH2_ENTRY void st183_0609C78A(sh2_ctx *c) {
+    arc(c, 5);
 }
 // 0609A488: the landing (R4 = the actor, R0 = 128, R1 = the floor, R5 = 0).
 SH2_ENTRY void st183_0609A488(sh2_ctx *c) {

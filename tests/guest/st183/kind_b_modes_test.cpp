@@ -1,5 +1,5 @@
 // Fighter kind B's motion modes 26 (the arc, the one landing with its dust request) and 28 (the two
-// throws on the first ticks of frames 4 and 6, the standing end).
+// throws on the first ticks of frames 4 and 6, the standing end), and kind A's leap.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -88,6 +88,20 @@ TEST(St183KindBModes, Arc) {
             EXPECT_EQ(gt_hex(r.f.get32(game::SPAWN_REQUEST + 8)), gt_hex(FLOOR));
             EXPECT_EQ(gt_hex(r.f.get32(game::SPAWN_REQUEST + 4)), gt_hex(X));
         }
+    }
+    // Kind A's leap: the same arc from frame 5 on.
+    for (uint8_t frame : {4, 5}) {
+        mode_rig r;
+        r.f.put8(A + act::FRAME, frame);
+        r.f.put32(A + act::VX, 0x50000);
+        r.f.put32(A + act::AX, 0xFFFFC000);
+        r.f.put32(A + act::VHEIGHT, 0xFFFA0000);
+        r.f.put32(A + act::AHEIGHT, 0x4000);
+        r.f.put32(A + act::HEIGHT, 0x100000);
+        r.f.put32(A + act::FLOOR, 0x100000);
+        r.f.run(0x0609C78A);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), frame == 5 ? "0004C000" : "00000000");
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), frame == 5 ? "FFFA4000" : "FFFA0000");
     }
     // The landing from its own entry, the frame byte wrapping.
     mode_rig t;
