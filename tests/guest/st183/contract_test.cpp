@@ -174,6 +174,14 @@ void steps_inside(guest_fixture &f) {
     f.c.r[4] = 0;
 }
 
+// Kind A's trail past the afterimage's first fields: R4 = the description record, R1 = the facing.
+void trail_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[4] = game::SPAWN_REQUEST;
+    f.c.r[1] = 0;
+}
+
 const std::vector<sh2_contract> st183_rows = {
 #include "contract_rows.inc"
 };
