@@ -4,72 +4,22 @@
 #include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/common/stage_leaper.h"
+#include "guest/common/stage_st183.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st183/st183.h"
 #include "runtime/sh2_unit.h"
 
-namespace {
-
-// The landing with R0 = the height's offset, R1 = the floor, R5 = 0: the height on the floor, the held
-// frame moved on, the landing counted, the dust's request filled, its spawner by a tail jump.
-void landing(sh2_ctx *c) {
-    const uint32_t a = c->r[4];
-    wr32(a + c->r[0], c->r[1]);
-    wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
-    wr16(a + act::FRAME_TIMER, c->r[5]);
-    wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
-    const uint32_t q = game::SPAWN_REQUEST;
-    wr32(q + 4, rd32(a + act::X));
-    wr32(q + 8, rd32(a + act::HEIGHT));
-    wr32(q + 12, rd32(a + act::DEPTH));
-    wr16(q + 42, rd16(a + act::SCALE));
-    wr8(q + 55, rd8(a + act::FACING));
-    wr16(q + 46, rd16(a + act::DEPTH_BIAS));
-    c->r[4] = q;
-    GJUMP(c, game::F_0607862C);
-}
-
-// The arc of actor R4, no frame: before the landing and from frame `first` on, the rise (X along the
-// facing by the speed run down by the X acceleration, 0 once not positive) or the fall (gravity 0.1875),
-// then the height; at or below the floor on a held frame (length 255), the landing; else standing once
-// the animation ends.
-void arc(sh2_ctx *c, uint32_t first) {
-    const uint32_t a = c->r[4];
-    if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) >= first) {
-        c->r[5] = 0;
-        if ((int32_t)rd32(a + act::VHEIGHT) >= 0)
-            wr32(a + act::AHEIGHT, 0x3000u);
-        else
-            stage_arc_rise(a);
-        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-        if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) &&
-            rd8(a + act::FRAME_LEN) == 0xFF) {
-            c->r[1] = rd32(a + act::FLOOR);
-            c->r[0] = act::HEIGHT;
-            landing(c);
-            return;
-        }
-    }
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
-    RTS(c);
-}
-
-}  // namespace
-
 // 0609A3F8: kind B's motion mode 26, the arc from animation frame 2 on.
 SH2_ENTRY void st183_0609A3F8(sh2_ctx *c) {
-    arc(c, 2);
-}
-// 0609C78A: kind A's motion mode 27, the leap from animation frame 5 on.
-SH2_ENTRY void st183_0609C78A(sh2_ctx *c) {
-    arc(c, 5);
+    stage_st183_arc(c, 2);
 }
 // 0609A488: the landing (R4 = the actor, R0 = 128, R1 = the floor, R5 = 0).
 SH2_ENTRY void st183_0609A488(sh2_ctx *c) {
-    landing(c);
+    stage_st183_landing(c);
 }
+// 0609C78A: kind A's motion mode 27, the same arc from animation frame 5 on.
+SH2_SAME(0x0609C78A, st183_0609C78A)
 
 namespace {
 

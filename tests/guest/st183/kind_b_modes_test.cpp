@@ -181,4 +181,45 @@ TEST(St183KindBModes, DoubleThrow) {
     EXPECT_EQ(n.called(), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478, game::F_0606AA00}));
 }
 
+// Kind A's steered flight (motion mode 28): the pad's bits on the height speed within -4.0 to 4.0, the
+// move from frame 2 to the frame in +156, the floor, and the end by the height.
+TEST(St183KindBModes, SteeredFlight) {
+    struct row {
+        const char *name;
+        uint8_t frame, end;
+        uint16_t held;
+        uint32_t vh, height;
+        uint32_t vh_after, height_after, jump;
+    };
+    constexpr uint32_t FLOOR = 0x00800000;
+    const row rows[] = {
+        {"frame 1: no move", 1, 0, 0x10, 0, 0x00400000, 0, 0x00400000, 0},
+        {"up: -0.5", 2, 0, 0x10, 0, 0x00400000, 0xFFFF8000, 0x003F8000, 0},
+        {"up at -4.0: kept", 3, 0, 0x10, 0xFFFC0000, 0x00400000, 0xFFFC0000, 0x003C0000, 0},
+        {"down: +0.5", 3, 0, 0x20, 0, 0x00400000, 0x8000, 0x00408000, 0},
+        {"down at 4.0: kept", 3, 0, 0x20, 0x40000, 0x00400000, 0x40000, 0x00440000, 0},
+        {"past the frame in +156: no move", 7, 0, 0x10, 0, 0x00400000, 0, 0x00400000, 0},
+        {"below the floor: on it", 3, 0, 0, 0x10000, FLOOR, 0x10000, FLOOR, 0},
+        {"the end in the air: the fall", 1, 1, 0, 0, 0x00400000, 0, 0x00400000, game::F_0606AD8C},
+        {"the end on the floor: the landing", 1, 1, 0, 0, FLOOR, 0, FLOOR, game::F_0606ACC0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        mode_rig r;
+        r.f.stub(game::F_0606AD8C);
+        r.f.stub(game::F_0606ACC0);
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put32(A + act::MOTION_WORD, 6);
+        r.f.put32(A + act::VHEIGHT, w.vh);
+        r.f.put32(A + act::HEIGHT, w.height);
+        r.f.put32(A + act::FLOOR, FLOOR);
+        r.f.run(0x0609C890);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), gt_hex(w.vh_after));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(w.height_after));
+        EXPECT_EQ(r.called(), w.jump ? std::vector<uint32_t>{w.jump} : std::vector<uint32_t>{});
+    }
+}
+
 }  // namespace
