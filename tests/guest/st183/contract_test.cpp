@@ -182,6 +182,17 @@ void trail_inside(guest_fixture &f) {
     f.c.r[1] = 0;
 }
 
+// Kind D's projectile fields: R14 = the actor, R13 = the record, R0 = 186, R2 = 3, R12 = 0.
+void projectile_fields(guest_fixture &f) {
+    actor(f);
+    f.fill(ACTOR + 0x400, ACTOR + 0x540, 0);
+    f.c.r[14] = ACTOR;
+    f.c.r[13] = ACTOR + 0x400;
+    f.c.r[0] = 186;
+    f.c.r[2] = 3;
+    f.c.r[12] = 0;
+}
+
 const std::vector<sh2_contract> st183_rows = {
 #include "contract_rows.inc"
 };

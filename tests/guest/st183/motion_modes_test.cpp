@@ -1,4 +1,4 @@
-// Fighter kind B's motion modes 26 (the arc, the one landing with its dust request) and 28 (the two
+// Motion modes: fighter kind B's 26 (the arc, the one landing with its dust request) and 28 (the two
 // throws on the first ticks of frames 4 and 6, the standing end), and kind A's leap.
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ struct mode_rig {
     }
 };
 
-TEST(St183KindBModes, Arc) {
+TEST(St183MotionModes, Arc) {
     struct row {
         const char *name;
         uint8_t frame, landed, len, end;
@@ -117,7 +117,7 @@ TEST(St183KindBModes, Arc) {
     EXPECT_EQ(t.called(), std::vector<uint32_t>{game::F_0607862C});
 }
 
-TEST(St183KindBModes, DoubleThrow) {
+TEST(St183MotionModes, DoubleThrow) {
     struct row {
         const char *name;
         uint8_t frame, end;
@@ -183,7 +183,7 @@ TEST(St183KindBModes, DoubleThrow) {
 
 // Kind A's steered flight (motion mode 28): the pad's bits on the height speed within -4.0 to 4.0, the
 // move from frame 2 to the frame in +156, the floor, and the end by the height.
-TEST(St183KindBModes, SteeredFlight) {
+TEST(St183MotionModes, SteeredFlight) {
     struct row {
         const char *name;
         uint8_t frame, end;
@@ -220,6 +220,68 @@ TEST(St183KindBModes, SteeredFlight) {
         EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), gt_hex(w.height_after));
         EXPECT_EQ(r.called(), w.jump ? std::vector<uint32_t>{w.jump} : std::vector<uint32_t>{});
     }
+}
+
+// Kind D's projectile (motion mode 27): the type-3 objects on frames 0 to 2, the projectile on the
+// first tick of frame 3 with the stat copy by a tail call, the end.
+TEST(St183MotionModes, KindDProjectile) {
+    struct row {
+        const char *name;
+        uint8_t frame, end, facing;
+        uint16_t timer;
+        std::vector<uint32_t> calls;
+    };
+    const row rows[] = {
+        {"frame 2: a type-3 object", 2, 0, 0, 0, {game::F_060781D0}},
+        {"frame 3, first tick: the projectile",
+         3,
+         0,
+         1,
+         0,
+         {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+          game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+        {"frame 3, later tick: nothing", 3, 0, 0, 1, {}},
+        {"frame 4: nothing", 4, 0, 0, 0, {}},
+        {"the end wins", 2, 1, 0, 0, {game::F_0606AA00}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        mode_rig r;
+        r.f.stub(game::F_060781D0);
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.put8(A + act::FACING, w.facing);
+        r.f.put16(A + act::FRAME_TIMER, w.timer);
+        r.f.put32(A + act::X, 0x01000000);
+        r.f.put32(A + act::HEIGHT, 0x00800000);
+        r.f.put16(A + act::SCALE_X, 0x100);
+        r.f.put16(A + act::SCALE_Y, 0x100);
+        r.f.put16(A + act::DEPTH_BIAS, 4);
+        r.f.run(0x0609EB06);
+        EXPECT_EQ(r.called(), w.calls);
+        if (w.calls.size() == 1 && w.calls[0] == game::F_060781D0) {
+            EXPECT_EQ(r.f.get8(game::SPAWN_REQUEST + 52), 253u);
+            EXPECT_EQ(r.f.get16(game::SPAWN_REQUEST + 46), 5u);
+            EXPECT_EQ(gt_hex(r.f.get32(game::SPAWN_REQUEST + 0)), gt_hex(A));
+        }
+        if (w.calls.size() == 8) {
+            EXPECT_EQ(gt_hex(r.f.get32(OBJ + obj::X)), "00D80000")
+                << "0x100 x 0x2800 toward smaller X for facing 1";
+            EXPECT_EQ(gt_hex(r.f.get32(OBJ + obj::HEIGHT)), "00440000");
+            EXPECT_EQ(gt_hex(r.f.get32(OBJ + obj::VX)), "00080000");
+            EXPECT_EQ(r.f.get8(OBJ + obj::KIND), 3u);
+            EXPECT_EQ(r.f.get8(OBJ + obj::ANIMATION), 254u);
+            EXPECT_EQ(r.f.get8(OBJ + act::MOTION), 51u);
+            EXPECT_EQ(r.f.get16(OBJ + obj::LIFE), 0x20u);
+            EXPECT_EQ(gt_hex(r.f.calls.back().r[5]), gt_hex(OBJ));
+            EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(r.f.entry.pr)) << "the stat copy by a tail call";
+        }
+    }
+    mode_rig n;
+    n.object = 0;
+    n.f.put8(A + act::FRAME, 3);
+    n.f.run(0x0609EB06);
+    EXPECT_EQ(n.called(), (std::vector<uint32_t>{k0::F_060094F4, k0::F_06009478}));
 }
 
 }  // namespace
