@@ -193,6 +193,18 @@ void projectile_fields(guest_fixture &f) {
     f.c.r[12] = 0;
 }
 
+// Kind A's form change at its second roll: R0 a random number (no pair), the roll's registers.
+void form_roll(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = 0;
+    f.c.r[9] = game::F_0606F9C2;
+    f.c.r[10] = k0::F_06012336;
+    f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[13] = game::EFFECT_REQUEST;
+    f.c.r[0] = 1;
+}
+
 const std::vector<sh2_contract> st183_rows = {
 #include "contract_rows.inc"
 };

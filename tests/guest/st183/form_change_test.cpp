@@ -1,5 +1,5 @@
-// Fighter kind D's motion mode 26: the end path (the ramp back, the sub-task, the companion, the type
-// change), the effect phase's draws and pairs, and the burst on frame 34.
+// The form changes (motion mode 26) of fighter kinds D and A: the end path (the ramp back, the sub-task,
+// the companion, the type change), the effect phase's draws and pairs, and the burst.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -43,7 +43,7 @@ struct flash_rig {
     size_t count(uint32_t a) const { return calls_to(f, a).size(); }
 };
 
-TEST(St183KindDFlash, End) {
+TEST(St183FormChange, End) {
     for (bool linked : {true, false}) {
         SCOPED_TRACE(linked);
         flash_rig r;
@@ -69,7 +69,7 @@ TEST(St183KindDFlash, End) {
     }
 }
 
-TEST(St183KindDFlash, EffectsAndBurst) {
+TEST(St183FormChange, EffectsAndBurst) {
     // Draws: 0x10 (low 4 bits 0: a pair), 0x0B (kind 81 + 11 % 6 = 86), then 3 (no second pair).
     flash_rig r;
     r.draws = {0x10, 0x0B, 3};
@@ -110,6 +110,61 @@ TEST(St183KindDFlash, EffectsAndBurst) {
     n.f.run(0x0609E83C);
     EXPECT_EQ(n.count(game::F_0606CCFC), 0u);
     EXPECT_EQ(n.count(game::F_06063796), 1u);
+}
+
+// Kind A: frame 1 lifts the actor, effects on frames 0 to 2, the burst on frame 3 with 6 x the scale;
+// the end keeps the companion (type 73) and puts the actor on its floor.
+TEST(St183FormChange, KindA) {
+    flash_rig r;
+    r.draws = {0x20, 5, 7};
+    r.f.put8(A + act::FRAME, 1);
+    r.f.run(0x0609C490);
+    EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), "003FC000");
+    EXPECT_EQ(r.count(game::F_0606F9C2), 2u);
+    EXPECT_EQ(r.f.get16(game::EFFECT_REQUEST + 24), 86u);
+    EXPECT_EQ(gt_hex(r.f.get32(game::EFFECT_REQUEST + 4)), gt_hex(0x003FC000u - 0x600000u));
+    flash_rig b;
+    b.f.put8(A + act::FRAME, 3);
+    b.f.run(0x0609C490);
+    EXPECT_EQ(calls_to(b.f, game::F_06063760).at(0).r[5], 255u);
+    EXPECT_EQ(b.f.get16(OBJ + obj::SCALE), 0x600u);
+    EXPECT_EQ(b.f.get16(OBJ + act::MODE_TIMER), 0x110u);
+    EXPECT_EQ(b.count(k0::F_06012336), 0u) << "frame 3 is past the effects";
+    flash_rig e;
+    e.f.fill(MATE, MATE + 440, 0);
+    e.f.put16(MATE + act::STATE, 1);
+    e.f.put8(A + act::ANIM_END, 1);
+    e.f.put32(A + act::PART2, MATE);
+    e.f.put32(k0::STORY_SUBTASKS + 12, SUB);
+    e.f.put16(0x06094616, 0x0111);  // GAME.BIN data: the new types' colours
+    e.f.put16(0x0609461A, 0x0222);
+    e.f.run(0x0609C490);
+    EXPECT_EQ(e.f.get8(A + act::KIND), 72u);
+    EXPECT_EQ(e.f.get8(MATE + act::KIND), 73u);
+    EXPECT_EQ(e.f.get16(MATE + act::BASE_COLOUR), 0x0222u);
+    EXPECT_EQ(e.f.get16(MATE + act::STATE), 0u);
+    EXPECT_EQ(gt_hex(e.f.get32(A + act::PART2)), gt_hex(MATE));
+    EXPECT_EQ(e.count(k0::F_060093FA), 1u) << "the sub-task only";
+    EXPECT_EQ(calls_to(e.f, game::F_06061C5E).at(0).r[5], 44u);
+    EXPECT_EQ(e.f.get8(A + act::ACTION), 1u);
+    EXPECT_EQ(e.f.get8(A + act::MOTION), 1u);
+    EXPECT_EQ(gt_hex(e.f.get32(A + act::HEIGHT)), "00500000");
+    // The second roll's delay slot: R0 the random number, the roll's registers set.
+    flash_rig d;
+    for (int k = 0; k < 7; ++k) d.f.push_arg(0x0A000000u + k);
+    d.f.c.r[14] = A;
+    d.f.c.r[12] = 0;
+    d.f.c.r[9] = game::F_0606F9C2;
+    d.f.c.r[10] = k0::F_06012336;
+    d.f.c.r[11] = k0::F_0601BBBC;
+    d.f.c.r[13] = game::EFFECT_REQUEST;
+    d.f.c.r[0] = 0x30;
+    d.draws = {1};
+    d.f.put8(A + act::FRAME, 2);
+    d.f.run_raw(0x0609C624);
+    EXPECT_EQ(d.count(game::F_0606F9C2), 2u);
+    EXPECT_EQ(d.count(k0::F_06012336), 1u) << "only the pair's draw";
+    EXPECT_EQ(gt_hex(d.f.c.pr), "0A000006");
 }
 
 }  // namespace
