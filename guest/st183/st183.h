@@ -11,4 +11,112 @@ namespace st183 {
 // Module image: the file's 40,376 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A1DB8u;
+
+// The scene.
+constexpr uint32_t SCRIPT_BASE = 0x060995CCu;      // a script state's code = this + its offset
+constexpr uint32_t SCRIPT_STEPS = 0x0609960Cu;     // s16 x 18: the script states' offsets from SCRIPT_BASE
+constexpr uint32_t SLOT_BASE = 0x060999D4u;        // a slot command's code = this + its offset
+constexpr uint32_t SLOT_CASES = 0x060999D8u;       // s16 x 18: the offsets of slot commands 2..19
+constexpr uint32_t PARAMS_0609418C = 0x0609418Cu;  // GAME.BIN data: a parameter block
+constexpr uint32_t F_060994E4 = 0x060994E4u;       // the stage director (the frame hook): R4 = the record
+constexpr uint32_t F_06099946 = 0x06099946u;       // slot command step: R4 = slot, R5 = record; R0 = command
+constexpr uint32_t F_0609A0FE = 0x0609A0FEu;       // kind B: action 23, the step
+constexpr uint32_t F_0609A130 = 0x0609A130u;       // kind B: action 24, the step back
+constexpr uint32_t F_0609A16A = 0x0609A16Au;       // kind B: action 161, the swing
+constexpr uint32_t F_0609A1B2 = 0x0609A1B2u;       // kind B: reaction 184 (mode 2) on the floor
+constexpr uint32_t F_0609A1E6 = 0x0609A1E6u;       // kind B: action 216, the low arc
+constexpr uint32_t F_0609A278 = 0x0609A278u;       // kind B: action 217, the high arc
+constexpr uint32_t F_0609A2C2 = 0x0609A2C2u;       // kind B: action 218, the dash
+constexpr uint32_t F_0609A2F6 = 0x0609A2F6u;       // kind B: action 219, the dash
+constexpr uint32_t F_0609A32A = 0x0609A32Au;       // kind B: action 222, the throw at 3.0
+constexpr uint32_t F_0609A358 = 0x0609A358u;       // kind B: action 222, the throw at 6.0
+constexpr uint32_t F_0609A3BC = 0x0609A3BCu;       // kind B: action 221, charge and release (64 points)
+constexpr uint32_t F_0609A3F8 = 0x0609A3F8u;       // kind B: motion mode 26, the arc and landing
+constexpr uint32_t F_0609A510 = 0x0609A510u;       // kind B: motion mode 27, the dash
+constexpr uint32_t F_0609A574 = 0x0609A574u;       // kind B: motion mode 28, the double throw
+constexpr uint32_t F_0609A7FC = 0x0609A7FCu;       // kind B: motion mode 29, charge and release
+constexpr uint32_t F_0609AC66 = 0x0609AC66u;       // R9 to R14 popped, return
+constexpr uint32_t F_0609ACC2 = 0x0609ACC2u;       // kind B: movement check
+constexpr uint32_t F_0609AE72 = 0x0609AE72u;       // kind B: attack-button check
+constexpr uint32_t F_0609AFD8 = 0x0609AFD8u;       // the checks' end with nothing served: R0 = 0
+constexpr uint32_t F_0609AFE8 = 0x0609AFE8u;       // kind B: airborne attack check
+constexpr uint32_t F_0609B092 = 0x0609B092u;       // kind B: command-sequence check
+constexpr uint32_t F_0609B138 = 0x0609B138u;       // the checks' end with a request served: R0 = 1
+constexpr uint32_t F_0609B1F4 = 0x0609B1F4u;       // kind B: check dispatcher
+constexpr uint32_t F_0609B80C = 0x0609B80Cu;       // action 68 in motion mode 26 for actor R4
+constexpr uint32_t F_0609C0EE = 0x0609C0EEu;       // kind A: action 23, the step
+constexpr uint32_t F_0609C120 = 0x0609C120u;       // kind A: action 24, the step back
+constexpr uint32_t F_0609C15A = 0x0609C15Au;       // action 184 (mode 2) on the floor
+constexpr uint32_t F_0609C18E = 0x0609C18Eu;       // kind A: action 161, the swing
+constexpr uint32_t F_0609C210 = 0x0609C210u;       // kind A: action 216
+constexpr uint32_t F_0609C25A = 0x0609C25Au;       // kind A: action 217
+constexpr uint32_t F_0609C2A4 = 0x0609C2A4u;       // kind A: action 218
+constexpr uint32_t F_0609C2DC = 0x0609C2DCu;       // kind A: action 219
+constexpr uint32_t F_0609C314 = 0x0609C314u;       // kind A: action 220
+constexpr uint32_t F_0609C370 = 0x0609C370u;       // kind A: action 221
+constexpr uint32_t F_0609C3A6 = 0x0609C3A6u;       // kind A: action 225
+constexpr uint32_t F_0609C3E8 = 0x0609C3E8u;       // kind A: action 222 (32 points)
+constexpr uint32_t F_0609C422 = 0x0609C422u;       // kind A: action 223 (64 points)
+constexpr uint32_t F_0609C490 = 0x0609C490u;       // kind A: motion mode 26, the form change
+constexpr uint32_t F_0609C78A = 0x0609C78Au;       // kind A: motion mode 27, the leap
+constexpr uint32_t F_0609C890 = 0x0609C890u;       // kind A: motion mode 28
+constexpr uint32_t F_0609C96C = 0x0609C96Cu;       // kind A: motion mode 30, the afterimage trail
+constexpr uint32_t F_0609CA6C = 0x0609CA6Cu;       // kind A: motion mode 31
+constexpr uint32_t F_0609CAEE = 0x0609CAEEu;       // kind A: motion mode 32, the spawns at frames 1 and 4
+constexpr uint32_t F_0609CDEC = 0x0609CDECu;       // kind A: motion mode 33, the charge
+constexpr uint32_t F_0609D7EA = 0x0609D7EAu;       // kind A: movement check
+constexpr uint32_t F_0609D9A6 = 0x0609D9A6u;       // kind A: attack-button check
+constexpr uint32_t F_0609DAD0 = 0x0609DAD0u;  // kind A: the attack check's down rules, R0 = the directions
+constexpr uint32_t F_0609DB4E = 0x0609DB4Eu;  // kind A: airborne attack check
+constexpr uint32_t F_0609DBD4 = 0x0609DBD4u;  // kind A: command-sequence check
+constexpr uint32_t F_0609DDE6 = 0x0609DDE6u;  // kind A: second command-sequence check
+constexpr uint32_t F_0609DEFC = 0x0609DEFCu;  // kind A: check dispatcher
+constexpr uint32_t F_0609E7B6 = 0x0609E7B6u;  // kind D: action 24, the step back
+constexpr uint32_t F_0609E7E8 = 0x0609E7E8u;  // kind D: action 163
+constexpr uint32_t F_0609E83C = 0x0609E83Cu;  // kind D: motion mode 26
+constexpr uint32_t F_0609EB06 = 0x0609EB06u;  // kind D: motion mode 27
+constexpr uint32_t F_0609ED2A = 0x0609ED2Au;  // kind D: movement check
+constexpr uint32_t F_0609EE26 = 0x0609EE26u;  // kind D: attack-button check
+constexpr uint32_t F_0609EF12 = 0x0609EF12u;  // kind D: actions 177 and 178
+constexpr uint32_t F_0609EF50 = 0x0609EF50u;  // PR popped, R0 = 1, return
+constexpr uint32_t F_0609EF84 = 0x0609EF84u;  // kind D: action 46
+constexpr uint32_t F_0609EFBA = 0x0609EFBAu;  // PR and R14 popped, return
+constexpr uint32_t F_0609EFDC = 0x0609EFDCu;  // kind D: check dispatcher
+constexpr uint32_t F_0609F5FE = 0x0609F5FEu;  // kind C: action 23, the step
+constexpr uint32_t F_0609F634 = 0x0609F634u;  // kind C: action 24, the step back
+constexpr uint32_t F_0609F66E = 0x0609F66Eu;  // kind C: action 32 (idle)
+constexpr uint32_t F_0609F6A0 = 0x0609F6A0u;  // kind C: action 11 (idle)
+constexpr uint32_t F_0609F6CC = 0x0609F6CCu;  // kind C: action 64 (idle)
+constexpr uint32_t F_0609F6F8 = 0x0609F6F8u;  // kind C: reaction 184 (mode 2) on the floor
+constexpr uint32_t F_0609F758 = 0x0609F758u;  // kind C: action 168
+constexpr uint32_t F_0609F790 = 0x0609F790u;  // kind C: action 171
+constexpr uint32_t F_0609F7C8 = 0x0609F7C8u;  // kind C: action 169
+constexpr uint32_t F_0609F806 = 0x0609F806u;  // kind C: action 216
+constexpr uint32_t F_0609F83C = 0x0609F83Cu;  // kind C: motion mode 26
+constexpr uint32_t F_0609F8B0 = 0x0609F8B0u;  // kind C: motion mode 27
+constexpr uint32_t F_0609F8E6 = 0x0609F8E6u;  // kind C: motion mode 28
+constexpr uint32_t F_0609F948 = 0x0609F948u;  // kind C: motion mode 29
+constexpr uint32_t F_0609F9A8 = 0x0609F9A8u;  // kind C: movement check
+constexpr uint32_t F_0609FB2A = 0x0609FB2Au;  // kind C's movement check's stop: R14 popped, standing
+constexpr uint32_t F_0609FB34 = 0x0609FB34u;  // kind C: attack-button check
+constexpr uint32_t F_0609FCC0 = 0x0609FCC0u;  // kind C: airborne attack check
+constexpr uint32_t F_0609FD32 = 0x0609FD32u;  // kind C: command-sequence check
+constexpr uint32_t F_0609FD98 = 0x0609FD98u;  // kind C: check dispatcher
+constexpr sh2_saves SAVES_060994E4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then four longwords
+constexpr sh2_saves SAVES_06099946{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then one longword
+constexpr sh2_saves SAVES_0609A0FE{14, SH2_PR};                        // every action setter
+constexpr sh2_saves SAVES_0609A574{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609A7FC{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one longword
+constexpr sh2_saves SAVES_0609AC74{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609ACC2{14};                      // the movement checks of kinds A, B and C
+constexpr sh2_saves SAVES_0609AE72{14, 13, 12, 11, SH2_PR};  // then one longword
+constexpr sh2_saves SAVES_0609AFE8{SH2_PR};                  // then one longword
+constexpr sh2_saves SAVES_0609B1F4{14, SH2_PR};  // kind B's check dispatcher, motion and reaction steps
+constexpr sh2_saves SAVES_0609CAEE{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one longword
+constexpr sh2_saves SAVES_0609DBD4{14, 13, 12, SH2_PR};  // kind A's sequence checks, then longwords
+constexpr sh2_saves SAVES_0609E83C{14, 13, 12, 11, 10, 9, SH2_PR};
+constexpr sh2_saves SAVES_0609EE26{14, 13, 12, SH2_PR};  // then one longword
+constexpr sh2_saves SAVES_0609FD32{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609FD98{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_0609B80C{14, SH2_PR};
 }  // namespace st183

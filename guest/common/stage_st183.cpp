@@ -1,0 +1,51 @@
+// Routines of ST183.BIN that other stage overlays hold with the same code (its fighters' leap), under
+// its names; every holder enters them through an SH2_SAME row.
+#include "guest/common/stage_st183.h"
+
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/common/stage_leaper.h"
+#include "runtime/sh2_unit.h"
+
+void stage_st183_landing(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    wr32(a + c->r[0], c->r[1]);
+    wr8(a + act::FRAME, rd8(a + act::FRAME) + 1u);
+    wr16(a + act::FRAME_TIMER, c->r[5]);
+    wr8(a + act::PHASE, rd8(a + act::PHASE) + 1u);
+    const uint32_t q = stg::SPAWN_REQUEST;
+    wr32(q + 4, rd32(a + act::X));
+    wr32(q + 8, rd32(a + act::HEIGHT));
+    wr32(q + 12, rd32(a + act::DEPTH));
+    wr16(q + 42, rd16(a + act::SCALE));
+    wr8(q + 55, rd8(a + act::FACING));
+    wr16(q + 46, rd16(a + act::DEPTH_BIAS));
+    c->r[4] = q;
+    GJUMP(c, stg::F_0607862C);
+}
+
+void stage_st183_arc(sh2_ctx *c, uint32_t first) {
+    const uint32_t a = c->r[4];
+    if (rd8(a + act::PHASE) == 0 && rd8(a + act::FRAME) >= first) {
+        c->r[5] = 0;
+        if ((int32_t)rd32(a + act::VHEIGHT) >= 0)
+            wr32(a + act::AHEIGHT, 0x3000u);
+        else
+            stage_arc_rise(a);
+        wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
+        wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
+        if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) &&
+            rd8(a + act::FRAME_LEN) == 0xFF) {
+            c->r[1] = rd32(a + act::FLOOR);
+            c->r[0] = act::HEIGHT;
+            stage_st183_landing(c);
+            return;
+        }
+    }
+    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, stg::F_0606AA00);
+    RTS(c);
+}
+
+void st183_0609C78A(sh2_ctx *c) {
+    stage_st183_arc(c, 5);
+}

@@ -1,0 +1,17 @@
+// ST183.BIN's arc of its leaping fighters, which other stages hold with the same code.
+#pragma once
+#include <stdint.h>
+
+#include "runtime/sh2_types.h"
+
+// The arc of actor R4, no frame: before the landing and from animation frame `first` on, the rise (X
+// along the facing by the speed run down by the X acceleration, 0 once not positive) or the fall
+// (gravity 0.1875), then the height; at or below the floor on a held frame (length 255), the landing
+// (R0 = 128, R1 = the floor, R5 = 0) with its dust by a tail jump; else standing once the animation
+// ends. Only as the last statement of an entry.
+void stage_st183_arc(sh2_ctx *c, uint32_t first);
+// The landing with R0 = the height's offset, R1 = the floor, R5 = 0: the height on the floor, the held
+// frame moved on, the landing counted, the dust's request filled, its spawner by a tail jump.
+void stage_st183_landing(sh2_ctx *c);
+// 0609C78A: motion mode 27 of ST183.BIN's fighter kind A, the arc from animation frame 5 on.
+void st183_0609C78A(sh2_ctx *c);

@@ -1,0 +1,240 @@
+// The register contract of every entry of ST183.BIN's function table, aliases included, and its
+// bindings.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "guest/bv_modules.h"
+#include "harness/guest_contract.h"
+#include "st183_rig.h"
+
+namespace {
+
+constexpr uint32_t REC = 0x060C3000u, ACTOR = 0x060C1000u;
+
+// Frames the shared tails pop (a local below the saves stands as MACL, which nothing changes).
+constexpr sh2_saves POPS_R9_R14{14, 13, 12, 11, 10, 9};
+constexpr sh2_saves POPS_PR_R11_R14_LOCAL{14, 13, 12, 11, SH2_PR, SH2_MACL};
+constexpr sh2_saves POPS_R12_R14{14, 13, 12};
+constexpr sh2_saves POPS_PR{SH2_PR};
+constexpr sh2_saves POPS_PR_R14{14, SH2_PR};
+constexpr sh2_saves POPS_R14{14};
+
+void actor(guest_fixture &f) {
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.c.r[4] = ACTOR;
+}
+// The slot step: slot 3's actor standing by command 4.
+void slot_stand(guest_fixture &f) {
+    f.fill(REC, REC + 256, 0);
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    f.put32(k0::STORY_ACTORS + 12, ACTOR);
+    f.put8(REC + 12 + 3, 4);
+    st183_slot_table(f);
+    f.c.r[4] = 3;
+    f.c.r[5] = REC;
+}
+// Inside the slot step (the frame and its local pushed): the command environment of slot 3.
+void slot_inside(guest_fixture &f) {
+    slot_stand(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x01000000u);
+    f.c.r[4] = 1;
+    f.c.r[5] = 0;
+    f.c.r[6] = REC + 12 + 3;
+    f.c.r[7] = k0::STORY_ACTORS;
+    f.c.r[8] = game::F_0606C5F0;
+    f.c.r[9] = 12;
+    f.c.r[10] = 1;
+    f.c.r[11] = 3;
+    f.c.r[12] = 0;
+    f.c.r[13] = REC;
+    f.c.r[14] = ACTOR;
+}
+void slot_action1(guest_fixture &f) {
+    slot_inside(f);
+    f.c.r[0] = 0x101;
+}
+void slot_jump(guest_fixture &f) {
+    slot_inside(f);
+    f.c.r[3] = 0x00800000u;
+    f.c.r[5] = 0x01000000u;
+    f.c.r[6] = 0x00600000u;
+}
+void slot_excess(guest_fixture &f) {
+    slot_inside(f);
+    f.put32(REC + 80 + 12, 300);
+    f.c.r[1] = 0xFFFFFFF0u;
+    f.c.r[4] = REC + 80 + 12;
+}
+
+// The director: the first call, through the set-up, to a finished script.
+void director_first(guest_fixture &f) {
+    f.fill(REC, REC + 256, 0);
+    f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
+    f.put8(REC + 11, 18);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = REC;
+}
+// Inside the director (the frame and its four result words pushed), R14 = the record, R13 = 0.
+void director_inside(guest_fixture &f) {
+    director_first(f);
+    f.put8(REC + 10, 2);
+    f.put8(k0::STORY_EVENT, 1);
+    f.c.r[15] -= 16;
+    f.c.r[14] = REC;
+    f.c.r[13] = 0;
+    f.c.r[3] = game::FIXED_SLOTS + 16;
+    f.c.r[12] = 255;
+}
+void director_follow(guest_fixture &f) {
+    director_inside(f);
+    f.put8(REC + 11, 1);
+    f.c.r[0] = f.c.r[2] = 0;
+    f.c.r[1] = 0x04800000u;
+}
+void director_state11(guest_fixture &f) {
+    director_inside(f);
+    f.put8(REC + 11, 11);
+    f.c.r[12] = game::F_06064C34;
+}
+void director_spawned(guest_fixture &f) {
+    director_inside(f);
+    f.put8(REC + 11, 13);
+    f.fill(ACTOR, ACTOR + 440, 0);
+    f.put32(k0::STORY_ACTORS + 28, ACTOR);
+    f.c.r[9] = game::F_060620F6;
+    f.c.r[11] = game::F_06064B84;
+    f.c.r[12] = 0x01000000u;
+}
+
+// The setters' callees.
+#define SETTER_CALLS game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606D428
+// Inside a setter: its frame in place, R14 = the actor, R0 an offset of the actor.
+void setter_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[0] = act::VX;
+}
+// The set-up's delay slot: R4 = the actor, R0 = the scale's offset.
+void setup_slot(guest_fixture &f) {
+    actor(f);
+    f.c.r[0] = act::SCALE;
+}
+
+// Inside a movement check: nothing held, R14 = the action (16), T = 1.
+void movement_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[5] = f.c.r[6] = f.c.r[7] = 0;
+    f.c.r[14] = 16;
+    f.c.t = 1;
+}
+
+// Kind B's checks: a pending recogniser served; inside their frame (its longword below the saves).
+void attack_slot2(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::COMMANDS + 4 * 2 + 2, 1);
+}
+void sequence_slot1(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::COMMANDS + 4 * 1 + 2, 1);
+}
+void checks_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[15] -= 4;
+    f.c.r[14] = ACTOR;
+    f.c.r[13] = 0;
+}
+
+// Kind B's landing (R0 = the height's offset, R1 = the floor, R5 = 0) and the first throw's tick.
+void landing_regs(guest_fixture &f) {
+    actor(f);
+    f.c.r[0] = act::HEIGHT;
+    f.c.r[1] = 0;
+    f.c.r[5] = 0;
+}
+void throw_frame4(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::FRAME, 4);
+}
+
+// Kind B's charge on a frame that only waits: its exit runs the shared tail 0609AC66.
+void charge_frame3(guest_fixture &f) {
+    actor(f);
+    f.put8(ACTOR + act::FRAME, 3);
+    contract_live(0x0609AC66);
+}
+
+// Inside a per-frame step of kind A or C: R14 and PR pushed, R14 = the actor, R4 = its action (0).
+void steps_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[4] = 0;
+}
+
+// Kind A's trail past the afterimage's first fields: R4 = the description record, R1 = the facing.
+void trail_inside(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[4] = game::SPAWN_REQUEST;
+    f.c.r[1] = 0;
+}
+
+// Kind D's projectile fields: R14 = the actor, R13 = the record, R0 = 186, R2 = 3, R12 = 0.
+void projectile_fields(guest_fixture &f) {
+    actor(f);
+    f.fill(ACTOR + 0x400, ACTOR + 0x540, 0);
+    f.c.r[14] = ACTOR;
+    f.c.r[13] = ACTOR + 0x400;
+    f.c.r[0] = 186;
+    f.c.r[2] = 3;
+    f.c.r[12] = 0;
+}
+
+// Kind A's form change at its second roll: R0 a random number (no pair), the roll's registers.
+void form_roll(guest_fixture &f) {
+    actor(f);
+    f.c.r[14] = ACTOR;
+    f.c.r[12] = 0;
+    f.c.r[9] = game::F_0606F9C2;
+    f.c.r[10] = k0::F_06012336;
+    f.c.r[11] = k0::F_0601BBBC;
+    f.c.r[13] = game::EFFECT_REQUEST;
+    f.c.r[0] = 1;
+}
+
+const std::vector<sh2_contract> st183_rows = {
+#include "contract_rows.inc"
+};
+
+TEST(St183Contract, EveryTableEntry) {
+    contract_check(&st183_module, st183_rows.data(), st183_rows.size(), st183_func_count);
+}
+
+// Every binding of the program's modules.
+TEST(St183Contract, Bindings) {
+    std::vector<const sh2_binding *> lists;
+    for (const sh2_binding *const *l = bv_module_bindings; *l; ++l) lists.push_back(*l);
+    const std::vector<std::string> faults = binding_faults(lists);
+    EXPECT_TRUE(faults.empty()) << (faults.empty() ? "" : faults[0]);
+}
+
+// The descriptor: the file's name, load address and size, the hash left to the wiring, the table in
+// ascending order, and one registration for activation by content hash.
+TEST(St183Contract, Descriptor) {
+    EXPECT_STREQ(st183_module.name, "ST183.BIN");
+    EXPECT_EQ(gt_hex(st183_module.addr), "06098000");
+    EXPECT_EQ(st183_module.size, 40376u);
+    EXPECT_EQ(gt_hex(st183::IMAGE_END), gt_hex(st183_module.addr + st183_module.size));
+    EXPECT_EQ(st183_module.hash, 0u);
+    EXPECT_EQ(st183_module.table, st183_funcs);
+    for (int i = 1; i < st183_func_count; ++i) EXPECT_LT(st183_funcs[i - 1].addr, st183_funcs[i].addr);
+    EXPECT_EQ(st183_funcs[st183_func_count].addr, 0u) << "ended by an all-zero row";
+    int listed = 0;
+    for (const sh2_module *const *m = bv_overlay_modules; *m; ++m) listed += *m == &st183_module;
+    EXPECT_EQ(listed, 1);
+}
+
+}  // namespace
