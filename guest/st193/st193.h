@@ -49,11 +49,13 @@ constexpr uint32_t F_06099404 = 0x06099404u;  // the next task state, then the p
 constexpr uint32_t F_06099434 = 0x06099434u;  // the removal
 constexpr uint32_t F_0609946E = 0x0609946Eu;  // the plain exit: pops the frame and returns
 constexpr uint32_t F_06099498 = 0x06099498u;  // the stage hook
+constexpr uint32_t F_06099A88 = 0x06099A88u;  // the scene's slot step: R4 = slot, R5 = record, R6 = index
 constexpr uint32_t F_0609A158 = 0x0609A158u;  // a parameter-block setter
 constexpr uint32_t F_0609ACDC = 0x0609ACDCu;  // the leaping fighter's command update
 constexpr uint32_t F_0609B25C = 0x0609B25Cu;  // the leaping fighter's check step
 constexpr uint32_t F_0609B2B6 = 0x0609B2B6u;  // the leaping fighter's motion step
 constexpr uint32_t F_0609B320 = 0x0609B320u;  // the leaping fighter's reaction step
+constexpr uint32_t F_0609B874 = 0x0609B874u;  // the special action's start, R4 = the actor
 constexpr uint32_t F_0609B858 = 0x0609B858u;  // a parameter-block setter
 constexpr uint32_t F_0609B866 = 0x0609B866u;  // a parameter-block setter
 constexpr uint32_t F_0609BB90 = 0x0609BB90u;  // the transform action's sub-step
@@ -76,4 +78,6 @@ constexpr uint32_t F_0609FA32 = 0x0609FA32u;  // the flying fighter's reaction s
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_06099498{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the hook (three words below)
+constexpr sh2_saves SAVES_06099A88{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the slot step (20 bytes below)
 }  // namespace st193

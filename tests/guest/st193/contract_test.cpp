@@ -95,6 +95,69 @@ void act_exit(guest_fixture &f) {
     f.c.r[4] = CT_ACTOR + act::DRAW;
 }
 
+// The hook's record: running, the script finished, the scene still held (the ten slot steps, then the
+// director's return); inside the routine its registers and its three words.
+constexpr uint32_t CT_REC = 0x060C3000u;
+void hook_record(guest_fixture &f) {
+    f.fill(CT_REC, CT_REC + 200, 0);
+    f.put8(CT_REC + 10, 4);
+    f.put8(CT_REC + 11, 20);
+    f.put8(k0::STORY_EVENT, 1);
+    f.c.r[4] = CT_REC;
+}
+void hook_inside(guest_fixture &f) {
+    hook_record(f);
+    f.c.r[14] = CT_REC, f.c.r[9] = 1, f.c.r[12] = 0;
+    f.c.r[15] -= 12;
+    for (uint32_t k = 0; k < 3; ++k) f.put32(f.c.r[15] + 4 * k, 0);
+}
+void hook_first(guest_fixture &f) {
+    hook_inside(f);
+    f.c.r[2] = game::F_060621BC;
+}
+void hook_slots(guest_fixture &f) {
+    hook_inside(f);
+    f.c.r[5] = CT_REC, f.c.r[6] = f.c.r[13] = 255;
+}
+void director(guest_fixture &f) {
+    hook_inside(f);
+    f.c.r[4] = 17, f.c.r[8] = game::F_06064B84, f.c.r[10] = game::SPAWN;
+    f.c.r[11] = game::F_06064C34, f.c.r[13] = k0::ZFX2_SHADOW;
+}
+void director_counter(guest_fixture &f) {
+    director(f);
+    f.c.r[3] = 63;
+}
+void director_shadow(guest_fixture &f) {
+    director(f);
+    f.c.r[0] = 0xEC;
+}
+void director_enemy(guest_fixture &f) {
+    director(f);
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.c.r[4] = CT_ACTOR, f.c.r[3] = 0x1000, f.c.r[1] = game::F_06061B94;
+}
+void director_queue_busy(guest_fixture &f) {
+    director(f);
+    f.c.r[0] = 1;
+}
+// The slot step over slot 3 of the hook's record, its actor present; inside, its registers and its 20
+// bytes (the index at the top).
+void slot_record(guest_fixture &f) {
+    hook_record(f);
+    f.fill(CT_ACTOR, CT_ACTOR + 440, 0);
+    f.put32(k0::STORY_ACTORS + 12, CT_ACTOR);
+    f.put8(CT_REC + 12 + 3, 1);
+    f.c.r[4] = 3, f.c.r[5] = CT_REC, f.c.r[6] = 2;
+}
+void slot_inside(guest_fixture &f) {
+    slot_record(f);
+    f.c.r[15] -= 20;
+    f.put32(f.c.r[15], 2);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_REC, f.c.r[12] = 1, f.c.r[11] = 3, f.c.r[10] = 12, f.c.r[9] = 0;
+    f.c.r[8] = 0x05000000u, f.c.r[4] = CT_REC + 12 + 3, f.c.r[5] = 0x04000000u, f.c.r[6] = 1;
+}
+
 #define LOOP_CALLS                                                                                           \
     game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
         game::F_0606D2BC, k0::F_0600F0A8
@@ -251,6 +314,56 @@ const std::vector<sh2_contract> st193_rows = {
      .setup = act_leaving,
      .allow = {k0::F_0600F0A8, k0::F_060093FA}},
     {.addr = 0x0609946E, .shape = C_MID, .saves = FRAME, .pre = 9},
+    {.addr = 0x06099498, .saves = st193::SAVES_06099498, .setup = hook_record},
+    {.addr = 0x060994C4,
+     .shape = C_MID,
+     .saves = st193::SAVES_06099498,
+     .pre = 8,
+     .setup = hook_first,
+     .allow = {game::F_060621BC, game::F_0606261A, game::F_060626F0}},
+    {.addr = 0x060994FE,
+     .shape = C_MID,
+     .saves = st193::SAVES_06099498,
+     .pre = 8,
+     .setup = hook_inside,
+     .allow = {game::F_0606352A}},
+    {.addr = 0x0609956C, .shape = C_MID, .saves = st193::SAVES_06099498, .pre = 8, .setup = hook_slots},
+    {.addr = 0x06099594, .shape = C_MID, .saves = st193::SAVES_06099498, .pre = 8, .setup = director},
+    {.addr = 0x06099670, .shape = C_MID, .saves = st193::SAVES_06099498, .pre = 8, .setup = director},
+    {.addr = 0x06099770, .shape = C_MID, .saves = st193::SAVES_06099498, .pre = 8, .setup = director_counter},
+    {.addr = 0x060997F2, .shape = C_MID, .saves = st193::SAVES_06099498, .pre = 8, .setup = director},
+    {.addr = 0x06099866,
+     .shape = C_MID,
+     .saves = st193::SAVES_06099498,
+     .pre = 8,
+     .setup = director_shadow,
+     .allow = {game::F_06064B84}},
+    {.addr = 0x0609996C,
+     .shape = C_MID,
+     .saves = st193::SAVES_06099498,
+     .pre = 8,
+     .setup = director_enemy,
+     .allow = {game::F_06061B94}},
+    {.addr = 0x06099A48,
+     .shape = C_MID,
+     .saves = st193::SAVES_06099498,
+     .pre = 8,
+     .setup = director_queue_busy},
+    {.addr = 0x06099A88, .saves = st193::SAVES_06099A88, .setup = slot_record},
+    {.addr = 0x06099AF0, .shape = C_MID, .saves = st193::SAVES_06099A88, .pre = 8, .setup = slot_inside},
+    {.addr = 0x06099B48,
+     .shape = C_MID,
+     .saves = st193::SAVES_06099A88,
+     .pre = 8,
+     .setup = slot_inside,
+     .allow = {game::F_06062810, game::F_0606C5F0}},
+    {.addr = 0x06099BCA,
+     .shape = C_MID,
+     .saves = st193::SAVES_06099A88,
+     .pre = 8,
+     .setup = slot_inside,
+     .allow = {game::F_0606C5F0, game::F_060627F0}},
+    {.addr = 0x06099EC8, .shape = C_MID, .saves = st193::SAVES_06099A88, .pre = 8, .setup = slot_inside},
     {.addr = 0x0609A158, .setup = act_record},
     {.addr = 0x0609B858, .setup = act_record},
     {.addr = 0x0609B866, .setup = act_record},
