@@ -389,7 +389,7 @@ h18:
     wr8(c->r[4], c->r[12]);
     GCALL(c, game::F_06064C34, h == H17 ? 0x0609A09Au : 0x0609A0DCu);
     if ((c->r[0] & 0xFFFFu) != 0) goto ret;
-    c->r[3] = rd8(c->r[15]);
+    c->r[3] = rd32(c->r[15]);
     if (c->r[3] < 1 || c->r[3] > 5) goto ret;
     c->r[4] = c->r[3] + (h == H17 ? 5 : 11);
     GCALL(c, game::F_06064B84, h == H17 ? 0x0609A0C0u : 0x0609A102u);
