@@ -31,6 +31,9 @@ constexpr uint32_t SPRITE_DATA = 0x060A0F9Cu;  // block GAME.BIN keeps with the 
 constexpr uint32_t SUBTASKS = 0x060A148Cu;     // u32 per sub-task number: its handler
 constexpr uint32_t PLACEMENT = 0x060A1550u;    // block handed to GAME.BIN's system tasks
 
+// GAME.BIN data the kinds' set-ups name.
+constexpr uint32_t PARAMS_0609418C = 0x0609418Cu;  // the transforming kind's parameter block
+
 // Addresses outside the image the entry names.
 constexpr uint32_t SCREEN = 0x060F0000u;     // the screen record's load address
 constexpr uint32_t BG_PART3 = 0x25E50000u;   // VRAM of the background's third image part
@@ -78,6 +81,7 @@ constexpr uint32_t F_0609FA32 = 0x0609FA32u;  // the flying fighter's reaction s
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_0609B874{14, SH2_PR};                        // the transform action's start
 constexpr sh2_saves SAVES_06099498{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the hook (three words below)
 constexpr sh2_saves SAVES_06099A88{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the slot step (20 bytes below)
 }  // namespace st193

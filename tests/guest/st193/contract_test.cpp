@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "guest/common/records.h"
+#include "guest/common/stage.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st193/module.h"
@@ -156,6 +157,26 @@ void slot_inside(guest_fixture &f) {
     f.put32(f.c.r[15], 2);
     f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_REC, f.c.r[12] = 1, f.c.r[11] = 3, f.c.r[10] = 12, f.c.r[9] = 0;
     f.c.r[8] = 0x05000000u, f.c.r[4] = CT_REC + 12 + 3, f.c.r[5] = 0x04000000u, f.c.r[6] = 1;
+}
+
+// The transformation at frame 5 (past the lightning and the flash: nothing to do), its actor's linked
+// part and no sub-task in slot 0; the tails inside a setter's frame (R14 the actor, R0 the offset).
+void tf_late(guest_fixture &f) {
+    act_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 5);
+    f.put32(k0::STORY_SUBTASKS, 0);
+}
+void tf_setter_inside(guest_fixture &f) {
+    act_record(f);
+    f.c.r[14] = CT_ACTOR;
+}
+void tf_tail(guest_fixture &f) {
+    tf_setter_inside(f);
+    f.c.r[0] = act::CARRY, f.c.r[4] = 0;
+}
+void tf_scale_tail(guest_fixture &f) {
+    act_record(f);
+    f.c.r[0] = act::PARAMS, f.c.r[2] = 0x100;
 }
 
 #define LOOP_CALLS                                                                                           \
@@ -367,6 +388,20 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609A158, .setup = act_record},
     {.addr = 0x0609B858, .setup = act_record},
     {.addr = 0x0609B866, .setup = act_record},
+    {.addr = 0x0609B874,
+     .saves = st193::SAVES_0609B874,
+     .setup = act_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609B884, .shape = C_MID, .saves = st193::SAVES_0609B874, .pre = 2, .setup = tf_setter_inside},
+    {.addr = 0x0609B898, .shape = C_MID, .saves = st193::SAVES_0609B874, .pre = 2, .setup = tf_tail},
+    {.addr = 0x0609B8A0, .saves = stg::SAVES_060A4654, .setup = tf_late},
+    {.addr = 0x0609BB82, .setup = act_record},
+    {.addr = 0x0609BB8A, .setup = tf_scale_tail},
+    {.addr = 0x0609BB90,
+     .shape = C_TAIL,
+     .tail_to = game::F_0606943C,
+     .setup = act_record,
+     .allow = {game::F_0606943C}},
     {.addr = 0x0609BBAC, .setup = act_record},
     {.addr = 0x0609BE62, .setup = act_record},
     {.addr = 0x0609C11C, .setup = act_record},
