@@ -54,13 +54,22 @@ constexpr uint32_t F_0609946E = 0x0609946Eu;  // the plain exit: pops the frame 
 constexpr uint32_t F_06099498 = 0x06099498u;  // the stage hook
 constexpr uint32_t F_06099A88 = 0x06099A88u;  // the scene's slot step: R4 = slot, R5 = record, R6 = index
 constexpr uint32_t F_0609A158 = 0x0609A158u;  // a parameter-block setter
+constexpr uint32_t F_0609A21A = 0x0609A21Au;  // the leaping fighter's action 184 (mode 2, on the floor)
+constexpr uint32_t F_0609A460 = 0x0609A460u;  // the leaping fighter's motion mode 26, the leap
+constexpr uint32_t F_0609A578 = 0x0609A578u;  // the leaping fighter's motion mode 27, the slide
+constexpr uint32_t F_0609A5DC = 0x0609A5DCu;  // the leaping fighter's motion mode 28, the double throw
+constexpr uint32_t F_0609A864 = 0x0609A864u;  // the leaping fighter's motion mode 29, the charged shot
 constexpr uint32_t F_0609ACDC = 0x0609ACDCu;  // the leaping fighter's command update
+constexpr uint32_t F_0609AD2A = 0x0609AD2Au;  // the leaping fighter's ground movement check
+constexpr uint32_t F_0609AEDA = 0x0609AEDAu;  // the leaping fighter's ground commands and attacks check
+constexpr uint32_t F_0609B050 = 0x0609B050u;  // the leaping fighter's air guard and air attacks check
+constexpr uint32_t F_0609B0FA = 0x0609B0FAu;  // the leaping fighter's command moves check
 constexpr uint32_t F_0609B25C = 0x0609B25Cu;  // the leaping fighter's check step
 constexpr uint32_t F_0609B2B6 = 0x0609B2B6u;  // the leaping fighter's motion step
 constexpr uint32_t F_0609B320 = 0x0609B320u;  // the leaping fighter's reaction step
-constexpr uint32_t F_0609B874 = 0x0609B874u;  // the special action's start, R4 = the actor
 constexpr uint32_t F_0609B858 = 0x0609B858u;  // a parameter-block setter
 constexpr uint32_t F_0609B866 = 0x0609B866u;  // a parameter-block setter
+constexpr uint32_t F_0609B874 = 0x0609B874u;  // the special action's start, R4 = the actor
 constexpr uint32_t F_0609BB90 = 0x0609BB90u;  // the transform action's sub-step
 constexpr uint32_t F_0609BBA8 = 0x0609BBA8u;  // returns at once
 constexpr uint32_t F_0609BBAC = 0x0609BBACu;  // a parameter-block setter
@@ -68,7 +77,21 @@ constexpr uint32_t F_0609BE62 = 0x0609BE62u;  // the stationary kind's set-up
 constexpr uint32_t F_0609BE98 = 0x0609BE98u;  // the stationary kind's sub-step
 constexpr uint32_t F_0609C0BC = 0x0609C0BCu;  // the stationary kind's frame step
 constexpr uint32_t F_0609C11C = 0x0609C11Cu;  // a parameter-block setter
+constexpr uint32_t F_0609C1C2 = 0x0609C1C2u;  // the caster fighter's action 184 (mode 2, on the floor)
+constexpr uint32_t F_0609C4F8 = 0x0609C4F8u;  // the caster fighter's motion mode 26, the transformation
+constexpr uint32_t F_0609C7F2 = 0x0609C7F2u;  // the caster fighter's motion mode 27, the leaping attack
+constexpr uint32_t F_0609C8F8 = 0x0609C8F8u;  // the caster fighter's motion mode 28, the hover
+constexpr uint32_t F_0609C9D4 = 0x0609C9D4u;  // the caster fighter's motion mode 30, the dash with a trail
+constexpr uint32_t F_0609CAD4 = 0x0609CAD4u;  // the caster fighter's motion mode 31, the rush
+constexpr uint32_t F_0609CB56 = 0x0609CB56u;  // the caster fighter's motion mode 32, the object cast
+constexpr uint32_t F_0609CE54 = 0x0609CE54u;  // the caster fighter's motion mode 33, the ring burst
 constexpr uint32_t F_0609D7EC = 0x0609D7ECu;  // the caster fighter's command update
+constexpr uint32_t F_0609D852 = 0x0609D852u;  // the caster fighter's ground movement check
+constexpr uint32_t F_0609DA0E =
+    0x0609DA0Eu;  // the caster fighter's dashes, hop back and ground attacks check
+constexpr uint32_t F_0609DBB6 = 0x0609DBB6u;  // the caster fighter's air guard and air attacks check
+constexpr uint32_t F_0609DC3C = 0x0609DC3Cu;  // the caster fighter's command moves check
+constexpr uint32_t F_0609DE4E = 0x0609DE4Eu;  // the caster fighter's command subset check
 constexpr uint32_t F_0609DF64 = 0x0609DF64u;  // the caster fighter's check step
 constexpr uint32_t F_0609DFCA = 0x0609DFCAu;  // the caster fighter's motion step
 constexpr uint32_t F_0609E070 = 0x0609E070u;  // the caster fighter's reaction step
@@ -81,6 +104,8 @@ constexpr uint32_t F_0609FA32 = 0x0609FA32u;  // the flying fighter's reaction s
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
+constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};                    // the leaping fighter's command update
+constexpr sh2_saves SAVES_0609B320{14, SH2_PR};                        // the fighters' hooks
 constexpr sh2_saves SAVES_0609B874{14, SH2_PR};                        // the transform action's start
 constexpr sh2_saves SAVES_06099498{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the hook (three words below)
 constexpr sh2_saves SAVES_06099A88{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the slot step (20 bytes below)

@@ -179,6 +179,26 @@ void tf_scale_tail(guest_fixture &f) {
     f.c.r[0] = act::PARAMS, f.c.r[2] = 0x100;
 }
 
+// A fighter inside a hook's frame (R14 the actor), with R0 = its motion mode for the dispatch entry and
+// T set (bit 4 clear) for the check step's second half; R6 = 13 and R13 = the recogniser for the
+// command update's second half.
+void hook_actor_inside(guest_fixture &f) {
+    act_record(f);
+    f.c.r[14] = CT_ACTOR;
+    f.c.r[0] = 0;
+    f.c.t = 1;
+}
+void commands_inside(guest_fixture &f) {
+    hook_actor_inside(f);
+    f.c.r[6] = 13, f.c.r[13] = game::F_0606925C;
+}
+// The rush (mode 31) on its landed frame: it keeps still.
+void rush(guest_fixture &f) {
+    act_record(f);
+    f.put8(CT_ACTOR + act::FRAME, 8);
+}
+constexpr sh2_saves GROUND{14};  // the ground movement check's frame
+
 #define LOOP_CALLS                                                                                           \
     game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
         game::F_0606D2BC, k0::F_0600F0A8
@@ -386,6 +406,23 @@ const std::vector<sh2_contract> st193_rows = {
      .allow = {game::F_0606C5F0, game::F_060627F0}},
     {.addr = 0x06099EC8, .shape = C_MID, .saves = st193::SAVES_06099A88, .pre = 8, .setup = slot_inside},
     {.addr = 0x0609A158, .setup = act_record},
+    {.addr = 0x0609ACDC,
+     .saves = st193::SAVES_0609ACDC,
+     .setup = act_record,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609AD0C,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609ACDC,
+     .pre = 3,
+     .setup = commands_inside,
+     .allow = {game::F_0606925C}},
+    {.addr = 0x0609B25C, .saves = st193::SAVES_0609B320, .setup = act_record},
+    {.addr = 0x0609B2B6, .saves = st193::SAVES_0609B320, .setup = act_record, .allow = {game::F_0606943C}},
+    {.addr = 0x0609B320,
+     .shape = C_TAIL,
+     .tail_to = game::F_06069540,
+     .setup = act_record,
+     .allow = {game::F_06069540}},
     {.addr = 0x0609B858, .setup = act_record},
     {.addr = 0x0609B866, .setup = act_record},
     {.addr = 0x0609B874,
@@ -405,6 +442,26 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609BBAC, .setup = act_record},
     {.addr = 0x0609BE62, .setup = act_record},
     {.addr = 0x0609C11C, .setup = act_record},
+    {.addr = 0x0609CAD4, .setup = rush},
+    {.addr = 0x0609D852, .saves = GROUND},
+    {.addr = 0x0609DF64, .saves = st193::SAVES_0609B320, .setup = act_record},
+    {.addr = 0x0609DF96,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B320,
+     .pre = 2,
+     .setup = hook_actor_inside},
+    {.addr = 0x0609DFCA, .saves = st193::SAVES_0609B320, .setup = act_record, .allow = {game::F_0606943C}},
+    {.addr = 0x0609DFD6,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B320,
+     .pre = 2,
+     .setup = hook_actor_inside,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x0609E070,
+     .shape = C_TAIL,
+     .tail_to = game::F_06069540,
+     .setup = act_record,
+     .allow = {game::F_06069540}},
     {.addr = 0x0609E7E4, .setup = act_record},
 };
 
