@@ -1,7 +1,7 @@
-// The hooks of the stage's leaping fighter and caster fighter kinds, R4 = the actor: the reaction step
+// The hooks of the stage's leaping, caster and flying fighter kinds, R4 = the actor: the reaction step
 // (the cancel of actions 96 to 98 into action 192, then pending reaction 184 into the kind's action 184
-// or GAME.BIN's reaction dispatch), the leaping fighter's command update (GAME.BIN's recognisers, then
-// its own seven tables), the check steps (the checks the flags +273 select, in the order of bits 0, 2,
+// or GAME.BIN's reaction dispatch), the command updates (GAME.BIN's recognisers, then the kind's own
+// tables), the check steps (the checks the flags +273 select, in the order of bits 0, 2,
 // 4, 1, 3, stopped by a check that started an action) and the motion steps (the kind's own modes by
 // equality, else GAME.BIN's, then the re-run of the checks on request). Each saves R14 and PR (the
 // command update R14, R13 and PR); the return points of their calls are chosen inside each routine.
@@ -12,6 +12,7 @@
 #include "runtime/sh2_unit.h"
 
 void st012_0609A81E(sh2_ctx *c);
+void st021_0609E954(sh2_ctx *c);
 
 // 0609D852: the caster fighter's ground movement check, GAME.BIN's setters from the held pad word.
 SH2_SAME(0x0609D852, st012_0609A81E)
@@ -36,15 +37,26 @@ void reaction_step(sh2_ctx *c, uint32_t own_184, uint32_t ret) {
     GJUMP(c, c->r[3]);
 }
 
-// One check of a check step: bit `bit` of +273 (read again) selects `check`; true when the step goes on.
-#define CHECK(c, bit, check, ret, stops)                                                                     \
+// One check of a check step: bit `bit` of +273 (read again) selects `check`; the step ends when `stops`
+// and the check's R0 has a bit of `mask` set (it started an action).
+#define CHECK_BY(c, bit, check, ret, stops, mask)                                                            \
     do {                                                                                                     \
         if (rd8((c)->r[14] + act::CHECKS) & (bit)) {                                                         \
             (c)->r[4] = (c)->r[14];                                                                          \
             GCALL((c), (check), (ret));                                                                      \
-            if ((stops) && ((c)->r[0] & 0xFFu) != 0) goto done;                                              \
+            if ((stops) && ((c)->r[0] & (mask)) != 0) goto done;                                             \
         }                                                                                                    \
     } while (0)
+#define CHECK(c, bit, check, ret, stops) CHECK_BY(c, bit, check, ret, stops, 0xFFu)
+
+// The caster fighter's own recognisers: {command table, slot}.
+const uint32_t CASTER_COMMANDS[10][2] = {
+    {0x06092C50u, 8},  {0x06092CECu, 9},  {0x06092BD8u, 10}, {0x06092C08u, 11}, {0x06092D16u, 12},
+    {0x06092D22u, 13}, {0x06092E96u, 14}, {0x06092EAEu, 15}, {0x06092D3Au, 20}, {0x06092D2Eu, 21},
+};
+// The flying fighter's.
+const uint32_t FLYER_COMMANDS[4][2] = {
+    {0x06092C38u, 8}, {0x06092C50u, 9}, {0x06092E96u, 10}, {0x06092EAEu, 11}};
 
 }  // namespace
 
@@ -127,6 +139,20 @@ SH2_ENTRY void st193_0609E070(sh2_ctx *c) {
     reaction_step(c, st193::F_0609C1C2, 0x0609E096u);
 }
 
+// 0609D7EC: the command update: GAME.BIN's recognisers, then the kind's ten.
+SH2_ENTRY void st193_0609D7EC(sh2_ctx *c) {
+    push_saves(c, st193::SAVES_0609ACDC);
+    c->r[14] = c->r[4];
+    c->r[13] = game::F_0606925C;
+    GCALL(c, game::F_0606CE6E, 0x0609D7FAu);
+    for (uint32_t k = 0; k < 10; ++k) {
+        c->r[4] = c->r[14], c->r[5] = CASTER_COMMANDS[k][0], c->r[6] = CASTER_COMMANDS[k][1];
+        GCALL(c, c->r[13], 0x0609D802u + 8 * k);
+    }
+    pop_saves(c, st193::SAVES_0609ACDC);
+    RTS(c);
+}
+
 // 0609DF64: the check step; 0609DF96 its second half from bit 4's test (T = bit 4 clear).
 SH2_INNER(st193_caster_checks, 0x0609DF64u, 0x0609DF96u)
 void st193_caster_checks(sh2_ctx *c, uint32_t e) {
@@ -174,6 +200,66 @@ dispatch:
     if (rd8(c->r[14] + act::RERUN) == 1) {
         c->r[4] = c->r[14];
         GCALL(c, st193::F_0609DF64, 0x0609E052u);
+        wr8(c->r[14] + act::RERUN, 0);
+    }
+    pop_saves(c, SAVES);
+    RTS(c);
+}
+
+// ---- The flying fighter.
+
+// 0609FA32: the reaction step, GAME.BIN's pending-reaction dispatch with R0 = the reaction.
+SH2_SAME(0x0609FA32, st021_0609E954)
+
+// 0609F488: the command update: GAME.BIN's recognisers, then the kind's four.
+SH2_ENTRY void st193_0609F488(sh2_ctx *c) {
+    push_saves(c, st193::SAVES_0609ACDC);
+    c->r[14] = c->r[4];
+    c->r[13] = game::F_0606925C;
+    GCALL(c, game::F_0606CE6E, 0x0609F496u);
+    for (uint32_t k = 0; k < 4; ++k) {
+        c->r[4] = c->r[14], c->r[5] = FLYER_COMMANDS[k][0], c->r[6] = FLYER_COMMANDS[k][1];
+        GCALL(c, c->r[13], 0x0609F49Eu + 8 * k);
+    }
+    pop_saves(c, st193::SAVES_0609ACDC);
+    RTS(c);
+}
+
+// 0609F944: the check step (a handler that started an action returns R0 non-zero).
+SH2_ENTRY void st193_0609F944(sh2_ctx *c) {
+    push_saves(c, SAVES);
+    c->r[14] = c->r[4];
+    if (rd8(c->r[14] + act::REACTION) != 0) goto done;
+    CHECK_BY(c, 0x01u, st193::F_0609F4BE, 0x0609F95Au, false, 0xFFFFFFFFu);
+    CHECK_BY(c, 0x04u, st193::F_0609F834, 0x0609F966u, true, 0xFFFFFFFFu);
+    CHECK_BY(c, 0x10u, st193::F_0609F8E8, 0x0609F974u, true, 0xFFFFFFFFu);
+    CHECK_BY(c, 0x02u, st193::F_0609F6A4, 0x0609F982u, true, 0xFFFFFFFFu);
+    CHECK_BY(c, 0x08u, st193::F_0609F78C, 0x0609F990u, false, 0xFFFFFFFFu);
+done:
+    pop_saves(c, SAVES);
+    RTS(c);
+}
+
+// 0609F9AA: the motion step: modes 26 to 32, else GAME.BIN's; the checks again on request.
+SH2_ENTRY void st193_0609F9AA(sh2_ctx *c) {
+    push_saves(c, SAVES);
+    c->r[14] = c->r[4];
+    c->r[0] = rd8(c->r[14] + act::MOTION);
+    switch (c->r[0]) {
+    case 26: c->r[3] = st193::F_0609EAD8; break;
+    case 27: c->r[3] = st193::F_0609EB00; break;
+    case 28: c->r[3] = st193::F_0609F16C; break;
+    case 29: c->r[3] = st193::F_0609EB22; break;
+    case 30: c->r[3] = st193::F_0609ED44; break;
+    case 31: c->r[3] = st193::F_0609EF60; break;
+    case 32: c->r[3] = st193::F_0609F0C0; break;
+    default: c->r[3] = game::F_0606943C; break;
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, c->r[3], 0x0609F9F8u);
+    if (rd8(c->r[14] + act::RERUN) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, st193::F_0609F944, 0x0609FA06u);
         wr8(c->r[14] + act::RERUN, 0);
     }
     pop_saves(c, SAVES);

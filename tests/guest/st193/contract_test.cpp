@@ -444,6 +444,10 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609C11C, .setup = act_record},
     {.addr = 0x0609CAD4, .setup = rush},
     {.addr = 0x0609D852, .saves = GROUND},
+    {.addr = 0x0609D7EC,
+     .saves = st193::SAVES_0609ACDC,
+     .setup = act_record,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
     {.addr = 0x0609DF64, .saves = st193::SAVES_0609B320, .setup = act_record},
     {.addr = 0x0609DF96,
      .shape = C_MID,
@@ -463,6 +467,17 @@ const std::vector<sh2_contract> st193_rows = {
      .setup = act_record,
      .allow = {game::F_06069540}},
     {.addr = 0x0609E7E4, .setup = act_record},
+    {.addr = 0x0609F488,
+     .saves = st193::SAVES_0609ACDC,
+     .setup = act_record,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609F944, .saves = st193::SAVES_0609B320, .setup = act_record},
+    {.addr = 0x0609F9AA, .saves = st193::SAVES_0609B320, .setup = act_record, .allow = {game::F_0606943C}},
+    {.addr = 0x0609FA32,
+     .shape = C_TAIL,
+     .tail_to = game::F_06069540,
+     .setup = act_record,
+     .allow = {game::F_06069540}},
 };
 
 TEST(St193Contract, EveryTableEntry) {

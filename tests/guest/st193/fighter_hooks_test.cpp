@@ -1,5 +1,5 @@
-// The leaping fighter's and the caster fighter's hooks: the reaction step, the check step, the motion
-// step (one table over both kinds each) and the leaping fighter's command update.
+// The leaping, caster and flying fighters' hooks: the reaction step, the check step, the motion step and
+// the command update, each one table over the kinds.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,6 +22,7 @@ struct kind_hooks {
     uint32_t reaction, checks, motion, own_184;
     std::vector<std::pair<uint8_t, uint32_t>> checks_by_bit;  // in the order they run
     std::map<uint8_t, uint32_t> modes;
+    bool whole_r0 = false;  // a check's whole R0 tells that it started an action, not its low byte
 };
 const kind_hooks LEAPER{
     "the leaping fighter",
@@ -51,16 +52,36 @@ const kind_hooks CASTER{"the caster fighter",
                          {31, st193::F_0609CAD4},
                          {32, st193::F_0609CB56},
                          {33, st193::F_0609CE54}}};
+const kind_hooks FLYER{"the flying fighter",
+                       st193::F_0609FA32,
+                       st193::F_0609F944,
+                       st193::F_0609F9AA,
+                       0,
+                       {{0x01, st193::F_0609F4BE},
+                        {0x04, st193::F_0609F834},
+                        {0x10, st193::F_0609F8E8},
+                        {0x02, st193::F_0609F6A4},
+                        {0x08, st193::F_0609F78C}},
+                       {{26, st193::F_0609EAD8},
+                        {27, st193::F_0609EB00},
+                        {28, st193::F_0609F16C},
+                        {29, st193::F_0609EB22},
+                        {30, st193::F_0609ED44},
+                        {31, st193::F_0609EF60},
+                        {32, st193::F_0609F0C0}},
+                       true};
 
 struct hook_rig {
     guest_fixture f{&st193_module};
     explicit hook_rig(const kind_hooks &k, uint32_t stop = 0) {
         f.fill(A, A + 440, 0);
         for (const auto &[bit, fn] : k.checks_by_bit)
-            f.stub(fn, [fn, stop](sh2_ctx &c) { c.r[0] = fn == stop ? 0x101u : 0x100u; });  // low byte
+            f.stub(fn, [fn, stop, &k](sh2_ctx &c) {
+                c.r[0] = fn == stop ? 0x101u : k.whole_r0 ? 0u : 0x100u;
+            });
         for (const auto &[mode, fn] : k.modes) f.stub(fn, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
         for (uint32_t a : {game::F_0606943C, game::F_0606B144, game::F_06069540, k.own_184})
-            f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
+            if (a) f.stub(a, [](sh2_ctx &c) { c.r[4] = 0xDEAD; });
     }
     std::vector<uint32_t> called() const {
         std::vector<uint32_t> v;
@@ -115,7 +136,7 @@ TEST(St193FighterHooks, ReactionStep) {
 // The checks by the flags, in their order, each with the actor; a check that started an action (low
 // byte of R0 non-zero) ends the step, except the ground movement and the air checks.
 TEST(St193FighterHooks, CheckStep) {
-    for (const kind_hooks *k : {&LEAPER, &CASTER}) {
+    for (const kind_hooks *k : {&LEAPER, &CASTER, &FLYER}) {
         SCOPED_TRACE(k->name);
         // Every flag: every check in order.
         hook_rig all(*k);
@@ -152,6 +173,16 @@ TEST(St193FighterHooks, CheckStep) {
             EXPECT_EQ(r.called(), std::vector<uint32_t>{fn});
         }
     }
+    // The flying fighter's checks stop the step on any non-zero R0, the others' on a non-zero low byte.
+    for (const kind_hooks *k : {&CASTER, &FLYER}) {
+        SCOPED_TRACE(k->name);
+        hook_rig r(*k);
+        r.f.stub(k->checks_by_bit[1].second, [](sh2_ctx &c) { c.r[0] = 0x100; });
+        r.f.put8(A + act::CHECKS, 0x1F);
+        r.f.c.r[4] = A;
+        r.f.run(k->checks);
+        EXPECT_EQ(r.f.calls.size(), k->whole_r0 ? 2u : 5u);
+    }
     // The leaping fighter has no check on bit 4.
     hook_rig r(LEAPER);
     r.f.put8(A + act::CHECKS, 0x10);
@@ -172,7 +203,7 @@ TEST(St193FighterHooks, CheckStep) {
 }
 
 TEST(St193FighterHooks, MotionStep) {
-    for (const kind_hooks *k : {&LEAPER, &CASTER}) {
+    for (const kind_hooks *k : {&LEAPER, &CASTER, &FLYER}) {
         SCOPED_TRACE(k->name);
         std::vector<std::pair<uint8_t, uint32_t>> rows(k->modes.begin(), k->modes.end());
         for (uint8_t m : {0, 1, 25, 29, 34, 255})
@@ -196,25 +227,49 @@ TEST(St193FighterHooks, MotionStep) {
     }
 }
 
-TEST(St193FighterHooks, LeaperCommandUpdate) {
-    guest_fixture f(&st193_module);
-    f.fill(A, A + 440, 0);
-    f.stub(game::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0xDEAD; });
-    f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0xDEAD; });
-    f.c.r[4] = A;
-    f.run(st193::F_0609ACDC);
-    const std::vector<std::pair<uint32_t, uint32_t>> want = {
-        {0x06092C50, 8},  {0x06092CEC, 10}, {0x06092CFE, 11}, {0x06092D52, 12},
-        {0x06092D82, 13}, {0x06092E96, 14}, {0x06092EAE, 15}};
-    ASSERT_EQ(f.calls.size(), 8u);
-    EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606CE6E));
-    for (size_t i = 0; i < want.size(); ++i) {
-        SCOPED_TRACE(i);
-        const call_rec &c = f.calls[i + 1];
-        EXPECT_EQ(gt_hex(c.addr), gt_hex(game::F_0606925C));
-        EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        EXPECT_EQ(gt_hex(c.r[5]), gt_hex(want[i].first));
-        EXPECT_EQ(c.r[6], want[i].second);
+// The command updates: GAME.BIN's recognisers, then the kind's tables and slots in order.
+TEST(St193FighterHooks, CommandUpdates) {
+    using tables = std::vector<std::pair<uint32_t, uint32_t>>;
+    const std::pair<uint32_t, tables> rows[] = {
+        {st193::F_0609ACDC,
+         {{0x06092C50, 8},
+          {0x06092CEC, 10},
+          {0x06092CFE, 11},
+          {0x06092D52, 12},
+          {0x06092D82, 13},
+          {0x06092E96, 14},
+          {0x06092EAE, 15}}},
+        {st193::F_0609D7EC,
+         {{0x06092C50, 8},
+          {0x06092CEC, 9},
+          {0x06092BD8, 10},
+          {0x06092C08, 11},
+          {0x06092D16, 12},
+          {0x06092D22, 13},
+          {0x06092E96, 14},
+          {0x06092EAE, 15},
+          {0x06092D3A, 20},
+          {0x06092D2E, 21}}},
+        {st193::F_0609F488, {{0x06092C38, 8}, {0x06092C50, 9}, {0x06092E96, 10}, {0x06092EAE, 11}}},
+    };
+    for (const auto &[entry, want] : rows) {
+        SCOPED_TRACE(gt_hex(entry));
+        guest_fixture f(&st193_module);
+        f.fill(A, A + 440, 0);
+        f.stub(game::F_0606CE6E, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0xDEAD; });
+        f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0xDEAD; });
+        f.c.r[4] = A;
+        f.run(entry);
+        ASSERT_EQ(f.calls.size(), want.size() + 1);
+        EXPECT_EQ(gt_hex(f.calls[0].addr), gt_hex(game::F_0606CE6E));
+        for (size_t i = 0; i < want.size(); ++i) {
+            SCOPED_TRACE(i);
+            const call_rec &c = f.calls[i + 1];
+            EXPECT_EQ(gt_hex(c.addr), gt_hex(game::F_0606925C));
+            EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(c.r[5]), gt_hex(want[i].first));
+            EXPECT_EQ(c.r[6], want[i].second);
+        }
     }
 }
 
