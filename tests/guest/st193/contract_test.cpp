@@ -197,7 +197,13 @@ void rush(guest_fixture &f) {
     act_record(f);
     f.put8(CT_ACTOR + act::FRAME, 8);
 }
-constexpr sh2_saves GROUND{14};  // the ground movement check's frame
+constexpr sh2_saves GROUND{14};
+// The stationary kind at its full points (no effects) in GAME.BIN's motion mode.
+void destructible_full(guest_fixture &f) {
+    act_record(f);
+    f.put16(CT_ACTOR + act::POINTS, 10);
+    f.put16(CT_ACTOR + act::POINTS_MAX, 10);
+}  // the ground movement check's frame
 
 #define LOOP_CALLS                                                                                           \
     game::F_0606D66E, game::F_0606CF74, game::F_0606943C, game::F_0606D6DE, game::F_0606D782,                \
@@ -440,7 +446,18 @@ const std::vector<sh2_contract> st193_rows = {
      .setup = act_record,
      .allow = {game::F_0606943C}},
     {.addr = 0x0609BBAC, .setup = act_record},
+    {.addr = 0x0609BBBA,
+     .saves = st193::SAVES_0609B874,
+     .setup = act_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609BE62, .setup = act_record},
+    {.addr = 0x0609BE98,
+     .shape = C_TAIL,
+     .saves = stg::SAVES_060A4C4C,
+     .tail_to = game::F_0606943C,
+     .setup = destructible_full,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x0609C0BC, .setup = act_record},
     {.addr = 0x0609C11C, .setup = act_record},
     {.addr = 0x0609CAD4, .setup = rush},
     {.addr = 0x0609D852, .saves = GROUND},
