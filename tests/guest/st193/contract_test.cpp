@@ -198,6 +198,11 @@ void rush(guest_fixture &f) {
     f.put8(CT_ACTOR + act::FRAME, 8);
 }
 constexpr sh2_saves GROUND{14};
+constexpr sh2_saves R14_ONLY{14};
+// A tail's jump through R3.
+void jump_r3(guest_fixture &f) {
+    f.c.r[3] = game::F_0606AA00;
+}
 // The stationary kind at its full points (no effects) in GAME.BIN's motion mode.
 void destructible_full(guest_fixture &f) {
     act_record(f);
@@ -412,6 +417,8 @@ const std::vector<sh2_contract> st193_rows = {
      .allow = {game::F_0606C5F0, game::F_060627F0}},
     {.addr = 0x06099EC8, .shape = C_MID, .saves = st193::SAVES_06099A88, .pre = 8, .setup = slot_inside},
     {.addr = 0x0609A158, .setup = act_record},
+    {.addr = 0x0609A578, .setup = act_record},
+    {.addr = 0x0609A860, .shape = C_MID, .saves = R14_ONLY, .pre = 1},
     {.addr = 0x0609ACDC,
      .saves = st193::SAVES_0609ACDC,
      .setup = act_record,
@@ -422,6 +429,7 @@ const std::vector<sh2_contract> st193_rows = {
      .pre = 3,
      .setup = commands_inside,
      .allow = {game::F_0606925C}},
+    {.addr = 0x0609B24E},
     {.addr = 0x0609B25C, .saves = st193::SAVES_0609B320, .setup = act_record},
     {.addr = 0x0609B2B6, .saves = st193::SAVES_0609B320, .setup = act_record, .allow = {game::F_0606943C}},
     {.addr = 0x0609B320,
@@ -461,6 +469,13 @@ const std::vector<sh2_contract> st193_rows = {
     {.addr = 0x0609C11C, .setup = act_record},
     {.addr = 0x0609CAD4, .setup = rush},
     {.addr = 0x0609D852, .saves = GROUND},
+    {.addr = 0x0609C9FE,
+     .shape = C_TAIL,
+     .saves = R14_ONLY,
+     .pre = 1,
+     .tail_to = game::F_0606AA00,
+     .setup = jump_r3,
+     .allow = {game::F_0606AA00}},
     {.addr = 0x0609D7EC,
      .saves = st193::SAVES_0609ACDC,
      .setup = act_record,
