@@ -67,6 +67,7 @@ constexpr uint32_t F_0609B0FA = 0x0609B0FAu;  // the leaping fighter's command m
 constexpr uint32_t F_0609B25C = 0x0609B25Cu;  // the leaping fighter's check step
 constexpr uint32_t F_0609B2B6 = 0x0609B2B6u;  // the leaping fighter's motion step
 constexpr uint32_t F_0609B320 = 0x0609B320u;  // the leaping fighter's reaction step
+constexpr uint32_t F_0609B480 = 0x0609B480u;  // the close-range decisions of control record R4
 constexpr uint32_t F_0609B858 = 0x0609B858u;  // a parameter-block setter
 constexpr uint32_t F_0609B866 = 0x0609B866u;  // a parameter-block setter
 constexpr uint32_t F_0609B874 = 0x0609B874u;  // the special action's start, R4 = the actor
@@ -117,6 +118,7 @@ constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry
 constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
 constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};                    // the leaping fighter's command update
 constexpr sh2_saves SAVES_0609B320{14, SH2_PR};                        // the fighters' hooks
+constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};                // the computer-control task
 constexpr sh2_saves SAVES_0609B874{14, SH2_PR};                        // the transform action's start
 constexpr sh2_saves SAVES_06099498{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the hook (three words below)
 constexpr sh2_saves SAVES_06099A88{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the slot step (20 bytes below)

@@ -199,6 +199,15 @@ void rush(guest_fixture &f) {
 }
 constexpr sh2_saves GROUND{14};
 constexpr sh2_saves R14_ONLY{14};
+// A control record whose actor has not started: the pads cleared, nothing else.
+void control_waiting(guest_fixture &f) {
+    act_record(f);
+    f.fill(CT_REC, CT_REC + 36, 0);
+    f.put32(CT_REC + ctl::ACTOR, CT_ACTOR);
+    f.put16(CT_ACTOR + act::RUN, 4);
+    f.put8(k0::STORY_EVENT, 0);
+    f.c.r[4] = CT_REC;
+}
 // A tail's jump through R3.
 void jump_r3(guest_fixture &f) {
     f.c.r[3] = game::F_0606AA00;
@@ -437,6 +446,7 @@ const std::vector<sh2_contract> st193_rows = {
      .tail_to = game::F_06069540,
      .setup = act_record,
      .allow = {game::F_06069540}},
+    {.addr = 0x0609B374, .saves = st193::SAVES_0609B374, .setup = control_waiting},
     {.addr = 0x0609B858, .setup = act_record},
     {.addr = 0x0609B866, .setup = act_record},
     {.addr = 0x0609B874,
