@@ -119,6 +119,7 @@ constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL}; 
 constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};                    // the leaping fighter's command update
 constexpr sh2_saves SAVES_0609B320{14, SH2_PR};                        // the fighters' hooks
 constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};                // the computer-control task
+constexpr sh2_saves SAVES_0609B480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the close-range decisions (a word)
 constexpr sh2_saves SAVES_0609B874{14, SH2_PR};                        // the transform action's start
 constexpr sh2_saves SAVES_06099498{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the hook (three words below)
 constexpr sh2_saves SAVES_06099A88{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the slot step (20 bytes below)

@@ -199,6 +199,39 @@ void rush(guest_fixture &f) {
 }
 constexpr sh2_saves GROUND{14};
 constexpr sh2_saves R14_ONLY{14};
+// The close-range decisions over a control record whose actor and opponent are both zeroed (both on
+// their floors, at the same place); inside, their registers and the direction word, T set (G1's roll
+// skipped, G3's slot 14, block L's return), R0 = 418 for the tails.
+constexpr uint32_t CT_OPP = 0x060C4000u;
+void close_miss(guest_fixture &f) {
+    act_record(f);
+    f.fill(CT_OPP, CT_OPP + 440, 0);
+    f.fill(CT_REC, CT_REC + 36, 0);
+    f.put32(CT_REC + ctl::ACTOR, CT_ACTOR);
+    f.put32(CT_REC + ctl::OPPONENT, CT_OPP);
+    f.c.r[4] = CT_REC;
+}
+void close_inside(guest_fixture &f) {
+    close_miss(f);
+    f.c.r[15] -= 4;
+    f.put32(f.c.r[15], 0x40);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = CT_OPP, f.c.r[12] = 0x02000000u, f.c.r[8] = 0x02000000u;
+    f.c.r[9] = 4, f.c.r[10] = game::F_0606EEFE, f.c.r[11] = 1;
+    f.c.t = 1;
+    f.c.r[0] = 418;
+    f.c.r[4] = 0, f.c.r[5] = 0;
+}
+void close_dy(guest_fixture &f) {
+    close_inside(f);
+    f.c.r[3] = k0::F_0601BBBC;
+}
+void close_tail(guest_fixture &f) {
+    close_inside(f);
+}
+void close_roll(guest_fixture &f) {
+    close_inside(f);
+    f.c.r[1] = k0::F_06012336;
+}
 // A control record whose actor has not started: the pads cleared, nothing else.
 void control_waiting(guest_fixture &f) {
     act_record(f);
@@ -447,6 +480,62 @@ const std::vector<sh2_contract> st193_rows = {
      .setup = act_record,
      .allow = {game::F_06069540}},
     {.addr = 0x0609B374, .saves = st193::SAVES_0609B374, .setup = control_waiting},
+    {.addr = 0x0609B480,
+     .saves = st193::SAVES_0609B480,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609B48E,
+     .shape = C_CHAIN,
+     .saves = st193::SAVES_0609B480,
+     .pre = 7,
+     .setup = close_miss,
+     .allow = {game::F_0606EF58, k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609B4C0,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B480,
+     .pre = 8,
+     .setup = close_dy,
+     .allow = {k0::F_0601BBBC, k0::F_06012336, game::F_0606EEFE}},
+    {.addr = 0x0609B4F2,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B480,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_0606EEFE}},
+    {.addr = 0x0609B526,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B480,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_0606EEFE}},
+    {.addr = 0x0609B5C0, .shape = C_MID, .saves = st193::SAVES_0609B480, .pre = 8, .setup = close_inside},
+    {.addr = 0x0609B604,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B480,
+     .pre = 8,
+     .setup = close_inside,
+     .allow = {k0::F_06012336, k0::F_0601BBBC, game::F_0606EEFE}},
+    {.addr = 0x0609B63A,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B480,
+     .pre = 8,
+     .setup = close_tail,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609B6A8,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B480,
+     .pre = 8,
+     .setup = close_roll,
+     .allow = {k0::F_06012336, k0::F_0601BBBC}},
+    {.addr = 0x0609B704, .shape = C_MID, .saves = st193::SAVES_0609B480, .pre = 8, .setup = close_tail},
+    {.addr = 0x0609B782, .shape = C_MID, .saves = st193::SAVES_0609B480, .pre = 8, .setup = close_tail},
+    {.addr = 0x0609B7B2,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B480,
+     .pre = 8,
+     .setup = close_tail,
+     .allow = {game::F_0606EEFE}},
+    {.addr = 0x0609B7E2, .shape = C_MID, .saves = st193::SAVES_0609B480, .pre = 8, .setup = close_inside},
     {.addr = 0x0609B858, .setup = act_record},
     {.addr = 0x0609B866, .setup = act_record},
     {.addr = 0x0609B874,
