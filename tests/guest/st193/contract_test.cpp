@@ -199,6 +199,11 @@ void rush(guest_fixture &f) {
 }
 constexpr sh2_saves GROUND{14};
 constexpr sh2_saves R14_ONLY{14};
+// The run's tail inside its frame: R0 = 136, R3 = 8.0, R4 = 0.
+void run_tail(guest_fixture &f) {
+    act_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[0] = act::VX, f.c.r[3] = 0x80000u, f.c.r[4] = 0;
+}
 // The close-range decisions over a control record whose actor and opponent are both zeroed (both on
 // their floors, at the same place); inside, their registers and the direction word, T set (G1's roll
 // skipped, G3's slot 14, block L's return), R0 = 418 for the tails.
@@ -699,6 +704,51 @@ const std::vector<sh2_contract> st193_rows = {
      .setup = act_record,
      .allow = {game::F_06069540}},
     {.addr = 0x0609E7E4, .setup = act_record},
+    {.addr = 0x0609E7F2,
+     .saves = st193::SAVES_0609B320,
+     .setup = act_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E818, .shape = C_MID, .saves = st193::SAVES_0609B320, .pre = 2, .setup = run_tail},
+    {.addr = 0x0609E824,
+     .saves = st193::SAVES_0609B320,
+     .setup = act_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E856,
+     .saves = st193::SAVES_0609B320,
+     .setup = act_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E888,
+     .saves = st193::SAVES_0609B320,
+     .setup = act_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E8B4,
+     .saves = st193::SAVES_0609B320,
+     .setup = act_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E8EE,
+     .saves = st193::SAVES_0609B320,
+     .setup = act_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E97C,
+     .saves = st193::SAVES_0609B320,
+     .setup = act_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E9AC,
+     .saves = st193::SAVES_0609B320,
+     .setup = act_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609E9E2,
+     .saves = st193::SAVES_0609B320,
+     .setup = act_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609EA18,
+     .saves = st193::SAVES_0609B320,
+     .setup = act_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609EA60,
+     .saves = st193::SAVES_0609B320,
+     .setup = act_record,
+     .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609F488,
      .saves = st193::SAVES_0609ACDC,
      .setup = act_record,

@@ -1,5 +1,5 @@
-// The caster fighter's action setters: their calls, the action, the motion mode and the fields each
-// writes (every other byte of the record untouched), the rush's shared tail, the point-spending moves.
+// The caster and flying fighters' action setters: their calls, the action, the motion mode and the fields
+// each writes (every other byte of the record untouched), the rush's shared tail, the point-spending moves.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -19,7 +19,7 @@ struct written {
     uint32_t at, width, value;
 };
 
-TEST(St193CasterSetters, Setters) {
+TEST(St193Setters, Setters) {
     struct row {
         const char *name;
         uint32_t entry;
@@ -43,6 +43,17 @@ TEST(St193CasterSetters, Setters) {
         {"220", 0x0609C37C, false, false, 220, 2, {{C, 4, 0}}},
         {"221, the dash with a trail", 0x0609C3D8, false, false, 221, 30, {{VX, 4, 0x80000}, {C, 4, 0}, {T, 2, 0}}},
         {"225, the rush", 0x0609C40E, false, false, 225, 31, {{C, 4, 0}, {VX, 4, 0x10000}, {VH, 4, 0xFFFA0000}, {AH, 4, 0x4000}}},
+        {"flyer 23, the run", 0x0609E7F2, false, false, 23, 19, {{VX, 4, 0x80000}, {C, 4, 0}}},
+        {"flyer 220, the rise", 0x0609E824, false, false, 220, 26, {{VH, 4, 0xFFF80000}, {C, 4, 0}}},
+        {"flyer 221, the drop", 0x0609E856, false, false, 221, 27, {{VH, 4, 0x80000}, {C, 4, 0}}},
+        {"flyer 52, the flight", 0x0609E888, false, false, 52, 28, {{C, 4, 0}}},
+        {"flyer 24, the hop back", 0x0609E8B4, false, false, 24, 21, {{VX, 4, 0xFFFC0000}, {VH, 4, 0xFFFD0000}, {AH, 4, 0x3000}}},
+        {"flyer 49, the crouch walk", 0x0609E8EE, false, false, 49, 1, {{act::CROUCH, 1, 1}, {VX, 4, 0x18000}}},
+        {"flyer 217, the spray", 0x0609E97C, false, false, 217, 30, {{T, 2, 0}, {C, 4, 0}}},
+        {"flyer 222, the ground shot", 0x0609E9AC, false, false, 222, 31, {{C, 4, 0}, {VX, 4, 0x28000}}},
+        {"flyer 223, the ground shot", 0x0609E9E2, false, false, 223, 31, {{C, 4, 0}, {VX, 4, 0x48000}}},
+        {"flyer 224, the steep dive", 0x0609EA18, false, false, 224, 32, {{C, 4, 0}, {AX, 4, 0x2000}, {AH, 4, 0xFFFFC000}, {VX, 4, 0x20000}, {VH, 4, 0x60000}}},
+        {"flyer 224, the flat dive", 0x0609EA60, false, false, 224, 32, {{C, 4, 0}, {AX, 4, 0x2000}, {AH, 4, 0xFFFFE000}, {VX, 4, 0x40000}, {VH, 4, 0x40000}}},
     };
     // clang-format on
     for (const row &w : rows) {
@@ -70,7 +81,13 @@ TEST(St193CasterSetters, Setters) {
         }
         EXPECT_EQ(f.get8(A + act::ACTION), w.action);
         EXPECT_EQ(f.get8(A + act::MOTION), w.motion);
-        EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+        if (w.entry != 0x0609E8EE) {
+            EXPECT_EQ(f.get8(A + act::CROUCH), 0u);
+        }
+        if (w.entry >= 0x0609E7F2) {
+            EXPECT_EQ(f.c.r[0], w.entry == 0x0609E7F2 ? act::CARRY : w.fields.back().at)
+                << "R0 = the last field";
+        }
         std::vector<ram_range> ranges = {{A + act::ACTION, A + act::ACTION + 1},
                                          {A + act::MOTION, A + act::MOTION + 1},
                                          {A + act::CROUCH, A + act::CROUCH + 1}};
@@ -86,7 +103,7 @@ TEST(St193CasterSetters, Setters) {
 }
 
 // The point-spending moves: started only when the points could be spent (R0's low byte 0).
-TEST(St193CasterSetters, PointSpenders) {
+TEST(St193Setters, PointSpenders) {
     for (uint32_t entry : {0x0609C450u, 0x0609C48Au}) {
         for (uint32_t r0 : {0x100u, 1u}) {
             SCOPED_TRACE(gt_hex(entry) + " R0 " + gt_hex(r0));

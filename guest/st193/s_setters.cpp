@@ -1,8 +1,10 @@
-// The caster fighter's own action setters, R4 = the actor: the carried speed kept first where the row
-// says, the action fields and the motion longwords reset through GAME.BIN, then the action, the motion
-// mode, the crouch flag 0 and the row's further fields in its order, and the return or the facing from
-// the pad as a tail call; the rush through its shared tail; the two point-spending moves, which start
-// only when their points could be spent. Each saves R14 and PR; the return points of their calls are
+// The caster fighter's and the flying fighter's own action setters, R4 = the actor: the carried speed kept
+// first where the row says, the action fields and the motion longwords reset through GAME.BIN, then the
+// action, the motion mode, the crouch flag 0 and the row's further fields in its order, and the return or the
+// facing from the pad as a tail call; the rush through its shared tail; the two point-spending moves, which
+// start only when their points could be spent; the flying fighter's clear +212 first where the row says,
+// leave R0 = the offset of the last field written, and its run ends in the shared tail 0609E818. Each saves
+// R14 and PR; the return points of their calls are
 // chosen inside each setter.
 #include <initializer_list>
 
@@ -12,6 +14,12 @@
 #include "guest/st193/st193.h"
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
+
+void vs_0609B90E(sh2_ctx *c);
+
+// 0609E818: +136 = 0x80000 (R3) and +212 = 0 (R4) at R0 = 136 and R0 + 76, then PR and R14 popped: the
+// run's tail, entered only from the run with those registers.
+SH2_SAME(0x0609E818, vs_0609B90E)
 
 namespace {
 
@@ -159,3 +167,79 @@ SH2_ENTRY void st193_0609C450(sh2_ctx *c) {
 SH2_ENTRY void st193_0609C48A(sh2_ctx *c) {
     spend(c, 0x0609C48Au, 64, 223, 33, true, 0x900000u);
 }
+
+// ---- The flying fighter.
+
+namespace {
+
+// A flying fighter setter: +212 cleared first where `carry_first`, the resets, the action, the motion
+// mode and the crouch flag, then the further fields; R0 = the offset of the last one written.
+void fly_start(sh2_ctx *c, uint32_t at, bool carry_first, uint8_t action, uint8_t motion, uint8_t crouch,
+               std::initializer_list<field> fields) {
+    push_saves(c, st193::SAVES_0609B320);
+    c->r[14] = c->r[4];
+    const uint32_t d = carry_first ? 4 : 0;
+    if (carry_first) wr32(c->r[14] + act::CARRY, 0);
+    GCALL_ARGS(c, game::F_0606C5F0, at + 0x0Au + d, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, at + 0x12u + d, c->r[14]);
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, action);
+    wr8(a + act::MOTION, motion);
+    wr8(a + act::CROUCH, crouch);
+    c->r[0] = act::CROUCH;
+    for (const field &f : fields) {
+        store(a, f);
+        c->r[0] = f.at;
+    }
+    pop_saves(c, st193::SAVES_0609B320);
+    RTS(c);
+}
+
+}  // namespace
+
+// 0609E7F2: 23 in mode 19, the run: the resets, then the tail 0609E818 with R0 = 136, R3 = 8.0, R4 = 0.
+SH2_ENTRY void st193_0609E7F2(sh2_ctx *c) {
+    push_saves(c, st193::SAVES_0609B320);
+    c->r[14] = c->r[4];
+    GCALL_ARGS(c, game::F_0606C5F0, 0x0609E7FCu, c->r[14]);
+    GCALL_ARGS(c, game::F_0606C612, 0x0609E804u, c->r[14]);
+    wr8(c->r[14] + act::ACTION, 23);
+    wr8(c->r[14] + act::MOTION, 19);
+    wr8(c->r[14] + act::CROUCH, 0);
+    c->r[0] = act::VX;
+    c->r[3] = 0x80000u;
+    c->r[4] = 0;
+    vs_0609B90E(c);
+}
+// clang-format off
+SH2_ENTRY void st193_0609E824(sh2_ctx *c) {  // 220 in mode 26, the rise
+    fly_start(c, 0x0609E824u, false, 220, 26, 0, {{act::VHEIGHT, 4, 0xFFF80000u}, CARRY0});
+}
+SH2_ENTRY void st193_0609E856(sh2_ctx *c) {  // 221 in mode 27, the drop
+    fly_start(c, 0x0609E856u, false, 221, 27, 0, {{act::VHEIGHT, 4, 0x80000u}, CARRY0});
+}
+SH2_ENTRY void st193_0609E888(sh2_ctx *c) {  // 52 in mode 28, the flight
+    fly_start(c, 0x0609E888u, false, 52, 28, 0, {CARRY0});
+}
+SH2_ENTRY void st193_0609E8B4(sh2_ctx *c) {  // 24 in mode 21, the hop back
+    fly_start(c, 0x0609E8B4u, false, 24, 21, 0, {{act::VX, 4, 0xFFFC0000u}, {act::VHEIGHT, 4, 0xFFFD0000u}, {act::AHEIGHT, 4, 0x3000u}});
+}
+SH2_ENTRY void st193_0609E8EE(sh2_ctx *c) {  // 49 in mode 1, the crouch walk
+    fly_start(c, 0x0609E8EEu, false, 49, 1, 1, {{act::VX, 4, 0x18000u}});
+}
+SH2_ENTRY void st193_0609E97C(sh2_ctx *c) {  // 217 in mode 30, the spray
+    fly_start(c, 0x0609E97Cu, false, 217, 30, 0, {TIMER0, CARRY0});
+}
+SH2_ENTRY void st193_0609E9AC(sh2_ctx *c) {  // 222 in mode 31, the ground shot at 2.5
+    fly_start(c, 0x0609E9ACu, true, 222, 31, 0, {{act::VX, 4, 0x28000u}});
+}
+SH2_ENTRY void st193_0609E9E2(sh2_ctx *c) {  // 223 in mode 31, the ground shot at 4.5
+    fly_start(c, 0x0609E9E2u, true, 223, 31, 0, {{act::VX, 4, 0x48000u}});
+}
+SH2_ENTRY void st193_0609EA18(sh2_ctx *c) {  // 224 in mode 32, the steep dive
+    fly_start(c, 0x0609EA18u, true, 224, 32, 0, {{act::AX, 4, 0x2000u}, {act::AHEIGHT, 4, 0xFFFFC000u}, {act::VX, 4, 0x20000u}, {act::VHEIGHT, 4, 0x60000u}});
+}
+SH2_ENTRY void st193_0609EA60(sh2_ctx *c) {  // 224 in mode 32, the flat dive
+    fly_start(c, 0x0609EA60u, true, 224, 32, 0, {{act::AX, 4, 0x2000u}, {act::AHEIGHT, 4, 0xFFFFE000u}, {act::VX, 4, 0x40000u}, {act::VHEIGHT, 4, 0x40000u}});
+}
+// clang-format on
