@@ -55,6 +55,13 @@ constexpr uint32_t F_06099498 = 0x06099498u;  // the stage hook
 constexpr uint32_t F_06099A88 = 0x06099A88u;  // the scene's slot step: R4 = slot, R5 = record, R6 = index
 constexpr uint32_t F_0609A158 = 0x0609A158u;  // a parameter-block setter
 constexpr uint32_t F_0609A21A = 0x0609A21Au;  // the leaping fighter's action 184 (mode 2, on the floor)
+constexpr uint32_t F_0609A24E = 0x0609A24Eu;  // the leaping fighter's leap 216
+constexpr uint32_t F_0609A2E0 = 0x0609A2E0u;  // the leaping fighter's leap 217
+constexpr uint32_t F_0609A32A = 0x0609A32Au;  // the leaping fighter's slide 218
+constexpr uint32_t F_0609A35E = 0x0609A35Eu;  // the leaping fighter's slide 219
+constexpr uint32_t F_0609A392 = 0x0609A392u;  // the leaping fighter's double throw at 3.0
+constexpr uint32_t F_0609A3C0 = 0x0609A3C0u;  // the leaping fighter's double throw at 6.0
+constexpr uint32_t F_0609A424 = 0x0609A424u;  // the leaping fighter's charged shot (64 points)
 constexpr uint32_t F_0609A460 = 0x0609A460u;  // the leaping fighter's motion mode 26, the leap
 constexpr uint32_t F_0609A578 = 0x0609A578u;  // the leaping fighter's motion mode 27, the slide
 constexpr uint32_t F_0609A5DC = 0x0609A5DCu;  // the leaping fighter's motion mode 28, the double throw
@@ -116,9 +123,10 @@ constexpr uint32_t F_0609FA32 = 0x0609FA32u;  // the flying fighter's reaction s
 // Saves lists.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, 9, SH2_PR};  // the entry (R4 pushed below them)
 constexpr sh2_saves SAVES_0609819C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // the actor routine
-constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};                    // the leaping fighter's command update
-constexpr sh2_saves SAVES_0609B320{14, SH2_PR};                        // the fighters' hooks
-constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};                // the computer-control task
+constexpr sh2_saves SAVES_0609ACDC{14, 13, SH2_PR};          // the leaping fighter's command update
+constexpr sh2_saves SAVES_0609B0FA{14, 13, 12, 11, SH2_PR};  // the leaping fighter's command move check
+constexpr sh2_saves SAVES_0609B320{14, SH2_PR};              // the fighters' hooks
+constexpr sh2_saves SAVES_0609B374{14, 13, 12, SH2_PR};      // the computer-control task
 constexpr sh2_saves SAVES_0609B480{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the close-range decisions (a word)
 constexpr sh2_saves SAVES_0609B874{14, SH2_PR};                        // the transform action's start
 constexpr sh2_saves SAVES_06099498{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the hook (three words below)

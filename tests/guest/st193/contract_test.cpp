@@ -199,6 +199,11 @@ void rush(guest_fixture &f) {
 }
 constexpr sh2_saves GROUND{14};
 constexpr sh2_saves R14_ONLY{14};
+// The command move check from its slot-8 test: nothing changed, nothing completed.
+void commands_check_inside(guest_fixture &f) {
+    act_record(f);
+    f.c.r[14] = CT_ACTOR, f.c.r[13] = 0, f.c.r[12] = 1, f.c.r[4] = f.c.r[5] = f.c.r[6] = 0;
+}
 // The run's tail inside its frame: R0 = 136, R3 = 8.0, R4 = 0.
 void run_tail(guest_fixture &f) {
     act_record(f);
@@ -528,6 +533,12 @@ const std::vector<sh2_contract> st193_rows = {
      .tail_to = game::F_0606ADC4,
      .setup = act_record,
      .allow = {game::F_0606ADC4}},
+    {.addr = 0x0609B0FA, .saves = st193::SAVES_0609B0FA, .setup = act_record},
+    {.addr = 0x0609B138,
+     .shape = C_MID,
+     .saves = st193::SAVES_0609B0FA,
+     .pre = 5,
+     .setup = commands_check_inside},
     {.addr = 0x0609B24E},
     {.addr = 0x0609B25C, .saves = st193::SAVES_0609B320, .setup = act_record},
     {.addr = 0x0609B2B6, .saves = st193::SAVES_0609B320, .setup = act_record, .allow = {game::F_0606943C}},
