@@ -345,7 +345,7 @@ h16:
     GCALL(c, game::F_06062AE8, 0x06099F4Au);
     GNEW_TASK(c, 320, 176, 528, game::F_0607B5EA, 0x06099F54u, 0x06099F60u);
     if (c->r[0] == 0) goto ret;
-    c->r[9] = c->r[0];  // the object, kept over the set-up's calls (R9 = 0 again below)
+    c->r[9] = c->r[0];  // the object, kept over the set-up's calls
     c->r[4] = c->r[9];
     GCALL(c, game::F_0606CCFC, 0x06099F6Cu);
     c->r[4] = c->r[9] + 76;
@@ -379,7 +379,6 @@ h16:
     w = (int32_t)rd32(word_at(c));
     wr16(c->r[9] + act::STRETCH_X, 512u - (uint32_t)w);
     wr16(c->r[9] + act::STRETCH_Y, (uint32_t)w * 2);
-    c->r[9] = 0;
     goto ret;
 
     // Orders 17 and 18: done at once; with the queue empty, the line of the index (messages 6 to 10 or

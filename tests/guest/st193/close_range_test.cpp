@@ -73,6 +73,7 @@ TEST(St193CloseRange, Decisions) {
         {"F: A above O: down and 1", X, X + 0x200000, FLOOR - 0x200000, 0, 0, 0, 0, {}, 0x20, 1, U, 0, true},
         {"L: both in the air, O higher: 0 and 4", X, X + 0x500000, FLOOR - 0x100000, FLOOR - 0x300000, 0, 0, 0, {}, 0, 4, U, 0, true},
         {"F: A above O, farther: down and 4", X, X + 0x500000, FLOOR - 0x300000, FLOOR - 0x100000, 0, 0, 0, {}, 0x20, 4, U, 0, true},
+        {"L: A below its floor: nothing", X, X + 0x200000, FLOOR + 0x100000, FLOOR - 0x300000, 0, 0, 0, {}, U, U, U, 0, false},
         {"L: both in the air, O higher, too far: nothing", X, X + 0x700000, FLOOR - 0x100000, FLOOR - 0x300000, 0, 0, 0, {}, U, U, U, 0, false},
     };
     // clang-format on

@@ -85,6 +85,7 @@ TEST(St193SlotStep, Orders) {
         {"3: action 1: turn and action 1 afresh", 3, 255, 3, 1, 7, 1, 7, {TURN, RESET}, nullptr,
          [](step_rig &r) { EXPECT_EQ(r.f.get8(A + act::ACTION), 1u); }},
         {"3: another action: done only", 3, 255, 3, 2, 7, 1, 7, {}, nullptr, nullptr},
+        {"4: standing, done", 3, 255, 4, 0, 0, 1, 0, {game::F_0606AA00}, nullptr, nullptr},
         {"5: action 1: action 3 in mode 2", 3, 255, 5, 1, 0, 1, 0, {RESET}, nullptr,
          [](step_rig &r) { EXPECT_EQ(r.f.get8(A + act::ACTION), 3u); EXPECT_EQ(r.f.get8(A + act::MOTION), 2u); }},
         {"6: not set up yet: waits", 0, 0, 6, 0, 0, 6, 0, {}, [](step_rig &r) { r.f.put16(A + act::STATE, 0); },
@@ -99,7 +100,10 @@ TEST(St193SlotStep, Orders) {
          [](step_rig &r) { EXPECT_EQ(gt_hex(r.f.get32(A + act::DEPTH)), "00600000"); }},
         {"6: walking already: done", 1, 2, 6, 23, 0, 1, 0, {}, nullptr, nullptr},
         {"7: slot 1 jumps", 1, 2, 7, 0, 0, 2, (int32_t)ANCHOR, {JUMP}, nullptr,
-         [](step_rig &r) { EXPECT_EQ(gt_hex(r.args(game::F_06062876, 5)[0]), "04C00000"); }},
+         [](step_rig &r) {
+             EXPECT_EQ(gt_hex(r.args(game::F_06062876, 5)[0]), "04C00000");
+             EXPECT_EQ(r.args(game::F_06062876, 7), std::vector<uint32_t>{0}) << "R7 = 0";
+         }},
         {"7: slot 4 skips the jump", 4, 255, 7, 0, 0, 2, (int32_t)ANCHOR, {}, nullptr, nullptr},
         {"8: slot 8 placed", 8, 255, 8, 0, 0, 1, 0, {}, nullptr,
          [](step_rig &r) {
@@ -128,6 +132,7 @@ TEST(St193SlotStep, Orders) {
          }},
         {"10: no record free: tried again", 7, 255, 10, 96, 0, 10, 0, {BURST, COUNT, ALLOC},
          [](step_rig &r) { r.obj = 0; }, nullptr},
+        {"11: not yet in 114: waits", 7, 255, 11, 113, 0, 11, 0, {}, nullptr, nullptr},
         {"11: action 114", 7, 255, 11, 114, 0, 1, 0, {RESET}, nullptr,
          [](step_rig &r) { EXPECT_EQ(r.f.get8(A + act::ACTION), 101u); }},
         {"12: the second display word", 9, 255, 12, 0, 0, 1, 0, {},
@@ -141,12 +146,15 @@ TEST(St193SlotStep, Orders) {
         {"15: the special action once", 8, 255, 15, 0, 0, 15, 1, {st193::F_0609B874}, nullptr, nullptr},
         {"15: back in mode 1: done", 8, 255, 15, 0, 1, 1, 1, {}, [](step_rig &r) { r.f.put8(A + act::MOTION, 1); }, nullptr},
         {"16: the meter grows", 8, 255, 16, 5, 10, 16, 11, {BURST, COUNT, ALLOC, game::F_0606CCFC, game::F_0606CD04,
-          game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606C612, game::F_0606F434}, nullptr,
+          game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606C612, game::F_0606F434}, [](step_rig &r) { r.f.put32(A + act::DEPTH, 0x123); },
          [](step_rig &r) {
              EXPECT_EQ(r.args(game::F_06062AE8, 6), std::vector<uint32_t>{1});
              EXPECT_EQ(r.f.get16(OBJ + act::STRETCH_X), 501u);
              EXPECT_EQ(r.f.get16(OBJ + act::STRETCH_Y), 22u);
              EXPECT_EQ(r.f.get16(OBJ + act::COLOUR), 0x14A0u);
+             EXPECT_EQ(r.args(game::F_0606CD04, 4), std::vector<uint32_t>{OBJ + 76});
+             EXPECT_EQ(r.args(game::F_0606CDB8, 4), std::vector<uint32_t>{OBJ + 196});
+             EXPECT_EQ(r.f.get32(OBJ + act::DEPTH), 0x123u);
          }},
         {"16: past 224 faster, past 384 action 0", 8, 255, 16, 5, 400, 16, 423,
          {RESET, BURST, COUNT, ALLOC, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
