@@ -199,6 +199,11 @@ void rush(guest_fixture &f) {
 }
 constexpr sh2_saves GROUND{14};
 constexpr sh2_saves R14_ONLY{14};
+// The flying fighter's ground handler past its first tests: nothing held, action 0, facing 0.
+void flyer_ground_inside(guest_fixture &f) {
+    act_record(f);
+    f.c.r[5] = 0, f.c.r[6] = 0, f.c.r[14] = 0;
+}
 // The command move check from its slot-8 test: nothing changed, nothing completed.
 void commands_check_inside(guest_fixture &f) {
     act_record(f);
@@ -772,6 +777,9 @@ const std::vector<sh2_contract> st193_rows = {
      .saves = st193::SAVES_0609ACDC,
      .setup = act_record,
      .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x0609F4BE, .saves = GROUND, .setup = act_record},
+    {.addr = 0x0609F5FC, .shape = C_MID, .saves = GROUND, .pre = 1, .setup = flyer_ground_inside},
+    {.addr = 0x0609F65A, .shape = C_MID, .saves = GROUND, .pre = 1, .setup = flyer_ground_inside},
     {.addr = 0x0609F944, .saves = st193::SAVES_0609B320, .setup = act_record},
     {.addr = 0x0609F9AA, .saves = st193::SAVES_0609B320, .setup = act_record, .allow = {game::F_0606943C}},
     {.addr = 0x0609FA32,
