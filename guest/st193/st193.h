@@ -102,6 +102,8 @@ constexpr uint32_t F_0609DE4E = 0x0609DE4Eu;  // the caster fighter's command su
 constexpr uint32_t F_0609DF64 = 0x0609DF64u;  // the caster fighter's check step
 constexpr uint32_t F_0609DFCA = 0x0609DFCAu;  // the caster fighter's motion step
 constexpr uint32_t F_0609E070 = 0x0609E070u;  // the caster fighter's reaction step
+constexpr uint32_t F_0609E1FC =
+    0x0609E1FCu;  // the caster fighter's close-range decisions of control record R4
 constexpr uint32_t F_0609E7E4 = 0x0609E7E4u;  // a parameter-block setter
 constexpr uint32_t F_0609E8EE = 0x0609E8EEu;  // the flying fighter's crouch walk 49
 constexpr uint32_t F_0609EAD8 = 0x0609EAD8u;  // the flying fighter's motion mode 26, the rise

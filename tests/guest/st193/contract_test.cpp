@@ -106,6 +106,17 @@ void hook_record(guest_fixture &f) {
     f.put8(k0::STORY_EVENT, 1);
     f.c.r[4] = CT_REC;
 }
+void control_waiting(guest_fixture &f);
+// The caster fighter's task inside its push chain (R14 = the record, R4 = 48) and from its run-length
+// test (R13 = the actor, R12 = 0, R1 = the actor's run length).
+void control_chain(guest_fixture &f) {
+    control_waiting(f);
+    f.c.r[14] = CT_REC, f.c.r[4] = 48;
+}
+void control_inside(guest_fixture &f) {
+    control_chain(f);
+    f.c.r[13] = CT_ACTOR, f.c.r[12] = 0, f.c.r[1] = 4;
+}
 void hook_inside(guest_fixture &f) {
     hook_record(f);
     f.c.r[14] = CT_REC, f.c.r[9] = 1, f.c.r[12] = 0;
@@ -727,6 +738,11 @@ const std::vector<sh2_contract> st193_rows = {
      .tail_to = game::F_06069540,
      .setup = act_record,
      .allow = {game::F_06069540}},
+    {.addr = 0x0609E0C4, .saves = st193::SAVES_0609B374, .setup = control_waiting},
+    {.addr = 0x0609E0C8, .shape = C_CHAIN, .saves = st193::SAVES_0609B374, .pre = 1, .setup = control_chain},
+    {.addr = 0x0609E0CC, .shape = C_CHAIN, .saves = st193::SAVES_0609B374, .pre = 2, .setup = control_chain},
+    {.addr = 0x0609E0CE, .shape = C_CHAIN, .saves = st193::SAVES_0609B374, .pre = 3, .setup = control_chain},
+    {.addr = 0x0609E0E8, .shape = C_MID, .saves = st193::SAVES_0609B374, .pre = 4, .setup = control_inside},
     {.addr = 0x0609E7E4, .setup = act_record},
     {.addr = 0x0609E7F2,
      .saves = st193::SAVES_0609B320,

@@ -1,6 +1,8 @@
-// The computer-control task: its states, the pad words cleared and written, the ending and the free.
+// The computer-control tasks of the leaping and the caster fighter: their states, the pad words cleared and
+// written, the ending and the free.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "guest/common/records.h"
@@ -47,52 +49,55 @@ TEST(St193Control, States) {
         {"another state: the pads only", 20, 1, 4, 0, 7, 0, 0, 0, 20, 7, true, {}},
     };
     // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
-        guest_fixture f(&st193_module);
-        f.fill(CTL, CTL + 36, 0);
-        f.fill(A, A + 440, 0x11);
-        f.put16(CTL + ctl::STATE, w.state);
-        f.put32(CTL + ctl::ACTOR, A);
-        f.put16(CTL + ctl::RETARGET, (uint16_t)w.countdown);
-        f.put16(A + act::STATE, w.actor_state);
-        f.put16(A + act::RUN, w.run);
-        f.put8(k0::STORY_EVENT, w.hold);
-        f.stub_ret(game::F_0606ECF2, w.target);
-        f.stub_ret(game::F_0606EA28, w.nearest);
-        f.stub_ret(k0::F_06012336, w.random);
-        for (uint32_t a :
-             {game::F_0606C5F0, game::F_0606C70E, st193::F_0609B480, game::F_0606CBF8, k0::F_060093FA})
-            f.stub(a);
-        f.c.r[4] = CTL;
-        f.run(0x0609B374u);
-        std::vector<uint32_t> got;
-        for (const call_rec &c : f.calls) got.push_back(c.addr);
-        EXPECT_EQ(got, w.calls);
-        for (const call_rec &c : f.calls) {
-            const bool on_actor = c.addr == RESET || c.addr == PICK || c.addr == NEAR;
-            if (c.addr != RND) {
-                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(on_actor ? A : CTL));
+    // The leaping fighter's task and the caster fighter's: the same rules, each with its close-range
+    // decisions.
+    for (const auto &[task, close] :
+         {std::pair{0x0609B374u, st193::F_0609B480}, std::pair{0x0609E0C4u, st193::F_0609E1FC}})
+        for (const row &w : rows) {
+            SCOPED_TRACE(gt_hex(task) + ": " + w.name);
+            guest_fixture f(&st193_module);
+            f.fill(CTL, CTL + 36, 0);
+            f.fill(A, A + 440, 0x11);
+            f.put16(CTL + ctl::STATE, w.state);
+            f.put32(CTL + ctl::ACTOR, A);
+            f.put16(CTL + ctl::RETARGET, (uint16_t)w.countdown);
+            f.put16(A + act::STATE, w.actor_state);
+            f.put16(A + act::RUN, w.run);
+            f.put8(k0::STORY_EVENT, w.hold);
+            f.stub_ret(game::F_0606ECF2, w.target);
+            f.stub_ret(game::F_0606EA28, w.nearest);
+            f.stub_ret(k0::F_06012336, w.random);
+            for (uint32_t a : {game::F_0606C5F0, game::F_0606C70E, close, game::F_0606CBF8, k0::F_060093FA})
+                f.stub(a);
+            f.c.r[4] = CTL;
+            f.run(task);
+            std::vector<uint32_t> got;
+            for (const call_rec &c : f.calls) got.push_back(c.addr == close ? CLOSE : c.addr);
+            EXPECT_EQ(got, w.calls);
+            for (const call_rec &c : f.calls) {
+                const bool on_actor = c.addr == RESET || c.addr == PICK || c.addr == NEAR;
+                if (c.addr != RND) {
+                    EXPECT_EQ(gt_hex(c.r[4]), gt_hex(on_actor ? A : CTL));
+                }
+                if (c.addr == GUARD || c.addr == FREE) {
+                    EXPECT_EQ(gt_hex(c.pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+                }
             }
-            if (c.addr == GUARD || c.addr == FREE) {
-                EXPECT_EQ(gt_hex(c.pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+            EXPECT_EQ(f.get16(CTL + ctl::STATE), w.state_after);
+            EXPECT_EQ((int16_t)f.get16(CTL + ctl::RETARGET), w.countdown_after);
+            EXPECT_EQ(f.get16(A + act::HELD), w.pads_cleared ? 0u : 0x1111u);
+            EXPECT_EQ(f.get16(A + act::CHANGED), w.pads_cleared ? 0u : 0x1111u);
+            if (w.calls.size() > 1 && w.calls[0] == PICK) {
+                EXPECT_EQ(gt_hex(f.get32(CTL + ctl::TARGET)), gt_hex(w.target));
+                EXPECT_EQ(gt_hex(f.get32(CTL + ctl::OPPONENT)), gt_hex(w.nearest));
+            }
+            if (w.state == 0 && w.state_after == 16) {
+                EXPECT_EQ(f.get8(A + act::ACTION), 16u);
+                EXPECT_EQ(f.get8(A + act::MOTION), 2u);
+                EXPECT_EQ(f.get32(A + act::VX), 0u);
+                EXPECT_EQ(f.get32(A + act::VHEIGHT), 0u);
             }
         }
-        EXPECT_EQ(f.get16(CTL + ctl::STATE), w.state_after);
-        EXPECT_EQ((int16_t)f.get16(CTL + ctl::RETARGET), w.countdown_after);
-        EXPECT_EQ(f.get16(A + act::HELD), w.pads_cleared ? 0u : 0x1111u);
-        EXPECT_EQ(f.get16(A + act::CHANGED), w.pads_cleared ? 0u : 0x1111u);
-        if (w.calls.size() > 1 && w.calls[0] == PICK) {
-            EXPECT_EQ(gt_hex(f.get32(CTL + ctl::TARGET)), gt_hex(w.target));
-            EXPECT_EQ(gt_hex(f.get32(CTL + ctl::OPPONENT)), gt_hex(w.nearest));
-        }
-        if (w.state == 0 && w.state_after == 16) {
-            EXPECT_EQ(f.get8(A + act::ACTION), 16u);
-            EXPECT_EQ(f.get8(A + act::MOTION), 2u);
-            EXPECT_EQ(f.get32(A + act::VX), 0u);
-            EXPECT_EQ(f.get32(A + act::VHEIGHT), 0u);
-        }
-    }
 }
 
 }  // namespace
