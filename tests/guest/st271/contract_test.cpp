@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/module.h"
 #include "guest/st271/st271.h"
@@ -22,7 +24,123 @@ void satellite(guest_fixture &f) {
     f.c.r[4] = CT_SAT;
 }
 
+constexpr uint32_t CT_ACT = 0x060C2000u;
+
+// A fighter A actor of zeros, R4 = the actor.
+void fighter(guest_fixture &f) {
+    f.fill(CT_ACT, CT_ACT + 448, 0);
+    f.c.r[4] = CT_ACT;
+}
+// The same with R14 = the actor, for the entries inside a hook.
+void fighter_in(guest_fixture &f) {
+    fighter(f);
+    f.c.r[14] = CT_ACT;
+}
+// The check routine ends through the stage's shared tail, which pops its frame.
+void fighter_checks(guest_fixture &f) {
+    fighter(f);
+    contract_live(0x060A1616);
+}
+// The reaction step from its second instruction on: R3 = 96, R14 the actor.
+void reaction_pushed(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[3] = 96;
+}
+// The reaction step at its call: R3 the action starter.
+void reaction_call(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[3] = st271::F_0609FC46;
+}
+
+// Fighter B inside its per-frame step: the frame's locals, the registers its start set up.
+void step_inner(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[15] -= 8;
+    f.c.r[8] = k0::F_06009764;
+    f.c.r[9] = k0::F_06009772;
+    f.c.r[10] = 256;
+    f.c.r[12] = 0;
+    f.c.r[13] = game::SPAWN_REQUEST;
+}
+void step_effect(guest_fixture &f) {
+    step_inner(f);
+    f.c.t = 1;
+}
+void step_call(guest_fixture &f) {
+    step_inner(f);
+    f.c.r[3] = st271::F_060A3DD8;
+}
+
+const sh2_saves &HOOK = st271::SAVES_060A1338;
+const sh2_saves &START = eng::SAVES_0606BAF8;
+const sh2_saves &STEP = st271::SAVES_060A4982;
+
 const std::vector<sh2_contract> st271_rows = {
+    {.addr = 0x0609FBE2, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FC14, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FC46, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FC72, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FC9E, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609FCC0, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609FD40, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609FD90, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609FDE0, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609FE30, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FE8C,
+     .saves = START,
+     .setup = fighter,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FE90,
+     .shape = C_CHAIN,
+     .saves = START,
+     .pre = 1,
+     .setup = fighter_in,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A1338, .saves = HOOK, .setup = fighter, .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x060A15C8, .saves = HOOK, .setup = fighter_checks},
+    {.addr = 0x060A1616, .shape = C_MID, .saves = HOOK, .pre = 2},
+    {.addr = 0x060A163C, .saves = HOOK, .setup = fighter, .allow = {game::F_0606943C}},
+    {.addr = 0x060A1646,
+     .shape = C_MID,
+     .saves = HOOK,
+     .pre = 2,
+     .setup = fighter_in,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x060A169C, .shape = C_MID, .saves = HOOK, .pre = 2, .setup = fighter_in},
+    {.addr = 0x060A16C6,
+     .shape = C_TAIL,
+     .saves = HOOK,
+     .tail_to = game::F_06069540,
+     .setup = fighter,
+     .allow = {game::F_06069540}},
+    {.addr = 0x060A16CC,
+     .shape = C_TAIL,
+     .saves = HOOK,
+     .pre = 1,
+     .tail_to = game::F_06069540,
+     .setup = reaction_pushed,
+     .allow = {game::F_06069540}},
+    {.addr = 0x060A16FC,
+     .shape = C_MID,
+     .saves = HOOK,
+     .pre = 2,
+     .setup = reaction_call,
+     .allow = {game::F_06069540}},
+    {.addr = 0x060A4982, .saves = STEP, .setup = fighter, .allow = {game::F_0606943C}},
+    {.addr = 0x060A5046,
+     .shape = C_MID,
+     .saves = STEP,
+     .pre = 9,
+     .setup = step_effect,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_0601B86C, k0::F_0601B6A0,
+               game::F_06077FFC, game::F_0606943C}},
+    {.addr = 0x060A51E8, .shape = C_MID, .saves = STEP, .pre = 9, .setup = step_inner},
+    {.addr = 0x060A524A,
+     .shape = C_MID,
+     .saves = STEP,
+     .pre = 9,
+     .setup = step_call,
+     .allow = {st271::F_060A3DD8}},
     {.addr = 0x060A6E40,
      .saves = st271::SAVES_060A6E40,
      .setup = satellite,
