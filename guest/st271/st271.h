@@ -27,6 +27,7 @@ constexpr uint32_t F_060A15C8 = 0x060A15C8u;  // fighter A: the check routine
 constexpr uint32_t F_060A1616 = 0x060A1616u;  // the check routines' shared tail (R0 = the flags)
 constexpr uint32_t F_060A163C = 0x060A163Cu;  // fighter A: the motion step
 constexpr uint32_t F_060A16C6 = 0x060A16C6u;  // fighter A: the reaction step
+constexpr uint32_t F_060A20C2 = 0x060A20C2u;  // fighter B: action 184 on the floor
 constexpr uint32_t F_060A24E2 = 0x060A24E2u;  // fighter B: motion routine, effect shower and removal
 constexpr uint32_t F_060A27E4 = 0x060A27E4u;  // fighter B: motion routine, jump arc
 constexpr uint32_t F_060A2AAC = 0x060A2AACu;  // fighter B: motion routine, horizontal glide
@@ -45,6 +46,11 @@ constexpr uint32_t F_060A3954 = 0x060A3954u;  // fighter B: motion routine, part
 constexpr uint32_t F_060A3AA4 = 0x060A3AA4u;  // fighter B: motion routine, steerable flight
 constexpr uint32_t F_060A3C32 = 0x060A3C32u;  // fighter B: motion routine, strike object
 constexpr uint32_t F_060A3DD8 = 0x060A3DD8u;  // fighter B: motion routine, rising column
+constexpr uint32_t F_060A41AE = 0x060A41AEu;  // fighter B: the movement check
+constexpr uint32_t F_060A4360 = 0x060A4360u;  // fighter B: the attack check, R0 = started
+constexpr uint32_t F_060A44E6 = 0x060A44E6u;  // fighter B: the air check
+constexpr uint32_t F_060A45C6 = 0x060A45C6u;  // fighter B: the command check, R0 = started
+constexpr uint32_t F_060A4860 = 0x060A4860u;  // fighter B: the limited command check, R0 = started
 constexpr uint32_t F_060A4918 = 0x060A4918u;  // fighter B: the check routine
 constexpr uint32_t F_060A4982 = 0x060A4982u;  // fighter B: the per-frame step
 constexpr uint32_t F_060A5AB2 = 0x060A5AB2u;  // the effect object spawner (R4 = the spawn description)
@@ -52,6 +58,8 @@ constexpr uint32_t F_060A5B9E = 0x060A5B9Eu;  // the satellite's motion mode 0 s
 
 // Frames.
 constexpr sh2_saves SAVES_060A1338{14, SH2_PR};  // every fighter A hook; 060A16CC is entered with R14 pushed
+constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A4918{14, SH2_PR};  // also the reaction step's
 constexpr sh2_saves SAVES_060A4982{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals
 constexpr sh2_saves SAVES_060A6E40{14, SH2_PR};  // 060A6E42 is entered with R14 pushed
 }  // namespace st271

@@ -52,6 +52,11 @@ void reaction_call(guest_fixture &f) {
     f.c.r[3] = st271::F_0609FC46;
 }
 
+// Fighter B with every check flag set.
+void fighter_all_checks(guest_fixture &f) {
+    fighter(f);
+    f.put8(CT_ACT + act::CHECKS, 0x1F);
+}
 // Fighter B inside its per-frame step: the frame's locals, the registers its start set up.
 void step_inner(guest_fixture &f) {
     fighter_in(f);
@@ -142,6 +147,15 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 2,
      .setup = reaction_call,
      .allow = {game::F_06069540}},
+    {.addr = 0x060A4160,
+     .saves = st271::SAVES_060A4160,
+     .setup = fighter,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x060A4918,
+     .saves = st271::SAVES_060A4918,
+     .setup = fighter_all_checks,
+     .allow = {st271::F_060A41AE, st271::F_060A45C6, st271::F_060A4860, st271::F_060A4360,
+               st271::F_060A44E6}},
     {.addr = 0x060A4982, .saves = STEP, .setup = fighter, .allow = {game::F_0606943C}},
     {.addr = 0x060A5046,
      .shape = C_MID,
@@ -157,6 +171,12 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 9,
      .setup = step_call,
      .allow = {st271::F_060A3DD8}},
+    {.addr = 0x060A52CC,
+     .shape = C_TAIL,
+     .saves = st271::SAVES_060A4918,
+     .tail_to = game::F_06069540,
+     .setup = fighter,
+     .allow = {game::F_06069540}},
     {.addr = 0x060A6E40,
      .saves = st271::SAVES_060A6E40,
      .setup = satellite,
