@@ -52,6 +52,28 @@ void reaction_call(guest_fixture &f) {
     f.c.r[3] = st271::F_0609FC46;
 }
 
+// A fighter B starter's middle: R14 the actor, R0 = 86 (the action's offset), R2 an action.
+void starter_mid(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = 86;
+    f.c.r[2] = 168;
+}
+// The rise's middle: R0 = 263 (the mode's offset).
+void starter_rise(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = 263;
+}
+// The store-and-jump tail stood in for: the byte stored, PR and R14 popped, the jump's callee returning.
+void starter_tail(guest_fixture &f) {
+    fighter(f);
+    f.stub(st271::F_060A2252, [&f](sh2_ctx &x) {
+        f.put8(x.r[14] + x.r[0], x.r[2]);
+        x.pr = f.get32(x.r[15]);
+        x.r[14] = f.get32(x.r[15] + 4);
+        x.r[15] += 8;
+        x.next = x.pr;
+    });
+}
 // Fighter B with every check flag set.
 void fighter_all_checks(guest_fixture &f) {
     fighter(f);
@@ -79,6 +101,7 @@ void step_call(guest_fixture &f) {
 const sh2_saves &HOOK = st271::SAVES_060A1338;
 const sh2_saves &START = eng::SAVES_0606BAF8;
 const sh2_saves &STEP = st271::SAVES_060A4982;
+const sh2_saves &FB = st271::SAVES_060A202C;
 
 const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x0609FBE2, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
@@ -147,6 +170,64 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 2,
      .setup = reaction_call,
      .allow = {game::F_06069540}},
+    {.addr = 0x060A202C, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A205E, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2090, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A20C2, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A20F6,
+     .saves = FB,
+     .setup = fighter,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x060A2160,
+     .saves = FB,
+     .setup = fighter,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x060A217C,
+     .shape = C_TAIL,
+     .saves = FB,
+     .pre = 2,
+     .tail_to = game::F_0606C66E,
+     .setup = fighter_in,
+     .allow = {game::F_0606C66E}},
+    {.addr = 0x060A2192,
+     .saves = FB,
+     .setup = fighter,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x060A21C4,
+     .saves = FB,
+     .setup = fighter,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x060A21DE,
+     .shape = C_TAIL,
+     .saves = FB,
+     .pre = 2,
+     .tail_to = game::F_0606C66E,
+     .setup = starter_mid,
+     .allow = {game::F_0606C66E}},
+    {.addr = 0x060A21F6,
+     .saves = FB,
+     .setup = fighter,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x060A2228,
+     .saves = FB,
+     .setup = starter_tail,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A225A, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0}},
+    {.addr = 0x060A229C, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A22D8, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2304, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2342, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2360, .shape = C_MID, .saves = FB, .pre = 2, .setup = starter_rise},
+    {.addr = 0x060A237C, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A23AE, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A23C0, .shape = C_MID, .saves = FB, .pre = 2, .setup = starter_mid},
+    {.addr = 0x060A2414, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2444, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2476, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A24A8,
+     .saves = FB,
+     .setup = fighter,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x060A4160,
      .saves = st271::SAVES_060A4160,
      .setup = fighter,
