@@ -41,6 +41,7 @@ struct hooks_rig {
         f.push_arg(SH2_SENTINEL_PR);
         const uint32_t sp = f.c.r[15] + 8;
         f.c.r[14] = A;
+        f.c.r[4] = 0x0BADBAD0u;  // from here the actor is R14's
         f.c.pr = 0x0F0F0F0Fu;
         EXPECT_EQ(gt_hex(f.run_raw(entry)), gt_hex(SH2_SENTINEL_PR));
         EXPECT_EQ(gt_hex(f.c.r[14]), "1111EEEE");

@@ -273,6 +273,8 @@ TEST(St271FighterBStep, RisingEffect) {
         {"ticks -4: a multiple of 4", 0x00700000, 16, 0x7FFF, 0xFFFC, 0x410, 85, true},
         {"ticks -3: none", 0x00700000, 16, 0, 0xFFFD, 0x10, 5, false},
         {"a remainder of 0: placed at the fighter", 0x00700000, 20, 0, 8, 0x10, 160, true},
+        {"a remainder of 79: a wide offset", 0x00700000, 20, 0, 8, 0x123, 79, true},
+        {"the angle's low ten bits", 0x00700000, 20, 0, 8, 0xFFFFF2F0, 0xFFFFFFFF, true},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);
@@ -295,6 +297,14 @@ TEST(St271FighterBStep, RisingEffect) {
         }
         EXPECT_EQ(gt_hex(fx[0].r[4]), gt_hex(REQ));
         EXPECT_EQ(g.f.draws(), 2);
+        const auto sine = calls_to(g.f, k0::F_06009764), cosine = calls_to(g.f, k0::F_06009772);
+        ASSERT_EQ(sine.size(), 1u);
+        ASSERT_EQ(cosine.size(), 1u);
+        EXPECT_EQ(gt_hex(sine[0].r[4]), gt_hex(w.a_draw & 0x3FF));
+        EXPECT_EQ(gt_hex(cosine[0].r[4]), gt_hex(w.a_draw & 0x3FF));
+        const auto motion = calls_to(g.f, game::F_0606943C);
+        ASSERT_EQ(motion.size(), 1u);
+        EXPECT_EQ(gt_hex(motion[0].r[4]), gt_hex(B)) << "the motion step on the actor after the effect";
         const uint32_t a = w.a_draw & 0x3FF, d = w.d_draw % 80;
         const int32_t q = d ? 0x4000 / (int32_t)d : 0;
         const int32_t sq = q ? (int32_t)sine_of(a) / q : 0, cq = q ? (int32_t)cosine_of(a) / q : 0;
