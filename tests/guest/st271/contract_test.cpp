@@ -263,16 +263,17 @@ const std::vector<sh2_contract> st271_rows = {
      .setup = fighter,
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C}},
-    {.addr = 0x060A6E40,
-     .saves = st271::SAVES_060A6E40,
-     .setup = satellite,
-     .allow = {k0::F_0601BBBC, st271::F_060A5B9E}},
+    {.addr = 0x060A5B9E, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
+    {.addr = 0x060A5BCE, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
+    {.addr = 0x060A5C04, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
+    {.addr = 0x060A5C3A, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
+    {.addr = 0x060A6E40, .saves = st271::SAVES_060A6E40, .setup = satellite, .allow = {k0::F_0601BBBC}},
     {.addr = 0x060A6E42,
      .shape = C_MID,
      .saves = st271::SAVES_060A6E40,
      .pre = 1,
      .setup = satellite,
-     .allow = {k0::F_0601BBBC, st271::F_060A5B9E}},
+     .allow = {k0::F_0601BBBC}},
 };
 
 TEST(St271Contract, EveryTableEntry) {
