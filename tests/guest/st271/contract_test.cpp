@@ -26,6 +26,15 @@ void satellite(guest_fixture &f) {
 
 constexpr uint32_t CT_ACT = 0x060C2000u;
 
+// The satellite in R14, at the knock-back's last stores (R0 = 263, R2 = 5, R13 = 0).
+void satellite_in(guest_fixture &f) {
+    satellite(f);
+    f.c.r[14] = CT_SAT;
+    f.c.r[13] = 0;
+    f.c.r[0] = 263;
+    f.c.r[2] = 5;
+}
+
 // A fighter A actor of zeros, R4 = the actor.
 void fighter(guest_fixture &f) {
     f.fill(CT_ACT, CT_ACT + 448, 0);
@@ -267,6 +276,15 @@ const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x060A5BCE, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
     {.addr = 0x060A5C04, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
     {.addr = 0x060A5C3A, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
+    {.addr = 0x060A5CC6,
+     .saves = eng::SAVES_060A9BA2,
+     .setup = satellite,
+     .allow = {game::F_0606C612, game::F_0606B4B4, k0::F_0601B6A0}},
+    {.addr = 0x060A5D5C,
+     .saves = eng::SAVES_060A9BA2,
+     .setup = satellite,
+     .allow = {game::F_0606C612, game::F_0606B4B4, k0::F_0601B6A0}},
+    {.addr = 0x060A5DE8, .shape = C_MID, .saves = eng::SAVES_060A9BA2, .pre = 4, .setup = satellite_in},
     {.addr = 0x060A6E40, .saves = st271::SAVES_060A6E40, .setup = satellite, .allow = {k0::F_0601BBBC}},
     {.addr = 0x060A6E42,
      .shape = C_MID,
