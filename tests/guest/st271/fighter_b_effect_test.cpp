@@ -18,7 +18,8 @@ TEST(St271FighterBEffect, Spawner) {
         guest_fixture f(&st271_module);
         f.stub_ret(k0::F_060094F4, 2);
         f.stub_ret(k0::F_06009478, run);
-        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C}) f.stub(a);
+        for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C})
+            f.stub(a, [](sh2_ctx &c) { c.r[0] = 0x0BADBAD0u; });
         for (uint32_t i = 0; i < 56; ++i) f.put8(Q + i, 0x10 + i);
         f.fill(O, O + 256, 0x5A);
         f.c.r[4] = Q;
