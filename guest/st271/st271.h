@@ -61,7 +61,7 @@ constexpr uint32_t F_060A5B9E = 0x060A5B9Eu;  // the satellite's motion mode 0 s
 constexpr sh2_saves SAVES_060A1338{14, SH2_PR};  // every fighter A hook; 060A16CC is entered with R14 pushed
 constexpr sh2_saves SAVES_060A202C{14, SH2_PR};  // every fighter B starter
 constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};
-constexpr sh2_saves SAVES_060A4918{14, SH2_PR};  // also the reaction step's
+constexpr sh2_saves SAVES_060A4918{14, SH2_PR};                                  // also the reaction step's
 constexpr sh2_saves SAVES_060A4982{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals
 constexpr sh2_saves SAVES_060A5AB2{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A6E40{14, SH2_PR};  // 060A6E42 is entered with R14 pushed
