@@ -107,6 +107,22 @@ void step_call(guest_fixture &f) {
     f.c.r[3] = st271::F_060A3DD8;
 }
 
+// The shared tails' frames as their callers leave them.
+constexpr sh2_saves TAIL_R14{14}, TAIL_R14_R13{14, 13}, TAIL_CHECK{14, 13, 12, SH2_PR},
+    TAIL_FULL{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+// A local longword (or two) below the frame.
+void one_local(guest_fixture &f) {
+    f.c.r[15] -= 4;
+}
+void halfword_store(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[15] -= 8;
+    f.c.r[0] = 24;
+}
+void jump_r3(guest_fixture &f) {
+    f.c.r[3] = k0::F_060093FA;
+}
+
 const sh2_saves &HOOK = st271::SAVES_060A1338;
 const sh2_saves &START = eng::SAVES_0606BAF8;
 const sh2_saves &STEP = st271::SAVES_060A4982;
@@ -150,6 +166,10 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
                game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
     {.addr = 0x060A1338, .saves = HOOK, .setup = fighter, .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x060A1570, .shape = C_MID, .saves = TAIL_CHECK, .pre = 4, .setup = one_local},
+    {.addr = 0x060A15B2},
+    {.addr = 0x060A15B6, .setup = fighter},
+    {.addr = 0x060A15C4},
     {.addr = 0x060A15C8, .saves = HOOK, .setup = fighter_checks},
     {.addr = 0x060A1616, .shape = C_MID, .saves = HOOK, .pre = 2},
     {.addr = 0x060A163C, .saves = HOOK, .setup = fighter, .allow = {game::F_0606943C}},
@@ -179,6 +199,15 @@ const std::vector<sh2_contract> st271_rows = {
      .pre = 2,
      .setup = reaction_call,
      .allow = {game::F_06069540}},
+    {.addr = 0x060A193E,
+     .shape = C_TAIL,
+     .saves = TAIL_R14,
+     .pre = 1,
+     .tail_to = k0::F_060093FA,
+     .setup = jump_r3,
+     .allow = {k0::F_060093FA}},
+    {.addr = 0x060A1974, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
+    {.addr = 0x060A19E6, .shape = C_MID, .saves = TAIL_FULL, .pre = 8, .setup = halfword_store},
     {.addr = 0x060A202C, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x060A205E, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x060A2090, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
@@ -237,6 +266,8 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = FB,
      .setup = fighter,
      .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2798, .shape = C_MID, .saves = TAIL_R14, .pre = 1},
+    {.addr = 0x060A2B88, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
     {.addr = 0x060A4160,
      .saves = st271::SAVES_060A4160,
      .setup = fighter,
