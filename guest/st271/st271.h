@@ -28,7 +28,6 @@ constexpr uint32_t F_060A1616 = 0x060A1616u;  // the check routines' shared tail
 constexpr uint32_t F_060A163C = 0x060A163Cu;  // fighter A: the motion step
 constexpr uint32_t F_060A16C6 = 0x060A16C6u;  // fighter A: the reaction step
 constexpr uint32_t F_060A20C2 = 0x060A20C2u;  // fighter B: action 184 on the floor
-constexpr uint32_t F_060A2252 = 0x060A2252u;  // store byte R2 at R14 + R0, pop R14 and PR, jump to R3
 constexpr uint32_t F_060A24E2 = 0x060A24E2u;  // fighter B: motion routine, effect shower and removal
 constexpr uint32_t F_060A27E4 = 0x060A27E4u;  // fighter B: motion routine, jump arc
 constexpr uint32_t F_060A2AAC = 0x060A2AACu;  // fighter B: motion routine, horizontal glide

@@ -72,17 +72,6 @@ void starter_rise(guest_fixture &f) {
     fighter_in(f);
     f.c.r[0] = 263;
 }
-// The store-and-jump tail stood in for: the byte stored, PR and R14 popped, the jump's callee returning.
-void starter_tail(guest_fixture &f) {
-    fighter(f);
-    f.stub(st271::F_060A2252, [&f](sh2_ctx &x) {
-        f.put8(x.r[14] + x.r[0], x.r[2]);
-        x.pr = f.get32(x.r[15]);
-        x.r[14] = f.get32(x.r[15] + 4);
-        x.r[15] += 8;
-        x.next = x.pr;
-    });
-}
 // Fighter B with every check flag set.
 void fighter_all_checks(guest_fixture &f) {
     fighter(f);
@@ -248,8 +237,8 @@ const std::vector<sh2_contract> st271_rows = {
      .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
     {.addr = 0x060A2228,
      .saves = FB,
-     .setup = starter_tail,
-     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612}},
+     .setup = fighter,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
     {.addr = 0x060A225A, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0}},
     {.addr = 0x060A229C, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x060A22D8, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},

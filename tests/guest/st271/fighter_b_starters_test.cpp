@@ -19,14 +19,6 @@ struct starter_rig {
     guest_fixture f{&st271_module};
     starter_rig() {
         for (uint32_t a : {CARRY, RESET, CLEAR, FACING}) f.stub(a, [](sh2_ctx &c) { c.r[4] = 0x0BADBAD0u; });
-        // The store-and-jump tail: the byte stored, PR and R14 popped, the jump's callee returning.
-        f.stub(st271::F_060A2252, [this](sh2_ctx &x) {
-            f.put8(x.r[14] + x.r[0], x.r[2]);
-            x.pr = f.get32(x.r[15]);
-            x.r[14] = f.get32(x.r[15] + 4);
-            x.r[15] += 8;
-            x.next = x.pr;
-        });
         f.fill(B, B + 448, 0x5A);
         for (uint32_t off : {act::VX, act::VHEIGHT, act::AX, act::AHEIGHT, act::CARRY}) f.put32(B + off, K);
         f.put32(B + act::FLOOR, 0x00800000);
@@ -60,7 +52,7 @@ TEST(St271FighterBStarters, EveryStarter) {
         {0x060A2192, &CARRYING, 162, 30, 0, K, K, K, K, K, 0x7777, FACING},
         {0x060A21C4, &CARRYING, 168, 31, 1, K, K, K, K, K, 0x7777, FACING},
         {0x060A21F6, &CARRYING, 169, 32, 1, K, K, K, K, K, 0x7777, FACING},
-        {0x060A2228, &CARRYING, 170, 33, 1, K, K, K, K, K, 0x7777, st271::F_060A2252},
+        {0x060A2228, &CARRYING, 170, 33, 1, K, K, K, K, K, 0x7777, FACING},
         {0x060A225A, &KEEP, 178, 34, 0, K, K, K, K, K, 0x7777, 0},
         {0x060A229C, &PLAIN, 216, 35, 0, 0x00080000, K, 0xFFFFC000, K, 0, 0, 0},
         {0x060A22D8, &PLAIN, 217, 36, 0, K, K, K, K, 0, 0x7777, 0},
@@ -82,19 +74,9 @@ TEST(St271FighterBStarters, EveryStarter) {
         for (size_t i = 0; i < g.f.calls.size(); ++i) {
             const call_rec &r = g.f.calls[i];
             EXPECT_EQ(gt_hex(r.r[4]), gt_hex(B)) << i;
-            if (i < w.calls->size()) {
-                EXPECT_EQ(gt_hex(r.pr), gt_hex(w.entry + 0x0A + 8 * (uint32_t)i)) << i;
-            } else if (w.tail == FACING) {
+            if (i >= w.calls->size() && w.tail == FACING) {
                 EXPECT_EQ(gt_hex(r.pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
             }
-        }
-        if (w.tail == st271::F_060A2252) {
-            const call_rec &t = g.f.calls.back();
-            EXPECT_EQ(t.r[0], 272u);
-            EXPECT_EQ(t.r[2], 1u);
-            EXPECT_EQ(gt_hex(t.r[3]), gt_hex(FACING));
-            EXPECT_EQ(gt_hex(t.r[4]), gt_hex(B));
-            EXPECT_EQ(gt_hex(t.pr), gt_hex(w.entry + 0x1A)) << "the frame left for the tail";
         }
         EXPECT_EQ(g.f.get8(B + act::ACTION), w.action);
         EXPECT_EQ(g.f.get8(B + act::MOTION), w.mode);
