@@ -1,0 +1,100 @@
+// Fighter B's air, command and limited command checks held from VS.BIN's types 55/57 under the map: which
+// starter each case reaches, the facing it sets first, the completed flags it uses up and its answer.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "guest/st271/st271.h"
+#include "runtime.h"
+
+namespace {
+
+constexpr uint32_t B = 0x060C3000u;
+constexpr uint32_t AIR = 0x060A44E6u, COMMAND = 0x060A45C6u, LIMITED = 0x060A4860u;
+
+// A completed flag's offset by recogniser slot.
+constexpr uint32_t done(uint32_t slot) {
+    return act::COMMANDS + 4 * slot + 2;
+}
+
+TEST(St271FighterBChecks, StartersByPadAndCommands) {
+    struct row {
+        const char *name;
+        uint32_t entry, action, held, pressed, changed;
+        std::vector<std::pair<uint32_t, uint32_t>> flags;  // slot, completed flag
+        uint32_t call;                                     // 0: none
+        int facing;                                        // -1: not written
+        std::vector<uint32_t> used;                        // slots whose flag ends 0
+        uint32_t r0;
+    };
+    const row rows[] = {
+        {"air: held 0x02 in action 23", AIR, 23, 0x02, 0, 0, {{2, 1}}, game::F_0606AED8, -1, {}, 1},
+        {"air: slot 3 dashes facing 1", AIR, 16, 0, 0, 0, {{3, 1}}, 0x060A205E, 1, {3}, 1},
+        {"air: 0x04 with 0x20 held", AIR, 16, 0x20, 0x04, 0, {}, game::F_0606B0DE, -1, {}, 1},
+        {"command: slot 1 first", COMMAND, 16, 0, 0, 0x05, {{1, 1}, {14, 1}}, game::F_0606C55E, -1, {1}, 1},
+        {"command: slot 14 with 0x05 is variant 2",
+         COMMAND,
+         16,
+         0,
+         0,
+         0x05,
+         {{14, 1}},
+         0x060A2476,
+         -1,
+         {14},
+         1},
+        {"command: slot 14 with 0x1001 is variant 1",
+         COMMAND,
+         16,
+         0,
+         0,
+         0x1001,
+         {{14, 1}},
+         0x060A2444,
+         -1,
+         {14},
+         1},
+        {"command: slot 8 before slot 12", COMMAND, 16, 0, 0, 0x01, {{8, 1}, {12, 1}}, 0x060A2304, 0, {8}, 1},
+        {"command: 0x04 with slot 11", COMMAND, 16, 0, 0, 0x04, {{11, 1}}, 0x060A22D8, 1, {11}, 1},
+        {"command: nothing completed", COMMAND, 16, 0, 0, 0x1005, {}, 0, -1, {}, 0},
+        {"limited: slot 13 with 0x01", LIMITED, 16, 0, 0, 0x01, {{13, 1}}, 0x060A237C, 1, {13}, 1},
+        {"limited: slot 12 with 0x04", LIMITED, 16, 0, 0, 0x04, {{12, 1}}, 0x060A23AE, 0, {12}, 1},
+        {"limited: slots 8 to 11 are not its own", LIMITED, 16, 0, 0, 0x05, {{8, 1}, {11, 1}}, 0, -1, {}, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st271_module);
+        for (uint32_t a :
+             {0x060A202Cu,      0x060A205Eu,      0x060A2090u,      0x060A20F6u,      0x060A2160u,
+              0x060A2192u,      0x060A21C4u,      0x060A21F6u,      0x060A2228u,      0x060A225Au,
+              0x060A229Cu,      0x060A22D8u,      0x060A2304u,      0x060A2342u,      0x060A237Cu,
+              0x060A23AEu,      0x060A2414u,      0x060A2444u,      0x060A2476u,      0x060A24A8u,
+              game::F_0606AFA2, game::F_0606AED8, game::F_0606B0DE, game::F_0606B0BC, game::F_0606C55E,
+              game::F_0606E0E0})
+            f.stub(a);
+        f.fill(B, B + 448, 0);
+        f.put8(B + act::FACING, 7);
+        f.put8(B + act::ACTION, w.action);
+        f.put16(B + act::HELD, w.held);
+        f.put16(B + act::PRESSED, w.pressed);
+        f.put16(B + act::CHANGED, w.changed);
+        for (const auto &k : w.flags) f.put8(B + done(k.first), k.second);
+        f.c.r[4] = B;
+        f.run(w.entry);
+        std::vector<uint32_t> got;
+        for (const call_rec &r : f.calls)
+            if (r.addr != game::F_0606E0E0) got.push_back(r.addr);
+        EXPECT_EQ(got, w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
+        for (const call_rec &r : f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(B));
+        EXPECT_EQ(f.c.r[0] & 0xFFu, w.r0);
+        EXPECT_EQ(f.get8(B + act::FACING), w.facing < 0 ? 7u : (uint32_t)w.facing);
+        for (const auto &k : w.flags) {
+            bool used = false;
+            for (uint32_t u : w.used) used = used || u == k.first;
+            EXPECT_EQ(f.get8(B + done(k.first)), used ? 0u : k.second) << "slot " << k.first;
+        }
+    }
+}
+
+}  // namespace
