@@ -1,5 +1,6 @@
-// Fighter B's air, command and limited command checks held from VS.BIN's types 55/57 under the map: which
-// starter each case reaches, the facing it sets first, the completed flags it uses up and its answer.
+// Fighter B's code held from VS.BIN's types 55/57 under the module's map: the air, command and limited
+// command checks (which starter each case reaches, the facing it sets first, the completed flags it uses
+// up, its answer) and the glide.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -94,6 +95,58 @@ TEST(St271FighterBChecks, StartersByPadAndCommands) {
             for (uint32_t u : w.used) used = used || u == k.first;
             EXPECT_EQ(f.get8(B + done(k.first)), used ? 0u : k.second) << "slot " << k.first;
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The glide held from VS.BIN's types 55/57: a pair of drifting objects 20.0 on either side on every fourth
+// tick, the move along the facing and the speed's change, the standing action at the end with the checks
+// asked for again.
+TEST(St271FighterBGlide, PairsMoveAndEnd) {
+    struct row {
+        const char *name;
+        uint16_t ticks;
+        uint8_t facing, anim_end;
+        int pairs;
+        uint32_t x_after;
+    };
+    const row rows[] = {
+        {"tick 4, facing 0", 4, 0, 0, 1, 0x01030000},
+        {"tick 5: no pair", 5, 0, 0, 0, 0x01030000},
+        {"facing 1 moves back", 0, 1, 0, 1, 0x00FD0000},
+        {"the animation's end", 1, 0, 1, 0, 0x01030000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st271_module);
+        st271_runtime(f);
+        f.stub(game::F_060783EC);
+        f.stub(game::F_0606AA00);
+        f.fill(B, B + 448, 0);
+        f.put16(B + act::FRAME_TIMER, w.ticks);
+        f.put8(B + act::FACING, w.facing);
+        f.put8(B + act::ANIM_END, w.anim_end);
+        f.put16(B + act::SCALE, 0x100);
+        f.put32(B + act::X, 0x01000000);
+        f.put32(B + act::VX, 0x00030000);
+        f.c.r[4] = B;
+        f.run(0x060A2AACu);
+        const auto spawns = calls_to(f, game::F_060783EC);
+        ASSERT_EQ(spawns.size(), 2u * (size_t)w.pairs);
+        for (const call_rec &r : spawns) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(game::SPAWN_REQUEST));
+        if (w.pairs) {
+            EXPECT_EQ(f.get16(game::SPAWN_REQUEST + 50), 0x1840u);
+            EXPECT_EQ(gt_hex(f.get32(game::SPAWN_REQUEST + 4)),
+                      gt_hex(w.facing ? 0x01000000u - 0x00140000u : 0x01000000u + 0x00140000u))
+                << "the second object, on the other side";
+        }
+        EXPECT_EQ(gt_hex(f.get32(B + act::X)), gt_hex(w.x_after));
+        EXPECT_EQ(calls_to(f, game::F_0606AA00).size(), w.anim_end ? 1u : 0u);
+        EXPECT_EQ(f.get8(B + act::RERUN), w.anim_end ? 1u : 0u);
+        EXPECT_EQ(f.get8(B + act::CHECKS), w.anim_end ? 7u : 0u);
     }
 }
 
