@@ -151,3 +151,70 @@ TEST(St271FighterBGlide, PairsMoveAndEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// The particle burst held from VS.BIN's types 55/57: on frame 0 every second tick a sound and a particle
+// (two draws) by a tail jump; on later frames the flight along the facing, landing on the floor.
+TEST(St271FighterBBurst, ParticlesAndLanding) {
+    struct row {
+        const char *name;
+        uint8_t frame;
+        uint16_t ticks;
+        uint32_t height;
+        bool particle, lands;
+    };
+    const row rows[] = {
+        {"frame 0, tick 2: a particle", 0, 2, 0x00400000, true, false},
+        {"frame 0, tick 3: nothing", 0, 3, 0x00400000, false, false},
+        {"frame 1 in the air", 1, 0, 0x00400000, false, false},
+        {"frame 1 reaching the floor", 1, 0, 0x007F0000, false, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st271_module);
+        st271_runtime(f);
+        f.random_script({0x1401, 0x0C00});
+        for (uint32_t a : {k0::F_060082B4, game::F_06077FFC, game::F_0606ACC0}) f.stub(a);
+        f.fill(B, B + 448, 0);
+        f.put8(B + act::FRAME, w.frame);
+        f.put16(B + act::FRAME_TIMER, w.ticks);
+        f.put32(B + act::FLOOR, 0x00800000);
+        f.put32(B + act::HEIGHT, w.height);
+        f.put32(B + act::VHEIGHT, 0x00010000);
+        f.put32(B + act::X, 0x01000000);
+        f.put32(B + act::VX, 0x00020000);
+        f.put16(B + act::SCALE, 0x100);
+        f.put16(B + act::SCALE_X, 0x100);
+        f.put16(B + act::SCALE_Y, 0x100);
+        f.put16(B + act::DEPTH_BIAS, 0x20);
+        f.c.r[4] = B;
+        f.run(0x060A3954u);
+        const auto fx = calls_to(f, game::F_06077FFC);
+        ASSERT_EQ(fx.size(), w.particle ? 1u : 0u);
+        EXPECT_EQ(f.draws(), w.particle ? 2 : 0);
+        if (w.particle) {
+            const uint32_t q = game::SPAWN_REQUEST;
+            EXPECT_EQ(calls_to(f, k0::F_060082B4).at(0).r[4], 54u);
+            EXPECT_EQ(gt_hex(fx[0].r[4]), gt_hex(q));
+            EXPECT_EQ(gt_hex(fx[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+            EXPECT_EQ(gt_hex(f.get32(q + 8)), gt_hex(0x00400000u - 0x100u * 0x3000u));
+            EXPECT_EQ(gt_hex(f.get32(q + 16)), gt_hex(0u - 0x100u * 0x001u));
+            EXPECT_EQ(gt_hex(f.get32(q + 20)), gt_hex((0x400u - 0x400u) * 0x100u));
+            EXPECT_EQ(f.get16(q + 42), 0x200u);
+            EXPECT_EQ(f.get8(q + 52), 66u);
+            EXPECT_EQ(f.get8(q + 54), 1u);
+            EXPECT_EQ(f.get16(q + 50), 0x1840u);
+            EXPECT_EQ(f.get16(q + 46), 0x1Fu);
+        }
+        const auto land = calls_to(f, game::F_0606ACC0);
+        ASSERT_EQ(land.size(), w.lands ? 1u : 0u);
+        if (w.frame != 0) {
+            EXPECT_EQ(gt_hex(f.get32(B + act::X)), "01020000");
+            EXPECT_EQ(gt_hex(f.get32(B + act::HEIGHT)),
+                      gt_hex(w.lands ? 0x00800000u : w.height + 0x00010000u));
+        }
+    }
+}
+
+}  // namespace
