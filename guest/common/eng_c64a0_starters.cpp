@@ -7,6 +7,12 @@
 #include "guest/common/records.h"
 #include "runtime/sh2_unit.h"
 
+namespace eng {
+// The gauge starter past its first two instructions (R14 pushed, R14 the object), where a stage's copy is
+// entered as well.
+constexpr uint32_t F_060C675C = 0x060C675Cu;
+}  // namespace eng
+
 namespace {
 
 const sh2_saves &S = eng::SAVES_0606BAF8;  // R14, PR
@@ -144,11 +150,16 @@ void eng_060C66FC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
 }
 
 // 060C6758: action 217, mode 40, for 64 gauge points (0606E520 spends them when 32 is below the gauge).
-// A refusal returns at once with R0 = its low byte, nothing changed.
-SH2_BODY(eng_060C6758, eng::F_060C6758)
-void eng_060C6758(sh2_ctx *c, const sh2_reloc *m, uint32_t) {
-    push_saves(c, S);
-    c->r[14] = c->r[4];
+// A refusal returns at once with R0 = its low byte, nothing changed. 060C675C: with R14 pushed and R14
+// the object already (the entry's first two instructions done), PR pushed next.
+SH2_BODY(eng_060C6758, eng::F_060C6758, eng::F_060C675C)
+void eng_060C6758(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060C675C) {
+        push_saves(c, S, 1);
+    } else {
+        push_saves(c, S);
+        c->r[14] = c->r[4];
+    }
     c->r[5] = 64;
     GCALL(c, img(m, eng::F_0606E520), img(m, 0x060C6764u));
     c->r[0] &= 0xFFu;

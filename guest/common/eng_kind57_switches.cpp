@@ -8,6 +8,12 @@
 #include "guest/m_0krnl/m_0krnl.h"
 #include "runtime/sh2_unit.h"
 
+namespace eng {
+// The odd knock-back's last stores (R0 = 263, R2 = 5, R13 = 0, the frame pushed), where a stage's copy is
+// entered as well.
+constexpr uint32_t F_060A9CC4 = 0x060A9CC4u;
+}  // namespace eng
+
 namespace {
 
 const sh2_saves &S = eng::SAVES_06085142;   // R14, PR
@@ -159,9 +165,12 @@ x_speed:
 // 060A9C38: hit reaction of an odd code: the mirror of the even one, the x speed +(f x (+148 / 64)) and
 // the x acceleration negated. 060A9C36 is the slot of the return before it (R14 popped) run alone;
 // 060A9C58 the return from the weight's accelerations (R6 = 64 set in the call's slot); 060A9C78 the x
-// speed from R1 = 148 with f in R2; 060A9CA8 the y speed from R1 = R14 + 152 (R3 the division).
-SH2_BODY(eng_060A9C38, eng::F_060A9C38, eng::F_060A9C36, eng::F_060A9C58, eng::F_060A9C78, eng::F_060A9CA8)
+// speed from R1 = 148 with f in R2; 060A9CA8 the y speed from R1 = R14 + 152 (R3 the division); 060A9CC4
+// the last stores, the mode from R0 = 263 and R2 = 5, +272 from R13.
+SH2_BODY(eng_060A9C38, eng::F_060A9C38, eng::F_060A9C36, eng::F_060A9C58, eng::F_060A9C78, eng::F_060A9CA8,
+         eng::F_060A9CC4)
 void eng_060A9C38(sh2_ctx *c, const sh2_reloc *m, uint32_t entry) {
+    if (entry == eng::F_060A9CC4) goto stores;
     if (entry == eng::F_060A9C58) goto factor;
     if (entry == eng::F_060A9C78) goto x_speed;
     if (entry == eng::F_060A9CA8) goto y_speed;
@@ -212,7 +221,10 @@ y_speed:
     c->macl = c->r[2] * c->r[0];
     wr32(c->r[14] + act::VHEIGHT, 0u - c->macl);
     wr32(c->r[14] + act::AX, 0u - rd32(c->r[14] + act::AX));
-    wr8(c->r[14] + act::MOTION, 5);
+    c->r[0] = act::MOTION;
+    c->r[2] = 5;
+stores:
+    wr8(c->r[14] + c->r[0], c->r[2]);
     wr8(c->r[14] + act::CROUCH, c->r[13]);
     pop_saves(c, SR);
     RTS(c);

@@ -12,8 +12,56 @@ namespace st271 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A80FCu;
 
+constexpr uint32_t F_0609FC46 = 0x0609FC46u;  // fighter A: action 192, motion mode 28
+constexpr uint32_t F_0609FEC8 = 0x0609FEC8u;  // fighter A: motion mode 17
+constexpr uint32_t F_060A01CC = 0x060A01CCu;  // fighter A: motion mode 28
+constexpr uint32_t F_060A03D8 = 0x060A03D8u;  // fighter A: motion mode 37
+constexpr uint32_t F_060A067C = 0x060A067Cu;  // fighter A: motion mode 32
+constexpr uint32_t F_060A098E = 0x060A098Eu;  // fighter A: motion mode 34
+constexpr uint32_t F_060A0AFC = 0x060A0AFCu;  // fighter A: motion mode 35
+constexpr uint32_t F_060A0DFC = 0x060A0DFCu;  // fighter A: motion mode 40
+constexpr uint32_t F_060A1338 = 0x060A1338u;  // fighter A: the command recogniser
+constexpr uint32_t F_060A135A = 0x060A135Au;  // fighter A: the movement check
+constexpr uint32_t F_060A1468 = 0x060A1468u;  // fighter A: the attack check, R0 = started
+constexpr uint32_t F_060A15C8 = 0x060A15C8u;  // fighter A: the check routine
+constexpr uint32_t F_060A1616 = 0x060A1616u;  // the check routines' shared tail (R0 = the flags)
+constexpr uint32_t F_060A163C = 0x060A163Cu;  // fighter A: the motion step
+constexpr uint32_t F_060A16C6 = 0x060A16C6u;  // fighter A: the reaction step
+constexpr uint32_t F_060A20C2 = 0x060A20C2u;  // fighter B: action 184 on the floor
+constexpr uint32_t F_060A24E2 = 0x060A24E2u;  // fighter B: motion routine, effect shower and removal
+constexpr uint32_t F_060A27E4 = 0x060A27E4u;  // fighter B: motion routine, jump arc
+constexpr uint32_t F_060A2AAC = 0x060A2AACu;  // fighter B: motion routine, horizontal glide
+constexpr uint32_t F_060A2B8E = 0x060A2B8Eu;  // fighter B: motion routine, level dash
+constexpr uint32_t F_060A2C84 = 0x060A2C84u;  // fighter B: motion routine, fan volley
+constexpr uint32_t F_060A2F16 = 0x060A2F16u;  // fighter B: motion routine, object pairs
+constexpr uint32_t F_060A3056 = 0x060A3056u;  // fighter B: motion routine, two GAME.BIN objects
+constexpr uint32_t F_060A3158 = 0x060A3158u;  // fighter B: motion routine, projectile launch
+constexpr uint32_t F_060A3262 = 0x060A3262u;  // fighter B: motion routine, paired effects
+constexpr uint32_t F_060A33C6 = 0x060A33C6u;  // fighter B: motion routine, two effects on frame 1
+constexpr uint32_t F_060A34C8 = 0x060A34C8u;  // fighter B: motion routine, airborne with an effect pair
+constexpr uint32_t F_060A3634 = 0x060A3634u;  // fighter B: motion routine, decelerating dash
+constexpr uint32_t F_060A3768 = 0x060A3768u;  // fighter B: motion routine, charging advance
+constexpr uint32_t F_060A3850 = 0x060A3850u;  // fighter B: motion routine, airborne afterimages
+constexpr uint32_t F_060A3954 = 0x060A3954u;  // fighter B: motion routine, particle burst and flight
+constexpr uint32_t F_060A3AA4 = 0x060A3AA4u;  // fighter B: motion routine, steerable flight
+constexpr uint32_t F_060A3C32 = 0x060A3C32u;  // fighter B: motion routine, strike object
+constexpr uint32_t F_060A3DD8 = 0x060A3DD8u;  // fighter B: motion routine, rising column
+constexpr uint32_t F_060A41AE = 0x060A41AEu;  // fighter B: the movement check
+constexpr uint32_t F_060A4360 = 0x060A4360u;  // fighter B: the attack check, R0 = started
+constexpr uint32_t F_060A44E6 = 0x060A44E6u;  // fighter B: the air check
+constexpr uint32_t F_060A45C6 = 0x060A45C6u;  // fighter B: the command check, R0 = started
+constexpr uint32_t F_060A4860 = 0x060A4860u;  // fighter B: the limited command check, R0 = started
+constexpr uint32_t F_060A4918 = 0x060A4918u;  // fighter B: the check routine
+constexpr uint32_t F_060A4982 = 0x060A4982u;  // fighter B: the per-frame step
+constexpr uint32_t F_060A5AB2 = 0x060A5AB2u;  // the effect object spawner (R4 = the spawn description)
 constexpr uint32_t F_060A5B9E = 0x060A5B9Eu;  // the satellite's motion mode 0 set (the end of modes 4 and 5)
 
 // Frames.
+constexpr sh2_saves SAVES_060A1338{14, SH2_PR};  // every fighter A hook; 060A16CC is entered with R14 pushed
+constexpr sh2_saves SAVES_060A202C{14, SH2_PR};  // every fighter B starter
+constexpr sh2_saves SAVES_060A4160{14, 13, SH2_PR};
+constexpr sh2_saves SAVES_060A4918{14, SH2_PR};                                  // also the reaction step's
+constexpr sh2_saves SAVES_060A4982{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then 8 bytes of locals
+constexpr sh2_saves SAVES_060A5AB2{14, 13, SH2_PR};
 constexpr sh2_saves SAVES_060A6E40{14, SH2_PR};  // 060A6E42 is entered with R14 pushed
 }  // namespace st271

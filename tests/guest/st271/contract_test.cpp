@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "guest/common/eng.h"
 #include "guest/common/records.h"
+#include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st271/module.h"
 #include "guest/st271/st271.h"
@@ -22,17 +24,304 @@ void satellite(guest_fixture &f) {
     f.c.r[4] = CT_SAT;
 }
 
+constexpr uint32_t CT_ACT = 0x060C2000u;
+
+// The satellite in R14, at the knock-back's last stores (R0 = 263, R2 = 5, R13 = 0).
+void satellite_in(guest_fixture &f) {
+    satellite(f);
+    f.c.r[14] = CT_SAT;
+    f.c.r[13] = 0;
+    f.c.r[0] = 263;
+    f.c.r[2] = 5;
+}
+
+// A fighter A actor of zeros, R4 = the actor.
+void fighter(guest_fixture &f) {
+    f.fill(CT_ACT, CT_ACT + 448, 0);
+    f.c.r[4] = CT_ACT;
+}
+// The same with R14 = the actor, for the entries inside a hook.
+void fighter_in(guest_fixture &f) {
+    fighter(f);
+    f.c.r[14] = CT_ACT;
+}
+// The check routine ends through the stage's shared tail, which pops its frame.
+void fighter_checks(guest_fixture &f) {
+    fighter(f);
+    contract_live(0x060A1616);
+}
+// The reaction step from its second instruction on: R3 = 96, R14 the actor.
+void reaction_pushed(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[3] = 96;
+}
+// The reaction step at its call: R3 the action starter.
+void reaction_call(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[3] = st271::F_0609FC46;
+}
+
+// A fighter B starter's middle: R14 the actor, R0 = 86 (the action's offset), R2 an action.
+void starter_mid(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = 86;
+    f.c.r[2] = 168;
+}
+// The rise's middle: R0 = 263 (the mode's offset).
+void starter_rise(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[0] = 263;
+}
+// Fighter B with every check flag set.
+void fighter_all_checks(guest_fixture &f) {
+    fighter(f);
+    f.put8(CT_ACT + act::CHECKS, 0x1F);
+}
+// Fighter B inside its per-frame step: the frame's locals, the registers its start set up.
+void step_inner(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[15] -= 8;
+    f.c.r[8] = k0::F_06009764;
+    f.c.r[9] = k0::F_06009772;
+    f.c.r[10] = 256;
+    f.c.r[12] = 0;
+    f.c.r[13] = game::SPAWN_REQUEST;
+}
+void step_effect(guest_fixture &f) {
+    step_inner(f);
+    f.c.t = 1;
+}
+void step_call(guest_fixture &f) {
+    step_inner(f);
+    f.c.r[3] = st271::F_060A3DD8;
+}
+
+// The shared tails' frames as their callers leave them.
+constexpr sh2_saves TAIL_R14{14}, TAIL_R14_R13{14, 13}, TAIL_CHECK{14, 13, 12, SH2_PR},
+    TAIL_FULL{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+// A local longword (or two) below the frame.
+void one_local(guest_fixture &f) {
+    f.c.r[15] -= 4;
+}
+void halfword_store(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[15] -= 8;
+    f.c.r[0] = 24;
+}
+void jump_r3(guest_fixture &f) {
+    f.c.r[3] = k0::F_060093FA;
+}
+
+const sh2_saves &HOOK = st271::SAVES_060A1338;
+const sh2_saves &START = eng::SAVES_0606BAF8;
+const sh2_saves &STEP = st271::SAVES_060A4982;
+const sh2_saves &FB = st271::SAVES_060A202C;
+
 const std::vector<sh2_contract> st271_rows = {
-    {.addr = 0x060A6E40,
-     .saves = st271::SAVES_060A6E40,
+    {.addr = 0x0609FBE2, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FC14, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FC46, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FC72, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FC9E, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609FCC0, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609FD40, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609FD90, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609FDE0, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0}},
+    {.addr = 0x0609FE30, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FE8C,
+     .saves = START,
+     .setup = fighter,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x0609FE90,
+     .shape = C_CHAIN,
+     .saves = START,
+     .pre = 1,
+     .setup = fighter_in,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A01CC,
+     .saves = eng::SAVES_0607045C,
+     .setup = fighter,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8}},
+    {.addr = 0x060A03D8,
+     .shape = C_TAIL,
+     .saves = eng::SAVES_0606E7D6,
+     .tail_to = game::F_0606AA00,
+     .setup = fighter,
+     .allow = {game::F_0606AA00}},
+    {.addr = 0x060A098E,
+     .saves = eng::SAVES_0606E520,
+     .setup = fighter,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434}},
+    {.addr = 0x060A1338, .saves = HOOK, .setup = fighter, .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x060A1570, .shape = C_MID, .saves = TAIL_CHECK, .pre = 4, .setup = one_local},
+    {.addr = 0x060A15B2},
+    {.addr = 0x060A15B6, .setup = fighter},
+    {.addr = 0x060A15C4},
+    {.addr = 0x060A15C8, .saves = HOOK, .setup = fighter_checks},
+    {.addr = 0x060A1616, .shape = C_MID, .saves = HOOK, .pre = 2},
+    {.addr = 0x060A163C, .saves = HOOK, .setup = fighter, .allow = {game::F_0606943C}},
+    {.addr = 0x060A1646,
+     .shape = C_MID,
+     .saves = HOOK,
+     .pre = 2,
+     .setup = fighter_in,
+     .allow = {game::F_0606943C}},
+    {.addr = 0x060A169C, .shape = C_MID, .saves = HOOK, .pre = 2, .setup = fighter_in},
+    {.addr = 0x060A16C6,
+     .shape = C_TAIL,
+     .saves = HOOK,
+     .tail_to = game::F_06069540,
+     .setup = fighter,
+     .allow = {game::F_06069540}},
+    {.addr = 0x060A16CC,
+     .shape = C_TAIL,
+     .saves = HOOK,
+     .pre = 1,
+     .tail_to = game::F_06069540,
+     .setup = reaction_pushed,
+     .allow = {game::F_06069540}},
+    {.addr = 0x060A16FC,
+     .shape = C_MID,
+     .saves = HOOK,
+     .pre = 2,
+     .setup = reaction_call,
+     .allow = {game::F_06069540}},
+    {.addr = 0x060A193E,
+     .shape = C_TAIL,
+     .saves = TAIL_R14,
+     .pre = 1,
+     .tail_to = k0::F_060093FA,
+     .setup = jump_r3,
+     .allow = {k0::F_060093FA}},
+    {.addr = 0x060A1974, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
+    {.addr = 0x060A19E6, .shape = C_MID, .saves = TAIL_FULL, .pre = 8, .setup = halfword_store},
+    {.addr = 0x060A202C, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A205E, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2090, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A20C2, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A20F6,
+     .saves = FB,
+     .setup = fighter,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x060A2160,
+     .saves = FB,
+     .setup = fighter,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x060A217C,
+     .shape = C_TAIL,
+     .saves = FB,
+     .pre = 2,
+     .tail_to = game::F_0606C66E,
+     .setup = fighter_in,
+     .allow = {game::F_0606C66E}},
+    {.addr = 0x060A2192,
+     .saves = FB,
+     .setup = fighter,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x060A21C4,
+     .saves = FB,
+     .setup = fighter,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x060A21DE,
+     .shape = C_TAIL,
+     .saves = FB,
+     .pre = 2,
+     .tail_to = game::F_0606C66E,
+     .setup = starter_mid,
+     .allow = {game::F_0606C66E}},
+    {.addr = 0x060A21F6,
+     .saves = FB,
+     .setup = fighter,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x060A2228,
+     .saves = FB,
+     .setup = fighter,
+     .allow = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E}},
+    {.addr = 0x060A225A, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0}},
+    {.addr = 0x060A229C, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A22D8, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2304, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2342, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2360, .shape = C_MID, .saves = FB, .pre = 2, .setup = starter_rise},
+    {.addr = 0x060A237C, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A23AE, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A23C0, .shape = C_MID, .saves = FB, .pre = 2, .setup = starter_mid},
+    {.addr = 0x060A2414, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2444, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2476, .saves = FB, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A24A8,
+     .saves = FB,
+     .setup = fighter,
+     .allow = {game::F_0606D428, game::F_0606C5F0, game::F_0606C612}},
+    {.addr = 0x060A2798, .shape = C_MID, .saves = TAIL_R14, .pre = 1},
+    {.addr = 0x060A2B88, .shape = C_MID, .saves = TAIL_R14_R13, .pre = 2},
+    {.addr = 0x060A2AAC,
+     .saves = eng::SAVES_0606E520,
+     .setup = fighter,
+     .allow = {k0::F_0601B7A4, game::F_060783EC, game::F_0606AA00}},
+    {.addr = 0x060A3954,
+     .saves = eng::SAVES_0606E5E0,
+     .setup = fighter,
+     .allow = {k0::F_0601B7A4, k0::F_060082B4, k0::F_06012336, game::F_06077FFC, game::F_0606ACC0}},
+    {.addr = 0x060A4160,
+     .saves = st271::SAVES_060A4160,
+     .setup = fighter,
+     .allow = {game::F_0606CE6E, game::F_0606925C}},
+    {.addr = 0x060A44E6, .saves = eng::SAVES_060A50AA, .setup = fighter},
+    {.addr = 0x060A45C6, .saves = eng::SAVES_060A84A2, .setup = fighter},
+    {.addr = 0x060A4860, .saves = eng::SAVES_060A873C, .setup = fighter},
+    {.addr = 0x060A4918,
+     .saves = st271::SAVES_060A4918,
+     .setup = fighter_all_checks,
+     .allow = {st271::F_060A41AE, st271::F_060A4360}},
+    {.addr = 0x060A4982, .saves = STEP, .setup = fighter, .allow = {game::F_0606943C}},
+    {.addr = 0x060A5046,
+     .shape = C_MID,
+     .saves = STEP,
+     .pre = 9,
+     .setup = step_effect,
+     .allow = {k0::F_06012336, k0::F_06009764, k0::F_06009772, k0::F_0601B86C, k0::F_0601B6A0,
+               game::F_06077FFC, game::F_0606943C}},
+    {.addr = 0x060A51E8, .shape = C_MID, .saves = STEP, .pre = 9, .setup = step_inner},
+    {.addr = 0x060A524A,
+     .shape = C_MID,
+     .saves = STEP,
+     .pre = 9,
+     .setup = step_call,
+     .allow = {st271::F_060A3DD8}},
+    {.addr = 0x060A52CC,
+     .shape = C_TAIL,
+     .saves = st271::SAVES_060A4918,
+     .tail_to = game::F_06069540,
+     .setup = fighter,
+     .allow = {game::F_06069540}},
+    {.addr = 0x060A5AB2,
+     .saves = st271::SAVES_060A5AB2,
+     .setup = fighter,
+     .allow = {k0::F_060094F4, k0::F_06009478, game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A,
+               game::F_0606CD5C}},
+    {.addr = 0x060A5B9E, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
+    {.addr = 0x060A5BCE, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
+    {.addr = 0x060A5C04, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
+    {.addr = 0x060A5C3A, .saves = eng::SAVES_06085142, .setup = satellite, .allow = {game::F_0606C612}},
+    {.addr = 0x060A5CC6,
+     .saves = eng::SAVES_060A9BA2,
      .setup = satellite,
-     .allow = {k0::F_0601BBBC, st271::F_060A5B9E}},
+     .allow = {game::F_0606C612, game::F_0606B4B4, k0::F_0601B6A0}},
+    {.addr = 0x060A5D5C,
+     .saves = eng::SAVES_060A9BA2,
+     .setup = satellite,
+     .allow = {game::F_0606C612, game::F_0606B4B4, k0::F_0601B6A0}},
+    {.addr = 0x060A5DE8, .shape = C_MID, .saves = eng::SAVES_060A9BA2, .pre = 4, .setup = satellite_in},
+    {.addr = 0x060A6E40, .saves = st271::SAVES_060A6E40, .setup = satellite, .allow = {k0::F_0601BBBC}},
     {.addr = 0x060A6E42,
      .shape = C_MID,
      .saves = st271::SAVES_060A6E40,
      .pre = 1,
      .setup = satellite,
-     .allow = {k0::F_0601BBBC, st271::F_060A5B9E}},
+     .allow = {k0::F_0601BBBC}},
 };
 
 TEST(St271Contract, EveryTableEntry) {

@@ -1,0 +1,223 @@
+// Fighter A's motion modes held from VS.BIN's kind under the module's map: the two drifting objects of
+// mode 28, the orb of mode 34 and the pad-steered flight of mode 37, each reaching GAME.BIN's services
+// and the fighter's own starters at this module's addresses.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "guest/st271/st271.h"
+#include "runtime.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C2000u;
+constexpr uint32_t O1 = 0x060D0000u, O2 = 0x060D0200u;
+constexpr uint32_t X0 = 0x01000000u, H0 = 0x00600000u, Z0 = 0x00300000u, FLOOR0 = 0x00800000u;
+
+struct mode_rig {
+    guest_fixture f{&st271_module};
+    std::vector<uint32_t> runs;  // the allocations' answers
+    size_t next = 0;
+    mode_rig() {
+        f.stub_ret(k0::F_060094F4, 3);
+        f.stub(k0::F_06009478, [this](sh2_ctx &c) { c.r[0] = next < runs.size() ? runs[next++] : 0; });
+        for (uint32_t a :
+             {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8,
+              game::F_0606F434, game::F_0606AA00, 0x0609FE8Cu, 0x0609FDE0u, 0x0609FD90u, 0x0609FE30u})
+            f.stub(a);
+        f.fill(A, A + 448, 0);
+        f.fill(O1, O1 + 320, 0x5A);
+        f.fill(O2, O2 + 320, 0x5A);
+        f.put32(A + act::X, X0);
+        f.put32(A + act::HEIGHT, H0);
+        f.put32(A + act::DEPTH, Z0);
+        f.put32(A + act::FLOOR, FLOOR0);
+        f.put16(A + act::SCALE, 0x0100);
+        f.put16(A + act::SCALE_X, 0x0100);
+        f.put16(A + act::SCALE_Y, 0x0100);
+        f.put16(A + act::FRAME_TIMER, 0);
+        f.put8(A + act::FRAME, 1);
+        f.c.r[4] = A;
+    }
+    std::vector<uint32_t> addrs() const {
+        std::vector<uint32_t> v;
+        for (const call_rec &r : f.calls) v.push_back(r.addr);
+        return v;
+    }
+    // The standing action reached by a tail jump with R4 = the fighter.
+    void expect_standing() const {
+        const auto s = calls_to(f, game::F_0606AA00);
+        ASSERT_EQ(s.size(), 1u);
+        EXPECT_EQ(gt_hex(s[0].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(s[0].pr), gt_hex(SH2_SENTINEL_PR));
+    }
+};
+
+TEST(St271FighterAModes, TwoDriftingObjects) {
+    struct row {
+        const char *name;
+        uint8_t anim_end, frame, facing;
+        uint16_t timer;
+        std::vector<uint32_t> runs;
+        int made;  // objects written
+    };
+    const row rows[] = {
+        {"the animation's end: standing", 1, 1, 0, 0, {O1, O2}, 0},
+        {"frame 1, second tick: nothing", 0, 1, 0, 1, {O1, O2}, 0},
+        {"frame 2: nothing", 0, 2, 0, 0, {O1, O2}, 0},
+        {"facing 0: both", 0, 1, 0, 0, {O1, O2}, 2},
+        {"facing 1 mirrors", 0, 1, 1, 0, {O1, O2}, 2},
+        {"the first run refused: the second still made", 0, 1, 0, 0, {0, O2}, 1},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        mode_rig g;
+        g.runs = w.runs;
+        g.f.put8(A + act::ANIM_END, w.anim_end);
+        g.f.put8(A + act::FRAME, w.frame);
+        g.f.put8(A + act::FACING, w.facing);
+        g.f.put16(A + act::FRAME_TIMER, w.timer);
+        g.f.run(0x060A01CC);
+        if (w.anim_end) {
+            g.expect_standing();
+            EXPECT_TRUE(calls_to(g.f, k0::F_06009478).empty());
+            continue;
+        }
+        const auto allocs = calls_to(g.f, k0::F_06009478);
+        EXPECT_EQ(allocs.size(), w.made ? 2u : 0u);
+        for (const call_rec &r : allocs) EXPECT_EQ(gt_hex(r.r[7]), gt_hex(game::F_0607C074));
+        const uint32_t ahead = w.facing ? X0 - 0x00300000u : X0 + 0x00300000u;
+        const uint32_t behind = w.facing ? X0 + 0x00300000u : X0 - 0x00300000u;
+        if (w.made == 2) {
+            EXPECT_EQ(gt_hex(g.f.get32(O1 + act::X)), gt_hex(ahead));
+            EXPECT_EQ(gt_hex(g.f.get32(O1 + act::VX)), "00040000");
+        }
+        if (w.made >= 1) {
+            EXPECT_EQ(gt_hex(g.f.get32(O2 + act::X)), gt_hex(behind));
+            EXPECT_EQ(gt_hex(g.f.get32(O2 + act::VX)), "FFFC0000");
+            EXPECT_EQ(gt_hex(g.f.get32(O2 + act::HEIGHT)), gt_hex(H0 - 0x00400000u));
+            EXPECT_EQ(g.f.get16(O2 + 182), 32u);
+            EXPECT_EQ(g.f.get8(O2 + act::MOTION), 28u);
+            EXPECT_EQ(g.f.get16(O2 + act::COLOUR), 0x1850u);
+            EXPECT_EQ(g.f.get32(O2 + act::MOTION_WORD), 32u);
+            EXPECT_EQ(g.f.get8(O2 + act::FACING), w.facing);
+        }
+        if (w.made == 1) {
+            EXPECT_EQ(g.f.get32(O1 + act::X), 0x5A5A5A5Au);
+        }
+    }
+}
+
+TEST(St271FighterAModes, OrbAtTheHand) {
+    struct row {
+        const char *name;
+        uint8_t anim_end, facing;
+        uint16_t timer, orb_state;
+        uint32_t link_before, run;
+        uint32_t link_after;
+        bool placed;
+    };
+    const row rows[] = {
+        {"created and placed on its tick", 0, 0, 0, 1, 0, O1, O1, true},
+        {"facing 1: the hand mirrored", 0, 1, 0, 1, 0, O1, O1, true},
+        {"no records: the link 0", 0, 0, 0, 1, 0x12345678, 0, 0, false},
+        {"a later tick follows the fighter", 0, 0, 5, 1, O1, O2, O1, true},
+        {"an ending orb let go, placed once more", 0, 0, 5, 2, O1, O2, 0, true},
+        {"the animation's end: standing", 1, 0, 0, 1, O1, O2, O1, false},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        mode_rig g;
+        g.runs = {w.run};
+        g.f.put8(A + act::ANIM_END, w.anim_end);
+        g.f.put8(A + act::FACING, w.facing);
+        g.f.put16(A + act::FRAME_TIMER, w.timer);
+        g.f.put32(A + 12, w.link_before);
+        g.f.put16(A + act::SCALE, 0xFEFF);  // -0x101: a quarter is -0x40
+        g.f.put16(A + act::DEPTH_BIAS, 0x0010);
+        g.f.put16(O1 + tsk::STATE, w.orb_state);
+        g.f.run(0x060A098E);
+        if (w.anim_end) g.expect_standing();
+        EXPECT_EQ(gt_hex(g.f.get32(A + 12)), gt_hex(w.link_after));
+        const bool created = w.timer == 0 && !w.anim_end && w.run;
+        if (created) {
+            EXPECT_EQ(g.f.get16(O1 + act::COLOUR), 0x1870u);
+            EXPECT_EQ(g.f.get16(O1 + act::DEPTH_BIAS), 0x0014u);
+            EXPECT_EQ(g.f.get16(O1 + act::SCALE), 0xFFC0u);
+            EXPECT_EQ(g.f.get16(O1 + act::MODE_TIMER), 16u);
+            EXPECT_EQ(g.f.get16(O1 + 176), 416u);
+            EXPECT_EQ(gt_hex(g.f.get32(O1 + 8)), gt_hex(A));
+            const auto stats = calls_to(g.f, game::F_0606F434);
+            ASSERT_EQ(stats.size(), 1u);
+            EXPECT_EQ(gt_hex(stats[0].r[4]), gt_hex(A));
+            EXPECT_EQ(gt_hex(stats[0].r[5]), gt_hex(O1));
+        }
+        if (w.placed) {
+            EXPECT_EQ(gt_hex(g.f.get32(O1 + act::X)), gt_hex(w.facing ? X0 - 0x001C0000u : X0 + 0x001C0000u));
+            EXPECT_EQ(gt_hex(g.f.get32(O1 + act::HEIGHT)), gt_hex(H0 - 0x00620000u));
+            EXPECT_EQ(gt_hex(g.f.get32(O1 + act::DEPTH)), gt_hex(Z0));
+        } else {
+            EXPECT_EQ(g.f.get32(O1 + act::X), 0x5A5A5A5Au);
+        }
+    }
+}
+
+TEST(St271FighterAModes, SteeredFlight) {
+    struct row {
+        const char *name;
+        uint16_t held, pressed, changed;
+        uint8_t done8, done9, event;
+        uint32_t height, vx;
+        uint32_t vx_after;
+        uint8_t facing_after;
+        uint32_t ended_in;  // a starter or the standing action, 0 = none
+        bool tail;
+    };
+    const row rows[] = {
+        {"0x80 from rest", 0x0080, 0, 0, 0, 0, 0, H0, 0, 0x2000, 0, 0, false},
+        {"0x40 turns it", 0x0040, 0, 0, 0, 0, 0, H0, 0, 0xFFFFE000, 1, 0, false},
+        {"released at 1.0 less a step: snapped to 0", 0, 0, 0, 0, 0, 0, H0, 0x00010000, 0, 0, 0, false},
+        {"reaching the floor: standing", 0, 0x0001, 0, 0, 0, 0, FLOOR0, 0, 0, 0, game::F_0606AA00, true},
+        {"command 8 with 0x1000: the gauge move", 0, 0x0001, 0x1000, 1, 0, 0, H0, 0, 0, 0, 0x0609FE8C, false},
+        {"command 9 with 0x1000 faces 1", 0, 0, 0x1000, 0, 1, 0, H0, 0, 0, 1, 0x0609FE8C, false},
+        {"0x01 with exactly 0x80: 384.0", 0x0080, 0x0001, 0, 0, 0, 0, H0, 0, 0x2000, 0, 0x0609FDE0, true},
+        {"0x01 diagonal: 160.0", 0x00A0, 0x0001, 0, 0, 0, 0, H0, 0, 0x2000, 0, 0x0609FD90, true},
+        {"0x04: the strikes", 0, 0x0004, 0, 0, 0, 0, H0, 0, 0, 0, 0x0609FE30, true},
+        {"the event byte steers down only", 0x0080, 0x0001, 0, 0, 0, 1, H0, 0, 0, 0, 0x0609FDE0, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        mode_rig g;
+        g.f.put16(A + act::HELD, w.held);
+        g.f.put16(A + act::PRESSED, w.pressed);
+        g.f.put16(A + act::CHANGED, w.changed);
+        g.f.put8(A + act::COMMANDS + 4 * 8 + 2, w.done8);
+        g.f.put8(A + act::COMMANDS + 4 * 9 + 2, w.done9);
+        g.f.put8(0x0601DD73u, w.event);
+        g.f.put32(A + act::HEIGHT, w.height);
+        g.f.put32(A + act::VX, w.vx);
+        g.f.put8(A + act::FACING, 0);
+        g.f.run(0x060A03D8);
+        EXPECT_EQ(g.addrs(), w.ended_in ? std::vector<uint32_t>{w.ended_in} : std::vector<uint32_t>{});
+        if (w.ended_in) {
+            const call_rec &r = g.f.calls[0];
+            EXPECT_EQ(gt_hex(r.r[4]), gt_hex(A));
+            if (w.tail) {
+                EXPECT_EQ(gt_hex(r.pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+            }
+        }
+        EXPECT_EQ(gt_hex(g.f.get32(A + act::VX)), gt_hex(w.vx_after));
+        EXPECT_EQ(g.f.get8(A + act::FACING), w.facing_after);
+        EXPECT_EQ(g.f.get8(A + act::COMMANDS + 4 * 8 + 2), 0u);
+        EXPECT_EQ(g.f.get8(A + act::COMMANDS + 4 * 9 + 2), 0u);
+        if (w.event) {
+            EXPECT_EQ(g.f.get16(A + act::HELD), 0x0020u);
+            EXPECT_EQ(gt_hex(g.f.get32(A + act::VHEIGHT)), "00002000");
+        }
+        if (w.ended_in == game::F_0606AA00) {
+            EXPECT_EQ(gt_hex(g.f.get32(A + act::HEIGHT)), gt_hex(FLOOR0));
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,220 @@
+// Fighter B's code held from VS.BIN's types 55/57 under the module's map: the air, command and limited
+// command checks (which starter each case reaches, the facing it sets first, the completed flags it uses
+// up, its answer) and the glide.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "guest/st271/st271.h"
+#include "runtime.h"
+
+namespace {
+
+constexpr uint32_t B = 0x060C3000u;
+constexpr uint32_t AIR = 0x060A44E6u, COMMAND = 0x060A45C6u, LIMITED = 0x060A4860u;
+
+// A completed flag's offset by recogniser slot.
+constexpr uint32_t done(uint32_t slot) {
+    return act::COMMANDS + 4 * slot + 2;
+}
+
+TEST(St271FighterBChecks, StartersByPadAndCommands) {
+    struct row {
+        const char *name;
+        uint32_t entry, action, held, pressed, changed;
+        std::vector<std::pair<uint32_t, uint32_t>> flags;  // slot, completed flag
+        uint32_t call;                                     // 0: none
+        int facing;                                        // -1: not written
+        std::vector<uint32_t> used;                        // slots whose flag ends 0
+        uint32_t r0;
+    };
+    const row rows[] = {
+        {"air: held 0x02 in action 23", AIR, 23, 0x02, 0, 0, {{2, 1}}, game::F_0606AED8, -1, {}, 1},
+        {"air: slot 3 dashes facing 1", AIR, 16, 0, 0, 0, {{3, 1}}, 0x060A205E, 1, {3}, 1},
+        {"air: 0x04 with 0x20 held", AIR, 16, 0x20, 0x04, 0, {}, game::F_0606B0DE, -1, {}, 1},
+        {"command: slot 1 first", COMMAND, 16, 0, 0, 0x05, {{1, 1}, {14, 1}}, game::F_0606C55E, -1, {1}, 1},
+        {"command: slot 14 with 0x05 is variant 2",
+         COMMAND,
+         16,
+         0,
+         0,
+         0x05,
+         {{14, 1}},
+         0x060A2476,
+         -1,
+         {14},
+         1},
+        {"command: slot 14 with 0x1001 is variant 1",
+         COMMAND,
+         16,
+         0,
+         0,
+         0x1001,
+         {{14, 1}},
+         0x060A2444,
+         -1,
+         {14},
+         1},
+        {"command: slot 8 before slot 12", COMMAND, 16, 0, 0, 0x01, {{8, 1}, {12, 1}}, 0x060A2304, 0, {8}, 1},
+        {"command: 0x04 with slot 11", COMMAND, 16, 0, 0, 0x04, {{11, 1}}, 0x060A22D8, 1, {11}, 1},
+        {"command: nothing completed", COMMAND, 16, 0, 0, 0x1005, {}, 0, -1, {}, 0},
+        {"limited: slot 13 with 0x01", LIMITED, 16, 0, 0, 0x01, {{13, 1}}, 0x060A237C, 1, {13}, 1},
+        {"limited: slot 12 with 0x04", LIMITED, 16, 0, 0, 0x04, {{12, 1}}, 0x060A23AE, 0, {12}, 1},
+        {"limited: slots 8 to 11 are not its own", LIMITED, 16, 0, 0, 0x05, {{8, 1}, {11, 1}}, 0, -1, {}, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st271_module);
+        for (uint32_t a :
+             {0x060A202Cu,      0x060A205Eu,      0x060A2090u,      0x060A20F6u,      0x060A2160u,
+              0x060A2192u,      0x060A21C4u,      0x060A21F6u,      0x060A2228u,      0x060A225Au,
+              0x060A229Cu,      0x060A22D8u,      0x060A2304u,      0x060A2342u,      0x060A237Cu,
+              0x060A23AEu,      0x060A2414u,      0x060A2444u,      0x060A2476u,      0x060A24A8u,
+              game::F_0606AFA2, game::F_0606AED8, game::F_0606B0DE, game::F_0606B0BC, game::F_0606C55E,
+              game::F_0606E0E0})
+            f.stub(a);
+        f.fill(B, B + 448, 0);
+        f.put8(B + act::FACING, 7);
+        f.put8(B + act::ACTION, w.action);
+        f.put16(B + act::HELD, w.held);
+        f.put16(B + act::PRESSED, w.pressed);
+        f.put16(B + act::CHANGED, w.changed);
+        for (const auto &k : w.flags) f.put8(B + done(k.first), k.second);
+        f.c.r[4] = B;
+        f.run(w.entry);
+        std::vector<uint32_t> got;
+        for (const call_rec &r : f.calls)
+            if (r.addr != game::F_0606E0E0) got.push_back(r.addr);
+        EXPECT_EQ(got, w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
+        for (const call_rec &r : f.calls) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(B));
+        EXPECT_EQ(f.c.r[0] & 0xFFu, w.r0);
+        EXPECT_EQ(f.get8(B + act::FACING), w.facing < 0 ? 7u : (uint32_t)w.facing);
+        for (const auto &k : w.flags) {
+            bool used = false;
+            for (uint32_t u : w.used) used = used || u == k.first;
+            EXPECT_EQ(f.get8(B + done(k.first)), used ? 0u : k.second) << "slot " << k.first;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The glide held from VS.BIN's types 55/57: a pair of drifting objects 20.0 on either side on every fourth
+// tick, the move along the facing and the speed's change, the standing action at the end with the checks
+// asked for again.
+TEST(St271FighterBGlide, PairsMoveAndEnd) {
+    struct row {
+        const char *name;
+        uint16_t ticks;
+        uint8_t facing, anim_end;
+        int pairs;
+        uint32_t x_after;
+    };
+    const row rows[] = {
+        {"tick 4, facing 0", 4, 0, 0, 1, 0x01030000},
+        {"tick 5: no pair", 5, 0, 0, 0, 0x01030000},
+        {"facing 1 moves back", 0, 1, 0, 1, 0x00FD0000},
+        {"the animation's end", 1, 0, 1, 0, 0x01030000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st271_module);
+        st271_runtime(f);
+        f.stub(game::F_060783EC);
+        f.stub(game::F_0606AA00);
+        f.fill(B, B + 448, 0);
+        f.put16(B + act::FRAME_TIMER, w.ticks);
+        f.put8(B + act::FACING, w.facing);
+        f.put8(B + act::ANIM_END, w.anim_end);
+        f.put16(B + act::SCALE, 0x100);
+        f.put32(B + act::X, 0x01000000);
+        f.put32(B + act::VX, 0x00030000);
+        f.c.r[4] = B;
+        f.run(0x060A2AACu);
+        const auto spawns = calls_to(f, game::F_060783EC);
+        ASSERT_EQ(spawns.size(), 2u * (size_t)w.pairs);
+        for (const call_rec &r : spawns) EXPECT_EQ(gt_hex(r.r[4]), gt_hex(game::SPAWN_REQUEST));
+        if (w.pairs) {
+            EXPECT_EQ(f.get16(game::SPAWN_REQUEST + 50), 0x1840u);
+            EXPECT_EQ(gt_hex(f.get32(game::SPAWN_REQUEST + 4)),
+                      gt_hex(w.facing ? 0x01000000u - 0x00140000u : 0x01000000u + 0x00140000u))
+                << "the second object, on the other side";
+        }
+        EXPECT_EQ(gt_hex(f.get32(B + act::X)), gt_hex(w.x_after));
+        EXPECT_EQ(calls_to(f, game::F_0606AA00).size(), w.anim_end ? 1u : 0u);
+        EXPECT_EQ(f.get8(B + act::RERUN), w.anim_end ? 1u : 0u);
+        EXPECT_EQ(f.get8(B + act::CHECKS), w.anim_end ? 7u : 0u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The particle burst held from VS.BIN's types 55/57: on frame 0 every second tick a sound and a particle
+// (two draws) by a tail jump; on later frames the flight along the facing, landing on the floor.
+TEST(St271FighterBBurst, ParticlesAndLanding) {
+    struct row {
+        const char *name;
+        uint8_t frame;
+        uint16_t ticks;
+        uint32_t height;
+        bool particle, lands;
+    };
+    const row rows[] = {
+        {"frame 0, tick 2: a particle", 0, 2, 0x00400000, true, false},
+        {"frame 0, tick 3: nothing", 0, 3, 0x00400000, false, false},
+        {"frame 1 in the air", 1, 0, 0x00400000, false, false},
+        {"frame 1 reaching the floor", 1, 0, 0x007F0000, false, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st271_module);
+        st271_runtime(f);
+        f.random_script({0x1401, 0x0C00});
+        for (uint32_t a : {k0::F_060082B4, game::F_06077FFC, game::F_0606ACC0}) f.stub(a);
+        f.fill(B, B + 448, 0);
+        f.put8(B + act::FRAME, w.frame);
+        f.put16(B + act::FRAME_TIMER, w.ticks);
+        f.put32(B + act::FLOOR, 0x00800000);
+        f.put32(B + act::HEIGHT, w.height);
+        f.put32(B + act::VHEIGHT, 0x00010000);
+        f.put32(B + act::X, 0x01000000);
+        f.put32(B + act::VX, 0x00020000);
+        f.put16(B + act::SCALE, 0x100);
+        f.put16(B + act::SCALE_X, 0x100);
+        f.put16(B + act::SCALE_Y, 0x100);
+        f.put16(B + act::DEPTH_BIAS, 0x20);
+        f.c.r[4] = B;
+        f.run(0x060A3954u);
+        const auto fx = calls_to(f, game::F_06077FFC);
+        ASSERT_EQ(fx.size(), w.particle ? 1u : 0u);
+        EXPECT_EQ(f.draws(), w.particle ? 2 : 0);
+        if (w.particle) {
+            const uint32_t q = game::SPAWN_REQUEST;
+            EXPECT_EQ(calls_to(f, k0::F_060082B4).at(0).r[4], 54u);
+            EXPECT_EQ(gt_hex(fx[0].r[4]), gt_hex(q));
+            EXPECT_EQ(gt_hex(fx[0].pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+            EXPECT_EQ(gt_hex(f.get32(q + 8)), gt_hex(0x00400000u - 0x100u * 0x3000u));
+            EXPECT_EQ(gt_hex(f.get32(q + 16)), gt_hex(0u - 0x100u * 0x001u));
+            EXPECT_EQ(gt_hex(f.get32(q + 20)), gt_hex((0x400u - 0x400u) * 0x100u));
+            EXPECT_EQ(f.get16(q + 42), 0x200u);
+            EXPECT_EQ(f.get8(q + 52), 66u);
+            EXPECT_EQ(f.get8(q + 54), 1u);
+            EXPECT_EQ(f.get16(q + 50), 0x1840u);
+            EXPECT_EQ(f.get16(q + 46), 0x1Fu);
+        }
+        const auto land = calls_to(f, game::F_0606ACC0);
+        ASSERT_EQ(land.size(), w.lands ? 1u : 0u);
+        if (w.frame != 0) {
+            EXPECT_EQ(gt_hex(f.get32(B + act::X)), "01020000");
+            EXPECT_EQ(gt_hex(f.get32(B + act::HEIGHT)),
+                      gt_hex(w.lands ? 0x00800000u : w.height + 0x00010000u));
+        }
+    }
+}
+
+}  // namespace
