@@ -23,52 +23,52 @@ static void stream_start(sh2_ctx *c) {
 // the decoder's caller. Every handler is entered with PR = the loop head, R0 = 4 x the signed code and
 // R1 = R7; a table word without a native function goes to the runtime's fall-back.
 // A literal run of 1 to 16 bytes whose table word is the kernel's own handler of that count, still in
-// its slot, runs here in place: R0, R1, R6 and R7 stay in locals over such runs (nothing else sees
-// them) and reach the context before any other handler is called. Which counts have their own
-// handler in their slot is looked up once and again whenever the slot tables change. Runs that leave
-// the high bank go through the handler itself.
+// its slot, runs here in place while PR is the loop head: R6 and R7 stay in locals over such runs,
+// and R0 and R1, which the next dispatch sets before anything reads them, reach the context only when
+// another handler is called. Which counts have their own handler in their slot is looked up when the
+// loop starts and again after a call that changed the slot tables. Runs that leave the high bank go
+// through the handler itself.
+static uint32_t own_literal_handlers() {
+    uint32_t own = 0;  // bit n: count n
+    for (uint32_t n = 1; n <= 16; ++n)
+        if (sh2_slot_fn(lz_literal_addr[n]) == lz_literal_fn[n]) own |= 1u << n;
+    return own;
+}
+
 static void dispatch(sh2_ctx *c) {
-    uint32_t r0 = c->r[0], r1 = c->r[1], r6 = c->r[6], r7 = c->r[7], r8 = c->r[8];
-    bool to_head = c->pr == k0::F_0600AC54;           // a handler's rts comes back to the loop
-    uint32_t gen = sh2_slots_gen, own = 0, seen = 0;  // bit n: count n looked up / its own handler
+    uint32_t r6 = c->r[6], r7 = c->r[7], r8 = c->r[8];
+    uint32_t gen = sh2_slots_gen, own = own_literal_handlers();
+    uint32_t in_place = c->pr == k0::F_0600AC54 ? own : 0;  // a handler's rts comes back to the loop
     for (;;) {
         const uint32_t code = rds8(r6);
-        r0 = code << 2;
         r6 += 1;
-        r1 = r7;
-        const uint32_t w = rd32(r8 + r0);
-        if (code - 1u < 16u && to_head && w == lz_literal_addr[code] && lz_in_hi(r6, code) &&
-            lz_in_hi(r7, code)) {
-            if (gen != sh2_slots_gen) {
-                gen = sh2_slots_gen;
-                own = seen = 0;
-            }
-            const uint32_t bit = 1u << code;
-            if (!(seen & bit)) {
-                seen |= bit;
-                if (sh2_slot_fn(w) == lz_literal_fn[code]) own |= bit;
-            }
-            if (own & bit) {
+        const uint32_t w = rd32(r8 + (code << 2));
+        if (code - 1u < 16u && (in_place >> code & 1u) && w == lz_literal_addr[code]) {
+            const uint32_t o6 = r6 & 0xFFFFFu, o7 = r7 & 0xFFFFFu;
+            if (sh2_is_hi(r6) & sh2_is_hi(r7) & ((o6 > o7 ? o6 : o7) + code <= 0x100000u)) {
                 // The run, then its rts to the loop head. Runs that overlap go byte by byte.
-                const uint32_t gap = (r7 & 0xFFFFFu) - (r6 & 0xFFFFFu) + code - 1;
-                r0 = gap >= 2 * code - 1 ? lz_copy_short(sh2_hi_ptr(r7), sh2_hi_ptr(r6), code)
-                                         : lz_copy_bytes(r6, r7, code);
+                if (o7 - o6 + code - 1 >= 2 * code - 1)
+                    lz_copy_short(sh2_hi_ptr(r7), sh2_hi_ptr(r6), code);
+                else
+                    lz_copy_bytes(r6, r7, code);
                 r6 += code;
                 r7 += code;
                 continue;
             }
         }
-        c->r[0] = r0;
-        c->r[1] = r1;
+        c->r[0] = code << 2;
+        c->r[1] = r7;
         c->r[6] = r6;
         c->r[7] = r7;
         GHANDLER(c, w, k0::F_0600AC54);  // else the caller's return takes over
-        r0 = c->r[0];
-        r1 = c->r[1];
         r6 = c->r[6];
         r7 = c->r[7];
         r8 = c->r[8];
-        to_head = c->pr == k0::F_0600AC54;
+        if (gen != sh2_slots_gen) {  // only a call can write the slots
+            gen = sh2_slots_gen;
+            own = own_literal_handlers();
+        }
+        in_place = c->pr == k0::F_0600AC54 ? own : 0;
     }
 }
 

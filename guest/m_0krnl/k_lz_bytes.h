@@ -39,9 +39,8 @@ __attribute__((always_inline)) static inline uint32_t lz_copy_bytes(uint32_t src
 }
 
 // 1 to 16 bytes between two runs of host bytes that do not overlap, loaded before any is stored (two
-// overlapping words of the largest size that fits); returns the last byte, sign-extended.
-__attribute__((always_inline)) static inline uint32_t lz_copy_short(uint8_t *d, const uint8_t *s,
-                                                                    uint32_t n) {
+// overlapping words of the largest size that fits).
+__attribute__((always_inline)) static inline void lz_copy_short(uint8_t *d, const uint8_t *s, uint32_t n) {
     if (n >= 8) {
         uint64_t a, b;
         memcpy(&a, s, 8);
@@ -60,7 +59,6 @@ __attribute__((always_inline)) static inline uint32_t lz_copy_short(uint8_t *d, 
         d[n / 2] = b;
         d[n - 1] = e;
     }
-    return sx8(d[n - 1]);
 }
 
 // The low byte of v at dst + k for k < n.

@@ -281,21 +281,43 @@ TEST(LzShell, LiteralRunsOfTheKernelsOwnHandlers) {
         EXPECT_EQ(gt_hex(f.calls[0].r[7]), gt_hex(r.dst + n_runs));
         EXPECT_EQ(f.calls[0].r[1], f.calls[0].r[7]);
     }
-    // The output 2 bytes into the stream: a run of 16 stores each byte before it reads the next, so
-    // its first byte (0) repeats over the rest of the run and over the next code, which ends the stream.
-    guest_fixture f(&m_0krnl_module);
-    f.put32(word_of(k0::LZ_STREAM_TABLE, 0), k0::F_0600AC10);
-    f.put32(word_of(k0::LZ_STREAM_TABLE, 16), kLiteral[16]);
-    std::vector<uint8_t> over = {16, 0};
-    for (uint8_t k = 1; k < 16; ++k) over.push_back((uint8_t)(0x20 + k));
-    over.insert(over.end(), {16, 0x77, 0x77});
-    stream(f, SRC, over);
-    f.c.r[4] = SRC + 2;
-    f.c.r[5] = SRC;
-    f.run(0x0600ABCC);
-    EXPECT_EQ(f.get_bytes(SRC + 2, 16), std::vector<uint8_t>(16, 0));
-    EXPECT_EQ(gt_hex(f.c.r[6]), gt_hex(SRC + 18));
-    EXPECT_EQ(gt_hex(f.c.r[7]), gt_hex(SRC + 18));
+    {
+        // The output 2 bytes into the stream: a run of 16 stores each byte before it reads the next, so
+        // its first byte (0) repeats over the rest of the run and over the next code, which ends the stream.
+        guest_fixture f(&m_0krnl_module);
+        f.put32(word_of(k0::LZ_STREAM_TABLE, 0), k0::F_0600AC10);
+        f.put32(word_of(k0::LZ_STREAM_TABLE, 16), kLiteral[16]);
+        std::vector<uint8_t> over = {16, 0};
+        for (uint8_t k = 1; k < 16; ++k) over.push_back((uint8_t)(0x20 + k));
+        over.insert(over.end(), {16, 0x77, 0x77});
+        stream(f, SRC, over);
+        f.c.r[4] = SRC + 2;
+        f.c.r[5] = SRC;
+        f.run(0x0600ABCC);
+        EXPECT_EQ(f.get_bytes(SRC + 2, 16), std::vector<uint8_t>(16, 0));
+        EXPECT_EQ(gt_hex(f.c.r[6]), gt_hex(SRC + 18));
+        EXPECT_EQ(gt_hex(f.c.r[7]), gt_hex(SRC + 18));
+    }
+    {
+        // A handler that moves the table centre (R8): the next code is looked up in the new table.
+        guest_fixture f(&m_0krnl_module);
+        for (uint32_t centre : {k0::LZ_STREAM_TABLE, k0::LZ_BATCH_TABLE})
+            f.put32(word_of(centre, 0), k0::F_0600AC10);
+        f.put32(word_of(k0::LZ_STREAM_TABLE, 0x7F), H_LOW);
+        f.put32(word_of(k0::LZ_STREAM_TABLE, 5), kLiteral[5]);
+        f.put32(word_of(k0::LZ_BATCH_TABLE, 5), H_HIGH);
+        f.stub(H_LOW, [](sh2_ctx &x) { x.r[8] = k0::LZ_BATCH_TABLE; });
+        f.stub(H_HIGH);
+        stream(f, SRC, {0x7F, 5, 0, 0, 0, 0, 0x80, 0});
+        f.c.r[4] = DST;
+        f.c.r[5] = SRC;
+        f.run(0x0600ABCC);
+        ASSERT_EQ(f.calls.size(), 2u);
+        EXPECT_EQ(gt_hex(f.calls[1].addr), gt_hex(H_HIGH));
+        // The recorder copies nothing: the next code is the run's first byte, 0, which ends the stream.
+        EXPECT_EQ(gt_hex(f.c.r[6]), gt_hex(SRC + 3));
+        EXPECT_EQ(gt_hex(f.c.r[7]), gt_hex(DST));
+    }
 }
 
 }  // namespace
