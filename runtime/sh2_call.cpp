@@ -7,12 +7,14 @@
 #include "runtime/sh2_isa.h"
 #include "runtime/sh2_module.h"
 #include "runtime/sh2_runtime.h"
+#include "runtime/sh2_slots_gen.h"
 
 sh2_fn sh2_ftab_h[SH2_SLOTS];
 sh2_fn sh2_ftab_l[SH2_SLOTS];
 uint32_t sh2_slot_gen;
 sh2_fn const *const sh2_slots_h = sh2_ftab_h;
 sh2_fn const *const sh2_slots_l = sh2_ftab_l;
+const uint32_t &sh2_slots_gen = sh2_slot_gen;
 
 int (*sh2_test_on_miss)(sh2_ctx *c, uint32_t target);
 int (*sh2_test_on_resume)(sh2_ctx *c, uint32_t pc);

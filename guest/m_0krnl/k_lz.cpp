@@ -1,7 +1,9 @@
 // The LZ decoder shell: stream and batch decoders, the dispatch loop head, the two end codes and the
 // reference-distance code. The copy, literal and fill handlers are separate entries reached through
 // the code tables of kernel data, which are read at every dispatch.
+#include "guest/m_0krnl/k_lz_bytes.h"
 #include "guest/m_0krnl/m_0krnl.h"
+#include "runtime/sh2_slots_gen.h"
 #include "runtime/sh2_unit.h"
 
 // The decoder frame (k0::SAVES_0600ABCC): R8..R13 and PR, R8 at the highest address (28 bytes).
@@ -20,12 +22,53 @@ static void stream_start(sh2_ctx *c) {
 // Dispatch steps until a handler returns somewhere other than the loop head: the end codes return to
 // the decoder's caller. Every handler is entered with PR = the loop head, R0 = 4 x the signed code and
 // R1 = R7; a table word without a native function goes to the runtime's fall-back.
+// A literal run of 1 to 16 bytes whose table word is the kernel's own handler of that count, still in
+// its slot, runs here in place while PR is the loop head: R6 and R7 stay in locals over such runs,
+// and R0 and R1, which the next dispatch sets before anything reads them, reach the context only when
+// another handler is called. Which counts have their own handler in their slot is looked up when the
+// loop starts and again after a call that changed the slot tables. Runs that leave the high bank go
+// through the handler itself.
+static uint32_t own_literal_handlers() {
+    uint32_t own = 0;  // bit n: count n
+    for (uint32_t n = 1; n <= 16; ++n)
+        if (sh2_slot_fn(lz_literal_addr[n]) == lz_literal_fn[n]) own |= 1u << n;
+    return own;
+}
+
 static void dispatch(sh2_ctx *c) {
+    uint32_t r6 = c->r[6], r7 = c->r[7], r8 = c->r[8];
+    uint32_t gen = sh2_slots_gen, own = own_literal_handlers();
+    uint32_t in_place = c->pr == k0::F_0600AC54 ? own : 0;  // a handler's rts comes back to the loop
     for (;;) {
-        c->r[0] = rds8(c->r[6]) << 2;
-        c->r[6] += 1;
-        c->r[1] = c->r[7];
-        GHANDLER(c, rd32(c->r[8] + c->r[0]), k0::F_0600AC54);  // else the caller's return takes over
+        const uint32_t code = rds8(r6);
+        r6 += 1;
+        const uint32_t w = rd32(r8 + (code << 2));
+        if (code - 1u < 16u && (in_place >> code & 1u) && w == lz_literal_addr[code]) {
+            const uint32_t o6 = r6 & 0xFFFFFu, o7 = r7 & 0xFFFFFu;
+            if (sh2_is_hi(r6) & sh2_is_hi(r7) & ((o6 > o7 ? o6 : o7) + code <= 0x100000u)) {
+                // The run, then its rts to the loop head. Runs that overlap go byte by byte.
+                if (o7 - o6 + code - 1 >= 2 * code - 1)
+                    lz_copy_short(sh2_hi_ptr(r7), sh2_hi_ptr(r6), code);
+                else
+                    lz_copy_bytes(r6, r7, code);
+                r6 += code;
+                r7 += code;
+                continue;
+            }
+        }
+        c->r[0] = code << 2;
+        c->r[1] = r7;
+        c->r[6] = r6;
+        c->r[7] = r7;
+        GHANDLER(c, w, k0::F_0600AC54);  // else the caller's return takes over
+        r6 = c->r[6];
+        r7 = c->r[7];
+        r8 = c->r[8];
+        if (gen != sh2_slots_gen) {  // only a call can write the slots
+            gen = sh2_slots_gen;
+            own = own_literal_handlers();
+        }
+        in_place = c->pr == k0::F_0600AC54 ? own : 0;
     }
 }
 

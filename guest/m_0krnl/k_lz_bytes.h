@@ -38,6 +38,29 @@ __attribute__((always_inline)) static inline uint32_t lz_copy_bytes(uint32_t src
     return v;
 }
 
+// 1 to 16 bytes between two runs of host bytes that do not overlap, loaded before any is stored (two
+// overlapping words of the largest size that fits).
+__attribute__((always_inline)) static inline void lz_copy_short(uint8_t *d, const uint8_t *s, uint32_t n) {
+    if (n >= 8) {
+        uint64_t a, b;
+        memcpy(&a, s, 8);
+        memcpy(&b, s + n - 8, 8);
+        memcpy(d, &a, 8);
+        memcpy(d + n - 8, &b, 8);
+    } else if (n >= 4) {
+        uint32_t a, b;
+        memcpy(&a, s, 4);
+        memcpy(&b, s + n - 4, 4);
+        memcpy(d, &a, 4);
+        memcpy(d + n - 4, &b, 4);
+    } else {
+        const uint8_t a = s[0], b = s[n / 2], e = s[n - 1];
+        d[0] = a;
+        d[n / 2] = b;
+        d[n - 1] = e;
+    }
+}
+
 // The low byte of v at dst + k for k < n.
 __attribute__((always_inline)) static inline void lz_store_bytes(uint32_t dst, uint32_t v, uint32_t n) {
     if (lz_in_hi(dst, n)) {
@@ -47,3 +70,9 @@ __attribute__((always_inline)) static inline void lz_store_bytes(uint32_t dst, u
     }
     for (uint32_t k = 0; k < n; ++k) wr8(dst + k, v);
 }
+
+// The kernel's literal-run handlers of counts 1 to 16 (index 0 unused): their addresses and their
+// native functions, for the decoder's loop, which runs such a run in place when the table word and
+// the slot are still these.
+extern const uint32_t lz_literal_addr[17];
+extern const sh2_fn lz_literal_fn[17];

@@ -129,3 +129,13 @@ SH2_ENTRY void m_0krnl_0600BBDC(sh2_ctx *c) {
 SH2_ENTRY void m_0krnl_0600BBE6(sh2_ctx *c) {
     literal_nested(c, k0::F_0600BA82, 0x0600BBECu);
 }
+
+const uint32_t lz_literal_addr[17] = {0,           0x0600B866u, 0x0600B86Eu, 0x0600B87Au, 0x0600B88Au,
+                                      0x0600B89Eu, 0x0600B8B6u, 0x0600B8D2u, 0x0600B8F2u, 0x0600B916u,
+                                      0x0600B93Eu, 0x0600B96Au, 0x0600B99Au, 0x0600B9CEu, 0x0600BA06u,
+                                      0x0600BA42u, 0x0600BA82u};
+const sh2_fn lz_literal_fn[17] = {nullptr,          m_0krnl_0600B866, m_0krnl_0600B86E, m_0krnl_0600B87A,
+                                  m_0krnl_0600B88A, m_0krnl_0600B89E, m_0krnl_0600B8B6, m_0krnl_0600B8D2,
+                                  m_0krnl_0600B8F2, m_0krnl_0600B916, m_0krnl_0600B93E, m_0krnl_0600B96A,
+                                  m_0krnl_0600B99A, m_0krnl_0600B9CE, m_0krnl_0600BA06, m_0krnl_0600BA42,
+                                  m_0krnl_0600BA82};

@@ -34,7 +34,12 @@ SH2_ENTRY void m_0krnl_06009478(sh2_ctx *c) {
         }
     };
     if ((k0::TASKS & 0xFFFFFu) + end * k0::TASK_SIZE <= 0x100000u)
-        search([heads = sh2_hi_ptr(k0::TASKS)](uint32_t i) { return sh2_be16(heads + i * k0::TASK_SIZE); });
+        search([heads = sh2_hi_ptr(k0::TASKS), end](uint32_t i) {
+            // Records a few ahead are fetched early: the search reads one header per 128-byte record,
+            // each address known only from the header before it.
+            if (i + 8 < end) __builtin_prefetch(heads + (i + 8) * k0::TASK_SIZE);
+            return sh2_be16(heads + i * k0::TASK_SIZE);
+        });
     else
         search([](uint32_t i) { return rd16(k0::TASKS + i * k0::TASK_SIZE); });
     c->r[0] = found;

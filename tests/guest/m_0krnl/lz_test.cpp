@@ -1,11 +1,14 @@
 // The LZ decoder shell: frame, handler registers, table indexing, end codes, distance, batch list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "guest/m_0krnl/module.h"
 #include "harness/guest_fixture.h"
+#include "runtime/sh2_module.h"
 
 namespace {
 
@@ -205,6 +208,116 @@ TEST(LzShell, LoopHeadContinuesADecodeAfterAResume) {
     EXPECT_EQ(next, 0x06071000u) << "the end code returns to the decoder's caller";
     EXPECT_EQ(f.c.r[15], GT_STACK_TOP);
     EXPECT_EQ(f.get8(DST), (uint32_t)'x');
+}
+
+// The kernel's own literal handlers of counts 1 to 16 in the stream table (code n -> count n), and a
+// recorder on code 0x7F whose action may change what the rest of the stream finds.
+const uint32_t kLiteral[17] = {0,          0x0600B866, 0x0600B86E, 0x0600B87A, 0x0600B88A, 0x0600B89E,
+                               0x0600B8B6, 0x0600B8D2, 0x0600B8F2, 0x0600B916, 0x0600B93E, 0x0600B96A,
+                               0x0600B99A, 0x0600B9CE, 0x0600BA06, 0x0600BA42, 0x0600BA82};
+int other_count_5_calls;
+void other_count_5(sh2_ctx *c) {
+    ++other_count_5_calls;
+    c->next = c->pr;
+}
+
+TEST(LzShell, LiteralRunsOfTheKernelsOwnHandlers) {
+    constexpr uint32_t END = 0x06100000u;
+    struct row {
+        const char *name;
+        std::function<void(sh2_ctx &)> probe;  // code 0x7F's action
+        uint32_t dst;
+        uint32_t r6_past_probe, copied;  // R6 after the decode, past the probe's byte; bytes written
+        uint32_t r0;
+        uint64_t unmapped;
+        int other_calls;
+    };
+    // Runs of each count, the probe, then a run of 5 whose bytes are zero but the last (0x80).
+    std::vector<uint8_t> s;
+    uint32_t n_runs = 0;
+    for (uint8_t n = 1; n <= 16; ++n) {
+        s.push_back(n);
+        for (uint8_t k = 0; k < n; ++k) s.push_back((uint8_t)(0x10 * n + k));
+        n_runs += n;
+    }
+    const uint32_t probe_at = (uint32_t)s.size();
+    s.insert(s.end(), {0x7F, 5, 0, 0, 0, 0, 0x80, 0});
+    const row rows[] = {
+        {"every count, then a run of 5", nullptr, DST, 7, n_runs + 5, 0, 0, 0},
+        {"count 5's slot given other code after its first run",
+         [](sh2_ctx &) { sh2_override(kLiteral[5], other_count_5); }, DST, 2, n_runs, 0, 0, 1},
+        {"PR moved: the next run's rts leaves the decoder", [](sh2_ctx &x) { x.pr = SH2_SENTINEL_PR; }, DST,
+         6, n_runs + 5, 0xFFFFFF80u, 0, 0},
+        {"the last run stored past the end of the bank", nullptr, END - n_runs - 2, 7, n_runs + 5, 0, 3, 0},
+    };
+    for (const row &r : rows) {
+        SCOPED_TRACE(r.name);
+        other_count_5_calls = 0;
+        guest_fixture f(&m_0krnl_module);
+        f.put32(word_of(k0::LZ_STREAM_TABLE, 0), k0::F_0600AC10);
+        for (int n = 1; n <= 16; ++n) f.put32(word_of(k0::LZ_STREAM_TABLE, n), kLiteral[n]);
+        f.put32(word_of(k0::LZ_STREAM_TABLE, 0x7F), H_LOW);
+        f.stub(H_LOW, r.probe);
+        stream(f, SRC, s);
+        const uint64_t writes = sh2_unmapped_writes;
+        f.c.r[4] = r.dst;
+        f.c.r[5] = SRC;
+        f.run_raw(0x0600ABCC);  // the moved PR leaves the frame on the stack
+        EXPECT_EQ(gt_hex(f.c.r[6]), gt_hex(SRC + probe_at + 1 + r.r6_past_probe));
+        EXPECT_EQ(gt_hex(f.c.r[7]), gt_hex(r.dst + r.copied));
+        if (r.r0) {
+            EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(r.r0));
+        }
+        EXPECT_EQ(sh2_unmapped_writes - writes, r.unmapped);
+        EXPECT_EQ(other_count_5_calls, r.other_calls);
+        std::vector<uint8_t> want;
+        for (uint8_t n = 1; n <= 16; ++n)
+            for (uint8_t k = 0; k < n; ++k) want.push_back((uint8_t)(0x10 * n + k));
+        if (r.copied > n_runs) want.insert(want.end(), {0, 0, 0, 0, 0x80});
+        want.resize(std::min<uint32_t>(r.copied, END - r.dst));
+        EXPECT_EQ(f.get_bytes(r.dst, (uint32_t)want.size()), want);
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(gt_hex(f.calls[0].r[6]), gt_hex(SRC + probe_at + 1));
+        EXPECT_EQ(gt_hex(f.calls[0].r[7]), gt_hex(r.dst + n_runs));
+        EXPECT_EQ(f.calls[0].r[1], f.calls[0].r[7]);
+    }
+    {
+        // The output 2 bytes into the stream: a run of 16 stores each byte before it reads the next, so
+        // its first byte (0) repeats over the rest of the run and over the next code, which ends the stream.
+        guest_fixture f(&m_0krnl_module);
+        f.put32(word_of(k0::LZ_STREAM_TABLE, 0), k0::F_0600AC10);
+        f.put32(word_of(k0::LZ_STREAM_TABLE, 16), kLiteral[16]);
+        std::vector<uint8_t> over = {16, 0};
+        for (uint8_t k = 1; k < 16; ++k) over.push_back((uint8_t)(0x20 + k));
+        over.insert(over.end(), {16, 0x77, 0x77});
+        stream(f, SRC, over);
+        f.c.r[4] = SRC + 2;
+        f.c.r[5] = SRC;
+        f.run(0x0600ABCC);
+        EXPECT_EQ(f.get_bytes(SRC + 2, 16), std::vector<uint8_t>(16, 0));
+        EXPECT_EQ(gt_hex(f.c.r[6]), gt_hex(SRC + 18));
+        EXPECT_EQ(gt_hex(f.c.r[7]), gt_hex(SRC + 18));
+    }
+    {
+        // A handler that moves the table centre (R8): the next code is looked up in the new table.
+        guest_fixture f(&m_0krnl_module);
+        for (uint32_t centre : {k0::LZ_STREAM_TABLE, k0::LZ_BATCH_TABLE})
+            f.put32(word_of(centre, 0), k0::F_0600AC10);
+        f.put32(word_of(k0::LZ_STREAM_TABLE, 0x7F), H_LOW);
+        f.put32(word_of(k0::LZ_STREAM_TABLE, 5), kLiteral[5]);
+        f.put32(word_of(k0::LZ_BATCH_TABLE, 5), H_HIGH);
+        f.stub(H_LOW, [](sh2_ctx &x) { x.r[8] = k0::LZ_BATCH_TABLE; });
+        f.stub(H_HIGH);
+        stream(f, SRC, {0x7F, 5, 0, 0, 0, 0, 0x80, 0});
+        f.c.r[4] = DST;
+        f.c.r[5] = SRC;
+        f.run(0x0600ABCC);
+        ASSERT_EQ(f.calls.size(), 2u);
+        EXPECT_EQ(gt_hex(f.calls[1].addr), gt_hex(H_HIGH));
+        // The recorder copies nothing: the next code is the run's first byte, 0, which ends the stream.
+        EXPECT_EQ(gt_hex(f.c.r[6]), gt_hex(SRC + 3));
+        EXPECT_EQ(gt_hex(f.c.r[7]), gt_hex(DST));
+    }
 }
 
 }  // namespace
