@@ -18,4 +18,38 @@ constexpr sh2_saves SAVES_060994F4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a
 constexpr uint32_t SCENE1_BASE = 0x0609994Cu;   // a scene-1 handler = this + its offset
 constexpr uint32_t SCENE1_CASES = 0x06099974u;  // i16 x 27: the scene-1 handler offsets by sub-state
 constexpr uint32_t F_0609A088 = 0x0609A088u;    // scripted slot step: R4 = slot, R5 = record, R6 = selector
+
+// The actor routine: its sub-step loop and the pieces the frame-offset entry reaches.
+constexpr uint32_t F_06098DF2 = 0x06098DF2u;  // the sub-step loop's point: the frame loaded, its tests
+constexpr uint32_t F_06098E24 = 0x06098E24u;  // the loop past the type switch for a type above 83
+constexpr uint32_t TYPE_BASE = 0x06098E34u;   // a type case = this + its offset
+constexpr uint32_t TYPE_CASES = 0x06098E44u;  // i16 x 84: the type switch's case offsets
+constexpr uint32_t F_06099380 = 0x06099380u;  // the loop's exit on a new frame with its flag set
+constexpr uint32_t F_060993F0 = 0x060993F0u;  // the frame's end: boxes, sprite, draw, the routine's exit
+
+// Kind A: the starter of action 184, the motion modes and the input routines of its check step.
+constexpr uint32_t F_0609AABE = 0x0609AABEu;  // action 184 starter
+constexpr uint32_t F_0609AD04 = 0x0609AD04u;  // motion mode 26: flight and landing
+constexpr uint32_t F_0609AE1C = 0x0609AE1Cu;  // motion mode 27
+constexpr uint32_t F_0609AE80 = 0x0609AE80u;  // motion mode 28: the projectile move
+constexpr uint32_t F_0609B108 = 0x0609B108u;  // motion mode 29: the charged shot
+constexpr uint32_t F_0609B5CE = 0x0609B5CEu;  // basic input
+constexpr uint32_t F_0609B77E = 0x0609B77Eu;  // button input; R0 low byte non-zero = a move started
+constexpr uint32_t F_0609B8F4 = 0x0609B8F4u;  // velocity-keeping button input; R0 as above
+constexpr uint32_t F_0609B99E = 0x0609B99Eu;  // command input; R0 as above
+constexpr uint32_t F_0609BB00 = 0x0609BB00u;  // the check step, R4 = the actor
+constexpr sh2_saves SAVES_0609BB00{14, SH2_PR};
+constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // the motion step, R4 = the actor
+constexpr sh2_saves SAVES_0609BB5A{14, SH2_PR};
+constexpr sh2_saves SAVES_0609BBC4{14, SH2_PR};  // the reaction step
+
+// Kind B: the starter of action 184, the motion modes, the check routine.
+constexpr uint32_t F_0609C10A = 0x0609C10Au;     // action 184 starter
+constexpr uint32_t F_0609C1D4 = 0x0609C1D4u;     // motion mode 17
+constexpr uint32_t F_0609C4F0 = 0x0609C4F0u;     // motion mode 26
+constexpr uint32_t F_0609CA7E = 0x0609CA7Eu;     // motion mode 27: the airborne special move
+constexpr uint32_t F_0609CB88 = 0x0609CB88u;     // motion mode 28: the charged special move
+constexpr uint32_t F_0609D56C = 0x0609D56Cu;     // the check routine, R4 = the actor
+constexpr sh2_saves SAVES_0609D5E4{14, SH2_PR};  // the per-frame step
+constexpr sh2_saves SAVES_0609D646{14, SH2_PR};  // the reaction step
 }  // namespace st222

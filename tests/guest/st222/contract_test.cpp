@@ -13,9 +13,11 @@
 
 namespace {
 
+#include "contract_setup_actor.inc"
 #include "contract_setup_scene.inc"
 
 const std::vector<sh2_contract> st222_rows = {
+#include "contract_rows_actor.inc"
 #include "contract_rows_scene.inc"
 };
 
