@@ -33,7 +33,8 @@ constexpr uint32_t F_0609AD04 = 0x0609AD04u;  // motion mode 26: flight and land
 constexpr uint32_t F_0609AE1C = 0x0609AE1Cu;  // motion mode 27
 constexpr uint32_t F_0609AE80 = 0x0609AE80u;  // motion mode 28: the projectile move
 constexpr uint32_t F_0609B108 = 0x0609B108u;  // motion mode 29: the charged shot
-constexpr uint32_t F_0609B5CE = 0x0609B5CEu;  // basic input
+constexpr sh2_saves SAVES_0609B108{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one longword
+constexpr uint32_t F_0609B5CE = 0x0609B5CEu;                                     // basic input
 constexpr uint32_t F_0609B77E = 0x0609B77Eu;  // button input; R0 low byte non-zero = a move started
 constexpr uint32_t F_0609B8F4 = 0x0609B8F4u;  // velocity-keeping button input; R0 as above
 constexpr uint32_t F_0609B99E = 0x0609B99Eu;  // command input; R0 as above
@@ -52,4 +53,7 @@ constexpr uint32_t F_0609CB88 = 0x0609CB88u;     // motion mode 28: the charged 
 constexpr uint32_t F_0609D56C = 0x0609D56Cu;     // the check routine, R4 = the actor
 constexpr sh2_saves SAVES_0609D5E4{14, SH2_PR};  // the per-frame step
 constexpr sh2_saves SAVES_0609D646{14, SH2_PR};  // the reaction step
+
+// Kind C: the tail of its starters that store a byte and continue in a GAME.BIN routine.
+constexpr sh2_saves SAVES_0609DF6C{14, SH2_PR};
 }  // namespace st222
