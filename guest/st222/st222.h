@@ -56,4 +56,5 @@ constexpr sh2_saves SAVES_0609D646{14, SH2_PR};  // the reaction step
 
 // Kind C: the tail of its starters that store a byte and continue in a GAME.BIN routine.
 constexpr sh2_saves SAVES_0609DF6C{14, SH2_PR};
+constexpr sh2_saves SAVES_0609FFBA{14};  // the movement check
 }  // namespace st222
