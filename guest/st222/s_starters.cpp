@@ -353,3 +353,28 @@ SH2_ENTRY void st222_0609E282(sh2_ctx *c) {
 SH2_ENTRY void st222_0609E2B4(sh2_ctx *c) {
     start(c, {.ret = 0x0609E2C0u, .kind = GAUGE, .action = 223, .motion = 41, .fields = {FLAG0, NO_CARRY}});
 }
+
+// Kind B's starters.
+// 0609C10A: action 184, the floor reaction: mode 2 on the floor, +212 cleared.
+SH2_ENTRY void st222_0609C10A(sh2_ctx *c) {
+    start(c, {.ret = 0x0609C114u,
+              .action = 184,
+              .motion = 2,
+              .fields = {{act::HEIGHT, FROM_FLOOR}, FLAG0, NO_CARRY}});
+}
+// 0609C13E: action 161 (momentum): mode 26.
+SH2_ENTRY void st222_0609C13E(sh2_ctx *c) {
+    start(c, {.ret = 0x0609C148u, .kind = MOMENTUM, .action = 161, .motion = 26, .fields = {FLAG0}});
+}
+// 0609C170: action 176: mode 27, the speeds kept.
+SH2_ENTRY void st222_0609C170(sh2_ctx *c) {
+    start(c, {.ret = 0x0609C17Au, .clears = false, .action = 176, .motion = 27, .fields = {FLAG0}});
+}
+// 0609C192: action 216 for 64 points: mode 28 with its parameter 0x800000, flag 1.
+SH2_ENTRY void st222_0609C192(sh2_ctx *c) {
+    start(c, {.ret = 0x0609C19Eu,
+              .kind = GAUGE,
+              .action = 216,
+              .motion = 28,
+              .fields = {{act::MOTION_WORD, 0x00800000u}, FLAG1, NO_CARRY}});
+}

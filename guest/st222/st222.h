@@ -35,11 +35,12 @@ constexpr uint32_t F_0609AE80 = 0x0609AE80u;  // motion mode 28: the projectile 
 constexpr uint32_t F_0609B108 = 0x0609B108u;  // motion mode 29: the charged shot
 constexpr sh2_saves SAVES_0609B108{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one longword
 constexpr uint32_t F_0609B5CE = 0x0609B5CEu;                                     // basic input
-constexpr uint32_t F_0609B77E = 0x0609B77Eu;     // button input; R0 low byte non-zero = a move started
-constexpr uint32_t F_0609B8F4 = 0x0609B8F4u;     // velocity-keeping button input; R0 as above
-constexpr uint32_t F_0609B99E = 0x0609B99Eu;     // command input; R0 as above
-constexpr uint32_t F_0609BB00 = 0x0609BB00u;     // the check step, R4 = the actor
-constexpr sh2_saves SAVES_0609AA0A{14, SH2_PR};  // every action starter
+constexpr uint32_t F_0609B77E = 0x0609B77Eu;         // button input; R0 low byte non-zero = a move started
+constexpr uint32_t F_0609B8F4 = 0x0609B8F4u;         // velocity-keeping button input; R0 as above
+constexpr uint32_t F_0609B99E = 0x0609B99Eu;         // command input; R0 as above
+constexpr sh2_saves SAVES_0609B580{14, 13, SH2_PR};  // the command recognisers
+constexpr uint32_t F_0609BB00 = 0x0609BB00u;         // the check step, R4 = the actor
+constexpr sh2_saves SAVES_0609AA0A{14, SH2_PR};      // every action starter
 constexpr sh2_saves SAVES_0609BB00{14, SH2_PR};
 constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // the motion step, R4 = the actor
 constexpr sh2_saves SAVES_0609BB5A{14, SH2_PR};
@@ -52,11 +53,13 @@ constexpr uint32_t F_0609C4F0 = 0x0609C4F0u;     // motion mode 26
 constexpr uint32_t F_0609CA7E = 0x0609CA7Eu;     // motion mode 27: the airborne special move
 constexpr uint32_t F_0609CB88 = 0x0609CB88u;     // motion mode 28: the charged special move
 constexpr uint32_t F_0609D56C = 0x0609D56Cu;     // the check routine, R4 = the actor
+constexpr sh2_saves SAVES_0609D18C{14, SH2_PR};  // the button sequences
 constexpr sh2_saves SAVES_0609D5E4{14, SH2_PR};  // the per-frame step
 constexpr sh2_saves SAVES_0609D646{14, SH2_PR};  // the reaction step
 
 // Kind C: the tail of its starters that store a byte and continue in a GAME.BIN routine.
-constexpr uint32_t F_0609DF96 = 0x0609DF96u;     // byte R14 + R0 = R2, PR and R14 popped, on to R3
-constexpr sh2_saves SAVES_0609DF6C{14, SH2_PR};  // every action starter
-constexpr sh2_saves SAVES_0609FFBA{14};          // the movement check
+constexpr uint32_t F_0609DF96 = 0x0609DF96u;         // byte R14 + R0 = R2, PR and R14 popped, on to R3
+constexpr sh2_saves SAVES_0609DF6C{14, SH2_PR};      // every action starter
+constexpr sh2_saves SAVES_0609FFBA{14};              // the movement check
+constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};  // the button sequences
 }  // namespace st222

@@ -94,6 +94,10 @@ TEST(St222Starters, EachWritesItsAction) {
         {0x0609AC36u, PLAIN, 222, 28, 0, {{VX, 4, 0x30000}}, false},
         {0x0609AC64u, PLAIN, 222, 28, 0, {{VX, 4, 0x60000}}, false},
         {0x0609ACC8u, GAUGE, 221, 29, 0, {{act::MOTION_WORD, 4, 64}}, false},
+        {0x0609C10Au, PLAIN, 184, 2, 0, {{act::HEIGHT, 4, 0x00500000u}}, true},
+        {0x0609C13Eu, MOMENTUM, 161, 26, 0, {}, false},
+        {0x0609C170u, KEEPS_SPEEDS, 176, 27, 0, {}, false},
+        {0x0609C192u, GAUGE, 216, 28, 1, {{act::MOTION_WORD, 4, 0x00800000u}}, true},
         {0x0609DE38u, PLAIN, 23, 26, 0, {{AX, 4, 0x6000}}, true},
         {0x0609DE6Au, PLAIN, 220, 27, 0, {{VX, 4, 0x80000}}, true},
         {0x0609DE9Cu, PLAIN, 24, 26, 0, {{AX, 4, 0xFFFFA000u}}, true},
@@ -158,7 +162,7 @@ TEST(St222Starters, EachWritesItsAction) {
 
 // Short of points, a gauge starter changes nothing at all.
 TEST(St222Starters, GaugeStartersShortOfPointsWriteNothing) {
-    for (uint32_t entry : {0x0609ACC8u, 0x0609E2B4u}) {
+    for (uint32_t entry : {0x0609ACC8u, 0x0609C192u, 0x0609E2B4u}) {
         SCOPED_TRACE(gt_hex(entry));
         guest_fixture f(&st222_module);
         actor_world(f, 0x101);
