@@ -18,6 +18,10 @@ constexpr sh2_saves SAVES_060994F4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a
 constexpr uint32_t SCENE1_BASE = 0x0609994Cu;   // a scene-1 handler = this + its offset
 constexpr uint32_t SCENE1_CASES = 0x06099974u;  // i16 x 27: the scene-1 handler offsets by sub-state
 constexpr uint32_t F_0609A088 = 0x0609A088u;    // scripted slot step: R4 = slot, R5 = record, R6 = selector
+constexpr sh2_saves SAVES_0609A088{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a 16-byte frame
+constexpr uint32_t SCRIPT_BASE = 0x0609A12Eu;   // a slot command's case = this + its offset
+constexpr uint32_t SCRIPT_CASES = 0x0609A138u;  // i16 x 26: the case offsets of commands 2 to 27
+constexpr uint32_t F_060A5980 = 0x060A5980u;    // action 68, motion mode 26, R4 = the actor
 
 // The actor routine: its sub-step loop and the pieces the frame-offset entry reaches.
 constexpr uint32_t F_06098DF2 = 0x06098DF2u;  // the sub-step loop's point: the frame loaded, its tests
