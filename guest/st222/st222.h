@@ -39,6 +39,9 @@ constexpr uint32_t F_0609AE80 = 0x0609AE80u;  // motion mode 28: the projectile 
 constexpr uint32_t F_0609B108 = 0x0609B108u;  // motion mode 29: the charged shot
 constexpr sh2_saves SAVES_0609B108{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one longword
 constexpr uint32_t F_0609B5CE = 0x0609B5CEu;                                     // basic input
+constexpr sh2_saves SAVES_0609B5CE{14};                                          // the basic input
+constexpr uint32_t F_0609B604 = 0x0609B604u;         // R14 popped, the guard (action 40)
+constexpr uint32_t F_0609B744 = 0x0609B744u;         // R14 popped, the walk (action 22)
 constexpr uint32_t F_0609B77E = 0x0609B77Eu;         // button input; R0 low byte non-zero = a move started
 constexpr uint32_t F_0609B8F4 = 0x0609B8F4u;         // velocity-keeping button input; R0 as above
 constexpr uint32_t F_0609B99E = 0x0609B99Eu;         // command input; R0 as above
