@@ -55,11 +55,21 @@ constexpr sh2_saves SAVES_0609BBC4{14, SH2_PR};  // the reaction step
 
 // Kind B: the starter of action 184, the motion modes, the check routine.
 constexpr uint32_t F_0609C10A = 0x0609C10Au;     // action 184 starter
+constexpr uint32_t F_0609C13E = 0x0609C13Eu;     // action 161 (momentum)
+constexpr uint32_t F_0609C170 = 0x0609C170u;     // action 176, the speeds kept
+constexpr uint32_t F_0609C192 = 0x0609C192u;     // action 216 for 64 points
 constexpr uint32_t F_0609C1D4 = 0x0609C1D4u;     // motion mode 17
 constexpr uint32_t F_0609C4F0 = 0x0609C4F0u;     // motion mode 26
 constexpr uint32_t F_0609CA7E = 0x0609CA7Eu;     // motion mode 27: the airborne special move
 constexpr uint32_t F_0609CB88 = 0x0609CB88u;     // motion mode 28: the charged special move
 constexpr uint32_t F_0609D56C = 0x0609D56Cu;     // the check routine, R4 = the actor
+constexpr sh2_saves SAVES_0609D56C{14, SH2_PR};  // the check routine
+constexpr uint32_t F_0609D1AE = 0x0609D1AEu;     // basic input
+constexpr uint32_t F_0609D34A = 0x0609D34Au;     // button input; R0 = 1 when a move started
+constexpr uint32_t F_0609D466 = 0x0609D466u;     // velocity-keeping button input; R0 as above
+constexpr uint32_t F_0609D512 = 0x0609D512u;     // command input; R0 as above
+constexpr sh2_saves SAVES_0609D34A{14, SH2_PR};  // each of the three button inputs
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     // the check's end: R0 sign-extended, T, pops
 constexpr sh2_saves SAVES_0609D18C{14, SH2_PR};  // the button sequences
 constexpr sh2_saves SAVES_0609D5E4{14, SH2_PR};  // the per-frame step
 constexpr sh2_saves SAVES_0609D646{14, SH2_PR};  // the reaction step

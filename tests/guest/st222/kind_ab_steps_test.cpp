@@ -27,34 +27,43 @@ struct check_case {
     const char *name;
     uint8_t reaction, flags;
     uint32_t command_r0, button_r0;
-    std::vector<uint32_t> want;
+    std::vector<int> want;  // the inputs called: 0 basic, 1 command, 2 button, 3 velocity-keeping
 };
 
-TEST(St222KindA, CheckStepRunsTheFlaggedInputsInOrder) {
-    const uint32_t B = st222::F_0609B5CE, CMD = st222::F_0609B99E, BTN = st222::F_0609B77E,
-                   VEL = st222::F_0609B8F4;
+// Kind A's check step and kind B's check routine: the same order and stops over their own inputs.
+TEST(St222KindAB, CheckRunsTheFlaggedInputsInOrder) {
+    struct kind {
+        uint32_t entry, inputs[4];
+    };
+    const kind kinds[] = {
+        {0x0609BB00u, {st222::F_0609B5CE, st222::F_0609B99E, st222::F_0609B77E, st222::F_0609B8F4}},
+        {0x0609D56Cu, {st222::F_0609D1AE, st222::F_0609D512, st222::F_0609D34A, st222::F_0609D466}},
+    };
     const check_case cases[] = {
         {"a pending reaction takes no input", 5, 0x0F, 0, 0, {}},
-        {"all four in order", 0, 0x1F, 0, 0, {B, CMD, BTN, VEL}},
-        {"the command input stops the rest", 0, 0x1F, 1, 0, {B, CMD}},
-        {"only R0's low byte counts", 0, 0x0E, 0x100, 0, {CMD, BTN, VEL}},
-        {"the button input stops the last", 0, 0x0A, 0, 0x01, {BTN}},
+        {"all four in order", 0, 0x1F, 0, 0, {0, 1, 2, 3}},
+        {"the command input stops the rest", 0, 0x1F, 1, 0, {0, 1}},
+        {"only R0's low byte counts", 0, 0x0E, 0x100, 0, {1, 2, 3}},
+        {"the button input stops the last", 0, 0x0A, 0, 0x01, {2}},
         {"bit 4 selects nothing", 0, 0x10, 0, 0, {}},
     };
-    for (const check_case &k : cases) {
-        SCOPED_TRACE(k.name);
-        guest_fixture f(&st222_module);
-        f.fill(ACTOR, ACTOR + 440, 0);
-        f.put8(ACTOR + act::REACTION, k.reaction);
-        f.put8(ACTOR + act::CHECKS, k.flags);
-        f.stub(B, [](sh2_ctx &c) { c.r[0] = 1; });  // its result is not looked at
-        f.stub(CMD, [&](sh2_ctx &c) { c.r[0] = k.command_r0; });
-        f.stub(BTN, [&](sh2_ctx &c) { c.r[0] = k.button_r0; });
-        f.stub(VEL, [](sh2_ctx &c) { c.r[0] = 1; });
-        f.c.r[4] = ACTOR;
-        f.run(st222::F_0609BB00);
-        EXPECT_EQ(called(f), k.want);
-    }
+    for (const kind &kd : kinds)
+        for (const check_case &k : cases) {
+            SCOPED_TRACE(gt_hex(kd.entry) + " " + k.name);
+            guest_fixture f(&st222_module);
+            f.fill(ACTOR, ACTOR + 440, 0);
+            f.put8(ACTOR + act::REACTION, k.reaction);
+            f.put8(ACTOR + act::CHECKS, k.flags);
+            f.stub(kd.inputs[0], [](sh2_ctx &c) { c.r[0] = 1; });  // its result is not looked at
+            f.stub(kd.inputs[1], [&](sh2_ctx &c) { c.r[0] = k.command_r0; });
+            f.stub(kd.inputs[2], [&](sh2_ctx &c) { c.r[0] = k.button_r0; });
+            f.stub(kd.inputs[3], [](sh2_ctx &c) { c.r[0] = 1; });
+            f.c.r[4] = ACTOR;
+            f.run(kd.entry);
+            std::vector<uint32_t> want;
+            for (int i : k.want) want.push_back(kd.inputs[i]);
+            EXPECT_EQ(called(f), want);
+        }
 }
 
 // An input routine that rewrites the check flags changes which later ones run.

@@ -1,5 +1,5 @@
-// Kind A's basic input and kind C's movement check, the same rules at two entries: which starter the
-// held word starts from each action, facing and stance; kind A's entries inside its routine.
+// Kind A's and kind B's basic inputs and kind C's movement check, the same rules at three entries: which
+// starter the held word starts from each action, facing and stance; kind A's entries inside its routine.
 #include <gtest/gtest.h>
 
 #include "guest/common/records.h"
@@ -48,7 +48,7 @@ TEST(St222Moves, StartersByHeldWord) {
         {"a facing of 2 never turns or walks", 0x00C0, 16, 2, 0, 0, 2},
         {"a posture of 2 never turns, changes or walks", 0x0080, 16, 1, 2, 0, 1},
     };
-    for (const uint32_t entry : {0x0609B5CEu, 0x0609FFBAu})
+    for (const uint32_t entry : {0x0609B5CEu, 0x0609D1AEu, 0x0609FFBAu})
         for (const move_case &k : cases) {
             SCOPED_TRACE(gt_hex(entry) + " " + k.name);
             guest_fixture f(&st222_module);
@@ -73,8 +73,8 @@ TEST(St222Moves, StartersByHeldWord) {
         }
 }
 
-// Kind A's entries inside its routine, with the registers its earlier tests leave.
-TEST(St222Moves, KindAInnerEntries) {
+// Kind A's and kind B's entries inside their routines, with the registers the earlier tests leave.
+TEST(St222Moves, InnerEntries) {
     struct inner {
         const char *name;
         uint32_t entry, pad, facing, action, t;
@@ -89,6 +89,10 @@ TEST(St222Moves, KindAInnerEntries) {
         {"action 19 skips the low-stance turn", 0x0609B6A8u, 0x0040, 0, 19, 1, 1, F_0606AA84},
         {"getting up", 0x0609B704u, 0x0000, 0, 19, 0, 1, F_0606AA84},
         {"staying down", 0x0609B704u, 0x0020, 0, 19, 0, 1, 0},
+        {"kind B: facing 0 with 0x0040 held turns", 0x0609D24Cu, 0x0040, 0, 16, 0, 0, F_0606AAAC},
+        {"kind B: facing 0 without it, low", 0x0609D24Cu, 0x0020, 0, 16, 1, 0, F_0606AA5C},
+        {"kind B: the walk from action 1", 0x0609D2FAu, 0x0040, 1, 1, 0, 0, F_0606AB1C},
+        {"kind B: the stop", 0x0609D2FAu, 0x0000, 0, 22, 0, 0, F_0606AA00},
     };
     for (const inner &k : rows) {
         SCOPED_TRACE(k.name);
