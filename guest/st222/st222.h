@@ -32,7 +32,17 @@ constexpr uint32_t F_06099380 = 0x06099380u;  // the loop's exit on a new frame 
 constexpr uint32_t F_060993F0 = 0x060993F0u;  // the frame's end: boxes, sprite, draw, the routine's exit
 
 // Kind A: the starter of action 184, the motion modes and the input routines of its check step.
+constexpr uint32_t F_0609AA0A = 0x0609AA0Au;  // action 23, the run
+constexpr uint32_t F_0609AA3C = 0x0609AA3Cu;  // action 24, the back hop
+constexpr uint32_t F_0609AA76 = 0x0609AA76u;  // action 161, the forward hop
 constexpr uint32_t F_0609AABE = 0x0609AABEu;  // action 184 starter
+constexpr uint32_t F_0609AAF2 = 0x0609AAF2u;  // action 216, the low flight
+constexpr uint32_t F_0609AB84 = 0x0609AB84u;  // action 217, the high flight
+constexpr uint32_t F_0609ABCE = 0x0609ABCEu;  // action 218, the dash
+constexpr uint32_t F_0609AC02 = 0x0609AC02u;  // action 219, the dash
+constexpr uint32_t F_0609AC36 = 0x0609AC36u;  // action 222 at 3.0
+constexpr uint32_t F_0609AC64 = 0x0609AC64u;  // action 222 at 6.0
+constexpr uint32_t F_0609ACC8 = 0x0609ACC8u;  // action 221 for 64 points
 constexpr uint32_t F_0609AD04 = 0x0609AD04u;  // motion mode 26: flight and landing
 constexpr uint32_t F_0609AE1C = 0x0609AE1Cu;  // motion mode 27
 constexpr uint32_t F_0609AE80 = 0x0609AE80u;  // motion mode 28: the projectile move
@@ -40,14 +50,17 @@ constexpr uint32_t F_0609B108 = 0x0609B108u;  // motion mode 29: the charged sho
 constexpr sh2_saves SAVES_0609B108{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one longword
 constexpr uint32_t F_0609B5CE = 0x0609B5CEu;                                     // basic input
 constexpr sh2_saves SAVES_0609B5CE{14};                                          // the basic input
-constexpr uint32_t F_0609B604 = 0x0609B604u;         // R14 popped, the guard (action 40)
-constexpr uint32_t F_0609B744 = 0x0609B744u;         // R14 popped, the walk (action 22)
-constexpr uint32_t F_0609B77E = 0x0609B77Eu;         // button input; R0 low byte non-zero = a move started
-constexpr uint32_t F_0609B8F4 = 0x0609B8F4u;         // velocity-keeping button input; R0 as above
-constexpr uint32_t F_0609B99E = 0x0609B99Eu;         // command input; R0 as above
-constexpr sh2_saves SAVES_0609B580{14, 13, SH2_PR};  // the command recognisers
-constexpr uint32_t F_0609BB00 = 0x0609BB00u;         // the check step, R4 = the actor
-constexpr sh2_saves SAVES_0609AA0A{14, SH2_PR};      // every action starter
+constexpr uint32_t F_0609B604 = 0x0609B604u;  // R14 popped, the guard (action 40)
+constexpr uint32_t F_0609B744 = 0x0609B744u;  // R14 popped, the walk (action 22)
+constexpr uint32_t F_0609B77E = 0x0609B77Eu;  // button input; R0 low byte non-zero = a move started
+constexpr uint32_t F_0609B8F4 = 0x0609B8F4u;  // velocity-keeping button input; R0 as above
+constexpr uint32_t F_0609B99E = 0x0609B99Eu;  // command input; R0 as above
+constexpr sh2_saves SAVES_0609B99E{14, 13, 12, 11, SH2_PR};  // then one longword; also 0609B77E
+constexpr sh2_saves SAVES_0609B8F4{SH2_PR};                  // then one longword
+constexpr uint32_t F_0609B998 = 0x0609B998u;                 // PR popped, return
+constexpr sh2_saves SAVES_0609B580{14, 13, SH2_PR};          // the command recognisers
+constexpr uint32_t F_0609BB00 = 0x0609BB00u;                 // the check step, R4 = the actor
+constexpr sh2_saves SAVES_0609AA0A{14, SH2_PR};              // every action starter
 constexpr sh2_saves SAVES_0609BB00{14, SH2_PR};
 constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // the motion step, R4 = the actor
 constexpr sh2_saves SAVES_0609BB5A{14, SH2_PR};
