@@ -16,6 +16,9 @@ namespace {
 
 constexpr uint32_t ACTOR = 0x060C1000u, D = game::SPAWN_REQUEST;
 
+// The request's X, height and X speed at each spawn.
+std::vector<std::vector<uint32_t>> spawns;
+
 struct jump_case {
     const char *name;
     uint32_t entry;
@@ -50,8 +53,9 @@ TEST(St222KindCJump, Frames) {
              EXPECT_EQ(f.get16(D + 50), 0x1840u);
              EXPECT_EQ(f.get32(D + 36), 0xABCDu) << "an unwritten field keeps its value";
              EXPECT_EQ(f.get32(D + 16), 0x00010000u);
-             EXPECT_EQ(gt_hex(f.get32(D + 4)), "000F8000") << "the second object behind";
-             EXPECT_EQ(gt_hex(f.get32(D + 8)), "00080000");
+             ASSERT_EQ(spawns.size(), 2u);
+             EXPECT_EQ(spawns[0], (std::vector<uint32_t>{0x00108000u, 0x00080000u, 0xFFFF0000u}));
+             EXPECT_EQ(spawns[1], (std::vector<uint32_t>{0x000F8000u, 0x00080000u, 0x00010000u}));
          }},
         {"a timer of -1 spawns nothing",
          HEAD,
@@ -136,7 +140,12 @@ TEST(St222KindCJump, Frames) {
         f.fill(ACTOR, ACTOR + 440, 0);
         f.stub(k0::F_0601B7A4,
                [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
-        for (uint32_t a : {k0::F_060082B4, F_06077FFC, F_0606ABD6, F_0606AA00, F_0606ACC0}) f.stub(a);
+        for (uint32_t a : {k0::F_060082B4, F_0606ABD6, F_0606AA00, F_0606ACC0}) f.stub(a);
+        spawns.clear();
+        f.stub(F_06077FFC, [&f](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], D);
+            spawns.push_back({f.get32(D + 4), f.get32(D + 8), f.get32(D + 16)});
+        });
         k.setup(f);
         if (k.entry != HEAD) {
             for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 9u, 0x06001234u, 0u}) f.push_arg(v);

@@ -119,6 +119,30 @@ TEST(St222ScriptStep, Commands) {
          [](script_rig &r) {
              EXPECT_EQ(r.f.get8(ACTOR + act::ACTION), 1u);
              EXPECT_EQ(r.cmd(3), 1u);
+             EXPECT_EQ(r.calls_to(game::F_0606C5F0).size(), 1u);
+         }},
+        {"wait for standing while moving", 136, 3, 0, 0, [](script_rig &r) { r.f.put8(ACTOR + act::ACTION, 22); },
+         [](script_rig &r) {
+             EXPECT_TRUE(r.f.calls.empty());
+             EXPECT_EQ(r.cmd(3), command_of(136));
+         }},
+        {"run in places slot 2", 250, 2, 0, 0, [](script_rig &r) { r.f.put16(ACTOR + act::STATE, 1); },
+         [](script_rig &r) {
+             EXPECT_EQ(r.f.get32(ACTOR + act::X), REF);
+             EXPECT_EQ(gt_hex(r.f.get32(ACTOR + act::DEPTH)), "00600000");
+         }},
+        {"place slot 11", 388, 11, 0, 0, nullptr,
+         [](script_rig &r) {
+             EXPECT_EQ(gt_hex(r.f.get32(ACTOR + act::X)), "02000000");
+             EXPECT_EQ(gt_hex(r.f.get32(ACTOR + act::DEPTH)), "00600000");
+             EXPECT_EQ(r.f.get8(ACTOR + act::FACING), 0u);
+         }},
+        {"slow walk starts and counts", 1550, 3, 5, 0, nullptr,
+         [](script_rig &r) {
+             EXPECT_EQ(r.f.get8(ACTOR + act::ACTION), 23u);
+             EXPECT_EQ(gt_hex(r.f.get32(ACTOR + act::VX)), "00010000");
+             EXPECT_EQ(r.par(3), 4u);
+             EXPECT_EQ(r.cmd(3), command_of(1550));
          }},
         {"wait for standing turns to L", 136, 3, 0x00777777u, 0,
          [](script_rig &r) { r.f.put8(ACTOR + act::ACTION, 16); },
@@ -241,13 +265,17 @@ TEST(St222ScriptStep, Commands) {
         {"companion retried when the records are full", 1322, 3, 0, 0, [](script_rig &r) { r.alloc = 0; },
          [](script_rig &r) { EXPECT_EQ(r.par(3), 0u); }},
         {"companion's input at 159", 1322, 3, 159, 0,
-         [](script_rig &r) { r.f.put32(k0::STORY_ACTORS + 40, OTHER); },
+         [](script_rig &r) {
+             r.f.put32(k0::STORY_ACTORS + 40, OTHER);
+             r.f.put16(OTHER + act::POINTS, 77);
+         },
          [](script_rig &r) {
              EXPECT_EQ(r.par(3), EDGE_R);
              EXPECT_EQ(r.cmd(3), 4u);
              EXPECT_EQ(r.f.get16(ACTOR + act::CHANGED), 1u);
              EXPECT_EQ(r.f.get8(ACTOR + act::BOX_MASK), 104u);
              EXPECT_EQ(r.calls_to(game::F_0606285C)[0].r[5], 10u);
+             EXPECT_EQ(r.f.get16(OTHER + act::POINTS), 0u);
          }},
         {"approach finishes at 0x300000 exactly", 1698, 3, 0, 0,
          [](script_rig &r) {
