@@ -72,8 +72,10 @@ void st061_0609C430(sh2_ctx *c) {
     mode27(c, true);
 }
 
-// 0609D6D2: the walk through a move check's tail: R14 popped, then the walk by a tail jump.
+// 0609D6D2: the walk through a move check's tail: R2 = the walk, R14 popped, then the walk by a tail
+// jump through R2.
 void st061_0609D6D2(sh2_ctx *c) {
+    c->r[2] = stg::F_0606AB1C;
     pop_saves(c, stg::SAVES_0609D528);
     GJUMP(c, stg::F_0606AB1C);
 }

@@ -8,15 +8,12 @@
 #include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
-// 0609AD2A: the check. 0609AD60: its exit into guard 40 (R14 saved on the stack).
-SH2_INNER(st193_leaper_ground, 0x0609AD2Au, 0x0609AD60u)
-void st193_leaper_ground(sh2_ctx *c, uint32_t e) {
+// 0609AD2A: the check. Its exit into guard 40 (0609AD60, R14 saved on the stack) is a routine other
+// stages hold too: guest/common/stage_st193.cpp.
+SH2_INNER(st193_leaper_ground, 0x0609AD2Au)
+void st193_leaper_ground(sh2_ctx *c, uint32_t) {
     const uint32_t a = c->r[4];
     uint32_t h = 0, f = 0, to = 0;
-    if (e == 0x0609AD60u) {
-        to = game::F_0606ADC4;
-        goto leave;
-    }
     push(c, c->r[14]);
     h = rd16(a + act::HELD);
     if (h & 0xA800u) {
@@ -84,3 +81,5 @@ leave:
     if (to != 0) GJUMP(c, to);
     RTS(c);
 }
+
+SH2_SAME(0x0609AD60, st193_0609AD60)

@@ -11,4 +11,86 @@ namespace st222 {
 // Module image: the file's 65,836 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060A812Cu;
+
+// The scene controller: the stage's scene hook, its two scenes and the closing flash.
+constexpr uint32_t F_060994F4 = 0x060994F4u;  // the scene hook, R4 = the event_record
+constexpr sh2_saves SAVES_060994F4{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a 16-byte frame
+constexpr uint32_t SCENE1_BASE = 0x0609994Cu;   // a scene-1 handler = this + its offset
+constexpr uint32_t SCENE1_CASES = 0x06099974u;  // i16 x 27: the scene-1 handler offsets by sub-state
+constexpr uint32_t F_0609A088 = 0x0609A088u;    // scripted slot step: R4 = slot, R5 = record, R6 = selector
+constexpr sh2_saves SAVES_0609A088{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then a 16-byte frame
+constexpr uint32_t SCRIPT_BASE = 0x0609A12Eu;   // a slot command's case = this + its offset
+constexpr uint32_t SCRIPT_CASES = 0x0609A138u;  // i16 x 26: the case offsets of commands 2 to 27
+constexpr uint32_t F_060A5980 = 0x060A5980u;    // action 68, motion mode 26, R4 = the actor
+
+// The actor routine: its sub-step loop and the pieces the frame-offset entry reaches.
+constexpr uint32_t F_06098DF2 = 0x06098DF2u;  // the sub-step loop's point: the frame loaded, its tests
+constexpr uint32_t F_06098E24 = 0x06098E24u;  // the loop past the type switch for a type above 83
+constexpr uint32_t TYPE_BASE = 0x06098E34u;   // a type case = this + its offset
+constexpr uint32_t TYPE_CASES = 0x06098E44u;  // i16 x 84: the type switch's case offsets
+constexpr uint32_t F_06099380 = 0x06099380u;  // the loop's exit on a new frame with its flag set
+constexpr uint32_t F_060993F0 = 0x060993F0u;  // the frame's end: boxes, sprite, draw, the routine's exit
+
+// Kind A: the starter of action 184, the motion modes and the input routines of its check step.
+constexpr uint32_t F_0609AA0A = 0x0609AA0Au;  // action 23, the run
+constexpr uint32_t F_0609AA3C = 0x0609AA3Cu;  // action 24, the back hop
+constexpr uint32_t F_0609AA76 = 0x0609AA76u;  // action 161, the forward hop
+constexpr uint32_t F_0609AABE = 0x0609AABEu;  // action 184 starter
+constexpr uint32_t F_0609AAF2 = 0x0609AAF2u;  // action 216, the low flight
+constexpr uint32_t F_0609AB84 = 0x0609AB84u;  // action 217, the high flight
+constexpr uint32_t F_0609ABCE = 0x0609ABCEu;  // action 218, the dash
+constexpr uint32_t F_0609AC02 = 0x0609AC02u;  // action 219, the dash
+constexpr uint32_t F_0609AC36 = 0x0609AC36u;  // action 222 at 3.0
+constexpr uint32_t F_0609AC64 = 0x0609AC64u;  // action 222 at 6.0
+constexpr uint32_t F_0609ACC8 = 0x0609ACC8u;  // action 221 for 64 points
+constexpr uint32_t F_0609AD04 = 0x0609AD04u;  // motion mode 26: flight and landing
+constexpr uint32_t F_0609AE1C = 0x0609AE1Cu;  // motion mode 27
+constexpr uint32_t F_0609AE80 = 0x0609AE80u;  // motion mode 28: the projectile move
+constexpr uint32_t F_0609B108 = 0x0609B108u;  // motion mode 29: the charged shot
+constexpr sh2_saves SAVES_0609B108{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then one longword
+constexpr uint32_t F_0609B5CE = 0x0609B5CEu;                                     // basic input
+constexpr sh2_saves SAVES_0609B5CE{14};                                          // the basic input
+constexpr uint32_t F_0609B604 = 0x0609B604u;  // R14 popped, the guard (action 40)
+constexpr uint32_t F_0609B744 = 0x0609B744u;  // R14 popped, the walk (action 22)
+constexpr uint32_t F_0609B77E = 0x0609B77Eu;  // button input; R0 low byte non-zero = a move started
+constexpr uint32_t F_0609B8F4 = 0x0609B8F4u;  // velocity-keeping button input; R0 as above
+constexpr uint32_t F_0609B99E = 0x0609B99Eu;  // command input; R0 as above
+constexpr sh2_saves SAVES_0609B99E{14, 13, 12, 11, SH2_PR};  // then one longword; also 0609B77E
+constexpr sh2_saves SAVES_0609B8F4{SH2_PR};                  // then one longword
+constexpr uint32_t F_0609B998 = 0x0609B998u;                 // PR popped, return
+constexpr sh2_saves SAVES_0609B580{14, 13, SH2_PR};          // the command recognisers
+constexpr uint32_t F_0609BB00 = 0x0609BB00u;                 // the check step, R4 = the actor
+constexpr sh2_saves SAVES_0609AA0A{14, SH2_PR};              // every action starter
+constexpr sh2_saves SAVES_0609BB00{14, SH2_PR};
+constexpr uint32_t F_0609BB5A = 0x0609BB5Au;  // the motion step, R4 = the actor
+constexpr sh2_saves SAVES_0609BB5A{14, SH2_PR};
+constexpr sh2_saves SAVES_0609BBC4{14, SH2_PR};  // the reaction step
+
+// Kind B: the starter of action 184, the motion modes, the check routine.
+constexpr uint32_t F_0609C10A = 0x0609C10Au;     // action 184 starter
+constexpr uint32_t F_0609C13E = 0x0609C13Eu;     // action 161 (momentum)
+constexpr uint32_t F_0609C170 = 0x0609C170u;     // action 176, the speeds kept
+constexpr uint32_t F_0609C192 = 0x0609C192u;     // action 216 for 64 points
+constexpr uint32_t F_0609C1D4 = 0x0609C1D4u;     // motion mode 17
+constexpr uint32_t F_0609C4F0 = 0x0609C4F0u;     // motion mode 26
+constexpr uint32_t F_0609CA7E = 0x0609CA7Eu;     // motion mode 27: the airborne special move
+constexpr uint32_t F_0609CB88 = 0x0609CB88u;     // motion mode 28: the charged special move
+constexpr uint32_t F_0609D56C = 0x0609D56Cu;     // the check routine, R4 = the actor
+constexpr sh2_saves SAVES_0609D56C{14, SH2_PR};  // the check routine
+constexpr uint32_t F_0609D1AE = 0x0609D1AEu;     // basic input
+constexpr uint32_t F_0609D34A = 0x0609D34Au;     // button input; R0 = 1 when a move started
+constexpr uint32_t F_0609D466 = 0x0609D466u;     // velocity-keeping button input; R0 as above
+constexpr uint32_t F_0609D512 = 0x0609D512u;     // command input; R0 as above
+constexpr sh2_saves SAVES_0609D34A{14, SH2_PR};  // each of the three button inputs
+constexpr uint32_t F_0609D5C0 = 0x0609D5C0u;     // the check's end: R0 sign-extended, T, pops
+constexpr sh2_saves SAVES_0609D18C{14, SH2_PR};  // the button sequences
+constexpr sh2_saves SAVES_0609D5E4{14, SH2_PR};  // the per-frame step
+constexpr sh2_saves SAVES_0609D646{14, SH2_PR};  // the reaction step
+
+// Kind C: the tail of its starters that store a byte and continue in a GAME.BIN routine.
+constexpr uint32_t F_0609DF96 = 0x0609DF96u;     // byte R14 + R0 = R2, PR and R14 popped, on to R3
+constexpr sh2_saves SAVES_0609DF6C{14, SH2_PR};  // every action starter
+constexpr sh2_saves SAVES_0609E5F0{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump motion
+constexpr sh2_saves SAVES_0609FFBA{14};                                       // the movement check
+constexpr sh2_saves SAVES_0609FF6C{14, 13, SH2_PR};                           // the button sequences
 }  // namespace st222

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr uint32_t LANDINGS = act::PHASE;  // u8 +282: the leap's landing count
 constexpr uint32_t CHARGE = act::MOTION_WORD;
 constexpr uint32_t DESC = game::SPAWN_REQUEST;  // the object description record
 constexpr uint32_t REQ = game::EFFECT_REQUEST;  // the effect request record
@@ -33,44 +32,13 @@ void attack_head(uint32_t o, uint32_t action, uint32_t mode, uint32_t word) {
 
 }  // namespace
 
-// 0609A858: motion mode 26, the leap, actor R4: held through the first two frames, forward while rising
-// and straight down once falling; on the frame that waits for the landing, put on the floor with the
-// landing dust (a tail call); standing once the animation ends.
+void st292_0609A858(sh2_ctx *c);
+void st292_0609A860(sh2_ctx *c);
+
+// 0609A858: motion mode 26, the leap (guest/common/stage_st292.cpp, which other stages hold too).
 // 0609A860: the movement part, the landing count 0.
-SH2_INNER(st292_leap, 0x0609A858u, 0x0609A860u)
-void st292_leap(sh2_ctx *c, uint32_t entry) {
-    const uint32_t a = c->r[4];
-    uint32_t v = 0;
-    if (entry != 0x0609A860u && rds8(a + LANDINGS) != 0) goto end_test;
-    if (rd8(a + act::FRAME) <= 1) goto end_test;
-    if ((int32_t)rd32(a + act::VHEIGHT) < 0) {
-        v = rd32(a + act::VX);
-        v = (int32_t)v > 0 ? v + rd32(a + act::AX) : 0;
-        wr32(a + act::VX, v);
-        wr32(a + act::X, rd8(a + act::FACING) == 0 ? rd32(a + act::X) + v : rd32(a + act::X) - v);
-    } else {
-        wr32(a + act::AHEIGHT, 0x3000);
-    }
-    wr32(a + act::VHEIGHT, rd32(a + act::VHEIGHT) + rd32(a + act::AHEIGHT));
-    wr32(a + act::HEIGHT, rd32(a + act::HEIGHT) + rd32(a + act::VHEIGHT));
-    if ((int32_t)rd32(a + act::HEIGHT) >= (int32_t)rd32(a + act::FLOOR) && rd8(a + act::FRAME_LEN) == 255) {
-        wr32(a + act::HEIGHT, rd32(a + act::FLOOR));
-        wr8(a + act::FRAME, rd8(a + act::FRAME) + 1);
-        wr16(a + act::FRAME_TIMER, 0);
-        wr8(a + LANDINGS, rd8(a + LANDINGS) + 1);
-        wr32(DESC + 4, rd32(a + act::X));
-        wr32(DESC + 8, rd32(a + act::HEIGHT));
-        wr32(DESC + 12, rd32(a + act::DEPTH));
-        wr16(DESC + 42, rd16(a + act::SCALE));
-        wr8(DESC + 55, rd8(a + act::FACING));
-        wr16(DESC + 46, rd16(a + act::DEPTH_BIAS));
-        c->r[4] = DESC;
-        GJUMP(c, game::F_0607862C);
-    }
-end_test:
-    if (rd8(a + act::ANIM_END) == 1) GJUMP(c, game::F_0606AA00);
-    RTS(c);
-}
+SH2_SAME(0x0609A858, st292_0609A858)
+SH2_SAME(0x0609A860, st292_0609A860)
 
 // 0609A9D4: motion mode 28, the double shot, actor R4: an attack object 48.0 ahead on the first tick of
 // frame 4 and one 64.0 ahead on the first tick of frame 6, each at the actor's speed; standing once the

@@ -1,0 +1,206 @@
+// Kind A's command, button and velocity-keeping button inputs: each starts at most one move from its
+// completed button sequences or the pad words, clears the completed flag it used once the starter has
+// returned, and answers R0 = 1 when it called a starter (whatever the starter did), else 0.
+//
+// The command and button inputs push R14 to R11 and PR and keep one longword below them (R13 = 0, R12 or
+// R11 = 1); the velocity-keeping input pushes PR and keeps one longword.
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st222/st222.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+const sh2_saves &S = st222::SAVES_0609B99E;
+
+// Completed flags of the button sequence slots.
+constexpr uint32_t DONE1 = 294, DONE2 = 298, DONE3 = 302, DONE4 = 306, DONE8 = 322, DONE10 = 330,
+                   DONE14 = 346, DONE15 = 350;
+
+bool done(const sh2_ctx *c, uint32_t flag) {
+    return rd8(c->r[14] + flag) == 1;
+}
+// The frame released with R0 = r, the return.
+void leave(sh2_ctx *c, uint32_t r) {
+    c->r[0] = r;
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
+
+// The forward hop's attack box, in the order the routine writes it.
+void hop_box() {
+    const uint32_t b = game::BOX_REQUEST;
+    wr8(b + 4, 184);
+    wr8(b + 5, 26);
+    const uint16_t words[] = {8, 0xFFD0, 0, 32, 8, 8, 32, 0, 0};
+    for (unsigned i = 0; i < 9; ++i) wr16(b + 6 + 2 * i, words[i]);
+}
+
+// A starter called with R4 = the actor, then the flag at R14 + R0 cleared and R0 = 1 (0609BADC).
+#define KA_START(c, fn, ret, flag)                                                                           \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL((c), (fn), (ret));                                                                             \
+        (c)->r[0] = (flag);                                                                                  \
+        goto clear;                                                                                          \
+    } while (0)
+// The facing, then as KA_START.
+#define KA_TURN_START(c, facing, fn, ret, flag)                                                              \
+    do {                                                                                                     \
+        wr8((c)->r[14] + act::FACING, (facing));                                                             \
+        KA_START((c), (fn), (ret), (flag));                                                                  \
+    } while (0)
+// A starter called with R4 = the actor, then R0 = 1.
+#define KA_MOVE(c, fn, ret)                                                                                  \
+    do {                                                                                                     \
+        (c)->r[4] = (c)->r[14];                                                                              \
+        GCALL((c), (fn), (ret));                                                                             \
+        return leave((c), 1);                                                                                \
+    } while (0)
+
+// The command input: 0609B99E pushes R14 and R13 (R14 = the actor); 0609B9A4 the rest of the frame, then
+// the sequences in the order slot 1, 8, 10, 14, 15, then the trigger 0x1000 with slot 14 or 15.
+void command_input(sh2_ctx *c, bool head) {
+    if (head) {
+        push(c, c->r[14]);
+        push(c, c->r[13]);
+        c->r[14] = c->r[4];
+    }
+    push_saves(c, S, 2);
+    c->r[15] -= 4;
+    c->r[13] = 0;
+    c->r[12] = 1;
+    {
+        const uint32_t changed = rd16(c->r[14] + act::CHANGED);
+        if (done(c, DONE1)) KA_START(c, game::F_0606C55E, 0x0609B9BAu, DONE1);
+        if (done(c, DONE8)) {
+            if (changed & 0x0001u) KA_START(c, st222::F_0609AAF2, 0x0609B9F2u, DONE8);
+            if (changed & 0x0004u) KA_START(c, st222::F_0609AB84, 0x0609BA00u, DONE8);
+        }
+        if (done(c, DONE10)) {
+            if (changed & 0x0001u) KA_START(c, st222::F_0609ABCE, 0x0609BA24u, DONE10);
+            if (changed & 0x0004u) KA_START(c, st222::F_0609AC02, 0x0609BA32u, DONE10);
+        }
+        if (done(c, DONE14)) {
+            if (changed & 0x0001u) KA_TURN_START(c, 0, st222::F_0609AC36, 0x0609BA48u, DONE14);
+            if (changed & 0x0004u) KA_TURN_START(c, 0, st222::F_0609AC64, 0x0609BA56u, DONE14);
+        }
+        if (done(c, DONE15)) {
+            if (changed & 0x0001u) KA_TURN_START(c, 1, st222::F_0609AC36, 0x0609BA92u, DONE15);
+            if (changed & 0x0004u) KA_TURN_START(c, 1, st222::F_0609AC64, 0x0609BAA0u, DONE15);
+        }
+        if (changed & 0x1000u) {
+            if (done(c, DONE14)) KA_TURN_START(c, 0, st222::F_0609ACC8, 0x0609BABEu, DONE14);
+            if (done(c, DONE15)) KA_TURN_START(c, 1, st222::F_0609ACC8, 0x0609BAD0u, DONE15);
+        }
+    }
+    return leave(c, 0);
+clear:
+    wr8(c->r[14] + c->r[0], c->r[13]);
+    leave(c, c->r[12]);
+}
+
+}  // namespace
+
+// 0609B99E: R4 = the actor.
+SH2_ENTRY void st222_0609B99E(sh2_ctx *c) {
+    command_input(c, true);
+}
+// 0609B9A4: R14 = the actor, R14 and R13 pushed.
+SH2_ENTRY void st222_0609B9A4(sh2_ctx *c) {
+    command_input(c, false);
+}
+// 0609BADC: the command input's end: the flag at R14 + R0 cleared, the frame released, R0 = 1.
+SH2_ENTRY void st222_0609BADC(sh2_ctx *c) {
+    wr8(c->r[14] + c->r[0], c->r[13]);
+    leave(c, c->r[12]);
+}
+
+namespace {
+
+// The button input: 0609B77E pushes R14 and R13; 0609B782 the rest of the frame (R14 = the actor, R13 =
+// 0, R11 = 1, the direction bits kept below the saves), then the run and the back hop from their
+// sequences, then the buttons 0x0001 (first) and 0x0004 by the held directions.
+void button_input(sh2_ctx *c, bool head) {
+    if (head) {
+        push(c, c->r[14]);
+        push(c, c->r[13]);
+    }
+    push_saves(c, S, 2);
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    c->r[11] = 1;
+    c->r[15] -= 4;
+    {
+        const uint32_t held = rd16(c->r[14] + act::HELD);
+        const uint32_t dir = held & 0x00F0u;
+        wr16(c->r[15], dir);
+        const uint32_t pressed = rd16(c->r[14] + act::PRESSED);
+        const uint32_t action = rd8(c->r[14] + act::ACTION);
+        if (action != 23) {
+            if (done(c, DONE2)) KA_TURN_START(c, 0, st222::F_0609AA0A, 0x0609B7A4u, DONE2);
+            if (done(c, DONE3)) KA_TURN_START(c, 1, st222::F_0609AA0A, 0x0609B7D0u, DONE3);
+        }
+        if (action != 24 && done(c, DONE4)) KA_START(c, st222::F_0609AA3C, 0x0609B7FAu, DONE4);
+        if (dir == 0) {
+            if (pressed & 0x0001u) KA_MOVE(c, game::F_0606AF70, 0x0609B820u);
+            if (pressed & 0x0004u) KA_MOVE(c, game::F_0606AF0C, 0x0609B82Cu);
+        }
+        if (dir == 0x0080u || dir == 0x0040u) {
+            if (pressed & 0x0001u) KA_MOVE(c, game::F_0606AFA2, 0x0609B848u);
+            if (pressed & 0x0004u) {
+                c->r[4] = c->r[14];
+                GCALL(c, st222::F_0609AA76, 0x0609B860u);
+                hop_box();
+                GCALL_ARGS(c, game::F_0606E0E0, 0x0609B8B0u, c->r[14], game::BOX_REQUEST);
+                return leave(c, c->r[11]);
+            }
+        }
+        if (held & 0x0020u) {
+            if (pressed & 0x0001u) KA_MOVE(c, game::F_0606B058, 0x0609B8D4u);
+            if (pressed & 0x0004u) KA_MOVE(c, game::F_0606AFD4, 0x0609B8E2u);
+        }
+    }
+    return leave(c, 0);
+clear:
+    wr8(c->r[14] + c->r[0], c->r[13]);
+    leave(c, 1);
+}
+
+}  // namespace
+
+// 0609B77E: R4 = the actor.
+SH2_ENTRY void st222_0609B77E(sh2_ctx *c) {
+    button_input(c, true);
+}
+// 0609B782: R4 = the actor, R14 and R13 pushed.
+SH2_ENTRY void st222_0609B782(sh2_ctx *c) {
+    button_input(c, false);
+}
+
+// 0609B8F4: the velocity-keeping button input, R4 = the actor: the held guard 0x0002, else the newly
+// pressed 0x0001, else 0x0004 (low or upright); the end through the shared tail 0609B998.
+SH2_ENTRY void st222_0609B8F4(sh2_ctx *c) {
+    push_saves(c, st222::SAVES_0609B8F4);
+    c->r[15] -= 4;
+    const uint32_t held = rd16(c->r[4] + act::HELD);
+    wr16(c->r[15], held);
+    const uint32_t pressed = rd16(c->r[4] + act::PRESSED);
+    uint32_t to = 0;
+    if (held & 0x0002u)
+        to = game::F_0606AED8;
+    else if (pressed & 0x0001u)
+        to = game::F_0606B100;
+    else if (pressed & 0x0004u)
+        to = (held & 0x0020u) ? game::F_0606B0DE : game::F_0606B0BC;
+    if (to == 0) {
+        c->r[0] = 0;
+        c->r[15] += 4;
+        GJUMP(c, st222::F_0609B998);
+    }
+    GCALL(c, to, 0x0609B96Cu);
+    c->r[0] = 1;
+    c->r[15] += 4;
+    GJUMP(c, st222::F_0609B998);
+}

@@ -1,0 +1,119 @@
+// Kind A's command, button and velocity-keeping inputs: the move each starts from the completed
+// sequences and the pad words, the flag it clears, the facing it writes, the hop's box, and R0.
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st222/module.h"
+#include "guest/st222/st222.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t ACTOR = 0x060C1000u;
+
+struct input_case {
+    const char *name;
+    uint32_t entry;
+    std::vector<uint32_t> done;  // completed flags set to 1
+    uint8_t action;
+    uint16_t held, pressed, changed;
+    std::vector<uint32_t> want;   // the calls
+    std::vector<uint32_t> still;  // flags left at 1 (every other one set is cleared)
+    int facing;                   // -1: left as it was (5)
+    uint32_t r0;
+};
+
+TEST(St222KindAInput, MovesFromSequencesAndPads) {
+    using namespace game;
+    namespace s = st222;
+    const uint32_t CMD = 0x0609B99Eu, BTN = 0x0609B77Eu, VEL = 0x0609B8F4u;
+    const input_case cases[] = {
+        {"slot 1 first, slot 8 kept", CMD, {294, 322}, 0, 0, 0, 0x0001, {F_0606C55E}, {322}, -1, 1},
+        {"slot 8 without a button", CMD, {322}, 0, 0, 0, 0, {}, {322}, -1, 0},
+        {"slot 8 with 4", CMD, {322}, 0, 0, 0, 0x0004, {s::F_0609AB84}, {}, -1, 1},
+        {"slot 10 with 1", CMD, {330}, 0, 0, 0, 0x0001, {s::F_0609ABCE}, {}, -1, 1},
+        {"slots 14 and 15 with 4: slot 14", CMD, {346, 350}, 0, 0, 0, 0x0004, {s::F_0609AC64}, {350}, 0, 1},
+        {"slot 15 with 1", CMD, {350}, 0, 0, 0, 0x0001, {s::F_0609AC36}, {}, 1, 1},
+        {"the trigger with slot 14", CMD, {346}, 0, 0, 0, 0x1000, {s::F_0609ACC8}, {}, 0, 1},
+        {"the trigger with slot 15", CMD, {350}, 0, 0, 0, 0x1000, {s::F_0609ACC8}, {}, 1, 1},
+        {"the trigger alone", CMD, {}, 0, 0, 0, 0x1000, {}, {}, -1, 0},
+        {"run from slot 2", BTN, {298}, 16, 0, 0, 0, {s::F_0609AA0A}, {}, 0, 1},
+        {"run from slot 3", BTN, {302}, 16, 0, 0, 0, {s::F_0609AA0A}, {}, 1, 1},
+        {"running: slot 2 not looked at, slot 4 hops back",
+         BTN,
+         {298, 306},
+         23,
+         0,
+         0,
+         0,
+         {s::F_0609AA3C},
+         {298},
+         -1,
+         1},
+        {"hopping back: slot 4 kept", BTN, {306}, 24, 0, 0, 0, {}, {306}, -1, 0},
+        {"no direction, 0x0005: button 1", BTN, {}, 16, 0, 0x0005, 0, {F_0606AF70}, {}, -1, 1},
+        {"forward, 1", BTN, {}, 16, 0x0080, 0x0001, 0, {F_0606AFA2}, {}, -1, 1},
+        {"forward, 4: the hop and its box",
+         BTN,
+         {},
+         16,
+         0x0040,
+         0x0004,
+         0,
+         {s::F_0609AA76, F_0606E0E0},
+         {},
+         -1,
+         1},
+        {"down and back, 4", BTN, {}, 16, 0x0060, 0x0004, 0, {F_0606AFD4}, {}, -1, 1},
+        {"both directions, 1: nothing", BTN, {}, 16, 0x00C0, 0x0001, 0, {}, {}, -1, 0},
+        {"held guard wins", VEL, {}, 0, 0x0022, 0x0001, 0, {F_0606AED8}, {}, -1, 1},
+        {"button 1", VEL, {}, 0, 0, 0x0001, 0, {F_0606B100}, {}, -1, 1},
+        {"button 4 low", VEL, {}, 0, 0x0020, 0x0004, 0, {F_0606B0DE}, {}, -1, 1},
+        {"button 4 upright", VEL, {}, 0, 0, 0x0004, 0, {F_0606B0BC}, {}, -1, 1},
+        {"nothing", VEL, {}, 0, 0, 0x0002, 0, {}, {}, -1, 0},
+    };
+    for (const input_case &k : cases) {
+        SCOPED_TRACE(k.name);
+        guest_fixture f(&st222_module);
+        f.fill(ACTOR, ACTOR + 440, 0);
+        for (uint32_t d : k.done) f.put8(ACTOR + d, 1);
+        f.put8(ACTOR + act::ACTION, k.action);
+        f.put8(ACTOR + act::FACING, 5);
+        f.put16(ACTOR + act::HELD, k.held);
+        f.put16(ACTOR + act::PRESSED, k.pressed);
+        f.put16(ACTOR + act::CHANGED, k.changed);
+        for (uint32_t a :
+             {F_0606C55E,    s::F_0609AAF2, s::F_0609AB84, s::F_0609ABCE, s::F_0609AC02, s::F_0609AC36,
+              s::F_0609AC64, s::F_0609ACC8, s::F_0609AA0A, s::F_0609AA3C, s::F_0609AA76, F_0606AF70,
+              F_0606AF0C,    F_0606AFA2,    F_0606B058,    F_0606AFD4,    F_0606E0E0,    F_0606AED8,
+              F_0606B100,    F_0606B0BC,    F_0606B0DE})
+            f.stub(a, [](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], ACTOR);
+                c.r[0] = 0;
+            });
+        f.c.r[4] = ACTOR;
+        f.run(k.entry);
+        std::vector<uint32_t> calls;
+        for (const call_rec &r : f.calls) calls.push_back(r.addr);
+        EXPECT_EQ(calls, k.want);
+        EXPECT_EQ(f.c.r[0], k.r0);
+        for (uint32_t d : k.done) {
+            bool kept = false;
+            for (uint32_t s2 : k.still) kept |= s2 == d;
+            EXPECT_EQ(f.get8(ACTOR + d), kept ? 1u : 0u) << "+" << d;
+        }
+        EXPECT_EQ(f.get8(ACTOR + act::FACING), k.facing < 0 ? 5u : (uint32_t)k.facing);
+        if (k.want.size() == 2) {
+            EXPECT_EQ(f.calls[1].r[5], BOX_REQUEST);
+            EXPECT_EQ(f.get16(BOX_REQUEST + 8), 0xFFD0u);
+            EXPECT_EQ(f.get8(BOX_REQUEST + 4), 184u);
+            EXPECT_EQ(f.get16(BOX_REQUEST + 12), 32u);
+        }
+    }
+}
+
+}  // namespace
