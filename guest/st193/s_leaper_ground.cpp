@@ -11,7 +11,8 @@
 // 0609AD2A: the check. Its exit into guard 40 (0609AD60, R14 saved on the stack) is a routine other
 // stages hold too: guest/common/stage_st193.cpp.
 SH2_INNER(st193_leaper_ground, 0x0609AD2Au)
-void st193_leaper_ground(sh2_ctx *c, uint32_t) {
+void st193_leaper_ground(sh2_ctx *c, uint32_t entry) {
+    (void)entry;  // entered at its head only
     const uint32_t a = c->r[4];
     uint32_t h = 0, f = 0, to = 0;
     push(c, c->r[14]);
