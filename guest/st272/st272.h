@@ -20,18 +20,27 @@ constexpr uint32_t PRE_CASES = 0x0609883Cu;  // s16 x 84: per-frame case of each
 constexpr uint32_t STEP_BASE = 0x06098DB8u;
 constexpr uint32_t STEP_CASES = 0x06098DC8u;  // s16 x 84: sub-step case of each kind, from STEP_BASE
 
+// The frame hook's tables (s16 offsets) and the bases their offsets count from.
+constexpr uint32_t EVENT_STEP_BASE = 0x06099748u;
+constexpr uint32_t EVENT_STEP_CASES = 0x06099768u;  // s16 x 12: the code of each event step
+constexpr uint32_t COMMAND_BASE = 0x06099ABAu;
+constexpr uint32_t COMMAND_CASES = 0x06099AD0u;  // s16 x 14: the handler of commands 2 to 15
+constexpr uint32_t PLACEMENT_BASE = 0x06099B54u;
+constexpr uint32_t PLACEMENT_CASES = 0x06099B5Cu;  // s16 x 14: the start placement of slots 0 to 13
+
 // The stage entry's data (past the translated code).
-constexpr uint32_t EMPTY_STEP = 0x060A31F0u;   // interpreted routine called by the kind cases; also a list
-constexpr uint32_t BG_NAME = 0x060A31FCu;      // NUL-terminated name of the background container
-constexpr uint32_t MAP_NAME = 0x060A3205u;     // NUL-terminated name of the screen description's file
-constexpr uint32_t SPRITE_NAME = 0x060A3211u;  // NUL-terminated name of the sprite-character file
-constexpr uint32_t MESSAGES = 0x060A3A88u;     // the stage's message table
-constexpr uint32_t COLOURS = 0x060A3AC4u;      // u16 x 256: the sprite characters' colours
-constexpr uint32_t SPRITE_DATA = 0x060A3CC4u;  // the table GAME.BIN keeps at 0x060958E4
-constexpr uint32_t SUBTASKS = 0x060A4110u;     // u32 per sub-task number: its handler
-constexpr uint32_t PLACEMENT = 0x060A4214u;    // list handed to GAME.BIN's system tasks
-constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen description is loaded
-constexpr uint32_t BG_THIRD = 0x25E68000u;     // VRAM of the background container's third image
+constexpr uint32_t EMPTY_STEP = 0x060A31F0u;     // interpreted routine called by the kind cases; also a list
+constexpr uint32_t BG_NAME = 0x060A31FCu;        // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x060A3205u;       // NUL-terminated name of the screen description's file
+constexpr uint32_t SPRITE_NAME = 0x060A3211u;    // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x060A3A88u;       // the stage's message table
+constexpr uint32_t COLOURS = 0x060A3AC4u;        // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x060A3CC4u;    // the table GAME.BIN keeps at 0x060958E4
+constexpr uint32_t SUBTASKS = 0x060A4110u;       // u32 per sub-task number: its handler
+constexpr uint32_t FLASH_COLOURS = 0x060A41D4u;  // u32 x 16: the lights' A colours, then their B colours
+constexpr uint32_t PLACEMENT = 0x060A4214u;      // list handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;    // where the screen description is loaded
+constexpr uint32_t BG_THIRD = 0x25E68000u;       // VRAM of the background container's third image
 constexpr uint32_t THROWN_BODY =
     0x0607BC38u;  // GAME.BIN: handler of a thrown body (moved, boxed, life counted)
 
@@ -39,6 +48,7 @@ constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_0609817C = 0x0609817Cu;  // the actor routine
 constexpr uint32_t F_06099194 = 0x06099194u;  // the actor routine: a sub-step's end past its kind case
 constexpr uint32_t F_06099478 = 0x06099478u;  // the stage's frame hook
+constexpr uint32_t F_06099A3C = 0x06099A3Cu;  // one frame of the command of actor-table slot R4
 constexpr uint32_t F_0609A08C = 0x0609A08Cu;  // set-up of the kinds 55 and 57
 constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // pops PR, R13 and R14 and returns
 constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // the launch's placement 64.0 ahead, then 0609BDB4
@@ -70,11 +80,13 @@ constexpr uint32_t F_060A3190 = 0x060A3190u;  // the stationary kind: per-frame 
 // Frames.
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // and the first resource address below
 constexpr sh2_saves SAVES_0609817C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
-constexpr sh2_saves SAVES_0609A572{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};     // the shedding, a word below
-constexpr sh2_saves SAVES_0609A874{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};  // the jump with pairs
-constexpr sh2_saves SAVES_0609AB3C{14, 13, SH2_PR, SH2_MACL};                 // the spark run
-constexpr sh2_saves SAVES_0609AC1E{14, SH2_PR, SH2_MACL};                     // the debris run
-constexpr sh2_saves SAVES_0609AFA6{14, 13, SH2_PR, SH2_MACL};                 // the paired release
+constexpr sh2_saves SAVES_06099478{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // the frame hook, two words below
+constexpr sh2_saves SAVES_06099A3C{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // six words below
+constexpr sh2_saves SAVES_0609A572{14, 13, 12, 11, 10, SH2_PR, SH2_MACL};        // the shedding, a word below
+constexpr sh2_saves SAVES_0609A874{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // the jump with pairs
+constexpr sh2_saves SAVES_0609AB3C{14, 13, SH2_PR, SH2_MACL};                    // the spark run
+constexpr sh2_saves SAVES_0609AC1E{14, SH2_PR, SH2_MACL};                        // the debris run
+constexpr sh2_saves SAVES_0609AFA6{14, 13, SH2_PR, SH2_MACL};                    // the paired release
 constexpr sh2_saves SAVES_0609B0E4{14};                            // popped before the standing run
 constexpr sh2_saves SAVES_0609B0E6{14, 13, SH2_PR, SH2_MACL};      // the burst motions
 constexpr sh2_saves SAVES_0609B6C4{14, 13, SH2_PR};                // the slide
