@@ -166,7 +166,6 @@ lights:
         GCALL_ARGS(c, game::F_060620F6, 0x060997A0u, 44u, 10u, c->r[13], c->r[13]);
         for (i = 11; i <= 13; ++i)
             GCALL_ARGS(c, game::F_060620F6, 0x06099790u + 8 * (i - 8), 44u, i, c->r[13], 0x00600000u);
-        rec = c->r[14];
         for (i = 0; i <= 13; ++i)
             if (i <= 2 || i >= 7) set_command(rec, i, 4);
     step_r10:
@@ -180,9 +179,8 @@ lights:
     case 204:  // no party actor busy: the first lines unless the flag is set
         GCALL(c, game::F_060624B0, 0x0609981Cu);
         if (c->r[0] != 0) break;
-        wr32(c->r[14] + TIMER, 64);
+        wr32(rec + TIMER, 64);
         GCALL_ARGS(c, game::F_06062428, 0x06099826u, 0x00040007u);
-        rec = c->r[14];
         if (c->r[0] == 0) {
             set_command(rec, 1, 8);
             set_command(rec, 2, 8);
@@ -192,7 +190,6 @@ lights:
         break;
     case 250:  // the queue empty and the timer out: the base 288.0 left, the group jumps in
         GCALL(c, game::F_06064C34, 0x0609984Au);
-        rec = c->r[14];
         if ((c->r[0] & 0xFFFFu) != 0 || !timer_out(rec)) break;
         wr32(rec + SAVED_X, rd32(rec + BASE_X));
         wr32(rec + BASE_X, rd32(rec + BASE_X) - 0x01200000u);
@@ -239,7 +236,6 @@ lights:
         break;
     case 536:  // the queue empty: the party runs off, slot 9 faces the player's actor
         GCALL(c, game::F_06064C34, 0x0609996Au);
-        rec = c->r[14];
         if ((c->r[0] & 0xFFFFu) != 0) break;
         set_counter(rec, 0, 16);
         set_counter(rec, 1, 0);

@@ -54,6 +54,13 @@ constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // pops PR, R13 and R14 and return
 constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // the launch's placement 64.0 ahead, then 0609BDB4
 constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // the launch's placement (T: 20.0 ahead) and the object's rest
 constexpr uint32_t F_0609C1F0 = 0x0609C1F0u;  // the first own kind: command recognisers
+constexpr uint32_t F_0609C23E = 0x0609C23Eu;  // the column fighter: pad-movement check
+constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // the pad-movement check's depth-plane exit (R14 pushed)
+constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // pops R14, then on to the routine R3
+constexpr uint32_t F_0609C3F0 = 0x0609C3F0u;  // the column fighter: button check
+constexpr uint32_t F_0609C576 = 0x0609C576u;  // the column fighter: second button check
+constexpr uint32_t F_0609C656 = 0x0609C656u;  // the column fighter: command check
+constexpr uint32_t F_0609C8F0 = 0x0609C8F0u;  // the column fighter: second command check
 constexpr uint32_t F_0609C9A8 = 0x0609C9A8u;  // the first own kind: per-frame checks
 constexpr uint32_t F_0609CA12 = 0x0609CA12u;  // the first own kind: motion step
 constexpr uint32_t F_0609D35C = 0x0609D35Cu;  // the first own kind: reaction step
@@ -97,4 +104,6 @@ constexpr sh2_saves SAVES_0609B9E4{14, 13, 12, SH2_PR, SH2_MACL};  // the spray 
 constexpr sh2_saves SAVES_0609BB34{14, 13, SH2_PR, SH2_MACL};      // the hover
 constexpr sh2_saves SAVES_0609BCC2{14, 13, SH2_PR};                // the launch with three placements
 constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};                // popped by the shared end 0609BD24
+constexpr sh2_saves SAVES_0609C23E{14};                            // the pad-movement check
+constexpr sh2_saves SAVES_0609C9A8{14, SH2_PR};                    // the check sequencer
 }  // namespace st272

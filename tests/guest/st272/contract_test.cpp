@@ -25,6 +25,7 @@ const std::vector<sh2_contract> st272_rows = {
 #include "contract_rows_shared.inc"
 #include "contract_rows_starters.inc"
 #include "contract_rows_kind_a.inc"
+#include "contract_rows_column.inc"
 };
 
 TEST(St272Contract, EveryTableEntry) {
