@@ -25,6 +25,7 @@ constexpr uint32_t EVENT_STEP_BASE = 0x06099748u;
 constexpr uint32_t EVENT_STEP_CASES = 0x06099768u;  // s16 x 12: the code of each event step
 constexpr uint32_t COMMAND_BASE = 0x06099ABAu;
 constexpr uint32_t COMMAND_CASES = 0x06099AD0u;  // s16 x 14: the handler of commands 2 to 15
+constexpr uint32_t MOTION_CASES = 0x0609D1E4u;  // s16 x 37: the column fighter's modes 5 to 41, from 0609D1B2
 constexpr uint32_t PLACEMENT_BASE = 0x06099B54u;
 constexpr uint32_t PLACEMENT_CASES = 0x06099B5Cu;  // s16 x 14: the start placement of slots 0 to 13
 
@@ -50,9 +51,27 @@ constexpr uint32_t F_06099194 = 0x06099194u;  // the actor routine: a sub-step's
 constexpr uint32_t F_06099478 = 0x06099478u;  // the stage's frame hook
 constexpr uint32_t F_06099A3C = 0x06099A3Cu;  // one frame of the command of actor-table slot R4
 constexpr uint32_t F_0609A08C = 0x0609A08Cu;  // set-up of the kinds 55 and 57
+constexpr uint32_t F_0609A572 = 0x0609A572u;  // the shedding motion
+constexpr uint32_t F_0609A874 = 0x0609A874u;  // the jump with paired spawns
+constexpr uint32_t F_0609AB3C = 0x0609AB3Cu;  // the spark run
+constexpr uint32_t F_0609AC1E = 0x0609AC1Eu;  // the debris run
+constexpr uint32_t F_0609AD14 = 0x0609AD14u;  // the fan shot
+constexpr uint32_t F_0609AFA6 = 0x0609AFA6u;  // the paired release
+constexpr uint32_t F_0609B0E6 = 0x0609B0E6u;  // a burst motion
+constexpr uint32_t F_0609B1E8 = 0x0609B1E8u;  // the child launch
+constexpr uint32_t F_0609B2F2 = 0x0609B2F2u;  // the paired child launches
+constexpr uint32_t F_0609B456 = 0x0609B456u;  // a spawn in front
+constexpr uint32_t F_0609B558 = 0x0609B558u;  // the airborne spawn in front
+constexpr uint32_t F_0609B6C4 = 0x0609B6C4u;  // the slide
+constexpr uint32_t F_0609B7F8 = 0x0609B7F8u;  // the dash
+constexpr uint32_t F_0609B8E0 = 0x0609B8E0u;  // the leap
+constexpr uint32_t F_0609B9E4 = 0x0609B9E4u;  // the spray burst
+constexpr uint32_t F_0609BB34 = 0x0609BB34u;  // the hover
+constexpr uint32_t F_0609BCC2 = 0x0609BCC2u;  // the launch with three placements
 constexpr uint32_t F_0609BD24 = 0x0609BD24u;  // pops PR, R13 and R14 and returns
 constexpr uint32_t F_0609BD7C = 0x0609BD7Cu;  // the launch's placement 64.0 ahead, then 0609BDB4
 constexpr uint32_t F_0609BDB4 = 0x0609BDB4u;  // the launch's placement (T: 20.0 ahead) and the object's rest
+constexpr uint32_t F_0609BE68 = 0x0609BE68u;  // the column fighter: the segment-column motion
 constexpr uint32_t F_0609C1F0 = 0x0609C1F0u;  // the first own kind: command recognisers
 constexpr uint32_t F_0609C23E = 0x0609C23Eu;  // the column fighter: pad-movement check
 constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // the pad-movement check's depth-plane exit (R14 pushed)
@@ -65,6 +84,7 @@ constexpr uint32_t F_0609C9A8 = 0x0609C9A8u;  // the first own kind: per-frame c
 constexpr uint32_t F_0609CA12 = 0x0609CA12u;  // the first own kind: motion step
 constexpr uint32_t F_0609D35C = 0x0609D35Cu;  // the first own kind: reaction step
 constexpr uint32_t F_0609DB42 = 0x0609DB42u;  // the stage's spawner: an object from spawn request R4
+constexpr uint32_t F_0609EF4C = 0x0609EF4Cu;  // the satellites' controller (their task handler)
 constexpr uint32_t F_0609F520 = 0x0609F520u;  // set-up of set-up case 296
 constexpr uint32_t F_060A00A4 = 0x060A00A4u;  // the second own kind: command recognisers
 constexpr uint32_t F_060A0624 = 0x060A0624u;  // the second own kind: per-frame checks
@@ -106,4 +126,5 @@ constexpr sh2_saves SAVES_0609BCC2{14, 13, SH2_PR};                // the launch
 constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};                // popped by the shared end 0609BD24
 constexpr sh2_saves SAVES_0609C23E{14};                            // the pad-movement check
 constexpr sh2_saves SAVES_0609C9A8{14, SH2_PR};                    // the check sequencer
+constexpr sh2_saves SAVES_0609CA12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // behaviour step, 2 words
 }  // namespace st272
