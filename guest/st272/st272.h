@@ -51,6 +51,16 @@ constexpr uint32_t F_06099194 = 0x06099194u;  // the actor routine: a sub-step's
 constexpr uint32_t F_06099478 = 0x06099478u;  // the stage's frame hook
 constexpr uint32_t F_06099A3C = 0x06099A3Cu;  // one frame of the command of actor-table slot R4
 constexpr uint32_t F_0609A08C = 0x0609A08Cu;  // set-up of the kinds 55 and 57
+constexpr uint32_t F_0609A32C = 0x0609A32Cu;  // the column fighter: action 216 (leap, mode 35)
+constexpr uint32_t F_0609A368 = 0x0609A368u;  // the column fighter: action 217 (mode 36)
+constexpr uint32_t F_0609A394 = 0x0609A394u;  // the column fighter: action 218 (lunge, mode 37)
+constexpr uint32_t F_0609A3D2 = 0x0609A3D2u;  // the column fighter: action 219 (mode 38)
+constexpr uint32_t F_0609A40C = 0x0609A40Cu;  // the column fighter: action 221 at 6.0 (mode 39)
+constexpr uint32_t F_0609A43E = 0x0609A43Eu;  // the column fighter: action 221 at 12.0 (mode 39)
+constexpr uint32_t F_0609A4A4 = 0x0609A4A4u;  // the column fighter: action 222, throw variant 0 (mode 40)
+constexpr uint32_t F_0609A4D4 = 0x0609A4D4u;  // the column fighter: action 222, throw variant 1
+constexpr uint32_t F_0609A506 = 0x0609A506u;  // the column fighter: action 222, throw variant 2
+constexpr uint32_t F_0609A538 = 0x0609A538u;  // the column fighter: action 223 for 64 points (mode 41)
 constexpr uint32_t F_0609A572 = 0x0609A572u;  // the shedding motion
 constexpr uint32_t F_0609A874 = 0x0609A874u;  // the jump with paired spawns
 constexpr uint32_t F_0609AB3C = 0x0609AB3Cu;  // the spark run
@@ -125,6 +135,7 @@ constexpr sh2_saves SAVES_0609BB34{14, 13, SH2_PR, SH2_MACL};      // the hover
 constexpr sh2_saves SAVES_0609BCC2{14, 13, SH2_PR};                // the launch with three placements
 constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};                // popped by the shared end 0609BD24
 constexpr sh2_saves SAVES_0609C23E{14};                            // the pad-movement check
+constexpr sh2_saves SAVES_0609C656{14, SH2_PR};                    // the command checks
 constexpr sh2_saves SAVES_0609C9A8{14, SH2_PR};                    // the check sequencer
 constexpr sh2_saves SAVES_0609CA12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // behaviour step, 2 words
 }  // namespace st272
