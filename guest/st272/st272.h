@@ -51,6 +51,16 @@ constexpr uint32_t F_06099194 = 0x06099194u;  // the actor routine: a sub-step's
 constexpr uint32_t F_06099478 = 0x06099478u;  // the stage's frame hook
 constexpr uint32_t F_06099A3C = 0x06099A3Cu;  // one frame of the command of actor-table slot R4
 constexpr uint32_t F_0609A08C = 0x0609A08Cu;  // set-up of the kinds 55 and 57
+constexpr uint32_t F_0609A0BC = 0x0609A0BCu;  // the column fighter: action 23 (mode 26)
+constexpr uint32_t F_0609A0EE = 0x0609A0EEu;  // the column fighter: action 220 (mode 27)
+constexpr uint32_t F_0609A120 = 0x0609A120u;  // the column fighter: action 24 (mode 26)
+constexpr uint32_t F_0609A186 = 0x0609A186u;  // the column fighter: action 160 (mode 28)
+constexpr uint32_t F_0609A1F0 = 0x0609A1F0u;  // the column fighter: action 161 (mode 29)
+constexpr uint32_t F_0609A222 = 0x0609A222u;  // the column fighter: action 162 (mode 30)
+constexpr uint32_t F_0609A254 = 0x0609A254u;  // the column fighter: action 168 (mode 31)
+constexpr uint32_t F_0609A286 = 0x0609A286u;  // the column fighter: action 169 (mode 32)
+constexpr uint32_t F_0609A2B8 = 0x0609A2B8u;  // the column fighter: action 170 (mode 33)
+constexpr uint32_t F_0609A2EA = 0x0609A2EAu;  // the column fighter: action 178 (mode 34)
 constexpr uint32_t F_0609A32C = 0x0609A32Cu;  // the column fighter: action 216 (leap, mode 35)
 constexpr uint32_t F_0609A368 = 0x0609A368u;  // the column fighter: action 217 (mode 36)
 constexpr uint32_t F_0609A394 = 0x0609A394u;  // the column fighter: action 218 (lunge, mode 37)
@@ -88,6 +98,7 @@ constexpr uint32_t F_0609C24C = 0x0609C24Cu;  // the pad-movement check's depth-
 constexpr uint32_t F_0609C3CC = 0x0609C3CCu;  // pops R14, then on to the routine R3
 constexpr uint32_t F_0609C3F0 = 0x0609C3F0u;  // the column fighter: button check
 constexpr uint32_t F_0609C576 = 0x0609C576u;  // the column fighter: second button check
+constexpr uint32_t F_0609C624 = 0x0609C624u;  // the second button check's action 177 and return
 constexpr uint32_t F_0609C656 = 0x0609C656u;  // the column fighter: command check
 constexpr uint32_t F_0609C8F0 = 0x0609C8F0u;  // the column fighter: second command check
 constexpr uint32_t F_0609C9A8 = 0x0609C9A8u;  // the first own kind: per-frame checks
@@ -135,6 +146,8 @@ constexpr sh2_saves SAVES_0609BB34{14, 13, SH2_PR, SH2_MACL};      // the hover
 constexpr sh2_saves SAVES_0609BCC2{14, 13, SH2_PR};                // the launch with three placements
 constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};                // popped by the shared end 0609BD24
 constexpr sh2_saves SAVES_0609C23E{14};                            // the pad-movement check
+constexpr sh2_saves SAVES_0609C3F0{14, 13, 12, 11, SH2_PR};        // the button check, a word below
+constexpr sh2_saves SAVES_0609C576{14, 13, 12, SH2_PR};            // the second button check
 constexpr sh2_saves SAVES_0609C656{14, SH2_PR};                    // the command checks
 constexpr sh2_saves SAVES_0609C9A8{14, SH2_PR};                    // the check sequencer
 constexpr sh2_saves SAVES_0609CA12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // behaviour step, 2 words
