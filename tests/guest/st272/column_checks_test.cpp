@@ -122,3 +122,28 @@ TEST(St272ColumnChecks, PadMovementChoosesTheBasicAction) {
 }
 
 }  // namespace
+
+namespace {
+
+// The recognisers: the common slots first, then slots 8 to 14 on their sequence tables.
+TEST(St272ColumnChecks, RecognisersCommonThenOwnSlots) {
+    guest_fixture f(&st272_module);
+    f.stub(game::F_0606CE6E);
+    f.stub(game::F_0606925C, [](sh2_ctx &c) { c.r[4] = c.r[5] = c.r[6] = 0xDEAD; });
+    f.c.r[4] = A;
+    f.run(st272::F_0609C1F0);
+    ASSERT_EQ(f.calls.size(), 8u);
+    EXPECT_EQ(f.calls[0].addr, game::F_0606CE6E);
+    EXPECT_EQ(f.calls[0].r[4], A);
+    const uint32_t tables[7] = {0x06092CBC, 0x06092CD4, 0x06092EC6, 0x06092ED8,
+                                0x06092F1A, 0x06092F32, 0x06092CEC};
+    for (uint32_t i = 0; i < 7; ++i) {
+        const call_rec &c = f.calls[1 + i];
+        EXPECT_EQ(c.addr, game::F_0606925C);
+        EXPECT_EQ(c.r[4], A);
+        EXPECT_EQ(gt_hex(c.r[5]), gt_hex(tables[i]));
+        EXPECT_EQ(c.r[6], 8 + i);
+    }
+}
+
+}  // namespace

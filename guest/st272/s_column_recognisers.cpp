@@ -1,0 +1,25 @@
+// The column fighter's command recognisers, every frame: GAME.BIN's common slots, then its own seven
+// sequences (slots 8 to 14) through GAME.BIN's recogniser.
+#include "guest/game/game.h"
+#include "guest/st272/st272.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+// The sequence table of slots 8 to 14 (GAME.BIN's data).
+constexpr uint32_t SEQUENCES[7] = {0x06092CBCu, 0x06092CD4u, 0x06092EC6u, 0x06092ED8u,
+                                   0x06092F1Au, 0x06092F32u, 0x06092CECu};
+
+}  // namespace
+
+// 0609C1F0: R4 = the actor: pushes R14, R13 and PR; R14 = the actor, R13 = the recogniser.
+SH2_ENTRY void st272_0609C1F0(sh2_ctx *c) {
+    push_saves(c, st272::SAVES_0609C1F0);
+    c->r[14] = c->r[4];
+    c->r[13] = game::F_0606925C;
+    GCALL_ARGS(c, game::F_0606CE6E, 0x0609C1FEu, c->r[14]);
+    for (uint32_t i = 0; i < 7; ++i)
+        GCALL_ARGS(c, c->r[13], 0x0609C204u + 6 * i, c->r[14], SEQUENCES[i], 8 + i);
+    pop_saves(c, st272::SAVES_0609C1F0);
+    RTS(c);
+}
