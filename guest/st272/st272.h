@@ -54,6 +54,7 @@ constexpr uint32_t F_0609A08C = 0x0609A08Cu;  // set-up of the kinds 55 and 57
 constexpr uint32_t F_0609A0BC = 0x0609A0BCu;  // the column fighter: action 23 (mode 26)
 constexpr uint32_t F_0609A0EE = 0x0609A0EEu;  // the column fighter: action 220 (mode 27)
 constexpr uint32_t F_0609A120 = 0x0609A120u;  // the column fighter: action 24 (mode 26)
+constexpr uint32_t F_0609A152 = 0x0609A152u;  // the column fighter: action 184 on the floor (mode 2)
 constexpr uint32_t F_0609A186 = 0x0609A186u;  // the column fighter: action 160 (mode 28)
 constexpr uint32_t F_0609A1F0 = 0x0609A1F0u;  // the column fighter: action 161 (mode 29)
 constexpr uint32_t F_0609A222 = 0x0609A222u;  // the column fighter: action 162 (mode 30)
@@ -151,5 +152,6 @@ constexpr sh2_saves SAVES_0609C3F0{14, 13, 12, 11, SH2_PR};        // the button
 constexpr sh2_saves SAVES_0609C576{14, 13, 12, SH2_PR};            // the second button check
 constexpr sh2_saves SAVES_0609C656{14, SH2_PR};                    // the command checks
 constexpr sh2_saves SAVES_0609C9A8{14, SH2_PR};                    // the check sequencer
+constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                    // the reaction step
 constexpr sh2_saves SAVES_0609CA12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // behaviour step, 2 words
 }  // namespace st272

@@ -147,3 +147,52 @@ TEST(St272ColumnChecks, RecognisersCommonThenOwnSlots) {
 }
 
 }  // namespace
+
+namespace {
+
+// The reaction step: the point values back at 9999, action 192 from the knock-back, then the reaction.
+TEST(St272ColumnChecks, ReactionStep) {
+    struct row {
+        uint8_t action;
+        uint32_t ax;
+        uint16_t pressed;
+        uint8_t reaction;
+        bool switch_192;
+        uint32_t to;
+    } rows[] = {
+        {96, 0xFFFFFFFFu, 0x0004, 0, true, game::F_06069540},
+        {98, 0x80000000u, 0x0006, 184, true, st272::F_0609A152},
+        {99, 0xFFFFFFFFu, 0x0004, 0, false, game::F_06069540},
+        {95, 0xFFFFFFFFu, 0x0004, 184, false, st272::F_0609A152},
+        {96, 0, 0x0004, 7, false, game::F_06069540},
+        {97, 0xFFFFFFFFu, 0x0003, 0, false, game::F_06069540},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(testing::Message() << "action " << (int)w.action << " reaction " << (int)w.reaction);
+        guest_fixture f(&st272_module);
+        for (uint32_t s : {game::F_0606B144, game::F_06069540, st272::F_0609A152})
+            f.stub(s, [](sh2_ctx &c) {
+                EXPECT_EQ(c.r[4], A);
+                c.r[0] = 0xDEAD;
+            });
+        f.fill(A, A + 440, 0);
+        f.put16(A + act::STUN, 12);
+        f.put16(A + act::STUN_MAX, 13);
+        f.put8(A + act::ACTION, w.action);
+        f.put32(A + act::AX, w.ax);
+        f.put16(A + act::PRESSED, w.pressed);
+        f.put8(A + act::REACTION, w.reaction);
+        f.c.r[4] = A;
+        f.run(st272::F_0609D35C);
+        std::vector<uint32_t> called;
+        for (const call_rec &c : f.calls) called.push_back(c.addr);
+        std::vector<uint32_t> want;
+        if (w.switch_192) want.push_back(game::F_0606B144);
+        want.push_back(w.to);
+        EXPECT_EQ(called, want);
+        EXPECT_EQ(f.get16(A + act::STUN), 9999u);
+        EXPECT_EQ(f.get16(A + act::STUN_MAX), 9999u);
+    }
+}
+
+}  // namespace
