@@ -205,3 +205,65 @@ TEST(St272ColumnStep, MotionByModeTableAndChecksOnRequest) {
 }
 
 }  // namespace
+
+namespace {
+
+// The thrown object's placement by variant and facing, from each entry.
+TEST(St272ColumnStep, ThrownObjectPlacement) {
+    constexpr uint32_t O = 0x060C3000u;
+    struct row {
+        const char *name;
+        uint32_t entry;
+        uint8_t facing;
+        bool t;
+        uint32_t x;  // the object's X (0x11111111: left as it was)
+    } rows[] = {
+        {"variant 0, facing 1", 0x0609BD7Cu, 1, false, 0x00C00000u},
+        {"variant 0, facing 0", 0x0609BD7Cu, 0, true, 0x01400000u},
+        {"variant 2, facing 0", 0x0609BDB4u, 0, true, 0x02400000u},
+        {"variant 1 (placed before)", 0x0609BDB4u, 1, false, 0x11111111u},
+        {"the tail alone", 0x0609BDEAu, 1, true, 0x11111111u},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st272_module);
+        f.stub(game::F_0606F434);
+        f.fill(A, A + 440, 0);
+        f.fill(O, O + 320, 0x77);
+        f.put32(O + act::X, 0x11111111u);
+        f.put32(A + act::X, 0x01000000u);
+        f.put32(A + act::HEIGHT, 0x00200000u);
+        f.put32(A + act::DEPTH, 0x00300000u);
+        f.put8(A + act::FACING, w.facing);
+        f.put16(A + act::DEPTH_BIAS, 0x7FFF);
+        f.put16(A + act::SCALE, 0x0123);
+        f.put8(A + act::BIT, 5);
+        f.put8(A + act::SAVED_SIDE, 6);
+        for (uint32_t v : {14u, 13u, 0x06000100u}) f.push_arg(v);
+        f.c.r[13] = A;
+        f.c.r[14] = O;
+        f.c.r[4] = 0;
+        f.c.r[0] = 148;
+        f.c.r[2] = (2u * w.facing - 1) * 0x00040000u;
+        f.c.t = w.t;
+        f.run_raw(w.entry);
+        EXPECT_EQ(gt_hex(f.get32(O + act::X)), gt_hex(w.x));
+        const bool all = w.entry != 0x0609BDEAu;
+        EXPECT_EQ(gt_hex(f.get32(O + act::HEIGHT)), all ? "00200000" : "77777777");
+        EXPECT_EQ(gt_hex(f.get32(O + 156)), all ? "00000000" : "77777777");
+        for (uint32_t o : {136u, 140u, 144u, 148u}) EXPECT_EQ(f.get32(O + o), 0u) << o;
+        EXPECT_EQ(f.get16(O + act::DEPTH_BIAS), 0x8000u);
+        EXPECT_EQ(f.get16(O + act::SCALE), 0x0123u);
+        EXPECT_EQ(f.get8(O + act::FACING), w.facing);
+        EXPECT_EQ(f.get8(O + act::BIT), 5u);
+        EXPECT_EQ(f.get8(O + act::SAVED_SIDE), 6u);
+        EXPECT_EQ(gt_hex(f.get32(O + 8)), gt_hex(A));
+        ASSERT_EQ(f.calls.size(), 1u);
+        EXPECT_EQ(f.calls[0].r[4], A);
+        EXPECT_EQ(f.calls[0].r[5], O);
+        EXPECT_EQ(f.c.r[14], 14u);
+        EXPECT_EQ(f.c.pr, 0x06000100u);
+    }
+}
+
+}  // namespace
