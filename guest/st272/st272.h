@@ -146,12 +146,13 @@ constexpr sh2_saves SAVES_0609B9E4{14, 13, 12, SH2_PR, SH2_MACL};  // the spray 
 constexpr sh2_saves SAVES_0609BB34{14, 13, SH2_PR, SH2_MACL};      // the hover
 constexpr sh2_saves SAVES_0609BCC2{14, 13, SH2_PR};                // the launch with three placements
 constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};                // popped by the shared end 0609BD24
-constexpr sh2_saves SAVES_0609C1F0{14, 13, SH2_PR};                // the command recognisers
-constexpr sh2_saves SAVES_0609C23E{14};                            // the pad-movement check
-constexpr sh2_saves SAVES_0609C3F0{14, 13, 12, 11, SH2_PR};        // the button check, a word below
-constexpr sh2_saves SAVES_0609C576{14, 13, 12, SH2_PR};            // the second button check
-constexpr sh2_saves SAVES_0609C656{14, SH2_PR};                    // the command checks
-constexpr sh2_saves SAVES_0609C9A8{14, SH2_PR};                    // the check sequencer
-constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                    // the reaction step
+constexpr sh2_saves SAVES_0609BE68{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // segment column, a word
+constexpr sh2_saves SAVES_0609C1F0{14, 13, SH2_PR};                              // the command recognisers
+constexpr sh2_saves SAVES_0609C23E{14};                                          // the pad-movement check
+constexpr sh2_saves SAVES_0609C3F0{14, 13, 12, 11, SH2_PR};  // the button check, a word below
+constexpr sh2_saves SAVES_0609C576{14, 13, 12, SH2_PR};      // the second button check
+constexpr sh2_saves SAVES_0609C656{14, SH2_PR};              // the command checks
+constexpr sh2_saves SAVES_0609C9A8{14, SH2_PR};              // the check sequencer
+constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};              // the reaction step
 constexpr sh2_saves SAVES_0609CA12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // behaviour step, 2 words
 }  // namespace st272

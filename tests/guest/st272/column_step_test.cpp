@@ -31,7 +31,7 @@ struct step_rig {
         });
         for (uint32_t a : {game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C,
                            game::F_0606CDB8, st272::F_0609DB42, game::F_06077FFC, game::F_0606943C,
-                           st272::F_0609C9A8, st272::F_0609A874, st272::F_0609AC1E, st272::F_0609BE68})
+                           st272::F_0609C9A8, st272::F_0609A874, st272::F_0609AC1E})
             f.stub(a, [](sh2_ctx &c) { c.r[0] = c.r[1] = c.r[2] = c.r[3] = c.r[4] = c.r[5] = 0xDEAD; });
         f.fill(A, A + 440, 0);
         f.put8(A + act::MOTION, mode);
@@ -176,6 +176,7 @@ TEST(St272ColumnStep, MotionByModeTableAndChecksOnRequest) {
     for (const row &w : rows) {
         SCOPED_TRACE(testing::Message() << "mode " << (int)w.mode << " entry " << w.v);
         step_rig r(w.mode);
+        r.f.stub(st272::F_0609BE68);
         if (w.mode >= 5 && w.mode <= 41) r.f.put16(st272::MOTION_CASES + 2 * (w.mode - 5), (uint16_t)w.v);
         r.f.put8(A + act::RERUN, w.rerun);
         const bool jumps = w.v == 0x80;
@@ -264,6 +265,112 @@ TEST(St272ColumnStep, ThrownObjectPlacement) {
         EXPECT_EQ(f.c.r[14], 14u);
         EXPECT_EQ(f.c.pr, 0x06000100u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The segment column: the end of the action, the 16 segments with their ends, the half-length by the
+// timer, the object at tick 16; entered inside the third segment, the rest of the column.
+TEST(St272ColumnStep, SegmentColumn) {
+    constexpr uint32_t R = game::EFFECT_REQUEST, N = 0x060D0000u;
+    struct row {
+        const char *name;
+        uint8_t end, frame;
+        int16_t points, timer;
+        uint32_t run;   // the allocation's result
+        uint32_t tail;  // the tail jump (0: none)
+        size_t segments;
+        uint32_t half_after;
+    } rows[] = {
+        {"the end, points negative", 1, 1, -1, 0, N, game::F_0606C4EC, 0, 0x00100000},
+        {"the end: standing", 1, 1, 0, 0, N, game::F_0606AA00, 0, 0x00100000},
+        {"another frame", 0, 2, 0, 0, N, 0, 0, 0x00100000},
+        {"tick 0: growing", 0, 1, 0, 0, N, 0, 16, 0x00120000},
+        {"tick 8: kept", 0, 1, 0, 8, N, 0, 16, 0x00100000},
+        {"tick 17: shrinking", 0, 1, 0, 17, N, 0, 16, 0x000F0000},
+        {"tick 16: the object", 0, 1, 0, 16, N, game::F_0606F434, 16, 0x00100000},
+        {"tick 16, no room", 0, 1, 0, 16, 0, 0, 16, 0x00100000},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        step_rig r;
+        r.runs = {w.run};
+        std::vector<std::vector<uint32_t>> seg;
+        r.f.stub(game::F_0606FDA0, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[4], R);
+            seg.push_back({r.f.get32(R), r.f.get32(R + 4), r.f.get32(R + 8), r.f.get32(R + 12),
+                           r.f.get32(R + 16), r.f.get32(R + 20), r.f.get16(R + 24)});
+        });
+        r.f.stub(k0::F_06009478, [&](sh2_ctx &c) {
+            EXPECT_EQ(c.r[7], game::F_0607BEC6);
+            c.r[0] = w.run;
+        });
+        for (uint32_t a : {game::F_0606C4EC, game::F_0606AA00, game::F_0606F434}) r.f.stub(a);
+        r.f.fill(N, N + 320, 0x77);
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put16(A + act::GAUGE, (uint16_t)w.points);
+        r.f.put16(A + act::FRAME_TIMER, (uint16_t)w.timer);
+        r.f.put32(A + act::X, 0x01000000);
+        r.f.put32(A + act::HEIGHT, 0x00800000);
+        r.f.put32(A + act::DEPTH, 0x00300000);
+        r.f.put32(A + 152, 0x00100000);
+        r.f.put16(A + act::SCALE_X, 0x100);
+        r.f.put16(A + act::SCALE_Y, 0x100);
+        r.f.put16(A + act::DEPTH_BIAS, 4);
+        r.f.put8(A + act::FACING, 0);
+        r.f.c.r[4] = A;
+        r.f.run_raw(st272::F_0609BE68);
+        EXPECT_EQ(seg.size(), w.segments);
+        EXPECT_EQ(gt_hex(r.f.get32(A + 152)), gt_hex(w.half_after));
+        EXPECT_EQ(r.count(w.tail ? w.tail : game::F_0606F434), w.tail ? 1u : 0u);
+        EXPECT_EQ(r.f.c.r[14], r.f.entry.r[14]) << "R14 restored";
+        if (w.segments) {
+            // Facing 0, scales 1.0: 6.0 to smaller X, the first centre 86.0 up, 32.0 apart.
+            for (uint32_t k : {0u, 15u}) {
+                const uint32_t c = 0x00800000u - 0x00560000u - k * 0x00200000u;
+                EXPECT_EQ(seg[k], (std::vector<uint32_t>{0x00FA0000u, c + 0x00100000u, 0x00300000u,
+                                                         0x00FA0000u, c - 0x00100000u, 0x00300000u, 0x1854u}))
+                    << "segment " << k;
+            }
+        }
+        if (w.tail == game::F_0606F434) {
+            EXPECT_EQ(calls_to(r.f, game::F_0606F434)[0].r[5], N);
+            EXPECT_EQ(gt_hex(r.f.get32(N + act::X)), "01400000");
+            EXPECT_EQ(gt_hex(r.f.get32(N + act::HEIGHT)), "FE800000");
+            EXPECT_EQ(r.f.get16(N + act::COLOUR), 0x1870u);
+            EXPECT_EQ(r.f.get16(N + act::SCALE), 0x0200u);
+            EXPECT_EQ(r.f.get16(N + act::MODE_TIMER), 0x00C0u);
+            EXPECT_EQ(r.f.get16(N + act::DEPTH_BIAS), 5u);
+            EXPECT_EQ(r.f.get32(N + 136), 0u);
+            EXPECT_EQ(gt_hex(r.f.get32(N + 8)), gt_hex(A));
+        }
+    }
+    // Inside the third segment (k = 2): the rest of it and segments 3 to 15.
+    step_rig r;
+    size_t n = 0;
+    r.f.stub(game::F_0606FDA0, [&](sh2_ctx &) { ++n; });
+    r.f.put8(A + act::FRAME, 1);
+    r.f.put16(A + act::FRAME_TIMER, 9);
+    r.f.put32(A + 152, 0x00100000);
+    for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 9u, 8u, 0x06000100u, 0x77u}) r.f.push_arg(v);
+    r.f.c.r[15] -= 4;
+    r.f.put32(r.f.c.r[15], 0x00020000u);
+    r.f.c.r[14] = A;
+    r.f.c.r[8] = game::F_0606FDA0;
+    r.f.c.r[9] = 0x1854;
+    r.f.c.r[10] = 0x5600;
+    r.f.c.r[11] = 0x00200000u;
+    r.f.c.r[12] = 0x00400000u;
+    r.f.c.r[13] = R;
+    r.f.c.r[0] = 152;
+    r.f.c.r[5] = 0x00500000u;
+    r.f.run_raw(0x0609BFF4u);
+    EXPECT_EQ(n, 14u);
+    EXPECT_EQ(gt_hex(r.f.get32(R + 16)), gt_hex(0xFF000000u - 15 * 0x00200000u - 0x00100000u));
+    EXPECT_EQ(r.f.c.pr, 0x06000100u);
 }
 
 }  // namespace
