@@ -105,6 +105,7 @@ constexpr uint32_t F_0609C8F0 = 0x0609C8F0u;  // the column fighter: second comm
 constexpr uint32_t F_0609C9A8 = 0x0609C9A8u;  // the first own kind: per-frame checks
 constexpr uint32_t F_0609CA12 = 0x0609CA12u;  // the first own kind: motion step
 constexpr uint32_t F_0609D35C = 0x0609D35Cu;  // the first own kind: reaction step
+constexpr uint32_t F_0609D958 = 0x0609D958u;  // the moving one-shot effect: its handler
 constexpr uint32_t F_0609DB42 = 0x0609DB42u;  // the stage's spawner: an object from spawn request R4
 constexpr uint32_t F_0609EF4C = 0x0609EF4Cu;  // the satellites' controller (their task handler)
 constexpr uint32_t F_0609F520 = 0x0609F520u;  // set-up of set-up case 296
@@ -149,10 +150,12 @@ constexpr sh2_saves SAVES_0609BD24{14, 13, SH2_PR};                // popped by 
 constexpr sh2_saves SAVES_0609BE68{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // segment column, a word
 constexpr sh2_saves SAVES_0609C1F0{14, 13, SH2_PR};                              // the command recognisers
 constexpr sh2_saves SAVES_0609C23E{14};                                          // the pad-movement check
-constexpr sh2_saves SAVES_0609C3F0{14, 13, 12, 11, SH2_PR};  // the button check, a word below
-constexpr sh2_saves SAVES_0609C576{14, 13, 12, SH2_PR};      // the second button check
-constexpr sh2_saves SAVES_0609C656{14, SH2_PR};              // the command checks
-constexpr sh2_saves SAVES_0609C9A8{14, SH2_PR};              // the check sequencer
-constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};              // the reaction step
+constexpr sh2_saves SAVES_0609C3F0{14, 13, 12, 11, SH2_PR};        // the button check, a word below
+constexpr sh2_saves SAVES_0609C576{14, 13, 12, SH2_PR};            // the second button check
+constexpr sh2_saves SAVES_0609C656{14, SH2_PR};                    // the command checks
+constexpr sh2_saves SAVES_0609C9A8{14, SH2_PR};                    // the check sequencer
+constexpr sh2_saves SAVES_0609D958{14, 13, 12, SH2_PR, SH2_MACL};  // the moving effect's handler
+constexpr sh2_saves SAVES_0609DB42{14, 13, SH2_PR};                // the moving effect's spawner
+constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                    // the reaction step
 constexpr sh2_saves SAVES_0609CA12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // behaviour step, 2 words
 }  // namespace st272
