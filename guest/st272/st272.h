@@ -107,6 +107,14 @@ constexpr uint32_t F_0609CA12 = 0x0609CA12u;  // the first own kind: motion step
 constexpr uint32_t F_0609D35C = 0x0609D35Cu;  // the first own kind: reaction step
 constexpr uint32_t F_0609D958 = 0x0609D958u;  // the moving one-shot effect: its handler
 constexpr uint32_t F_0609DB42 = 0x0609DB42u;  // the stage's spawner: an object from spawn request R4
+constexpr uint32_t F_0609DD56 = 0x0609DD56u;  // a satellite: the knock-back start of an even reaction
+constexpr uint32_t F_0609DDEC = 0x0609DDECu;  // a satellite: the knock-back start of an odd reaction
+constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;  // a satellite: phase 0, hover and choose
+constexpr uint32_t F_0609E076 = 0x0609E076u;  // a satellite: phase 1
+constexpr uint32_t F_0609E49E = 0x0609E49Eu;  // a satellite: phase 2
+constexpr uint32_t F_0609E81C = 0x0609E81Cu;  // a satellite: phase 3, the drop
+constexpr uint32_t F_0609EB70 = 0x0609EB70u;  // a satellite: phase 4, the dive
+constexpr uint32_t F_0609EED0 = 0x0609EED0u;  // a satellite: phase 5, the knock-back flight
 constexpr uint32_t F_0609EF4C = 0x0609EF4Cu;  // the satellites' controller (their task handler)
 constexpr uint32_t F_0609F520 = 0x0609F520u;  // set-up of set-up case 296
 constexpr uint32_t F_060A00A4 = 0x060A00A4u;  // the second own kind: command recognisers
@@ -156,6 +164,7 @@ constexpr sh2_saves SAVES_0609C656{14, SH2_PR};                    // the comman
 constexpr sh2_saves SAVES_0609C9A8{14, SH2_PR};                    // the check sequencer
 constexpr sh2_saves SAVES_0609D958{14, 13, 12, SH2_PR, SH2_MACL};  // the moving effect's handler
 constexpr sh2_saves SAVES_0609DB42{14, 13, SH2_PR};                // the moving effect's spawner
-constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                    // the reaction step
+constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // the satellites, a word
+constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                                  // the reaction step
 constexpr sh2_saves SAVES_0609CA12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // behaviour step, 2 words
 }  // namespace st272

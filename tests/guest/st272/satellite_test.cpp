@@ -1,0 +1,213 @@
+// The satellites' controller: its states, the set-up, the owner's burst, the losses passed on, the
+// reactions, the hit-stop shake, the spark, the phases and the draw bounds.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "guest/st272/st272.h"
+#include "runtime.h"
+
+namespace {
+
+constexpr uint32_t S = 0x060C3000u, OWNER = 0x060C1000u, PARAMS = 0x060C2000u, Q = game::SPAWN_REQUEST;
+const uint32_t PHASE_FNS[6] = {st272::F_0609DEA8, st272::F_0609E076, st272::F_0609E49E,
+                               st272::F_0609E81C, st272::F_0609EB70, st272::F_0609EED0};
+
+struct sat_rig {
+    guest_fixture f{&st272_module};
+    int16_t sx = 100, sy = 100;
+    explicit sat_rig(uint16_t state = 1) {
+        st272_runtime(f);
+        f.stub(game::F_0606D2BC, [this](sh2_ctx &c) {
+            f.put16(c.r[4] + 12, (uint16_t)sx);
+            f.put16(c.r[4] + 14, (uint16_t)sy);
+        });
+        for (uint32_t a : {k0::F_06005C04, game::F_0606F474, k0::F_060082B4, game::F_060783EC,
+                           game::F_06077FFC, st272::F_0609DD56, st272::F_0609DDEC, game::F_0606D66E,
+                           game::F_0606D6DE, game::F_0606D782, k0::F_0600F0A8, k0::F_060093FA})
+            f.stub(a);
+        for (uint32_t a : PHASE_FNS) f.stub(a);
+        f.fill(S, S + 320, 0);
+        f.fill(OWNER, OWNER + 440, 0);
+        f.put16(S + act::STATE, state);
+        f.put32(S + 8, OWNER);
+        f.put32(S + act::PARAMS, PARAMS);
+        f.put16(S + act::TICKS, 1);
+        f.put16(S + act::POINTS, 9999);
+        f.put16(S + act::POINTS_MAX, 9999);
+        f.put16(S + act::SCALE, 0x100);
+        f.put16(S + act::STRETCH_X, 0x100);
+        f.put16(S + act::STRETCH_Y, 0x100);
+    }
+    void run() {
+        f.c.r[4] = S;
+        f.run_raw(st272::F_0609EF4C);
+        EXPECT_EQ(f.c.r[14], f.entry.r[14]);
+        EXPECT_EQ(f.c.r[15], f.entry.r[15]);
+    }
+    size_t count(uint32_t a) const { return calls_to(f, a).size(); }
+};
+
+TEST(St272Satellite, StatesAndFrames) {
+    struct row {
+        const char *name;
+        uint16_t state;
+        std::function<void(sat_rig &)> set;
+        uint16_t state_after;
+        std::function<void(sat_rig &)> check;
+    };
+    const auto drawn = [](bool yes) {
+        return [yes](sat_rig &r) { EXPECT_EQ(r.count(k0::F_0600F0A8), yes ? 1u : 0u); };
+    };
+    const std::vector<row> rows = {
+        {"new, held", 0, [](sat_rig &r) { r.f.put8(k0::STORY_PAUSE, 1); }, 0,
+         [](sat_rig &r) { EXPECT_TRUE(r.f.calls.empty()); }},
+        {"the set-up", 0,
+         [](sat_rig &r) {
+             r.f.put8(S + act::SAVED_SIDE, 3);
+             r.f.put16(S + act::COLOUR, 0x1234);
+             r.f.put32(game::ESCORT_SPRITES, 0x0A000001);
+             r.f.put32(game::ESCORT_SPRITES + 8, 0x0A000003);
+             r.f.put32(PARAMS + 60, 0xAAAA5555);
+             r.f.put32(S + act::FLOOR, 7);
+         },
+         1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.f.get8(S + act::SIDE), 3u);
+             EXPECT_EQ(r.f.get16(S + act::BASE_COLOUR), 0x1234u);
+             EXPECT_EQ(gt_hex(r.f.get32(S + 56)), "0A000001");
+             EXPECT_EQ(gt_hex(r.f.get32(S + act::BOXES)), "0A000003");
+             EXPECT_EQ(r.f.get16(S + act::GAUGE_MAX), 9999u);
+             EXPECT_EQ(r.f.get16(S + act::RESPONSE), 0x5555u);
+             EXPECT_EQ(r.f.get32(S + act::FLOOR), 0u);
+             EXPECT_EQ(r.f.get8(S + act::BOX_MASK), 0xFFu);
+             EXPECT_EQ(r.count(game::F_0606D66E), 1u) << "and a running frame";
+         }},
+        {"retiring", 2, nullptr, 3, drawn(false)},
+        {"freeing", 3, nullptr, 3,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.count(k0::F_0600F0A8), 1u);
+             EXPECT_EQ(r.count(k0::F_060093FA), 1u);
+         }},
+        {"held while running: drawn only", 1, [](sat_rig &r) { r.f.put8(k0::STORY_PAUSE, 1); }, 1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.count(game::F_0606D66E), 0u);
+             EXPECT_EQ(r.count(game::F_0606D782), 0u);
+             EXPECT_EQ(r.f.get16(S + act::TICKS), 1u);
+             EXPECT_EQ(r.count(k0::F_0600F0A8), 1u);
+         }},
+        {"a loss passed on", 1,
+         [](sat_rig &r) {
+             r.f.put16(S + act::POINTS, 9989);
+             r.f.put16(OWNER + act::POINTS, 100);
+         },
+         1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.f.get16(OWNER + act::POINTS), 90u);
+             EXPECT_EQ(r.f.get16(S + act::POINTS_MAX), 9989u);
+         }},
+        {"a loss below 0", 1,
+         [](sat_rig &r) {
+             r.f.put16(S + act::POINTS, 0xFFF0);
+             r.f.put16(S + act::POINTS_MAX, 10);
+             r.f.put16(OWNER + act::POINTS, 100);
+         },
+         1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.f.get16(OWNER + act::POINTS), 74u);
+             EXPECT_EQ(r.f.get16(S + act::POINTS), 0u);
+             EXPECT_EQ(r.f.get16(S + act::POINTS_MAX), 0u);
+         }},
+        {"reaction 2", 1, [](sat_rig &r) { r.f.put8(S + act::REACTION, 2); }, 1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.count(st272::F_0609DD56), 1u);
+             EXPECT_EQ(r.count(st272::F_0609DDEC), 0u);
+             EXPECT_EQ(r.f.get8(S + act::REACTION), 0u);
+         }},
+        {"reaction 3", 1, [](sat_rig &r) { r.f.put8(S + act::REACTION, 3); }, 1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.count(st272::F_0609DD56), 0u);
+             EXPECT_EQ(r.count(st272::F_0609DDEC), 1u);
+         }},
+        {"the owner's action 114", 1,
+         [](sat_rig &r) {
+             r.f.put8(OWNER + act::ACTION, 114);
+             r.f.put8(S + act::ACTION, 253);
+             r.f.put16(S + act::SCALE, 0x0180);
+         },
+         2,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.count(game::F_060783EC), 4u);
+             EXPECT_EQ(calls_to(r.f, k0::F_060082B4)[0].r[4], 0x44u);
+             EXPECT_EQ(r.f.get16(Q + 50), 0x1850u);
+             EXPECT_EQ(r.f.get16(Q + 42), 0x0300u);
+             EXPECT_EQ(r.count(k0::F_0600F0A8), 0u);
+         }},
+        {"action 114 in stage mode 2", 1,
+         [](sat_rig &r) {
+             r.f.put8(OWNER + act::ACTION, 114);
+             r.f.put8(0x0601DD6Cu, 2);
+         },
+         1, [](sat_rig &r) { EXPECT_EQ(r.count(game::F_060783EC), 0u); }},
+        {"a spark on tick 8", 1,
+         [](sat_rig &r) {
+             r.f.put16(S + act::TICKS, 8);
+             r.f.put8(S + act::ACTION, 252);
+             r.f.put32(S + act::X, 0x01000000);
+             r.f.random_script({0x13, 0x0E});  // offsets 3 - 8 = -5 and 14 - 8 = 6
+         },
+         1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.count(game::F_06077FFC), 1u);
+             EXPECT_EQ(gt_hex(r.f.get32(Q + 4)), gt_hex(0x01000000u - 5u * 0x100u * 256u));
+             EXPECT_EQ(gt_hex(r.f.get32(Q + 8)), gt_hex(0u - 6u * 0x100u * 256u));
+             EXPECT_EQ(r.f.get16(Q + 50), 0x18A0u);
+             EXPECT_EQ(r.f.get8(Q + 52), 22u);
+             EXPECT_EQ(r.f.get16(S + act::TICKS), 9u);
+         }},
+        {"off screen", 1, [](sat_rig &r) { r.sx = -128; }, 1, drawn(false)},
+        {"x inside", 1,
+         [](sat_rig &r) {
+             r.sx = -127;
+             r.sy = 479;
+         },
+         1, drawn(true)},
+        {"x at 448", 1, [](sat_rig &r) { r.sx = 448; }, 1, drawn(false)},
+        {"y at -64", 1, [](sat_rig &r) { r.sy = -64; }, 1, drawn(false)},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        sat_rig r(w.state);
+        if (w.set) w.set(r);
+        r.run();
+        EXPECT_EQ(r.f.get16(S + act::STATE), w.state_after);
+        w.check(r);
+    }
+}
+
+TEST(St272Satellite, PhasesAndHitStop) {
+    for (uint8_t phase = 0; phase < 8; ++phase) {
+        sat_rig r;
+        r.f.put8(S + act::MOTION, phase);
+        r.run();
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(r.count(PHASE_FNS[k]), k == phase ? 1u : 0u) << (int)phase;
+        EXPECT_EQ(r.count(game::F_0606D782), 1u);
+    }
+    // Timer 3, amplitude 9: the shake -4, 5, -4; the animation and the phase again on the third frame.
+    sat_rig r;
+    r.f.put16(S + act::PAUSE, 3);
+    r.f.put8(S + act::KNOCK_TIME, 9);
+    const int8_t shake[3] = {-4, 5, -4};
+    for (int k = 0; k < 3; ++k) {
+        r.run();
+        EXPECT_EQ((int8_t)r.f.get8(S + act::NUDGE_X), shake[k]) << k;
+        EXPECT_EQ(r.count(game::F_0606D66E), k == 2 ? 1u : 0u) << k;
+        EXPECT_EQ(r.count(st272::F_0609DEA8), k == 2 ? 1u : 0u) << k;
+        EXPECT_EQ(r.count(game::F_0606D782), 1u) << "the boxes every frame";
+    }
+    r.run();
+    EXPECT_EQ(r.f.get8(S + act::KNOCK_TIME), 0u);
+}
+
+}  // namespace
