@@ -107,6 +107,10 @@ constexpr uint32_t F_0609CA12 = 0x0609CA12u;  // the first own kind: motion step
 constexpr uint32_t F_0609D35C = 0x0609D35Cu;  // the first own kind: reaction step
 constexpr uint32_t F_0609D958 = 0x0609D958u;  // the moving one-shot effect: its handler
 constexpr uint32_t F_0609DB42 = 0x0609DB42u;  // the stage's spawner: an object from spawn request R4
+constexpr uint32_t F_0609DC2E = 0x0609DC2Eu;  // a satellite: the set-up of phase 0
+constexpr uint32_t F_0609DC5E = 0x0609DC5Eu;  // a satellite: the set-up of phase 1
+constexpr uint32_t F_0609DC94 = 0x0609DC94u;  // a satellite: the set-up of phase 2
+constexpr uint32_t F_0609DCCA = 0x0609DCCAu;  // a satellite: the set-up of phase 3
 constexpr uint32_t F_0609DD56 = 0x0609DD56u;  // a satellite: the knock-back start of an even reaction
 constexpr uint32_t F_0609DDEC = 0x0609DDECu;  // a satellite: the knock-back start of an odd reaction
 constexpr uint32_t F_0609DEA8 = 0x0609DEA8u;  // a satellite: phase 0, hover and choose
@@ -164,6 +168,8 @@ constexpr sh2_saves SAVES_0609C656{14, SH2_PR};                    // the comman
 constexpr sh2_saves SAVES_0609C9A8{14, SH2_PR};                    // the check sequencer
 constexpr sh2_saves SAVES_0609D958{14, 13, 12, SH2_PR, SH2_MACL};  // the moving effect's handler
 constexpr sh2_saves SAVES_0609DB42{14, 13, SH2_PR};                // the moving effect's spawner
+constexpr sh2_saves SAVES_0609DC2E{14, SH2_PR};                    // the satellites' phase set-ups
+constexpr sh2_saves SAVES_0609DEA8{14, 13, 12, SH2_PR};            // a satellite's phase 0, three words
 constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // the satellites, a word
 constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                                  // the reaction step
 constexpr sh2_saves SAVES_0609CA12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // behaviour step, 2 words

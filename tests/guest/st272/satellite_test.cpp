@@ -17,7 +17,7 @@ const uint32_t PHASE_FNS[6] = {st272::F_0609DEA8, st272::F_0609E076, st272::F_06
 struct sat_rig {
     guest_fixture f{&st272_module};
     int16_t sx = 100, sy = 100;
-    explicit sat_rig(uint16_t state = 1) {
+    explicit sat_rig(uint16_t state = 1, bool phases = true) {
         st272_runtime(f);
         f.stub(game::F_0606D2BC, [this](sh2_ctx &c) {
             f.put16(c.r[4] + 12, (uint16_t)sx);
@@ -27,7 +27,8 @@ struct sat_rig {
                            game::F_06077FFC, st272::F_0609DD56, st272::F_0609DDEC, game::F_0606D66E,
                            game::F_0606D6DE, game::F_0606D782, k0::F_0600F0A8, k0::F_060093FA})
             f.stub(a);
-        for (uint32_t a : PHASE_FNS) f.stub(a);
+        if (phases)
+            for (uint32_t a : PHASE_FNS) f.stub(a);
         f.fill(S, S + 320, 0);
         f.fill(OWNER, OWNER + 440, 0);
         f.put16(S + act::STATE, state);
@@ -208,6 +209,102 @@ TEST(St272Satellite, PhasesAndHitStop) {
     }
     r.run();
     EXPECT_EQ(r.f.get8(S + act::KNOCK_TIME), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(St272Satellite, PhaseSetUps) {
+    struct row {
+        uint32_t entry, phase, step;
+        bool clears_step;
+    } rows[] = {
+        {st272::F_0609DC2E, 0, 0x2000, false},
+        {st272::F_0609DC5E, 1, 0x2000, true},
+        {st272::F_0609DC94, 2, 0x2000, true},
+        {st272::F_0609DCCA, 3, 0x2000, true},
+    };
+    for (const row &w : rows) {
+        sat_rig r(1, false);
+        r.f.stub(game::F_0606C612);
+        r.f.put8(S + act::MOTION, 9);
+        r.f.put8(S + act::PHASE, 1);
+        r.f.put8(S + act::CROUCH, 1);
+        r.f.put16(S + act::MODE_TIMER, 5);
+        r.f.put32(S + act::CARRY, 5);
+        r.f.c.r[4] = S;
+        r.f.run(w.entry);
+        EXPECT_EQ(r.count(game::F_0606C612), 1u);
+        EXPECT_EQ(r.f.get8(S + act::MOTION), w.phase);
+        for (uint32_t o : {148u, 152u, 156u}) EXPECT_EQ(r.f.get32(S + o), w.step);
+        EXPECT_EQ(r.f.get8(S + act::PHASE), w.clears_step ? 0u : 1u);
+        EXPECT_EQ(r.f.get8(S + act::CROUCH), 0u);
+        EXPECT_EQ(r.f.get16(S + act::MODE_TIMER), 0u);
+        EXPECT_EQ(r.f.get32(S + act::CARRY), 0u);
+    }
+}
+
+// Phase 0: the goal above the owner, the bounded steering, the attack choice.
+TEST(St272Satellite, RestDriftsAndChooses) {
+    struct row {
+        const char *name;
+        uint32_t x, vx;  // the satellite's X (owner at 0) and X speed
+        uint32_t h, vh;  // its height and height speed (the goal height 0xFF9C0000 here)
+        uint8_t event, variant;
+        uint32_t draw;  // the random draw
+        int16_t gauge;
+        uint32_t vx_after, vh_after;
+        uint32_t setup;  // the set-up called (0: none)
+        uint8_t phase_after;
+    } rows[] = {
+        {"below both goals, speeding up", 0xFFF00000, 0, 0xFF000000, 0x00010000, 0, 252, 1, 5, 0x2000,
+         0x00012000, 0, 0},
+        {"at or past the goals: slowing", 0, 0, 0xFF9C0000, 0, 0, 252, 1, 5, 0xFFFFE000, 0xFFFFE000, 0, 0},
+        {"capped at 2.0", 0xFFF00000, 0x00020000, 0xFFF00000, 0xFFFE0000, 0, 252, 1, 5, 0x00020000,
+         0xFFFE0000, 0, 0},
+        {"3.0 stays while below", 0xFFF00000, 0x00030000, 0, 0, 0, 252, 1, 5, 0x00030000, 0xFFFFE000, 0, 0},
+        {"variant 252 attacks", 0, 0, 0, 0, 0, 252, 768 * 3, 5, 0xFFFFE000, 0xFFFFE000, st272::F_0609DC5E, 0},
+        {"variant 254 attacks", 0, 0, 0, 0, 0, 254, 0, 1, 0xFFFFE000, 0xFFFFE000, st272::F_0609DCCA, 0},
+        {"variant 255: phase 4 here", 0, 0, 0, 0, 0, 255, 0, 1, 0xFFFFE000, 0xFFFFE000, game::F_0606C612, 4},
+        {"gauge 0: no attack", 0, 0, 0, 0, 0, 252, 0, 0, 0xFFFFE000, 0xFFFFE000, 0, 0},
+        {"the event byte: no draw", 0, 0, 0, 0, 1, 252, 0, 5, 0xFFFFE000, 0xFFFFE000, 0, 0},
+        {"variant 100: nothing", 0, 0, 0, 0, 0, 100, 0, 5, 0xFFFFE000, 0xFFFFE000, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        sat_rig r(1, false);
+        r.f.stub(k0::F_060115A6, [](sh2_ctx &c) { c.r[0] = c.r[4] + c.r[5]; });
+        r.f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
+        for (uint32_t a : {st272::F_0609DC5E, st272::F_0609DC94, st272::F_0609DCCA, game::F_0606C612})
+            r.f.stub(a);
+        r.f.random_script({w.draw});
+        // Owner at the origin, body height 0x00400000; the goal height -(d / 8 + 32.0) - 64.0 with d = 0
+        // when the satellite sits on the owner; the rows away from it keep d small against the goal.
+        r.f.put32(OWNER + act::PARAMS, PARAMS);
+        r.f.put32(PARAMS + 28, 0x00400000);
+        r.f.put16(OWNER + act::GAUGE, (uint16_t)w.gauge);
+        r.f.put8(k0::STORY_EVENT, w.event);
+        r.f.put8(S + act::ACTION, w.variant);
+        r.f.put8(S + act::FACING, 1);
+        r.f.put32(S + act::X, w.x - w.vx);
+        r.f.put32(S + act::VX, w.vx);
+        r.f.put32(S + act::HEIGHT, w.h - w.vh);
+        r.f.put32(S + act::VHEIGHT, w.vh);
+        for (uint32_t o : {148u, 152u, 156u}) r.f.put32(S + o, 0x2000);
+        r.f.c.r[4] = S;
+        r.f.run(st272::F_0609DEA8);
+        EXPECT_EQ(r.f.get8(S + act::FACING), 0u);
+        EXPECT_EQ(r.f.draws(), w.event ? 0 : 1);
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::VX)), gt_hex(w.vx_after));
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::VHEIGHT)), gt_hex(w.vh_after));
+        for (uint32_t a : {st272::F_0609DC5E, st272::F_0609DC94, st272::F_0609DCCA, game::F_0606C612})
+            EXPECT_EQ(r.count(a), a == w.setup ? 1u : 0u) << gt_hex(a);
+        EXPECT_EQ(r.f.get8(S + act::MOTION), w.phase_after);
+        if (w.phase_after == 4) {
+            EXPECT_EQ(r.f.get32(S + 148), 0x8000u);
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,152 @@
+// The satellites' phase set-ups (the motion cleared, the phase tick and the carried speed 0, the new
+// phase with its steering step) and phase 0: the drift toward a point above the owner with a bounded
+// speed per axis, and now and then, at random, the attack phase of the satellite's variant.
+#include <initializer_list>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st272/st272.h"
+#include "runtime/sh2_inner.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t EVENT = k0::STORY_EVENT;  // s8: while non-zero no attack is chosen
+constexpr uint32_t LOCALS = 12;
+constexpr uint32_t BOUND = 0x00020000u, NEG_BOUND = 0xFFFE0000u;
+
+// A phase set-up's whole routine from its entry (R14 and PR pushed): GAME.BIN's motion clear (its call
+// returning to entry + 8), then the fields, the return. Only as the last statement of an entry.
+void phase_setup(sh2_ctx *c, uint32_t entry, uint32_t phase, uint32_t step, bool clear_step) {
+    push_saves(c, st272::SAVES_0609DC2E);
+    c->r[14] = c->r[4];
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, entry + 8);
+    const uint32_t s = c->r[14];
+    wr16(s + act::MODE_TIMER, 0);
+    wr32(s + act::CARRY, 0);
+    wr8(s + act::MOTION, phase);
+    for (uint32_t o : {act::MOTION_WORD, act::AHEIGHT, act::AX}) wr32(s + o, step);
+    wr8(s + act::CROUCH, 0);
+    if (clear_step) wr8(s + act::PHASE, 0);
+    pop_saves(c, st272::SAVES_0609DC2E);
+    RTS(c);
+}
+
+// One axis's steering: below the goal the velocity grows by the step while under 2.0, at or above it
+// falls by the step while over -2.0.
+void steer(uint32_t s, uint32_t pos, uint32_t vel, uint32_t acc, uint32_t goal) {
+    const int32_t v = (int32_t)rd32(s + vel);
+    if ((int32_t)rd32(s + pos) < (int32_t)goal) {
+        if (v < (int32_t)BOUND) wr32(s + vel, (uint32_t)v + rd32(s + acc));
+    } else if (v > (int32_t)NEG_BOUND) {
+        wr32(s + vel, (uint32_t)v - rd32(s + acc));
+    }
+}
+
+enum entry_point : uint32_t {
+    E_START = 0x0609DEA8u,
+    E_HEIGHT_BELOW = 0x0609DF96u,
+};
+
+}  // namespace
+
+// 0609DC2E, 0609DC5E, 0609DC94, 0609DCCA: R4 = the satellite: phases 0 to 3 with the step 0x2000 (the
+// phase step +282 cleared for phases 1 to 3).
+SH2_ENTRY void st272_0609DC2E(sh2_ctx *c) {
+    phase_setup(c, 0x0609DC2Eu, 0, 0x2000, false);
+}
+SH2_ENTRY void st272_0609DC5E(sh2_ctx *c) {
+    phase_setup(c, 0x0609DC5Eu, 1, 0x2000, true);
+}
+SH2_ENTRY void st272_0609DC94(sh2_ctx *c) {
+    phase_setup(c, 0x0609DC94u, 2, 0x2000, true);
+}
+SH2_ENTRY void st272_0609DCCA(sh2_ctx *c) {
+    phase_setup(c, 0x0609DCCAu, 3, 0x2000, true);
+}
+
+// 0609DEA8: phase 0, R4 = the satellite: pushes R14, R13, R12 and PR, three words; R14 = the satellite,
+// R13 = the owner, R12 = the absolute value. 0609DF96: the height axis below its goal (R4 = the height
+// speed, R12 = its step, R5 = 2.0, R6 = -2.0, R7 = the goal depth), then on. Variant 255's phase 4 runs
+// the set-up at 0609DD20 (no entry of its own) after the frame is popped.
+SH2_INNER(st272_satellite_rest, 0x0609DEA8u, 0x0609DF96u)
+void st272_satellite_rest(sh2_ctx *c, uint32_t e) {
+    uint32_t s = c->r[14], o = c->r[13], d = 0, gh = 0;
+    if (e == E_HEIGHT_BELOW) goto height_below;
+    push_saves(c, st272::SAVES_0609DEA8);
+    c->r[15] -= LOCALS;
+    c->r[14] = c->r[4];
+    c->r[12] = k0::F_0601BBBC;
+    wr8(c->r[14] + act::FACING, 0);
+    c->r[13] = rd32(c->r[14] + 8);
+
+    // The distance to the owner, then the goal above it.
+    s = c->r[14];
+    o = c->r[13];
+    GCALL_ARGS(c, c->r[12], 0x0609DEC4u, rd32(s + act::X) - rd32(o + act::X));
+    wr32(c->r[15] + 0, c->r[0]);
+    GCALL_ARGS(c, c->r[12], 0x0609DED4u, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[15] + 4, c->r[0]);
+    GCALL_ARGS(c, c->r[12], 0x0609DEE4u, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
+    wr32(c->r[15] + 8, c->r[0]);
+    GCALL_ARGS(c, k0::F_060115A6, 0x0609DEF0u, rd32(c->r[15] + 0), rd32(c->r[15] + 4));
+    GCALL_ARGS(c, c->r[12], 0x0609DEF6u, c->r[0]);
+    GCALL_ARGS(c, k0::F_060115A6, 0x0609DF00u, c->r[0], rd32(c->r[15] + 8));
+    GCALL_ARGS(c, c->r[12], 0x0609DF06u, c->r[0]);
+    s = c->r[14];
+    o = c->r[13];
+    d = c->r[0];
+    gh = rd32(o + act::HEIGHT) - (uint32_t)((int32_t)d / 8 + (int32_t)rd32(rd32(o + act::PARAMS) + 28) / 2) -
+         0x00400000u;
+    wr32(c->r[15] + 4, rd32(o + act::X));
+    wr32(c->r[15] + 8, gh);
+
+    // The move, then the steering per axis.
+    wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
+    wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
+    wr32(s + act::DEPTH, rd32(s + act::DEPTH) + rd32(s + act::VDEPTH));
+    steer(s, act::X, act::VX, act::AX, rd32(c->r[15] + 4));
+    c->r[4] = rd32(s + act::VHEIGHT);
+    c->r[12] = rd32(s + act::AHEIGHT);
+    c->r[5] = BOUND;
+    c->r[6] = NEG_BOUND;
+    c->r[7] = rd32(o + act::DEPTH);
+    if ((int32_t)rd32(s + act::HEIGHT) < (int32_t)gh) goto height_below;
+    if ((int32_t)c->r[4] > (int32_t)c->r[6]) wr32(s + act::VHEIGHT, c->r[4] - c->r[12]);
+    goto depth;
+height_below:
+    s = c->r[14];
+    if ((int32_t)c->r[4] < (int32_t)c->r[5]) wr32(s + act::VHEIGHT, c->r[4] + c->r[12]);
+depth:
+    steer(s, act::DEPTH, act::VDEPTH, act::MOTION_WORD, c->r[7]);
+
+    // The attack choice: once in 768 draws, with the owner's gauge positive.
+    if (rds8(EVENT) != 0) goto out;
+    GCALL(c, k0::F_06012336, 0x0609DFCAu);
+    c->r[1] = c->r[0];
+    c->r[0] = 768;
+    GCALL(c, k0::F_0601B86C, 0x0609DFD4u);
+    GCALL_ARGS(c, k0::F_0601BBBC, 0x0609DFDAu, c->r[0]);
+    if (c->r[0] != 0) goto out;
+    if ((int32_t)rds16(c->r[13] + act::GAUGE) <= 0) goto out;
+    s = c->r[14];
+    if (rd8(s + act::ACTION) == 252) {
+        GCALL_ARGS(c, st272::F_0609DC5E, 0x0609DFF8u, s);
+    } else if (rd8(s + act::ACTION) == 253) {
+        GCALL_ARGS(c, st272::F_0609DC94, 0x0609E006u, s);
+    } else if (rd8(s + act::ACTION) == 254) {
+        GCALL_ARGS(c, st272::F_0609DCCA, 0x0609E014u, s);
+    } else if (rd8(s + act::ACTION) == 255) {
+        c->r[15] += LOCALS;
+        pop_saves(c, st272::SAVES_0609DEA8);
+        c->r[4] = s;
+        phase_setup(c, 0x0609DD20u, 4, 0x8000, true);
+        return;
+    }
+out:
+    c->r[15] += LOCALS;
+    pop_saves(c, st272::SAVES_0609DEA8);
+    RTS(c);
+}
