@@ -150,3 +150,24 @@ out:
     pop_saves(c, st272::SAVES_0609DEA8);
     RTS(c);
 }
+
+// 0609EED0: phase 5, the knock-back flight of satellite R4 (pushes R14 and PR): the horizontal slowing
+// stops below one pixel a frame, gravity 0x3000 once it rises by less than a pixel; on the floor the
+// height is put on it and phase 0's set-up follows by a jump.
+SH2_ENTRY void st272_0609EED0(sh2_ctx *c) {
+    push_saves(c, st272::SAVES_0609DC2E);
+    c->r[14] = c->r[4];
+    GCALL_ARGS(c, k0::F_0601BBBC, 0x0609EEDEu, rd32(c->r[14] + act::VX));
+    const uint32_t s = c->r[14];
+    if ((int32_t)c->r[0] < 0x10000) wr32(s + act::AX, 0);
+    wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
+    if ((int32_t)rd32(s + act::VHEIGHT) > -0x10000) wr32(s + act::AHEIGHT, 0x3000);
+    wr32(s + act::VX, rd32(s + act::VX) + rd32(s + act::AX));
+    wr32(s + act::VHEIGHT, rd32(s + act::VHEIGHT) + rd32(s + act::AHEIGHT));
+    wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
+    pop_saves(c, st272::SAVES_0609DC2E);
+    if ((int32_t)rd32(s + act::HEIGHT) < (int32_t)rd32(s + act::FLOOR)) RTS(c);
+    wr32(s + act::HEIGHT, rd32(s + act::FLOOR));
+    c->r[4] = s;
+    GJUMP(c, st272::F_0609DC2E);
+}

@@ -308,3 +308,50 @@ TEST(St272Satellite, RestDriftsAndChooses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Phase 5: the flight by its speeds and accelerations, the landing into phase 0.
+TEST(St272Satellite, KnockBackFlight) {
+    struct row {
+        const char *name;
+        uint32_t vx, ax, vh, ah, h;
+        uint32_t x_after, vx_after, ax_after, vh_after, h_after;
+        bool lands;
+    } rows[] = {
+        {"flying", 0x00040000, 0xFFFFA000, 0xFFF00000, 0x9000, 0xFF000000, 0x01040000, 0x0003A000, 0xFFFFA000,
+         0xFFF09000, 0xFEF09000, false},
+        {"nearly still: no slowing", 0x0000FFFF, 0xFFFFA000, 0xFFF00000, 0x9000, 0xFF000000, 0x0100FFFF,
+         0x0000FFFF, 0, 0xFFF09000, 0xFEF09000, false},
+        {"rising by one pixel: gravity kept", 0, 0, 0xFFFF0000, 0x9000, 0xFF000000, 0x01000000, 0, 0,
+         0xFFFF9000, 0xFEFF9000, false},
+        {"rising by less: gravity 0x3000", 0, 0, 0xFFFF0001, 0x9000, 0xFF000000, 0x01000000, 0, 0, 0xFFFF3001,
+         0xFEFF3001, false},
+        {"landing", 0, 0, 0x00010000, 0, 0xFFFF8000, 0x01000000, 0, 0, 0x00013000, 0, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        sat_rig r(1, false);
+        r.f.stub(st272::F_0609DC2E);
+        r.f.put32(S + act::X, 0x01000000);
+        r.f.put32(S + act::VX, w.vx);
+        r.f.put32(S + act::AX, w.ax);
+        r.f.put32(S + act::VHEIGHT, w.vh);
+        r.f.put32(S + act::AHEIGHT, w.ah);
+        r.f.put32(S + act::HEIGHT, w.h);
+        r.f.put32(S + act::FLOOR, 0);
+        r.f.c.r[4] = S;
+        r.f.run(st272::F_0609EED0);
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::X)), gt_hex(w.x_after));
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::VX)), gt_hex(w.vx_after));
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::AX)), gt_hex(w.ax_after));
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::VHEIGHT)), gt_hex(w.vh_after));
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::HEIGHT)), gt_hex(w.h_after));
+        EXPECT_EQ(r.count(st272::F_0609DC2E), w.lands ? 1u : 0u);
+        if (w.lands) {
+            EXPECT_EQ(calls_to(r.f, st272::F_0609DC2E)[0].r[4], S);
+        }
+    }
+}
+
+}  // namespace
