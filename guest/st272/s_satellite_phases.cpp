@@ -3,6 +3,7 @@
 // speed per axis, and now and then, at random, the attack phase of the satellite's variant.
 #include <initializer_list>
 
+#include "guest/common/idioms.h"
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
@@ -169,5 +170,113 @@ SH2_ENTRY void st272_0609EED0(sh2_ctx *c) {
     if ((int32_t)rd32(s + act::HEIGHT) < (int32_t)rd32(s + act::FLOOR)) RTS(c);
     wr32(s + act::HEIGHT, rd32(s + act::FLOOR));
     c->r[4] = s;
+    GJUMP(c, st272::F_0609DC2E);
+}
+
+// 0609E81C: phase 3, the drop attack of satellite R4 (pushes R14, R13, R12 and PR, three words; R13 =
+// the nearest opponent, R12 = the absolute value): the approach to 96.0 above the opponent, the arrival
+// within 16.0 in X and depth, then 66 frames of drops (every other frame), the ground object at tick 32
+// and the owner's gauge drained; phase 0 by a jump at the end or with no opponent.
+SH2_ENTRY void st272_0609E81C(sh2_ctx *c) {
+    push_saves(c, st272::SAVES_0609DEA8);
+    c->r[15] -= LOCALS;
+    c->r[14] = c->r[4];
+    c->r[12] = k0::F_0601BBBC;
+    wr8(c->r[14] + act::FACING, 0);
+    GCALL_ARGS(c, game::F_0606EA28, 0x0609E834u, c->r[14]);
+    c->r[13] = c->r[0];
+    uint32_t s = c->r[14], o = c->r[13], t = 0, n = 0;
+    if (o == 0) goto phase_0;
+    if (rd8(s + act::PHASE) == 0) {
+        GCALL_ARGS(c, c->r[12], 0x0609E84Au, rd32(s + act::X) - rd32(o + act::X));
+        wr32(c->r[15] + 0, c->r[0]);
+        GCALL_ARGS(c, c->r[12], 0x0609E85Au, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT));
+        wr32(c->r[15] + 4, c->r[0]);
+        GCALL_ARGS(c, c->r[12], 0x0609E86Au, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
+        wr32(c->r[15] + 8, c->r[0]);
+        GCALL_ARGS(c, k0::F_060115A6, 0x0609E876u, rd32(c->r[15] + 0), rd32(c->r[15] + 4));
+        GCALL_ARGS(c, c->r[12], 0x0609E87Cu, c->r[0]);
+        GCALL_ARGS(c, k0::F_060115A6, 0x0609E886u, c->r[0], rd32(c->r[15] + 8));
+        GCALL_ARGS(c, c->r[12], 0x0609E88Cu, c->r[0]);
+        s = c->r[14];
+        o = c->r[13];
+        wr32(c->r[15] + 8, rd32(o + act::HEIGHT) - (uint32_t)((int32_t)c->r[0] / 8) -
+                               (uint32_t)((int32_t)rd32(rd32(o + act::PARAMS) + 28) / 2) - 0x00600000u);
+        wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
+        wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
+        wr32(s + act::DEPTH, rd32(s + act::DEPTH) + rd32(s + act::VDEPTH));
+        steer(s, act::X, act::VX, act::AX, rd32(o + act::X));
+        steer(s, act::HEIGHT, act::VHEIGHT, act::AHEIGHT, rd32(c->r[15] + 8));
+        steer(s, act::DEPTH, act::VDEPTH, act::MOTION_WORD, rd32(o + act::DEPTH));
+    }
+    if (rd8(c->r[14] + act::PHASE) == 0) {
+        GCALL_ARGS(c, c->r[12], 0x0609E93Au, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
+        if ((int32_t)c->r[0] < 0x00100000) {
+            GCALL_ARGS(c, c->r[12], 0x0609E94Cu, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
+            if ((int32_t)c->r[0] < 0x00100000) {
+                wr8(c->r[14] + act::PHASE, rd8(c->r[14] + act::PHASE) + 1);
+                wr16(c->r[14] + act::MODE_TIMER, 0);
+                goto out;
+            }
+        }
+    }
+    if (rd8(c->r[14] + act::PHASE) != 1) goto out;
+
+    // The attack: a drop every other tick, the ground object at tick 32, the owner's gauge.
+    t = rds16(c->r[14] + act::MODE_TIMER);
+    GREMAINDER(c, t, 2u, 0x0609E97Au);
+    s = c->r[14];
+    if (c->r[0] == 0) {
+        const uint32_t q = game::SPAWN_REQUEST;
+        wr32(q + 12, rd32(s + act::DEPTH));
+        wr16(q + 42, (uint32_t)((int32_t)rds16(s + act::SCALE) / 2));
+        wr8(q + 52, 11);
+        wr8(q + 54, 0);
+        wr8(q + 55, rd8(s + act::FACING));
+        wr16(q + 46, rd16(s + act::DEPTH_BIAS) + 1);
+        wr16(q + 50, 0x1870);
+        wr32(q + 4, rd32(s + act::X));
+        wr32(q + 8, rd32(s + act::HEIGHT));
+        GCALL_ARGS(c, game::F_060780CA, 0x0609E9BAu, q);
+    }
+    if (t == 32) {
+        GCALL_ARGS(c, k0::F_060094F4, 0x0609E9CEu, 320u);
+        GCALL_ARGS(c, k0::F_06009478, 0x0609E9DAu, 0xB0u, 0x210u, c->r[0], game::F_0607D306);
+        if (c->r[0] != 0) {
+            n = c->r[0];
+            GCALL_ARGS(c, game::F_0606CCFC, 0x0609E9E6u, n);
+            GCALL_ARGS(c, game::F_0606CD04, 0x0609E9EEu, n + act::ANIM);
+            GCALL_ARGS(c, game::F_0606CD3A, 0x0609E9F6u, n + act::BOXES);
+            GCALL_ARGS(c, game::F_0606CD5C, 0x0609E9FEu, n + act::POS);
+            GCALL_ARGS(c, game::F_0606CDB8, 0x0609EA06u, n + obj::STATE_BLOCK);
+            s = c->r[14];
+            wr16(n + act::COLOUR, 0x1850);
+            wr32(n + act::X, rd32(s + act::X));
+            wr32(n + act::HEIGHT, rd32(s + act::FLOOR));
+            wr32(n + act::DEPTH, rd32(s + act::DEPTH));
+            wr8(n + act::FACING, rd8(s + act::FACING));
+            wr16(n + act::DEPTH_BIAS, rd16(s + act::DEPTH_BIAS) + 1);
+            wr16(n + act::SCALE, rd16(s + act::SCALE));
+            wr16(n + act::MODE_TIMER, 32);
+            wr16(n + 176, 0);
+            wr8(n + act::BIT, rd8(s + act::BIT));
+            wr8(n + act::SAVED_SIDE, rd8(s + act::SAVED_SIDE));
+            wr32(n + 8, s);
+            GCALL_ARGS(c, game::F_0606F434, 0x0609EA6Au, s, n);
+        }
+    }
+    s = c->r[14];
+    o = rd32(s + 8);
+    if ((int32_t)rds16(o + act::GAUGE) > 0) wr16(o + act::GAUGE, rd16(o + act::GAUGE) - 1);
+    if ((int32_t)t > 64) goto phase_0;
+    wr16(s + act::MODE_TIMER, t + 1);
+out:
+    c->r[15] += LOCALS;
+    pop_saves(c, st272::SAVES_0609DEA8);
+    RTS(c);
+phase_0:
+    c->r[15] += LOCALS;
+    pop_saves(c, st272::SAVES_0609DEA8);
+    c->r[4] = c->r[14];
     GJUMP(c, st272::F_0609DC2E);
 }

@@ -355,3 +355,80 @@ TEST(St272Satellite, KnockBackFlight) {
 }
 
 }  // namespace
+
+namespace {
+
+// Phase 3: no opponent, the approach, the arrival, the drops, the ground object, the end.
+TEST(St272Satellite, DropAttack) {
+    constexpr uint32_t OPP = 0x060C4000u, N = 0x060D0000u;
+    struct row {
+        const char *name;
+        bool opponent;
+        uint8_t step;
+        int16_t t;
+        uint32_t x, z;  // the satellite's X and depth (the opponent at 0, 0)
+        int16_t gauge;
+        uint8_t step_after;
+        int16_t t_after;
+        size_t drops;
+        bool ground, ends;
+        int16_t gauge_after;
+    } rows[] = {
+        {"no opponent", false, 0, 0, 0, 0, 5, 0, 0, 0, false, true, 5},
+        {"arrived", true, 0, 7, 0x000F0000, 0xFFF10000, 5, 1, 0, 0, false, false, 5},
+        {"too far in depth", true, 0, 7, 0, 0x00200000, 5, 0, 7, 0, false, false, 5},
+        {"a drop at tick 0", true, 1, 0, 0x00500000, 0, 5, 1, 1, 1, false, false, 4},
+        {"tick 1: no drop", true, 1, 1, 0, 0, 0, 1, 2, 0, false, false, 0},
+        {"tick 32: the ground object", true, 1, 32, 0, 0, 5, 1, 33, 1, true, false, 4},
+        {"tick 64 goes on", true, 1, 64, 0, 0, 5, 1, 65, 1, false, false, 4},
+        {"tick 65 ends", true, 1, 65, 0, 0, 5, 1, 65, 0, false, true, 4},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        sat_rig r(1, false);
+        r.f.stub(game::F_0606EA28, [&w](sh2_ctx &c) { c.r[0] = w.opponent ? OPP : 0; });
+        r.f.stub(k0::F_060115A6, [](sh2_ctx &c) { c.r[0] = c.r[4] + c.r[5]; });
+        r.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        r.f.stub(k0::F_06009478, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[7], game::F_0607D306);
+            c.r[0] = N;
+        });
+        for (uint32_t a : {game::F_060780CA, st272::F_0609DC2E, game::F_0606CCFC, game::F_0606CD04,
+                           game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434})
+            r.f.stub(a);
+        r.f.fill(OPP, OPP + 440, 0);
+        r.f.fill(N, N + 320, 0);
+        r.f.put32(OPP + act::PARAMS, PARAMS);
+        r.f.put8(S + act::FACING, 1);
+        r.f.put8(S + act::PHASE, w.step);
+        r.f.put16(S + act::MODE_TIMER, (uint16_t)w.t);
+        r.f.put32(S + act::X, w.x);
+        r.f.put32(S + act::DEPTH, w.z);
+        r.f.put32(S + act::FLOOR, 0x00123456);
+        r.f.put16(S + act::SCALE, 0x0101);
+        r.f.put16(OWNER + act::GAUGE, (uint16_t)w.gauge);
+        r.f.c.r[4] = S;
+        r.f.run_raw(st272::F_0609E81C);
+        EXPECT_EQ(r.f.get8(S + act::FACING), 0u);
+        EXPECT_EQ(r.f.get8(S + act::PHASE), w.step_after);
+        EXPECT_EQ((int16_t)r.f.get16(S + act::MODE_TIMER), w.t_after);
+        EXPECT_EQ(r.count(game::F_060780CA), w.drops);
+        EXPECT_EQ(r.count(game::F_0606F434), w.ground ? 1u : 0u);
+        EXPECT_EQ(r.count(st272::F_0609DC2E), w.ends ? 1u : 0u);
+        EXPECT_EQ((int16_t)r.f.get16(OWNER + act::GAUGE), w.gauge_after);
+        EXPECT_EQ(r.f.c.r[14], r.f.entry.r[14]);
+        EXPECT_EQ(r.f.c.r[15], r.f.entry.r[15]);
+        if (w.drops) {
+            EXPECT_EQ(r.f.get16(Q + 42), 0x80u) << "half the scale";
+            EXPECT_EQ(r.f.get16(Q + 50), 0x1870u);
+            EXPECT_EQ(r.f.get8(Q + 52), 11u);
+        }
+        if (w.ground) {
+            EXPECT_EQ(gt_hex(r.f.get32(N + act::HEIGHT)), "00123456");
+            EXPECT_EQ(r.f.get16(N + act::MODE_TIMER), 32u);
+            EXPECT_EQ(gt_hex(r.f.get32(N + 8)), gt_hex(S));
+        }
+    }
+}
+
+}  // namespace
