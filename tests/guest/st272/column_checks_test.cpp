@@ -196,3 +196,102 @@ TEST(St272ColumnChecks, ReactionStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// The barrage fighter's frame steps: its sequencer, motion step, recognisers and reaction step.
+TEST(St272BarrageSteps, SequencerMotionRecognisersReaction) {
+    constexpr uint32_t GROUND = st272::F_060A00F2, CMD = st272::F_060A04C2, BTN = st272::F_060A02A2,
+                       AIR = st272::F_060A0418;
+    struct row {
+        const char *name;
+        uint8_t reaction, checks;
+        std::map<uint32_t, uint32_t> result;
+        std::vector<uint32_t> calls;
+        uint32_t r0;
+    } rows[] = {
+        {"a pending reaction", 9, 0x0F, {}, {}, 9},
+        {"no flags", 0, 0, {}, {}, 0},
+        {"the ground check never stops",
+         0,
+         0x0B,
+         {{GROUND, 1}, {AIR, 0x1FE}},
+         {GROUND, BTN, AIR},
+         0xFFFFFFFEu},
+        {"a command move stops", 0, 0x0F, {{CMD, 1}}, {GROUND, CMD}, 1},
+        {"a button stops", 0, 0x0A, {{BTN, 0x280}}, {BTN}, 0xFFFFFF80u},
+        {"no airborne: the flags", 0, 0x83, {}, {GROUND, BTN}, 0xFFFFFF83u},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st272_module);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::REACTION, w.reaction);
+        f.put8(A + act::CHECKS, w.checks);
+        for (uint32_t fn : {GROUND, CMD, BTN, AIR})
+            f.stub(fn, [&w, fn](sh2_ctx &c) {
+                auto it = w.result.find(fn);
+                c.r[0] = it == w.result.end() ? 0 : it->second;
+            });
+        f.c.r[4] = A;
+        f.run(st272::F_060A0624);
+        std::vector<uint32_t> called;
+        for (const call_rec &c : f.calls) called.push_back(c.addr);
+        EXPECT_EQ(called, w.calls);
+        EXPECT_EQ(gt_hex(f.c.r[0]), gt_hex(w.r0));
+    }
+    // The motion step by mode, the checks on request 1 only.
+    struct mode_row {
+        uint8_t mode, rerun;
+        uint32_t fn;
+    } modes[] = {{26, 1, st272::F_0609F828}, {27, 0, st272::F_0609F940}, {28, 2, st272::F_0609F9A4},
+                 {29, 0, st272::F_0609FC2C}, {30, 0, game::F_0606943C},  {25, 1, game::F_0606943C}};
+    for (const mode_row &w : modes) {
+        guest_fixture f(&st272_module);
+        for (uint32_t fn : {st272::F_0609F828, st272::F_0609F940, st272::F_0609F9A4, st272::F_0609FC2C,
+                            game::F_0606943C, st272::F_060A0624})
+            f.stub(fn);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::MOTION, w.mode);
+        f.put8(A + act::RERUN, w.rerun);
+        f.c.r[4] = A;
+        f.run(st272::F_060A067E);
+        std::vector<uint32_t> called;
+        for (const call_rec &c : f.calls) called.push_back(c.addr);
+        std::vector<uint32_t> want{w.fn};
+        if (w.rerun == 1) want.push_back(st272::F_060A0624);
+        EXPECT_EQ(called, want) << (int)w.mode;
+        EXPECT_EQ(f.get8(A + act::RERUN), w.rerun == 1 ? 0u : w.rerun);
+    }
+    // The recognisers: the common slots, then slots 8 and 10 to 15 on their tables.
+    guest_fixture f(&st272_module);
+    f.stub(game::F_0606CE6E);
+    f.stub(game::F_0606925C);
+    f.c.r[4] = A;
+    f.run(st272::F_060A00A4);
+    ASSERT_EQ(f.calls.size(), 8u);
+    const uint32_t slots[7] = {8, 10, 11, 12, 13, 14, 15};
+    const uint32_t tables[7] = {0x06092C50, 0x06092CEC, 0x06092CFE, 0x06092D52,
+                                0x06092D82, 0x06092E96, 0x06092EAE};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(f.calls[1 + i].r[6], slots[i]);
+        EXPECT_EQ(gt_hex(f.calls[1 + i].r[5]), gt_hex(tables[i]));
+    }
+    // The reaction step: reaction 184 to the kind's own, the points left alone.
+    guest_fixture g(&st272_module);
+    for (uint32_t fn : {game::F_0606B144, game::F_06069540, st272::F_0609F5E2}) g.stub(fn);
+    g.fill(A, A + 440, 0);
+    g.put8(A + act::ACTION, 97);
+    g.put32(A + act::AX, 0xFFFFFFFFu);
+    g.put16(A + act::PRESSED, 4);
+    g.put8(A + act::REACTION, 184);
+    g.put16(A + act::STUN, 5);
+    g.c.r[4] = A;
+    g.run(st272::F_060A06E8);
+    ASSERT_EQ(g.calls.size(), 2u);
+    EXPECT_EQ(g.calls[0].addr, game::F_0606B144);
+    EXPECT_EQ(g.calls[1].addr, st272::F_0609F5E2);
+    EXPECT_EQ(g.get16(A + act::STUN), 5u);
+}
+
+}  // namespace
