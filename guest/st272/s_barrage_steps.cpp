@@ -64,3 +64,57 @@ SH2_ENTRY void st272_060A067E(sh2_ctx *c) {
     pop_saves(c, st272::SAVES_0609D35C);
     RTS(c);
 }
+
+namespace {
+
+constexpr uint32_t PAD = 422;  // u16 changed pad bits of the frame
+constexpr uint32_t DONE_1 = 294, DONE_8 = 322, DONE_10 = 330, DONE_14 = 346, DONE_15 = 350;
+
+bool done(uint32_t a, uint32_t at) {
+    return rds8(a + at) == 1;
+}
+
+// The setter `fn` on the actor R14 (the facing `facing` written first unless negative), then the flag
+// at `at` cleared and R0 = 1. False: the setter returned elsewhere, and the routine must return at once.
+bool start(sh2_ctx *c, uint32_t fn, uint32_t ret, uint32_t at, int facing = -1) {
+    if (facing >= 0) wr8(c->r[14] + act::FACING, (uint32_t)facing);
+    c->r[4] = c->r[14];
+    GCALL_BOOL(c, fn, ret);
+    wr8(c->r[14] + at, 0);
+    c->r[0] = 1;
+    return true;
+}
+
+}  // namespace
+
+// 060A04C2: the command-move check of actor R4 (pushes R14 to R11 and PR): slot 1's action 46; slots 8
+// and 10 by button 0x0001 or 0x0004; slots 14 and 15 (facing 0 / 1) likewise; the barrage by 0x1000.
+SH2_ENTRY void st272_060A04C2(sh2_ctx *c) {
+    push_saves(c, st272::SAVES_060A04C2);
+    c->r[14] = c->r[4];
+    const uint32_t a = c->r[14], pad = rd16(a + PAD), p1 = pad & 0x0001, p4 = pad & 0x0004;
+    c->r[0] = 0;
+    if (done(a, DONE_1)) {
+        if (!start(c, game::F_0606C55E, 0x060A04DCu, DONE_1)) return;
+    } else if (done(a, DONE_8) && (p1 || p4)) {
+        if (!start(c, p1 ? st272::F_0609F616 : st272::F_0609F6A8, p1 ? 0x060A04F4u : 0x060A0500u, DONE_8))
+            return;
+    } else if (done(a, DONE_10) && (p1 || p4)) {
+        if (!start(c, p1 ? st272::F_0609F6F2 : st272::F_0609F726, p1 ? 0x060A051Cu : 0x060A0528u, DONE_10))
+            return;
+    } else if (done(a, DONE_14) && (p1 || p4)) {
+        if (!start(c, p1 ? st272::F_0609F75A : st272::F_0609F788, p1 ? 0x060A0548u : 0x060A0556u, DONE_14, 0))
+            return;
+    } else if (done(a, DONE_15) && (p1 || p4)) {
+        if (!start(c, p1 ? st272::F_0609F75A : st272::F_0609F788, p1 ? 0x060A0576u : 0x060A0584u, DONE_15, 1))
+            return;
+    } else if (pad & 0x1000) {
+        if (done(a, DONE_14)) {
+            if (!start(c, st272::F_0609F7EC, 0x060A05A4u, DONE_14, 0)) return;
+        } else if (done(a, DONE_15)) {
+            if (!start(c, st272::F_0609F7EC, 0x060A05BCu, DONE_15, 1)) return;
+        }
+    }
+    pop_saves(c, st272::SAVES_060A04C2);
+    RTS(c);
+}
