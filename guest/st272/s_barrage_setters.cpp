@@ -51,3 +51,10 @@ SH2_ENTRY void st272_0609F788(sh2_ctx *c) {
 SH2_ENTRY void st272_0609F7EC(sh2_ctx *c) {
     stage_leaper_charged_start(c, 0x0609F7ECu, st272::SAVES_0609F52E);
 }
+
+// 060A0418: the airborne check of actor R4 (pushes PR, a word for the held word): the guard bit held is
+// action 60; else a newly pressed 0x0001 is action 178 and 0x0004 action 177 (down held) or 176. R0 = 1
+// when one was started.
+SH2_ENTRY void st272_060A0418(sh2_ctx *c) {
+    stage_leaper_guard_check(c, st272::SAVES_060A0418, 0x060A04B0u);
+}

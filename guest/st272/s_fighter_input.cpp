@@ -1,7 +1,6 @@
-// The first steps of a frame of the stage's pad-driven fighters (the column fighter and the barrage
-// fighter): the reaction step (the knock-back's action 192, the pending reaction; the column fighter
-// also holds two point values at 9999) and the command recognisers (GAME.BIN's common slots, then the
-// kind's own seven sequences through GAME.BIN's recogniser).
+// The column fighter's first steps of a frame: the reaction step (two point values held at 9999, the
+// knock-back's action 192, the pending reaction) and the command recognisers (GAME.BIN's common slots,
+// then its own seven sequences, slots 8 to 14, through GAME.BIN's recogniser).
 #include "guest/common/records.h"
 #include "guest/common/stage_kind_a_reaction.h"
 #include "guest/game/game.h"
@@ -16,8 +15,6 @@ struct sequence {
 };
 constexpr sequence COLUMN[7] = {{8, 0x06092CBCu},  {9, 0x06092CD4u},  {10, 0x06092EC6u}, {11, 0x06092ED8u},
                                 {12, 0x06092F1Au}, {13, 0x06092F32u}, {14, 0x06092CECu}};
-constexpr sequence BARRAGE[7] = {{8, 0x06092C50u},  {10, 0x06092CECu}, {11, 0x06092CFEu}, {12, 0x06092D52u},
-                                 {13, 0x06092D82u}, {14, 0x06092E96u}, {15, 0x06092EAEu}};
 
 // The recognisers' whole routine from `entry` (pushes R14, R13 and PR; R14 = the actor, R13 = the
 // recogniser), its calls returning to entry + 0x0E and on by 6. Only as the last statement of an entry.
@@ -34,12 +31,9 @@ void recognisers(sh2_ctx *c, uint32_t entry, const sequence (&own)[7]) {
 
 }  // namespace
 
-// 0609C1F0 and 060A00A4: the column fighter's and the barrage fighter's recognisers of actor R4.
+// 0609C1F0: the column fighter's recognisers of actor R4.
 SH2_ENTRY void st272_0609C1F0(sh2_ctx *c) {
     recognisers(c, 0x0609C1F0u, COLUMN);
-}
-SH2_ENTRY void st272_060A00A4(sh2_ctx *c) {
-    recognisers(c, 0x060A00A4u, BARRAGE);
 }
 
 // 0609D35C: the reaction step of actor R4 (pushes R14 and PR): +250 and +252 = 9999, in the knock-back
@@ -51,12 +45,4 @@ SH2_ENTRY void st272_0609D35C(sh2_ctx *c) {
     wr16(c->r[14] + act::STUN_MAX, 9999);
     wr16(c->r[14] + act::STUN, 9999);
     stage_kind_a_reaction(c, st272::SAVES_0609D35C, 0x0609D384u, st272::F_0609A152, false);
-}
-
-// 060A06E8: the barrage fighter's reaction step of actor R4 (pushes R14 and PR): the knock-back's action
-// 192, then reaction 184 to the kind's own, the others to GAME.BIN's, by a tail jump.
-SH2_ENTRY void st272_060A06E8(sh2_ctx *c) {
-    push_saves(c, st272::SAVES_0609D35C);
-    c->r[14] = c->r[4];
-    stage_kind_a_reaction(c, st272::SAVES_0609D35C, 0x060A0708u, st272::F_0609F5E2, false);
 }

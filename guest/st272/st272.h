@@ -121,23 +121,8 @@ constexpr uint32_t F_0609EB70 = 0x0609EB70u;  // a satellite: phase 4, the dive
 constexpr uint32_t F_0609EED0 = 0x0609EED0u;  // a satellite: phase 5, the knock-back flight
 constexpr uint32_t F_0609EF4C = 0x0609EF4Cu;  // the satellites' controller (their task handler)
 constexpr uint32_t F_0609F520 = 0x0609F520u;  // set-up of set-up case 296
-constexpr uint32_t F_0609F5E2 = 0x0609F5E2u;  // the barrage fighter: its reaction 184
-constexpr uint32_t F_0609F616 = 0x0609F616u;  // the barrage fighter: action 216
-constexpr uint32_t F_0609F6A8 = 0x0609F6A8u;  // the barrage fighter: action 217
-constexpr uint32_t F_0609F6F2 = 0x0609F6F2u;  // the barrage fighter: action 218
-constexpr uint32_t F_0609F726 = 0x0609F726u;  // the barrage fighter: action 219
-constexpr uint32_t F_0609F75A = 0x0609F75Au;  // the barrage fighter: action 222 at 3.0
-constexpr uint32_t F_0609F788 = 0x0609F788u;  // the barrage fighter: action 222 at 6.0
 constexpr uint32_t F_0609F7EC = 0x0609F7ECu;  // the barrage fighter: action 221 for 64 points
-constexpr uint32_t F_0609F828 = 0x0609F828u;  // the barrage fighter: mode 26 (the leap)
-constexpr uint32_t F_0609F940 = 0x0609F940u;  // the barrage fighter: mode 27 (the lunge)
-constexpr uint32_t F_0609F9A4 = 0x0609F9A4u;  // the barrage fighter: mode 28, the two-shot throw
-constexpr uint32_t F_0609FC2C = 0x0609FC2Cu;  // the barrage fighter: mode 29, the barrage
 constexpr uint32_t F_060A00A4 = 0x060A00A4u;  // the second own kind: command recognisers
-constexpr uint32_t F_060A00F2 = 0x060A00F2u;  // the barrage fighter: ground-movement check
-constexpr uint32_t F_060A02A2 = 0x060A02A2u;  // the barrage fighter: button check
-constexpr uint32_t F_060A0418 = 0x060A0418u;  // the barrage fighter: airborne check
-constexpr uint32_t F_060A04C2 = 0x060A04C2u;  // the barrage fighter: command-move check
 constexpr uint32_t F_060A0624 = 0x060A0624u;  // the second own kind: per-frame checks
 constexpr uint32_t F_060A067E = 0x060A067Eu;  // the second own kind: motion step
 constexpr uint32_t F_060A06E8 = 0x060A06E8u;  // the second own kind: reaction step
@@ -187,7 +172,7 @@ constexpr sh2_saves SAVES_0609DB42{14, 13, SH2_PR};                // the moving
 constexpr sh2_saves SAVES_0609DC2E{14, SH2_PR};                    // the satellites' phase set-ups
 constexpr sh2_saves SAVES_0609DEA8{14, 13, 12, SH2_PR};            // a satellite's phase 0, three words
 constexpr sh2_saves SAVES_0609F52E{14, SH2_PR};                    // every barrage fighter starter
-constexpr sh2_saves SAVES_060A04C2{14, 13, 12, 11, SH2_PR};        // the barrage fighter's command check
+constexpr sh2_saves SAVES_060A0418{SH2_PR};                        // the airborne check, then a word
 constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // the satellites, a word
 constexpr sh2_saves SAVES_0609D35C{14, SH2_PR};                                  // the reaction step
 constexpr sh2_saves SAVES_0609CA12{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // behaviour step, 2 words

@@ -82,49 +82,27 @@ TEST(St272BarrageSetters, BarragePaidOrRefused) {
 
 namespace {
 
-TEST(St272BarrageSetters, CommandMoveCheck) {
+TEST(St272BarrageSetters, AirborneCheck) {
     struct row {
-        const char *name;
-        std::vector<std::pair<uint32_t, uint8_t>> done;  // flag offset, value
-        uint16_t pad;
+        uint16_t held, pressed;
         uint32_t setter;
-        int facing;  // -1: unchanged (7)
-        uint32_t cleared;
     } rows[] = {
-        {"slot 1 first", {{294, 1}, {322, 1}}, 0, game::F_0606C55E, -1, 294},
-        {"slot 8 by 0x0001", {{322, 1}}, 0x0005, st272::F_0609F616, -1, 322},
-        {"slot 8 by 0x0004", {{322, 1}}, 0x0004, st272::F_0609F6A8, -1, 322},
-        {"slot 8 without a button: slot 10",
-         {{322, 1}, {330, 1}},
-         0x1001 & 0x0001,
-         st272::F_0609F616,
-         -1,
-         322},
-        {"slot 10 by 0x0004", {{330, 1}}, 0x0004, st272::F_0609F726, -1, 330},
-        {"slots 14 and 15: slot 14", {{346, 1}, {350, 1}}, 0x0001, st272::F_0609F75A, 0, 346},
-        {"slot 15 fast", {{350, 1}}, 0x0004, st272::F_0609F788, 1, 350},
-        {"throw over barrage", {{346, 1}}, 0x1001, st272::F_0609F75A, 0, 346},
-        {"the barrage, slot 15", {{350, 1}}, 0x1000, st272::F_0609F7EC, 1, 350},
-        {"flag 2 and no button", {{322, 2}, {346, 1}}, 0x0002, 0, -1, 0},
+        {0x0002, 0x0001, game::F_0606AED8}, {0x0020, 0x0005, game::F_0606B100},
+        {0x0020, 0x0004, game::F_0606B0DE}, {0x0000, 0x0004, game::F_0606B0BC},
+        {0x0000, 0x0001, game::F_0606B100}, {0x0020, 0x0002, 0},
     };
     for (const row &w : rows) {
-        SCOPED_TRACE(w.name);
         guest_fixture f(&st272_module);
-        for (uint32_t s : {game::F_0606C55E, st272::F_0609F616, st272::F_0609F6A8, st272::F_0609F6F2,
-                           st272::F_0609F726, st272::F_0609F75A, st272::F_0609F788, st272::F_0609F7EC})
-            f.stub(s, [](sh2_ctx &c) { c.r[0] = 0xDEAD; });
+        for (uint32_t s : {game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC}) f.stub(s);
         f.fill(A, A + 440, 0);
-        f.put8(A + act::FACING, 7);
-        f.put16(A + 422, w.pad);
-        for (auto [at, v] : w.done) f.put8(A + at, v);
+        f.put16(A + act::HELD, w.held);
+        f.put16(A + act::PRESSED, w.pressed);
         f.c.r[4] = A;
-        f.run(st272::F_060A04C2);
+        f.run(0x060A0418u);
         std::vector<uint32_t> called;
         for (const call_rec &c : f.calls) called.push_back(c.addr);
-        EXPECT_EQ(called, w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{});
+        EXPECT_EQ(called, w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{}) << w.held;
         EXPECT_EQ(f.c.r[0], w.setter ? 1u : 0u);
-        EXPECT_EQ(f.get8(A + act::FACING), w.facing < 0 ? 7u : (uint32_t)w.facing);
-        for (auto [at, v] : w.done) EXPECT_EQ(f.get8(A + at), at == w.cleared ? 0u : v) << at;
     }
 }
 
