@@ -58,3 +58,16 @@ SH2_ENTRY void st272_0609F7EC(sh2_ctx *c) {
 SH2_ENTRY void st272_060A0418(sh2_ctx *c) {
     stage_leaper_guard_check(c, st272::SAVES_060A0418, 0x060A04B0u);
 }
+
+// 060A0104: the ground-movement rules past the depth-plane test, R4 = the actor, R5 = the held word: one
+// word popped into R14 first, the caller's R14 popped before every exit; the setter by a tail jump, or
+// R0 = the action.
+SH2_ENTRY void st272_060A0104(sh2_ctx *c) {
+    c->r[14] = pop(c);
+    const uint32_t a = c->r[4], action = rd8(a + act::ACTION);
+    const uint32_t to = stage_leaper_movement(a, action, c->r[5] & ~0xA800u, (int32_t)rds8(a + act::FACING));
+    c->r[14] = pop(c);
+    if (to != 0) GJUMP(c, to);
+    c->r[0] = action;
+    RTS(c);
+}

@@ -107,3 +107,47 @@ TEST(St272BarrageSetters, AirborneCheck) {
 }
 
 }  // namespace
+
+namespace {
+
+// The ground rules' second entry: no depth-plane change, the rules by the held word R5, both stack
+// words popped.
+TEST(St272BarrageSetters, GroundRulesPastTheDepthTest) {
+    struct row {
+        uint32_t held;
+        uint8_t action, facing;
+        uint32_t setter;
+    } rows[] = {
+        {0xA800, 16, 0, 0},
+        {0x0802, 16, 0, game::F_0606ADC4},
+        {0x0010, 16, 0, game::F_0606AB4E},
+        {0x0080, 16, 0, game::F_0606AB1C},
+        {0x0000, 22, 0, game::F_0606AA00},
+        {0x0040, 16, 1, game::F_0606AB1C},
+    };
+    for (const row &w : rows) {
+        guest_fixture f(&st272_module);
+        for (uint32_t s :
+             {game::F_0606ADC4, game::F_0606AB4E, game::F_0606AB1C, game::F_0606AA00, game::F_0606C25C})
+            f.stub(s);
+        f.fill(A, A + 440, 0);
+        f.put8(A + act::ACTION, w.action);
+        f.put8(A + act::FACING, w.facing);
+        f.push_arg(0xC0DE0014u);
+        f.push_arg(0x11111111u);
+        const uint32_t top = f.c.r[15] + 8;
+        f.c.r[4] = A;
+        f.c.r[5] = w.held;
+        f.run_raw(0x060A0104u);
+        std::vector<uint32_t> called;
+        for (const call_rec &c : f.calls) called.push_back(c.addr);
+        EXPECT_EQ(called, w.setter ? std::vector<uint32_t>{w.setter} : std::vector<uint32_t>{}) << w.held;
+        EXPECT_EQ(f.c.r[14], 0xC0DE0014u);
+        EXPECT_EQ(f.c.r[15], top);
+        if (!w.setter) {
+            EXPECT_EQ(f.c.r[0], w.action);
+        }
+    }
+}
+
+}  // namespace
