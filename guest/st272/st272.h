@@ -172,6 +172,10 @@ constexpr sh2_saves SAVES_0609DB42{14, 13, SH2_PR};                // the moving
 constexpr sh2_saves SAVES_0609DC2E{14, SH2_PR};                    // the satellites' phase set-ups
 constexpr sh2_saves SAVES_0609DEA8{14, 13, 12, SH2_PR};            // a satellite's phase 0, three words
 constexpr sh2_saves SAVES_0609F52E{14, SH2_PR};                    // every barrage fighter starter
+constexpr sh2_saves SAVES_060A00A4{14, 13, SH2_PR};                // the barrage fighter's recognisers
+constexpr sh2_saves SAVES_060A02A2{14, 13, 12, 11, SH2_PR};        // its button check, then a word
+constexpr sh2_saves SAVES_060A04C2{14, 13, 12, 11, SH2_PR};        // its command-move check, then a word
+constexpr sh2_saves SAVES_060A0624{14, SH2_PR};  // its check sequencer, motion and reaction steps
 constexpr sh2_saves SAVES_060A0104{14};                            // the ground rules' caller's R14
 constexpr sh2_saves SAVES_060A0418{SH2_PR};                        // the airborne check, then a word
 constexpr sh2_saves SAVES_0609EF4C{14, 13, 12, 11, 10, 9, SH2_PR, SH2_MACL};     // the satellites, a word
