@@ -17,12 +17,15 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_scene.inc"
 
 const std::vector<sh2_contract> st272_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_scene.inc"
 #include "contract_rows_shared.inc"
 #include "contract_rows_starters.inc"
 #include "contract_rows_kind_a.inc"
+#include "contract_rows_column.inc"
 };
 
 TEST(St272Contract, EveryTableEntry) {

@@ -1,7 +1,7 @@
 // The stage end to end on the stage rig: GAME.BIN's table, a synthetic ST272.BIN written at 0x06098000
 // and activated by its hash; the stage entry (loaders stubbed) stores the hooks and jumps to GAME.BIN's
-// system-task set-up; GAME.BIN's system task calls the stage hook; two actors run on the actor routine
-// from their set-up through running frames (a frozen frame among them) to the removal.
+// system-task set-up; GAME.BIN's system task runs the stage's frame hook natively; two actors run on the
+// actor routine from their set-up through running frames (a frozen frame among them) to the removal.
 #include <gtest/gtest.h>
 
 #include "guest/st272/st272.h"
@@ -25,6 +25,9 @@ TEST(St272EndToEnd, EntryHooksThenActorsFromSetUpToRemoval) {
         r.image16(st272::PRE_CASES + 2 * k.k, (uint16_t)k.pre);
         r.image16(st272::STEP_CASES + 2 * k.k, (uint16_t)k.step);
     }
+    // The frame hook's step table and the lights' colours.
+    r.image16s(st272::EVENT_STEP_CASES, {56, 174, 204, 250, 348, 444, 478, 506, 536, 590, 642, 664});
+    for (uint32_t i = 0; i < 16; ++i) r.image32(st272::FLASH_COLOURS + 4 * i, 0x7C00u + i);
     r.load();
 
     // The stage entry: the loaders are the disc's and the video's business; GAME.BIN's task set-up is
@@ -38,10 +41,31 @@ TEST(St272EndToEnd, EntryHooksThenActorsFromSetUpToRemoval) {
     EXPECT_EQ(r.setup_calls.size(), 1u);
     r.expect_setup_jump(st272::EMPTY_STEP, st272::PLACEMENT, st272::MESSAGES);
 
-    // GAME.BIN's system task: its first frame sets itself up and calls the stage hook (stubbed here) with
-    // its record.
+    // GAME.BIN's system task past its first frame: the stage's frame hook natively, the lights at frame 0
+    // all lit, the scene's set-up and step 0 (the scene's actors spawned, their start placements); in the
+    // next frame the slots' commands find no actor and step 1 waits for the display effect's ramp.
     f.fill(k0::STORY_ACTORS, k0::STORY_ACTORS + 128, 0);
-    r.expect_hook_frame(st272::F_06099478);
+    constexpr uint32_t REC = 0x060C6000, EFFECT = 0x060C5000;
+    f.fill(REC, REC + 240, 0);
+    f.put16(REC + 2, 1);
+    f.put8(k0::STORY_EVENT, 0);
+    f.put32(k0::STORY_FRAMES, 0);
+    f.put32(game::DISPLAY_EFFECT_PTR, EFFECT);
+    f.put16(EFFECT + 12, 5);
+    r.loaders({game::F_060621BC, game::F_0606261A, game::F_060626F0, game::F_060620F6});
+    r.system_frame(REC);
+    EXPECT_EQ(f.get8(k0::STORY_EVENT), 1u) << "the hook's set-up turns the controller off";
+    EXPECT_EQ(f.get8(REC + 10), 1u);
+    EXPECT_EQ(f.get8(REC + 11), 1u) << "and runs step 0 in the same frame";
+    EXPECT_EQ(calls_to(f, game::F_060620F6).size(), 7u);
+    EXPECT_EQ(f.get8(REC + 12 + 7), 4u);
+    EXPECT_EQ(f.get16(k0::COLOURS + 2 * 254), 0x7C06u) << "light 6 lit at frame 0";
+    EXPECT_EQ(f.get16(k0::COLOURS_BASE + 2 * 766), 0x7C0Eu);
+    r.system_frame(REC);
+    EXPECT_EQ(f.get8(REC + 11), 1u) << "the ramp still runs";
+    EXPECT_EQ(f.get8(REC + 12 + 7), 4u) << "no actor took its placement";
+    EXPECT_TRUE(f.misses.empty());
+    f.put8(k0::STORY_EVENT, 0);
 
     // Two actors as GAME.BIN's spawn leaves them, run on the actor routine: kind 3 (a GAME kind's
     // set-up, the common motion) in slot 1, kind 4 (the first own kind, its routines stubbed) in slot 9.

@@ -10,12 +10,13 @@
 #include "guest/st272/module.h"
 #include "harness/guest_fixture.h"
 
-// The run-time division and remainder of the kernel.
+// The run-time division, remainder and absolute value of the kernel.
 inline void st272_runtime(guest_fixture &f) {
     f.stub(k0::F_0601B6A0,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]) : 0; });
     f.stub(k0::F_0601B7A4,
            [](sh2_ctx &c) { c.r[0] = c.r[0] ? (uint32_t)((int32_t)c.r[1] % (int32_t)c.r[0]) : 0; });
+    f.stub(k0::F_0601BBBC, [](sh2_ctx &c) { c.r[0] = (int32_t)c.r[4] < 0 ? 0u - c.r[4] : c.r[4]; });
 }
 
 // The calls to `addr`, in order, with the registers they were entered with.

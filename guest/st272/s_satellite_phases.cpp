@@ -1,0 +1,282 @@
+// The satellites' phase set-ups (the motion cleared, the phase tick and the carried speed 0, the new
+// phase with its steering step) and phase 0: the drift toward a point above the owner with a bounded
+// speed per axis, and now and then, at random, the attack phase of the satellite's variant.
+#include <initializer_list>
+
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st272/st272.h"
+#include "runtime/sh2_inner.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t EVENT = k0::STORY_EVENT;  // s8: while non-zero no attack is chosen
+constexpr uint32_t LOCALS = 12;
+constexpr uint32_t BOUND = 0x00020000u, NEG_BOUND = 0xFFFE0000u;
+
+// A phase set-up's whole routine from its entry (R14 and PR pushed): GAME.BIN's motion clear (its call
+// returning to entry + 8), then the fields, the return. Only as the last statement of an entry.
+void phase_setup(sh2_ctx *c, uint32_t entry, uint32_t phase, uint32_t step, bool clear_step) {
+    push_saves(c, st272::SAVES_0609DC2E);
+    c->r[14] = c->r[4];
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, entry + 8);
+    const uint32_t s = c->r[14];
+    wr16(s + act::MODE_TIMER, 0);
+    wr32(s + act::CARRY, 0);
+    wr8(s + act::MOTION, phase);
+    for (uint32_t o : {act::MOTION_WORD, act::AHEIGHT, act::AX}) wr32(s + o, step);
+    wr8(s + act::CROUCH, 0);
+    if (clear_step) wr8(s + act::PHASE, 0);
+    pop_saves(c, st272::SAVES_0609DC2E);
+    RTS(c);
+}
+
+// One axis's steering: below the goal the velocity grows by the step while under 2.0, at or above it
+// falls by the step while over -2.0.
+void steer(uint32_t s, uint32_t pos, uint32_t vel, uint32_t acc, uint32_t goal) {
+    const int32_t v = (int32_t)rd32(s + vel);
+    if ((int32_t)rd32(s + pos) < (int32_t)goal) {
+        if (v < (int32_t)BOUND) wr32(s + vel, (uint32_t)v + rd32(s + acc));
+    } else if (v > (int32_t)NEG_BOUND) {
+        wr32(s + vel, (uint32_t)v - rd32(s + acc));
+    }
+}
+
+enum entry_point : uint32_t {
+    E_START = 0x0609DEA8u,
+    E_HEIGHT_BELOW = 0x0609DF96u,
+};
+
+}  // namespace
+
+// 0609DC2E, 0609DC5E, 0609DC94, 0609DCCA: R4 = the satellite: phases 0 to 3 with the step 0x2000 (the
+// phase step +282 cleared for phases 1 to 3).
+SH2_ENTRY void st272_0609DC2E(sh2_ctx *c) {
+    phase_setup(c, 0x0609DC2Eu, 0, 0x2000, false);
+}
+SH2_ENTRY void st272_0609DC5E(sh2_ctx *c) {
+    phase_setup(c, 0x0609DC5Eu, 1, 0x2000, true);
+}
+SH2_ENTRY void st272_0609DC94(sh2_ctx *c) {
+    phase_setup(c, 0x0609DC94u, 2, 0x2000, true);
+}
+SH2_ENTRY void st272_0609DCCA(sh2_ctx *c) {
+    phase_setup(c, 0x0609DCCAu, 3, 0x2000, true);
+}
+
+// 0609DEA8: phase 0, R4 = the satellite: pushes R14, R13, R12 and PR, three words; R14 = the satellite,
+// R13 = the owner, R12 = the absolute value. 0609DF96: the height axis below its goal (R4 = the height
+// speed, R12 = its step, R5 = 2.0, R6 = -2.0, R7 = the goal depth), then on. Variant 255's phase 4 runs
+// the set-up at 0609DD20 (no entry of its own) after the frame is popped.
+SH2_INNER(st272_satellite_rest, 0x0609DEA8u, 0x0609DF96u)
+void st272_satellite_rest(sh2_ctx *c, uint32_t e) {
+    uint32_t s = c->r[14], o = c->r[13], d = 0, gh = 0;
+    if (e == E_HEIGHT_BELOW) goto height_below;
+    push_saves(c, st272::SAVES_0609DEA8);
+    c->r[15] -= LOCALS;
+    c->r[14] = c->r[4];
+    c->r[12] = k0::F_0601BBBC;
+    wr8(c->r[14] + act::FACING, 0);
+    c->r[13] = rd32(c->r[14] + 8);
+
+    // The distance to the owner, then the goal above it.
+    s = c->r[14];
+    o = c->r[13];
+    GCALL_ARGS(c, c->r[12], 0x0609DEC4u, rd32(s + act::X) - rd32(o + act::X));
+    wr32(c->r[15] + 0, c->r[0]);
+    GCALL_ARGS(c, c->r[12], 0x0609DED4u, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT));
+    wr32(c->r[15] + 4, c->r[0]);
+    GCALL_ARGS(c, c->r[12], 0x0609DEE4u, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
+    wr32(c->r[15] + 8, c->r[0]);
+    GCALL_ARGS(c, k0::F_060115A6, 0x0609DEF0u, rd32(c->r[15] + 0), rd32(c->r[15] + 4));
+    GCALL_ARGS(c, c->r[12], 0x0609DEF6u, c->r[0]);
+    GCALL_ARGS(c, k0::F_060115A6, 0x0609DF00u, c->r[0], rd32(c->r[15] + 8));
+    GCALL_ARGS(c, c->r[12], 0x0609DF06u, c->r[0]);
+    s = c->r[14];
+    o = c->r[13];
+    d = c->r[0];
+    gh = rd32(o + act::HEIGHT) - (uint32_t)((int32_t)d / 8 + (int32_t)rd32(rd32(o + act::PARAMS) + 28) / 2) -
+         0x00400000u;
+    wr32(c->r[15] + 4, rd32(o + act::X));
+    wr32(c->r[15] + 8, gh);
+
+    // The move, then the steering per axis.
+    wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
+    wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
+    wr32(s + act::DEPTH, rd32(s + act::DEPTH) + rd32(s + act::VDEPTH));
+    steer(s, act::X, act::VX, act::AX, rd32(c->r[15] + 4));
+    c->r[4] = rd32(s + act::VHEIGHT);
+    c->r[12] = rd32(s + act::AHEIGHT);
+    c->r[5] = BOUND;
+    c->r[6] = NEG_BOUND;
+    c->r[7] = rd32(o + act::DEPTH);
+    if ((int32_t)rd32(s + act::HEIGHT) < (int32_t)gh) goto height_below;
+    if ((int32_t)c->r[4] > (int32_t)c->r[6]) wr32(s + act::VHEIGHT, c->r[4] - c->r[12]);
+    goto depth;
+height_below:
+    s = c->r[14];
+    if ((int32_t)c->r[4] < (int32_t)c->r[5]) wr32(s + act::VHEIGHT, c->r[4] + c->r[12]);
+depth:
+    steer(s, act::DEPTH, act::VDEPTH, act::MOTION_WORD, c->r[7]);
+
+    // The attack choice: once in 768 draws, with the owner's gauge positive.
+    if (rds8(EVENT) != 0) goto out;
+    GCALL(c, k0::F_06012336, 0x0609DFCAu);
+    c->r[1] = c->r[0];
+    c->r[0] = 768;
+    GCALL(c, k0::F_0601B86C, 0x0609DFD4u);
+    GCALL_ARGS(c, k0::F_0601BBBC, 0x0609DFDAu, c->r[0]);
+    if (c->r[0] != 0) goto out;
+    if ((int32_t)rds16(c->r[13] + act::GAUGE) <= 0) goto out;
+    s = c->r[14];
+    if (rd8(s + act::ACTION) == 252) {
+        GCALL_ARGS(c, st272::F_0609DC5E, 0x0609DFF8u, s);
+    } else if (rd8(s + act::ACTION) == 253) {
+        GCALL_ARGS(c, st272::F_0609DC94, 0x0609E006u, s);
+    } else if (rd8(s + act::ACTION) == 254) {
+        GCALL_ARGS(c, st272::F_0609DCCA, 0x0609E014u, s);
+    } else if (rd8(s + act::ACTION) == 255) {
+        c->r[15] += LOCALS;
+        pop_saves(c, st272::SAVES_0609DEA8);
+        c->r[4] = s;
+        phase_setup(c, 0x0609DD20u, 4, 0x8000, true);
+        return;
+    }
+out:
+    c->r[15] += LOCALS;
+    pop_saves(c, st272::SAVES_0609DEA8);
+    RTS(c);
+}
+
+// 0609EED0: phase 5, the knock-back flight of satellite R4 (pushes R14 and PR): the horizontal slowing
+// stops below one pixel a frame, gravity 0x3000 once it rises by less than a pixel; on the floor the
+// height is put on it and phase 0's set-up follows by a jump.
+SH2_ENTRY void st272_0609EED0(sh2_ctx *c) {
+    push_saves(c, st272::SAVES_0609DC2E);
+    c->r[14] = c->r[4];
+    GCALL_ARGS(c, k0::F_0601BBBC, 0x0609EEDEu, rd32(c->r[14] + act::VX));
+    const uint32_t s = c->r[14];
+    if ((int32_t)c->r[0] < 0x10000) wr32(s + act::AX, 0);
+    wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
+    if ((int32_t)rd32(s + act::VHEIGHT) > -0x10000) wr32(s + act::AHEIGHT, 0x3000);
+    wr32(s + act::VX, rd32(s + act::VX) + rd32(s + act::AX));
+    wr32(s + act::VHEIGHT, rd32(s + act::VHEIGHT) + rd32(s + act::AHEIGHT));
+    wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
+    pop_saves(c, st272::SAVES_0609DC2E);
+    if ((int32_t)rd32(s + act::HEIGHT) < (int32_t)rd32(s + act::FLOOR)) RTS(c);
+    wr32(s + act::HEIGHT, rd32(s + act::FLOOR));
+    c->r[4] = s;
+    GJUMP(c, st272::F_0609DC2E);
+}
+
+// 0609E81C: phase 3, the drop attack of satellite R4 (pushes R14, R13, R12 and PR, three words; R13 =
+// the nearest opponent, R12 = the absolute value): the approach to 96.0 above the opponent, the arrival
+// within 16.0 in X and depth, then 66 frames of drops (every other frame), the ground object at tick 32
+// and the owner's gauge drained; phase 0 by a jump at the end or with no opponent.
+SH2_ENTRY void st272_0609E81C(sh2_ctx *c) {
+    push_saves(c, st272::SAVES_0609DEA8);
+    c->r[15] -= LOCALS;
+    c->r[14] = c->r[4];
+    c->r[12] = k0::F_0601BBBC;
+    wr8(c->r[14] + act::FACING, 0);
+    GCALL_ARGS(c, game::F_0606EA28, 0x0609E834u, c->r[14]);
+    c->r[13] = c->r[0];
+    uint32_t s = c->r[14], o = c->r[13], t = 0, n = 0;
+    if (o == 0) goto phase_0;
+    if (rd8(s + act::PHASE) == 0) {
+        GCALL_ARGS(c, c->r[12], 0x0609E84Au, rd32(s + act::X) - rd32(o + act::X));
+        wr32(c->r[15] + 0, c->r[0]);
+        GCALL_ARGS(c, c->r[12], 0x0609E85Au, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT));
+        wr32(c->r[15] + 4, c->r[0]);
+        GCALL_ARGS(c, c->r[12], 0x0609E86Au, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
+        wr32(c->r[15] + 8, c->r[0]);
+        GCALL_ARGS(c, k0::F_060115A6, 0x0609E876u, rd32(c->r[15] + 0), rd32(c->r[15] + 4));
+        GCALL_ARGS(c, c->r[12], 0x0609E87Cu, c->r[0]);
+        GCALL_ARGS(c, k0::F_060115A6, 0x0609E886u, c->r[0], rd32(c->r[15] + 8));
+        GCALL_ARGS(c, c->r[12], 0x0609E88Cu, c->r[0]);
+        s = c->r[14];
+        o = c->r[13];
+        wr32(c->r[15] + 8, rd32(o + act::HEIGHT) - (uint32_t)((int32_t)c->r[0] / 8) -
+                               (uint32_t)((int32_t)rd32(rd32(o + act::PARAMS) + 28) / 2) - 0x00600000u);
+        wr32(s + act::X, rd32(s + act::X) + rd32(s + act::VX));
+        wr32(s + act::HEIGHT, rd32(s + act::HEIGHT) + rd32(s + act::VHEIGHT));
+        wr32(s + act::DEPTH, rd32(s + act::DEPTH) + rd32(s + act::VDEPTH));
+        steer(s, act::X, act::VX, act::AX, rd32(o + act::X));
+        steer(s, act::HEIGHT, act::VHEIGHT, act::AHEIGHT, rd32(c->r[15] + 8));
+        steer(s, act::DEPTH, act::VDEPTH, act::MOTION_WORD, rd32(o + act::DEPTH));
+    }
+    if (rd8(c->r[14] + act::PHASE) == 0) {
+        GCALL_ARGS(c, c->r[12], 0x0609E93Au, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X));
+        if ((int32_t)c->r[0] < 0x00100000) {
+            GCALL_ARGS(c, c->r[12], 0x0609E94Cu, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH));
+            if ((int32_t)c->r[0] < 0x00100000) {
+                wr8(c->r[14] + act::PHASE, rd8(c->r[14] + act::PHASE) + 1);
+                wr16(c->r[14] + act::MODE_TIMER, 0);
+                goto out;
+            }
+        }
+    }
+    if (rd8(c->r[14] + act::PHASE) != 1) goto out;
+
+    // The attack: a drop every other tick, the ground object at tick 32, the owner's gauge.
+    t = rds16(c->r[14] + act::MODE_TIMER);
+    GREMAINDER(c, t, 2u, 0x0609E97Au);
+    s = c->r[14];
+    if (c->r[0] == 0) {
+        const uint32_t q = game::SPAWN_REQUEST;
+        wr32(q + 12, rd32(s + act::DEPTH));
+        wr16(q + 42, (uint32_t)((int32_t)rds16(s + act::SCALE) / 2));
+        wr8(q + 52, 11);
+        wr8(q + 54, 0);
+        wr8(q + 55, rd8(s + act::FACING));
+        wr16(q + 46, rd16(s + act::DEPTH_BIAS) + 1);
+        wr16(q + 50, 0x1870);
+        wr32(q + 4, rd32(s + act::X));
+        wr32(q + 8, rd32(s + act::HEIGHT));
+        GCALL_ARGS(c, game::F_060780CA, 0x0609E9BAu, q);
+    }
+    if (t == 32) {
+        GCALL_ARGS(c, k0::F_060094F4, 0x0609E9CEu, 320u);
+        GCALL_ARGS(c, k0::F_06009478, 0x0609E9DAu, 0xB0u, 0x210u, c->r[0], game::F_0607D306);
+        if (c->r[0] != 0) {
+            n = c->r[0];
+            GCALL_ARGS(c, game::F_0606CCFC, 0x0609E9E6u, n);
+            GCALL_ARGS(c, game::F_0606CD04, 0x0609E9EEu, n + act::ANIM);
+            GCALL_ARGS(c, game::F_0606CD3A, 0x0609E9F6u, n + act::BOXES);
+            GCALL_ARGS(c, game::F_0606CD5C, 0x0609E9FEu, n + act::POS);
+            GCALL_ARGS(c, game::F_0606CDB8, 0x0609EA06u, n + obj::STATE_BLOCK);
+            s = c->r[14];
+            wr16(n + act::COLOUR, 0x1850);
+            wr32(n + act::X, rd32(s + act::X));
+            wr32(n + act::HEIGHT, rd32(s + act::FLOOR));
+            wr32(n + act::DEPTH, rd32(s + act::DEPTH));
+            wr8(n + act::FACING, rd8(s + act::FACING));
+            wr16(n + act::DEPTH_BIAS, rd16(s + act::DEPTH_BIAS) + 1);
+            wr16(n + act::SCALE, rd16(s + act::SCALE));
+            wr16(n + act::MODE_TIMER, 32);
+            wr16(n + 176, 0);
+            wr8(n + act::BIT, rd8(s + act::BIT));
+            wr8(n + act::SAVED_SIDE, rd8(s + act::SAVED_SIDE));
+            wr32(n + 8, s);
+            GCALL_ARGS(c, game::F_0606F434, 0x0609EA6Au, s, n);
+        }
+    }
+    s = c->r[14];
+    o = rd32(s + 8);
+    if ((int32_t)rds16(o + act::GAUGE) > 0) wr16(o + act::GAUGE, rd16(o + act::GAUGE) - 1);
+    if ((int32_t)t > 64) goto phase_0;
+    wr16(s + act::MODE_TIMER, t + 1);
+out:
+    c->r[15] += LOCALS;
+    pop_saves(c, st272::SAVES_0609DEA8);
+    RTS(c);
+phase_0:
+    c->r[15] += LOCALS;
+    pop_saves(c, st272::SAVES_0609DEA8);
+    c->r[4] = c->r[14];
+    GJUMP(c, st272::F_0609DC2E);
+}

@@ -1,0 +1,434 @@
+// The satellites' controller: its states, the set-up, the owner's burst, the losses passed on, the
+// reactions, the hit-stop shake, the spark, the phases and the draw bounds.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "guest/st272/st272.h"
+#include "runtime.h"
+
+namespace {
+
+constexpr uint32_t S = 0x060C3000u, OWNER = 0x060C1000u, PARAMS = 0x060C2000u, Q = game::SPAWN_REQUEST;
+const uint32_t PHASE_FNS[6] = {st272::F_0609DEA8, st272::F_0609E076, st272::F_0609E49E,
+                               st272::F_0609E81C, st272::F_0609EB70, st272::F_0609EED0};
+
+struct sat_rig {
+    guest_fixture f{&st272_module};
+    int16_t sx = 100, sy = 100;
+    explicit sat_rig(uint16_t state = 1, bool phases = true) {
+        st272_runtime(f);
+        f.stub(game::F_0606D2BC, [this](sh2_ctx &c) {
+            f.put16(c.r[4] + 12, (uint16_t)sx);
+            f.put16(c.r[4] + 14, (uint16_t)sy);
+        });
+        for (uint32_t a : {k0::F_06005C04, game::F_0606F474, k0::F_060082B4, game::F_060783EC,
+                           game::F_06077FFC, st272::F_0609DD56, st272::F_0609DDEC, game::F_0606D66E,
+                           game::F_0606D6DE, game::F_0606D782, k0::F_0600F0A8, k0::F_060093FA})
+            f.stub(a);
+        if (phases)
+            for (uint32_t a : PHASE_FNS) f.stub(a);
+        f.fill(S, S + 320, 0);
+        f.fill(OWNER, OWNER + 440, 0);
+        f.put16(S + act::STATE, state);
+        f.put32(S + 8, OWNER);
+        f.put32(S + act::PARAMS, PARAMS);
+        f.put16(S + act::TICKS, 1);
+        f.put16(S + act::POINTS, 9999);
+        f.put16(S + act::POINTS_MAX, 9999);
+        f.put16(S + act::SCALE, 0x100);
+        f.put16(S + act::STRETCH_X, 0x100);
+        f.put16(S + act::STRETCH_Y, 0x100);
+    }
+    void run() {
+        f.c.r[4] = S;
+        f.run_raw(st272::F_0609EF4C);
+        EXPECT_EQ(f.c.r[14], f.entry.r[14]);
+        EXPECT_EQ(f.c.r[15], f.entry.r[15]);
+    }
+    size_t count(uint32_t a) const { return calls_to(f, a).size(); }
+};
+
+TEST(St272Satellite, StatesAndFrames) {
+    struct row {
+        const char *name;
+        uint16_t state;
+        std::function<void(sat_rig &)> set;
+        uint16_t state_after;
+        std::function<void(sat_rig &)> check;
+    };
+    const auto drawn = [](bool yes) {
+        return [yes](sat_rig &r) { EXPECT_EQ(r.count(k0::F_0600F0A8), yes ? 1u : 0u); };
+    };
+    const std::vector<row> rows = {
+        {"new, held", 0, [](sat_rig &r) { r.f.put8(k0::STORY_PAUSE, 1); }, 0,
+         [](sat_rig &r) { EXPECT_TRUE(r.f.calls.empty()); }},
+        {"the set-up", 0,
+         [](sat_rig &r) {
+             r.f.put8(S + act::SAVED_SIDE, 3);
+             r.f.put16(S + act::COLOUR, 0x1234);
+             r.f.put32(game::ESCORT_SPRITES, 0x0A000001);
+             r.f.put32(game::ESCORT_SPRITES + 8, 0x0A000003);
+             r.f.put32(PARAMS + 60, 0xAAAA5555);
+             r.f.put32(S + act::FLOOR, 7);
+         },
+         1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.f.get8(S + act::SIDE), 3u);
+             EXPECT_EQ(r.f.get16(S + act::BASE_COLOUR), 0x1234u);
+             EXPECT_EQ(gt_hex(r.f.get32(S + 56)), "0A000001");
+             EXPECT_EQ(gt_hex(r.f.get32(S + act::BOXES)), "0A000003");
+             EXPECT_EQ(r.f.get16(S + act::GAUGE_MAX), 9999u);
+             EXPECT_EQ(r.f.get16(S + act::RESPONSE), 0x5555u);
+             EXPECT_EQ(r.f.get32(S + act::FLOOR), 0u);
+             EXPECT_EQ(r.f.get8(S + act::BOX_MASK), 0xFFu);
+             EXPECT_EQ(r.count(game::F_0606D66E), 1u) << "and a running frame";
+         }},
+        {"retiring", 2, nullptr, 3, drawn(false)},
+        {"freeing", 3, nullptr, 3,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.count(k0::F_0600F0A8), 1u);
+             EXPECT_EQ(r.count(k0::F_060093FA), 1u);
+         }},
+        {"held while running: drawn only", 1, [](sat_rig &r) { r.f.put8(k0::STORY_PAUSE, 1); }, 1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.count(game::F_0606D66E), 0u);
+             EXPECT_EQ(r.count(game::F_0606D782), 0u);
+             EXPECT_EQ(r.f.get16(S + act::TICKS), 1u);
+             EXPECT_EQ(r.count(k0::F_0600F0A8), 1u);
+         }},
+        {"a loss passed on", 1,
+         [](sat_rig &r) {
+             r.f.put16(S + act::POINTS, 9989);
+             r.f.put16(OWNER + act::POINTS, 100);
+         },
+         1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.f.get16(OWNER + act::POINTS), 90u);
+             EXPECT_EQ(r.f.get16(S + act::POINTS_MAX), 9989u);
+         }},
+        {"a loss below 0", 1,
+         [](sat_rig &r) {
+             r.f.put16(S + act::POINTS, 0xFFF0);
+             r.f.put16(S + act::POINTS_MAX, 10);
+             r.f.put16(OWNER + act::POINTS, 100);
+         },
+         1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.f.get16(OWNER + act::POINTS), 74u);
+             EXPECT_EQ(r.f.get16(S + act::POINTS), 0u);
+             EXPECT_EQ(r.f.get16(S + act::POINTS_MAX), 0u);
+         }},
+        {"reaction 2", 1, [](sat_rig &r) { r.f.put8(S + act::REACTION, 2); }, 1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.count(st272::F_0609DD56), 1u);
+             EXPECT_EQ(r.count(st272::F_0609DDEC), 0u);
+             EXPECT_EQ(r.f.get8(S + act::REACTION), 0u);
+         }},
+        {"reaction 3", 1, [](sat_rig &r) { r.f.put8(S + act::REACTION, 3); }, 1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.count(st272::F_0609DD56), 0u);
+             EXPECT_EQ(r.count(st272::F_0609DDEC), 1u);
+         }},
+        {"the owner's action 114", 1,
+         [](sat_rig &r) {
+             r.f.put8(OWNER + act::ACTION, 114);
+             r.f.put8(S + act::ACTION, 253);
+             r.f.put16(S + act::SCALE, 0x0180);
+         },
+         2,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.count(game::F_060783EC), 4u);
+             EXPECT_EQ(calls_to(r.f, k0::F_060082B4)[0].r[4], 0x44u);
+             EXPECT_EQ(r.f.get16(Q + 50), 0x1850u);
+             EXPECT_EQ(r.f.get16(Q + 42), 0x0300u);
+             EXPECT_EQ(r.count(k0::F_0600F0A8), 0u);
+         }},
+        {"action 114 in stage mode 2", 1,
+         [](sat_rig &r) {
+             r.f.put8(OWNER + act::ACTION, 114);
+             r.f.put8(0x0601DD6Cu, 2);
+         },
+         1, [](sat_rig &r) { EXPECT_EQ(r.count(game::F_060783EC), 0u); }},
+        {"a spark on tick 8", 1,
+         [](sat_rig &r) {
+             r.f.put16(S + act::TICKS, 8);
+             r.f.put8(S + act::ACTION, 252);
+             r.f.put32(S + act::X, 0x01000000);
+             r.f.random_script({0x13, 0x0E});  // offsets 3 - 8 = -5 and 14 - 8 = 6
+         },
+         1,
+         [](sat_rig &r) {
+             EXPECT_EQ(r.count(game::F_06077FFC), 1u);
+             EXPECT_EQ(gt_hex(r.f.get32(Q + 4)), gt_hex(0x01000000u - 5u * 0x100u * 256u));
+             EXPECT_EQ(gt_hex(r.f.get32(Q + 8)), gt_hex(0u - 6u * 0x100u * 256u));
+             EXPECT_EQ(r.f.get16(Q + 50), 0x18A0u);
+             EXPECT_EQ(r.f.get8(Q + 52), 22u);
+             EXPECT_EQ(r.f.get16(S + act::TICKS), 9u);
+         }},
+        {"off screen", 1, [](sat_rig &r) { r.sx = -128; }, 1, drawn(false)},
+        {"x inside", 1,
+         [](sat_rig &r) {
+             r.sx = -127;
+             r.sy = 479;
+         },
+         1, drawn(true)},
+        {"x at 448", 1, [](sat_rig &r) { r.sx = 448; }, 1, drawn(false)},
+        {"y at -64", 1, [](sat_rig &r) { r.sy = -64; }, 1, drawn(false)},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        sat_rig r(w.state);
+        if (w.set) w.set(r);
+        r.run();
+        EXPECT_EQ(r.f.get16(S + act::STATE), w.state_after);
+        w.check(r);
+    }
+}
+
+TEST(St272Satellite, PhasesAndHitStop) {
+    for (uint8_t phase = 0; phase < 8; ++phase) {
+        sat_rig r;
+        r.f.put8(S + act::MOTION, phase);
+        r.run();
+        for (int k = 0; k < 6; ++k) EXPECT_EQ(r.count(PHASE_FNS[k]), k == phase ? 1u : 0u) << (int)phase;
+        EXPECT_EQ(r.count(game::F_0606D782), 1u);
+    }
+    // Timer 3, amplitude 9: the shake -4, 5, -4; the animation and the phase again on the third frame.
+    sat_rig r;
+    r.f.put16(S + act::PAUSE, 3);
+    r.f.put8(S + act::KNOCK_TIME, 9);
+    const int8_t shake[3] = {-4, 5, -4};
+    for (int k = 0; k < 3; ++k) {
+        r.run();
+        EXPECT_EQ((int8_t)r.f.get8(S + act::NUDGE_X), shake[k]) << k;
+        EXPECT_EQ(r.count(game::F_0606D66E), k == 2 ? 1u : 0u) << k;
+        EXPECT_EQ(r.count(st272::F_0609DEA8), k == 2 ? 1u : 0u) << k;
+        EXPECT_EQ(r.count(game::F_0606D782), 1u) << "the boxes every frame";
+    }
+    r.run();
+    EXPECT_EQ(r.f.get8(S + act::KNOCK_TIME), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(St272Satellite, PhaseSetUps) {
+    struct row {
+        uint32_t entry, phase, step;
+        bool clears_step;
+    } rows[] = {
+        {st272::F_0609DC2E, 0, 0x2000, false},
+        {st272::F_0609DC5E, 1, 0x2000, true},
+        {st272::F_0609DC94, 2, 0x2000, true},
+        {st272::F_0609DCCA, 3, 0x2000, true},
+    };
+    for (const row &w : rows) {
+        sat_rig r(1, false);
+        r.f.stub(game::F_0606C612);
+        r.f.put8(S + act::MOTION, 9);
+        r.f.put8(S + act::PHASE, 1);
+        r.f.put8(S + act::CROUCH, 1);
+        r.f.put16(S + act::MODE_TIMER, 5);
+        r.f.put32(S + act::CARRY, 5);
+        r.f.c.r[4] = S;
+        r.f.run(w.entry);
+        EXPECT_EQ(r.count(game::F_0606C612), 1u);
+        EXPECT_EQ(r.f.get8(S + act::MOTION), w.phase);
+        for (uint32_t o : {148u, 152u, 156u}) EXPECT_EQ(r.f.get32(S + o), w.step);
+        EXPECT_EQ(r.f.get8(S + act::PHASE), w.clears_step ? 0u : 1u);
+        EXPECT_EQ(r.f.get8(S + act::CROUCH), 0u);
+        EXPECT_EQ(r.f.get16(S + act::MODE_TIMER), 0u);
+        EXPECT_EQ(r.f.get32(S + act::CARRY), 0u);
+    }
+}
+
+// Phase 0: the goal above the owner, the bounded steering, the attack choice.
+TEST(St272Satellite, RestDriftsAndChooses) {
+    struct row {
+        const char *name;
+        uint32_t x, vx;  // the satellite's X (owner at 0) and X speed
+        uint32_t h, vh;  // its height and height speed (the goal height 0xFF9C0000 here)
+        uint8_t event, variant;
+        uint32_t draw;  // the random draw
+        int16_t gauge;
+        uint32_t vx_after, vh_after;
+        uint32_t setup;  // the set-up called (0: none)
+        uint8_t phase_after;
+    } rows[] = {
+        {"below both goals, speeding up", 0xFFF00000, 0, 0xFF000000, 0x00010000, 0, 252, 1, 5, 0x2000,
+         0x00012000, 0, 0},
+        {"at or past the goals: slowing", 0, 0, 0xFF9C0000, 0, 0, 252, 1, 5, 0xFFFFE000, 0xFFFFE000, 0, 0},
+        {"capped at 2.0", 0xFFF00000, 0x00020000, 0xFFF00000, 0xFFFE0000, 0, 252, 1, 5, 0x00020000,
+         0xFFFE0000, 0, 0},
+        {"3.0 stays while below", 0xFFF00000, 0x00030000, 0, 0, 0, 252, 1, 5, 0x00030000, 0xFFFFE000, 0, 0},
+        {"variant 252 attacks", 0, 0, 0, 0, 0, 252, 768 * 3, 5, 0xFFFFE000, 0xFFFFE000, st272::F_0609DC5E, 0},
+        {"variant 254 attacks", 0, 0, 0, 0, 0, 254, 0, 1, 0xFFFFE000, 0xFFFFE000, st272::F_0609DCCA, 0},
+        {"variant 255: phase 4 here", 0, 0, 0, 0, 0, 255, 0, 1, 0xFFFFE000, 0xFFFFE000, game::F_0606C612, 4},
+        {"gauge 0: no attack", 0, 0, 0, 0, 0, 252, 0, 0, 0xFFFFE000, 0xFFFFE000, 0, 0},
+        {"the event byte: no draw", 0, 0, 0, 0, 1, 252, 0, 5, 0xFFFFE000, 0xFFFFE000, 0, 0},
+        {"variant 100: nothing", 0, 0, 0, 0, 0, 100, 0, 5, 0xFFFFE000, 0xFFFFE000, 0, 0},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        sat_rig r(1, false);
+        r.f.stub(k0::F_060115A6, [](sh2_ctx &c) { c.r[0] = c.r[4] + c.r[5]; });
+        r.f.stub(k0::F_0601B86C, [](sh2_ctx &c) { c.r[0] = c.r[1] % c.r[0]; });
+        for (uint32_t a : {st272::F_0609DC5E, st272::F_0609DC94, st272::F_0609DCCA, game::F_0606C612})
+            r.f.stub(a);
+        r.f.random_script({w.draw});
+        // Owner at the origin, body height 0x00400000; the goal height -(d / 8 + 32.0) - 64.0 with d = 0
+        // when the satellite sits on the owner; the rows away from it keep d small against the goal.
+        r.f.put32(OWNER + act::PARAMS, PARAMS);
+        r.f.put32(PARAMS + 28, 0x00400000);
+        r.f.put16(OWNER + act::GAUGE, (uint16_t)w.gauge);
+        r.f.put8(k0::STORY_EVENT, w.event);
+        r.f.put8(S + act::ACTION, w.variant);
+        r.f.put8(S + act::FACING, 1);
+        r.f.put32(S + act::X, w.x - w.vx);
+        r.f.put32(S + act::VX, w.vx);
+        r.f.put32(S + act::HEIGHT, w.h - w.vh);
+        r.f.put32(S + act::VHEIGHT, w.vh);
+        for (uint32_t o : {148u, 152u, 156u}) r.f.put32(S + o, 0x2000);
+        r.f.c.r[4] = S;
+        r.f.run(st272::F_0609DEA8);
+        EXPECT_EQ(r.f.get8(S + act::FACING), 0u);
+        EXPECT_EQ(r.f.draws(), w.event ? 0 : 1);
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::VX)), gt_hex(w.vx_after));
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::VHEIGHT)), gt_hex(w.vh_after));
+        for (uint32_t a : {st272::F_0609DC5E, st272::F_0609DC94, st272::F_0609DCCA, game::F_0606C612})
+            EXPECT_EQ(r.count(a), a == w.setup ? 1u : 0u) << gt_hex(a);
+        EXPECT_EQ(r.f.get8(S + act::MOTION), w.phase_after);
+        if (w.phase_after == 4) {
+            EXPECT_EQ(r.f.get32(S + 148), 0x8000u);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Phase 5: the flight by its speeds and accelerations, the landing into phase 0.
+TEST(St272Satellite, KnockBackFlight) {
+    struct row {
+        const char *name;
+        uint32_t vx, ax, vh, ah, h;
+        uint32_t x_after, vx_after, ax_after, vh_after, h_after;
+        bool lands;
+    } rows[] = {
+        {"flying", 0x00040000, 0xFFFFA000, 0xFFF00000, 0x9000, 0xFF000000, 0x01040000, 0x0003A000, 0xFFFFA000,
+         0xFFF09000, 0xFEF09000, false},
+        {"nearly still: no slowing", 0x0000FFFF, 0xFFFFA000, 0xFFF00000, 0x9000, 0xFF000000, 0x0100FFFF,
+         0x0000FFFF, 0, 0xFFF09000, 0xFEF09000, false},
+        {"rising by one pixel: gravity kept", 0, 0, 0xFFFF0000, 0x9000, 0xFF000000, 0x01000000, 0, 0,
+         0xFFFF9000, 0xFEFF9000, false},
+        {"rising by less: gravity 0x3000", 0, 0, 0xFFFF0001, 0x9000, 0xFF000000, 0x01000000, 0, 0, 0xFFFF3001,
+         0xFEFF3001, false},
+        {"landing", 0, 0, 0x00010000, 0, 0xFFFF8000, 0x01000000, 0, 0, 0x00013000, 0, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        sat_rig r(1, false);
+        r.f.stub(st272::F_0609DC2E);
+        r.f.put32(S + act::X, 0x01000000);
+        r.f.put32(S + act::VX, w.vx);
+        r.f.put32(S + act::AX, w.ax);
+        r.f.put32(S + act::VHEIGHT, w.vh);
+        r.f.put32(S + act::AHEIGHT, w.ah);
+        r.f.put32(S + act::HEIGHT, w.h);
+        r.f.put32(S + act::FLOOR, 0);
+        r.f.c.r[4] = S;
+        r.f.run(st272::F_0609EED0);
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::X)), gt_hex(w.x_after));
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::VX)), gt_hex(w.vx_after));
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::AX)), gt_hex(w.ax_after));
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::VHEIGHT)), gt_hex(w.vh_after));
+        EXPECT_EQ(gt_hex(r.f.get32(S + act::HEIGHT)), gt_hex(w.h_after));
+        EXPECT_EQ(r.count(st272::F_0609DC2E), w.lands ? 1u : 0u);
+        if (w.lands) {
+            EXPECT_EQ(calls_to(r.f, st272::F_0609DC2E)[0].r[4], S);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Phase 3: no opponent, the approach, the arrival, the drops, the ground object, the end.
+TEST(St272Satellite, DropAttack) {
+    constexpr uint32_t OPP = 0x060C4000u, N = 0x060D0000u;
+    struct row {
+        const char *name;
+        bool opponent;
+        uint8_t step;
+        int16_t t;
+        uint32_t x, z;  // the satellite's X and depth (the opponent at 0, 0)
+        int16_t gauge;
+        uint8_t step_after;
+        int16_t t_after;
+        size_t drops;
+        bool ground, ends;
+        int16_t gauge_after;
+    } rows[] = {
+        {"no opponent", false, 0, 0, 0, 0, 5, 0, 0, 0, false, true, 5},
+        {"arrived", true, 0, 7, 0x000F0000, 0xFFF10000, 5, 1, 0, 0, false, false, 5},
+        {"too far in depth", true, 0, 7, 0, 0x00200000, 5, 0, 7, 0, false, false, 5},
+        {"a drop at tick 0", true, 1, 0, 0x00500000, 0, 5, 1, 1, 1, false, false, 4},
+        {"tick 1: no drop", true, 1, 1, 0, 0, 0, 1, 2, 0, false, false, 0},
+        {"tick 32: the ground object", true, 1, 32, 0, 0, 5, 1, 33, 1, true, false, 4},
+        {"tick 64 goes on", true, 1, 64, 0, 0, 5, 1, 65, 1, false, false, 4},
+        {"tick 65 ends", true, 1, 65, 0, 0, 5, 1, 65, 0, false, true, 4},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        sat_rig r(1, false);
+        r.f.stub(game::F_0606EA28, [&w](sh2_ctx &c) { c.r[0] = w.opponent ? OPP : 0; });
+        r.f.stub(k0::F_060115A6, [](sh2_ctx &c) { c.r[0] = c.r[4] + c.r[5]; });
+        r.f.stub(k0::F_060094F4, [](sh2_ctx &c) { c.r[0] = 3; });
+        r.f.stub(k0::F_06009478, [](sh2_ctx &c) {
+            EXPECT_EQ(c.r[7], game::F_0607D306);
+            c.r[0] = N;
+        });
+        for (uint32_t a : {game::F_060780CA, st272::F_0609DC2E, game::F_0606CCFC, game::F_0606CD04,
+                           game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606F434})
+            r.f.stub(a);
+        r.f.fill(OPP, OPP + 440, 0);
+        r.f.fill(N, N + 320, 0);
+        r.f.put32(OPP + act::PARAMS, PARAMS);
+        r.f.put8(S + act::FACING, 1);
+        r.f.put8(S + act::PHASE, w.step);
+        r.f.put16(S + act::MODE_TIMER, (uint16_t)w.t);
+        r.f.put32(S + act::X, w.x);
+        r.f.put32(S + act::DEPTH, w.z);
+        r.f.put32(S + act::FLOOR, 0x00123456);
+        r.f.put16(S + act::SCALE, 0x0101);
+        r.f.put16(OWNER + act::GAUGE, (uint16_t)w.gauge);
+        r.f.c.r[4] = S;
+        r.f.run_raw(st272::F_0609E81C);
+        EXPECT_EQ(r.f.get8(S + act::FACING), 0u);
+        EXPECT_EQ(r.f.get8(S + act::PHASE), w.step_after);
+        EXPECT_EQ((int16_t)r.f.get16(S + act::MODE_TIMER), w.t_after);
+        EXPECT_EQ(r.count(game::F_060780CA), w.drops);
+        EXPECT_EQ(r.count(game::F_0606F434), w.ground ? 1u : 0u);
+        EXPECT_EQ(r.count(st272::F_0609DC2E), w.ends ? 1u : 0u);
+        EXPECT_EQ((int16_t)r.f.get16(OWNER + act::GAUGE), w.gauge_after);
+        EXPECT_EQ(r.f.c.r[14], r.f.entry.r[14]);
+        EXPECT_EQ(r.f.c.r[15], r.f.entry.r[15]);
+        if (w.drops) {
+            EXPECT_EQ(r.f.get16(Q + 42), 0x80u) << "half the scale";
+            EXPECT_EQ(r.f.get16(Q + 50), 0x1870u);
+            EXPECT_EQ(r.f.get8(Q + 52), 11u);
+        }
+        if (w.ground) {
+            EXPECT_EQ(gt_hex(r.f.get32(N + act::HEIGHT)), "00123456");
+            EXPECT_EQ(r.f.get16(N + act::MODE_TIMER), 32u);
+            EXPECT_EQ(gt_hex(r.f.get32(N + 8)), gt_hex(S));
+        }
+    }
+}
+
+}  // namespace
