@@ -12,6 +12,42 @@ namespace st122 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060AA70Cu;
 
+// Kind A: its action starters (R4 = the actor; each saves R14 and PR).
+constexpr uint32_t F_0609DE32 = 0x0609DE32u;  // action 23, the dash (6.0)
+constexpr uint32_t F_0609DE64 = 0x0609DE64u;  // action 24, the back jump
+constexpr uint32_t F_0609DE9E = 0x0609DE9Eu;  // action 161, the back step, the carried speed first
+constexpr uint32_t F_0609DEE6 = 0x0609DEE6u;  // action 184 on the floor
+constexpr uint32_t F_0609DF1A = 0x0609DF1Au;  // action 216, motion mode 26 (4.0)
+constexpr uint32_t F_0609DFAC = 0x0609DFACu;  // action 217, motion mode 26 (8.0)
+constexpr uint32_t F_0609DFF6 = 0x0609DFF6u;  // action 218, motion mode 27 (12.0)
+constexpr uint32_t F_0609E02A = 0x0609E02Au;  // action 219, motion mode 27 (12.0)
+constexpr uint32_t F_0609E05E = 0x0609E05Eu;  // action 222, motion mode 28 (3.0)
+constexpr uint32_t F_0609E08C = 0x0609E08Cu;  // action 222, motion mode 28 (6.0)
+constexpr uint32_t F_0609E0F0 = 0x0609E0F0u;  // action 221, motion mode 29, paid with 64 gauge points
+
+// Kind A: its motion modes 26 to 29 (R4 = the actor).
+constexpr uint32_t F_0609E12C = 0x0609E12Cu;  // mode 26
+constexpr uint32_t F_0609E244 = 0x0609E244u;  // mode 27
+constexpr uint32_t F_0609E2A8 = 0x0609E2A8u;  // mode 28
+constexpr uint32_t F_0609E530 = 0x0609E530u;  // mode 29
+
+// Kind A: its per-frame steps and checks (R4 = the actor; a check gives R0 = 1 when it started one).
+constexpr uint32_t F_0609E9A8 = 0x0609E9A8u;  // the command step
+constexpr sh2_saves SAVES_0609E9A8{14, 13, SH2_PR};
+constexpr uint32_t F_0609E9F6 = 0x0609E9F6u;             // the walk check
+constexpr uint32_t F_0609EBA6 = 0x0609EBA6u;             // the ground button check
+constexpr sh2_saves SAVES_0609EBA6{14, 13, 11, SH2_PR};  // then the direction nibble in a local word
+constexpr uint32_t F_0609ED1C = 0x0609ED1Cu;             // the air button check
+constexpr sh2_saves SAVES_0609ED1C{SH2_PR};              // then the held word in a local word
+constexpr uint32_t F_0609EDC6 = 0x0609EDC6u;             // the command check
+constexpr sh2_saves SAVES_0609EDC6{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0609EF28 = 0x0609EF28u;  // the check step
+constexpr sh2_saves SAVES_0609EF28{14, SH2_PR};
+constexpr uint32_t F_0609EF82 = 0x0609EF82u;  // the motion step
+constexpr sh2_saves SAVES_0609EF82{14, SH2_PR};
+constexpr uint32_t F_0609EFEC = 0x0609EFECu;  // the reaction step
+constexpr sh2_saves SAVES_0609EFEC{14, SH2_PR};
+
 // The stage's fighter: its control task's frame (the routine at 060A520E; R8 = 48, R9 = the nearest-
 // opponent service, R10 = the actor table, R11 = 1, R12 = 0, R13 = the task, R14 = the fighter).
 constexpr sh2_saves SAVES_060A520E{14, 13, 12, 11, 10, 9, 8, SH2_PR};

@@ -1,0 +1,389 @@
+// Kind A: its starters, per-frame steps and checks, each a table of cases with the callees stubbed.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/st122/module.h"
+#include "guest/st122/st122.h"
+#include "harness/guest_fixture.h"
+
+namespace {
+
+constexpr uint32_t A = 0x060C1000u;
+constexpr uint32_t SLOT1 = 294, SLOT2 = 298, SLOT3 = 302, SLOT4 = 306, SLOT8 = 322, SLOT10 = 330,
+                   SLOT14 = 346, SLOT15 = 350;
+
+// Kind A's actor zeroed, the given callees stubbed (R0 = the answer the map gives, else 0).
+struct kind_a_rig {
+    guest_fixture f{&st122_module};
+    std::map<uint32_t, uint32_t> answers;
+    explicit kind_a_rig(const std::vector<uint32_t> &stubs, std::map<uint32_t, uint32_t> r0 = {})
+        : answers(std::move(r0)) {
+        for (uint32_t a : stubs)
+            f.stub(a, [this, a](sh2_ctx &c) { c.r[0] = answers.count(a) ? answers[a] : 0; });
+        f.fill(A, A + 440, 0);
+    }
+    std::vector<uint32_t> called() const {
+        std::vector<uint32_t> v;
+        for (const call_rec &c : f.calls) v.push_back(c.addr);
+        return v;
+    }
+    void run(uint32_t entry) {
+        f.c.r[4] = A;
+        f.run(entry);
+    }
+};
+
+TEST(St122KindAStarters, FieldsCallsAndEnds) {
+    const uint32_t CARRY = game::F_0606C62E, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612,
+                   FACE = game::F_0606C66E, PAY = game::F_0606D428;
+    struct row {
+        uint32_t entry;
+        uint32_t gauge_r0;
+        int action, motion;
+        uint32_t vx, vh, ax, ah;
+        std::vector<uint32_t> calls;
+    };
+    // clang-format off
+    const row rows[] = {
+        {st122::F_0609DE32, 0, 23, 19, 0x00060000u, 0, 0, 0, {RESET, CLEAR}},
+        {st122::F_0609DE64, 0, 24, 21, 0xFFFA0000u, 0xFFFB8000u, 0, 0x6000u, {RESET, CLEAR}},
+        {st122::F_0609DE9E, 0, 161, 21, 0x00030000u, 0xFFFE0000u, 0, 0x1400u, {CARRY, RESET, CLEAR, FACE}},
+        {st122::F_0609DEE6, 0, 184, 2, 0, 0, 0, 0, {RESET, CLEAR}},
+        {st122::F_0609DF1A, 0, 216, 26, 0x00040000u, 0xFFFB0000u, 0xFFFFC000u, 0x4000u, {CARRY, RESET, CLEAR, FACE}},
+        {st122::F_0609DFAC, 0, 217, 26, 0x00080000u, 0xFFF80000u, 0xFFFFC000u, 0x3800u, {CARRY, RESET, CLEAR, FACE}},
+        {st122::F_0609DFF6, 0, 218, 27, 0x000C0000u, 0, 0xFFFFC000u, 0, {RESET, CLEAR}},
+        {st122::F_0609E02A, 0, 219, 27, 0x000C0000u, 0, 0xFFFFC000u, 0, {RESET, CLEAR}},
+        {st122::F_0609E05E, 0, 222, 28, 0x00030000u, 0, 0, 0, {RESET, CLEAR}},
+        {st122::F_0609E08C, 0, 222, 28, 0x00060000u, 0, 0, 0, {RESET, CLEAR}},
+        {st122::F_0609E0F0, 0x100, 221, 29, 0, 0, 0, 0, {PAY, RESET, CLEAR}},
+        {st122::F_0609E0F0, 1, -1, -1, 0x11111111u, 0x22222222u, 0x33333333u, 0x44444444u, {PAY}},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(gt_hex(w.entry) + " gauge " + gt_hex(w.gauge_r0));
+        kind_a_rig r({CARRY, RESET, FACE, PAY}, {{PAY, w.gauge_r0}});
+        // The reset of the speeds as GAME.BIN's clears them; the marks show what a starter leaves.
+        r.f.stub(CLEAR, [&](sh2_ctx &c) { r.f.fill(c.r[4] + act::VX, c.r[4] + act::MOTION_WORD + 4, 0); });
+        r.f.put8(A + act::ACTION, 0x55);
+        r.f.put8(A + act::MOTION, 0x66);
+        r.f.put8(A + act::CROUCH, 1);
+        r.f.put8(A + act::AIR_JUMPS, 2);
+        r.f.put32(A + act::FLOOR, 0x00500000u);
+        r.f.put32(A + act::HEIGHT, 0x00100000u);
+        r.f.put32(A + act::CARRY, 0x7777u);
+        r.f.put32(A + act::VX, 0x11111111u);
+        r.f.put32(A + act::VHEIGHT, 0x22222222u);
+        r.f.put32(A + act::AX, 0x33333333u);
+        r.f.put32(A + act::AHEIGHT, 0x44444444u);
+        r.run(w.entry);
+        EXPECT_EQ(r.called(), w.calls);
+        for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        if (w.calls.back() == FACE) {
+            EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "the facing as the tail jump";
+        }
+        const bool refused = w.action < 0;
+        EXPECT_EQ(r.f.get8(A + act::ACTION), refused ? 0x55 : w.action);
+        EXPECT_EQ(r.f.get8(A + act::MOTION), refused ? 0x66 : w.motion);
+        EXPECT_EQ(r.f.get8(A + act::CROUCH), refused ? 1 : 0);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), gt_hex(w.vx));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), gt_hex(w.vh));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::AX)), gt_hex(w.ax));
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::AHEIGHT)), gt_hex(w.ah));
+        EXPECT_EQ(r.f.get8(A + act::AIR_JUMPS), w.entry == st122::F_0609DE9E ? 0 : 2);
+        const bool floor = w.entry == st122::F_0609DEE6;
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), floor ? "00500000" : "00100000");
+        const bool carry_cleared = floor || w.entry == st122::F_0609DE32;
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::CARRY)), carry_cleared ? "00000000" : "00007777");
+        if (w.entry == st122::F_0609E0F0) {
+            EXPECT_EQ(r.f.calls.front().r[5], 64u) << "64 points asked";
+            EXPECT_EQ(r.f.get32(A + act::MOTION_WORD), refused ? 0u : 64u);
+            EXPECT_EQ(r.f.c.r[0], refused ? 1u : act::CROUCH);
+        }
+    }
+}
+
+TEST(St122KindAStarters, SetUpAndTheTails) {
+    kind_a_rig r({game::F_0606C5F0, game::F_0606C612, game::F_0606C66E});
+    r.run(0x0609DE24);
+    EXPECT_EQ(gt_hex(r.f.get32(A + act::PARAMS)), "0609370C");
+    EXPECT_EQ(r.f.get16(A + act::SCALE), 0x100u);
+    // 0609DEA8 (the back step after the carried speed) and 0609DFD6 (the leap's tail, R2 = 1 here) under the
+    // setter's frame.
+    for (uint32_t entry : {0x0609DEA8u, 0x0609DFD6u}) {
+        SCOPED_TRACE(gt_hex(entry));
+        kind_a_rig t({game::F_0606C5F0, game::F_0606C612, game::F_0606C66E});
+        t.f.push_arg(0xA5A5000Eu);
+        t.f.push_arg(0xA5A50010u);
+        t.f.c.r[14] = A, t.f.c.r[0] = act::CROUCH, t.f.c.r[2] = 1, t.f.c.r[3] = 0x00070000u;
+        EXPECT_EQ(gt_hex(t.f.run_raw(entry)), "A5A50010");
+        const bool back = entry == 0x0609DEA8u;
+        const std::vector<uint32_t> reset = {game::F_0606C5F0, game::F_0606C612, game::F_0606C66E},
+                                    face = {game::F_0606C66E};
+        EXPECT_EQ(t.called(), back ? reset : face);
+        EXPECT_EQ(t.f.get8(A + act::CROUCH), back ? 0 : 1);
+        EXPECT_EQ(gt_hex(t.f.get32(A + act::VX)), back ? "00030000" : "00070000");
+    }
+}
+
+TEST(St122KindASteps, CommandStepFeedsItsSlots) {
+    kind_a_rig r({game::F_0606CE6E, game::F_0606925C});
+    r.run(st122::F_0609E9A8);
+    std::vector<std::pair<std::string, uint32_t>> got;
+    for (const call_rec &c : r.f.calls) {
+        EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
+        if (c.addr == game::F_0606925C) got.push_back({gt_hex(c.r[5]), c.r[6]});
+    }
+    ASSERT_EQ(r.called().front(), game::F_0606CE6E);
+    const std::vector<std::pair<std::string, uint32_t>> want = {
+        {"06092C50", 8},  {"06092CEC", 10}, {"06092CFE", 11}, {"06092D52", 12},
+        {"06092D82", 13}, {"06092E96", 14}, {"06092EAE", 15}};
+    EXPECT_EQ(got, want);
+}
+
+TEST(St122KindASteps, CheckStep) {
+    const uint32_t WALK = st122::F_0609E9F6, CMD = st122::F_0609EDC6, GROUND = st122::F_0609EBA6,
+                   AIR = st122::F_0609ED1C;
+    struct row {
+        const char *name;
+        uint8_t checks, reaction;
+        uint32_t cmd_r0, ground_r0;
+        std::vector<uint32_t> calls;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"a reaction pending: nothing", 0x0F, 1, 0, 0, {}},
+        {"all four, none starts", 0x0F, 0, 0, 0, {WALK, CMD, GROUND, AIR}},
+        {"the command check ends it", 0x0F, 0, 1, 0, {WALK, CMD}},
+        {"a result tested by its low byte", 0x0F, 0, 0x100, 0x200, {WALK, CMD, GROUND, AIR}},
+        {"the ground button check ends it", 0x0A, 0, 0, 1, {GROUND}},
+        {"the air check alone", 0x08, 0, 0, 0, {AIR}},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        kind_a_rig r({WALK, CMD, GROUND, AIR}, {{WALK, 1}, {CMD, w.cmd_r0}, {GROUND, w.ground_r0}});
+        r.f.put8(A + act::CHECKS, w.checks);
+        r.f.put8(A + act::REACTION, w.reaction);
+        r.run(st122::F_0609EF28);
+        EXPECT_EQ(r.called(), w.calls);
+    }
+    // 0609EF50: the command check's return point, R0 = its result.
+    for (uint32_t r0 : {1u, 0u}) {
+        kind_a_rig r({GROUND, AIR});
+        r.f.put8(A + act::CHECKS, 0x0A);
+        r.f.push_arg(0xA5A5000Eu);
+        r.f.push_arg(0xA5A50010u);
+        r.f.c.r[14] = A, r.f.c.r[0] = r0;
+        EXPECT_EQ(gt_hex(r.f.run_raw(0x0609EF50u)), "A5A50010");
+        const std::vector<uint32_t> none, both = {GROUND, AIR};
+        EXPECT_EQ(r.called(), r0 ? none : both);
+    }
+}
+
+TEST(St122KindASteps, MotionAndReactionSteps) {
+    const uint32_t M26 = st122::F_0609E12C, M27 = st122::F_0609E244, M28 = st122::F_0609E2A8,
+                   M29 = st122::F_0609E530, GAME = game::F_0606943C, CHECKS = st122::F_0609EF28;
+    struct row {
+        uint8_t mode, rerun;
+        std::vector<uint32_t> calls;
+    };
+    for (const row &w : {row{26, 0, {M26}}, row{27, 1, {M27, CHECKS}}, row{28, 2, {M28}}, row{29, 0, {M29}},
+                         row{25, 0, {GAME}}, row{30, 1, {GAME, CHECKS}}, row{255, 0, {GAME}}}) {
+        SCOPED_TRACE("mode " + std::to_string(w.mode) + " rerun " + std::to_string(w.rerun));
+        kind_a_rig r({M26, M27, M28, M29, GAME, CHECKS});
+        r.f.put8(A + act::MOTION, w.mode);
+        r.f.put8(A + act::RERUN, w.rerun);
+        r.run(st122::F_0609EF82);
+        EXPECT_EQ(r.called(), w.calls);
+        EXPECT_EQ(r.f.get8(A + act::RERUN), w.rerun == 1 ? 0 : w.rerun);
+    }
+    // 0609EFBA: mode 29's call under the frame, whatever the mode byte.
+    {
+        kind_a_rig r({M29, GAME});
+        r.f.put8(A + act::MOTION, 3);
+        r.f.push_arg(0xA5A5000Eu);
+        r.f.push_arg(0xA5A50010u);
+        r.f.c.r[14] = A;
+        EXPECT_EQ(gt_hex(r.f.run_raw(0x0609EFBAu)), "A5A50010");
+        EXPECT_EQ(r.called(), std::vector<uint32_t>{M29});
+    }
+    const uint32_t A192 = game::F_0606B144, OWN = st122::F_0609DEE6, REACT = game::F_06069540;
+    struct reaction {
+        const char *name;
+        uint8_t action, pending;
+        uint32_t ax;
+        uint16_t pressed;
+        std::vector<uint32_t> calls;
+    };
+    // clang-format off
+    const reaction reactions[] = {
+        {"action 96 slowing, 0x0004: action 192, then the reaction", 96, 0, 0xFFFF0000u, 4, {A192, REACT}},
+        {"action 98", 98, 0, 0x80000000u, 0x0404, {A192, REACT}},
+        {"not slowing", 97, 0, 0, 4, {REACT}},
+        {"action 95", 95, 0, 0xFFFF0000u, 4, {REACT}},
+        {"action 99", 99, 0, 0xFFFF0000u, 4, {REACT}},
+        {"0x0004 not pressed", 97, 0, 0xFFFF0000u, 0x0003, {REACT}},
+        {"reaction 184: the own starter", 97, 184, 0xFFFF0000u, 4, {A192, OWN}},
+    };
+    // clang-format on
+    for (const reaction &w : reactions) {
+        SCOPED_TRACE(w.name);
+        kind_a_rig r({A192, OWN, REACT});
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put8(A + act::REACTION, w.pending);
+        r.f.put32(A + act::AX, w.ax);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        r.run(st122::F_0609EFEC);
+        EXPECT_EQ(r.called(), w.calls);
+        EXPECT_EQ(gt_hex(r.f.calls.back().r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+    }
+}
+
+TEST(St122KindAChecks, GroundButtons) {
+    const uint32_t DASH = st122::F_0609DE32, BACK = st122::F_0609DE64, STEP = st122::F_0609DE9E,
+                   BOX = game::F_0606E0E0;
+    struct row {
+        const char *name;
+        uint8_t action;
+        std::vector<uint32_t> slots;  // completed flags set
+        uint16_t held, pressed;
+        uint32_t r0;
+        std::vector<uint32_t> calls;
+        int facing;  // -1 kept
+        std::vector<uint32_t> cleared;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"slot 2: the dash toward larger X", 16, {SLOT2, SLOT3, SLOT4}, 0, 1, 1, {DASH}, 0, {SLOT2}},
+        {"slot 3: the dash toward smaller X", 16, {SLOT3, SLOT4}, 0, 1, 1, {DASH}, 1, {SLOT3}},
+        {"slot 4: the back jump", 16, {SLOT4}, 0, 1, 1, {BACK}, -1, {SLOT4}},
+        {"in action 23 slots 2 and 3 wait", 23, {SLOT2, SLOT3, SLOT4}, 0, 0, 1, {BACK}, -1, {SLOT4}},
+        {"in action 24 slot 4 waits", 24, {SLOT4}, 0, 1, 1, {game::F_0606AF70}, -1, {}},
+        {"no direction, 0x0001", 16, {}, 0, 5, 1, {game::F_0606AF70}, -1, {}},
+        {"no direction, 0x0004", 16, {}, 0x0F00, 4, 1, {game::F_0606AF0C}, -1, {}},
+        {"a side, 0x0001", 16, {}, 0x80, 1, 1, {game::F_0606AFA2}, -1, {}},
+        {"a side, 0x0004: the back step and its box", 16, {}, 0x40, 4, 1, {STEP, BOX}, -1, {}},
+        {"down, 0x0001", 16, {}, 0x20, 1, 1, {game::F_0606B058}, -1, {}},
+        {"down, 0x0004", 16, {}, 0x20, 4, 1, {game::F_0606AFD4}, -1, {}},
+        {"down and a side: the low actions", 16, {}, 0xA0, 4, 1, {game::F_0606AFD4}, -1, {}},
+        {"down and a side, 0x0001", 16, {}, 0x60, 1, 1, {game::F_0606B058}, -1, {}},
+        {"up: nothing", 16, {}, 0x10, 5, 0, {}, -1, {}},
+        {"up and a side: nothing", 16, {}, 0x90, 5, 0, {}, -1, {}},
+        {"no button", 16, {}, 0x20, 2, 0, {}, -1, {}},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        kind_a_rig r({DASH, BACK, STEP, BOX, game::F_0606AF70, game::F_0606AF0C, game::F_0606AFA2,
+                      game::F_0606B058, game::F_0606AFD4});
+        r.f.fill(game::BOX_REQUEST, game::BOX_REQUEST + 24, 0xEE);
+        r.f.put8(A + act::ACTION, w.action);
+        r.f.put8(A + act::FACING, 7);
+        for (uint32_t s : w.slots) r.f.put8(A + s, 1);
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        r.run(st122::F_0609EBA6);
+        EXPECT_EQ(r.f.c.r[0], w.r0);
+        EXPECT_EQ(r.called(), w.calls);
+        EXPECT_EQ(r.f.get8(A + act::FACING), w.facing < 0 ? 7 : w.facing);
+        for (uint32_t s : {SLOT2, SLOT3, SLOT4}) {
+            const bool set = std::count(w.slots.begin(), w.slots.end(), s) != 0;
+            const bool cleared = std::count(w.cleared.begin(), w.cleared.end(), s) != 0;
+            EXPECT_EQ(r.f.get8(A + s), set && !cleared ? 1 : 0) << "slot flag +" << s;
+        }
+        if (w.calls.size() == 2) {
+            EXPECT_EQ(gt_hex(r.f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
+            EXPECT_EQ(r.f.get8(game::BOX_REQUEST + 4), 184);
+            EXPECT_EQ(r.f.get8(game::BOX_REQUEST + 5), 26);
+            const uint16_t geometry[] = {8, 0xFFD0, 0, 32, 8, 8, 32, 0, 0};
+            for (int i = 0; i < 9; ++i) EXPECT_EQ(r.f.get16(game::BOX_REQUEST + 6 + 2 * i), geometry[i]) << i;
+        } else {
+            EXPECT_EQ(r.f.get8(game::BOX_REQUEST + 4), 0xEE) << "no box";
+        }
+    }
+    // 0609EBF0: slot 3's dash under the frame (R13 = 0, R11 = 1, the local word on top).
+    kind_a_rig r({DASH});
+    r.f.put8(A + SLOT3, 1);
+    for (uint32_t v : {0xA5A5000Eu, 0xA5A5000Du, 0xA5A5000Bu, 0xA5A50010u, 0u}) r.f.push_arg(v);
+    r.f.c.r[14] = A, r.f.c.r[13] = 0, r.f.c.r[11] = 1;
+    r.f.may_change = (1u << 11) | (1u << 13) | (1u << 14);
+    EXPECT_EQ(gt_hex(r.f.run_raw(0x0609EBF0u)), "A5A50010");
+    EXPECT_EQ(r.called(), std::vector<uint32_t>{DASH});
+    EXPECT_EQ(r.f.get8(A + act::FACING), 1);
+    EXPECT_EQ(r.f.get8(A + SLOT3), 0);
+    EXPECT_EQ(r.f.c.r[0], 1u);
+}
+
+TEST(St122KindAChecks, AirButtonsAndCommands) {
+    struct air {
+        uint16_t held, pressed;
+        uint32_t r0, call;
+    };
+    for (const air &w : {air{0x0002, 5, 1, game::F_0606AED8}, air{0x00F0, 1, 1, game::F_0606B100},
+                         air{0x0020, 4, 1, game::F_0606B0DE}, air{0x00D0, 4, 1, game::F_0606B0BC},
+                         air{0x0020, 0x0A, 0, 0}}) {
+        SCOPED_TRACE("held " + gt_hex(w.held) + " pressed " + gt_hex(w.pressed));
+        kind_a_rig r({game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC});
+        r.f.put16(A + act::HELD, w.held);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        r.run(st122::F_0609ED1C);
+        EXPECT_EQ(r.f.c.r[0], w.r0);
+        EXPECT_EQ(r.called(), w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
+    }
+    const uint32_t A46 = game::F_0606C55E, L216 = st122::F_0609DF1A, L217 = st122::F_0609DFAC,
+                   R218 = st122::F_0609DFF6, R219 = st122::F_0609E02A, T3 = st122::F_0609E05E,
+                   T6 = st122::F_0609E08C, BURST = st122::F_0609E0F0;
+    struct command {
+        const char *name;
+        std::vector<uint32_t> slots;
+        uint16_t changed;
+        uint32_t r0, call;
+        int facing;
+        uint32_t cleared;
+    };
+    // clang-format off
+    const command commands[] = {
+        {"slot 1 needs no button", {SLOT1, SLOT8}, 0, 1, A46, -1, SLOT1},
+        {"slot 8 waits for its button", {SLOT8}, 0x0002, 0, 0, -1, 0},
+        {"slot 8, 0x0001", {SLOT8, SLOT10}, 0x0005, 1, L216, -1, SLOT8},
+        {"slot 8, 0x0004", {SLOT8}, 0x0004, 1, L217, -1, SLOT8},
+        {"slot 10, 0x0001", {SLOT10}, 0x0001, 1, R218, -1, SLOT10},
+        {"slot 10, 0x0004", {SLOT10}, 0x1004, 1, R219, -1, SLOT10},
+        {"slot 14, 0x0001: facing 0", {SLOT14, SLOT15}, 0x0001, 1, T3, 0, SLOT14},
+        {"slot 14, 0x0004", {SLOT14}, 0x0004, 1, T6, 0, SLOT14},
+        {"slot 15, 0x0001: facing 1", {SLOT15}, 0x0001, 1, T3, 1, SLOT15},
+        {"slot 15, 0x0004", {SLOT15}, 0x0004, 1, T6, 1, SLOT15},
+        {"0x1000: slot 14 before 15", {SLOT14, SLOT15, SLOT8}, 0x1000, 1, BURST, 0, SLOT14},
+        {"0x1000: slot 15", {SLOT15}, 0x1000, 1, BURST, 1, SLOT15},
+        {"0x1000 without slot 14 or 15", {SLOT8, SLOT10}, 0x1000, 0, 0, -1, 0},
+        {"nothing", {}, 0x1005, 0, 0, -1, 0},
+    };
+    // clang-format on
+    for (const command &w : commands) {
+        SCOPED_TRACE(w.name);
+        kind_a_rig r({A46, L216, L217, R218, R219, T3, T6, BURST});
+        r.f.put8(A + act::FACING, 7);
+        for (uint32_t s : w.slots) r.f.put8(A + s, 1);
+        r.f.put16(A + act::CHANGED, w.changed);
+        // The facing must be written before the starter runs.
+        int facing_at_call = -2;
+        if (w.call) r.f.stub(w.call, [&](sh2_ctx &c) { facing_at_call = r.f.get8(c.r[4] + act::FACING); });
+        r.run(st122::F_0609EDC6);
+        EXPECT_EQ(r.f.c.r[0], w.r0);
+        EXPECT_EQ(r.called(), w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
+        if (w.call) {
+            EXPECT_EQ(facing_at_call, w.facing < 0 ? 7 : w.facing);
+        }
+        for (uint32_t s : {SLOT1, SLOT8, SLOT10, SLOT14, SLOT15}) {
+            const bool set = std::count(w.slots.begin(), w.slots.end(), s) != 0;
+            EXPECT_EQ(r.f.get8(A + s), set && s != w.cleared ? 1 : 0) << "slot flag +" << s;
+        }
+    }
+}
+
+}  // namespace
