@@ -31,22 +31,17 @@ constexpr uint32_t F_0609E244 = 0x0609E244u;  // mode 27
 constexpr uint32_t F_0609E2A8 = 0x0609E2A8u;  // mode 28
 constexpr uint32_t F_0609E530 = 0x0609E530u;  // mode 29
 
-// Kind A: its per-frame steps and checks (R4 = the actor; a check gives R0 = 1 when it started one).
-constexpr uint32_t F_0609E9A8 = 0x0609E9A8u;  // the command step
-constexpr sh2_saves SAVES_0609E9A8{14, 13, SH2_PR};
-constexpr uint32_t F_0609E9F6 = 0x0609E9F6u;             // the walk check
-constexpr uint32_t F_0609EBA6 = 0x0609EBA6u;             // the ground button check
-constexpr sh2_saves SAVES_0609EBA6{14, 13, 11, SH2_PR};  // then the direction nibble in a local word
-constexpr uint32_t F_0609ED1C = 0x0609ED1Cu;             // the air button check
-constexpr sh2_saves SAVES_0609ED1C{SH2_PR};              // then the held word in a local word
-constexpr uint32_t F_0609EDC6 = 0x0609EDC6u;             // the command check
-constexpr sh2_saves SAVES_0609EDC6{14, 13, 12, SH2_PR};
-constexpr uint32_t F_0609EF28 = 0x0609EF28u;  // the check step
-constexpr sh2_saves SAVES_0609EF28{14, SH2_PR};
-constexpr uint32_t F_0609EF82 = 0x0609EF82u;  // the motion step
-constexpr sh2_saves SAVES_0609EF82{14, SH2_PR};
-constexpr uint32_t F_0609EFEC = 0x0609EFECu;  // the reaction step
-constexpr sh2_saves SAVES_0609EFEC{14, SH2_PR};
+// Kind A: its per-frame steps and checks (R4 = the actor; a check gives R0 = 1 when it started one); all
+// but the ground button check are the held bodies of ST021.BIN's kind A.
+constexpr uint32_t F_0609E9A8 = 0x0609E9A8u;                 // the command step
+constexpr uint32_t F_0609E9F6 = 0x0609E9F6u;                 // the walk check
+constexpr uint32_t F_0609EBA6 = 0x0609EBA6u;                 // the ground button check
+constexpr sh2_saves SAVES_0609EBA6{14, 13, 12, 11, SH2_PR};  // then a word for the held directions
+constexpr uint32_t F_0609ED1C = 0x0609ED1Cu;                 // the air button check
+constexpr uint32_t F_0609EDC6 = 0x0609EDC6u;                 // the command check
+constexpr uint32_t F_0609EF28 = 0x0609EF28u;                 // the check step
+constexpr uint32_t F_0609EF82 = 0x0609EF82u;                 // the motion step
+constexpr uint32_t F_0609EFEC = 0x0609EFECu;                 // the reaction step
 
 // The stage's fighter: its control task's frame (the routine at 060A520E; R8 = 48, R9 = the nearest-
 // opponent service, R10 = the actor table, R11 = 1, R12 = 0, R13 = the task, R14 = the fighter).

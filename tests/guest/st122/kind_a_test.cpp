@@ -1,4 +1,5 @@
-// Kind A: its starters, per-frame steps and checks, each a table of cases with the callees stubbed.
+// Kind A: its set-up and setter tails, its per-frame steps under the stage's map and its ground button
+// check, each a table of cases with the callees stubbed.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -13,8 +14,7 @@
 namespace {
 
 constexpr uint32_t A = 0x060C1000u;
-constexpr uint32_t SLOT1 = 294, SLOT2 = 298, SLOT3 = 302, SLOT4 = 306, SLOT8 = 322, SLOT10 = 330,
-                   SLOT14 = 346, SLOT15 = 350;
+constexpr uint32_t SLOT2 = 298, SLOT3 = 302, SLOT4 = 306;
 
 // Kind A's actor zeroed, the given callees stubbed (R0 = the answer the map gives, else 0).
 struct kind_a_rig {
@@ -37,75 +37,6 @@ struct kind_a_rig {
     }
 };
 
-TEST(St122KindAStarters, FieldsCallsAndEnds) {
-    const uint32_t CARRY = game::F_0606C62E, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612,
-                   FACE = game::F_0606C66E, PAY = game::F_0606D428;
-    struct row {
-        uint32_t entry;
-        uint32_t gauge_r0;
-        int action, motion;
-        uint32_t vx, vh, ax, ah;
-        std::vector<uint32_t> calls;
-    };
-    // clang-format off
-    const row rows[] = {
-        {st122::F_0609DE32, 0, 23, 19, 0x00060000u, 0, 0, 0, {RESET, CLEAR}},
-        {st122::F_0609DE64, 0, 24, 21, 0xFFFA0000u, 0xFFFB8000u, 0, 0x6000u, {RESET, CLEAR}},
-        {st122::F_0609DE9E, 0, 161, 21, 0x00030000u, 0xFFFE0000u, 0, 0x1400u, {CARRY, RESET, CLEAR, FACE}},
-        {st122::F_0609DEE6, 0, 184, 2, 0, 0, 0, 0, {RESET, CLEAR}},
-        {st122::F_0609DF1A, 0, 216, 26, 0x00040000u, 0xFFFB0000u, 0xFFFFC000u, 0x4000u, {CARRY, RESET, CLEAR, FACE}},
-        {st122::F_0609DFAC, 0, 217, 26, 0x00080000u, 0xFFF80000u, 0xFFFFC000u, 0x3800u, {CARRY, RESET, CLEAR, FACE}},
-        {st122::F_0609DFF6, 0, 218, 27, 0x000C0000u, 0, 0xFFFFC000u, 0, {RESET, CLEAR}},
-        {st122::F_0609E02A, 0, 219, 27, 0x000C0000u, 0, 0xFFFFC000u, 0, {RESET, CLEAR}},
-        {st122::F_0609E05E, 0, 222, 28, 0x00030000u, 0, 0, 0, {RESET, CLEAR}},
-        {st122::F_0609E08C, 0, 222, 28, 0x00060000u, 0, 0, 0, {RESET, CLEAR}},
-        {st122::F_0609E0F0, 0x100, 221, 29, 0, 0, 0, 0, {PAY, RESET, CLEAR}},
-        {st122::F_0609E0F0, 1, -1, -1, 0x11111111u, 0x22222222u, 0x33333333u, 0x44444444u, {PAY}},
-    };
-    // clang-format on
-    for (const row &w : rows) {
-        SCOPED_TRACE(gt_hex(w.entry) + " gauge " + gt_hex(w.gauge_r0));
-        kind_a_rig r({CARRY, RESET, FACE, PAY}, {{PAY, w.gauge_r0}});
-        // The reset of the speeds as GAME.BIN's clears them; the marks show what a starter leaves.
-        r.f.stub(CLEAR, [&](sh2_ctx &c) { r.f.fill(c.r[4] + act::VX, c.r[4] + act::MOTION_WORD + 4, 0); });
-        r.f.put8(A + act::ACTION, 0x55);
-        r.f.put8(A + act::MOTION, 0x66);
-        r.f.put8(A + act::CROUCH, 1);
-        r.f.put8(A + act::AIR_JUMPS, 2);
-        r.f.put32(A + act::FLOOR, 0x00500000u);
-        r.f.put32(A + act::HEIGHT, 0x00100000u);
-        r.f.put32(A + act::CARRY, 0x7777u);
-        r.f.put32(A + act::VX, 0x11111111u);
-        r.f.put32(A + act::VHEIGHT, 0x22222222u);
-        r.f.put32(A + act::AX, 0x33333333u);
-        r.f.put32(A + act::AHEIGHT, 0x44444444u);
-        r.run(w.entry);
-        EXPECT_EQ(r.called(), w.calls);
-        for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        if (w.calls.back() == FACE) {
-            EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "the facing as the tail jump";
-        }
-        const bool refused = w.action < 0;
-        EXPECT_EQ(r.f.get8(A + act::ACTION), refused ? 0x55 : w.action);
-        EXPECT_EQ(r.f.get8(A + act::MOTION), refused ? 0x66 : w.motion);
-        EXPECT_EQ(r.f.get8(A + act::CROUCH), refused ? 1 : 0);
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), gt_hex(w.vx));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), gt_hex(w.vh));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::AX)), gt_hex(w.ax));
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::AHEIGHT)), gt_hex(w.ah));
-        EXPECT_EQ(r.f.get8(A + act::AIR_JUMPS), w.entry == st122::F_0609DE9E ? 0 : 2);
-        const bool floor = w.entry == st122::F_0609DEE6;
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), floor ? "00500000" : "00100000");
-        const bool carry_cleared = floor || w.entry == st122::F_0609DE32;
-        EXPECT_EQ(gt_hex(r.f.get32(A + act::CARRY)), carry_cleared ? "00000000" : "00007777");
-        if (w.entry == st122::F_0609E0F0) {
-            EXPECT_EQ(r.f.calls.front().r[5], 64u) << "64 points asked";
-            EXPECT_EQ(r.f.get32(A + act::MOTION_WORD), refused ? 0u : 64u);
-            EXPECT_EQ(r.f.c.r[0], refused ? 1u : act::CROUCH);
-        }
-    }
-}
-
 TEST(St122KindAStarters, SetUpAndTheTails) {
     kind_a_rig r({game::F_0606C5F0, game::F_0606C612, game::F_0606C66E});
     r.run(0x0609DE24);
@@ -127,21 +58,6 @@ TEST(St122KindAStarters, SetUpAndTheTails) {
         EXPECT_EQ(t.f.get8(A + act::CROUCH), back ? 0 : 1);
         EXPECT_EQ(gt_hex(t.f.get32(A + act::VX)), back ? "00030000" : "00070000");
     }
-}
-
-TEST(St122KindASteps, CommandStepFeedsItsSlots) {
-    kind_a_rig r({game::F_0606CE6E, game::F_0606925C});
-    r.run(st122::F_0609E9A8);
-    std::vector<std::pair<std::string, uint32_t>> got;
-    for (const call_rec &c : r.f.calls) {
-        EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A));
-        if (c.addr == game::F_0606925C) got.push_back({gt_hex(c.r[5]), c.r[6]});
-    }
-    ASSERT_EQ(r.called().front(), game::F_0606CE6E);
-    const std::vector<std::pair<std::string, uint32_t>> want = {
-        {"06092C50", 8},  {"06092CEC", 10}, {"06092CFE", 11}, {"06092D52", 12},
-        {"06092D82", 13}, {"06092E96", 14}, {"06092EAE", 15}};
-    EXPECT_EQ(got, want);
 }
 
 TEST(St122KindASteps, CheckStep) {
@@ -317,73 +233,6 @@ TEST(St122KindAChecks, GroundButtons) {
     EXPECT_EQ(r.f.get8(A + act::FACING), 1);
     EXPECT_EQ(r.f.get8(A + SLOT3), 0);
     EXPECT_EQ(r.f.c.r[0], 1u);
-}
-
-TEST(St122KindAChecks, AirButtonsAndCommands) {
-    struct air {
-        uint16_t held, pressed;
-        uint32_t r0, call;
-    };
-    for (const air &w : {air{0x0002, 5, 1, game::F_0606AED8}, air{0x00F0, 1, 1, game::F_0606B100},
-                         air{0x0020, 4, 1, game::F_0606B0DE}, air{0x00D0, 4, 1, game::F_0606B0BC},
-                         air{0x0020, 0x0A, 0, 0}}) {
-        SCOPED_TRACE("held " + gt_hex(w.held) + " pressed " + gt_hex(w.pressed));
-        kind_a_rig r({game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC});
-        r.f.put16(A + act::HELD, w.held);
-        r.f.put16(A + act::PRESSED, w.pressed);
-        r.run(st122::F_0609ED1C);
-        EXPECT_EQ(r.f.c.r[0], w.r0);
-        EXPECT_EQ(r.called(), w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
-    }
-    const uint32_t A46 = game::F_0606C55E, L216 = st122::F_0609DF1A, L217 = st122::F_0609DFAC,
-                   R218 = st122::F_0609DFF6, R219 = st122::F_0609E02A, T3 = st122::F_0609E05E,
-                   T6 = st122::F_0609E08C, BURST = st122::F_0609E0F0;
-    struct command {
-        const char *name;
-        std::vector<uint32_t> slots;
-        uint16_t changed;
-        uint32_t r0, call;
-        int facing;
-        uint32_t cleared;
-    };
-    // clang-format off
-    const command commands[] = {
-        {"slot 1 needs no button", {SLOT1, SLOT8}, 0, 1, A46, -1, SLOT1},
-        {"slot 8 waits for its button", {SLOT8}, 0x0002, 0, 0, -1, 0},
-        {"slot 8, 0x0001", {SLOT8, SLOT10}, 0x0005, 1, L216, -1, SLOT8},
-        {"slot 8, 0x0004", {SLOT8}, 0x0004, 1, L217, -1, SLOT8},
-        {"slot 10, 0x0001", {SLOT10}, 0x0001, 1, R218, -1, SLOT10},
-        {"slot 10, 0x0004", {SLOT10}, 0x1004, 1, R219, -1, SLOT10},
-        {"slot 14, 0x0001: facing 0", {SLOT14, SLOT15}, 0x0001, 1, T3, 0, SLOT14},
-        {"slot 14, 0x0004", {SLOT14}, 0x0004, 1, T6, 0, SLOT14},
-        {"slot 15, 0x0001: facing 1", {SLOT15}, 0x0001, 1, T3, 1, SLOT15},
-        {"slot 15, 0x0004", {SLOT15}, 0x0004, 1, T6, 1, SLOT15},
-        {"0x1000: slot 14 before 15", {SLOT14, SLOT15, SLOT8}, 0x1000, 1, BURST, 0, SLOT14},
-        {"0x1000: slot 15", {SLOT15}, 0x1000, 1, BURST, 1, SLOT15},
-        {"0x1000 without slot 14 or 15", {SLOT8, SLOT10}, 0x1000, 0, 0, -1, 0},
-        {"nothing", {}, 0x1005, 0, 0, -1, 0},
-    };
-    // clang-format on
-    for (const command &w : commands) {
-        SCOPED_TRACE(w.name);
-        kind_a_rig r({A46, L216, L217, R218, R219, T3, T6, BURST});
-        r.f.put8(A + act::FACING, 7);
-        for (uint32_t s : w.slots) r.f.put8(A + s, 1);
-        r.f.put16(A + act::CHANGED, w.changed);
-        // The facing must be written before the starter runs.
-        int facing_at_call = -2;
-        if (w.call) r.f.stub(w.call, [&](sh2_ctx &c) { facing_at_call = r.f.get8(c.r[4] + act::FACING); });
-        r.run(st122::F_0609EDC6);
-        EXPECT_EQ(r.f.c.r[0], w.r0);
-        EXPECT_EQ(r.called(), w.call ? std::vector<uint32_t>{w.call} : std::vector<uint32_t>{});
-        if (w.call) {
-            EXPECT_EQ(facing_at_call, w.facing < 0 ? 7 : w.facing);
-        }
-        for (uint32_t s : {SLOT1, SLOT8, SLOT10, SLOT14, SLOT15}) {
-            const bool set = std::count(w.slots.begin(), w.slots.end(), s) != 0;
-            EXPECT_EQ(r.f.get8(A + s), set && s != w.cleared ? 1 : 0) << "slot flag +" << s;
-        }
-    }
 }
 
 }  // namespace
