@@ -29,7 +29,9 @@ constexpr uint32_t F_0609E0F0 = 0x0609E0F0u;  // action 221, motion mode 29, pai
 constexpr uint32_t F_0609E12C = 0x0609E12Cu;  // mode 26
 constexpr uint32_t F_0609E244 = 0x0609E244u;  // mode 27
 constexpr uint32_t F_0609E2A8 = 0x0609E2A8u;  // mode 28
-constexpr uint32_t F_0609E530 = 0x0609E530u;  // mode 29
+constexpr sh2_saves SAVES_0609E2A8{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609E530 = 0x0609E530u;                                     // mode 29
+constexpr sh2_saves SAVES_0609E530{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a local word
 
 // Kind A: its per-frame steps and checks (R4 = the actor; a check gives R0 = 1 when it started one); all
 // but the ground button check are the held bodies of ST021.BIN's kind A.

@@ -1,5 +1,5 @@
 // Kind A, another stage's kind A held 0x14D4 higher: the cases every holder runs (its setters, command
-// recognisers, special move and airborne checks), and the leaper's setter and leap cases.
+// recognisers, special move and airborne checks), and the leaper's setter, leap and throw cases.
 #include <gtest/gtest.h>
 
 #include "guest/st122/module.h"
@@ -27,6 +27,7 @@ TEST(St122KindAHeld, SettersAndTheLeap) {
     stage_leaper_cases::stage_leaper_Setters(L);
     stage_leaper_cases::stage_leaper_ChargedSetter(L);
     stage_leaper_cases::stage_leaper_ArcTicks(L);
+    stage_leaper_cases::stage_leaper_Throws(L);
 }
 TEST(St122KindAHeld, ChecksAndRecognisers) {
     stage_kind_a_air_cases::air_check(&st122_module, SHIFT, false);

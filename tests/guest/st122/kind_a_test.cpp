@@ -2,11 +2,13 @@
 // check, each a table of cases with the callees stubbed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "guest/common/records.h"
 #include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st122/module.h"
 #include "guest/st122/st122.h"
 #include "harness/guest_fixture.h"
@@ -233,6 +235,135 @@ TEST(St122KindAChecks, GroundButtons) {
     EXPECT_EQ(r.f.get8(A + act::FACING), 1);
     EXPECT_EQ(r.f.get8(A + SLOT3), 0);
     EXPECT_EQ(r.f.c.r[0], 1u);
+}
+
+TEST(St122KindAModes, ChargedBurst) {
+    const uint32_t SPAWN = game::F_060780CA, RND = k0::F_06012336, ABS = k0::F_0601BBBC, SIN = k0::F_06009764,
+                   COS = k0::F_06009772, FX = game::F_0606F9C2, PAY = game::F_0606D428,
+                   COUNT = k0::F_060094F4, NEW = k0::F_06009478, STATS = game::F_0606F434,
+                   SOUND = k0::F_060082B4;
+    const uint32_t O = 0x060C3800u;
+    struct row {
+        const char *name;
+        uint8_t frame, end;
+        int16_t gauge;
+        uint16_t timer, pressed;
+        uint32_t counter, vx, free_run;
+        uint32_t tail;  // the end's jump, 0: a return
+        uint8_t frame_after;
+        uint32_t counter_after, vx_after;
+    };
+    // clang-format off
+    const row rows[] = {
+        {"the end, gauge negative: action 9", 1, 1, -1, 0, 0, 64, 0, O, game::F_0606C4EC, 1, 64, 0},
+        {"the end: standing", 2, 1, 0, 0, 0, 64, 0, O, game::F_0606AA00, 2, 64, 0},
+        {"charging from 60: the push-back -2.0", 1, 0, 5, 1, 0x1005, 60, 0, O, 0, 1, 64, 0xFFFE0000u},
+        {"charging, a press once the timer passed 1: frame 3 early", 1, 0, 5, 2, 0x1000, 24, 0, O, 0, 2, 28, 0},
+        {"charging, no press", 1, 0, 5, 9, 0x0002, 100, 0, O, 0, 1, 104, 0xFFFD0000u},
+        {"the release: the projectile, the slide", 2, 0, 5, 0, 0, 96, 0xFFFE0000u, O, 0, 2, 96, 0xFFFE4000u},
+        {"the release, no free run: the slide alone", 2, 0, 5, 0, 0, 96, 0xFFFE0000u, 0, 0, 2, 96, 0xFFFE4000u},
+        {"the slide's last step: frame 3", 2, 0, 5, 3, 0, 96, 0xFFFFC000u, O, 0, 3, 96, 0},
+        {"frame 3: nothing", 3, 0, 5, 0, 0, 96, 0x11110000u, O, 0, 3, 96, 0x11110000u},
+    };
+    // clang-format on
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        kind_a_rig r({SPAWN, SIN, COS, FX, PAY, STATS, SOUND, game::F_0606CCFC, game::F_0606CD04,
+                      game::F_0606CD3A, game::F_0606CD5C, game::F_0606CDB8, game::F_0606C4EC,
+                      game::F_0606AA00},
+                     {{SIN, 0x0100}, {COS, 0xFF00}});
+        r.f.stub_ret(RND, 0x12345);
+        r.f.stub(ABS, [](sh2_ctx &c) { c.r[0] = c.r[4]; });
+        r.f.stub_ret(COUNT, 3);
+        r.f.stub_ret(NEW, w.free_run);
+        r.f.stub(k0::F_0601B6A0, [](sh2_ctx &c) { c.r[0] = (uint32_t)((int32_t)c.r[1] / (int32_t)c.r[0]); });
+        r.f.fill(O, O + 320, 0x55);
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.put16(A + act::GAUGE, (uint16_t)w.gauge);
+        r.f.put16(A + act::FRAME_TIMER, w.timer);
+        r.f.put16(A + act::PRESSED, w.pressed);
+        r.f.put32(A + act::MOTION_WORD, w.counter);
+        r.f.put32(A + act::VX, w.vx);
+        r.f.put32(A + act::X, 0x01000000u);
+        r.f.put32(A + act::HEIGHT, 0x00500000u);
+        r.f.put16(A + act::SCALE, 0x100);
+        r.f.put8(A + act::FACING, 1);
+        r.f.put16(A + act::DEPTH_BIAS, 0x20);
+        r.run(st122::F_0609E530);
+        if (w.tail) {
+            EXPECT_EQ(r.called(), std::vector<uint32_t>{w.tail});
+            EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
+            continue;
+        }
+        EXPECT_EQ(r.f.get8(A + act::FRAME), w.frame_after);
+        EXPECT_EQ(r.f.get32(A + act::MOTION_WORD), w.counter_after);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), gt_hex(w.vx_after));
+        const auto calls = r.called();
+        const size_t effects = std::count(calls.begin(), calls.end(), FX);
+        EXPECT_EQ(effects, w.frame == 1 ? 4u : 0u);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), SPAWN), w.frame == 1 ? 2 : 0);
+        const bool released = w.frame == 2 && w.timer == 0;
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), NEW), released ? 1 : 0);
+        if (w.frame == 1) {
+            EXPECT_EQ(r.f.calls[std::find(calls.begin(), calls.end(), PAY) - calls.begin()].r[5], 1u);
+            // The point 60.0 ahead (facing 1: smaller X) and 44.0 up; r = counter x scale / 256.
+            EXPECT_EQ(gt_hex(r.f.get32(game::SPAWN_REQUEST + 8)),
+                      gt_hex(0x00240000u - (0xFF00u / 512u) * w.counter * 256u));
+        }
+        if (released && w.free_run) {
+            EXPECT_EQ(r.f.get8(O + 86), 15u);
+            EXPECT_EQ(r.f.get8(O + 263), 43u);
+            EXPECT_EQ(gt_hex(r.f.get32(O + 124)), "00C40000") << "60.0 toward smaller X";
+            EXPECT_EQ(gt_hex(r.f.get32(O + 128)), "00240000");
+            EXPECT_EQ(gt_hex(r.f.get32(O + 148)), "00001000");
+            EXPECT_EQ(r.f.get16(O + 164), 96u) << "the scale r";
+            EXPECT_EQ(r.f.get16(O + 174), 0x21u);
+            EXPECT_EQ(gt_hex(r.f.get32(O + 8)), gt_hex(A));
+            EXPECT_EQ(r.f.calls.back().r[4], 29u) << "sound 29";
+        }
+        if (w.frame == 2) {
+            EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), gt_hex(0x01000000u - w.vx))
+                << "the slide away from the facing";
+        }
+    }
+}
+
+TEST(St122KindAModes, InnerEntries) {
+    const uint32_t O = 0x060C3800u;
+    // 0609E36E and 0609E3AE: the first projectile's fields from their points on, then frame 4's end.
+    for (uint32_t entry : {0x0609E36Eu, 0x0609E3AEu}) {
+        SCOPED_TRACE(gt_hex(entry));
+        kind_a_rig r({game::F_0606F434, k0::F_060082B4, game::F_0606AA00});
+        r.f.fill(O, O + 320, 0x55);
+        r.f.put8(A + act::FRAME, 4);
+        r.f.put8(A + act::FACING, 1);
+        r.f.put16(A + act::SCALE, 0x80);
+        r.f.put8(A + act::SAVED_SIDE, 7);
+        for (uint32_t v : {0xA5A5000Eu, 0xA5A5000Du, 0xA5A5000Cu, 0xA5A50010u, 0xA5A50011u}) r.f.push_arg(v);
+        r.f.c.r[14] = A, r.f.c.r[13] = O, r.f.c.r[12] = 0, r.f.c.r[0] = entry == 0x0609E36Eu ? 140 : act::BIT;
+        r.f.c.r[1] = 128, r.f.c.r[3] = game::F_0606F434, r.f.c.r[5] = O;
+        EXPECT_EQ(gt_hex(r.f.run_raw(entry)), "A5A50010");
+        const std::vector<uint32_t> want = {game::F_0606F434, k0::F_060082B4};
+        EXPECT_EQ(r.called(), want);
+        EXPECT_EQ(gt_hex(r.f.calls[0].r[5]), gt_hex(O));
+        EXPECT_EQ(r.f.get8(O + 261), 7u);
+        EXPECT_EQ(gt_hex(r.f.get32(O + 8)), gt_hex(A));
+        const bool rest = entry == 0x0609E36Eu;
+        EXPECT_EQ(r.f.get32(O + 140), rest ? 0u : 0x55555555u);
+        EXPECT_EQ(r.f.get16(O + 176), rest ? 128u : 0x5555u);
+        EXPECT_EQ(r.f.get16(O + 164), rest ? 0xC0u : 0x5555u) << "1.5 times the scale";
+    }
+    // 0609E818: the release frame with T = 0 slides only.
+    kind_a_rig r({});
+    for (uint32_t v : {14u, 13u, 12u, 11u, 10u, 9u, 8u, 0x10u, 0x11u, 0u}) r.f.push_arg(0xA5A50000u + v);
+    r.f.put8(A + act::FRAME, 2);
+    r.f.put32(A + act::VX, 0xFFFF0000u);
+    r.f.c.r[14] = A, r.f.c.r[8] = 0, r.f.c.r[9] = 256, r.f.c.t = 0;
+    EXPECT_EQ(gt_hex(r.f.run_raw(0x0609E818u)), "A5A50010");
+    EXPECT_TRUE(r.f.calls.empty());
+    EXPECT_EQ(gt_hex(r.f.get32(A + act::X)), "FFFF0000") << "facing 0: X + the speed";
+    EXPECT_EQ(gt_hex(r.f.get32(A + act::VX)), "FFFF4000");
 }
 
 }  // namespace
