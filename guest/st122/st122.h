@@ -45,6 +45,12 @@ constexpr uint32_t F_0609EF28 = 0x0609EF28u;                 // the check step
 constexpr uint32_t F_0609EF82 = 0x0609EF82u;                 // the motion step
 constexpr uint32_t F_0609EFEC = 0x0609EFECu;                 // the reaction step
 
+// Kind A: its computer control (R4 = the control record).
+constexpr uint32_t F_0609F040 = 0x0609F040u;  // the control task
+constexpr sh2_saves SAVES_0609F040{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0609F14C = 0x0609F14Cu;                           // the attack decision
+constexpr sh2_saves SAVES_0609F14C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction in a local word
+
 // The stage's fighter: its control task's frame (the routine at 060A520E; R8 = 48, R9 = the nearest-
 // opponent service, R10 = the actor table, R11 = 1, R12 = 0, R13 = the task, R14 = the fighter).
 constexpr sh2_saves SAVES_060A520E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
