@@ -51,6 +51,22 @@ constexpr sh2_saves SAVES_0609F040{14, 13, 12, SH2_PR};
 constexpr uint32_t F_0609F14C = 0x0609F14Cu;                           // the attack decision
 constexpr sh2_saves SAVES_0609F14C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction in a local word
 
+// Kind B: ST043.BIN's type B held 0x8D0 lower; the addresses its own rows call (R4 = the actor).
+constexpr uint32_t F_0609F532 = 0x0609F532u;                     // action 23, the dash (6.0)
+constexpr uint32_t F_0609F564 = 0x0609F564u;                     // action 24, the backward dash
+constexpr uint32_t F_0609F5F6 = 0x0609F5F6u;                     // action 52, the gauge charge
+constexpr uint32_t F_0609F716 = 0x0609F716u;                     // action 160 (16 points)
+constexpr uint32_t F_0609F746 = 0x0609F746u;                     // action 161 (16 points)
+constexpr uint32_t F_0609F79C = 0x0609F79Cu;                     // action 162 (4 points)
+constexpr uint32_t F_0609F7CC = 0x0609F7CCu;                     // action 163 (8 points)
+constexpr uint32_t F_0609F7FC = 0x0609F7FCu;                     // action 168 (16 points)
+constexpr uint32_t F_0609F82C = 0x0609F82Cu;                     // action 169 (16 points)
+constexpr uint32_t F_0609FF7A = 0x0609FF7Au;                     // motion mode 31, the ground strike
+constexpr uint32_t F_060A2F6A = 0x060A2F6Au;                     // the ground button check
+constexpr sh2_saves SAVES_060A2F6A{14, 13, 12, 11, 10, SH2_PR};  // then the direction nibble in a word
+constexpr uint32_t F_060A3138 = 0x060A3138u;                     // the air button check
+constexpr uint32_t F_060A32E8 = 0x060A32E8u;                     // the check step
+
 // The stage's fighter: its control task's frame (the routine at 060A520E; R8 = 48, R9 = the nearest-
 // opponent service, R10 = the actor table, R11 = 1, R12 = 0, R13 = the task, R14 = the fighter).
 constexpr sh2_saves SAVES_060A520E{14, 13, 12, 11, 10, 9, 8, SH2_PR};

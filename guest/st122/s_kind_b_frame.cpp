@@ -1,0 +1,110 @@
+// Kind B is ST043.BIN's type B, held 0x8D0 lower (guest/common/stage_held_st043_type_b_*.cpp): here its
+// set-up and the leaf rows that are other modules' code, and the points of its held setters and frame
+// routines that the stage is entered at besides their starts.
+#include "guest/common/records.h"
+#include "guest/common/stage.h"
+#include "guest/game/game.h"
+#include "guest/st122/module.h"
+#include "runtime/sh2_unit.h"
+
+void demo_0606285C(sh2_ctx *c);
+void m_0krnl_06016810(sh2_ctx *c);
+void st043_0609FDF4(sh2_ctx *c);
+void vs_060A0A28(sh2_ctx *c);
+void stg_0609FEC6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // kind B's action 52 setter
+
+// 0609F524: the parameter block 06093A4C and a scale of 1.0.
+SH2_SAME(0x0609F524, st043_0609FDF4)
+// 060A2D66: R12, R13 and R14 popped, return.
+SH2_SAME(0x060A2D66, demo_0606285C)
+// 060A3224: the command check's exit after a started move: R0 = 1, PR and R12 to R14 popped.
+SH2_SAME(0x060A3224, vs_060A0A28)
+// 060A32BA: R0 = 0, return (no routine of the stage calls it).
+SH2_SAME(0x060A32BA, m_0krnl_06016810)
+
+namespace {
+const sh2_saves &SETTER = stg::SAVES_0609FE02;
+const sh2_saves &STEP = stg::SAVES_060A3A08;
+}  // namespace
+
+// 0609F5FC: the action 52 setter's call of the routine in R3 (the reset; R14 and PR pushed, R4 = the
+// actor), then the held setter from that call's return on.
+SH2_ENTRY void st122_0609F5FC(sh2_ctx *c) {
+    c->r[14] = c->r[4];
+    GCALL(c, c->r[3], 0x0609F600u);
+    stg_0609FEC6(c, &st122_reloc, stg::F_0609FED0);
+}
+
+// 0609FAB8: the action 226 setter after its payment (R0 = the answer's low byte, R14 = the actor under
+// the setter's frame): nothing when it failed; else the resets, action 226 in mode 47, the target 48.0.
+SH2_ENTRY void st122_0609FAB8(sh2_ctx *c) {
+    if (c->r[0] != 0) {
+        pop_saves(c, SETTER);
+        RTS(c);
+        return;
+    }
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C5F0, 0x0609FAC6u);
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606C612, 0x0609FACCu);
+    wr8(c->r[14] + act::ACTION, 226);
+    wr8(c->r[14] + act::MOTION, 47);
+    wr32(c->r[14] + act::MOTION_WORD, 0x00300000u);
+    wr8(c->r[14] + act::CROUCH, 0);
+    pop_saves(c, SETTER);
+    RTS(c);
+}
+
+// 060A2F40: the walk check from its facing-1 walk test on (R14 pushed, R4 = the actor, R5 = the held
+// word, R6 = the facing, R14 = the action 16 or 1): the walk toward smaller X, else standing from a walk
+// with no direction held, else a return.
+SH2_ENTRY void st122_060A2F40(sh2_ctx *c) {
+    const uint32_t dir = c->r[5] & 0x00F0u, action = c->r[14] & 0xFFu;
+    if ((c->r[6] & 0xFFu) == 1 && dir == 0x0040u) {
+        pop_saves(c, stg::SAVES_060A368C);
+        GJUMP(c, game::F_0606AB1C);
+        return;
+    }
+    if (action == 22 && dir == 0) {
+        pop_saves(c, stg::SAVES_060A368C);
+        GJUMP(c, game::F_0606AA00);
+        return;
+    }
+    pop_saves(c, stg::SAVES_060A368C);
+    RTS(c);
+}
+
+// 060A3318: the check step from the ground button check on (R0 = the check flags, sign-extended, R14 =
+// the actor under the step's frame): 0x02 the ground button check (an action started ends the step),
+// then 0x08 the air button check.
+SH2_ENTRY void st122_060A3318(sh2_ctx *c) {
+    if (c->r[0] & 0x02u) {
+        c->r[4] = c->r[14];
+        GCALL(c, st122::F_060A2F6A, 0x060A3322u);
+        if ((c->r[0] & 0xFFu) != 0) {
+            pop_saves(c, STEP);
+            RTS(c);
+            return;
+        }
+    }
+    if ((rd8(c->r[14] + act::CHECKS) & 0x08u) != 0) {
+        c->r[4] = c->r[14];
+        GCALL(c, st122::F_060A3138, 0x060A3334u);
+    }
+    pop_saves(c, STEP);
+    RTS(c);
+}
+
+// 060A33CE: the motion step's case block of mode 31 (R14 = the actor under the step's frame): the ground
+// strike, then the re-run of the check step when asked.
+SH2_ENTRY void st122_060A33CE(sh2_ctx *c) {
+    c->r[4] = c->r[14];
+    GCALL(c, st122::F_0609FF7A, 0x060A33D4u);
+    if (rd8(c->r[14] + act::RERUN) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, st122::F_060A32E8, 0x060A3492u);
+        wr8(c->r[14] + act::RERUN, 0);
+    }
+    pop_saves(c, STEP);
+    RTS(c);
+}
