@@ -67,6 +67,14 @@ constexpr sh2_saves SAVES_060A2F6A{14, 13, 12, 11, 10, SH2_PR};  // then the dir
 constexpr uint32_t F_060A3138 = 0x060A3138u;                     // the air button check
 constexpr uint32_t F_060A32E8 = 0x060A32E8u;                     // the check step
 
+// Kind B: its computer control (R4 = the control record).
+constexpr uint32_t F_060A3566 = 0x060A3566u;  // the control task
+constexpr sh2_saves SAVES_060A3566{14, 13, 12, 11, SH2_PR};
+constexpr uint32_t F_060A36E2 = 0x060A36E2u;  // the attack decision
+constexpr sh2_saves SAVES_060A36E2{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // then three words: dy, toward, toward | 0x20
+constexpr uint32_t F_060A3B08 = 0x060A3B08u;             // the follow-up control (held)
+
 // The stage's fighter: its control task's frame (the routine at 060A520E; R8 = 48, R9 = the nearest-
 // opponent service, R10 = the actor table, R11 = 1, R12 = 0, R13 = the task, R14 = the fighter).
 constexpr sh2_saves SAVES_060A520E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
