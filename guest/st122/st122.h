@@ -75,6 +75,39 @@ constexpr sh2_saves SAVES_060A36E2{14, 13, 12, 11,
                                    10, 9,  8,  SH2_PR};  // then three words: dy, toward, toward | 0x20
 constexpr uint32_t F_060A3B08 = 0x060A3B08u;             // the follow-up control (held)
 
+// Kind D: its action starters (R4 = the actor; each saves R14 and PR).
+constexpr uint32_t F_060A48AA = 0x060A48AAu;  // action 23, the dash (4.0)
+constexpr uint32_t F_060A48E0 = 0x060A48E0u;  // action 24, the back jump
+constexpr uint32_t F_060A491A = 0x060A491Au;  // action 32, motion mode 26 (2.5), an idle action
+constexpr uint32_t F_060A494C = 0x060A494Cu;  // action 11, an idle action
+constexpr uint32_t F_060A4978 = 0x060A4978u;  // action 64, an idle action
+constexpr uint32_t F_060A49A4 = 0x060A49A4u;  // action 184 on the floor
+constexpr uint32_t F_060A4A04 = 0x060A4A04u;  // action 168, motion mode 27 (3.5), low
+constexpr uint32_t F_060A4A3C = 0x060A4A3Cu;  // action 171, motion mode 27 (3.0), low
+constexpr uint32_t F_060A4A74 = 0x060A4A74u;  // action 169, motion mode 28 (4.0, slowing by 0.25)
+constexpr uint32_t F_060A4AB2 = 0x060A4AB2u;  // action 216, motion mode 29 (8.0)
+
+// Kind D: its motion modes 26 to 29, per-frame steps and checks (R4 = the actor).
+constexpr uint32_t F_060A4AE8 = 0x060A4AE8u;  // mode 26
+constexpr uint32_t F_060A4B5C = 0x060A4B5Cu;  // mode 27
+constexpr uint32_t F_060A4B92 = 0x060A4B92u;  // mode 28
+constexpr uint32_t F_060A4BF4 = 0x060A4BF4u;  // mode 29
+constexpr uint32_t F_060A4C32 = 0x060A4C32u;  // the command step
+constexpr sh2_saves SAVES_060A4C32{14, SH2_PR};
+constexpr uint32_t F_060A4C54 = 0x060A4C54u;  // the walk check
+constexpr uint32_t F_060A4DE0 = 0x060A4DE0u;  // the ground button check
+constexpr sh2_saves SAVES_060A4DE0{14, 13, 12, 11, SH2_PR};
+constexpr uint32_t F_060A4F6C = 0x060A4F6Cu;  // the air button check
+constexpr sh2_saves SAVES_060A4F6C{SH2_PR};
+constexpr uint32_t F_060A4FDE = 0x060A4FDEu;  // the command check
+constexpr sh2_saves SAVES_060A4FDE{14, 13, SH2_PR};
+constexpr uint32_t F_060A5044 = 0x060A5044u;  // the check step (R14 pushed first, then R13 and PR)
+constexpr sh2_saves SAVES_060A5044{14, 13, SH2_PR};
+constexpr uint32_t F_060A5110 = 0x060A5110u;  // the motion step
+constexpr sh2_saves SAVES_060A5110{14, SH2_PR};
+constexpr uint32_t F_060A516E = 0x060A516Eu;  // the reaction step
+constexpr sh2_saves SAVES_060A516E{14, SH2_PR};
+
 // The stage's fighter: its control task's frame (the routine at 060A520E; R8 = 48, R9 = the nearest-
 // opponent service, R10 = the actor table, R11 = 1, R12 = 0, R13 = the task, R14 = the fighter).
 constexpr sh2_saves SAVES_060A520E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
