@@ -110,7 +110,12 @@ constexpr sh2_saves SAVES_060A516E{14, SH2_PR};
 
 // The stage's fighter: its control task's frame (the routine at 060A520E; R8 = 48, R9 = the nearest-
 // opponent service, R10 = the actor table, R11 = 1, R12 = 0, R13 = the task, R14 = the fighter).
+constexpr uint32_t F_060A520E = 0x060A520Eu;  // the control task
 constexpr sh2_saves SAVES_060A520E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_060A53EE = 0x060A53EEu;  // a removal's award to table entry 2, then the frame popped
+constexpr uint32_t F_060A5466 = 0x060A5466u;  // state 18, the followed actor too far: the approach
+constexpr uint32_t F_060A55C0 = 0x060A55C0u;  // state 19 after the new random target
+constexpr uint32_t F_060A5622 = 0x060A5622u;  // state 32 after action 65: the flee
 
 // Its computer control's close-range input (R4 = the control task record).
 constexpr uint32_t F_060A572C = 0x060A572Cu;  // the held and pressed pad words from the distances

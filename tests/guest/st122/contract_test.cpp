@@ -173,6 +173,7 @@ void ct_attacks_press(guest_fixture &f) {
 }
 #include "contract_setup_kind_a.inc"
 #include "contract_setup_kind_b.inc"
+#include "contract_setup_kind_d.inc"
 
 constexpr sh2_saves CT_SAVES_14_8{14, 13, 12, 11, 10, 9, 8};
 constexpr sh2_saves CT_SAVES_14_10{14, 13, 12, 11, 10};
