@@ -23,7 +23,10 @@ struct kind_d_rig {
     explicit kind_d_rig(const std::vector<uint32_t> &stubs, std::map<uint32_t, uint32_t> r0 = {})
         : answers(std::move(r0)) {
         for (uint32_t a : stubs)
-            f.stub(a, [this, a](sh2_ctx &c) { c.r[0] = answers.count(a) ? answers[a] : 0; });
+            f.stub(a, [this, a](sh2_ctx &c) {
+                c.r[0] = answers.count(a) ? answers[a] : 0;
+                c.r[4] = 0xDEAD0000u;  // the callees' scratch: each call must set R4 again
+            });
         f.fill(A, A + 440, 0);
     }
     std::vector<uint32_t> called() const {
@@ -75,6 +78,10 @@ TEST(St122KindDSteps, CheckStep) {
         r.f.put8(A + act::REACTION, w.reaction);
         r.run(st122::F_060A5044);
         EXPECT_EQ(r.called(), w.calls);
+        for (const call_rec &c : r.f.calls)
+            if (c.addr != RND && c.addr != MOD) {
+                EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
+            }
         if (w.calls.size() == 4 && w.calls[2] == MOD) {
             EXPECT_EQ(r.f.calls[2].r[0], 3u) << "modulo 3";
             EXPECT_EQ(r.f.calls[2].r[1], w.draws[1]);
@@ -83,6 +90,19 @@ TEST(St122KindDSteps, CheckStep) {
             EXPECT_EQ(gt_hex(r.f.calls.back().pr), gt_hex(SH2_SENTINEL_PR)) << "a tail jump";
         }
     }
+}
+
+TEST(St122KindDSteps, CommandStep) {
+    kind_d_rig r({game::F_0606CE6E, game::F_0606925C});
+    r.run(st122::F_060A4C32);
+    ASSERT_EQ(r.f.calls.size(), 3u);
+    EXPECT_EQ(gt_hex(r.f.calls[0].addr), gt_hex(game::F_0606CE6E));
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_EQ(gt_hex(r.f.calls[i].r[4]), gt_hex(A));
+        EXPECT_EQ(gt_hex(r.f.calls[i].r[5]), i == 1 ? "06092E1E" : "06092E42");
+        EXPECT_EQ(r.f.calls[i].r[6], i == 1 ? 8u : 9u);
+    }
+    EXPECT_EQ(gt_hex(r.f.calls[2].pr), gt_hex(SH2_SENTINEL_PR)) << "slot 9 by a tail jump";
 }
 
 TEST(St122KindDSteps, MotionAndReaction) {
@@ -189,6 +209,7 @@ TEST(St122KindDChecks, GroundAirAndCommands) {
         r.run(w.entry);
         EXPECT_EQ(r.f.c.r[0], w.r0);
         EXPECT_EQ(r.called(), w.calls);
+        for (const call_rec &c : r.f.calls) EXPECT_EQ(gt_hex(c.r[4]), gt_hex(A)) << gt_hex(c.addr);
         EXPECT_EQ(r.f.get8(A + act::FACING), w.facing < 0 ? 7 : w.facing);
         if (w.calls.size() == 2) {
             const uint16_t geometry[] = {8, 0xFFE2, 0, 32, 4, 8, 0, 0, 0};
