@@ -1,9 +1,10 @@
 // Kind B, another stage's type B held 0x8D0 lower: the cases every holder runs over its setters and frame
-// routines (its own ground button check aside).
+// routines (its own ground button check aside) and its one-shot effect object.
 #include <gtest/gtest.h>
 
 #include "guest/st122/module.h"
 #include "stage/held_at.h"
+#include "stage/type_b_effect_cases.h"
 #include "stage/type_b_frame_cases.h"
 #include "stage/type_b_setters_cases.h"
 
@@ -26,6 +27,11 @@ TEST(St122KindBHeld, FrameRoutines) {
     stage_type_b_frame_cases::movement(KIND, false);
     stage_type_b_frame_cases::sequence_check(KIND);
     stage_type_b_frame_cases::button_check(KIND);
+}
+TEST(St122KindBHeld, EffectObject) {
+    stage_type_b_effect_cases::set_up(KIND);
+    stage_type_b_effect_cases::running(KIND);
+    stage_type_b_effect_cases::lifecycle(KIND);
 }
 
 }  // namespace
