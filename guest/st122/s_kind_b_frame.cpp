@@ -3,6 +3,7 @@
 // routines that the stage is entered at besides their starts.
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
+#include "guest/common/stage_effect.h"
 #include "guest/game/game.h"
 #include "guest/st122/module.h"
 #include "runtime/sh2_unit.h"
@@ -106,5 +107,22 @@ SH2_ENTRY void st122_060A33CE(sh2_ctx *c) {
         wr8(c->r[14] + act::RERUN, 0);
     }
     pop_saves(c, STEP);
+    RTS(c);
+}
+
+// 060A3F08: the description-record spawner after its allocation (R13 = the record, R14 = the object or
+// 0, T = no object; R14, R13 and PR pushed): the object's blocks cleared and the record copied into it;
+// R0 = the object, or 0.
+SH2_ENTRY void st122_060A3F08(sh2_ctx *c) {
+    if (!c->t) {
+        GCALL_ARGS(c, game::F_0606CCFC, 0x060A3F12u, c->r[14]);
+        GCALL_ARGS(c, game::F_0606CD04, 0x060A3F1Au, c->r[14] + act::ANIM);
+        GCALL_ARGS(c, game::F_0606CD3A, 0x060A3F22u, c->r[14] + act::BOXES);
+        GCALL_ARGS(c, game::F_0606CD5C, 0x060A3F2Au, c->r[14] + act::POS);
+        stage_effect_copy(c->r[14], c->r[13]);
+        stage_effect_copy_rest(c->r[14], c->r[13]);
+    }
+    c->r[0] = c->r[14];
+    pop_saves(c, stg::SAVES_060A47B8);
     RTS(c);
 }

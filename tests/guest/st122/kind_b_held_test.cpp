@@ -29,6 +29,7 @@ TEST(St122KindBHeld, FrameRoutines) {
     stage_type_b_frame_cases::button_check(KIND);
 }
 TEST(St122KindBHeld, EffectObject) {
+    stage_type_b_effect_cases::spawn(KIND);
     stage_type_b_effect_cases::set_up(KIND);
     stage_type_b_effect_cases::running(KIND);
     stage_type_b_effect_cases::lifecycle(KIND);

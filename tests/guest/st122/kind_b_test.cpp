@@ -166,6 +166,29 @@ TEST(St122KindBFrame, InnerEntries) {
         EXPECT_EQ(r.called(), rerun ? both : one);
         EXPECT_EQ(r.f.get8(A + act::RERUN), 0u);
     }
+    // 060A3F08: the spawner after its allocation: the object's blocks and the record's copy, R0 = the
+    // object; none allocated (T = 1), R0 = 0 and no call.
+    for (bool none : {false, true}) {
+        SCOPED_TRACE(none ? "no object" : "an object");
+        const uint32_t O = 0x060C6000u, D = game::SPAWN_REQUEST;
+        kind_b_rig r({game::F_0606CCFC, game::F_0606CD04, game::F_0606CD3A, game::F_0606CD5C});
+        r.f.fill(O, O + 212, 0xEE);
+        r.f.fill(D, D + 56, 0);
+        r.f.put32(D + 0, 0x060C7000u), r.f.put32(D + 4, 0x111), r.f.put16(D + 50, 0x1850),
+            r.f.put8(D + 55, 1);
+        r.f.c.r[14] = none ? 0 : O, r.f.c.r[13] = D, r.f.c.t = none;
+        for (uint32_t v : {0xA5A5000Eu, 0xA5A5000Du, 0xA5A50010u}) r.f.push_arg(v);
+        EXPECT_EQ(gt_hex(r.f.run_raw(0x060A3F08u)), "A5A50010");
+        EXPECT_EQ(gt_hex(r.f.c.r[0]), none ? "00000000" : gt_hex(O));
+        EXPECT_EQ(r.f.calls.size(), none ? 0u : 4u);
+        if (!none) {
+            EXPECT_EQ(gt_hex(r.f.calls[1].r[4]), gt_hex(O + 76));
+            EXPECT_EQ(gt_hex(r.f.get32(O + 8)), "060C7000");
+            EXPECT_EQ(gt_hex(r.f.get32(O + 124)), "00000111");
+            EXPECT_EQ(r.f.get16(O + 160), 0x1850u);
+            EXPECT_EQ(r.f.get8(O + 187), 1u);
+        }
+    }
 }
 
 }  // namespace
