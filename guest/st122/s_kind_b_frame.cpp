@@ -126,3 +126,21 @@ SH2_ENTRY void st122_060A3F08(sh2_ctx *c) {
     pop_saves(c, stg::SAVES_060A47B8);
     RTS(c);
 }
+
+void st043_060A03B6(sh2_ctx *c);
+
+// 0609FAE6: the lane shift (motion mode 26): standing at the end; the depth to the lane target on frame
+// 3's first tick.
+SH2_SAME(0x0609FAE6, st043_060A03B6)
+
+// 0609FAF8: the lane shift after its end test (R4 = the actor, R0 = the frame byte): on frame 3's first
+// tick the depth from +156 (R0 = 132, R3 = the depth); return.
+SH2_ENTRY void st122_0609FAF8(sh2_ctx *c) {
+    c->r[0] &= 0xFFu;
+    if (c->r[0] == 3 && rd16(c->r[4] + act::FRAME_TIMER) == 0) {
+        c->r[3] = rd32(c->r[4] + act::MOTION_WORD);
+        c->r[0] = act::DEPTH;
+        wr32(c->r[4] + c->r[0], c->r[3]);
+    }
+    RTS(c);
+}

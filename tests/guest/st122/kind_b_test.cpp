@@ -191,4 +191,41 @@ TEST(St122KindBFrame, InnerEntries) {
     }
 }
 
+// The lane shift (0609FAE6, and 0609FAF8 past its end test with R0 = the frame) and the stance chain
+// (0609FB30).
+TEST(St122KindBModes, LaneShiftAndStanceChain) {
+    struct lane {
+        uint32_t entry;
+        uint8_t frame, end;
+        uint16_t timer;
+        bool moved, stands;
+    };
+    for (const lane &w : {lane{0x0609FAE6u, 3, 0, 0, true, false}, lane{0x0609FAE6u, 3, 0, 1, false, false},
+                          lane{0x0609FAE6u, 3, 1, 0, false, true}, lane{0x0609FAF8u, 3, 0, 0, true, false},
+                          lane{0x0609FAF8u, 2, 0, 0, false, false}}) {
+        SCOPED_TRACE(gt_hex(w.entry) + " frame " + std::to_string(w.frame));
+        kind_b_rig r({game::F_0606AA00});
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.put16(A + act::FRAME_TIMER, w.timer);
+        r.f.put32(A + act::DEPTH, 0x00600000u);
+        r.f.put32(A + act::MOTION_WORD, 0x00C00000u);
+        r.f.c.r[4] = A, r.f.c.r[0] = 0x100u + w.frame;
+        r.f.run(w.entry);
+        EXPECT_EQ(gt_hex(r.f.get32(A + act::DEPTH)), w.moved ? "00C00000" : "00600000");
+        EXPECT_EQ(r.f.calls.size(), w.stands ? 1u : 0u);
+    }
+    for (uint8_t end : {0, 1}) {
+        SCOPED_TRACE(end);
+        kind_b_rig r({game::F_0606C5F0, game::F_0606C612});
+        r.f.put8(A + act::ACTION, 9);
+        r.f.put8(A + act::ANIM_END, end);
+        r.f.c.r[4] = A;
+        r.f.run(0x0609FB30u);
+        EXPECT_EQ(r.f.get8(A + act::ACTION), end ? 114u : 9u);
+        EXPECT_EQ(r.f.get8(A + act::MOTION), end ? 17u : 0u);
+        EXPECT_EQ(r.f.calls.size(), end ? 2u : 0u);
+    }
+}
+
 }  // namespace
