@@ -6,6 +6,7 @@
 #include "stage/held_at.h"
 #include "stage/type_b_effect_cases.h"
 #include "stage/type_b_frame_cases.h"
+#include "stage/type_b_modes_cases.h"
 #include "stage/type_b_setters_cases.h"
 
 namespace {
@@ -27,6 +28,11 @@ TEST(St122KindBHeld, FrameRoutines) {
     stage_type_b_frame_cases::movement(KIND, false);
     stage_type_b_frame_cases::sequence_check(KIND);
     stage_type_b_frame_cases::button_check(KIND);
+}
+TEST(St122KindBHeld, LaneStanceAndBursts) {
+    stage_type_b_modes_cases::lane_change(KIND);
+    stage_type_b_modes_cases::recovery(KIND);
+    stage_type_b_modes_cases::effect_children(KIND);
 }
 TEST(St122KindBHeld, EffectObject) {
     stage_type_b_effect_cases::spawn(KIND);

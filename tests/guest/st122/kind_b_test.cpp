@@ -228,4 +228,17 @@ TEST(St122KindBModes, LaneShiftAndStanceChain) {
     }
 }
 
+// 0609FE90: the two-effect burst's last step: the second object's scale from the actor, the frame popped.
+TEST(St122KindBModes, BurstLastStep) {
+    const uint32_t O = 0x060C6000u;
+    kind_b_rig r({});
+    r.f.fill(O, O + 320, 0);
+    r.f.put16(A + act::SCALE, 0x0140);
+    for (uint32_t v : {14u, 13u, 12u, 11u, 0x10u, 0x11u}) r.f.push_arg(0xA5A50000u + v);
+    r.f.c.r[0] = 187, r.f.c.r[13] = A, r.f.c.r[14] = O;
+    EXPECT_EQ(gt_hex(r.f.run_raw(0x0609FE90u)), "A5A50010");
+    EXPECT_EQ(r.f.get16(O + act::SCALE), 0x0140u);
+    EXPECT_EQ(r.f.c.macl, 0xA5A50011u);
+}
+
 }  // namespace
