@@ -153,3 +153,32 @@ SH2_ENTRY void st122_0609FE90(sh2_ctx *c) {
     pop_saves(c, stg::SAVES_060A0568);
     RTS(c);
 }
+
+void vs_0606BCC8(sh2_ctx *c);
+void stg_060A07EC(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // the refill's spawn request
+
+// 0609FF02: the refill's epilogue, PR then R14 popped, return.
+SH2_SAME(0x0609FF02, vs_0606BCC8)
+
+// 0609FED0: the gauge refill from its step (R4 = the step, R0 = 246, R14 = the actor under the refill's
+// frame): the gauge raised and capped; at the end standing with the checks run again (+274 = 1, +273 = 7);
+// on the first tick of frame 0 the effect object's request and the spawner by a tail jump.
+SH2_ENTRY void st122_0609FED0(sh2_ctx *c) {
+    const uint32_t a = c->r[14];
+    wr16(a + c->r[0], rd16(a + c->r[0]) + c->r[4]);
+    if ((int32_t)rds16(a + act::GAUGE) > (int32_t)rds16(a + act::GAUGE_MAX))
+        wr16(a + act::GAUGE, rd16(a + act::GAUGE_MAX));
+    if (rds8(a + act::ANIM_END) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, game::F_0606AA00, 0x0609FEE0u);
+        wr8(c->r[14] + act::RERUN, 1);
+        wr8(c->r[14] + act::CHECKS, 7);
+        return vs_0606BCC8(c);
+    }
+    if (rd8(a + act::FRAME) == 0 && rd16(a + act::FRAME_TIMER) == 0) {
+        c->r[4] = game::SPAWN_REQUEST;
+        c->r[0] = act::X;
+        return stg_060A07EC(c, &st122_reloc, stg::F_060A07EC);
+    }
+    vs_0606BCC8(c);
+}

@@ -33,6 +33,7 @@ TEST(St122KindBHeld, LaneStanceAndBursts) {
     stage_type_b_modes_cases::lane_change(KIND);
     stage_type_b_modes_cases::recovery(KIND);
     stage_type_b_modes_cases::effect_children(KIND);
+    stage_type_b_modes_cases::gauge_gathering(KIND);
 }
 TEST(St122KindBHeld, EffectObject) {
     stage_type_b_effect_cases::spawn(KIND);

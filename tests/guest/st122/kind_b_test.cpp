@@ -9,6 +9,7 @@
 #include "guest/common/records.h"
 #include "guest/common/stage.h"
 #include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st122/module.h"
 #include "guest/st122/st122.h"
 #include "harness/guest_fixture.h"
@@ -239,6 +240,40 @@ TEST(St122KindBModes, BurstLastStep) {
     EXPECT_EQ(gt_hex(r.f.run_raw(0x0609FE90u)), "A5A50010");
     EXPECT_EQ(r.f.get16(O + act::SCALE), 0x0140u);
     EXPECT_EQ(r.f.c.macl, 0xA5A50011u);
+}
+
+// 0609FED0: the refill from its step (R4 = 2, R0 = 246): capped at the maximum; at the end standing with
+// the re-run and check flags; on frame 0's first tick the request and the spawner by a tail jump.
+TEST(St122KindBModes, RefillFromItsStep) {
+    struct row {
+        const char *name;
+        uint8_t end, frame;
+        int16_t gauge, gauge_max, gauge_after;
+        std::vector<uint32_t> calls;
+    };
+    const uint32_t COUNT = k0::F_060094F4, NEW = k0::F_06009478;
+    for (const row &w :
+         {row{"capped", 0, 1, 9, 10, 10, {}}, row{"the end", 1, 1, 4, 10, 6, {game::F_0606AA00}},
+          row{"the spawn tick", 0, 0, 4, 10, 6, {COUNT, NEW}}}) {
+        SCOPED_TRACE(w.name);
+        kind_b_rig r({game::F_0606AA00, COUNT});
+        r.f.stub_ret(NEW, 0);
+        r.f.put8(A + act::ANIM_END, w.end);
+        r.f.put8(A + act::FRAME, w.frame);
+        r.f.put16(A + act::GAUGE, (uint16_t)w.gauge);
+        r.f.put16(A + act::GAUGE_MAX, (uint16_t)w.gauge_max);
+        r.f.put16(A + act::COLOUR, 0x0040);
+        r.f.c.r[4] = 2, r.f.c.r[0] = act::GAUGE;
+        EXPECT_EQ(gt_hex(r.run_inside(0x0609FED0u, {0xA5A5000Eu, 0xA5A50010u})), "A5A50010");
+        EXPECT_EQ((int16_t)r.f.get16(A + act::GAUGE), w.gauge_after);
+        EXPECT_EQ(r.called(), w.calls);
+        EXPECT_EQ(r.f.get8(A + act::RERUN), w.end ? 1u : 0u);
+        EXPECT_EQ(r.f.get8(A + act::CHECKS), w.end ? 7u : 0u);
+        if (w.frame == 0) {
+            EXPECT_EQ(r.f.get16(game::SPAWN_REQUEST + 50), 0x1850u) << "(colour + 16) | 0x1800";
+            EXPECT_EQ(r.f.get8(game::SPAWN_REQUEST + 52), 255u);
+        }
+    }
 }
 
 }  // namespace
