@@ -35,6 +35,7 @@ TEST(St122KindBHeld, LaneStanceAndBursts) {
     stage_type_b_modes_cases::effect_children(KIND);
     stage_type_b_modes_cases::gauge_gathering(KIND);
     stage_type_b_modes_cases::owned_ground_children(KIND);
+    stage_type_b_modes_cases::debris_and_flash(KIND);
 }
 TEST(St122KindBHeld, EffectObject) {
     stage_type_b_effect_cases::spawn(KIND);
