@@ -182,3 +182,13 @@ SH2_ENTRY void st122_0609FED0(sh2_ctx *c) {
     }
     vs_0606BCC8(c);
 }
+
+void stg_060A102E(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // the thrown part's move
+
+// 060A075C: the attack wave's last instruction entered on its own (R14 popped), then on into the thrown
+// part's move at its start.
+SH2_ENTRY void st122_060A075C(sh2_ctx *c) {
+    c->r[14] = rd32(c->r[15]);
+    c->r[15] += 4;
+    stg_060A102E(c, &st122_reloc, stg::F_060A102E);
+}

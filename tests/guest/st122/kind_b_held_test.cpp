@@ -6,6 +6,7 @@
 #include "stage/held_at.h"
 #include "stage/type_b_effect_cases.h"
 #include "stage/type_b_frame_cases.h"
+#include "stage/type_b_launch_cases.h"
 #include "stage/type_b_modes_cases.h"
 #include "stage/type_b_setters_cases.h"
 
@@ -36,6 +37,12 @@ TEST(St122KindBHeld, LaneStanceAndBursts) {
     stage_type_b_modes_cases::gauge_gathering(KIND);
     stage_type_b_modes_cases::owned_ground_children(KIND);
     stage_type_b_modes_cases::debris_and_flash(KIND);
+}
+TEST(St122KindBHeld, CompanionsAndLaunches) {
+    stage_type_b_launch_cases::companion_link(KIND);
+    stage_type_b_launch_cases::companion_ends(KIND);
+    stage_type_b_launch_cases::launchers_frame(KIND);
+    stage_type_b_launch_cases::launched_children(KIND);
 }
 TEST(St122KindBHeld, EffectObject) {
     stage_type_b_effect_cases::spawn(KIND);

@@ -276,4 +276,25 @@ TEST(St122KindBModes, RefillFromItsStep) {
     }
 }
 
+// 060A075C: the attack wave's last instruction entered on its own: R14 popped, then the thrown part's
+// move from its start (at the end of the animation on to action 18, else nothing off the spawn tick).
+TEST(St122KindBModes, WaveLastInstructionIntoThrownPart) {
+    for (uint8_t end : {0, 1}) {
+        SCOPED_TRACE(end ? "the end" : "frame 0");
+        kind_b_rig r({game::F_0606AA36});
+        r.f.put8(A + act::ANIM_END, end);
+        r.f.c.r[4] = A;
+        r.f.push_arg(0xA5A5000Eu);
+        const uint32_t sp = r.f.c.r[15];
+        r.f.c.r[14] = 0x11110000u;
+        r.f.run_raw(0x060A075Cu);
+        EXPECT_EQ(gt_hex(r.f.c.r[14]), "A5A5000E");
+        EXPECT_EQ(gt_hex(r.f.c.r[15]), gt_hex(sp + 4));
+        EXPECT_EQ(r.called(), end ? std::vector<uint32_t>{game::F_0606AA36} : std::vector<uint32_t>{});
+        if (end) {
+            EXPECT_EQ(gt_hex(r.f.calls[0].r[4]), gt_hex(A));
+        }
+    }
+}
+
 }  // namespace
