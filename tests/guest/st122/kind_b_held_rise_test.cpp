@@ -1,0 +1,21 @@
+// Kind B, another stage's type B held 0x8D0 lower: the cases every holder runs over its rise with
+// periodic effect objects and its standing move with one effect below (a rig of their own).
+#include <gtest/gtest.h>
+
+#include "guest/st122/module.h"
+#include "stage/held_at.h"
+#include "stage/type_b_bursts_cases.h"
+
+namespace {
+
+const stage_held_at KIND{&st122_module, 0u - 0x8D0u};
+
+TEST(St122KindBHeld, RiseAndSingleEffect) {
+    stage_type_b_bursts_cases::climb_on_frame16(KIND);
+    stage_type_b_bursts_cases::trail_every_twentieth_call(KIND);
+    stage_type_b_bursts_cases::trail_request(KIND);
+    stage_type_b_bursts_cases::end_of_animation(KIND);
+    stage_type_b_bursts_cases::child_on_frame2_tick0(KIND);
+}
+
+}  // namespace
