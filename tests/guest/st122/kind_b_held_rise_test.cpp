@@ -1,10 +1,12 @@
 // Kind B, another stage's type B held 0x8D0 lower: the cases every holder runs over its rise with
-// periodic effect objects and its standing move with one effect below (a rig of their own).
+// periodic effect objects, its standing move with one effect below and its free flight (a rig of their
+// own).
 #include <gtest/gtest.h>
 
 #include "guest/st122/module.h"
 #include "stage/held_at.h"
 #include "stage/type_b_bursts_cases.h"
+#include "stage/type_b_hover_cases.h"
 
 namespace {
 
@@ -16,6 +18,10 @@ TEST(St122KindBHeld, RiseAndSingleEffect) {
     stage_type_b_bursts_cases::trail_request(KIND);
     stage_type_b_bursts_cases::end_of_animation(KIND);
     stage_type_b_bursts_cases::child_on_frame2_tick0(KIND);
+}
+TEST(St122KindBHeld, FreeFlight) {
+    stage_type_b_hover_cases::one_frame(KIND);
+    stage_type_b_hover_cases::event_byte_sinks_to_the_floor(KIND);
 }
 
 }  // namespace
