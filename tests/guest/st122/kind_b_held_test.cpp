@@ -4,6 +4,7 @@
 
 #include "guest/st122/module.h"
 #include "stage/held_at.h"
+#include "stage/type_b_air_cases.h"
 #include "stage/type_b_effect_cases.h"
 #include "stage/type_b_frame_cases.h"
 #include "stage/type_b_launch_cases.h"
@@ -43,6 +44,11 @@ TEST(St122KindBHeld, CompanionsAndLaunches) {
     stage_type_b_launch_cases::companion_ends(KIND);
     stage_type_b_launch_cases::launchers_frame(KIND);
     stage_type_b_launch_cases::launched_children(KIND);
+}
+TEST(St122KindBHeld, AngledThrows) {
+    stage_type_b_air_cases::angle_sector(KIND);
+    stage_type_b_air_cases::standing_throw(KIND);
+    stage_type_b_air_cases::airborne_throw(KIND);
 }
 TEST(St122KindBHeld, EffectObject) {
     stage_type_b_effect_cases::spawn(KIND);
