@@ -1,6 +1,6 @@
 // Kind B, another stage's type B held 0x8D0 lower: the cases every holder runs over its rise with
-// periodic effect objects, its standing move with one effect below and its free flight (a rig of their
-// own).
+// periodic effect objects, its standing move with one effect below, its free flight and its rotating bursts
+// (a rig of their own).
 #include <gtest/gtest.h>
 
 #include "guest/st122/module.h"
@@ -22,6 +22,13 @@ TEST(St122KindBHeld, RiseAndSingleEffect) {
 TEST(St122KindBHeld, FreeFlight) {
     stage_type_b_hover_cases::one_frame(KIND);
     stage_type_b_hover_cases::event_byte_sinks_to_the_floor(KIND);
+}
+TEST(St122KindBHeld, RotatingBursts) {
+    stage_type_b_bursts_cases::sound_and_child_by_timer(KIND);
+    stage_type_b_bursts_cases::end_flag_stands(KIND);
+    stage_type_b_bursts_cases::child_fields(KIND);
+    stage_type_b_bursts_cases::spiral_trail(KIND);
+    stage_type_b_bursts_cases::anchor_and_spray(KIND);
 }
 
 }  // namespace
