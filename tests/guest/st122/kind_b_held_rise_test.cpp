@@ -1,12 +1,13 @@
 // Kind B, another stage's type B held 0x8D0 lower: the cases every holder runs over its rise with
-// periodic effect objects, its standing move with one effect below, its free flight and its rotating bursts
-// (a rig of their own).
+// periodic effect objects, its standing move with one effect below, its free flight, its rotating bursts and
+// its ring move (a rig of their own).
 #include <gtest/gtest.h>
 
 #include "guest/st122/module.h"
 #include "stage/held_at.h"
 #include "stage/type_b_bursts_cases.h"
 #include "stage/type_b_hover_cases.h"
+#include "stage/type_b_ring_cases.h"
 
 namespace {
 
@@ -29,6 +30,14 @@ TEST(St122KindBHeld, RotatingBursts) {
     stage_type_b_bursts_cases::child_fields(KIND);
     stage_type_b_bursts_cases::spiral_trail(KIND);
     stage_type_b_bursts_cases::anchor_and_spray(KIND);
+}
+TEST(St122KindBHeld, RingMove) {
+    stage_type_b_ring_cases::end_flag_hover(KIND);
+    stage_type_b_ring_cases::charge_step(KIND);
+    stage_type_b_ring_cases::release(KIND);
+    stage_type_b_ring_cases::phases_by_frame(KIND);
+    stage_type_b_ring_cases::ring_and_scatter_requests(KIND);
+    stage_type_b_ring_cases::launch(KIND);
 }
 
 }  // namespace
