@@ -12,6 +12,7 @@ void demo_0606285C(sh2_ctx *c);
 void m_0krnl_06016810(sh2_ctx *c);
 void st043_0609FDF4(sh2_ctx *c);
 void vs_060A0A28(sh2_ctx *c);
+void vs_06092A9C(sh2_ctx *c);
 void stg_0609FEC6(sh2_ctx *c, const sh2_reloc *m, uint32_t entry);  // kind B's action 52 setter
 
 // 0609F524: the parameter block 06093A4C and a scale of 1.0.
@@ -20,6 +21,8 @@ SH2_SAME(0x0609F524, st043_0609FDF4)
 SH2_SAME(0x060A2D66, demo_0606285C)
 // 060A3224: the command check's exit after a started move: R0 = 1, PR and R12 to R14 popped.
 SH2_SAME(0x060A3224, vs_060A0A28)
+// 060A14CA: the standing move with one effect below at its last pop: R14 popped, return.
+SH2_SAME(0x060A14CA, vs_06092A9C)
 // 060A32BA: R0 = 0, return (no routine of the stage calls it).
 SH2_SAME(0x060A32BA, m_0krnl_06016810)
 
