@@ -13,6 +13,9 @@
 #include "guest/st122/st122.h"
 #include "runtime/sh2_unit.h"
 
+void st122_control_approach(sh2_ctx *c);
+void st122_control_flee(sh2_ctx *c);
+
 namespace {
 
 constexpr uint32_t FOLLOW_OFF = 280, CPU_FLAG = 285, SCORE = 254;
@@ -28,8 +31,14 @@ void leave(sh2_ctx *c) {
 // in action 3 and the task goes to state 17 with a new target and timer 256; then the marker object
 // (two records, GAME.BIN's popup handler) 72.0 above the fighter, when there is room.
 SH2_ENTRY void st122_060A5466(sh2_ctx *c) {
+    if (rd8(c->r[14] + act::ACTION) == 64) return leave(c);
+    st122_control_approach(c);
+}
+
+// The approach of state 18 past its action test (R10 = the followed actor): also the state's own path
+// with the followed actor near.
+void st122_control_approach(sh2_ctx *c) {
     const uint32_t a = c->r[14];
-    if (rd8(a + act::ACTION) == 64) return leave(c);
     wr8(a + act::FACING, (int32_t)rd32(a + act::X) > (int32_t)rd32(c->r[10] + act::X) ? 1 : 0);
     c->r[4] = c->r[14];
     GCALL(c, game::F_0606C5F0, 0x060A5484u);
@@ -93,6 +102,12 @@ SH2_ENTRY void st122_060A5622(sh2_ctx *c) {
     wr8(c->r[14] + c->r[0], c->r[11]);
     wr8(c->r[14] + FOLLOW_OFF, c->r[11]);
     wr32(c->r[14] + act::VX, c->r[3]);
+    st122_control_flee(c);
+}
+
+// State 32's flee past its stores, also the state's own path outside action 16: the removal past a
+// screen edge, else the turn away from a close opponent in action 65.
+void st122_control_flee(sh2_ctx *c) {
     const int32_t x = (int32_t)rd32(c->r[14] + act::X);
     const uint32_t cam = game::CAMERA;
     if (x > (int32_t)(rd32(cam + cam::EDGE_R) + 0x00800000u) ||

@@ -12,9 +12,110 @@ namespace st122 {
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x060AA70Cu;
 
+// Kind A: its action starters (R4 = the actor; each saves R14 and PR).
+constexpr uint32_t F_0609DE32 = 0x0609DE32u;  // action 23, the dash (6.0)
+constexpr uint32_t F_0609DE64 = 0x0609DE64u;  // action 24, the back jump
+constexpr uint32_t F_0609DE9E = 0x0609DE9Eu;  // action 161, the back step, the carried speed first
+constexpr uint32_t F_0609DEE6 = 0x0609DEE6u;  // action 184 on the floor
+constexpr uint32_t F_0609DF1A = 0x0609DF1Au;  // action 216, motion mode 26 (4.0)
+constexpr uint32_t F_0609DFAC = 0x0609DFACu;  // action 217, motion mode 26 (8.0)
+constexpr uint32_t F_0609DFF6 = 0x0609DFF6u;  // action 218, motion mode 27 (12.0)
+constexpr uint32_t F_0609E02A = 0x0609E02Au;  // action 219, motion mode 27 (12.0)
+constexpr uint32_t F_0609E05E = 0x0609E05Eu;  // action 222, motion mode 28 (3.0)
+constexpr uint32_t F_0609E08C = 0x0609E08Cu;  // action 222, motion mode 28 (6.0)
+constexpr uint32_t F_0609E0F0 = 0x0609E0F0u;  // action 221, motion mode 29, paid with 64 gauge points
+
+// Kind A: its motion modes 26 to 29 (R4 = the actor).
+constexpr uint32_t F_0609E12C = 0x0609E12Cu;  // mode 26
+constexpr uint32_t F_0609E244 = 0x0609E244u;  // mode 27
+constexpr uint32_t F_0609E2A8 = 0x0609E2A8u;  // mode 28
+constexpr sh2_saves SAVES_0609E2A8{14, 13, 12, SH2_PR, SH2_MACL};
+constexpr uint32_t F_0609E530 = 0x0609E530u;                                     // mode 29
+constexpr sh2_saves SAVES_0609E530{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};  // then a local word
+
+// Kind A: its per-frame steps and checks (R4 = the actor; a check gives R0 = 1 when it started one); all
+// but the ground button check are the held bodies of ST021.BIN's kind A.
+constexpr uint32_t F_0609E9A8 = 0x0609E9A8u;                 // the command step
+constexpr uint32_t F_0609E9F6 = 0x0609E9F6u;                 // the walk check
+constexpr uint32_t F_0609EBA6 = 0x0609EBA6u;                 // the ground button check
+constexpr sh2_saves SAVES_0609EBA6{14, 13, 12, 11, SH2_PR};  // then a word for the held directions
+constexpr uint32_t F_0609ED1C = 0x0609ED1Cu;                 // the air button check
+constexpr uint32_t F_0609EDC6 = 0x0609EDC6u;                 // the command check
+constexpr uint32_t F_0609EF28 = 0x0609EF28u;                 // the check step
+constexpr uint32_t F_0609EF82 = 0x0609EF82u;                 // the motion step
+constexpr uint32_t F_0609EFEC = 0x0609EFECu;                 // the reaction step
+
+// Kind A: its computer control (R4 = the control record).
+constexpr uint32_t F_0609F040 = 0x0609F040u;  // the control task
+constexpr sh2_saves SAVES_0609F040{14, 13, 12, SH2_PR};
+constexpr uint32_t F_0609F14C = 0x0609F14Cu;                           // the attack decision
+constexpr sh2_saves SAVES_0609F14C{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // then the direction in a local word
+
+// Kind B: ST043.BIN's type B held 0x8D0 lower; the addresses its own rows call (R4 = the actor).
+constexpr uint32_t F_0609F532 = 0x0609F532u;                     // action 23, the dash (6.0)
+constexpr uint32_t F_0609F564 = 0x0609F564u;                     // action 24, the backward dash
+constexpr uint32_t F_0609F5F6 = 0x0609F5F6u;                     // action 52, the gauge charge
+constexpr uint32_t F_0609F716 = 0x0609F716u;                     // action 160 (16 points)
+constexpr uint32_t F_0609F746 = 0x0609F746u;                     // action 161 (16 points)
+constexpr uint32_t F_0609F79C = 0x0609F79Cu;                     // action 162 (4 points)
+constexpr uint32_t F_0609F7CC = 0x0609F7CCu;                     // action 163 (8 points)
+constexpr uint32_t F_0609F7FC = 0x0609F7FCu;                     // action 168 (16 points)
+constexpr uint32_t F_0609F82C = 0x0609F82Cu;                     // action 169 (16 points)
+constexpr uint32_t F_0609FF7A = 0x0609FF7Au;                     // motion mode 31, the ground strike
+constexpr uint32_t F_060A2F6A = 0x060A2F6Au;                     // the ground button check
+constexpr sh2_saves SAVES_060A2F6A{14, 13, 12, 11, 10, SH2_PR};  // then the direction nibble in a word
+constexpr uint32_t F_060A3138 = 0x060A3138u;                     // the air button check
+constexpr uint32_t F_060A32E8 = 0x060A32E8u;                     // the check step
+
+// Kind B: its computer control (R4 = the control record).
+constexpr uint32_t F_060A3566 = 0x060A3566u;  // the control task
+constexpr sh2_saves SAVES_060A3566{14, 13, 12, 11, SH2_PR};
+constexpr uint32_t F_060A36E2 = 0x060A36E2u;  // the attack decision
+constexpr sh2_saves SAVES_060A36E2{14, 13, 12, 11,
+                                   10, 9,  8,  SH2_PR};  // then three words: dy, toward, toward | 0x20
+constexpr uint32_t F_060A3B08 = 0x060A3B08u;             // the follow-up control (held)
+
+// Kind D: its action starters (R4 = the actor; each saves R14 and PR).
+constexpr uint32_t F_060A48AA = 0x060A48AAu;  // action 23, the dash (4.0)
+constexpr uint32_t F_060A48E0 = 0x060A48E0u;  // action 24, the back jump
+constexpr uint32_t F_060A491A = 0x060A491Au;  // action 32, motion mode 26 (2.5), an idle action
+constexpr uint32_t F_060A494C = 0x060A494Cu;  // action 11, an idle action
+constexpr uint32_t F_060A4978 = 0x060A4978u;  // action 64, an idle action
+constexpr uint32_t F_060A49A4 = 0x060A49A4u;  // action 184 on the floor
+constexpr uint32_t F_060A4A04 = 0x060A4A04u;  // action 168, motion mode 27 (3.5), low
+constexpr uint32_t F_060A4A3C = 0x060A4A3Cu;  // action 171, motion mode 27 (3.0), low
+constexpr uint32_t F_060A4A74 = 0x060A4A74u;  // action 169, motion mode 28 (4.0, slowing by 0.25)
+constexpr uint32_t F_060A4AB2 = 0x060A4AB2u;  // action 216, motion mode 29 (8.0)
+
+// Kind D: its motion modes 26 to 29, per-frame steps and checks (R4 = the actor).
+constexpr uint32_t F_060A4AE8 = 0x060A4AE8u;  // mode 26
+constexpr uint32_t F_060A4B5C = 0x060A4B5Cu;  // mode 27
+constexpr uint32_t F_060A4B92 = 0x060A4B92u;  // mode 28
+constexpr uint32_t F_060A4BF4 = 0x060A4BF4u;  // mode 29
+constexpr uint32_t F_060A4C32 = 0x060A4C32u;  // the command step
+constexpr sh2_saves SAVES_060A4C32{14, SH2_PR};
+constexpr uint32_t F_060A4C54 = 0x060A4C54u;  // the walk check
+constexpr uint32_t F_060A4DE0 = 0x060A4DE0u;  // the ground button check
+constexpr sh2_saves SAVES_060A4DE0{14, 13, 12, 11, SH2_PR};
+constexpr uint32_t F_060A4F6C = 0x060A4F6Cu;  // the air button check
+constexpr sh2_saves SAVES_060A4F6C{SH2_PR};
+constexpr uint32_t F_060A4FDE = 0x060A4FDEu;  // the command check
+constexpr sh2_saves SAVES_060A4FDE{14, 13, SH2_PR};
+constexpr uint32_t F_060A5044 = 0x060A5044u;  // the check step (R14 pushed first, then R13 and PR)
+constexpr sh2_saves SAVES_060A5044{14, 13, SH2_PR};
+constexpr uint32_t F_060A5110 = 0x060A5110u;  // the motion step
+constexpr sh2_saves SAVES_060A5110{14, SH2_PR};
+constexpr uint32_t F_060A516E = 0x060A516Eu;  // the reaction step
+constexpr sh2_saves SAVES_060A516E{14, SH2_PR};
+
 // The stage's fighter: its control task's frame (the routine at 060A520E; R8 = 48, R9 = the nearest-
 // opponent service, R10 = the actor table, R11 = 1, R12 = 0, R13 = the task, R14 = the fighter).
+constexpr uint32_t F_060A520E = 0x060A520Eu;  // the control task
 constexpr sh2_saves SAVES_060A520E{14, 13, 12, 11, 10, 9, 8, SH2_PR};
+constexpr uint32_t F_060A53EE = 0x060A53EEu;  // a removal's award to table entry 2, then the frame popped
+constexpr uint32_t F_060A5466 = 0x060A5466u;  // state 18, the followed actor too far: the approach
+constexpr uint32_t F_060A55C0 = 0x060A55C0u;  // state 19 after the new random target
+constexpr uint32_t F_060A5622 = 0x060A5622u;  // state 32 after action 65: the flee
 
 // Its computer control's close-range input (R4 = the control task record).
 constexpr uint32_t F_060A572C = 0x060A572Cu;  // the held and pressed pad words from the distances

@@ -171,8 +171,14 @@ void ct_attacks_press(guest_fixture &f) {
     ct_control_inside(f);
     f.c.r[0] = act::HELD;
 }
+#include "contract_setup_kind_a.inc"
+#include "contract_setup_kind_b.inc"
+#include "contract_setup_kind_d.inc"
+
 constexpr sh2_saves CT_SAVES_14_8{14, 13, 12, 11, 10, 9, 8};
 constexpr sh2_saves CT_SAVES_14_10{14, 13, 12, 11, 10};
+constexpr sh2_saves CT_SAVES_14_12{14, 13, 12};
+constexpr sh2_saves CT_SAVES_14_13{14, 13};
 
 const sh2_saves SETTER = STAGE_SETTER_SAVES;
 const uint32_t SETTER_CALLS[] = {game::F_0606C62E, game::F_0606C5F0, game::F_0606C612, game::F_0606C66E};
@@ -188,6 +194,9 @@ const uint32_t SETTER_CALLS[] = {game::F_0606C62E, game::F_0606C5F0, game::F_060
 
 // clang-format off
 const std::vector<sh2_contract> st122_rows = {
+#include "contract_rows_kind_a.inc"
+#include "contract_rows_kind_b.inc"
+#include "contract_rows_same_code.inc"
     {.addr = 0x060A5466, .shape = C_MID, .saves = st122::SAVES_060A520E, .pre = 8, .setup = ct_task_far, .allow = {game::F_0606C5F0, game::F_0606C612, game::F_0606EA28, k0::F_060094F4, k0::F_06009478}},
     {.addr = 0x060A55C0, .shape = C_MID, .saves = st122::SAVES_060A520E, .pre = 8, .setup = ct_task_inside, .allow = {k0::F_06012336, game::F_0606EA28}},
     {.addr = 0x060A5622, .shape = C_MID, .saves = st122::SAVES_060A520E, .pre = 8, .setup = ct_task_moving, .allow = {game::F_0606EA28}},

@@ -216,6 +216,17 @@ TEST(St122FighterStarters, Fields) {
         {st122::F_060A5BB8, 171, 27, 1, 0x00030000, 0, 0, 0, true, true},
         {st122::F_060A5BF0, 169, 28, 0, 0x00040000, 0, 0xFFFFC000, 0, true, true},
         {st122::F_060A5C2E, 216, 29, 0, 0x00080000, 0, 0, 0, false, false},
+        // Kind D's starters, the same rules at other addresses, with the idle actions 11 and 64.
+        {0x060A48AAu, 23, 19, 0, 0x00040000, 0, 0, 0, false, false},
+        {0x060A48E0u, 24, 21, 0, 0xFFFC0000, 0xFFFD0000, 0, 0x4000, false, false},
+        {0x060A491Au, 32, 26, 0, 0x00028000, 0, 0, 0, false, false},
+        {0x060A494Cu, 11, 2, 0, 0, 0, 0, 0, false, false},
+        {0x060A4978u, 64, 2, 0, 0, 0, 0, 0, false, false},
+        {0x060A49A4u, 184, 2, 0, 0, 0, 0, 0, false, false},
+        {0x060A4A04u, 168, 27, 1, 0x00038000, 0, 0, 0, true, true},
+        {0x060A4A3Cu, 171, 27, 1, 0x00030000, 0, 0, 0, true, true},
+        {0x060A4A74u, 169, 28, 0, 0x00040000, 0, 0xFFFFC000, 0, true, true},
+        {0x060A4AB2u, 216, 29, 0, 0x00080000, 0, 0, 0, false, false},
     };
     // clang-format on
     const uint32_t CARRY = game::F_0606C62E, RESET = game::F_0606C5F0, CLEAR = game::F_0606C612,
@@ -244,7 +255,8 @@ TEST(St122FighterStarters, Fields) {
         EXPECT_EQ(gt_hex(r.f.get32(A + act::VHEIGHT)), gt_hex(w.vh));
         EXPECT_EQ(gt_hex(r.f.get32(A + act::AX)), gt_hex(w.ax));
         EXPECT_EQ(gt_hex(r.f.get32(A + act::AHEIGHT)), gt_hex(w.ah));
-        const bool carry_cleared = w.action == 23 || w.action == 32 || w.action == 184 || w.action == 216;
+        const bool carry_cleared = w.action == 23 || w.action == 32 || w.action == 184 || w.action == 216 ||
+                                   w.action == 11 || w.action == 64;
         EXPECT_EQ(gt_hex(r.f.get32(A + act::CARRY)), carry_cleared ? "00000000" : "22222222");
         EXPECT_EQ(gt_hex(r.f.get32(A + act::HEIGHT)), w.action == 184 ? "00700000" : "00500000");
         if (w.face) {

@@ -1,0 +1,254 @@
+// Kind A's computer control: the control task (the actor's pad words cleared every frame, a random
+// target kept for a random time and approached through GAME.BIN's input step, the attack decision
+// against the nearest opponent, then GAME.BIN's guard reaction) and the attack decision, which from the
+// distances and random draws writes simulated pad words or a completed command slot for the kind's own
+// checks.
+#include "guest/common/idioms.h"
+#include "guest/common/records.h"
+#include "guest/game/game.h"
+#include "guest/m_0krnl/m_0krnl.h"
+#include "guest/st122/st122.h"
+#include "runtime/sh2_inner.h"
+#include "runtime/sh2_unit.h"
+
+namespace {
+
+constexpr uint32_t WAITING = 0, RUNNING = 16, ENDING = 48, FREEING = 49;
+// The completed flags of the command slots the decision sets.
+constexpr uint32_t SLOT8 = 322, SLOT10 = 330, SLOT14 = 346, SLOT15 = 350;
+
+bool on_floor(uint32_t a) {
+    return rd32(a + act::HEIGHT) == rd32(a + act::FLOOR);
+}
+bool airborne(uint32_t a) {
+    return (int32_t)rd32(a + act::HEIGHT) < (int32_t)rd32(a + act::FLOOR);
+}
+
+}  // namespace
+
+// 0609F040: the control task of record R4 (R14 = the record, R13 = its actor, R12 = 0): state 0 waits
+// for the actor's task, then action 16 in mode 2 at rest; state 16 controls; 48 and 49 free the record.
+// An actor gone or ending sends a record below 48 to 48 at once.
+SH2_ENTRY void st122_0609F040(sh2_ctx *c) {
+    push_saves(c, st122::SAVES_0609F040);
+    c->r[14] = c->r[4];
+    c->r[13] = rd32(c->r[14] + ctl::ACTOR);
+    c->r[12] = 0;
+    if (rd16(c->r[14] + ctl::STATE) < ENDING &&
+        (rd16(c->r[13] + act::STATE) >= 2 || rds16(c->r[13] + act::RUN) == 0)) {
+        wr16(c->r[14] + ctl::STATE, ENDING);
+    } else {
+        if (rd8(k0::STORY_EVENT) != 0) goto done;
+        wr16(c->r[13] + act::HELD, c->r[12]);
+        wr16(c->r[13] + act::PRESSED, c->r[12]);
+        wr16(c->r[13] + act::CHANGED, c->r[12]);
+    }
+    switch (rd16(c->r[14] + ctl::STATE)) {
+    case WAITING:
+        if (rds16(c->r[13] + act::STATE) == 0) goto done;
+        wr16(c->r[14] + ctl::RETARGET, c->r[12]);
+        GCALL_ARGS(c, game::F_0606C5F0, 0x0609F0A2u, c->r[13]);
+        wr8(c->r[13] + act::ACTION, 16);
+        wr8(c->r[13] + act::MOTION, 2);
+        wr32(c->r[13] + act::VX, c->r[12]);
+        wr32(c->r[13] + act::VHEIGHT, c->r[12]);
+        wr16(c->r[14] + ctl::STATE, RUNNING);
+        goto done;
+    case RUNNING:
+        if ((int32_t)rds16(c->r[14] + ctl::RETARGET) > 0) {
+            wr16(c->r[14] + ctl::RETARGET, rd16(c->r[14] + ctl::RETARGET) - 1u);
+        } else {
+            GCALL_ARGS(c, game::F_0606ECF2, 0x0609F0E6u, c->r[13]);
+            wr32(c->r[14] + ctl::TARGET, c->r[0]);
+            GRANDOM(c, 0x0609F0F0u);
+            wr16(c->r[14] + ctl::RETARGET, c->r[0] & 0x04FFu);
+        }
+        if (rd32(c->r[14] + ctl::TARGET) != 0) GCALL_ARGS(c, game::F_0606C70E, 0x0609F104u, c->r[14]);
+        GCALL_ARGS(c, game::F_0606EA28, 0x0609F10Eu, c->r[13]);
+        wr32(c->r[14] + ctl::OPPONENT, c->r[0]);
+        if (c->r[0] == 0) goto done;
+        GCALL_ARGS(c, st122::F_0609F14C, 0x0609F11Cu, c->r[14]);
+        c->r[4] = c->r[14];
+        pop_saves(c, st122::SAVES_0609F040);
+        GJUMP(c, game::F_0606CBF8);
+    case ENDING: wr16(c->r[14] + ctl::STATE, FREEING); [[fallthrough]];
+    case FREEING:
+        c->r[4] = c->r[14];
+        pop_saves(c, st122::SAVES_0609F040);
+        GJUMP(c, k0::F_060093FA);
+    default: break;
+    }
+done:
+    pop_saves(c, st122::SAVES_0609F040);
+    RTS(c);
+}
+
+namespace {
+
+enum decision_entry : uint32_t {
+    E_DECISION = 0x0609F14Cu,
+    E_RANDOM_BRANCH = 0x0609F282u,
+    E_SLOT14_4 = 0x0609F392u,
+};
+
+}  // namespace
+
+// 0609F14C: the attack decision of record R4 (R14 = the actor, R13 = the nearest opponent, R12 = dx, R8 =
+// dy, R9 = 4, R10 = the turn toward the opponent, R11 = 1, the direction toward it in the local word):
+// nothing on a failed chance roll or beyond 16.0 in depth; the ground duel when both stand on their
+// floors, else the air decision.
+// 0609F282: the random branch, R0 = a draw of 0 to 63.
+// 0609F392: slot 14's request with button 0x0004 (+346 = R11, +422 = R9), then the epilogue.
+SH2_INNER(st122_kind_a_decision, 0x0609F14Cu, 0x0609F282u, 0x0609F392u)
+void st122_kind_a_decision(sh2_ctx *c, uint32_t e) {
+    const sh2_saves &S = st122::SAVES_0609F14C;
+    uint32_t held = 0, pressed = 0, slot = 0, changed = 0;
+    int32_t dx = 0, dy = 0;
+    switch (e) {
+    case E_RANDOM_BRANCH: goto random_branch;
+    case E_SLOT14_4: goto slot14_4;
+    default: break;
+    }
+    push_saves(c, S);
+    c->r[15] -= 4;
+    c->r[14] = rd32(c->r[4] + ctl::ACTOR);
+    c->r[13] = rd32(c->r[4] + ctl::OPPONENT);
+    c->r[9] = 4;
+    c->r[10] = game::F_0606EEFE;
+    c->r[11] = 1;
+    c->r[4] = c->r[14];
+    GCALL(c, game::F_0606EF58, 0x0609F166u);
+    if ((c->r[0] & 0xFFu) == 0) goto leave;
+    GABS(c, rd32(c->r[14] + act::X) - rd32(c->r[13] + act::X), 0x0609F176u);
+    c->r[12] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::HEIGHT) - rd32(c->r[13] + act::HEIGHT), 0x0609F184u);
+    c->r[8] = c->r[0];
+    GABS(c, rd32(c->r[14] + act::DEPTH) - rd32(c->r[13] + act::DEPTH), 0x0609F192u);
+    if ((int32_t)c->r[0] > 0x100000) goto leave;
+    wr32(c->r[15], (int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[13] + act::X) ? 0x40u : 0x80u);
+    if (!on_floor(c->r[14]) || !on_floor(c->r[13])) goto air;
+    // The ground duel.
+    if ((int32_t)c->r[12] > 0x800000 && (int32_t)c->r[12] < 0xA00000) {
+        GRANDOM(c, 0x0609F1DEu);
+        if ((c->r[0] & 0x0Fu) == 0) {
+            wr16(c->r[14] + act::HELD,
+                 (int32_t)rd32(c->r[14] + act::X) >= (int32_t)rd32(c->r[13] + act::X) ? 0x50u : 0x90u);
+            goto leave;
+        }
+    }
+    if (rd8(c->r[14] + act::ACTION) == 221) {
+        if ((int32_t)c->r[12] < 0x800000) wr16(c->r[14] + act::PRESSED, 0x1000);
+        goto leave;
+    }
+    GRANDOM_MASK_ABS(c, 0x3Fu, 0x0609F272u, 0x0609F27Au);
+random_branch:
+    if (c->r[0] == 0) {
+        slot = rd8(c->r[14] + act::FACING) == 0 ? SLOT14 : SLOT15, changed = 0x1000;
+        goto flag;
+    }
+    GRANDOM(c, 0x0609F2A8u);
+    dx = (int32_t)c->r[12];
+    if (c->r[0] & 1u) {
+        struct row {
+            int32_t below;
+            bool toward;
+            uint32_t pressed;
+        };
+        static const row ODD[] = {{0x300000, true, 4},
+                                  {0x400000, false, 1},
+                                  {0x500000, false, 4},
+                                  {0x600000, true, 1},
+                                  {0x800000, true, 4}};
+        for (const row &r : ODD)
+            if (dx < r.below) {
+                held = r.toward ? rd32(c->r[15]) : 0, pressed = r.pressed;
+                goto pad;
+            }
+        if (dx < 0x1000000) {
+            GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609F33Eu, 0x0609F346u);
+            if (c->r[0] == 0) {
+                slot = rd8(c->r[14] + act::FACING) == 0 ? SLOT14 : SLOT15, changed = 1;
+                goto flag;
+            }
+        }
+        if ((int32_t)c->r[12] >= 0x2000000) goto air;
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609F378u, 0x0609F380u);
+        if (c->r[0] != 0) goto air;
+        if (rd8(c->r[14] + act::FACING) != 0) {
+            slot = SLOT15, changed = 4;
+            goto flag;
+        }
+    slot14_4:
+        wr8(c->r[14] + SLOT14, c->r[11]);
+        wr16(c->r[14] + act::CHANGED, c->r[9]);
+        goto leave;
+    }
+    if (dx < 0x300000) {
+        held = 0x20, pressed = 1;
+        goto pad;
+    }
+    if (dx < 0x500000) {
+        held = 0x20, pressed = 4;
+        goto pad;
+    }
+    if (dx < 0x800000) {
+        slot = SLOT10, changed = 1;
+        goto flag;
+    }
+    if (dx < 0x1000000) {
+        GRANDOM_MASK_ABS(c, 0x0Fu, 0x0609F40Eu, 0x0609F416u);
+        if (c->r[0] == 0) {
+            slot = SLOT10, changed = 4;
+            goto flag;
+        }
+    }
+air:
+    dx = (int32_t)c->r[12], dy = (int32_t)c->r[8];
+    if (on_floor(c->r[14]) && airborne(c->r[13])) {
+        // Anti-air: slot 8.
+        if (dx < 0x600000 && dy < 0x600000) {
+            slot = SLOT8, changed = 1;
+            goto flag;
+        }
+        if (dx < 0x800000 && dy < 0x800000) {
+            slot = SLOT8, changed = 4;
+            goto flag;
+        }
+    }
+    if ((int32_t)rd32(c->r[14] + act::HEIGHT) < (int32_t)rd32(c->r[13] + act::HEIGHT)) {
+        // From above.
+        if (dx < 0x400000 && dy < 0x500000) {
+            held = 0x20, pressed = 1;
+            goto pad;
+        }
+        if (dx < 0x800000 && dy < 0x600000) {
+            held = 0x20, pressed = 4;
+            goto pad;
+        }
+    }
+    // From below: both airborne, the actor lower down.
+    if (!airborne(c->r[14]) || !airborne(c->r[13]) ||
+        (int32_t)rd32(c->r[14] + act::HEIGHT) <= (int32_t)rd32(c->r[13] + act::HEIGHT))
+        goto leave;
+    if (dx < 0x400000 && dy < 0x500000) {
+        held = 0, pressed = 1;
+        goto pad;
+    }
+    if (dx < 0x600000 && dy < 0x600000) {
+        held = 0, pressed = 4;
+        goto pad;
+    }
+    goto leave;
+pad:
+    wr16(c->r[14] + act::HELD, held);
+    wr16(c->r[14] + act::PRESSED, pressed);
+    GCALL_ARGS(c, c->r[10], 0x0609F4F8u, c->r[14], c->r[13]);
+    goto leave;
+flag:
+    wr8(c->r[14] + slot, c->r[11]);
+    wr16(c->r[14] + act::CHANGED, changed);
+leave:
+    c->r[15] += 4;
+    pop_saves(c, S);
+    RTS(c);
+}
