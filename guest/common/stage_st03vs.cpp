@@ -106,9 +106,9 @@ void st03vs_06098582(sh2_ctx *c) {
     c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
     c->r[4] = c->r[14];
     if ((int32_t)c->r[2] < 0)
-        GCALL(c, stg::F_0606F474, 0x06098622u);
+        GCALL(c, stg::F_0606F474, 0x06098630u);
     else
-        GCALL(c, stg::F_0606F0E8, 0x0609862Cu);
+        GCALL(c, stg::F_0606F0E8, 0x0609863Au);
     st03vs_0609941C(c);
 }
 

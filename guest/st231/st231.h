@@ -11,4 +11,60 @@ namespace st231 {
 // Module image: the file's 28,768 bytes.
 constexpr uint32_t IMAGE = 0x06098000u;
 constexpr uint32_t IMAGE_END = 0x0609F060u;
+
+// The actor routine's kind tables (s16 offsets, one per kind) and the bases their offsets count from.
+constexpr uint32_t SETUP_BASE = 0x060982A4u;
+constexpr uint32_t SETUP_CASES = 0x060982B4u;  // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x06098870u;
+constexpr uint32_t PRE_CASES = 0x06098874u;  // s16 x 84: reaction case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098DF0u;
+constexpr uint32_t STEP_CASES = 0x06098E00u;  // s16 x 84: motion case of each kind, from STEP_BASE
+
+// The stage entry's and the frame hook's data (past the translated code).
+constexpr uint32_t EMPTY_STEP =
+    0x0609E18Cu;                            // interpreted routine of the empty cases; the event task's words
+constexpr uint32_t BG_NAME = 0x0609E3E4u;   // NUL-terminated name of the background container
+constexpr uint32_t MAP_NAME = 0x0609E3EDu;  // NUL-terminated name of the screen set-up record's file
+constexpr uint32_t SPRITE_NAME = 0x0609E3F9u;  // NUL-terminated name of the sprite-character file
+constexpr uint32_t MESSAGES = 0x0609E424u;     // the stage's message table
+constexpr uint32_t COLOURS = 0x0609E42Cu;      // u16 x 256: the sprite characters' colours
+constexpr uint32_t SPRITE_DATA = 0x0609E62Cu;  // the table GAME.BIN keeps at 0x060958E4
+constexpr uint32_t SUBTASKS = 0x0609EA9Cu;     // u32 per sub-task number: its handler
+constexpr uint32_t GLOW_A1 = 0x0609EB58u;      // u16 x 5: the first glow's odd-frame colours
+constexpr uint32_t GLOW_A2 = 0x0609EB62u;      // u16 x 5: its even-frame colours
+constexpr uint32_t GLOW_B1 = 0x0609EB6Cu;      // u16 x 5: the second glow's odd-frame colours
+constexpr uint32_t GLOW_B2 = 0x0609EB76u;      // u16 x 5: its even-frame colours
+constexpr uint32_t PLACEMENT = 0x0609EB80u;    // list handed to GAME.BIN's system tasks
+constexpr uint32_t SCREEN_FILE = 0x060F0000u;  // where the screen set-up record is loaded
+
+constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
+constexpr uint32_t F_060981B4 = 0x060981B4u;  // the actor routine
+constexpr uint32_t F_060994B0 = 0x060994B0u;  // the stage's frame hook
+constexpr uint32_t F_0609961C = 0x0609961Cu;  // character A: set-up (parameter block, scale)
+constexpr uint32_t F_0609965E = 0x0609965Eu;  // character A: checks
+constexpr uint32_t F_060996A0 = 0x060996A0u;  // character A: motion
+constexpr uint32_t F_060996C2 = 0x060996C2u;  // character A: command recognisers
+constexpr uint32_t F_06099A8E = 0x06099A8Eu;  // character A: reaction step
+constexpr uint32_t F_06099EB8 = 0x06099EB8u;  // character B: set-up (parameter block, scale)
+constexpr uint32_t F_0609A4A2 = 0x0609A4A2u;  // character B: command recognisers
+constexpr uint32_t F_0609AA96 = 0x0609AA96u;  // character B: checks
+constexpr uint32_t F_0609AAFC = 0x0609AAFCu;  // character B: motion
+constexpr uint32_t F_0609AB8E = 0x0609AB8Eu;  // character B: reaction step
+constexpr uint32_t F_0609B3F8 = 0x0609B3F8u;  // character C: set-up (parameter block, scale)
+constexpr uint32_t F_0609C09C = 0x0609C09Cu;  // character C: command recognisers
+constexpr uint32_t F_0609C558 = 0x0609C558u;  // character C: checks
+constexpr uint32_t F_0609C5BE = 0x0609C5BEu;  // character C: motion
+constexpr uint32_t F_0609C646 = 0x0609C646u;  // character C: reaction step
+constexpr uint32_t F_0609CD64 = 0x0609CD64u;  // character D: set-up (parameter block, scale 1.5)
+constexpr uint32_t F_0609D5B4 = 0x0609D5B4u;  // character D: command recognisers
+constexpr uint32_t F_0609DAE8 = 0x0609DAE8u;  // character D: checks
+constexpr uint32_t F_0609DB4C = 0x0609DB4Cu;  // character D: motion
+constexpr uint32_t F_0609DC1C = 0x0609DC1Cu;  // character D: reaction step
+
+constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // then R4, the stack-top slot
+constexpr sh2_saves SAVES_060981B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_06099482{14};                  // the removal's last pop
+constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};  // the common exit's last part
+constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};   // then R4, the stack-top slot
+constexpr sh2_saves SAVES_0609954A{14, 13, 12, SH2_PR};  // then 4 x the slot, the stack-top slot
 }  // namespace st231

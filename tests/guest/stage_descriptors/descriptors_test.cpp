@@ -20,7 +20,6 @@
 #include "guest/st212/module.h"
 #include "guest/st221/module.h"
 #include "guest/st222/module.h"
-#include "guest/st231/module.h"
 #include "guest/st232/module.h"
 #include "guest/st282/module.h"
 #include "harness/guest_contract.h"
@@ -47,7 +46,6 @@ const registered kStages[] = {
     {&st212_module, "ST212.BIN", st212::IMAGE_END, 36032, st212_funcs, &st212_func_count, st212_bindings},
     {&st221_module, "ST221.BIN", st221::IMAGE_END, 32004, st221_funcs, &st221_func_count, st221_bindings},
     {&st222_module, "ST222.BIN", st222::IMAGE_END, 65836, st222_funcs, &st222_func_count, st222_bindings},
-    {&st231_module, "ST231.BIN", st231::IMAGE_END, 28768, st231_funcs, &st231_func_count, st231_bindings},
     {&st232_module, "ST232.BIN", st232::IMAGE_END, 20164, st232_funcs, &st232_func_count, st232_bindings},
     {&st282_module, "ST282.BIN", st282::IMAGE_END, 21668, st282_funcs, &st282_func_count, st282_bindings},
 };
