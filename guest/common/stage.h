@@ -588,6 +588,7 @@ constexpr sh2_saves SAVES_0609D70E{14};                                // the mo
 namespace stg {
 // ST03VS.BIN's actor routine's exits that other stages hold with the same code (stage_st03vs.cpp).
 constexpr sh2_saves SAVES_06099486{9, 8, SH2_PR, SH2_MACL};  // the first part of the common exit
+constexpr sh2_saves SAVES_0609B9CC{14, SH2_PR};              // the run start's frame
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};      // its last part
 }  // namespace stg
 namespace stg {

@@ -41,10 +41,17 @@ constexpr uint32_t F_06098000 = 0x06098000u;  // the stage entry
 constexpr uint32_t F_060981B4 = 0x060981B4u;  // the actor routine
 constexpr uint32_t F_060994B0 = 0x060994B0u;  // the stage's frame hook
 constexpr uint32_t F_0609961C = 0x0609961Cu;  // character A: set-up (parameter block, scale)
+constexpr uint32_t F_0609962A = 0x0609962Au;  // character A: own action 184
 constexpr uint32_t F_0609965E = 0x0609965Eu;  // character A: checks
 constexpr uint32_t F_060996A0 = 0x060996A0u;  // character A: motion
 constexpr uint32_t F_060996C2 = 0x060996C2u;  // character A: command recognisers
+constexpr uint32_t F_060996C8 = 0x060996C8u;  // character A: movement input
+constexpr uint32_t F_0609986A = 0x0609986Au;  // character A: ground-attack input
+constexpr uint32_t F_060999B2 = 0x060999B2u;  // character A: air-attack input
+constexpr uint32_t F_06099A48 = 0x06099A48u;  // character A: command reaction check
 constexpr uint32_t F_06099A8E = 0x06099A8Eu;  // character A: reaction step
+constexpr uint32_t F_06099AE0 = 0x06099AE0u;  // character A: own action 23 (the run)
+constexpr uint32_t F_06099B44 = 0x06099B44u;  // character A: own action 24 (the back step)
 constexpr uint32_t F_06099EB8 = 0x06099EB8u;  // character B: set-up (parameter block, scale)
 constexpr uint32_t F_0609A4A2 = 0x0609A4A2u;  // character B: command recognisers
 constexpr uint32_t F_0609AA96 = 0x0609AA96u;  // character B: checks
@@ -63,6 +70,10 @@ constexpr uint32_t F_0609DC1C = 0x0609DC1Cu;  // character D: reaction step
 
 constexpr sh2_saves SAVES_06098000{14, 13, 12, 11, 10, SH2_PR};  // then R4, the stack-top slot
 constexpr sh2_saves SAVES_060981B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+constexpr sh2_saves SAVES_0609962A{14, SH2_PR};          // character A's routines
+constexpr sh2_saves SAVES_060996C8{14};                  // the movement input
+constexpr sh2_saves SAVES_0609986A{14, 13, 12, SH2_PR};  // then 8 bytes: the held word and its directions
+constexpr sh2_saves SAVES_060999B2{SH2_PR};              // then a word: the held word
 constexpr sh2_saves SAVES_06099482{14};                  // the removal's last pop
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};  // the common exit's last part
 constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};   // then R4, the stack-top slot

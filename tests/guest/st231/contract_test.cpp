@@ -16,10 +16,12 @@
 namespace {
 
 #include "contract_setup_actor.inc"
+#include "contract_setup_char_a.inc"
 #include "contract_setup_hook.inc"
 
 const std::vector<sh2_contract> st231_rows = {
 #include "contract_rows_actor.inc"
+#include "contract_rows_char_a.inc"
 #include "contract_rows_hook.inc"
 };
 
