@@ -52,6 +52,8 @@ constexpr uint32_t F_06099A48 = 0x06099A48u;  // character A: command reaction c
 constexpr uint32_t F_06099A8E = 0x06099A8Eu;  // character A: reaction step
 constexpr uint32_t F_06099AE0 = 0x06099AE0u;  // character A: own action 23 (the run)
 constexpr uint32_t F_06099B44 = 0x06099B44u;  // character A: own action 24 (the back step)
+constexpr uint32_t F_06099B72 = 0x06099B72u;  // character A: computer control (a control record's handler)
+constexpr uint32_t F_06099C86 = 0x06099C86u;  // character A: the computer's attack decision
 constexpr uint32_t F_06099EB8 = 0x06099EB8u;  // character B: set-up (parameter block, scale)
 constexpr uint32_t F_0609A4A2 = 0x0609A4A2u;  // character B: command recognisers
 constexpr uint32_t F_0609AA96 = 0x0609AA96u;  // character B: checks
@@ -74,8 +76,10 @@ constexpr sh2_saves SAVES_0609962A{14, SH2_PR};          // character A's routin
 constexpr sh2_saves SAVES_060996C8{14};                  // the movement input
 constexpr sh2_saves SAVES_0609986A{14, 13, 12, SH2_PR};  // then 8 bytes: the held word and its directions
 constexpr sh2_saves SAVES_060999B2{SH2_PR};              // then a word: the held word
-constexpr sh2_saves SAVES_06099482{14};                  // the removal's last pop
-constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};  // the common exit's last part
-constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};   // then R4, the stack-top slot
+constexpr sh2_saves SAVES_06099B72{14, 13, 12, SH2_PR};  // character A's computer control
+constexpr sh2_saves SAVES_06099C86{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision
+constexpr sh2_saves SAVES_06099482{14};                                // the removal's last pop
+constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};                // the common exit's last part
+constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};                 // then R4, the stack-top slot
 constexpr sh2_saves SAVES_0609954A{14, 13, 12, SH2_PR};  // then 4 x the slot, the stack-top slot
 }  // namespace st231
