@@ -7,6 +7,7 @@
 
 #include "guest/bv_modules.h"
 #include "guest/common/records.h"
+#include "guest/common/stage_setter.h"
 #include "guest/game/game.h"
 #include "guest/m_0krnl/m_0krnl.h"
 #include "guest/st231/module.h"
@@ -22,6 +23,7 @@ namespace {
 const std::vector<sh2_contract> st231_rows = {
 #include "contract_rows_actor.inc"
 #include "contract_rows_char_a.inc"
+#include "contract_rows_char_b.inc"
 #include "contract_rows_hook.inc"
 };
 
