@@ -61,6 +61,7 @@ constexpr uint32_t F_0609A4A2 = 0x0609A4A2u;  // character B: command recogniser
 constexpr uint32_t F_0609AA96 = 0x0609AA96u;  // character B: checks
 constexpr uint32_t F_0609AAFC = 0x0609AAFCu;  // character B: motion
 constexpr uint32_t F_0609AB8E = 0x0609AB8Eu;  // character B: reaction step
+constexpr uint32_t F_0609B134 = 0x0609B134u;  // character B: the afterimage's handler
 constexpr uint32_t F_0609B2F6 = 0x0609B2F6u;  // character B: an object spawned from description R4
 constexpr uint32_t F_0609B3F8 = 0x0609B3F8u;  // character C: set-up (parameter block, scale)
 constexpr uint32_t F_0609C09C = 0x0609C09Cu;  // character C: command recognisers
@@ -82,6 +83,8 @@ constexpr sh2_saves SAVES_060999B2{SH2_PR};              // then a word: the hel
 constexpr sh2_saves SAVES_06099B72{14, 13, 12, SH2_PR};  // character A's computer control
 constexpr sh2_saves SAVES_06099C86{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its attack decision
 constexpr sh2_saves SAVES_0609A4A2{14, 13, SH2_PR};                    // character B's recogniser update
+constexpr sh2_saves SAVES_0609B134{14, 13, 12, SH2_PR, SH2_MACL};      // the afterimage's handler
+constexpr sh2_saves SAVES_0609B2F6{14, 13, SH2_PR};                    // the afterimage's spawner
 constexpr sh2_saves SAVES_06099482{14};                                // the removal's last pop
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};                // the common exit's last part
 constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};                 // then R4, the stack-top slot
