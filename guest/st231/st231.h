@@ -55,9 +55,31 @@ constexpr uint32_t F_06099B44 = 0x06099B44u;  // character A: own action 24 (the
 constexpr uint32_t F_06099B72 = 0x06099B72u;  // character A: computer control (a control record's handler)
 constexpr uint32_t F_06099C86 = 0x06099C86u;  // character A: the computer's attack decision
 constexpr uint32_t F_06099EB8 = 0x06099EB8u;  // character B: set-up (parameter block, scale)
+constexpr uint32_t F_06099EC6 = 0x06099EC6u;  // character B: action 23
+constexpr uint32_t F_06099EF8 = 0x06099EF8u;  // character B: action 24
+constexpr uint32_t F_06099F24 = 0x06099F24u;  // character B: the reaction 184
+constexpr uint32_t F_06099F58 = 0x06099F58u;  // character B: the ground attack 161
+constexpr uint32_t F_06099F9C = 0x06099F9Cu;  // character B: the dive 176
+constexpr uint32_t F_06099FD2 = 0x06099FD2u;  // character B: the dive 177
+constexpr uint32_t F_0609A038 = 0x0609A038u;  // character B: the sink 178
+constexpr uint32_t F_0609A082 = 0x0609A082u;  // character B: the short leap 216
+constexpr uint32_t F_0609A0C8 = 0x0609A0C8u;  // character B: the long leap 216
+constexpr uint32_t F_0609A10E = 0x0609A10Eu;  // character B: the dash 223
+constexpr uint32_t F_0609A140 = 0x0609A140u;  // character B: the dash 224
+constexpr uint32_t F_0609A200 = 0x0609A200u;  // character B: the teleport to camera X - 0xC00000
+constexpr uint32_t F_0609A23C = 0x0609A23Cu;  // character B: the teleport to camera X
+constexpr uint32_t F_0609A274 = 0x0609A274u;  // character B: the teleport to camera X + 0xC00000
 constexpr uint32_t F_0609A1AC = 0x0609A1ACu;  // character B: the object its teleport leaves
 constexpr uint32_t F_0609A488 = 0x0609A488u;  // character B: the dash's landing choice (T = on the floor)
+constexpr uint32_t F_0609A2B0 = 0x0609A2B0u;  // character B: motion mode 26, the dives
+constexpr uint32_t F_0609A330 = 0x0609A330u;  // character B: motion mode 27, the leap's rise
+constexpr uint32_t F_0609A3E4 = 0x0609A3E4u;  // character B: motion mode 28, the dash
 constexpr uint32_t F_0609A4A2 = 0x0609A4A2u;  // character B: command recognisers
+constexpr uint32_t F_0609A51C = 0x0609A51Cu;  // character B: movement input
+constexpr uint32_t F_0609A664 = 0x0609A664u;  // character B: ground attacks
+constexpr uint32_t F_0609A7FA = 0x0609A7FAu;  // character B: air attacks
+constexpr uint32_t F_0609A850 = 0x0609A850u;  // character B: command moves
+constexpr uint32_t F_0609A9EC = 0x0609A9ECu;  // character B: the dashes of slots 12 and 13
 constexpr uint32_t F_0609AA96 = 0x0609AA96u;  // character B: checks
 constexpr uint32_t F_0609AAFC = 0x0609AAFCu;  // character B: motion
 constexpr uint32_t F_0609AB8E = 0x0609AB8Eu;  // character B: reaction step
@@ -85,6 +107,8 @@ constexpr sh2_saves SAVES_06099C86{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its at
 constexpr sh2_saves SAVES_0609A4A2{14, 13, SH2_PR};                    // character B's recogniser update
 constexpr sh2_saves SAVES_0609B134{14, 13, 12, SH2_PR, SH2_MACL};      // the afterimage's handler
 constexpr sh2_saves SAVES_0609B2F6{14, 13, SH2_PR};                    // the afterimage's spawner
+constexpr sh2_saves SAVES_0609A664{14, SH2_PR};                        // character B's control routines
+constexpr sh2_saves SAVES_0609A850{14, 13, 12, 11, 9, SH2_PR};         // its command moves
 constexpr sh2_saves SAVES_06099482{14};                                // the removal's last pop
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};                // the common exit's last part
 constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};                 // then R4, the stack-top slot
