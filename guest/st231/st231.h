@@ -109,6 +109,7 @@ constexpr sh2_saves SAVES_0609B134{14, 13, 12, SH2_PR, SH2_MACL};      // the af
 constexpr sh2_saves SAVES_0609B2F6{14, 13, SH2_PR};                    // the afterimage's spawner
 constexpr sh2_saves SAVES_0609A664{14, SH2_PR};                        // character B's control routines
 constexpr sh2_saves SAVES_0609A850{14, 13, 12, 11, 9, SH2_PR};         // its command moves
+constexpr sh2_saves SAVES_0609B94C{14, 13};                            // popped by character C's shared end
 constexpr sh2_saves SAVES_06099482{14};                                // the removal's last pop
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};                // the common exit's last part
 constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};                 // then R4, the stack-top slot
