@@ -83,6 +83,8 @@ constexpr uint32_t F_0609A9EC = 0x0609A9ECu;  // character B: the dashes of slot
 constexpr uint32_t F_0609AA96 = 0x0609AA96u;  // character B: checks
 constexpr uint32_t F_0609AAFC = 0x0609AAFCu;  // character B: motion
 constexpr uint32_t F_0609AB8E = 0x0609AB8Eu;  // character B: reaction step
+constexpr uint32_t F_0609ABE0 = 0x0609ABE0u;  // character B: computer control (a control record's handler)
+constexpr uint32_t F_0609ADBE = 0x0609ADBEu;  // character B: the computer's decision
 constexpr uint32_t F_0609B134 = 0x0609B134u;  // character B: the afterimage's handler
 constexpr uint32_t F_0609B2F6 = 0x0609B2F6u;  // character B: an object spawned from description R4
 constexpr uint32_t F_0609B3F8 = 0x0609B3F8u;  // character C: set-up (parameter block, scale)
@@ -110,6 +112,8 @@ constexpr sh2_saves SAVES_0609B2F6{14, 13, SH2_PR};                    // the af
 constexpr sh2_saves SAVES_0609A664{14, SH2_PR};                        // character B's control routines
 constexpr sh2_saves SAVES_0609A850{14, 13, 12, 11, 9, SH2_PR};         // its command moves
 constexpr sh2_saves SAVES_0609B94C{14, 13};                            // popped by character C's shared end
+constexpr sh2_saves SAVES_0609ABE0{14, 13, 12, 11, 10, 9, SH2_PR};     // character B's computer control
+constexpr sh2_saves SAVES_0609ADBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, then a word
 constexpr sh2_saves SAVES_06099482{14};                                // the removal's last pop
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};                // the common exit's last part
 constexpr sh2_saves SAVES_060994B0{14, 13, 8, SH2_PR};                 // then R4, the stack-top slot
