@@ -88,6 +88,7 @@ constexpr uint32_t F_0609ADBE = 0x0609ADBEu;  // character B: the computer's dec
 constexpr uint32_t F_0609B134 = 0x0609B134u;  // character B: the afterimage's handler
 constexpr uint32_t F_0609B2F6 = 0x0609B2F6u;  // character B: an object spawned from description R4
 constexpr uint32_t F_0609B3F8 = 0x0609B3F8u;  // character C: set-up (parameter block, scale)
+constexpr uint32_t F_0609B49C = 0x0609B49Cu;  // character C: the flight 52
 constexpr uint32_t F_0609C09C = 0x0609C09Cu;  // character C: command recognisers
 constexpr uint32_t F_0609C558 = 0x0609C558u;  // character C: checks
 constexpr uint32_t F_0609C5BE = 0x0609C5BEu;  // character C: motion
