@@ -85,13 +85,24 @@ TEST(St231CharBCpu, StatesAndModes) {
         t.f.put16(S + act::POINTS, (uint16_t)w.points);
         t.f.put16(S + act::POINTS_MAX, (uint16_t)w.points_max);
         t.f.put8(S + act::BOUNDS_OFF, w.state == 18 ? 1 : 0);
-        t.f.put16(S + act::HELD, 0x1234);
+        for (uint32_t o : {act::HELD, act::PRESSED, act::CHANGED}) t.f.put16(S + o, 0x1234);
+        t.f.put32(S + act::VX, 7);
         t.f.run(st231::F_0609ABE0);
         EXPECT_EQ(t.called(), w.calls);
+        for (const call_rec &r : t.f.calls) {
+            const bool on_record = r.addr == game::F_0606C70E || r.addr == DEC || r.addr == FREE;
+            EXPECT_EQ(gt_hex(r.r[4]), gt_hex(on_record ? REC : S)) << gt_hex(r.addr);
+        }
+        const bool took = w.state <= 2 && w.state_after != w.state;
+        EXPECT_EQ(t.f.get8(S + act::ACTION), took ? 16u : 0u);
+        EXPECT_EQ(t.f.get8(S + act::MOTION), took ? 2u : 0u);
+        EXPECT_EQ(t.f.get32(S + act::VX), took ? 0u : 7u);
         EXPECT_EQ(t.f.get16(REC + 2), w.state_after);
         EXPECT_EQ(t.f.get16(S + act::STATE), w.s_state_after);
         EXPECT_EQ(t.f.get8(S + act::BOUNDS_OFF), w.bounds_off);
-        EXPECT_EQ(t.f.get16(S + act::HELD), w.s_state >= 2 ? 0x1234u : 0u);
+        for (uint32_t o : {act::HELD, act::PRESSED, act::CHANGED}) {
+            EXPECT_EQ(t.f.get16(S + o), w.s_state >= 2 ? 0x1234u : 0u) << o;
+        }
         EXPECT_EQ(t.f.get8(S + 286), w.state == 18 && w.state_after == 16 ? 1u : 0u);
     }
     // An event holds everything but the end test.
