@@ -176,6 +176,14 @@ TEST(St231CharA, GroundAttackInput) {
             EXPECT_EQ(gt_hex(t.f.calls[1].r[5]), gt_hex(game::BOX_REQUEST));
         }
     }
+    // Slot 2's run faces the actor toward larger X first, whatever it faced.
+    {
+        char_a_fixture t(16, 1);
+        t.f.stub(RUN);
+        t.f.put8(A + 298, 1);
+        t.f.run(st231::F_0609986A);
+        EXPECT_EQ(t.f.get8(A + act::FACING), 0u);
+    }
     // Entered with the crouch's test passed (the frame: 8 bytes, PR, R12, R13, R14): R4 and R5 are the
     // button bits.
     for (const auto &[r4, r5, to] :
