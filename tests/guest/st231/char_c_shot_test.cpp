@@ -101,3 +101,76 @@ TEST(St231CharCShot, SpawnsOnceThenStands) {
 }
 
 }  // namespace
+
+namespace {
+
+// The sweeping shots: the angle from the accumulator's sine, mirrored for facing 1, the speeds 20 x the
+// sine and cosine, the accumulator advanced by 32 per attempt, the end.
+TEST(St231CharCShot, SweepingShots) {
+    struct row {
+        const char *name;
+        uint8_t frame, facing, end;
+        uint16_t tick;
+        int16_t acc_sine;
+        uint32_t block;
+        uint32_t angle;  // 0: no shot
+        uint16_t acc_after;
+        bool flies;  // the flight 52 at the end
+    };
+    const row rows[] = {
+        {"tick 4, sine 0x1000: angle 416", 6, 0, 0, 4, 0x1000, SHOT, 416, 132, false},
+        {"a negative sine truncates toward zero", 6, 0, 0, 0, -0x00C1, SHOT, 383, 132, false},
+        {"facing 1 mirrors the angle", 6, 1, 0, 8, 0x1000, SHOT, 608, 132, false},
+        {"tick 3: no shot", 6, 0, 0, 3, 0x1000, SHOT, 0, 100, false},
+        {"frame 5: no shot", 5, 0, 0, 0, 0x1000, SHOT, 0, 100, false},
+        {"no free records: the accumulator still moves", 6, 0, 0, 0, 0x1000, 0, 1, 132, false},
+        {"the end after the shot: the flight", 6, 0, 1, 0, 0x1000, SHOT, 416, 132, true},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        shot_fixture t(w.block);
+        st231_runtime(t.f);
+        std::vector<uint32_t> angles;
+        t.f.stub(k0::F_06009764, [&](sh2_ctx &c) {
+            angles.push_back(c.r[4]);
+            c.r[0] = angles.size() == 1 ? (uint32_t)(int32_t)w.acc_sine : 0x2000;
+        });
+        t.f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 0x1000; });
+        t.f.stub(st231::F_0609B49C);
+        t.f.put8(A + act::FRAME, w.frame);
+        t.f.put8(A + act::FACING, w.facing);
+        t.f.put8(A + act::ANIM_END, w.end);
+        t.f.put16(A + act::FRAME_TIMER, w.tick);
+        t.f.put16(A + act::MODE_TIMER, 100);
+        t.f.put16(A + act::SCALE, 0x100);
+        t.f.put16(A + act::SCALE_X, 0x100);
+        t.f.put16(A + act::SCALE_Y, 0x100);
+        t.f.put32(A + act::X, 0x01000000);
+        t.f.run(st231::F_0609B958);
+        EXPECT_EQ(t.f.get16(A + act::MODE_TIMER), w.acc_after);
+        const bool aimed = w.angle != 0;
+        ASSERT_EQ(angles.size(), aimed ? 2u : 0u);
+        if (aimed) {
+            EXPECT_EQ(angles[0], 100u) << "the accumulator's sine";
+            if (w.block) {
+                EXPECT_EQ(angles[1], w.angle);
+            }
+        }
+        const bool shot = aimed && w.block;
+        EXPECT_EQ(t.f.get8(SHOT + act::MOTION), shot ? 10u : 0x55u);
+        if (shot) {
+            EXPECT_EQ(gt_hex(t.f.get32(SHOT + act::VX)), w.facing ? "FFFD8000" : "00028000") << "20 x sine";
+            EXPECT_EQ(gt_hex(t.f.get32(SHOT + act::VHEIGHT)), "FFFEC000") << "-20 x cosine";
+            EXPECT_EQ(t.f.get16(SHOT + act::SCALE), 0x140u);
+            EXPECT_EQ(t.f.get16(SHOT + 160), 0x1860u);
+            EXPECT_EQ(gt_hex(t.f.get32(SHOT + act::X)), w.facing ? "00EC0000" : "01140000")
+                << "20.0 in front";
+            EXPECT_EQ(t.f.get32(SHOT + 8), 0x55555555u) << "no owner";
+        }
+        bool flew = false;
+        for (const call_rec &r : t.f.calls) flew |= r.addr == st231::F_0609B49C;
+        EXPECT_EQ(flew, w.flies);
+    }
+}
+
+}  // namespace
