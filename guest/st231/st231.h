@@ -89,6 +89,7 @@ constexpr uint32_t F_0609B134 = 0x0609B134u;  // character B: the afterimage's h
 constexpr uint32_t F_0609B2F6 = 0x0609B2F6u;  // character B: an object spawned from description R4
 constexpr uint32_t F_0609B3F8 = 0x0609B3F8u;  // character C: set-up (parameter block, scale)
 constexpr uint32_t F_0609B49C = 0x0609B49Cu;  // character C: the flight 52
+constexpr uint32_t F_0609B736 = 0x0609B736u;  // character C: motion mode 29, the random-angle shot
 constexpr uint32_t F_0609B958 = 0x0609B958u;  // character C: motion mode 30, the sweeping shots
 constexpr uint32_t F_0609BB74 = 0x0609BB74u;  // character C: motion mode 31, the straight shot
 constexpr uint32_t F_0609C09C = 0x0609C09Cu;  // character C: command recognisers
@@ -117,6 +118,7 @@ constexpr sh2_saves SAVES_0609A850{14, 13, 12, 11, 9, SH2_PR};         // its co
 constexpr sh2_saves SAVES_0609B94C{14, 13};                            // popped by character C's shared end
 constexpr sh2_saves SAVES_0609ABE0{14, 13, 12, 11, 10, 9, SH2_PR};     // character B's computer control
 constexpr sh2_saves SAVES_0609ADBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, then a word
+constexpr sh2_saves SAVES_0609B736{14, 13, 12, SH2_PR, SH2_MACL};      // character C's random-angle shot
 constexpr sh2_saves SAVES_0609B958{14, 13, SH2_PR, SH2_MACL};          // character C's sweeping shot step
 constexpr sh2_saves SAVES_0609BB74{14, 13, SH2_PR, SH2_MACL};          // character C's straight shot step
 constexpr sh2_saves SAVES_06099482{14};                                // the removal's last pop

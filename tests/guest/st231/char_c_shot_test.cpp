@@ -174,3 +174,77 @@ TEST(St231CharCShot, SweepingShots) {
 }
 
 }  // namespace
+
+namespace {
+
+// The random-angle shot: one on the first tick of frame 2 at 320 + (r AND 63), speed 32, the sound 29 and
+// the effect object's description; none without free records; the flight at the end.
+TEST(St231CharCShot, RandomAngleShot) {
+    struct row {
+        const char *name;
+        uint8_t frame, end;
+        uint16_t tick;
+        uint32_t block, random;
+        uint32_t angle;  // 0: no draw
+        uint32_t last;
+    };
+    const row rows[] = {
+        {"frame 2, tick 0: the shot", 2, 0, 0, SHOT, 0xFFC5, 325, game::F_06077FFC},
+        {"the angle stays in 320..383", 2, 0, 0, SHOT, 0x00BF, 383, game::F_06077FFC},
+        {"tick 1: nothing", 2, 0, 1, SHOT, 0, 0, 0},
+        {"no free records: no sound, no effect", 2, 0, 0, 0, 0, 320, k0::F_06009478},
+        {"the end: the flight, nothing spawned", 2, 1, 0, SHOT, 0, 0, st231::F_0609B49C},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        shot_fixture t(w.block);
+        std::vector<uint32_t> angles;
+        t.f.stub(k0::F_06009764, [&](sh2_ctx &c) { angles.push_back(c.r[4]), c.r[0] = 0xFFFFF000u; });
+        t.f.stub(k0::F_06009772, [](sh2_ctx &c) { c.r[0] = 0x2000; });
+        t.f.stub(game::F_06077FFC);
+        t.f.stub(st231::F_0609B49C);
+        t.f.random_script({w.random});
+        t.f.put8(A + act::FRAME, w.frame);
+        t.f.put8(A + act::ANIM_END, w.end);
+        t.f.put16(A + act::FRAME_TIMER, w.tick);
+        t.f.put16(A + act::SCALE, 0x100);
+        t.f.put16(A + act::SCALE_X, 0x100);
+        t.f.put16(A + act::SCALE_Y, 0x100);
+        t.f.put16(A + act::DEPTH_BIAS, 6);
+        t.f.put32(A + act::X, 0x01000000);
+        t.f.put32(A + act::HEIGHT, 0x00800000);
+        t.f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 60, 0x77);
+        t.f.run(st231::F_0609B736);
+        EXPECT_EQ(t.f.calls.empty() ? 0u : t.f.calls.back().addr, w.last);
+        EXPECT_EQ(angles, w.angle ? std::vector<uint32_t>{w.angle} : std::vector<uint32_t>{});
+        if (w.last != game::F_06077FFC) {
+            EXPECT_EQ(t.f.get8(SHOT + act::MOTION), 0x55u);
+            continue;
+        }
+        EXPECT_EQ(t.f.get8(SHOT + act::ACTION), 7u);
+        EXPECT_EQ(t.f.get8(SHOT + act::MOTION), 4u);
+        EXPECT_EQ(t.f.get16(SHOT + 160), 0x0060u);
+        EXPECT_EQ(gt_hex(t.f.get32(SHOT + act::X)), "01140000");
+        EXPECT_EQ(gt_hex(t.f.get32(SHOT + act::HEIGHT)), "00480000");
+        EXPECT_EQ(gt_hex(t.f.get32(SHOT + act::VX)), "FFFE0000") << "32 x sine";
+        EXPECT_EQ(gt_hex(t.f.get32(SHOT + act::VHEIGHT)), "FFFC0000") << "-32 x cosine";
+        EXPECT_EQ(t.f.get16(SHOT + act::DEPTH_BIAS), 7u);
+        EXPECT_EQ(t.f.get16(SHOT + 182), 64u);
+        EXPECT_EQ(gt_hex(t.f.get32(SHOT + 8)), gt_hex(A));
+        const uint32_t d = game::SPAWN_REQUEST;
+        EXPECT_EQ(gt_hex(t.f.get32(d + 4)), "01140000");
+        EXPECT_EQ(t.f.get32(d + 16), 0u);
+        EXPECT_EQ(t.f.get16(d + 42), 0x100u);
+        EXPECT_EQ(t.f.get16(d + 46), 7u);
+        EXPECT_EQ(t.f.get16(d + 50), 0x1860u);
+        EXPECT_EQ(t.f.get8(d + 52), 16u);
+        EXPECT_EQ(t.f.get8(d + 54), 0u);
+        EXPECT_EQ(t.f.get32(d), 0x77777777u) << "+0 keeps the last user's";
+        EXPECT_EQ(gt_hex(t.f.calls.back().r[4]), gt_hex(d));
+        bool sound = false;
+        for (const call_rec &r : t.f.calls) sound |= r.addr == k0::F_060082B4 && r.r[4] == 29;
+        EXPECT_TRUE(sound);
+    }
+}
+
+}  // namespace
