@@ -158,3 +158,48 @@ TEST(St231CharCActions, RiseAndSwoop) {
 }
 
 }  // namespace
+
+namespace {
+
+// Character C's check routine by the check flags, and its recognisers.
+TEST(St231CharCActions, ChecksAndRecognisers) {
+    struct row {
+        const char *name;
+        uint8_t checks, reaction;
+        uint32_t started_by;  // the input that returns 1 (0: none)
+        std::vector<uint32_t> calls;
+    };
+    const uint32_t MOVE = st231::F_0609C0D2, SPEC = st231::F_0609C448, SLOT89 = st231::F_0609C4FC,
+                   GROUND = st231::F_0609C2B8, AIR = st231::F_0609C3A0;
+    const row rows[] = {
+        {"every input", 0x1F, 0, 0, {MOVE, SPEC, SLOT89, GROUND, AIR}},
+        {"a started special ends it", 0x1F, 0, SPEC, {MOVE, SPEC}},
+        {"a started ground attack ends it", 0x1F, 0, GROUND, {MOVE, SPEC, SLOT89, GROUND}},
+        {"a pending reaction: nothing", 0x1F, 2, 0, {}},
+        {"the air input alone", 0x08, 0, 0, {AIR}},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        c_fixture t;
+        for (uint32_t a : {MOVE, SPEC, SLOT89, GROUND, AIR}) t.f.stub_ret(a, a == w.started_by ? 1 : 0x100);
+        t.f.put8(A + act::CHECKS, w.checks);
+        t.f.put8(A + act::REACTION, w.reaction);
+        t.f.run(st231::F_0609C558);
+        std::vector<uint32_t> got;
+        for (const call_rec &r : t.f.calls) got.push_back(r.addr);
+        EXPECT_EQ(got, w.calls);
+    }
+    c_fixture t;
+    t.f.stub(game::F_0606CE6E);
+    t.f.stub(game::F_0606925C);
+    t.f.run(st231::F_0609C09C);
+    const uint32_t tables[] = {0x06092C38, 0x06092C50, 0x06092E96, 0x06092EAE};
+    ASSERT_EQ(t.f.calls.size(), 5u);
+    for (int n = 0; n < 4; ++n) {
+        EXPECT_EQ(gt_hex(t.f.calls[1 + n].r[5]), gt_hex(tables[n]));
+        EXPECT_EQ(t.f.calls[1 + n].r[6], 8u + n);
+        EXPECT_EQ(gt_hex(t.f.calls[1 + n].r[4]), gt_hex(A));
+    }
+}
+
+}  // namespace
