@@ -1,8 +1,9 @@
-// Character C's recognisers (GAME.BIN's standard slots, then its own slots 8 to 11) and its check
-// routine, which runs the input routines the check flags allow.
+// Character C's recognisers (GAME.BIN's standard slots, then its own slots 8 to 11), its check routine,
+// which runs the input routines the check flags allow, and its motion routine by the motion mode.
 #include "guest/common/records.h"
 #include "guest/game/game.h"
 #include "guest/st231/st231.h"
+#include "runtime/sh2_inner.h"
 #include "runtime/sh2_unit.h"
 
 namespace {
@@ -60,6 +61,46 @@ SH2_ENTRY void st231_0609C558(sh2_ctx *c) {
         GCALL(c, st231::F_0609C3A0, 0x0609C5A8u);
     }
 leave:
+    pop_saves(c, st231::SAVES_0609A664);
+    RTS(c);
+}
+
+namespace {
+
+enum motion_entry : uint32_t {
+    D_START = 0x0609C5BEu,
+    D_RERUN = 0x0609C624u,
+};
+
+}  // namespace
+
+// 0609C5BE: the motion routine of actor R4 (R14 and PR pushed): the motion step of its mode (26 to 32
+// its own, others GAME.BIN's), then the check routine again once when the re-run flag is 1.
+// 0609C624: the re-run test.
+SH2_INNER(st231_char_c_motion, 0x0609C5BEu, 0x0609C624u)
+void st231_char_c_motion(sh2_ctx *c, uint32_t e) {
+    if (e == D_RERUN) goto rerun;
+    push_saves(c, st231::SAVES_0609A664);
+    c->r[14] = c->r[4];
+    {
+        const uint32_t mode = rd8(c->r[14] + act::MOTION);
+        const uint32_t to = mode == 26   ? st231::F_0609B6EC
+                            : mode == 27 ? st231::F_0609B714
+                            : mode == 28 ? st231::F_0609BD80
+                            : mode == 29 ? st231::F_0609B736
+                            : mode == 30 ? st231::F_0609B958
+                            : mode == 31 ? st231::F_0609BB74
+                            : mode == 32 ? st231::F_0609BCD4
+                                         : game::F_0606943C;
+        c->r[4] = c->r[14];
+        GCALL(c, to, 0x0609C622u);
+    }
+rerun:
+    if (rd8(c->r[14] + act::RERUN) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, st231::F_0609C558, 0x0609C632u);
+        wr8(c->r[14] + act::RERUN, 0);
+    }
     pop_saves(c, st231::SAVES_0609A664);
     RTS(c);
 }

@@ -189,6 +189,21 @@ TEST(St231CharCActions, ChecksAndRecognisers) {
         for (const call_rec &r : t.f.calls) got.push_back(r.addr);
         EXPECT_EQ(got, w.calls);
     }
+    // The motion routine by the mode, then the check routine again on the re-run flag.
+    for (const auto &[mode, step] : {std::pair{26u, st231::F_0609B6EC}, std::pair{28u, st231::F_0609BD80},
+                                     std::pair{32u, st231::F_0609BCD4}, std::pair{33u, game::F_0606943C}}) {
+        SCOPED_TRACE(mode);
+        c_fixture t;
+        t.f.stub(step);
+        t.f.stub(st231::F_0609C558);
+        t.f.put8(A + act::MOTION, mode);
+        t.f.put8(A + act::RERUN, 1);
+        t.f.run(st231::F_0609C5BE);
+        ASSERT_EQ(t.f.calls.size(), 2u);
+        EXPECT_EQ(gt_hex(t.f.calls[0].addr), gt_hex(step));
+        EXPECT_EQ(gt_hex(t.f.calls[1].addr), gt_hex(st231::F_0609C558));
+        EXPECT_EQ(t.f.get8(A + act::RERUN), 0u);
+    }
     c_fixture t;
     t.f.stub(game::F_0606CE6E);
     t.f.stub(game::F_0606925C);
