@@ -104,3 +104,45 @@ rerun:
     pop_saves(c, st231::SAVES_0609A664);
     RTS(c);
 }
+
+namespace {
+
+enum air_entry : uint32_t {
+    A_START = 0x0609C3A0u,
+    A_BUTTONS = 0x0609C3CCu,
+};
+
+}  // namespace
+
+// 0609C3A0: the air attack input of actor R4 (PR pushed, the held word in a stack word): guard is action
+// 60; button 1 action 178; button 2 action 177 with down held, else 176. R0 = 1 when an action started.
+// 0609C3CC: from the buttons' test (R5 = the pressed word).
+SH2_INNER(st231_char_c_air, 0x0609C3A0u, 0x0609C3CCu)
+void st231_char_c_air(sh2_ctx *c, uint32_t e) {
+    uint32_t to = 0;
+    if (e == A_BUTTONS) goto buttons;
+    push_saves(c, st231::SAVES_060999B2);
+    c->r[15] -= 4;
+    wr16(c->r[15], rd16(c->r[4] + act::HELD));
+    if (rd16(c->r[15]) & 0x0002u) {
+        GCALL(c, game::F_0606AED8, 0x0609C3C0u);
+        c->r[0] = 1;
+        goto leave;
+    }
+buttons : {
+    const uint32_t pressed = rd16(c->r[4] + act::PRESSED), held = rd16(c->r[15]);
+    if (pressed & 0x0001u)
+        to = game::F_0606B100;
+    else if (pressed & 0x0004u)
+        to = (held & 0x0020u) ? game::F_0606B0DE : game::F_0606B0BC;
+}
+    c->r[0] = 0;
+    if (to != 0) {
+        GCALL(c, to, 0x0609C3F6u);
+        c->r[0] = 1;
+    }
+leave:
+    c->r[15] += 4;
+    pop_saves(c, st231::SAVES_060999B2);
+    RTS(c);
+}

@@ -189,6 +189,21 @@ TEST(St231CharCActions, ChecksAndRecognisers) {
         for (const call_rec &r : t.f.calls) got.push_back(r.addr);
         EXPECT_EQ(got, w.calls);
     }
+    // The air attack input: guard first, then button 1, then button 2 by the down key.
+    for (const auto &[held, pressed, to] :
+         {std::tuple{0x0002u, 0x0001u, game::F_0606AED8}, std::tuple{0x0020u, 0x0005u, game::F_0606B100},
+          std::tuple{0x0020u, 0x0004u, game::F_0606B0DE}, std::tuple{0u, 0x0004u, game::F_0606B0BC},
+          std::tuple{0u, 0u, 0u}}) {
+        SCOPED_TRACE(gt_hex(held) + " " + gt_hex(pressed));
+        c_fixture t;
+        for (uint32_t a : {game::F_0606AED8, game::F_0606B100, game::F_0606B0DE, game::F_0606B0BC})
+            t.f.stub(a);
+        t.f.put16(A + act::HELD, held);
+        t.f.put16(A + act::PRESSED, pressed);
+        t.f.run(0x0609C3A0);
+        EXPECT_EQ(t.f.calls.empty() ? 0u : t.f.calls[0].addr, to);
+        EXPECT_EQ(t.f.c.r[0], to ? 1u : 0u);
+    }
     // The motion routine by the mode, then the check routine again on the re-run flag.
     for (const auto &[mode, step] : {std::pair{26u, st231::F_0609B6EC}, std::pair{28u, st231::F_0609BD80},
                                      std::pair{32u, st231::F_0609BCD4}, std::pair{33u, game::F_0606943C}}) {
