@@ -146,3 +146,25 @@ leave:
     pop_saves(c, st231::SAVES_060999B2);
     RTS(c);
 }
+
+// 0609C4FC: the slot 8/9 special input of actor R4 (R14 and PR pushed): a completed slot 8 starts the
+// rise 220, else slot 9 the descent 221 (the flag cleared); R0 = 1 when an action started.
+SH2_ENTRY void st231_0609C4FC(sh2_ctx *c) {
+    push_saves(c, st231::SAVES_0609A664);
+    c->r[14] = c->r[4];
+    if (rds8(c->r[14] + 322) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, st231::F_0609B438, 0x0609C50Eu);
+        wr8(c->r[14] + 322, 0);
+        c->r[0] = 1;
+    } else if (rds8(c->r[14] + 326) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, st231::F_0609B46A, 0x0609C52Cu);
+        wr8(c->r[14] + 326, 0);
+        c->r[0] = 1;
+    } else {
+        c->r[0] = 0;
+    }
+    pop_saves(c, st231::SAVES_0609A664);
+    RTS(c);
+}

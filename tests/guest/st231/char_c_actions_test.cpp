@@ -204,6 +204,21 @@ TEST(St231CharCActions, ChecksAndRecognisers) {
         EXPECT_EQ(t.f.calls.empty() ? 0u : t.f.calls[0].addr, to);
         EXPECT_EQ(t.f.c.r[0], to ? 1u : 0u);
     }
+    // The slot 8/9 special input: slot 8 before slot 9, the flag cleared.
+    for (const auto &[s8, s9, to] : {std::tuple{1u, 1u, st231::F_0609B438},
+                                     std::tuple{2u, 1u, st231::F_0609B46A}, std::tuple{0u, 0u, 0u}}) {
+        SCOPED_TRACE(s8 * 10 + s9);
+        c_fixture t;
+        t.f.stub(st231::F_0609B438);
+        t.f.stub(st231::F_0609B46A);
+        t.f.put8(A + 322, s8);
+        t.f.put8(A + 326, s9);
+        t.f.run(0x0609C4FC);
+        EXPECT_EQ(t.f.calls.empty() ? 0u : t.f.calls[0].addr, to);
+        EXPECT_EQ(t.f.c.r[0], to ? 1u : 0u);
+        EXPECT_EQ(t.f.get8(A + 322), to == st231::F_0609B438 ? 0u : s8);
+        EXPECT_EQ(t.f.get8(A + 326), to == st231::F_0609B46A ? 0u : s9);
+    }
     // The motion routine by the mode, then the check routine again on the re-run flag.
     for (const auto &[mode, step] : {std::pair{26u, st231::F_0609B6EC}, std::pair{28u, st231::F_0609BD80},
                                      std::pair{32u, st231::F_0609BCD4}, std::pair{33u, game::F_0606943C}}) {
