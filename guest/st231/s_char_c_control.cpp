@@ -168,3 +168,102 @@ SH2_ENTRY void st231_0609C4FC(sh2_ctx *c) {
     pop_saves(c, st231::SAVES_0609A664);
     RTS(c);
 }
+
+// 0609C2B8: the ground attack input of actor R4 (R14, R13, R12 and PR pushed; R13 = 1, R12 = 0): the runs
+// of slots 2 and 3 (not in action 23), the back step of slot 4 (not in action 24), then button 1 before
+// button 2 with no direction (162, 160) or one (163, 160); R0 = 1 when an action started.
+SH2_ENTRY void st231_0609C2B8(sh2_ctx *c) {
+    push_saves(c, st231::SAVES_0609C2B8);
+    c->r[14] = c->r[4];
+    c->r[13] = 1;
+    c->r[12] = 0;
+    const uint32_t d = rd8(c->r[14] + act::HELD + 1) & 0xF0u, action = rd8(c->r[14] + act::ACTION);
+    uint32_t pressed = 0;
+    if (action != 23) {
+        if (rds8(c->r[14] + 298) == 1) {
+            wr8(c->r[14] + act::FACING, 0);
+            c->r[4] = c->r[14];
+            GCALL(c, st231::F_0609B406, 0x0609C2E0u);
+            wr8(c->r[14] + 298, 0);
+            goto yes;
+        }
+        if (rds8(c->r[14] + 302) == 1) {
+            wr8(c->r[14] + act::FACING, 1);
+            c->r[4] = c->r[14];
+            GCALL(c, st231::F_0609B406, 0x0609C2FAu);
+            wr8(c->r[14] + 302, 0);
+            goto yes;
+        }
+        if (action == 24) goto buttons;
+    }
+    if (rds8(c->r[14] + 306) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, st231::F_0609B4C8, 0x0609C316u);
+        wr8(c->r[14] + 306, 0);
+        goto yes;
+    }
+buttons:
+    pressed = rd16(c->r[14] + act::PRESSED);
+    c->r[4] = c->r[14];
+    if (d == 0 || d == 0x80u || d == 0x40u) {
+        if (pressed & 0x0001u) {
+            GCALL(c, d == 0 ? game::F_0606AF70 : game::F_0606AFA2, 0x0609C33Au);
+            goto yes;
+        }
+        if (pressed & 0x0004u) {
+            GCALL(c, game::F_0606AF0C, 0x0609C34Au);
+            goto yes;
+        }
+    }
+    c->r[0] = c->r[12];
+    pop_saves(c, st231::SAVES_0609C2B8);
+    RTS(c);
+    return;
+yes:
+    c->r[0] = c->r[13];
+    pop_saves(c, st231::SAVES_0609C2B8);
+    RTS(c);
+}
+
+// 0609C448: the ground special input of actor R4 (R14, R13, R12 and PR pushed and a stack word): slot 8
+// the rise 220; then on the changed bit 0x0001 the shot 222, on 0x0004 the shot 223, by slot 10 (facing
+// 0) or 11 (facing 1), the flags read before the tests; the flag used is cleared. R0 = 1 when an action
+// started.
+SH2_ENTRY void st231_0609C448(sh2_ctx *c) {
+    push_saves(c, st231::SAVES_0609C2B8);
+    c->r[15] -= 4;
+    c->r[14] = c->r[4];
+    c->r[13] = 0;
+    uint32_t changed = 0, s10 = 0, s11 = 0;
+    if (rds8(c->r[14] + 322) == 1) {
+        c->r[4] = c->r[14];
+        GCALL(c, st231::F_0609B438, 0x0609C460u);
+        wr8(c->r[14] + 322, 0);
+        goto yes;
+    }
+    c->r[12] = 1;
+    changed = rd16(c->r[14] + act::CHANGED);
+    s10 = (uint32_t)rds8(c->r[14] + 330), s11 = (uint32_t)rds8(c->r[14] + 334);
+    for (int bit = 0; bit < 2; ++bit) {
+        if (!(changed & (bit == 0 ? 0x0001u : 0x0004u))) continue;
+        const uint32_t to = bit == 0 ? st231::F_0609B5C0 : st231::F_0609B5F6;
+        if (s10 == 1 || s11 == 1) {
+            const bool first = s10 == 1;
+            wr8(c->r[14] + act::FACING, first ? 0 : 1);
+            c->r[4] = c->r[14];
+            GCALL(c, to, 0x0609C49Au + 0x1Cu * (2 * bit + (first ? 0 : 1)));
+            wr8(c->r[14] + (first ? 330 : 334), 0);
+            goto yes;
+        }
+    }
+    c->r[0] = c->r[13];
+    c->r[15] += 4;
+    pop_saves(c, st231::SAVES_0609C2B8);
+    RTS(c);
+    return;
+yes:
+    c->r[0] = 1;
+    c->r[15] += 4;
+    pop_saves(c, st231::SAVES_0609C2B8);
+    RTS(c);
+}

@@ -219,6 +219,51 @@ TEST(St231CharCActions, ChecksAndRecognisers) {
         EXPECT_EQ(t.f.get8(A + 322), to == st231::F_0609B438 ? 0u : s8);
         EXPECT_EQ(t.f.get8(A + 326), to == st231::F_0609B46A ? 0u : s9);
     }
+    // The ground attack and ground special inputs: flags before buttons.
+    struct input_row {
+        const char *name;
+        uint32_t entry;
+        uint8_t action;
+        uint16_t held, pressed, changed;
+        uint32_t flag;  // the flag set to 1 (0: none)
+        uint32_t to, r0;
+        int8_t facing;  // -1: not written
+    };
+    const input_row inputs[] = {
+        {"ground: slot 3 runs facing 1", 0x0609C2B8, 16, 0, 0, 0, 302, st231::F_0609B406, 1, 1},
+        {"ground: in action 23 slot 2 waits", 0x0609C2B8, 23, 0, 0, 0, 298, 0, 0, -1},
+        {"ground: slot 4 steps back", 0x0609C2B8, 16, 0, 0, 0, 306, st231::F_0609B4C8, 1, -1},
+        {"ground: one direction, button 1: 163", 0x0609C2B8, 16, 0x0040, 0x0001, 0, 0, game::F_0606AFA2, 1,
+         -1},
+        {"ground: nothing held, button 2: 160", 0x0609C2B8, 16, 0, 0x0004, 0, 0, game::F_0606AF0C, 1, -1},
+        {"ground: a diagonal: nothing", 0x0609C2B8, 16, 0x00A0, 0x0001, 0, 0, 0, 0, -1},
+        {"special: slot 8 rises", 0x0609C448, 16, 0, 0, 0, 322, st231::F_0609B438, 1, -1},
+        {"special: slot 11 with 0x0001: 222 facing 1", 0x0609C448, 16, 0, 0, 0x0001, 334, st231::F_0609B5C0,
+         1, 1},
+        {"special: slot 10 with 0x0004: 223 facing 0", 0x0609C448, 16, 0, 0, 0x0004, 330, st231::F_0609B5F6,
+         1, 0},
+        {"special: a flag without a bit: nothing", 0x0609C448, 16, 0, 0, 0x0002, 330, 0, 0, -1},
+    };
+    for (const input_row &w : inputs) {
+        SCOPED_TRACE(w.name);
+        c_fixture t;
+        for (uint32_t a : {st231::F_0609B406, st231::F_0609B4C8, game::F_0606AFA2, game::F_0606AF0C,
+                           game::F_0606AF70, st231::F_0609B438, st231::F_0609B5C0, st231::F_0609B5F6})
+            t.f.stub(a);
+        t.f.put8(A + act::ACTION, w.action);
+        t.f.put8(A + act::FACING, 0x7F);
+        t.f.put16(A + act::HELD, w.held);
+        t.f.put16(A + act::PRESSED, w.pressed);
+        t.f.put16(A + act::CHANGED, w.changed);
+        if (w.flag) t.f.put8(A + w.flag, 1);
+        t.f.run(w.entry);
+        EXPECT_EQ(t.f.calls.empty() ? 0u : t.f.calls[0].addr, w.to);
+        EXPECT_EQ(t.f.c.r[0], w.r0);
+        if (w.flag) {
+            EXPECT_EQ(t.f.get8(A + w.flag), w.to ? 0u : 1u);
+        }
+        EXPECT_EQ((int8_t)t.f.get8(A + act::FACING), w.facing == -1 ? 0x7F : w.facing);
+    }
     // The motion routine by the mode, then the check routine again on the re-run flag.
     for (const auto &[mode, step] : {std::pair{26u, st231::F_0609B6EC}, std::pair{28u, st231::F_0609BD80},
                                      std::pair{32u, st231::F_0609BCD4}, std::pair{33u, game::F_0606943C}}) {
