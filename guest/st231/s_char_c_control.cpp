@@ -267,3 +267,93 @@ yes:
     pop_saves(c, st231::SAVES_0609C2B8);
     RTS(c);
 }
+
+// 0609C0D2: the movement input of actor R4 (R14 pushed): the first basic action the held word asks for,
+// by a jump to its starter with R14 popped: the depth-plane change, the guards, the jump, the turns, the
+// crouch, rising, walking, the crouch 49 from action 18, standing from walking, and action 18 from the
+// crouch 49 with only down held. The held word, the action and the facing are read once, the low-posture
+// flag at each test.
+SH2_ENTRY void st231_0609C0D2(sh2_ctx *c) {
+    const uint32_t a = c->r[4];
+    uint32_t to = 0;
+    push_saves(c, st231::SAVES_0609C0D2);
+    const uint32_t h = rd16(a + act::HELD), d = h & 0xF0u;
+    if (h & 0xA800u) {
+        to = game::F_0606C25C;
+        goto jump;
+    }
+    c->r[6] = h & 0x10u;
+    c->r[7] = h & 0x20u;
+    if (h & 0x0002u) {
+        to = (h & 0x10u) ? game::F_0606AE20 : (h & 0x20u) ? game::F_0606AE7C : game::F_0606ADC4;
+        goto jump;
+    }
+    c->r[14] = rd8(a + act::ACTION);
+    if (c->r[14] != 25 && (h & 0x10u)) {
+        to = game::F_0606AB4E;
+        goto jump;
+    }
+    c->r[6] = (uint32_t)rds8(a + act::FACING);
+    if (c->r[14] != 17 && rds8(a + act::CROUCH) == 0) {
+        if (c->r[6] == 0 && (h & 0x40u)) {
+            wr8(a + act::FACING, 1);
+            to = game::F_0606AAAC;
+            goto jump;
+        }
+        if (c->r[6] == 1 && (h & 0x80u)) {
+            wr8(a + act::FACING, 0);
+            to = game::F_0606AAAC;
+            goto jump;
+        }
+    }
+    if (c->r[14] == 17 || c->r[14] != 19) {
+        if (rds8(a + act::CROUCH) == 1) {
+            if (c->r[6] == 0 && (h & 0x40u)) {
+                wr8(a + act::FACING, 1);
+                to = game::F_0606AAF4;
+                goto jump;
+            }
+            if (c->r[6] == 1 && (h & 0x80u)) {
+                wr8(a + act::FACING, 0);
+                to = game::F_0606AAF4;
+                goto jump;
+            }
+        }
+    }
+    if (c->r[14] != 20) {
+        if (rds8(a + act::CROUCH) == 0 && (h & 0x20u)) {
+            to = game::F_0606AA5C;
+            goto jump;
+        }
+        if (c->r[14] == 21) goto m13;
+    }
+    if (rds8(a + act::CROUCH) == 1 && !(h & 0x20u)) {
+        to = game::F_0606AA84;
+        goto jump;
+    }
+    if ((c->r[14] == 16 || c->r[14] == 1) && rds8(a + act::CROUCH) == 0 &&
+        ((c->r[6] == 0 && d == 0x80u) || (c->r[6] == 1 && d == 0x40u))) {
+        to = game::F_0606AB1C;
+        goto jump;
+    }
+m13:
+    if (c->r[14] == 18 && rds8(a + act::CROUCH) == 1 &&
+        ((c->r[6] == 0 && d == 0xA0u) || (c->r[6] == 1 && d == 0x60u))) {
+        to = st231::F_0609B502;
+        goto jump;
+    }
+    if (c->r[14] == 22 && d == 0) {
+        to = game::F_0606AA00;
+        goto jump;
+    }
+    if (c->r[14] == 49 && d == 0x20u) {
+        to = game::F_0606AA36;
+        goto jump;
+    }
+    pop_saves(c, st231::SAVES_0609C0D2);
+    RTS(c);
+    return;
+jump:
+    pop_saves(c, st231::SAVES_0609C0D2);
+    GJUMP(c, to);
+}

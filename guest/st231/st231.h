@@ -93,6 +93,7 @@ constexpr uint32_t F_0609B438 = 0x0609B438u;  // character C: the rise 220
 constexpr uint32_t F_0609B46A = 0x0609B46Au;  // character C: the descent 221
 constexpr uint32_t F_0609B49C = 0x0609B49Cu;  // character C: the flight 52
 constexpr uint32_t F_0609B4C8 = 0x0609B4C8u;  // character C: the back step 24
+constexpr uint32_t F_0609B502 = 0x0609B502u;  // character C: the crouch 49
 constexpr uint32_t F_0609B5C0 = 0x0609B5C0u;  // character C: the shot 222
 constexpr uint32_t F_0609B5F6 = 0x0609B5F6u;  // character C: the shot 223
 constexpr uint32_t F_0609B6EC = 0x0609B6ECu;  // character C: motion mode 26, the rise
@@ -133,6 +134,7 @@ constexpr sh2_saves SAVES_0609A850{14, 13, 12, 11, 9, SH2_PR};         // its co
 constexpr sh2_saves SAVES_0609B94C{14, 13};                            // popped by character C's shared end
 constexpr sh2_saves SAVES_0609ABE0{14, 13, 12, 11, 10, 9, SH2_PR};     // character B's computer control
 constexpr sh2_saves SAVES_0609ADBE{14, 13, 12, 11, 10, 9, 8, SH2_PR};  // its decision, then a word
+constexpr sh2_saves SAVES_0609C0D2{14};                                // character C's movement input
 constexpr sh2_saves SAVES_0609C2B8{14, 13, 12, SH2_PR};                // character C's ground inputs
 constexpr sh2_saves SAVES_0609B736{14, 13, 12, SH2_PR, SH2_MACL};      // character C's random-angle shot
 constexpr sh2_saves SAVES_0609B958{14, 13, SH2_PR, SH2_MACL};          // character C's sweeping shot step

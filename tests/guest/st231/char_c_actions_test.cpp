@@ -264,6 +264,45 @@ TEST(St231CharCActions, ChecksAndRecognisers) {
         }
         EXPECT_EQ((int8_t)t.f.get8(A + act::FACING), w.facing == -1 ? 0x7F : w.facing);
     }
+    // The movement input: the rules character C adds to the basic ones.
+    struct move_row {
+        const char *name;
+        uint8_t action;
+        int8_t facing, low;
+        uint16_t held;
+        uint32_t to;
+        int8_t facing_after;
+    };
+    const move_row moves[] = {
+        {"depth keys first", 16, 0, 0, 0x2012, game::F_0606C25C, 0},
+        {"guard with down: 44", 16, 0, 0, 0x0022, game::F_0606AE7C, 0},
+        {"backward from a stand: the turn", 16, 0, 0, 0x0040, game::F_0606AAAC, 1},
+        {"low and backward in action 17: the low turn", 17, 1, 1, 0x0080, game::F_0606AAF4, 0},
+        {"crouch from a stand", 16, 0, 0, 0x0020, game::F_0606AA5C, 0},
+        {"action 21 low without down: no rising, the 49 test", 21, 0, 1, 0, 0, 0},
+        {"action 18 low, down and forward: the crouch 49", 18, 0, 1, 0x00A0, st231::F_0609B502, 0},
+        {"action 18 low facing 1, down and forward: 49", 18, 1, 1, 0x0060, st231::F_0609B502, 1},
+        {"walking from a stand, facing 1", 16, 1, 0, 0x0040, game::F_0606AB1C, 1},
+        {"walking forward", 1, 0, 0, 0x0080, game::F_0606AB1C, 0},
+        {"upright in 49 with down: the crouch 20 first", 49, 0, 0, 0x0020, game::F_0606AA5C, 0},
+        {"low in 49 with down alone: action 18", 49, 0, 1, 0x0020, game::F_0606AA36, 0},
+        {"walking, nothing held: standing", 22, 0, 0, 0, game::F_0606AA00, 0},
+    };
+    for (const move_row &w : moves) {
+        SCOPED_TRACE(w.name);
+        c_fixture t;
+        for (uint32_t a :
+             {game::F_0606C25C, game::F_0606AE7C, game::F_0606AAAC, game::F_0606AAF4, game::F_0606AA5C,
+              game::F_0606AB1C, game::F_0606AA00, game::F_0606AA36, game::F_0606AA84, st231::F_0609B502})
+            t.f.stub(a);
+        t.f.put8(A + act::ACTION, w.action);
+        t.f.put8(A + act::FACING, (uint8_t)w.facing);
+        t.f.put8(A + act::CROUCH, (uint8_t)w.low);
+        t.f.put16(A + act::HELD, w.held);
+        t.f.run(0x0609C0D2);
+        EXPECT_EQ(t.f.calls.empty() ? 0u : t.f.calls[0].addr, w.to);
+        EXPECT_EQ((int8_t)t.f.get8(A + act::FACING), w.facing_after);
+    }
     // The motion routine by the mode, then the check routine again on the re-run flag.
     for (const auto &[mode, step] : {std::pair{26u, st231::F_0609B6EC}, std::pair{28u, st231::F_0609BD80},
                                      std::pair{32u, st231::F_0609BCD4}, std::pair{33u, game::F_0606943C}}) {
