@@ -588,8 +588,36 @@ constexpr sh2_saves SAVES_0609D70E{14};                                // the mo
 namespace stg {
 // ST03VS.BIN's actor routine's exits that other stages hold with the same code (stage_st03vs.cpp).
 constexpr sh2_saves SAVES_06099486{9, 8, SH2_PR, SH2_MACL};  // the first part of the common exit
+constexpr sh2_saves SAVES_0609B9CC{14, SH2_PR};              // the run start's frame
 constexpr sh2_saves SAVES_0609948E{14, 13, 12, 11, 10};      // its last part
 }  // namespace stg
+namespace stg {
+// ST153.BIN's character set-up that other stages hold with the same code (stage_st153.cpp).
+constexpr uint32_t PARAMS_060939CC = 0x060939CCu;  // GAME.BIN data: that kind's parameter block
+}  // namespace stg
+// ST03VS.BIN's actor routine, which other stages run at the same addresses with their own kind tables
+// (stage_st03vs_actor_run.cpp): the GAME.BIN services and data it uses, the kind tables' addresses and
+// the routine's frame.
+namespace stg3vs {
+constexpr uint32_t F_0606CEA6 = 0x0606CEA6u;     // read the pad of actor R4
+constexpr uint32_t F_0606CF74 = 0x0606CF74u;     // decay the carried speeds of actor R4
+constexpr uint32_t F_0606D044 = 0x0606D044u;     // keep actor R4 inside the horizontal bounds
+constexpr uint32_t F_0606D2BC = 0x0606D2BCu;     // screen placement of draw record R4
+constexpr uint32_t F_0606D66E = 0x0606D66Eu;     // advance the frame timer of animation block R4
+constexpr uint32_t F_0606D6DE = 0x0606D6DEu;     // load the current frame of animation block R4
+constexpr uint32_t F_0606D782 = 0x0606D782u;     // boxes of the animation frame into the box lists
+constexpr uint32_t F_06077FFC = 0x06077FFCu;     // spawn an effect object from spawn request R4
+constexpr uint32_t RES_DIR = 0x06095364u;        // GAME.BIN data: resource directory, 16 bytes per entry
+constexpr uint32_t SPAWN_REQUEST = 0x060978D0u;  // GAME.BIN's object description record (scratch)
+constexpr uint32_t SETUP_BASE = 0x060982A4u;     // a set-up case = this + its offset
+constexpr uint32_t SETUP_CASES = 0x060982B4u;    // s16 x 85: set-up case of each kind, from SETUP_BASE
+constexpr uint32_t PRE_BASE = 0x06098870u;       // a reaction case = this + its offset
+constexpr uint32_t PRE_CASES = 0x06098874u;      // s16 x 84: reaction case of each kind, from PRE_BASE
+constexpr uint32_t STEP_BASE = 0x06098DF0u;      // a motion case = this + its offset
+constexpr uint32_t STEP_CASES = 0x06098E00u;     // s16 x 84: motion case of each kind, from STEP_BASE
+constexpr uint32_t F_06099486 = 0x06099486u;     // the common exit
+constexpr sh2_saves SAVES_060981B4{14, 13, 12, 11, 10, 9, 8, SH2_PR, SH2_MACL};
+}  // namespace stg3vs
 namespace stg {
 // ST013.BIN's actor routine's pieces and second kind's setter that other stages hold with the same code
 // (stage_st013.cpp, stage_st013_kind2.cpp).

@@ -31,6 +31,20 @@ void st03vs_0609BB5A(sh2_ctx *c) {
     GJUMP(c, k0::F_060093FA);
 }
 
+// 0609B9DC: the run's settings for actor R14 (action 23, motion mode 20, 4.0 forward), then PR and R14
+// popped.
+void st03vs_0609B9DC(sh2_ctx *c) {
+    const uint32_t a = c->r[14];
+    wr8(a + act::ACTION, 23);
+    wr8(a + act::MOTION, 20);
+    wr8(a + act::CROUCH, 0);
+    wr32(a + act::VX, 0x00040000);
+    wr32(a + act::VHEIGHT, 0);
+    wr32(a + act::CARRY, 0);
+    pop_saves(c, stg::SAVES_0609B9CC);
+    RTS(c);
+}
+
 // 0609BDA4: the set-up of the flying character type for actor R4: its parameter block and the scale 1.0
 // (R0 = 164, R2 = the scale, R3 = the block left as the guest leaves them).
 void st03vs_0609BDA4(sh2_ctx *c) {
@@ -106,9 +120,9 @@ void st03vs_06098582(sh2_ctx *c) {
     c->r[2] = rds8(k0::STORY_PARTY + c->r[3]);
     c->r[4] = c->r[14];
     if ((int32_t)c->r[2] < 0)
-        GCALL(c, stg::F_0606F474, 0x06098622u);
+        GCALL(c, stg::F_0606F474, 0x06098630u);
     else
-        GCALL(c, stg::F_0606F0E8, 0x0609862Cu);
+        GCALL(c, stg::F_0606F0E8, 0x0609863Au);
     st03vs_0609941C(c);
 }
 

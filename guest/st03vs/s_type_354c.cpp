@@ -15,6 +15,7 @@ void vs_0609A86A(sh2_ctx *c);
 void vs_060A5098(sh2_ctx *c);
 void vs_060A509E(sh2_ctx *c);
 void vs_060A0BFA(sh2_ctx *c);
+void st03vs_0609B9DC(sh2_ctx *c);
 void vs_060A5FAE(sh2_ctx *c);
 SH2_SAME(0x0609B526, vs_060A5FAE)
 SH2_SAME(0x0609B898, vs_0609A4E8)
@@ -440,19 +441,8 @@ SH2_ENTRY void st03vs_0609B866(sh2_ctx *c) {
 SH2_ENTRY void st03vs_0609B884(sh2_ctx *c) {
     ground_attack(c, A_PLAIN);
 }
-// 0609B9DC: the run's settings for actor R14 (action 23, motion mode 20, 4.0 forward), then PR and R14
-// popped.
-SH2_ENTRY void st03vs_0609B9DC(sh2_ctx *c) {
-    const uint32_t a = c->r[14];
-    wr8(a + act::ACTION, 23);
-    wr8(a + act::MOTION, 20);
-    wr8(a + act::CROUCH, 0);
-    wr32(a + act::VX, 0x00040000);
-    wr32(a + act::VHEIGHT, 0);
-    wr32(a + act::CARRY, 0);
-    pop_saves(c, st03vs::SAVES_0609B9CC);
-    RTS(c);
-}
+// 0609B9DC: the run's settings for actor R14, then PR and R14 popped (the code other stages hold).
+SH2_SAME(0x0609B9DC, st03vs_0609B9DC)
 // 0609B9CC: the run start of actor R4: the action fields reset, then 0609B9DC.
 SH2_ENTRY void st03vs_0609B9CC(sh2_ctx *c) {
     push_saves(c, st03vs::SAVES_0609B9CC);

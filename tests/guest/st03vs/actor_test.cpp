@@ -52,15 +52,15 @@ TEST(St03vsActor, PhasesStepReleaseAndReturn) {
 }
 TEST(St03vsActor, SetUpByKindAndSlot) {
     const std::vector<setup_row> rows = {
-        {"a GAME kind", 3, 186, game::F_0607EEA4, 0x06098364, 0x80, game::F_0606F474, 0x06098622},
-        {"the slot-6 kind", 4, 236, st03vs::F_0609A01C, 0x06098396, 0x00, game::F_0606F0E8, 0x0609862C},
-        {"the slot-31 kind", 5, 578, st03vs::F_0609BDA4, 0x060984EC, 0x7F, game::F_0606F0E8, 0x0609862C},
-        {"a body of the interpreted routine", 6, 638, EMPTY, 0x06098528, 0xFF, game::F_0606F474, 0x06098622},
-        {"the last body", 7, 872, EMPTY, 0x06098612, 0x80, game::F_0606F474, 0x06098622},
-        {"878 is the common tail", 8, 878, 0, 0, 0x80, game::F_0606F474, 0x06098622},
+        {"a GAME kind", 3, 186, game::F_0607EEA4, 0x06098364, 0x80, game::F_0606F474, 0x06098630},
+        {"the slot-6 kind", 4, 236, st03vs::F_0609A01C, 0x06098396, 0x00, game::F_0606F0E8, 0x0609863A},
+        {"the slot-31 kind", 5, 578, st03vs::F_0609BDA4, 0x060984EC, 0x7F, game::F_0606F0E8, 0x0609863A},
+        {"a body of the interpreted routine", 6, 638, EMPTY, 0x06098528, 0xFF, game::F_0606F474, 0x06098630},
+        {"the last body", 7, 872, EMPTY, 0x06098612, 0x80, game::F_0606F474, 0x06098630},
+        {"878 is the common tail", 8, 878, 0, 0, 0x80, game::F_0606F474, 0x06098630},
         {"kind 84 is still in the table", 84, 186, game::F_0607EEA4, 0x06098364, 0x80, game::F_0606F474,
-         0x06098622},
-        {"kind 85: only the tail", 85, 186, 0, 0, 0x7F, game::F_0606F0E8, 0x0609862C},
+         0x06098630},
+        {"kind 85: only the tail", 85, 186, 0, 0, 0x7F, game::F_0606F0E8, 0x0609863A},
     };
     cases::set_up_by_kind_and_slot(ST03VS, rows);
 }
@@ -210,9 +210,9 @@ TEST(St03vsActor, SetUpEntriesInsideTheRoutine) {
     };
     const uint32_t R = 0x06071230;
     const row rows[] = {
-        {"from the frame box store, kind 85", 0x06098276, {{game::F_0606F474, 0x06098622}}},
-        {"a body's call of R3", 0x06098524, {{R, 0x06098528}, {game::F_0606F474, 0x06098622}}},
-        {"the common tail", 0x06098582, {{game::F_0606F474, 0x06098622}}},
+        {"from the frame box store, kind 85", 0x06098276, {{game::F_0606F474, 0x06098630}}},
+        {"a body's call of R3", 0x06098524, {{R, 0x06098528}, {game::F_0606F474, 0x06098630}}},
+        {"the common tail", 0x06098582, {{game::F_0606F474, 0x06098630}}},
     };
     for (const row &w : rows) {
         SCOPED_TRACE(w.name);

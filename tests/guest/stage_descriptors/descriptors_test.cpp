@@ -17,7 +17,6 @@
 #include "guest/st211/module.h"
 #include "guest/st212/module.h"
 #include "guest/st221/module.h"
-#include "guest/st231/module.h"
 #include "guest/st232/module.h"
 #include "guest/st282/module.h"
 #include "harness/guest_contract.h"
@@ -41,7 +40,6 @@ const registered kStages[] = {
     {&st211_module, "ST211.BIN", st211::IMAGE_END, 32564, st211_funcs, &st211_func_count, st211_bindings},
     {&st212_module, "ST212.BIN", st212::IMAGE_END, 36032, st212_funcs, &st212_func_count, st212_bindings},
     {&st221_module, "ST221.BIN", st221::IMAGE_END, 32004, st221_funcs, &st221_func_count, st221_bindings},
-    {&st231_module, "ST231.BIN", st231::IMAGE_END, 28768, st231_funcs, &st231_func_count, st231_bindings},
     {&st232_module, "ST232.BIN", st232::IMAGE_END, 20164, st232_funcs, &st232_func_count, st232_bindings},
     {&st282_module, "ST282.BIN", st282::IMAGE_END, 21668, st282_funcs, &st282_func_count, st282_bindings},
 };

@@ -1,0 +1,20 @@
+// Character C's rows that are other modules' code: the tails of two action starters, the end of a
+// motion mode, the straight descent of motion mode 27 and the reaction step.
+#include "runtime/sh2_unit.h"
+
+void st021_0609E954(sh2_ctx *c);
+void st153_0609C97C(sh2_ctx *c);
+void vs_0606C8B4(sh2_ctx *c);
+void vs_0609A4E8(sh2_ctx *c);
+void vs_0609B4B8(sh2_ctx *c);
+
+// 0609B4C0: R4 stored at R14 + R0, PR and R14 popped, return (the action 52 starter's tail).
+SH2_SAME(0x0609B4C0, vs_0609B4B8)
+// 0609B526: R3 stored at R14 + R0, PR and R14 popped, return (the action 49 starter's tail).
+SH2_SAME(0x0609B526, vs_0606C8B4)
+// 0609B714: motion mode 27, a straight descent to the landing.
+SH2_SAME(0x0609B714, st153_0609C97C)
+// 0609B94C: R13 and R14 popped, return.
+SH2_SAME(0x0609B94C, vs_0609A4E8)
+// 0609C646: the reaction step: R0 = the pending reaction, then GAME.BIN's reactions by a jump.
+SH2_SAME(0x0609C646, st021_0609E954)
