@@ -91,6 +91,12 @@ void step_effect(guest_fixture &f) {
     step_inner(f);
     f.c.t = 1;
 }
+// The dash at its cut's stores: R14 the actor, R3 = 10, R13 = 0.
+void dash_cut(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[3] = 10;
+    f.c.r[13] = 0;
+}
 void step_call(guest_fixture &f) {
     step_inner(f);
     f.c.r[3] = st271::F_060A3DD8;
@@ -261,6 +267,16 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = eng::SAVES_0606E520,
      .setup = fighter,
      .allow = {k0::F_0601B7A4, game::F_060783EC, game::F_0606AA00}},
+    {.addr = 0x060A3768,
+     .saves = eng::SAVES_0606DF66,
+     .setup = fighter,
+     .allow = {k0::F_0601BBBC, game::F_0606AA00}},
+    {.addr = 0x060A37A6,
+     .shape = C_MID,
+     .saves = eng::SAVES_0606DF66,
+     .pre = 3,
+     .setup = dash_cut,
+     .allow = {k0::F_0601BBBC, game::F_0606AA00}},
     {.addr = 0x060A3954,
      .saves = eng::SAVES_0606E5E0,
      .setup = fighter,
