@@ -123,6 +123,14 @@ const sh2_saves &START = eng::SAVES_0606BAF8;
 const sh2_saves &STEP = st271::SAVES_060A4982;
 const sh2_saves &FB = st271::SAVES_060A202C;
 
+// Fighter B's effect object with its owner, R4 = the object.
+void effect_object(guest_fixture &f) {
+    f.fill(CT_SAT, CT_SAT + 256, 0);
+    f.put32(CT_SAT + 8, CT_ACT);
+    f.fill(CT_ACT, CT_ACT + 128, 0);
+    f.c.r[4] = CT_SAT;
+}
+
 const std::vector<sh2_contract> st271_rows = {
     {.addr = 0x0609FBE2, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
     {.addr = 0x0609FC14, .saves = START, .setup = fighter, .allow = {game::F_0606C5F0, game::F_0606C612}},
@@ -313,6 +321,11 @@ const std::vector<sh2_contract> st271_rows = {
      .tail_to = game::F_06069540,
      .setup = fighter,
      .allow = {game::F_06069540}},
+    {.addr = 0x060A58C8,
+     .saves = eng::SAVES_0606E5E0,
+     .setup = effect_object,
+     .allow = {k0::F_06005C04, k0::F_0601B6A0, k0::F_0600F0A8, k0::F_060093FA, game::F_0606D66E,
+               game::F_0606D6DE, game::F_0606D2BC}},
     {.addr = 0x060A5AB2,
      .saves = st271::SAVES_060A5AB2,
      .setup = fighter,
