@@ -97,6 +97,14 @@ void dash_cut(guest_fixture &f) {
     f.c.r[3] = 10;
     f.c.r[13] = 0;
 }
+// The level dash at the record's +4 store: R4 the spawn description, R3 the x, R0 = 124, MACL the product.
+void trail_store(guest_fixture &f) {
+    fighter_in(f);
+    f.c.r[4] = game::SPAWN_REQUEST;
+    f.c.r[3] = 0x01000000;
+    f.c.r[0] = 124;
+    f.c.macl = 0xFFFFFF00u;
+}
 void step_call(guest_fixture &f) {
     step_inner(f);
     f.c.r[3] = st271::F_060A3DD8;
@@ -275,6 +283,16 @@ const std::vector<sh2_contract> st271_rows = {
      .saves = eng::SAVES_0606E520,
      .setup = fighter,
      .allow = {k0::F_0601B7A4, game::F_060783EC, game::F_0606AA00}},
+    {.addr = 0x060A2B8E,
+     .saves = eng::SAVES_060767C6,
+     .setup = fighter,
+     .allow = {k0::F_060082B4, game::F_060787A4, game::F_0606AD8C}},
+    {.addr = 0x060A2BE2,
+     .shape = C_MID,
+     .saves = eng::SAVES_060767C6,
+     .pre = 3,
+     .setup = trail_store,
+     .allow = {game::F_060787A4}},
     {.addr = 0x060A3768,
      .saves = eng::SAVES_0606DF66,
      .setup = fighter,

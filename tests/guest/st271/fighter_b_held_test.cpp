@@ -1,6 +1,6 @@
 // Fighter B's code held from VS.BIN's types 55/57 under the module's map: the air, command and limited
 // command checks (which starter each case reaches, the facing it sets first, the completed flags it uses
-// up, its answer), the glide and the dash.
+// up, its answer), the glide, the level dash and the dash.
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -275,6 +275,64 @@ TEST(St271FighterBDash, SpeedByFrameCutAndStop) {
         if (w.anim_end) {
             EXPECT_EQ(gt_hex(stands[0].r[4]), gt_hex(B));
         }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The level dash held from VS.BIN's types 55/57: sound 54 and a drifting object 8.0 ahead and 52.0 up on
+// every tick, the move with the old speed, and at the animation's end the fall alone.
+TEST(St271FighterBLevelDash, ObjectMoveAndFall) {
+    struct row {
+        const char *name;
+        uint8_t facing, anim_end;
+        uint32_t obj_x, x_after;
+    };
+    constexpr uint32_t X = 0x01000000u;
+    const row rows[] = {
+        {"facing 0: ahead is +X", 0, 0, X + 0x80000, X + 0x30000},
+        {"facing 1: ahead is -X", 1, 0, X - 0x80000, X - 0x30000},
+        {"the animation's end: the fall alone", 0, 1, 0, X},
+    };
+    for (const row &w : rows) {
+        SCOPED_TRACE(w.name);
+        guest_fixture f(&st271_module);
+        st271_runtime(f);
+        for (uint32_t a : {k0::F_060082B4, game::F_060787A4, game::F_0606AD8C}) f.stub(a);
+        f.fill(B, B + 448, 0);
+        f.fill(game::SPAWN_REQUEST, game::SPAWN_REQUEST + 56, 0);
+        f.put8(B + act::FACING, w.facing);
+        f.put8(B + act::ANIM_END, w.anim_end);
+        f.put16(B + act::SCALE, 0x100);
+        f.put16(B + act::SCALE_X, 0x100);
+        f.put16(B + act::SCALE_Y, 0x100);
+        f.put16(B + act::DEPTH_BIAS, 5);
+        f.put32(B + act::X, X);
+        f.put32(B + act::HEIGHT, 0x00800000);
+        f.put32(B + act::VX, 0x30000);
+        f.put32(B + act::AX, 0x8000);
+        f.c.r[4] = B;
+        f.run(0x060A2B8Eu);
+        const auto falls = calls_to(f, game::F_0606AD8C);
+        ASSERT_EQ(falls.size(), w.anim_end ? 1u : 0u);
+        EXPECT_EQ(calls_to(f, k0::F_060082B4).size(), w.anim_end ? 0u : 1u);
+        const auto spawns = calls_to(f, game::F_060787A4);
+        ASSERT_EQ(spawns.size(), w.anim_end ? 0u : 1u);
+        EXPECT_EQ(gt_hex(f.get32(B + act::X)), gt_hex(w.x_after));
+        if (w.anim_end) {
+            EXPECT_EQ(gt_hex(falls[0].r[4]), gt_hex(B));
+            EXPECT_EQ(gt_hex(f.get32(B + act::VX)), gt_hex(0x30000u));
+            continue;
+        }
+        EXPECT_EQ(gt_hex(spawns[0].r[4]), gt_hex(game::SPAWN_REQUEST));
+        EXPECT_EQ(gt_hex(f.get32(game::SPAWN_REQUEST + 4)), gt_hex(w.obj_x));
+        EXPECT_EQ(gt_hex(f.get32(game::SPAWN_REQUEST + 8)), gt_hex(0x00800000u - 0x340000u));
+        EXPECT_EQ(f.get16(game::SPAWN_REQUEST + 46), 4u);
+        EXPECT_EQ(f.get16(game::SPAWN_REQUEST + 50), 0x1840u);
+        EXPECT_EQ(f.get8(game::SPAWN_REQUEST + 52), 66u);
+        EXPECT_EQ(gt_hex(f.get32(B + act::VX)), gt_hex(0x38000u));
     }
 }
 
